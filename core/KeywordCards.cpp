@@ -1,0 +1,198 @@
+#include "KeywordCards.h"
+
+#include <charconv>
+
+#include "TextEncoding.h"
+#include "TextHelpers.h"
+
+namespace KeywordCards {
+namespace {
+
+constexpr std::size_t kKeywordField = 20;
+constexpr int kCtrlZ = 26;
+
+bool WriteRaw(const std::string& text, std::FILE* out) {
+  return std::fwrite(text.data(), 1, text.size(), out) == text.size();
+}
+
+template <typename Integer>
+std::string IntegerText(Integer value) {
+  char buffer[24];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+// A continuation line that closes a quoted value: it holds a quote after its first
+// character, or it is a lone quote (the value ended with a line break). A line that
+// begins with a quote followed by text belongs to the value.
+bool ClosesQuotedValue(const std::string& line) {
+  if (line.find('"', 1) != std::string::npos) {
+    return true;
+  }
+  return !line.empty() && line[0] == '"' &&
+         line.find_first_not_of(TextHelpers::kWhiteSpace, 1) == std::string::npos;
+}
+
+void AppendContinuationLines(std::string& working, std::FILE* in) {
+  std::string line;
+  while (ReadCardLine(line, in)) {
+    working += '\n';
+    working += line;
+    if (ClosesQuotedValue(line)) {
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+std::string PadKeyword(const std::string& keyword) {
+  std::string padded(keyword);
+  if (padded.size() < kKeywordField) {
+    padded.append(kKeywordField - padded.size(), ' ');
+  }
+  return padded;
+}
+
+std::string QuoteSafe(const std::string& value) {
+  std::string safe;
+  safe.reserve(value.size());
+  for (const char c : value) {
+    if (c == '"') {
+      safe += "''";
+    } else {
+      safe += c;
+    }
+  }
+  return safe;
+}
+
+bool WriteTextLine(const std::string& text, std::FILE* out) {
+  return WriteRaw(text + "\n", out);
+}
+
+bool WriteCard(const std::string& keyword, const std::string& valueText, std::FILE* out) {
+  return WriteRaw(PadKeyword(keyword) + " " + valueText + "\n", out);
+}
+
+bool WriteIntCard(const std::string& keyword, int value, std::FILE* out) {
+  return WriteCard(keyword, IntegerText(value), out);
+}
+
+bool WriteUnsignedCard(const std::string& keyword, unsigned value, std::FILE* out) {
+  return WriteCard(keyword, IntegerText(value), out);
+}
+
+bool WriteDoubleCard(const std::string& keyword, double value, std::FILE* out) {
+  return WriteCard(keyword, TextHelpers::FormatCardReal(value), out);
+}
+
+bool WriteBoolCard(const std::string& keyword, bool value, std::FILE* out) {
+  return WriteCard(keyword, value ? "1" : "0", out);
+}
+
+bool WriteStringCard(const std::string& keyword, const std::string& value, std::FILE* out) {
+  return WriteCard(keyword, "\"" + QuoteSafe(value) + "\"", out);
+}
+
+bool ReadCardLine(std::string& line, std::FILE* in) {
+  line.clear();
+  if (std::feof(in)) {
+    return false;
+  }
+  std::string raw;
+  bool endOfLine = false;
+  int c = 0;
+  while ((c = std::getc(in)) != EOF) {
+    if (c == '\n') {
+      endOfLine = true;
+      break;
+    }
+    if (c != 0) {
+      raw += static_cast<char>(c);
+    }
+  }
+  if (!endOfLine && (raw.empty() || (raw.size() == 1 && raw[0] == kCtrlZ))) {
+    return false;
+  }
+  const std::size_t kept = raw.find_last_not_of('\r');
+  raw.erase(kept == std::string::npos ? 0 : kept + 1);
+  line = TextEncoding::ToUtf8(raw);
+  return true;
+}
+
+bool SplitKeywordAndValue(std::string& line, std::string& keyword) {
+  keyword.clear();
+  if (!TextHelpers::TrimLeft(line)) {
+    return false;
+  }
+  if (line[0] == '"') {
+    line.erase(0, 1);
+  }
+  const std::size_t blank = line.find_first_of(TextHelpers::kWhiteSpace);
+  if (blank == std::string::npos) {
+    keyword = line;
+    line.clear();
+  } else {
+    keyword = line.substr(0, blank);
+    line.erase(0, blank + 1);
+  }
+  TextHelpers::TrimLeft(line);
+  TextHelpers::TrimRight(line);
+  TextHelpers::TrimRight(keyword);
+  return true;
+}
+
+bool SplitCard(std::string& line, std::string& keyword) {
+  return SplitKeywordAndValue(line, keyword);
+}
+
+std::string ReadQuotedValue(std::string& value, std::FILE* in) {
+  const std::size_t none = std::string::npos;
+  std::string text = value;
+  bool linesRead = false;
+  for (;;) {
+    const std::size_t first = text.find('"');
+    const std::size_t last = text.rfind('"');
+    std::string next;
+    if (first == 0) {
+      std::string working = text;
+      if (last == 0 && !linesRead) {
+        linesRead = true;
+        AppendContinuationLines(working, in);
+      }
+      const std::size_t closing = working.rfind('"');
+      next = closing == 0 ? working.substr(1) : working.substr(1, closing - 1);
+    } else if (first == none || first == last) {
+      next = text.substr(0, first);
+    } else {
+      next = text;
+    }
+    // A pass that changes nothing ends the reading (a text with inner quotes that
+    // ends in a quote would otherwise never settle).
+    if (next == text) {
+      break;
+    }
+    text = next;
+    const std::size_t newLast = text.rfind('"');
+    if (text.empty() || (text[0] != '"' && (newLast == none || newLast + 2 < text.size()))) {
+      break;
+    }
+  }
+  value = text;
+  return text;
+}
+
+bool ReadCard(std::FILE* in, Card& card) {
+  card = Card();
+  std::string line;
+  if (!ReadCardLine(line, in)) {
+    return false;
+  }
+  SplitCard(line, card.keyword);
+  card.value = line;
+  SplitCard(line, card.firstWord);
+  return true;
+}
+
+}  // namespace KeywordCards

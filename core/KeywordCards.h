@@ -1,0 +1,58 @@
+// The card grammar of every keyword file (project file, x/y series, profile files).
+// A card is one line: the keyword left-justified in 20 characters, one blank, the
+// value. Blocks open with a keyword alone on a line and close with their end keyword.
+// Files are written as UTF-8 with "\n" line ends; readers accept CRLF as well.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace KeywordCards {
+
+// Writers return whether every byte reached the stream; a caller that must know
+// checks the stream once at the end (ferror), since the error state is sticky.
+bool WriteTextLine(const std::string& text, std::FILE* out);
+// The keyword padded to 20 characters, one blank, the value text and "\n".
+bool WriteCard(const std::string& keyword, const std::string& valueText, std::FILE* out);
+bool WriteIntCard(const std::string& keyword, int value, std::FILE* out);
+bool WriteUnsignedCard(const std::string& keyword, unsigned value, std::FILE* out);
+bool WriteDoubleCard(const std::string& keyword, double value, std::FILE* out);
+bool WriteBoolCard(const std::string& keyword, bool value, std::FILE* out);
+// The value between double quotes. A double quote inside the value is written as two
+// apostrophes: the grammar has no escape, and the value must end at its own quote.
+bool WriteStringCard(const std::string& keyword, const std::string& value, std::FILE* out);
+
+// The keyword left-justified in a field of 20 characters ("%-20s").
+std::string PadKeyword(const std::string& keyword);
+// A text made safe for a quoted card: every double quote becomes two apostrophes.
+std::string QuoteSafe(const std::string& value);
+
+// The next line of the stream without its line end; false at the end of the file.
+// NUL bytes are dropped, all trailing carriage returns are stripped (a carriage
+// return inside the line is kept), and a line that is not valid UTF-8 is converted
+// from Windows-1252. A last line without a line end is still a line; a last line
+// holding only Ctrl-Z is the end of the file.
+bool ReadCardLine(std::string& line, std::FILE* in);
+
+// Splits the line into its first word (the keyword, a leading double quote dropped)
+// and the trimmed rest, left in the line; false for an empty or all-blank line.
+bool SplitKeywordAndValue(std::string& line, std::string& keyword);
+bool SplitCard(std::string& line, std::string& keyword);
+
+// The text between the quotes of a quoted card's value, reading further lines from
+// the stream when the closing quote is not on the first line; continuation lines are
+// joined with "\n". Reading ends at the closing quote or at the end of the file. The
+// result is also left in the value argument.
+std::string ReadQuotedValue(std::string& value, std::FILE* in);
+
+// One card as the block readers use it.
+struct Card {
+  std::string keyword;    // the first word of the line
+  std::string value;      // the trimmed rest of the line
+  std::string firstWord;  // the first word of the value
+};
+
+// Reads and splits the next line; false at the end of the file (card left empty).
+bool ReadCard(std::FILE* in, Card& card);
+
+}  // namespace KeywordCards

@@ -1,0 +1,51 @@
+#include "MessageReporter.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace ZovCalcs {
+namespace {
+
+int WriteToStandardError(const std::string& text, unsigned /*type*/, unsigned /*helpId*/) {
+  std::fprintf(stderr, "%s\n", text.c_str());
+  return MessageBox::kIdOk;
+}
+
+MessageSink& CurrentSink() {
+  static MessageSink sink = WriteToStandardError;
+  return sink;
+}
+
+}  // namespace
+
+int ShowMessageBox(const std::string& text, unsigned type, unsigned helpId) {
+  return CurrentSink()(text, type, helpId);
+}
+
+int ShowMessageBox(const char* text, unsigned type, unsigned helpId) {
+  return ShowMessageBox(std::string(text != nullptr ? text : ""), type, helpId);
+}
+
+MessageSink SetMessageSink(MessageSink sink) {
+  MessageSink previous = std::move(CurrentSink());
+  CurrentSink() = sink ? std::move(sink) : MessageSink(WriteToStandardError);
+  return previous;
+}
+
+ScopedMessageSink::ScopedMessageSink(MessageSink sink)
+    : m_previous(SetMessageSink(std::move(sink))) {}
+
+ScopedMessageSink::~ScopedMessageSink() {
+  SetMessageSink(std::move(m_previous));
+}
+
+bool ReportError(const std::string& message) {
+  ShowMessageBox("Error: " + message, MessageBox::kOk, 0);
+  return true;
+}
+
+bool ReportError(const char* message) {
+  return ReportError(std::string(message != nullptr ? message : ""));
+}
+
+}  // namespace ZovCalcs

@@ -1,0 +1,199 @@
+#include "TextHelpers.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <locale>
+#include <sstream>
+
+namespace TextHelpers {
+namespace {
+
+char LowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool IsWhiteSpace(char c) {
+  return c != '\0' && std::strchr(kWhiteSpace, c) != nullptr;
+}
+
+// Skips leading white space and a single '+' sign, which from_chars does not take.
+const char* SkipToNumber(const std::string& text) {
+  const char* p = text.c_str();
+  while (IsWhiteSpace(*p)) {
+    ++p;
+  }
+  if (*p == '+' && p[1] != '-') {
+    ++p;
+  }
+  return p;
+}
+
+bool EqualsNoCaseRaw(const std::string& a, const char* b, std::size_t bLength) {
+  if (a.size() != bLength) {
+    return false;
+  }
+  for (std::size_t i = 0; i < bLength; ++i) {
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::ostringstream ClassicStream() {
+  std::ostringstream out;
+  out.imbue(std::locale::classic());
+  return out;
+}
+
+}  // namespace
+
+std::string ToLower(const std::string& text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    c = LowerAscii(c);
+  }
+  return lower;
+}
+
+bool EqualsNoCase(const std::string& a, const std::string& b) {
+  return EqualsNoCaseRaw(a, b.data(), b.size());
+}
+
+bool EqualsNoCase(const std::string& a, const char* b) {
+  return EqualsNoCaseRaw(a, b, std::strlen(b));
+}
+
+bool TrimLeft(std::string& text) {
+  const std::size_t first = text.find_first_not_of(kWhiteSpace);
+  if (first == std::string::npos) {
+    text.clear();
+    return false;
+  }
+  text.erase(0, first);
+  return true;
+}
+
+bool TrimRight(std::string& text) {
+  const std::size_t last = text.find_last_not_of(kWhiteSpace);
+  if (last == std::string::npos) {
+    text.clear();
+    return false;
+  }
+  text.erase(last + 1);
+  return true;
+}
+
+bool EraseLast(std::string& text, const std::string& pattern) {
+  const std::size_t at = text.rfind(pattern);
+  if (at == std::string::npos) {
+    return false;
+  }
+  text.erase(at, 1);
+  return true;
+}
+
+void SplitString(const std::string& text, std::vector<std::string>& tokens,
+                 const std::string& delimiters, bool keepQuoted) {
+  const std::size_t none = std::string::npos;
+  std::size_t searchFrom = 0;
+  std::size_t openQuote = text.find('"');
+  std::size_t closeQuote = openQuote == none ? none : text.find('"', openQuote + 1);
+  std::size_t start = text.find_first_not_of(delimiters);
+  std::size_t stop = start == none ? none : text.find_first_of(delimiters, start);
+  while (start != none) {
+    if (keepQuoted && openQuote != none && openQuote <= start) {
+      if (closeQuote == none) {
+        tokens.push_back(text.substr(openQuote));
+        return;
+      }
+      tokens.push_back(text.substr(openQuote, closeQuote - openQuote + 1));
+      searchFrom = closeQuote + 2;
+      start = text.find_first_not_of(delimiters, closeQuote + 1);
+    } else {
+      tokens.push_back(text.substr(start, stop == none ? none : stop - start));
+      start = stop == none ? none : text.find_first_not_of(delimiters, stop);
+    }
+    openQuote = text.find('"', searchFrom);
+    closeQuote = openQuote == none ? none : text.find('"', openQuote + 1);
+    stop = start == none ? none : text.find_first_of(delimiters, start);
+  }
+}
+
+std::string IntToText(int value) {
+  std::ostringstream out = ClassicStream();
+  out << value;
+  return out ? out.str() : "ERROR";
+}
+
+std::string DoubleToText(double value) {
+  std::ostringstream out = ClassicStream();
+  out << value;
+  return out ? out.str() : "ERROR";
+}
+
+std::string FixedToText(double value, int precision) {
+  std::ostringstream out = ClassicStream();
+  out.setf(std::ios::fixed, std::ios::floatfield);
+  out.precision(precision);
+  out << value;
+  return out ? out.str() : "ERROR";
+}
+
+bool TextToDouble(const std::string& text, double& value) {
+  const char* begin = SkipToNumber(text);
+  const char* end = text.c_str() + text.size();
+  double parsed = 0.0;
+  const auto result = std::from_chars(begin, end, parsed);
+  if (result.ec != std::errc() || !std::isfinite(parsed)) {
+    value = 0.0;
+    return false;
+  }
+  value = parsed;
+  return true;
+}
+
+int ParseLeadingInt(const std::string& text) {
+  const char* begin = SkipToNumber(text);
+  const char* end = text.c_str() + text.size();
+  long long parsed = 0;
+  const auto result = std::from_chars(begin, end, parsed);
+  if (result.ec == std::errc::result_out_of_range) {
+    return *begin == '-' ? INT_MIN : INT_MAX;
+  }
+  if (result.ec != std::errc()) {
+    return 0;
+  }
+  if (parsed > INT_MAX) {
+    return INT_MAX;
+  }
+  if (parsed < INT_MIN) {
+    return INT_MIN;
+  }
+  return static_cast<int>(parsed);
+}
+
+double ParseLeadingDouble(const std::string& text) {
+  double value = 0.0;
+  TextToDouble(text, value);
+  return value;
+}
+
+bool CardValueToBool(const std::string& text) {
+  return ParseLeadingInt(text) == 1;
+}
+
+std::string FormatCardReal(double value) {
+  char buffer[512];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+  std::string text = result.ec == std::errc() ? std::string(buffer, result.ptr) : "ERROR";
+  if (text.size() < 8) {
+    text.append(8 - text.size(), ' ');
+  }
+  return text;
+}
+
+}  // namespace TextHelpers

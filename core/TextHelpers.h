@@ -1,0 +1,64 @@
+// Small text helpers shared by the keyword files and the calculators. Every number
+// conversion here uses the "C" conventions whatever the process locale is, so a
+// desktop with a comma decimal separator still reads and writes "0.5".
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace TextHelpers {
+
+// The white space of trimming and splitting: space, tab, form feed, vertical tab,
+// line feed and carriage return.
+inline constexpr const char* kWhiteSpace = " \t\f\v\n\r";
+
+// Copy with every ASCII letter lower-cased; other bytes (UTF-8 included) unchanged.
+std::string ToLower(const std::string& text);
+
+// True when both texts are equal but for the case of ASCII letters; the whole texts
+// must match (no trimming, no prefix).
+bool EqualsNoCase(const std::string& a, const std::string& b);
+bool EqualsNoCase(const std::string& a, const char* b);
+
+// Remove white space from the start / end in place; false (text left empty) when the
+// text held nothing but white space.
+bool TrimLeft(std::string& text);
+bool TrimRight(std::string& text);
+
+// Remove the single character at the last occurrence of the pattern; false when the
+// pattern does not occur.
+bool EraseLast(std::string& text, const std::string& pattern);
+
+// Append the tokens of the text to the list. Every character of the delimiters
+// separates tokens; empty tokens are never produced. With keepQuoted a run between
+// double quotes stays one token, quotes included; an unmatched opening quote makes
+// one token that runs to the end of the text.
+void SplitString(const std::string& text, std::vector<std::string>& tokens,
+                 const std::string& delimiters, bool keepQuoted);
+
+// Numbers as text: decimal digits; six significant digits (like "%g"); fixed notation
+// with the given number of decimals. "ERROR" when the conversion fails.
+std::string IntToText(int value);
+std::string DoubleToText(double value);
+std::string FixedToText(double value, int precision);
+
+// A real number read from the start of the text (leading white space skipped). On
+// failure 0 is stored and false returned; trailing characters after a valid number
+// are ignored. Infinities and NaN are refused.
+bool TextToDouble(const std::string& text, double& value);
+
+// The card conversions of atoi and atof: the leading number of the text, 0 when the
+// text does not begin with one. Integers out of range are clamped to the int range;
+// infinities and NaN give 0.
+int ParseLeadingInt(const std::string& text);
+double ParseLeadingDouble(const std::string& text);
+
+// True exactly when the leading integer of the text is 1 ("1" and "01" are true; "0",
+// "2", "" and "true" are false).
+bool CardValueToBool(const std::string& text);
+
+// "%-8lf" under the "C" locale: fixed notation with six decimals, left-justified in
+// at least 8 characters.
+std::string FormatCardReal(double value);
+
+}  // namespace TextHelpers

@@ -1,0 +1,45 @@
+#include "TestSupport.h"
+
+#include <stdexcept>
+
+namespace TestSupport {
+
+ScratchFile::ScratchFile(const std::string& content) : m_file(std::tmpfile()) {
+  if (m_file == nullptr) {
+    throw std::runtime_error("no temporary file");
+  }
+  if (std::fwrite(content.data(), 1, content.size(), m_file) != content.size()) {
+    throw std::runtime_error("temporary file not written");
+  }
+  std::rewind(m_file);
+}
+
+ScratchFile::~ScratchFile() {
+  std::fclose(m_file);
+}
+
+std::string ScratchFile::Contents() const {
+  std::fflush(m_file);
+  const long position = std::ftell(m_file);
+  std::rewind(m_file);
+  std::string text;
+  char buffer[4096];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, m_file)) > 0) {
+    text.append(buffer, n);
+  }
+  std::fseek(m_file, position, SEEK_SET);
+  return text;
+}
+
+std::string TestDataPath(const std::string& name) {
+  return std::string(KORVANE_TEST_DATA_DIR) + "/" + name;
+}
+
+MessageCollector::MessageCollector(int answer)
+    : m_guard([this, answer](const std::string& text, unsigned type, unsigned helpId) {
+        m_messages.push_back({text, type, helpId});
+        return answer;
+      }) {}
+
+}  // namespace TestSupport

@@ -1,0 +1,153 @@
+#include "TextHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TextEncoding.h"
+
+using namespace TextHelpers;
+
+TEST(TextHelpersTest, EqualsNoCaseComparesWholeTextsInAnyCase) {
+  EXPECT_TRUE(EqualsNoCase("EndOfFile", "ENDOFFILE"));
+  EXPECT_FALSE(EqualsNoCase("ENDOFFILE ", "ENDOFFILE"));
+  EXPECT_FALSE(EqualsNoCase("ENDOF", "ENDOFFILE"));
+  EXPECT_TRUE(EqualsNoCase(std::string("kpa"), std::string("kPa")));
+  // Only ASCII letters fold: the bytes of "º" and "é" compare as they are.
+  EXPECT_TRUE(
+      EqualsNoCase("\xc2\xba"
+                   "c",
+                   "\xc2\xba"
+                   "C"));
+  EXPECT_FALSE(EqualsNoCase("\xc3\xa9", "\xc3\x89"));
+  EXPECT_EQ(ToLower("ABC\xc3\x89z"), "abc\xc3\x89z");
+}
+
+TEST(TextHelpersTest, TrimmingReportsWhetherAnythingIsLeft) {
+  std::string text = "a   ";
+  EXPECT_TRUE(TrimRight(text));
+  EXPECT_EQ(text, "a");
+  text = "   ";
+  EXPECT_FALSE(TrimLeft(text));
+  EXPECT_EQ(text, "");
+  text = " \t\f\v\n\rx y \r\n";
+  EXPECT_TRUE(TrimLeft(text));
+  EXPECT_TRUE(TrimRight(text));
+  EXPECT_EQ(text, "x y");
+  text.clear();
+  EXPECT_FALSE(TrimRight(text));
+}
+
+TEST(TextHelpersTest, EraseLastRemovesOneCharacterAtTheLastMatch) {
+  std::string text = "a\rb\r";
+  EXPECT_TRUE(EraseLast(text, "\r"));
+  EXPECT_EQ(text, "a\rb");
+  EXPECT_FALSE(EraseLast(text, "x"));
+}
+
+namespace {
+
+struct SplitCase {
+  const char* name;
+  std::string text;
+  std::string delimiters;
+  bool keepQuoted;
+  std::vector<std::string> tokens;
+};
+
+}  // namespace
+
+class SplitStringTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitStringTest, GivesTheTokens) {
+  std::vector<std::string> tokens{"earlier"};
+  SplitString(GetParam().text, tokens, GetParam().delimiters, GetParam().keepQuoted);
+  std::vector<std::string> expected{"earlier"};
+  expected.insert(expected.end(), GetParam().tokens.begin(), GetParam().tokens.end());
+  EXPECT_EQ(tokens, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Split, SplitStringTest,
+    ::testing::Values(
+        SplitCase{"QuotedRunKept", "a \"b c\" d", " ", true, {"a", "\"b c\"", "d"}},
+        SplitCase{"QuotesNotKept", "a \"b c\" d", " ", false, {"a", "\"b", "c\"", "d"}},
+        SplitCase{"NoEmptyTokens", "a\t\tb", "\t", true, {"a", "b"}},
+        SplitCase{"QuoteInsideTokenOverlaps", "ab\"c d\" e", " ", true, {"ab\"c", "\"c d\"", "e"}},
+        SplitCase{"UnmatchedQuoteRunsToTheEnd", "a \"b c", " ", true, {"a", "\"b c"}},
+        SplitCase{
+            "GradationDelimiters", "1.5, 2;3\t4/5", ", ;\t/", true, {"1.5", "2", "3", "4", "5"}},
+        SplitCase{"CommandLine",
+                  "open_dlg\t3\t\"/tmp/a b.kvn\"",
+                  "\t",
+                  true,
+                  {"open_dlg", "3", "\"/tmp/a b.kvn\""}},
+        SplitCase{"OnlyDelimiters", "   ", " ", true, {}}, SplitCase{"Empty", "", " ", true, {}}),
+    [](const ::testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
+
+TEST(TextHelpersTest, NumbersToText) {
+  EXPECT_EQ(IntToText(-42), "-42");
+  EXPECT_EQ(DoubleToText(2.0), "2");
+  EXPECT_EQ(DoubleToText(1.0 / 3.0), "0.333333");
+  EXPECT_EQ(DoubleToText(1234567.0), "1.23457e+06");
+  EXPECT_EQ(FixedToText(2.0 / 3.0, 3), "0.667");
+  EXPECT_EQ(FixedToText(12.5, 0), "12");
+  EXPECT_EQ(FormatCardReal(0.5), "0.500000");
+  EXPECT_EQ(FormatCardReal(43560.1742405), "43560.174240");  // the double lies just below the half
+  EXPECT_EQ(FormatCardReal(-0.0000004), "-0.000000");
+}
+
+namespace {
+
+struct NumberCase {
+  const char* text;
+  bool ok;
+  double value;
+  int integer;
+};
+
+}  // namespace
+
+class TextToNumberTest : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(TextToNumberTest, ReadsTheLeadingNumber) {
+  double value = -99.0;
+  EXPECT_EQ(TextToDouble(GetParam().text, value), GetParam().ok);
+  EXPECT_DOUBLE_EQ(value, GetParam().value);
+  EXPECT_DOUBLE_EQ(ParseLeadingDouble(GetParam().text), GetParam().value);
+  EXPECT_EQ(ParseLeadingInt(GetParam().text), GetParam().integer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, TextToNumberTest,
+    ::testing::Values(NumberCase{"1.5", true, 1.5, 1}, NumberCase{"1.5abc", true, 1.5, 1},
+                      NumberCase{"  -2.25 7", true, -2.25, -2}, NumberCase{"+3", true, 3.0, 3},
+                      NumberCase{"1e3", true, 1000.0, 1}, NumberCase{"abc", false, 0.0, 0},
+                      NumberCase{"", false, 0.0, 0}, NumberCase{"nan", false, 0.0, 0},
+                      NumberCase{"inf", false, 0.0, 0}, NumberCase{"1e999", false, 0.0, 1},
+                      NumberCase{"99999999999", true, 99999999999.0, 2147483647},
+                      NumberCase{"-99999999999", true, -99999999999.0, -2147483647 - 1}));
+
+TEST(TextHelpersTest, CardValueToBoolIsTrueOnlyForOne) {
+  EXPECT_TRUE(CardValueToBool("1"));
+  EXPECT_TRUE(CardValueToBool("01"));
+  EXPECT_FALSE(CardValueToBool("2"));
+  EXPECT_FALSE(CardValueToBool("0"));
+  EXPECT_FALSE(CardValueToBool(""));
+  EXPECT_FALSE(CardValueToBool("true"));
+}
+
+TEST(TextEncodingTest, ConvertsWindows1252LinesOnly) {
+  EXPECT_EQ(TextEncoding::ToUtf8("30\xb0"), "30\xc2\xb0");
+  EXPECT_EQ(TextEncoding::ToUtf8("\xba"
+                                 "C"),
+            "\xc2\xba"
+            "C");
+  EXPECT_EQ(TextEncoding::ToUtf8("Caf\xc3\xa9"), "Caf\xc3\xa9");
+  EXPECT_EQ(TextEncoding::ToUtf8("\x81"), "\xc2\x81");
+  EXPECT_FALSE(TextEncoding::IsValidUtf8("\xc0\xaf"));          // overlong
+  EXPECT_FALSE(TextEncoding::IsValidUtf8("\xed\xa0\x80"));      // surrogate
+  EXPECT_FALSE(TextEncoding::IsValidUtf8("\xf4\x90\x80\x80"));  // beyond U+10FFFF
+  EXPECT_TRUE(TextEncoding::IsValidUtf8("\xf0\x9f\x8c\x8a"));
+}

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Runs a test with a private, temporary home and XDG folders, so that no test ever
+# touches the real ones, and with Qt's offscreen platform.
+set -u
+root=$(mktemp -d "${TMPDIR:-/tmp}/korvane-test.XXXXXX") || exit 1
+trap 'rm -rf "$root"' EXIT
+mkdir -p "$root/home" "$root/config" "$root/data" "$root/runtime"
+chmod 700 "$root/runtime"
+export HOME="$root/home"
+export XDG_CONFIG_HOME="$root/config"
+export XDG_DATA_HOME="$root/data"
+export XDG_RUNTIME_DIR="$root/runtime"
+export QT_QPA_PLATFORM=offscreen
+"$@"
