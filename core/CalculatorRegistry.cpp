@@ -8,28 +8,45 @@
 namespace ZovCalcs {
 namespace {
 
+// The program's kinds of analysis, in type-id order.
+std::vector<CalculatorTypeEntry> KnownKinds() {
+  return {
+      {CHANNEL, "CHANNELCALC", "ENDCHANNELCALC", "Channel Analysis", {}},
+      {WEIR, "WEIRCALC", "ENDWEIRCALC", "Weir Analysis", {}},
+      {CURB, "CURBCALC", "ENDCURBCALC", "Curb and Gutter Analysis", {}},
+      {DETENTION, "DETENTIONCALC", "ENDDETENTIONCALC", "Detention Basin Analysis", {}},
+      {RATIONAL, "RATIONALCALC", "ENDRATIONALCALC", "Rational Method Analysis", {}},
+      {LINING, "LININGCALC", "ENDLININGCALC", "Channel Lining Design Analysis", {}},
+      {RIPRAP, "RIPRAPCALC", "ENDRIPRAPCALC", "Riprap Analysis", {}},
+      {WOLMANCOUNT, "WOLMANCOUNTCALC", "ENDWOLMANCOUNTCALC", "Rock/Sediment Gradation Analysis", {}},
+      {DITCHINLET, "DITCHINLETCALC", "END_DITCH_INLET_CALC", "Median/Ditch Drop-Inlet Analysis", {}},
+      {CULVERTASSESSMENT, "CULVERTASSESSMENTCALC", "ENDCULVERTASSESSMENTCALC",
+       "Culvert Assessment Analysis", {}},
+      {BRIDGESCOUR, "BRIDGESCOURCALC", "ENDBRIDGESCOURCALC", "Bridge Scour Analysis", {}},
+      {NOSLOPE, "NOSLOPEINLETCALC", "ENDNOSLOPEINLETCALC", "Horizontal Grade Inlet Analysis", {}},
+  };
+}
+
 std::vector<CalculatorTypeEntry>& Entries() {
-  static std::vector<CalculatorTypeEntry> entries;
+  static std::vector<CalculatorTypeEntry> entries = KnownKinds();
   return entries;
 }
 
 }  // namespace
 
-void RegisterCalculatorType(CalculatorTypeEntry entry) {
+void RegisterCalculatorType(const CalculatorTypeEntry& entry) {
   std::vector<CalculatorTypeEntry>& entries = Entries();
   const auto same = std::find_if(entries.begin(), entries.end(), [&](const CalculatorTypeEntry& e) {
     return e.typeId == entry.typeId;
   });
   if (same != entries.end()) {
-    *same = std::move(entry);
+    *same = entry;
   } else {
-    entries.push_back(std::move(entry));
+    entries.push_back(entry);
   }
 }
 
-void ClearCalculatorTypes() {
-  Entries().clear();
-}
+void ClearCalculatorTypes() { Entries() = KnownKinds(); }
 
 const CalculatorTypeEntry* FindCalculatorType(int typeId) {
   for (const CalculatorTypeEntry& entry : Entries()) {

@@ -1,4 +1,6 @@
-// The calculator types that this build knows. Registration is explicit (one
+// The calculator types of the program. Every kind of analysis is known here by its
+// block keywords and default name, whether or not this build can compute it; a kind
+// becomes usable when its factory is registered. Registration is explicit (one
 // RegisterCalculatorTypes() call from main() and from test fixtures), never by static
 // initialisers, which a static library would drop.
 #pragma once
@@ -11,21 +13,24 @@
 
 namespace ZovCalcs {
 
+using CalculatorFactory = std::function<std::unique_ptr<EZovCalcs>()>;
+
 struct CalculatorTypeEntry {
   int typeId = -1;
-  std::string blockKeyword;  // the keyword that opens the calculator's block
-  std::string endKeyword;    // the keyword that closes it
-  std::string defaultName;
-  std::function<std::unique_ptr<EZovCalcs>()> factory;
+  std::string blockKeyword;   // the keyword that opens the calculator's block
+  std::string endKeyword;     // the keyword that closes it
+  std::string defaultName;    // the name a new calculator gets
+  CalculatorFactory factory;  // empty while this build cannot compute the type
 };
 
-// Adds the entry, replacing an earlier entry of the same type id.
-void RegisterCalculatorType(CalculatorTypeEntry entry);
-// Forgets every registered type.
+// Makes the type computable: its calculators are built by the factory. An id that is
+// not one of the program's kinds adds a kind of its own with the given keywords.
+void RegisterCalculatorType(const CalculatorTypeEntry& entry);
+// Back to the program's kinds with no factory registered.
 void ClearCalculatorTypes();
 
-// The entry of a type id, or of a block keyword (in any letter case); null when the
-// type is not registered.
+// The entry of a type id, or of a block keyword (in any letter case); null when no
+// kind has it.
 const CalculatorTypeEntry* FindCalculatorType(int typeId);
 const CalculatorTypeEntry* FindCalculatorTypeByKeyword(const std::string& blockKeyword);
 

@@ -11,10 +11,6 @@ namespace {
 constexpr std::size_t kKeywordField = 20;
 constexpr int kCtrlZ = 26;
 
-bool WriteRaw(const std::string& text, std::FILE* out) {
-  return std::fwrite(text.data(), 1, text.size(), out) == text.size();
-}
-
 template <typename Integer>
 std::string IntegerText(Integer value) {
   char buffer[24];
@@ -67,12 +63,23 @@ std::string QuoteSafe(const std::string& value) {
   return safe;
 }
 
-bool WriteTextLine(const std::string& text, std::FILE* out) {
-  return WriteRaw(text + "\n", out);
+bool WriteText(const std::string& text, std::FILE* out) {
+  return std::fwrite(text.data(), 1, text.size(), out) == text.size();
+}
+
+bool WriteTextLine(const std::string& text, std::FILE* out) { return WriteText(text + "\n", out); }
+
+bool WriteVerbatimBlock(const std::string& blockKeyword, const std::vector<std::string>& lines,
+                        const std::string& endKeyword, std::FILE* out) {
+  bool ok = WriteTextLine(blockKeyword, out);
+  for (const std::string& line : lines) {
+    ok = WriteTextLine(line, out) && ok;
+  }
+  return WriteTextLine(endKeyword, out) && ok;
 }
 
 bool WriteCard(const std::string& keyword, const std::string& valueText, std::FILE* out) {
-  return WriteRaw(PadKeyword(keyword) + " " + valueText + "\n", out);
+  return WriteText(PadKeyword(keyword) + " " + valueText + "\n", out);
 }
 
 bool WriteIntCard(const std::string& keyword, int value, std::FILE* out) {

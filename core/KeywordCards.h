@@ -6,11 +6,13 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace KeywordCards {
 
 // Writers return whether every byte reached the stream; a caller that must know
 // checks the stream once at the end (ferror), since the error state is sticky.
+bool WriteText(const std::string& text, std::FILE* out);
 bool WriteTextLine(const std::string& text, std::FILE* out);
 // The keyword padded to 20 characters, one blank, the value text and "\n".
 bool WriteCard(const std::string& keyword, const std::string& valueText, std::FILE* out);
@@ -21,6 +23,10 @@ bool WriteBoolCard(const std::string& keyword, bool value, std::FILE* out);
 // The value between double quotes. A double quote inside the value is written as two
 // apostrophes: the grammar has no escape, and the value must end at its own quote.
 bool WriteStringCard(const std::string& keyword, const std::string& value, std::FILE* out);
+
+// A block kept line for line: its opening keyword, the lines, its end keyword.
+bool WriteVerbatimBlock(const std::string& blockKeyword, const std::vector<std::string>& lines,
+                        const std::string& endKeyword, std::FILE* out);
 
 // The keyword left-justified in a field of 20 characters ("%-20s").
 std::string PadKeyword(const std::string& keyword);

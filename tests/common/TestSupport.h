@@ -25,6 +25,29 @@ class ScratchFile {
   std::FILE* m_file;
 };
 
+// A private temporary folder, removed with everything in it.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::string& Path() const { return m_path; }
+  // The path of a file in the folder.
+  std::string File(const std::string& name) const { return m_path + "/" + name; }
+  // The names of the entries in the folder, sorted.
+  std::vector<std::string> Entries() const;
+
+ private:
+  std::string m_path;
+};
+
+// The whole content of a file; empty when it cannot be read.
+std::string ReadWholeFile(const std::string& path);
+// Writes the content to a new file (or replaces it).
+void WriteWholeFile(const std::string& path, const std::string& content);
+
 // The path of a fixture file in tests/data.
 std::string TestDataPath(const std::string& name);
 

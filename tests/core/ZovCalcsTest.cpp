@@ -147,17 +147,27 @@ TEST(MessageReporterTest, SinkAnswersAndGuardRestoresThePreviousSink) {
   EXPECT_EQ(outer.Messages()[0].text, "Please enter a nonzero slope");
 }
 
-TEST(CalculatorRegistryTest, FindsRegisteredTypesByIdAndKeyword) {
-  const int testType = 99;
-  RegisterCalculatorType({testType, "TESTCALC", "ENDTESTCALC", "Test Analysis",
+TEST(CalculatorRegistryTest, KnowsEveryKindAndItsBlockKeywords) {
+  const CalculatorTypeEntry* ditch = FindCalculatorTypeByKeyword("DitchInletCalc");
+  ASSERT_NE(ditch, nullptr);
+  EXPECT_EQ(ditch->typeId, DITCHINLET);
+  EXPECT_EQ(ditch->endKeyword, "END_DITCH_INLET_CALC");
+  EXPECT_EQ(ditch->defaultName, "Median/Ditch Drop-Inlet Analysis");
+  ASSERT_NE(FindCalculatorType(NOSLOPE), nullptr);
+  EXPECT_EQ(FindCalculatorType(NOSLOPE)->blockKeyword, "NOSLOPEINLETCALC");
+  EXPECT_EQ(FindCalculatorTypeByKeyword("WEIRCALC "), nullptr);
+  EXPECT_EQ(FindCalculatorType(12), nullptr);
+}
+
+TEST(CalculatorRegistryTest, RegisteringAttachesTheFactory) {
+  RegisterCalculatorType({WEIR, "WEIRCALC", "ENDWEIRCALC", "Weir Analysis",
                           [] { return std::make_unique<PlainCalc>(); }});
-  const CalculatorTypeEntry* byId = FindCalculatorType(testType);
-  ASSERT_NE(byId, nullptr);
-  EXPECT_EQ(byId->defaultName, "Test Analysis");
-  EXPECT_EQ(FindCalculatorTypeByKeyword("testcalc"), byId);
-  EXPECT_EQ(byId->factory()->GetCalcType(), WEIR);
-  EXPECT_EQ(FindCalculatorTypeByKeyword("TESTCALC "), nullptr);
-  // The program's own registration starts afresh.
+  const CalculatorTypeEntry* weir = FindCalculatorType(WEIR);
+  ASSERT_NE(weir, nullptr);
+  ASSERT_TRUE(weir->factory);
+  EXPECT_EQ(weir->factory()->GetCalcType(), WEIR);
+  EXPECT_EQ(FindCalculatorTypeByKeyword("weircalc"), weir);
+  ClearCalculatorTypes();
+  EXPECT_FALSE(FindCalculatorType(WEIR)->factory);
   RegisterCalculatorTypes();
-  EXPECT_EQ(FindCalculatorType(testType), nullptr);
 }

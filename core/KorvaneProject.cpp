@@ -1,0 +1,225 @@
+#include "KorvaneProject.h"
+
+#include <unordered_set>
+#include <utility>
+
+#include "CalculatorRegistry.h"
+#include "KorvaneProjectState.h"
+#include "PlaceholderCalc.h"
+#include "TextHelpers.h"
+
+namespace KorvaneProject {
+
+using ZovCalcs::EZovCalcs;
+
+ProjectState& State() {
+  static ProjectState state;
+  return state;
+}
+
+std::unique_ptr<XYSeries::EXYSeries> NewProjectSeries() {
+  auto series = std::make_unique<XYSeries::EXYSeries>();
+  series->SetProjectSeries(true);
+  return series;
+}
+
+ProjectListener& Listener() {
+  static ProjectListener listener;
+  return listener;
+}
+
+namespace {
+
+bool IsPlaceholder(const EZovCalcs& calc) {
+  return dynamic_cast<const ZovCalcs::EPlaceholderCalc*>(&calc) != nullptr;
+}
+
+bool IsAvailableOfType(const EZovCalcs& calc, int typeId) {
+  return calc.GetCalcType() == typeId && !IsPlaceholder(calc);
+}
+
+bool InList(int index) { return index >= 0 && index < static_cast<int>(State().calcs.size()); }
+
+}  // namespace
+
+void EKorvaneProject::SetListener(ProjectListener listener) { Listener() = std::move(listener); }
+
+void EKorvaneProject::ResetAll() { State() = ProjectState(); }
+
+int EKorvaneProject::GetCurrentCalcIndex() { return State().currentIndex; }
+
+void EKorvaneProject::SetCurrentCalcIndex(int index) {
+  if (index < GetNumCalcs()) {
+    State().currentIndex = index;
+  }
+}
+
+bool EKorvaneProject::GetUnits() { return State().units; }
+
+void EKorvaneProject::SetUnits(bool si) {
+  State().units = si;
+  if (Listener().unitsChanged) {
+    Listener().unitsChanged(si);
+  }
+}
+
+bool EKorvaneProject::IsFileKnown() { return State().fileKnown; }
+
+void EKorvaneProject::SetFileKnown(bool known) { State().fileKnown = known; }
+
+int EKorvaneProject::GetNumCalcs() { return static_cast<int>(State().calcs.size()); }
+
+EZovCalcs* EKorvaneProject::GetCalcAt(int index) {
+  return InList(index) ? State().calcs[index].get() : nullptr;
+}
+
+int EKorvaneProject::GetCalcType(int index) {
+  return InList(index) ? State().calcs[index]->GetCalcType() : -1;
+}
+
+bool EKorvaneProject::IsCalcAvailable(int index) {
+  return InList(index) && !IsPlaceholder(*State().calcs[index]);
+}
+
+int EKorvaneProject::CountCalcsOfType(int typeId) {
+  int count = 0;
+  for (const auto& calc : State().calcs) {
+    count += IsAvailableOfType(*calc, typeId) ? 1 : 0;
+  }
+  return count;
+}
+
+int EKorvaneProject::FindCalcOfType(int n, int typeId) {
+  int seen = 0;
+  for (int i = 0; i < GetNumCalcs(); ++i) {
+    if (IsAvailableOfType(*State().calcs[i], typeId) && seen++ == n) {
+      return i;
+    }
+  }
+  return -1;
+}
+
+bool EKorvaneProject::GetCalcsOfType(std::vector<EZovCalcs*>& calcs, int typeId) {
+  calcs.clear();
+  for (const auto& calc : State().calcs) {
+    if (IsAvailableOfType(*calc, typeId)) {
+      calcs.push_back(calc.get());
+    }
+  }
+  return !calcs.empty();
+}
+
+int EKorvaneProject::FillCalcChoiceList(std::vector<std::string>& choices, int typeId) {
+  choices = {"<Define Local Data>", "<Create New>"};
+  for (const auto& calc : State().calcs) {
+    if (IsAvailableOfType(*calc, typeId)) {
+      choices.push_back(calc->GetName());
+    }
+  }
+  return static_cast<int>(choices.size());
+}
+
+std::string EKorvaneProject::GetName() { return State().name; }
+void EKorvaneProject::SetName(const std::string& name) { State().name = name; }
+std::string EKorvaneProject::GetPath() { return State().path; }
+
+void EKorvaneProject::SetPath(const std::string& path) {
+  State().previousPath = State().path;
+  State().path = path;
+}
+
+std::string EKorvaneProject::GetPreviousPath() { return State().previousPath; }
+std::string EKorvaneProject::GetTitle() { return State().title; }
+void EKorvaneProject::SetTitle(const std::string& title) { State().title = title; }
+std::string EKorvaneProject::GetDesigner() { return State().designer; }
+void EKorvaneProject::SetDesigner(const std::string& designer) { State().designer = designer; }
+std::string EKorvaneProject::GetNotes() { return State().notes; }
+void EKorvaneProject::SetNotes(const std::string& notes) { State().notes = notes; }
+OleDate::Date EKorvaneProject::GetDate() { return State().date; }
+void EKorvaneProject::SetDate(const OleDate::Date& date) { State().date = date; }
+XYSeries::EXYSeries& EKorvaneProject::ProjectSeries() { return *State().series; }
+bool EKorvaneProject::IsSeriesBlockRead() { return State().seriesBlockRead; }
+
+void EKorvaneProject::SetMainWindowTitle(const std::string& name) {
+  State().mainWindowTitle = name.empty() ? "Korvane" : "Korvane - " + name;
+  if (Listener().titleChanged) {
+    Listener().titleChanged(State().mainWindowTitle);
+  }
+}
+
+std::string EKorvaneProject::GetMainWindowTitle() { return State().mainWindowTitle; }
+
+int EKorvaneProject::AppendWithUniqueName(std::unique_ptr<EZovCalcs> calc) {
+  // The first free name of base, "base 2", "base 3", ... among all earlier calculators
+  // (names compared exactly, letter case counts).
+  std::unordered_set<std::string> taken;
+  for (const auto& earlier : State().calcs) {
+    taken.insert(earlier->GetName());
+  }
+  const std::string base = calc->GetName();
+  std::string name = base;
+  for (int n = 2; taken.count(name) != 0; ++n) {
+    name = base + " " + TextHelpers::IntToText(n);
+  }
+  calc->SetName(name);
+  State().calcs.push_back(std::move(calc));
+  State().currentIndex = GetNumCalcs() - 1;
+  return State().currentIndex;
+}
+
+int EKorvaneProject::AddCalc(int typeId) {
+  const ZovCalcs::CalculatorTypeEntry* entry = ZovCalcs::FindCalculatorType(typeId);
+  if (entry == nullptr || !entry->factory) {
+    return -1;
+  }
+  std::unique_ptr<EZovCalcs> calc = entry->factory();
+  calc->SetName(entry->defaultName);
+  return AppendWithUniqueName(std::move(calc));
+}
+
+void EKorvaneProject::DeleteCalc(int index) {
+  if (InList(index)) {
+    State().calcs.erase(State().calcs.begin() + index);
+  }
+}
+
+void EKorvaneProject::DeleteCurrentCalc() { DeleteCalc(State().currentIndex); }
+
+void EKorvaneProject::DeleteAllCalcs() { State().calcs.clear(); }
+
+int EKorvaneProject::DuplicateCalc(int index) {
+  if (!InList(index)) {
+    return State().currentIndex;
+  }
+  std::unique_ptr<EZovCalcs> copy = State().calcs[index]->Clone();
+  copy->SetGuid(ZovCalcs::CreateGuid());
+  State().calcs.push_back(std::move(copy));
+  State().currentIndex = GetNumCalcs() - 1;
+  return State().currentIndex;
+}
+
+int EKorvaneProject::DuplicateCurrentCalc() { return DuplicateCalc(State().currentIndex); }
+
+void EKorvaneProject::ResetProjectInfo() {
+  ProjectState& state = State();
+  state.currentIndex = -1;
+  state.fileKnown = false;
+  state.name.clear();
+  state.path.clear();
+  state.previousPath.clear();
+  state.notes.clear();
+  state.designer.clear();
+  state.title.clear();
+  state.date = OleDate::Now();
+  // The series belongs to the project it was read with: a new project starts without it.
+  state.series = NewProjectSeries();
+  state.seriesBlockRead = false;
+}
+
+void EKorvaneProject::CalcListChanged() {
+  if (Listener().calcListChanged) {
+    Listener().calcListChanged();
+  }
+}
+
+}  // namespace KorvaneProject

@@ -1,0 +1,140 @@
+// The one open project: the ordered list of analyses it owns, the current analysis,
+// the unit flag, title, designer, date, notes, file path and a project-wide x/y
+// series. All state is static; there are no instances.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "OleDate.h"
+#include "XYSeries.h"
+#include "ZovCalcs.h"
+
+namespace KorvaneProject {
+
+// What the main window hears of the project. Each is optional.
+struct ProjectListener {
+  std::function<void(bool si)> unitsChanged;                   // the units selector follows
+  std::function<void(const std::string& title)> titleChanged;  // the window title
+  std::function<void()> calcListChanged;                       // the project tree rebuilds
+};
+
+class EKorvaneProject {
+ public:
+  EKorvaneProject() = delete;
+
+  static void SetListener(ProjectListener listener);
+
+  // Every static member back to its start value, the calculators deleted.
+  static void ResetAll();
+
+  static int GetCurrentCalcIndex();
+  // Stores the index when it is below the number of calculators (-1: the project root).
+  static void SetCurrentCalcIndex(int index);
+
+  // True: the project shows SI units. Values are always stored in U.S. customary units.
+  static bool GetUnits();
+  static void SetUnits(bool si);
+
+  // Whether the path names a file the project was opened from or saved to.
+  static bool IsFileKnown();
+  static void SetFileKnown(bool known);
+
+  static int GetNumCalcs();
+  // The calculator at the index when it exists and has the type id; null otherwise.
+  template <typename Calc>
+  static Calc* GetCalc(int index, int typeId) {
+    ZovCalcs::EZovCalcs* calc = GetCalcAt(index);
+    return calc != nullptr && calc->GetCalcType() == typeId ? dynamic_cast<Calc*>(calc) : nullptr;
+  }
+  // The calculator at the index, whatever its type; null outside the list.
+  static ZovCalcs::EZovCalcs* GetCalcAt(int index);
+  // The type id at the index; -1 outside the list.
+  static int GetCalcType(int index);
+  // Whether the analysis at the index can be edited and computed by this build.
+  static bool IsCalcAvailable(int index);
+
+  // Queries by type count only the analyses this build can compute.
+  static int CountCalcsOfType(int typeId);
+  // The list index of the n-th (from 0) calculator of the type; -1 when there is none.
+  static int FindCalcOfType(int n, int typeId);
+  static bool GetCalcsOfType(std::vector<ZovCalcs::EZovCalcs*>& calcs, int typeId);
+  // "<Define Local Data>", "<Create New>", then the names of the type's calculators;
+  // returns the list's size.
+  static int FillCalcChoiceList(std::vector<std::string>& choices, int typeId);
+
+  static std::string GetName();
+  static void SetName(const std::string& name);
+  static std::string GetPath();
+  // The current path becomes the previous path.
+  static void SetPath(const std::string& path);
+  static std::string GetPreviousPath();
+  static std::string GetTitle();
+  static void SetTitle(const std::string& title);
+  static std::string GetDesigner();
+  static void SetDesigner(const std::string& designer);
+  static std::string GetNotes();
+  static void SetNotes(const std::string& notes);
+  static OleDate::Date GetDate();
+  static void SetDate(const OleDate::Date& date);
+
+  // The project's own series, and whether a project file's series block was read.
+  static XYSeries::EXYSeries& ProjectSeries();
+  static bool IsSeriesBlockRead();
+
+  // "Korvane - " and the name, or "Korvane" for an empty name.
+  static void SetMainWindowTitle(const std::string& name);
+  static std::string GetMainWindowTitle();
+
+  // Adds a calculator of the type with its default name made unique, makes it current
+  // and returns its index; -1 when this build cannot make the type.
+  static int AddCalc(int typeId);
+  static void DeleteCalc(int index);
+  static void DeleteCurrentCalc();
+  static void DeleteAllCalcs();
+  // Appends a copy (same name and data, a GUID of its own), makes it current and
+  // returns its index; the current index when the index is outside the list.
+  static int DuplicateCalc(int index);
+  static int DuplicateCurrentCalc();
+
+  // File New: a fresh project in the same unit system.
+  static void ResetProjectInfo();
+
+  // The whole project file. False when a calculator cannot write its block ("Problem
+  // saving data.") or a write fails.
+  static bool Write(std::FILE* out);
+  // The header cards and the empty lines after them.
+  static bool WriteHeader(std::FILE* out);
+  // The photographs folder beside the project file, and the calculators' copies in it.
+  static bool CreateImagesFolder();
+  // Reads a project file into the project (calculators are appended). True when the
+  // whole file was read; false when it ended early or a block was cut short.
+  static bool Read(std::FILE* in);
+
+  // Opens and reads the file at the path: it becomes the project's path and name.
+  // False when the file cannot be opened (nothing changes) or is incomplete (what
+  // could be read stays, and the user is told).
+  static bool OpenFile(const std::string& path);
+  // The File Open command for the chosen paths: each project file is read in turn; any
+  // other file is refused with a message.
+  static void OpenFiles(const std::vector<std::string>& paths);
+  // File Save: writes the project to the path without ever destroying the last good
+  // file; a failure is reported.
+  static bool SaveFile(const std::string& path);
+  // File Save As to the chosen path: on success the path, name, title and file-known
+  // flag follow it; on failure the old path is restored and "Error writing file!" shown.
+  static bool SaveAs(const std::string& path);
+  // 1 for the project extension "kvn" in any letter case, 0 otherwise.
+  static int ClassifyFileExtension(const std::string& path);
+
+ private:
+  static int AppendWithUniqueName(std::unique_ptr<ZovCalcs::EZovCalcs> calc);
+  static void CalcListChanged();
+  static bool ReadCalculatorBlock(const std::string& keyword, std::FILE* in);
+  static void RelinkImagesFrom(int firstIndex);
+};
+
+}  // namespace KorvaneProject

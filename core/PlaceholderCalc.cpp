@@ -1,0 +1,41 @@
+#include "PlaceholderCalc.h"
+
+#include "KeywordCards.h"
+#include "MessageReporter.h"
+#include "TextHelpers.h"
+
+namespace ZovCalcs {
+
+EPlaceholderCalc::EPlaceholderCalc(int typeId, const std::string& blockKeyword,
+                                   const std::string& endKeyword)
+    : EZovCalcs(typeId), m_blockKeyword(blockKeyword), m_endKeyword(endKeyword) {}
+
+bool EPlaceholderCalc::Compute() {
+  ShowMessageBox("\"" + m_name + "\" cannot be computed by this version of Korvane.",
+                 MessageBox::kOk | MessageBox::kIconWarning, 0);
+  return false;
+}
+
+bool EPlaceholderCalc::WriteToFile(std::FILE* out) const {
+  return KeywordCards::WriteVerbatimBlock(m_blockKeyword, m_lines, m_endKeyword, out);
+}
+
+bool EPlaceholderCalc::ReadFromFile(std::FILE* in) {
+  m_lines.clear();
+  std::string line;
+  while (KeywordCards::ReadCardLine(line, in)) {
+    std::string value = line;
+    std::string keyword;
+    if (KeywordCards::SplitCard(value, keyword) && TextHelpers::EqualsNoCase(keyword, m_endKeyword)) {
+      return true;
+    }
+    m_lines.push_back(line);
+  }
+  return false;
+}
+
+std::unique_ptr<EZovCalcs> EPlaceholderCalc::Clone() const {
+  return std::make_unique<EPlaceholderCalc>(*this);
+}
+
+}  // namespace ZovCalcs
