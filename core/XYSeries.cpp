@@ -1,0 +1,630 @@
+#include "XYSeries.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "KeywordCards.h"
+#include "KeywordTables.h"
+#include "TextHelpers.h"
+
+namespace XYSeries {
+namespace {
+
+// Codes of the x/y series keyword table, in its order.
+enum XYSeriesCode : unsigned {
+  kSeriesName,
+  kNote,
+  kXName,
+  kYName,
+  kXUnits,
+  kYUnits,
+  kXConvert,
+  kYConvert,
+  kIncremental,
+  kEnableIncremental,
+  kEnableYMustIncrease,
+  kAutoToIncremental,
+  kAutoFromIncremental,
+  kMin,
+  kMax,
+  kEnableMin,
+  kEnableMax,
+  kEnableX,
+  kEnableSizing,
+  kViewNameOnly,
+  kViewOnly,
+  kViewXOnly,
+  kViewYOnly,
+  kConvertUnits,
+  kForceConvertUnits,
+  kForceNoConvertUnits,
+  kXPrecision,
+  kYPrecision,
+  kExtraSizeInArrays,
+  kXSeries,
+  kYSeries,
+  kNameVec,
+  kNameVecEntry,
+  kEndXYSeries,
+};
+static_assert(kEndXYSeries + 1 == KeywordTables::kXYSeriesKeywordOtherCode,
+              "the codes follow the x/y series keyword table");
+
+// The largest count of points or names taken from a file. Not a limit of the format:
+// a bound far above the editor's default maximum of 900 points, so that a damaged
+// count can never size a vector to exhaust memory.
+constexpr int kMaxCountRead = 1000000;
+
+// Seconds per minute: hydrograph times are in minutes, flows per second.
+constexpr double kSecondsPerMinute = 60.0;
+
+bool IsSaneCount(int count) {
+  return count >= 0 && count <= kMaxCountRead;
+}
+
+std::size_t ToSize(long long value) {
+  return static_cast<std::size_t>(std::max(value, 0LL));
+}
+
+int ToInt(std::size_t size) {
+  return static_cast<int>(size);
+}
+
+bool IsInside(int index, std::size_t size) {
+  return index >= 0 && static_cast<std::size_t>(index) < size;
+}
+
+// Reading outside the values is a caller's fault: refused loudly rather than read
+// from outside the vector.
+double ValueAt(const std::vector<double>& values, int index) {
+  if (!IsInside(index, values.size())) {
+    throw std::out_of_range("x/y series index outside its values");
+  }
+  return values[static_cast<std::size_t>(index)];
+}
+
+bool AnyAboveZero(const std::vector<double>& values, std::size_t first) {
+  return std::any_of(values.begin() + std::min(first, values.size()), values.end(),
+                     [](double value) { return value > 0.0; });
+}
+
+// Cumulative values to increments in place; entry 0 stays.
+void ToDifferences(std::vector<double>& values) {
+  for (std::size_t i = values.size(); i-- > 1;) {
+    values[i] -= values[i - 1];
+  }
+}
+
+// Increments to cumulative values in place.
+void ToRunningSums(std::vector<double>& values) {
+  for (std::size_t i = 1; i < values.size(); ++i) {
+    values[i] += values[i - 1];
+  }
+}
+
+int CopyIntoSameLength(std::vector<double>& target, const std::vector<double>& source) {
+  if (target.size() == source.size()) {
+    target = source;
+  }
+  return ToInt(source.size());
+}
+
+// The keyword, three blanks and the number: these cards have never been padded.
+bool WriteUnpaddedIntCard(const char* keyword, int value, std::FILE* out) {
+  return KeywordCards::WriteTextLine(std::string(keyword) + "   " + TextHelpers::IntToText(value),
+                                     out);
+}
+
+// How reading the value lines of a series card ended.
+enum class ValueLines { kComplete, kStoppedAtCard, kEndOfFile };
+
+// Reads the value lines announced by an XSERIES or YSERIES card into the values, one
+// number per line (text that is not a number gives 0). A count that is negative or not
+// sane ignores the card. A line holding one of the block's keywords ends the values
+// early, so that a count larger than the lines that follow cannot swallow the cards
+// after it: that card is left in the card argument. The values hold what was read.
+ValueLines ReadValueLines(std::FILE* in, KeywordCards::Card& card, std::vector<double>& values) {
+  const int count = TextHelpers::ParseLeadingInt(card.firstWord);
+  if (!IsSaneCount(count)) {
+    return ValueLines::kComplete;
+  }
+  std::vector<double> read;
+  ValueLines result = ValueLines::kComplete;
+  for (int i = 0; i < count; ++i) {
+    if (!KeywordCards::ReadCard(in, card)) {
+      result = ValueLines::kEndOfFile;
+      break;
+    }
+    if (KeywordTables::MapXYSeriesKeyword(card.keyword) !=
+        KeywordTables::kXYSeriesKeywordOtherCode) {
+      result = ValueLines::kStoppedAtCard;
+      break;
+    }
+    read.push_back(TextHelpers::ParseLeadingDouble(card.keyword));
+  }
+  values = std::move(read);
+  return result;
+}
+
+template <typename Card, std::size_t N>
+const Card* FindCard(const Card (&cards)[N], unsigned code) {
+  const auto found =
+      std::find_if(cards, cards + N, [code](const Card& card) { return card.code == code; });
+  return found == cards + N ? nullptr : found;
+}
+
+}  // namespace
+
+const EXYSeries::FieldCard<std::string> EXYSeries::kTextCards[] = {
+    {kSeriesName, "SERIESNAME", &EXYSeries::m_name},
+    {kNote, "NOTE", &EXYSeries::m_note},
+    {kXName, "XNAME", &EXYSeries::m_xName},
+    {kYName, "YNAME", &EXYSeries::m_yName},
+    {kXUnits, "XUNITS", &EXYSeries::m_xUnits},
+    {kYUnits, "YUNITS", &EXYSeries::m_yUnits},
+    {kXConvert, "XCONVERT", &EXYSeries::m_xConvert},
+    {kYConvert, "YCONVERT", &EXYSeries::m_yConvert},
+};
+
+// The two convert-on-OK flags are read through their coupled setters, never from here.
+const EXYSeries::FieldCard<bool> EXYSeries::kIncrementalFlagCards[] = {
+    {kIncremental, "INCREMENTAL", &EXYSeries::m_incremental},
+    {kEnableIncremental, "ENABLEINCREMENTAL", &EXYSeries::m_enableIncremental},
+    {kAutoToIncremental, "AUTOTOINCREMENTAL", &EXYSeries::m_autoToIncremental},
+    {kAutoFromIncremental, "AUTOFROMINCREMENTAL", &EXYSeries::m_autoFromIncremental},
+};
+
+// The two forcing flags are read through their coupled setters, never from here.
+const EXYSeries::FieldCard<bool> EXYSeries::kOptionFlagCards[] = {
+    {kEnableSizing, "ENABLESIZING", &EXYSeries::m_enableSizing},
+    {kEnableMin, "ENABLEMIN", &EXYSeries::m_enableMin},
+    {kEnableMax, "ENABLEMAX", &EXYSeries::m_enableMax},
+    {kEnableYMustIncrease, "ENABLEYMUSTINCREASE", &EXYSeries::m_enableYMustIncrease},
+    {kEnableX, "ENABLEX", &EXYSeries::m_enableX},
+    {kViewNameOnly, "VIEWNAMEONLY", &EXYSeries::m_viewNameOnly},
+    {kViewOnly, "VIEWONLY", &EXYSeries::m_viewOnly},
+    {kViewXOnly, "VIEWXONLY", &EXYSeries::m_viewXOnly},
+    {kViewYOnly, "VIEWYONLY", &EXYSeries::m_viewYOnly},
+    {kConvertUnits, "CONVERTUNITS", &EXYSeries::m_convertUnits},
+    {kForceConvertUnits, "FORCECONVERTUNITS", &EXYSeries::m_forceConvertUnits},
+    {kForceNoConvertUnits, "FORCENOCONVERTUNITS", &EXYSeries::m_forceNoConvertUnits},
+};
+
+EXYSeries& EXYSeries::operator=(const EXYSeries& other) {
+  if (this == &other) {
+    return *this;
+  }
+  m_name = other.m_name;
+  m_note = other.m_note;
+  m_xName = other.m_xName;
+  m_yName = other.m_yName;
+  m_xUnits = other.m_xUnits;
+  m_yUnits = other.m_yUnits;
+  m_xConvert = other.m_xConvert;
+  m_yConvert = other.m_yConvert;
+  m_incremental = other.m_incremental;
+  m_enableIncremental = other.m_enableIncremental;
+  m_min = other.m_min;
+  m_max = other.m_max;
+  m_enableSizing = other.m_enableSizing;
+  m_enableMin = other.m_enableMin;
+  m_enableMax = other.m_enableMax;
+  m_enableYMustIncrease = other.m_enableYMustIncrease;
+  m_enableX = other.m_enableX;
+  m_namesColumn = other.m_namesColumn;
+  m_viewOnly = other.m_viewOnly;
+  m_viewXOnly = other.m_viewXOnly;
+  m_viewYOnly = other.m_viewYOnly;
+  m_viewNameOnly = other.m_viewNameOnly;
+  m_logX = other.m_logX;
+  m_convertUnits = other.m_convertUnits;
+  m_forceConvertUnits = other.m_forceConvertUnits;
+  m_forceNoConvertUnits = other.m_forceNoConvertUnits;
+  m_plotButton = other.m_plotButton;
+  m_xPrecision = other.m_xPrecision;
+  m_yPrecision = other.m_yPrecision;
+  m_extraSize = other.m_extraSize;
+  m_blankNearZero = other.m_blankNearZero;
+  m_countLabel = other.m_countLabel;
+
+  // Sized with the source's extra size, so that every copied entry exists here; an
+  // entry the source lacks (x without x values, names read short) keeps this value.
+  const int count = other.GetNumPoints();
+  SetNumPoints(count);
+  const std::size_t copied =
+      count > 0 ? ToSize(static_cast<long long>(count) + other.m_extraSize) : 0;
+  for (std::size_t i = 0; i < copied; ++i) {
+    if (i < other.m_x.size()) {
+      m_x[i] = other.m_x[i];
+    }
+    m_y[i] = other.m_y[i];
+    if (other.m_namesColumn && i < other.m_names.size()) {
+      m_names[i] = other.m_names[i];
+    }
+  }
+  return *this;
+}
+
+int EXYSeries::GetNumPoints() const {
+  const std::size_t length = m_enableX ? std::min(m_x.size(), m_y.size()) : m_y.size();
+  return std::max(ToInt(length) - m_extraSize, 0);
+}
+
+void EXYSeries::SetNumPoints(int count) {
+  const std::size_t length = ToSize(static_cast<long long>(count) + m_extraSize);
+  m_names.resize(length);
+  m_x.resize(length, 0.0);
+  m_y.resize(length, 0.0);
+}
+
+int EXYSeries::GetXSize() const {
+  return ToInt(m_x.size());
+}
+
+int EXYSeries::GetYSize() const {
+  return ToInt(m_y.size());
+}
+
+int EXYSeries::GetNameCount() const {
+  return ToInt(m_names.size());
+}
+
+void EXYSeries::SetMin(const int& minimum) {
+  if (GetNumPoints() < minimum) {
+    SetNumPoints(minimum);
+  }
+  m_min = minimum;
+}
+
+void EXYSeries::SetExtraSize(int extraSize) {
+  m_extraSize = std::max(extraSize, 0);
+}
+
+double EXYSeries::GetXValue(int index) const {
+  return ValueAt(m_x, index);
+}
+
+double EXYSeries::GetYValue(int index) const {
+  return ValueAt(m_y, index);
+}
+
+void EXYSeries::SetXValue(int index, const double& value) {
+  if (IsInside(index, m_x.size())) {
+    m_x[ToSize(index)] = value;
+  }
+}
+
+void EXYSeries::SetYValue(int index, const double& value) {
+  if (IsInside(index, m_y.size())) {
+    m_y[ToSize(index)] = value;
+  }
+}
+
+int EXYSeries::GetXValues(std::vector<double>& values) const {
+  return CopyIntoSameLength(values, m_x);
+}
+
+int EXYSeries::GetYValues(std::vector<double>& values) const {
+  return CopyIntoSameLength(values, m_y);
+}
+
+void EXYSeries::SetXValues(const std::vector<double>& values) {
+  if (values.size() != m_x.size()) {
+    SetNumPoints(ToInt(values.size()));
+  }
+  std::copy(values.begin(), values.end(), m_x.begin());
+}
+
+void EXYSeries::SetYValues(const std::vector<double>& values) {
+  if (values.size() != m_y.size()) {
+    SetNumPoints(ToInt(values.size()));
+  }
+  std::copy(values.begin(), values.end(), m_y.begin());
+}
+
+void EXYSeries::AddPoint(const double& x, const double& y, const std::string& name) {
+  m_x.push_back(x);
+  m_y.push_back(y);
+  m_names.push_back(name);
+}
+
+void EXYSeries::Clear() {
+  m_names.clear();
+  m_x.clear();
+  m_y.clear();
+}
+
+void EXYSeries::SetNameEntry(int index, const std::string& name) {
+  if (IsInside(index, m_y.size()) && IsInside(index, m_names.size())) {
+    m_names[ToSize(index)] = name;
+  }
+}
+
+int EXYSeries::GetNameEntryLength(int index) const {
+  return IsInside(index, m_names.size()) ? ToInt(m_names[ToSize(index)].size()) : 0;
+}
+
+int EXYSeries::GetNameEntry(int index, std::string& name) const {
+  return IsInside(index, m_names.size()) ? CopyStringSameLength(name, m_names[ToSize(index)]) : 0;
+}
+
+int EXYSeries::CopyStringSameLength(std::string& target, const std::string& source) {
+  if (target.size() != source.size()) {
+    return 0;
+  }
+  target.assign(source);
+  return ToInt(source.size());
+}
+
+int EXYSeries::GetNameLength() const {
+  return ToInt(m_name.size());
+}
+
+int EXYSeries::GetName(std::string& name) const {
+  return CopyStringSameLength(name, m_name);
+}
+
+int EXYSeries::GetNoteLength() const {
+  return ToInt(m_note.size());
+}
+
+int EXYSeries::GetNote(std::string& note) const {
+  return CopyStringSameLength(note, m_note);
+}
+
+int EXYSeries::GetXNameLength() const {
+  return ToInt(m_xName.size());
+}
+
+int EXYSeries::GetXName(std::string& xName) const {
+  return CopyStringSameLength(xName, m_xName);
+}
+
+int EXYSeries::GetYNameLength() const {
+  return ToInt(m_yName.size());
+}
+
+int EXYSeries::GetYName(std::string& yName) const {
+  return CopyStringSameLength(yName, m_yName);
+}
+
+int EXYSeries::GetXUnitsLength() const {
+  return ToInt(m_xUnits.size());
+}
+
+int EXYSeries::GetXUnits(std::string& xUnits) const {
+  return CopyStringSameLength(xUnits, m_xUnits);
+}
+
+int EXYSeries::GetYUnitsLength() const {
+  return ToInt(m_yUnits.size());
+}
+
+int EXYSeries::GetYUnits(std::string& yUnits) const {
+  return CopyStringSameLength(yUnits, m_yUnits);
+}
+
+int EXYSeries::GetXConvertLength() const {
+  return ToInt(m_xConvert.size());
+}
+
+int EXYSeries::GetXConvert(std::string& xConvert) const {
+  return CopyStringSameLength(xConvert, m_xConvert);
+}
+
+int EXYSeries::GetYConvertLength() const {
+  return ToInt(m_yConvert.size());
+}
+
+int EXYSeries::GetYConvert(std::string& yConvert) const {
+  return CopyStringSameLength(yConvert, m_yConvert);
+}
+
+int EXYSeries::GetCountLabelLength() const {
+  return ToInt(m_countLabel.size());
+}
+
+int EXYSeries::GetCountLabel(std::string& countLabel) const {
+  return CopyStringSameLength(countLabel, m_countLabel);
+}
+
+void EXYSeries::SetAutoToIncremental(const bool& convert) {
+  m_autoToIncremental = convert;
+  if (convert) {
+    m_autoFromIncremental = false;
+  }
+}
+
+void EXYSeries::SetAutoFromIncremental(const bool& convert) {
+  m_autoFromIncremental = convert;
+  if (convert) {
+    m_autoToIncremental = false;
+  }
+}
+
+void EXYSeries::SetForceConvertUnits(const bool& force) {
+  m_forceConvertUnits = force;
+  if (force) {
+    m_forceNoConvertUnits = false;
+  }
+}
+
+void EXYSeries::SetForceNoConvertUnits(const bool& force) {
+  m_forceNoConvertUnits = force;
+  if (force) {
+    m_forceConvertUnits = false;
+  }
+}
+
+bool EXYSeries::IsDefined() const {
+  if (m_enableX) {
+    return AnyAboveZero(m_x, 1) || AnyAboveZero(m_y, 1);
+  }
+  return AnyAboveZero(m_y, 0);
+}
+
+// Each vector over its own length, so that x and y of different lengths (read from a
+// file) are converted whole and never indexed past their end.
+bool EXYSeries::ToIncremental() {
+  if (!m_enableIncremental || m_incremental) {
+    return false;
+  }
+  ToDifferences(m_x);
+  ToDifferences(m_y);
+  m_incremental = true;
+  return true;
+}
+
+bool EXYSeries::FromIncremental() {
+  if (!m_enableIncremental || !m_incremental) {
+    return false;
+  }
+  ToRunningSums(m_x);
+  ToRunningSums(m_y);
+  m_incremental = false;
+  return true;
+}
+
+// Peak and volume of a hydrograph by the trapezoidal rule.
+//   x (min), y (a rate per second, e.g. cfs)
+//   -> peakX (min), peakY (y units), volume (y units x s, e.g. ft3)
+// Only points that have both values count: without x values the x vector may be short.
+bool EXYSeries::GetPeakAndVolume(double& peakX, double& peakY, double& volume) const {
+  peakX = 0.0;
+  peakY = 0.0;
+  volume = 0.0;
+  const std::size_t count = std::min(ToSize(GetNumPoints()), m_x.size());
+  if (count == 0) {
+    return false;
+  }
+  peakX = m_x[0];
+  peakY = m_y[0];
+  for (std::size_t i = 1; i < count; ++i) {
+    const double previousY = m_y[i - 1];
+    const double y = m_y[i];
+    if (y > peakY) {
+      peakY = y;
+      peakX = m_x[i];
+    }
+    // Trapezoid: mean rate over the step times the step in seconds.
+    volume += (previousY + (y - previousY) * 0.5) * (m_x[i] - m_x[i - 1]) * kSecondsPerMinute;
+  }
+  return true;
+}
+
+bool EXYSeries::WriteToFile(std::FILE* out) const {
+  bool ok = true;
+  if (m_projectSeries) {
+    ok = KeywordCards::WriteTextLine("PROJECTXYSERIES", out) && ok;
+  }
+  for (const auto& card : kTextCards) {
+    ok = KeywordCards::WriteStringCard(card.keyword, this->*card.field, out) && ok;
+  }
+  for (const auto& card : kIncrementalFlagCards) {
+    ok = KeywordCards::WriteBoolCard(card.keyword, this->*card.field, out) && ok;
+  }
+  ok = KeywordCards::WriteIntCard("MIN", m_min, out) && ok;
+  ok = KeywordCards::WriteIntCard("MAX", m_max, out) && ok;
+  for (const auto& card : kOptionFlagCards) {
+    ok = KeywordCards::WriteBoolCard(card.keyword, this->*card.field, out) && ok;
+  }
+  ok = WriteUnpaddedIntCard("XYSERIESXPRECISION", m_xPrecision, out) && ok;
+  ok = WriteUnpaddedIntCard("XYSERIESYPRECISION", m_yPrecision, out) && ok;
+  ok = WriteUnpaddedIntCard("EXTRASIZEINARRAYS", m_extraSize, out) && ok;
+  for (const auto& [keyword, values] : {std::pair{"XSERIES", &m_x}, std::pair{"YSERIES", &m_y}}) {
+    ok = KeywordCards::WriteIntCard(keyword, ToInt(values->size()), out) && ok;
+    for (const double value : *values) {
+      ok = KeywordCards::WriteTextLine(TextHelpers::FormatCardReal(value), out) && ok;
+    }
+  }
+  ok = KeywordCards::WriteIntCard("NameVec", ToInt(m_names.size()), out) && ok;
+  for (const std::string& name : m_names) {
+    ok = KeywordCards::WriteStringCard("NameVecEntry", name, out) && ok;
+  }
+  return KeywordCards::WriteTextLine("ENDXYSERIES", out) && ok;
+}
+
+bool EXYSeries::ReadFromFile(std::FILE* in) {
+  // NameVecEntry cards fill the names in turn, up to the count of the last NameVec.
+  std::size_t nextNameEntry = 0;
+  std::size_t nameVecCount = 0;
+  KeywordCards::Card card;
+  bool haveCard = KeywordCards::ReadCard(in, card);
+  while (haveCard) {
+    const unsigned code = KeywordTables::MapXYSeriesKeyword(card.keyword);
+    if (code == kEndXYSeries) {
+      return true;
+    }
+    if (code == kXSeries || code == kYSeries) {
+      const ValueLines result = ReadValueLines(in, card, code == kXSeries ? m_x : m_y);
+      if (result == ValueLines::kEndOfFile) {
+        return false;
+      }
+      if (result == ValueLines::kStoppedAtCard) {
+        continue;
+      }
+    } else if (code == kNameVec) {
+      const int count = TextHelpers::ParseLeadingInt(card.firstWord);
+      if (IsSaneCount(count)) {
+        nameVecCount = ToSize(count);
+        m_names.resize(nameVecCount, " ");
+      }
+    } else if (code == kNameVecEntry) {
+      const std::string name = KeywordCards::ReadQuotedValue(card.value, in);
+      if (nextNameEntry < std::min(nameVecCount, m_names.size())) {
+        m_names[nextNameEntry] = name;
+      }
+      ++nextNameEntry;
+    } else {
+      ReadCardValue(code, card, in);
+    }
+    haveCard = KeywordCards::ReadCard(in, card);
+  }
+  return false;
+}
+
+void EXYSeries::ReadCardValue(unsigned code, KeywordCards::Card& card, std::FILE* in) {
+  const bool flag = TextHelpers::CardValueToBool(card.firstWord);
+  const int number = TextHelpers::ParseLeadingInt(card.firstWord);
+  switch (code) {
+    case kAutoToIncremental:
+      SetAutoToIncremental(flag);
+      return;
+    case kAutoFromIncremental:
+      SetAutoFromIncremental(flag);
+      return;
+    case kForceConvertUnits:
+      SetForceConvertUnits(flag);
+      return;
+    case kForceNoConvertUnits:
+      SetForceNoConvertUnits(flag);
+      return;
+    case kMin:
+      // MIN grows the series, so it is held to the same bound as a count.
+      if (number <= kMaxCountRead) {
+        SetMin(number);
+      }
+      return;
+    case kMax:
+      m_max = number;
+      return;
+    case kXPrecision:
+      m_xPrecision = number;
+      return;
+    case kYPrecision:
+      m_yPrecision = number;
+      return;
+    default:
+      break;
+  }
+  if (const auto* text = FindCard(kTextCards, code)) {
+    this->*text->field = KeywordCards::ReadQuotedValue(card.value, in);
+  } else if (const auto* incremental = FindCard(kIncrementalFlagCards, code)) {
+    this->*incremental->field = flag;
+  } else if (const auto* option = FindCard(kOptionFlagCards, code)) {
+    this->*option->field = flag;
+  }
+}
+
+}  // namespace XYSeries
