@@ -18,10 +18,21 @@ std::vector<CalculatorTypeEntry> KnownKinds() {
       {RATIONAL, "RATIONALCALC", "ENDRATIONALCALC", "Rational Method Analysis", {}},
       {LINING, "LININGCALC", "ENDLININGCALC", "Channel Lining Design Analysis", {}},
       {RIPRAP, "RIPRAPCALC", "ENDRIPRAPCALC", "Riprap Analysis", {}},
-      {WOLMANCOUNT, "WOLMANCOUNTCALC", "ENDWOLMANCOUNTCALC", "Rock/Sediment Gradation Analysis", {}},
-      {DITCHINLET, "DITCHINLETCALC", "END_DITCH_INLET_CALC", "Median/Ditch Drop-Inlet Analysis", {}},
-      {CULVERTASSESSMENT, "CULVERTASSESSMENTCALC", "ENDCULVERTASSESSMENTCALC",
-       "Culvert Assessment Analysis", {}},
+      {WOLMANCOUNT,
+       "WOLMANCOUNTCALC",
+       "ENDWOLMANCOUNTCALC",
+       "Rock/Sediment Gradation Analysis",
+       {}},
+      {DITCHINLET,
+       "DITCHINLETCALC",
+       "END_DITCH_INLET_CALC",
+       "Median/Ditch Drop-Inlet Analysis",
+       {}},
+      {CULVERTASSESSMENT,
+       "CULVERTASSESSMENTCALC",
+       "ENDCULVERTASSESSMENTCALC",
+       "Culvert Assessment Analysis",
+       {}},
       {BRIDGESCOUR, "BRIDGESCOURCALC", "ENDBRIDGESCOURCALC", "Bridge Scour Analysis", {}},
       {NOSLOPE, "NOSLOPEINLETCALC", "ENDNOSLOPEINLETCALC", "Horizontal Grade Inlet Analysis", {}},
   };
@@ -46,7 +57,9 @@ void RegisterCalculatorType(const CalculatorTypeEntry& entry) {
   }
 }
 
-void ClearCalculatorTypes() { Entries() = KnownKinds(); }
+void ClearCalculatorTypes() {
+  Entries() = KnownKinds();
+}
 
 const CalculatorTypeEntry* FindCalculatorType(int typeId) {
   for (const CalculatorTypeEntry& entry : Entries()) {

@@ -38,7 +38,9 @@ std::string Path(const std::string& path, int mode) {
   return last == std::string::npos ? std::string() : folder.substr(0, last + 1);
 }
 
-std::string PathAndBase(const std::string& path) { return path.substr(0, path.rfind('.')); }
+std::string PathAndBase(const std::string& path) {
+  return path.substr(0, path.rfind('.'));
+}
 
 std::string Basename(const std::string& path) {
   const std::string name = Filename(path);

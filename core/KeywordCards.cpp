@@ -67,7 +67,9 @@ bool WriteText(const std::string& text, std::FILE* out) {
   return std::fwrite(text.data(), 1, text.size(), out) == text.size();
 }
 
-bool WriteTextLine(const std::string& text, std::FILE* out) { return WriteText(text + "\n", out); }
+bool WriteTextLine(const std::string& text, std::FILE* out) {
+  return WriteText(text + "\n", out);
+}
 
 bool WriteVerbatimBlock(const std::string& blockKeyword, const std::vector<std::string>& lines,
                         const std::string& endKeyword, std::FILE* out) {
@@ -196,8 +198,14 @@ bool ReadCard(std::FILE* in, Card& card) {
   if (!ReadCardLine(line, in)) {
     return false;
   }
+  const std::string raw = line;
   SplitCard(line, card.keyword);
   card.value = line;
+  // A quoted value that goes on over further lines keeps the white space at the end of
+  // its first line: it belongs to the text.
+  if (!card.value.empty() && card.value[0] == '"' && card.value.find('"', 1) == std::string::npos) {
+    card.value = raw.substr(raw.rfind(card.value));
+  }
   SplitCard(line, card.firstWord);
   return true;
 }

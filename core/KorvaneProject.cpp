@@ -38,15 +38,23 @@ bool IsAvailableOfType(const EZovCalcs& calc, int typeId) {
   return calc.GetCalcType() == typeId && !IsPlaceholder(calc);
 }
 
-bool InList(int index) { return index >= 0 && index < static_cast<int>(State().calcs.size()); }
+bool InList(int index) {
+  return index >= 0 && index < static_cast<int>(State().calcs.size());
+}
 
 }  // namespace
 
-void EKorvaneProject::SetListener(ProjectListener listener) { Listener() = std::move(listener); }
+void EKorvaneProject::SetListener(ProjectListener listener) {
+  Listener() = std::move(listener);
+}
 
-void EKorvaneProject::ResetAll() { State() = ProjectState(); }
+void EKorvaneProject::ResetAll() {
+  State() = ProjectState();
+}
 
-int EKorvaneProject::GetCurrentCalcIndex() { return State().currentIndex; }
+int EKorvaneProject::GetCurrentCalcIndex() {
+  return State().currentIndex;
+}
 
 void EKorvaneProject::SetCurrentCalcIndex(int index) {
   if (index < GetNumCalcs()) {
@@ -54,7 +62,9 @@ void EKorvaneProject::SetCurrentCalcIndex(int index) {
   }
 }
 
-bool EKorvaneProject::GetUnits() { return State().units; }
+bool EKorvaneProject::GetUnits() {
+  return State().units;
+}
 
 void EKorvaneProject::SetUnits(bool si) {
   State().units = si;
@@ -63,11 +73,17 @@ void EKorvaneProject::SetUnits(bool si) {
   }
 }
 
-bool EKorvaneProject::IsFileKnown() { return State().fileKnown; }
+bool EKorvaneProject::IsFileKnown() {
+  return State().fileKnown;
+}
 
-void EKorvaneProject::SetFileKnown(bool known) { State().fileKnown = known; }
+void EKorvaneProject::SetFileKnown(bool known) {
+  State().fileKnown = known;
+}
 
-int EKorvaneProject::GetNumCalcs() { return static_cast<int>(State().calcs.size()); }
+int EKorvaneProject::GetNumCalcs() {
+  return static_cast<int>(State().calcs.size());
+}
 
 EZovCalcs* EKorvaneProject::GetCalcAt(int index) {
   return InList(index) ? State().calcs[index].get() : nullptr;
@@ -119,26 +135,54 @@ int EKorvaneProject::FillCalcChoiceList(std::vector<std::string>& choices, int t
   return static_cast<int>(choices.size());
 }
 
-std::string EKorvaneProject::GetName() { return State().name; }
-void EKorvaneProject::SetName(const std::string& name) { State().name = name; }
-std::string EKorvaneProject::GetPath() { return State().path; }
+std::string EKorvaneProject::GetName() {
+  return State().name;
+}
+void EKorvaneProject::SetName(const std::string& name) {
+  State().name = name;
+}
+std::string EKorvaneProject::GetPath() {
+  return State().path;
+}
 
 void EKorvaneProject::SetPath(const std::string& path) {
   State().previousPath = State().path;
   State().path = path;
 }
 
-std::string EKorvaneProject::GetPreviousPath() { return State().previousPath; }
-std::string EKorvaneProject::GetTitle() { return State().title; }
-void EKorvaneProject::SetTitle(const std::string& title) { State().title = title; }
-std::string EKorvaneProject::GetDesigner() { return State().designer; }
-void EKorvaneProject::SetDesigner(const std::string& designer) { State().designer = designer; }
-std::string EKorvaneProject::GetNotes() { return State().notes; }
-void EKorvaneProject::SetNotes(const std::string& notes) { State().notes = notes; }
-OleDate::Date EKorvaneProject::GetDate() { return State().date; }
-void EKorvaneProject::SetDate(const OleDate::Date& date) { State().date = date; }
-XYSeries::EXYSeries& EKorvaneProject::ProjectSeries() { return *State().series; }
-bool EKorvaneProject::IsSeriesBlockRead() { return State().seriesBlockRead; }
+std::string EKorvaneProject::GetPreviousPath() {
+  return State().previousPath;
+}
+std::string EKorvaneProject::GetTitle() {
+  return State().title;
+}
+void EKorvaneProject::SetTitle(const std::string& title) {
+  State().title = title;
+}
+std::string EKorvaneProject::GetDesigner() {
+  return State().designer;
+}
+void EKorvaneProject::SetDesigner(const std::string& designer) {
+  State().designer = designer;
+}
+std::string EKorvaneProject::GetNotes() {
+  return State().notes;
+}
+void EKorvaneProject::SetNotes(const std::string& notes) {
+  State().notes = notes;
+}
+OleDate::Date EKorvaneProject::GetDate() {
+  return State().date;
+}
+void EKorvaneProject::SetDate(const OleDate::Date& date) {
+  State().date = date;
+}
+XYSeries::EXYSeries& EKorvaneProject::ProjectSeries() {
+  return *State().series;
+}
+bool EKorvaneProject::IsSeriesBlockRead() {
+  return State().seriesBlockRead;
+}
 
 void EKorvaneProject::SetMainWindowTitle(const std::string& name) {
   State().mainWindowTitle = name.empty() ? "Korvane" : "Korvane - " + name;
@@ -147,7 +191,9 @@ void EKorvaneProject::SetMainWindowTitle(const std::string& name) {
   }
 }
 
-std::string EKorvaneProject::GetMainWindowTitle() { return State().mainWindowTitle; }
+std::string EKorvaneProject::GetMainWindowTitle() {
+  return State().mainWindowTitle;
+}
 
 int EKorvaneProject::AppendWithUniqueName(std::unique_ptr<EZovCalcs> calc) {
   // The first free name of base, "base 2", "base 3", ... among all earlier calculators
@@ -183,9 +229,13 @@ void EKorvaneProject::DeleteCalc(int index) {
   }
 }
 
-void EKorvaneProject::DeleteCurrentCalc() { DeleteCalc(State().currentIndex); }
+void EKorvaneProject::DeleteCurrentCalc() {
+  DeleteCalc(State().currentIndex);
+}
 
-void EKorvaneProject::DeleteAllCalcs() { State().calcs.clear(); }
+void EKorvaneProject::DeleteAllCalcs() {
+  State().calcs.clear();
+}
 
 int EKorvaneProject::DuplicateCalc(int index) {
   if (!InList(index)) {
@@ -198,7 +248,9 @@ int EKorvaneProject::DuplicateCalc(int index) {
   return State().currentIndex;
 }
 
-int EKorvaneProject::DuplicateCurrentCalc() { return DuplicateCalc(State().currentIndex); }
+int EKorvaneProject::DuplicateCurrentCalc() {
+  return DuplicateCalc(State().currentIndex);
+}
 
 void EKorvaneProject::ResetProjectInfo() {
   ProjectState& state = State();

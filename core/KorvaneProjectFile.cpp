@@ -124,8 +124,9 @@ bool EKorvaneProject::CreateImagesFolder() {
   const std::string imagesFolder = qzn_filesystem::Path(path, 0) + imagesFolderName;
   bool ok = true;
   if (::mkdir(imagesFolder.c_str(), 0777) != 0 && errno != EEXIST) {
-    ShowMessageBox("Cannot create the photographs folder " + imagesFolder + ": " + std::strerror(errno),
-                   MessageBox::kOk | MessageBox::kIconWarning, 0);
+    ShowMessageBox(
+        "Cannot create the photographs folder " + imagesFolder + ": " + std::strerror(errno),
+        MessageBox::kOk | MessageBox::kIconWarning, 0);
     ok = false;
   }
   for (const auto& calc : State().calcs) {
@@ -256,8 +257,9 @@ bool EKorvaneProject::SaveAs(const std::string& path) {
   std::string error;
   if (!WriteProjectFile(path, error)) {
     SetPath(oldPath);
-    ShowMessageBox(error.empty() ? std::string("Error writing file!") : "Error writing file!\n" + error,
-                   MessageBox::kOk, 0);
+    ShowMessageBox(
+        error.empty() ? std::string("Error writing file!") : "Error writing file!\n" + error,
+        MessageBox::kOk, 0);
     return false;
   }
   SetMainWindowTitle(path);

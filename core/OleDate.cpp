@@ -69,7 +69,8 @@ bool ToCalendarDay(const Date& date, CalendarDay& calendarDay) {
   if (!date.valid || !std::isfinite(date.value) || std::fabs(date.value) > 3.0e6) {
     return false;
   }
-  const CalendarDay day = CivilFromDays(static_cast<long>(std::trunc(date.value)) + kEpochOffsetDays);
+  const CalendarDay day =
+      CivilFromDays(static_cast<long>(std::trunc(date.value)) + kEpochOffsetDays);
   if (day.year < kFirstYear || day.year > kLastYear) {
     return false;
   }

@@ -26,7 +26,8 @@ bool EPlaceholderCalc::ReadFromFile(std::FILE* in) {
   while (KeywordCards::ReadCardLine(line, in)) {
     std::string value = line;
     std::string keyword;
-    if (KeywordCards::SplitCard(value, keyword) && TextHelpers::EqualsNoCase(keyword, m_endKeyword)) {
+    if (KeywordCards::SplitCard(value, keyword) &&
+        TextHelpers::EqualsNoCase(keyword, m_endKeyword)) {
       return true;
     }
     m_lines.push_back(line);

@@ -53,7 +53,8 @@ bool ReadProfileBlock(std::FILE* in) {
     if (code == kProfileNameCode) {
       profile.name = KeywordCards::ReadQuotedValue(value, in);
       // A name running over several lines is kept as one card line.
-      line = KeywordCards::PadKeyword(keyword) + " \"" + KeywordCards::QuoteSafe(profile.name) + "\"";
+      line =
+          KeywordCards::PadKeyword(keyword) + " \"" + KeywordCards::QuoteSafe(profile.name) + "\"";
     }
     profile.lines.push_back(line);
   }
@@ -79,6 +80,8 @@ bool SkipDatabaseBlock(std::FILE* in) {
   return false;
 }
 
-void Reset() { Current() = StoredProfile(); }
+void Reset() {
+  Current() = StoredProfile();
+}
 
 }  // namespace ProfileBlockStore

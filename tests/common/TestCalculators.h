@@ -23,10 +23,10 @@ class ETestCalc : public ZovCalcs::EZovCalcs {
   bool CopyImages(const std::string& imagesFolderName) override;
   bool RelinkImages() override;
 
-  std::string m_photo;                       // a photograph path (PHOTO card)
-  bool m_refuseToWrite = false;              // WriteToFile fails, as on a broken calculator
-  std::vector<std::string> m_copiedInto;     // the folder names CopyImages was given
-  std::vector<std::string> m_relinkedPhotos; // the photo path each RelinkImages saw
+  std::string m_photo;                        // a photograph path (PHOTO card)
+  bool m_refuseToWrite = false;               // WriteToFile fails, as on a broken calculator
+  std::vector<std::string> m_copiedInto;      // the folder names CopyImages was given
+  std::vector<std::string> m_relinkedPhotos;  // the photo path each RelinkImages saw
 };
 
 // Registers ETestCalc for the channel, weir and curb kinds.

@@ -30,14 +30,14 @@ TEST_P(PathHelpersTest, SplitsThePath) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, PathHelpersTest,
-    ::testing::Values(
-        PathCase{"C:/data/run.tw", "run.tw", "run", "tw", "C:/data/", "C:/data/run"},
-        PathCase{"C:\\dir.old\\file", "file", "file", "", "C:\\dir.old\\", "C:\\dir"},
-        PathCase{"/jobs/Bridge 3.kvn", "Bridge 3.kvn", "Bridge 3", "kvn", "/jobs/", "/jobs/Bridge 3"},
-        PathCase{"C:\\jobs/mixed\\a.b.kvn", "a.b.kvn", "a.b", "kvn", "C:\\jobs/mixed\\",
-                 "C:\\jobs/mixed\\a.b"},
-        PathCase{"plain", "plain", "plain", "", "", "plain"},
-        PathCase{"", "", "", "", "", ""}));
+    ::testing::Values(PathCase{"C:/data/run.tw", "run.tw", "run", "tw", "C:/data/", "C:/data/run"},
+                      PathCase{"C:\\dir.old\\file", "file", "file", "", "C:\\dir.old\\", "C:\\dir"},
+                      PathCase{"/jobs/Bridge 3.kvn", "Bridge 3.kvn", "Bridge 3", "kvn", "/jobs/",
+                               "/jobs/Bridge 3"},
+                      PathCase{"C:\\jobs/mixed\\a.b.kvn", "a.b.kvn", "a.b", "kvn",
+                               "C:\\jobs/mixed\\", "C:\\jobs/mixed\\a.b"},
+                      PathCase{"plain", "plain", "plain", "", "", "plain"},
+                      PathCase{"", "", "", "", "", ""}));
 
 TEST(PathHelpers, PathModesChooseTheSeparator) {
   EXPECT_EQ(qzn_filesystem::Path("C:/a\\b/c.txt", 1), "C:\\a\\b\\");

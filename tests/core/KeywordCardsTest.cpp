@@ -309,6 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "NOTES \"He said ''hi''\nUNITS 1\"\nENDOFFILE",
                    "He said ''hi''\nUNITS 1",
                    {"ENDOFFILE"}},
+        QuotedCase{"FirstLineKeepsItsTrailingBlanks", "NOTES \"abc   \ndef\"\n", "abc   \ndef", {}},
         QuotedCase{"EndsWithLineBreak", "NOTES \"one\n\"\nEND\n", "one\n", {"END"}},
         QuotedCase{"LineBeginningWithQuoteIsValue",
                    "NOTES \"one\n\"two\nthree\"\nEND\n",

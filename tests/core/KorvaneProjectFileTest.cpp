@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "AtomicFile.h"
+#include "KeywordCards.h"
 #include "KorvaneProject.h"
 #include "ProfileBlockStore.h"
 #include "ProjectFixture.h"
@@ -94,11 +95,12 @@ TEST_F(ProjectFileTest, UnregisteredAnalysesRoundTripByteForByte) {
 
   const std::string first = Written();
   EXPECT_NE(first.find("NUMCALCS             2\n"), std::string::npos);
-  EXPECT_NE(first.find("BRIDGESCOURCALC\nBRIDGESCOURNAME      \"Pier 2\"\n"
-                       "BRIDGESCOURGUID      0f0e0d0c-0b0a-4908-8706-050403020100\n"
-                       "D50                  0.820000\nTITLE                \"not the project title\"\n"
-                       "ENDBRIDGESCOURCALC\n"),
-            std::string::npos);
+  EXPECT_NE(
+      first.find("BRIDGESCOURCALC\nBRIDGESCOURNAME      \"Pier 2\"\n"
+                 "BRIDGESCOURGUID      0f0e0d0c-0b0a-4908-8706-050403020100\n"
+                 "D50                  0.820000\nTITLE                \"not the project title\"\n"
+                 "ENDBRIDGESCOURCALC\n"),
+      std::string::npos);
   EXPECT_NE(first.find("RIPRAPCALC\nRIPRAPNAME           \"Outlet apron\"\nCHANNELCALC\n"
                        "CHANNELNAME          \"embedded\"\nENDCHANNELCALC\n"
                        "RIPRAPD50            1.250000\nENDRIPRAPCALC\n"),
@@ -180,11 +182,13 @@ TEST_P(UnitsCardTest, AnyNonZeroIntegerSelectsSI) {
 INSTANTIATE_TEST_SUITE_P(Units, UnitsCardTest,
                          ::testing::Values(UnitsCase{"UNITS                1", true},
                                            UnitsCase{"UNITS -3", true}, UnitsCase{"units 0", false},
-                                           UnitsCase{"UNITS si", false}, UnitsCase{"UNITS", false}));
+                                           UnitsCase{"UNITS si", false},
+                                           UnitsCase{"UNITS", false}));
 
 TEST_F(ProjectFileTest, KeywordsMatchInAnyCaseAndCrLfReads) {
-  ASSERT_TRUE(ReadText("korvaneProject\r\nTitle \"Lower\"\r\nChannelCalc\r\nTESTNAME \"c\"\r\n"
-                       "endchannelcalc\r\nEndOfFile\r\n"));
+  ASSERT_TRUE(
+      ReadText("korvaneProject\r\nTitle \"Lower\"\r\nChannelCalc\r\nTESTNAME \"c\"\r\n"
+               "endchannelcalc\r\nEndOfFile\r\n"));
   EXPECT_EQ(EKorvaneProject::GetTitle(), "Lower");
   EXPECT_EQ(Names(), std::vector<std::string>{"c"});
 }
@@ -208,6 +212,16 @@ TEST_F(ProjectFileTest, TruncatedBlockIsIncomplete) {
   EXPECT_FALSE(ReadText("KORVANEPROJECT\nBRIDGESCOURCALC\nD50 1\nENDOFFILE"));
 }
 
+TEST_F(ProjectFileTest, OpeningClosesOnlyItsOwnStream) {
+  TestSupport::WriteWholeFile(m_dir.File("a.kvn"), "TITLE \"A\"\nENDOFFILE");
+  ScratchFile other;
+  ASSERT_TRUE(EKorvaneProject::OpenFile(m_dir.File("a.kvn")));
+  EXPECT_TRUE(KeywordCards::WriteTextLine("still open", other.get()));
+  EXPECT_EQ(other.Contents(), "still open\n");
+  EXPECT_EQ(std::fflush(stdout), 0);
+  EXPECT_FALSE(std::ferror(stdout));
+}
+
 TEST_F(ProjectFileTest, UnopenablePathChangesNothing) {
   EKorvaneProject::SetPath("/jobs/a.kvn");
   EXPECT_FALSE(EKorvaneProject::OpenFile(m_dir.File("missing.kvn")));
@@ -215,9 +229,10 @@ TEST_F(ProjectFileTest, UnopenablePathChangesNothing) {
 }
 
 TEST_F(ProjectFileTest, OpeningASecondProjectAppendsItsCalculators) {
-  TestSupport::WriteWholeFile(m_dir.File("a.kvn"),
-                              "TITLE \"A\"\nDESIGNER \"Ann\"\nUNITS 1\nCHANNELCALC\nENDCHANNELCALC\n"
-                              "ENDOFFILE");
+  TestSupport::WriteWholeFile(
+      m_dir.File("a.kvn"),
+      "TITLE \"A\"\nDESIGNER \"Ann\"\nUNITS 1\nCHANNELCALC\nENDCHANNELCALC\n"
+      "ENDOFFILE");
   TestSupport::WriteWholeFile(m_dir.File("b.txt"), "TITLE \"T\"\nENDOFFILE");
   TestSupport::WriteWholeFile(m_dir.File("C.KVN"),
                               "TITLE \"C\"\nUNITS 0\nWEIRCALC\nENDWEIRCALC\nENDOFFILE");
@@ -244,9 +259,10 @@ TEST_F(ProjectFileTest, ClassifiesOnlyTheProjectExtension) {
 }
 
 TEST_F(ProjectFileTest, DatabaseBlockNeverChangesTheProjectOrTheUsersSettings) {
-  ASSERT_TRUE(ReadText("TITLE \"Kept\"\nDATABASE\nPROFILE\nPROFILENAME \"Shared\"\nENDPROFILE\n"
-                       "SELECTEDPROFILE 3\nDEFAULTPROFILE 2\nDEFAULTUNITS 1\nUNITS 1\n"
-                       "TITLE \"inside\"\nENDDATABASE\nENDOFFILE"));
+  ASSERT_TRUE(
+      ReadText("TITLE \"Kept\"\nDATABASE\nPROFILE\nPROFILENAME \"Shared\"\nENDPROFILE\n"
+               "SELECTEDPROFILE 3\nDEFAULTPROFILE 2\nDEFAULTUNITS 1\nUNITS 1\n"
+               "TITLE \"inside\"\nENDDATABASE\nENDOFFILE"));
   EXPECT_EQ(EKorvaneProject::GetTitle(), "Kept");
   EXPECT_FALSE(EKorvaneProject::GetUnits());
   EXPECT_EQ(ProfileBlockStore::GetSelectedProfileIndex(), 0);
@@ -267,7 +283,8 @@ TEST_F(ProjectFileTest, SaveCreatesThePhotographsFolderBesideTheProject) {
 TEST_F(ProjectFileTest, PhotographsAreRelinkedAfterReadingAndOnlyForTheNewCalculators) {
   EKorvaneProject::AddCalc(CHANNEL);
   TestCalc(0)->m_photo = "/old/a.jpg";
-  ASSERT_TRUE(ReadText("WEIRCALC\nPHOTO \"/new/b.jpg\"\nENDWEIRCALC\nCURBCALC\nENDCURBCALC\nENDOFFILE"));
+  ASSERT_TRUE(
+      ReadText("WEIRCALC\nPHOTO \"/new/b.jpg\"\nENDWEIRCALC\nCURBCALC\nENDCURBCALC\nENDOFFILE"));
   EXPECT_TRUE(TestCalc(0)->m_relinkedPhotos.empty());
   // The weir's photograph was already read when it was relinked.
   EXPECT_EQ(TestCalc(1)->m_relinkedPhotos, std::vector<std::string>{"/new/b.jpg"});
@@ -314,8 +331,8 @@ TEST_F(ProjectFileTest, FullDiskLeavesThePreviousFileUntouched) {
     ::setrlimit(RLIMIT_FSIZE, &limit);
     TestSupport::MessageCollector messages;
     const bool saved = EKorvaneProject::SaveFile(path);
-    const bool reported = !messages.Messages().empty() &&
-                          messages.Messages()[0].text.find(path) != std::string::npos;
+    const bool reported =
+        !messages.Messages().empty() && messages.Messages()[0].text.find(path) != std::string::npos;
     ::_exit(!saved && reported ? 0 : 1);
   }
   int status = 0;
