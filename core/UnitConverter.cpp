@@ -52,7 +52,9 @@ constexpr double kAcreFootInCubicFeet = 43560.1742405;
 // Forces per area and per volume, density, power, mass: one U.S. customary unit in SI.
 constexpr double kPsfInNewtonsPerSquareMetre = 47.88;
 constexpr double kPcfInNewtonsPerCubicMetre = 157.087;
-constexpr double kPcfInKilonewtonsPerCubicMetre = 0.157087;
+// 157.087 / 1000 in double (0.15708699999999998, one unit in the last place below the double
+// 0.157087), as the tables have always held it.
+constexpr double kPcfInKilonewtonsPerCubicMetre = kPcfInNewtonsPerCubicMetre / kUnitsPerKilo;
 constexpr double kSlugPerCubicFootInKilogramsPerCubicMetre = 515.378818393;
 constexpr double kHorsepowerInWatts = 745.699871582;
 constexpr double kPoundInKilograms = 0.45359237;  // the avoirdupois pound, exact

@@ -117,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
 namespace {
 
 // One conversion: the value under the source label and the expected value under the
-// target label. The expected values are the unit tables' formulas, evaluated in the
-// order they are written; compared within 4 ulps.
+// target label. The expected values are the unit tables' formulas evaluated in the
+// order they are written, which the reference values depend on: compared exactly.
 struct ConversionCase {
   const char* from;
   const char* to;
@@ -130,7 +130,8 @@ void PrintTo(const ConversionCase& c, std::ostream* out) {
   *out << '"' << c.from << "\" -> \"" << c.to << "\" of " << c.value;
 }
 
-constexpr double kX = 2.5;
+// A value whose products show a change of the order of evaluation.
+constexpr double kX = 2.7;
 
 }  // namespace
 
@@ -138,7 +139,7 @@ class ConversionTest : public ::testing::TestWithParam<ConversionCase> {};
 
 TEST_P(ConversionTest, GivesTheTableValue) {
   const ConversionCase& c = GetParam();
-  EXPECT_DOUBLE_EQ(ConvertUnits(c.from, c.to, c.value), c.expected);
+  EXPECT_EQ(ConvertUnits(c.from, c.to, c.value), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -239,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"kN/m^2", "psf", kX, kX * 1000 / 47.88},
         ConversionCase{"N/m^2", "lb/ft^2", kX, kX / 47.88},
         ConversionCase{"N/m^3", "lb/ft^3", kX, kX / 157.087},
-        ConversionCase{"kN/m^3", "lb/ft^3", kX, kX / 0.157087},
+        ConversionCase{"kN/m^3", "lb/ft^3", kX, kX / 0.15708699999999998},
         ConversionCase{"w", "hp", kX, kX / 745.699871582},
         ConversionCase{"kw", "hp", kX, kX / 745.699871582 * 1000},
         ConversionCase{"kg/m^3", "slug/ft^3", kX, kX / 515.378818393},
