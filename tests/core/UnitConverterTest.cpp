@@ -116,222 +116,290 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// One conversion: the value under the source label and the expected value under the
-// target label. The expected values are the unit tables' formulas evaluated in the
-// order they are written, which the reference values depend on: compared exactly.
-struct ConversionCase {
+// One conversion of the unit tables as a formula of the value x, evaluated in the order
+// it is written, which the reference values depend on: compared exactly, at values
+// whose products show a change of that order.
+struct FormulaCase {
+  const char* from;
+  const char* to;
+  double (*formula)(double x);
+};
+
+void PrintTo(const FormulaCase& c, std::ostream* out) {
+  *out << '"' << c.from << "\" -> \"" << c.to << '"';
+}
+
+}  // namespace
+
+class ConversionFormulaTest : public ::testing::TestWithParam<FormulaCase> {};
+
+TEST_P(ConversionFormulaTest, FollowsTheTable) {
+  const FormulaCase& c = GetParam();
+  for (const double x : {13.7, 2.7, 0.37}) {
+    EXPECT_EQ(ConvertUnits(c.from, c.to, x), c.formula(x)) << "x = " << x;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SIToSI, ConversionFormulaTest,
+    ::testing::Values(
+        FormulaCase{"m", "mm", [](double x) { return x * 1000; }},
+        FormulaCase{"m/s", "m/hr", [](double x) { return x * 3600; }},
+        FormulaCase{"m/s", "mm", [](double x) { return x * 1000; }},
+        FormulaCase{"m/s", "mm/hr", [](double x) { return x * 3600 * 1000; }},
+        FormulaCase{"m/hr", "m/s", [](double x) { return x / 3600; }},
+        FormulaCase{"m/hr", "mm", [](double x) { return x * 1000; }},
+        FormulaCase{"m/hr", "mm/hr", [](double x) { return x * 1000; }},
+        FormulaCase{"mm", "m", [](double x) { return x / 1000; }},
+        FormulaCase{"cm", "m", [](double x) { return x / 100; }},
+        FormulaCase{"cm", "mm", [](double x) { return x * 10; }},
+        FormulaCase{"m^2", "ha", [](double x) { return x * 0.0001; }},
+        FormulaCase{"m2", "mm2", [](double x) { return x * 1000 * 1000; }},
+        FormulaCase{"hectares", "m^2", [](double x) { return x * 10000; }},
+        FormulaCase{"ha", "mm^2", [](double x) { return x * 10000 * 1000 * 1000; }},
+        FormulaCase{"mm^2", "m^2", [](double x) { return x / 1000 / 1000; }},
+        FormulaCase{"mm2", "hectares", [](double x) { return x * 0.0001 / 1000 / 1000; }},
+        FormulaCase{"m^3", "mm^3", [](double x) { return x * 1000 * 1000 * 1000; }},
+        FormulaCase{"mm3", "m3", [](double x) { return x / 1000 / 1000 / 1000; }},
+        FormulaCase{"kPa", "N/m^2", [](double x) { return x * 1000; }},
+        FormulaCase{"Pa", "kN/m^2", [](double x) { return x / 1000; }},
+        FormulaCase{"N/m^3", "kN/m^3", [](double x) { return x / 1000; }},
+        FormulaCase{"kN/m3", "N/m3", [](double x) { return x * 1000; }},
+        FormulaCase{"w", "kW", [](double x) { return x / 1000; }},
+        FormulaCase{"kW", "w", [](double x) { return x * 1000; }},
+        FormulaCase{"s", "min", [](double x) { return x / 60; }},
+        FormulaCase{"sec", "hr", [](double x) { return x / 3600; }},
+        FormulaCase{"seconds", "days", [](double x) { return x / 86400; }},
+        FormulaCase{"s", "years", [](double x) { return x / 31557600; }},
+        FormulaCase{"min", "s", [](double x) { return x * 60; }},
+        FormulaCase{"minutes", "hours", [](double x) { return x / 60; }},
+        FormulaCase{"min", "day", [](double x) { return x / 1440; }},
+        FormulaCase{"min", "yr", [](double x) { return x / 525960; }},
+        FormulaCase{"hr", "s", [](double x) { return x * 60 * 60; }},
+        FormulaCase{"hr", "min", [](double x) { return x * 60; }},
+        FormulaCase{"hours", "days", [](double x) { return x / 24; }},
+        FormulaCase{"hr", "year", [](double x) { return x / 8766; }},
+        FormulaCase{"days", "s", [](double x) { return x * 24 * 60 * 60; }},
+        FormulaCase{"day", "min", [](double x) { return x * 24 * 60; }},
+        FormulaCase{"days", "hr", [](double x) { return x * 24; }},
+        FormulaCase{"days", "years", [](double x) { return x / 365.25; }},
+        FormulaCase{"years", "s", [](double x) { return x * 365.25 * 24 * 60 * 60; }},
+        FormulaCase{"years", "min", [](double x) { return x * 365.25 * 24 * 60; }},
+        FormulaCase{"years", "hr", [](double x) { return x * 365.25 * 24; }},
+        FormulaCase{"yr", "days", [](double x) { return x * 365.25; }},
+        FormulaCase{"slope", "degrees", [](double x) { return std::atan(x) * 180 / kPi; }},
+        FormulaCase{"slope", "radians", [](double x) { return std::atan(x); }},
+        FormulaCase{"slope", "h:v", [](double x) { return 1 / x; }},
+        FormulaCase{"degrees", "slope", [](double x) { return std::tan(kPi * x / 180); }},
+        FormulaCase{"degree", "rad", [](double x) { return kPi * x / 180; }},
+        FormulaCase{"degrees", "h:v", [](double x) { return 1 / std::tan((kPi / 180) * x); }},
+        FormulaCase{"radians", "slope", [](double x) { return std::tan(x); }},
+        FormulaCase{"radian", "degrees", [](double x) { return x / kPi * 180; }},
+        FormulaCase{"rad", "h:v (1:_)", [](double x) { return 1 / std::tan(x); }},
+        FormulaCase{"hv", "slope", [](double x) { return 1 / x; }},
+        FormulaCase{"1:v", "degrees", [](double x) { return std::atan(1 / x) * 180 / kPi; }},
+        FormulaCase{"1:_", "radians", [](double x) { return std::atan(1 / x); }},
+        // Pairs that the table does not list keep the value.
+        FormulaCase{"mm/hr", "m/hr", [](double x) { return x; }},
+        FormulaCase{"m", "m", [](double x) { return x; }},
+        FormulaCase{"kg", "kg/m^3", [](double x) { return x; }}));
+
+INSTANTIATE_TEST_SUITE_P(
+    SIToUS, ConversionFormulaTest,
+    ::testing::Values(
+        FormulaCase{"m", "ft", [](double x) { return x / kFt; }},
+        FormulaCase{"m", "ft/s", [](double x) { return x / kFt; }},
+        FormulaCase{"m", "ft/hr", [](double x) { return x / kFt; }},
+        FormulaCase{"m", "in", [](double x) { return x / kFt * 12; }},
+        FormulaCase{"m", "in/hr", [](double x) { return x / kFt * 12; }},
+        FormulaCase{"m/s", "ft", [](double x) { return x / kFt; }},
+        FormulaCase{"m/s", "ft/s", [](double x) { return x / kFt; }},
+        FormulaCase{"m/s", "ft/hr", [](double x) { return x / kFt * 3600; }},
+        FormulaCase{"m/s", "in", [](double x) { return x / kFt * 12; }},
+        FormulaCase{"m/s", "in/hr", [](double x) { return x / kFt * 12; }},
+        FormulaCase{"m/hr", "ft", [](double x) { return x / kFt; }},
+        FormulaCase{"m/hr", "ft/hr", [](double x) { return x / kFt; }},
+        FormulaCase{"m/hr", "ft/s", [](double x) { return x / 1097.28; }},
+        FormulaCase{"m/hr", "in", [](double x) { return x / kFt * 12; }},
+        FormulaCase{"m/hr", "in/hr", [](double x) { return x / kFt * 12; }},
+        FormulaCase{"mm", "ft", [](double x) { return x / 1000 / kFt; }},
+        FormulaCase{"mm", "ft/s", [](double x) { return x / 1000 / kFt; }},
+        FormulaCase{"mm", "ft/hr", [](double x) { return x / 1000 / kFt; }},
+        FormulaCase{"mm", "in", [](double x) { return x / 25.4; }},
+        FormulaCase{"mm", "in/hr", [](double x) { return x / 25.4; }},
+        FormulaCase{"mm/hr", "ft", [](double x) { return x / 1000 / kFt; }},
+        FormulaCase{"mm/hr", "ft/s", [](double x) { return x / 1000 / kFt; }},
+        FormulaCase{"mm/hr", "ft/hr", [](double x) { return x / 1000 / kFt; }},
+        FormulaCase{"mm/hr", "in", [](double x) { return x / 25.4; }},
+        FormulaCase{"mm/hr", "in/hr", [](double x) { return x / 25.4; }},
+        FormulaCase{"cm", "ft", [](double x) { return x / 100 / kFt; }},
+        FormulaCase{"cm", "ft/s", [](double x) { return x / 100 / kFt; }},
+        FormulaCase{"cm", "ft/hr", [](double x) { return x / 100 / kFt; }},
+        FormulaCase{"cm", "in", [](double x) { return x / 2.54; }},
+        FormulaCase{"cm", "in/hr", [](double x) { return x / 2.54; }},
+        FormulaCase{"cms", "cfs", [](double x) { return x / kC3; }},
+        FormulaCase{"m^2", "ft^2", [](double x) { return x / 0.09290304; }},
+        FormulaCase{"m2", "in2", [](double x) { return x / 0.09290304 * 12 * 12; }},
+        FormulaCase{"m^2", "ac", [](double x) { return x / 4046.87260987; }},
+        FormulaCase{"ha", "ft^2", [](double x) { return x * 107639.104167; }},
+        FormulaCase{"ha", "in^2", [](double x) { return x * 15500031.0001; }},
+        FormulaCase{"hectares", "acres", [](double x) { return x / 0.4046856; }},
+        FormulaCase{"mm^2", "ft2", [](double x) { return x / 1000 / 1000 / 0.09290304; }},
+        FormulaCase{"mm^2", "in^2", [](double x) { return x / 645.16; }},
+        FormulaCase{"mm2", "acre", [](double x) { return x / 1000 / 1000 / 4046.87260987; }},
+        FormulaCase{"m^3", "ac-ft", [](double x) { return x / 1233.486771488376; }},
+        FormulaCase{"m3", "ft3", [](double x) { return x / kC3; }},
+        FormulaCase{"mm^3", "acft", [](double x) { return x / 1233486771488.376; }},
+        FormulaCase{"mm3", "ft^3", [](double x) { return x / 1000000000 / kC3; }},
+        FormulaCase{"kN/m^2", "psf", [](double x) { return x * 1000 / 47.88; }},
+        FormulaCase{"N/m^2", "lb/ft^2", [](double x) { return x / 47.88; }},
+        FormulaCase{"N/m^3", "lb/ft^3", [](double x) { return x / 157.087; }},
+        FormulaCase{"kN/m^3", "lb/ft^3", [](double x) { return x / 0.15708699999999998; }},
+        FormulaCase{"w", "hp", [](double x) { return x / 745.699871582; }},
+        FormulaCase{"kw", "hp", [](double x) { return x / 745.699871582 * 1000; }},
+        FormulaCase{"kg/m^3", "slug/ft^3", [](double x) { return x / 515.378818393; }},
+        FormulaCase{"mweir", "eweir", [](double x) { return x * 1.81172981809; }},
+        FormulaCase{"Celsius", "Farenheit", [](double x) { return x * 9 / 5 + 32; }},
+        FormulaCase{"kg", "lb", [](double x) { return x / 0.45359237; }},
+        // Flows written as volumes per second convert to the flow counterparts.
+        FormulaCase{"m3/s", "cfs", [](double x) { return x / kC3; }},
+        FormulaCase{"cms", "ft^3/s", [](double x) { return x / kC3; }},
+        // Pairs that the table does not list keep the value.
+        FormulaCase{"m", "m^3/s/m", [](double x) { return x; }},
+        FormulaCase{"kN/m^3", "psf", [](double x) { return x; }}));
+
+INSTANTIATE_TEST_SUITE_P(
+    USToSI, ConversionFormulaTest,
+    ::testing::Values(
+        FormulaCase{"ft", "m", [](double x) { return x * kFt; }},
+        FormulaCase{"ft", "m/s", [](double x) { return x * kFt; }},
+        FormulaCase{"ft", "m/hr", [](double x) { return x * kFt; }},
+        FormulaCase{"ft", "mm", [](double x) { return x * kFt * 1000; }},
+        FormulaCase{"ft", "mm/hr", [](double x) { return x * kFt * 1000; }},
+        FormulaCase{"ft/s", "m", [](double x) { return x * kFt; }},
+        FormulaCase{"ft/s", "m/s", [](double x) { return x * kFt; }},
+        FormulaCase{"ft/s", "m/hr", [](double x) { return x * kFt * 3600; }},
+        FormulaCase{"ft/s", "mm", [](double x) { return x * kFt * 1000; }},
+        FormulaCase{"ft/s", "mm/hr", [](double x) { return x * kFt * 1000 * 60 * 60; }},
+        FormulaCase{"ft/hr", "m", [](double x) { return x * kFt; }},
+        FormulaCase{"ft/hr", "m/hr", [](double x) { return x * kFt; }},
+        FormulaCase{"ft/hr", "m/s", [](double x) { return x * kFt / 3600; }},
+        FormulaCase{"ft/hr", "mm", [](double x) { return x * kFt * 1000; }},
+        FormulaCase{"ft/hr", "mm/hr", [](double x) { return x * kFt * 1000; }},
+        FormulaCase{"in", "m", [](double x) { return x / 12 * kFt; }},
+        FormulaCase{"in", "m/s", [](double x) { return x / 12 * kFt; }},
+        FormulaCase{"in", "m/hr", [](double x) { return x / 12 * kFt; }},
+        FormulaCase{"in", "mm", [](double x) { return x * 25.4; }},
+        FormulaCase{"in", "mm/hr", [](double x) { return x * 25.4; }},
+        FormulaCase{"in", "cm", [](double x) { return x * 2.54; }},
+        FormulaCase{"in/hr", "m", [](double x) { return x / 12 * kFt; }},
+        FormulaCase{"in/hr", "m/s", [](double x) { return x / 12 * kFt; }},
+        FormulaCase{"in/hr", "m/hr", [](double x) { return x / 12 * kFt; }},
+        FormulaCase{"in/hr", "mm", [](double x) { return x * 25.4; }},
+        FormulaCase{"in/hr", "mm/hr", [](double x) { return x * 25.4; }},
+        FormulaCase{"in/hr", "cm", [](double x) { return x * 2.54; }},
+        FormulaCase{"cfs", "cms", [](double x) { return x * kFt * kFt * kFt; }},
+        FormulaCase{"ft^2", "m^2", [](double x) { return x * kFt * kFt; }},
+        FormulaCase{"ft2", "ha", [](double x) { return x / 107639.104167; }},
+        FormulaCase{"cfs/ft", "mm^2", [](double x) { return x * kFt * kFt * 1000 * 1000; }},
+        FormulaCase{"in^2", "m^2", [](double x) { return x / 144 * kFt * kFt; }},
+        FormulaCase{"in2", "hectares", [](double x) { return x / 15500031.0001; }},
+        FormulaCase{"in^2", "mm^2", [](double x) { return x * 25.4 * 25.4; }},
+        FormulaCase{"acres", "m^2", [](double x) { return x * 4046.87260987; }},
+        FormulaCase{"acres", "hectares", [](double x) { return x * 0.4046856; }},
+        FormulaCase{"acre", "mm2", [](double x) { return x * 1000 * 1000 * 4046.87260987; }},
+        FormulaCase{"ac-ft", "m^3", [](double x) { return x * 4046.87260987 * kFt; }},
+        FormulaCase{"acft", "mm^3",
+                    [](double x) { return x * 4046.87260987 * kFt * 1000 * 1000 * 1000; }},
+        FormulaCase{"ft^3", "m^3", [](double x) { return x * kFt * kFt * kFt; }},
+        FormulaCase{"ft3", "mm3",
+                    [](double x) { return x * kFt * kFt * kFt * 1000 * 1000 * 1000; }},
+        FormulaCase{"psf", "kPa", [](double x) { return x * 47.88 / 1000; }},
+        FormulaCase{"lb/ft2", "N/m2", [](double x) { return x * 47.88; }},
+        FormulaCase{"pcf", "N/m^3", [](double x) { return x * 157.087; }},
+        FormulaCase{"lb/ft^3", "kN/m^3", [](double x) { return x * 0.15708699999999998; }},
+        FormulaCase{"slug/ft3", "kg/m3", [](double x) { return x * 515.378818393; }},
+        FormulaCase{"hp", "w", [](double x) { return x * 745.699871582; }},
+        FormulaCase{"hp", "kW", [](double x) { return x * 745.699871582 / 1000; }},
+        FormulaCase{"englishWeir", "metricWeir", [](double x) { return x / 1.81172981809; }},
+        FormulaCase{"Farenheit", "Celsius", [](double x) { return (x - 32) * 5 / 9; }},
+        FormulaCase{"º F", "º C", [](double x) { return (x - 32) * 5 / 9; }},
+        FormulaCase{"lb", "kg", [](double x) { return x * 0.45359237; }},
+        // Flows written as volumes per second convert to the flow counterparts.
+        FormulaCase{"ft3/s", "cms", [](double x) { return x * kFt * kFt * kFt; }},
+        FormulaCase{"cfs", "m^3/s", [](double x) { return x * kFt * kFt * kFt; }},
+        // Pairs that the table does not list keep the value; "m^3/s/m" is no SI label.
+        FormulaCase{"ft", "cm", [](double x) { return x; }},
+        FormulaCase{"m^3/s/m", "m", [](double x) { return x; }},
+        FormulaCase{"ft/ft", "m/m", [](double x) { return x; }}));
+
+INSTANTIATE_TEST_SUITE_P(
+    USToUS, ConversionFormulaTest,
+    ::testing::Values(FormulaCase{"ft", "in", [](double x) { return x * 12; }},
+                      FormulaCase{"ft/s", "ft/hr", [](double x) { return x * 3600; }},
+                      FormulaCase{"ft/s", "in", [](double x) { return x * 12; }},
+                      FormulaCase{"ft/s", "in/hr", [](double x) { return x * 12 * 3600; }},
+                      FormulaCase{"ft/hr", "ft/s", [](double x) { return x / 3600; }},
+                      FormulaCase{"ft/hr", "in", [](double x) { return x * 12; }},
+                      FormulaCase{"ft/hr", "in/hr", [](double x) { return x * 12; }},
+                      FormulaCase{"in", "ft", [](double x) { return x / 12; }},
+                      FormulaCase{"in", "ft/s", [](double x) { return x / 12; }},
+                      FormulaCase{"in", "ft/hr", [](double x) { return x / 12; }},
+                      FormulaCase{"in/hr", "ft", [](double x) { return x / 12; }},
+                      FormulaCase{"in/hr", "ft/s", [](double x) { return x / 12; }},
+                      FormulaCase{"in/hr", "ft/hr", [](double x) { return x / 12; }},
+                      FormulaCase{"ft^2", "in^2", [](double x) { return x * 12 * 12; }},
+                      FormulaCase{"ft2", "acres", [](double x) { return x * 0.0000229568411; }},
+                      FormulaCase{"in^2", "ft^2", [](double x) { return x / 144; }},
+                      FormulaCase{"in2", "ac", [](double x) { return x / 144 * 0.0000229568411; }},
+                      FormulaCase{"acres", "in^2", [](double x) { return x * 43560 * 12 * 12; }},
+                      FormulaCase{"ft^3", "ac-ft", [](double x) { return x / 43560.1742405; }},
+                      FormulaCase{"acres", "ft^2", [](double x) { return x * 43560; }},
+                      FormulaCase{"ac-ft", "ft^3", [](double x) { return x * 43560.1742405; }},
+                      // Pairs that the table does not list keep the value.
+                      FormulaCase{"in", "in/hr", [](double x) { return x; }},
+                      FormulaCase{"psf", "pcf", [](double x) { return x; }}));
+
+namespace {
+
+// The reference values of the unit tables, compared exactly.
+struct ValueCase {
   const char* from;
   const char* to;
   double value;
   double expected;
 };
 
-void PrintTo(const ConversionCase& c, std::ostream* out) {
+void PrintTo(const ValueCase& c, std::ostream* out) {
   *out << '"' << c.from << "\" -> \"" << c.to << "\" of " << c.value;
 }
 
-// A value whose products show a change of the order of evaluation.
-constexpr double kX = 2.7;
-
 }  // namespace
 
-class ConversionTest : public ::testing::TestWithParam<ConversionCase> {};
+class ConversionValueTest : public ::testing::TestWithParam<ValueCase> {};
 
-TEST_P(ConversionTest, GivesTheTableValue) {
-  const ConversionCase& c = GetParam();
+TEST_P(ConversionValueTest, GivesTheReferenceValue) {
+  const ValueCase& c = GetParam();
   EXPECT_EQ(ConvertUnits(c.from, c.to, c.value), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SIToSI, ConversionTest,
+    References, ConversionValueTest,
     ::testing::Values(
-        ConversionCase{"m", "mm", kX, kX * 1000}, ConversionCase{"m/s", "m/hr", kX, kX * 3600},
-        ConversionCase{"m/s", "mm", kX, kX * 1000},
-        ConversionCase{"m/s", "mm/hr", kX, kX * 3600 * 1000},
-        ConversionCase{"m/hr", "m/s", kX, kX / 3600}, ConversionCase{"m/hr", "mm", kX, kX * 1000},
-        ConversionCase{"m/hr", "mm/hr", kX, kX * 1000}, ConversionCase{"mm", "m", kX, kX / 1000},
-        ConversionCase{"cm", "m", kX, kX / 100}, ConversionCase{"cm", "mm", kX, kX * 10},
-        ConversionCase{"m^2", "ha", kX, kX * 0.0001},
-        ConversionCase{"m2", "mm2", kX, kX * 1000 * 1000},
-        ConversionCase{"hectares", "m^2", kX, kX * 10000},
-        ConversionCase{"ha", "mm^2", kX, kX * 10000 * 1000 * 1000},
-        ConversionCase{"mm^2", "m^2", kX, kX / 1000 / 1000},
-        ConversionCase{"mm2", "hectares", kX, kX * 0.0001 / 1000 / 1000},
-        ConversionCase{"m^3", "mm^3", kX, kX * 1000 * 1000 * 1000},
-        ConversionCase{"mm3", "m3", kX, kX / 1000 / 1000 / 1000},
-        ConversionCase{"kPa", "N/m^2", kX, kX * 1000},
-        ConversionCase{"Pa", "kN/m^2", kX, kX / 1000},
-        ConversionCase{"N/m^3", "kN/m^3", kX, kX / 1000},
-        ConversionCase{"kN/m3", "N/m3", kX, kX * 1000}, ConversionCase{"w", "kW", kX, kX / 1000},
-        ConversionCase{"kW", "w", kX, kX * 1000}, ConversionCase{"s", "min", kX, kX / 60},
-        ConversionCase{"sec", "hr", kX, kX / 3600},
-        ConversionCase{"seconds", "days", kX, kX / 86400},
-        ConversionCase{"s", "years", kX, kX / 31557600}, ConversionCase{"min", "s", kX, kX * 60},
-        ConversionCase{"minutes", "hours", kX, kX / 60},
-        ConversionCase{"min", "day", kX, kX / 1440}, ConversionCase{"min", "yr", kX, kX / 525960},
-        ConversionCase{"hr", "s", kX, kX * 60 * 60}, ConversionCase{"hr", "min", 2, 120},
-        ConversionCase{"hours", "days", kX, kX / 24}, ConversionCase{"hr", "year", kX, kX / 8766},
-        ConversionCase{"days", "s", kX, kX * 24 * 60 * 60},
-        ConversionCase{"day", "min", kX, kX * 24 * 60}, ConversionCase{"days", "hr", kX, kX * 24},
-        ConversionCase{"days", "years", kX, kX / 365.25},
-        ConversionCase{"years", "s", kX, kX * 365.25 * 24 * 60 * 60},
-        ConversionCase{"years", "min", kX, kX * 365.25 * 24 * 60},
-        ConversionCase{"years", "hr", 1, 8766}, ConversionCase{"yr", "days", kX, kX * 365.25},
-        ConversionCase{"slope", "degrees", 0.5, std::atan(0.5) * 180 / kPi},
-        ConversionCase{"slope", "radians", 0.5, std::atan(0.5)},
-        ConversionCase{"slope", "h:v", 0.5, 2},
-        ConversionCase{"degrees", "slope", 45, std::tan(kPi * 45 / 180)},
-        ConversionCase{"degree", "rad", 30, kPi * 30 / 180},
-        ConversionCase{"degrees", "h:v", 30, 1 / std::tan((kPi / 180) * 30)},
-        ConversionCase{"radians", "slope", 0.5, std::tan(0.5)},
-        ConversionCase{"radian", "degrees", 0.5, 0.5 / kPi * 180},
-        ConversionCase{"rad", "h:v (1:_)", 0.5, 1 / std::tan(0.5)},
-        ConversionCase{"radians", "h:v", 0, 0}, ConversionCase{"hv", "slope", 4, 0.25},
-        ConversionCase{"1:v", "degrees", 2, std::atan(1.0 / 2) * 180 / kPi},
-        ConversionCase{"1:_", "radians", 2, std::atan(1.0 / 2)},
-        // Pairs that the table does not list keep the value.
-        ConversionCase{"m", "cm", 1, 1}, ConversionCase{"hrs", "min", 2, 2},
-        ConversionCase{"mm/hr", "m/hr", kX, kX}, ConversionCase{"m", "m", kX, kX},
-        ConversionCase{"kg", "kg/m^3", kX, kX}));
-
-INSTANTIATE_TEST_SUITE_P(
-    SIToUS, ConversionTest,
-    ::testing::Values(
-        ConversionCase{"m", "ft", 0.3048, 1}, ConversionCase{"M", "FT", 0.3048, 1},
-        ConversionCase{"m", "ft", kX, kX / kFt}, ConversionCase{"m", "ft/s", kX, kX / kFt},
-        ConversionCase{"m", "ft/hr", kX, kX / kFt}, ConversionCase{"m", "in", kX, kX / kFt * 12},
-        ConversionCase{"m", "in/hr", kX, kX / kFt * 12}, ConversionCase{"m/s", "ft", kX, kX / kFt},
-        ConversionCase{"m/s", "ft/s", kX, kX / kFt},
-        ConversionCase{"m/s", "ft/hr", kX, kX / kFt * 3600},
-        ConversionCase{"m/s", "in", kX, kX / kFt * 12},
-        ConversionCase{"m/s", "in/hr", kX, kX / kFt * 12},
-        ConversionCase{"m/hr", "ft", kX, kX / kFt}, ConversionCase{"m/hr", "ft/hr", kX, kX / kFt},
-        ConversionCase{"m/hr", "ft/s", kX, kX / 1097.28},
-        ConversionCase{"m/hr", "in", kX, kX / kFt * 12},
-        ConversionCase{"m/hr", "in/hr", kX, kX / kFt * 12},
-        ConversionCase{"mm", "ft", kX, kX / 1000 / kFt},
-        ConversionCase{"mm", "ft/s", kX, kX / 1000 / kFt},
-        ConversionCase{"mm", "ft/hr", kX, kX / 1000 / kFt},
-        ConversionCase{"mm", "in", kX, kX / 25.4}, ConversionCase{"mm", "in/hr", kX, kX / 25.4},
-        ConversionCase{"mm/hr", "ft", kX, kX / 1000 / kFt},
-        ConversionCase{"mm/hr", "ft/s", kX, kX / 1000 / kFt},
-        ConversionCase{"mm/hr", "ft/hr", kX, kX / 1000 / kFt},
-        ConversionCase{"mm/hr", "in", kX, kX / 25.4},
-        ConversionCase{"mm/hr", "in/hr", kX, kX / 25.4},
-        ConversionCase{"cm", "ft", kX, kX / 100 / kFt},
-        ConversionCase{"cm", "ft/s", kX, kX / 100 / kFt},
-        ConversionCase{"cm", "ft/hr", kX, kX / 100 / kFt},
-        ConversionCase{"cm", "in", kX, kX / 2.54}, ConversionCase{"cm", "in/hr", kX, kX / 2.54},
-        ConversionCase{"cms", "cfs", 1, 1 / kC3}, ConversionCase{"cms", "cfs", kX, kX / kC3},
-        ConversionCase{"m^2", "ft^2", kX, kX / 0.09290304},
-        ConversionCase{"m2", "in2", kX, kX / 0.09290304 * 12 * 12},
-        ConversionCase{"m^2", "acres", 4046.87260987, 1},
-        ConversionCase{"m^2", "ac", kX, kX / 4046.87260987},
-        ConversionCase{"ha", "ft^2", kX, kX * 107639.104167},
-        ConversionCase{"ha", "in^2", kX, kX * 15500031.0001},
-        ConversionCase{"hectares", "acres", kX, kX / 0.4046856},
-        ConversionCase{"mm^2", "ft2", kX, kX / 1000 / 1000 / 0.09290304},
-        ConversionCase{"mm^2", "in^2", kX, kX / 645.16},
-        ConversionCase{"mm2", "acre", kX, kX / 1000 / 1000 / 4046.87260987},
-        ConversionCase{"m^3", "ac-ft", kX, kX / 1233.486771488376},
-        ConversionCase{"m3", "ft3", kX, kX / kC3},
-        ConversionCase{"mm^3", "acft", kX, kX / 1233486771488.376},
-        ConversionCase{"mm3", "ft^3", kX, kX / 1000000000 / kC3},
-        ConversionCase{"kN/m^2", "psf", kX, kX * 1000 / 47.88},
-        ConversionCase{"N/m^2", "lb/ft^2", kX, kX / 47.88},
-        ConversionCase{"N/m^3", "lb/ft^3", kX, kX / 157.087},
-        ConversionCase{"kN/m^3", "lb/ft^3", kX, kX / 0.15708699999999998},
-        ConversionCase{"w", "hp", kX, kX / 745.699871582},
-        ConversionCase{"kw", "hp", kX, kX / 745.699871582 * 1000},
-        ConversionCase{"kg/m^3", "slug/ft^3", kX, kX / 515.378818393},
-        ConversionCase{"mweir", "eweir", kX, kX * 1.81172981809},
-        ConversionCase{"C", "F", 100, 212}, ConversionCase{"ºC", "ºF", 0, 32},
-        ConversionCase{"Celsius", "Farenheit", kX, kX * 9 / 5 + 32},
-        ConversionCase{"kg", "lb", kX, kX / 0.45359237},
-        // Flows written as volumes per second convert to the flow counterparts.
-        ConversionCase{"m3/s", "cfs", kX, kX / kC3}, ConversionCase{"cms", "ft^3/s", kX, kX / kC3},
-        // Pairs that the table does not list keep the value.
-        ConversionCase{"m", "m^3/s/m", kX, kX}, ConversionCase{"kN/m^3", "psf", kX, kX}));
-
-INSTANTIATE_TEST_SUITE_P(
-    USToSI, ConversionTest,
-    ::testing::Values(
-        ConversionCase{"ft", "m", 1, 0.3048}, ConversionCase{"FT", "M", 1, 0.3048},
-        ConversionCase{"ft", "m/s", kX, kX* kFt}, ConversionCase{"ft", "m/hr", kX, kX* kFt},
-        ConversionCase{"ft", "mm", kX, kX* kFt * 1000},
-        ConversionCase{"ft", "mm/hr", kX, kX* kFt * 1000}, ConversionCase{"ft/s", "m", kX, kX* kFt},
-        ConversionCase{"ft/s", "m/s", kX, kX* kFt},
-        ConversionCase{"ft/s", "m/hr", kX, kX* kFt * 3600},
-        ConversionCase{"ft/s", "mm", kX, kX* kFt * 1000},
-        ConversionCase{"ft/s", "mm/hr", kX, kX* kFt * 1000 * 60 * 60},
-        ConversionCase{"ft/hr", "m", kX, kX* kFt}, ConversionCase{"ft/hr", "m/hr", kX, kX* kFt},
-        ConversionCase{"ft/hr", "m/s", kX, kX* kFt / 3600},
-        ConversionCase{"ft/hr", "mm", kX, kX* kFt * 1000},
-        ConversionCase{"ft/hr", "mm/hr", kX, kX* kFt * 1000},
-        ConversionCase{"in", "m", kX, kX / 12 * kFt},
-        ConversionCase{"in", "m/s", kX, kX / 12 * kFt},
-        ConversionCase{"in", "m/hr", kX, kX / 12 * kFt}, ConversionCase{"in", "mm", kX, kX * 25.4},
-        ConversionCase{"in", "mm/hr", kX, kX * 25.4}, ConversionCase{"in", "cm", kX, kX * 2.54},
-        ConversionCase{"in/hr", "m", kX, kX / 12 * kFt},
-        ConversionCase{"in/hr", "m/s", kX, kX / 12 * kFt},
-        ConversionCase{"in/hr", "m/hr", kX, kX / 12 * kFt},
-        ConversionCase{"in/hr", "mm", kX, kX * 25.4},
-        ConversionCase{"in/hr", "mm/hr", kX, kX * 25.4},
-        ConversionCase{"in/hr", "cm", kX, kX * 2.54},
-        ConversionCase{"cfs", "cms", 1, 0.3048 * 0.3048 * 0.3048},
-        ConversionCase{"cfs", "cms", kX, kX* kFt* kFt* kFt},
-        ConversionCase{"ft^2", "m^2", kX, kX* kFt* kFt},
-        ConversionCase{"ft2", "ha", kX, kX / 107639.104167},
-        ConversionCase{"cfs/ft", "mm^2", kX, kX* kFt* kFt * 1000 * 1000},
-        ConversionCase{"in^2", "m^2", kX, kX / 144 * kFt* kFt},
-        ConversionCase{"in2", "hectares", kX, kX / 15500031.0001},
-        ConversionCase{"in^2", "mm^2", kX, kX * 25.4 * 25.4},
-        ConversionCase{"acres", "m^2", 1, 4046.87260987},
-        ConversionCase{"acres", "hectares", 1, 0.4046856},
-        ConversionCase{"acre", "mm2", kX, kX * 1000 * 1000 * 4046.87260987},
-        ConversionCase{"ac-ft", "m^3", kX, kX * 4046.87260987 * kFt},
-        ConversionCase{"acft", "mm^3", kX, kX * 4046.87260987 * kFt * 1000 * 1000 * 1000},
-        ConversionCase{"ft^3", "m^3", kX, kX* kFt* kFt* kFt},
-        ConversionCase{"ft3", "mm3", kX, kX* kFt* kFt* kFt * 1000 * 1000 * 1000},
-        ConversionCase{"psf", "kPa", kX, kX * 47.88 / 1000},
-        ConversionCase{"lb/ft2", "N/m2", kX, kX * 47.88},
-        ConversionCase{"pcf", "N/m^3", kX, kX * 157.087},
-        ConversionCase{"lb/ft^3", "kN/m^3", 1, 0.15708699999999998},
-        ConversionCase{"slug/ft3", "kg/m3", kX, kX * 515.378818393},
-        ConversionCase{"hp", "w", kX, kX * 745.699871582},
-        ConversionCase{"hp", "kW", kX, kX * 745.699871582 / 1000},
-        ConversionCase{"englishWeir", "metricWeir", kX, kX / 1.81172981809},
-        ConversionCase{"Farenheit", "Celsius", 212, 100},
-        ConversionCase{"º F", "º C", kX, (kX - 32) * 5 / 9},
-        ConversionCase{"lb", "kg", kX, kX * 0.45359237},
-        // Flows written as volumes per second convert to the flow counterparts.
-        ConversionCase{"ft3/s", "cms", kX, kX* kFt* kFt* kFt},
-        ConversionCase{"cfs", "m^3/s", kX, kX* kFt* kFt* kFt},
-        // Pairs that the table does not list keep the value; "m^3/s/m" is no SI label.
-        ConversionCase{"acres", "m^3", 1, 1}, ConversionCase{"ft", "cm", kX, kX},
-        ConversionCase{"m^3/s/m", "m", kX, kX}, ConversionCase{"ft/ft", "m/m", kX, kX}));
-
-INSTANTIATE_TEST_SUITE_P(
-    USToUS, ConversionTest,
-    ::testing::Values(
-        ConversionCase{"ft", "in", kX, kX * 12}, ConversionCase{"ft/s", "ft/hr", kX, kX * 3600},
-        ConversionCase{"ft/s", "in", kX, kX * 12},
-        ConversionCase{"ft/s", "in/hr", kX, kX * 12 * 3600},
-        ConversionCase{"ft/hr", "ft/s", kX, kX / 3600}, ConversionCase{"ft/hr", "in", kX, kX * 12},
-        ConversionCase{"ft/hr", "in/hr", kX, kX * 12}, ConversionCase{"in", "ft", kX, kX / 12},
-        ConversionCase{"in", "ft/s", kX, kX / 12}, ConversionCase{"in", "ft/hr", kX, kX / 12},
-        ConversionCase{"in/hr", "ft", kX, kX / 12}, ConversionCase{"in/hr", "ft/s", kX, kX / 12},
-        ConversionCase{"in/hr", "ft/hr", kX, kX / 12},
-        ConversionCase{"ft^2", "in^2", kX, kX * 12 * 12},
-        ConversionCase{"ft2", "acres", kX, kX * 0.0000229568411},
-        ConversionCase{"in^2", "ft^2", kX, kX / 144},
-        ConversionCase{"in2", "ac", kX, kX / 144 * 0.0000229568411},
-        ConversionCase{"acres", "ft^2", 1, 43560},
-        ConversionCase{"acres", "in^2", kX, kX * 43560 * 12 * 12},
-        ConversionCase{"ac-ft", "ft^3", 1, 43560.1742405},
-        ConversionCase{"ft^3", "ac-ft", kX, kX / 43560.1742405},
-        // Pairs that the table does not list keep the value.
-        ConversionCase{"in", "in/hr", kX, kX}, ConversionCase{"psf", "pcf", kX, kX}));
+        ValueCase{"hr", "min", 2, 120}, ValueCase{"years", "hr", 1, 8766},
+        ValueCase{"radians", "h:v", 0, 0}, ValueCase{"m", "cm", 1, 1},
+        ValueCase{"hrs", "min", 2, 2}, ValueCase{"m", "ft", 0.3048, 1},
+        ValueCase{"M", "FT", 0.3048, 1}, ValueCase{"cms", "cfs", 1, 1 / kC3},
+        ValueCase{"m^2", "acres", 4046.87260987, 1}, ValueCase{"C", "F", 100, 212},
+        ValueCase{"ºC", "ºF", 0, 32}, ValueCase{"ft", "m", 1, 0.3048},
+        ValueCase{"FT", "M", 1, 0.3048}, ValueCase{"cfs", "cms", 1, 0.3048 * 0.3048 * 0.3048},
+        ValueCase{"acres", "m^2", 1, 4046.87260987}, ValueCase{"acres", "hectares", 1, 0.4046856},
+        ValueCase{"lb/ft^3", "kN/m^3", 1, 0.15708699999999998},
+        ValueCase{"Farenheit", "Celsius", 212, 100}, ValueCase{"acres", "m^3", 1, 1},
+        ValueCase{"acres", "ft^2", 1, 43560}, ValueCase{"ac-ft", "ft^3", 1, 43560.1742405},
+        ValueCase{"degrees", "slope", 45, std::tan(kPi * 45 / 180)},
+        // A blank makes an unknown label, whose value is kept.
+        ValueCase{" ft", "m", 2, 2}, ValueCase{"ft", " m", 2, 2}));
 
 // Labels are UTF-8: the "º" of the temperature labels is U+00BA, the two bytes 302 272
 // (octal), in this file as in the converter; the single Windows-1252 byte 272 is not
@@ -349,12 +417,6 @@ TEST(UnitConverterTest, TablesTakeTheTargetIndexBeforeTheSource) {
   EXPECT_DOUBLE_EQ(ConvertSIToUS(0.3048, kUSFoot, kSIMetre), 1);
   EXPECT_DOUBLE_EQ(ConvertUSToSI(1, kSIMetre, kUSFoot), 0.3048);
   EXPECT_DOUBLE_EQ(ConvertUSToUS(1, kUSInch, kUSFoot), 12);
-}
-
-TEST(UnitConverterTest, CubicFootIsTheFootCubedInDouble) {
-  EXPECT_EQ(ConvertUnits("cfs", "cms", 1), 0.3048 * 0.3048 * 0.3048);
-  EXPECT_EQ(ConvertUnits("cfs", "cms", 1), kC3);
-  EXPECT_EQ(ConvertUnits("cms", "cfs", 1), 1 / kC3);
 }
 
 // The factor of kN/m^3 to lb/ft^3 was once a million too small; 1 lb/ft^3 is
