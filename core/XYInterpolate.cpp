@@ -5,6 +5,28 @@
 #include <cstddef>
 
 namespace XYInterpolate {
+namespace {
+
+// The index i of the segment from point i - 1 to point i that a lookup at x uses, in
+// a table of 2 or more points: an end segment when extrapolating beyond the table,
+// else the first segment whose end is not below x.
+std::size_t FindSegment(const std::vector<double>& xs, double x, bool extrapolate) {
+  const std::size_t last = xs.size() - 1;
+  if (extrapolate && x < xs[0]) {
+    return 1;
+  }
+  if (extrapolate && x > xs[last]) {
+    return last;
+  }
+  for (std::size_t i = 1; i <= last; ++i) {
+    if (x <= xs[i]) {
+      return i;
+    }
+  }
+  return 1;  // only an x that compares unordered (NaN) finds none
+}
+
+}  // namespace
 
 EXYInterpolate::EXYInterpolate(bool logX, bool logY) : m_logX(logX), m_logY(logY) {}
 
@@ -56,20 +78,7 @@ bool EXYInterpolate::Interpolate(double x, double* y, bool extrapolate) const {
     }
   }
 
-  // The segment from point i - 1 to point i: an end segment when extrapolating beyond
-  // the table, else the first whose end is not below x (the first one when none is,
-  // which only an x that compares unordered can cause).
-  std::size_t i = 1;
-  if (extrapolate && x > m_x[n - 1]) {
-    i = n - 1;
-  } else if (!(extrapolate && x < m_x[0])) {
-    while (i < n - 1 && !(x <= m_x[i])) {
-      ++i;
-    }
-    if (!(x <= m_x[i])) {
-      i = 1;
-    }
-  }
+  const std::size_t i = FindSegment(m_x, x, extrapolate);
   const double xa = m_x[i - 1];
   const double xb = m_x[i];
   const double ya = m_y[i - 1];
@@ -79,16 +88,16 @@ bool EXYInterpolate::Interpolate(double x, double* y, bool extrapolate) const {
   if (xb == xa) {
     // A step in the chart: no slope to follow.
     result = x <= xa ? ya : yb;
-  } else if (!m_logX && !m_logY) {
+  } else if (!m_logX && !m_logY) {  // straight line through both points
     const double slope = (yb - ya) / (xb - xa);
     result = ya + slope * (x - xa);
-  } else if (m_logX && !m_logY) {
+  } else if (m_logX && !m_logY) {  // straight in log10(x)
     result =
         ya + (std::log10(x) - std::log10(xa)) * ((yb - ya) / (std::log10(xb) - std::log10(xa)));
-  } else if (!m_logX) {
+  } else if (!m_logX) {  // straight in log10(y)
     result =
         std::pow(10.0, std::log10(ya) + (std::log10(yb) - std::log10(ya)) / (xb - xa) * (x - xa));
-  } else {
+  } else {  // straight in log10(x) and log10(y)
     result = std::pow(10.0, std::log10(ya) + (std::log10(x) - std::log10(xa)) *
                                                  ((std::log10(yb) - std::log10(ya)) /
                                                   (std::log10(xb) - std::log10(xa))));
