@@ -98,11 +98,9 @@ bool EKorvaneProject::IsCalcAvailable(int index) {
 }
 
 int EKorvaneProject::CountCalcsOfType(int typeId) {
-  int count = 0;
-  for (const auto& calc : State().calcs) {
-    count += IsAvailableOfType(*calc, typeId) ? 1 : 0;
-  }
-  return count;
+  std::vector<EZovCalcs*> calcs;
+  GetCalcsOfType(calcs, typeId);
+  return static_cast<int>(calcs.size());
 }
 
 int EKorvaneProject::FindCalcOfType(int n, int typeId) {
@@ -127,10 +125,10 @@ bool EKorvaneProject::GetCalcsOfType(std::vector<EZovCalcs*>& calcs, int typeId)
 
 int EKorvaneProject::FillCalcChoiceList(std::vector<std::string>& choices, int typeId) {
   choices = {"<Define Local Data>", "<Create New>"};
-  for (const auto& calc : State().calcs) {
-    if (IsAvailableOfType(*calc, typeId)) {
-      choices.push_back(calc->GetName());
-    }
+  std::vector<EZovCalcs*> calcs;
+  GetCalcsOfType(calcs, typeId);
+  for (const EZovCalcs* calc : calcs) {
+    choices.push_back(calc->GetName());
   }
   return static_cast<int>(choices.size());
 }
