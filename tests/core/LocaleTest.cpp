@@ -9,6 +9,7 @@
 #include <string>
 
 #include "KeywordCards.h"
+#include "NumberFormat.h"
 #include "TestSupport.h"
 #include "TextHelpers.h"
 
@@ -65,4 +66,10 @@ TEST_F(CommaDecimalLocale, CardsAreReadWithAPoint) {
   EXPECT_EQ(value, 2.25);
   // A comma is not a decimal separator in a file.
   EXPECT_EQ(TextHelpers::ParseLeadingDouble("0,5"), 0.0);
+}
+
+TEST_F(CommaDecimalLocale, FormattedNumbersKeepAPoint) {
+  EXPECT_EQ(FormatFloatText(1.25, -1, 15, 0), "1.25");
+  EXPECT_EQ(FormatFloatText(1e-6, -1, 15, 0), "1.0e-006");
+  EXPECT_EQ(NextAutoFillText("0.5", "0.25"), "0.75");
 }

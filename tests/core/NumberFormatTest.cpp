@@ -1,0 +1,65 @@
+#include "NumberFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct FormatCase {
+  const char* name;
+  double value;
+  int precision;
+  int digits;
+  int flags;
+  std::string expected;
+};
+
+struct FillCase {
+  std::string last;
+  std::string previous;
+  std::string expected;
+};
+
+}  // namespace
+
+TEST(NumberFormatTest, FormatFloatTextGivesTheDocumentedTexts) {
+  const std::vector<FormatCase> cases = {
+      {"zero", 0.0, -1, 15, 0, "0.0"},
+      {"one and a half", 1.5, -1, 15, 0, "1.5"},
+      {"hundred", 100.0, -1, 15, 0, "100.0"},
+      {"one third, 13 decimals", 1.0 / 3.0, -1, 15, 0, "0.3333333333333"},
+      {"two thirds rounds up", 2.0 / 3.0, -1, 15, 0, "0.6666666666667"},
+      {"one millionth", 1e-6, -1, 15, 0, "1.0e-006"},
+      {"smallest fixed", 0.00001, -1, 15, 0, "0.00001"},
+      {"largest fixed", 999999999999.0, -1, 15, 0, "999999999999.0"},
+      {"ten to the twelfth", 1e12, -1, 15, 0, "1.0e+012"},
+      {"single third", 1.0 / 3.0, -1, 8, kFormatSinglePrecision, "0.333333"},
+      {"single five integer digits", 12345.6789, -1, 8, kFormatSinglePrecision, "12345.68"},
+      {"fixed precision keeps zeros", 1.5, 2, 15, 0, "1.50"},
+      {"precision as maximum", 1.54321, 1, 15, kFormatMaxPrecision, "1.5"},
+      {"padded to the budget", 1.5, -1, 15, kFormatPadLeft, "            1.5"},
+      {"precision 800 is automatic", 1.5, 800, 15, 0, "1.5"},
+      // Hand checks: a negative value loses the sign's place in the budget; the
+      // maximum does not add decimals the value lacks; exponents keep a digit.
+      {"negative", -2.25, -1, 15, 0, "-2.25"},
+      {"maximum above the automatic decimals", 2.5, 4, 15, kFormatMaxPrecision, "2.5"},
+      {"exponent with precision", 12345.0, 2, 15, kFormatExponent, "1.23e+004"},
+      {"large exponent", -3.5e125, -1, 15, 0, "-3.5e+125"},
+  };
+  for (const FormatCase& c : cases) {
+    EXPECT_EQ(FormatFloatText(c.value, c.precision, c.digits, c.flags), c.expected) << c.name;
+  }
+}
+
+TEST(NumberFormatTest, NextAutoFillTextContinuesNumberSeries) {
+  const std::vector<FillCase> cases = {
+      {"2", "1", "3.0"}, {"2", "0", "4.0"}, {"-1", "1", "-3.0"},   {"B", "A", "A"},
+      {"", "5", "5"},    {"7", "", ""},     {"0.3", "0.1", "0.5"},
+  };
+  for (const FillCase& c : cases) {
+    EXPECT_EQ(NextAutoFillText(c.last, c.previous), c.expected)
+        << "last \"" << c.last << "\", previous \"" << c.previous << "\"";
+  }
+}
