@@ -40,7 +40,7 @@ EKnownDischarge::EKnownDischarge() : EDischargeCalc(kKnownDischarge) {
 }
 
 std::unique_ptr<EDischargeCalc> EKnownDischarge::Clone() const {
-  return std::unique_ptr<EDischargeCalc>(new EKnownDischarge(*this));
+  return std::make_unique<EKnownDischarge>(*this);
 }
 
 bool EKnownDischarge::Validate() const {

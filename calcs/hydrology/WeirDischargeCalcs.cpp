@@ -22,15 +22,16 @@ int EWeirDischargeCalcs::SetWeirType(int weirType) {
 }
 
 bool EWeirDischargeCalcs::SyncToWeirCalc() {
-  m_weirCalc.SetWeirType(m_weirType);
-  m_weirCalc.SetCoeff(m_weirCoeff);
+  m_weirCalc.SetWeirTypeKeepingCoeff(m_weirType, m_weirCoeff);
   m_weirCalc.SetLength(m_weirLength);
   return true;
 }
 
 bool EWeirDischargeCalcs::SyncFromWeirCalc() {
   SetWeirType(m_weirCalc.GetWeirType());
-  m_weirCoeff = m_weirCalc.GetCoeff();
+  if (m_weirCalc.GetCoeff() != 0.0) {
+    m_weirCoeff = m_weirCalc.GetCoeff();
+  }
   m_weirLength = m_weirCalc.GetLength();
   return true;
 }

@@ -21,6 +21,7 @@ class EWeirDischargeCalcs : public EDischargeCalc {
   // Stores the type; types 0-5 also take their table coefficient. Returns the type.
   int SetWeirType(int weirType);
   // Type, then coefficient and length, into the embedded calculator.
+  // In both directions a coefficient of 0 gives way to the type's table value.
   bool SyncToWeirCalc();
   // The embedded calculator's type, coefficient and length back into the structure.
   bool SyncFromWeirCalc();

@@ -327,6 +327,14 @@ TEST(DischargeCalcTest, WeirKeepsItsEmbeddedCalculatorInStep) {
   EXPECT_EQ(weir.m_weirType, 1);
   EXPECT_EQ(weir.m_weirCoeff, 3.0);
   EXPECT_EQ(weir.m_weirLength, 8.0);
+  // A coefficient of 0 gives way to the type's table value on the way in and out.
+  weir.m_weirCoeff = 0.0;
+  weir.SyncToWeirCalc();
+  EXPECT_EQ(weir.m_weirCalc.GetCoeff(), 3.367);
+  weir.m_weirCalc.SetWeirType(0);
+  weir.m_weirCalc.SetCoeff(0.0);
+  weir.SyncFromWeirCalc();
+  EXPECT_EQ(weir.m_weirCoeff, 3.1);
   EXPECT_EQ(weir.SetWeirType(4), 4);
   EXPECT_EQ(weir.m_weirCoeff, 1.035);
   weir.SetWeirType(6);

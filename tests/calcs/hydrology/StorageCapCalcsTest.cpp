@@ -50,6 +50,23 @@ std::string BodyOf(const std::string& written) {
   return written.substr(opening.size());
 }
 
+// The check with messages shows exactly the message (none when it is null) in a
+// warning; without messages it gives the same answer and shows nothing.
+void ExpectCheck(const EStorageCapCalcs& storage, const char* message) {
+  MessageCollector messages;
+  EXPECT_EQ(storage.CheckInput(true), message == nullptr);
+  if (message == nullptr) {
+    EXPECT_TRUE(messages.Messages().empty());
+  } else {
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, message);
+    EXPECT_EQ(messages.Messages()[0].type,
+              ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+  }
+  EXPECT_EQ(storage.CheckInput(false), message == nullptr);
+  EXPECT_LE(messages.Messages().size(), 1u) << "no message without showMessages";
+}
+
 // The 200 ft x 200 ft basin, 10 ft deep with side slope 1, at 21 points.
 TEST(StorageCapCalcsTest, KnownGeometryReferenceBasin) {
   const std::vector<double> expected = {0.0000, 0.4614, 0.9275, 1.3982, 1.8736, 2.3538, 2.8387,
@@ -156,19 +173,7 @@ TEST(StorageCapCalcsTest, GeometryCheckNamesWhatIsMissing) {
       {5, 5, 5, nullptr},
   };
   for (const Case& c : cases) {
-    const EStorageCapCalcs storage = GeometryBasin(c.length, c.width, c.depth, -1.0, 5);
-    MessageCollector messages;
-    EXPECT_EQ(storage.CheckInput(true), c.message == nullptr);
-    if (c.message == nullptr) {
-      EXPECT_TRUE(messages.Messages().empty());
-      continue;
-    }
-    ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].text, c.message);
-    EXPECT_EQ(messages.Messages()[0].type,
-              ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
-    EXPECT_FALSE(storage.CheckInput(false));
-    EXPECT_EQ(messages.Messages().size(), 1u) << "no message without showMessages";
+    ExpectCheck(GeometryBasin(c.length, c.width, c.depth, -1.0, 5), c.message);
   }
 }
 
@@ -196,14 +201,7 @@ TEST(StorageCapCalcsTest, TableCheckNamesWhatIsMissing) {
     EStorageCapCalcs storage;
     storage.m_storageType = c.type;
     SetTable(c.type == 0 ? storage.m_xyVolume : storage.m_xyArea, c.x, c.y);
-    MessageCollector messages;
-    EXPECT_EQ(storage.CheckInput(true), c.message == nullptr);
-    if (c.message == nullptr) {
-      EXPECT_TRUE(messages.Messages().empty());
-      continue;
-    }
-    ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].text, c.message);
+    ExpectCheck(storage, c.message);
   }
   EStorageCapCalcs dem;
   dem.m_storageType = StorageCapCalcs::kDem;
