@@ -88,10 +88,6 @@ bool WriteCurveValues(const char* keyword, const std::vector<double>& curve, std
 
 }  // namespace
 
-void EKnownGeometryCalcs::Clear() {
-  *this = EKnownGeometryCalcs();
-}
-
 bool EKnownGeometryCalcs::ReadFromFile(std::FILE* in) {
   KeywordCards::Card card;
   while (KeywordCards::ReadCard(in, card)) {

@@ -29,7 +29,6 @@ class EKnownGeometryCalcs {
   EKnownGeometryCalcs(const EKnownGeometryCalcs&) = default;
   EKnownGeometryCalcs& operator=(const EKnownGeometryCalcs&) = default;
 
-  void Clear();
   // The geometry needs no computation of its own.
   virtual bool Compute() { return true; }
   // Reads from the line after STORKNOWNGEOM: true at its end line (ENDSTORKNOWNGEOM, or
