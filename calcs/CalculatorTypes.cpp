@@ -1,6 +1,22 @@
+#include <memory>
+
 #include "CalculatorRegistry.h"
+#include "channel/WeirCalcs.h"
+
+namespace {
+
+// Attaches the factory of a calculator class to its kind.
+template <typename Calc>
+void RegisterFactory(int typeId) {
+  ZovCalcs::CalculatorTypeEntry entry = *ZovCalcs::FindCalculatorType(typeId);
+  entry.factory = [] { return std::make_unique<Calc>(); };
+  ZovCalcs::RegisterCalculatorType(entry);
+}
+
+}  // namespace
 
 // Each calculator adds its entry here as it joins the program.
 void RegisterCalculatorTypes() {
   ZovCalcs::ClearCalculatorTypes();
+  RegisterFactory<WeirCalcs::EWeirCalcs>(ZovCalcs::WEIR);
 }

@@ -1,0 +1,238 @@
+#include "WeirCalcs.h"
+
+#include <cmath>
+
+#include "KeywordCards.h"
+#include "KeywordTables.h"
+#include "MessageReporter.h"
+#include "TextHelpers.h"
+
+namespace WeirCalcs {
+namespace {
+
+// Codes of the weir keyword table, in its order.
+enum WeirCode : unsigned {
+  kWeirName,
+  kWeirNotes,
+  kCoefficient,
+  kWeirLength,
+  kWeirTypeCard,
+  kWeirFlow,
+  kWeirHead,
+  kWeirGuid,
+  kEndWeirCalc,
+};
+static_assert(kEndWeirCalc + 1 == KeywordTables::kWeirKeywordOtherCode,
+              "the codes follow the weir keyword table");
+
+struct WeirTypeRecord {
+  const char* name;
+  double defaultCoeff;  // 0: the type has no table coefficient
+  bool usesLength;
+};
+
+// Coefficients of the U.S. customary weir equations: sharp-crested rectangular and
+// Cipolletti weirs (Q = C L H^1.5) and triangular V-notch weirs of the given notch angle
+// (Q = C H^2.5).
+constexpr WeirTypeRecord kWeirTypes[kNumWeirTypes] = {
+    {"Rectangular", 3.1, true},
+    {"Cipolletti", 3.367, true},
+    {"V-notch - 90 degrees", 2.5, false},
+    {"V-notch - 60 degrees", 1.443, false},
+    {"V-notch - 45 degrees", 1.035, false},
+    {"V-notch - 22.5 degrees", 0.497, false},
+    {"User-defined V-notch weir", 0.0, false},
+};
+
+bool IsWeirType(int weirType) {
+  return weirType >= 0 && weirType < kNumWeirTypes;
+}
+
+// Magnitudes below the base's tolerance count as zero; exactly the tolerance does not.
+bool CountsAsZero(double value) {
+  return std::fabs(value) < ZovCalcs::EZovCalcs::GetTolerance();
+}
+
+constexpr int kSolveForFlow = 0;
+constexpr int kSolveForHead = 1;
+
+}  // namespace
+
+std::string WeirTypeName(int weirType) {
+  return IsWeirType(weirType) ? kWeirTypes[weirType].name : std::string();
+}
+
+bool DefaultWeirCoeff(int weirType, double& coeff) {
+  if (!IsWeirType(weirType) || kWeirTypes[weirType].defaultCoeff == 0.0) {
+    return false;
+  }
+  coeff = kWeirTypes[weirType].defaultCoeff;
+  return true;
+}
+
+bool WeirTypeUsesLength(int weirType) {
+  return IsWeirType(weirType) && kWeirTypes[weirType].usesLength;
+}
+
+EWeirCalcs::EWeirCalcs() : EZovCalcs(ZovCalcs::WEIR) {
+  Init();
+}
+
+void EWeirCalcs::Init() {
+  m_coeff = 0.0;
+  m_length = 0.0;
+  m_weirType = kRectangular;
+  m_name = "Weir Analysis";
+}
+
+std::unique_ptr<ZovCalcs::EZovCalcs> EWeirCalcs::Clone() const {
+  return std::make_unique<EWeirCalcs>(*this);
+}
+
+void EWeirCalcs::SetWeirType(int weirType) {
+  m_weirType = weirType;
+  DefaultWeirCoeff(weirType, m_coeff);
+}
+
+void EWeirCalcs::SetWeirTypeKeepingCoeff(int weirType, double coeff) {
+  SetWeirType(weirType);
+  if (coeff != 0.0) {
+    m_coeff = coeff;
+  }
+}
+
+bool EWeirCalcs::Compute() {
+  return Calculate(false);
+}
+
+bool EWeirCalcs::Calculate(bool quiet) {
+  if (!IsWeirType(m_weirType) || (m_solveFor != kSolveForFlow && m_solveFor != kSolveForHead)) {
+    return false;
+  }
+  const std::string refusal = NegativeInputMessage();
+  if (!refusal.empty()) {
+    if (!quiet) {
+      ZovCalcs::ShowMessageBox(refusal,
+                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+    }
+    (m_solveFor == kSolveForFlow ? m_flow : m_head) = 0.0;
+    return false;
+  }
+  return WeirTypeUsesLength(m_weirType) ? SolveWithLength() : SolveVNotch();
+}
+
+std::string EWeirCalcs::NegativeInputMessage() const {
+  if (m_solveFor == kSolveForFlow && m_head < 0.0) {
+    return "Please enter a non-negative head";
+  }
+  if (m_solveFor == kSolveForHead && m_flow < 0.0) {
+    return "Please enter a non-negative flow";
+  }
+  if (m_coeff < 0.0) {
+    return "Please enter a non-negative weir coefficient";
+  }
+  if (WeirTypeUsesLength(m_weirType) && m_length < 0.0) {
+    return "Please enter a non-negative weir length";
+  }
+  return std::string();
+}
+
+// Rectangular and Cipolletti weirs, Q = C L H^1.5.
+//   head H (ft) or flow Q (cfs), crest length L (ft), coefficient C  ->  Q (cfs) or H (ft)
+// A head or coefficient of zero fails and clears the head; for the head, so do a zero
+// flow or length. A zero length with a head gives Q = 0.
+bool EWeirCalcs::SolveWithLength() {
+  if (m_solveFor == kSolveForFlow) {
+    if (CountsAsZero(m_head) || CountsAsZero(m_coeff)) {
+      m_head = 0.0;
+      return false;
+    }
+    m_flow = std::pow(m_head, 1.5) * (m_length * m_coeff);  // Q = C L H^1.5
+    return true;
+  }
+  if (CountsAsZero(m_flow) || CountsAsZero(m_coeff) || CountsAsZero(m_length)) {
+    m_head = 0.0;
+    return false;
+  }
+  m_head = std::pow(m_flow / (m_length * m_coeff), 2.0 / 3.0);  // H = (Q / (C L))^(2/3)
+  return true;
+}
+
+// V-notch weirs, Q = C H^2.5; the crest length does not enter.
+//   head H (ft) or flow Q (cfs), coefficient C  ->  Q (cfs) or H (ft)
+// For the flow, a zero head or coefficient fails and clears the flow; for the head, a
+// zero flow or coefficient fails and clears the head.
+bool EWeirCalcs::SolveVNotch() {
+  if (m_solveFor == kSolveForFlow) {
+    if (CountsAsZero(m_head) || CountsAsZero(m_coeff)) {
+      m_flow = 0.0;
+      return false;
+    }
+    m_flow = std::pow(m_head, 2.5) * m_coeff;  // Q = C H^2.5
+    return true;
+  }
+  if (CountsAsZero(m_flow) || CountsAsZero(m_coeff)) {
+    m_head = 0.0;
+    return false;
+  }
+  m_head = std::pow(m_flow / m_coeff, 0.4);  // H = (Q / C)^(1/2.5)
+  return true;
+}
+
+bool EWeirCalcs::WriteToFile(std::FILE* out) const {
+  using namespace KeywordCards;
+  bool ok = WriteText("\nWEIRCALC\n", out);
+  ok = WriteStringCard("WEIRNAME", m_name, out) && ok;
+  ok = WriteStringCard("WEIRNOTES", m_notes, out) && ok;
+  ok = WriteDoubleCard("COEFFICIENT", m_coeff, out) && ok;
+  ok = WriteDoubleCard("WEIRLENGTH", m_length, out) && ok;
+  ok = WriteIntCard("WEIRTYPE", m_weirType, out) && ok;
+  ok = WriteDoubleCard("WEIRFLOW", m_flow, out) && ok;
+  ok = WriteDoubleCard("WEIRHEAD", m_head, out) && ok;
+  ok = WriteCard("WEIRGUID", GetGuidText(), out) && ok;
+  return WriteTextLine("ENDWEIRCALC", out) && ok;
+}
+
+bool EWeirCalcs::ReadFromFile(std::FILE* in) {
+  KeywordCards::Card card;
+  bool complete = false;
+  while (!complete && KeywordCards::ReadCard(in, card)) {
+    switch (KeywordTables::MapWeirKeyword(card.keyword)) {
+      case kWeirName:
+        m_name = KeywordCards::ReadQuotedValue(card.value, in);
+        break;
+      case kWeirNotes:
+        m_notes = KeywordCards::ReadQuotedValue(card.value, in);
+        break;
+      case kCoefficient:
+        m_coeff = TextHelpers::ParseLeadingDouble(card.firstWord);
+        break;
+      case kWeirLength:
+        m_length = TextHelpers::ParseLeadingDouble(card.firstWord);
+        break;
+      case kWeirTypeCard:
+        m_weirType = TextHelpers::ParseLeadingInt(card.firstWord);
+        break;
+      case kWeirFlow:
+        m_flow = TextHelpers::ParseLeadingDouble(card.firstWord);
+        break;
+      case kWeirHead:
+        m_head = TextHelpers::ParseLeadingDouble(card.firstWord);
+        break;
+      case kWeirGuid:
+        SetGuidText(card.firstWord);
+        break;
+      case kEndWeirCalc:
+        complete = true;
+        break;
+      default:
+        break;
+    }
+  }
+  // The coefficient card comes before the type card: a stored coefficient stays, one
+  // of 0 (or none) takes the type's table value.
+  SetWeirTypeKeepingCoeff(m_weirType, m_coeff);
+  return complete;
+}
+
+}  // namespace WeirCalcs

@@ -1,0 +1,76 @@
+// The weir calculator: one weir of seven kinds (rectangular, Cipolletti, four V-notch
+// angles and a user-defined V-notch), solved for the flow from a head or for the head
+// from a flow. It is a plain value object, also embedded by value in the detention
+// basin's weir outflow and in the riprap calculator. Values are U.S. customary: flow
+// in cfs, head and crest length in ft, the coefficient in the form that gives cfs from
+// lengths in ft.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "ZovCalcs.h"
+
+namespace WeirCalcs {
+
+// Weir type codes, in the order of the type list.
+enum WeirType : int {
+  kRectangular = 0,
+  kCipolletti = 1,
+  kVNotch90 = 2,
+  kVNotch60 = 3,
+  kVNotch45 = 4,
+  kVNotch22_5 = 5,
+  kUserVNotch = 6,
+};
+inline constexpr int kNumWeirTypes = 7;
+
+// The name of a weir type as the type list and the report show it; empty outside 0-6.
+std::string WeirTypeName(int weirType);
+
+// The table coefficient of a type 0-5; false (coeff untouched) for 6 and any other code.
+bool DefaultWeirCoeff(int weirType, double& coeff);
+
+// Whether the type's equation uses the crest length (rectangular and Cipolletti).
+bool WeirTypeUsesLength(int weirType);
+
+class EWeirCalcs : public ZovCalcs::EZovCalcs {
+ public:
+  EWeirCalcs();
+
+  bool Compute() override;
+  bool WriteToFile(std::FILE* out) const override;
+  bool ReadFromFile(std::FILE* in) override;
+  std::unique_ptr<ZovCalcs::EZovCalcs> Clone() const override;
+
+  // Solves for the flow (solve-for 0) or the head (solve-for 1). False, and no power is
+  // taken, for a type or selector outside its range, an input that counts as zero, or a
+  // negative input; a negative input is refused with a message unless quiet.
+  virtual bool Calculate(bool quiet);
+
+  double GetCoeff() const { return m_coeff; }
+  void SetCoeff(double coeff) { m_coeff = coeff; }
+  double GetLength() const { return m_length; }
+  void SetLength(double length) { m_length = length; }
+  int GetWeirType() const { return m_weirType; }
+  // Stores the code unchecked; a type 0-5 also takes its table coefficient.
+  void SetWeirType(int weirType);
+  // The type with a coefficient that was stored with it: a coefficient of 0 gives way
+  // to the type's table value, any other is kept. Used wherever a stored weir is taken
+  // in (a block read, a copy from another analysis or into a dialog).
+  void SetWeirTypeKeepingCoeff(int weirType, double coeff);
+
+ private:
+  void Init();
+  // The first negative input that the selected equation uses: its message, or empty.
+  std::string NegativeInputMessage() const;
+  bool SolveWithLength();
+  bool SolveVNotch();
+
+  double m_coeff = 0.0;
+  double m_length = 0.0;
+  int m_weirType = kRectangular;
+};
+
+}  // namespace WeirCalcs

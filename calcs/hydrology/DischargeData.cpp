@@ -1,0 +1,304 @@
+#include "DischargeData.h"
+
+#include <algorithm>
+#include <string>
+
+#include "KeywordCards.h"
+#include "KeywordTables.h"
+#include "KnownDischarge.h"
+#include "Outlet.h"
+#include "Riser.h"
+#include "StandPipe.h"
+#include "TextHelpers.h"
+#include "WeirDischargeCalcs.h"
+
+namespace DischargeCalcs {
+namespace {
+
+// Codes of the discharge-data keyword table, in its order.
+enum DischargeDataCode : unsigned {
+  kCalcs,
+  kDataBaseElev,
+  kXYElev,
+  kXYDischarge,
+  kKnown,
+  kWeir,
+  kOutletBlock,
+  kStandPipeBlock,
+  kRiserBlock,
+  kEndDischargeData,
+};
+static_assert(kEndDischargeData + 1 == KeywordTables::kDischargeDataKeywordOtherCode,
+              "the codes follow the discharge-data keyword table");
+
+// A structure with its defaults for a block keyword's code; null for other codes.
+std::unique_ptr<EDischargeCalc> MakeStructure(unsigned code) {
+  switch (code) {
+    case kKnown:
+      return std::make_unique<EKnownDischarge>();
+    case kWeir:
+      return std::make_unique<EWeirDischargeCalcs>();
+    case kOutletBlock:
+      return std::make_unique<EOutlet>();
+    case kStandPipeBlock:
+      return std::make_unique<EStandPipe>();
+    case kRiserBlock:
+      return std::make_unique<ERiser>();
+    default:
+      return nullptr;
+  }
+}
+
+EKnownDischarge* AsKnownDischarge(EDischargeCalc* calc) {
+  return calc != nullptr && calc->m_dischargeType == kKnownDischarge
+             ? dynamic_cast<EKnownDischarge*>(calc)
+             : nullptr;
+}
+
+}  // namespace
+
+EDischargeData::EDischargeData() {
+  m_xyDischarge.SetName("Discharge");
+  m_xyDischarge.SetXName("Number");
+  m_xyDischarge.SetXUnits("ft");
+  m_xyDischarge.SetXConvert("m");
+  m_xyDischarge.SetYName("Discharge");
+  m_xyDischarge.SetYUnits("cfs");
+  m_xyDischarge.SetYConvert("cms");
+  m_xyDischarge.SetIncremental(false);
+  m_xyDischarge.SetMin(2);
+  m_xyDischarge.SetEnableMin(true);
+  m_xyDischarge.SetEnableMax(false);
+  m_xyDischarge.SetEnableX(false);
+}
+
+EDischargeData::EDischargeData(const EDischargeData& other)
+    : m_xyElevation(other.m_xyElevation), m_xyDischarge(other.m_xyDischarge) {
+  *this = other;
+}
+
+EDischargeData& EDischargeData::operator=(const EDischargeData& other) {
+  if (this == &other) {
+    return *this;
+  }
+  m_xyElevation = other.m_xyElevation;
+  m_xyDischarge = other.m_xyDischarge;
+  m_baseElevation = other.m_baseElevation;
+  m_calcs.clear();
+  for (const auto& calc : other.m_calcs) {
+    AppendCalc(calc->Clone());
+  }
+  return *this;
+}
+
+int EDischargeData::GetDischargeType(int index) const {
+  const EDischargeCalc* calc = GetCalc(index);
+  return calc != nullptr ? calc->m_dischargeType : -1;
+}
+
+EDischargeCalc* EDischargeData::GetCalc(int index) const {
+  return index >= 0 && index < GetNumCalcs() ? m_calcs[index].get() : nullptr;
+}
+
+int EDischargeData::GetCurrentIndex() {
+  if (m_currentIndex >= GetNumCalcs()) {
+    m_currentIndex = -1;
+  }
+  return m_currentIndex;
+}
+
+void EDischargeData::SetCurrentIndex(int index) {
+  if (index >= -1 && index < GetNumCalcs()) {
+    m_currentIndex = index;
+  }
+}
+
+EDischargeCalc* EDischargeData::GetCurrentCalc() {
+  return GetCalc(GetCurrentIndex());
+}
+
+int EDischargeData::AppendCalc(std::unique_ptr<EDischargeCalc> calc) {
+  m_calcs.push_back(std::move(calc));
+  m_currentIndex = GetNumCalcs() - 1;
+  return m_currentIndex;
+}
+
+int EDischargeData::AddStandPipe() {
+  return AppendCalc(std::make_unique<EStandPipe>());
+}
+
+int EDischargeData::AddRiser() {
+  return AppendCalc(std::make_unique<ERiser>());
+}
+
+void EDischargeData::RemoveCalc(int index) {
+  if (index >= 0 && index < GetNumCalcs()) {
+    m_calcs.erase(m_calcs.begin() + index);
+  }
+}
+
+void EDischargeData::RemoveCurrentCalc() {
+  if (m_currentIndex >= 0) {
+    RemoveCalc(m_currentIndex);
+  }
+}
+
+void EDischargeData::SetBaseElevation(double baseElevation) {
+  m_baseElevation = baseElevation;
+  for (const auto& calc : m_calcs) {
+    calc->m_baseElevation = baseElevation;
+  }
+}
+
+bool EDischargeData::CopyStorageElevations(int index) {
+  EKnownDischarge* known = AsKnownDischarge(GetCalc(index));
+  if (known == nullptr) {
+    return false;
+  }
+  known->m_xyStorageElevation = m_xyElevation;
+  known->m_numPoints = m_xyElevation.GetNumPoints();
+  known->m_xyKnownDischarge.SetNumPoints(known->m_numPoints);
+  for (int k = 0; k < known->m_numPoints; ++k) {
+    known->m_xyKnownDischarge.SetXValue(k, m_xyElevation.GetYValue(k));
+  }
+  return true;
+}
+
+bool EDischargeData::UpdateStorageElevations() {
+  for (int i = 0; i < GetNumCalcs(); ++i) {
+    const EKnownDischarge* known = AsKnownDischarge(GetCalc(i));
+    if (known != nullptr && known->m_useStorageElevations) {
+      CopyStorageElevations(i);
+    }
+  }
+  return true;
+}
+
+bool EDischargeData::SetupKnownDischarges() {
+  for (const auto& calc : m_calcs) {
+    EKnownDischarge* known = AsKnownDischarge(calc.get());
+    if (known == nullptr) {
+      continue;
+    }
+    XYSeries::EXYSeries& table = known->m_xyKnownDischarge;
+    table.SetViewXOnly(known->m_useStorageElevations);
+    if (known->m_useStorageElevations) {
+      const XYSeries::EXYSeries& storage = known->m_xyStorageElevation;
+      std::string units(storage.GetXUnitsLength(), ' ');
+      storage.GetXUnits(units);
+      table.SetXUnits(units);
+      std::vector<double> elevations(storage.GetYSize());
+      storage.GetYValues(elevations);
+      table.SetXValues(elevations);
+    }
+  }
+  return true;
+}
+
+bool EDischargeData::Validate() const {
+  for (const auto& calc : m_calcs) {
+    if (!calc->Validate()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// At each elevation E_i (ft) of the basin: Q_i = sum over the structures of their
+// discharge at E_i (cfs), in list order.
+bool EDischargeData::ComputeDischargeCurve(bool /*quiet*/) {
+  m_xyDischarge.Clear();
+  const int count = std::min(m_xyElevation.GetNumPoints(), m_xyElevation.GetYSize());
+  for (int i = 0; i < count; ++i) {
+    const double elevation = m_xyElevation.GetYValue(i);
+    double discharge = 0.0;
+    for (int s = 0; s < GetNumCalcs(); ++s) {
+      const EKnownDischarge* known = AsKnownDischarge(GetCalc(s));
+      if (known != nullptr && known->m_useStorageElevations &&
+          !known->m_xyStorageElevation.IsDefined()) {
+        CopyStorageElevations(s);
+      }
+      discharge += m_calcs[s]->GetDischarge(elevation);
+    }
+    m_xyDischarge.AddPoint(0.0, discharge, "");
+  }
+  return true;
+}
+
+bool EDischargeData::WriteToFile(std::FILE* out) const {
+  using namespace KeywordCards;
+  bool ok = WriteTextLine("DISCHARGE", out);
+  ok = WriteDoubleCard("BASEELEV", m_baseElevation, out) && ok;
+  ok = WriteIntCard("CALCS", GetNumCalcs(), out) && ok;
+  for (const auto& calc : m_calcs) {
+    ok = calc->WriteToFile(out) && ok;
+  }
+  ok = WriteTextLine("XYELEV", out) && ok;
+  ok = m_xyElevation.WriteToFile(out) && ok;
+  ok = WriteTextLine("XYDISCHARGE", out) && ok;
+  ok = m_xyDischarge.WriteToFile(out) && ok;
+  return WriteTextLine("ENDDISCHARGEDATA", out) && ok;
+}
+
+bool EDischargeData::ReadFromFile(std::FILE* in) {
+  int linesTaken = 0;
+  KeywordCards::Card card;
+  while (KeywordCards::ReadCard(in, card)) {
+    switch (KeywordTables::MapDischargeDataKeyword(card.keyword)) {
+      case kCalcs: {
+        const int count = TextHelpers::ParseLeadingInt(card.firstWord);
+        if (count < 0) {
+          return false;
+        }
+        if (count > linesTaken) {
+          const int run = count - linesTaken;
+          linesTaken = count;
+          if (!ReadStructureRun(run, in)) {
+            return false;
+          }
+        }
+        break;
+      }
+      case kDataBaseElev:
+        m_baseElevation = TextHelpers::ParseLeadingDouble(card.firstWord);
+        break;
+      case kXYElev:
+        m_xyElevation.ReadFromFile(in);
+        break;
+      case kXYDischarge:
+        m_xyDischarge.ReadFromFile(in);
+        break;
+      case kKnown:
+      case kWeir:
+      case kOutletBlock:
+      case kStandPipeBlock:
+      case kRiserBlock:
+        break;
+      case kEndDischargeData:
+        return true;
+      default:
+        return false;
+    }
+  }
+  return false;
+}
+
+// Each line of the run that opens a structure block makes that structure, which reads
+// its block and joins the list whatever its reader found; other lines are used up.
+bool EDischargeData::ReadStructureRun(int lines, std::FILE* in) {
+  KeywordCards::Card card;
+  for (int taken = 0; taken < lines; ++taken) {
+    if (!KeywordCards::ReadCard(in, card)) {
+      return false;
+    }
+    std::unique_ptr<EDischargeCalc> calc =
+        MakeStructure(KeywordTables::MapDischargeDataKeyword(card.keyword));
+    if (calc != nullptr) {
+      calc->ReadFromFile(in);
+      m_calcs.push_back(std::move(calc));
+    }
+  }
+  return true;
+}
+
+}  // namespace DischargeCalcs

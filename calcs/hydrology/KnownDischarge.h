@@ -1,0 +1,36 @@
+// An outflow structure whose discharge is given as a table of elevation and discharge,
+// at elevations of its own or at the basin's storage elevations.
+#pragma once
+
+#include "DischargeCalc.h"
+#include "XYSeries.h"
+
+namespace DischargeCalcs {
+
+class EKnownDischarge : public EDischargeCalc {
+ public:
+  EKnownDischarge();
+
+  // Needs a defined discharge table.
+  bool Validate() const override;
+  // The table interpolated linearly at the elevation, without extrapolation (the end
+  // values hold beyond it); 0 when the columns differ in length or are empty.
+  double GetDischarge(double elevation) const override;
+  std::unique_ptr<EDischargeCalc> Clone() const override;
+
+  // With use set, the table's elevations become the storage elevations and cannot be
+  // edited.
+  void SetUseStorageElevations(bool use);
+
+  int m_numPoints = 20;
+  bool m_useStorageElevations = true;
+  XYSeries::EXYSeries m_xyKnownDischarge;    // x elevation (ft), y discharge (cfs)
+  XYSeries::EXYSeries m_xyStorageElevation;  // the basin's elevations (ft) in y
+
+ private:
+  unsigned EndCode() const override { return kEndKnownDischarge; }
+  void ReadOwnCard(unsigned code, KeywordCards::Card& card, std::FILE* in) override;
+  bool WriteOwnCards(std::FILE* out) const override;
+};
+
+}  // namespace DischargeCalcs

@@ -1,0 +1,125 @@
+#include "Outlet.h"
+
+#include "DischargeFormulas.h"
+#include "KeywordCards.h"
+#include "TextHelpers.h"
+
+namespace DischargeCalcs {
+
+EOutlet::EOutlet() : EDischargeCalc(kOutlet) {
+  m_name = "Outlet";
+}
+
+std::unique_ptr<EDischargeCalc> EOutlet::Clone() const {
+  return std::make_unique<EOutlet>(*this);
+}
+
+bool EOutlet::Validate() const {
+  if (m_outletType == 0) {
+    if (m_diameter <= 0.0) {
+      return RefuseInput("Please define a diameter for outlet: ");
+    }
+  } else {
+    if (m_height <= 0.0) {
+      return RefuseInput("Please define a height for outlet: ");
+    }
+    if (m_width <= 0.0) {
+      return RefuseInput("Please define a width for outlet: ");
+    }
+  }
+  if (m_manningsN <= 0.0) {
+    return RefuseInput("Please define a Manning's n value for outlet: ");
+  }
+  if (m_slope <= 0.0) {
+    return RefuseInput("Please define a slope for outlet: ");
+  }
+  if (m_orificeCoeff <= 0.0) {
+    return RefuseInput("Please define an orifice coefficient for outlet: ");
+  }
+  return true;
+}
+
+//   elevation E (ft)  ->  Q (cfs), h = E - invert - base elevation; 0 while h <= 0
+double EOutlet::GetDischarge(double elevation) const {
+  const double h = DepthOver(elevation, m_invert);
+  if (h <= 0.0) {
+    return 0.0;
+  }
+  return m_outletType == 0 ? CircularDischarge(h) : RectangularDischarge(h);
+}
+
+// Circular barrel of diameter D: part full, Manning's equation over the wetted segment
+// (A = D^2 (theta - sin theta) / 8, P = theta D / 2); above the crown, an orifice of the
+// full area under the head to the centre, h - D / 2.
+//   depth h (ft)  ->  Q (cfs); 0 for a diameter not above 0
+double EOutlet::CircularDischarge(double h) const {
+  const double d = m_diameter;
+  if (d <= 0.0) {
+    return 0.0;
+  }
+  if (h <= d) {
+    const double theta = SegmentAngle(d, h);
+    return ManningFlow(m_manningsN, SegmentArea(d, theta), theta * d / 2.0, m_slope);
+  }
+  const double r = d / 2.0;
+  return OrificeFlow(m_orificeCoeff, kPi * r * r, h - r);
+}
+
+// Rectangular barrel W x H: part full, Manning's equation with A = W h and P = W + 2 h;
+// above the top, an orifice of area W H under the head to mid-height, h - H / 2.
+//   depth h (ft)  ->  Q (cfs); 0 for a width or height not above 0
+double EOutlet::RectangularDischarge(double h) const {
+  if (m_width <= 0.0 || m_height <= 0.0) {
+    return 0.0;
+  }
+  if (h <= m_height) {
+    return ManningFlow(m_manningsN, m_width * h, m_width + 2.0 * h, m_slope);
+  }
+  return OrificeFlow(m_orificeCoeff, m_width * m_height, h - m_height / 2.0);
+}
+
+void EOutlet::ReadOwnCard(unsigned code, KeywordCards::Card& card, std::FILE*) {
+  const double value = TextHelpers::ParseLeadingDouble(card.firstWord);
+  switch (code) {
+    case kOutletType:
+      m_outletType = TextHelpers::ParseLeadingInt(card.firstWord);
+      break;
+    case kOutletDia:
+      m_diameter = value;
+      break;
+    case kOutletHeight:
+      m_height = value;
+      break;
+    case kOutletWidth:
+      m_width = value;
+      break;
+    case kOutletInvert:
+      m_invert = value;
+      break;
+    case kOutletMannings:
+      m_manningsN = value;
+      break;
+    case kOutletSlope:
+      m_slope = value;
+      break;
+    case kOutletCoeff:
+      m_orificeCoeff = value;
+      break;
+    default:
+      break;
+  }
+}
+
+bool EOutlet::WriteOwnCards(std::FILE* out) const {
+  using namespace KeywordCards;
+  bool ok = WriteIntCard("OUTLETTYPE", m_outletType, out);
+  ok = WriteDoubleCard("OUTLETDIA", m_diameter, out) && ok;
+  ok = WriteDoubleCard("OUTLETHEIGHT", m_height, out) && ok;
+  ok = WriteDoubleCard("OUTLETWIDTH", m_width, out) && ok;
+  ok = WriteDoubleCard("OUTLETINVERT", m_invert, out) && ok;
+  ok = WriteDoubleCard("OUTLETMANNINGS", m_manningsN, out) && ok;
+  ok = WriteDoubleCard("OUTLETSLOPE", m_slope, out) && ok;
+  return WriteDoubleCard("OUTLETCOEFF", m_orificeCoeff, out) && ok;
+}
+
+}  // namespace DischargeCalcs

@@ -1,0 +1,137 @@
+#include "Riser.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "DischargeFormulas.h"
+#include "KeywordCards.h"
+#include "TextHelpers.h"
+
+namespace DischargeCalcs {
+namespace {
+
+// Depth over diameter above which a circular opening flows as an orifice.
+constexpr double kCircularOrificeRatio = 0.85;
+
+}  // namespace
+
+ERiser::ERiser() : EDischargeCalc(kRiser) {
+  m_name = "Riser";
+}
+
+std::unique_ptr<EDischargeCalc> ERiser::Clone() const {
+  return std::make_unique<ERiser>(*this);
+}
+
+bool ERiser::Validate() const {
+  if (m_holeShape == kCircularHole) {
+    if (m_diameter <= 0.0) {
+      return RefuseInput("Please define a diameter for outlet: ");
+    }
+  } else {
+    if (m_width <= 0.0) {
+      return RefuseInput("Please define a width for outlet: ");
+    }
+    if (m_height <= 0.0) {
+      return RefuseInput("Please define a height for outlet: ");
+    }
+  }
+  if (m_weirCoeff <= 0.0) {
+    return RefuseInput("Please define a weir coefficient for standpipe: ");
+  }
+  if (m_orificeCoeff <= 0.0) {
+    return RefuseInput("Please define an orifice coefficient for standpipe: ");
+  }
+  return true;
+}
+
+//   elevation E (ft)  ->  Q (cfs), h = E - bottom of the opening - base elevation; 0
+//   while h <= 0
+double ERiser::GetDischarge(double elevation) const {
+  const double h = DepthOver(elevation, m_invert);
+  if (h <= 0.0) {
+    return 0.0;
+  }
+  return m_holeShape == kCircularHole ? CircularDischarge(h) : RectangularDischarge(h);
+}
+
+// Rectangular opening W x H, hc = min(h, H): weir Qw = Cw W h^1.5, orifice
+// Qo = Co (W hc) sqrt(2g (h - hc / 2)); the smaller governs.
+//   depth h (ft)  ->  Q (cfs); 0 for a width or height not above 0
+double ERiser::RectangularDischarge(double h) const {
+  if (m_width <= 0.0 || m_height <= 0.0) {
+    return 0.0;
+  }
+  const double hc = std::min(h, m_height);
+  const double weirFlow = m_weirCoeff * m_width * std::pow(h, 1.5);
+  const double orificeFlow = OrificeFlow(m_orificeCoeff, m_width * hc, h - hc / 2.0);
+  return std::min(weirFlow, orificeFlow);
+}
+
+// Circular opening of diameter D. Up to h / D = 0.85, weir flow through the partly
+// filled opening:
+//   Q = Cw sqrt(g) D^1.5 (theta - sin theta)^1.5 / (8 sqrt(8 sin(theta / 2)))
+// above it, an orifice of the wetted area (the full area from h = D on) under the head
+// h - hc / 2, hc = min(h, D).
+//   depth h (ft)  ->  Q (cfs); 0 for a diameter not above 0
+double ERiser::CircularDischarge(double h) const {
+  const double d = m_diameter;
+  if (d <= 0.0) {
+    return 0.0;
+  }
+  const double theta = SegmentAngle(d, h);
+  if (h / d <= kCircularOrificeRatio) {
+    if (theta <= 0.0) {
+      return 0.0;  // a depth too small to wet the opening in double precision
+    }
+    return m_weirCoeff * std::sqrt(kG) * std::pow(d, 1.5) * std::pow(theta - std::sin(theta), 1.5) /
+           (8.0 * std::sqrt(8.0 * std::sin(theta / 2.0)));
+  }
+  const double r = d / 2.0;
+  const double area = h < d ? SegmentArea(d, theta) : kPi * r * r;
+  const double hc = std::min(h, d);
+  return OrificeFlow(m_orificeCoeff, area, h - hc / 2.0);
+}
+
+void ERiser::ReadOwnCard(unsigned code, KeywordCards::Card& card, std::FILE*) {
+  const double value = TextHelpers::ParseLeadingDouble(card.firstWord);
+  switch (code) {
+    case kRiserHoleShape:
+      m_holeShape = TextHelpers::ParseLeadingInt(card.firstWord);
+      break;
+    case kRiserWidth:
+      m_width = value;
+      break;
+    case kRiserHeight:
+      m_height = value;
+      break;
+    case kRiserDiameter:
+      m_diameter = value;
+      break;
+    case kRiserWeirCoeff:
+      m_weirCoeff = value;
+      break;
+    case kRiserOrifice:
+      m_orificeCoeff = value;
+      break;
+    case kRiserElevation:
+      m_invert = value;
+      break;
+    default:
+      break;
+  }
+}
+
+bool ERiser::WriteOwnCards(std::FILE* out) const {
+  using namespace KeywordCards;
+  bool ok = WriteIntCard("RISERHOLESHAPE", m_holeShape, out);
+  ok = WriteDoubleCard("RISERWIDTH", m_width, out) && ok;
+  ok = WriteDoubleCard("RISERHEIGHT", m_height, out) && ok;
+  ok = WriteDoubleCard("RISERDIAMETER", m_diameter, out) && ok;
+  ok = WriteDoubleCard("RISERWEIRCOEFF", m_weirCoeff, out) && ok;
+  ok = WriteDoubleCard("RISERORIFICE", m_orificeCoeff, out) && ok;
+  // The keyword's spelling is the file format's.
+  return WriteDoubleCard("RISERELAVATION", m_invert, out) && ok;
+}
+
+}  // namespace DischargeCalcs

@@ -1,0 +1,28 @@
+// A standpipe of a detention basin: its rim, m_invert above the base elevation, acts as
+// a weir of length pi D and the pipe as an orifice; the smaller discharge governs.
+#pragma once
+
+#include "DischargeCalc.h"
+
+namespace DischargeCalcs {
+
+class EStandPipe : public EDischargeCalc {
+ public:
+  EStandPipe();
+
+  bool Validate() const override;
+  double GetDischarge(double elevation) const override;
+  std::unique_ptr<EDischargeCalc> Clone() const override;
+
+  double m_diameter = 0.0;      // ft
+  double m_weirCoeff = 3.33;    // -
+  double m_orificeCoeff = 0.6;  // -
+  double m_invert = 0.0;        // ft above the base elevation, the rim
+
+ private:
+  unsigned EndCode() const override { return kEndStandPipe; }
+  void ReadOwnCard(unsigned code, KeywordCards::Card& card, std::FILE* in) override;
+  bool WriteOwnCards(std::FILE* out) const override;
+};
+
+}  // namespace DischargeCalcs

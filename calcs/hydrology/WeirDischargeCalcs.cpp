@@ -1,0 +1,97 @@
+#include "WeirDischargeCalcs.h"
+
+#include <cmath>
+
+#include "KeywordCards.h"
+#include "TextHelpers.h"
+
+namespace DischargeCalcs {
+
+EWeirDischargeCalcs::EWeirDischargeCalcs() : EDischargeCalc(kWeirDischarge) {
+  m_name = "Weir";
+}
+
+std::unique_ptr<EDischargeCalc> EWeirDischargeCalcs::Clone() const {
+  return std::make_unique<EWeirDischargeCalcs>(*this);
+}
+
+int EWeirDischargeCalcs::SetWeirType(int weirType) {
+  m_weirType = weirType;
+  WeirCalcs::DefaultWeirCoeff(weirType, m_weirCoeff);
+  return m_weirType;
+}
+
+bool EWeirDischargeCalcs::SyncToWeirCalc() {
+  m_weirCalc.SetWeirTypeKeepingCoeff(m_weirType, m_weirCoeff);
+  m_weirCalc.SetLength(m_weirLength);
+  return true;
+}
+
+bool EWeirDischargeCalcs::SyncFromWeirCalc() {
+  SetWeirType(m_weirCalc.GetWeirType());
+  if (m_weirCalc.GetCoeff() != 0.0) {
+    m_weirCoeff = m_weirCalc.GetCoeff();
+  }
+  m_weirLength = m_weirCalc.GetLength();
+  return true;
+}
+
+bool EWeirDischargeCalcs::Validate() const {
+  // The V-notch types do not use the length, and the dialog does not show it for them.
+  if (WeirCalcs::WeirTypeUsesLength(m_weirType) && m_weirLength <= 0.0) {
+    return RefuseInput("Please define a length for weir: ");
+  }
+  if (m_weirCoeff <= 0.0) {
+    return RefuseInput("Please define a weir coefficient for weir: ");
+  }
+  return true;
+}
+
+// Weir equations of the U.S. customary system, h = E - crest height - base elevation:
+//   elevation E (ft), C, L (ft)  ->  Q (cfs); 0 while h is not above 0
+double EWeirDischargeCalcs::GetDischarge(double elevation) const {
+  const double h = DepthOver(elevation, m_weirInvert);
+  if (h <= 0.0) {
+    return 0.0;
+  }
+  if (WeirCalcs::WeirTypeUsesLength(m_weirType)) {
+    return m_weirCoeff * m_weirLength * std::pow(h, 1.5);  // Q = C L h^1.5
+  }
+  return m_weirCoeff * std::pow(h, 2.5);  // Q = C h^2.5
+}
+
+void EWeirDischargeCalcs::ReadOwnCard(unsigned code, KeywordCards::Card& card, std::FILE*) {
+  const double value = TextHelpers::ParseLeadingDouble(card.firstWord);
+  switch (code) {
+    case kWeirCoeff:
+      m_weirCoeff = value;
+      m_coeffRead = value;
+      break;
+    case kWeirLength:
+      m_weirLength = value;
+      break;
+    case kWeirInvert:
+      m_weirInvert = value;
+      break;
+    case kWeirType:
+      // A saved coefficient stays; a block whose coefficient is 0 or missing takes the
+      // type's table value.
+      SetWeirType(TextHelpers::ParseLeadingInt(card.firstWord));
+      if (m_coeffRead != 0.0) {
+        m_weirCoeff = m_coeffRead;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+bool EWeirDischargeCalcs::WriteOwnCards(std::FILE* out) const {
+  using namespace KeywordCards;
+  bool ok = WriteDoubleCard("WEIRCOEFF", m_weirCoeff, out);
+  ok = WriteDoubleCard("WEIRLENGTH", m_weirLength, out) && ok;
+  ok = WriteDoubleCard("WEIRINVERT", m_weirInvert, out) && ok;
+  return WriteIntCard("WEIRTYPE", m_weirType, out) && ok;
+}
+
+}  // namespace DischargeCalcs

@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "CalculatorRegistry.h"
+#include "KorvaneProject.h"
+#include "TestSupport.h"
+#include "channel/WeirCalcs.h"
+
+using TestSupport::MessageCollector;
+using TestSupport::ScratchFile;
+using WeirCalcs::EWeirCalcs;
+
+namespace {
+
+EWeirCalcs MakeWeir(int weirType, double coeff, double length, double flow, double head,
+                    int solveFor) {
+  EWeirCalcs weir;
+  weir.SetWeirType(weirType);
+  weir.SetCoeff(coeff);
+  weir.SetLength(length);
+  weir.SetFlow(flow);
+  weir.SetHead(head);
+  weir.SetSolveFor(solveFor);
+  return weir;
+}
+
+std::string Written(const EWeirCalcs& weir) {
+  ScratchFile file;
+  EXPECT_TRUE(weir.WriteToFile(file.get()));
+  return file.Contents();
+}
+
+// Reads the lines after the WEIRCALC keyword into a fresh weir.
+bool ReadBlock(const std::string& block, EWeirCalcs& weir) {
+  ScratchFile file(block);
+  return weir.ReadFromFile(file.get());
+}
+
+// The written block without its leading empty line and WEIRCALC keyword.
+std::string BodyOf(const std::string& written) {
+  const std::string opening = "\nWEIRCALC\n";
+  EXPECT_EQ(written.rfind(opening, 0), 0u);
+  return written.substr(opening.size());
+}
+
+TEST(WeirCalcsTest, NewWeirHasTheDefaultsAndFailsToCompute) {
+  EWeirCalcs weir;
+  EXPECT_EQ(weir.GetCalcType(), ZovCalcs::WEIR);
+  EXPECT_EQ(weir.GetName(), "Weir Analysis");
+  EXPECT_EQ(weir.GetWeirType(), WeirCalcs::kRectangular);
+  EXPECT_EQ(weir.GetCoeff(), 0.0);
+  EXPECT_EQ(weir.GetLength(), 0.0);
+  EXPECT_EQ(weir.GetSolveFor(), 1);
+  weir.SetHead(2.0);
+  EXPECT_FALSE(weir.Compute());
+  EXPECT_EQ(weir.GetHead(), 0.0);
+}
+
+TEST(WeirCalcsTest, SettingATypeGivesItsTableCoefficient) {
+  const double expected[] = {3.1, 3.367, 2.5, 1.443, 1.035, 0.497};
+  for (int type = 0; type < 6; ++type) {
+    EWeirCalcs weir;
+    weir.SetCoeff(9.0);
+    weir.SetWeirType(type);
+    EXPECT_EQ(weir.GetCoeff(), expected[type]) << "type " << type;
+  }
+  EWeirCalcs weir;
+  weir.SetWeirType(3);
+  weir.SetWeirType(6);
+  EXPECT_EQ(weir.GetCoeff(), 1.443);
+  weir.SetWeirType(7);
+  EXPECT_EQ(weir.GetWeirType(), 7);
+  EXPECT_EQ(weir.GetCoeff(), 1.443);
+  EXPECT_EQ(WeirCalcs::WeirTypeName(4), "V-notch - 45 degrees");
+  EXPECT_EQ(WeirCalcs::WeirTypeName(7), "");
+}
+
+// Heads by hand: H = (Q / (C L))^(2/3) for types 0-1, H = (Q / C)^0.4 for V-notches.
+TEST(WeirCalcsTest, HeadFromFlow) {
+  struct Case {
+    int type;
+    double coeff, length, flow, head;
+  };
+  const std::vector<Case> cases = {
+      {0, 3.1, 5.0, 100.0, 3.466},    // (100 / 15.5)^(2/3) = 3.4660
+      {1, 3.367, 5.0, 100.0, 3.280},  // (100 / 16.835)^(2/3) = 3.2798
+      {2, 2.5, 5.0, 100.0, 4.373},    // 40^0.4 = 4.3734
+      {6, 1.0, 5.0, 100.0, 6.310},    // 100^0.4 = 6.3096
+      {6, 1.0, 0.0, 100.0, 6.310},    // the length is not used by a V-notch
+      {2, 2.5, 0.0, 0.0001, 0.0174},  // (0.0001 / 2.5)^0.4: a flow of exactly the tolerance counts
+  };
+  for (const Case& c : cases) {
+    EWeirCalcs weir = MakeWeir(c.type, c.coeff, c.length, c.flow, 0.0, 1);
+    EXPECT_TRUE(weir.Compute()) << "type " << c.type;
+    EXPECT_NEAR(weir.GetHead(), c.head, 0.001) << "type " << c.type;
+    EXPECT_EQ(weir.GetFlow(), c.flow);
+  }
+}
+
+TEST(WeirCalcsTest, FlowFromHead) {
+  struct Case {
+    int type;
+    double coeff, length, head, flow;
+  };
+  const std::vector<Case> cases = {
+      {0, 3.1, 5.0, 2.0, 43.841},   // 3.1 x 5 x 2^1.5
+      {0, 3.1, 0.0, 1.0, 0.0},      // no crest length: no flow, but a solution
+      {4, 1.035, 5.0, 2.0, 5.855},  // 1.035 x 2^2.5
+  };
+  for (const Case& c : cases) {
+    EWeirCalcs weir = MakeWeir(c.type, c.coeff, c.length, 0.0, c.head, 0);
+    EXPECT_TRUE(weir.Compute()) << "type " << c.type;
+    EXPECT_NEAR(weir.GetFlow(), c.flow, 0.001) << "type " << c.type;
+    EXPECT_EQ(weir.GetHead(), c.head);
+  }
+}
+
+TEST(WeirCalcsTest, ZeroInputsFailAndClearTheDocumentedValue) {
+  struct Case {
+    const char* what;
+    int type, solveFor;
+    double coeff, length, flow, head;
+    double flowAfter, headAfter;
+  };
+  const std::vector<Case> cases = {
+      {"rectangular flow, no coefficient", 0, 0, 0.0, 5.0, 7.0, 2.0, 7.0, 0.0},
+      {"rectangular flow, no head", 0, 0, 3.1, 5.0, 7.0, 0.00009, 7.0, 0.0},
+      {"rectangular head, no length", 0, 1, 3.1, 0.0, 100.0, 2.0, 100.0, 0.0},
+      {"rectangular head, flow below tolerance", 1, 1, 3.367, 5.0, 0.00009, 2.0, 0.00009, 0.0},
+      {"V-notch flow, no coefficient", 2, 0, 0.0, 5.0, 7.0, 2.0, 0.0, 2.0},
+      {"V-notch head, no flow", 5, 1, 0.497, 5.0, 0.0, 2.0, 0.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    EWeirCalcs weir = MakeWeir(c.type, c.coeff, c.length, c.flow, c.head, c.solveFor);
+    EXPECT_FALSE(weir.Compute()) << c.what;
+    EXPECT_EQ(weir.GetFlow(), c.flowAfter) << c.what;
+    EXPECT_EQ(weir.GetHead(), c.headAfter) << c.what;
+  }
+}
+
+TEST(WeirCalcsTest, TypeOrSelectorOutOfRangeChangesNothing) {
+  for (const auto& [type, solveFor] : std::vector<std::pair<int, int>>{{7, 1}, {-1, 0}, {0, 2}}) {
+    EWeirCalcs weir = MakeWeir(0, 3.1, 5.0, 100.0, 2.0, solveFor);
+    weir.SetWeirType(type);
+    EXPECT_FALSE(weir.Calculate(true));
+    EXPECT_EQ(weir.GetFlow(), 100.0);
+    EXPECT_EQ(weir.GetHead(), 2.0);
+  }
+}
+
+// A negative input would give NaN under the fractional powers: it is refused with a
+// message, the result is cleared and the inputs stay.
+TEST(WeirCalcsTest, NegativeInputsAreRefusedWithAMessage) {
+  struct Case {
+    int type, solveFor;
+    double coeff, length, flow, head;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {0, 0, 3.1, 5.0, 9.0, -1.0, "Please enter a non-negative head"},
+      {2, 0, 2.5, 5.0, 9.0, -1.0, "Please enter a non-negative head"},
+      {0, 1, 3.1, 5.0, -100.0, 9.0, "Please enter a non-negative flow"},
+      {3, 1, 1.443, 5.0, -100.0, 9.0, "Please enter a non-negative flow"},
+      {6, 1, -1.0, 5.0, 100.0, 9.0, "Please enter a non-negative weir coefficient"},
+      {0, 0, -3.1, 5.0, 9.0, 1.0, "Please enter a non-negative weir coefficient"},
+      {1, 1, 3.367, -5.0, 100.0, 9.0, "Please enter a non-negative weir length"},
+      {0, 0, 3.1, -5.0, 9.0, 1.0, "Please enter a non-negative weir length"},
+  };
+  for (const Case& c : cases) {
+    EWeirCalcs weir = MakeWeir(c.type, c.coeff, c.length, c.flow, c.head, c.solveFor);
+    MessageCollector messages;
+    EXPECT_FALSE(weir.Compute()) << c.message;
+    ASSERT_EQ(messages.Messages().size(), 1u) << c.message;
+    EXPECT_EQ(messages.Messages()[0].text, c.message);
+    EXPECT_EQ(c.solveFor == 0 ? weir.GetFlow() : weir.GetHead(), 0.0) << c.message;
+    EXPECT_EQ(c.solveFor == 0 ? weir.GetHead() : weir.GetFlow(), c.solveFor == 0 ? c.head : c.flow);
+    EXPECT_EQ(weir.GetCoeff(), c.coeff);
+    EXPECT_EQ(weir.GetLength(), c.length);
+  }
+}
+
+TEST(WeirCalcsTest, QuietRefusalShowsNothingAndStillFails) {
+  EWeirCalcs weir = MakeWeir(0, 3.1, 5.0, -100.0, 9.0, 1);
+  MessageCollector messages;
+  EXPECT_FALSE(weir.Calculate(true));
+  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_EQ(weir.GetHead(), 0.0);
+}
+
+TEST(WeirCalcsTest, NegativeLengthOfAVNotchIsNotUsed) {
+  EWeirCalcs weir = MakeWeir(2, 2.5, -5.0, 100.0, 0.0, 1);
+  MessageCollector messages;
+  EXPECT_TRUE(weir.Compute());
+  EXPECT_NEAR(weir.GetHead(), 4.373, 0.001);
+  EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST(WeirCalcsTest, WritesTheBlockCardByCard) {
+  EWeirCalcs weir = MakeWeir(1, 3.367, 5.0, 100.0, 3.28, 0);
+  weir.SetName("Spillway");
+  weir.SetNotes("crest \"A\"");
+  const std::string expected =
+      "\nWEIRCALC\n"
+      "WEIRNAME             \"Spillway\"\n"
+      "WEIRNOTES            \"crest ''A''\"\n"
+      "COEFFICIENT          3.367000\n"
+      "WEIRLENGTH           5.000000\n"
+      "WEIRTYPE             1\n"
+      "WEIRFLOW             100.000000\n"
+      "WEIRHEAD             3.280000\n"
+      "WEIRGUID             " +
+      weir.GetGuidText() + "\nENDWEIRCALC\n";
+  EXPECT_EQ(Written(weir), expected);
+}
+
+TEST(WeirCalcsTest, EveryTypeRoundTrips) {
+  for (int type = 0; type < WeirCalcs::kNumWeirTypes; ++type) {
+    EWeirCalcs weir = MakeWeir(type, type == 6 ? 1.2 : 2.75, 4.5, 12.25, 1.5, 0);
+    weir.SetName("Weir \xC3\xA9 " + std::to_string(type));
+    weir.SetNotes("first line\nsecond line");
+    const std::string written = Written(weir);
+    EWeirCalcs read;
+    ASSERT_TRUE(ReadBlock(BodyOf(written), read)) << "type " << type;
+    EXPECT_EQ(read.GetName(), weir.GetName());
+    EXPECT_EQ(read.GetNotes(), weir.GetNotes());
+    EXPECT_EQ(read.GetWeirType(), type);
+    EXPECT_EQ(read.GetCoeff(), weir.GetCoeff());
+    EXPECT_EQ(read.GetLength(), 4.5);
+    EXPECT_EQ(read.GetFlow(), 12.25);
+    EXPECT_EQ(read.GetHead(), 1.5);
+    EXPECT_EQ(read.GetGuidText(), weir.GetGuidText());
+    EXPECT_EQ(read.GetSolveFor(), 1);
+    EXPECT_EQ(Written(read), written) << "type " << type;
+  }
+}
+
+TEST(WeirCalcsTest, ReadingKeepsAStoredCoefficientAndFillsAZeroOne) {
+  struct Case {
+    const char* cards;
+    double coeff;
+  };
+  const std::vector<Case> cases = {
+      {"COEFFICIENT 2.9\nWEIRTYPE 0\n", 2.9},        {"COEFFICIENT 0\nWEIRTYPE 0\n", 3.1},
+      {"COEFFICIENT 0.000000\nWEIRTYPE 1\n", 3.367}, {"WEIRTYPE 4\n", 1.035},
+      {"WEIRTYPE 5\nCOEFFICIENT 0.6\n", 0.6},        {"COEFFICIENT 1.2\nWEIRTYPE 6\n", 1.2},
+      {"COEFFICIENT 0\nWEIRTYPE 6\n", 0.0},
+  };
+  for (const Case& c : cases) {
+    EWeirCalcs weir;
+    EXPECT_TRUE(ReadBlock(std::string(c.cards) + "ENDWEIRCALC\n", weir)) << c.cards;
+    EXPECT_EQ(weir.GetCoeff(), c.coeff) << c.cards;
+  }
+}
+
+TEST(WeirCalcsTest, ReadsLowerCaseCrlfAndSkipsUnknownCards) {
+  EWeirCalcs weir;
+  EXPECT_TRUE(
+      ReadBlock("weirname \"North\"\r\nEXTRACARD 5\r\nweirlength 7.5\r\n"
+                "weirflow 3\r\nendweircalc\r\nWEIRFLOW 99\n",
+                weir));
+  EXPECT_EQ(weir.GetName(), "North");
+  EXPECT_EQ(weir.GetLength(), 7.5);
+  EXPECT_EQ(weir.GetFlow(), 3.0);
+}
+
+TEST(WeirCalcsTest, BlockWithoutItsEndReadsWhatItFindsAndFails) {
+  EWeirCalcs weir;
+  EXPECT_FALSE(ReadBlock("WEIRNAME \"Cut\"\nWEIRLENGTH 2.5\nCOEFFICIENT 3.0", weir));
+  EXPECT_EQ(weir.GetName(), "Cut");
+  EXPECT_EQ(weir.GetLength(), 2.5);
+  EXPECT_EQ(weir.GetCoeff(), 3.0);
+  EWeirCalcs unclosed;
+  EXPECT_FALSE(ReadBlock("WEIRNAME \"Open quote\nWEIRLENGTH 2.5\n", unclosed));
+}
+
+TEST(WeirCalcsTest, CopiesKeepEveryMemberAndTheGuid) {
+  EWeirCalcs weir = MakeWeir(6, 1.7, 2.0, 3.0, 4.0, 0);
+  weir.SetName("Copy me");
+  const auto clone = weir.Clone();
+  const auto* copy = dynamic_cast<const EWeirCalcs*>(clone.get());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(Written(*copy), Written(weir));
+  EXPECT_EQ(copy->GetSolveFor(), 0);
+}
+
+TEST(WeirCalcsTest, TheProjectMakesAndReadsWeirs) {
+  using KorvaneProject::EKorvaneProject;
+  EKorvaneProject::ResetAll();
+  RegisterCalculatorTypes();
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+  ASSERT_GE(index, 0);
+  EXPECT_NE(EKorvaneProject::GetCalc<EWeirCalcs>(index, ZovCalcs::WEIR), nullptr);
+  EXPECT_EQ(EKorvaneProject::GetCalcAt(index)->GetName(), "Weir Analysis");
+  ScratchFile file(
+      "KORVANEPROJECT\nWEIRCALC\nWEIRNAME \"Read\"\nWEIRTYPE 2\nENDWEIRCALC\nENDOFFILE");
+  EXPECT_TRUE(EKorvaneProject::Read(file.get()));
+  const auto* read = EKorvaneProject::GetCalc<EWeirCalcs>(1, ZovCalcs::WEIR);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->GetName(), "Read");
+  EXPECT_EQ(read->GetCoeff(), 2.5);
+  EKorvaneProject::ResetAll();
+}
+
+}  // namespace

@@ -1,0 +1,354 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "hydrology/StorageCapCalcs.h"
+
+using StorageCapCalcs::EStorageCapCalcs;
+using TestSupport::MessageCollector;
+using TestSupport::ScratchFile;
+
+namespace {
+
+constexpr double kCubicFeetPerAcreFoot = 43560.1742405;
+
+EStorageCapCalcs GeometryBasin(double length, double width, double depth, double sideSlope,
+                               int points) {
+  EStorageCapCalcs storage;
+  storage.m_storageType = StorageCapCalcs::kKnownGeometry;
+  storage.m_numPoints = points;
+  storage.m_knownGeometry.m_length = length;
+  storage.m_knownGeometry.m_width = width;
+  storage.m_knownGeometry.m_depth = depth;
+  storage.m_knownGeometry.m_sideSlope = sideSlope;
+  return storage;
+}
+
+void SetTable(XYSeries::EXYSeries& series, const std::vector<double>& x,
+              const std::vector<double>& y) {
+  series.SetXValues(x);
+  series.SetYValues(y);
+}
+
+std::string Written(const EStorageCapCalcs& storage) {
+  ScratchFile file;
+  EXPECT_TRUE(storage.WriteToFile(file.get()));
+  return file.Contents();
+}
+
+// Reads the text as the lines after the STORAGECAPACITY keyword.
+bool ReadBlock(const std::string& text, EStorageCapCalcs& storage) {
+  ScratchFile file(text);
+  return storage.ReadFromFile(file.get());
+}
+
+std::string BodyOf(const std::string& written) {
+  const std::string opening = "STORAGECAPACITY\n";
+  EXPECT_EQ(written.rfind(opening, 0), 0u);
+  return written.substr(opening.size());
+}
+
+// The check with messages shows exactly the message (none when it is null) in a
+// warning; without messages it gives the same answer and shows nothing.
+void ExpectCheck(const EStorageCapCalcs& storage, const char* message) {
+  MessageCollector messages;
+  EXPECT_EQ(storage.CheckInput(true), message == nullptr);
+  if (message == nullptr) {
+    EXPECT_TRUE(messages.Messages().empty());
+  } else {
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, message);
+    EXPECT_EQ(messages.Messages()[0].type,
+              ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+  }
+  EXPECT_EQ(storage.CheckInput(false), message == nullptr);
+  EXPECT_LE(messages.Messages().size(), 1u) << "no message without showMessages";
+}
+
+// The 200 ft x 200 ft basin, 10 ft deep with side slope 1, at 21 points.
+TEST(StorageCapCalcsTest, KnownGeometryReferenceBasin) {
+  const std::vector<double> expected = {0.0000, 0.4614, 0.9275, 1.3982, 1.8736, 2.3538, 2.8387,
+                                        3.3284, 3.8229, 4.3223, 4.8267, 5.3359, 5.8501, 6.3693,
+                                        6.8936, 7.4229, 7.9574, 8.4969, 9.0417, 9.5917, 10.1469};
+  EStorageCapCalcs storage = GeometryBasin(200.0, 200.0, 10.0, 1.0, 21);
+  storage.m_changedCurve = 0;
+  EXPECT_TRUE(storage.Compute());
+  EXPECT_EQ(storage.m_changedCurve, 1);
+  ASSERT_EQ(storage.GetElevationCurve().size(), 21u);
+  ASSERT_EQ(storage.GetStorageCurve().size(), 21u);
+  for (int i = 0; i < 21; ++i) {
+    EXPECT_NEAR(storage.m_elevationCurve[i], 0.5 * i, 0.01) << i;
+    EXPECT_NEAR(storage.m_storageCurve[i], expected[i], 0.0001) << i;
+  }
+}
+
+TEST(StorageCapCalcsTest, KnownGeometryWithoutSideSlopeIsABox) {
+  EStorageCapCalcs storage = GeometryBasin(150.0, 80.0, 6.0, 0.0, 4);
+  storage.m_knownGeometry.m_baseElevation = 100.0;
+  storage.Compute();
+  const std::vector<double> elevations = {100.0, 102.0, 104.0, 106.0};
+  EXPECT_EQ(storage.m_elevationCurve, elevations);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(storage.m_storageCurve[i], 150.0 * 80.0 * 2.0 * i / kCubicFeetPerAcreFoot, 1e-9);
+  }
+}
+
+TEST(StorageCapCalcsTest, KnownGeometryOfOnePointIsTheBase) {
+  for (const int points : {1, 0}) {
+    EStorageCapCalcs storage = GeometryBasin(200.0, 200.0, 10.0, 1.0, points);
+    storage.m_knownGeometry.m_baseElevation = 12.0;
+    storage.Compute();
+    EXPECT_EQ(storage.m_elevationCurve, std::vector<double>{12.0});
+    EXPECT_EQ(storage.m_storageCurve, std::vector<double>{0.0});
+  }
+}
+
+TEST(StorageCapCalcsTest, KnownAreaIntegratesByTrapezoids) {
+  EStorageCapCalcs storage;
+  storage.m_storageType = StorageCapCalcs::kKnownArea;
+  SetTable(storage.m_xyArea, {100.0, 102.0}, {1.0, 3.0});
+  storage.Compute();
+  EXPECT_EQ(storage.m_elevationCurve, (std::vector<double>{100.0, 102.0}));
+  EXPECT_EQ(storage.m_storageCurve, (std::vector<double>{0.0, 4.0}));
+  EXPECT_EQ(storage.m_numPoints, 2);
+}
+
+TEST(StorageCapCalcsTest, KnownVolumeAndTerrainModelCopyTheTable) {
+  for (const int type : {StorageCapCalcs::kKnownVolume, StorageCapCalcs::kDem}) {
+    EStorageCapCalcs storage;
+    storage.m_storageType = type;
+    SetTable(storage.m_xyVolume, {90.0, 91.0, 93.0}, {0.5, 1.5, 4.0});
+    storage.Compute();
+    EXPECT_EQ(storage.m_elevationCurve, (std::vector<double>{90.0, 91.0, 93.0}));
+    EXPECT_EQ(storage.m_storageCurve, (std::vector<double>{0.5, 1.5, 4.0}));
+    EXPECT_EQ(storage.m_numPoints, 3);
+  }
+}
+
+// A hand-edited file can leave x and y of different lengths, or no points at all: the
+// build takes only the points that have both.
+TEST(StorageCapCalcsTest, TablesBuildOverThePointsThatHaveBothValues) {
+  EStorageCapCalcs volume;
+  volume.m_storageType = StorageCapCalcs::kKnownVolume;
+  ASSERT_TRUE(
+      ReadBlock("XYVOL\nXSERIES 3\n1\n2\n3\nYSERIES 2\n5\n6\nENDXYSERIES\nENDSTORAGE\n", volume));
+  volume.Compute();
+  EXPECT_EQ(volume.m_elevationCurve.size(), 2u);
+  EXPECT_EQ(volume.m_storageCurve.size(), 2u);
+
+  EStorageCapCalcs area;
+  area.m_storageType = StorageCapCalcs::kKnownArea;
+  area.m_xyArea.SetNumPoints(0);
+  area.Compute();
+  EXPECT_TRUE(area.m_elevationCurve.empty());
+  EXPECT_TRUE(area.m_storageCurve.empty());
+}
+
+TEST(StorageCapCalcsTest, UnknownMethodKeepsTheCurvesButMarksTheBuild) {
+  EStorageCapCalcs storage = GeometryBasin(10.0, 10.0, 1.0, 0.0, 3);
+  storage.Compute();
+  const std::vector<double> before = storage.m_storageCurve;
+  storage.m_storageType = 7;
+  storage.m_changedCurve = 0;
+  EXPECT_TRUE(storage.Compute());
+  EXPECT_EQ(storage.m_storageCurve, before);
+  EXPECT_EQ(storage.m_changedCurve, 1);
+}
+
+TEST(StorageCapCalcsTest, GeometryCheckNamesWhatIsMissing) {
+  struct Case {
+    double length, width, depth;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {0, 0, 0, "Please define a basin length, width and depth or choose a different method"},
+      {0, 0, 5, "Please define a basin length and width or choose a different method"},
+      {0, 5, 0, "Please define a basin length and depth or choose a different method"},
+      {5, 0, 0, "Please define a basin width and depth or choose a different method"},
+      {0, 5, 5, "Please define a basin length or choose a different method"},
+      {5, 0, 5, "Please define a basin width or choose a different method"},
+      {5, 5, 0, "Please define a basin depth or choose a different method"},
+      {5, 5, 5, nullptr},
+  };
+  for (const Case& c : cases) {
+    ExpectCheck(GeometryBasin(c.length, c.width, c.depth, -1.0, 5), c.message);
+  }
+}
+
+TEST(StorageCapCalcsTest, TableCheckNamesWhatIsMissing) {
+  struct Case {
+    int type;
+    std::vector<double> x, y;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {0,
+       {0, 0},
+       {0, 0},
+       "Please define a Volume and Elevation Series or choose a different method"},
+      {1, {0, 0}, {0, 0}, "Please define a Area and Elevation Series or choose a different method"},
+      {0, {0, 0}, {0, 2}, "Please define an Elevation Series or choose a different method"},
+      {1, {0, 0}, {3, 0}, "Please define an Elevation Series or choose a different method"},
+      {0, {1, 2}, {0, 0}, "Please define a Volume Series or choose a different method"},
+      {1, {1, 2}, {0, -1}, "Please define a Area Series or choose a different method"},
+      {0, {4, 0}, {0, 7}, nullptr},
+      // A basin below the datum: elevations under 0 are elevations all the same.
+      {1, {-12, -10}, {1, 3}, nullptr},
+  };
+  for (const Case& c : cases) {
+    EStorageCapCalcs storage;
+    storage.m_storageType = c.type;
+    SetTable(c.type == 0 ? storage.m_xyVolume : storage.m_xyArea, c.x, c.y);
+    ExpectCheck(storage, c.message);
+  }
+  EStorageCapCalcs dem;
+  dem.m_storageType = StorageCapCalcs::kDem;
+  EXPECT_TRUE(dem.CheckInput(true));
+}
+
+TEST(StorageCapCalcsTest, NewRecordHasItsDefaults) {
+  const EStorageCapCalcs storage;
+  EXPECT_EQ(storage.m_numPoints, 20);
+  EXPECT_EQ(storage.m_storageType, StorageCapCalcs::kKnownVolume);
+  EXPECT_EQ(storage.m_changedCurve, 1);
+  EXPECT_EQ(storage.m_xyVolume.GetNumPoints(), 2);
+  EXPECT_EQ(storage.m_xyVolume.GetYPrecision(), 5);
+  EXPECT_EQ(storage.m_xyArea.GetXPrecision(), 3);
+  std::string name(storage.m_xyArea.GetNameLength(), ' ');
+  storage.m_xyArea.GetName(name);
+  EXPECT_EQ(name, "Define Elevation-Area");
+  std::string units(storage.m_xyVolume.GetYUnitsLength(), ' ');
+  storage.m_xyVolume.GetYUnits(units);
+  EXPECT_EQ(units, "ac-ft");
+}
+
+EStorageCapCalcs FilledRecord(bool showDem) {
+  EStorageCapCalcs storage = GeometryBasin(210.5, 99.25, 8.0, 2.5, 5);
+  storage.m_knownGeometry.m_baseElevation = 1021.125;
+  SetTable(storage.m_xyVolume, {1.0, 2.0, 3.5}, {0.0, 0.25, 1.125});
+  SetTable(storage.m_xyArea, {5.0, 6.0}, {2.0, 2.5});
+  storage.Compute();
+  storage.m_showDemOption = showDem;
+  storage.m_demOptionReadOnly = showDem;
+  storage.m_demTopElevation = showDem ? 1040.5 : 0.0;
+  return storage;
+}
+
+TEST(StorageCapCalcsTest, BlockRoundTripsWithAndWithoutTerrainModelLines) {
+  for (const bool showDem : {false, true}) {
+    const EStorageCapCalcs storage = FilledRecord(showDem);
+    const std::string written = Written(storage);
+    EXPECT_EQ(written.find("SHOWDEMOPTION") != std::string::npos, showDem);
+    EXPECT_NE(written.find("\nSTORKNOWNGEOM\nLENGTH               210.500000\n"),
+              std::string::npos);
+    EXPECT_NE(written.find("\nELEVCURVE 5\n1021.125000\n"), std::string::npos);
+    EStorageCapCalcs read;
+    ASSERT_TRUE(ReadBlock(BodyOf(written), read));
+    EXPECT_EQ(read.m_numPoints, 5);
+    EXPECT_EQ(read.m_storageType, StorageCapCalcs::kKnownGeometry);
+    EXPECT_EQ(read.m_knownGeometry.m_length, 210.5);
+    EXPECT_EQ(read.m_knownGeometry.m_sideSlope, 2.5);
+    EXPECT_EQ(read.m_knownGeometry.m_baseElevation, 1021.125);
+    EXPECT_EQ(read.m_elevationCurve, storage.m_elevationCurve);
+    ASSERT_EQ(read.m_storageCurve.size(), 5u);
+    EXPECT_NEAR(read.m_storageCurve[4], storage.m_storageCurve[4], 5e-7);
+    EXPECT_EQ(read.m_showDemOption, showDem);
+    EXPECT_EQ(read.m_demOptionReadOnly, showDem);
+    EXPECT_EQ(read.m_demTopElevation, showDem ? 1040.5 : 0.0);
+    EXPECT_EQ(read.m_xyVolume.GetYValue(2), 1.125);
+    EXPECT_EQ(Written(read), written);
+  }
+}
+
+TEST(StorageCapCalcsTest, ReadsLowerCaseKeywordsBlankLinesAndCrlf) {
+  const std::string text =
+      "numpoints 3\r\n\r\nstoragetype 2\r\nstorknowngeom\r\nlength 10\r\n\r\nwidth 20\r\n"
+      "depth 2\r\nendstorknowngeom\r\nelevcurve 2\r\n4.5\r\n5.5\r\n\r\nshowdemoption 1\r\n"
+      "demtopelevation 12.5\r\nendstoragecapacity\r\nNUMPOINTS 99\n";
+  EStorageCapCalcs storage;
+  EXPECT_TRUE(ReadBlock(text, storage));
+  EXPECT_EQ(storage.m_numPoints, 3);
+  EXPECT_EQ(storage.m_storageType, 2);
+  EXPECT_EQ(storage.m_knownGeometry.m_length, 10.0);
+  EXPECT_EQ(storage.m_knownGeometry.m_width, 20.0);
+  EXPECT_EQ(storage.m_knownGeometry.m_depth, 2.0);
+  EXPECT_EQ(storage.m_elevationCurve, (std::vector<double>{4.5, 5.5}));
+  EXPECT_TRUE(storage.m_showDemOption);
+  EXPECT_EQ(storage.m_demTopElevation, 12.5);
+}
+
+// Both end keywords close the blocks: the written ones and the older ones of the
+// keyword tables.
+TEST(StorageCapCalcsTest, BlocksEndAtBothTheirEndKeywords) {
+  struct Case {
+    const char* text;
+    bool complete;
+    double length;
+  };
+  const std::vector<Case> cases = {
+      {"STORKNOWNGEOM\nLENGTH 3\nENDSTORKNOWNGEOM\nENDSTORAGECAPACITY\n", true, 3.0},
+      {"STORKNOWNGEOM\nLENGTH 4\nENDXYSERIES\nENDSTORAGE\n", true, 4.0},
+      {"STORKNOWNGEOM\nLENGTH 5\nENDSTORKNOWNGEOM\nENDSTORAGE\n", true, 5.0},
+      {"STORKNOWNGEOM\nLENGTH 6\nENDSTORKNOWNGEOM\nBOGUS 1\nNUMPOINTS 9\n", false, 6.0},
+      {"STORKNOWNGEOM\nLENGTH 7\nENDSTORKNOWNGEOM\n", false, 7.0},
+  };
+  for (const Case& c : cases) {
+    EStorageCapCalcs storage;
+    EXPECT_EQ(ReadBlock(c.text, storage), c.complete) << c.text;
+    EXPECT_EQ(storage.m_knownGeometry.m_length, c.length);
+    EXPECT_EQ(storage.m_numPoints, 20);
+  }
+}
+
+TEST(StorageCapCalcsTest, CurveCountsNeverReadPastTheFile) {
+  struct Case {
+    const char* text;
+    std::vector<double> curve;
+  };
+  const std::vector<Case> cases = {
+      {"ELEVCURVE 3\n1.5\n2.5\n", {1.5, 2.5}},
+      {"ELEVCURVE 2147483647\n7\n", {7.0}},
+      {"ELEVCURVE -4\n1\n2\nENDSTORAGECAPACITY\n", {}},
+  };
+  for (const Case& c : cases) {
+    EStorageCapCalcs storage;
+    EXPECT_FALSE(ReadBlock(c.text, storage)) << c.text;
+    EXPECT_EQ(storage.m_elevationCurve, c.curve) << c.text;
+  }
+}
+
+TEST(StorageCapCalcsTest, PointCountsOutOfReasonAreRefused) {
+  for (const char* text :
+       {"NUMPOINTS -3\nENDSTORAGECAPACITY\n", "NUMPOINTS 2000000000\nSTORAGETYPE 2\n"}) {
+    EStorageCapCalcs storage;
+    EXPECT_FALSE(ReadBlock(text, storage)) << text;
+    EXPECT_EQ(storage.m_numPoints, 20);
+  }
+}
+
+TEST(StorageCapCalcsTest, FixtureRoundTripsByteForByte) {
+  const std::string fixture =
+      TestSupport::ReadWholeFile(TestSupport::TestDataPath("detention/storage_capacity_block.txt"));
+  ASSERT_FALSE(fixture.empty());
+  EXPECT_EQ(Written(FilledRecord(true)), fixture);
+  EStorageCapCalcs read;
+  ASSERT_TRUE(ReadBlock(BodyOf(fixture), read));
+  EXPECT_EQ(Written(read), fixture);
+}
+
+TEST(StorageCapCalcsTest, CopiesAreIndependent) {
+  const EStorageCapCalcs original = FilledRecord(true);
+  EStorageCapCalcs copy;
+  copy = original;
+  EXPECT_EQ(Written(copy), Written(original));
+  copy.m_knownGeometry.m_length = 1.0;
+  copy.m_xyVolume.SetYValue(0, 9.0);
+  copy.m_storageCurve.clear();
+  EXPECT_EQ(original.m_knownGeometry.m_length, 210.5);
+  EXPECT_EQ(original.m_xyVolume.GetYValue(0), 0.0);
+  EXPECT_EQ(original.GetStorageCurve().size(), 5u);
+}
+
+}  // namespace
