@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "CalculatorRegistry.h"
+#include "channel/CurbCalcs.h"
 #include "channel/WeirCalcs.h"
 
 namespace {
@@ -19,4 +20,5 @@ void RegisterFactory(int typeId) {
 void RegisterCalculatorTypes() {
   ZovCalcs::ClearCalculatorTypes();
   RegisterFactory<WeirCalcs::EWeirCalcs>(ZovCalcs::WEIR);
+  RegisterFactory<CurbCalcs::ECurbCalcs>(ZovCalcs::CURB);
 }

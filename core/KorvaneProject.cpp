@@ -264,6 +264,15 @@ void EKorvaneProject::ResetProjectInfo() {
   // The series belongs to the project it was read with: a new project starts without it.
   state.series = NewProjectSeries();
   state.seriesBlockRead = false;
+  state.pavrelProject = false;
+}
+
+bool EKorvaneProject::GetPavrelProject() {
+  return State().pavrelProject;
+}
+
+void EKorvaneProject::SetPavrelProject(bool pavrel) {
+  State().pavrelProject = pavrel;
 }
 
 void EKorvaneProject::CalcListChanged() {

@@ -81,6 +81,11 @@ class EKorvaneProject {
   static OleDate::Date GetDate();
   static void SetDate(const OleDate::Date& date);
 
+  // The Pavrel-project mark that a curb and gutter block may carry. It belongs to the
+  // project: New and Open clear it, so that it never leaks into the next project.
+  static bool GetPavrelProject();
+  static void SetPavrelProject(bool pavrel);
+
   // The project's own series, and whether a project file's series block was read.
   static XYSeries::EXYSeries& ProjectSeries();
   static bool IsSeriesBlockRead();

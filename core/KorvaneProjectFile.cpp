@@ -217,6 +217,8 @@ bool EKorvaneProject::OpenFile(const std::string& path) {
   SetPath(path);
   SetName(qzn_filesystem::Filename(path));
   SetMainWindowTitle(GetName());
+  // The mark is the opened file's own: only its blocks may set it again.
+  State().pavrelProject = false;
   const bool complete = Read(in);
   std::fclose(in);
   if (!complete) {

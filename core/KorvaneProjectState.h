@@ -30,6 +30,7 @@ struct ProjectState {
   // fresh series is a new object.
   std::unique_ptr<XYSeries::EXYSeries> series = NewProjectSeries();
   bool seriesBlockRead = false;
+  bool pavrelProject = false;
   std::string mainWindowTitle = "Korvane";
 };
 

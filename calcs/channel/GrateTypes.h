@@ -1,0 +1,24 @@
+// The eight grate types that the curb and gutter and the drop-inlet calculators share,
+// stored as an index 0-7: their names, splash-over velocities and opening ratios. Any
+// index outside 0-7 is taken as the reticuline grate.
+#pragma once
+
+#include <string>
+
+namespace GrateTypes {
+
+inline constexpr int kGrateTypeCount = 8;
+
+// The U.S. name of the grate type, as the dialogs list it.
+std::string GrateTypeName(int grateType);
+
+// Splash-over velocity of a grate, the cubic fit of the design manual's splash-over
+// chart: Vo = alpha + beta Lg - gamma Lg^2 + eta Lg^3.
+//   grateType (index), grateLength Lg (ft)  ->  Vo (ft/s)
+double SplashOverVelocity(int grateType, double grateLength);
+
+// Ratio of open area to total area of the grate, for its orifice area in a sag.
+//   grateType (index)  ->  Cr (-)
+double OpeningRatio(int grateType);
+
+}  // namespace GrateTypes

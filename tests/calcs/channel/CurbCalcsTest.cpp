@@ -1,0 +1,578 @@
+#include "channel/CurbCalcs.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CalculatorRegistry.h"
+#include "KorvaneProject.h"
+#include "TestSupport.h"
+
+using CurbCalcs::ECurbCalcs;
+using KorvaneProject::EKorvaneProject;
+using TestSupport::MessageCollector;
+using TestSupport::ScratchFile;
+
+namespace {
+
+constexpr double kTolerance = 0.001;
+
+// Every test starts from a fresh project with the program's own calculators.
+class CurbCalcsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EKorvaneProject::ResetAll();
+    RegisterCalculatorTypes();
+  }
+  void TearDown() override { EKorvaneProject::ResetAll(); }
+};
+
+// The composite gutter of the worked examples: SL = Sx = 0.03, Sw = 0.1966666, n = 0.02,
+// a grate 1 ft by 1 ft of the given type on grade.
+ECurbCalcs CompositeGutter(double gutterWidth = 1.0) {
+  ECurbCalcs curb;
+  curb.SetLongSlope(0.03);
+  curb.SetPavementSlope(0.03);
+  curb.SetDefineGutterSlope(true);
+  curb.SetGutterSlope(0.1966666);
+  curb.SetManningsN(0.02);
+  curb.SetGutterWidth(gutterWidth);
+  curb.SetGrateWidth(1.0);
+  curb.SetGrateLength(1.0);
+  return curb;
+}
+
+// Conveyance factor of a triangular gutter, K(S) = (0.56 / n) S^(5/3) SL^(1/2).
+double Conveyance(double n, double crossSlope, double longSlope) {
+  return 0.56 / n * std::pow(crossSlope, 5.0 / 3.0) * std::sqrt(longSlope);
+}
+
+std::string WrittenBlock(const ECurbCalcs& curb) {
+  ScratchFile file;
+  EXPECT_TRUE(curb.WriteToFile(file.get()));
+  return file.Contents();
+}
+
+// Reads a block from just after its CURBCALC line.
+bool ReadBlock(ECurbCalcs& curb, const std::string& block) {
+  ScratchFile file(block);
+  return curb.ReadFromFile(file.get());
+}
+
+bool AllFinite(const ECurbCalcs& c) {
+  const double values[] = {c.GetSpreadWidth(),    c.GetFlow(),
+                           c.GetFlowArea(),       c.GetVelocity(),
+                           c.GetESubO(),          c.GetCurbDepth(),
+                           c.GetEfficiency(),     c.GetInterceptedFlow(),
+                           c.GetBypassFlow(),     c.GetComputedGrateDepth(),
+                           c.GetSagSpreadWidth(), c.GetInletEo()};
+  for (const double value : values) {
+    if (!std::isfinite(value)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::vector<std::string> Texts(const MessageCollector& messages) {
+  std::vector<std::string> texts;
+  for (const auto& message : messages.Messages()) {
+    texts.push_back(message.text);
+  }
+  return texts;
+}
+
+}  // namespace
+
+// The Pavrel mark belongs to the project it was read with: New and Open clear it, so the
+// next project's curb blocks are written without it.
+TEST_F(CurbCalcsTest, PavrelMarkIsResetByNewAndOpen) {
+  TestSupport::TempDir dir;
+  const std::string marked = dir.File("marked.kvn");
+  const std::string plain = dir.File("plain.kvn");
+  TestSupport::WriteWholeFile(marked,
+                              "KORVANEPROJECT\nCURBCALC\nPAVRELPROJECT 1\nENDCURBCALC\n"
+                              "ENDOFFILE\n");
+  TestSupport::WriteWholeFile(plain, "KORVANEPROJECT\nENDOFFILE\n");
+  struct Case {
+    const char* name;
+    std::function<void()> nextProject;
+  };
+  const Case cases[] = {
+      {"New", [] { EKorvaneProject::ResetProjectInfo(); }},
+      {"Open", [&] { EKorvaneProject::OpenFile(plain); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(EKorvaneProject::OpenFile(marked));
+    ASSERT_TRUE(EKorvaneProject::GetPavrelProject());
+    EXPECT_NE(WrittenBlock(ECurbCalcs()).find("PavrelProject        1\n"), std::string::npos);
+    c.nextProject();
+    EXPECT_FALSE(EKorvaneProject::GetPavrelProject());
+    EXPECT_EQ(WrittenBlock(ECurbCalcs()).find("PavrelProject"), std::string::npos);
+  }
+}
+
+TEST_F(CurbCalcsTest, PavrelCardSetsAndClearsTheMark) {
+  ECurbCalcs curb;
+  EXPECT_TRUE(ReadBlock(curb, "PAVRELPROJECT 1\nENDCURBCALC\n"));
+  EXPECT_TRUE(EKorvaneProject::GetPavrelProject());
+  const std::string block = WrittenBlock(ECurbCalcs());
+  EXPECT_NE(block.find("PavrelProject        1\nENDCURBCALC\n"), std::string::npos);
+  EXPECT_TRUE(ReadBlock(curb, "pavrelproject 0\nENDCURBCALC\n"));
+  EXPECT_FALSE(EKorvaneProject::GetPavrelProject());
+}
+
+// Quiet checks are silent, not lenient; a zero gutter slope is an error; a zero gutter
+// width is named as such.
+TEST_F(CurbCalcsTest, InputChecksFailQuietlyAndNameTheFault) {
+  struct Case {
+    const char* name;
+    std::function<void(ECurbCalcs&)> spoil;
+    bool pavrel;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"zero n", [](ECurbCalcs& c) { c.SetManningsN(0.0); }, false,
+       "Manning's roughness must be greater than zero"},
+      {"zero gutter slope", [](ECurbCalcs& c) { c.SetGutterSlope(0.0); }, false,
+       "Please enter a non-zero value for the gutter slope."},
+      {"zero gutter slope, Pavrel", [](ECurbCalcs& c) { c.SetGutterSlope(0.0); }, true,
+       "Please enter a non-zero value for the gutter slope."},
+      {"negative gutter slope", [](ECurbCalcs& c) { c.SetGutterSlope(-0.1); }, false,
+       "The Cross-slope of gutter must be greater than zero"},
+      {"zero gutter width", [](ECurbCalcs& c) { c.SetGutterWidth(0.0); }, false,
+       "The Width of gutter must be greater than zero"},
+      {"zero long slope", [](ECurbCalcs& c) { c.SetLongSlope(0.0); }, false,
+       "The Longitudinal slope of road must be greater than zero"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EKorvaneProject::SetPavrelProject(c.pavrel);
+    ECurbCalcs curb = CompositeGutter();
+    curb.SetFlow(7.5);
+    curb.SetSolveFor(CurbCalcs::kSpreadFromFlow);
+    c.spoil(curb);
+    {
+      MessageCollector messages;
+      EXPECT_FALSE(curb.CheckGutterInput(true));
+      EXPECT_FALSE(curb.Calculate(true));
+      EXPECT_TRUE(messages.Messages().empty());
+    }
+    MessageCollector messages;
+    EXPECT_FALSE(curb.ComputeGutter());
+    EXPECT_EQ(Texts(messages), std::vector<std::string>{c.message});
+    EXPECT_TRUE(AllFinite(curb));
+  }
+}
+
+// A flow of 0 or less gives a spread, area and velocity of 0; the spread iteration is
+// capped; no NaN is stored.
+TEST_F(CurbCalcsTest, SpreadFromFlowIsZeroForNoFlowAndTheIterationIsCapped) {
+  struct Case {
+    double flow;
+    bool succeeds;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {0.0, true, {"Please enter a non-zero value for the flow"}},
+      {-2.0, true, {}},
+      {1e300, false, {"Maximum number of iterations exceeded"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flow);
+    ECurbCalcs curb = CompositeGutter();
+    curb.SetFlow(c.flow);
+    curb.SetSolveFor(CurbCalcs::kSpreadFromFlow);
+    curb.SetSpreadWidth(5.0);
+    MessageCollector messages;
+    curb.SetUnknown(CurbCalcs::kSpreadFromFlow);
+    EXPECT_EQ(curb.ComputeGutter(), c.succeeds);
+    EXPECT_EQ(Texts(messages), c.messages);
+    EXPECT_EQ(curb.GetSpreadWidth(), 0.0);
+    EXPECT_EQ(curb.GetFlowArea(), 0.0);
+    EXPECT_TRUE(AllFinite(curb));
+    curb.Calculate(true);
+    EXPECT_EQ(curb.GetVelocity(), 0.0);
+    EXPECT_TRUE(AllFinite(curb));
+  }
+}
+
+// Within the gutter width the water is a triangle on the gutter's own cross-slope:
+// A = Sw T^2 / 2 and the depth at the curb is Sw T.
+TEST_F(CurbCalcsTest, FlowWithinTheGutterWidthIsATriangleOnTheGutterSlope) {
+  const double sw = 0.1966666;
+  struct Case {
+    double spread;
+    double area;       // Sw T^2 / 2
+    double curbDepth;  // 12 Sw T (in)
+  };
+  const Case cases[] = {
+      {0.0, 0.0, 0.0},
+      {0.5, sw * 0.25 / 2.0, 12.0 * sw * 0.5},
+      {1.5, sw * 2.25 / 2.0, 12.0 * sw * 1.5},
+      // At the gutter's edge both descriptions agree: Sx W^2/2 + (a/12) W/2.
+      {2.0, 0.03 * 4.0 / 2.0 + (sw - 0.03) * 2.0 * 2.0 / 2.0, 12.0 * sw * 2.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spread);
+    ECurbCalcs curb = CompositeGutter(2.0);
+    curb.SetGutterOnly(true);
+    const double flow = Conveyance(0.02, sw, 0.03) * std::pow(c.spread, 8.0 / 3.0);
+    curb.SetFlow(flow);
+    curb.SetUnknown(CurbCalcs::kSpreadFromFlow);
+    ASSERT_TRUE(curb.Calculate(true));
+    EXPECT_NEAR(curb.GetSpreadWidth(), c.spread, 1e-6);
+    EXPECT_NEAR(curb.GetFlowArea(), c.area, 1e-6);
+    EXPECT_NEAR(curb.GetCurbDepth(), c.curbDepth, 1e-5);
+    EXPECT_NEAR(curb.GetVelocity(), c.area > 0.0 ? flow / c.area : 0.0, 1e-6);
+  }
+}
+
+// With the spread given, the inlet takes the flow just found from the spread.
+TEST_F(CurbCalcsTest, SpreadGivenComputesTheInletWithTheNewFlow) {
+  struct Case {
+    double staleFlow;
+  };
+  for (const Case c : {Case{0.0}, Case{99.0}}) {
+    SCOPED_TRACE(c.staleFlow);
+    ECurbCalcs curb = CompositeGutter();
+    curb.SetFlow(c.staleFlow);
+    curb.SetSpreadWidth(10.054);
+    curb.SetUnknown(CurbCalcs::kFlowFromSpread);
+    ASSERT_TRUE(curb.Calculate(true));
+    EXPECT_NEAR(curb.GetCalculatedFlow(), 7.5, kTolerance);
+    EXPECT_NEAR(curb.GetVelocity(), 4.689, kTolerance);
+    EXPECT_NEAR(curb.GetInterceptedFlow(), 2.563, kTolerance);
+    EXPECT_NEAR(curb.GetBypassFlow(), 4.937, kTolerance);
+    EXPECT_NEAR(curb.GetEfficiency(), 0.342, kTolerance);
+  }
+}
+
+// Frontal and side flow efficiencies stay within [0, 1], so the efficiency and the
+// intercepted flow agree; a flow of 0 has an efficiency of 0.
+TEST_F(CurbCalcsTest, EfficienciesStayFractionsConsistentWithTheInterceptedFlow) {
+  struct Case {
+    const char* name;
+    double longSlope;
+    double flow;
+    int grateType;
+  };
+  const Case cases[] = {
+      {"fast flow over a reticuline grate", 0.2, 40.0, 7},
+      {"fast flow over a P - 1-7/8 grate", 0.3, 150.0, 0},
+      {"no flow", 0.03, 0.0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ECurbCalcs curb = CompositeGutter();
+    curb.SetLongSlope(c.longSlope);
+    curb.SetGrateType(c.grateType);
+    curb.SetFlow(c.flow);
+    ASSERT_TRUE(curb.Calculate(true));
+    EXPECT_GE(curb.GetEfficiency(), 0.0);
+    EXPECT_LE(curb.GetEfficiency(), 1.0);
+    EXPECT_NEAR(curb.GetInterceptedFlow(), curb.GetEfficiency() * c.flow, 1e-9);
+    EXPECT_NEAR(curb.GetBypassFlow(), c.flow - curb.GetInterceptedFlow(), 1e-9);
+    if (c.flow == 0.0) {
+      EXPECT_EQ(curb.GetEfficiency(), 0.0);
+      continue;
+    }
+    // The approach velocity is far above the splash-over velocity: only side flow is
+    // taken, E = Rs (1 - Eo) with Rs = 1 / (1 + 0.15 V^1.8 / (Sx Lg^2.3)).
+    ASSERT_GT(curb.GetVelocity() - curb.GetSplashOverVelocity(), 1.0 / 0.09);
+    const double side = 1.0 / (1.0 + 0.15 * std::pow(curb.GetVelocity(), 1.8) / 0.03);
+    EXPECT_NEAR(curb.GetEfficiency(), side * (1.0 - curb.GetInletEo()), 1e-9);
+    EXPECT_GT(curb.GetInterceptedFlow(), 0.0);
+  }
+}
+
+// Clogging below 0 or at 100 % and above is refused: the weir length and orifice area
+// would vanish or turn negative.
+TEST_F(CurbCalcsTest, CloggingOutsideItsRangeIsRefused) {
+  struct Case {
+    double clogging;
+    bool accepted;
+  };
+  const Case cases[] = {{-1.0, false}, {0.0, true}, {99.9, true}, {100.0, false}, {150.0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clogging);
+    ECurbCalcs curb = CompositeGutter(2.0);
+    curb.SetLocation(CurbCalcs::kInSag);
+    curb.SetGrateWidth(2.0);
+    curb.SetGrateLength(4.0);
+    curb.SetFlow(7.5);
+    curb.SetPercentClogging(c.clogging);
+    {
+      MessageCollector messages;
+      EXPECT_EQ(curb.Calculate(true), c.accepted);
+      EXPECT_TRUE(messages.Messages().empty());
+    }
+    MessageCollector messages;
+    EXPECT_EQ(curb.CheckInletInput(false), c.accepted);
+    if (!c.accepted) {
+      EXPECT_EQ(Texts(messages), std::vector<std::string>{
+                                     "The percent clogging must be at least 0 and less than 100."});
+    }
+    EXPECT_TRUE(AllFinite(curb));
+  }
+}
+
+// A sag step that cannot be computed makes the whole computation fail.
+TEST_F(CurbCalcsTest, FailedSagStepFailsTheComputation) {
+  struct Case {
+    int location;
+    int inletType;
+    bool succeeds;
+  };
+  const Case cases[] = {{CurbCalcs::kInSag, CurbCalcs::kGrate, true},
+                        {CurbCalcs::kInSag, 5, false},
+                        {CurbCalcs::kOnGrade, 5, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.inletType);
+    ECurbCalcs curb = CompositeGutter(2.0);
+    curb.SetLocation(c.location);
+    curb.SetInletType(c.inletType);
+    curb.SetOpening(6.0);
+    curb.SetFlow(7.5);
+    EXPECT_EQ(curb.Calculate(true), c.succeeds);
+    EXPECT_TRUE(AllFinite(curb));
+  }
+}
+
+// Inlets in a sag against hand calculations: weir depth d = (Q / (Cw P))^(2/3), orifice
+// head (Q / (0.67 A))^2 / 64.32, spread from the depth over the depressions.
+TEST_F(CurbCalcsTest, InletsInASagMatchHandCalculations) {
+  const double sw = 0.1966666;
+  const double depression = (sw - 0.03) * 2.0;  // ft
+  struct Case {
+    const char* name;
+    int inletType;
+    double inletLength;
+    double localDepression;  // in
+    double clogging;
+    double perimeter;
+    double depth;
+    int flowType;
+    double spread;
+  };
+  const double curbWeir = std::pow(7.5 / (3.0 * 10.0), 2.0 / 3.0);
+  const double slotWeir = std::pow(7.5 / (2.48 * 10.0), 2.0 / 3.0);
+  const double depressedWeir = std::pow(7.5 / (2.3 * (6.0 + 3.6)), 2.0 / 3.0);
+  const double grateWeir = std::pow(7.5 / (3.0 * 8.0 * 0.7), 2.0 / 3.0);
+  const Case cases[] = {
+      {"curb opening", CurbCalcs::kCurbOpening, 10.0, 0.0, 0.0, 10.0, curbWeir,
+       CurbCalcs::kWeirFlow, (curbWeir - depression) / 0.03},
+      {"slotted drain", CurbCalcs::kSlottedDrain, 10.0, 0.0, 0.0, 10.0, slotWeir,
+       CurbCalcs::kWeirFlow, (slotWeir - depression) / 0.03},
+      {"depressed curb opening", CurbCalcs::kCurbOpening, 6.0, 2.0, 0.0, 6.0 + 1.8 * 2.0,
+       depressedWeir, CurbCalcs::kWeirFlow, (depressedWeir - depression) / 0.03},
+      {"clogged grate", CurbCalcs::kGrate, 0.0, 0.0, 30.0, 8.0, grateWeir, CurbCalcs::kWeirFlow,
+       (grateWeir + sw - depression) / 0.03},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ECurbCalcs curb = CompositeGutter(2.0);
+    curb.SetLocation(CurbCalcs::kInSag);
+    curb.SetInletType(c.inletType);
+    curb.SetInletLength(c.inletLength);
+    curb.SetLocalDepression(c.localDepression);
+    curb.SetPercentClogging(c.clogging);
+    curb.SetGrateWidth(2.0);
+    curb.SetGrateLength(4.0);
+    curb.SetOpening(9.0);
+    curb.SetFlow(7.5);
+    ASSERT_TRUE(curb.Calculate(true));
+    EXPECT_NEAR(curb.GetPerimeter(), c.perimeter, 1e-9);
+    EXPECT_NEAR(curb.GetEffPerimeter(), c.perimeter * (1.0 - c.clogging / 100.0), 1e-9);
+    EXPECT_NEAR(curb.GetComputedGrateDepth(), c.depth, 1e-9);
+    EXPECT_EQ(curb.GetSagFlowType(), c.flowType);
+    EXPECT_NEAR(curb.GetSagSpreadWidth(), c.spread, 1e-6);
+    EXPECT_EQ(curb.GetInterceptedFlow(), 7.5);
+    EXPECT_EQ(curb.GetBypassFlow(), 0.0);
+    EXPECT_EQ(curb.GetEfficiency(), 1.0);
+  }
+}
+
+// Combination inlets in a sag settle on a depth that passes the flow.
+TEST_F(CurbCalcsTest, CombinationInletsInASagSettle) {
+  for (const int inletType : {CurbCalcs::kSweeperCombo, CurbCalcs::kEqualLengthCombo}) {
+    SCOPED_TRACE(inletType);
+    ECurbCalcs curb = CompositeGutter(2.0);
+    curb.SetLocation(CurbCalcs::kInSag);
+    curb.SetInletType(inletType);
+    curb.SetGrateWidth(2.0);
+    curb.SetGrateLength(4.0);
+    curb.SetInletLength(8.0);
+    curb.SetOpening(6.0);
+    curb.SetFlow(7.5);
+    ASSERT_TRUE(curb.Calculate(true));
+    EXPECT_EQ(curb.GetPerimeter(), 2.0 * 2.0 + 4.0 + 4.0);
+    EXPECT_GT(curb.GetComputedGrateDepth(), 0.0);
+    EXPECT_EQ(curb.GetEfficiency(), 1.0);
+    EXPECT_TRUE(AllFinite(curb));
+  }
+}
+
+// The orifice depth of a combination inlet in a sag can cycle without settling (the
+// curb opening's area reduction jumps at half the opening height); the computation then
+// fails with a message instead of taking an arbitrary point of the cycle.
+TEST_F(CurbCalcsTest, UnsettledCombinationDepthFailsTheComputation) {
+  ECurbCalcs curb = CompositeGutter(2.0);
+  curb.SetDefineGutterSlope(false);
+  curb.SetLocation(CurbCalcs::kInSag);
+  curb.SetInletType(CurbCalcs::kSweeperCombo);
+  curb.SetGrateType(1);
+  curb.SetInletLength(6.0);
+  curb.SetOpening(5.0);
+  curb.SetLocalDepression(1.5);
+  curb.SetFlow(4.0);
+  curb.SetSolveFor(CurbCalcs::kSpreadFromFlow);
+  MessageCollector messages;
+  EXPECT_FALSE(curb.Calculate(false));
+  EXPECT_EQ(Texts(messages), std::vector<std::string>{"Maximum number of iterations exceeded"});
+  EXPECT_EQ(curb.GetComputedGrateDepth(), 0.0);
+  EXPECT_EQ(curb.GetEfficiency(), 0.0);
+  EXPECT_TRUE(AllFinite(curb));
+}
+
+// A curb opening on grade against the design manual's worked example: T = 8 ft,
+// Q = 1.963 cfs, LT from 0.6 Q^0.42 SL^0.3 (1 / (n Se))^0.6.
+TEST_F(CurbCalcsTest, CurbOpeningOnGrade) {
+  struct Case {
+    double length;
+    double efficiency;
+  };
+  const Case cases[] = {{10.0, 0.944}, {100.0, 1.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    ECurbCalcs curb;
+    curb.SetLongSlope(0.01);
+    curb.SetPavementSlope(0.02);
+    curb.SetDefineGutterSlope(true);
+    curb.SetGutterSlope(0.083);
+    curb.SetManningsN(0.016);
+    curb.SetGutterWidth(2.0);
+    curb.SetInletType(CurbCalcs::kCurbOpening);
+    curb.SetInletLength(c.length);
+    curb.SetSpreadWidth(8.0);
+    curb.SetUnknown(CurbCalcs::kFlowFromSpread);
+    ASSERT_TRUE(curb.Calculate(true));
+    EXPECT_NEAR(curb.GetFlow(), 1.963, kTolerance);
+    EXPECT_NEAR(curb.GetFlowArea(), 0.766, kTolerance);
+    EXPECT_NEAR(curb.GetEfficiency(), c.efficiency, kTolerance);
+    EXPECT_NEAR(curb.GetInterceptedFlow(), c.efficiency * curb.GetFlow(), kTolerance);
+  }
+}
+
+// A new calculator's block: the defaults as written, no Pavrel card.
+TEST_F(CurbCalcsTest, NewCalculatorWritesItsDefaults) {
+  const std::string block = WrittenBlock(ECurbCalcs());
+  EXPECT_EQ(block.rfind("\nCURBCALC\nCURBNAME             \"Curb and Gutter Analysis\"\n", 0), 0u);
+  EXPECT_NE(block.find("GUTTERWIDTH          2.000000\n"), std::string::npos);
+  EXPECT_NE(block.find("MANNINGS             0.015000\n"), std::string::npos);
+  EXPECT_NE(block.find("LONGSLOPE            0.000000\n"), std::string::npos);
+  EXPECT_EQ(block.find("PavrelProject"), std::string::npos);
+  EXPECT_EQ(block.substr(block.size() - 12), "ENDCURBCALC\n");
+}
+
+// Every gutter, inlet and location choice survives a write and a read; the spread at a
+// sag inlet is not restored (it is recomputed) and the read block keeps the selector 1.
+TEST_F(CurbCalcsTest, BlockRoundTripsForEveryChoice) {
+  for (const int location : {CurbCalcs::kOnGrade, CurbCalcs::kInSag}) {
+    for (int inletType = CurbCalcs::kGrate; inletType <= CurbCalcs::kEqualLengthCombo;
+         ++inletType) {
+      for (const bool defined : {false, true}) {
+        for (const int unknown : {CurbCalcs::kSpreadFromFlow, CurbCalcs::kFlowFromSpread}) {
+          SCOPED_TRACE(testing::Message() << location << inletType << defined << unknown);
+          ECurbCalcs written = CompositeGutter(2.0);
+          written.SetName("Main St \"north\"");
+          written.SetNotes("two\nlines");
+          written.SetLocation(location);
+          written.SetInletType(inletType);
+          written.SetDefineGutterSlope(defined);
+          written.SetUnknown(unknown);
+          written.SetFlow(4.0);
+          written.SetSpreadWidth(7.0);
+          written.SetInletLength(6.0);
+          written.SetOpening(5.0);
+          written.SetLocalDepression(1.5);
+          written.SetPercentClogging(20.0);
+          written.SetGrateType(inletType + 2);
+          written.SetGutterOnly(unknown == 1);
+          written.SetInletOnly(defined);
+          // Some combinations in a sag do not settle; the block keeps whatever was computed.
+          written.Calculate(true);
+          const std::string text = WrittenBlock(written);
+          ECurbCalcs read;
+          ASSERT_TRUE(ReadBlock(read, text.substr(text.find("CURBNAME"))));
+          EXPECT_EQ(read.GetName(), "Main St ''north''");
+          EXPECT_EQ(read.GetNotes(), "two\nlines");
+          EXPECT_EQ(read.GetGuidText(), written.GetGuidText());
+          EXPECT_EQ(read.GetSolveFor(), 1);
+          EXPECT_EQ(read.GetSagSpreadWidth(), 0.0);
+          std::string expected = text;
+          const std::size_t sagSpread = expected.find("COMPUTEDSPREADWIDTH");
+          const std::size_t lineEnd = expected.find('\n', sagSpread);
+          expected.replace(sagSpread, lineEnd - sagSpread, "COMPUTEDSPREADWIDTH  0.000000");
+          EXPECT_EQ(WrittenBlock(read), expected);
+        }
+      }
+    }
+  }
+}
+
+TEST_F(CurbCalcsTest, ReadingTakesCardsAsTheyCome) {
+  struct Case {
+    const char* block;
+    bool complete;
+    bool defined;
+    bool gutterOnly;
+    double width;
+  };
+  const Case cases[] = {
+      {"DEFINEGUTTERSLOPE 0.5\nENDCURBCALC\n", true, true, false, 2.0},
+      {"definegutterslope -1\nGUTTERONLY 2\nENDCURBCALC\n", true, false, false, 2.0},
+      {"GUTTERONLY 1\nUNKNOWNCARD 7\nGRATEMINEFFPERIMETER 3\nENDCURBCALC\n", true, false, true,
+       2.0},
+      {"GUTTERWIDTH 3.5\nGUTTERWIDTH nonsense\n", false, false, false, 0.0},
+      {"GUTTERWIDTH 3.5\n", false, false, false, 3.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.block);
+    ECurbCalcs curb;
+    EXPECT_EQ(ReadBlock(curb, c.block), c.complete);
+    EXPECT_EQ(curb.GetDefineGutterSlope(), c.defined);
+    EXPECT_EQ(curb.GetGutterOnly(), c.gutterOnly);
+    EXPECT_EQ(curb.GetGutterWidth(), c.width);
+  }
+}
+
+TEST_F(CurbCalcsTest, InletCheckAndCompletenessDiffer) {
+  ECurbCalcs curb = CompositeGutter();
+  curb.SetFlow(7.5);
+  curb.SetSolveFor(CurbCalcs::kSpreadFromFlow);
+  curb.SetGrateWidth(0.000001);
+  EXPECT_TRUE(curb.CheckInletInput(false));
+  EXPECT_FALSE(curb.IsInletInputComplete());
+  curb.SetGrateWidth(1.0);
+  EXPECT_TRUE(curb.IsInletInputComplete());
+  curb.SetInletOnly(true);
+  EXPECT_FALSE(curb.IsInletInputComplete());
+  curb.SetGrateWidth(0.0);
+  MessageCollector messages;
+  EXPECT_FALSE(curb.Calculate(false));
+  EXPECT_EQ(Texts(messages), std::vector<std::string>{"Please enter the grate width."});
+  EXPECT_NEAR(curb.GetSpreadWidth(), 10.054, kTolerance);
+}
+
+TEST_F(CurbCalcsTest, RegisteredAsTheCurbKind) {
+  EXPECT_EQ(EKorvaneProject::AddCalc(ZovCalcs::CURB), 0);
+  auto* curb = EKorvaneProject::GetCalc<ECurbCalcs>(0, ZovCalcs::CURB);
+  ASSERT_NE(curb, nullptr);
+  EXPECT_EQ(curb->GetName(), "Curb and Gutter Analysis");
+  EXPECT_EQ(curb->GetGutterWidth(), 2.0);
+}
