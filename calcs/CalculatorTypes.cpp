@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "CalculatorRegistry.h"
+#include "channel/ChannelCalcs.h"
 #include "channel/CurbCalcs.h"
 #include "channel/WeirCalcs.h"
 
@@ -19,6 +20,7 @@ void RegisterFactory(int typeId) {
 // Each calculator adds its entry here as it joins the program.
 void RegisterCalculatorTypes() {
   ZovCalcs::ClearCalculatorTypes();
+  RegisterFactory<ChannelCalcs::EChannelCalcs>(ZovCalcs::CHANNEL);
   RegisterFactory<WeirCalcs::EWeirCalcs>(ZovCalcs::WEIR);
   RegisterFactory<CurbCalcs::ECurbCalcs>(ZovCalcs::CURB);
 }

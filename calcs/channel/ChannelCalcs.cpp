@@ -1,0 +1,209 @@
+#include "ChannelCalcs.h"
+
+#include <cmath>
+
+#include "ChannelConstants.h"
+
+namespace ChannelCalcs {
+namespace {
+
+// Default Manning's n of each lining; a negative entry has none (vegetative classes
+// are computed, user-defined linings keep the n entered).
+constexpr std::array<double, kLiningCount> kLiningDefaultN = {
+    0.015,                          // woven paper net
+    0.019,                          // jute net
+    0.019,                          // fiberglass: single
+    0.019,                          // fiberglass: double
+    0.025,                          // straw with net
+    0.028,                          // curled wood mat
+    0.021,                          // synthetic mat
+    -1.0,  -1.0, -1.0, -1.0, -1.0,  // vegetative classes A to E
+    0.035,                          // rock riprap 150 mm (6 in)
+    0.04,                           // rock riprap 300 mm (12 in)
+    -1.0,                           // user-defined lining or soil
+};
+
+// Retardance class constants a of the vegetative n, classes A to E.
+constexpr std::array<double, 5> kRetardanceConstant = {15.8, 23.0, 30.2, 34.6, 37.7};
+constexpr double kRetardanceLogCoefficient = 19.97;
+constexpr double kVegetativeNCap = 0.5;
+constexpr double kVegetativeStartN = 0.035;
+constexpr double kVegetativeTolerance = 0.0001;
+constexpr int kVegetativeIterations = 50;
+constexpr double kRelaxTolerance = 0.0001;
+constexpr int kRelaxHalvings = 50;
+
+}  // namespace
+
+EChannelCalcs::EChannelCalcs() : EZovCalcs(ZovCalcs::CHANNEL) {
+  SetDefaults();
+}
+
+void EChannelCalcs::SetDefaults() {
+  m_name = "Channel Analysis";
+  m_solveFor = 1;
+  m_resultsShown = false;
+  m_inputCompleteFlag = false;
+  m_channelType = TRAPEZOIDAL;
+  m_zScale = 0;
+  m_lining = 0;
+  m_dialogValue = 0;
+  m_sideSlope1 = m_sideSlope2 = m_width = m_depth = m_longSlope = 0.0;
+  m_mannings = 0.015;
+  m_pipeDiameter = 0.0;
+  m_permShearStress = 1.5;
+  m_hydRadius = m_calcMaxShearStress = m_calcAvgShearStress = m_areaOfFlow = 0.0;
+  m_aveVelocity = m_wettedPerimeter = m_topWidth = m_froude = 0.0;
+  m_criticalDepth = m_criticalTopWidth = m_criticalVelocity = m_criticalSlope = 0.0;
+  m_stabilityFactor = 0.0;
+  m_curveFlags.fill(false);
+  m_curveFlags[CURVE_FLOW] = true;
+  m_curveFlags[CURVE_DEPTH] = true;
+  m_useLining = 0;
+  m_override = 0;
+  m_curveIncrements = 10;
+  m_span = m_rise = 0.0;
+  m_tailwater = ETailwaterChannel();
+}
+
+std::unique_ptr<ZovCalcs::EZovCalcs> EChannelCalcs::Clone() const {
+  return std::make_unique<EChannelCalcs>(*this);
+}
+
+bool EChannelCalcs::Compute() {
+  return Calculate(false);
+}
+
+void EChannelCalcs::SetLiningType(int lining) {
+  m_lining = lining;
+  if (m_useLining == 0 || m_override != 0 || lining < 0 || lining >= kLiningCount) {
+    return;
+  }
+  const double defaultN = kLiningDefaultN[static_cast<std::size_t>(lining)];
+  if (defaultN > 0.0) {
+    m_mannings = defaultN;
+  }
+}
+
+bool EChannelCalcs::GetCurveFlag(int flag) const {
+  return flag >= 0 && flag < CURVE_FLAG_COUNT && m_curveFlags[static_cast<std::size_t>(flag)];
+}
+
+void EChannelCalcs::SetCurveFlag(int flag, bool set) {
+  if (flag >= 0 && flag < CURVE_FLAG_COUNT) {
+    m_curveFlags[static_cast<std::size_t>(flag)] = set;
+  }
+}
+
+void EChannelCalcs::ClearResults() {
+  if (m_solveFor == 1) {
+    m_depth = 0.0;
+  } else {
+    m_flow = 0.0;
+  }
+  m_hydRadius = m_calcMaxShearStress = m_calcAvgShearStress = m_areaOfFlow = 0.0;
+  m_aveVelocity = m_wettedPerimeter = m_topWidth = m_froude = 0.0;
+  m_criticalDepth = m_criticalTopWidth = m_criticalVelocity = m_criticalSlope = 0.0;
+  m_stabilityFactor = 0.0;
+}
+
+bool EChannelCalcs::IsVegetativeLining() const {
+  return m_lining >= kFirstVegetativeLining && m_lining <= kLastVegetativeLining &&
+         m_useLining != 0 && m_override == 0;
+}
+
+bool EChannelCalcs::Calculate(bool quiet) {
+  bool solved = false;
+  if (IsVegetativeLining()) {
+    // The first solve only gives the hydraulic radius the n iteration starts from.
+    SolveSection(true);
+    solved = IterateVegetativeN(quiet);
+  } else {
+    solved = SolveSection(quiet);
+  }
+  if (!solved) {
+    ClearResults();
+  }
+  return solved;
+}
+
+// Manning's n of a grass lining of retardance class A to E.
+//   HYDRADIUS R (ft), LONGSLOPE S (ft/ft)  ->  n (-)
+double EChannelCalcs::ComputeVegetativeN() const {
+  if (!IsVegetativeLining()) {
+    return m_mannings;
+  }
+  const double a = kRetardanceConstant[static_cast<std::size_t>(m_lining - kFirstVegetativeLining)];
+  // n = R^(1/6) / (a + 19.97·log10(R^1.4·S^0.4))
+  const double n = std::pow(m_hydRadius, 1.0 / 6.0) /
+                   (a + kRetardanceLogCoefficient *
+                            std::log10(std::pow(m_hydRadius, 1.4) * std::pow(m_longSlope, 0.4)));
+  if (!std::isfinite(n) || n < 0.0 || n > kVegetativeNCap) {
+    return kVegetativeNCap;
+  }
+  return n;
+}
+
+// Fixed-point iteration of the vegetative n: each pass averages the trial n with the
+// n of the depth it gives, until two passes agree.
+bool EChannelCalcs::IterateVegetativeN(bool quiet) {
+  if (m_mannings <= 0.0) {
+    m_mannings = kVegetativeStartN;
+  }
+  double last = m_mannings;
+  double value = ComputeVegetativeN();
+  double change = std::fabs(value - last);
+  double previousChange = 0.0;
+  double trial = (value + last) / 2.0;
+  m_mannings = trial;
+  bool solved = SolveSection(true);
+  if (!solved) {
+    if (!RelaxManningsN(trial, last, quiet)) {
+      return false;
+    }
+    solved = true;
+    trial = m_mannings;
+  }
+  for (int iteration = 0; change > kVegetativeTolerance && iteration < kVegetativeIterations &&
+                          std::fabs(change - previousChange) > kVegetativeTolerance;
+       ++iteration) {
+    last = trial;
+    value = ComputeVegetativeN();
+    previousChange = change;
+    change = std::fabs(value - trial);
+    trial = (value + trial) / 2.0;
+    m_mannings = trial;
+    solved = SolveSection(true);
+    if (!solved) {
+      if (!RelaxManningsN(trial, last, quiet)) {
+        return false;
+      }
+      solved = true;
+      trial = m_mannings;
+    }
+  }
+  m_mannings = trial;
+  return solved;
+}
+
+// Moves a trial n that does not solve back towards the last n that did, halving the
+// distance each time; a last solve shows why it failed (unless quiet).
+bool EChannelCalcs::RelaxManningsN(double trial, double last, bool quiet) {
+  double candidate = (trial + last) / 2.0;
+  m_mannings = candidate;
+  if (SolveSection(true)) {
+    return true;
+  }
+  for (int halving = 0; halving < kRelaxHalvings && std::fabs(candidate - last) > kRelaxTolerance;
+       ++halving) {
+    candidate = (last + candidate) / 2.0;
+    m_mannings = candidate;
+    if (SolveSection(true)) {
+      return true;
+    }
+  }
+  SolveSection(quiet);
+  return false;
+}
+
+}  // namespace ChannelCalcs

@@ -1,0 +1,212 @@
+// The channel analysis: one open channel or pipe of a standard shape, or a user-defined
+// cross section, solved for normal depth from a flow or for the flow at a depth, with
+// critical flow, shear stresses and lining stability. Embedded by value in other
+// calculators, which set its fields, call Calculate and read its results.
+// Units: ft, cfs, ft/s, ft², ft/ft, side slopes H:1V, shear stresses lb/ft².
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "IrregularChannelData.h"
+#include "ZovCalcs.h"
+
+namespace ChannelCalcs {
+
+// Channel types ("CHANNELTYPE").
+enum ChannelType : int {
+  TRAPEZOIDAL = 0,
+  RECTANGULAR = 1,
+  TRIANGULAR = 2,
+  CIRCULAR = 3,
+  CROSS_SECTION = 4,
+  ELLIPTICAL = 5,
+  BOX = 6,
+};
+
+// Linings ("LINING"); 7 to 11 are the vegetative retardance classes A to E.
+inline constexpr int kLiningCount = 15;
+inline constexpr int kFirstVegetativeLining = 7;
+inline constexpr int kLastVegetativeLining = 11;
+
+// The rating-curve options kept with the calculator, in this order.
+enum RatingCurveFlag : int {
+  CURVE_FLOW = 0,
+  CURVE_DEPTH,
+  CURVE_AREA,
+  CURVE_WETTED_PERIMETER,
+  CURVE_VELOCITY,
+  CURVE_TOP_WIDTH,
+  CURVE_FROUDE,
+  CURVE_CRITICAL_DEPTH,
+  CURVE_CRITICAL_VELOCITY,
+  CURVE_CRITICAL_SLOPE,
+  CURVE_FLAG_COUNT,
+};
+
+class EChannelCalcs : public ZovCalcs::EZovCalcs {
+ public:
+  EChannelCalcs();
+
+  // Runs Calculate with messages allowed.
+  bool Compute() override;
+  bool WriteToFile(std::FILE* out) const override;
+  bool ReadFromFile(std::FILE* in) override;
+  std::unique_ptr<ZovCalcs::EZovCalcs> Clone() const override;
+
+  void SetDefaults();
+
+  // The compute operation of dialogs, reports, the exported functions and embedding
+  // calculators: one solve, or the Manning's n iteration of a vegetative lining. On
+  // failure the results are cleared (the inputs stay) and false is returned. Quiet
+  // suppresses every message box.
+  bool Calculate(bool quiet);
+  // One solve with the current Manning's n.
+  bool SolveSection(bool quiet);
+  // The input check, with its messages unless quiet.
+  bool CheckInputs(bool quiet) const;
+  // A silent test of whether the inputs suffice for results to be computed and shown.
+  bool IsInputComplete() const;
+
+  // Manning's n of a vegetative lining (retardance classes A to E) at the current
+  // hydraulic radius and slope (Eq. of the vegetative lining design chart).
+  double ComputeVegetativeN() const;
+
+  // Stores the lining; with a lining in use and not overridden, also its default n.
+  void SetLiningType(int lining);
+
+  int GetChannelType() const { return m_channelType; }
+  void SetChannelType(int type) { m_channelType = type; }
+  int GetZScale() const { return m_zScale; }
+  void SetZScale(int zScale) { m_zScale = zScale; }
+  int GetLiningType() const { return m_lining; }
+  int GetDialogValue() const { return m_dialogValue; }
+  void SetDialogValue(int value) { m_dialogValue = value; }
+  bool GetResultsShown() const { return m_resultsShown; }
+  void SetResultsShown(bool shown) { m_resultsShown = shown; }
+  bool GetInputCompleteFlag() const { return m_inputCompleteFlag; }
+  void SetInputCompleteFlag(bool complete) { m_inputCompleteFlag = complete; }
+
+  double GetSideSlope1() const { return m_sideSlope1; }
+  void SetSideSlope1(double z) { m_sideSlope1 = z; }
+  double GetSideSlope2() const { return m_sideSlope2; }
+  void SetSideSlope2(double z) { m_sideSlope2 = z; }
+  double GetChannelWidth() const { return m_width; }
+  void SetChannelWidth(double width) { m_width = width; }
+  double GetChannelDepth() const { return m_depth; }
+  void SetChannelDepth(double depth) { m_depth = depth; }
+  double GetLongSlope() const { return m_longSlope; }
+  void SetLongSlope(double slope) { m_longSlope = slope; }
+  double GetManningsN() const { return m_mannings; }
+  void SetManningsN(double n) { m_mannings = n; }
+  double GetPipeDiameter() const { return m_pipeDiameter; }
+  void SetPipeDiameter(double diameter) { m_pipeDiameter = diameter; }
+  double GetSpan() const { return m_span; }
+  void SetSpan(double span) { m_span = span; }
+  double GetRise() const { return m_rise; }
+  void SetRise(double rise) { m_rise = rise; }
+  bool GetUseLining() const { return m_useLining != 0; }
+  void SetUseLining(bool use) { m_useLining = use ? 1 : 0; }
+  bool GetOverride() const { return m_override != 0; }
+  void SetOverride(bool override) { m_override = override ? 1 : 0; }
+  // The permissible shear stress of the lining (lb/ft²).
+  double GetShearStress() const { return m_permShearStress; }
+  void SetShearStress(double shear) { m_permShearStress = shear; }
+
+  double GetHydRadius() const { return m_hydRadius; }
+  double GetCalcMaxShearStress() const { return m_calcMaxShearStress; }
+  double GetCalcAvgShearStress() const { return m_calcAvgShearStress; }
+  double GetFlowArea() const { return m_areaOfFlow; }
+  double GetVelocity() const { return m_aveVelocity; }
+  double GetWettedPerimeter() const { return m_wettedPerimeter; }
+  double GetTopWidth() const { return m_topWidth; }
+  double GetFroude() const { return m_froude; }
+  double GetCritDepth() const { return m_criticalDepth; }
+  double GetCritTopWidth() const { return m_criticalTopWidth; }
+  double GetCritVelocity() const { return m_criticalVelocity; }
+  double GetCritSlope() const { return m_criticalSlope; }
+  double GetStabilityFactor() const { return m_stabilityFactor; }
+
+  bool GetCurveFlag(int flag) const;
+  void SetCurveFlag(int flag, bool set);
+  int GetCurveIncrements() const { return m_curveIncrements; }
+  void SetCurveIncrements(int increments) { m_curveIncrements = increments; }
+
+  const ETailwaterChannel& GetTailwaterChannel() const { return m_tailwater; }
+  ETailwaterChannel& GetTailwaterChannel() { return m_tailwater; }
+  const EIrregularChannelData& GetCrossSection() const { return m_tailwater.section; }
+  EIrregularChannelData& GetCrossSection() { return m_tailwater.section; }
+
+  // The Newton-Raphson root finder's function: the value f(x) and its derivative at x
+  // for the channel.
+  using RootFunction = void (*)(double x, double& f, double& df, const EChannelCalcs& channel);
+  // The x in [x1, x2] where f(x) equals the target, by Newton-Raphson safeguarded by
+  // bisection, to within xacc; warns (unless quiet) when the bounds do not bracket the
+  // target or after 100 iterations, and returns the value reached.
+  double NewtonRaphson(RootFunction function, double x1, double x2, double xacc, double target,
+                       bool quiet) const;
+
+ private:
+  // Sets every result of a solve to 0: the flow too when it was being computed.
+  void ClearResults();
+  bool IsVegetativeLining() const;
+  bool IterateVegetativeN(bool quiet);
+  bool RelaxManningsN(double trial, double last, bool quiet);
+
+  bool CheckRoughness(bool quiet) const;
+  bool CheckShape(bool quiet) const;
+
+  // The standard shapes.
+  bool SolveTrapezoid(bool quiet);
+  bool SolveRectangle(bool quiet);
+  bool SolveBox(bool quiet);
+  bool SolveTriangle();
+  bool SolveCircle(bool quiet);
+  // Stores area, perimeter, top width, velocity, Froude number and shear stresses of
+  // the solved depth and flow.
+  void StoreFlowResults(double area, double perimeter, double topWidth);
+  void StoreShearResults();
+  // Critical flow of each shape: depth, top width, velocity and slope.
+  bool ComputeTrapezoidCriticalFlow(bool quiet);
+  void ComputeRectangleCriticalFlow();
+  void ComputeTriangleCriticalFlow();
+  bool ComputeCircleCriticalFlow(bool quiet);
+  void StoreCriticalResults(double depth, double topWidth, double area, double perimeter);
+
+  bool m_resultsShown = false;
+  bool m_inputCompleteFlag = false;
+  int m_channelType = TRAPEZOIDAL;
+  int m_zScale = 0;
+  int m_lining = 0;
+  int m_dialogValue = 0;
+  double m_sideSlope1 = 0.0;
+  double m_sideSlope2 = 0.0;
+  double m_width = 0.0;
+  double m_depth = 0.0;
+  double m_longSlope = 0.0;
+  double m_mannings = 0.015;
+  double m_pipeDiameter = 0.0;
+  double m_hydRadius = 0.0;
+  double m_permShearStress = 1.5;
+  double m_calcMaxShearStress = 0.0;
+  double m_calcAvgShearStress = 0.0;
+  double m_areaOfFlow = 0.0;
+  double m_aveVelocity = 0.0;
+  double m_wettedPerimeter = 0.0;
+  double m_topWidth = 0.0;
+  double m_froude = 0.0;
+  double m_criticalDepth = 0.0;
+  double m_criticalTopWidth = 0.0;
+  double m_criticalVelocity = 0.0;
+  double m_criticalSlope = 0.0;
+  double m_stabilityFactor = 0.0;
+  std::array<bool, CURVE_FLAG_COUNT> m_curveFlags{};
+  int m_useLining = 0;
+  int m_override = 0;
+  int m_curveIncrements = 10;
+  double m_span = 0.0;
+  double m_rise = 0.0;
+  ETailwaterChannel m_tailwater;
+};
+
+}  // namespace ChannelCalcs

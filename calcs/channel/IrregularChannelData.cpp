@@ -1,0 +1,26 @@
+#include "IrregularChannelData.h"
+
+#include <algorithm>
+
+namespace ChannelCalcs {
+
+EIrregularChannelData::EIrregularChannelData() {
+  ResizeLists(pointCount);
+}
+
+void EIrregularChannelData::ResizeLists(int count) {
+  pointCount = std::max(count, 0);
+  const auto size = static_cast<std::size_t>(pointCount);
+  stations.resize(size, 0.0);
+  elevations.resize(size, 0.0);
+  mannings.resize(size, 0.0);
+}
+
+bool EIrregularChannelData::AllManningsPositive() const {
+  const std::size_t segments =
+      std::min(mannings.size(), static_cast<std::size_t>(std::max(pointCount - 1, 0)));
+  return std::all_of(mannings.begin(), mannings.begin() + static_cast<long>(segments),
+                     [](double n) { return n > 0.0; });
+}
+
+}  // namespace ChannelCalcs
