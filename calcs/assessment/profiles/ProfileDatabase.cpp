@@ -298,6 +298,16 @@ bool SaveProfileDatabaseIfChanged() {
   return !Db().profilesChanged || SaveProfileDatabase();
 }
 
+bool SaveProfileDatabaseAtClose() {
+  InitProfileDatabase();
+  if (SaveProfileDatabaseIfChanged()) {
+    return true;
+  }
+  return ZovCalcs::ShowMessageBox("Close without saving the profiles?",
+                                  MessageBox::kYesNo | MessageBox::kIconQuestion,
+                                  0) != MessageBox::kIdNo;
+}
+
 void SendProfilesChanged() {
   ProfileStore::NotifyProfilesChanged();
 }

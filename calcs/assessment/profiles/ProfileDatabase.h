@@ -26,8 +26,9 @@ std::string GetDatabasePath();
 int GetProfileCount();
 // A copy of the profile; an empty profile for an index outside the list.
 Profiles::EProfile GetProfile(const unsigned& index);
-// A copy of the profile in use; a selection beyond the list first becomes the last
-// profile. Sends the profiles-changed notification.
+// A copy of the profile in use (the database is loaded first when needed); a
+// selection beyond the list first becomes the last profile. Sends the
+// profiles-changed notification.
 Profiles::EProfile GetCurrentProfile();
 // The selected index as it stands (no clamping, no notification).
 int GetSelectedProfileIndex();
@@ -77,6 +78,10 @@ bool SaveProfileDatabaseFile(const std::string& path);
 bool SaveProfileDatabase();
 // Saves when the database changed during this run; true when nothing was due.
 bool SaveProfileDatabaseIfChanged();
+// The main window closes: a changed database is saved. When that fails (and has been
+// reported), asks "Close without saving the profiles?"; false when the answer is No,
+// and the window stays open.
+bool SaveProfileDatabaseAtClose();
 void SendProfilesChanged();
 
 // The changed flag: set by whatever changes the list or the selection for good.

@@ -337,3 +337,32 @@ TEST_F(ProfileDatabaseTest, StartSettingsComeFromTheDatabase) {
     EXPECT_FALSE(HaveProfilesChanged());
   }
 }
+
+TEST_F(ProfileDatabaseTest, FailedSaveAtCloseAsksWhetherToCloseAnyway) {
+  struct Case {
+    int answer;
+    bool closes;
+  };
+  for (const Case& c :
+       {Case{ZovCalcs::MessageBox::kIdNo, false}, Case{ZovCalcs::MessageBox::kIdYes, true}}) {
+    ResetProfileDatabase();
+    StartWith(DatabaseWith({"A"}, ""));
+    SetFileWriter(
+        [](const std::string&, const std::function<bool(std::FILE*)>&, std::string& error) {
+          error = "disk full";
+          return false;
+        });
+    SelectProfile(1);
+    TestSupport::MessageCollector messages(c.answer);
+    EXPECT_EQ(SaveProfileDatabaseAtClose(), c.closes);
+    ASSERT_EQ(messages.Messages().size(), 2u);
+    EXPECT_EQ(messages.Messages()[0].text, "Error writing file " + DatabaseFile() + "\ndisk full");
+    EXPECT_EQ(messages.Messages()[1].text, "Close without saving the profiles?");
+  }
+  // Nothing to save: the window closes without a question.
+  ResetProfileDatabase();
+  StartWith(DatabaseWith({"A"}, ""));
+  TestSupport::MessageCollector messages(ZovCalcs::MessageBox::kIdNo);
+  EXPECT_TRUE(SaveProfileDatabaseAtClose());
+  EXPECT_TRUE(messages.Messages().empty());
+}
