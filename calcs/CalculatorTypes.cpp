@@ -1,6 +1,8 @@
 #include <memory>
 
 #include "CalculatorRegistry.h"
+#include "ProfileStore.h"
+#include "assessment/profiles/ProjectProfileStore.h"
 #include "channel/ChannelCalcs.h"
 #include "channel/CurbCalcs.h"
 #include "channel/WeirCalcs.h"
@@ -23,4 +25,5 @@ void RegisterCalculatorTypes() {
   RegisterFactory<ChannelCalcs::EChannelCalcs>(ZovCalcs::CHANNEL);
   RegisterFactory<WeirCalcs::EWeirCalcs>(ZovCalcs::WEIR);
   RegisterFactory<CurbCalcs::ECurbCalcs>(ZovCalcs::CURB);
+  ProfileStore::SetProfileStore(&ProfileDatabase::ProjectProfileStore());
 }

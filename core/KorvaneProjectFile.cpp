@@ -13,7 +13,7 @@
 #include "KorvaneProjectState.h"
 #include "MessageReporter.h"
 #include "PlaceholderCalc.h"
-#include "ProfileBlockStore.h"
+#include "ProfileStore.h"
 #include "TextHelpers.h"
 
 namespace KorvaneProject {
@@ -91,10 +91,11 @@ bool EKorvaneProject::WriteHeader(std::FILE* out) {
 }
 
 bool EKorvaneProject::Write(std::FILE* out) {
+  ProfileStore::GetProfileStore().Init();
   CreateImagesFolder();
   bool ok = WriteHeader(out);
   ok = KeywordCards::WriteText(kBlankLines, out) && ok;
-  ok = ProfileBlockStore::WriteCurrentProfile(out) && ok;
+  ok = ProfileStore::GetProfileStore().WriteCurrentProfile(out) && ok;
   ok = KeywordCards::WriteText(kBlankLines, out) && ok;
   for (const auto& calc : State().calcs) {
     if (!calc->WriteToFile(out)) {
@@ -166,6 +167,7 @@ bool EKorvaneProject::Read(std::FILE* in) {
   // Photographs are relinked once the whole file is read, and only those of the
   // calculators it brought: the others belong to files read earlier.
   const int firstNew = GetNumCalcs();
+  ProfileStore::GetProfileStore().Init();
   bool complete = true;
   KeywordCards::Card card;
   while (KeywordCards::ReadCard(in, card)) {
@@ -189,10 +191,10 @@ bool EKorvaneProject::Read(std::FILE* in) {
         RelinkImagesFrom(firstNew);
         return complete;
       case kDatabaseCode:
-        complete = ProfileBlockStore::SkipDatabaseBlock(in) && complete;
+        complete = ProfileStore::GetProfileStore().ReadProjectDatabase(in) && complete;
         break;
       case kProfileCode:
-        complete = ProfileBlockStore::ReadProfileBlock(in) && complete;
+        complete = ProfileStore::GetProfileStore().ReadProjectProfile(in) && complete;
         break;
       case kProjectSeriesCode:
         complete = ProjectSeries().ReadFromFile(in) && complete;

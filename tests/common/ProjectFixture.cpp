@@ -2,8 +2,8 @@
 
 #include "CalculatorRegistry.h"
 #include "KorvaneProject.h"
-#include "ProfileBlockStore.h"
 #include "TestCalculators.h"
+#include "assessment/profiles/ProfileDatabase.h"
 
 namespace TestSupport {
 
@@ -11,13 +11,13 @@ using KorvaneProject::EKorvaneProject;
 
 void ProjectFixture::SetUp() {
   EKorvaneProject::ResetAll();
-  ProfileBlockStore::Reset();
+  ProfileDatabase::ResetProfileDatabase();
   RegisterTestCalculators();
 }
 
 void ProjectFixture::TearDown() {
   EKorvaneProject::ResetAll();
-  ProfileBlockStore::Reset();
+  ProfileDatabase::ResetProfileDatabase();
   RegisterCalculatorTypes();
 }
 

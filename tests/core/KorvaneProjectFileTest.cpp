@@ -10,10 +10,10 @@
 #include "AtomicFile.h"
 #include "KeywordCards.h"
 #include "KorvaneProject.h"
-#include "ProfileBlockStore.h"
 #include "ProjectFixture.h"
 #include "TestCalculators.h"
 #include "TestSupport.h"
+#include "assessment/profiles/ProfileDatabase.h"
 
 using KorvaneProject::EKorvaneProject;
 using TestSupport::ETestCalc;
@@ -64,15 +64,27 @@ const char kHeaderOfEmptyProject[] =
 
 }  // namespace
 
-TEST_F(ProjectFileTest, EmptyProjectIsHeaderBlankLinesAndEndOfFile) {
+TEST_F(ProjectFileTest, EmptyProjectIsHeaderProfileBlockAndEndOfFile) {
   EKorvaneProject::SetDate(OleDate::FromCalendarDay(3, 14, 2025));
-  // Six empty lines after the header, none for the profile (no project brought one),
-  // four more, and the closing keyword without a line end.
-  EXPECT_EQ(Written(), std::string(kHeaderOfEmptyProject) + std::string(10, '\n') + "ENDOFFILE");
+  ProfileDatabase::InitProfileDatabase();
+  ScratchFile builtIn;
+  ASSERT_TRUE(ProfileDatabase::GetProfile(0).WriteToFile(builtIn.get()));
+  const std::string profileBlock = builtIn.Contents();
+  ASSERT_EQ(profileBlock.rfind("PROFILE\nPROFILENAME          \"Osgard Profile (read-only)\"\n", 0),
+            0u);
+  // Six empty lines after the header, the built-in profile's block, four more, and the
+  // closing keyword without a line end.
+  const std::string expected = std::string(kHeaderOfEmptyProject) + std::string(6, '\n') +
+                               profileBlock + std::string(4, '\n') + "ENDOFFILE";
+  EXPECT_EQ(Written(), expected);
   EKorvaneProject::ResetAll();
-  EXPECT_TRUE(ReadText(std::string(kHeaderOfEmptyProject) + std::string(10, '\n') + "ENDOFFILE"));
+  EXPECT_TRUE(ReadText(expected));
   EXPECT_EQ(EKorvaneProject::GetNumCalcs(), 0);
   EXPECT_EQ(EKorvaneProject::GetCurrentCalcIndex(), -1);
+  EXPECT_EQ(ProfileDatabase::GetProfileCount(), 1);
+  EXPECT_EQ(ProfileDatabase::GetSelectedProfileIndex(), 0);
+  EXPECT_FALSE(ProfileDatabase::HaveProfilesChanged());
+  EXPECT_EQ(Written(), expected);
 }
 
 TEST_F(ProjectFileTest, UnregisteredAnalysesRoundTripByteForByte) {
@@ -91,7 +103,9 @@ TEST_F(ProjectFileTest, UnregisteredAnalysesRoundTripByteForByte) {
   EXPECT_EQ(EKorvaneProject::GetCalcType(1), RIPRAP);
   EXPECT_EQ(EKorvaneProject::CountCalcsOfType(RIPRAP), 0);
   EXPECT_EQ(EKorvaneProject::ProjectSeries().GetNumPoints(), 2);
-  EXPECT_EQ(ProfileBlockStore::GetSelectedProfileIndex(), 1);
+  // The project's profile joined the database and is the one in use.
+  EXPECT_EQ(ProfileDatabase::GetSelectedProfileIndex(), 1);
+  EXPECT_EQ(ProfileDatabase::GetProfile(1).GetName(), "District 4");
 
   const std::string first = Written();
   EXPECT_NE(first.find("NUMCALCS             2\n"), std::string::npos);
@@ -112,7 +126,7 @@ TEST_F(ProjectFileTest, UnregisteredAnalysesRoundTripByteForByte) {
   EXPECT_NE(first.find("PROJECTXYSERIES\nPROJECTXYSERIES\n"), std::string::npos);
 
   EKorvaneProject::ResetAll();
-  ProfileBlockStore::Reset();
+  ProfileDatabase::ResetProfileDatabase();
   ASSERT_TRUE(ReadText(first));
   EXPECT_EQ(Written(), first);
   EXPECT_TRUE(messages.Messages().empty());
@@ -265,7 +279,10 @@ TEST_F(ProjectFileTest, DatabaseBlockNeverChangesTheProjectOrTheUsersSettings) {
                "TITLE \"inside\"\nENDDATABASE\nENDOFFILE"));
   EXPECT_EQ(EKorvaneProject::GetTitle(), "Kept");
   EXPECT_FALSE(EKorvaneProject::GetUnits());
-  EXPECT_EQ(ProfileBlockStore::GetSelectedProfileIndex(), 0);
+  // Its profile joined the user's; the user's selection stayed.
+  EXPECT_EQ(ProfileDatabase::GetSelectedProfileIndex(), 0);
+  EXPECT_EQ(ProfileDatabase::GetProfileCount(), 2);
+  EXPECT_EQ(ProfileDatabase::GetProfile(1).GetName(), "Shared");
 }
 
 TEST_F(ProjectFileTest, SaveCreatesThePhotographsFolderBesideTheProject) {
