@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "CurveIntensities.h"
 #include "KeywordCards.h"
 #include "TestSupport.h"
 
@@ -116,13 +117,7 @@ TEST(IDFCalcsTest, RecomputeIntensityFitsTheCurvesFirst) {
   idf.m_tcEntered = true;
   idf.m_timeConc = 20;
   idf.m_curveIndex = 4;
-  const double t[5] = {5, 10, 15, 30, 60};
-  IDFInputCalcs::EIDFInterval& year10 = idf.m_idfInput.m_results.m_year10;
-  double* const values[5] = {&year10.m_min5, &year10.m_min10, &year10.m_min15, &year10.m_min30,
-                             &year10.m_min60};
-  for (int j = 0; j < 5; ++j) {
-    *values[j] = 100.0 / std::pow(t[j] + 10.0, 0.8);
-  }
+  HydrologyTest::SetIntensitiesFromCurve(idf.m_idfInput.m_results.m_year10, 100, 10, 0.8);
   EXPECT_TRUE(idf.RecomputeIntensity(true));
   EXPECT_NEAR(idf.m_rainfallI, kIntensityAt20, 1e-3);
 }

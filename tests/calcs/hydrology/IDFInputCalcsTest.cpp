@@ -4,11 +4,13 @@
 
 #include <cmath>
 
+#include "CurveIntensities.h"
 #include "KeywordCards.h"
 #include "TestSupport.h"
 
 namespace {
 
+using HydrologyTest::SetIntensitiesFromCurve;
 using IDFInputCalcs::EIDFInputCalcs;
 using IDFInputCalcs::EIDFInterval;
 using TestSupport::MessageCollector;
@@ -16,15 +18,6 @@ using TestSupport::ScratchFile;
 
 const char* const kInvalidData =
     "Zero, negative numbers, and characters are not allowed.  Please enter valid data.";
-
-void SetIntensitiesFromCurve(EIDFInterval& period, double a, double b, double m) {
-  const double t[5] = {5, 10, 15, 30, 60};
-  double* const values[5] = {&period.m_min5, &period.m_min10, &period.m_min15, &period.m_min30,
-                             &period.m_min60};
-  for (int j = 0; j < 5; ++j) {
-    *values[j] = a / std::pow(t[j] + b, m);
-  }
-}
 
 EIDFInputCalcs NOAARecord(int state, int region, const double (&vars)[7]) {
   EIDFInputCalcs record;
