@@ -6,6 +6,7 @@
 #include "channel/ChannelCalcs.h"
 #include "channel/CurbCalcs.h"
 #include "channel/WeirCalcs.h"
+#include "hydrology/RationalCalcs.h"
 
 namespace {
 
@@ -25,5 +26,6 @@ void RegisterCalculatorTypes() {
   RegisterFactory<ChannelCalcs::EChannelCalcs>(ZovCalcs::CHANNEL);
   RegisterFactory<WeirCalcs::EWeirCalcs>(ZovCalcs::WEIR);
   RegisterFactory<CurbCalcs::ECurbCalcs>(ZovCalcs::CURB);
+  RegisterFactory<RationalCalcs::ERationalCalcs>(ZovCalcs::RATIONAL);
   ProfileStore::SetProfileStore(&ProfileDatabase::ProjectProfileStore());
 }

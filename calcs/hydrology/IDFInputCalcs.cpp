@@ -1,0 +1,565 @@
+#include "IDFInputCalcs.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "KeywordCards.h"
+#include "KeywordTables.h"
+#include "MessageReporter.h"
+#include "NOAAAtlas2.h"
+#include "TextHelpers.h"
+
+namespace IDFInputCalcs {
+namespace {
+
+using KeywordCards::WriteDoubleCard;
+using KeywordCards::WriteIntCard;
+using KeywordCards::WriteText;
+using ZovCalcs::MessageBox::kIconWarning;
+
+// Codes of the IDF keyword table.
+enum IDFCode : unsigned {
+  kStateCode = 5,
+  kRegionCode = 6,
+  kY2EqCode = 7,
+  kY100EqCode = 8,
+  kCTypeCode = 9,
+  kVar1Code = 10,
+  kVar7Code = 16,
+  kYear2Code = 17,
+  kYear100Code = 22,
+  kTimeConcCode = 23,
+  kComputedCode = 27,
+  kMin5Code = 28,
+  kMin10Code = 29,
+  kMin15Code = 30,
+  kMin30Code = 31,
+  kMin60Code = 32,
+  kACode = 33,
+  kBCode = 34,
+  kMCode = 35,
+  kResultsCode = 36,
+  kEndIntervalCode = 39,
+  kEndResultsCode = 40,
+  kEndIDFVarsCode = 41,
+};
+
+const char* const kInvalidDataMessage =
+    "Zero, negative numbers, and characters are not allowed.  Please enter valid data.";
+const char* const kInvalidRecurrenceMessage =
+    "Please enter a valid recurrence interval.  Please use an interval of 2, 5, 10, 25, 50, or "
+    "100 years";
+const char* const kNoCurveMessage =
+    "The storm data do not give usable IDF curves.  Please check the data.";
+
+constexpr double kDurations[5] = {5.0, 10.0, 15.0, 30.0, 60.0};  // min
+constexpr int kMaxFitIterations = 400;
+
+// Hydro-35 (NOAA Technical Memorandum NWS HYDRO-35, 1977): the 10- and 30-minute depths
+// from the 5-, 15- and 60-minute depths.
+double Hydro35TenMinuteDepth(double d5, double d15) {
+  return 0.41 * d5 + 0.59 * d15;
+}
+double Hydro35ThirtyMinuteDepth(double d15, double d60) {
+  return 0.51 * d15 + 0.49 * d60;
+}
+
+// Hydro-35 depths of a duration for the 5- to 50-year periods from the 2- and 100-year
+// depths: D_T = a_T D2 + b_T D100, by position 1 (5-year) ... 4 (50-year).
+constexpr double kHydro35A[5] = {0, 0.674, 0.496, 0.293, 0.146};
+constexpr double kHydro35B[5] = {0, 0.278, 0.449, 0.669, 0.835};
+
+// NOAA Atlas 2 intermediate periods: frequency factors k_T by position 1 ... 4, applied as
+// Y_T = Y2 + (Y100 - Y2) / 4.9064 k_T.
+constexpr double kNOAAFactor[5] = {0, 1.2188, 2.0313, 3.0313, 4.0001};
+constexpr double kNOAAFactorSpan = 4.9064;
+
+// NOAA Atlas 2 short durations as ratios of the 1-hour depth (5, 10, 15, 30 min).
+constexpr double kNOAAShortRatio[4] = {0.29, 0.45, 0.57, 0.79};
+
+// Depths of 5, 10, 15, 30 and 60 minutes (in) as intensities (in/hr).
+void StoreDepthsAsIntensities(EIDFInterval& period, double d5, double d10, double d15, double d30,
+                              double d60) {
+  period.m_min5 = d5 * 12.0;
+  period.m_min10 = d10 * 6.0;
+  period.m_min15 = d15 * 4.0;
+  period.m_min30 = d30 * 2.0;
+  period.m_min60 = d60;
+}
+
+// Intensities (in/hr) of the short durations from the 1-hour depth y (in).
+void StoreNOAAIntensities(EIDFInterval& period, double y) {
+  period.m_min60 = y;
+  period.m_min5 = kNOAAShortRatio[0] * y * 12.0;
+  period.m_min10 = kNOAAShortRatio[1] * y * 6.0;
+  period.m_min15 = kNOAAShortRatio[2] * y * 4.0;
+  period.m_min30 = kNOAAShortRatio[3] * y * 2.0;
+}
+
+void Warn(const char* text) {
+  ZovCalcs::ShowMessageBox(text, kIconWarning, 0);
+}
+
+bool IsAtLeastLimit(double value) {
+  return value >= kInputLimit;
+}
+
+}  // namespace
+
+void EIDFInterval::Clear() {
+  m_tc = 0;
+  m_computed = false;
+  m_min5 = m_min10 = m_min15 = m_min30 = m_min60 = 0.0;
+  m_a = m_b = m_m = 0.0;
+}
+
+void EIDFInterval::GetIntensities(double (&intensities)[5]) const {
+  intensities[0] = m_min5;
+  intensities[1] = m_min10;
+  intensities[2] = m_min15;
+  intensities[3] = m_min30;
+  intensities[4] = m_min60;
+}
+
+bool EIDFInterval::IsUsable() const {
+  double intensities[5];
+  GetIntensities(intensities);
+  for (const double i : intensities) {
+    if (!std::isfinite(i) || i <= 0.0) {
+      return false;
+    }
+  }
+  return std::isfinite(m_a) && std::isfinite(m_b) && std::isfinite(m_m);
+}
+
+bool EIDFInterval::WriteToFile(std::FILE* out) const {
+  bool ok = WriteText("\tInterval\n", out);
+  ok = WriteIntCard("TC", m_tc, out) && ok;
+  ok = WriteIntCard("COMPUTED", m_computed ? 1 : 0, out) && ok;
+  ok = WriteDoubleCard("MIN5", m_min5, out) && ok;
+  ok = WriteDoubleCard("MIN10", m_min10, out) && ok;
+  ok = WriteDoubleCard("MIN15", m_min15, out) && ok;
+  ok = WriteDoubleCard("MIN30", m_min30, out) && ok;
+  ok = WriteDoubleCard("MIN60", m_min60, out) && ok;
+  ok = WriteDoubleCard("A", m_a, out) && ok;
+  ok = WriteDoubleCard("B", m_b, out) && ok;
+  ok = WriteDoubleCard("M", m_m, out) && ok;
+  return WriteText("ENDINTERVAL\n", out) && ok;
+}
+
+bool EIDFInterval::ReadFromFile(std::FILE* in) {
+  KeywordCards::Card card;
+  while (KeywordCards::ReadCard(in, card)) {
+    const double value = TextHelpers::ParseLeadingDouble(card.firstWord);
+    switch (KeywordTables::MapIDFKeyword(card.keyword)) {
+      case kComputedCode:
+        m_computed = TextHelpers::ParseLeadingInt(card.firstWord) > 0;
+        break;
+      case kMin5Code:
+        m_min5 = value;
+        break;
+      case kMin10Code:
+        m_min10 = value;
+        break;
+      case kMin15Code:
+        m_min15 = value;
+        break;
+      case kMin30Code:
+        m_min30 = value;
+        break;
+      case kMin60Code:
+        m_min60 = value;
+        break;
+      case kACode:
+        m_a = value;
+        break;
+      case kBCode:
+        m_b = value;
+        break;
+      case kMCode:
+        m_m = value;
+        break;
+      case kTimeConcCode:
+        m_tc = TextHelpers::ParseLeadingInt(card.firstWord);
+        break;
+      case kEndIntervalCode:
+        return true;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+EIDFInterval* EIDFResults::GetPeriod(int position) {
+  return const_cast<EIDFInterval*>(std::as_const(*this).GetPeriod(position));
+}
+
+const EIDFInterval* EIDFResults::GetPeriod(int position) const {
+  switch (position) {
+    case 0:
+      return &m_year2;
+    case 1:
+      return &m_year5;
+    case 2:
+      return &m_year10;
+    case 3:
+      return &m_year25;
+    case 4:
+      return &m_year50;
+    case 5:
+      return &m_year100;
+    default:
+      return nullptr;
+  }
+}
+
+bool EIDFResults::WriteToFile(std::FILE* out) const {
+  static const char* const kHeaders[kNumPeriods] = {"\tYEAR2\n",  "\tYEAR5\n",  "\tYEAR10\n",
+                                                    "\tYEAR25\n", "\tYEAR50\n", "\tYEAR100\n"};
+  bool ok = WriteText("\tRESULTS\n", out);
+  for (int position = 0; position < kNumPeriods; ++position) {
+    ok = WriteText(kHeaders[position], out) && ok;
+    ok = GetPeriod(position)->WriteToFile(out) && ok;
+  }
+  return WriteText("ENDRESULTS\n", out) && ok;
+}
+
+bool EIDFResults::ReadFromFile(std::FILE* in) {
+  KeywordCards::Card card;
+  while (KeywordCards::ReadCard(in, card)) {
+    const unsigned code = KeywordTables::MapIDFKeyword(card.keyword);
+    if (code >= kYear2Code && code <= kYear100Code) {
+      const int position = static_cast<int>(code - kYear2Code);
+      m_singlePeriod = m_singlePeriod == -1 ? position : -2;
+      if (!GetPeriod(position)->ReadFromFile(in)) {
+        return false;
+      }
+    } else if (code == kEndResultsCode) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool EIDFInputCalcs::ComputeCurves() {
+  return ComputeCurves(false);
+}
+
+bool EIDFInputCalcs::ComputeCurves(const bool& quiet) {
+  if (!CheckStormData(!quiet)) {
+    return false;
+  }
+  EIDFInputCalcs computed(*this);
+  switch (m_dataType) {
+    case HYDRO35:
+      computed.ComputeHydro35();
+      break;
+    case NOAAATLAS2:
+      computed.ComputeNOAAAtlas2(quiet);
+      break;
+    case USERDATA:
+      computed.ComputeUserData();
+      break;
+    default:
+      break;
+  }
+  computed.FitCurves();
+  for (int position = 0; position < kNumPeriods; ++position) {
+    const EIDFInterval& period = *computed.m_results.GetPeriod(position);
+    if (period.m_computed && !period.IsUsable()) {
+      if (!quiet) {
+        Warn(kNoCurveMessage);
+      }
+      return false;
+    }
+  }
+  *this = computed;
+  return true;
+}
+
+bool EIDFInputCalcs::CheckStormData(bool report) const {
+  bool usable = true;
+  if (m_dataType == HYDRO35) {
+    for (int v = 0; v < 6; ++v) {
+      usable = usable && IsAtLeastLimit(m_var[v]);
+    }
+  } else if (m_dataType == NOAAATLAS2) {
+    for (int v = 0; v < NOAAAtlas2::kNumVariables; ++v) {
+      const auto variable = static_cast<NOAAAtlas2::Variable>(v);
+      const bool used = NOAAAtlas2::Y2EquationUses(m_y2Eq, variable) ||
+                        NOAAAtlas2::Y100EquationUses(m_y100Eq, variable);
+      usable = usable && (!used || IsAtLeastLimit(m_var[v]));
+    }
+  }
+  if (!usable && report) {
+    Warn(kInvalidDataMessage);
+  }
+  return usable;
+}
+
+bool EIDFInputCalcs::Validate(const bool& report) const {
+  if (m_dataType == USERDATA) {
+    const double period = m_var[0];
+    if (!(period >= 0.0 && period < kNumPeriods)) {
+      Warn(kInvalidRecurrenceMessage);
+      return false;
+    }
+  }
+  if (m_dataType == NOAAATLAS2) {
+    return CheckStormData(true);
+  }
+  for (int v = 1; v < 6; ++v) {
+    if (!IsAtLeastLimit(m_var[v])) {
+      if (report) {
+        Warn(kInvalidDataMessage);
+      }
+      return false;
+    }
+  }
+  if (m_dataType == HYDRO35 && !IsAtLeastLimit(m_var[0])) {
+    Warn(kInvalidDataMessage);
+    return false;
+  }
+  return true;
+}
+
+void EIDFInputCalcs::ComputeHydro35() {
+  EIDFInterval& year2 = m_results.m_year2;
+  EIDFInterval& year100 = m_results.m_year100;
+  year2.m_min5 = m_var[0];
+  year2.m_min15 = m_var[1];
+  year2.m_min60 = m_var[2];
+  year2.m_min10 = Hydro35TenMinuteDepth(m_var[0], m_var[1]);
+  year2.m_min30 = Hydro35ThirtyMinuteDepth(m_var[1], m_var[2]);
+  year100.m_min5 = m_var[3];
+  year100.m_min15 = m_var[4];
+  year100.m_min60 = m_var[5];
+  year100.m_min10 = Hydro35TenMinuteDepth(m_var[3], m_var[4]);
+  year100.m_min30 = Hydro35ThirtyMinuteDepth(m_var[4], m_var[5]);
+  ComputeIntermediateYears(HYDRO35);
+  for (EIDFInterval* period : {&year2, &year100}) {
+    StoreDepthsAsIntensities(*period, period->m_min5, period->m_min10, period->m_min15,
+                             period->m_min30, period->m_min60);
+  }
+  for (int position = 0; position < kNumPeriods; ++position) {
+    m_results.GetPeriod(position)->m_computed = true;
+  }
+}
+
+void EIDFInputCalcs::ComputeNOAAAtlas2(const bool& /*unused*/) {
+  double x[NOAAAtlas2::kNumVariables];
+  for (int v = 0; v < NOAAAtlas2::kNumVariables; ++v) {
+    x[v] = m_var[v];
+  }
+  EIDFInterval& year2 = m_results.m_year2;
+  EIDFInterval& year100 = m_results.m_year100;
+  // An unknown equation number keeps the stored 1-hour value.
+  double y2 = year2.m_min60;
+  NOAAAtlas2::ComputeY2(m_y2Eq, x, y2);
+  StoreNOAAIntensities(year2, y2);
+  double y100 = year100.m_min60;
+  NOAAAtlas2::ComputeY100(m_y100Eq, x, y2, y100);
+  StoreNOAAIntensities(year100, y100);
+  ComputeIntermediateYears(NOAAATLAS2);
+  for (int position = 0; position < kNumPeriods; ++position) {
+    m_results.GetPeriod(position)->m_computed = true;
+  }
+}
+
+void EIDFInputCalcs::ComputeUserData() {
+  for (int position = 0; position < kNumPeriods; ++position) {
+    EIDFInterval& period = *m_results.GetPeriod(position);
+    double intensities[5];
+    period.GetIntensities(intensities);
+    bool valid = true;
+    for (const double i : intensities) {
+      valid = valid && i > 0.0;
+    }
+    if (!valid) {
+      period.m_computed = false;
+      continue;
+    }
+    for (int d = 0; d < 5; ++d) {
+      m_var[d + 1] = intensities[d];
+    }
+    period.m_a = period.m_b = period.m_m = 0.0;
+    period.m_tc = 0;
+    period.m_computed = true;
+  }
+}
+
+void EIDFInputCalcs::ComputeIntermediateYears(const int& method) {
+  ComputeYear5(method);
+  ComputeYear10(method);
+  ComputeYear25(method);
+  ComputeYear50(method);
+}
+
+void EIDFInputCalcs::ComputeYear5(const int& method) {
+  ComputeIntermediateYear(m_results.m_year5, method, 1);
+}
+
+void EIDFInputCalcs::ComputeYear10(const int& method) {
+  ComputeIntermediateYear(m_results.m_year10, method, 2);
+}
+
+void EIDFInputCalcs::ComputeYear25(const int& method) {
+  ComputeIntermediateYear(m_results.m_year25, method, 3);
+}
+
+void EIDFInputCalcs::ComputeYear50(const int& method) {
+  ComputeIntermediateYear(m_results.m_year50, method, 4);
+}
+
+// One intermediate period at position 1 (5-year) ... 4 (50-year).
+//   method 0: the 2- and 100-year periods hold depths (in) of 5 ... 60 min
+//   method 1: they hold the 1-hour values Y2 and Y100 (in) in m_min60
+//   ->  the period's intensities (in/hr)
+void EIDFInputCalcs::ComputeIntermediateYear(EIDFInterval& period, int method, int position) {
+  const EIDFInterval& year2 = m_results.m_year2;
+  const EIDFInterval& year100 = m_results.m_year100;
+  if (method == HYDRO35) {
+    const double a = kHydro35A[position];
+    const double b = kHydro35B[position];
+    // Hydro-35 eq. for the intermediate return periods: D_T = a_T D2 + b_T D100.
+    const double d5 = a * year2.m_min5 + b * year100.m_min5;
+    const double d15 = a * year2.m_min15 + b * year100.m_min15;
+    const double d60 = a * year2.m_min60 + b * year100.m_min60;
+    StoreDepthsAsIntensities(period, d5, Hydro35TenMinuteDepth(d5, d15), d15,
+                             Hydro35ThirtyMinuteDepth(d15, d60), d60);
+  } else if (method == NOAAATLAS2) {
+    const double y2 = year2.m_min60;
+    const double y100 = year100.m_min60;
+    // NOAA Atlas 2 frequency interpolation: Y_T = Y2 + (Y100 - Y2) / 4.9064 k_T.
+    StoreNOAAIntensities(period, y2 + (y100 - y2) / kNOAAFactorSpan * kNOAAFactor[position]);
+  }
+}
+
+void EIDFInputCalcs::FitCurves() {
+  FitCurves(false);
+}
+
+void EIDFInputCalcs::FitCurves(const bool& /*unused*/) {
+  for (int position = 0; position < kNumPeriods; ++position) {
+    EIDFInterval& period = *m_results.GetPeriod(position);
+    if (!period.m_computed) {
+      continue;
+    }
+    double intensities[5];
+    period.GetIntensities(intensities);
+    FitIDFCurve(intensities, m_fitTolerance, period.m_a, period.m_b, period.m_m);
+    period.m_tc = 0;
+  }
+}
+
+void FitIDFCurve(const double (&intensities)[5], double tolerance, double& a, double& b,
+                 double& m) {
+  double offset = 0.0;          // B (min)
+  double previousOffset = 0.0;  // B of the last improvement
+  double step = 0.5;            // min
+  double lastError = 10000.0;   // E1
+  double olderError = 10000.0;  // E2
+  double coefficient = 0.0;     // A
+  double slope = 0.0;
+  for (int iteration = 0; iteration < kMaxFitIterations; ++iteration) {
+    // Least-squares line through (log10(t + B), log10 i).
+    double sx = 0.0, sy = 0.0, sxx = 0.0, sxy = 0.0;
+    double x[5], y[5];
+    for (int j = 0; j < 5; ++j) {
+      x[j] = std::log10(kDurations[j] + offset);
+      y[j] = std::log10(intensities[j]);
+      sx += x[j];
+      sy += y[j];
+      sxx += x[j] * x[j];
+      sxy += x[j] * y[j];
+    }
+    const double denominator = 5.0 * sxx - sx * sx;
+    slope = (5.0 * sxy - sx * sy) / denominator;
+    const double intercept = (sy * sxx - sxy * sx) / denominator;
+    coefficient = std::pow(10.0, intercept);
+    // Sum of the absolute deviations in log space.
+    double error = 0.0;
+    for (int j = 0; j < 5; ++j) {
+      error += std::fabs(y[j] - slope * x[j] - std::log10(coefficient));
+    }
+    if (error < lastError && error < olderError) {
+      previousOffset = offset;
+      offset += step;
+      olderError = lastError;
+      lastError = error;
+    } else if (error > olderError || (lastError < error && error < olderError)) {
+      step /= 2.0;
+      offset = previousOffset - step;
+      lastError = error;
+    } else if (error < tolerance) {
+      break;
+    }
+  }
+  a = coefficient;
+  b = offset;
+  m = std::fabs(slope);
+}
+
+void EIDFInputCalcs::SetRegionEquations(bool& needsLatitude, bool& needsLongitude,
+                                        bool& needsElevation) {
+  needsLatitude = needsLongitude = needsElevation = false;
+  NOAAAtlas2::GetRegionEquations(m_state, m_region, m_y2Eq, m_y100Eq, needsLatitude, needsLongitude,
+                                 needsElevation);
+}
+
+bool EIDFInputCalcs::WriteToFile(std::FILE* out) const {
+  bool ok = WriteText("\tIDFVARS\n", out);
+  ok = WriteIntCard("STATE", m_state, out) && ok;
+  ok = WriteIntCard("REGION", m_region, out) && ok;
+  ok = WriteIntCard("Y2EQ", m_y2Eq, out) && ok;
+  ok = WriteIntCard("Y100EQ", m_y100Eq, out) && ok;
+  ok = WriteIntCard("CTYPE", m_dataType, out) && ok;
+  for (int v = 0; v < 7; ++v) {
+    ok = WriteDoubleCard("VAR" + std::to_string(v + 1), m_var[v], out) && ok;
+  }
+  ok = m_results.WriteToFile(out) && ok;
+  return WriteText("ENDIDFVARS\n", out) && ok;
+}
+
+bool EIDFInputCalcs::ReadFromFile(std::FILE* in) {
+  KeywordCards::Card card;
+  while (KeywordCards::ReadCard(in, card)) {
+    const unsigned code = KeywordTables::MapIDFKeyword(card.keyword);
+    const int integer = TextHelpers::ParseLeadingInt(card.firstWord);
+    if (code >= kVar1Code && code <= kVar7Code) {
+      m_var[code - kVar1Code] = TextHelpers::ParseLeadingDouble(card.firstWord);
+      continue;
+    }
+    switch (code) {
+      case kStateCode:
+        m_state = integer;
+        break;
+      case kRegionCode:
+        m_region = integer;
+        break;
+      case kY2EqCode:
+        m_y2Eq = integer;
+        break;
+      case kY100EqCode:
+        m_y100Eq = integer;
+        break;
+      case kCTypeCode:
+        m_dataType = integer;
+        break;
+      case kResultsCode:
+        if (!m_results.ReadFromFile(in)) {
+          return false;
+        }
+        break;
+      case kEndIDFVarsCode:
+        return true;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+}  // namespace IDFInputCalcs

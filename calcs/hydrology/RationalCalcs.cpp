@@ -1,0 +1,160 @@
+#include "RationalCalcs.h"
+
+#include <cmath>
+
+#include "KeywordCards.h"
+#include "KeywordTables.h"
+#include "TextHelpers.h"
+#include "UnitConverter.h"
+
+namespace RationalCalcs {
+namespace {
+
+using KeywordCards::WriteBoolCard;
+using KeywordCards::WriteDoubleCard;
+using KeywordCards::WriteStringCard;
+using KeywordCards::WriteText;
+
+// Codes of the rational method keyword table.
+enum RationalCode : unsigned {
+  kRatNameCode = 0,
+  kRatNotesCode = 1,
+  kConstantCode = 2,
+  kIntensityCode = 3,
+  kFlowCode = 4,
+  kAreaCode = 5,
+  kTimeOfConcCode = 6,
+  kIDFCode = 7,
+  kRationalHydrographCode = 8,
+  kUseIDFCalcCode = 9,
+  kUseGlobalIDFCalcCode = 10,
+  kRationalGuidCode = 11,
+  kEndRationalCalcCode = 12,
+};
+
+}  // namespace
+
+ERationalCalcs::ERationalCalcs() : EZovCalcs(ZovCalcs::RATIONAL) {
+  SetDefaults();
+}
+
+void ERationalCalcs::SetDefaults() {
+  m_name = "Rational Method Analysis";
+  m_runoffCoef = 0.0;
+  m_intensity = 0.0;
+  m_flow = 0.0;
+  m_area = 0.0;
+  m_timeOfConc = 0.0;
+  m_useIDFCalc = false;
+}
+
+void ERationalCalcs::SetIntensity(const double& intensity) {
+  m_intensity = intensity;
+  m_useIDFCalc = false;
+}
+
+// The rational formula in consistent units.
+//   C (-), i (in/hr), A (acres)  ->  Q (cfs) = C i A 43560 / 43200
+bool ERationalCalcs::Calculate(const bool& quiet) {
+  if (m_useIDFCalc) {
+    if (!m_idfCalc.RecomputeIntensity(quiet)) {
+      m_flow = 0.0;
+      return false;
+    }
+    m_intensity = m_idfCalc.m_rainfallI;
+  }
+  using UnitConverter::ConvertUnits;
+  // in/hr -> ft/hr -> ft/s: the "s" to "hr" step turns a rate per hour into one per second.
+  const double intensity = ConvertUnits("s", "hr", ConvertUnits("in", "ft", m_intensity));
+  const double area = ConvertUnits("acre", "ft^2", m_area);  // ft^2
+  const double flow = m_runoffCoef * intensity * area;       // Q = C i A
+  if (!std::isfinite(flow)) {
+    m_flow = 0.0;
+    return false;
+  }
+  m_flow = flow;
+  return true;
+}
+
+bool ERationalCalcs::Compute() {
+  return Calculate(false);
+}
+
+std::unique_ptr<ZovCalcs::EZovCalcs> ERationalCalcs::Clone() const {
+  return std::make_unique<ERationalCalcs>(*this);
+}
+
+bool ERationalCalcs::WriteToFile(std::FILE* out) const {
+  bool ok = WriteText("\nRATIONALCALC\n", out);
+  ok = WriteStringCard("RATNAME", m_name, out) && ok;
+  ok = WriteStringCard("RATNOTES", m_notes, out) && ok;
+  ok = WriteDoubleCard("CONSTANT", m_runoffCoef, out) && ok;
+  ok = WriteDoubleCard("INTENSITY", m_intensity, out) && ok;
+  ok = WriteDoubleCard("FLOW", m_flow, out) && ok;
+  ok = WriteDoubleCard("AREA", m_area, out) && ok;
+  ok = WriteDoubleCard("TIMEOFCONC", m_timeOfConc, out) && ok;
+  // USEIDFCALC after INTENSITY: reading INTENSITY clears the flag.
+  ok = WriteBoolCard("USEIDFCALC", m_useIDFCalc, out) && ok;
+  ok = WriteBoolCard("USEGLOBALIDFCALC", m_useGlobalIDFCalc, out) && ok;
+  ok = m_idfCalc.WriteToFile(out) && ok;
+  ok = m_hydrograph.WriteToFile(out) && ok;
+  ok = KeywordCards::WriteCard("RATIONALGUID", GetGuidText(), out) && ok;
+  return WriteText("ENDRATIONALCALC\n", out) && ok;
+}
+
+bool ERationalCalcs::ReadFromFile(std::FILE* in) {
+  KeywordCards::Card card;
+  while (KeywordCards::ReadCard(in, card)) {
+    const double value = TextHelpers::ParseLeadingDouble(card.firstWord);
+    bool complete = true;
+    switch (KeywordTables::MapRationalKeyword(card.keyword)) {
+      case kRatNameCode:
+        m_name = KeywordCards::ReadQuotedValue(card.value, in);
+        break;
+      case kRatNotesCode:
+        m_notes = KeywordCards::ReadQuotedValue(card.value, in);
+        break;
+      case kConstantCode:
+        m_runoffCoef = value;
+        break;
+      case kIntensityCode:
+        SetIntensity(value);
+        break;
+      case kFlowCode:
+        SetFlow(value);
+        break;
+      case kAreaCode:
+        m_area = value;
+        break;
+      case kTimeOfConcCode:
+        m_timeOfConc = value;
+        m_idfCalc.m_timeConc = value;
+        break;
+      case kIDFCode:
+        complete = m_idfCalc.ReadFromFile(in);
+        break;
+      case kRationalHydrographCode:
+        complete = m_hydrograph.ReadFromFile(in);
+        break;
+      case kUseIDFCalcCode:
+        m_useIDFCalc = TextHelpers::CardValueToBool(card.firstWord);
+        break;
+      case kUseGlobalIDFCalcCode:
+        m_useGlobalIDFCalc = TextHelpers::CardValueToBool(card.firstWord);
+        break;
+      case kRationalGuidCode:
+        SetGuidText(card.firstWord);
+        break;
+      case kEndRationalCalcCode:
+        return true;
+      default:
+        break;
+    }
+    if (!complete) {
+      return false;
+    }
+  }
+  return false;
+}
+
+}  // namespace RationalCalcs

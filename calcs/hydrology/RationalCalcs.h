@@ -1,0 +1,45 @@
+// The rational method calculator: the peak runoff Q = C i A of a drainage basin from a
+// runoff coefficient C, a rainfall intensity i (entered, or read from the IDF curves
+// at the basin's time of concentration) and an area A. It also holds the basin's runoff
+// hydrograph. Intensity in in/hr, area in acres, times in minutes, flow in cfs.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+
+#include "IDFCalcs.h"
+#include "RationalHydrograph.h"
+#include "ZovCalcs.h"
+
+namespace RationalCalcs {
+
+class ERationalCalcs : public ZovCalcs::EZovCalcs {
+ public:
+  ERationalCalcs();
+
+  void SetDefaults();
+  // Stores the entered intensity (in/hr) and switches the IDF intensity off, always.
+  void SetIntensity(const double& intensity);
+
+  // Q = C i A with i from the IDF curves when USEIDFCALC is set. False, with Q 0, when
+  // the IDF intensity cannot be computed or the product is not finite.
+  bool Calculate(const bool& quiet);
+  bool Compute() override;
+
+  bool WriteToFile(std::FILE* out) const override;
+  // Reads from just after the "RATIONALCALC" line up to ENDRATIONALCALC; false at the
+  // end of the file (what was read stays).
+  bool ReadFromFile(std::FILE* in) override;
+  std::unique_ptr<ZovCalcs::EZovCalcs> Clone() const override;
+
+  double m_intensity = 0.0;   // in/hr
+  double m_runoffCoef = 0.0;  // -
+  double m_area = 0.0;        // acres
+  double m_timeOfConc = 0.0;  // min
+  bool m_useIDFCalc = false;
+  bool m_useGlobalIDFCalc = false;
+  IDFCalcs::EIDFCalcs m_idfCalc;
+  RationalHydrograph::ERationalHydrograph m_hydrograph;
+};
+
+}  // namespace RationalCalcs

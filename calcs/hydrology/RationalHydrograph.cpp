@@ -1,0 +1,353 @@
+#include "RationalHydrograph.h"
+
+#include <cmath>
+
+#include "KeywordCards.h"
+#include "KeywordTables.h"
+#include "TextHelpers.h"
+
+namespace RationalHydrograph {
+namespace {
+
+using KeywordCards::PadKeyword;
+using KeywordCards::WriteDoubleCard;
+using KeywordCards::WriteIntCard;
+using KeywordCards::WriteText;
+
+// Codes of the hydrograph keyword table.
+enum HydrographCode : unsigned {
+  kHydNameCode = 0,
+  kRecessLimbCode = 1,
+  kStormDuratCode = 2,
+  kTimeOfConcCode = 3,
+  kFlowCode = 4,
+  kHydroTypeCode = 5,
+  kMinFlowCode = 6,
+  kMaxFlowCode = 7,
+  kMinTimeCode = 8,
+  kMaxTimeCode = 9,
+  kDeltaTimeCode = 10,
+  kNumOrdCode = 11,
+  kLevelCode = 12,
+  kNumOrdsCode = 13,
+  kNumRatioCode = 14,
+  kXYCode = 21,
+  kHydrographCode = 24,
+  kHydroSetCode = 25,
+  kEndRationalHydrographCode = 26,
+  kEndHydrographCode = 28,
+  kEndHydroSetCode = 29,
+};
+
+const char* const kSuffixes[] = {" - Dekalb Hydrograph Method", " - Modified Hydrograph Method",
+                                 " - Rational Hydrograph Method", " - Universal Hydrograph Method",
+                                 " - User Defined Hydrograph"};
+
+// Dimensionless hydrographs q/Qp at t = s Tc, s = 0 ... m.
+constexpr int kUniversalLength = 11;
+constexpr double kUniversalRatios[kUniversalLength + 1] = {0,    0.21, 0.30, 1.00, 0.54, 0.39,
+                                                           0.25, 0.18, 0.15, 0.14, 0.13, 0};
+constexpr int kDekalbLength = 10;
+constexpr double kDekalbShortRatios[kDekalbLength + 1] = {0,    0.16, 0.19, 0.27, 0.34, 1.00,
+                                                          0.45, 0.27, 0.19, 0.12, 0};
+constexpr double kDekalbLongRatios[kDekalbLength + 1] = {0,    0.04, 0.08, 0.16, 0.32, 1.00,
+                                                         0.30, 0.11, 0.05, 0.03, 0};
+// The Dekalb table for the longer times of concentration applies from 20 min.
+constexpr double kDekalbLongTc = 20.0;
+
+// The ratio q/Qp at s = t / Tc, linear between the table points and 0 beyond s = m.
+//   ratios[0..m], s (-)  ->  q/Qp (-)
+double RatioAt(const double* ratios, int m, double s) {
+  if (!(s >= 0.0) || s >= m) {
+    return 0.0;
+  }
+  const int segment = static_cast<int>(s);
+  const double fraction = s - segment;
+  return ratios[segment] + (ratios[segment + 1] - ratios[segment]) * fraction;
+}
+
+void SetSeriesLabels(XYSeries::EXYSeries& series) {
+  series.SetXName("Time");
+  series.SetXUnits("min");
+  series.SetYName("Flow");
+  series.SetYUnits("cfs");
+  series.SetYConvert("cms");
+}
+
+}  // namespace
+
+bool EHydrographRecord::WriteToFile(std::FILE* out) const {
+  bool ok = WriteText("\nHYDROGRAPH\n", out);
+  ok = WriteIntCard("LEVEL", m_level, out) && ok;
+  ok = WriteIntCard("NUMORDS", m_numOrds, out) && ok;
+  ok = WriteIntCard("NUMRATIO", m_numRatio, out) && ok;
+  ok = WriteIntCard("HYDRODATA", static_cast<int>(m_hydroData.size()), out) && ok;
+  for (std::size_t i = 0; i < m_hydroData.size(); ++i) {
+    const std::vector<double>& ordinates = m_hydroData[i];
+    ok = WriteText(PadKeyword("HYDROI") + " " + std::to_string(i) + " " +
+                       std::to_string(ordinates.size()) + "\n",
+                   out) &&
+         ok;
+    for (std::size_t j = 0; j < ordinates.size(); ++j) {
+      ok = WriteText(PadKeyword("HYDROJ") + " " + std::to_string(j) + " " +
+                         TextHelpers::FormatCardReal(ordinates[j]) + "\n",
+                     out) &&
+           ok;
+    }
+  }
+  return WriteText("ENDHYDROGRAPH\n", out) && ok;
+}
+
+bool EHydrographRecord::ReadFromFile(std::FILE* in) {
+  KeywordCards::Card card;
+  while (KeywordCards::ReadCard(in, card)) {
+    const int value = TextHelpers::ParseLeadingInt(card.firstWord);
+    switch (KeywordTables::MapHydrographKeyword(card.keyword)) {
+      case kLevelCode:
+        m_level = value;
+        break;
+      case kNumOrdsCode:
+        m_numOrds = value;
+        break;
+      case kNumRatioCode:
+        m_numRatio = value;
+        break;
+      case kEndHydrographCode:
+        return true;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+bool EHydrographSet::WriteToFile(std::FILE* out) const {
+  bool ok = WriteText("\nHYDROSET\n", out);
+  ok = WriteDoubleCard("MINFLOW", m_minFlow, out) && ok;
+  ok = WriteDoubleCard("MAXFLOW", m_maxFlow, out) && ok;
+  ok = WriteDoubleCard("MINTIME", m_minTime, out) && ok;
+  ok = WriteDoubleCard("MAXTIME", m_maxTime, out) && ok;
+  ok = WriteDoubleCard("DELTATIME", m_deltaTime, out) && ok;
+  ok = WriteIntCard("NUMORD", m_numOrd, out) && ok;
+  return WriteText("ENDHYDROSET\n", out) && ok;
+}
+
+bool EHydrographSet::ReadFromFile(std::FILE* in) {
+  KeywordCards::Card card;
+  while (KeywordCards::ReadCard(in, card)) {
+    const double value = TextHelpers::ParseLeadingDouble(card.firstWord);
+    switch (KeywordTables::MapHydrographKeyword(card.keyword)) {
+      case kMinFlowCode:
+        m_minFlow = value;
+        break;
+      case kMaxFlowCode:
+        m_maxFlow = value;
+        break;
+      case kMinTimeCode:
+        m_minTime = value;
+        break;
+      case kMaxTimeCode:
+        m_maxTime = value;
+        break;
+      case kDeltaTimeCode:
+        m_deltaTime = value;
+        break;
+      case kNumOrdCode:
+        m_numOrd = TextHelpers::ParseLeadingInt(card.firstWord);
+        break;
+      case kEndHydroSetCode:
+        return true;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+ERationalHydrograph::ERationalHydrograph() {
+  m_series.SetName("Hydrograph");
+  SetSeriesLabels(m_series);
+  m_series.SetXConvert("min");
+  m_series.SetIncremental(false);
+  m_series.SetEnableIncremental(false);
+  m_series.SetMin(2);
+  m_series.SetEnableMin(true);
+  m_series.SetEnableMax(false);
+  m_series.SetEnableX(true);
+}
+
+bool ERationalHydrograph::InputsAreFinite() const {
+  return std::isfinite(m_timeOfConc) && std::isfinite(m_stormDuration) &&
+         std::isfinite(m_recessionLimb) && std::isfinite(m_peakFlow);
+}
+
+void ERationalHydrograph::AddHydrographRecord(int numOrds) {
+  EHydrographRecord record;
+  record.m_numOrds = numOrds;
+  record.m_numRatio = 1;
+  record.m_hydroData.assign(1, std::vector<double>(numOrds, 0.0));
+  m_records.push_back(record);
+}
+
+// The trapezoid of the Modified method (the Rational method's triangle is the trapezoid
+// with D = Tc and R = 1): a rise over Tc, Qp until D, a recession over R Tc.
+//   Tc, D (min), R (-), Qp (cfs)  ->  y[i] (cfs) at t = i min
+int ERationalHydrograph::PrepareTrapezoid() {
+  if (m_hydroType == RATIONAL) {
+    m_stormDuration = m_timeOfConc;
+    m_recessionLimb = 1.0;
+  }
+  const double tc = m_timeOfConc;
+  const double duration = m_stormDuration;
+  const double recession = m_recessionLimb;
+  if (!(tc > 0.0) || tc > duration || recession < 0.0) {
+    return 0;
+  }
+  const double count = std::trunc(tc * recession) + std::trunc(duration) + 1.0;
+  if (count > kMaxOrdinates) {
+    return 0;
+  }
+  const int numOrds = static_cast<int>(count);
+  AddHydrographRecord(numOrds);
+  std::vector<double>& y = Ordinates();
+  const double qp = m_peakFlow;
+  const int stormEnd = static_cast<int>(std::trunc(duration));
+  const int fallSteps = static_cast<int>(std::trunc(recession * tc));
+  for (int i = 0; i <= tc; ++i) {
+    y[i] = i * qp / tc;  // rising limb
+  }
+  for (int j = static_cast<int>(std::trunc(tc)); j < stormEnd; ++j) {
+    y[j] = qp;  // plateau
+  }
+  if (fallSteps == 0) {
+    y[stormEnd] = qp;
+  }
+  for (int k = 0; fallSteps > 0 && k <= fallSteps; ++k) {
+    y[stormEnd + k] = qp - k * qp / fallSteps;  // falling limb
+  }
+  return numOrds;
+}
+
+// A dimensionless hydrograph sampled at whole minutes: y[i] = Qp r(i / Tc) for i = 0 ...
+// ceil(m Tc).
+//   ratios[0..m], Tc (min), Qp (cfs)  ->  y[i] (cfs)
+int ERationalHydrograph::PrepareRatioHydrograph(const double* ratios, int m) {
+  const double tc = m_timeOfConc;
+  if (!(tc > 0.0)) {
+    return 0;
+  }
+  const double last = std::ceil(m * tc);
+  if (last + 1.0 > kMaxOrdinates) {
+    return 0;
+  }
+  const int numOrds = static_cast<int>(last) + 1;
+  AddHydrographRecord(numOrds);
+  std::vector<double>& y = Ordinates();
+  for (int i = 0; i < numOrds; ++i) {
+    y[i] = m_peakFlow * RatioAt(ratios, m, i / tc);
+  }
+  m_set.m_minFlow = 0.0;
+  m_set.m_minTime = 0.0;
+  return numOrds;
+}
+
+bool ERationalHydrograph::ComputeHydrograph() {
+  m_records.clear();
+  const bool computed = m_hydroType >= DEKALB && m_hydroType <= UNIVERSAL;
+  int numOrds = 0;
+  if (computed && InputsAreFinite()) {
+    switch (m_hydroType) {
+      case DEKALB:
+        numOrds = PrepareRatioHydrograph(
+            m_timeOfConc < kDekalbLongTc ? kDekalbShortRatios : kDekalbLongRatios, kDekalbLength);
+        break;
+      case MODIFIED:
+      case RATIONAL:
+        numOrds = PrepareTrapezoid();
+        break;
+      case UNIVERSAL:
+        numOrds = PrepareRatioHydrograph(kUniversalRatios, kUniversalLength);
+        break;
+      default:
+        break;
+    }
+  }
+  const int suffix =
+      m_hydroType >= DEKALB && m_hydroType <= USERDEFINED ? m_hydroType : USERDEFINED;
+  m_series.SetName(m_name + kSuffixes[suffix]);
+  m_series.SetViewOnly(computed);
+  m_series.SetEnableIncremental(false);
+  if (computed) {
+    m_series.Clear();
+    for (int i = 0; i < numOrds; ++i) {
+      m_series.AddPoint(i, Ordinates()[i], "");
+    }
+  }
+  SetSeriesLabels(m_series);
+  return !computed || numOrds > 0;
+}
+
+bool ERationalHydrograph::WriteToFile(std::FILE* out) const {
+  bool ok = WriteText("\nRATIONALHYDROGRAPH\n", out);
+  ok = KeywordCards::WriteStringCard("HYDNAME", m_name, out) && ok;
+  ok = WriteDoubleCard("RECESSLIMB", m_recessionLimb, out) && ok;
+  ok = WriteDoubleCard("STORMDURAT", m_stormDuration, out) && ok;
+  ok = WriteDoubleCard("TIMEOFCONC", m_timeOfConc, out) && ok;
+  ok = WriteDoubleCard("FLOW", m_peakFlow, out) && ok;
+  ok = WriteIntCard("HYDROTYPE", m_hydroType, out) && ok;
+  if (!m_records.empty()) {
+    ok = m_records.front().WriteToFile(out) && ok;
+  }
+  ok = m_set.WriteToFile(out) && ok;
+  ok = WriteText(PadKeyword("XY") + "\n", out) && ok;
+  ok = m_series.WriteToFile(out) && ok;
+  return WriteText("ENDRATIONALHYDROGRAPH\n", out) && ok;
+}
+
+bool ERationalHydrograph::ReadFromFile(std::FILE* in) {
+  KeywordCards::Card card;
+  while (KeywordCards::ReadCard(in, card)) {
+    const double value = TextHelpers::ParseLeadingDouble(card.firstWord);
+    bool complete = true;
+    switch (KeywordTables::MapHydrographKeyword(card.keyword)) {
+      case kHydNameCode:
+        m_name = KeywordCards::ReadQuotedValue(card.value, in);
+        break;
+      case kRecessLimbCode:
+        m_recessionLimb = value;
+        break;
+      case kStormDuratCode:
+        m_stormDuration = value;
+        break;
+      case kTimeOfConcCode:
+        m_timeOfConc = value;
+        break;
+      case kFlowCode:
+        m_peakFlow = value;
+        break;
+      case kHydroTypeCode:
+        m_hydroType = TextHelpers::ParseLeadingInt(card.firstWord);
+        break;
+      case kXYCode:
+        complete = m_series.ReadFromFile(in);
+        break;
+      case kHydrographCode:
+        m_records.emplace_back();
+        complete = m_records.front().ReadFromFile(in);
+        break;
+      case kHydroSetCode:
+        complete = m_set.ReadFromFile(in);
+        break;
+      case kEndRationalHydrographCode:
+        return true;
+      default:
+        break;
+    }
+    if (!complete) {
+      return false;
+    }
+  }
+  return false;
+}
+
+}  // namespace RationalHydrograph

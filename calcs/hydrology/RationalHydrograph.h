@@ -1,0 +1,96 @@
+// The runoff hydrograph of a rational-method analysis: flow against time in steps of one
+// minute from the peak flow Qp and the time of concentration Tc, by the Dekalb or the
+// Universal dimensionless hydrograph, a trapezoid ("Modified"), a triangle ("Rational")
+// or points that the user enters. Flows in cfs, times in minutes.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "XYSeries.h"
+
+namespace RationalHydrograph {
+
+// Methods (HYDROTYPE).
+enum HydroType : int { DEKALB = 0, MODIFIED = 1, RATIONAL = 2, UNIVERSAL = 3, USERDEFINED = 4 };
+
+// The most ordinates a computed hydrograph may have (more than two months of minutes).
+inline constexpr int kMaxOrdinates = 100000;
+
+// One set of ordinates (the HYDROGRAPH block). A record read from a file has its counts
+// but no ordinates; the ordinates are written, never read back.
+class EHydrographRecord {
+ public:
+  bool WriteToFile(std::FILE* out) const;
+  // Reads from just after the "HYDROGRAPH" line up to ENDHYDROGRAPH; false at the end
+  // of the file.
+  bool ReadFromFile(std::FILE* in);
+
+  int m_level = 0;
+  int m_numOrds = 0;
+  int m_numRatio = 0;
+  std::vector<std::vector<double>> m_hydroData;  // cfs, one per minute from t = 0
+};
+
+// Hydrograph limits (the HYDROSET block), stored and written only.
+class EHydrographSet {
+ public:
+  bool WriteToFile(std::FILE* out) const;
+  // Reads from just after the "HYDROSET" line up to ENDHYDROSET; false at the end of
+  // the file.
+  bool ReadFromFile(std::FILE* in);
+
+  double m_minFlow = 0.0;
+  double m_maxFlow = 0.0;
+  double m_minTime = 0.0;
+  double m_maxTime = 0.0;
+  double m_deltaTime = 0.0;
+  int m_numOrd = 0;
+};
+
+class ERationalHydrograph {
+ public:
+  ERationalHydrograph();
+
+  // Builds the ordinates and the series for the current method. Methods 0-3 return
+  // false, with no record and an empty series, when Tc, D, R or Qp is not finite, when
+  // they build no record (Tc not above 0, a storm shorter than Tc), when the Modified
+  // method has R below 0 or when the hydrograph would have more than kMaxOrdinates
+  // ordinates; the series' name and view-only flag are set in every case.
+  bool ComputeHydrograph();
+
+  std::string GetName() const { return m_name; }
+  const std::vector<EHydrographRecord>& GetRecords() const { return m_records; }
+  const EHydrographSet& GetSet() const { return m_set; }
+  const XYSeries::EXYSeries& GetSeries() const { return m_series; }
+  XYSeries::EXYSeries& GetSeries() { return m_series; }
+
+  // The RATIONALHYDROGRAPH block with the first record's HYDROGRAPH block, the HYDROSET
+  // block and the series.
+  bool WriteToFile(std::FILE* out) const;
+  // Reads from just after the "RATIONALHYDROGRAPH" line up to ENDRATIONALHYDROGRAPH;
+  // false at the end of the file.
+  bool ReadFromFile(std::FILE* in);
+
+  double m_recessionLimb = 1.0;  // R
+  double m_stormDuration = 0.0;  // D, min
+  double m_timeOfConc = 0.0;     // Tc, min
+  double m_peakFlow = 0.0;       // Qp, cfs
+  int m_hydroType = RATIONAL;
+  std::string m_name;
+
+ private:
+  // Each returns the number of ordinates, 0 when it builds no record.
+  int PrepareTrapezoid();
+  int PrepareRatioHydrograph(const double* ratios, int m);
+  void AddHydrographRecord(int numOrds);
+  std::vector<double>& Ordinates() { return m_records.front().m_hydroData.front(); }
+  bool InputsAreFinite() const;
+
+  std::vector<EHydrographRecord> m_records;
+  EHydrographSet m_set;
+  XYSeries::EXYSeries m_series;
+};
+
+}  // namespace RationalHydrograph

@@ -1,0 +1,338 @@
+#include "hydrology/IDFInputCalcs.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "CurveIntensities.h"
+#include "KeywordCards.h"
+#include "TestSupport.h"
+
+namespace {
+
+using HydrologyTest::SetIntensitiesFromCurve;
+using IDFInputCalcs::EIDFInputCalcs;
+using IDFInputCalcs::EIDFInterval;
+using TestSupport::MessageCollector;
+using TestSupport::ScratchFile;
+
+const char* const kInvalidData =
+    "Zero, negative numbers, and characters are not allowed.  Please enter valid data.";
+
+EIDFInputCalcs NOAARecord(int state, int region, const double (&vars)[7]) {
+  EIDFInputCalcs record;
+  record.m_dataType = IDFInputCalcs::NOAAATLAS2;
+  record.m_state = state;
+  record.m_region = region;
+  for (int v = 0; v < 7; ++v) {
+    record.m_var[v] = vars[v];
+  }
+  bool lat = false, lon = false, elev = false;
+  record.SetRegionEquations(lat, lon, elev);
+  return record;
+}
+
+TEST(IDFInputCalcsTest, Hydro35DepthsBecomeIntensitiesOfAllPeriods) {
+  EIDFInputCalcs record;
+  record.m_dataType = IDFInputCalcs::HYDRO35;
+  const double depths[6] = {0.5, 1.0, 1.8, 1.0, 2.0, 3.6};
+  for (int v = 0; v < 6; ++v) {
+    record.m_var[v] = depths[v];
+  }
+  ASSERT_TRUE(record.ComputeCurves(true));
+  const EIDFInterval& year2 = record.m_results.m_year2;
+  // 10 min: (0.41 * 0.5 + 0.59 * 1.0) * 6; 30 min: (0.51 * 1.0 + 0.49 * 1.8) * 2.
+  const double expected2[5] = {6.0, 4.77, 4.0, 2.784, 1.8};
+  double actual[5];
+  year2.GetIntensities(actual);
+  for (int j = 0; j < 5; ++j) {
+    EXPECT_NEAR(actual[j], expected2[j], 1e-9) << j;
+  }
+  // 0.674 * 1.8 + 0.278 * 3.6
+  EXPECT_NEAR(record.m_results.m_year5.m_min60, 2.214, 1e-9);
+  EXPECT_NEAR(record.m_results.m_year100.m_min5, 12.0, 1e-9);
+  for (int p = 0; p < IDFInputCalcs::kNumPeriods; ++p) {
+    EXPECT_TRUE(record.m_results.GetPeriod(p)->m_computed) << p;
+    EXPECT_GT(record.m_results.GetPeriod(p)->m_m, 0.0) << p;
+  }
+}
+
+TEST(IDFInputCalcsTest, NOAAIntermediatePeriodsFollowTheFrequencyFactors) {
+  EIDFInputCalcs record;
+  record.m_results.m_year2.m_min60 = 0.5;
+  record.m_results.m_year100.m_min60 = 1.5;
+  record.ComputeIntermediateYears(IDFInputCalcs::NOAAATLAS2);
+  // 0.5 + 1.0 / 4.9064 * 2.0313 = 0.914010; 5 min: 0.29 * 0.914010 * 12.
+  EXPECT_NEAR(record.m_results.m_year10.m_min60, 0.914010, 1e-6);
+  EXPECT_NEAR(record.m_results.m_year10.m_min5, 3.180755, 1e-6);
+}
+
+struct RegionCase {
+  int state;
+  int region;
+  double vars[7];
+  double y2;
+  double y100;
+};
+
+TEST(IDFInputCalcsTest, NOAARegionalEquationsGiveTheOneHourDepths) {
+  const RegionCase cases[] = {
+      {4, 0, {0.1, 0.18, 0.2, 0.38, 0, 0, 54}, 0.0774, 0.7125},
+      {4, 1, {0.1, 0.18, 0.2, 0.38, 0, 0, 54}, 0.0587, 0.3750},
+      {2, 0, {1.1, 2.4, 2.4, 6.0, 0, 0, 35}, 0.5755, 2.0384},
+      {3, 0, {0.9, 1.4, 2.0, 2.8, 47.75, 116.75, 0}, 0.4388, 1.3710},
+      {1, 4, {1.8, 4.0, 3.25, 8.5, 39, 0, 0}, 0.5804, 0.7628},
+  };
+  for (const RegionCase& c : cases) {
+    EIDFInputCalcs record = NOAARecord(c.state, c.region, c.vars);
+    ASSERT_TRUE(record.ComputeCurves(true)) << c.state << " " << c.region;
+    EXPECT_NEAR(record.m_results.m_year2.m_min60, c.y2, 5e-5) << c.state << " " << c.region;
+    EXPECT_NEAR(record.m_results.m_year100.m_min60, c.y100, 5e-5) << c.state << " " << c.region;
+  }
+}
+
+TEST(IDFInputCalcsTest, RegionEquationsAndNeededSiteValues) {
+  EIDFInputCalcs record;
+  bool lat = true, lon = true, elev = true;
+  record.m_state = 0;  // Arizona: one set of equations for any region
+  record.m_region = 3;
+  record.SetRegionEquations(lat, lon, elev);
+  EXPECT_EQ(record.m_y2Eq, 4);
+  EXPECT_EQ(record.m_y100Eq, 5);
+  EXPECT_FALSE(lat || lon || elev);
+  record.m_state = 1;  // California region 4
+  record.m_region = 3;
+  record.SetRegionEquations(lat, lon, elev);
+  EXPECT_EQ(record.m_y2Eq, 12);
+  EXPECT_EQ(record.m_y100Eq, 18);
+  EXPECT_TRUE(lat);
+  EXPECT_FALSE(lon || elev);
+  record.m_region = 7;  // California has seven regions
+  record.SetRegionEquations(lat, lon, elev);
+  EXPECT_EQ(record.m_y2Eq, 12);
+  EXPECT_EQ(record.m_y100Eq, 18);
+  EXPECT_FALSE(lat || lon || elev);
+}
+
+TEST(IDFInputCalcsTest, UserDataFitsOnlyPeriodsWithFivePositiveIntensities) {
+  EIDFInputCalcs record;
+  const double a[6] = {60, 70, 80, 90, 100, 110};
+  for (int p = 0; p < IDFInputCalcs::kNumPeriods; ++p) {
+    SetIntensitiesFromCurve(*record.m_results.GetPeriod(p), a[p], 10.0, 0.8);
+  }
+  EIDFInterval& year25 = record.m_results.m_year25;
+  year25 = EIDFInterval();
+  year25.m_a = 7.0;  // a curve fitted earlier stays
+  record.m_var[0] = 5;
+  ASSERT_TRUE(record.ComputeCurves(true));
+  for (int p = 0; p < IDFInputCalcs::kNumPeriods; ++p) {
+    const EIDFInterval& period = *record.m_results.GetPeriod(p);
+    if (p == 3) {
+      EXPECT_FALSE(period.m_computed);
+      EXPECT_EQ(period.m_a, 7.0);
+      continue;
+    }
+    EXPECT_TRUE(period.m_computed) << p;
+    EXPECT_NEAR(period.m_a, a[p], 0.01 * a[p] / 100.0) << p;
+    EXPECT_NEAR(period.m_b, 10.0, 0.001) << p;
+    EXPECT_NEAR(period.m_m, 0.8, 0.0001) << p;
+  }
+  // VAR2 ... VAR6 end with the intensities of the last valid period.
+  EXPECT_DOUBLE_EQ(record.m_var[1], record.m_results.m_year100.m_min5);
+  EXPECT_DOUBLE_EQ(record.m_var[5], record.m_results.m_year100.m_min60);
+}
+
+TEST(IDFInputCalcsTest, FitOfACurveWithNegativeBStaysFinite) {
+  const double t[5] = {5, 10, 15, 30, 60};
+  double intensities[5];
+  for (int j = 0; j < 5; ++j) {
+    intensities[j] = 100.0 / std::pow(t[j] - 2.0, 0.8);
+  }
+  double a = 0, b = 0, m = 0;
+  IDFInputCalcs::FitIDFCurve(intensities, 0.001, a, b, m);
+  EXPECT_TRUE(std::isfinite(a) && std::isfinite(b) && std::isfinite(m));
+  EXPECT_LT(b, 0.0);
+  EXPECT_GT(b, -2.0);
+}
+
+// Refused storm data leave the last good curves in place and produce no NaN.
+struct RefusalCase {
+  const char* what;
+  int dataType;
+  int state;
+  int region;
+  double vars[7];
+  const char* message;
+};
+
+TEST(IDFInputCalcsTest, RefusedStormDataKeepTheLastGoodCurves) {
+  const char* const kNoCurve =
+      "The storm data do not give usable IDF curves.  Please check the data.";
+  const RefusalCase cases[] = {
+      {"Hydro-35 zero depth",
+       IDFInputCalcs::HYDRO35,
+       0,
+       0,
+       {0, 1.0, 1.8, 1.0, 2.0, 3.6, 0},
+       kInvalidData},
+      {"NOAA zero 2-year 24-hour depth",
+       IDFInputCalcs::NOAAATLAS2,
+       4,
+       0,
+       {0.1, 0, 0.2, 0.38, 0, 0, 0},
+       kInvalidData},
+      {"NOAA elevation needed",
+       IDFInputCalcs::NOAAATLAS2,
+       2,
+       0,
+       {1.1, 2.4, 2.4, 6.0, 0, 0, 0},
+       kInvalidData},
+      {"NOAA negative 1-hour depth",
+       IDFInputCalcs::NOAAATLAS2,
+       0,
+       0,
+       {0.01, 1.0, 2.0, 4.0, 0, 0, 0},
+       kNoCurve},
+  };
+  for (const RefusalCase& c : cases) {
+    EIDFInputCalcs record;
+    SetIntensitiesFromCurve(record.m_results.m_year10, 100.0, 10.0, 0.8);
+    ASSERT_TRUE(record.ComputeCurves(true));
+    const EIDFInterval good = record.m_results.m_year10;
+    // The user-data path leaves its intensities in VAR2 ... VAR6: the case's data go in
+    // afterwards.
+    const EIDFInputCalcs refused = NOAARecord(c.state, c.region, c.vars);
+    for (int v = 0; v < 7; ++v) {
+      record.m_var[v] = refused.m_var[v];
+    }
+    record.m_state = c.state;
+    record.m_region = c.region;
+    record.m_y2Eq = refused.m_y2Eq;
+    record.m_y100Eq = refused.m_y100Eq;
+    record.m_dataType = c.dataType;
+    {
+      MessageCollector messages;
+      EXPECT_FALSE(record.ComputeCurves(true)) << c.what;
+      EXPECT_TRUE(messages.Messages().empty()) << c.what;
+    }
+    MessageCollector messages;
+    EXPECT_FALSE(record.ComputeCurves(false)) << c.what;
+    ASSERT_EQ(messages.Messages().size(), 1u) << c.what;
+    EXPECT_EQ(messages.Messages()[0].text, c.message) << c.what;
+    EXPECT_TRUE(record.m_results.m_year10.m_computed) << c.what;
+    EXPECT_EQ(record.m_results.m_year10.m_a, good.m_a) << c.what;
+    EXPECT_FALSE(record.m_results.m_year2.m_computed) << c.what;
+  }
+}
+
+TEST(IDFInputCalcsTest, SiteValuesThatTheRegionDoesNotUseMayBeZero) {
+  // Arizona without elevation; California region 1 (equations 10 and 13) without the
+  // 100-year 24-hour depth.
+  EIDFInputCalcs arizona = NOAARecord(0, 0, {1.3, 1.6, 3.8, 4.6, 0, 0, 0});
+  EXPECT_TRUE(arizona.Validate(false));
+  EXPECT_TRUE(arizona.ComputeCurves(true));
+  EIDFInputCalcs california = NOAARecord(1, 0, {1.8, 4.0, 3.25, 0, 0, 0, 0});
+  EXPECT_TRUE(california.Validate(false));
+  EXPECT_TRUE(california.ComputeCurves(true));
+}
+
+TEST(IDFInputCalcsTest, ValidateWarnsAsTheInputDialogDoes) {
+  struct Case {
+    int dataType;
+    double vars[7];
+    bool report;
+    bool valid;
+    const char* message;  // null: none
+  };
+  const char* const kRecurrence =
+      "Please enter a valid recurrence interval.  Please use an interval of 2, 5, 10, 25, 50, or "
+      "100 years";
+  const Case cases[] = {
+      {IDFInputCalcs::USERDATA, {7, 1, 1, 1, 1, 1, 0}, false, false, kRecurrence},
+      {IDFInputCalcs::USERDATA, {2, 1, 0, 1, 1, 1, 0}, false, false, nullptr},
+      {IDFInputCalcs::USERDATA, {2, 1, 0, 1, 1, 1, 0}, true, false, kInvalidData},
+      {IDFInputCalcs::USERDATA, {5, 1, 1, 1, 1, 1, 0}, false, true, nullptr},
+      {IDFInputCalcs::HYDRO35, {0, 1, 1, 1, 1, 1, 0}, false, false, kInvalidData},
+      {IDFInputCalcs::HYDRO35, {1, 1, 1, 1, 1, 1, 0}, false, true, nullptr},
+  };
+  for (const Case& c : cases) {
+    EIDFInputCalcs record;
+    record.m_dataType = c.dataType;
+    for (int v = 0; v < 7; ++v) {
+      record.m_var[v] = c.vars[v];
+    }
+    MessageCollector messages;
+    EXPECT_EQ(record.Validate(c.report), c.valid);
+    ASSERT_EQ(messages.Messages().size(), c.message ? 1u : 0u);
+    if (c.message) {
+      EXPECT_EQ(messages.Messages()[0].text, c.message);
+    }
+  }
+}
+
+TEST(IDFInputCalcsTest, IDFVarsBlockRoundTripRoundsToSixDecimals) {
+  EIDFInputCalcs written = NOAARecord(9, 1, {1, 2, 2, 4, 47.17, 122, 30});
+  ASSERT_TRUE(written.ComputeCurves(true));
+  written.m_results.m_year5.m_a = 48.56942330;
+  ScratchFile file;
+  ASSERT_TRUE(written.WriteToFile(file.get()));
+  std::rewind(file.get());
+  std::string opening;
+  ASSERT_TRUE(KeywordCards::ReadCardLine(opening, file.get()));
+  EXPECT_EQ(opening, "\tIDFVARS");
+  EIDFInputCalcs read;
+  read.m_fitTolerance = 0.5;
+  ASSERT_TRUE(read.ReadFromFile(file.get()));
+  EXPECT_EQ(read.m_results.m_year5.m_a, 48.569423);
+  EXPECT_EQ(read.m_results.m_singlePeriod, -2);
+  EXPECT_EQ(read.m_state, 9);
+  EXPECT_EQ(read.m_region, 1);
+  EXPECT_EQ(read.m_y2Eq, 8);
+  EXPECT_EQ(read.m_y100Eq, 9);
+  EXPECT_EQ(read.m_dataType, IDFInputCalcs::NOAAATLAS2);
+  EXPECT_EQ(read.m_var[4], 47.17);
+  EXPECT_EQ(read.m_fitTolerance, 0.5);
+  for (int p = 0; p < IDFInputCalcs::kNumPeriods; ++p) {
+    const EIDFInterval& a = *written.m_results.GetPeriod(p);
+    const EIDFInterval& b = *read.m_results.GetPeriod(p);
+    EXPECT_EQ(b.m_computed, a.m_computed);
+    EXPECT_NEAR(b.m_min5, a.m_min5, 5e-7);
+    EXPECT_NEAR(b.m_b, a.m_b, 5e-7);
+    EXPECT_NEAR(b.m_m, a.m_m, 5e-7);
+  }
+  ScratchFile again;
+  read.WriteToFile(again.get());
+  ScratchFile third;
+  EIDFInputCalcs reread;
+  std::rewind(again.get());
+  KeywordCards::ReadCardLine(opening, again.get());
+  ASSERT_TRUE(reread.ReadFromFile(again.get()));
+  reread.WriteToFile(third.get());
+  EXPECT_EQ(third.Contents(), again.Contents());
+}
+
+TEST(IDFInputCalcsTest, ResultsWithOneSectionRecordItsPeriod) {
+  ScratchFile file(
+      "\tYEAR100\n\tInterval\nCOMPUTED             1\nMIN60                2.5\nENDINTERVAL\n"
+      "ENDRESULTS\n");
+  IDFInputCalcs::EIDFResults results;
+  ASSERT_TRUE(results.ReadFromFile(file.get()));
+  EXPECT_EQ(results.m_singlePeriod, 5);
+  EXPECT_TRUE(results.m_year100.m_computed);
+  EXPECT_EQ(results.m_year100.m_min60, 2.5);
+}
+
+TEST(IDFInputCalcsTest, TruncatedBlocksAreReportedIncomplete) {
+  const char* const texts[] = {
+      "STATE 3\nCTYPE 1\n",
+      "STATE 3\n\tRESULTS\n\tYEAR2\n\tInterval\nMIN5 3\n",
+      "\tRESULTS\nENDRESULTS\n",
+  };
+  for (const char* text : texts) {
+    ScratchFile file(text);
+    EIDFInputCalcs record;
+    EXPECT_FALSE(record.ReadFromFile(file.get())) << text;
+  }
+}
+
+}  // namespace

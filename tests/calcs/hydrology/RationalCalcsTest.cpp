@@ -1,0 +1,237 @@
+#include "hydrology/RationalCalcs.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "CalculatorRegistry.h"
+#include "CurveIntensities.h"
+#include "KeywordCards.h"
+#include "KorvaneProject.h"
+#include "ProfileBlockStore.h"
+#include "TestSupport.h"
+
+namespace {
+
+using KorvaneProject::EKorvaneProject;
+using RationalCalcs::ERationalCalcs;
+using TestSupport::MessageCollector;
+using TestSupport::ReadWholeFile;
+using TestSupport::ScratchFile;
+using TestSupport::TempDir;
+using TestSupport::TestDataPath;
+
+// 0.7 * 6 * 5 * 43560 / 43200
+constexpr double kEnteredFlow = 21.175;
+
+// User intensities of the 10-year period from the curve i = a / (t + b)^m.
+void SetTenYearData(ERationalCalcs& rational, double a, double b, double m) {
+  HydrologyTest::SetIntensitiesFromCurve(rational.m_idfCalc.m_idfInput.m_results.m_year10, a, b, m);
+  rational.m_idfCalc.m_idfInput.m_var[0] = 2;
+  rational.m_idfCalc.m_curveIndex = 4;
+  rational.m_useIDFCalc = true;
+}
+
+ERationalCalcs EnteredCase() {
+  ERationalCalcs rational;
+  rational.m_runoffCoef = 0.7;
+  rational.SetIntensity(6.0);
+  rational.m_area = 5.0;
+  rational.m_timeOfConc = 2.0;
+  rational.m_idfCalc.m_timeConc = 2.0;
+  return rational;
+}
+
+// Reads a RATIONALCALC block from text that begins with its keyword line.
+bool ReadBlock(ERationalCalcs& rational, const std::string& text) {
+  ScratchFile file(text);
+  std::string line;
+  KeywordCards::ReadCardLine(line, file.get());
+  return rational.ReadFromFile(file.get());
+}
+
+TEST(RationalCalcsTest, DefaultsAndTheRationalFormula) {
+  const ERationalCalcs fresh;
+  EXPECT_EQ(fresh.GetName(), "Rational Method Analysis");
+  EXPECT_EQ(fresh.GetCalcType(), ZovCalcs::RATIONAL);
+  EXPECT_FALSE(fresh.m_useIDFCalc);
+  ERationalCalcs rational = EnteredCase();
+  MessageCollector messages;
+  EXPECT_TRUE(rational.Compute());
+  EXPECT_NEAR(rational.GetFlow(), kEnteredFlow, 1e-9);
+  EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST(RationalCalcsTest, SetIntensityAlwaysClearsTheIDFFlag) {
+  ERationalCalcs rational = EnteredCase();
+  rational.m_useIDFCalc = true;
+  rational.SetIntensity(rational.m_intensity);
+  EXPECT_FALSE(rational.m_useIDFCalc);
+  EXPECT_EQ(rational.m_intensity, 6.0);
+}
+
+TEST(RationalCalcsTest, ReaderCases) {
+  struct Case {
+    const char* what;
+    const char* block;
+    bool useIDF;
+    double area;
+    double intensity;
+  };
+  const Case cases[] = {
+      {"INTENSITY after USEIDFCALC", "RATIONALCALC\nUSEIDFCALC 1\nINTENSITY 4.5\nENDRATIONALCALC\n",
+       false, 0.0, 4.5},
+      {"USEIDFCALC after INTENSITY", "RATIONALCALC\nINTENSITY 4.5\nUSEIDFCALC 1\nENDRATIONALCALC\n",
+       true, 0.0, 4.5},
+      {"ST_AREA", "RATIONALCALC\nST_AREA 12.25\nENDRATIONALCALC\n", false, 12.25, 0.0},
+      {"AREA", "RATIONALCALC\narea 12.25\nENDRATIONALCALC\n", false, 12.25, 0.0},
+  };
+  for (const Case& c : cases) {
+    ERationalCalcs rational;
+    ASSERT_TRUE(ReadBlock(rational, c.block)) << c.what;
+    EXPECT_EQ(rational.m_useIDFCalc, c.useIDF) << c.what;
+    EXPECT_EQ(rational.m_area, c.area) << c.what;
+    EXPECT_EQ(rational.m_intensity, c.intensity) << c.what;
+  }
+  ERationalCalcs timed;
+  ASSERT_TRUE(ReadBlock(timed, "RATIONALCALC\nTIMEOFCONC 7.5\nENDRATIONALCALC\n"));
+  EXPECT_EQ(timed.m_timeOfConc, 7.5);
+  EXPECT_EQ(timed.m_idfCalc.m_timeConc, 7.5);
+  ERationalCalcs cut;
+  EXPECT_FALSE(ReadBlock(cut, "RATIONALCALC\nCONSTANT 0.5\n"));
+  EXPECT_EQ(cut.m_runoffCoef, 0.5);
+}
+
+TEST(RationalCalcsTest, IDFIntensityOverwritesTheEnteredOne) {
+  ERationalCalcs rational = EnteredCase();
+  SetTenYearData(rational, 100, 10, 0.8);
+  rational.m_idfCalc.m_tcEntered = true;
+  rational.m_idfCalc.m_timeConc = 20;
+  MessageCollector messages;
+  EXPECT_TRUE(rational.Calculate(false));
+  EXPECT_TRUE(rational.m_useIDFCalc);
+  // 100 / 30^0.8 = 6.581168 in/hr
+  EXPECT_NEAR(rational.m_intensity, 6.581168, 1e-3);
+  EXPECT_NEAR(rational.GetFlow(), 0.7 * rational.m_intensity * 5.0 * 43560.0 / 43200.0, 1e-9);
+  EXPECT_TRUE(messages.Messages().empty());
+}
+
+// Data made from A 100, B -2, M 0.8 fit to a curve whose B is below 0; at Tc 0 the
+// curve has no intensity.
+TEST(RationalCalcsTest, CurveWithNegativeBFailsAtTcZero) {
+  for (const bool quiet : {false, true}) {
+    ERationalCalcs rational = EnteredCase();
+    SetTenYearData(rational, 100, -2, 0.8);
+    rational.SetFlow(99.0);
+    MessageCollector messages;
+    EXPECT_FALSE(rational.Calculate(quiet));
+    EXPECT_EQ(rational.GetFlow(), 0.0);
+    EXPECT_EQ(rational.m_intensity, 6.0);
+    const double b = rational.m_idfCalc.m_idfInput.m_results.m_year10.m_b;
+    EXPECT_LT(b, 0.0);
+    ASSERT_EQ(messages.Messages().size(), quiet ? 0u : 1u);
+    if (!quiet) {
+      EXPECT_EQ(messages.Messages()[0].text,
+                "The time of concentration is too short for the selected IDF curve.");
+    }
+    rational.m_idfCalc.m_tcEntered = true;
+    rational.m_idfCalc.m_timeConc = 1.0;
+    EXPECT_TRUE(rational.Calculate(quiet));
+    EXPECT_TRUE(std::isfinite(rational.m_intensity));
+    EXPECT_GT(rational.m_intensity, 0.0);
+    EXPECT_GT(rational.GetFlow(), 0.0);
+  }
+}
+
+class RationalProjectTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EKorvaneProject::ResetAll();
+    ProfileBlockStore::Reset();
+    RegisterCalculatorTypes();
+  }
+  void TearDown() override {
+    EKorvaneProject::ResetAll();
+    ProfileBlockStore::Reset();
+  }
+
+  // A rational analysis with IDF curves from user data, a stored time of concentration
+  // (TIME block) and a computed hydrograph.
+  static void AddRationalAnalysis() {
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::RATIONAL);
+    auto* rational = EKorvaneProject::GetCalc<ERationalCalcs>(index, ZovCalcs::RATIONAL);
+    ASSERT_NE(rational, nullptr);
+    std::FILE* in = std::fopen(TestDataPath("hydrology/idf_with_time.txt").c_str(), "r");
+    ASSERT_NE(in, nullptr);
+    std::string line;
+    KeywordCards::ReadCardLine(line, in);
+    ASSERT_TRUE(rational->m_idfCalc.ReadFromFile(in));
+    std::fclose(in);
+    rational->m_runoffCoef = 0.45;
+    rational->m_area = 12.5;
+    rational->SetNotes("Culvert 24\" at station 12+00\nsecond line");
+    SetTenYearData(*rational, 100, 10, 0.8);
+    ASSERT_TRUE(rational->Compute());
+    rational->m_timeOfConc = rational->m_idfCalc.GetTimeOfConcentration();
+    rational->m_hydrograph.m_timeOfConc = rational->m_timeOfConc;
+    rational->m_hydrograph.m_peakFlow = rational->GetFlow();
+    rational->m_hydrograph.m_name = rational->GetName();
+    ASSERT_TRUE(rational->m_hydrograph.ComputeHydrograph());
+  }
+
+  static void Reopen(const std::string& path) {
+    EKorvaneProject::ResetAll();
+    ASSERT_TRUE(EKorvaneProject::OpenFile(path));
+  }
+};
+
+// The text without what lies between HYDROGRAPH and ENDHYDROGRAPH.
+std::string WithoutHydrographBlock(const std::string& text) {
+  const std::size_t begin = text.find("\nHYDROGRAPH\n");
+  const std::size_t end = text.find("ENDHYDROGRAPH\n");
+  if (begin == std::string::npos || end == std::string::npos) {
+    return text;
+  }
+  return text.substr(0, begin) + text.substr(end);
+}
+
+TEST_F(RationalProjectTest, ProjectRoundTrip) {
+  AddRationalAnalysis();
+  TempDir dir;
+  const std::string first = dir.File("first.kvn");
+  const std::string second = dir.File("second.kvn");
+  const std::string third = dir.File("third.kvn");
+  ASSERT_TRUE(EKorvaneProject::SaveFile(first));
+  Reopen(first);
+  ASSERT_EQ(EKorvaneProject::GetNumCalcs(), 1);
+  const auto* read = EKorvaneProject::GetCalc<ERationalCalcs>(0, ZovCalcs::RATIONAL);
+  ASSERT_NE(read, nullptr);
+  EXPECT_TRUE(read->m_useIDFCalc);
+  EXPECT_EQ(read->m_idfCalc.GetTimeOfConcentration(), 20.312);
+  EXPECT_EQ(read->m_hydrograph.GetRecords().size(), 1u);
+  EXPECT_GT(read->GetFlow(), 0.0);
+  ASSERT_TRUE(EKorvaneProject::SaveFile(second));
+  const std::string firstText = ReadWholeFile(first);
+  const std::string secondText = ReadWholeFile(second);
+  EXPECT_NE(firstText, secondText);
+  EXPECT_EQ(WithoutHydrographBlock(secondText), WithoutHydrographBlock(firstText));
+  Reopen(second);
+  ASSERT_TRUE(EKorvaneProject::SaveFile(third));
+  EXPECT_EQ(ReadWholeFile(third), secondText);
+}
+
+TEST_F(RationalProjectTest, RecomputingAnEnteredIntensityGivesTheRationalFlow) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::RATIONAL);
+  *EKorvaneProject::GetCalc<ERationalCalcs>(index, ZovCalcs::RATIONAL) = EnteredCase();
+  TempDir dir;
+  ASSERT_TRUE(EKorvaneProject::SaveFile(dir.File("entered.kvn")));
+  Reopen(dir.File("entered.kvn"));
+  ZovCalcs::EZovCalcs* calc = EKorvaneProject::GetCalcAt(0);
+  ASSERT_NE(calc, nullptr);
+  EXPECT_EQ(calc->GetCalcType(), ZovCalcs::RATIONAL);
+  EXPECT_TRUE(calc->Compute());
+  EXPECT_NEAR(calc->GetFlow(), kEnteredFlow, 1e-9);
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+#include "hydrology/RationalHydrograph.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "KeywordCards.h"
+#include "TestSupport.h"
+
+namespace {
+
+using RationalHydrograph::ERationalHydrograph;
+using TestSupport::ScratchFile;
+
+struct Ordinate {
+  int index;
+  double flow;  // cfs
+};
+
+struct HydrographCase {
+  const char* what;
+  int method;
+  double tc;  // min
+  double duration;
+  double recession;
+  double peak;  // cfs
+  int count;
+  std::vector<Ordinate> ordinates;
+};
+
+std::vector<Ordinate> Line(int first, int last, double start, double slope) {
+  std::vector<Ordinate> points;
+  for (int i = first; i <= last; ++i) {
+    points.push_back({i, start + slope * (i - first)});
+  }
+  return points;
+}
+
+std::vector<Ordinate> Join(std::vector<Ordinate> a, const std::vector<Ordinate>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+std::string SeriesName(const ERationalHydrograph& hydrograph) {
+  std::string name(hydrograph.GetSeries().GetNameLength(), ' ');
+  hydrograph.GetSeries().GetName(name);
+  return name;
+}
+
+ERationalHydrograph Compute(const HydrographCase& c, bool& result) {
+  ERationalHydrograph hydrograph;
+  hydrograph.m_hydroType = c.method;
+  hydrograph.m_timeOfConc = c.tc;
+  hydrograph.m_stormDuration = c.duration;
+  hydrograph.m_recessionLimb = c.recession;
+  hydrograph.m_peakFlow = c.peak;
+  hydrograph.m_name = "Basin A";
+  result = hydrograph.ComputeHydrograph();
+  return hydrograph;
+}
+
+// Expected ordinates worked by hand from the trapezoid and from the ratio tables,
+// interpolated linearly at t / Tc.
+TEST(RationalHydrographTest, OrdinatesOfEachMethod) {
+  using RationalHydrograph::DEKALB;
+  using RationalHydrograph::MODIFIED;
+  using RationalHydrograph::RATIONAL;
+  using RationalHydrograph::UNIVERSAL;
+  const HydrographCase cases[] = {
+      {"Rational Tc 10", RATIONAL, 10, 0, 7, 30, 21, Join(Line(0, 10, 0, 3), Line(10, 20, 30, -3))},
+      {"Modified Tc 10 D 20 R 1.5", MODIFIED, 10, 20, 1.5, 30, 36,
+       Join(Join(Line(0, 10, 0, 3), Line(10, 19, 30, 0)), Line(20, 35, 30, -2))},
+      {"Universal Tc 2",
+       UNIVERSAL,
+       2,
+       0,
+       1,
+       10,
+       23,
+       {{0, 0}, {1, 1.05}, {2, 2.1}, {3, 2.55}, {4, 3.0}, {5, 6.5}, {6, 10.0}, {22, 0}}},
+      // r(2.8) = 0.30 + 0.8 * 0.70; r(3.2) = 1.00 - 0.2 * 0.46
+      {"Universal Tc 2.5",
+       UNIVERSAL,
+       2.5,
+       0,
+       1,
+       10,
+       29,
+       {{7, 8.6}, {8, 9.08}, {27, 10 * 0.13 * (1 - 0.8)}, {28, 0}}},
+      // Tc below 20 min: the first table, between its points 1 and 2 and its points 5 and 6.
+      {"Dekalb Tc 19.9",
+       DEKALB,
+       19.9,
+       0,
+       1,
+       1,
+       200,
+       {{20, 0.16 + 0.03 * (20 / 19.9 - 1)}, {100, 1.0 - 0.55 * (100 / 19.9 - 5)}}},
+      // From 20 min: second table, r(1) = 0.04, r(5) = 1.
+      {"Dekalb Tc 20", DEKALB, 20, 0, 1, 1, 201, {{20, 0.04}, {100, 1.0}, {200, 0}}},
+      // Below 1/m minute: two ordinates of 0.
+      {"Universal Tc 0.05", UNIVERSAL, 0.05, 0, 1, 10, 2, {{0, 0}, {1, 0}}},
+  };
+  for (const HydrographCase& c : cases) {
+    bool result = false;
+    const ERationalHydrograph hydrograph = Compute(c, result);
+    EXPECT_TRUE(result) << c.what;
+    ASSERT_EQ(hydrograph.GetRecords().size(), 1u) << c.what;
+    const RationalHydrograph::EHydrographRecord& record = hydrograph.GetRecords()[0];
+    EXPECT_EQ(record.m_numOrds, c.count) << c.what;
+    ASSERT_EQ(record.m_hydroData[0].size(), static_cast<std::size_t>(c.count)) << c.what;
+    ASSERT_EQ(hydrograph.GetSeries().GetNumPoints(), c.count) << c.what;
+    for (const Ordinate& o : c.ordinates) {
+      EXPECT_NEAR(record.m_hydroData[0][o.index], o.flow, 1e-9)
+          << c.what << " y[" << o.index << "]";
+      EXPECT_EQ(hydrograph.GetSeries().GetXValue(o.index), o.index) << c.what;
+      EXPECT_NEAR(hydrograph.GetSeries().GetYValue(o.index), o.flow, 1e-9) << c.what;
+    }
+    EXPECT_TRUE(hydrograph.GetSeries().IsViewOnly()) << c.what;
+  }
+}
+
+TEST(RationalHydrographTest, RefusedInputsLeaveAnEmptySeries) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const HydrographCase cases[] = {
+      {"Modified R -1", RationalHydrograph::MODIFIED, 10, 20, -1, 30, 0, {}},
+      {"Modified D 1e9", RationalHydrograph::MODIFIED, 10, 1e9, 1, 30, 0, {}},
+      {"Universal Tc NaN", RationalHydrograph::UNIVERSAL, nan, 0, 1, 30, 0, {}},
+      {"Dekalb Tc 1e9", RationalHydrograph::DEKALB, 1e9, 0, 1, 30, 0, {}},
+      {"Rational Qp infinite",
+       RationalHydrograph::RATIONAL,
+       10,
+       0,
+       1,
+       std::numeric_limits<double>::infinity(),
+       0,
+       {}},
+      {"Rational Tc 0", RationalHydrograph::RATIONAL, 0, 0, 1, 30, 0, {}},
+      {"Modified D below Tc", RationalHydrograph::MODIFIED, 10, 5, 1, 30, 0, {}},
+  };
+  for (const HydrographCase& c : cases) {
+    bool result = true;
+    const ERationalHydrograph hydrograph = Compute(c, result);
+    EXPECT_FALSE(result) << c.what;
+    EXPECT_TRUE(hydrograph.GetRecords().empty()) << c.what;
+    EXPECT_EQ(hydrograph.GetSeries().GetNumPoints(), 0) << c.what;
+    EXPECT_TRUE(hydrograph.GetSeries().IsViewOnly()) << c.what;
+    EXPECT_EQ(SeriesName(hydrograph).rfind("Basin A - ", 0), 0u) << c.what;
+  }
+}
+
+TEST(RationalHydrographTest, UserDefinedHydrographKeepsItsPoints) {
+  ERationalHydrograph hydrograph;
+  hydrograph.m_hydroType = RationalHydrograph::USERDEFINED;
+  hydrograph.m_name = "Basin A";
+  hydrograph.GetSeries().Clear();
+  hydrograph.GetSeries().AddPoint(0, 0, "");
+  hydrograph.GetSeries().AddPoint(5, 12, "");
+  hydrograph.GetSeries().SetViewOnly(true);
+  EXPECT_TRUE(hydrograph.ComputeHydrograph());
+  EXPECT_EQ(hydrograph.GetSeries().GetNumPoints(), 2);
+  EXPECT_FALSE(hydrograph.GetSeries().IsViewOnly());
+  EXPECT_EQ(SeriesName(hydrograph), "Basin A - User Defined Hydrograph");
+}
+
+TEST(RationalHydrographTest, OrdinatesAreWrittenButNotReadBack) {
+  ERationalHydrograph written;
+  written.m_hydroType = RationalHydrograph::RATIONAL;
+  written.m_timeOfConc = 10;
+  written.m_peakFlow = 30;
+  written.m_name = "Basin \"A\"";
+  ASSERT_TRUE(written.ComputeHydrograph());
+  ScratchFile file;
+  ASSERT_TRUE(written.WriteToFile(file.get()));
+  const std::string text = file.Contents();
+  EXPECT_NE(text.find("HYDROJ               20 0.000000"), std::string::npos);
+  EXPECT_NE(text.find("HYDROJ               10 30.000000"), std::string::npos);
+  std::rewind(file.get());
+  std::string line;
+  KeywordCards::ReadCardLine(line, file.get());
+  KeywordCards::ReadCardLine(line, file.get());
+  ASSERT_EQ(line, "RATIONALHYDROGRAPH");
+  ERationalHydrograph read;
+  ASSERT_TRUE(read.ReadFromFile(file.get()));
+  EXPECT_EQ(read.m_name, "Basin ''A''");
+  EXPECT_EQ(read.m_stormDuration, 10.0);
+  EXPECT_EQ(read.m_hydroType, RationalHydrograph::RATIONAL);
+  ASSERT_EQ(read.GetRecords().size(), 1u);
+  EXPECT_EQ(read.GetRecords()[0].m_numOrds, 21);
+  EXPECT_EQ(read.GetRecords()[0].m_numRatio, 1);
+  EXPECT_TRUE(read.GetRecords()[0].m_hydroData.empty());
+  EXPECT_EQ(read.GetSeries().GetNumPoints(), 21);
+  EXPECT_EQ(read.GetSeries().GetYValue(10), 30.0);
+}
+
+TEST(RationalHydrographTest, HostileCountsAndOlderKeywords) {
+  ScratchFile file(
+      "RATIONALHYDRO\nHYDROTYPE 3\n\nHYDROGRAPH\nNUMORDS 2000000000\nNUMRATIO -5\n"
+      "HYDRODATA 99\nHYDROI 0 99\nHYDROJ 5 1.0\nENDHYDROGRAPH\nENDRATIONALHYDRO\n"
+      "\nHYDROSET\nMINFLOW 1.5\nNUMORD 7\nENDHYDROSET\nENDRATIONALHYDROGRAPH\n");
+  ERationalHydrograph read;
+  ASSERT_TRUE(read.ReadFromFile(file.get()));
+  EXPECT_EQ(read.m_hydroType, RationalHydrograph::UNIVERSAL);
+  ASSERT_EQ(read.GetRecords().size(), 1u);
+  EXPECT_EQ(read.GetRecords()[0].m_numOrds, 2000000000);
+  EXPECT_TRUE(read.GetRecords()[0].m_hydroData.empty());
+  EXPECT_EQ(read.GetSet().m_minFlow, 1.5);
+  EXPECT_EQ(read.GetSet().m_numOrd, 7);
+  ScratchFile out;
+  EXPECT_TRUE(read.WriteToFile(out.get()));
+  EXPECT_NE(out.Contents().find("HYDRODATA            0\n"), std::string::npos);
+  const char* const truncated[] = {"HYDROTYPE 3\n", "\nHYDROGRAPH\nNUMORDS 3\n",
+                                   "\nHYDROSET\nMINFLOW 1\n", "XY\nSERIESNAME \"x\"\n"};
+  for (const char* text : truncated) {
+    ScratchFile cut(text);
+    ERationalHydrograph partial;
+    EXPECT_FALSE(partial.ReadFromFile(cut.get())) << text;
+  }
+}
+
+}  // namespace
