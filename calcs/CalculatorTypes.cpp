@@ -7,6 +7,7 @@
 #include "channel/CurbCalcs.h"
 #include "channel/WeirCalcs.h"
 #include "hydrology/RationalCalcs.h"
+#include "scour/BridgeScourCalc.h"
 
 namespace {
 
@@ -27,5 +28,6 @@ void RegisterCalculatorTypes() {
   RegisterFactory<WeirCalcs::EWeirCalcs>(ZovCalcs::WEIR);
   RegisterFactory<CurbCalcs::ECurbCalcs>(ZovCalcs::CURB);
   RegisterFactory<RationalCalcs::ERationalCalcs>(ZovCalcs::RATIONAL);
+  RegisterFactory<BridgeScour::EBridgeScourCalc>(ZovCalcs::BRIDGESCOUR);
   ProfileStore::SetProfileStore(&ProfileDatabase::ProjectProfileStore());
 }

@@ -885,6 +885,10 @@ const KeywordCode kBridgeScourKeyword[] = {
     {"WEIRFLOWHEIGHT", 103},
     {"DECKTHICKNESS", 104},
     {"ENDBRIDGESCOURCALC", 105},
+    {"BRIDGESCOURNOTES", 107},
+    {"DEFINESEDIMENTPERUNITWIDTH", 108},
+    {"FLOWDURATION", 109},
+    {"INITIALEROSIONRATE", 110},
 };
 
 const KeywordCode kNoSlopeKeyword[] = {

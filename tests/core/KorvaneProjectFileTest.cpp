@@ -98,7 +98,8 @@ TEST_F(ProjectFileTest, UnregisteredAnalysesRoundTripByteForByte) {
   OleDate::CalendarDay day;
   ASSERT_TRUE(OleDate::ToCalendarDay(EKorvaneProject::GetDate(), day));
   EXPECT_EQ(day.year * 10000 + day.month * 100 + day.day, 20250314);
-  EXPECT_EQ(Names(), (std::vector<std::string>{"Bridge Scour Analysis", "Riprap Analysis"}));
+  EXPECT_EQ(Names(),
+            (std::vector<std::string>{"Median/Ditch Drop-Inlet Analysis", "Riprap Analysis"}));
   EXPECT_FALSE(EKorvaneProject::IsCalcAvailable(0));
   EXPECT_EQ(EKorvaneProject::GetCalcType(1), RIPRAP);
   EXPECT_EQ(EKorvaneProject::CountCalcsOfType(RIPRAP), 0);
@@ -110,10 +111,10 @@ TEST_F(ProjectFileTest, UnregisteredAnalysesRoundTripByteForByte) {
   const std::string first = Written();
   EXPECT_NE(first.find("NUMCALCS             2\n"), std::string::npos);
   EXPECT_NE(
-      first.find("BRIDGESCOURCALC\nBRIDGESCOURNAME      \"Pier 2\"\n"
-                 "BRIDGESCOURGUID      0f0e0d0c-0b0a-4908-8706-050403020100\n"
+      first.find("DITCHINLETCALC\nDITCHINLETNAME       \"Inlet 2\"\n"
+                 "DITCHINLETGUID       0f0e0d0c-0b0a-4908-8706-050403020100\n"
                  "D50                  0.820000\nTITLE                \"not the project title\"\n"
-                 "ENDBRIDGESCOURCALC\n"),
+                 "END_DITCH_INLET_CALC\n"),
       std::string::npos);
   EXPECT_NE(first.find("RIPRAPCALC\nRIPRAPNAME           \"Outlet apron\"\nCHANNELCALC\n"
                        "CHANNELNAME          \"embedded\"\nENDCHANNELCALC\n"
@@ -223,7 +224,7 @@ TEST_F(ProjectFileTest, MissingEndOfFileIsReportedAndKeepsWhatWasRead) {
 TEST_F(ProjectFileTest, TruncatedBlockIsIncomplete) {
   EXPECT_FALSE(ReadText("KORVANEPROJECT\nWEIRCALC\nTESTNAME \"w\"\n"));
   EXPECT_EQ(Names(), std::vector<std::string>{"w"});
-  EXPECT_FALSE(ReadText("KORVANEPROJECT\nBRIDGESCOURCALC\nD50 1\nENDOFFILE"));
+  EXPECT_FALSE(ReadText("KORVANEPROJECT\nDITCHINLETCALC\nD50 1\nENDOFFILE"));
 }
 
 TEST_F(ProjectFileTest, OpeningClosesOnlyItsOwnStream) {

@@ -58,7 +58,7 @@ TEST_F(ProjectTest, NamesAreComparedExactlyAcrossTypes) {
 }
 
 TEST_F(ProjectTest, AddingAKindThisBuildCannotMakeAddsNothing) {
-  EXPECT_EQ(EKorvaneProject::AddCalc(BRIDGESCOUR), -1);
+  EXPECT_EQ(EKorvaneProject::AddCalc(DITCHINLET), -1);
   EXPECT_EQ(EKorvaneProject::AddCalc(42), -1);
   EXPECT_EQ(EKorvaneProject::GetNumCalcs(), 0);
 }

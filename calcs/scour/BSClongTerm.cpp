@@ -1,0 +1,298 @@
+#include "BSClongTerm.h"
+
+#include <cmath>
+
+#include "KeywordCards.h"
+#include "ScourBlockIO.h"
+#include "UnitConverter.h"
+
+namespace BridgeScour {
+namespace {
+
+using KeywordCards::Card;
+using UnitConverter::ConvertUnits;
+
+// The doubles nearest the fractional exponents of the slope equations.
+constexpr double kTenSevenths = 10.0 / 7.0;
+constexpr double kSixSevenths = 6.0 / 7.0;
+constexpr double kNineSevenths = 9.0 / 7.0;
+constexpr double kFiveFourteenths = 5.0 / 14.0;
+
+}  // namespace
+
+bool EBSClongTerm::CheckArmoringInput() const {
+  bool valid = m_shields > 0.0 && m_gammaW > 0.0 && m_r > 0.0 && m_gammaS > m_gammaW;
+  if (m_coarseBed) {
+    // The logarithm of the velocity law must be positive.
+    valid = m_d84 > 0.0 && 12.27 * m_r > 3.5 * m_d84 && valid;
+  } else {
+    valid = m_n > 0.0 && valid;
+  }
+  return valid;
+}
+
+bool EBSClongTerm::D50AboveTransportOrigin() const {
+  return ConvertUnits("ft", "mm", m_d50) > 0.07;
+}
+
+bool EBSClongTerm::CheckSlopeInput() const {
+  switch (m_slopeEquation) {
+    case 0:
+      return m_d90 > 0.0 && m_shields > 0.0 && m_gammaW > 0.0 && m_n > 0.0 && m_q > 0.0 &&
+             m_gammaS > m_gammaW;
+    case 1:
+      return m_d50 > 0.0 && m_d90 > 0.0 && m_n > 0.0 && m_q > 0.0;
+    case 2:
+      return m_v > 0.0 && m_y > 0.0 && m_q > 0.0 && m_n > 0.0 && D50AboveTransportOrigin() &&
+             (!m_userDefinedQs || m_qs > 0.0);
+    case 3:
+      return m_supplyFuture > 0.0 && m_supplyCurrent > 0.0 && D50AboveTransportOrigin();
+    default:
+      return false;
+  }
+}
+
+bool EBSClongTerm::CheckInput() const {
+  if (!IsInList(m_methodIndex, 3) || !IsInList(m_slopeEquation, 4)) {
+    return false;
+  }
+  bool valid = true;
+  if (m_methodIndex == 0 || m_methodIndex == 2) {
+    valid = CheckArmoringInput() && valid;
+  }
+  if (m_methodIndex == 1 || m_methodIndex == 2) {
+    valid = CheckSlopeInput() && valid;
+  }
+  return valid;
+}
+
+bool EBSClongTerm::Compute() {
+  if (!CheckInput()) {
+    return false;
+  }
+  bool result = false;
+  if (m_methodIndex == 0 || m_methodIndex == 2) {
+    result = ComputeArmoring();
+  }
+  if (m_methodIndex == 1 || m_methodIndex == 2) {
+    result = ComputeEquilibriumSlope();
+  }
+  return result;
+}
+
+// Degradation until an armor layer of particles too coarse to move covers the bed.
+//   γw, γs (lb/ft³), τ*c, V (ft/s), R, D84 (ft) or n, factor, P (%)  ->  τ (lb/ft²),
+//   Dc, armor thickness, degradation (ft)
+bool EBSClongTerm::ComputeArmoring() {
+  if (m_coarseBed) {
+    m_rho = m_gammaW / m_g;
+    m_ks = 3.5 * m_d84;  // ks = 3.5 D84
+    // τ = ρ V² / (5.75 log10(12.27 R / ks))²
+    const double logLaw = 5.75 * std::log10(12.27 * m_r / m_ks);
+    m_tau = m_rho * m_v * m_v / (logLaw * logLaw);
+  } else {
+    // τ = γ n² V² / (Ku² R^(1/3)), Ku = 1.486
+    m_tau =
+        m_gammaW * m_n * m_n * m_v * m_v / (m_manning * m_manning * std::pow(m_r, 0.3333333333));
+  }
+  m_dc = m_tau / ((m_gammaS - m_gammaW) * m_shields);  // Dc = τ / ((γs − γ) τ*c)
+  m_armorThickness = m_armorFactor * m_dc;
+  // ys = ya (1/Pc − 1), Pc the fraction coarser than Dc; none when nothing is coarser
+  m_armoringDegradation =
+      m_percentCoarser > 0.0 ? m_armorThickness * (1.0 / (m_percentCoarser / 100.0) - 1.0) : 0.0;
+  if (!AllFinite({m_rho, m_ks, m_tau, m_dc, m_armorThickness, m_armoringDegradation})) {
+    m_rho = m_ks = m_tau = m_dc = m_armorThickness = m_armoringDegradation = 0.0;
+    m_degradation = 0.0;
+    return false;
+  }
+  m_degradation = m_armoringDegradation;
+  return m_armoringDegradation > 0.0;
+}
+
+// The sand-bed transport law qs = A V^B y^C.
+//   D50 (ft), n  ->  A, B, C
+void EBSClongTerm::ComputeTransportCoefficients() {
+  const double dmm = ConvertUnits("ft", "mm", m_d50);
+  const double b = std::log10(dmm);
+  m_a = 0.025 * std::pow(m_n, 2.39 - 0.8 * b) * std::pow(dmm - 0.07, -1.4);
+  m_b = 4.93 - 0.74 * b;
+  m_c = 0.65 * b - 0.46;
+}
+
+// The slope at which the flow carries away no more sediment than it receives, and the
+// degradation of the bed pivoting about the base level control.
+//   D50, D90 (ft), n, q (cfs/ft), V (ft/s), y (ft), supplies (cfs), S0 (ft/ft),
+//   distance (ft)  ->  Seq (ft/ft), degradation (ft)
+bool EBSClongTerm::ComputeEquilibriumSlope() {
+  switch (m_slopeEquation) {
+    case 0:
+      // No supply, Shields: Seq = ((γs − γ)/γ τ*c D90)^(10/7) (Ku / (q n))^(6/7)
+      m_seq = std::pow((m_gammaS - m_gammaW) / m_gammaW * m_shields * m_d90, kTenSevenths) *
+              std::pow(m_manning / (m_q * m_n), kSixSevenths);
+      break;
+    case 1:
+      // No supply, Meyer-Peter and Muller: Seq = 60.1 D50^(10/7) n^(9/7) / (D90^(5/14) q^(6/7))
+      m_seq = 60.1 * std::pow(m_d50, kTenSevenths) * std::pow(m_n, kNineSevenths) /
+              (std::pow(m_d90, kFiveFourteenths) * std::pow(m_q, kSixSevenths));
+      break;
+    case 2: {
+      ComputeTransportCoefficients();
+      if (!m_userDefinedQs) {
+        m_qs = m_a * std::pow(m_v, m_b) * std::pow(m_y, m_c);
+      }
+      // Transport equal to supply:
+      // Seq = (n/Ku)² (A/qs)^(10/(3(C−B))) q^(2(3C+2B)/(3(C−B)))
+      const double denominator = 3.0 * (m_c - m_b);
+      m_seq = std::pow(m_n / m_manning, 2.0) * std::pow(m_a / m_qs, 10.0 / denominator) *
+              std::pow(m_q, 2.0 * (3.0 * m_c + 2.0 * m_b) / denominator);
+      break;
+    }
+    default:
+      // Reduced supply: Seq = S0 (future / current)^(10/(3(B−C)))
+      ComputeTransportCoefficients();
+      m_seq = m_s0 * std::pow(m_supplyFuture / m_supplyCurrent, 10.0 / (3.0 * (m_b - m_c)));
+      break;
+  }
+  m_slopeDegradation = (m_s0 - m_seq) * m_distance;
+  if (!AllFinite({m_a, m_b, m_c, m_qs, m_seq, m_slopeDegradation})) {
+    m_a = m_b = m_c = m_seq = m_slopeDegradation = 0.0;
+    if (!m_userDefinedQs) {
+      m_qs = 0.0;
+    }
+    m_degradation = 0.0;
+    return false;
+  }
+  m_degradation = m_slopeDegradation;
+  return m_slopeDegradation > 0.0;
+}
+
+std::vector<std::string> EBSClongTerm::GetMethodNames() const {
+  return {"Controlled by Armoring", "Controlled by Equilibrium Slope", "All Methods"};
+}
+
+bool EBSClongTerm::WriteToFile(std::FILE* out) const {
+  bool ok = KeywordCards::WriteText("\n\tLONGTERM\n", out);
+  ok = KeywordCards::WriteIntCard("COMPINDEX", m_methodIndex, out) && ok;
+  ok = KeywordCards::WriteBoolCard("COARSEGRAINEDMATERIAL", m_coarseBed, out) && ok;
+  ok = KeywordCards::WriteIntCard("SLOPEMETHOD", m_slopeEquation, out) && ok;
+  ok = KeywordCards::WriteIntCard("ARMORTHICKFACTOR", m_armorFactor, out) && ok;
+  ok = WriteRealCards({{"D50CRITICAL", m_dc},
+                       {"SHEARSTRESS", m_tau},
+                       {"UNITWEIGHTWATER", m_gammaW},
+                       {"UNITWEIGHTSEDIMENT", m_gammaS},
+                       {"SHIELDSPARAMETER", m_shields},
+                       {"MANNINGSN", m_n},
+                       {"AVERAGECHANNELVELOCITY", m_v},
+                       {"HYDRAULICRADIUS", m_r},
+                       {"D50", m_d50},
+                       {"D84", m_d84},
+                       {"D90", m_d90},
+                       {"A", m_a},
+                       {"B", m_b},
+                       {"C", m_c},
+                       {"SEDIMENTPERUNITWIDTH", m_qs},
+                       {"AVERAGECHANNELDEPTH", m_y},
+                       {"SLOPE", m_s0},
+                       {"SEDIMENTSUPPLYFUTURE", m_supplyFuture},
+                       {"SEDIMENTSUPPLYCURRENT", m_supplyCurrent},
+                       {"DISTANCEUPSTREAMOFBASE", m_distance},
+                       {"PERCENTMATERIALCOARSER", m_percentCoarser},
+                       {"DISCHARGEUNITWIDTH", m_q}},
+                      out) &&
+       ok;
+  ok = KeywordCards::WriteBoolCard("DEFINESEDIMENTPERUNITWIDTH", m_userDefinedQs, out) && ok;
+  ok = KeywordCards::WriteText("\n\tENDLONGTERM\n", out) && ok;
+  return ok && !std::ferror(out);
+}
+
+bool EBSClongTerm::ReadFromFile(std::FILE* in) {
+  // Older blocks lack the flag: their qs is recomputed.
+  m_userDefinedQs = false;
+  return ReadScourCards(in, kEndLongTermCode, [this](unsigned code, const Card& card) {
+    switch (code) {
+      case kCompIndexCode:
+        m_methodIndex = CardInt(card);
+        break;
+      case kCoarseGrainedMaterialCode:
+        m_coarseBed = CardBool(card);
+        break;
+      case kSlopeMethodCode:
+        m_slopeEquation = CardInt(card);
+        break;
+      case kArmorThickFactorCode:
+        m_armorFactor = CardInt(card);
+        break;
+      case kDefineSedimentPerUnitWidthCode:
+        m_userDefinedQs = CardBool(card);
+        break;
+      case kD50CriticalCode:
+        m_dc = CardReal(card);
+        break;
+      case kUnitWeightWaterCode:
+        m_gammaW = CardReal(card);
+        break;
+      case kUnitWeightSedimentCode:
+        m_gammaS = CardReal(card);
+        break;
+      case kShieldsParameterCode:
+        m_shields = CardReal(card);
+        break;
+      case kManningsNCode:
+        m_n = CardReal(card);
+        break;
+      case kAverageChannelVelocityCode:
+        m_v = CardReal(card);
+        break;
+      case kHydraulicRadiusCode:
+        m_r = CardReal(card);
+        break;
+      case kD50Code:
+        m_d50 = CardReal(card);
+        break;
+      case kD84Code:
+        m_d84 = CardReal(card);
+        break;
+      case kD90Code:
+        m_d90 = CardReal(card);
+        break;
+      case kACode:
+        m_a = CardReal(card);
+        break;
+      case kBCode:
+        m_b = CardReal(card);
+        break;
+      case kCCode:
+        m_c = CardReal(card);
+        break;
+      case kSedimentPerUnitWidthCode:
+        m_qs = CardReal(card);
+        break;
+      case kAverageChannelDepthCode:
+      case kDepthUpstreamCode:
+        m_y = CardReal(card);
+        break;
+      case kSlopeCode:
+        m_s0 = CardReal(card);
+        break;
+      case kSedimentSupplyFutureCode:
+        m_supplyFuture = CardReal(card);
+        break;
+      case kSedimentSupplyCurrentCode:
+        m_supplyCurrent = CardReal(card);
+        break;
+      case kDistanceUpstreamOfBaseCode:
+        m_distance = CardReal(card);
+        break;
+      case kPercentMaterialCoarserCode:
+        m_percentCoarser = CardReal(card);
+        break;
+      case kDischargeUnitWidthCode:
+        m_q = CardReal(card);
+        break;
+      default:
+        break;
+    }
+  });
+}
+
+}  // namespace BridgeScour

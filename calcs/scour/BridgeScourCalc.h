@@ -1,0 +1,56 @@
+// The bridge scour analysis: five scour components (abutment, contraction, long-term
+// degradation, pier, special conditions) and the index of the one the user works on,
+// which the compute, the input check and the method accessors act on.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "BSCAbutment.h"
+#include "BSCContraction.h"
+#include "BSCPier.h"
+#include "BSCSpecial.h"
+#include "BSClongTerm.h"
+#include "ZovCalcs.h"
+
+namespace BridgeScour {
+
+// The component index (card BRIDGESCOURLOCATION).
+enum ScourComponent : int {
+  kAbutment = 0,
+  kContraction = 1,
+  kLongTerm = 2,
+  kPier = 3,
+  kSpecial = 4,
+};
+
+class EBridgeScourCalc : public ZovCalcs::EZovCalcs {
+ public:
+  EBridgeScourCalc();
+
+  // The selected component's check, then its computation; false for an index outside
+  // the five components.
+  bool Compute() override;
+  bool CheckInput();
+  // The selected component's method index; 0 for an index outside the components.
+  int GetMethodIndex() const;
+  // Stores the selected component's method index; nothing for an index outside.
+  void SetMethodIndex(const int& index);
+  // The selected component's methods; empty for an index outside the components.
+  std::vector<std::string> GetMethodNames() const;
+
+  bool WriteToFile(std::FILE* out) const override;
+  // Reads the block after its opening line; false when the file ends before
+  // ENDBRIDGESCOURCALC (what was read is kept).
+  bool ReadFromFile(std::FILE* in) override;
+  std::unique_ptr<ZovCalcs::EZovCalcs> Clone() const override;
+
+  int m_componentIndex = kAbutment;  // kept as read, even outside the components
+  EBSCAbutment m_abutment;
+  EBSCContraction m_contraction;
+  EBSClongTerm m_longTerm;
+  EBSCPier m_pier;
+  EBSCSpecial m_special;
+};
+
+}  // namespace BridgeScour

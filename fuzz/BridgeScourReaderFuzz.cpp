@@ -1,0 +1,77 @@
+// Arbitrary bytes as a bridge scour block: reading must never crash, leak or hang;
+// every component computes what was read, and the block written back holds only
+// finite numbers.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "KeywordCards.h"
+#include "TextHelpers.h"
+#include "scour/BridgeScourCalc.h"
+
+namespace {
+
+std::string WrittenBlock(const BridgeScour::EBridgeScourCalc& calc) {
+  char* text = nullptr;
+  std::size_t size = 0;
+  std::FILE* out = ::open_memstream(&text, &size);
+  if (out == nullptr) {
+    std::abort();
+  }
+  calc.WriteToFile(out);
+  std::fclose(out);
+  std::string written(text, size);
+  std::free(text);
+  return written;
+}
+
+// Aborts when a card's value is not a finite number; quoted texts and the GUID are not
+// numbers.
+void RequireFiniteCards(const std::string& written) {
+  std::size_t start = 0;
+  while (start < written.size()) {
+    std::size_t end = written.find('\n', start);
+    if (end == std::string::npos) {
+      end = written.size();
+    }
+    std::string line = written.substr(start, end - start);
+    start = end + 1;
+    std::string keyword;
+    if (!KeywordCards::SplitCard(line, keyword) || line.empty() || line[0] == '"' ||
+        keyword == "BRIDGESCOURGUID") {
+      continue;
+    }
+    double value = 0.0;
+    if (!TextHelpers::TextToDouble(line, value)) {
+      std::abort();
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The reader only reads the buffer, so giving up const here is safe.
+  std::FILE* in = ::fmemopen(const_cast<std::uint8_t*>(data), size, "r");
+  if (in == nullptr) {
+    return 0;
+  }
+  BridgeScour::EBridgeScourCalc calc;
+  calc.ReadFromFile(in);
+  std::fclose(in);
+  const int readIndex = calc.m_componentIndex;
+  for (int index = 0; index < 5; ++index) {
+    calc.m_componentIndex = index;
+    calc.Compute();
+  }
+  calc.m_componentIndex = readIndex;
+  calc.Compute();
+  WrittenBlock(calc);
+  // Without the texts every card of the block is a number.
+  calc.SetName("");
+  calc.SetNotes("");
+  RequireFiniteCards(WrittenBlock(calc));
+  return 0;
+}

@@ -1,0 +1,176 @@
+#include "scour/BSClongTerm.h"
+
+#include <gtest/gtest.h>
+
+#include "UnitConverter.h"
+
+using BridgeScour::EBSClongTerm;
+
+namespace {
+
+// Armoring of a coarse bed with an armor three particles thick.
+EBSClongTerm ArmoringExample() {
+  EBSClongTerm t;
+  t.m_methodIndex = 0;
+  t.m_coarseBed = true;
+  t.m_armorFactor = 3;
+  t.m_shields = 0.03;
+  t.m_r = 19.0;
+  t.m_v = 10.7;
+  t.m_d84 = 0.689;
+  t.m_percentCoarser = 30.0;
+  return t;
+}
+
+// Meyer-Peter and Muller without sediment supply, added to the armoring inputs.
+EBSClongTerm AllMethodsExample() {
+  EBSClongTerm t = ArmoringExample();
+  t.m_methodIndex = 2;
+  t.m_slopeEquation = 1;
+  t.m_n = 0.027;
+  t.m_d50 = 0.000984;
+  t.m_d90 = 0.00315;
+  t.m_q = 2.23;
+  t.m_s0 = 0.0014;
+  t.m_distance = 1800.0;
+  return t;
+}
+
+// Transport equal to supply for a 0.5 mm sand.
+EBSClongTerm TransportExample() {
+  EBSClongTerm t;
+  t.m_methodIndex = 1;
+  t.m_slopeEquation = 2;
+  t.m_n = 0.025;
+  t.m_v = 3.0;
+  t.m_y = 5.0;
+  t.m_r = 7.0;
+  t.m_q = 15.0;
+  t.m_d50 = UnitConverter::ConvertUnits("mm", "ft", 0.5);
+  t.m_s0 = 0.002;
+  t.m_distance = 1000.0;
+  return t;
+}
+
+}  // namespace
+
+TEST(BSClongTerm, ArmoringOfACoarseBed) {
+  EBSClongTerm t = ArmoringExample();
+  ASSERT_TRUE(t.Compute());
+  EXPECT_NEAR(t.GetD50CriticalForMovement(), 0.5531, 0.0001);
+  EXPECT_NEAR(t.GetArmorThickness(), 1.66, 0.01);
+  EXPECT_NEAR(t.GetScourDepth(), 3.87, 0.01);
+  EXPECT_DOUBLE_EQ(t.GetArmoringDegradation(), t.GetScourDepth());
+}
+
+TEST(BSClongTerm, TransportEqualToSupply) {
+  EBSClongTerm t = TransportExample();
+  ASSERT_TRUE(t.Compute());
+  EXPECT_NEAR(t.m_b, 5.1528, 0.0001);
+  EXPECT_NEAR(t.m_c, -0.6557, 0.0001);
+  EXPECT_NEAR(t.m_qs, 0.000497, 0.000001);
+  EXPECT_NEAR(t.GetSlopeStable(), 0.000298, 0.000001);
+  EXPECT_NEAR(t.GetScourDepth(), 1.70, 0.01);
+  // The entered hydraulic radius stays: the slope does not use it.
+  EXPECT_EQ(t.m_r, 7.0);
+  // Nothing of the armoring ran.
+  EXPECT_EQ(t.GetD50CriticalForMovement(), 0.0);
+  EXPECT_EQ(t.m_tau, 0.0);
+}
+
+TEST(BSClongTerm, UserDefinedTransportCapacityIsKept) {
+  EBSClongTerm t = TransportExample();
+  t.m_userDefinedQs = true;
+  t.m_qs = 0.001;
+  ASSERT_TRUE(t.Compute());
+  EXPECT_EQ(t.m_qs, 0.001);
+  EXPECT_NEAR(t.GetSlopeStable(), 0.000445, 0.000001);
+  EXPECT_NEAR(t.GetScourDepth(), 1.56, 0.01);
+  t.m_qs = 0.0;
+  EXPECT_FALSE(t.CheckInput());
+}
+
+TEST(BSClongTerm, ReducedSupply) {
+  EBSClongTerm t = TransportExample();
+  t.m_slopeEquation = 3;
+  t.m_supplyFuture = 50.0;
+  t.m_supplyCurrent = 100.0;
+  ASSERT_TRUE(t.Compute());
+  EXPECT_NEAR(t.GetSlopeStable(), 0.001344, 0.000001);
+  EXPECT_NEAR(t.GetScourDepth(), 0.66, 0.01);
+}
+
+TEST(BSClongTerm, AllMethodsKeepEachMethodsResults) {
+  EBSClongTerm t = AllMethodsExample();
+  ASSERT_TRUE(t.Compute());
+  EXPECT_NEAR(t.GetD50CriticalForMovement(), 0.5531, 0.0001);
+  EXPECT_NEAR(t.GetArmorThickness(), 1.66, 0.01);
+  EXPECT_NEAR(t.GetArmoringDegradation(), 3.87, 0.01);
+  EXPECT_NEAR(t.GetSlopeStable(), 0.000115, 0.000001);
+  EXPECT_NEAR(t.GetSlopeDegradation(), 2.31, 0.01);
+  EXPECT_NEAR(t.GetScourDepth(), 2.31, 0.01);
+
+  // Shields' slope equation uses D90 without taking over Dc.
+  t.m_slopeEquation = 0;
+  ASSERT_TRUE(t.Compute());
+  EXPECT_NEAR(t.GetD50CriticalForMovement(), 0.5531, 0.0001);
+  EXPECT_NEAR(t.GetSlopeStable(), 0.0000566, 0.0000001);
+  EXPECT_NEAR(t.GetSlopeDegradation(), 2.42, 0.01);
+}
+
+TEST(BSClongTerm, AllMethodsDemandBothParts) {
+  EBSClongTerm t = AllMethodsExample();
+  t.m_d84 = 0.0;  // armoring input missing
+  EXPECT_FALSE(t.CheckInput());
+  t = AllMethodsExample();
+  t.m_d90 = 0.0;  // slope input missing
+  EXPECT_FALSE(t.CheckInput());
+}
+
+TEST(BSClongTerm, PercentCoarserAtTheLimits) {
+  for (const double percent : {100.0, 0.0, -5.0}) {
+    EBSClongTerm t = ArmoringExample();
+    t.m_percentCoarser = percent;
+    EXPECT_FALSE(t.Compute()) << percent;
+    EXPECT_EQ(t.GetScourDepth(), 0.0) << percent;
+    EXPECT_NEAR(t.GetD50CriticalForMovement(), 0.5531, 0.0001) << percent;
+  }
+}
+
+TEST(BSClongTerm, RefusedInputs) {
+  struct Case {
+    const char* what;
+    void (*spoil)(EBSClongTerm&);
+  };
+  const Case cases[] = {
+      {"unit weights equal", [](EBSClongTerm& t) { t.m_gammaS = t.m_gammaW; }},
+      {"roughness above the depth", [](EBSClongTerm& t) { t.m_d84 = 19.0 * 12.27 / 3.5; }},
+      {"method outside the list", [](EBSClongTerm& t) { t.m_methodIndex = 3; }},
+      {"slope equation outside the list", [](EBSClongTerm& t) { t.m_slopeEquation = 4; }},
+      {"no Shields parameter", [](EBSClongTerm& t) { t.m_shields = 0.0; }},
+  };
+  for (const Case& test : cases) {
+    EBSClongTerm t = ArmoringExample();
+    test.spoil(t);
+    EXPECT_FALSE(t.Compute()) << test.what;
+    EXPECT_EQ(t.GetD50CriticalForMovement(), 0.0) << test.what;
+  }
+  EBSClongTerm t = TransportExample();
+  t.m_d50 = UnitConverter::ConvertUnits("mm", "ft", 0.07);
+  EXPECT_FALSE(t.CheckInput());
+}
+
+TEST(BSClongTerm, OverflowClearsTheSlopeResults) {
+  EBSClongTerm t = AllMethodsExample();
+  t.m_methodIndex = 1;
+  t.m_q = 1e-300;
+  t.m_d50 = 1e300;
+  EXPECT_FALSE(t.Compute());
+  EXPECT_EQ(t.GetSlopeStable(), 0.0);
+  EXPECT_EQ(t.GetScourDepth(), 0.0);
+}
+
+TEST(BSClongTerm, PoundsPerSquareFootConvertToPascals) {
+  // The long-term page labels shear in "lb/ft2".
+  EXPECT_NEAR(UnitConverter::ConvertUnits("lb/ft2", "Pa", 1.0), 47.88, 0.01);
+}

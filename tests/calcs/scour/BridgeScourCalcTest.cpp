@@ -1,0 +1,298 @@
+#include "scour/BridgeScourCalc.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CalculatorRegistry.h"
+#include "KorvaneProject.h"
+#include "TestSupport.h"
+
+using BridgeScour::EBridgeScourCalc;
+using KorvaneProject::EKorvaneProject;
+using TestSupport::ScratchFile;
+
+namespace {
+
+const char kGuid[] = "0f0e0d0c-0b0a-4908-8706-050403020100";
+
+std::string Written(const EBridgeScourCalc& calc) {
+  ScratchFile file;
+  EXPECT_TRUE(calc.WriteToFile(file.get()));
+  return file.Contents();
+}
+
+// Reads a block text, which opens with its BRIDGESCOURCALC line, into the calculator.
+bool ReadBlock(const std::string& text, EBridgeScourCalc& calc) {
+  const std::string opening = "BRIDGESCOURCALC\n";
+  const std::size_t start = text.find(opening);
+  EXPECT_NE(start, std::string::npos);
+  ScratchFile file(text.substr(start + opening.size()));
+  return calc.ReadFromFile(file.get());
+}
+
+std::string Fixture(const std::string& name) {
+  return TestSupport::ReadWholeFile(TestSupport::TestDataPath("scour/" + name));
+}
+
+// A calculator with every input of the five components set to a value that the card
+// format keeps exactly (six decimals).
+EBridgeScourCalc EveryInputSet() {
+  EBridgeScourCalc calc;
+  calc.SetName("Bridge 7 \"north\"");
+  calc.SetNotes("Scour at the north abutment, 24\" pile.\nChecked by Ren\xc3\xa9");
+  calc.m_componentIndex = 2;
+  double next = 0.125;
+  const auto value = [&next] { return next += 1.015625; };
+  BridgeScour::EBSCAbutment& a = calc.m_abutment;
+  a.m_methodIndex = 3;
+  a.m_abutmentType = 2;
+  for (double* field :
+       {&a.m_froude,   &a.m_k1,   &a.m_k2,  &a.m_lc,    &a.m_theta,       &a.m_lPrime,
+        &a.m_flowArea, &a.m_ve,   &a.m_qe,  &a.m_ae,    &a.m_velocityToe, &a.m_depthToe,
+        &a.m_bf,       &a.m_ymax, &a.m_yc,  &a.m_alpha, &a.m_y0,          &a.m_y1,
+        &a.m_q1,       &a.m_q2,   &a.m_d50, &a.m_n,     &a.m_tauC,        &a.m_gammaW}) {
+    *field = value();
+  }
+  a.m_defineShear = true;
+  BridgeScour::EBSCContraction& c = calc.m_contraction;
+  c.m_methodIndex = 1;
+  for (double* field : {&c.m_y1, &c.m_d50, &c.m_v1, &c.m_y0, &c.m_temperature, &c.m_s1, &c.m_q2,
+                        &c.m_q1, &c.m_w2, &c.m_w1, &c.m_gamma, &c.m_gammaS}) {
+    *field = value();
+  }
+  BridgeScour::EBSClongTerm& t = calc.m_longTerm;
+  t.m_methodIndex = 1;
+  t.m_coarseBed = true;
+  t.m_slopeEquation = 2;
+  t.m_armorFactor = 3;
+  t.m_userDefinedQs = true;
+  for (double* field : {&t.m_dc, &t.m_shields, &t.m_n, &t.m_v, &t.m_r, &t.m_d50, &t.m_d84, &t.m_d90,
+                        &t.m_a, &t.m_b, &t.m_c, &t.m_y, &t.m_s0, &t.m_supplyFuture,
+                        &t.m_supplyCurrent, &t.m_distance, &t.m_percentCoarser, &t.m_q}) {
+    *field = value();
+  }
+  t.m_gammaW = 62.5;
+  t.m_gammaS = 165.25;
+  t.m_qs = 0.001;
+  BridgeScour::EBSCPier& p = calc.m_pier;
+  p.m_methodIndex = 0;
+  p.m_noseShape = 3;
+  p.m_bedCondition = 4;
+  p.m_bedMaterial = 1;
+  p.m_staggered = true;
+  p.m_columns = 4;
+  p.m_rows = 3;
+  for (double* field : {&p.m_theta, &p.m_h0, &p.m_t, &p.m_f, &p.m_width, &p.m_y1, &p.m_v1, &p.m_bpc,
+                        &p.m_pileWidth, &p.m_s, &p.m_d50, &p.m_d84, &p.m_froude, &p.m_length}) {
+    *field = value();
+  }
+  BridgeScour::EBSCSpecial& s = calc.m_special;
+  s.m_caseIndex = 1;
+  s.m_noseShape = 4;
+  for (double* field :
+       {&s.m_theta, &s.m_lOverA, &s.m_particleFroude, &s.m_sigma, &s.m_vc, &s.m_dm, &s.m_y2,
+        &s.m_width, &s.m_length, &s.m_d84, &s.m_tSep, &s.m_hb, &s.m_deckThickness,
+        &s.m_contraction.m_q1, &s.m_contraction.m_w1, &s.m_contraction.m_s1}) {
+    *field = value();
+  }
+  s.m_y1 = s.m_contraction.m_y1 = value();
+  s.m_v1 = s.m_contraction.m_v1 = value();
+  s.m_gammaS = s.m_contraction.m_gammaS = 160.5;
+  s.m_gammaW = s.m_contraction.m_gamma = 62.25;
+  s.m_d50 = s.m_contraction.m_d50 = value();
+  s.m_q2 = s.m_contraction.m_q2 = value();
+  s.m_w2 = s.m_contraction.m_w2 = value();
+  s.m_flowDuration = 24.0;
+  s.m_erosionRate = 0.5;
+  return calc;
+}
+
+// The project of the bridge scour kind, as the program registers it.
+class BridgeScourProjectTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EKorvaneProject::ResetAll();
+    RegisterCalculatorTypes();
+  }
+  void TearDown() override { EKorvaneProject::ResetAll(); }
+};
+
+}  // namespace
+
+TEST(BridgeScourCalc, NewCalculatorWritesTheGoldenBlock) {
+  EBridgeScourCalc calc;
+  ASSERT_TRUE(calc.SetGuidText(kGuid));
+  EXPECT_EQ(calc.GetCalcType(), ZovCalcs::BRIDGESCOUR);
+  EXPECT_EQ(calc.GetName(), "Bridge Scour Analysis");
+  EXPECT_EQ(calc.m_componentIndex, 0);
+  EXPECT_EQ(Written(calc), Fixture("new_calculator_block.txt"));
+  EXPECT_EQ(calc.GetMethodNames(),
+            (std::vector<std::string>{"Froehlich's", "HIRE", "NCHRP", "All Methods"}));
+}
+
+TEST(BridgeScourCalc, EveryInputRoundTripsByteForByte) {
+  const EBridgeScourCalc calc = EveryInputSet();
+  const std::string first = Written(calc);
+  EBridgeScourCalc read;
+  ASSERT_TRUE(ReadBlock(first, read));
+  EXPECT_EQ(Written(read), first);
+  EXPECT_EQ(read.GetGuidText(), calc.GetGuidText());
+  EXPECT_EQ(read.GetName(), "Bridge 7 ''north''");
+  EXPECT_EQ(read.GetNotes(), "Scour at the north abutment, 24'' pile.\nChecked by Ren\xc3\xa9");
+  EXPECT_TRUE(read.m_longTerm.m_userDefinedQs);
+  EXPECT_EQ(read.m_special.m_flowDuration, 24.0);
+  EXPECT_EQ(read.m_special.m_erosionRate, 0.5);
+  EXPECT_EQ(read.m_contraction.m_gamma, calc.m_contraction.m_gamma);
+  EXPECT_EQ(read.m_contraction.m_gammaS, calc.m_contraction.m_gammaS);
+  EXPECT_EQ(read.m_special.m_contraction.m_y1, calc.m_special.m_y1);
+  EXPECT_EQ(read.m_special.m_contraction.m_s1, calc.m_special.m_contraction.m_s1);
+
+  // The reopened project keeps the entered transport capacity.
+  BridgeScour::EBSClongTerm& t = read.m_longTerm;
+  t.m_n = 0.025;
+  t.m_v = 3.0;
+  t.m_y = 5.0;
+  t.m_q = 15.0;
+  t.m_d50 = 0.5 / 304.8;
+  t.m_s0 = 0.002;
+  t.m_distance = 1000.0;
+  ASSERT_TRUE(read.Compute());
+  EXPECT_EQ(t.m_qs, 0.001);
+  EXPECT_NEAR(t.GetSlopeStable(), 0.000445, 0.000001);
+}
+
+TEST(BridgeScourCalc, OldBlockReadsWithDefaultsForTheNewCards) {
+  EBridgeScourCalc calc;
+  calc.SetNotes("left over");
+  calc.m_contraction.m_gamma = 50.0;
+  calc.m_contraction.m_gammaS = 150.0;
+  calc.m_longTerm.m_userDefinedQs = true;
+  calc.m_special.m_flowDuration = 3.0;
+  calc.m_special.m_erosionRate = 1.0;
+  ASSERT_TRUE(ReadBlock(Fixture("old_calculator_block.txt"), calc));
+  EXPECT_EQ(calc.GetName(), "Pier 2 at Sta. 14+00");
+  EXPECT_EQ(calc.m_contraction.m_gamma, 62.4);
+  EXPECT_EQ(calc.m_contraction.m_gammaS, 165.0);
+  EXPECT_FALSE(calc.m_longTerm.m_userDefinedQs);
+  EXPECT_EQ(calc.m_special.m_flowDuration, 0.0);
+  EXPECT_EQ(calc.m_special.m_erosionRate, 0.0);
+  EXPECT_EQ(calc.GetNotes(), "");
+}
+
+TEST(BridgeScourCalc, ReaderCasesOfTheOldBlock) {
+  EBridgeScourCalc calc;
+  ASSERT_TRUE(ReadBlock(Fixture("old_calculator_block.txt"), calc));
+  // A lower-case keyword selects the pier.
+  EXPECT_EQ(calc.m_componentIndex, 3);
+  EXPECT_EQ(calc.GetMethodNames(),
+            (std::vector<std::string>{"Complex Piers", "HEC-18", "Florida DOT", "All Methods"}));
+  // The D50 card of the outer block reached no component.
+  EXPECT_EQ(calc.m_abutment.m_d50, 0.0);
+  EXPECT_EQ(calc.m_contraction.m_d50, 0.0);
+  EXPECT_EQ(calc.m_longTerm.m_d50, 0.0);
+  EXPECT_EQ(calc.m_pier.m_d50, 0.0);
+  EXPECT_EQ(calc.m_special.m_d50, 0.0);
+  // SCOREDEPTH, SCOURDEPTH and SHEARSTRESS are skipped; AVEDEPTH and the LONGTERM
+  // DEPTHUPSTREAM are read.
+  EXPECT_EQ(calc.m_special.GetScourDepth(), 0.0);
+  EXPECT_EQ(calc.m_longTerm.m_tau, 0.0);
+  EXPECT_EQ(calc.m_abutment.m_ya, 3.5);
+  EXPECT_EQ(calc.m_longTerm.m_y, 5.5);
+  EXPECT_EQ(calc.m_longTerm.m_qs, 0.0005);
+}
+
+TEST(BridgeScourCalc, ComponentIndexOutsideTheComponentsIsKept) {
+  EBridgeScourCalc calc;
+  ASSERT_TRUE(ReadBlock("BRIDGESCOURCALC\n\tBRIDGESCOURLOCATION 7\nENDBRIDGESCOURCALC\n", calc));
+  EXPECT_EQ(calc.m_componentIndex, 7);
+  EXPECT_FALSE(calc.CheckInput());
+  EXPECT_FALSE(calc.Compute());
+  EXPECT_TRUE(calc.GetMethodNames().empty());
+  EXPECT_EQ(calc.GetMethodIndex(), 0);
+  calc.SetMethodIndex(2);
+  EXPECT_EQ(calc.m_abutment.m_methodIndex, 0);
+  EXPECT_EQ(calc.m_contraction.m_methodIndex, 0);
+  EXPECT_EQ(calc.m_longTerm.m_methodIndex, 0);
+  EXPECT_EQ(calc.m_pier.m_methodIndex, 1);
+  EXPECT_EQ(calc.m_special.m_caseIndex, 0);
+  EXPECT_NE(Written(calc).find("\tBRIDGESCOURLOCATION 7\n"), std::string::npos);
+}
+
+TEST(BridgeScourCalc, MethodIndexBelongsToTheSelectedComponent) {
+  EBridgeScourCalc calc;
+  calc.SetMethodIndex(2);
+  calc.m_componentIndex = 1;
+  EXPECT_EQ(calc.GetMethodIndex(), 0);
+  calc.SetMethodIndex(1);
+  EXPECT_EQ(calc.m_contraction.m_methodIndex, 1);
+  EXPECT_EQ(calc.m_abutment.m_methodIndex, 2);
+  calc.m_componentIndex = 0;
+  EXPECT_EQ(calc.GetMethodIndex(), 2);
+  calc.m_componentIndex = 4;
+  calc.SetMethodIndex(2);
+  EXPECT_EQ(calc.m_special.m_caseIndex, 2);
+  EXPECT_EQ(calc.m_longTerm.m_methodIndex, 0);
+}
+
+TEST(BridgeScourCalc, CopiesAndClonesKeepEverything) {
+  const EBridgeScourCalc calc = EveryInputSet();
+  EBridgeScourCalc copy;
+  copy = calc;
+  EXPECT_EQ(Written(copy), Written(calc));
+  const std::unique_ptr<ZovCalcs::EZovCalcs> clone = calc.Clone();
+  const auto* cloned = dynamic_cast<const EBridgeScourCalc*>(clone.get());
+  ASSERT_NE(cloned, nullptr);
+  EXPECT_EQ(Written(*cloned), Written(calc));
+}
+
+TEST(BridgeScourCalc, BlockCutInsideASubBlockReadsFalseKeepingWhatWasRead) {
+  const std::string whole = Written(EveryInputSet());
+  const std::string cut = whole.substr(0, whole.find("\tENDLONGTERM"));
+  EBridgeScourCalc calc;
+  EXPECT_FALSE(ReadBlock(cut, calc));
+  EXPECT_EQ(calc.m_componentIndex, 2);
+  EXPECT_EQ(calc.m_contraction.m_methodIndex, 1);
+  EXPECT_EQ(calc.m_longTerm.m_slopeEquation, 2);
+  EXPECT_EQ(calc.GetName(), "Bridge 7 ''north''");
+}
+
+TEST(BridgeScourCalc, WriteToARefusingStreamFails) {
+  TestSupport::TempDir dir;
+  TestSupport::WriteWholeFile(dir.File("read-only.kvn"), "");
+  std::FILE* readOnly = std::fopen(dir.File("read-only.kvn").c_str(), "r");
+  ASSERT_NE(readOnly, nullptr);
+  const EBridgeScourCalc calc;
+  EXPECT_FALSE(calc.WriteToFile(readOnly));
+  EXPECT_FALSE(calc.m_special.WriteToFile(readOnly));
+  std::fclose(readOnly);
+}
+
+TEST_F(BridgeScourProjectTest, CutFileIsReportedIncomplete) {
+  TestSupport::TempDir dir;
+  const std::string whole = Fixture("abutment_froehlich.kvn");
+  TestSupport::WriteWholeFile(dir.File("cut.kvn"), whole.substr(0, whole.find("\tPIER")));
+  TestSupport::MessageCollector messages;
+  EXPECT_FALSE(EKorvaneProject::OpenFile(dir.File("cut.kvn")));
+  ASSERT_EQ(EKorvaneProject::GetNumCalcs(), 1);
+  EXPECT_EQ(EKorvaneProject::GetCalcAt(0)->GetName(), "Abutment at Sta. 3+20");
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_NE(messages.Messages()[0].text.find("incomplete"), std::string::npos);
+}
+
+TEST_F(BridgeScourProjectTest, ComputedProjectWritesTheFroehlichResults) {
+  // What a batch run does: read the project, compute every analysis, write it.
+  ASSERT_TRUE(EKorvaneProject::OpenFile(TestSupport::TestDataPath("scour/abutment_froehlich.kvn")));
+  ASSERT_EQ(EKorvaneProject::GetNumCalcs(), 1);
+  ASSERT_TRUE(EKorvaneProject::IsCalcAvailable(0));
+  EXPECT_TRUE(EKorvaneProject::GetCalcAt(0)->Compute());
+  ScratchFile file;
+  ASSERT_TRUE(EKorvaneProject::Write(file.get()));
+  const std::string written = file.Contents();
+  for (const char* card :
+       {"\t\tFROUDE             0.344895\n", "\t\tVE                 3.657143\n",
+        "\t\tFLOWAREA           262.500000\n", "\t\tSHAPECOEF          1.000000\n",
+        "\t\tANGLECOEF          0.967857\n"}) {
+    EXPECT_NE(written.find(card), std::string::npos) << card;
+  }
+}
