@@ -10,7 +10,7 @@ packages=(
   libopencv-dev cimg-dev libboost-dev cxxtest
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  poppler-utils unrtf fonts-dejavu-core xvfb xauth locales
+  poppler-utils unrtf fonts-dejavu-core fonts-liberation2 xvfb xauth locales
 )
 
 sudo_cmd=()

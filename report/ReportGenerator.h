@@ -1,0 +1,115 @@
+// The report context and driver: for one report it holds the engine, the unit-label
+// table, the SI flag, the saved formatting states and the text width, writes the
+// title and the project data block, and hands each selected analysis to the section
+// writer of its type. The line writers and line forms shared by the section writers
+// are its operations.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "OleDate.h"
+#include "ReportEngine.h"
+#include "ZovCalcs.h"
+
+namespace Report {
+
+// Entries of the unit-label table.
+enum UnitLabel : int {
+  kFlowUnit = 0,           // cms / cfs
+  kLengthUnit = 1,         // m / ft
+  kVelocityUnit = 2,       // m/s / ft/s
+  kShearUnit = 3,          // N/m^2 / lb/ft^2
+  kSlopeUnit = 4,          // m/m / ft/ft
+  kAreaUnit = 5,           // m^2 / ft^2
+  kSmallLengthUnit = 6,    // mm / in
+  kIntensityUnit = 7,      // mm/hr / in/hr
+  kLandAreaUnit = 8,       // hectares / acres
+  kVolumeUnit = 9,         // m^3 / acre-ft
+  kUnitWeightUnit = 10,    // N/m^3 / lb/ft^3
+  kFlowPerWidthUnit = 11,  // cms/m / cfs/ft
+  kMassUnit = 12,          // kg / lb
+  kTemperatureUnit = 13,   // ºC / ºF
+  kFootOrMmUnit = 14,      // mm / ft
+  kNoUnit = 15,            // always empty
+  kUnitLabelCount = 16,
+};
+
+// The label of a unit-label entry in SI or U.S. customary units; empty outside 0 to 14.
+std::string UnitLabelText(int entry, bool si);
+
+// The project date as the report prints it, "Tuesday, March 05, 2013"; "Invalid
+// DateTime" for an invalid date.
+std::string FormatReportDate(const OleDate::Date& date);
+
+// The report's file: the path with the format's extension appended unless it already
+// ends in it (in any letter case).
+std::string ReportFilePath(const std::string& path, ReportFormat format);
+
+class EReportGenerator {
+ public:
+  // The saved formatting states that the section writers restore.
+  struct States {
+    int heading = 0;
+    int body = 0;
+    int underlinedBody = 0;
+    int boldBody = 0;
+    int smallCentred = 0;
+  };
+
+  explicit EReportGenerator(EReportEngine& engine);
+
+  // Writes the report of the analyses (in the given order) to the path, with the
+  // engine's format extension appended when missing. Asks before an existing file is
+  // overwritten. False when nothing was selected, the overwrite was refused, or the
+  // document could not be started or written (the user is told, with the path).
+  // resultPath receives the path of the file.
+  bool CreateReport(const std::vector<const ZovCalcs::EZovCalcs*>& analyses,
+                    const std::string& path, bool includeProfile, std::string& resultPath);
+
+  EReportEngine& Engine() { return m_engine; }
+  bool IsSI() const { return m_si; }
+  const std::string& Unit(int entry) const;
+  const States& GetStates() const { return m_states; }
+  double GetTextWidth() const { return m_textWidth; }
+
+  // The value in the unit of a unit-label entry: converted from its U.S. customary
+  // label only when the report is in SI units.
+  double Shown(double usValue, int entry) const;
+  // A value from one U.S. unit label to its SI counterpart, only in SI units.
+  double Shown(double usValue, const std::string& usLabel, const std::string& siLabel) const;
+
+  // Paragraph lines: label and value; an integer, a value with its units, a value
+  // converted into the report's unit system.
+  void WriteTextLine(const std::string& label, const std::string& value);
+  void WriteIntLine(const std::string& label, int value, const std::string& unit);
+  void WriteValueLine(const std::string& label, double value, const std::string& storedUnit,
+                      const std::string& shownUnit, int precision);
+  void WriteConvertedValueLine(const std::string& label, double value, const std::string& unit,
+                               int precision);
+
+  // Section line forms. A section title or sub-heading in the heading state, then the
+  // body state; a body line (an RTF tab line or a PDF paragraph); a body line of two
+  // texts (two tab texts in RTF, one joined text in PDF).
+  void WriteHeading(const std::string& text);
+  void WriteLine(const std::string& text);
+  void WriteLine(const std::string& first, const std::string& second);
+
+ private:
+  bool CheckReportFileName(const std::string& path, std::string& resultPath) const;
+  void FillUnitLabels();
+  void SetUpPage();
+  void WriteTitle();
+  void SaveStates();
+  void WriteProjectData();
+  void WriteSection(const ZovCalcs::EZovCalcs& analysis);
+  bool Fail() const;
+
+  EReportEngine& m_engine;
+  bool m_si = false;
+  std::vector<std::string> m_unitLabels;
+  States m_states;
+  double m_textWidth = 0.0;
+};
+
+}  // namespace Report

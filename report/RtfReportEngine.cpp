@@ -1,0 +1,368 @@
+#include "RtfReportEngine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "AtomicFile.h"
+#include "TextEncoding.h"
+
+namespace Report {
+
+namespace {
+
+// RTF measures in twips: 1440 per inch, so 15 per pixel of 1/96 inch.
+constexpr double kTwipsPerPixel = 1440.0 / kPixelsPerInch;
+
+int Twips(double pixels) {
+  return static_cast<int>(std::lround(pixels * kTwipsPerPixel));
+}
+
+std::string Number(int value) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%d", value);
+  return buffer;
+}
+
+// The next code point of valid UTF-8 text at the position, which it moves past.
+char32_t NextCodePoint(const std::string& text, std::size_t& position) {
+  const auto lead = static_cast<unsigned char>(text[position++]);
+  if (lead < 0x80) {
+    return lead;
+  }
+  const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+  char32_t code = lead & (0x3F >> extra);
+  for (int i = 0; i < extra && position < text.size(); ++i) {
+    code = (code << 6) | (static_cast<unsigned char>(text[position++]) & 0x3F);
+  }
+  return code;
+}
+
+void AppendUnicodeUnit(std::string& out, char32_t unit) {
+  out += "\\u" + Number(static_cast<std::int16_t>(static_cast<std::uint16_t>(unit))) + "?";
+}
+
+const char* AlignmentWord(int alignment) {
+  switch (alignment) {
+    case kAlignRight:
+      return "\\qr";
+    case kAlignCenter:
+      return "\\qc";
+    case kAlignJustify:
+      return "\\qj";
+    default:
+      return "\\ql";
+  }
+}
+
+std::string Border(const char* side, int width) {
+  return std::string("\\clbrdr") + side + "\\brdrs\\brdrw" + Number(width);
+}
+
+}  // namespace
+
+std::string EscapeRtfText(const std::string& text) {
+  const std::string utf8 = TextEncoding::ToUtf8(text);
+  std::string out;
+  out.reserve(utf8.size());
+  std::size_t position = 0;
+  while (position < utf8.size()) {
+    const char32_t code = NextCodePoint(utf8, position);
+    if (code == '\\' || code == '{' || code == '}') {
+      out += '\\';
+      out += static_cast<char>(code);
+    } else if (code == '\n') {
+      out += "\\line ";
+    } else if (code == '\t') {
+      out += "\\tab ";
+    } else if (code < 0x20 || code == 0x7F) {
+      continue;
+    } else if (code < 0x80) {
+      out += static_cast<char>(code);
+    } else if (code <= 0xFFFF) {
+      AppendUnicodeUnit(out, code);
+    } else {
+      const char32_t value = code - 0x10000;
+      AppendUnicodeUnit(out, 0xD800 + (value >> 10));
+      AppendUnicodeUnit(out, 0xDC00 + (value & 0x3FF));
+    }
+  }
+  return out;
+}
+
+void ERtfReportEngine::BeginDoc() {
+  m_body.clear();
+  m_fonts.clear();
+  m_colors.clear();
+  m_block = Block::kNone;
+  m_inTable = false;
+  StartDocument();
+}
+
+std::string ERtfReportEngine::DocumentText() const {
+  std::string text = "{\\rtf1\\ansi\\ansicpg1252\\deff0\n{\\fonttbl";
+  for (std::size_t i = 0; i < m_fonts.size(); ++i) {
+    text += "{\\f" + Number(static_cast<int>(i)) + "\\fswiss\\fcharset0 " +
+            EscapeRtfText(m_fonts[i]) + ";}";
+  }
+  text += "}\n{\\colortbl;";
+  for (const std::uint32_t color : m_colors) {
+    text += "\\red" + Number(color & 0xFF) + "\\green" + Number((color >> 8) & 0xFF) + "\\blue" +
+            Number((color >> 16) & 0xFF) + ";";
+  }
+  text += "}\n";
+  text += "\\paperw" + Number(Twips(Page().width)) + "\\paperh" + Number(Twips(Page().height)) +
+          "\\margl" + Number(Twips(Page().leftMargin)) + "\\margr" +
+          Number(Twips(Page().rightMargin)) + "\\margt" + Number(Twips(Page().topMargin)) +
+          "\\margb" + Number(Twips(Page().bottomMargin)) + "\\headery0\\footery0\n";
+  return text + m_body + "}\n";
+}
+
+bool ERtfReportEngine::EndDoc() {
+  if (m_status != EngineStatus::kStarted) {
+    return false;
+  }
+  if (m_inTable) {
+    EndTable();
+  }
+  CloseBlock();
+  const std::string document = DocumentText();
+  std::string error;
+  const bool written = AtomicFile::WriteFile(
+      FileName(),
+      [&document](std::FILE* out) {
+        return std::fwrite(document.data(), 1, document.size(), out) == document.size();
+      },
+      error);
+  if (!written) {
+    Fail(error);
+    return false;
+  }
+  m_status = EngineStatus::kFinished;
+  return true;
+}
+
+void ERtfReportEngine::NewPage() {
+  if (m_inTable) {
+    EndTable();
+  }
+  CloseBlock();
+  m_body += "\\page\n";
+}
+
+int ERtfReportEngine::FontIndex(const std::string& name) {
+  const auto found = std::find(m_fonts.begin(), m_fonts.end(), name);
+  if (found != m_fonts.end()) {
+    return static_cast<int>(found - m_fonts.begin());
+  }
+  m_fonts.push_back(name);
+  return static_cast<int>(m_fonts.size()) - 1;
+}
+
+int ERtfReportEngine::ColorIndex(std::uint32_t color) {
+  const auto found = std::find(m_colors.begin(), m_colors.end(), color);
+  if (found != m_colors.end()) {
+    return static_cast<int>(found - m_colors.begin()) + 1;
+  }
+  m_colors.push_back(color);
+  return static_cast<int>(m_colors.size());
+}
+
+std::string ERtfReportEngine::ParagraphFormat(const EngineState& state) const {
+  const TextFormatting& formatting = state.formatting;
+  std::string format = "\\pard\\plain";
+  format += AlignmentWord(formatting.alignment);
+  format += "\\sb" + Number(Twips(formatting.beforeSpace));
+  if (formatting.lineSpacing > 0.0 && formatting.lineSpacing != 1.0) {
+    format +=
+        "\\sl" + Number(static_cast<int>(std::lround(240 * formatting.lineSpacing))) + "\\slmult1";
+  }
+  return format;
+}
+
+std::string ERtfReportEngine::CharacterFormat(const EngineState& state) {
+  const FontSettings& font = state.font;
+  std::string format = "\\f" + Number(FontIndex(font.name));
+  format += "\\fs" + Number(static_cast<int>(std::lround(font.size * 2)));
+  format += font.bold ? "\\b" : "\\b0";
+  format += font.underline ? "\\ul" : "\\ulnone";
+  format += "\\cf" + Number(ColorIndex(state.textColor));
+  return format + " ";
+}
+
+void ERtfReportEngine::OpenBlock(Block block) {
+  if (m_inTable) {
+    EndTable();
+  }
+  CloseBlock();
+  const EngineState& state = State();
+  const int indent = Twips(state.formatting.leftIndent);
+  m_body += "{" + ParagraphFormat(state);
+  if (block == Block::kTabLine) {
+    // The first text stands before the indent, each further text at the next stop.
+    m_body += "\\fi-" + Number(indent) + "\\li" + Number(indent) + "\\tx" + Number(indent);
+    for (const double stop : kTabStops) {
+      m_body += "\\tx" + Number(indent + Twips(stop));
+    }
+  } else {
+    m_body += "\\li" + Number(indent);
+    for (const double stop : kTabStops) {
+      m_body += "\\tx" + Number(indent + Twips(stop));
+    }
+  }
+  m_body += "\n";
+  m_block = block;
+  m_blockHasText = false;
+}
+
+void ERtfReportEngine::CloseBlock() {
+  if (m_block != Block::kNone) {
+    m_body += "\\par}\n";
+    m_block = Block::kNone;
+  }
+}
+
+void ERtfReportEngine::BeginPara() {
+  OpenBlock(Block::kParagraph);
+}
+
+void ERtfReportEngine::EndPara() {
+  CloseBlock();
+}
+
+void ERtfReportEngine::BeginTab() {
+  OpenBlock(Block::kTabLine);
+}
+
+void ERtfReportEngine::EndTab() {
+  CloseBlock();
+}
+
+void ERtfReportEngine::TextOut(const std::string& text) {
+  if (m_status != EngineStatus::kStarted) {
+    return;
+  }
+  if (m_block == Block::kNone) {
+    OpenBlock(Block::kParagraph);
+  }
+  if (m_block == Block::kTabLine && m_blockHasText) {
+    m_body += "\\tab ";
+  }
+  m_body += "{" + CharacterFormat(State()) + EscapeRtfText(text) + "}";
+  m_blockHasText = true;
+}
+
+void ERtfReportEngine::TextOutXY(double x, double y, const std::string& text) {
+  if (m_status != EngineStatus::kStarted) {
+    return;
+  }
+  CloseBlock();
+  m_body += "{\\pard\\plain\\phmrg\\pvmrg\\posx" + Number(Twips(x)) + "\\posy" + Number(Twips(y)) +
+            "{" + CharacterFormat(State()) + EscapeRtfText(text) + "}\\par}\n";
+}
+
+void ERtfReportEngine::BeginTable(double x, double /*y*/, int columns) {
+  if (m_inTable) {
+    EndTable();
+  }
+  CloseBlock();
+  const int count = std::max(columns, 0);
+  m_table = Table();
+  m_table.left = x;
+  m_table.settings = State().table;
+  m_table.titleState = State();
+  m_table.titleState.font.bold = true;
+  m_table.titles.assign(count, std::string());
+  m_table.alignments.assign(count, kAlignLeft);
+  m_inTable = true;
+}
+
+void ERtfReportEngine::SetColumnTitle(int column, const std::string& title) {
+  if (m_inTable && column >= 0 && column < static_cast<int>(m_table.titles.size())) {
+    m_table.titles[column] = title;
+  }
+}
+
+void ERtfReportEngine::SetColumnAlignment(int column, int alignment) {
+  if (m_inTable && column >= 0 && column < static_cast<int>(m_table.alignments.size())) {
+    m_table.alignments[column] = alignment;
+  }
+}
+
+std::string ERtfReportEngine::RowDefinition(const Table& table, double height, bool title) {
+  const TableSettings& settings = table.settings;
+  const PenSettings& pen = State().pen;
+  const int gap = Twips(std::max({settings.marginLeft, settings.marginRight, kMinimumCellMargin}));
+  std::string row = "\\trowd\\trgaph" + Number(gap) + "\\trleft" + Number(Twips(table.left)) +
+                    "\\trrh" + Number(Twips(height));
+  if (title) {
+    row += "\\trhdr";
+  }
+  const int width = std::max(Twips(pen.penWidth), 1);
+  double right = table.left;
+  for (std::size_t column = 0; column < table.titles.size(); ++column) {
+    right += settings.columnWidth;
+    row += Border("t", width) + Border("l", width) + Border("b", width) + Border("r", width) +
+           "\\clvertalc\\cellx" + Number(Twips(right));
+  }
+  return row + "\n";
+}
+
+void ERtfReportEngine::WriteRow(const std::vector<std::string>& cells, bool title) {
+  const double height = title ? m_table.settings.titleHeight : m_table.settings.rowHeight;
+  m_body += RowDefinition(m_table, height, title);
+  for (std::size_t column = 0; column < cells.size(); ++column) {
+    m_body += "\\pard\\plain\\intbl";
+    m_body += AlignmentWord(m_table.alignments[column]);
+    m_body += cells[column] + "\\cell\n";
+  }
+  m_body += "\\row\n";
+}
+
+void ERtfReportEngine::FlushRow() {
+  if (!m_table.titleWritten) {
+    if (m_table.settings.enableTitle) {
+      const std::string characters = CharacterFormat(m_table.titleState);
+      std::vector<std::string> titles;
+      for (const std::string& title : m_table.titles) {
+        titles.push_back("{" + characters + EscapeRtfText(title) + "}");
+      }
+      WriteRow(titles, true);
+    }
+    m_table.titleWritten = true;
+  }
+  if (m_table.rowOpen) {
+    WriteRow(m_table.cells, false);
+    m_table.rowOpen = false;
+  }
+}
+
+void ERtfReportEngine::NewRow() {
+  if (!m_inTable || m_status != EngineStatus::kStarted) {
+    return;
+  }
+  FlushRow();
+  m_table.cells.assign(m_table.titles.size(), std::string());
+  m_table.rowOpen = true;
+}
+
+void ERtfReportEngine::TextOutC(int column, const std::string& text) {
+  if (m_inTable && m_table.rowOpen && column >= 0 &&
+      column < static_cast<int>(m_table.cells.size())) {
+    m_table.cells[column] += "{" + CharacterFormat(State()) + EscapeRtfText(text) + "}";
+  }
+}
+
+void ERtfReportEngine::EndTable() {
+  if (!m_inTable) {
+    return;
+  }
+  if (m_status == EngineStatus::kStarted) {
+    FlushRow();
+  }
+  m_inTable = false;
+}
+
+void ERtfReportEngine::DrawImageXY(double /*x*/, double /*y*/, const ReportImage& /*image*/) {}
+
+}  // namespace Report

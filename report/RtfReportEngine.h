@@ -1,0 +1,81 @@
+// The RTF engine: plain RTF 1.x text written by our own code. Paragraph and
+// character formatting come from the engine state at each call; tables become RTF
+// rows whose title row repeats on every page. Every group and paragraph is closed
+// before the document ends, whatever order the writers called in.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ReportEngine.h"
+
+namespace Report {
+
+// The text as RTF: "\", "{" and "}" escaped, line feeds as \line, tabs as \tab,
+// other control characters dropped, everything beyond ASCII as \uN? (UTF-16 units,
+// signed). Text that is not valid UTF-8 is read as Windows-1252.
+std::string EscapeRtfText(const std::string& text);
+
+class ERtfReportEngine : public EReportEngine {
+ public:
+  ERtfReportEngine() = default;
+
+  ReportFormat GetFormat() const override { return ReportFormat::kRtf; }
+
+  void BeginDoc() override;
+  bool EndDoc() override;
+  void NewPage() override;
+  void BeginPara() override;
+  void EndPara() override;
+  void BeginTab() override;
+  void EndTab() override;
+  void TextOut(const std::string& text) override;
+  void TextOutXY(double x, double y, const std::string& text) override;
+  void BeginTable(double x, double y, int columns) override;
+  void SetColumnTitle(int column, const std::string& title) override;
+  void SetColumnAlignment(int column, int alignment) override;
+  void NewRow() override;
+  void TextOutC(int column, const std::string& text) override;
+  void EndTable() override;
+  // RTF reports carry no pictures: the call writes nothing.
+  void DrawImageXY(double x, double y, const ReportImage& image) override;
+
+  // The whole document as it stands (header, body and the closing brace).
+  std::string DocumentText() const;
+
+ private:
+  enum class Block { kNone, kParagraph, kTabLine };
+
+  struct Table {
+    double left = 0.0;
+    TableSettings settings;
+    EngineState titleState;
+    std::vector<std::string> titles;
+    std::vector<int> alignments;
+    std::vector<std::string> cells;  // formatted RTF groups
+    bool titleWritten = false;
+    bool rowOpen = false;
+  };
+
+  void OpenBlock(Block block);
+  void CloseBlock();
+  std::string ParagraphFormat(const EngineState& state) const;
+  std::string CharacterFormat(const EngineState& state);
+  int FontIndex(const std::string& name);
+  int ColorIndex(std::uint32_t color);
+  std::string RowDefinition(const Table& table, double height, bool title);
+  // Cells are formatted RTF groups.
+  void WriteRow(const std::vector<std::string>& cells, bool title);
+  void FlushRow();
+
+  std::string m_body;
+  std::vector<std::string> m_fonts;
+  std::vector<std::uint32_t> m_colors;
+  Block m_block = Block::kNone;
+  bool m_blockHasText = false;
+  bool m_inTable = false;
+  Table m_table;
+};
+
+}  // namespace Report

@@ -1,0 +1,172 @@
+#include "PdfReportEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "ReportTestSupport.h"
+#include "TestSupport.h"
+
+using Report::EPdfReportEngine;
+
+namespace {
+
+// The report's page: A4 in points with 72-pixel (54-point) margins.
+constexpr double kMarginPoints = 54.0;
+// Glyph boxes may reach a little past the advance that the layout measures.
+constexpr double kTolerancePoints = 1.0;
+
+std::string Word(int index) {
+  std::string number = std::to_string(index);
+  return "w" + std::string(4 - number.size(), '0') + number;
+}
+
+void ExpectInsideMargins(const ReportTest::PdfLayout& layout) {
+  ASSERT_FALSE(layout.words.empty());
+  for (const ReportTest::PdfWord& word : layout.words) {
+    EXPECT_GE(word.xMin, kMarginPoints - kTolerancePoints) << word.text << " page " << word.page;
+    EXPECT_LE(word.xMax, layout.pageWidth - kMarginPoints + kTolerancePoints) << word.text;
+    EXPECT_GE(word.yMin, kMarginPoints - kTolerancePoints) << word.text;
+    EXPECT_LE(word.yMax, layout.pageHeight - kMarginPoints + kTolerancePoints) << word.text;
+  }
+}
+
+void StartBody(EPdfReportEngine& engine, const std::string& path) {
+  engine.SetFileName(path);
+  engine.BeginDoc();
+  ASSERT_EQ(engine.GetEngineStatus(), Report::EngineStatus::kStarted) << engine.GetErrorMessage();
+  engine.SetFontName("Arial");
+  engine.SetFontSize(11);
+  engine.SetLeftIndent(48);
+  engine.SetBeforeSpace(8);
+}
+
+}  // namespace
+
+TEST(PdfReportEngineTest, TextWrapsAndFlowsOntoNewPagesInsideTheMargins) {
+  TestSupport::TempDir folder;
+  const std::string path = folder.File("flow.pdf");
+  EPdfReportEngine engine;
+  StartBody(engine, path);
+  // 1500 numbered words in 15 paragraphs: several pages of wrapped text, and one word
+  // longer than a line, which is cut at the margin.
+  for (int paragraph = 0; paragraph < 15; ++paragraph) {
+    engine.BeginPara();
+    std::string text;
+    for (int i = 0; i < 100; ++i) {
+      text += Word(paragraph * 100 + i) + " ";
+    }
+    engine.TextOut(text);
+    engine.EndPara();
+  }
+  engine.BeginPara();
+  engine.TextOut(std::string(400, 'x'));
+  engine.EndPara();
+  ASSERT_TRUE(engine.EndDoc()) << engine.GetErrorMessage();
+
+  const int pages = ReportTest::PdfPageCount(path);
+  EXPECT_GE(pages, 3);
+  EXPECT_EQ(pages, engine.GetPageCount());
+  const ReportTest::PdfLayout layout = ReportTest::PdfWords(path);
+  EXPECT_NEAR(layout.pageWidth, 595.28, 0.5);
+  EXPECT_NEAR(layout.pageHeight, 841.89, 0.5);
+  ExpectInsideMargins(layout);
+  // Every word once, in order, and the text reaches the last page.
+  std::vector<std::string> numbered;
+  for (const ReportTest::PdfWord& word : layout.words) {
+    if (word.text[0] == 'w') {
+      numbered.push_back(word.text);
+    }
+  }
+  ASSERT_EQ(numbered.size(), 1500u);
+  for (int i = 0; i < 1500; ++i) {
+    EXPECT_EQ(numbered[i], Word(i));
+  }
+  EXPECT_EQ(layout.words.back().page, pages);
+  // Body text starts at the 48-pixel indent: 54 + 36 points.
+  EXPECT_NEAR(layout.words.front().xMin, 90.0, 1.0);
+}
+
+TEST(PdfReportEngineTest, TablesBreakBetweenRowsAndRepeatTheirTitleRow) {
+  TestSupport::TempDir folder;
+  const std::string path = folder.File("table.pdf");
+  EPdfReportEngine engine;
+  StartBody(engine, path);
+  engine.BeginPara();
+  engine.TextOut("Cross Section Data");
+  engine.EndPara();
+  engine.SetFontSize(9);
+  engine.SetColumnWidth(200);
+  engine.SetRowHeight(12);
+  engine.SetTableTitle(true);
+  engine.SetTitleHeight(50);
+  engine.SetPenWidth(2);
+  engine.BeginTable(0, 45, 3);
+  engine.SetColumnTitle(0, "Station m");
+  engine.SetColumnTitle(1, "Elevation m");
+  engine.SetColumnTitle(2, "Manning's n");
+  engine.SetColumnAlignment(0, Report::kAlignCenter);
+  engine.SetColumnAlignment(1, Report::kAlignCenter);
+  constexpr int kRows = 150;
+  for (int row = 0; row < kRows; ++row) {
+    engine.NewRow();
+    engine.TextOutC(0, "S" + std::to_string(row));
+    engine.TextOutC(1, "E" + std::to_string(row));
+    engine.TextOutC(2, "0.0350");
+  }
+  engine.EndTable();
+  ASSERT_TRUE(engine.EndDoc()) << engine.GetErrorMessage();
+
+  const int pages = ReportTest::PdfPageCount(path);
+  ASSERT_GE(pages, 3);
+  const ReportTest::PdfLayout layout = ReportTest::PdfWords(path);
+  ExpectInsideMargins(layout);
+  // The title row heads the table on every page it reaches.
+  std::vector<int> titlesOnPage(pages + 1, 0);
+  int rows = 0;
+  double lastRowTop = 0.0;
+  int lastPage = 0;
+  for (const ReportTest::PdfWord& word : layout.words) {
+    if (word.text == "Station") {
+      ++titlesOnPage[word.page];
+    }
+    if (word.text.size() > 1 && word.text[0] == 'S' &&
+        std::isdigit(static_cast<unsigned char>(word.text[1]))) {
+      EXPECT_EQ(word.text, "S" + std::to_string(rows));
+      // Each row below the one before, or at the top of the next page.
+      EXPECT_TRUE(word.page > lastPage || word.yMin > lastRowTop) << word.text;
+      lastRowTop = word.yMin;
+      lastPage = word.page;
+      ++rows;
+    }
+  }
+  EXPECT_EQ(rows, kRows);
+  for (int page = 1; page <= pages; ++page) {
+    EXPECT_EQ(titlesOnPage[page], 1) << "page " << page;
+  }
+}
+
+TEST(PdfReportEngineTest, NewPageStartsAPageAndFailuresNameThePath) {
+  TestSupport::TempDir folder;
+  const std::string path = folder.File("pages.pdf");
+  EPdfReportEngine engine;
+  StartBody(engine, path);
+  engine.BeginPara();
+  engine.TextOut("first");
+  engine.EndPara();
+  engine.NewPage();
+  engine.BeginPara();
+  engine.TextOut("second");
+  engine.EndPara();
+  ASSERT_TRUE(engine.EndDoc());
+  EXPECT_EQ(ReportTest::PdfPageCount(path), 2);
+
+  const std::string missing = folder.File("gone/report.pdf");
+  engine.SetFileName(missing);
+  engine.BeginDoc();
+  EXPECT_EQ(engine.GetEngineStatus(), Report::EngineStatus::kError);
+  EXPECT_NE(engine.GetErrorMessage().find(missing), std::string::npos);
+  EXPECT_FALSE(engine.EndDoc());
+}

@@ -1,0 +1,104 @@
+#include "ReportTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <cstdlib>
+#include <memory>
+
+namespace ReportTest {
+
+namespace {
+
+// Painting a PDF needs the application object; it lives for the whole test run.
+class GuiEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    m_application = std::make_unique<QGuiApplication>(m_argc, m_argv);
+  }
+  void TearDown() override { m_application.reset(); }
+
+ private:
+  int m_argc = 1;
+  char m_name[13] = "report_tests";
+  char* m_argv[2] = {m_name, nullptr};
+  std::unique_ptr<QGuiApplication> m_application;
+};
+
+const ::testing::Environment* const kGuiEnvironment =
+    ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+
+// The number in name="..." inside the element's text; 0 when it is missing.
+double Attribute(const std::string& element, const std::string& name) {
+  const std::size_t at = element.find(" " + name + "=\"");
+  return at == std::string::npos ? 0.0 : std::atof(element.c_str() + at + name.size() + 3);
+}
+
+}  // namespace
+
+std::string RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
+  QStringList list;
+  for (const std::string& argument : arguments) {
+    list << QString::fromStdString(argument);
+  }
+  QProcess process;
+  process.start(QString::fromStdString(program), list);
+  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+    return std::string();
+  }
+  return process.readAllStandardOutput().toStdString();
+}
+
+std::string PdfText(const std::string& path) {
+  return RunProgram("pdftotext", {path, "-"});
+}
+
+std::string RtfText(const std::string& path) {
+  return RunProgram("unrtf", {"--text", path});
+}
+
+int PdfPageCount(const std::string& path) {
+  const std::string info = RunProgram("pdfinfo", {path});
+  const std::size_t at = info.find("\nPages:");
+  return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 7);
+}
+
+PdfLayout PdfWords(const std::string& path) {
+  const std::string html = RunProgram("pdftotext", {"-bbox", path, "-"});
+  PdfLayout layout;
+  int page = 0;
+  for (std::size_t at = html.find('<'); at != std::string::npos; at = html.find('<', at + 1)) {
+    const std::size_t close = html.find('>', at);
+    if (close == std::string::npos) {
+      break;
+    }
+    const std::string element = html.substr(at, close - at);
+    if (element.rfind("<page ", 0) == 0) {
+      ++page;
+      layout.pageWidth = Attribute(element, "width");
+      layout.pageHeight = Attribute(element, "height");
+    } else if (element.rfind("<word ", 0) == 0) {
+      const std::size_t end = html.find('<', close);
+      layout.words.push_back({page, html.substr(close + 1, end - close - 1),
+                              Attribute(element, "xMin"), Attribute(element, "yMin"),
+                              Attribute(element, "xMax"), Attribute(element, "yMax")});
+    }
+  }
+  return layout;
+}
+
+int CountOccurrences(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos;
+       at = text.find(part, at + part.size())) {
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace ReportTest

@@ -1,0 +1,42 @@
+// Helpers of the report tests: the application object that painting needs, and the
+// command-line readers that turn written reports back into text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ReportTest {
+
+// Everything the program printed on standard output; empty when it could not run.
+std::string RunProgram(const std::string& program, const std::vector<std::string>& arguments);
+
+// The text of a PDF in reading order (pdftotext), of an RTF file (unrtf --text).
+std::string PdfText(const std::string& path);
+std::string RtfText(const std::string& path);
+
+// The number of pages of a PDF (pdfinfo); 0 when it cannot be read.
+int PdfPageCount(const std::string& path);
+
+// A word of a PDF page with its box in points from the page's top left corner.
+struct PdfWord {
+  int page = 0;  // from 1
+  std::string text;
+  double xMin = 0.0;
+  double yMin = 0.0;
+  double xMax = 0.0;
+  double yMax = 0.0;
+};
+
+struct PdfLayout {
+  double pageWidth = 0.0;
+  double pageHeight = 0.0;
+  std::vector<PdfWord> words;
+};
+
+// Every word of the PDF with its page and box (pdftotext -bbox).
+PdfLayout PdfWords(const std::string& path);
+
+// How often the text occurs in the whole text.
+int CountOccurrences(const std::string& text, const std::string& part);
+
+}  // namespace ReportTest
