@@ -83,14 +83,17 @@ bool EIDFCalcs::ComputeIntensity(const bool& quiet) {
   const double m = period != nullptr ? period->m_m : 0.0;
   const double tc = GetTimeOfConcentration();
   // A curve whose base Tc + B is not positive has no intensity there (a zero or
-  // fractional power of a negative base).
-  if (m != 0.0 && !(tc + b > 0.0)) {
+  // fractional power of a negative base), and one whose base is close to 0 may have
+  // none that a number can hold.
+  const bool hasBase = m == 0.0 || tc + b > 0.0;
+  const double intensity = hasBase ? ComputeIDFIntensity(a, b, m, tc) : 0.0;
+  if (!hasBase || !std::isfinite(intensity)) {
     if (!quiet) {
       ZovCalcs::ShowMessageBox(kTcTooShortMessage, ZovCalcs::MessageBox::kIconWarning, 0);
     }
     return false;
   }
-  m_rainfallI = ComputeIDFIntensity(a, b, m, tc);
+  m_rainfallI = intensity;
   return true;
 }
 

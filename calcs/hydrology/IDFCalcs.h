@@ -34,8 +34,9 @@ class EIDFCalcs {
   void UpdateTimeOfConcentration();
 
   // Sets the intensity from the chosen curve at the time of concentration in use. A
-  // heading line chosen, or a curve with M not 0 whose Tc + B is 0 or less, leaves the
-  // intensity unchanged, warns unless quiet and returns false.
+  // heading line chosen, a curve with M not 0 whose Tc + B is 0 or less, or an
+  // intensity too large for a number leaves the intensity unchanged, warns unless quiet
+  // and returns false.
   bool ComputeIntensity(const bool& quiet);
   bool ComputeIntensity();
   // Recomputes the curves from the input data, then the intensity; false when either

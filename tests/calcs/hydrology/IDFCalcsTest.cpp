@@ -101,6 +101,9 @@ TEST(IDFCalcsTest, TimeOfConcentrationBelowTheCurveBaseIsRefused) {
   idf.m_timeConc = 1.0;
   EXPECT_TRUE(idf.ComputeIntensity(false));
   EXPECT_NEAR(idf.m_rainfallI, 100.0 / std::pow(0.5, 0.8), 1e-9);
+  // A curve read from a file: 100 / 0.5^2000 overflows.
+  SetTenYearCurve(idf, 100, -0.5, 2000);
+  ExpectIntensityRefused(idf, "The time of concentration is too short for the selected IDF curve.");
 }
 
 TEST(IDFCalcsTest, EquationText) {

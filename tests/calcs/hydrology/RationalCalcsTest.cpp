@@ -63,6 +63,25 @@ TEST(RationalCalcsTest, DefaultsAndTheRationalFormula) {
   EXPECT_TRUE(messages.Messages().empty());
 }
 
+TEST(RationalCalcsTest, CloneCopiesEveryMemberAndTheGuid) {
+  ERationalCalcs rational = EnteredCase();
+  SetTenYearData(rational, 100, 10, 0.8);
+  rational.m_hydrograph.m_timeOfConc = 10;
+  rational.m_hydrograph.m_peakFlow = 30;
+  ASSERT_TRUE(rational.m_hydrograph.ComputeHydrograph());
+  const std::unique_ptr<ZovCalcs::EZovCalcs> copy = rational.Clone();
+  const auto* clone = dynamic_cast<const ERationalCalcs*>(copy.get());
+  ASSERT_NE(clone, nullptr);
+  EXPECT_EQ(clone->GetGuidText(), rational.GetGuidText());
+  EXPECT_EQ(clone->m_runoffCoef, 0.7);
+  EXPECT_TRUE(clone->m_useIDFCalc);
+  EXPECT_EQ(clone->m_idfCalc.m_curveIndex, 4);
+  EXPECT_EQ(clone->m_idfCalc.m_idfInput.m_results.m_year10.m_min5,
+            rational.m_idfCalc.m_idfInput.m_results.m_year10.m_min5);
+  ASSERT_EQ(clone->m_hydrograph.GetRecords().size(), 1u);
+  EXPECT_EQ(clone->m_hydrograph.GetRecords()[0].m_hydroData[0].size(), 21u);
+}
+
 TEST(RationalCalcsTest, SetIntensityAlwaysClearsTheIDFFlag) {
   ERationalCalcs rational = EnteredCase();
   rational.m_useIDFCalc = true;
