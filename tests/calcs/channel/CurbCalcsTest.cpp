@@ -321,6 +321,34 @@ TEST_F(CurbCalcsTest, CloggingOutsideItsRangeIsRefused) {
   }
 }
 
+// Inputs so large that a result overflows leave no infinity or NaN behind.
+TEST_F(CurbCalcsTest, OverflowingInputsFailWithoutStoringInfinity) {
+  struct Case {
+    const char* name;
+    std::function<void(ECurbCalcs&)> enlarge;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"grate length", [](ECurbCalcs& c) { c.SetGrateLength(1e300); },
+       "The values entered are too large to be computed."},
+      {"gutter width", [](ECurbCalcs& c) { c.SetGutterWidth(1e300); },
+       "Maximum number of iterations exceeded"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ECurbCalcs curb = CompositeGutter();
+    curb.SetFlow(7.5);
+    curb.SetSolveFor(CurbCalcs::kSpreadFromFlow);
+    c.enlarge(curb);
+    MessageCollector messages;
+    EXPECT_FALSE(curb.Calculate(false));
+    EXPECT_EQ(Texts(messages), std::vector<std::string>{c.message});
+    EXPECT_TRUE(AllFinite(curb));
+    EXPECT_EQ(curb.GetSplashOverVelocity(), 0.0);
+    EXPECT_EQ(curb.GetFlow(), 7.5);
+  }
+}
+
 // A sag step that cannot be computed makes the whole computation fail.
 TEST_F(CurbCalcsTest, FailedSagStepFailsTheComputation) {
   struct Case {
