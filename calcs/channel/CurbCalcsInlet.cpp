@@ -35,7 +35,7 @@ bool ECurbCalcs::Calculate(bool quiet) {
   m_calculatedFlow = m_flow;
   m_velocity = m_flowArea > 0.0 ? m_calculatedFlow / m_flowArea : 0.0;
   if (m_gutterOnly) {
-    return true;
+    return RequireFiniteResults(quiet);
   }
   if (!CheckInletDimensions(quiet)) {
     return false;
