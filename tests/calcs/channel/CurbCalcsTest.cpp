@@ -126,6 +126,31 @@ TEST_F(CurbCalcsTest, PavrelCardSetsAndClearsTheMark) {
   EXPECT_FALSE(EKorvaneProject::GetPavrelProject());
 }
 
+// The Pavrel mark silences the reminders about a missing flow or spread; they stay
+// reminders, the check passes.
+TEST_F(CurbCalcsTest, PavrelMarkSilencesTheReminders) {
+  struct Case {
+    bool pavrel;
+    int solveFor;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {false, CurbCalcs::kSpreadFromFlow, {"Please enter a non-zero value for the flow"}},
+      {false, CurbCalcs::kFlowFromSpread, {"Please enter a non-zero value for width of spread."}},
+      {true, CurbCalcs::kSpreadFromFlow, {}},
+      {true, CurbCalcs::kFlowFromSpread, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pavrel << c.solveFor);
+    EKorvaneProject::SetPavrelProject(c.pavrel);
+    ECurbCalcs curb = CompositeGutter();
+    curb.SetSolveFor(c.solveFor);
+    MessageCollector messages;
+    EXPECT_TRUE(curb.CheckGutterInput(false));
+    EXPECT_EQ(Texts(messages), c.messages);
+  }
+}
+
 // Quiet checks are silent, not lenient; a zero gutter slope is an error; a zero gutter
 // width is named as such.
 TEST_F(CurbCalcsTest, InputChecksFailQuietlyAndNameTheFault) {
