@@ -110,7 +110,7 @@ TEST_F(ImageFixture, PointsAreBlueCrossesAndTheSelectionRed) {
   EXPECT_EQ(Pixel(30, 30), QColor(255, 0, 0));
   EXPECT_EQ(Pixel(90, 60), QColor(255, 0, 0));
   EXPECT_EQ(Pixel(60, 20), QColor(0, 0, 255));
-  window.grab().save(QStringLiteral("image_window.png"));
+  window.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/image_window.png"));
 }
 
 TEST_F(ImageFixture, OnlyTheUserClosingTellsTheMainWindow) {
