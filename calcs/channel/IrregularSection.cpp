@@ -166,6 +166,10 @@ double CriticalFlowAtLevel(const Level& level) {
   return std::sqrt(kGravity * level.area * level.area * level.area / level.topWidth);
 }
 
+Level LevelOf(const EChannelCalcs::SectionProperties& table, std::size_t i) {
+  return {table.area[i], table.topWidth[i], table.perimeter[i], table.compositeN[i]};
+}
+
 std::vector<double> LevelTable(double lo, double hi) {
   std::vector<double> levels(kLevelsPerTable);
   for (int i = 0; i < kLevelsPerTable; ++i) {
@@ -220,8 +224,10 @@ double EChannelCalcs::ExtendForFlow(const std::vector<double>& flows,
                                     const std::vector<double>& levels, GroundLine& ground,
                                     double wallN) const {
   const XYInterpolate::EXYInterpolate table(flows, levels, false, false);
-  double level = levels.back();
-  table.Interpolate(m_flow, &level, true);
+  double level = 0.0;
+  if (!table.Interpolate(m_flow, &level, true)) {
+    level = levels.back();
+  }
   const auto [lowest, highest] = std::minmax_element(levels.begin(), levels.end());
   level += (*highest - *lowest) / 2.0;
   AddVerticalWalls(level, ground, wallN);
@@ -289,8 +295,7 @@ bool EChannelCalcs::ComputeIrregularNormalDepth(GroundLine ground, double bottom
           std::fabs(table.perimeter[i]) <= kNearZero) {
         return true;
       }
-      flows[i] = ManningFlowAtLevel(
-          {table.area[i], table.topWidth[i], table.perimeter[i], table.compositeN[i]}, m_longSlope);
+      flows[i] = ManningFlowAtLevel(LevelOf(table, i), m_longSlope);
     }
     const double largest = *std::max_element(flows.begin(), flows.end());
     const double smallest = *std::min_element(flows.begin() + 1, flows.end());
@@ -366,8 +371,7 @@ bool EChannelCalcs::ComputeIrregularCriticalDepth(GroundLine ground, double bott
     const SectionProperties table = ComputeSectionProperties(ground, levels);
     std::vector<double> critical(levels.size());
     for (std::size_t i = 0; i < levels.size(); ++i) {
-      critical[i] = CriticalFlowAtLevel(
-          {table.area[i], table.topWidth[i], table.perimeter[i], table.compositeN[i]});
+      critical[i] = CriticalFlowAtLevel(LevelOf(table, i));
       largestCritical = std::max(largestCritical, critical[i]);
     }
     if (largestCritical < q) {
