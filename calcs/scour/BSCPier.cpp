@@ -114,7 +114,7 @@ bool EBSCPier::ComputeHec18() {
   return m_ysHec18 > 0.0;
 }
 
-// The complex pier method (HEC-18 section 7.5): pier stem, pile cap or footing, and
+// The complex pier method of HEC-18: pier stem, pile cap or footing, and
 // pile group components added.
 bool EBSCPier::ComputeComplex() {
   if (!CheckInput()) {
@@ -158,7 +158,8 @@ void EBSCPier::ClearComplexResults() {
 void EBSCPier::ComputePierStemScour() {
   const double r = m_f / m_width;
   const double h = m_h1 / m_width;
-  // HEC-18 eq. 7.8; a stem high above the bed, where the cubic turns negative, adds none.
+  // Khpier of the complex pier method (HEC-18); a stem high above the bed, where the
+  // cubic turns negative, adds none.
   m_khPier = (0.4075 - 0.0669 * r) - (0.4271 - 0.0778 * r) * h + (0.1615 - 0.0455 * r) * h * h -
              (0.0269 - 0.012 * r) * h * h * h;
   m_khPier = std::max(m_khPier, 0.0);
@@ -167,7 +168,7 @@ void EBSCPier::ComputePierStemScour() {
              std::pow(m_v1 / std::sqrt(m_g * m_y1), 0.43) * m_khPier * m_y1;
 }
 
-// Wide pier factor of the pile cap, HEC-18 (5th edition) eq. 7.6.
+// Wide pier factor of the pile cap, as HEC-18 (5th edition) gives it.
 //   y2, bpc, D50 (ft), V2 (ft/s), Fr2  ->  Vc (ft/s), Kw
 void EBSCPier::ComputeWidePierFactor(double froudeAtCap) {
   m_kw = 1.0;
@@ -198,7 +199,7 @@ bool EBSCPier::ComputePileCapScour() {
   m_aStarPc = 0.0;
   if (m_pileCapInBed == 0) {
     const double heightRatio = m_h2 / m_y2;
-    // Equivalent full-depth width of the cap, HEC-18 eq. 7.13
+    // Equivalent full-depth width of the cap (HEC-18 complex pier method)
     m_aStarPc = m_bpc * std::exp(1.751 / std::exp(heightRatio) + 0.51 * std::log(m_t / m_y2) -
                                  2.705 - 2.783 * heightRatio * heightRatio * heightRatio);
     // ys_pc = 2.2 K2 K3 Kw (a*pc / y2)^0.65 Fr2^0.43 y2
@@ -211,7 +212,7 @@ bool EBSCPier::ComputePileCapScour() {
     return false;
   }
   const double ks = m_d84;
-  // Velocity on the footing from the log law, HEC-18 eq. 7.16
+  // Velocity on the footing from the log law (HEC-18 complex pier method)
   m_vf = m_v2 * std::log(10.93 * m_yf / ks + 1.0) / std::log(10.93 * m_y2 / ks + 1.0);
   // ys_pc = 2.2 K2 K3 Kw (bpc / yf)^0.65 (Vf / (g yf)^(1/2))^0.43 yf
   m_ysPcInBed = std::pow(m_bpc / m_yf, 0.65) * 2.2 * m_k2 * m_k3 * m_kw *
@@ -226,9 +227,9 @@ bool EBSCPier::ComputePileCapScour() {
 void EBSCPier::ComputePileGroupScour() {
   ComputeProjectedPileGroupWidth();
   m_sOverA = m_s / m_pileWidth;
-  // HEC-18 eq. 7.18: Ksp = 1 − 4/3 (1 − 1/(s/a)^0.6) (1 − a/aproj)
+  // Ksp = 1 − 4/3 (1 − 1/(s/a)^0.6) (1 − a/aproj)
   m_ksp = 1.0 - kFourThirds * (1.0 - std::pow(m_sOverA, -0.6)) * (1.0 - m_pileWidth / m_aproj);
-  // HEC-18 eq. 7.19: Km = 0.9 + 0.1 m − 0.0714 (m − 1)(2.4 − 1.1 s/a + 0.1 (s/a)²)
+  // Km = 0.9 + 0.1 m − 0.0714 (m − 1)(2.4 − 1.1 s/a + 0.1 (s/a)²)
   m_km = 0.9 + 0.1 * m_rows -
          0.0714 * (m_rows - 1) * (2.4 - 1.1 * m_sOverA + 0.1 * m_sOverA * m_sOverA);
   if (m_staggered) {
@@ -239,7 +240,8 @@ void EBSCPier::ComputePileGroupScour() {
   m_v3 = m_v1 * m_y1 / unlimitedY3;
   m_y3 = std::min(unlimitedY3, 3.5 * m_aStarPg);
   const double r = m_h3u / m_y3;
-  // HEC-18 eq. 7.20; a cap above the water (r > 1) takes the polynomial's value at 1.
+  // Khpg of the pile group; a cap above the water (r > 1) takes the polynomial's value
+  // at 1.
   m_khpg = r > 1.0 ? 1.0
                    : std::pow(3.08 * r - 5.23 * r * r + 5.25 * r * r * r - 2.1 * r * r * r * r,
                               1.53846153846);
@@ -274,9 +276,12 @@ bool EBSCPier::ComputeCriticalVelocity() {
   return true;
 }
 
+// Effective pier width of the Florida DOT method.
+//   shape, θ (degrees), a, L (ft)  ->  Ks, ap (ft), a* (ft)
 bool EBSCPier::ComputeEffectivePierWidth() {
   switch (m_noseShape) {
     case kSquareNose: {
+      // Ks = 0.86 + 0.97 (θ π/180 − π/4)^4
       const double offset = m_theta * m_pi / 180.0 - m_pi / 4.0;
       m_ks = 0.86 + 0.97 * std::pow(offset, 4.0);
       break;
@@ -294,9 +299,13 @@ bool EBSCPier::ComputeEffectivePierWidth() {
   return true;
 }
 
+void EBSCPier::ClearFDOTResults() {
+  m_vc = m_vlp = m_ks = m_ap = m_aStar = m_f1 = m_f2 = m_f3 = m_ysFdot = 0.0;
+}
+
 bool EBSCPier::FailFDOT() {
   m_fdotOutOfRange = true;
-  m_vc = m_vlp = m_ks = m_ap = m_aStar = m_f1 = m_f2 = m_f3 = m_ysFdot = 0.0;
+  ClearFDOTResults();
   return false;
 }
 
@@ -332,8 +341,7 @@ bool EBSCPier::ComputeFDOT() {
     depth = 2.2 * m_f1 * m_aStar;  // above the live-bed peak
   }
   if (!AllFinite({m_vc, m_vlp, m_ks, m_ap, m_aStar, m_f1, m_f2, m_f3, depth})) {
-    FailFDOT();
-    m_fdotOutOfRange = false;
+    ClearFDOTResults();
     return false;
   }
   m_ysFdot = depth;

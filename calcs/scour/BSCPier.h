@@ -143,6 +143,7 @@ class EBSCPier {
   bool ComputeCriticalVelocity();
   // Ks, ap and a*; false for a shape without a Florida DOT shape factor.
   bool ComputeEffectivePierWidth();
+  void ClearFDOTResults();
   // The Florida DOT results to 0 and the out-of-range flag set; false.
   bool FailFDOT();
   void ClearComplexResults();

@@ -70,7 +70,7 @@ void EBSCSpecial::ComputeCorrectionFactors() {
   m_k2 = m_factors.AngleOfAttackFactor(m_theta, m_lOverA);
 }
 
-// Pier scour with a coarse bed (HEC-18 eq. 7.34).
+// Pier scour with a coarse bed (HEC-18, coarse bed materials).
 //   γs, γw (lb/ft³), V1 (ft/s), D50, D84, a, y1 (ft)  ->  Sg, Fpd, σ, ys (ft)
 bool EBSCSpecial::ComputeCoarseBed() {
   ComputeCorrectionFactors();
@@ -89,7 +89,7 @@ bool EBSCSpecial::ComputeCoarseBed() {
   return true;
 }
 
-// Maximum pier scour in cohesive materials (HEC-18 eq. 7.35).
+// Maximum pier scour in cohesive materials (HEC-18).
 //   V1, Vc (ft/s), a (ft)  ->  ys (ft)
 bool EBSCSpecial::ComputeCohesive() {
   ComputeCorrectionFactors();
@@ -104,7 +104,7 @@ bool EBSCSpecial::ComputeCohesive() {
   return true;
 }
 
-// Contraction scour in pressure flow under a bridge deck (HEC-18 section 6.10).
+// Contraction scour in pressure flow under a bridge deck (HEC-18).
 //   hu, hb, T, D50 (ft), the contraction inputs  ->  ht, hw, Dm, y2, hue (ft), Que (cfs),
 //   t_sep, ys (ft)
 bool EBSCSpecial::ComputePressureFlow() {
@@ -135,7 +135,7 @@ bool EBSCSpecial::ComputePressureFlow() {
   return true;
 }
 
-// Scour reached in cohesive soil after a flow event (HEC-18 eq. 7.36, hyperbolic).
+// Scour reached in cohesive soil after a flow event (HEC-18, hyperbolic time rate).
 //   t (hr), initial rate (ft/hr), ys (ft)  ->  scour after the event (ft)
 bool EBSCSpecial::ComputeTimeRateOfScour() {
   if (!(m_flowDuration > 0.001 && m_erosionRate > 0.001 && m_scourDepth > 0.0)) {
