@@ -46,6 +46,14 @@ std::string FormatReportDate(const OleDate::Date& date);
 // ends in it (in any letter case).
 std::string ReportFilePath(const std::string& path, ReportFormat format);
 
+class EReportGenerator;
+
+// The report command's engine side: writes the report of the analyses in the format
+// (RTF or PDF) to the path, as EReportGenerator::CreateReport does. resultPath
+// receives the path of the file that was written, for the viewer.
+bool WriteReport(const std::vector<const ZovCalcs::EZovCalcs*>& analyses, ReportFormat format,
+                 const std::string& path, bool includeProfile, std::string& resultPath);
+
 class EReportGenerator {
  public:
   // The saved formatting states that the section writers restore.
