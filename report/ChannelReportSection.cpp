@@ -33,25 +33,13 @@ constexpr const char* kLiningNames[] = {"Woven Paper",
 
 // The closed shapes that the type list does not offer are named all the same.
 std::string ChannelTypeName(int type) {
-  if (type >= 0 && type < static_cast<int>(std::size(kChannelTypeNames))) {
-    return kChannelTypeNames[type];
-  }
   if (type == ChannelCalcs::ELLIPTICAL) {
     return "Elliptical";
   }
-  return type == ChannelCalcs::BOX ? "Box" : "Unknown";
-}
-
-std::string LiningName(int lining) {
-  if (lining >= 0 && lining < static_cast<int>(std::size(kLiningNames))) {
-    return kLiningNames[lining];
+  if (type == ChannelCalcs::BOX) {
+    return "Box";
   }
-  return "Unknown";
-}
-
-// "%1.4lf" of the value, then a blank and the label.
-std::string Value(double value, const std::string& unit) {
-  return TextHelpers::FixedToText(value, 4) + " " + unit;
+  return NameFromList(kChannelTypeNames, type, "Unknown");
 }
 
 void WriteCrossSection(EReportGenerator& report, const EChannelCalcs& channel) {
@@ -105,16 +93,16 @@ void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source) {
   const bool flowGiven = channel.GetSolveFor() != 0;
   const std::string& slopeUnit = report.Unit(kSlopeUnit);
   const auto length = [&report](double feet) {
-    return Value(report.Shown(feet, "ft", "m"), report.Unit(kLengthUnit));
+    return ValueText(report.Shown(feet, "ft", "m"), report.Unit(kLengthUnit));
   };
   const auto velocity = [&report](double feetPerSecond) {
-    return Value(report.Shown(feetPerSecond, "ft", "m"), report.Unit(kVelocityUnit));
+    return ValueText(report.Shown(feetPerSecond, "ft", "m"), report.Unit(kVelocityUnit));
   };
   const auto flow = [&report](double cfs) {
-    return Value(report.Shown(cfs, "cfs", "cms"), report.Unit(kFlowUnit));
+    return ValueText(report.Shown(cfs, "cfs", "cms"), report.Unit(kFlowUnit));
   };
   const auto shear = [&report](double psf) {
-    return Value(report.Shown(psf, "psf", "pa"), report.Unit(kShearUnit));
+    return ValueText(report.Shown(psf, "psf", "pa"), report.Unit(kShearUnit));
   };
 
   report.WriteHeading("\n\nChannel Analysis: " + channel.GetName());
@@ -122,8 +110,8 @@ void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source) {
   report.WriteHeading("Input Parameters");
   report.WriteLine("Channel Type: ", ChannelTypeName(type));
   if (type == ChannelCalcs::TRAPEZOIDAL || type == ChannelCalcs::TRIANGULAR) {
-    report.WriteLine("Side Slope 1 (Z1): " + Value(channel.GetSideSlope1(), slopeUnit));
-    report.WriteLine("Side Slope 2 (Z2): " + Value(channel.GetSideSlope2(), slopeUnit));
+    report.WriteLine("Side Slope 1 (Z1): " + ValueText(channel.GetSideSlope1(), slopeUnit));
+    report.WriteLine("Side Slope 2 (Z2): " + ValueText(channel.GetSideSlope2(), slopeUnit));
   }
   if (type == ChannelCalcs::TRAPEZOIDAL || type == ChannelCalcs::RECTANGULAR) {
     report.WriteLine("Channel Width: " + length(channel.GetChannelWidth()));
@@ -134,12 +122,13 @@ void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source) {
   if (type == ChannelCalcs::CROSS_SECTION) {
     WriteCrossSection(report, channel);
   }
-  report.WriteLine("Longitudinal Slope: " + Value(channel.GetLongSlope(), slopeUnit));
+  report.WriteLine("Longitudinal Slope: " + ValueText(channel.GetLongSlope(), slopeUnit));
   if (type != ChannelCalcs::CROSS_SECTION) {
     report.WriteLine("Manning's n: " + TextHelpers::FixedToText(channel.GetManningsN(), 4));
   }
   if (channel.GetUseLining()) {
-    report.WriteLine("Lining Type: " + LiningName(channel.GetLiningType()));
+    report.WriteLine("Lining Type: " +
+                     NameFromList(kLiningNames, channel.GetLiningType(), "Unknown"));
   }
   // The given value among the inputs, the computed one among the results.
   const std::string flowLine = "Flow: " + flow(channel.GetFlow());
@@ -148,8 +137,8 @@ void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source) {
 
   report.WriteHeading("Result Parameters");
   report.WriteLine(flowGiven ? depthLine : flowLine);
-  report.WriteLine("Area of Flow: " + Value(report.Shown(channel.GetFlowArea(), "ft^2", "m^2"),
-                                            report.Unit(kAreaUnit)));
+  report.WriteLine("Area of Flow: " + ValueText(report.Shown(channel.GetFlowArea(), "ft^2", "m^2"),
+                                                report.Unit(kAreaUnit)));
   report.WriteLine("Wetted Perimeter: " + length(channel.GetWettedPerimeter()));
   report.WriteLine("Hydraulic Radius: " + length(channel.GetHydRadius()));
   report.WriteLine("Average Velocity: " + velocity(channel.GetVelocity()));
@@ -157,7 +146,7 @@ void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source) {
   report.WriteLine("Froude Number: " + TextHelpers::FixedToText(channel.GetFroude(), 4));
   report.WriteLine("Critical Depth: " + length(channel.GetCritDepth()));
   report.WriteLine("Critical Velocity: " + velocity(channel.GetCritVelocity()));
-  report.WriteLine("Critical Slope: " + Value(channel.GetCritSlope(), slopeUnit));
+  report.WriteLine("Critical Slope: " + ValueText(channel.GetCritSlope(), slopeUnit));
   report.WriteLine("Critical Top Width: " + length(channel.GetCritTopWidth()));
   report.WriteLine("Calculated Max Shear Stress: " + shear(channel.GetCalcMaxShearStress()));
   report.WriteLine("Calculated Avg Shear Stress: " + shear(channel.GetCalcAvgShearStress()));

@@ -84,6 +84,10 @@ std::string FormatReportDate(const OleDate::Date& date) {
          TextHelpers::IntToText(day.year);
 }
 
+std::string ValueText(double value, const std::string& unit) {
+  return TextHelpers::FixedToText(value, 4) + " " + unit;
+}
+
 std::string ReportFilePath(const std::string& path, ReportFormat format) {
   const std::string expected = Extension(format);
   if (TextHelpers::ToLower(qzn_filesystem::Extension(path)) == expected) {

@@ -5,6 +5,7 @@
 // are its operations.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,16 @@ std::string UnitLabelText(int entry, bool si);
 // The project date as the report prints it, "Tuesday, March 05, 2013"; "Invalid
 // DateTime" for an invalid date.
 std::string FormatReportDate(const OleDate::Date& date);
+
+// "%1.4lf %s": the value with four decimals ("C" conventions), a blank and the unit.
+std::string ValueText(double value, const std::string& unit);
+
+// The entry of a list of names, or the fallback for an index outside the list.
+template <std::size_t Count>
+std::string NameFromList(const char* const (&names)[Count], int index,
+                         const std::string& fallback) {
+  return index >= 0 && index < static_cast<int>(Count) ? names[index] : fallback;
+}
 
 // The report's file: the path with the format's extension appended unless it already
 // ends in it (in any letter case).

@@ -17,17 +17,6 @@ constexpr const char* kWeirTypeLines[] = {"Weir Type: Rectangular",
                                           "Weir Type: V-notch - 22.5 degrees",
                                           "Weir Type: User-defined V-notch weir"};
 
-std::string WeirTypeLine(int type) {
-  if (type >= 0 && type < static_cast<int>(std::size(kWeirTypeLines))) {
-    return kWeirTypeLines[type];
-  }
-  return "Weir Type: Unknown";
-}
-
-std::string Value(double value, const std::string& unit) {
-  return TextHelpers::FixedToText(value, 4) + " " + unit;
-}
-
 }  // namespace
 
 void WriteWeirReport(EReportGenerator& report, const WeirCalcs::EWeirCalcs& source) {
@@ -37,20 +26,20 @@ void WriteWeirReport(EReportGenerator& report, const WeirCalcs::EWeirCalcs& sour
   const int type = weir.GetWeirType();
   const bool flowGiven = weir.GetSolveFor() != 0;
   const std::string flowLine =
-      "Flow: " + Value(report.Shown(weir.GetFlow(), "cfs", "cms"), report.Unit(kFlowUnit));
+      "Flow: " + ValueText(report.Shown(weir.GetFlow(), "cfs", "cms"), report.Unit(kFlowUnit));
   const std::string headLine =
-      "Head: " + Value(report.Shown(weir.GetHead(), "ft", "m"), report.Unit(kLengthUnit));
+      "Head: " + ValueText(report.Shown(weir.GetHead(), "ft", "m"), report.Unit(kLengthUnit));
 
   report.WriteHeading("\n\nWeir Analysis: " + weir.GetName());
   report.WriteLine("Notes: " + weir.GetNotes());
   report.WriteHeading("Input Parameters");
-  report.WriteLine(WeirTypeLine(type));
+  report.WriteLine(NameFromList(kWeirTypeLines, type, "Weir Type: Unknown"));
   // The coefficient in the form of the report's unit system (÷ 1.81172981809 in SI).
   report.WriteLine("Coefficient: " +
                    TextHelpers::FixedToText(report.Shown(weir.GetCoeff(), "eWeir", "mWeir"), 4));
   if (type == WeirCalcs::kRectangular || type == WeirCalcs::kCipolletti) {
-    report.WriteLine("Length: " +
-                     Value(report.Shown(weir.GetLength(), "ft", "m"), report.Unit(kLengthUnit)));
+    report.WriteLine("Length: " + ValueText(report.Shown(weir.GetLength(), "ft", "m"),
+                                            report.Unit(kLengthUnit)));
   }
   // The given value among the inputs, the computed one among the results.
   report.WriteLine(flowGiven ? flowLine : headLine);
