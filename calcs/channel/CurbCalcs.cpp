@@ -1,6 +1,8 @@
 #include "CurbCalcs.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "KeywordCards.h"
 #include "KeywordTables.h"
@@ -139,6 +141,42 @@ void ECurbCalcs::ClearResults() {
   m_grateWidthFlowArea = 0.0;
   m_inletEo = 0.0;
   m_lengthBeyondGrate = 0.0;
+}
+
+bool ECurbCalcs::RequireFiniteResults(bool quiet) {
+  const double results[] = {m_spreadWidth,
+                            m_flow,
+                            m_gutterDepression,
+                            m_efficiency,
+                            m_flowArea,
+                            m_velocity,
+                            m_interceptedFlow,
+                            m_perimeter,
+                            m_effPerimeter,
+                            m_openingArea,
+                            m_effOpeningArea,
+                            m_computedGrateDepth,
+                            m_sagSpreadWidth,
+                            m_bypassFlow,
+                            m_splashOverVelocity,
+                            m_calculatedFlow,
+                            m_eSubO,
+                            m_curbDepth,
+                            m_gutterWidthFlowArea,
+                            m_grateWidthFlowArea,
+                            m_inletEo,
+                            m_lengthBeyondGrate};
+  if (std::all_of(std::begin(results), std::end(results),
+                  [](double value) { return std::isfinite(value); })) {
+    return true;
+  }
+  ClearResults();
+  if (m_unknown == kSpreadFromFlow) {
+    m_spreadWidth = 0.0;
+  } else if (m_unknown == kFlowFromSpread) {
+    m_flow = 0.0;
+  }
+  return Warn(quiet, "The values entered are too large to be computed.");
 }
 
 bool ECurbCalcs::Compute() {

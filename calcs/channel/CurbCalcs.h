@@ -175,8 +175,10 @@ class ECurbCalcs : public ZovCalcs::EZovCalcs {
   double CompositeEo(double spread, double width, double exponent) const;
   // Ratio of the flow over a width next to the curb to the whole flow, at the stored spread.
   double FlowRatioOverWidth(double width, bool quiet) const;
-  void ClearGutterResults();
   bool CheckInletDimensions(bool quiet) const;
+  // Extreme inputs can overflow a result; then every result is cleared with a message
+  // unless quiet, and false returned.
+  bool RequireFiniteResults(bool quiet);
   // The inlet computation for a flow of 0 or less: nothing to intercept.
   void SetNoInletFlow();
   // Eo' of the grate behind a sweeper's curb opening, for the spread of the flow reaching it.

@@ -130,7 +130,7 @@ bool ECurbCalcs::ComputeGutterFlow(bool quiet) {
     const std::optional<double> spread = ComputeSpreadFromFlow(m_flow);
     if (!spread) {
       m_spreadWidth = 0.0;
-      ClearGutterResults();
+      ClearResults();
       if (!quiet) {
         ZovCalcs::ShowMessageBox("Maximum number of iterations exceeded",
                                  ZovCalcs::MessageBox::kIconWarning, 0);
@@ -141,7 +141,7 @@ bool ECurbCalcs::ComputeGutterFlow(bool quiet) {
   } else if (m_unknown == kFlowFromSpread) {
     if (std::fabs(m_spreadWidth * 1e-13) >= std::fabs(m_spreadWidth)) {
       // No spread entered: the flow of the last computation stays.
-      return true;
+      return RequireFiniteResults(quiet);
     }
     if (m_spreadWidth < 0.0) {
       if (!quiet) {
@@ -169,15 +169,7 @@ bool ECurbCalcs::ComputeGutterFlow(bool quiet) {
   const double curbDepthFeet = spread <= w ? m_gutterSlope * spread : sx * spread;
   const double depression = spread <= w ? 0.0 : m_gutterDepression;
   m_curbDepth = UnitConverter::ConvertUnits("ft", "in", curbDepthFeet) + depression;
-  return true;
-}
-
-void ECurbCalcs::ClearGutterResults() {
-  m_flowArea = 0.0;
-  m_gutterWidthFlowArea = 0.0;
-  m_grateWidthFlowArea = 0.0;
-  m_eSubO = 0.0;
-  m_curbDepth = 0.0;
+  return RequireFiniteResults(quiet);
 }
 
 }  // namespace CurbCalcs

@@ -35,18 +35,19 @@ bool ECurbCalcs::Calculate(bool quiet) {
   m_calculatedFlow = m_flow;
   m_velocity = m_flowArea > 0.0 ? m_calculatedFlow / m_flowArea : 0.0;
   if (m_gutterOnly) {
-    return true;
+    return RequireFiniteResults(quiet);
   }
   if (!CheckInletDimensions(quiet)) {
     return false;
   }
+  bool computed = true;
   if (m_location == kOnGrade) {
-    return ComputeInletOnGrade(quiet);
+    computed = ComputeInletOnGrade(quiet);
+  } else if (m_location == kInSag) {
+    computed = ComputeInletInSag(quiet);
   }
-  if (m_location == kInSag) {
-    return ComputeInletInSag(quiet);
-  }
-  return true;
+  // A step that failed has said so already; its leftovers are still cleared.
+  return RequireFiniteResults(quiet || !computed) && computed;
 }
 
 void ECurbCalcs::SetNoInletFlow() {

@@ -126,6 +126,31 @@ TEST_F(CurbCalcsTest, PavrelCardSetsAndClearsTheMark) {
   EXPECT_FALSE(EKorvaneProject::GetPavrelProject());
 }
 
+// The Pavrel mark silences the reminders about a missing flow or spread; they stay
+// reminders, the check passes.
+TEST_F(CurbCalcsTest, PavrelMarkSilencesTheReminders) {
+  struct Case {
+    bool pavrel;
+    int solveFor;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {false, CurbCalcs::kSpreadFromFlow, {"Please enter a non-zero value for the flow"}},
+      {false, CurbCalcs::kFlowFromSpread, {"Please enter a non-zero value for width of spread."}},
+      {true, CurbCalcs::kSpreadFromFlow, {}},
+      {true, CurbCalcs::kFlowFromSpread, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pavrel << c.solveFor);
+    EKorvaneProject::SetPavrelProject(c.pavrel);
+    ECurbCalcs curb = CompositeGutter();
+    curb.SetSolveFor(c.solveFor);
+    MessageCollector messages;
+    EXPECT_TRUE(curb.CheckGutterInput(false));
+    EXPECT_EQ(Texts(messages), c.messages);
+  }
+}
+
 // Quiet checks are silent, not lenient; a zero gutter slope is an error; a zero gutter
 // width is named as such.
 TEST_F(CurbCalcsTest, InputChecksFailQuietlyAndNameTheFault) {
@@ -318,6 +343,34 @@ TEST_F(CurbCalcsTest, CloggingOutsideItsRangeIsRefused) {
                                      "The percent clogging must be at least 0 and less than 100."});
     }
     EXPECT_TRUE(AllFinite(curb));
+  }
+}
+
+// Inputs so large that a result overflows leave no infinity or NaN behind.
+TEST_F(CurbCalcsTest, OverflowingInputsFailWithoutStoringInfinity) {
+  struct Case {
+    const char* name;
+    std::function<void(ECurbCalcs&)> enlarge;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"grate length", [](ECurbCalcs& c) { c.SetGrateLength(1e300); },
+       "The values entered are too large to be computed."},
+      {"gutter width", [](ECurbCalcs& c) { c.SetGutterWidth(1e300); },
+       "Maximum number of iterations exceeded"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ECurbCalcs curb = CompositeGutter();
+    curb.SetFlow(7.5);
+    curb.SetSolveFor(CurbCalcs::kSpreadFromFlow);
+    c.enlarge(curb);
+    MessageCollector messages;
+    EXPECT_FALSE(curb.Calculate(false));
+    EXPECT_EQ(Texts(messages), std::vector<std::string>{c.message});
+    EXPECT_TRUE(AllFinite(curb));
+    EXPECT_EQ(curb.GetSplashOverVelocity(), 0.0);
+    EXPECT_EQ(curb.GetFlow(), 7.5);
   }
 }
 

@@ -9,8 +9,8 @@
 #include "CurveIntensities.h"
 #include "KeywordCards.h"
 #include "KorvaneProject.h"
-#include "ProfileBlockStore.h"
 #include "TestSupport.h"
+#include "assessment/profiles/ProfileDatabase.h"
 
 namespace {
 
@@ -167,12 +167,12 @@ class RationalProjectTest : public ::testing::Test {
  protected:
   void SetUp() override {
     EKorvaneProject::ResetAll();
-    ProfileBlockStore::Reset();
+    ProfileDatabase::ResetProfileDatabase();
     RegisterCalculatorTypes();
   }
   void TearDown() override {
     EKorvaneProject::ResetAll();
-    ProfileBlockStore::Reset();
+    ProfileDatabase::ResetProfileDatabase();
   }
 
   // A rational analysis with IDF curves from user data, a stored time of concentration
