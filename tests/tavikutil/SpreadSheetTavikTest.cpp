@@ -88,6 +88,7 @@ TEST_F(GridFixture, RecordsBuildTheirKindOfCell) {
       {std::make_shared<EColTypeLIN>(1), kColTypePlain, false},
       {std::make_shared<EColTypePNT>(1), kColTypePlain, false},
       {std::make_shared<EColTypeFONT>(1), kColTypePlain, false},
+      {std::make_shared<EColTypeFXY>(1, &options, "A"), kColTypeRealOrChoice, false},
       {std::make_shared<EColType>(1, kColTypePlain), kColTypePlain, false}};
   for (const Case& c : cases) {
     grid->ChangeCellType(2, c.record->TypeCode(), c.record);
@@ -100,6 +101,8 @@ TEST_F(GridFixture, RecordsBuildTheirKindOfCell) {
   EXPECT_EQ(grid->GetItemText(2, 1), "Compute");
   grid->ChangeCellType(2, kColTypeCheck, std::make_shared<EColTypeTOG>(1, "On", true));
   EXPECT_EQ(grid->GetItemData(2, 1), 1);
+  grid->ChangeCellType(2, kColTypeRealOrChoice, std::make_shared<EColTypeFXY>(1, &options, "B"));
+  EXPECT_EQ(grid->GetItemText(2, 1), "B");
   // The date cell takes its record's default text: now.
   grid->ChangeCellType(2, kColTypeTime, std::make_shared<EColTypeTIM>(1));
   EXPECT_NE(grid->GetItemText(2, 1), "");
