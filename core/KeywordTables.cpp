@@ -171,6 +171,7 @@ const KeywordCode kTimeOfConcKeyword[] = {
     {"ENDTIMECHANNEL", 23},
     {"ENDTIMESHALLOW", 24},
     {"ENDTIMESHEETFLOW", 25},
+    {"SOURCEGUID", 26},
 };
 
 const KeywordCode kDetentionKeyword[] = {

@@ -29,9 +29,9 @@ unsigned MapIDFKeyword(const std::string& keyword);
 inline constexpr unsigned kIDFKeywordOtherCode = 43;
 
 // The time-of-concentration blocks (sheet, shallow concentrated and channel flow segments); any
-// other keyword gives 26.
+// other keyword gives 27.
 unsigned MapTimeOfConcKeyword(const std::string& keyword);
-inline constexpr unsigned kTimeOfConcKeywordOtherCode = 26;
+inline constexpr unsigned kTimeOfConcKeywordOtherCode = 27;
 
 // The detention basin block DETENTIONCALC; any other keyword gives 14.
 unsigned MapDetentionKeyword(const std::string& keyword);

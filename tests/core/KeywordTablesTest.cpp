@@ -29,7 +29,7 @@ const TableInfo kTables[] = {
     {"MapRationalKeyword", MapRationalKeyword, 14, 13},
     {"MapHydrographKeyword", MapHydrographKeyword, 30, 31},
     {"MapIDFKeyword", MapIDFKeyword, 42, 43},
-    {"MapTimeOfConcKeyword", MapTimeOfConcKeyword, 26, 26},
+    {"MapTimeOfConcKeyword", MapTimeOfConcKeyword, 27, 27},
     {"MapDetentionKeyword", MapDetentionKeyword, 14, 14},
     {"MapWolmanCountKeyword", MapWolmanCountKeyword, 15, 14},
     {"MapChannelKeyword", MapChannelKeyword, 41, 40},
