@@ -2,6 +2,7 @@
 
 #include "CalculatorRegistry.h"
 #include "ProfileStore.h"
+#include "assessment/CulvertAssessmentCalc.h"
 #include "assessment/profiles/ProjectProfileStore.h"
 #include "channel/ChannelCalcs.h"
 #include "channel/CurbCalcs.h"
@@ -29,5 +30,6 @@ void RegisterCalculatorTypes() {
   RegisterFactory<CurbCalcs::ECurbCalcs>(ZovCalcs::CURB);
   RegisterFactory<RationalCalcs::ERationalCalcs>(ZovCalcs::RATIONAL);
   RegisterFactory<BridgeScour::EBridgeScourCalc>(ZovCalcs::BRIDGESCOUR);
+  RegisterFactory<culvert_assessment::ECulvertAssessmentCalc>(ZovCalcs::CULVERTASSESSMENT);
   ProfileStore::SetProfileStore(&ProfileDatabase::ProjectProfileStore());
 }

@@ -655,6 +655,8 @@ const KeywordCode kCulvertAssessmentKeyword[] = {
     {"NOTES", 7},
     {"FURTHERINFO", 8},
     {"ENDCULVERTASSESSMENTCALC", 9},
+    {"REPLACEMENTPROFILEINDEX", 10},
+    {"REPLACEMENTPROFILENAME", 11},
 };
 
 const KeywordCode kAssessorKeyword[] = {

@@ -88,9 +88,9 @@ inline constexpr unsigned kStorageKeywordOtherCode = 13;
 unsigned MapDischargeKeyword(const std::string& keyword);
 inline constexpr unsigned kDischargeKeywordOtherCode = 36;
 
-// The culvert assessment block CULVERTASSESSMENTCALC; any other keyword gives 10.
+// The culvert assessment block CULVERTASSESSMENTCALC; any other keyword gives 12.
 unsigned MapCulvertAssessmentKeyword(const std::string& keyword);
-inline constexpr unsigned kCulvertAssessmentKeywordOtherCode = 10;
+inline constexpr unsigned kCulvertAssessmentKeywordOtherCode = 12;
 
 // The ASSESSOR block of a culvert assessment; any other keyword gives 5.
 unsigned MapAssessorKeyword(const std::string& keyword);

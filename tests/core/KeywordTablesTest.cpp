@@ -43,7 +43,7 @@ const TableInfo kTables[] = {
     {"MapDischargeDataKeyword", MapDischargeDataKeyword, 10, 10},
     {"MapStorageKeyword", MapStorageKeyword, 13, 13},
     {"MapDischargeKeyword", MapDischargeKeyword, 36, 36},
-    {"MapCulvertAssessmentKeyword", MapCulvertAssessmentKeyword, 10, 10},
+    {"MapCulvertAssessmentKeyword", MapCulvertAssessmentKeyword, 12, 12},
     {"MapAssessorKeyword", MapAssessorKeyword, 5, 5},
     {"MapSiteInfoKeyword", MapSiteInfoKeyword, 9, 9},
     {"MapCulvertInfoKeyword", MapCulvertInfoKeyword, 21, 21},
