@@ -6,6 +6,7 @@
 #include "channel/ChannelCalcs.h"
 #include "channel/CurbCalcs.h"
 #include "channel/WeirCalcs.h"
+#include "gradation/WolmanCountCalcs.h"
 #include "hydrology/RationalCalcs.h"
 #include "scour/BridgeScourCalc.h"
 
@@ -29,5 +30,6 @@ void RegisterCalculatorTypes() {
   RegisterFactory<CurbCalcs::ECurbCalcs>(ZovCalcs::CURB);
   RegisterFactory<RationalCalcs::ERationalCalcs>(ZovCalcs::RATIONAL);
   RegisterFactory<BridgeScour::EBridgeScourCalc>(ZovCalcs::BRIDGESCOUR);
+  RegisterFactory<WolmanCountCalcs::EWolmanCountCalcs>(ZovCalcs::WOLMANCOUNT);
   ProfileStore::SetProfileStore(&ProfileDatabase::ProjectProfileStore());
 }
