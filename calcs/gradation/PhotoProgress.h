@@ -17,8 +17,13 @@ class IPhotoProgress {
 };
 
 // Forwards to a sink while one is attached; does nothing otherwise.
+// A copy starts with reporting off, and an assignment keeps the sink it had: the sink
+// belongs to the dialog that attached it.
 class EProgressReporter {
  public:
+  EProgressReporter() = default;
+  EProgressReporter(const EProgressReporter&) {}
+  EProgressReporter& operator=(const EProgressReporter&) { return *this; }
   void Attach(IPhotoProgress* sink) { m_sink = sink; }
   void Detach() { m_sink = nullptr; }
   bool IsReporting() const { return m_sink != nullptr; }
