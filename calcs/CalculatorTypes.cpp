@@ -7,6 +7,7 @@
 #include "channel/ChannelCalcs.h"
 #include "channel/CurbCalcs.h"
 #include "channel/WeirCalcs.h"
+#include "gradation/WolmanCountCalcs.h"
 #include "hydrology/RationalCalcs.h"
 #include "scour/BridgeScourCalc.h"
 
@@ -31,5 +32,6 @@ void RegisterCalculatorTypes() {
   RegisterFactory<RationalCalcs::ERationalCalcs>(ZovCalcs::RATIONAL);
   RegisterFactory<BridgeScour::EBridgeScourCalc>(ZovCalcs::BRIDGESCOUR);
   RegisterFactory<culvert_assessment::ECulvertAssessmentCalc>(ZovCalcs::CULVERTASSESSMENT);
+  RegisterFactory<WolmanCountCalcs::EWolmanCountCalcs>(ZovCalcs::WOLMANCOUNT);
   ProfileStore::SetProfileStore(&ProfileDatabase::ProjectProfileStore());
 }

@@ -197,6 +197,7 @@ const KeywordCode kWolmanCountKeyword[] = {
     {"RIPRAPINDEX", 5},   {"PARTICLESIZE", 6}, {"RIPRAPUPPER", 7},
     {"RIPRAPLOWER", 8},   {"TRANSECTS", 9},    {"ENDPARTICLECOUNT", 10},
     {"IMAGECOUNTS", 11},  {"IMAGEGUID", 12},   {"ENDWOLMANCOUNTCALC", 13},
+    {"WOLMANNOTES", 15},
 };
 
 const KeywordCode kChannelKeyword[] = {

@@ -31,7 +31,7 @@ const TableInfo kTables[] = {
     {"MapIDFKeyword", MapIDFKeyword, 42, 43},
     {"MapTimeOfConcKeyword", MapTimeOfConcKeyword, 27, 27},
     {"MapDetentionKeyword", MapDetentionKeyword, 14, 14},
-    {"MapWolmanCountKeyword", MapWolmanCountKeyword, 15, 14},
+    {"MapWolmanCountKeyword", MapWolmanCountKeyword, 16, 14},
     {"MapChannelKeyword", MapChannelKeyword, 41, 40},
     {"MapLiningKeyword", MapLiningKeyword, 48, 48},
     {"MapRiprapKeyword", MapRiprapKeyword, 157, 160},
