@@ -7,6 +7,7 @@
 #include "channel/CurbCalcs.h"
 #include "channel/WeirCalcs.h"
 #include "hydrology/RationalCalcs.h"
+#include "protection/RiprapCalcs.h"
 #include "scour/BridgeScourCalc.h"
 
 namespace {
@@ -28,6 +29,7 @@ void RegisterCalculatorTypes() {
   RegisterFactory<WeirCalcs::EWeirCalcs>(ZovCalcs::WEIR);
   RegisterFactory<CurbCalcs::ECurbCalcs>(ZovCalcs::CURB);
   RegisterFactory<RationalCalcs::ERationalCalcs>(ZovCalcs::RATIONAL);
+  RegisterFactory<RiprapCalcs::ERiprapCalcs>(ZovCalcs::RIPRAP);
   RegisterFactory<BridgeScour::EBridgeScourCalc>(ZovCalcs::BRIDGESCOUR);
   ProfileStore::SetProfileStore(&ProfileDatabase::ProjectProfileStore());
 }

@@ -1,0 +1,28 @@
+// The blocks of a riprap analysis that this build reads but does not compute yet (pier,
+// embankment, wave attack, bendway, check dams and drops, filter): each is kept line for
+// line and written back in its place, so that opening and saving a project loses none.
+#pragma once
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace RiprapCalcs {
+
+class ERiprapHeldBlocks {
+ public:
+  // Whether the riprap keyword code opens a block held here.
+  static bool IsHeld(unsigned code);
+
+  // Keeps the lines after the opening keyword up to the block's end keyword; false when
+  // the file ends first (the lines read are kept).
+  bool Read(unsigned code, std::FILE* in);
+  // The block as it was read; nothing when none was read.
+  bool Write(unsigned code, std::FILE* out) const;
+
+ private:
+  std::map<unsigned, std::vector<std::string>> m_blocks;
+};
+
+}  // namespace RiprapCalcs
