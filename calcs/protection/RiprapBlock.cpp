@@ -9,13 +9,13 @@ namespace RiprapCalcs {
 
 bool ERiprapCalcs::WriteStructureBlocks(std::FILE* out) const {
   bool ok = m_revetment.WriteToFile(out);
-  ok = m_heldBlocks.Write(Keyword::PIER, out) && ok;
+  ok = m_pier.WriteToFile(out) && ok;
   ok = m_abutment.WriteToFile(out) && ok;
   ok = m_spur.WriteToFile(out) && ok;
   ok = m_heldBlocks.Write(Keyword::EMBANK, out) && ok;
   ok = m_culvertApron.WriteToFile(out) && ok;
   ok = m_bottomlessCulvert.WriteToFile(out) && ok;
-  ok = m_heldBlocks.Write(Keyword::WAVEATTACK, out) && ok;
+  ok = m_waveAttack.WriteToFile(out) && ok;
   ok = m_heldBlocks.Write(Keyword::BENDWAY, out) && ok;
   return m_heldBlocks.Write(Keyword::CHECKDAMSDROP, out) && ok;
 }
@@ -46,65 +46,71 @@ bool ERiprapCalcs::WriteToFile(std::FILE* out) const {
 
 bool ERiprapCalcs::ReadFromFile(std::FILE* in) {
   using namespace Keyword;
-  return ReadRiprapCards(in, ENDRIPRAPCALC,
-                         [this, in](unsigned code, const KeywordCards::Card& card) {
-                           std::string value = card.value;
-                           switch (code) {
-                             case RIPRAPNAME:
-                               m_name = KeywordCards::ReadQuotedValue(value, in);
-                               break;
-                             case RIPRAPNOTES:
-                               m_notes = KeywordCards::ReadQuotedValue(value, in);
-                               break;
-                             case STRUCTURETYPE:
-                               m_structureType = CardInt(card);
-                               break;
-                             case SELMETHOD:
-                               m_selMethod = CardInt(card);
-                               break;
-                             case SELCHANNEL:
-                               m_selChannel = CardInt(card);
-                               break;
-                             case SELWEIR:
-                               m_selWeir = CardInt(card);
-                               break;
-                             case SELCHANNELGUID:
-                               m_selChannelGuid = card.firstWord;
-                               break;
-                             case SELWEIRGUID:
-                               m_selWeirGuid = card.firstWord;
-                               break;
-                             case CHANNELCALC:
-                               m_channel.ReadFromFile(in);
-                               break;
-                             case WEIRCALC:
-                               m_weir.ReadFromFile(in);
-                               break;
-                             case Keyword::REVETMENT:
-                               m_revetment.ReadFromFile(in);
-                               break;
-                             case ABUT:
-                               m_abutment.ReadFromFile(in);
-                               break;
-                             case Keyword::SPUR:
-                               m_spur.ReadFromFile(in);
-                               break;
-                             case CULVERTAPRON:
-                               m_culvertApron.ReadFromFile(in);
-                               break;
-                             case CULVERTBOTTOMLESS:
-                               m_bottomlessCulvert.ReadFromFile(in);
-                               break;
-                             case RIPRAPGUID:
-                               SetGuidText(card.firstWord);
-                               break;
-                             default:
-                               if (ERiprapHeldBlocks::IsHeld(code)) {
-                                 m_heldBlocks.Read(code, in);
-                               }
-                               break;
-                           }
-                         });
+  const auto readCard = [this, in](unsigned code, const KeywordCards::Card& card) {
+    std::string value = card.value;
+    switch (code) {
+      case RIPRAPNAME:
+        m_name = KeywordCards::ReadQuotedValue(value, in);
+        break;
+      case RIPRAPNOTES:
+        m_notes = KeywordCards::ReadQuotedValue(value, in);
+        break;
+      case STRUCTURETYPE:
+        m_structureType = CardInt(card);
+        break;
+      case SELMETHOD:
+        m_selMethod = CardInt(card);
+        break;
+      case SELCHANNEL:
+        m_selChannel = CardInt(card);
+        break;
+      case SELWEIR:
+        m_selWeir = CardInt(card);
+        break;
+      case SELCHANNELGUID:
+        m_selChannelGuid = card.firstWord;
+        break;
+      case SELWEIRGUID:
+        m_selWeirGuid = card.firstWord;
+        break;
+      case CHANNELCALC:
+        m_channel.ReadFromFile(in);
+        break;
+      case WEIRCALC:
+        m_weir.ReadFromFile(in);
+        break;
+      case Keyword::REVETMENT:
+        m_revetment.ReadFromFile(in);
+        break;
+      case Keyword::PIER:
+        m_pier.ReadFromFile(in);
+        break;
+      case ABUT:
+        m_abutment.ReadFromFile(in);
+        break;
+      case Keyword::SPUR:
+        m_spur.ReadFromFile(in);
+        break;
+      case CULVERTAPRON:
+        m_culvertApron.ReadFromFile(in);
+        break;
+      case CULVERTBOTTOMLESS:
+        m_bottomlessCulvert.ReadFromFile(in);
+        break;
+      case WAVEATTACK:
+        m_waveAttack.ReadFromFile(in);
+        break;
+      case RIPRAPGUID:
+        SetGuidText(card.firstWord);
+        break;
+      default:
+        if (ERiprapHeldBlocks::IsHeld(code)) {
+          m_heldBlocks.Read(code, in);
+        }
+        break;
+    }
+  };
+  return ReadRiprapCards(in, ENDRIPRAPCALC, readCard);
 }
 
 }  // namespace RiprapCalcs

@@ -38,6 +38,8 @@ const ERiprapBaseCalcs* ERiprapCalcs::SelectedStructure() const {
   switch (m_structureType) {
     case REVETMENT:
       return &m_revetment;
+    case PIER:
+      return &m_pier;
     case ABUTMENT:
       return &m_abutment;
     case SPUR:
@@ -46,13 +48,16 @@ const ERiprapBaseCalcs* ERiprapCalcs::SelectedStructure() const {
       return &m_culvertApron;
     case BOTTOMLESS_CULVERT:
       return &m_bottomlessCulvert;
+    case WAVE_ATTACK:
+      return &m_waveAttack;
     default:
       return nullptr;
   }
 }
 
 std::vector<ERiprapBaseCalcs*> ERiprapCalcs::AllStructures() {
-  return {&m_revetment, &m_abutment, &m_spur, &m_culvertApron, &m_bottomlessCulvert};
+  return {&m_revetment,         &m_pier,      &m_abutment, &m_spur, &m_culvertApron,
+          &m_bottomlessCulvert, &m_waveAttack};
 }
 
 bool ERiprapCalcs::CheckSelectedStructure() const {

@@ -13,8 +13,10 @@
 #include "RiprapBottomlessCulvert.h"
 #include "RiprapCulvertApron.h"
 #include "RiprapHeldBlocks.h"
+#include "RiprapPier.h"
 #include "RiprapRevetment.h"
 #include "RiprapSpur.h"
+#include "RiprapWaveAttack.h"
 #include "ZovCalcs.h"
 #include "channel/ChannelCalcs.h"
 #include "channel/WeirCalcs.h"
@@ -97,10 +99,12 @@ class ERiprapCalcs : public ZovCalcs::EZovCalcs {
   bool IsWeirComputed() const { return m_weirComputed; }
 
   ERiprapRevetment& Revetment() { return m_revetment; }
+  ERiprapPier& Pier() { return m_pier; }
   ERiprapAbutment& Abutment() { return m_abutment; }
   ERiprapSpur& Spur() { return m_spur; }
   ERiprapCulvertApron& CulvertApron() { return m_culvertApron; }
   ERiprapBottomlessCulvert& BottomlessCulvert() { return m_bottomlessCulvert; }
+  ERiprapWaveAttack& WaveAttack() { return m_waveAttack; }
   ChannelCalcs::EChannelCalcs& Channel() { return m_channel; }
   WeirCalcs::EWeirCalcs& Weir() { return m_weir; }
 
@@ -131,10 +135,12 @@ class ERiprapCalcs : public ZovCalcs::EZovCalcs {
   std::string m_selChannelGuid;
   std::string m_selWeirGuid;
   ERiprapRevetment m_revetment;
+  ERiprapPier m_pier;
   ERiprapAbutment m_abutment;
   ERiprapSpur m_spur;
   ERiprapCulvertApron m_culvertApron;
   ERiprapBottomlessCulvert m_bottomlessCulvert;
+  ERiprapWaveAttack m_waveAttack;
   // Blocks of the structures and of the filter design that this build keeps unread.
   ERiprapHeldBlocks m_heldBlocks;
   ChannelCalcs::EChannelCalcs m_channel;

@@ -16,9 +16,7 @@ struct HeldBlock {
 };
 
 const HeldBlock kHeldBlocks[] = {
-    {Keyword::PIER, "\tPIER", "ENDPIER", "\tENDPIER"},
     {Keyword::EMBANK, "\tEMBANK", "ENDEMBANK", "\tENDEMBANK"},
-    {Keyword::WAVEATTACK, "\tWAVEATTACK", "ENDWAVEATTACK", "\tENDWAVEATTACK"},
     {Keyword::BENDWAY, "\tBENDWAY", "ENDBENDWAY", "\tENDBENDWAY"},
     {Keyword::CHECKDAMSDROP, "\tCHECKDAMSDROP", "ENDCHECKDAMSDROP", "\tENDCHECKDAMSDROP"},
     // The filter block stands apart from the cards before it by an empty line.
