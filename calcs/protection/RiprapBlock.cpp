@@ -12,7 +12,7 @@ bool ERiprapCalcs::WriteStructureBlocks(std::FILE* out) const {
   ok = m_pier.WriteToFile(out) && ok;
   ok = m_abutment.WriteToFile(out) && ok;
   ok = m_spur.WriteToFile(out) && ok;
-  ok = m_heldBlocks.Write(Keyword::EMBANK, out) && ok;
+  ok = m_embankment.WriteToFile(out) && ok;
   ok = m_culvertApron.WriteToFile(out) && ok;
   ok = m_bottomlessCulvert.WriteToFile(out) && ok;
   ok = m_waveAttack.WriteToFile(out) && ok;
@@ -90,6 +90,9 @@ bool ERiprapCalcs::ReadFromFile(std::FILE* in) {
         break;
       case Keyword::SPUR:
         m_spur.ReadFromFile(in);
+        break;
+      case EMBANK:
+        m_embankment.ReadFromFile(in);
         break;
       case CULVERTAPRON:
         m_culvertApron.ReadFromFile(in);

@@ -44,6 +44,8 @@ const ERiprapBaseCalcs* ERiprapCalcs::SelectedStructure() const {
       return &m_abutment;
     case SPUR:
       return &m_spur;
+    case EMBANKMENT:
+      return &m_embankment;
     case CULVERT_APRON:
       return &m_culvertApron;
     case BOTTOMLESS_CULVERT:
@@ -95,6 +97,27 @@ void ERiprapCalcs::SetChannelComputed(bool computed) {
   for (ERiprapBaseCalcs* structure : AllStructures()) {
     structure->SetGeometryComputed(computed);
   }
+}
+
+void ERiprapCalcs::SetWeirComputed(bool computed) {
+  m_weirComputed = computed;
+  m_embankment.SetWeirGeometryComputed(computed);
+}
+
+double ERiprapCalcs::GetEmbankmentOvertopLength() const {
+  return m_structureType == EMBANKMENT ? m_embankment.GetOvertopLength() : 0.0;
+}
+
+double ERiprapCalcs::GetEmbankmentTotalDischarge() const {
+  return m_structureType == EMBANKMENT ? m_embankment.GetTotalDischarge() : 0.0;
+}
+
+double ERiprapCalcs::GetEmbankmentWeirCoeff() const {
+  return m_structureType == EMBANKMENT ? m_embankment.GetCrestCoeff() : 0.0;
+}
+
+double ERiprapCalcs::GetEmbankmentOvertopHead() const {
+  return m_structureType == EMBANKMENT ? m_embankment.GetOvertopHead() : 0.0;
 }
 
 int ERiprapCalcs::ResolveSource(int& selection, std::string& guid, int typeId, bool quiet) {
@@ -284,6 +307,54 @@ bool ERiprapCalcs::ComputeSelectedChannel() {
   }
   m_culvertApron.SetChannelCulvert(copy.GetPipeDiameter(), copy.GetFroude() > 1.0);
   return true;
+}
+
+void ERiprapCalcs::TransferWeirValues() {
+  if (m_selMethod != 0 || m_selWeir == kNoSource) {
+    return;
+  }
+  double length = 0.0, coeff = 0.0, head = 0.0, flow = 0.0;
+  const auto readWeir = [&](WeirCalcs::EWeirCalcs& weir) {
+    // The weir may show its own messages.
+    if (!weir.Compute()) {
+      SetWeirComputed(false);
+      return;
+    }
+    length = weir.GetLength();
+    coeff = weir.GetCoeff();
+    head = weir.GetHead();
+    flow = weir.GetFlow();
+    SetWeirComputed(true);
+  };
+  if (m_selWeir == kOwnSource) {
+    readWeir(m_weir);
+  } else if (auto* projectWeir = EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(
+                 GetSelectedWeirIndex(), ZovCalcs::WEIR)) {
+    // The project's weir stays as it is: a copy computes.
+    WeirCalcs::EWeirCalcs copy = *projectWeir;
+    readWeir(copy);
+  }
+  m_embankment.SetWeirInput(length, coeff, head, flow);
+}
+
+void ERiprapCalcs::TransferEmbankmentToWeir() {
+  if (m_selMethod != 0 || m_selWeir == kNoSource || m_selWeir < 0) {
+    return;
+  }
+  if (m_selWeir == kOwnSource) {
+    m_weir.SetLength(GetEmbankmentOvertopLength());
+    m_weir.SetFlow(GetEmbankmentTotalDischarge());
+    m_weir.SetCoeff(GetEmbankmentWeirCoeff());
+    return;
+  }
+  // The weir editor opens on this project weir next, and the dialog's Cancel is its own.
+  if (auto* projectWeir =
+          EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(GetSelectedWeirIndex(), ZovCalcs::WEIR)) {
+    projectWeir->SetLength(GetEmbankmentOvertopLength());
+    projectWeir->SetCoeff(GetEmbankmentWeirCoeff());
+    projectWeir->SetHead(GetEmbankmentOvertopHead());
+    projectWeir->SetFlow(GetEmbankmentTotalDischarge());
+  }
 }
 
 // The structure's result decides: the channel step only brings the channel values up to

@@ -12,6 +12,7 @@
 #include "RiprapAbutment.h"
 #include "RiprapBottomlessCulvert.h"
 #include "RiprapCulvertApron.h"
+#include "RiprapEmbankment.h"
 #include "RiprapHeldBlocks.h"
 #include "RiprapPier.h"
 #include "RiprapRevetment.h"
@@ -69,8 +70,15 @@ class ERiprapCalcs : public ZovCalcs::EZovCalcs {
   int GetSelectedChannelIndex();
   int GetSelectedWeirIndex();
   void SetChannelComputed(bool computed);
+  void SetWeirComputed(bool computed);
   double GetStructureManningsN() const;
   double GetStructureDepth() const;
+  // The embankment's overtopping length (ft), discharge (cfs), weir coefficient and
+  // computed head over the crest (ft) when it is the chosen structure; 0 otherwise.
+  double GetEmbankmentOvertopLength() const;
+  double GetEmbankmentTotalDischarge() const;
+  double GetEmbankmentWeirCoeff() const;
+  double GetEmbankmentOvertopHead() const;
   // Manning's n of the selected channel; 0 without one.
   double GetChannelManningsN();
   // The own channel takes n (and overrides its lining's n); a project channel is not
@@ -83,6 +91,11 @@ class ERiprapCalcs : public ZovCalcs::EZovCalcs {
   void TransferChannelValues();
   // The selected channel computed with the structure's n, then its values handed down.
   bool ComputeSelectedChannel();
+  // The selected weir's length, coefficient, head and flow to the embankment; a project
+  // weir is computed as a copy.
+  void TransferWeirValues();
+  // The embankment's crest values into the selected weir, before that weir is edited.
+  void TransferEmbankmentToWeir();
 
   int GetStructureType() const { return m_structureType; }
   void SetStructureType(int type) { m_structureType = type; }
@@ -102,6 +115,7 @@ class ERiprapCalcs : public ZovCalcs::EZovCalcs {
   ERiprapPier& Pier() { return m_pier; }
   ERiprapAbutment& Abutment() { return m_abutment; }
   ERiprapSpur& Spur() { return m_spur; }
+  ERiprapEmbankment& Embankment() { return m_embankment; }
   ERiprapCulvertApron& CulvertApron() { return m_culvertApron; }
   ERiprapBottomlessCulvert& BottomlessCulvert() { return m_bottomlessCulvert; }
   ERiprapWaveAttack& WaveAttack() { return m_waveAttack; }
@@ -138,6 +152,7 @@ class ERiprapCalcs : public ZovCalcs::EZovCalcs {
   ERiprapPier m_pier;
   ERiprapAbutment m_abutment;
   ERiprapSpur m_spur;
+  ERiprapEmbankment m_embankment;
   ERiprapCulvertApron m_culvertApron;
   ERiprapBottomlessCulvert m_bottomlessCulvert;
   ERiprapWaveAttack m_waveAttack;

@@ -16,7 +16,6 @@ struct HeldBlock {
 };
 
 const HeldBlock kHeldBlocks[] = {
-    {Keyword::EMBANK, "\tEMBANK", "ENDEMBANK", "\tENDEMBANK"},
     {Keyword::BENDWAY, "\tBENDWAY", "ENDBENDWAY", "\tENDBENDWAY"},
     {Keyword::CHECKDAMSDROP, "\tCHECKDAMSDROP", "ENDCHECKDAMSDROP", "\tENDCHECKDAMSDROP"},
     // The filter block stands apart from the cards before it by an empty line.
