@@ -17,7 +17,7 @@ bool ERiprapCalcs::WriteStructureBlocks(std::FILE* out) const {
   ok = m_bottomlessCulvert.WriteToFile(out) && ok;
   ok = m_waveAttack.WriteToFile(out) && ok;
   ok = m_heldBlocks.Write(Keyword::BENDWAY, out) && ok;
-  return m_heldBlocks.Write(Keyword::CHECKDAMSDROP, out) && ok;
+  return m_checkDamsDrop.WriteToFile(out) && ok;
 }
 
 bool ERiprapCalcs::WriteToFile(std::FILE* out) const {
@@ -102,6 +102,9 @@ bool ERiprapCalcs::ReadFromFile(std::FILE* in) {
         break;
       case WAVEATTACK:
         m_waveAttack.ReadFromFile(in);
+        break;
+      case CHECKDAMSDROP:
+        m_checkDamsDrop.ReadFromFile(in);
         break;
       case RIPRAPGUID:
         SetGuidText(card.firstWord);

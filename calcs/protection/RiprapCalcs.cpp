@@ -52,6 +52,8 @@ const ERiprapBaseCalcs* ERiprapCalcs::SelectedStructure() const {
       return &m_bottomlessCulvert;
     case WAVE_ATTACK:
       return &m_waveAttack;
+    case CHECK_DAMS_DROP:
+      return &m_checkDamsDrop;
     default:
       return nullptr;
   }

@@ -11,6 +11,7 @@
 
 #include "RiprapAbutment.h"
 #include "RiprapBottomlessCulvert.h"
+#include "RiprapCheckDamsDrop.h"
 #include "RiprapCulvertApron.h"
 #include "RiprapEmbankment.h"
 #include "RiprapHeldBlocks.h"
@@ -119,6 +120,7 @@ class ERiprapCalcs : public ZovCalcs::EZovCalcs {
   ERiprapCulvertApron& CulvertApron() { return m_culvertApron; }
   ERiprapBottomlessCulvert& BottomlessCulvert() { return m_bottomlessCulvert; }
   ERiprapWaveAttack& WaveAttack() { return m_waveAttack; }
+  ERiprapCheckDamsDrop& CheckDamsDrop() { return m_checkDamsDrop; }
   ChannelCalcs::EChannelCalcs& Channel() { return m_channel; }
   WeirCalcs::EWeirCalcs& Weir() { return m_weir; }
 
@@ -156,6 +158,7 @@ class ERiprapCalcs : public ZovCalcs::EZovCalcs {
   ERiprapCulvertApron m_culvertApron;
   ERiprapBottomlessCulvert m_bottomlessCulvert;
   ERiprapWaveAttack m_waveAttack;
+  ERiprapCheckDamsDrop m_checkDamsDrop;
   // Blocks of the structures and of the filter design that this build keeps unread.
   ERiprapHeldBlocks m_heldBlocks;
   ChannelCalcs::EChannelCalcs m_channel;

@@ -17,7 +17,6 @@ struct HeldBlock {
 
 const HeldBlock kHeldBlocks[] = {
     {Keyword::BENDWAY, "\tBENDWAY", "ENDBENDWAY", "\tENDBENDWAY"},
-    {Keyword::CHECKDAMSDROP, "\tCHECKDAMSDROP", "ENDCHECKDAMSDROP", "\tENDCHECKDAMSDROP"},
     // The filter block stands apart from the cards before it by an empty line.
     {Keyword::FILTER, "\nFILTER", "ENDFILTER", "ENDFILTER"},
 };

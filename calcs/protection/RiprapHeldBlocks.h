@@ -1,5 +1,5 @@
 // The blocks of a riprap analysis that this build reads but does not compute yet
-// (bendway, check dams and drops, filter): each is kept line for
+// (bendway, filter): each is kept line for
 // line and written back in its place, so that opening and saving a project loses none.
 #pragma once
 

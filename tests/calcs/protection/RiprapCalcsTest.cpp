@@ -173,7 +173,7 @@ TEST_F(RiprapAnalysisTest, ResultIsTheStructures) {
 }
 
 TEST_F(RiprapAnalysisTest, StructureTypesWithoutAComputation) {
-  for (const int type : {8, 9, 12, -1}) {
+  for (const int type : {9, 12, -1}) {
     SCOPED_TRACE(type);
     ERiprapCalcs analysis;
     MakeRevetment(analysis);
