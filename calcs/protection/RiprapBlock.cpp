@@ -16,7 +16,7 @@ bool ERiprapCalcs::WriteStructureBlocks(std::FILE* out) const {
   ok = m_culvertApron.WriteToFile(out) && ok;
   ok = m_bottomlessCulvert.WriteToFile(out) && ok;
   ok = m_waveAttack.WriteToFile(out) && ok;
-  ok = m_heldBlocks.Write(Keyword::BENDWAY, out) && ok;
+  ok = m_bendway.WriteToFile(out) && ok;
   return m_checkDamsDrop.WriteToFile(out) && ok;
 }
 
@@ -102,6 +102,9 @@ bool ERiprapCalcs::ReadFromFile(std::FILE* in) {
         break;
       case WAVEATTACK:
         m_waveAttack.ReadFromFile(in);
+        break;
+      case Keyword::BENDWAY:
+        m_bendway.ReadFromFile(in);
         break;
       case CHECKDAMSDROP:
         m_checkDamsDrop.ReadFromFile(in);

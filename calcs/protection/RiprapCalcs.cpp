@@ -54,6 +54,8 @@ const ERiprapBaseCalcs* ERiprapCalcs::SelectedStructure() const {
       return &m_waveAttack;
     case CHECK_DAMS_DROP:
       return &m_checkDamsDrop;
+    case BENDWAY:
+      return &m_bendway;
     default:
       return nullptr;
   }

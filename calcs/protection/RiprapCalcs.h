@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "RiprapAbutment.h"
+#include "RiprapBendwaySpursWeirs.h"
 #include "RiprapBottomlessCulvert.h"
 #include "RiprapCheckDamsDrop.h"
 #include "RiprapCulvertApron.h"
@@ -120,6 +121,7 @@ class ERiprapCalcs : public ZovCalcs::EZovCalcs {
   ERiprapCulvertApron& CulvertApron() { return m_culvertApron; }
   ERiprapBottomlessCulvert& BottomlessCulvert() { return m_bottomlessCulvert; }
   ERiprapWaveAttack& WaveAttack() { return m_waveAttack; }
+  ERiprapBendwaySpursWeirs& Bendway() { return m_bendway; }
   ERiprapCheckDamsDrop& CheckDamsDrop() { return m_checkDamsDrop; }
   ChannelCalcs::EChannelCalcs& Channel() { return m_channel; }
   WeirCalcs::EWeirCalcs& Weir() { return m_weir; }
@@ -158,6 +160,8 @@ class ERiprapCalcs : public ZovCalcs::EZovCalcs {
   ERiprapCulvertApron m_culvertApron;
   ERiprapBottomlessCulvert m_bottomlessCulvert;
   ERiprapWaveAttack m_waveAttack;
+  // Declared before the check dams although its type number is the higher one.
+  ERiprapBendwaySpursWeirs m_bendway;
   ERiprapCheckDamsDrop m_checkDamsDrop;
   // Blocks of the structures and of the filter design that this build keeps unread.
   ERiprapHeldBlocks m_heldBlocks;

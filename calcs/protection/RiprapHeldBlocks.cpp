@@ -16,7 +16,6 @@ struct HeldBlock {
 };
 
 const HeldBlock kHeldBlocks[] = {
-    {Keyword::BENDWAY, "\tBENDWAY", "ENDBENDWAY", "\tENDBENDWAY"},
     // The filter block stands apart from the cards before it by an empty line.
     {Keyword::FILTER, "\nFILTER", "ENDFILTER", "ENDFILTER"},
 };

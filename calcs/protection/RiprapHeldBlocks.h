@@ -1,6 +1,6 @@
-// The blocks of a riprap analysis that this build reads but does not compute yet
-// (bendway, filter): each is kept line for
-// line and written back in its place, so that opening and saving a project loses none.
+// The filter block of a riprap analysis, which this build reads but does not compute
+// yet: it is kept line for line and written back in its place, so that opening and
+// saving a project loses nothing.
 #pragma once
 
 #include <cstdio>

@@ -76,14 +76,17 @@ TEST_F(RiprapAnalysisTest, NewAnalysisDefaults) {
   EXPECT_EQ(analysis.GetStructureType(), ERiprapCalcs::REVETMENT);
   EXPECT_FALSE(analysis.IsChannelComputed());
   EXPECT_FALSE(analysis.CheckSelectedStructure());
-  // A new analysis writes none of the blocks it keeps unread.
+  // A new analysis writes every structure block, but neither the filter block it keeps
+  // unread nor a GUID card of a project channel.
   ScratchFile file;
   ASSERT_TRUE(analysis.WriteToFile(file.get()));
   const std::string text = file.Contents();
-  for (const char* keyword :
-       {"PIER", "EMBANK", "WAVEATTACK", "BENDWAY", "CHECKDAMSDROP", "FILTER", "SELCHANNELGUID"}) {
-    EXPECT_EQ(text.find(std::string("\n") + keyword + "\n"), std::string::npos) << keyword;
+  for (const char* keyword : {"REVETMENT", "PIER", "ABUT", "SPUR", "EMBANK", "CULVERTAPRON",
+                              "CULVERTBOTTOMLESS", "WAVEATTACK", "BENDWAY", "CHECKDAMSDROP"}) {
+    EXPECT_NE(text.find(std::string("\n\t") + keyword + "\n"), std::string::npos) << keyword;
   }
+  EXPECT_EQ(text.find("FILTER"), std::string::npos);
+  EXPECT_EQ(text.find("SELCHANNELGUID"), std::string::npos);
   EXPECT_EQ(text.rfind("\nRIPRAPCALC\nRIPRAPNAME           \"Riprap Analysis\"\n", 0), 0u);
 }
 
@@ -173,7 +176,7 @@ TEST_F(RiprapAnalysisTest, ResultIsTheStructures) {
 }
 
 TEST_F(RiprapAnalysisTest, StructureTypesWithoutAComputation) {
-  for (const int type : {9, 12, -1}) {
+  for (const int type : {12, -1}) {
     SCOPED_TRACE(type);
     ERiprapCalcs analysis;
     MakeRevetment(analysis);
