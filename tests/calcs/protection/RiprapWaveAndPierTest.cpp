@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "KorvaneProject.h"
 #include "RiprapTestSupport.h"
 #include "TestSupport.h"
 #include "UnitConverter.h"
@@ -11,6 +12,7 @@
 #include "protection/Wave.h"
 
 using namespace RiprapCalcs;
+using KorvaneProject::EKorvaneProject;
 using RiprapTest::ExpectNear;
 using TestSupport::ScratchFile;
 using WaveCalcs::EWave;
@@ -220,4 +222,41 @@ TEST_F(WaveAndPierTest, AnalysisComputesThePierAndTheWaveAttack) {
   analysis.SetStructureType(ERiprapCalcs::WAVE_ATTACK);
   ASSERT_TRUE(analysis.Compute());
   ExpectNear(analysis.WaveAttack().GetD50(), 1.17133);
+}
+
+TEST_F(WaveAndPierTest, ProjectOfThreeStructuresReadsComputesAndSaves) {
+  // Pier, embankment (Q 10 cfs over 10 ft) and Hudson wave attack, saved unsolved; their
+  // D50 are 1.18783, 0.2585 and 1.17133 ft.
+  const int pier = EKorvaneProject::AddCalc(ZovCalcs::RIPRAP);
+  auto* analysis = EKorvaneProject::GetCalc<ERiprapCalcs>(pier, ZovCalcs::RIPRAP);
+  analysis->SetStructureType(ERiprapCalcs::PIER);
+  analysis->Pier() = Pier(ERiprapPier::AVERAGE_VELOCITY, ERiprapPier::ROUND_NOSE, 10);
+  analysis = EKorvaneProject::GetCalc<ERiprapCalcs>(EKorvaneProject::AddCalc(ZovCalcs::RIPRAP),
+                                                    ZovCalcs::RIPRAP);
+  analysis->SetStructureType(ERiprapCalcs::EMBANKMENT);
+  analysis->Embankment().SetTotalDischarge(10);
+  analysis->Embankment().SetOvertopLength(10);
+  analysis = EKorvaneProject::GetCalc<ERiprapCalcs>(EKorvaneProject::AddCalc(ZovCalcs::RIPRAP),
+                                                    ZovCalcs::RIPRAP);
+  analysis->SetStructureType(ERiprapCalcs::WAVE_ATTACK);
+  analysis->WaveAttack() = Hudson(1.0);
+  ScratchFile saved;
+  ASSERT_TRUE(EKorvaneProject::Write(saved.get()));
+  const std::string text = saved.Contents();
+
+  EKorvaneProject::ResetAll();
+  ScratchFile in(text);
+  ASSERT_TRUE(EKorvaneProject::Read(in.get()));
+  ASSERT_EQ(EKorvaneProject::GetNumCalcs(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(EKorvaneProject::GetCalcAt(i)->Compute());
+  }
+  ScratchFile out;
+  ASSERT_TRUE(EKorvaneProject::Write(out.get()));
+  const std::string computed = out.Contents();
+  for (const char* d50 : {"1.187831", "0.258530", "1.171333"}) {
+    EXPECT_NE(computed.find(std::string("\t\tRIPRAPD50            ") + d50 + "\n"),
+              std::string::npos)
+        << d50;
+  }
 }
