@@ -137,6 +137,31 @@ class EChannelCalcs : public ZovCalcs::EZovCalcs {
   const EIrregularChannelData& GetCrossSection() const { return m_tailwater.section; }
   EIrregularChannelData& GetCrossSection() { return m_tailwater.section; }
 
+  // The ground line of a cross section: stations and elevations (ft), and the n of
+  // each segment (entry i: from point i to point i+1).
+  struct GroundLine {
+    std::vector<double> stations;
+    std::vector<double> elevations;
+    std::vector<double> mannings;
+  };
+  // Flow area (ft²), top width (ft), wetted perimeter (ft) and composite n of a cross
+  // section at each water level (ft, on the scale of the elevations). The three lists
+  // must be of one length, at least 2; otherwise every level is dry.
+  struct SectionProperties {
+    std::vector<double> area;
+    std::vector<double> topWidth;
+    std::vector<double> perimeter;
+    std::vector<double> compositeN;
+  };
+  SectionProperties ComputeSectionProperties(const GroundLine& ground,
+                                             const std::vector<double>& levels) const;
+  // Adds a vertical wall of roughness wallN at both ends of the ground line, up to the
+  // level h (ft).
+  static void AddVerticalWalls(double h, GroundLine& ground, double wallN);
+  // Builds the closed polygon of an elliptical pipe (SPAN by RISE) into the
+  // cross-section record.
+  void BuildEllipse();
+
   // The Newton-Raphson root finder's function: the value f(x) and its derivative at x
   // for the channel.
   using RootFunction = void (*)(double x, double& f, double& df, const EChannelCalcs& channel);
@@ -172,6 +197,19 @@ class EChannelCalcs : public ZovCalcs::EZovCalcs {
   void ComputeTriangleCriticalFlow();
   bool ComputeCircleCriticalFlow(bool quiet);
   void StoreCriticalResults(double depth, double topWidth, double area, double perimeter);
+
+  // Cross sections (type 4) and elliptical pipes (type 5), on working copies of the
+  // ground line; bottom and top are its lowest and highest elevation (ft).
+  bool SolveIrregular(bool quiet);
+  bool ComputeIrregularFlow(GroundLine ground, double bottom, double top);
+  // True on failure; the solved water level in level.
+  bool ComputeIrregularNormalDepth(GroundLine ground, double bottom, double top, double& level,
+                                   bool quiet);
+  bool ComputeIrregularCriticalDepth(GroundLine ground, double bottom, double top, double tolerance,
+                                     bool quiet);
+  double ExtendForFlow(const std::vector<double>& flows, const std::vector<double>& levels,
+                       GroundLine& ground, double wallN) const;
+  void StoreIrregularResults(double area, double perimeter, double topWidth, double compositeN);
 
   bool m_resultsShown = false;
   bool m_inputCompleteFlag = false;

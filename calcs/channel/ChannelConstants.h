@@ -1,4 +1,4 @@
-// Constants of the channel hydraulics, in U.S. customary units.
+// Constants and messages of the channel hydraulics, in U.S. customary units.
 #pragma once
 
 namespace ChannelCalcs {
@@ -19,5 +19,9 @@ inline constexpr const char* kMaxIterationsMessage = "Maximum number of iteratio
 inline constexpr const char* kRoughnessMessage =
     "A required lining or roughness parameter has been omitted, please check the required "
     "values.";
+
+// Shows the text in a warning box unless quiet; returns false, so that a failing check
+// can return it.
+bool Warn(const char* text, bool quiet);
 
 }  // namespace ChannelCalcs

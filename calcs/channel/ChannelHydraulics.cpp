@@ -33,13 +33,6 @@ const char* const kPipeFlowMessage =
     "This channel will not handle that flow.  Either increase the pipe diameter or decrease the "
     "flow";
 
-bool Warn(const char* text, bool quiet) {
-  if (!quiet) {
-    ZovCalcs::ShowMessageBox(text, kOk | kIconWarning);
-  }
-  return false;
-}
-
 double ManningFlow(double n, double area, double hydRadius, double slope) {
   // Q = (k/n)·A·R^(2/3)·√S (Manning's equation, U.S. customary)
   return kManningFactor / n * area * std::pow(hydRadius, 2.0 / 3.0) * std::sqrt(slope);
@@ -113,6 +106,13 @@ void CircularFlow(double theta, double& q, double& dq, const EChannelCalcs& chan
 }
 
 }  // namespace
+
+bool Warn(const char* text, bool quiet) {
+  if (!quiet) {
+    ZovCalcs::ShowMessageBox(text, kOk | kIconWarning);
+  }
+  return false;
+}
 
 bool EChannelCalcs::CheckInputs(bool quiet) const {
   if (m_solveFor == 1) {
@@ -292,7 +292,7 @@ bool EChannelCalcs::SolveSection(bool quiet) {
     m_width = m_span;
   }
   if (m_channelType == CROSS_SECTION || m_channelType == ELLIPTICAL) {
-    return false;
+    return SolveIrregular(quiet);
   }
   if (m_solveFor != 0 && m_solveFor != 1) {
     return true;

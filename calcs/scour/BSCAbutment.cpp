@@ -124,7 +124,7 @@ double EBSCAbutment::ComputeProjectedLength() {
   return m_l;
 }
 
-// Froehlich's live-bed abutment equation (HEC-18 eq. 8.1).
+// Froehlich's live-bed abutment equation (HEC-18, abutment scour).
 //   Ae (ft²), L, L' (ft), Qe (cfs), K1, K2  ->  ya (ft), Ve (ft/s), Fr, scour depth (ft)
 bool EBSCAbutment::ComputeFroehlich() {
   m_ya = m_ae / m_l;
@@ -143,7 +143,7 @@ bool EBSCAbutment::ComputeFroehlich() {
   return true;
 }
 
-// The HIRE equation (HEC-18 eq. 8.2).
+// The HIRE abutment equation (HEC-18, abutment scour).
 //   y1 at the toe (ft), velocity at the toe (ft/s), L (ft), K1, K2  ->  Fr, scour depth (ft)
 bool EBSCAbutment::ComputeHIRE() {
   m_lOverY1 = m_l / m_depthToe;

@@ -138,7 +138,7 @@ void EBSCContraction::ComputeLiveBedParameters() {
   ComputeK1();
 }
 
-// k1 from V*/ω (HEC-18 table 6.1).
+// k1 from V*/ω, by the mode of bed material transport (HEC-18, live-bed contraction scour).
 double EBSCContraction::ComputeK1() {
   const double ratio = m_velocityRatio;
   if (ratio <= 0.0) {

@@ -18,8 +18,17 @@ class EBSCPier {
   EBSCPier(const EBSCPier&) = default;
   EBSCPier& operator=(const EBSCPier&) = default;
 
+  // The inputs of the selected method; sets the pile-cap-in-bed field.
   bool CheckInput();
+  // Checks, then runs the selected method ("All Methods": HEC-18, then Florida DOT,
+  // whose result it reports).
   bool Compute();
+  // The three methods; each is false when its result is not positive or not finite.
+  bool ComputeHec18();
+  bool ComputeComplex();
+  bool ComputeFDOT();
+  // aproj (ft): the width of the non-overlapping piles of the group, stored.
+  double ComputeProjectedPileGroupWidth();
   std::vector<std::string> GetMethodNames() const;
   // The nose shapes and bed conditions that the selected method offers.
   std::vector<std::string> GetNoseShapeNames() const;
@@ -123,6 +132,21 @@ class EBSCPier {
   int m_columns = 0;              // n
   bool m_staggered = false;       // staggered rows of piles
   EPierShapeFactors m_factors;    // the K2 angle tables
+
+ private:
+  void ComputeCorrectionFactors();
+  void ComputePierStemScour();
+  bool ComputePileCapScour();
+  void ComputePileGroupScour();
+  void ComputeWidePierFactor(double froudeAtCap);
+  // Vc (ft/s) of the Florida DOT fit, stored; false when D50 is outside the fit.
+  bool ComputeCriticalVelocity();
+  // Ks, ap and a*; false for a shape without a Florida DOT shape factor.
+  bool ComputeEffectivePierWidth();
+  void ClearFDOTResults();
+  // The Florida DOT results to 0 and the out-of-range flag set; false.
+  bool FailFDOT();
+  void ClearComplexResults();
 };
 
 }  // namespace BridgeScour

@@ -19,8 +19,18 @@ class EBSCSpecial {
   EBSCSpecial(const EBSCSpecial&) = default;
   EBSCSpecial& operator=(const EBSCSpecial&) = default;
 
+  // The inputs of the selected case; the pressure-flow check computes the embedded
+  // contraction component to learn its condition.
   bool CheckInput();
+  // Checks, then computes the selected case and the time rate of scour.
   bool Compute();
+  // The three cases; false when a result is not a finite number.
+  bool ComputeCoarseBed();
+  bool ComputeCohesive();
+  bool ComputePressureFlow();
+  // The scour after the flow event, when the duration, the erosion rate and the scour
+  // depth are positive; false otherwise, nothing changed.
+  bool ComputeTimeRateOfScour();
   std::vector<std::string> GetMethodNames() const;
   std::vector<std::string> GetNoseShapeNames() const;
   // The smallest D50 of the selected case (ft).
@@ -72,6 +82,9 @@ class EBSCSpecial {
   double m_hue = 0.0;              // effective upstream depth (ft)
   double m_que = 0.0;              // effective upstream discharge (cfs)
   EPierShapeFactors m_factors;     // the K2 angle tables
+
+ private:
+  void ComputeCorrectionFactors();
 };
 
 }  // namespace BridgeScour

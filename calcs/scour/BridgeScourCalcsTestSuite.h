@@ -1,6 +1,8 @@
 // Reference cases of the bridge scour analysis. All cases run in order on one
 // calculator: a case sets only its own inputs, and the later cases rest on what the
-// earlier ones left (A5 keeps A4's D50, L3 keeps L2's slope inputs).
+// earlier ones left (A5 keeps A4's D50, L3 keeps L2's slope inputs, P4 keeps P3's bed
+// sizes and footing velocity). The complex pier cases use the exposed-footing velocity
+// and the wide pier factor of HEC-18 (5th edition).
 #pragma once
 
 #include <cxxtest/TestSuite.h>
@@ -14,6 +16,8 @@ class BridgeScourCalcsTestSuite : public CxxTest::TestSuite {
     RunAbutmentCases(a_bridgeScour);
     RunContractionCases(a_bridgeScour);
     RunLongTermCases(a_bridgeScour);
+    RunPierCases(a_bridgeScour);
+    RunSpecialCases(a_bridgeScour);
   }
 
  private:
@@ -214,5 +218,192 @@ class BridgeScourCalcsTestSuite : public CxxTest::TestSuite {
     TS_ASSERT(status == true);
     TS_ASSERT_DELTA(a_bridgeScour.m_longTerm.GetSlopeStable(), 0.000115, 0.0001);
     TS_ASSERT_DELTA(a_bridgeScour.m_longTerm.GetScourDepth(), 2.31, 0.01);
+  }
+
+  static void RunPierCases(BridgeScour::EBridgeScourCalc& a_bridgeScour) {
+    BridgeScour::EBSCPier& pier = a_bridgeScour.m_pier;
+    bool status = false;
+
+    // P1: HEC-18, round nose aligned with the flow.
+    a_bridgeScour.m_componentIndex = 3;
+    pier.m_methodIndex = 1;
+    pier.m_noseShape = 1;
+    pier.m_theta = 0;
+    pier.m_bedCondition = 0;
+    pier.m_width = 4;
+    pier.m_y1 = 10.2;
+    pier.m_v1 = 11.02;
+    pier.m_length = 59;
+    status = a_bridgeScour.Compute();
+    TS_ASSERT(status == true);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetFroudeNumberUpstream(), 0.61, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetFactorForAngleOfAttackOfFlow(), 1.0, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetScourDepthForHec18(), 9.86, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetMaxScourDepth(), 9.60, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetFinalScourDepthForHec18(), 9.60, 0.01);
+
+    // P2: P1 at 20 degrees, sand-size bed material.
+    pier.m_theta = 20;
+    pier.m_bedMaterial = 0;
+    status = a_bridgeScour.Compute();
+    TS_ASSERT(status == true);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetFroudeNumberUpstream(), 0.61, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetFactorForAngleOfAttackOfFlow(), 2.83, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetScourDepthForHec18(), 27.94, 0.01);
+
+    // P3: complex pier, pile cap not exposed.
+    pier.m_methodIndex = 0;
+    pier.m_theta = 0;
+    pier.m_h0 = -0.33;
+    pier.m_t = 5.25;
+    pier.m_f = 2.5;
+    pier.m_bpc = 8;
+    pier.m_d50 = 0.00105;
+    pier.m_d84 = 0.02395;
+    status = a_bridgeScour.Compute();
+    TS_ASSERT(status == true);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetCoefficientForHeightAboveBed(), 0.07, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetScourComponentForPierStem(), 0.64, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetFroudeNumberUpstream(), 0.58, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetVelocityCriticalForMovement(), 0.0, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetWidePierCorrectionFactor(), 1.00, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetDistanceFromBedToTopOfFooting(), 5.24, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetAverageVelocityFlowAtExposedFooting(), 9.80, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetScourComponentForPileCapOrFooting(), 14.79, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetScourDepthForComplex(), 15.44, 0.01);
+
+    // P4: complex pier, exposed pile cap on a pile group.
+    pier.m_h0 = 25.5;
+    pier.m_t = 16;
+    pier.m_f = 8.62;
+    pier.m_width = 32;
+    pier.m_y1 = 51.8;
+    pier.m_v1 = 11.2;
+    pier.m_bpc = 53.25;
+    pier.m_pileWidth = 5.5;
+    pier.m_columns = 4;
+    pier.m_rows = 3;
+    pier.m_s = 13.75;
+    status = a_bridgeScour.Compute();
+    TS_ASSERT(status == true);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetCoefficientForHeightAboveBed(), 0.06, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetScourComponentForPierStem(), 2.97, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetFroudeNumberUpstream(), 0.26, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetVelocityCriticalForMovement(), 0.0, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetPileCapWidthEffective(), 3.86, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetDistanceFromBedToTopOfFooting(), 42.98, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetAverageVelocityFlowAtExposedFooting(), 9.80, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetScourComponentForPileCapOrFooting(), 13.18, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetCoefficientForPileSpacing(), 0.58, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetCoefficientForNumberOfAlignedRows(), 1.16, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetPileFullDepthWidthEffective(), 14.74, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetPileGroupFactor(), 0.79, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetScourComponentForPileGroup(), 21.48, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetScourDepthForComplex(), 37.63, 0.01);
+
+    // P5: Florida DOT, 20 degrees.
+    pier.m_methodIndex = 2;
+    pier.m_theta = 20;
+    pier.m_width = 4;
+    pier.m_y1 = 10.2;
+    pier.m_v1 = 11.02;
+    pier.m_d50 = 0.024;
+    pier.m_length = 48;
+    status = a_bridgeScour.Compute();
+    TS_ASSERT(status == true);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetVelocityCriticalForMovement(), 5.19, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetVelocityLiveBedPeak(), 25.93, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetProjectedWidth(), 20.18, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetEffectivePierWidth(), 20.18, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_pier.GetScourDepthForFDOT(), 23.09, 0.01);
+  }
+
+  static void RunSpecialCases(BridgeScour::EBridgeScourCalc& a_bridgeScour) {
+    BridgeScour::EBSCSpecial& special = a_bridgeScour.m_special;
+    BridgeScour::EBSCContraction& contraction = a_bridgeScour.m_special.m_contraction;
+    bool status = false;
+
+    // S1: pier scour with a coarse bed.
+    a_bridgeScour.m_componentIndex = 4;
+    special.m_caseIndex = 0;
+    special.m_noseShape = 2;
+    special.m_theta = 0;
+    special.m_y1 = contraction.m_y1 = 10.2;
+    special.m_v1 = contraction.m_v1 = 11.02;
+    special.m_gammaS = contraction.m_gammaS = 165;
+    special.m_gammaW = contraction.m_gamma = 62.4;
+    special.m_d50 = contraction.m_d50 = 0.4921;
+    special.m_d84 = 0.8366;
+    special.m_width = 4;
+    special.m_length = 4;
+    status = a_bridgeScour.Compute();
+    TS_ASSERT(status == true);
+    TS_ASSERT_DELTA(a_bridgeScour.m_special.GetSgSediment(), 2.64, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_special.GetParticleFroudeNumber(), 2.16, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_special.GetScourDepth(), 4.95, 0.01);
+
+    // S2: pier scour with cohesive materials.
+    special.m_caseIndex = 1;
+    special.m_vc = contraction.m_vc = 10.5;
+    status = a_bridgeScour.Compute();
+    TS_ASSERT(status == true);
+    TS_ASSERT_DELTA(a_bridgeScour.m_special.GetScourDepth(), 12.23, 0.01);
+
+    // S3: contraction scour in pressure flow, clear water.
+    special.m_caseIndex = 2;
+    special.m_y1 = contraction.m_y1 = 10;
+    special.m_v1 = contraction.m_v1 = 5;
+    special.m_d50 = contraction.m_d50 = 0.049213;
+    special.m_q2 = contraction.m_q2 = 2800;
+    special.m_w2 = contraction.m_w2 = 40;
+    special.m_hb = 8;
+    special.m_deckThickness = 3;
+    special.m_ht = 2;
+    special.m_hw = 0;
+    status = a_bridgeScour.Compute();
+    TS_ASSERT(status == true);
+    TS_ASSERT_DELTA(a_bridgeScour.m_special.GetDiameterOfSmallestNonmovingParticle(), 0.0615,
+                    0.001);
+    TS_ASSERT_DELTA(a_bridgeScour.m_special.GetDepthAverageContracted(), 10.51, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_special.GetFlowSeparationThickness(), 2.77, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_special.GetScourDepth(), 5.29, 0.01);
+
+    // S4: S3 on a live bed with a preset live-bed exponent.
+    special.m_d50 = contraction.m_d50 = 0.00328;
+    contraction.m_q1 = 2000;
+    contraction.m_w1 = 40;
+    contraction.m_presetK1 = 0.4;
+    status = a_bridgeScour.Compute();
+    TS_ASSERT(status == true);
+    TS_ASSERT_DELTA(a_bridgeScour.m_special.GetDiameterOfSmallestNonmovingParticle(), 0.004101,
+                    0.001);
+    TS_ASSERT_DELTA(a_bridgeScour.m_special.GetDepthAverageContracted(), 13.34, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_special.GetFlowSeparationThickness(), 2.77, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_special.GetScourDepth(), 8.12, 0.01);
+
+    // S5: S4 with weir flow over the deck.
+    special.m_y1 = contraction.m_y1 = 12;
+    special.m_q2 = contraction.m_q2 = 2200;
+    special.m_ht = 4;
+    special.m_hw = 1;
+    status = a_bridgeScour.Compute();
+    TS_ASSERT(status == true);
+    TS_ASSERT_DELTA(a_bridgeScour.m_special.GetDiameterOfSmallestNonmovingParticle(), 0.004101,
+                    0.001);
+    TS_ASSERT_DELTA(a_bridgeScour.m_special.GetDepthAverageContracted(), 13.02, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_special.GetFlowSeparationThickness(), 3.05, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_special.GetScourDepth(), 8.07, 0.01);
+
+    // S6: S5 with a faster flow, a coarser bed and a narrower opening.
+    special.m_v1 = contraction.m_v1 = 5.2;
+    special.m_d50 = contraction.m_d50 = 0.04921;
+    special.m_w2 = contraction.m_w2 = 32;
+    status = a_bridgeScour.Compute();
+    TS_ASSERT(status == true);
+    TS_ASSERT_DELTA(a_bridgeScour.m_special.GetDiameterOfSmallestNonmovingParticle(), 0.0615,
+                    0.001);
+    TS_ASSERT_DELTA(a_bridgeScour.m_special.GetDepthAverageContracted(), 10.35, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_special.GetFlowSeparationThickness(), 3.05, 0.01);
+    TS_ASSERT_DELTA(a_bridgeScour.m_special.GetScourDepth(), 5.4, 0.01);
   }
 };

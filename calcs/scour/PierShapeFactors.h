@@ -20,6 +20,14 @@ class EPierShapeFactors {
  public:
   EPierShapeFactors();
 
+  // K1 of the nose shape (HEC-18 table 7.1); 1.0 for every shape above 5° of attack.
+  //   nose shape, θ (degrees)  ->  K1
+  static double NoseShapeFactor(int noseShape, double theta);
+  // K2 of the angle of attack (HEC-18 table 7.2), between the tables of L/a = 4, 8 and
+  // 12; θ and L/a outside the tables take the nearer table end.
+  //   θ (degrees), L/a  ->  K2
+  double AngleOfAttackFactor(double theta, double lengthRatio) const;
+
   // K2 against the angle of attack (degrees) for L/a = 4, 8 and 12 (HEC-18 table 7.2).
   XYInterpolate::EXYInterpolate m_lengthRatio4;
   XYInterpolate::EXYInterpolate m_lengthRatio8;

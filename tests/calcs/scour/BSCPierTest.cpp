@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 using BridgeScour::EBSCPier;
@@ -58,4 +59,370 @@ TEST(BSCPier, AlignedRoundNoseAndFinalDepth) {
   EXPECT_EQ(p.GetFinalScourDepthForHec18(), 9.6);
   p.m_ysHec18 = 5.0;
   EXPECT_EQ(p.GetFinalScourDepthForHec18(), 5.0);
+}
+
+namespace {
+
+// HEC-18, round nose, clear water, 4 ft wide and 59 ft long.
+EBSCPier Hec18Example() {
+  EBSCPier p;
+  p.m_methodIndex = 1;
+  p.m_width = 4.0;
+  p.m_length = 59.0;
+  p.m_y1 = 10.2;
+  p.m_v1 = 11.02;
+  return p;
+}
+
+// Complex pier whose pile cap lies in the bed.
+EBSCPier CapInBedExample() {
+  EBSCPier p = Hec18Example();
+  p.m_methodIndex = 0;
+  p.m_h0 = -0.33;
+  p.m_t = 5.25;
+  p.m_f = 2.5;
+  p.m_bpc = 8.0;
+  p.m_d50 = 0.00105;
+  p.m_d84 = 0.02395;
+  return p;
+}
+
+// Complex pier, exposed 20 ft pile cap on 2 rows of 3 piles, wide pier factor applied.
+EBSCPier WideCapExample() {
+  EBSCPier p;
+  p.m_methodIndex = 0;
+  p.m_width = 4.0;
+  p.m_f = 4.0;
+  p.m_h0 = 2.0;
+  p.m_t = 4.0;
+  p.m_bpc = 20.0;
+  p.m_y1 = 10.0;
+  p.m_v1 = 5.0;
+  p.m_pileWidth = 1.5;
+  p.m_rows = 2;
+  p.m_columns = 3;
+  p.m_s = 6.0;
+  p.m_d50 = 0.002;
+  return p;
+}
+
+// Florida DOT, square nose, 4 ft by 48 ft.
+EBSCPier FdotExample() {
+  EBSCPier p;
+  p.m_methodIndex = 2;
+  p.m_noseShape = BridgeScour::kSquareNose;
+  p.m_width = 4.0;
+  p.m_length = 48.0;
+  p.m_y1 = 10.2;
+  p.m_v1 = 11.02;
+  p.m_d50 = 0.024;
+  return p;
+}
+
+}  // namespace
+
+TEST(BSCPier, Hec18AlignedAndSkewed) {
+  EBSCPier p = Hec18Example();
+  ASSERT_TRUE(p.Compute());
+  EXPECT_NEAR(p.GetFroudeNumberUpstream(), 0.61, 0.01);
+  EXPECT_DOUBLE_EQ(p.GetFactorForAngleOfAttackOfFlow(), 1.0);
+  EXPECT_NEAR(p.GetScourDepthForHec18(), 9.86, 0.01);
+  EXPECT_DOUBLE_EQ(p.GetMaxScourDepth(), 2.4 * 4.0);
+  EXPECT_DOUBLE_EQ(p.GetFinalScourDepthForHec18(), 9.6);
+  p.m_theta = 20.0;
+  ASSERT_TRUE(p.Compute());
+  EXPECT_DOUBLE_EQ(p.m_k1, 1.0);
+  EXPECT_NEAR(p.GetFactorForAngleOfAttackOfFlow(), 2.83, 0.01);
+  EXPECT_NEAR(p.GetScourDepthForHec18(), 27.94, 0.01);
+}
+
+TEST(BSCPier, NoseShapeFactorKeepsTheShapeUpToFiveDegrees) {
+  EBSCPier p = Hec18Example();
+  p.m_noseShape = BridgeScour::kSquareNose;
+  p.m_theta = 5.0;
+  ASSERT_TRUE(p.Compute());
+  EXPECT_DOUBLE_EQ(p.m_k1, 1.1);
+  p.m_theta = 5.001;
+  ASSERT_TRUE(p.Compute());
+  EXPECT_DOUBLE_EQ(p.m_k1, 1.0);
+  p.m_noseShape = BridgeScour::kSharpNose;
+  p.m_theta = 0.0;
+  ASSERT_TRUE(p.Compute());
+  EXPECT_DOUBLE_EQ(p.m_k1, 0.9);
+}
+
+TEST(BSCPier, AngleFactorIsClampedToTheTables) {
+  struct Case {
+    double theta;
+    double lengthRatio;
+    double k2;  // HEC-18 table 7.2 by hand
+  };
+  for (const Case& test : {Case{0.0, 2.0, 1.0}, Case{0.0, 20.0, 1.0}, Case{30.0, 2.0, 2.0},
+                           Case{30.0, 20.0, 3.5}, Case{120.0, 4.0, 2.5}, Case{120.0, 14.0, 5.0},
+                           Case{30.0, 6.0, 2.375}, Case{22.5, 12.0, 3.0}}) {
+    EBSCPier p = Hec18Example();
+    p.m_theta = test.theta;
+    p.m_length = test.lengthRatio * p.m_width;
+    ASSERT_TRUE(p.Compute()) << test.theta;
+    EXPECT_NEAR(p.GetFactorForAngleOfAttackOfFlow(), test.k2, 1e-12)
+        << test.theta << " " << test.lengthRatio;
+  }
+}
+
+TEST(BSCPier, GroupOfCylindersRules) {
+  EBSCPier p = Hec18Example();
+  p.m_noseShape = BridgeScour::kGroupOfCylinders;
+  p.m_length = 0.0;
+  p.m_columns = 3;
+  p.m_s = 20.0;  // s/a = 5: the group acts as a pier of length n a
+  p.m_theta = 30.0;
+  ASSERT_TRUE(p.Compute());
+  const double skewed = std::pow(std::cos(M_PI / 6.0) + 3.0 * std::sin(M_PI / 6.0), 0.65);
+  EXPECT_NEAR(p.GetFactorForAngleOfAttackOfFlow(), skewed, 1e-9);
+  const double base = p.GetScourDepthForHec18() / skewed;
+  p.m_s = 20.04;  // s/a above 5: K2 = 1 and the factor 1.2
+  ASSERT_TRUE(p.Compute());
+  EXPECT_DOUBLE_EQ(p.GetFactorForAngleOfAttackOfFlow(), 1.0);
+  EXPECT_NEAR(p.GetScourDepthForHec18(), 1.2 * base, 1e-9);
+  // Up to 0.01° the group is aligned and needs its length.
+  p.m_theta = 0.01;
+  EXPECT_FALSE(p.CheckInput());
+  p.m_length = 4.0;
+  ASSERT_TRUE(p.Compute());
+  // The L/a = 4 table between 0° (1.0) and 15° (1.5).
+  EXPECT_NEAR(p.GetFactorForAngleOfAttackOfFlow(), 1.0 + 0.5 * 0.01 / 15.0, 1e-12);
+}
+
+TEST(BSCPier, MaximumOfAnAlignedRoundNose) {
+  EBSCPier p = Hec18Example();
+  p.m_theta = 0.99;
+  p.m_y1 = 10.0;
+  p.m_v1 = 0.8 * std::sqrt(32.2 * 10.0);
+  ASSERT_TRUE(p.Compute());
+  EXPECT_DOUBLE_EQ(p.GetMaxScourDepth(), 2.4 * 4.0);
+  p.m_v1 *= 1.01;
+  ASSERT_TRUE(p.Compute());
+  EXPECT_DOUBLE_EQ(p.GetMaxScourDepth(), 3.0 * 4.0);
+  p.m_theta = 1.0;
+  p.m_maxScour = 7.0;
+  ASSERT_TRUE(p.Compute());
+  EXPECT_EQ(p.GetMaxScourDepth(), 7.0);
+}
+
+TEST(BSCPier, ComplexWithTheCapInTheBed) {
+  EBSCPier p = CapInBedExample();
+  ASSERT_TRUE(p.Compute());
+  EXPECT_EQ(p.m_pileCapInBed, 1);
+  EXPECT_NEAR(p.GetCoefficientForHeightAboveBed(), 0.07, 0.01);
+  EXPECT_NEAR(p.GetScourComponentForPierStem(), 0.64, 0.01);
+  EXPECT_NEAR(p.GetFroudeNumberUpstream(), 0.58, 0.01);
+  EXPECT_EQ(p.GetVelocityCriticalForMovement(), 0.0);
+  EXPECT_EQ(p.GetWidePierCorrectionFactor(), 1.0);
+  EXPECT_NEAR(p.GetDistanceFromBedToTopOfFooting(), 5.24, 0.01);
+  EXPECT_NEAR(p.GetAverageVelocityFlowAtExposedFooting(), 9.80, 0.01);
+  EXPECT_NEAR(p.GetScourComponentForPileCapOrFooting(), 14.79, 0.01);
+  EXPECT_NEAR(p.GetScourDepthForComplex(), 15.44, 0.01);
+  EXPECT_DOUBLE_EQ(p.GetScourDepthForComplex(),
+                   p.GetScourComponentForPierStem() + p.GetScourComponentForPileCapOrFooting());
+}
+
+TEST(BSCPier, CapAtTheBedCountsAsInTheBed) {
+  EBSCPier p = CapInBedExample();
+  p.m_h0 = 0.0;
+  ASSERT_TRUE(p.Compute());  // no pile inputs needed
+  EXPECT_EQ(p.m_pileCapInBed, 1);
+  EXPECT_EQ(p.GetScourComponentForPileGroup(), 0.0);
+}
+
+TEST(BSCPier, FootingBelowTheScouredBedFailsTheComplexMethod) {
+  EBSCPier p = CapInBedExample();
+  p.m_h0 = -8.0;  // h1 = −2.75 ft; with the cap 8 ft ahead, yf = h1 + ys_pier/2 < 0
+  p.m_f = 8.0;
+  EXPECT_FALSE(p.Compute());
+  EXPECT_EQ(p.GetScourDepthForComplex(), 0.0);
+  EXPECT_EQ(p.GetScourComponentForPileCapOrFooting(), 0.0);
+}
+
+TEST(BSCPier, WidePierFactorAboveAndBelowTheCriticalVelocity) {
+  EBSCPier p = WideCapExample();
+  ASSERT_TRUE(p.Compute());
+  EXPECT_NEAR(p.GetVelocityCriticalForMovement(), 1.49, 0.01);
+  EXPECT_NEAR(p.GetWidePierCorrectionFactor(), 0.66, 0.01);
+  EXPECT_NEAR(p.GetPileCapWidthEffective(), 3.38, 0.01);
+  EXPECT_NEAR(p.GetScourComponentForPileCapOrFooting(), 4.55, 0.01);
+  p.m_v1 = 1.2;
+  p.m_d50 = 0.01;
+  ASSERT_TRUE(p.Compute());
+  EXPECT_NEAR(p.GetVelocityCriticalForMovement(), 3.61, 0.01);
+  EXPECT_NEAR(p.GetWidePierCorrectionFactor(), 0.35, 0.01);
+  EXPECT_NEAR(p.GetScourComponentForPileCapOrFooting(), 1.31, 0.01);
+  // No D50 for a cap above the bed: the factor does not apply.
+  p.m_d50 = 0.0;
+  ASSERT_TRUE(p.Compute());
+  EXPECT_EQ(p.GetVelocityCriticalForMovement(), 0.0);
+  EXPECT_EQ(p.GetWidePierCorrectionFactor(), 1.0);
+}
+
+TEST(BSCPier, DepthLimitsOfCapAndGroup) {
+  EBSCPier p = WideCapExample();
+  p.m_bpc = 2.0;  // y1 + ys_pier/2 above 3.5 bpc
+  ASSERT_TRUE(p.Compute());
+  EXPECT_DOUBLE_EQ(p.m_y2, 7.0);
+  EXPECT_DOUBLE_EQ(p.m_v2, 5.0 * 10.0 / 7.0);
+  p = WideCapExample();
+  p.m_pileWidth = 0.5;
+  p.m_columns = 1;
+  p.m_rows = 1;  // a*pg = 0.5 ft: y3 limited to 1.75 ft
+  ASSERT_TRUE(p.Compute());
+  EXPECT_DOUBLE_EQ(p.m_y3, 3.5 * p.GetPileFullDepthWidthEffective());
+  const double unlimited = 10.0 + p.GetScourComponentForPierStem() / 2.0 +
+                           p.GetScourComponentForPileCapOrFooting() / 2.0;
+  EXPECT_DOUBLE_EQ(p.m_v3, 5.0 * 10.0 / unlimited);
+  // The cap stands above the limited depth: the group factor is that of r = 1.
+  EXPECT_DOUBLE_EQ(p.GetPileGroupFactor(), 1.0);
+}
+
+TEST(BSCPier, PileGroupCoefficients) {
+  EBSCPier p;
+  p.m_columns = 4;
+  p.m_pileWidth = 5.5;
+  EXPECT_DOUBLE_EQ(p.ComputeProjectedPileGroupWidth(), 22.0);
+  p.m_theta = 0.01;
+  EXPECT_DOUBLE_EQ(p.ComputeProjectedPileGroupWidth(), 22.0);
+  p.m_theta = 0.02;
+  EXPECT_DOUBLE_EQ(p.ComputeProjectedPileGroupWidth(), 38.5);
+
+  // P4's group: 3 rows of 4 piles 5.5 ft wide at 13.75 ft.
+  p = WideCapExample();
+  p.m_width = 32.0;
+  p.m_f = 8.62;
+  p.m_h0 = 25.5;
+  p.m_t = 16.0;
+  p.m_bpc = 53.25;
+  p.m_y1 = 51.8;
+  p.m_v1 = 11.2;
+  p.m_pileWidth = 5.5;
+  p.m_columns = 4;
+  p.m_rows = 3;
+  p.m_s = 13.75;
+  p.m_d50 = 0.00105;
+  ASSERT_TRUE(p.Compute());
+  EXPECT_NEAR(p.GetCoefficientForPileSpacing(), 0.58, 0.01);
+  EXPECT_NEAR(p.GetCoefficientForNumberOfAlignedRows(), 1.16, 0.01);
+  EXPECT_NEAR(p.GetPileFullDepthWidthEffective(), 14.74, 0.01);
+  EXPECT_NEAR(p.GetPileGroupFactor(), 0.79, 0.01);
+  EXPECT_NEAR(p.GetScourComponentForPileGroup(), 21.48, 0.01);
+  EXPECT_NEAR(p.GetScourDepthForComplex(), 37.63, 0.01);
+  p.m_staggered = true;
+  ASSERT_TRUE(p.Compute());
+  EXPECT_DOUBLE_EQ(p.GetCoefficientForPileSpacing(), 1.0);
+  EXPECT_DOUBLE_EQ(p.GetPileFullDepthWidthEffective(),
+                   22.0 * p.GetCoefficientForNumberOfAlignedRows());
+}
+
+TEST(BSCPier, StemHighAboveTheBedAddsNoScour) {
+  EBSCPier p = WideCapExample();
+  p.m_h0 = 30.0;  // h1/a = 8.5: the cubic is negative
+  ASSERT_TRUE(p.Compute());
+  EXPECT_EQ(p.GetCoefficientForHeightAboveBed(), 0.0);
+  EXPECT_EQ(p.GetScourComponentForPierStem(), 0.0);
+}
+
+TEST(BSCPier, FloridaDotSquareNose) {
+  EBSCPier p = FdotExample();
+  ASSERT_TRUE(p.Compute());
+  EXPECT_FALSE(p.m_fdotOutOfRange);
+  EXPECT_NEAR(p.m_ks, 1.23, 0.01);
+  EXPECT_NEAR(p.GetEffectivePierWidth(), 4.92, 0.01);
+  EXPECT_NEAR(p.GetScourDepthForFDOT(), 9.14, 0.01);
+  p.m_theta = 30.0;
+  ASSERT_TRUE(p.Compute());
+  EXPECT_NEAR(p.m_ks, 0.86, 0.01);
+  EXPECT_NEAR(p.GetProjectedWidth(), 27.46, 0.01);
+  EXPECT_NEAR(p.GetEffectivePierWidth(), 23.74, 0.01);
+  EXPECT_NEAR(p.GetScourDepthForFDOT(), 25.41, 0.01);
+}
+
+TEST(BSCPier, FloridaDotRoundNoseWorkedExampleAndClearWater) {
+  EBSCPier p = FdotExample();
+  p.m_noseShape = BridgeScour::kRoundNose;
+  p.m_theta = 20.0;
+  ASSERT_TRUE(p.Compute());
+  EXPECT_NEAR(p.GetVelocityCriticalForMovement(), 5.19, 0.01);
+  EXPECT_NEAR(p.GetVelocityLiveBedPeak(), 25.93, 0.01);
+  EXPECT_NEAR(p.GetProjectedWidth(), 20.18, 0.01);
+  EXPECT_NEAR(p.GetScourDepthForFDOT(), 23.09, 0.01);
+  p.m_theta = 0.0;
+  p.m_v1 = 3.0;
+  ASSERT_TRUE(p.Compute());
+  EXPECT_NEAR(p.m_f2, 0.64, 0.01);
+  EXPECT_NEAR(p.GetScourDepthForFDOT(), 5.01, 0.01);
+  // V1 = Vc: the clear-water formula with F2 = 1.
+  p.m_v1 = p.GetVelocityCriticalForMovement();
+  ASSERT_TRUE(p.Compute());
+  EXPECT_DOUBLE_EQ(p.m_f2, 1.0);
+  EXPECT_NEAR(p.GetScourDepthForFDOT(), 2.5 * p.m_f1 * p.m_f3 * p.GetEffectivePierWidth(), 1e-12);
+}
+
+TEST(BSCPier, FloridaDotRangeOfD50) {
+  struct Case {
+    double d50Mm;
+    bool inRange;
+  };
+  for (const Case& test : {Case{0.1, false}, Case{100.0, false}, Case{0.5 * 304.8, false},
+                           Case{1.0, true}, Case{0.11, true}}) {
+    EBSCPier p = FdotExample();
+    p.m_d50 = test.d50Mm / 304.8;
+    EXPECT_EQ(p.Compute(), test.inRange) << test.d50Mm;
+    EXPECT_EQ(p.m_fdotOutOfRange, !test.inRange) << test.d50Mm;
+    if (!test.inRange) {
+      EXPECT_EQ(p.GetVelocityCriticalForMovement(), 0.0);
+      EXPECT_EQ(p.GetScourDepthForFDOT(), 0.0);
+      EXPECT_EQ(p.GetEffectivePierWidth(), 0.0);
+    }
+  }
+  // 1 mm takes the second fit: u*c = 0.1 · 1^0.5 − 0.0213 / 1.
+  EBSCPier p = FdotExample();
+  p.m_d50 = 1.0 / 304.8;
+  ASSERT_TRUE(p.Compute());
+  EXPECT_NEAR(p.GetVelocityCriticalForMovement(),
+              5.75 * (0.1 - 0.0213) * std::log10(5.53 * 10.2 / p.m_d50), 1e-9);
+}
+
+TEST(BSCPier, FloridaDotBelowItsVelocityRangeClearsItsResults) {
+  EBSCPier p = FdotExample();
+  ASSERT_TRUE(p.Compute());
+  p.m_v1 = 0.3 * p.GetVelocityCriticalForMovement();
+  EXPECT_FALSE(p.Compute());
+  EXPECT_TRUE(p.m_fdotOutOfRange);
+  EXPECT_EQ(p.GetScourDepthForFDOT(), 0.0);
+  EXPECT_EQ(p.GetVelocityCriticalForMovement(), 0.0);
+}
+
+TEST(BSCPier, AllMethodsWithAShapeTheFloridaMethodLacks) {
+  EBSCPier p = Hec18Example();
+  p.m_methodIndex = 3;
+  p.m_noseShape = BridgeScour::kGroupOfCylinders;
+  p.m_d50 = 0.024;
+  p.m_ysComplex = 12.5;
+  EXPECT_FALSE(p.Compute());
+  EXPECT_GT(p.GetScourDepthForHec18(), 0.0);
+  EXPECT_TRUE(p.m_fdotOutOfRange);
+  EXPECT_EQ(p.GetScourDepthForFDOT(), 0.0);
+  EXPECT_EQ(p.GetEffectivePierWidth(), 0.0);
+  p.m_noseShape = BridgeScour::kRoundNose;
+  EXPECT_TRUE(p.Compute());
+  EXPECT_GT(p.GetScourDepthForFDOT(), 0.0);
+  EXPECT_EQ(p.GetScourDepthForComplex(), 12.5);
+}
+
+TEST(BSCPier, ChoiceIndexesOutsideTheirListsFailTheCheck) {
+  for (const auto& spoil :
+       {+[](EBSCPier& p) { p.m_noseShape = 5; }, +[](EBSCPier& p) { p.m_bedCondition = -1; },
+        +[](EBSCPier& p) { p.m_methodIndex = 4; }}) {
+    EBSCPier p = Hec18Example();
+    spoil(p);
+    EXPECT_FALSE(p.Compute());
+    EXPECT_EQ(p.GetScourDepthForHec18(), 0.0);
+  }
 }

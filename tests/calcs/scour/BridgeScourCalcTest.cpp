@@ -296,3 +296,19 @@ TEST_F(BridgeScourProjectTest, ComputedProjectWritesTheFroehlichResults) {
     EXPECT_NE(written.find(card), std::string::npos) << card;
   }
 }
+
+TEST_F(BridgeScourProjectTest, ComputedProjectWritesThePierAndSpecialResults) {
+  ASSERT_TRUE(EKorvaneProject::OpenFile(TestSupport::TestDataPath("scour/pier_and_special.kvn")));
+  ASSERT_EQ(EKorvaneProject::GetNumCalcs(), 2);
+  EXPECT_TRUE(EKorvaneProject::GetCalcAt(0)->Compute());
+  EXPECT_TRUE(EKorvaneProject::GetCalcAt(1)->Compute());
+  ScratchFile file;
+  ASSERT_TRUE(EKorvaneProject::Write(file.get()));
+  const std::string written = file.Contents();
+  for (const char* card :
+       {"\t\tFROUDENUMBER       0.580348\n", "\nLOVERA               1.000000\n",
+        "\nPARTICLEFROUDENUMBER 2.158965\n", "\nSEDIMENTGRADATIONCOEF 1.700061\n",
+        "\nSCOURDEPTH           4.951411\n"}) {
+    EXPECT_NE(written.find(card), std::string::npos) << card;
+  }
+}

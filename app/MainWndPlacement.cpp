@@ -1,0 +1,126 @@
+#include "MainWndPlacement.h"
+
+#include <QEvent>
+#include <QSettings>
+#include <QWidget>
+#include <cstdio>
+
+const QRect CMainWndPlacement::kDefaultRect = QRect(QPoint(132, 174), QPoint(545 - 1, 800 - 1));
+
+namespace {
+
+// The normal rectangle of a record as a Qt rectangle (right and bottom exclusive there).
+QRect NormalRect(const WindowPlacementRecord& record) {
+  return QRect(record.left, record.top, record.right - record.left, record.bottom - record.top);
+}
+
+}  // namespace
+
+std::optional<WindowPlacementRecord> ParsePlacement(const std::string& text) {
+  WindowPlacementRecord record;
+  char extra = 0;
+  // The numbers are plain integers: the locale cannot change how they read.
+  const int count = std::sscanf(text.c_str(), "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d%c", &record.flags,
+                                &record.showCommand, &record.minimizedX, &record.minimizedY,
+                                &record.maximizedX, &record.maximizedY, &record.left, &record.top,
+                                &record.right, &record.bottom, &extra);
+  if (count < 10) {
+    return std::nullopt;
+  }
+  return record;
+}
+
+std::string FormatPlacement(const WindowPlacementRecord& record) {
+  char text[160];
+  std::snprintf(text, sizeof text, "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d", record.flags,
+                record.showCommand, record.minimizedX, record.minimizedY, record.maximizedX,
+                record.maximizedY, record.left, record.top, record.right, record.bottom);
+  return text;
+}
+
+CMainWndPlacement::CMainWndPlacement(QWidget* window, unsigned showCommand,
+                                     std::optional<QRect> defaultRect, const QString& section,
+                                     const QString& entry)
+    : QObject(window), m_window(window), m_key(section + QLatin1Char('/') + entry) {
+  m_window->installEventFilter(this);
+  if (showCommand == ShowCommand::kDeferred) {
+    return;
+  }
+  m_applied = true;
+  if (std::optional<WindowPlacementRecord> stored = ReadPlacement()) {
+    if (showCommand != ShowCommand::kShowNormal && showCommand != ShowCommand::kShow) {
+      stored->showCommand = showCommand;
+    }
+    Apply(*stored);
+  } else if (defaultRect) {
+    WindowPlacementRecord record;
+    record.showCommand = showCommand;
+    record.left = defaultRect->left();
+    record.top = defaultRect->top();
+    record.right = defaultRect->right() + 1;
+    record.bottom = defaultRect->bottom() + 1;
+    Apply(record);
+  } else {
+    m_window->show();
+  }
+}
+
+std::optional<WindowPlacementRecord> CMainWndPlacement::ReadPlacement() const {
+  const QSettings settings(QStringLiteral("Osgard"), QStringLiteral("Korvane"));
+  const std::string text = settings.value(m_key).toString().toStdString();
+  if (text.empty()) {
+    return std::nullopt;
+  }
+  return ParsePlacement(text);
+}
+
+void CMainWndPlacement::WritePlacement() const {
+  WindowPlacementRecord record;
+  const QRect normal =
+      m_window->normalGeometry().isValid() ? m_window->normalGeometry() : m_window->geometry();
+  record.flags = m_window->isMaximized() ? WindowPlacementRecord::kRestoreToMaximized : 0;
+  record.showCommand = m_window->isMinimized()   ? ShowCommand::kShowMinimized
+                       : m_window->isMaximized() ? ShowCommand::kShowMaximized
+                                                 : ShowCommand::kShowNormal;
+  record.left = normal.left();
+  record.top = normal.top();
+  record.right = normal.right() + 1;
+  record.bottom = normal.bottom() + 1;
+  QSettings settings(QStringLiteral("Osgard"), QStringLiteral("Korvane"));
+  settings.setValue(m_key, QString::fromStdString(FormatPlacement(record)));
+}
+
+void CMainWndPlacement::Apply(const WindowPlacementRecord& record) const {
+  m_window->setGeometry(NormalRect(record));
+  switch (record.showCommand) {
+    case ShowCommand::kHide:
+      m_window->hide();
+      break;
+    case ShowCommand::kShowMinimized:
+    case ShowCommand::kMinimize:
+    case ShowCommand::kShowMinNoActive:
+    case ShowCommand::kForceMinimize:
+      m_window->showMinimized();
+      break;
+    case ShowCommand::kShowMaximized:
+      m_window->showMaximized();
+      break;
+    default:
+      m_window->showNormal();
+      break;
+  }
+}
+
+bool CMainWndPlacement::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_window) {
+    if (event->type() == QEvent::Paint && !m_applied) {
+      m_applied = true;
+      if (std::optional<WindowPlacementRecord> stored = ReadPlacement()) {
+        Apply(*stored);
+      }
+    } else if (event->type() == QEvent::Close) {
+      WritePlacement();
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,124 @@
+#include "DialogTavik.h"
+
+#include <QAbstractButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QShowEvent>
+
+#include "ControlId.h"
+#include "TavikHelp.h"
+
+CDialogTavik::CDialogTavik(unsigned templateId, QWidget* parent)
+    : QDialog(parent), m_templateId(templateId) {}
+
+CDialogTavik::CDialogTavik() : QDialog(nullptr) {}
+
+CDialogTavik::~CDialogTavik() = default;
+
+void CDialogTavik::SetMinTrackSize(int width, int height) {
+  m_minTrackWidth = width;
+  m_minTrackHeight = height;
+  ApplyMinimumSize();
+}
+
+// Qt keeps the minimum for the client area; it holds only when both values are set.
+void CDialogTavik::ApplyMinimumSize() {
+  if (m_minTrackWidth != -1 && m_minTrackHeight != -1) {
+    setMinimumSize(m_minTrackWidth, m_minTrackHeight);
+  } else {
+    setMinimumSize(0, 0);
+  }
+}
+
+bool CDialogTavik::OnCommand(int commandId) {
+  if (commandId != kHelpCommand) {
+    return false;
+  }
+  int topic = HelpTopicForDialog(static_cast<int>(m_templateId));
+  return DoHelp(topic);
+}
+
+bool CDialogTavik::DoHelp(int& topic) {
+  return OpenHelpAtTopic(topic);
+}
+
+bool CDialogTavik::DoHelp() {
+  return OpenHelpManual();
+}
+
+void CDialogTavik::OnInitDialog() {
+  m_clientWidth = width();
+  m_clientHeight = height();
+  if (m_minTrackWidth == -1 && m_minTrackHeight == -1) {
+    SetMinTrackSize(width(), height());
+  }
+  m_helpButton = qobject_cast<QAbstractButton*>(FindControl(this, kHelpCommand));
+  if (m_helpButton != nullptr) {
+    connect(m_helpButton, &QAbstractButton::clicked, this, [this] { OnCommand(kHelpCommand); });
+  }
+}
+
+void CDialogTavik::DialogResized(int, int) {}
+
+void CDialogTavik::MoveSizeItem(int controlId, int dx, int dy, int dw, int dh) {
+  ::MoveSizeItem(this, controlId, dx, dy, dw, dh);
+}
+
+void CDialogTavik::MoveSizeItem(QWidget* child, int dx, int dy, int dw, int dh) {
+  ::MoveSizeItem(this, child, dx, dy, dw, dh);
+}
+
+void CDialogTavik::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!m_initialised && !event->spontaneous()) {
+    m_initialised = true;
+    OnInitDialog();
+  }
+}
+
+void CDialogTavik::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (windowState() & Qt::WindowMinimized) {
+    return;
+  }
+  const QSize size = event->size();
+  // Sizes seen while the dialog is being shown are remembered, never reported.
+  if (m_initialised && m_minTrackWidth != -1 && m_minTrackHeight != -1 &&
+      (size.width() != m_clientWidth || size.height() != m_clientHeight)) {
+    DialogResized(size.width() - m_clientWidth, size.height() - m_clientHeight);
+  }
+  m_clientWidth = size.width();
+  m_clientHeight = size.height();
+}
+
+void MoveSizeItem(QWidget* parent, QWidget* child, int dx, int dy, int dw, int dh) {
+  if (parent == nullptr || child == nullptr) {
+    return;
+  }
+  const QRect old = child->geometry();
+  child->setGeometry(old.x() + dx, old.y() + dy, old.width() + dw, old.height() + dh);
+}
+
+void MoveSizeItem(QWidget* parent, int controlId, int dx, int dy, int dw, int dh) {
+  MoveSizeItem(parent, FindControl(parent, controlId), dx, dy, dw, dh);
+}
+
+void RadioGroup(QWidget* dialog, int firstId, int* index, int direction) {
+  if (dialog == nullptr || index == nullptr) {
+    return;
+  }
+  if (direction != 0) {
+    *index = -1;
+  }
+  for (int i = 0;; ++i) {
+    auto* button = qobject_cast<QRadioButton*>(FindControl(dialog, firstId + i));
+    if (button == nullptr) {
+      return;
+    }
+    if (direction != 0 && button->isChecked()) {
+      *index = i;
+    } else if (direction == 0 && i == *index) {
+      button->setChecked(true);
+    }
+  }
+}

@@ -1,0 +1,78 @@
+// The base of every dialog: its size when it is first shown is the smallest size the
+// user can drag it to, every change of size reaches DialogResized (where derived
+// dialogs move their controls with MoveSizeItem), and the command with id 9 opens the
+// help manual at the dialog's topic.
+#pragma once
+
+#include <QDialog>
+
+class QAbstractButton;
+
+class CDialogTavik : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The command id of the Help button.
+  static constexpr int kHelpCommand = 9;
+
+  explicit CDialogTavik(unsigned templateId, QWidget* parent = nullptr);
+  ~CDialogTavik() override;
+
+  void SetFlags(int flags) { m_flags = flags; }
+  int GetFlags() const { return m_flags; }
+  unsigned GetTemplateId() const { return m_templateId; }
+
+  // The smallest size (width, height in pixels); before the first show it replaces
+  // the initial size. -1 in either value leaves the size free and stops the resize calls.
+  void SetMinTrackSize(int width, int height);
+  QSize GetMinTrackSize() const { return QSize(m_minTrackWidth, m_minTrackHeight); }
+
+  // A command from a control; 9 opens help at the dialog's topic and returns whether a
+  // viewer was found; every other id is left to derived dialogs (false).
+  virtual bool OnCommand(int commandId);
+
+  // Opens the manual at a topic (-1: the whole manual, always true); false when no
+  // viewer could be found.
+  static bool DoHelp(int& topic);
+  // Opens the whole manual; false when it could not be opened.
+  static bool DoHelp();
+
+ protected:
+  // For classes that derive from the dialog base but are never shown.
+  CDialogTavik();
+
+  // Runs once, when the dialog is first shown: remembers the size, takes it as the
+  // minimum size unless one was set, and binds the Help button (control id 9).
+  virtual void OnInitDialog();
+  // The client size changed by (dx, dy) pixels; empty in the base.
+  virtual void DialogResized(int dx, int dy);
+
+  // Moves the child by (dx, dy) and grows it by (dw, dh); nothing without such a child.
+  void MoveSizeItem(int controlId, int dx, int dy, int dw, int dh);
+  void MoveSizeItem(QWidget* child, int dx, int dy, int dw, int dh);
+
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void ApplyMinimumSize();
+
+  unsigned m_templateId = 0;
+  QAbstractButton* m_helpButton = nullptr;
+  int m_flags = 0;
+  int m_clientWidth = -1;
+  int m_clientHeight = -1;
+  int m_minTrackWidth = -1;
+  int m_minTrackHeight = -1;
+  bool m_initialised = false;
+};
+
+// Moves the parent's child by (dx, dy) and grows it by (dw, dh); nothing when either
+// is null or the parent has no child with the id.
+void MoveSizeItem(QWidget* parent, QWidget* child, int dx, int dy, int dw, int dh);
+void MoveSizeItem(QWidget* parent, int controlId, int dx, int dy, int dw, int dh);
+
+// The radio buttons with the ids firstId, firstId + 1, ... (as long as they exist) form
+// a group. A nonzero direction stores the index of the checked one (-1 for none) in
+// index; zero checks the button at the index.
+void RadioGroup(QWidget* dialog, int firstId, int* index, int direction);

@@ -1,0 +1,97 @@
+#include "MainWndPlacement.h"
+
+#include <gtest/gtest.h>
+
+#include <QMainWindow>
+#include <QSettings>
+
+#include "QtTestApp.h"
+
+namespace {
+
+const QString kKey = QStringLiteral("Settings/MainWndPos");
+
+void Store(const QString& text) {
+  QSettings settings(QStringLiteral("Osgard"), QStringLiteral("Korvane"));
+  if (text.isNull()) {
+    settings.remove(kKey);
+  } else {
+    settings.setValue(kKey, text);
+  }
+}
+
+QString Stored() {
+  return QSettings(QStringLiteral("Osgard"), QStringLiteral("Korvane")).value(kKey).toString();
+}
+
+}  // namespace
+
+TEST(WindowPlacementRecord, ReadsExactlyTenNumbers) {
+  const auto record = ParsePlacement("2,3,-1,-1,-8,-8,10,20,410,620");
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->flags, 2u);
+  EXPECT_EQ(record->showCommand, 3u);
+  EXPECT_EQ(record->maximizedX, -8);
+  EXPECT_EQ(record->left, 10);
+  EXPECT_EQ(record->bottom, 620);
+  EXPECT_EQ(FormatPlacement(*record), "2,3,-1,-1,-8,-8,10,20,410,620");
+  for (const char* bad : {"", "2,3,-1,-1,-8,-8,10,20,410", "a,3,-1,-1,-8,-8,10,20,410,620",
+                          "2;3;-1;-1;-8;-8;10;20;410;620"}) {
+    EXPECT_FALSE(ParsePlacement(bad)) << bad;
+  }
+}
+
+TEST(MainWndPlacement, AFirstStartUsesTheDefaultRectangle) {
+  TestSupport::TestApplication();
+  Store(QString());
+  QMainWindow window;
+  new CMainWndPlacement(&window, ShowCommand::kShowNormal);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(window.geometry(), QRect(132, 174, 545 - 132, 800 - 174));
+}
+
+TEST(MainWndPlacement, NineNumbersAreIgnored) {
+  TestSupport::TestApplication();
+  Store(QStringLiteral("0,1,-1,-1,-1,-1,10,20,410"));
+  QMainWindow window;
+  new CMainWndPlacement(&window, ShowCommand::kShowNormal);
+  EXPECT_EQ(window.geometry(), QRect(132, 174, 413, 626));
+}
+
+TEST(MainWndPlacement, TheStoredRectangleComesBackAfterARestart) {
+  TestSupport::TestApplication();
+  Store(QString());
+  {
+    QMainWindow window;
+    new CMainWndPlacement(&window, ShowCommand::kShowNormal);
+    window.setGeometry(50, 60, 300, 200);
+    window.close();
+  }
+  EXPECT_EQ(Stored(), QStringLiteral("0,1,-1,-1,-1,-1,50,60,350,260"));
+  QMainWindow window;
+  new CMainWndPlacement(&window, ShowCommand::kShowNormal);
+  EXPECT_EQ(window.geometry(), QRect(50, 60, 300, 200));
+}
+
+TEST(MainWndPlacement, AMaximisedWindowIsStoredAndShownMaximised) {
+  TestSupport::TestApplication();
+  Store(QString());
+  {
+    QMainWindow window;
+    new CMainWndPlacement(&window, ShowCommand::kShowNormal);
+    window.showMaximized();
+    window.close();
+  }
+  EXPECT_TRUE(Stored().startsWith(QStringLiteral("2,3,")));
+  QMainWindow window;
+  new CMainWndPlacement(&window, ShowCommand::kShowNormal);
+  EXPECT_TRUE(window.isMaximized());
+}
+
+TEST(MainWndPlacement, AMinimisedStartWinsOverTheStoredState) {
+  TestSupport::TestApplication();
+  Store(QStringLiteral("2,3,-1,-1,-8,-8,10,20,410,620"));
+  QMainWindow window;
+  new CMainWndPlacement(&window, ShowCommand::kShowMinimized);
+  EXPECT_TRUE(window.isMinimized());
+}

@@ -1,0 +1,209 @@
+#include "EditTavik.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "ControlId.h"
+#include "QtTestApp.h"
+
+namespace {
+
+// A dialog with a real field, an integer field and a button to take the focus to.
+class EditFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TestSupport::TestApplication();
+    auto* layout = new QVBoxLayout(&dialog);
+    real = new CEditTavikFloat(&dialog);
+    integer = new CEditTavikInt(&dialog);
+    other = new QPushButton(QStringLiteral("Other"), &dialog);
+    layout->addWidget(real);
+    layout->addWidget(integer);
+    layout->addWidget(other);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  }
+
+  // Puts the text in the field, focuses it and places the caret.
+  void Enter(CEditTavik* field, const char* text, int caret = -1) {
+    Leave();
+    field->setFocus(Qt::OtherFocusReason);
+    field->QLineEdit::setText(QString::fromUtf8(text));
+    field->setCursorPosition(caret < 0 ? static_cast<int>(field->text().size()) : caret);
+  }
+  void Leave() { other->setFocus(Qt::OtherFocusReason); }
+
+  TestSupport::WithApplication application;
+  QDialog dialog;
+  CEditTavikFloat* real = nullptr;
+  CEditTavikInt* integer = nullptr;
+  QPushButton* other = nullptr;
+};
+
+struct KeyCase {
+  bool integerField;
+  const char* before;
+  int caret;
+  char key;
+  const char* after;
+};
+
+class EditKeys : public EditFixture, public ::testing::WithParamInterface<KeyCase> {};
+
+}  // namespace
+
+TEST_P(EditKeys, OnlyKeysThatKeepTheShapeOfANumberArrive) {
+  const KeyCase& c = GetParam();
+  CEditTavik* field = c.integerField ? static_cast<CEditTavik*>(integer) : real;
+  Enter(field, c.before, c.caret);
+  QTest::keyClicks(field, QString(QLatin1Char(c.key)));
+  EXPECT_EQ(field->text().toStdString(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditKeys,
+    ::testing::Values(KeyCase{false, "", -1, 'a', ""}, KeyCase{false, "1", -1, ',', "1"},
+                      KeyCase{false, "1", -1, ' ', "1"}, KeyCase{true, "1", -1, '.', "1"},
+                      KeyCase{false, "12", 1, '-', "12"}, KeyCase{false, "1e", -1, '-', "1e-"},
+                      KeyCase{false, "1.5", -1, '.', "1.5"}, KeyCase{false, "1e", -1, '.', "1e"},
+                      KeyCase{false, "1e5", -1, 'e', "1e5"}, KeyCase{false, "", -1, '-', "-"},
+                      KeyCase{false, "", -1, 'E', "E"}, KeyCase{false, "12", 0, '+', "+12"},
+                      KeyCase{false, "12", -1, '7', "127"}, KeyCase{true, "4", -1, 'e', "4e"}));
+
+TEST_F(EditFixture, PastesAreFilteredAsAWhole) {
+  QApplication::clipboard()->setText(QStringLiteral("12a"));
+  Enter(real, "");
+  QTest::keySequence(real, QKeySequence::Paste);
+  EXPECT_EQ(real->text().toStdString(), "");
+  // Into an empty field every permitted character goes, whatever its shape.
+  QApplication::clipboard()->setText(QStringLiteral("1.2.3"));
+  QTest::keySequence(real, QKeySequence::Paste);
+  EXPECT_EQ(real->text().toStdString(), "1.2.3");
+  Leave();
+  EXPECT_EQ(real->GetValue(), 1.2);
+  EXPECT_EQ(real->text().toStdString(), "1.2");
+  // Into a text, the result must keep the shape of a number.
+  QApplication::clipboard()->setText(QStringLiteral(".5"));
+  Enter(real, "1.2");
+  QTest::keySequence(real, QKeySequence::Paste);
+  EXPECT_EQ(real->text().toStdString(), "1.2");
+}
+
+TEST_F(EditFixture, TextsSetByCodeAreFiltered) {
+  real->SetValue(2.5, -1);
+  EXPECT_FALSE(real->setText(QStringLiteral("abc")));
+  EXPECT_EQ(real->text().toStdString(), "2.5");
+  EXPECT_TRUE(real->setText(QString()));
+  EXPECT_EQ(real->text().toStdString(), "");
+}
+
+TEST_F(EditFixture, TheCommitKeepsTheValueWithinItsBounds) {
+  real->SetMinAndMax(0.0, 10.0);
+  real->SetValue(4.0, -1);
+  Enter(real, "15");
+  EXPECT_EQ(real->GetValue(), 10.0);  // read and clamped while typing, not stored
+  Leave();
+  EXPECT_EQ(real->GetValue(), 10.0);
+  EXPECT_EQ(real->text().toStdString(), "10.0");
+  Enter(real, "-");
+  EXPECT_EQ(real->GetValue(), 0.0);
+  Leave();
+  EXPECT_EQ(real->GetValue(), 10.0);
+  EXPECT_EQ(real->text().toStdString(), "10.0");
+}
+
+TEST_F(EditFixture, BoundsComeInEitherOrderAndPullTheValueIn) {
+  real->SetValue(20.0, -1);
+  real->SetMinAndMax(10.0, 0.0);
+  double minimum = -1;
+  double maximum = -1;
+  real->GetMin(minimum);
+  real->GetMax(maximum);
+  EXPECT_EQ(minimum, 0.0);
+  EXPECT_EQ(maximum, 10.0);
+  EXPECT_EQ(real->GetValue(), 10.0);
+  EXPECT_EQ(real->text().toStdString(), "10.0");
+}
+
+TEST_F(EditFixture, PrecisionAndMaximumPrecisionShapeTheText) {
+  real->SetValue(1.5, 2);
+  EXPECT_EQ(real->text().toStdString(), "1.50");
+  real->SetPrec(-1);
+  EXPECT_EQ(real->text().toStdString(), "1.5");
+  real->SetValue(1.23456, -1);
+  real->SetMaxPrec(3);
+  EXPECT_EQ(real->text().toStdString(), "1.235");
+  EXPECT_EQ(real->GetValue(), 1.235);
+}
+
+TEST_F(EditFixture, EscapeRestoresTheTextThenReachesTheDialog) {
+  real->SetValue(3.0, -1);
+  Enter(real, "");
+  QTest::keyClicks(real, QStringLiteral("77"));
+  QTest::keyClick(real, Qt::Key_Escape);
+  EXPECT_EQ(real->text().toStdString(), "3.0");
+  EXPECT_TRUE(dialog.isVisible());
+  QTest::keyClick(real, Qt::Key_Escape);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(real->GetValue(), 3.0);
+}
+
+TEST_F(EditFixture, EnterCommitsAndLeavesTheField) {
+  Enter(real, "");
+  QTest::keyClicks(real, QStringLiteral("7.25"));
+  QTest::keyClick(real, Qt::Key_Return);
+  EXPECT_FALSE(real->hasFocus());
+  EXPECT_EQ(real->GetValue(), 7.25);
+}
+
+TEST_F(EditFixture, AMultiFieldStaysEmpty) {
+  real->SetMulti(true);
+  real->setText(QString());
+  real->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(real->text().toStdString(), "");
+}
+
+TEST_F(EditFixture, IntegerFieldsTruncateTowardZero) {
+  integer->SetValue(3.9, 2);
+  EXPECT_EQ(integer->GetValue(), 3);
+  integer->SetValue(-3.9, 2);
+  EXPECT_EQ(integer->GetValue(), -3);
+  EXPECT_EQ(integer->text().toStdString(), "-3");
+  integer->SetMinAndMax(0, 5);
+  EXPECT_EQ(integer->GetValue(), 0);
+  Enter(integer, "12");
+  Leave();
+  EXPECT_EQ(integer->GetValue(), 5);
+}
+
+TEST_F(EditFixture, APartnerMirrorsTheValue) {
+  SetControlId(real, 101);
+  SetControlId(integer, 102);
+  auto* label = new QLabel(&dialog);
+  SetControlId(label, 103);
+  real->SetValue(2.5, -1);
+  real->BindControl(102);
+  EXPECT_EQ(integer->GetValue(), 2);
+  integer->BindControl(103);
+  EXPECT_EQ(label->text().toStdString(), "2");
+  EditValueRecord record;
+  record.kind = EditValueRecord::kText;
+  record.value.text = "6.75 cfs";
+  real->SetValueRecord(record);
+  EXPECT_EQ(real->GetValue(), 6.75);
+  // A value that came from a partner is not sent on from there.
+  EXPECT_EQ(integer->GetValue(), 2);
+  real->SetValue(9.5, -1);
+  EXPECT_EQ(integer->GetValue(), 9);
+  EXPECT_EQ(label->text().toStdString(), "2");
+  integer->SetValue(4);
+  EXPECT_EQ(label->text().toStdString(), "4");
+}
