@@ -9,6 +9,7 @@
 #include "channel/WeirCalcs.h"
 #include "gradation/WolmanCountCalcs.h"
 #include "hydrology/RationalCalcs.h"
+#include "protection/RiprapCalcs.h"
 #include "scour/BridgeScourCalc.h"
 
 namespace {
@@ -30,6 +31,7 @@ void RegisterCalculatorTypes() {
   RegisterFactory<WeirCalcs::EWeirCalcs>(ZovCalcs::WEIR);
   RegisterFactory<CurbCalcs::ECurbCalcs>(ZovCalcs::CURB);
   RegisterFactory<RationalCalcs::ERationalCalcs>(ZovCalcs::RATIONAL);
+  RegisterFactory<RiprapCalcs::ERiprapCalcs>(ZovCalcs::RIPRAP);
   RegisterFactory<BridgeScour::EBridgeScourCalc>(ZovCalcs::BRIDGESCOUR);
   RegisterFactory<culvert_assessment::ECulvertAssessmentCalc>(ZovCalcs::CULVERTASSESSMENT);
   RegisterFactory<WolmanCountCalcs::EWolmanCountCalcs>(ZovCalcs::WOLMANCOUNT);

@@ -456,6 +456,8 @@ const KeywordCode kRiprapKeyword[] = {
     {"FILTER", 157},
     {"RIPRAPGUID", 158},
     {"ENDRIPRAPCALC", 159},
+    {"SELCHANNELGUID", 160},
+    {"SELWEIRGUID", 161},
 };
 
 const KeywordCode kFilterKeyword[] = {

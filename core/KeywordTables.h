@@ -50,9 +50,9 @@ inline constexpr unsigned kChannelKeywordOtherCode = 40;
 unsigned MapLiningKeyword(const std::string& keyword);
 inline constexpr unsigned kLiningKeywordOtherCode = 48;
 
-// The riprap block RIPRAPCALC and its ten structure blocks; any other keyword gives 160.
+// The riprap block RIPRAPCALC and its ten structure blocks; any other keyword gives 162.
 unsigned MapRiprapKeyword(const std::string& keyword);
-inline constexpr unsigned kRiprapKeywordOtherCode = 160;
+inline constexpr unsigned kRiprapKeywordOtherCode = 162;
 
 // The filter blocks of a riprap analysis (FILTER, FILTERBASE, GRANULAR, GEOTEXTILE); any other
 // keyword gives 24.

@@ -34,7 +34,7 @@ const TableInfo kTables[] = {
     {"MapWolmanCountKeyword", MapWolmanCountKeyword, 16, 14},
     {"MapChannelKeyword", MapChannelKeyword, 41, 40},
     {"MapLiningKeyword", MapLiningKeyword, 48, 48},
-    {"MapRiprapKeyword", MapRiprapKeyword, 157, 160},
+    {"MapRiprapKeyword", MapRiprapKeyword, 159, 162},
     {"MapFilterKeyword", MapFilterKeyword, 24, 24},
     {"MapCurbKeyword", MapCurbKeyword, 44, 44},
     {"MapDitchInletKeyword", MapDitchInletKeyword, 26, 26},
