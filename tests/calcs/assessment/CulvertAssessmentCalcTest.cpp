@@ -135,6 +135,17 @@ TEST_F(CulvertAssessmentCalcTest, ReferenceRecordWithANoteRoundTripsByteForByte)
   EXPECT_EQ(Written(read), first);
 }
 
+TEST_F(CulvertAssessmentCalcTest, FailedWriteIsReported) {
+  // A stream opened for reading only refuses every write.
+  std::FILE* readOnly = std::fopen(TestSupport::TestDataPath("keyword_tables.csv").c_str(), "r");
+  ASSERT_NE(readOnly, nullptr);
+  const ECulvertAssessmentCalc calc;
+  EXPECT_FALSE(calc.WriteToFile(readOnly));
+  EXPECT_FALSE(calc.m_data.m_photos.WriteToFile(readOnly));
+  EXPECT_FALSE(calc.m_data.m_furtherInfo.WriteToFile(readOnly));
+  std::fclose(readOnly);
+}
+
 TEST_F(CulvertAssessmentCalcTest, MissingGroupsKeepTheirDefaults) {
   ECulvertAssessmentCalc calc;
   ASSERT_TRUE(
