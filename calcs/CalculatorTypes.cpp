@@ -6,6 +6,7 @@
 #include "channel/ChannelCalcs.h"
 #include "channel/CurbCalcs.h"
 #include "channel/WeirCalcs.h"
+#include "hydrology/DetentionCalcs.h"
 #include "hydrology/RationalCalcs.h"
 #include "scour/BridgeScourCalc.h"
 
@@ -27,6 +28,7 @@ void RegisterCalculatorTypes() {
   RegisterFactory<ChannelCalcs::EChannelCalcs>(ZovCalcs::CHANNEL);
   RegisterFactory<WeirCalcs::EWeirCalcs>(ZovCalcs::WEIR);
   RegisterFactory<CurbCalcs::ECurbCalcs>(ZovCalcs::CURB);
+  RegisterFactory<DetentionCalcs::EDetentionCalcs>(ZovCalcs::DETENTION);
   RegisterFactory<RationalCalcs::ERationalCalcs>(ZovCalcs::RATIONAL);
   RegisterFactory<BridgeScour::EBridgeScourCalc>(ZovCalcs::BRIDGESCOUR);
   ProfileStore::SetProfileStore(&ProfileDatabase::ProjectProfileStore());
