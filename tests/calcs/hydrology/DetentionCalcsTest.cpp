@@ -388,6 +388,49 @@ TEST(DetentionRoutingTest, DrawdownTimeEndsBothSeriesAtTheStop) {
   EXPECT_EQ(later.m_xyRoutedHydrograph.GetXValue(23), 230.0);
 }
 
+// A small basin (0.05 ac-ft, 20 cfs at the top) under 10-minute steps: the outflow
+// swings above the falling inflow.
+EDetentionCalcs OscillatingBasin() {
+  EDetentionCalcs basin;
+  basin.m_storageCap.m_storageType = StorageCapCalcs::kKnownVolume;
+  SetSeries(basin.m_storageCap.m_xyVolume, {0, 1, 2, 3}, {0, 0.05 / 3, 0.1 / 3, 0.05});
+  auto known = std::make_unique<DischargeCalcs::EKnownDischarge>();
+  SetSeries(known->m_xyKnownDischarge, {0, 1, 2, 3}, {0, 20.0 / 3 * 0.2, 20.0 / 3 * 2, 20});
+  basin.m_discharge.AppendCalc(std::move(known));
+  SetSeries(basin.m_xyHydrograph, {0, 10, 20, 30, 40, 50}, {0, 10, 6, 3, 1, 0});
+  return basin;
+}
+
+TEST(DetentionRoutingTest, InstabilityIsReportedOncePerObject) {
+  EDetentionCalcs quiet = OscillatingBasin();
+  MessageCollector messages;
+  ASSERT_TRUE(quiet.RouteHydrograph(true));
+  EXPECT_TRUE(quiet.m_instabilityDetected);
+  EXPECT_FALSE(quiet.m_instabilityWarned);
+  EXPECT_TRUE(messages.Messages().empty());
+  ASSERT_TRUE(quiet.RouteHydrograph(false));
+  ASSERT_TRUE(quiet.RouteHydrograph(false));
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text,
+            "Instability was detected.  Try entering more timesteps into the input hydrograph.");
+  EXPECT_EQ(messages.Messages()[0].type, ZovCalcs::MessageBox::kOk);
+  EXPECT_TRUE(quiet.m_instabilityWarned);
+  // Finer steps route the same storm calmly.
+  EDetentionCalcs fine = LinearBasin();
+  ASSERT_TRUE(fine.RouteHydrograph(true));
+  EXPECT_FALSE(fine.m_instabilityDetected);
+}
+
+TEST(DetentionRoutingTest, RoutedTimesStartAtTheFirstInflowTime) {
+  EDetentionCalcs basin = LinearBasin();
+  SetSeries(basin.m_xyHydrograph, {5, 15, 25, 35}, {0, 60, 30, 0});
+  ASSERT_TRUE(basin.RouteHydrograph(true));
+  EXPECT_EQ(basin.m_xyRoutedHydrograph.GetXValue(0), 5.0);
+  EXPECT_EQ(basin.m_xyDetStorageCurve.GetXValue(0), 5.0);
+  EXPECT_EQ(basin.m_xyRoutedHydrograph.GetXValue(4), 45.0);
+  EXPECT_NEAR(basin.m_xyRoutedHydrograph.GetYValue(1), 3.865965, 1e-5);
+}
+
 TEST(DetentionRoutingTest, UndefinedInflowIsRefusedAndClearsResults) {
   EDetentionCalcs basin = LinearBasin();
   ASSERT_TRUE(basin.RouteHydrograph(true));
