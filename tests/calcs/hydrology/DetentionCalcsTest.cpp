@@ -329,6 +329,20 @@ TEST(DetentionRoutingTest, InitialStorage) {
   ExpectClearedResults(full);
 }
 
+TEST(DetentionRoutingTest, OutflowIsCutToThePeakInflow) {
+  // Starting full (2 ac-ft, 20 cfs) under a 5 cfs storm: step 1 gives
+  // 0 + 5 + (290.40 - 20) = 275.40 -> 10 + 120.20 / 155.20 * 10 = 17.74 cfs, cut to 5.
+  EDetentionCalcs basin = LinearBasin();
+  SetSeries(basin.m_xyHydrograph, {0, 10, 20, 30}, {0, 5, 2, 0});
+  basin.m_initialStorage = 2.0;
+  ASSERT_TRUE(basin.RouteHydrograph(true));
+  EXPECT_EQ(basin.m_xyRoutedHydrograph.GetYValue(0), 20.0);
+  EXPECT_EQ(basin.m_xyRoutedHydrograph.GetYValue(1), 5.0);
+  for (int i = 1; i < basin.m_xyRoutedHydrograph.GetNumPoints(); ++i) {
+    EXPECT_LE(basin.m_xyRoutedHydrograph.GetYValue(i), 5.0) << i;
+  }
+}
+
 TEST(DetentionRoutingTest, FullBasinCappedOrOverflowing) {
   for (const bool capped : {false, true}) {
     EDetentionCalcs basin = LinearBasin();
