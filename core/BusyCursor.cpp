@@ -5,29 +5,34 @@
 namespace BusyCursor {
 namespace {
 
-BusyHook& Hook() {
-  static BusyHook hook;
-  return hook;
-}
+struct BusyState {
+  BusyHook hook;
+  int depth = 0;
+};
 
-void Notify(bool busy) {
-  if (Hook()) {
-    Hook()(busy);
-  }
+BusyState& State() {
+  static BusyState state;
+  return state;
 }
 
 }  // namespace
 
 void SetBusyHook(BusyHook hook) {
-  Hook() = std::move(hook);
+  State().hook = std::move(hook);
 }
 
-EBusyCursor::EBusyCursor() {
-  Notify(true);
+ScopedBusyCursor::ScopedBusyCursor() {
+  BusyState& state = State();
+  if (state.depth++ == 0 && state.hook) {
+    state.hook(true);
+  }
 }
 
-EBusyCursor::~EBusyCursor() {
-  Notify(false);
+ScopedBusyCursor::~ScopedBusyCursor() {
+  BusyState& state = State();
+  if (--state.depth == 0 && state.hook) {
+    state.hook(false);
+  }
 }
 
 }  // namespace BusyCursor

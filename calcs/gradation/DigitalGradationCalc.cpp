@@ -205,7 +205,7 @@ bool EDigitalGradationCalc::ReloadPhoto() {
 }
 
 bool EDigitalGradationCalc::ComputeData(int stage) {
-  const BusyCursor::EBusyCursor busy;
+  const BusyCursor::ScopedBusyCursor busy;
   m_progress.ShowStatus("Beginning Calculations...");
   const auto start = std::chrono::steady_clock::now();
   if (m_stageCount < 0) {

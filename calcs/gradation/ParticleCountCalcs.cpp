@@ -115,7 +115,7 @@ bool EParticleCountCalcs::Compute() {
 }
 
 bool EParticleCountCalcs::Compute(const bool& fromPhotoSet) {
-  const BusyCursor::EBusyCursor busy;
+  const BusyCursor::ScopedBusyCursor busy;
   m_categorySizes.clear();
   m_categoryCounts.clear();
   m_cumulativeCounts.clear();

@@ -66,7 +66,7 @@ bool EWolmanCountCalcs::AllCountsHaveData() const {
 }
 
 bool EWolmanCountCalcs::ComputeAll(const bool& fromPhotoSet) {
-  const BusyCursor::EBusyCursor busy;
+  const BusyCursor::ScopedBusyCursor busy;
   if (!AllCountsHaveData()) {
     return false;
   }
