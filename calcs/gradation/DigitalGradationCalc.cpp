@@ -184,6 +184,23 @@ bool EDigitalGradationCalc::SetPhoto(const std::string& path, bool quiet) {
   return true;
 }
 
+bool EDigitalGradationCalc::SetPhotoImage(const cv::Mat& photo) {
+  ReleaseImages();
+  if (photo.empty() || photo.depth() != CV_8U || (photo.channels() != 1 && photo.channels() != 3)) {
+    return false;
+  }
+  cv::Mat colour;
+  if (photo.channels() == 1) {
+    cv::cvtColor(photo, colour, cv::COLOR_GRAY2BGR);
+  } else {
+    colour = photo.clone();
+  }
+  m_stages[PHOTO] = colour;
+  m_cropRect = {0, 0, colour.cols, colour.rows};
+  m_stageCount = 0;
+  return true;
+}
+
 bool EDigitalGradationCalc::ReloadPhoto() {
   return SetPhoto(m_photoPath, false);
 }
