@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -110,6 +111,8 @@ void WidenEmptyRange(double& min, double& max, bool log) {
 PlotChart::PlotChart(int chartType, QWidget* parent) : QChartView(parent), m_chartType(chartType) {
   setRenderHint(QPainter::Antialiasing);
   setMouseTracking(true);
+  setFrameShape(QFrame::NoFrame);
+  setBackgroundBrush(Qt::white);
   chart()->setBackgroundRoundness(0);
   chart()->setMargins(QMargins(6, 6, 6, 6));
 }
@@ -262,7 +265,8 @@ PlotChart::AxisScale PlotChart::ComputeScale(bool xAxis) const {
     high = scale.log ? 10.0 : 1.0;
   }
   if (scale.log) {
-    low = std::pow(10.0, std::floor(std::log10(low)));
+    // Whole decades, the lower one a hair below so that its label is drawn.
+    low = std::pow(10.0, std::floor(std::log10(low))) * (1.0 - 1.0e-9);
     high = std::pow(10.0, std::ceil(std::log10(high)));
   }
   const long long type = GetNumber(xAxis ? kXRangeType : kYRangeType);
@@ -339,25 +343,22 @@ void PlotChart::Rebuild() {
   drawn->addAxis(yAxis, Qt::AlignLeft);
 
   const long long subsets = GetNumber(kSubsets);
+  bool anyMarker = false;
   for (int subset = 0; subset < subsets; ++subset) {
-    AddSubsetSeries(subset, xAxis, yAxis);
+    anyMarker = AddSubsetSeries(subset, xAxis, yAxis) || anyMarker;
   }
-  AddCustomLegendEntries(xAxis, yAxis);
+  anyMarker = AddCustomLegendEntries(xAxis, yAxis) || anyMarker;
   AddXORLine(xAxis, yAxis);
 
   QLegend* const legend = drawn->legend();
   legend->setAlignment(
       LegendAlignment(m_numbers.count(kLegendLocation) != 0 ? GetNumber(kLegendLocation) : 1));
-  bool anyMarker = false;
-  for (QLegendMarker* marker : legend->markers()) {
-    anyMarker = anyMarker || marker->isVisible();
-  }
   legend->setVisible(anyMarker);
   m_built = true;
   viewport()->update();
 }
 
-void PlotChart::AddSubsetSeries(int subset, QAbstractAxis* xAxis, QAbstractAxis* yAxis) {
+bool PlotChart::AddSubsetSeries(int subset, QAbstractAxis* xAxis, QAbstractAxis* yAxis) {
   const long long points = GetNumber(kPoints);
   const std::vector<double> xs = GetDoubles(kXData);
   const std::vector<double> ys = GetDoubles(kYData);
@@ -374,10 +375,11 @@ void PlotChart::AddSubsetSeries(int subset, QAbstractAxis* xAxis, QAbstractAxis*
   const QString name = QString::fromStdString(GetTextItem(kSubsetLabels, subset)).trimmed();
 
   // The legend lists this subset unless its list says otherwise ({-1}: none).
-  const std::vector<std::int32_t> listed = GetInts(kLegendSubsets);
-  const bool inLegend = m_arrays.count(kLegendSubsets) == 0 ||
-                        (!listed.empty() && listed[0] != -1 &&
-                         std::find(listed.begin(), listed.end(), subset) != listed.end());
+  const std::vector<std::int32_t> legendList = GetInts(kLegendSubsets);
+  const bool inLegend =
+      m_arrays.count(kLegendSubsets) == 0 ||
+      (!legendList.empty() && legendList[0] != -1 &&
+       std::find(legendList.begin(), legendList.end(), subset) != legendList.end());
 
   // Every run of drawn points is one line; a gap starts the next.
   std::vector<QLineSeries*> lines;
@@ -415,10 +417,11 @@ void PlotChart::AddSubsetSeries(int subset, QAbstractAxis* xAxis, QAbstractAxis*
       marker->setVisible(markerShown);
     }
   }
+  const bool listed = inLegend && !name.isEmpty();
   QScatterSeries::MarkerShape shape = QScatterSeries::MarkerShapeCircle;
   if (!SymbolShapeOfType(symbolType, shape)) {
     delete scatter;
-    return;
+    return listed;
   }
   scatter->setMarkerShape(shape);
   scatter->setMarkerSize(8.0);
@@ -430,10 +433,11 @@ void PlotChart::AddSubsetSeries(int subset, QAbstractAxis* xAxis, QAbstractAxis*
   for (QLegendMarker* marker : chart()->legend()->markers(scatter)) {
     marker->setVisible(false);
   }
+  return listed;
 }
 
 // Custom legend entries are series without points that only show a marker.
-void PlotChart::AddCustomLegendEntries(QAbstractAxis* xAxis, QAbstractAxis* yAxis) {
+bool PlotChart::AddCustomLegendEntries(QAbstractAxis* xAxis, QAbstractAxis* yAxis) {
   const std::vector<std::string> texts = GetTextArray(kLegendTexts);
   for (std::size_t d = 0; d < texts.size(); ++d) {
     std::uint32_t colourValue = 0;
@@ -445,6 +449,7 @@ void PlotChart::AddCustomLegendEntries(QAbstractAxis* xAxis, QAbstractAxis* yAxi
     entry->attachAxis(xAxis);
     entry->attachAxis(yAxis);
   }
+  return !texts.empty();
 }
 
 void PlotChart::AddXORLine(QAbstractAxis* xAxis, QAbstractAxis* yAxis) {
@@ -562,6 +567,8 @@ QImage PlotChart::RenderImage(const QSize& size) const {
   copy.resize(size);
   copy.show();
   copy.Rebuild();
+  // The chart lays out its title, axes and legend through posted layout requests.
+  QCoreApplication::sendPostedEvents();
   QImage image = copy.grab().toImage();
   copy.hide();
   return image;

@@ -101,8 +101,9 @@ class PlotChart : public QChartView {
     bool log = false;
   };
   void CopyModelFrom(const PlotChart& other);
-  void AddSubsetSeries(int subset, class QAbstractAxis* xAxis, class QAbstractAxis* yAxis);
-  void AddCustomLegendEntries(class QAbstractAxis* xAxis, class QAbstractAxis* yAxis);
+  // Each answers whether it put an entry in the legend.
+  bool AddSubsetSeries(int subset, class QAbstractAxis* xAxis, class QAbstractAxis* yAxis);
+  bool AddCustomLegendEntries(class QAbstractAxis* xAxis, class QAbstractAxis* yAxis);
   void AddXORLine(class QAbstractAxis* xAxis, class QAbstractAxis* yAxis);
   bool PointIsDrawn(double x, double y) const;
   AxisScale ComputeScale(bool xAxis) const;

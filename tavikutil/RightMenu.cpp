@@ -30,9 +30,9 @@ void AddEntries(QMenu& menu, const std::vector<EPlotMenuEntry>& entries) {
 
 // The state of a legend entry: checked when the legend is shown at that location.
 unsigned LegendState(EPlot* plot, int location) {
-  const PlotChart* chart = plot->GetHwnd();
+  const PlotChart* chart = plot != nullptr ? plot->GetHwnd() : nullptr;
   const bool here = chart != nullptr && chart->GetNumber(PlotProperty::kLegendLocation) == location;
-  return plot->m_legend.IsShown() && here ? ERightMenuItem::kChecked : ERightMenuItem::kNormal;
+  return here && plot->m_legend.IsShown() ? ERightMenuItem::kChecked : ERightMenuItem::kNormal;
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ void EMenuSaveDefaults::PerformAction(EPlot* plot) {
 }
 
 unsigned EMenuLegendLocNone::GetState(EPlot* plot) const {
-  return plot->m_legend.IsShown() ? kNormal : kChecked;
+  return plot == nullptr || plot->m_legend.IsShown() ? kNormal : kChecked;
 }
 std::string EMenuLegendLocNone::GetTitle() const {
   return "NONE";
@@ -137,7 +137,7 @@ void EMenuLegendLocRight::PerformAction(EPlot* plot) {
 }
 
 unsigned EMenuFrame::GetState(EPlot* plot) const {
-  const PlotChart* chart = plot->GetHwnd();
+  const PlotChart* chart = plot != nullptr ? plot->GetHwnd() : nullptr;
   return chart != nullptr && chart->GetNumber(PlotProperty::kFrameAllowed) == 0 ? kGrey : kNormal;
 }
 std::string EMenuFrame::GetTitle() const {
