@@ -3,17 +3,19 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSizeGrip>
-#include <QTableWidget>
 
 #include "ControlId.h"
+#include "GridCell.h"
 #include "NumberFormat.h"
 #include "PlotProperties.h"
+#include "SpreadSheetTavik.h"
 
 namespace {
-// Grid rows above the values: the curve names and the column titles.
-constexpr int kNameRow = 0;
-constexpr int kTitleRow = 1;
-constexpr int kFirstValueRow = 2;
+// Grid rows below the fixed row 0: the curve names, the column titles (the axis titles
+// with their units), then the values.
+constexpr int kNameRow = 1;
+constexpr int kTitleRow = 2;
+constexpr int kFirstValueRow = 3;
 // The digit budget of a value text.
 constexpr int kValueDigits = 15;
 const QColor kReadOnlyGrey(200, 200, 200);
@@ -28,7 +30,7 @@ CDlgPlotViewValues::CDlgPlotViewValues(const std::vector<std::vector<double>>& x
                                        const std::vector<std::string>& names, bool negate,
                                        QWidget* parent)
     : CDialogTavik(kTemplateId, parent),
-      m_grid(new QTableWidget(this)),
+      m_grid(new CSpreadSheetTavik(this)),
       m_ok(new QPushButton("OK", this)),
       m_x(x),
       m_y(y) {
@@ -61,36 +63,32 @@ CDlgPlotViewValues::CDlgPlotViewValues(const std::vector<std::vector<double>>& x
 }
 
 void CDlgPlotViewValues::FillGrid() {
-  m_grid->setRowCount(m_points + kFirstValueRow);
-  m_grid->setColumnCount(2 * m_sets + 1);
-  m_grid->setHorizontalHeaderLabels(QStringList());
-  m_grid->verticalHeader()->hide();
-  auto put = [this](int row, int column, const std::string& text) {
-    auto* item = new QTableWidgetItem(QString::fromStdString(text));
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    item->setBackground(kReadOnlyGrey);
-    m_grid->setItem(row, column, item);
-  };
-  for (int row = 0; row < m_grid->rowCount(); ++row) {
-    for (int column = 0; column < m_grid->columnCount(); ++column) {
-      put(row, column, "");
-    }
-  }
+  m_grid->SetFixedRowCount(1);
+  m_grid->SetFixedColumnCount(0);
+  m_grid->SetRowCount(m_points + kFirstValueRow);
+  m_grid->SetColumnCount(2 * m_sets + 1);
   for (int i = 0; i < m_sets; ++i) {
-    put(kNameRow, 2 * i + 1, m_names[i]);
-    put(kTitleRow, 2 * i + 1, m_xTitle);
-    put(kTitleRow, 2 * i + 2, m_yTitle);
+    m_grid->SetItemText(kNameRow, 2 * i + 1, m_names[i]);
+    m_grid->SetItemText(kTitleRow, 2 * i + 1, m_xTitle);
+    m_grid->SetItemText(kTitleRow, 2 * i + 2, m_yTitle);
   }
   for (int j = 0; j < m_points; ++j) {
     const int row = kFirstValueRow + j;
-    put(row, 0, std::to_string(j + 1));
+    m_grid->SetItemText(row, 0, std::to_string(j + 1));
     for (int i = 0; i < m_sets; ++i) {
       const double x = j < static_cast<int>(m_x[i].size()) ? m_x[i][j] : PlotProperty::kNoValue;
       if (x == PlotProperty::kNoValue || j >= static_cast<int>(m_y[i].size())) {
         continue;
       }
-      put(row, 2 * i + 1, ValueText(x));
-      put(row, 2 * i + 2, ValueText(m_y[i][j]));
+      m_grid->SetItemText(row, 2 * i + 1, ValueText(x));
+      m_grid->SetItemText(row, 2 * i + 2, ValueText(m_y[i][j]));
+    }
+  }
+  for (int row = 0; row < m_grid->GetRowCount(); ++row) {
+    for (int column = 0; column < m_grid->GetColumnCount(); ++column) {
+      m_grid->SetItemState(row, column, m_grid->GetItemState(row, column) | GridState::kReadOnly);
+      m_grid->SetItemBkColour(row, column, kReadOnlyGrey);
+      m_grid->SetItemData(row, column, 0);
     }
   }
   m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -112,14 +110,12 @@ void CDlgPlotViewValues::DialogResized(int dx, int dy) {
 }
 
 std::string CDlgPlotViewValues::CellText(int row, int column) const {
-  // Row 0 is the header row of the grid.
-  const QTableWidgetItem* item = row >= 1 ? m_grid->item(row - 1, column) : nullptr;
-  return item != nullptr ? item->text().toStdString() : std::string();
+  return m_grid->IsValid(row, column) ? m_grid->GetItemText(row, column) : std::string();
 }
 
 int CDlgPlotViewValues::RowCount() const {
-  return m_grid->rowCount() + 1;
+  return m_grid->GetRowCount();
 }
 int CDlgPlotViewValues::ColumnCount() const {
-  return m_grid->columnCount();
+  return m_grid->GetColumnCount();
 }

@@ -6,7 +6,7 @@
 
 #include "DialogTavik.h"
 
-class QTableWidget;
+class CSpreadSheetTavik;
 class QPushButton;
 
 class CDlgPlotViewValues : public CDialogTavik {
@@ -25,7 +25,7 @@ class CDlgPlotViewValues : public CDialogTavik {
   void SetXTitle(const std::string& title) { m_xTitle = title; }
   void SetYTitle(const std::string& title) { m_yTitle = title; }
 
-  // The text of a grid cell (row 0 is the header row); "" outside the grid.
+  // The text of a grid cell (row 0 is the fixed row); "" outside the grid.
   std::string CellText(int row, int column) const;
   int RowCount() const;
   int ColumnCount() const;
@@ -37,7 +37,7 @@ class CDlgPlotViewValues : public CDialogTavik {
  private:
   void FillGrid();
 
-  QTableWidget* m_grid;
+  CSpreadSheetTavik* m_grid;
   QPushButton* m_ok;
   int m_sets = 0;
   int m_points = 0;
