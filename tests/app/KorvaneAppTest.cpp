@@ -6,7 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "KeywordCards.h"
+#include "EditorRegistry.h"
 #include "KorvaneProject.h"
 #include "KrvCommandLineInfo.h"
 #include "MainFrame.h"
@@ -199,4 +199,33 @@ TEST_F(KorvaneAppTest, TheSSwitchSavesAProjectThatWasReadWithoutAsking) {
   EXPECT_EQ(app.MainFrame()->CloseProject(), CMainFrame::CloseResult::kClosed);
   EXPECT_TRUE(noQuestion.Messages().empty());
   EXPECT_NE(TestSupport::ReadWholeFile(path).find("\"Saved at close\""), std::string::npos);
+}
+
+TEST_F(KorvaneAppTest, OpenDialogWritesBackOnlyAfterOk) {
+  TestSupport::TempDir dir;
+  const std::string path = dir.File("ditch.kvn");
+  std::filesystem::copy_file(TestSupport::TestDataPath("app/rectangular_channel.kvn"), path);
+  const std::string before = TestSupport::ReadWholeFile(path);
+  for (const bool ok : {false, true}) {
+    std::vector<std::pair<int, int>> calls;
+    KorvaneEditors::RegisterEditor(ZovCalcs::CHANNEL,
+                                   {{}, [&calls, ok](int index, int kind) {
+                                      calls.emplace_back(index, kind);
+                                      if (ok) {
+                                        EKorvaneProject::GetCalcAt(index)->SetNotes("edited");
+                                      }
+                                      return ok;
+                                    }});
+    CKorvaneApp app({"-open_dlg", "0", "1", path});
+    EXPECT_EQ(app.InitInstance(), ok);
+    EXPECT_EQ(app.ExitInstance(), ok ? 1 : -1);
+    EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{0, 1}}));
+    const std::string after = TestSupport::ReadWholeFile(path);
+    if (ok) {
+      EXPECT_NE(after.find("\"edited\""), std::string::npos);
+    } else {
+      EXPECT_EQ(after, before);
+    }
+    EKorvaneProject::ResetAll();
+  }
 }

@@ -4,11 +4,14 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QTreeWidget>
 #include <filesystem>
 
 #include "CommandIds.h"
+#include "EditorRegistry.h"
 #include "KorvaneProject.h"
+#include "RecentFileList.h"
 #include "ShellTest.h"
 #include "TestSupport.h"
 #include "TreeBar.h"
@@ -281,4 +284,85 @@ TEST_F(MainFrameTest, ScreenshotWithTheExampleProjectOpen) {
   QApplication::processEvents();
   const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/main_window.png");
   ASSERT_TRUE(frame.grab().save(file));
+}
+
+TEST_F(MainFrameTest, AFailedDatabaseSaveAtCloseAsksAndNoKeepsTheWindowOpen) {
+  CMainFrame frame;
+  ProfileDatabase::MarkProfilesChanged();
+  ProfileDatabase::SetFileWriter(
+      [](const std::string&, const std::function<bool(std::FILE*)>&, std::string& error) {
+        error = "disk full";
+        return false;
+      });
+  MessageCollector no(MessageBox::kIdNo);
+  EXPECT_EQ(frame.CloseProject(), CMainFrame::CloseResult::kCancelled);
+  ASSERT_EQ(no.Messages().size(), 2u);
+  EXPECT_EQ(no.Messages()[0].text.rfind("Error writing file", 0), 0u);
+  EXPECT_EQ(no.Messages()[1].text, "Close without saving the profiles?");
+}
+
+TEST_F(MainFrameTest, RegisteredEditorsOpenFromEditDataTheKindsCommandAndADoubleClick) {
+  std::vector<int> opened;
+  KorvaneEditors::RegisterEditor(ZovCalcs::WEIR, {[&opened](int index, QWidget*) {
+                                                    opened.push_back(index);
+                                                    return true;
+                                                  },
+                                                  {}});
+  CMainFrame frame;
+  frame.AddCalc(ZovCalcs::CHANNEL);
+  frame.AddCalc(ZovCalcs::WEIR);
+  EXPECT_TRUE(frame.Action(CommandId::kEditData)->isEnabled());
+  EXPECT_TRUE(frame.Action(CommandId::kWeirData)->isEnabled());
+  EXPECT_FALSE(frame.Action(CommandId::kChannelData)->isEnabled());
+  frame.Action(CommandId::kEditData)->trigger();
+  frame.Action(CommandId::kWeirData)->trigger();
+  emit frame.TreeBar()->Tree()->itemDoubleClicked(frame.TreeBar()->CalcItem(1), 0);
+  // The channel has no editor: nothing opens for it.
+  emit frame.TreeBar()->Tree()->itemDoubleClicked(frame.TreeBar()->CalcItem(0), 0);
+  EXPECT_EQ(opened, (std::vector<int>{1, 1, 1}));
+  frame.TreeBar()->Tree()->setCurrentItem(frame.TreeBar()->CalcItem(0));
+  EXPECT_FALSE(frame.Action(CommandId::kEditData)->isEnabled());
+}
+
+TEST_F(MainFrameTest, ContextMenusOfTheRootAndOfAnAnalysis) {
+  CMainFrame frame;
+  frame.AddCalc(ZovCalcs::CHANNEL);
+  std::vector<QString> texts;
+  for (QAction* action : frame.ContextMenu(0)->actions()) {
+    texts.push_back(action->text());
+  }
+  ASSERT_EQ(texts.size(), 18u);
+  EXPECT_EQ(texts[0], QStringLiteral("&Channel Data"));
+  EXPECT_EQ(texts[2], QStringLiteral("Add Channel Analysis"));
+  EXPECT_EQ(texts[15], QStringLiteral("&Delete"));
+  EXPECT_EQ(texts[16], QStringLiteral("D&uplicate"));
+  EXPECT_EQ(texts[17], QStringLiteral("Re&name"));
+  QMenu* root = frame.ContextMenu(-1);
+  ASSERT_EQ(root->actions().size(), 18);
+  EXPECT_EQ(root->actions()[0]->text(), QStringLiteral("New &Channel Analysis..."));
+  EXPECT_EQ(root->actions()[13]->text(), QStringLiteral("&Delete All Data"));
+  root->actions()[13]->trigger();
+  EXPECT_EQ(EKorvaneProject::GetNumCalcs(), 0);
+  EXPECT_EQ(EKorvaneProject::GetCurrentCalcIndex(), -1);
+}
+
+TEST_F(MainFrameTest, AMissingHelpDocumentIsNamed) {
+  CMainFrame frame;
+  MessageCollector messages;
+  frame.Action(CommandId::kToolbarHelp)->trigger();
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_NE(messages.Messages()[0].text.find("\"Desktop Reference Guide.pdf\" was not found"),
+            std::string::npos);
+}
+
+TEST_F(MainFrameTest, TheRecentFileListKeepsTheFourNewest) {
+  CRecentFileList recent;
+  for (const char* path :
+       {"/p/a.kvn", "/p/b.kvn", "/p/c.kvn", "/p/d.kvn", "/p/e.kvn", "/p/c.kvn"}) {
+    recent.Add(path);
+  }
+  EXPECT_EQ(recent.Paths(),
+            (std::vector<std::string>{"/p/c.kvn", "/p/e.kvn", "/p/d.kvn", "/p/b.kvn"}));
+  recent.Remove("/p/e.kvn");
+  EXPECT_EQ(recent.Paths(), (std::vector<std::string>{"/p/c.kvn", "/p/d.kvn", "/p/b.kvn"}));
 }
