@@ -1,11 +1,11 @@
 #include "ItemNotesDlg.h"
 
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 #include "ControlId.h"
+#include "DialogButtons.h"
 #include "KorvaneProject.h"
 
 namespace ZovCalcs {
@@ -17,12 +17,7 @@ CDlgItemNotes::CDlgItemNotes(QWidget* parent)
   auto* group = new QGroupBox(QStringLiteral("Notes"), this);
   auto* groupLayout = new QVBoxLayout(group);
   groupLayout->addWidget(m_notesEdit);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(group);
-  layout->addWidget(buttons);
+  LayOutWithOkCancel(this, group);
   resize(380, 260);
   connect(m_notesEdit, &QPlainTextEdit::textChanged, this,
           [this] { m_notes = m_notesEdit->toPlainText().toUtf8().toStdString(); });

@@ -528,27 +528,19 @@ bool CMainFrame::FileSave() {
   if (!EKorvaneProject::IsFileKnown()) {
     return FileSaveAs();
   }
-  const std::string path = EKorvaneProject::GetPath();
-  bool saved = false;
-  {
-    WaitCursor wait;
-    saved = EKorvaneProject::SaveFile(path);
-  }
-  if (saved) {
-    m_recentFiles.Add(path);
-  }
-  return saved;
+  return SaveTo(EKorvaneProject::GetPath(), &EKorvaneProject::SaveFile);
 }
 
 bool CMainFrame::FileSaveAs() {
   const std::string path = ChooseProjectSaveAsPath(this, EKorvaneProject::GetName());
-  if (path.empty()) {
-    return false;
-  }
+  return !path.empty() && SaveTo(path, &EKorvaneProject::SaveAs);
+}
+
+bool CMainFrame::SaveTo(const std::string& path, bool (*save)(const std::string& path)) {
   bool saved = false;
   {
     WaitCursor wait;
-    saved = EKorvaneProject::SaveAs(path);
+    saved = save(path);
   }
   if (saved) {
     m_recentFiles.Add(path);

@@ -93,6 +93,9 @@ class CMainFrame : public QMainWindow {
   // or the save failed.
   bool SaveChangesFirst();
   void RefreshTree();
+  // Saves the project with the save function, with the wait cursor; a saved path joins
+  // the recent files.
+  bool SaveTo(const std::string& path, bool (*save)(const std::string& path));
   void ShowAbout();
 
   std::map<int, QAction*> m_actions;

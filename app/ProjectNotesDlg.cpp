@@ -1,14 +1,13 @@
 #include "ProjectNotesDlg.h"
 
 #include <QDateEdit>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
 
 #include "ControlId.h"
+#include "DialogButtons.h"
 #include "KorvaneProject.h"
 
 namespace projectNotes {
@@ -49,12 +48,7 @@ CDlgProjectNotes::CDlgProjectNotes(QWidget* parent)
   form->addRow(QStringLiteral("Designer:"), m_designerEdit);
   form->addRow(QStringLiteral("Date:"), m_dateEdit);
   form->addRow(QStringLiteral("Notes:"), m_notesEdit);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(group);
-  layout->addWidget(buttons);
+  LayOutWithOkCancel(this, group);
   resize(470, 330);
 
   connect(m_titleEdit, &QLineEdit::textChanged, this,
