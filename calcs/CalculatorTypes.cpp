@@ -2,11 +2,14 @@
 
 #include "CalculatorRegistry.h"
 #include "ProfileStore.h"
+#include "assessment/CulvertAssessmentCalc.h"
 #include "assessment/profiles/ProjectProfileStore.h"
 #include "channel/ChannelCalcs.h"
 #include "channel/CurbCalcs.h"
 #include "channel/WeirCalcs.h"
+#include "gradation/WolmanCountCalcs.h"
 #include "hydrology/RationalCalcs.h"
+#include "protection/RiprapCalcs.h"
 #include "scour/BridgeScourCalc.h"
 
 namespace {
@@ -28,6 +31,9 @@ void RegisterCalculatorTypes() {
   RegisterFactory<WeirCalcs::EWeirCalcs>(ZovCalcs::WEIR);
   RegisterFactory<CurbCalcs::ECurbCalcs>(ZovCalcs::CURB);
   RegisterFactory<RationalCalcs::ERationalCalcs>(ZovCalcs::RATIONAL);
+  RegisterFactory<RiprapCalcs::ERiprapCalcs>(ZovCalcs::RIPRAP);
   RegisterFactory<BridgeScour::EBridgeScourCalc>(ZovCalcs::BRIDGESCOUR);
+  RegisterFactory<culvert_assessment::ECulvertAssessmentCalc>(ZovCalcs::CULVERTASSESSMENT);
+  RegisterFactory<WolmanCountCalcs::EWolmanCountCalcs>(ZovCalcs::WOLMANCOUNT);
   ProfileStore::SetProfileStore(&ProfileDatabase::ProjectProfileStore());
 }

@@ -489,13 +489,17 @@ class EPdfReportEngine::Painter {
     atPageTop = false;
   }
 
-  void DrawTitleRow() {
+  std::vector<std::vector<Run>> TitleCells() const {
     std::vector<std::vector<Run>> cells;
     for (const QString& title : table.titles) {
       cells.push_back({Run{title, table.titleFont, table.titleColor}});
     }
+    return cells;
+  }
+
+  void DrawTitleRow() {
     std::vector<std::vector<Piece>> pieces;
-    const std::vector<std::vector<Line>> laid = LayOutRow(cells, pieces);
+    const std::vector<std::vector<Line>> laid = LayOutRow(TitleCells(), pieces);
     DrawRow(laid, RowHeight(laid, table.settings.titleHeight), kTitleShade);
   }
 
@@ -503,12 +507,8 @@ class EPdfReportEngine::Painter {
     if (!table.settings.enableTitle) {
       return 0.0;
     }
-    std::vector<std::vector<Run>> cells;
-    for (const QString& title : table.titles) {
-      cells.push_back({Run{title, table.titleFont, table.titleColor}});
-    }
     std::vector<std::vector<Piece>> pieces;
-    return RowHeight(LayOutRow(cells, pieces), table.settings.titleHeight);
+    return RowHeight(LayOutRow(TitleCells(), pieces), table.settings.titleHeight);
   }
 
   // The open row, preceded by the title row at the table's start and on every page

@@ -30,7 +30,7 @@ inline constexpr double kPixelsPerInch = 96.0;
 inline constexpr double kTabStops[] = {168.0, 264.0, 360.0, 456.0};
 
 // Table text never touches the rules, whatever the internal margins say.
-inline constexpr double kMinimumCellMargin = 3.0;
+inline constexpr double kMinimumCellMargin = 4.0;
 
 // A4 with the report's 0.75-inch margins and no header or footer.
 struct PageSetup {

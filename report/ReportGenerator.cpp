@@ -3,7 +3,9 @@
 #include "FileSystem.h"
 #include "KorvaneProject.h"
 #include "MessageReporter.h"
+#include "PdfReportEngine.h"
 #include "ReportSections.h"
+#include "RtfReportEngine.h"
 #include "TextHelpers.h"
 #include "UnitConverter.h"
 
@@ -82,12 +84,26 @@ std::string FormatReportDate(const OleDate::Date& date) {
          TextHelpers::IntToText(day.year);
 }
 
+std::string ValueText(double value, const std::string& unit) {
+  return TextHelpers::FixedToText(value, 4) + " " + unit;
+}
+
 std::string ReportFilePath(const std::string& path, ReportFormat format) {
   const std::string expected = Extension(format);
   if (TextHelpers::ToLower(qzn_filesystem::Extension(path)) == expected) {
     return path;
   }
   return path + "." + expected;
+}
+
+bool WriteReport(const std::vector<const ZovCalcs::EZovCalcs*>& analyses, ReportFormat format,
+                 const std::string& path, bool includeProfile, std::string& resultPath) {
+  if (format == ReportFormat::kPdf) {
+    EPdfReportEngine engine;
+    return EReportGenerator(engine).CreateReport(analyses, path, includeProfile, resultPath);
+  }
+  ERtfReportEngine engine;
+  return EReportGenerator(engine).CreateReport(analyses, path, includeProfile, resultPath);
 }
 
 EReportGenerator::EReportGenerator(EReportEngine& engine) : m_engine(engine) {

@@ -5,6 +5,7 @@
 // are its operations.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,27 @@ std::string UnitLabelText(int entry, bool si);
 // DateTime" for an invalid date.
 std::string FormatReportDate(const OleDate::Date& date);
 
+// "%1.4lf %s": the value with four decimals ("C" conventions), a blank and the unit.
+std::string ValueText(double value, const std::string& unit);
+
+// The entry of a list of names, or the fallback for an index outside the list.
+template <std::size_t Count>
+std::string NameFromList(const char* const (&names)[Count], int index,
+                         const std::string& fallback) {
+  return index >= 0 && index < static_cast<int>(Count) ? names[index] : fallback;
+}
+
 // The report's file: the path with the format's extension appended unless it already
 // ends in it (in any letter case).
 std::string ReportFilePath(const std::string& path, ReportFormat format);
+
+class EReportGenerator;
+
+// The report command's engine side: writes the report of the analyses in the format
+// (RTF or PDF) to the path, as EReportGenerator::CreateReport does. resultPath
+// receives the path of the file that was written, for the viewer.
+bool WriteReport(const std::vector<const ZovCalcs::EZovCalcs*>& analyses, ReportFormat format,
+                 const std::string& path, bool includeProfile, std::string& resultPath);
 
 class EReportGenerator {
  public:

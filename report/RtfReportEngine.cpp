@@ -245,11 +245,12 @@ void ERtfReportEngine::TextOut(const std::string& text) {
   if (m_block == Block::kNone) {
     OpenBlock(Block::kParagraph);
   }
-  if (m_block == Block::kTabLine && m_blockHasText) {
-    m_body += "\\tab ";
-  }
-  m_body += "{" + CharacterFormat(State()) + EscapeRtfText(text) + "}";
+  const bool tab = m_block == Block::kTabLine && m_blockHasText;
   m_blockHasText = true;
+  if (!tab && text.empty()) {
+    return;
+  }
+  m_body += "{" + CharacterFormat(State()) + (tab ? "\\tab " : "") + EscapeRtfText(text) + "}";
 }
 
 void ERtfReportEngine::TextOutXY(double x, double y, const std::string& text) {

@@ -98,11 +98,12 @@ TEST_F(ProjectFileTest, UnregisteredAnalysesRoundTripByteForByte) {
   OleDate::CalendarDay day;
   ASSERT_TRUE(OleDate::ToCalendarDay(EKorvaneProject::GetDate(), day));
   EXPECT_EQ(day.year * 10000 + day.month * 100 + day.day, 20250314);
-  EXPECT_EQ(Names(),
-            (std::vector<std::string>{"Median/Ditch Drop-Inlet Analysis", "Riprap Analysis"}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Median/Ditch Drop-Inlet Analysis",
+                                               "Median/Ditch Drop-Inlet Analysis 2"}));
   EXPECT_FALSE(EKorvaneProject::IsCalcAvailable(0));
-  EXPECT_EQ(EKorvaneProject::GetCalcType(1), RIPRAP);
-  EXPECT_EQ(EKorvaneProject::CountCalcsOfType(RIPRAP), 0);
+  EXPECT_FALSE(EKorvaneProject::IsCalcAvailable(1));
+  EXPECT_EQ(EKorvaneProject::GetCalcType(1), DITCHINLET);
+  EXPECT_EQ(EKorvaneProject::CountCalcsOfType(DITCHINLET), 0);
   EXPECT_EQ(EKorvaneProject::ProjectSeries().GetNumPoints(), 2);
   // The project's profile joined the database and is the one in use.
   EXPECT_EQ(ProfileDatabase::GetSelectedProfileIndex(), 1);
@@ -116,9 +117,10 @@ TEST_F(ProjectFileTest, UnregisteredAnalysesRoundTripByteForByte) {
                  "D50                  0.820000\nTITLE                \"not the project title\"\n"
                  "END_DITCH_INLET_CALC\n"),
       std::string::npos);
-  EXPECT_NE(first.find("RIPRAPCALC\nRIPRAPNAME           \"Outlet apron\"\nCHANNELCALC\n"
+  // A block nested in an unregistered one is kept inside it.
+  EXPECT_NE(first.find("DITCHINLETCALC\nDITCHINLETNAME       \"Outlet apron\"\nCHANNELCALC\n"
                        "CHANNELNAME          \"embedded\"\nENDCHANNELCALC\n"
-                       "RIPRAPD50            1.250000\nENDRIPRAPCALC\n"),
+                       "D50                  1.250000\nEND_DITCH_INLET_CALC\n"),
             std::string::npos);
   EXPECT_NE(first.find("PROFILE\nPROFILENAME          \"District 4\"\n"
                        "DEFAULTCULVREPLACEMENTPROFILE 0\nDEFAULTRIPRAP        2\nENDPROFILE\n"),

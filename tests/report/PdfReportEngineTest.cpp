@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -169,4 +170,15 @@ TEST(PdfReportEngineTest, NewPageStartsAPageAndFailuresNameThePath) {
   EXPECT_EQ(engine.GetEngineStatus(), Report::EngineStatus::kError);
   EXPECT_NE(engine.GetErrorMessage().find(missing), std::string::npos);
   EXPECT_FALSE(engine.EndDoc());
+
+  // A folder standing where the file should go: the finished document cannot replace
+  // it, and no temporary file is left behind.
+  const std::string blocked = folder.File("blocked.pdf");
+  std::filesystem::create_directory(blocked);
+  StartBody(engine, blocked);
+  engine.TextOut("text");
+  EXPECT_FALSE(engine.EndDoc());
+  EXPECT_EQ(engine.GetEngineStatus(), Report::EngineStatus::kError);
+  EXPECT_NE(engine.GetErrorMessage().find(blocked), std::string::npos);
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"blocked.pdf", "pages.pdf"}));
 }

@@ -1,0 +1,144 @@
+// The base of the riprap structure calculators: the channel and weir values handed down
+// by the riprap analysis, the riprap material parameters, the results that every
+// structure gives (design velocity, D50, minimum layer thickness) and the riprap class
+// picked from the criteria profile in use. U.S. customary units inside; D50 in ft,
+// class sizes and layer thicknesses in inches.
+#pragma once
+
+#include <cstdio>
+#include <vector>
+
+#include "assessment/profiles/Profile.h"
+
+namespace RiprapCalcs {
+
+// g (ft/s²) of the riprap sizing equations.
+inline constexpr double kGravity = 32.174;
+
+// A copy of the profile at the selected-profile index, clamped to the list as the
+// current profile is, without the profiles-changed notification.
+Profiles::EProfile CopySelectedProfile();
+// That profile's riprap classes in stored order.
+std::vector<Profiles::ERiprapClass> GetSelectedProfileRiprapClasses();
+
+class ERiprapBaseCalcs {
+ public:
+  ERiprapBaseCalcs() = default;
+  virtual ~ERiprapBaseCalcs() = default;
+  ERiprapBaseCalcs(const ERiprapBaseCalcs&) = default;
+  ERiprapBaseCalcs& operator=(const ERiprapBaseCalcs&) = default;
+
+  // The structure's computation with messages allowed.
+  virtual bool Compute();
+  // True when the structure's inputs are complete and sound.
+  virtual bool CheckInput() const;
+  virtual double GetMinimumSafetyFactor() const;
+  virtual double GetSafetyFactor() const;
+  // The larger of the minimum and the entered safety factor.
+  virtual double GetDesignSafetyFactor() const;
+  // The structure's computation; quiet suppresses message boxes.
+  virtual bool ComputeData(const bool& quiet);
+
+  void SetChannelInput(const double& bottomWidth, const double& sideSlope1,
+                       const double& sideSlope2, const double& slope, const double& depth,
+                       const double& flow, const bool& trapezoidal);
+  void SetChannelHydraulics(const double& topWidth, const double& wettedPerimeter,
+                            const double& hydraulicRadius, const double& velocity,
+                            const double& area);
+  void SetWeirInput(const double& length, const double& coeff, const double& head,
+                    const double& flow);
+  void SetStabilityCoeff(const double& coeff);
+  // 0 angular rock (coefficient 0.3), any other value rounded rock (0.375).
+  void SetStabilityType(const int& type);
+
+  // The base card group, from its first card to ENDBASECLASS.
+  bool WriteToFile(std::FILE* out) const;
+  // Reads the group from the line after the structure's keyword; true at ENDBASECLASS.
+  bool ReadFromFile(std::FILE* in);
+
+  // The first class of the profile in use whose average D50 reaches the computed D50;
+  // the last class, flagged insufficient, when none does. Always true.
+  bool SelectRiprapClass();
+
+  double GetVelocity() const { return m_velocity; }
+  double GetFlow() const { return m_flow; }
+  double GetArea() const { return m_area; }
+  double GetTopWidth() const { return m_topWidth; }
+  double GetDepth() const { return m_depth; }
+  double GetManningsN() const { return m_manningsN; }
+  void SetManningsN(double n) { m_manningsN = n; }
+  double GetWeirLength() const { return m_weirLength; }
+  double GetWeirFlow() const { return m_weirFlow; }
+  double GetWeirCoeff() const { return m_weirCoeff; }
+  double GetWeirHead() const { return m_weirHead; }
+  void SetSafetyFactor(double factor) { m_safetyFactor = factor; }
+  double GetGammaWater() const { return m_gammaWater; }
+  double GetGammaRiprap() const { return m_gammaRiprap; }
+  double GetSpecificGravity() const { return m_specificGravity; }
+  void SetSpecificGravity(double sg) { m_specificGravity = sg; }
+  double GetStabilityCoeff() const { return m_stabilityCoeff; }
+  int GetStabilityType() const { return m_stabilityType; }
+  double GetThicknessCoeff() const { return m_thicknessCoeff; }
+  void SetThicknessCoeff(double coeff) { m_thicknessCoeff = coeff; }
+  double GetDesignVelocity() const { return m_designVelocity; }
+  double GetD50() const { return m_d50; }
+  void SetD50(double d50) { m_d50 = d50; }
+  double GetD100() const { return m_d100; }
+  double GetMinThickness() const { return m_minThickness; }
+  double GetClassD15() const { return m_classD15; }
+  double GetClassD50() const { return m_classD50; }
+  double GetClassD85() const { return m_classD85; }
+  double GetClassD100() const { return m_classD100; }
+  int GetClassIndex() const { return m_classIndex; }
+  bool IsClassInsufficient() const { return m_classInsufficient; }
+  bool IsTrapezoidal() const { return m_trapezoidal; }
+  bool IsGeometryComputed() const { return m_geometryComputed; }
+  void SetGeometryComputed(bool computed) { m_geometryComputed = computed; }
+
+ protected:
+  // The results of the base (design velocity, D50, minimum thickness, the class) to 0.
+  void ClearBaseResults();
+  // Whether the base results are all finite.
+  bool AreBaseResultsFinite() const;
+  // The larger of 1.5 × the class's average D50 and its average D100 (in).
+  double ClassLayerThickness() const;
+
+  double m_velocity = 0.0;
+  double m_flow = 0.0;
+  double m_area = 0.0;
+  double m_topWidth = 0.0;
+  double m_wettedPerimeter = 0.0;
+  double m_hydraulicRadius = 0.0;
+  double m_slope = 0.0;
+  double m_bottomWidth = 0.0;
+  double m_sideSlope1 = 0.0;
+  double m_sideSlope2 = 0.0;
+  double m_depth = 0.0;
+  double m_manningsN = 0.0;
+  double m_weirLength = 0.0;
+  double m_weirFlow = 0.0;
+  double m_weirCoeff = 0.0;
+  double m_weirHead = 0.0;
+  double m_safetyFactor = 1.1;
+  double m_minSafetyFactor = 1.0;
+  double m_gammaWater = 62.4;
+  double m_gammaRiprap = 165.0;
+  double m_specificGravity = 2.65;
+  double m_stabilityCoeff = 0.3;
+  double m_thicknessCoeff = 1.0;
+  double m_designVelocity = 0.0;
+  double m_d50 = 0.0;
+  double m_d100 = 0.0;
+  double m_minThickness = 0.0;
+  double m_classD15 = 0.0;
+  double m_classD50 = 0.0;
+  double m_classD85 = 0.0;
+  double m_classD100 = 0.0;
+  int m_stabilityType = 0;
+  bool m_trapezoidal = false;
+  bool m_geometryComputed = false;
+  int m_classIndex = 0;
+  bool m_classInsufficient = false;
+};
+
+}  // namespace RiprapCalcs

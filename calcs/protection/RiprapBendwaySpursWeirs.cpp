@@ -1,0 +1,269 @@
+#include "RiprapBendwaySpursWeirs.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "RiprapCards.h"
+#include "RiprapKeywords.h"
+#include "UnitConverter.h"
+
+namespace RiprapCalcs {
+
+namespace {
+
+double Radians(double degrees) {
+  return UnitConverter::ConvertUnits("degrees", "radians", degrees);
+}
+
+}  // namespace
+
+double EBendwayWeirs::LimitedLength() const {
+  const double shortest = m_meanWidth / 10.0;
+  const double longest = m_meanWidth / 4.0;
+  return m_length < shortest ? shortest : std::min(m_length, longest);
+}
+
+bool EBendwayWeirs::CheckInput() const {
+  if (m_depthHigh <= 0.0 || m_depthNormal <= 0.0 || m_depthLow <= 0.0 ||
+      m_maxDesignHighWater <= 0.0 || m_meanWidth <= 0.0 || m_radius <= 0.0 || m_bankHeight <= 0.0 ||
+      m_projectionAngle <= 0.0 || m_transverseSlope <= 0.0 || m_transitionSlope <= 0.0 ||
+      m_d100 <= 0.0) {
+    return false;
+  }
+  // A weir longer than the bend's diameter has no tangent distance.
+  return LimitedLength() <= 2.0 * m_radius;
+}
+
+double EBendwayWeirs::ComputeTangentDistance() {
+  if (m_radius <= 0.0 || m_length <= 0.0) {
+    return 0.0;
+  }
+  const double ratio = 1.0 - m_length / m_radius;
+  m_tangentDistance = m_radius * std::sqrt(1.0 - ratio * ratio);
+  return m_tangentDistance;
+}
+
+// Inputs: water depths Hh, Hn, Hl and the maximum design high water (ft), W, R, bank
+// height, D100 (ft), L and Sp (ft, moved into their ranges).
+// Outputs: weir heights, key depth, length and spacing ranges, tangent distance, key
+// length and top widths (ft).
+bool EBendwayWeirs::Compute() {
+  if (!CheckInput()) {
+    ClearResults();
+    return false;
+  }
+  m_minHeight = std::max(0.3 * m_depthHigh, m_depthLow);
+  m_maxHeight = std::min(0.5 * m_depthHigh, m_depthNormal);
+  m_bankHeightAtLine = m_maxDesignHighWater;
+  m_minKeyDepth = m_d100;
+  const double w = m_meanWidth;
+  m_thirdOfWidth = w / 3.0;
+  m_maxLength = w / 4.0;
+  m_minLength = w / 10.0;
+  m_length = LimitedLength();
+  const double l = m_length;
+  const double r = m_radius;
+  // Spacing Sc = 1.5·L·(R/W)^0.8·(L/W)^0.3.
+  const double sc = 1.5 * l * std::pow(r / w, 0.8) * std::pow(l / w, 0.3);
+  m_minSpacing = std::min(sc, 4.0 * l);
+  m_spacing = std::max(m_spacing, m_minSpacing);
+  m_maxSpacing = std::max(sc, 5.0 * l);
+  // The spacing never exceeds the maximum shown, lowered by the tangent distance.
+  m_maxSpacing = std::min(m_maxSpacing, ComputeTangentDistance());
+  m_spacing = std::min(m_spacing, m_maxSpacing);
+  const double sp = m_spacing;
+  double key = 1.5 * m_bankHeight;
+  const double m = std::tan(Radians(20.0));
+  if (5.0 * w <= r && l / m <= sp) {
+    key = m * sp - l;
+  }
+  if (5.0 * w >= r && l / m >= sp) {
+    key = 0.5 * l * std::pow(w / l, 0.3) * std::pow(sp / r, 0.5);
+  }
+  m_minKeyLength = std::max(key, 1.5 * m_bankHeight);
+  m_minTopWidth = std::min(2.0 * m_d100, 3.0);
+  m_maxTopWidth = 12.0;
+  return true;
+}
+
+void EBendwayWeirs::ClearResults() {
+  m_minHeight = m_maxHeight = m_bankHeightAtLine = m_minKeyDepth = m_thirdOfWidth = 0.0;
+  m_maxLength = m_minLength = m_minSpacing = m_maxSpacing = m_tangentDistance = 0.0;
+  m_minKeyLength = m_minTopWidth = m_maxTopWidth = 0.0;
+}
+
+bool EBendwayWeirs::WriteToFile(std::FILE* out) const {
+  bool ok = KeywordCards::WriteText("\tBENDWAYWEIR\n", out);
+  ok = WriteRealLine("\t", "WATERDEPTHHIGH", m_depthHigh, out) && ok;
+  ok = WriteRealLine("\t", "WATERDEPTHNORMAL", m_depthNormal, out) && ok;
+  ok = WriteRealLine("\t", "WATERDEPTHLOW", m_depthLow, out) && ok;
+  ok = WriteRealLine("\t", "HIGHWATERMAXDESIGN", m_maxDesignHighWater, out) && ok;
+  ok = WriteRealLine("\t", "WIDTHMEAN", m_meanWidth, out) && ok;
+  ok = WriteRealLine("\t", "RADIUSCURVATURE", m_radius, out) && ok;
+  ok = WriteRealLine("\t", "BANKHEIGHT", m_bankHeight, out) && ok;
+  ok = WriteRealLine("\t", "ANGLEOFPROJECTION", m_projectionAngle, out) && ok;
+  ok = WriteRealLine("\t", "TRANSVERSESLOPE", m_transverseSlope, out) && ok;
+  ok = WriteRealLine("\t", "TRANSITIONSLOPE", m_transitionSlope, out) && ok;
+  ok = WriteRealLine("\t", "LENGTH", m_length, out) && ok;
+  ok = WriteRealLine("\t", "D100", m_d100, out) && ok;
+  ok = WriteRealLine("\t", "SPACING", m_spacing, out) && ok;
+  return KeywordCards::WriteText("\tENDBENDWAYWEIR\n", out) && ok;
+}
+
+bool EBendwayWeirs::ReadFromFile(std::FILE* in) {
+  using namespace Keyword;
+  const auto readCard = [this](unsigned code, const KeywordCards::Card& card) {
+    switch (code) {
+      case WATERDEPTHHIGH:
+        m_depthHigh = CardReal(card);
+        break;
+      case WATERDEPTHNORMAL:
+        m_depthNormal = CardReal(card);
+        break;
+      case WATERDEPTHLOW:
+        m_depthLow = CardReal(card);
+        break;
+      case HIGHWATERMAXDESIGN:
+        m_maxDesignHighWater = CardReal(card);
+        break;
+      case WIDTHMEAN:
+        m_meanWidth = CardReal(card);
+        break;
+      case RADIUSCURVATURE:
+        m_radius = CardReal(card);
+        break;
+      case BANKHEIGHT:
+        m_bankHeight = CardReal(card);
+        break;
+      case ANGLEOFPROJECTION:
+        m_projectionAngle = CardReal(card);
+        break;
+      case TRANSVERSESLOPE:
+        m_transverseSlope = CardReal(card);
+        break;
+      case TRANSITIONSLOPE:
+        m_transitionSlope = CardReal(card);
+        break;
+      case LENGTH:
+        m_length = CardReal(card);
+        break;
+      case D100:
+        m_d100 = CardReal(card);
+        break;
+      case SPACING:
+        m_spacing = CardReal(card);
+        break;
+      default:
+        break;
+    }
+  };
+  return ReadRiprapCards(in, ENDBENDWAYWEIR, readCard);
+}
+
+bool EBendwaySpurs::CheckInput() const {
+  // Flow that expands at 90° or more meets no spur downstream.
+  return m_width > 0.0 && m_expansionAngle > 0.0 && m_expansionAngle < 90.0 &&
+         m_orientation > 0.0 && m_topWidth > 0.0;
+}
+
+// Inputs: W (ft), expansion angle (degrees), bank height (ft).
+// Outputs: effective length, spacing at the nose and maximum height (ft), side slope.
+bool EBendwaySpurs::Compute() {
+  if (!CheckInput()) {
+    ClearResults();
+    return false;
+  }
+  m_effectiveLength = 0.2 * m_width;
+  m_noseSpacing = m_effectiveLength / std::tan(Radians(m_expansionAngle));
+  m_maxHeight = m_bankHeight;
+  m_maxSideSlope = 0.5;
+  return true;
+}
+
+void EBendwaySpurs::ClearResults() {
+  m_effectiveLength = m_noseSpacing = m_maxHeight = m_maxSideSlope = 0.0;
+}
+
+bool EBendwaySpurs::WriteToFile(std::FILE* out) const {
+  bool ok = KeywordCards::WriteText("\tSPURS\n", out);
+  ok = WriteRealLine("\t", "WIDTH", m_width, out) && ok;
+  ok = WriteRealLine("\t", "EXPANSION", m_expansionAngle, out) && ok;
+  ok = WriteRealLine("\t", "ORIENTATION", m_orientation, out) && ok;
+  ok = WriteRealLine("\t", "PERMEABILITY", m_permeability, out) && ok;
+  ok = WriteRealLine("\t", "SBANKHEIGHT", m_bankHeight, out) && ok;
+  ok = WriteRealLine("\t", "TOPWIDTH", m_topWidth, out) && ok;
+  return KeywordCards::WriteText("\tENDSPURS\n", out) && ok;
+}
+
+bool EBendwaySpurs::ReadFromFile(std::FILE* in) {
+  using namespace Keyword;
+  // WIDTH stands twice in the keyword table; inside this block it is the spurs' own.
+  const auto readCard = [this](unsigned code, const KeywordCards::Card& card) {
+    switch (code) {
+      case WIDTH:
+        m_width = CardReal(card);
+        break;
+      case EXPANSION:
+        m_expansionAngle = CardReal(card);
+        break;
+      case ORIENTATION:
+        m_orientation = CardReal(card);
+        break;
+      case PERMEABILITY:
+        m_permeability = CardReal(card);
+        break;
+      case SBANKHEIGHT:
+        m_bankHeight = CardReal(card);
+        break;
+      case TOPWIDTH:
+        m_topWidth = CardReal(card);
+        break;
+      default:
+        break;
+    }
+  };
+  return ReadRiprapCards(in, ENDSPURS, readCard);
+}
+
+bool ERiprapBendwaySpursWeirs::CheckInput() const {
+  return m_selType != WEIRS ? m_spurs.CheckInput() : m_weirs.CheckInput();
+}
+
+// The chosen part checks its input and clears its results when the check fails.
+bool ERiprapBendwaySpursWeirs::ComputeData(const bool& /*quiet*/) {
+  return m_selType != WEIRS ? m_spurs.Compute() : m_weirs.Compute();
+}
+
+bool ERiprapBendwaySpursWeirs::WriteToFile(std::FILE* out) const {
+  bool ok = KeywordCards::WriteText("\tBENDWAY\n", out);
+  ok = ERiprapBaseCalcs::WriteToFile(out) && ok;
+  ok = WriteIntLine("\t", "SELTYPE", m_selType, out) && ok;
+  ok = m_weirs.WriteToFile(out) && ok;
+  ok = m_spurs.WriteToFile(out) && ok;
+  return KeywordCards::WriteText("\tENDBENDWAY\n", out) && ok;
+}
+
+bool ERiprapBendwaySpursWeirs::ReadFromFile(std::FILE* in) {
+  using namespace Keyword;
+  if (!ERiprapBaseCalcs::ReadFromFile(in)) {
+    return false;
+  }
+  const auto readCard = [this, in](unsigned code, const KeywordCards::Card& card) {
+    switch (code) {
+      case SELTYPE:
+        m_selType = CardInt(card);
+        break;
+      case BENDWAYWEIR:
+        m_weirs.ReadFromFile(in);
+        break;
+      case Keyword::SPURS:
+        m_spurs.ReadFromFile(in);
+        break;
+      default:
+        break;
+    }
+  };
+  return ReadRiprapCards(in, ENDBENDWAY, readCard);
+}
+
+}  // namespace RiprapCalcs

@@ -1,0 +1,106 @@
+// Bendway weirs or bendway spurs in a channel bend: the layout of the weirs (heights,
+// length, spacing, key and top width) or of the spurs; the structure holds both and
+// designs the one chosen by SELTYPE.
+#pragma once
+
+#include <cstdio>
+
+#include "RiprapBaseCalcs.h"
+
+namespace RiprapCalcs {
+
+class EBendwayWeirs {
+ public:
+  virtual ~EBendwayWeirs() = default;
+  // R·sqrt(1 − (1 − L/R)²) (ft), also stored; 0 when R or L is not above 0.
+  virtual double ComputeTangentDistance();
+  // Moves L and Sp into their ranges; false when the input check fails.
+  virtual bool Compute();
+  virtual bool CheckInput() const;
+
+  bool WriteToFile(std::FILE* out) const;
+  // Reads from the line after BENDWAYWEIR; true at ENDBENDWAYWEIR.
+  bool ReadFromFile(std::FILE* in);
+
+  double m_depthHigh = 0.0;           // Hh (ft)
+  double m_depthNormal = 0.0;         // Hn (ft)
+  double m_depthLow = 0.0;            // Hl (ft)
+  double m_maxDesignHighWater = 0.0;  // ft
+  double m_meanWidth = 0.0;           // W (ft)
+  double m_radius = 0.0;              // R (ft)
+  double m_bankHeight = 0.0;          // ft
+  double m_spacing = 0.0;             // Sp (ft)
+  double m_projectionAngle = 60.0;    // degrees
+  double m_transverseSlope = 0.2;     // ft/ft
+  double m_transitionSlope = 0.5;
+  double m_length = 0.0;  // L (ft)
+  double m_d100 = 0.0;    // ft
+  // Results (ft).
+  double m_minHeight = 0.0;
+  double m_maxHeight = 0.0;
+  double m_bankHeightAtLine = 0.0;
+  double m_minKeyDepth = 0.0;
+  double m_thirdOfWidth = 0.0;
+  double m_maxLength = 0.0;
+  double m_minLength = 0.0;
+  double m_minSpacing = 0.0;
+  double m_maxSpacing = 0.0;
+  double m_tangentDistance = 0.0;
+  double m_minKeyLength = 0.0;
+  double m_minTopWidth = 0.0;
+  double m_maxTopWidth = 0.0;
+
+ private:
+  // The weir length held in [W/10, W/4] (ft).
+  double LimitedLength() const;
+  void ClearResults();
+};
+
+class EBendwaySpurs {
+ public:
+  virtual ~EBendwaySpurs() = default;
+  virtual bool Compute();
+  virtual bool CheckInput() const;
+
+  bool WriteToFile(std::FILE* out) const;
+  // Reads from the line after SPURS; true at ENDSPURS.
+  bool ReadFromFile(std::FILE* in);
+
+  double m_width = 0.0;            // W (ft)
+  double m_expansionAngle = 17.0;  // degrees
+  double m_orientation = 90.0;     // degrees
+  double m_permeability = 0.0;     // %
+  double m_bankHeight = 0.0;       // ft
+  double m_topWidth = 3.0;         // ft
+  // Results.
+  double m_effectiveLength = 0.0;  // ft
+  double m_noseSpacing = 0.0;      // ft
+  double m_maxHeight = 0.0;        // ft
+  double m_maxSideSlope = 0.0;     // ft/ft
+
+ private:
+  void ClearResults();
+};
+
+class ERiprapBendwaySpursWeirs : public ERiprapBaseCalcs {
+ public:
+  enum Type : int { WEIRS = 0, SPURS = 1 };
+
+  bool CheckInput() const override;
+  bool ComputeData(const bool& quiet) override;
+
+  bool WriteToFile(std::FILE* out) const;
+  bool ReadFromFile(std::FILE* in);
+
+  EBendwayWeirs& Weirs() { return m_weirs; }
+  EBendwaySpurs& Spurs() { return m_spurs; }
+  int GetSelType() const { return m_selType; }
+  void SetSelType(int type) { m_selType = type; }
+
+ private:
+  EBendwayWeirs m_weirs;
+  EBendwaySpurs m_spurs;
+  int m_selType = WEIRS;
+};
+
+}  // namespace RiprapCalcs

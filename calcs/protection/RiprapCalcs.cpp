@@ -1,0 +1,391 @@
+#include "RiprapCalcs.h"
+
+#include <utility>
+
+#include "KorvaneProject.h"
+#include "MessageReporter.h"
+
+namespace RiprapCalcs {
+
+using ChannelCalcs::EChannelCalcs;
+using KorvaneProject::EKorvaneProject;
+
+double GetProjectChannelManningsN(int n) {
+  const int index = EKorvaneProject::FindCalcOfType(n, ZovCalcs::CHANNEL);
+  const auto* channel = EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL);
+  return channel != nullptr ? channel->GetManningsN() : 0.0;
+}
+
+ERiprapCalcs::ERiprapCalcs() : EZovCalcs(ZovCalcs::RIPRAP) {
+  m_solveFor = 1;
+  m_name = "Riprap Analysis";
+  SetChannelComputed(false);
+}
+
+bool ERiprapCalcs::Compute() {
+  return ComputeData(false);
+}
+
+std::unique_ptr<ZovCalcs::EZovCalcs> ERiprapCalcs::Clone() const {
+  return std::make_unique<ERiprapCalcs>(*this);
+}
+
+ERiprapBaseCalcs* ERiprapCalcs::SelectedStructure() {
+  return const_cast<ERiprapBaseCalcs*>(std::as_const(*this).SelectedStructure());
+}
+
+const ERiprapBaseCalcs* ERiprapCalcs::SelectedStructure() const {
+  switch (m_structureType) {
+    case REVETMENT:
+      return &m_revetment;
+    case PIER:
+      return &m_pier;
+    case ABUTMENT:
+      return &m_abutment;
+    case SPUR:
+      return &m_spur;
+    case EMBANKMENT:
+      return &m_embankment;
+    case CULVERT_APRON:
+      return &m_culvertApron;
+    case BOTTOMLESS_CULVERT:
+      return &m_bottomlessCulvert;
+    case WAVE_ATTACK:
+      return &m_waveAttack;
+    case CHECK_DAMS_DROP:
+      return &m_checkDamsDrop;
+    case BENDWAY:
+      return &m_bendway;
+    default:
+      return nullptr;
+  }
+}
+
+std::vector<ERiprapBaseCalcs*> ERiprapCalcs::AllStructures() {
+  return {&m_revetment,         &m_pier,      &m_abutment, &m_spur, &m_culvertApron,
+          &m_bottomlessCulvert, &m_waveAttack};
+}
+
+bool ERiprapCalcs::CheckSelectedStructure() const {
+  const ERiprapBaseCalcs* structure = SelectedStructure();
+  return structure != nullptr && structure->CheckInput();
+}
+
+int ERiprapCalcs::GetSelectedRiprapClassIndex() const {
+  const ERiprapBaseCalcs* structure = SelectedStructure();
+  return structure != nullptr ? structure->GetClassIndex() : 0;
+}
+
+double ERiprapCalcs::GetStructureManningsN() const {
+  const ERiprapBaseCalcs* structure = SelectedStructure();
+  return structure != nullptr ? structure->GetManningsN() : 0.0;
+}
+
+double ERiprapCalcs::GetStructureDepth() const {
+  const ERiprapBaseCalcs* structure = SelectedStructure();
+  return structure != nullptr ? structure->GetDepth() : 0.0;
+}
+
+void ERiprapCalcs::SetSelChannel(int selection) {
+  m_selChannel = selection;
+  m_selChannelGuid.clear();
+}
+
+void ERiprapCalcs::SetSelWeir(int selection) {
+  m_selWeir = selection;
+  m_selWeirGuid.clear();
+}
+
+void ERiprapCalcs::SetChannelComputed(bool computed) {
+  m_channelComputed = computed;
+  for (ERiprapBaseCalcs* structure : AllStructures()) {
+    structure->SetGeometryComputed(computed);
+  }
+}
+
+void ERiprapCalcs::SetWeirComputed(bool computed) {
+  m_weirComputed = computed;
+  m_embankment.SetWeirGeometryComputed(computed);
+}
+
+double ERiprapCalcs::GetEmbankmentOvertopLength() const {
+  return m_structureType == EMBANKMENT ? m_embankment.GetOvertopLength() : 0.0;
+}
+
+double ERiprapCalcs::GetEmbankmentTotalDischarge() const {
+  return m_structureType == EMBANKMENT ? m_embankment.GetTotalDischarge() : 0.0;
+}
+
+double ERiprapCalcs::GetEmbankmentWeirCoeff() const {
+  return m_structureType == EMBANKMENT ? m_embankment.GetCrestCoeff() : 0.0;
+}
+
+double ERiprapCalcs::GetEmbankmentOvertopHead() const {
+  return m_structureType == EMBANKMENT ? m_embankment.GetOvertopHead() : 0.0;
+}
+
+int ERiprapCalcs::ResolveSource(int& selection, std::string& guid, int typeId, bool quiet) {
+  if (selection < kFirstProjectSource) {
+    guid.clear();
+    return -1;
+  }
+  if (guid.empty()) {
+    const int index = EKorvaneProject::FindCalcOfType(selection - kFirstProjectSource, typeId);
+    if (index >= 0) {
+      guid = EKorvaneProject::GetCalcAt(index)->GetGuidText();
+    }
+    return index;
+  }
+  for (int n = 0;; ++n) {
+    const int index = EKorvaneProject::FindCalcOfType(n, typeId);
+    if (index < 0) {
+      break;
+    }
+    if (EKorvaneProject::GetCalcAt(index)->GetGuidText() == guid) {
+      selection = kFirstProjectSource + n;
+      return index;
+    }
+  }
+  // The analysis in use is gone: never whatever now stands at its position.
+  selection = kOwnSource;
+  guid.clear();
+  if (!quiet) {
+    const bool channel = typeId == ZovCalcs::CHANNEL;
+    ZovCalcs::ShowMessageBox("Riprap Analysis \"" + m_name + "\": the selected " +
+                                 (channel ? "channel" : "weir") +
+                                 " analysis was not found; its local " +
+                                 (channel ? "channel" : "weir") + " data are used.",
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning, 0);
+  }
+  return -1;
+}
+
+void ERiprapCalcs::ResolveProjectReferences() {
+  ResolveSource(m_selChannel, m_selChannelGuid, ZovCalcs::CHANNEL, false);
+  ResolveSource(m_selWeir, m_selWeirGuid, ZovCalcs::WEIR, false);
+}
+
+int ERiprapCalcs::GetSelectedChannelIndex() {
+  if (m_selMethod != 0) {
+    return -1;
+  }
+  return ResolveSource(m_selChannel, m_selChannelGuid, ZovCalcs::CHANNEL, true);
+}
+
+int ERiprapCalcs::GetSelectedWeirIndex() {
+  if (m_selMethod != 0) {
+    return -1;
+  }
+  return ResolveSource(m_selWeir, m_selWeirGuid, ZovCalcs::WEIR, true);
+}
+
+const EChannelCalcs* ERiprapCalcs::ProjectChannel() {
+  return EKorvaneProject::GetCalc<EChannelCalcs>(GetSelectedChannelIndex(), ZovCalcs::CHANNEL);
+}
+
+double ERiprapCalcs::GetChannelManningsN() {
+  if (m_selMethod != 0) {
+    return 0.0;
+  }
+  if (m_selChannel == kOwnSource) {
+    return m_channel.GetManningsN();
+  }
+  const EChannelCalcs* channel = ProjectChannel();
+  return channel != nullptr ? channel->GetManningsN() : 0.0;
+}
+
+void ERiprapCalcs::OverrideChannelManningsN(double n) {
+  // Only the own channel takes it: computing the analysis never changes a project
+  // calculator (its copies are dropped at once).
+  if (m_selMethod == 0 && m_selChannel == kOwnSource) {
+    m_channel.SetManningsN(n);
+    if (m_channel.GetUseLining()) {
+      m_channel.SetOverride(true);
+    }
+  }
+}
+
+void ERiprapCalcs::SetChannelManningsN() {
+  if (m_selMethod == 0 && m_selChannel == kOwnSource) {
+    m_channel.SetManningsN(GetStructureManningsN());
+  }
+}
+
+bool ERiprapCalcs::IsChannelSupercritical() {
+  if (m_selChannel == kOwnSource) {
+    if (!m_channel.Calculate(true)) {
+      SetChannelComputed(false);
+      return false;
+    }
+    return m_channel.GetFroude() > 1.0;
+  }
+  const EChannelCalcs* channel = ProjectChannel();
+  return channel != nullptr && channel->GetFroude() > 1.0;
+}
+
+double ERiprapCalcs::GetChannelPipeDiameter() {
+  if (m_selChannel == kOwnSource) {
+    if (!m_channel.Calculate(true)) {
+      SetChannelComputed(false);
+      return 0.0;
+    }
+    return m_channel.GetPipeDiameter();
+  }
+  const EChannelCalcs* channel = ProjectChannel();
+  return channel != nullptr ? channel->GetPipeDiameter() : 0.0;
+}
+
+void ERiprapCalcs::HandDown(const EChannelCalcs* channel) {
+  double width = 0.0, sideSlope1 = 0.0, sideSlope2 = 0.0, slope = 0.0, depth = 0.0, flow = 0.0;
+  double topWidth = 0.0, wettedPerimeter = 0.0, hydRadius = 0.0, velocity = 0.0, area = 0.0;
+  bool trapezoidal = false;
+  if (channel != nullptr) {
+    width = channel->GetChannelWidth();
+    sideSlope1 = channel->GetSideSlope1();
+    sideSlope2 = channel->GetSideSlope2();
+    slope = channel->GetLongSlope();
+    depth = channel->GetChannelDepth();
+    flow = channel->GetFlow();
+    trapezoidal = channel->GetChannelType() == ChannelCalcs::TRAPEZOIDAL ||
+                  channel->GetChannelType() == ChannelCalcs::TRIANGULAR;
+    topWidth = channel->GetTopWidth();
+    wettedPerimeter = channel->GetWettedPerimeter();
+    hydRadius = channel->GetHydRadius();
+    velocity = channel->GetVelocity();
+    area = channel->GetFlowArea();
+  }
+  for (ERiprapBaseCalcs* structure : AllStructures()) {
+    structure->SetChannelInput(width, sideSlope1, sideSlope2, slope, depth, flow, trapezoidal);
+    structure->SetChannelHydraulics(topWidth, wettedPerimeter, hydRadius, velocity, area);
+  }
+}
+
+bool ERiprapCalcs::TransferFrom(EChannelCalcs& channel) {
+  if (!channel.Calculate(true)) {
+    SetChannelComputed(false);
+    HandDown(nullptr);
+    return false;
+  }
+  SetChannelComputed(true);
+  HandDown(&channel);
+  return true;
+}
+
+void ERiprapCalcs::TransferChannelValues() {
+  if (m_selMethod != 0 || m_selChannel == kNoSource) {
+    return;
+  }
+  if (m_selChannel == kOwnSource) {
+    TransferFrom(m_channel);
+  } else if (const EChannelCalcs* channel = ProjectChannel()) {
+    EChannelCalcs copy = *channel;
+    TransferFrom(copy);
+  } else {
+    HandDown(nullptr);
+  }
+  m_culvertApron.SetChannelCulvert(GetChannelPipeDiameter(), IsChannelSupercritical());
+}
+
+bool ERiprapCalcs::ComputeSelectedChannel() {
+  if (m_selMethod != 0 || m_selChannel == kNoSource || m_selChannel < 0) {
+    return false;
+  }
+  if (m_selChannel == kOwnSource) {
+    SetChannelManningsN();
+    if (!m_channel.Calculate(true)) {
+      SetChannelComputed(false);
+      return false;
+    }
+    TransferChannelValues();
+    return true;
+  }
+  const EChannelCalcs* channel = ProjectChannel();
+  if (channel == nullptr) {
+    return false;
+  }
+  // The project's channel stays as it is: the structure's n goes into a copy.
+  EChannelCalcs copy = *channel;
+  copy.SetManningsN(GetStructureManningsN());
+  if (!TransferFrom(copy)) {
+    return false;
+  }
+  m_culvertApron.SetChannelCulvert(copy.GetPipeDiameter(), copy.GetFroude() > 1.0);
+  return true;
+}
+
+void ERiprapCalcs::TransferWeirValues() {
+  if (m_selMethod != 0 || m_selWeir == kNoSource) {
+    return;
+  }
+  double length = 0.0, coeff = 0.0, head = 0.0, flow = 0.0;
+  const auto readWeir = [&](WeirCalcs::EWeirCalcs& weir) {
+    // The weir may show its own messages.
+    if (!weir.Compute()) {
+      SetWeirComputed(false);
+      return;
+    }
+    length = weir.GetLength();
+    coeff = weir.GetCoeff();
+    head = weir.GetHead();
+    flow = weir.GetFlow();
+    SetWeirComputed(true);
+  };
+  if (m_selWeir == kOwnSource) {
+    readWeir(m_weir);
+  } else if (auto* projectWeir = EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(
+                 GetSelectedWeirIndex(), ZovCalcs::WEIR)) {
+    // The project's weir stays as it is: a copy computes.
+    WeirCalcs::EWeirCalcs copy = *projectWeir;
+    readWeir(copy);
+  }
+  m_embankment.SetWeirInput(length, coeff, head, flow);
+}
+
+void ERiprapCalcs::TransferEmbankmentToWeir() {
+  if (m_selMethod != 0 || m_selWeir == kNoSource || m_selWeir < 0) {
+    return;
+  }
+  if (m_selWeir == kOwnSource) {
+    m_weir.SetLength(GetEmbankmentOvertopLength());
+    m_weir.SetFlow(GetEmbankmentTotalDischarge());
+    m_weir.SetCoeff(GetEmbankmentWeirCoeff());
+    return;
+  }
+  // The weir editor opens on this project weir next, and the dialog's Cancel is its own.
+  if (auto* projectWeir =
+          EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(GetSelectedWeirIndex(), ZovCalcs::WEIR)) {
+    projectWeir->SetLength(GetEmbankmentOvertopLength());
+    projectWeir->SetCoeff(GetEmbankmentWeirCoeff());
+    projectWeir->SetHead(GetEmbankmentOvertopHead());
+    projectWeir->SetFlow(GetEmbankmentTotalDischarge());
+  }
+}
+
+// The structure's result decides: the channel step only brings the channel values up to
+// date for the next computation and the dialog, and an untouched own channel must not
+// fail a structure designed from entered values.
+bool ERiprapCalcs::ComputeData(const bool& quiet) {
+  if (m_selMethod == 0) {
+    ResolveSource(m_selChannel, m_selChannelGuid, ZovCalcs::CHANNEL, quiet);
+    ResolveSource(m_selWeir, m_selWeirGuid, ZovCalcs::WEIR, quiet);
+  }
+  const double n = GetChannelManningsN();
+  if (m_structureType < REVETMENT || m_structureType > BENDWAY) {
+    return false;
+  }
+  OverrideChannelManningsN(n);
+  ERiprapBaseCalcs* structure = SelectedStructure();
+  if (structure == nullptr) {
+    return false;
+  }
+  if (n > 0.0) {
+    structure->SetManningsN(n);
+  }
+  const bool computed = structure->ComputeData(quiet);
+  if (computed) {
+    ComputeSelectedChannel();
+  }
+  return computed;
+}
+
+}  // namespace RiprapCalcs

@@ -1,0 +1,172 @@
+// The riprap analysis of a project: one calculator of each riprap structure, its own
+// channel and weir calculators, and the choice of the structure to design. Channel values
+// come from its own channel or from a channel analysis of the project and are handed down
+// to every structure; a project analysis is read, never changed.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RiprapAbutment.h"
+#include "RiprapBendwaySpursWeirs.h"
+#include "RiprapBottomlessCulvert.h"
+#include "RiprapCheckDamsDrop.h"
+#include "RiprapCulvertApron.h"
+#include "RiprapEmbankment.h"
+#include "RiprapHeldBlocks.h"
+#include "RiprapPier.h"
+#include "RiprapRevetment.h"
+#include "RiprapSpur.h"
+#include "RiprapWaveAttack.h"
+#include "ZovCalcs.h"
+#include "channel/ChannelCalcs.h"
+#include "channel/WeirCalcs.h"
+
+namespace RiprapCalcs {
+
+// Manning's n of the n-th (from 0) channel analysis of the project; 0 when there is none.
+double GetProjectChannelManningsN(int n);
+
+class ERiprapCalcs : public ZovCalcs::EZovCalcs {
+ public:
+  // Structure types, numbered as every switch on them numbers them.
+  enum StructureType : int {
+    REVETMENT = 0,
+    PIER = 1,
+    ABUTMENT = 2,
+    SPUR = 3,
+    EMBANKMENT = 4,
+    CULVERT_APRON = 5,
+    BOTTOMLESS_CULVERT = 6,
+    WAVE_ATTACK = 7,
+    CHECK_DAMS_DROP = 8,
+    BENDWAY = 9,
+  };
+  // SELCHANNEL and SELWEIR: the own calculator, none, then the project's from 2 on.
+  static constexpr int kOwnSource = 0;
+  static constexpr int kNoSource = 1;
+  static constexpr int kFirstProjectSource = 2;
+
+  ERiprapCalcs();
+
+  bool Compute() override;
+  bool WriteToFile(std::FILE* out) const override;
+  bool ReadFromFile(std::FILE* in) override;
+  std::unique_ptr<ZovCalcs::EZovCalcs> Clone() const override;
+
+  // Finds the project channel and weir again by their GUIDs (after a project was read
+  // and whenever the list changes); one that is gone gives way to the own data, with a
+  // warning.
+  void ResolveProjectReferences();
+
+  // The structure's computation, then the channel's; quiet suppresses message boxes.
+  // The result is the structure's.
+  bool ComputeData(const bool& quiet);
+  // The input check of the chosen structure; false for a type without one.
+  bool CheckSelectedStructure() const;
+  int GetSelectedRiprapClassIndex() const;
+
+  // List indexes of the project channel and weir in use; -1 when there is none.
+  int GetSelectedChannelIndex();
+  int GetSelectedWeirIndex();
+  void SetChannelComputed(bool computed);
+  void SetWeirComputed(bool computed);
+  double GetStructureManningsN() const;
+  double GetStructureDepth() const;
+  // The embankment's overtopping length (ft), discharge (cfs), weir coefficient and
+  // computed head over the crest (ft) when it is the chosen structure; 0 otherwise.
+  double GetEmbankmentOvertopLength() const;
+  double GetEmbankmentTotalDischarge() const;
+  double GetEmbankmentWeirCoeff() const;
+  double GetEmbankmentOvertopHead() const;
+  // Manning's n of the selected channel; 0 without one.
+  double GetChannelManningsN();
+  // The own channel takes n (and overrides its lining's n); a project channel is not
+  // changed.
+  void OverrideChannelManningsN(double n);
+  void SetChannelManningsN();
+  bool IsChannelSupercritical();
+  double GetChannelPipeDiameter();
+  // The selected channel's input and hydraulics to every structure.
+  void TransferChannelValues();
+  // The selected channel computed with the structure's n, then its values handed down.
+  bool ComputeSelectedChannel();
+  // The selected weir's length, coefficient, head and flow to the embankment; a project
+  // weir is computed as a copy.
+  void TransferWeirValues();
+  // The embankment's crest values into the selected weir, before that weir is edited.
+  void TransferEmbankmentToWeir();
+
+  int GetStructureType() const { return m_structureType; }
+  void SetStructureType(int type) { m_structureType = type; }
+  int GetSelMethod() const { return m_selMethod; }
+  void SetSelMethod(int method) { m_selMethod = method; }
+  int GetSelChannel() const { return m_selChannel; }
+  // A new choice forgets the GUID of the previous one.
+  void SetSelChannel(int selection);
+  int GetSelWeir() const { return m_selWeir; }
+  void SetSelWeir(int selection);
+  const std::string& GetSelChannelGuid() const { return m_selChannelGuid; }
+  const std::string& GetSelWeirGuid() const { return m_selWeirGuid; }
+  bool IsChannelComputed() const { return m_channelComputed; }
+  bool IsWeirComputed() const { return m_weirComputed; }
+
+  ERiprapRevetment& Revetment() { return m_revetment; }
+  ERiprapPier& Pier() { return m_pier; }
+  ERiprapAbutment& Abutment() { return m_abutment; }
+  ERiprapSpur& Spur() { return m_spur; }
+  ERiprapEmbankment& Embankment() { return m_embankment; }
+  ERiprapCulvertApron& CulvertApron() { return m_culvertApron; }
+  ERiprapBottomlessCulvert& BottomlessCulvert() { return m_bottomlessCulvert; }
+  ERiprapWaveAttack& WaveAttack() { return m_waveAttack; }
+  ERiprapBendwaySpursWeirs& Bendway() { return m_bendway; }
+  ERiprapCheckDamsDrop& CheckDamsDrop() { return m_checkDamsDrop; }
+  ChannelCalcs::EChannelCalcs& Channel() { return m_channel; }
+  WeirCalcs::EWeirCalcs& Weir() { return m_weir; }
+
+ private:
+  // The structure chosen by the type; null for a type that this build does not compute.
+  ERiprapBaseCalcs* SelectedStructure();
+  const ERiprapBaseCalcs* SelectedStructure() const;
+  std::vector<ERiprapBaseCalcs*> AllStructures();
+
+  // The list index of the project analysis that the selection names, found by its GUID
+  // when one is stored (the selection follows it), else by position (its GUID is taken).
+  // A stored GUID that names nothing falls back to the own data with a warning, unless
+  // quiet; -1 when the selection names no project analysis.
+  int ResolveSource(int& selection, std::string& guid, int typeId, bool quiet);
+  // The project channel in use; null when there is none.
+  const ChannelCalcs::EChannelCalcs* ProjectChannel();
+  // Computes the channel quietly and hands its values down; false when it fails.
+  bool TransferFrom(ChannelCalcs::EChannelCalcs& channel);
+  void HandDown(const ChannelCalcs::EChannelCalcs* channel);
+  bool WriteStructureBlocks(std::FILE* out) const;
+
+  int m_structureType = REVETMENT;
+  bool m_channelComputed = false;
+  bool m_weirComputed = false;
+  int m_selMethod = 0;
+  int m_selChannel = kOwnSource;
+  int m_selWeir = kOwnSource;
+  std::string m_selChannelGuid;
+  std::string m_selWeirGuid;
+  ERiprapRevetment m_revetment;
+  ERiprapPier m_pier;
+  ERiprapAbutment m_abutment;
+  ERiprapSpur m_spur;
+  ERiprapEmbankment m_embankment;
+  ERiprapCulvertApron m_culvertApron;
+  ERiprapBottomlessCulvert m_bottomlessCulvert;
+  ERiprapWaveAttack m_waveAttack;
+  // Declared before the check dams although its type number is the higher one.
+  ERiprapBendwaySpursWeirs m_bendway;
+  ERiprapCheckDamsDrop m_checkDamsDrop;
+  // Blocks of the structures and of the filter design that this build keeps unread.
+  ERiprapHeldBlocks m_heldBlocks;
+  ChannelCalcs::EChannelCalcs m_channel;
+  WeirCalcs::EWeirCalcs m_weir;
+};
+
+}  // namespace RiprapCalcs

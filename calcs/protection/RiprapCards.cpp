@@ -1,0 +1,53 @@
+#include "RiprapCards.h"
+
+#include "KeywordTables.h"
+#include "TextHelpers.h"
+
+namespace RiprapCalcs {
+
+namespace {
+
+bool WriteLine(const std::string& indent, const std::string& keyword, const std::string& value,
+               std::FILE* out) {
+  return KeywordCards::WriteText(indent + KeywordCards::PadKeyword(keyword) + " " + value + "\n",
+                                 out);
+}
+
+}  // namespace
+
+bool WriteRealLine(const std::string& indent, const std::string& keyword, double value,
+                   std::FILE* out) {
+  return WriteLine(indent, keyword, TextHelpers::FormatCardReal(value), out);
+}
+
+bool WriteIntLine(const std::string& indent, const std::string& keyword, int value,
+                  std::FILE* out) {
+  return WriteLine(indent, keyword, TextHelpers::IntToText(value), out);
+}
+
+bool WriteFlagLine(const std::string& indent, const std::string& keyword, bool value,
+                   std::FILE* out) {
+  return WriteLine(indent, keyword, value ? "1" : "0", out);
+}
+
+double CardReal(const KeywordCards::Card& card) {
+  return TextHelpers::ParseLeadingDouble(card.firstWord);
+}
+
+int CardInt(const KeywordCards::Card& card) {
+  return TextHelpers::ParseLeadingInt(card.firstWord);
+}
+
+bool ReadRiprapCards(std::FILE* in, unsigned endCode, const CardHandler& handler) {
+  KeywordCards::Card card;
+  while (KeywordCards::ReadCard(in, card)) {
+    const unsigned code = KeywordTables::MapRiprapKeyword(card.keyword);
+    if (code == endCode) {
+      return true;
+    }
+    handler(code, card);
+  }
+  return false;
+}
+
+}  // namespace RiprapCalcs

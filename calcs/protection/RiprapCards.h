@@ -1,0 +1,29 @@
+// The card lines of the riprap blocks. Structure blocks indent their cards by one tab
+// and the base card group by two; reals are "%-8lf", integers "%-i" and flags 1 or 0.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "KeywordCards.h"
+
+namespace RiprapCalcs {
+
+// indent + the keyword in 20 characters + one blank + the value + "\n".
+bool WriteRealLine(const std::string& indent, const std::string& keyword, double value,
+                   std::FILE* out);
+bool WriteIntLine(const std::string& indent, const std::string& keyword, int value, std::FILE* out);
+bool WriteFlagLine(const std::string& indent, const std::string& keyword, bool value,
+                   std::FILE* out);
+
+// The first word of the card's value read as atof and atoi read it.
+double CardReal(const KeywordCards::Card& card);
+int CardInt(const KeywordCards::Card& card);
+
+// Reads cards up to the end code: each other card goes to the handler with its code in
+// the riprap keyword table. True at the end code, false at the end of the file.
+using CardHandler = std::function<void(unsigned code, const KeywordCards::Card& card)>;
+bool ReadRiprapCards(std::FILE* in, unsigned endCode, const CardHandler& handler);
+
+}  // namespace RiprapCalcs

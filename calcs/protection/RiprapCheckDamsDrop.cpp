@@ -1,0 +1,240 @@
+#include "RiprapCheckDamsDrop.h"
+
+#include <cmath>
+
+#include "RiprapCards.h"
+#include "RiprapKeywords.h"
+
+namespace RiprapCalcs {
+
+namespace {
+
+// Twice the gravitational acceleration (ft/s²) of the velocity heads.
+constexpr double kTwoG = 64.4;
+
+// Nappe distance of a free overfall: yc·(sqrt(3.195 − 4.368·h/yc) − 0.406).
+double NappeDistance(double criticalDepth, double height) {
+  return criticalDepth * (std::sqrt(3.195 - 4.368 * height / criticalDepth) - 0.406);
+}
+
+}  // namespace
+
+double ECheckDams::HeadDrop() const {
+  // dH = (Vu²/2g + yu + zu) − (Vd²/2g + yd + zd).
+  return (m_velocityUp * m_velocityUp / kTwoG + m_depthUp + m_bedUp) -
+         (m_velocityDown * m_velocityDown / kTwoG + m_depthDown + m_bedDown);
+}
+
+bool ECheckDams::CheckInput() const {
+  return m_discharge > 0.0 && m_width > 0.0 && m_depthDown > 0.0 && m_scourConstant > 0.0 &&
+         m_depthUp > 0.0 && m_velocityUp > 0.0 && m_velocityDown > 0.0 && m_bedDown < m_bedUp &&
+         HeadDrop() > 0.0;
+}
+
+// Inputs: Q (cfs), B (ft), K, yu and yd (ft), Vu and Vd (ft/s), zu and zd (ft).
+// Outputs: q (cfs/ft), dH, ds and the unsupported height (ft).
+bool ECheckDams::Compute(const bool& /*quiet*/) {
+  if (!CheckInput()) {
+    ClearResults();
+    return false;
+  }
+  m_unitDischarge = m_discharge / m_width;
+  m_headDrop = HeadDrop();
+  // Scour below a free overfall ds = K·q^0.54·dH^0.225 − yd.
+  m_scourDepth =
+      m_scourConstant * std::pow(m_unitDischarge, 0.54) * std::pow(m_headDrop, 0.225) - m_depthDown;
+  m_unsupportedHeight = m_scourDepth + (m_bedUp - m_bedDown);
+  if (!std::isfinite(m_scourDepth) || !std::isfinite(m_unsupportedHeight)) {
+    ClearResults();
+    return false;
+  }
+  return true;
+}
+
+void ECheckDams::ClearResults() {
+  m_unitDischarge = m_scourDepth = m_headDrop = m_unsupportedHeight = 0.0;
+}
+
+bool ECheckDams::WriteToFile(std::FILE* out) const {
+  bool ok = KeywordCards::WriteText("\tCHECKDAMS\n", out);
+  ok = WriteRealLine("\t", "DISCHARGE", m_discharge, out) && ok;
+  ok = WriteRealLine("\t", "WIDTH", m_width, out) && ok;
+  ok = WriteRealLine("\t", "CONSTANT", m_scourConstant, out) && ok;
+  ok = WriteRealLine("\t", "YUP", m_depthUp, out) && ok;
+  ok = WriteRealLine("\t", "YDOWN", m_depthDown, out) && ok;
+  ok = WriteRealLine("\t", "VUP", m_velocityUp, out) && ok;
+  ok = WriteRealLine("\t", "VDOWN", m_velocityDown, out) && ok;
+  ok = WriteRealLine("\t", "ZUP", m_bedUp, out) && ok;
+  ok = WriteRealLine("\t", "ZDOWN", m_bedDown, out) && ok;
+  return KeywordCards::WriteText("\tENDCHECKDAMS\n", out) && ok;
+}
+
+bool ECheckDams::ReadFromFile(std::FILE* in) {
+  using namespace Keyword;
+  // WIDTH and VUP stand twice in the keyword table; inside this block they are its own.
+  const auto readCard = [this](unsigned code, const KeywordCards::Card& card) {
+    switch (code) {
+      case DISCHARGE:
+        m_discharge = CardReal(card);
+        break;
+      case WIDTH:
+        m_width = CardReal(card);
+        break;
+      case CONSTANT:
+        m_scourConstant = CardReal(card);
+        break;
+      case YUP:
+        m_depthUp = CardReal(card);
+        break;
+      case YDOWN:
+        m_depthDown = CardReal(card);
+        break;
+      case VUP:
+        m_velocityUp = CardReal(card);
+        break;
+      case VDOWN:
+        m_velocityDown = CardReal(card);
+        break;
+      case ZUP:
+        m_bedUp = CardReal(card);
+        break;
+      case ZDOWN:
+        m_bedDown = CardReal(card);
+        break;
+      default:
+        break;
+    }
+  };
+  return ReadRiprapCards(in, ENDCHECKDAMS, readCard);
+}
+
+bool ECheckDrop::CheckInput() const {
+  if (m_depthUp <= 0.0 || m_depthDown <= 0.0 || m_velocityUp <= 0.0 || m_totalDrop <= 0.0) {
+    return false;
+  }
+  // The nappe equations need a tailwater low enough below the crest: both the root of
+  // La and the denominator of Lb must stay positive.
+  const double yc = 2.0 / 3.0 * (m_velocityUp * m_velocityUp / kTwoG + m_depthUp);
+  const double h0 = m_depthDown - m_totalDrop;
+  const double root = 3.195 - 4.368 * h0 / yc;
+  if (root <= 0.0) {
+    return false;
+  }
+  const double t = (std::sqrt(root) - 0.406);
+  return 0.185 + 0.456 * t > 0.0;
+}
+
+// Inputs: yu and yd (ft), Vu (ft/s), total drop Dr (ft).
+// Outputs: E, yc, minimum tailwater, h0, h, La, Lb, Lc, Ld, L2, L3, LB and the block, sill
+// and sidewall heights (ft).
+bool ECheckDrop::Compute(const bool& /*quiet*/) {
+  if (!CheckInput()) {
+    ClearResults();
+    return false;
+  }
+  m_specificHead = m_velocityUp * m_velocityUp / kTwoG + m_depthUp;
+  const double yc = 2.0 / 3.0 * m_specificHead;
+  m_criticalDepth = yc;
+  m_minTailwater = 2.15 * yc;
+  m_tailwaterBelowCrest = m_depthDown - m_totalDrop;
+  m_crestToFloor = m_tailwaterBelowCrest - 2.15 * yc;
+  m_nappeA = NappeDistance(yc, m_tailwaterBelowCrest);
+  const double t = m_nappeA / yc;
+  m_nappeB = yc * (0.691 + 0.228 * t * t - m_crestToFloor / yc) / (0.185 + 0.456 * t);
+  m_nappeC = NappeDistance(yc, m_crestToFloor);
+  m_nappeDistance = (m_nappeB + m_nappeC) / 2.0;
+  m_distanceToBlocks = 0.8 * yc;
+  m_distanceToEnd = 1.75 * yc;
+  m_basinLength = m_nappeDistance + m_distanceToBlocks + m_distanceToEnd;
+  m_blockHeight = 0.8 * yc;
+  m_blockWidth = 0.4 * yc;
+  m_endSillHeight = 0.4 * yc;
+  m_sidewallHeight = 0.85 * yc;
+  if (!std::isfinite(m_basinLength) || !std::isfinite(m_nappeA)) {
+    ClearResults();
+    return false;
+  }
+  return true;
+}
+
+void ECheckDrop::ClearResults() {
+  m_specificHead = m_criticalDepth = m_minTailwater = m_tailwaterBelowCrest = 0.0;
+  m_crestToFloor = m_nappeA = m_nappeB = m_nappeC = m_nappeDistance = 0.0;
+  m_distanceToBlocks = m_distanceToEnd = m_basinLength = 0.0;
+  m_blockHeight = m_blockWidth = m_endSillHeight = m_sidewallHeight = 0.0;
+}
+
+bool ECheckDrop::WriteToFile(std::FILE* out) const {
+  bool ok = KeywordCards::WriteText("\tCHECKDROP\n", out);
+  ok = WriteRealLine("\t", "DEPTHUP", m_depthUp, out) && ok;
+  ok = WriteRealLine("\t", "DEPTHDOWN", m_depthDown, out) && ok;
+  ok = WriteRealLine("\t", "VUP", m_velocityUp, out) && ok;
+  ok = WriteRealLine("\t", "TOTALDROP", m_totalDrop, out) && ok;
+  return KeywordCards::WriteText("\tENDCHECKDROP\n", out) && ok;
+}
+
+bool ECheckDrop::ReadFromFile(std::FILE* in) {
+  using namespace Keyword;
+  const auto readCard = [this](unsigned code, const KeywordCards::Card& card) {
+    switch (code) {
+      case DEPTHUP:
+        m_depthUp = CardReal(card);
+        break;
+      case DEPTHDOWN:
+        m_depthDown = CardReal(card);
+        break;
+      case VUP:
+        m_velocityUp = CardReal(card);
+        break;
+      case TOTALDROP:
+        m_totalDrop = CardReal(card);
+        break;
+      default:
+        break;
+    }
+  };
+  return ReadRiprapCards(in, ENDCHECKDROP, readCard);
+}
+
+bool ERiprapCheckDamsDrop::CheckInput() const {
+  return m_selType != CHECK_DAM ? m_checkDrop.CheckInput() : m_checkDams.CheckInput();
+}
+
+// The chosen part checks its input and clears its results when the check fails.
+bool ERiprapCheckDamsDrop::ComputeData(const bool& quiet) {
+  return m_selType != CHECK_DAM ? m_checkDrop.Compute(quiet) : m_checkDams.Compute(quiet);
+}
+
+bool ERiprapCheckDamsDrop::WriteToFile(std::FILE* out) const {
+  bool ok = KeywordCards::WriteText("\tCHECKDAMSDROP\n", out);
+  ok = ERiprapBaseCalcs::WriteToFile(out) && ok;
+  ok = WriteIntLine("\t", "SELTYPE", m_selType, out) && ok;
+  ok = m_checkDams.WriteToFile(out) && ok;
+  ok = m_checkDrop.WriteToFile(out) && ok;
+  return KeywordCards::WriteText("\tENDCHECKDAMSDROP\n", out) && ok;
+}
+
+bool ERiprapCheckDamsDrop::ReadFromFile(std::FILE* in) {
+  using namespace Keyword;
+  if (!ERiprapBaseCalcs::ReadFromFile(in)) {
+    return false;
+  }
+  const auto readCard = [this, in](unsigned code, const KeywordCards::Card& card) {
+    switch (code) {
+      case SELTYPE:
+        m_selType = CardInt(card);
+        break;
+      case CHECKDAMS:
+        m_checkDams.ReadFromFile(in);
+        break;
+      case CHECKDROP:
+        m_checkDrop.ReadFromFile(in);
+        break;
+      default:
+        break;
+    }
+  };
+  return ReadRiprapCards(in, ENDCHECKDAMSDROP, readCard);
+}
+
+}  // namespace RiprapCalcs

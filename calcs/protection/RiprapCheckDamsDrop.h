@@ -1,0 +1,101 @@
+// Check dams and drop structures: the local scour below a check dam and its unsupported
+// height, or the layout of a straight drop stilling basin; the structure holds both and
+// designs the one chosen by SELTYPE.
+#pragma once
+
+#include <cstdio>
+
+#include "RiprapBaseCalcs.h"
+
+namespace RiprapCalcs {
+
+class ECheckDams {
+ public:
+  virtual ~ECheckDams() = default;
+  // Quiet is accepted for the family's signature; nothing is shown.
+  virtual bool Compute(const bool& quiet);
+  virtual bool CheckInput() const;
+
+  bool WriteToFile(std::FILE* out) const;
+  // Reads from the line after CHECKDAMS; true at ENDCHECKDAMS.
+  bool ReadFromFile(std::FILE* in);
+
+  double m_discharge = 0.0;       // Q (cfs)
+  double m_width = 0.0;           // B (ft)
+  double m_scourConstant = 1.32;  // K
+  double m_depthUp = 0.0;         // yu (ft)
+  double m_depthDown = 0.0;       // yd (ft)
+  double m_velocityUp = 0.0;      // Vu (ft/s)
+  double m_velocityDown = 0.0;    // Vd (ft/s)
+  double m_bedUp = 0.0;           // zu (ft)
+  double m_bedDown = 0.0;         // zd (ft)
+  // Results.
+  double m_unitDischarge = 0.0;      // q (cfs/ft)
+  double m_scourDepth = 0.0;         // ds (ft)
+  double m_headDrop = 0.0;           // dH (ft)
+  double m_unsupportedHeight = 0.0;  // ft
+
+ private:
+  // Total head drop between the energy grade lines (ft).
+  double HeadDrop() const;
+  void ClearResults();
+};
+
+class ECheckDrop {
+ public:
+  virtual ~ECheckDrop() = default;
+  virtual bool Compute(const bool& quiet);
+  virtual bool CheckInput() const;
+
+  bool WriteToFile(std::FILE* out) const;
+  // Reads from the line after CHECKDROP; true at ENDCHECKDROP.
+  bool ReadFromFile(std::FILE* in);
+
+  double m_depthUp = 0.0;     // yu (ft)
+  double m_depthDown = 0.0;   // yd (ft)
+  double m_velocityUp = 0.0;  // Vu (ft/s)
+  double m_totalDrop = 0.0;   // Dr (ft)
+  // Results (ft).
+  double m_specificHead = 0.0;
+  double m_criticalDepth = 0.0;
+  double m_minTailwater = 0.0;
+  double m_tailwaterBelowCrest = 0.0;
+  double m_crestToFloor = 0.0;
+  double m_nappeA = 0.0;
+  double m_nappeB = 0.0;
+  double m_nappeC = 0.0;
+  double m_nappeDistance = 0.0;
+  double m_distanceToBlocks = 0.0;
+  double m_distanceToEnd = 0.0;
+  double m_basinLength = 0.0;
+  double m_blockHeight = 0.0;
+  double m_blockWidth = 0.0;
+  double m_endSillHeight = 0.0;
+  double m_sidewallHeight = 0.0;
+
+ private:
+  void ClearResults();
+};
+
+class ERiprapCheckDamsDrop : public ERiprapBaseCalcs {
+ public:
+  enum Type : int { CHECK_DAM = 0, STILLING_BASIN = 1 };
+
+  bool CheckInput() const override;
+  bool ComputeData(const bool& quiet) override;
+
+  bool WriteToFile(std::FILE* out) const;
+  bool ReadFromFile(std::FILE* in);
+
+  ECheckDams& CheckDams() { return m_checkDams; }
+  ECheckDrop& CheckDrop() { return m_checkDrop; }
+  int GetSelType() const { return m_selType; }
+  void SetSelType(int type) { m_selType = type; }
+
+ private:
+  ECheckDams m_checkDams;
+  ECheckDrop m_checkDrop;
+  int m_selType = CHECK_DAM;
+};
+
+}  // namespace RiprapCalcs

@@ -1,0 +1,152 @@
+#include "RiprapCulvertApron.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "RiprapCards.h"
+#include "RiprapKeywords.h"
+#include "TextHelpers.h"
+#include "UnitConverter.h"
+
+namespace RiprapCalcs {
+
+namespace {
+
+// One row of the apron dimensions: it applies when the computed D50 exceeds the size.
+struct ApronRow {
+  double d50Above;  // in
+  ApronFactors factors;
+};
+
+// Apron dimensions of riprap culvert outlet protection by D50; the first row applies to
+// any D50.
+constexpr ApronRow kApronRows[] = {
+    {-1.0, {4.0, 3.5}}, {6.9, {4.0, 3.3}},  {10.5, {5.0, 2.4}}, {14.0, {6.0, 2.2}},
+    {17.5, {7.0, 2.0}}, {20.5, {8.0, 2.0}}, {24.0, {8.0, 2.0}}, {27.5, {8.0, 2.0}},
+    {34.5, {8.0, 2.0}}, {41.5, {8.0, 2.0}},
+};
+
+}  // namespace
+
+ApronFactors ApronFactorsForD50(double d50Inches) {
+  ApronFactors factors = kApronRows[0].factors;
+  for (const ApronRow& row : kApronRows) {
+    if (d50Inches > row.d50Above) {
+      factors = row.factors;
+    }
+  }
+  return factors;
+}
+
+void ERiprapCulvertApron::SetChannelCulvert(double pipeDiameter, bool supercritical) {
+  m_channelPipeDiameter = pipeDiameter;
+  m_channelSupercritical = supercritical;
+}
+
+bool ERiprapCulvertApron::CheckInput() const {
+  if (m_culvertFlow <= 0.0 || m_diameter <= 0.0) {
+    return false;
+  }
+  if (m_supercritical && m_tailwater <= 0.0) {
+    return false;
+  }
+  return m_normalDepth > 0.0;
+}
+
+// Inputs: discharge Q (cfs), culvert diameter D, tailwater TW and normal depth yn (ft),
+// the flow type.
+// Outputs: De and TW used (ft), D50 (ft), the class, apron length, depth and width (ft).
+bool ERiprapCulvertApron::ComputeData(const bool& /*quiet*/) {
+  if (!CheckInput()) {
+    ClearResults();
+    return false;
+  }
+  m_diameterUsed = m_diameter;
+  if (m_supercritical) {
+    // Effective diameter of a culvert in supercritical flow: De = (D + yn)/2.
+    m_meanDiameterDepth = (m_diameter + m_normalDepth) * 0.5;
+    m_diameterUsed = m_meanDiameterDepth;
+  }
+  const double de = m_diameterUsed;
+  // An unknown tailwater is taken as 0.4·De.
+  m_tailwaterUsed = std::max(m_tailwater, 0.4 * de);
+  // D50 = 0.2·De·(Q / (sqrt(g)·De^2.5))^(4/3)·(De/TW).
+  m_d50 = 0.2 * de *
+          std::pow(m_culvertFlow / (std::sqrt(kGravity) * std::pow(de, 2.5)), 4.0 / 3.0) *
+          (de / m_tailwaterUsed);
+  if (!std::isfinite(m_d50)) {
+    ClearResults();
+    return false;
+  }
+  SelectRiprapClass();
+  const ApronFactors row = ApronFactorsForD50(UnitConverter::ConvertUnits("ft", "in", m_d50));
+  m_apronLength = row.lengthFactor * m_diameter;
+  // The depth factor applies to the class placed on the apron.
+  m_depthD50 = m_classD50;
+  m_apronDepth = UnitConverter::ConvertUnits("in", "ft", row.depthFactor * m_depthD50);
+  m_apronWidth = 2.0 / 3.0 * m_apronLength + 3.0 * de;
+  if (!AreResultsFinite()) {
+    ClearResults();
+    return false;
+  }
+  return true;
+}
+
+void ERiprapCulvertApron::ClearResults() {
+  ClearBaseResults();
+  m_depthD50 = 0.0;
+  m_diameterUsed = 0.0;
+  m_meanDiameterDepth = 0.0;
+  m_apronLength = 0.0;
+  m_apronDepth = 0.0;
+  m_apronWidth = 0.0;
+  m_tailwaterUsed = 0.0;
+}
+
+bool ERiprapCulvertApron::AreResultsFinite() const {
+  return std::isfinite(m_apronLength) && std::isfinite(m_apronWidth) &&
+         std::isfinite(m_apronDepth) && AreBaseResultsFinite();
+}
+
+bool ERiprapCulvertApron::WriteToFile(std::FILE* out) const {
+  bool ok = KeywordCards::WriteText("\tCULVERTAPRON\n", out);
+  ok = ERiprapBaseCalcs::WriteToFile(out) && ok;
+  ok = WriteRealLine("\t", "FLOW", m_culvertFlow, out) && ok;
+  ok = WriteRealLine("\t", "DIAMETER", m_diameter, out) && ok;
+  ok = WriteRealLine("\t", "TW", m_tailwater, out) && ok;
+  ok = WriteRealLine("\t", "CULVERTDEPTH", m_normalDepth, out) && ok;
+  // The tab belongs to the keyword's 20 characters on this card.
+  ok = KeywordCards::WriteBoolCard("\tSUPERCRITICAL", m_supercritical, out) && ok;
+  return KeywordCards::WriteText("\tENDCULVERTAPRON\n", out) && ok;
+}
+
+bool ERiprapCulvertApron::ReadFromFile(std::FILE* in) {
+  using namespace Keyword;
+  if (!ERiprapBaseCalcs::ReadFromFile(in)) {
+    return false;
+  }
+  return ReadRiprapCards(in, ENDCULVERTAPRON,
+                         [this](unsigned code, const KeywordCards::Card& card) {
+                           switch (code) {
+                             case FLOW:
+                               m_culvertFlow = CardReal(card);
+                               break;
+                             case DIAMETER:
+                               m_diameter = CardReal(card);
+                               break;
+                             case TW:
+                               m_tailwater = CardReal(card);
+                               break;
+                             case CULVERTDEPTH:
+                               m_normalDepth = CardReal(card);
+                               break;
+                             case SUPERCRITICAL:
+                               m_supercritical = TextHelpers::CardValueToBool(card.firstWord);
+                               break;
+                             default:
+                               break;
+                           }
+                         });
+}
+
+}  // namespace RiprapCalcs

@@ -1,0 +1,71 @@
+// The riprap apron at a culvert outlet: D50 from the discharge, the (effective) culvert
+// diameter and the tailwater; the apron's length, depth and end width from the table of
+// apron dimensions keyed by that D50.
+#pragma once
+
+#include "RiprapBaseCalcs.h"
+
+namespace RiprapCalcs {
+
+// The apron's length per culvert diameter and its depth per D50 of the placed class.
+struct ApronFactors {
+  double lengthFactor;
+  double depthFactor;
+};
+// The row of the apron dimensions table for a computed D50 (in): the last row whose
+// size the D50 exceeds.
+ApronFactors ApronFactorsForD50(double d50Inches);
+
+class ERiprapCulvertApron : public ERiprapBaseCalcs {
+ public:
+  bool CheckInput() const override;
+  bool ComputeData(const bool& quiet) override;
+
+  bool WriteToFile(std::FILE* out) const;
+  bool ReadFromFile(std::FILE* in);
+
+  // What the selected channel says of the culvert: its pipe diameter (ft) and whether
+  // its flow is supercritical. They seed the inputs; the compute does not read them.
+  void SetChannelCulvert(double pipeDiameter, bool supercritical);
+  double GetChannelPipeDiameter() const { return m_channelPipeDiameter; }
+  bool IsChannelSupercritical() const { return m_channelSupercritical; }
+
+  double GetCulvertFlow() const { return m_culvertFlow; }
+  void SetCulvertFlow(double flow) { m_culvertFlow = flow; }
+  double GetDiameter() const { return m_diameter; }
+  void SetDiameter(double diameter) { m_diameter = diameter; }
+  double GetTailwater() const { return m_tailwater; }
+  void SetTailwater(double tailwater) { m_tailwater = tailwater; }
+  double GetNormalDepth() const { return m_normalDepth; }
+  void SetNormalDepth(double depth) { m_normalDepth = depth; }
+  bool IsSupercritical() const { return m_supercritical; }
+  void SetSupercritical(bool supercritical) { m_supercritical = supercritical; }
+  double GetDepthD50() const { return m_depthD50; }
+  double GetDiameterUsed() const { return m_diameterUsed; }
+  double GetMeanDiameterDepth() const { return m_meanDiameterDepth; }
+  double GetApronLength() const { return m_apronLength; }
+  double GetApronDepth() const { return m_apronDepth; }
+  double GetApronWidth() const { return m_apronWidth; }
+  double GetTailwaterUsed() const { return m_tailwaterUsed; }
+
+ private:
+  void ClearResults();
+  bool AreResultsFinite() const;
+
+  double m_culvertFlow = 0.0;
+  double m_channelPipeDiameter = 0.0;
+  double m_diameter = 0.0;
+  double m_tailwater = 0.0;
+  double m_normalDepth = 0.0;
+  double m_depthD50 = 0.0;
+  double m_diameterUsed = 0.0;
+  bool m_supercritical = false;
+  bool m_channelSupercritical = false;
+  double m_meanDiameterDepth = 0.0;
+  double m_apronLength = 0.0;
+  double m_apronDepth = 0.0;
+  double m_apronWidth = 0.0;
+  double m_tailwaterUsed = 0.0;
+};
+
+}  // namespace RiprapCalcs

@@ -1,0 +1,254 @@
+#include "RiprapEmbankment.h"
+
+#include <cmath>
+
+#include "MessageReporter.h"
+#include "RiprapCards.h"
+#include "RiprapKeywords.h"
+#include "UnitConverter.h"
+
+namespace RiprapCalcs {
+
+namespace {
+
+double Radians(double degrees) {
+  return UnitConverter::ConvertUnits("degrees", "radians", degrees);
+}
+
+}  // namespace
+
+bool ERiprapEmbankment::CheckInput() const {
+  if (m_embankmentSlope <= 0.0 || m_totalDischarge <= 0.0 || m_overtopLength <= 0.0 ||
+      m_crestCoeff <= 0.0 || m_sizingCoeff <= 0.0 || m_manningStrickler <= 0.0 ||
+      m_uniformity <= 0.0 || m_porosity <= 0.0 || m_angleOfRepose <= 0.0 ||
+      m_specificGravity <= 0.0) {
+    return false;
+  }
+  // Both brackets of the D50 equation must be positive: the stone must rest on the
+  // slope (angle of repose above the slope angle, below 90°) and sink (SG·cos θ > 1).
+  const double theta = std::atan(1.0 / m_embankmentSlope);
+  const double slopeDegrees = UnitConverter::ConvertUnits("radians", "degrees", theta);
+  return m_angleOfRepose > slopeDegrees && m_angleOfRepose < 90.0 &&
+         m_specificGravity * std::cos(theta) > 1.0;
+}
+
+double ERiprapEmbankment::ClassD50Feet() const {
+  return UnitConverter::ConvertUnits("in", "ft", m_classD50);
+}
+
+void ERiprapEmbankment::ComputeLayerVelocities() {
+  const double d = ClassD50Feet();
+  if (d <= 0.0) {
+    // A class without sizes carries nothing.
+    m_vi = m_va = m_fullFlowThickness = 0.0;
+    return;
+  }
+  // Interstitial velocity Vi = 2.48·sqrt(g·D50)·S^0.58 / Cu^2.22, Va = Vi·np, t = q/Va.
+  m_vi =
+      2.48 * std::sqrt(kGravity * d) * std::pow(m_slopeRatio, 0.58) / std::pow(m_uniformity, 2.22);
+  m_va = m_vi * m_porosity;
+  m_fullFlowThickness = m_unitDischarge / m_va;
+}
+
+bool ERiprapEmbankment::IsLayerThickEnough() {
+  if (!CheckInput()) {
+    return false;
+  }
+  const double d = ClassD50Feet();
+  m_capacity2 = 2.0 * d * m_va;
+  return 2.0 * d > m_fullFlowThickness || m_slopeRatio <= 0.25;
+}
+
+bool ERiprapEmbankment::SelectNextClass() {
+  if (m_classIndex < 0) {
+    m_classIndex = 0;
+  }
+  const std::vector<Profiles::ERiprapClass> classes = GetSelectedProfileRiprapClasses();
+  if (m_classIndex + 1 >= static_cast<int>(classes.size())) {
+    m_classInsufficient = true;
+    return false;
+  }
+  ++m_classIndex;
+  const Profiles::ERiprapClass& next = classes[m_classIndex];
+  m_classD15 = next.GetAverageD15();
+  m_classD50 = next.GetAverageD50();
+  m_classD85 = next.GetAverageD85();
+  m_classD100 = next.GetAverageD100();
+  ComputeLayerVelocities();
+  return true;
+}
+
+bool ERiprapEmbankment::ComputeFlowSplit(double angleOfRepose) {
+  const double d = ClassD50Feet();
+  if (d <= 0.0) {
+    m_allowableDepth = m_surfaceN = m_qs = 0.0;
+    m_capacity2 = m_capacity4 = 0.0;
+    m_qr = m_unitDischarge;
+    return true;
+  }
+  // Allowable depth over the stones y = tan φ·0.06·(SG − 1)·D50 / (0.97·S).
+  m_allowableDepth =
+      std::tan(angleOfRepose) * 0.06 * (m_specificGravity - 1.0) * d / (0.97 * m_slopeRatio);
+  // Manning-Strickler n = coefficient·D50^(1/6); qs = (1.486/n)·y^(5/3)·S^0.5.
+  m_surfaceN = m_manningStrickler * std::pow(d, 1.0 / 6.0);
+  m_qs = 1.486 / m_surfaceN * std::pow(m_allowableDepth, 5.0 / 3.0) * std::sqrt(m_slopeRatio);
+  m_qr = std::max(m_unitDischarge - m_qs, 0.0);
+  m_capacity2 = 2.0 * d * m_va;
+  if (!IsThickness2D50Sufficient()) {
+    m_capacity4 = 4.0 * d * m_va;
+  }
+  return true;
+}
+
+bool ERiprapEmbankment::IsThickness2D50Sufficient() {
+  return CheckInput() && IsLayerThickEnough() && m_qr <= m_capacity2;
+}
+
+bool ERiprapEmbankment::IsThickness4D50Sufficient() {
+  return CheckInput() && IsLayerThickEnough() && !IsThickness2D50Sufficient() &&
+         m_slopeRatio <= 0.25 && m_qr <= m_capacity4;
+}
+
+// Inputs: slope Z (H:1V), discharge Q (cfs), overtopped length L (ft), weir coefficient
+// Cw, sizing coefficient C, Manning-Strickler coefficient, Cu, porosity np, angle of
+// repose φ (degrees), SG.
+// Outputs: head h (ft), q (cfs/ft), S, slope angle (degrees), D50 (ft), the class, Vi
+// and Va (ft/s), t and y (ft), n, qs and qr (cfs/ft), the layer capacities (cfs/ft).
+bool ERiprapEmbankment::ComputeData(const bool& quiet) {
+  if (!CheckInput()) {
+    ClearResults();
+    return false;
+  }
+  m_iterations = 0;
+  // Head over a broad crest h = (Q/(Cw·L))^(2/3); q = Q/L; S = 1/Z.
+  m_overtopHead = std::pow(m_totalDischarge / (m_crestCoeff * m_overtopLength), 2.0 / 3.0);
+  m_unitDischarge = m_totalDischarge / m_overtopLength;
+  m_slopeRatio = 1.0 / m_embankmentSlope;
+  const double theta = std::atan(m_slopeRatio);
+  m_slopeAngle = UnitConverter::ConvertUnits("radians", "degrees", theta);
+  const double phi = Radians(m_angleOfRepose);
+  // D50 = [C·q^0.52 / (S^0.75·Cu^0.25)]·[sin θ / ((tan φ·cos θ − sin θ)·(SG·cos θ − 1))]^1.11.
+  const double flowTerm = m_sizingCoeff * std::pow(m_unitDischarge, 0.52) /
+                          (std::pow(m_slopeRatio, 0.75) * std::pow(m_uniformity, 0.25));
+  const double slopeTerm = std::sin(theta) / ((std::tan(phi) * std::cos(theta) - std::sin(theta)) *
+                                              (m_specificGravity * std::cos(theta) - 1.0));
+  m_d50 = flowTerm * std::pow(slopeTerm, 1.11);
+  if (!std::isfinite(m_d50) || !std::isfinite(m_overtopHead)) {
+    ClearResults();
+    return false;
+  }
+  SelectRiprapClass();
+  ComputeLayerVelocities();
+  const int lastClass = static_cast<int>(GetSelectedProfileRiprapClasses().size()) - 1;
+  while (!IsLayerThickEnough() && m_classIndex < lastClass) {
+    SelectNextClass();
+    ++m_iterations;
+  }
+  const double d = ClassD50Feet();
+  if (2.0 * d > m_fullFlowThickness && m_slopeRatio > 0.25) {
+    // The whole flow passes through the riprap.
+    m_allowableDepth = m_surfaceN = m_qs = 0.0;
+    m_qr = m_unitDischarge;
+  } else {
+    ComputeFlowSplit(phi);
+  }
+  bool thick2 = IsThickness2D50Sufficient();
+  bool thick4 = IsThickness4D50Sufficient();
+  while (!thick2 && !thick4 && m_classIndex < lastClass) {
+    SelectNextClass();
+    ComputeFlowSplit(phi);
+    thick2 = IsThickness2D50Sufficient();
+    thick4 = IsThickness4D50Sufficient();
+    ++m_iterations;
+  }
+  if (!AreResultsFinite()) {
+    ClearResults();
+    return false;
+  }
+  if (!thick2 && !thick4 && !quiet) {
+    m_classInsufficient = true;
+    ZovCalcs::ShowMessageBox("Largest class of riprap is insufficient!",
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning, 0);
+  }
+  return true;
+}
+
+void ERiprapEmbankment::ClearResults() {
+  ClearBaseResults();
+  m_overtopHead = m_unitDischarge = m_slopeRatio = m_slopeAngle = 0.0;
+  m_vi = m_va = m_fullFlowThickness = m_allowableDepth = m_surfaceN = 0.0;
+  m_qs = m_qr = m_capacity2 = m_capacity4 = 0.0;
+  m_iterations = 0;
+}
+
+bool ERiprapEmbankment::AreResultsFinite() const {
+  for (const double value : {m_overtopHead, m_vi, m_va, m_fullFlowThickness, m_allowableDepth,
+                             m_surfaceN, m_qs, m_qr, m_capacity2, m_capacity4}) {
+    if (!std::isfinite(value)) {
+      return false;
+    }
+  }
+  return AreBaseResultsFinite();
+}
+
+bool ERiprapEmbankment::WriteToFile(std::FILE* out) const {
+  bool ok = KeywordCards::WriteText("\tEMBANK\n", out);
+  ok = ERiprapBaseCalcs::WriteToFile(out) && ok;
+  ok = WriteRealLine("\t", "EMBANKMENTSLOPE", m_embankmentSlope, out) && ok;
+  ok = WriteRealLine("\t", "RIPRAPTOTALDISCHARGE", m_totalDischarge, out) && ok;
+  ok = WriteRealLine("\t", "WEIRC", m_crestCoeff, out) && ok;
+  ok = WriteRealLine("\t", "OVERTOPLENGTH", m_overtopLength, out) && ok;
+  ok = WriteRealLine("\t", "SIZINGEQC", m_sizingCoeff, out) && ok;
+  ok = WriteRealLine("\t", "MANNINGSTRICKLER", m_manningStrickler, out) && ok;
+  ok = WriteRealLine("\t", "UNIFORMITYC", m_uniformity, out) && ok;
+  ok = WriteRealLine("\t", "RIPRAPPOROSITY", m_porosity, out) && ok;
+  ok = WriteRealLine("\t", "RIPRAPANGLEREPOSE", m_angleOfRepose, out) && ok;
+  ok = WriteFlagLine("\t\t", "WEIRGEOMCALC", m_weirGeometryComputed, out) && ok;
+  return KeywordCards::WriteText("\tENDEMBANK\n", out) && ok;
+}
+
+bool ERiprapEmbankment::ReadFromFile(std::FILE* in) {
+  using namespace Keyword;
+  if (!ERiprapBaseCalcs::ReadFromFile(in)) {
+    return false;
+  }
+  const auto readCard = [this](unsigned code, const KeywordCards::Card& card) {
+    switch (code) {
+      case EMBANKMENTSLOPE:
+        m_embankmentSlope = CardReal(card);
+        break;
+      case RIPRAPTOTALDISCHARGE:
+        m_totalDischarge = CardReal(card);
+        break;
+      case WEIRC:
+        m_crestCoeff = CardReal(card);
+        break;
+      case OVERTOPLENGTH:
+        m_overtopLength = CardReal(card);
+        break;
+      case SIZINGEQC:
+        m_sizingCoeff = CardReal(card);
+        break;
+      case MANNINGSTRICKLER:
+        m_manningStrickler = CardReal(card);
+        break;
+      case UNIFORMITYC:
+        m_uniformity = CardReal(card);
+        break;
+      case RIPRAPPOROSITY:
+        m_porosity = CardReal(card);
+        break;
+      case RIPRAPANGLEREPOSE:
+        m_angleOfRepose = CardReal(card);
+        break;
+      case WEIRGEOMCALC:
+        m_weirGeometryComputed = CardInt(card) != 0;
+        break;
+      default:
+        break;
+    }
+  };
+  return ReadRiprapCards(in, ENDEMBANK, readCard);
+}
+
+}  // namespace RiprapCalcs

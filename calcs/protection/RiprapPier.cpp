@@ -1,0 +1,119 @@
+#include "RiprapPier.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "RiprapCards.h"
+#include "RiprapKeywords.h"
+
+namespace RiprapCalcs {
+
+bool ERiprapPier::CheckInput() const {
+  if (m_velocityType == AVERAGE_VELOCITY) {
+    if (m_averageVelocity <= 0.0 || m_velocityAdjustment <= 0.0) {
+      return false;
+    }
+  } else if (m_localVelocity <= 0.0) {
+    return false;
+  }
+  // Below a specific gravity of 1 the stone floats.
+  return m_scourDepth >= 0.0 && m_pierWidth > 0.0 && m_specificGravity > 1.0;
+}
+
+// Inputs: average velocity and its location factor, or the local velocity (ft/s), pier
+// shape, pier width a, contraction scour and bed form depths (ft), minimum extent E (ft),
+// specific gravity of the base.
+// Outputs: design velocity K·V (ft/s), D50 (ft), the class, the layer thickness (in), the
+// riprap extent E and the filter extent (ft).
+bool ERiprapPier::ComputeData(const bool& /*quiet*/) {
+  if (!CheckInput()) {
+    ClearResults();
+    return false;
+  }
+  // Pier shape factor: 1.5 round-nose, 1.7 square-faced.
+  const double k = m_pierShape == SQUARE_FACED ? 1.7 : 1.5;
+  const double v = m_velocityType == AVERAGE_VELOCITY ? m_velocityAdjustment * m_averageVelocity
+                                                      : m_localVelocity;
+  m_designVelocity = k * v;
+  // D50 = 0.692·(K·V)² / (2·g·(Sg − 1)).
+  m_d50 =
+      0.692 * m_designVelocity * m_designVelocity / (2.0 * kGravity * (m_specificGravity - 1.0));
+  if (!AreBaseResultsFinite()) {
+    ClearResults();
+    return false;
+  }
+  SelectRiprapClass();
+  // The blanket reaches below the contraction scour and the bed forms: all in inches.
+  m_layerThickness = std::max({3.0 * m_classD50, 12.0 * m_scourDepth, 12.0 * m_bedFormDepth});
+  const double a = m_pierWidth;
+  if (2.0 * a > m_minRiprapExtent) {
+    m_minRiprapExtent = 2.0 * a;
+    m_filterExtent = 4.0 * a / 3.0;
+  } else {
+    m_filterExtent = 2.0 * m_minRiprapExtent / 3.0;
+  }
+  return true;
+}
+
+void ERiprapPier::ClearResults() {
+  ClearBaseResults();
+  m_layerThickness = 0.0;
+  m_filterExtent = 0.0;
+}
+
+bool ERiprapPier::WriteToFile(std::FILE* out) const {
+  bool ok = KeywordCards::WriteText("\tPIER\n", out);
+  ok = ERiprapBaseCalcs::WriteToFile(out) && ok;
+  ok = WriteIntLine("\t", "VELOCITYTYPE", m_velocityType, out) && ok;
+  ok = WriteIntLine("\t", "PIERSHAPE", m_pierShape, out) && ok;
+  ok = WriteRealLine("\t", "RIPRAPAVEVELOCITY", m_averageVelocity, out) && ok;
+  ok = WriteRealLine("\t", "RIPRAPLOCALVELOCITY", m_localVelocity, out) && ok;
+  ok = WriteRealLine("\t", "VELOCITYADJUST", m_velocityAdjustment, out) && ok;
+  ok = WriteRealLine("\t", "SCOURDEPTH", m_scourDepth, out) && ok;
+  ok = WriteRealLine("\t", "PIERWIDTH", m_pierWidth, out) && ok;
+  ok = WriteRealLine("\t", "MINRIPRAPEXTENT", m_minRiprapExtent, out) && ok;
+  ok = WriteRealLine("\t", "BEDFORMDEPTH", m_bedFormDepth, out) && ok;
+  return KeywordCards::WriteText("\tENDPIER\n", out) && ok;
+}
+
+bool ERiprapPier::ReadFromFile(std::FILE* in) {
+  using namespace Keyword;
+  if (!ERiprapBaseCalcs::ReadFromFile(in)) {
+    return false;
+  }
+  return ReadRiprapCards(in, ENDPIER, [this](unsigned code, const KeywordCards::Card& card) {
+    switch (code) {
+      case VELOCITYTYPE:
+        m_velocityType = CardInt(card);
+        break;
+      case PIERSHAPE:
+        m_pierShape = CardInt(card);
+        break;
+      case RIPRAPAVEVELOCITY:
+        m_averageVelocity = CardReal(card);
+        break;
+      case RIPRAPLOCALVELOCITY:
+        m_localVelocity = CardReal(card);
+        break;
+      case VELOCITYADJUST:
+        m_velocityAdjustment = CardReal(card);
+        break;
+      case SCOURDEPTH:
+        m_scourDepth = CardReal(card);
+        break;
+      case PIERWIDTH:
+        m_pierWidth = CardReal(card);
+        break;
+      case MINRIPRAPEXTENT:
+        m_minRiprapExtent = CardReal(card);
+        break;
+      case BEDFORMDEPTH:
+        m_bedFormDepth = CardReal(card);
+        break;
+      default:
+        break;
+    }
+  });
+}
+
+}  // namespace RiprapCalcs

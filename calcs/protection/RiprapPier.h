@@ -1,0 +1,59 @@
+// Riprap around a bridge pier: D50 from the velocity at the pier and its shape factor,
+// then the class, the depth of the blanket below the streambed and the extents of the
+// riprap and of the filter around the pier.
+#pragma once
+
+#include "RiprapBaseCalcs.h"
+
+namespace RiprapCalcs {
+
+class ERiprapPier : public ERiprapBaseCalcs {
+ public:
+  enum VelocityType : int { AVERAGE_VELOCITY = 0, LOCAL_VELOCITY = 1 };
+  enum PierShape : int { ROUND_NOSE = 0, SQUARE_FACED = 1 };
+
+  bool CheckInput() const override;
+  bool ComputeData(const bool& quiet) override;
+
+  bool WriteToFile(std::FILE* out) const;
+  bool ReadFromFile(std::FILE* in);
+
+  int GetVelocityType() const { return m_velocityType; }
+  void SetVelocityType(int type) { m_velocityType = type; }
+  int GetPierShape() const { return m_pierShape; }
+  void SetPierShape(int shape) { m_pierShape = shape; }
+  double GetAverageVelocity() const { return m_averageVelocity; }
+  void SetAverageVelocity(double velocity) { m_averageVelocity = velocity; }
+  double GetLocalVelocity() const { return m_localVelocity; }
+  void SetLocalVelocity(double velocity) { m_localVelocity = velocity; }
+  double GetVelocityAdjustment() const { return m_velocityAdjustment; }
+  void SetVelocityAdjustment(double factor) { m_velocityAdjustment = factor; }
+  double GetScourDepth() const { return m_scourDepth; }
+  void SetScourDepth(double depth) { m_scourDepth = depth; }
+  double GetPierWidth() const { return m_pierWidth; }
+  void SetPierWidth(double width) { m_pierWidth = width; }
+  double GetBedFormDepth() const { return m_bedFormDepth; }
+  void SetBedFormDepth(double depth) { m_bedFormDepth = depth; }
+  double GetMinRiprapExtent() const { return m_minRiprapExtent; }
+  void SetMinRiprapExtent(double extent) { m_minRiprapExtent = extent; }
+  // Depth of the riprap below the streambed (in).
+  double GetLayerThickness() const { return m_layerThickness; }
+  double GetFilterExtent() const { return m_filterExtent; }
+
+ private:
+  void ClearResults();
+
+  int m_velocityType = AVERAGE_VELOCITY;
+  int m_pierShape = ROUND_NOSE;
+  double m_averageVelocity = 0.0;
+  double m_localVelocity = 0.0;
+  double m_velocityAdjustment = 0.9;
+  double m_scourDepth = 0.0;
+  double m_pierWidth = 0.0;
+  double m_bedFormDepth = 0.0;
+  double m_minRiprapExtent = 0.0;
+  double m_layerThickness = 0.0;
+  double m_filterExtent = 0.0;
+};
+
+}  // namespace RiprapCalcs

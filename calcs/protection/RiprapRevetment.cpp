@@ -1,0 +1,133 @@
+#include "RiprapRevetment.h"
+
+#include <cmath>
+
+#include "RiprapCards.h"
+#include "RiprapKeywords.h"
+#include "RiprapStability.h"
+#include "UnitConverter.h"
+
+namespace RiprapCalcs {
+
+namespace {
+
+constexpr double kMinimumInput = 0.00001;
+
+}  // namespace
+
+bool ERiprapRevetment::CheckInput() const {
+  if (m_localDepth <= kMinimumInput) {
+    return false;
+  }
+  const bool inBend =
+      m_protectionLocation == INSIDE_OF_BEND || m_protectionLocation == OUTSIDE_OF_BEND;
+  if (inBend && m_bendRadius <= kMinimumInput) {
+    return false;
+  }
+  if (m_averageVelocity <= kMinimumInput || m_bankAngle <= kMinimumInput ||
+      m_surfaceWidth <= kMinimumInput) {
+    return false;
+  }
+  return IsBankRiprapSound(m_safetyFactor, m_specificGravity, m_bankAngle);
+}
+
+double ERiprapRevetment::VelocityDistributionCoeff(double radiusToWidth) const {
+  switch (m_protectionLocation) {
+    case OUTSIDE_OF_BEND:
+      // Cv = 1.283 − 0.2·log10(R/W), 1 in wide bends (R/W > 26).
+      return radiusToWidth > 26.0 ? 1.0 : 1.283 - 0.2 * std::log10(radiusToWidth);
+    case BELOW_CONCRETE_CHANNEL:
+    case END_OF_DIKE:
+      return 1.25;
+    default:
+      return 1.0;
+  }
+}
+
+// Inputs: local depth d (ft), average velocity V (ft/s), bend radius R and surface width
+// W (ft), bank angle (H:V), the base's coefficients and specific gravity.
+// Outputs: K1, Cv, design velocity (ft/s), D30 and D50 (ft), the class, the minimum
+// layer thickness (in).
+bool ERiprapRevetment::ComputeData(const bool& /*quiet*/) {
+  m_bankAngleDegrees = UnitConverter::ConvertUnits("H:V", "degrees", m_bankAngle);
+  if (m_protectionLocation == STRAIGHT) {
+    m_bendRadius = kStraightRadius;
+  }
+  if (!CheckInput()) {
+    ClearResults();
+    return false;
+  }
+  m_k1 = SideSlopeCorrectionFactor(m_bankAngleDegrees);
+  const double radiusToWidth = m_bendRadius / m_surfaceWidth;
+  m_cv = VelocityDistributionCoeff(radiusToWidth);
+  m_designVelocity = radiusToWidth <= 1e-8
+                         ? m_averageVelocity
+                         : BendVelocity(m_averageVelocity, radiusToWidth, m_channelType == NATURAL);
+  m_d30 = StabilityD30(m_stabilityCoeff, m_safetyFactor, m_cv, m_thicknessCoeff, m_localDepth,
+                       m_designVelocity, m_specificGravity, m_k1);
+  // D50 = 1.2·D30 of the standard riprap gradation.
+  m_d50 = 1.2 * m_d30;
+  if (!std::isfinite(m_d30) || !AreBaseResultsFinite()) {
+    ClearResults();
+    return false;
+  }
+  SelectRiprapClass();
+  m_minThickness = ClassLayerThickness();
+  return true;
+}
+
+void ERiprapRevetment::ClearResults() {
+  ClearBaseResults();
+  m_k1 = 0.0;
+  m_cv = 0.0;
+  m_d30 = 0.0;
+}
+
+bool ERiprapRevetment::WriteToFile(std::FILE* out) const {
+  bool ok = KeywordCards::WriteText("\tREVETMENT\n", out);
+  ok = ERiprapBaseCalcs::WriteToFile(out) && ok;
+  ok = WriteIntLine("\t", "CHANNELTYPE", m_channelType, out) && ok;
+  ok = WriteIntLine("\t", "PROTECTIONLOCATION", m_protectionLocation, out) && ok;
+  ok = WriteRealLine("\t", "LOCALDEPTH", m_localDepth, out) && ok;
+  ok = WriteRealLine("\t", "CURVERADIUS", m_bendRadius, out) && ok;
+  ok = WriteRealLine("\t", "CHANVELOCITY", m_averageVelocity, out) && ok;
+  ok = WriteRealLine("\t", "BANKANGLE", m_bankAngle, out) && ok;
+  ok = WriteRealLine("\t", "SURFACEWIDTH", m_surfaceWidth, out) && ok;
+  return KeywordCards::WriteText("\tENDREVETMENT\n", out) && ok;
+}
+
+bool ERiprapRevetment::ReadFromFile(std::FILE* in) {
+  using namespace Keyword;
+  if (!ERiprapBaseCalcs::ReadFromFile(in)) {
+    return false;
+  }
+  return ReadRiprapCards(in, ENDREVETMENT, [this](unsigned code, const KeywordCards::Card& card) {
+    switch (code) {
+      case LOCALDEPTH:
+        m_localDepth = CardReal(card);
+        break;
+      case CURVERADIUS:
+        m_bendRadius = CardReal(card);
+        break;
+      case CHANVELOCITY:
+        m_averageVelocity = CardReal(card);
+        break;
+      case BANKANGLE:
+        m_bankAngle = CardReal(card);
+        break;
+      case SURFACEWIDTH:
+        m_surfaceWidth = CardReal(card);
+        break;
+      case CHANNELTYPE:
+        m_channelType = CardInt(card);
+        break;
+      case PROTECTIONLOCATION:
+        m_protectionLocation = CardInt(card);
+        break;
+      default:
+        break;
+    }
+  });
+}
+
+}  // namespace RiprapCalcs

@@ -1,0 +1,102 @@
+#include "RiprapSpur.h"
+
+#include <cmath>
+
+#include "RiprapCards.h"
+#include "RiprapKeywords.h"
+#include "RiprapStability.h"
+#include "UnitConverter.h"
+
+namespace RiprapCalcs {
+
+bool ERiprapSpur::CheckInput() const {
+  if (m_spurDepth <= 0.0 || m_bendRadius <= 0.0 || m_averageVelocity <= 0.0 || m_bankAngle <= 0.0 ||
+      m_velocityCoeff <= 0.0 || m_surfaceWidth <= 0.0) {
+    return false;
+  }
+  return IsBankRiprapSound(m_safetyFactor, m_specificGravity, m_bankAngle);
+}
+
+// Inputs: spur depth d (ft), average velocity V (ft/s), bend radius R and surface width W
+// (ft), bank angle (H:V), Cv and the base's coefficients and specific gravity.
+// Outputs: K1, local velocity (ft/s), D30 and D50 (ft), the class, the layer thickness
+// (in). The base's design velocity is not this structure's.
+bool ERiprapSpur::ComputeData(const bool& /*quiet*/) {
+  m_bankAngleDegrees = UnitConverter::ConvertUnits("H:V", "degrees", m_bankAngle);
+  if (!CheckInput()) {
+    ClearResults();
+    return false;
+  }
+  m_k1 = SideSlopeCorrectionFactor(m_bankAngleDegrees);
+  m_localVelocity =
+      BendVelocity(m_averageVelocity, m_bendRadius / m_surfaceWidth, m_channelType == NATURAL);
+  m_d30 = StabilityD30(m_stabilityCoeff, m_safetyFactor, m_velocityCoeff, m_thicknessCoeff,
+                       m_spurDepth, m_localVelocity, m_specificGravity, m_k1);
+  // D50 = 1.2·D30 of the standard riprap gradation.
+  m_d50 = 1.2 * m_d30;
+  if (!std::isfinite(m_localVelocity) || !std::isfinite(m_d30) || !AreBaseResultsFinite()) {
+    ClearResults();
+    return false;
+  }
+  SelectRiprapClass();
+  m_minThickness = ClassLayerThickness();
+  return true;
+}
+
+void ERiprapSpur::ClearResults() {
+  ClearBaseResults();
+  m_k1 = 0.0;
+  m_localVelocity = 0.0;
+  m_d30 = 0.0;
+}
+
+bool ERiprapSpur::WriteToFile(std::FILE* out) const {
+  bool ok = KeywordCards::WriteText("\tSPUR\n", out);
+  ok = ERiprapBaseCalcs::WriteToFile(out) && ok;
+  ok = WriteIntLine("\t", "CHANNELTYPE", m_channelType, out) && ok;
+  ok = WriteRealLine("\t", "SPURDEPTH", m_spurDepth, out) && ok;
+  ok = WriteRealLine("\t", "VELOCITYC", m_velocityCoeff, out) && ok;
+  ok = WriteRealLine("\t", "CURVERADIUS", m_bendRadius, out) && ok;
+  ok = WriteRealLine("\t", "CHANVELOCITY", m_averageVelocity, out) && ok;
+  ok = WriteRealLine("\t", "BANKANGLE", m_bankAngle, out) && ok;
+  ok = WriteRealLine("\t", "SURFACEWIDTH", m_surfaceWidth, out) && ok;
+  return KeywordCards::WriteText("\tENDSPUR\n", out) && ok;
+}
+
+bool ERiprapSpur::ReadFromFile(std::FILE* in) {
+  using namespace Keyword;
+  if (!ERiprapBaseCalcs::ReadFromFile(in)) {
+    return false;
+  }
+  // A block of an older writer has no CHANNELTYPE card: a natural channel.
+  m_channelType = NATURAL;
+  return ReadRiprapCards(in, ENDSPUR, [this](unsigned code, const KeywordCards::Card& card) {
+    switch (code) {
+      case CHANNELTYPE:
+        m_channelType = CardInt(card);
+        break;
+      case CURVERADIUS:
+        m_bendRadius = CardReal(card);
+        break;
+      case CHANVELOCITY:
+        m_averageVelocity = CardReal(card);
+        break;
+      case BANKANGLE:
+        m_bankAngle = CardReal(card);
+        break;
+      case SURFACEWIDTH:
+        m_surfaceWidth = CardReal(card);
+        break;
+      case SPURDEPTH:
+        m_spurDepth = CardReal(card);
+        break;
+      case VELOCITYC:
+        m_velocityCoeff = CardReal(card);
+        break;
+      default:
+        break;
+    }
+  });
+}
+
+}  // namespace RiprapCalcs

@@ -1,0 +1,54 @@
+#include "RiprapStability.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "RiprapBaseCalcs.h"
+#include "UnitConverter.h"
+
+namespace RiprapCalcs {
+
+namespace {
+
+double Radians(double degrees) {
+  return UnitConverter::ConvertUnits("degrees", "radians", degrees);
+}
+
+}  // namespace
+
+bool IsBankAngleInRange(double bankAngle) {
+  const double steepest = UnitConverter::ConvertUnits("degrees", "H:V", 46.0);
+  const double flattest = UnitConverter::ConvertUnits("degrees", "H:V", 14.0);
+  return bankAngle >= steepest && bankAngle <= flattest;
+}
+
+bool IsBankRiprapSound(double safetyFactor, double specificGravity, double bankAngle) {
+  if (safetyFactor < 1.0 || specificGravity <= 1.0 || !IsBankAngleInRange(bankAngle)) {
+    return false;
+  }
+  return SideSlopeCorrectionFactor(UnitConverter::ConvertUnits("H:V", "degrees", bankAngle)) > 0.0;
+}
+
+double SideSlopeCorrectionFactor(double bankAngleDegrees) {
+  const double ratio = std::sin(Radians(bankAngleDegrees - 14.0)) / std::sin(Radians(32.0));
+  return std::sqrt(1.0 - std::pow(std::clamp(ratio, 0.0, 1.0), 1.6));
+}
+
+double BendVelocity(double velocity, double radiusToWidth, bool naturalChannel) {
+  const double limit = naturalChannel ? 25.0 : 8.0;
+  if (radiusToWidth > limit) {
+    return velocity;
+  }
+  const double logRatio = std::log10(radiusToWidth);
+  return naturalChannel ? velocity * (1.74 - 0.52 * logRatio) : velocity * (1.71 - 0.78 * logRatio);
+}
+
+double StabilityD30(double stabilityCoeff, double safetyFactor, double velocityCoeff,
+                    double thicknessCoeff, double depth, double velocity, double specificGravity,
+                    double k1) {
+  const double froude = velocity / std::sqrt((specificGravity - 1.0) * k1 * kGravity * depth);
+  return stabilityCoeff * safetyFactor * velocityCoeff * thicknessCoeff * depth *
+         std::pow(froude, 2.5);
+}
+
+}  // namespace RiprapCalcs

@@ -1,0 +1,72 @@
+// The design wave of riprap under wave attack: the significant wave height and period
+// grown by the wind over a fetch (or entered), limited by the still-water depth, with
+// the 10 %, 5 % and 1 % heights and the design wave height.
+#pragma once
+
+#include <cstdio>
+
+namespace WaveCalcs {
+
+class EWave {
+ public:
+  EWave() = default;
+  virtual ~EWave() = default;
+  EWave(const EWave&) = default;
+  EWave& operator=(const EWave&) = default;
+
+  // Quiet is accepted for the family's signature; the wave shows no messages.
+  virtual bool ComputeData(const bool& quiet);
+  virtual bool Compute();
+  virtual bool CheckInput() const;
+
+  bool WriteToFile(std::FILE* out) const;
+  // Reads from the line after WAVE; true at ENDWAVE.
+  bool ReadFromFile(std::FILE* in);
+
+  bool IsCalculated() const { return m_calculateWave; }
+  void SetCalculated(bool calculate) { m_calculateWave = calculate; }
+  double GetWindSpeed() const { return m_windSpeed; }
+  void SetWindSpeed(double speed) { m_windSpeed = speed; }
+  double GetFetchLength() const { return m_fetchLength; }
+  void SetFetchLength(double length) { m_fetchLength = length; }
+  double GetStillWaterDepth() const { return m_stillWaterDepth; }
+  void SetStillWaterDepth(double depth) { m_stillWaterDepth = depth; }
+  double GetWindVelocityCoeff() const { return m_windVelocityCoeff; }
+  void SetWindVelocityCoeff(double coeff) { m_windVelocityCoeff = coeff; }
+  double GetDragCoeff() const { return m_dragCoeff; }
+  double GetFrictionVelocity() const { return m_frictionVelocity; }
+  double GetDimensionlessFetch() const { return m_dimensionlessFetch; }
+  double GetDimensionlessHeight() const { return m_dimensionlessHeight; }
+  double GetSignificantHeight() const { return m_significantHeight; }
+  void SetSignificantHeight(double height) { m_significantHeight = height; }
+  double GetDimensionlessPeriod() const { return m_dimensionlessPeriod; }
+  double GetPeriod() const { return m_period; }
+  void SetPeriod(double period) { m_period = period; }
+  double GetHeight10() const { return m_height10; }
+  double GetHeight5() const { return m_height5; }
+  double GetHeight1() const { return m_height1; }
+  double GetDesignHeight() const { return m_designHeight; }
+  void SetDesignHeight(double height) { m_designHeight = height; }
+
+ private:
+  void ClearResults();
+
+  bool m_calculateWave = true;
+  double m_windSpeed = 0.0;
+  double m_fetchLength = 0.0;
+  double m_stillWaterDepth = 0.0;
+  double m_windVelocityCoeff = 0.0107;
+  double m_dragCoeff = 0.0;
+  double m_frictionVelocity = 0.0;
+  double m_dimensionlessFetch = 0.0;
+  double m_dimensionlessHeight = 0.0;
+  double m_significantHeight = 0.0;
+  double m_dimensionlessPeriod = 0.0;
+  double m_period = 0.0;
+  double m_height10 = 0.0;
+  double m_height5 = 0.0;
+  double m_height1 = 0.0;
+  double m_designHeight = 0.0;
+};
+
+}  // namespace WaveCalcs

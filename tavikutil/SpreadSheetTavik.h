@@ -1,0 +1,159 @@
+// The spreadsheet grid of every calculator dialog: rows of parameter, value, units and
+// notes, some cells plain text, others typed (buttons, check boxes, lists, dates,
+// integers, reals, colours). Cells are built from column-type records; buttons and check
+// boxes notify the dialog; a right click offers Cut, Copy and Paste; the fill handle of
+// the focus cell continues number series; with custom tabs the keys move down the value
+// column.
+#pragma once
+
+#include <QColor>
+#include <QTableWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ColType.h"
+#include "GridCell.h"
+
+class QMenu;
+
+class CSpreadSheetTavik : public QTableWidget {
+  Q_OBJECT
+
+ public:
+  // The right-click menu's commands.
+  enum MenuCommand { kCut = 1, kCopy = 2, kPaste = 3 };
+
+  explicit CSpreadSheetTavik(QWidget* parent = nullptr);
+  ~CSpreadSheetTavik() override;
+
+  // Rows and columns; new cells are built from the column's kept record.
+  void SetRowCount(int rows);
+  void SetColumnCount(int columns);
+  int GetRowCount() const { return rowCount(); }
+  int GetColumnCount() const { return columnCount(); }
+  // The first rows (columns) are headings: never typed, never editable.
+  void SetFixedRowCount(int rows);
+  void SetFixedColumnCount(int columns);
+  int GetFixedRowCount() const { return m_fixedRows; }
+  int GetFixedColumnCount() const { return m_fixedColumns; }
+  bool IsValid(int row, int column) const;
+
+  CGridCell* GetCell(int row, int column) const;
+  // Through the cell, so that typed cells take the text their way; false off the grid.
+  bool SetItemText(int row, int column, const std::string& text);
+  std::string GetItemText(int row, int column) const;
+  void SetItemState(int row, int column, unsigned state);
+  unsigned GetItemState(int row, int column) const;
+  void SetItemData(int row, int column, long data);
+  long GetItemData(int row, int column) const;
+  // An invalid colour gives the cell back the grid's colour.
+  void SetItemBkColour(int row, int column, const QColor& colour);
+  void SetItemFgColour(int row, int column, const QColor& colour);
+  void SetItemFontWeight(int row, int column, int weight);
+  void SetItemFormat(int row, int column, unsigned format);
+  void SetDefaultTextColour(const QColor& colour);
+  void SetRowHeight(int row, int height, bool resetScrollBars = true);
+  int GetRowHeight(int row) const { return rowHeight(row); }
+  void SetDefaultRowHeight(int height);
+  int GetDefaultRowHeight() const;
+
+  // Disabled cells are read-only and drawn grey; enabling clears read-only too.
+  void EnableCell(int row, int column, bool enable);
+  bool IsCellEditable(int row, int column) const;
+  // With custom tabs Tab, Shift+Tab, Up and Down move row by row in the value column.
+  void EnableCustomTabs(bool enable) { m_customTabs = enable; }
+  void SetFocusCell(int row, int column);
+  int GetFocusRow() const { return currentRow(); }
+  int GetFocusColumn() const { return currentColumn(); }
+
+  void CutSelectedText();
+  void CopyTextToClipboard() const;
+  void PasteTextToGrid();
+
+  // Hands a record to the grid, which keeps it as the column's type and rebuilds the
+  // column's cells; a plain record removes the column's type.
+  void SetColumnType(EColType* record);
+  void ChangeColumnType(EColType* record);
+  // Rebuilds the one cell at the row and the record's column; the record stays the
+  // caller's. The middle argument is not read.
+  void ChangeCellType(int row, int typeCode, const EColType* record);
+  void ChangeCellType(int row, int typeCode, std::shared_ptr<EColType> record);
+  // The type code of the column's kept record, -1 when it has none.
+  int GetTypeOfCol(int column) const;
+
+  // The row height (of h, h-1, h+1, h+2, h+3) that leaves the smallest remainder of the
+  // client height, and that remainder.
+  static int BestRowHeight(int clientHeight, int defaultHeight, int* remainder);
+  // Makes the visible rows fill the grid exactly: picks the row height and shrinks the
+  // grid by the remainder.
+  void FitRowHeightToHeight();
+
+  // Whether the point (viewport coordinates) lies on the fill handle of the cell.
+  bool IsInAutoFillCornor(const QPoint& point, int row, int column) const;
+  // The right-click menu of a cell (Cut and Paste greyed on a read-only cell); the
+  // caller owns it.
+  QMenu* CreateCellMenu(int row, int column);
+  // Runs a menu command.
+  void RunMenuCommand(int command);
+
+ signals:
+  // A button cell was pressed or a check box toggled (by mouse or space key).
+  void cellButtonPressed(int row, int column);
+  // A value is about to be written into the cell; set *refuse to keep the cell as it is.
+  void beginLabelEdit(int row, int column, bool* refuse);
+  // A value was written into the cell.
+  void endLabelEdit(int row, int column);
+  // A key is pressed on the focus cell, before it is handled.
+  void selChanging(int row, int column);
+  // A key moved the focus cell.
+  void selChanged(int row, int column);
+  // Around each batch change of cell texts (paste, cut, Delete).
+  void batchChangeBegin();
+  void batchChangeEnd();
+  // After the right-click menu of a cell.
+  void rightClicked(int row, int column);
+
+ protected:
+  CGridCell* CreateCell(int row, int column);
+  CGridCell* DoCreateCell(int row, int column, const EColType* record);
+
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  friend class CSpreadSheetDelegate;
+
+  void FillNewCells();
+  void MarkFixedCells();
+  const EColType* FindColumnType(int column) const;
+  // Writes the text into the cell with the notifications around it; false when the
+  // dialog refused or the cell is not editable.
+  bool ValidatedSetText(int row, int column, const std::string& text);
+  void ClearSelection();
+  bool HandleCustomTab(QKeyEvent* event);
+  // The nearest visible row from `row` in the direction (+1, -1), or -1.
+  int NextVisibleRow(int row, int step) const;
+  void AutoFill(int targetRow, int targetColumn);
+  void AutoFillDown();
+  QRect FillRectangle() const;
+
+  std::vector<std::unique_ptr<EColType>> m_columnTypes;
+  int m_fixedRows = 0;
+  int m_fixedColumns = 0;
+  bool m_customTabs = false;
+  bool m_forwardRightClick = false;
+  // Drag-fill: the selection at the press, the cell under the pointer.
+  bool m_filling = false;
+  QTableWidgetSelectionRange m_fillSource;
+  int m_fillRow = -1;
+  int m_fillColumn = -1;
+  // The button cell pressed and not yet released.
+  int m_pressedRow = -1;
+  int m_pressedColumn = -1;
+};

@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+
+#include "KorvaneProject.h"
+#include "RiprapTestSupport.h"
+#include "TestSupport.h"
+#include "protection/RiprapCalcs.h"
+
+using ChannelCalcs::EChannelCalcs;
+using KorvaneProject::EKorvaneProject;
+using RiprapCalcs::ERiprapCalcs;
+using RiprapTest::ExpectNear;
+using TestSupport::ScratchFile;
+
+namespace {
+
+class RiprapAnalysisTest : public RiprapTest::RiprapFixture {
+ protected:
+  // A trapezoidal channel that computes: 100 cfs in a 10 ft bed with 2:1 sides.
+  static void MakeComputable(EChannelCalcs& channel) {
+    channel.SetChannelType(ChannelCalcs::TRAPEZOIDAL);
+    channel.SetChannelWidth(10);
+    channel.SetSideSlope1(2);
+    channel.SetSideSlope2(2);
+    channel.SetLongSlope(0.01);
+    channel.SetManningsN(0.03);
+    channel.SetFlow(100);
+    channel.SetSolveFor(1);
+  }
+
+  static int AddProjectChannel() {
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+    MakeComputable(*EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL));
+    return index;
+  }
+
+  static EChannelCalcs& ProjectChannel(int index) {
+    return *EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL);
+  }
+
+  // The first revetment case: design velocity 10.702763 ft/s, D50 0.745502 ft.
+  static void MakeRevetment(ERiprapCalcs& analysis) {
+    RiprapCalcs::ERiprapRevetment& revetment = analysis.Revetment();
+    revetment.SetChannelType(RiprapCalcs::ERiprapRevetment::TRAPEZOIDAL);
+    revetment.SetProtectionLocation(RiprapCalcs::ERiprapRevetment::OUTSIDE_OF_BEND);
+    revetment.SetAverageVelocity(8);
+    revetment.SetLocalDepth(10);
+    revetment.SetBendRadius(300);
+    revetment.SetSurfaceWidth(100);
+    revetment.SetBankAngle(2.5);
+  }
+
+  static std::string Written() {
+    ScratchFile file;
+    EXPECT_TRUE(EKorvaneProject::Write(file.get()));
+    return file.Contents();
+  }
+
+  static bool ReadText(const std::string& text) {
+    ScratchFile file(text);
+    return EKorvaneProject::Read(file.get());
+  }
+
+  static ERiprapCalcs& Riprap(int index) {
+    return *EKorvaneProject::GetCalc<ERiprapCalcs>(index, ZovCalcs::RIPRAP);
+  }
+};
+
+}  // namespace
+
+TEST_F(RiprapAnalysisTest, NewAnalysisDefaults) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::RIPRAP);
+  ASSERT_GE(index, 0);
+  ERiprapCalcs& analysis = Riprap(index);
+  EXPECT_EQ(analysis.GetName(), "Riprap Analysis");
+  EXPECT_EQ(analysis.GetSolveFor(), 1);
+  EXPECT_EQ(analysis.GetStructureType(), ERiprapCalcs::REVETMENT);
+  EXPECT_FALSE(analysis.IsChannelComputed());
+  EXPECT_FALSE(analysis.CheckSelectedStructure());
+  // A new analysis writes every structure block, but neither the filter block it keeps
+  // unread nor a GUID card of a project channel.
+  ScratchFile file;
+  ASSERT_TRUE(analysis.WriteToFile(file.get()));
+  const std::string text = file.Contents();
+  for (const char* keyword : {"REVETMENT", "PIER", "ABUT", "SPUR", "EMBANK", "CULVERTAPRON",
+                              "CULVERTBOTTOMLESS", "WAVEATTACK", "BENDWAY", "CHECKDAMSDROP"}) {
+    EXPECT_NE(text.find(std::string("\n\t") + keyword + "\n"), std::string::npos) << keyword;
+  }
+  EXPECT_EQ(text.find("FILTER"), std::string::npos);
+  EXPECT_EQ(text.find("SELCHANNELGUID"), std::string::npos);
+  EXPECT_EQ(text.rfind("\nRIPRAPCALC\nRIPRAPNAME           \"Riprap Analysis\"\n", 0), 0u);
+}
+
+TEST_F(RiprapAnalysisTest, SelectionNamingNoChannelHandsDownZeros) {
+  AddProjectChannel();
+  ERiprapCalcs analysis;
+  for (RiprapCalcs::ERiprapBaseCalcs* structure :
+       std::initializer_list<RiprapCalcs::ERiprapBaseCalcs*>{
+           &analysis.Revetment(), &analysis.Abutment(), &analysis.Spur(), &analysis.CulvertApron(),
+           &analysis.BottomlessCulvert()}) {
+    structure->SetChannelInput(10, 2, 2, 0.01, 3, 100, true);
+    structure->SetChannelHydraulics(20, 22, 1.5, 4, 40);
+  }
+  analysis.SetChannelComputed(true);
+  analysis.SetSelChannel(3);
+  EXPECT_EQ(analysis.GetSelectedChannelIndex(), -1);
+  analysis.TransferChannelValues();
+  for (const RiprapCalcs::ERiprapBaseCalcs* structure :
+       std::initializer_list<const RiprapCalcs::ERiprapBaseCalcs*>{
+           &analysis.Revetment(), &analysis.Abutment(), &analysis.Spur(), &analysis.CulvertApron(),
+           &analysis.BottomlessCulvert()}) {
+    EXPECT_EQ(structure->GetDepth(), 0.0);
+    EXPECT_EQ(structure->GetVelocity(), 0.0);
+    EXPECT_EQ(structure->GetFlow(), 0.0);
+    EXPECT_EQ(structure->GetTopWidth(), 0.0);
+    EXPECT_FALSE(structure->IsTrapezoidal());
+    EXPECT_TRUE(structure->IsGeometryComputed());
+  }
+  EXPECT_TRUE(analysis.IsChannelComputed());
+}
+
+TEST_F(RiprapAnalysisTest, ComputingNeverChangesAProjectChannel) {
+  const int index = AddProjectChannel();
+  EChannelCalcs& project = ProjectChannel(index);
+  project.SetUseLining(true);
+  ASSERT_TRUE(project.Calculate(true));
+  const EChannelCalcs before = project;
+
+  ERiprapCalcs analysis;
+  MakeRevetment(analysis);
+  analysis.SetSelChannel(2);
+  ASSERT_TRUE(analysis.Compute());
+  EXPECT_FALSE(project.GetOverride());
+  EXPECT_EQ(project.GetManningsN(), before.GetManningsN());
+  EXPECT_EQ(project.GetChannelDepth(), before.GetChannelDepth());
+  EXPECT_EQ(project.GetVelocity(), before.GetVelocity());
+  // The values came down from a copy computed with the structure's n.
+  EXPECT_TRUE(analysis.IsChannelComputed());
+  ExpectNear(analysis.Revetment().GetDepth(), before.GetChannelDepth());
+  EXPECT_EQ(analysis.Revetment().GetManningsN(), before.GetManningsN());
+
+  // The own channel takes the override.
+  ERiprapCalcs own;
+  MakeRevetment(own);
+  MakeComputable(own.Channel());
+  own.Channel().SetUseLining(true);
+  ASSERT_TRUE(own.Compute());
+  EXPECT_TRUE(own.Channel().GetOverride());
+  EXPECT_TRUE(own.IsChannelComputed());
+  ExpectNear(own.Revetment().GetTopWidth(), own.Channel().GetTopWidth());
+}
+
+TEST_F(RiprapAnalysisTest, ResultIsTheStructures) {
+  struct Case {
+    const char* name;
+    int selChannel;
+    bool channelComputes;
+  };
+  const Case cases[] = {
+      {"<Create New>", ERiprapCalcs::kNoSource, false},
+      {"untouched own channel", ERiprapCalcs::kOwnSource, false},
+      {"own channel", ERiprapCalcs::kOwnSource, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ERiprapCalcs analysis;
+    MakeRevetment(analysis);
+    if (c.channelComputes) {
+      MakeComputable(analysis.Channel());
+    }
+    analysis.SetSelChannel(c.selChannel);
+    EXPECT_TRUE(analysis.Compute());
+    ExpectNear(analysis.Revetment().GetD50(), 0.745502);
+    EXPECT_EQ(analysis.IsChannelComputed(), c.channelComputes);
+    EXPECT_EQ(analysis.Revetment().GetDepth() > 0.0, c.channelComputes);
+  }
+}
+
+TEST_F(RiprapAnalysisTest, StructureTypesWithoutAComputation) {
+  for (const int type : {12, -1}) {
+    SCOPED_TRACE(type);
+    ERiprapCalcs analysis;
+    MakeRevetment(analysis);
+    ASSERT_TRUE(analysis.Compute());
+    analysis.SetStructureType(type);
+    EXPECT_FALSE(analysis.CheckSelectedStructure());
+    EXPECT_EQ(analysis.GetSelectedRiprapClassIndex(), 0);
+    EXPECT_FALSE(analysis.Compute());
+    EXPECT_EQ(analysis.GetStructureManningsN(), 0.0);
+  }
+}
+
+TEST_F(RiprapAnalysisTest, CulvertApronReceivesTheChannelsCulvert) {
+  ERiprapCalcs analysis;
+  MakeComputable(analysis.Channel());
+  analysis.Channel().SetPipeDiameter(3);
+  analysis.TransferChannelValues();
+  EXPECT_EQ(analysis.CulvertApron().GetChannelPipeDiameter(), 3.0);
+  EXPECT_EQ(analysis.CulvertApron().IsChannelSupercritical(), analysis.Channel().GetFroude() > 1.0);
+  EXPECT_GT(analysis.CulvertApron().GetFlow(), 99.0);
+  EXPECT_EQ(RiprapCalcs::GetProjectChannelManningsN(0), 0.0);
+  AddProjectChannel();
+  EXPECT_EQ(RiprapCalcs::GetProjectChannelManningsN(0), 0.03);
+}
+
+namespace {
+
+const char kProjectHeader[] = "KORVANEPROJECT\nUNITS                0\n";
+
+// The text with the first line that starts with the keyword taken out.
+std::string WithoutCard(std::string text, const std::string& keyword) {
+  const std::size_t at = text.find("\n" + keyword + " ");
+  if (at != std::string::npos) {
+    text.erase(at + 1, text.find('\n', at + 1) - at);
+  }
+  return text;
+}
+
+}  // namespace
+
+TEST_F(RiprapAnalysisTest, ProjectChannelIsFollowedByItsGuid) {
+  const int first = AddProjectChannel();
+  const int second = AddProjectChannel();
+  const std::string secondGuid = ProjectChannel(second).GetGuidText();
+  const int riprap = EKorvaneProject::AddCalc(ZovCalcs::RIPRAP);
+  Riprap(riprap).SetSelChannel(3);
+  Riprap(riprap).SetSelWeir(2);
+  EXPECT_EQ(Riprap(riprap).GetSelectedChannelIndex(), second);
+  const std::string text = Written();
+  EXPECT_NE(text.find("SELWEIR              2\nSELCHANNELGUID       " + secondGuid + "\n"),
+            std::string::npos);
+
+  EKorvaneProject::ResetAll();
+  TestSupport::MessageCollector messages;
+  ASSERT_TRUE(ReadText(text));
+  EKorvaneProject::DeleteCalc(first);
+  // The channel moved up by one; the analysis follows it, not the position.
+  ERiprapCalcs& analysis = Riprap(1);
+  EXPECT_EQ(analysis.GetSelectedChannelIndex(), 0);
+  EXPECT_EQ(analysis.GetSelChannel(), 2);
+  EXPECT_EQ(analysis.GetSelWeir(), 2);
+  EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(RiprapAnalysisTest, LostProjectChannelFallsBackToTheOwnChannelOnce) {
+  AddProjectChannel();
+  const int riprap = EKorvaneProject::AddCalc(ZovCalcs::RIPRAP);
+  MakeRevetment(Riprap(riprap));
+  Riprap(riprap).SetSelChannel(2);
+  Riprap(riprap).SetName("Bank at Sta. 12");
+  const std::string guid = ProjectChannel(0).GetGuidText();
+  ASSERT_EQ(Riprap(riprap).GetSelectedChannelIndex(), 0);
+  std::string text = Written();
+  const std::string card = "SELCHANNELGUID       " + guid;
+  ASSERT_NE(text.find(card), std::string::npos);
+  text.replace(text.find(card), card.size(),
+               "SELCHANNELGUID       00000000-0000-4000-8000-000000000000");
+
+  EKorvaneProject::ResetAll();
+  TestSupport::MessageCollector messages;
+  ASSERT_TRUE(ReadText(text));
+  ERiprapCalcs& analysis = Riprap(1);
+  EXPECT_TRUE(analysis.Compute());
+  EXPECT_EQ(analysis.GetSelChannel(), ERiprapCalcs::kOwnSource);
+  EXPECT_EQ(analysis.GetSelectedChannelIndex(), -1);
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text,
+            "Riprap Analysis \"Bank at Sta. 12\": the selected channel analysis was not found; "
+            "its local channel data are used.");
+  EXPECT_EQ(Written().find("SELCHANNELGUID"), std::string::npos);
+}
+
+TEST_F(RiprapAnalysisTest, BlockWithoutGuidUsesThePositionAndGainsTheCard) {
+  AddProjectChannel();
+  const int second = AddProjectChannel();
+  const std::string secondGuid = ProjectChannel(second).GetGuidText();
+  const int riprap = EKorvaneProject::AddCalc(ZovCalcs::RIPRAP);
+  Riprap(riprap).SetSelChannel(3);
+  const std::string text = WithoutCard(Written(), "SELCHANNELGUID");
+  ASSERT_EQ(text.find("SELCHANNELGUID"), std::string::npos);
+
+  EKorvaneProject::ResetAll();
+  ASSERT_TRUE(ReadText(text));
+  EXPECT_EQ(Riprap(2).GetSelectedChannelIndex(), 1);
+  EXPECT_NE(Written().find("SELCHANNELGUID       " + secondGuid + "\n"), std::string::npos);
+}
+
+TEST_F(RiprapAnalysisTest, ProjectFileComputesAndSavesTheRevetment) {
+  TestSupport::MessageCollector messages;
+  ASSERT_TRUE(EKorvaneProject::OpenFile(TestSupport::TestDataPath("riprap/revetment.kvn")));
+  ASSERT_EQ(EKorvaneProject::CountCalcsOfType(ZovCalcs::RIPRAP), 1);
+  for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
+    EXPECT_TRUE(EKorvaneProject::GetCalcAt(i)->Compute());
+  }
+  const std::string text = Written();
+  EXPECT_NE(text.find("\t\tRIPRAPVELOCITYDES    10.702763\n\t\tRIPRAPD50            0.745502\n"
+                      "\t\tRIPRAPD100           0.000000\n\t\tRIPRAPMINTHICK       18.000000\n"),
+            std::string::npos);
+  EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(RiprapAnalysisTest, BlockOfEveryStructureRoundTripsByteForByte) {
+  const std::string fixture =
+      TestSupport::ReadWholeFile(TestSupport::TestDataPath("riprap/ten_structures.txt"));
+  const std::string opening = "\nRIPRAPCALC\n";
+  ASSERT_EQ(fixture.rfind(opening, 0), 0u);
+  ScratchFile in(fixture.substr(opening.size()));
+  ERiprapCalcs analysis;
+  ASSERT_TRUE(analysis.ReadFromFile(in.get()));
+  EXPECT_EQ(analysis.GetSelChannel(), 3);
+  EXPECT_EQ(analysis.GetSelWeir(), 2);
+  EXPECT_EQ(analysis.GetStructureType(), ERiprapCalcs::CULVERT_APRON);
+  ScratchFile out;
+  ASSERT_TRUE(analysis.WriteToFile(out.get()));
+  EXPECT_EQ(out.Contents(), fixture);
+
+  // A copy keeps the blocks it does not read as well.
+  const std::unique_ptr<ZovCalcs::EZovCalcs> copy = analysis.Clone();
+  ScratchFile copyOut;
+  ASSERT_TRUE(copy->WriteToFile(copyOut.get()));
+  EXPECT_EQ(copyOut.Contents(), fixture);
+}
+
+TEST_F(RiprapAnalysisTest, LowerCaseKeywordsAndCrLfReadAlike) {
+  const std::string block =
+      "riprapname \"Lower\"\r\nstructuretype 3\r\nselchannel 1\r\n\tspur\r\n"
+      "\t\triprapsafetyfactor 1.2\r\n\t\tendbaseclass\r\n\tspurdepth 8\r\n\tvelocityc 1.4\r\n"
+      "\tendspur\r\nendriprapcalc\r\n";
+  ScratchFile in(block);
+  ERiprapCalcs analysis;
+  ASSERT_TRUE(analysis.ReadFromFile(in.get()));
+  EXPECT_EQ(analysis.GetName(), "Lower");
+  EXPECT_EQ(analysis.GetStructureType(), ERiprapCalcs::SPUR);
+  EXPECT_EQ(analysis.GetSelChannel(), ERiprapCalcs::kNoSource);
+  EXPECT_EQ(analysis.Spur().GetSafetyFactor(), 1.2);
+  EXPECT_EQ(analysis.Spur().GetSpurDepth(), 8.0);
+  EXPECT_EQ(analysis.Spur().GetVelocityCoeff(), 1.4);
+}
+
+TEST_F(RiprapAnalysisTest, BlockCutShortReadsItsCardsAndMakesTheReadIncomplete) {
+  const std::string block =
+      "\nRIPRAPCALC\nRIPRAPNAME           \"Cut\"\nSTRUCTURETYPE        2\n\tABUT\n"
+      "\t\tRIPRAPSGRIPRAP       2.500000\n\t\tENDBASECLASS\n\tSETBACKLENGTH        50.000000\n";
+  ScratchFile in(block.substr(std::string("\nRIPRAPCALC\n").size()));
+  ERiprapCalcs analysis;
+  EXPECT_FALSE(analysis.ReadFromFile(in.get()));
+  EXPECT_EQ(analysis.GetName(), "Cut");
+  EXPECT_EQ(analysis.GetStructureType(), ERiprapCalcs::ABUTMENT);
+  EXPECT_EQ(analysis.Abutment().GetSpecificGravity(), 2.5);
+  EXPECT_EQ(analysis.Abutment().GetSetBackLength(), 50.0);
+
+  EXPECT_FALSE(ReadText(std::string(kProjectHeader) + block));
+  EXPECT_EQ(EKorvaneProject::CountCalcsOfType(ZovCalcs::RIPRAP), 1);
+}

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "KorvaneProject.h"
+#include "RiprapTestSupport.h"
+#include "TestSupport.h"
+#include "protection/RiprapCalcs.h"
+#include "protection/RiprapEmbankment.h"
+
+using namespace RiprapCalcs;
+using KorvaneProject::EKorvaneProject;
+using RiprapTest::ExpectNear;
+
+namespace {
+
+class EmbankmentTest : public RiprapTest::RiprapFixture {};
+
+ERiprapEmbankment Embankment(double z, double q, double length) {
+  ERiprapEmbankment embankment;
+  embankment.SetEmbankmentSlope(z);
+  embankment.SetTotalDischarge(q);
+  embankment.SetOvertopLength(length);
+  return embankment;
+}
+
+}  // namespace
+
+TEST_F(EmbankmentTest, WorkedExampleOnAClassOfSixInches) {
+  RiprapTest::UseProfileOfClasses({{6.0, 9.0}, {12.0, 18.0}});
+  ERiprapEmbankment embankment = Embankment(4, 10, 10);
+  ASSERT_TRUE(embankment.Compute());
+  // The example gives three or four digits.
+  const double tol = 2e-3;
+  ExpectNear(embankment.GetOvertopHead(), 0.4986, tol);
+  ExpectNear(embankment.GetUnitDischarge(), 1.0);
+  ExpectNear(embankment.GetSlope(), 0.25);
+  ExpectNear(embankment.GetSlopeAngle(), 14.036, tol);
+  ExpectNear(embankment.GetD50(), 0.2585, tol);
+  ExpectNear(embankment.GetInterstitialVelocity(), 0.857, tol);
+  ExpectNear(embankment.GetAverageVelocity(), 0.386, tol);
+  ExpectNear(embankment.GetFullFlowThickness(), 2.59, tol);
+  ExpectNear(embankment.GetAllowableDepth(), 0.184, tol);
+  ExpectNear(embankment.GetSurfaceN(), 0.0303, tol);
+  ExpectNear(embankment.GetSurfaceDischarge(), 1.457, tol);
+  EXPECT_EQ(embankment.GetInterstitialDischarge(), 0.0);
+  EXPECT_TRUE(embankment.IsThickness2D50Sufficient());
+  EXPECT_EQ(embankment.GetIterationCount(), 0);
+  EXPECT_EQ(embankment.GetClassIndex(), 0);
+}
+
+TEST_F(EmbankmentTest, BuiltInProfile) {
+  ERiprapEmbankment embankment = Embankment(4, 10, 10);
+  ASSERT_TRUE(embankment.Compute());
+  EXPECT_EQ(embankment.GetClassIndex(), 0);
+  ExpectNear(embankment.GetInterstitialVelocity(), 0.892378);
+  ExpectNear(embankment.GetAverageVelocity(), 0.401570);
+  ExpectNear(embankment.GetFullFlowThickness(), 2.490227);
+  ExpectNear(embankment.GetAllowableDepth(), 0.199110);
+  ExpectNear(embankment.GetSurfaceN(), 0.030697, 2e-5);  // given to five digits
+  ExpectNear(embankment.GetSurfaceDischarge(), 1.643272);
+}
+
+TEST_F(EmbankmentTest, SteepSlopeStepsAndPassesTheFlowThroughTheReachedClass) {
+  // The comparison after the stepping uses the D50 of the class it reached (class V),
+  // so all of q passes through the layer.
+  ERiprapEmbankment embankment = Embankment(2, 30, 10);
+  ASSERT_TRUE(embankment.Compute());
+  ExpectNear(embankment.GetD50(), 1.171445);
+  EXPECT_EQ(embankment.GetClassIndex(), 4);
+  EXPECT_EQ(embankment.GetIterationCount(), 1);
+  ExpectNear(embankment.GetFullFlowThickness(), 2.962331);
+  EXPECT_EQ(embankment.GetAllowableDepth(), 0.0);
+  EXPECT_EQ(embankment.GetSurfaceN(), 0.0);
+  EXPECT_EQ(embankment.GetSurfaceDischarge(), 0.0);
+  ExpectNear(embankment.GetInterstitialDischarge(), 3.0);
+  ExpectNear(embankment.GetCapacity2D50(), 3.122541);
+  EXPECT_TRUE(embankment.IsThickness2D50Sufficient());
+}
+
+TEST_F(EmbankmentTest, LargestClassInsufficient) {
+  // D50 2.84 ft (34 in) takes the first class; neither layer carries q = 100 cfs/ft.
+  RiprapTest::UseProfileOfClasses({{40.0, 60.0}, {50.0, 70.0}});
+  for (const bool quiet : {false, true}) {
+    SCOPED_TRACE(quiet);
+    TestSupport::MessageCollector messages;
+    ERiprapEmbankment embankment = Embankment(4, 100, 1);
+    ASSERT_TRUE(embankment.ComputeData(quiet));
+    EXPECT_EQ(embankment.GetClassIndex(), 1);
+    EXPECT_EQ(embankment.GetIterationCount(), 1);
+    // Quiet leaves the flag as the selection set it.
+    EXPECT_EQ(embankment.IsClassInsufficient(), !quiet);
+    EXPECT_FALSE(embankment.IsThickness2D50Sufficient());
+    EXPECT_FALSE(embankment.IsThickness4D50Sufficient());
+    if (quiet) {
+      EXPECT_TRUE(messages.Messages().empty());
+    } else {
+      ASSERT_EQ(messages.Messages().size(), 1u);
+      EXPECT_EQ(messages.Messages()[0].text, "Largest class of riprap is insufficient!");
+    }
+  }
+}
+
+TEST_F(EmbankmentTest, ClassWithoutSizesCarriesNothing) {
+  RiprapTest::UseProfileOfClasses({});
+  TestSupport::MessageCollector messages;
+  ERiprapEmbankment embankment = Embankment(4, 10, 10);
+  ASSERT_TRUE(embankment.Compute());
+  EXPECT_EQ(embankment.GetInterstitialVelocity(), 0.0);
+  EXPECT_EQ(embankment.GetFullFlowThickness(), 0.0);
+  ExpectNear(embankment.GetInterstitialDischarge(), 1.0);
+  EXPECT_FALSE(embankment.IsThickness2D50Sufficient());
+  EXPECT_EQ(messages.Messages().size(), 1u);
+}
+
+TEST_F(EmbankmentTest, ChecksAndSlopeLimitOfTheThickerLayer) {
+  ERiprapEmbankment steep = Embankment(3.9, 10, 10);
+  ASSERT_TRUE(steep.ComputeData(true));
+  EXPECT_FALSE(steep.IsThickness4D50Sufficient());
+
+  ERiprapEmbankment repose = Embankment(4, 10, 10);
+  repose.SetAngleOfRepose(14);
+  EXPECT_FALSE(repose.Compute());
+  EXPECT_EQ(repose.GetD50(), 0.0);
+  ERiprapEmbankment light = Embankment(1, 10, 10);
+  light.SetSpecificGravity(1.4);  // SG·cos 45° < 1
+  EXPECT_FALSE(light.Compute());
+}
+
+TEST_F(EmbankmentTest, WeirValuesOfTheAnalysis) {
+  const int weirIndex = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+  auto& projectWeir = *EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(weirIndex, ZovCalcs::WEIR);
+  projectWeir.SetSolveFor(0);
+  projectWeir.SetLength(20);
+  projectWeir.SetCoeff(3.1);
+  projectWeir.SetHead(1.5);
+
+  ERiprapCalcs analysis;
+  analysis.SetStructureType(ERiprapCalcs::EMBANKMENT);
+  analysis.SetSelWeir(2);
+  analysis.TransferWeirValues();
+  // The embankment received the values of a computed copy; the project weir is as it was.
+  EXPECT_TRUE(analysis.IsWeirComputed());
+  EXPECT_TRUE(analysis.Embankment().IsWeirGeometryComputed());
+  EXPECT_EQ(analysis.Embankment().GetWeirLength(), 20.0);
+  ExpectNear(analysis.Embankment().GetWeirFlow(), 3.1 * 20 * std::pow(1.5, 1.5));
+  EXPECT_EQ(projectWeir.GetFlow(), 0.0);
+
+  analysis.Embankment() = Embankment(4, 10, 10);
+  ASSERT_TRUE(analysis.Compute());
+  EXPECT_EQ(analysis.GetEmbankmentOvertopLength(), 10.0);
+  ExpectNear(analysis.GetEmbankmentOvertopHead(), 0.4986, 2e-3);
+  analysis.TransferEmbankmentToWeir();
+  EXPECT_EQ(projectWeir.GetLength(), 10.0);
+  EXPECT_EQ(projectWeir.GetFlow(), 10.0);
+  EXPECT_EQ(projectWeir.GetCoeff(), 2.84);
+  ExpectNear(projectWeir.GetHead(), 0.4986, 2e-3);
+
+  analysis.SetStructureType(ERiprapCalcs::REVETMENT);
+  EXPECT_EQ(analysis.GetEmbankmentTotalDischarge(), 0.0);
+  analysis.SetSelWeir(ERiprapCalcs::kOwnSource);
+  analysis.TransferEmbankmentToWeir();
+  EXPECT_EQ(analysis.Weir().GetLength(), 0.0);
+  // The own weir without a length fails: the flags fall and zeros go down.
+  analysis.TransferWeirValues();
+  EXPECT_FALSE(analysis.IsWeirComputed());
+  EXPECT_EQ(analysis.Embankment().GetWeirLength(), 0.0);
+}

@@ -1,0 +1,35 @@
+// What the riprap tests share: the built-in profile in use for every test, and profiles
+// of made-up classes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "assessment/profiles/Profile.h"
+
+namespace RiprapTest {
+
+// Relative tolerance of the hand-computed reference values.
+inline constexpr double kRelTol = 1e-5;
+
+inline void ExpectNear(double actual, double expected, double relTol = kRelTol) {
+  EXPECT_NEAR(actual, expected, std::max(std::abs(expected) * relTol, 1e-12));
+}
+
+// A class whose average D50 and D100 (in) are the given sizes.
+Profiles::ERiprapClass MakeClass(int number, double d50, double d100);
+// Adds a profile of those classes (average D50 and D100 in inches) and puts it in use;
+// an empty list gives a profile without classes.
+void UseProfileOfClasses(const std::vector<std::pair<double, double>>& classes);
+
+// A fresh project and profile database with the built-in profile in use, and the
+// program's calculators registered.
+class RiprapFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
+}  // namespace RiprapTest

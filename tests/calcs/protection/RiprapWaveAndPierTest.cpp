@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "KorvaneProject.h"
+#include "RiprapTestSupport.h"
+#include "TestSupport.h"
+#include "UnitConverter.h"
+#include "protection/RiprapCalcs.h"
+#include "protection/RiprapPier.h"
+#include "protection/RiprapWaveAttack.h"
+#include "protection/Wave.h"
+
+using namespace RiprapCalcs;
+using KorvaneProject::EKorvaneProject;
+using RiprapTest::ExpectNear;
+using TestSupport::ScratchFile;
+using WaveCalcs::EWave;
+
+namespace {
+
+class WaveAndPierTest : public RiprapTest::RiprapFixture {};
+
+ERiprapPier Pier(int velocityType, int shape, double velocity) {
+  ERiprapPier pier;
+  pier.SetVelocityType(velocityType);
+  pier.SetPierShape(shape);
+  pier.SetAverageVelocity(velocity);
+  pier.SetLocalVelocity(velocity);
+  pier.SetPierWidth(3);
+  return pier;
+}
+
+// The wind wave of the reference case: U 50 ft/s over 10 000 ft in 10 ft of water.
+EWave WindWave() {
+  EWave wave;
+  wave.SetWindSpeed(50);
+  wave.SetFetchLength(10000);
+  wave.SetStillWaterDepth(10);
+  return wave;
+}
+
+EWave EnteredWave(double hs, double t, double d) {
+  EWave wave;
+  wave.SetCalculated(false);
+  wave.SetSignificantHeight(hs);
+  wave.SetPeriod(t);
+  wave.SetStillWaterDepth(d);
+  return wave;
+}
+
+ERiprapWaveAttack Hudson(double sw) {
+  ERiprapWaveAttack attack;
+  attack.Wave() = WindWave();
+  attack.Wave().SetDesignHeight(3);
+  attack.SetSlopeAngle(UnitConverter::ConvertUnits("H:V", "radians", 2.0));
+  attack.SetWaterSpecificGravity(sw);
+  return attack;
+}
+
+ERiprapWaveAttack Pilarczyk(double sw) {
+  ERiprapWaveAttack attack;
+  attack.Wave() = EnteredWave(2, 4, 10);
+  attack.SetMethod(ERiprapWaveAttack::PILARCZYK);
+  attack.SetSlopeAngle(UnitConverter::ConvertUnits("H:V", "radians", 3.0));
+  attack.SetWaterSpecificGravity(sw);
+  return attack;
+}
+
+}  // namespace
+
+TEST_F(WaveAndPierTest, PierTable) {
+  ERiprapPier roundNose = Pier(ERiprapPier::AVERAGE_VELOCITY, ERiprapPier::ROUND_NOSE, 10);
+  ASSERT_TRUE(roundNose.Compute());
+  ExpectNear(roundNose.GetDesignVelocity(), 13.5);
+  ExpectNear(roundNose.GetD50(), 1.18783);
+  EXPECT_EQ(roundNose.GetClassIndex(), 3);
+  ExpectNear(roundNose.GetLayerThickness(), 46.5);
+
+  // The blanket reaches below the scour: 60 in (the layer compared inches with feet).
+  ERiprapPier scoured = Pier(ERiprapPier::AVERAGE_VELOCITY, ERiprapPier::ROUND_NOSE, 10);
+  scoured.SetScourDepth(5);
+  scoured.SetBedFormDepth(1);
+  ASSERT_TRUE(scoured.Compute());
+  ExpectNear(scoured.GetLayerThickness(), 60.0);
+
+  ERiprapPier local = Pier(ERiprapPier::LOCAL_VELOCITY, ERiprapPier::SQUARE_FACED, 8);
+  local.SetVelocityAdjustment(0.5);
+  ASSERT_TRUE(local.Compute());
+  ExpectNear(local.GetDesignVelocity(), 13.6);
+}
+
+TEST_F(WaveAndPierTest, PierExtentsAndChecks) {
+  struct Case {
+    double minExtent, extent, filterExtent;
+  };
+  for (const Case& c : {Case{0, 6, 4}, Case{9, 9, 6}, Case{6, 6, 4}}) {
+    ERiprapPier pier = Pier(0, 0, 10);
+    pier.SetMinRiprapExtent(c.minExtent);
+    ASSERT_TRUE(pier.Compute());
+    EXPECT_EQ(pier.GetMinRiprapExtent(), c.extent);
+    ExpectNear(pier.GetFilterExtent(), c.filterExtent);
+  }
+  ERiprapPier pier = Pier(0, 0, 10);
+  EXPECT_TRUE(pier.Compute());
+  pier.SetScourDepth(-1);
+  EXPECT_FALSE(pier.Compute());
+  EXPECT_EQ(pier.GetD50(), 0.0);
+  EXPECT_EQ(pier.GetLayerThickness(), 0.0);
+  ERiprapPier floating = Pier(0, 0, 10);
+  floating.SetSpecificGravity(1.0);
+  EXPECT_FALSE(floating.Compute());
+  EXPECT_FALSE(ERiprapPier().Compute());
+}
+
+TEST_F(WaveAndPierTest, DesignWave) {
+  EWave wave = WindWave();
+  ASSERT_TRUE(wave.Compute());
+  ExpectNear(wave.GetDragCoeff(), 0.001635);
+  ExpectNear(wave.GetFrictionVelocity(), 2.02176);
+  ExpectNear(wave.GetDimensionlessFetch(), 78777, 1e-4);
+  ExpectNear(wave.GetDimensionlessHeight(), 11.5918);
+  ExpectNear(wave.GetSignificantHeight(), 1.47147);
+  ExpectNear(wave.GetDimensionlessPeriod(), 31.006, 1e-4);
+  ExpectNear(wave.GetPeriod(), 1.94681);
+  ExpectNear(wave.GetHeight10(), 1.86877);
+  ExpectNear(wave.GetDesignHeight(), 1.86877);
+
+  struct Case {
+    double depth, hs;
+  };
+  for (const Case& c : {Case{1, 0.8}, Case{0, 0}}) {
+    EWave shallow = WindWave();
+    shallow.SetStillWaterDepth(c.depth);
+    ASSERT_TRUE(shallow.Compute());
+    ExpectNear(shallow.GetSignificantHeight(), c.hs);
+  }
+  EWave entered = EnteredWave(5, 3, 4);
+  ASSERT_TRUE(entered.Compute());
+  ExpectNear(entered.GetSignificantHeight(), 3.2);
+  // The design height is raised to the 10 % height, never lowered.
+  entered.SetDesignHeight(10);
+  ASSERT_TRUE(entered.Compute());
+  EXPECT_EQ(entered.GetDesignHeight(), 10.0);
+  EWave negative = EnteredWave(5, 3, -1);
+  EXPECT_FALSE(negative.Compute());
+  EXPECT_EQ(negative.GetSignificantHeight(), 5.0);
+}
+
+TEST_F(WaveAndPierTest, WaveAttackTable) {
+  ERiprapWaveAttack fresh = Hudson(1.0);
+  ASSERT_TRUE(fresh.Compute());
+  ExpectNear(fresh.GetUnitWeightRiprap(), 165.36);
+  ExpectNear(fresh.GetW50(), 225.886);
+  ExpectNear(fresh.GetD50(), 1.17133);
+
+  // Sea water: the stone's unit weight stays 62.4·S (the equations of the manual).
+  ERiprapWaveAttack sea = Hudson(1.03);
+  ASSERT_TRUE(sea.Compute());
+  ExpectNear(sea.GetUnitWeightWater(), 64.272);
+  ExpectNear(sea.GetUnitWeightRiprap(), 165.36);
+  ExpectNear(sea.GetW50(), 260.800);
+  ExpectNear(sea.GetD50(), 1.22881);
+
+  ERiprapWaveAttack pilarczyk = Pilarczyk(1.0);
+  ASSERT_TRUE(pilarczyk.Compute());
+  ExpectNear(pilarczyk.GetBreakerParameter(), 2.12132);
+  ExpectNear(pilarczyk.GetRelativeUnitWeight(), 1.65);
+  ExpectNear(pilarczyk.GetD50(), 1.24061);
+  // ξ > 2: the runup is 3.2·r·Hs = 1.76·Hs with r 0.55.
+  ExpectNear(pilarczyk.GetRunup(), 1.76 * 2.0);
+
+  ERiprapWaveAttack seaPilarczyk = Pilarczyk(1.03);
+  ASSERT_TRUE(seaPilarczyk.Compute());
+  ExpectNear(seaPilarczyk.GetRelativeUnitWeight(), 1.572816);
+  ExpectNear(seaPilarczyk.GetD50(), 1.30150);
+}
+
+TEST_F(WaveAndPierTest, WaveAttackChecks) {
+  for (const auto& [hs, t] : {std::pair{0.0, 4.0}, std::pair{2.0, 0.0}}) {
+    ERiprapWaveAttack attack = Pilarczyk(1.0);
+    attack.Wave() = EnteredWave(hs, t, 10);
+    EXPECT_FALSE(attack.Compute());
+    EXPECT_EQ(attack.GetD50(), 0.0);
+    EXPECT_EQ(attack.GetBreakerParameter(), 0.0);
+  }
+  ERiprapWaveAttack heavyWater = Hudson(2.65);
+  EXPECT_FALSE(heavyWater.Compute());
+  ERiprapWaveAttack vertical = Hudson(1.0);
+  vertical.SetSlopeAngle(std::acos(-1.0) / 2.0);
+  EXPECT_FALSE(vertical.Compute());
+}
+
+TEST_F(WaveAndPierTest, BlocksRoundTrip) {
+  ERiprapWaveAttack attack = Hudson(1.03);
+  ScratchFile file;
+  ASSERT_TRUE(attack.WriteToFile(file.get()));
+  const std::string text = file.Contents();
+  EXPECT_NE(text.find("\tWAVEHEIGHT           3.000000\n\tCALCWAVE            1\n"),
+            std::string::npos);
+  ScratchFile body(text.substr(text.find('\n') + 1));
+  ERiprapWaveAttack read;
+  ASSERT_TRUE(read.ReadFromFile(body.get()));
+  EXPECT_EQ(read.GetWaterSpecificGravity(), 1.03);
+  EXPECT_EQ(read.Wave().GetFetchLength(), 10000.0);
+  EXPECT_TRUE(read.Wave().IsCalculated());
+
+  ScratchFile outside("\t\tENDBASECLASS\n\tWAVEHEIGHT 7\n\tENDWAVEATTACK\n");
+  ERiprapWaveAttack skipped;
+  ASSERT_TRUE(skipped.ReadFromFile(outside.get()));
+  EXPECT_EQ(skipped.Wave().GetDesignHeight(), 0.0);
+}
+
+TEST_F(WaveAndPierTest, AnalysisComputesThePierAndTheWaveAttack) {
+  ERiprapCalcs analysis;
+  analysis.Pier() = Pier(ERiprapPier::AVERAGE_VELOCITY, ERiprapPier::ROUND_NOSE, 10);
+  analysis.WaveAttack() = Hudson(1.0);
+  analysis.SetStructureType(ERiprapCalcs::PIER);
+  EXPECT_TRUE(analysis.CheckSelectedStructure());
+  ASSERT_TRUE(analysis.Compute());
+  EXPECT_EQ(analysis.GetSelectedRiprapClassIndex(), 3);
+  analysis.SetStructureType(ERiprapCalcs::WAVE_ATTACK);
+  ASSERT_TRUE(analysis.Compute());
+  ExpectNear(analysis.WaveAttack().GetD50(), 1.17133);
+}
+
+TEST_F(WaveAndPierTest, ProjectOfThreeStructuresReadsComputesAndSaves) {
+  // Pier, embankment (Q 10 cfs over 10 ft) and Hudson wave attack, saved unsolved; their
+  // D50 are 1.18783, 0.2585 and 1.17133 ft.
+  const int pier = EKorvaneProject::AddCalc(ZovCalcs::RIPRAP);
+  auto* analysis = EKorvaneProject::GetCalc<ERiprapCalcs>(pier, ZovCalcs::RIPRAP);
+  analysis->SetStructureType(ERiprapCalcs::PIER);
+  analysis->Pier() = Pier(ERiprapPier::AVERAGE_VELOCITY, ERiprapPier::ROUND_NOSE, 10);
+  analysis = EKorvaneProject::GetCalc<ERiprapCalcs>(EKorvaneProject::AddCalc(ZovCalcs::RIPRAP),
+                                                    ZovCalcs::RIPRAP);
+  analysis->SetStructureType(ERiprapCalcs::EMBANKMENT);
+  analysis->Embankment().SetTotalDischarge(10);
+  analysis->Embankment().SetOvertopLength(10);
+  analysis = EKorvaneProject::GetCalc<ERiprapCalcs>(EKorvaneProject::AddCalc(ZovCalcs::RIPRAP),
+                                                    ZovCalcs::RIPRAP);
+  analysis->SetStructureType(ERiprapCalcs::WAVE_ATTACK);
+  analysis->WaveAttack() = Hudson(1.0);
+  ScratchFile saved;
+  ASSERT_TRUE(EKorvaneProject::Write(saved.get()));
+  const std::string text = saved.Contents();
+
+  EKorvaneProject::ResetAll();
+  ScratchFile in(text);
+  ASSERT_TRUE(EKorvaneProject::Read(in.get()));
+  ASSERT_EQ(EKorvaneProject::GetNumCalcs(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(EKorvaneProject::GetCalcAt(i)->Compute());
+  }
+  ScratchFile out;
+  ASSERT_TRUE(EKorvaneProject::Write(out.get()));
+  const std::string computed = out.Contents();
+  for (const char* d50 : {"1.187831", "0.258530", "1.171333"}) {
+    EXPECT_NE(computed.find(std::string("\t\tRIPRAPD50            ") + d50 + "\n"),
+              std::string::npos)
+        << d50;
+  }
+}

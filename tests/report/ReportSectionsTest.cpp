@@ -1,0 +1,140 @@
+// The lines the channel and weir sections choose by shape, lining, weir type and
+// solve-for selector, read from the recording engine's trace.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "KorvaneProject.h"
+#include "RecordingReportEngine.h"
+#include "ReportGenerator.h"
+#include "TestSupport.h"
+#include "channel/ChannelCalcs.h"
+#include "channel/WeirCalcs.h"
+
+using ChannelCalcs::EChannelCalcs;
+using KorvaneProject::EKorvaneProject;
+using Report::ReportFormat;
+
+namespace {
+
+class ReportSectionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { EKorvaneProject::ResetAll(); }
+  void TearDown() override { EKorvaneProject::ResetAll(); }
+
+  // The trace of a PDF-form report of the project's only analysis.
+  std::string Trace() {
+    Report::ERecordingReportEngine engine(ReportFormat::kPdf);
+    Report::EReportGenerator report(engine);
+    std::string path;
+    EXPECT_TRUE(report.CreateReport({EKorvaneProject::GetCalcAt(0)},
+                                    m_folder.File(std::to_string(++m_count)), false, path));
+    return engine.Trace();
+  }
+
+  EChannelCalcs& AddChannel() {
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+    return *EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL);
+  }
+
+  WeirCalcs::EWeirCalcs& AddWeir() {
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+    return *EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(index, ZovCalcs::WEIR);
+  }
+
+  TestSupport::TempDir m_folder;
+  int m_count = 0;
+};
+
+bool Has(const std::string& trace, const std::string& text) {
+  return trace.find("TextOut \"" + text) != std::string::npos;
+}
+
+}  // namespace
+
+TEST_F(ReportSectionsTest, ChannelInputLinesFollowTheShape) {
+  struct ShapeCase {
+    int type;
+    bool sideSlopes, width, diameter;
+  };
+  const std::vector<ShapeCase> cases = {
+      {ChannelCalcs::TRAPEZOIDAL, true, true, false},
+      {ChannelCalcs::RECTANGULAR, false, true, false},
+      {ChannelCalcs::TRIANGULAR, true, false, false},
+      {ChannelCalcs::CIRCULAR, false, false, true},
+  };
+  for (const ShapeCase& c : cases) {
+    EKorvaneProject::ResetAll();
+    EChannelCalcs& channel = AddChannel();
+    channel.SetChannelType(c.type);
+    const std::string trace = Trace();
+    SCOPED_TRACE(c.type);
+    EXPECT_EQ(Has(trace, "Side Slope 1 (Z1): "), c.sideSlopes);
+    EXPECT_EQ(Has(trace, "Side Slope 2 (Z2): "), c.sideSlopes);
+    EXPECT_EQ(Has(trace, "Channel Width: "), c.width);
+    EXPECT_EQ(Has(trace, "Pipe Diameter: "), c.diameter);
+    EXPECT_TRUE(Has(trace, "Manning's n: "));
+    EXPECT_FALSE(Has(trace, "Composite Manning's n Equation:"));
+  }
+}
+
+TEST_F(ReportSectionsTest, ChannelLiningLineOnlyWhenALiningIsUsed) {
+  EChannelCalcs& channel = AddChannel();
+  channel.SetLiningType(12);
+  channel.SetUseLining(false);
+  EXPECT_FALSE(Has(Trace(), "Lining Type: "));
+  channel.SetUseLining(true);
+  EXPECT_TRUE(Has(Trace(), "Lining Type: Rock Riprap - 150 mm (6-inch)\""));
+}
+
+TEST_F(ReportSectionsTest, ChannelInSIConvertsShearButNotSlopesOrFroude) {
+  EKorvaneProject::SetUnits(true);
+  EChannelCalcs& channel = AddChannel();
+  channel.SetChannelType(ChannelCalcs::RECTANGULAR);
+  channel.SetChannelWidth(4.0);
+  channel.SetChannelDepth(1.5);
+  channel.SetLongSlope(0.005);
+  channel.SetManningsN(0.013);
+  channel.SetSolveFor(0);
+  const std::string trace = Trace();
+  // Max shear γ·y·S = 62.4 × 1.5 × 0.005 = 0.468 lb/ft², × 47.88 = 22.4078 N/m².
+  EXPECT_TRUE(Has(trace, "Calculated Max Shear Stress: 22.4078 N/m^2\""));
+  EXPECT_TRUE(Has(trace, "Longitudinal Slope: 0.0050 m/m\""));
+  // Froude V / √(g·y) with V = 1.486/n·R^(2/3)·√S = 7.2934 ft/s: 1.0494 in both systems.
+  EXPECT_TRUE(Has(trace, "Froude Number: 1.0494\""));
+  EXPECT_TRUE(Has(trace, "Depth: 0.4572 m\""));
+}
+
+TEST_F(ReportSectionsTest, WeirLengthLineOnlyForRectangularAndCipolletti) {
+  for (int type = 0; type < WeirCalcs::kNumWeirTypes; ++type) {
+    EKorvaneProject::ResetAll();
+    WeirCalcs::EWeirCalcs& weir = AddWeir();
+    weir.SetWeirType(type);
+    weir.SetLength(5.0);
+    SCOPED_TRACE(type);
+    const std::string trace = Trace();
+    EXPECT_EQ(Has(trace, "Length: 5.0000 ft\""), type <= WeirCalcs::kCipolletti);
+  }
+}
+
+TEST_F(ReportSectionsTest, WeirShowsTheGivenValueAsInputAndTheComputedOneAsResult) {
+  WeirCalcs::EWeirCalcs& weir = AddWeir();
+  weir.SetWeirType(WeirCalcs::kVNotch90);
+  weir.SetCoeff(2.5);
+  weir.SetFlow(10.0);
+  weir.SetHead(2.0);
+  for (const int solveFor : {0, 1}) {
+    weir.SetSolveFor(solveFor);
+    const std::string trace = Trace();
+    const std::size_t results = trace.find("\"Result Parameters\"");
+    ASSERT_NE(results, std::string::npos);
+    // Solve-for 0: Q = C·H^2.5 = 2.5 × 2^2.5 = 14.1421 cfs from the head 2 ft.
+    // Solve-for 1: H = (Q / C)^0.4 = 4^0.4 = 1.7411 ft from the flow 10 cfs.
+    const std::string input = solveFor == 0 ? "Head: 2.0000 ft\"" : "Flow: 10.0000 cfs\"";
+    const std::string result = solveFor == 0 ? "Flow: 14.1421 cfs\"" : "Head: 1.7411 ft\"";
+    EXPECT_LT(trace.find("TextOut \"" + input), results) << solveFor;
+    EXPECT_GT(trace.find("TextOut \"" + result), results) << solveFor;
+    EXPECT_TRUE(Has(trace, "Weir Type: V-notch - 90 degrees\""));
+  }
+}

@@ -1,0 +1,179 @@
+#include "GridCell.h"
+
+#include <gtest/gtest.h>
+
+#include "LocaleDate.h"
+#include "QtTestApp.h"
+
+namespace {
+
+struct TextCase {
+  const char* before;
+  const char* given;
+  const char* shown;
+};
+
+class IntCellText : public ::testing::TestWithParam<TextCase> {};
+
+}  // namespace
+
+TEST_P(IntCellText, KeepsTheLeadingIntegerWithinTheIntRange) {
+  const TextCase& c = GetParam();
+  CGridCellIntCtrl cell;
+  cell.SetText(c.before);
+  cell.SetText(c.given);
+  EXPECT_EQ(cell.GetText(), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IntCellText,
+                         ::testing::Values(TextCase{"5", "99999999999", "2147483647"},
+                                           TextCase{"5", "-99999999999", "-2147483648"},
+                                           TextCase{"5", "abc", "5"}, TextCase{"5", "", ""},
+                                           TextCase{"5", "3.7", "3"}, TextCase{"5", "12cfs", "12"},
+                                           TextCase{"5", "1e3", "1"}, TextCase{"5", "  -42", "-42"},
+                                           TextCase{"5", "-", "5"}));
+
+TEST(GridCells, IntCellsGiveTheirValueTyped) {
+  CGridCellIntCtrl cell;
+  int value = 99;
+  EXPECT_FALSE(cell.GetValue(value));
+  const int given = -17;
+  cell.SetValue(&given);
+  EXPECT_EQ(cell.GetText(), "-17");
+  ASSERT_TRUE(cell.GetValue(value));
+  EXPECT_EQ(value, -17);
+  cell.SetValue(nullptr);
+  EXPECT_EQ(cell.GetText(), "");
+}
+
+TEST(GridCells, RealCellsShowTheirPrecision) {
+  struct Case {
+    int precision;
+    bool single;
+    int maximum;
+    double value;
+    const char* shown;
+  };
+  for (const Case& c :
+       {Case{2, false, -1, 1.5, "1.50"}, Case{-1, false, -1, 1.5, "1.5"},
+        Case{-1, false, 1, 1.54321, "1.5"}, Case{3, false, -1, 2.0, "2.000"},
+        Case{-1, false, 4, 1.0 / 3.0, "0.3333"}, Case{-1, true, -1, 1.0 / 3.0, "0.333333"},
+        Case{-1, false, -1, 1e-6, "1.0e-006"}}) {
+    CGridCellFltCtrl cell;
+    cell.SetPrecision(c.precision, c.single, c.maximum);
+    cell.SetValue(&c.value);
+    EXPECT_EQ(cell.GetText(), c.shown) << c.value;
+  }
+}
+
+TEST(GridCells, RealCellsReadTextAsNumbers) {
+  CGridCellFltCtrl cell;
+  cell.SetText("2.50000");
+  EXPECT_EQ(cell.GetText(), "2.5");
+  double value = 0;
+  ASSERT_TRUE(cell.GetValue(value));
+  EXPECT_EQ(value, 2.5);
+  cell.SetText("abc");
+  EXPECT_EQ(cell.GetText(), "");
+  EXPECT_FALSE(cell.GetValue(value));
+}
+
+TEST(GridCells, DropDownListsTakeOnlyTheirOptions) {
+  CGridCellCombo cell;
+  cell.SetOptions({"A", "B"});
+  cell.SetText("A");
+  cell.SetText("C");
+  EXPECT_EQ(cell.GetText(), "A");
+  cell.SetData(1);
+  EXPECT_EQ(cell.GetText(), "B");
+  EXPECT_EQ(cell.GetIndex(), 1);
+  cell.SetData(5);
+  EXPECT_EQ(cell.GetText(), "B");
+  cell.SetData(-1);
+  EXPECT_EQ(cell.GetText(), "");
+  EXPECT_EQ(cell.GetIndex(), -1);
+  cell.SetStyle(CGridCellCombo::kEditableDropDown);
+  cell.SetText("C");
+  EXPECT_EQ(cell.GetText(), "C");
+}
+
+TEST(GridCells, DateCellsTakeNowAndEmptyText) {
+  TestSupport::TestApplication();
+  CGridCellTimeCtrl cell;
+  cell.SetNoSeconds(true);
+  cell.SetText("^");
+  ASSERT_NE(cell.GetValue(), nullptr);
+  EXPECT_NEAR(cell.GetValue()->value, OleDate::Now().value, 1.0 / 24.0);
+  EXPECT_EQ(cell.GetText(),
+            FormatLocaleDate(*cell.GetValue(), kLocaleDate | kLocaleTime | kLocaleNoSeconds));
+  cell.SetText("");
+  EXPECT_EQ(cell.GetText(), "");
+  EXPECT_EQ(cell.GetValue(), nullptr);
+}
+
+TEST(GridCells, DatesConvertBothWays) {
+  const OleDate::Date date{45730.75, true};  // 14 March 2025, 18:00
+  const QDateTime shown = DateTimeFromOle(date);
+  EXPECT_EQ(shown.date(), QDate(2025, 3, 14));
+  EXPECT_EQ(shown.time(), QTime(18, 0));
+  EXPECT_DOUBLE_EQ(OleFromDateTime(shown).value, 45730.75);
+  EXPECT_EQ(FormatLocaleDate(OleDate::Date{1.0, false}, kLocaleDate), "");
+}
+
+TEST(GridCells, CheckBoxesAndButtonsTakeClicksWhereTheyAre) {
+  EXPECT_EQ(CGridCellCheckbox::BoxRect(QSize(80, 10)), QRect(1, 1, 8, 8));
+  EXPECT_EQ(CGridCellCheckbox::BoxRect(QSize(80, 30)), QRect(1, 1, 14, 14));
+  CGridCellCheckbox check;
+  check.SetState(0);
+  EXPECT_TRUE(check.ClickDown(QPoint(5, 5), QSize(80, 20)));
+  EXPECT_TRUE(check.IsChecked());
+  EXPECT_FALSE(check.ClickDown(QPoint(40, 5), QSize(80, 20)));
+  check.SetState(GridState::kDisabled | GridState::kReadOnly);
+  EXPECT_FALSE(check.ClickDown(QPoint(5, 5), QSize(80, 20)));
+  EXPECT_TRUE(check.IsChecked());
+
+  CGridCellButton button;
+  button.SetState(GridState::kReadOnly);
+  EXPECT_FALSE(button.ClickDown(QPoint(3, 5), QSize(80, 20)));
+  EXPECT_TRUE(button.ClickDown(QPoint(40, 5), QSize(80, 20)));
+  EXPECT_FALSE(button.ClickDown(QPoint(77, 5), QSize(80, 20)));
+  button.SetState(GridState::kDisabled | GridState::kReadOnly);
+  EXPECT_FALSE(button.ClickDown(QPoint(40, 5), QSize(80, 20)));
+}
+
+TEST(GridCells, RealOrChoiceCellsSwitchBetweenValueAndChoices) {
+  TestSupport::TestApplication();
+  CGridCellFltXYCrv cell;
+  cell.SetValue(2.5);
+  EXPECT_EQ(cell.GetText(), "2.5");
+  EXPECT_EQ(cell.foreground().color(), QColor(Qt::black));
+  cell.SetText("<transient>");
+  EXPECT_EQ(cell.GetComboSelection(), 1);
+  EXPECT_EQ(cell.GetText(), "<transient>");
+  EXPECT_EQ(cell.foreground().color(), QColor(Qt::blue));
+  // A name is no number: the choice stays.
+  cell.SetText("hydrograph");
+  EXPECT_EQ(cell.GetText(), "<transient>");
+  cell.SetText("4.75");
+  EXPECT_EQ(cell.GetComboSelection(), 0);
+  EXPECT_EQ(cell.GetValue(), 4.75);
+  EXPECT_EQ(cell.GetText(), "4.75");
+  cell.SetText("<constant>");
+  EXPECT_EQ(cell.GetText(), "4.75");
+  cell.SetComboText("<data set>");
+  EXPECT_EQ(cell.GetComboSelection(), 2);
+  cell.SetComboSelection(7);
+  EXPECT_EQ(cell.GetComboSelection(), 2);
+  EXPECT_EQ(cell.IndexFromComboText("<none>"), -1);
+}
+
+TEST(GridCells, TheRealOrChoiceButtonTakesClicksInItsUpperHalf) {
+  TestSupport::TestApplication();
+  CGridCellFltXYCrv cell;
+  cell.SetState(0);
+  const QSize size(120, 24);
+  EXPECT_TRUE(cell.ClickDown(QPoint(118, 4), size));
+  EXPECT_FALSE(cell.ClickDown(QPoint(118, 20), size));
+  EXPECT_TRUE(cell.InDropArrow(QPoint(118, 20), size, nullptr));
+  EXPECT_FALSE(cell.ClickDown(QPoint(30, 4), size));
+}

@@ -1,0 +1,378 @@
+#include "SpreadSheetTavik.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "QtTestApp.h"
+
+namespace {
+
+// A shown grid of 8 rows (one heading row) and 4 columns in a dialog with a button
+// after it, logging every notification as "name row,column".
+class GridFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto* layout = new QVBoxLayout(&window);
+    grid = new CSpreadSheetTavik(&window);
+    after = new QPushButton(QStringLiteral("After"), &window);
+    layout->addWidget(grid);
+    layout->addWidget(after);
+    grid->SetRowCount(8);
+    grid->SetColumnCount(4);
+    grid->SetFixedRowCount(1);
+    for (int column = 0; column < 4; ++column) {
+      grid->setColumnWidth(column, 90);
+    }
+    window.resize(420, 300);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    grid->setFocus();
+    Log(&CSpreadSheetTavik::cellButtonPressed, "1025");
+    Log(&CSpreadSheetTavik::endLabelEdit, "end");
+    Log(&CSpreadSheetTavik::selChanging, "changing");
+    Log(&CSpreadSheetTavik::selChanged, "changed");
+    QObject::connect(grid, &CSpreadSheetTavik::beginLabelEdit,
+                     [this](int row, int column, bool*) { Note("begin", row, column); });
+    QObject::connect(grid, &CSpreadSheetTavik::batchChangeBegin, [this] { log.push_back("-135"); });
+    QObject::connect(grid, &CSpreadSheetTavik::batchChangeEnd, [this] { log.push_back("-136"); });
+  }
+  void Log(void (CSpreadSheetTavik::*signal)(int, int), const std::string& name) {
+    QObject::connect(grid, signal, [this, name](int row, int column) { Note(name, row, column); });
+  }
+  void Note(const std::string& name, int row, int column) {
+    log.push_back(name + " " + std::to_string(row) + "," + std::to_string(column));
+  }
+  QPoint CellCentre(int row, int column) const {
+    return grid->visualRect(grid->model()->index(row, column)).center();
+  }
+  void Select(int top, int left, int bottom, int right) {
+    grid->clearSelection();
+    grid->setRangeSelected(QTableWidgetSelectionRange(top, left, bottom, right), true);
+  }
+
+  TestSupport::WithApplication application;
+  // Before the window: the grid still notifies while it is destroyed.
+  std::vector<std::string> log;
+  QWidget window;
+  CSpreadSheetTavik* grid = nullptr;
+  QPushButton* after = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GridFixture, RecordsBuildTheirKindOfCell) {
+  const std::vector<std::string> options = {"A", "B"};
+  struct Case {
+    std::shared_ptr<EColType> record;
+    int kind;
+    bool readOnly;
+  };
+  const std::vector<Case> cases = {
+      {std::make_shared<EColTypeBTN>(1, "Compute"), kColTypeButton, true},
+      {std::make_shared<EColTypeTOG>(1, "On", true), kColTypeCheck, true},
+      {std::make_shared<EColTypeCBX>(1, &options), kColTypeCombo, false},
+      {std::make_shared<EColTypeTIM>(1), kColTypeTime, false},
+      {std::make_shared<EColTypeCOL>(1, 0x00FF00), kColTypePlain, false},
+      {std::make_shared<EColTypeINT>(1), kColTypeInt, false},
+      {std::make_shared<EColTypeFLT>(1, 3), kColTypeReal, false},
+      {std::make_shared<EColTypeCOLR>(1), kColTypeColourCell, true},
+      {std::make_shared<EColTypePAT>(1), kColTypePlain, false},
+      {std::make_shared<EColTypeSYM>(1), kColTypePlain, false},
+      {std::make_shared<EColTypeLIN>(1), kColTypePlain, false},
+      {std::make_shared<EColTypePNT>(1), kColTypePlain, false},
+      {std::make_shared<EColTypeFONT>(1), kColTypePlain, false},
+      {std::make_shared<EColTypeFXY>(1, &options, "A"), kColTypeRealOrChoice, false},
+      {std::make_shared<EColType>(1, kColTypePlain), kColTypePlain, false}};
+  for (const Case& c : cases) {
+    grid->ChangeCellType(2, c.record->TypeCode(), c.record);
+    const CGridCell* cell = grid->GetCell(2, 1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->Kind(), c.kind) << c.record->TypeCode();
+    EXPECT_EQ(cell->IsReadOnly(), c.readOnly) << c.record->TypeCode();
+  }
+  grid->ChangeCellType(2, kColTypeButton, std::make_shared<EColTypeBTN>(1, "Compute"));
+  EXPECT_EQ(grid->GetItemText(2, 1), "Compute");
+  grid->ChangeCellType(2, kColTypeCheck, std::make_shared<EColTypeTOG>(1, "On", true));
+  EXPECT_EQ(grid->GetItemData(2, 1), 1);
+  grid->ChangeCellType(2, kColTypeRealOrChoice, std::make_shared<EColTypeFXY>(1, &options, "B"));
+  EXPECT_EQ(grid->GetItemText(2, 1), "B");
+  // The date cell takes its record's default text: now.
+  grid->ChangeCellType(2, kColTypeTime, std::make_shared<EColTypeTIM>(1));
+  EXPECT_NE(grid->GetItemText(2, 1), "");
+}
+
+TEST_F(GridFixture, HeadingsAndMissingColumnsStayPlain) {
+  grid->ChangeCellType(0, kColTypeInt, std::make_shared<EColTypeINT>(1));
+  EXPECT_EQ(grid->GetCell(0, 1)->Kind(), kColTypePlain);
+  EXPECT_TRUE(grid->GetCell(0, 1)->IsFixed());
+  grid->SetItemText(3, 1, "text");
+  grid->ChangeCellType(3, kColTypeInt, std::make_shared<EColTypeINT>());
+  grid->ChangeCellType(9, kColTypeInt, std::make_shared<EColTypeINT>(1));
+  EXPECT_EQ(grid->GetCell(3, 1)->Kind(), kColTypePlain);
+  EXPECT_EQ(grid->GetItemText(3, 1), "text");
+  // A new cell keeps nothing of the old one.
+  grid->ChangeCellType(3, kColTypeInt, std::make_shared<EColTypeINT>(1));
+  EXPECT_EQ(grid->GetItemText(3, 1), "");
+}
+
+TEST_F(GridFixture, ColumnTypesAreKeptForNewRowsUntilRemoved) {
+  grid->SetColumnType(new EColTypeINT(1));
+  EXPECT_EQ(grid->GetTypeOfCol(1), kColTypeInt);
+  EXPECT_EQ(grid->GetCell(5, 1)->Kind(), kColTypeInt);
+  EXPECT_EQ(grid->GetCell(0, 1)->Kind(), kColTypePlain);
+  grid->SetRowCount(10);
+  EXPECT_EQ(grid->GetCell(9, 1)->Kind(), kColTypeInt);
+  grid->SetColumnType(new EColTypeFLT(1, 2));
+  EXPECT_EQ(grid->GetTypeOfCol(1), kColTypeReal);
+  grid->SetColumnType(new EColType(1, kColTypePlain));
+  EXPECT_EQ(grid->GetTypeOfCol(1), kColTypePlain);
+  EXPECT_EQ(grid->GetCell(5, 1)->Kind(), kColTypePlain);
+  grid->SetColumnType(new EColType(2, kColTypePlain));
+  EXPECT_EQ(grid->GetTypeOfCol(2), kColTypePlain);
+}
+
+TEST_F(GridFixture, EnablingClearsReadOnlyAndTheColour) {
+  grid->SetItemState(3, 1, GridState::kReadOnly);
+  grid->SetItemBkColour(3, 1, QColor(236, 233, 216));
+  grid->EnableCell(3, 1, false);
+  EXPECT_EQ(grid->GetItemState(3, 1), GridState::kReadOnly | GridState::kDisabled);
+  EXPECT_FALSE(grid->IsCellEditable(3, 1));
+  grid->EnableCell(3, 1, true);
+  EXPECT_EQ(grid->GetItemState(3, 1), 0u);
+  EXPECT_FALSE(grid->GetCell(3, 1)->data(Qt::BackgroundRole).isValid());
+}
+
+TEST(SpreadSheetTavik, TheRowHeightLeavingTheSmallestRemainderWins) {
+  struct Case {
+    int client;
+    int height;
+    int best;
+    int remainder;
+  };
+  for (const Case& c : {Case{200, 19, 20, 0}, Case{100, 20, 20, 0}, Case{205, 19, 20, 5},
+                        Case{64, 19, 21, 1}, Case{57, 19, 19, 0}}) {
+    int remainder = -1;
+    EXPECT_EQ(CSpreadSheetTavik::BestRowHeight(c.client, c.height, &remainder), c.best) << c.client;
+    EXPECT_EQ(remainder, c.remainder) << c.client;
+  }
+}
+
+TEST_F(GridFixture, SpaceTogglesACheckBoxUnlessItIsDisabled) {
+  grid->ChangeCellType(2, kColTypeCheck, std::make_shared<EColTypeTOG>(1, "", false));
+  grid->SetFocusCell(2, 1);
+  log.clear();
+  QTest::keyClick(grid, Qt::Key_Space);
+  EXPECT_EQ(grid->GetItemData(2, 1), 1);
+  EXPECT_EQ(log, (std::vector<std::string>{"changing 2,1", "1025 2,1"}));
+  grid->EnableCell(2, 1, false);
+  log.clear();
+  QTest::keyClick(grid, Qt::Key_Space);
+  EXPECT_EQ(grid->GetItemData(2, 1), 1);
+  EXPECT_EQ(log, std::vector<std::string>{"changing 2,1"});
+}
+
+TEST_F(GridFixture, AButtonNotifiesWhenReleasedOverIt) {
+  grid->ChangeCellType(3, kColTypeButton, std::make_shared<EColTypeBTN>(1, "Edit"));
+  const QRect cell = grid->visualRect(grid->model()->index(3, 1));
+  log.clear();
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_EQ(log, std::vector<std::string>{"1025 3,1"});
+  log.clear();
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                    QPoint(cell.left() + 3, cell.center().y()));
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(GridFixture, AClickInTheBoxTogglesACheckBox) {
+  grid->ChangeCellType(4, kColTypeCheck, std::make_shared<EColTypeTOG>(1, "", true));
+  const QRect cell = grid->visualRect(grid->model()->index(4, 1));
+  log.clear();
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.topLeft() + QPoint(5, 5));
+  EXPECT_EQ(grid->GetItemData(4, 1), 0);
+  EXPECT_EQ(log, std::vector<std::string>{"1025 4,1"});
+}
+
+TEST_F(GridFixture, DeleteEmptiesTheEditableCellsOfTheSelection) {
+  for (int row = 1; row <= 4; ++row) {
+    grid->SetItemText(row, 1, "x" + std::to_string(row));
+  }
+  grid->SetItemText(3, 1, "");
+  grid->SetItemState(4, 1, GridState::kReadOnly);
+  grid->SetFocusCell(1, 1);
+  Select(1, 1, 4, 1);
+  log.clear();
+  QTest::keyClick(grid, Qt::Key_Delete);
+  EXPECT_EQ(log, (std::vector<std::string>{"changing 1,1", "-135", "begin 1,1", "end 1,1",
+                                           "begin 2,1", "end 2,1", "begin 3,1", "-136"}));
+  EXPECT_EQ(grid->GetItemText(1, 1), "");
+  EXPECT_EQ(grid->GetItemText(2, 1), "");
+  EXPECT_EQ(grid->GetItemText(4, 1), "x4");
+}
+
+TEST_F(GridFixture, ABlockPastesFromTheFocusCellThroughTheCells) {
+  grid->ChangeCellType(2, kColTypeInt, std::make_shared<EColTypeINT>(2));
+  QApplication::clipboard()->setText(QStringLiteral("1.5\t7.9\r\nabc\tdef\n"));
+  grid->SetFocusCell(1, 1);
+  log.clear();
+  QTest::keySequence(grid, QKeySequence::Paste);
+  EXPECT_EQ(grid->GetItemText(1, 1), "1.5");
+  EXPECT_EQ(grid->GetItemText(1, 2), "7.9");
+  EXPECT_EQ(grid->GetItemText(2, 1), "abc");
+  // The integer cell takes 7.9 as 7 elsewhere, and keeps its text against "def".
+  EXPECT_EQ(grid->GetItemText(2, 2), "");
+  log.erase(std::remove(log.begin(), log.end(), "changing 1,1"), log.end());
+  EXPECT_EQ(log.front(), "-135");
+  EXPECT_EQ(log.back(), "-136");
+}
+
+TEST_F(GridFixture, CutCopiesAndEmpties) {
+  grid->SetItemText(1, 1, "4");
+  grid->SetItemText(1, 2, "5");
+  grid->SetFocusCell(1, 1);
+  Select(1, 1, 1, 2);
+  grid->CutSelectedText();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("4\t5\n"));
+  EXPECT_EQ(grid->GetItemText(1, 1), "");
+  EXPECT_EQ(grid->GetItemText(1, 2), "");
+}
+
+TEST_F(GridFixture, TheMenuOfAReadOnlyCellOffersOnlyCopy) {
+  grid->SetItemState(3, 0, GridState::kReadOnly);
+  std::unique_ptr<QMenu> menu(grid->CreateCellMenu(3, 0));
+  const QList<QAction*> actions = menu->actions();
+  ASSERT_EQ(actions.size(), 3);
+  EXPECT_EQ(actions[0]->text(), "Cut");
+  EXPECT_FALSE(actions[0]->isEnabled());
+  EXPECT_TRUE(actions[1]->isEnabled());
+  EXPECT_FALSE(actions[2]->isEnabled());
+  std::unique_ptr<QMenu> editable(grid->CreateCellMenu(3, 1));
+  EXPECT_TRUE(editable->actions()[0]->isEnabled());
+}
+
+TEST_F(GridFixture, CustomTabsMoveDownTheValueColumn) {
+  grid->EnableCustomTabs(true);
+  grid->SetRowHeight(4, 0);
+  grid->SetFocusCell(3, 2);
+  log.clear();
+  QTest::keyClick(grid, Qt::Key_Tab);
+  EXPECT_EQ(grid->GetFocusRow(), 5);
+  EXPECT_EQ(grid->GetFocusColumn(), 1);
+  EXPECT_EQ(log, (std::vector<std::string>{"changing 3,2", "changed 5,1"}));
+  QTest::keyClick(grid, Qt::Key_Left);
+  QTest::keyClick(grid, Qt::Key_Right);
+  EXPECT_EQ(grid->GetFocusColumn(), 1);
+  QTest::keyClick(grid, Qt::Key_Backtab);
+  EXPECT_EQ(grid->GetFocusRow(), 3);
+  QTest::keyClick(grid, Qt::Key_Down);
+  EXPECT_EQ(grid->GetFocusRow(), 5);
+  grid->SetFocusCell(7, 1);
+  QTest::keyClick(grid, Qt::Key_Tab);
+  EXPECT_TRUE(after->hasFocus());
+}
+
+TEST_F(GridFixture, DraggingTheFillHandleContinuesTheSeries) {
+  grid->SetItemText(1, 1, "1");
+  grid->SetItemText(2, 1, "2");
+  grid->SetFocusCell(2, 1);
+  Select(1, 1, 2, 1);
+  const QRect focus = grid->visualRect(grid->model()->index(2, 1));
+  const QPoint handle = focus.bottomRight() - QPoint(2, 2);
+  ASSERT_TRUE(grid->IsInAutoFillCornor(handle, 2, 1));
+  log.clear();
+  QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, handle);
+  QTest::mouseMove(grid->viewport(), CellCentre(5, 1));
+  QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, CellCentre(5, 1));
+  EXPECT_EQ(grid->GetItemText(3, 1), "3.0");
+  EXPECT_EQ(grid->GetItemText(4, 1), "4.0");
+  EXPECT_EQ(grid->GetItemText(5, 1), "5.0");
+  EXPECT_EQ(grid->GetItemText(6, 1), "");
+  EXPECT_EQ(grid->GetFocusRow(), 5);
+  EXPECT_EQ(log.front(), "begin 3,1");
+  EXPECT_EQ(log.back(), "end 5,1");
+}
+
+TEST_F(GridFixture, TextSeriesRepeatWithAPeriodOfTwo) {
+  grid->SetItemText(1, 1, "A");
+  grid->SetItemText(1, 2, "B");
+  grid->SetFocusCell(1, 2);
+  Select(1, 1, 1, 2);
+  const QPoint handle = grid->visualRect(grid->model()->index(1, 2)).bottomRight() - QPoint(2, 2);
+  QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, handle);
+  QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, CellCentre(1, 3));
+  EXPECT_EQ(grid->GetItemText(1, 3), "A");
+}
+
+TEST_F(GridFixture, TypingIntoACellEndsInTheCellsOwnForm) {
+  grid->ChangeCellType(2, kColTypeReal, std::make_shared<EColTypeFLT>(1, 2));
+  grid->SetFocusCell(2, 1);
+  log.clear();
+  QTest::keyClick(grid, Qt::Key_3);
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_NE(editor, grid);
+  QTest::keyClicks(editor, QStringLiteral(".14159"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  // The view commits an edit ended by Enter from its event queue.
+  QCoreApplication::processEvents();
+  EXPECT_EQ(grid->GetItemText(2, 1), "3.14");
+  EXPECT_NE(std::find(log.begin(), log.end(), "end 2,1"), log.end());
+}
+
+TEST_F(GridFixture, AClickOnTheArrowOpensTheList) {
+  const std::vector<std::string> options = {"Concrete", "Grass", "Riprap"};
+  grid->ChangeCellType(3, kColTypeCombo, std::make_shared<EColTypeCBX>(1, &options));
+  const QRect cell = grid->visualRect(grid->model()->index(3, 1));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 3, cell.top() + 4));
+  auto* list = qobject_cast<QComboBox*>(grid->indexWidget(grid->model()->index(3, 1)));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->count(), 3);
+  list->setCurrentIndex(1);
+  QTest::keyClick(list, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(grid->GetItemText(3, 1), "Grass");
+  // A click in the text of the cell opens nothing.
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.topLeft() + QPoint(10, 4));
+  EXPECT_EQ(grid->indexWidget(grid->model()->index(3, 1)), nullptr);
+}
+
+TEST_F(GridFixture, ADoubleClickOnTheHandleCopiesDownOverFilledCells) {
+  grid->SetItemText(1, 1, "0.013");
+  grid->SetItemText(2, 1, "0.035");
+  grid->SetItemText(4, 1, "0.040");
+  grid->SetItemState(5, 1, GridState::kReadOnly);
+  grid->SetItemText(5, 1, "0.050");
+  grid->SetFocusCell(1, 1);
+  Select(1, 1, 1, 1);
+  const QPoint handle = grid->visualRect(grid->model()->index(1, 1)).bottomRight() - QPoint(2, 2);
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, handle);
+  EXPECT_EQ(grid->GetItemText(2, 1), "0.013");
+  EXPECT_EQ(grid->GetItemText(3, 1), "");
+  EXPECT_EQ(grid->GetItemText(4, 1), "0.013");
+  EXPECT_EQ(grid->GetItemText(5, 1), "0.050");
+}
+
+TEST_F(GridFixture, TheRowsFillTheGridExactly) {
+  grid->SetDefaultRowHeight(19);
+  const int client = grid->viewport()->height();
+  int remainder = 0;
+  const int best = CSpreadSheetTavik::BestRowHeight(client, 19, &remainder);
+  const int outer = grid->height();
+  grid->FitRowHeightToHeight();
+  EXPECT_EQ(grid->GetDefaultRowHeight(), best);
+  EXPECT_EQ(grid->GetRowHeight(3), best);
+  EXPECT_EQ(grid->height(), outer - remainder);
+}
+
+TEST_F(GridFixture, ShiftTabOnTheFirstDataRowLeavesTheGrid) {
+  grid->EnableCustomTabs(true);
+  grid->SetFocusCell(1, 1);
+  QTest::keyClick(grid, Qt::Key_Backtab);
+  EXPECT_FALSE(grid->hasFocus());
+}
