@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "BusyCursor.h"
 #include "EditorRegistry.h"
 #include "ImageWnd.h"
 #include "KorvaneProject.h"
@@ -54,6 +55,13 @@ void SetUpApplication() {
           .toUtf8()
           .toStdString());
   xgSetMessageHandler([](const std::string& text) { ShowMessageBox(text); });
+  BusyCursor::SetBusyHook([](bool busy) {
+    if (busy) {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+      QApplication::restoreOverrideCursor();
+    }
+  });
 }
 
 CKorvaneApp::CKorvaneApp(std::vector<std::string> arguments)

@@ -16,7 +16,8 @@ class CMainFrame;
 class CMainWndPlacement;
 
 // The style, settings names, program folder and profile database folder of the
-// program; the interface library's messages go through the engine's message sink.
+// program; the interface library's messages go through the engine's message sink, and
+// the engine's busy operations show the wait cursor.
 // Needs the application object.
 void SetUpApplication();
 

@@ -17,6 +17,7 @@
 
 #include "AboutDlg.h"
 #include "AnalysisCommands.h"
+#include "BusyCursor.h"
 #include "CalculatorRegistry.h"
 #include "CommandIds.h"
 #include "EditorRegistry.h"
@@ -37,15 +38,6 @@ using ZovCalcs::ShowMessageBox;
 namespace MessageBox = ZovCalcs::MessageBox;
 
 namespace {
-
-// The wait cursor while a project is read or written.
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QString Text(const char* text) {
   return QString::fromUtf8(text);
@@ -506,7 +498,7 @@ bool CMainFrame::OpenProject(const std::string& path) {
   EKorvaneProject::ResetProjectInfo();
   bool complete = false;
   {
-    WaitCursor wait;
+    BusyCursor::ScopedBusyCursor busy;
     complete = EKorvaneProject::OpenFile(path);
   }
   if (complete) {
@@ -539,7 +531,7 @@ bool CMainFrame::FileSaveAs() {
 bool CMainFrame::SaveTo(const std::string& path, bool (*save)(const std::string& path)) {
   bool saved = false;
   {
-    WaitCursor wait;
+    BusyCursor::ScopedBusyCursor busy;
     saved = save(path);
   }
   if (saved) {

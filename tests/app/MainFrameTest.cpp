@@ -188,7 +188,7 @@ TEST_F(MainFrameTest, EditCommandsWithoutAnEditorAreDisabled) {
   EXPECT_TRUE(frame.Action(CommandId::kNewChannel)->isEnabled());
   EXPECT_TRUE(frame.Action(CommandId::kNewBridgeScour)->isEnabled());
   EXPECT_FALSE(frame.Action(CommandId::kNewDetention)->isEnabled());
-  EXPECT_FALSE(frame.Action(CommandId::kNewCulvertAssessment)->isEnabled());
+  EXPECT_FALSE(frame.Action(CommandId::kNewNoSlopeInlet)->isEnabled());
   frame.AddCalc(ZovCalcs::CHANNEL);
   EXPECT_FALSE(frame.Action(CommandId::kEditData)->isEnabled());
   EXPECT_FALSE(frame.Action(CommandId::kChannelData)->isEnabled());
@@ -365,4 +365,23 @@ TEST_F(MainFrameTest, TheRecentFileListKeepsTheFourNewest) {
             (std::vector<std::string>{"/p/c.kvn", "/p/e.kvn", "/p/d.kvn", "/p/b.kvn"}));
   recent.Remove("/p/e.kvn");
   EXPECT_EQ(recent.Paths(), (std::vector<std::string>{"/p/c.kvn", "/p/d.kvn", "/p/b.kvn"}));
+}
+
+TEST_F(MainFrameTest, TheStartTakesTheDatabasesDefaultUnitsWithoutMarkingItChanged) {
+  { CMainFrame first; }
+  std::string database = TestSupport::ReadWholeFile(DatabaseFile());
+  const std::size_t units = database.find("DEFAULTUNITS");
+  ASSERT_NE(units, std::string::npos) << database;
+  const std::size_t value = database.find('0', units);
+  ASSERT_NE(value, std::string::npos);
+  database[value] = '1';
+  TestSupport::WriteWholeFile(DatabaseFile(), database);
+  ProfileDatabase::ResetProfileDatabase();
+  EKorvaneProject::ResetAll();
+
+  CMainFrame frame;
+  EXPECT_TRUE(EKorvaneProject::GetUnits());
+  EXPECT_EQ(frame.UnitsCombo()->currentIndex(), 1);
+  EXPECT_EQ(frame.ProfileCombo()->currentIndex(), 0);
+  EXPECT_FALSE(ProfileDatabase::HaveProfilesChanged());
 }
