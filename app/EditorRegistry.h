@@ -1,0 +1,45 @@
+// The analysis editors of the program, by calculator type. Each calculator's interface
+// adds its entry in RegisterEditors() as it joins the program; a kind without an entry
+// has its edit commands disabled. Registration is explicit (one RegisterEditors() call
+// from main() and from test fixtures), never by static initialisers.
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace KorvaneEditors {
+
+struct EditorEntry {
+  // Edits the project's calculator at the index in its dialog; the result is the
+  // dialog's (true for OK).
+  std::function<bool(int index, QWidget* parent)> editCalc;
+  // The batch dialog of the kind (0, 1 or 2) for the project's calculator at the
+  // index. It edits a copy of the calculator's own class and writes it back only after
+  // OK; true after OK, false after Cancel or a failure.
+  std::function<bool(int index, int dialogKind)> editInBatch;
+};
+
+void RegisterEditor(int typeId, EditorEntry entry);
+// The project's own x/y series editor; its result is the dialog's.
+void RegisterSeriesEditor(std::function<bool()> editor);
+// The Create Report command: asks for the report's file and runs the report dialog.
+void RegisterReportGenerator(std::function<void(QWidget* parent)> generator);
+// Back to no editor at all.
+void ClearEditors();
+
+// The entry of the type; null when the type has none.
+const EditorEntry* FindEditor(int typeId);
+const std::function<bool()>& SeriesEditor();
+const std::function<void(QWidget* parent)>& ReportGenerator();
+
+// Whether the project's calculator at the index can be opened in an editor: it
+// exists, this build computes it, and its kind has an editor.
+bool CanEditCalc(int index);
+// Opens the calculator's editor; false when it has none or the dialog was cancelled.
+bool EditCalc(int index, QWidget* parent);
+
+}  // namespace KorvaneEditors
+
+// Registers every analysis editor of the program.
+void RegisterEditors();

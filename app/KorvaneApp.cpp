@@ -1,0 +1,192 @@
+#include "KorvaneApp.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QStyleFactory>
+#include <set>
+#include <utility>
+
+#include "BusyCursor.h"
+#include "EditorRegistry.h"
+#include "ImageWnd.h"
+#include "KorvaneProject.h"
+#include "MainFrame.h"
+#include "MainWndPlacement.h"
+#include "MessageBoxSink.h"
+#include "MessageReporter.h"
+#include "ProfileStore.h"
+#include "TavikMessage.h"
+#include "TavikProcess.h"
+#include "VerificationRun.h"
+
+using KorvaneProject::EKorvaneProject;
+using ZovCalcs::ShowMessageBox;
+
+namespace {
+
+// The (type id, dialog kind) pairs that open a dialog in an "open_dlg" run; every
+// other kind shows nothing and saves the project unchanged.
+bool HasBatchDialog(int typeId, int dialogKind) {
+  static const std::set<std::pair<int, int>> dialogs = {
+      {ZovCalcs::CHANNEL, 0},    {ZovCalcs::CHANNEL, 1},     {ZovCalcs::WEIR, 0},
+      {ZovCalcs::CURB, 0},       {ZovCalcs::DETENTION, 0},   {ZovCalcs::DETENTION, 1},
+      {ZovCalcs::DETENTION, 2},  {ZovCalcs::RATIONAL, 0},    {ZovCalcs::RATIONAL, 1},
+      {ZovCalcs::RATIONAL, 2},   {ZovCalcs::LINING, 0},      {ZovCalcs::RIPRAP, 0},
+      {ZovCalcs::RIPRAP, 1},     {ZovCalcs::WOLMANCOUNT, 0}, {ZovCalcs::WOLMANCOUNT, 1},
+      {ZovCalcs::DITCHINLET, 0},
+  };
+  return dialogs.count({typeId, dialogKind}) != 0;
+}
+
+}  // namespace
+
+void SetUpApplication() {
+  QApplication::setOrganizationName(QStringLiteral("Osgard"));
+  QApplication::setApplicationName(QStringLiteral("Korvane"));
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setPalette(QApplication::style()->standardPalette());
+  imSetMapBorderColor(QApplication::palette().color(QPalette::Dark));
+  xgSetApplicationPath(
+      (QCoreApplication::applicationDirPath() + QLatin1Char('/')).toUtf8().constData());
+  ProfileStore::SetDatabaseFolder(
+      (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+       QStringLiteral("/Tindrel/Korvane/"))
+          .toUtf8()
+          .toStdString());
+  xgSetMessageHandler([](const std::string& text) { ShowMessageBox(text); });
+  BusyCursor::SetBusyHook([](bool busy) {
+    if (busy) {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+      QApplication::restoreOverrideCursor();
+    }
+  });
+}
+
+CKorvaneApp::CKorvaneApp(std::vector<std::string> arguments)
+    : m_arguments(std::move(arguments)), m_verificationRunner(RunVerification) {}
+
+CKorvaneApp::~CKorvaneApp() = default;
+
+void CKorvaneApp::SetVerificationRunner(std::function<int()> runner) {
+  m_verificationRunner = std::move(runner);
+}
+
+int CKorvaneApp::Run() {
+  if (InitInstance() && m_interactive) {
+    QApplication::exec();
+  }
+  return ExitInstance();
+}
+
+bool CKorvaneApp::InitInstance() {
+  CKrvCommandLineInfo info;
+  info.ParseCommandLine(m_arguments);
+  const bool batch = info.m_batchOpenDialog || info.m_batchRunAll;
+  BatchTokens tokens;
+  if (batch && !TakeBatchTokens(info, tokens)) {
+    ShowMessageBox(
+        "The batch run needs " +
+        std::string(info.m_batchOpenDialog ? "an analysis index, a dialog kind and " : "") +
+        "a project path.");
+    m_exitCode = -1;
+    return false;
+  }
+  m_frame = std::make_unique<CMainFrame>();
+  if (info.m_automation) {
+    m_exitCode = RunVerificationStep();
+    return false;
+  }
+  if (batch) {
+    return RunBatch(info, tokens);
+  }
+  StartInteractive(info);
+  return true;
+}
+
+void CKorvaneApp::StartInteractive(const CKrvCommandLineInfo& info) {
+  if (m_showMessageBoxes) {
+    InstallMessageBoxSink();
+  }
+  // The keeper lives as a child of the window.
+  new CMainWndPlacement(m_frame.get(), ShowCommand::kShowNormal);
+  if (!info.m_fileName.empty()) {
+    const bool complete = EKorvaneProject::OpenFile(info.m_fileName);
+    // The S switch never saves over a file that could not be read.
+    if (info.m_saveWithoutAsking && complete) {
+      m_frame->SetSaveWithoutAsking(info.m_fileName);
+    }
+  }
+  m_frame->UpdateCommandStates();
+  m_interactive = true;
+  m_exitCode = 1;
+}
+
+bool CKorvaneApp::RunBatch(const CKrvCommandLineInfo& info, const BatchTokens& tokens) {
+  if (!EKorvaneProject::OpenFile(tokens.path)) {
+    ShowMessageBox("The project file " + tokens.path +
+                   " could not be read completely; nothing has been saved.");
+    m_exitCode = -1;
+    return false;
+  }
+  m_frame->SetSaveWithoutAsking(tokens.path);
+  if (info.m_batchRunAll) {
+    for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
+      EKorvaneProject::GetCalcAt(i)->Compute();
+    }
+  } else if (!RunOpenDialog(tokens)) {
+    m_exitCode = -1;
+    return false;
+  }
+  if (m_frame->CloseProject() != CMainFrame::CloseResult::kClosed) {
+    m_exitCode = -1;
+    return false;
+  }
+  m_exitCode = 1;
+  return true;
+}
+
+bool CKorvaneApp::RunOpenDialog(const BatchTokens& tokens) {
+  if (tokens.calcIndex < 0) {
+    ShowMessageBox("There is no analysis with the index " + std::to_string(tokens.calcIndex) + ".");
+    return false;
+  }
+  if (tokens.calcIndex < EKorvaneProject::GetNumCalcs()) {
+    return EditInBatch(tokens.calcIndex, tokens.dialogKind);
+  }
+  if (EKorvaneProject::ProjectSeries().GetNumPoints() <= 0 &&
+      !EKorvaneProject::IsSeriesBlockRead()) {
+    ShowMessageBox("The project has no analysis with the index " +
+                   std::to_string(tokens.calcIndex) + " and no x/y series.");
+    return false;
+  }
+  const std::function<bool()>& editor = KorvaneEditors::SeriesEditor();
+  if (!editor) {
+    ShowMessageBox("The x/y series editor is not part of this version.");
+    return false;
+  }
+  // OK and Cancel both go on to save.
+  editor();
+  return true;
+}
+
+bool CKorvaneApp::EditInBatch(int index, int dialogKind) {
+  const ZovCalcs::EZovCalcs* calc = EKorvaneProject::GetCalcAt(index);
+  if (!HasBatchDialog(calc->GetCalcType(), dialogKind)) {
+    return true;
+  }
+  const KorvaneEditors::EditorEntry* entry = KorvaneEditors::FindEditor(calc->GetCalcType());
+  if (!EKorvaneProject::IsCalcAvailable(index) || entry == nullptr || !entry->editInBatch) {
+    ShowMessageBox("The analysis \"" + calc->GetName() +
+                   "\" cannot be opened in a dialog by this version.");
+    return false;
+  }
+  return entry->editInBatch(index, dialogKind);
+}
+
+int CKorvaneApp::RunVerificationStep() {
+  const int result = m_verificationRunner();
+  m_frame->CloseProject();
+  return result == 0 ? 0 : 1;
+}

@@ -1,0 +1,684 @@
+#include "MainFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QUrl>
+#include <cstdio>
+#include <filesystem>
+
+#include "AboutDlg.h"
+#include "AnalysisCommands.h"
+#include "BusyCursor.h"
+#include "CalculatorRegistry.h"
+#include "CommandIds.h"
+#include "EditorRegistry.h"
+#include "ItemNotesDlg.h"
+#include "KorvaneProject.h"
+#include "MessageReporter.h"
+#include "ProfileStore.h"
+#include "ProjectFileDialogs.h"
+#include "ProjectNotesDlg.h"
+#include "ShellIcons.h"
+#include "TavikProcess.h"
+#include "TempFolders.h"
+#include "TreeBar.h"
+#include "assessment/profiles/ProfileDatabase.h"
+
+using KorvaneProject::EKorvaneProject;
+using ZovCalcs::ShowMessageBox;
+namespace MessageBox = ZovCalcs::MessageBox;
+
+namespace {
+
+QString Text(const char* text) {
+  return QString::fromUtf8(text);
+}
+
+bool ProjectHoldsData() {
+  return EKorvaneProject::GetNumCalcs() > 0 || EKorvaneProject::IsSeriesBlockRead();
+}
+
+bool CanAddCalc(int typeId) {
+  const ZovCalcs::CalculatorTypeEntry* entry = ZovCalcs::FindCalculatorType(typeId);
+  return entry != nullptr && static_cast<bool>(entry->factory);
+}
+
+bool IsReadable(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "r");
+  if (file == nullptr) {
+    return false;
+  }
+  std::fclose(file);
+  return std::filesystem::is_regular_file(path);
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame() {
+  ProfileDatabase::ApplyStartSettings();
+  xgCleanOldTempDirs();
+
+  setWindowTitle(QString::fromUtf8(EKorvaneProject::GetMainWindowTitle().c_str()));
+  setWindowIcon(CalcTypeIcon(ZovCalcs::CHANNEL));
+  setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
+  m_documentArea = new QMdiArea(this);
+  m_documentArea->setViewMode(QMdiArea::TabbedView);
+  m_documentArea->setTabsClosable(true);
+  m_documentArea->setTabsMovable(true);
+  m_documentArea->setDocumentMode(true);
+  setCentralWidget(m_documentArea);
+
+  m_treeBar = new CTreeBar(this);
+  addDockWidget(Qt::LeftDockWidgetArea, m_treeBar);
+  resizeDocks({m_treeBar}, {260}, Qt::Horizontal);
+  connect(m_treeBar, &CTreeBar::selectionChanged, this, [this] { UpdateCommandStates(); });
+  connect(m_treeBar, &CTreeBar::editRequested, this, [this](int index) {
+    if (KorvaneEditors::CanEditCalc(index)) {
+      KorvaneEditors::EditCalc(index, this);
+      RefreshTree();
+    }
+  });
+  connect(m_treeBar, &CTreeBar::contextMenuRequested, this,
+          [this](int index, const QPoint& position) { ContextMenu(index)->popup(position); });
+
+  CreateActions();
+  CreateMenus();
+  CreateToolBars();
+  statusBar()->showMessage(QStringLiteral("Ready"));
+  ListenToTheProject();
+  RefillProfileSelector();
+  SelectUnitsItem();
+  UpdateCommandStates();
+}
+
+CMainFrame::~CMainFrame() {
+  EKorvaneProject::SetListener({});
+  ProfileStore::SetProfilesChangedListener({});
+}
+
+QAction* CMainFrame::Action(int commandId) const {
+  const auto found = m_actions.find(commandId);
+  return found == m_actions.end() ? nullptr : found->second;
+}
+
+QAction* CMainFrame::AddAction(int commandId, const QString& text, const QString& statusTip) {
+  auto* action = new QAction(text, this);
+  action->setData(commandId);
+  if (!statusTip.isEmpty()) {
+    action->setStatusTip(statusTip);
+  }
+  m_actions[commandId] = action;
+  return action;
+}
+
+void CMainFrame::Alias(int commandId, int existingId) {
+  m_actions[commandId] = m_actions.at(existingId);
+}
+
+void CMainFrame::CreateActions() {
+  using namespace CommandId;
+  QStyle* const look = style();
+
+  QAction* action =
+      AddAction(kFileNew, QStringLiteral("&New"), QStringLiteral("Start a new project file"));
+  action->setShortcut(QKeySequence::New);
+  action->setIcon(look->standardIcon(QStyle::SP_FileIcon));
+  connect(action, &QAction::triggered, this, [this] { FileNew(); });
+  action = AddAction(kFileOpen, QStringLiteral("&Open..."),
+                     QStringLiteral("Open existing project file"));
+  action->setShortcut(QKeySequence::Open);
+  action->setIcon(look->standardIcon(QStyle::SP_DialogOpenButton));
+  connect(action, &QAction::triggered, this, [this] { FileOpen(); });
+  action =
+      AddAction(kFileSave, QStringLiteral("&Save"), QStringLiteral("Save the current project"));
+  action->setShortcut(QKeySequence::Save);
+  action->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
+  connect(action, &QAction::triggered, this, [this] { FileSave(); });
+  action = AddAction(kFileSaveAs, QStringLiteral("Save &As..."),
+                     QStringLiteral("Save the current project under a new name"));
+  connect(action, &QAction::triggered, this, [this] { FileSaveAs(); });
+  action = AddAction(kAppExit, QStringLiteral("E&xit"), QStringLiteral("Quit the program"));
+  connect(action, &QAction::triggered, this, &QWidget::close);
+  Alias(kToolbarNew, kFileNew);
+  Alias(kToolbarOpen, kFileOpen);
+  Alias(kToolbarSave, kFileSave);
+
+  for (const AnalysisCommand& command : AnalysisCommands()) {
+    const int typeId = command.typeId;
+    action = AddAction(command.newCommand, Text(command.newText), Text(command.statusTip));
+    action->setIcon(CalcTypeIcon(typeId));
+    connect(action, &QAction::triggered, this, [this, typeId] { AddCalc(typeId); });
+    auto* add = new QAction(CalcTypeIcon(typeId), Text(command.addText), this);
+    add->setStatusTip(Text(command.statusTip));
+    connect(add, &QAction::triggered, this, [this, typeId] { AddCalc(typeId); });
+    m_addActions[typeId] = add;
+    action = AddAction(command.dataCommand, Text(command.dataText),
+                       QStringLiteral("Edit the data of the selected analysis"));
+    connect(action, &QAction::triggered, this, [this, typeId] { EditCurrentOfType(typeId); });
+  }
+
+  action = AddAction(kEditData, QStringLiteral("&Edit Data..."),
+                     QStringLiteral("Edit the data of the selected analysis"));
+  action->setIcon(look->standardIcon(QStyle::SP_FileDialogContentsView));
+  connect(action, &QAction::triggered, this, [this] { EditData(); });
+  action = AddAction(kNotes, QStringLiteral("&Notes..."),
+                     QStringLiteral("Notes of the project or of the selected analysis"));
+  action->setIcon(look->standardIcon(QStyle::SP_FileDialogInfoView));
+  connect(action, &QAction::triggered, this, [this] { Notes(); });
+  action = AddAction(kCreateReport, QStringLiteral("Create &Report..."),
+                     QStringLiteral("Write a report of the project's analyses"));
+  action->setIcon(look->standardIcon(QStyle::SP_FileDialogDetailedView));
+  connect(action, &QAction::triggered, this, [this] { RunReport(); });
+  action = AddAction(kDeleteAllData, QStringLiteral("&Delete All Data"),
+                     QStringLiteral("Remove every analysis from the project"));
+  connect(action, &QAction::triggered, this, [this] { DeleteAllData(); });
+  action = AddAction(kDeleteCalc, QStringLiteral("&Delete"), QStringLiteral("Remove the analysis"));
+  connect(action, &QAction::triggered, this, [this] { DeleteCalc(); });
+  action = AddAction(kDuplicateCalc, QStringLiteral("D&uplicate"),
+                     QStringLiteral("Add a copy of the analysis"));
+  connect(action, &QAction::triggered, this, [this] { DuplicateCalc(); });
+  action = AddAction(kRenameItem, QStringLiteral("Re&name"), QStringLiteral("Rename the item"));
+  connect(action, &QAction::triggered, this, [this] { RenameItem(); });
+
+  action = m_treeBar->toggleViewAction();
+  action->setText(QStringLiteral("Project &Explorer"));
+  m_actions[kShowProjectExplorer] = action;
+  action = AddAction(kShowStatusBar, QStringLiteral("&Status Bar"),
+                     QStringLiteral("Show or hide the status bar"));
+  action->setCheckable(true);
+  action->setChecked(true);
+  connect(action, &QAction::toggled, this, [this](bool shown) { statusBar()->setVisible(shown); });
+
+  action = AddAction(kImportProfileFile, QStringLiteral("Import Profile File"));
+  action = AddAction(kExportProfileFile, QStringLiteral("Export Profile File"));
+  action = AddAction(kEditProfile, QStringLiteral("Edit the Profile"),
+                     QStringLiteral("Edit or View the selected Profile"));
+  action->setIcon(look->standardIcon(QStyle::SP_FileDialogDetailedView));
+  action = AddAction(kDeleteProfile, QStringLiteral("Delete the Profile"),
+                     QStringLiteral("Delete the selected Profile"));
+  action->setIcon(look->standardIcon(QStyle::SP_TrashIcon));
+  connect(action, &QAction::triggered, this, [this] { DeleteProfile(); });
+
+  const std::pair<int, const char*> plotCommands[] = {
+      {kPlotRefresh, "Refresh Plot"},
+      {kPlotDisplayOptions, "Display Options..."},
+      {kPlotAxisTitles, "Axis Titles..."},
+      {kPlotSetAsDisplayDefaults, "Set As Display Defaults"},
+      {kPlotLegendNone, "NONE"},
+      {kPlotLegendTop, "Top"},
+      {kPlotLegendBottom, "Bottom"},
+      {kPlotLegendLeft, "Left"},
+      {kPlotLegendRight, "Right"},
+      {kPlotFrame, "Frame Plot"},
+      {kPlotMaximize, "Maximize Plot"},
+      {kPlotViewValues, "View Values..."},
+      {kPlotExportPrint, "Export/Print..."},
+  };
+  for (const auto& [commandId, text] : plotCommands) {
+    AddAction(commandId, Text(text))->setEnabled(false);
+  }
+
+  action = AddAction(kReferenceGuide, QStringLiteral("&Desktop Reference Guide"),
+                     QStringLiteral("Program help and information"));
+  action->setIcon(look->standardIcon(QStyle::SP_MessageBoxQuestion));
+  action->setToolTip(QStringLiteral("Help"));
+  connect(action, &QAction::triggered, this,
+          [this] { OpenProgramDocument("Desktop Reference Guide.pdf"); });
+  Alias(kToolbarHelp, kReferenceGuide);
+  action = AddAction(kDesignManual, QStringLiteral("Design Manual"));
+  connect(action, &QAction::triggered, this, [this] { OpenProgramDocument("HEC22.pdf"); });
+  AddAction(kContactUs, QStringLiteral("&Contact Us"));
+  AddAction(kCheckForUpdates, QStringLiteral("Check for &Updates"));
+  action = AddAction(kAbout, QStringLiteral("&About Korvane..."),
+                     QStringLiteral("Program information, version number and copyright"));
+  connect(action, &QAction::triggered, this, [this] { ShowAbout(); });
+}
+
+void CMainFrame::CreateMenus() {
+  using namespace CommandId;
+  m_fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+  for (const int id : {kFileNew, kFileOpen, kFileSave, kFileSaveAs}) {
+    m_fileMenu->addAction(Action(id));
+  }
+  m_fileMenu->addSeparator();
+  m_exitSeparator = m_fileMenu->addSeparator();
+  m_fileMenu->addAction(Action(kAppExit));
+  connect(m_fileMenu, &QMenu::aboutToShow, this, [this] { UpdateRecentFileMenu(); });
+  UpdateRecentFileMenu();
+
+  QMenu* display = menuBar()->addMenu(QStringLiteral("&Display"));
+  display->addAction(Action(kShowProjectExplorer));
+  display->addAction(Action(kShowStatusBar));
+  display->addSeparator();
+  // Filled with the toolbars' own show/hide actions once they exist.
+  display->addMenu(QStringLiteral("&Toolbars"))->setObjectName(QStringLiteral("ToolbarsMenu"));
+
+  QMenu* calculators = menuBar()->addMenu(QStringLiteral("&Calculators"));
+  for (const AnalysisCommand& command : AnalysisCommands()) {
+    calculators->addAction(Action(command.newCommand));
+  }
+  calculators->addSeparator();
+  for (const int id : {kEditData, kNotes, kCreateReport}) {
+    calculators->addAction(Action(id));
+  }
+  connect(calculators, &QMenu::aboutToShow, this, [this] { UpdateCommandStates(); });
+
+  QMenu* profiles = menuBar()->addMenu(QStringLiteral("Profiles"));
+  profiles->addAction(Action(kImportProfileFile));
+  profiles->addAction(Action(kExportProfileFile));
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  help->addAction(Action(kReferenceGuide));
+  help->addSeparator();
+  help->addAction(Action(kContactUs));
+  help->addAction(Action(kCheckForUpdates));
+  help->addSeparator();
+  help->addAction(Action(kAbout));
+}
+
+void CMainFrame::CreateToolBars() {
+  using namespace CommandId;
+  const auto makeBar = [this](const QString& title) {
+    QToolBar* bar = addToolBar(title);
+    bar->setObjectName(title);
+    bar->setIconSize(QSize(16, 16));
+    return bar;
+  };
+
+  m_macrosBar = makeBar(QStringLiteral("Macros"));
+  for (const int id : {kToolbarNew, kToolbarOpen, kToolbarSave, kToolbarHelp}) {
+    m_macrosBar->addAction(Action(id));
+  }
+  m_macrosBar->addSeparator();
+  m_unitsCombo = new QComboBox(m_macrosBar);
+  m_unitsCombo->addItems(
+      {QStringLiteral("U.S. Customary Units"), QStringLiteral("SI Units (Metric)")});
+  m_unitsCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  m_unitsCombo->setToolTip(QStringLiteral("Units"));
+  m_unitsCombo->setStatusTip(QStringLiteral("Units of measurement used for the project"));
+  m_macrosBar->addWidget(m_unitsCombo);
+  // Only the user's choice reaches the project and the database; refills by the
+  // program are silent.
+  connect(m_unitsCombo, &QComboBox::activated, this, [](int index) {
+    EKorvaneProject::SetUnits(index == 1);
+    ProfileDatabase::InitProfileDatabase();
+    ProfileDatabase::MarkProfilesChanged();
+  });
+
+  addToolBarBreak();
+  m_profilesBar = makeBar(QStringLiteral("Profiles"));
+  m_profileCombo = new QComboBox(m_profilesBar);
+  m_profileCombo->setMinimumWidth(190);
+  m_profileCombo->setToolTip(QStringLiteral("Available Profiles"));
+  m_profileCombo->setStatusTip(
+      QStringLiteral("Select the Profile you wish to use for this project"));
+  m_profilesBar->addWidget(m_profileCombo);
+  m_profilesBar->addSeparator();
+  m_profilesBar->addAction(Action(kEditProfile));
+  m_profilesBar->addAction(Action(kDeleteProfile));
+  connect(m_profileCombo, &QComboBox::activated, this,
+          [](int index) { ProfileDatabase::SelectProfile(index); });
+
+  addToolBarBreak();
+  m_calculatorsBar = makeBar(QStringLiteral("Calculators"));
+  for (const AnalysisCommand& command : AnalysisCommands()) {
+    m_calculatorsBar->addAction(Action(command.newCommand));
+  }
+  m_calculatorsBar->addSeparator();
+  for (const int id : {kEditData, kNotes, kCreateReport}) {
+    m_calculatorsBar->addAction(Action(id));
+  }
+
+  const std::pair<int, QToolBar*> bars[] = {{kShowMacrosBar, m_macrosBar},
+                                            {kShowProfilesBar, m_profilesBar},
+                                            {kShowToolsBar, m_calculatorsBar}};
+  const char* const texts[] = {"&Macros", "&Profiles", "&Tools"};
+  QMenu* toolbarsMenu = menuBar()->findChild<QMenu*>(QStringLiteral("ToolbarsMenu"));
+  for (std::size_t i = 0; i < std::size(bars); ++i) {
+    QAction* toggle = bars[i].second->toggleViewAction();
+    toggle->setText(Text(texts[i]));
+    m_actions[bars[i].first] = toggle;
+    toolbarsMenu->addAction(toggle);
+  }
+}
+
+void CMainFrame::UpdateRecentFileMenu() {
+  for (QAction* action : m_recentActions) {
+    m_fileMenu->removeAction(action);
+    delete action;
+  }
+  m_recentActions.clear();
+  const std::vector<std::string> paths = m_recentFiles.Paths();
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    const std::string path = paths[i];
+    auto* action = new QAction(
+        QStringLiteral("&%1 %2").arg(i + 1).arg(QString::fromUtf8(path.c_str())), m_fileMenu);
+    connect(action, &QAction::triggered, this, [this, path] { OpenProject(path); });
+    m_fileMenu->insertAction(m_exitSeparator, action);
+    m_recentActions.push_back(action);
+  }
+}
+
+QMenu* CMainFrame::ContextMenu(int index) {
+  using namespace CommandId;
+  delete m_contextMenu;
+  m_contextMenu = new QMenu(this);
+  UpdateCommandStates();
+  if (index < 0) {
+    for (const AnalysisCommand& command : AnalysisCommands()) {
+      m_contextMenu->addAction(Action(command.newCommand));
+    }
+    m_contextMenu->addSeparator();
+    m_contextMenu->addAction(Action(kDeleteAllData));
+    m_contextMenu->addSeparator();
+    for (const int id : {kNotes, kCreateReport, kRenameItem}) {
+      m_contextMenu->addAction(Action(id));
+    }
+    return m_contextMenu;
+  }
+  if (const AnalysisCommand* own = FindAnalysisCommand(EKorvaneProject::GetCalcType(index))) {
+    m_contextMenu->addAction(Action(own->dataCommand));
+    m_contextMenu->addSeparator();
+  }
+  for (const AnalysisCommand& command : AnalysisCommands()) {
+    m_contextMenu->addAction(m_addActions.at(command.typeId));
+  }
+  m_contextMenu->addSeparator();
+  for (const int id : {kDeleteCalc, kDuplicateCalc, kRenameItem}) {
+    m_contextMenu->addAction(Action(id));
+  }
+  return m_contextMenu;
+}
+
+void CMainFrame::ListenToTheProject() {
+  KorvaneProject::ProjectListener listener;
+  listener.unitsChanged = [this](bool) { SelectUnitsItem(); };
+  listener.titleChanged = [this](const std::string& title) {
+    setWindowTitle(QString::fromUtf8(title.c_str()));
+  };
+  listener.calcListChanged = [this] { RefreshTree(); };
+  EKorvaneProject::SetListener(std::move(listener));
+  ProfileStore::SetProfilesChangedListener([this] { RefillProfileSelector(); });
+}
+
+void CMainFrame::SetSaveWithoutAsking(const std::string& path) {
+  m_saveWithoutAsking = true;
+  m_commandLinePath = path;
+}
+
+CMainFrame::CloseResult CMainFrame::CloseProject() {
+  if (!ProfileDatabase::SaveProfileDatabaseAtClose()) {
+    return CloseResult::kCancelled;
+  }
+  if (ProjectHoldsData()) {
+    if (m_saveWithoutAsking && !m_commandLinePath.empty()) {
+      EKorvaneProject::SetPath(m_commandLinePath);
+      EKorvaneProject::SetFileKnown(true);
+      if (!FileSave()) {
+        return CloseResult::kSaveFailed;
+      }
+    } else {
+      const int answer = ShowMessageBox("Do you want to save the current project before exiting?",
+                                        MessageBox::kYesNoCancel | MessageBox::kIconQuestion, 0);
+      if (answer == MessageBox::kIdCancel) {
+        return CloseResult::kCancelled;
+      }
+      // A project that could not be saved is not thrown away.
+      if (answer == MessageBox::kIdYes && !FileSave()) {
+        return CloseResult::kSaveFailed;
+      }
+    }
+    EKorvaneProject::DeleteAllCalcs();
+  }
+  m_projectClosed = true;
+  return CloseResult::kClosed;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (!m_projectClosed && CloseProject() != CloseResult::kClosed) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+}
+
+bool CMainFrame::SaveChangesFirst() {
+  if (!ProjectHoldsData()) {
+    return true;
+  }
+  const int answer = ShowMessageBox("Do you want to save the current project?",
+                                    MessageBox::kYesNoCancel | MessageBox::kIconQuestion, 0);
+  if (answer == MessageBox::kIdCancel) {
+    return false;
+  }
+  return answer != MessageBox::kIdYes || FileSave();
+}
+
+void CMainFrame::FileNew() {
+  if (!SaveChangesFirst()) {
+    return;
+  }
+  EKorvaneProject::DeleteAllCalcs();
+  EKorvaneProject::ResetProjectInfo();
+  RefreshTree();
+  EKorvaneProject::SetMainWindowTitle("");
+}
+
+void CMainFrame::FileOpen() {
+  const std::string path = ChooseProjectToOpen(this);
+  if (!path.empty()) {
+    OpenProject(path);
+  }
+}
+
+bool CMainFrame::OpenProject(const std::string& path) {
+  if (EKorvaneProject::ClassifyFileExtension(path) != 1) {
+    ShowMessageBox("Error reading file: filetype not recognized " + path, MessageBox::kOk, 0);
+    return false;
+  }
+  if (!IsReadable(path)) {
+    ShowMessageBox("Error reading file " + path + ": it cannot be opened.",
+                   MessageBox::kOk | MessageBox::kIconWarning, 0);
+    m_recentFiles.Remove(path);
+    return false;
+  }
+  if (!SaveChangesFirst()) {
+    return false;
+  }
+  EKorvaneProject::DeleteAllCalcs();
+  EKorvaneProject::ResetProjectInfo();
+  bool complete = false;
+  {
+    BusyCursor::ScopedBusyCursor busy;
+    complete = EKorvaneProject::OpenFile(path);
+  }
+  if (complete) {
+    EKorvaneProject::SetFileKnown(true);
+    m_recentFiles.Add(path);
+  } else {
+    // What could be read stays on screen, but a save must not go over the file that
+    // failed to read: it asks for a name.
+    // (The file stays the previous path, against which photographs are found.)
+    EKorvaneProject::SetPath("");
+    EKorvaneProject::SetName("");
+    EKorvaneProject::SetMainWindowTitle("");
+  }
+  RefreshTree();
+  return complete;
+}
+
+bool CMainFrame::FileSave() {
+  if (!EKorvaneProject::IsFileKnown()) {
+    return FileSaveAs();
+  }
+  return SaveTo(EKorvaneProject::GetPath(), &EKorvaneProject::SaveFile);
+}
+
+bool CMainFrame::FileSaveAs() {
+  const std::string path = ChooseProjectSaveAsPath(this, EKorvaneProject::GetName());
+  return !path.empty() && SaveTo(path, &EKorvaneProject::SaveAs);
+}
+
+bool CMainFrame::SaveTo(const std::string& path, bool (*save)(const std::string& path)) {
+  bool saved = false;
+  {
+    BusyCursor::ScopedBusyCursor busy;
+    saved = save(path);
+  }
+  if (saved) {
+    m_recentFiles.Add(path);
+  }
+  return saved;
+}
+
+void CMainFrame::RefreshTree() {
+  m_treeBar->Rebuild();
+  UpdateCommandStates();
+}
+
+void CMainFrame::AddCalc(int typeId) {
+  if (EKorvaneProject::AddCalc(typeId) >= 0) {
+    RefreshTree();
+  }
+}
+
+void CMainFrame::EditData() {
+  const int index = EKorvaneProject::GetCurrentCalcIndex();
+  if (KorvaneEditors::CanEditCalc(index)) {
+    KorvaneEditors::EditCalc(index, this);
+    RefreshTree();
+  }
+}
+
+void CMainFrame::EditCurrentOfType(int typeId) {
+  if (EKorvaneProject::GetCalcType(EKorvaneProject::GetCurrentCalcIndex()) == typeId) {
+    EditData();
+  }
+}
+
+void CMainFrame::Notes() {
+  const int index = EKorvaneProject::GetCurrentCalcIndex();
+  if (index < 0) {
+    EditProjectNotes(this);
+  } else if (EKorvaneProject::IsCalcAvailable(index)) {
+    EditCalcNotes(index, this);
+  }
+  RefreshTree();
+}
+
+void CMainFrame::DeleteAllData() {
+  EKorvaneProject::DeleteAllCalcs();
+  EKorvaneProject::SetCurrentCalcIndex(-1);
+  RefreshTree();
+}
+
+void CMainFrame::DeleteCalc() {
+  const int index = EKorvaneProject::GetCurrentCalcIndex();
+  if (index < 0 || index >= EKorvaneProject::GetNumCalcs()) {
+    return;
+  }
+  EKorvaneProject::DeleteCurrentCalc();
+  // The analysis that took its place is selected, else the one before, else the root.
+  EKorvaneProject::SetCurrentCalcIndex(std::min(index, EKorvaneProject::GetNumCalcs() - 1));
+  RefreshTree();
+}
+
+void CMainFrame::DuplicateCalc() {
+  const int index = EKorvaneProject::GetCurrentCalcIndex();
+  if (index >= 0 && index < EKorvaneProject::GetNumCalcs()) {
+    EKorvaneProject::DuplicateCurrentCalc();
+    RefreshTree();
+  }
+}
+
+void CMainFrame::RenameItem() {
+  m_treeBar->RenameSelected();
+}
+
+void CMainFrame::DeleteProfile() {
+  ProfileDatabase::SelectProfile(m_profileCombo->currentIndex());
+  ProfileDatabase::DeleteCurrentProfile();
+  RefillProfileSelector();
+}
+
+void CMainFrame::RefillProfileSelector() {
+  const QSignalBlocker blocker(m_profileCombo);
+  m_profileCombo->clear();
+  for (const std::string& name : ProfileDatabase::GetProfileSelectorEntries()) {
+    m_profileCombo->addItem(QString::fromUtf8(name.c_str()));
+  }
+  m_profileCombo->setCurrentIndex(ProfileDatabase::GetSelectedProfileIndex());
+  UpdateCommandStates();
+}
+
+void CMainFrame::SelectUnitsItem() {
+  const QSignalBlocker blocker(m_unitsCombo);
+  m_unitsCombo->setCurrentIndex(EKorvaneProject::GetUnits() ? 1 : 0);
+}
+
+void CMainFrame::UpdateCommandStates() {
+  using namespace CommandId;
+  if (m_actions.empty()) {
+    return;
+  }
+  const int current = EKorvaneProject::GetCurrentCalcIndex();
+  const bool calcSelected = current >= 0 && current < EKorvaneProject::GetNumCalcs();
+  for (const AnalysisCommand& command : AnalysisCommands()) {
+    const bool addable = CanAddCalc(command.typeId);
+    Action(command.newCommand)->setEnabled(addable);
+    m_addActions.at(command.typeId)->setEnabled(addable);
+    Action(command.dataCommand)
+        ->setEnabled(EKorvaneProject::GetCalcType(current) == command.typeId &&
+                     KorvaneEditors::CanEditCalc(current));
+  }
+  Action(kEditData)->setEnabled(KorvaneEditors::CanEditCalc(current));
+  Action(kNotes)->setEnabled(current < 0 || EKorvaneProject::IsCalcAvailable(current));
+  Action(kCreateReport)->setEnabled(static_cast<bool>(KorvaneEditors::ReportGenerator()));
+  Action(kDeleteCalc)->setEnabled(calcSelected);
+  Action(kDuplicateCalc)->setEnabled(calcSelected);
+  Action(kRenameItem)->setEnabled(m_treeBar->Tree()->currentItem() != nullptr);
+  // The profile dialog and the profile files are not part of this build.
+  Action(kEditProfile)->setEnabled(false);
+  Action(kImportProfileFile)->setEnabled(false);
+  Action(kExportProfileFile)->setEnabled(false);
+  Action(kContactUs)->setEnabled(false);
+  Action(kCheckForUpdates)->setEnabled(false);
+  const int profile = m_profileCombo == nullptr ? -1 : m_profileCombo->currentIndex();
+  Action(kDeleteProfile)->setEnabled(profile > 0 && profile != ProfileDatabase::GetProfileCount());
+}
+
+void CMainFrame::RunReport() {
+  if (const auto& generator = KorvaneEditors::ReportGenerator()) {
+    generator(this);
+  }
+}
+
+void CMainFrame::OpenProgramDocument(const std::string& name) {
+  const std::string folder = xgGetApplicationPath();
+  const std::string candidates[] = {folder + name, folder + "../share/korvane/" + name};
+  for (const std::string& path : candidates) {
+    if (std::filesystem::is_regular_file(path)) {
+      if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromUtf8(path.c_str())))) {
+        ShowMessageBox("No program was found to open " + path, MessageBox::kOk, 0);
+      }
+      return;
+    }
+  }
+  ShowMessageBox("The document \"" + name + "\" was not found in " + folder + " nor in " + folder +
+                     "../share/korvane/",
+                 MessageBox::kOk | MessageBox::kIconWarning, 0);
+}
+
+void CMainFrame::ShowAbout() {
+  CAboutDlg dialog(this);
+  dialog.exec();
+}

@@ -1,0 +1,118 @@
+// The main window: menus, the three toolbars (Macros with the units selector, Profiles
+// with the profile selector, Calculators), the docked project explorer, the tabbed
+// document area and the status bar. It answers every command of the program and ends
+// it through its close handler, which the batch runs call as well.
+#pragma once
+
+#include <QMainWindow>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "RecentFileList.h"
+
+class CTreeBar;
+class QAction;
+class QComboBox;
+class QMdiArea;
+class QMenu;
+class QToolBar;
+
+class CMainFrame : public QMainWindow {
+  Q_OBJECT
+ public:
+  enum class CloseResult { kClosed, kCancelled, kSaveFailed };
+
+  // Loads the profile database and applies its start settings (unit system, profile in
+  // use), removes the temporary folders of ended runs and builds the window, hidden.
+  CMainFrame();
+  ~CMainFrame() override;
+
+  // The action of a command id (menus, toolbars, context menus); null for an unknown id.
+  QAction* Action(int commandId) const;
+  CTreeBar* TreeBar() const { return m_treeBar; }
+  QComboBox* UnitsCombo() const { return m_unitsCombo; }
+  QComboBox* ProfileCombo() const { return m_profileCombo; }
+  QMdiArea* DocumentArea() const { return m_documentArea; }
+  QToolBar* MacrosBar() const { return m_macrosBar; }
+  QToolBar* ProfilesBar() const { return m_profilesBar; }
+  QToolBar* CalculatorsBar() const { return m_calculatorsBar; }
+  // The context menu of the tree item of the analysis at the index (-1: the root).
+  QMenu* ContextMenu(int index);
+
+  // Closing saves the project to the path without a question (the S switch and the
+  // batch runs).
+  void SetSaveWithoutAsking(const std::string& path);
+
+  // The close handler: saves a changed profile database, then a project that holds
+  // anything (to the command-line path without asking, else after asking), and empties
+  // the project. Cancelled: the user kept the window open; kSaveFailed: the project
+  // could not be saved and is still there.
+  CloseResult CloseProject();
+
+  // File commands.
+  void FileNew();
+  void FileOpen();
+  // Replaces the project by the file's, after asking whether to save the old one.
+  bool OpenProject(const std::string& path);
+  bool FileSave();
+  bool FileSaveAs();
+
+  // Analysis and tree commands.
+  void AddCalc(int typeId);
+  void EditData();
+  void EditCurrentOfType(int typeId);
+  void Notes();
+  void DeleteAllData();
+  void DeleteCalc();
+  void DuplicateCalc();
+  void RenameItem();
+
+  // Profiles and units.
+  void DeleteProfile();
+  void RefillProfileSelector();
+  void SelectUnitsItem();
+
+  // Enables every command that can act now.
+  void UpdateCommandStates();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QAction* AddAction(int commandId, const QString& text, const QString& statusTip = QString());
+  void Alias(int commandId, int existingId);
+  void CreateActions();
+  void CreateMenus();
+  void CreateToolBars();
+  void UpdateRecentFileMenu();
+  void ListenToTheProject();
+  void OpenProgramDocument(const std::string& name);
+  void RunReport();
+  // Asks whether to save a project that holds anything; false when the user cancelled
+  // or the save failed.
+  bool SaveChangesFirst();
+  void RefreshTree();
+  // Saves the project with the save function, with the wait cursor; a saved path joins
+  // the recent files.
+  bool SaveTo(const std::string& path, bool (*save)(const std::string& path));
+  void ShowAbout();
+
+  std::map<int, QAction*> m_actions;
+  std::map<int, QAction*> m_addActions;
+  CTreeBar* m_treeBar = nullptr;
+  QComboBox* m_unitsCombo = nullptr;
+  QComboBox* m_profileCombo = nullptr;
+  QMdiArea* m_documentArea = nullptr;
+  QToolBar* m_macrosBar = nullptr;
+  QToolBar* m_profilesBar = nullptr;
+  QToolBar* m_calculatorsBar = nullptr;
+  QMenu* m_fileMenu = nullptr;
+  QAction* m_exitSeparator = nullptr;
+  std::vector<QAction*> m_recentActions;
+  QMenu* m_contextMenu = nullptr;
+  CRecentFileList m_recentFiles;
+  bool m_saveWithoutAsking = false;
+  std::string m_commandLinePath;
+  bool m_projectClosed = false;
+};

@@ -1,0 +1,6 @@
+#include "EditorRegistry.h"
+
+// Each analysis dialog adds its entry here as it joins the program.
+void RegisterEditors() {
+  KorvaneEditors::ClearEditors();
+}

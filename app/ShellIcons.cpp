@@ -1,0 +1,69 @@
+#include "ShellIcons.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <array>
+
+namespace {
+
+struct IconLook {
+  const char* letters;
+  QColor colour;
+};
+
+// By calculator type id: channels and inlets in blues, hydrology in greens, protection
+// in browns, assessment and scour in reds.
+const std::array<IconLook, 12> kLooks = {{
+    {"Ch", QColor(33, 102, 172)},  // channel
+    {"W", QColor(67, 147, 195)},   // weir
+    {"CG", QColor(53, 151, 143)},  // curb and gutter
+    {"DB", QColor(27, 120, 55)},   // detention basin
+    {"R", QColor(90, 174, 97)},    // rational method
+    {"L", QColor(140, 81, 10)},    // channel lining
+    {"Rp", QColor(166, 97, 26)},   // riprap
+    {"G", QColor(128, 115, 172)},  // gradation
+    {"DI", QColor(1, 133, 113)},   // drop inlet
+    {"CA", QColor(178, 24, 43)},   // culvert assessment
+    {"BS", QColor(202, 0, 32)},    // bridge scour
+    {"HI", QColor(44, 123, 182)},  // horizontal-grade inlet
+}};
+
+QPixmap Badge(const char* letters, const QColor& colour, int size) {
+  QPixmap pixmap(size, size);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(colour.darker(140));
+  painter.setBrush(colour);
+  const qreal radius = size / 5.0;
+  painter.drawRoundedRect(QRectF(0.5, 0.5, size - 1.0, size - 1.0), radius, radius);
+  QFont font = painter.font();
+  font.setBold(true);
+  font.setPixelSize(size * (std::char_traits<char>::length(letters) > 1 ? 9 : 12) / 16);
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QString::fromLatin1(letters));
+  return pixmap;
+}
+
+QIcon BadgeIcon(const char* letters, const QColor& colour) {
+  QIcon icon;
+  for (const int size : {16, 24, 32}) {
+    icon.addPixmap(Badge(letters, colour, size));
+  }
+  return icon;
+}
+
+}  // namespace
+
+QIcon CalcTypeIcon(int typeId) {
+  if (typeId < 0 || typeId >= static_cast<int>(kLooks.size())) {
+    return QIcon();
+  }
+  const IconLook& look = kLooks[static_cast<std::size_t>(typeId)];
+  return BadgeIcon(look.letters, look.colour);
+}
+
+QIcon ProjectRootIcon() {
+  return BadgeIcon("P", QColor(80, 80, 80));
+}

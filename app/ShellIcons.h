@@ -1,0 +1,8 @@
+// The pictures of the main window: one per kind of analysis (tree items, the
+// Calculators toolbar and menu), and the project root.
+#pragma once
+
+#include <QIcon>
+
+QIcon CalcTypeIcon(int typeId);
+QIcon ProjectRootIcon();

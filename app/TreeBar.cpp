@@ -1,0 +1,155 @@
+#include "TreeBar.h"
+
+#include <QHeaderView>
+
+#include "KorvaneProject.h"
+#include "ShellIcons.h"
+
+using KorvaneProject::EKorvaneProject;
+
+namespace {
+
+constexpr int kIndexRole = Qt::UserRole;
+
+QString RootLabel() {
+  const std::string title = EKorvaneProject::GetTitle();
+  return title.empty() ? QStringLiteral("Project - Untitled") : QString::fromUtf8(title.c_str());
+}
+
+}  // namespace
+
+CTreeCtrlKorvane::CTreeCtrlKorvane(QWidget* parent) : QTreeWidget(parent) {
+  setHeaderHidden(true);
+  setColumnCount(1);
+  setRootIsDecorated(true);
+  setUniformRowHeights(true);
+  setContextMenuPolicy(Qt::CustomContextMenu);
+  // A click on the selected item (after the double-click time) or F2 edits the label;
+  // a double-click opens the editor instead.
+  setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+  setExpandsOnDoubleClick(false);
+  setIconSize(QSize(16, 16));
+}
+
+int CTreeCtrlKorvane::CalcIndexOf(const QTreeWidgetItem* item) {
+  return item == nullptr ? -1 : item->data(0, kIndexRole).toInt();
+}
+
+CTreeBar::CTreeBar(QWidget* parent)
+    : QDockWidget(QStringLiteral("Project Explorer"), parent), m_tree(new CTreeCtrlKorvane(this)) {
+  setObjectName(QStringLiteral("ProjectExplorer"));
+  setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+              QDockWidget::DockWidgetFloatable);
+  setWidget(m_tree);
+  connect(m_tree, &QTreeWidget::currentItemChanged, this,
+          [this](QTreeWidgetItem* current) { OnCurrentItemChanged(current); });
+  connect(m_tree, &QTreeWidget::itemChanged, this,
+          [this](QTreeWidgetItem* item) { OnItemChanged(item); });
+  connect(m_tree, &QTreeWidget::itemDoubleClicked, this,
+          [this](QTreeWidgetItem* item) { OnItemDoubleClicked(item); });
+  connect(m_tree, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& position) { OnContextMenu(position); });
+  connect(m_tree, &QTreeWidget::itemExpanded, this,
+          [this](QTreeWidgetItem* item) { RememberRootExpanded(item, true); });
+  connect(m_tree, &QTreeWidget::itemCollapsed, this,
+          [this](QTreeWidgetItem* item) { RememberRootExpanded(item, false); });
+  Rebuild();
+}
+
+QTreeWidgetItem* CTreeBar::RootItem() const {
+  return m_tree->topLevelItem(0);
+}
+
+QTreeWidgetItem* CTreeBar::CalcItem(int index) const {
+  QTreeWidgetItem* root = RootItem();
+  return root != nullptr && index >= 0 && index < root->childCount() ? root->child(index) : nullptr;
+}
+
+void CTreeBar::Rebuild() {
+  const int current = EKorvaneProject::GetCurrentCalcIndex();
+  m_rebuilding = true;
+  m_tree->clear();
+  auto* root = new QTreeWidgetItem(m_tree, QStringList(RootLabel()));
+  root->setData(0, kIndexRole, -1);
+  root->setIcon(0, ProjectRootIcon());
+  root->setFlags(root->flags() | Qt::ItemIsEditable);
+  QTreeWidgetItem* selected = root;
+  for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
+    const ZovCalcs::EZovCalcs* calc = EKorvaneProject::GetCalcAt(i);
+    auto* item = new QTreeWidgetItem(root, QStringList(QString::fromUtf8(calc->GetName().c_str())));
+    item->setData(0, kIndexRole, i);
+    item->setIcon(0, CalcTypeIcon(calc->GetCalcType()));
+    if (EKorvaneProject::IsCalcAvailable(i)) {
+      item->setFlags(item->flags() | Qt::ItemIsEditable);
+    } else {
+      // Kept in the file as it was read, but this build can neither edit nor compute it.
+      item->setForeground(0, m_tree->palette().brush(QPalette::Disabled, QPalette::Text));
+      item->setToolTip(0, QStringLiteral("This kind of analysis cannot be opened in this version"));
+    }
+    if (i == current) {
+      selected = item;
+    }
+  }
+  root->setExpanded(m_rootExpanded);
+  m_tree->setCurrentItem(selected);
+  m_rebuilding = false;
+  EKorvaneProject::SetCurrentCalcIndex(current);
+  emit selectionChanged();
+}
+
+void CTreeBar::RememberRootExpanded(QTreeWidgetItem* item, bool expanded) {
+  if (!m_rebuilding && item == RootItem()) {
+    m_rootExpanded = expanded;
+  }
+}
+
+void CTreeBar::RenameSelected() {
+  QTreeWidgetItem* item = m_tree->currentItem();
+  if (item != nullptr && (item->flags() & Qt::ItemIsEditable)) {
+    m_tree->editItem(item);
+  }
+}
+
+void CTreeBar::OnCurrentItemChanged(QTreeWidgetItem* current) {
+  if (m_rebuilding || current == nullptr) {
+    return;
+  }
+  EKorvaneProject::SetCurrentCalcIndex(CTreeCtrlKorvane::CalcIndexOf(current));
+  emit selectionChanged();
+}
+
+void CTreeBar::OnItemChanged(QTreeWidgetItem* item) {
+  if (m_rebuilding) {
+    return;
+  }
+  const int index = CTreeCtrlKorvane::CalcIndexOf(item);
+  const std::string label = item->text(0).toUtf8().toStdString();
+  if (label.empty()) {
+    // An emptied label renames nothing: the old name comes back.
+    Rebuild();
+    return;
+  }
+  if (index < 0) {
+    EKorvaneProject::SetTitle(label);
+  } else if (ZovCalcs::EZovCalcs* calc = EKorvaneProject::GetCalcAt(index)) {
+    calc->SetName(label);
+  }
+  emit selectionChanged();
+}
+
+void CTreeBar::OnItemDoubleClicked(QTreeWidgetItem* item) {
+  const int index = CTreeCtrlKorvane::CalcIndexOf(item);
+  if (index >= 0 && index < EKorvaneProject::GetNumCalcs()) {
+    emit editRequested(index);
+  }
+}
+
+void CTreeBar::OnContextMenu(const QPoint& position) {
+  QTreeWidgetItem* item = m_tree->itemAt(position);
+  if (item == nullptr) {
+    return;
+  }
+  m_tree->setCurrentItem(item);
+  emit contextMenuRequested(CTreeCtrlKorvane::CalcIndexOf(item),
+                            m_tree->viewport()->mapToGlobal(position));
+}

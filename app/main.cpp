@@ -1,0 +1,21 @@
+// Korvane: hydraulic-engineering calculators for highway drainage.
+#include <QApplication>
+#include <clocale>
+#include <string>
+#include <vector>
+
+#include "CalculatorRegistry.h"
+#include "EditorRegistry.h"
+#include "KorvaneApp.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  // Qt takes the locale from the environment; numbers never follow it.
+  std::setlocale(LC_NUMERIC, "C");
+  SetUpApplication();
+  RegisterCalculatorTypes();
+  RegisterEditors();
+  CKorvaneApp korvane(std::vector<std::string>(argv + 1, argv + argc));
+  // -1 reaches the calling program as 255.
+  return korvane.Run();
+}

@@ -1,0 +1,231 @@
+#include "KorvaneApp.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <cmath>
+#include <filesystem>
+
+#include "EditorRegistry.h"
+#include "KorvaneProject.h"
+#include "KrvCommandLineInfo.h"
+#include "MainFrame.h"
+#include "ShellTest.h"
+#include "TestSupport.h"
+
+using KorvaneProject::EKorvaneProject;
+
+namespace {
+
+struct ProgramRun {
+  int exitCode = 0;
+  std::string output;
+};
+
+// Runs the program with the arguments (offscreen, with the test's private home).
+ProgramRun RunProgram(const QStringList& arguments) {
+  QProcess process;
+  process.start(QStringLiteral(KORVANE_PROGRAM), arguments);
+  EXPECT_TRUE(process.waitForFinished(120000));
+  return {process.exitCode(), process.readAllStandardOutput().toStdString()};
+}
+
+// The value of the first card with the keyword in the project text.
+double CardValue(const std::string& project, const std::string& keyword) {
+  const std::size_t at = project.find("\n" + keyword + " ");
+  EXPECT_NE(at, std::string::npos) << keyword;
+  return std::stod(project.substr(at + keyword.size() + 1));
+}
+
+}  // namespace
+
+TEST(CKrvCommandLineInfo, SwitchesAndParameters) {
+  struct Case {
+    std::vector<std::string> arguments;
+    bool save, openDialog, runAll, automation;
+    std::string fileName;
+  };
+  const Case cases[] = {
+      {{"/s"}, true, false, false, false, ""},
+      {{"/S"}, true, false, false, false, ""},
+      {{"-Save"}, true, false, false, false, ""},
+      {{"/sx"}, true, false, false, false, ""},
+      {{"/xs"}, false, false, false, false, ""},
+      {{"-OPEN_DLG", "2", "1", "a.kvn"}, true, true, false, false, "2"},
+      {{"a.kvn", "-openrunsave"}, true, false, true, false, "a.kvn"},
+      {{"/AUTOMATION"}, false, false, false, true, ""},
+      // An absolute path is a path, not a switch.
+      {{"/home/user/Route 9.kvn"}, false, false, false, false, "/home/user/Route 9.kvn"},
+  };
+  for (const Case& test : cases) {
+    CKrvCommandLineInfo info;
+    info.ParseCommandLine(test.arguments);
+    EXPECT_EQ(info.m_saveWithoutAsking, test.save) << test.arguments[0];
+    EXPECT_EQ(info.m_batchOpenDialog, test.openDialog) << test.arguments[0];
+    EXPECT_EQ(info.m_batchRunAll, test.runAll) << test.arguments[0];
+    EXPECT_EQ(info.m_automation, test.automation) << test.arguments[0];
+    EXPECT_EQ(info.m_fileName, test.fileName) << test.arguments[0];
+  }
+}
+
+TEST(CKrvCommandLineInfo, BatchTokens) {
+  CKrvCommandLineInfo openDialog;
+  openDialog.ParseCommandLine({"-open_dlg", " 2x", "1", "a.kvn", "ignored"});
+  BatchTokens tokens;
+  ASSERT_TRUE(TakeBatchTokens(openDialog, tokens));
+  EXPECT_EQ(tokens.calcIndex, 2);
+  EXPECT_EQ(tokens.dialogKind, 1);
+  EXPECT_EQ(tokens.path, "a.kvn");
+
+  CKrvCommandLineInfo tooFew;
+  tooFew.ParseCommandLine({"-open_dlg", "2", "1"});
+  EXPECT_FALSE(TakeBatchTokens(tooFew, tokens));
+
+  CKrvCommandLineInfo runAll;
+  runAll.ParseCommandLine({"first.kvn", "-openrunsave", "last.kvn"});
+  ASSERT_TRUE(TakeBatchTokens(runAll, tokens));
+  EXPECT_EQ(tokens.path, "last.kvn");
+  CKrvCommandLineInfo noPath;
+  noPath.ParseCommandLine({"-openrunsave"});
+  EXPECT_FALSE(TakeBatchTokens(noPath, tokens));
+}
+
+TEST(KorvaneProgram, OpenRunSaveRecomputesAndRewritesTheProject) {
+  TestSupport::TempDir dir;
+  const std::string path = dir.File("ditch.kvn");
+  std::filesystem::copy_file(TestSupport::TestDataPath("app/rectangular_channel.kvn"), path);
+  const ProgramRun run = RunProgram({QStringLiteral("-openrunsave"), QString::fromStdString(path)});
+  EXPECT_EQ(run.exitCode, 1);
+  const std::string saved = TestSupport::ReadWholeFile(path);
+  ASSERT_NE(saved.find("ENDOFFILE"), std::string::npos);
+  // Manning's equation (U.S. customary): Q = 1.486/n A R^(2/3) S^(1/2) for the
+  // rectangle b = 10 ft, Q = 100 cfs, n = 0.013, S = 0.001 holds at the depth written.
+  const double depth = CardValue(saved, "DEPTH");
+  ASSERT_GT(depth, 0.0);
+  const double area = 10.0 * depth;
+  const double radius = area / (10.0 + 2.0 * depth);
+  const double flow = 1.486 / 0.013 * area * std::pow(radius, 2.0 / 3.0) * std::sqrt(0.001);
+  EXPECT_NEAR(flow, 100.0, 0.5);
+  EXPECT_NEAR(CardValue(saved, "AREAOFFLOW"), area, 1e-3);
+}
+
+TEST(KorvaneProgram, OpenDialogPastTheCountWithoutASeriesFailsAndSavesNothing) {
+  TestSupport::TempDir dir;
+  const std::string path = dir.File("ditch.kvn");
+  std::filesystem::copy_file(TestSupport::TestDataPath("app/rectangular_channel.kvn"), path);
+  const std::string before = TestSupport::ReadWholeFile(path);
+  const auto written = std::filesystem::last_write_time(path);
+  const ProgramRun run = RunProgram({QStringLiteral("-open_dlg"), QStringLiteral("5"),
+                                     QStringLiteral("0"), QString::fromStdString(path)});
+  EXPECT_EQ(run.exitCode, 255);
+  EXPECT_EQ(TestSupport::ReadWholeFile(path), before);
+  EXPECT_EQ(std::filesystem::last_write_time(path), written);
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"ditch.kvn"});
+
+  EXPECT_EQ(
+      RunProgram({QStringLiteral("-open_dlg"), QStringLiteral("2"), QStringLiteral("1")}).exitCode,
+      255);
+}
+
+TEST(KorvaneProgram, BatchRunsNeverSaveOverAnIncompleteFile) {
+  TestSupport::TempDir dir;
+  const std::string path = dir.File("cut.kvn");
+  const std::string cut = "KORVANEPROJECT\nCHANNELCALC\nCHANNELNAME \"A\"\nENDCHANNELCALC\n";
+  TestSupport::WriteWholeFile(path, cut);
+  EXPECT_EQ(RunProgram({QStringLiteral("-openrunsave"), QString::fromStdString(path)}).exitCode,
+            255);
+  EXPECT_EQ(TestSupport::ReadWholeFile(path), cut);
+  // A dialog kind without a dialog (a channel has none of kind 2) saves and ends with 1.
+  std::filesystem::copy_file(TestSupport::TestDataPath("app/rectangular_channel.kvn"),
+                             dir.File("ditch.kvn"));
+  EXPECT_EQ(RunProgram({QStringLiteral("-open_dlg"), QStringLiteral("0"), QStringLiteral("2"),
+                        QString::fromStdString(dir.File("ditch.kvn"))})
+                .exitCode,
+            1);
+  // Kind 0 needs the channel dialog, which this build does not have: a failure, not a
+  // silent success.
+  EXPECT_EQ(RunProgram({QStringLiteral("-open_dlg"), QStringLiteral("0"), QStringLiteral("0"),
+                        QString::fromStdString(dir.File("ditch.kvn"))})
+                .exitCode,
+            255);
+}
+
+TEST(KorvaneProgram, AutomationPrintsTheVerificationRun) {
+  const ProgramRun run = RunProgram({QStringLiteral("-Automation")});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Running cxxtest tests"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("OK!"), std::string::npos) << run.output;
+}
+
+using KorvaneAppTest = ShellTest;
+
+TEST_F(KorvaneAppTest, AutomationEndsNonZeroWhenAnAssertionFailed) {
+  for (const auto& [result, exitCode] : {std::pair{0, 0}, std::pair{3, 1}}) {
+    CKorvaneApp app({"/Automation"});
+    app.SetVerificationRunner([result = result] { return result; });
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_EQ(app.ExitInstance(), exitCode);
+  }
+}
+
+TEST_F(KorvaneAppTest, TheSSwitchNeverSavesOverAFileThatFailedToRead) {
+  TestSupport::TempDir dir;
+  const std::string path = dir.File("cut.kvn");
+  const std::string cut = "KORVANEPROJECT\nWEIRCALC\nWEIRNAME \"W\"\n";
+  TestSupport::WriteWholeFile(path, cut);
+  {
+    TestSupport::MessageCollector messages(ZovCalcs::MessageBox::kIdNo);
+    CKorvaneApp app({"/s", path});
+    app.SetShowMessageBoxes(false);
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(EKorvaneProject::GetNumCalcs(), 1);
+    EXPECT_EQ(app.MainFrame()->CloseProject(), CMainFrame::CloseResult::kClosed);
+    ASSERT_FALSE(messages.Messages().empty());
+    EXPECT_EQ(messages.Messages().back().text,
+              "Do you want to save the current project before exiting?");
+  }
+  EXPECT_EQ(TestSupport::ReadWholeFile(path), cut);
+}
+
+TEST_F(KorvaneAppTest, TheSSwitchSavesAProjectThatWasReadWithoutAsking) {
+  TestSupport::TempDir dir;
+  const std::string path = dir.File("ditch.kvn");
+  std::filesystem::copy_file(TestSupport::TestDataPath("app/rectangular_channel.kvn"), path);
+  TestSupport::MessageCollector noQuestion;
+  CKorvaneApp app({"-S", path});
+  app.SetShowMessageBoxes(false);
+  ASSERT_TRUE(app.InitInstance());
+  EKorvaneProject::SetTitle("Saved at close");
+  EXPECT_EQ(app.MainFrame()->CloseProject(), CMainFrame::CloseResult::kClosed);
+  EXPECT_TRUE(noQuestion.Messages().empty());
+  EXPECT_NE(TestSupport::ReadWholeFile(path).find("\"Saved at close\""), std::string::npos);
+}
+
+TEST_F(KorvaneAppTest, OpenDialogWritesBackOnlyAfterOk) {
+  TestSupport::TempDir dir;
+  const std::string path = dir.File("ditch.kvn");
+  std::filesystem::copy_file(TestSupport::TestDataPath("app/rectangular_channel.kvn"), path);
+  const std::string before = TestSupport::ReadWholeFile(path);
+  for (const bool ok : {false, true}) {
+    std::vector<std::pair<int, int>> calls;
+    KorvaneEditors::RegisterEditor(ZovCalcs::CHANNEL,
+                                   {{}, [&calls, ok](int index, int kind) {
+                                      calls.emplace_back(index, kind);
+                                      if (ok) {
+                                        EKorvaneProject::GetCalcAt(index)->SetNotes("edited");
+                                      }
+                                      return ok;
+                                    }});
+    CKorvaneApp app({"-open_dlg", "0", "1", path});
+    EXPECT_EQ(app.InitInstance(), ok);
+    EXPECT_EQ(app.ExitInstance(), ok ? 1 : -1);
+    EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{0, 1}}));
+    const std::string after = TestSupport::ReadWholeFile(path);
+    if (ok) {
+      EXPECT_NE(after.find("\"edited\""), std::string::npos);
+    } else {
+      EXPECT_EQ(after, before);
+    }
+    EKorvaneProject::ResetAll();
+  }
+}

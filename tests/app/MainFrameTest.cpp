@@ -1,0 +1,387 @@
+#include "MainFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QTreeWidget>
+#include <filesystem>
+
+#include "CommandIds.h"
+#include "EditorRegistry.h"
+#include "KorvaneProject.h"
+#include "RecentFileList.h"
+#include "ShellTest.h"
+#include "TestSupport.h"
+#include "TreeBar.h"
+#include "ZovCalcs.h"
+#include "assessment/profiles/ProfileDatabase.h"
+
+using KorvaneProject::EKorvaneProject;
+using TestSupport::MessageCollector;
+namespace MessageBox = ZovCalcs::MessageBox;
+
+namespace {
+
+// The labels of the tree: the root, then each analysis.
+std::vector<std::string> TreeLabels(const CMainFrame& frame) {
+  std::vector<std::string> labels;
+  QTreeWidgetItem* root = frame.TreeBar()->RootItem();
+  labels.push_back(root->text(0).toStdString());
+  for (int i = 0; i < root->childCount(); ++i) {
+    labels.push_back(root->child(i)->text(0).toStdString());
+  }
+  return labels;
+}
+
+}  // namespace
+
+using MainFrameTest = ShellTest;
+
+TEST_F(MainFrameTest, NewAddRenameDuplicateDeleteSaveAsAndReopenKeepTheTree) {
+  TestSupport::TempDir dir;
+  const std::string path = dir.File("Culverts.kvn");
+  CMainFrame frame;
+  EXPECT_EQ(TreeLabels(frame), std::vector<std::string>{"Project - Untitled"});
+
+  frame.Action(CommandId::kNewChannel)->trigger();
+  frame.Action(CommandId::kNewWeir)->trigger();
+  EXPECT_EQ(TreeLabels(frame),
+            (std::vector<std::string>{"Project - Untitled", "Channel Analysis", "Weir Analysis"}));
+  EXPECT_EQ(EKorvaneProject::GetCurrentCalcIndex(), 1);
+
+  // The user edits the first label, as the tree's label editor does.
+  frame.TreeBar()->CalcItem(0)->setText(0, QStringLiteral("Ditch at station 12+50"));
+  EXPECT_EQ(EKorvaneProject::GetCalcAt(0)->GetName(), "Ditch at station 12+50");
+  frame.TreeBar()->RootItem()->setText(0, QStringLiteral("Route 9"));
+  EXPECT_EQ(EKorvaneProject::GetTitle(), "Route 9");
+
+  frame.TreeBar()->Tree()->setCurrentItem(frame.TreeBar()->CalcItem(0));
+  EXPECT_EQ(EKorvaneProject::GetCurrentCalcIndex(), 0);
+  frame.Action(CommandId::kDuplicateCalc)->trigger();
+  frame.TreeBar()->Tree()->setCurrentItem(frame.TreeBar()->CalcItem(1));
+  frame.Action(CommandId::kDeleteCalc)->trigger();
+  const std::vector<std::string> expected = {"Route 9", "Ditch at station 12+50",
+                                             "Ditch at station 12+50"};
+  EXPECT_EQ(TreeLabels(frame), expected);
+  EXPECT_NE(EKorvaneProject::GetCalcAt(0)->GetGuid(), EKorvaneProject::GetCalcAt(1)->GetGuid());
+
+  ChooseInNextFileDialog(path);
+  ASSERT_TRUE(frame.FileSaveAs());
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_TRUE(EKorvaneProject::IsFileKnown());
+
+  {
+    MessageCollector asked;
+    frame.Action(CommandId::kFileNew)->trigger();
+    // Saved just now, but the project holds analyses: the user is asked.
+    ASSERT_EQ(asked.Messages().size(), 1u);
+    EXPECT_EQ(asked.Messages()[0].text, "Do you want to save the current project?");
+  }
+  EXPECT_EQ(TreeLabels(frame), std::vector<std::string>{"Project - Untitled"});
+  EXPECT_FALSE(EKorvaneProject::IsFileKnown());
+
+  ChooseInNextFileDialog(path);
+  frame.Action(CommandId::kFileOpen)->trigger();
+  EXPECT_EQ(TreeLabels(frame), expected);
+  EXPECT_EQ(EKorvaneProject::GetPath(), path);
+  EXPECT_TRUE(EKorvaneProject::IsFileKnown());
+}
+
+TEST_F(MainFrameTest, OpenReplacesTheProjectAndACancelledOpenChangesNothing) {
+  TestSupport::TempDir dir;
+  const std::string other = dir.File("other.kvn");
+  {
+    CMainFrame frame;
+    frame.AddCalc(ZovCalcs::CURB);
+    EKorvaneProject::SaveFile(other);
+    frame.DeleteAllData();
+  }
+  CMainFrame frame;
+  frame.AddCalc(ZovCalcs::CHANNEL);
+  {
+    MessageCollector cancel(MessageBox::kIdCancel);
+    EXPECT_FALSE(frame.OpenProject(other));
+  }
+  EXPECT_EQ(TreeLabels(frame),
+            (std::vector<std::string>{"Project - Untitled", "Channel Analysis"}));
+  {
+    MessageCollector no(MessageBox::kIdNo);
+    EXPECT_TRUE(frame.OpenProject(other));
+  }
+  // The opened file's analyses replace the old ones; nothing is appended.
+  EXPECT_EQ(TreeLabels(frame),
+            (std::vector<std::string>{"Project - Untitled", "Curb and Gutter Analysis"}));
+
+  MessageCollector messages;
+  EXPECT_FALSE(frame.OpenProject(dir.File("notes.txt")));
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text,
+            "Error reading file: filetype not recognized " + dir.File("notes.txt"));
+  EXPECT_EQ(EKorvaneProject::GetPath(), other);
+}
+
+TEST_F(MainFrameTest, AnIncompleteFileIsReadButNeverBecomesTheSavePath) {
+  TestSupport::TempDir dir;
+  const std::string cut = dir.File("cut.KVN");
+  TestSupport::WriteWholeFile(cut,
+                              "KORVANEPROJECT\nTITLE \"Cut\"\nCHANNELCALC\nCHANNELNAME \"A\"\n");
+  CMainFrame frame;
+  MessageCollector messages;
+  EXPECT_FALSE(frame.OpenProject(cut));
+  EXPECT_EQ(EKorvaneProject::GetNumCalcs(), 1);
+  EXPECT_EQ(EKorvaneProject::GetPath(), "");
+  EXPECT_FALSE(EKorvaneProject::IsFileKnown());
+  EXPECT_EQ(TestSupport::ReadWholeFile(cut),
+            "KORVANEPROJECT\nTITLE \"Cut\"\nCHANNELCALC\nCHANNELNAME \"A\"\n");
+}
+
+TEST_F(MainFrameTest, ClosingAsksToSaveAProjectWithAnalyses) {
+  TestSupport::TempDir dir;
+  const std::string path = dir.File("close.kvn");
+  CMainFrame frame;
+  frame.show();
+  {
+    MessageCollector none;
+    EXPECT_EQ(frame.CloseProject(), CMainFrame::CloseResult::kClosed);
+    EXPECT_TRUE(none.Messages().empty());
+  }
+  CMainFrame second;
+  second.show();
+  second.AddCalc(ZovCalcs::WEIR);
+  {
+    MessageCollector cancel(MessageBox::kIdCancel);
+    EXPECT_FALSE(second.close());
+    ASSERT_EQ(cancel.Messages().size(), 1u);
+    EXPECT_EQ(cancel.Messages()[0].text, "Do you want to save the current project before exiting?");
+    EXPECT_EQ(cancel.Messages()[0].type, MessageBox::kYesNoCancel | MessageBox::kIconQuestion);
+  }
+  EXPECT_TRUE(second.isVisible());
+  EXPECT_EQ(EKorvaneProject::GetNumCalcs(), 1);
+  EKorvaneProject::SetPath(path);
+  EKorvaneProject::SetFileKnown(true);
+  {
+    MessageCollector yes(MessageBox::kIdYes);
+    EXPECT_TRUE(second.close());
+  }
+  EXPECT_NE(TestSupport::ReadWholeFile(path).find("WEIRCALC"), std::string::npos);
+  EXPECT_EQ(EKorvaneProject::GetNumCalcs(), 0);
+}
+
+TEST_F(MainFrameTest, AFailedSaveAtCloseKeepsTheProject) {
+  CMainFrame frame;
+  frame.show();
+  frame.AddCalc(ZovCalcs::CHANNEL);
+  EKorvaneProject::SetPath("/nonexistent-folder/project.kvn");
+  EKorvaneProject::SetFileKnown(true);
+  MessageCollector yes(MessageBox::kIdYes);
+  EXPECT_FALSE(frame.close());
+  EXPECT_EQ(EKorvaneProject::GetNumCalcs(), 1);
+  ASSERT_EQ(yes.Messages().size(), 2u);
+  EXPECT_EQ(yes.Messages()[1].text.rfind("Error writing file", 0), 0u);
+}
+
+TEST_F(MainFrameTest, EditCommandsWithoutAnEditorAreDisabled) {
+  CMainFrame frame;
+  // Kinds this build cannot make are disabled; those it can are enabled.
+  EXPECT_TRUE(frame.Action(CommandId::kNewChannel)->isEnabled());
+  EXPECT_TRUE(frame.Action(CommandId::kNewBridgeScour)->isEnabled());
+  EXPECT_FALSE(frame.Action(CommandId::kNewDetention)->isEnabled());
+  EXPECT_FALSE(frame.Action(CommandId::kNewNoSlopeInlet)->isEnabled());
+  frame.AddCalc(ZovCalcs::CHANNEL);
+  EXPECT_FALSE(frame.Action(CommandId::kEditData)->isEnabled());
+  EXPECT_FALSE(frame.Action(CommandId::kChannelData)->isEnabled());
+  EXPECT_TRUE(frame.Action(CommandId::kNotes)->isEnabled());
+  EXPECT_TRUE(frame.Action(CommandId::kDeleteCalc)->isEnabled());
+  EXPECT_FALSE(frame.Action(CommandId::kCreateReport)->isEnabled());
+  frame.TreeBar()->Tree()->setCurrentItem(frame.TreeBar()->RootItem());
+  EXPECT_FALSE(frame.Action(CommandId::kDeleteCalc)->isEnabled());
+  EXPECT_TRUE(frame.Action(CommandId::kNotes)->isEnabled());
+}
+
+TEST_F(MainFrameTest, AnalysesOfKindsNotBuiltAreGreyedAndNotEditable) {
+  CMainFrame frame;
+  MessageCollector messages;
+  frame.OpenProject(TestSupport::TestDataPath("unregistered_blocks.kvn"));
+  ASSERT_EQ(EKorvaneProject::GetNumCalcs(), 2);
+  QTreeWidgetItem* placeholder = frame.TreeBar()->CalcItem(0);
+  EXPECT_EQ(placeholder->text(0), QStringLiteral("Median/Ditch Drop-Inlet Analysis"));
+  EXPECT_FALSE(placeholder->flags() & Qt::ItemIsEditable);
+  EXPECT_EQ(placeholder->foreground(0).color(),
+            frame.TreeBar()->Tree()->palette().color(QPalette::Disabled, QPalette::Text));
+  frame.TreeBar()->Tree()->setCurrentItem(placeholder);
+  EXPECT_FALSE(frame.Action(CommandId::kEditData)->isEnabled());
+  EXPECT_FALSE(frame.Action(CommandId::kNotes)->isEnabled());
+  EXPECT_TRUE(frame.Action(CommandId::kDeleteCalc)->isEnabled());
+}
+
+TEST_F(MainFrameTest, RefillingTheUnitsSelectorMarksNothingChanged) {
+  CMainFrame frame;
+  EXPECT_FALSE(ProfileDatabase::HaveProfilesChanged());
+  EKorvaneProject::SetUnits(true);
+  EXPECT_EQ(frame.UnitsCombo()->currentIndex(), 1);
+  EXPECT_FALSE(ProfileDatabase::HaveProfilesChanged());
+  emit frame.UnitsCombo()->activated(0);
+  EXPECT_FALSE(EKorvaneProject::GetUnits());
+  EXPECT_TRUE(ProfileDatabase::HaveProfilesChanged());
+}
+
+TEST_F(MainFrameTest, TheProfileSelectorListsTheProfilesAndNew) {
+  CMainFrame frame;
+  Profiles::EProfile district;
+  district.m_name = "District 4";
+  ProfileDatabase::AddProfile(district);
+  QComboBox* selector = frame.ProfileCombo();
+  ASSERT_EQ(selector->count(), 3);
+  EXPECT_EQ(selector->itemText(0).toStdString(), ProfileDatabase::GetBuiltInProfileName());
+  EXPECT_EQ(selector->itemText(1), QStringLiteral("District 4"));
+  EXPECT_EQ(selector->itemText(2), QStringLiteral("<new>"));
+  EXPECT_EQ(selector->currentIndex(), 0);
+  EXPECT_FALSE(ProfileDatabase::HaveProfilesChanged());
+  QAction* remove = frame.Action(CommandId::kDeleteProfile);
+  EXPECT_FALSE(remove->isEnabled());
+  selector->setCurrentIndex(2);
+  emit selector->activated(2);
+  EXPECT_FALSE(remove->isEnabled());
+  selector->setCurrentIndex(1);
+  emit selector->activated(1);
+  EXPECT_TRUE(remove->isEnabled());
+  remove->trigger();
+  ASSERT_EQ(selector->count(), 2);
+  EXPECT_EQ(selector->itemText(1), QStringLiteral("<new>"));
+  EXPECT_EQ(ProfileDatabase::GetProfileCount(), 1);
+  EXPECT_TRUE(ProfileDatabase::HaveProfilesChanged());
+}
+
+TEST_F(MainFrameTest, AChangedDatabaseIsWrittenAtCloseAndAnUnchangedOneIsNot) {
+  {
+    CMainFrame frame;
+    ASSERT_TRUE(std::filesystem::exists(DatabaseFile()));
+    std::filesystem::remove(DatabaseFile());
+    EXPECT_EQ(frame.CloseProject(), CMainFrame::CloseResult::kClosed);
+    EXPECT_FALSE(std::filesystem::exists(DatabaseFile()));
+  }
+  ProfileDatabase::ResetProfileDatabase();
+  CMainFrame frame;
+  Profiles::EProfile district;
+  district.m_name = "District 4";
+  ProfileDatabase::AddProfile(district);
+  ProfileDatabase::MarkProfilesChanged();
+  std::filesystem::remove(DatabaseFile());
+  EXPECT_EQ(frame.CloseProject(), CMainFrame::CloseResult::kClosed);
+  EXPECT_NE(TestSupport::ReadWholeFile(DatabaseFile()).find("\"District 4\""), std::string::npos);
+}
+
+TEST_F(MainFrameTest, ScreenshotWithTheExampleProjectOpen) {
+  CMainFrame frame;
+  frame.resize(1100, 720);
+  frame.show();
+  MessageCollector messages;
+  ASSERT_TRUE(frame.OpenProject(TestSupport::TestDataPath("../../examples/Route 12 Ditches.kvn")));
+  EXPECT_TRUE(messages.Messages().empty());
+  frame.TreeBar()->Tree()->setCurrentItem(frame.TreeBar()->CalcItem(0));
+  QApplication::processEvents();
+  const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/main_window.png");
+  ASSERT_TRUE(frame.grab().save(file));
+}
+
+TEST_F(MainFrameTest, AFailedDatabaseSaveAtCloseAsksAndNoKeepsTheWindowOpen) {
+  CMainFrame frame;
+  ProfileDatabase::MarkProfilesChanged();
+  ProfileDatabase::SetFileWriter(
+      [](const std::string&, const std::function<bool(std::FILE*)>&, std::string& error) {
+        error = "disk full";
+        return false;
+      });
+  MessageCollector no(MessageBox::kIdNo);
+  EXPECT_EQ(frame.CloseProject(), CMainFrame::CloseResult::kCancelled);
+  ASSERT_EQ(no.Messages().size(), 2u);
+  EXPECT_EQ(no.Messages()[0].text.rfind("Error writing file", 0), 0u);
+  EXPECT_EQ(no.Messages()[1].text, "Close without saving the profiles?");
+}
+
+TEST_F(MainFrameTest, RegisteredEditorsOpenFromEditDataTheKindsCommandAndADoubleClick) {
+  std::vector<int> opened;
+  KorvaneEditors::RegisterEditor(ZovCalcs::WEIR, {[&opened](int index, QWidget*) {
+                                                    opened.push_back(index);
+                                                    return true;
+                                                  },
+                                                  {}});
+  CMainFrame frame;
+  frame.AddCalc(ZovCalcs::CHANNEL);
+  frame.AddCalc(ZovCalcs::WEIR);
+  EXPECT_TRUE(frame.Action(CommandId::kEditData)->isEnabled());
+  EXPECT_TRUE(frame.Action(CommandId::kWeirData)->isEnabled());
+  EXPECT_FALSE(frame.Action(CommandId::kChannelData)->isEnabled());
+  frame.Action(CommandId::kEditData)->trigger();
+  frame.Action(CommandId::kWeirData)->trigger();
+  emit frame.TreeBar()->Tree()->itemDoubleClicked(frame.TreeBar()->CalcItem(1), 0);
+  // The channel has no editor: nothing opens for it.
+  emit frame.TreeBar()->Tree()->itemDoubleClicked(frame.TreeBar()->CalcItem(0), 0);
+  EXPECT_EQ(opened, (std::vector<int>{1, 1, 1}));
+  frame.TreeBar()->Tree()->setCurrentItem(frame.TreeBar()->CalcItem(0));
+  EXPECT_FALSE(frame.Action(CommandId::kEditData)->isEnabled());
+}
+
+TEST_F(MainFrameTest, ContextMenusOfTheRootAndOfAnAnalysis) {
+  CMainFrame frame;
+  frame.AddCalc(ZovCalcs::CHANNEL);
+  std::vector<QString> texts;
+  for (QAction* action : frame.ContextMenu(0)->actions()) {
+    texts.push_back(action->text());
+  }
+  ASSERT_EQ(texts.size(), 18u);
+  EXPECT_EQ(texts[0], QStringLiteral("&Channel Data"));
+  EXPECT_EQ(texts[2], QStringLiteral("Add Channel Analysis"));
+  EXPECT_EQ(texts[15], QStringLiteral("&Delete"));
+  EXPECT_EQ(texts[16], QStringLiteral("D&uplicate"));
+  EXPECT_EQ(texts[17], QStringLiteral("Re&name"));
+  QMenu* root = frame.ContextMenu(-1);
+  ASSERT_EQ(root->actions().size(), 18);
+  EXPECT_EQ(root->actions()[0]->text(), QStringLiteral("New &Channel Analysis..."));
+  EXPECT_EQ(root->actions()[13]->text(), QStringLiteral("&Delete All Data"));
+  root->actions()[13]->trigger();
+  EXPECT_EQ(EKorvaneProject::GetNumCalcs(), 0);
+  EXPECT_EQ(EKorvaneProject::GetCurrentCalcIndex(), -1);
+}
+
+TEST_F(MainFrameTest, AMissingHelpDocumentIsNamed) {
+  CMainFrame frame;
+  MessageCollector messages;
+  frame.Action(CommandId::kToolbarHelp)->trigger();
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_NE(messages.Messages()[0].text.find("\"Desktop Reference Guide.pdf\" was not found"),
+            std::string::npos);
+}
+
+TEST_F(MainFrameTest, TheRecentFileListKeepsTheFourNewest) {
+  CRecentFileList recent;
+  for (const char* path :
+       {"/p/a.kvn", "/p/b.kvn", "/p/c.kvn", "/p/d.kvn", "/p/e.kvn", "/p/c.kvn"}) {
+    recent.Add(path);
+  }
+  EXPECT_EQ(recent.Paths(),
+            (std::vector<std::string>{"/p/c.kvn", "/p/e.kvn", "/p/d.kvn", "/p/b.kvn"}));
+  recent.Remove("/p/e.kvn");
+  EXPECT_EQ(recent.Paths(), (std::vector<std::string>{"/p/c.kvn", "/p/d.kvn", "/p/b.kvn"}));
+}
+
+TEST_F(MainFrameTest, TheStartTakesTheDatabasesDefaultUnitsWithoutMarkingItChanged) {
+  { CMainFrame first; }
+  std::string database = TestSupport::ReadWholeFile(DatabaseFile());
+  const std::size_t units = database.find("DEFAULTUNITS");
+  ASSERT_NE(units, std::string::npos) << database;
+  const std::size_t value = database.find('0', units);
+  ASSERT_NE(value, std::string::npos);
+  database[value] = '1';
+  TestSupport::WriteWholeFile(DatabaseFile(), database);
+  ProfileDatabase::ResetProfileDatabase();
+  EKorvaneProject::ResetAll();
+
+  CMainFrame frame;
+  EXPECT_TRUE(EKorvaneProject::GetUnits());
+  EXPECT_EQ(frame.UnitsCombo()->currentIndex(), 1);
+  EXPECT_EQ(frame.ProfileCombo()->currentIndex(), 0);
+  EXPECT_FALSE(ProfileDatabase::HaveProfilesChanged());
+}

@@ -1,0 +1,101 @@
+#include "ProjectNotesDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ControlId.h"
+#include "ItemNotesDlg.h"
+#include "KorvaneProject.h"
+#include "ShellTest.h"
+#include "ZovCalcs.h"
+
+using KorvaneProject::EKorvaneProject;
+
+namespace {
+
+template <typename Widget>
+Widget* Control(QWidget* dialog, int id) {
+  auto* widget = qobject_cast<Widget*>(FindControl(dialog, id));
+  EXPECT_NE(widget, nullptr) << id;
+  return widget;
+}
+
+void Press(QWidget* dialog, QDialogButtonBox::StandardButton which) {
+  dialog->findChild<QDialogButtonBox*>()->button(which)->click();
+}
+
+}  // namespace
+
+using ProjectNotesDlgTest = ShellTest;
+
+TEST_F(ProjectNotesDlgTest, CancelChangesNothingAndOkStoresAllFour) {
+  using projectNotes::CDlgProjectNotes;
+  EKorvaneProject::SetTitle("Route 9");
+  EKorvaneProject::SetDesigner("A. Engineer");
+  EKorvaneProject::SetNotes("first");
+  const OleDate::Date date = OleDate::FromCalendarDay(3, 14, 2025);
+  EKorvaneProject::SetDate(date);
+
+  AnswerNextDialog([](QWidget* dialog) {
+    Control<QLineEdit>(dialog, CDlgProjectNotes::kTitleId)->setText(QStringLiteral("changed"));
+    Press(dialog, QDialogButtonBox::Cancel);
+  });
+  EXPECT_FALSE(EditProjectNotes());
+  EXPECT_EQ(EKorvaneProject::GetTitle(), "Route 9");
+
+  AnswerNextDialog([](QWidget* dialog) {
+    EXPECT_EQ(Control<QLineEdit>(dialog, CDlgProjectNotes::kDesignerId)->text(),
+              QStringLiteral("A. Engineer"));
+    Control<QLineEdit>(dialog, CDlgProjectNotes::kTitleId)
+        ->setText(QStringLiteral("Route 9 – 24\""));
+    Control<QPlainTextEdit>(dialog, CDlgProjectNotes::kNotesId)
+        ->setPlainText(QStringLiteral("line one\nline two"));
+    Press(dialog, QDialogButtonBox::Ok);
+  });
+  EXPECT_TRUE(EditProjectNotes());
+  EXPECT_EQ(EKorvaneProject::GetTitle(), "Route 9 – 24\"");
+  EXPECT_EQ(EKorvaneProject::GetNotes(), "line one\nline two");
+  EXPECT_EQ(EKorvaneProject::GetDesigner(), "A. Engineer");
+  // The same calendar day: the stored date is kept as it was.
+  EXPECT_EQ(EKorvaneProject::GetDate().value, date.value);
+  EXPECT_TRUE(EKorvaneProject::GetDate().valid);
+}
+
+TEST_F(ProjectNotesDlgTest, AnInvalidDateBecomesTheDateShown) {
+  EKorvaneProject::SetDate(OleDate::FromCalendarDay(-1, -1, -1));
+  AnswerNextDialog([](QWidget* dialog) {
+    Control<QDateEdit>(dialog, projectNotes::CDlgProjectNotes::kDateId)
+        ->setDate(QDate(2024, 2, 29));
+    Press(dialog, QDialogButtonBox::Ok);
+  });
+  EXPECT_TRUE(EditProjectNotes());
+  OleDate::CalendarDay day;
+  ASSERT_TRUE(OleDate::ToCalendarDay(EKorvaneProject::GetDate(), day));
+  EXPECT_EQ(day.year, 2024);
+  EXPECT_EQ(day.month, 2);
+  EXPECT_EQ(day.day, 29);
+}
+
+TEST_F(ProjectNotesDlgTest, AnalysisNotesKeepTheirLinesAndCancelKeepsTheOldOnes) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  EKorvaneProject::GetCalcAt(index)->SetNotes("old");
+  AnswerNextDialog([](QWidget* dialog) {
+    Control<QPlainTextEdit>(dialog, ZovCalcs::CDlgItemNotes::kNotesId)->setPlainText(QString());
+    Press(dialog, QDialogButtonBox::Cancel);
+  });
+  EXPECT_FALSE(EditCalcNotes(index));
+  EXPECT_EQ(EKorvaneProject::GetCalcAt(index)->GetNotes(), "old");
+  AnswerNextDialog([](QWidget* dialog) {
+    auto* edit = Control<QPlainTextEdit>(dialog, ZovCalcs::CDlgItemNotes::kNotesId);
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral("old"));
+    edit->setPlainText(QStringLiteral("check the outlet\nbefore May"));
+    Press(dialog, QDialogButtonBox::Ok);
+  });
+  EXPECT_TRUE(EditCalcNotes(index));
+  EXPECT_EQ(EKorvaneProject::GetCalcAt(index)->GetNotes(), "check the outlet\nbefore May");
+}

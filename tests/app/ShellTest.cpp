@@ -1,0 +1,48 @@
+#include "ShellTest.h"
+
+#include <QFileDialog>
+#include <filesystem>
+
+#include "CalculatorRegistry.h"
+#include "EditorRegistry.h"
+#include "KorvaneProject.h"
+#include "MessageReporter.h"
+#include "ProfileStore.h"
+#include "assessment/profiles/ProfileDatabase.h"
+
+void ShellTest::SetUp() {
+  KorvaneProject::EKorvaneProject::ResetAll();
+  ProfileDatabase::ResetProfileDatabase();
+  ProfileStore::SetDatabaseFolder("");
+  // Each test starts with the first run of the database (CTest's data folder is private).
+  std::filesystem::remove(DatabaseFile());
+  RegisterCalculatorTypes();
+  RegisterEditors();
+}
+
+void ShellTest::TearDown() {
+  KorvaneProject::EKorvaneProject::ResetAll();
+  ProfileDatabase::ResetProfileDatabase();
+  ZovCalcs::SetMessageSink({});
+}
+
+void ShellTest::AnswerNextDialog(const std::function<void(QWidget* dialog)>& answer) {
+  QTimer::singleShot(0, [answer] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    answer(dialog);
+  });
+}
+
+void ShellTest::ChooseInNextFileDialog(const std::string& path) {
+  AnswerNextDialog([path](QWidget* widget) {
+    auto* dialog = qobject_cast<QFileDialog*>(widget);
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectFile(QString::fromStdString(path));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+}
+
+std::string ShellTest::DatabaseFile() {
+  return ProfileStore::GetDatabaseFolder() + "KrvDatabase.krvdb";
+}
