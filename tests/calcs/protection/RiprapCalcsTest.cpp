@@ -76,8 +76,8 @@ TEST_F(RiprapAnalysisTest, NewAnalysisDefaults) {
   EXPECT_EQ(analysis.GetStructureType(), ERiprapCalcs::REVETMENT);
   EXPECT_FALSE(analysis.IsChannelComputed());
   EXPECT_FALSE(analysis.CheckSelectedStructure());
-  // A new analysis writes every structure block, but neither the filter block it keeps
-  // unread nor a GUID card of a project channel.
+  // A new analysis writes every structure block and the filter design, but no GUID card
+  // of a project channel.
   ScratchFile file;
   ASSERT_TRUE(analysis.WriteToFile(file.get()));
   const std::string text = file.Contents();
@@ -85,7 +85,7 @@ TEST_F(RiprapAnalysisTest, NewAnalysisDefaults) {
                               "CULVERTBOTTOMLESS", "WAVEATTACK", "BENDWAY", "CHECKDAMSDROP"}) {
     EXPECT_NE(text.find(std::string("\n\t") + keyword + "\n"), std::string::npos) << keyword;
   }
-  EXPECT_EQ(text.find("FILTER"), std::string::npos);
+  EXPECT_NE(text.find("\nFILTER\n"), std::string::npos);
   EXPECT_EQ(text.find("SELCHANNELGUID"), std::string::npos);
   EXPECT_EQ(text.rfind("\nRIPRAPCALC\nRIPRAPNAME           \"Riprap Analysis\"\n", 0), 0u);
 }
