@@ -2,10 +2,12 @@
 
 #include "CalculatorRegistry.h"
 #include "ProfileStore.h"
+#include "assessment/CulvertAssessmentCalc.h"
 #include "assessment/profiles/ProjectProfileStore.h"
 #include "channel/ChannelCalcs.h"
 #include "channel/CurbCalcs.h"
 #include "channel/WeirCalcs.h"
+#include "gradation/WolmanCountCalcs.h"
 #include "hydrology/RationalCalcs.h"
 #include "protection/RiprapCalcs.h"
 #include "scour/BridgeScourCalc.h"
@@ -31,5 +33,7 @@ void RegisterCalculatorTypes() {
   RegisterFactory<RationalCalcs::ERationalCalcs>(ZovCalcs::RATIONAL);
   RegisterFactory<RiprapCalcs::ERiprapCalcs>(ZovCalcs::RIPRAP);
   RegisterFactory<BridgeScour::EBridgeScourCalc>(ZovCalcs::BRIDGESCOUR);
+  RegisterFactory<culvert_assessment::ECulvertAssessmentCalc>(ZovCalcs::CULVERTASSESSMENT);
+  RegisterFactory<WolmanCountCalcs::EWolmanCountCalcs>(ZovCalcs::WOLMANCOUNT);
   ProfileStore::SetProfileStore(&ProfileDatabase::ProjectProfileStore());
 }

@@ -1,5 +1,7 @@
 #include "FileSystem.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 namespace qzn_filesystem {
@@ -54,6 +56,11 @@ std::string Extension(const std::string& path) {
 }
 
 bool FileExists(const std::string& path) {
+  // The type first: fopen also opens a folder, and opening a named pipe would block.
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    return false;
+  }
   std::FILE* file = std::fopen(path.c_str(), "r");
   if (file == nullptr) {
     return false;

@@ -26,7 +26,8 @@ std::string Basename(const std::string& path);
 // The file name's extension without the dot; empty when it has none.
 std::string Extension(const std::string& path);
 
-// True when the file can be opened for reading.
+// True when the path names a regular file (a link to one counts) that can be opened
+// for reading; folders, pipes and devices never count.
 bool FileExists(const std::string& path);
 
 }  // namespace qzn_filesystem

@@ -171,6 +171,7 @@ const KeywordCode kTimeOfConcKeyword[] = {
     {"ENDTIMECHANNEL", 23},
     {"ENDTIMESHALLOW", 24},
     {"ENDTIMESHEETFLOW", 25},
+    {"SOURCEGUID", 26},
 };
 
 const KeywordCode kDetentionKeyword[] = {
@@ -196,6 +197,7 @@ const KeywordCode kWolmanCountKeyword[] = {
     {"RIPRAPINDEX", 5},   {"PARTICLESIZE", 6}, {"RIPRAPUPPER", 7},
     {"RIPRAPLOWER", 8},   {"TRANSECTS", 9},    {"ENDPARTICLECOUNT", 10},
     {"IMAGECOUNTS", 11},  {"IMAGEGUID", 12},   {"ENDWOLMANCOUNTCALC", 13},
+    {"WOLMANNOTES", 15},
 };
 
 const KeywordCode kChannelKeyword[] = {
@@ -656,6 +658,8 @@ const KeywordCode kCulvertAssessmentKeyword[] = {
     {"NOTES", 7},
     {"FURTHERINFO", 8},
     {"ENDCULVERTASSESSMENTCALC", 9},
+    {"REPLACEMENTPROFILEINDEX", 10},
+    {"REPLACEMENTPROFILENAME", 11},
 };
 
 const KeywordCode kAssessorKeyword[] = {

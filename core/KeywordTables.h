@@ -29,9 +29,9 @@ unsigned MapIDFKeyword(const std::string& keyword);
 inline constexpr unsigned kIDFKeywordOtherCode = 43;
 
 // The time-of-concentration blocks (sheet, shallow concentrated and channel flow segments); any
-// other keyword gives 26.
+// other keyword gives 27.
 unsigned MapTimeOfConcKeyword(const std::string& keyword);
-inline constexpr unsigned kTimeOfConcKeywordOtherCode = 26;
+inline constexpr unsigned kTimeOfConcKeywordOtherCode = 27;
 
 // The detention basin block DETENTIONCALC; any other keyword gives 14.
 unsigned MapDetentionKeyword(const std::string& keyword);
@@ -88,9 +88,9 @@ inline constexpr unsigned kStorageKeywordOtherCode = 13;
 unsigned MapDischargeKeyword(const std::string& keyword);
 inline constexpr unsigned kDischargeKeywordOtherCode = 36;
 
-// The culvert assessment block CULVERTASSESSMENTCALC; any other keyword gives 10.
+// The culvert assessment block CULVERTASSESSMENTCALC; any other keyword gives 12.
 unsigned MapCulvertAssessmentKeyword(const std::string& keyword);
-inline constexpr unsigned kCulvertAssessmentKeywordOtherCode = 10;
+inline constexpr unsigned kCulvertAssessmentKeywordOtherCode = 12;
 
 // The ASSESSOR block of a culvert assessment; any other keyword gives 5.
 unsigned MapAssessorKeyword(const std::string& keyword);

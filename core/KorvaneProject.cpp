@@ -218,12 +218,15 @@ int EKorvaneProject::AddCalc(int typeId) {
   }
   std::unique_ptr<EZovCalcs> calc = entry->factory();
   calc->SetName(entry->defaultName);
-  return AppendWithUniqueName(std::move(calc));
+  const int index = AppendWithUniqueName(std::move(calc));
+  ResolveProjectReferences();
+  return index;
 }
 
 void EKorvaneProject::DeleteCalc(int index) {
   if (InList(index)) {
     State().calcs.erase(State().calcs.begin() + index);
+    ResolveProjectReferences();
   }
 }
 
@@ -243,11 +246,19 @@ int EKorvaneProject::DuplicateCalc(int index) {
   copy->SetGuid(ZovCalcs::CreateGuid());
   State().calcs.push_back(std::move(copy));
   State().currentIndex = GetNumCalcs() - 1;
+  ResolveProjectReferences();
   return State().currentIndex;
 }
 
 int EKorvaneProject::DuplicateCurrentCalc() {
   return DuplicateCalc(State().currentIndex);
+}
+
+void EKorvaneProject::ResolveProjectReferences() {
+  // By index: an analysis may change itself, never the list.
+  for (int i = 0; i < GetNumCalcs(); ++i) {
+    State().calcs[i]->ResolveProjectReferences();
+  }
 }
 
 void EKorvaneProject::ResetProjectInfo() {

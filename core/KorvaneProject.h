@@ -104,6 +104,9 @@ class EKorvaneProject {
   // returns its index; the current index when the index is outside the list.
   static int DuplicateCalc(int index);
   static int DuplicateCurrentCalc();
+  // Lets every analysis find again the analyses it uses; run after a project has been
+  // read and after every change of the list.
+  static void ResolveProjectReferences();
 
   // File New: a fresh project in the same unit system.
   static void ResetProjectInfo();

@@ -189,6 +189,7 @@ bool EKorvaneProject::Read(std::FILE* in) {
         break;
       case kEndOfFileCode:
         RelinkImagesFrom(firstNew);
+        ResolveProjectReferences();
         return complete;
       case kDatabaseCode:
         complete = ProfileStore::GetProfileStore().ReadProjectDatabase(in) && complete;
@@ -208,6 +209,7 @@ bool EKorvaneProject::Read(std::FILE* in) {
     }
   }
   RelinkImagesFrom(firstNew);
+  ResolveProjectReferences();
   return false;
 }
 

@@ -78,4 +78,32 @@ bool ToCalendarDay(const Date& date, CalendarDay& calendarDay) {
   return true;
 }
 
+bool ToCalendarTime(const Date& date, CalendarTime& calendarTime) {
+  CalendarDay unused;
+  if (!ToCalendarDay(date, unused)) {
+    return false;
+  }
+  // Before the start of the count the fraction still runs forward from midnight of the
+  // day taken towards zero (-1.25 is 29 December 1899, 06:00).
+  const double wholeDays = std::trunc(date.value);
+  long days = static_cast<long>(wholeDays);
+  long seconds = std::lround(std::fabs(date.value - wholeDays) * kSecondsPerDay);
+  if (seconds >= static_cast<long>(kSecondsPerDay)) {
+    seconds -= static_cast<long>(kSecondsPerDay);
+    ++days;  // the next midnight, on either side of the start of the count
+  }
+  const long unixDays = days + kEpochOffsetDays;
+  const CalendarDay day = CivilFromDays(unixDays);
+  if (day.year < kFirstYear || day.year > kLastYear) {
+    return false;
+  }
+  calendarTime.day = day;
+  calendarTime.hour = static_cast<int>(seconds / 3600);
+  calendarTime.minute = static_cast<int>(seconds / 60 % 60);
+  calendarTime.second = static_cast<int>(seconds % 60);
+  // 1 January 1970 was a Thursday (weekday 4).
+  calendarTime.weekday = static_cast<int>(((unixDays % 7) + 7 + 4) % 7);
+  return true;
+}
+
 }  // namespace OleDate

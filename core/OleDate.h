@@ -15,6 +15,15 @@ struct CalendarDay {
   int day = 0;    // 1 to 31
 };
 
+// A date with its time of day, as a clock shows it.
+struct CalendarTime {
+  CalendarDay day;
+  int hour = 0;     // 0 to 23
+  int minute = 0;   // 0 to 59
+  int second = 0;   // 0 to 59
+  int weekday = 0;  // 0 Sunday to 6 Saturday
+};
+
 // The local date and time now.
 Date Now();
 
@@ -25,5 +34,9 @@ Date FromCalendarDay(int month, int day, int year);
 // The calendar day of a valid date; false for an invalid date or one outside the
 // years 100 to 9999.
 bool ToCalendarDay(const Date& date, CalendarDay& calendarDay);
+
+// The date and time of a valid date, rounded to the nearest second (a time written with
+// six decimals of a day reads back at the same minute); false as for ToCalendarDay.
+bool ToCalendarTime(const Date& date, CalendarTime& calendarTime);
 
 }  // namespace OleDate

@@ -30,6 +30,8 @@ bool EZovCalcs::RelinkImages() {
   return true;
 }
 
+void EZovCalcs::ResolveProjectReferences() {}
+
 std::string EZovCalcs::GetGuidText() const {
   std::string text;
   GuidToString(m_guid, text);

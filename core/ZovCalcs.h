@@ -48,6 +48,10 @@ class EZovCalcs {
   virtual bool CopyImages(const std::string& imagesFolderName);
   virtual bool RelinkImages();
 
+  // Finds again the other analyses of the project that this one uses, once a project has
+  // been read whole and whenever its list of analyses changes. Nothing by default.
+  virtual void ResolveProjectReferences();
+
   // The calculator's block: written whole; read from just after its opening keyword.
   virtual bool WriteToFile(std::FILE* out) const = 0;
   virtual bool ReadFromFile(std::FILE* in) = 0;

@@ -58,6 +58,8 @@ void ERecordingReportEngine::Record(const std::string& operation, const std::str
   m_trace += "\n";
 }
 
+// The path itself stays out of the trace, so that traces of reports written to different
+// folders compare equal.
 void ERecordingReportEngine::SetFileName(const std::string& path) {
   EReportEngine::SetFileName(path);
   Record("FileName");

@@ -41,9 +41,6 @@ class ERtfReportEngine : public EReportEngine {
   // RTF reports carry no pictures: the call writes nothing.
   void DrawImageXY(double x, double y, const ReportImage& image) override;
 
-  // The whole document as it stands (header, body and the closing brace).
-  std::string DocumentText() const;
-
  private:
   enum class Block { kNone, kParagraph, kTabLine };
 
@@ -58,6 +55,8 @@ class ERtfReportEngine : public EReportEngine {
     bool rowOpen = false;
   };
 
+  // The whole document as it stands (header, body and the closing brace).
+  std::string DocumentText() const;
   void OpenBlock(Block block);
   void CloseBlock();
   std::string ParagraphFormat(const EngineState& state) const;

@@ -172,6 +172,10 @@ std::string CGridCellCombo::EditorText(const QWidget* editor) const {
   return combo ? combo->currentText().toStdString() : GetText();
 }
 
+bool CGridCellCombo::InDropArrow(const QPoint& at, const QSize& size, const QWidget* view) const {
+  return m_showArrow && ArrowRect(QRect(QPoint(0, 0), size), view).contains(at);
+}
+
 bool CGridCellCombo::DrawsItself() const {
   return m_showArrow && !IsReadOnly() && !IsFixed();
 }
@@ -397,4 +401,136 @@ bool CGridCellCheckbox::ClickDown(const QPoint& at, const QSize& size) {
   }
   SetChecked(!IsChecked());
   return true;
+}
+
+// ---------------------------------------------------------------------------------------
+
+CGridCellFltXYCrv::CGridCellFltXYCrv() : m_options({"<constant>", "<transient>", "<data set>"}) {}
+
+std::string CGridCellFltXYCrv::OptionText(int index) const {
+  return index >= 0 && index < static_cast<int>(m_options.size())
+             ? m_options[static_cast<std::size_t>(index)]
+             : std::string();
+}
+
+int CGridCellFltXYCrv::IndexFromComboText(const std::string& text) const {
+  const auto found = std::find(m_options.begin(), m_options.end(), text);
+  return found == m_options.end() ? -1 : static_cast<int>(found - m_options.begin());
+}
+
+void CGridCellFltXYCrv::Refresh() {
+  if (m_selection == 0) {
+    setForeground(QColor(Qt::black));
+    CGridCell::SetText(FormatFloatText(m_value, -1, kDoubleDigits, 0));
+  } else {
+    setForeground(QColor(Qt::blue));
+    CGridCell::SetText(OptionText(m_selection));
+  }
+}
+
+void CGridCellFltXYCrv::SetComboSelection(int index) {
+  if (index < 0 || index >= static_cast<int>(m_options.size())) {
+    return;
+  }
+  m_selection = index;
+  Refresh();
+}
+
+void CGridCellFltXYCrv::SetValue(double value) {
+  if (std::isfinite(value)) {
+    m_value = value;
+  }
+  if (m_selection == 0) {
+    Refresh();
+  }
+}
+
+void CGridCellFltXYCrv::SetNumber(int number) {
+  m_number = number;
+  if (m_selection == 1) {
+    Refresh();
+  }
+}
+
+void CGridCellFltXYCrv::SetName(const std::string& name) {
+  m_name = name;
+  if (m_selection == 2) {
+    Refresh();
+  }
+}
+
+void CGridCellFltXYCrv::SetText(const std::string& text) {
+  const int picked = IndexFromComboText(text);
+  if (picked > 0) {
+    m_selection = picked;
+    Refresh();
+    return;
+  }
+  double number = 0.0;
+  if (picked < 0 && !text.empty() && TextHelpers::TextToDouble(text, number) &&
+      std::isfinite(number)) {
+    m_selection = 0;
+    m_value = number;
+  } else if (picked == 0) {
+    m_selection = 0;
+  }
+  Refresh();
+}
+
+QWidget* CGridCellFltXYCrv::CreateEditor(QWidget* parent) const {
+  auto* combo = new QComboBox(parent);
+  combo->setEditable(true);
+  for (const std::string& option : m_options) {
+    combo->addItem(QString::fromStdString(option));
+  }
+  return combo;
+}
+
+void CGridCellFltXYCrv::SetEditorData(QWidget* editor) const {
+  if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+    combo->setEditText(text());
+  }
+}
+
+std::string CGridCellFltXYCrv::EditorText(const QWidget* editor) const {
+  const auto* combo = qobject_cast<const QComboBox*>(editor);
+  return combo ? combo->currentText().toStdString() : GetText();
+}
+
+void CGridCellFltXYCrv::Paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QWidget* view) const {
+  const QStyle* style = view ? view->style() : QApplication::style();
+  const QRect column = ArrowRect(option.rect, view);
+  const QRect buttonRect(column.left(), option.rect.top(), column.width(),
+                         option.rect.height() / 2);
+  const QRect arrowRect(column.left(), buttonRect.bottom() + 1, column.width(),
+                        option.rect.height() - buttonRect.height());
+  painter->setPen(foreground().color());
+  painter->drawText(option.rect.adjusted(2, 0, -column.width() - 2, 0),
+                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+  QStyleOptionButton button;
+  button.rect = buttonRect;
+  button.text = QStringLiteral("...");
+  button.palette = option.palette;
+  button.state = QStyle::State_Raised;
+  if (m_selection != 0 && !IsDisabled()) {
+    button.state |= QStyle::State_Enabled;
+  }
+  style->drawControl(QStyle::CE_PushButton, &button, painter, view);
+  QStyleOption arrow;
+  arrow.rect = arrowRect.adjusted(2, 1, -2, -1);
+  arrow.palette = option.palette;
+  arrow.state = QStyle::State_Enabled;
+  style->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, painter, view);
+}
+
+bool CGridCellFltXYCrv::ClickDown(const QPoint& at, const QSize& size) {
+  const QRect column = ArrowRect(QRect(QPoint(0, 0), size), nullptr);
+  return !IsDisabled() && at.x() >= column.left() && at.y() < size.height() / 2;
+}
+
+bool CGridCellFltXYCrv::InDropArrow(const QPoint& at, const QSize& size,
+                                    const QWidget* view) const {
+  const QRect column = ArrowRect(QRect(QPoint(0, 0), size), view);
+  return at.x() >= column.left() && at.y() >= size.height() / 2;
 }

@@ -70,6 +70,8 @@ class CGridCell : public QTableWidgetItem {
   // A click at the position (relative to the cell's rectangle of the size given); true
   // when the cell consumed it.
   virtual bool ClickDown(const QPoint& at, const QSize& size);
+  // Whether a click at the position opens the cell's list.
+  virtual bool InDropArrow(const QPoint&, const QSize&, const QWidget*) const { return false; }
 };
 
 // A drop-down list: only its options (or, editable, free text too).
@@ -85,6 +87,7 @@ class CGridCellCombo : public CGridCell {
   int GetStyle() const { return m_style; }
   void ShowDropArrow(bool show) { m_showArrow = show; }
   bool DropArrowShown() const { return m_showArrow; }
+  bool InDropArrow(const QPoint& at, const QSize& size, const QWidget* view) const override;
 
   // In a drop-down list only an option or the empty text is taken.
   void SetText(const std::string& text) override;
@@ -200,4 +203,54 @@ class CGridColorCell : public CGridCell {
  public:
   int Kind() const override { return kColTypeColourCell; }
   bool EditsText() const override { return false; }
+};
+
+// A real value or one of a list of choices ("<constant>" stands for the value, the other
+// choices for a number or a name kept with them). The right column holds a "..." button
+// (upper half) and the list's arrow (lower half).
+class CGridCellFltXYCrv : public CGridCell {
+ public:
+  CGridCellFltXYCrv();
+  int Kind() const override { return kColTypeRealOrChoice; }
+
+  void SetOptions(const std::vector<std::string>& options) { m_options = options; }
+  const std::vector<std::string>& GetOptions() const { return m_options; }
+  int GetComboSelection() const { return m_selection; }
+  // Makes an option the selection and shows what belongs to it.
+  void SetComboSelection(int index);
+  void SetComboText(const std::string& text) { SetComboSelection(IndexFromComboText(text)); }
+  int IndexFromComboText(const std::string& text) const;
+
+  // The value of the first choice, the number of the second, the name of the third.
+  void SetValue(double value);
+  void SetNumber(int number);
+  void SetName(const std::string& name);
+  double GetValue() const { return m_value; }
+  int GetNumber() const { return m_number; }
+  const std::string& GetName() const { return m_name; }
+
+  // An option picked from the list becomes the selection; a number switches to the
+  // value; anything else shows the selection's own text again.
+  void SetText(const std::string& text) override;
+
+  QWidget* CreateEditor(QWidget* parent) const override;
+  void SetEditorData(QWidget* editor) const override;
+  std::string EditorText(const QWidget* editor) const override;
+  bool DrawsItself() const override { return true; }
+  void Paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QWidget* view) const override;
+  // The "..." button: a click in the upper half of the right column.
+  bool ClickDown(const QPoint& at, const QSize& size) override;
+  bool InDropArrow(const QPoint& at, const QSize& size, const QWidget* view) const override;
+
+ private:
+  // Shows the selection: the value in black, another choice's name in blue.
+  void Refresh();
+  std::string OptionText(int index) const;
+
+  int m_number = -1;
+  double m_value = 0.0;
+  std::string m_name;
+  std::vector<std::string> m_options;
+  int m_selection = 0;
 };

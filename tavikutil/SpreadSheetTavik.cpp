@@ -358,6 +358,15 @@ CGridCell* CSpreadSheetTavik::DoCreateCell(int row, int column, const EColType* 
       typed = std::move(cell);
       break;
     }
+    case kColTypeRealOrChoice: {
+      const auto* choice = static_cast<const EColTypeFXY*>(record);
+      auto cell = std::make_unique<CGridCellFltXYCrv>();
+      cell->TakeOver(*plain);
+      cell->SetOptions(choice->options);
+      cell->SetText(choice->defaultText);
+      typed = std::move(cell);
+      break;
+    }
     case kColTypeColourCell:
       typed = std::make_unique<CGridColorCell>();
       typed->TakeOver(*plain);
@@ -682,10 +691,8 @@ void CSpreadSheetTavik::mousePressEvent(QMouseEvent* event) {
       viewport()->update();
       return;
     }
-    auto* combo = dynamic_cast<CGridCellCombo*>(cell);
-    if (combo != nullptr && combo->DropArrowShown() &&
-        IsCellEditable(index.row(), index.column()) &&
-        point.x() > rect.right() - style()->pixelMetric(QStyle::PM_ScrollBarExtent)) {
+    if (IsCellEditable(index.row(), index.column()) &&
+        cell->InDropArrow(point - rect.topLeft(), rect.size(), this)) {
       setCurrentCell(index.row(), index.column());
       edit(index);
       if (auto* list = qobject_cast<QComboBox*>(indexWidget(index))) {

@@ -1,9 +1,13 @@
 #include "RationalCalcs.h"
 
 #include <cmath>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "KeywordCards.h"
 #include "KeywordTables.h"
+#include "MessageReporter.h"
 #include "TextHelpers.h"
 #include "UnitConverter.h"
 
@@ -30,6 +34,33 @@ enum RationalCode : unsigned {
   kUseGlobalIDFCalcCode = 10,
   kRationalGuidCode = 11,
   kEndRationalCalcCode = 12,
+};
+
+// The flow optimisation: passes, and the flow changes (cfs) that end it and that count
+// as settled.
+constexpr int kMaxOptimizePasses = 100;
+constexpr double kStopChange = 0.0001;
+constexpr double kSettledChange = 0.0005;
+// The channel segment's METHOD that selects no source.
+constexpr int kNoSourceMethod = 2;
+
+// While it lives, each distinct message is passed on once only: the optimisation's
+// passes would otherwise repeat the same warning up to a hundred times.
+class OnceMessageSink {
+ public:
+  OnceMessageSink()
+      : m_previous(ZovCalcs::SetMessageSink(
+            [this](const std::string& text, unsigned type, unsigned helpId) {
+              return m_shown.insert(text).second ? m_previous(text, type, helpId)
+                                                 : ZovCalcs::MessageBox::kIdOk;
+            })) {}
+  ~OnceMessageSink() { ZovCalcs::SetMessageSink(std::move(m_previous)); }
+  OnceMessageSink(const OnceMessageSink&) = delete;
+  OnceMessageSink& operator=(const OnceMessageSink&) = delete;
+
+ private:
+  ZovCalcs::MessageSink m_previous;
+  std::set<std::string> m_shown;
 };
 
 }  // namespace
@@ -78,6 +109,56 @@ bool ERationalCalcs::Calculate(const bool& quiet) {
 
 bool ERationalCalcs::Compute() {
   return Calculate(false);
+}
+
+bool ERationalCalcs::CanOptimizeFlow() const {
+  return !m_idfCalc.m_tcEntered &&
+         m_idfCalc.m_timeOfConcentration.m_channelFlow.m_method != kNoSourceMethod && m_useIDFCalc;
+}
+
+void ERationalCalcs::ApplyTrialFlow(const double& flow) {
+  m_idfCalc.ComputeWithFlow(flow);
+  m_intensity = m_idfCalc.m_rainfallI;
+  m_timeOfConc = m_idfCalc.GetTimeOfConcentration();
+  m_idfCalc.m_timeConc = m_timeOfConc;
+}
+
+// Fixed-point iteration Q(k+1) = C i(Tc(Q(k))) A: the channel segment's travel time
+// depends on the flow, the intensity on the time of concentration.
+bool ERationalCalcs::OptimizeFlow() {
+  Compute();
+  if (m_flow <= 0.0 || !CanOptimizeFlow()) {
+    return false;
+  }
+  double previous = m_flow;  // cfs
+  double trial = previous;   // cfs
+  double change = 0.0;       // cfs
+  bool computed = true;
+  {
+    const OnceMessageSink once;
+    for (int pass = 0; pass < kMaxOptimizePasses; ++pass) {
+      trial = previous;
+      ApplyTrialFlow(trial);
+      computed = Compute();
+      change = std::fabs(m_flow - previous);
+      previous = m_flow;
+      if (!computed || change <= kStopChange) {
+        break;
+      }
+    }
+  }
+  const bool settled = computed && change < kSettledChange;
+  TimeOfConcentration::ETimeChannelFlow& channel = m_idfCalc.m_timeOfConcentration.m_channelFlow;
+  channel.m_solution = settled;
+  if (channel.GetSourceChannelType() == ChannelCalcs::CROSS_SECTION) {
+    channel.WarnVerticalWallsAtFlow(trial);
+  }
+  m_useIDFCalc = true;
+  return settled;
+}
+
+void ERationalCalcs::ResolveProjectReferences() {
+  m_idfCalc.m_timeOfConcentration.ResolveProjectSource(m_name);
 }
 
 std::unique_ptr<ZovCalcs::EZovCalcs> ERationalCalcs::Clone() const {

@@ -26,6 +26,20 @@ class ERationalCalcs : public ZovCalcs::EZovCalcs {
   bool Calculate(const bool& quiet);
   bool Compute() override;
 
+  // Whether the flow optimisation applies: the time of concentration is computed, the
+  // channel segment has a source kind, and the intensity comes from the IDF curves.
+  bool CanOptimizeFlow() const;
+  // One pass of the optimisation: time of concentration and intensity at the trial
+  // flow (cfs).
+  void ApplyTrialFlow(const double& flow);
+  // Recomputes time of concentration, intensity and flow until the flow settles (at
+  // most 100 passes); true when it settled, which marks the channel segment's solution
+  // as final. Changes nothing of other analyses.
+  bool OptimizeFlow();
+
+  // The channel segment of the time of concentration finds its project source again.
+  void ResolveProjectReferences() override;
+
   bool WriteToFile(std::FILE* out) const override;
   // Reads from just after the "RATIONALCALC" line up to ENDRATIONALCALC; false at the
   // end of the file (what was read stays).

@@ -1,11 +1,14 @@
-// The time of concentration of a rational-method analysis, as its TIME block holds it.
-// This build does not compute the flow segments: it keeps the block line for line, so
-// that nothing is lost, and reads the total travel time from it.
+// The time of concentration of a rational-method analysis: the sum of the travel times
+// of up to three segments in series (sheet flow, shallow concentrated flow, channel or
+// gutter flow), each of which can be switched off. Times in min, flow in cfs.
 #pragma once
 
 #include <cstdio>
 #include <string>
-#include <vector>
+
+#include "TimeChannelFlow.h"
+#include "TimeShallowFlow.h"
+#include "TimeSheetFlow.h"
 
 namespace TimeOfConcentration {
 
@@ -13,19 +16,26 @@ class ETimeOfConcentration {
  public:
   // The total travel time (min), as last computed and stored.
   double GetTotalTime() const { return m_totalTime; }
-  // The total travel time (min); the segments are kept as stored.
-  double ComputeTotalTime() const { return m_totalTime; }
+  // Recomputes the enabled segments that have data; stores and returns their sum (min).
+  double ComputeTotalTime();
+  // Hands the flow (cfs) to the channel segment's source, then recomputes the total.
+  void ComputeWithFlow(const double& flow);
 
-  // The TIME block: as it was read, or an empty record's block.
+  // Finds the channel segment's project source again (see ETimeChannelFlow).
+  void ResolveProjectSource(const std::string& analysisName);
+
   bool WriteToFile(std::FILE* out) const;
-  // Keeps every line up to ENDTIME (the "TIME" line has been read); false at the end of
-  // the file, with the lines read so far kept.
+  // Reads from just after the "TIME" line up to ENDTIME; false at the end of the file,
+  // with what was read kept.
   bool ReadFromFile(std::FILE* in);
 
- private:
-  double m_totalTime = 0.0;          // min
-  std::vector<std::string> m_lines;  // the lines between TIME and ENDTIME
-  bool m_blockRead = false;
+  ETimeSheetFlow m_sheetFlow;
+  ETimeShallowFlow m_shallowFlow;
+  ETimeChannelFlow m_channelFlow;
+  double m_totalTime = 0.0;  // min
+  bool m_enableSheetFlow = true;
+  bool m_enableShallowFlow = true;
+  bool m_enableChannelFlow = true;
 };
 
 }  // namespace TimeOfConcentration

@@ -22,11 +22,13 @@ class ETestCalc : public ZovCalcs::EZovCalcs {
   bool CheckIfImagesExist() const override { return !m_photo.empty(); }
   bool CopyImages(const std::string& imagesFolderName) override;
   bool RelinkImages() override;
+  void ResolveProjectReferences() override { ++m_resolveCount; }
 
   std::string m_photo;                        // a photograph path (PHOTO card)
   bool m_refuseToWrite = false;               // WriteToFile fails, as on a broken calculator
   std::vector<std::string> m_copiedInto;      // the folder names CopyImages was given
   std::vector<std::string> m_relinkedPhotos;  // the photo path each RelinkImages saw
+  int m_resolveCount = 0;                     // calls of ResolveProjectReferences
 };
 
 // Registers ETestCalc for the channel, weir and curb kinds.

@@ -1,6 +1,7 @@
 #include "FileSystem.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "TestSupport.h"
 
@@ -50,4 +51,13 @@ TEST(PathHelpers, PathModesChooseTheSeparator) {
 TEST(PathHelpers, FileExistsWhenItCanBeRead) {
   EXPECT_TRUE(qzn_filesystem::FileExists(TestSupport::TestDataPath("keyword_tables.csv")));
   EXPECT_FALSE(qzn_filesystem::FileExists(TestSupport::TestDataPath("no_such_file")));
+}
+
+TEST(PathHelpers, FoldersAndPipesAreNoFiles) {
+  TestSupport::TempDir folder;
+  EXPECT_FALSE(qzn_filesystem::FileExists(folder.Path()));
+  const std::string pipe = folder.File("pipe");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  // Opening a pipe without a writer would block; the type is looked at first.
+  EXPECT_FALSE(qzn_filesystem::FileExists(pipe));
 }

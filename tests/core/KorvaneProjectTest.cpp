@@ -118,6 +118,37 @@ TEST_F(ProjectTest, DuplicateCopiesDataAndNameWithAGuidOfItsOwn) {
   EXPECT_EQ(EKorvaneProject::GetNumCalcs(), 4);
 }
 
+TEST_F(ProjectTest, EveryListChangeLetsTheCalculatorsResolveTheirReferences) {
+  const auto resolved = [](int index) {
+    return dynamic_cast<const ETestCalc*>(EKorvaneProject::GetCalcAt(index))->m_resolveCount;
+  };
+  EKorvaneProject::AddCalc(CHANNEL);
+  EXPECT_EQ(resolved(0), 1);
+  EKorvaneProject::AddCalc(CURB);
+  EXPECT_EQ(resolved(0), 2);
+  EKorvaneProject::DuplicateCalc(1);
+  EXPECT_EQ(resolved(0), 3);
+  EKorvaneProject::DeleteCalc(1);
+  EXPECT_EQ(resolved(0), 4);
+  EXPECT_EQ(resolved(1), 3);       // the copy: the count it was copied with, then two changes
+  EKorvaneProject::DeleteCalc(5);  // outside the list: no change
+  EXPECT_EQ(resolved(0), 4);
+}
+
+TEST_F(ProjectTest, ReadingResolvesOnceTheWholeFileIsRead) {
+  EKorvaneProject::AddCalc(CHANNEL);
+  EKorvaneProject::AddCalc(WEIR);
+  TestSupport::ScratchFile file;
+  ASSERT_TRUE(EKorvaneProject::Write(file.get()));
+  EKorvaneProject::DeleteAllCalcs();
+  std::rewind(file.get());
+  ASSERT_TRUE(EKorvaneProject::Read(file.get()));
+  ASSERT_EQ(EKorvaneProject::GetNumCalcs(), 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(dynamic_cast<const ETestCalc*>(EKorvaneProject::GetCalcAt(i))->m_resolveCount, 1);
+  }
+}
+
 TEST_F(ProjectTest, DeletingMovesLaterCalculatorsUpAndKeepsTheIndex) {
   EKorvaneProject::AddCalc(CHANNEL);
   EKorvaneProject::AddCalc(CURB);

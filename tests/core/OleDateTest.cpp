@@ -58,3 +58,42 @@ TEST(OleDate, TimeOfDayDoesNotChangeTheDay) {
   EXPECT_EQ(day.month, 12);
   EXPECT_TRUE(OleDate::Now().valid);
 }
+
+struct TimeCase {
+  double value;
+  int year, month, day, hour, minute, second, weekday;
+};
+
+class OleDateTimeTest : public ::testing::TestWithParam<TimeCase> {};
+
+TEST_P(OleDateTimeTest, GivesTheClockTimeToTheNearestSecond) {
+  const TimeCase& c = GetParam();
+  OleDate::CalendarTime time;
+  ASSERT_TRUE(OleDate::ToCalendarTime(OleDate::Date{c.value, true}, time));
+  EXPECT_EQ(time.day.year, c.year);
+  EXPECT_EQ(time.day.month, c.month);
+  EXPECT_EQ(time.day.day, c.day);
+  EXPECT_EQ(time.hour, c.hour);
+  EXPECT_EQ(time.minute, c.minute);
+  EXPECT_EQ(time.second, c.second);
+  EXPECT_EQ(time.weekday, c.weekday);
+}
+
+// 40970 is Friday 2 March 2012; 0.635417 of a day is 15:15:00.03, 0.636111 is 15:15:59.99
+// (rounds up to 15:16); a fraction just short of a whole day rounds to the next midnight;
+// -1.25 is 06:00 on Friday 29 December 1899.
+INSTANTIATE_TEST_SUITE_P(Times, OleDateTimeTest,
+                         ::testing::Values(TimeCase{40970.635417, 2012, 3, 2, 15, 15, 0, 5},
+                                           TimeCase{40970.636111, 2012, 3, 2, 15, 16, 0, 5},
+                                           TimeCase{40970.9999999, 2012, 3, 3, 0, 0, 0, 6},
+                                           TimeCase{0.5, 1899, 12, 30, 12, 0, 0, 6},
+                                           TimeCase{-1.25, 1899, 12, 29, 6, 0, 0, 5},
+                                           TimeCase{25569.0, 1970, 1, 1, 0, 0, 0, 4}));
+
+TEST(OleDate, NoClockTimeOutsideTheYearsOfTheFormat) {
+  OleDate::CalendarTime time;
+  EXPECT_FALSE(OleDate::ToCalendarTime(OleDate::Date{1.0e300, true}, time));
+  EXPECT_FALSE(OleDate::ToCalendarTime(OleDate::Date{-1.0e300, true}, time));
+  EXPECT_FALSE(OleDate::ToCalendarTime(OleDate::Date{2958465.9999999, true}, time));
+  EXPECT_FALSE(OleDate::ToCalendarTime(OleDate::Date{40970.5, false}, time));
+}

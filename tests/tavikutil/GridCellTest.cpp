@@ -140,3 +140,40 @@ TEST(GridCells, CheckBoxesAndButtonsTakeClicksWhereTheyAre) {
   button.SetState(GridState::kDisabled | GridState::kReadOnly);
   EXPECT_FALSE(button.ClickDown(QPoint(40, 5), QSize(80, 20)));
 }
+
+TEST(GridCells, RealOrChoiceCellsSwitchBetweenValueAndChoices) {
+  TestSupport::TestApplication();
+  CGridCellFltXYCrv cell;
+  cell.SetValue(2.5);
+  EXPECT_EQ(cell.GetText(), "2.5");
+  EXPECT_EQ(cell.foreground().color(), QColor(Qt::black));
+  cell.SetText("<transient>");
+  EXPECT_EQ(cell.GetComboSelection(), 1);
+  EXPECT_EQ(cell.GetText(), "<transient>");
+  EXPECT_EQ(cell.foreground().color(), QColor(Qt::blue));
+  // A name is no number: the choice stays.
+  cell.SetText("hydrograph");
+  EXPECT_EQ(cell.GetText(), "<transient>");
+  cell.SetText("4.75");
+  EXPECT_EQ(cell.GetComboSelection(), 0);
+  EXPECT_EQ(cell.GetValue(), 4.75);
+  EXPECT_EQ(cell.GetText(), "4.75");
+  cell.SetText("<constant>");
+  EXPECT_EQ(cell.GetText(), "4.75");
+  cell.SetComboText("<data set>");
+  EXPECT_EQ(cell.GetComboSelection(), 2);
+  cell.SetComboSelection(7);
+  EXPECT_EQ(cell.GetComboSelection(), 2);
+  EXPECT_EQ(cell.IndexFromComboText("<none>"), -1);
+}
+
+TEST(GridCells, TheRealOrChoiceButtonTakesClicksInItsUpperHalf) {
+  TestSupport::TestApplication();
+  CGridCellFltXYCrv cell;
+  cell.SetState(0);
+  const QSize size(120, 24);
+  EXPECT_TRUE(cell.ClickDown(QPoint(118, 4), size));
+  EXPECT_FALSE(cell.ClickDown(QPoint(118, 20), size));
+  EXPECT_TRUE(cell.InDropArrow(QPoint(118, 20), size, nullptr));
+  EXPECT_FALSE(cell.ClickDown(QPoint(30, 4), size));
+}

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -88,6 +89,7 @@ TEST_F(GridFixture, RecordsBuildTheirKindOfCell) {
       {std::make_shared<EColTypeLIN>(1), kColTypePlain, false},
       {std::make_shared<EColTypePNT>(1), kColTypePlain, false},
       {std::make_shared<EColTypeFONT>(1), kColTypePlain, false},
+      {std::make_shared<EColTypeFXY>(1, &options, "A"), kColTypeRealOrChoice, false},
       {std::make_shared<EColType>(1, kColTypePlain), kColTypePlain, false}};
   for (const Case& c : cases) {
     grid->ChangeCellType(2, c.record->TypeCode(), c.record);
@@ -100,6 +102,8 @@ TEST_F(GridFixture, RecordsBuildTheirKindOfCell) {
   EXPECT_EQ(grid->GetItemText(2, 1), "Compute");
   grid->ChangeCellType(2, kColTypeCheck, std::make_shared<EColTypeTOG>(1, "On", true));
   EXPECT_EQ(grid->GetItemData(2, 1), 1);
+  grid->ChangeCellType(2, kColTypeRealOrChoice, std::make_shared<EColTypeFXY>(1, &options, "B"));
+  EXPECT_EQ(grid->GetItemText(2, 1), "B");
   // The date cell takes its record's default text: now.
   grid->ChangeCellType(2, kColTypeTime, std::make_shared<EColTypeTIM>(1));
   EXPECT_NE(grid->GetItemText(2, 1), "");
@@ -319,4 +323,56 @@ TEST_F(GridFixture, TypingIntoACellEndsInTheCellsOwnForm) {
   QCoreApplication::processEvents();
   EXPECT_EQ(grid->GetItemText(2, 1), "3.14");
   EXPECT_NE(std::find(log.begin(), log.end(), "end 2,1"), log.end());
+}
+
+TEST_F(GridFixture, AClickOnTheArrowOpensTheList) {
+  const std::vector<std::string> options = {"Concrete", "Grass", "Riprap"};
+  grid->ChangeCellType(3, kColTypeCombo, std::make_shared<EColTypeCBX>(1, &options));
+  const QRect cell = grid->visualRect(grid->model()->index(3, 1));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 3, cell.top() + 4));
+  auto* list = qobject_cast<QComboBox*>(grid->indexWidget(grid->model()->index(3, 1)));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->count(), 3);
+  list->setCurrentIndex(1);
+  QTest::keyClick(list, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(grid->GetItemText(3, 1), "Grass");
+  // A click in the text of the cell opens nothing.
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.topLeft() + QPoint(10, 4));
+  EXPECT_EQ(grid->indexWidget(grid->model()->index(3, 1)), nullptr);
+}
+
+TEST_F(GridFixture, ADoubleClickOnTheHandleCopiesDownOverFilledCells) {
+  grid->SetItemText(1, 1, "0.013");
+  grid->SetItemText(2, 1, "0.035");
+  grid->SetItemText(4, 1, "0.040");
+  grid->SetItemState(5, 1, GridState::kReadOnly);
+  grid->SetItemText(5, 1, "0.050");
+  grid->SetFocusCell(1, 1);
+  Select(1, 1, 1, 1);
+  const QPoint handle = grid->visualRect(grid->model()->index(1, 1)).bottomRight() - QPoint(2, 2);
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, handle);
+  EXPECT_EQ(grid->GetItemText(2, 1), "0.013");
+  EXPECT_EQ(grid->GetItemText(3, 1), "");
+  EXPECT_EQ(grid->GetItemText(4, 1), "0.013");
+  EXPECT_EQ(grid->GetItemText(5, 1), "0.050");
+}
+
+TEST_F(GridFixture, TheRowsFillTheGridExactly) {
+  grid->SetDefaultRowHeight(19);
+  const int client = grid->viewport()->height();
+  int remainder = 0;
+  const int best = CSpreadSheetTavik::BestRowHeight(client, 19, &remainder);
+  const int outer = grid->height();
+  grid->FitRowHeightToHeight();
+  EXPECT_EQ(grid->GetDefaultRowHeight(), best);
+  EXPECT_EQ(grid->GetRowHeight(3), best);
+  EXPECT_EQ(grid->height(), outer - remainder);
+}
+
+TEST_F(GridFixture, ShiftTabOnTheFirstDataRowLeavesTheGrid) {
+  grid->EnableCustomTabs(true);
+  grid->SetFocusCell(1, 1);
+  QTest::keyClick(grid, Qt::Key_Backtab);
+  EXPECT_FALSE(grid->hasFocus());
 }

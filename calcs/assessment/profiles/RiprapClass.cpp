@@ -48,7 +48,15 @@ constexpr int kUserDefinedNumber = 11;
 constexpr int kLargestRomanNumeral = 50;
 constexpr double kPercentTolerance = 0.001;
 
-void SetUpCurve(XYSeries::EXYSeries& curve) {
+void AddStandardPoints(XYSeries::EXYSeries& curve, const std::array<double, 4>& sizes) {
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    curve.AddPoint(sizes[i], kStandardPercents[i], "");
+  }
+}
+
+}  // namespace
+
+void SetUpGradationCurve(XYSeries::EXYSeries& curve) {
   curve.SetXName("Intermediate Dimension");
   curve.SetXUnits("in");
   curve.SetXConvert("mm");
@@ -61,14 +69,6 @@ void SetUpCurve(XYSeries::EXYSeries& curve) {
   curve.SetEnableMax(false);
   curve.SetEnableX(true);
 }
-
-void AddStandardPoints(XYSeries::EXYSeries& curve, const std::array<double, 4>& sizes) {
-  for (std::size_t i = 0; i < sizes.size(); ++i) {
-    curve.AddPoint(sizes[i], kStandardPercents[i], "");
-  }
-}
-
-}  // namespace
 
 ERiprapClass::ERiprapClass() {
   SetUpCurves();
@@ -87,8 +87,8 @@ ERiprapClass::ERiprapClass(int number) : m_name(), m_classNumber(number) {
 }
 
 void ERiprapClass::SetUpCurves() {
-  SetUpCurve(m_upperLimit);
-  SetUpCurve(m_lowerLimit);
+  SetUpGradationCurve(m_upperLimit);
+  SetUpGradationCurve(m_lowerLimit);
 }
 
 double ERiprapClass::GetSizeAtPercent(bool upper, double percent) const {

@@ -62,6 +62,10 @@ class ERiprapClass {
   void SetUpCurves();
 };
 
+// A gradation curve's axes: intermediate dimension (in, shown in mm) against cumulative
+// percent smaller, x values on, incremental entry and point limits off.
+void SetUpGradationCurve(XYSeries::EXYSeries& curve);
+
 // The order of a profile's classes: a's number is below b's.
 bool CompareRiprapClassNumbers(const ERiprapClass& a, const ERiprapClass& b);
 

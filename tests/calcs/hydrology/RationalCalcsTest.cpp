@@ -9,6 +9,7 @@
 #include "CurveIntensities.h"
 #include "KeywordCards.h"
 #include "KorvaneProject.h"
+#include "RegisteredProject.h"
 #include "TestSupport.h"
 #include "assessment/profiles/ProfileDatabase.h"
 
@@ -163,18 +164,8 @@ TEST(RationalCalcsTest, CurveWithNegativeBFailsAtTcZero) {
   }
 }
 
-class RationalProjectTest : public ::testing::Test {
+class RationalProjectTest : public HydrologyTest::RegisteredProjectTest {
  protected:
-  void SetUp() override {
-    EKorvaneProject::ResetAll();
-    ProfileDatabase::ResetProfileDatabase();
-    RegisterCalculatorTypes();
-  }
-  void TearDown() override {
-    EKorvaneProject::ResetAll();
-    ProfileDatabase::ResetProfileDatabase();
-  }
-
   // A rational analysis with IDF curves from user data, a stored time of concentration
   // (TIME block) and a computed hydrograph.
   static void AddRationalAnalysis() {
@@ -251,6 +242,127 @@ TEST_F(RationalProjectTest, RecomputingAnEnteredIntensityGivesTheRationalFlow) {
   EXPECT_EQ(calc->GetCalcType(), ZovCalcs::RATIONAL);
   EXPECT_TRUE(calc->Compute());
   EXPECT_NEAR(calc->GetFlow(), kEnteredFlow, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+// The worked sheet and shallow segments with a local trapezoidal channel (bottom 4 ft,
+// sides 3H:1V, S 0.005, n 0.03) over 300 ft of channel flow, and a 10-year curve fitted
+// from intensities of i = 100 / (t + 10)^0.8.
+ERationalCalcs OptimizeCase() {
+  ERationalCalcs rational;
+  rational.m_runoffCoef = 0.45;
+  rational.m_area = 12.5;
+  SetTenYearData(rational, 100, 10, 0.8);
+  TimeOfConcentration::ETimeOfConcentration& time = rational.m_idfCalc.m_timeOfConcentration;
+  time.m_sheetFlow.m_topElevation = 101;
+  time.m_sheetFlow.m_bottomElevation = 100;
+  time.m_sheetFlow.m_length = 100;
+  time.m_sheetFlow.m_mannings = 0.24;
+  time.m_sheetFlow.m_p2 = 3.5;
+  time.m_shallowFlow.m_topElevation = 100;
+  time.m_shallowFlow.m_bottomElevation = 99;
+  time.m_shallowFlow.m_length = 200;
+  time.m_shallowFlow.m_k = 0.619;
+  TimeOfConcentration::ETimeChannelFlow& channel = time.m_channelFlow;
+  channel.m_topElevation = 99;
+  channel.m_bottomElevation = 97.5;
+  channel.m_length = 300;
+  channel.m_localChannel.SetChannelWidth(4);
+  channel.m_localChannel.SetSideSlope1(3);
+  channel.m_localChannel.SetSideSlope2(3);
+  channel.m_localChannel.SetLongSlope(0.005);
+  channel.m_localChannel.SetManningsN(0.03);
+  channel.PullFromLocalChannel();
+  rational.m_idfCalc.UpdateTimeOfConcentration();
+  return rational;
+}
+
+TEST(RationalOptimizeTest, ConvergesWithALocalChannel) {
+  ERationalCalcs rational = OptimizeCase();
+  ASSERT_TRUE(rational.CanOptimizeFlow());
+  MessageCollector messages;
+  ASSERT_TRUE(rational.OptimizeFlow());
+  const TimeOfConcentration::ETimeOfConcentration& time = rational.m_idfCalc.m_timeOfConcentration;
+  EXPECT_TRUE(time.m_channelFlow.m_solution);
+  EXPECT_TRUE(rational.m_useIDFCalc);
+  EXPECT_TRUE(messages.Messages().empty());
+  // The chain by hand at the final state: Tc = 20.312 + 300 / 60 / V, i = 100 / (Tc + 10)^0.8,
+  // Q = C i A 43560 / 43200.
+  const double velocity = time.m_channelFlow.m_velocity;
+  EXPECT_GT(velocity, 0.0);
+  const double tc = 20.312385 + 300.0 / 60.0 / velocity;
+  EXPECT_NEAR(rational.m_timeOfConc, tc, 1e-4);
+  EXPECT_EQ(rational.m_idfCalc.m_timeConc, rational.m_timeOfConc);
+  const double intensity = 100.0 / std::pow(tc + 10.0, 0.8);
+  EXPECT_NEAR(rational.m_intensity, intensity, 1e-3);
+  EXPECT_NEAR(rational.GetFlow(), 0.45 * intensity * 12.5 * 43560.0 / 43200.0, 0.01);
+  // One more evaluation of the chain at the final flow moves it by less than 0.0005 cfs.
+  ERationalCalcs again = rational;
+  const double flow = rational.GetFlow();
+  again.ApplyTrialFlow(flow);
+  ASSERT_TRUE(again.Compute());
+  EXPECT_LT(std::fabs(again.GetFlow() - flow), 0.0005);
+}
+
+TEST(RationalOptimizeTest, EnteredTcRunsNoPass) {
+  ERationalCalcs rational = OptimizeCase();
+  rational.m_idfCalc.m_tcEntered = true;
+  rational.m_idfCalc.m_timeConc = 15.0;
+  rational.m_useIDFCalc = false;
+  rational.SetIntensity(5.0);
+  TimeOfConcentration::ETimeChannelFlow& channel =
+      rational.m_idfCalc.m_timeOfConcentration.m_channelFlow;
+  const double velocity = channel.m_velocity;
+  channel.m_solution = true;
+  EXPECT_FALSE(rational.CanOptimizeFlow());
+  EXPECT_FALSE(rational.OptimizeFlow());
+  EXPECT_FALSE(rational.m_useIDFCalc);
+  EXPECT_EQ(channel.m_velocity, velocity);
+  EXPECT_EQ(channel.m_localChannel.GetFlow(), 0.0);
+  EXPECT_TRUE(channel.m_solution);
+  EXPECT_NEAR(rational.GetFlow(), 0.45 * 5.0 * 12.5 * 43560.0 / 43200.0, 1e-9);
+}
+
+TEST_F(RationalProjectTest, OptimizationLeavesTheProjectChannelAlone) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  ERationalCalcs model = OptimizeCase();
+  *EKorvaneProject::GetCalc<ChannelCalcs::EChannelCalcs>(index, ZovCalcs::CHANNEL) =
+      model.m_idfCalc.m_timeOfConcentration.m_channelFlow.m_localChannel;
+  ScratchFile before;
+  EKorvaneProject::GetCalcAt(index)->WriteToFile(before.get());
+  model.m_idfCalc.m_timeOfConcentration.m_channelFlow.ChooseSource(2);
+  EXPECT_TRUE(model.OptimizeFlow());
+  EXPECT_TRUE(model.m_idfCalc.m_timeOfConcentration.m_channelFlow.m_solution);
+  ScratchFile after;
+  EKorvaneProject::GetCalcAt(index)->WriteToFile(after.get());
+  EXPECT_EQ(after.Contents(), before.Contents());
+  // The same answer as with the same channel as local data.
+  ERationalCalcs local = OptimizeCase();
+  ASSERT_TRUE(local.OptimizeFlow());
+  EXPECT_NEAR(model.GetFlow(), local.GetFlow(), 1e-9);
+}
+
+TEST_F(RationalProjectTest, CrossSectionSourceWarnsOnceAfterSettling) {
+  // A project cross section whose stored depth of 1.01 ft rises above its lower end
+  // (ends at 10 ft and 9 ft, lowest point 8 ft).
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  auto* channel = EKorvaneProject::GetCalc<ChannelCalcs::EChannelCalcs>(index, ZovCalcs::CHANNEL);
+  channel->SetChannelType(ChannelCalcs::CROSS_SECTION);
+  ChannelCalcs::EIrregularChannelData& section = channel->GetCrossSection();
+  section.ResizeLists(3);
+  section.stations = {0, 10, 20};
+  section.elevations = {10, 8, 9};
+  channel->SetChannelDepth(1.01);
+  ERationalCalcs rational = OptimizeCase();
+  rational.m_idfCalc.m_timeOfConcentration.m_channelFlow.ChooseSource(2);
+  MessageCollector messages;
+  EXPECT_TRUE(rational.OptimizeFlow());
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_NE(messages.Messages()[0].text.find("assumed vertical walls"), std::string::npos);
+  EXPECT_EQ(channel->GetChannelDepth(), 1.01);
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+// The culvert assessment (type 9): the field record of one culvert inspection and the
+// decision process that turns it into repair or replacement recommendations against
+// the thresholds of a culvert replacement profile of the current criteria profile.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "CulvertAssessmentData.h"
+#include "ZovCalcs.h"
+
+namespace culvert_assessment {
+
+class ECulvertAssessmentCalc : public ZovCalcs::EZovCalcs {
+ public:
+  // "Culvert Assessment Analysis" with the current profile's default replacement profile.
+  ECulvertAssessmentCalc();
+
+  // Runs the decision process under the wait cursor; true when the results are complete.
+  // The flag is not used (reports pass true, Compute false).
+  bool ComputeResults(bool forReport);
+  bool Compute() override;
+
+  // Whether any photo has a path; copying the photographs into the images folder; the
+  // photo paths resolved against the project's folders.
+  bool CheckIfImagesExist() const override;
+  bool CopyImages(const std::string& imagesFolderName) override;
+  bool RelinkImages() override;
+
+  // The block CULVERTASSESSMENTCALC; false when a write failed.
+  bool WriteToFile(std::FILE* out) const override;
+  // Reads the block after its opening line: true at ENDCULVERTASSESSMENTCALC unless a
+  // group refused its block; false at the end of the file (what was read stays).
+  bool ReadFromFile(std::FILE* in) override;
+  std::unique_ptr<ZovCalcs::EZovCalcs> Clone() const override;
+
+  ECulvertAssessmentData m_data;
+
+ private:
+  // The saved replacement profile (cards REPLACEMENTPROFILEINDEX and NAME) found again
+  // in the current profile.
+  void RestoreReplacementProfile(bool indexRead, int index, bool nameRead, const std::string& name);
+};
+
+}  // namespace culvert_assessment

@@ -1,0 +1,71 @@
+#include "CulvertAssessmentData.h"
+
+#include "CulvertRecordIO.h"
+#include "KeywordTables.h"
+#include "assessment/profiles/ProfileDatabase.h"
+
+namespace culvert_assessment {
+namespace {
+
+enum NotesCode : unsigned {
+  kNote = 0,
+  kEndNotes = 1,
+};
+
+bool IsInList(int index, const Profiles::EProfile& profile) {
+  return index >= 0 && index < static_cast<int>(profile.m_replacementProfiles.size());
+}
+
+int ValidIndex(int index, const Profiles::EProfile& profile) {
+  if (IsInList(index, profile)) {
+    return index;
+  }
+  return IsInList(profile.m_defaultReplacementProfile, profile)
+             ? profile.m_defaultReplacementProfile
+             : 0;
+}
+
+}  // namespace
+
+ProfileDatabaseLoader::ProfileDatabaseLoader() {
+  ProfileDatabase::InitProfileDatabase();
+}
+
+bool ECulvertAssessmentData::RunDecisionProcess() {
+  m_results.Reset();
+  SyncReplacementProfile();
+  return m_results.areComplete();
+}
+
+void ECulvertAssessmentData::SyncReplacementProfile() {
+  const Profiles::EProfile profile = ProfileDatabase::GetCurrentProfile();
+  m_replacementProfileIndex = ValidIndex(m_replacementProfileIndex, profile);
+  m_replacementProfile = IsInList(m_replacementProfileIndex, profile)
+                             ? profile.m_replacementProfiles[m_replacementProfileIndex]
+                             : Profiles::EReplacementProfile();
+}
+
+int ECulvertAssessmentData::GetValidReplacementIndex(std::string& name) const {
+  const Profiles::EProfile profile = ProfileDatabase::GetCurrentProfile();
+  const int index = ValidIndex(m_replacementProfileIndex, profile);
+  name = IsInList(index, profile) ? profile.m_replacementProfiles[index].GetName() : std::string();
+  return index;
+}
+
+bool ECulvertAssessmentData::WriteNotes(std::FILE* out) const {
+  bool ok = WriteGroupStart("NOTES", out);
+  ok = KeywordCards::WriteStringCard("NOTE", m_assessmentNotes, out) && ok;
+  ok = KeywordCards::WriteTextLine("ENDNOTES", out) && ok;
+  return ok;
+}
+
+bool ECulvertAssessmentData::ReadNotes(std::FILE* in) {
+  return ReadRecordCards(in, KeywordTables::MapNotesKeyword, kEndNotes,
+                         [&](unsigned code, KeywordCards::Card& card) {
+                           if (code == kNote) {
+                             m_assessmentNotes = CardText(card, in);
+                           }
+                         });
+}
+
+}  // namespace culvert_assessment

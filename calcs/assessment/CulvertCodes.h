@@ -1,0 +1,65 @@
+// The code lists of a culvert field record and their texts. Codes are stored as 32-bit
+// integers; the position of a text in its list is its code.
+#pragma once
+
+#include <string>
+
+namespace culvert_assessment {
+
+enum CulvertRating : int {
+  kNotApplicable = 0,
+  kRatingUnknown = 1,
+  kCritical = 2,
+  kPoor = 3,
+  kFair = 4,
+  kGood = 5,
+};
+
+enum YesNoAnswer : int {
+  kAnswerUnknown = 0,
+  kYes = 1,
+  kNo = 2,
+};
+
+enum BarrelShape : int {
+  kCircular = 0,
+  kBox = 1,
+  kElliptical = 2,
+  kPipeArch = 3,
+  kArch = 4,
+};
+
+enum PipeMaterial : int {
+  kConcrete = 0,
+  kMetal = 1,
+  kPlastic = 2,
+  kTimber = 3,
+  kMasonry = 4,
+};
+
+enum Appurtenance : int {
+  kNoAppurtenance = 0,
+  kProjecting = 1,
+  kMitered = 2,
+  kHeadwall = 3,
+  kHeadwallAndWingwalls = 4,
+  kFlaredEndSection = 5,
+};
+
+enum BarrelSlope : int {
+  kSlopeUnknown = 0,
+  kMild = 1,
+  kSteep = 2,
+};
+
+// The texts of the codes; a code outside its list gives the list's "Not Recognized" text.
+std::string GetBarrelShapeText(int code);
+std::string GetPipeMaterialText(int code);
+std::string GetAppurtenanceText(int code);
+std::string GetYesNoUnknownText(int code);
+std::string GetConditionRatingText(int code);
+std::string GetYesNoText(bool flag);
+// Empty for a code outside the list.
+std::string GetBarrelSlopeText(int code);
+
+}  // namespace culvert_assessment

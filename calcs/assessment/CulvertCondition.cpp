@@ -1,0 +1,86 @@
+#include "CulvertCondition.h"
+
+#include <array>
+
+#include "CulvertRecordIO.h"
+#include "KeywordTables.h"
+
+namespace culvert_assessment {
+namespace {
+
+struct RatingCard {
+  const char* keyword;
+  int ECulvertCondition::*member;
+};
+
+// In member order, which is the order of the keyword codes.
+const std::array<RatingCard, 13> kRatingCards = {{
+    {"INVERTDETERIORATION", &ECulvertCondition::m_invertDeterioration},
+    {"JOINTSEAM", &ECulvertCondition::m_jointSeam},
+    {"CORROSIONCHEMICAL", &ECulvertCondition::m_corrosionChemical},
+    {"CROSSSECTIONDEFORM", &ECulvertCondition::m_crossSectionDeform},
+    {"CRACKING", &ECulvertCondition::m_cracking},
+    {"LINERWALL", &ECulvertCondition::m_linerWall},
+    {"MORTARMASONRY", &ECulvertCondition::m_mortarMasonry},
+    {"ROTMARINEBORERS", &ECulvertCondition::m_rotMarineBorers},
+    {"HEADWALLWINGWALL", &ECulvertCondition::m_headwallWingwall},
+    {"APRON", &ECulvertCondition::m_apron},
+    {"FLAREDENDSECTION", &ECulvertCondition::m_flaredEndSection},
+    {"PIPEEND", &ECulvertCondition::m_pipeEnd},
+    {"SCOURPROTECTION", &ECulvertCondition::m_scourProtection},
+}};
+
+constexpr int kBarrelRatingCount = 8;
+constexpr unsigned kEndCulvertCondition = 13;
+
+}  // namespace
+
+int ECulvertCondition::SummaryRating(int first, int last) const {
+  bool anyRated = false;
+  for (int i = first; i < last; ++i) {
+    anyRated = anyRated || this->*kRatingCards[i].member > kRatingUnknown;
+  }
+  if (!anyRated) {
+    return kRatingUnknown;
+  }
+  int summary = kGood;
+  for (int i = first; i < last; ++i) {
+    const int rating = this->*kRatingCards[i].member;
+    if (rating > kNotApplicable && rating < summary) {
+      summary = rating;
+    }
+  }
+  return summary;
+}
+
+int ECulvertCondition::GetOverallRating() const {
+  return SummaryRating(0, static_cast<int>(kRatingCards.size()));
+}
+
+int ECulvertCondition::GetBarrelRating() const {
+  return SummaryRating(0, kBarrelRatingCount);
+}
+
+int ECulvertCondition::GetAppurtenanceRating() const {
+  return SummaryRating(kBarrelRatingCount, static_cast<int>(kRatingCards.size()));
+}
+
+bool ECulvertCondition::WriteToFile(std::FILE* out) const {
+  bool ok = WriteGroupStart("CULVERTCONDITION", out);
+  for (const RatingCard& card : kRatingCards) {
+    ok = KeywordCards::WriteIntCard(card.keyword, this->*card.member, out) && ok;
+  }
+  ok = KeywordCards::WriteTextLine("ENDCULVERTCONDITION", out) && ok;
+  return ok;
+}
+
+bool ECulvertCondition::ReadFromFile(std::FILE* in) {
+  return ReadRecordCards(in, KeywordTables::MapCulvertConditionKeyword, kEndCulvertCondition,
+                         [&](unsigned code, KeywordCards::Card& card) {
+                           if (code < kRatingCards.size()) {
+                             this->*kRatingCards[code].member = CardInt(card);
+                           }
+                         });
+}
+
+}  // namespace culvert_assessment

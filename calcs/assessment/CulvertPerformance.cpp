@@ -1,0 +1,80 @@
+#include "CulvertPerformance.h"
+
+#include <array>
+
+#include "CulvertRecordIO.h"
+#include "KeywordTables.h"
+
+namespace culvert_assessment {
+namespace {
+
+struct FlagCard {
+  const char* keyword;
+  bool ECulvertPerformance::*member;
+};
+
+// In member order, which is the order of the keyword codes; the keywords keep the file
+// format's spellings.
+const std::array<FlagCard, 19> kFlagCards = {{
+    {"LV1VEGITATIONBLOCK", &ECulvertPerformance::m_lv1VegetationBlock},
+    {"LV1SEDIMENTBLOCK", &ECulvertPerformance::m_lv1SedimentBlock},
+    {"LV1BUOYANCYCRUSH", &ECulvertPerformance::m_lv1BuoyancyCrush},
+    {"LV1POORCHANNELALIGN", &ECulvertPerformance::m_lv1PoorChannelAlign},
+    {"LV1FREQUENTOVERTOP", &ECulvertPerformance::m_lv1FrequentOvertop},
+    {"LV1OUTLETSCOUR", &ECulvertPerformance::m_lv1OutletScour},
+    {"LV2EMBANKMENTPIPING", &ECulvertPerformance::m_lv2EmbankmentPiping},
+    {"LV2HEADCUT", &ECulvertPerformance::m_lv2Headcut},
+    {"LV2CHANNELDEGRADATION", &ECulvertPerformance::m_lv2ChannelDegradation},
+    {"LV2EMBANKMENTSLOPEINSTABILITY", &ECulvertPerformance::m_lv2EmbankmentSlopeInstability},
+    {"LV2SEDIMENTBLOCKTHIRD", &ECulvertPerformance::m_lv2SedimentBlockThird},
+    {"LV2SEDIMENTBLOCKTREEQUATER", &ECulvertPerformance::m_lv2SedimentBlockThreeQuarter},
+    {"LV2NOACCESS", &ECulvertPerformance::m_lv2NoAccess},
+    {"LV2ENDSBURIED", &ECulvertPerformance::m_lv2EndsBuried},
+    {"LV2SUBMERGED", &ECulvertPerformance::m_lv2Submerged},
+    {"LV2AGRESSIVEABRASION", &ECulvertPerformance::m_lv2AggressiveAbrasion},
+    {"LV2AGRESSIVECORROSION", &ECulvertPerformance::m_lv2AggressiveCorrosion},
+    {"LV2AGRESSIVECHEMICAL", &ECulvertPerformance::m_lv2AggressiveChemical},
+    {"LV2EXPOSEDFOOTING", &ECulvertPerformance::m_lv2ExposedFooting},
+}};
+
+constexpr int kLevel1Count = 6;
+constexpr unsigned kEndCulvertPerformance = 19;
+
+}  // namespace
+
+bool ECulvertPerformance::AnySet(int first, int last) const {
+  for (int i = first; i < last; ++i) {
+    if (this->*kFlagCards[i].member) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ECulvertPerformance::HasLevel1Problem() const {
+  return AnySet(0, kLevel1Count);
+}
+
+bool ECulvertPerformance::HasLevel2Problem() const {
+  return AnySet(kLevel1Count, static_cast<int>(kFlagCards.size()));
+}
+
+bool ECulvertPerformance::WriteToFile(std::FILE* out) const {
+  bool ok = WriteGroupStart("CULVERTPERFORMANCE", out);
+  for (const FlagCard& card : kFlagCards) {
+    ok = KeywordCards::WriteBoolCard(card.keyword, this->*card.member, out) && ok;
+  }
+  ok = KeywordCards::WriteTextLine("ENDCULVERTPERFORMANCE", out) && ok;
+  return ok;
+}
+
+bool ECulvertPerformance::ReadFromFile(std::FILE* in) {
+  return ReadRecordCards(in, KeywordTables::MapCulvertPerformanceKeyword, kEndCulvertPerformance,
+                         [&](unsigned code, KeywordCards::Card& card) {
+                           if (code < kFlagCards.size()) {
+                             this->*kFlagCards[code].member = CardFlag(card);
+                           }
+                         });
+}
+
+}  // namespace culvert_assessment

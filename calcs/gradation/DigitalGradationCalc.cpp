@@ -1,0 +1,680 @@
+#include "DigitalGradationCalc.h"
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <new>
+#include <sstream>
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include "BusyCursor.h"
+#include "KeywordCards.h"
+#include "KeywordTables.h"
+#include "KorvaneProject.h"
+#include "Segmentation.h"
+#include "TextHelpers.h"
+
+namespace DigitalGradationCalcs {
+namespace {
+
+// Automatic resizing scales a crop to about this many pixels.
+constexpr double kManageablePixels = 4000000.0;
+// No resized image exceeds this many pixels.
+constexpr double kLargestResizedPixels = 50000000.0;
+constexpr int kSmallestResizePercentage = 1;
+constexpr int kLargestResizePercentage = 400;
+constexpr int kLargestMedianRadius = 200;
+constexpr int kLargestThreshold = 256;
+constexpr int kLargestRollingBallRadius = 1000;
+constexpr int kLargestMorphologicIterations = 100;
+constexpr float kSmallestFloodDepth = 0.01f;
+constexpr float kLargestFloodDepth = 2.0f;
+
+const char* const kStepStatus[] = {
+    "Correcting For Tilt",    "Cropping",
+    "Converting to 8-Bit",    "",
+    "Applying Median Filter", "Subtracting Background",
+    "Thresholding",           "Watershedding",
+    "Generating Polygons",    "Generating Ellipses",
+    "Generating Results",
+};
+
+// Codes of MapDigitalGradationKeyword that the photograph reader acts on.
+enum Code : unsigned {
+  kFileNameCode = 3,
+  kCropRectCode = 4,
+  kMedianRadiusCode = 5,
+  kRollingBallRadiusCode = 6,
+  kThresholdCode = 7,
+  kMorphologicIterationsCode = 8,
+  kResizePercentageCode = 9,
+  kCountTypeCode = 10,
+  kPixelsPerInchXCode = 11,
+  kPixelsPerInchYCode = 12,
+  kCorrectionFactorCode = 13,
+  kScalePixelDistanceCode = 14,
+  kScaleWorldDistanceCode = 15,
+  kFirstPointXCode = 16,
+  kFirstPointYCode = 17,
+  kSecondPointXCode = 18,
+  kSecondPointYCode = 19,
+  kFloodDepthCode = 20,
+  kAutomatedThresholdCode = 21,
+  kAutoResizeCode = 22,
+  kWeightContainerCode = 23,
+  kLineMovedCode = 24,
+  kTransectCode = 25,
+  kAdvancedControlsCode = 26,
+  kEndCode = 28,
+};
+
+ResultsViewHook& ResultsView() {
+  static ResultsViewHook hook;
+  return hook;
+}
+
+bool& LoadPhotosOnRead() {
+  static bool load = true;
+  return load;
+}
+
+// A real number as an int, clamped to the int range first.
+int ClampToInt(double value) {
+  if (std::isnan(value)) {
+    return 0;
+  }
+  return static_cast<int>(
+      std::clamp(value, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+
+cv::Size ResizedSize(cv::Size size, int percent) {
+  const double f = percent / 100.0;
+  return {std::max(1, ClampToInt(std::round(size.width * f))),
+          std::max(1, ClampToInt(std::round(size.height * f)))};
+}
+
+// The largest whole percentage, at most the one asked, whose resized image stays within
+// the pixel limit.
+int PercentageWithinLimit(cv::Size size, int percent) {
+  while (percent > kSmallestResizePercentage) {
+    const cv::Size resized = ResizedSize(size, percent);
+    if (static_cast<double>(resized.width) * resized.height <= kLargestResizedPixels) {
+      break;
+    }
+    --percent;
+  }
+  return percent;
+}
+
+bool IsRegularFile(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+std::string FolderOf(const std::string& path) {
+  return std::filesystem::path(path).parent_path().string();
+}
+
+float ClampFloodDepth(double depth) {
+  return static_cast<float>(std::clamp(depth, static_cast<double>(kSmallestFloodDepth),
+                                       static_cast<double>(kLargestFloodDepth)));
+}
+
+std::string CropText(const CropRect& rect) {
+  return TextHelpers::IntToText(rect.left) + ", " + TextHelpers::IntToText(rect.top) + ", " +
+         TextHelpers::IntToText(rect.right) + ", " + TextHelpers::IntToText(rect.bottom);
+}
+
+}  // namespace
+
+void SetResultsViewHook(ResultsViewHook hook) {
+  ResultsView() = std::move(hook);
+}
+
+void EDigitalGradationCalc::SetLoadPhotosOnRead(bool load) {
+  LoadPhotosOnRead() = load;
+}
+
+EDigitalGradationCalc::EDigitalGradationCalc() : m_stages(SHAPE_ELLIPSES + 1) {}
+
+bool EDigitalGradationCalc::Compute() {
+  return ComputeData(WATERSHED);
+}
+
+std::string EDigitalGradationCalc::ResolvePhotoPath() const {
+  const std::filesystem::path path(m_photoPath);
+  std::vector<std::string> candidates;
+  if (path.is_absolute()) {
+    candidates.push_back(m_photoPath);
+  } else {
+    // Never the working folder: the project's folder, then its previous folder.
+    for (const std::string& project : {KorvaneProject::EKorvaneProject::GetPath(),
+                                       KorvaneProject::EKorvaneProject::GetPreviousPath()}) {
+      if (!project.empty()) {
+        candidates.push_back((std::filesystem::path(FolderOf(project)) / path).string());
+      }
+    }
+  }
+  candidates.push_back(m_alternativePath);
+  for (const std::string& candidate : candidates) {
+    if (IsRegularFile(candidate)) {
+      return candidate;
+    }
+  }
+  return std::string();
+}
+
+bool EDigitalGradationCalc::SetPhoto(const std::string& path, bool quiet) {
+  m_photoPath = path;
+  ReleaseImages();
+  const auto status = [&](const char* text) {
+    if (!quiet) {
+      m_progress.ShowStatus(text);
+    }
+  };
+  if (path.empty()) {
+    status("No Photo Path Given");
+    return false;
+  }
+  const std::string file = ResolvePhotoPath();
+  cv::Mat photo;
+  if (!file.empty()) {
+    try {
+      photo = cv::imread(file, cv::IMREAD_COLOR);
+    } catch (const cv::Exception&) {
+      photo.release();
+    }
+  }
+  if (photo.empty()) {
+    status("Error Reading Image");
+    return false;
+  }
+  m_stages[PHOTO] = photo;
+  m_cropRect = {0, 0, photo.cols, photo.rows};
+  m_stageCount = 0;
+  status("Image Read");
+  return true;
+}
+
+bool EDigitalGradationCalc::ReloadPhoto() {
+  return SetPhoto(m_photoPath, false);
+}
+
+bool EDigitalGradationCalc::ComputeData(int stage) {
+  const BusyCursor::ScopedBusyCursor busy;
+  m_progress.ShowStatus("Beginning Calculations...");
+  const auto start = std::chrono::steady_clock::now();
+  if (m_stageCount < 0) {
+    if (!ReloadPhoto()) {
+      m_progress.ShowStatus("No Image Selected");
+      return false;
+    }
+    m_progress.ShowStatus("Image Reloaded");
+  }
+  if (m_stageCount >= stage) {
+    m_progress.ShowStatus("Image Already Calculated");
+    return true;
+  }
+  if (static_cast<unsigned>(stage) > RESULTS) {
+    m_progress.ShowStatus("Index beyond acceptable range");
+    return false;
+  }
+  m_progress.SetRange(m_stageCount, stage);
+  while (m_stageCount < stage) {
+    m_progress.SetPosition(m_stageCount);
+    m_progress.ShowStatus(kStepStatus[m_stageCount]);
+    if (!RunStep(m_stageCount)) {
+      // Nothing after the failed step may be shown or computed from stale images.
+      ReleaseImagesAfter(m_stageCount);
+      m_progress.SetPosition(0);
+      return false;
+    }
+    ++m_stageCount;
+  }
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  std::ostringstream text;
+  text.imbue(std::locale::classic());
+  text << "Calculation Finished (" << elapsed.count() << " seconds)";
+  m_progress.ShowStatus(text.str());
+  m_progress.SetPosition(0);
+  return true;
+}
+
+bool EDigitalGradationCalc::RunStep(int step) {
+  try {
+    switch (step) {
+      case 0:
+        m_stages[TILT_CORRECTED] = m_stages[PHOTO];  // no tilt correction is applied
+        return true;
+      case 1:
+        return CropAndResize();
+      case 2:
+        return ConvertToGrey();
+      case 3:
+        return true;  // the resized image is made by step 1
+      case 4:
+        return MedianFilter();
+      case 5:
+        return SubtractBackground();
+      case 6:
+        return ThresholdStep();
+      case 7:
+        return WatershedStep();
+      case 8:
+        return GeneratePolygons();
+      case 9:
+        return GenerateEllipses();
+      default:
+        return GenerateResults();
+    }
+  } catch (const cv::Exception&) {
+  } catch (const std::bad_alloc&) {
+  }
+  m_progress.ShowStatus("Error Processing Image");
+  return false;
+}
+
+bool EDigitalGradationCalc::CropAndResize() {
+  const cv::Mat& source = m_stages[TILT_CORRECTED];
+  m_cropRect.left = std::max(m_cropRect.left, 0);
+  m_cropRect.top = std::max(m_cropRect.top, 0);
+  m_cropRect.right = std::min(m_cropRect.right, source.cols);
+  m_cropRect.bottom = std::min(m_cropRect.bottom, source.rows);
+  if (m_cropRect.right <= m_cropRect.left || m_cropRect.bottom <= m_cropRect.top) {
+    m_progress.ShowStatus("Error Cropping Image");
+    return false;
+  }
+  const cv::Rect rect(m_cropRect.left, m_cropRect.top, m_cropRect.right - m_cropRect.left,
+                      m_cropRect.bottom - m_cropRect.top);
+  m_stages[CROPPED] = source(rect).clone();
+  // p = 4,000,000 / crop area, applied to each side.
+  const double p = kManageablePixels / (static_cast<double>(rect.width) * rect.height);
+  int percent = m_resizePercentage;
+  if (m_autoResize && p < 1.0) {
+    m_progress.ShowStatus("Resizing Cropped Image to Manageable Size");
+    percent = std::max(kSmallestResizePercentage, static_cast<int>(std::trunc(p * 100.0)));
+  }
+  return ResizeCropped(percent);
+}
+
+bool EDigitalGradationCalc::ResizeCropped(int percent) {
+  const cv::Mat& cropped = m_stages[CROPPED];
+  m_resizePercentage = PercentageWithinLimit(
+      cropped.size(), std::clamp(percent, kSmallestResizePercentage, kLargestResizePercentage));
+  const double f = m_resizePercentage / 100.0;
+  cv::Mat resized;
+  if (f < 0.99) {
+    m_progress.ShowStatus("Downsizing Image");
+    cv::resize(cropped, resized, ResizedSize(cropped.size(), m_resizePercentage), 0.0, 0.0,
+               cv::INTER_AREA);
+  } else if (f > 1.01) {
+    m_progress.ShowStatus("Upsizing Image");
+    cv::resize(cropped, resized, ResizedSize(cropped.size(), m_resizePercentage), 0.0, 0.0,
+               cv::INTER_LINEAR);
+  } else {
+    resized = cropped;
+  }
+  m_stages[RESIZED] = resized;
+  return true;
+}
+
+void EDigitalGradationCalc::Resize(int percent) {
+  const int stored = percent == INT_MIN ? INT_MAX : std::abs(percent);
+  m_resizePercentage = std::clamp(stored, kSmallestResizePercentage, kLargestResizePercentage);
+  if (!m_stages[CROPPED].empty()) {
+    ResizeCropped(m_resizePercentage);
+  }
+  LowerStageCount(CROPPED);
+}
+
+bool EDigitalGradationCalc::ConvertToGrey() {
+  cv::Mat grey;
+  cv::cvtColor(m_stages[RESIZED], grey, cv::COLOR_BGR2GRAY);
+  m_stages[GREY] = grey;
+  return true;
+}
+
+bool EDigitalGradationCalc::MedianFilter() {
+  m_progress.ShowStatus("Performing Median Filter");
+  cv::Mat median;
+  cv::medianBlur(m_stages[GREY], median, 2 * m_medianRadius + 1);
+  m_stages[MEDIAN] = median;
+  return true;
+}
+
+bool EDigitalGradationCalc::SubtractBackground() {
+  RollingBallBackground subtractor(m_stages[MEDIAN], m_rollingBallRadius);
+  m_stages[BACKGROUND_SUBTRACTED] = subtractor.GetResult(m_workspace.buffers);
+  return true;
+}
+
+bool EDigitalGradationCalc::ThresholdStep() {
+  cv::Mat framed;
+  m_threshold =
+      ThresholdAndClose(m_stages[BACKGROUND_SUBTRACTED], m_threshold, m_automatedThreshold,
+                        m_morphologicIterations, framed, m_progress);
+  m_stages[THRESHOLDED] = framed;
+  return true;
+}
+
+bool EDigitalGradationCalc::WatershedStep() {
+  WatershedResult result = Watershed(m_stages[THRESHOLDED], m_floodDepth, m_progress);
+  m_stages[WATERSHED] = result.regions;
+  m_distance = result.distance;
+  return true;
+}
+
+bool EDigitalGradationCalc::GeneratePolygons() {
+  cv::Mat outlineMask;
+  m_outlines = TraceOutlines(m_stages[WATERSHED], outlineMask);
+  m_stages[SHAPE_OUTLINES] = MarkContours(m_stages[RESIZED], outlineMask);
+  return true;
+}
+
+bool EDigitalGradationCalc::GenerateEllipses() {
+  cv::Mat ellipseMask;
+  m_ellipses = FitEllipses(m_outlines, m_distance.size(), ellipseMask);
+  m_stages[SHAPE_ELLIPSES] = MarkContours(m_stages[RESIZED], ellipseMask);
+  return true;
+}
+
+bool EDigitalGradationCalc::GenerateResults() {
+  const double scale = ImageScale(m_scaleWorldDistance, m_scalePixelDistance, m_resizePercentage);
+  m_pixelsPerInchX = m_pixelsPerInchY = scale;
+  m_generator.m_scaleX = m_generator.m_scaleY = scale;
+  m_generator.m_ellipses = m_ellipses;
+  m_generator.m_series.SetName(PhotoFileName(m_photoPath));
+  // Without a scale the sizes are unknown: no series is kept from other settings.
+  m_resultsValid = m_generator.Generate();
+  m_results = m_generator.GetSeries();
+  return m_resultsValid;
+}
+
+cv::Mat EDigitalGradationCalc::GetViewImage(int stage) {
+  if (!ComputeData(stage) || stage > RESULTS || stage < 0) {
+    return m_stages[PHOTO];
+  }
+  switch (stage) {
+    case THRESHOLDED:
+    case WATERSHED:
+      m_overlay = TintRegions(m_stages[RESIZED], m_stages[stage]);
+      return m_overlay;
+    case RESULTS:
+      if (m_resultsValid && GenerateResults() && ResultsView()) {
+        ResultsView()(m_results);
+      }
+      return m_stages[SHAPE_ELLIPSES];
+    default:
+      return m_stages[stage];
+  }
+}
+
+const cv::Mat& EDigitalGradationCalc::GetStageImage(int stage) const {
+  return m_stages.at(static_cast<std::size_t>(stage));
+}
+
+void EDigitalGradationCalc::ReleaseImages() {
+  for (cv::Mat& image : m_stages) {
+    image.release();
+  }
+  m_distance.release();
+  m_overlay.release();
+  m_stageCount = -1;
+}
+
+void EDigitalGradationCalc::ReleaseImagesAfter(int step) {
+  // The first image that the step makes: step 1 makes the cropped and the resized image,
+  // step 2 the grey one, step 3 none.
+  static constexpr int kFirstImageOfStep[] = {TILT_CORRECTED, CROPPED, GREY, MEDIAN};
+  const int first = step < 4 ? kFirstImageOfStep[step] : step + 1;
+  for (int i = first; i <= SHAPE_ELLIPSES; ++i) {
+    m_stages[static_cast<std::size_t>(i)].release();
+  }
+  if (step <= WATERSHED - 1) {
+    m_distance.release();
+  }
+  m_overlay.release();
+}
+
+void EDigitalGradationCalc::LowerStageCount(int stage) {
+  m_stageCount = std::min(m_stageCount, stage);
+}
+
+void EDigitalGradationCalc::SetCropRect(const CropRect& rect) {
+  if (rect.right <= rect.left || rect.bottom <= rect.top) {
+    return;  // not ordered: the previous crop stays
+  }
+  m_cropRect = rect;
+  if (m_stageCount >= 2) {
+    const cv::Mat& source = m_stages[TILT_CORRECTED];
+    m_cropRect.left = std::max(m_cropRect.left, 0);
+    m_cropRect.top = std::max(m_cropRect.top, 0);
+    m_cropRect.right = std::min(m_cropRect.right, source.cols);
+    m_cropRect.bottom = std::min(m_cropRect.bottom, source.rows);
+  }
+  LowerStageCount(1);
+}
+
+void EDigitalGradationCalc::SetMedianRadius(int radius) {
+  m_medianRadius = static_cast<int>(
+      std::min(static_cast<unsigned>(radius), static_cast<unsigned>(kLargestMedianRadius)));
+  LowerStageCount(4);
+}
+
+void EDigitalGradationCalc::SetRollingBallRadius(int radius) {
+  m_rollingBallRadius = std::clamp(radius, 0, kLargestRollingBallRadius);
+  LowerStageCount(5);
+}
+
+void EDigitalGradationCalc::SetThreshold(int threshold) {
+  m_threshold = static_cast<int>(
+      std::min(static_cast<unsigned>(threshold), static_cast<unsigned>(kLargestThreshold)));
+  LowerStageCount(6);
+}
+
+void EDigitalGradationCalc::SetAutomatedThreshold(bool automated) {
+  m_automatedThreshold = automated;
+  if (automated) {
+    LowerStageCount(6);
+  }
+}
+
+void EDigitalGradationCalc::SetMorphologicIterations(int iterations) {
+  m_morphologicIterations = std::clamp(iterations, 0, kLargestMorphologicIterations);
+  LowerStageCount(6);
+}
+
+void EDigitalGradationCalc::SetFloodDepth(double depth) {
+  if (!std::isfinite(depth)) {
+    return;
+  }
+  m_floodDepth = ClampFloodDepth(depth);
+  LowerStageCount(7);
+}
+
+void EDigitalGradationCalc::SetScaleWorldDistance(double inches) {
+  m_scaleWorldDistance = inches;
+  LowerStageCount(10);
+}
+
+void EDigitalGradationCalc::SetAutoResize(bool autoResize) {
+  m_autoResize = autoResize;
+  if (autoResize) {
+    m_resizePercentage = 100;
+    LowerStageCount(1);
+  }
+}
+
+void EDigitalGradationCalc::SetScalePoints(const cv::Point& first, const cv::Point& second) {
+  m_firstPoint = first;
+  m_secondPoint = second;
+}
+
+void EDigitalGradationCalc::SetProgressWindows(IPhotoProgress* sink) {
+  m_progress.Attach(sink);
+}
+
+void EDigitalGradationCalc::DetachProgress() {
+  m_progress.Detach();
+  ReleaseImages();
+}
+
+bool EDigitalGradationCalc::WriteToFile(std::FILE* out) const {
+  using namespace KeywordCards;
+  bool ok = WriteText("\nDIGITALGRADATIONCALC\n", out);
+  ok = WriteStringCard("FILENAME", m_photoPath, out) && ok;
+  ok = WriteCard("CROPRECT_LTRB", CropText(m_cropRect), out) && ok;
+  for (const auto& [keyword, value] : {std::pair{"MEDIANRADIUS", m_medianRadius},
+                                       {"ROLLINGBALLRADIUS", m_rollingBallRadius},
+                                       {"THRESHOLD", m_threshold},
+                                       {"MORPHOLOGICITERATIONS", m_morphologicIterations},
+                                       {"RESIZEPERCENTAGE", m_resizePercentage},
+                                       {"COUNTTYPE", m_countType}}) {
+    ok = WriteIntCard(keyword, value, out) && ok;
+  }
+  for (const auto& [keyword, value] : {std::pair{"PIXELSPERINCHX", m_pixelsPerInchX},
+                                       {"PIXELSPERINCHY", m_pixelsPerInchY},
+                                       {"CORRECTIONFACTOR", m_correctionFactor},
+                                       {"SCALEPIXELDISTANCE", m_scalePixelDistance},
+                                       {"SCALEWORLDDISTANCE", m_scaleWorldDistance}}) {
+    ok = WriteDoubleCard(keyword, value, out) && ok;
+  }
+  for (const auto& [keyword, value] : {std::pair{"FIRSTPOINTX", m_firstPoint.x},
+                                       {"FIRSTPOINTY", m_firstPoint.y},
+                                       {"SECONDPOINTX", m_secondPoint.x},
+                                       {"SECONDPOINTY", m_secondPoint.y}}) {
+    ok = WriteIntCard(keyword, value, out) && ok;
+  }
+  ok = WriteDoubleCard("FLOODDEPTH", m_floodDepth, out) && ok;
+  for (const auto& [keyword, value] : {std::pair{"WEIGHTCONTAINER", m_weightContainer},
+                                       {"ADVANCEDCONTROLS", m_advancedControls},
+                                       {"LINEMOVED", m_lineMoved},
+                                       {"AUTOMATEDTHRESHOLD", m_automatedThreshold},
+                                       {"AUTORESIZE", m_autoResize}}) {
+    ok = WriteBoolCard(keyword, value, out) && ok;
+  }
+  ok = WriteText(PadKeyword("TRANSECT") + "\n", out) && ok;
+  ok = m_results.WriteToFile(out) && ok;
+  ok = WriteText("\nENDDIGITALGRADATIONCALC\n", out) && ok;
+  return ok && !std::ferror(out);
+}
+
+bool EDigitalGradationCalc::ReadFromFile(std::FILE* in) {
+  KeywordCards::Card card;
+  while (KeywordCards::ReadCard(in, card)) {
+    const int integer = TextHelpers::ParseLeadingInt(card.firstWord);
+    const double real = TextHelpers::ParseLeadingDouble(card.firstWord);
+    const bool flag = TextHelpers::CardValueToBool(card.firstWord);
+    switch (KeywordTables::MapDigitalGradationKeyword(card.keyword)) {
+      case kFileNameCode: {
+        const std::string path = KeywordCards::ReadQuotedValue(card.value, in);
+        if (LoadPhotosOnRead()) {
+          SetPhoto(path, true);
+        } else {
+          m_photoPath = path;
+        }
+        break;
+      }
+      case kCropRectCode: {
+        std::vector<std::string> parts;
+        TextHelpers::SplitString(card.value, parts, ", ;\t/", false);
+        if (parts.size() >= 4) {
+          const CropRect rect{ClampToInt(TextHelpers::ParseLeadingDouble(parts[0])),
+                              ClampToInt(TextHelpers::ParseLeadingDouble(parts[1])),
+                              ClampToInt(TextHelpers::ParseLeadingDouble(parts[2])),
+                              ClampToInt(TextHelpers::ParseLeadingDouble(parts[3]))};
+          if (rect.right > rect.left && rect.bottom > rect.top) {
+            m_cropRect = rect;
+          }
+        }
+        break;
+      }
+      case kMedianRadiusCode:
+        m_medianRadius = static_cast<int>(
+            std::min(static_cast<unsigned>(integer), static_cast<unsigned>(kLargestMedianRadius)));
+        break;
+      case kRollingBallRadiusCode:
+        m_rollingBallRadius = std::clamp(integer, 0, kLargestRollingBallRadius);
+        break;
+      case kThresholdCode:
+        m_threshold = static_cast<int>(
+            std::min(static_cast<unsigned>(integer), static_cast<unsigned>(kLargestThreshold)));
+        break;
+      case kMorphologicIterationsCode:
+        m_morphologicIterations = std::clamp(integer, 0, kLargestMorphologicIterations);
+        break;
+      case kResizePercentageCode:
+        m_resizePercentage =
+            std::clamp(integer, kSmallestResizePercentage, kLargestResizePercentage);
+        break;
+      case kCountTypeCode:
+        m_countType = integer;
+        break;
+      case kPixelsPerInchXCode:
+        m_pixelsPerInchX = real;
+        break;
+      case kPixelsPerInchYCode:
+        m_pixelsPerInchY = real;
+        break;
+      case kCorrectionFactorCode:
+        m_correctionFactor = real;
+        break;
+      case kScalePixelDistanceCode:
+        m_scalePixelDistance = real;
+        break;
+      case kScaleWorldDistanceCode:
+        m_scaleWorldDistance = real;
+        break;
+      case kFirstPointXCode:
+        m_firstPoint.x = integer;
+        break;
+      case kFirstPointYCode:
+        m_firstPoint.y = integer;
+        break;
+      case kSecondPointXCode:
+        m_secondPoint.x = integer;
+        break;
+      case kSecondPointYCode:
+        m_secondPoint.y = integer;
+        break;
+      case kFloodDepthCode: {
+        double depth = 0.0;
+        if (TextHelpers::TextToDouble(card.firstWord, depth)) {
+          m_floodDepth = ClampFloodDepth(depth);
+        }
+        break;
+      }
+      case kAutomatedThresholdCode:
+        m_automatedThreshold = flag;
+        break;
+      case kAutoResizeCode:
+        m_autoResize = flag;
+        break;
+      case kWeightContainerCode:
+        m_weightContainer = flag;
+        break;
+      case kLineMovedCode:
+        m_lineMoved = flag;
+        break;
+      case kAdvancedControlsCode:
+        m_advancedControls = flag;
+        break;
+      case kTransectCode:
+        if (!m_results.ReadFromFile(in)) {
+          return false;
+        }
+        break;
+      case kEndCode:
+        return true;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+}  // namespace DigitalGradationCalcs

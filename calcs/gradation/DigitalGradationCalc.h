@@ -1,0 +1,167 @@
+// The analysis of one photograph of rock or sediment: an eleven-step pipeline from the
+// photograph as read to one intermediate dimension per particle. Every stage image is
+// kept, so that a changed setting reruns only the steps from the first one that uses
+// it, and any stage can be shown.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <opencv2/core.hpp>
+
+#include "ParticleOutlines.h"
+#include "PhotoProgress.h"
+#include "RollingBall.h"
+#include "XYSeries.h"
+
+namespace DigitalGradationCalcs {
+
+// Stages of the pipeline: ComputeData(k) runs the steps 0 to k - 1.
+enum Stage : int {
+  PHOTO = 0,
+  TILT_CORRECTED = 1,
+  CROPPED = 2,
+  RESIZED = 3,
+  GREY = 4,
+  MEDIAN = 5,
+  BACKGROUND_SUBTRACTED = 6,
+  THRESHOLDED = 7,
+  WATERSHED = 8,
+  SHAPE_OUTLINES = 9,
+  SHAPE_ELLIPSES = 10,
+  RESULTS = 11,
+};
+
+struct CropRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
+// The results view that a GUI installs: shown with the photograph's size series.
+using ResultsViewHook = std::function<void(const XYSeries::EXYSeries& sizes)>;
+void SetResultsViewHook(ResultsViewHook hook);
+
+// Float buffers of the background subtraction; a copy starts with none of its own.
+class EWorkspace {
+ public:
+  EWorkspace() = default;
+  EWorkspace(const EWorkspace&) {}
+  EWorkspace& operator=(const EWorkspace&) { return *this; }
+  BackgroundWorkspace buffers;
+};
+
+class EDigitalGradationCalc {
+ public:
+  EDigitalGradationCalc();
+  virtual ~EDigitalGradationCalc() = default;
+  // A copy shares stage images with its original but never writes into them: every step
+  // makes new images. It starts with reporting off.
+  EDigitalGradationCalc(const EDigitalGradationCalc& other) = default;
+  EDigitalGradationCalc& operator=(const EDigitalGradationCalc& other) = default;
+
+  // ComputeData through the watershed.
+  virtual bool Compute();
+
+  // Reads the photograph (a regular file only); false with "No Photo Path Given" or
+  // "Error Reading Image". A relative path is taken from the project's folder, then
+  // from the previous project path's folder, then the alternative path is tried.
+  bool SetPhoto(const std::string& path, bool quiet);
+  bool ReloadPhoto();
+  // Runs the steps up to stage k; false when a step fails (the stage count stays at the
+  // failed step and later stage images are released).
+  bool ComputeData(int stage);
+  bool IsCalculated(int stage) const { return m_stageCount >= stage; }
+  int GetStageCount() const { return m_stageCount; }
+  // Stores the percentage (1 to 400, and within 50 megapixels) and rescales the crop.
+  void Resize(int percent);
+  // The image of the stage, the photograph as read when the stage cannot be computed.
+  cv::Mat GetViewImage(int stage);
+  XYSeries::EXYSeries GetGradationCurve() const { return m_results; }
+  const cv::Mat& GetStageImage(int stage) const;
+
+  // Setters: each lowers the stage count so that the steps using the value run again.
+  void SetCropRect(const CropRect& rect);
+  void SetMedianRadius(int radius);
+  void SetRollingBallRadius(int radius);
+  void SetThreshold(int threshold);
+  void SetAutomatedThreshold(bool automated);
+  void SetMorphologicIterations(int iterations);
+  void SetFloodDepth(double depth);
+  void SetScaleWorldDistance(double inches);
+  void SetAutoResize(bool autoResize);
+  void SetScalePoints(const cv::Point& first, const cv::Point& second);
+  void SetCountType(int countType) { m_countType = countType; }
+  void SetAlternativePath(const std::string& path) { m_alternativePath = path; }
+
+  void SetProgressWindows(IPhotoProgress* sink);
+  // Reporting off, every image released.
+  void DetachProgress();
+
+  bool WriteToFile(std::FILE* out) const;
+  // Reads up to ENDDIGITALGRADATIONCALC (true) or the end of the file (false); the
+  // photograph is read when its file exists, unless reading photographs is switched off.
+  bool ReadFromFile(std::FILE* in);
+  // Whether block readers open the photographs they name (off in the fuzz targets).
+  static void SetLoadPhotosOnRead(bool load);
+
+  // Settings, as stored in the block.
+  std::string m_photoPath;
+  std::string m_alternativePath;
+  CropRect m_cropRect;
+  int m_medianRadius = 2;
+  int m_rollingBallRadius = 3;
+  int m_threshold = 125;
+  int m_morphologicIterations = 1;
+  int m_resizePercentage = 100;
+  int m_countType = 0;
+  double m_pixelsPerInchX = 0.0;  // in per pixel of the resized image, despite the name
+  double m_pixelsPerInchY = 0.0;
+  double m_correctionFactor = 1.0;
+  double m_scalePixelDistance = 0.0;
+  double m_scaleWorldDistance = 0.0;
+  cv::Point m_firstPoint;
+  cv::Point m_secondPoint;
+  float m_floodDepth = 0.9f;
+  bool m_weightContainer = true;
+  bool m_advancedControls = false;
+  bool m_lineMoved = false;
+  bool m_automatedThreshold = true;
+  bool m_autoResize = true;
+
+  bool m_resultsValid = false;
+  std::vector<Outline> m_outlines;
+  std::vector<cv::RotatedRect> m_ellipses;
+
+ private:
+  bool RunStep(int step);
+  bool CropAndResize();
+  bool ResizeCropped(int percent);
+  bool ConvertToGrey();
+  bool MedianFilter();
+  bool SubtractBackground();
+  bool ThresholdStep();
+  bool WatershedStep();
+  bool GeneratePolygons();
+  bool GenerateEllipses();
+  bool GenerateResults();
+  void ReleaseImages();
+  // Releases every image that the step and the steps after it make.
+  void ReleaseImagesAfter(int step);
+  void LowerStageCount(int stage);
+  std::string ResolvePhotoPath() const;
+
+  int m_stageCount = -1;
+  std::vector<cv::Mat> m_stages;  // 0 to SHAPE_ELLIPSES
+  cv::Mat m_distance;
+  cv::Mat m_overlay;
+  EWorkspace m_workspace;
+  XYSeries::EXYSeries m_results;
+  PolyEllipseCalcs::EGenerateCalc m_generator;
+  EProgressReporter m_progress;
+};
+
+}  // namespace DigitalGradationCalcs

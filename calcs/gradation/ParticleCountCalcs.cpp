@@ -1,0 +1,409 @@
+#include "ParticleCountCalcs.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <numeric>
+
+#include "BusyCursor.h"
+#include "KeywordCards.h"
+#include "KeywordTables.h"
+#include "TextHelpers.h"
+#include "UnitConverter.h"
+#include "assessment/profiles/ProfileDatabase.h"
+
+namespace WolmanCountCalcs::ParticleCountCalcs {
+namespace {
+
+// Upper bounds of the twelve riprap-count classes (in); the last one catches every
+// larger stone.
+constexpr std::array<double, 12> kRiprapCountBounds = {3.0,  4.25, 6.0,  8.5,  12.0, 17.0,
+                                                       24.0, 34.0, 48.0, 68.0, 96.0, 10000000.0};
+
+// The pebble-count size scan starts from these values (in); sizes at or below the
+// floor do not set the smallest size.
+constexpr double kSmallestSizeStart = 10000.0;
+constexpr double kSmallestSizeFloor = 1e-8;
+
+// The percents finer of the D-values, as fractions.
+constexpr std::array<double, 5> kDFractions = {0.05, 0.15, 0.5, 0.85, 1.0};
+
+// Codes of MapWolmanCountKeyword that the particle-count reader acts on.
+enum Code : unsigned {
+  kGradationTypeCode = 0,
+  kCountTypeCode = 1,
+  kGradationNameCode = 4,
+  kRiprapIndexCode = 5,
+  kParticleSizeCode = 6,
+  kRiprapUpperCode = 7,
+  kRiprapLowerCode = 8,
+  kTransectsCode = 9,
+  kEndParticleCountCode = 10,
+  kImageGuidCode = 12,
+};
+
+// Loads the table with the finite pairs, sorted by x (equal x keep their order, so the
+// table's step rule applies to them). An empty set of pairs empties the table.
+void LoadSortedTable(XYInterpolate::EXYInterpolate& table, const std::vector<double>& x,
+                     const std::vector<double>& y) {
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < x.size() && i < y.size(); ++i) {
+    if (std::isfinite(x[i]) && std::isfinite(y[i])) {
+      order.push_back(i);
+    }
+  }
+  std::stable_sort(order.begin(), order.end(),
+                   [&x](std::size_t a, std::size_t b) { return x[a] < x[b]; });
+  std::vector<double> sortedX;
+  std::vector<double> sortedY;
+  for (const std::size_t i : order) {
+    sortedX.push_back(x[i]);
+    sortedY.push_back(y[i]);
+  }
+  table = XYInterpolate::EXYInterpolate(false, false);
+  table.SetData(sortedX, sortedY);
+}
+
+double Lookup(const XYInterpolate::EXYInterpolate& table, double x) {
+  double y = 0.0;
+  table.Interpolate(x, &y, true);
+  return y;
+}
+
+// The D-values of a band curve: the curve's percents are the table's x.
+void LoadBandTable(XYInterpolate::EXYInterpolate& table, const XYSeries::EXYSeries& curve) {
+  std::vector<double> sizes(static_cast<std::size_t>(curve.GetXSize()));
+  std::vector<double> percents(static_cast<std::size_t>(curve.GetYSize()));
+  curve.GetXValues(sizes);
+  curve.GetYValues(percents);
+  LoadSortedTable(table, percents, sizes);
+}
+
+void SetUpRangeCurve(XYSeries::EXYSeries& curve) {
+  Profiles::SetUpGradationCurve(curve);
+  curve.SetPlotButton(true);
+  curve.SetBlankNearZero(true);
+}
+
+// Base-2 logarithm in the manual's form, log10 x / log10 2.
+double Log2(double x) {
+  return std::log10(x) / std::log10(2.0);
+}
+
+}  // namespace
+
+EProfileDatabaseGuard::EProfileDatabaseGuard() {
+  ProfileDatabase::InitProfileDatabase();
+}
+
+bool IsParticleSize(double size) {
+  return std::isfinite(size) && size > 0.0;
+}
+
+EParticleCountCalcs::EParticleCountCalcs() {
+  SetUpRangeCurve(m_upperRange);
+  SetUpRangeCurve(m_lowerRange);
+}
+
+bool EParticleCountCalcs::HasData() const {
+  return !m_transects.empty();
+}
+
+bool EParticleCountCalcs::Compute() {
+  return Compute(false);
+}
+
+bool EParticleCountCalcs::Compute(const bool& fromPhotoSet) {
+  const BusyCursor::ScopedBusyCursor busy;
+  m_categorySizes.clear();
+  m_categoryCounts.clear();
+  m_cumulativeCounts.clear();
+  m_fractionFiner.clear();
+  if (m_gradationType == kImageGradation) {
+    // Its D-values come from its photo gradation set, through the analysis.
+    return true;
+  }
+  if (m_gradationType != kParticleCount) {
+    ComputeRiprapBand();
+    return true;
+  }
+  ComputeSizeClasses();
+  ComputeCounts();
+  int total = static_cast<int>(ParticleSizes().size());
+  if (m_weightContainer) {
+    ApplySizeWeighting(fromPhotoSet);
+    total = m_cumulativeCounts.empty() ? 0 : m_cumulativeCounts.back();
+  }
+  // Fraction finer of each class: cumulative count / total.
+  for (const std::int32_t cumulative : m_cumulativeCounts) {
+    m_fractionFiner.push_back(total > 0 ? static_cast<double>(cumulative) / total : 0.0);
+  }
+  ComputeDValues(total);
+  return true;
+}
+
+std::vector<double> EParticleCountCalcs::ParticleSizes() const {
+  std::vector<double> sizes;
+  for (const XYSeries::EXYSeries& transect : m_transects) {
+    std::vector<double> values(static_cast<std::size_t>(transect.GetYSize()));
+    transect.GetYValues(values);
+    for (const double value : values) {
+      if (IsParticleSize(value)) {
+        sizes.push_back(value);
+      }
+    }
+  }
+  return sizes;
+}
+
+void EParticleCountCalcs::ComputeSizeClasses() {
+  if (m_countType == kRiprapCount) {
+    m_categorySizes.assign(kRiprapCountBounds.begin(), kRiprapCountBounds.end());
+    return;
+  }
+  double smallest = kSmallestSizeStart;
+  double largest = 0.0;
+  for (const double size : ParticleSizes()) {
+    if (size > kSmallestSizeFloor) {
+      smallest = std::min(smallest, size);
+    }
+    largest = std::max(largest, size);
+  }
+  // Pebble-count classes grow by the factor 2^0.5 from the smallest size, each bound
+  // the repeated product, up to the first bound at or above the largest size.
+  const double ratio = std::pow(2.0, 0.5);
+  double bound = smallest * ratio;
+  while (bound < largest) {
+    m_categorySizes.push_back(bound);
+    bound *= ratio;
+  }
+  m_categorySizes.push_back(bound);
+}
+
+void EParticleCountCalcs::ComputeCounts() {
+  const std::vector<double> sizes = ParticleSizes();
+  double lower = 0.0;
+  std::int32_t cumulative = 0;
+  for (const double upper : m_categorySizes) {
+    // A class holds the sizes v with lower < v <= upper.
+    const auto count = static_cast<std::int32_t>(std::count_if(
+        sizes.begin(), sizes.end(), [&](double v) { return v > lower && v <= upper; }));
+    cumulative += count;
+    m_categoryCounts.push_back(count);
+    m_cumulativeCounts.push_back(cumulative);
+    lower = upper;
+  }
+}
+
+void EParticleCountCalcs::ComputeDValues(int total) {
+  std::array<double*, 5> dValues = {&m_d5, &m_d15, &m_d50, &m_d85, &m_d100};
+  if (total <= 0) {
+    // No particle: there is no gradation to read sizes from.
+    for (double* d : dValues) {
+      *d = 0.0;
+    }
+    return;
+  }
+  LoadSortedTable(m_upperInterpolator, m_fractionFiner, m_categorySizes);
+  for (std::size_t i = 0; i < dValues.size(); ++i) {
+    *dValues[i] = Lookup(m_upperInterpolator, kDFractions[i]);
+  }
+  if (m_countType != kRiprapCount || m_fractionFiner.empty()) {
+    return;
+  }
+  // A D-value whose percent lies inside the smallest riprap-count class (below 3 in)
+  // has no size: -1.
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (kDFractions[i] < m_fractionFiner.front()) {
+      *dValues[i] = -1.0;
+    }
+  }
+}
+
+void EParticleCountCalcs::ComputeRiprapBand() {
+  const Profiles::EProfile profile = ProfileDatabase::GetCurrentProfile();
+  const auto& classes = profile.m_riprapClasses;
+  std::string label = "Riprap: User-Defined";
+  if (m_riprapIndex >= 0 && !classes.empty()) {
+    m_riprapIndex = std::min(m_riprapIndex, static_cast<std::int32_t>(classes.size()) - 1);
+    const Profiles::ERiprapClass& riprapClass = classes[static_cast<std::size_t>(m_riprapIndex)];
+    m_upperRange = riprapClass.m_upperLimit;
+    m_lowerRange = riprapClass.m_lowerLimit;
+    m_upperRange.SetViewOnly(true);
+    m_lowerRange.SetViewOnly(true);
+    label = "Riprap: Class " + riprapClass.GetRomanNumeral();
+  } else {
+    m_upperRange.SetViewOnly(false);
+    m_lowerRange.SetViewOnly(false);
+  }
+  m_upperRange.SetName(label + " Upper Range");
+  m_lowerRange.SetName(label + " Lower Range");
+
+  LoadBandTable(m_upperInterpolator, m_upperRange);
+  m_d5 = Lookup(m_upperInterpolator, 5.0);
+  m_d15 = Lookup(m_upperInterpolator, 15.0);
+  m_d50 = Lookup(m_upperInterpolator, 50.0);
+  m_d85 = Lookup(m_upperInterpolator, 85.0);
+  m_d100 = Lookup(m_upperInterpolator, 100.0);
+  LoadBandTable(m_lowerInterpolator, m_lowerRange);
+  m_d15Lower = Lookup(m_lowerInterpolator, 15.0);
+  m_d50Lower = Lookup(m_lowerInterpolator, 50.0);
+  m_d85Lower = Lookup(m_lowerInterpolator, 85.0);
+  m_d100Lower = Lookup(m_lowerInterpolator, 100.0);
+}
+
+bool EParticleCountCalcs::ApplySizeWeighting(const bool& /*fromPhotoSet*/) {
+  const std::size_t classCount = m_categoryCounts.size();
+  if (classCount == 0 || m_categorySizes.size() != classCount) {
+    return true;
+  }
+  // Weight of class k: c_k (sqrt(a_k b_k))^m, a_k and b_k the class's and the next
+  // class's bounds (mm), m the correction factor; in the manual's form
+  // c_k exp(ln 2 m (log2 a_k + log2 b_k) / 2).
+  std::vector<double> weights(classCount);
+  for (std::size_t k = 0; k < classCount; ++k) {
+    const double a = UnitConverter::ConvertUnits("in", "mm", m_categorySizes[k]);
+    const double b =
+        UnitConverter::ConvertUnits("in", "mm", m_categorySizes[std::min(k + 1, classCount - 1)]);
+    weights[k] = m_categoryCounts[k] *
+                 std::exp(std::log(2.0) * m_correctionFactor * (Log2(a) + Log2(b)) / 2.0);
+  }
+  const double weightSum = std::accumulate(weights.begin(), weights.end(), 0.0);
+  const bool usable =
+      std::isfinite(weightSum) && weightSum > 0.0 &&
+      std::all_of(weights.begin(), weights.end(), [](double w) { return std::isfinite(w); });
+  const double ratio = usable ? m_cumulativeCounts.back() / weightSum : 0.0;
+  // The dropped fractions are carried on; once the carry reaches 1 (within 1e-6) the
+  // class gains a particle, so that the total is kept.
+  double carry = 0.0;
+  std::int32_t cumulative = 0;
+  for (std::size_t k = 0; k < classCount; ++k) {
+    const double share = usable ? weights[k] * ratio : 0.0;
+    auto count = static_cast<std::int32_t>(std::trunc(share));
+    carry += share - count;
+    if (carry - 1.0 > 1e-6 || std::fabs(carry - 1.0) <= 1e-6) {
+      ++count;
+      carry -= 1.0;
+    }
+    m_categoryCounts[k] = count;
+    cumulative += count;
+    m_cumulativeCounts[k] = cumulative;
+  }
+  return true;
+}
+
+void EParticleCountCalcs::AddTransect() {
+  XYSeries::EXYSeries transect;
+  transect.SetName("Transect " + TextHelpers::IntToText(static_cast<int>(m_transects.size()) + 1));
+  transect.SetYName("Intermediate Dimension");
+  transect.SetYUnits("in");
+  transect.SetYConvert("mm");
+  transect.SetIncremental(false);
+  transect.SetEnableIncremental(false);
+  transect.SetEnableMin(false);
+  transect.SetEnableMax(false);
+  transect.SetEnableX(false);
+  transect.SetPlotButton(true);
+  transect.SetBlankNearZero(false);
+  m_transects.push_back(transect);
+}
+
+void EParticleCountCalcs::RemoveTransect(const int& index) {
+  if (index >= 0 && static_cast<std::size_t>(index) < m_transects.size()) {
+    m_transects.erase(m_transects.begin() + index);
+  }
+}
+
+void EParticleCountCalcs::SetRiprapIndex(const int& index) {
+  m_transects.clear();
+  AddTransect();
+  m_riprapIndex = index;
+  Compute();
+}
+
+bool EParticleCountCalcs::SetImageGuidFromText(const std::string& text) {
+  return ZovCalcs::StringToGuid(text, m_imageGuid);
+}
+
+std::string EParticleCountCalcs::GetImageGuidText() const {
+  std::string text;
+  return ZovCalcs::GuidToString(m_imageGuid, text) ? text : std::string();
+}
+
+bool EParticleCountCalcs::WriteToFile(std::FILE* out) const {
+  using namespace KeywordCards;
+  bool ok = WriteStringCard("\tGRADATIONNAME", m_name, out);
+  ok = WriteText("\t", out) && WriteIntCard("GRADATIONTYPE", m_gradationType, out) && ok;
+  ok = WriteText("\t", out) && WriteIntCard("COUNTTYPE", m_countType, out) && ok;
+  ok = WriteText("\t", out) && WriteIntCard("RIPRAPINDEX", m_riprapIndex, out) && ok;
+  ok = WriteText("\t", out) && WriteDoubleCard("PARTICLESIZE", m_particleSize, out) && ok;
+  ok = WriteText("\t" + PadKeyword("RIPRAPUPPER") + "\n", out) && ok;
+  ok = m_upperRange.WriteToFile(out) && ok;
+  ok = WriteText("\t" + PadKeyword("RIPRAPLOWER") + "\n", out) && ok;
+  ok = m_lowerRange.WriteToFile(out) && ok;
+  ok = WriteText("\t", out) &&
+       WriteIntCard("TRANSECTS", static_cast<int>(m_transects.size()), out) && ok;
+  for (const XYSeries::EXYSeries& transect : m_transects) {
+    ok = transect.WriteToFile(out) && ok;
+  }
+  ok = WriteCard("IMAGEGUID", GetImageGuidText(), out) && ok;
+  ok = WriteText("\tENDPARTICLECOUNT\n", out) && ok;
+  return ok && !std::ferror(out);
+}
+
+bool EParticleCountCalcs::ReadFromFile(std::FILE* in) {
+  KeywordCards::Card card;
+  while (KeywordCards::ReadCard(in, card)) {
+    bool subBlockComplete = true;
+    switch (KeywordTables::MapWolmanCountKeyword(card.keyword)) {
+      case kGradationTypeCode:
+        m_gradationType = TextHelpers::ParseLeadingInt(card.firstWord);
+        break;
+      case kCountTypeCode:
+        m_countType = TextHelpers::ParseLeadingInt(card.firstWord);
+        break;
+      case kGradationNameCode:
+        m_name = KeywordCards::ReadQuotedValue(card.value, in);
+        break;
+      case kRiprapIndexCode:
+        SetRiprapIndex(TextHelpers::ParseLeadingInt(card.firstWord));
+        break;
+      case kParticleSizeCode:
+        m_particleSize = TextHelpers::ParseLeadingDouble(card.firstWord);
+        break;
+      case kRiprapUpperCode:
+        subBlockComplete = m_upperRange.ReadFromFile(in);
+        break;
+      case kRiprapLowerCode:
+        subBlockComplete = m_lowerRange.ReadFromFile(in);
+        break;
+      case kTransectsCode: {
+        const int count = TextHelpers::ParseLeadingInt(card.firstWord);
+        m_transects.clear();
+        if (count < 0) {
+          return false;
+        }
+        // Grown one transect at a time: the count is not trusted to size anything.
+        for (int i = 0; i < count && subBlockComplete; ++i) {
+          m_transects.emplace_back();
+          subBlockComplete = m_transects.back().ReadFromFile(in);
+        }
+        break;
+      }
+      case kImageGuidCode:
+        SetImageGuidFromText(card.firstWord);
+        break;
+      case kEndParticleCountCode:
+        return true;
+      default:
+        break;
+    }
+    if (!subBlockComplete) {
+      return false;
+    }
+  }
+  return false;
+}
+
+}  // namespace WolmanCountCalcs::ParticleCountCalcs

@@ -1,0 +1,209 @@
+#include "WolmanCountCalcs.h"
+
+#include "BusyCursor.h"
+#include "KeywordCards.h"
+#include "KeywordTables.h"
+#include "TextHelpers.h"
+
+namespace WolmanCountCalcs {
+namespace {
+
+using ParticleCountCalcs::EParticleCountCalcs;
+
+// Codes of MapWolmanCountKeyword that the analysis reader acts on.
+enum Code : unsigned {
+  kParticlesCode = 2,
+  kNameCode = 3,
+  kImageCountsCode = 11,
+  kEndCode = 13,
+  kNotesCode = 15,
+};
+
+constexpr const char* kSetEndKeyword = "ENDDIGITALGRADATIONMAINCALC";
+constexpr const char* kSetGuidKeyword = "DIGIGRADGUID";
+
+// Reads one set block line for line through its end keyword; false when the file
+// ends first.
+bool ReadKeptSetBlock(std::FILE* in, EKeptSetBlock& block) {
+  std::string line;
+  while (KeywordCards::ReadCardLine(line, in)) {
+    block.lines.push_back(line);
+    std::string value = line;
+    std::string keyword;
+    if (!KeywordCards::SplitCard(value, keyword)) {
+      continue;
+    }
+    if (TextHelpers::EqualsNoCase(keyword, kSetEndKeyword)) {
+      return true;
+    }
+    // A photograph block nested in the set has no GUID card of its own.
+    if (TextHelpers::EqualsNoCase(keyword, kSetGuidKeyword)) {
+      std::string guidText;
+      KeywordCards::SplitCard(value, guidText);
+      ZovCalcs::StringToGuid(guidText, block.guid);
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+EWolmanCountCalcs::EWolmanCountCalcs() : EZovCalcs(ZovCalcs::WOLMANCOUNT) {
+  m_name = "Rock/Sediment Gradation Analysis";
+}
+
+bool EWolmanCountCalcs::Compute() {
+  return ComputeAll(false);
+}
+
+bool EWolmanCountCalcs::AllCountsHaveData() const {
+  for (const EParticleCountCalcs& count : m_particleCounts) {
+    if (!count.HasData()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool EWolmanCountCalcs::ComputeAll(const bool& fromPhotoSet) {
+  const BusyCursor::ScopedBusyCursor busy;
+  if (!AllCountsHaveData()) {
+    return false;
+  }
+  for (EParticleCountCalcs& count : m_particleCounts) {
+    if (!count.Compute(fromPhotoSet)) {
+      return false;
+    }
+    if (count.m_gradationType == ParticleCountCalcs::kImageGradation) {
+      // No photo gradation set computes here, so an image gradation has no sizes.
+      count.m_d5 = count.m_d15 = count.m_d50 = count.m_d85 = count.m_d100 = 0.0;
+    }
+  }
+  return true;
+}
+
+void EWolmanCountCalcs::AddGradation() {
+  EParticleCountCalcs count;
+  count.m_name =
+      "gradation " + TextHelpers::IntToText(static_cast<int>(m_particleCounts.size()) + 1);
+  count.m_gradationType = ParticleCountCalcs::kParticleCount;
+  count.m_countType = ParticleCountCalcs::kRiprapCount;
+  m_particleCounts.push_back(count);
+}
+
+void EWolmanCountCalcs::AddRiprapGradation() {
+  EParticleCountCalcs count;
+  count.m_name = "riprap " + TextHelpers::IntToText(static_cast<int>(m_particleCounts.size()) + 1);
+  count.m_gradationType = ParticleCountCalcs::kStandardRiprap;
+  count.m_countType = ParticleCountCalcs::kRiprapCount;
+  count.SetRiprapIndex(0);
+  m_particleCounts.push_back(count);
+}
+
+void EWolmanCountCalcs::DeleteGradation(const int& index) {
+  if (index >= 0 && static_cast<std::size_t>(index) < m_particleCounts.size()) {
+    m_particleCounts.erase(m_particleCounts.begin() + index);
+  }
+}
+
+int EWolmanCountCalcs::FindImageGradationForGuid(const ZovCalcs::KorvaneGuid& guid) const {
+  for (std::size_t i = 0; i < m_keptSetBlocks.size(); ++i) {
+    if (m_keptSetBlocks[i].guid == guid) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+int EWolmanCountCalcs::FindCountForImageGuid(const ZovCalcs::KorvaneGuid& guid) const {
+  for (std::size_t i = 0; i < m_particleCounts.size(); ++i) {
+    if (m_particleCounts[i].m_imageGuid == guid) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+int EWolmanCountCalcs::FindImageGradationForCount(const unsigned& index) const {
+  if (index >= m_particleCounts.size()) {
+    return -1;
+  }
+  // Gradations of kind 0 and 1 hold the all-zero GUID, which no set has.
+  const ZovCalcs::KorvaneGuid& guid = m_particleCounts[index].m_imageGuid;
+  return guid == ZovCalcs::KorvaneGuid() ? -1 : FindImageGradationForGuid(guid);
+}
+
+bool EWolmanCountCalcs::WriteToFile(std::FILE* out) const {
+  using namespace KeywordCards;
+  bool ok = WriteText("WOLMANCOUNTCALC\n", out);
+  ok = WriteStringCard("\tWOLMANNAME", m_name, out) && ok;
+  ok = WriteStringCard("\tWOLMANNOTES", m_notes, out) && ok;
+  ok = WriteIntCard("PARTICLES", static_cast<int>(m_particleCounts.size()), out) && ok;
+  for (const EParticleCountCalcs& count : m_particleCounts) {
+    ok = count.WriteToFile(out) && ok;
+  }
+  ok = WriteIntCard("IMAGECOUNTS", static_cast<int>(m_keptSetBlocks.size()), out) && ok;
+  for (const EKeptSetBlock& block : m_keptSetBlocks) {
+    for (const std::string& line : block.lines) {
+      ok = WriteTextLine(line, out) && ok;
+    }
+  }
+  ok = WriteText("ENDWOLMANCOUNTCALC\n", out) && ok;
+  return ok && !std::ferror(out);
+}
+
+bool EWolmanCountCalcs::ReadFromFile(std::FILE* in) {
+  m_particleCounts.clear();
+  m_keptSetBlocks.clear();
+  // Older blocks carry no notes.
+  m_notes.clear();
+  KeywordCards::Card card;
+  while (KeywordCards::ReadCard(in, card)) {
+    switch (KeywordTables::MapWolmanCountKeyword(card.keyword)) {
+      case kParticlesCode: {
+        const int count = TextHelpers::ParseLeadingInt(card.firstWord);
+        if (count < 0) {
+          return false;
+        }
+        // Grown one block at a time: the count is not trusted to size anything.
+        for (int i = 0; i < count; ++i) {
+          m_particleCounts.emplace_back();
+          if (!m_particleCounts.back().ReadFromFile(in)) {
+            return false;
+          }
+        }
+        break;
+      }
+      case kNameCode:
+        m_name = KeywordCards::ReadQuotedValue(card.value, in);
+        break;
+      case kNotesCode:
+        m_notes = KeywordCards::ReadQuotedValue(card.value, in);
+        break;
+      case kImageCountsCode: {
+        const int count = TextHelpers::ParseLeadingInt(card.firstWord);
+        if (count < 0) {
+          return false;
+        }
+        for (int i = 0; i < count; ++i) {
+          m_keptSetBlocks.emplace_back();
+          if (!ReadKeptSetBlock(in, m_keptSetBlocks.back())) {
+            return false;
+          }
+        }
+        break;
+      }
+      case kEndCode:
+        return true;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+std::unique_ptr<ZovCalcs::EZovCalcs> EWolmanCountCalcs::Clone() const {
+  return std::make_unique<EWolmanCountCalcs>(*this);
+}
+
+}  // namespace WolmanCountCalcs

@@ -1,0 +1,149 @@
+// Channel or gutter flow, the third segment of a time of concentration. Its velocity
+// and Manning's n come from a source calculator: a channel (METHOD 0) or a gutter-only
+// curb and gutter (METHOD 1), either the segment's own local one (CHANCURB 0) or the
+// k-th project calculator of that type (CHANCURB k + 2), which the segment also keeps
+// by GUID so that changes to the project's list never re-target it.
+// Elevations and length in ft, slope in ft/ft, velocity in ft/s, flow in cfs, time in min.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "channel/ChannelCalcs.h"
+#include "channel/CurbCalcs.h"
+
+namespace TimeOfConcentration {
+
+// METHOD: the kind of source calculator.
+enum SourceMethod : int {
+  kChannelSource = 0,
+  kCurbSource = 1,
+};
+
+// CHANCURB: the entries of the source choice list before the project's calculators.
+inline constexpr int kNoSourceChoice = -1;
+inline constexpr int kLocalSource = 0;
+inline constexpr int kCreateNewSource = 1;
+inline constexpr int kFirstProjectSource = 2;
+
+class ETimeChannelFlow {
+ public:
+  ETimeChannelFlow();
+
+  // Runs the source's capacity check (stored in the capacity flag), then whether the
+  // travel time can be computed: L, n and the velocity above 0.
+  bool HasData();
+  // The check of a circular pipe source running full; a curb and gutter and other
+  // channel shapes pass.
+  bool CheckSourceCapacity();
+  bool CheckLocalCapacity();
+  bool CheckProjectCapacity(const int& k);
+  // Stores the slope and returns the travel time (min); without data the stored time
+  // is kept.
+  double ComputeTravelTime();
+
+  // Hands the flow (cfs) to the chosen source, computes it quietly and takes its
+  // velocity and n. A project source is computed as a copy: the project is not changed.
+  void ComputeSourceWithFlow(const double& flow);
+
+  // Computing a source quietly and taking its velocity, n and (where the segment lacks
+  // them) its length or bottom elevation from its slope.
+  void PullFromLocalChannel();
+  void PullFromProjectChannel(const int& k);
+  void PullFromLocalCurb();
+  void PullFromProjectCurb(const int& k);
+  // Handing the segment's n, and its slope where the calculator has none, to a source.
+  void PushToLocalChannel();
+  void PushToLocalCurb();
+  void PushToProjectCurb(const int& k);
+
+  // The velocity (ft/s) of a source after computing it quietly; 0 when it fails.
+  double GetLocalVelocity() const;
+  double GetProjectVelocity(const int& k) const;
+  double GetSourceVelocity() const;
+  // The stored longitudinal slope (ft/ft) of a source.
+  double GetProjectSlope(const int& k) const;
+  double GetSourceSlope() const;
+  // The shape code: 1 for a curb and gutter, the CHANNELTYPE of a channel.
+  int GetLocalChannelType() const;
+  int GetProjectChannelType(const int& k) const;
+  int GetSourceChannelType() const;
+  // Warns when a cross-section channel's depth rises above its lower end: the channel
+  // was computed with vertical walls there.
+  void WarnLocalVerticalWalls() const;
+  void WarnProjectVerticalWalls(const int& k) const;
+  void WarnVerticalWalls() const;
+  // The same after the rational optimisation settled at the flow (cfs): a project
+  // channel is computed at that flow on a copy.
+  void WarnVerticalWallsAtFlow(double flow) const;
+
+  // The project index of the chosen source; -1 for none or a local source.
+  int GetSourceCalcIndex() const;
+  // "Local Channel Data", "Local Curb and Gutter Data", the project source's name, or
+  // an empty text.
+  std::string GetSourceName() const;
+
+  // Chooses an entry of the source choice list (CHANCURB) and keeps the GUID of the
+  // project calculator it names, or none.
+  void ChooseSource(int choice);
+  // Finds the project source again by its GUID and moves CHANCURB to where it now
+  // stands; a source without a GUID (an older file) takes the GUID of the calculator
+  // at its position. A source that is gone falls back to the local data with a warning
+  // naming the analysis.
+  void ResolveProjectSource(const std::string& analysisName);
+  const std::optional<ZovCalcs::KorvaneGuid>& GetSourceGuid() const { return m_sourceGuid; }
+
+  bool WriteToFile(std::FILE* out) const;
+  // Reads from just after "TIMECHANNEL" up to ENDTIMECHANNEL; false at the end of the
+  // file, with what was read kept.
+  bool ReadFromFile(std::FILE* in);
+
+  int m_method = kChannelSource;
+  int m_chanCurb = kLocalSource;
+  double m_topElevation = 0.0;     // ft
+  double m_bottomElevation = 0.0;  // ft
+  double m_length = 0.0;           // ft
+  double m_mannings = 0.0;         // -
+  double m_slope = 0.0;            // ft/ft
+  double m_velocity = 0.0;         // ft/s
+  double m_travelTime = 0.0;       // min
+  // The velocity was computed with the flow on which the rational optimisation settled.
+  bool m_solution = false;
+  // Result of the last capacity check; not written.
+  bool m_capacityOk = true;
+  ChannelCalcs::EChannelCalcs m_localChannel;
+  CurbCalcs::ECurbCalcs m_localCurb;
+
+ private:
+  // Where the chosen source is: the local calculator, or a project index (-1: none).
+  struct SourceRef {
+    bool local;
+    int index;
+  };
+  SourceRef FindSource() const;
+  // The calculator type of METHOD; -1 for another METHOD.
+  int SourceType() const;
+  // The project index of the k-th calculator of the source type; -1 for none.
+  int ProjectIndexAt(int k) const;
+  int ProjectIndexOfGuid() const;
+  const ChannelCalcs::EChannelCalcs* ProjectChannel(int index) const;
+  const CurbCalcs::ECurbCalcs* ProjectCurb(int index) const;
+
+  bool CheckChannelCapacity(const ChannelCalcs::EChannelCalcs& source);
+  void TakeChannelResults(ChannelCalcs::EChannelCalcs& source);
+  void TakeCurbResults(CurbCalcs::ECurbCalcs& source);
+  void FillInFromSlope(double slope);
+  // The slope (ft/ft) a push gives a calculator whose slope is calcSlope.
+  double PushedSlope(double calcSlope) const;
+  double ProjectVelocity(int index) const;
+  double ProjectSlope(int index) const;
+  int ProjectChannelType(int index) const;
+  void ComputeProjectSourceWithFlow(int index, double flow);
+
+  std::optional<ZovCalcs::KorvaneGuid> m_sourceGuid;
+  // Working copy of the capacity check; not written.
+  ChannelCalcs::EChannelCalcs m_checkChannel;
+};
+
+}  // namespace TimeOfConcentration

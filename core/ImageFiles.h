@@ -1,0 +1,32 @@
+// Photographs and other files that a project refers to by path. A stored path is data,
+// never a command: it is resolved only against the project's own folders, and a copy
+// into the project's images folder takes the file name alone.
+#pragma once
+
+#include <string>
+
+namespace ImageFiles {
+
+// The file a stored path names: an absolute path as it stands; a relative one against
+// the folder of the project path, then against the folder of the previous path (an
+// empty path of either is skipped), never against the working folder. "\" counts as a
+// separator. The absolute path of an existing regular file, or empty when none is found.
+std::string ResolveStoredPath(const std::string& storedPath, const std::string& projectPath,
+                              const std::string& previousPath);
+
+// Copies the regular file at the absolute source path into the folder under its own
+// file name; a different file already of that name makes the copy "<base>_2.<ext>",
+// "<base>_3.<ext>" and so on. A source that already is the file at the chosen name is
+// not copied again. True with the name used; false with the reason.
+bool CopyIntoFolder(const std::string& sourcePath, const std::string& folder,
+                    std::string& copiedName, std::string& reason);
+
+// The project save's copy of one photograph: the stored path is resolved against the
+// project's path and previous path, and the file copied into "<project folder>/
+// <imagesFolderName>". True with the new stored path "<imagesFolderName>/<name>"; a
+// refused or failed copy shows a warning naming the stored path and returns false,
+// leaving the new path equal to the stored one.
+bool CopyProjectImage(const std::string& storedPath, const std::string& imagesFolderName,
+                      std::string& newStoredPath);
+
+}  // namespace ImageFiles

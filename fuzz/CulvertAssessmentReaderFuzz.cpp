@@ -1,0 +1,57 @@
+// Arbitrary bytes as a culvert assessment block: reading must never crash, leak or hang;
+// the assessment computes, every recommendation matrix evaluates, and the block is
+// written back.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "assessment/CulvertAssessmentCalc.h"
+#include "assessment/CulvertPerformanceMatrices.h"
+#include "assessment/CulvertRepairMatrices.h"
+
+namespace {
+
+template <typename Matrix>
+void EvaluateMatrix(const culvert_assessment::ECulvertAssessmentData& data) {
+  Matrix matrix(&data);
+  matrix.Evaluate();
+  for (int row = 0; row < matrix.m_rowCount; ++row) {
+    if (matrix.GetRow(row).size() != static_cast<std::size_t>(matrix.m_columnCount)) {
+      std::abort();
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The reader only reads the buffer, so giving up const here is safe.
+  std::FILE* in = ::fmemopen(const_cast<std::uint8_t*>(data), size, "r");
+  if (in == nullptr) {
+    return 0;
+  }
+  culvert_assessment::ECulvertAssessmentCalc calc;
+  calc.ReadFromFile(in);
+  std::fclose(in);
+  const bool complete = calc.Compute();
+  if (complete != calc.m_data.m_results.areComplete()) {
+    std::abort();
+  }
+  using namespace culvert_assessment;
+  EvaluateMatrix<ECulvertAssessmentMatrix_LinerSelection>(calc.m_data);
+  EvaluateMatrix<ECulvertAssessmentMatrix_ManEntry>(calc.m_data);
+  EvaluateMatrix<ECulvertAssessmentMatrix_Replacement>(calc.m_data);
+  EvaluateMatrix<ECulvertAssessmentMatrix_Lvl1Perf>(calc.m_data);
+  EvaluateMatrix<ECulvertAssessmentMatrix_Lvl2Perf>(calc.m_data);
+  char* text = nullptr;
+  std::size_t length = 0;
+  std::FILE* out = ::open_memstream(&text, &length);
+  if (out == nullptr) {
+    std::abort();
+  }
+  calc.WriteToFile(out);
+  std::fclose(out);
+  std::free(text);
+  return 0;
+}

@@ -1,0 +1,65 @@
+// Arbitrary bytes as a gradation analysis block (particle counts, x/y series, photo
+// gradation set blocks): reading must never crash, leak or hang, and the analysis
+// computes and writes back what was read.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "ProfileStore.h"
+#include "gradation/WolmanCountCalcs.h"
+
+namespace {
+
+std::string& ScratchFolder() {
+  static std::string folder;
+  return folder;
+}
+
+void RemoveScratchFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(ScratchFolder(), ignored);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+  // The profile database that the gradations load lives in a private scratch folder,
+  // never in the user's data folder.
+  char folder[] = "/tmp/korvane-wolman-fuzz.XXXXXX";
+  if (::mkdtemp(folder) == nullptr) {
+    std::abort();
+  }
+  ScratchFolder() = folder;
+  std::atexit(RemoveScratchFolder);
+  ProfileStore::SetDatabaseFolder(ScratchFolder() + "/");
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The reader only reads the buffer, so giving up const here is safe.
+  std::FILE* in = ::fmemopen(const_cast<std::uint8_t*>(data), size, "r");
+  if (in == nullptr) {
+    return 0;
+  }
+  WolmanCountCalcs::EWolmanCountCalcs calc;
+  calc.ReadFromFile(in);
+  std::fclose(in);
+  calc.ComputeAll(false);
+  for (auto& count : calc.m_particleCounts) {
+    count.m_weightContainer = true;
+    count.Compute(true);
+  }
+  char* text = nullptr;
+  std::size_t written = 0;
+  std::FILE* out = ::open_memstream(&text, &written);
+  if (out == nullptr) {
+    std::abort();
+  }
+  calc.WriteToFile(out);
+  std::fclose(out);
+  std::free(text);
+  return 0;
+}

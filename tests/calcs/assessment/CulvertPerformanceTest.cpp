@@ -1,0 +1,51 @@
+// The performance group: its summaries and its flag cards.
+#include "assessment/CulvertPerformance.h"
+
+#include <gtest/gtest.h>
+
+#include "BlockText.h"
+
+using culvert_assessment::ECulvertPerformance;
+
+namespace {
+
+TEST(Performance, SummariesSeeTheirOwnLevelOnly) {
+  ECulvertPerformance performance;
+  EXPECT_FALSE(performance.HasLevel1Problem());
+  EXPECT_FALSE(performance.HasLevel2Problem());
+  performance.m_lv1OutletScour = true;
+  EXPECT_TRUE(performance.HasLevel1Problem());
+  EXPECT_FALSE(performance.HasLevel2Problem());
+  performance = ECulvertPerformance();
+  performance.m_lv2ExposedFooting = true;
+  EXPECT_FALSE(performance.HasLevel1Problem());
+  EXPECT_TRUE(performance.HasLevel2Problem());
+}
+
+TEST(Performance, OnlyOneReadsAsSet) {
+  ECulvertPerformance performance;
+  ASSERT_TRUE(
+      BlockText::Read("CULVERTPERFORMANCE\nLV1VEGITATIONBLOCK 2\nLV1SEDIMENTBLOCK 1\n"
+                      "LV2SEDIMENTBLOCKTREEQUATER 1\nLV2SUBMERGED true\n"
+                      "ENDCULVERTPERFORMANCE\n",
+                      performance));
+  EXPECT_FALSE(performance.m_lv1VegetationBlock);
+  EXPECT_TRUE(performance.m_lv1SedimentBlock);
+  EXPECT_TRUE(performance.m_lv2SedimentBlockThreeQuarter);
+  EXPECT_FALSE(performance.m_lv2Submerged);
+}
+
+TEST(Performance, BlockKeepsTheFileSpellings) {
+  ECulvertPerformance performance;
+  performance.m_lv2AggressiveChemical = true;
+  const std::string block = BlockText::Written(performance);
+  EXPECT_NE(block.find("\nLV1VEGITATIONBLOCK   0\n"), std::string::npos);
+  EXPECT_NE(block.find("\nLV2SEDIMENTBLOCKTREEQUATER 0\n"), std::string::npos);
+  EXPECT_NE(block.find("\nLV2AGRESSIVECHEMICAL 1\n"), std::string::npos);
+  ECulvertPerformance read;
+  ASSERT_TRUE(BlockText::Read(block.substr(1), read));
+  EXPECT_TRUE(read.m_lv2AggressiveChemical);
+  EXPECT_TRUE(read.HasLevel2Problem());
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+// The photographs of a culvert assessment: the list, its block, and the copies made when
+// the project is saved and the paths resolved when it is read. Every case runs in
+// temporary folders, with the working folder elsewhere.
+#include "assessment/CulvertPhotoList.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "AssessmentFixture.h"
+#include "BlockText.h"
+#include "KorvaneProject.h"
+
+using culvert_assessment::ECulvertAssessmentCalc;
+using culvert_assessment::ECulvertPhotoList;
+using KorvaneProject::EKorvaneProject;
+
+namespace {
+
+class CulvertPhotoListTest : public TestSupport::AssessmentFixture {
+ protected:
+  void SetUp() override {
+    AssessmentFixture::SetUp();
+    ASSERT_EQ(::mkdir(m_jobs.File("Jobs").c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir(m_pictures.File("Pics").c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir(m_pictures.File("Other").c_str(), 0700), 0);
+    TestSupport::WriteWholeFile(Picture("Pics/inlet.jpg"), "inlet photograph");
+    TestSupport::WriteWholeFile(Picture("Other/inlet.jpg"), "another inlet");
+  }
+
+  std::string Project() const { return m_jobs.File("Jobs/Bridge12.kvn"); }
+  std::string Images() const { return m_jobs.File("Jobs/Bridge12_Images"); }
+  std::string Picture(const std::string& name) const { return m_pictures.File(name); }
+
+  // A project holding one assessment whose photos have these paths, saved as Bridge12.
+  ECulvertAssessmentCalc* SaveWithPhotos(const std::vector<std::string>& paths) {
+    ECulvertAssessmentCalc* calc = AddAssessment();
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+      calc->m_data.m_photos.SetPhotoPath(static_cast<int>(i), paths[i]);
+    }
+    EXPECT_TRUE(EKorvaneProject::SaveAs(Project()));
+    return calc;
+  }
+
+  static std::string PhotoPath(int calcIndex, int photo) {
+    return EKorvaneProject::GetCalc<ECulvertAssessmentCalc>(calcIndex, ZovCalcs::CULVERTASSESSMENT)
+        ->m_data.m_photos.GetPhotos()[photo]
+        .m_path;
+  }
+
+  TestSupport::TempDir m_jobs;
+  TestSupport::TempDir m_pictures;
+};
+
+TEST_F(CulvertPhotoListTest, ListOperationsRefuseIndexesOutsideTheList) {
+  ECulvertPhotoList photos;
+  photos.AddPhoto("Barrel", "b.jpg");
+  EXPECT_EQ(photos.GetCount(), 7);
+  EXPECT_TRUE(photos.SetPhotoPath(0, "a.jpg"));
+  EXPECT_TRUE(photos.SetDescription(6, "Barrel inside"));
+  EXPECT_FALSE(photos.SetPhotoPath(7, "x.jpg"));
+  EXPECT_FALSE(photos.SetDescription(-1, "x"));
+  EXPECT_FALSE(photos.RemovePhoto(7));
+  EXPECT_TRUE(photos.RemovePhoto(1));
+  ASSERT_EQ(photos.GetCount(), 6);
+  EXPECT_EQ(photos.GetPhotos()[0].m_path, "a.jpg");
+  EXPECT_EQ(photos.GetPhotos()[1].m_description, "Roadway(ahead)");
+  EXPECT_EQ(photos.GetPhotos()[5].m_description, "Barrel inside");
+  EXPECT_TRUE(photos.HasAnyPath());
+  EXPECT_FALSE(ECulvertPhotoList().HasAnyPath());
+}
+
+TEST_F(CulvertPhotoListTest, SaveCopiesIntoTheImagesFolderAndReadingResolvesTheCopy) {
+  const TestSupport::MessageCollector messages;
+  SaveWithPhotos({Picture("Pics/inlet.jpg")});
+  EXPECT_EQ(TestSupport::ReadWholeFile(Images() + "/inlet.jpg"), "inlet photograph");
+  EXPECT_EQ(PhotoPath(0, 0), "Bridge12_Images/inlet.jpg");
+  const std::string saved = TestSupport::ReadWholeFile(Project());
+  EXPECT_NE(saved.find("PATH                 \"Bridge12_Images/inlet.jpg\""), std::string::npos);
+  EXPECT_TRUE(messages.Messages().empty());
+
+  EKorvaneProject::ResetAll();
+  ASSERT_TRUE(EKorvaneProject::OpenFile(Project()));
+  EXPECT_EQ(PhotoPath(0, 0), Images() + "/inlet.jpg");
+
+  // A card written on Windows reads the same.
+  std::string windows = saved;
+  windows.replace(windows.find("Bridge12_Images/inlet.jpg"), 25, "Bridge12_Images\\inlet.jpg");
+  TestSupport::WriteWholeFile(Project(), windows);
+  EKorvaneProject::ResetAll();
+  ASSERT_TRUE(EKorvaneProject::OpenFile(Project()));
+  EXPECT_EQ(PhotoPath(0, 0), Images() + "/inlet.jpg");
+}
+
+TEST_F(CulvertPhotoListTest, SecondSaveCopiesNothing) {
+  SaveWithPhotos({Picture("Pics/inlet.jpg")});
+  struct stat before {};
+  ASSERT_EQ(::stat((Images() + "/inlet.jpg").c_str(), &before), 0);
+  const TestSupport::MessageCollector messages;
+  ASSERT_TRUE(EKorvaneProject::SaveFile(Project()));
+  EKorvaneProject::ResetAll();
+  ASSERT_TRUE(EKorvaneProject::OpenFile(Project()));
+  ASSERT_TRUE(EKorvaneProject::SaveFile(Project()));
+  struct stat after {};
+  ASSERT_EQ(::stat((Images() + "/inlet.jpg").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(TestSupport::ReadWholeFile(Images() + "/inlet.jpg"), "inlet photograph");
+  EXPECT_EQ(TestSupport::ReadWholeFile(Project()).find("inlet_2"), std::string::npos);
+  EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(CulvertPhotoListTest, SameFileNameFromAnotherFolderIsNumbered) {
+  SaveWithPhotos({Picture("Pics/inlet.jpg"), Picture("Other/inlet.jpg")});
+  EXPECT_EQ(PhotoPath(0, 0), "Bridge12_Images/inlet.jpg");
+  EXPECT_EQ(PhotoPath(0, 1), "Bridge12_Images/inlet_2.jpg");
+  EXPECT_EQ(TestSupport::ReadWholeFile(Images() + "/inlet.jpg"), "inlet photograph");
+  EXPECT_EQ(TestSupport::ReadWholeFile(Images() + "/inlet_2.jpg"), "another inlet");
+}
+
+TEST_F(CulvertPhotoListTest, RefusedAndMissingSourcesWarnAndKeepTheirPaths) {
+  const std::string pipe = Picture("pipe.jpg");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::vector<std::string> paths = {"..", Picture("Pics/"), Picture("Pics"),
+                                          Picture("Pics/gone.jpg"), pipe};
+  const TestSupport::MessageCollector messages;
+  ECulvertAssessmentCalc* calc = AddAssessment();
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    calc->m_data.m_photos.SetPhotoPath(static_cast<int>(i), paths[i]);
+  }
+  EKorvaneProject::SetPath(Project());
+  EXPECT_FALSE(calc->CopyImages("Bridge12_Images"));
+  ASSERT_EQ(messages.Messages().size(), paths.size());
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    EXPECT_EQ(calc->m_data.m_photos.GetPhotos()[i].m_path, paths[i]);
+    EXPECT_NE(messages.Messages()[i].text.find(paths[i]), std::string::npos);
+  }
+  // The save goes on.
+  EXPECT_TRUE(EKorvaneProject::SaveFile(Project()));
+}
+
+TEST_F(CulvertPhotoListTest, PhotoWhoseFileIsGoneKeepsItsStoredPath) {
+  EKorvaneProject::SetPath(Project());
+  const std::string pipe = m_jobs.File("Jobs/pipe.jpg");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string block =
+      "PHOTOS\nPHOTO\nNAME \"Inlet\"\nPATH \"Bridge12_Images\\gone.jpg\"\nENDPHOTO\n"
+      "PHOTO\nNAME \"Pipe\"\nPATH \"pipe.jpg\"\nENDPHOTO\nENDPHOTOS\n";
+  ECulvertPhotoList photos;
+  ASSERT_TRUE(BlockText::Read(block, photos));
+  ASSERT_EQ(photos.GetCount(), 2);
+  EXPECT_EQ(photos.GetPhotos()[0].m_path, "Bridge12_Images\\gone.jpg");
+  EXPECT_EQ(photos.GetPhotos()[1].m_path, "pipe.jpg");
+  photos.RelinkImages();
+  EXPECT_EQ(photos.GetPhotos()[0].m_path, "Bridge12_Images\\gone.jpg");
+  EXPECT_EQ(photos.GetResolvedPath(0), "");
+  EXPECT_NE(BlockText::Written(photos).find("PATH                 \"Bridge12_Images\\gone.jpg\""),
+            std::string::npos);
+}
+
+TEST_F(CulvertPhotoListTest, RelinkFindsAPhotoBesideThePreviousProjectPath) {
+  EKorvaneProject::SetPath(Picture("Pics/Old.kvn"));
+  EKorvaneProject::SetPath(Project());
+  ECulvertPhotoList photos;
+  photos.SetPhotoPath(0, "inlet.jpg");
+  EXPECT_EQ(photos.GetResolvedPath(0), Picture("Pics/inlet.jpg"));
+  photos.RelinkImages();
+  EXPECT_EQ(photos.GetPhotos()[0].m_path, Picture("Pics/inlet.jpg"));
+  EXPECT_EQ(photos.GetPhotos()[1].m_path, "");
+}
+
+TEST_F(CulvertPhotoListTest, EmptyPhotosBlockReadsIntoAnEmptyList) {
+  ECulvertPhotoList photos;
+  ASSERT_TRUE(BlockText::Read("PHOTOS\nENDPHOTOS\n", photos));
+  EXPECT_EQ(photos.GetCount(), 0);
+  EXPECT_EQ(BlockText::Written(photos), "\nPHOTOS\nENDPHOTOS\n");
+  EXPECT_FALSE(BlockText::Read("PHOTOS\nPATH \"a.jpg\"\n", photos));
+}
+
+}  // namespace

@@ -1,0 +1,343 @@
+#include "gradation/DigitalGradationCalc.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <opencv2/core/utility.hpp>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include "KorvaneProject.h"
+#include "TestSupport.h"
+
+using DigitalGradationCalcs::EDigitalGradationCalc;
+using DigitalGradationCalcs::IPhotoProgress;
+
+namespace {
+
+class StatusRecorder : public IPhotoProgress {
+ public:
+  void SetRange(int, int) override {}
+  void SetPosition(int) override {}
+  void Step() override {}
+  void ShowStatus(const std::string& text) override { texts.push_back(text); }
+  bool Saw(const std::string& text) const {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  }
+  std::vector<std::string> texts;
+};
+
+// Bright grains 160 pixels long of the given minor axes (pixels), side by side with
+// dark gaps of 6 pixels, inside a bright frame 10 pixels wide: the frame keeps the ball
+// from rising over dark ground at the photograph's edge.
+constexpr int kGrainLength = 160;
+constexpr int kFrame = 10;
+constexpr int kGap = 6;
+
+cv::Mat GrainPhoto(const std::vector<int>& minorAxes) {
+  int width = 2 * kFrame + kGap;
+  for (const int axis : minorAxes) {
+    width += axis + kGap;
+  }
+  const int height = 2 * (kFrame + kGap) + kGrainLength;
+  const cv::Scalar bright(210, 210, 210);
+  cv::Mat photo(height, width, CV_8UC3, bright);
+  photo(cv::Rect(kFrame, kFrame, width - 2 * kFrame, height - 2 * kFrame))
+      .setTo(cv::Scalar(30, 30, 30));
+  int x = kFrame + kGap;
+  for (const int axis : minorAxes) {
+    cv::ellipse(photo, cv::Point(x + axis / 2, height / 2), cv::Size(axis / 2, kGrainLength / 2),
+                0.0, 0.0, 360.0, bright, cv::FILLED);
+    x += axis + kGap;
+  }
+  return photo;
+}
+
+class DigitalGradationTest : public ::testing::Test {
+ protected:
+  void SetUp() override { KorvaneProject::EKorvaneProject::ResetAll(); }
+  void TearDown() override { KorvaneProject::EKorvaneProject::ResetAll(); }
+
+  std::string Save(const std::string& name, const cv::Mat& image) {
+    const std::string path = m_dir.File(name);
+    EXPECT_TRUE(cv::imwrite(path, image));
+    return path;
+  }
+
+  // An analysis of the photograph with a scale of 0.1 in per pixel, and a ball wider
+  // than the photograph, so that all of the dark ground between the grains stays dark.
+  EDigitalGradationCalc Scaled(const std::string& path) {
+    EDigitalGradationCalc calc;
+    EXPECT_TRUE(calc.SetPhoto(path, true));
+    calc.m_scalePixelDistance = 100.0;
+    calc.SetScaleWorldDistance(10.0);
+    calc.SetRollingBallRadius(200);
+    return calc;
+  }
+
+  TestSupport::TempDir m_dir;
+};
+
+bool Identical(const cv::Mat& a, const cv::Mat& b) {
+  if (a.size() != b.size() || a.type() != b.type()) {
+    return false;
+  }
+  for (int r = 0; r < a.rows; ++r) {
+    if (std::memcmp(a.ptr(r), b.ptr(r), a.cols * a.elemSize()) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::vector<double> Sizes(const EDigitalGradationCalc& calc) {
+  const XYSeries::EXYSeries series = calc.GetGradationCurve();
+  std::vector<double> sizes(static_cast<std::size_t>(series.GetYSize()));
+  series.GetYValues(sizes);
+  std::sort(sizes.begin(), sizes.end());
+  return sizes;
+}
+
+}  // namespace
+
+TEST_F(DigitalGradationTest, GrainsBecomeSizes) {
+  EDigitalGradationCalc calc = Scaled(Save("grains.png", GrainPhoto({40, 60, 80})));
+  TestSupport::MessageCollector messages;
+  ASSERT_TRUE(calc.ComputeData(11));
+  EXPECT_EQ(calc.GetStageCount(), 11);
+  // Each grain once, within 2 pixels of its drawn minor axis at 0.1 in per pixel; the
+  // frame's pieces lie outside these sizes.
+  std::vector<double> grains;
+  for (const double size : Sizes(calc)) {
+    if (size > 3.0 && size < 9.0) {
+      grains.push_back(size);
+    }
+  }
+  ASSERT_EQ(grains.size(), 3U);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_NEAR(grains[i], 0.1 * (40 + 20 * static_cast<double>(i)), 0.2) << i;
+  }
+  EXPECT_NEAR(calc.m_pixelsPerInchX, 0.1, 1e-12);
+  EXPECT_TRUE(messages.Messages().empty());
+  const XYSeries::EXYSeries series = calc.GetGradationCurve();
+  EXPECT_EQ(series.GetXValue(2), 2.0);
+}
+
+TEST_F(DigitalGradationTest, DriverStatusTexts) {
+  EDigitalGradationCalc calc;
+  ASSERT_TRUE(calc.SetPhoto(Save("grains.png", GrainPhoto({40})), true));
+  StatusRecorder recorder;
+  calc.SetProgressWindows(&recorder);
+  EXPECT_TRUE(calc.ComputeData(0));
+  EXPECT_TRUE(recorder.Saw("Image Already Calculated"));
+  EXPECT_FALSE(calc.ComputeData(12));
+  EXPECT_TRUE(recorder.Saw("Index beyond acceptable range"));
+  EXPECT_EQ(calc.GetStageCount(), 0);
+  ASSERT_TRUE(calc.ComputeData(3));
+  EXPECT_TRUE(recorder.Saw("Cropping"));
+  EXPECT_TRUE(recorder.Saw("Converting to 8-Bit"));
+  EXPECT_FALSE(recorder.Saw("Applying Median Filter"));
+}
+
+TEST_F(DigitalGradationTest, SettersLowerTheStageCount) {
+  EDigitalGradationCalc calc = Scaled(Save("grains.png", GrainPhoto({40, 60})));
+  ASSERT_TRUE(calc.ComputeData(11));
+  const cv::Mat grey = calc.GetStageImage(DigitalGradationCalcs::GREY);
+  calc.SetMedianRadius(3);
+  EXPECT_EQ(calc.GetStageCount(), 4);
+  ASSERT_TRUE(calc.ComputeData(11));
+  // Steps 4 to 10 ran again; the grey image is the one step 2 made.
+  EXPECT_EQ(calc.GetStageImage(DigitalGradationCalcs::GREY).data, grey.data);
+  calc.SetAutomatedThreshold(false);
+  EXPECT_EQ(calc.GetStageCount(), 11);
+  calc.SetAutomatedThreshold(true);
+  EXPECT_EQ(calc.GetStageCount(), 6);
+  calc.SetFloodDepth(0.001);
+  EXPECT_FLOAT_EQ(calc.m_floodDepth, 0.01f);
+  calc.SetFloodDepth(std::nan(""));
+  EXPECT_FLOAT_EQ(calc.m_floodDepth, 0.01f);
+  calc.SetRollingBallRadius(2147483647);
+  EXPECT_EQ(calc.m_rollingBallRadius, 1000);
+  calc.Resize(-2147483647 - 1);
+  EXPECT_EQ(calc.m_resizePercentage, 400);
+}
+
+TEST_F(DigitalGradationTest, AutomaticResizing) {
+  EDigitalGradationCalc calc;
+  ASSERT_TRUE(calc.SetPhoto(Save("big.png", cv::Mat(3000, 2000, CV_8UC3, cv::Scalar(9))), true));
+  ASSERT_TRUE(calc.ComputeData(3));
+  EXPECT_EQ(calc.m_resizePercentage, 66);
+  EXPECT_EQ(calc.GetStageImage(DigitalGradationCalcs::RESIZED).size(), cv::Size(1320, 1980));
+}
+
+TEST_F(DigitalGradationTest, ResizePercentagesNearOneHundredKeepTheCrop) {
+  EDigitalGradationCalc calc;
+  calc.SetAutoResize(false);
+  ASSERT_TRUE(calc.SetPhoto(Save("small.png", GrainPhoto({40})), true));
+  ASSERT_TRUE(calc.ComputeData(3));
+  const cv::Mat& cropped = calc.GetStageImage(DigitalGradationCalcs::CROPPED);
+  for (const int percent : {99, 100, 101}) {
+    calc.Resize(percent);
+    EXPECT_EQ(calc.GetStageImage(DigitalGradationCalcs::RESIZED).data, cropped.data) << percent;
+  }
+  calc.Resize(50);
+  EXPECT_EQ(calc.GetStageImage(DigitalGradationCalcs::RESIZED).cols, (cropped.cols + 1) / 2);
+}
+
+TEST_F(DigitalGradationTest, UnscaledPhotographFails) {
+  EDigitalGradationCalc calc;
+  ASSERT_TRUE(calc.SetPhoto(Save("grains.png", GrainPhoto({40})), true));
+  TestSupport::MessageCollector messages;
+  EXPECT_FALSE(calc.ComputeData(11));
+  ASSERT_EQ(messages.Messages().size(), 1U);
+  EXPECT_EQ(messages.Messages()[0].text, "Please specify a scale for the picture");
+  EXPECT_EQ(calc.GetGradationCurve().GetYSize(), 0);
+  EXPECT_FALSE(calc.m_resultsValid);
+  EXPECT_EQ(calc.GetStageCount(), 10);
+}
+
+TEST_F(DigitalGradationTest, PhotographsWithoutParticles) {
+  for (const int level : {0, 128}) {
+    EDigitalGradationCalc calc =
+        Scaled(Save("flat.png", cv::Mat(50, 60, CV_8UC3, cv::Scalar(level, level, level))));
+    ASSERT_TRUE(calc.ComputeData(11)) << level;
+    EXPECT_EQ(calc.GetGradationCurve().GetYSize(), 0);
+  }
+  for (const cv::Size size : {cv::Size(1, 1), cv::Size(3, 3), cv::Size(4000, 1)}) {
+    cv::Mat tiny(size, CV_8UC3);
+    cv::randu(tiny, 0, 255);
+    EDigitalGradationCalc calc = Scaled(Save("tiny.png", tiny));
+    EXPECT_TRUE(calc.ComputeData(11)) << size;
+  }
+}
+
+TEST_F(DigitalGradationTest, UnreadablePhotographs) {
+  TestSupport::WriteWholeFile(m_dir.File("empty.jpg"), "");
+  TestSupport::WriteWholeFile(m_dir.File("text.jpg"), "not a photograph\n");
+  std::vector<unsigned char> jpeg;
+  cv::imencode(".jpg", GrainPhoto({40}), jpeg);
+  TestSupport::WriteWholeFile(m_dir.File("cut.jpg"), std::string(jpeg.begin(), jpeg.begin() + 200));
+  ASSERT_EQ(::mkfifo(m_dir.File("fifo.jpg").c_str(), 0600), 0);
+  for (const char* name : {"empty.jpg", "text.jpg", "cut.jpg", "fifo.jpg", ""}) {
+    EDigitalGradationCalc calc;
+    StatusRecorder recorder;
+    calc.SetProgressWindows(&recorder);
+    EXPECT_FALSE(calc.SetPhoto(m_dir.File(name), false)) << name;
+    EXPECT_TRUE(recorder.Saw("Error Reading Image")) << name;
+    EXPECT_EQ(calc.GetStageCount(), -1);
+  }
+}
+
+TEST_F(DigitalGradationTest, RelativePathsResolveAgainstTheProjectFolder) {
+  Save("grains.png", GrainPhoto({40}));
+  EDigitalGradationCalc calc;
+  EXPECT_FALSE(calc.SetPhoto("grains.png", true));  // never the working folder
+  KorvaneProject::EKorvaneProject::SetPath(m_dir.File("project.kvn"));
+  EXPECT_TRUE(calc.SetPhoto("grains.png", true));
+  EXPECT_EQ(calc.m_photoPath, "grains.png");
+}
+
+TEST_F(DigitalGradationTest, CropOutsideThePhotographFails) {
+  EDigitalGradationCalc calc;
+  ASSERT_TRUE(calc.SetPhoto(Save("grains.png", GrainPhoto({40})), true));
+  calc.SetCropRect({5000, 5000, 6000, 6000});
+  StatusRecorder recorder;
+  calc.SetProgressWindows(&recorder);
+  EXPECT_FALSE(calc.ComputeData(11));
+  EXPECT_TRUE(recorder.Saw("Error Cropping Image"));
+  EXPECT_EQ(calc.GetStageCount(), 1);
+  EXPECT_TRUE(calc.GetStageImage(DigitalGradationCalcs::CROPPED).empty());
+  calc.SetCropRect({30, 30, 10, 10});  // not ordered: refused
+  EXPECT_EQ(calc.m_cropRect.left, 5000);
+}
+
+TEST_F(DigitalGradationTest, CopiesNeverWriteIntoTheOriginal) {
+  EDigitalGradationCalc original = Scaled(Save("grains.png", GrainPhoto({40, 60})));
+  ASSERT_TRUE(original.ComputeData(11));
+  std::vector<cv::Mat> before;
+  for (int stage = 0; stage <= DigitalGradationCalcs::SHAPE_ELLIPSES; ++stage) {
+    before.push_back(original.GetStageImage(stage).clone());
+  }
+  EDigitalGradationCalc copy = original;
+  copy.SetMedianRadius(4);
+  ASSERT_TRUE(copy.ComputeData(11));
+  for (int stage = 0; stage <= DigitalGradationCalcs::SHAPE_ELLIPSES; ++stage) {
+    EXPECT_TRUE(Identical(original.GetStageImage(stage), before[stage])) << stage;
+  }
+}
+
+TEST_F(DigitalGradationTest, ResultsDoNotDependOnThreads) {
+  const std::string path = Save("grains.png", GrainPhoto({40, 60, 80}));
+  std::vector<EDigitalGradationCalc> runs;
+  for (const int threads : {1, 4, 4}) {
+    cv::setNumThreads(threads);
+    runs.push_back(Scaled(path));
+    runs.back().SetRollingBallRadius(3);
+    ASSERT_TRUE(runs.back().ComputeData(11));
+  }
+  cv::setNumThreads(-1);
+  for (const EDigitalGradationCalc& run : {runs[1], runs[2]}) {
+    for (int stage = 0; stage <= DigitalGradationCalcs::SHAPE_ELLIPSES; ++stage) {
+      EXPECT_TRUE(Identical(run.GetStageImage(stage), runs[0].GetStageImage(stage))) << stage;
+    }
+    EXPECT_EQ(Sizes(run), Sizes(runs[0]));
+  }
+}
+
+TEST_F(DigitalGradationTest, BlockReadsEverySettingWithoutItsPhotograph) {
+  TestSupport::ScratchFile file("FILENAME             \"" + m_dir.File("gone.jpg") +
+                                "\"\n"
+                                "CROPRECT_LTRB        10/20/300/400\n"
+                                "MEDIANRADIUS         4\n"
+                                "ROLLINGBALLRADIUS    2147483647\n"
+                                "RESIZEPERCENTAGE     -2147483648\n"
+                                "FLOODDEPTH           nan\n"
+                                "SCALEWORLDDISTANCE   12.000000\n"
+                                "AUTORESIZE           0\n"
+                                "TRANSECT\n"
+                                "SERIESNAME           \"gone.jpg\"\n"
+                                "YSERIES              2\n"
+                                "1.5\n"
+                                "2.5\n"
+                                "ENDXYSERIES\n"
+                                "\n"
+                                "ENDDIGITALGRADATIONCALC\n");
+  EDigitalGradationCalc calc;
+  ASSERT_TRUE(calc.ReadFromFile(file.get()));
+  EXPECT_EQ(calc.GetStageCount(), -1);
+  EXPECT_EQ(calc.m_cropRect.left, 10);
+  EXPECT_EQ(calc.m_cropRect.top, 20);
+  EXPECT_EQ(calc.m_cropRect.right, 300);
+  EXPECT_EQ(calc.m_cropRect.bottom, 400);
+  EXPECT_EQ(calc.m_medianRadius, 4);
+  EXPECT_EQ(calc.m_rollingBallRadius, 1000);
+  EXPECT_EQ(calc.m_resizePercentage, 1);
+  EXPECT_FLOAT_EQ(calc.m_floodDepth, 0.9f);
+  EXPECT_EQ(calc.m_scaleWorldDistance, 12.0);
+  EXPECT_FALSE(calc.m_autoResize);
+  EXPECT_EQ(calc.GetGradationCurve().GetYValue(1), 2.5);
+
+  TestSupport::ScratchFile hostile("CROPRECT_LTRB 1e30, -1e30, 5, 5\nENDDIGITALGRADATIONCALC\n");
+  EDigitalGradationCalc refused;
+  ASSERT_TRUE(refused.ReadFromFile(hostile.get()));
+  EXPECT_EQ(refused.m_cropRect.right, 0);  // not ordered after clamping: refused
+}
+
+TEST_F(DigitalGradationTest, BlockRoundTrips) {
+  EDigitalGradationCalc calc = Scaled(Save("grains.png", GrainPhoto({40, 60})));
+  ASSERT_TRUE(calc.ComputeData(11));
+  TestSupport::ScratchFile first;
+  ASSERT_TRUE(calc.WriteToFile(first.get()));
+  TestSupport::ScratchFile reread(first.Contents());
+  EDigitalGradationCalc copy;
+  ASSERT_TRUE(copy.ReadFromFile(reread.get()));
+  EXPECT_EQ(copy.GetStageCount(), 0);  // the photograph was read again
+  TestSupport::ScratchFile second;
+  ASSERT_TRUE(copy.WriteToFile(second.get()));
+  EXPECT_EQ(second.Contents(), first.Contents());
+}

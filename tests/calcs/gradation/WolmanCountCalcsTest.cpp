@@ -1,0 +1,238 @@
+#include "gradation/WolmanCountCalcs.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "BusyCursor.h"
+#include "CalculatorRegistry.h"
+#include "KeywordCards.h"
+#include "KorvaneProject.h"
+#include "TestSupport.h"
+#include "assessment/profiles/ProfileDatabase.h"
+
+using KorvaneProject::EKorvaneProject;
+using TestSupport::ScratchFile;
+using WolmanCountCalcs::EWolmanCountCalcs;
+using WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs;
+
+void RegisterCalculatorTypes();
+
+namespace {
+
+class WolmanCountTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ProfileDatabase::ResetProfileDatabase();
+    EKorvaneProject::ResetAll();
+    RegisterCalculatorTypes();
+  }
+  void TearDown() override {
+    EKorvaneProject::ResetAll();
+    ProfileDatabase::ResetProfileDatabase();
+  }
+};
+
+std::string Written(const EWolmanCountCalcs& calc) {
+  ScratchFile file;
+  EXPECT_TRUE(calc.WriteToFile(file.get()));
+  return file.Contents();
+}
+
+std::string Fixture(const std::string& name) {
+  return TestSupport::ReadWholeFile(TestSupport::TestDataPath("gradation/" + name));
+}
+
+// Reads a block from the line after WOLMANCOUNTCALC.
+bool ReadBlock(const std::string& text, EWolmanCountCalcs& calc) {
+  const std::string body = text.substr(text.find('\n') + 1);
+  ScratchFile file(body);
+  return calc.ReadFromFile(file.get());
+}
+
+std::string WithCrlf(const std::string& text) {
+  std::string crlf;
+  for (const char c : text) {
+    if (c == '\n') {
+      crlf += '\r';
+    }
+    crlf += c;
+  }
+  return crlf;
+}
+
+}  // namespace
+
+TEST_F(WolmanCountTest, EmptyAnalysis) {
+  EWolmanCountCalcs calc;
+  EXPECT_EQ(calc.GetName(), "Rock/Sediment Gradation Analysis");
+  EXPECT_EQ(calc.GetCalcType(), 7);
+  EXPECT_TRUE(calc.AllCountsHaveData());
+  EXPECT_TRUE(calc.ComputeAll(false));
+  EXPECT_EQ(Written(calc),
+            "WOLMANCOUNTCALC\n"
+            "\tWOLMANNAME          \"Rock/Sediment Gradation Analysis\"\n"
+            "\tWOLMANNOTES         \"\"\n"
+            "PARTICLES            0\n"
+            "IMAGECOUNTS          0\n"
+            "ENDWOLMANCOUNTCALC\n");
+}
+
+TEST_F(WolmanCountTest, AddedGradationsAreNamedByPosition) {
+  EWolmanCountCalcs calc;
+  calc.AddGradation();
+  calc.AddRiprapGradation();
+  ASSERT_EQ(calc.m_particleCounts.size(), 2U);
+  EXPECT_EQ(calc.m_particleCounts[0].GetName(), "gradation 1");
+  EXPECT_EQ(calc.m_particleCounts[0].m_gradationType, 0);
+  EXPECT_EQ(calc.m_particleCounts[1].GetName(), "riprap 2");
+  EXPECT_EQ(calc.m_particleCounts[1].m_gradationType, 1);
+  EXPECT_EQ(calc.m_particleCounts[1].m_riprapIndex, 0);
+  EXPECT_GT(calc.m_particleCounts[1].m_d50, 0.0);  // computed from class I
+
+  // A gradation without transects stops the computation.
+  EXPECT_FALSE(calc.AllCountsHaveData());
+  EXPECT_FALSE(calc.ComputeAll(false));
+  for (const int index : {-1, 2, 5}) {
+    calc.DeleteGradation(index);
+    EXPECT_EQ(calc.m_particleCounts.size(), 2U);
+  }
+  calc.DeleteGradation(0);
+  calc.AddGradation();
+  // Names are not made unique.
+  EXPECT_EQ(calc.m_particleCounts[0].GetName(), "riprap 2");
+  EXPECT_EQ(calc.m_particleCounts[1].GetName(), "gradation 2");
+  EXPECT_EQ(calc.FindImageGradationForCount(0), -1);
+  EXPECT_EQ(calc.FindImageGradationForCount(7), -1);
+}
+
+TEST_F(WolmanCountTest, ComputeAllComputesEveryGradationUnderTheWaitCursor) {
+  EWolmanCountCalcs calc;
+  calc.AddGradation();
+  calc.m_particleCounts[0].AddTransect();
+  for (const double size : {2.0, 5.0, 20.0}) {
+    calc.m_particleCounts[0].m_transects[0].AddPoint(0.0, size, "");
+  }
+  calc.AddRiprapGradation();
+  int depth = 0;
+  int deepest = 0;
+  BusyCursor::SetBusyHook([&](bool busy) {
+    depth += busy ? 1 : -1;
+    deepest = std::max(deepest, depth);
+  });
+  const bool computed = calc.Compute();
+  BusyCursor::SetBusyHook(nullptr);
+  ASSERT_TRUE(computed);
+  EXPECT_EQ(depth, 0);
+  EXPECT_GE(deepest, 1);
+  EXPECT_NEAR(calc.m_particleCounts[0].m_d50, 5.125, 1e-9);
+  EXPECT_EQ(calc.m_particleCounts[0].m_categoryCounts.size(), 12U);
+}
+
+TEST_F(WolmanCountTest, ImageGradationWithoutASetHasNoSizes) {
+  EWolmanCountCalcs calc;
+  calc.AddGradation();
+  EParticleCountCalcs& image = calc.m_particleCounts[0];
+  image.m_gradationType = 2;
+  image.AddTransect();
+  image.m_transects[0].AddPoint(0.0, 4.0, "");
+  image.m_d50 = 3.0;
+  ASSERT_TRUE(calc.ComputeAll(false));
+  EXPECT_EQ(image.m_d50, 0.0);
+  EXPECT_TRUE(image.m_categorySizes.empty());
+}
+
+// The fixture holds a two-transect count, a class II band, a user-defined band, a name
+// and notes with a quote, "º" and two lines, and one hand-written set block.
+TEST_F(WolmanCountTest, BlockRoundTripsByteForByte) {
+  const std::string fixture = Fixture("wolman_block.txt");
+  for (const std::string& text : {fixture, WithCrlf(fixture)}) {
+    EWolmanCountCalcs calc;
+    ASSERT_TRUE(ReadBlock(text, calc));
+    EXPECT_EQ(Written(calc), fixture);
+  }
+}
+
+TEST_F(WolmanCountTest, BlockReadsEveryPart) {
+  EWolmanCountCalcs calc;
+  ASSERT_TRUE(ReadBlock(Fixture("wolman_block.txt"), calc));
+  EXPECT_EQ(calc.GetName(), "Creek ''A'' at 24º");
+  EXPECT_EQ(calc.GetNotes(), "Sampled twice,\nafter the ''big'' flood");
+  ASSERT_EQ(calc.m_particleCounts.size(), 3U);
+  const EParticleCountCalcs& count = calc.m_particleCounts[0];
+  ASSERT_EQ(count.m_transects.size(), 2U);
+  EXPECT_EQ(count.m_transects[1].GetYValue(2), 20.0);
+  EXPECT_EQ(calc.m_particleCounts[1].m_riprapIndex, 1);
+  EXPECT_EQ(calc.m_particleCounts[2].m_riprapIndex, -1);
+  EXPECT_EQ(calc.m_particleCounts[2].m_upperRange.GetXValue(3), 15.0);
+  ASSERT_EQ(calc.m_keptSetBlocks.size(), 1U);
+  ZovCalcs::KorvaneGuid setGuid;
+  ASSERT_TRUE(ZovCalcs::StringToGuid("7d9f2c44-5b1a-4e8e-9c3d-2a6b8f0e1d35", setGuid));
+  EXPECT_EQ(calc.FindImageGradationForGuid(setGuid), 0);
+  EXPECT_EQ(calc.FindImageGradationForGuid(ZovCalcs::KorvaneGuid()), -1);
+
+  ASSERT_TRUE(calc.ComputeAll(false));
+  EXPECT_NEAR(count.m_d50, 5.125, 1e-9);
+  EXPECT_NEAR(calc.m_particleCounts[2].m_d5, 5.428571, 1e-6);
+}
+
+TEST_F(WolmanCountTest, HostileCountsAreIncomplete) {
+  const std::string head =
+      "WOLMANCOUNTCALC\n\tWOLMANNAME        \"x\"\nPARTICLES            1\n"
+      "\tGRADATIONNAME     \"g\"\n";
+  for (const std::string& text :
+       {head + "\tTRANSECTS            2147483647\nSERIESNAME \"t\"\nENDXYSERIES\n",
+        head + "\tTRANSECTS            -1\n\tENDPARTICLECOUNT\nIMAGECOUNTS 0\nENDWOLMANCOUNTCALC\n",
+        std::string(
+            "WOLMANCOUNTCALC\nPARTICLES            -3\nIMAGECOUNTS 0\nENDWOLMANCOUNTCALC\n"),
+        std::string("WOLMANCOUNTCALC\nPARTICLES 0\nIMAGECOUNTS -1\nENDWOLMANCOUNTCALC\n"),
+        std::string("WOLMANCOUNTCALC\nPARTICLES 0\nIMAGECOUNTS 2\n\nDIGITALGRADATIONMAINCALC\n"
+                    "\nENDDIGITALGRADATIONMAINCALC\n")}) {
+    EWolmanCountCalcs calc;
+    EXPECT_FALSE(ReadBlock(text, calc)) << text;
+  }
+}
+
+TEST_F(WolmanCountTest, WriteToARefusingStreamFails) {
+  TestSupport::TempDir dir;
+  TestSupport::WriteWholeFile(dir.File("read-only.kvn"), "");
+  std::FILE* readOnly = std::fopen(dir.File("read-only.kvn").c_str(), "r");
+  ASSERT_NE(readOnly, nullptr);
+  EWolmanCountCalcs calc;
+  calc.AddRiprapGradation();
+  EXPECT_FALSE(calc.WriteToFile(readOnly));
+  std::fclose(readOnly);
+}
+
+TEST_F(WolmanCountTest, CopiesKeepEverything) {
+  EWolmanCountCalcs calc;
+  ASSERT_TRUE(ReadBlock(Fixture("wolman_block.txt"), calc));
+  const std::unique_ptr<ZovCalcs::EZovCalcs> clone = calc.Clone();
+  EXPECT_EQ(clone->GetGuid(), calc.GetGuid());
+  EXPECT_EQ(Written(dynamic_cast<const EWolmanCountCalcs&>(*clone)), Written(calc));
+}
+
+// What a batch run does: read the project, compute every analysis, write it back.
+TEST_F(WolmanCountTest, ProjectComputesAndRewritesIdentically) {
+  const std::string path = TestSupport::TestDataPath("gradation/gradation_project.kvn");
+  TestSupport::MessageCollector messages;
+  ASSERT_TRUE(EKorvaneProject::OpenFile(path));
+  ASSERT_EQ(EKorvaneProject::GetNumCalcs(), 1);
+  EXPECT_TRUE(EKorvaneProject::IsCalcAvailable(0));
+  EXPECT_TRUE(EKorvaneProject::GetCalcAt(0)->Compute());
+  ScratchFile file;
+  ASSERT_TRUE(EKorvaneProject::Write(file.get()));
+  EXPECT_EQ(file.Contents(), TestSupport::ReadWholeFile(path));
+  EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(WolmanCountTest, CutProjectIsReportedIncomplete) {
+  TestSupport::TempDir dir;
+  const std::string whole = Fixture("gradation_project.kvn");
+  TestSupport::WriteWholeFile(dir.File("cut.kvn"), whole.substr(0, whole.find("\tTRANSECTS")));
+  TestSupport::MessageCollector messages;
+  EXPECT_FALSE(EKorvaneProject::OpenFile(dir.File("cut.kvn")));
+  EXPECT_EQ(messages.Messages().size(), 1U);
+}

@@ -1,0 +1,26 @@
+// A fresh project with the program's calculator types registered, for the tests that
+// read, write and change whole projects; everything is put back afterwards.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "CalculatorRegistry.h"
+#include "KorvaneProject.h"
+#include "assessment/profiles/ProfileDatabase.h"
+
+namespace HydrologyTest {
+
+class RegisteredProjectTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    KorvaneProject::EKorvaneProject::ResetAll();
+    ProfileDatabase::ResetProfileDatabase();
+    RegisterCalculatorTypes();
+  }
+  void TearDown() override {
+    KorvaneProject::EKorvaneProject::ResetAll();
+    ProfileDatabase::ResetProfileDatabase();
+  }
+};
+
+}  // namespace HydrologyTest

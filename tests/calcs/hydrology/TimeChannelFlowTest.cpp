@@ -1,0 +1,377 @@
+#include "hydrology/TimeChannelFlow.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "KorvaneProject.h"
+#include "RegisteredProject.h"
+#include "TestSupport.h"
+#include "hydrology/RationalCalcs.h"
+
+namespace {
+
+using ChannelCalcs::EChannelCalcs;
+using KorvaneProject::EKorvaneProject;
+using RationalCalcs::ERationalCalcs;
+using TestSupport::MessageCollector;
+using TestSupport::ReadWholeFile;
+using TestSupport::TempDir;
+using TestSupport::WriteWholeFile;
+using TimeOfConcentration::ETimeChannelFlow;
+
+const char* const kVerticalWalls =
+    "The channel's capacity was exceeded.  The Korvane assumed vertical walls at the ends of "
+    "your cross section.";
+
+// A trapezoidal channel: bottom 4 ft, sides 3H:1V, S 0.005, n 0.03, 20 cfs.
+EChannelCalcs Trapezoid() {
+  EChannelCalcs channel;
+  channel.SetChannelWidth(4.0);
+  channel.SetSideSlope1(3.0);
+  channel.SetSideSlope2(3.0);
+  channel.SetLongSlope(0.005);
+  channel.SetManningsN(0.03);
+  channel.SetFlow(20.0);
+  return channel;
+}
+
+// A 1.5 ft pipe at S 0.01 with n 0.013. Full flow by Manning's equation:
+// 1.486 / 0.013 * (pi 1.5^2 / 4) * (1.5 / 4)^(2/3) * 0.01^0.5 = 10.5 cfs.
+EChannelCalcs Pipe(double flow, double storedDepth) {
+  EChannelCalcs channel;
+  channel.SetChannelType(ChannelCalcs::CIRCULAR);
+  channel.SetPipeDiameter(1.5);
+  channel.SetLongSlope(0.01);
+  channel.SetManningsN(0.013);
+  channel.SetFlow(flow);
+  channel.SetChannelDepth(storedDepth);
+  return channel;
+}
+
+TEST(TimeChannelFlowTest, CircularSourceCapacity) {
+  struct Case {
+    double flow;         // cfs
+    double storedDepth;  // ft
+    bool passes;
+  };
+  const Case cases[] = {
+      {15.0, 1.6, false},  // above the full-pipe flow, depth above the diameter
+      {5.0, 0.8, true},    // below the full-pipe flow
+      {15.0, 1.4, true},   // above it, but the stored depth is within the pipe
+  };
+  for (const Case& c : cases) {
+    ETimeChannelFlow segment;
+    segment.m_localChannel = Pipe(c.flow, c.storedDepth);
+    segment.m_length = 300.0;
+    segment.m_mannings = 0.013;
+    segment.m_velocity = 4.0;
+    EXPECT_EQ(segment.CheckSourceCapacity(), c.passes) << c.flow << " " << c.storedDepth;
+    EXPECT_EQ(segment.HasData(), c.passes);
+    EXPECT_EQ(segment.m_capacityOk, c.passes);
+  }
+  // A curb and gutter source always passes; a METHOD without a source never does.
+  ETimeChannelFlow curb;
+  curb.m_method = TimeOfConcentration::kCurbSource;
+  EXPECT_TRUE(curb.CheckSourceCapacity());
+  curb.m_method = 2;
+  EXPECT_FALSE(curb.CheckSourceCapacity());
+}
+
+TEST(TimeChannelFlowTest, PullFillsInLengthOrBottomFromTheSlope) {
+  struct Case {
+    double slope, bottom, length;           // ft/ft, ft, ft
+    double expectedBottom, expectedLength;  // ft
+  };
+  const Case cases[] = {
+      {0.01, 95.0, 0.0, 95.0, 500.0},   // L = (100 - 95) / 0.01
+      {0.01, 0.0, 200.0, 98.0, 200.0},  // bottom = 100 - 0.01 * 200
+      {0.0, 95.0, 0.0, 95.0, 0.0},      // no slope: nothing
+      {0.0, 0.0, 200.0, 0.0, 200.0},   {0.01, 95.0, 300.0, 95.0, 300.0},  // both entered: nothing
+  };
+  for (const Case& c : cases) {
+    ETimeChannelFlow segment;
+    segment.m_topElevation = 100.0;
+    segment.m_bottomElevation = c.bottom;
+    segment.m_length = c.length;
+    segment.m_solution = true;
+    segment.m_localChannel = Trapezoid();
+    segment.m_localChannel.SetLongSlope(c.slope);
+    segment.PullFromLocalChannel();
+    EXPECT_EQ(segment.m_bottomElevation, c.expectedBottom) << c.slope;
+    EXPECT_NEAR(segment.m_length, c.expectedLength, 1e-9) << c.slope;
+    EXPECT_EQ(segment.m_mannings, 0.03);
+    EXPECT_FALSE(segment.m_solution);
+  }
+}
+
+TEST(TimeChannelFlowTest, PullTakesVelocityOrZeroOnFailure) {
+  ETimeChannelFlow segment;
+  segment.m_localChannel = Trapezoid();
+  segment.PullFromLocalChannel();
+  EChannelCalcs byHand = Trapezoid();
+  ASSERT_TRUE(byHand.Calculate(true));
+  EXPECT_GT(byHand.GetVelocity(), 0.0);
+  EXPECT_EQ(segment.m_velocity, byHand.GetVelocity());
+  segment.m_localChannel.SetLongSlope(0.0);  // cannot be computed
+  segment.PullFromLocalChannel();
+  EXPECT_EQ(segment.m_velocity, 0.0);
+}
+
+TEST(TimeChannelFlowTest, PushKeepsASlopeTheCalculatorHas) {
+  struct Case {
+    double calcSlope, expectedSlope;  // ft/ft
+  };
+  const Case cases[] = {{0.002, 0.002}, {0.0, 0.01}};
+  for (const Case& c : cases) {
+    ETimeChannelFlow segment;
+    segment.m_topElevation = 100.0;
+    segment.m_bottomElevation = 95.0;
+    segment.m_length = 500.0;
+    segment.m_mannings = 0.04;
+    segment.m_localChannel.SetLongSlope(c.calcSlope);
+    segment.m_localCurb.SetLongSlope(c.calcSlope);
+    segment.PushToLocalChannel();
+    segment.PushToLocalCurb();
+    EXPECT_EQ(segment.m_localChannel.GetManningsN(), 0.04);
+    EXPECT_EQ(segment.m_localCurb.GetManningsN(), 0.04);
+    EXPECT_NEAR(segment.m_localChannel.GetLongSlope(), c.expectedSlope, 1e-12);
+    EXPECT_NEAR(segment.m_localCurb.GetLongSlope(), c.expectedSlope, 1e-12);
+  }
+}
+
+TEST(TimeChannelFlowTest, VerticalWallWarning) {
+  struct Case {
+    double depth;  // ft
+    std::size_t warnings;
+  };
+  // Ends at 10 ft and 9 ft, lowest station 8 ft: warns above a depth of 1 ft.
+  const Case cases[] = {{1.01, 1}, {1.0, 0}, {0.5, 0}};
+  for (const Case& c : cases) {
+    ETimeChannelFlow segment;
+    EChannelCalcs& channel = segment.m_localChannel;
+    channel.SetChannelType(ChannelCalcs::CROSS_SECTION);
+    channel.GetCrossSection().ResizeLists(3);
+    channel.GetCrossSection().elevations = {10.0, 8.0, 9.0};
+    channel.SetChannelDepth(c.depth);
+    MessageCollector messages;
+    EXPECT_EQ(segment.GetSourceChannelType(), ChannelCalcs::CROSS_SECTION);
+    segment.WarnVerticalWalls();
+    ASSERT_EQ(messages.Messages().size(), c.warnings) << c.depth;
+    if (c.warnings > 0) {
+      EXPECT_EQ(messages.Messages()[0].text, kVerticalWalls);
+      EXPECT_EQ(messages.Messages()[0].type, ZovCalcs::MessageBox::kIconWarning);
+    }
+  }
+  // No stations, or a curb source: nothing to say.
+  ETimeChannelFlow empty;
+  empty.m_localChannel.SetChannelType(ChannelCalcs::CROSS_SECTION);
+  empty.m_localChannel.GetCrossSection().ResizeLists(0);
+  empty.m_localChannel.GetCrossSection().elevations.clear();
+  empty.m_localChannel.SetChannelDepth(3.0);
+  MessageCollector messages;
+  empty.WarnVerticalWalls();
+  empty.m_method = TimeOfConcentration::kCurbSource;
+  empty.WarnVerticalWalls();
+  EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST(TimeChannelFlowTest, LocalSourcesAndOtherChoices) {
+  ETimeChannelFlow segment;
+  segment.m_localChannel = Trapezoid();
+  EXPECT_EQ(segment.GetSourceName(), "Local Channel Data");
+  EXPECT_EQ(segment.GetSourceCalcIndex(), -1);
+  EXPECT_GT(segment.GetSourceVelocity(), 0.0);
+  EXPECT_EQ(segment.GetSourceSlope(), 0.005);
+  segment.m_method = TimeOfConcentration::kCurbSource;
+  EXPECT_EQ(segment.GetSourceName(), "Local Curb and Gutter Data");
+  EXPECT_EQ(segment.GetSourceChannelType(), 1);
+
+  // "<Create New>" and a METHOD without a source: the flow changes nothing.
+  for (const auto& [method, choice] : {std::pair{0, 1}, std::pair{2, 0}}) {
+    ETimeChannelFlow other;
+    other.m_localChannel = Trapezoid();
+    other.m_method = method;
+    other.m_chanCurb = choice;
+    other.m_velocity = 1.25;
+    other.ComputeSourceWithFlow(35.0);
+    EXPECT_EQ(other.m_velocity, 1.25);
+    EXPECT_EQ(other.m_localChannel.GetFlow(), 20.0);
+  }
+  ETimeChannelFlow none;
+  none.m_method = 2;
+  EXPECT_EQ(none.GetSourceName(), "");
+  EXPECT_EQ(none.GetSourceVelocity(), 0.0);
+}
+
+TEST(TimeChannelFlowTest, ComputeSourceWithFlowSolvesTheLocalChannel) {
+  ETimeChannelFlow segment;
+  segment.m_localChannel = Trapezoid();
+  segment.m_solution = true;
+  segment.ComputeSourceWithFlow(35.0);
+  EChannelCalcs byHand = Trapezoid();
+  byHand.SetFlow(35.0);
+  ASSERT_TRUE(byHand.Calculate(true));
+  EXPECT_EQ(segment.m_localChannel.GetFlow(), 35.0);
+  EXPECT_EQ(segment.m_velocity, byHand.GetVelocity());
+  EXPECT_FALSE(segment.m_solution);
+}
+
+// A project with channels "A" and "B" and a rational analysis whose channel segment
+// takes "B" as its source.
+class ChannelSourceProjectTest : public HydrologyTest::RegisteredProjectTest {
+ protected:
+  static int AddChannel(const std::string& name) {
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+    auto* channel = EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL);
+    *channel = Trapezoid();
+    channel->SetName(name);
+    return index;
+  }
+  static ERationalCalcs* Rational() {
+    for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
+      if (auto* r = EKorvaneProject::GetCalc<ERationalCalcs>(i, ZovCalcs::RATIONAL)) {
+        return r;
+      }
+    }
+    return nullptr;
+  }
+  static ETimeChannelFlow& Segment() {
+    return Rational()->m_idfCalc.m_timeOfConcentration.m_channelFlow;
+  }
+  void BuildProject() {
+    AddChannel("A");
+    AddChannel("B");
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::RATIONAL);
+    EKorvaneProject::GetCalcAt(index)->SetName("Basin 1");
+    Segment().ChooseSource(3);
+    ASSERT_EQ(Segment().GetSourceName(), "B");
+  }
+  // Saves the project with CHANCURB at the first channel while the GUID names "B", as a
+  // file in which "B" was moved looks; returns the text.
+  std::string SaveMovedSource(const std::string& path) {
+    BuildProject();
+    Segment().m_chanCurb = 2;
+    EXPECT_TRUE(EKorvaneProject::SaveFile(path));
+    return ReadWholeFile(path);
+  }
+  static void Reopen(const std::string& path) {
+    EKorvaneProject::ResetAll();
+    ASSERT_TRUE(EKorvaneProject::OpenFile(path));
+    ASSERT_NE(Rational(), nullptr);
+  }
+  static std::string WithoutLine(const std::string& text, const std::string& start) {
+    const std::size_t begin = text.find("\n" + start);
+    EXPECT_NE(begin, std::string::npos);
+    const std::size_t end = text.find('\n', begin + 1);
+    return text.substr(0, begin) + text.substr(end);
+  }
+  TempDir m_dir;
+};
+
+TEST_F(ChannelSourceProjectTest, MovedSourceIsFoundByItsGuid) {
+  const std::string path = m_dir.File("moved.kvn");
+  const std::string text = SaveMovedSource(path);
+  EXPECT_NE(text.find("CHANCURB             2\nSOURCEGUID           "), std::string::npos);
+  MessageCollector messages;
+  Reopen(path);
+  EXPECT_EQ(Segment().m_chanCurb, 3);
+  EXPECT_EQ(Segment().GetSourceName(), "B");
+  EXPECT_EQ(Segment().GetSourceCalcIndex(), 1);
+  EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(ChannelSourceProjectTest, FileWithoutTheCardUsesThePositionAndGainsTheCard) {
+  const std::string path = m_dir.File("old.kvn");
+  const std::string text = WithoutLine(SaveMovedSource(path), "SOURCEGUID");
+  WriteWholeFile(path, text);
+  Reopen(path);
+  EXPECT_EQ(Segment().m_chanCurb, 2);
+  EXPECT_EQ(Segment().GetSourceName(), "A");
+  ASSERT_TRUE(Segment().GetSourceGuid().has_value());
+  EXPECT_EQ(*Segment().GetSourceGuid(), EKorvaneProject::GetCalcAt(0)->GetGuid());
+  const std::string saved = m_dir.File("saved.kvn");
+  ASSERT_TRUE(EKorvaneProject::SaveFile(saved));
+  EXPECT_NE(ReadWholeFile(saved).find("SOURCEGUID           " +
+                                      EKorvaneProject::GetCalcAt(0)->GetGuidText()),
+            std::string::npos);
+}
+
+TEST_F(ChannelSourceProjectTest, SourceMissingFromTheFileFallsBackToLocalData) {
+  const std::string path = m_dir.File("missing.kvn");
+  std::string text = SaveMovedSource(path);
+  // "B" is not in the file.
+  const std::string bGuid = EKorvaneProject::GetCalcAt(1)->GetGuidText();
+  const std::size_t guidAt = text.find("CHANNELGUID          " + bGuid);
+  ASSERT_NE(guidAt, std::string::npos);
+  const std::size_t blockStart = text.rfind("\nCHANNELCALC\n", guidAt);
+  const std::size_t blockEnd = text.find("ENDCHANNELCALC\n", guidAt) + 15;
+  text.erase(blockStart, blockEnd - blockStart);
+  WriteWholeFile(path, text);
+  MessageCollector messages;
+  Reopen(path);
+  EXPECT_EQ(Segment().m_chanCurb, 0);
+  EXPECT_FALSE(Segment().GetSourceGuid().has_value());
+  EXPECT_EQ(Segment().GetSourceName(), "Local Channel Data");
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text,
+            "Rational Method Analysis \"Basin 1\": the channel or curb used for the time of "
+            "concentration was not found; its local data are used.");
+  EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  Rational()->OptimizeFlow();
+  EXPECT_EQ(messages.Messages().size(), 1u);
+}
+
+TEST_F(ChannelSourceProjectTest, ListChangesNeverRetargetTheSegment) {
+  BuildProject();
+  MessageCollector messages;
+  EKorvaneProject::DuplicateCalc(1);  // a copy of "B" with a GUID of its own
+  EXPECT_NE(EKorvaneProject::GetCalcAt(3)->GetGuid(), EKorvaneProject::GetCalcAt(1)->GetGuid());
+  EXPECT_EQ(Segment().GetSourceCalcIndex(), 1);
+  EKorvaneProject::DeleteCalc(0);  // "A": "B" moves up
+  EXPECT_EQ(Segment().m_chanCurb, 2);
+  EXPECT_EQ(Segment().GetSourceName(), "B");
+  EXPECT_EQ(Segment().GetSourceCalcIndex(), 0);
+  EXPECT_TRUE(messages.Messages().empty());
+  EKorvaneProject::DeleteCalc(0);  // "B" itself: the copy now stands first
+  EXPECT_EQ(Segment().m_chanCurb, 0);
+  EXPECT_EQ(Segment().GetSourceName(), "Local Channel Data");
+  EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  EKorvaneProject::DeleteCalc(0);
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_NE(messages.Messages()[0].text.find("\"Basin 1\": the channel or curb"),
+            std::string::npos);
+}
+
+TEST_F(ChannelSourceProjectTest, ChoiceBeyondTheListFindsNoSource) {
+  AddChannel("A");
+  ETimeChannelFlow segment;
+  segment.m_chanCurb = 3;
+  EXPECT_EQ(segment.GetSourceCalcIndex(), -1);
+  EXPECT_EQ(segment.GetSourceName(), "");
+  EXPECT_EQ(segment.GetSourceVelocity(), 0.0);
+  segment.m_chanCurb = 2;
+  EXPECT_EQ(segment.GetSourceCalcIndex(), 0);
+  EXPECT_EQ(segment.GetSourceName(), "A");
+}
+
+TEST_F(ChannelSourceProjectTest, ProjectSourceIsComputedOnACopy) {
+  const int index = AddChannel("A");
+  const std::string before = [] {
+    TestSupport::ScratchFile file;
+    EKorvaneProject::GetCalcAt(0)->WriteToFile(file.get());
+    return file.Contents();
+  }();
+  ETimeChannelFlow segment;
+  segment.ChooseSource(2);
+  segment.ComputeSourceWithFlow(45.0);
+  EChannelCalcs byHand = Trapezoid();
+  byHand.SetFlow(45.0);
+  ASSERT_TRUE(byHand.Calculate(true));
+  EXPECT_EQ(segment.m_velocity, byHand.GetVelocity());
+  TestSupport::ScratchFile after;
+  EKorvaneProject::GetCalcAt(index)->WriteToFile(after.get());
+  EXPECT_EQ(after.Contents(), before);
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+#include "hydrology/TimeOfConcentration.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "KeywordCards.h"
+#include "TestSupport.h"
+
+namespace {
+
+using TestSupport::ReadWholeFile;
+using TestSupport::ScratchFile;
+using TestSupport::TestDataPath;
+using TimeOfConcentration::ETimeOfConcentration;
+using TimeOfConcentration::ETimeShallowFlow;
+using TimeOfConcentration::ETimeSheetFlow;
+
+// HDS-2 Eq. 2.6 and 2.7 by hand:
+//   sheet:   0.42 / sqrt(3.5) (0.24 * 100 / sqrt(0.01))^0.8 = 18.0046 min
+//   shallow: V = 33 * 0.619 * sqrt(0.005) = 1.44441 ft/s; Tt = 200 / 60 / V = 2.30775 min
+constexpr double kTolerance = 0.001;
+
+ETimeSheetFlow WorkedSheet(double top = 101.0, double bottom = 100.0) {
+  ETimeSheetFlow sheet;
+  sheet.m_topElevation = top;
+  sheet.m_bottomElevation = bottom;
+  sheet.m_length = 100.0;
+  sheet.m_mannings = 0.24;
+  sheet.m_p2 = 3.5;
+  return sheet;
+}
+
+ETimeShallowFlow WorkedShallow() {
+  ETimeShallowFlow shallow;
+  shallow.m_topElevation = 100.0;
+  shallow.m_bottomElevation = 99.0;
+  shallow.m_length = 200.0;
+  shallow.m_k = 0.619;
+  return shallow;
+}
+
+ETimeOfConcentration WorkedRecord() {
+  ETimeOfConcentration record;
+  record.m_sheetFlow = WorkedSheet();
+  record.m_shallowFlow = WorkedShallow();
+  record.m_enableChannelFlow = false;
+  return record;
+}
+
+// Reads a block from text that begins with its opening line.
+template <typename Record>
+bool ReadBlock(Record& record, const std::string& text) {
+  ScratchFile file(text);
+  std::string line;
+  KeywordCards::ReadCardLine(line, file.get());
+  return record.ReadFromFile(file.get());
+}
+
+TEST(TimeOfConcentrationTest, WorkedCase) {
+  ETimeOfConcentration record = WorkedRecord();
+  EXPECT_NEAR(record.ComputeTotalTime(), 20.312, kTolerance);
+  EXPECT_NEAR(record.GetTotalTime(), 20.312, kTolerance);
+  EXPECT_NEAR(record.m_sheetFlow.m_slope, 0.01, 1e-12);
+  EXPECT_NEAR(record.m_sheetFlow.m_travelTime, 18.005, kTolerance);
+  EXPECT_NEAR(record.m_shallowFlow.m_slope, 0.005, 1e-12);
+  EXPECT_NEAR(record.m_shallowFlow.m_velocity, 1.4444, 0.0001);
+  EXPECT_NEAR(record.m_shallowFlow.m_travelTime, 2.3078, kTolerance);
+}
+
+TEST(TimeOfConcentrationTest, SheetSegmentDataAndTravelTime) {
+  struct Case {
+    const char* what;
+    ETimeSheetFlow sheet;
+    bool hasData;
+    double travelTime;  // min
+  };
+  ETimeSheetFlow noP2 = WorkedSheet();
+  noP2.m_p2 = 0.0;
+  ETimeSheetFlow noLength = WorkedSheet();
+  noLength.m_length = 0.0;
+  ETimeSheetFlow noN = WorkedSheet();
+  noN.m_mannings = 0.0;
+  const Case cases[] = {
+      {"worked", WorkedSheet(), true, 18.005},
+      {"below datum", WorkedSheet(-2.0, -3.0), true, 18.005},
+      {"top at datum", WorkedSheet(0.0, -1.0), true, 18.005},
+      {"no fall", WorkedSheet(100.0, 100.0), true, 0.0},
+      {"rising", WorkedSheet(100.0, 101.0), true, 0.0},
+      {"P2 0", noP2, false, 0.0},
+      {"L 0", noLength, false, 0.0},
+      {"n 0", noN, false, 0.0},
+  };
+  for (Case c : cases) {
+    EXPECT_EQ(c.sheet.HasData(), c.hasData) << c.what;
+    EXPECT_NEAR(c.sheet.ComputeTravelTime(), c.travelTime, kTolerance) << c.what;
+  }
+}
+
+TEST(TimeOfConcentrationTest, ShallowSegmentDataAndTravelTime) {
+  ETimeShallowFlow belowDatum = WorkedShallow();
+  belowDatum.m_topElevation = -1.0;
+  belowDatum.m_bottomElevation = -2.0;
+  EXPECT_TRUE(belowDatum.HasData());
+  EXPECT_NEAR(belowDatum.ComputeTravelTime(), 2.3078, kTolerance);
+
+  ETimeShallowFlow flat = WorkedShallow();
+  flat.m_bottomElevation = 100.0;
+  flat.m_velocity = 3.0;
+  EXPECT_EQ(flat.ComputeTravelTime(), 0.0);
+  EXPECT_EQ(flat.m_velocity, 0.0);
+
+  ETimeShallowFlow noK = WorkedShallow();
+  noK.m_k = 0.0;
+  noK.m_travelTime = 7.0;
+  EXPECT_FALSE(noK.HasData());
+  EXPECT_EQ(noK.ComputeTravelTime(), 7.0);  // kept
+}
+
+TEST(TimeOfConcentrationTest, TotalAddsOnlyEnabledSegmentsWithData) {
+  ETimeOfConcentration none = WorkedRecord();
+  none.m_enableSheetFlow = false;
+  none.m_enableShallowFlow = false;
+  EXPECT_EQ(none.ComputeTotalTime(), 0.0);
+
+  // A sheet segment without P2 keeps its stored time and adds nothing.
+  ETimeOfConcentration noP2 = WorkedRecord();
+  noP2.m_sheetFlow.m_p2 = 0.0;
+  noP2.m_sheetFlow.m_travelTime = 5.0;
+  EXPECT_NEAR(noP2.ComputeTotalTime(), 2.3078, kTolerance);
+  EXPECT_EQ(noP2.m_sheetFlow.m_travelTime, 5.0);
+
+  // A channel segment whose source gives no velocity adds nothing.
+  ETimeOfConcentration channel = WorkedRecord();
+  channel.m_enableChannelFlow = true;
+  channel.m_channelFlow.m_topElevation = 99.0;
+  channel.m_channelFlow.m_bottomElevation = 98.0;
+  channel.m_channelFlow.m_length = 300.0;
+  channel.m_channelFlow.m_mannings = 0.03;
+  EXPECT_NEAR(channel.ComputeTotalTime(), 20.312, kTolerance);
+  // With a velocity of 2 ft/s it adds 300 / 60 / 2 = 2.5 min.
+  channel.m_channelFlow.m_velocity = 2.0;
+  EXPECT_NEAR(channel.ComputeTotalTime(), 22.812, kTolerance);
+}
+
+TEST(TimeOfConcentrationTest, ChannelSegmentBelowDatumStoresItsSlope) {
+  ETimeOfConcentration record;
+  auto& channel = record.m_channelFlow;
+  channel.m_topElevation = 0.0;
+  channel.m_bottomElevation = -1.5;
+  channel.m_length = 150.0;
+  channel.m_mannings = 0.03;
+  channel.m_velocity = 2.5;
+  EXPECT_NEAR(channel.ComputeTravelTime(), 1.0, 1e-12);  // 150 / 60 / 2.5
+  EXPECT_NEAR(channel.m_slope, 0.01, 1e-12);
+  // Without a velocity it has no data, but the slope is still stored.
+  channel.m_velocity = 0.0;
+  channel.m_bottomElevation = -3.0;
+  channel.m_travelTime = 4.0;
+  EXPECT_EQ(channel.ComputeTravelTime(), 4.0);
+  EXPECT_NEAR(channel.m_slope, 0.02, 1e-12);
+}
+
+TEST(TimeOfConcentrationTest, BlockRoundTripKeepsTheSolutionFlag) {
+  ETimeOfConcentration written = WorkedRecord();
+  written.ComputeTotalTime();
+  written.m_channelFlow.m_topElevation = 99.0;
+  written.m_channelFlow.m_mannings = 0.035;
+  written.m_channelFlow.m_method = 1;
+  written.m_channelFlow.m_solution = true;
+  written.m_channelFlow.m_localCurb.SetLongSlope(0.004);
+  ScratchFile file;
+  ASSERT_TRUE(written.WriteToFile(file.get()));
+  ETimeOfConcentration read;
+  read.m_channelFlow.m_capacityOk = false;
+  ASSERT_TRUE(ReadBlock(read, file.Contents()));
+  EXPECT_TRUE(read.m_channelFlow.m_solution);
+  EXPECT_EQ(read.m_channelFlow.m_method, 1);
+  EXPECT_EQ(read.m_channelFlow.m_mannings, 0.035);
+  EXPECT_EQ(read.m_channelFlow.m_localCurb.GetLongSlope(), 0.004);
+  EXPECT_TRUE(read.m_channelFlow.m_localCurb.GetGutterOnly());
+  EXPECT_FALSE(read.m_channelFlow.m_capacityOk);  // not in the block
+  EXPECT_FALSE(read.m_enableChannelFlow);
+  EXPECT_NEAR(read.GetTotalTime(), 20.312, kTolerance);
+  ScratchFile again;
+  ASSERT_TRUE(read.WriteToFile(again.get()));
+  EXPECT_EQ(again.Contents(), file.Contents());
+}
+
+TEST(TimeOfConcentrationTest, ReadingFlagsAndCutOffBlocks) {
+  ETimeOfConcentration flags;
+  EXPECT_TRUE(ReadBlock(flags,
+                        "\tTIME\nENABLE_SHEET_FLOW    1\nENABLE_SHALLOW_CONCENTRATED_FLOW 0\n"
+                        "ENABLE_CHANNEL_FLOW  2\nENDTIME\n"));
+  EXPECT_TRUE(flags.m_enableSheetFlow);
+  EXPECT_FALSE(flags.m_enableShallowFlow);
+  EXPECT_FALSE(flags.m_enableChannelFlow);
+
+  // MANNINGS after SOLUTION clears the flag again; the block ends before ENDTIMECHANNEL.
+  ETimeOfConcentration cut;
+  EXPECT_FALSE(ReadBlock(cut,
+                         "\tTIME\nTOTALTIME            12.5\n\tTIMECHANNEL\nLENGTH 250\n"
+                         "SOLUTION 1\nVELOCITY 3.5\nCHANCURB 3\n"));
+  EXPECT_EQ(cut.GetTotalTime(), 12.5);
+  EXPECT_EQ(cut.m_channelFlow.m_length, 250.0);
+  EXPECT_EQ(cut.m_channelFlow.m_velocity, 3.5);
+  EXPECT_EQ(cut.m_channelFlow.m_chanCurb, 3);
+  EXPECT_TRUE(cut.m_channelFlow.m_solution);
+
+  TimeOfConcentration::ETimeChannelFlow cleared;
+  EXPECT_TRUE(ReadBlock(cleared, "\tTIMECHANNEL\nSOLUTION 1\nMANNINGS 0.03\nENDTIMECHANNEL\n"));
+  EXPECT_FALSE(cleared.m_solution);
+}
+
+TEST(TimeOfConcentrationTest, StoredBlockIsWrittenBackUnchanged) {
+  const std::string path = TestDataPath("hydrology/time_block.txt");
+  const std::string text = ReadWholeFile(path);
+  ASSERT_FALSE(text.empty());
+  ETimeOfConcentration record;
+  ASSERT_TRUE(ReadBlock(record, text));
+  EXPECT_NEAR(record.GetTotalTime(), 20.312, kTolerance);
+  EXPECT_EQ(record.m_sheetFlow.m_p2, 3.5);
+  EXPECT_EQ(record.m_shallowFlow.m_k, 0.619);
+  ScratchFile file;
+  ASSERT_TRUE(record.WriteToFile(file.get()));
+  EXPECT_EQ(file.Contents(), text);
+}
+
+}  // namespace

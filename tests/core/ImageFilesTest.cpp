@@ -1,0 +1,78 @@
+// Photographs referred to by a project: resolving stored paths and copying them into the
+// project's images folder.
+#include "ImageFiles.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "TestSupport.h"
+
+namespace {
+
+class ImageFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(::mkdir(m_project.File("Images").c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir(m_elsewhere.File("a").c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir(m_elsewhere.File("b").c_str(), 0700), 0);
+  }
+
+  TestSupport::TempDir m_project;
+  TestSupport::TempDir m_elsewhere;
+};
+
+TEST_F(ImageFilesTest, RelativePathsResolveAgainstTheProjectThenThePreviousFolder) {
+  TestSupport::WriteWholeFile(m_project.File("inlet.jpg"), "new");
+  TestSupport::WriteWholeFile(m_elsewhere.File("a/outlet.jpg"), "old");
+  const std::string project = m_project.File("Job.kvn");
+  const std::string previous = m_elsewhere.File("a/Job.kvn");
+  EXPECT_EQ(ImageFiles::ResolveStoredPath("inlet.jpg", project, previous),
+            m_project.File("inlet.jpg"));
+  EXPECT_EQ(ImageFiles::ResolveStoredPath("outlet.jpg", project, previous),
+            m_elsewhere.File("a/outlet.jpg"));
+  // A Windows separator is a separator; an absolute path stands as it is.
+  TestSupport::WriteWholeFile(m_project.File("Images/pier.jpg"), "x");
+  EXPECT_EQ(ImageFiles::ResolveStoredPath("Images\\pier.jpg", project, ""),
+            m_project.File("Images/pier.jpg"));
+  EXPECT_EQ(ImageFiles::ResolveStoredPath(m_elsewhere.File("a/outlet.jpg"), "", ""),
+            m_elsewhere.File("a/outlet.jpg"));
+  // Never against the working folder, and never a folder.
+  ASSERT_EQ(::chdir(m_project.Path().c_str()), 0);
+  EXPECT_EQ(ImageFiles::ResolveStoredPath("inlet.jpg", "", ""), "");
+  EXPECT_EQ(ImageFiles::ResolveStoredPath("Images", project, ""), "");
+  ASSERT_EQ(::chdir("/"), 0);
+}
+
+TEST_F(ImageFilesTest, SameNameFromAnotherFolderIsNumberedAndACopyIsNotCopiedAgain) {
+  TestSupport::WriteWholeFile(m_elsewhere.File("a/inlet.jpg"), "first");
+  TestSupport::WriteWholeFile(m_elsewhere.File("b/inlet.jpg"), "second");
+  const std::string folder = m_project.File("Images");
+  std::string name;
+  std::string reason;
+  ASSERT_TRUE(ImageFiles::CopyIntoFolder(m_elsewhere.File("a/inlet.jpg"), folder, name, reason));
+  EXPECT_EQ(name, "inlet.jpg");
+  ASSERT_TRUE(ImageFiles::CopyIntoFolder(m_elsewhere.File("b/inlet.jpg"), folder, name, reason));
+  EXPECT_EQ(name, "inlet_2.jpg");
+  ASSERT_TRUE(ImageFiles::CopyIntoFolder(folder + "/inlet_2.jpg", folder, name, reason));
+  EXPECT_EQ(name, "inlet_2.jpg");
+  EXPECT_EQ(TestSupport::ReadWholeFile(folder + "/inlet.jpg"), "first");
+  EXPECT_EQ(TestSupport::ReadWholeFile(folder + "/inlet_2.jpg"), "second");
+  EXPECT_EQ(m_project.Entries().size(), 1u);
+}
+
+TEST_F(ImageFilesTest, OnlyRegularFilesAreCopied) {
+  const std::string folder = m_project.File("Images");
+  const std::string pipe = m_elsewhere.File("pipe.jpg");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::string name;
+  std::string reason;
+  for (const std::string& source : {m_elsewhere.File("a"), pipe, m_elsewhere.File("a/.."),
+                                    m_elsewhere.File("missing.jpg"), std::string()}) {
+    reason.clear();
+    EXPECT_FALSE(ImageFiles::CopyIntoFolder(source, folder, name, reason)) << source;
+    EXPECT_FALSE(reason.empty()) << source;
+  }
+}
+
+}  // namespace
