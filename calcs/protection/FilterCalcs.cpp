@@ -1,5 +1,6 @@
 #include "FilterCalcs.h"
 
+#include "BusyCursor.h"
 #include "KeywordCards.h"
 #include "KeywordTables.h"
 #include "RiprapCards.h"
@@ -147,6 +148,7 @@ bool EFilterCalcs::CheckInput() {
 }
 
 bool EFilterCalcs::ComputeData(const bool& quiet) {
+  const BusyCursor::ScopedBusyCursor busy;
   SetWarned(false);
   CheckInput();
   m_soil.ComputeData(quiet);

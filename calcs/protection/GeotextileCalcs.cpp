@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BusyCursor.h"
 #include "KeywordCards.h"
 #include "KeywordTables.h"
 #include "MessageReporter.h"
@@ -43,6 +44,7 @@ void EGeotextileCalcs::ClearResults() {
 // Outputs: the base's Cu, D30, D50 and D90 (in), the O95 range (in), the conductivity
 // ratio and both verdicts.
 bool EGeotextileCalcs::ComputeData(const bool& quiet) {
+  const BusyCursor::ScopedBusyCursor busy;
   if (!CheckInput()) {
     ClearResults();
     return false;

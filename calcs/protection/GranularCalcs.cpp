@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "BusyCursor.h"
 #include "KeywordCards.h"
 #include "KeywordTables.h"
 #include "RiprapCards.h"
@@ -139,6 +140,7 @@ bool EGranularCalcs::ComputeSoil() {
 // Outputs: D10, D50, D60 (in), Cu, maximum A50 and D50 (in), the conductivity ratio and
 // the retention and permeability verdicts.
 bool EGranularCalcs::ComputeData(const bool& quiet) {
+  const BusyCursor::ScopedBusyCursor busy;
   if (m_isSoil) {
     return ComputeSoil();
   }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "BusyCursor.h"
 #include "KorvaneProject.h"
 #include "MessageReporter.h"
 
@@ -386,6 +387,7 @@ bool ERiprapCalcs::ComputeStructure(const bool& quiet) {
 }
 
 bool ERiprapCalcs::ComputeData(const bool& quiet) {
+  const BusyCursor::ScopedBusyCursor busy;
   const bool computed = ComputeStructure(quiet);
   // The filter design is computed whatever the structure did.
   m_filter.ComputeData(quiet);

@@ -59,7 +59,7 @@ class ERiprapCalcs : public ZovCalcs::EZovCalcs {
   // Finds the project channel and weir again by their GUIDs (after a project was read
   // and whenever the list changes); one that is gone gives way to the own data, with a
   // warning.
-  void ResolveProjectReferences();
+  void ResolveProjectReferences() override;
 
   // The structure's computation, then the channel's and the filter design's; quiet
   // suppresses message boxes. The result is the structure's.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "BusyCursor.h"
 #include "KorvaneProject.h"
 #include "RiprapTestSupport.h"
 #include "TestSupport.h"
@@ -350,4 +351,14 @@ TEST_F(RiprapAnalysisTest, BlockCutShortReadsItsCardsAndMakesTheReadIncomplete) 
 
   EXPECT_FALSE(ReadText(std::string(kProjectHeader) + block));
   EXPECT_EQ(EKorvaneProject::CountCalcsOfType(ZovCalcs::RIPRAP), 1);
+}
+
+TEST_F(RiprapAnalysisTest, ComputeShowsTheWaitCursorThroughTheCoreHook) {
+  std::vector<bool> calls;
+  BusyCursor::SetBusyHook([&calls](bool busy) { calls.push_back(busy); });
+  ERiprapCalcs analysis;
+  MakeRevetment(analysis);
+  EXPECT_TRUE(analysis.Compute());
+  BusyCursor::SetBusyHook({});
+  EXPECT_EQ(calls, (std::vector<bool>{true, false}));
 }
