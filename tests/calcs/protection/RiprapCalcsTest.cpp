@@ -259,6 +259,8 @@ TEST_F(RiprapAnalysisTest, LostProjectChannelFallsBackToTheOwnChannelOnce) {
   EKorvaneProject::ResetAll();
   TestSupport::MessageCollector messages;
   ASSERT_TRUE(ReadText(text));
+  // The project reader's after-reading step finds the GUID gone and warns at once.
+  EXPECT_EQ(messages.Messages().size(), 1u);
   ERiprapCalcs& analysis = Riprap(1);
   EXPECT_TRUE(analysis.Compute());
   EXPECT_EQ(analysis.GetSelChannel(), ERiprapCalcs::kOwnSource);
