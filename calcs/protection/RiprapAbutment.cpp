@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BusyCursor.h"
 #include "RiprapCards.h"
 #include "RiprapKeywords.h"
 
@@ -21,6 +22,7 @@ bool ERiprapAbutment::CheckInput() const {
 // Outputs: SBR, characteristic velocity V (ft/s), Froude number and K at the toe, D50
 // (ft), the class, the layer thickness (in), the toe apron and wrap-around extents (ft).
 bool ERiprapAbutment::ComputeData(const bool& /*quiet*/) {
+  const BusyCursor::ScopedBusyCursor busy;
   if (!CheckInput()) {
     ClearResults();
     return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BusyCursor.h"
 #include "RiprapCards.h"
 #include "RiprapKeywords.h"
 #include "UnitConverter.h"
@@ -48,6 +49,7 @@ double EBendwayWeirs::ComputeTangentDistance() {
 // Outputs: weir heights, key depth, length and spacing ranges, tangent distance, key
 // length and top widths (ft).
 bool EBendwayWeirs::Compute() {
+  const BusyCursor::ScopedBusyCursor busy;
   if (!CheckInput()) {
     ClearResults();
     return false;

@@ -39,7 +39,7 @@ bool ERiprapCalcs::WriteToFile(std::FILE* out) const {
   ok = WriteStructureBlocks(out) && ok;
   ok = m_channel.WriteToFile(out) && ok;
   ok = m_weir.WriteToFile(out) && ok;
-  ok = m_heldBlocks.Write(Keyword::FILTER, out) && ok;
+  ok = m_filter.WriteToFile(out) && ok;
   ok = WriteCard("RIPRAPGUID", GetGuidText(), out) && ok;
   return WriteText("ENDRIPRAPCALC\n", out) && ok;
 }
@@ -112,10 +112,10 @@ bool ERiprapCalcs::ReadFromFile(std::FILE* in) {
       case RIPRAPGUID:
         SetGuidText(card.firstWord);
         break;
+      case FILTER:
+        m_filter.ReadFromFile(in);
+        break;
       default:
-        if (ERiprapHeldBlocks::IsHeld(code)) {
-          m_heldBlocks.Read(code, in);
-        }
         break;
     }
   };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BusyCursor.h"
 #include "RiprapCards.h"
 #include "RiprapKeywords.h"
 
@@ -19,6 +20,7 @@ bool ERiprapBottomlessCulvert::CheckInput() const {
 // Outputs: C, D50 (ft), the class, the wingwall extents (ft), the thicknesses, top width
 // and extent from the walls (in), the footing top elevation (ft).
 bool ERiprapBottomlessCulvert::ComputeData(const bool& /*quiet*/) {
+  const BusyCursor::ScopedBusyCursor busy;
   if (!CheckInput()) {
     ClearResults();
     return false;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "BusyCursor.h"
 #include "KorvaneProject.h"
 #include "MessageReporter.h"
 
@@ -364,7 +365,7 @@ void ERiprapCalcs::TransferEmbankmentToWeir() {
 // The structure's result decides: the channel step only brings the channel values up to
 // date for the next computation and the dialog, and an untouched own channel must not
 // fail a structure designed from entered values.
-bool ERiprapCalcs::ComputeData(const bool& quiet) {
+bool ERiprapCalcs::ComputeStructure(const bool& quiet) {
   if (m_selMethod == 0) {
     ResolveSource(m_selChannel, m_selChannelGuid, ZovCalcs::CHANNEL, quiet);
     ResolveSource(m_selWeir, m_selWeirGuid, ZovCalcs::WEIR, quiet);
@@ -375,9 +376,6 @@ bool ERiprapCalcs::ComputeData(const bool& quiet) {
   }
   OverrideChannelManningsN(n);
   ERiprapBaseCalcs* structure = SelectedStructure();
-  if (structure == nullptr) {
-    return false;
-  }
   if (n > 0.0) {
     structure->SetManningsN(n);
   }
@@ -385,6 +383,14 @@ bool ERiprapCalcs::ComputeData(const bool& quiet) {
   if (computed) {
     ComputeSelectedChannel();
   }
+  return computed;
+}
+
+bool ERiprapCalcs::ComputeData(const bool& quiet) {
+  const BusyCursor::ScopedBusyCursor busy;
+  const bool computed = ComputeStructure(quiet);
+  // The filter design is computed whatever the structure did.
+  m_filter.ComputeData(quiet);
   return computed;
 }
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "FilterCalcs.h"
 #include "RiprapAbutment.h"
 #include "RiprapBendwaySpursWeirs.h"
 #include "RiprapBottomlessCulvert.h"
 #include "RiprapCheckDamsDrop.h"
 #include "RiprapCulvertApron.h"
 #include "RiprapEmbankment.h"
-#include "RiprapHeldBlocks.h"
 #include "RiprapPier.h"
 #include "RiprapRevetment.h"
 #include "RiprapSpur.h"
@@ -59,10 +59,10 @@ class ERiprapCalcs : public ZovCalcs::EZovCalcs {
   // Finds the project channel and weir again by their GUIDs (after a project was read
   // and whenever the list changes); one that is gone gives way to the own data, with a
   // warning.
-  void ResolveProjectReferences();
+  void ResolveProjectReferences() override;
 
-  // The structure's computation, then the channel's; quiet suppresses message boxes.
-  // The result is the structure's.
+  // The structure's computation, then the channel's and the filter design's; quiet
+  // suppresses message boxes. The result is the structure's.
   bool ComputeData(const bool& quiet);
   // The input check of the chosen structure; false for a type without one.
   bool CheckSelectedStructure() const;
@@ -123,6 +123,7 @@ class ERiprapCalcs : public ZovCalcs::EZovCalcs {
   ERiprapWaveAttack& WaveAttack() { return m_waveAttack; }
   ERiprapBendwaySpursWeirs& Bendway() { return m_bendway; }
   ERiprapCheckDamsDrop& CheckDamsDrop() { return m_checkDamsDrop; }
+  FilterCalcs::EFilterCalcs& Filter() { return m_filter; }
   ChannelCalcs::EChannelCalcs& Channel() { return m_channel; }
   WeirCalcs::EWeirCalcs& Weir() { return m_weir; }
 
@@ -143,6 +144,8 @@ class ERiprapCalcs : public ZovCalcs::EZovCalcs {
   bool TransferFrom(ChannelCalcs::EChannelCalcs& channel);
   void HandDown(const ChannelCalcs::EChannelCalcs* channel);
   bool WriteStructureBlocks(std::FILE* out) const;
+  // The chosen structure's computation and the channel step after it.
+  bool ComputeStructure(const bool& quiet);
 
   int m_structureType = REVETMENT;
   bool m_channelComputed = false;
@@ -163,8 +166,7 @@ class ERiprapCalcs : public ZovCalcs::EZovCalcs {
   // Declared before the check dams although its type number is the higher one.
   ERiprapBendwaySpursWeirs m_bendway;
   ERiprapCheckDamsDrop m_checkDamsDrop;
-  // Blocks of the structures and of the filter design that this build keeps unread.
-  ERiprapHeldBlocks m_heldBlocks;
+  FilterCalcs::EFilterCalcs m_filter;
   ChannelCalcs::EChannelCalcs m_channel;
   WeirCalcs::EWeirCalcs m_weir;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "BusyCursor.h"
 #include "RiprapCards.h"
 #include "RiprapKeywords.h"
 
@@ -34,6 +35,7 @@ bool ECheckDams::CheckInput() const {
 // Inputs: Q (cfs), B (ft), K, yu and yd (ft), Vu and Vd (ft/s), zu and zd (ft).
 // Outputs: q (cfs/ft), dH, ds and the unsupported height (ft).
 bool ECheckDams::Compute(const bool& /*quiet*/) {
+  const BusyCursor::ScopedBusyCursor busy;
   if (!CheckInput()) {
     ClearResults();
     return false;

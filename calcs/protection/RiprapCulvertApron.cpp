@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BusyCursor.h"
 #include "RiprapCards.h"
 #include "RiprapKeywords.h"
 #include "TextHelpers.h"
@@ -57,6 +58,7 @@ bool ERiprapCulvertApron::CheckInput() const {
 // the flow type.
 // Outputs: De and TW used (ft), D50 (ft), the class, apron length, depth and width (ft).
 bool ERiprapCulvertApron::ComputeData(const bool& /*quiet*/) {
+  const BusyCursor::ScopedBusyCursor busy;
   if (!CheckInput()) {
     ClearResults();
     return false;

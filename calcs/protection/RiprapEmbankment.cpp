@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "BusyCursor.h"
 #include "MessageReporter.h"
 #include "RiprapCards.h"
 #include "RiprapKeywords.h"
@@ -115,6 +116,7 @@ bool ERiprapEmbankment::IsThickness4D50Sufficient() {
 // Outputs: head h (ft), q (cfs/ft), S, slope angle (degrees), D50 (ft), the class, Vi
 // and Va (ft/s), t and y (ft), n, qs and qr (cfs/ft), the layer capacities (cfs/ft).
 bool ERiprapEmbankment::ComputeData(const bool& quiet) {
+  const BusyCursor::ScopedBusyCursor busy;
   if (!CheckInput()) {
     ClearResults();
     return false;

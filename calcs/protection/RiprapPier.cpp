@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BusyCursor.h"
 #include "RiprapCards.h"
 #include "RiprapKeywords.h"
 
@@ -26,6 +27,7 @@ bool ERiprapPier::CheckInput() const {
 // Outputs: design velocity K·V (ft/s), D50 (ft), the class, the layer thickness (in), the
 // riprap extent E and the filter extent (ft).
 bool ERiprapPier::ComputeData(const bool& /*quiet*/) {
+  const BusyCursor::ScopedBusyCursor busy;
   if (!CheckInput()) {
     ClearResults();
     return false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "BusyCursor.h"
 #include "RiprapCards.h"
 #include "RiprapKeywords.h"
 #include "RiprapStability.h"
@@ -49,6 +50,7 @@ double ERiprapRevetment::VelocityDistributionCoeff(double radiusToWidth) const {
 // Outputs: K1, Cv, design velocity (ft/s), D30 and D50 (ft), the class, the minimum
 // layer thickness (in).
 bool ERiprapRevetment::ComputeData(const bool& /*quiet*/) {
+  const BusyCursor::ScopedBusyCursor busy;
   m_bankAngleDegrees = UnitConverter::ConvertUnits("H:V", "degrees", m_bankAngle);
   if (m_protectionLocation == STRAIGHT) {
     m_bendRadius = kStraightRadius;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "BusyCursor.h"
 #include "RiprapCards.h"
 #include "RiprapKeywords.h"
 #include "RiprapStability.h"
@@ -22,6 +23,7 @@ bool ERiprapSpur::CheckInput() const {
 // Outputs: K1, local velocity (ft/s), D30 and D50 (ft), the class, the layer thickness
 // (in). The base's design velocity is not this structure's.
 bool ERiprapSpur::ComputeData(const bool& /*quiet*/) {
+  const BusyCursor::ScopedBusyCursor busy;
   m_bankAngleDegrees = UnitConverter::ConvertUnits("H:V", "degrees", m_bankAngle);
   if (!CheckInput()) {
     ClearResults();

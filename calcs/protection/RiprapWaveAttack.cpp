@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "BusyCursor.h"
 #include "RiprapCards.h"
 #include "RiprapKeywords.h"
 
@@ -47,6 +48,7 @@ bool ERiprapWaveAttack::CheckInput() const {
 // Outputs: γw and γr (lb/ft³), ξ, Δ, W50 (lb), D50 (ft), runup and height of protection
 // (ft), the class and the thickness (in).
 bool ERiprapWaveAttack::ComputeData(const bool& quiet) {
+  const BusyCursor::ScopedBusyCursor busy;
   m_wave.ComputeData(quiet);
   DeriveUnitWeights();
   if (!CheckInput()) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "BusyCursor.h"
 #include "KeywordCards.h"
 #include "RiprapCards.h"
 #include "RiprapKeywords.h"
@@ -35,6 +36,7 @@ bool EWave::CheckInput() const {
 // Outputs: CD, u* (ft/s), X̂, Ĥ, Hs (ft), T̂, T (s), the 10 %, 5 % and 1 % heights and the
 // design wave height (ft).
 bool EWave::ComputeData(const bool& /*quiet*/) {
+  const BusyCursor::ScopedBusyCursor busy;
   if (!CheckInput()) {
     ClearResults();
     return false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "BusyCursor.h"
 #include "KorvaneProject.h"
 #include "RiprapTestSupport.h"
 #include "TestSupport.h"
@@ -76,8 +77,8 @@ TEST_F(RiprapAnalysisTest, NewAnalysisDefaults) {
   EXPECT_EQ(analysis.GetStructureType(), ERiprapCalcs::REVETMENT);
   EXPECT_FALSE(analysis.IsChannelComputed());
   EXPECT_FALSE(analysis.CheckSelectedStructure());
-  // A new analysis writes every structure block, but neither the filter block it keeps
-  // unread nor a GUID card of a project channel.
+  // A new analysis writes every structure block and the filter design, but no GUID card
+  // of a project channel.
   ScratchFile file;
   ASSERT_TRUE(analysis.WriteToFile(file.get()));
   const std::string text = file.Contents();
@@ -85,7 +86,7 @@ TEST_F(RiprapAnalysisTest, NewAnalysisDefaults) {
                               "CULVERTBOTTOMLESS", "WAVEATTACK", "BENDWAY", "CHECKDAMSDROP"}) {
     EXPECT_NE(text.find(std::string("\n\t") + keyword + "\n"), std::string::npos) << keyword;
   }
-  EXPECT_EQ(text.find("FILTER"), std::string::npos);
+  EXPECT_NE(text.find("\nFILTER\n"), std::string::npos);
   EXPECT_EQ(text.find("SELCHANNELGUID"), std::string::npos);
   EXPECT_EQ(text.rfind("\nRIPRAPCALC\nRIPRAPNAME           \"Riprap Analysis\"\n", 0), 0u);
 }
@@ -258,6 +259,8 @@ TEST_F(RiprapAnalysisTest, LostProjectChannelFallsBackToTheOwnChannelOnce) {
   EKorvaneProject::ResetAll();
   TestSupport::MessageCollector messages;
   ASSERT_TRUE(ReadText(text));
+  // The project reader's after-reading step finds the GUID gone and warns at once.
+  EXPECT_EQ(messages.Messages().size(), 1u);
   ERiprapCalcs& analysis = Riprap(1);
   EXPECT_TRUE(analysis.Compute());
   EXPECT_EQ(analysis.GetSelChannel(), ERiprapCalcs::kOwnSource);
@@ -350,4 +353,14 @@ TEST_F(RiprapAnalysisTest, BlockCutShortReadsItsCardsAndMakesTheReadIncomplete) 
 
   EXPECT_FALSE(ReadText(std::string(kProjectHeader) + block));
   EXPECT_EQ(EKorvaneProject::CountCalcsOfType(ZovCalcs::RIPRAP), 1);
+}
+
+TEST_F(RiprapAnalysisTest, ComputeShowsTheWaitCursorThroughTheCoreHook) {
+  std::vector<bool> calls;
+  BusyCursor::SetBusyHook([&calls](bool busy) { calls.push_back(busy); });
+  ERiprapCalcs analysis;
+  MakeRevetment(analysis);
+  EXPECT_TRUE(analysis.Compute());
+  BusyCursor::SetBusyHook({});
+  EXPECT_EQ(calls, (std::vector<bool>{true, false}));
 }
