@@ -1,0 +1,192 @@
+// "openrunsave" on a project of each kind of analysis: the program reads the project,
+// computes every analysis, saves it and ends with 1; the rewritten cards carry the
+// values that the analyses' own tests work out by hand.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "TestSupport.h"
+
+namespace {
+
+struct ProgramRun {
+  int exitCode = 0;
+  std::string errors;
+};
+
+ProgramRun RunOpenRunSave(const std::string& path) {
+  QProcess process;
+  process.start(QStringLiteral(KORVANE_PROGRAM),
+                {QStringLiteral("-openrunsave"), QString::fromStdString(path)});
+  EXPECT_TRUE(process.waitForFinished(120000));
+  return {process.exitCode(), process.readAllStandardError().toStdString()};
+}
+
+// The number on the n-th (from 0) card with the keyword, whatever its indentation,
+// counted from the first line holding `after`; NaN when there is no such card.
+double CardValue(const std::string& project, const std::string& keyword, int n,
+                 const std::string& after) {
+  const std::size_t start = project.find(after);
+  if (start == std::string::npos) {
+    return std::nan("");
+  }
+  std::istringstream lines(project.substr(start));
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::string first;
+    if (words >> first && first == keyword && n-- == 0) {
+      std::string value;
+      words >> value;
+      return std::strtod(value.c_str(), nullptr);
+    }
+  }
+  return std::nan("");
+}
+
+struct Card {
+  Card(std::string keyword, double value, double tolerance, int occurrence = 0,
+       std::string after = std::string())
+      : keyword(std::move(keyword)),
+        value(value),
+        tolerance(tolerance),
+        occurrence(occurrence),
+        after(std::move(after)) {}
+
+  std::string keyword;
+  double value;
+  double tolerance;
+  int occurrence;
+  std::string after;  // counted from the first line holding this text
+};
+
+struct Case {
+  std::string name;
+  std::string fixture;  // in tests/data
+  // Prepares the copied project (and what lies beside it) before the run.
+  std::function<void(const TestSupport::TempDir& dir, const std::string& project)> prepare;
+  std::vector<Card> cards;
+  bool unchanged = false;  // the rewritten file equals the fixture byte for byte
+};
+
+// Replaces the first occurrence of the text, failing the test when it is missing.
+void ReplaceInFile(const std::string& path, const std::string& from, const std::string& to) {
+  std::string text = TestSupport::ReadWholeFile(path);
+  const std::size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, from.size(), to);
+  TestSupport::WriteWholeFile(path, text);
+}
+
+class OpenRunSaveFixture : public ::testing::TestWithParam<Case> {};
+
+TEST_P(OpenRunSaveFixture, RecomputesAndRewritesTheProject) {
+  const Case& test = GetParam();
+  const TestSupport::TempDir dir;
+  const std::string project = dir.File(std::filesystem::path(test.fixture).filename().string());
+  const std::string original = TestSupport::ReadWholeFile(TestSupport::TestDataPath(test.fixture));
+  ASSERT_FALSE(original.empty());
+  TestSupport::WriteWholeFile(project, original);
+  if (test.prepare) {
+    test.prepare(dir, project);
+  }
+  const ProgramRun run = RunOpenRunSave(project);
+  EXPECT_EQ(run.exitCode, 1) << run.errors;
+  const std::string saved = TestSupport::ReadWholeFile(project);
+  ASSERT_NE(saved.find("ENDOFFILE"), std::string::npos);
+  for (const Card& card : test.cards) {
+    EXPECT_NEAR(CardValue(saved, card.keyword, card.occurrence, card.after), card.value,
+                card.tolerance)
+        << card.keyword;
+  }
+  if (test.unchanged) {
+    EXPECT_EQ(saved, original);
+  }
+}
+
+const Case kCases[] = {
+    // The second analysis has an entered intensity: Q = C i A 43560/43200 with C 0.7,
+    // i 6.0 in/hr, A 5.0 acres is 21.175 cfs. Its stored flow is cleared first.
+    {"Rational",
+     "fuzz/project_reader/rational.kvn",
+     [](const TestSupport::TempDir&, const std::string& project) {
+       ReplaceInFile(project, "FLOW                 21.175000", "FLOW                 0.000000");
+     },
+     {{"FLOW", 21.175, 5e-4, 0, "INTENSITY            6.000000"}}},
+    // The first revetment case: trapezoidal channel, outside of a bend, V 8 ft/s,
+    // d 10 ft, R 300 ft, W 100 ft, bank 2.5 H:V.
+    {"RiprapRevetment",
+     "riprap/revetment.kvn",
+     nullptr,
+     {{"RIPRAPVELOCITYDES", 10.702763, 1e-6},
+      {"RIPRAPD50", 0.745502, 1e-6},
+      {"RIPRAPMINTHICK", 18.0, 1e-9}}},
+    {"BridgeScourAbutment",
+     "scour/abutment_froehlich.kvn",
+     nullptr,
+     {{"FROUDE", 0.344895, 1e-6}, {"VE", 3.657143, 1e-6}}},
+    {"BridgeScourPierAndSpecial",
+     "scour/pier_and_special.kvn",
+     nullptr,
+     // The first analysis is the pier, the second the special condition.
+     {{"FROUDENUMBER", 0.580348, 1e-6},
+      {"LOVERA", 1.0, 1e-9, 1},
+      {"PARTICLEFROUDENUMBER", 2.158965, 1e-6, 1},
+      {"SEDIMENTGRADATIONCOEF", 1.700061, 1e-6, 1},
+      {"SCOURDEPTH", 4.951411, 1e-6, 1}}},
+    // The reference-case-1 basin with its inflow: one routed outflow is spoiled in the
+    // copy, so only a new routing brings the file back to the fixture.
+    {"Detention",
+     "fuzz/project_reader/detention.kvn",
+     [](const TestSupport::TempDir&, const std::string& project) {
+       std::string text = TestSupport::ReadWholeFile(project);
+       const std::size_t routed = text.find("XYROUTEDHYDROGRAPH");
+       ASSERT_NE(routed, std::string::npos);
+       const std::string outflows = "YSERIES              45\n0.000000\n0.000000\n100.000000\n";
+       const std::size_t at = text.find(outflows, routed);
+       ASSERT_NE(at, std::string::npos);
+       text.replace(at + outflows.size() - 11, 10, "777.000000");
+       TestSupport::WriteWholeFile(project, text);
+     },
+     {},
+     true},
+    // A gradation analysis whose set's photographs are absent: the stored sizes give the
+    // same counts, so the file comes back as it was.
+    {"Gradation", "gradation/gradation_project.kvn", nullptr, {}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, OpenRunSaveFixture, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           return info.param.name;
+                         });
+
+// An assessment written before the replacement-profile cards, whose photograph lies
+// beside the project under a Windows path: the photograph is copied into the images
+// folder, its path is stored relative with "/", and the two cards are written.
+TEST(OpenRunSaveAssessment, CopiesThePhotographAndSavesTheReplacementProfile) {
+  const TestSupport::TempDir dir;
+  std::filesystem::create_directory(dir.File("site"));
+  TestSupport::WriteWholeFile(dir.File("site/inlet.jpg"), "inlet photograph");
+  const std::string project = dir.File("AlderCreek.kvn");
+  TestSupport::WriteWholeFile(
+      project, TestSupport::ReadWholeFile(TestSupport::TestDataPath("assessment/AlderCreek.kvn")));
+  const ProgramRun run = RunOpenRunSave(project);
+  EXPECT_EQ(run.exitCode, 1) << run.errors;
+  EXPECT_EQ(TestSupport::ReadWholeFile(dir.File("AlderCreek_Images/inlet.jpg")),
+            "inlet photograph");
+  const std::string saved = TestSupport::ReadWholeFile(project);
+  EXPECT_NE(saved.find("PATH                 \"AlderCreek_Images/inlet.jpg\""), std::string::npos);
+  EXPECT_NE(
+      saved.find("REPLACEMENTPROFILEINDEX 0\nREPLACEMENTPROFILENAME \"Standard (read-only)\"\n"),
+      std::string::npos);
+  EXPECT_NE(saved.find("CULVERTASSESSMENTCALC"), std::string::npos);
+}
+
+}  // namespace
