@@ -42,6 +42,25 @@ EFilterCalcs SoilUnderGranular(double conductivity) {
   return set;
 }
 
+// Soil (with the given curve) under a geotextile under the riprap.
+EFilterCalcs SoilUnderGeotextile(const std::vector<std::pair<double, double>>& soilCurve) {
+  EFilterCalcs set;
+  SetCurve(set.Soil(), soilCurve);
+  set.Soil().m_conductivity = 0.001;
+  auto& geotextile = static_cast<EGeotextileCalcs&>(set.AddLayer(EFilterBaseCalcs::GEOTEXTILE));
+  geotextile.m_conductivity = 0.1;
+  set.RenumberItems();
+  geotextile.m_baseId = set.Soil().m_index;
+  set.Riprap().m_baseId = geotextile.m_index;
+  SetCurve(set.Riprap(), kFilter);
+  set.LinkLayers();
+  return set;
+}
+
+// 0.002 mm in inches (0.002 / 25.4 = 7.874016e-5), the clay-size limit of the problem-soil
+// rule, converted as the engine converts it so that a case sits exactly on it.
+const double kFine = UnitConverter::ConvertUnits("mm", "in", 0.002);
+
 }  // namespace
 
 TEST(FilterChartTest, CistinZiemsTable) {
@@ -95,18 +114,10 @@ TEST(FilterChartTest, FailedCheckClearsTheVerdicts) {
 }
 
 TEST(FilterChartTest, GeotextileOverAProblemSoil) {
-  EFilterCalcs set;
   // D30 0.00004 in (0.001 mm): a problem soil.
-  SetCurve(set.Soil(), {{0.00001, 10}, {0.00004, 30}, {0.0001, 60}, {0.0004, 90}});
-  set.Soil().m_conductivity = 0.001;
-  auto& geotextile = static_cast<EGeotextileCalcs&>(set.AddLayer(EFilterBaseCalcs::GEOTEXTILE));
-  geotextile.m_openingSize = 0.001;
-  geotextile.m_conductivity = 0.1;
-  set.RenumberItems();
-  geotextile.m_baseId = set.Soil().m_index;
-  set.Riprap().m_baseId = geotextile.m_index;
-  SetCurve(set.Riprap(), kFilter);
-  set.LinkLayers();
+  EFilterCalcs set =
+      SoilUnderGeotextile({{0.00001, 10}, {0.00004, 30}, {0.0001, 60}, {0.0004, 90}});
+  static_cast<EGeotextileCalcs&>(*set.Layers()[0]).m_openingSize = 0.001;
   {
     TestSupport::MessageCollector messages;
     set.ComputeData(true);
@@ -196,29 +207,6 @@ TEST(FilterChartTest, NewAnalysisWritesSoilAndRiprapOnIt) {
   ASSERT_NE(riprap, std::string::npos);
   EXPECT_NE(text.find("FINESOIL             0\n", riprap), std::string::npos);
 }
-
-namespace {
-
-// Soil (with the given curve) under a geotextile under the riprap.
-EFilterCalcs SoilUnderGeotextile(const std::vector<std::pair<double, double>>& soilCurve) {
-  EFilterCalcs set;
-  SetCurve(set.Soil(), soilCurve);
-  set.Soil().m_conductivity = 0.001;
-  auto& geotextile = static_cast<EGeotextileCalcs&>(set.AddLayer(EFilterBaseCalcs::GEOTEXTILE));
-  geotextile.m_conductivity = 0.1;
-  set.RenumberItems();
-  geotextile.m_baseId = set.Soil().m_index;
-  set.Riprap().m_baseId = geotextile.m_index;
-  SetCurve(set.Riprap(), kFilter);
-  set.LinkLayers();
-  return set;
-}
-
-// 0.002 mm in inches (0.002 / 25.4 = 7.874016e-5), the clay-size limit of the problem-soil
-// rule, converted as the engine converts it so that a case sits exactly on it.
-const double kFine = UnitConverter::ConvertUnits("mm", "in", 0.002);
-
-}  // namespace
 
 TEST(FilterGeotextileTest, OpeningSizeLimits) {
   struct Case {
