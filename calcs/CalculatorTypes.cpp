@@ -8,6 +8,7 @@
 #include "channel/CurbCalcs.h"
 #include "channel/WeirCalcs.h"
 #include "gradation/WolmanCountCalcs.h"
+#include "hydrology/DetentionCalcs.h"
 #include "hydrology/RationalCalcs.h"
 #include "protection/RiprapCalcs.h"
 #include "scour/BridgeScourCalc.h"
@@ -30,6 +31,7 @@ void RegisterCalculatorTypes() {
   RegisterFactory<ChannelCalcs::EChannelCalcs>(ZovCalcs::CHANNEL);
   RegisterFactory<WeirCalcs::EWeirCalcs>(ZovCalcs::WEIR);
   RegisterFactory<CurbCalcs::ECurbCalcs>(ZovCalcs::CURB);
+  RegisterFactory<DetentionCalcs::EDetentionCalcs>(ZovCalcs::DETENTION);
   RegisterFactory<RationalCalcs::ERationalCalcs>(ZovCalcs::RATIONAL);
   RegisterFactory<RiprapCalcs::ERiprapCalcs>(ZovCalcs::RIPRAP);
   RegisterFactory<BridgeScour::EBridgeScourCalc>(ZovCalcs::BRIDGESCOUR);

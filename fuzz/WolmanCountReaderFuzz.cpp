@@ -1,6 +1,6 @@
 // Arbitrary bytes as a gradation analysis block (particle counts, x/y series, photo
-// gradation set blocks): reading must never crash, leak or hang, and the analysis
-// computes and writes back what was read.
+// gradation sets and their photograph blocks): reading must never crash, leak or hang,
+// and the analysis computes and writes back what was read. Photographs are not loaded.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -35,6 +35,8 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
   ScratchFolder() = folder;
   std::atexit(RemoveScratchFolder);
   ProfileStore::SetDatabaseFolder(ScratchFolder() + "/");
+  // No path from the input is ever opened.
+  DigitalGradationCalcs::EDigitalGradationCalc::SetLoadPhotosOnRead(false);
   return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "CulvertAssessmentData.h"
 
+#include "CulvertDecisionWalk.h"
 #include "CulvertRecordIO.h"
 #include "KeywordTables.h"
 #include "assessment/profiles/ProfileDatabase.h"
@@ -32,8 +33,12 @@ ProfileDatabaseLoader::ProfileDatabaseLoader() {
 }
 
 bool ECulvertAssessmentData::RunDecisionProcess() {
+  // Each walk starts afresh: a replacement method chosen by an earlier walk must not leak
+  // into the matrices of this one.
   m_results.Reset();
+  m_furtherInfo.m_openTrench = true;
   SyncReplacementProfile();
+  ECulvertDecisionWalk(*this).Run();
   return m_results.areComplete();
 }
 

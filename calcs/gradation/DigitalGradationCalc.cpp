@@ -12,6 +12,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "BusyCursor.h"
+#include "ImageFiles.h"
 #include "KeywordCards.h"
 #include "KeywordTables.h"
 #include "KorvaneProject.h"
@@ -115,10 +116,6 @@ bool IsRegularFile(const std::string& path) {
   return !path.empty() && std::filesystem::is_regular_file(path, ec);
 }
 
-std::string FolderOf(const std::string& path) {
-  return std::filesystem::path(path).parent_path().string();
-}
-
 float ClampFloodDepth(double depth) {
   return static_cast<float>(std::clamp(depth, static_cast<double>(kSmallestFloodDepth),
                                        static_cast<double>(kLargestFloodDepth)));
@@ -146,26 +143,13 @@ bool EDigitalGradationCalc::Compute() {
 }
 
 std::string EDigitalGradationCalc::ResolvePhotoPath() const {
-  const std::filesystem::path path(m_photoPath);
-  std::vector<std::string> candidates;
-  if (path.is_absolute()) {
-    candidates.push_back(m_photoPath);
-  } else {
-    // Never the working folder: the project's folder, then its previous folder.
-    for (const std::string& project : {KorvaneProject::EKorvaneProject::GetPath(),
-                                       KorvaneProject::EKorvaneProject::GetPreviousPath()}) {
-      if (!project.empty()) {
-        candidates.push_back((std::filesystem::path(FolderOf(project)) / path).string());
-      }
-    }
+  using KorvaneProject::EKorvaneProject;
+  const std::string file = ImageFiles::ResolveStoredPath(m_photoPath, EKorvaneProject::GetPath(),
+                                                         EKorvaneProject::GetPreviousPath());
+  if (!file.empty()) {
+    return file;
   }
-  candidates.push_back(m_alternativePath);
-  for (const std::string& candidate : candidates) {
-    if (IsRegularFile(candidate)) {
-      return candidate;
-    }
-  }
-  return std::string();
+  return IsRegularFile(m_alternativePath) ? m_alternativePath : std::string();
 }
 
 bool EDigitalGradationCalc::SetPhoto(const std::string& path, bool quiet) {
@@ -197,6 +181,23 @@ bool EDigitalGradationCalc::SetPhoto(const std::string& path, bool quiet) {
   m_cropRect = {0, 0, photo.cols, photo.rows};
   m_stageCount = 0;
   status("Image Read");
+  return true;
+}
+
+bool EDigitalGradationCalc::SetPhotoImage(const cv::Mat& photo) {
+  ReleaseImages();
+  if (photo.empty() || photo.depth() != CV_8U || (photo.channels() != 1 && photo.channels() != 3)) {
+    return false;
+  }
+  cv::Mat colour;
+  if (photo.channels() == 1) {
+    cv::cvtColor(photo, colour, cv::COLOR_GRAY2BGR);
+  } else {
+    colour = photo.clone();
+  }
+  m_stages[PHOTO] = colour;
+  m_cropRect = {0, 0, colour.cols, colour.rows};
+  m_stageCount = 0;
   return true;
 }
 

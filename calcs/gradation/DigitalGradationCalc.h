@@ -71,6 +71,9 @@ class EDigitalGradationCalc {
   // from the previous project path's folder, then the alternative path is tried.
   bool SetPhoto(const std::string& path, bool quiet);
   bool ReloadPhoto();
+  // Takes a photograph already in memory (8-bit, 1 or 3 channels) as the one read, for
+  // callers that make their own images; false for an empty image.
+  bool SetPhotoImage(const cv::Mat& photo);
   // Runs the steps up to stage k; false when a step fails (the stage count stays at the
   // failed step and later stage images are released).
   bool ComputeData(int stage);

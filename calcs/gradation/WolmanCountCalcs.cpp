@@ -19,31 +19,9 @@ enum Code : unsigned {
   kNotesCode = 15,
 };
 
-constexpr const char* kSetEndKeyword = "ENDDIGITALGRADATIONMAINCALC";
-constexpr const char* kSetGuidKeyword = "DIGIGRADGUID";
-
-// Reads one set block line for line through its end keyword; false when the file
-// ends first.
-bool ReadKeptSetBlock(std::FILE* in, EKeptSetBlock& block) {
-  std::string line;
-  while (KeywordCards::ReadCardLine(line, in)) {
-    block.lines.push_back(line);
-    std::string value = line;
-    std::string keyword;
-    if (!KeywordCards::SplitCard(value, keyword)) {
-      continue;
-    }
-    if (TextHelpers::EqualsNoCase(keyword, kSetEndKeyword)) {
-      return true;
-    }
-    // A photograph block nested in the set has no GUID card of its own.
-    if (TextHelpers::EqualsNoCase(keyword, kSetGuidKeyword)) {
-      std::string guidText;
-      KeywordCards::SplitCard(value, guidText);
-      ZovCalcs::StringToGuid(guidText, block.guid);
-    }
-  }
-  return false;
+// Sizes of an image gradation whose photographs have not given any.
+void ClearDValues(EParticleCountCalcs& count) {
+  count.m_d5 = count.m_d15 = count.m_d50 = count.m_d85 = count.m_d100 = 0.0;
 }
 
 }  // namespace
@@ -74,10 +52,50 @@ bool EWolmanCountCalcs::ComputeAll(const bool& fromPhotoSet) {
     if (!count.Compute(fromPhotoSet)) {
       return false;
     }
-    if (count.m_gradationType == ParticleCountCalcs::kImageGradation) {
-      // No photo gradation set computes here, so an image gradation has no sizes.
-      count.m_d5 = count.m_d15 = count.m_d50 = count.m_d85 = count.m_d100 = 0.0;
+    if (count.m_gradationType == ParticleCountCalcs::kImageGradation &&
+        FindImageGradationForGuid(count.m_imageGuid) < 0) {
+      ClearDValues(count);
     }
+  }
+  for (DigitalGradationCalcs::EDigitalGradationMainCalc& set : m_imageGradations) {
+    if (!set.ComputeData()) {
+      return false;
+    }
+    const int index = FindCountForImageGuid(set.GetGuid());
+    if (index >= 0) {
+      EParticleCountCalcs& count = m_particleCounts[static_cast<std::size_t>(index)];
+      const EParticleCountCalcs pooled = set.GetParticleCount();
+      count.m_d5 = pooled.m_d5;
+      count.m_d15 = pooled.m_d15;
+      count.m_d50 = pooled.m_d50;
+      count.m_d85 = pooled.m_d85;
+      count.m_d100 = pooled.m_d100;
+      count.m_countType = pooled.m_countType;
+    }
+  }
+  return true;
+}
+
+bool EWolmanCountCalcs::CheckIfImagesExist() const {
+  for (const DigitalGradationCalcs::EDigitalGradationMainCalc& set : m_imageGradations) {
+    if (set.CheckIfImagesExist()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool EWolmanCountCalcs::CopyImages(const std::string& imagesFolderName) {
+  bool allCopied = true;
+  for (DigitalGradationCalcs::EDigitalGradationMainCalc& set : m_imageGradations) {
+    allCopied = set.CopyImages(imagesFolderName) && allCopied;
+  }
+  return allCopied;
+}
+
+bool EWolmanCountCalcs::RelinkImages() {
+  for (DigitalGradationCalcs::EDigitalGradationMainCalc& set : m_imageGradations) {
+    set.RelinkImages();
   }
   return true;
 }
@@ -100,15 +118,33 @@ void EWolmanCountCalcs::AddRiprapGradation() {
   m_particleCounts.push_back(count);
 }
 
+void EWolmanCountCalcs::AddImageGradation() {
+  EParticleCountCalcs count;
+  count.m_name =
+      "image gradation " + TextHelpers::IntToText(static_cast<int>(m_particleCounts.size()) + 1);
+  count.m_gradationType = ParticleCountCalcs::kImageGradation;
+  count.m_countType = ParticleCountCalcs::kRiprapCount;
+  const DigitalGradationCalcs::EDigitalGradationMainCalc set;
+  count.m_imageGuid = set.GetGuid();
+  m_particleCounts.push_back(count);
+  m_imageGradations.push_back(set);
+}
+
 void EWolmanCountCalcs::DeleteGradation(const int& index) {
-  if (index >= 0 && static_cast<std::size_t>(index) < m_particleCounts.size()) {
-    m_particleCounts.erase(m_particleCounts.begin() + index);
+  if (index < 0 || static_cast<std::size_t>(index) >= m_particleCounts.size()) {
+    return;
   }
+  // The set of an image gradation goes with it: an orphan would be saved and copied.
+  const int set = FindImageGradationForCount(static_cast<unsigned>(index));
+  if (set >= 0) {
+    m_imageGradations.erase(m_imageGradations.begin() + set);
+  }
+  m_particleCounts.erase(m_particleCounts.begin() + index);
 }
 
 int EWolmanCountCalcs::FindImageGradationForGuid(const ZovCalcs::KorvaneGuid& guid) const {
-  for (std::size_t i = 0; i < m_keptSetBlocks.size(); ++i) {
-    if (m_keptSetBlocks[i].guid == guid) {
+  for (std::size_t i = 0; i < m_imageGradations.size(); ++i) {
+    if (m_imageGradations[i].GetGuid() == guid) {
       return static_cast<int>(i);
     }
   }
@@ -142,11 +178,9 @@ bool EWolmanCountCalcs::WriteToFile(std::FILE* out) const {
   for (const EParticleCountCalcs& count : m_particleCounts) {
     ok = count.WriteToFile(out) && ok;
   }
-  ok = WriteIntCard("IMAGECOUNTS", static_cast<int>(m_keptSetBlocks.size()), out) && ok;
-  for (const EKeptSetBlock& block : m_keptSetBlocks) {
-    for (const std::string& line : block.lines) {
-      ok = WriteTextLine(line, out) && ok;
-    }
+  ok = WriteIntCard("IMAGECOUNTS", static_cast<int>(m_imageGradations.size()), out) && ok;
+  for (const DigitalGradationCalcs::EDigitalGradationMainCalc& set : m_imageGradations) {
+    ok = set.WriteToFile(out) && ok;
   }
   ok = WriteText("ENDWOLMANCOUNTCALC\n", out) && ok;
   return ok && !std::ferror(out);
@@ -154,7 +188,7 @@ bool EWolmanCountCalcs::WriteToFile(std::FILE* out) const {
 
 bool EWolmanCountCalcs::ReadFromFile(std::FILE* in) {
   m_particleCounts.clear();
-  m_keptSetBlocks.clear();
+  m_imageGradations.clear();
   // Older blocks carry no notes.
   m_notes.clear();
   KeywordCards::Card card;
@@ -186,8 +220,7 @@ bool EWolmanCountCalcs::ReadFromFile(std::FILE* in) {
           return false;
         }
         for (int i = 0; i < count; ++i) {
-          m_keptSetBlocks.emplace_back();
-          if (!ReadKeptSetBlock(in, m_keptSetBlocks.back())) {
+          if (!ReadSet(in)) {
             return false;
           }
         }
@@ -200,6 +233,22 @@ bool EWolmanCountCalcs::ReadFromFile(std::FILE* in) {
     }
   }
   return false;
+}
+
+bool EWolmanCountCalcs::ReadSet(std::FILE* in) {
+  DigitalGradationCalcs::EDigitalGradationMainCalc set;
+  const bool complete = set.ReadFromFile(in);
+  // A set belongs to the gradation holding its GUID; without one it is dropped.
+  const int index = FindCountForImageGuid(set.GetGuid());
+  if (index >= 0) {
+    EParticleCountCalcs& count = m_particleCounts[static_cast<std::size_t>(index)];
+    count.m_name = set.GetName();
+    count.m_countType = set.m_countType;
+    count.m_gradationType = ParticleCountCalcs::kImageGradation;
+    count.m_imageGuid = set.GetGuid();
+    m_imageGradations.push_back(set);
+  }
+  return complete;
 }
 
 std::unique_ptr<ZovCalcs::EZovCalcs> EWolmanCountCalcs::Clone() const {

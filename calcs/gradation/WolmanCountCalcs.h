@@ -9,18 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "DigitalGradationMainCalc.h"
 #include "ParticleCountCalcs.h"
 #include "ZovCalcs.h"
 
 namespace WolmanCountCalcs {
-
-// A photo gradation set's block, kept line for line from the line after IMAGECOUNTS
-// (or after the previous set) through its end keyword, and written back in its place.
-struct EKeptSetBlock {
-  std::vector<std::string> lines;
-  // The set's GUID (card DIGIGRADGUID); all zero when the block has none.
-  ZovCalcs::KorvaneGuid guid;
-};
 
 class EWolmanCountCalcs : public ZovCalcs::EZovCalcs {
  public:
@@ -30,21 +23,30 @@ class EWolmanCountCalcs : public ZovCalcs::EZovCalcs {
   bool Compute() override;
   bool WriteToFile(std::FILE* out) const override;
   // Reads the block after its opening line: true at ENDWOLMANCOUNTCALC; false at the
-  // end of the file, or on a negative count (what was read stays).
+  // end of the file, or on a negative count (what was read stays). A set is kept only
+  // when a gradation read before it holds its GUID.
   bool ReadFromFile(std::FILE* in) override;
+  // The photographs of every set.
+  bool CheckIfImagesExist() const override;
+  bool CopyImages(const std::string& imagesFolderName) override;
+  bool RelinkImages() override;
   std::unique_ptr<ZovCalcs::EZovCalcs> Clone() const override;
 
   // Whether every gradation has a transect; true for no gradations.
   virtual bool AllCountsHaveData() const;
-  // Every gradation in list order; false, with nothing computed, when a gradation has
-  // no transect, and false when a gradation fails.
+  // Every gradation in list order, then every set, whose D-values go to the image
+  // gradation holding its GUID; false, with nothing computed, when a gradation has no
+  // transect, and false when a gradation or a set fails.
   virtual bool ComputeAll(const bool& fromPhotoSet);
 
   // Append "gradation <n + 1>" (a particle count) and "riprap <n + 1>" (class 0 of the
   // current profile, computed); n is the number of gradations before.
   void AddGradation();
   void AddRiprapGradation();
-  // Removes the gradation at the index; other indexes change nothing.
+  // Appends "image gradation <n + 1>" and a new photo gradation set linked to it.
+  void AddImageGradation();
+  // Removes the gradation at the index, and the set linked to it; other indexes change
+  // nothing.
   void DeleteGradation(const int& index);
 
   // Index of the first set with that GUID; -1 when none.
@@ -55,7 +57,11 @@ class EWolmanCountCalcs : public ZovCalcs::EZovCalcs {
   int FindImageGradationForCount(const unsigned& index) const;
 
   std::vector<ParticleCountCalcs::EParticleCountCalcs> m_particleCounts;
-  std::vector<EKeptSetBlock> m_keptSetBlocks;
+  std::vector<DigitalGradationCalcs::EDigitalGradationMainCalc> m_imageGradations;
+
+ private:
+  // Reads one set and links it; false when the file ends inside it.
+  bool ReadSet(std::FILE* in);
 };
 
 }  // namespace WolmanCountCalcs

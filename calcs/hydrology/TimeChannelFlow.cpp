@@ -26,7 +26,7 @@ bool ETimeChannelFlow::CheckSourceCapacity() {
   if (source.local) {
     return CheckLocalCapacity();
   }
-  if (m_chanCurb - kFirstProjectSource >= KorvaneProject::EKorvaneProject::GetNumCalcs()) {
+  if (IsChoiceBeyondProject()) {
     return false;
   }
   if (m_method == kCurbSource) {

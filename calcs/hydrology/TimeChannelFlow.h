@@ -122,6 +122,8 @@ class ETimeChannelFlow {
     int index;
   };
   SourceRef FindSource() const;
+  // A project choice whose k is not below the number of calculators in the project.
+  bool IsChoiceBeyondProject() const;
   // The calculator type of METHOD; -1 for another METHOD.
   int SourceType() const;
   // The project index of the k-th calculator of the source type; -1 for none.

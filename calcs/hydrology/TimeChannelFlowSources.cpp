@@ -91,6 +91,12 @@ int ETimeChannelFlow::ProjectIndexOfGuid() const {
   return -1;
 }
 
+bool ETimeChannelFlow::IsChoiceBeyondProject() const {
+  // Compared without subtracting from a choice that may be any number read from a file.
+  return m_chanCurb >= kFirstProjectSource &&
+         m_chanCurb - kFirstProjectSource >= EKorvaneProject::GetNumCalcs();
+}
+
 ETimeChannelFlow::SourceRef ETimeChannelFlow::FindSource() const {
   if (m_chanCurb == kLocalSource) {
     return {true, -1};
@@ -323,7 +329,7 @@ int ETimeChannelFlow::GetProjectChannelType(const int& k) const {
 }
 
 int ETimeChannelFlow::GetSourceChannelType() const {
-  if (m_chanCurb - kFirstProjectSource >= EKorvaneProject::GetNumCalcs()) {
+  if (IsChoiceBeyondProject()) {
     return 0;
   }
   const SourceRef source = FindSource();
@@ -374,7 +380,7 @@ void ETimeChannelFlow::WarnVerticalWallsAtFlow(double flow) const {
 }
 
 int ETimeChannelFlow::GetSourceCalcIndex() const {
-  if (m_chanCurb - kFirstProjectSource >= EKorvaneProject::GetNumCalcs()) {
+  if (IsChoiceBeyondProject()) {
     return -1;
   }
   const SourceRef source = FindSource();
@@ -396,7 +402,8 @@ std::string ETimeChannelFlow::GetSourceName() const {
 void ETimeChannelFlow::ChooseSource(int choice) {
   m_chanCurb = choice;
   m_sourceGuid.reset();
-  const int index = ProjectIndexAt(choice - kFirstProjectSource);
+  const int index =
+      choice >= kFirstProjectSource ? ProjectIndexAt(choice - kFirstProjectSource) : -1;
   if (index >= 0) {
     m_sourceGuid = EKorvaneProject::GetCalcAt(index)->GetGuid();
   }

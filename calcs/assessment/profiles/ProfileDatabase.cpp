@@ -308,6 +308,14 @@ bool SaveProfileDatabaseAtClose() {
                                   0) != MessageBox::kIdNo;
 }
 
+ScopedProfileSelection::ScopedProfileSelection(int index) : m_previous(Db().selectedProfile) {
+  Db().selectedProfile = index;
+}
+
+ScopedProfileSelection::~ScopedProfileSelection() {
+  Db().selectedProfile = m_previous;
+}
+
 void SendProfilesChanged() {
   ProfileStore::NotifyProfilesChanged();
 }

@@ -84,6 +84,19 @@ bool SaveProfileDatabaseIfChanged();
 bool SaveProfileDatabaseAtClose();
 void SendProfilesChanged();
 
+// The profile at the index is in use while the guard lives, and the previous selection
+// afterwards; neither marks the database changed (a verification run's own thresholds).
+class ScopedProfileSelection {
+ public:
+  explicit ScopedProfileSelection(int index);
+  ~ScopedProfileSelection();
+  ScopedProfileSelection(const ScopedProfileSelection&) = delete;
+  ScopedProfileSelection& operator=(const ScopedProfileSelection&) = delete;
+
+ private:
+  int m_previous;
+};
+
 // The changed flag: set by whatever changes the list or the selection for good.
 void MarkProfilesChanged();
 bool HaveProfilesChanged();

@@ -12,6 +12,7 @@
 #include "BlockText.h"
 #include "BusyCursor.h"
 #include "KorvaneProject.h"
+#include "assessment/AssessmentReferenceCases.h"
 
 using culvert_assessment::ECulvertAssessmentCalc;
 using KorvaneProject::EKorvaneProject;
@@ -92,41 +93,6 @@ std::string NewBlock() {
   return block;
 }
 
-// Reference case 1 of the verification suite: a concrete box culvert with Poor joints.
-void FillReferenceCase1(culvert_assessment::ECulvertAssessmentData& data) {
-  data.m_assessor.m_measurementsBy = "Knowledgeable hydraulic engineer 1";
-  data.m_assessor.m_notesBy = "Knowledgeable hydraulic engineer 2";
-  data.m_assessor.m_project = "CA YOSE 14(4)";
-  data.m_siteInfo.m_facilityLocation =
-      "California, Yosemite Nation Park, Wawona Road, Route 14 (27 miles)";
-  data.m_siteInfo.m_milepost = "10.304";
-  data.m_siteInfo.m_projectStation = "565+80";
-  data.m_siteInfo.m_gpsWaypointNo = 232;
-  data.m_siteInfo.m_namedWaterway = "Alder Creek";
-  data.m_culvertInfo.m_barrelLength = 120.0;
-  data.m_culvertInfo.m_barrelSlope = 1;
-  data.m_culvertInfo.m_skew = 15.0;
-  data.m_culvertInfo.m_upstreamCover = 30.0;
-  data.m_culvertInfo.m_downstreamCover = 30.0;
-  data.m_culvertInfo.m_barrelShape = 1;
-  data.m_culvertInfo.m_span = 72.0;
-  data.m_culvertInfo.m_rise = 108.0;
-  data.m_culvertInfo.m_upstreamAppurtenance = 4;
-  data.m_culvertInfo.m_downstreamAppurtenance = 4;
-  data.m_culvertInfo.m_waterPresent = 1;
-  data.m_culvertInfo.m_possibleAopFishPassage = 1;
-  data.m_culvertInfo.m_utilitiesPresent = 2;
-  data.m_culvertInfo.m_possibleHistoricFeatures = 1;
-  data.m_culvertInfo.m_openBottom = 2;
-  data.m_condition.m_invertDeterioration = 3;
-  data.m_condition.m_jointSeam = 3;
-  data.m_condition.m_crossSectionDeform = 5;
-  data.m_condition.m_cracking = 4;
-  data.m_condition.m_headwallWingwall = 4;
-  data.m_furtherInfo.m_imminentCollapse = 2;
-  data.m_furtherInfo.m_mostOfBarrelCrit = 2;
-}
-
 TEST_F(CulvertAssessmentCalcTest, NewAssessmentTakesTheDefaultReplacementProfile) {
   UseProfile("Two entries", {"Small pipes", "District 4"}, {30, 42}, 1);
   ECulvertAssessmentCalc* calc = AddAssessment();
@@ -153,7 +119,7 @@ TEST_F(CulvertAssessmentCalcTest, NewBlockByteForByte) {
 
 TEST_F(CulvertAssessmentCalcTest, ReferenceRecordWithANoteRoundTripsByteForByte) {
   ECulvertAssessmentCalc calc;
-  FillReferenceCase1(calc.m_data);
+  culvert_assessment::FillReferenceCase1(calc.m_data);
   calc.m_data.m_assessor.m_dateTime.value = 40970.636111;
   calc.m_data.m_assessmentNotes =
       "Long. joint @ invert & joints need repair.\nRise 36\" at the inlet; Ødegård's café.";
@@ -167,6 +133,17 @@ TEST_F(CulvertAssessmentCalcTest, ReferenceRecordWithANoteRoundTripsByteForByte)
   EXPECT_EQ(read.m_data.m_photos.GetCount(), 7);
   EXPECT_EQ(read.m_data.m_assessor.GetTimeText(), "3:16 PM");
   EXPECT_EQ(Written(read), first);
+}
+
+TEST_F(CulvertAssessmentCalcTest, FailedWriteIsReported) {
+  // A stream opened for reading only refuses every write.
+  std::FILE* readOnly = std::fopen(TestSupport::TestDataPath("keyword_tables.csv").c_str(), "r");
+  ASSERT_NE(readOnly, nullptr);
+  const ECulvertAssessmentCalc calc;
+  EXPECT_FALSE(calc.WriteToFile(readOnly));
+  EXPECT_FALSE(calc.m_data.m_photos.WriteToFile(readOnly));
+  EXPECT_FALSE(calc.m_data.m_furtherInfo.WriteToFile(readOnly));
+  std::fclose(readOnly);
 }
 
 TEST_F(CulvertAssessmentCalcTest, MissingGroupsKeepTheirDefaults) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -128,6 +129,20 @@ TEST_F(DigitalGradationTest, GrainsBecomeSizes) {
   EXPECT_EQ(series.GetXValue(2), 2.0);
 }
 
+TEST_F(DigitalGradationTest, ResultsViewShowsTheSizes) {
+  EDigitalGradationCalc calc = Scaled(Save("grains.png", GrainPhoto({40, 60})));
+  int shown = -1;
+  DigitalGradationCalcs::SetResultsViewHook(
+      [&shown](const XYSeries::EXYSeries& sizes) { shown = sizes.GetYSize(); });
+  const cv::Mat view = calc.GetViewImage(DigitalGradationCalcs::RESULTS);
+  DigitalGradationCalcs::SetResultsViewHook(nullptr);
+  EXPECT_EQ(shown, calc.GetGradationCurve().GetYSize());
+  EXPECT_GE(shown, 2);
+  EXPECT_EQ(view.data, calc.GetStageImage(DigitalGradationCalcs::SHAPE_ELLIPSES).data);
+  // Without a hook nothing is shown, and the view is the same.
+  EXPECT_EQ(calc.GetViewImage(DigitalGradationCalcs::RESULTS).size(), view.size());
+}
+
 TEST_F(DigitalGradationTest, DriverStatusTexts) {
   EDigitalGradationCalc calc;
   ASSERT_TRUE(calc.SetPhoto(Save("grains.png", GrainPhoto({40})), true));
@@ -185,8 +200,12 @@ TEST_F(DigitalGradationTest, ResizePercentagesNearOneHundredKeepTheCrop) {
     calc.Resize(percent);
     EXPECT_EQ(calc.GetStageImage(DigitalGradationCalcs::RESIZED).data, cropped.data) << percent;
   }
-  calc.Resize(50);
-  EXPECT_EQ(calc.GetStageImage(DigitalGradationCalcs::RESIZED).cols, (cropped.cols + 1) / 2);
+  for (const int percent : {50, 98, 102}) {
+    calc.Resize(percent);
+    const cv::Mat& resized = calc.GetStageImage(DigitalGradationCalcs::RESIZED);
+    EXPECT_NE(resized.data, cropped.data) << percent;
+    EXPECT_EQ(resized.cols, static_cast<int>(std::lround(cropped.cols * percent / 100.0)));
+  }
 }
 
 TEST_F(DigitalGradationTest, UnscaledPhotographFails) {

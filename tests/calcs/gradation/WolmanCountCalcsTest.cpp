@@ -161,21 +161,57 @@ TEST_F(WolmanCountTest, BlockReadsEveryPart) {
   EXPECT_EQ(calc.GetName(), "Creek ''A'' at 24º");
   EXPECT_EQ(calc.GetNotes(), "Sampled twice,\nafter the ''big'' flood");
   ASSERT_EQ(calc.m_particleCounts.size(), 3U);
-  const EParticleCountCalcs& count = calc.m_particleCounts[0];
-  ASSERT_EQ(count.m_transects.size(), 2U);
-  EXPECT_EQ(count.m_transects[1].GetYValue(2), 20.0);
+  const EParticleCountCalcs& image = calc.m_particleCounts[0];
+  EXPECT_EQ(image.GetName(), "Bar sample");  // the set's name
+  EXPECT_EQ(image.m_gradationType, 2);
+  ASSERT_EQ(image.m_transects.size(), 2U);
   EXPECT_EQ(calc.m_particleCounts[1].m_riprapIndex, 1);
   EXPECT_EQ(calc.m_particleCounts[2].m_riprapIndex, -1);
   EXPECT_EQ(calc.m_particleCounts[2].m_upperRange.GetXValue(3), 15.0);
-  ASSERT_EQ(calc.m_keptSetBlocks.size(), 1U);
-  ZovCalcs::KorvaneGuid setGuid;
-  ASSERT_TRUE(ZovCalcs::StringToGuid("7d9f2c44-5b1a-4e8e-9c3d-2a6b8f0e1d35", setGuid));
-  EXPECT_EQ(calc.FindImageGradationForGuid(setGuid), 0);
-  EXPECT_EQ(calc.FindImageGradationForGuid(ZovCalcs::KorvaneGuid()), -1);
+  ASSERT_EQ(calc.m_imageGradations.size(), 1U);
+  EXPECT_EQ(calc.m_imageGradations[0].GetNumberOfGradations(), 2);
+  EXPECT_EQ(calc.m_imageGradations[0].GetPhotoFileName(1), "photos/bar2.jpg");
+  EXPECT_EQ(calc.FindImageGradationForCount(0), 0);
+  EXPECT_EQ(calc.FindImageGradationForCount(1), -1);
 
+  // The photographs are absent; their stored sizes are those of the ten-size pebble
+  // count (1.0 ... 2.6 and 3.1 ... 6.5 in), unweighted: D50 = 2^1.5 by hand.
   ASSERT_TRUE(calc.ComputeAll(false));
-  EXPECT_NEAR(count.m_d50, 5.125, 1e-9);
+  EXPECT_NEAR(image.m_d50, 2.828427, 1e-6);
+  EXPECT_NEAR(image.m_d85, 5.242641, 1e-6);
+  EXPECT_EQ(image.m_countType, 1);
   EXPECT_NEAR(calc.m_particleCounts[2].m_d5, 5.428571, 1e-6);
+}
+
+TEST_F(WolmanCountTest, SetsBeforeTheirGradationsAreDropped) {
+  const std::string fixture = Fixture("wolman_block.txt");
+  const std::size_t particles = fixture.find("PARTICLES");
+  const std::size_t sets = fixture.find("IMAGECOUNTS");
+  const std::size_t end = fixture.find("ENDWOLMANCOUNTCALC");
+  const std::string reordered = fixture.substr(0, particles) + fixture.substr(sets, end - sets) +
+                                fixture.substr(particles, sets - particles) + fixture.substr(end);
+  EWolmanCountCalcs calc;
+  ASSERT_TRUE(ReadBlock(reordered, calc));
+  EXPECT_TRUE(calc.m_imageGradations.empty());
+  EXPECT_EQ(calc.m_particleCounts.size(), 3U);
+}
+
+TEST_F(WolmanCountTest, ImageGradationsComeWithTheirSets) {
+  EWolmanCountCalcs calc;
+  calc.AddGradation();
+  calc.AddRiprapGradation();
+  calc.AddImageGradation();
+  ASSERT_EQ(calc.m_particleCounts.size(), 3U);
+  EXPECT_EQ(calc.m_particleCounts[2].GetName(), "image gradation 3");
+  EXPECT_EQ(calc.m_particleCounts[2].m_gradationType, 2);
+  ASSERT_EQ(calc.m_imageGradations.size(), 1U);
+  EXPECT_EQ(calc.FindImageGradationForCount(2), 0);
+  EXPECT_EQ(calc.m_imageGradations[0].GetName(), "Digital Gradation Analysis");
+  EXPECT_FALSE(calc.CheckIfImagesExist());
+  // A new image gradation has no transect yet.
+  EXPECT_FALSE(calc.ComputeAll(false));
+  calc.DeleteGradation(2);
+  EXPECT_TRUE(calc.m_imageGradations.empty());
 }
 
 TEST_F(WolmanCountTest, HostileCountsAreIncomplete) {
@@ -214,18 +250,25 @@ TEST_F(WolmanCountTest, CopiesKeepEverything) {
   EXPECT_EQ(Written(dynamic_cast<const EWolmanCountCalcs&>(*clone)), Written(calc));
 }
 
-// What a batch run does: read the project, compute every analysis, write it back.
+// What a batch run does: read the project, compute every analysis, write it back. The
+// photographs are absent: each is reported once when the save copies photographs.
 TEST_F(WolmanCountTest, ProjectComputesAndRewritesIdentically) {
-  const std::string path = TestSupport::TestDataPath("gradation/gradation_project.kvn");
+  TestSupport::TempDir dir;
+  const std::string fixture = Fixture("gradation_project.kvn");
+  const std::string path = dir.File("gradation_project.kvn");
+  TestSupport::WriteWholeFile(path, fixture);
   TestSupport::MessageCollector messages;
   ASSERT_TRUE(EKorvaneProject::OpenFile(path));
   ASSERT_EQ(EKorvaneProject::GetNumCalcs(), 1);
   EXPECT_TRUE(EKorvaneProject::IsCalcAvailable(0));
+  EXPECT_TRUE(messages.Messages().empty());
   EXPECT_TRUE(EKorvaneProject::GetCalcAt(0)->Compute());
   ScratchFile file;
   ASSERT_TRUE(EKorvaneProject::Write(file.get()));
-  EXPECT_EQ(file.Contents(), TestSupport::ReadWholeFile(path));
-  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_EQ(file.Contents(), fixture);
+  ASSERT_EQ(messages.Messages().size(), 2U);
+  EXPECT_NE(messages.Messages()[0].text.find("photos/bar.jpg"), std::string::npos);
+  EXPECT_NE(messages.Messages()[1].text.find("photos/bar2.jpg"), std::string::npos);
 }
 
 TEST_F(WolmanCountTest, CutProjectIsReportedIncomplete) {

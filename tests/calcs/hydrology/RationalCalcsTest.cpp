@@ -280,6 +280,30 @@ ERationalCalcs OptimizeCase() {
   return rational;
 }
 
+TEST(RationalOptimizeTest, TimeRecordRoundTripsInsideTheAnalysis) {
+  ERationalCalcs written = OptimizeCase();
+  ASSERT_TRUE(written.OptimizeFlow());
+  written.m_idfCalc.m_timeOfConcentration.m_enableShallowFlow = false;
+  ScratchFile file;
+  ASSERT_TRUE(written.WriteToFile(file.get()));
+  const std::string text = file.Contents();
+  ERationalCalcs read;
+  ASSERT_TRUE(ReadBlock(read, text.substr(1)));
+  const TimeOfConcentration::ETimeOfConcentration& time = read.m_idfCalc.m_timeOfConcentration;
+  EXPECT_TRUE(time.m_channelFlow.m_solution);
+  EXPECT_FALSE(time.m_enableShallowFlow);
+  EXPECT_EQ(time.m_channelFlow.m_localChannel.GetLongSlope(), 0.005);
+  ScratchFile again;
+  ASSERT_TRUE(read.WriteToFile(again.get()));
+  EXPECT_EQ(again.Contents(), text);
+  // Cut off inside TIMECHANNEL: the analysis is incomplete, what was read stays.
+  const std::string cut = text.substr(1, text.find("SLOPE", text.find("\tTIMECHANNEL")) - 1);
+  ERationalCalcs partial;
+  EXPECT_FALSE(ReadBlock(partial, cut));
+  EXPECT_EQ(partial.m_idfCalc.m_timeOfConcentration.m_channelFlow.m_length, 300.0);
+  EXPECT_TRUE(partial.m_idfCalc.m_timeOfConcentration.m_channelFlow.m_solution);
+}
+
 TEST(RationalOptimizeTest, ConvergesWithALocalChannel) {
   ERationalCalcs rational = OptimizeCase();
   ASSERT_TRUE(rational.CanOptimizeFlow());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "KorvaneProject.h"
@@ -353,6 +354,15 @@ TEST_F(ChannelSourceProjectTest, ChoiceBeyondTheListFindsNoSource) {
   segment.m_chanCurb = 2;
   EXPECT_EQ(segment.GetSourceCalcIndex(), 0);
   EXPECT_EQ(segment.GetSourceName(), "A");
+  // Choices read from a damaged file.
+  for (const int choice : {std::numeric_limits<int>::min(), -7, std::numeric_limits<int>::max()}) {
+    segment.m_chanCurb = choice;
+    EXPECT_EQ(segment.GetSourceCalcIndex(), -1) << choice;
+    EXPECT_EQ(segment.GetSourceChannelType(), 0) << choice;
+    EXPECT_FALSE(segment.CheckSourceCapacity()) << choice;
+    segment.ResolveProjectSource("Basin");
+    EXPECT_EQ(segment.m_chanCurb, choice);
+  }
 }
 
 TEST_F(ChannelSourceProjectTest, ProjectSourceIsComputedOnACopy) {

@@ -1,0 +1,261 @@
+#include "DigitalGradationMainCalc.h"
+
+#include "BusyCursor.h"
+#include "ImageFiles.h"
+#include "KeywordCards.h"
+#include "KeywordTables.h"
+#include "KorvaneProject.h"
+#include "TextHelpers.h"
+
+namespace DigitalGradationCalcs {
+namespace {
+
+// The digital gradation dialog's range of photographs.
+constexpr int kMostPhotographs = 50;
+
+// Codes of MapDigitalGradationKeyword that the set reader acts on.
+enum Code : unsigned {
+  kNameCode = 0,
+  kGuidCode = 1,
+  kPhotoBlockCode = 2,
+  kCountTypeCode = 10,
+  kCorrectionFactorCode = 13,
+  kWeightContainerCode = 23,
+  kAdvancedControlsCode = 26,
+  kEndCode = 27,
+};
+
+// Re-reads the photograph from the path, keeping the crop the user chose.
+void ReloadKeepingCrop(EDigitalGradationCalc& gradation, const std::string& path, bool quiet) {
+  const CropRect crop = gradation.m_cropRect;
+  gradation.SetPhoto(path, quiet);
+  gradation.SetCropRect(crop);
+}
+
+}  // namespace
+
+EDigitalGradationMainCalc::EDigitalGradationMainCalc() : EZovCalcs(ZovCalcs::WOLMANCOUNT) {
+  m_name = "Digital Gradation Analysis";
+  SetNumberOfGradations(1);
+}
+
+bool EDigitalGradationMainCalc::Compute() {
+  return ComputeData();
+}
+
+bool EDigitalGradationMainCalc::ComputeData() {
+  const BusyCursor::ScopedBusyCursor busy;
+  m_particleCount.m_transects.clear();
+  m_particleCount.m_correctionFactor = m_correctionFactor;
+  m_particleCount.m_countType = m_countType;
+  m_particleCount.m_weightContainer = m_weightContainer;
+  for (int i = 0; i < m_numGradations; ++i) {
+    const XYSeries::EXYSeries curve = m_gradations[i].GetGradationCurve();
+    if (curve.GetNumPoints() > 0) {
+      m_particleCount.m_transects.push_back(curve);
+    }
+  }
+  return m_particleCount.Compute(true);
+}
+
+bool EDigitalGradationMainCalc::ComputeAllGradations() {
+  const BusyCursor::ScopedBusyCursor busy;
+  bool allComputed = true;
+  for (int i = 0; i < m_numGradations; ++i) {
+    EDigitalGradationCalc& gradation = m_gradations[i];
+    ReloadKeepingCrop(gradation, m_photoFileNames[i], false);
+    allComputed = gradation.ComputeData(RESULTS) && allComputed;
+    gradation.DetachProgress();
+  }
+  return ComputeData() && allComputed;
+}
+
+bool EDigitalGradationMainCalc::CheckIfImagesExist() const {
+  for (int i = 0; i < m_numGradations; ++i) {
+    if (!m_photoFileNames[i].empty()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool EDigitalGradationMainCalc::CopyImages(const std::string& imagesFolderName) {
+  bool allCopied = true;
+  for (int i = 0; i < m_numGradations; ++i) {
+    const std::string& entry = m_photoFileNames[i];
+    if (entry.empty()) {
+      continue;
+    }
+    std::string newEntry;
+    if (!ImageFiles::CopyProjectImage(entry, imagesFolderName, newEntry)) {
+      allCopied = false;
+      continue;
+    }
+    if (newEntry != entry) {
+      m_photoFileNames[i] = newEntry;
+      ReloadKeepingCrop(m_gradations[i], newEntry, true);
+    }
+  }
+  return allCopied;
+}
+
+bool EDigitalGradationMainCalc::RelinkImages() {
+  using KorvaneProject::EKorvaneProject;
+  for (int i = 0; i < m_numGradations; ++i) {
+    std::string& entry = m_photoFileNames[i];
+    if (entry.empty() ||
+        !ImageFiles::ResolveStoredPath(entry, EKorvaneProject::GetPath(), "").empty()) {
+      continue;
+    }
+    const std::string found =
+        ImageFiles::ResolveStoredPath(entry, "", EKorvaneProject::GetPreviousPath());
+    if (!found.empty()) {
+      entry = found;
+    }
+  }
+  return true;
+}
+
+bool EDigitalGradationMainCalc::WriteToFile(std::FILE* out) const {
+  using namespace KeywordCards;
+  bool ok = WriteText("\nDIGITALGRADATIONMAINCALC\n", out);
+  ok = WriteCard("DIGIGRADGUID", GetGuidText(), out) && ok;
+  ok = WriteStringCard("\tDIGIGRADNAME", m_name, out) && ok;
+  ok = WriteIntCard("COUNTTYPE", m_countType, out) && ok;
+  ok = WriteDoubleCard("CORRECTIONFACTOR", m_correctionFactor, out) && ok;
+  ok = WriteBoolCard("WEIGHTCONTAINER", m_weightContainer, out) && ok;
+  ok = WriteBoolCard("ADVANCEDCONTROLS", m_advancedControls, out) && ok;
+  // Only the photographs in use: hidden ones are neither saved nor copied.
+  ok = WriteIntCard("Number of Gradations", m_numGradations, out) && ok;
+  for (int i = 0; i < m_numGradations; ++i) {
+    ok = m_gradations[i].WriteToFile(out) && ok;
+  }
+  ok = WriteText("\nENDDIGITALGRADATIONMAINCALC\n", out) && ok;
+  return ok && !std::ferror(out);
+}
+
+bool EDigitalGradationMainCalc::ReadFromFile(std::FILE* in) {
+  m_photoFileNames.clear();
+  m_gradations.clear();
+  m_numGradations = 0;
+  KeywordCards::Card card;
+  while (KeywordCards::ReadCard(in, card)) {
+    switch (KeywordTables::MapDigitalGradationKeyword(card.keyword)) {
+      case kNameCode:
+        m_name = KeywordCards::ReadQuotedValue(card.value, in);
+        break;
+      case kGuidCode:
+        SetGuidText(card.firstWord);
+        break;
+      case kPhotoBlockCode: {
+        EDigitalGradationCalc gradation;
+        const bool complete = gradation.ReadFromFile(in);
+        m_photoFileNames.push_back(gradation.m_photoPath);
+        m_gradations.push_back(gradation);
+        ++m_numGradations;
+        if (!complete) {
+          return false;
+        }
+        break;
+      }
+      case kCountTypeCode:
+        m_countType = TextHelpers::ParseLeadingInt(card.firstWord);
+        break;
+      case kCorrectionFactorCode:
+        m_correctionFactor = TextHelpers::ParseLeadingDouble(card.firstWord);
+        break;
+      case kWeightContainerCode:
+        m_weightContainer = TextHelpers::CardValueToBool(card.firstWord);
+        break;
+      case kAdvancedControlsCode:
+        m_advancedControls = TextHelpers::CardValueToBool(card.firstWord);
+        break;
+      case kEndCode:
+        return true;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+std::unique_ptr<ZovCalcs::EZovCalcs> EDigitalGradationMainCalc::Clone() const {
+  return std::make_unique<EDigitalGradationMainCalc>(*this);
+}
+
+EDigitalGradationCalc& EDigitalGradationMainCalc::GetGradation(int index) {
+  return m_gradations.at(static_cast<std::size_t>(index));
+}
+
+std::string EDigitalGradationMainCalc::GetPhotoFileName(const int& index) const {
+  return index >= 0 && static_cast<std::size_t>(index) < m_photoFileNames.size()
+             ? m_photoFileNames[index]
+             : std::string();
+}
+
+void EDigitalGradationMainCalc::SetPhotoFileName(int index, const std::string& path) {
+  if (index >= 0 && static_cast<std::size_t>(index) < m_photoFileNames.size()) {
+    m_photoFileNames[index] = path;
+  }
+}
+
+void EDigitalGradationMainCalc::SetCountType(const int& countType) {
+  m_countType = countType;
+  for (EDigitalGradationCalc& gradation : m_gradations) {
+    gradation.SetCountType(countType);
+  }
+  ComputeData();
+}
+
+void EDigitalGradationMainCalc::SetCorrectionFactor(const double& factor) {
+  m_correctionFactor = factor;
+  ComputeData();
+}
+
+void EDigitalGradationMainCalc::SetWeightContainer(const bool& weight) {
+  m_weightContainer = weight;
+  ComputeData();
+}
+
+void EDigitalGradationMainCalc::SetAdvancedControls(const bool& advanced) {
+  m_advancedControls = advanced;
+  for (EDigitalGradationCalc& gradation : m_gradations) {
+    gradation.m_advancedControls = advanced;
+  }
+}
+
+void EDigitalGradationMainCalc::SetGradation(const int& index, EDigitalGradationCalc gradation) {
+  if (index >= 0 && static_cast<std::size_t>(index) < m_gradations.size()) {
+    m_gradations[index] = std::move(gradation);
+  }
+}
+
+void EDigitalGradationMainCalc::SetAlternativePath(const int& index, const std::string& path) {
+  if (index >= 0 && static_cast<std::size_t>(index) < m_gradations.size()) {
+    m_gradations[index].SetAlternativePath(path);
+  }
+}
+
+void EDigitalGradationMainCalc::SetNumberOfGradations(const int& count) {
+  if (count < 0 || count > kMostPhotographs) {
+    return;
+  }
+  EDigitalGradationCalc blank;
+  blank.SetCountType(m_countType);
+  while (static_cast<int>(m_gradations.size()) < count) {
+    m_gradations.push_back(blank);
+    m_photoFileNames.emplace_back();
+  }
+  m_numGradations = count;
+}
+
+void EDigitalGradationMainCalc::RemoveGradation(const int& index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= m_gradations.size()) {
+    return;
+  }
+  m_gradations.erase(m_gradations.begin() + index);
+  m_photoFileNames.erase(m_photoFileNames.begin() + index);
+  m_numGradations = static_cast<int>(m_gradations.size());
+}
+
+}  // namespace DigitalGradationCalcs

@@ -1,0 +1,80 @@
+// A photo gradation set: the photographs of one rock or sediment surface, each with its
+// own photo analysis, and the particle count that pools their sizes (one transect per
+// photograph). It lives inside a gradation analysis, linked to one of its gradations
+// by the set's GUID.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DigitalGradationCalc.h"
+#include "ParticleCountCalcs.h"
+#include "ZovCalcs.h"
+
+namespace DigitalGradationCalcs {
+
+class EDigitalGradationMainCalc : public ZovCalcs::EZovCalcs {
+ public:
+  EDigitalGradationMainCalc();
+
+  // ComputeData.
+  bool Compute() override;
+  // Pools the sizes that the photographs in use hold now; no image work.
+  bool ComputeData();
+  // Re-reads and computes every photograph in use (one photograph's images held at a
+  // time), then pools; false when any photograph failed.
+  bool ComputeAllGradations();
+
+  // Photograph files of the photographs in use.
+  bool CheckIfImagesExist() const override;
+  // Copies each photograph into the images folder beside the project; a failed copy is
+  // reported, keeps its entry and makes the result false.
+  bool CopyImages(const std::string& imagesFolderName) override;
+  // Entries that cannot be found as stored are repointed to the project's folder or
+  // its previous folder where the file is found there.
+  bool RelinkImages() override;
+
+  bool WriteToFile(std::FILE* out) const override;
+  // Reads from the line after IMAGECOUNTS or the previous set: true at
+  // ENDDIGITALGRADATIONMAINCALC, false at the end of the file (what was read stays).
+  bool ReadFromFile(std::FILE* in) override;
+  std::unique_ptr<ZovCalcs::EZovCalcs> Clone() const override;
+
+  // Photograph i; throws std::out_of_range for an index outside the list.
+  EDigitalGradationCalc& GetGradation(int index);
+  // Entry i of the file-name list; empty outside the list.
+  std::string GetPhotoFileName(const int& index) const;
+  void SetPhotoFileName(int index, const std::string& path);
+  WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs GetParticleCount() const {
+    return m_particleCount;
+  }
+  int GetNumberOfGradations() const { return m_numGradations; }
+
+  // Setters that recompute the pooled count; indexes outside the lists are ignored.
+  void SetCountType(const int& countType);
+  void SetCorrectionFactor(const double& factor);
+  void SetWeightContainer(const bool& weight);
+  void SetAdvancedControls(const bool& advanced);
+  void SetGradation(const int& index, EDigitalGradationCalc gradation);
+  void SetAlternativePath(const int& index, const std::string& path);
+  // 0 to 50 photographs; hidden photographs are reused before defaults are appended.
+  void SetNumberOfGradations(const int& count);
+  void RemoveGradation(const int& index);
+
+  WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs m_particleCount;
+  int m_countType = 1;
+  double m_correctionFactor = 2.5;
+  bool m_weightContainer = true;
+  bool m_advancedControls = false;
+
+ private:
+  bool IsInUse(int index) const { return index >= 0 && index < m_numGradations; }
+
+  int m_numGradations = 0;
+  std::vector<std::string> m_photoFileNames;
+  std::vector<EDigitalGradationCalc> m_gradations;
+};
+
+}  // namespace DigitalGradationCalcs

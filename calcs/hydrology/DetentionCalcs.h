@@ -1,0 +1,77 @@
+// The detention basin analysis: a basin's elevation-storage relation, its outflow
+// structures with their composite elevation-discharge curve, an inflow hydrograph and an
+// initial storage. Computing it routes the inflow through the basin by the
+// storage-indication method into a routed hydrograph and the storage over time.
+// Times in min, discharges in cfs, storages in ac-ft, elevations in ft.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DischargeData.h"
+#include "StorageCapCalcs.h"
+#include "XYSeries.h"
+#include "ZovCalcs.h"
+
+namespace DetentionCalcs {
+
+// MAXTDRAWDOWN when none is given (min).
+inline constexpr double kNoMaxDrawdownTime = 9.99e7;
+
+class EDetentionCalcs : public ZovCalcs::EZovCalcs {
+ public:
+  EDetentionCalcs();
+  // Copies every member, flags and latches included.
+  EDetentionCalcs(const EDetentionCalcs& other) = default;
+  // Copies the inputs, the results and the GUID; the target keeps its routing flags and
+  // warning latches.
+  EDetentionCalcs& operator=(const EDetentionCalcs& other);
+
+  void SetDefaults();
+
+  // RouteHydrograph with messages allowed.
+  bool Compute() override;
+  // Routes the inflow through the basin. False, with both output series at two points
+  // of zero and both result flags clear, when the inflow or the discharge curve is not
+  // defined, the time steps are uneven, the initial storage exceeds the basin, or the
+  // routing does not end; quiet suppresses every message.
+  virtual bool RouteHydrograph(bool quiet);
+
+  // The base elevation (ft) of the storage relation, raised to the highest structure
+  // base unless skipStructures; stored in the geometry and in every structure.
+  double UpdateBaseElevation(bool skipStructures);
+  // Puts the storage curve's elevations into the outflow structures' elevation series
+  // and the composite curve; always true.
+  bool SyncDischargeElevations();
+
+  bool WriteToFile(std::FILE* out) const override;
+  // Reads from just after "DETENTIONCALC" up to ENDDETENTIONCALC, converting storage
+  // series stored in metric units; false at the end of the file.
+  bool ReadFromFile(std::FILE* in) override;
+  std::unique_ptr<ZovCalcs::EZovCalcs> Clone() const override;
+
+  bool m_cappedReservoir = false;
+  std::string m_outletName;
+  double m_minQDrawdown = 0.0;                 // cfs
+  double m_maxTDrawdown = kNoMaxDrawdownTime;  // min
+  bool m_instabilityDetected = false;
+  bool m_overflowed = false;
+  bool m_instabilityWarned = false;
+  bool m_overflowWarned = false;
+  StorageCapCalcs::EStorageCapCalcs m_storageCap;
+  DischargeCalcs::EDischargeData m_discharge;
+  XYSeries::EXYSeries m_xyHydrograph;        // time (min), inflow (cfs)
+  XYSeries::EXYSeries m_xyRoutedHydrograph;  // time (min), outflow (cfs)
+  XYSeries::EXYSeries m_xyDetStorageCurve;   // time (min), storage (ac-ft)
+  double m_initialStorage = 0.0;             // ac-ft
+
+ private:
+  bool Route(bool quiet);
+  void ClearRoutingResults();
+  // Converts a storage series marked as metric: x from "m" to "ft", y to yUnit.
+  void ConvertMetricSeries(XYSeries::EXYSeries& series, const char* metricY, const char* yUnit);
+};
+
+}  // namespace DetentionCalcs

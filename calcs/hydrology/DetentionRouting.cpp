@@ -1,0 +1,304 @@
+// Storage-indication routing of the inflow hydrograph through the basin.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "DetentionCalcs.h"
+#include "MessageReporter.h"
+#include "UnitConverter.h"
+#include "XYInterpolate.h"
+
+namespace DetentionCalcs {
+namespace {
+
+using ZovCalcs::MessageBox::kIconWarning;
+
+// Steps after which a routing that has not ended is given up.
+constexpr int kMaxRoutingSteps = 1000000;
+// The output series grow by this many points when the routing runs past their end.
+constexpr int kGrowth = 20;
+// Outflow, as a share of the peak inflow, at which the routing may stop.
+constexpr double kEndShareOfPeak = 0.0005;
+// Relative difference between time steps that still counts as equal (times saved with
+// six decimals).
+constexpr double kStepTolerance = 0.001;
+// A fall of the inflow within one step (cfs) above which an oscillating outflow is
+// reported as instability.
+constexpr double kInstabilityFall = 0.5;
+
+const char* const kUnevenStepsMessage =
+    "The inflow hydrograph must have equal, increasing time steps.";
+
+// ft3 per ac-ft, the unit converter's factor, looked up once per routing.
+double CubicFeetPerAcreFoot() {
+  return UnitConverter::ConvertUnits("ac-ft", "ft^3", 1.0);
+}
+
+// Whether the times (min) step evenly and upwards from the first step.
+bool HasEvenSteps(const std::vector<double>& times) {
+  const double step = times[1] - times[0];
+  if (!(step > 0.0)) {
+    return false;
+  }
+  for (std::size_t j = 2; j < times.size(); ++j) {
+    if (std::fabs(times[j] - times[j - 1] - step) > kStepTolerance * step) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The value at x of the piecewise-linear table (xs ascending), found by scanning from
+// its start: a point's value where x equals its x, interpolated between two points, or
+// belowValue where the table rises above x first.
+//   x, xs, ys (any units)  ->  y
+double ScanTable(double x, const std::vector<double>& xs, const std::vector<double>& ys,
+                 double belowValue) {
+  for (std::size_t k = 0; k < xs.size(); ++k) {
+    if (xs[k] == x) {
+      return ys[k];
+    }
+    if (k + 1 < xs.size() && xs[k] < x && x < xs[k + 1]) {
+      return ys[k] + (x - xs[k]) / (xs[k + 1] - xs[k]) * (ys[k + 1] - ys[k]);
+    }
+    if (xs[k] > x) {
+      return belowValue;
+    }
+  }
+  return 0.0;
+}
+
+// The routing's output, point by point.
+struct RoutedSeries {
+  std::vector<double> time;     // min
+  std::vector<double> outflow;  // cfs
+  std::vector<double> storage;  // ac-ft
+
+  void Resize(std::size_t count) {
+    time.resize(count, 0.0);
+    outflow.resize(count, 0.0);
+    storage.resize(count, 0.0);
+  }
+};
+
+// The x or y values of the series' points.
+std::vector<double> PointValues(const XYSeries::EXYSeries& series, bool x) {
+  const int count = std::min({series.GetNumPoints(), series.GetXSize(), series.GetYSize()});
+  std::vector<double> values;
+  for (int i = 0; i < count; ++i) {
+    values.push_back(x ? series.GetXValue(i) : series.GetYValue(i));
+  }
+  return values;
+}
+
+void StoreSeries(XYSeries::EXYSeries& series, const std::vector<double>& x,
+                 const std::vector<double>& y) {
+  series.SetNumPoints(static_cast<int>(x.size()));
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    series.SetXValue(static_cast<int>(i), x[i]);
+    series.SetYValue(static_cast<int>(i), y[i]);
+  }
+}
+
+}  // namespace
+
+bool EDetentionCalcs::RouteHydrograph(bool quiet) {
+  UpdateBaseElevation(false);
+  m_storageCap.ComputeCurves(quiet);
+  SyncDischargeElevations();
+  m_discharge.ComputeDischargeCurve(quiet);
+  m_instabilityDetected = false;
+  m_overflowed = false;
+  if (!Route(quiet)) {
+    ClearRoutingResults();
+    return false;
+  }
+  return true;
+}
+
+void EDetentionCalcs::ClearRoutingResults() {
+  const std::vector<double> zeros(2, 0.0);
+  StoreSeries(m_xyRoutedHydrograph, zeros, zeros);
+  StoreSeries(m_xyDetStorageCurve, zeros, zeros);
+  m_instabilityDetected = false;
+  m_overflowed = false;
+}
+
+// Storage-indication method: with I the inflow, O the outflow and S the storage over a
+// step dt, I1 + I2 + (2 S1 / dt - O1) = 2 S2 / dt + O2, the right side read against the
+// basin's table of 2 S / dt + O.
+//   inflow hydrograph (min, cfs), storage curve (ac-ft), discharge curve (cfs)
+//   -> routed hydrograph (min, cfs), storage over time (min, ac-ft)
+bool EDetentionCalcs::Route(bool quiet) {
+  if (!m_xyHydrograph.IsDefined() || !m_discharge.m_xyDischarge.IsDefined()) {
+    return false;
+  }
+  const std::vector<double> times = PointValues(m_xyHydrograph, true);     // min
+  const std::vector<double> inflows = PointValues(m_xyHydrograph, false);  // cfs
+  const std::size_t pointCount = times.size();
+  const std::vector<double> outflows = PointValues(m_discharge.m_xyDischarge, false);  // cfs, O_k
+  const std::vector<double>& storages = m_storageCap.m_storageCurve;                   // ac-ft, S_k
+  const std::size_t n = outflows.size();
+  if (pointCount < 2 || n == 0 || storages.size() < n) {
+    return false;
+  }
+  if (!HasEvenSteps(times)) {
+    if (!quiet) {
+      ZovCalcs::ShowMessageBox(kUnevenStepsMessage, kIconWarning, 0);
+    }
+    return false;
+  }
+  const int inflowCount = static_cast<int>(pointCount);
+  const double peak = std::max(0.0, *std::max_element(inflows.begin(), inflows.end()));  // cfs
+  const double endOutflow = kEndShareOfPeak * peak;                                      // cfs
+  const double stepMinutes = times[1] - times[0];
+  const double stepSeconds = stepMinutes * 60.0;
+  const double cubicFeetPerAcreFoot = CubicFeetPerAcreFoot();
+  // S(O): the storage at which the structures discharge O.
+  XYInterpolate::EXYInterpolate storageAtOutflow(false, false);
+  std::vector<double> curveStorages(storages.begin(), storages.begin() + n);
+  storageAtOutflow.SetData(outflows, curveStorages);
+
+  // The table 2 V / dt + O and the dead storage below the lowest outlet.
+  std::vector<double> indication(n);  // cfs
+  double deadStorage = 0.0;           // ac-ft
+  for (std::size_t k = 0; k < n; ++k) {
+    indication[k] = 2.0 * storages[k] * cubicFeetPerAcreFoot / stepSeconds + outflows[k];
+    if (outflows[k] == 0.0) {
+      deadStorage = storages[k];
+    }
+  }
+  bool started = deadStorage < m_initialStorage;
+  if (storages.back() < m_initialStorage) {
+    if (!quiet) {
+      ZovCalcs::ShowMessageBox("Initial storage exceeds basin capacity!", kIconWarning, 0);
+    }
+    return false;
+  }
+  // A positive initial storage below the first point starts from that point's outflow.
+  double outflow = 0.0;  // cfs
+  if (m_initialStorage > 0.0) {
+    outflow = m_initialStorage < storages[0]
+                  ? outflows[0]
+                  : ScanTable(m_initialStorage, curveStorages, outflows, 0.0);
+  }
+
+  RoutedSeries routed;
+  int capacity = inflowCount;
+  routed.Resize(capacity);
+  routed.time[0] = times[0];
+  routed.outflow[0] = outflow;
+  routed.storage[0] = m_initialStorage;
+  double carried = 2.0 * m_initialStorage * cubicFeetPerAcreFoot / stepSeconds - outflow;  // cfs
+  double previousInflow = inflows[0];
+  double previousOutflow = 0.0;
+  double time = times[0];
+  double steepestFall = 0.0;  // cfs/min
+  bool pending = false;
+  bool unstable = false;
+  int markStep = 0;
+  int step = 1;
+  bool stoppedEarly = false;
+  for (;; ++step) {
+    if (step > kMaxRoutingSteps) {
+      if (!quiet) {
+        ZovCalcs::ShowMessageBox("Maximum number of iterations exceeded", kIconWarning, 0);
+      }
+      return false;
+    }
+    if (step == capacity) {
+      capacity += kGrowth;
+      routed.Resize(capacity);
+    }
+    const double inflow = step < inflowCount ? inflows[step] : 0.0;
+    const double indicated = previousInflow + inflow + carried;  // 2 S2 / dt + O2
+    bool cappedFull = false;
+    if (indicated > indication.back()) {
+      if (m_cappedReservoir) {
+        outflow = std::max(inflow, outflows.back());
+        cappedFull = true;
+      } else {
+        outflow = outflows.back();
+        m_overflowed = true;
+        if (!quiet && !m_overflowWarned) {
+          ZovCalcs::ShowMessageBox("Detention Basin has overflowed!", kIconWarning, 0);
+        }
+        m_overflowWarned = true;
+      }
+    } else if (indicated < 0.0) {
+      outflow = 0.0;
+    } else {
+      outflow = ScanTable(indicated, indication, outflows, 0.0);
+    }
+    // Oscillation: the inflow falls while the outflow rises above it, twice within
+    // two steps.
+    if (markStep + 2 < step) {
+      pending = false;
+    }
+    if (previousInflow > inflow && previousOutflow < outflow && inflow < outflow) {
+      if (pending) {
+        unstable = true;
+      } else {
+        pending = true;
+        markStep = step;
+      }
+    }
+    steepestFall = std::min(steepestFall, (inflow - previousInflow) / stepMinutes);
+    if (outflow > 0.0) {
+      started = true;
+    }
+    outflow = std::min(outflow, peak);
+    if (step < inflowCount) {
+      routed.time[step] = times[step];
+    }
+    routed.outflow[step] = outflow;
+    double storage = cappedFull ? storages.back()
+                                : routed.storage[step - 1] +
+                                      (inflow - outflow) * stepSeconds / cubicFeetPerAcreFoot;
+    double floor = 0.0;  // ac-ft
+    storageAtOutflow.Interpolate(outflow, &floor, false);
+    storage = std::max(storage, floor);
+    if (started && storage < deadStorage) {
+      storage = deadStorage;
+    }
+    routed.storage[step] = storage;
+    carried = indicated - 2.0 * outflow;
+    previousInflow = inflow;
+    previousOutflow = outflow;
+    time += stepMinutes;
+    if (step >= inflowCount && (outflow <= endOutflow || outflow <= m_minQDrawdown)) {
+      break;
+    }
+    if (time >= m_maxTDrawdown) {
+      stoppedEarly = step < inflowCount - 1;
+      break;
+    }
+  }
+
+  // The tail: a stop within the inflow ends both series there; otherwise the points
+  // grown past the last step hold no outflow and continue the times.
+  const int count = stoppedEarly ? step + 1 : capacity;
+  routed.Resize(count);
+  for (int h = step + 1; h < count; ++h) {
+    if (started && routed.storage[h] < deadStorage) {
+      routed.storage[h] = deadStorage;
+    }
+  }
+  for (int h = 1; h < count; ++h) {
+    routed.time[h] =
+        h < inflowCount ? times[h] : times.back() + (h - inflowCount + 1) * stepMinutes;
+  }
+  StoreSeries(m_xyRoutedHydrograph, routed.time, routed.outflow);
+  StoreSeries(m_xyDetStorageCurve, routed.time, routed.storage);
+
+  m_instabilityDetected = stepMinutes * steepestFall < -kInstabilityFall && unstable;
+  if (m_instabilityDetected && !quiet && !m_instabilityWarned) {
+    ZovCalcs::ShowMessageBox(
+        "Instability was detected.  Try entering more timesteps into the input hydrograph.",
+        ZovCalcs::MessageBox::kOk, 0);
+    m_instabilityWarned = true;
+  }
+  return true;
+}
+
+}  // namespace DetentionCalcs

@@ -1,0 +1,635 @@
+#include "PlotChart.h"
+
+#include <QChart>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QMouseEvent>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "PlotColor.h"
+#include "PlotProperties.h"
+
+using namespace PlotProperty;
+
+namespace {
+
+// Line types: 0 to 4 thin solid, dash, dot, dash-dot, dash-dot-dot; 5 to 8 the broken
+// ones of medium width; 9 medium solid; 10 thick solid; 11 to 14 the broken ones thick.
+struct LineStyle {
+  qreal width;
+  Qt::PenStyle style;
+};
+LineStyle LineStyleOfType(int type) {
+  static const LineStyle kStyles[] = {
+      {1.0, Qt::SolidLine},   {1.0, Qt::DashLine},       {1.0, Qt::DotLine},
+      {1.0, Qt::DashDotLine}, {1.0, Qt::DashDotDotLine}, {2.0, Qt::DashLine},
+      {2.0, Qt::DotLine},     {2.0, Qt::DashDotLine},    {2.0, Qt::DashDotDotLine},
+      {2.0, Qt::SolidLine},   {3.0, Qt::SolidLine},      {3.0, Qt::DashLine},
+      {3.0, Qt::DotLine},     {3.0, Qt::DashDotLine},    {3.0, Qt::DashDotDotLine}};
+  if (type < 0 || type >= static_cast<int>(std::size(kStyles))) {
+    return kStyles[0];
+  }
+  return kStyles[type];
+}
+
+// Symbol types: 0 none, 1 circle, 2 square, 3 diamond, 4 triangle, 5 star, 6 pentagon;
+// any other a circle.
+bool SymbolShapeOfType(int type, QScatterSeries::MarkerShape& shape) {
+  switch (type) {
+    case 0:
+      return false;
+    case 2:
+      shape = QScatterSeries::MarkerShapeRectangle;
+      return true;
+    case 3:
+      shape = QScatterSeries::MarkerShapeRotatedRectangle;
+      return true;
+    case 4:
+      shape = QScatterSeries::MarkerShapeTriangle;
+      return true;
+    case 5:
+      shape = QScatterSeries::MarkerShapeStar;
+      return true;
+    case 6:
+      shape = QScatterSeries::MarkerShapePentagon;
+      return true;
+    default:
+      shape = QScatterSeries::MarkerShapeCircle;
+      return true;
+  }
+}
+
+// Colours of subsets that were given none.
+QColor DefaultSubsetColor(int subset) {
+  static const QColor kColors[] = {QColor(0, 0, 200),   QColor(200, 0, 0),   QColor(0, 128, 0),
+                                   QColor(128, 0, 128), QColor(200, 120, 0), QColor(0, 128, 128)};
+  return kColors[subset % std::size(kColors)];
+}
+
+QColor ToQColor(std::uint32_t value) {
+  const MUcolor colour = MUcolor::FromValue(value);
+  return QColor(colour.Red(), colour.Green(), colour.Blue());
+}
+
+Qt::Alignment LegendAlignment(long long location) {
+  switch (location) {
+    case 0:
+      return Qt::AlignTop;
+    case 2:
+      return Qt::AlignLeft;
+    case 3:
+      return Qt::AlignRight;
+    default:
+      return Qt::AlignBottom;
+  }
+}
+
+// A range that is not empty: a single value is widened by one unit (or a decade).
+void WidenEmptyRange(double& min, double& max, bool log) {
+  if (max > min) {
+    return;
+  }
+  if (log) {
+    min /= 10.0;
+    max *= 10.0;
+  } else {
+    min -= 1.0;
+    max += 1.0;
+  }
+}
+
+}  // namespace
+
+PlotChart::PlotChart(int chartType, QWidget* parent) : QChartView(parent), m_chartType(chartType) {
+  setRenderHint(QPainter::Antialiasing);
+  setMouseTracking(true);
+  setFrameShape(QFrame::NoFrame);
+  setBackgroundBrush(Qt::white);
+  chart()->setBackgroundRoundness(0);
+  chart()->setMargins(QMargins(6, 6, 6, 6));
+}
+
+PlotChart::~PlotChart() = default;
+
+void PlotChart::SetNumber(int property, long long value) {
+  m_numbers[property] = value;
+}
+
+long long PlotChart::GetNumber(int property) const {
+  const auto found = m_numbers.find(property);
+  return found == m_numbers.end() ? 0 : found->second;
+}
+
+void PlotChart::SetString(int property, const std::string& text) {
+  // Texts arrive padded with NULs; the text ends at the first.
+  m_strings[property] = std::string(text.c_str());
+}
+
+std::string PlotChart::GetString(int property) const {
+  const auto found = m_strings.find(property);
+  return found == m_strings.end() ? std::string() : found->second;
+}
+
+void PlotChart::SetArray(int property, const void* items, int count, int itemSize) {
+  if (items == nullptr || count <= 0) {
+    m_arrays.erase(property);
+    m_textArrays.erase(property);
+    return;
+  }
+  const auto* bytes = static_cast<const unsigned char*>(items);
+  m_arrays[property].assign(bytes, bytes + static_cast<std::size_t>(count) * itemSize);
+}
+
+int PlotChart::GetArrayBytes(int property) const {
+  const auto found = m_arrays.find(property);
+  return found == m_arrays.end() ? 0 : static_cast<int>(found->second.size());
+}
+
+void PlotChart::GetArray(int property, void* buffer) const {
+  const auto found = m_arrays.find(property);
+  if (found != m_arrays.end() && !found->second.empty()) {
+    std::memcpy(buffer, found->second.data(), found->second.size());
+  }
+}
+
+void PlotChart::SetItem(int property, int index, const void* value, int itemSize) {
+  if (index < 0) {
+    return;
+  }
+  std::vector<unsigned char>& bytes = m_arrays[property];
+  const std::size_t offset = static_cast<std::size_t>(index) * itemSize;
+  if (bytes.size() < offset + itemSize) {
+    bytes.resize(offset + itemSize, 0);
+  }
+  std::memcpy(bytes.data() + offset, value, itemSize);
+}
+
+bool PlotChart::GetItem(int property, int index, void* value, int itemSize) const {
+  const auto found = m_arrays.find(property);
+  const std::size_t offset = static_cast<std::size_t>(index) * itemSize;
+  if (index < 0 || found == m_arrays.end() || found->second.size() < offset + itemSize) {
+    return false;
+  }
+  std::memcpy(value, found->second.data() + offset, itemSize);
+  return true;
+}
+
+void PlotChart::SetSubsetPointItem(int property, int subset, int point, double value) {
+  const long long points = GetNumber(kPoints);
+  SetItem(property, static_cast<int>(subset * points + point), &value, sizeof value);
+}
+
+std::vector<double> PlotChart::GetDoubles(int property) const {
+  std::vector<double> values(GetArrayBytes(property) / sizeof(double));
+  if (!values.empty()) {
+    GetArray(property, values.data());
+  }
+  return values;
+}
+
+std::vector<std::int32_t> PlotChart::GetInts(int property) const {
+  std::vector<std::int32_t> values(GetArrayBytes(property) / sizeof(std::int32_t));
+  if (!values.empty()) {
+    GetArray(property, values.data());
+  }
+  return values;
+}
+
+void PlotChart::SetTextArray(int property, const std::vector<std::string>& texts) {
+  m_textArrays[property] = texts;
+}
+
+void PlotChart::SetTextItem(int property, int index, const std::string& text) {
+  if (index < 0) {
+    return;
+  }
+  std::vector<std::string>& texts = m_textArrays[property];
+  if (texts.size() <= static_cast<std::size_t>(index)) {
+    texts.resize(index + 1);
+  }
+  texts[index] = text;
+}
+
+std::vector<std::string> PlotChart::GetTextArray(int property) const {
+  const auto found = m_textArrays.find(property);
+  return found == m_textArrays.end() ? std::vector<std::string>() : found->second;
+}
+
+std::string PlotChart::GetTextItem(int property, int index) const {
+  const auto found = m_textArrays.find(property);
+  if (index < 0 || found == m_textArrays.end() ||
+      found->second.size() <= static_cast<std::size_t>(index)) {
+    return std::string();
+  }
+  return found->second[index];
+}
+
+bool PlotChart::PointIsDrawn(double x, double y) const {
+  if (x == kNoValue || y == kNoValue || !std::isfinite(x) || !std::isfinite(y)) {
+    return false;
+  }
+  // A logarithmic axis has no place for zero or negative values.
+  return !(GetNumber(kXScale) == kLogScale && x <= 0.0);
+}
+
+// The axis range: the manual limits where the range type gives them, the data's
+// extent (rounded to whole decades on a logarithmic axis) elsewhere.
+PlotChart::AxisScale PlotChart::ComputeScale(bool xAxis) const {
+  AxisScale scale;
+  scale.log = xAxis && GetNumber(kXScale) == kLogScale;
+  const std::vector<double> xs = GetDoubles(kXData);
+  const std::vector<double> ys = GetDoubles(kYData);
+  bool any = false;
+  double low = 0.0;
+  double high = 0.0;
+  for (std::size_t k = 0; k < ys.size(); ++k) {
+    const double x = k < xs.size() ? xs[k] : static_cast<double>(k + 1);
+    if (!PointIsDrawn(x, ys[k])) {
+      continue;
+    }
+    const double value = xAxis ? x : ys[k];
+    low = any ? std::min(low, value) : value;
+    high = any ? std::max(high, value) : value;
+    any = true;
+  }
+  if (!any) {
+    low = scale.log ? 1.0 : 0.0;
+    high = scale.log ? 10.0 : 1.0;
+  }
+  if (scale.log) {
+    // Whole decades, the lower one a hair below so that its label is drawn.
+    low = std::pow(10.0, std::floor(std::log10(low))) * (1.0 - 1.0e-9);
+    high = std::pow(10.0, std::ceil(std::log10(high)));
+  }
+  const long long type = GetNumber(xAxis ? kXRangeType : kYRangeType);
+  double limit = 0.0;
+  if ((type == 1 || type == 3) && GetItem(xAxis ? kXRangeMin : kYRangeMin, 0, &limit, 8)) {
+    low = limit;
+  }
+  if ((type == 2 || type == 3) && GetItem(xAxis ? kXRangeMax : kYRangeMax, 0, &limit, 8)) {
+    high = limit;
+  }
+  if (scale.log && low <= 0.0) {
+    low = high > 1.0 ? high / 1000.0 : 0.001;
+  }
+  WidenEmptyRange(low, high, scale.log);
+  scale.min = low;
+  scale.max = high;
+  return scale;
+}
+
+void PlotChart::Rebuild() {
+  QChart* const drawn = chart();
+  drawn->removeAllSeries();
+  for (QAbstractAxis* axis : drawn->axes()) {
+    drawn->removeAxis(axis);
+    delete axis;
+  }
+  QString title = QString::fromStdString(GetString(kMainTitle));
+  const std::string subtitle = GetString(kSubTitle);
+  if (!subtitle.empty()) {
+    title += "\n" + QString::fromStdString(subtitle);
+  }
+  drawn->setTitle(title);
+  QFont titleFont = font();
+  titleFont.setBold(true);
+  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
+  drawn->setTitleFont(titleFont);
+
+  m_xScale = ComputeScale(true);
+  m_yScale = ComputeScale(false);
+  QAbstractAxis* xAxis = nullptr;
+  if (m_xScale.log) {
+    auto* axis = new QLogValueAxis;
+    axis->setBase(10.0);
+    axis->setLabelFormat("%g");
+    axis->setMinorTickCount(8);
+    axis->setRange(m_xScale.min, m_xScale.max);
+    xAxis = axis;
+  } else {
+    auto* axis = new QValueAxis;
+    axis->setRange(m_xScale.min, m_xScale.max);
+    if (GetNumber(kXRangeType) == 0) {
+      axis->applyNiceNumbers();
+    }
+    axis->setLabelFormat("%g");
+    m_xScale.min = axis->min();
+    m_xScale.max = axis->max();
+    xAxis = axis;
+  }
+  auto* yAxis = new QValueAxis;
+  yAxis->setRange(m_yScale.min, m_yScale.max);
+  if (GetNumber(kYRangeType) == 0) {
+    yAxis->applyNiceNumbers();
+  }
+  yAxis->setLabelFormat("%g");
+  m_yScale.min = yAxis->min();
+  m_yScale.max = yAxis->max();
+  QFont axisFont = font();
+  axisFont.setBold(true);
+  xAxis->setTitleText(QString::fromStdString(GetString(kXAxisTitle)));
+  yAxis->setTitleText(QString::fromStdString(GetString(kYAxisTitle)));
+  xAxis->setTitleFont(axisFont);
+  yAxis->setTitleFont(axisFont);
+  drawn->addAxis(xAxis, Qt::AlignBottom);
+  drawn->addAxis(yAxis, Qt::AlignLeft);
+
+  const long long subsets = GetNumber(kSubsets);
+  bool anyMarker = false;
+  for (int subset = 0; subset < subsets; ++subset) {
+    anyMarker = AddSubsetSeries(subset, xAxis, yAxis) || anyMarker;
+  }
+  anyMarker = AddCustomLegendEntries(xAxis, yAxis) || anyMarker;
+  AddXORLine(xAxis, yAxis);
+
+  QLegend* const legend = drawn->legend();
+  legend->setAlignment(
+      LegendAlignment(m_numbers.count(kLegendLocation) != 0 ? GetNumber(kLegendLocation) : 1));
+  legend->setVisible(anyMarker);
+  m_built = true;
+  viewport()->update();
+}
+
+bool PlotChart::AddSubsetSeries(int subset, QAbstractAxis* xAxis, QAbstractAxis* yAxis) {
+  const long long points = GetNumber(kPoints);
+  const std::vector<double> xs = GetDoubles(kXData);
+  const std::vector<double> ys = GetDoubles(kYData);
+  std::uint32_t colourValue = 0;
+  const QColor colour = GetItem(kSubsetColors, subset, &colourValue, 4)
+                            ? ToQColor(colourValue)
+                            : DefaultSubsetColor(subset);
+  std::int32_t lineType = 0;
+  GetItem(kLineTypes, subset, &lineType, 4);
+  std::int32_t symbolType = 0;
+  GetItem(kSymbolTypes, subset, &symbolType, 4);
+  const LineStyle style = LineStyleOfType(lineType);
+  QPen pen(colour, style.width, style.style);
+  const QString name = QString::fromStdString(GetTextItem(kSubsetLabels, subset)).trimmed();
+
+  // The legend lists this subset unless its list says otherwise ({-1}: none).
+  const std::vector<std::int32_t> legendList = GetInts(kLegendSubsets);
+  const bool inLegend =
+      m_arrays.count(kLegendSubsets) == 0 ||
+      (!legendList.empty() && legendList[0] != -1 &&
+       std::find(legendList.begin(), legendList.end(), subset) != legendList.end());
+
+  // Every run of drawn points is one line; a gap starts the next.
+  std::vector<QLineSeries*> lines;
+  auto* scatter = new QScatterSeries;
+  QLineSeries* current = nullptr;
+  for (long long j = 0; j < points; ++j) {
+    const std::size_t k = static_cast<std::size_t>(subset * points + j);
+    if (k >= ys.size()) {
+      break;
+    }
+    const double x = k < xs.size() ? xs[k] : static_cast<double>(j + 1);
+    if (!PointIsDrawn(x, ys[k])) {
+      current = nullptr;
+      continue;
+    }
+    if (current == nullptr) {
+      current = new QLineSeries;
+      lines.push_back(current);
+    }
+    current->append(x, ys[k]);
+    scatter->append(x, ys[k]);
+  }
+  if (lines.empty()) {
+    lines.push_back(new QLineSeries);
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    QLineSeries* const line = lines[i];
+    line->setName(name);
+    line->setPen(pen);
+    chart()->addSeries(line);
+    line->attachAxis(xAxis);
+    line->attachAxis(yAxis);
+    const bool markerShown = i == 0 && inLegend && !name.isEmpty();
+    for (QLegendMarker* marker : chart()->legend()->markers(line)) {
+      marker->setVisible(markerShown);
+    }
+  }
+  const bool listed = inLegend && !name.isEmpty();
+  QScatterSeries::MarkerShape shape = QScatterSeries::MarkerShapeCircle;
+  if (!SymbolShapeOfType(symbolType, shape)) {
+    delete scatter;
+    return listed;
+  }
+  scatter->setMarkerShape(shape);
+  scatter->setMarkerSize(8.0);
+  scatter->setColor(colour);
+  scatter->setBorderColor(colour);
+  chart()->addSeries(scatter);
+  scatter->attachAxis(xAxis);
+  scatter->attachAxis(yAxis);
+  for (QLegendMarker* marker : chart()->legend()->markers(scatter)) {
+    marker->setVisible(false);
+  }
+  return listed;
+}
+
+// Custom legend entries are series without points that only show a marker.
+bool PlotChart::AddCustomLegendEntries(QAbstractAxis* xAxis, QAbstractAxis* yAxis) {
+  const std::vector<std::string> texts = GetTextArray(kLegendTexts);
+  for (std::size_t d = 0; d < texts.size(); ++d) {
+    std::uint32_t colourValue = 0;
+    GetItem(kLegendColors, static_cast<int>(d), &colourValue, 4);
+    auto* entry = new QLineSeries;
+    entry->setName(QString::fromStdString(texts[d]));
+    entry->setPen(QPen(ToQColor(colourValue & 0xFFFFFF), 2.0));
+    chart()->addSeries(entry);
+    entry->attachAxis(xAxis);
+    entry->attachAxis(yAxis);
+  }
+  return !texts.empty();
+}
+
+void PlotChart::AddXORLine(QAbstractAxis* xAxis, QAbstractAxis* yAxis) {
+  const std::vector<double> xs = GetDoubles(kXORLineX);
+  const std::vector<double> ys = GetDoubles(kXORLineY);
+  if (GetNumber(kXORLineShown) != 1 || xs.size() < 2 || ys.size() < 2) {
+    return;
+  }
+  auto* line = new QLineSeries;
+  line->append(xs[0], ys[0]);
+  line->append(xs[1], ys[1]);
+  line->setPen(QPen(Qt::black, 1.0, Qt::DashLine));
+  chart()->addSeries(line);
+  line->attachAxis(xAxis);
+  line->attachAxis(yAxis);
+  for (QLegendMarker* marker : chart()->legend()->markers(line)) {
+    marker->setVisible(false);
+  }
+}
+
+QRectF PlotChart::PlotAreaInView() const {
+  const QRectF area = chart()->plotArea();
+  return mapFromScene(chart()->mapToScene(area)).boundingRect();
+}
+
+bool PlotChart::PixelToGraph(const QPoint& pixel, double& x, double& y) const {
+  const QRectF area = PlotAreaInView();
+  if (!m_built || area.width() <= 0.0 || area.height() <= 0.0) {
+    return false;
+  }
+  const double fx = (pixel.x() - area.left()) / area.width();
+  const double fy = (area.bottom() - pixel.y()) / area.height();
+  if (m_xScale.log) {
+    const double low = std::log10(m_xScale.min);
+    x = std::pow(10.0, low + fx * (std::log10(m_xScale.max) - low));
+  } else {
+    x = m_xScale.min + fx * (m_xScale.max - m_xScale.min);
+  }
+  y = m_yScale.min + fy * (m_yScale.max - m_yScale.min);
+  return true;
+}
+
+QPointF PlotChart::GraphToPixel(double x, double y) const {
+  const QRectF area = PlotAreaInView();
+  double fx = 0.0;
+  if (m_xScale.log) {
+    const double low = std::log10(m_xScale.min);
+    fx = x > 0.0 ? (std::log10(x) - low) / (std::log10(m_xScale.max) - low) : -1.0;
+  } else {
+    fx = (x - m_xScale.min) / (m_xScale.max - m_xScale.min);
+  }
+  const double fy = (y - m_yScale.min) / (m_yScale.max - m_yScale.min);
+  return QPointF(area.left() + fx * area.width(), area.bottom() - fy * area.height());
+}
+
+HOTSPOTDATA PlotChart::HotSpot() const {
+  // A point within this many pixels of the cursor is under it.
+  constexpr double kReach = 6.0;
+  HOTSPOTDATA spot;
+  if (!m_built) {
+    return spot;
+  }
+  const long long points = GetNumber(kPoints);
+  const std::vector<double> xs = GetDoubles(kXData);
+  const std::vector<double> ys = GetDoubles(kYData);
+  double best = kReach * kReach;
+  for (std::size_t k = 0; k < ys.size() && points > 0; ++k) {
+    const double x = k < xs.size() ? xs[k] : static_cast<double>(k % points + 1);
+    if (!PointIsDrawn(x, ys[k])) {
+      continue;
+    }
+    const QPointF at = GraphToPixel(x, ys[k]);
+    const double dx = at.x() - m_cursor.x();
+    const double dy = at.y() - m_cursor.y();
+    if (dx * dx + dy * dy <= best) {
+      best = dx * dx + dy * dy;
+      spot.nHotSpotType = kHotSpotPoint;
+      spot.w1 = static_cast<std::int32_t>(k / points);
+      spot.w2 = static_cast<std::int32_t>(k % points);
+      spot.rect[0] = static_cast<int>(at.x() - kReach);
+      spot.rect[1] = static_cast<int>(at.y() - kReach);
+      spot.rect[2] = static_cast<int>(at.x() + kReach);
+      spot.rect[3] = static_cast<int>(at.y() + kReach);
+    }
+  }
+  if (spot.nHotSpotType != 0) {
+    return spot;
+  }
+  const QRectF area = PlotAreaInView();
+  if (m_cursor.y() > area.bottom() && m_cursor.x() >= area.left()) {
+    spot.nHotSpotType = kHotSpotXAxis;
+    spot.rect[0] = static_cast<int>(area.left());
+    spot.rect[1] = static_cast<int>(area.bottom());
+    spot.rect[2] = width();
+    spot.rect[3] = height();
+  } else if (m_cursor.x() < area.left() && m_cursor.y() <= area.bottom()) {
+    spot.nHotSpotType = kHotSpotYAxis;
+    spot.rect[2] = static_cast<int>(area.left());
+    spot.rect[3] = static_cast<int>(area.bottom());
+  }
+  return spot;
+}
+
+void PlotChart::CopyModelFrom(const PlotChart& other) {
+  m_numbers = other.m_numbers;
+  m_strings = other.m_strings;
+  m_arrays = other.m_arrays;
+  m_textArrays = other.m_textArrays;
+}
+
+QImage PlotChart::RenderImage(const QSize& size) const {
+  PlotChart copy(m_chartType, nullptr);
+  copy.setAttribute(Qt::WA_DontShowOnScreen);
+  copy.CopyModelFrom(*this);
+  copy.resize(size);
+  copy.show();
+  copy.Rebuild();
+  // The chart lays out its title, axes and legend through posted layout requests.
+  QCoreApplication::sendPostedEvents();
+  QImage image = copy.grab().toImage();
+  copy.hide();
+  return image;
+}
+
+PlotChart* PlotChart::OpenCopyWindow() const {
+  auto* copy = new PlotChart(m_chartType, nullptr);
+  copy->setAttribute(Qt::WA_DeleteOnClose);
+  copy->setWindowTitle(window()->windowTitle());
+  copy->CopyModelFrom(*this);
+  copy->Rebuild();
+  copy->showMaximized();
+  return copy;
+}
+
+void PlotChart::mousePressEvent(QMouseEvent* event) {
+  m_cursor = event->position().toPoint();
+  if (event->button() == Qt::LeftButton) {
+    emit notification(kClick);
+  }
+  event->accept();
+}
+
+void PlotChart::mouseDoubleClickEvent(QMouseEvent* event) {
+  m_cursor = event->position().toPoint();
+  if (event->button() == Qt::LeftButton) {
+    emit notification(kDoubleClick);
+  }
+  event->accept();
+}
+
+void PlotChart::mouseMoveEvent(QMouseEvent* event) {
+  m_cursor = event->position().toPoint();
+  emit notification(kMouseMove);
+  event->accept();
+}
+
+void PlotChart::mouseReleaseEvent(QMouseEvent* event) {
+  m_cursor = event->position().toPoint();
+  if (event->button() == Qt::LeftButton) {
+    emit notification(kButtonUp);
+  }
+  event->accept();
+}
+
+void PlotChart::contextMenuEvent(QContextMenuEvent* event) {
+  m_cursor = event->pos();
+  emit notification(kMenuRequest);
+  event->accept();
+}
+
+const std::vector<std::string>& PlotLineTypeNames() {
+  static const std::vector<std::string> kNames = {
+      "Thin solid",  "Thin dash",  "Thin dot",        "Thin dash-dot",       "Thin dash-dot-dot",
+      "Medium dash", "Medium dot", "Medium dash-dot", "Medium dash-dot-dot", "Medium solid",
+      "Thick solid", "Thick dash", "Thick dot",       "Thick dash-dot",      "Thick dash-dot-dot"};
+  return kNames;
+}
+
+const std::vector<std::string>& PlotSymbolTypeNames() {
+  static const std::vector<std::string> kNames = {"None",     "Circle", "Square",  "Diamond",
+                                                  "Triangle", "Star",   "Pentagon"};
+  return kNames;
+}

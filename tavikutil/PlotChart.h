@@ -1,0 +1,125 @@
+// The chart window of a plot: it keeps the chart's numbered properties (titles, data,
+// ranges, line and symbol types, legend entries) as its own model and draws them with
+// Qt Charts when asked to rebuild. Mouse activity is reported as notification codes to
+// whoever hosts the chart.
+#pragma once
+
+#include <QChartView>
+#include <QPointer>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+// The hot spot under the cursor: its rectangle, its kind and two words whose meaning
+// depends on the kind (5: subset and point of a data point; 15 and 16: the x and the
+// y axis; 0: nothing).
+struct HOTSPOTDATA {
+  std::int32_t rect[4] = {0, 0, 0, 0};
+  std::int32_t nHotSpotType = 0;
+  std::int32_t w1 = 0;
+  std::int32_t w2 = 0;
+};
+
+class PlotChart : public QChartView {
+  Q_OBJECT
+
+ public:
+  // Notification codes sent to the host.
+  static constexpr int kClick = 3954;
+  static constexpr int kDoubleClick = 3955;
+  static constexpr int kZoomIn = 3966;
+  static constexpr int kMenuRequest = 3968;
+  static constexpr int kMouseMove = 3969;
+  static constexpr int kButtonUp = 3971;
+  static constexpr int kCustomizeClosed = 3974;
+  // Hot-spot kinds.
+  static constexpr int kHotSpotPoint = 5;
+  static constexpr int kHotSpotXAxis = 15;
+  static constexpr int kHotSpotYAxis = 16;
+
+  PlotChart(int chartType, QWidget* parent);
+  ~PlotChart() override;
+
+  int ChartType() const { return m_chartType; }
+
+  // Number and string properties; an unset one reads as 0 or "".
+  void SetNumber(int property, long long value);
+  long long GetNumber(int property) const;
+  void SetString(int property, const std::string& text);
+  std::string GetString(int property) const;
+
+  // Array properties of fixed-size items (8-byte doubles, 4-byte integers and colours);
+  // a null buffer or a count of 0 clears the array. Sizes are in bytes.
+  void SetArray(int property, const void* items, int count, int itemSize);
+  int GetArrayBytes(int property) const;
+  void GetArray(int property, void* buffer) const;
+  // One item; setting beyond the end grows the array with zeros.
+  void SetItem(int property, int index, const void* value, int itemSize);
+  bool GetItem(int property, int index, void* value, int itemSize) const;
+  // Item (subset, point) of a subset-by-point array of doubles.
+  void SetSubsetPointItem(int property, int subset, int point, double value);
+  std::vector<double> GetDoubles(int property) const;
+  std::vector<std::int32_t> GetInts(int property) const;
+
+  // Arrays of texts.
+  void SetTextArray(int property, const std::vector<std::string>& texts);
+  void SetTextItem(int property, int index, const std::string& text);
+  std::vector<std::string> GetTextArray(int property) const;
+  std::string GetTextItem(int property, int index) const;
+
+  // Draws the model afresh.
+  void Rebuild();
+
+  // The latest cursor position in the chart's pixels, and the hot spot there.
+  QPoint CursorPosition() const { return m_cursor; }
+  void SetCursorPosition(const QPoint& position) { m_cursor = position; }
+  HOTSPOTDATA HotSpot() const;
+  // Pixel to graph values and back, on the axes of the last rebuild; false before one.
+  bool PixelToGraph(const QPoint& pixel, double& x, double& y) const;
+  QPointF GraphToPixel(double x, double y) const;
+
+  // A copy of this chart drawn at the given size, for exports.
+  QImage RenderImage(const QSize& size) const;
+  // A new window of its own (deleted when closed) showing a copy of this chart.
+  PlotChart* OpenCopyWindow() const;
+
+ signals:
+  void notification(int code);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  struct AxisScale {
+    double min = 0.0;
+    double max = 1.0;
+    bool log = false;
+  };
+  void CopyModelFrom(const PlotChart& other);
+  // Each answers whether it put an entry in the legend.
+  bool AddSubsetSeries(int subset, class QAbstractAxis* xAxis, class QAbstractAxis* yAxis);
+  bool AddCustomLegendEntries(class QAbstractAxis* xAxis, class QAbstractAxis* yAxis);
+  void AddXORLine(class QAbstractAxis* xAxis, class QAbstractAxis* yAxis);
+  bool PointIsDrawn(double x, double y) const;
+  AxisScale ComputeScale(bool xAxis) const;
+  QRectF PlotAreaInView() const;
+
+  int m_chartType;
+  std::map<int, long long> m_numbers;
+  std::map<int, std::string> m_strings;
+  std::map<int, std::vector<unsigned char>> m_arrays;
+  std::map<int, std::vector<std::string>> m_textArrays;
+  AxisScale m_xScale;
+  AxisScale m_yScale;
+  bool m_built = false;
+  QPoint m_cursor;
+};
+
+// The names of the line and symbol types, indexed by type number.
+const std::vector<std::string>& PlotLineTypeNames();
+const std::vector<std::string>& PlotSymbolTypeNames();

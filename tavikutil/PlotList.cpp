@@ -1,0 +1,281 @@
+#include "PlotList.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QThread>
+#include <algorithm>
+#include <cstdlib>
+
+#include "PlotInterface.h"
+#include "PlotWindow.h"
+
+namespace {
+
+const char kAllPlots[] = "Plots All";
+
+QPointer<QWidget>& MainWindowPointer() {
+  static QPointer<QWidget> window;
+  return window;
+}
+
+PlotWindowCallback& Callback() {
+  static PlotWindowCallback callback = nullptr;
+  return callback;
+}
+
+// The popup plot windows, newest first.
+std::vector<CPlotWindowTop*>& PopupWindows() {
+  static std::vector<CPlotWindowTop*> windows;
+  return windows;
+}
+
+bool OnInterfaceThread() {
+  return QCoreApplication::instance() != nullptr &&
+         QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+CPlotWindowTop* WindowOf(int key, const PlotChart* chart) {
+  for (CPlotWindowTop* window : PopupWindows()) {
+    if ((chart != nullptr && window->Chart() == chart) ||
+        (chart == nullptr && window->Key() == key)) {
+      return window;
+    }
+  }
+  return nullptr;
+}
+
+void Unlink(CPlotWindowTop* window) {
+  auto& windows = PopupWindows();
+  windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
+}
+
+// The centred half of the main window, or the given rectangle.
+QRect PopupGeometry(const QRect* rect) {
+  if (rect != nullptr) {
+    return *rect;
+  }
+  const QWidget* main = PlotMainWindow();
+  if (main == nullptr) {
+    return QRect(100, 100, 600, 450);
+  }
+  const QRect frame = main->geometry();
+  const int w = frame.width();
+  const int h = frame.height();
+  return QRect(frame.left() + w / 4, frame.top() + h / 4, w / 2, h / 2);
+}
+
+PlotChart* CreatePopupHost(int chartType, const std::string& title, int key, const QRect* rect) {
+  auto* window = new CPlotWindowTop(PlotMainWindow());
+  window->setWindowTitle(QString::fromStdString(title));
+  window->setGeometry(PopupGeometry(rect));
+  if (!window->CreateChart(chartType, key)) {
+    delete window;
+    return nullptr;
+  }
+  PopupWindows().insert(PopupWindows().begin(), window);
+  window->show();
+  return window->Chart();
+}
+
+PlotChart* CreateHostedChart(int chartType, QWidget* host) {
+  PlotChart* const old = HostedChart(host);
+  host->setProperty("canvasplot", QVariant());
+  if (old != nullptr) {
+    UnregisterPlotWindow(0, old);
+    delete old;
+  }
+  auto* chart = new PlotChart(chartType, host);
+  const auto* canvas = qobject_cast<const PlotCanvas*>(host);
+  chart->setGeometry(canvas != nullptr ? canvas->contentsRect() : host->rect());
+  chart->show();
+  host->setProperty("canvasplot", QVariant::fromValue<QObject*>(chart));
+  QObject::connect(chart, &PlotChart::notification, host, [host, chart](int code) {
+    const auto* hostCanvas = qobject_cast<const PlotCanvas*>(host);
+    pmHandlePlotEvent(code, chart, hostCanvas != nullptr ? hostCanvas->GetPlotType() : 0);
+  });
+  return chart;
+}
+
+}  // namespace
+
+EPlotMessages& PlotMessages() {
+  static EPlotMessages* messages = new EPlotMessages;
+  return *messages;
+}
+
+void SetPlotMainWindow(QWidget* window) {
+  MainWindowPointer() = window;
+}
+QWidget* PlotMainWindow() {
+  return MainWindowPointer().data();
+}
+
+EPlotList& ThePlotList() {
+  static EPlotList list;
+  return list;
+}
+
+EPlot* EPlotList::PlotFromHwnd(const PlotChart* chart) const {
+  if (chart == nullptr) {
+    return nullptr;
+  }
+  for (EPlot* plot : m_plots) {
+    if (plot->GetHwnd() == chart) {
+      return plot;
+    }
+  }
+  return nullptr;
+}
+
+EPlot* EPlotList::PlotFromId(int id) const {
+  if (id == -1) {
+    return nullptr;
+  }
+  for (EPlot* plot : m_plots) {
+    if (plot->GetPlotId() == id) {
+      return plot;
+    }
+  }
+  return nullptr;
+}
+
+void EPlotList::RemovePlotFromList(PlotChart* chart) {
+  std::vector<int> ids;
+  for (auto it = m_plots.begin(); it != m_plots.end();) {
+    if ((*it)->GetHwnd() == chart) {
+      ids.push_back((*it)->GetPlotId());
+      it = m_plots.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (const int id : ids) {
+    ClosePlotWindowOfPlot(id, chart);
+  }
+}
+
+bool EPlotList::RemovePlot(EPlot* plot) {
+  const auto found = std::find(m_plots.begin(), m_plots.end(), plot);
+  if (found == m_plots.end()) {
+    return false;
+  }
+  m_plots.erase(found);
+  if (plot->GetHwnd() != nullptr) {
+    ClosePlotWindowOfPlot(plot->GetPlotId(), plot->GetHwnd());
+  }
+  return true;
+}
+
+void EPlotList::DeletePlot(PlotChart* chart) {
+  if (PlotFromHwnd(chart) != nullptr) {
+    ClosePlotHostOfChart(chart);
+  }
+}
+
+std::vector<PlotChart*> EPlotList::ChartsOfType(const std::string& type) const {
+  std::vector<PlotChart*> charts;
+  for (EPlot* plot : m_plots) {
+    if (type == kAllPlots || plot->GetType() == type) {
+      charts.push_back(plot->GetHwnd());
+    }
+  }
+  return charts;
+}
+
+// Closing may delete plots (the plot-window callback), so the charts are collected first.
+void EPlotList::DeletePlots(const std::string& type) {
+  for (PlotChart* chart : ChartsOfType(type)) {
+    ClosePlotHostOfChart(chart);
+  }
+}
+
+void EPlotList::GetPlotIds(int& count, int*& ids, const std::string& type) const {
+  count = 0;
+  ids = nullptr;
+  std::vector<int> found;
+  for (EPlot* plot : m_plots) {
+    if (type == kAllPlots || plot->GetType() == type) {
+      found.push_back(plot->GetPlotId());
+    }
+  }
+  if (found.empty()) {
+    return;
+  }
+  ids = static_cast<int*>(std::malloc(found.size() * sizeof(int)));
+  if (ids == nullptr) {
+    return;
+  }
+  std::copy(found.begin(), found.end(), ids);
+  count = static_cast<int>(found.size());
+}
+
+void EPlotList::ChangeSelectedPoint(int point) {
+  for (EPlot* plot : std::vector<EPlot*>(m_plots)) {
+    plot->ChangeSelectedPoint(point);
+  }
+}
+
+void EPlotList::UpdatePlots(const PlotChangeBits& changes, void* data) {
+  for (EPlot* plot : std::vector<EPlot*>(m_plots)) {
+    plot->UpdatePlot(changes, data);
+  }
+}
+
+PlotWindowCallback SetPlotWindowCallback(PlotWindowCallback callback) {
+  const PlotWindowCallback previous = Callback();
+  Callback() = callback;
+  return previous;
+}
+
+PlotChart* CreatePlotHost(int chartType, const std::string& title, int key, int id, QWidget* host,
+                          const QRect* rect, bool topLevel) {
+  if (id == -1) {
+    if (CPlotWindowTop* open = WindowOf(key, nullptr)) {
+      return open->Chart();
+    }
+  }
+  if (!OnInterfaceThread()) {
+    return nullptr;
+  }
+  if (id == -1) {
+    // Without a frame that holds child windows, every plot window is a popup one.
+    static_cast<void>(topLevel);
+    return CreatePopupHost(chartType, title, key, rect);
+  }
+  return host != nullptr ? CreateHostedChart(chartType, host) : nullptr;
+}
+
+// The window leaves the registry before the callback runs, so that a plot deleted by the
+// callback does not close it a second time.
+void UnregisterPlotWindow(int key, PlotChart* chart) {
+  CPlotWindowTop* const window = WindowOf(key, chart);
+  if (window != nullptr) {
+    Unlink(window);
+  }
+  if (Callback() != nullptr) {
+    Callback()(key, chart);
+  }
+}
+
+int ClosePlotHostOfChart(PlotChart* chart) {
+  if (!OnInterfaceThread() || chart == nullptr) {
+    return -1;
+  }
+  CPlotWindowTop* const window = WindowOf(0, chart);
+  if (window == nullptr) {
+    return -1;
+  }
+  window->close();
+  return 1;
+}
+
+void ClosePlotWindowOfPlot(int key, PlotChart* chart) {
+  CPlotWindowTop* window = WindowOf(key, chart);
+  if (window == nullptr) {
+    window = WindowOf(key, nullptr);
+  }
+  if (window != nullptr) {
+    Unlink(window);
+    window->CloseQuietly();
+  }
+}

@@ -1,0 +1,120 @@
+#include "PlotWindow.h"
+
+#include <QCloseEvent>
+#include <QVBoxLayout>
+
+#include "PlotInterface.h"
+#include "PlotList.h"
+
+namespace {
+bool& BorderSwitch() {
+  static bool shown = true;
+  return shown;
+}
+// Pixels between the canvas border and its chart.
+constexpr int kBorderMargin = 3;
+}  // namespace
+
+CPlotWindowTop::CPlotWindowTop(QWidget* owner) : QWidget(owner, Qt::Window) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+}
+
+CPlotWindowTop::~CPlotWindowTop() {
+  if (m_chart != nullptr) {
+    UnregisterPlotWindow(0, m_chart);
+  }
+}
+
+bool CPlotWindowTop::CreateChart(int chartType, int key) {
+  m_chart = new PlotChart(chartType, this);
+  layout()->addWidget(m_chart);
+  m_key = key;
+  connect(m_chart, &PlotChart::notification, this,
+          [this](int code) { pmHandlePlotEvent(code, m_chart, m_key); });
+  return true;
+}
+
+void CPlotWindowTop::CloseQuietly() {
+  m_quiet = true;
+  close();
+  // Closing a hidden window sends no close event; it goes all the same.
+  if (!isVisible()) {
+    deleteLater();
+  }
+}
+
+void CPlotWindowTop::closeEvent(QCloseEvent* event) {
+  if (!m_quiet) {
+    emit PlotMessages().plotWindowClosed(m_key, m_chart);
+    UnregisterPlotWindow(m_key, m_chart);
+  }
+  event->accept();
+}
+
+PlotChart* HostedChart(const QWidget* host) {
+  if (host == nullptr) {
+    return nullptr;
+  }
+  return qobject_cast<PlotChart*>(host->property("canvasplot").value<QObject*>());
+}
+
+PlotCanvas::PlotCanvas(QWidget* parent) : QFrame(parent) {
+  ApplyBorder();
+}
+
+PlotCanvas::~PlotCanvas() {
+  DeletePlotWindow();
+}
+
+PlotChart* PlotCanvas::GetPlotHwnd() const {
+  return HostedChart(this);
+}
+
+unsigned PlotCanvas::SetBorderType(unsigned type) {
+  const unsigned previous = m_borderType;
+  m_borderType = type;
+  ApplyBorder();
+  return previous;
+}
+
+void PlotCanvas::ApplyBorder() {
+  if (m_borderType == kNoBorder) {
+    setFrameStyle(QFrame::NoFrame);
+  } else {
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  }
+  const int margin = BorderSwitch() ? kBorderMargin : 0;
+  setContentsMargins(margin, margin, margin, margin);
+  if (PlotChart* chart = GetPlotHwnd()) {
+    chart->setGeometry(contentsRect());
+  }
+  update();
+}
+
+void PlotCanvas::DeletePlotWindow() {
+  PlotChart* const chart = GetPlotHwnd();
+  setProperty("canvasplot", QVariant());
+  if (chart != nullptr) {
+    ClosePlotHostOfChart(chart);
+    delete chart;
+  }
+  m_plotType = -1;
+}
+
+void PlotCanvas::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  if (PlotChart* chart = GetPlotHwnd()) {
+    chart->setGeometry(contentsRect());
+  }
+}
+
+namespace plot_canvas {
+void ShowPlotCanvasBorder(bool show) {
+  BorderSwitch() = show;
+}
+bool PlotCanvasBorderShown() {
+  return BorderSwitch();
+}
+}  // namespace plot_canvas

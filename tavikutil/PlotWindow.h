@@ -1,0 +1,72 @@
+// The windows that host a chart: a popup plot window of its own, and the canvas that a
+// dialog holds.
+#pragma once
+
+#include <QFrame>
+#include <QPointer>
+#include <QWidget>
+
+#include "PlotChart.h"
+
+class CPlotWindowTop : public QWidget {
+  Q_OBJECT
+
+ public:
+  // A top-level window owned by the owner (deleted with it, or when closed).
+  explicit CPlotWindowTop(QWidget* owner);
+  ~CPlotWindowTop() override;
+
+  bool CreateChart(int chartType, int key);
+  PlotChart* Chart() const { return m_chart.data(); }
+  int Key() const { return m_key; }
+  // Closes and destroys the window without telling the program.
+  void CloseQuietly();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QPointer<PlotChart> m_chart;
+  int m_key = -1;
+  bool m_quiet = false;
+};
+
+class PlotCanvas : public QFrame {
+  Q_OBJECT
+
+ public:
+  // Border types: 9 an etched edge; -1 none.
+  static constexpr unsigned kDefaultBorder = 9;
+  static constexpr unsigned kNoBorder = static_cast<unsigned>(-1);
+
+  explicit PlotCanvas(QWidget* parent = nullptr);
+  ~PlotCanvas() override;
+
+  void SetPlotType(int type) { m_plotType = type; }
+  int GetPlotType() const { return m_plotType; }
+  // The chart that the canvas holds, or null.
+  PlotChart* GetPlotHwnd() const;
+  // Returns the previous border type.
+  unsigned SetBorderType(unsigned type);
+  unsigned GetBorderType() const { return m_borderType; }
+  // Destroys the chart (and closes what hosts it); the plot type becomes -1.
+  void DeletePlotWindow();
+  // Applies the library-wide border switch.
+  void ApplyBorder();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  unsigned m_borderType = kDefaultBorder;
+  int m_plotType = -1;
+};
+
+// The chart stored in a host window (the canvas property), or null.
+PlotChart* HostedChart(const QWidget* host);
+
+namespace plot_canvas {
+// Switches the border of every canvas on or off.
+void ShowPlotCanvasBorder(bool show);
+bool PlotCanvasBorderShown();
+}  // namespace plot_canvas

@@ -1,0 +1,545 @@
+#include "hydrology/DetentionCalcs.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "KeywordCards.h"
+#include "KorvaneProject.h"
+#include "RegisteredProject.h"
+#include "TestSupport.h"
+#include "hydrology/KnownDischarge.h"
+#include "hydrology/Riser.h"
+#include "hydrology/WeirDischargeCalcs.h"
+
+namespace {
+
+using DetentionCalcs::EDetentionCalcs;
+using KorvaneProject::EKorvaneProject;
+using TestSupport::MessageCollector;
+using TestSupport::ReadWholeFile;
+using TestSupport::ScratchFile;
+using TestSupport::TempDir;
+
+const char* const kUnevenSteps = "The inflow hydrograph must have equal, increasing time steps.";
+
+void SetSeries(XYSeries::EXYSeries& series, const std::vector<double>& x,
+               const std::vector<double>& y) {
+  series.SetNumPoints(static_cast<int>(x.size()));
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    series.SetXValue(static_cast<int>(i), x[i]);
+    series.SetYValue(static_cast<int>(i), y[i]);
+  }
+}
+
+// A linear reservoir: elevations 0, 1, 2 ft hold 0, 1, 2 ac-ft (or the given storages)
+// and a known discharge gives the given outflows there; inflow 0, 60, 30, 0 cfs at
+// 0, 10, 20, 30 min.
+EDetentionCalcs LinearBasin(const std::vector<double>& storages = {0, 1, 2},
+                            const std::vector<double>& outflows = {0, 10, 20}) {
+  EDetentionCalcs basin;
+  basin.m_storageCap.m_storageType = StorageCapCalcs::kKnownVolume;
+  SetSeries(basin.m_storageCap.m_xyVolume, {0, 1, 2}, storages);
+  auto known = std::make_unique<DischargeCalcs::EKnownDischarge>();
+  SetSeries(known->m_xyKnownDischarge, {0, 1, 2}, outflows);
+  basin.m_discharge.AppendCalc(std::move(known));
+  SetSeries(basin.m_xyHydrograph, {0, 10, 20, 30}, {0, 60, 30, 0});
+  return basin;
+}
+
+// Reads a DETENTIONCALC block from text that begins with its keyword line.
+bool ReadBlock(EDetentionCalcs& basin, const std::string& text) {
+  ScratchFile file(text);
+  std::string line;
+  KeywordCards::ReadCardLine(line, file.get());
+  return basin.ReadFromFile(file.get());
+}
+
+std::string BlockText(const EDetentionCalcs& basin) {
+  ScratchFile file;
+  basin.WriteToFile(file.get());
+  return file.Contents();
+}
+
+void ExpectClearedResults(const EDetentionCalcs& basin) {
+  for (const XYSeries::EXYSeries* series :
+       {&basin.m_xyRoutedHydrograph, &basin.m_xyDetStorageCurve}) {
+    ASSERT_EQ(series->GetNumPoints(), 2);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(series->GetXValue(i), 0.0);
+      EXPECT_EQ(series->GetYValue(i), 0.0);
+    }
+  }
+  EXPECT_FALSE(basin.m_overflowed);
+  EXPECT_FALSE(basin.m_instabilityDetected);
+}
+
+TEST(DetentionCalcsTest, DefaultsAndSeries) {
+  const EDetentionCalcs basin;
+  EXPECT_EQ(basin.GetName(), "Detention Basin Analysis");
+  EXPECT_EQ(basin.GetCalcType(), ZovCalcs::DETENTION);
+  EXPECT_EQ(basin.m_maxTDrawdown, 9.99e7);
+  EXPECT_EQ(basin.m_xyHydrograph.GetNumPoints(), 2);
+  EXPECT_NE(BlockText(basin).find("YNAME                \"Storage\"\nXUNITS               \"min\"\n"
+                                  "YUNITS               \"ac-ft\""),
+            std::string::npos);
+  EXPECT_EQ(basin.m_xyDetStorageCurve.GetYPrecision(), 6);
+  EXPECT_TRUE(basin.m_xyRoutedHydrograph.IsViewOnly());
+  EXPECT_FALSE(basin.m_xyHydrograph.IsViewOnly());
+}
+
+TEST(DetentionCalcsTest, BlockCards) {
+  const std::string defaults = BlockText(EDetentionCalcs());
+  EXPECT_EQ(defaults.find("MINQDRAWDOWN"), std::string::npos);
+  EXPECT_EQ(defaults.find("MAXTDRAWDOWN"), std::string::npos);
+  EXPECT_NE(defaults.find("\nINITIALSTORAGE 0.000000\n"), std::string::npos);
+  EDetentionCalcs reread;
+  ASSERT_TRUE(ReadBlock(reread, defaults.substr(1)));
+  EXPECT_EQ(reread.m_minQDrawdown, 0.0);
+  EXPECT_EQ(reread.m_maxTDrawdown, 9.99e7);
+
+  EDetentionCalcs limits;
+  ASSERT_TRUE(
+      ReadBlock(limits, "DETENTIONCALC\nMAXTDRAWDOWN 120\nMINQDRAWDOWN 0.5\nENDDETENTIONCALC\n"));
+  EXPECT_EQ(limits.m_maxTDrawdown, 120.0);
+  const std::string written = BlockText(limits);
+  EXPECT_NE(written.find("\nMAXTDRAWDOWN 120.000000\n"), std::string::npos);
+  EXPECT_NE(written.find("\nMINQDRAWDOWN 0.500000\n"), std::string::npos);
+
+  struct Capped {
+    const char* value;
+    bool capped;
+  };
+  for (const Capped& c :
+       {Capped{"1", true}, Capped{"0", false}, Capped{"2", false}, Capped{"yes", false}}) {
+    EDetentionCalcs basin;
+    ASSERT_TRUE(ReadBlock(basin, std::string("DETENTIONCALC\nCAPPEDRESERVOIR      ") + c.value +
+                                     "\nENDDETENTIONCALC\n"));
+    EXPECT_EQ(basin.m_cappedReservoir, c.capped) << c.value;
+  }
+
+  EDetentionCalcs cut;
+  EXPECT_FALSE(ReadBlock(cut, "DETENTIONCALC\nINITIALSTORAGE 1.5\n"));
+  EXPECT_EQ(cut.m_initialStorage, 1.5);
+}
+
+TEST(DetentionCalcsTest, TextsSurviveTheRoundTrip) {
+  EDetentionCalcs basin = LinearBasin();
+  basin.SetName("Pond \"A\" – Süd");
+  basin.SetNotes("Outlet 24\" pipe\nsecond line\nthird");
+  basin.m_outletName = "Outfall \"7\"";
+  basin.m_cappedReservoir = true;
+  basin.m_initialStorage = 0.25;
+  const std::string text = BlockText(basin);
+  EDetentionCalcs read;
+  ASSERT_TRUE(ReadBlock(read, text.substr(1)));
+  EXPECT_EQ(read.GetName(), "Pond ''A'' – Süd");
+  EXPECT_EQ(read.GetNotes(), "Outlet 24'' pipe\nsecond line\nthird");
+  EXPECT_EQ(read.m_outletName, "Outfall ''7''");
+  EXPECT_TRUE(read.m_cappedReservoir);
+  EXPECT_EQ(read.GetGuidText(), basin.GetGuidText());
+  EXPECT_EQ(read.m_discharge.GetNumCalcs(), 1);
+  EXPECT_EQ(BlockText(read), text);
+}
+
+TEST(DetentionCalcsTest, MetricAreaSeriesIsConvertedOnReading) {
+  EDetentionCalcs metric;
+  metric.m_storageCap.m_storageType = StorageCapCalcs::kKnownArea;
+  SetSeries(metric.m_storageCap.m_xyArea, {3.048, 6.096}, {4046.87, 8093.74});
+  const bool on = true;
+  metric.m_storageCap.m_xyArea.SetForceConvertUnits(on);
+  SetSeries(metric.m_storageCap.m_xyVolume, {3.048}, {5.0});
+  EDetentionCalcs read;
+  ASSERT_TRUE(ReadBlock(read, BlockText(metric).substr(1)));
+  const XYSeries::EXYSeries& area = read.m_storageCap.m_xyArea;
+  EXPECT_FALSE(area.GetForceConvertUnits());
+  EXPECT_NEAR(area.GetXValue(0), 10.0, 1e-9);
+  EXPECT_NEAR(area.GetYValue(0), 1.0, 1e-4);
+  EXPECT_NEAR(area.GetXValue(1), 20.0, 1e-9);
+  // The volume series carried no mark: untouched.
+  EXPECT_EQ(read.m_storageCap.m_xyVolume.GetXValue(0), 3.048);
+  EXPECT_NEAR(read.m_storageCap.m_knownGeometry.m_baseElevation, 10.0, 1e-9);
+}
+
+TEST(DetentionCalcsTest, CopyAndAssignment) {
+  EDetentionCalcs source = LinearBasin();
+  source.m_initialStorage = 0.5;
+  source.m_outletName = "Out";
+  source.m_overflowWarned = true;
+  source.m_instabilityWarned = true;
+  source.m_overflowed = true;
+  const EDetentionCalcs copy(source);
+  EXPECT_TRUE(copy.m_overflowWarned);
+  EXPECT_TRUE(copy.m_instabilityWarned);
+  EXPECT_EQ(copy.GetGuidText(), source.GetGuidText());
+  EDetentionCalcs target;
+  target = source;
+  EXPECT_FALSE(target.m_overflowWarned);
+  EXPECT_FALSE(target.m_instabilityWarned);
+  EXPECT_FALSE(target.m_overflowed);
+  EXPECT_EQ(target.GetGuidText(), source.GetGuidText());
+  EXPECT_EQ(target.m_initialStorage, 0.5);
+  EXPECT_EQ(target.m_outletName, "Out");
+  ASSERT_EQ(target.m_discharge.GetNumCalcs(), 1);
+  EXPECT_NE(target.m_discharge.GetCalc(0), source.m_discharge.GetCalc(0));  // a deep copy
+  EXPECT_EQ(BlockText(target), BlockText(source));
+}
+
+TEST(DetentionCalcsTest, BaseElevation) {
+  EDetentionCalcs geometry;
+  geometry.m_storageCap.m_storageType = StorageCapCalcs::kKnownGeometry;
+  geometry.m_storageCap.m_knownGeometry.m_baseElevation = 2.0;
+  geometry.m_discharge.AddRiser();
+  geometry.m_discharge.GetCalc(0)->m_baseElevation = 5.0;
+  EXPECT_EQ(geometry.UpdateBaseElevation(false), 5.0);
+  EXPECT_EQ(geometry.m_storageCap.m_knownGeometry.m_baseElevation, 5.0);
+  EXPECT_EQ(geometry.m_discharge.GetCalc(0)->m_baseElevation, 5.0);
+  geometry.m_storageCap.m_knownGeometry.m_baseElevation = 2.0;
+  EXPECT_EQ(geometry.UpdateBaseElevation(true), 2.0);
+  EXPECT_EQ(geometry.m_discharge.GetCalc(0)->m_baseElevation, 2.0);
+
+  struct Case {
+    std::vector<double> elevations;
+    double base;  // ft
+  };
+  // Below datum stays below datum; no points gives 0.
+  for (const Case& c : {Case{{-2, 0, 3}, -2.0}, Case{{4, 6}, 4.0}, Case{{}, 0.0}}) {
+    EDetentionCalcs volume;
+    volume.m_storageCap.m_xyVolume.Clear();
+    SetSeries(volume.m_storageCap.m_xyVolume, c.elevations,
+              std::vector<double>(c.elevations.size(), 1.0));
+    volume.m_discharge.AddRiser();
+    volume.m_discharge.GetCalc(0)->m_baseElevation = -5.0;
+    EXPECT_EQ(volume.UpdateBaseElevation(false), c.base);
+    EXPECT_EQ(volume.m_discharge.GetCalc(0)->m_baseElevation, c.base);
+  }
+}
+
+TEST(DetentionCalcsTest, SyncAndAddRiser) {
+  EDetentionCalcs basin;
+  basin.m_storageCap.m_storageType = StorageCapCalcs::kKnownGeometry;
+  basin.m_storageCap.m_numPoints = 21;
+  basin.m_storageCap.m_knownGeometry = {};
+  basin.m_storageCap.m_knownGeometry.m_length = 200;
+  basin.m_storageCap.m_knownGeometry.m_width = 200;
+  basin.m_storageCap.m_knownGeometry.m_depth = 20;
+  ASSERT_TRUE(basin.m_storageCap.Compute());
+  EXPECT_EQ(basin.m_discharge.AddRiser(), 0);
+  EXPECT_TRUE(basin.SyncDischargeElevations());
+  ASSERT_EQ(basin.m_discharge.m_xyElevation.GetNumPoints(), 21);
+  ASSERT_EQ(basin.m_discharge.m_xyDischarge.GetNumPoints(), 21);
+  for (int k = 0; k < 21; ++k) {
+    EXPECT_EQ(basin.m_discharge.m_xyElevation.GetYValue(k), basin.m_storageCap.m_elevationCurve[k]);
+    EXPECT_EQ(basin.m_discharge.m_xyDischarge.GetXValue(k), basin.m_storageCap.m_elevationCurve[k]);
+  }
+  basin.m_discharge.AddRiser();
+  EXPECT_EQ(basin.m_discharge.AddRiser(), 2);
+}
+
+// Worked by hand from the storage-indication relation with dt = 600 s and
+// 43,560.1742405 ft3 per ac-ft: 2 S / dt + O is 0, 155.20058 and 310.40116 cfs at the
+// three points. Step 1: 0 + 60 + 0 = 60 -> O = 60 / 155.20058 * 10 = 3.865965,
+// S = (60 - 3.865965) * 600 / 43560.17 = 0.773193. Step 2: 60 + 30 + 52.268 = 142.268
+// -> O = 9.166723, S = 1.060152. Step 3: 30 + 0 + 123.935 = 153.935 -> O = 9.918431,
+// S = 0.923535, raised to S(O) = 0.991843.
+TEST(DetentionRoutingTest, ShortCaseByHand) {
+  EDetentionCalcs basin = LinearBasin();
+  MessageCollector messages;
+  ASSERT_TRUE(basin.RouteHydrograph(false));
+  EXPECT_TRUE(messages.Messages().empty());
+  const double outflows[] = {0.0, 3.865965, 9.166723, 9.918431};
+  const double storages[] = {0.0, 0.773193, 1.060152, 0.991843};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(basin.m_xyRoutedHydrograph.GetYValue(i), outflows[i], 1e-5) << i;
+    EXPECT_NEAR(basin.m_xyDetStorageCurve.GetYValue(i), storages[i], 1e-5) << i;
+    EXPECT_EQ(basin.m_xyRoutedHydrograph.GetXValue(i), 10.0 * i);
+    EXPECT_EQ(basin.m_xyDetStorageCurve.GetXValue(i), 10.0 * i);
+  }
+  // The drawdown runs past the inflow in blocks of 20 points, times going on by 10 min.
+  const int count = basin.m_xyRoutedHydrograph.GetNumPoints();
+  EXPECT_EQ((count - 4) % 20, 0);
+  EXPECT_GT(count, 4);
+  EXPECT_EQ(basin.m_xyRoutedHydrograph.GetXValue(count - 1), 10.0 * (count - 1));
+  EXPECT_EQ(basin.m_xyDetStorageCurve.GetNumPoints(), count);
+  EXPECT_FALSE(basin.m_overflowed);
+}
+
+TEST(DetentionRoutingTest, TimeSteps) {
+  struct Case {
+    std::vector<double> times;  // min
+    bool routes;
+  };
+  const Case cases[] = {
+      {{0, 10, 25, 30}, false},              // uneven
+      {{0, 0, 10, 20}, false},               // no first step
+      {{10, 0, -10, -20}, false},            // falling
+      {{0, 0.166667, 0.333333, 0.5}, true},  // 1/6 min saved with six decimals
+      {{0, 0.166667, 0.333334, 0.500000}, true},
+  };
+  for (const Case& c : cases) {
+    EDetentionCalcs basin = LinearBasin();
+    SetSeries(basin.m_xyHydrograph, c.times, {0, 60, 30, 0});
+    MessageCollector messages;
+    EXPECT_EQ(basin.RouteHydrograph(false), c.routes) << c.times[2];
+    if (c.routes) {
+      EXPECT_TRUE(messages.Messages().empty());
+    } else {
+      ASSERT_EQ(messages.Messages().size(), 1u);
+      EXPECT_EQ(messages.Messages()[0].text, kUnevenSteps);
+      ExpectClearedResults(basin);
+    }
+  }
+  // Quiet: refused without a word.
+  EDetentionCalcs quiet = LinearBasin();
+  SetSeries(quiet.m_xyHydrograph, {0, 10, 25, 30}, {0, 60, 30, 0});
+  MessageCollector messages;
+  EXPECT_FALSE(quiet.RouteHydrograph(true));
+  EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST(DetentionRoutingTest, InitialStorage) {
+  struct Case {
+    std::vector<double> storages, outflows;
+    double initial;       // ac-ft
+    double firstOutflow;  // cfs
+  };
+  const Case cases[] = {
+      {{0, 1, 2}, {0, 10, 20}, 0.0, 0.0},
+      {{0, 1, 2}, {0, 10, 20}, 1.0, 10.0},   // on a point
+      {{0, 1, 2}, {0, 10, 20}, 0.5, 5.0},    // between two
+      {{0.2, 1, 2}, {1, 10, 20}, 0.1, 1.0},  // below the first point: its outflow
+  };
+  for (const Case& c : cases) {
+    EDetentionCalcs basin = LinearBasin(c.storages, c.outflows);
+    basin.m_initialStorage = c.initial;
+    ASSERT_TRUE(basin.RouteHydrograph(true)) << c.initial;
+    EXPECT_NEAR(basin.m_xyRoutedHydrograph.GetYValue(0), c.firstOutflow, 1e-12) << c.initial;
+    EXPECT_EQ(basin.m_xyDetStorageCurve.GetYValue(0), c.initial);
+  }
+  EDetentionCalcs full = LinearBasin();
+  ASSERT_TRUE(full.RouteHydrograph(true));  // results to clear afterwards
+  full.m_initialStorage = 2.5;
+  MessageCollector messages;
+  EXPECT_FALSE(full.RouteHydrograph(false));
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, "Initial storage exceeds basin capacity!");
+  ExpectClearedResults(full);
+}
+
+TEST(DetentionRoutingTest, OutflowIsCutToThePeakInflow) {
+  // Starting full (2 ac-ft, 20 cfs) under a 5 cfs storm: step 1 gives
+  // 0 + 5 + (290.40 - 20) = 275.40 -> 10 + 120.20 / 155.20 * 10 = 17.74 cfs, cut to 5.
+  EDetentionCalcs basin = LinearBasin();
+  SetSeries(basin.m_xyHydrograph, {0, 10, 20, 30}, {0, 5, 2, 0});
+  basin.m_initialStorage = 2.0;
+  ASSERT_TRUE(basin.RouteHydrograph(true));
+  EXPECT_EQ(basin.m_xyRoutedHydrograph.GetYValue(0), 20.0);
+  EXPECT_EQ(basin.m_xyRoutedHydrograph.GetYValue(1), 5.0);
+  for (int i = 1; i < basin.m_xyRoutedHydrograph.GetNumPoints(); ++i) {
+    EXPECT_LE(basin.m_xyRoutedHydrograph.GetYValue(i), 5.0) << i;
+  }
+}
+
+TEST(DetentionRoutingTest, FullBasinCappedOrOverflowing) {
+  for (const bool capped : {false, true}) {
+    EDetentionCalcs basin = LinearBasin();
+    SetSeries(basin.m_xyHydrograph, {0, 10, 20, 30}, {0, 400, 400, 0});
+    basin.m_cappedReservoir = capped;
+    MessageCollector messages;
+    ASSERT_TRUE(basin.RouteHydrograph(false));
+    ASSERT_TRUE(basin.RouteHydrograph(false));  // the latch: one warning in all
+    EXPECT_EQ(basin.m_overflowed, !capped);
+    EXPECT_EQ(basin.m_overflowWarned, !capped);
+    EXPECT_EQ(messages.Messages().size(), capped ? 0u : 1u);
+    if (!capped) {
+      EXPECT_EQ(messages.Messages()[0].text, "Detention Basin has overflowed!");
+    }
+    // Step 2: 400 + 400 + psi is above 310.4 cfs: the basin is full.
+    EXPECT_EQ(basin.m_xyRoutedHydrograph.GetYValue(2), capped ? 400.0 : 20.0);
+    if (capped) {
+      EXPECT_EQ(basin.m_xyDetStorageCurve.GetYValue(2), 2.0);
+    }
+  }
+  EDetentionCalcs quiet = LinearBasin();
+  SetSeries(quiet.m_xyHydrograph, {0, 10, 20, 30}, {0, 400, 400, 0});
+  MessageCollector messages;
+  ASSERT_TRUE(quiet.RouteHydrograph(true));
+  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_TRUE(quiet.m_overflowWarned);
+}
+
+TEST(DetentionRoutingTest, DeadStorageIsAFloorOnceWaterStoodAboveIt) {
+  // No outflow up to 1 ac-ft: the dead storage is 1 ac-ft.
+  EDetentionCalcs basin = LinearBasin({0, 1, 2}, {0, 0, 20});
+  SetSeries(basin.m_xyHydrograph, {0, 10, 20, 30}, {0, 200, 0, 0});
+  ASSERT_TRUE(basin.RouteHydrograph(true));
+  bool aboveDead = false;
+  for (int i = 0; i < basin.m_xyDetStorageCurve.GetNumPoints(); ++i) {
+    const double storage = basin.m_xyDetStorageCurve.GetYValue(i);
+    if (aboveDead) {
+      EXPECT_GE(storage, 1.0) << i;
+    }
+    aboveDead = aboveDead || basin.m_xyRoutedHydrograph.GetYValue(i) > 0.0;
+  }
+  EXPECT_TRUE(aboveDead);
+}
+
+TEST(DetentionRoutingTest, DrawdownTimeEndsBothSeriesAtTheStop) {
+  EDetentionCalcs basin = LinearBasin();
+  basin.m_maxTDrawdown = 10.0;
+  ASSERT_TRUE(basin.RouteHydrograph(true));
+  EXPECT_EQ(basin.m_xyRoutedHydrograph.GetNumPoints(), 2);
+  EXPECT_EQ(basin.m_xyDetStorageCurve.GetNumPoints(), 2);
+  EXPECT_NEAR(basin.m_xyRoutedHydrograph.GetYValue(1), 3.865965, 1e-5);
+  // A stop after the inflow has ended keeps the growth by 20.
+  EDetentionCalcs later = LinearBasin();
+  later.m_maxTDrawdown = 40.0;
+  ASSERT_TRUE(later.RouteHydrograph(true));
+  EXPECT_EQ(later.m_xyRoutedHydrograph.GetNumPoints(), 24);
+  EXPECT_EQ(later.m_xyRoutedHydrograph.GetXValue(23), 230.0);
+}
+
+// A small basin (0.05 ac-ft, 20 cfs at the top) under 10-minute steps: the outflow
+// swings above the falling inflow.
+EDetentionCalcs OscillatingBasin() {
+  EDetentionCalcs basin;
+  basin.m_storageCap.m_storageType = StorageCapCalcs::kKnownVolume;
+  SetSeries(basin.m_storageCap.m_xyVolume, {0, 1, 2, 3}, {0, 0.05 / 3, 0.1 / 3, 0.05});
+  auto known = std::make_unique<DischargeCalcs::EKnownDischarge>();
+  SetSeries(known->m_xyKnownDischarge, {0, 1, 2, 3}, {0, 20.0 / 3 * 0.2, 20.0 / 3 * 2, 20});
+  basin.m_discharge.AppendCalc(std::move(known));
+  SetSeries(basin.m_xyHydrograph, {0, 10, 20, 30, 40, 50}, {0, 10, 6, 3, 1, 0});
+  return basin;
+}
+
+TEST(DetentionRoutingTest, InstabilityIsReportedOncePerObject) {
+  EDetentionCalcs quiet = OscillatingBasin();
+  MessageCollector messages;
+  ASSERT_TRUE(quiet.RouteHydrograph(true));
+  EXPECT_TRUE(quiet.m_instabilityDetected);
+  EXPECT_FALSE(quiet.m_instabilityWarned);
+  EXPECT_TRUE(messages.Messages().empty());
+  ASSERT_TRUE(quiet.RouteHydrograph(false));
+  ASSERT_TRUE(quiet.RouteHydrograph(false));
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text,
+            "Instability was detected.  Try entering more timesteps into the input hydrograph.");
+  EXPECT_EQ(messages.Messages()[0].type, ZovCalcs::MessageBox::kOk);
+  EXPECT_TRUE(quiet.m_instabilityWarned);
+  // Finer steps route the same storm calmly.
+  EDetentionCalcs fine = LinearBasin();
+  ASSERT_TRUE(fine.RouteHydrograph(true));
+  EXPECT_FALSE(fine.m_instabilityDetected);
+}
+
+TEST(DetentionRoutingTest, RoutedTimesStartAtTheFirstInflowTime) {
+  EDetentionCalcs basin = LinearBasin();
+  SetSeries(basin.m_xyHydrograph, {5, 15, 25, 35}, {0, 60, 30, 0});
+  ASSERT_TRUE(basin.RouteHydrograph(true));
+  EXPECT_EQ(basin.m_xyRoutedHydrograph.GetXValue(0), 5.0);
+  EXPECT_EQ(basin.m_xyDetStorageCurve.GetXValue(0), 5.0);
+  EXPECT_EQ(basin.m_xyRoutedHydrograph.GetXValue(4), 45.0);
+  EXPECT_NEAR(basin.m_xyRoutedHydrograph.GetYValue(1), 3.865965, 1e-5);
+}
+
+TEST(DetentionRoutingTest, UndefinedInflowIsRefusedAndClearsResults) {
+  EDetentionCalcs basin = LinearBasin();
+  ASSERT_TRUE(basin.RouteHydrograph(true));
+  SetSeries(basin.m_xyHydrograph, {0, 0}, {0, 0});
+  MessageCollector messages;
+  EXPECT_FALSE(basin.RouteHydrograph(false));
+  EXPECT_TRUE(messages.Messages().empty());
+  ExpectClearedResults(basin);
+}
+
+class DetentionProjectTest : public HydrologyTest::RegisteredProjectTest {};
+
+// The first reference basin (200 ft square, 20 ft deep, side slope 1, 21 points; a
+// known discharge of 100 cfs and a 5 ft weir 10 ft above the base) with an inflow.
+void AddReferenceBasin() {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::DETENTION);
+  auto* basin = EKorvaneProject::GetCalc<EDetentionCalcs>(index, ZovCalcs::DETENTION);
+  ASSERT_NE(basin, nullptr);
+  StorageCapCalcs::EStorageCapCalcs& storage = basin->m_storageCap;
+  storage.m_storageType = StorageCapCalcs::kKnownGeometry;
+  storage.m_numPoints = 21;
+  storage.m_knownGeometry.m_length = 200;
+  storage.m_knownGeometry.m_width = 200;
+  storage.m_knownGeometry.m_depth = 20;
+  storage.m_knownGeometry.m_sideSlope = 1;
+  ASSERT_TRUE(storage.Compute());
+  basin->SyncDischargeElevations();
+  auto known = std::make_unique<DischargeCalcs::EKnownDischarge>();
+  SetSeries(known->m_xyKnownDischarge, std::vector<double>(21, 0.0),
+            std::vector<double>(21, 100.0));
+  basin->m_discharge.AppendCalc(std::move(known));
+  auto weir = std::make_unique<DischargeCalcs::EWeirDischargeCalcs>();
+  weir->m_weirLength = 5;
+  weir->m_weirInvert = 10;
+  basin->m_discharge.AppendCalc(std::move(weir));
+  std::vector<double> times, inflows;
+  for (int j = 0; j <= 60; ++j) {
+    times.push_back(5.0 * j);
+    inflows.push_back(j <= 12 ? 50.0 * j : std::max(0.0, 600.0 - 12.5 * (j - 12)));
+  }
+  SetSeries(basin->m_xyHydrograph, times, inflows);
+  ASSERT_TRUE(basin->Compute());
+}
+
+TEST_F(DetentionProjectTest, ProjectRoundTripIsByteIdentical) {
+  AddReferenceBasin();
+  TempDir dir;
+  const std::string first = dir.File("first.kvn");
+  const std::string second = dir.File("second.kvn");
+  ASSERT_TRUE(EKorvaneProject::SaveFile(first));
+  EKorvaneProject::ResetAll();
+  ASSERT_TRUE(EKorvaneProject::OpenFile(first));
+  auto* read = EKorvaneProject::GetCalc<EDetentionCalcs>(0, ZovCalcs::DETENTION);
+  ASSERT_NE(read, nullptr);
+  EXPECT_GT(read->m_xyRoutedHydrograph.GetNumPoints(), 61);
+  ASSERT_TRUE(EKorvaneProject::SaveFile(second));
+  EXPECT_EQ(ReadWholeFile(second), ReadWholeFile(first));
+  // Routing the read basin again gives the same file.
+  ASSERT_TRUE(read->Compute());
+  ASSERT_TRUE(EKorvaneProject::SaveFile(second));
+  EXPECT_EQ(ReadWholeFile(second), ReadWholeFile(first));
+}
+
+TEST_F(DetentionProjectTest, BlockWithoutItsEndIsIncomplete) {
+  AddReferenceBasin();
+  TempDir dir;
+  const std::string path = dir.File("cut.kvn");
+  ASSERT_TRUE(EKorvaneProject::SaveFile(path));
+  std::string text = ReadWholeFile(path);
+  text = text.substr(0, text.find("ENDDETENTIONCALC"));
+  TestSupport::WriteWholeFile(path, text);
+  EKorvaneProject::ResetAll();
+  MessageCollector messages;
+  EXPECT_FALSE(EKorvaneProject::OpenFile(path));
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_NE(messages.Messages()[0].text.find("is incomplete"), std::string::npos);
+}
+
+TEST_F(DetentionProjectTest, DuplicateGivesEveryTypeAGuidOfItsOwn) {
+  for (const int type : {ZovCalcs::CHANNEL, ZovCalcs::WEIR, ZovCalcs::CURB, ZovCalcs::DETENTION,
+                         ZovCalcs::RATIONAL, ZovCalcs::BRIDGESCOUR}) {
+    const int index = EKorvaneProject::AddCalc(type);
+    ASSERT_GE(index, 0) << type;
+    const int copy = EKorvaneProject::DuplicateCalc(index);
+    ASSERT_NE(copy, index);
+    EXPECT_EQ(EKorvaneProject::GetCalcType(copy), type);
+    EXPECT_NE(EKorvaneProject::GetCalcAt(copy)->GetGuidText(),
+              EKorvaneProject::GetCalcAt(index)->GetGuidText())
+        << type;
+    // The copy's block carries its own GUID.
+    ScratchFile file;
+    EKorvaneProject::GetCalcAt(copy)->WriteToFile(file.get());
+    EXPECT_NE(file.Contents().find(EKorvaneProject::GetCalcAt(copy)->GetGuidText()),
+              std::string::npos);
+  }
+}
+
+}  // namespace

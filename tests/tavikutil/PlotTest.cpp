@@ -1,0 +1,288 @@
+#include "Plot.h"
+
+#include <gtest/gtest.h>
+
+#include <QChart>
+#include <QClipboard>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QPrinter>
+#include <QScatterSeries>
+#include <QTest>
+#include <QValueAxis>
+#include <filesystem>
+
+#include "ControlId.h"
+#include "DlgAxisTitles.h"
+#include "PlotList.h"
+#include "PlotProperties.h"
+#include "PlotTestSupport.h"
+#include "TestSupport.h"
+
+using namespace PlotProperty;
+using PlotTestSupport::CanvasPlot;
+
+namespace {
+
+// Without a running event loop the chart's replaced axes only go when deferred deletes
+// are delivered; the layout follows its posted requests.
+QImage Screenshot(QWidget& widget) {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+  return widget.grab().toImage();
+}
+
+std::string BuildFolderFile(const std::string& name) {
+  return (std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / name)
+      .string();
+}
+
+// Hydraulic curves of a trapezoidal channel (b = 10 ft, z = 2, n = 0.03, S = 0.001):
+// flow from Manning's equation Q = 1.49/n A R^(2/3) S^(1/2) at depths of 0.5 to 4 ft.
+std::vector<std::pair<double, double>> RatingCurve() {
+  std::vector<std::pair<double, double>> points;
+  for (double y = 0.5; y <= 4.0; y += 0.5) {
+    const double area = (10.0 + 2.0 * y) * y;
+    const double perimeter = 10.0 + 2.0 * y * std::sqrt(5.0);
+    const double flow =
+        1.49 / 0.03 * area * std::pow(area / perimeter, 2.0 / 3.0) * std::sqrt(0.001);
+    points.emplace_back(flow, y);
+  }
+  return points;
+}
+
+struct PlotTest : ::testing::Test, CanvasPlot {
+  std::vector<QLineSeries*> LinesNamed(const QString& name) const {
+    std::vector<QLineSeries*> lines;
+    for (QAbstractSeries* series : Chart()->chart()->series()) {
+      auto* line = qobject_cast<QLineSeries*>(series);
+      if (line != nullptr && series->type() == QAbstractSeries::SeriesTypeLine &&
+          line->name() == name) {
+        lines.push_back(line);
+      }
+    }
+    return lines;
+  }
+};
+
+TEST_F(PlotTest, DefaultsLeaveTitlesEmptyAndRangesAutomatic) {
+  EXPECT_EQ(plot->GetPlotId(), 7);
+  EXPECT_EQ(plot->GetMainTitle(), "");
+  EXPECT_EQ(Chart()->GetNumber(kXRangeType), 0);
+  EXPECT_EQ(Chart()->GetNumber(kFitMethod), 17);
+  EXPECT_EQ(Chart()->GetNumber(3100), 3);
+  EXPECT_EQ(plot->GetType(), "Generic");
+}
+
+TEST_F(PlotTest, APlotWithoutChartAnswersNeutralValues) {
+  EPlot empty;
+  empty.SetMainTitle("lost");
+  empty.SetProperty(kXScale, 2);
+  EXPECT_EQ(empty.GetMainTitle(), "NONE");
+  EXPECT_EQ(empty.GetLineType(0), -1);
+  EXPECT_EQ(empty.GetCurveName(0), "");
+  EXPECT_FALSE(empty.SetPlotDefaults());
+  EXPECT_EQ(empty.HandlePlotEvent(PlotChart::kClick), 0);
+  EXPECT_EQ(empty.CopyBitmapToFile(BuildFolderFile("never.png")), 0);
+  EXPECT_TRUE(empty.ExportPlotData(nullptr));
+}
+
+TEST_F(PlotTest, RangeTypesSetOnlyTheLimitsTheyName) {
+  plot->SetXRange(0.0, 10.0, EPlot::kMinimumGiven);
+  EXPECT_EQ(Chart()->GetNumber(kXRangeType), 1);
+  EXPECT_EQ(Chart()->GetDoubles(kXRangeMin), std::vector<double>{0.0});
+  EXPECT_EQ(Chart()->GetArrayBytes(kXRangeMax), 0);
+  plot->SetYRange(2.0, 8.0, EPlot::kBothGiven);
+  PlotTestSupport::Fill(*plot, {{{0, 1}, {20, 30}}}, {"Flow"});
+  plot->RedrawPlot();
+  auto* y = qobject_cast<QValueAxis*>(Chart()->chart()->axes(Qt::Vertical).at(0));
+  ASSERT_NE(y, nullptr);
+  EXPECT_DOUBLE_EQ(y->min(), 2.0);
+  EXPECT_DOUBLE_EQ(y->max(), 8.0);
+}
+
+TEST_F(PlotTest, LineAndSymbolTypesAreKeptPerSubset) {
+  PlotTestSupport::Fill(*plot, {{{0, 1}}, {{0, 2}}, {{0, 3}}}, {"A", "B", "C"});
+  plot->SetLineType(1, 10);
+  plot->SetSymbolType(2, 2);
+  EXPECT_EQ(plot->GetLineType(1), 10);
+  EXPECT_EQ(plot->GetSymbolType(2), 2);
+  EXPECT_EQ(plot->GetLineType(5), -1);
+  std::vector<int> lines;
+  plot->GetLineTypes(lines);
+  EXPECT_EQ(lines, (std::vector<int>{0, 10, 0}));
+  plot->SetCurveNames({"Depth", "Velocity", "Froude", "ignored"});
+  EXPECT_EQ(plot->GetCurveName(2), "Froude");
+  EXPECT_EQ(plot->GetCurveName(3), "");
+  plot->RedrawPlot();
+  EXPECT_DOUBLE_EQ(LinesNamed("Velocity").at(0)->pen().widthF(), 3.0);
+  int scatters = 0;
+  for (QAbstractSeries* series : Chart()->chart()->series()) {
+    scatters += series->type() == QAbstractSeries::SeriesTypeScatter ? 1 : 0;
+  }
+  EXPECT_EQ(scatters, 1);
+}
+
+TEST_F(PlotTest, TheNoValueMarkerLeavesAGapInTheCurve) {
+  PlotTestSupport::Fill(
+      *plot, {{{0, 1}, {1, 2}, {2, 3}, {3, 4}}, {{0, 4}, {1, 3}, {-9999.0, -9999.0}, {3, 1}}},
+      {"Upstream", "Downstream"});
+  plot->RedrawPlot();
+  ASSERT_EQ(LinesNamed("Upstream").size(), 1u);
+  EXPECT_EQ(LinesNamed("Upstream")[0]->count(), 4);
+  const std::vector<QLineSeries*> pieces = LinesNamed("Downstream");
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(pieces[0]->count(), 2);
+  EXPECT_EQ(pieces[1]->count(), 1);
+  QApplication::processEvents();
+  int markers = 0;
+  for (QLegendMarker* marker : Chart()->chart()->legend()->markers()) {
+    markers += marker->isVisible() ? 1 : 0;
+  }
+  EXPECT_EQ(markers, 2);
+}
+
+TEST_F(PlotTest, ALogarithmicXAxisLeavesOutValuesAtOrBelowZero) {
+  PlotTestSupport::Fill(*plot, {{{0.0, 0}, {0.01, 10}, {0.1, 40}, {1.0, 80}, {3.0, 100}}},
+                        {"Gradation"});
+  plot->SetProperty(kXScale, kLogScale);
+  plot->RedrawPlot();
+  auto* x = qobject_cast<QLogValueAxis*>(Chart()->chart()->axes(Qt::Horizontal).at(0));
+  ASSERT_NE(x, nullptr);
+  EXPECT_NEAR(x->min(), 0.01, 1e-9);
+  EXPECT_DOUBLE_EQ(x->max(), 10.0);
+  EXPECT_EQ(LinesNamed("Gradation").at(0)->count(), 4);
+}
+
+TEST_F(PlotTest, GetPlotDataReadsTheRowsBack) {
+  std::vector<std::vector<double>> x = {{42.0}};
+  std::vector<std::vector<double>> y;
+  plot->GetPlotData(x, y);
+  EXPECT_EQ(x, std::vector<std::vector<double>>{{42.0}});
+  PlotTestSupport::Fill(*plot, {{{0, 1}, {1, 2}}, {{5, 6}, {7, 8}}}, {"A", "B"});
+  plot->GetPlotData(x, y);
+  EXPECT_EQ(x, (std::vector<std::vector<double>>{{0, 1}, {5, 7}}));
+  EXPECT_EQ(y, (std::vector<std::vector<double>>{{1, 2}, {6, 8}}));
+}
+
+TEST_F(PlotTest, PropertiesReadBackAsWritten) {
+  plot->SetProperty(kMainTitle, qzn::CStdStr<char>("Rating"));
+  plot->SetProperty(kSubsetColors, 2, MUcolor(1, 2, 3));
+  plot->SetProperty(3060, 100.0);
+  plot->SetProperty(kPointLabels, std::vector<std::string>{"a", "b"});
+  std::string title;
+  plot->GetProperty(kMainTitle, title);
+  MUcolor colour;
+  plot->GetProperty(kSubsetColors, 2, colour);
+  double top = 0.0;
+  plot->GetProperty(3060, top);
+  std::string label;
+  plot->GetProperty(kPointLabels, 1, label);
+  EXPECT_EQ(title, "Rating");
+  EXPECT_EQ(colour, MUcolor(1, 2, 3));
+  EXPECT_EQ(top, 100.0);
+  EXPECT_EQ(label, "b");
+  unsigned long beyond = 7;
+  plot->SetProperty(kSubsetColors, 9, beyond);
+  EXPECT_EQ(Chart()->GetInts(kSubsetColors).size(), 3u);
+}
+
+TEST_F(PlotTest, ExportWritesPicturesOfTheExportSize) {
+  PlotTestSupport::Fill(*plot, {RatingCurve()}, {"Flow"});
+  plot->SetMainTitle("Rating Curve");
+  plot->RedrawPlot();
+  TestSupport::TempDir folder;
+  for (const std::string name : {"plot.png", "plot.JPG"}) {
+    ASSERT_EQ(plot->CopyBitmapToFile(folder.File(name)), 1);
+    const QImage image(QString::fromStdString(folder.File(name)));
+    EXPECT_EQ(image.size(), QSize(600, 430)) << name;
+  }
+  EXPECT_EQ(plot->CopyBitmapToFile(folder.File("missing/plot.png")), 0);
+  EXPECT_EQ(plot->CopyBitmapToClipboard(), 1);
+  EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(600, 430));
+}
+
+TEST_F(PlotTest, PrintingDrawsThePlotOnThePage) {
+  PlotTestSupport::Fill(*plot, {RatingCurve()}, {"Flow"});
+  TestSupport::TempDir folder;
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(folder.File("plot.pdf")));
+  ASSERT_TRUE(plot->PrintTo(printer));
+  EXPECT_GT(std::filesystem::file_size(folder.File("plot.pdf")), 1000u);
+}
+
+TEST_F(PlotTest, AxisTitlesDialogChangesOnlyWhatWasEdited) {
+  plot->SetXAxisTitle("Station (ft)");
+  plot->SetYAxisTitle("Elevation (ft)");
+  std::string shownX;
+  PlotTestSupport::OnNextDialog<CDlgAxisTitles>([&shownX](CDlgAxisTitles* dialog) {
+    shownX = qobject_cast<QLineEdit*>(FindControl(dialog, CDlgAxisTitles::kXTitleEdit))
+                 ->text()
+                 .toStdString();
+    qobject_cast<QLineEdit*>(FindControl(dialog, CDlgAxisTitles::kYTitleEdit))
+        ->setText("Stage (ft)");
+    dialog->accept();
+  });
+  std::vector<EPlot*> announced;
+  const auto connection = QObject::connect(&PlotMessages(), &EPlotMessages::activeMenuPlot,
+                                           [&announced](EPlot* p) { announced.push_back(p); });
+  plot->HandlePlotAxisTitles();
+  QObject::disconnect(connection);
+  EXPECT_EQ(shownX, "Station (ft)");
+  EXPECT_EQ(plot->GetXAxisTitle(), "Station (ft)");
+  EXPECT_EQ(plot->GetYAxisTitle(), "Stage (ft)");
+  EXPECT_EQ(announced, std::vector<EPlot*>{nullptr});
+
+  PlotTestSupport::OnNextDialog<CDlgAxisTitles>([](CDlgAxisTitles* dialog) {
+    qobject_cast<QLineEdit*>(FindControl(dialog, CDlgAxisTitles::kYTitleEdit))->setText("lost");
+    dialog->reject();
+  });
+  plot->EditAxisTitles();
+  EXPECT_EQ(plot->GetYAxisTitle(), "Stage (ft)");
+}
+
+// Screenshots of a line plot and a log-axis plot, written beside the test program.
+TEST_F(PlotTest, ScreenshotsOfALinePlotAndALogPlot) {
+  const auto stage = RatingCurve();
+  std::vector<std::pair<double, double>> velocity;
+  for (const auto& [flow, depth] : stage) {
+    velocity.emplace_back(flow, depth * 0.9);
+  }
+  velocity[3] = {-9999.0, -9999.0};
+  PlotTestSupport::Fill(*plot, {stage, velocity}, {"Normal depth", "Tailwater depth"});
+  plot->SetProperty(kSubsetColors, 0, MUcolor(0, 0, 255));
+  plot->SetProperty(kSubsetColors, 1, MUcolor(255, 0, 0));
+  plot->SetMainTitle("Trapezoidal Channel Rating Curve");
+  plot->SetXAxisTitle("Flow (ft^3/s)");
+  plot->SetYAxisTitle("Depth (ft)");
+  plot->SetLineType(0, 9);
+  plot->SetLineType(1, 5);
+  plot->SetSymbolType(0, 1);
+  plot->m_legend.ShowLegend(true, EPlotLegend::kBottom);
+  plot->RedrawPlot();
+  const QImage line = Screenshot(*canvas);
+  ASSERT_TRUE(line.save(QString::fromStdString(BuildFolderFile("plot_line.png"))));
+
+  PlotTestSupport::Fill(
+      *plot, {{{0.002, 2}, {0.01, 9}, {0.05, 30}, {0.2, 62}, {0.6, 85}, {1.5, 97}, {4.0, 100}}},
+      {"Riprap Gradation Curve"});
+  plot->SetProperty(kSubsetColors, 0, MUcolor(255, 0, 0));
+  plot->SetLineType(0, 9);
+  plot->SetMainTitle("Gradation Curves");
+  plot->SetXAxisTitle("Grain Size in inches");
+  plot->SetYAxisTitle("Percent Finer by weight - %");
+  plot->SetProperty(kXScale, kLogScale);
+  plot->SetYRange(0.0, 100.0, EPlot::kBothGiven);
+  plot->m_legend.ShowLegend(true, EPlotLegend::kRight);
+  plot->RedrawPlot();
+  const QImage log = Screenshot(*canvas);
+  ASSERT_TRUE(log.save(QString::fromStdString(BuildFolderFile("plot_log.png"))));
+  EXPECT_EQ(log.size(), QSize(640, 460));
+  EXPECT_EQ(plot->CopyBitmapToFile(BuildFolderFile("plot_export.png")), 1);
+}
+
+}  // namespace
