@@ -38,7 +38,7 @@ std::string BuildDateText() {
 CAboutDlg::CAboutDlg(QWidget* parent) : CDialogTavik(100, parent), m_credits(new CCredits(this)) {
   setWindowTitle(QStringLiteral("About Korvane"));
   SetControlId(m_credits, kCreditsId);
-  m_credits->setMinimumSize(255, 220);
+  m_credits->setMinimumSize(280, 230);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   buttons->button(QDialogButtonBox::Ok)->setDefault(true);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -60,7 +60,7 @@ void CAboutDlg::OnInitDialog() {
   m_credits->AddBitmap(kCreditsBitmap);
   m_credits->AddBlankLine();
   m_credits->AddHeading2("Korvane");
-  m_credits->AddHeading3("Highway Drainage Design Section");
+  m_credits->AddHeading3("Highway Drainage Office");
   m_credits->AddNormalText("All rights reserved.");
   m_credits->AddNormalText("www.highway-drainage.example");
   m_credits->AddBlankLine();

@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "AboutDlg.h"
 #include "AnalysisCommands.h"
@@ -24,6 +25,9 @@
 #include "ItemNotesDlg.h"
 #include "KorvaneProject.h"
 #include "MessageReporter.h"
+#include "Plot.h"
+#include "PlotInterface.h"
+#include "PlotList.h"
 #include "ProfileStore.h"
 #include "ProjectFileDialogs.h"
 #include "ProjectNotesDlg.h"
@@ -51,6 +55,9 @@ bool CanAddCalc(int typeId) {
   const ZovCalcs::CalculatorTypeEntry* entry = ZovCalcs::FindCalculatorType(typeId);
   return entry != nullptr && static_cast<bool>(entry->factory);
 }
+
+// Plot commands that set no legend location.
+constexpr int kNoLegendCommand = -2;
 
 bool IsReadable(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "r");
@@ -95,12 +102,16 @@ CMainFrame::CMainFrame() {
   CreateToolBars();
   statusBar()->showMessage(QStringLiteral("Ready"));
   ListenToTheProject();
+  ListenToThePlots();
   RefillProfileSelector();
   SelectUnitsItem();
   UpdateCommandStates();
 }
 
 CMainFrame::~CMainFrame() {
+  if (PlotMainWindow() == this) {
+    SetPlotMainWindow(nullptr);
+  }
   EKorvaneProject::SetListener({});
   ProfileStore::SetProfilesChangedListener({});
 }
@@ -112,7 +123,6 @@ QAction* CMainFrame::Action(int commandId) const {
 
 QAction* CMainFrame::AddAction(int commandId, const QString& text, const QString& statusTip) {
   auto* action = new QAction(text, this);
-  action->setData(commandId);
   if (!statusTip.isEmpty()) {
     action->setStatusTip(statusTip);
   }
@@ -208,24 +218,7 @@ void CMainFrame::CreateActions() {
   action->setIcon(look->standardIcon(QStyle::SP_TrashIcon));
   connect(action, &QAction::triggered, this, [this] { DeleteProfile(); });
 
-  const std::pair<int, const char*> plotCommands[] = {
-      {kPlotRefresh, "Refresh Plot"},
-      {kPlotDisplayOptions, "Display Options..."},
-      {kPlotAxisTitles, "Axis Titles..."},
-      {kPlotSetAsDisplayDefaults, "Set As Display Defaults"},
-      {kPlotLegendNone, "NONE"},
-      {kPlotLegendTop, "Top"},
-      {kPlotLegendBottom, "Bottom"},
-      {kPlotLegendLeft, "Left"},
-      {kPlotLegendRight, "Right"},
-      {kPlotFrame, "Frame Plot"},
-      {kPlotMaximize, "Maximize Plot"},
-      {kPlotViewValues, "View Values..."},
-      {kPlotExportPrint, "Export/Print..."},
-  };
-  for (const auto& [commandId, text] : plotCommands) {
-    AddAction(commandId, Text(text))->setEnabled(false);
-  }
+  CreatePlotActions();
 
   action = AddAction(kReferenceGuide, QStringLiteral("&Desktop Reference Guide"),
                      QStringLiteral("Program help and information"));
@@ -241,6 +234,75 @@ void CMainFrame::CreateActions() {
   action = AddAction(kAbout, QStringLiteral("&About Korvane..."),
                      QStringLiteral("Program information, version number and copyright"));
   connect(action, &QAction::triggered, this, [this] { ShowAbout(); });
+}
+
+void CMainFrame::CreatePlotActions() {
+  using namespace CommandId;
+  struct PlotCommand {
+    int id;
+    const char* text;
+    std::function<void(EPlot&)> handler;
+    int legendLocation;  // the legend commands' pmGetLegendLocation code
+  };
+  const PlotCommand commands[] = {
+      {kPlotRefresh, "Refresh Plot", &EPlot::HandlePlotRefresh, kNoLegendCommand},
+      {kPlotDisplayOptions, "Display Options...", &EPlot::HandlePlotDisplayOpts, kNoLegendCommand},
+      {kPlotAxisTitles, "Axis Titles...", &EPlot::HandlePlotAxisTitles, kNoLegendCommand},
+      {kPlotSetAsDisplayDefaults, "Set As Display Defaults", &EPlot::HandlePlotSetAsDisplayDefault,
+       kNoLegendCommand},
+      {kPlotLegendNone, "NONE", &EPlot::HandlePlotLegendNone, -1},
+      {kPlotLegendTop, "Top", &EPlot::HandlePlotLegendTop, 0},
+      {kPlotLegendBottom, "Bottom", &EPlot::HandlePlotLegendBottom, 1},
+      {kPlotLegendLeft, "Left", &EPlot::HandlePlotLegendLeft, 2},
+      {kPlotLegendRight, "Right", &EPlot::HandlePlotLegendRight, 3},
+      {kPlotFrame, "Frame Plot", &EPlot::HandlePlotFrame, kNoLegendCommand},
+      {kPlotMaximize, "Maximize Plot", &EPlot::HandlePlotMaximize, kNoLegendCommand},
+      {kPlotViewValues, "View Values...", &EPlot::HandlePlotViewValues, kNoLegendCommand},
+      {kPlotExportPrint, "Export/Print...", &EPlot::HandlePlotExportPrint, kNoLegendCommand},
+  };
+  for (const PlotCommand& command : commands) {
+    QAction* action = AddAction(command.id, Text(command.text));
+    const auto handler = command.handler;
+    connect(action, &QAction::triggered, this, [this, handler] {
+      if (m_menuPlot != nullptr) {
+        handler(*m_menuPlot);
+      }
+    });
+    if (command.legendLocation != kNoLegendCommand) {
+      action->setCheckable(true);
+      action->setData(command.legendLocation);
+    }
+  }
+}
+
+void CMainFrame::ListenToThePlots() {
+  SetPlotMainWindow(this);
+  EPlotMessages& plots = PlotMessages();
+  connect(&plots, &EPlotMessages::activeMenuPlot, this, [this](EPlot* plot) {
+    m_menuPlot = plot;
+    UpdateLegendChecks();
+  });
+  connect(&plots, &EPlotMessages::menuCommand, this, [this](int command) {
+    if (QAction* action = Action(command)) {
+      action->trigger();
+    }
+  });
+  connect(&plots, &EPlotMessages::plotWindowClosed, this, [this](int, PlotChart* chart) {
+    if (m_menuPlot != nullptr && m_menuPlot->GetHwnd() == chart) {
+      m_menuPlot = nullptr;
+    }
+  });
+}
+
+void CMainFrame::UpdateLegendChecks() {
+  using namespace CommandId;
+  for (const int id :
+       {kPlotLegendNone, kPlotLegendTop, kPlotLegendBottom, kPlotLegendLeft, kPlotLegendRight}) {
+    QAction* action = Action(id);
+    const bool here = m_menuPlot != nullptr &&
+                      pmGetLegendLocation(m_menuPlot->GetHwnd()) == action->data().toInt();
+    action->setChecked(here);
+  }
 }
 
 void CMainFrame::CreateMenus() {

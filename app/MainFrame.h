@@ -12,6 +12,7 @@
 #include "RecentFileList.h"
 
 class CTreeBar;
+class EPlot;
 class QAction;
 class QComboBox;
 class QMdiArea;
@@ -39,6 +40,8 @@ class CMainFrame : public QMainWindow {
   QToolBar* CalculatorsBar() const { return m_calculatorsBar; }
   // The context menu of the tree item of the analysis at the index (-1: the root).
   QMenu* ContextMenu(int index);
+  // The plot whose menu opened last (the plot commands act on it); null when none.
+  EPlot* MenuPlot() const { return m_menuPlot; }
 
   // Closing saves the project to the path without a question (the S switch and the
   // batch runs).
@@ -85,6 +88,11 @@ class CMainFrame : public QMainWindow {
   void CreateActions();
   void CreateMenus();
   void CreateToolBars();
+  void CreatePlotActions();
+  // Follows the plot layer: the plot whose menu opens, the commands chosen in it, and
+  // plot windows that close.
+  void ListenToThePlots();
+  void UpdateLegendChecks();
   void UpdateRecentFileMenu();
   void ListenToTheProject();
   void OpenProgramDocument(const std::string& name);
@@ -115,4 +123,5 @@ class CMainFrame : public QMainWindow {
   bool m_saveWithoutAsking = false;
   std::string m_commandLinePath;
   bool m_projectClosed = false;
+  EPlot* m_menuPlot = nullptr;
 };

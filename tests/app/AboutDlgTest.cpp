@@ -16,6 +16,12 @@ TEST(CAboutDlg, CreditsInTheirOrder) {
   EXPECT_EQ(lines[3].back(), CCredits::kBitmapMark);
   EXPECT_EQ(lines[5], std::string("Korvane") + CCredits::kHeading2Mark);
   EXPECT_EQ(lines[11], std::string("Tindrel") + CCredits::kHeading3Mark);
+  // The first paint starts the scrolling.
+  dialog.grab();
+  for (int tick = 0; tick < 200; ++tick) {
+    dialog.Credits()->Tick();
+  }
+  EXPECT_TRUE(dialog.grab().save(QCoreApplication::applicationDirPath() + "/about_box.png"));
   // "Mmm dd yyyy", the day right-aligned in two characters.
   const std::string date = BuildDateText();
   ASSERT_EQ(date.size(), 11u);

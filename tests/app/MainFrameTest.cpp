@@ -8,9 +8,14 @@
 #include <QTreeWidget>
 #include <filesystem>
 
+#include "../tavikutil/PlotTestSupport.h"
+#include "AnalysisCommands.h"
+#include "CalculatorRegistry.h"
 #include "CommandIds.h"
 #include "EditorRegistry.h"
 #include "KorvaneProject.h"
+#include "PlotInterface.h"
+#include "PlotList.h"
 #include "RecentFileList.h"
 #include "ShellTest.h"
 #include "TestSupport.h"
@@ -187,8 +192,12 @@ TEST_F(MainFrameTest, EditCommandsWithoutAnEditorAreDisabled) {
   // Kinds this build cannot make are disabled; those it can are enabled.
   EXPECT_TRUE(frame.Action(CommandId::kNewChannel)->isEnabled());
   EXPECT_TRUE(frame.Action(CommandId::kNewBridgeScour)->isEnabled());
-  EXPECT_FALSE(frame.Action(CommandId::kNewDetention)->isEnabled());
   EXPECT_FALSE(frame.Action(CommandId::kNewNoSlopeInlet)->isEnabled());
+  for (const AnalysisCommand& command : AnalysisCommands()) {
+    const ZovCalcs::CalculatorTypeEntry* entry = ZovCalcs::FindCalculatorType(command.typeId);
+    EXPECT_EQ(frame.Action(command.newCommand)->isEnabled(), static_cast<bool>(entry->factory))
+        << command.newText;
+  }
   frame.AddCalc(ZovCalcs::CHANNEL);
   EXPECT_FALSE(frame.Action(CommandId::kEditData)->isEnabled());
   EXPECT_FALSE(frame.Action(CommandId::kChannelData)->isEnabled());
@@ -384,4 +393,25 @@ TEST_F(MainFrameTest, TheStartTakesTheDatabasesDefaultUnitsWithoutMarkingItChang
   EXPECT_EQ(frame.UnitsCombo()->currentIndex(), 1);
   EXPECT_EQ(frame.ProfileCombo()->currentIndex(), 0);
   EXPECT_FALSE(ProfileDatabase::HaveProfilesChanged());
+}
+
+TEST_F(MainFrameTest, PlotMenuCommandsActOnThePlotWhoseMenuOpened) {
+  PlotTestSupport::CanvasPlot canvas;
+  PlotTestSupport::Fill(*canvas.plot, {{{0.0, 1.0}, {1.0, 2.0}}}, {"Depth"});
+  CMainFrame frame;
+  // Without a plot the commands do nothing.
+  emit PlotMessages().menuCommand(CommandId::kPlotLegendLeft);
+  EXPECT_EQ(frame.MenuPlot(), nullptr);
+
+  EPlot::SetActiveMenuPlot(canvas.plot.get());
+  EXPECT_EQ(frame.MenuPlot(), canvas.plot.get());
+  emit PlotMessages().menuCommand(CommandId::kPlotLegendLeft);
+  EXPECT_EQ(pmGetLegendLocation(canvas.Chart()), 2);
+  // The handler is done: the frame holds no plot any more.
+  EXPECT_EQ(frame.MenuPlot(), nullptr);
+  EPlot::SetActiveMenuPlot(canvas.plot.get());
+  EXPECT_TRUE(frame.Action(CommandId::kPlotLegendLeft)->isChecked());
+  EXPECT_FALSE(frame.Action(CommandId::kPlotLegendTop)->isChecked());
+  frame.Action(CommandId::kPlotLegendBottom)->trigger();
+  EXPECT_EQ(pmGetLegendLocation(canvas.Chart()), 1);
 }

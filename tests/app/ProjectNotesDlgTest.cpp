@@ -55,6 +55,7 @@ TEST_F(ProjectNotesDlgTest, CancelChangesNothingAndOkStoresAllFour) {
         ->setText(QStringLiteral("Route 9 – 24\""));
     Control<QPlainTextEdit>(dialog, CDlgProjectNotes::kNotesId)
         ->setPlainText(QStringLiteral("line one\nline two"));
+    EXPECT_TRUE(dialog->grab().save(QCoreApplication::applicationDirPath() + "/project_notes.png"));
     Press(dialog, QDialogButtonBox::Ok);
   });
   EXPECT_TRUE(EditProjectNotes());
