@@ -9,6 +9,7 @@
 #include "channel/WeirCalcs.h"
 #include "gradation/WolmanCountCalcs.h"
 #include "hydrology/RationalCalcs.h"
+#include "protection/LiningCalcs.h"
 #include "protection/RiprapCalcs.h"
 #include "scour/BridgeScourCalc.h"
 
@@ -31,6 +32,7 @@ void RegisterCalculatorTypes() {
   RegisterFactory<WeirCalcs::EWeirCalcs>(ZovCalcs::WEIR);
   RegisterFactory<CurbCalcs::ECurbCalcs>(ZovCalcs::CURB);
   RegisterFactory<RationalCalcs::ERationalCalcs>(ZovCalcs::RATIONAL);
+  RegisterFactory<LiningCalcs::ELiningCalcs>(ZovCalcs::LINING);
   RegisterFactory<RiprapCalcs::ERiprapCalcs>(ZovCalcs::RIPRAP);
   RegisterFactory<BridgeScour::EBridgeScourCalc>(ZovCalcs::BRIDGESCOUR);
   RegisterFactory<culvert_assessment::ECulvertAssessmentCalc>(ZovCalcs::CULVERTASSESSMENT);
