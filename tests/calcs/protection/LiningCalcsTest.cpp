@@ -206,3 +206,16 @@ TEST_F(LiningCalcsTest, ComputesThatCannotRunChangeNothing) {
   EXPECT_TRUE(missing.Riprap().m_geometryComputed);
   EXPECT_EQ(missing.Riprap().m_flow, 0.0);
 }
+
+TEST_F(LiningCalcsTest, UnusableLiningNBecomesTheSmallestN) {
+  ELiningCalcs calc;
+  // Mean depth 0.814286 ft over D50 at a relative depth of 0.3: Blodgett's denominator
+  // is negative.
+  LiningTest::HandOverTrapezoid(calc.Riprap(), 4.0, 3.0, 1.2, 0.02, 50.0);
+  calc.Riprap().m_d50 = 0.814286 / 0.3;
+  EXPECT_EQ(calc.ComputeSelectedLining(true), 0.001);
+  EXPECT_EQ(calc.GetLiningManningsN(), 0.001);
+  calc.SetLiningType(7);
+  EXPECT_EQ(calc.ComputeSelectedLining(true), 0.0);
+  EXPECT_FALSE(calc.CheckSelectedLining());
+}
