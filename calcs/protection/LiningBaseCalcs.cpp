@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "KeywordCards.h"
 #include "KeywordTables.h"
@@ -22,6 +23,10 @@ enum BaseCode : unsigned {
   kGeomCalcCode = 8,
   kCurvatureRadCode = 9,
   kEndBaseClassCode = 11,
+  kD75Code = 14,  // D75, PLASTICITY, POROSITY, C1 .. C6 follow in code order
+  kC6Code = 22,
+  kCohesiveCode = 23,
+  kSoilClassCode = 24,
 };
 
 // Coefficients C1..C6 of the permissible shear of a cohesive soil by soil class
@@ -247,6 +252,35 @@ bool ELiningBaseCalcs::ReadFromFile(std::FILE* in) {
         break;
     }
   });
+}
+
+bool ELiningBaseCalcs::WriteSoilCards(double d75, double voidRatio, std::FILE* out) const {
+  const char* const keywords[] = {"D75", "PLASTICITY", "POROSITY", "C1", "C2",
+                                  "C3",  "C4",         "C5",       "C6"};
+  const double values[] = {d75, m_plasticityIndex, voidRatio, m_c1, m_c2, m_c3, m_c4, m_c5, m_c6};
+  bool ok = true;
+  for (std::size_t i = 0; i < std::size(values); ++i)
+    ok = WriteRealCard("\t", keywords[i], values[i], out) && ok;
+  return ok;
+}
+
+bool ELiningBaseCalcs::ReadSoilCard(unsigned code, const std::string& value, bool& cohesive,
+                                    double& d75, double& voidRatio) {
+  double* const reals[] = {&d75, &m_plasticityIndex, &voidRatio, &m_c1, &m_c2, &m_c3, &m_c4, &m_c5,
+                           &m_c6};
+  if (code >= kD75Code && code <= kC6Code) {
+    *reals[code - kD75Code] = TextHelpers::ParseLeadingDouble(value);
+    return true;
+  }
+  if (code == kCohesiveCode) {
+    cohesive = TextHelpers::ParseLeadingInt(value) != 0;
+    return true;
+  }
+  if (code == kSoilClassCode) {
+    SetSoilClass(TextHelpers::ParseLeadingInt(value));
+    return true;
+  }
+  return false;
 }
 
 bool ELiningBaseCalcs::ReadLiningCards(std::FILE* in, unsigned endCode,

@@ -92,6 +92,13 @@ class ELiningBaseCalcs {
   // Permissible shear of the channel soil (lb/ft^2); d75 in inches, e void ratio.
   double SoilPermissibleShear(bool cohesive, double d75, double voidRatio) const;
 
+  // The soil cards that the vegetation and product blocks share: D75, PLASTICITY,
+  // POROSITY and C1-C6 written in that order; reading takes those and COHESIVE and
+  // SOILCLASS, and tells whether the code was one of them.
+  bool WriteSoilCards(double d75, double voidRatio, std::FILE* out) const;
+  bool ReadSoilCard(unsigned code, const std::string& value, bool& cohesive, double& d75,
+                    double& voidRatio);
+
   // Card lines of a lining block: keyword code and value, until the end code (true) or
   // the end of the file (false).
   using CardHandler = std::function<void(unsigned code, const std::string& value)>;

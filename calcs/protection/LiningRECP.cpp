@@ -15,13 +15,6 @@ constexpr double kSoilShearFactor = 4.3;          // HEC-15 Eq. 5.3
 constexpr double kLn2 = 0.693;                    // as the three-point fit is published
 
 enum RecpCode : unsigned {
-  kD75Code = 14,
-  kPlasticityCode = 15,
-  kPorosityCode = 16,
-  kC1Code = 17,
-  kC6Code = 22,
-  kCohesiveCode = 23,
-  kSoilClassCode = 24,
   kShearRecpCode = 36,
   kShearMidCode = 37,
   kManningLowCode = 38,
@@ -127,14 +120,12 @@ bool ELiningRECP::ComputeData(const bool& /*quiet*/) {
 bool ELiningRECP::WriteToFile(std::FILE* out) const {
   KeywordCards::WriteText("\tRECPLINING\n", out);
   ELiningBaseCalcs::WriteToFile(out);
-  const char* const realKeywords[] = {
-      "SHEARRECP", "SHEARMID", "MANNINGLOW", "MANNINGMID", "MANNINGUP", "D75", "PLASTICITY",
-      "POROSITY",  "C1",       "C2",         "C3",         "C4",        "C5",  "C6"};
-  const double realValues[] = {
-      m_shearRECP, m_shearMid, m_manningsLow, m_manningsMid, m_manningsUp, m_d75, m_plasticityIndex,
-      m_voidRatio, m_c1,       m_c2,          m_c3,          m_c4,         m_c5,  m_c6};
-  for (std::size_t i = 0; i < std::size(realValues); ++i)
-    WriteRealCard("\t", realKeywords[i], realValues[i], out);
+  const char* const keywords[] = {"SHEARRECP", "SHEARMID", "MANNINGLOW", "MANNINGMID", "MANNINGUP"};
+  const double values[] = {m_shearRECP, m_shearMid, m_manningsLow, m_manningsMid, m_manningsUp};
+  for (std::size_t i = 0; i < std::size(values); ++i) {
+    WriteRealCard("\t", keywords[i], values[i], out);
+  }
+  WriteSoilCards(m_d75, m_voidRatio, out);
   WriteFlagCard("\t", "COHESIVE", m_cohesive, out);
   WriteFlagCard("\t", "MANNINGRANGE", m_manningsRange, out);
   WriteIntCard("\t", "SOILCLASS", m_soilClass, out);
@@ -147,14 +138,11 @@ bool ELiningRECP::ReadFromFile(std::FILE* in) {
   if (!ELiningBaseCalcs::ReadFromFile(in))
     return false;
   m_recpType = 0;
-  double* const coefficients[] = {&m_c1, &m_c2, &m_c3, &m_c4, &m_c5, &m_c6};
-  const bool complete = ReadLiningCards(
-      in, kEndRecpCode, [this, &coefficients](unsigned code, const std::string& value) {
+  const bool complete =
+      ReadLiningCards(in, kEndRecpCode, [this](unsigned code, const std::string& value) {
         const double real = TextHelpers::ParseLeadingDouble(value);
-        if (code >= kC1Code && code <= kC6Code) {
-          *coefficients[code - kC1Code] = real;
+        if (ReadSoilCard(code, value, m_cohesive, m_d75, m_voidRatio))
           return;
-        }
         switch (code) {
           case kShearRecpCode:
             m_shearRECP = real;
@@ -171,23 +159,8 @@ bool ELiningRECP::ReadFromFile(std::FILE* in) {
           case kManningUpCode:
             m_manningsUp = real;
             break;
-          case kD75Code:
-            m_d75 = real;
-            break;
-          case kPlasticityCode:
-            m_plasticityIndex = real;
-            break;
-          case kPorosityCode:
-            m_voidRatio = real;
-            break;
-          case kCohesiveCode:
-            m_cohesive = TextHelpers::ParseLeadingInt(value) != 0;
-            break;
           case kManningRangeCode:
             m_manningsRange = TextHelpers::ParseLeadingInt(value) != 0;
-            break;
-          case kSoilClassCode:
-            SetSoilClass(TextHelpers::ParseLeadingInt(value));
             break;
           // The stored type only; n stays as its own card gave it.
           case kRecpTypeCode:

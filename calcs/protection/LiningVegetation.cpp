@@ -23,13 +23,6 @@ constexpr double kCoverFactor[kConditionCount][3] = {{0.98, 0.55, 0.82},
 constexpr double kDensityStiffness[kConditionCount] = {49.0, 25.0, 9.0, 2.0, 0.73};
 
 enum VegetationCode : unsigned {
-  kD75Code = 14,
-  kPlasticityCode = 15,
-  kPorosityCode = 16,
-  kC1Code = 17,
-  kC6Code = 22,
-  kCohesiveCode = 23,
-  kSoilClassCode = 24,
   kHeightCode = 29,
   kCnCode = 30,
   kCfCode = 31,
@@ -112,13 +105,10 @@ bool ELiningVegetation::ComputeData(const bool& /*quiet*/) {
 bool ELiningVegetation::WriteToFile(std::FILE* out) const {
   KeywordCards::WriteText("\tVEGLINING\n", out);
   ELiningBaseCalcs::WriteToFile(out);
-  const char* const realKeywords[] = {"HEIGHT", "CN", "CF", "D75", "PLASTICITY", "POROSITY",
-                                      "C1",     "C2", "C3", "C4",  "C5",         "C6"};
-  const double realValues[] = {m_height,    m_cn, m_cf, m_d75, m_plasticityIndex,
-                               m_voidRatio, m_c1, m_c2, m_c3,  m_c4,
-                               m_c5,        m_c6};
-  for (std::size_t i = 0; i < std::size(realValues); ++i)
-    WriteRealCard("\t", realKeywords[i], realValues[i], out);
+  WriteRealCard("\t", "HEIGHT", m_height, out);
+  WriteRealCard("\t", "CN", m_cn, out);
+  WriteRealCard("\t", "CF", m_cf, out);
+  WriteSoilCards(m_d75, m_voidRatio, out);
   WriteFlagCard("\t", "COHESIVE", m_cohesive, out);
   WriteIntCard("\t", "CONDITION", m_condition, out);
   WriteIntCard("\t", "GROWTHFORM", m_growthForm, out);
@@ -130,14 +120,11 @@ bool ELiningVegetation::WriteToFile(std::FILE* out) const {
 bool ELiningVegetation::ReadFromFile(std::FILE* in) {
   if (!ELiningBaseCalcs::ReadFromFile(in))
     return false;
-  double* const coefficients[] = {&m_c1, &m_c2, &m_c3, &m_c4, &m_c5, &m_c6};
-  const bool complete = ReadLiningCards(
-      in, kEndVegetationCode, [this, &coefficients](unsigned code, const std::string& value) {
+  const bool complete =
+      ReadLiningCards(in, kEndVegetationCode, [this](unsigned code, const std::string& value) {
         const double real = TextHelpers::ParseLeadingDouble(value);
-        if (code >= kC1Code && code <= kC6Code) {
-          *coefficients[code - kC1Code] = real;
+        if (ReadSoilCard(code, value, m_cohesive, m_d75, m_voidRatio))
           return;
-        }
         switch (code) {
           case kHeightCode:
             m_height = real;
@@ -148,26 +135,11 @@ bool ELiningVegetation::ReadFromFile(std::FILE* in) {
           case kCfCode:
             m_cf = real;
             break;
-          case kD75Code:
-            m_d75 = real;
-            break;
-          case kPlasticityCode:
-            m_plasticityIndex = real;
-            break;
-          case kPorosityCode:
-            m_voidRatio = real;
-            break;
-          case kCohesiveCode:
-            m_cohesive = TextHelpers::ParseLeadingInt(value) != 0;
-            break;
           case kConditionCode:
             m_condition = TextHelpers::ParseLeadingInt(value);
             break;
           case kGrowthFormCode:
             m_growthForm = TextHelpers::ParseLeadingInt(value);
-            break;
-          case kSoilClassCode:
-            SetSoilClass(TextHelpers::ParseLeadingInt(value));
             break;
           default:
             break;
