@@ -10,6 +10,7 @@
 #include "gradation/WolmanCountCalcs.h"
 #include "hydrology/DetentionCalcs.h"
 #include "hydrology/RationalCalcs.h"
+#include "protection/LiningCalcs.h"
 #include "protection/RiprapCalcs.h"
 #include "scour/BridgeScourCalc.h"
 
@@ -33,6 +34,7 @@ void RegisterCalculatorTypes() {
   RegisterFactory<CurbCalcs::ECurbCalcs>(ZovCalcs::CURB);
   RegisterFactory<DetentionCalcs::EDetentionCalcs>(ZovCalcs::DETENTION);
   RegisterFactory<RationalCalcs::ERationalCalcs>(ZovCalcs::RATIONAL);
+  RegisterFactory<LiningCalcs::ELiningCalcs>(ZovCalcs::LINING);
   RegisterFactory<RiprapCalcs::ERiprapCalcs>(ZovCalcs::RIPRAP);
   RegisterFactory<BridgeScour::EBridgeScourCalc>(ZovCalcs::BRIDGESCOUR);
   RegisterFactory<culvert_assessment::ECulvertAssessmentCalc>(ZovCalcs::CULVERTASSESSMENT);

@@ -293,6 +293,8 @@ const KeywordCode kLiningKeyword[] = {
     {"ENDGABIONLINING", 45},
     {"LININGGUID", 46},
     {"ENDLININGCALC", 47},
+    {"RECPTYPE", 48},
+    {"SELCHANNELGUID", 49},
 };
 
 const KeywordCode kRiprapKeyword[] = {

@@ -46,9 +46,9 @@ inline constexpr unsigned kWolmanCountKeywordOtherCode = 14;
 unsigned MapChannelKeyword(const std::string& keyword);
 inline constexpr unsigned kChannelKeywordOtherCode = 40;
 
-// The channel lining block LININGCALC and its four lining-type blocks; any other keyword gives 48.
+// The channel lining block LININGCALC and its four lining-type blocks; any other keyword gives 50.
 unsigned MapLiningKeyword(const std::string& keyword);
-inline constexpr unsigned kLiningKeywordOtherCode = 48;
+inline constexpr unsigned kLiningKeywordOtherCode = 50;
 
 // The riprap block RIPRAPCALC and its ten structure blocks; any other keyword gives 162.
 unsigned MapRiprapKeyword(const std::string& keyword);

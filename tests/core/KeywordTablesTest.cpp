@@ -33,7 +33,7 @@ const TableInfo kTables[] = {
     {"MapDetentionKeyword", MapDetentionKeyword, 14, 14},
     {"MapWolmanCountKeyword", MapWolmanCountKeyword, 16, 14},
     {"MapChannelKeyword", MapChannelKeyword, 41, 40},
-    {"MapLiningKeyword", MapLiningKeyword, 48, 48},
+    {"MapLiningKeyword", MapLiningKeyword, 50, 50},
     {"MapRiprapKeyword", MapRiprapKeyword, 159, 162},
     {"MapFilterKeyword", MapFilterKeyword, 24, 24},
     {"MapCurbKeyword", MapCurbKeyword, 44, 44},

@@ -1,0 +1,119 @@
+// The common base of the four channel lining types: the channel values handed over by
+// the lining calculator, the inputs and results every lining shares, Manning's n of
+// coarse linings, the bend shear and the card group that opens every lining block.
+// U.S. customary units throughout: ft, ft/s, cfs, lb/ft^2, lb/ft^3.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace LiningCalcs {
+
+class ELiningBaseCalcs {
+ public:
+  ELiningBaseCalcs();
+  virtual ~ELiningBaseCalcs() = default;
+  ELiningBaseCalcs(const ELiningBaseCalcs&) = default;
+  ELiningBaseCalcs& operator=(const ELiningBaseCalcs&) = default;
+
+  // Manning's n of a coarse lining (Blodgett, or Bathurst for shallow flow once allowed);
+  // depth = mean depth A/T (ft), relativeDepth = depth/D50. Writes the candidate used.
+  virtual double ComputeManningsN(const double& depth, const double& relativeDepth,
+                                  double& blodgettN, double& bathurstN);
+  virtual double ComputeBlodgettN(const double& depth, const double& relativeDepth);
+  virtual double ComputeBathurstN(const double& depth, const double& relativeDepth);
+  virtual bool Compute();
+  virtual bool CheckInput();
+  virtual bool ComputeBend();
+  virtual bool IsBendApplicable();
+  virtual double GetSafetyFactor();
+  virtual bool CheckStability();
+  virtual double GetDesignSafetyFactor();
+  virtual bool ComputeData(const bool& quiet);
+  // The permissible shear that the bend shear is tested against (lb/ft^2).
+  virtual double GetBendPermissibleShear() const;
+  // Every result of the lining to 0 and every verdict to false (a failed compute).
+  virtual void ClearResults();
+
+  void SetSoilClass(const int& soilClass);
+  // Stores PI and re-derives C1-C6 of the current soil class.
+  void SetPlasticityIndex(const double& plasticityIndex);
+  void SetChannelInput(const double& bottomWidth, const double& sideSlope1,
+                       const double& sideSlope2, const double& slope, const double& depth,
+                       const double& flow, const bool& trapezoidal);
+  void SetChannelHydraulics(const double& topWidth, const double& wettedPerimeter,
+                            const double& hydraulicRadius, const double& velocity,
+                            const double& area);
+
+  bool WriteToFile(std::FILE* out) const;
+  bool ReadFromFile(std::FILE* in);
+
+  double m_permissibleShear = 0.0;
+  double m_maxShear = 0.0;
+  double m_velocity = 0.0;
+  double m_flow = 0.0;
+  double m_area = 0.0;
+  double m_topWidth = 0.0;
+  double m_wettedPerimeter = 0.0;
+  double m_hydraulicRadius = 0.0;
+  double m_slope = 0.0;
+  double m_bottomWidth = 0.0;
+  double m_sideSlope1 = 0.0;
+  double m_sideSlope2 = 0.0;
+  double m_depth = 0.0;
+  double m_safetyFactor = 1.0;
+  double m_manningsN = 0.0;
+  double m_gammaWater = 62.4;
+  double m_curvatureRadius = 0.0;
+  double m_bendFactor = 0.0;
+  double m_bendShear = 0.0;
+  double m_bendProtectionLength = 0.0;
+  double m_superelevation = 0.0;
+  bool m_stable = false;
+  bool m_straightStable = false;
+  bool m_bendStable = false;
+  bool m_geometryComputed = false;
+  bool m_trapezoidal = false;
+  bool m_useBathurst = false;
+  int m_soilClass = 3;
+  double m_plasticityIndex = 0.0;
+  double m_c1 = 0.0;
+  double m_c2 = 0.0;
+  double m_c3 = 0.0;
+  double m_c4 = 0.0;
+  double m_c5 = 0.0;
+  double m_c6 = 0.0;
+
+ protected:
+  // The checks every lining shares: a safety factor of at least 1 and a handed-over
+  // channel with positive top width, area, hydraulic radius and depth.
+  bool HasUsableChannel() const;
+  // Permissible shear of the channel soil (lb/ft^2); d75 in inches, e void ratio.
+  double SoilPermissibleShear(bool cohesive, double d75, double voidRatio) const;
+
+  // The soil cards that the vegetation and product blocks share: D75, PLASTICITY,
+  // POROSITY and C1-C6 written in that order; reading takes those and COHESIVE and
+  // SOILCLASS, and tells whether the code was one of them.
+  bool WriteSoilCards(double d75, double voidRatio, std::FILE* out) const;
+  bool ReadSoilCard(unsigned code, const std::string& value, bool& cohesive, double& d75,
+                    double& voidRatio);
+
+  // Card lines of a lining block: keyword code and value, until the end code (true) or
+  // the end of the file (false).
+  using CardHandler = std::function<void(unsigned code, const std::string& value)>;
+  static bool ReadLiningCards(std::FILE* in, unsigned endCode, const CardHandler& handler);
+  static bool WriteRealCard(const std::string& indent, const std::string& keyword, double value,
+                            std::FILE* out);
+  static bool WriteIntCard(const std::string& indent, const std::string& keyword, int value,
+                           std::FILE* out);
+  static bool WriteFlagCard(const std::string& indent, const std::string& keyword, bool value,
+                            std::FILE* out);
+};
+
+// Shields' parameter F* from the particle Reynolds number, and the safety factor that
+// follows from it (HEC-15, coarse linings on steep slopes).
+double ShieldsParameter(double reynoldsNumber);
+double ReynoldsSafetyFactor(double shieldsParameter);
+
+}  // namespace LiningCalcs

@@ -1,0 +1,338 @@
+#include "LiningCalcs.h"
+
+#include <cmath>
+
+#include "BusyCursor.h"
+#include "KorvaneProject.h"
+#include "MessageReporter.h"
+
+namespace LiningCalcs {
+
+using ChannelCalcs::EChannelCalcs;
+using KorvaneProject::EKorvaneProject;
+
+namespace {
+
+constexpr double kStartManningsN = 0.035;    // a channel without n starts from this
+constexpr double kSmallestN = 0.001;         // stands in for an n that is not usable
+constexpr double kSettledDepthMove = 0.001;  // ft
+constexpr int kBlodgettPasses = 50;
+constexpr int kBathurstPasses = 200;
+
+}  // namespace
+
+ELiningCalcs::ELiningCalcs() : EZovCalcs(ZovCalcs::LINING) {
+  SetDefaults();
+}
+
+void ELiningCalcs::SetDefaults() {
+  m_solveFor = 1;
+  m_name = "Channel Lining Design Analysis";
+  SetGeometryComputed(false);
+}
+
+std::unique_ptr<ZovCalcs::EZovCalcs> ELiningCalcs::Clone() const {
+  return std::make_unique<ELiningCalcs>(*this);
+}
+
+bool ELiningCalcs::Compute() {
+  return ComputeData(false);
+}
+
+ELiningBaseCalcs* ELiningCalcs::SelectedLining() {
+  switch (m_liningType) {
+    case RIPRAP:
+      return &m_riprap;
+    case VEGETATION:
+      return &m_vegetation;
+    case RECP:
+      return &m_recp;
+    case GABION:
+      return &m_gabion;
+    default:
+      return nullptr;
+  }
+}
+
+bool ELiningCalcs::CheckSelectedLining() {
+  ELiningBaseCalcs* lining = SelectedLining();
+  return lining != nullptr && lining->CheckInput();
+}
+
+double ELiningCalcs::GetLiningManningsN() {
+  const ELiningBaseCalcs* lining = SelectedLining();
+  return lining != nullptr ? lining->m_manningsN : 0.0;
+}
+
+double ELiningCalcs::GetLiningDepth() {
+  const ELiningBaseCalcs* lining = SelectedLining();
+  return lining != nullptr ? lining->m_depth : 0.0;
+}
+
+double ELiningCalcs::GetLiningFlow() {
+  const ELiningBaseCalcs* lining = SelectedLining();
+  return lining != nullptr ? lining->m_flow : 0.0;
+}
+
+void ELiningCalcs::SetUseBathurst(const bool& use) {
+  if (ELiningBaseCalcs* lining = SelectedLining())
+    lining->m_useBathurst = use;
+}
+
+void ELiningCalcs::SetGeometryComputed(const bool& computed) {
+  m_riprap.m_geometryComputed = computed;
+  m_vegetation.m_geometryComputed = computed;
+  m_recp.m_geometryComputed = computed;
+  m_gabion.m_geometryComputed = computed;
+}
+
+double ELiningCalcs::ComputeSelectedLining(const bool& quiet) {
+  if (!CheckSelectedLining())
+    return 0.0;
+  ELiningBaseCalcs* lining = SelectedLining();
+  lining->ComputeData(quiet);
+  const double n = lining->m_manningsN;
+  // Blodgett's denominator vanishes near a relative depth of 0.372.
+  if (!(n > 0.0) || !std::isfinite(n)) {
+    lining->m_manningsN = kSmallestN;
+    return kSmallestN;
+  }
+  return n;
+}
+
+double ELiningCalcs::ComputeSelectedLining() {
+  return ComputeSelectedLining(false);
+}
+
+void ELiningCalcs::SetSelChannel(int selection) {
+  if (selection != m_selChannel)
+    m_selChannelGuid.clear();
+  m_selChannel = selection;
+}
+
+int ELiningCalcs::ResolveChannel(bool quiet) {
+  if (m_selChannel < kFirstProjectChannel) {
+    m_selChannelGuid.clear();
+    return -1;
+  }
+  if (m_selChannelGuid.empty()) {
+    const int index =
+        EKorvaneProject::FindCalcOfType(m_selChannel - kFirstProjectChannel, ZovCalcs::CHANNEL);
+    if (index >= 0)
+      m_selChannelGuid = EKorvaneProject::GetCalcAt(index)->GetGuidText();
+    return index;
+  }
+  for (int n = 0;; ++n) {
+    const int index = EKorvaneProject::FindCalcOfType(n, ZovCalcs::CHANNEL);
+    if (index < 0)
+      break;
+    if (EKorvaneProject::GetCalcAt(index)->GetGuidText() == m_selChannelGuid) {
+      m_selChannel = kFirstProjectChannel + n;
+      return index;
+    }
+  }
+  // The channel in use is gone: never whatever now stands at its position.
+  m_selChannel = kOwnChannel;
+  m_selChannelGuid.clear();
+  if (!quiet) {
+    ZovCalcs::ShowMessageBox(
+        "Channel Lining Design Analysis \"" + m_name +
+            "\": the selected channel analysis was not found; its local channel data are used.",
+        ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning, 0);
+  }
+  return -1;
+}
+
+void ELiningCalcs::ResolveProjectReferences() {
+  ResolveChannel(false);
+}
+
+int ELiningCalcs::GetSelectedChannelIndex() {
+  if (m_selMethod != 0)
+    return -1;
+  return ResolveChannel(true);
+}
+
+void ELiningCalcs::TransferChannelGeometry() {
+  TransferChannelGeometry(false);
+}
+
+void ELiningCalcs::TransferChannelGeometry(bool quiet) {
+  m_computeChannel.reset();
+  if (m_selMethod != 0 || m_selChannel == kNewChannel)
+    return;
+  if (m_selChannel >= kFirstProjectChannel) {
+    const int index = ResolveChannel(quiet);
+    if (const EChannelCalcs* channel =
+            EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL)) {
+      m_computeChannel = *channel;
+    }
+  }
+  if (m_selChannel == kOwnChannel)
+    m_computeChannel = m_channel;
+  HandOverChannel();
+}
+
+// Computes the compute copy twice, as the dialog's hand-over does, and gives its
+// values (zeros when there is no copy or a compute fails) to all four linings.
+void ELiningCalcs::HandOverChannel() {
+  double width = 0.0, sideSlope1 = 0.0, sideSlope2 = 0.0, slope = 0.0, depth = 0.0, flow = 0.0;
+  double topWidth = 0.0, wettedPerimeter = 0.0, hydRadius = 0.0, velocity = 0.0, area = 0.0;
+  bool trapezoidal = false;
+  if (m_computeChannel) {
+    EChannelCalcs& channel = *m_computeChannel;
+    const bool shapeComputed = channel.Calculate(true);
+    SetGeometryComputed(shapeComputed);
+    if (shapeComputed) {
+      width = channel.GetChannelWidth();
+      sideSlope1 = channel.GetSideSlope1();
+      sideSlope2 = channel.GetSideSlope2();
+      slope = channel.GetLongSlope();
+      depth = channel.GetChannelDepth();
+      flow = channel.GetFlow();
+      trapezoidal = channel.GetChannelType() == ChannelCalcs::TRAPEZOIDAL ||
+                    channel.GetChannelType() == ChannelCalcs::TRIANGULAR;
+    }
+    const bool flowComputed = channel.Calculate(true);
+    SetGeometryComputed(flowComputed);
+    if (flowComputed) {
+      topWidth = channel.GetTopWidth();
+      wettedPerimeter = channel.GetWettedPerimeter();
+      hydRadius = channel.GetHydRadius();
+      velocity = channel.GetVelocity();
+      area = channel.GetFlowArea();
+    }
+  }
+  ELiningBaseCalcs* const linings[] = {&m_riprap, &m_vegetation, &m_recp, &m_gabion};
+  for (ELiningBaseCalcs* lining : linings) {
+    lining->SetChannelInput(width, sideSlope1, sideSlope2, slope, depth, flow, trapezoidal);
+    lining->SetChannelHydraulics(topWidth, wettedPerimeter, hydRadius, velocity, area);
+  }
+}
+
+double ELiningCalcs::GetChannelManningsN() {
+  if (m_selMethod != 0)
+    return 0.0;
+  if (m_computeChannel)
+    return m_computeChannel->GetManningsN();
+  if (m_selChannel == kOwnChannel)
+    return m_channel.GetManningsN();
+  const EChannelCalcs* channel =
+      EKorvaneProject::GetCalc<EChannelCalcs>(GetSelectedChannelIndex(), ZovCalcs::CHANNEL);
+  return channel != nullptr ? channel->GetManningsN() : 0.0;
+}
+
+void ELiningCalcs::ApplyManningsNToChannel(const double& n) {
+  if (m_selMethod != 0 || !m_computeChannel)
+    return;
+  EChannelCalcs& channel = *m_computeChannel;
+  channel.SetManningsN(n);
+  // The channel then keeps this n instead of its own lining's default.
+  if (channel.GetUseLining())
+    channel.SetOverride(true);
+  if (channel.GetChannelType() == ChannelCalcs::CROSS_SECTION) {
+    for (double& stationN : channel.GetCrossSection().mannings)
+      stationN = n;
+  }
+}
+
+void ELiningCalcs::SetChannelManningsN() {
+  if (m_selMethod == 0 && m_computeChannel)
+    m_computeChannel->SetManningsN(GetLiningManningsN());
+}
+
+bool ELiningCalcs::RecomputeChannel() {
+  if (m_selMethod != 0 || !m_computeChannel)
+    return false;
+  if (m_selChannel != kOwnChannel && m_selChannel < kFirstProjectChannel)
+    return false;
+  SetChannelManningsN();
+  if (!m_computeChannel->Calculate(true))
+    return false;
+  HandOverChannel();
+  return true;
+}
+
+void ELiningCalcs::CopySelectedChannel() {
+  m_workChannel = m_computeChannel ? *m_computeChannel : m_channel;
+  m_workChannel.SetSolveForIndex(0);
+}
+
+// One pass of the n-depth iteration. Inputs: the pass's cap, the flow penalty added
+// while the depth stands more than 0.001 ft from the start depth (cfs), the exit
+// tolerance on the flow change (cfs), the start depth (ft). Outputs: the last flow
+// (cfs) and the depth move of the last iteration (ft); false when a compute fails.
+bool ELiningCalcs::RunPass(int maxIterations, double depthPenalty, double exitTolerance,
+                           double startDepth, double& lastFlow, double& depthMove) {
+  for (int iteration = 0; iteration < maxIterations; ++iteration) {
+    const double n = ComputeSelectedLining(false);
+    if (!(n > 0.0))
+      return false;
+    const double previousDepth = GetLiningDepth();
+    ApplyManningsNToChannel(n);
+    if (!RecomputeChannel())
+      return false;
+    const double depth = GetLiningDepth();
+    depthMove = std::abs(depth - previousDepth);
+    const double fromStart = std::abs(depth - startDepth);
+    m_workChannel.SetChannelDepth(depth);
+    m_workChannel.SetManningsN(n);
+    if (!m_workChannel.Calculate(true))
+      return false;
+    const double flow = m_workChannel.GetFlow();
+    double change = std::abs(flow - lastFlow);
+    if (fromStart > kSettledDepthMove)
+      change += depthPenalty;
+    lastFlow = flow;
+    if (change <= exitTolerance)
+      break;
+  }
+  return true;
+}
+
+ELiningCalcs::IterationOutcome ELiningCalcs::IterateNAndDepth() {
+  SetUseBathurst(false);
+  if (GetChannelManningsN() <= 0.0)
+    ApplyManningsNToChannel(kStartManningsN);
+  const double startN = ComputeSelectedLining(false);
+  const double startDepth = GetLiningDepth();
+  double lastFlow = GetLiningFlow();
+  if (!(startN > 0.0))
+    return kFailed;
+  ApplyManningsNToChannel(startN);
+  if (!RecomputeChannel())
+    return kFailed;
+  CopySelectedChannel();
+  double depthMove = 0.0;
+  if (!RunPass(kBlodgettPasses, 0.001, 0.001, startDepth, lastFlow, depthMove))
+    return kFailed;
+  // Shallow flow over coarse linings may now use the Bathurst equation.
+  SetUseBathurst(true);
+  if (!RunPass(kBathurstPasses, 0.01, 0.0005, startDepth, lastFlow, depthMove))
+    return kFailed;
+  if (depthMove > kSettledDepthMove)
+    return kNotSettled;
+  const double finalN = ComputeSelectedLining(false);
+  if (!(finalN > 0.0))
+    return kFailed;
+  ApplyManningsNToChannel(finalN);
+  return kSettled;
+}
+
+bool ELiningCalcs::ComputeData(const bool& quiet) {
+  BusyCursor::ScopedBusyCursor busy;
+  TransferChannelGeometry(quiet);
+  const IterationOutcome outcome = IterateNAndDepth();
+  if (outcome != kSettled) {
+    if (ELiningBaseCalcs* lining = SelectedLining())
+      lining->ClearResults();
+    if (outcome == kNotSettled && !quiet)
+      ZovCalcs::ShowMessageBox("Maximum number of iterations exceeded");
+    return false;
+  }
+  if (m_selChannel == kOwnChannel && m_computeChannel)
+    m_channel = *m_computeChannel;
+  return true;
+}
+
+}  // namespace LiningCalcs

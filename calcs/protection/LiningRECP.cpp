@@ -1,0 +1,178 @@
+#include "LiningRECP.h"
+
+#include <cmath>
+
+#include "BusyCursor.h"
+#include "KeywordCards.h"
+#include "TextHelpers.h"
+
+namespace LiningCalcs {
+
+namespace {
+
+constexpr double kRatedErosionShearRatio = 0.14;  // lb/ft^2 of soil shear per 0.5 in of erosion
+constexpr double kSoilShearFactor = 4.3;          // HEC-15 Eq. 5.3
+constexpr double kLn2 = 0.693;                    // as the three-point fit is published
+
+enum RecpCode : unsigned {
+  kShearRecpCode = 36,
+  kShearMidCode = 37,
+  kManningLowCode = 38,
+  kManningMidCode = 39,
+  kManningUpCode = 40,
+  kManningRangeCode = 41,
+  kEndRecpCode = 42,
+  kRecpTypeCode = 48,
+};
+
+}  // namespace
+
+ELiningRECP::ELiningRECP() {
+  SetRECPType(0);
+}
+
+void ELiningRECP::SetRECPType(const int& type) {
+  m_recpType = type;
+  switch (type) {
+    case 0:
+      m_manningsN = 0.025;
+      break;
+    case 1:
+      m_manningsN = 0.035;
+      break;
+    case 2:
+      m_manningsN = 0.03;
+      break;
+    default:
+      break;
+  }
+}
+
+bool ELiningRECP::CheckInput() {
+  if (!(m_flow > 0.0 && m_shearRECP > 0.0))
+    return false;
+  if (m_manningsRange) {
+    // Falling or level n values keep the root of the three-point fit real.
+    if (!(m_manningsLow > 0.0 && m_manningsMid > 0.0 && m_manningsUp > 0.0))
+      return false;
+    if (!(m_manningsLow >= m_manningsMid && m_manningsMid >= m_manningsUp))
+      return false;
+    if (!(m_gammaWater > 0.0 && m_shearMid > 0.0 && m_slope > 0.0))
+      return false;
+  } else if (!(m_manningsN > 0.0)) {
+    return false;
+  }
+  if (m_cohesive && !(m_plasticityIndex > 0.0 && m_voidRatio > 0.0))
+    return false;
+  return HasUsableChannel() && m_geometryComputed;
+}
+
+double ELiningRECP::GetBendPermissibleShear() const {
+  return m_recpPermissibleShear;
+}
+
+void ELiningRECP::ClearResults() {
+  ELiningBaseCalcs::ClearResults();
+  if (m_manningsRange)
+    m_manningsN = 0.0;
+  m_meanBoundaryShear = 0.0;
+  m_recpPermissibleShear = 0.0;
+  m_effectiveShear = 0.0;
+}
+
+// Inputs: channel values (ft, cfs), rated shear tau_l and tau_mid (lb/ft^2), n or the
+// three-point n data, soil, gamma_w (lb/ft^3), SF. Outputs: n, shears (lb/ft^2), V
+// (ft/s), verdicts.
+bool ELiningRECP::ComputeData(const bool& /*quiet*/) {
+  BusyCursor::ScopedBusyCursor busy;
+  if (!CheckInput()) {
+    ClearResults();
+    return false;
+  }
+  m_permissibleShear = SoilPermissibleShear(m_cohesive, m_d75, m_voidRatio);
+  m_meanBoundaryShear = m_hydraulicRadius * m_slope * m_gammaWater;
+  if (m_manningsRange) {
+    // Power law n = alpha * tau_o^b through the manufacturer's three points (HEC-15 Eq. 5.2).
+    const double b = -std::sqrt(std::log(m_manningsMid / m_manningsLow) *
+                                std::log(m_manningsUp / m_manningsMid)) /
+                     kLn2;
+    const double alpha = m_manningsMid / std::pow(m_shearMid, b);
+    m_manningsN = alpha * std::pow(m_meanBoundaryShear, b);
+  }
+  m_maxShear = m_depth * m_slope * m_gammaWater;
+  m_velocity = m_flow / m_area;
+  const double ratedShear = m_shearRECP;
+  const double effective = (m_maxShear - ratedShear / kSoilShearFactor) *
+                           (kRatedErosionShearRatio / ratedShear);  // Eq. 5.3
+  m_effectiveShear = effective > 0.0 ? effective : 0.0;
+  m_recpPermissibleShear = (m_permissibleShear + kRatedErosionShearRatio / kSoilShearFactor) *
+                           ratedShear / kRatedErosionShearRatio;  // Eq. 5.4
+  m_straightStable = m_recpPermissibleShear > m_safetyFactor * m_maxShear;
+  if (IsBendApplicable()) {
+    ComputeBend();
+    m_stable = m_straightStable && m_bendStable;
+  } else {
+    m_stable = m_straightStable;
+  }
+  return true;
+}
+
+bool ELiningRECP::WriteToFile(std::FILE* out) const {
+  KeywordCards::WriteText("\tRECPLINING\n", out);
+  ELiningBaseCalcs::WriteToFile(out);
+  const char* const keywords[] = {"SHEARRECP", "SHEARMID", "MANNINGLOW", "MANNINGMID", "MANNINGUP"};
+  const double values[] = {m_shearRECP, m_shearMid, m_manningsLow, m_manningsMid, m_manningsUp};
+  for (std::size_t i = 0; i < std::size(values); ++i) {
+    WriteRealCard("\t", keywords[i], values[i], out);
+  }
+  WriteSoilCards(m_d75, m_voidRatio, out);
+  WriteFlagCard("\t", "COHESIVE", m_cohesive, out);
+  WriteFlagCard("\t", "MANNINGRANGE", m_manningsRange, out);
+  WriteIntCard("\t", "SOILCLASS", m_soilClass, out);
+  WriteIntCard("\t", "RECPTYPE", m_recpType, out);
+  KeywordCards::WriteText("\tENDRECPLINING\n", out);
+  return true;
+}
+
+bool ELiningRECP::ReadFromFile(std::FILE* in) {
+  if (!ELiningBaseCalcs::ReadFromFile(in))
+    return false;
+  m_recpType = 0;
+  const bool complete =
+      ReadLiningCards(in, kEndRecpCode, [this](unsigned code, const std::string& value) {
+        const double real = TextHelpers::ParseLeadingDouble(value);
+        if (ReadSoilCard(code, value, m_cohesive, m_d75, m_voidRatio))
+          return;
+        switch (code) {
+          case kShearRecpCode:
+            m_shearRECP = real;
+            break;
+          case kShearMidCode:
+            m_shearMid = real;
+            break;
+          case kManningLowCode:
+            m_manningsLow = real;
+            break;
+          case kManningMidCode:
+            m_manningsMid = real;
+            break;
+          case kManningUpCode:
+            m_manningsUp = real;
+            break;
+          case kManningRangeCode:
+            m_manningsRange = TextHelpers::ParseLeadingInt(value) != 0;
+            break;
+          // The stored type only; n stays as its own card gave it.
+          case kRecpTypeCode:
+            m_recpType = TextHelpers::ParseLeadingInt(value);
+            break;
+          default:
+            break;
+        }
+      });
+  if (complete)
+    SetSoilClass(m_soilClass);
+  return complete;
+}
+
+}  // namespace LiningCalcs

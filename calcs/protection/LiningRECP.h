@@ -1,0 +1,38 @@
+// Lining type 2: a rolled erosion control product over the channel soil (HEC-15,
+// manufactured linings).
+#pragma once
+
+#include "LiningBaseCalcs.h"
+
+namespace LiningCalcs {
+
+class ELiningRECP : public ELiningBaseCalcs {
+ public:
+  ELiningRECP();
+
+  bool CheckInput() override;
+  bool ComputeData(const bool& quiet) override;
+  double GetBendPermissibleShear() const override;
+  void ClearResults() override;
+  // Stores the product type; 0, 1 and 2 also set its default n.
+  void SetRECPType(const int& type);
+
+  bool WriteToFile(std::FILE* out) const;
+  bool ReadFromFile(std::FILE* in);
+
+  double m_shearRECP = 0.0;
+  double m_shearMid = 0.0;
+  double m_manningsLow = 0.0;
+  double m_manningsMid = 0.0;
+  double m_manningsUp = 0.0;
+  double m_d75 = 0.1;
+  double m_voidRatio = 0.0;
+  double m_meanBoundaryShear = 0.0;
+  double m_recpPermissibleShear = 0.0;
+  double m_effectiveShear = 0.0;
+  bool m_cohesive = false;
+  bool m_manningsRange = false;
+  int m_recpType = 0;
+};
+
+}  // namespace LiningCalcs

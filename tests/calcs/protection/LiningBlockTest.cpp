@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CalculatorRegistry.h"
+#include "KorvaneProject.h"
+#include "TestSupport.h"
+#include "channel/ChannelCalcs.h"
+#include "protection/LiningCalcs.h"
+
+using ChannelCalcs::EChannelCalcs;
+using KorvaneProject::EKorvaneProject;
+using LiningCalcs::ELiningCalcs;
+
+namespace {
+
+std::string BlockOf(const ZovCalcs::EZovCalcs& calc) {
+  TestSupport::ScratchFile file;
+  calc.WriteToFile(file.get());
+  return file.Contents();
+}
+
+// Reads a block from just after its opening keyword, as the project reader does.
+bool ReadBlock(const std::string& text, ELiningCalcs& calc) {
+  const std::string opening = "\nLININGCALC\n";
+  const std::string body = text.rfind(opening, 0) == 0 ? text.substr(opening.size()) : text;
+  TestSupport::ScratchFile file(body);
+  return calc.ReadFromFile(file.get());
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  std::string::size_type at = 0;
+  while ((at = text.find(from, at)) != std::string::npos) {
+    text.replace(at, from.size(), to);
+    at += to.size();
+  }
+  return text;
+}
+
+ELiningCalcs MakeAnalysis() {
+  ELiningCalcs calc;
+  calc.SetName("Ditch \"A\"");
+  calc.SetNotes("first line\nsecond line");
+  calc.Riprap().m_d50 = 0.75;
+  calc.Riprap().m_shapeFactor = 2;
+  calc.Riprap().m_curvatureRadius = 40.0;
+  calc.Vegetation().m_height = 0.5;
+  calc.Vegetation().m_cohesive = true;
+  calc.Vegetation().SetSoilClass(6);
+  calc.Vegetation().SetPlasticityIndex(12.0);
+  calc.Vegetation().m_voidRatio = 0.4;
+  calc.Product().m_shearRECP = 2.5;
+  calc.Product().m_manningsRange = true;
+  calc.Product().m_shearMid = 2.0;
+  calc.Product().m_manningsLow = 0.04;
+  calc.Product().m_manningsMid = 0.03;
+  calc.Product().m_manningsUp = 0.02;
+  calc.Product().SetRECPType(1);
+  calc.Gabion().m_d50 = 0.4;
+  calc.Gabion().m_mattressThickness = 0.75;
+  calc.Gabion().m_safetyFactor = 1.2;
+  calc.OwnChannel().SetChannelWidth(6.0);
+  return calc;
+}
+
+class LiningBlockTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EKorvaneProject::ResetAll();
+    RegisterCalculatorTypes();
+  }
+  void TearDown() override { EKorvaneProject::ResetAll(); }
+};
+
+}  // namespace
+
+TEST_F(LiningBlockTest, DefaultAnalysisWritesTheKnownHead) {
+  const std::string head =
+      "\nLININGCALC\n"
+      "LININGNAME           \"Channel Lining Design Analysis\"\n"
+      "LININGNOTES          \"\"\n"
+      "LININGTYPE           0\n"
+      "SELMETHOD            0\n"
+      "SELCHANNEL           0\n"
+      "\tRIPRAPLINING\n"
+      "\t\tSAFETYFACTOR         1.000000\n"
+      "\t\tGAMMAWATER           62.400000\n";
+  const std::string block = BlockOf(ELiningCalcs());
+  EXPECT_EQ(block.substr(0, head.size()), head);
+  EXPECT_NE(block.find("\tENDRIPRAPLINING\n\tVEGLINING\n"), std::string::npos);
+  EXPECT_NE(block.find("\tSOILCLASS            3\n\tRECPTYPE             0\n\tENDRECPLINING\n"),
+            std::string::npos);
+  EXPECT_NE(block.find("\nCHANNELCALC\n"), std::string::npos);
+  EXPECT_EQ(block.substr(block.size() - 14), "ENDLININGCALC\n");
+}
+
+TEST_F(LiningBlockTest, EveryLiningTypeReadsBackUnchanged) {
+  for (int type = 0; type < 4; ++type) {
+    ELiningCalcs calc = MakeAnalysis();
+    calc.SetLiningType(type);
+    const std::string first = BlockOf(calc);
+    ELiningCalcs back;
+    ASSERT_TRUE(ReadBlock(first, back)) << type;
+    EXPECT_EQ(BlockOf(back), first) << type;
+    EXPECT_EQ(back.GetName(), "Ditch ''A''");
+    EXPECT_EQ(back.GetNotes(), "first line\nsecond line");
+    EXPECT_EQ(back.Product().m_recpType, 1);
+    EXPECT_EQ(back.Product().m_manningsN, 0.035);
+    EXPECT_EQ(back.GetGuidText(), calc.GetGuidText());
+  }
+}
+
+TEST_F(LiningBlockTest, ReordersCaseAndLineEndsDoNotMatter) {
+  ELiningCalcs calc = MakeAnalysis();
+  const std::string block = BlockOf(calc);
+  const auto cut = [&block](const std::string& from, const std::string& to) {
+    const auto start = block.find(from);
+    return block.substr(start, block.find(to, start) + to.size() - start);
+  };
+  const std::string riprap = cut("\tRIPRAPLINING\n", "\tENDRIPRAPLINING\n");
+  const std::string gabion = cut("\tGABIONLINING\n", "\tENDGABIONLINING\n");
+  // The gabion block before the riprap block, the other two left out.
+  std::string reordered = Replace(block, riprap, gabion + riprap);
+  reordered = Replace(reordered, cut("\tVEGLINING\n", "\tENDVEGLINING\n"), "");
+  reordered = Replace(reordered, cut("\tRECPLINING\n", "\tENDRECPLINING\n"), "");
+  const std::size_t lastGabion = reordered.rfind("\tGABIONLINING\n");
+  reordered.erase(lastGabion, gabion.size());
+  ELiningCalcs back;
+  ASSERT_TRUE(ReadBlock(reordered, back));
+  EXPECT_EQ(back.Riprap().m_d50, 0.75);
+  EXPECT_EQ(back.Gabion().m_mattressThickness, 0.75);
+  EXPECT_EQ(back.Vegetation().m_height, 0.333);
+  EXPECT_EQ(back.Product().m_shearRECP, 0.0);
+
+  std::string lower = Replace(Replace(block, "D50  ", "d50  "), "SHAPEFACTOR", "shapefactor");
+  lower = Replace(lower, "\n", "\r\n");
+  ELiningCalcs fromLower;
+  ASSERT_TRUE(ReadBlock(lower.substr(2), fromLower));
+  EXPECT_EQ(BlockOf(fromLower), block);
+}
+
+TEST_F(LiningBlockTest, SoilClassGeometryFlagSelectionAndCutShortBlocks) {
+  ELiningCalcs calc;
+  calc.Product().SetSoilClass(5);
+  calc.Product().m_plasticityIndex = 25.0;  // the class's coefficients are not re-derived here
+  std::string block = BlockOf(calc);
+  block = Replace(
+      block,
+      "\t\tGEOMCALC             0\n\t\tCURVATURERAD         0.000000\n\t\tENDBASECLASS\n\tD50",
+      "\t\tGEOMCALC             2\n\t\tCURVATURERAD         0.000000\n\t\tENDBASECLASS\n\tD50");
+  block = Replace(block, "SELCHANNEL           0", "SELCHANNEL           -4");
+  ELiningCalcs back;
+  ASSERT_TRUE(ReadBlock(block, back));
+  const LiningCalcs::ELiningRECP& p = back.Product();
+  EXPECT_EQ(p.m_soilClass, 5);
+  const double expected[] = {0.0, 0.0, 0.076, 1.48, -0.57, 1.0};
+  const double got[] = {p.m_c1, p.m_c2, p.m_c3, p.m_c4, p.m_c5, p.m_c6};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_DOUBLE_EQ(got[i], expected[i]) << i;
+  }
+  EXPECT_TRUE(back.Riprap().m_geometryComputed);
+  EXPECT_EQ(back.GetSelChannel(), 0);
+
+  ELiningCalcs noClass;
+  noClass.Vegetation().SetSoilClass(6);
+  ASSERT_TRUE(ReadBlock(Replace(BlockOf(ELiningCalcs()), "\tSOILCLASS            3\n\tENDVEGLINING",
+                                "\tENDVEGLINING"),
+                        noClass));
+  EXPECT_EQ(noClass.Vegetation().m_soilClass, 6);
+  ELiningCalcs fresh;
+  ASSERT_TRUE(ReadBlock(Replace(BlockOf(ELiningCalcs()), "\tSOILCLASS            3\n\tENDVEGLINING",
+                                "\tENDVEGLINING"),
+                        fresh));
+  EXPECT_EQ(fresh.Vegetation().m_soilClass, 3);
+
+  const std::string full = BlockOf(MakeAnalysis());
+  ELiningCalcs cut;
+  EXPECT_FALSE(ReadBlock(full.substr(0, full.find("\tGABIONLINING")), cut));
+}
+
+TEST_F(LiningBlockTest, ProjectChannelIsFollowedByItsGuid) {
+  const int first = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  const int second = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  const std::string secondGuid = EKorvaneProject::GetCalcAt(second)->GetGuidText();
+  const int liningIndex = EKorvaneProject::AddCalc(ZovCalcs::LINING);
+  auto* lining = EKorvaneProject::GetCalc<ELiningCalcs>(liningIndex, ZovCalcs::LINING);
+  lining->SetSelChannel(3);
+  ASSERT_EQ(lining->GetSelectedChannelIndex(), second);
+  EXPECT_EQ(lining->GetSelChannelGuid(), secondGuid);
+  EXPECT_NE(
+      BlockOf(*lining).find("SELCHANNEL           3\nSELCHANNELGUID       " + secondGuid + "\n"),
+      std::string::npos);
+
+  // The first channel goes: the lining follows its channel to position 2.
+  EKorvaneProject::DeleteCalc(first);
+  lining = EKorvaneProject::GetCalc<ELiningCalcs>(liningIndex - 1, ZovCalcs::LINING);
+  EXPECT_EQ(lining->GetSelChannel(), 2);
+
+  // Its own channel goes: local data with one warning.
+  TestSupport::MessageCollector messages;
+  EKorvaneProject::DeleteCalc(0);
+  lining = EKorvaneProject::GetCalc<ELiningCalcs>(0, ZovCalcs::LINING);
+  EXPECT_EQ(lining->GetSelChannel(), 0);
+  EXPECT_TRUE(lining->GetSelChannelGuid().empty());
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text,
+            "Channel Lining Design Analysis \"Channel Lining Design Analysis\": the selected "
+            "channel analysis was "
+            "not found; its local channel data are used.");
+  lining->TransferChannelGeometry();
+  EXPECT_EQ(messages.Messages().size(), 1u);
+}
+
+TEST_F(LiningBlockTest, BlockWithoutTheGuidCardResolvesByPositionAndGainsIt) {
+  EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  const int channel = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  const std::string guid = EKorvaneProject::GetCalcAt(channel)->GetGuidText();
+  const int liningIndex = EKorvaneProject::AddCalc(ZovCalcs::LINING);
+  EKorvaneProject::GetCalc<ELiningCalcs>(liningIndex, ZovCalcs::LINING)->SetSelChannel(3);
+  TestSupport::ScratchFile file;
+  ASSERT_TRUE(EKorvaneProject::Write(file.get()));
+  const std::string withoutCard =
+      Replace(file.Contents(), "SELCHANNELGUID       " + guid + "\n", "");
+  EXPECT_EQ(withoutCard.find("SELCHANNELGUID"), std::string::npos);
+
+  EKorvaneProject::ResetAll();
+  TestSupport::ScratchFile reread(withoutCard);
+  ASSERT_TRUE(EKorvaneProject::Read(reread.get()));
+  auto* lining = EKorvaneProject::GetCalc<ELiningCalcs>(2, ZovCalcs::LINING);
+  ASSERT_NE(lining, nullptr);
+  EXPECT_EQ(lining->GetSelChannelGuid(), guid);
+  TestSupport::ScratchFile saved;
+  ASSERT_TRUE(EKorvaneProject::Write(saved.get()));
+  EXPECT_NE(saved.Contents().find("SELCHANNELGUID       " + guid), std::string::npos);
+}

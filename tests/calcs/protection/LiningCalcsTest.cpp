@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "CalculatorRegistry.h"
+#include "KorvaneProject.h"
+#include "LiningTestSupport.h"
+#include "TestSupport.h"
+#include "channel/ChannelCalcs.h"
+#include "protection/LiningCalcs.h"
+
+using ChannelCalcs::EChannelCalcs;
+using KorvaneProject::EKorvaneProject;
+using LiningCalcs::ELiningCalcs;
+
+namespace {
+
+constexpr double kDepthTol = 0.002;  // ft
+constexpr double kNTol = 0.0002;
+constexpr double kShearRelTol = 0.005;
+
+void MakeTrapezoid(EChannelCalcs& channel, double b, double z, double s, double q) {
+  channel.SetChannelType(ChannelCalcs::TRAPEZOIDAL);
+  channel.SetChannelWidth(b);
+  channel.SetSideSlope1(z);
+  channel.SetSideSlope2(z);
+  channel.SetLongSlope(s);
+  channel.SetFlow(q);
+  channel.SetManningsN(0.035);
+}
+
+// Case R: B 4 ft, Z 3, S 0.02, Q 50 cfs; 0.5 ft angular stone, Rc 60 ft.
+void MakeCaseR(ELiningCalcs& calc) {
+  calc.Riprap().m_d50 = 0.5;
+  calc.Riprap().m_curvatureRadius = 60.0;
+}
+
+std::string BlockOf(const ZovCalcs::EZovCalcs& calc) {
+  TestSupport::ScratchFile file;
+  calc.WriteToFile(file.get());
+  return file.Contents();
+}
+
+class LiningCalcsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EKorvaneProject::ResetAll();
+    RegisterCalculatorTypes();
+  }
+  void TearDown() override { EKorvaneProject::ResetAll(); }
+
+  // A project channel of case R's shape; its list index.
+  static int AddProjectChannel() {
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+    MakeTrapezoid(*EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL), 4.0, 3.0,
+                  0.02, 50.0);
+    return index;
+  }
+
+  static void ExpectCaseR(ELiningCalcs& calc) {
+    const LiningCalcs::ELiningRiprap& r = calc.Riprap();
+    EXPECT_NEAR(r.m_manningsN, 0.066263, kNTol);
+    EXPECT_NEAR(r.m_depth, 1.68976, kDepthTol);
+    EXPECT_NEAR(r.m_relativeDepth, 2.16782, 0.005);
+    EXPECT_GT(r.m_relativeDepth, 1.5);  // Blodgett
+    EXPECT_NEAR(r.m_reynoldsSafetyFactor, 1.009087, 1e-4);
+    LiningTest::ExpectNear(r.m_maxShear, 2.10882, kShearRelTol);
+    LiningTest::ExpectNear(r.m_permissibleShear, 2.50549, kShearRelTol);
+    EXPECT_TRUE(r.m_straightStable);
+    EXPECT_TRUE(r.m_sideStable);
+    EXPECT_NEAR(r.m_bendFactor, 1.63726, 1e-3);
+    LiningTest::ExpectNear(r.m_bendShear, 3.45269, kShearRelTol);
+    EXPECT_FALSE(r.m_bendStable);
+    EXPECT_FALSE(r.m_stable);
+  }
+};
+
+}  // namespace
+
+TEST_F(LiningCalcsTest, CaseRSettlesOnItsOwnChannel) {
+  ELiningCalcs calc;
+  MakeTrapezoid(calc.OwnChannel(), 4.0, 3.0, 0.02, 50.0);
+  MakeCaseR(calc);
+  ASSERT_TRUE(calc.ComputeData(true));
+  ExpectCaseR(calc);
+  // The own channel takes the lining's n, and solving it again gives the final depth.
+  EXPECT_NEAR(calc.OwnChannel().GetManningsN(), 0.066263, kNTol);
+  EChannelCalcs again = calc.OwnChannel();
+  ASSERT_TRUE(again.Calculate(true));
+  EXPECT_NEAR(again.GetChannelDepth(), calc.Riprap().m_depth, kDepthTol);
+}
+
+TEST_F(LiningCalcsTest, CaseRHasTheSameResultsOnAProjectChannelThatItLeavesAlone) {
+  const int index = AddProjectChannel();
+  EChannelCalcs* channel = EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL);
+  const std::string before = BlockOf(*channel);
+  ELiningCalcs calc;
+  MakeCaseR(calc);
+  calc.SetSelChannel(LiningCalcs::kFirstProjectChannel);
+  ASSERT_TRUE(calc.Compute());
+  ExpectCaseR(calc);
+  EXPECT_EQ(BlockOf(*channel), before);
+  EXPECT_EQ(calc.GetSelChannelGuid(), channel->GetGuidText());
+  EXPECT_EQ(calc.GetSelectedChannelIndex(), index);
+}
+
+TEST_F(LiningCalcsTest, VegetationBendIsStableInCaseV) {
+  ELiningCalcs calc;
+  MakeTrapezoid(calc.OwnChannel(), 4.0, 3.0, 0.005, 20.0);
+  calc.SetLiningType(LiningCalcs::VEGETATION);
+  calc.Vegetation().m_curvatureRadius = 30.0;
+  ASSERT_TRUE(calc.ComputeData(true));
+  const LiningCalcs::ELiningVegetation& v = calc.Vegetation();
+  EXPECT_NEAR(v.m_manningsN, 0.0582819, kNTol);
+  EXPECT_NEAR(v.m_depth, 1.42817, kDepthTol);
+  LiningTest::ExpectNear(v.m_vegetationPermissibleShear, 1.73210, kShearRelTol);
+  LiningTest::ExpectNear(v.m_effectiveShear, 0.0102901, kShearRelTol);
+  LiningTest::ExpectNear(v.m_bendShear, 0.859945, kShearRelTol);
+  EXPECT_TRUE(v.m_bendStable);
+}
+
+TEST_F(LiningCalcsTest, AFlippingIterationFailsWithOneWarning) {
+  for (const bool quiet : {false, true}) {
+    ELiningCalcs calc;
+    MakeTrapezoid(calc.OwnChannel(), 60.0, 3.0, 0.005, 50.0);
+    MakeCaseR(calc);
+    const std::string ownBefore = BlockOf(calc.OwnChannel());
+    TestSupport::MessageCollector messages;
+    EXPECT_FALSE(calc.ComputeData(quiet));
+    EXPECT_EQ(calc.Riprap().m_manningsN, 0.0);
+    EXPECT_GT(calc.Riprap().m_depth, 0.0);  // channel values stay as handed over
+    EXPECT_EQ(calc.Riprap().m_permissibleShear, 0.0);
+    EXPECT_FALSE(calc.Riprap().m_stable);
+    ASSERT_EQ(messages.Messages().size(), quiet ? 0u : 1u);
+    if (!quiet) {
+      EXPECT_EQ(messages.Messages()[0].text, "Maximum number of iterations exceeded");
+    }
+    EXPECT_EQ(BlockOf(calc.OwnChannel()), ownBefore);
+  }
+}
+
+TEST_F(LiningCalcsTest, CrossSectionAndLiningChannelsTakeTheNInTheCopyOnly) {
+  const int index = AddProjectChannel();
+  EChannelCalcs* channel = EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL);
+  channel->SetUseLining(true);
+  const std::string before = BlockOf(*channel);
+  ELiningCalcs calc;
+  MakeCaseR(calc);
+  calc.SetSelChannel(LiningCalcs::kFirstProjectChannel);
+  ASSERT_TRUE(calc.Compute());
+  ASSERT_TRUE(calc.ComputeChannel().has_value());
+  EXPECT_TRUE(calc.ComputeChannel()->GetOverride());
+  EXPECT_NEAR(calc.ComputeChannel()->GetManningsN(), 0.066263, kNTol);
+  EXPECT_EQ(BlockOf(*channel), before);
+  EXPECT_FALSE(channel->GetOverride());
+
+  ELiningCalcs section;
+  EChannelCalcs& own = section.OwnChannel();
+  own.SetChannelType(ChannelCalcs::CROSS_SECTION);
+  own.SetLongSlope(0.02);
+  own.SetFlow(50.0);
+  own.GetCrossSection().stations = {0.0, 9.0, 13.0, 22.0};
+  own.GetCrossSection().elevations = {3.0, 0.0, 0.0, 3.0};
+  own.GetCrossSection().mannings = {0.035, 0.035, 0.035};
+  own.GetCrossSection().slope = 0.02;
+  MakeCaseR(section);
+  section.TransferChannelGeometry();
+  section.ApplyManningsNToChannel(0.05);
+  ASSERT_TRUE(section.ComputeChannel().has_value());
+  for (const double n : section.ComputeChannel()->GetCrossSection().mannings) {
+    EXPECT_EQ(n, 0.05);
+  }
+  for (const double n : section.OwnChannel().GetCrossSection().mannings) {
+    EXPECT_EQ(n, 0.035);
+  }
+}
+
+TEST_F(LiningCalcsTest, ComputesThatCannotRunChangeNothing) {
+  AddProjectChannel();
+  struct Case {
+    const char* what;
+    void (*setup)(ELiningCalcs&);
+  };
+  const Case cases[] = {
+      {"no channel yet", [](ELiningCalcs& c) { c.SetSelChannel(LiningCalcs::kNewChannel); }},
+      {"missing project channel", [](ELiningCalcs& c) { c.SetSelChannel(3); }},
+      {"lining type 7", [](ELiningCalcs& c) { c.SetLiningType(7); }},
+      {"selection method 1", [](ELiningCalcs& c) { c.SetSelMethod(1); }},
+  };
+  for (const Case& c : cases) {
+    ELiningCalcs calc;
+    MakeTrapezoid(calc.OwnChannel(), 4.0, 3.0, 0.02, 50.0);
+    MakeCaseR(calc);
+    c.setup(calc);
+    calc.TransferChannelGeometry();
+    const std::string before = BlockOf(calc);
+    EXPECT_FALSE(calc.ComputeData(true)) << c.what;
+    EXPECT_EQ(BlockOf(calc), before) << c.what;
+    EXPECT_EQ(calc.GetLiningManningsN(), 0.0) << c.what;
+  }
+  ELiningCalcs missing;
+  missing.SetSelChannel(3);
+  missing.SetGeometryComputed(true);
+  missing.TransferChannelGeometry();
+  EXPECT_TRUE(missing.Riprap().m_geometryComputed);
+  EXPECT_EQ(missing.Riprap().m_flow, 0.0);
+}
+
+TEST_F(LiningCalcsTest, UnusableLiningNBecomesTheSmallestN) {
+  ELiningCalcs calc;
+  // Mean depth 0.814286 ft over D50 at a relative depth of 0.3: Blodgett's denominator
+  // is negative.
+  LiningTest::HandOverTrapezoid(calc.Riprap(), 4.0, 3.0, 1.2, 0.02, 50.0);
+  calc.Riprap().m_d50 = 0.814286 / 0.3;
+  EXPECT_EQ(calc.ComputeSelectedLining(true), 0.001);
+  EXPECT_EQ(calc.GetLiningManningsN(), 0.001);
+  calc.SetLiningType(7);
+  EXPECT_EQ(calc.ComputeSelectedLining(true), 0.0);
+  EXPECT_FALSE(calc.CheckSelectedLining());
+}

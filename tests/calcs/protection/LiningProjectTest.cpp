@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CalculatorRegistry.h"
+#include "KorvaneProject.h"
+#include "TestSupport.h"
+#include "channel/ChannelCalcs.h"
+#include "protection/LiningCalcs.h"
+
+using ChannelCalcs::EChannelCalcs;
+using KorvaneProject::EKorvaneProject;
+using LiningCalcs::ELiningCalcs;
+
+namespace {
+
+class LiningProjectTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EKorvaneProject::ResetAll();
+    RegisterCalculatorTypes();
+  }
+  void TearDown() override { EKorvaneProject::ResetAll(); }
+};
+
+}  // namespace
+
+// What a batch run does with the project: read it, compute every analysis, save it,
+// and read the saved file again.
+TEST_F(LiningProjectTest, ReadComputeEveryAnalysisAndSave) {
+  const std::string original =
+      TestSupport::ReadWholeFile(TestSupport::TestDataPath("lining/two_linings.kvn"));
+  ASSERT_FALSE(original.empty());
+  TestSupport::ScratchFile in(original);
+  ASSERT_TRUE(EKorvaneProject::Read(in.get()));
+  ASSERT_EQ(EKorvaneProject::GetNumCalcs(), 3);
+  for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
+    EXPECT_TRUE(EKorvaneProject::GetCalcAt(i)->Compute()) << i;
+  }
+  TestSupport::ScratchFile out;
+  ASSERT_TRUE(EKorvaneProject::Write(out.get()));
+
+  EKorvaneProject::ResetAll();
+  RegisterCalculatorTypes();
+  TestSupport::ScratchFile saved(out.Contents());
+  ASSERT_TRUE(EKorvaneProject::Read(saved.get()));
+  const auto* channel = EKorvaneProject::GetCalc<EChannelCalcs>(0, ZovCalcs::CHANNEL);
+  auto* riprap = EKorvaneProject::GetCalc<ELiningCalcs>(1, ZovCalcs::LINING);
+  auto* grass = EKorvaneProject::GetCalc<ELiningCalcs>(2, ZovCalcs::LINING);
+  ASSERT_TRUE(channel && riprap && grass);
+  EXPECT_NEAR(riprap->Riprap().m_manningsN, 0.066263, 0.0002);
+  EXPECT_NEAR(grass->Vegetation().m_manningsN, 0.058282, 0.0002);
+  EXPECT_NEAR(grass->OwnChannel().GetManningsN(), 0.058282, 0.0002);
+  EXPECT_EQ(channel->GetManningsN(), 0.035);
+  EXPECT_NEAR(channel->GetChannelDepth(), 1.2415, 0.002);
+  EXPECT_EQ(riprap->GetSelChannelGuid(), channel->GetGuidText());
+}

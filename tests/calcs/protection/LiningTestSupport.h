@@ -1,0 +1,32 @@
+// What the lining tests share: a prismatic channel handed to a lining directly, and a
+// relative comparison.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "protection/LiningBaseCalcs.h"
+
+namespace LiningTest {
+
+inline constexpr double kRelTol = 1e-5;
+
+inline void ExpectNear(double actual, double expected, double relTol = kRelTol) {
+  EXPECT_NEAR(actual, expected, std::max(std::abs(expected) * relTol, 1e-12));
+}
+
+// A trapezoid (Z > 0) or rectangle (Z = 0) of bottom width B (ft) and side slope Z at
+// depth y (ft), slope S and flow Q (cfs), handed over as the lining calculator does.
+inline void HandOverTrapezoid(LiningCalcs::ELiningBaseCalcs& lining, double b, double z, double y,
+                              double s, double q) {
+  const double area = b * y + z * y * y;
+  const double topWidth = b + 2.0 * z * y;
+  const double perimeter = b + 2.0 * y * std::sqrt(1.0 + z * z);
+  lining.SetChannelInput(b, z, z, s, y, q, z > 0.0);
+  lining.SetChannelHydraulics(topWidth, perimeter, area / perimeter, q / area, area);
+  lining.m_geometryComputed = true;
+}
+
+}  // namespace LiningTest
