@@ -157,6 +157,17 @@ const Case kCases[] = {
      },
      {},
      true},
+    // A channel (B 4 ft, Z 3, S 0.02, Q 50 cfs, n 0.035), a riprap lining on it and a
+    // vegetative lining on its own channel: the linings' n iterations settle, the own
+    // channel takes its lining's n, and the project channel is left as it was.
+    {"Lining",
+     "lining/two_linings.kvn",
+     nullptr,
+     {{"MANNINGS", 0.035, 1e-9},
+      {"DEPTH", 1.2415, 0.002},
+      {"MANNINGSN", 0.066263, 2e-4},
+      {"MANNINGSN", 0.058282, 2e-4, 1, "LININGTYPE           1"},
+      {"MANNINGS", 0.058282, 2e-4, 0, "LININGTYPE           1"}}},
     // A gradation analysis whose set's photographs are absent: the stored sizes give the
     // same counts, so the file comes back as it was.
     {"Gradation", "gradation/gradation_project.kvn", nullptr, {}, true},
