@@ -23,6 +23,8 @@ enum BaseCode : unsigned {
   kGeomCalcCode = 8,
   kCurvatureRadCode = 9,
   kEndBaseClassCode = 11,
+  kD50Code = 12,
+  kGammaSoilCode = 13,
   kD75Code = 14,  // D75, PLASTICITY, POROSITY, C1 .. C6 follow in code order
   kC6Code = 22,
   kCohesiveCode = 23,
@@ -281,6 +283,34 @@ bool ELiningBaseCalcs::ReadSoilCard(unsigned code, const std::string& value, boo
     return true;
   }
   return false;
+}
+
+bool ELiningBaseCalcs::HasUsableSoilAndChannel(bool cohesive, double voidRatio) const {
+  if (cohesive && !(m_plasticityIndex > 0.0 && voidRatio > 0.0))
+    return false;
+  return HasUsableChannel() && m_geometryComputed;
+}
+
+bool ELiningBaseCalcs::WriteStoneBlockHead(const std::string& keyword, double d50,
+                                           double gammaStone, std::FILE* out) const {
+  KeywordCards::WriteText("\t" + keyword + "\n", out);
+  ELiningBaseCalcs::WriteToFile(out);
+  WriteRealCard("\t", "D50", d50, out);
+  return WriteRealCard("\t", "GAMMASOIL", gammaStone, out);
+}
+
+bool ELiningBaseCalcs::ReadStoneBlock(std::FILE* in, unsigned endCode, double& d50,
+                                      double& gammaStone, const CardHandler& handler) {
+  if (!ELiningBaseCalcs::ReadFromFile(in))
+    return false;
+  return ReadLiningCards(in, endCode, [&](unsigned code, const std::string& value) {
+    if (code == kD50Code)
+      d50 = TextHelpers::ParseLeadingDouble(value);
+    else if (code == kGammaSoilCode)
+      gammaStone = TextHelpers::ParseLeadingDouble(value);
+    else
+      handler(code, value);
+  });
 }
 
 bool ELiningBaseCalcs::ReadLiningCards(std::FILE* in, unsigned endCode,

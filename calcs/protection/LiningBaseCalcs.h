@@ -98,6 +98,9 @@ class ELiningBaseCalcs {
   bool WriteSoilCards(double d75, double voidRatio, std::FILE* out) const;
   bool ReadSoilCard(unsigned code, const std::string& value, bool& cohesive, double& d75,
                     double& voidRatio);
+  // Soil check of the vegetation and product linings: a cohesive soil needs PI and a void
+  // ratio; with it, the checks of HasUsableChannel and a computed channel geometry.
+  bool HasUsableSoilAndChannel(bool cohesive, double voidRatio) const;
 
   // Card lines of a lining block: keyword code and value, until the end code (true) or
   // the end of the file (false).
@@ -109,6 +112,14 @@ class ELiningBaseCalcs {
                            std::FILE* out);
   static bool WriteFlagCard(const std::string& indent, const std::string& keyword, bool value,
                             std::FILE* out);
+
+  // The block that the riprap and gabion linings share: writing opens it with its keyword,
+  // the base cards, D50 and GAMMASOIL; reading takes the base cards, then the block's cards
+  // until endCode, D50 and GAMMASOIL itself and every other code through the handler.
+  bool WriteStoneBlockHead(const std::string& keyword, double d50, double gammaStone,
+                           std::FILE* out) const;
+  bool ReadStoneBlock(std::FILE* in, unsigned endCode, double& d50, double& gammaStone,
+                      const CardHandler& handler);
 };
 
 // Shields' parameter F* from the particle Reynolds number, and the safety factor that

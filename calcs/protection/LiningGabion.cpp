@@ -16,12 +16,7 @@ constexpr double kGravityFreeboard = 32.174;        // ft/s^2 of the velocity he
 constexpr double kKinematicViscosity = 0.00001217;  // ft^2/s, water
 constexpr double kMaxMattressThickness = 1.5;       // ft, thicker mattresses add no strength
 
-enum GabionCode : unsigned {
-  kD50Code = 12,
-  kGammaSoilCode = 13,
-  kMattressCode = 44,
-  kEndGabionCode = 45
-};
+enum GabionCode : unsigned { kMattressCode = 44, kEndGabionCode = 45 };
 
 }  // namespace
 
@@ -94,33 +89,18 @@ bool ELiningGabion::ComputeData(const bool& /*quiet*/) {
 }
 
 bool ELiningGabion::WriteToFile(std::FILE* out) const {
-  KeywordCards::WriteText("\tGABIONLINING\n", out);
-  ELiningBaseCalcs::WriteToFile(out);
-  WriteRealCard("\t", "D50", m_d50, out);
-  WriteRealCard("\t", "GAMMASOIL", m_gammaStone, out);
+  WriteStoneBlockHead("GABIONLINING", m_d50, m_gammaStone, out);
   WriteRealCard("\t", "MATTRESST", m_mattressThickness, out);
   KeywordCards::WriteText("\tENDGABIONLINING\n", out);
   return true;
 }
 
 bool ELiningGabion::ReadFromFile(std::FILE* in) {
-  if (!ELiningBaseCalcs::ReadFromFile(in))
-    return false;
-  return ReadLiningCards(in, kEndGabionCode, [this](unsigned code, const std::string& value) {
-    switch (code) {
-      case kD50Code:
-        m_d50 = TextHelpers::ParseLeadingDouble(value);
-        break;
-      case kGammaSoilCode:
-        m_gammaStone = TextHelpers::ParseLeadingDouble(value);
-        break;
-      case kMattressCode:
-        m_mattressThickness = TextHelpers::ParseLeadingDouble(value);
-        break;
-      default:
-        break;
-    }
-  });
+  return ReadStoneBlock(in, kEndGabionCode, m_d50, m_gammaStone,
+                        [this](unsigned code, const std::string& value) {
+                          if (code == kMattressCode)
+                            m_mattressThickness = TextHelpers::ParseLeadingDouble(value);
+                        });
 }
 
 }  // namespace LiningCalcs

@@ -62,9 +62,7 @@ bool ELiningRECP::CheckInput() {
   } else if (!(m_manningsN > 0.0)) {
     return false;
   }
-  if (m_cohesive && !(m_plasticityIndex > 0.0 && m_voidRatio > 0.0))
-    return false;
-  return HasUsableChannel() && m_geometryComputed;
+  return HasUsableSoilAndChannel(m_cohesive, m_voidRatio);
 }
 
 double ELiningRECP::GetBendPermissibleShear() const {

@@ -17,12 +17,7 @@ constexpr double kGravity = 32.2;                   // ft/s^2
 constexpr double kKinematicViscosity = 0.00001217;  // ft^2/s, water
 constexpr double kSteepSideK1Divisor = 0.01;        // stable side D50 on a side steeper than repose
 
-enum RiprapCode : unsigned {
-  kD50Code = 12,
-  kGammaSoilCode = 13,
-  kShapeFactorCode = 26,
-  kEndRiprapCode = 27
-};
+enum RiprapCode : unsigned { kShapeFactorCode = 26, kEndRiprapCode = 27 };
 
 struct ReposeRow {
   double maxD50;  // ft
@@ -215,33 +210,18 @@ bool ELiningRiprap::CheckStability() {
 }
 
 bool ELiningRiprap::WriteToFile(std::FILE* out) const {
-  KeywordCards::WriteText("\tRIPRAPLINING\n", out);
-  ELiningBaseCalcs::WriteToFile(out);
-  WriteRealCard("\t", "D50", m_d50, out);
-  WriteRealCard("\t", "GAMMASOIL", m_gammaStone, out);
+  WriteStoneBlockHead("RIPRAPLINING", m_d50, m_gammaStone, out);
   WriteIntCard("\t", "SHAPEFACTOR", m_shapeFactor, out);
   KeywordCards::WriteText("\tENDRIPRAPLINING\n", out);
   return true;
 }
 
 bool ELiningRiprap::ReadFromFile(std::FILE* in) {
-  if (!ELiningBaseCalcs::ReadFromFile(in))
-    return false;
-  return ReadLiningCards(in, kEndRiprapCode, [this](unsigned code, const std::string& value) {
-    switch (code) {
-      case kD50Code:
-        m_d50 = TextHelpers::ParseLeadingDouble(value);
-        break;
-      case kGammaSoilCode:
-        m_gammaStone = TextHelpers::ParseLeadingDouble(value);
-        break;
-      case kShapeFactorCode:
-        m_shapeFactor = TextHelpers::ParseLeadingInt(value);
-        break;
-      default:
-        break;
-    }
-  });
+  return ReadStoneBlock(in, kEndRiprapCode, m_d50, m_gammaStone,
+                        [this](unsigned code, const std::string& value) {
+                          if (code == kShapeFactorCode)
+                            m_shapeFactor = TextHelpers::ParseLeadingInt(value);
+                        });
 }
 
 }  // namespace LiningCalcs

@@ -41,9 +41,7 @@ bool ELiningVegetation::CheckInput() {
   // The mean boundary shear is raised to a negative power: a level channel has no n.
   if (!(m_slope > 0.0))
     return false;
-  if (m_cohesive && !(m_plasticityIndex > 0.0 && m_voidRatio > 0.0))
-    return false;
-  return HasUsableChannel() && m_geometryComputed;
+  return HasUsableSoilAndChannel(m_cohesive, m_voidRatio);
 }
 
 double ELiningVegetation::GetBendPermissibleShear() const {
