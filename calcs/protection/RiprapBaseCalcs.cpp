@@ -205,4 +205,15 @@ double ERiprapBaseCalcs::ClassLayerThickness() const {
   return std::max(1.5 * m_classD50, m_classD100);
 }
 
+bool ERiprapBaseCalcs::SizeFromD30(const double d30) {
+  // D50 = 1.2·D30 of the standard riprap gradation.
+  m_d50 = 1.2 * d30;
+  if (!std::isfinite(d30) || !AreBaseResultsFinite()) {
+    return false;
+  }
+  SelectRiprapClass();
+  m_minThickness = ClassLayerThickness();
+  return true;
+}
+
 }  // namespace RiprapCalcs

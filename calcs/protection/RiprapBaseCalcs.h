@@ -102,6 +102,9 @@ class ERiprapBaseCalcs {
   bool AreBaseResultsFinite() const;
   // The larger of 1.5 × the class's average D50 and its average D100 (in).
   double ClassLayerThickness() const;
+  // Input: D30 (ft). Sets D50 (ft), then the class and the minimum layer thickness (in).
+  // False, with no class picked, when D30 or the base results are not finite.
+  bool SizeFromD30(double d30);
 
   double m_velocity = 0.0;
   double m_flow = 0.0;

@@ -95,71 +95,39 @@ void EBendwayWeirs::ClearResults() {
 }
 
 bool EBendwayWeirs::WriteToFile(std::FILE* out) const {
-  bool ok = KeywordCards::WriteText("\tBENDWAYWEIR\n", out);
-  ok = WriteRealLine("\t", "WATERDEPTHHIGH", m_depthHigh, out) && ok;
-  ok = WriteRealLine("\t", "WATERDEPTHNORMAL", m_depthNormal, out) && ok;
-  ok = WriteRealLine("\t", "WATERDEPTHLOW", m_depthLow, out) && ok;
-  ok = WriteRealLine("\t", "HIGHWATERMAXDESIGN", m_maxDesignHighWater, out) && ok;
-  ok = WriteRealLine("\t", "WIDTHMEAN", m_meanWidth, out) && ok;
-  ok = WriteRealLine("\t", "RADIUSCURVATURE", m_radius, out) && ok;
-  ok = WriteRealLine("\t", "BANKHEIGHT", m_bankHeight, out) && ok;
-  ok = WriteRealLine("\t", "ANGLEOFPROJECTION", m_projectionAngle, out) && ok;
-  ok = WriteRealLine("\t", "TRANSVERSESLOPE", m_transverseSlope, out) && ok;
-  ok = WriteRealLine("\t", "TRANSITIONSLOPE", m_transitionSlope, out) && ok;
-  ok = WriteRealLine("\t", "LENGTH", m_length, out) && ok;
-  ok = WriteRealLine("\t", "D100", m_d100, out) && ok;
-  ok = WriteRealLine("\t", "SPACING", m_spacing, out) && ok;
-  return KeywordCards::WriteText("\tENDBENDWAYWEIR\n", out) && ok;
+  return WriteRealBlock("BENDWAYWEIR",
+                        {{"WATERDEPTHHIGH", m_depthHigh},
+                         {"WATERDEPTHNORMAL", m_depthNormal},
+                         {"WATERDEPTHLOW", m_depthLow},
+                         {"HIGHWATERMAXDESIGN", m_maxDesignHighWater},
+                         {"WIDTHMEAN", m_meanWidth},
+                         {"RADIUSCURVATURE", m_radius},
+                         {"BANKHEIGHT", m_bankHeight},
+                         {"ANGLEOFPROJECTION", m_projectionAngle},
+                         {"TRANSVERSESLOPE", m_transverseSlope},
+                         {"TRANSITIONSLOPE", m_transitionSlope},
+                         {"LENGTH", m_length},
+                         {"D100", m_d100},
+                         {"SPACING", m_spacing}},
+                        out);
 }
 
 bool EBendwayWeirs::ReadFromFile(std::FILE* in) {
   using namespace Keyword;
-  const auto readCard = [this](unsigned code, const KeywordCards::Card& card) {
-    switch (code) {
-      case WATERDEPTHHIGH:
-        m_depthHigh = CardReal(card);
-        break;
-      case WATERDEPTHNORMAL:
-        m_depthNormal = CardReal(card);
-        break;
-      case WATERDEPTHLOW:
-        m_depthLow = CardReal(card);
-        break;
-      case HIGHWATERMAXDESIGN:
-        m_maxDesignHighWater = CardReal(card);
-        break;
-      case WIDTHMEAN:
-        m_meanWidth = CardReal(card);
-        break;
-      case RADIUSCURVATURE:
-        m_radius = CardReal(card);
-        break;
-      case BANKHEIGHT:
-        m_bankHeight = CardReal(card);
-        break;
-      case ANGLEOFPROJECTION:
-        m_projectionAngle = CardReal(card);
-        break;
-      case TRANSVERSESLOPE:
-        m_transverseSlope = CardReal(card);
-        break;
-      case TRANSITIONSLOPE:
-        m_transitionSlope = CardReal(card);
-        break;
-      case LENGTH:
-        m_length = CardReal(card);
-        break;
-      case D100:
-        m_d100 = CardReal(card);
-        break;
-      case SPACING:
-        m_spacing = CardReal(card);
-        break;
-      default:
-        break;
-    }
-  };
-  return ReadRiprapCards(in, ENDBENDWAYWEIR, readCard);
+  return ReadRealBlock(in, ENDBENDWAYWEIR,
+                       {{WATERDEPTHHIGH, &m_depthHigh},
+                        {WATERDEPTHNORMAL, &m_depthNormal},
+                        {WATERDEPTHLOW, &m_depthLow},
+                        {HIGHWATERMAXDESIGN, &m_maxDesignHighWater},
+                        {WIDTHMEAN, &m_meanWidth},
+                        {RADIUSCURVATURE, &m_radius},
+                        {BANKHEIGHT, &m_bankHeight},
+                        {ANGLEOFPROJECTION, &m_projectionAngle},
+                        {TRANSVERSESLOPE, &m_transverseSlope},
+                        {TRANSITIONSLOPE, &m_transitionSlope},
+                        {LENGTH, &m_length},
+                        {D100, &m_d100},
+                        {SPACING, &m_spacing}});
 }
 
 bool EBendwaySpurs::CheckInput() const {
@@ -187,44 +155,26 @@ void EBendwaySpurs::ClearResults() {
 }
 
 bool EBendwaySpurs::WriteToFile(std::FILE* out) const {
-  bool ok = KeywordCards::WriteText("\tSPURS\n", out);
-  ok = WriteRealLine("\t", "WIDTH", m_width, out) && ok;
-  ok = WriteRealLine("\t", "EXPANSION", m_expansionAngle, out) && ok;
-  ok = WriteRealLine("\t", "ORIENTATION", m_orientation, out) && ok;
-  ok = WriteRealLine("\t", "PERMEABILITY", m_permeability, out) && ok;
-  ok = WriteRealLine("\t", "SBANKHEIGHT", m_bankHeight, out) && ok;
-  ok = WriteRealLine("\t", "TOPWIDTH", m_topWidth, out) && ok;
-  return KeywordCards::WriteText("\tENDSPURS\n", out) && ok;
+  return WriteRealBlock("SPURS",
+                        {{"WIDTH", m_width},
+                         {"EXPANSION", m_expansionAngle},
+                         {"ORIENTATION", m_orientation},
+                         {"PERMEABILITY", m_permeability},
+                         {"SBANKHEIGHT", m_bankHeight},
+                         {"TOPWIDTH", m_topWidth}},
+                        out);
 }
 
 bool EBendwaySpurs::ReadFromFile(std::FILE* in) {
   using namespace Keyword;
   // WIDTH stands twice in the keyword table; inside this block it is the spurs' own.
-  const auto readCard = [this](unsigned code, const KeywordCards::Card& card) {
-    switch (code) {
-      case WIDTH:
-        m_width = CardReal(card);
-        break;
-      case EXPANSION:
-        m_expansionAngle = CardReal(card);
-        break;
-      case ORIENTATION:
-        m_orientation = CardReal(card);
-        break;
-      case PERMEABILITY:
-        m_permeability = CardReal(card);
-        break;
-      case SBANKHEIGHT:
-        m_bankHeight = CardReal(card);
-        break;
-      case TOPWIDTH:
-        m_topWidth = CardReal(card);
-        break;
-      default:
-        break;
-    }
-  };
-  return ReadRiprapCards(in, ENDSPURS, readCard);
+  return ReadRealBlock(in, ENDSPURS,
+                       {{WIDTH, &m_width},
+                        {EXPANSION, &m_expansionAngle},
+                        {ORIENTATION, &m_orientation},
+                        {PERMEABILITY, &m_permeability},
+                        {SBANKHEIGHT, &m_bankHeight},
+                        {TOPWIDTH, &m_topWidth}});
 }
 
 bool ERiprapBendwaySpursWeirs::CheckInput() const {

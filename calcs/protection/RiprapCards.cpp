@@ -50,4 +50,25 @@ bool ReadRiprapCards(std::FILE* in, unsigned endCode, const CardHandler& handler
   return false;
 }
 
+bool WriteRealBlock(const std::string& name,
+                    std::initializer_list<std::pair<const char*, double>> cards, std::FILE* out) {
+  bool ok = KeywordCards::WriteText("\t" + name + "\n", out);
+  for (const auto& [keyword, value] : cards) {
+    ok = WriteRealLine("\t", keyword, value, out) && ok;
+  }
+  return KeywordCards::WriteText("\tEND" + name + "\n", out) && ok;
+}
+
+bool ReadRealBlock(std::FILE* in, unsigned endCode,
+                   std::initializer_list<std::pair<unsigned, double*>> cards) {
+  return ReadRiprapCards(in, endCode, [cards](unsigned code, const KeywordCards::Card& card) {
+    for (const auto& [cardCode, value] : cards) {
+      if (cardCode == code) {
+        *value = CardReal(card);
+        return;
+      }
+    }
+  });
+}
+
 }  // namespace RiprapCalcs

@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "KeywordCards.h"
 
@@ -25,5 +27,14 @@ int CardInt(const KeywordCards::Card& card);
 // the riprap keyword table. True at the end code, false at the end of the file.
 using CardHandler = std::function<void(unsigned code, const KeywordCards::Card& card)>;
 bool ReadRiprapCards(std::FILE* in, unsigned endCode, const CardHandler& handler);
+
+// A block of real cards only: "\t" + name, each card as WriteRealLine writes it with one
+// tab, then "\tEND" + name. Every card is written even after a failed one.
+bool WriteRealBlock(const std::string& name,
+                    std::initializer_list<std::pair<const char*, double>> cards, std::FILE* out);
+// Reads such a block up to the end code into the value of the card's code; cards of other
+// codes are skipped. True at the end code, false at the end of the file.
+bool ReadRealBlock(std::FILE* in, unsigned endCode,
+                   std::initializer_list<std::pair<unsigned, double*>> cards);
 
 }  // namespace RiprapCalcs

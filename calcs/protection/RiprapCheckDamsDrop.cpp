@@ -58,56 +58,32 @@ void ECheckDams::ClearResults() {
 }
 
 bool ECheckDams::WriteToFile(std::FILE* out) const {
-  bool ok = KeywordCards::WriteText("\tCHECKDAMS\n", out);
-  ok = WriteRealLine("\t", "DISCHARGE", m_discharge, out) && ok;
-  ok = WriteRealLine("\t", "WIDTH", m_width, out) && ok;
-  ok = WriteRealLine("\t", "CONSTANT", m_scourConstant, out) && ok;
-  ok = WriteRealLine("\t", "YUP", m_depthUp, out) && ok;
-  ok = WriteRealLine("\t", "YDOWN", m_depthDown, out) && ok;
-  ok = WriteRealLine("\t", "VUP", m_velocityUp, out) && ok;
-  ok = WriteRealLine("\t", "VDOWN", m_velocityDown, out) && ok;
-  ok = WriteRealLine("\t", "ZUP", m_bedUp, out) && ok;
-  ok = WriteRealLine("\t", "ZDOWN", m_bedDown, out) && ok;
-  return KeywordCards::WriteText("\tENDCHECKDAMS\n", out) && ok;
+  return WriteRealBlock("CHECKDAMS",
+                        {{"DISCHARGE", m_discharge},
+                         {"WIDTH", m_width},
+                         {"CONSTANT", m_scourConstant},
+                         {"YUP", m_depthUp},
+                         {"YDOWN", m_depthDown},
+                         {"VUP", m_velocityUp},
+                         {"VDOWN", m_velocityDown},
+                         {"ZUP", m_bedUp},
+                         {"ZDOWN", m_bedDown}},
+                        out);
 }
 
 bool ECheckDams::ReadFromFile(std::FILE* in) {
   using namespace Keyword;
   // WIDTH and VUP stand twice in the keyword table; inside this block they are its own.
-  const auto readCard = [this](unsigned code, const KeywordCards::Card& card) {
-    switch (code) {
-      case DISCHARGE:
-        m_discharge = CardReal(card);
-        break;
-      case WIDTH:
-        m_width = CardReal(card);
-        break;
-      case CONSTANT:
-        m_scourConstant = CardReal(card);
-        break;
-      case YUP:
-        m_depthUp = CardReal(card);
-        break;
-      case YDOWN:
-        m_depthDown = CardReal(card);
-        break;
-      case VUP:
-        m_velocityUp = CardReal(card);
-        break;
-      case VDOWN:
-        m_velocityDown = CardReal(card);
-        break;
-      case ZUP:
-        m_bedUp = CardReal(card);
-        break;
-      case ZDOWN:
-        m_bedDown = CardReal(card);
-        break;
-      default:
-        break;
-    }
-  };
-  return ReadRiprapCards(in, ENDCHECKDAMS, readCard);
+  return ReadRealBlock(in, ENDCHECKDAMS,
+                       {{DISCHARGE, &m_discharge},
+                        {WIDTH, &m_width},
+                        {CONSTANT, &m_scourConstant},
+                        {YUP, &m_depthUp},
+                        {YDOWN, &m_depthDown},
+                        {VUP, &m_velocityUp},
+                        {VDOWN, &m_velocityDown},
+                        {ZUP, &m_bedUp},
+                        {ZDOWN, &m_bedDown}});
 }
 
 bool ECheckDrop::CheckInput() const {
@@ -167,35 +143,21 @@ void ECheckDrop::ClearResults() {
 }
 
 bool ECheckDrop::WriteToFile(std::FILE* out) const {
-  bool ok = KeywordCards::WriteText("\tCHECKDROP\n", out);
-  ok = WriteRealLine("\t", "DEPTHUP", m_depthUp, out) && ok;
-  ok = WriteRealLine("\t", "DEPTHDOWN", m_depthDown, out) && ok;
-  ok = WriteRealLine("\t", "VUP", m_velocityUp, out) && ok;
-  ok = WriteRealLine("\t", "TOTALDROP", m_totalDrop, out) && ok;
-  return KeywordCards::WriteText("\tENDCHECKDROP\n", out) && ok;
+  return WriteRealBlock("CHECKDROP",
+                        {{"DEPTHUP", m_depthUp},
+                         {"DEPTHDOWN", m_depthDown},
+                         {"VUP", m_velocityUp},
+                         {"TOTALDROP", m_totalDrop}},
+                        out);
 }
 
 bool ECheckDrop::ReadFromFile(std::FILE* in) {
   using namespace Keyword;
-  const auto readCard = [this](unsigned code, const KeywordCards::Card& card) {
-    switch (code) {
-      case DEPTHUP:
-        m_depthUp = CardReal(card);
-        break;
-      case DEPTHDOWN:
-        m_depthDown = CardReal(card);
-        break;
-      case VUP:
-        m_velocityUp = CardReal(card);
-        break;
-      case TOTALDROP:
-        m_totalDrop = CardReal(card);
-        break;
-      default:
-        break;
-    }
-  };
-  return ReadRiprapCards(in, ENDCHECKDROP, readCard);
+  return ReadRealBlock(in, ENDCHECKDROP,
+                       {{DEPTHUP, &m_depthUp},
+                        {DEPTHDOWN, &m_depthDown},
+                        {VUP, &m_velocityUp},
+                        {TOTALDROP, &m_totalDrop}});
 }
 
 bool ERiprapCheckDamsDrop::CheckInput() const {

@@ -67,14 +67,10 @@ bool ERiprapRevetment::ComputeData(const bool& /*quiet*/) {
                          : BendVelocity(m_averageVelocity, radiusToWidth, m_channelType == NATURAL);
   m_d30 = StabilityD30(m_stabilityCoeff, m_safetyFactor, m_cv, m_thicknessCoeff, m_localDepth,
                        m_designVelocity, m_specificGravity, m_k1);
-  // D50 = 1.2·D30 of the standard riprap gradation.
-  m_d50 = 1.2 * m_d30;
-  if (!std::isfinite(m_d30) || !AreBaseResultsFinite()) {
+  if (!SizeFromD30(m_d30)) {
     ClearResults();
     return false;
   }
-  SelectRiprapClass();
-  m_minThickness = ClassLayerThickness();
   return true;
 }
 

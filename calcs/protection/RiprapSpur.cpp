@@ -34,14 +34,10 @@ bool ERiprapSpur::ComputeData(const bool& /*quiet*/) {
       BendVelocity(m_averageVelocity, m_bendRadius / m_surfaceWidth, m_channelType == NATURAL);
   m_d30 = StabilityD30(m_stabilityCoeff, m_safetyFactor, m_velocityCoeff, m_thicknessCoeff,
                        m_spurDepth, m_localVelocity, m_specificGravity, m_k1);
-  // D50 = 1.2·D30 of the standard riprap gradation.
-  m_d50 = 1.2 * m_d30;
-  if (!std::isfinite(m_localVelocity) || !std::isfinite(m_d30) || !AreBaseResultsFinite()) {
+  if (!std::isfinite(m_localVelocity) || !SizeFromD30(m_d30)) {
     ClearResults();
     return false;
   }
-  SelectRiprapClass();
-  m_minThickness = ClassLayerThickness();
   return true;
 }
 
