@@ -1,6 +1,9 @@
 #include "EditorRegistry.h"
+#include "ZovCalcs.h"
+#include "channel/ui/DlgWeirCalculator.h"
 
 // Each analysis dialog adds its entry here as it joins the program.
 void RegisterEditors() {
   KorvaneEditors::ClearEditors();
+  KorvaneEditors::RegisterEditor(ZovCalcs::WEIR, {EditWeirCalc, EditWeirCalcInBatch});
 }

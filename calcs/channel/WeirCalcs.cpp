@@ -101,6 +101,16 @@ void EWeirCalcs::SetWeirTypeKeepingCoeff(int weirType, double coeff) {
   }
 }
 
+void EWeirCalcs::CopyWeirValues(const EWeirCalcs& source) {
+  m_solveFor = source.m_solveFor;
+  // A user-defined V-notch keeps the source's coefficient even when it is 0.
+  m_coeff = source.m_coeff;
+  SetWeirTypeKeepingCoeff(source.m_weirType, source.m_coeff);
+  m_flow = source.m_flow;
+  m_head = source.m_head;
+  m_length = source.m_length;
+}
+
 bool EWeirCalcs::Compute() {
   return Calculate(false);
 }

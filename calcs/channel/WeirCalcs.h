@@ -60,6 +60,10 @@ class EWeirCalcs : public ZovCalcs::EZovCalcs {
   // to the type's table value, any other is kept. Used wherever a stored weir is taken
   // in (a block read, a copy from another analysis or into a dialog).
   void SetWeirTypeKeepingCoeff(int weirType, double coeff);
+  // Takes another weir's solve-for selector, type, coefficient (as the type with a
+  // stored coefficient above), flow, head and length; name, notes and GUID stay. How a
+  // weir goes into and out of an editor or another analysis.
+  void CopyWeirValues(const EWeirCalcs& source);
 
  private:
   void Init();

@@ -286,6 +286,37 @@ TEST(WeirCalcsTest, CopiesKeepEveryMemberAndTheGuid) {
   EXPECT_EQ(copy->GetSolveFor(), 0);
 }
 
+TEST(WeirCalcsTest, CopyingValuesKeepsAStoredCoefficientAndLeavesTheIdentity) {
+  struct Case {
+    int weirType;
+    double coeff;
+    double copiedCoeff;
+  };
+  // A stored coefficient survives the copy; 0 gives way to the type's table value,
+  // except for the user-defined V-notch, which has none.
+  const std::vector<Case> cases = {
+      {0, 2.9, 2.9}, {0, 0.0, 3.1}, {1, 3.0, 3.0}, {4, 0.0, 1.035}, {6, 1.2, 1.2}, {6, 0.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    EWeirCalcs source = MakeWeir(c.weirType, c.coeff, 4.0, 12.0, 1.5, 0);
+    source.SetName("Source");
+    EWeirCalcs target = MakeWeir(6, 9.9, 1.0, 1.0, 1.0, 1);
+    target.SetName("Target");
+    target.SetNotes("kept");
+    const std::string guid = target.GetGuidText();
+    target.CopyWeirValues(source);
+    EXPECT_EQ(target.GetWeirType(), c.weirType);
+    EXPECT_EQ(target.GetCoeff(), c.copiedCoeff) << c.weirType << " " << c.coeff;
+    EXPECT_EQ(target.GetSolveFor(), 0);
+    EXPECT_EQ(target.GetLength(), 4.0);
+    EXPECT_EQ(target.GetFlow(), 12.0);
+    EXPECT_EQ(target.GetHead(), 1.5);
+    EXPECT_EQ(target.GetName(), "Target");
+    EXPECT_EQ(target.GetNotes(), "kept");
+    EXPECT_EQ(target.GetGuidText(), guid);
+  }
+}
+
 TEST(WeirCalcsTest, TheProjectMakesAndReadsWeirs) {
   using KorvaneProject::EKorvaneProject;
   EKorvaneProject::ResetAll();

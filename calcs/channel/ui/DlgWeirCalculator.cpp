@@ -1,0 +1,316 @@
+#include "DlgWeirCalculator.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <limits>
+
+#include "ControlId.h"
+#include "DialogButtons.h"
+#include "EditTavik.h"
+#include "KorvaneProject.h"
+#include "UnitConverter.h"
+
+using KorvaneProject::EKorvaneProject;
+using WeirCalcs::EWeirCalcs;
+
+namespace WeirDlg {
+
+namespace {
+
+// A field's unit label in U.S. customary units and in SI.
+struct FieldUnits {
+  const char* us;
+  const char* si;
+};
+constexpr FieldUnits kFlowUnits{"cfs", "cms"};
+constexpr FieldUnits kLengthUnits{"ft", "m"};
+// Weir coefficients: the SI one gives m^3/s from lengths in m.
+constexpr FieldUnits kCoeffUnits{"eWeir", "mWeir"};
+
+constexpr int kDecimals = 3;
+constexpr int kSolveForFlow = 0;
+constexpr int kSolveForHead = 1;
+constexpr const char* kWeirEditorName = "Weir Editor";
+
+// The weir is computed in U.S. customary units; the project may show SI.
+double ToShown(double stored, const FieldUnits& units) {
+  return EKorvaneProject::GetUnits() ? UnitConverter::ConvertUnits(units.us, units.si, stored)
+                                     : stored;
+}
+
+double ToStored(double shown, const FieldUnits& units) {
+  return EKorvaneProject::GetUnits() ? UnitConverter::ConvertUnits(units.si, units.us, shown)
+                                     : shown;
+}
+
+QString UnitLabel(const FieldUnits& units) {
+  return QStringLiteral("(%1)").arg(
+      QString::fromUtf8(EKorvaneProject::GetUnits() ? units.si : units.us));
+}
+
+// Lengths, flows, heads and coefficients are never negative.
+CEditTavikFloat* MakeField(QWidget* parent, int id) {
+  auto* field = new CEditTavikFloat(parent);
+  SetControlId(field, id);
+  field->SetMinAndMax(0.0, std::numeric_limits<double>::max());
+  field->setMinimumWidth(80);
+  field->setAlignment(Qt::AlignRight);
+  return field;
+}
+
+// A read-only field is drawn on the window's colour, so that it reads as a result.
+void SetFieldReadOnly(CEditTavikFloat* field, bool readOnly) {
+  field->setReadOnly(readOnly);
+  QPalette palette = field->palette();
+  palette.setColor(QPalette::Base, field->parentWidget()->palette().color(
+                                       readOnly ? QPalette::Window : QPalette::Base));
+  field->setPalette(palette);
+}
+
+QLabel* MakeLabel(const QString& text, QWidget* parent, int id) {
+  auto* label = new QLabel(text, parent);
+  SetControlId(label, id);
+  return label;
+}
+
+QFrame* MakeEtchedFrame(QWidget* parent) {
+  auto* frame = new QFrame(parent);
+  frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  return frame;
+}
+
+}  // namespace
+
+CDlgWeirCalculator::CDlgWeirCalculator(const EWeirCalcs& weir, QWidget* parent)
+    : CDialogTavik(kTemplateId, parent), m_weir(weir) {
+  setWindowTitle(QStringLiteral("Weir Analysis"));
+  BuildControls();
+}
+
+void CDlgWeirCalculator::BuildControls() {
+  auto* content = new QWidget(this);
+
+  auto* typeBox = new QGroupBox(QStringLiteral("Weir Type"), content);
+  m_typeList = new QComboBox(typeBox);
+  SetControlId(m_typeList, kTypeListId);
+  auto* typeLayout = new QVBoxLayout(typeBox);
+  typeLayout->addWidget(m_typeList);
+
+  QFrame* crestFrame = MakeEtchedFrame(content);
+  m_lengthLabel = MakeLabel(QStringLiteral("Weir Length:"), crestFrame, kLengthLabelId);
+  m_length = MakeField(crestFrame, kLengthId);
+  m_lengthUnits = MakeLabel(QString(), crestFrame, kLengthUnitsId);
+  m_coeff = MakeField(crestFrame, kCoeffId);
+  auto* crestLayout = new QGridLayout(crestFrame);
+  crestLayout->addWidget(m_lengthLabel, 0, 0);
+  crestLayout->addWidget(m_length, 0, 1);
+  crestLayout->addWidget(m_lengthUnits, 0, 2);
+  crestLayout->addWidget(MakeLabel(QStringLiteral("Weir Coefficient:"), crestFrame, kCoeffLabelId),
+                         1, 0);
+  crestLayout->addWidget(m_coeff, 1, 1);
+
+  QFrame* solveFrame = MakeEtchedFrame(content);
+  m_enterHead = new QRadioButton(QStringLiteral("Enter Head:"), solveFrame);
+  SetControlId(m_enterHead, kEnterHeadId);
+  m_enterFlow = new QRadioButton(QStringLiteral("Enter Flow:"), solveFrame);
+  SetControlId(m_enterFlow, kEnterFlowId);
+  m_head = MakeField(solveFrame, kHeadId);
+  m_flow = MakeField(solveFrame, kFlowId);
+  m_headUnits = MakeLabel(QString(), solveFrame, kHeadUnitsId);
+  m_flowUnits = MakeLabel(QString(), solveFrame, kFlowUnitsId);
+  auto* calculate = new QPushButton(QStringLiteral("Calculate"), solveFrame);
+  SetControlId(calculate, kCalculateId);
+  // Enter belongs to OK, never to Calculate.
+  calculate->setAutoDefault(false);
+  auto* solveLayout = new QGridLayout(solveFrame);
+  solveLayout->addWidget(m_enterHead, 0, 0);
+  solveLayout->addWidget(m_head, 0, 1);
+  solveLayout->addWidget(m_headUnits, 0, 2);
+  solveLayout->addWidget(m_enterFlow, 1, 0);
+  solveLayout->addWidget(m_flow, 1, 1);
+  solveLayout->addWidget(m_flowUnits, 1, 2);
+  solveLayout->addWidget(calculate, 2, 0, 1, 3, Qt::AlignHCenter);
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(typeBox);
+  left->addWidget(crestFrame);
+  auto* columns = new QHBoxLayout(content);
+  columns->setContentsMargins(0, 0, 0, 0);
+  columns->addLayout(left);
+  columns->addWidget(solveFrame);
+  LayOutWithOkCancel(this, content);
+  auto* buttons = findChild<QDialogButtonBox*>();
+  SetControlId(buttons->button(QDialogButtonBox::Ok), 1);
+  SetControlId(buttons->button(QDialogButtonBox::Cancel), 2);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(calculate, &QPushButton::clicked, this, [this] { OnCalculate(); });
+  connect(m_typeList, QOverload<int>::of(&QComboBox::activated), this,
+          [this](int index) { OnSelectWeirType(index); });
+  connect(m_enterHead, &QRadioButton::clicked, this, [this] { OnSolveForClicked(); });
+  connect(m_enterFlow, &QRadioButton::clicked, this, [this] { OnSolveForClicked(); });
+}
+
+void CDlgWeirCalculator::OnInitDialog() {
+  CDialogTavik::OnInitDialog();
+  if (m_weir.GetName() == kWeirEditorName) {
+    setWindowTitle(QString::fromUtf8(kWeirEditorName));
+  }
+  // Only the result fields change; a refusal shows the engine's message.
+  m_weir.Compute();
+  m_lengthUnits->setText(UnitLabel(kLengthUnits));
+  m_headUnits->setText(UnitLabel(kLengthUnits));
+  m_flowUnits->setText(UnitLabel(kFlowUnits));
+  m_length->SetValue(ToShown(m_weir.GetLength(), kLengthUnits), kDecimals);
+  ShowResults();
+  ShowCoeff();
+  for (int type = 0; type < WeirCalcs::kNumWeirTypes; ++type) {
+    m_typeList->addItem(QString::fromStdString(WeirCalcs::WeirTypeName(type)));
+  }
+  m_typeList->setCurrentIndex(m_weir.GetWeirType());
+  (m_weir.GetSolveFor() == kSolveForFlow ? m_enterHead : m_enterFlow)->setChecked(true);
+  UpdateControlStates();
+  // The unit labels and the type names have their width before the first paint.
+  layout()->activate();
+}
+
+void CDlgWeirCalculator::ShowResults() {
+  m_flow->SetValue(ToShown(m_weir.GetFlow(), kFlowUnits), kDecimals);
+  m_head->SetValue(ToShown(m_weir.GetHead(), kLengthUnits), kDecimals);
+}
+
+// In U.S. customary units the coefficient shows the decimals it has (3.1, 3.367).
+void CDlgWeirCalculator::ShowCoeff() {
+  m_coeff->SetValue(ToShown(m_weir.GetCoeff(), kCoeffUnits),
+                    EKorvaneProject::GetUnits() ? kDecimals : -1);
+}
+
+void CDlgWeirCalculator::ReadFields() {
+  m_weir.SetFlow(ToStored(m_flow->GetValue(), kFlowUnits));
+  m_weir.SetHead(ToStored(m_head->GetValue(), kLengthUnits));
+  m_weir.SetLength(ToStored(m_length->GetValue(), kLengthUnits));
+  m_weir.SetCoeff(ToStored(m_coeff->GetValue(), kCoeffUnits));
+}
+
+void CDlgWeirCalculator::OnCalculate() {
+  ReadFields();
+  // The type is not applied again: an entered coefficient is computed with as it is.
+  m_weir.Compute();
+  ShowResults();
+  m_length->SetValue(ToShown(m_weir.GetLength(), kLengthUnits), kDecimals);
+  UpdateControlStates();
+}
+
+void CDlgWeirCalculator::OnSelectWeirType(int weirType) {
+  // What was typed since the last calculation stays; the type then sets its own
+  // table coefficient (a user-defined V-notch keeps the one shown).
+  ReadFields();
+  m_weir.SetWeirType(weirType);
+  ShowTypeValues();
+  UpdateControlStates();
+}
+
+void CDlgWeirCalculator::ShowTypeValues() {
+  ShowCoeff();
+  ShowResults();
+}
+
+void CDlgWeirCalculator::OnSolveForClicked() {
+  int checked = 0;
+  RadioGroup(this, kEnterHeadId, &checked, 1);
+  m_weir.SetSolveFor(checked == 0 ? kSolveForFlow : kSolveForHead);
+  UpdateControlStates();
+}
+
+void CDlgWeirCalculator::UpdateControlStates() {
+  const int weirType = m_weir.GetWeirType();
+  if (weirType >= 0 && weirType < WeirCalcs::kNumWeirTypes) {
+    const bool usesLength = WeirCalcs::WeirTypeUsesLength(weirType);
+    m_lengthLabel->setEnabled(usesLength);
+    m_length->setEnabled(usesLength);
+    m_lengthUnits->setEnabled(usesLength);
+    // Types with a table coefficient keep it, except the rectangular weir, whose
+    // coefficient the user may change.
+    SetFieldReadOnly(m_coeff,
+                     weirType != WeirCalcs::kRectangular && weirType != WeirCalcs::kUserVNotch);
+  }
+  const int solveFor = m_weir.GetSolveFor();
+  if (solveFor == kSolveForFlow || solveFor == kSolveForHead) {
+    SetFieldReadOnly(m_head, solveFor != kSolveForFlow);
+    SetFieldReadOnly(m_flow, solveFor != kSolveForHead);
+  }
+}
+
+void CDlgWeirCalculator::accept() {
+  OnCalculate();
+  CDialogTavik::accept();
+}
+
+}  // namespace WeirDlg
+
+using WeirDlg::CDlgWeirCalculator;
+
+bool EditWeirCalc(int index, QWidget* parent) {
+  auto* projectWeir = EKorvaneProject::GetCalc<EWeirCalcs>(index, ZovCalcs::WEIR);
+  if (projectWeir == nullptr) {
+    return false;
+  }
+  EWeirCalcs weir;
+  weir.SetName(projectWeir->GetName());
+  weir.CopyWeirValues(*projectWeir);
+  CDlgWeirCalculator dialog(weir, parent);
+  dialog.setWindowTitle(QString::fromStdString(weir.GetName()));
+  if (dialog.exec() != QDialog::Accepted) {
+    return false;
+  }
+  projectWeir->CopyWeirValues(dialog.Weir());
+  return true;
+}
+
+bool EditCurrentWeirCalc(QWidget* parent) {
+  return EditWeirCalc(EKorvaneProject::GetCurrentCalcIndex(), parent);
+}
+
+bool EditDischargeWeirCalc(EWeirCalcs& weir, QWidget* parent) {
+  EWeirCalcs edited;
+  edited.CopyWeirValues(weir);
+  edited.SetName(WeirDlg::kWeirEditorName);
+  CDlgWeirCalculator dialog(edited, parent);
+  if (dialog.exec() != QDialog::Accepted) {
+    return false;
+  }
+  weir.CopyWeirValues(dialog.Weir());
+  return true;
+}
+
+bool EditEmbeddedWeirCalc(EWeirCalcs& weir, QWidget* parent) {
+  EWeirCalcs edited = weir;
+  edited.SetWeirTypeKeepingCoeff(weir.GetWeirType(), weir.GetCoeff());
+  CDlgWeirCalculator dialog(edited, parent);
+  if (dialog.exec() != QDialog::Accepted) {
+    return false;
+  }
+  weir = dialog.Weir();
+  return true;
+}
+
+bool EditWeirCalcInBatch(int index, int dialogKind) {
+  auto* projectWeir = EKorvaneProject::GetCalc<EWeirCalcs>(index, ZovCalcs::WEIR);
+  if (dialogKind != 0 || projectWeir == nullptr) {
+    return false;
+  }
+  EWeirCalcs copy = *projectWeir;
+  if (!EditEmbeddedWeirCalc(copy)) {
+    return false;
+  }
+  *projectWeir = copy;
+  return true;
+}

@@ -1,0 +1,416 @@
+#include "channel/ui/DlgWeirCalculator.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+#include <string>
+
+#include "ControlId.h"
+#include "EditTavik.h"
+#include "EditorRegistry.h"
+#include "KorvaneApp.h"
+#include "KorvaneProject.h"
+#include "ShellTest.h"
+#include "TestSupport.h"
+
+using KorvaneProject::EKorvaneProject;
+using WeirCalcs::EWeirCalcs;
+using WeirDlg::CDlgWeirCalculator;
+
+namespace {
+
+// Conversions of the design manual's SI tables: 1 ft = 0.3048 m, 1 cfs = 0.028316846592
+// m^3/s, and the weir coefficient of Q = C L H^1.5 in SI is the U.S. one / 1.81172981809.
+constexpr double kMetresPerFoot = 0.3048;
+constexpr double kCmsPerCfs = 0.028316846592;
+constexpr double kUSWeirCoeffPerSI = 1.81172981809;
+// Fields show three decimals.
+constexpr double kShownTolerance = 0.0005;
+
+template <typename Widget>
+Widget* Control(QWidget* dialog, int id) {
+  auto* widget = qobject_cast<Widget*>(FindControl(dialog, id));
+  EXPECT_NE(widget, nullptr) << id;
+  return widget;
+}
+
+CEditTavikFloat* Field(QWidget* dialog, int id) {
+  return Control<CEditTavikFloat>(dialog, id);
+}
+
+std::string Text(QWidget* dialog, int id) {
+  return Field(dialog, id)->text().toStdString();
+}
+
+double Shown(QWidget* dialog, int id) {
+  return std::stod(Text(dialog, id));
+}
+
+// Makes the dialog the active window, so that fields take the focus as with a user.
+void Activate(QWidget* dialog) {
+  QApplication::setActiveWindow(dialog);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+}
+
+// Types the text over the field's content, as a user does.
+void Type(QWidget* dialog, int id, const char* text) {
+  CEditTavikFloat* field = Field(dialog, id);
+  field->setFocus(Qt::MouseFocusReason);
+  field->selectAll();
+  QTest::keyClicks(field, QString::fromUtf8(text));
+}
+
+// A mouse click, which also takes the focus from the field being typed in.
+void Click(QWidget* dialog, int id) {
+  QTest::mouseClick(Control<QAbstractButton>(dialog, id), Qt::LeftButton);
+}
+
+void Check(QWidget* dialog, int id) {
+  Control<QRadioButton>(dialog, id)->click();
+}
+
+void ChooseType(QWidget* dialog, int weirType) {
+  auto* list = Control<QComboBox>(dialog, CDlgWeirCalculator::kTypeListId);
+  list->setCurrentIndex(weirType);
+  emit list->activated(weirType);
+}
+
+void Press(QWidget* dialog, QDialogButtonBox::StandardButton which) {
+  dialog->findChild<QDialogButtonBox*>()->button(which)->click();
+}
+
+void SaveScreenshot(QWidget* dialog, const std::string& name) {
+  EXPECT_TRUE(dialog->grab().save(QCoreApplication::applicationDirPath() + "/" +
+                                  QString::fromStdString(name) + ".png"));
+}
+
+std::string Written(const EWeirCalcs& weir) {
+  TestSupport::ScratchFile file;
+  EXPECT_TRUE(weir.WriteToFile(file.get()));
+  return file.Contents();
+}
+
+std::string WrittenProject() {
+  TestSupport::ScratchFile file;
+  EXPECT_TRUE(EKorvaneProject::Write(file.get()));
+  return file.Contents();
+}
+
+EWeirCalcs& ProjectWeir(int index) {
+  auto* weir = EKorvaneProject::GetCalc<EWeirCalcs>(index, ZovCalcs::WEIR);
+  EXPECT_NE(weir, nullptr);
+  return *weir;
+}
+
+struct UnitsCase {
+  bool si;
+  const char* name;
+  const char* newCoeff;       // a new rectangular weir's 3.1
+  const char* vNotch45Coeff;  // 1.035
+  const char* lengthUnits;
+  const char* flowUnits;
+};
+
+class WeirDialogUnits : public ShellTest, public ::testing::WithParamInterface<UnitsCase> {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    EKorvaneProject::SetUnits(GetParam().si);
+  }
+};
+
+using WeirDialogTest = ShellTest;
+
+}  // namespace
+
+// 3.1 / 1.81172981809 = 1.711 and 1.035 / 1.81172981809 = 0.571 in SI.
+INSTANTIATE_TEST_SUITE_P(Units, WeirDialogUnits,
+                         ::testing::Values(UnitsCase{false, "us", "3.1", "1.035", "(ft)", "(cfs)"},
+                                           UnitsCase{true, "si", "1.711", "0.571", "(m)", "(cms)"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(WeirDialogUnits, ANewWeirShowsItsTypeCoefficientAndTheTypesLockTheirFields) {
+  const UnitsCase& units = GetParam();
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+  AnswerNextDialog([&units](QWidget* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Weir Analysis"));
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kCoeffId), units.newCoeff);
+    EXPECT_FALSE(Field(dialog, CDlgWeirCalculator::kCoeffId)->isReadOnly());
+    for (const int id : {CDlgWeirCalculator::kLengthId, CDlgWeirCalculator::kFlowId,
+                         CDlgWeirCalculator::kHeadId}) {
+      EXPECT_EQ(Text(dialog, id), "0.000") << id;
+    }
+    EXPECT_TRUE(Control<QRadioButton>(dialog, CDlgWeirCalculator::kEnterFlowId)->isChecked());
+    EXPECT_FALSE(Field(dialog, CDlgWeirCalculator::kFlowId)->isReadOnly());
+    EXPECT_TRUE(Field(dialog, CDlgWeirCalculator::kHeadId)->isReadOnly());
+    EXPECT_EQ(Control<QLabel>(dialog, CDlgWeirCalculator::kLengthUnitsId)->text().toStdString(),
+              units.lengthUnits);
+    EXPECT_EQ(Control<QLabel>(dialog, CDlgWeirCalculator::kHeadUnitsId)->text().toStdString(),
+              units.lengthUnits);
+    EXPECT_EQ(Control<QLabel>(dialog, CDlgWeirCalculator::kFlowUnitsId)->text().toStdString(),
+              units.flowUnits);
+    SaveScreenshot(dialog, std::string("weir_dialog_new_") + units.name);
+
+    ChooseType(dialog, WeirCalcs::kVNotch45);
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kCoeffId), units.vNotch45Coeff);
+    EXPECT_TRUE(Field(dialog, CDlgWeirCalculator::kCoeffId)->isReadOnly());
+    EXPECT_FALSE(Field(dialog, CDlgWeirCalculator::kLengthId)->isEnabled());
+    EXPECT_FALSE(Control<QLabel>(dialog, CDlgWeirCalculator::kLengthLabelId)->isEnabled());
+    SaveScreenshot(dialog, std::string("weir_dialog_vnotch45_") + units.name);
+
+    ChooseType(dialog, WeirCalcs::kCipolletti);
+    EXPECT_TRUE(Field(dialog, CDlgWeirCalculator::kCoeffId)->isReadOnly());
+    EXPECT_TRUE(Field(dialog, CDlgWeirCalculator::kLengthId)->isEnabled());
+
+    ChooseType(dialog, WeirCalcs::kVNotch45);
+    ChooseType(dialog, WeirCalcs::kUserVNotch);
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kCoeffId), units.vNotch45Coeff);
+    EXPECT_FALSE(Field(dialog, CDlgWeirCalculator::kCoeffId)->isReadOnly());
+    Press(dialog, QDialogButtonBox::Cancel);
+  });
+  EXPECT_FALSE(EditWeirCalc(index));
+  // Cancel: the new weir is as it was made.
+  EXPECT_EQ(ProjectWeir(index).GetWeirType(), WeirCalcs::kRectangular);
+  EXPECT_EQ(ProjectWeir(index).GetCoeff(), 0.0);
+}
+
+TEST_P(WeirDialogUnits, EnteredValuesGiveTheWeirEquationsResultAndOkStoresIt) {
+  const bool si = GetParam().si;
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+  ProjectWeir(index).SetNotes("kept");
+  const std::string guid = ProjectWeir(index).GetGuidText();
+  // Rectangular weir, 5 ft long, 100 cfs: H = (Q / (C L))^(2/3) with C = 3.1; the
+  // V-notch of 90 degrees with a head of 2 ft: Q = C H^2.5 with C = 2.5.
+  const double lengthFt = 5.0;
+  const double flowCfs = si ? 2.832 / kCmsPerCfs : 100.0;
+  const double headFt = std::pow(flowCfs / (3.1 * lengthFt), 2.0 / 3.0);
+  const double vNotchHeadFt = 2.0;
+  const double vNotchFlowCfs = 2.5 * std::pow(vNotchHeadFt, 2.5);
+  AnswerNextDialog([&](QWidget* dialog) {
+    Activate(dialog);
+    Type(dialog, CDlgWeirCalculator::kLengthId, si ? "1.524" : "5");
+    Type(dialog, CDlgWeirCalculator::kFlowId, si ? "2.832" : "100");
+    Click(dialog, CDlgWeirCalculator::kCalculateId);
+    EXPECT_NEAR(Shown(dialog, CDlgWeirCalculator::kHeadId), si ? headFt * kMetresPerFoot : headFt,
+                kShownTolerance);
+    SaveScreenshot(dialog, std::string("weir_dialog_computed_") + GetParam().name);
+
+    // Checking "Enter Head:" changes no value; the next calculation gives the flow.
+    Check(dialog, CDlgWeirCalculator::kEnterHeadId);
+    EXPECT_FALSE(Field(dialog, CDlgWeirCalculator::kHeadId)->isReadOnly());
+    EXPECT_TRUE(Field(dialog, CDlgWeirCalculator::kFlowId)->isReadOnly());
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kFlowId), si ? "2.832" : "100.000");
+    ChooseType(dialog, WeirCalcs::kVNotch90);
+    EXPECT_NEAR(Shown(dialog, CDlgWeirCalculator::kCoeffId), si ? 2.5 / kUSWeirCoeffPerSI : 2.5,
+                kShownTolerance);
+    Type(dialog, CDlgWeirCalculator::kHeadId, si ? "0.6096" : "2");
+    Press(dialog, QDialogButtonBox::Ok);
+  });
+  EXPECT_TRUE(EditWeirCalc(index));
+  const EWeirCalcs& weir = ProjectWeir(index);
+  EXPECT_EQ(weir.GetWeirType(), WeirCalcs::kVNotch90);
+  EXPECT_EQ(weir.GetSolveFor(), 0);
+  EXPECT_NEAR(weir.GetCoeff(), 2.5, 1e-9);
+  EXPECT_NEAR(weir.GetHead(), vNotchHeadFt, 1e-9);
+  EXPECT_NEAR(weir.GetFlow(), vNotchFlowCfs, 1e-6);
+  EXPECT_NEAR(weir.GetLength(), lengthFt, 1e-9);
+  EXPECT_EQ(weir.GetName(), "Weir Analysis");
+  EXPECT_EQ(weir.GetNotes(), "kept");
+  EXPECT_EQ(weir.GetGuidText(), guid);
+}
+
+TEST_P(WeirDialogUnits, AnEnteredRectangularCoefficientIsComputedWithAndKept) {
+  const bool si = GetParam().si;
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+  EWeirCalcs& weir = ProjectWeir(index);
+  weir.SetWeirType(WeirCalcs::kRectangular);
+  weir.SetLength(5.0);
+  weir.SetFlow(100.0);
+  // H = (100 / (2.9 * 5))^(2/3) = 3.623 ft.
+  const double headFt = std::pow(100.0 / (2.9 * 5.0), 2.0 / 3.0);
+  AnswerNextDialog([&](QWidget* dialog) {
+    Activate(dialog);
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kLengthId), si ? "1.524" : "5.000");
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kFlowId), si ? "2.832" : "100.000");
+    const std::string coeff = std::to_string(si ? 2.9 / kUSWeirCoeffPerSI : 2.9);
+    Type(dialog, CDlgWeirCalculator::kCoeffId, coeff.c_str());
+    Press(dialog, QDialogButtonBox::Ok);
+  });
+  EXPECT_TRUE(EditWeirCalc(index));
+  EXPECT_NEAR(weir.GetCoeff(), 2.9, 1e-5);
+  EXPECT_NEAR(weir.GetHead(), headFt, 1e-5);
+
+  // Unchanged fields keep the stored values, even where SI rounds what is shown.
+  const double coeff = weir.GetCoeff();
+  AnswerNextDialog([](QWidget* dialog) {
+    Activate(dialog);
+    Click(dialog, CDlgWeirCalculator::kCalculateId);
+    Press(dialog, QDialogButtonBox::Ok);
+  });
+  EXPECT_TRUE(EditWeirCalc(index));
+  EXPECT_NEAR(weir.GetCoeff(), coeff, 1e-12);
+  EXPECT_NEAR(weir.GetLength(), 5.0, 1e-12);
+  EXPECT_NEAR(weir.GetFlow(), 100.0, 1e-12);
+}
+
+TEST_F(WeirDialogTest, CancelLeavesTheProjectTheStructuresAndTheEmbeddedWeirAsTheyWere) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+  ProjectWeir(index).SetLength(3.0);
+  ProjectWeir(index).SetFlow(20.0);
+  EWeirCalcs structure;
+  structure.SetWeirType(WeirCalcs::kCipolletti);
+  structure.SetCoeff(3.0);
+  EWeirCalcs embedded;
+  embedded.SetName("Riprap weir");
+  const std::string projectBefore = WrittenProject();
+  const std::string structureBefore = Written(structure);
+  const std::string embeddedBefore = Written(embedded);
+
+  const auto changeAndCancel = [](QWidget* dialog) {
+    Activate(dialog);
+    ChooseType(dialog, WeirCalcs::kVNotch60);
+    Type(dialog, CDlgWeirCalculator::kFlowId, "42");
+    Click(dialog, CDlgWeirCalculator::kCalculateId);
+    Press(dialog, QDialogButtonBox::Cancel);
+  };
+  AnswerNextDialog(changeAndCancel);
+  EXPECT_FALSE(EditWeirCalc(index));
+  AnswerNextDialog(changeAndCancel);
+  EXPECT_FALSE(EditCurrentWeirCalc());
+  AnswerNextDialog(changeAndCancel);
+  EXPECT_FALSE(EditDischargeWeirCalc(structure));
+  AnswerNextDialog(changeAndCancel);
+  EXPECT_FALSE(EditEmbeddedWeirCalc(embedded));
+  EXPECT_EQ(WrittenProject(), projectBefore);
+  EXPECT_EQ(Written(structure), structureBefore);
+  EXPECT_EQ(Written(embedded), embeddedBefore);
+}
+
+TEST_F(WeirDialogTest, TheWeirEditorKeepsTheStructuresCoefficientAndItsNotes) {
+  EWeirCalcs structure;
+  structure.SetWeirType(WeirCalcs::kCipolletti);
+  structure.SetCoeff(3.0);
+  structure.SetLength(4.0);
+  structure.SetFlow(30.0);
+  structure.SetNotes("outlet");
+  const std::string guid = structure.GetGuidText();
+  AnswerNextDialog([](QWidget* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Weir Editor"));
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kCoeffId), "3.0");
+    EXPECT_TRUE(Field(dialog, CDlgWeirCalculator::kCoeffId)->isReadOnly());
+    Press(dialog, QDialogButtonBox::Ok);
+  });
+  EXPECT_TRUE(EditDischargeWeirCalc(structure));
+  EXPECT_EQ(structure.GetCoeff(), 3.0);
+  // H = (30 / (3.0 * 4))^(2/3) = 1.842 ft.
+  EXPECT_NEAR(structure.GetHead(), std::pow(30.0 / 12.0, 2.0 / 3.0), 1e-9);
+  EXPECT_EQ(structure.GetNotes(), "outlet");
+  EXPECT_EQ(structure.GetName(), "Weir Analysis");
+  EXPECT_EQ(structure.GetGuidText(), guid);
+}
+
+TEST_F(WeirDialogTest, AnEmbeddedWeirComesBackWholeWithItsTypeCoefficient) {
+  // A weir held by another analysis that never set its coefficient opens with 3.1.
+  EWeirCalcs embedded;
+  embedded.SetName("Riprap weir");
+  embedded.SetLength(5.0);
+  embedded.SetFlow(100.0);
+  AnswerNextDialog([](QWidget* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Weir Analysis"));
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kCoeffId), "3.1");
+    // The Rectangular weir's reference case: 3.466 ft.
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kHeadId), "3.466");
+    Press(dialog, QDialogButtonBox::Ok);
+  });
+  EXPECT_TRUE(EditEmbeddedWeirCalc(embedded));
+  EXPECT_EQ(embedded.GetName(), "Riprap weir");
+  EXPECT_EQ(embedded.GetCoeff(), 3.1);
+  EXPECT_NEAR(embedded.GetHead(), std::pow(100.0 / (3.1 * 5.0), 2.0 / 3.0), 1e-9);
+}
+
+TEST_F(WeirDialogTest, NegativeEntriesStopAtZero) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+  ProjectWeir(index).SetLength(5.0);
+  TestSupport::MessageCollector messages;
+  AnswerNextDialog([](QWidget* dialog) {
+    Activate(dialog);
+    Type(dialog, CDlgWeirCalculator::kFlowId, "-100");
+    Click(dialog, CDlgWeirCalculator::kCalculateId);
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kFlowId), "0.000");
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kHeadId), "0.000");
+    Type(dialog, CDlgWeirCalculator::kCoeffId, "-3");
+    Press(dialog, QDialogButtonBox::Ok);
+  });
+  EXPECT_TRUE(EditWeirCalc(index));
+  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_EQ(ProjectWeir(index).GetFlow(), 0.0);
+  EXPECT_EQ(ProjectWeir(index).GetHead(), 0.0);
+  // A coefficient of 0 stored back gives way to the type's table value.
+  EXPECT_EQ(ProjectWeir(index).GetCoeff(), 3.1);
+}
+
+TEST_F(WeirDialogTest, AnIndexThatNamesNoWeirOpensNothingAndWritesNothing) {
+  EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  EKorvaneProject::SetCurrentCalcIndex(-1);
+  const std::string before = WrittenProject();
+  bool opened = false;
+  // Closes whatever dialog opens, so that a fault fails instead of hanging.
+  const auto closeAnyDialog = [&opened] {
+    QTimer::singleShot(0, [&opened] {
+      if (QWidget* dialog = QApplication::activeModalWidget()) {
+        opened = true;
+        dialog->close();
+      }
+    });
+  };
+  for (const int index : {-1, 0, 1, 7}) {
+    closeAnyDialog();
+    EXPECT_FALSE(EditWeirCalc(index)) << index;
+    EXPECT_FALSE(EditWeirCalcInBatch(index, 0)) << index;
+  }
+  closeAnyDialog();
+  EXPECT_FALSE(EditCurrentWeirCalc());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(WrittenProject(), before);
+}
+
+TEST_F(WeirDialogTest, OpenDialogKindZeroOnAWeirEditsItAndSavesOnlyAfterOk) {
+  TestSupport::TempDir dir;
+  const std::string path = dir.File("weir.kvn");
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+  ProjectWeir(index).SetLength(5.0);
+  ASSERT_TRUE(EKorvaneProject::SaveFile(path));
+  const std::string before = TestSupport::ReadWholeFile(path);
+  EKorvaneProject::ResetAll();
+
+  for (const bool ok : {false, true}) {
+    bool shown = false;
+    AnswerNextDialog([&shown, ok](QWidget* dialog) {
+      shown = qobject_cast<CDlgWeirCalculator*>(dialog) != nullptr;
+      Activate(dialog);
+      Type(dialog, CDlgWeirCalculator::kFlowId, "100");
+      Press(dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+    });
+    CKorvaneApp app({"-open_dlg", "0", "0", path});
+    EXPECT_EQ(app.InitInstance(), ok);
+    EXPECT_EQ(app.ExitInstance(), ok ? 1 : -1);
+    EXPECT_TRUE(shown);
+    if (!ok) {
+      EXPECT_EQ(TestSupport::ReadWholeFile(path), before);
+    }
+    EKorvaneProject::ResetAll();
+  }
+  ASSERT_TRUE(EKorvaneProject::OpenFile(path));
+  const EWeirCalcs& saved = ProjectWeir(0);
+  EXPECT_EQ(saved.GetFlow(), 100.0);
+  // The rectangular weir's reference head for 100 cfs over 5 ft: 3.466 ft.
+  EXPECT_NEAR(saved.GetHead(), 3.466, 0.001);
+}
