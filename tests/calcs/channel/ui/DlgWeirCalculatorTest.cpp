@@ -414,3 +414,19 @@ TEST_F(WeirDialogTest, OpenDialogKindZeroOnAWeirEditsItAndSavesOnlyAfterOk) {
   // The rectangular weir's reference head for 100 cfs over 5 ft: 3.466 ft.
   EXPECT_NEAR(saved.GetHead(), 3.466, 0.001);
 }
+
+TEST_F(WeirDialogTest, TheShellEditsAWeirInTheWeirDialog) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+  ProjectWeir(index).SetName("Spillway");
+  ASSERT_TRUE(KorvaneEditors::CanEditCalc(index));
+  bool shown = false;
+  AnswerNextDialog([&shown](QWidget* dialog) {
+    shown = qobject_cast<CDlgWeirCalculator*>(dialog) != nullptr;
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Spillway"));
+    Press(dialog, QDialogButtonBox::Ok);
+  });
+  EXPECT_TRUE(KorvaneEditors::EditCalc(index, nullptr));
+  EXPECT_TRUE(shown);
+  // OK stores the coefficient that a new weir opened with.
+  EXPECT_EQ(ProjectWeir(index).GetCoeff(), 3.1);
+}
