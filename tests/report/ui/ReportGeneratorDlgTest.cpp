@@ -395,3 +395,15 @@ TEST_F(ReportGeneratorDlgTest, ScreenshotOfTheDialogAndASampleReport) {
                              std::filesystem::copy_options::overwrite_existing);
   EXPECT_GE(ReportTest::PdfPageCount(sample), 2);
 }
+
+TEST_F(ReportGeneratorDlgTest, AMissingViewerIsNamedAndTheReportStays) {
+  CMainFrame frame;
+  AddChannelAndWeir();
+  const DocumentViewer::ScopedOpener noViewer([](const QUrl&) { return false; });
+  MessageCollector messages;
+  CreateReportOfAll(frame, m_folder.File("HydraulicReport"), Report::ReportFormat::kRtf);
+  const std::string written = m_folder.File("HydraulicReport.rtf");
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, "No program was found to open " + written);
+  EXPECT_TRUE(std::filesystem::is_regular_file(written));
+}
