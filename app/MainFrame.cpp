@@ -4,14 +4,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
-#include <QUrl>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -21,6 +19,7 @@
 #include "BusyCursor.h"
 #include "CalculatorRegistry.h"
 #include "CommandIds.h"
+#include "DocumentViewer.h"
 #include "EditorRegistry.h"
 #include "ItemNotesDlg.h"
 #include "KorvaneProject.h"
@@ -729,9 +728,7 @@ void CMainFrame::OpenProgramDocument(const std::string& name) {
   const std::string candidates[] = {folder + name, folder + "../share/korvane/" + name};
   for (const std::string& path : candidates) {
     if (std::filesystem::is_regular_file(path)) {
-      if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromUtf8(path.c_str())))) {
-        ShowMessageBox("No program was found to open " + path, MessageBox::kOk, 0);
-      }
+      DocumentViewer::OpenDocument(path);
       return;
     }
   }

@@ -6,14 +6,14 @@ namespace {
 
 const QString kProjectFilter = QStringLiteral("Korvane Project File (*.kvn *.KVN)");
 
+}  // namespace
+
 std::string ChosenPath(QFileDialog& dialog) {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     return std::string();
   }
   return dialog.selectedFiles().first().toUtf8().toStdString();
 }
-
-}  // namespace
 
 std::string ChooseProjectToOpen(QWidget* parent) {
   QFileDialog dialog(parent, QStringLiteral("Open"));

@@ -4,7 +4,11 @@
 
 #include <string>
 
+class QFileDialog;
 class QWidget;
+
+// Runs the file dialog; the path of the chosen file, empty when it was cancelled.
+std::string ChosenPath(QFileDialog& dialog);
 
 // The project file to open; empty when the dialog was cancelled.
 std::string ChooseProjectToOpen(QWidget* parent);

@@ -1,15 +1,18 @@
 // A fresh project, profile database and registry for each main-window test, with the
 // program's own calculators and editors registered; the message sink goes back to the
-// default afterwards.
+// default afterwards. Documents are never handed to a viewer: their URLs are kept.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTimer>
+#include <QUrl>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "DocumentViewer.h"
 #include "QtTestApp.h"
 
 class ShellTest : public ::testing::Test, public TestSupport::WithApplication {
@@ -24,4 +27,13 @@ class ShellTest : public ::testing::Test, public TestSupport::WithApplication {
   static void ChooseInNextFileDialog(const std::string& path);
   // The user's profile database file.
   static std::string DatabaseFile();
+
+  // The URLs of the documents the shell opened in the viewer; no viewer starts in tests.
+  std::vector<std::string> m_openedDocuments;
+
+ private:
+  DocumentViewer::ScopedOpener m_viewer{[this](const QUrl& url) {
+    m_openedDocuments.push_back(url.toString().toStdString());
+    return true;
+  }};
 };

@@ -98,50 +98,6 @@ void AddChannel(int type) {
   }
 }
 
-void AddWeir() {
-  const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
-  auto* weir = EKorvaneProject::GetCalc<EWeirCalcs>(index, ZovCalcs::WEIR);
-  ASSERT_NE(weir, nullptr);
-  weir->SetName("Spillway");
-  weir->SetWeirType(WeirCalcs::kRectangular);
-  weir->SetCoeff(3.1);
-  weir->SetLength(10.0);
-  weir->SetHead(1.2);
-  weir->SetSolveFor(0);
-}
-
-// The number after the label that follows the marker in the text, and the word after
-// the number (its unit).
-bool ReadValue(const std::string& text, const std::string& marker, const std::string& label,
-               double& value, std::string& unit) {
-  const std::size_t at = text.find(marker);
-  const std::size_t labelAt = at == std::string::npos ? at : text.find(label, at);
-  if (labelAt == std::string::npos) {
-    return false;
-  }
-  char* end = nullptr;
-  const char* start = text.c_str() + labelAt + label.size();
-  value = std::strtod(start, &end);
-  const std::size_t unitStart = end - text.c_str() + 1;
-  unit = text.substr(unitStart, text.find_first_of(" \t\r\n", unitStart) - unitStart);
-  return end != start;
-}
-
-// The text with every run of white space made one blank: the readers lay lines, tabs and
-// double blanks out in their own ways.
-std::string Collapsed(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-    if (!blank) {
-      out += c;
-    } else if (!out.empty() && out.back() != ' ') {
-      out += ' ';
-    }
-  }
-  return out;
-}
-
 std::vector<const ZovCalcs::EZovCalcs*> AllAnalyses() {
   std::vector<const ZovCalcs::EZovCalcs*> analyses;
   for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
@@ -179,15 +135,15 @@ TEST_P(ReportFormatsTest, PrintsProjectDataAndEveryShapesDepthAndVelocity) {
   for (int type = 0; type <= ChannelCalcs::CROSS_SECTION; ++type) {
     AddChannel(type);
   }
-  AddWeir();
+  ReportTest::AddSpillway();
 
   std::string path;
   ASSERT_TRUE(
       Report::WriteReport(AllAnalyses(), c.format, m_folder.File("Hydraulic Report"), false, path));
   EXPECT_EQ(path, m_folder.File(c.format == ReportFormat::kPdf ? "Hydraulic Report.pdf"
                                                                : "Hydraulic Report.rtf"));
-  const std::string text = Collapsed(c.format == ReportFormat::kPdf ? ReportTest::PdfText(path)
-                                                                    : ReportTest::RtfText(path));
+  const std::string text = ReportTest::Collapsed(
+      c.format == ReportFormat::kPdf ? ReportTest::PdfText(path) : ReportTest::RtfText(path));
 
   for (const char* part :
        {"Hydraulic Analysis Report", "Project Data", "Project Title:", "Bridge 12 Drainage",
@@ -209,14 +165,14 @@ TEST_P(ReportFormatsTest, PrintsProjectDataAndEveryShapesDepthAndVelocity) {
     const double velocity = kFlow / SectionAt(type, depth).area;
     double value = 0.0;
     std::string unit;
-    ASSERT_TRUE(ReadValue(text, marker, "Depth: ", value, unit));
+    ASSERT_TRUE(ReportTest::ReadValue(text, marker, "Depth: ", value, unit));
     // The channel's root finder stops within 0.0005 ft of the depth.
     EXPECT_NEAR(value, depth * toShown, 0.001);
     EXPECT_EQ(unit, c.si ? "m" : "ft");
-    ASSERT_TRUE(ReadValue(text, marker, "Average Velocity: ", value, unit));
+    ASSERT_TRUE(ReportTest::ReadValue(text, marker, "Average Velocity: ", value, unit));
     EXPECT_NEAR(value, velocity * toShown, 0.01 * velocity);
     EXPECT_EQ(unit, c.si ? "m/s" : "ft/s");
-    ASSERT_TRUE(ReadValue(text, marker, "Flow: ", value, unit));
+    ASSERT_TRUE(ReportTest::ReadValue(text, marker, "Flow: ", value, unit));
     EXPECT_NEAR(value, c.si ? kFlow * 0.028316846592 : kFlow, 1e-4);
     EXPECT_EQ(unit, c.si ? "cms" : "cfs");
   }
@@ -231,7 +187,7 @@ TEST_P(ReportFormatsTest, PrintsProjectDataAndEveryShapesDepthAndVelocity) {
   const double weirFlow = 3.1 * 10.0 * std::pow(1.2, 1.5);
   double value = 0.0;
   std::string unit;
-  ASSERT_TRUE(ReadValue(text, "Weir Analysis: Spillway", "Flow: ", value, unit));
+  ASSERT_TRUE(ReportTest::ReadValue(text, "Weir Analysis: Spillway", "Flow: ", value, unit));
   EXPECT_NEAR(value, c.si ? weirFlow * 0.028316846592 : weirFlow, 1e-4);
   EXPECT_NE(text.find("Weir Type: Rectangular"), std::string::npos);
   EXPECT_NE(text.find(c.si ? "Coefficient: 1.7111" : "Coefficient: 3.1000"), std::string::npos);
@@ -253,7 +209,7 @@ TEST_F(ReportEndToEndTest, TraceOfAChannelAndAWeirMatchesTheReferenceInBothUnitS
   channel->SetLongSlope(0.005);
   channel->SetManningsN(0.013);
   channel->SetSolveFor(0);
-  AddWeir();
+  ReportTest::AddSpillway();
   for (const bool si : {false, true}) {
     EKorvaneProject::SetUnits(si);
     Report::ERecordingReportEngine engine(si ? ReportFormat::kPdf : ReportFormat::kRtf);
@@ -268,7 +224,7 @@ TEST_F(ReportEndToEndTest, TraceOfAChannelAndAWeirMatchesTheReferenceInBothUnitS
 
 TEST_F(ReportEndToEndTest, TheReportComputesOnCopiesAndLeavesTheProjectUnchanged) {
   AddChannel(ChannelCalcs::TRAPEZOIDAL);
-  AddWeir();
+  ReportTest::AddSpillway();
   const auto* channel = EKorvaneProject::GetCalc<EChannelCalcs>(0, ZovCalcs::CHANNEL);
   const auto* weir = EKorvaneProject::GetCalc<EWeirCalcs>(1, ZovCalcs::WEIR);
   Report::ERecordingReportEngine engine(ReportFormat::kPdf);
@@ -306,7 +262,7 @@ TEST_F(ReportEndToEndTest, CustomCrossSectionTableStartsANewPageAndPdfAnotherAft
 TEST_F(ReportEndToEndTest, TwoHundredAnalysesGiveTwoHundredPagesInsideTheMargins) {
   for (int i = 0; i < 100; ++i) {
     AddChannel(i % 4);
-    AddWeir();
+    ReportTest::AddSpillway();
   }
   Report::EPdfReportEngine engine;
   Report::EReportGenerator report(engine);

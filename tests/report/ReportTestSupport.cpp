@@ -3,35 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <cstdlib>
-#include <memory>
+
+#include "KorvaneProject.h"
+#include "channel/WeirCalcs.h"
 
 namespace ReportTest {
 
 namespace {
-
-// Painting a PDF needs the application object; it lives for the whole test run.
-class GuiEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    m_application = std::make_unique<QGuiApplication>(m_argc, m_argv);
-  }
-  void TearDown() override { m_application.reset(); }
-
- private:
-  int m_argc = 1;
-  char m_name[13] = "report_tests";
-  char* m_argv[2] = {m_name, nullptr};
-  std::unique_ptr<QGuiApplication> m_application;
-};
-
-const ::testing::Environment* const kGuiEnvironment =
-    ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
 // The number in name="..." inside the element's text; 0 when it is missing.
 double Attribute(const std::string& element, const std::string& name) {
@@ -99,6 +81,47 @@ int CountOccurrences(const std::string& text, const std::string& part) {
     ++count;
   }
   return count;
+}
+
+bool ReadValue(const std::string& text, const std::string& marker, const std::string& label,
+               double& value, std::string& unit) {
+  const std::size_t at = text.find(marker);
+  const std::size_t labelAt = at == std::string::npos ? at : text.find(label, at);
+  if (labelAt == std::string::npos) {
+    return false;
+  }
+  char* end = nullptr;
+  const char* start = text.c_str() + labelAt + label.size();
+  value = std::strtod(start, &end);
+  const std::size_t unitStart = end - text.c_str() + 1;
+  unit = text.substr(unitStart, text.find_first_of(" \t\r\n", unitStart) - unitStart);
+  return end != start;
+}
+
+std::string Collapsed(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+    if (!blank) {
+      out += c;
+    } else if (!out.empty() && out.back() != ' ') {
+      out += ' ';
+    }
+  }
+  return out;
+}
+
+void AddSpillway() {
+  using KorvaneProject::EKorvaneProject;
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+  auto* weir = EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(index, ZovCalcs::WEIR);
+  ASSERT_NE(weir, nullptr);
+  weir->SetName("Spillway");
+  weir->SetWeirType(WeirCalcs::kRectangular);
+  weir->SetCoeff(3.1);
+  weir->SetLength(10.0);
+  weir->SetHead(1.2);
+  weir->SetSolveFor(0);
 }
 
 }  // namespace ReportTest

@@ -39,4 +39,17 @@ PdfLayout PdfWords(const std::string& path);
 // How often the text occurs in the whole text.
 int CountOccurrences(const std::string& text, const std::string& part);
 
+// The number after the label that follows the marker in the text, and the word after
+// the number (its unit); false when the label is not there.
+bool ReadValue(const std::string& text, const std::string& marker, const std::string& label,
+               double& value, std::string& unit);
+
+// The text with every run of white space made one blank: the readers lay lines, tabs and
+// double blanks out in their own ways.
+std::string Collapsed(const std::string& text);
+
+// Adds the reference weir "Spillway" to the project: rectangular, C = 3.1, crest length
+// 10 ft, head 1.2 ft, solving for the flow (Q = C·L·H^1.5 = 40.7506 cfs).
+void AddSpillway();
+
 }  // namespace ReportTest
