@@ -125,6 +125,8 @@ class DigitalGradationCalcsTestSuite : public CxxTest::TestSuite {
     calc.Resize(photo.resizePercentage);
     TSM_ASSERT("Digital Gradation Failed to Process Image",
                calc.ComputeData(DigitalGradationCalcs::SHAPE_ELLIPSES + 1));
+    TSM_ASSERT_EQUALS("Resize Percentage Differs From The One Set", calc.m_resizePercentage,
+                      photo.resizePercentage);
 
     const XYSeries::EXYSeries series = calc.GetGradationCurve();
     std::vector<double> measured(static_cast<std::size_t>(series.GetYSize()));
