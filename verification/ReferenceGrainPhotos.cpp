@@ -1,6 +1,8 @@
 #include "ReferenceGrainPhotos.h"
 
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 namespace GrainPhotos {
 namespace {
@@ -9,22 +11,70 @@ namespace {
 const double kRiprapBounds[] = {3.0, 4.25, 6.0, 8.5, 12.0, 17.0, 24.0, 34.0, 48.0, 68.0, 96.0};
 // Kept free beyond the size tolerance on either side of a class bound (in).
 constexpr double kSafety = 0.3;
-// Minor axis of the smallest grains, the corner grains of photo A (pixels).
-constexpr double kSmallestGrainA = 40.0;
+// The layouts of the two photographs. Photo A: grains of 40 to 200 pixels at 0.33 in per
+// pixel (31.35 in over 95 pixels). Photo B: lengths of the layout twice those of photo A,
+// so that the analysed image at 50 % has interstices of 4 to 6 pixels and reaches into
+// its corners as photo A does; larger grains at a finer scale, 0.17 in per analysed pixel
+// (10.2 in over 120 pixels at 50 %), so that the smallest grains of the set lie here:
+// 150 pixels, 75 once analysed, so that the class bounds counted from them move by less
+// than 2 % with their measured size.
+struct Layout {
+  const char* fileName;
+  int width;
+  int height;
+  std::uint32_t seed;
+  double smallestMinorAxis;   // px; the largest is 200 px in both
+  double smallestGap;         // px; the largest is 12 px in both
+  double smallestRowHeight;   // px
+  double largestRowHeight;    // px
+  double edgeMargin;          // px
+  double cornerReach;         // px
+  double scaleWorldDistance;  // in
+  double scalePixelDistance;  // px
+  int resizePercentage;       // automatic resizing is on at 100 %, off otherwise
+};
+
+// clang-format off
+constexpr Layout kPhotoA = {"grains_a.jpg", 1600, 1200, 11, 40.0, 4.0, 110.0, 220.0, 2.0, 7.0,
+                            31.35, 95.0, 100};
+constexpr Layout kPhotoB = {"grains_b.png", 2000, 1500, 23, 150.0, 8.0, 340.0, 440.0, 4.0, 14.0,
+                            10.2, 120.0, 50};
+// clang-format on
+
+ReferencePhoto FromLayout(const Layout& layout) {
+  ReferencePhoto photo;
+  photo.fileName = layout.fileName;
+  photo.settings.width = layout.width;
+  photo.settings.height = layout.height;
+  photo.settings.seed = layout.seed;
+  photo.settings.smallestMinorAxis = layout.smallestMinorAxis;
+  photo.settings.largestMinorAxis = 200.0;
+  photo.settings.smallestGap = layout.smallestGap;
+  photo.settings.largestGap = 12.0;
+  photo.settings.smallestRowHeight = layout.smallestRowHeight;
+  photo.settings.largestRowHeight = layout.largestRowHeight;
+  photo.settings.edgeMargin = layout.edgeMargin;
+  photo.settings.cornerReach = layout.cornerReach;
+  photo.scaleWorldDistance = layout.scaleWorldDistance;
+  photo.scalePixelDistance = layout.scalePixelDistance;
+  photo.autoResize = layout.resizePercentage == 100;
+  photo.resizePercentage = layout.resizePercentage;
+  return photo;
+}
 
 // Minor axes (pixels of the photograph) that could fall into another class once
 // measured: around each riprap bound by the photograph's own tolerance, and around each
 // 2^0.5 bound by that tolerance plus the bound's own shift, which follows the measured
-// smallest grain of photo A.
-std::vector<std::pair<double, double>> ForbiddenMinorAxes(const ReferencePhoto& photo,
-                                                          const ReferencePhoto& smallestPhoto) {
+// smallest grain (in photo B).
+std::vector<std::pair<double, double>> ForbiddenMinorAxes(const ReferencePhoto& photo) {
+  const ReferencePhoto smallestPhoto = FromLayout(kPhotoB);
   const double toPixels = 1.0 / photo.InchesPerPhotoPixel();
   const double own = photo.SizeTolerance();
   std::vector<std::pair<double, double>> forbidden;
   for (const double bound : kRiprapBounds) {
     forbidden.emplace_back((bound - own - kSafety) * toPixels, (bound + own + kSafety) * toPixels);
   }
-  const double smallest = kSmallestGrainA * smallestPhoto.InchesPerPhotoPixel();
+  const double smallest = kPhotoB.smallestMinorAxis * smallestPhoto.InchesPerPhotoPixel();
   double factor = 1.0;
   for (int k = 1; k <= 12; ++k) {
     factor *= std::sqrt(2.0);
@@ -35,22 +85,8 @@ std::vector<std::pair<double, double>> ForbiddenMinorAxes(const ReferencePhoto& 
   return forbidden;
 }
 
-ReferencePhoto PhotoAWithoutSizes() {
-  ReferencePhoto photo;
-  photo.fileName = "grains_a.jpg";
-  photo.settings.width = 1600;
-  photo.settings.height = 1200;
-  photo.settings.seed = 11;
-  photo.settings.smallestMinorAxis = kSmallestGrainA;
-  photo.settings.largestMinorAxis = 200.0;
-  photo.settings.smallestGap = 4.0;
-  photo.settings.largestGap = 12.0;
-  photo.settings.smallestRowHeight = 110.0;
-  photo.settings.largestRowHeight = 220.0;
-  photo.settings.edgeMargin = 2.0;
-  photo.settings.cornerReach = 7.0;
-  photo.scaleWorldDistance = 33.25;  // 0.35 in per pixel
-  photo.scalePixelDistance = 95.0;
+ReferencePhoto WithClassSafeSizes(ReferencePhoto photo) {
+  photo.settings.forbiddenMinorAxes = ForbiddenMinorAxes(photo);
   return photo;
 }
 
@@ -69,33 +105,11 @@ double ReferencePhoto::SizeTolerance() const {
 }
 
 ReferencePhoto ReferencePhotoA() {
-  ReferencePhoto photo = PhotoAWithoutSizes();
-  photo.settings.forbiddenMinorAxes = ForbiddenMinorAxes(photo, photo);
-  return photo;
+  return WithClassSafeSizes(FromLayout(kPhotoA));
 }
 
 ReferencePhoto ReferencePhotoB() {
-  // Every length of the layout twice that of photo A, so that the analysed image at
-  // 50 % has interstices of 4 to 6 pixels and reaches into its corners as A does.
-  ReferencePhoto photo;
-  photo.fileName = "grains_b.png";
-  photo.settings.width = 2000;
-  photo.settings.height = 1500;
-  photo.settings.seed = 23;
-  photo.settings.smallestMinorAxis = 70.0;
-  photo.settings.largestMinorAxis = 200.0;
-  photo.settings.smallestGap = 8.0;
-  photo.settings.largestGap = 12.0;
-  photo.settings.smallestRowHeight = 180.0;
-  photo.settings.largestRowHeight = 360.0;
-  photo.settings.edgeMargin = 4.0;
-  photo.settings.cornerReach = 14.0;
-  photo.scaleWorldDistance = 30.0;  // 0.5 in per pixel of the analysed image
-  photo.scalePixelDistance = 120.0;
-  photo.autoResize = false;
-  photo.resizePercentage = 50;
-  photo.settings.forbiddenMinorAxes = ForbiddenMinorAxes(photo, PhotoAWithoutSizes());
-  return photo;
+  return WithClassSafeSizes(FromLayout(kPhotoB));
 }
 
 std::vector<double> SortedSizes(const ReferencePhoto& photo) {

@@ -188,6 +188,45 @@ TEST_F(DigitalGradationTest, AutomaticResizing) {
   ASSERT_TRUE(calc.ComputeData(3));
   EXPECT_EQ(calc.m_resizePercentage, 66);
   EXPECT_EQ(calc.GetStageImage(DigitalGradationCalcs::RESIZED).size(), cv::Size(1320, 1980));
+  // 12 megapixels: p = 4,000,000 / 12,000,000 = 0.333, so 33 % on each side.
+  ASSERT_TRUE(calc.SetPhotoImage(cv::Mat(3000, 4000, CV_8UC1, cv::Scalar(9))));
+  ASSERT_TRUE(calc.ComputeData(3));
+  EXPECT_EQ(calc.m_resizePercentage, 33);
+  EXPECT_EQ(calc.GetStageImage(DigitalGradationCalcs::RESIZED).size(), cv::Size(1320, 990));
+}
+
+TEST_F(DigitalGradationTest, ResizedImageStaysWithinFiftyMegapixels) {
+  // 8000 x 7000 at 100 % is 56 megapixels; 95 % gives 7600 x 6650 = 50.54 megapixels,
+  // 94 % gives 7520 x 6580 = 49.48, the largest whole percentage that fits.
+  EDigitalGradationCalc calc;
+  calc.SetAutoResize(false);
+  ASSERT_TRUE(calc.SetPhotoImage(cv::Mat(7000, 8000, CV_8UC1, cv::Scalar(90))));
+  ASSERT_TRUE(calc.ComputeData(DigitalGradationCalcs::CROPPED));
+  EXPECT_EQ(calc.m_resizePercentage, 94);
+  EXPECT_EQ(calc.GetStageImage(DigitalGradationCalcs::RESIZED).size(), cv::Size(7520, 6580));
+}
+
+TEST_F(DigitalGradationTest, DownsizingAveragesAreasAndUpsizingInterpolates) {
+  cv::Mat photo(40, 60, CV_8UC3);
+  cv::randu(photo, 0, 255);
+  EDigitalGradationCalc calc;
+  calc.SetAutoResize(false);
+  ASSERT_TRUE(calc.SetPhotoImage(photo));
+  ASSERT_TRUE(calc.ComputeData(DigitalGradationCalcs::CROPPED));
+  const struct {
+    int percent;
+    int interpolation;
+  } cases[] = {{98, cv::INTER_AREA}, {50, cv::INTER_AREA}, {102, cv::INTER_LINEAR}};
+  for (const auto& c : cases) {
+    calc.Resize(c.percent);
+    cv::Mat expected;
+    cv::resize(photo, expected,
+               cv::Size(static_cast<int>(std::lround(60 * c.percent / 100.0)),
+                        static_cast<int>(std::lround(40 * c.percent / 100.0))),
+               0.0, 0.0, c.interpolation);
+    EXPECT_TRUE(Identical(calc.GetStageImage(DigitalGradationCalcs::RESIZED), expected))
+        << c.percent;
+  }
 }
 
 TEST_F(DigitalGradationTest, ResizePercentagesNearOneHundredKeepTheCrop) {

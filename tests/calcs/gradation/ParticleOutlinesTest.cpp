@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <opencv2/imgproc.hpp>
 
 #include "TestSupport.h"
@@ -33,6 +35,40 @@ TEST(ParticleOutlines, ElongatedFitsAreDropped) {
   cv::ellipse(regions, cv::RotatedRect(cv::Point2f(40, 40), cv::Size2f(16, 64), 0), cv::Scalar(255),
               cv::FILLED);
   EXPECT_EQ(FitEllipses(TraceOutlines(regions, mask), regions.size(), mask).size(), 1U);
+}
+
+// Integer points lying exactly on an ellipse with semi-axes 5 and 5 x ratio (ratio 8:
+// 64x^2 + y^2 = 1600; ratio 10: 100x^2 + y^2 = 2500), centred at (60, 60), with the long
+// axis along y or along x.
+Outline EllipsePoints(int ratio, bool alongY) {
+  const std::vector<cv::Point> quarter =
+      ratio == 8 ? std::vector<cv::Point>{{0, 40}, {3, 32}, {4, 24}, {5, 0}}
+                 : std::vector<cv::Point>{{0, 50}, {3, 40}, {4, 30}, {5, 0}};
+  Outline points;
+  for (const cv::Point& p : quarter) {
+    for (const cv::Point sign :
+         {cv::Point(1, 1), cv::Point(-1, 1), cv::Point(-1, -1), cv::Point(1, -1)}) {
+      const cv::Point q(sign.x * p.x, sign.y * p.y);
+      const cv::Point point = alongY ? q : cv::Point(q.y, q.x);
+      if (std::find(points.begin(), points.end(), cv::Point(60, 60) + point) == points.end()) {
+        points.push_back(cv::Point(60, 60) + point);
+      }
+    }
+  }
+  return points;
+}
+
+TEST(ParticleOutlines, AxisRatioOfEightIsKeptAndTenDropped) {
+  for (const bool alongY : {true, false}) {
+    cv::Mat mask;
+    const std::vector<cv::RotatedRect> eight =
+        FitEllipses({EllipsePoints(8, alongY)}, cv::Size(120, 120), mask);
+    ASSERT_EQ(eight.size(), 1U) << alongY;
+    EXPECT_NEAR(std::max(eight[0].size.width, eight[0].size.height), 80.0f, 1e-3f);
+    EXPECT_NEAR(std::min(eight[0].size.width, eight[0].size.height), 10.0f, 1e-3f);
+    EXPECT_TRUE(FitEllipses({EllipsePoints(10, alongY)}, cv::Size(120, 120), mask).empty())
+        << alongY;
+  }
 }
 
 TEST(ParticleOutlines, Overlays) {
