@@ -143,7 +143,7 @@ bool EFilterBaseCalcs::WriteFilterBase(std::FILE* out) const {
   ok = KeywordCards::WriteText(
            std::string(kIndent) + KeywordCards::PadKeyword("NAME") + " " + name + "\n", out) &&
        ok;
-  ok = WriteRealLine(kIndent, "HYDCONDUCT", m_conductivity, out) && ok;
+  ok = WriteExactRealLine(kIndent, "HYDCONDUCT", m_conductivity, out) && ok;
   ok = WriteRealLine(kIndent, "PI", m_plasticityIndex, out) && ok;
   ok = WriteRealLine(kIndent, "SHEARSTRENGTH", m_shearStrength, out) && ok;
   ok = WriteIntLine(kIndent, "FINESOIL", m_isRiprap ? m_baseId - 1 : m_baseId, out) && ok;

@@ -63,8 +63,9 @@ const ERiprapBaseCalcs* ERiprapCalcs::SelectedStructure() const {
 }
 
 std::vector<ERiprapBaseCalcs*> ERiprapCalcs::AllStructures() {
-  return {&m_revetment,         &m_pier,      &m_abutment, &m_spur, &m_culvertApron,
-          &m_bottomlessCulvert, &m_waveAttack};
+  return {&m_revetment,     &m_pier,         &m_abutment,          &m_spur,
+          &m_embankment,    &m_culvertApron, &m_bottomlessCulvert, &m_waveAttack,
+          &m_checkDamsDrop, &m_bendway};
 }
 
 bool ERiprapCalcs::CheckSelectedStructure() const {

@@ -131,6 +131,7 @@ class ERiprapCalcs : public ZovCalcs::EZovCalcs {
   // The structure chosen by the type; null for a type that this build does not compute.
   ERiprapBaseCalcs* SelectedStructure();
   const ERiprapBaseCalcs* SelectedStructure() const;
+  // All ten structures, in type order: every one receives the channel values.
   std::vector<ERiprapBaseCalcs*> AllStructures();
 
   // The list index of the project analysis that the selection names, found by its GUID

@@ -1,5 +1,9 @@
 #include "RiprapCards.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
 #include "KeywordTables.h"
 #include "TextHelpers.h"
 
@@ -18,6 +22,19 @@ bool WriteLine(const std::string& indent, const std::string& keyword, const std:
 bool WriteRealLine(const std::string& indent, const std::string& keyword, double value,
                    std::FILE* out) {
   return WriteLine(indent, keyword, TextHelpers::FormatCardReal(value), out);
+}
+
+bool WriteExactRealLine(const std::string& indent, const std::string& keyword, double value,
+                        std::FILE* out) {
+  std::string text = TextHelpers::FormatCardReal(value);
+  if (std::isfinite(value) && TextHelpers::ParseLeadingDouble(text) != value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    text.assign(buffer, result.ptr);
+    // Left-justified in 8 characters, as "%-8lf" is.
+    text.resize(std::max<std::size_t>(text.size(), 8), ' ');
+  }
+  return WriteLine(indent, keyword, text, out);
 }
 
 bool WriteIntLine(const std::string& indent, const std::string& keyword, int value,

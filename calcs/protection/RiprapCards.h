@@ -15,6 +15,10 @@ namespace RiprapCalcs {
 // indent + the keyword in 20 characters + one blank + the value + "\n".
 bool WriteRealLine(const std::string& indent, const std::string& keyword, double value,
                    std::FILE* out);
+// As WriteRealLine, but a value that six decimals cannot give back (a clay's hydraulic
+// conductivity in in/s lies far below 1e-6) is written in the shortest text that does.
+bool WriteExactRealLine(const std::string& indent, const std::string& keyword, double value,
+                        std::FILE* out);
 bool WriteIntLine(const std::string& indent, const std::string& keyword, int value, std::FILE* out);
 bool WriteFlagLine(const std::string& indent, const std::string& keyword, bool value,
                    std::FILE* out);

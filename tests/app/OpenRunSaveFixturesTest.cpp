@@ -73,8 +73,18 @@ struct Case {
   // Prepares the copied project (and what lies beside it) before the run.
   std::function<void(const TestSupport::TempDir& dir, const std::string& project)> prepare;
   std::vector<Card> cards;
-  bool unchanged = false;  // the rewritten file equals the fixture byte for byte
+  bool unchanged = false;                  // the rewritten file equals the fixture byte for byte
+  std::vector<std::string> messages = {};  // each shown exactly once on standard error
 };
+
+std::size_t CountOccurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos;
+       at = text.find(part, at + part.size())) {
+    ++count;
+  }
+  return count;
+}
 
 // Replaces the first occurrence of the text, failing the test when it is missing.
 void ReplaceInFile(const std::string& path, const std::string& from, const std::string& to) {
@@ -108,6 +118,9 @@ TEST_P(OpenRunSaveFixture, RecomputesAndRewritesTheProject) {
   }
   if (test.unchanged) {
     EXPECT_EQ(saved, original);
+  }
+  for (const std::string& message : test.messages) {
+    EXPECT_EQ(CountOccurrences(run.errors, message), 1u) << message << "\n" << run.errors;
   }
 }
 
@@ -171,6 +184,50 @@ const Case kCases[] = {
     // A gradation analysis whose set's photographs are absent: the stored sizes give the
     // same counts, so the file comes back as it was.
     {"Gradation", "gradation/gradation_project.kvn", nullptr, {}, true},
+    // Four riprap analyses saved unsolved, each designing one structure; their structure
+    // blocks stand in type order, so the pier's base cards are the second group, the
+    // embankment's the fifth and the wave attack's the eighth. Hand values (the file keeps
+    // six decimals):
+    // - round-nose pier, V 10 ft/s, factor 0.9: K·V = 1.5·0.9·10 = 13.5 ft/s,
+    //   D50 = 0.692·13.5² / (2·32.174·1.65) = 1.187831 ft;
+    // - embankment of the default coefficients (Z 4, Cw 2.84, C 0.525, Cu 2.1, φ 42°,
+    //   SG 2.65) overtopped by 10 cfs over 10 ft: q 1, S 0.25, θ 14.036°,
+    //   D50 = 0.525·1/(0.25^0.75·2.1^0.25)·[sin θ/((tan φ cos θ − sin θ)(2.65 cos θ − 1))]^1.11
+    //   = 0.258530 ft; its own channel computes, so it takes the channel's geometry too;
+    // - Hudson, S 2.65, Sw 1, KD 2.2, 2 H:V, H 3 ft (the wind wave's H10 1.87 ft stays
+    //   below it): W50 = 165.36·27·0.5 / (2.2·1.65³) = 225.886 lb,
+    //   D50 = (W50 / (0.85·165.36))^(1/3) = 1.171333 ft;
+    // - 2 H:V embankment overtopped by 3000 cfs over 10 ft: D50 = 12.844641 ft, beyond the
+    //   largest class, whose layer cannot carry the flow either.
+    {"RiprapPierEmbankmentAndWaveAttack",
+     "riprap/pier_embankment_wave.kvn",
+     nullptr,
+     {{"RIPRAPVELOCITYDES", 13.5, 1e-9, 1, "RIPRAPNAME           \"Pier\""},
+      {"RIPRAPD50", 1.187831, 1e-6, 1, "RIPRAPNAME           \"Pier\""},
+      {"RIPRAPD50", 0.258530, 1e-6, 4, "RIPRAPNAME           \"Embankment\""},
+      {"GEOMCALC", 1.0, 0.0, 4, "RIPRAPNAME           \"Embankment\""},
+      {"RIPRAPD50", 1.171333, 1e-6, 7, "RIPRAPNAME           \"Wave attack\""},
+      {"RIPRAPD50", 12.844641, 1e-6, 4, "RIPRAPNAME           \"Steep overtopping\""}},
+     false,
+     {"Largest class of riprap is insufficient!"}},
+    // A revetment on a clay: soil D10 0.00001, D30 0.00004 (0.001 mm, below 0.002 mm),
+    // D60 0.0001, D90 0.0004 in, conductivity 1e-8 in/s (below 1e-7 cm/s), shear strength
+    // 300 lb/ft² (above 10 kPa) but PI exactly 15, so a geotextile alone cannot hold it:
+    // the advice, then the regular limit O95 < min(2.5·D50, D90) = 0.0002 in with
+    // Cu 10. The geotextile (O95 0.0003 in, 0.1 in/s) fails retention and passes the
+    // tenfold conductivity; the riprap on it (0.5 in/s) always retains and is only five
+    // times as permeable. The fixture holds the opposite verdicts.
+    {"RiprapGeotextileOnAProblemSoil",
+     "riprap/geotextile_problem_soil.kvn",
+     nullptr,
+     {{"HYDCONDUCT", 1e-8, 0.0, 0, "NAME                 Soil"},
+      {"FILTERSUIT", 0.0, 0.0, 0, "NAME                 Woven geotextile"},
+      {"PERMSUIT", 1.0, 0.0, 0, "NAME                 Woven geotextile"},
+      {"FILTERSUIT", 1.0, 0.0, 0, "NAME                 Riprap"},
+      {"PERMSUIT", 0.0, 0.0, 0, "NAME                 Riprap"}},
+     false,
+     {"Use Cistin-Ziems Method to design a granular transition layer, then design geotextile "
+      "as a filter for the granular layer"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, OpenRunSaveFixture, ::testing::ValuesIn(kCases),

@@ -208,6 +208,34 @@ TEST(FilterChartTest, NewAnalysisWritesSoilAndRiprapOnIt) {
   EXPECT_NE(text.find("FINESOIL             0\n", riprap), std::string::npos);
 }
 
+TEST(FilterChartTest, ConductivityOfAClaySurvivesASave) {
+  struct Case {
+    double conductivity;  // in/s
+    const char* card;
+  };
+  // 1e-7 cm/s, the problem-soil limit, is 3.937008e-8 in/s: six decimals would write 0.
+  const Case cases[] = {
+      {0.01, "HYDCONDUCT           0.010000\n"},
+      {0.0004, "HYDCONDUCT           0.000400\n"},
+      {1e-8, "HYDCONDUCT           1e-08   \n"},
+      {3.937e-8, "HYDCONDUCT           3.937e-08\n"},
+      {0.0123456789, "HYDCONDUCT           0.0123456789\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.conductivity);
+    EFilterCalcs set;
+    set.Soil().m_conductivity = c.conductivity;
+    ScratchFile file;
+    ASSERT_TRUE(set.WriteToFile(file.get()));
+    const std::string text = file.Contents();
+    EXPECT_NE(text.find(c.card), std::string::npos);
+    ScratchFile body(text.substr(std::string("\nFILTER\n").size()));
+    EFilterCalcs read;
+    ASSERT_TRUE(read.ReadFromFile(body.get()));
+    EXPECT_EQ(read.Soil().m_conductivity, c.conductivity);
+  }
+}
+
 TEST(FilterGeotextileTest, OpeningSizeLimits) {
   struct Case {
     const char* name;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "BusyCursor.h"
 #include "KorvaneProject.h"
 #include "RiprapTestSupport.h"
@@ -64,6 +66,14 @@ class RiprapAnalysisTest : public RiprapTest::RiprapFixture {
   static ERiprapCalcs& Riprap(int index) {
     return *EKorvaneProject::GetCalc<ERiprapCalcs>(index, ZovCalcs::RIPRAP);
   }
+
+  static std::vector<RiprapCalcs::ERiprapBaseCalcs*> EveryStructure(ERiprapCalcs& analysis) {
+    return {&analysis.Revetment(),         &analysis.Pier(),
+            &analysis.Abutment(),          &analysis.Spur(),
+            &analysis.Embankment(),        &analysis.CulvertApron(),
+            &analysis.BottomlessCulvert(), &analysis.WaveAttack(),
+            &analysis.CheckDamsDrop(),     &analysis.Bendway()};
+  }
 };
 
 }  // namespace
@@ -94,10 +104,7 @@ TEST_F(RiprapAnalysisTest, NewAnalysisDefaults) {
 TEST_F(RiprapAnalysisTest, SelectionNamingNoChannelHandsDownZeros) {
   AddProjectChannel();
   ERiprapCalcs analysis;
-  for (RiprapCalcs::ERiprapBaseCalcs* structure :
-       std::initializer_list<RiprapCalcs::ERiprapBaseCalcs*>{
-           &analysis.Revetment(), &analysis.Abutment(), &analysis.Spur(), &analysis.CulvertApron(),
-           &analysis.BottomlessCulvert()}) {
+  for (RiprapCalcs::ERiprapBaseCalcs* structure : EveryStructure(analysis)) {
     structure->SetChannelInput(10, 2, 2, 0.01, 3, 100, true);
     structure->SetChannelHydraulics(20, 22, 1.5, 4, 40);
   }
@@ -105,10 +112,7 @@ TEST_F(RiprapAnalysisTest, SelectionNamingNoChannelHandsDownZeros) {
   analysis.SetSelChannel(3);
   EXPECT_EQ(analysis.GetSelectedChannelIndex(), -1);
   analysis.TransferChannelValues();
-  for (const RiprapCalcs::ERiprapBaseCalcs* structure :
-       std::initializer_list<const RiprapCalcs::ERiprapBaseCalcs*>{
-           &analysis.Revetment(), &analysis.Abutment(), &analysis.Spur(), &analysis.CulvertApron(),
-           &analysis.BottomlessCulvert()}) {
+  for (const RiprapCalcs::ERiprapBaseCalcs* structure : EveryStructure(analysis)) {
     EXPECT_EQ(structure->GetDepth(), 0.0);
     EXPECT_EQ(structure->GetVelocity(), 0.0);
     EXPECT_EQ(structure->GetFlow(), 0.0);
@@ -117,6 +121,23 @@ TEST_F(RiprapAnalysisTest, SelectionNamingNoChannelHandsDownZeros) {
     EXPECT_TRUE(structure->IsGeometryComputed());
   }
   EXPECT_TRUE(analysis.IsChannelComputed());
+}
+
+TEST_F(RiprapAnalysisTest, EveryStructureReceivesTheOwnChannel) {
+  ERiprapCalcs analysis;
+  MakeComputable(analysis.Channel());
+  analysis.TransferChannelValues();
+  ASSERT_TRUE(analysis.IsChannelComputed());
+  const EChannelCalcs& channel = analysis.Channel();
+  ASSERT_GT(channel.GetChannelDepth(), 0.0);
+  for (const RiprapCalcs::ERiprapBaseCalcs* structure : EveryStructure(analysis)) {
+    EXPECT_TRUE(structure->IsGeometryComputed());
+    EXPECT_TRUE(structure->IsTrapezoidal());
+    EXPECT_EQ(structure->GetFlow(), 100.0);
+    EXPECT_EQ(structure->GetDepth(), channel.GetChannelDepth());
+    EXPECT_EQ(structure->GetVelocity(), channel.GetVelocity());
+    EXPECT_EQ(structure->GetTopWidth(), channel.GetTopWidth());
+  }
 }
 
 TEST_F(RiprapAnalysisTest, ComputingNeverChangesAProjectChannel) {
