@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "ChannelSectionPlot.h"
 #include "ControlId.h"
@@ -79,6 +80,13 @@ CEditTavikFloat* AddBox(QGridLayout* grid, int id, int row) {
   return box;
 }
 
+// A number box with its label before it and its unit text after it.
+std::tuple<QLabel*, CEditTavikFloat*, QLabel*> AddNumberRow(QGridLayout* grid, int row,
+                                                            const char* label, int id,
+                                                            const char* unit) {
+  return {AddLabel(grid, label, row, 0), AddBox(grid, id, row), AddLabel(grid, unit, row, 2)};
+}
+
 QPushButton* NewButton(const char* text, int id) {
   auto* button = new QPushButton(QString::fromUtf8(text));
   SetControlId(button, id);
@@ -126,26 +134,16 @@ void CDlgChannelCalculations::BuildControls() {
   m_defineButton = NewButton("Define...", kDefine);
   form->addWidget(m_defineButton, row, 2);
   ++row;
-  m_sideSlope1Label = AddLabel(form, "Side Slope 1 (Z1):", row, 0);
-  m_sideSlope1 = AddBox(form, kSideSlope1, row);
-  m_sideSlope1Unit = AddLabel(form, "H : 1V", row, 2);
-  ++row;
-  m_sideSlope2Label = AddLabel(form, "Side Slope 2 (Z2):", row, 0);
-  m_sideSlope2 = AddBox(form, kSideSlope2, row);
-  m_sideSlope2Unit = AddLabel(form, "H : 1V", row, 2);
-  ++row;
-  m_widthLabel = AddLabel(form, "Channel Width (B):", row, 0);
-  m_width = AddBox(form, kWidth, row);
-  m_widthUnit = AddLabel(form, "", row, 2);
-  ++row;
-  m_diameterLabel = AddLabel(form, "Pipe Diameter (D):", row, 0);
-  m_diameter = AddBox(form, kDiameter, row);
-  m_diameterUnit = AddLabel(form, "", row, 2);
-  ++row;
-  AddLabel(form, "Longitudinal Slope:", row, 0);
-  m_slope = AddBox(form, kSlope, row);
-  m_slopeUnit = AddLabel(form, "", row, 2);
-  ++row;
+  std::tie(m_sideSlope1Label, m_sideSlope1, m_sideSlope1Unit) =
+      AddNumberRow(form, row++, "Side Slope 1 (Z1):", kSideSlope1, "H : 1V");
+  std::tie(m_sideSlope2Label, m_sideSlope2, m_sideSlope2Unit) =
+      AddNumberRow(form, row++, "Side Slope 2 (Z2):", kSideSlope2, "H : 1V");
+  std::tie(m_widthLabel, m_width, m_widthUnit) =
+      AddNumberRow(form, row++, "Channel Width (B):", kWidth, "");
+  std::tie(m_diameterLabel, m_diameter, m_diameterUnit) =
+      AddNumberRow(form, row++, "Pipe Diameter (D):", kDiameter, "");
+  std::tie(std::ignore, m_slope, m_slopeUnit) =
+      AddNumberRow(form, row++, "Longitudinal Slope:", kSlope, "");
   m_manningsLabel = AddLabel(form, "Manning's Roughness:", row, 0);
   m_mannings = AddBox(form, kMannings, row);
   m_override = new QCheckBox(QStringLiteral("Override Default"));
@@ -301,12 +299,9 @@ void CDlgChannelCalculations::OnChangeInput() {
   m_channel.SetFlow(ReadFromBox(*m_flow, DisplayUnits::kFlow));
   m_channel.SetChannelDepth(ReadFromBox(*m_depth, DisplayUnits::kLength));
   const int formerLining = m_channel.GetLiningType();
-  m_channel.SetLiningType(m_liningList->currentIndex());
+  TakeListChoices();
   ReadManningsN(m_channel.GetLiningType() != formerLining);
   m_channel.SetSolveFor(EnterFlowChecked() ? 1 : 0);
-  if (m_typeList->currentIndex() >= 0) {
-    m_channel.SetChannelType(m_typeList->currentIndex());
-  }
   m_channel.SetSideSlope1(ReadFromBox(*m_sideSlope1, DisplayUnits::kNone));
   m_channel.SetSideSlope2(ReadFromBox(*m_sideSlope2, DisplayUnits::kNone));
   m_channel.SetLongSlope(ReadFromBox(*m_slope, DisplayUnits::kNone));
@@ -329,11 +324,18 @@ void CDlgChannelCalculations::ReadManningsN(bool liningChanged) {
   }
 }
 
-void CDlgChannelCalculations::UpdateControls() {
+// A list without a choice (a type or lining the lists do not hold) keeps the stored one.
+void CDlgChannelCalculations::TakeListChoices() {
   if (m_typeList->currentIndex() >= 0) {
     m_channel.SetChannelType(m_typeList->currentIndex());
   }
-  m_channel.SetLiningType(m_liningList->currentIndex());
+  if (m_liningList->currentIndex() >= 0) {
+    m_channel.SetLiningType(m_liningList->currentIndex());
+  }
+}
+
+void CDlgChannelCalculations::UpdateControls() {
+  TakeListChoices();
   const bool flowGiven = EnterFlowChecked();
   m_channel.SetSolveFor(flowGiven ? 1 : 0);
   m_depth->setReadOnly(flowGiven);

@@ -64,6 +64,7 @@ class CDlgChannelCalculations : public CDialogTavik {
   void ShowInputs();
 
   void OnChangeInput();
+  void TakeListChoices();
   void ReadManningsN(bool liningChanged);
   void UpdateControls();
   void EnableForType(int type);

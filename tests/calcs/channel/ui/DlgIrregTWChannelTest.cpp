@@ -237,4 +237,32 @@ TEST_F(CrossSectionEditorTest, TheChannelDialogAndTheBatchModeOpenTheEditor) {
             kElevations);
 }
 
+// A V-shaped cross section of uniform n opens with its results at once: 17 rows ending
+// with the composite n, which for one n is that n. By hand, the triangle of side slopes
+// 50/6 H:1V with n = 0.035, S = 0.002 and Q = 100 cfs flows y = 2.378 ft deep
+// (Manning's equation, k = 1.486).
+TEST_F(CrossSectionEditorTest, ACrossSectionShowsItsCompositeN) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  auto* channel = EKorvaneProject::GetCalc<ChannelCalcs::EChannelCalcs>(index, ZovCalcs::CHANNEL);
+  channel->SetChannelType(ChannelCalcs::CROSS_SECTION);
+  channel->GetTailwaterChannel() = ValleySection();
+  channel->GetCrossSection().mannings = {0.035, 0.035, 0};
+  channel->SetLongSlope(0.002);
+  channel->SetFlow(100.0);
+  ChannelDlg::CDlgChannelCalculations dialog(index, nullptr);
+  dialog.show();
+  const CSpreadSheetTavik& grid =
+      *Find<CSpreadSheetTavik>(&dialog, ChannelDlg::CDlgChannelCalculations::kResultsGrid);
+  ASSERT_EQ(grid.GetRowCount(), 17);
+  EXPECT_EQ(grid.GetItemText(15, 0), "Composite Manning's n Equation");
+  EXPECT_EQ(grid.GetItemText(15, 1), "Lotter method");
+  EXPECT_EQ(grid.GetItemText(16, 0), "Manning's Roughness");
+  EXPECT_EQ(grid.GetItemText(16, 1), "0.0350");
+  EXPECT_NEAR(ResultValue(grid, "Depth"), 2.378, 0.002);
+  SaveScreenshot(dialog, "channel_dialog_cross_section.png");
+  Click(&dialog, ChannelDlg::CDlgChannelCalculations::kPlot);
+  ASSERT_EQ(OpenPlots().size(), 1u);
+  EXPECT_EQ(OpenPlots().back()->GetMainTitle(), "Cross Section");
+}
+
 }  // namespace
