@@ -87,6 +87,16 @@ std::tuple<QLabel*, CEditTavikFloat*, QLabel*> AddNumberRow(QGridLayout* grid, i
   return {AddLabel(grid, label, row, 0), AddBox(grid, id, row), AddLabel(grid, unit, row, 2)};
 }
 
+// The choice of the given quantity, its box and its unit text.
+std::tuple<QRadioButton*, CEditTavikFloat*, QLabel*> AddGivenRow(QGridLayout* grid, int row,
+                                                                 const char* text, int radioId,
+                                                                 int boxId) {
+  auto* radio = new QRadioButton(QString::fromUtf8(text));
+  SetControlId(radio, radioId);
+  grid->addWidget(radio, row, 0);
+  return {radio, AddBox(grid, boxId, row), AddLabel(grid, "", row, 2)};
+}
+
 QPushButton* NewButton(const char* text, int id) {
   auto* button = new QPushButton(QString::fromUtf8(text));
   SetControlId(button, id);
@@ -162,18 +172,10 @@ void CDlgChannelCalculations::BuildControls() {
   SetControlId(m_liningList, kLining);
   form->addWidget(m_liningList, row, 1, 1, 2);
   ++row;
-  m_enterFlow = new QRadioButton(QStringLiteral("Enter Flow:"));
-  SetControlId(m_enterFlow, kEnterFlow);
-  form->addWidget(m_enterFlow, row, 0);
-  m_flow = AddBox(form, kFlow, row);
-  m_flowUnit = AddLabel(form, "", row, 2);
-  ++row;
-  m_enterDepth = new QRadioButton(QStringLiteral("Enter Depth:"));
-  SetControlId(m_enterDepth, kEnterDepth);
-  form->addWidget(m_enterDepth, row, 0);
-  m_depth = AddBox(form, kDepth, row);
-  m_depthUnit = AddLabel(form, "", row, 2);
-  ++row;
+  std::tie(m_enterFlow, m_flow, m_flowUnit) =
+      AddGivenRow(form, row++, "Enter Flow:", kEnterFlow, kFlow);
+  std::tie(m_enterDepth, m_depth, m_depthUnit) =
+      AddGivenRow(form, row++, "Enter Depth:", kEnterDepth, kDepth);
   auto* commands = new QHBoxLayout;
   m_calculate = NewButton("Calculate", kCalculate);
   m_plot = NewButton("Plot...", kPlot);
