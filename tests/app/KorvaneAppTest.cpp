@@ -142,12 +142,6 @@ TEST(KorvaneProgram, BatchRunsNeverSaveOverAnIncompleteFile) {
                         QString::fromStdString(dir.File("ditch.kvn"))})
                 .exitCode,
             1);
-  // Kind 0 needs the channel dialog, which this build does not have: a failure, not a
-  // silent success.
-  EXPECT_EQ(RunProgram({QStringLiteral("-open_dlg"), QStringLiteral("0"), QStringLiteral("0"),
-                        QString::fromStdString(dir.File("ditch.kvn"))})
-                .exitCode,
-            255);
 }
 
 TEST(KorvaneProgram, AutomationPrintsTheVerificationRun) {

@@ -188,6 +188,7 @@ TEST_F(MainFrameTest, AFailedSaveAtCloseKeepsTheProject) {
 }
 
 TEST_F(MainFrameTest, EditCommandsWithoutAnEditorAreDisabled) {
+  KorvaneEditors::ClearEditors();
   CMainFrame frame;
   // Kinds this build cannot make are disabled; those it can are enabled.
   EXPECT_TRUE(frame.Action(CommandId::kNewChannel)->isEnabled());
@@ -313,6 +314,7 @@ TEST_F(MainFrameTest, AFailedDatabaseSaveAtCloseAsksAndNoKeepsTheWindowOpen) {
 
 TEST_F(MainFrameTest, RegisteredEditorsOpenFromEditDataTheKindsCommandAndADoubleClick) {
   std::vector<int> opened;
+  KorvaneEditors::ClearEditors();
   KorvaneEditors::RegisterEditor(ZovCalcs::WEIR, {[&opened](int index, QWidget*) {
                                                     opened.push_back(index);
                                                     return true;

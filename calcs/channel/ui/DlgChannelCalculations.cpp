@@ -1,0 +1,601 @@
+#include "DlgChannelCalculations.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <tuple>
+
+#include "ChannelSectionPlot.h"
+#include "ControlId.h"
+#include "DisplayUnits.h"
+#include "DlgCurveOptions.h"
+#include "DlgIrregTWChannel.h"
+#include "EditTavik.h"
+#include "KorvaneProject.h"
+#include "MessageReporter.h"
+#include "RatingCurveWindows.h"
+#include "ResultsGrid.h"
+#include "SpreadSheetTavik.h"
+#include "channel/RatingCurves.h"
+
+using ChannelCalcs::EChannelCalcs;
+using KorvaneProject::EKorvaneProject;
+
+namespace ChannelDlg {
+
+namespace {
+
+const char* const kChannelTypes[] = {"Trapezoidal", "Rectangular", "Triangular", "Circular",
+                                     "Cross Section"};
+const char* const kLinings[] = {"Woven Paper Net",
+                                "Jute Net",
+                                "Fiberglass: Single",
+                                "Fiberglass: Double",
+                                "Straw with Net",
+                                "Curled Wood Mat",
+                                "Synthetic Mat",
+                                "Vegetative-Class A",
+                                "Vegetative-Class B",
+                                "Vegetative-Class C",
+                                "Vegetative-Class D",
+                                "Vegetative-Class E",
+                                "Rock Riprap-150 mm (6-inch)",
+                                "Rock Riprap-300 mm (12-inch)",
+                                "User Defined Lining/Soils"};
+constexpr int kUserDefinedLining = 14;
+constexpr int kDepthDecimals = 3;
+constexpr int kFlowDecimals = 3;
+constexpr int kManningsDecimals = 4;
+constexpr int kAutomatic = -1;
+
+bool IsVegetative(int lining) {
+  return lining >= ChannelCalcs::kFirstVegetativeLining &&
+         lining <= ChannelCalcs::kLastVegetativeLining;
+}
+
+// A lining whose n is not a fixed default: computed (vegetative) or the user's own.
+bool LiningLeavesNToUser(int lining) {
+  return IsVegetative(lining) || lining == kUserDefinedLining;
+}
+
+QLabel* AddLabel(QGridLayout* grid, const char* text, int row, int column) {
+  auto* label = new QLabel(QString::fromUtf8(text));
+  grid->addWidget(label, row, column);
+  return label;
+}
+
+CEditTavikFloat* AddBox(QGridLayout* grid, int id, int row) {
+  auto* box = new CEditTavikFloat;
+  SetControlId(box, id);
+  box->setMinimumWidth(130);
+  grid->addWidget(box, row, 1);
+  return box;
+}
+
+// A number box with its label before it and its unit text after it.
+std::tuple<QLabel*, CEditTavikFloat*, QLabel*> AddNumberRow(QGridLayout* grid, int row,
+                                                            const char* label, int id,
+                                                            const char* unit) {
+  return {AddLabel(grid, label, row, 0), AddBox(grid, id, row), AddLabel(grid, unit, row, 2)};
+}
+
+// The choice of the given quantity, its box and its unit text.
+std::tuple<QRadioButton*, CEditTavikFloat*, QLabel*> AddGivenRow(QGridLayout* grid, int row,
+                                                                 const char* text, int radioId,
+                                                                 int boxId) {
+  auto* radio = new QRadioButton(QString::fromUtf8(text));
+  SetControlId(radio, radioId);
+  grid->addWidget(radio, row, 0);
+  return {radio, AddBox(grid, boxId, row), AddLabel(grid, "", row, 2)};
+}
+
+QPushButton* NewButton(const char* text, int id) {
+  auto* button = new QPushButton(QString::fromUtf8(text));
+  SetControlId(button, id);
+  button->setAutoDefault(false);
+  return button;
+}
+
+// Dialog code writes boxes without running the input handler.
+void ShowQuietly(CEditTavikFloat& box, double stored, const DisplayUnit& unit, int precision) {
+  const QSignalBlocker quiet(&box);
+  ShowInBox(box, stored, unit, precision);
+}
+
+void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
+  for (QWidget* widget : widgets) {
+    widget->setEnabled(enabled);
+  }
+}
+
+}  // namespace
+
+CDlgChannelCalculations::CDlgChannelCalculations(int index, QWidget* parent)
+    : CDialogTavik(4392, parent), m_index(index) {
+  BuildControls();
+}
+
+CDlgChannelCalculations::CDlgChannelCalculations(const EChannelCalcs& channel, QWidget* parent)
+    : CDialogTavik(4392, parent), m_channel(channel), m_embedded(true) {
+  BuildControls();
+}
+
+void CDlgChannelCalculations::BuildControls() {
+  setWindowTitle(QStringLiteral("Channel Analysis"));
+  auto* inputs = new QGroupBox(QStringLiteral("Channel"));
+  auto* form = new QGridLayout(inputs);
+  int row = 0;
+  AddLabel(form, "Type:", row, 0);
+  m_typeList = new QComboBox;
+  for (const char* type : kChannelTypes) {
+    m_typeList->addItem(QString::fromUtf8(type));
+  }
+  m_typeList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  SetControlId(m_typeList, kChannelType);
+  form->addWidget(m_typeList, row, 1);
+  m_defineButton = NewButton("Define...", kDefine);
+  form->addWidget(m_defineButton, row, 2);
+  ++row;
+  std::tie(m_sideSlope1Label, m_sideSlope1, m_sideSlope1Unit) =
+      AddNumberRow(form, row++, "Side Slope 1 (Z1):", kSideSlope1, "H : 1V");
+  std::tie(m_sideSlope2Label, m_sideSlope2, m_sideSlope2Unit) =
+      AddNumberRow(form, row++, "Side Slope 2 (Z2):", kSideSlope2, "H : 1V");
+  std::tie(m_widthLabel, m_width, m_widthUnit) =
+      AddNumberRow(form, row++, "Channel Width (B):", kWidth, "");
+  std::tie(m_diameterLabel, m_diameter, m_diameterUnit) =
+      AddNumberRow(form, row++, "Pipe Diameter (D):", kDiameter, "");
+  std::tie(std::ignore, m_slope, m_slopeUnit) =
+      AddNumberRow(form, row++, "Longitudinal Slope:", kSlope, "");
+  m_manningsLabel = AddLabel(form, "Manning's Roughness:", row, 0);
+  m_mannings = AddBox(form, kMannings, row);
+  m_override = new QCheckBox(QStringLiteral("Override Default"));
+  SetControlId(m_override, kOverride);
+  form->addWidget(m_override, row, 2);
+  ++row;
+  m_useLining = new QCheckBox(QStringLiteral("Use Lining"));
+  SetControlId(m_useLining, kUseLining);
+  form->addWidget(m_useLining, row, 0);
+  ++row;
+  m_liningLabel = AddLabel(form, "Lining Type:", row, 0);
+  m_liningList = new QComboBox;
+  for (const char* lining : kLinings) {
+    m_liningList->addItem(QString::fromUtf8(lining));
+  }
+  SetControlId(m_liningList, kLining);
+  form->addWidget(m_liningList, row, 1, 1, 2);
+  ++row;
+  std::tie(m_enterFlow, m_flow, m_flowUnit) =
+      AddGivenRow(form, row++, "Enter Flow:", kEnterFlow, kFlow);
+  std::tie(m_enterDepth, m_depth, m_depthUnit) =
+      AddGivenRow(form, row++, "Enter Depth:", kEnterDepth, kDepth);
+  auto* commands = new QHBoxLayout;
+  m_calculate = NewButton("Calculate", kCalculate);
+  m_plot = NewButton("Plot...", kPlot);
+  m_computeCurves = NewButton("Compute Curves...", kComputeCurves);
+  commands->addWidget(m_calculate);
+  commands->addWidget(m_plot);
+  commands->addWidget(m_computeCurves);
+  form->addLayout(commands, row, 0, 1, 3);
+  form->setRowStretch(row + 1, 1);
+
+  auto* results = new QGroupBox(QStringLiteral("Results"));
+  auto* resultsLayout = new QVBoxLayout(results);
+  m_grid = new CSpreadSheetTavik;
+  SetControlId(m_grid, kResultsGrid);
+  m_grid->setMinimumWidth(380);
+  resultsLayout->addWidget(m_grid);
+
+  auto* body = new QHBoxLayout;
+  body->addWidget(inputs);
+  body->addWidget(results, 1);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  connect(buttons, &QDialogButtonBox::accepted, this, &CDlgChannelCalculations::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &CDlgChannelCalculations::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(body, 1);
+  layout->addWidget(buttons);
+  resize(800, 500);
+
+  for (CEditTavikFloat* box :
+       {m_sideSlope1, m_sideSlope2, m_width, m_slope, m_mannings, m_diameter, m_flow, m_depth}) {
+    connect(box, &QLineEdit::textChanged, this, [this] { OnChangeInput(); });
+  }
+  connect(m_typeList, &QComboBox::currentIndexChanged, this, [this] { OnChangeInput(); });
+  connect(m_liningList, &QComboBox::currentIndexChanged, this, [this] { OnChangeInput(); });
+  connect(m_enterFlow, &QRadioButton::clicked, this, [this] { OnChangeInput(); });
+  connect(m_enterDepth, &QRadioButton::clicked, this, [this] { OnChangeInput(); });
+  connect(m_useLining, &QCheckBox::clicked, this, [this] { OnUseLining(); });
+  connect(m_override, &QCheckBox::clicked, this, [this] { OnOverrideDefault(); });
+  connect(m_calculate, &QPushButton::clicked, this, [this] { OnCalculate(); });
+  connect(m_plot, &QPushButton::clicked, this, [this] { OnPlotSection(); });
+  connect(m_computeCurves, &QPushButton::clicked, this, [this] { OnComputeCurves(); });
+  connect(m_defineButton, &QPushButton::clicked, this, [this] { OnDefineSection(); });
+}
+
+void CDlgChannelCalculations::OnInitDialog() {
+  CDialogTavik::OnInitDialog();
+  m_initialising = true;
+  if (!m_embedded) {
+    if (m_index == -1) {
+      m_index = EKorvaneProject::GetCurrentCalcIndex();
+    }
+    const auto* calc = EKorvaneProject::GetCalc<EChannelCalcs>(m_index, ZovCalcs::CHANNEL);
+    if (calc == nullptr) {
+      // Nothing to edit: the controls stay empty and OK writes nothing.
+      return;
+    }
+    m_channel = *calc;
+  }
+  setWindowTitle(QString::fromUtf8(m_channel.GetName().c_str()));
+  m_channel.Calculate(true);
+  ShowListChoices();
+  ShowUnitTexts();
+  const bool flowGiven = m_channel.GetSolveFor() == 1;
+  m_enterFlow->setChecked(flowGiven);
+  m_enterDepth->setChecked(!flowGiven);
+  m_flow->setReadOnly(!flowGiven);
+  m_depth->setReadOnly(flowGiven);
+  m_channel.SetResultsShown(false);
+  ShowInputs();
+  m_initialising = false;
+  m_useLining->setChecked(m_channel.GetUseLining());
+  m_override->setChecked(m_channel.GetOverride());
+  UpdateControls();
+  if (m_channel.IsInputComplete()) {
+    OnCalculate();
+  } else {
+    FillResultsGrid();
+  }
+}
+
+void CDlgChannelCalculations::ShowListChoices() {
+  const QSignalBlocker quietTypes(m_typeList);
+  const QSignalBlocker quietLinings(m_liningList);
+  // A type without an entry (elliptical, box) shows none and is kept until one is chosen.
+  m_typeList->setCurrentIndex(
+      m_channel.GetChannelType() < m_typeList->count() ? m_channel.GetChannelType() : -1);
+  m_liningList->setCurrentIndex(m_channel.GetLiningType());
+}
+
+void CDlgChannelCalculations::ShowUnitTexts() {
+  const QString length =
+      QStringLiteral("(%1)").arg(QString::fromStdString(ShownUnits(DisplayUnits::kLength)));
+  m_widthUnit->setText(length);
+  m_diameterUnit->setText(length);
+  m_depthUnit->setText(length);
+  m_slopeUnit->setText(
+      QStringLiteral("(%1)").arg(QString::fromStdString(ShownUnits(DisplayUnits::kSlope))));
+  m_flowUnit->setText(
+      QStringLiteral("(%1)").arg(QString::fromStdString(ShownUnits(DisplayUnits::kFlow))));
+}
+
+void CDlgChannelCalculations::ShowInputs() {
+  ShowQuietly(*m_sideSlope1, m_channel.GetSideSlope1(), DisplayUnits::kNone, kAutomatic);
+  ShowQuietly(*m_sideSlope2, m_channel.GetSideSlope2(), DisplayUnits::kNone, kAutomatic);
+  ShowQuietly(*m_slope, m_channel.GetLongSlope(), DisplayUnits::kNone, kAutomatic);
+  ShowQuietly(*m_mannings, m_channel.GetManningsN(), DisplayUnits::kNone, kManningsDecimals);
+  ShowQuietly(*m_width, m_channel.GetChannelWidth(), DisplayUnits::kLength, kAutomatic);
+  ShowQuietly(*m_diameter, m_channel.GetPipeDiameter(), DisplayUnits::kLength, kAutomatic);
+  ShowQuietly(*m_flow, m_channel.GetFlow(), DisplayUnits::kFlow, kFlowDecimals);
+  ShowQuietly(*m_depth, m_channel.GetChannelDepth(), DisplayUnits::kLength, kDepthDecimals);
+}
+
+bool CDlgChannelCalculations::EnterFlowChecked() const {
+  return !m_enterDepth->isChecked();
+}
+
+void CDlgChannelCalculations::OnChangeInput() {
+  if (m_initialising) {
+    return;
+  }
+  m_channel.SetChannelWidth(ReadFromBox(*m_width, DisplayUnits::kLength));
+  m_channel.SetPipeDiameter(ReadFromBox(*m_diameter, DisplayUnits::kLength));
+  m_channel.SetFlow(ReadFromBox(*m_flow, DisplayUnits::kFlow));
+  m_channel.SetChannelDepth(ReadFromBox(*m_depth, DisplayUnits::kLength));
+  const int formerLining = m_channel.GetLiningType();
+  TakeListChoices();
+  ReadManningsN(m_channel.GetLiningType() != formerLining);
+  m_channel.SetSolveFor(EnterFlowChecked() ? 1 : 0);
+  m_channel.SetSideSlope1(ReadFromBox(*m_sideSlope1, DisplayUnits::kNone));
+  m_channel.SetSideSlope2(ReadFromBox(*m_sideSlope2, DisplayUnits::kNone));
+  m_channel.SetLongSlope(ReadFromBox(*m_slope, DisplayUnits::kNone));
+  m_channel.GetCrossSection().slope = m_channel.GetLongSlope();
+  UpdateControls();
+}
+
+void CDlgChannelCalculations::ReadManningsN(bool liningChanged) {
+  const int lining = m_channel.GetLiningType();
+  if (m_channel.GetUseLining() && !m_channel.GetOverride() && !LiningLeavesNToUser(lining)) {
+    // The lining's default n, stored by SetLiningType, is shown and not read.
+    ShowQuietly(*m_mannings, m_channel.GetManningsN(), DisplayUnits::kNone, kManningsDecimals);
+    return;
+  }
+  m_channel.SetManningsN(ReadFromBox(*m_mannings, DisplayUnits::kNone));
+  if (liningChanged && lining != kUserDefinedLining && !m_channel.GetOverride()) {
+    // A vegetative n is computed by Calculate; until then there is none.
+    m_channel.SetManningsN(0.0);
+    ShowQuietly(*m_mannings, 0.0, DisplayUnits::kNone, kManningsDecimals);
+  }
+}
+
+// A list without a choice (a type or lining the lists do not hold) keeps the stored one.
+void CDlgChannelCalculations::TakeListChoices() {
+  if (m_typeList->currentIndex() >= 0) {
+    m_channel.SetChannelType(m_typeList->currentIndex());
+  }
+  if (m_liningList->currentIndex() >= 0) {
+    m_channel.SetLiningType(m_liningList->currentIndex());
+  }
+}
+
+void CDlgChannelCalculations::UpdateControls() {
+  TakeListChoices();
+  const bool flowGiven = EnterFlowChecked();
+  m_channel.SetSolveFor(flowGiven ? 1 : 0);
+  m_depth->setReadOnly(flowGiven);
+  m_flow->setReadOnly(!flowGiven);
+  if (flowGiven) {
+    ShowQuietly(*m_depth, m_channel.GetChannelDepth(), DisplayUnits::kLength, kAutomatic);
+  } else {
+    ShowQuietly(*m_flow, m_channel.GetFlow(), DisplayUnits::kFlow, kFlowDecimals);
+  }
+  EnableForType(m_channel.GetChannelType());
+  {
+    const QSignalBlocker quietLining(m_useLining);
+    const QSignalBlocker quietOverride(m_override);
+    m_useLining->setChecked(m_channel.GetUseLining());
+    m_override->setChecked(m_channel.GetOverride());
+  }
+  UpdateRoughnessControls();
+  UpdateCommandButtons();
+}
+
+void CDlgChannelCalculations::EnableForType(int type) {
+  const std::initializer_list<QWidget*> sideSlopes = {m_sideSlope1,      m_sideSlope2,
+                                                      m_sideSlope1Label, m_sideSlope2Label,
+                                                      m_sideSlope1Unit,  m_sideSlope2Unit};
+  const std::initializer_list<QWidget*> width = {m_width, m_widthLabel, m_widthUnit};
+  const std::initializer_list<QWidget*> diameter = {m_diameter, m_diameterLabel, m_diameterUnit};
+  const std::initializer_list<QWidget*> mannings = {m_mannings, m_manningsLabel};
+  switch (type) {
+    case ChannelCalcs::TRAPEZOIDAL:
+    case ChannelCalcs::RECTANGULAR:
+    case ChannelCalcs::TRIANGULAR:
+    case ChannelCalcs::CIRCULAR:
+      SetEnabled(sideSlopes, type == ChannelCalcs::TRAPEZOIDAL || type == ChannelCalcs::TRIANGULAR);
+      SetEnabled(width, type == ChannelCalcs::TRAPEZOIDAL || type == ChannelCalcs::RECTANGULAR);
+      SetEnabled(diameter, type == ChannelCalcs::CIRCULAR);
+      SetEnabled(mannings, true);
+      m_defineButton->setEnabled(false);
+      break;
+    case ChannelCalcs::CROSS_SECTION:
+      SetEnabled(sideSlopes, false);
+      SetEnabled(width, false);
+      SetEnabled(diameter, false);
+      // The segments carry their own n; a lining replaces them.
+      SetEnabled(mannings, m_channel.GetUseLining());
+      m_defineButton->setEnabled(true);
+      break;
+    default:
+      break;
+  }
+  SetEnabled({m_slope, m_slopeUnit}, true);
+}
+
+void CDlgChannelCalculations::UpdateRoughnessControls() {
+  const bool useLining = m_channel.GetUseLining();
+  if (useLining && !LiningLeavesNToUser(m_channel.GetLiningType())) {
+    m_override->setEnabled(true);
+    m_mannings->setReadOnly(!m_channel.GetOverride());
+  } else {
+    m_override->setEnabled(false);
+    m_mannings->setReadOnly(false);
+  }
+  SetEnabled({m_liningList, m_liningLabel}, useLining);
+}
+
+void CDlgChannelCalculations::UpdateCommandButtons() {
+  if (!m_channel.IsInputComplete()) {
+    SetEnabled({m_calculate, m_plot, m_computeCurves}, false);
+    return;
+  }
+  SetEnabled({m_calculate, m_plot}, true);
+  if (m_channel.GetResultsShown()) {
+    m_computeCurves->setEnabled(true);
+  }
+}
+
+void CDlgChannelCalculations::OnUseLining() {
+  m_channel.SetUseLining(m_useLining->isChecked());
+  SetEnabled({m_liningLabel, m_liningList, m_override}, m_channel.GetUseLining());
+  OnChangeInput();
+}
+
+void CDlgChannelCalculations::OnOverrideDefault() {
+  m_channel.SetOverride(m_override->isChecked());
+  m_mannings->setReadOnly(!m_channel.GetOverride());
+  OnChangeInput();
+}
+
+void CDlgChannelCalculations::OnCalculate() {
+  OnChangeInput();
+  m_channel.Compute();
+  // A vegetative lining's n is computed.
+  ShowQuietly(*m_mannings, m_channel.GetManningsN(), DisplayUnits::kNone, kManningsDecimals);
+  ShowSolvedValues();
+  m_channel.SetResultsShown(true);
+  FillResultsGrid();
+  UpdateControls();
+}
+
+// The boxes show the computed depth and flow; the copy keeps them unrounded.
+void CDlgChannelCalculations::ShowSolvedValues() {
+  ShowQuietly(*m_depth, m_channel.GetChannelDepth(), DisplayUnits::kLength, kDepthDecimals);
+  ShowQuietly(*m_flow, m_channel.GetFlow(), DisplayUnits::kFlow, kFlowDecimals);
+}
+
+void CDlgChannelCalculations::FillResultsGrid() {
+  if (!m_channel.GetResultsShown()) {
+    ShowResultsHeading(*m_grid);
+    return;
+  }
+  const bool crossSection = m_channel.GetChannelType() == ChannelCalcs::CROSS_SECTION;
+  const bool vegetative = m_channel.GetUseLining() && IsVegetative(m_channel.GetLiningType());
+  const bool si = ShowsSI();
+  StartResultsGrid(*m_grid, 14 + (crossSection ? 2 : 0) + (vegetative ? 1 : 0));
+  int row = 0;
+  SetResultValue(*m_grid, ++row, "Flow", m_channel.GetFlow(), DisplayUnits::kFlow, 3);
+  SetResultValue(*m_grid, ++row, "Depth", m_channel.GetChannelDepth(), DisplayUnits::kLength, 3);
+  SetResultValue(*m_grid, ++row, "Area of Flow", m_channel.GetFlowArea(), DisplayUnits::kArea, 3);
+  SetResultValue(*m_grid, ++row, "Wetted Perimeter", m_channel.GetWettedPerimeter(),
+                 DisplayUnits::kLength, 3);
+  SetResultValue(*m_grid, ++row, "Hydraulic Radius", m_channel.GetHydRadius(),
+                 DisplayUnits::kLength, 3);
+  SetResultValue(*m_grid, ++row, "Average Velocity", m_channel.GetVelocity(),
+                 DisplayUnits::kVelocity, 3);
+  SetResultValue(*m_grid, ++row, "Top Width (T)", m_channel.GetTopWidth(), DisplayUnits::kLength,
+                 3);
+  SetResultValue(*m_grid, ++row, "Froude Number", m_channel.GetFroude(), DisplayUnits::kNone, 3);
+  SetResultValue(*m_grid, ++row, "Critical Depth", m_channel.GetCritDepth(), DisplayUnits::kLength,
+                 3);
+  SetResultValue(*m_grid, ++row, "Critical Velocity", m_channel.GetCritVelocity(),
+                 DisplayUnits::kVelocity, 3);
+  SetResultValue(*m_grid, ++row, "Critical Slope", m_channel.GetCritSlope(), DisplayUnits::kSlope,
+                 5);
+  SetResultValue(*m_grid, ++row, "Critical Top Width", m_channel.GetCritTopWidth(),
+                 DisplayUnits::kLength, 3);
+  SetResultValue(*m_grid, ++row, si ? "Calculated Max Shear Stress" : "Max Shear Stress",
+                 m_channel.GetCalcMaxShearStress(), DisplayUnits::kShear, 3);
+  SetResultValue(*m_grid, ++row, si ? "Calculated Avg Shear Stress" : "Avg Shear Stress",
+                 m_channel.GetCalcAvgShearStress(), DisplayUnits::kShear, 3);
+  if (crossSection) {
+    SetResultText(*m_grid, ++row, "Composite Manning's n Equation", "Lotter method", "");
+    SetResultValue(*m_grid, ++row, "Manning's Roughness", m_channel.GetManningsN(),
+                   DisplayUnits::kNone, 4);
+  }
+  if (vegetative) {
+    SetResultValue(*m_grid, ++row, "Vegetative Roughness", m_channel.ComputeVegetativeN(),
+                   DisplayUnits::kNone, 4);
+  }
+  FitResultsColumns(*m_grid, {147, 51, 42});
+  if (m_channel.GetSolveFor() == 0) {
+    ShowQuietly(*m_flow, m_channel.GetFlow(), DisplayUnits::kFlow, kFlowDecimals);
+  } else {
+    ShowQuietly(*m_depth, m_channel.GetChannelDepth(), DisplayUnits::kLength, kDepthDecimals);
+  }
+}
+
+void CDlgChannelCalculations::OnPlotSection() {
+  if (m_channel.Calculate(false)) {
+    PlotChannelSection(m_channel);
+  }
+  FillResultsGrid();
+  UpdateControls();
+}
+
+void CDlgChannelCalculations::OnComputeCurves() {
+  if (!ChannelCalcs::HasRequiredCurveInput(m_channel)) {
+    ZovCalcs::ShowMessageBox(ChannelCalcs::kMissingCurveInputMessage,
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+    return;
+  }
+  const bool flowGiven = EnterFlowChecked();
+  m_channel.SetCurveFlag(ChannelCalcs::CURVE_FLOW, !flowGiven);
+  m_channel.SetCurveFlag(ChannelCalcs::CURVE_DEPTH, flowGiven);
+  if (!EditCurveOptions(m_channel, this)) {
+    return;
+  }
+  std::vector<ChannelCalcs::ERatingCurve> curves;
+  if (!ChannelCalcs::ComputeRatingCurves(m_channel, flowGiven, curves)) {
+    return;
+  }
+  m_plotCounter = 0;
+  OpenRatingCurveWindows(curves, flowGiven, m_plotCounter);
+}
+
+void CDlgChannelCalculations::OnDefineSection() {
+  ChannelCalcs::ETailwaterChannel& tailwater = m_channel.GetTailwaterChannel();
+  tailwater.channelSlope = m_channel.GetLongSlope();
+  tailwater.section.slope = m_channel.GetLongSlope();
+  Tailwater::EditIrregularChannel(tailwater, this);
+  m_channel.SetLongSlope(tailwater.section.slope);
+  ShowInBox(*m_slope, m_channel.GetLongSlope(), DisplayUnits::kNone, kAutomatic);
+  UpdateControls();
+}
+
+void CDlgChannelCalculations::accept() {
+  m_channel.Calculate(true);
+  m_channel.SetInputCompleteFlag(m_channel.IsInputComplete());
+  if (!m_embedded) {
+    auto* calc = EKorvaneProject::GetCalc<EChannelCalcs>(m_index, ZovCalcs::CHANNEL);
+    if (calc == nullptr) {
+      CDialogTavik::reject();
+      return;
+    }
+    // Name, notes and identity are the project's, and span and rise are not edited here.
+    const std::string name = calc->GetName();
+    const std::string notes = calc->GetNotes();
+    const ZovCalcs::KorvaneGuid guid = calc->GetGuid();
+    const double span = calc->GetSpan();
+    const double rise = calc->GetRise();
+    *calc = m_channel;
+    calc->SetName(name);
+    calc->SetNotes(notes);
+    calc->SetGuid(guid);
+    calc->SetSpan(span);
+    calc->SetRise(rise);
+  }
+  CDialogTavik::accept();
+}
+
+}  // namespace ChannelDlg
+
+bool EditChannelCalc(int index, QWidget* parent) {
+  if (index == -1) {
+    index = EKorvaneProject::GetCurrentCalcIndex();
+  }
+  if (EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL) == nullptr) {
+    return false;
+  }
+  ChannelDlg::CDlgChannelCalculations dialog(index, parent);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool EditCurrentChannelCalc(QWidget* parent) {
+  return EditChannelCalc(EKorvaneProject::GetCurrentCalcIndex(), parent);
+}
+
+bool EditEmbeddedChannelCalc(EChannelCalcs& channel, QWidget* parent) {
+  ChannelDlg::CDlgChannelCalculations dialog(channel, parent);
+  if (dialog.exec() != QDialog::Accepted) {
+    return false;
+  }
+  channel = dialog.WorkingCopy();
+  return true;
+}
+
+bool EditChannelInBatch(int index, int dialogKind) {
+  auto* calc = EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL);
+  if (calc == nullptr) {
+    return false;
+  }
+  EChannelCalcs copy(*calc);
+  bool accepted = true;
+  if (dialogKind == 0) {
+    accepted = EditEmbeddedChannelCalc(copy);
+  } else if (dialogKind == 1) {
+    accepted = Tailwater::EditIrregularChannel(copy.GetTailwaterChannel(), nullptr);
+  }
+  if (accepted) {
+    *calc = copy;
+  }
+  return accepted;
+}

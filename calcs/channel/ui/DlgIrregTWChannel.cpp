@@ -1,0 +1,335 @@
+#include "DlgIrregTWChannel.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ControlId.h"
+#include "DisplayUnits.h"
+#include "GridCell.h"
+#include "GridRowHelpers.h"
+#include "MessageReporter.h"
+#include "NumberFormat.h"
+#include "Plot.h"
+#include "PlotData.h"
+#include "SpreadSheetTavik.h"
+#include "TextHelpers.h"
+#include "channel/TailwaterFile.h"
+
+namespace Tailwater {
+
+namespace {
+
+constexpr int kStationColumn = 1;
+constexpr int kElevationColumn = 2;
+constexpr int kManningsColumn = 3;
+constexpr int kLengthDecimals = 3;
+constexpr int kManningsDecimals = 4;
+constexpr int kSlopeDecimals = 4;
+// Digit budget of a double in a text field.
+constexpr int kFieldDigits = 15;
+constexpr int kSolidLine = 9;
+const char* const kPlotTitle = "Tailwater/Channel Cross Section";
+
+QPushButton* NewButton(const char* text, int id) {
+  auto* button = new QPushButton(QString::fromUtf8(text));
+  SetControlId(button, id);
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+CDlgIrregTWChannel::CDlgIrregTWChannel(ChannelCalcs::ETailwaterChannel& record, QWidget* parent)
+    : CDialogTavik(191, parent) {
+  setWindowTitle(QStringLiteral("User-Defined Cross Section"));
+  m_import = NewButton("Import...", kImport);
+  auto* file = new QGroupBox(QStringLiteral("Channel File"));
+  auto* fileLayout = new QHBoxLayout(file);
+  fileLayout->addWidget(m_import);
+  fileLayout->addWidget(new QLabel(QStringLiteral("Browse for Existing .TW File")), 1);
+
+  auto* channel = new QGroupBox(QStringLiteral("Channel"));
+  auto* channelLayout = new QGridLayout(channel);
+  m_slope = new QLineEdit;
+  SetControlId(m_slope, kSlope);
+  m_slopeUnit = new QLabel;
+  SetControlId(m_slopeUnit, kSlopeUnit);
+  m_numPoints = new QLineEdit;
+  SetControlId(m_numPoints, kNumPoints);
+  channelLayout->addWidget(new QLabel(QStringLiteral("Slope of Channel:")), 0, 0);
+  channelLayout->addWidget(m_slope, 0, 1);
+  channelLayout->addWidget(m_slopeUnit, 0, 2);
+  channelLayout->addWidget(new QLabel(QStringLiteral("Number of Cross-sec Points:")), 1, 0);
+  channelLayout->addWidget(m_numPoints, 1, 1);
+
+  auto* section = new QGroupBox(QStringLiteral("Irregular Channel Cross-Section"));
+  auto* sectionLayout = new QVBoxLayout(section);
+  m_grid = new CSpreadSheetTavik;
+  SetControlId(m_grid, kGrid);
+  sectionLayout->addWidget(m_grid);
+
+  auto* plot = NewButton("Plot", kPlot);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  buttons->addButton(plot, QDialogButtonBox::ActionRole);
+  connect(buttons, &QDialogButtonBox::accepted, this, &CDlgIrregTWChannel::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &CDlgIrregTWChannel::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(file);
+  layout->addWidget(channel);
+  layout->addWidget(section, 1);
+  layout->addWidget(buttons);
+  resize(420, 520);
+
+  connect(m_numPoints, &QLineEdit::textChanged, this, [this] { OnChangeNumPoints(); });
+  connect(m_grid, &CSpreadSheetTavik::endLabelEdit, this,
+          [this](int row, int column) { OnEndEditGrid(row, column); });
+  connect(m_import, &QPushButton::clicked, this, [this] { OnImport(); });
+  connect(plot, &QPushButton::clicked, this, [this] { OnPlot(); });
+  SetData(record);
+}
+
+void CDlgIrregTWChannel::SetData(ChannelCalcs::ETailwaterChannel& record) {
+  m_record = &record;
+  // The record's own slope is the one shown; nothing is written into the record here.
+  m_initialSlope = record.channelSlope;
+  const ChannelCalcs::EIrregularChannelData& section = record.section;
+  m_count = section.pointCount;
+  m_stations = section.stations;
+  m_elevations = section.elevations;
+  m_mannings = section.mannings;
+  const std::size_t count = static_cast<std::size_t>(std::max(m_count, 0));
+  m_stations.resize(count, 0.0);
+  m_elevations.resize(count, 0.0);
+  m_mannings.resize(count, 0.0);
+}
+
+void CDlgIrregTWChannel::OnInitDialog() {
+  CDialogTavik::OnInitDialog();
+  ShowSlope(m_initialSlope);
+  ShowPointCount();
+  m_slopeUnit->setText(QString::fromStdString(ShownUnits(DisplayUnits::kSlope)));
+  FillGrid();
+  m_grid->SetFocusCell(1, 1);
+  if (m_record->section.readOnly) {
+    m_import->setEnabled(false);
+    m_slope->setReadOnly(true);
+    m_numPoints->setReadOnly(true);
+  }
+}
+
+void CDlgIrregTWChannel::ShowSlope(double slope) {
+  m_slope->setText(QString::fromStdString(FormatFloatText(slope, kSlopeDecimals, kFieldDigits, 0)));
+}
+
+void CDlgIrregTWChannel::ShowPointCount() {
+  const QSignalBlocker quiet(m_numPoints);
+  m_numPoints->setText(QString::number(m_count));
+}
+
+void CDlgIrregTWChannel::FillGrid() {
+  m_filling = true;
+  m_grid->SetColumnCount(4);
+  m_grid->SetRowCount(m_count + 1);
+  m_grid->SetFixedRowCount(1);
+  m_grid->SetFixedColumnCount(1);
+  const bool si = ShowsSI();
+  m_grid->SetItemText(0, 0, "No.");
+  m_grid->SetItemText(0, kStationColumn, si ? "Station (m)" : "Station (ft)");
+  m_grid->SetItemText(0, kElevationColumn, si ? "Elevation (m)" : "Elevation (ft)");
+  m_grid->SetItemText(0, kManningsColumn, "Manning n");
+  for (int row = 1; row <= m_count; ++row) {
+    m_grid->SetItemText(row, 0, std::to_string(row));
+  }
+  SetCellData();
+  m_grid->resizeColumnsToContents();
+  m_grid->horizontalHeader()->setStretchLastSection(true);
+  m_grid->viewport()->update();
+  m_filling = false;
+}
+
+void CDlgIrregTWChannel::SetPointCell(int row, int column, double value, int precision) {
+  SetGridCellFloat(*m_grid, row, column, &value, precision);
+  if (m_record->section.readOnly) {
+    SetGridCellReadOnly(*m_grid, row, column, GridReadOnlyColor);
+  }
+}
+
+void CDlgIrregTWChannel::SetCellData() {
+  for (int row = 1; row <= m_count; ++row) {
+    const std::size_t point = static_cast<std::size_t>(row - 1);
+    SetPointCell(row, kStationColumn, ToShown(m_stations[point], DisplayUnits::kLength),
+                 kLengthDecimals);
+    SetPointCell(row, kElevationColumn, ToShown(m_elevations[point], DisplayUnits::kLength),
+                 kLengthDecimals);
+    if (row < m_count) {
+      SetPointCell(row, kManningsColumn, m_mannings[point], kManningsDecimals);
+    }
+  }
+  if (m_count > 0) {
+    // The last point starts no segment.
+    SetGridCellText(*m_grid, m_count, kManningsColumn, "");
+    m_grid->EnableCell(m_count, kManningsColumn, false);
+  }
+}
+
+bool CDlgIrregTWChannel::StoreCellValue(int row, int column) {
+  const auto* cell = dynamic_cast<const CGridCellFltCtrl*>(m_grid->GetCell(row, column));
+  double value = 0.0;
+  if (cell == nullptr || !cell->GetValue(value) || row < 1 || row > m_count) {
+    return false;
+  }
+  // A negative zero is stored as zero.
+  value = value == 0.0 ? 0.0 : value;
+  const std::size_t point = static_cast<std::size_t>(row - 1);
+  switch (column) {
+    case kStationColumn:
+      m_stations[point] = ToStored(value, DisplayUnits::kLength);
+      return true;
+    case kElevationColumn:
+      m_elevations[point] = ToStored(value, DisplayUnits::kLength);
+      return true;
+    case kManningsColumn:
+      m_mannings[point] = value;
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CDlgIrregTWChannel::OnEndEditGrid(int row, int column) {
+  if (m_filling || StoreCellValue(row, column)) {
+    return;
+  }
+  // Refused: the cell shows the working value again.
+  const std::size_t point = static_cast<std::size_t>(row - 1);
+  if (row < 1 || row > m_count) {
+    return;
+  }
+  if (column == kStationColumn) {
+    SetPointCell(row, column, ToShown(m_stations[point], DisplayUnits::kLength), kLengthDecimals);
+  } else if (column == kElevationColumn) {
+    SetPointCell(row, column, ToShown(m_elevations[point], DisplayUnits::kLength), kLengthDecimals);
+  } else if (column == kManningsColumn && row < m_count) {
+    SetPointCell(row, column, m_mannings[point], kManningsDecimals);
+  }
+}
+
+void CDlgIrregTWChannel::OnChangeNumPoints() {
+  const std::string text = m_numPoints->text().toStdString();
+  if (text.empty()) {
+    return;
+  }
+  const int count = TextHelpers::ParseLeadingInt(text);
+  if (count < kMinPoints) {
+    return;
+  }
+  if (count > kMaxPoints) {
+    ZovCalcs::ShowMessageBox("Maximum allowable number of points exceeded");
+    ShowPointCount();
+    return;
+  }
+  if (count == m_count) {
+    return;
+  }
+  m_count = count;
+  const std::size_t size = static_cast<std::size_t>(count);
+  m_stations.resize(size, 0.0);
+  m_elevations.resize(size, 0.0);
+  m_mannings.resize(size, 0.0);
+  FillGrid();
+}
+
+void CDlgIrregTWChannel::OnImport() {
+  QFileDialog dialog(this, QStringLiteral("Open"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilter(QStringLiteral("Culvex Tailwater File (*.TW *.tw)"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return;
+  }
+  ImportFile(dialog.selectedFiles().first().toUtf8().toStdString());
+}
+
+bool CDlgIrregTWChannel::ImportFile(const std::string& path) {
+  ChannelCalcs::ETailwaterChannel imported;
+  if (ChannelCalcs::ReadTailwaterFile(path, imported) != 1) {
+    return false;
+  }
+  const ChannelCalcs::EIrregularChannelData& section = imported.section;
+  if (section.pointCount < kMinPoints || section.pointCount > kMaxPoints) {
+    ZovCalcs::ShowMessageBox("The file " + path + " holds " + std::to_string(section.pointCount) +
+                             " points; a cross section needs from " + std::to_string(kMinPoints) +
+                             " to " + std::to_string(kMaxPoints) + " points.");
+    return false;
+  }
+  m_count = section.pointCount;
+  const std::size_t size = static_cast<std::size_t>(m_count);
+  m_stations = section.stations;
+  m_elevations = section.elevations;
+  m_mannings = section.mannings;
+  m_stations.resize(size, 0.0);
+  m_elevations.resize(size, 0.0);
+  m_mannings.resize(size, 0.0);
+  ShowSlope(imported.channelSlope);
+  ShowPointCount();
+  FillGrid();
+  return true;
+}
+
+EPlot* CDlgIrregTWChannel::OnPlot() {
+  auto* plot = new EPlot(304, kPlotTitle, nullptr, true, true);
+  plot->SetProperty(2617, 0);
+  plot->SetProperty(2435, 0);
+  const bool si = ShowsSI();
+  plot->SetXAxisTitle(si ? "Station (m)" : "Station (ft)");
+  plot->SetYAxisTitle(si ? "Elevation (m)" : "Elevation (ft)");
+  plot->SetMainTitle(kPlotTitle);
+  EPlotData data;
+  data.Initialize(1, m_count, EPlotData::kXYPairs);
+  for (int i = 0; i < m_count; ++i) {
+    const std::size_t point = static_cast<std::size_t>(i);
+    data.SetDataForPoint(0, i, ToShown(m_stations[point], DisplayUnits::kLength),
+                         ToShown(m_elevations[point], DisplayUnits::kLength));
+  }
+  data.SetSubsetColor(0, MUcolor(0, 0, 0));
+  data.SetCurveName(0, "Channel");
+  data.UpdatePlotFromData(plot->GetHwnd());
+  plot->SetLineType(0, kSolidLine);
+  plot->m_legend.ShowLegend(false, EPlotLegend::kBottom);
+  plot->RedrawPlot();
+  return plot;
+}
+
+void CDlgIrregTWChannel::accept() {
+  ChannelCalcs::EIrregularChannelData edited = m_record->section;
+  edited.slope = TextHelpers::ParseLeadingDouble(m_slope->text().toStdString());
+  edited.pointCount = m_grid->GetRowCount() - 1;
+  edited.stations = m_stations;
+  edited.elevations = m_elevations;
+  edited.mannings = m_mannings;
+  edited.ResizeLists(edited.pointCount);
+  // Checked before anything reaches the caller's section.
+  if (!edited.AllManningsPositive()) {
+    ZovCalcs::ShowMessageBox("Please enter a manning's n value for every segment!");
+    return;
+  }
+  m_record->section = edited;
+  CDialogTavik::accept();
+}
+
+bool EditIrregularChannel(ChannelCalcs::ETailwaterChannel& record, QWidget* parent) {
+  CDlgIrregTWChannel dialog(record, parent);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace Tailwater

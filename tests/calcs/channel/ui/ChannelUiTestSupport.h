@@ -1,0 +1,85 @@
+// What the channel dialog tests share: controls found by id, typed input, results read
+// from the grid, screenshots beside the test program, and plots cleaned up afterwards.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPixmap>
+#include <string>
+#include <utility>
+
+#include "ControlId.h"
+#include "EditTavik.h"
+#include "PlotInterface.h"
+#include "PlotList.h"
+#include "ShellTest.h"
+#include "SpreadSheetTavik.h"
+
+namespace ChannelUiTest {
+
+template <typename Control>
+Control* Find(const QWidget* dialog, int id) {
+  auto* control = qobject_cast<Control*>(FindControl(dialog, id));
+  EXPECT_NE(control, nullptr) << "control " << id;
+  return control;
+}
+
+// Types the text into a number box as the user would (each change reaches the dialog).
+inline void Type(const QWidget* dialog, int id, const char* text) {
+  auto* box = Find<CEditTavikFloat>(dialog, id);
+  box->clear();
+  EXPECT_TRUE(box->setText(QString::fromUtf8(text))) << text;
+}
+
+inline void Click(const QWidget* dialog, int id) {
+  Find<QAbstractButton>(dialog, id)->click();
+}
+
+// The value text and the unit of the result row with the parameter; empty when none.
+inline std::pair<std::string, std::string> Result(const CSpreadSheetTavik& grid,
+                                                  const std::string& parameter) {
+  for (int row = 1; row < grid.GetRowCount(); ++row) {
+    if (grid.GetItemText(row, 0) == parameter) {
+      return {grid.GetItemText(row, 1), grid.GetItemText(row, 2)};
+    }
+  }
+  return {};
+}
+
+inline double ResultValue(const CSpreadSheetTavik& grid, const std::string& parameter) {
+  return std::stod(Result(grid, parameter).first);
+}
+
+// Writes the widget's picture beside the test program.
+inline void SaveScreenshot(QWidget& widget, const char* name) {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+  EXPECT_TRUE(widget.grab().save(QCoreApplication::applicationDirPath() + "/" + name)) << name;
+}
+
+// The plots that the dialogs opened, newest last.
+inline const std::vector<EPlot*>& OpenPlots() {
+  return ThePlotList().Plots();
+}
+
+// A fresh project, and no plot window left over afterwards.
+class ChannelDialogTest : public ShellTest {
+ protected:
+  // Closing a plot window deletes its plot.
+  void SetUp() override {
+    ShellTest::SetUp();
+    pmPlotDefaults(false);
+  }
+  void TearDown() override {
+    pmDeletePlots("Plots All");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ShellTest::TearDown();
+  }
+};
+
+}  // namespace ChannelUiTest

@@ -1,0 +1,404 @@
+#include "channel/ui/DlgChannelCalculations.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <cmath>
+#include <filesystem>
+
+#include "ChannelUiTestSupport.h"
+#include "KorvaneApp.h"
+#include "KorvaneProject.h"
+#include "MainFrame.h"
+#include "TestSupport.h"
+#include "TreeBar.h"
+#include "channel/RatingCurves.h"
+#include "channel/ui/DlgCurveOptions.h"
+
+using ChannelCalcs::EChannelCalcs;
+using ChannelDlg::CDlgChannelCalculations;
+using KorvaneProject::EKorvaneProject;
+using namespace ChannelUiTest;
+
+namespace {
+
+// The reference trapezoid of the channel verification suite: Z1 = Z2 = 1.5, B = 2 ft,
+// S = 0.02, n = 0.014, Q = 50 cfs gives y = 1.144 ft and V = 11.759 ft/s (within the
+// suite's 0.001 ft and 0.01 ft/s). Manning's equation (k = 1.486) solved by hand gives
+// y = 1.1437 ft, A = 4.2496 ft^2 and V = Q/A = 11.766 ft/s.
+constexpr double kReferenceDepth = 1.144;      // ft
+constexpr double kReferenceVelocity = 11.759;  // ft/s
+constexpr double kHandVelocity = 11.766;       // ft/s
+constexpr double kFeetToMetres = 0.3048;
+
+void EnterReferenceTrapezoid(const QWidget* dialog) {
+  Find<QComboBox>(dialog, CDlgChannelCalculations::kChannelType)->setCurrentIndex(0);
+  Type(dialog, CDlgChannelCalculations::kSideSlope1, "1.5");
+  Type(dialog, CDlgChannelCalculations::kSideSlope2, "1.5");
+  Type(dialog, CDlgChannelCalculations::kWidth, "2");
+  Type(dialog, CDlgChannelCalculations::kSlope, "0.02");
+  Type(dialog, CDlgChannelCalculations::kMannings, "0.014");
+  Type(dialog, CDlgChannelCalculations::kFlow, "50");
+}
+
+const CSpreadSheetTavik& Grid(const QWidget* dialog) {
+  return *Find<CSpreadSheetTavik>(dialog, CDlgChannelCalculations::kResultsGrid);
+}
+
+bool Enabled(const QWidget* dialog, int id) {
+  return FindControl(dialog, id)->isEnabled();
+}
+
+// The project as it would be saved.
+std::string SavedProject() {
+  TestSupport::ScratchFile file;
+  EXPECT_TRUE(EKorvaneProject::Write(file.get()));
+  return file.Contents();
+}
+
+using ChannelDialogTest = ChannelUiTest::ChannelDialogTest;
+
+TEST_F(ChannelDialogTest, ANewChannelOpensWithoutResultsAndWithoutCommands) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  CDlgChannelCalculations dialog(index, nullptr);
+  dialog.show();
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Channel Analysis"));
+  EXPECT_FALSE(Enabled(&dialog, CDlgChannelCalculations::kCalculate));
+  EXPECT_FALSE(Enabled(&dialog, CDlgChannelCalculations::kPlot));
+  EXPECT_FALSE(Enabled(&dialog, CDlgChannelCalculations::kComputeCurves));
+  EXPECT_EQ(Grid(&dialog).GetRowCount(), 1);
+  EXPECT_EQ(Grid(&dialog).GetItemText(0, 0), "Parameter");
+}
+
+// The reference trapezoid typed into a new channel: the results grid shows the depth
+// and velocity of the verification suite, rounded to 3 decimals.
+TEST_F(ChannelDialogTest, TheReferenceTrapezoidShowsItsDepthAndVelocity) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  CDlgChannelCalculations dialog(index, nullptr);
+  dialog.show();
+  EnterReferenceTrapezoid(&dialog);
+  EXPECT_TRUE(Enabled(&dialog, CDlgChannelCalculations::kCalculate));
+  Click(&dialog, CDlgChannelCalculations::kCalculate);
+  const CSpreadSheetTavik& grid = Grid(&dialog);
+  EXPECT_EQ(grid.GetRowCount(), 15);
+  EXPECT_NEAR(ResultValue(grid, "Depth"), kReferenceDepth, 0.0011);
+  EXPECT_EQ(Result(grid, "Depth").second, "ft");
+  EXPECT_NEAR(ResultValue(grid, "Average Velocity"), kReferenceVelocity, 0.01);
+  EXPECT_NEAR(ResultValue(grid, "Average Velocity"), kHandVelocity, 0.0011);
+  EXPECT_EQ(Result(grid, "Average Velocity").second, "fps");
+  EXPECT_NEAR(ResultValue(grid, "Flow"), 50.0, 1e-9);
+  EXPECT_EQ(Result(grid, "Max Shear Stress").second, "lb/ft^2");
+  // The solved depth in its box, and the copy keeps it unrounded.
+  EXPECT_NEAR(Find<CEditTavikFloat>(&dialog, CDlgChannelCalculations::kDepth)->text().toDouble(),
+              kReferenceDepth, 0.001);
+  EXPECT_NEAR(dialog.WorkingCopy().GetChannelDepth(), kReferenceDepth, 0.001);
+  EXPECT_TRUE(Enabled(&dialog, CDlgChannelCalculations::kComputeCurves));
+  SaveScreenshot(dialog, "channel_dialog_us.png");
+}
+
+// After OK the project in SI opens the channel with its results in metres; a width
+// typed in metres is stored in feet.
+TEST_F(ChannelDialogTest, InSIResultsAreInMetresAndInputIsStoredInFeet) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  {
+    CDlgChannelCalculations dialog(index, nullptr);
+    dialog.show();
+    EnterReferenceTrapezoid(&dialog);
+    dialog.accept();
+  }
+  EKorvaneProject::SetUnits(true);
+  CDlgChannelCalculations dialog(index, nullptr);
+  dialog.show();
+  const CSpreadSheetTavik& grid = Grid(&dialog);
+  EXPECT_NEAR(ResultValue(grid, "Depth"), kReferenceDepth * kFeetToMetres, 0.0006);
+  EXPECT_EQ(Result(grid, "Depth").second, "m");
+  EXPECT_NEAR(ResultValue(grid, "Average Velocity"), kReferenceVelocity * kFeetToMetres, 0.004);
+  EXPECT_NEAR(ResultValue(grid, "Average Velocity"), kHandVelocity * kFeetToMetres, 0.0006);
+  EXPECT_EQ(Result(grid, "Average Velocity").second, "m/s");
+  EXPECT_NEAR(ResultValue(grid, "Flow"), 50.0 * std::pow(kFeetToMetres, 3), 0.001);
+  EXPECT_EQ(Result(grid, "Flow").second, "cms");
+  EXPECT_EQ(Result(grid, "Area of Flow").second, "m^2");
+  EXPECT_EQ(Result(grid, "Calculated Max Shear Stress").second, "N/m^2");
+  // Shear: 1 lb/ft^2 is 47.88 N/m^2.
+  const double maxShear =
+      EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL)->GetCalcMaxShearStress();
+  EXPECT_NEAR(ResultValue(grid, "Calculated Max Shear Stress"), maxShear * 47.880259, 0.01);
+  SaveScreenshot(dialog, "channel_dialog_si.png");
+
+  Type(&dialog, CDlgChannelCalculations::kWidth, "3.048");
+  EXPECT_NEAR(dialog.WorkingCopy().GetChannelWidth(), 10.0, 1e-9);
+}
+
+// Cancel after edits and a computation leaves the project as it would have been saved.
+TEST_F(ChannelDialogTest, CancelLeavesTheProjectUnchanged) {
+  EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  const std::string before = SavedProject();
+  bool shown = false;
+  AnswerNextDialog([&shown](QWidget* widget) {
+    shown = true;
+    EnterReferenceTrapezoid(widget);
+    Click(widget, CDlgChannelCalculations::kCalculate);
+    qobject_cast<QDialog*>(widget)->reject();
+  });
+  EXPECT_FALSE(EditChannelCalc(0));
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(SavedProject(), before);
+}
+
+// A double-click in the tree opens the dialog; OK writes the computed channel back, and
+// the tree still shows the analysis, selected.
+TEST_F(ChannelDialogTest, OkFromTheTreeWritesTheResultBack) {
+  CMainFrame frame;
+  frame.AddCalc(ZovCalcs::CHANNEL);
+  const ZovCalcs::KorvaneGuid guid = EKorvaneProject::GetCalcAt(0)->GetGuid();
+  AnswerNextDialog([](QWidget* widget) {
+    EnterReferenceTrapezoid(widget);
+    qobject_cast<QDialog*>(widget)->accept();
+  });
+  emit frame.TreeBar()->Tree()->itemDoubleClicked(frame.TreeBar()->CalcItem(0), 0);
+  const auto* channel = EKorvaneProject::GetCalc<EChannelCalcs>(0, ZovCalcs::CHANNEL);
+  ASSERT_NE(channel, nullptr);
+  // OK computes even without "Calculate".
+  EXPECT_NEAR(channel->GetChannelDepth(), kReferenceDepth, 0.001);
+  EXPECT_NEAR(channel->GetVelocity(), kReferenceVelocity, 0.01);
+  EXPECT_TRUE(channel->GetInputCompleteFlag());
+  EXPECT_EQ(channel->GetName(), "Channel Analysis");
+  EXPECT_EQ(channel->GetGuid(), guid);
+  ASSERT_NE(frame.TreeBar()->CalcItem(0), nullptr);
+  EXPECT_EQ(frame.TreeBar()->CalcItem(0)->text(0), QStringLiteral("Channel Analysis"));
+  EXPECT_EQ(frame.TreeBar()->Tree()->currentItem(), frame.TreeBar()->CalcItem(0));
+}
+
+// An index past the list, the project root (-1 with no current analysis) or an analysis
+// of another kind opens nothing and changes nothing.
+TEST_F(ChannelDialogTest, AnIndexThatNamesNoChannelOpensNothing) {
+  EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+  EKorvaneProject::SetCurrentCalcIndex(-1);
+  const std::string before = SavedProject();
+  int opened = 0;
+  for (const int index : {-1, 0, 1, 7}) {
+    QTimer::singleShot(0, [&opened] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        ++opened;
+        dialog->accept();
+      }
+    });
+    EXPECT_FALSE(EditChannelCalc(index)) << index;
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(opened, 0);
+  EXPECT_EQ(SavedProject(), before);
+}
+
+TEST_F(ChannelDialogTest, AnEmbeddedChannelIsCopiedBackOnlyAfterOk) {
+  EChannelCalcs channel;
+  for (const bool ok : {false, true}) {
+    AnswerNextDialog([ok](QWidget* widget) {
+      EnterReferenceTrapezoid(widget);
+      ok ? qobject_cast<QDialog*>(widget)->accept() : qobject_cast<QDialog*>(widget)->reject();
+    });
+    EXPECT_EQ(EditEmbeddedChannelCalc(channel), ok);
+    EXPECT_NEAR(channel.GetChannelWidth(), ok ? 2.0 : 0.0, 1e-12);
+    EXPECT_NEAR(channel.GetChannelDepth(), ok ? kReferenceDepth : 0.0, 0.001);
+  }
+}
+
+TEST_F(ChannelDialogTest, TheTypeDecidesWhichDimensionsCanBeEntered) {
+  struct Case {
+    int type;
+    bool sideSlopes, width, diameter, define;
+  };
+  const Case cases[] = {{0, true, true, false, false},
+                        {1, false, true, false, false},
+                        {2, true, false, false, false},
+                        {3, false, false, true, false},
+                        {4, false, false, false, true}};
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  CDlgChannelCalculations dialog(index, nullptr);
+  dialog.show();
+  for (const Case& c : cases) {
+    Find<QComboBox>(&dialog, CDlgChannelCalculations::kChannelType)->setCurrentIndex(c.type);
+    EXPECT_EQ(dialog.WorkingCopy().GetChannelType(), c.type);
+    EXPECT_EQ(Enabled(&dialog, CDlgChannelCalculations::kSideSlope1), c.sideSlopes) << c.type;
+    EXPECT_EQ(Enabled(&dialog, CDlgChannelCalculations::kSideSlope2), c.sideSlopes) << c.type;
+    EXPECT_EQ(Enabled(&dialog, CDlgChannelCalculations::kWidth), c.width) << c.type;
+    EXPECT_EQ(Enabled(&dialog, CDlgChannelCalculations::kDiameter), c.diameter) << c.type;
+    EXPECT_EQ(Enabled(&dialog, CDlgChannelCalculations::kDefine), c.define) << c.type;
+    // A cross section's n comes from its segments unless a lining is used.
+    EXPECT_EQ(Enabled(&dialog, CDlgChannelCalculations::kMannings), c.type != 4) << c.type;
+    EXPECT_TRUE(Enabled(&dialog, CDlgChannelCalculations::kSlope)) << c.type;
+  }
+}
+
+// With a lining its default n is shown and locked until the default is overridden; a
+// vegetative lining's n is computed by Calculate and shown in its own row.
+TEST_F(ChannelDialogTest, ALiningSetsTheRoughness) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  CDlgChannelCalculations dialog(index, nullptr);
+  dialog.show();
+  EnterReferenceTrapezoid(&dialog);
+  auto* mannings = Find<CEditTavikFloat>(&dialog, CDlgChannelCalculations::kMannings);
+  EXPECT_FALSE(Enabled(&dialog, CDlgChannelCalculations::kLining));
+  Click(&dialog, CDlgChannelCalculations::kUseLining);
+  EXPECT_TRUE(Enabled(&dialog, CDlgChannelCalculations::kLining));
+  Find<QComboBox>(&dialog, CDlgChannelCalculations::kLining)->setCurrentIndex(1);
+  EXPECT_TRUE(mannings->isReadOnly());
+  EXPECT_EQ(mannings->text(), QStringLiteral("0.0190"));
+  EXPECT_NEAR(dialog.WorkingCopy().GetManningsN(), 0.019, 1e-12);
+
+  Click(&dialog, CDlgChannelCalculations::kOverride);
+  EXPECT_FALSE(mannings->isReadOnly());
+  Type(&dialog, CDlgChannelCalculations::kMannings, "0.022");
+  EXPECT_NEAR(dialog.WorkingCopy().GetManningsN(), 0.022, 1e-12);
+  Click(&dialog, CDlgChannelCalculations::kOverride);
+
+  // Vegetative class C: no n until it is computed.
+  Find<QComboBox>(&dialog, CDlgChannelCalculations::kLining)->setCurrentIndex(9);
+  EXPECT_EQ(mannings->text(), QStringLiteral("0.0000"));
+  EXPECT_FALSE(Enabled(&dialog, CDlgChannelCalculations::kOverride));
+  Click(&dialog, CDlgChannelCalculations::kCalculate);
+  const CSpreadSheetTavik& grid = Grid(&dialog);
+  EXPECT_EQ(grid.GetRowCount(), 16);
+  const double vegetativeN = ResultValue(grid, "Vegetative Roughness");
+  EXPECT_GT(vegetativeN, 0.0);
+  EXPECT_NEAR(dialog.WorkingCopy().ComputeVegetativeN(), vegetativeN, 0.00005);
+  EXPECT_GT(mannings->text().toDouble(), 0.0);
+}
+
+// "Enter Depth" solves the flow: the depth of the reference case gives back 50 cfs.
+TEST_F(ChannelDialogTest, EnterDepthSolvesTheFlow) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  CDlgChannelCalculations dialog(index, nullptr);
+  dialog.show();
+  EnterReferenceTrapezoid(&dialog);
+  Click(&dialog, CDlgChannelCalculations::kEnterDepth);
+  EXPECT_TRUE(Find<CEditTavikFloat>(&dialog, CDlgChannelCalculations::kFlow)->isReadOnly());
+  Type(&dialog, CDlgChannelCalculations::kDepth, "1.14387");
+  Click(&dialog, CDlgChannelCalculations::kCalculate);
+  EXPECT_EQ(dialog.WorkingCopy().GetSolveFor(), 0);
+  EXPECT_NEAR(ResultValue(Grid(&dialog), "Flow"), 50.0, 0.1);
+  EXPECT_NEAR(Find<CEditTavikFloat>(&dialog, CDlgChannelCalculations::kFlow)->text().toDouble(),
+              50.0, 0.1);
+}
+
+// The cross-section plot of the reference trapezoid: the outline 1.3 y high and the water
+// surface at y.
+TEST_F(ChannelDialogTest, PlotDrawsTheSectionWithItsWaterSurface) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  CDlgChannelCalculations dialog(index, nullptr);
+  dialog.show();
+  EnterReferenceTrapezoid(&dialog);
+  Click(&dialog, CDlgChannelCalculations::kPlot);
+  ASSERT_EQ(OpenPlots().size(), 1u);
+  EPlot* plot = OpenPlots().back();
+  EXPECT_EQ(plot->GetMainTitle(), "Trapezoidal Channel");
+  EXPECT_EQ(plot->GetXAxisTitle(), "Station (ft)");
+  EXPECT_EQ(plot->GetYAxisTitle(), "Elevation (ft)");
+  std::vector<std::vector<double>> x;
+  std::vector<std::vector<double>> y;
+  plot->GetPlotData(x, y);
+  ASSERT_EQ(x.size(), 2u);
+  const double depth = dialog.WorkingCopy().GetChannelDepth();
+  EXPECT_NEAR(depth, kReferenceDepth, 0.001);
+  EXPECT_NEAR(y[0][0], 1.3 * depth, 1e-9);
+  EXPECT_NEAR(x[0][3], 2.6 * depth * 1.5 + 2.0, 1e-9);
+  EXPECT_NEAR(y[1][0], depth, 1e-9);
+  EXPECT_NEAR(x[1][1] - x[1][0], 2.0 + 2.0 * 1.5 * depth, 1e-9);
+  SaveScreenshot(*plot->GetHwnd()->window(), "channel_section_plot.png");
+}
+
+// Ten increments of 50 cfs: the depth curve has 11 points from (0, 0) to the solved
+// depth at 50 cfs; the top width curve has 10; the windows are staggered.
+TEST_F(ChannelDialogTest, ComputeCurvesOpensOneWindowPerCurve) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  CDlgChannelCalculations dialog(index, nullptr);
+  dialog.show();
+  EnterReferenceTrapezoid(&dialog);
+  Click(&dialog, CDlgChannelCalculations::kCalculate);
+  AnswerNextDialog([](QWidget* widget) {
+    auto* options = qobject_cast<ChannelDlg::CDlgCurveOptions*>(widget);
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(Find<QLabel>(widget, ChannelDlg::CDlgCurveOptions::kXAxisText)->text(),
+              QStringLiteral("Flow"));
+    EXPECT_TRUE(Find<QCheckBox>(widget, 1003)->isChecked());
+    Find<QCheckBox>(widget, 1009)->setChecked(true);
+    options->accept();
+  });
+  Click(&dialog, CDlgChannelCalculations::kComputeCurves);
+  ASSERT_EQ(OpenPlots().size(), 2u);
+  EPlot* depthCurve = OpenPlots()[0];
+  EXPECT_EQ(depthCurve->GetMainTitle(), "Flow vs. Depth");
+  EXPECT_EQ(depthCurve->GetXAxisTitle(), "Depth (ft)");
+  EXPECT_EQ(depthCurve->GetYAxisTitle(), "Flow (cfs)");
+  std::vector<std::vector<double>> x;
+  std::vector<std::vector<double>> y;
+  depthCurve->GetPlotData(x, y);
+  ASSERT_EQ(x.size(), 1u);
+  ASSERT_EQ(x[0].size(), 11u);
+  EXPECT_EQ(x[0][0], 0.0);
+  EXPECT_EQ(y[0][0], 0.0);
+  EXPECT_NEAR(y[0][5], 25.0, 1e-9);
+  EXPECT_NEAR(x[0][10], kReferenceDepth, 0.001);
+  EXPECT_NEAR(y[0][10], 50.0, 1e-9);
+  EXPECT_EQ(depthCurve->GetHwnd()->window()->geometry().topLeft(), QPoint(15, 30));
+
+  EPlot* topWidth = OpenPlots()[1];
+  EXPECT_EQ(topWidth->GetMainTitle(), "Flow vs. Top Width");
+  topWidth->GetPlotData(x, y);
+  ASSERT_EQ(x[0].size(), 10u);
+  EXPECT_NEAR(y[0][0], 5.0, 1e-9);
+  EXPECT_EQ(topWidth->GetHwnd()->window()->geometry().topLeft(), QPoint(30, 60));
+  SaveScreenshot(*depthCurve->GetHwnd()->window(), "channel_rating_curve.png");
+  // The working copy keeps the choice.
+  EXPECT_TRUE(dialog.WorkingCopy().GetCurveFlag(ChannelCalcs::CURVE_TOP_WIDTH));
+}
+
+TEST_F(ChannelDialogTest, CurvesNeedTheShapeInput) {
+  EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  auto* stored = EKorvaneProject::GetCalc<EChannelCalcs>(0, ZovCalcs::CHANNEL);
+  stored->SetChannelType(ChannelCalcs::CIRCULAR);
+  stored->SetLongSlope(0.01);
+  stored->SetFlow(10.0);
+  CDlgChannelCalculations dialog(0, nullptr);
+  dialog.show();
+  TestSupport::MessageCollector messages;
+  Find<QPushButton>(&dialog, CDlgChannelCalculations::kComputeCurves)->setEnabled(true);
+  Click(&dialog, CDlgChannelCalculations::kComputeCurves);
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, ChannelCalcs::kMissingCurveInputMessage);
+  EXPECT_TRUE(OpenPlots().empty());
+}
+
+// "open_dlg" kind 0 on a channel: Cancel ends with -1 and leaves the file as it was; OK
+// writes the edit and saves.
+TEST_F(ChannelDialogTest, OpenDialogOnAChannelSavesOnlyAfterOk) {
+  TestSupport::TempDir dir;
+  const std::string path = dir.File("ditch.kvn");
+  std::filesystem::copy_file(TestSupport::TestDataPath("app/rectangular_channel.kvn"), path);
+  const std::string before = TestSupport::ReadWholeFile(path);
+  for (const bool ok : {false, true}) {
+    AnswerNextDialog([ok](QWidget* widget) {
+      ASSERT_NE(qobject_cast<CDlgChannelCalculations*>(widget), nullptr);
+      ok ? qobject_cast<QDialog*>(widget)->accept() : qobject_cast<QDialog*>(widget)->reject();
+    });
+    CKorvaneApp app({"-open_dlg", "0", "0", path});
+    app.SetShowMessageBoxes(false);
+    EXPECT_EQ(app.InitInstance(), ok);
+    EXPECT_EQ(app.ExitInstance(), ok ? 1 : -1);
+    const std::string after = TestSupport::ReadWholeFile(path);
+    if (ok) {
+      // Manning's equation (k = 1.486) for B = 10 ft, S = 0.001, n = 0.013, Q = 100 cfs:
+      // y = 2.1212 ft.
+      const std::size_t card = after.find("\nDEPTH");
+      ASSERT_NE(card, std::string::npos) << after;
+      EXPECT_NEAR(std::stod(after.substr(card + 7)), 2.1212, 0.0005);
+    } else {
+      EXPECT_EQ(after, before);
+    }
+    EKorvaneProject::ResetAll();
+  }
+}
+
+}  // namespace
