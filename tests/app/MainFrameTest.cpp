@@ -204,8 +204,8 @@ TEST_F(MainFrameTest, EditCommandsWithoutAnEditorAreDisabled) {
   EXPECT_FALSE(frame.Action(CommandId::kChannelData)->isEnabled());
   EXPECT_TRUE(frame.Action(CommandId::kNotes)->isEnabled());
   EXPECT_TRUE(frame.Action(CommandId::kDeleteCalc)->isEnabled());
-  // The report generator is registered with the editors.
-  EXPECT_TRUE(frame.Action(CommandId::kCreateReport)->isEnabled());
+  // The report generator went with the editors.
+  EXPECT_FALSE(frame.Action(CommandId::kCreateReport)->isEnabled());
   frame.TreeBar()->Tree()->setCurrentItem(frame.TreeBar()->RootItem());
   EXPECT_FALSE(frame.Action(CommandId::kDeleteCalc)->isEnabled());
   EXPECT_TRUE(frame.Action(CommandId::kNotes)->isEnabled());
