@@ -261,11 +261,17 @@ bool EParticleCountCalcs::ApplySizeWeighting(const bool& /*fromPhotoSet*/) {
   // Weight of class k: c_k (sqrt(a_k b_k))^m, a_k and b_k the class's and the next
   // class's bounds (mm), m the correction factor; in the manual's form
   // c_k exp(ln 2 m (log2 a_k + log2 b_k) / 2).
+  // The riprap count's last bound only catches larger stones: taken as a size it would
+  // give one such stone the weight of millions, so it weighs as the largest real bound.
+  const std::size_t sizedClasses =
+      m_countType == kRiprapCount && classCount > 1 ? classCount - 1 : classCount;
+  const auto weightingBound = [&](std::size_t k) {
+    return UnitConverter::ConvertUnits("in", "mm", m_categorySizes[std::min(k, sizedClasses - 1)]);
+  };
   std::vector<double> weights(classCount);
   for (std::size_t k = 0; k < classCount; ++k) {
-    const double a = UnitConverter::ConvertUnits("in", "mm", m_categorySizes[k]);
-    const double b =
-        UnitConverter::ConvertUnits("in", "mm", m_categorySizes[std::min(k + 1, classCount - 1)]);
+    const double a = weightingBound(k);
+    const double b = weightingBound(std::min(k + 1, classCount - 1));
     weights[k] = m_categoryCounts[k] *
                  std::exp(std::log(2.0) * m_correctionFactor * (Log2(a) + Log2(b)) / 2.0);
   }

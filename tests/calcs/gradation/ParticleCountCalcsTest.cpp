@@ -140,6 +140,22 @@ TEST_F(ParticleCountTest, SizeWeightingKeepsTheTotal) {
   EXPECT_NEAR(count.m_fractionFiner[0], 0.25, 1e-12);
 }
 
+// 100 stones of 60 in (class 48-68) and one of 80 in (class 68-96), exponent 2.5: the
+// catch-all bound weighs as 96 in, so by hand w1 = 100 (68 x 96 x 25.4^2)^1.25 and
+// w2 = (96 x 25.4)^2.5 share 101 as 99.469 and 1.531, giving 99 and 2. Taken as a size,
+// the catch-all bound would put all 101 stones into the 68-96 class.
+TEST_F(ParticleCountTest, SizeWeightingNeverWeighsTheCatchAllBound) {
+  std::vector<double> sizes(100, 60.0);
+  sizes.push_back(80.0);
+  EParticleCountCalcs count = CountOf(0, {sizes});
+  count.m_weightContainer = true;
+  count.m_correctionFactor = 2.5;
+  ASSERT_TRUE(count.Compute());
+  EXPECT_EQ(count.m_categoryCounts[9], 99);
+  EXPECT_EQ(count.m_categoryCounts[10], 2);
+  EXPECT_EQ(count.m_cumulativeCounts.back(), 101);
+}
+
 TEST_F(ParticleCountTest, WeightsThatOverflowGiveNoCounts) {
   for (const double factor : {1e6, kNaN}) {
     EParticleCountCalcs count = CountOf(0, {{2.0, 2.0, 2.0, 5.0}});
