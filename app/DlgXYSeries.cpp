@@ -138,8 +138,8 @@ void CDlgXYSeries::OnInitDialog() {
   setWindowTitle(
       QString::fromUtf8(Text(m_series, &EXYSeries::GetNameLength, &EXYSeries::GetName).c_str()));
 
-  const std::string xUnits = Text(m_series, &EXYSeries::GetXUnitsLength, &EXYSeries::GetXUnits);
-  const std::string yUnits = Text(m_series, &EXYSeries::GetYUnitsLength, &EXYSeries::GetYUnits);
+  const std::string xUnits = UnitsLabel(Axis::kX);
+  const std::string yUnits = UnitsLabel(Axis::kY);
   bool convert = m_series.GetForceConvertUnits();
   if (EKorvaneProject::GetUnits() && !convert && !m_series.GetForceNoConvertUnits()) {
     convert = !xUnits.empty() || !yUnits.empty();
@@ -184,46 +184,37 @@ int CDlgXYSeries::DataRows() const {
   return std::max(0, m_series.GetXSize() - m_series.GetExtraSize());
 }
 
+std::string CDlgXYSeries::UnitsLabel(Axis axis) const {
+  return axis == Axis::kX ? Text(m_series, &EXYSeries::GetXUnitsLength, &EXYSeries::GetXUnits)
+                          : Text(m_series, &EXYSeries::GetYUnitsLength, &EXYSeries::GetYUnits);
+}
+
+std::string CDlgXYSeries::ConvertLabel(Axis axis) const {
+  return axis == Axis::kX ? Text(m_series, &EXYSeries::GetXConvertLength, &EXYSeries::GetXConvert)
+                          : Text(m_series, &EXYSeries::GetYConvertLength, &EXYSeries::GetYConvert);
+}
+
 std::string CDlgXYSeries::AxisTitle(Axis axis) const {
-  const bool x = axis == Axis::kX;
-  const std::string name = x ? Text(m_series, &EXYSeries::GetXNameLength, &EXYSeries::GetXName)
-                             : Text(m_series, &EXYSeries::GetYNameLength, &EXYSeries::GetYName);
-  const std::string units = x ? Text(m_series, &EXYSeries::GetXUnitsLength, &EXYSeries::GetXUnits)
-                              : Text(m_series, &EXYSeries::GetYUnitsLength, &EXYSeries::GetYUnits);
+  const std::string name = axis == Axis::kX
+                               ? Text(m_series, &EXYSeries::GetXNameLength, &EXYSeries::GetXName)
+                               : Text(m_series, &EXYSeries::GetYNameLength, &EXYSeries::GetYName);
+  const std::string units = UnitsLabel(axis);
   if (units.empty()) {
     return name;
   }
-  const std::string shown =
-      !m_series.GetConvertUnits() ? units
-      : x ? Text(m_series, &EXYSeries::GetXConvertLength, &EXYSeries::GetXConvert)
-          : Text(m_series, &EXYSeries::GetYConvertLength, &EXYSeries::GetYConvert);
-  return name + " (" + shown + ")";
+  return name + " (" + (m_series.GetConvertUnits() ? ConvertLabel(axis) : units) + ")";
 }
 
 double CDlgXYSeries::Shown(Axis axis, double value) const {
-  if (!m_series.GetConvertUnits()) {
-    return value;
-  }
-  const bool x = axis == Axis::kX;
-  return UnitConverter::ConvertUnits(
-      x ? Text(m_series, &EXYSeries::GetXUnitsLength, &EXYSeries::GetXUnits)
-        : Text(m_series, &EXYSeries::GetYUnitsLength, &EXYSeries::GetYUnits),
-      x ? Text(m_series, &EXYSeries::GetXConvertLength, &EXYSeries::GetXConvert)
-        : Text(m_series, &EXYSeries::GetYConvertLength, &EXYSeries::GetYConvert),
-      value);
+  return m_series.GetConvertUnits()
+             ? UnitConverter::ConvertUnits(UnitsLabel(axis), ConvertLabel(axis), value)
+             : value;
 }
 
 double CDlgXYSeries::Stored(Axis axis, double value) const {
-  if (!m_series.GetConvertUnits()) {
-    return value;
-  }
-  const bool x = axis == Axis::kX;
-  return UnitConverter::ConvertUnits(
-      x ? Text(m_series, &EXYSeries::GetXConvertLength, &EXYSeries::GetXConvert)
-        : Text(m_series, &EXYSeries::GetYConvertLength, &EXYSeries::GetYConvert),
-      x ? Text(m_series, &EXYSeries::GetXUnitsLength, &EXYSeries::GetXUnits)
-        : Text(m_series, &EXYSeries::GetYUnitsLength, &EXYSeries::GetYUnits),
-      value);
+  return m_series.GetConvertUnits()
+             ? UnitConverter::ConvertUnits(ConvertLabel(axis), UnitsLabel(axis), value)
+             : value;
 }
 
 void CDlgXYSeries::FillGrid() {

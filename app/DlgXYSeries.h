@@ -48,6 +48,9 @@ class CDlgXYSeries : public CDialogTavik {
   void SetCellValue(Axis axis, int row, int column, double value);
   void OnGridEndEdit(int row, int column);
   void OnIncrementalData();
+  // The unit label of the stored values, and the one shown when converting.
+  std::string UnitsLabel(Axis axis) const;
+  std::string ConvertLabel(Axis axis) const;
   // The axis title as the grid and the plot show it: the name, with the shown unit label.
   std::string AxisTitle(Axis axis) const;
   // The value as shown (converted when the dialog converts) and back.
