@@ -18,6 +18,7 @@
 #include "KorvaneProject.h"
 #include "Plot.h"
 #include "PlotChart.h"
+#include "PlotInterface.h"
 #include "PlotList.h"
 #include "PlotProperties.h"
 #include "ShellTest.h"
@@ -339,4 +340,64 @@ TEST_F(DlgXYSeriesTest, OpenDialogEditsTheProjectSeriesAndSaves) {
   EXPECT_TRUE(app.InitInstance());
   EXPECT_EQ(app.ExitInstance(), 1);
   EXPECT_NE(TestSupport::ReadWholeFile(path).find("\n6.250000"), std::string::npos);
+}
+
+// The first read-only option that is set decides what can be edited.
+TEST_F(DlgXYSeriesTest, ViewOnlyOptionsLockTheirColumnsAndTheCount) {
+  struct Case {
+    void (EXYSeries::*option)(bool);
+    bool xEditable, yEditable, countEnabled;
+  };
+  const Case cases[] = {
+      {&EXYSeries::SetViewOnly, false, false, false},
+      {&EXYSeries::SetViewXOnly, false, true, false},
+      {&EXYSeries::SetViewYOnly, true, false, false},
+      {&EXYSeries::SetEnableSizing, true, true, false},  // sizing off: only the count
+  };
+  for (const Case& c : cases) {
+    EXYSeries series = Series({1.0, 2.0}, {3.0, 4.0});
+    (series.*c.option)(c.option == &EXYSeries::SetEnableSizing ? false : true);
+    AnswerNextDialog([&c](QWidget* dialog) {
+      EXPECT_EQ(GridOf(dialog)->IsCellEditable(1, 1), c.xEditable);
+      EXPECT_EQ(GridOf(dialog)->IsCellEditable(2, 2), c.yEditable);
+      EXPECT_EQ(Control<CEditTavikInt>(dialog, CDlgXYSeries::kPointCountId)->isEnabled(),
+                c.countEnabled);
+      Press(dialog, CDlgXYSeries::kCancelId);
+    });
+    EditXYSeries(series);
+  }
+}
+
+// Without x values the plot runs along the point numbers 0 to n-1; on a logarithmic x
+// axis every x value of zero is named once.
+TEST_F(DlgXYSeriesTest, PlotWithoutXValuesAndOnALogarithmicAxis) {
+  EXYSeries numbered;
+  numbered.SetName("Counts");
+  numbered.SetEnableX(false);
+  numbered.SetYValues({5.0, 7.0, 9.0});
+  AnswerNextDialog([](QWidget* dialog) {
+    Press(dialog, CDlgXYSeries::kPlotId);
+    EPlot* plot = ThePlotList().Plots().back();
+    EXPECT_EQ(plot->GetXAxisTitle(), "Number");
+    std::vector<double> x;
+    plot->GetProperty(PlotProperty::kXData, x);
+    EXPECT_EQ(x, (std::vector<double>{0.0, 1.0, 2.0}));
+    Press(dialog, CDlgXYSeries::kCancelId);
+  });
+  EditXYSeries(numbered);
+
+  EXYSeries logX = Series({0.0, 10.0, 0.0}, {1.0, 2.0, 3.0});
+  logX.SetLogX(true);
+  TestSupport::MessageCollector messages;
+  AnswerNextDialog([](QWidget* dialog) {
+    Press(dialog, CDlgXYSeries::kPlotId);
+    Press(dialog, CDlgXYSeries::kCancelId);
+  });
+  EditXYSeries(logX);
+  ASSERT_EQ(messages.Messages().size(), 2u);
+  EXPECT_EQ(messages.Messages()[0].text,
+            "Data contains an x value of zero.  The data can not be plotted on a log-linear "
+            "scale.");
+  pmDeletePlots("Plots All");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
