@@ -108,7 +108,6 @@ void CDlgNoSlopeInlet::OnInitDialog() {
     return;
   }
   setWindowTitle(QString::fromUtf8(m_calc.GetName().c_str()));
-  GridUnitsSI = EKorvaneProject::GetUnits();
   FillGrid();
 }
 
