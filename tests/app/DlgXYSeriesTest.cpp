@@ -401,3 +401,19 @@ TEST_F(DlgXYSeriesTest, PlotWithoutXValuesAndOnALogarithmicAxis) {
   pmDeletePlots("Plots All");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// A file may hold more x than y values; the editor shows the points that have both.
+TEST_F(DlgXYSeriesTest, UnequalVectorsShowTheCommonPoints) {
+  EXYSeries series;
+  TestSupport::ScratchFile file("XSERIES 3\n1\n2\n3\nYSERIES 2\n4\n5\nENDXYSERIES\n");
+  ASSERT_TRUE(series.ReadFromFile(file.get()));
+  ASSERT_EQ(series.GetXSize(), 3);
+  AnswerNextDialog([](QWidget* dialog) {
+    EXPECT_EQ(GridOf(dialog)->GetRowCount(), 3);
+    EXPECT_EQ(Cell(dialog, 2, 2), "5.0");
+    Press(dialog, CDlgXYSeries::kOkId);
+  });
+  EXPECT_TRUE(EditXYSeries(series));
+  EXPECT_EQ(series.GetXSize(), 2);
+  EXPECT_EQ(series.GetYValue(1), 5.0);
+}
