@@ -1,6 +1,9 @@
+#include "DlgXYSeries.h"
 #include "EditorRegistry.h"
+#include "KorvaneProject.h"
 #include "ZovCalcs.h"
 #include "channel/ui/DlgChannelCalculations.h"
+#include "channel/ui/DlgNoSlopeInlet.h"
 #include "channel/ui/DlgWeirCalculator.h"
 #include "ui/ReportGeneratorDlg.h"
 
@@ -9,5 +12,10 @@ void RegisterEditors() {
   KorvaneEditors::ClearEditors();
   KorvaneEditors::RegisterEditor(ZovCalcs::CHANNEL, {EditChannelCalc, EditChannelInBatch});
   KorvaneEditors::RegisterEditor(ZovCalcs::WEIR, {EditWeirCalc, EditWeirCalcInBatch});
+  KorvaneEditors::RegisterEditor(
+      ZovCalcs::NOSLOPE,
+      {[](int index, QWidget* parent) { return EditNoSlopeCalc(index, parent); }, {}});
+  KorvaneEditors::RegisterSeriesEditor(
+      [] { return EditXYSeries(KorvaneProject::EKorvaneProject::ProjectSeries()); });
   KorvaneEditors::RegisterReportGenerator(Report::RunReportGenerator);
 }

@@ -6,6 +6,7 @@
 #include "assessment/profiles/ProjectProfileStore.h"
 #include "channel/ChannelCalcs.h"
 #include "channel/CurbCalcs.h"
+#include "channel/NoSlopeInletCalc.h"
 #include "channel/WeirCalcs.h"
 #include "gradation/WolmanCountCalcs.h"
 #include "hydrology/DetentionCalcs.h"
@@ -39,5 +40,6 @@ void RegisterCalculatorTypes() {
   RegisterFactory<BridgeScour::EBridgeScourCalc>(ZovCalcs::BRIDGESCOUR);
   RegisterFactory<culvert_assessment::ECulvertAssessmentCalc>(ZovCalcs::CULVERTASSESSMENT);
   RegisterFactory<WolmanCountCalcs::EWolmanCountCalcs>(ZovCalcs::WOLMANCOUNT);
+  RegisterFactory<NoSlopeCalc::ENoSlopeCalc>(ZovCalcs::NOSLOPE);
   ProfileStore::SetProfileStore(&ProfileDatabase::ProjectProfileStore());
 }

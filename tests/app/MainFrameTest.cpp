@@ -193,7 +193,7 @@ TEST_F(MainFrameTest, EditCommandsWithoutAnEditorAreDisabled) {
   // Kinds this build cannot make are disabled; those it can are enabled.
   EXPECT_TRUE(frame.Action(CommandId::kNewChannel)->isEnabled());
   EXPECT_TRUE(frame.Action(CommandId::kNewBridgeScour)->isEnabled());
-  EXPECT_FALSE(frame.Action(CommandId::kNewNoSlopeInlet)->isEnabled());
+  EXPECT_FALSE(frame.Action(CommandId::kNewDitchInlet)->isEnabled());
   for (const AnalysisCommand& command : AnalysisCommands()) {
     const ZovCalcs::CalculatorTypeEntry* entry = ZovCalcs::FindCalculatorType(command.typeId);
     EXPECT_EQ(frame.Action(command.newCommand)->isEnabled(), static_cast<bool>(entry->factory))

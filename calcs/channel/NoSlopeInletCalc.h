@@ -1,0 +1,53 @@
+// The horizontal-grade inlet calculator: drainage of a roadway or bridge deck whose
+// gutter has no longitudinal slope, so that water reaches the inlets by the cross slope
+// alone. From the rational-method inputs of the strip that drains to the curb it gives
+// the minimum inlet perimeter, the maximum inlet spacing, the discharge to each inlet
+// and an approximate travel time. Values are U.S. customary: lengths in ft, intensity
+// in in/hr, discharge in cfs, time in minutes.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+
+#include "ZovCalcs.h"
+
+namespace NoSlopeCalc {
+
+class ENoSlopeCalc : public ZovCalcs::EZovCalcs {
+ public:
+  ENoSlopeCalc();
+
+  // Checks the input, then computes the four results; false (results 0) when the input
+  // fails the check or a result would not be a finite number. Never shows a message.
+  bool Compute() override;
+  bool WriteToFile(std::FILE* out) const override;
+  // Reads up to ENDNOSLOPEINLETCALC; false when the file ends before it.
+  bool ReadFromFile(std::FILE* in) override;
+  std::unique_ptr<ZovCalcs::EZovCalcs> Clone() const override;
+
+  // Whether every input is a finite number above 0; the dialog shows results only then.
+  bool CheckInput() const;
+
+  double GetMinInletPerimeter() const { return m_minInletPerimeter; }
+  double GetMaxInletSpacing() const { return m_maxInletSpacing; }
+  double GetDischarge() const { return m_discharge; }
+  double GetApproxTravelTime() const { return m_travelTime; }
+
+  // The inputs, set directly by the dialog and the verification suite.
+  double m_runoffC = 0.9;            // rational runoff coefficient C (-)
+  double m_rainfallIntensity = 0.0;  // 5-minute rainfall intensity i (in/hr)
+  double m_deckWidth = 0.0;          // width W of roadway draining to the curb (ft)
+  double m_crossSlope = 0.0;         // cross slope Sx of that roadway (ft/ft)
+  double m_manningsN = 0.016;        // Manning's n of the roadway (-)
+  double m_topWidth = 0.0;           // allowable top width T against the curb (ft)
+
+ private:
+  void ClearResults();
+
+  double m_minInletPerimeter = 0.0;  // P (ft)
+  double m_maxInletSpacing = 0.0;    // Lc (ft)
+  double m_discharge = 0.0;          // Q (cfs)
+  double m_travelTime = 0.0;         // t (min)
+};
+
+}  // namespace NoSlopeCalc
