@@ -78,7 +78,10 @@ void BM_Background(benchmark::State& state) {
   cv::cvtColor(cv::imread(PhotoPath()), grey, cv::COLOR_BGR2GRAY);
   cv::Mat negated;
   grey.convertTo(negated, CV_32F, -1.0, 0.0);
+  // The analysis reuses its workspace; touching fresh buffers first would cost more than
+  // the roll.
   DigitalGradationCalcs::BackgroundWorkspace workspace;
+  DigitalGradationCalcs::ComputeBackground(negated, static_cast<int>(state.range(0)), workspace);
   for (auto _ : state) {
     benchmark::DoNotOptimize(DigitalGradationCalcs::ComputeBackground(
                                  negated, static_cast<int>(state.range(0)), workspace)
@@ -88,6 +91,18 @@ void BM_Background(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_WholeAnalysis)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WholeAnalysisFullSize)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Background)->Arg(3)->Arg(10)->Arg(30)->Arg(50)->Unit(benchmark::kMillisecond);
+// Time is wall-clock time, CPU time that of every thread of the process, so that the two
+// show how much of the work runs on the second thread.
+BENCHMARK(BM_WholeAnalysis)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_WholeAnalysisFullSize)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_Background)
+    ->Arg(3)
+    ->Arg(10)
+    ->Arg(30)
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
