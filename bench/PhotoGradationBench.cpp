@@ -54,12 +54,14 @@ void RunAnalysis(benchmark::State& state, bool autoResize) {
   cv::setNumThreads(2);
   const ZovCalcs::ScopedMessageSink quiet(
       [](const std::string&, unsigned, unsigned) { return ZovCalcs::MessageBox::kIdOk; });
+  // The photograph is generated and written once, before the timing.
+  const std::string& path = PhotoPath();
   for (auto _ : state) {
     DigitalGradationCalcs::EDigitalGradationCalc calc;
     calc.SetAutoResize(autoResize);
     calc.m_scalePixelDistance = 1000.0;
     calc.SetScaleWorldDistance(12.0);
-    calc.SetPhoto(PhotoPath(), true);
+    calc.SetPhoto(path, true);
     benchmark::DoNotOptimize(calc.ComputeData(DigitalGradationCalcs::RESULTS));
   }
 }
