@@ -188,8 +188,9 @@ void RollBall(const RollingBall& ball, const cv::Mat& image, cv::Mat& output,
 
   // Centre (row Y, column X) of the extended grid lies over image pixel (Y - half,
   // X - half); its square's pixel (dy, dx) is image pixel (Y + dy - 2 half, X + dx - 2 half).
-  // Centres whose square lies within the image's columns are eroded in blocks.
-  const int fullBegin = std::min(2 * half, centreCols);
+  // Centres X in [2 half, cols) have their whole square over image columns X - 2 half to
+  // X: they are eroded in blocks, the others one by one.
+  const int fullBegin = 2 * half;
   const int fullEnd = std::max(fullBegin, cols);
   cv::Mat& eroded = workspace.eroded;
   eroded.create(centreRows, centreCols, CV_32F);
@@ -203,14 +204,7 @@ void RollBall(const RollingBall& ball, const cv::Mat& image, cv::Mat& output,
         rowsIn[dy] = image.ptr<float>(y + dy - 2 * half);
       }
       ErodeEdgeColumns(rowsIn.data(), dyBegin, dyEnd, heights, width, cols, out, 0, fullBegin);
-      if (fullEnd > fullBegin) {
-        std::vector<const float*> shifted(rowsIn);
-        for (int dy = dyBegin; dy < dyEnd; ++dy) {
-          shifted[dy] += fullBegin - 2 * half;
-        }
-        ErodeRow(shifted.data(), dyBegin, dyEnd, heights, width, out + fullBegin,
-                 fullEnd - fullBegin);
-      }
+      ErodeRow(rowsIn.data(), dyBegin, dyEnd, heights, width, out + fullBegin, fullEnd - fullBegin);
       ErodeEdgeColumns(rowsIn.data(), dyBegin, dyEnd, heights, width, cols, out, fullEnd,
                        centreCols);
     }
