@@ -28,6 +28,9 @@ constexpr std::uint8_t kUnprocessedMaximum = 0x20;
 constexpr std::uint8_t kInMaximaList = 0x40;
 constexpr std::uint8_t kVisited = 0x80;
 
+// How many queued pixels ahead of the one it expands the flood fetches memory.
+constexpr std::size_t kFetchAhead = 32;
+
 // Every particle pixel's steepest higher neighbour (kLocalMaximum when none), with the
 // foreground flag; 0 for the background. Rows are independent, so they are split over
 // threads.
@@ -243,6 +246,15 @@ WatershedResult Watershed(const cv::Mat& framed, float floodDepth,
     float best = value;
     for (std::size_t i = 0; i < toExpand.size(); ++i) {
       const int c = toExpand[i];
+      if (i + kFetchAhead < toExpand.size()) {
+        // The queue runs along the flood's rim, row after row: the rows around a pixel
+        // further on are fetched while this one is expanded.
+        const int later = toExpand[i + kFetchAhead];
+        for (const int row : {later - cols, later, later + cols}) {
+          __builtin_prefetch(&distance[row]);
+          __builtin_prefetch(&fate[row]);
+        }
+      }
       // The unvisited particle neighbours, one bit each in the neighbour order, gathered
       // without branches: inside a flood most neighbours are visited already.
       unsigned open = 0;
