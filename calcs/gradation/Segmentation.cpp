@@ -247,8 +247,9 @@ WatershedResult Watershed(const cv::Mat& framed, float floodDepth,
     for (std::size_t i = 0; i < toExpand.size(); ++i) {
       const int c = toExpand[i];
       if (i + kFetchAhead < toExpand.size()) {
-        // The queue runs along the flood's rim, row after row: the rows around a pixel
-        // further on are fetched while this one is expanded.
+        // The queue walks round the flood's growing rim, so the pixels it reaches next
+        // lie in rows far apart: the rows around a pixel further on are fetched while
+        // this one is expanded.
         const int later = toExpand[i + kFetchAhead];
         for (const int row : {later - cols, later, later + cols}) {
           __builtin_prefetch(&distance[row]);
