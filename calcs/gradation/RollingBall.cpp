@@ -69,6 +69,8 @@ void RollingBall::Build(int radius, int trimPercent) {
   }
 }
 
+namespace {
+
 // Columns that the roll keeps in registers at a time: four 8-float vectors.
 constexpr int kBlockColumns = 32;
 
@@ -168,6 +170,8 @@ void ErodeEdgeColumns(const float* const* rowsIn, int dyBegin, int dyEnd, const 
     out[x] = value;
   }
 }
+
+}  // namespace
 
 // The roll as an erosion followed by a dilation. Ball centres range over the image
 // extended by the ball's half width on every side. The erosion gives, for every centre,
