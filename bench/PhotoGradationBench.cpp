@@ -54,12 +54,14 @@ void RunAnalysis(benchmark::State& state, bool autoResize) {
   cv::setNumThreads(2);
   const ZovCalcs::ScopedMessageSink quiet(
       [](const std::string&, unsigned, unsigned) { return ZovCalcs::MessageBox::kIdOk; });
+  // The photograph is generated and written once, before the timing.
+  const std::string& path = PhotoPath();
   for (auto _ : state) {
     DigitalGradationCalcs::EDigitalGradationCalc calc;
     calc.SetAutoResize(autoResize);
     calc.m_scalePixelDistance = 1000.0;
     calc.SetScaleWorldDistance(12.0);
-    calc.SetPhoto(PhotoPath(), true);
+    calc.SetPhoto(path, true);
     benchmark::DoNotOptimize(calc.ComputeData(DigitalGradationCalcs::RESULTS));
   }
 }
@@ -78,7 +80,10 @@ void BM_Background(benchmark::State& state) {
   cv::cvtColor(cv::imread(PhotoPath()), grey, cv::COLOR_BGR2GRAY);
   cv::Mat negated;
   grey.convertTo(negated, CV_32F, -1.0, 0.0);
+  // The analysis reuses its workspace; touching fresh buffers first would cost more than
+  // the roll.
   DigitalGradationCalcs::BackgroundWorkspace workspace;
+  DigitalGradationCalcs::ComputeBackground(negated, static_cast<int>(state.range(0)), workspace);
   for (auto _ : state) {
     benchmark::DoNotOptimize(DigitalGradationCalcs::ComputeBackground(
                                  negated, static_cast<int>(state.range(0)), workspace)
@@ -88,6 +93,18 @@ void BM_Background(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_WholeAnalysis)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WholeAnalysisFullSize)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Background)->Arg(3)->Arg(10)->Arg(30)->Arg(50)->Unit(benchmark::kMillisecond);
+// Time is wall-clock time, CPU time that of every thread of the process, so that the two
+// show how much of the work runs on the second thread.
+BENCHMARK(BM_WholeAnalysis)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_WholeAnalysisFullSize)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_Background)
+    ->Arg(3)
+    ->Arg(10)
+    ->Arg(30)
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();

@@ -291,7 +291,8 @@ bool EDigitalGradationCalc::CropAndResize() {
   }
   const cv::Rect rect(m_cropRect.left, m_cropRect.top, m_cropRect.right - m_cropRect.left,
                       m_cropRect.bottom - m_cropRect.top);
-  m_stages[CROPPED] = source(rect).clone();
+  // A view: no step writes into a stage image, and the photograph is kept anyway.
+  m_stages[CROPPED] = source(rect);
   // p = 4,000,000 / crop area, applied to each side.
   const double p = kManageablePixels / (static_cast<double>(rect.width) * rect.height);
   int percent = m_resizePercentage;

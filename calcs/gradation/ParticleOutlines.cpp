@@ -35,9 +35,9 @@ cv::Mat Overlay(const cv::Mat& colour, const cv::Mat& framedMask, Paint paint) {
 }  // namespace
 
 std::vector<Outline> TraceOutlines(const cv::Mat& regions, cv::Mat& outlineMask) {
-  cv::Mat traced = regions.clone();
   std::vector<Outline> outlines;
-  cv::findContours(traced, outlines, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_NONE);
+  // The region image is only read: the tracer works on its own copy.
+  cv::findContours(regions, outlines, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_NONE);
   outlineMask = cv::Mat::zeros(regions.size(), CV_8UC1);
   cv::drawContours(outlineMask, outlines, -1, cv::Scalar(255), 1, cv::LINE_8);
   return outlines;

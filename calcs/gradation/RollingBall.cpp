@@ -69,6 +69,110 @@ void RollingBall::Build(int radius, int trimPercent) {
   }
 }
 
+namespace {
+
+// Columns that the roll keeps in registers at a time: four 8-float vectors.
+constexpr int kBlockColumns = 32;
+
+// One row of the erosion: out[x] = min over the ball's rows dy in [dyBegin, dyEnd) and
+// columns dx of rowsIn[dy][x + dx] - heights[dy][dx], for every x in [0, count). Each
+// rowsIn[dy] is readable from its start to count + width - 1 floats on. The taps are
+// visited in the same order for every pixel, so the result does not depend on how the
+// columns are blocked. Compiled for AVX2 and for the baseline, chosen at load time.
+[[gnu::target_clones("avx2", "default")]] void ErodeRow(const float* const* rowsIn, int dyBegin,
+                                                        int dyEnd, const float* heights, int width,
+                                                        float* out, int count) {
+  int x0 = 0;
+  for (; x0 + kBlockColumns <= count; x0 += kBlockColumns) {
+    float acc[kBlockColumns];
+    std::fill(acc, acc + kBlockColumns, std::numeric_limits<float>::max());
+    for (int dy = dyBegin; dy < dyEnd; ++dy) {
+      const float* in = rowsIn[dy] + x0;
+      const float* h = heights + dy * width;
+      for (int dx = 0; dx < width; ++dx) {
+        const float height = h[dx];
+        for (int j = 0; j < kBlockColumns; ++j) {
+          const float candidate = in[dx + j] - height;
+          acc[j] = candidate < acc[j] ? candidate : acc[j];
+        }
+      }
+    }
+    std::copy(acc, acc + kBlockColumns, out + x0);
+  }
+  for (int x = x0; x < count; ++x) {
+    float value = std::numeric_limits<float>::max();
+    for (int dy = dyBegin; dy < dyEnd; ++dy) {
+      const float* in = rowsIn[dy] + x;
+      const float* h = heights + dy * width;
+      for (int dx = 0; dx < width; ++dx) {
+        const float candidate = in[dx] - h[dx];
+        value = candidate < value ? candidate : value;
+      }
+    }
+    out[x] = value;
+  }
+}
+
+// One row of the dilation: out[x] = max over dy, dx of rowsIn[dy][x - dx] + heights[dy][dx]
+// for every x in [0, count); each rowsIn[dy] is readable from width - 1 floats before its
+// start. The same tap order for every pixel, as in ErodeRow.
+[[gnu::target_clones("avx2", "default")]] void DilateRow(const float* const* rowsIn,
+                                                         const float* heights, int width,
+                                                         float* out, int count) {
+  int x0 = 0;
+  for (; x0 + kBlockColumns <= count; x0 += kBlockColumns) {
+    float acc[kBlockColumns];
+    std::fill(acc, acc + kBlockColumns, -std::numeric_limits<float>::max());
+    for (int dy = 0; dy < width; ++dy) {
+      const float* in = rowsIn[dy] + x0;
+      const float* h = heights + dy * width;
+      for (int dx = 0; dx < width; ++dx) {
+        const float height = h[dx];
+        for (int j = 0; j < kBlockColumns; ++j) {
+          const float candidate = in[j - dx] + height;
+          acc[j] = candidate > acc[j] ? candidate : acc[j];
+        }
+      }
+    }
+    std::copy(acc, acc + kBlockColumns, out + x0);
+  }
+  for (int x = x0; x < count; ++x) {
+    float value = -std::numeric_limits<float>::max();
+    for (int dy = 0; dy < width; ++dy) {
+      const float* in = rowsIn[dy] + x;
+      const float* h = heights + dy * width;
+      for (int dx = 0; dx < width; ++dx) {
+        const float candidate = in[-dx] + h[dx];
+        value = candidate > value ? candidate : value;
+      }
+    }
+    out[x] = value;
+  }
+}
+
+// The erosion of one centre row at the columns where part of the ball's square lies
+// outside the image: only the taps over image pixels count, in the same order.
+void ErodeEdgeColumns(const float* const* rowsIn, int dyBegin, int dyEnd, const float* heights,
+                      int width, int cols, float* out, int xBegin, int xEnd) {
+  const int half = width / 2;
+  for (int x = xBegin; x < xEnd; ++x) {
+    float value = std::numeric_limits<float>::max();
+    const int dxBegin = std::max(0, 2 * half - x);
+    const int dxEnd = std::min(width, cols + 2 * half - x);
+    for (int dy = dyBegin; dy < dyEnd; ++dy) {
+      const float* in = rowsIn[dy];
+      const float* h = heights + dy * width;
+      for (int dx = dxBegin; dx < dxEnd; ++dx) {
+        const float candidate = in[x + dx - 2 * half] - h[dx];
+        value = candidate < value ? candidate : value;
+      }
+    }
+    out[x] = value;
+  }
+}
+
+}  // namespace
+
 // The roll as an erosion followed by a dilation. Ball centres range over the image
 // extended by the ball's half width on every side. The erosion gives, for every centre,
 // the highest ball position below the image (the minimum of pixel - height over the
@@ -88,46 +192,36 @@ void RollBall(const RollingBall& ball, const cv::Mat& image, cv::Mat& output,
 
   // Centre (row Y, column X) of the extended grid lies over image pixel (Y - half,
   // X - half); its square's pixel (dy, dx) is image pixel (Y + dy - 2 half, X + dx - 2 half).
+  // Centres X in [2 half, cols) have their whole square over image columns X - 2 half to
+  // X: they are eroded in blocks, the others one by one.
+  const int fullBegin = 2 * half;
+  const int fullEnd = std::max(fullBegin, cols);
   cv::Mat& eroded = workspace.eroded;
   eroded.create(centreRows, centreCols, CV_32F);
   cv::parallel_for_(cv::Range(0, centreRows), [&](const cv::Range& range) {
+    std::vector<const float*> rowsIn(static_cast<std::size_t>(width));
     for (int y = range.start; y < range.end; ++y) {
       float* out = eroded.ptr<float>(y);
-      std::fill(out, out + centreCols, std::numeric_limits<float>::max());
       const int dyBegin = std::max(0, 2 * half - y);
       const int dyEnd = std::min(width, rows + 2 * half - y);
       for (int dy = dyBegin; dy < dyEnd; ++dy) {
-        const float* in = image.ptr<float>(y + dy - 2 * half);
-        for (int dx = 0; dx < width; ++dx) {
-          const float height = heights[dy * width + dx];
-          const int xBegin = std::max(0, 2 * half - dx);
-          const int xEnd = std::min(centreCols, cols + 2 * half - dx);
-          const int shift = dx - 2 * half;
-          for (int x = xBegin; x < xEnd; ++x) {
-            const float candidate = in[x + shift] - height;
-            out[x] = candidate < out[x] ? candidate : out[x];
-          }
-        }
+        rowsIn[dy] = image.ptr<float>(y + dy - 2 * half);
       }
+      ErodeEdgeColumns(rowsIn.data(), dyBegin, dyEnd, heights, width, cols, out, 0, fullBegin);
+      ErodeRow(rowsIn.data(), dyBegin, dyEnd, heights, width, out + fullBegin, fullEnd - fullBegin);
+      ErodeEdgeColumns(rowsIn.data(), dyBegin, dyEnd, heights, width, cols, out, fullEnd,
+                       centreCols);
     }
   });
 
   output.create(rows, cols, CV_32F);
   cv::parallel_for_(cv::Range(0, rows), [&](const cv::Range& range) {
+    std::vector<const float*> rowsIn(static_cast<std::size_t>(width));
     for (int y = range.start; y < range.end; ++y) {
-      float* out = output.ptr<float>(y);
-      std::fill(out, out + cols, -std::numeric_limits<float>::max());
       for (int dy = 0; dy < width; ++dy) {
-        const float* in = eroded.ptr<float>(y + 2 * half - dy);
-        for (int dx = 0; dx < width; ++dx) {
-          const float height = heights[dy * width + dx];
-          const float* shifted = in + 2 * half - dx;
-          for (int x = 0; x < cols; ++x) {
-            const float candidate = shifted[x] + height;
-            out[x] = candidate > out[x] ? candidate : out[x];
-          }
-        }
+        rowsIn[dy] = eroded.ptr<float>(y + 2 * half - dy) + 2 * half;
       }
+      DilateRow(rowsIn.data(), heights, width, output.ptr<float>(y), cols);
     }
   });
 }
@@ -157,16 +251,25 @@ RollingBallBackground::RollingBallBackground(const cv::Mat& image, int radius)
     : m_image(image), m_radius(radius) {}
 
 cv::Mat RollingBallBackground::GetResult(BackgroundWorkspace& workspace) {
-  cv::Mat negated;
+  cv::Mat& negated = workspace.negated;
   m_image.convertTo(negated, CV_32F, -1.0, 0.0);
   // The workspace's background is overwritten by the next subtraction; it is used here
   // only.
-  const cv::Mat background = ComputeBackground(negated, m_radius, workspace);
+  const cv::Mat& background = ComputeBackground(negated, m_radius, workspace);
   // saturate(255 - (F - B)) with F = -I: white where the ball's envelope lies on the
-  // image, darker where the image dips below it.
-  cv::Mat lifted = background - negated;
-  cv::Mat result;
-  lifted.convertTo(result, CV_8U, 1.0, 255.0);
+  // image, darker where the image dips below it. (B - F) + 255 is rounded to the nearest
+  // grey level, half to even, and clamped to 0..255.
+  cv::Mat result(m_image.size(), CV_8UC1);
+  cv::parallel_for_(cv::Range(0, result.rows), [&](const cv::Range& range) {
+    for (int y = range.start; y < range.end; ++y) {
+      const float* b = background.ptr<float>(y);
+      const float* f = negated.ptr<float>(y);
+      unsigned char* out = result.ptr<unsigned char>(y);
+      for (int x = 0; x < result.cols; ++x) {
+        out[x] = cv::saturate_cast<unsigned char>((b[x] - f[x]) + 255.0f);
+      }
+    }
+  });
   return result;
 }
 

@@ -33,6 +33,7 @@ class RollingBall {
 // Float buffers of the background, reused from one subtraction to the next: touching a
 // fresh buffer of a large photograph costs more than the roll itself.
 struct BackgroundWorkspace {
+  cv::Mat negated;
   cv::Mat smoothed;
   cv::Mat small;
   cv::Mat eroded;
