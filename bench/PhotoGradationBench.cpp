@@ -3,48 +3,30 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "GrainPhotoGenerator.h"
 #include "MessageReporter.h"
 #include "gradation/DigitalGradationCalc.h"
 #include "gradation/RollingBall.h"
 
 namespace {
 
-constexpr int kWidth = 4000;
-constexpr int kHeight = 3000;
-
-// Bright elliptical grains on dark, textured ground under a lighting gradient.
-cv::Mat GeneratedPhoto() {
-  std::mt19937 engine(17);
-  std::uniform_int_distribution<int> axis(40, 200);
-  std::uniform_real_distribution<double> angle(0.0, 180.0);
-  cv::Mat photo(kHeight, kWidth, CV_8UC3);
-  cv::randu(photo, cv::Scalar(20, 20, 20), cv::Scalar(50, 50, 50));
-  for (int y = 120; y < kHeight - 120; y += 230) {
-    for (int x = 120; x < kWidth - 120; x += 230) {
-      const int minor = axis(engine) / 2;
-      cv::ellipse(photo, cv::Point(x, y), cv::Size(minor, std::min(110, 2 * minor)), angle(engine),
-                  0.0, 360.0, cv::Scalar(190, 190, 190), cv::FILLED);
-    }
-  }
-  cv::Mat gradient(kHeight, kWidth, CV_8UC3);
-  for (int c = 0; c < kWidth; ++c) {
-    gradient.col(c).setTo(cv::Scalar::all(60.0 * c / kWidth));
-  }
-  return photo + gradient;
-}
-
 const std::string& PhotoPath() {
   static const std::string path = [] {
     const std::string file =
         (std::filesystem::temp_directory_path() / "korvane_photo_bench.jpg").string();
-    cv::imwrite(file, GeneratedPhoto());
+    // Packed grains with dark interstices under a lighting gradient, as a photograph of
+    // riprap looks, so that every step works on real particles.
+    GrainPhotos::GrainPhotoSettings settings;
+    settings.width = 4000;
+    settings.height = 3000;
+    settings.seed = 17;
+    GrainPhotos::GrainPhotoGenerator(settings).Write(file);
     return file;
   }();
   return path;

@@ -58,7 +58,7 @@ void TypeCell(QWidget* dialog, int row, int column, const char* text) {
   editor->setText(QString::fromUtf8(text));
   QTest::keyClick(editor, Qt::Key_Return);
   // The edit is committed by the event loop.
-  QTest::qWait(20);
+  SettleEventLoop();
 }
 
 // Types the count into the point-count field and moves the focus on, as the user does.

@@ -1,6 +1,8 @@
 #include "ShellTest.h"
 
+#include <QDialog>
 #include <QFileDialog>
+#include <QTest>
 #include <filesystem>
 
 #include "CalculatorRegistry.h"
@@ -9,6 +11,13 @@
 #include "MessageReporter.h"
 #include "ProfileStore.h"
 #include "assessment/profiles/ProfileDatabase.h"
+
+void SettleEventLoop() {
+  QTest::qWait(20);
+  for (int pass = 0; pass < 3; ++pass) {
+    QCoreApplication::processEvents();
+  }
+}
 
 void ShellTest::SetUp() {
   KorvaneProject::EKorvaneProject::ResetAll();
@@ -31,6 +40,11 @@ void ShellTest::AnswerNextDialog(const std::function<void(QWidget* dialog)>& ans
     QWidget* dialog = QApplication::activeModalWidget();
     ASSERT_NE(dialog, nullptr);
     answer(dialog);
+    // A failed check inside the answer must not leave the dialog waiting for a user.
+    auto* modal = qobject_cast<QDialog*>(dialog);
+    if (::testing::Test::HasFailure() && modal != nullptr && modal->isVisible()) {
+      modal->reject();
+    }
   });
 }
 

@@ -15,6 +15,10 @@
 #include "DocumentViewer.h"
 #include "QtTestApp.h"
 
+// Lets the event loop commit a grid edit and run what the dialog deferred to its next
+// pass; under load one timed wait may end before that pass.
+void SettleEventLoop();
+
 class ShellTest : public ::testing::Test, public TestSupport::WithApplication {
  protected:
   void SetUp() override;

@@ -53,7 +53,7 @@ void TypeValue(QWidget* dialog, int row, const char* text) {
   editor->setText(QString::fromUtf8(text));
   QTest::keyClick(editor, Qt::Key_Return);
   // The edit is committed, and the grid rebuilt, by the event loop.
-  QTest::qWait(20);
+  SettleEventLoop();
 }
 
 std::string Shown(QWidget* dialog, int row, int column = 1) {
