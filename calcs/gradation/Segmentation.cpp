@@ -1,9 +1,12 @@
 #include "Segmentation.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <opencv2/core/utility.hpp>
@@ -58,6 +61,184 @@ std::vector<std::uint8_t> UphillDirections(const cv::Mat& distanceMap,
   });
   return state;
 }
+
+// Particle pixels in falling order of distance (ties by pixel index), by a radix sort
+// on the bits of the distance: positive floats order as their bit patterns.
+std::vector<int> PixelsByFallingDistance(const float* distance,
+                                         const std::vector<std::uint8_t>& state) {
+  std::vector<std::uint64_t> keys;
+  keys.reserve(static_cast<std::size_t>(std::count_if(
+      state.begin(), state.end(), [](std::uint8_t s) { return (s & kForeground) != 0; })));
+  for (std::size_t p = 0; p < state.size(); ++p) {
+    if ((state[p] & kForeground) != 0) {
+      const std::uint32_t bits = std::bit_cast<std::uint32_t>(distance[p]);
+      keys.push_back((static_cast<std::uint64_t>(~bits) << 32) | static_cast<std::uint32_t>(p));
+    }
+  }
+  std::vector<std::uint64_t> sorted(keys.size());
+  for (int shift = 32; shift < 64; shift += 8) {
+    std::array<std::size_t, 257> start{};
+    for (const std::uint64_t key : keys) {
+      ++start[((key >> shift) & 0xFF) + 1];
+    }
+    for (int b = 0; b < 256; ++b) {
+      start[b + 1] += start[b];
+    }
+    for (const std::uint64_t key : keys) {
+      sorted[start[(key >> shift) & 0xFF]++] = key;
+    }
+    keys.swap(sorted);
+  }
+  std::vector<int> pixels(keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    pixels[i] = static_cast<int>(keys[i] & 0xFFFFFFFFu);
+  }
+  return pixels;
+}
+
+// The connected sets of particle pixels at or above a falling level, grown from the
+// highest pixel down (union-find). A flood from a maximum covers exactly the set that
+// holds it once the level reaches the flood's lower limit, so each flood's extent is
+// known without walking it. Each set keeps its greatest distance, the pixels at that
+// distance, and the maxima in it that no flood has taken yet.
+class LevelSets {
+ public:
+  LevelSets(const float* distance, const std::vector<std::uint8_t>& state,
+            const std::array<int, 8>& offsets)
+      : m_distance(distance),
+        m_state(state),
+        m_offsets(offsets),
+        m_order(PixelsByFallingDistance(distance, state)),
+        m_parent(state.size(), kNotAdded) {}
+
+  // Adds every particle pixel that a flood from a maximum of height `value` enters:
+  // those not more than floodDepth below it (the same test as the flood's).
+  void Lower(float value, float floodDepth) {
+    for (; m_next < m_order.size(); ++m_next) {
+      const int p = m_order[m_next];
+      if (value - m_distance[p] > floodDepth) {
+        return;
+      }
+      Add(p);
+    }
+  }
+
+  struct Set {
+    float height;  // the greatest distance in the set
+    int size;
+    int tops;  // list of the pixels at that height
+    int topsEnd;
+    int maxima;  // list of the maxima not yet flooded
+    int maximaEnd;
+  };
+
+  Set& SetOf(int p) { return m_sets[static_cast<std::size_t>(-2 - m_parent[Find(p)])]; }
+
+  // The pixels of a list, in no particular order.
+  template <typename Visit>
+  void ForEach(int list, Visit visit) const {
+    for (; list >= 0; list = m_nodes[static_cast<std::size_t>(list)].next) {
+      visit(m_nodes[static_cast<std::size_t>(list)].pixel);
+    }
+  }
+
+ private:
+  // m_parent: kNotAdded, a parent pixel (>= 0), or -2 - index of the set for a root.
+  static constexpr int kNotAdded = -1;
+  struct Node {
+    int pixel;
+    int next;
+  };
+
+  int Find(int p) {
+    while (m_parent[p] >= 0) {
+      const int parent = m_parent[p];
+      if (m_parent[parent] >= 0) {
+        m_parent[p] = m_parent[parent];
+      }
+      p = parent;
+    }
+    return p;
+  }
+
+  int NewList(int pixel) {
+    m_nodes.push_back({pixel, -1});
+    return static_cast<int>(m_nodes.size()) - 1;
+  }
+
+  static void Append(int& head, int& end, int otherHead, int otherEnd, std::vector<Node>& nodes) {
+    if (otherHead < 0) {
+      return;
+    }
+    if (head < 0) {
+      head = otherHead;
+    } else {
+      nodes[static_cast<std::size_t>(end)].next = otherHead;
+    }
+    end = otherEnd;
+  }
+
+  void Add(int p) {
+    int root = -1;
+    for (const int offset : m_offsets) {
+      if (m_parent[p + offset] != kNotAdded) {
+        const int other = Find(p + offset);
+        root = root < 0 ? other : Union(root, other);
+      }
+    }
+    if (root < 0) {
+      m_sets.push_back({m_distance[p], 0, -1, -1, -1, -1});
+      m_parent[p] = -2 - static_cast<int>(m_sets.size() - 1);
+      root = p;
+    } else {
+      m_parent[p] = root;
+    }
+    Set& set = m_sets[static_cast<std::size_t>(-2 - m_parent[root])];
+    ++set.size;
+    // Pixels come in falling order: this one is at most as high as the set.
+    if (m_distance[p] == set.height) {
+      const int node = NewList(p);
+      Append(set.tops, set.topsEnd, node, node, m_nodes);
+    }
+    if ((m_state[p] & kUnprocessedMaximum) != 0) {
+      const int node = NewList(p);
+      Append(set.maxima, set.maximaEnd, node, node, m_nodes);
+    }
+  }
+
+  // Joins two roots; returns the root of the joined set.
+  int Union(int a, int b) {
+    if (a == b) {
+      return a;
+    }
+    Set* big = &m_sets[static_cast<std::size_t>(-2 - m_parent[a])];
+    Set* small = &m_sets[static_cast<std::size_t>(-2 - m_parent[b])];
+    if (big->size < small->size) {
+      std::swap(a, b);
+      std::swap(big, small);
+    }
+    big->size += small->size;
+    if (small->height > big->height) {
+      big->height = small->height;
+      big->tops = small->tops;
+      big->topsEnd = small->topsEnd;
+    } else if (small->height == big->height) {
+      Append(big->tops, big->topsEnd, small->tops, small->topsEnd, m_nodes);
+    }
+    Append(big->maxima, big->maximaEnd, small->maxima, small->maximaEnd, m_nodes);
+    m_parent[b] = a;
+    return a;
+  }
+
+  const float* m_distance;
+  const std::vector<std::uint8_t>& m_state;
+  const std::array<int, 8>& m_offsets;
+  std::vector<int> m_order;
+  std::size_t m_next = 0;
+  std::vector<int> m_parent;
+  std::vector<Set> m_sets;
+  std::vector<Node> m_nodes;
+};
 
 // Replaces every particle pixel's maximum by the one its merge chain ends at.
 void LabelRegions(const std::vector<int>& root, std::vector<int>& labels) {
@@ -223,21 +404,14 @@ WatershedResult Watershed(const cv::Mat& framed, float floodDepth,
 
   // The list keeps its order; a maximum leaves it by losing its flag, so removing one is
   // O(1) and the highest remaining one is found from the end.
-  int left = maximaCount;
-  int top = maximaCount - 1;
   std::vector<int> toExpand;
   std::vector<int> maximaReached;
   std::vector<int> belowFlood;
-  while (left > 0) {
-    while ((state[maxima[top].index] & kInMaximaList) == 0) {
-      --top;
-    }
-    progress.SetPosition(maximaCount - left);
-    const float value = maxima[top].value;
-    const int m = maxima[top].index;
-    state[m] &= ~kInMaximaList;
-    --left;
-
+  // Walks the flood from maximum m of height `value`: collects the unflooded maxima it
+  // reaches (m first) and returns the maximum it merges into. Among the flooded pixels
+  // of merged regions, in the walk's order, each one whose region's merge height exceeds
+  // the last such pixel's distance (the flood's height at first) decides the target.
+  const auto floodTarget = [&](int m, float value) {
     toExpand.assign(1, m);
     maximaReached.assign(1, m);
     belowFlood.clear();
@@ -281,6 +455,73 @@ WatershedResult Watershed(const cv::Mat& framed, float floodDepth,
         }
       }
     }
+    for (const int pixel : toExpand) {
+      state[pixel] &= ~kVisited;
+    }
+    for (const int pixel : belowFlood) {
+      state[pixel] &= ~kVisited;
+    }
+    return target;
+  };
+
+  // Every merge height lies between the flood's height and the greatest distance H in
+  // the flood, and every pixel at H belongs to a region merged at H; so the first pixel
+  // at H that the walk meets decides the target and no pixel after it does. When all
+  // pixels at H share one target, that is the flood's target without the walk (and a
+  // flood from the highest pixel keeps its own maximum). The flood's extent is the
+  // level set holding m. A negative depth would keep m out of its own level set, so
+  // then every flood is walked.
+  std::optional<LevelSets> levels;
+  if (!(floodDepth < 0.0f)) {
+    levels.emplace(distance, state, offsets);
+  }
+  const auto targetAtTop = [&](const LevelSets::Set& set, int m, float value) {
+    if (value == set.height) {
+      return fate[m];
+    }
+    int target = -1;
+    bool shared = true;
+    levels->ForEach(set.tops, [&](int q) {
+      const int candidate = merge[fate[q]];
+      shared = shared && mergedHeight[fate[q]] == set.height && (target < 0 || candidate == target);
+      target = candidate;
+    });
+    return shared ? target : -1;
+  };
+
+  // The list keeps its order; a maximum leaves it by losing its flag, so removing one is
+  // O(1) and the highest remaining one is found from the end.
+  int left = maximaCount;
+  int top = maximaCount - 1;
+  while (left > 0) {
+    while ((state[maxima[top].index] & kInMaximaList) == 0) {
+      --top;
+    }
+    progress.SetPosition(maximaCount - left);
+    const float value = maxima[top].value;
+    const int m = maxima[top].index;
+    state[m] &= ~kInMaximaList;
+    --left;
+
+    int target = -1;
+    if (levels) {
+      levels->Lower(value, floodDepth);
+      LevelSets::Set& set = levels->SetOf(m);
+      target = targetAtTop(set, m, value);
+      if (target < 0) {
+        target = floodTarget(m, value);
+      }
+      // Every unflooded maximum in the set is reached, and none is left unflooded.
+      maximaReached.clear();
+      levels->ForEach(set.maxima, [&](int r) {
+        if ((state[r] & kUnprocessedMaximum) != 0) {
+          maximaReached.push_back(r);
+        }
+      });
+      set.maxima = set.maximaEnd = -1;
+    } else {
+      target = floodTarget(m, value);
+    }
     for (const int r : maximaReached) {
       if ((state[r] & kInMaximaList) != 0) {
         state[r] &= ~kInMaximaList;
@@ -289,12 +530,6 @@ WatershedResult Watershed(const cv::Mat& framed, float floodDepth,
       merge[fate[r]] = target;
       mergedHeight[fate[r]] = distance[maximumPixel[target]];
       state[r] &= ~kUnprocessedMaximum;
-    }
-    for (const int pixel : toExpand) {
-      state[pixel] &= ~kVisited;
-    }
-    for (const int pixel : belowFlood) {
-      state[pixel] &= ~kVisited;
     }
   }
 
