@@ -9,7 +9,7 @@
 #include "BSCAbutment.h"
 #include "BSCContraction.h"
 #include "BSCPier.h"
-#include "BSCSpecial.h"
+#include "BSCUnusualConditions.h"
 #include "BSClongTerm.h"
 #include "ZovCalcs.h"
 

@@ -146,7 +146,7 @@ const Case kCases[] = {
      nullptr,
      {{"FROUDE", 0.344895, 1e-6}, {"VE", 3.657143, 1e-6}}},
     {"BridgeScourPierAndSpecial",
-     "scour/pier_and_special.kvn",
+     "scour/pier_and_unusual.kvn",
      nullptr,
      // The first analysis is the pier, the second the special condition.
      {{"FROUDENUMBER", 0.580348, 1e-6},

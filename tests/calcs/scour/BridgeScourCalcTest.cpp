@@ -298,7 +298,7 @@ TEST_F(BridgeScourProjectTest, ComputedProjectWritesTheFroehlichResults) {
 }
 
 TEST_F(BridgeScourProjectTest, ComputedProjectWritesThePierAndSpecialResults) {
-  ASSERT_TRUE(EKorvaneProject::OpenFile(TestSupport::TestDataPath("scour/pier_and_special.kvn")));
+  ASSERT_TRUE(EKorvaneProject::OpenFile(TestSupport::TestDataPath("scour/pier_and_unusual.kvn")));
   ASSERT_EQ(EKorvaneProject::GetNumCalcs(), 2);
   EXPECT_TRUE(EKorvaneProject::GetCalcAt(0)->Compute());
   EXPECT_TRUE(EKorvaneProject::GetCalcAt(1)->Compute());

@@ -1,4 +1,4 @@
-#include "BSCSpecial.h"
+#include "BSCUnusualConditions.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "scour/BSCSpecial.h"
+#include "scour/BSCUnusualConditions.h"
 
 #include <gtest/gtest.h>
 
