@@ -145,7 +145,7 @@ const Case kCases[] = {
      "scour/abutment_froehlich.kvn",
      nullptr,
      {{"FROUDE", 0.344895, 1e-6}, {"VE", 3.657143, 1e-6}}},
-    {"BridgeScourPierAndSpecial",
+    {"BridgeScourPierAndUnusualConditions",
      "scour/pier_and_unusual.kvn",
      nullptr,
      // The first analysis is the pier, the second the special condition.

@@ -297,7 +297,7 @@ TEST_F(BridgeScourProjectTest, ComputedProjectWritesTheFroehlichResults) {
   }
 }
 
-TEST_F(BridgeScourProjectTest, ComputedProjectWritesThePierAndSpecialResults) {
+TEST_F(BridgeScourProjectTest, ComputedProjectWritesThePierAndUnusualConditionResults) {
   ASSERT_TRUE(EKorvaneProject::OpenFile(TestSupport::TestDataPath("scour/pier_and_unusual.kvn")));
   ASSERT_EQ(EKorvaneProject::GetNumCalcs(), 2);
   EXPECT_TRUE(EKorvaneProject::GetCalcAt(0)->Compute());
