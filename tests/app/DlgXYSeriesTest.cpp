@@ -79,10 +79,6 @@ void Press(QWidget* dialog, int id) {
   Control<QPushButton>(dialog, id)->click();
 }
 
-void Grab(QWidget* widget, const char* name) {
-  EXPECT_TRUE(widget->grab().save(QCoreApplication::applicationDirPath() + "/" + name));
-}
-
 EXYSeries Series(const std::vector<double>& x, const std::vector<double>& y) {
   EXYSeries series;
   series.SetName("Stage-discharge");
@@ -173,7 +169,7 @@ TEST_F(DlgXYSeriesTest, InSIValuesAreShownConvertedAndStoredBack) {
     EXPECT_EQ(Cell(dialog, 2, 2), "2.8317");  // 100 cfs = 2.83168 cms, at most 4 decimals
     TypeCell(dialog, 2, 2, "1");
     EXPECT_EQ(Cell(dialog, 2, 2), "1.0");
-    Grab(dialog, "xyseries_si.png");
+    SaveScreenshot(*dialog, "xyseries_si.png");
     Press(dialog, CDlgXYSeries::kOkId);
   });
   EXPECT_TRUE(EditXYSeries(series));
@@ -311,7 +307,7 @@ TEST_F(DlgXYSeriesTest, ThePlotShowsTheSeriesAndOutlivesTheDialog) {
     plot->GetProperty(PlotProperty::kYData, y);
     EXPECT_EQ(y, (std::vector<double>{0.0, 2.0, 3.0, 1.0}));
     QTest::qWait(50);
-    Grab(chart->window(), "xyseries_plot.png");
+    SaveScreenshot(*chart->window(), "xyseries_plot.png");
     Press(dialog, CDlgXYSeries::kCancelId);
   });
   EditXYSeries(series);

@@ -25,10 +25,6 @@ Widget* Control(QWidget* dialog, int id) {
   return widget;
 }
 
-void Press(QWidget* dialog, QDialogButtonBox::StandardButton which) {
-  dialog->findChild<QDialogButtonBox*>()->button(which)->click();
-}
-
 }  // namespace
 
 using ProjectNotesDlgTest = ShellTest;
@@ -43,7 +39,7 @@ TEST_F(ProjectNotesDlgTest, CancelChangesNothingAndOkStoresAllFour) {
 
   AnswerNextDialog([](QWidget* dialog) {
     Control<QLineEdit>(dialog, CDlgProjectNotes::kTitleId)->setText(QStringLiteral("changed"));
-    Press(dialog, QDialogButtonBox::Cancel);
+    PressButton(*dialog, QDialogButtonBox::Cancel);
   });
   EXPECT_FALSE(EditProjectNotes());
   EXPECT_EQ(EKorvaneProject::GetTitle(), "Route 9");
@@ -56,7 +52,7 @@ TEST_F(ProjectNotesDlgTest, CancelChangesNothingAndOkStoresAllFour) {
     Control<QPlainTextEdit>(dialog, CDlgProjectNotes::kNotesId)
         ->setPlainText(QStringLiteral("line one\nline two"));
     EXPECT_TRUE(dialog->grab().save(QCoreApplication::applicationDirPath() + "/project_notes.png"));
-    Press(dialog, QDialogButtonBox::Ok);
+    PressButton(*dialog, QDialogButtonBox::Ok);
   });
   EXPECT_TRUE(EditProjectNotes());
   EXPECT_EQ(EKorvaneProject::GetTitle(), "Route 9 – 24\"");
@@ -72,7 +68,7 @@ TEST_F(ProjectNotesDlgTest, AnInvalidDateBecomesTheDateShown) {
   AnswerNextDialog([](QWidget* dialog) {
     Control<QDateEdit>(dialog, projectNotes::CDlgProjectNotes::kDateId)
         ->setDate(QDate(2024, 2, 29));
-    Press(dialog, QDialogButtonBox::Ok);
+    PressButton(*dialog, QDialogButtonBox::Ok);
   });
   EXPECT_TRUE(EditProjectNotes());
   OleDate::CalendarDay day;
@@ -87,7 +83,7 @@ TEST_F(ProjectNotesDlgTest, AnalysisNotesKeepTheirLinesAndCancelKeepsTheOldOnes)
   EKorvaneProject::GetCalcAt(index)->SetNotes("old");
   AnswerNextDialog([](QWidget* dialog) {
     Control<QPlainTextEdit>(dialog, ZovCalcs::CDlgItemNotes::kNotesId)->setPlainText(QString());
-    Press(dialog, QDialogButtonBox::Cancel);
+    PressButton(*dialog, QDialogButtonBox::Cancel);
   });
   EXPECT_FALSE(EditCalcNotes(index));
   EXPECT_EQ(EKorvaneProject::GetCalcAt(index)->GetNotes(), "old");
@@ -95,7 +91,7 @@ TEST_F(ProjectNotesDlgTest, AnalysisNotesKeepTheirLinesAndCancelKeepsTheOldOnes)
     auto* edit = Control<QPlainTextEdit>(dialog, ZovCalcs::CDlgItemNotes::kNotesId);
     EXPECT_EQ(edit->toPlainText(), QStringLiteral("old"));
     edit->setPlainText(QStringLiteral("check the outlet\nbefore May"));
-    Press(dialog, QDialogButtonBox::Ok);
+    PressButton(*dialog, QDialogButtonBox::Ok);
   });
   EXPECT_TRUE(EditCalcNotes(index));
   EXPECT_EQ(EKorvaneProject::GetCalcAt(index)->GetNotes(), "check the outlet\nbefore May");

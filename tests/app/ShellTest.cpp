@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QPushButton>
 #include <QTest>
 #include <filesystem>
 
@@ -11,6 +12,18 @@
 #include "MessageReporter.h"
 #include "ProfileStore.h"
 #include "assessment/profiles/ProfileDatabase.h"
+
+void PressButton(QWidget& dialog, QDialogButtonBox::StandardButton which) {
+  dialog.findChild<QDialogButtonBox*>()->button(which)->click();
+}
+
+void SaveScreenshot(QWidget& widget, const std::string& fileName) {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+  EXPECT_TRUE(widget.grab().save(QCoreApplication::applicationDirPath() + "/" +
+                                 QString::fromStdString(fileName)))
+      << fileName;
+}
 
 void SettleEventLoop() {
   QTest::qWait(20);

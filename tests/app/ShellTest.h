@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QTimer>
 #include <QUrl>
 #include <functional>
@@ -14,6 +15,11 @@
 
 #include "DocumentViewer.h"
 #include "QtTestApp.h"
+
+// Clicks the standard button of the dialog's button box.
+void PressButton(QWidget& dialog, QDialogButtonBox::StandardButton which);
+// Writes the widget's picture beside the test program once pending events have run.
+void SaveScreenshot(QWidget& widget, const std::string& fileName);
 
 // Lets the event loop commit a grid edit and run what the dialog deferred to its next
 // pass; under load one timed wait may end before that pass.

@@ -89,10 +89,6 @@ void ChooseFormat(CDlgReportGenerator& dialog, Report::ReportFormat format) {
       ->setCurrentIndex(static_cast<int>(format));
 }
 
-void Press(QWidget& dialog, QDialogButtonBox::StandardButton which) {
-  dialog.findChild<QDialogButtonBox*>()->button(which)->click();
-}
-
 // Answers the report dialog once it is the modal window (the save dialog may still be
 // closing when this is asked).
 void AnswerReportDialog(const std::function<void(CDlgReportGenerator& dialog)>& answer,
@@ -142,7 +138,7 @@ class ReportGeneratorDlgTest : public ShellTest {
     CreateReport(frame, path, [format](CDlgReportGenerator& dialog) {
       AnalysisList(dialog)->selectAll();
       ChooseFormat(dialog, format);
-      Press(dialog, QDialogButtonBox::Ok);
+      PressButton(dialog, QDialogButtonBox::Ok);
     });
   }
 
@@ -174,7 +170,7 @@ TEST_P(ReportGeneratorFormatsTest, WritesTheChosenFormatWithTheChannelsDepthAndV
     QListWidget* list = AnalysisList(dialog);
     if (list->count() != 2) {
       ADD_FAILURE() << "rows: " << list->count();
-      Press(dialog, QDialogButtonBox::Cancel);
+      PressButton(dialog, QDialogButtonBox::Cancel);
       return;
     }
     EXPECT_EQ(list->item(0)->text().toStdString(), "Main Channel");
@@ -191,7 +187,7 @@ TEST_P(ReportGeneratorFormatsTest, WritesTheChosenFormatWithTheChannelsDepthAndV
     EXPECT_FALSE(Control<QCheckBox>(dialog, CDlgReportGenerator::kIncludeProfileId)->isChecked());
     list->selectAll();
     ChooseFormat(dialog, c.format);
-    Press(dialog, QDialogButtonBox::Ok);
+    PressButton(dialog, QDialogButtonBox::Ok);
   });
   EXPECT_EQ(m_saveTitle, "Hydraulic Report Filename and Directory");
   EXPECT_EQ(m_proposedName, "HydraulicReport");
@@ -241,7 +237,7 @@ TEST_F(ReportGeneratorDlgTest, SelectedRowsGiveTheirAnalysesInProjectOrder) {
     list->clearSelection();
     list->item(2)->setSelected(true);
     list->item(0)->setSelected(true);
-    Press(dialog, QDialogButtonBox::Ok);
+    PressButton(dialog, QDialogButtonBox::Ok);
   });
   const std::string text = ReportTest::RtfText(m_folder.File("order.rtf"));
   const std::size_t channel = text.find("Channel Analysis: Main Channel");
@@ -257,7 +253,7 @@ TEST_F(ReportGeneratorDlgTest, CancelInEitherDialogWritesNothing) {
   AddChannelAndWeir();
   const std::string before = ProjectText();
   CreateReport(frame, m_folder.File("HydraulicReport"),
-               [](CDlgReportGenerator& dialog) { Press(dialog, QDialogButtonBox::Cancel); });
+               [](CDlgReportGenerator& dialog) { PressButton(dialog, QDialogButtonBox::Cancel); });
   // A cancelled save dialog never shows the report dialog.
   AnswerNextDialog([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
   frame.Action(CommandId::kCreateReport)->trigger();
@@ -272,13 +268,13 @@ TEST_F(ReportGeneratorDlgTest, WithoutASelectionOkSaysSoAndTheDialogStaysOpen) {
   // A project without analyses shows an empty list; OK then has nothing to write.
   CreateReport(frame, m_folder.File("HydraulicReport"), [&messages](CDlgReportGenerator& dialog) {
     EXPECT_EQ(AnalysisList(dialog)->count(), 0);
-    Press(dialog, QDialogButtonBox::Ok);
+    PressButton(dialog, QDialogButtonBox::Ok);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(messages.Messages().size(), 1u);
     for (const MessageCollector::Message& message : messages.Messages()) {
       EXPECT_EQ(message.text, "You must select at least one analysis to include in the report");
     }
-    Press(dialog, QDialogButtonBox::Cancel);
+    PressButton(dialog, QDialogButtonBox::Cancel);
   });
   EXPECT_TRUE(m_folder.Entries().empty());
   EXPECT_TRUE(m_openedDocuments.empty());
@@ -360,7 +356,7 @@ TEST_F(ReportGeneratorDlgTest, BrowseOffersTheFormatsFilterAndRenamesTheReport) 
     EXPECT_EQ(Control<QLineEdit>(dialog, CDlgReportGenerator::kFileNameId)->text().toStdString(),
               "Culvert 7");
     EXPECT_EQ(dialog.GetFullPath(), renamed);
-    Press(dialog, QDialogButtonBox::Ok);
+    PressButton(dialog, QDialogButtonBox::Ok);
   });
   EXPECT_NE(filter.find("*.pdf"), std::string::npos) << filter;
   EXPECT_EQ(m_folder.Entries(), std::vector<std::string>{"Culvert 7.pdf"});
@@ -388,7 +384,7 @@ TEST_F(ReportGeneratorDlgTest, ScreenshotOfTheDialogAndASampleReport) {
     AnalysisList(dialog)->selectAll();
     ChooseFormat(dialog, Report::ReportFormat::kPdf);
     EXPECT_TRUE(dialog.grab().save(folder + "/report_generator.png"));
-    Press(dialog, QDialogButtonBox::Ok);
+    PressButton(dialog, QDialogButtonBox::Ok);
   });
   const std::string sample = (folder + "/report_sample.pdf").toStdString();
   std::filesystem::copy_file(m_folder.File("HydraulicReport.pdf"), sample,

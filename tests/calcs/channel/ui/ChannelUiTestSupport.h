@@ -55,13 +55,6 @@ inline double ResultValue(const CSpreadSheetTavik& grid, const std::string& para
   return std::stod(Result(grid, parameter).first);
 }
 
-// Writes the widget's picture beside the test program.
-inline void SaveScreenshot(QWidget& widget, const char* name) {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QApplication::processEvents();
-  EXPECT_TRUE(widget.grab().save(QCoreApplication::applicationDirPath() + "/" + name)) << name;
-}
-
 // The plots that the dialogs opened, newest last.
 inline const std::vector<EPlot*>& OpenPlots() {
   return ThePlotList().Plots();

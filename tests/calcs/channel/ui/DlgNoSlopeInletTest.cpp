@@ -70,10 +70,6 @@ void Press(QWidget* dialog, const char* text) {
   ADD_FAILURE() << "no button " << text;
 }
 
-void Grab(QWidget* dialog, const char* name) {
-  EXPECT_TRUE(dialog->grab().save(QCoreApplication::applicationDirPath() + "/" + name));
-}
-
 std::string Written(const ENoSlopeCalc& calc) {
   TestSupport::ScratchFile file;
   calc.WriteToFile(file.get());
@@ -107,7 +103,7 @@ TEST_F(DlgNoSlopeInletTest, ANewAnalysisShowsItsInputAndWhatIsMissing) {
     EXPECT_EQ(Shown(dialog, kManningsN), "0.0160");
     EXPECT_EQ(Shown(dialog, kResultsTitle, 0),
               "Results will be shown when all the input is entered");
-    Grab(dialog, "noslope_new.png");
+    SaveScreenshot(*dialog, "noslope_new.png");
     Press(dialog, "Cancel");
   });
   EXPECT_FALSE(EditNoSlopeCalc(index));
@@ -135,7 +131,7 @@ TEST_F(DlgNoSlopeInletTest, EnteringTheInputInUSUnitsShowsTheResultsAndOkStoresT
     EXPECT_EQ(Shown(dialog, kTravelTime), "1.28");
     EXPECT_EQ(Shown(dialog, kDischarge, 2), "cfs");
     EXPECT_FALSE(GridOf(dialog)->IsCellEditable(kSpacing, 1));
-    Grab(dialog, "noslope_us.png");
+    SaveScreenshot(*dialog, "noslope_us.png");
     // A coefficient above 1 is stored as 1; a negative width as 0, which hides the results.
     TypeValue(dialog, kC, "1.5");
     EXPECT_EQ(Shown(dialog, kC), "1.00");
@@ -181,7 +177,7 @@ TEST_F(DlgNoSlopeInletTest, InSIValuesAreConvertedBothWays) {
     EXPECT_EQ(Shown(dialog, kDischarge), "0.04");
     EXPECT_EQ(Shown(dialog, kDischarge, 2), "cms");
     EXPECT_EQ(Shown(dialog, kTravelTime), "1.29");
-    Grab(dialog, "noslope_si.png");
+    SaveScreenshot(*dialog, "noslope_si.png");
     Press(dialog, "OK");
   });
   EXPECT_TRUE(EditNoSlopeCalc(index));

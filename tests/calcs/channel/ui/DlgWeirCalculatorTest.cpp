@@ -82,15 +82,6 @@ void ChooseType(QWidget* dialog, int weirType) {
   emit list->activated(weirType);
 }
 
-void Press(QWidget* dialog, QDialogButtonBox::StandardButton which) {
-  dialog->findChild<QDialogButtonBox*>()->button(which)->click();
-}
-
-void SaveScreenshot(QWidget* dialog, const std::string& name) {
-  EXPECT_TRUE(dialog->grab().save(QCoreApplication::applicationDirPath() + "/" +
-                                  QString::fromStdString(name) + ".png"));
-}
-
 std::string Written(const EWeirCalcs& weir) {
   TestSupport::ScratchFile file;
   EXPECT_TRUE(weir.WriteToFile(file.get()));
@@ -156,14 +147,14 @@ TEST_P(WeirDialogUnits, ANewWeirShowsItsTypeCoefficientAndTheTypesLockTheirField
               units.lengthUnits);
     EXPECT_EQ(Control<QLabel>(dialog, CDlgWeirCalculator::kFlowUnitsId)->text().toStdString(),
               units.flowUnits);
-    SaveScreenshot(dialog, std::string("weir_dialog_new_") + units.name);
+    SaveScreenshot(*dialog, std::string("weir_dialog_new_") + units.name + ".png");
 
     ChooseType(dialog, WeirCalcs::kVNotch45);
     EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kCoeffId), units.vNotch45Coeff);
     EXPECT_TRUE(Field(dialog, CDlgWeirCalculator::kCoeffId)->isReadOnly());
     EXPECT_FALSE(Field(dialog, CDlgWeirCalculator::kLengthId)->isEnabled());
     EXPECT_FALSE(Control<QLabel>(dialog, CDlgWeirCalculator::kLengthLabelId)->isEnabled());
-    SaveScreenshot(dialog, std::string("weir_dialog_vnotch45_") + units.name);
+    SaveScreenshot(*dialog, std::string("weir_dialog_vnotch45_") + units.name + ".png");
 
     ChooseType(dialog, WeirCalcs::kCipolletti);
     EXPECT_TRUE(Field(dialog, CDlgWeirCalculator::kCoeffId)->isReadOnly());
@@ -173,7 +164,7 @@ TEST_P(WeirDialogUnits, ANewWeirShowsItsTypeCoefficientAndTheTypesLockTheirField
     ChooseType(dialog, WeirCalcs::kUserVNotch);
     EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kCoeffId), units.vNotch45Coeff);
     EXPECT_FALSE(Field(dialog, CDlgWeirCalculator::kCoeffId)->isReadOnly());
-    Press(dialog, QDialogButtonBox::Cancel);
+    PressButton(*dialog, QDialogButtonBox::Cancel);
   });
   EXPECT_FALSE(EditWeirCalc(index));
   // Cancel: the new weir is as it was made.
@@ -200,7 +191,7 @@ TEST_P(WeirDialogUnits, EnteredValuesGiveTheWeirEquationsResultAndOkStoresIt) {
     Click(dialog, CDlgWeirCalculator::kCalculateId);
     EXPECT_NEAR(Shown(dialog, CDlgWeirCalculator::kHeadId), si ? headFt * kMetresPerFoot : headFt,
                 kShownTolerance);
-    SaveScreenshot(dialog, std::string("weir_dialog_computed_") + GetParam().name);
+    SaveScreenshot(*dialog, std::string("weir_dialog_computed_") + GetParam().name + ".png");
 
     // Checking "Enter Head:" changes no value; the next calculation gives the flow.
     Check(dialog, CDlgWeirCalculator::kEnterHeadId);
@@ -211,7 +202,7 @@ TEST_P(WeirDialogUnits, EnteredValuesGiveTheWeirEquationsResultAndOkStoresIt) {
     EXPECT_NEAR(Shown(dialog, CDlgWeirCalculator::kCoeffId), si ? 2.5 / kUSWeirCoeffPerSI : 2.5,
                 kShownTolerance);
     Type(dialog, CDlgWeirCalculator::kHeadId, si ? "0.6096" : "2");
-    Press(dialog, QDialogButtonBox::Ok);
+    PressButton(*dialog, QDialogButtonBox::Ok);
   });
   EXPECT_TRUE(EditWeirCalc(index));
   const EWeirCalcs& weir = ProjectWeir(index);
@@ -241,7 +232,7 @@ TEST_P(WeirDialogUnits, AnEnteredRectangularCoefficientIsComputedWithAndKept) {
     EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kFlowId), si ? "2.832" : "100.000");
     const std::string coeff = std::to_string(si ? 2.9 / kUSWeirCoeffPerSI : 2.9);
     Type(dialog, CDlgWeirCalculator::kCoeffId, coeff.c_str());
-    Press(dialog, QDialogButtonBox::Ok);
+    PressButton(*dialog, QDialogButtonBox::Ok);
   });
   EXPECT_TRUE(EditWeirCalc(index));
   EXPECT_NEAR(weir.GetCoeff(), 2.9, 1e-5);
@@ -252,7 +243,7 @@ TEST_P(WeirDialogUnits, AnEnteredRectangularCoefficientIsComputedWithAndKept) {
   AnswerNextDialog([](QWidget* dialog) {
     Activate(dialog);
     Click(dialog, CDlgWeirCalculator::kCalculateId);
-    Press(dialog, QDialogButtonBox::Ok);
+    PressButton(*dialog, QDialogButtonBox::Ok);
   });
   EXPECT_TRUE(EditWeirCalc(index));
   EXPECT_NEAR(weir.GetCoeff(), coeff, 1e-12);
@@ -278,7 +269,7 @@ TEST_F(WeirDialogTest, CancelLeavesTheProjectTheStructuresAndTheEmbeddedWeirAsTh
     ChooseType(dialog, WeirCalcs::kVNotch60);
     Type(dialog, CDlgWeirCalculator::kFlowId, "42");
     Click(dialog, CDlgWeirCalculator::kCalculateId);
-    Press(dialog, QDialogButtonBox::Cancel);
+    PressButton(*dialog, QDialogButtonBox::Cancel);
   };
   AnswerNextDialog(changeAndCancel);
   EXPECT_FALSE(EditWeirCalc(index));
@@ -305,7 +296,7 @@ TEST_F(WeirDialogTest, TheWeirEditorKeepsTheStructuresCoefficientAndItsNotes) {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Weir Editor"));
     EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kCoeffId), "3.0");
     EXPECT_TRUE(Field(dialog, CDlgWeirCalculator::kCoeffId)->isReadOnly());
-    Press(dialog, QDialogButtonBox::Ok);
+    PressButton(*dialog, QDialogButtonBox::Ok);
   });
   EXPECT_TRUE(EditDischargeWeirCalc(structure));
   EXPECT_EQ(structure.GetCoeff(), 3.0);
@@ -327,7 +318,7 @@ TEST_F(WeirDialogTest, AnEmbeddedWeirComesBackWholeWithItsTypeCoefficient) {
     EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kCoeffId), "3.1");
     // The Rectangular weir's reference case: 3.466 ft.
     EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kHeadId), "3.466");
-    Press(dialog, QDialogButtonBox::Ok);
+    PressButton(*dialog, QDialogButtonBox::Ok);
   });
   EXPECT_TRUE(EditEmbeddedWeirCalc(embedded));
   EXPECT_EQ(embedded.GetName(), "Riprap weir");
@@ -346,7 +337,7 @@ TEST_F(WeirDialogTest, NegativeEntriesStopAtZero) {
     EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kFlowId), "0.000");
     EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kHeadId), "0.000");
     Type(dialog, CDlgWeirCalculator::kCoeffId, "-3");
-    Press(dialog, QDialogButtonBox::Ok);
+    PressButton(*dialog, QDialogButtonBox::Ok);
   });
   EXPECT_TRUE(EditWeirCalc(index));
   EXPECT_TRUE(messages.Messages().empty());
@@ -397,7 +388,7 @@ TEST_F(WeirDialogTest, OpenDialogKindZeroOnAWeirEditsItAndSavesOnlyAfterOk) {
       shown = qobject_cast<CDlgWeirCalculator*>(dialog) != nullptr;
       Activate(dialog);
       Type(dialog, CDlgWeirCalculator::kFlowId, "100");
-      Press(dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+      PressButton(*dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
     });
     CKorvaneApp app({"-open_dlg", "0", "0", path});
     EXPECT_EQ(app.InitInstance(), ok);
@@ -423,7 +414,7 @@ TEST_F(WeirDialogTest, TheShellEditsAWeirInTheWeirDialog) {
   AnswerNextDialog([&shown](QWidget* dialog) {
     shown = qobject_cast<CDlgWeirCalculator*>(dialog) != nullptr;
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Spillway"));
-    Press(dialog, QDialogButtonBox::Ok);
+    PressButton(*dialog, QDialogButtonBox::Ok);
   });
   EXPECT_TRUE(KorvaneEditors::EditCalc(index, nullptr));
   EXPECT_TRUE(shown);
