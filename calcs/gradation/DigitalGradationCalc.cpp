@@ -566,117 +566,116 @@ bool EDigitalGradationCalc::WriteToFile(std::FILE* out) const {
 }
 
 bool EDigitalGradationCalc::ReadFromFile(std::FILE* in) {
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    const int integer = TextHelpers::ParseLeadingInt(card.firstWord);
-    const double real = TextHelpers::ParseLeadingDouble(card.firstWord);
-    const bool flag = TextHelpers::CardValueToBool(card.firstWord);
-    switch (KeywordTables::MapDigitalGradationKeyword(card.keyword)) {
-      case kFileNameCode: {
-        const std::string path = KeywordCards::ReadQuotedValue(card.value, in);
-        if (LoadPhotosOnRead()) {
-          SetPhoto(path, true);
-        } else {
-          m_photoPath = path;
-        }
-        break;
-      }
-      case kCropRectCode: {
-        std::vector<std::string> parts;
-        TextHelpers::SplitString(card.value, parts, ", ;\t/", false);
-        if (parts.size() >= 4) {
-          const CropRect rect{ClampToInt(TextHelpers::ParseLeadingDouble(parts[0])),
-                              ClampToInt(TextHelpers::ParseLeadingDouble(parts[1])),
-                              ClampToInt(TextHelpers::ParseLeadingDouble(parts[2])),
-                              ClampToInt(TextHelpers::ParseLeadingDouble(parts[3]))};
-          if (rect.right > rect.left && rect.bottom > rect.top) {
-            m_cropRect = rect;
+  return KeywordCards::ReadBlock(
+      in, KeywordTables::MapDigitalGradationKeyword, kEndCode,
+      [&](unsigned code, KeywordCards::Card& card) {
+        const int integer = TextHelpers::ParseLeadingInt(card.firstWord);
+        const double real = TextHelpers::ParseLeadingDouble(card.firstWord);
+        const bool flag = TextHelpers::CardValueToBool(card.firstWord);
+        switch (code) {
+          case kFileNameCode: {
+            const std::string path = KeywordCards::ReadQuotedValue(card.value, in);
+            if (LoadPhotosOnRead()) {
+              SetPhoto(path, true);
+            } else {
+              m_photoPath = path;
+            }
+            break;
           }
+          case kCropRectCode: {
+            std::vector<std::string> parts;
+            TextHelpers::SplitString(card.value, parts, ", ;\t/", false);
+            if (parts.size() >= 4) {
+              const CropRect rect{ClampToInt(TextHelpers::ParseLeadingDouble(parts[0])),
+                                  ClampToInt(TextHelpers::ParseLeadingDouble(parts[1])),
+                                  ClampToInt(TextHelpers::ParseLeadingDouble(parts[2])),
+                                  ClampToInt(TextHelpers::ParseLeadingDouble(parts[3]))};
+              if (rect.right > rect.left && rect.bottom > rect.top) {
+                m_cropRect = rect;
+              }
+            }
+            break;
+          }
+          case kMedianRadiusCode:
+            m_medianRadius = static_cast<int>(std::min(
+                static_cast<unsigned>(integer), static_cast<unsigned>(kLargestMedianRadius)));
+            break;
+          case kRollingBallRadiusCode:
+            m_rollingBallRadius = std::clamp(integer, 0, kLargestRollingBallRadius);
+            break;
+          case kThresholdCode:
+            m_threshold = static_cast<int>(
+                std::min(static_cast<unsigned>(integer), static_cast<unsigned>(kLargestThreshold)));
+            break;
+          case kMorphologicIterationsCode:
+            m_morphologicIterations = std::clamp(integer, 0, kLargestMorphologicIterations);
+            break;
+          case kResizePercentageCode:
+            m_resizePercentage =
+                std::clamp(integer, kSmallestResizePercentage, kLargestResizePercentage);
+            break;
+          case kCountTypeCode:
+            m_countType = integer;
+            break;
+          case kPixelsPerInchXCode:
+            m_pixelsPerInchX = real;
+            break;
+          case kPixelsPerInchYCode:
+            m_pixelsPerInchY = real;
+            break;
+          case kCorrectionFactorCode:
+            m_correctionFactor = real;
+            break;
+          case kScalePixelDistanceCode:
+            m_scalePixelDistance = real;
+            break;
+          case kScaleWorldDistanceCode:
+            m_scaleWorldDistance = real;
+            break;
+          case kFirstPointXCode:
+            m_firstPoint.x = integer;
+            break;
+          case kFirstPointYCode:
+            m_firstPoint.y = integer;
+            break;
+          case kSecondPointXCode:
+            m_secondPoint.x = integer;
+            break;
+          case kSecondPointYCode:
+            m_secondPoint.y = integer;
+            break;
+          case kFloodDepthCode: {
+            double depth = 0.0;
+            if (TextHelpers::TextToDouble(card.firstWord, depth)) {
+              m_floodDepth = ClampFloodDepth(depth);
+            }
+            break;
+          }
+          case kAutomatedThresholdCode:
+            m_automatedThreshold = flag;
+            break;
+          case kAutoResizeCode:
+            m_autoResize = flag;
+            break;
+          case kWeightContainerCode:
+            m_weightContainer = flag;
+            break;
+          case kLineMovedCode:
+            m_lineMoved = flag;
+            break;
+          case kAdvancedControlsCode:
+            m_advancedControls = flag;
+            break;
+          case kTransectCode:
+            if (!m_results.ReadFromFile(in)) {
+              return false;
+            }
+            break;
+          default:
+            break;
         }
-        break;
-      }
-      case kMedianRadiusCode:
-        m_medianRadius = static_cast<int>(
-            std::min(static_cast<unsigned>(integer), static_cast<unsigned>(kLargestMedianRadius)));
-        break;
-      case kRollingBallRadiusCode:
-        m_rollingBallRadius = std::clamp(integer, 0, kLargestRollingBallRadius);
-        break;
-      case kThresholdCode:
-        m_threshold = static_cast<int>(
-            std::min(static_cast<unsigned>(integer), static_cast<unsigned>(kLargestThreshold)));
-        break;
-      case kMorphologicIterationsCode:
-        m_morphologicIterations = std::clamp(integer, 0, kLargestMorphologicIterations);
-        break;
-      case kResizePercentageCode:
-        m_resizePercentage =
-            std::clamp(integer, kSmallestResizePercentage, kLargestResizePercentage);
-        break;
-      case kCountTypeCode:
-        m_countType = integer;
-        break;
-      case kPixelsPerInchXCode:
-        m_pixelsPerInchX = real;
-        break;
-      case kPixelsPerInchYCode:
-        m_pixelsPerInchY = real;
-        break;
-      case kCorrectionFactorCode:
-        m_correctionFactor = real;
-        break;
-      case kScalePixelDistanceCode:
-        m_scalePixelDistance = real;
-        break;
-      case kScaleWorldDistanceCode:
-        m_scaleWorldDistance = real;
-        break;
-      case kFirstPointXCode:
-        m_firstPoint.x = integer;
-        break;
-      case kFirstPointYCode:
-        m_firstPoint.y = integer;
-        break;
-      case kSecondPointXCode:
-        m_secondPoint.x = integer;
-        break;
-      case kSecondPointYCode:
-        m_secondPoint.y = integer;
-        break;
-      case kFloodDepthCode: {
-        double depth = 0.0;
-        if (TextHelpers::TextToDouble(card.firstWord, depth)) {
-          m_floodDepth = ClampFloodDepth(depth);
-        }
-        break;
-      }
-      case kAutomatedThresholdCode:
-        m_automatedThreshold = flag;
-        break;
-      case kAutoResizeCode:
-        m_autoResize = flag;
-        break;
-      case kWeightContainerCode:
-        m_weightContainer = flag;
-        break;
-      case kLineMovedCode:
-        m_lineMoved = flag;
-        break;
-      case kAdvancedControlsCode:
-        m_advancedControls = flag;
-        break;
-      case kTransectCode:
-        if (!m_results.ReadFromFile(in)) {
-          return false;
-        }
-        break;
-      case kEndCode:
         return true;
-      default:
-        break;
-    }
-  }
-  return false;
+      });
 }
 
 }  // namespace DigitalGradationCalcs

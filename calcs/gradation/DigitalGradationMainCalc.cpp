@@ -138,45 +138,44 @@ bool EDigitalGradationMainCalc::ReadFromFile(std::FILE* in) {
   m_photoFileNames.clear();
   m_gradations.clear();
   m_numGradations = 0;
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    switch (KeywordTables::MapDigitalGradationKeyword(card.keyword)) {
-      case kNameCode:
-        m_name = KeywordCards::ReadQuotedValue(card.value, in);
-        break;
-      case kGuidCode:
-        SetGuidText(card.firstWord);
-        break;
-      case kPhotoBlockCode: {
-        EDigitalGradationCalc gradation;
-        const bool complete = gradation.ReadFromFile(in);
-        m_photoFileNames.push_back(gradation.m_photoPath);
-        m_gradations.push_back(gradation);
-        ++m_numGradations;
-        if (!complete) {
-          return false;
+  return KeywordCards::ReadBlock(
+      in, KeywordTables::MapDigitalGradationKeyword, kEndCode,
+      [&](unsigned code, KeywordCards::Card& card) {
+        switch (code) {
+          case kNameCode:
+            m_name = KeywordCards::ReadQuotedValue(card.value, in);
+            break;
+          case kGuidCode:
+            SetGuidText(card.firstWord);
+            break;
+          case kPhotoBlockCode: {
+            EDigitalGradationCalc gradation;
+            const bool complete = gradation.ReadFromFile(in);
+            m_photoFileNames.push_back(gradation.m_photoPath);
+            m_gradations.push_back(gradation);
+            ++m_numGradations;
+            if (!complete) {
+              return false;
+            }
+            break;
+          }
+          case kCountTypeCode:
+            m_countType = TextHelpers::ParseLeadingInt(card.firstWord);
+            break;
+          case kCorrectionFactorCode:
+            m_correctionFactor = TextHelpers::ParseLeadingDouble(card.firstWord);
+            break;
+          case kWeightContainerCode:
+            m_weightContainer = TextHelpers::CardValueToBool(card.firstWord);
+            break;
+          case kAdvancedControlsCode:
+            m_advancedControls = TextHelpers::CardValueToBool(card.firstWord);
+            break;
+          default:
+            break;
         }
-        break;
-      }
-      case kCountTypeCode:
-        m_countType = TextHelpers::ParseLeadingInt(card.firstWord);
-        break;
-      case kCorrectionFactorCode:
-        m_correctionFactor = TextHelpers::ParseLeadingDouble(card.firstWord);
-        break;
-      case kWeightContainerCode:
-        m_weightContainer = TextHelpers::CardValueToBool(card.firstWord);
-        break;
-      case kAdvancedControlsCode:
-        m_advancedControls = TextHelpers::CardValueToBool(card.firstWord);
-        break;
-      case kEndCode:
         return true;
-      default:
-        break;
-    }
-  }
-  return false;
+      });
 }
 
 std::unique_ptr<ZovCalcs::EZovCalcs> EDigitalGradationMainCalc::Clone() const {

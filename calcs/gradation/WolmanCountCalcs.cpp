@@ -191,48 +191,47 @@ bool EWolmanCountCalcs::ReadFromFile(std::FILE* in) {
   m_imageGradations.clear();
   // Older blocks carry no notes.
   m_notes.clear();
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    switch (KeywordTables::MapWolmanCountKeyword(card.keyword)) {
-      case kParticlesCode: {
-        const int count = TextHelpers::ParseLeadingInt(card.firstWord);
-        if (count < 0) {
-          return false;
-        }
-        // Grown one block at a time: the count is not trusted to size anything.
-        for (int i = 0; i < count; ++i) {
-          m_particleCounts.emplace_back();
-          if (!m_particleCounts.back().ReadFromFile(in)) {
-            return false;
+  return KeywordCards::ReadBlock(
+      in, KeywordTables::MapWolmanCountKeyword, kEndCode,
+      [&](unsigned code, KeywordCards::Card& card) {
+        switch (code) {
+          case kParticlesCode: {
+            const int count = TextHelpers::ParseLeadingInt(card.firstWord);
+            if (count < 0) {
+              return false;
+            }
+            // Grown one block at a time: the count is not trusted to size anything.
+            for (int i = 0; i < count; ++i) {
+              m_particleCounts.emplace_back();
+              if (!m_particleCounts.back().ReadFromFile(in)) {
+                return false;
+              }
+            }
+            break;
           }
-        }
-        break;
-      }
-      case kNameCode:
-        m_name = KeywordCards::ReadQuotedValue(card.value, in);
-        break;
-      case kNotesCode:
-        m_notes = KeywordCards::ReadQuotedValue(card.value, in);
-        break;
-      case kImageCountsCode: {
-        const int count = TextHelpers::ParseLeadingInt(card.firstWord);
-        if (count < 0) {
-          return false;
-        }
-        for (int i = 0; i < count; ++i) {
-          if (!ReadSet(in)) {
-            return false;
+          case kNameCode:
+            m_name = KeywordCards::ReadQuotedValue(card.value, in);
+            break;
+          case kNotesCode:
+            m_notes = KeywordCards::ReadQuotedValue(card.value, in);
+            break;
+          case kImageCountsCode: {
+            const int count = TextHelpers::ParseLeadingInt(card.firstWord);
+            if (count < 0) {
+              return false;
+            }
+            for (int i = 0; i < count; ++i) {
+              if (!ReadSet(in)) {
+                return false;
+              }
+            }
+            break;
           }
+          default:
+            break;
         }
-        break;
-      }
-      case kEndCode:
         return true;
-      default:
-        break;
-    }
-  }
-  return false;
+      });
 }
 
 bool EWolmanCountCalcs::ReadSet(std::FILE* in) {

@@ -6,17 +6,7 @@
 namespace TimeOfConcentration {
 
 bool ReadTimeBlock(std::FILE* in, unsigned endCode, const TimeCardHandler& onCard) {
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    const unsigned code = KeywordTables::MapTimeOfConcKeyword(card.keyword);
-    if (code == endCode) {
-      return true;
-    }
-    if (!onCard(code, card)) {
-      return false;
-    }
-  }
-  return false;
+  return KeywordCards::ReadBlock(in, KeywordTables::MapTimeOfConcKeyword, endCode, onCard);
 }
 
 double CardNumber(const KeywordCards::Card& card) {

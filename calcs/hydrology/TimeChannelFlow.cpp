@@ -91,10 +91,11 @@ bool ETimeChannelFlow::CheckChannelCapacity(const EChannelCalcs& source) {
 // Travel time in the channel or gutter at the source's velocity.
 //   L (ft), V (ft/s)  ->  Tt (min)
 double ETimeChannelFlow::ComputeTravelTime() {
-  if (m_bottomElevation < m_topElevation && m_length > 0.0) {
-    m_slope = (m_topElevation - m_bottomElevation) / m_length;
-  }
   if (!HasData()) {
+    // A segment that falls still shows its slope.
+    if (m_bottomElevation < m_topElevation && m_length > 0.0) {
+      m_slope = (m_topElevation - m_bottomElevation) / m_length;
+    }
     return m_travelTime;
   }
   m_slope = (m_topElevation - m_bottomElevation) / m_length;

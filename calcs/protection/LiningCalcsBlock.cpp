@@ -51,55 +51,50 @@ bool ELiningCalcs::WriteToFile(std::FILE* out) const {
 }
 
 bool ELiningCalcs::ReadFromFile(std::FILE* in) {
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    if (card.keyword.empty())
-      continue;
-    std::string value = card.value;
-    switch (KeywordTables::MapLiningKeyword(card.keyword)) {
-      case kNameCode:
-        m_name = KeywordCards::ReadQuotedValue(value, in);
-        break;
-      case kNotesCode:
-        m_notes = KeywordCards::ReadQuotedValue(value, in);
-        break;
-      case kTypeCode:
-        m_liningType = TextHelpers::ParseLeadingInt(value);
-        break;
-      case kSelMethodCode:
-        m_selMethod = TextHelpers::ParseLeadingInt(value);
-        break;
-      case kSelChannelCode:
-        m_selChannel = std::max(0, TextHelpers::ParseLeadingInt(value));
-        break;
-      case kSelChannelGuidCode:
-        m_selChannelGuid = card.firstWord;
-        break;
-      case kChannelCalcCode:
-        m_channel.ReadFromFile(in);
-        break;
-      case kRiprapCode:
-        m_riprap.ReadFromFile(in);
-        break;
-      case kVegetationCode:
-        m_vegetation.ReadFromFile(in);
-        break;
-      case kRecpCode:
-        m_recp.ReadFromFile(in);
-        break;
-      case kGabionCode:
-        m_gabion.ReadFromFile(in);
-        break;
-      case kGuidCode:
-        SetGuidText(card.firstWord);
-        break;
-      case kEndCode:
+  return KeywordCards::ReadBlock(
+      in, KeywordTables::MapLiningKeyword, kEndCode, [&](unsigned code, KeywordCards::Card& card) {
+        switch (code) {
+          case kNameCode:
+            m_name = KeywordCards::ReadQuotedValue(card.value, in);
+            break;
+          case kNotesCode:
+            m_notes = KeywordCards::ReadQuotedValue(card.value, in);
+            break;
+          case kTypeCode:
+            m_liningType = TextHelpers::ParseLeadingInt(card.value);
+            break;
+          case kSelMethodCode:
+            m_selMethod = TextHelpers::ParseLeadingInt(card.value);
+            break;
+          case kSelChannelCode:
+            m_selChannel = std::max(0, TextHelpers::ParseLeadingInt(card.value));
+            break;
+          case kSelChannelGuidCode:
+            m_selChannelGuid = card.firstWord;
+            break;
+          case kChannelCalcCode:
+            m_channel.ReadFromFile(in);
+            break;
+          case kRiprapCode:
+            m_riprap.ReadFromFile(in);
+            break;
+          case kVegetationCode:
+            m_vegetation.ReadFromFile(in);
+            break;
+          case kRecpCode:
+            m_recp.ReadFromFile(in);
+            break;
+          case kGabionCode:
+            m_gabion.ReadFromFile(in);
+            break;
+          case kGuidCode:
+            SetGuidText(card.firstWord);
+            break;
+          default:
+            break;
+        }
         return true;
-      default:
-        break;
-    }
-  }
-  return false;
+      });
 }
 
 }  // namespace LiningCalcs

@@ -4,6 +4,7 @@
 
 #include "BusyCursor.h"
 #include "KeywordCards.h"
+#include "LiningStability.h"
 #include "TextHelpers.h"
 
 namespace LiningCalcs {
@@ -106,12 +107,7 @@ bool ELiningRECP::ComputeData(const bool& /*quiet*/) {
   m_recpPermissibleShear = (m_permissibleShear + kRatedErosionShearRatio / kSoilShearFactor) *
                            ratedShear / kRatedErosionShearRatio;  // Eq. 5.4
   m_straightStable = m_recpPermissibleShear > m_safetyFactor * m_maxShear;
-  if (IsBendApplicable()) {
-    ComputeBend();
-    m_stable = m_straightStable && m_bendStable;
-  } else {
-    m_stable = m_straightStable;
-  }
+  SettleStraightAndBendStability(*this);
   return true;
 }
 

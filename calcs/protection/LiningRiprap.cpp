@@ -13,9 +13,7 @@ namespace LiningCalcs {
 
 namespace {
 
-constexpr double kGravity = 32.2;                   // ft/s^2
-constexpr double kKinematicViscosity = 0.00001217;  // ft^2/s, water
-constexpr double kSteepSideK1Divisor = 0.01;        // stable side D50 on a side steeper than repose
+constexpr double kSteepSideK1Divisor = 0.01;  // stable side D50 on a side steeper than repose
 
 enum RiprapCode : unsigned { kShapeFactorCode = 26, kEndRiprapCode = 27 };
 
@@ -80,21 +78,9 @@ bool ELiningRiprap::CheckInput() {
          m_geometryComputed;
 }
 
-double ELiningRiprap::GetDesignSafetyFactor() {
-  return std::max(m_safetyFactor, m_reynoldsSafetyFactor);
-}
-
 void ELiningRiprap::ClearResults() {
-  ELiningBaseCalcs::ClearResults();
-  m_manningsN = 0.0;
+  ELiningStoneCalcs::ClearResults();
   m_angleOfRepose = 0.0;
-  m_reynoldsSafetyFactor = 0.0;
-  m_meanDepth = 0.0;
-  m_blodgettN = 0.0;
-  m_bathurstN = 0.0;
-  m_shearVelocity = 0.0;
-  m_reynoldsNumber = 0.0;
-  m_shieldsParameter = 0.0;
   m_stableD50 = 0.0;
   m_k1 = 0.0;
   m_sideShear = 0.0;
@@ -102,7 +88,6 @@ void ELiningRiprap::ClearResults() {
   m_permissibleSideShear = 0.0;
   m_stableSideD50 = 0.0;
   m_bendSideShear = 0.0;
-  m_relativeDepth = 0.0;
   m_sideStable = false;
   m_bendSideStable = false;
 }
@@ -118,14 +103,8 @@ bool ELiningRiprap::ComputeData(const bool& /*quiet*/) {
   }
   m_angleOfRepose =
       UnitConverter::ConvertUnits("Degrees", "RADIANS", AngleOfReposeDegrees(m_shapeFactor, m_d50));
-  m_meanDepth = m_area / m_topWidth;
-  m_relativeDepth = m_meanDepth / m_d50;
-  m_manningsN = ComputeManningsN(m_meanDepth, m_relativeDepth, m_blodgettN, m_bathurstN);
-  m_shearVelocity = std::sqrt(kGravity * m_depth * m_slope);         // HEC-15 Eq. 6.10
-  m_reynoldsNumber = m_shearVelocity * m_d50 / kKinematicViscosity;  // Eq. 6.9
-  m_shieldsParameter = ShieldsParameter(m_reynoldsNumber);
+  ComputeStoneFlow();
   const double shields = m_shieldsParameter;
-  m_reynoldsSafetyFactor = ReynoldsSafetyFactor(shields);
   m_maxShear = m_gammaWater * m_slope * m_depth;  // Eq. 3.2
   const double submerged = m_gammaStone - m_gammaWater;
   const double flatPermissible = shields * submerged * m_d50;  // Eq. 6.7

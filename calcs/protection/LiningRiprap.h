@@ -2,33 +2,23 @@
 // channel bottom and sides (HEC-15, design of riprap, cobble and gravel linings).
 #pragma once
 
-#include "LiningBaseCalcs.h"
+#include "LiningStoneCalcs.h"
 
 namespace LiningCalcs {
 
-class ELiningRiprap : public ELiningBaseCalcs {
+class ELiningRiprap : public ELiningStoneCalcs {
  public:
   ELiningRiprap() = default;
 
   bool CheckInput() override;
   bool CheckStability() override;
-  double GetDesignSafetyFactor() override;
   bool ComputeData(const bool& quiet) override;
   void ClearResults() override;
 
   bool WriteToFile(std::FILE* out) const;
   bool ReadFromFile(std::FILE* in);
 
-  double m_d50 = 0.0;
-  double m_gammaStone = 165.0;
   double m_angleOfRepose = 0.0;
-  double m_reynoldsSafetyFactor = 1.0;
-  double m_meanDepth = 0.0;
-  double m_blodgettN = 0.0;
-  double m_bathurstN = 0.0;
-  double m_shearVelocity = 0.0;
-  double m_reynoldsNumber = 0.0;
-  double m_shieldsParameter = 0.0;
   double m_stableD50 = 0.0;
   double m_k1 = 0.0;
   double m_sideShear = 0.0;
@@ -36,7 +26,6 @@ class ELiningRiprap : public ELiningBaseCalcs {
   double m_permissibleSideShear = 0.0;
   double m_stableSideD50 = 0.0;
   double m_bendSideShear = 0.0;
-  double m_relativeDepth = 0.0;
   bool m_sideStable = false;
   bool m_bendSideStable = false;
   int m_shapeFactor = 1;

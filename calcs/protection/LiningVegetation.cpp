@@ -4,6 +4,7 @@
 
 #include "BusyCursor.h"
 #include "KeywordCards.h"
+#include "LiningStability.h"
 #include "TextHelpers.h"
 
 namespace LiningCalcs {
@@ -91,12 +92,7 @@ bool ELiningVegetation::ComputeData(const bool& /*quiet*/) {
   m_vegetationPermissibleShear =
       m_permissibleShear / (1.0 - m_cf) / (roughnessRatio * roughnessRatio);  // Eq. 4.9
   m_straightStable = m_vegetationPermissibleShear > m_safetyFactor * m_maxShear;
-  if (IsBendApplicable()) {
-    ComputeBend();
-    m_stable = m_straightStable && m_bendStable;
-  } else {
-    m_stable = m_straightStable;
-  }
+  SettleStraightAndBendStability(*this);
   return true;
 }
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "CalculatorRegistry.h"
 #include "KorvaneProject.h"
+#include "LiningProjectFixture.h"
 #include "TestSupport.h"
 #include "channel/ChannelCalcs.h"
 #include "protection/LiningCalcs.h"
@@ -63,14 +63,7 @@ ELiningCalcs MakeAnalysis() {
   return calc;
 }
 
-class LiningBlockTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    EKorvaneProject::ResetAll();
-    RegisterCalculatorTypes();
-  }
-  void TearDown() override { EKorvaneProject::ResetAll(); }
-};
+using LiningBlockTest = LiningProjectFixture;
 
 }  // namespace
 

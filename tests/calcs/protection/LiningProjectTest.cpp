@@ -4,6 +4,7 @@
 
 #include "CalculatorRegistry.h"
 #include "KorvaneProject.h"
+#include "LiningProjectFixture.h"
 #include "TestSupport.h"
 #include "channel/ChannelCalcs.h"
 #include "protection/LiningCalcs.h"
@@ -14,14 +15,7 @@ using LiningCalcs::ELiningCalcs;
 
 namespace {
 
-class LiningProjectTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    EKorvaneProject::ResetAll();
-    RegisterCalculatorTypes();
-  }
-  void TearDown() override { EKorvaneProject::ResetAll(); }
-};
+using LiningProjectTest = LiningProjectFixture;
 
 }  // namespace
 

@@ -1,0 +1,31 @@
+// What the riprap and gabion linings share: a bed of stone of median size D50 whose
+// roughness and particle Reynolds number follow from the flow over it.
+#pragma once
+
+#include "LiningBaseCalcs.h"
+
+namespace LiningCalcs {
+
+class ELiningStoneCalcs : public ELiningBaseCalcs {
+ public:
+  double GetDesignSafetyFactor() override;
+  void ClearResults() override;
+
+  double m_d50 = 0.0;
+  double m_gammaStone = 165.0;
+  double m_reynoldsSafetyFactor = 1.0;
+  double m_meanDepth = 0.0;
+  double m_relativeDepth = 0.0;
+  double m_blodgettN = 0.0;
+  double m_bathurstN = 0.0;
+  double m_shearVelocity = 0.0;
+  double m_reynoldsNumber = 0.0;
+  double m_shieldsParameter = 0.0;
+
+ protected:
+  // Manning's n, shear velocity, Reynolds number, Shields' parameter and the
+  // Reynolds safety factor of the stone under the current flow.
+  void ComputeStoneFlow();
+};
+
+}  // namespace LiningCalcs
