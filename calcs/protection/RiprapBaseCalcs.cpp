@@ -161,6 +161,20 @@ bool ERiprapBaseCalcs::ReadFromFile(std::FILE* in) {
   });
 }
 
+bool ERiprapBaseCalcs::WriteStructureBlock(const std::string& keyword,
+                                           const std::function<bool(std::FILE*)>& writeOwnCards,
+                                           std::FILE* out) const {
+  bool ok = KeywordCards::WriteText("\t" + keyword + "\n", out);
+  ok = ERiprapBaseCalcs::WriteToFile(out) && ok;
+  ok = writeOwnCards(out) && ok;
+  return KeywordCards::WriteText("\tEND" + keyword + "\n", out) && ok;
+}
+
+bool ERiprapBaseCalcs::ReadStructureBlock(std::FILE* in, unsigned endCode,
+                                          const CardHandler& handler) {
+  return ERiprapBaseCalcs::ReadFromFile(in) && ReadRiprapCards(in, endCode, handler);
+}
+
 bool ERiprapBaseCalcs::SelectRiprapClass() {
   m_classInsufficient = false;
   m_classIndex = 0;

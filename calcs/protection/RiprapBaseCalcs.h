@@ -6,8 +6,11 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "RiprapCards.h"
 #include "assessment/profiles/Profile.h"
 
 namespace RiprapCalcs {
@@ -105,6 +108,15 @@ class ERiprapBaseCalcs {
   // Input: D30 (ft). Sets D50 (ft), then the class and the minimum layer thickness (in).
   // False, with no class picked, when D30 or the base results are not finite.
   bool SizeFromD30(double d30);
+
+  // A structure's block: "\t" + keyword, the base card group, the structure's own cards
+  // from writeOwnCards, then "\tEND" + keyword. Every part is written even after a failed one.
+  bool WriteStructureBlock(const std::string& keyword,
+                           const std::function<bool(std::FILE*)>& writeOwnCards,
+                           std::FILE* out) const;
+  // Reads the base card group, then hands the structure's own cards to the handler up to
+  // the end code. True at the end code, false at the end of the file.
+  bool ReadStructureBlock(std::FILE* in, unsigned endCode, const CardHandler& handler);
 
   double m_velocity = 0.0;
   double m_flow = 0.0;

@@ -187,19 +187,18 @@ bool ERiprapBendwaySpursWeirs::ComputeData(const bool& /*quiet*/) {
 }
 
 bool ERiprapBendwaySpursWeirs::WriteToFile(std::FILE* out) const {
-  bool ok = KeywordCards::WriteText("\tBENDWAY\n", out);
-  ok = ERiprapBaseCalcs::WriteToFile(out) && ok;
-  ok = WriteIntLine("\t", "SELTYPE", m_selType, out) && ok;
-  ok = m_weirs.WriteToFile(out) && ok;
-  ok = m_spurs.WriteToFile(out) && ok;
-  return KeywordCards::WriteText("\tENDBENDWAY\n", out) && ok;
+  return WriteStructureBlock(
+      "BENDWAY",
+      [this](std::FILE* file) {
+        bool ok = WriteIntLine("\t", "SELTYPE", m_selType, file);
+        ok = m_weirs.WriteToFile(file) && ok;
+        return m_spurs.WriteToFile(file) && ok;
+      },
+      out);
 }
 
 bool ERiprapBendwaySpursWeirs::ReadFromFile(std::FILE* in) {
   using namespace Keyword;
-  if (!ERiprapBaseCalcs::ReadFromFile(in)) {
-    return false;
-  }
   const auto readCard = [this, in](unsigned code, const KeywordCards::Card& card) {
     switch (code) {
       case SELTYPE:
@@ -215,7 +214,7 @@ bool ERiprapBendwaySpursWeirs::ReadFromFile(std::FILE* in) {
         break;
     }
   };
-  return ReadRiprapCards(in, ENDBENDWAY, readCard);
+  return ReadStructureBlock(in, ENDBENDWAY, readCard);
 }
 
 }  // namespace RiprapCalcs

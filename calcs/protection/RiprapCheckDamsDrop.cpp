@@ -170,19 +170,18 @@ bool ERiprapCheckDamsDrop::ComputeData(const bool& quiet) {
 }
 
 bool ERiprapCheckDamsDrop::WriteToFile(std::FILE* out) const {
-  bool ok = KeywordCards::WriteText("\tCHECKDAMSDROP\n", out);
-  ok = ERiprapBaseCalcs::WriteToFile(out) && ok;
-  ok = WriteIntLine("\t", "SELTYPE", m_selType, out) && ok;
-  ok = m_checkDams.WriteToFile(out) && ok;
-  ok = m_checkDrop.WriteToFile(out) && ok;
-  return KeywordCards::WriteText("\tENDCHECKDAMSDROP\n", out) && ok;
+  return WriteStructureBlock(
+      "CHECKDAMSDROP",
+      [this](std::FILE* file) {
+        bool ok = WriteIntLine("\t", "SELTYPE", m_selType, file);
+        ok = m_checkDams.WriteToFile(file) && ok;
+        return m_checkDrop.WriteToFile(file) && ok;
+      },
+      out);
 }
 
 bool ERiprapCheckDamsDrop::ReadFromFile(std::FILE* in) {
   using namespace Keyword;
-  if (!ERiprapBaseCalcs::ReadFromFile(in)) {
-    return false;
-  }
   const auto readCard = [this, in](unsigned code, const KeywordCards::Card& card) {
     switch (code) {
       case SELTYPE:
@@ -198,7 +197,7 @@ bool ERiprapCheckDamsDrop::ReadFromFile(std::FILE* in) {
         break;
     }
   };
-  return ReadRiprapCards(in, ENDCHECKDAMSDROP, readCard);
+  return ReadStructureBlock(in, ENDCHECKDAMSDROP, readCard);
 }
 
 }  // namespace RiprapCalcs
