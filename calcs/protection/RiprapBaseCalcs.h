@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ChannelHandover.h"
 #include "RiprapCards.h"
 #include "assessment/profiles/Profile.h"
 
@@ -24,7 +25,7 @@ Profiles::EProfile CopySelectedProfile();
 // That profile's riprap classes in stored order.
 std::vector<Profiles::ERiprapClass> GetSelectedProfileRiprapClasses();
 
-class ERiprapBaseCalcs {
+class ERiprapBaseCalcs : protected ProtectionCalcs::EChannelHandover {
  public:
   ERiprapBaseCalcs() = default;
   virtual ~ERiprapBaseCalcs() = default;
@@ -42,12 +43,8 @@ class ERiprapBaseCalcs {
   // The structure's computation; quiet suppresses message boxes.
   virtual bool ComputeData(const bool& quiet);
 
-  void SetChannelInput(const double& bottomWidth, const double& sideSlope1,
-                       const double& sideSlope2, const double& slope, const double& depth,
-                       const double& flow, const bool& trapezoidal);
-  void SetChannelHydraulics(const double& topWidth, const double& wettedPerimeter,
-                            const double& hydraulicRadius, const double& velocity,
-                            const double& area);
+  using EChannelHandover::SetChannelHydraulics;
+  using EChannelHandover::SetChannelInput;
   void SetWeirInput(const double& length, const double& coeff, const double& head,
                     const double& flow);
   void SetStabilityCoeff(const double& coeff);
@@ -118,17 +115,6 @@ class ERiprapBaseCalcs {
   // the end code. True at the end code, false at the end of the file.
   bool ReadStructureBlock(std::FILE* in, unsigned endCode, const CardHandler& handler);
 
-  double m_velocity = 0.0;
-  double m_flow = 0.0;
-  double m_area = 0.0;
-  double m_topWidth = 0.0;
-  double m_wettedPerimeter = 0.0;
-  double m_hydraulicRadius = 0.0;
-  double m_slope = 0.0;
-  double m_bottomWidth = 0.0;
-  double m_sideSlope1 = 0.0;
-  double m_sideSlope2 = 0.0;
-  double m_depth = 0.0;
   double m_manningsN = 0.0;
   double m_weirLength = 0.0;
   double m_weirFlow = 0.0;
@@ -150,7 +136,6 @@ class ERiprapBaseCalcs {
   double m_classD85 = 0.0;
   double m_classD100 = 0.0;
   int m_stabilityType = 0;
-  bool m_trapezoidal = false;
   bool m_geometryComputed = false;
   int m_classIndex = 0;
   bool m_classInsufficient = false;
