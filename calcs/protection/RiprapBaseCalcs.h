@@ -12,6 +12,7 @@
 
 #include "ChannelHandover.h"
 #include "RiprapCards.h"
+#include "RiprapKeywords.h"
 #include "assessment/profiles/Profile.h"
 
 namespace RiprapCalcs {
@@ -114,6 +115,35 @@ class ERiprapBaseCalcs : protected ProtectionCalcs::EChannelHandover {
   // Reads the base card group, then hands the structure's own cards to the handler up to
   // the end code. True at the end code, false at the end of the file.
   bool ReadStructureBlock(std::FILE* in, unsigned endCode, const CardHandler& handler);
+
+  // The block of a structure that offers a choice of two designs: its own cards are
+  // SELTYPE, then the first design's block and the second's. Reading hands each design's
+  // block, found by its code, to that design.
+  template <class First, class Second>
+  bool WriteChoiceBlock(const std::string& keyword, int selType, const First& first,
+                        const Second& second, std::FILE* out) const {
+    return WriteStructureBlock(
+        keyword,
+        [&](std::FILE* file) {
+          bool ok = WriteIntLine("\t", "SELTYPE", selType, file);
+          ok = first.WriteToFile(file) && ok;
+          return second.WriteToFile(file) && ok;
+        },
+        out);
+  }
+  template <class First, class Second>
+  bool ReadChoiceBlock(std::FILE* in, unsigned endCode, int& selType, unsigned firstCode,
+                       First& first, unsigned secondCode, Second& second) {
+    return ReadStructureBlock(in, endCode, [&](unsigned code, const KeywordCards::Card& card) {
+      if (code == Keyword::SELTYPE) {
+        selType = CardInt(card);
+      } else if (code == firstCode) {
+        first.ReadFromFile(in);
+      } else if (code == secondCode) {
+        second.ReadFromFile(in);
+      }
+    });
+  }
 
   double m_manningsN = 0.0;
   double m_weirLength = 0.0;

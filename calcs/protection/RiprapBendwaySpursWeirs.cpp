@@ -187,34 +187,12 @@ bool ERiprapBendwaySpursWeirs::ComputeData(const bool& /*quiet*/) {
 }
 
 bool ERiprapBendwaySpursWeirs::WriteToFile(std::FILE* out) const {
-  return WriteStructureBlock(
-      "BENDWAY",
-      [this](std::FILE* file) {
-        bool ok = WriteIntLine("\t", "SELTYPE", m_selType, file);
-        ok = m_weirs.WriteToFile(file) && ok;
-        return m_spurs.WriteToFile(file) && ok;
-      },
-      out);
+  return WriteChoiceBlock("BENDWAY", m_selType, m_weirs, m_spurs, out);
 }
 
 bool ERiprapBendwaySpursWeirs::ReadFromFile(std::FILE* in) {
   using namespace Keyword;
-  const auto readCard = [this, in](unsigned code, const KeywordCards::Card& card) {
-    switch (code) {
-      case SELTYPE:
-        m_selType = CardInt(card);
-        break;
-      case BENDWAYWEIR:
-        m_weirs.ReadFromFile(in);
-        break;
-      case Keyword::SPURS:
-        m_spurs.ReadFromFile(in);
-        break;
-      default:
-        break;
-    }
-  };
-  return ReadStructureBlock(in, ENDBENDWAY, readCard);
+  return ReadChoiceBlock(in, ENDBENDWAY, m_selType, BENDWAYWEIR, m_weirs, Keyword::SPURS, m_spurs);
 }
 
 }  // namespace RiprapCalcs

@@ -170,34 +170,13 @@ bool ERiprapCheckDamsDrop::ComputeData(const bool& quiet) {
 }
 
 bool ERiprapCheckDamsDrop::WriteToFile(std::FILE* out) const {
-  return WriteStructureBlock(
-      "CHECKDAMSDROP",
-      [this](std::FILE* file) {
-        bool ok = WriteIntLine("\t", "SELTYPE", m_selType, file);
-        ok = m_checkDams.WriteToFile(file) && ok;
-        return m_checkDrop.WriteToFile(file) && ok;
-      },
-      out);
+  return WriteChoiceBlock("CHECKDAMSDROP", m_selType, m_checkDams, m_checkDrop, out);
 }
 
 bool ERiprapCheckDamsDrop::ReadFromFile(std::FILE* in) {
   using namespace Keyword;
-  const auto readCard = [this, in](unsigned code, const KeywordCards::Card& card) {
-    switch (code) {
-      case SELTYPE:
-        m_selType = CardInt(card);
-        break;
-      case CHECKDAMS:
-        m_checkDams.ReadFromFile(in);
-        break;
-      case CHECKDROP:
-        m_checkDrop.ReadFromFile(in);
-        break;
-      default:
-        break;
-    }
-  };
-  return ReadStructureBlock(in, ENDCHECKDAMSDROP, readCard);
+  return ReadChoiceBlock(in, ENDCHECKDAMSDROP, m_selType, CHECKDAMS, m_checkDams, CHECKDROP,
+                         m_checkDrop);
 }
 
 }  // namespace RiprapCalcs
