@@ -13,6 +13,7 @@ namespace RiprapCalcs::FilterCalcs {
 namespace {
 
 enum FilterCode : unsigned {
+  kFilterBase = 0,
   kGradationCurve = 1,
   kName = 2,
   kHydConduct = 3,
@@ -198,6 +199,34 @@ bool EFilterBaseCalcs::ReadFilterBase(std::FILE* in) {
         return true;
       default:
         break;
+    }
+  }
+  return false;
+}
+
+bool EFilterBaseCalcs::WriteLayerBlock(const std::string& keyword,
+                                       const std::function<bool(std::FILE*)>& writeOwnCards,
+                                       std::FILE* out) const {
+  bool ok = KeywordCards::WriteText("\t\t" + keyword + "\n", out);
+  ok = WriteFilterBase(out) && ok;
+  ok = writeOwnCards(out) && ok;
+  return KeywordCards::WriteText("\t\tEND" + keyword + "\n", out) && ok;
+}
+
+bool EFilterBaseCalcs::ReadLayerBlock(std::FILE* in, unsigned endCode, const CardHandler& handler) {
+  if (!ReadFilterBase(in)) {
+    return false;
+  }
+  KeywordCards::Card card;
+  while (KeywordCards::ReadCard(in, card)) {
+    const unsigned code = KeywordTables::MapFilterKeyword(card.keyword);
+    if (code == endCode) {
+      return true;
+    }
+    if (code == kFilterBase) {
+      ReadFilterBase(in);
+    } else {
+      handler(code, card);
     }
   }
   return false;

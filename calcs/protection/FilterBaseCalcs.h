@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
+#include "RiprapCards.h"
 #include "XYSeries.h"
 
 namespace RiprapCalcs::FilterCalcs {
@@ -69,6 +71,16 @@ class EFilterBaseCalcs {
   EFilterBaseCalcs* m_base = nullptr;
 
  protected:
+  // A filter layer's block: "\t\t" + keyword, the FILTERBASE part, the layer's own cards
+  // from writeOwnCards, then "\t\tEND" + keyword. Every part is written even after a
+  // failed one.
+  bool WriteLayerBlock(const std::string& keyword,
+                       const std::function<bool(std::FILE*)>& writeOwnCards, std::FILE* out) const;
+  // Reads the FILTERBASE part, then the layer's cards up to the end code: a further
+  // FILTERBASE part is read as the first, every other card goes to the handler with its
+  // code in the filter keyword table. True at the end code, false at the end of the file.
+  bool ReadLayerBlock(std::FILE* in, unsigned endCode, const CardHandler& handler);
+
   XYSeries::EXYSeries m_curve;
   std::string m_name = "Soil";
   int m_type;

@@ -4,7 +4,6 @@
 
 #include "BusyCursor.h"
 #include "KeywordCards.h"
-#include "KeywordTables.h"
 #include "MessageReporter.h"
 #include "RiprapCards.h"
 #include "UnitConverter.h"
@@ -14,7 +13,6 @@ namespace RiprapCalcs::FilterCalcs {
 namespace {
 
 enum GeotextileCode : unsigned {
-  kFilterBase = 0,
   kOpeningSize = 13,
   kFlowType = 14,
   kEndGeotextile = 15,
@@ -98,36 +96,28 @@ bool EGeotextileCalcs::ComputeData(const bool& quiet) {
 }
 
 bool EGeotextileCalcs::WriteGeotextile(std::FILE* out) const {
-  bool ok = KeywordCards::WriteText("\t\tGEOTEXTILE\n", out);
-  ok = WriteFilterBase(out) && ok;
-  ok = WriteRealLine("\t\t\t", "OPENINGSIZE", m_openingSize, out) && ok;
-  ok = WriteIntLine("\t\t\t", "FLOWTYPE", m_flowType, out) && ok;
-  return KeywordCards::WriteText("\t\tENDGEOTEXTILE\n", out) && ok;
+  return WriteLayerBlock(
+      "GEOTEXTILE",
+      [this](std::FILE* file) {
+        const bool ok = WriteRealLine("\t\t\t", "OPENINGSIZE", m_openingSize, file);
+        return WriteIntLine("\t\t\t", "FLOWTYPE", m_flowType, file) && ok;
+      },
+      out);
 }
 
 bool EGeotextileCalcs::ReadGeotextile(std::FILE* in) {
-  if (!ReadFilterBase(in)) {
-    return false;
-  }
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    switch (KeywordTables::MapFilterKeyword(card.keyword)) {
-      case kFilterBase:
-        ReadFilterBase(in);
-        break;
+  return ReadLayerBlock(in, kEndGeotextile, [this](unsigned code, const KeywordCards::Card& card) {
+    switch (code) {
       case kOpeningSize:
         m_openingSize = CardReal(card);
         break;
       case kFlowType:
         m_flowType = CardInt(card);
         break;
-      case kEndGeotextile:
-        return true;
       default:
         break;
     }
-  }
-  return false;
+  });
 }
 
 }  // namespace RiprapCalcs::FilterCalcs

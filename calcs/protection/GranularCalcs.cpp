@@ -5,7 +5,6 @@
 
 #include "BusyCursor.h"
 #include "KeywordCards.h"
-#include "KeywordTables.h"
 #include "RiprapCards.h"
 #include "XYInterpolate.h"
 
@@ -14,7 +13,6 @@ namespace RiprapCalcs::FilterCalcs {
 namespace {
 
 enum GranularCode : unsigned {
-  kFilterBase = 0,
   kMaxA50 = 17,
   kMaxD50 = 18,
   kEndGranular = 19,
@@ -168,36 +166,28 @@ bool EGranularCalcs::ComputeData(const bool& quiet) {
 }
 
 bool EGranularCalcs::WriteGranular(std::FILE* out) const {
-  bool ok = KeywordCards::WriteText("\t\tGRANULAR\n", out);
-  ok = WriteFilterBase(out) && ok;
-  ok = WriteRealLine("\t\t\t", "MAXA50", m_maxA50, out) && ok;
-  ok = WriteRealLine("\t\t\t", "MAXD50", m_maxD50, out) && ok;
-  return KeywordCards::WriteText("\t\tENDGRANULAR\n", out) && ok;
+  return WriteLayerBlock(
+      "GRANULAR",
+      [this](std::FILE* file) {
+        const bool ok = WriteRealLine("\t\t\t", "MAXA50", m_maxA50, file);
+        return WriteRealLine("\t\t\t", "MAXD50", m_maxD50, file) && ok;
+      },
+      out);
 }
 
 bool EGranularCalcs::ReadGranular(std::FILE* in) {
-  if (!ReadFilterBase(in)) {
-    return false;
-  }
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    switch (KeywordTables::MapFilterKeyword(card.keyword)) {
-      case kFilterBase:
-        ReadFilterBase(in);
-        break;
+  return ReadLayerBlock(in, kEndGranular, [this](unsigned code, const KeywordCards::Card& card) {
+    switch (code) {
       case kMaxA50:
         m_maxA50 = CardReal(card);
         break;
       case kMaxD50:
         m_maxD50 = CardReal(card);
         break;
-      case kEndGranular:
-        return true;
       default:
         break;
     }
-  }
-  return false;
+  });
 }
 
 }  // namespace RiprapCalcs::FilterCalcs

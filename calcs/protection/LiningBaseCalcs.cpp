@@ -182,29 +182,6 @@ void ELiningBaseCalcs::SetPlasticityIndex(const double& plasticityIndex) {
   SetSoilClass(m_soilClass);
 }
 
-void ELiningBaseCalcs::SetChannelInput(const double& bottomWidth, const double& sideSlope1,
-                                       const double& sideSlope2, const double& slope,
-                                       const double& depth, const double& flow,
-                                       const bool& trapezoidal) {
-  m_bottomWidth = bottomWidth;
-  m_sideSlope1 = sideSlope1;
-  m_sideSlope2 = sideSlope2;
-  m_slope = slope;
-  m_depth = depth;
-  m_flow = flow;
-  m_trapezoidal = trapezoidal;
-}
-
-void ELiningBaseCalcs::SetChannelHydraulics(const double& topWidth, const double& wettedPerimeter,
-                                            const double& hydraulicRadius, const double& velocity,
-                                            const double& area) {
-  m_topWidth = topWidth;
-  m_wettedPerimeter = wettedPerimeter;
-  m_hydraulicRadius = hydraulicRadius;
-  m_velocity = velocity;
-  m_area = area;
-}
-
 bool ELiningBaseCalcs::HasUsableChannel() const {
   return m_safetyFactor >= 1.0 && m_topWidth > 0.0 && m_area > 0.0 && m_hydraulicRadius > 0.0 &&
          m_depth > 0.0;

@@ -8,9 +8,11 @@
 #include <functional>
 #include <string>
 
+#include "ChannelHandover.h"
+
 namespace LiningCalcs {
 
-class ELiningBaseCalcs {
+class ELiningBaseCalcs : public ProtectionCalcs::EChannelHandover {
  public:
   ELiningBaseCalcs();
   virtual ~ELiningBaseCalcs() = default;
@@ -39,29 +41,12 @@ class ELiningBaseCalcs {
   void SetSoilClass(const int& soilClass);
   // Stores PI and re-derives C1-C6 of the current soil class.
   void SetPlasticityIndex(const double& plasticityIndex);
-  void SetChannelInput(const double& bottomWidth, const double& sideSlope1,
-                       const double& sideSlope2, const double& slope, const double& depth,
-                       const double& flow, const bool& trapezoidal);
-  void SetChannelHydraulics(const double& topWidth, const double& wettedPerimeter,
-                            const double& hydraulicRadius, const double& velocity,
-                            const double& area);
 
   bool WriteToFile(std::FILE* out) const;
   bool ReadFromFile(std::FILE* in);
 
   double m_permissibleShear = 0.0;
   double m_maxShear = 0.0;
-  double m_velocity = 0.0;
-  double m_flow = 0.0;
-  double m_area = 0.0;
-  double m_topWidth = 0.0;
-  double m_wettedPerimeter = 0.0;
-  double m_hydraulicRadius = 0.0;
-  double m_slope = 0.0;
-  double m_bottomWidth = 0.0;
-  double m_sideSlope1 = 0.0;
-  double m_sideSlope2 = 0.0;
-  double m_depth = 0.0;
   double m_safetyFactor = 1.0;
   double m_manningsN = 0.0;
   double m_gammaWater = 62.4;
@@ -74,7 +59,6 @@ class ELiningBaseCalcs {
   bool m_straightStable = false;
   bool m_bendStable = false;
   bool m_geometryComputed = false;
-  bool m_trapezoidal = false;
   bool m_useBathurst = false;
   int m_soilClass = 3;
   double m_plasticityIndex = 0.0;

@@ -53,29 +53,6 @@ bool ERiprapBaseCalcs::ComputeData(const bool& /*quiet*/) {
   return true;
 }
 
-void ERiprapBaseCalcs::SetChannelInput(const double& bottomWidth, const double& sideSlope1,
-                                       const double& sideSlope2, const double& slope,
-                                       const double& depth, const double& flow,
-                                       const bool& trapezoidal) {
-  m_bottomWidth = bottomWidth;
-  m_sideSlope1 = sideSlope1;
-  m_sideSlope2 = sideSlope2;
-  m_slope = slope;
-  m_depth = depth;
-  m_flow = flow;
-  m_trapezoidal = trapezoidal;
-}
-
-void ERiprapBaseCalcs::SetChannelHydraulics(const double& topWidth, const double& wettedPerimeter,
-                                            const double& hydraulicRadius, const double& velocity,
-                                            const double& area) {
-  m_topWidth = topWidth;
-  m_wettedPerimeter = wettedPerimeter;
-  m_hydraulicRadius = hydraulicRadius;
-  m_velocity = velocity;
-  m_area = area;
-}
-
 void ERiprapBaseCalcs::SetWeirInput(const double& length, const double& coeff, const double& head,
                                     const double& flow) {
   m_weirLength = length;
@@ -159,6 +136,20 @@ bool ERiprapBaseCalcs::ReadFromFile(std::FILE* in) {
         break;
     }
   });
+}
+
+bool ERiprapBaseCalcs::WriteStructureBlock(const std::string& keyword,
+                                           const std::function<bool(std::FILE*)>& writeOwnCards,
+                                           std::FILE* out) const {
+  bool ok = KeywordCards::WriteText("\t" + keyword + "\n", out);
+  ok = ERiprapBaseCalcs::WriteToFile(out) && ok;
+  ok = writeOwnCards(out) && ok;
+  return KeywordCards::WriteText("\tEND" + keyword + "\n", out) && ok;
+}
+
+bool ERiprapBaseCalcs::ReadStructureBlock(std::FILE* in, unsigned endCode,
+                                          const CardHandler& handler) {
+  return ERiprapBaseCalcs::ReadFromFile(in) && ReadRiprapCards(in, endCode, handler);
 }
 
 bool ERiprapBaseCalcs::SelectRiprapClass() {

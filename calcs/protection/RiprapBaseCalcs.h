@@ -6,8 +6,13 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "ChannelHandover.h"
+#include "RiprapCards.h"
+#include "RiprapKeywords.h"
 #include "assessment/profiles/Profile.h"
 
 namespace RiprapCalcs {
@@ -21,7 +26,7 @@ Profiles::EProfile CopySelectedProfile();
 // That profile's riprap classes in stored order.
 std::vector<Profiles::ERiprapClass> GetSelectedProfileRiprapClasses();
 
-class ERiprapBaseCalcs {
+class ERiprapBaseCalcs : protected ProtectionCalcs::EChannelHandover {
  public:
   ERiprapBaseCalcs() = default;
   virtual ~ERiprapBaseCalcs() = default;
@@ -39,12 +44,8 @@ class ERiprapBaseCalcs {
   // The structure's computation; quiet suppresses message boxes.
   virtual bool ComputeData(const bool& quiet);
 
-  void SetChannelInput(const double& bottomWidth, const double& sideSlope1,
-                       const double& sideSlope2, const double& slope, const double& depth,
-                       const double& flow, const bool& trapezoidal);
-  void SetChannelHydraulics(const double& topWidth, const double& wettedPerimeter,
-                            const double& hydraulicRadius, const double& velocity,
-                            const double& area);
+  using EChannelHandover::SetChannelHydraulics;
+  using EChannelHandover::SetChannelInput;
   void SetWeirInput(const double& length, const double& coeff, const double& head,
                     const double& flow);
   void SetStabilityCoeff(const double& coeff);
@@ -106,17 +107,44 @@ class ERiprapBaseCalcs {
   // False, with no class picked, when D30 or the base results are not finite.
   bool SizeFromD30(double d30);
 
-  double m_velocity = 0.0;
-  double m_flow = 0.0;
-  double m_area = 0.0;
-  double m_topWidth = 0.0;
-  double m_wettedPerimeter = 0.0;
-  double m_hydraulicRadius = 0.0;
-  double m_slope = 0.0;
-  double m_bottomWidth = 0.0;
-  double m_sideSlope1 = 0.0;
-  double m_sideSlope2 = 0.0;
-  double m_depth = 0.0;
+  // A structure's block: "\t" + keyword, the base card group, the structure's own cards
+  // from writeOwnCards, then "\tEND" + keyword. Every part is written even after a failed one.
+  bool WriteStructureBlock(const std::string& keyword,
+                           const std::function<bool(std::FILE*)>& writeOwnCards,
+                           std::FILE* out) const;
+  // Reads the base card group, then hands the structure's own cards to the handler up to
+  // the end code. True at the end code, false at the end of the file.
+  bool ReadStructureBlock(std::FILE* in, unsigned endCode, const CardHandler& handler);
+
+  // The block of a structure that offers a choice of two designs: its own cards are
+  // SELTYPE, then the first design's block and the second's. Reading hands each design's
+  // block, found by its code, to that design.
+  template <class First, class Second>
+  bool WriteChoiceBlock(const std::string& keyword, int selType, const First& first,
+                        const Second& second, std::FILE* out) const {
+    return WriteStructureBlock(
+        keyword,
+        [&](std::FILE* file) {
+          bool ok = WriteIntLine("\t", "SELTYPE", selType, file);
+          ok = first.WriteToFile(file) && ok;
+          return second.WriteToFile(file) && ok;
+        },
+        out);
+  }
+  template <class First, class Second>
+  bool ReadChoiceBlock(std::FILE* in, unsigned endCode, int& selType, unsigned firstCode,
+                       First& first, unsigned secondCode, Second& second) {
+    return ReadStructureBlock(in, endCode, [&](unsigned code, const KeywordCards::Card& card) {
+      if (code == Keyword::SELTYPE) {
+        selType = CardInt(card);
+      } else if (code == firstCode) {
+        first.ReadFromFile(in);
+      } else if (code == secondCode) {
+        second.ReadFromFile(in);
+      }
+    });
+  }
+
   double m_manningsN = 0.0;
   double m_weirLength = 0.0;
   double m_weirFlow = 0.0;
@@ -138,7 +166,6 @@ class ERiprapBaseCalcs {
   double m_classD85 = 0.0;
   double m_classD100 = 0.0;
   int m_stabilityType = 0;
-  bool m_trapezoidal = false;
   bool m_geometryComputed = false;
   int m_classIndex = 0;
   bool m_classInsufficient = false;

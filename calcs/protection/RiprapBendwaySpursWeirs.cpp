@@ -187,35 +187,12 @@ bool ERiprapBendwaySpursWeirs::ComputeData(const bool& /*quiet*/) {
 }
 
 bool ERiprapBendwaySpursWeirs::WriteToFile(std::FILE* out) const {
-  bool ok = KeywordCards::WriteText("\tBENDWAY\n", out);
-  ok = ERiprapBaseCalcs::WriteToFile(out) && ok;
-  ok = WriteIntLine("\t", "SELTYPE", m_selType, out) && ok;
-  ok = m_weirs.WriteToFile(out) && ok;
-  ok = m_spurs.WriteToFile(out) && ok;
-  return KeywordCards::WriteText("\tENDBENDWAY\n", out) && ok;
+  return WriteChoiceBlock("BENDWAY", m_selType, m_weirs, m_spurs, out);
 }
 
 bool ERiprapBendwaySpursWeirs::ReadFromFile(std::FILE* in) {
   using namespace Keyword;
-  if (!ERiprapBaseCalcs::ReadFromFile(in)) {
-    return false;
-  }
-  const auto readCard = [this, in](unsigned code, const KeywordCards::Card& card) {
-    switch (code) {
-      case SELTYPE:
-        m_selType = CardInt(card);
-        break;
-      case BENDWAYWEIR:
-        m_weirs.ReadFromFile(in);
-        break;
-      case Keyword::SPURS:
-        m_spurs.ReadFromFile(in);
-        break;
-      default:
-        break;
-    }
-  };
-  return ReadRiprapCards(in, ENDBENDWAY, readCard);
+  return ReadChoiceBlock(in, ENDBENDWAY, m_selType, BENDWAYWEIR, m_weirs, Keyword::SPURS, m_spurs);
 }
 
 }  // namespace RiprapCalcs

@@ -170,35 +170,13 @@ bool ERiprapCheckDamsDrop::ComputeData(const bool& quiet) {
 }
 
 bool ERiprapCheckDamsDrop::WriteToFile(std::FILE* out) const {
-  bool ok = KeywordCards::WriteText("\tCHECKDAMSDROP\n", out);
-  ok = ERiprapBaseCalcs::WriteToFile(out) && ok;
-  ok = WriteIntLine("\t", "SELTYPE", m_selType, out) && ok;
-  ok = m_checkDams.WriteToFile(out) && ok;
-  ok = m_checkDrop.WriteToFile(out) && ok;
-  return KeywordCards::WriteText("\tENDCHECKDAMSDROP\n", out) && ok;
+  return WriteChoiceBlock("CHECKDAMSDROP", m_selType, m_checkDams, m_checkDrop, out);
 }
 
 bool ERiprapCheckDamsDrop::ReadFromFile(std::FILE* in) {
   using namespace Keyword;
-  if (!ERiprapBaseCalcs::ReadFromFile(in)) {
-    return false;
-  }
-  const auto readCard = [this, in](unsigned code, const KeywordCards::Card& card) {
-    switch (code) {
-      case SELTYPE:
-        m_selType = CardInt(card);
-        break;
-      case CHECKDAMS:
-        m_checkDams.ReadFromFile(in);
-        break;
-      case CHECKDROP:
-        m_checkDrop.ReadFromFile(in);
-        break;
-      default:
-        break;
-    }
-  };
-  return ReadRiprapCards(in, ENDCHECKDAMSDROP, readCard);
+  return ReadChoiceBlock(in, ENDCHECKDAMSDROP, m_selType, CHECKDAMS, m_checkDams, CHECKDROP,
+                         m_checkDrop);
 }
 
 }  // namespace RiprapCalcs

@@ -82,50 +82,50 @@ void ERiprapRevetment::ClearResults() {
 }
 
 bool ERiprapRevetment::WriteToFile(std::FILE* out) const {
-  bool ok = KeywordCards::WriteText("\tREVETMENT\n", out);
-  ok = ERiprapBaseCalcs::WriteToFile(out) && ok;
-  ok = WriteIntLine("\t", "CHANNELTYPE", m_channelType, out) && ok;
-  ok = WriteIntLine("\t", "PROTECTIONLOCATION", m_protectionLocation, out) && ok;
-  ok = WriteRealLine("\t", "LOCALDEPTH", m_localDepth, out) && ok;
-  ok = WriteRealLine("\t", "CURVERADIUS", m_bendRadius, out) && ok;
-  ok = WriteRealLine("\t", "CHANVELOCITY", m_averageVelocity, out) && ok;
-  ok = WriteRealLine("\t", "BANKANGLE", m_bankAngle, out) && ok;
-  ok = WriteRealLine("\t", "SURFACEWIDTH", m_surfaceWidth, out) && ok;
-  return KeywordCards::WriteText("\tENDREVETMENT\n", out) && ok;
+  return WriteStructureBlock(
+      "REVETMENT",
+      [this](std::FILE* file) {
+        bool ok = WriteIntLine("\t", "CHANNELTYPE", m_channelType, file);
+        ok = WriteIntLine("\t", "PROTECTIONLOCATION", m_protectionLocation, file) && ok;
+        ok = WriteRealLine("\t", "LOCALDEPTH", m_localDepth, file) && ok;
+        ok = WriteRealLine("\t", "CURVERADIUS", m_bendRadius, file) && ok;
+        ok = WriteRealLine("\t", "CHANVELOCITY", m_averageVelocity, file) && ok;
+        ok = WriteRealLine("\t", "BANKANGLE", m_bankAngle, file) && ok;
+        return WriteRealLine("\t", "SURFACEWIDTH", m_surfaceWidth, file) && ok;
+      },
+      out);
 }
 
 bool ERiprapRevetment::ReadFromFile(std::FILE* in) {
   using namespace Keyword;
-  if (!ERiprapBaseCalcs::ReadFromFile(in)) {
-    return false;
-  }
-  return ReadRiprapCards(in, ENDREVETMENT, [this](unsigned code, const KeywordCards::Card& card) {
-    switch (code) {
-      case LOCALDEPTH:
-        m_localDepth = CardReal(card);
-        break;
-      case CURVERADIUS:
-        m_bendRadius = CardReal(card);
-        break;
-      case CHANVELOCITY:
-        m_averageVelocity = CardReal(card);
-        break;
-      case BANKANGLE:
-        m_bankAngle = CardReal(card);
-        break;
-      case SURFACEWIDTH:
-        m_surfaceWidth = CardReal(card);
-        break;
-      case CHANNELTYPE:
-        m_channelType = CardInt(card);
-        break;
-      case PROTECTIONLOCATION:
-        m_protectionLocation = CardInt(card);
-        break;
-      default:
-        break;
-    }
-  });
+  return ReadStructureBlock(in, ENDREVETMENT,
+                            [this](unsigned code, const KeywordCards::Card& card) {
+                              switch (code) {
+                                case LOCALDEPTH:
+                                  m_localDepth = CardReal(card);
+                                  break;
+                                case CURVERADIUS:
+                                  m_bendRadius = CardReal(card);
+                                  break;
+                                case CHANVELOCITY:
+                                  m_averageVelocity = CardReal(card);
+                                  break;
+                                case BANKANGLE:
+                                  m_bankAngle = CardReal(card);
+                                  break;
+                                case SURFACEWIDTH:
+                                  m_surfaceWidth = CardReal(card);
+                                  break;
+                                case CHANNELTYPE:
+                                  m_channelType = CardInt(card);
+                                  break;
+                                case PROTECTIONLOCATION:
+                                  m_protectionLocation = CardInt(card);
+                                  break;
+                                default:
+                                  break;
+                              }
+                            });
 }
 
 }  // namespace RiprapCalcs

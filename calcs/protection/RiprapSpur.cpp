@@ -49,16 +49,18 @@ void ERiprapSpur::ClearResults() {
 }
 
 bool ERiprapSpur::WriteToFile(std::FILE* out) const {
-  bool ok = KeywordCards::WriteText("\tSPUR\n", out);
-  ok = ERiprapBaseCalcs::WriteToFile(out) && ok;
-  ok = WriteIntLine("\t", "CHANNELTYPE", m_channelType, out) && ok;
-  ok = WriteRealLine("\t", "SPURDEPTH", m_spurDepth, out) && ok;
-  ok = WriteRealLine("\t", "VELOCITYC", m_velocityCoeff, out) && ok;
-  ok = WriteRealLine("\t", "CURVERADIUS", m_bendRadius, out) && ok;
-  ok = WriteRealLine("\t", "CHANVELOCITY", m_averageVelocity, out) && ok;
-  ok = WriteRealLine("\t", "BANKANGLE", m_bankAngle, out) && ok;
-  ok = WriteRealLine("\t", "SURFACEWIDTH", m_surfaceWidth, out) && ok;
-  return KeywordCards::WriteText("\tENDSPUR\n", out) && ok;
+  return WriteStructureBlock(
+      "SPUR",
+      [this](std::FILE* file) {
+        bool ok = WriteIntLine("\t", "CHANNELTYPE", m_channelType, file);
+        ok = WriteRealLine("\t", "SPURDEPTH", m_spurDepth, file) && ok;
+        ok = WriteRealLine("\t", "VELOCITYC", m_velocityCoeff, file) && ok;
+        ok = WriteRealLine("\t", "CURVERADIUS", m_bendRadius, file) && ok;
+        ok = WriteRealLine("\t", "CHANVELOCITY", m_averageVelocity, file) && ok;
+        ok = WriteRealLine("\t", "BANKANGLE", m_bankAngle, file) && ok;
+        return WriteRealLine("\t", "SURFACEWIDTH", m_surfaceWidth, file) && ok;
+      },
+      out);
 }
 
 bool ERiprapSpur::ReadFromFile(std::FILE* in) {
