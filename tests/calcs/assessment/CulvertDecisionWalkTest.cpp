@@ -254,71 +254,43 @@ std::vector<WalkCase> WalkCases() {
           {false, false, false, false, false, true},
           "",
           {}},
-      WalkCase{
-          "Critical24InConcreteToReplacement",
-          [](ECulvertAssessmentData& d) {
-            CriticalUnlinedPipe(d, 24.0, 2.0);
-            d.m_culvertInfo.m_upstreamAppurtenance = kProjecting;
-            d.m_culvertInfo.m_downstreamAppurtenance = kProjecting;
-          },
-          {Q("Condition rating Unknown?", "No"), Q("Culvert barrel rated Poor or Critical?", "Yes"),
-           Q("Is culvert in imminent danger of collapse", "No"),
-           Q("Observed performance problems requiring Level 2 "
-             "actions?",
-             "No"),
-           Q("Observed performance problems requiring Level 1 "
-             "fixes?",
-             "No"),
-           Q("Culvert barrel rated Good or Fair?", "No"),
-           I("Culvert barrel rated Poor or Critical"),
-           Q("Open-bottom or possibly fish "
-             "passage/AOP/historic/cultural/other special "
-             "environmental permitting issues?",
-             "No"),
-           Q("Pipe Rise <= 36 inches.", "Yes"),
-           Q("Other culverts within project to be repaired by "
-             "lining?",
-             "No"),
-           Q("Cover <= 4 feet and no headwalls?", "Yes"),
-           I(kReplacement, {N(1, 1), N(1, 2), N(1, 3), N(1, 7)}),
-           Q("Embankment damage requires surface excavation "
-             "and repair?",
-             "Unknown")},
-          {false, false, false, true, false, false},
-          "Need to know if the embankment damage requires "
-          "surface excavation and repair. "
-          "See Further Info.",
-          {1, 2, 12}},
-      WalkCase{
-          "Critical24InConcreteWithDownstreamHeadwall",
-          [](ECulvertAssessmentData& d) {
-            CriticalUnlinedPipe(d, 24.0, 2.0);
-            d.m_culvertInfo.m_upstreamAppurtenance = kProjecting;
-            d.m_culvertInfo.m_downstreamAppurtenance = kHeadwall;
-          },
-          {Q("Condition rating Unknown?", "No"), Q("Culvert barrel rated Poor or Critical?", "Yes"),
-           Q("Is culvert in imminent danger of collapse", "No"),
-           Q("Observed performance problems requiring Level "
-             "2 actions?",
-             "No"),
-           Q("Observed performance problems requiring Level "
-             "1 fixes?",
-             "No"),
-           Q("Culvert barrel rated Good or Fair?", "No"),
-           I("Culvert barrel rated Poor or Critical"),
-           Q("Open-bottom or possibly fish "
-             "passage/AOP/historic/cultural/other special "
-             "environmental permitting issues?",
-             "No"),
-           Q("Pipe Rise <= 36 inches.", "Yes"),
-           Q("Other culverts within project to be repaired "
-             "by lining?",
-             "No"),
-           Q("Cover <= 4 feet and no headwalls?", "No"),
-           Q("Access available for repair by lining?", "Unknown")},
-          {false, false, false, false, false, false},
-          kLiningMessage,
-          {1, 2, 4}},
+      WalkCase{"Critical24InConcreteToReplacement",
+               [](ECulvertAssessmentData& d) {
+                 CriticalUnlinedPipe(d, 24.0, 2.0);
+                 d.m_culvertInfo.m_upstreamAppurtenance = kProjecting;
+                 d.m_culvertInfo.m_downstreamAppurtenance = kProjecting;
+               },
+               Slice(PoorBarrelPrefix(""), 0, 8) +
+                   Steps{Q("Pipe Rise <= 36 inches.", "Yes"),
+                         Q("Other culverts within project to be repaired by "
+                           "lining?",
+                           "No"),
+                         Q("Cover <= 4 feet and no headwalls?", "Yes"),
+                         I(kReplacement, {N(1, 1), N(1, 2), N(1, 3), N(1, 7)}),
+                         Q("Embankment damage requires surface excavation "
+                           "and repair?",
+                           "Unknown")},
+               {false, false, false, true, false, false},
+               "Need to know if the embankment damage requires "
+               "surface excavation and repair. "
+               "See Further Info.",
+               {1, 2, 12}},
+      WalkCase{"Critical24InConcreteWithDownstreamHeadwall",
+               [](ECulvertAssessmentData& d) {
+                 CriticalUnlinedPipe(d, 24.0, 2.0);
+                 d.m_culvertInfo.m_upstreamAppurtenance = kProjecting;
+                 d.m_culvertInfo.m_downstreamAppurtenance = kHeadwall;
+               },
+               Slice(PoorBarrelPrefix(""), 0, 8) +
+                   Steps{Q("Pipe Rise <= 36 inches.", "Yes"),
+                         Q("Other culverts within project to be repaired "
+                           "by lining?",
+                           "No"),
+                         Q("Cover <= 4 feet and no headwalls?", "No"),
+                         Q("Access available for repair by lining?", "Unknown")},
+               {false, false, false, false, false, false},
+               kLiningMessage,
+               {1, 2, 4}},
       WalkCase{
           "GoodBarrelWithLevel1AndLevel2Problems",
           [](ECulvertAssessmentData& d) {
