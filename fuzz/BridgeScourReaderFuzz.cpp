@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzStreams.h"
 #include "KeywordCards.h"
 #include "TextHelpers.h"
 #include "scour/BridgeScourCalc.h"
@@ -14,17 +15,7 @@
 namespace {
 
 std::string WrittenBlock(const BridgeScour::EBridgeScourCalc& calc) {
-  char* text = nullptr;
-  std::size_t size = 0;
-  std::FILE* out = ::open_memstream(&text, &size);
-  if (out == nullptr) {
-    std::abort();
-  }
-  calc.WriteToFile(out);
-  std::fclose(out);
-  std::string written(text, size);
-  std::free(text);
-  return written;
+  return fuzz_streams::WrittenText([&calc](std::FILE* out) { calc.WriteToFile(out); });
 }
 
 // Aborts when a card's value is not a finite number; quoted texts and the GUID are not
@@ -53,8 +44,7 @@ void RequireFiniteCards(const std::string& written) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // The reader only reads the buffer, so giving up const here is safe.
-  std::FILE* in = ::fmemopen(const_cast<std::uint8_t*>(data), size, "r");
+  std::FILE* in = fuzz_streams::OpenInput(data, size);
   if (in == nullptr) {
     return 0;
   }

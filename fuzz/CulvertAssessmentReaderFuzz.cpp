@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "FuzzStreams.h"
 #include "assessment/CulvertAssessmentCalc.h"
 #include "assessment/CulvertPerformanceMatrices.h"
 #include "assessment/CulvertRepairMatrices.h"
@@ -26,8 +27,7 @@ void EvaluateMatrix(const culvert_assessment::ECulvertAssessmentData& data) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // The reader only reads the buffer, so giving up const here is safe.
-  std::FILE* in = ::fmemopen(const_cast<std::uint8_t*>(data), size, "r");
+  std::FILE* in = fuzz_streams::OpenInput(data, size);
   if (in == nullptr) {
     return 0;
   }
@@ -44,14 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   EvaluateMatrix<ECulvertAssessmentMatrix_Replacement>(calc.m_data);
   EvaluateMatrix<ECulvertAssessmentMatrix_Lvl1Perf>(calc.m_data);
   EvaluateMatrix<ECulvertAssessmentMatrix_Lvl2Perf>(calc.m_data);
-  char* text = nullptr;
-  std::size_t length = 0;
-  std::FILE* out = ::open_memstream(&text, &length);
-  if (out == nullptr) {
-    std::abort();
-  }
-  calc.WriteToFile(out);
-  std::fclose(out);
-  std::free(text);
+  fuzz_streams::WrittenText([&calc](std::FILE* out) { calc.WriteToFile(out); });
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "FuzzStreams.h"
 #include "KorvaneProject.h"
 #include "MessageReporter.h"
 #include "channel/CurbCalcs.h"
@@ -48,8 +49,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   KorvaneProject::EKorvaneProject::ResetAll();
-  // The reader only reads the buffer, so giving up const here is safe.
-  std::FILE* in = ::fmemopen(const_cast<std::uint8_t*>(data), size, "r");
+  std::FILE* in = fuzz_streams::OpenInput(data, size);
   if (in == nullptr) {
     std::abort();
   }

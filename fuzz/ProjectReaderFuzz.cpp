@@ -8,6 +8,7 @@
 #include <string>
 
 #include "CalculatorRegistry.h"
+#include "FuzzStreams.h"
 #include "KorvaneProject.h"
 #include "MessageReporter.h"
 #include "ProfileStore.h"
@@ -49,18 +50,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   EKorvaneProject::ResetAll();
   ProfileDatabase::ResetProfileDatabase();
-  // The reader only reads the buffer, so giving up const here is safe.
-  std::FILE* in = ::fmemopen(const_cast<std::uint8_t*>(data), size, "r");
-  char* written = nullptr;
-  std::size_t writtenSize = 0;
-  std::FILE* out = ::open_memstream(&written, &writtenSize);
-  if (in == nullptr || out == nullptr) {
+  std::FILE* in = fuzz_streams::OpenInput(data, size);
+  if (in == nullptr) {
     std::abort();
   }
   EKorvaneProject::Read(in);
-  EKorvaneProject::Write(out);
   std::fclose(in);
-  std::fclose(out);
-  std::free(written);
+  fuzz_streams::WrittenText([](std::FILE* out) { EKorvaneProject::Write(out); });
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "FuzzStreams.h"
 #include "ProfileStore.h"
 #include "gradation/WolmanCountCalcs.h"
 
@@ -41,8 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // The reader only reads the buffer, so giving up const here is safe.
-  std::FILE* in = ::fmemopen(const_cast<std::uint8_t*>(data), size, "r");
+  std::FILE* in = fuzz_streams::OpenInput(data, size);
   if (in == nullptr) {
     return 0;
   }
@@ -54,14 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     count.m_weightContainer = true;
     count.Compute(true);
   }
-  char* text = nullptr;
-  std::size_t written = 0;
-  std::FILE* out = ::open_memstream(&text, &written);
-  if (out == nullptr) {
-    std::abort();
-  }
-  calc.WriteToFile(out);
-  std::fclose(out);
-  std::free(text);
+  fuzz_streams::WrittenText([&calc](std::FILE* out) { calc.WriteToFile(out); });
   return 0;
 }

@@ -118,6 +118,16 @@ Steps AppurtenancePrefix() {
 const Steps kNoAppurtenanceAnalysis = {I("Checking Appurtenances..."),
                                        I("No Appurtenance Analysis Required")};
 
+// A Critical invert in a pipe of `rise` in under `cover` ft at both ends, not in danger of
+// collapse, whose project lines no other culvert.
+void CriticalUnlinedPipe(ECulvertAssessmentData& d, double rise, double cover) {
+  d.m_condition.m_invertDeterioration = kCritical;
+  d.m_culvertInfo.m_rise = rise;
+  d.m_culvertInfo.m_upstreamCover = d.m_culvertInfo.m_downstreamCover = cover;
+  d.m_furtherInfo.m_imminentCollapse = kNo;
+  d.m_furtherInfo.m_otherLiningInProject = kNo;
+}
+
 // A Poor concrete deformation sends a 60 in pipe straight to the replacement chart.
 void ToReplacementChart(ECulvertAssessmentData& d) {
   PoorBarrel60(d, kConcrete);
@@ -244,79 +254,43 @@ std::vector<WalkCase> WalkCases() {
           {false, false, false, false, false, true},
           "",
           {}},
-      WalkCase{
-          "Critical24InConcreteToReplacement",
-          [](ECulvertAssessmentData& d) {
-            d.m_condition.m_invertDeterioration = kCritical;
-            d.m_culvertInfo.m_rise = 24.0;
-            d.m_culvertInfo.m_upstreamCover = d.m_culvertInfo.m_downstreamCover = 2.0;
-            d.m_culvertInfo.m_upstreamAppurtenance = kProjecting;
-            d.m_culvertInfo.m_downstreamAppurtenance = kProjecting;
-            d.m_furtherInfo.m_imminentCollapse = kNo;
-            d.m_furtherInfo.m_otherLiningInProject = kNo;
-          },
-          {Q("Condition rating Unknown?", "No"), Q("Culvert barrel rated Poor or Critical?", "Yes"),
-           Q("Is culvert in imminent danger of collapse", "No"),
-           Q("Observed performance problems requiring Level 2 "
-             "actions?",
-             "No"),
-           Q("Observed performance problems requiring Level 1 "
-             "fixes?",
-             "No"),
-           Q("Culvert barrel rated Good or Fair?", "No"),
-           I("Culvert barrel rated Poor or Critical"),
-           Q("Open-bottom or possibly fish "
-             "passage/AOP/historic/cultural/other special "
-             "environmental permitting issues?",
-             "No"),
-           Q("Pipe Rise <= 36 inches.", "Yes"),
-           Q("Other culverts within project to be repaired by "
-             "lining?",
-             "No"),
-           Q("Cover <= 4 feet and no headwalls?", "Yes"),
-           I(kReplacement, {N(1, 1), N(1, 2), N(1, 3), N(1, 7)}),
-           Q("Embankment damage requires surface excavation "
-             "and repair?",
-             "Unknown")},
-          {false, false, false, true, false, false},
-          "Need to know if the embankment damage requires "
-          "surface excavation and repair. "
-          "See Further Info.",
-          {1, 2, 12}},
-      WalkCase{
-          "Critical24InConcreteWithDownstreamHeadwall",
-          [](ECulvertAssessmentData& d) {
-            d.m_condition.m_invertDeterioration = kCritical;
-            d.m_culvertInfo.m_rise = 24.0;
-            d.m_culvertInfo.m_upstreamCover = d.m_culvertInfo.m_downstreamCover = 2.0;
-            d.m_culvertInfo.m_upstreamAppurtenance = kProjecting;
-            d.m_culvertInfo.m_downstreamAppurtenance = kHeadwall;
-            d.m_furtherInfo.m_imminentCollapse = kNo;
-            d.m_furtherInfo.m_otherLiningInProject = kNo;
-          },
-          {Q("Condition rating Unknown?", "No"), Q("Culvert barrel rated Poor or Critical?", "Yes"),
-           Q("Is culvert in imminent danger of collapse", "No"),
-           Q("Observed performance problems requiring Level "
-             "2 actions?",
-             "No"),
-           Q("Observed performance problems requiring Level "
-             "1 fixes?",
-             "No"),
-           Q("Culvert barrel rated Good or Fair?", "No"),
-           I("Culvert barrel rated Poor or Critical"),
-           Q("Open-bottom or possibly fish "
-             "passage/AOP/historic/cultural/other special "
-             "environmental permitting issues?",
-             "No"),
-           Q("Pipe Rise <= 36 inches.", "Yes"),
-           Q("Other culverts within project to be repaired "
-             "by lining?",
-             "No"),
-           Q("Cover <= 4 feet and no headwalls?", "No"),
-           Q("Access available for repair by lining?", "Unknown")},
-          {false, false, false, false, false, false},
-          kLiningMessage,
-          {1, 2, 4}},
+      WalkCase{"Critical24InConcreteToReplacement",
+               [](ECulvertAssessmentData& d) {
+                 CriticalUnlinedPipe(d, 24.0, 2.0);
+                 d.m_culvertInfo.m_upstreamAppurtenance = kProjecting;
+                 d.m_culvertInfo.m_downstreamAppurtenance = kProjecting;
+               },
+               Slice(PoorBarrelPrefix(""), 0, 8) +
+                   Steps{Q("Pipe Rise <= 36 inches.", "Yes"),
+                         Q("Other culverts within project to be repaired by "
+                           "lining?",
+                           "No"),
+                         Q("Cover <= 4 feet and no headwalls?", "Yes"),
+                         I(kReplacement, {N(1, 1), N(1, 2), N(1, 3), N(1, 7)}),
+                         Q("Embankment damage requires surface excavation "
+                           "and repair?",
+                           "Unknown")},
+               {false, false, false, true, false, false},
+               "Need to know if the embankment damage requires "
+               "surface excavation and repair. "
+               "See Further Info.",
+               {1, 2, 12}},
+      WalkCase{"Critical24InConcreteWithDownstreamHeadwall",
+               [](ECulvertAssessmentData& d) {
+                 CriticalUnlinedPipe(d, 24.0, 2.0);
+                 d.m_culvertInfo.m_upstreamAppurtenance = kProjecting;
+                 d.m_culvertInfo.m_downstreamAppurtenance = kHeadwall;
+               },
+               Slice(PoorBarrelPrefix(""), 0, 8) +
+                   Steps{Q("Pipe Rise <= 36 inches.", "Yes"),
+                         Q("Other culverts within project to be repaired "
+                           "by lining?",
+                           "No"),
+                         Q("Cover <= 4 feet and no headwalls?", "No"),
+                         Q("Access available for repair by lining?", "Unknown")},
+               {false, false, false, false, false, false},
+               kLiningMessage,
+               {1, 2, 4}},
       WalkCase{
           "GoodBarrelWithLevel1AndLevel2Problems",
           [](ECulvertAssessmentData& d) {
@@ -693,6 +667,16 @@ class DecisionWalkProfileTest : public TestSupport::AssessmentFixture {
     }
     return texts;
   }
+  // A Critical pipe without headwalls whose embankment needs no repair, with trenchless
+  // access: the walk passes every replacement threshold.
+  static ECulvertAssessmentResults TrenchlessWalk(double rise, double cover) {
+    ECulvertAssessmentCalc calc;
+    CriticalUnlinedPipe(calc.m_data, rise, cover);
+    calc.m_data.m_furtherInfo.m_embankmentRequiresRepair = kNo;
+    calc.m_data.m_furtherInfo.m_accessAvailableTrenchless = kYes;
+    calc.Compute();
+    return calc.m_data.m_results;
+  }
   static bool HasStep(const ECulvertAssessmentResults& results, const std::string& textAnswer) {
     const std::vector<std::string> texts = QuestionTexts(results);
     return std::find(texts.begin(), texts.end(), textAnswer) != texts.end();
@@ -702,20 +686,11 @@ class DecisionWalkProfileTest : public TestSupport::AssessmentFixture {
 TEST_F(DecisionWalkProfileTest, ThresholdTextsAndEqualValuesAnswerYes) {
   UseThresholds(30, 4.5, 60, 25.5);
   // Rise and covers at their thresholds: 30 in, 4.5 ft; no headwalls.
-  ECulvertAssessmentCalc small;
-  small.m_data.m_condition.m_invertDeterioration = kCritical;
-  small.m_data.m_culvertInfo.m_rise = 30.0;
-  small.m_data.m_culvertInfo.m_upstreamCover = small.m_data.m_culvertInfo.m_downstreamCover = 4.5;
-  small.m_data.m_furtherInfo.m_imminentCollapse = kNo;
-  small.m_data.m_furtherInfo.m_otherLiningInProject = kNo;
-  small.m_data.m_furtherInfo.m_embankmentRequiresRepair = kNo;
-  small.m_data.m_furtherInfo.m_accessAvailableTrenchless = kYes;
-  small.Compute();
-  EXPECT_TRUE(HasStep(small.m_data.m_results, "Pipe Rise <= 30 inches. Yes"));
-  EXPECT_TRUE(HasStep(small.m_data.m_results, "Cover <= 4.5 feet and no headwalls? Yes"));
+  const ECulvertAssessmentResults small = TrenchlessWalk(30.0, 4.5);
+  EXPECT_TRUE(HasStep(small, "Pipe Rise <= 30 inches. Yes"));
+  EXPECT_TRUE(HasStep(small, "Cover <= 4.5 feet and no headwalls? Yes"));
   // Depth 4.5 ft + 30 in = 7 ft.
-  EXPECT_TRUE(
-      HasStep(small.m_data.m_results, "Excavation depth 25.5 ft or less to bottom of pipe? Yes"));
+  EXPECT_TRUE(HasStep(small, "Excavation depth 25.5 ft or less to bottom of pipe? Yes"));
   // A masonry rise equal to the minimum manned-entry size (60 in).
   ECulvertAssessmentCalc masonry;
   PoorBarrel60(masonry.m_data, kMasonry);
@@ -726,19 +701,10 @@ TEST_F(DecisionWalkProfileTest, ThresholdTextsAndEqualValuesAnswerYes) {
 }
 
 TEST_F(DecisionWalkProfileTest, DefaultThresholdTextsHaveNoDecimals) {
-  ECulvertAssessmentCalc calc;
-  calc.m_data.m_condition.m_invertDeterioration = kCritical;
-  calc.m_data.m_culvertInfo.m_rise = 36.0;
-  calc.m_data.m_culvertInfo.m_upstreamCover = calc.m_data.m_culvertInfo.m_downstreamCover = 4.0;
-  calc.m_data.m_furtherInfo.m_imminentCollapse = kNo;
-  calc.m_data.m_furtherInfo.m_otherLiningInProject = kNo;
-  calc.m_data.m_furtherInfo.m_embankmentRequiresRepair = kNo;
-  calc.m_data.m_furtherInfo.m_accessAvailableTrenchless = kYes;
-  calc.Compute();
-  EXPECT_TRUE(HasStep(calc.m_data.m_results, "Pipe Rise <= 36 inches. Yes"));
-  EXPECT_TRUE(HasStep(calc.m_data.m_results, "Cover <= 4 feet and no headwalls? Yes"));
-  EXPECT_TRUE(
-      HasStep(calc.m_data.m_results, "Excavation depth 20 ft or less to bottom of pipe? Yes"));
+  const ECulvertAssessmentResults pipe = TrenchlessWalk(36.0, 4.0);
+  EXPECT_TRUE(HasStep(pipe, "Pipe Rise <= 36 inches. Yes"));
+  EXPECT_TRUE(HasStep(pipe, "Cover <= 4 feet and no headwalls? Yes"));
+  EXPECT_TRUE(HasStep(pipe, "Excavation depth 20 ft or less to bottom of pipe? Yes"));
   ECulvertAssessmentCalc timber;
   PoorBarrel60(timber.m_data, kTimber);
   timber.m_data.m_condition.m_jointSeam = kPoor;
