@@ -1,13 +1,13 @@
-#include "AboutDlg.h"
+#include "app/AboutDlg.h"
 
 #include <QDialogButtonBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ControlId.h"
-#include "Credits.h"
-#include "TavikResources.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/Credits.h"
+#include "tavikutil/TavikResources.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "AnalysisCommands.h"
+#include "app/AnalysisCommands.h"
 
-#include "CommandIds.h"
-#include "ZovCalcs.h"
+#include "app/CommandIds.h"
+#include "core/ZovCalcs.h"
 
 const std::vector<AnalysisCommand>& AnalysisCommands() {
   using namespace CommandId;

@@ -1,12 +1,12 @@
-#include "ItemNotesDlg.h"
+#include "app/ItemNotesDlg.h"
 
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "ControlId.h"
-#include "DialogButtons.h"
-#include "KorvaneProject.h"
+#include "core/KorvaneProject.h"
+#include "kit/DialogButtons.h"
+#include "tavikutil/ControlId.h"
 
 namespace ZovCalcs {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "DialogTavik.h"
+#include "tavikutil/DialogTavik.h"
 
 class QPlainTextEdit;
 

@@ -1,4 +1,4 @@
-#include "KorvaneApp.h"
+#include "app/KorvaneApp.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -7,18 +7,18 @@
 #include <set>
 #include <utility>
 
-#include "BusyCursor.h"
-#include "EditorRegistry.h"
-#include "ImageWnd.h"
-#include "KorvaneProject.h"
-#include "MainFrame.h"
-#include "MainWndPlacement.h"
-#include "MessageBoxSink.h"
-#include "MessageReporter.h"
-#include "ProfileStore.h"
-#include "TavikMessage.h"
-#include "TavikProcess.h"
-#include "VerificationRun.h"
+#include "app/MainFrame.h"
+#include "app/MainWndPlacement.h"
+#include "app/MessageBoxSink.h"
+#include "core/BusyCursor.h"
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
+#include "core/ProfileStore.h"
+#include "kit/EditorRegistry.h"
+#include "tavikutil/ImageWnd.h"
+#include "tavikutil/TavikMessage.h"
+#include "tavikutil/TavikProcess.h"
+#include "verification/VerificationRun.h"
 
 using KorvaneProject::EKorvaneProject;
 using ZovCalcs::ShowMessageBox;

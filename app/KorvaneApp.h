@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "KrvCommandLineInfo.h"
+#include "app/KrvCommandLineInfo.h"
 
 class CMainFrame;
 class CMainWndPlacement;

@@ -1,6 +1,6 @@
-#include "KrvCommandLineInfo.h"
+#include "app/KrvCommandLineInfo.h"
 
-#include "TextHelpers.h"
+#include "core/TextHelpers.h"
 
 void CKrvCommandLineInfo::ParseCommandLine(const std::vector<std::string>& arguments) {
   for (const std::string& argument : arguments) {

@@ -1,4 +1,4 @@
-#include "MainFrame.h"
+#include "app/MainFrame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,27 +14,27 @@
 #include <filesystem>
 #include <functional>
 
-#include "AboutDlg.h"
-#include "AnalysisCommands.h"
-#include "BusyCursor.h"
-#include "CalculatorRegistry.h"
-#include "CommandIds.h"
-#include "DocumentViewer.h"
-#include "EditorRegistry.h"
-#include "ItemNotesDlg.h"
-#include "KorvaneProject.h"
-#include "MessageReporter.h"
-#include "Plot.h"
-#include "PlotInterface.h"
-#include "PlotList.h"
-#include "ProfileStore.h"
-#include "ProjectFileDialogs.h"
-#include "ProjectNotesDlg.h"
-#include "ShellIcons.h"
-#include "TavikProcess.h"
-#include "TempFolders.h"
-#include "TreeBar.h"
-#include "assessment/profiles/ProfileDatabase.h"
+#include "app/AboutDlg.h"
+#include "app/AnalysisCommands.h"
+#include "app/CommandIds.h"
+#include "app/ItemNotesDlg.h"
+#include "app/ProjectNotesDlg.h"
+#include "app/ShellIcons.h"
+#include "app/TreeBar.h"
+#include "calcs/profiles/ProfileDatabase.h"
+#include "core/BusyCursor.h"
+#include "core/CalculatorRegistry.h"
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
+#include "core/ProfileStore.h"
+#include "core/TempFolders.h"
+#include "kit/DocumentViewer.h"
+#include "kit/EditorRegistry.h"
+#include "kit/ProjectFileDialogs.h"
+#include "tavikutil/Plot.h"
+#include "tavikutil/PlotInterface.h"
+#include "tavikutil/PlotList.h"
+#include "tavikutil/TavikProcess.h"
 
 using KorvaneProject::EKorvaneProject;
 using ZovCalcs::ShowMessageBox;

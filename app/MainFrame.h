@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "RecentFileList.h"
+#include "app/RecentFileList.h"
 
 class CTreeBar;
 class EPlot;

@@ -1,4 +1,4 @@
-#include "MainWndPlacement.h"
+#include "app/MainWndPlacement.h"
 
 #include <QEvent>
 #include <QSettings>

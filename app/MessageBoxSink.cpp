@@ -1,10 +1,10 @@
-#include "MessageBoxSink.h"
+#include "app/MessageBoxSink.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "MessageReporter.h"
-#include "TavikMessage.h"
+#include "core/MessageReporter.h"
+#include "tavikutil/TavikMessage.h"
 
 namespace MessageBox = ZovCalcs::MessageBox;
 

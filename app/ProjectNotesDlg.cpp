@@ -1,4 +1,4 @@
-#include "ProjectNotesDlg.h"
+#include "app/ProjectNotesDlg.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "ControlId.h"
-#include "DialogButtons.h"
-#include "KorvaneProject.h"
+#include "core/KorvaneProject.h"
+#include "kit/DialogButtons.h"
+#include "tavikutil/ControlId.h"
 
 namespace projectNotes {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "DialogTavik.h"
-#include "OleDate.h"
+#include "core/OleDate.h"
+#include "tavikutil/DialogTavik.h"
 
 class QDateEdit;
 class QLineEdit;

@@ -1,11 +1,11 @@
-#include "DlgXYSeries.h"
-#include "EditorRegistry.h"
-#include "KorvaneProject.h"
-#include "ZovCalcs.h"
-#include "channel/ui/DlgChannelCalculations.h"
-#include "channel/ui/DlgNoSlopeInlet.h"
-#include "channel/ui/DlgWeirCalculator.h"
-#include "ui/ReportGeneratorDlg.h"
+#include "calcs/channel/ui/DlgChannelCalculations.h"
+#include "calcs/channel/ui/DlgNoSlopeInlet.h"
+#include "calcs/channel/ui/DlgWeirCalculator.h"
+#include "core/KorvaneProject.h"
+#include "core/ZovCalcs.h"
+#include "kit/DlgXYSeries.h"
+#include "kit/EditorRegistry.h"
+#include "report/ui/ReportGeneratorDlg.h"
 
 // Each analysis dialog adds its entry here as it joins the program.
 void RegisterEditors() {

@@ -1,4 +1,4 @@
-#include "ShellIcons.h"
+#include "app/ShellIcons.h"
 
 #include <QPainter>
 #include <QPixmap>

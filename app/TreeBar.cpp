@@ -1,9 +1,9 @@
-#include "TreeBar.h"
+#include "app/TreeBar.h"
 
 #include <QHeaderView>
 
-#include "KorvaneProject.h"
-#include "ShellIcons.h"
+#include "app/ShellIcons.h"
+#include "core/KorvaneProject.h"
 
 using KorvaneProject::EKorvaneProject;
 

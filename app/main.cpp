@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "CalculatorRegistry.h"
-#include "EditorRegistry.h"
-#include "KorvaneApp.h"
+#include "app/KorvaneApp.h"
+#include "core/CalculatorRegistry.h"
+#include "kit/EditorRegistry.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

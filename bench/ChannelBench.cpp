@@ -2,8 +2,8 @@
 // under 20 µs) and a 100-point rating curve (target under 2 ms), release build.
 #include <benchmark/benchmark.h>
 
-#include "channel/ChannelCalcs.h"
-#include "channel/RatingCurves.h"
+#include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/RatingCurves.h"
 
 namespace {
 

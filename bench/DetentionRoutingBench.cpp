@@ -5,9 +5,9 @@
 #include <cmath>
 #include <memory>
 
-#include "hydrology/DetentionCalcs.h"
-#include "hydrology/Riser.h"
-#include "hydrology/WeirDischargeCalcs.h"
+#include "calcs/hydrology/DetentionCalcs.h"
+#include "calcs/hydrology/Riser.h"
+#include "calcs/hydrology/WeirDischargeCalcs.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "hydrology/IDFInputCalcs.h"
+#include "calcs/hydrology/IDFInputCalcs.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // on a trapezoid (both passes; target under 20 ms per compute, release build).
 #include <benchmark/benchmark.h>
 
-#include "channel/ChannelCalcs.h"
-#include "protection/LiningCalcs.h"
+#include "calcs/channel/ChannelCalcs.h"
+#include "calcs/protection/LiningCalcs.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "hydrology/RationalCalcs.h"
+#include "calcs/hydrology/RationalCalcs.h"
 
 namespace {
 

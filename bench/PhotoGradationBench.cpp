@@ -9,10 +9,10 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "GrainPhotoGenerator.h"
-#include "MessageReporter.h"
-#include "gradation/DigitalGradationCalc.h"
-#include "gradation/RollingBall.h"
+#include "calcs/gradation/DigitalGradationCalc.h"
+#include "calcs/gradation/RollingBall.h"
+#include "core/MessageReporter.h"
+#include "verification/GrainPhotoGenerator.h"
 
 namespace {
 

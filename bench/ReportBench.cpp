@@ -10,12 +10,12 @@
 
 #include <unistd.h>
 
-#include "CalculatorRegistry.h"
-#include "KorvaneProject.h"
-#include "PdfReportEngine.h"
-#include "ReportGenerator.h"
-#include "channel/ChannelCalcs.h"
-#include "channel/WeirCalcs.h"
+#include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/WeirCalcs.h"
+#include "core/CalculatorRegistry.h"
+#include "core/KorvaneProject.h"
+#include "report/PdfReportEngine.h"
+#include "report/ReportGenerator.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgcodecs.hpp>
 
-#include "TextHelpers.h"
-#include "gradation/RollingBall.h"
+#include "calcs/gradation/RollingBall.h"
+#include "core/TextHelpers.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 #include <memory>
 
-#include "CalculatorRegistry.h"
-#include "ProfileStore.h"
-#include "assessment/CulvertAssessmentCalc.h"
-#include "assessment/profiles/ProjectProfileStore.h"
-#include "channel/ChannelCalcs.h"
-#include "channel/CurbCalcs.h"
-#include "channel/NoSlopeInletCalc.h"
-#include "channel/WeirCalcs.h"
-#include "gradation/WolmanCountCalcs.h"
-#include "hydrology/DetentionCalcs.h"
-#include "hydrology/RationalCalcs.h"
-#include "protection/LiningCalcs.h"
-#include "protection/RiprapCalcs.h"
-#include "scour/BridgeScourCalc.h"
+#include "calcs/assessment/CulvertAssessmentCalc.h"
+#include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/CurbCalcs.h"
+#include "calcs/channel/NoSlopeInletCalc.h"
+#include "calcs/channel/WeirCalcs.h"
+#include "calcs/gradation/WolmanCountCalcs.h"
+#include "calcs/hydrology/DetentionCalcs.h"
+#include "calcs/hydrology/RationalCalcs.h"
+#include "calcs/profiles/ProjectProfileStore.h"
+#include "calcs/protection/LiningCalcs.h"
+#include "calcs/protection/RiprapCalcs.h"
+#include "calcs/scour/BridgeScourCalc.h"
+#include "core/CalculatorRegistry.h"
+#include "core/ProfileStore.h"
 
 namespace {
 

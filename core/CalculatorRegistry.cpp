@@ -1,9 +1,9 @@
-#include "CalculatorRegistry.h"
+#include "core/CalculatorRegistry.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "TextHelpers.h"
+#include "core/TextHelpers.h"
 
 namespace ZovCalcs {
 namespace {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "ZovCalcs.h"
+#include "core/ZovCalcs.h"
 
 namespace ZovCalcs {
 

@@ -1,13 +1,13 @@
-#include "ImageFiles.h"
+#include "core/ImageFiles.h"
 
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <system_error>
 
-#include "FileSystem.h"
-#include "KorvaneProject.h"
-#include "MessageReporter.h"
+#include "core/FileSystem.h"
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
 
 namespace ImageFiles {
 namespace {

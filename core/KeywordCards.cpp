@@ -1,9 +1,9 @@
-#include "KeywordCards.h"
+#include "core/KeywordCards.h"
 
 #include <charconv>
 
-#include "TextEncoding.h"
-#include "TextHelpers.h"
+#include "core/TextEncoding.h"
+#include "core/TextHelpers.h"
 
 namespace KeywordCards {
 namespace {

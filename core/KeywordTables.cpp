@@ -1,6 +1,6 @@
-#include "KeywordTables.h"
+#include "core/KeywordTables.h"
 
-#include "TextHelpers.h"
+#include "core/TextHelpers.h"
 
 #include <iterator>
 

@@ -1,4 +1,4 @@
-#include "KorvaneGuid.h"
+#include "core/KorvaneGuid.h"
 
 #include <cstring>
 #include <random>

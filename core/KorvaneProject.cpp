@@ -1,12 +1,12 @@
-#include "KorvaneProject.h"
+#include "core/KorvaneProject.h"
 
 #include <unordered_set>
 #include <utility>
 
-#include "CalculatorRegistry.h"
-#include "KorvaneProjectState.h"
-#include "PlaceholderCalc.h"
-#include "TextHelpers.h"
+#include "core/CalculatorRegistry.h"
+#include "core/KorvaneProjectState.h"
+#include "core/PlaceholderCalc.h"
+#include "core/TextHelpers.h"
 
 namespace KorvaneProject {
 

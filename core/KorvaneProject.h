@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "OleDate.h"
-#include "XYSeries.h"
-#include "ZovCalcs.h"
+#include "core/OleDate.h"
+#include "core/XYSeries.h"
+#include "core/ZovCalcs.h"
 
 namespace KorvaneProject {
 

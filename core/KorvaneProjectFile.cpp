@@ -4,17 +4,17 @@
 #include <cerrno>
 #include <cstring>
 
-#include "AtomicFile.h"
-#include "CalculatorRegistry.h"
-#include "FileSystem.h"
-#include "KeywordCards.h"
-#include "KeywordTables.h"
-#include "KorvaneProject.h"
-#include "KorvaneProjectState.h"
-#include "MessageReporter.h"
-#include "PlaceholderCalc.h"
-#include "ProfileStore.h"
-#include "TextHelpers.h"
+#include "core/AtomicFile.h"
+#include "core/CalculatorRegistry.h"
+#include "core/FileSystem.h"
+#include "core/KeywordCards.h"
+#include "core/KeywordTables.h"
+#include "core/KorvaneProject.h"
+#include "core/KorvaneProjectState.h"
+#include "core/MessageReporter.h"
+#include "core/PlaceholderCalc.h"
+#include "core/ProfileStore.h"
+#include "core/TextHelpers.h"
 
 namespace KorvaneProject {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "KorvaneProject.h"
+#include "core/KorvaneProject.h"
 
 namespace KorvaneProject {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "KorvaneProject.h"
-#include "ZovCalcs.h"
+#include "core/KorvaneProject.h"
+#include "core/ZovCalcs.h"
 
 class KorvaneProjectTestSuite : public CxxTest::TestSuite {
   using EKorvaneProject = KorvaneProject::EKorvaneProject;

@@ -1,4 +1,4 @@
-#include "MessageReporter.h"
+#include "core/MessageReporter.h"
 
 #include <cstdio>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "NumberFormat.h"
+#include "core/NumberFormat.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "TextHelpers.h"
+#include "core/TextHelpers.h"
 
 namespace {
 

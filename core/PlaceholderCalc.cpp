@@ -1,8 +1,8 @@
-#include "PlaceholderCalc.h"
+#include "core/PlaceholderCalc.h"
 
-#include "KeywordCards.h"
-#include "MessageReporter.h"
-#include "TextHelpers.h"
+#include "core/KeywordCards.h"
+#include "core/MessageReporter.h"
+#include "core/TextHelpers.h"
 
 namespace ZovCalcs {
 

@@ -1,12 +1,12 @@
-#include "ProfileStore.h"
+#include "core/ProfileStore.h"
 
 #include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
 
-#include "KeywordCards.h"
-#include "TextHelpers.h"
+#include "core/KeywordCards.h"
+#include "core/TextHelpers.h"
 
 namespace ProfileStore {
 namespace {

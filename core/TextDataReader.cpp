@@ -1,10 +1,10 @@
-#include "TextDataReader.h"
+#include "core/TextDataReader.h"
 
 #include <cmath>
 #include <limits>
 #include <map>
 
-#include "TextHelpers.h"
+#include "core/TextHelpers.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "UnitConverter.h"
+#include "core/UnitConverter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <span>
 
-#include "TextHelpers.h"
+#include "core/TextHelpers.h"
 
 namespace UnitConverter {
 namespace {

@@ -1,12 +1,12 @@
-#include "XYSeries.h"
+#include "core/XYSeries.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
 
-#include "KeywordCards.h"
-#include "KeywordTables.h"
-#include "TextHelpers.h"
+#include "core/KeywordCards.h"
+#include "core/KeywordTables.h"
+#include "core/TextHelpers.h"
 
 namespace XYSeries {
 namespace {

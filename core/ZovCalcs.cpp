@@ -1,4 +1,4 @@
-#include "ZovCalcs.h"
+#include "core/ZovCalcs.h"
 
 namespace ZovCalcs {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "KorvaneGuid.h"
+#include "core/KorvaneGuid.h"
 
 namespace ZovCalcs {
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "ZovCalcs.h"
+#include "core/ZovCalcs.h"
 
 class ZovCalcsTestSuite : public CxxTest::TestSuite {
   // The smallest calculator: the base alone.

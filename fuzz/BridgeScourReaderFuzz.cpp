@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "FuzzStreams.h"
-#include "KeywordCards.h"
-#include "TextHelpers.h"
-#include "scour/BridgeScourCalc.h"
+#include "calcs/scour/BridgeScourCalc.h"
+#include "core/KeywordCards.h"
+#include "core/TextHelpers.h"
+#include "fuzz/FuzzStreams.h"
 
 namespace {
 

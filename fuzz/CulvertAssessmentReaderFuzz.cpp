@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "FuzzStreams.h"
-#include "assessment/CulvertAssessmentCalc.h"
-#include "assessment/CulvertPerformanceMatrices.h"
-#include "assessment/CulvertRepairMatrices.h"
+#include "calcs/assessment/CulvertAssessmentCalc.h"
+#include "calcs/assessment/CulvertPerformanceMatrices.h"
+#include "calcs/assessment/CulvertRepairMatrices.h"
+#include "fuzz/FuzzStreams.h"
 
 namespace {
 

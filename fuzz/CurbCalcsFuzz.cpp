@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "FuzzStreams.h"
-#include "KorvaneProject.h"
-#include "MessageReporter.h"
-#include "channel/CurbCalcs.h"
+#include "calcs/channel/CurbCalcs.h"
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
+#include "fuzz/FuzzStreams.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "MessageReporter.h"
-#include "hydrology/DischargeData.h"
-#include "hydrology/StorageCapCalcs.h"
+#include "calcs/hydrology/DischargeData.h"
+#include "calcs/hydrology/StorageCapCalcs.h"
+#include "core/MessageReporter.h"
 
 namespace {
 

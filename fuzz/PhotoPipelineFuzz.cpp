@@ -7,8 +7,8 @@
 
 #include <opencv2/core.hpp>
 
-#include "MessageReporter.h"
-#include "gradation/DigitalGradationCalc.h"
+#include "calcs/gradation/DigitalGradationCalc.h"
+#include "core/MessageReporter.h"
 
 namespace {
 

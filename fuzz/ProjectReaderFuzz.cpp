@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <string>
 
-#include "CalculatorRegistry.h"
-#include "FuzzStreams.h"
-#include "KorvaneProject.h"
-#include "MessageReporter.h"
-#include "ProfileStore.h"
-#include "assessment/profiles/ProfileDatabase.h"
+#include "calcs/profiles/ProfileDatabase.h"
+#include "core/CalculatorRegistry.h"
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
+#include "core/ProfileStore.h"
+#include "fuzz/FuzzStreams.h"
 
 using KorvaneProject::EKorvaneProject;
 

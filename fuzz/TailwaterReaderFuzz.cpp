@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "channel/TailwaterFile.h"
+#include "calcs/channel/TailwaterFile.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <string>
 
-#include "FuzzStreams.h"
-#include "ProfileStore.h"
-#include "gradation/WolmanCountCalcs.h"
+#include "calcs/gradation/WolmanCountCalcs.h"
+#include "core/ProfileStore.h"
+#include "fuzz/FuzzStreams.h"
 
 namespace {
 

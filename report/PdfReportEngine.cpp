@@ -1,4 +1,4 @@
-#include "PdfReportEngine.h"
+#include "report/PdfReportEngine.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -17,8 +17,8 @@
 #include <memory>
 #include <vector>
 
-#include "AtomicFile.h"
-#include "TextEncoding.h"
+#include "core/AtomicFile.h"
+#include "core/TextEncoding.h"
 
 namespace Report {
 

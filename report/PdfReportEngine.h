@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "ReportEngine.h"
+#include "report/ReportEngine.h"
 
 namespace Report {
 

@@ -1,9 +1,9 @@
-#include "RecordingReportEngine.h"
+#include "report/RecordingReportEngine.h"
 
 #include <cstdio>
 
-#include "AtomicFile.h"
-#include "TextHelpers.h"
+#include "core/AtomicFile.h"
+#include "core/TextHelpers.h"
 
 namespace Report {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ReportEngine.h"
+#include "report/ReportEngine.h"
 
 namespace Report {
 

@@ -1,4 +1,4 @@
-#include "ReportEngine.h"
+#include "report/ReportEngine.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,13 +1,13 @@
-#include "ReportGenerator.h"
+#include "report/ReportGenerator.h"
 
-#include "FileSystem.h"
-#include "KorvaneProject.h"
-#include "MessageReporter.h"
-#include "PdfReportEngine.h"
-#include "ReportSections.h"
-#include "RtfReportEngine.h"
-#include "TextHelpers.h"
-#include "UnitConverter.h"
+#include "core/FileSystem.h"
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
+#include "core/TextHelpers.h"
+#include "core/UnitConverter.h"
+#include "report/PdfReportEngine.h"
+#include "report/ReportSections.h"
+#include "report/RtfReportEngine.h"
 
 namespace Report {
 

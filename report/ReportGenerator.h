@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "OleDate.h"
-#include "ReportEngine.h"
-#include "ZovCalcs.h"
+#include "core/OleDate.h"
+#include "core/ZovCalcs.h"
+#include "report/ReportEngine.h"
 
 namespace Report {
 

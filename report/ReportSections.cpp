@@ -1,7 +1,7 @@
-#include "ReportSections.h"
+#include "report/ReportSections.h"
 
-#include "ChannelReportSection.h"
-#include "WeirReportSection.h"
+#include "report/sections/ChannelReportSection.h"
+#include "report/sections/WeirReportSection.h"
 
 namespace Report {
 

@@ -3,7 +3,7 @@
 // changes the project.
 #pragma once
 
-#include "ZovCalcs.h"
+#include "core/ZovCalcs.h"
 
 namespace Report {
 

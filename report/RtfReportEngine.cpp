@@ -1,11 +1,11 @@
-#include "RtfReportEngine.h"
+#include "report/RtfReportEngine.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "AtomicFile.h"
-#include "TextEncoding.h"
+#include "core/AtomicFile.h"
+#include "core/TextEncoding.h"
 
 namespace Report {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ReportEngine.h"
+#include "report/ReportEngine.h"
 
 namespace Report {
 

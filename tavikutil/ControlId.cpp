@@ -1,4 +1,4 @@
-#include "ControlId.h"
+#include "tavikutil/ControlId.h"
 
 #include <QVariant>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "Credits.h"
+#include "tavikutil/Credits.h"
 
 #include <QFont>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-#include "TavikResources.h"
+#include "tavikutil/TavikResources.h"
 
 namespace {
 

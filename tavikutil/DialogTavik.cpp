@@ -1,12 +1,12 @@
-#include "DialogTavik.h"
+#include "tavikutil/DialogTavik.h"
 
 #include <QAbstractButton>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QShowEvent>
 
-#include "ControlId.h"
-#include "TavikHelp.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/TavikHelp.h"
 
 CDialogTavik::CDialogTavik(unsigned templateId, QWidget* parent)
     : QDialog(parent), m_templateId(templateId) {}

@@ -1,4 +1,4 @@
-#include "DlgAxisTitles.h"
+#include "tavikutil/DlgAxisTitles.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ControlId.h"
+#include "tavikutil/ControlId.h"
 
 CDlgAxisTitles::CDlgAxisTitles(QWidget* parent)
     : CDialogTavik(kTemplateId, parent), m_xEdit(new QLineEdit), m_yEdit(new QLineEdit) {

@@ -1,4 +1,4 @@
-#include "DlgPlotDisplayOptions.h"
+#include "tavikutil/DlgPlotDisplayOptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "EditTavik.h"
-#include "Plot.h"
-#include "PlotProperties.h"
+#include "tavikutil/EditTavik.h"
+#include "tavikutil/Plot.h"
+#include "tavikutil/PlotProperties.h"
 
 using namespace PlotProperty;
 

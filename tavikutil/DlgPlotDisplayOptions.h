@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "DialogTavik.h"
+#include "tavikutil/DialogTavik.h"
 
 class EPlot;
 class QCheckBox;

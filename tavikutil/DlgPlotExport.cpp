@@ -1,4 +1,4 @@
-#include "DlgPlotExport.h"
+#include "tavikutil/DlgPlotExport.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Plot.h"
+#include "tavikutil/Plot.h"
 
 CDlgPlotExport::CDlgPlotExport(EPlot* plot, QWidget* parent)
     : CDialogTavik(0, parent), m_plot(plot) {

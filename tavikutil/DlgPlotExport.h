@@ -2,7 +2,7 @@
 // clipboard, or on the printer.
 #pragma once
 
-#include "DialogTavik.h"
+#include "tavikutil/DialogTavik.h"
 
 class EPlot;
 

@@ -1,14 +1,14 @@
-#include "DlgPlotViewValues.h"
+#include "tavikutil/DlgPlotViewValues.h"
 
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSizeGrip>
 
-#include "ControlId.h"
-#include "GridCell.h"
-#include "NumberFormat.h"
-#include "PlotProperties.h"
-#include "SpreadSheetTavik.h"
+#include "core/NumberFormat.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/GridCell.h"
+#include "tavikutil/PlotProperties.h"
+#include "tavikutil/SpreadSheetTavik.h"
 
 namespace {
 // Grid rows below the fixed row 0: the curve names, the column titles (the axis titles

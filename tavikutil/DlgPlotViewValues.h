@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "DialogTavik.h"
+#include "tavikutil/DialogTavik.h"
 
 class CSpreadSheetTavik;
 class QPushButton;

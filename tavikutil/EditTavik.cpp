@@ -1,4 +1,4 @@
-#include "EditTavik.h"
+#include "tavikutil/EditTavik.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,9 +13,9 @@
 #include <cmath>
 #include <limits>
 
-#include "ControlId.h"
-#include "NumberFormat.h"
-#include "TextHelpers.h"
+#include "core/NumberFormat.h"
+#include "core/TextHelpers.h"
+#include "tavikutil/ControlId.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "GridCell.h"
+#include "tavikutil/GridCell.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,9 +13,9 @@
 #include <climits>
 #include <cmath>
 
-#include "LocaleDate.h"
-#include "NumberFormat.h"
-#include "TextHelpers.h"
+#include "core/NumberFormat.h"
+#include "core/TextHelpers.h"
+#include "tavikutil/LocaleDate.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ColType.h"
-#include "OleDate.h"
+#include "core/OleDate.h"
+#include "tavikutil/ColType.h"
 
 class QPainter;
 class QStyleOptionViewItem;

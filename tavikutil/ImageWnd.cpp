@@ -1,4 +1,4 @@
-#include "ImageWnd.h"
+#include "tavikutil/ImageWnd.h"
 
 #include <QCloseEvent>
 #include <QMenu>

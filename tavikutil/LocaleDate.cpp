@@ -1,4 +1,4 @@
-#include "LocaleDate.h"
+#include "tavikutil/LocaleDate.h"
 
 #include <QLocale>
 #include <QRegularExpression>

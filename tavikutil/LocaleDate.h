@@ -4,7 +4,7 @@
 #include <QDateTime>
 #include <string>
 
-#include "OleDate.h"
+#include "core/OleDate.h"
 
 enum LocaleDateFlags : int { kLocaleDate = 1, kLocaleTime = 2, kLocaleNoSeconds = 4 };
 

@@ -1,4 +1,4 @@
-#include "Plot.h"
+#include "tavikutil/Plot.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,12 +8,12 @@
 #include <QPrinter>
 #include <algorithm>
 
-#include "DlgAxisTitles.h"
-#include "DlgPlotDisplayOptions.h"
-#include "DlgPlotExport.h"
-#include "DlgPlotViewValues.h"
-#include "PlotList.h"
-#include "PlotProperties.h"
+#include "tavikutil/DlgAxisTitles.h"
+#include "tavikutil/DlgPlotDisplayOptions.h"
+#include "tavikutil/DlgPlotExport.h"
+#include "tavikutil/DlgPlotViewValues.h"
+#include "tavikutil/PlotList.h"
+#include "tavikutil/PlotProperties.h"
 
 using namespace PlotProperty;
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "PlotChart.h"
-#include "PlotColor.h"
-#include "PlotLegend.h"
-#include "RightMenu.h"
-#include "StdStr.h"
+#include "tavikutil/PlotChart.h"
+#include "tavikutil/PlotColor.h"
+#include "tavikutil/PlotLegend.h"
+#include "tavikutil/RightMenu.h"
+#include "tavikutil/StdStr.h"
 
 class QPrinter;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "PlotChart.h"
+#include "tavikutil/PlotChart.h"
 
 #include <QChart>
 #include <QContextMenuEvent>
@@ -14,8 +14,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "PlotColor.h"
-#include "PlotProperties.h"
+#include "tavikutil/PlotColor.h"
+#include "tavikutil/PlotProperties.h"
 
 using namespace PlotProperty;
 

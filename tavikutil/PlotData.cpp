@@ -1,7 +1,7 @@
-#include "PlotData.h"
+#include "tavikutil/PlotData.h"
 
-#include "PlotChart.h"
-#include "PlotProperties.h"
+#include "tavikutil/PlotChart.h"
+#include "tavikutil/PlotProperties.h"
 
 using namespace PlotProperty;
 

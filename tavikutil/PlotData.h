@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "PlotColor.h"
+#include "tavikutil/PlotColor.h"
 
 class PlotChart;
 

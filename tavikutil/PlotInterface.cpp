@@ -1,4 +1,4 @@
-#include "PlotInterface.h"
+#include "tavikutil/PlotInterface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "PlotList.h"
-#include "PlotProperties.h"
+#include "tavikutil/PlotList.h"
+#include "tavikutil/PlotProperties.h"
 
 using namespace PlotProperty;
 

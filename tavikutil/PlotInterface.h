@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "Plot.h"
+#include "tavikutil/Plot.h"
 
 class PlotChart;
 

@@ -1,8 +1,8 @@
-#include "PlotLegend.h"
+#include "tavikutil/PlotLegend.h"
 
-#include "Plot.h"
-#include "PlotChart.h"
-#include "PlotProperties.h"
+#include "tavikutil/Plot.h"
+#include "tavikutil/PlotChart.h"
+#include "tavikutil/PlotProperties.h"
 
 using namespace PlotProperty;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "PlotColor.h"
+#include "tavikutil/PlotColor.h"
 
 class EPlot;
 

@@ -1,4 +1,4 @@
-#include "PlotList.h"
+#include "tavikutil/PlotList.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "PlotInterface.h"
-#include "PlotWindow.h"
+#include "tavikutil/PlotInterface.h"
+#include "tavikutil/PlotWindow.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Plot.h"
+#include "tavikutil/Plot.h"
 
 class PlotChart;
 class QWidget;

@@ -1,10 +1,10 @@
-#include "PlotWindow.h"
+#include "tavikutil/PlotWindow.h"
 
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
-#include "PlotInterface.h"
-#include "PlotList.h"
+#include "tavikutil/PlotInterface.h"
+#include "tavikutil/PlotList.h"
 
 namespace {
 bool& BorderSwitch() {

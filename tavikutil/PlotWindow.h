@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "PlotChart.h"
+#include "tavikutil/PlotChart.h"
 
 class CPlotWindowTop : public QWidget {
   Q_OBJECT

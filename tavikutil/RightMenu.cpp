@@ -1,11 +1,11 @@
-#include "RightMenu.h"
+#include "tavikutil/RightMenu.h"
 
 #include <QMenu>
 #include <map>
 
-#include "Plot.h"
-#include "PlotList.h"
-#include "PlotProperties.h"
+#include "tavikutil/Plot.h"
+#include "tavikutil/PlotList.h"
+#include "tavikutil/PlotProperties.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "SpreadSheetTavik.h"
+#include "tavikutil/SpreadSheetTavik.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,7 +11,7 @@
 #include <QStyledItemDelegate>
 #include <cstdlib>
 
-#include "NumberFormat.h"
+#include "core/NumberFormat.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "ColType.h"
-#include "GridCell.h"
+#include "tavikutil/ColType.h"
+#include "tavikutil/GridCell.h"
 
 class QMenu;
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "TavikResources.h"
+#include "tavikutil/TavikResources.h"
 
 namespace qzn {
 

@@ -1,4 +1,4 @@
-#include "TavikHelp.h"
+#include "tavikutil/TavikHelp.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,8 +7,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "TavikMessage.h"
-#include "TavikProcess.h"
+#include "tavikutil/TavikMessage.h"
+#include "tavikutil/TavikProcess.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "StdStr.h"
+#include "tavikutil/StdStr.h"
 
 // The help topic of a dialog template id; 0 for ids without one.
 int HelpTopicForDialog(int templateId);

@@ -1,4 +1,4 @@
-#include "TavikMessage.h"
+#include "tavikutil/TavikMessage.h"
 
 #include <QApplication>
 #include <QMessageBox>

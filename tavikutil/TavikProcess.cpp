@@ -1,4 +1,4 @@
-#include "TavikProcess.h"
+#include "tavikutil/TavikProcess.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,4 +1,4 @@
-#include "TavikResources.h"
+#include "tavikutil/TavikResources.h"
 
 #include <QImage>
 #include <QString>

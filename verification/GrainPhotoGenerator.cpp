@@ -1,4 +1,4 @@
-#include "GrainPhotoGenerator.h"
+#include "verification/GrainPhotoGenerator.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ReferenceGrainPhotos.h"
+#include "verification/ReferenceGrainPhotos.h"
 
 #include <cmath>
 #include <cstdint>

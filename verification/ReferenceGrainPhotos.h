@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "GrainPhotoGenerator.h"
+#include "verification/GrainPhotoGenerator.h"
 
 namespace GrainPhotos {
 

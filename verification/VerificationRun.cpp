@@ -1,10 +1,10 @@
-#include "VerificationRun.h"
+#include "verification/VerificationRun.h"
 
 #include <cxxtest/RealDescriptions.h>
 
 #include <cstdio>
 
-#include "CalculatorRegistry.h"
+#include "core/CalculatorRegistry.h"
 
 int RunVerificationSuites(int argc, char* argv[]);
 

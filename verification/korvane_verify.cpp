@@ -1,7 +1,7 @@
 // The verification run without a window, for CTest and for scripts.
 #include <clocale>
 
-#include "VerificationRun.h"
+#include "verification/VerificationRun.h"
 
 int main() {
   std::setlocale(LC_NUMERIC, "C");

@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "AssessmentReferenceCases.h"
-#include "CulvertAssessmentCalc.h"
-#include "profiles/ProfileDatabase.h"
+#include "calcs/assessment/AssessmentReferenceCases.h"
+#include "calcs/assessment/CulvertAssessmentCalc.h"
+#include "calcs/profiles/ProfileDatabase.h"
 
 class AssessmentCalcsTestSuite : public CxxTest::TestSuite {
  public:

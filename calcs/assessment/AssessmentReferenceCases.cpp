@@ -1,4 +1,4 @@
-#include "AssessmentReferenceCases.h"
+#include "calcs/assessment/AssessmentReferenceCases.h"
 
 namespace culvert_assessment {
 namespace {

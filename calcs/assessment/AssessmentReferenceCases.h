@@ -3,7 +3,7 @@
 // deformation, and a plastic pipe whose barrel ratings are mostly Unknown.
 #pragma once
 
-#include "CulvertAssessmentData.h"
+#include "calcs/assessment/CulvertAssessmentData.h"
 
 namespace culvert_assessment {
 

@@ -1,10 +1,10 @@
-#include "CulvertAssessmentCalc.h"
+#include "calcs/assessment/CulvertAssessmentCalc.h"
 
-#include "BusyCursor.h"
-#include "CulvertRecordIO.h"
-#include "KeywordTables.h"
-#include "MessageReporter.h"
-#include "assessment/profiles/ProfileDatabase.h"
+#include "calcs/assessment/CulvertRecordIO.h"
+#include "calcs/profiles/ProfileDatabase.h"
+#include "core/BusyCursor.h"
+#include "core/KeywordTables.h"
+#include "core/MessageReporter.h"
 
 namespace culvert_assessment {
 namespace {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "CulvertAssessmentData.h"
-#include "ZovCalcs.h"
+#include "calcs/assessment/CulvertAssessmentData.h"
+#include "core/ZovCalcs.h"
 
 namespace culvert_assessment {
 

@@ -1,9 +1,9 @@
-#include "CulvertAssessmentData.h"
+#include "calcs/assessment/CulvertAssessmentData.h"
 
-#include "CulvertDecisionWalk.h"
-#include "CulvertRecordIO.h"
-#include "KeywordTables.h"
-#include "assessment/profiles/ProfileDatabase.h"
+#include "calcs/assessment/CulvertDecisionWalk.h"
+#include "calcs/assessment/CulvertRecordIO.h"
+#include "calcs/profiles/ProfileDatabase.h"
+#include "core/KeywordTables.h"
 
 namespace culvert_assessment {
 namespace {

@@ -5,15 +5,15 @@
 #include <cstdio>
 #include <string>
 
-#include "CulvertAssessmentResults.h"
-#include "CulvertAssessor.h"
-#include "CulvertCondition.h"
-#include "CulvertFurtherInfo.h"
-#include "CulvertInfo.h"
-#include "CulvertPerformance.h"
-#include "CulvertPhotoList.h"
-#include "CulvertSiteInfo.h"
-#include "assessment/profiles/ReplacementProfile.h"
+#include "calcs/assessment/CulvertAssessmentResults.h"
+#include "calcs/assessment/CulvertAssessor.h"
+#include "calcs/assessment/CulvertCondition.h"
+#include "calcs/assessment/CulvertFurtherInfo.h"
+#include "calcs/assessment/CulvertInfo.h"
+#include "calcs/assessment/CulvertPerformance.h"
+#include "calcs/assessment/CulvertPhotoList.h"
+#include "calcs/assessment/CulvertSiteInfo.h"
+#include "calcs/profiles/ReplacementProfile.h"
 
 namespace culvert_assessment {
 

@@ -1,4 +1,4 @@
-#include "CulvertAssessmentMatrix.h"
+#include "calcs/assessment/CulvertAssessmentMatrix.h"
 
 #include <algorithm>
 

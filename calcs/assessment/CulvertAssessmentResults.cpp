@@ -1,4 +1,4 @@
-#include "CulvertAssessmentResults.h"
+#include "calcs/assessment/CulvertAssessmentResults.h"
 
 #include <algorithm>
 

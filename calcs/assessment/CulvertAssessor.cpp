@@ -1,7 +1,7 @@
-#include "CulvertAssessor.h"
+#include "calcs/assessment/CulvertAssessor.h"
 
-#include "CulvertRecordIO.h"
-#include "KeywordTables.h"
+#include "calcs/assessment/CulvertRecordIO.h"
+#include "core/KeywordTables.h"
 
 namespace culvert_assessment {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "OleDate.h"
+#include "core/OleDate.h"
 
 namespace culvert_assessment {
 

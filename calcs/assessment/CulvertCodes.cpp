@@ -1,4 +1,4 @@
-#include "CulvertCodes.h"
+#include "calcs/assessment/CulvertCodes.h"
 
 #include <array>
 

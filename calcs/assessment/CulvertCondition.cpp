@@ -1,9 +1,9 @@
-#include "CulvertCondition.h"
+#include "calcs/assessment/CulvertCondition.h"
 
 #include <array>
 
-#include "CulvertRecordIO.h"
-#include "KeywordTables.h"
+#include "calcs/assessment/CulvertRecordIO.h"
+#include "core/KeywordTables.h"
 
 namespace culvert_assessment {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "CulvertCodes.h"
+#include "calcs/assessment/CulvertCodes.h"
 
 namespace culvert_assessment {
 

@@ -1,9 +1,9 @@
-#include "CulvertDecisionWalk.h"
+#include "calcs/assessment/CulvertDecisionWalk.h"
 
 #include <algorithm>
 
-#include "CulvertPageNotes.h"
-#include "TextHelpers.h"
+#include "calcs/assessment/CulvertPageNotes.h"
+#include "core/TextHelpers.h"
 
 namespace culvert_assessment {
 namespace {

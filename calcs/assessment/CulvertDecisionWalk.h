@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "CulvertAssessmentData.h"
+#include "calcs/assessment/CulvertAssessmentData.h"
 
 namespace culvert_assessment {
 

@@ -1,9 +1,9 @@
-#include "CulvertFurtherInfo.h"
+#include "calcs/assessment/CulvertFurtherInfo.h"
 
 #include <array>
 
-#include "CulvertRecordIO.h"
-#include "KeywordTables.h"
+#include "calcs/assessment/CulvertRecordIO.h"
+#include "core/KeywordTables.h"
 
 namespace culvert_assessment {
 namespace {

@@ -1,7 +1,7 @@
-#include "CulvertInfo.h"
+#include "calcs/assessment/CulvertInfo.h"
 
-#include "CulvertRecordIO.h"
-#include "KeywordTables.h"
+#include "calcs/assessment/CulvertRecordIO.h"
+#include "core/KeywordTables.h"
 
 namespace culvert_assessment {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "CulvertCodes.h"
+#include "calcs/assessment/CulvertCodes.h"
 
 namespace culvert_assessment {
 

@@ -1,4 +1,4 @@
-#include "CulvertPageNotes.h"
+#include "calcs/assessment/CulvertPageNotes.h"
 
 namespace culvert_assessment {
 

@@ -1,9 +1,9 @@
-#include "CulvertPerformance.h"
+#include "calcs/assessment/CulvertPerformance.h"
 
 #include <array>
 
-#include "CulvertRecordIO.h"
-#include "KeywordTables.h"
+#include "calcs/assessment/CulvertRecordIO.h"
+#include "core/KeywordTables.h"
 
 namespace culvert_assessment {
 namespace {

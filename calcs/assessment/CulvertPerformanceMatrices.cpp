@@ -1,6 +1,6 @@
-#include "CulvertPerformanceMatrices.h"
+#include "calcs/assessment/CulvertPerformanceMatrices.h"
 
-#include "CulvertAssessmentData.h"
+#include "calcs/assessment/CulvertAssessmentData.h"
 
 namespace culvert_assessment {
 namespace {

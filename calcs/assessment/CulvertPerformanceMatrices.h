@@ -2,7 +2,7 @@
 // investigation disciplines. Each marks the problems that the assessment does not report.
 #pragma once
 
-#include "CulvertAssessmentMatrix.h"
+#include "calcs/assessment/CulvertAssessmentMatrix.h"
 
 namespace culvert_assessment {
 

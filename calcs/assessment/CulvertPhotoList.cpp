@@ -1,9 +1,9 @@
-#include "CulvertPhotoList.h"
+#include "calcs/assessment/CulvertPhotoList.h"
 
-#include "CulvertRecordIO.h"
-#include "ImageFiles.h"
-#include "KeywordTables.h"
-#include "KorvaneProject.h"
+#include "calcs/assessment/CulvertRecordIO.h"
+#include "core/ImageFiles.h"
+#include "core/KeywordTables.h"
+#include "core/KorvaneProject.h"
 
 namespace culvert_assessment {
 namespace {

@@ -1,6 +1,6 @@
-#include "CulvertRecordIO.h"
+#include "calcs/assessment/CulvertRecordIO.h"
 
-#include "TextHelpers.h"
+#include "core/TextHelpers.h"
 
 namespace culvert_assessment {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "KeywordCards.h"
+#include "core/KeywordCards.h"
 
 namespace culvert_assessment {
 

@@ -1,8 +1,8 @@
-#include "CulvertRepairMatrices.h"
+#include "calcs/assessment/CulvertRepairMatrices.h"
 
 #include <algorithm>
 
-#include "CulvertAssessmentData.h"
+#include "calcs/assessment/CulvertAssessmentData.h"
 
 namespace culvert_assessment {
 namespace {

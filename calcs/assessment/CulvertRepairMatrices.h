@@ -3,7 +3,7 @@
 // culvert's size, shape or material (rise and span in in).
 #pragma once
 
-#include "CulvertAssessmentMatrix.h"
+#include "calcs/assessment/CulvertAssessmentMatrix.h"
 
 namespace culvert_assessment {
 

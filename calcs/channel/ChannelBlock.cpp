@@ -1,10 +1,10 @@
 // The channel's block of the project file, CHANNELCALC ... ENDCHANNELCALC.
 #include <string>
 
-#include "ChannelCalcs.h"
-#include "KeywordCards.h"
-#include "KeywordTables.h"
-#include "TextHelpers.h"
+#include "calcs/channel/ChannelCalcs.h"
+#include "core/KeywordCards.h"
+#include "core/KeywordTables.h"
+#include "core/TextHelpers.h"
 
 namespace ChannelCalcs {
 namespace {

@@ -1,8 +1,8 @@
-#include "ChannelCalcs.h"
+#include "calcs/channel/ChannelCalcs.h"
 
 #include <cmath>
 
-#include "ChannelConstants.h"
+#include "calcs/channel/ChannelConstants.h"
 
 namespace ChannelCalcs {
 namespace {

@@ -8,8 +8,8 @@
 #include <array>
 #include <vector>
 
-#include "IrregularChannelData.h"
-#include "ZovCalcs.h"
+#include "calcs/channel/IrregularChannelData.h"
+#include "core/ZovCalcs.h"
 
 namespace ChannelCalcs {
 

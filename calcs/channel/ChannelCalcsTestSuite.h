@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "channel/ChannelCalcs.h"
+#include "calcs/channel/ChannelCalcs.h"
 
 class ChannelCalcsTestSuite : public CxxTest::TestSuite {
   struct ReferenceCase {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ChannelCalcs.h"
-#include "ChannelConstants.h"
-#include "MessageReporter.h"
+#include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/ChannelConstants.h"
+#include "core/MessageReporter.h"
 
 namespace ChannelCalcs {
 namespace {

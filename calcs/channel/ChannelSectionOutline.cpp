@@ -1,9 +1,9 @@
-#include "ChannelSectionOutline.h"
+#include "calcs/channel/ChannelSectionOutline.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "ChannelCalcs.h"
+#include "calcs/channel/ChannelCalcs.h"
 
 namespace ChannelCalcs {
 

@@ -1,14 +1,14 @@
-#include "CurbCalcs.h"
+#include "calcs/channel/CurbCalcs.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 
-#include "KeywordCards.h"
-#include "KeywordTables.h"
-#include "KorvaneProject.h"
-#include "MessageReporter.h"
-#include "TextHelpers.h"
+#include "core/KeywordCards.h"
+#include "core/KeywordTables.h"
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
+#include "core/TextHelpers.h"
 
 namespace CurbCalcs {
 namespace {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "ZovCalcs.h"
+#include "core/ZovCalcs.h"
 
 namespace CurbCalcs {
 

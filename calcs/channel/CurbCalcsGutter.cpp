@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "CurbCalcs.h"
-#include "MessageReporter.h"
-#include "UnitConverter.h"
+#include "calcs/channel/CurbCalcs.h"
+#include "core/MessageReporter.h"
+#include "core/UnitConverter.h"
 
 namespace CurbCalcs {
 namespace {

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "CurbCalcs.h"
-#include "GrateTypes.h"
-#include "MessageReporter.h"
+#include "calcs/channel/CurbCalcs.h"
+#include "calcs/channel/GrateTypes.h"
+#include "core/MessageReporter.h"
 
 namespace CurbCalcs {
 namespace {

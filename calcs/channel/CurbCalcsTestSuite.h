@@ -6,7 +6,7 @@
 
 #include <cxxtest/TestSuite.h>
 
-#include "CurbCalcs.h"
+#include "calcs/channel/CurbCalcs.h"
 
 class CurbCalcsTestSuite : public CxxTest::TestSuite {
  public:

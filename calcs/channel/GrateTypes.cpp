@@ -1,4 +1,4 @@
-#include "GrateTypes.h"
+#include "calcs/channel/GrateTypes.h"
 
 namespace GrateTypes {
 namespace {

@@ -1,4 +1,4 @@
-#include "IrregularChannelData.h"
+#include "calcs/channel/IrregularChannelData.h"
 
 #include <algorithm>
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ChannelCalcs.h"
-#include "ChannelConstants.h"
-#include "MessageReporter.h"
-#include "UnitConverter.h"
-#include "XYInterpolate.h"
+#include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/ChannelConstants.h"
+#include "core/MessageReporter.h"
+#include "core/UnitConverter.h"
+#include "core/XYInterpolate.h"
 
 namespace ChannelCalcs {
 namespace {

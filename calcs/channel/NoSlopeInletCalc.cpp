@@ -1,14 +1,14 @@
-#include "NoSlopeInletCalc.h"
+#include "calcs/channel/NoSlopeInletCalc.h"
 
 #include <cmath>
 #include <initializer_list>
 #include <string>
 
-#include "BusyCursor.h"
-#include "KeywordCards.h"
-#include "KeywordTables.h"
-#include "TextHelpers.h"
-#include "UnitConverter.h"
+#include "core/BusyCursor.h"
+#include "core/KeywordCards.h"
+#include "core/KeywordTables.h"
+#include "core/TextHelpers.h"
+#include "core/UnitConverter.h"
 
 namespace NoSlopeCalc {
 namespace {

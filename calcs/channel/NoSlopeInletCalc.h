@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "ZovCalcs.h"
+#include "core/ZovCalcs.h"
 
 namespace NoSlopeCalc {
 

@@ -4,7 +4,7 @@
 
 #include <cxxtest/TestSuite.h>
 
-#include "NoSlopeInletCalc.h"
+#include "calcs/channel/NoSlopeInletCalc.h"
 
 class NoSlopeCalcSuite : public CxxTest::TestSuite {
  public:

@@ -1,6 +1,6 @@
-#include "RatingCurves.h"
+#include "calcs/channel/RatingCurves.h"
 
-#include "ChannelConstants.h"
+#include "calcs/channel/ChannelConstants.h"
 
 namespace ChannelCalcs {
 namespace {

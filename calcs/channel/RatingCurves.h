@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ChannelCalcs.h"
+#include "calcs/channel/ChannelCalcs.h"
 
 namespace ChannelCalcs {
 

@@ -1,4 +1,4 @@
-#include "TailwaterFile.h"
+#include "calcs/channel/TailwaterFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <limits>
 #include <memory>
 
-#include "TextDataReader.h"
+#include "core/TextDataReader.h"
 
 namespace ChannelCalcs {
 namespace {

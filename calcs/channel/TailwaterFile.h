@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "IrregularChannelData.h"
+#include "calcs/channel/IrregularChannelData.h"
 
 namespace ChannelCalcs {
 

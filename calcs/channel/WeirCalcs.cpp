@@ -1,11 +1,11 @@
-#include "WeirCalcs.h"
+#include "calcs/channel/WeirCalcs.h"
 
 #include <cmath>
 
-#include "KeywordCards.h"
-#include "KeywordTables.h"
-#include "MessageReporter.h"
-#include "TextHelpers.h"
+#include "core/KeywordCards.h"
+#include "core/KeywordTables.h"
+#include "core/MessageReporter.h"
+#include "core/TextHelpers.h"
 
 namespace WeirCalcs {
 namespace {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "ZovCalcs.h"
+#include "core/ZovCalcs.h"
 
 namespace WeirCalcs {
 

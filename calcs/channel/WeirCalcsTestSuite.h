@@ -5,7 +5,7 @@
 
 #include <cxxtest/TestSuite.h>
 
-#include "WeirCalcs.h"
+#include "calcs/channel/WeirCalcs.h"
 
 class WeirCalcsTestSuite : public CxxTest::TestSuite {
  public:

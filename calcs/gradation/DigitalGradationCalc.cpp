@@ -1,4 +1,4 @@
-#include "DigitalGradationCalc.h"
+#include "calcs/gradation/DigitalGradationCalc.h"
 
 #include <algorithm>
 #include <chrono>
@@ -11,13 +11,13 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "BusyCursor.h"
-#include "ImageFiles.h"
-#include "KeywordCards.h"
-#include "KeywordTables.h"
-#include "KorvaneProject.h"
-#include "Segmentation.h"
-#include "TextHelpers.h"
+#include "calcs/gradation/Segmentation.h"
+#include "core/BusyCursor.h"
+#include "core/ImageFiles.h"
+#include "core/KeywordCards.h"
+#include "core/KeywordTables.h"
+#include "core/KorvaneProject.h"
+#include "core/TextHelpers.h"
 
 namespace DigitalGradationCalcs {
 namespace {

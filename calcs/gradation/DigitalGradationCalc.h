@@ -11,10 +11,10 @@
 
 #include <opencv2/core.hpp>
 
-#include "ParticleOutlines.h"
-#include "PhotoProgress.h"
-#include "RollingBall.h"
-#include "XYSeries.h"
+#include "calcs/gradation/ParticleOutlines.h"
+#include "calcs/gradation/PhotoProgress.h"
+#include "calcs/gradation/RollingBall.h"
+#include "core/XYSeries.h"
 
 namespace DigitalGradationCalcs {
 

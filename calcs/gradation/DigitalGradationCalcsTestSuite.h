@@ -15,9 +15,9 @@
 #include <system_error>
 #include <vector>
 
-#include "DigitalGradationMainCalc.h"
-#include "ReferenceGrainPhotos.h"
-#include "TempFolders.h"
+#include "calcs/gradation/DigitalGradationMainCalc.h"
+#include "core/TempFolders.h"
+#include "verification/ReferenceGrainPhotos.h"
 
 class DigitalGradationCalcsTestSuite : public CxxTest::TestSuite {
  public:

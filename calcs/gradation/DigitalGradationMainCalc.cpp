@@ -1,11 +1,11 @@
-#include "DigitalGradationMainCalc.h"
+#include "calcs/gradation/DigitalGradationMainCalc.h"
 
-#include "BusyCursor.h"
-#include "ImageFiles.h"
-#include "KeywordCards.h"
-#include "KeywordTables.h"
-#include "KorvaneProject.h"
-#include "TextHelpers.h"
+#include "core/BusyCursor.h"
+#include "core/ImageFiles.h"
+#include "core/KeywordCards.h"
+#include "core/KeywordTables.h"
+#include "core/KorvaneProject.h"
+#include "core/TextHelpers.h"
 
 namespace DigitalGradationCalcs {
 namespace {

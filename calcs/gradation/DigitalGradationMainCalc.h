@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "DigitalGradationCalc.h"
-#include "ParticleCountCalcs.h"
-#include "ZovCalcs.h"
+#include "calcs/gradation/DigitalGradationCalc.h"
+#include "calcs/gradation/ParticleCountCalcs.h"
+#include "core/ZovCalcs.h"
 
 namespace DigitalGradationCalcs {
 

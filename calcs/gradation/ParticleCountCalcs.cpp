@@ -1,4 +1,4 @@
-#include "ParticleCountCalcs.h"
+#include "calcs/gradation/ParticleCountCalcs.h"
 
 #include <algorithm>
 #include <array>
@@ -6,12 +6,12 @@
 #include <cstddef>
 #include <numeric>
 
-#include "BusyCursor.h"
-#include "KeywordCards.h"
-#include "KeywordTables.h"
-#include "TextHelpers.h"
-#include "UnitConverter.h"
-#include "assessment/profiles/ProfileDatabase.h"
+#include "calcs/profiles/ProfileDatabase.h"
+#include "core/BusyCursor.h"
+#include "core/KeywordCards.h"
+#include "core/KeywordTables.h"
+#include "core/TextHelpers.h"
+#include "core/UnitConverter.h"
 
 namespace WolmanCountCalcs::ParticleCountCalcs {
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "KorvaneGuid.h"
-#include "XYInterpolate.h"
-#include "XYSeries.h"
+#include "core/KorvaneGuid.h"
+#include "core/XYInterpolate.h"
+#include "core/XYSeries.h"
 
 namespace WolmanCountCalcs::ParticleCountCalcs {
 

@@ -1,4 +1,4 @@
-#include "ParticleOutlines.h"
+#include "calcs/gradation/ParticleOutlines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include <opencv2/imgproc.hpp>
 
-#include "MessageReporter.h"
+#include "core/MessageReporter.h"
 
 namespace DigitalGradationCalcs {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "XYSeries.h"
+#include "core/XYSeries.h"
 
 namespace DigitalGradationCalcs {
 

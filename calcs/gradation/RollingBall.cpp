@@ -1,4 +1,4 @@
-#include "RollingBall.h"
+#include "calcs/gradation/RollingBall.h"
 
 #include <algorithm>
 #include <cmath>

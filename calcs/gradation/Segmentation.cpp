@@ -1,4 +1,4 @@
-#include "Segmentation.h"
+#include "calcs/gradation/Segmentation.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,7 @@
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "TextHelpers.h"
+#include "core/TextHelpers.h"
 
 namespace DigitalGradationCalcs {
 namespace {

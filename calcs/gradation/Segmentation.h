@@ -5,7 +5,7 @@
 
 #include <opencv2/core.hpp>
 
-#include "PhotoProgress.h"
+#include "calcs/gradation/PhotoProgress.h"
 
 namespace DigitalGradationCalcs {
 

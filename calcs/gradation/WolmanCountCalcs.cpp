@@ -1,9 +1,9 @@
-#include "WolmanCountCalcs.h"
+#include "calcs/gradation/WolmanCountCalcs.h"
 
-#include "BusyCursor.h"
-#include "KeywordCards.h"
-#include "KeywordTables.h"
-#include "TextHelpers.h"
+#include "core/BusyCursor.h"
+#include "core/KeywordCards.h"
+#include "core/KeywordTables.h"
+#include "core/TextHelpers.h"
 
 namespace WolmanCountCalcs {
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "DigitalGradationMainCalc.h"
-#include "ParticleCountCalcs.h"
-#include "ZovCalcs.h"
+#include "calcs/gradation/DigitalGradationMainCalc.h"
+#include "calcs/gradation/ParticleCountCalcs.h"
+#include "core/ZovCalcs.h"
 
 namespace WolmanCountCalcs {
 

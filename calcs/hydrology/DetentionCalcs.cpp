@@ -1,11 +1,11 @@
-#include "DetentionCalcs.h"
+#include "calcs/hydrology/DetentionCalcs.h"
 
 #include <algorithm>
 
-#include "KeywordCards.h"
-#include "KeywordTables.h"
-#include "TextHelpers.h"
-#include "UnitConverter.h"
+#include "core/KeywordCards.h"
+#include "core/KeywordTables.h"
+#include "core/TextHelpers.h"
+#include "core/UnitConverter.h"
 
 namespace DetentionCalcs {
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "DischargeData.h"
-#include "StorageCapCalcs.h"
-#include "XYSeries.h"
-#include "ZovCalcs.h"
+#include "calcs/hydrology/DischargeData.h"
+#include "calcs/hydrology/StorageCapCalcs.h"
+#include "core/XYSeries.h"
+#include "core/ZovCalcs.h"
 
 namespace DetentionCalcs {
 

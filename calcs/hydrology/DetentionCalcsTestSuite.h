@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "DetentionCalcs.h"
-#include "KnownDischarge.h"
-#include "Riser.h"
-#include "WeirDischargeCalcs.h"
+#include "calcs/hydrology/DetentionCalcs.h"
+#include "calcs/hydrology/KnownDischarge.h"
+#include "calcs/hydrology/Riser.h"
+#include "calcs/hydrology/WeirDischargeCalcs.h"
 
 class DetentionCalcsTestSuite : public CxxTest::TestSuite {
  public:

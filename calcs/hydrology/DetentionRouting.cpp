@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "DetentionCalcs.h"
-#include "MessageReporter.h"
-#include "UnitConverter.h"
-#include "XYInterpolate.h"
+#include "calcs/hydrology/DetentionCalcs.h"
+#include "core/MessageReporter.h"
+#include "core/UnitConverter.h"
+#include "core/XYInterpolate.h"
 
 namespace DetentionCalcs {
 namespace {

@@ -1,9 +1,9 @@
-#include "DischargeCalc.h"
+#include "calcs/hydrology/DischargeCalc.h"
 
-#include "KeywordCards.h"
-#include "KeywordTables.h"
-#include "MessageReporter.h"
-#include "TextHelpers.h"
+#include "core/KeywordCards.h"
+#include "core/KeywordTables.h"
+#include "core/MessageReporter.h"
+#include "core/TextHelpers.h"
 
 namespace DischargeCalcs {
 namespace {

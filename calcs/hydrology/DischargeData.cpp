@@ -1,16 +1,16 @@
-#include "DischargeData.h"
+#include "calcs/hydrology/DischargeData.h"
 
 #include <algorithm>
 #include <string>
 
-#include "KeywordCards.h"
-#include "KeywordTables.h"
-#include "KnownDischarge.h"
-#include "Outlet.h"
-#include "Riser.h"
-#include "StandPipe.h"
-#include "TextHelpers.h"
-#include "WeirDischargeCalcs.h"
+#include "calcs/hydrology/KnownDischarge.h"
+#include "calcs/hydrology/Outlet.h"
+#include "calcs/hydrology/Riser.h"
+#include "calcs/hydrology/StandPipe.h"
+#include "calcs/hydrology/WeirDischargeCalcs.h"
+#include "core/KeywordCards.h"
+#include "core/KeywordTables.h"
+#include "core/TextHelpers.h"
 
 namespace DischargeCalcs {
 namespace {

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "DischargeCalc.h"
-#include "XYSeries.h"
+#include "calcs/hydrology/DischargeCalc.h"
+#include "core/XYSeries.h"
 
 namespace DischargeCalcs {
 

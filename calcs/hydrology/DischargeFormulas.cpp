@@ -1,4 +1,4 @@
-#include "DischargeFormulas.h"
+#include "calcs/hydrology/DischargeFormulas.h"
 
 #include <algorithm>
 #include <cmath>

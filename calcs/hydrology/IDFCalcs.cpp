@@ -1,13 +1,13 @@
-#include "IDFCalcs.h"
+#include "calcs/hydrology/IDFCalcs.h"
 
 #include <cmath>
 #include <locale>
 #include <sstream>
 
-#include "KeywordCards.h"
-#include "KeywordTables.h"
-#include "MessageReporter.h"
-#include "TextHelpers.h"
+#include "core/KeywordCards.h"
+#include "core/KeywordTables.h"
+#include "core/MessageReporter.h"
+#include "core/TextHelpers.h"
 
 namespace IDFCalcs {
 namespace {

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string>
 
-#include "IDFInputCalcs.h"
-#include "TimeOfConcentration.h"
+#include "calcs/hydrology/IDFInputCalcs.h"
+#include "calcs/hydrology/TimeOfConcentration.h"
 
 namespace IDFCalcs {
 

@@ -1,14 +1,14 @@
-#include "IDFInputCalcs.h"
+#include "calcs/hydrology/IDFInputCalcs.h"
 
 #include <cmath>
 #include <string>
 #include <utility>
 
-#include "KeywordCards.h"
-#include "KeywordTables.h"
-#include "MessageReporter.h"
-#include "NOAAAtlas2.h"
-#include "TextHelpers.h"
+#include "calcs/hydrology/NOAAAtlas2.h"
+#include "core/KeywordCards.h"
+#include "core/KeywordTables.h"
+#include "core/MessageReporter.h"
+#include "core/TextHelpers.h"
 
 namespace IDFInputCalcs {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "IDFInputCalcs.h"
+#include "calcs/hydrology/IDFInputCalcs.h"
 
 class IDFInputCalcsTestSuite : public CxxTest::TestSuite {
  public:

@@ -1,13 +1,13 @@
-#include "IDFTable.h"
+#include "calcs/hydrology/IDFTable.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "AtomicFile.h"
-#include "IDFCalcs.h"
-#include "KeywordCards.h"
-#include "MessageReporter.h"
-#include "UnitConverter.h"
+#include "calcs/hydrology/IDFCalcs.h"
+#include "core/AtomicFile.h"
+#include "core/KeywordCards.h"
+#include "core/MessageReporter.h"
+#include "core/UnitConverter.h"
 
 namespace IDFTable {
 namespace {

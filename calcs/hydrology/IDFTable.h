@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "IDFInputCalcs.h"
+#include "calcs/hydrology/IDFInputCalcs.h"
 
 namespace IDFTable {
 

@@ -1,10 +1,10 @@
-#include "KnownDischarge.h"
+#include "calcs/hydrology/KnownDischarge.h"
 
 #include <vector>
 
-#include "KeywordCards.h"
-#include "TextHelpers.h"
-#include "XYInterpolate.h"
+#include "core/KeywordCards.h"
+#include "core/TextHelpers.h"
+#include "core/XYInterpolate.h"
 
 namespace DischargeCalcs {
 namespace {

@@ -2,8 +2,8 @@
 // at elevations of its own or at the basin's storage elevations.
 #pragma once
 
-#include "DischargeCalc.h"
-#include "XYSeries.h"
+#include "calcs/hydrology/DischargeCalc.h"
+#include "core/XYSeries.h"
 
 namespace DischargeCalcs {
 

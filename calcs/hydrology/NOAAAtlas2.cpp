@@ -1,4 +1,4 @@
-#include "NOAAAtlas2.h"
+#include "calcs/hydrology/NOAAAtlas2.h"
 
 namespace NOAAAtlas2 {
 namespace {

@@ -1,8 +1,8 @@
-#include "Outlet.h"
+#include "calcs/hydrology/Outlet.h"
 
-#include "DischargeFormulas.h"
-#include "KeywordCards.h"
-#include "TextHelpers.h"
+#include "calcs/hydrology/DischargeFormulas.h"
+#include "core/KeywordCards.h"
+#include "core/TextHelpers.h"
 
 namespace DischargeCalcs {
 

@@ -3,7 +3,7 @@
 // an open channel (Manning's equation), above it as an orifice.
 #pragma once
 
-#include "DischargeCalc.h"
+#include "calcs/hydrology/DischargeCalc.h"
 
 namespace DischargeCalcs {
 

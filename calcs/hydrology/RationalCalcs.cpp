@@ -1,15 +1,15 @@
-#include "RationalCalcs.h"
+#include "calcs/hydrology/RationalCalcs.h"
 
 #include <cmath>
 #include <set>
 #include <string>
 #include <utility>
 
-#include "KeywordCards.h"
-#include "KeywordTables.h"
-#include "MessageReporter.h"
-#include "TextHelpers.h"
-#include "UnitConverter.h"
+#include "core/KeywordCards.h"
+#include "core/KeywordTables.h"
+#include "core/MessageReporter.h"
+#include "core/TextHelpers.h"
+#include "core/UnitConverter.h"
 
 namespace RationalCalcs {
 namespace {

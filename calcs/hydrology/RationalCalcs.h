@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "IDFCalcs.h"
-#include "RationalHydrograph.h"
-#include "ZovCalcs.h"
+#include "calcs/hydrology/IDFCalcs.h"
+#include "calcs/hydrology/RationalHydrograph.h"
+#include "core/ZovCalcs.h"
 
 namespace RationalCalcs {
 

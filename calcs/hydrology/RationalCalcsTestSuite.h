@@ -4,7 +4,7 @@
 
 #include <cxxtest/TestSuite.h>
 
-#include "RationalCalcs.h"
+#include "calcs/hydrology/RationalCalcs.h"
 
 class RationalCalcsTestSuite : public CxxTest::TestSuite {
  public:

@@ -1,10 +1,10 @@
-#include "RationalHydrograph.h"
+#include "calcs/hydrology/RationalHydrograph.h"
 
 #include <cmath>
 
-#include "KeywordCards.h"
-#include "KeywordTables.h"
-#include "TextHelpers.h"
+#include "core/KeywordCards.h"
+#include "core/KeywordTables.h"
+#include "core/TextHelpers.h"
 
 namespace RationalHydrograph {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "XYSeries.h"
+#include "core/XYSeries.h"
 
 namespace RationalHydrograph {
 

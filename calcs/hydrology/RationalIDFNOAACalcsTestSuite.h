@@ -5,7 +5,7 @@
 
 #include <cxxtest/TestSuite.h>
 
-#include "IDFInputCalcs.h"
+#include "calcs/hydrology/IDFInputCalcs.h"
 
 class RationalIDFNOAACalcsTestSuite : public CxxTest::TestSuite {
  public:

@@ -1,11 +1,11 @@
-#include "Riser.h"
+#include "calcs/hydrology/Riser.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "DischargeFormulas.h"
-#include "KeywordCards.h"
-#include "TextHelpers.h"
+#include "calcs/hydrology/DischargeFormulas.h"
+#include "core/KeywordCards.h"
+#include "core/TextHelpers.h"
 
 namespace DischargeCalcs {
 namespace {

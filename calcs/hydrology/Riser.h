@@ -2,7 +2,7 @@
 // bottom lies m_invert above the base elevation.
 #pragma once
 
-#include "DischargeCalc.h"
+#include "calcs/hydrology/DischargeCalc.h"
 
 namespace DischargeCalcs {
 

@@ -1,11 +1,11 @@
-#include "StandPipe.h"
+#include "calcs/hydrology/StandPipe.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "DischargeFormulas.h"
-#include "KeywordCards.h"
-#include "TextHelpers.h"
+#include "calcs/hydrology/DischargeFormulas.h"
+#include "core/KeywordCards.h"
+#include "core/TextHelpers.h"
 
 namespace DischargeCalcs {
 

@@ -2,7 +2,7 @@
 // a weir of length pi D and the pipe as an orifice; the smaller discharge governs.
 #pragma once
 
-#include "DischargeCalc.h"
+#include "calcs/hydrology/DischargeCalc.h"
 
 namespace DischargeCalcs {
 

@@ -1,13 +1,13 @@
-#include "StorageCapCalcs.h"
+#include "calcs/hydrology/StorageCapCalcs.h"
 
 #include <algorithm>
 #include <string>
 
-#include "KeywordCards.h"
-#include "KeywordTables.h"
-#include "MessageReporter.h"
-#include "TextHelpers.h"
-#include "UnitConverter.h"
+#include "core/KeywordCards.h"
+#include "core/KeywordTables.h"
+#include "core/MessageReporter.h"
+#include "core/TextHelpers.h"
+#include "core/UnitConverter.h"
 
 namespace StorageCapCalcs {
 namespace {

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "XYSeries.h"
+#include "core/XYSeries.h"
 
 namespace StorageCapCalcs {
 

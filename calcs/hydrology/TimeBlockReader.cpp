@@ -1,7 +1,7 @@
-#include "TimeBlockReader.h"
+#include "calcs/hydrology/TimeBlockReader.h"
 
-#include "KeywordTables.h"
-#include "TextHelpers.h"
+#include "core/KeywordTables.h"
+#include "core/TextHelpers.h"
 
 namespace TimeOfConcentration {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "KeywordCards.h"
+#include "core/KeywordCards.h"
 
 namespace TimeOfConcentration {
 

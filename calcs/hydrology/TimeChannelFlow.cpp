@@ -1,9 +1,9 @@
-#include "TimeChannelFlow.h"
+#include "calcs/hydrology/TimeChannelFlow.h"
 
-#include "KeywordCards.h"
-#include "KorvaneProject.h"
-#include "TextHelpers.h"
-#include "TimeBlockReader.h"
+#include "calcs/hydrology/TimeBlockReader.h"
+#include "core/KeywordCards.h"
+#include "core/KorvaneProject.h"
+#include "core/TextHelpers.h"
 
 namespace TimeOfConcentration {
 

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "channel/ChannelCalcs.h"
-#include "channel/CurbCalcs.h"
+#include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/CurbCalcs.h"
 
 namespace TimeOfConcentration {
 

@@ -2,9 +2,9 @@
 // them a flow, taking their results and handing them the segment's n and slope.
 #include <algorithm>
 
-#include "KorvaneProject.h"
-#include "MessageReporter.h"
-#include "TimeChannelFlow.h"
+#include "calcs/hydrology/TimeChannelFlow.h"
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
 
 namespace TimeOfConcentration {
 namespace {

@@ -1,8 +1,8 @@
-#include "TimeOfConcentration.h"
+#include "calcs/hydrology/TimeOfConcentration.h"
 
-#include "KeywordCards.h"
-#include "TextHelpers.h"
-#include "TimeBlockReader.h"
+#include "calcs/hydrology/TimeBlockReader.h"
+#include "core/KeywordCards.h"
+#include "core/TextHelpers.h"
 
 namespace TimeOfConcentration {
 

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string>
 
-#include "TimeChannelFlow.h"
-#include "TimeShallowFlow.h"
-#include "TimeSheetFlow.h"
+#include "calcs/hydrology/TimeChannelFlow.h"
+#include "calcs/hydrology/TimeShallowFlow.h"
+#include "calcs/hydrology/TimeSheetFlow.h"
 
 namespace TimeOfConcentration {
 

@@ -1,9 +1,9 @@
-#include "TimeShallowFlow.h"
+#include "calcs/hydrology/TimeShallowFlow.h"
 
 #include <cmath>
 
-#include "KeywordCards.h"
-#include "TimeBlockReader.h"
+#include "calcs/hydrology/TimeBlockReader.h"
+#include "core/KeywordCards.h"
 
 namespace TimeOfConcentration {
 

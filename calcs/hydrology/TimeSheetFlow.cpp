@@ -1,9 +1,9 @@
-#include "TimeSheetFlow.h"
+#include "calcs/hydrology/TimeSheetFlow.h"
 
 #include <cmath>
 
-#include "KeywordCards.h"
-#include "TimeBlockReader.h"
+#include "calcs/hydrology/TimeBlockReader.h"
+#include "core/KeywordCards.h"
 
 namespace TimeOfConcentration {
 

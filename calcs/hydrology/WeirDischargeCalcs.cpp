@@ -1,9 +1,9 @@
-#include "WeirDischargeCalcs.h"
+#include "calcs/hydrology/WeirDischargeCalcs.h"
 
 #include <cmath>
 
-#include "KeywordCards.h"
-#include "TextHelpers.h"
+#include "core/KeywordCards.h"
+#include "core/TextHelpers.h"
 
 namespace DischargeCalcs {
 

@@ -3,8 +3,8 @@
 // its own members are the ones computed with, written and read.
 #pragma once
 
-#include "DischargeCalc.h"
-#include "channel/WeirCalcs.h"
+#include "calcs/channel/WeirCalcs.h"
+#include "calcs/hydrology/DischargeCalc.h"
 
 namespace DischargeCalcs {
 

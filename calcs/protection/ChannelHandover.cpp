@@ -1,4 +1,4 @@
-#include "ChannelHandover.h"
+#include "calcs/protection/ChannelHandover.h"
 
 namespace ProtectionCalcs {
 

@@ -1,12 +1,12 @@
-#include "FilterBaseCalcs.h"
+#include "calcs/protection/FilterBaseCalcs.h"
 
 #include <vector>
 
-#include "KeywordCards.h"
-#include "KeywordTables.h"
-#include "RiprapCards.h"
-#include "TextHelpers.h"
-#include "XYInterpolate.h"
+#include "calcs/protection/RiprapCards.h"
+#include "core/KeywordCards.h"
+#include "core/KeywordTables.h"
+#include "core/TextHelpers.h"
+#include "core/XYInterpolate.h"
 
 namespace RiprapCalcs::FilterCalcs {
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "RiprapCards.h"
-#include "XYSeries.h"
+#include "calcs/protection/RiprapCards.h"
+#include "core/XYSeries.h"
 
 namespace RiprapCalcs::FilterCalcs {
 

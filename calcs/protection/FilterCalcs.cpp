@@ -1,9 +1,9 @@
-#include "FilterCalcs.h"
+#include "calcs/protection/FilterCalcs.h"
 
-#include "BusyCursor.h"
-#include "KeywordCards.h"
-#include "KeywordTables.h"
-#include "RiprapCards.h"
+#include "calcs/protection/RiprapCards.h"
+#include "core/BusyCursor.h"
+#include "core/KeywordCards.h"
+#include "core/KeywordTables.h"
 
 namespace RiprapCalcs::FilterCalcs {
 

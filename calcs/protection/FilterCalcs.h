@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "GeotextileCalcs.h"
-#include "GranularCalcs.h"
+#include "calcs/protection/GeotextileCalcs.h"
+#include "calcs/protection/GranularCalcs.h"
 
 namespace RiprapCalcs::FilterCalcs {
 

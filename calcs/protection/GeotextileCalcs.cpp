@@ -1,12 +1,12 @@
-#include "GeotextileCalcs.h"
+#include "calcs/protection/GeotextileCalcs.h"
 
 #include <algorithm>
 
-#include "BusyCursor.h"
-#include "KeywordCards.h"
-#include "MessageReporter.h"
-#include "RiprapCards.h"
-#include "UnitConverter.h"
+#include "calcs/protection/RiprapCards.h"
+#include "core/BusyCursor.h"
+#include "core/KeywordCards.h"
+#include "core/MessageReporter.h"
+#include "core/UnitConverter.h"
 
 namespace RiprapCalcs::FilterCalcs {
 

@@ -3,7 +3,7 @@
 // the tenfold conductivity rule.
 #pragma once
 
-#include "FilterBaseCalcs.h"
+#include "calcs/protection/FilterBaseCalcs.h"
 
 namespace RiprapCalcs::FilterCalcs {
 

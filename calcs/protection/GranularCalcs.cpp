@@ -1,12 +1,12 @@
-#include "GranularCalcs.h"
+#include "calcs/protection/GranularCalcs.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "BusyCursor.h"
-#include "KeywordCards.h"
-#include "RiprapCards.h"
-#include "XYInterpolate.h"
+#include "calcs/protection/RiprapCards.h"
+#include "core/BusyCursor.h"
+#include "core/KeywordCards.h"
+#include "core/XYInterpolate.h"
 
 namespace RiprapCalcs::FilterCalcs {
 

@@ -3,7 +3,7 @@
 // the tenfold conductivity rule; the same class serves as the set's soil and riprap.
 #pragma once
 
-#include "FilterBaseCalcs.h"
+#include "calcs/protection/FilterBaseCalcs.h"
 
 namespace RiprapCalcs::FilterCalcs {
 

@@ -1,12 +1,12 @@
-#include "LiningBaseCalcs.h"
+#include "calcs/protection/LiningBaseCalcs.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 
-#include "KeywordCards.h"
-#include "KeywordTables.h"
-#include "TextHelpers.h"
+#include "core/KeywordCards.h"
+#include "core/KeywordTables.h"
+#include "core/TextHelpers.h"
 
 namespace LiningCalcs {
 

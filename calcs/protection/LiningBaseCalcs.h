@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "ChannelHandover.h"
+#include "calcs/protection/ChannelHandover.h"
 
 namespace LiningCalcs {
 

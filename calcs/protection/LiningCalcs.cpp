@@ -1,10 +1,10 @@
-#include "LiningCalcs.h"
+#include "calcs/protection/LiningCalcs.h"
 
 #include <cmath>
 
-#include "BusyCursor.h"
-#include "KorvaneProject.h"
-#include "MessageReporter.h"
+#include "core/BusyCursor.h"
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
 
 namespace LiningCalcs {
 

@@ -8,12 +8,12 @@
 #include <optional>
 #include <string>
 
-#include "LiningGabion.h"
-#include "LiningRECP.h"
-#include "LiningRiprap.h"
-#include "LiningVegetation.h"
-#include "ZovCalcs.h"
-#include "channel/ChannelCalcs.h"
+#include "calcs/channel/ChannelCalcs.h"
+#include "calcs/protection/LiningGabion.h"
+#include "calcs/protection/LiningRECP.h"
+#include "calcs/protection/LiningRiprap.h"
+#include "calcs/protection/LiningVegetation.h"
+#include "core/ZovCalcs.h"
 
 namespace LiningCalcs {
 

@@ -2,10 +2,10 @@
 // with the four lining blocks and the own channel's block nested in it.
 #include <algorithm>
 
-#include "KeywordCards.h"
-#include "KeywordTables.h"
-#include "LiningCalcs.h"
-#include "TextHelpers.h"
+#include "calcs/protection/LiningCalcs.h"
+#include "core/KeywordCards.h"
+#include "core/KeywordTables.h"
+#include "core/TextHelpers.h"
 
 namespace LiningCalcs {
 

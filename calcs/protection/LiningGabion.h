@@ -1,7 +1,7 @@
 // Lining type 3: a gabion mattress on the channel bottom (HEC-15, gabion linings).
 #pragma once
 
-#include "LiningStoneCalcs.h"
+#include "calcs/protection/LiningStoneCalcs.h"
 
 namespace LiningCalcs {
 

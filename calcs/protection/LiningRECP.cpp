@@ -1,11 +1,11 @@
-#include "LiningRECP.h"
+#include "calcs/protection/LiningRECP.h"
 
 #include <cmath>
 
-#include "BusyCursor.h"
-#include "KeywordCards.h"
-#include "LiningStability.h"
-#include "TextHelpers.h"
+#include "calcs/protection/LiningStability.h"
+#include "core/BusyCursor.h"
+#include "core/KeywordCards.h"
+#include "core/TextHelpers.h"
 
 namespace LiningCalcs {
 

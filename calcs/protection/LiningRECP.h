@@ -2,7 +2,7 @@
 // manufactured linings).
 #pragma once
 
-#include "LiningBaseCalcs.h"
+#include "calcs/protection/LiningBaseCalcs.h"
 
 namespace LiningCalcs {
 

@@ -1,13 +1,13 @@
-#include "LiningRiprap.h"
+#include "calcs/protection/LiningRiprap.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 
-#include "BusyCursor.h"
-#include "KeywordCards.h"
-#include "TextHelpers.h"
-#include "UnitConverter.h"
+#include "core/BusyCursor.h"
+#include "core/KeywordCards.h"
+#include "core/TextHelpers.h"
+#include "core/UnitConverter.h"
 
 namespace LiningCalcs {
 

@@ -2,7 +2,7 @@
 // channel bottom and sides (HEC-15, design of riprap, cobble and gravel linings).
 #pragma once
 
-#include "LiningStoneCalcs.h"
+#include "calcs/protection/LiningStoneCalcs.h"
 
 namespace LiningCalcs {
 

@@ -1,4 +1,4 @@
-#include "LiningStability.h"
+#include "calcs/protection/LiningStability.h"
 
 namespace LiningCalcs {
 

@@ -2,7 +2,7 @@
 // the channel bends, from the bend.
 #pragma once
 
-#include "LiningBaseCalcs.h"
+#include "calcs/protection/LiningBaseCalcs.h"
 
 namespace LiningCalcs {
 

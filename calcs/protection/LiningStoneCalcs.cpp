@@ -1,4 +1,4 @@
-#include "LiningStoneCalcs.h"
+#include "calcs/protection/LiningStoneCalcs.h"
 
 #include <algorithm>
 #include <cmath>

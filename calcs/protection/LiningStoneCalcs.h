@@ -2,7 +2,7 @@
 // roughness and particle Reynolds number follow from the flow over it.
 #pragma once
 
-#include "LiningBaseCalcs.h"
+#include "calcs/protection/LiningBaseCalcs.h"
 
 namespace LiningCalcs {
 

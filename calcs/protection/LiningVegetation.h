@@ -1,7 +1,7 @@
 // Lining type 1: a grass cover over the channel soil (HEC-15, vegetative linings).
 #pragma once
 
-#include "LiningBaseCalcs.h"
+#include "calcs/protection/LiningBaseCalcs.h"
 
 namespace LiningCalcs {
 

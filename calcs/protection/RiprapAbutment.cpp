@@ -1,11 +1,11 @@
-#include "RiprapAbutment.h"
+#include "calcs/protection/RiprapAbutment.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "BusyCursor.h"
-#include "RiprapCards.h"
-#include "RiprapKeywords.h"
+#include "calcs/protection/RiprapCards.h"
+#include "calcs/protection/RiprapKeywords.h"
+#include "core/BusyCursor.h"
 
 namespace RiprapCalcs {
 

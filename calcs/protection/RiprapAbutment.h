@@ -3,7 +3,7 @@
 // the layer thickness and the extents of the toe apron and the wrap-around.
 #pragma once
 
-#include "RiprapBaseCalcs.h"
+#include "calcs/protection/RiprapBaseCalcs.h"
 
 namespace RiprapCalcs {
 

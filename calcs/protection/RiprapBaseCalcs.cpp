@@ -1,11 +1,11 @@
-#include "RiprapBaseCalcs.h"
+#include "calcs/protection/RiprapBaseCalcs.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "RiprapCards.h"
-#include "RiprapKeywords.h"
-#include "assessment/profiles/ProfileDatabase.h"
+#include "calcs/profiles/ProfileDatabase.h"
+#include "calcs/protection/RiprapCards.h"
+#include "calcs/protection/RiprapKeywords.h"
 
 namespace RiprapCalcs {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "ChannelHandover.h"
-#include "RiprapCards.h"
-#include "RiprapKeywords.h"
-#include "assessment/profiles/Profile.h"
+#include "calcs/profiles/Profile.h"
+#include "calcs/protection/ChannelHandover.h"
+#include "calcs/protection/RiprapCards.h"
+#include "calcs/protection/RiprapKeywords.h"
 
 namespace RiprapCalcs {
 

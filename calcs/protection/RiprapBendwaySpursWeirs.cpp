@@ -1,12 +1,12 @@
-#include "RiprapBendwaySpursWeirs.h"
+#include "calcs/protection/RiprapBendwaySpursWeirs.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "BusyCursor.h"
-#include "RiprapCards.h"
-#include "RiprapKeywords.h"
-#include "UnitConverter.h"
+#include "calcs/protection/RiprapCards.h"
+#include "calcs/protection/RiprapKeywords.h"
+#include "core/BusyCursor.h"
+#include "core/UnitConverter.h"
 
 namespace RiprapCalcs {
 

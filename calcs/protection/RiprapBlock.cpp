@@ -1,9 +1,9 @@
 // The riprap analysis's block of the project file, RIPRAPCALC ... ENDRIPRAPCALC, with
 // the structure blocks, the own channel and weir and the filter block nested in it.
-#include "KeywordCards.h"
-#include "RiprapCalcs.h"
-#include "RiprapCards.h"
-#include "RiprapKeywords.h"
+#include "calcs/protection/RiprapCalcs.h"
+#include "calcs/protection/RiprapCards.h"
+#include "calcs/protection/RiprapKeywords.h"
+#include "core/KeywordCards.h"
 
 namespace RiprapCalcs {
 

@@ -1,11 +1,11 @@
-#include "RiprapBottomlessCulvert.h"
+#include "calcs/protection/RiprapBottomlessCulvert.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "BusyCursor.h"
-#include "RiprapCards.h"
-#include "RiprapKeywords.h"
+#include "calcs/protection/RiprapCards.h"
+#include "calcs/protection/RiprapKeywords.h"
+#include "core/BusyCursor.h"
 
 namespace RiprapCalcs {
 

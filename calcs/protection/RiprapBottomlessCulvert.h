@@ -3,7 +3,7 @@
 // and the layout around the footings and wingwalls.
 #pragma once
 
-#include "RiprapBaseCalcs.h"
+#include "calcs/protection/RiprapBaseCalcs.h"
 
 namespace RiprapCalcs {
 

@@ -1,10 +1,10 @@
-#include "RiprapCalcs.h"
+#include "calcs/protection/RiprapCalcs.h"
 
 #include <utility>
 
-#include "BusyCursor.h"
-#include "KorvaneProject.h"
-#include "MessageReporter.h"
+#include "core/BusyCursor.h"
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
 
 namespace RiprapCalcs {
 

@@ -9,20 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "FilterCalcs.h"
-#include "RiprapAbutment.h"
-#include "RiprapBendwaySpursWeirs.h"
-#include "RiprapBottomlessCulvert.h"
-#include "RiprapCheckDamsDrop.h"
-#include "RiprapCulvertApron.h"
-#include "RiprapEmbankment.h"
-#include "RiprapPier.h"
-#include "RiprapRevetment.h"
-#include "RiprapSpur.h"
-#include "RiprapWaveAttack.h"
-#include "ZovCalcs.h"
-#include "channel/ChannelCalcs.h"
-#include "channel/WeirCalcs.h"
+#include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/WeirCalcs.h"
+#include "calcs/protection/FilterCalcs.h"
+#include "calcs/protection/RiprapAbutment.h"
+#include "calcs/protection/RiprapBendwaySpursWeirs.h"
+#include "calcs/protection/RiprapBottomlessCulvert.h"
+#include "calcs/protection/RiprapCheckDamsDrop.h"
+#include "calcs/protection/RiprapCulvertApron.h"
+#include "calcs/protection/RiprapEmbankment.h"
+#include "calcs/protection/RiprapPier.h"
+#include "calcs/protection/RiprapRevetment.h"
+#include "calcs/protection/RiprapSpur.h"
+#include "calcs/protection/RiprapWaveAttack.h"
+#include "core/ZovCalcs.h"
 
 namespace RiprapCalcs {
 

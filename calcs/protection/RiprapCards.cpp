@@ -1,11 +1,11 @@
-#include "RiprapCards.h"
+#include "calcs/protection/RiprapCards.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
-#include "KeywordTables.h"
-#include "TextHelpers.h"
+#include "core/KeywordTables.h"
+#include "core/TextHelpers.h"
 
 namespace RiprapCalcs {
 

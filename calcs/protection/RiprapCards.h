@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "KeywordCards.h"
+#include "core/KeywordCards.h"
 
 namespace RiprapCalcs {
 

@@ -1,10 +1,10 @@
-#include "RiprapCheckDamsDrop.h"
+#include "calcs/protection/RiprapCheckDamsDrop.h"
 
 #include <cmath>
 
-#include "BusyCursor.h"
-#include "RiprapCards.h"
-#include "RiprapKeywords.h"
+#include "calcs/protection/RiprapCards.h"
+#include "calcs/protection/RiprapKeywords.h"
+#include "core/BusyCursor.h"
 
 namespace RiprapCalcs {
 

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "RiprapBaseCalcs.h"
+#include "calcs/protection/RiprapBaseCalcs.h"
 
 namespace RiprapCalcs {
 

@@ -1,13 +1,13 @@
-#include "RiprapCulvertApron.h"
+#include "calcs/protection/RiprapCulvertApron.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "BusyCursor.h"
-#include "RiprapCards.h"
-#include "RiprapKeywords.h"
-#include "TextHelpers.h"
-#include "UnitConverter.h"
+#include "calcs/protection/RiprapCards.h"
+#include "calcs/protection/RiprapKeywords.h"
+#include "core/BusyCursor.h"
+#include "core/TextHelpers.h"
+#include "core/UnitConverter.h"
 
 namespace RiprapCalcs {
 

@@ -3,7 +3,7 @@
 // apron dimensions keyed by that D50.
 #pragma once
 
-#include "RiprapBaseCalcs.h"
+#include "calcs/protection/RiprapBaseCalcs.h"
 
 namespace RiprapCalcs {
 

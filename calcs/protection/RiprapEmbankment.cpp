@@ -1,12 +1,12 @@
-#include "RiprapEmbankment.h"
+#include "calcs/protection/RiprapEmbankment.h"
 
 #include <cmath>
 
-#include "BusyCursor.h"
-#include "MessageReporter.h"
-#include "RiprapCards.h"
-#include "RiprapKeywords.h"
-#include "UnitConverter.h"
+#include "calcs/protection/RiprapCards.h"
+#include "calcs/protection/RiprapKeywords.h"
+#include "core/BusyCursor.h"
+#include "core/MessageReporter.h"
+#include "core/UnitConverter.h"
 
 namespace RiprapCalcs {
 

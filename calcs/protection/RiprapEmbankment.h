@@ -3,7 +3,7 @@
 // that cannot pass over the stones.
 #pragma once
 
-#include "RiprapBaseCalcs.h"
+#include "calcs/protection/RiprapBaseCalcs.h"
 
 namespace RiprapCalcs {
 

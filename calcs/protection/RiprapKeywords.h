@@ -4,7 +4,7 @@
 // never come out of the table.
 #pragma once
 
-#include "KeywordTables.h"
+#include "core/KeywordTables.h"
 
 namespace RiprapCalcs::Keyword {
 

@@ -1,11 +1,11 @@
-#include "RiprapPier.h"
+#include "calcs/protection/RiprapPier.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "BusyCursor.h"
-#include "RiprapCards.h"
-#include "RiprapKeywords.h"
+#include "calcs/protection/RiprapCards.h"
+#include "calcs/protection/RiprapKeywords.h"
+#include "core/BusyCursor.h"
 
 namespace RiprapCalcs {
 

@@ -3,7 +3,7 @@
 // riprap and of the filter around the pier.
 #pragma once
 
-#include "RiprapBaseCalcs.h"
+#include "calcs/protection/RiprapBaseCalcs.h"
 
 namespace RiprapCalcs {
 

@@ -1,12 +1,12 @@
-#include "RiprapRevetment.h"
+#include "calcs/protection/RiprapRevetment.h"
 
 #include <cmath>
 
-#include "BusyCursor.h"
-#include "RiprapCards.h"
-#include "RiprapKeywords.h"
-#include "RiprapStability.h"
-#include "UnitConverter.h"
+#include "calcs/protection/RiprapCards.h"
+#include "calcs/protection/RiprapKeywords.h"
+#include "calcs/protection/RiprapStability.h"
+#include "core/BusyCursor.h"
+#include "core/UnitConverter.h"
 
 namespace RiprapCalcs {
 

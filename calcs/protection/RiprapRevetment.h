@@ -2,7 +2,7 @@
 // equation with the side slope correction and the velocity distribution of the bend.
 #pragma once
 
-#include "RiprapBaseCalcs.h"
+#include "calcs/protection/RiprapBaseCalcs.h"
 
 namespace RiprapCalcs {
 

@@ -3,7 +3,7 @@
 // velocity on the side slope.
 #pragma once
 
-#include "RiprapBaseCalcs.h"
+#include "calcs/protection/RiprapBaseCalcs.h"
 
 namespace RiprapCalcs {
 

@@ -1,10 +1,10 @@
-#include "RiprapStability.h"
+#include "calcs/protection/RiprapStability.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "RiprapBaseCalcs.h"
-#include "UnitConverter.h"
+#include "calcs/protection/RiprapBaseCalcs.h"
+#include "core/UnitConverter.h"
 
 namespace RiprapCalcs {
 

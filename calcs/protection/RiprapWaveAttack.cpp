@@ -1,12 +1,12 @@
-#include "RiprapWaveAttack.h"
+#include "calcs/protection/RiprapWaveAttack.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "BusyCursor.h"
-#include "RiprapCards.h"
-#include "RiprapKeywords.h"
+#include "calcs/protection/RiprapCards.h"
+#include "calcs/protection/RiprapKeywords.h"
+#include "core/BusyCursor.h"
 
 namespace RiprapCalcs {
 

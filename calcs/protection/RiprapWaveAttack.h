@@ -2,8 +2,8 @@
 // design wave, the wave runup and the height and thickness of the protection.
 #pragma once
 
-#include "RiprapBaseCalcs.h"
-#include "Wave.h"
+#include "calcs/protection/RiprapBaseCalcs.h"
+#include "calcs/protection/Wave.h"
 
 namespace RiprapCalcs {
 

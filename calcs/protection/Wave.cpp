@@ -1,12 +1,12 @@
-#include "Wave.h"
+#include "calcs/protection/Wave.h"
 
 #include <cmath>
 
-#include "BusyCursor.h"
-#include "KeywordCards.h"
-#include "RiprapCards.h"
-#include "RiprapKeywords.h"
-#include "TextHelpers.h"
+#include "calcs/protection/RiprapCards.h"
+#include "calcs/protection/RiprapKeywords.h"
+#include "core/BusyCursor.h"
+#include "core/KeywordCards.h"
+#include "core/TextHelpers.h"
 
 namespace WaveCalcs {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "BSCContraction.h"
-#include "XYInterpolate.h"
+#include "calcs/scour/BSCContraction.h"
+#include "core/XYInterpolate.h"
 
 namespace BridgeScour {
 

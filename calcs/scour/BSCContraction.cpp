@@ -1,10 +1,10 @@
-#include "BSCContraction.h"
+#include "calcs/scour/BSCContraction.h"
 
 #include <cmath>
 
-#include "KeywordCards.h"
-#include "ScourBlockIO.h"
-#include "UnitConverter.h"
+#include "calcs/scour/ScourBlockIO.h"
+#include "core/KeywordCards.h"
+#include "core/UnitConverter.h"
 
 namespace BridgeScour {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "XYInterpolate.h"
+#include "core/XYInterpolate.h"
 
 namespace BridgeScour {
 

@@ -1,12 +1,12 @@
-#include "BSCPier.h"
+#include "calcs/scour/BSCPier.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "KeywordCards.h"
-#include "ScourBlockIO.h"
-#include "UnitConverter.h"
+#include "calcs/scour/ScourBlockIO.h"
+#include "core/KeywordCards.h"
+#include "core/UnitConverter.h"
 
 namespace BridgeScour {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "PierShapeFactors.h"
+#include "calcs/scour/PierShapeFactors.h"
 
 namespace BridgeScour {
 

@@ -1,11 +1,11 @@
-#include "BSCUnusualConditions.h"
+#include "calcs/scour/BSCUnusualConditions.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "KeywordCards.h"
-#include "ScourBlockIO.h"
-#include "UnitConverter.h"
+#include "calcs/scour/ScourBlockIO.h"
+#include "core/KeywordCards.h"
+#include "core/UnitConverter.h"
 
 namespace BridgeScour {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "BSCContraction.h"
-#include "PierShapeFactors.h"
+#include "calcs/scour/BSCContraction.h"
+#include "calcs/scour/PierShapeFactors.h"
 
 namespace BridgeScour {
 

@@ -1,8 +1,8 @@
-#include "BridgeScourCalc.h"
+#include "calcs/scour/BridgeScourCalc.h"
 
-#include "KeywordCards.h"
-#include "KeywordTables.h"
-#include "ScourBlockIO.h"
+#include "calcs/scour/ScourBlockIO.h"
+#include "core/KeywordCards.h"
+#include "core/KeywordTables.h"
 
 namespace BridgeScour {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "BSCAbutment.h"
-#include "BSCContraction.h"
-#include "BSCPier.h"
-#include "BSCUnusualConditions.h"
-#include "BSClongTerm.h"
-#include "ZovCalcs.h"
+#include "calcs/scour/BSCAbutment.h"
+#include "calcs/scour/BSCContraction.h"
+#include "calcs/scour/BSCPier.h"
+#include "calcs/scour/BSCUnusualConditions.h"
+#include "calcs/scour/BSClongTerm.h"
+#include "core/ZovCalcs.h"
 
 namespace BridgeScour {
 

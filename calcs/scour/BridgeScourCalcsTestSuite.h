@@ -7,7 +7,7 @@
 
 #include <cxxtest/TestSuite.h>
 
-#include "BridgeScourCalc.h"
+#include "calcs/scour/BridgeScourCalc.h"
 
 class BridgeScourCalcsTestSuite : public CxxTest::TestSuite {
  public:

@@ -1,4 +1,4 @@
-#include "PierShapeFactors.h"
+#include "calcs/scour/PierShapeFactors.h"
 
 #include <vector>
 

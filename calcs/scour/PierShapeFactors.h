@@ -2,7 +2,7 @@
 // (K2), shared by the pier and the special-condition components.
 #pragma once
 
-#include "XYInterpolate.h"
+#include "core/XYInterpolate.h"
 
 namespace BridgeScour {
 

@@ -1,9 +1,9 @@
-#include "ScourBlockIO.h"
+#include "calcs/scour/ScourBlockIO.h"
 
 #include <cmath>
 
-#include "KeywordTables.h"
-#include "TextHelpers.h"
+#include "core/KeywordTables.h"
+#include "core/TextHelpers.h"
 
 namespace BridgeScour {
 

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "KeywordCards.h"
+#include "core/KeywordCards.h"
 
 namespace BridgeScour {
 

@@ -1,4 +1,4 @@
-#include "ReportGeneratorDlg.h"
+#include "report/ui/ReportGeneratorDlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,14 +12,14 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "BusyCursor.h"
-#include "ControlId.h"
-#include "DialogButtons.h"
-#include "DocumentViewer.h"
-#include "KorvaneProject.h"
-#include "MessageReporter.h"
-#include "ProjectFileDialogs.h"
-#include "ReportGenerator.h"
+#include "core/BusyCursor.h"
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
+#include "kit/DialogButtons.h"
+#include "kit/DocumentViewer.h"
+#include "kit/ProjectFileDialogs.h"
+#include "report/ReportGenerator.h"
+#include "tavikutil/ControlId.h"
 
 namespace Report {
 

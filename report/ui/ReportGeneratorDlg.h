@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "DialogTavik.h"
-#include "ReportEngine.h"
-#include "ZovCalcs.h"
+#include "core/ZovCalcs.h"
+#include "report/ReportEngine.h"
+#include "tavikutil/DialogTavik.h"
 
 class QCheckBox;
 class QComboBox;

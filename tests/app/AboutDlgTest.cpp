@@ -1,9 +1,9 @@
-#include "AboutDlg.h"
+#include "app/AboutDlg.h"
 
 #include <gtest/gtest.h>
 
-#include "Credits.h"
-#include "QtTestApp.h"
+#include "tavikutil/Credits.h"
+#include "tests/common/QtTestApp.h"
 
 TEST(CAboutDlg, CreditsInTheirOrder) {
   TestSupport::TestApplication();

@@ -1,4 +1,4 @@
-#include "KorvaneApp.h"
+#include "app/KorvaneApp.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include <cmath>
 #include <filesystem>
 
-#include "EditorRegistry.h"
-#include "KorvaneProject.h"
-#include "KrvCommandLineInfo.h"
-#include "MainFrame.h"
-#include "ShellTest.h"
-#include "TestSupport.h"
+#include "app/KrvCommandLineInfo.h"
+#include "app/MainFrame.h"
+#include "core/KorvaneProject.h"
+#include "kit/EditorRegistry.h"
+#include "tests/app/ShellTest.h"
+#include "tests/common/TestSupport.h"
 
 using KorvaneProject::EKorvaneProject;
 

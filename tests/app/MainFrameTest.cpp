@@ -1,4 +1,4 @@
-#include "MainFrame.h"
+#include "app/MainFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -8,20 +8,20 @@
 #include <QTreeWidget>
 #include <filesystem>
 
-#include "../tavikutil/PlotTestSupport.h"
-#include "AnalysisCommands.h"
-#include "CalculatorRegistry.h"
-#include "CommandIds.h"
-#include "EditorRegistry.h"
-#include "KorvaneProject.h"
-#include "PlotInterface.h"
-#include "PlotList.h"
-#include "RecentFileList.h"
-#include "ShellTest.h"
-#include "TestSupport.h"
-#include "TreeBar.h"
-#include "ZovCalcs.h"
-#include "assessment/profiles/ProfileDatabase.h"
+#include "app/AnalysisCommands.h"
+#include "app/CommandIds.h"
+#include "app/RecentFileList.h"
+#include "app/TreeBar.h"
+#include "calcs/profiles/ProfileDatabase.h"
+#include "core/CalculatorRegistry.h"
+#include "core/KorvaneProject.h"
+#include "core/ZovCalcs.h"
+#include "kit/EditorRegistry.h"
+#include "tavikutil/PlotInterface.h"
+#include "tavikutil/PlotList.h"
+#include "tests/app/ShellTest.h"
+#include "tests/common/TestSupport.h"
+#include "tests/tavikutil/PlotTestSupport.h"
 
 using KorvaneProject::EKorvaneProject;
 using TestSupport::MessageCollector;

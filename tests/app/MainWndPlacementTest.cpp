@@ -1,11 +1,11 @@
-#include "MainWndPlacement.h"
+#include "app/MainWndPlacement.h"
 
 #include <gtest/gtest.h>
 
 #include <QMainWindow>
 #include <QSettings>
 
-#include "QtTestApp.h"
+#include "tests/common/QtTestApp.h"
 
 namespace {
 

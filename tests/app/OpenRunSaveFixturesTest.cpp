@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "TestSupport.h"
+#include "tests/common/TestSupport.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ProjectNotesDlg.h"
+#include "app/ProjectNotesDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "ControlId.h"
-#include "ItemNotesDlg.h"
-#include "KorvaneProject.h"
-#include "ShellTest.h"
-#include "ZovCalcs.h"
+#include "app/ItemNotesDlg.h"
+#include "core/KorvaneProject.h"
+#include "core/ZovCalcs.h"
+#include "tavikutil/ControlId.h"
+#include "tests/app/ShellTest.h"
 
 using KorvaneProject::EKorvaneProject;
 

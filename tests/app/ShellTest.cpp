@@ -1,4 +1,4 @@
-#include "ShellTest.h"
+#include "tests/app/ShellTest.h"
 
 #include <QDialog>
 #include <QFileDialog>
@@ -6,12 +6,12 @@
 #include <QTest>
 #include <filesystem>
 
-#include "CalculatorRegistry.h"
-#include "EditorRegistry.h"
-#include "KorvaneProject.h"
-#include "MessageReporter.h"
-#include "ProfileStore.h"
-#include "assessment/profiles/ProfileDatabase.h"
+#include "calcs/profiles/ProfileDatabase.h"
+#include "core/CalculatorRegistry.h"
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
+#include "core/ProfileStore.h"
+#include "kit/EditorRegistry.h"
 
 void PressButton(QWidget& dialog, QDialogButtonBox::StandardButton which) {
   dialog.findChild<QDialogButtonBox*>()->button(which)->click();

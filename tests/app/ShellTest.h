@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "DocumentViewer.h"
-#include "QtTestApp.h"
+#include "kit/DocumentViewer.h"
+#include "tests/common/QtTestApp.h"
 
 // Clicks the standard button of the dialog's button box.
 void PressButton(QWidget& dialog, QDialogButtonBox::StandardButton which);

@@ -1,9 +1,9 @@
-#include "ProjectFixture.h"
+#include "tests/common/ProjectFixture.h"
 
-#include "CalculatorRegistry.h"
-#include "KorvaneProject.h"
-#include "TestCalculators.h"
-#include "assessment/profiles/ProfileDatabase.h"
+#include "calcs/profiles/ProfileDatabase.h"
+#include "core/CalculatorRegistry.h"
+#include "core/KorvaneProject.h"
+#include "tests/common/TestCalculators.h"
 
 namespace TestSupport {
 

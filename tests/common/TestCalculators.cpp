@@ -1,8 +1,8 @@
-#include "TestCalculators.h"
+#include "tests/common/TestCalculators.h"
 
-#include "CalculatorRegistry.h"
-#include "KeywordCards.h"
-#include "TextHelpers.h"
+#include "core/CalculatorRegistry.h"
+#include "core/KeywordCards.h"
+#include "core/TextHelpers.h"
 
 namespace TestSupport {
 

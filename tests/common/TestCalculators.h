@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ZovCalcs.h"
+#include "core/ZovCalcs.h"
 
 namespace TestSupport {
 

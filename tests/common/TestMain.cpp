@@ -2,7 +2,7 @@
 
 #include <clocale>
 
-#include "CalculatorRegistry.h"
+#include "core/CalculatorRegistry.h"
 
 int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "MessageReporter.h"
+#include "core/MessageReporter.h"
 
 namespace TestSupport {
 

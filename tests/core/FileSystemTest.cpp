@@ -1,9 +1,9 @@
-#include "FileSystem.h"
+#include "core/FileSystem.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "TestSupport.h"
+#include "tests/common/TestSupport.h"
 
 namespace {
 

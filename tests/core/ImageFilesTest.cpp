@@ -1,12 +1,12 @@
 // Photographs referred to by a project: resolving stored paths and copying them into the
 // project's images folder.
-#include "ImageFiles.h"
+#include "core/ImageFiles.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "TestSupport.h"
+#include "tests/common/TestSupport.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "KeywordCards.h"
+#include "core/KeywordCards.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
+#include "tests/common/TestSupport.h"
 
 using KeywordCards::Card;
 using TestSupport::ScratchFile;

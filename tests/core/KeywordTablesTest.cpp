@@ -1,4 +1,4 @@
-#include "KeywordTables.h"
+#include "core/KeywordTables.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "TestSupport.h"
+#include "tests/common/TestSupport.h"
 
 using namespace KeywordTables;
 

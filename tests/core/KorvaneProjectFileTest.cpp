@@ -7,13 +7,13 @@
 
 #include <filesystem>
 
-#include "AtomicFile.h"
-#include "KeywordCards.h"
-#include "KorvaneProject.h"
-#include "ProjectFixture.h"
-#include "TestCalculators.h"
-#include "TestSupport.h"
-#include "assessment/profiles/ProfileDatabase.h"
+#include "calcs/profiles/ProfileDatabase.h"
+#include "core/AtomicFile.h"
+#include "core/KeywordCards.h"
+#include "core/KorvaneProject.h"
+#include "tests/common/ProjectFixture.h"
+#include "tests/common/TestCalculators.h"
+#include "tests/common/TestSupport.h"
 
 using KorvaneProject::EKorvaneProject;
 using TestSupport::ETestCalc;

@@ -1,10 +1,10 @@
-#include "KorvaneProject.h"
+#include "core/KorvaneProject.h"
 
 #include <gtest/gtest.h>
 
-#include "ProjectFixture.h"
-#include "TestCalculators.h"
-#include "TestSupport.h"
+#include "tests/common/ProjectFixture.h"
+#include "tests/common/TestCalculators.h"
+#include "tests/common/TestSupport.h"
 
 using KorvaneProject::EKorvaneProject;
 using TestSupport::ETestCalc;

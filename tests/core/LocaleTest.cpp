@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "KeywordCards.h"
-#include "NumberFormat.h"
-#include "TestSupport.h"
-#include "TextHelpers.h"
+#include "core/KeywordCards.h"
+#include "core/NumberFormat.h"
+#include "core/TextHelpers.h"
+#include "tests/common/TestSupport.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "ProfileStore.h"
+#include "core/ProfileStore.h"
 
 #include <gtest/gtest.h>
 
-#include "CalculatorRegistry.h"
-#include "KorvaneProject.h"
-#include "ProjectFixture.h"
-#include "TestSupport.h"
+#include "core/CalculatorRegistry.h"
+#include "core/KorvaneProject.h"
+#include "tests/common/ProjectFixture.h"
+#include "tests/common/TestSupport.h"
 
 using KorvaneProject::EKorvaneProject;
 

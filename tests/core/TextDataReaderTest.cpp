@@ -1,8 +1,8 @@
-#include "TextDataReader.h"
+#include "core/TextDataReader.h"
 
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
+#include "tests/common/TestSupport.h"
 
 using TestSupport::ScratchFile;
 

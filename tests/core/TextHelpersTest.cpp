@@ -1,11 +1,11 @@
-#include "TextHelpers.h"
+#include "core/TextHelpers.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "TextEncoding.h"
+#include "core/TextEncoding.h"
 
 using namespace TextHelpers;
 

@@ -1,4 +1,4 @@
-#include "UnitConverter.h"
+#include "core/UnitConverter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "XYInterpolate.h"
+#include "core/XYInterpolate.h"
 
 #include <gtest/gtest.h>
 

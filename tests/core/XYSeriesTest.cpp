@@ -1,4 +1,4 @@
-#include "XYSeries.h"
+#include "core/XYSeries.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "KeywordCards.h"
-#include "TestSupport.h"
+#include "core/KeywordCards.h"
+#include "tests/common/TestSupport.h"
 
 using TestSupport::ScratchFile;
 using XYSeries::EXYSeries;

@@ -1,10 +1,10 @@
-#include "ZovCalcs.h"
+#include "core/ZovCalcs.h"
 
 #include <gtest/gtest.h>
 
-#include "CalculatorRegistry.h"
-#include "MessageReporter.h"
-#include "TestSupport.h"
+#include "core/CalculatorRegistry.h"
+#include "core/MessageReporter.h"
+#include "tests/common/TestSupport.h"
 
 using namespace ZovCalcs;
 

@@ -1,4 +1,4 @@
-#include "PdfReportEngine.h"
+#include "report/PdfReportEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ReportTestSupport.h"
-#include "TestSupport.h"
+#include "tests/common/TestSupport.h"
+#include "tests/report/ReportTestSupport.h"
 
 using Report::EPdfReportEngine;
 

@@ -1,8 +1,8 @@
-#include "RecordingReportEngine.h"
+#include "report/RecordingReportEngine.h"
 
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
+#include "tests/common/TestSupport.h"
 
 TEST(RecordingReportEngineTest, TracesEachOperationOnOneLineAndWritesTheTrace) {
   TestSupport::TempDir folder;

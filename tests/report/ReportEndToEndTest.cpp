@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "KorvaneProject.h"
-#include "PdfReportEngine.h"
-#include "RecordingReportEngine.h"
-#include "ReportGenerator.h"
-#include "ReportTestSupport.h"
-#include "TestSupport.h"
-#include "channel/ChannelCalcs.h"
-#include "channel/WeirCalcs.h"
+#include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/WeirCalcs.h"
+#include "core/KorvaneProject.h"
+#include "report/PdfReportEngine.h"
+#include "report/RecordingReportEngine.h"
+#include "report/ReportGenerator.h"
+#include "tests/common/TestSupport.h"
+#include "tests/report/ReportTestSupport.h"
 
 using ChannelCalcs::EChannelCalcs;
 using KorvaneProject::EKorvaneProject;

@@ -1,16 +1,16 @@
-#include "ReportGenerator.h"
+#include "report/ReportGenerator.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "KorvaneProject.h"
-#include "ProjectFixture.h"
-#include "RecordingReportEngine.h"
-#include "ReportTestSupport.h"
-#include "TestCalculators.h"
-#include "TestSupport.h"
+#include "core/KorvaneProject.h"
+#include "report/RecordingReportEngine.h"
+#include "tests/common/ProjectFixture.h"
+#include "tests/common/TestCalculators.h"
+#include "tests/common/TestSupport.h"
+#include "tests/report/ReportTestSupport.h"
 
 using KorvaneProject::EKorvaneProject;
 using Report::ERecordingReportEngine;

@@ -1,4 +1,4 @@
-#include "ReportTestSupport.h"
+#include "tests/report/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <cstdlib>
 
-#include "KorvaneProject.h"
-#include "channel/WeirCalcs.h"
+#include "calcs/channel/WeirCalcs.h"
+#include "core/KorvaneProject.h"
 
 namespace ReportTest {
 

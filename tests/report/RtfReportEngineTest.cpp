@@ -1,4 +1,4 @@
-#include "RtfReportEngine.h"
+#include "report/RtfReportEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ReportTestSupport.h"
-#include "TestSupport.h"
+#include "tests/common/TestSupport.h"
+#include "tests/report/ReportTestSupport.h"
 
 using Report::ERtfReportEngine;
 using Report::EscapeRtfText;

@@ -1,11 +1,11 @@
-#include "Credits.h"
+#include "tavikutil/Credits.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
-#include "QtTestApp.h"
-#include "TavikResources.h"
+#include "tavikutil/TavikResources.h"
+#include "tests/common/QtTestApp.h"
 
 namespace {
 

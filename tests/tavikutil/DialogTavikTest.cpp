@@ -1,4 +1,4 @@
-#include "DialogTavik.h"
+#include "tavikutil/DialogTavik.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <QRadioButton>
 #include <vector>
 
-#include "ControlId.h"
-#include "QtTestApp.h"
-#include "TavikMessage.h"
-#include "TavikProcess.h"
-#include "TestSupport.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/TavikMessage.h"
+#include "tavikutil/TavikProcess.h"
+#include "tests/common/QtTestApp.h"
+#include "tests/common/TestSupport.h"
 
 namespace {
 

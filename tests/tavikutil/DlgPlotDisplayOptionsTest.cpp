@@ -1,4 +1,4 @@
-#include "DlgPlotDisplayOptions.h"
+#include "tavikutil/DlgPlotDisplayOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "EditTavik.h"
-#include "PlotInterface.h"
-#include "PlotProperties.h"
-#include "PlotTestSupport.h"
+#include "tavikutil/EditTavik.h"
+#include "tavikutil/PlotInterface.h"
+#include "tavikutil/PlotProperties.h"
+#include "tests/tavikutil/PlotTestSupport.h"
 
 using namespace PlotProperty;
 

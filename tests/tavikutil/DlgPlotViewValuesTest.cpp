@@ -1,9 +1,9 @@
-#include "DlgPlotViewValues.h"
+#include "tavikutil/DlgPlotViewValues.h"
 
 #include <gtest/gtest.h>
 
-#include "PlotProperties.h"
-#include "PlotTestSupport.h"
+#include "tavikutil/PlotProperties.h"
+#include "tests/tavikutil/PlotTestSupport.h"
 
 namespace {
 

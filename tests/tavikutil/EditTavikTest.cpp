@@ -1,4 +1,4 @@
-#include "EditTavik.h"
+#include "tavikutil/EditTavik.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "ControlId.h"
-#include "QtTestApp.h"
+#include "tavikutil/ControlId.h"
+#include "tests/common/QtTestApp.h"
 
 namespace {
 

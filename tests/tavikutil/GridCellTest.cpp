@@ -1,9 +1,9 @@
-#include "GridCell.h"
+#include "tavikutil/GridCell.h"
 
 #include <gtest/gtest.h>
 
-#include "LocaleDate.h"
-#include "QtTestApp.h"
+#include "tavikutil/LocaleDate.h"
+#include "tests/common/QtTestApp.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "ImageWnd.h"
+#include "tavikutil/ImageWnd.h"
 
 #include <gtest/gtest.h>
 
 #include <QTest>
 #include <filesystem>
 
-#include "QtTestApp.h"
-#include "TestSupport.h"
+#include "tests/common/QtTestApp.h"
+#include "tests/common/TestSupport.h"
 
 namespace {
 

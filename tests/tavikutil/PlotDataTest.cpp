@@ -1,10 +1,10 @@
-#include "PlotData.h"
+#include "tavikutil/PlotData.h"
 
 #include <gtest/gtest.h>
 
-#include "PlotChart.h"
-#include "PlotProperties.h"
-#include "QtTestApp.h"
+#include "tavikutil/PlotChart.h"
+#include "tavikutil/PlotProperties.h"
+#include "tests/common/QtTestApp.h"
 
 using namespace PlotProperty;
 

@@ -5,10 +5,10 @@
 #include <QMenu>
 #include <QTest>
 
-#include "PlotInterface.h"
-#include "PlotList.h"
-#include "PlotProperties.h"
-#include "PlotTestSupport.h"
+#include "tavikutil/PlotInterface.h"
+#include "tavikutil/PlotList.h"
+#include "tavikutil/PlotProperties.h"
+#include "tests/tavikutil/PlotTestSupport.h"
 
 using namespace PlotProperty;
 

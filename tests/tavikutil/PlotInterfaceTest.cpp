@@ -1,12 +1,12 @@
-#include "PlotInterface.h"
+#include "tavikutil/PlotInterface.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "PlotProperties.h"
-#include "PlotTestSupport.h"
-#include "TestSupport.h"
+#include "tavikutil/PlotProperties.h"
+#include "tests/common/TestSupport.h"
+#include "tests/tavikutil/PlotTestSupport.h"
 
 using namespace PlotProperty;
 

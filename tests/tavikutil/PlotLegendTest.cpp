@@ -1,4 +1,4 @@
-#include "PlotLegend.h"
+#include "tavikutil/PlotLegend.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <QLegend>
 #include <QLegendMarker>
 
-#include "PlotInterface.h"
-#include "PlotProperties.h"
-#include "PlotTestSupport.h"
+#include "tavikutil/PlotInterface.h"
+#include "tavikutil/PlotProperties.h"
+#include "tests/tavikutil/PlotTestSupport.h"
 
 using namespace PlotProperty;
 using PlotTestSupport::CanvasPlot;

@@ -1,12 +1,12 @@
-#include "PlotList.h"
+#include "tavikutil/PlotList.h"
 
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
 #include <cstdlib>
 
-#include "PlotInterface.h"
-#include "PlotTestSupport.h"
+#include "tavikutil/PlotInterface.h"
+#include "tests/tavikutil/PlotTestSupport.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Plot.h"
+#include "tavikutil/Plot.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +15,12 @@
 #include <QValueAxis>
 #include <filesystem>
 
-#include "ControlId.h"
-#include "DlgAxisTitles.h"
-#include "PlotList.h"
-#include "PlotProperties.h"
-#include "PlotTestSupport.h"
-#include "TestSupport.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/DlgAxisTitles.h"
+#include "tavikutil/PlotList.h"
+#include "tavikutil/PlotProperties.h"
+#include "tests/common/TestSupport.h"
+#include "tests/tavikutil/PlotTestSupport.h"
 
 using namespace PlotProperty;
 using PlotTestSupport::CanvasPlot;

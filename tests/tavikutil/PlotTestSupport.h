@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "Plot.h"
-#include "PlotData.h"
-#include "PlotWindow.h"
-#include "QtTestApp.h"
+#include "tavikutil/Plot.h"
+#include "tavikutil/PlotData.h"
+#include "tavikutil/PlotWindow.h"
+#include "tests/common/QtTestApp.h"
 
 namespace PlotTestSupport {
 

@@ -1,11 +1,11 @@
-#include "RightMenu.h"
+#include "tavikutil/RightMenu.h"
 
 #include <gtest/gtest.h>
 
 #include <QMenu>
 
-#include "PlotProperties.h"
-#include "PlotTestSupport.h"
+#include "tavikutil/PlotProperties.h"
+#include "tests/tavikutil/PlotTestSupport.h"
 
 using PlotTestSupport::CanvasPlot;
 

@@ -1,4 +1,4 @@
-#include "SpreadSheetTavik.h"
+#include "tavikutil/SpreadSheetTavik.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "QtTestApp.h"
+#include "tests/common/QtTestApp.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "StdStr.h"
+#include "tavikutil/StdStr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "TavikHelp.h"
+#include "tavikutil/TavikHelp.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -7,10 +7,10 @@
 #include <QThread>
 #include <cstdlib>
 
-#include "QtTestApp.h"
-#include "TavikMessage.h"
-#include "TavikProcess.h"
-#include "TestSupport.h"
+#include "tavikutil/TavikMessage.h"
+#include "tavikutil/TavikProcess.h"
+#include "tests/common/QtTestApp.h"
+#include "tests/common/TestSupport.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "TavikProcess.h"
+#include "tavikutil/TavikProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <filesystem>
 
-#include "QtTestApp.h"
-#include "TestSupport.h"
+#include "tests/common/QtTestApp.h"
+#include "tests/common/TestSupport.h"
 
 TEST(TavikProcess, AWaitingLaunchStoresTheExitCode) {
   TestSupport::TestApplication();

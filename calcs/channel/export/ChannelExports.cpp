@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "channel/ChannelCalcs.h"
+#include "calcs/channel/ChannelCalcs.h"
 
 #define KORVANE_EXPORT __attribute__((visibility("default")))
 

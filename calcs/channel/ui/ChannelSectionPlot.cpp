@@ -1,11 +1,11 @@
-#include "ChannelSectionPlot.h"
+#include "calcs/channel/ui/ChannelSectionPlot.h"
 
 #include <algorithm>
 
-#include "DisplayUnits.h"
-#include "Plot.h"
-#include "PlotData.h"
-#include "channel/ChannelSectionOutline.h"
+#include "calcs/channel/ChannelSectionOutline.h"
+#include "kit/DisplayUnits.h"
+#include "tavikutil/Plot.h"
+#include "tavikutil/PlotData.h"
 
 namespace {
 

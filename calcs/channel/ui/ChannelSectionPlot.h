@@ -2,7 +2,7 @@
 // project's units.
 #pragma once
 
-#include "channel/ChannelCalcs.h"
+#include "calcs/channel/ChannelCalcs.h"
 
 class EPlot;
 

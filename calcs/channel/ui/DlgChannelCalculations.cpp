@@ -1,4 +1,4 @@
-#include "DlgChannelCalculations.h"
+#include "calcs/channel/ui/DlgChannelCalculations.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,18 +13,18 @@
 #include <QVBoxLayout>
 #include <tuple>
 
-#include "ChannelSectionPlot.h"
-#include "ControlId.h"
-#include "DisplayUnits.h"
-#include "DlgCurveOptions.h"
-#include "DlgIrregTWChannel.h"
-#include "EditTavik.h"
-#include "KorvaneProject.h"
-#include "MessageReporter.h"
-#include "RatingCurveWindows.h"
-#include "ResultsGrid.h"
-#include "SpreadSheetTavik.h"
-#include "channel/RatingCurves.h"
+#include "calcs/channel/RatingCurves.h"
+#include "calcs/channel/ui/ChannelSectionPlot.h"
+#include "calcs/channel/ui/DlgCurveOptions.h"
+#include "calcs/channel/ui/DlgIrregTWChannel.h"
+#include "calcs/channel/ui/RatingCurveWindows.h"
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
+#include "kit/DisplayUnits.h"
+#include "kit/ResultsGrid.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/EditTavik.h"
+#include "tavikutil/SpreadSheetTavik.h"
 
 using ChannelCalcs::EChannelCalcs;
 using KorvaneProject::EKorvaneProject;

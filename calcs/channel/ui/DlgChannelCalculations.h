@@ -4,8 +4,8 @@
 // working copy; only OK writes the copy back.
 #pragma once
 
-#include "DialogTavik.h"
-#include "channel/ChannelCalcs.h"
+#include "calcs/channel/ChannelCalcs.h"
+#include "tavikutil/DialogTavik.h"
 
 class CEditTavikFloat;
 class CSpreadSheetTavik;

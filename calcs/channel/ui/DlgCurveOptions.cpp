@@ -1,4 +1,4 @@
-#include "DlgCurveOptions.h"
+#include "calcs/channel/ui/DlgCurveOptions.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -8,10 +8,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "ControlId.h"
-#include "EditTavik.h"
-#include "MessageReporter.h"
-#include "TextHelpers.h"
+#include "core/MessageReporter.h"
+#include "core/TextHelpers.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/EditTavik.h"
 
 namespace ChannelDlg {
 

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "DialogTavik.h"
-#include "channel/ChannelCalcs.h"
+#include "calcs/channel/ChannelCalcs.h"
+#include "tavikutil/DialogTavik.h"
 
 class CEditTavikInt;
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "DlgIrregTWChannel.h"
+#include "calcs/channel/ui/DlgIrregTWChannel.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -13,17 +13,17 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ControlId.h"
-#include "DisplayUnits.h"
-#include "GridCell.h"
-#include "GridRowHelpers.h"
-#include "MessageReporter.h"
-#include "NumberFormat.h"
-#include "Plot.h"
-#include "PlotData.h"
-#include "SpreadSheetTavik.h"
-#include "TextHelpers.h"
-#include "channel/TailwaterFile.h"
+#include "calcs/channel/TailwaterFile.h"
+#include "core/MessageReporter.h"
+#include "core/NumberFormat.h"
+#include "core/TextHelpers.h"
+#include "kit/DisplayUnits.h"
+#include "kit/GridRowHelpers.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/GridCell.h"
+#include "tavikutil/Plot.h"
+#include "tavikutil/PlotData.h"
+#include "tavikutil/SpreadSheetTavik.h"
 
 namespace Tailwater {
 

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "DialogTavik.h"
-#include "channel/IrregularChannelData.h"
+#include "calcs/channel/IrregularChannelData.h"
+#include "tavikutil/DialogTavik.h"
 
 class CSpreadSheetTavik;
 class QLabel;

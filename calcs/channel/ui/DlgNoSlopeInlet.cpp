@@ -1,19 +1,19 @@
-#include "DlgNoSlopeInlet.h"
+#include "calcs/channel/ui/DlgNoSlopeInlet.h"
 
 #include <QFontMetrics>
 #include <QTimer>
 #include <algorithm>
 #include <string>
 
-#include "ControlId.h"
-#include "DialogButtons.h"
-#include "GridCell.h"
-#include "GridRowHelpers.h"
-#include "KorvaneProject.h"
-#include "MessageReporter.h"
-#include "SpreadSheetTavik.h"
-#include "TextHelpers.h"
-#include "UnitConverter.h"
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
+#include "core/TextHelpers.h"
+#include "core/UnitConverter.h"
+#include "kit/DialogButtons.h"
+#include "kit/GridRowHelpers.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/GridCell.h"
+#include "tavikutil/SpreadSheetTavik.h"
 
 using KorvaneProject::EKorvaneProject;
 

@@ -3,8 +3,8 @@
 // copy of the project's calculator and writes it back only on OK.
 #pragma once
 
-#include "DialogTavik.h"
-#include "channel/NoSlopeInletCalc.h"
+#include "calcs/channel/NoSlopeInletCalc.h"
+#include "tavikutil/DialogTavik.h"
 
 class CSpreadSheetTavik;
 class QWidget;

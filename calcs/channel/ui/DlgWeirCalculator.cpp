@@ -1,4 +1,4 @@
-#include "DlgWeirCalculator.h"
+#include "calcs/channel/ui/DlgWeirCalculator.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 #include <limits>
 
-#include "ControlId.h"
-#include "DialogButtons.h"
-#include "EditTavik.h"
-#include "KorvaneProject.h"
-#include "UnitConverter.h"
+#include "core/KorvaneProject.h"
+#include "core/UnitConverter.h"
+#include "kit/DialogButtons.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/EditTavik.h"
 
 using KorvaneProject::EKorvaneProject;
 using WeirCalcs::EWeirCalcs;

@@ -5,8 +5,8 @@
 // is.
 #pragma once
 
-#include "DialogTavik.h"
-#include "channel/WeirCalcs.h"
+#include "calcs/channel/WeirCalcs.h"
+#include "tavikutil/DialogTavik.h"
 
 class CEditTavikFloat;
 class QComboBox;

@@ -1,12 +1,12 @@
-#include "RatingCurveWindows.h"
+#include "calcs/channel/ui/RatingCurveWindows.h"
 
 #include <QRect>
 #include <algorithm>
 
-#include "DisplayUnits.h"
-#include "Plot.h"
-#include "PlotData.h"
-#include "RightMenu.h"
+#include "kit/DisplayUnits.h"
+#include "tavikutil/Plot.h"
+#include "tavikutil/PlotData.h"
+#include "tavikutil/RightMenu.h"
 
 namespace {
 

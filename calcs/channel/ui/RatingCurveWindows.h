@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "channel/RatingCurves.h"
+#include "calcs/channel/RatingCurves.h"
 
 class EPlot;
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "CalculatorRegistry.h"
-#include "DatabaseFixture.h"
-#include "KorvaneProject.h"
-#include "assessment/CulvertAssessmentCalc.h"
-#include "assessment/profiles/ProfileDatabase.h"
+#include "calcs/assessment/CulvertAssessmentCalc.h"
+#include "calcs/profiles/ProfileDatabase.h"
+#include "core/CalculatorRegistry.h"
+#include "core/KorvaneProject.h"
+#include "tests/calcs/profiles/DatabaseFixture.h"
 
 namespace TestSupport {
 

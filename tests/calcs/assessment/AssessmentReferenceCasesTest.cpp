@@ -1,12 +1,12 @@
 // The reference cases of the verification suite, run as the suite runs them: under the
 // built-in profile, whatever profile the user has selected.
-#include "assessment/AssessmentReferenceCases.h"
+#include "calcs/assessment/AssessmentReferenceCases.h"
 
 #include <gtest/gtest.h>
 
-#include "BlockText.h"
-#include "DatabaseFixture.h"
-#include "assessment/CulvertAssessmentCalc.h"
+#include "calcs/assessment/CulvertAssessmentCalc.h"
+#include "tests/calcs/profiles/DatabaseFixture.h"
+#include "tests/common/BlockText.h"
 
 using namespace culvert_assessment;
 

@@ -1,6 +1,6 @@
 // The culvert assessment calculator: construction, its block and the saved replacement
 // profile.
-#include "assessment/CulvertAssessmentCalc.h"
+#include "calcs/assessment/CulvertAssessmentCalc.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "AssessmentFixture.h"
-#include "BlockText.h"
-#include "BusyCursor.h"
-#include "KorvaneProject.h"
-#include "assessment/AssessmentReferenceCases.h"
+#include "calcs/assessment/AssessmentReferenceCases.h"
+#include "core/BusyCursor.h"
+#include "core/KorvaneProject.h"
+#include "tests/calcs/assessment/AssessmentFixture.h"
+#include "tests/common/BlockText.h"
 
 using culvert_assessment::ECulvertAssessmentCalc;
 using KorvaneProject::EKorvaneProject;

@@ -1,11 +1,11 @@
 // The assessor group: its date and time texts and its block.
-#include "assessment/CulvertAssessor.h"
+#include "calcs/assessment/CulvertAssessor.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 
-#include "BlockText.h"
+#include "tests/common/BlockText.h"
 
 using culvert_assessment::ECulvertAssessor;
 

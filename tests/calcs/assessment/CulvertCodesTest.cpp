@@ -1,5 +1,5 @@
 // The texts of the field record's codes.
-#include "assessment/CulvertCodes.h"
+#include "calcs/assessment/CulvertCodes.h"
 
 #include <gtest/gtest.h>
 

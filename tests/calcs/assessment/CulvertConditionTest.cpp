@@ -1,12 +1,12 @@
 // The summary ratings of the condition group.
-#include "assessment/CulvertCondition.h"
+#include "calcs/assessment/CulvertCondition.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
 
-#include "BlockText.h"
+#include "tests/common/BlockText.h"
 
 using culvert_assessment::ECulvertCondition;
 

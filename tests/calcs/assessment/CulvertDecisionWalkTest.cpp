@@ -1,7 +1,7 @@
 // The walk of the culvert assessment's decision flowchart: one row per example path, each
 // checked step by step (text, answer, type, notes) with the flags, the message, the
 // further-information items asked and the completeness of the results.
-#include "assessment/CulvertDecisionWalk.h"
+#include "calcs/assessment/CulvertDecisionWalk.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "AssessmentFixture.h"
-#include "assessment/CulvertAssessmentCalc.h"
-#include "assessment/CulvertPageNotes.h"
-#include "assessment/CulvertRepairMatrices.h"
+#include "calcs/assessment/CulvertAssessmentCalc.h"
+#include "calcs/assessment/CulvertPageNotes.h"
+#include "calcs/assessment/CulvertRepairMatrices.h"
+#include "tests/calcs/assessment/AssessmentFixture.h"
 
 using namespace culvert_assessment;
 

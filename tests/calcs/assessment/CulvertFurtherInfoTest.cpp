@@ -1,9 +1,9 @@
 // The further-information answers and their block.
-#include "assessment/CulvertFurtherInfo.h"
+#include "calcs/assessment/CulvertFurtherInfo.h"
 
 #include <gtest/gtest.h>
 
-#include "BlockText.h"
+#include "tests/common/BlockText.h"
 
 using culvert_assessment::ECulvertFurtherInfo;
 

@@ -1,9 +1,9 @@
 // The culvert information group and its block.
-#include "assessment/CulvertInfo.h"
+#include "calcs/assessment/CulvertInfo.h"
 
 #include <gtest/gtest.h>
 
-#include "BlockText.h"
+#include "tests/common/BlockText.h"
 
 using culvert_assessment::ECulvertInfo;
 

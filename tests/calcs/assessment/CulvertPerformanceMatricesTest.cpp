@@ -1,5 +1,5 @@
 // The level 1 and level 2 performance matrices: their texts and the rows they mark.
-#include "assessment/CulvertPerformanceMatrices.h"
+#include "calcs/assessment/CulvertPerformanceMatrices.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "AssessmentFixture.h"
-#include "assessment/CulvertAssessmentData.h"
+#include "calcs/assessment/CulvertAssessmentData.h"
+#include "tests/calcs/assessment/AssessmentFixture.h"
 
 using namespace culvert_assessment;
 

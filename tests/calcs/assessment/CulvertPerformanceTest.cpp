@@ -1,9 +1,9 @@
 // The performance group: its summaries and its flag cards.
-#include "assessment/CulvertPerformance.h"
+#include "calcs/assessment/CulvertPerformance.h"
 
 #include <gtest/gtest.h>
 
-#include "BlockText.h"
+#include "tests/common/BlockText.h"
 
 using culvert_assessment::ECulvertPerformance;
 

@@ -1,16 +1,16 @@
 // The photographs of a culvert assessment: the list, its block, and the copies made when
 // the project is saved and the paths resolved when it is read. Every case runs in
 // temporary folders, with the working folder elsewhere.
-#include "assessment/CulvertPhotoList.h"
+#include "calcs/assessment/CulvertPhotoList.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <string>
 
-#include "AssessmentFixture.h"
-#include "BlockText.h"
-#include "KorvaneProject.h"
+#include "core/KorvaneProject.h"
+#include "tests/calcs/assessment/AssessmentFixture.h"
+#include "tests/common/BlockText.h"
 
 using culvert_assessment::ECulvertAssessmentCalc;
 using culvert_assessment::ECulvertPhotoList;

@@ -1,5 +1,5 @@
 // The liner, man-entry and replacement matrices: their texts and the rows they mark.
-#include "assessment/CulvertRepairMatrices.h"
+#include "calcs/assessment/CulvertRepairMatrices.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "AssessmentFixture.h"
-#include "assessment/CulvertAssessmentData.h"
+#include "calcs/assessment/CulvertAssessmentData.h"
+#include "tests/calcs/assessment/AssessmentFixture.h"
 
 using namespace culvert_assessment;
 

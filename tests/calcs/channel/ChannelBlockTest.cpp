@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "CalculatorRegistry.h"
-#include "KorvaneProject.h"
-#include "ProjectFixture.h"
-#include "TestSupport.h"
-#include "channel/ChannelCalcs.h"
+#include "calcs/channel/ChannelCalcs.h"
+#include "core/CalculatorRegistry.h"
+#include "core/KorvaneProject.h"
+#include "tests/common/ProjectFixture.h"
+#include "tests/common/TestSupport.h"
 
 using ChannelCalcs::EChannelCalcs;
 using TestSupport::ScratchFile;

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "TestSupport.h"
+#include "tests/common/TestSupport.h"
 
 namespace {
 

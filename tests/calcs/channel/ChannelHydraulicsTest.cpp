@@ -3,8 +3,8 @@
 #include <cmath>
 #include <functional>
 
-#include "TestSupport.h"
-#include "channel/ChannelCalcs.h"
+#include "calcs/channel/ChannelCalcs.h"
+#include "tests/common/TestSupport.h"
 
 using ChannelCalcs::EChannelCalcs;
 using TestSupport::MessageCollector;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "channel/ChannelCalcs.h"
-#include "channel/ChannelSectionOutline.h"
+#include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/ChannelSectionOutline.h"
 
 using ChannelCalcs::BuildSectionOutline;
 using ChannelCalcs::SectionPoint;

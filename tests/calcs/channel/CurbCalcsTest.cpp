@@ -1,4 +1,4 @@
-#include "channel/CurbCalcs.h"
+#include "calcs/channel/CurbCalcs.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "CalculatorRegistry.h"
-#include "KorvaneProject.h"
-#include "TestSupport.h"
+#include "core/CalculatorRegistry.h"
+#include "core/KorvaneProject.h"
+#include "tests/common/TestSupport.h"
 
 using CurbCalcs::ECurbCalcs;
 using KorvaneProject::EKorvaneProject;

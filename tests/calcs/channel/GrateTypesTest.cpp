@@ -1,4 +1,4 @@
-#include "channel/GrateTypes.h"
+#include "calcs/channel/GrateTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "channel/IrregularChannelData.h"
+#include "calcs/channel/IrregularChannelData.h"
 
 using ChannelCalcs::EIrregularChannelData;
 

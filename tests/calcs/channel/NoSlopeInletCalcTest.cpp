@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "CalculatorRegistry.h"
-#include "KeywordCards.h"
-#include "KorvaneProject.h"
-#include "TestSupport.h"
-#include "channel/NoSlopeInletCalc.h"
+#include "calcs/channel/NoSlopeInletCalc.h"
+#include "core/CalculatorRegistry.h"
+#include "core/KeywordCards.h"
+#include "core/KorvaneProject.h"
+#include "tests/common/TestSupport.h"
 
 using KorvaneProject::EKorvaneProject;
 using NoSlopeCalc::ENoSlopeCalc;

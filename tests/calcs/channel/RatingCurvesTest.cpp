@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "channel/RatingCurves.h"
+#include "calcs/channel/RatingCurves.h"
 
 using namespace ChannelCalcs;
 

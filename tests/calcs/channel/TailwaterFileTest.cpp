@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
-#include "channel/TailwaterFile.h"
+#include "calcs/channel/TailwaterFile.h"
+#include "tests/common/TestSupport.h"
 
 using ChannelCalcs::ETailwaterChannel;
 using ChannelCalcs::ReadTailwaterFile;

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "CalculatorRegistry.h"
-#include "KorvaneProject.h"
-#include "TestSupport.h"
-#include "channel/WeirCalcs.h"
+#include "calcs/channel/WeirCalcs.h"
+#include "core/CalculatorRegistry.h"
+#include "core/KorvaneProject.h"
+#include "tests/common/TestSupport.h"
 
 using TestSupport::MessageCollector;
 using TestSupport::ScratchFile;

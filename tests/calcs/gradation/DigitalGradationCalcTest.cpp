@@ -1,4 +1,4 @@
-#include "gradation/DigitalGradationCalc.h"
+#include "calcs/gradation/DigitalGradationCalc.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -13,8 +13,8 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "KorvaneProject.h"
-#include "TestSupport.h"
+#include "core/KorvaneProject.h"
+#include "tests/common/TestSupport.h"
 
 using DigitalGradationCalcs::EDigitalGradationCalc;
 using DigitalGradationCalcs::IPhotoProgress;

@@ -1,4 +1,4 @@
-#include "gradation/DigitalGradationMainCalc.h"
+#include "calcs/gradation/DigitalGradationMainCalc.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "KorvaneProject.h"
-#include "TestSupport.h"
-#include "assessment/profiles/ProfileDatabase.h"
-#include "gradation/WolmanCountCalcs.h"
+#include "calcs/gradation/WolmanCountCalcs.h"
+#include "calcs/profiles/ProfileDatabase.h"
+#include "core/KorvaneProject.h"
+#include "tests/common/TestSupport.h"
 
 using DigitalGradationCalcs::EDigitalGradationMainCalc;
 using KorvaneProject::EKorvaneProject;

@@ -1,13 +1,13 @@
 // The synthetic grain photographs of the reference case: the generator keeps what its
 // settings promise, and the lighting gradient defeats a global threshold unless the
 // background is subtracted first, so that the reference case really tests that step.
-#include "ReferenceGrainPhotos.h"
+#include "verification/ReferenceGrainPhotos.h"
 
 #include <gtest/gtest.h>
 
 #include <opencv2/imgproc.hpp>
 
-#include "gradation/DigitalGradationCalc.h"
+#include "calcs/gradation/DigitalGradationCalc.h"
 
 using namespace GrainPhotos;
 

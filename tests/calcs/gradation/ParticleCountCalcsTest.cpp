@@ -1,4 +1,4 @@
-#include "gradation/ParticleCountCalcs.h"
+#include "calcs/gradation/ParticleCountCalcs.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "BusyCursor.h"
-#include "assessment/profiles/ProfileDatabase.h"
+#include "calcs/profiles/ProfileDatabase.h"
+#include "core/BusyCursor.h"
 
 using WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs;
 

@@ -1,4 +1,4 @@
-#include "gradation/ParticleOutlines.h"
+#include "calcs/gradation/ParticleOutlines.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include <opencv2/imgproc.hpp>
 
-#include "TestSupport.h"
+#include "tests/common/TestSupport.h"
 
 using namespace DigitalGradationCalcs;
 

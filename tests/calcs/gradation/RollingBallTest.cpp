@@ -1,4 +1,4 @@
-#include "gradation/RollingBall.h"
+#include "calcs/gradation/RollingBall.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "gradation/Segmentation.h"
+#include "calcs/gradation/Segmentation.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 
 #include <opencv2/imgproc.hpp>
 
-#include "gradation/Segmentation.h"
+#include "calcs/gradation/Segmentation.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "gradation/WolmanCountCalcs.h"
+#include "calcs/gradation/WolmanCountCalcs.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "BusyCursor.h"
-#include "CalculatorRegistry.h"
-#include "KeywordCards.h"
-#include "KorvaneProject.h"
-#include "TestSupport.h"
-#include "assessment/profiles/ProfileDatabase.h"
+#include "calcs/profiles/ProfileDatabase.h"
+#include "core/BusyCursor.h"
+#include "core/CalculatorRegistry.h"
+#include "core/KeywordCards.h"
+#include "core/KorvaneProject.h"
+#include "tests/common/TestSupport.h"
 
 using KorvaneProject::EKorvaneProject;
 using TestSupport::ScratchFile;

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "hydrology/IDFInputCalcs.h"
+#include "calcs/hydrology/IDFInputCalcs.h"
 
 namespace HydrologyTest {
 

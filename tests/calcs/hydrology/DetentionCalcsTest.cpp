@@ -1,4 +1,4 @@
-#include "hydrology/DetentionCalcs.h"
+#include "calcs/hydrology/DetentionCalcs.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "KeywordCards.h"
-#include "KorvaneProject.h"
-#include "RegisteredProject.h"
-#include "TestSupport.h"
-#include "hydrology/KnownDischarge.h"
-#include "hydrology/Riser.h"
-#include "hydrology/WeirDischargeCalcs.h"
+#include "calcs/hydrology/KnownDischarge.h"
+#include "calcs/hydrology/Riser.h"
+#include "calcs/hydrology/WeirDischargeCalcs.h"
+#include "core/KeywordCards.h"
+#include "core/KorvaneProject.h"
+#include "tests/calcs/hydrology/RegisteredProject.h"
+#include "tests/common/TestSupport.h"
 
 namespace {
 

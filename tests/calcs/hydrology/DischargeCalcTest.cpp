@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
-#include "hydrology/KnownDischarge.h"
-#include "hydrology/Outlet.h"
-#include "hydrology/Riser.h"
-#include "hydrology/StandPipe.h"
-#include "hydrology/WeirDischargeCalcs.h"
+#include "calcs/hydrology/KnownDischarge.h"
+#include "calcs/hydrology/Outlet.h"
+#include "calcs/hydrology/Riser.h"
+#include "calcs/hydrology/StandPipe.h"
+#include "calcs/hydrology/WeirDischargeCalcs.h"
+#include "tests/common/TestSupport.h"
 
 using namespace DischargeCalcs;
 using TestSupport::MessageCollector;

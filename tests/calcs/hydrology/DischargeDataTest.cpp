@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
-#include "hydrology/DischargeData.h"
-#include "hydrology/KnownDischarge.h"
-#include "hydrology/Outlet.h"
-#include "hydrology/Riser.h"
-#include "hydrology/StandPipe.h"
-#include "hydrology/WeirDischargeCalcs.h"
+#include "calcs/hydrology/DischargeData.h"
+#include "calcs/hydrology/KnownDischarge.h"
+#include "calcs/hydrology/Outlet.h"
+#include "calcs/hydrology/Riser.h"
+#include "calcs/hydrology/StandPipe.h"
+#include "calcs/hydrology/WeirDischargeCalcs.h"
+#include "tests/common/TestSupport.h"
 
 using namespace DischargeCalcs;
 using TestSupport::MessageCollector;

@@ -1,13 +1,13 @@
-#include "hydrology/IDFCalcs.h"
+#include "calcs/hydrology/IDFCalcs.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 
-#include "CurveIntensities.h"
-#include "KeywordCards.h"
-#include "TestSupport.h"
+#include "core/KeywordCards.h"
+#include "tests/calcs/hydrology/CurveIntensities.h"
+#include "tests/common/TestSupport.h"
 
 namespace {
 

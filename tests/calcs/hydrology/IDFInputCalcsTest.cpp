@@ -1,12 +1,12 @@
-#include "hydrology/IDFInputCalcs.h"
+#include "calcs/hydrology/IDFInputCalcs.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "CurveIntensities.h"
-#include "KeywordCards.h"
-#include "TestSupport.h"
+#include "core/KeywordCards.h"
+#include "tests/calcs/hydrology/CurveIntensities.h"
+#include "tests/common/TestSupport.h"
 
 namespace {
 

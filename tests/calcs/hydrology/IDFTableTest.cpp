@@ -1,10 +1,10 @@
-#include "hydrology/IDFTable.h"
+#include "calcs/hydrology/IDFTable.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "TestSupport.h"
+#include "tests/common/TestSupport.h"
 
 namespace {
 

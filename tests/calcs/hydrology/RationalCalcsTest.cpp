@@ -1,17 +1,17 @@
-#include "hydrology/RationalCalcs.h"
+#include "calcs/hydrology/RationalCalcs.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 
-#include "CalculatorRegistry.h"
-#include "CurveIntensities.h"
-#include "KeywordCards.h"
-#include "KorvaneProject.h"
-#include "RegisteredProject.h"
-#include "TestSupport.h"
-#include "assessment/profiles/ProfileDatabase.h"
+#include "calcs/profiles/ProfileDatabase.h"
+#include "core/CalculatorRegistry.h"
+#include "core/KeywordCards.h"
+#include "core/KorvaneProject.h"
+#include "tests/calcs/hydrology/CurveIntensities.h"
+#include "tests/calcs/hydrology/RegisteredProject.h"
+#include "tests/common/TestSupport.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "hydrology/RationalHydrograph.h"
+#include "calcs/hydrology/RationalHydrograph.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <limits>
 #include <vector>
 
-#include "KeywordCards.h"
-#include "TestSupport.h"
+#include "core/KeywordCards.h"
+#include "tests/common/TestSupport.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "CalculatorRegistry.h"
-#include "KorvaneProject.h"
-#include "assessment/profiles/ProfileDatabase.h"
+#include "calcs/profiles/ProfileDatabase.h"
+#include "core/CalculatorRegistry.h"
+#include "core/KorvaneProject.h"
 
 namespace HydrologyTest {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
-#include "hydrology/StorageCapCalcs.h"
+#include "calcs/hydrology/StorageCapCalcs.h"
+#include "tests/common/TestSupport.h"
 
 using StorageCapCalcs::EStorageCapCalcs;
 using TestSupport::MessageCollector;

@@ -1,14 +1,14 @@
-#include "hydrology/TimeChannelFlow.h"
+#include "calcs/hydrology/TimeChannelFlow.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
 
-#include "KorvaneProject.h"
-#include "RegisteredProject.h"
-#include "TestSupport.h"
-#include "hydrology/RationalCalcs.h"
+#include "calcs/hydrology/RationalCalcs.h"
+#include "core/KorvaneProject.h"
+#include "tests/calcs/hydrology/RegisteredProject.h"
+#include "tests/common/TestSupport.h"
 
 namespace {
 

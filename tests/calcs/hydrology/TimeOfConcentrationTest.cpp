@@ -1,4 +1,4 @@
-#include "hydrology/TimeOfConcentration.h"
+#include "calcs/hydrology/TimeOfConcentration.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "KeywordCards.h"
-#include "TestSupport.h"
+#include "core/KeywordCards.h"
+#include "tests/common/TestSupport.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "RiprapTestSupport.h"
-#include "TestSupport.h"
-#include "UnitConverter.h"
-#include "protection/FilterCalcs.h"
-#include "protection/RiprapCalcs.h"
+#include "calcs/protection/FilterCalcs.h"
+#include "calcs/protection/RiprapCalcs.h"
+#include "core/UnitConverter.h"
+#include "tests/calcs/protection/RiprapTestSupport.h"
+#include "tests/common/TestSupport.h"
 
 using namespace RiprapCalcs::FilterCalcs;
 using TestSupport::ScratchFile;

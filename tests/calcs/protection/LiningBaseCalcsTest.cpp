@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "LiningTestSupport.h"
-#include "protection/LiningBaseCalcs.h"
-#include "protection/LiningRiprap.h"
+#include "calcs/protection/LiningBaseCalcs.h"
+#include "calcs/protection/LiningRiprap.h"
+#include "tests/calcs/protection/LiningTestSupport.h"
 
 using LiningCalcs::ELiningBaseCalcs;
 using LiningCalcs::ELiningRiprap;

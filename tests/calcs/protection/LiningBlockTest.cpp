@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "KorvaneProject.h"
-#include "LiningProjectFixture.h"
-#include "TestSupport.h"
-#include "channel/ChannelCalcs.h"
-#include "protection/LiningCalcs.h"
+#include "calcs/channel/ChannelCalcs.h"
+#include "calcs/protection/LiningCalcs.h"
+#include "core/KorvaneProject.h"
+#include "tests/calcs/protection/LiningProjectFixture.h"
+#include "tests/common/TestSupport.h"
 
 using ChannelCalcs::EChannelCalcs;
 using KorvaneProject::EKorvaneProject;

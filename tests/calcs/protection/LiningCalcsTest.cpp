@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "CalculatorRegistry.h"
-#include "KorvaneProject.h"
-#include "LiningTestSupport.h"
-#include "TestSupport.h"
-#include "channel/ChannelCalcs.h"
-#include "protection/LiningCalcs.h"
+#include "calcs/channel/ChannelCalcs.h"
+#include "calcs/protection/LiningCalcs.h"
+#include "core/CalculatorRegistry.h"
+#include "core/KorvaneProject.h"
+#include "tests/calcs/protection/LiningTestSupport.h"
+#include "tests/common/TestSupport.h"
 
 using ChannelCalcs::EChannelCalcs;
 using KorvaneProject::EKorvaneProject;

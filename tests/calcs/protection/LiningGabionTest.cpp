@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "LiningTestSupport.h"
-#include "protection/LiningGabion.h"
+#include "calcs/protection/LiningGabion.h"
+#include "tests/calcs/protection/LiningTestSupport.h"
 
 using LiningCalcs::ELiningGabion;
 using LiningTest::ExpectNear;

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "CalculatorRegistry.h"
-#include "KorvaneProject.h"
+#include "core/CalculatorRegistry.h"
+#include "core/KorvaneProject.h"
 
 class LiningProjectFixture : public ::testing::Test {
  protected:

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "LiningTestSupport.h"
-#include "protection/LiningRiprap.h"
+#include "calcs/protection/LiningRiprap.h"
+#include "tests/calcs/protection/LiningTestSupport.h"
 
 using LiningCalcs::ELiningRiprap;
 using LiningTest::ExpectNear;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "LiningTestSupport.h"
-#include "protection/LiningRECP.h"
-#include "protection/LiningVegetation.h"
+#include "calcs/protection/LiningRECP.h"
+#include "calcs/protection/LiningVegetation.h"
+#include "tests/calcs/protection/LiningTestSupport.h"
 
 using LiningCalcs::ELiningRECP;
 using LiningCalcs::ELiningVegetation;

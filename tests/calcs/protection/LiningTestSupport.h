@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "protection/LiningBaseCalcs.h"
+#include "calcs/protection/LiningBaseCalcs.h"
 
 namespace LiningTest {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "ProfileStore.h"
-#include "RiprapTestSupport.h"
-#include "TestSupport.h"
-#include "assessment/profiles/ProfileDatabase.h"
-#include "protection/RiprapBaseCalcs.h"
+#include "calcs/profiles/ProfileDatabase.h"
+#include "calcs/protection/RiprapBaseCalcs.h"
+#include "core/ProfileStore.h"
+#include "tests/calcs/protection/RiprapTestSupport.h"
+#include "tests/common/TestSupport.h"
 
 using RiprapCalcs::ERiprapBaseCalcs;
 using RiprapTest::RiprapFixture;

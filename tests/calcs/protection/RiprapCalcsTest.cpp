@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "BusyCursor.h"
-#include "KorvaneProject.h"
-#include "RiprapTestSupport.h"
-#include "TestSupport.h"
-#include "protection/RiprapCalcs.h"
+#include "calcs/protection/RiprapCalcs.h"
+#include "core/BusyCursor.h"
+#include "core/KorvaneProject.h"
+#include "tests/calcs/protection/RiprapTestSupport.h"
+#include "tests/common/TestSupport.h"
 
 using ChannelCalcs::EChannelCalcs;
 using KorvaneProject::EKorvaneProject;

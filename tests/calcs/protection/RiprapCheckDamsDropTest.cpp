@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "RiprapTestSupport.h"
-#include "TestSupport.h"
-#include "protection/RiprapCalcs.h"
-#include "protection/RiprapCheckDamsDrop.h"
+#include "calcs/protection/RiprapCalcs.h"
+#include "calcs/protection/RiprapCheckDamsDrop.h"
+#include "tests/calcs/protection/RiprapTestSupport.h"
+#include "tests/common/TestSupport.h"
 
 using namespace RiprapCalcs;
 using RiprapTest::ExpectNear;

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "KorvaneProject.h"
-#include "RiprapTestSupport.h"
-#include "TestSupport.h"
-#include "protection/RiprapCalcs.h"
-#include "protection/RiprapEmbankment.h"
+#include "calcs/protection/RiprapCalcs.h"
+#include "calcs/protection/RiprapEmbankment.h"
+#include "core/KorvaneProject.h"
+#include "tests/calcs/protection/RiprapTestSupport.h"
+#include "tests/common/TestSupport.h"
 
 using namespace RiprapCalcs;
 using KorvaneProject::EKorvaneProject;

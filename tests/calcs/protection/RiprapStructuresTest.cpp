@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "RiprapTestSupport.h"
-#include "TestSupport.h"
-#include "protection/RiprapAbutment.h"
-#include "protection/RiprapBottomlessCulvert.h"
-#include "protection/RiprapCulvertApron.h"
-#include "protection/RiprapRevetment.h"
-#include "protection/RiprapSpur.h"
+#include "calcs/protection/RiprapAbutment.h"
+#include "calcs/protection/RiprapBottomlessCulvert.h"
+#include "calcs/protection/RiprapCulvertApron.h"
+#include "calcs/protection/RiprapRevetment.h"
+#include "calcs/protection/RiprapSpur.h"
+#include "tests/calcs/protection/RiprapTestSupport.h"
+#include "tests/common/TestSupport.h"
 
 using namespace RiprapCalcs;
 using RiprapTest::ExpectNear;

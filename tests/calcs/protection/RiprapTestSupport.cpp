@@ -1,8 +1,8 @@
-#include "RiprapTestSupport.h"
+#include "tests/calcs/protection/RiprapTestSupport.h"
 
-#include "CalculatorRegistry.h"
-#include "KorvaneProject.h"
-#include "assessment/profiles/ProfileDatabase.h"
+#include "calcs/profiles/ProfileDatabase.h"
+#include "core/CalculatorRegistry.h"
+#include "core/KorvaneProject.h"
 
 namespace RiprapTest {
 

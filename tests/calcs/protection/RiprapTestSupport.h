@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "assessment/profiles/Profile.h"
+#include "calcs/profiles/Profile.h"
 
 namespace RiprapTest {
 

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "KorvaneProject.h"
-#include "RiprapTestSupport.h"
-#include "TestSupport.h"
-#include "UnitConverter.h"
-#include "protection/RiprapCalcs.h"
-#include "protection/RiprapPier.h"
-#include "protection/RiprapWaveAttack.h"
-#include "protection/Wave.h"
+#include "calcs/protection/RiprapCalcs.h"
+#include "calcs/protection/RiprapPier.h"
+#include "calcs/protection/RiprapWaveAttack.h"
+#include "calcs/protection/Wave.h"
+#include "core/KorvaneProject.h"
+#include "core/UnitConverter.h"
+#include "tests/calcs/protection/RiprapTestSupport.h"
+#include "tests/common/TestSupport.h"
 
 using namespace RiprapCalcs;
 using KorvaneProject::EKorvaneProject;

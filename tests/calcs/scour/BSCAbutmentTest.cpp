@@ -1,4 +1,4 @@
-#include "scour/BSCAbutment.h"
+#include "calcs/scour/BSCAbutment.h"
 
 #include <gtest/gtest.h>
 

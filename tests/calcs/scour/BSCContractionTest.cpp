@@ -1,4 +1,4 @@
-#include "scour/BSCContraction.h"
+#include "calcs/scour/BSCContraction.h"
 
 #include <gtest/gtest.h>
 

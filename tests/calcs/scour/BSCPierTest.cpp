@@ -1,4 +1,4 @@
-#include "scour/BSCPier.h"
+#include "calcs/scour/BSCPier.h"
 
 #include <gtest/gtest.h>
 

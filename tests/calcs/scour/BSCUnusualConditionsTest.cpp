@@ -1,4 +1,4 @@
-#include "scour/BSCUnusualConditions.h"
+#include "calcs/scour/BSCUnusualConditions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "scour/BSClongTerm.h"
+#include "calcs/scour/BSClongTerm.h"
 
 #include <gtest/gtest.h>
 
-#include "UnitConverter.h"
+#include "core/UnitConverter.h"
 
 using BridgeScour::EBSClongTerm;
 

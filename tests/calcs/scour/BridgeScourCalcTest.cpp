@@ -1,12 +1,12 @@
-#include "scour/BridgeScourCalc.h"
+#include "calcs/scour/BridgeScourCalc.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "CalculatorRegistry.h"
-#include "KorvaneProject.h"
-#include "TestSupport.h"
+#include "core/CalculatorRegistry.h"
+#include "core/KorvaneProject.h"
+#include "tests/common/TestSupport.h"
 
 using BridgeScour::EBridgeScourCalc;
 using KorvaneProject::EKorvaneProject;

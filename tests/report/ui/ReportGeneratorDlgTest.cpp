@@ -1,7 +1,7 @@
 // The Create Report command from the main window: the report's file, the report
 // dialog, the report written in either format and unit system, and what must stay
 // untouched (the project, the folder after a cancel or a failure).
-#include "ui/ReportGeneratorDlg.h"
+#include "report/ui/ReportGeneratorDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +20,15 @@
 #include <functional>
 #include <string>
 
-#include "CommandIds.h"
-#include "ControlId.h"
-#include "EditorRegistry.h"
-#include "KorvaneProject.h"
-#include "MainFrame.h"
-#include "ReportTestSupport.h"
-#include "ShellTest.h"
-#include "TestSupport.h"
-#include "channel/ChannelCalcs.h"
+#include "app/CommandIds.h"
+#include "app/MainFrame.h"
+#include "calcs/channel/ChannelCalcs.h"
+#include "core/KorvaneProject.h"
+#include "kit/EditorRegistry.h"
+#include "tavikutil/ControlId.h"
+#include "tests/app/ShellTest.h"
+#include "tests/common/TestSupport.h"
+#include "tests/report/ReportTestSupport.h"
 
 using KorvaneProject::EKorvaneProject;
 using Report::CDlgReportGenerator;

@@ -13,12 +13,12 @@
 #include <string>
 #include <utility>
 
-#include "ControlId.h"
-#include "EditTavik.h"
-#include "PlotInterface.h"
-#include "PlotList.h"
-#include "ShellTest.h"
-#include "SpreadSheetTavik.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/EditTavik.h"
+#include "tavikutil/PlotInterface.h"
+#include "tavikutil/PlotList.h"
+#include "tavikutil/SpreadSheetTavik.h"
+#include "tests/app/ShellTest.h"
 
 namespace ChannelUiTest {
 

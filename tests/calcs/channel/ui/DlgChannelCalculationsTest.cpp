@@ -1,4 +1,4 @@
-#include "channel/ui/DlgChannelCalculations.h"
+#include "calcs/channel/ui/DlgChannelCalculations.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,14 +8,14 @@
 #include <cmath>
 #include <filesystem>
 
-#include "ChannelUiTestSupport.h"
-#include "KorvaneApp.h"
-#include "KorvaneProject.h"
-#include "MainFrame.h"
-#include "TestSupport.h"
-#include "TreeBar.h"
-#include "channel/RatingCurves.h"
-#include "channel/ui/DlgCurveOptions.h"
+#include "app/KorvaneApp.h"
+#include "app/MainFrame.h"
+#include "app/TreeBar.h"
+#include "calcs/channel/RatingCurves.h"
+#include "calcs/channel/ui/DlgCurveOptions.h"
+#include "core/KorvaneProject.h"
+#include "tests/calcs/channel/ui/ChannelUiTestSupport.h"
+#include "tests/common/TestSupport.h"
 
 using ChannelCalcs::EChannelCalcs;
 using ChannelDlg::CDlgChannelCalculations;

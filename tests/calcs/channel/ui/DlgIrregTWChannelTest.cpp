@@ -1,13 +1,13 @@
-#include "channel/ui/DlgIrregTWChannel.h"
+#include "calcs/channel/ui/DlgIrregTWChannel.h"
 
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ChannelUiTestSupport.h"
-#include "KorvaneProject.h"
-#include "TestSupport.h"
-#include "channel/ui/DlgChannelCalculations.h"
+#include "calcs/channel/ui/DlgChannelCalculations.h"
+#include "core/KorvaneProject.h"
+#include "tests/calcs/channel/ui/ChannelUiTestSupport.h"
+#include "tests/common/TestSupport.h"
 
 using ChannelCalcs::ETailwaterChannel;
 using KorvaneProject::EKorvaneProject;

@@ -1,4 +1,4 @@
-#include "channel/ui/DlgNoSlopeInlet.h"
+#include "calcs/channel/ui/DlgNoSlopeInlet.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,13 @@
 #include <QTimer>
 #include <string>
 
-#include "ControlId.h"
-#include "EditorRegistry.h"
-#include "GridCell.h"
-#include "KorvaneProject.h"
-#include "ShellTest.h"
-#include "SpreadSheetTavik.h"
-#include "TestSupport.h"
+#include "core/KorvaneProject.h"
+#include "kit/EditorRegistry.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/GridCell.h"
+#include "tavikutil/SpreadSheetTavik.h"
+#include "tests/app/ShellTest.h"
+#include "tests/common/TestSupport.h"
 
 using KorvaneProject::EKorvaneProject;
 using NoSlopeCalc::ENoSlopeCalc;

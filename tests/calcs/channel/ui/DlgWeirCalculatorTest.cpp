@@ -1,4 +1,4 @@
-#include "channel/ui/DlgWeirCalculator.h"
+#include "calcs/channel/ui/DlgWeirCalculator.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,13 @@
 #include <cmath>
 #include <string>
 
-#include "ControlId.h"
-#include "EditTavik.h"
-#include "EditorRegistry.h"
-#include "KorvaneApp.h"
-#include "KorvaneProject.h"
-#include "ShellTest.h"
-#include "TestSupport.h"
+#include "app/KorvaneApp.h"
+#include "core/KorvaneProject.h"
+#include "kit/EditorRegistry.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/EditTavik.h"
+#include "tests/app/ShellTest.h"
+#include "tests/common/TestSupport.h"
 
 using KorvaneProject::EKorvaneProject;
 using WeirCalcs::EWeirCalcs;

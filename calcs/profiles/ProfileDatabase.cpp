@@ -1,0 +1,363 @@
+#include "calcs/profiles/ProfileDatabase.h"
+
+#include <filesystem>
+
+#include "calcs/profiles/IndexCard.h"
+#include "core/AtomicFile.h"
+#include "core/KeywordCards.h"
+#include "core/KeywordTables.h"
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
+#include "core/ProfileStore.h"
+#include "core/TextHelpers.h"
+
+namespace ProfileDatabase {
+
+using Profiles::EProfile;
+
+namespace {
+
+namespace MessageBox = ZovCalcs::MessageBox;
+
+enum DatabaseCode : unsigned {
+  kProfile = 0,
+  kSelectedProfile = 1,
+  kDefaultProfile = 2,
+  kDefaultUnits = 3,
+  kEndDatabase = 4,
+};
+
+const char kDatabaseFileName[] = "KrvDatabase.krvdb";
+const char kBackupSuffix[] = ".bak";
+
+struct Database {
+  std::vector<EProfile> profiles;
+  int selectedProfile = 0;
+  int defaultProfile = 0;
+  bool defaultUnits = false;  // true: SI
+  bool profilesChanged = false;
+  bool initialised = false;
+  // The file on disk could not be read to its end: it is set aside before a save.
+  bool keepUnreadFile = false;
+  std::string databasePath;
+  FileWriter writer;
+};
+
+Database& Db() {
+  static Database database;
+  return database;
+}
+
+bool IsInList(int index) {
+  return index >= 0 && index < GetProfileCount();
+}
+
+// Puts a database file that could not be read aside as "<file>.bak", replacing an
+// older copy, so that the save that follows cannot destroy what it still holds.
+bool KeepUnreadFile(const std::string& path, std::string& error) {
+  std::error_code ec;
+  std::filesystem::rename(path, path + kBackupSuffix, ec);
+  if (ec && std::filesystem::exists(path)) {
+    error = "cannot keep the unread file as " + path + kBackupSuffix + ": " + ec.message();
+    return false;
+  }
+  Db().keepUnreadFile = false;
+  return true;
+}
+
+bool WriteThrough(const std::string& path, std::string& error) {
+  const auto content = [](std::FILE* out) { return WriteProfileDatabase(out); };
+  if (Db().writer) {
+    return Db().writer(path, content, error);
+  }
+  return AtomicFile::WriteFile(path, content, error);
+}
+
+}  // namespace
+
+const std::string& GetBuiltInProfileName() {
+  static const std::string name = "Osgard Profile (read-only)";
+  return name;
+}
+
+void InitProfileDatabase() {
+  Database& db = Db();
+  if (db.initialised) {
+    return;
+  }
+  // Set first: what follows asks for the list again.
+  db.initialised = true;
+  AddBuiltInProfile();
+  const std::string folder = ProfileStore::GetDatabaseFolder();
+  db.databasePath = folder + kDatabaseFileName;
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(db.databasePath, ec))) {
+    // Failures show up in the save that follows.
+    std::filesystem::create_directories(folder, ec);
+    SaveProfileDatabase();
+  } else if (!LoadProfileDatabase()) {
+    db.keepUnreadFile = true;
+    ZovCalcs::ShowMessageBox("The profile database " + db.databasePath +
+                                 " could not be read to its end. The profiles read from it are "
+                                 "kept; the file will be saved as " +
+                                 kDatabaseFileName + kBackupSuffix +
+                                 " before the profiles are next saved.",
+                             MessageBox::kOk | MessageBox::kIconWarning, 0);
+  }
+}
+
+std::string GetDatabasePath() {
+  return Db().databasePath;
+}
+
+int GetProfileCount() {
+  return static_cast<int>(Db().profiles.size());
+}
+
+EProfile GetProfile(const unsigned& index) {
+  if (index >= Db().profiles.size()) {
+    EProfile empty(nullptr);
+    empty.m_standardReplacementName.clear();
+    return empty;
+  }
+  return Db().profiles[index];
+}
+
+EProfile GetCurrentProfile() {
+  InitProfileDatabase();
+  Database& db = Db();
+  if (static_cast<unsigned>(db.selectedProfile) >= db.profiles.size()) {
+    db.selectedProfile = GetProfileCount() - 1;
+  }
+  SendProfilesChanged();
+  return GetProfile(static_cast<unsigned>(db.selectedProfile));
+}
+
+int GetSelectedProfileIndex() {
+  return Db().selectedProfile;
+}
+
+void SelectProfile(int index) {
+  Db().selectedProfile = index;
+  MarkProfilesChanged();
+  SendProfilesChanged();
+}
+
+bool FindProfileByName(const std::string& name, int& index) {
+  bool found = false;
+  for (int i = 0; i < GetProfileCount(); ++i) {
+    if (Db().profiles[i].m_name == name) {
+      index = i;
+      found = true;
+    }
+  }
+  return found;
+}
+
+void ReplaceProfile(const unsigned& index, const EProfile& profile) {
+  if (index < Db().profiles.size()) {
+    Db().profiles[index] = profile;
+    SendProfilesChanged();
+  }
+}
+
+void ReplaceCurrentProfile(const EProfile& profile) {
+  ReplaceProfile(static_cast<unsigned>(Db().selectedProfile), profile);
+  if (!IsInList(Db().selectedProfile)) {
+    SendProfilesChanged();
+  }
+}
+
+void AddProfile(EProfile profile) {
+  Db().profiles.push_back(std::move(profile));
+  SendProfilesChanged();
+}
+
+void AddNewProfile() {
+  AddProfile(EProfile());
+}
+
+void AddBuiltInProfile() {
+  EProfile builtIn;
+  builtIn.m_name = GetBuiltInProfileName();
+  Db().profiles.push_back(std::move(builtIn));
+}
+
+bool ImportProfileBlock(std::FILE* file) {
+  EProfile profile(nullptr);
+  const bool complete = profile.ReadFromFile(file);
+  if (profile.m_name != GetBuiltInProfileName()) {
+    Db().profiles.push_back(std::move(profile));
+  }
+  SendProfilesChanged();
+  return complete;
+}
+
+void ResetProfiles() {
+  Db().profiles.clear();
+  AddBuiltInProfile();
+  Db().selectedProfile = 0;
+  SendProfilesChanged();
+}
+
+void DeleteProfile(int index) {
+  if (index == 0 || !IsInList(index)) {
+    return;
+  }
+  Database& db = Db();
+  db.profiles.erase(db.profiles.begin() + index);
+  if (static_cast<unsigned>(index) <= static_cast<unsigned>(db.selectedProfile)) {
+    --db.selectedProfile;
+  }
+  SendProfilesChanged();
+}
+
+void DeleteCurrentProfile() {
+  const int count = GetProfileCount();
+  DeleteProfile(Db().selectedProfile);
+  if (GetProfileCount() != count) {
+    MarkProfilesChanged();
+  }
+}
+
+bool ReadProfileDatabase(std::FILE* file, DatabaseSettings settings) {
+  Database& db = Db();
+  const bool apply = settings == DatabaseSettings::kApply;
+  KeywordCards::Card card;
+  while (KeywordCards::ReadCard(file, card)) {
+    switch (KeywordTables::MapDatabaseKeyword(card.keyword)) {
+      case kProfile:
+        ImportProfileBlock(file);
+        break;
+      case kSelectedProfile:
+        db.selectedProfile = apply ? Profiles::ReadIndexCard(card.firstWord) : db.selectedProfile;
+        break;
+      case kDefaultProfile:
+        db.defaultProfile = apply ? Profiles::ReadIndexCard(card.firstWord) : db.defaultProfile;
+        break;
+      case kDefaultUnits:
+        db.defaultUnits = apply ? TextHelpers::CardValueToBool(card.firstWord) : db.defaultUnits;
+        break;
+      case kEndDatabase:
+        SendProfilesChanged();
+        return true;
+      default:
+        break;
+    }
+  }
+  SendProfilesChanged();
+  return false;
+}
+
+bool WriteProfileDatabase(std::FILE* file) {
+  Database& db = Db();
+  bool ok = KeywordCards::WriteTextLine("DATABASE", file);
+  for (std::size_t i = 1; i < db.profiles.size(); ++i) {
+    ok = db.profiles[i].WriteToFile(file) && ok;
+  }
+  // The profile in use now is the one the next run starts with.
+  db.defaultProfile = db.selectedProfile;
+  ok = Profiles::WriteIndexCard("SELECTEDPROFILE", db.selectedProfile, file) && ok;
+  ok = Profiles::WriteIndexCard("DEFAULTPROFILE", db.defaultProfile, file) && ok;
+  ok = KeywordCards::WriteBoolCard("DEFAULTUNITS", KorvaneProject::EKorvaneProject::GetUnits(),
+                                   file) &&
+       ok;
+  return KeywordCards::WriteTextLine("ENDDATABASE", file) && ok;
+}
+
+bool ReadProfileDatabaseFile(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "r");
+  if (file == nullptr) {
+    return false;
+  }
+  const bool complete = ReadProfileDatabase(file);
+  std::fclose(file);
+  return complete;
+}
+
+bool LoadProfileDatabase() {
+  return ReadProfileDatabaseFile(Db().databasePath);
+}
+
+bool SaveProfileDatabaseFile(const std::string& path) {
+  std::string error;
+  bool saved = !Db().keepUnreadFile || path != Db().databasePath || KeepUnreadFile(path, error);
+  saved = saved && WriteThrough(path, error);
+  if (!saved) {
+    ZovCalcs::ShowMessageBox("Error writing file " + path + "\n" + error,
+                             MessageBox::kOk | MessageBox::kIconWarning, 0);
+  }
+  return saved;
+}
+
+bool SaveProfileDatabase() {
+  return SaveProfileDatabaseFile(Db().databasePath);
+}
+
+bool SaveProfileDatabaseIfChanged() {
+  return !Db().profilesChanged || SaveProfileDatabase();
+}
+
+bool SaveProfileDatabaseAtClose() {
+  InitProfileDatabase();
+  if (SaveProfileDatabaseIfChanged()) {
+    return true;
+  }
+  return ZovCalcs::ShowMessageBox("Close without saving the profiles?",
+                                  MessageBox::kYesNo | MessageBox::kIconQuestion,
+                                  0) != MessageBox::kIdNo;
+}
+
+ScopedProfileSelection::ScopedProfileSelection(int index) : m_previous(Db().selectedProfile) {
+  Db().selectedProfile = index;
+}
+
+ScopedProfileSelection::~ScopedProfileSelection() {
+  Db().selectedProfile = m_previous;
+}
+
+void SendProfilesChanged() {
+  ProfileStore::NotifyProfilesChanged();
+}
+
+void MarkProfilesChanged() {
+  Db().profilesChanged = true;
+}
+
+bool HaveProfilesChanged() {
+  return Db().profilesChanged;
+}
+
+int GetDefaultProfileIndex() {
+  return Db().defaultProfile;
+}
+
+bool GetDefaultUnits() {
+  return Db().defaultUnits;
+}
+
+void ApplyStartSettings() {
+  InitProfileDatabase();
+  KorvaneProject::EKorvaneProject::SetUnits(Db().defaultUnits);
+  Db().selectedProfile = IsInList(Db().defaultProfile) ? Db().defaultProfile : 0;
+  SendProfilesChanged();
+}
+
+std::vector<std::string> GetProfileSelectorEntries() {
+  std::vector<std::string> entries;
+  for (const EProfile& profile : Db().profiles) {
+    entries.push_back(profile.m_name);
+  }
+  entries.push_back("<new>");
+  return entries;
+}
+
+void ResetProfileDatabase() {
+  Db() = Database();
+}
+
+void SetFileWriter(FileWriter writer) {
+  Db().writer = std::move(writer);
+}
+
+}  // namespace ProfileDatabase

@@ -1,0 +1,441 @@
+#include "kit/DlgXYSeries.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
+#include "core/UnitConverter.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/EditTavik.h"
+#include "tavikutil/GridCell.h"
+#include "tavikutil/Plot.h"
+#include "tavikutil/PlotData.h"
+#include "tavikutil/PlotList.h"
+#include "tavikutil/PlotProperties.h"
+#include "tavikutil/SpreadSheetTavik.h"
+
+using KorvaneProject::EKorvaneProject;
+
+namespace XYSeries {
+namespace {
+
+constexpr int kScatterChart = 304;
+constexpr int kPlotMenu = 189;
+constexpr int kPlotSize = 500;
+constexpr int kLineType = 9;
+constexpr int kNumberColumnWidth = 60;
+constexpr int kValueColumnWidth = 100;
+
+// The series' texts come in the sized-copy pattern; these read them whole.
+std::string Text(const EXYSeries& series, int (EXYSeries::*length)() const,
+                 int (EXYSeries::*get)(std::string&) const) {
+  std::string text(static_cast<std::size_t>(std::max(0, (series.*length)())), '\0');
+  (series.*get)(text);
+  return text;
+}
+
+std::string PointName(const EXYSeries& series, int index) {
+  std::string name(static_cast<std::size_t>(series.GetNameEntryLength(index)), '\0');
+  series.GetNameEntry(index, name);
+  return name;
+}
+
+std::string WithNumber(const char* text, int number) {
+  std::string result(text);
+  const std::size_t at = result.find("%d");
+  return result.replace(at, 2, std::to_string(number));
+}
+
+// Plots are deleted once their window is gone (and only when nothing else did so).
+void DeleteWhenWindowCloses(EPlot* plot) {
+  PlotChart* const chart = plot->GetHwnd();
+  QObject::connect(&PlotMessages(), &EPlotMessages::plotWindowClosed, chart,
+                   [plot, chart](int, PlotChart* closed) {
+                     if (closed != chart) {
+                       return;
+                     }
+                     QTimer::singleShot(0, [plot] {
+                       const std::vector<EPlot*>& plots = ThePlotList().Plots();
+                       if (std::find(plots.begin(), plots.end(), plot) != plots.end()) {
+                         delete plot;
+                       }
+                     });
+                   });
+}
+
+}  // namespace
+
+CDlgXYSeries::CDlgXYSeries(const EXYSeries& series, QWidget* parent)
+    : CDialogTavik(131, parent),
+      m_grid(new CSpreadSheetTavik(this)),
+      m_note(new QLabel(this)),
+      m_incremental(new QCheckBox(QStringLiteral("Incremental Data"), this)),
+      m_countLabel(new QLabel(QStringLiteral("Number of x, y Points:"), this)),
+      m_pointCount(new CEditTavikInt(this)),
+      m_plot(new QPushButton(QStringLiteral("Plot"), this)) {
+  // A default series takes the given one: the convert-on-OK flags stay the editor's.
+  m_series.SetExtraSize(series.GetExtraSize());
+  m_series.SetNumPoints(series.GetNumPoints());
+  m_series = series;
+
+  setWindowTitle(QStringLiteral("XY Series Editor"));
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+  ok->setDefault(true);
+  SetControlId(m_grid, kGridId);
+  SetControlId(m_pointCount, kPointCountId);
+  SetControlId(m_plot, kPlotId);
+  SetControlId(m_note, kNoteId);
+  SetControlId(m_incremental, kIncrementalId);
+  SetControlId(m_countLabel, kCountLabelId);
+  SetControlId(ok, kOkId);
+  SetControlId(cancel, kCancelId);
+  m_pointCount->SetMinAndMax(0, INT_MAX);
+  m_grid->horizontalHeader()->setStretchLastSection(true);
+  m_grid->horizontalHeader()->setMinimumSectionSize(40);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(m_grid, 1);
+  auto* noteRow = new QHBoxLayout;
+  noteRow->addWidget(m_incremental);
+  noteRow->addWidget(m_note, 1);
+  layout->addLayout(noteRow);
+  auto* countRow = new QHBoxLayout;
+  countRow->addWidget(m_countLabel);
+  countRow->addWidget(m_pointCount);
+  countRow->addStretch(1);
+  layout->addLayout(countRow);
+  auto* buttonRow = new QHBoxLayout;
+  buttonRow->addWidget(m_plot);
+  buttonRow->addStretch(1);
+  buttonRow->addWidget(ok);
+  buttonRow->addWidget(cancel);
+  layout->addLayout(buttonRow);
+  setSizeGripEnabled(true);
+  resize(320, 540);
+
+  connect(ok, &QPushButton::clicked, this, &CDlgXYSeries::accept);
+  connect(cancel, &QPushButton::clicked, this, &CDlgXYSeries::reject);
+  connect(m_pointCount, &QLineEdit::editingFinished, this, &CDlgXYSeries::OnKillFocusPointCount);
+  connect(m_plot, &QPushButton::clicked, this, &CDlgXYSeries::OnPlot);
+  connect(m_incremental, &QCheckBox::clicked, this, &CDlgXYSeries::OnIncrementalData);
+  connect(m_grid, &CSpreadSheetTavik::endLabelEdit, this, &CDlgXYSeries::OnGridEndEdit);
+}
+
+void CDlgXYSeries::OnInitDialog() {
+  CDialogTavik::OnInitDialog();
+  setWindowTitle(
+      QString::fromUtf8(Text(m_series, &EXYSeries::GetNameLength, &EXYSeries::GetName).c_str()));
+
+  const std::string xUnits = UnitsLabel(Axis::kX);
+  const std::string yUnits = UnitsLabel(Axis::kY);
+  bool convert = m_series.GetForceConvertUnits();
+  if (EKorvaneProject::GetUnits() && !convert && !m_series.GetForceNoConvertUnits()) {
+    convert = !xUnits.empty() || !yUnits.empty();
+  }
+  m_series.SetConvertUnits(convert);
+  if (!xUnits.empty() && m_series.GetXConvertLength() == 0) {
+    m_series.SetXConvert(UnitConverter::OtherSystemUnits(xUnits));
+  }
+  if (!yUnits.empty() && m_series.GetYConvertLength() == 0) {
+    m_series.SetYConvert(UnitConverter::OtherSystemUnits(yUnits));
+  }
+
+  m_pointCount->SetValue(m_series.GetNumPoints());
+  m_incremental->setChecked(m_series.IsIncremental());
+  m_incremental->setVisible(m_series.IsIncrementalEnabled());
+  SetMinTrackSize(270, 250);
+  m_plot->setVisible(m_series.HasPlotButton());
+
+  const std::string note = Text(m_series, &EXYSeries::GetNoteLength, &EXYSeries::GetNote);
+  m_note->setText(QString::fromUtf8(note.c_str()));
+  m_note->setVisible(!note.empty());
+  const std::string countLabel =
+      Text(m_series, &EXYSeries::GetCountLabelLength, &EXYSeries::GetCountLabel);
+  m_countLabel->setText(countLabel.empty() ? QStringLiteral("Number of x, y points:")
+                                           : QString::fromUtf8(countLabel.c_str()));
+  FillGrid();
+}
+
+int CDlgXYSeries::NamesColumn() const {
+  return m_series.HasNamesColumn() ? 1 : -1;
+}
+
+int CDlgXYSeries::XColumn() const {
+  return m_series.IsXEnabled() ? (m_series.HasNamesColumn() ? 2 : 1) : -1;
+}
+
+int CDlgXYSeries::YColumn() const {
+  return 1 + (m_series.HasNamesColumn() ? 1 : 0) + (m_series.IsXEnabled() ? 1 : 0);
+}
+
+int CDlgXYSeries::DataRows() const {
+  return std::max(0, m_series.GetXSize() - m_series.GetExtraSize());
+}
+
+std::string CDlgXYSeries::UnitsLabel(Axis axis) const {
+  return axis == Axis::kX ? Text(m_series, &EXYSeries::GetXUnitsLength, &EXYSeries::GetXUnits)
+                          : Text(m_series, &EXYSeries::GetYUnitsLength, &EXYSeries::GetYUnits);
+}
+
+std::string CDlgXYSeries::ConvertLabel(Axis axis) const {
+  return axis == Axis::kX ? Text(m_series, &EXYSeries::GetXConvertLength, &EXYSeries::GetXConvert)
+                          : Text(m_series, &EXYSeries::GetYConvertLength, &EXYSeries::GetYConvert);
+}
+
+std::string CDlgXYSeries::AxisTitle(Axis axis) const {
+  const std::string name = axis == Axis::kX
+                               ? Text(m_series, &EXYSeries::GetXNameLength, &EXYSeries::GetXName)
+                               : Text(m_series, &EXYSeries::GetYNameLength, &EXYSeries::GetYName);
+  const std::string units = UnitsLabel(axis);
+  if (units.empty()) {
+    return name;
+  }
+  return name + " (" + (m_series.GetConvertUnits() ? ConvertLabel(axis) : units) + ")";
+}
+
+double CDlgXYSeries::Shown(Axis axis, double value) const {
+  return m_series.GetConvertUnits()
+             ? UnitConverter::ConvertUnits(UnitsLabel(axis), ConvertLabel(axis), value)
+             : value;
+}
+
+double CDlgXYSeries::Stored(Axis axis, double value) const {
+  return m_series.GetConvertUnits()
+             ? UnitConverter::ConvertUnits(ConvertLabel(axis), UnitsLabel(axis), value)
+             : value;
+}
+
+void CDlgXYSeries::FillGrid() {
+  const int rows = DataRows();
+  const int namesColumn = NamesColumn();
+  const int xColumn = XColumn();
+  const int yColumn = YColumn();
+  CSpreadSheetTavik& grid = *m_grid;
+  grid.SetRowCount(0);
+  grid.SetColumnCount(yColumn + 1);
+  grid.SetFixedRowCount(1);
+  grid.SetFixedColumnCount(1);
+  if (namesColumn > 0) {
+    grid.ChangeColumnType(new EColType(namesColumn, kColTypePlain));
+  }
+  if (xColumn > 0) {
+    const int precision = m_series.GetXPrecision();
+    grid.ChangeColumnType(new EColTypeFLT(xColumn, precision, false, precision + 2));
+  }
+  const int yPrecision = m_series.GetYPrecision();
+  grid.ChangeColumnType(new EColTypeFLT(yColumn, yPrecision, false, yPrecision + 2));
+  grid.SetRowCount(rows + 1);
+  grid.setColumnWidth(0, kNumberColumnWidth);
+  for (int column = 1; column < yColumn; ++column) {
+    grid.setColumnWidth(column, kValueColumnWidth);
+  }
+
+  grid.SetItemText(0, 0, "Number");
+  if (namesColumn > 0) {
+    grid.SetItemText(0, namesColumn, "Names");
+  }
+  if (xColumn > 0) {
+    grid.SetItemText(0, xColumn, AxisTitle(Axis::kX));
+  }
+  grid.SetItemText(0, yColumn, AxisTitle(Axis::kY));
+  for (int row = 1; row <= rows; ++row) {
+    grid.SetItemText(row, 0, std::to_string(row));
+    if (!m_series.IsXEnabled()) {
+      m_series.SetXValue(row - 1, static_cast<double>(row));
+    }
+    if (namesColumn > 0) {
+      grid.SetItemText(row, namesColumn, PointName(m_series, row - 1));
+      if (m_series.IsViewNameOnly()) {
+        grid.EnableCell(row, namesColumn, false);
+      }
+    }
+    if (xColumn > 0) {
+      SetCellValue(Axis::kX, row, xColumn, Shown(Axis::kX, m_series.GetXValue(row - 1)));
+    }
+    SetCellValue(Axis::kY, row, yColumn, Shown(Axis::kY, m_series.GetYValue(row - 1)));
+  }
+
+  // The first read-only option that is set decides.
+  bool countEditable = false;
+  int disabledColumn = -1;
+  if (m_series.IsViewOnly()) {
+    for (int row = 1; row <= rows; ++row) {
+      for (int column = 1; column <= yColumn; ++column) {
+        grid.SetItemState(row, column, grid.GetItemState(row, column) | GridState::kReadOnly);
+      }
+    }
+  } else if (m_series.IsViewXOnly()) {
+    disabledColumn = xColumn > 0 ? xColumn : yColumn;
+  } else if (m_series.IsViewYOnly()) {
+    disabledColumn = yColumn;
+  } else {
+    countEditable = true;
+  }
+  for (int row = 1; disabledColumn > 0 && row <= rows; ++row) {
+    grid.EnableCell(row, disabledColumn, false);
+  }
+  m_pointCount->setEnabled(countEditable && m_series.IsSizingEnabled());
+  grid.viewport()->update();
+}
+
+void CDlgXYSeries::SetCellValue(Axis axis, int row, int column, double value) {
+  const int precision = axis == Axis::kX ? m_series.GetXPrecision() : m_series.GetYPrecision();
+  const double smallest = std::pow(10.0, -precision);
+  if (m_series.IsBlankNearZero() && -smallest < value && value < smallest) {
+    m_grid->SetItemText(row, column, std::string());
+    return;
+  }
+  if (auto* cell = dynamic_cast<CGridCellFltCtrl*>(m_grid->GetCell(row, column))) {
+    cell->SetValue(&value);
+  }
+}
+
+void CDlgXYSeries::OnGridEndEdit(int row, int column) {
+  if (row < 1 || row > DataRows()) {
+    return;
+  }
+  const int index = row - 1;
+  if (column == NamesColumn()) {
+    m_series.SetNameEntry(index, m_grid->GetItemText(row, column));
+    return;
+  }
+  const auto* cell = dynamic_cast<const CGridCellFltCtrl*>(m_grid->GetCell(row, column));
+  double value = 0.0;
+  if (cell == nullptr || !cell->GetValue(value)) {
+    value = 0.0;  // an emptied cell stores 0
+  }
+  if (column == XColumn()) {
+    m_series.SetXValue(index, Stored(Axis::kX, value));
+  } else if (column == YColumn()) {
+    m_series.SetYValue(index, Stored(Axis::kY, value));
+  }
+  m_grid->viewport()->update();
+}
+
+void CDlgXYSeries::OnKillFocusPointCount() {
+  const int count = m_pointCount->GetValue();
+  if (m_series.IsMaxEnabled()) {
+    if (count > m_series.GetMax()) {
+      ZovCalcs::ShowMessageBox(
+          WithNumber("Please enter %d or less number of points", m_series.GetMax()));
+      return;
+    }
+  } else if (m_series.IsMinEnabled() && count < m_series.GetMin()) {
+    ZovCalcs::ShowMessageBox(
+        WithNumber("Please enter %d or more number of points", m_series.GetMin()));
+    return;
+  }
+  m_series.SetNumPoints(count);
+  FillGrid();
+}
+
+bool CDlgXYSeries::YIncreases() const {
+  for (int i = 1; i < m_series.GetYSize(); ++i) {
+    if (m_series.GetYValue(i) < m_series.GetYValue(i - 1)) {
+      ZovCalcs::ShowMessageBox(Text(m_series, &EXYSeries::GetYNameLength, &EXYSeries::GetYName) +
+                               " must increase in value");
+      return false;
+    }
+  }
+  return true;
+}
+
+void CDlgXYSeries::accept() {
+  OnKillFocusPointCount();
+  if (m_series.IsYMustIncrease() && !YIncreases()) {
+    return;
+  }
+  if (m_series.GetAutoFromIncremental()) {
+    m_series.FromIncremental();
+  }
+  if (m_series.GetAutoToIncremental()) {
+    m_series.ToIncremental();
+  }
+  CDialogTavik::accept();
+}
+
+void CDlgXYSeries::OnIncrementalData() {
+  m_series.SetIncremental(m_incremental->isChecked());
+}
+
+void CDlgXYSeries::OnPlot() {
+  const std::string name = Text(m_series, &EXYSeries::GetNameLength, &EXYSeries::GetName);
+  const QRect rect(mapToGlobal(QPoint(0, 0)), QSize(kPlotSize, kPlotSize));
+  auto* plot = new EPlot(kScatterChart, name.c_str(), &rect, true, true);
+  if (plot->GetHwnd() == nullptr) {
+    delete plot;
+    return;
+  }
+  DeleteWhenWindowCloses(plot);
+  plot->SetPlotDefaults();
+  plot->SetProperty(2617, 0);
+  plot->SetProperty(2435, 0);
+  const bool hasX = m_series.IsXEnabled();
+  plot->SetXAxisTitle(hasX ? AxisTitle(Axis::kX) : std::string("Number"));
+  plot->SetYAxisTitle(AxisTitle(Axis::kY));
+  plot->SetMainTitle(name);
+  plot->m_menu.SetMenuID(kPlotMenu);
+
+  const int points = m_series.GetXSize();
+  EPlotData data;
+  data.Initialize(1, points, EPlotData::kXYPairs);
+  data.SetSubsetColor(0, MUcolor(0, 0, 255));
+  data.SetCurveName(0, name);
+  // Increments are plotted as the running sums they stand for.
+  const bool incremental = m_series.IsIncremental();
+  double x = 0.0;
+  double y = 0.0;
+  for (int i = 0; i < points; ++i) {
+    const double pointX = hasX ? Shown(Axis::kX, m_series.GetXValue(i)) : static_cast<double>(i);
+    const double pointY = i < m_series.GetYSize() ? Shown(Axis::kY, m_series.GetYValue(i)) : 0.0;
+    x = incremental && hasX && i > 0 ? x + pointX : pointX;
+    y = incremental && i > 0 ? y + pointY : pointY;
+    data.SetDataForPoint(0, i, x, y);
+  }
+  if (m_series.IsLogX()) {
+    plot->SetProperty(PlotProperty::kXScale, PlotProperty::kLogScale);
+    plot->SetProperty(3100, 0);
+    for (int i = 0; hasX && i < points; ++i) {
+      if (m_series.GetXValue(i) == 0.0) {
+        ZovCalcs::ShowMessageBox(
+            "Data contains an x value of zero.  The data can not be plotted on a log-linear "
+            "scale.");
+      }
+    }
+  }
+  data.UpdatePlotFromData(plot->GetHwnd());
+  plot->SetLineType(0, kLineType);
+  plot->m_legend.ShowLegend(false, -1);
+  plot->RedrawPlot();
+}
+
+}  // namespace XYSeries
+
+bool EditXYSeries(XYSeries::EXYSeries& series, QWidget* parent) {
+  XYSeries::CDlgXYSeries dialog(series, parent);
+  if (dialog.exec() != QDialog::Accepted) {
+    return false;
+  }
+  series = dialog.GetSeries();
+  return true;
+}
+
+bool EditXYSeriesCopy(XYSeries::EXYSeries& series, QWidget* parent) {
+  XYSeries::EXYSeries copy;
+  copy = series;
+  EditXYSeries(copy, parent);
+  series = copy;
+  return false;
+}

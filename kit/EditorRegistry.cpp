@@ -1,0 +1,70 @@
+#include "kit/EditorRegistry.h"
+
+#include <map>
+#include <utility>
+
+#include "core/KorvaneProject.h"
+
+namespace KorvaneEditors {
+
+namespace {
+
+struct Registry {
+  std::map<int, EditorEntry> editors;
+  std::function<bool()> seriesEditor;
+  std::function<void(QWidget* parent)> reportGenerator;
+};
+
+Registry& TheRegistry() {
+  static Registry registry;
+  return registry;
+}
+
+}  // namespace
+
+void RegisterEditor(int typeId, EditorEntry entry) {
+  TheRegistry().editors[typeId] = std::move(entry);
+}
+
+void RegisterSeriesEditor(std::function<bool()> editor) {
+  TheRegistry().seriesEditor = std::move(editor);
+}
+
+void RegisterReportGenerator(std::function<void(QWidget* parent)> generator) {
+  TheRegistry().reportGenerator = std::move(generator);
+}
+
+void ClearEditors() {
+  TheRegistry() = Registry();
+}
+
+const EditorEntry* FindEditor(int typeId) {
+  const auto found = TheRegistry().editors.find(typeId);
+  return found == TheRegistry().editors.end() ? nullptr : &found->second;
+}
+
+const std::function<bool()>& SeriesEditor() {
+  return TheRegistry().seriesEditor;
+}
+
+const std::function<void(QWidget* parent)>& ReportGenerator() {
+  return TheRegistry().reportGenerator;
+}
+
+bool CanEditCalc(int index) {
+  using KorvaneProject::EKorvaneProject;
+  if (!EKorvaneProject::IsCalcAvailable(index)) {
+    return false;
+  }
+  const EditorEntry* entry = FindEditor(EKorvaneProject::GetCalcType(index));
+  return entry != nullptr && entry->editCalc;
+}
+
+bool EditCalc(int index, QWidget* parent) {
+  if (!CanEditCalc(index)) {
+    return false;
+  }
+  return FindEditor(KorvaneProject::EKorvaneProject::GetCalcType(index))->editCalc(index, parent);
+}
+
+}  // namespace KorvaneEditors

@@ -1,0 +1,96 @@
+// The helpers with which calculator dialogs fill their grids one row at a time, in the
+// four columns parameter, value, units and notes: section headings, values with their
+// units (shown in SI when the project is), integers, texts, lists, check boxes, buttons,
+// dates, warnings and status lines.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/OleDate.h"
+
+class CSpreadSheetTavik;
+
+// Columns of the grid being filled (1 to 6); columns 2 and 3 are written only when
+// there are more columns than their index. Each dialog sets it before filling a grid.
+extern int GridColumnCount;
+// The project's unit flag as the dialog saw it when it started filling: true shows SI.
+extern bool GridUnitsSI;
+
+// Colours as 32-bit values: red in the low byte, then green and blue; the fourth byte 0.
+using GridColour = std::uint32_t;
+constexpr GridColour GridRGB(unsigned red, unsigned green, unsigned blue) {
+  return red | (green << 8) | (blue << 16);
+}
+inline constexpr GridColour GridWhite = GridRGB(255, 255, 255);
+inline constexpr GridColour GridLabelColor = GridRGB(200, 200, 200);
+inline constexpr GridColour GridReadOnlyColor = GridRGB(236, 233, 216);
+inline constexpr GridColour GridWarningColor = GridRGB(255, 5, 5);
+inline constexpr GridColour GridMagenta = GridRGB(255, 0, 255);
+inline constexpr GridColour GridBlue = GridRGB(5, 5, 255);
+inline constexpr GridColour GridStatusColor = GridRGB(5, 255, 5);
+inline constexpr GridColour GridSectionColor = GridRGB(255, 255, 192);
+inline constexpr GridColour GridYellow = GridRGB(251, 231, 5);
+inline constexpr GridColour GridSubsectionColor = GridRGB(252, 213, 180);
+inline constexpr GridColour GridOrange = GridRGB(251, 132, 5);
+inline constexpr GridColour GridTextColor = GridRGB(0, 0, 0);
+
+// Cell setters.
+void SetGridCellReadOnly(CSpreadSheetTavik& grid, int row, int column, const GridColour& colour);
+void SetGridCellText(CSpreadSheetTavik& grid, int row, int column, const std::string& text);
+void SetGridCellReadOnlyText(CSpreadSheetTavik& grid, int row, int column, const std::string& text,
+                             const GridColour& colour);
+void SetGridCellInt(CSpreadSheetTavik& grid, int row, int column, const int* value);
+// precision: decimals shown; -1 chooses them.
+void SetGridCellFloat(CSpreadSheetTavik& grid, int row, int column, const double* value,
+                      int precision);
+void SetGridCellCheck(CSpreadSheetTavik& grid, int row, int column, const std::string& label,
+                      bool checked);
+void SetGridCellButton(CSpreadSheetTavik& grid, int row, int column, const std::string& caption);
+// An index beyond the options leaves the cell empty.
+void SetGridCellChoice(CSpreadSheetTavik& grid, int row, int column,
+                       const std::vector<std::string>& options, int selected);
+void SetGridCellTime(CSpreadSheetTavik& grid, int row, int column, const OleDate::Date* value,
+                     bool noSeconds);
+// One text per column (at least GridColumnCount of them); the row is not advanced.
+void SetGridRowTexts(CSpreadSheetTavik& grid, int row, const std::vector<std::string>& texts,
+                     const GridColour& textColour, bool readOnly, bool wordBreak);
+
+// Row adders: each advances the row counter first, then fills that row.
+void AddGridSectionRow(CSpreadSheetTavik& grid, int& row, const std::string& title);
+void AddGridSectionRowWithNote(CSpreadSheetTavik& grid, int& row, const std::string& title,
+                               const std::string& note);
+void AddGridSubsectionRow(CSpreadSheetTavik& grid, int& row, const std::string& title);
+void AddGridWarningRow(CSpreadSheetTavik& grid, int& row, const std::string& text);
+void AddGridStatusRow(CSpreadSheetTavik& grid, int& row, const std::string& text);
+// A value in U.S. customary units, shown (and, in SI, converted: `value` receives the
+// shown value, so callers pass a copy) with its unit label.
+void AddGridValueRow(CSpreadSheetTavik& grid, int& row, const std::string& label, double& value,
+                     const std::string& usUnits, const std::string& siUnits,
+                     const std::string& note, bool readOnly, int precision);
+void AddGridIntRow(CSpreadSheetTavik& grid, int& row, const std::string& label, const int* value,
+                   const std::string& note, bool readOnly, const std::string& units);
+void AddGridTextRow(CSpreadSheetTavik& grid, int& row, const std::string& label,
+                    const std::string& value, const std::string& note, bool readOnly);
+void AddGridTimeRow(CSpreadSheetTavik& grid, int& row, const std::string& label,
+                    const OleDate::Date* value, const std::string& note, bool readOnly);
+void AddGridCheckRow(CSpreadSheetTavik& grid, int& row, const std::string& label, bool checked,
+                     const std::string& note);
+void AddGridChoiceRow(CSpreadSheetTavik& grid, int& row, const std::string& label,
+                      const std::vector<std::string>& options, int selected,
+                      const std::string& note);
+void AddGridButtonRow(CSpreadSheetTavik& grid, int& row, const std::string& label,
+                      const std::string& caption, const std::string& note);
+
+// Row heights of 19 pixels per line of the row's widest wrapped text.
+void FitGridRowHeight(CSpreadSheetTavik& grid, int row);
+void FitGridRowHeights(CSpreadSheetTavik& grid);
+
+// The value in the target unit when the project shows SI, else unchanged; false (and
+// the result untouched) for a value of 0 or less.
+bool ConvertForDisplay(double value, double& result, const std::string& target,
+                       const std::string& source);
+
+// The colour's red, green and blue with the fourth byte cleared, into result.
+GridColour ColorRefToRGB(GridColour& result, const GridColour& colour);

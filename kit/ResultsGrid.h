@@ -1,0 +1,23 @@
+// The results grid of an analysis dialog: the columns "Parameter", "Value" and "Unit"
+// under one heading row, every cell read-only, values shown in the project's units.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "kit/DisplayUnits.h"
+
+class CSpreadSheetTavik;
+
+// The heading row alone (no results to show).
+void ShowResultsHeading(CSpreadSheetTavik& grid);
+// The heading row and room for the result rows 1 ... resultRows.
+void StartResultsGrid(CSpreadSheetTavik& grid, int resultRows);
+// One row with its value already as text.
+void SetResultText(CSpreadSheetTavik& grid, int row, const std::string& parameter,
+                   const std::string& value, const std::string& units);
+// One row with a stored value, converted and shown with the decimals given.
+void SetResultValue(CSpreadSheetTavik& grid, int row, const std::string& parameter, double stored,
+                    const DisplayUnit& unit, int decimals);
+// The columns take the widths (pixels) or, where the texts need more, fit them.
+void FitResultsColumns(CSpreadSheetTavik& grid, const std::vector<int>& widths);

@@ -1,0 +1,159 @@
+#include "report/sections/ChannelReportSection.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/TextHelpers.h"
+#include "report/ReportGenerator.h"
+
+namespace Report {
+
+namespace {
+
+using ChannelCalcs::EChannelCalcs;
+
+constexpr const char* kChannelTypeNames[] = {"Trapezoidal", "Rectangular", "Triangular", "Circular",
+                                             "Custom Cross Section"};
+
+constexpr const char* kLiningNames[] = {"Woven Paper",
+                                        "Jute Net",
+                                        "Fiberglass: Single",
+                                        "Fiberglass: Double",
+                                        "Straw Net",
+                                        "Curled Wood Mat",
+                                        "Synthetic Mat",
+                                        "Vegetative - Class A",
+                                        "Vegetative - Class B",
+                                        "Vegetative - Class C",
+                                        "Vegetative - Class D",
+                                        "Vegetative - Class E",
+                                        "Rock Riprap - 150 mm (6-inch)",
+                                        "Rock Riprap - 300 mm (12-inch)",
+                                        "User Defined"};
+
+// The closed shapes that the type list does not offer are named all the same.
+std::string ChannelTypeName(int type) {
+  if (type == ChannelCalcs::ELLIPTICAL) {
+    return "Elliptical";
+  }
+  if (type == ChannelCalcs::BOX) {
+    return "Box";
+  }
+  return NameFromList(kChannelTypeNames, type, "Unknown");
+}
+
+void WriteCrossSection(EReportGenerator& report, const EChannelCalcs& channel) {
+  EReportEngine& engine = report.Engine();
+  const EReportGenerator::States& states = report.GetStates();
+  engine.NewPage();
+  engine.RestoreEngineState(states.heading);
+  engine.BeginPara();
+  engine.TextOut("Cross Section Data");
+  engine.EndPara();
+  engine.RestoreEngineState(states.smallCentred);
+  engine.SetPenWidth(2);
+  engine.SetPenStyle(0);
+  engine.SetPenColor(kBlack);
+  engine.SetBrushColor(kWhite);
+  engine.SetBold(false);
+  engine.SetFontSize(9);
+  engine.SetColumnWidth(report.GetTextWidth() / 3 - 5);
+  engine.BeginTable(0, 45, 3);
+  engine.SetColumnTitle(0, "Station " + report.Unit(kLengthUnit));
+  engine.SetColumnAlignment(0, kAlignCenter);
+  engine.SetColumnTitle(1, "Elevation " + report.Unit(kLengthUnit));
+  engine.SetColumnAlignment(1, kAlignCenter);
+  engine.SetColumnTitle(2, "Manning's n");
+  const ChannelCalcs::EIrregularChannelData& section = channel.GetCrossSection();
+  const int points = std::min({section.pointCount, static_cast<int>(section.stations.size()),
+                               static_cast<int>(section.elevations.size())});
+  for (int i = 0; i < points; ++i) {
+    engine.NewRow();
+    engine.TextOutC(0, TextHelpers::FixedToText(report.Shown(section.stations[i], "ft", "m"), 2));
+    engine.TextOutC(1, TextHelpers::FixedToText(report.Shown(section.elevations[i], "ft", "m"), 2));
+    const bool lastPoint = i == points - 1;
+    const bool hasN = i < static_cast<int>(section.mannings.size());
+    engine.TextOutC(
+        2, !lastPoint && hasN ? TextHelpers::FixedToText(section.mannings[i], 4) : "-----");
+  }
+  engine.EndTable();
+  if (engine.GetFormat() == ReportFormat::kPdf) {
+    engine.NewPage();
+  }
+  engine.RestoreEngineState(states.body);
+}
+
+}  // namespace
+
+void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source) {
+  EChannelCalcs channel = source;
+  channel.Calculate(true);
+
+  const int type = channel.GetChannelType();
+  const bool flowGiven = channel.GetSolveFor() != 0;
+  const std::string& slopeUnit = report.Unit(kSlopeUnit);
+  const auto length = [&report](double feet) {
+    return ValueText(report.Shown(feet, "ft", "m"), report.Unit(kLengthUnit));
+  };
+  const auto velocity = [&report](double feetPerSecond) {
+    return ValueText(report.Shown(feetPerSecond, "ft", "m"), report.Unit(kVelocityUnit));
+  };
+  const auto flow = [&report](double cfs) {
+    return ValueText(report.Shown(cfs, "cfs", "cms"), report.Unit(kFlowUnit));
+  };
+  const auto shear = [&report](double psf) {
+    return ValueText(report.Shown(psf, "psf", "pa"), report.Unit(kShearUnit));
+  };
+
+  report.WriteHeading("\n\nChannel Analysis: " + channel.GetName());
+  report.WriteLine("Notes: " + channel.GetNotes());
+  report.WriteHeading("Input Parameters");
+  report.WriteLine("Channel Type: ", ChannelTypeName(type));
+  if (type == ChannelCalcs::TRAPEZOIDAL || type == ChannelCalcs::TRIANGULAR) {
+    report.WriteLine("Side Slope 1 (Z1): " + ValueText(channel.GetSideSlope1(), slopeUnit));
+    report.WriteLine("Side Slope 2 (Z2): " + ValueText(channel.GetSideSlope2(), slopeUnit));
+  }
+  if (type == ChannelCalcs::TRAPEZOIDAL || type == ChannelCalcs::RECTANGULAR) {
+    report.WriteLine("Channel Width: " + length(channel.GetChannelWidth()));
+  }
+  if (type == ChannelCalcs::CIRCULAR) {
+    report.WriteLine("Pipe Diameter: " + length(channel.GetPipeDiameter()));
+  }
+  if (type == ChannelCalcs::CROSS_SECTION) {
+    WriteCrossSection(report, channel);
+  }
+  report.WriteLine("Longitudinal Slope: " + ValueText(channel.GetLongSlope(), slopeUnit));
+  if (type != ChannelCalcs::CROSS_SECTION) {
+    report.WriteLine("Manning's n: " + TextHelpers::FixedToText(channel.GetManningsN(), 4));
+  }
+  if (channel.GetUseLining()) {
+    report.WriteLine("Lining Type: " +
+                     NameFromList(kLiningNames, channel.GetLiningType(), "Unknown"));
+  }
+  // The given value among the inputs, the computed one among the results.
+  const std::string flowLine = "Flow: " + flow(channel.GetFlow());
+  const std::string depthLine = "Depth: " + length(channel.GetChannelDepth());
+  report.WriteLine(flowGiven ? flowLine : depthLine);
+
+  report.WriteHeading("Result Parameters");
+  report.WriteLine(flowGiven ? depthLine : flowLine);
+  report.WriteLine("Area of Flow: " + ValueText(report.Shown(channel.GetFlowArea(), "ft^2", "m^2"),
+                                                report.Unit(kAreaUnit)));
+  report.WriteLine("Wetted Perimeter: " + length(channel.GetWettedPerimeter()));
+  report.WriteLine("Hydraulic Radius: " + length(channel.GetHydRadius()));
+  report.WriteLine("Average Velocity: " + velocity(channel.GetVelocity()));
+  report.WriteLine("Top Width: " + length(channel.GetTopWidth()));
+  report.WriteLine("Froude Number: " + TextHelpers::FixedToText(channel.GetFroude(), 4));
+  report.WriteLine("Critical Depth: " + length(channel.GetCritDepth()));
+  report.WriteLine("Critical Velocity: " + velocity(channel.GetCritVelocity()));
+  report.WriteLine("Critical Slope: " + ValueText(channel.GetCritSlope(), slopeUnit));
+  report.WriteLine("Critical Top Width: " + length(channel.GetCritTopWidth()));
+  report.WriteLine("Calculated Max Shear Stress: " + shear(channel.GetCalcMaxShearStress()));
+  report.WriteLine("Calculated Avg Shear Stress: " + shear(channel.GetCalcAvgShearStress()));
+  if (type == ChannelCalcs::CROSS_SECTION) {
+    report.WriteLine("Composite Manning's n Equation:\tLotter method");
+    report.WriteLine("Manning's n: " + TextHelpers::FixedToText(channel.GetManningsN(), 4));
+  }
+}
+
+}  // namespace Report

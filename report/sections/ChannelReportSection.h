@@ -1,0 +1,16 @@
+// The channel analysis section: the channel's inputs, its cross section when it is a
+// user-defined one, and its hydraulic results. Other sections that contain a channel
+// print it through this writer too.
+#pragma once
+
+#include "calcs/channel/ChannelCalcs.h"
+
+namespace Report {
+
+class EReportGenerator;
+
+// Recomputes a copy of the channel quietly and prints what the copy then holds; the
+// channel itself is left as it was.
+void WriteChannelReport(EReportGenerator& report, const ChannelCalcs::EChannelCalcs& channel);
+
+}  // namespace Report

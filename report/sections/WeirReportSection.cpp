@@ -1,0 +1,50 @@
+#include "report/sections/WeirReportSection.h"
+
+#include <string>
+
+#include "core/TextHelpers.h"
+#include "report/ReportGenerator.h"
+
+namespace Report {
+
+namespace {
+
+constexpr const char* kWeirTypeLines[] = {"Weir Type: Rectangular",
+                                          "Weir Type: Cipolletti",
+                                          "Weir Type: V-notch - 90 degrees",
+                                          "Weir Type: V-notch - 60 degrees",
+                                          "Weir Type: V-notch - 45 degrees",
+                                          "Weir Type: V-notch - 22.5 degrees",
+                                          "Weir Type: User-defined V-notch weir"};
+
+}  // namespace
+
+void WriteWeirReport(EReportGenerator& report, const WeirCalcs::EWeirCalcs& source) {
+  WeirCalcs::EWeirCalcs weir = source;
+  weir.Calculate(true);
+
+  const int type = weir.GetWeirType();
+  const bool flowGiven = weir.GetSolveFor() != 0;
+  const std::string flowLine =
+      "Flow: " + ValueText(report.Shown(weir.GetFlow(), "cfs", "cms"), report.Unit(kFlowUnit));
+  const std::string headLine =
+      "Head: " + ValueText(report.Shown(weir.GetHead(), "ft", "m"), report.Unit(kLengthUnit));
+
+  report.WriteHeading("\n\nWeir Analysis: " + weir.GetName());
+  report.WriteLine("Notes: " + weir.GetNotes());
+  report.WriteHeading("Input Parameters");
+  report.WriteLine(NameFromList(kWeirTypeLines, type, "Weir Type: Unknown"));
+  // The coefficient in the form of the report's unit system (÷ 1.81172981809 in SI).
+  report.WriteLine("Coefficient: " +
+                   TextHelpers::FixedToText(report.Shown(weir.GetCoeff(), "eWeir", "mWeir"), 4));
+  if (type == WeirCalcs::kRectangular || type == WeirCalcs::kCipolletti) {
+    report.WriteLine("Length: " + ValueText(report.Shown(weir.GetLength(), "ft", "m"),
+                                            report.Unit(kLengthUnit)));
+  }
+  // The given value among the inputs, the computed one among the results.
+  report.WriteLine(flowGiven ? flowLine : headLine);
+  report.WriteHeading("Result Parameters");
+  report.WriteLine(flowGiven ? headLine : flowLine);
+}
+
+}  // namespace Report

@@ -1,0 +1,188 @@
+#include "calcs/profiles/RiprapClass.h"
+
+#include <gtest/gtest.h>
+
+#include "core/TextHelpers.h"
+#include "tests/common/BlockText.h"
+
+using BlockText::Read;
+using BlockText::Written;
+using Profiles::ERiprapClass;
+
+namespace {
+
+constexpr double kTolerance = 1e-9;
+
+std::vector<double> Percents(const XYSeries::EXYSeries& curve) {
+  std::vector<double> values;
+  for (int i = 0; i < curve.GetNumPoints(); ++i) {
+    values.push_back(curve.GetYValue(i));
+  }
+  return values;
+}
+
+std::vector<double> Sizes(const XYSeries::EXYSeries& curve) {
+  std::vector<double> values;
+  for (int i = 0; i < curve.GetNumPoints(); ++i) {
+    values.push_back(curve.GetXValue(i));
+  }
+  return values;
+}
+
+}  // namespace
+
+TEST(RiprapClassTest, ClassOneHasTheAverageSizesOfItsTwoCurves) {
+  const ERiprapClass classOne(1);
+  EXPECT_EQ(classOne.GetName(), "CLASS I");
+  EXPECT_EQ(classOne.m_classNumber, 1);
+  // Means of the lower (3, 5, 7, 9 in) and upper (6, 8, 11, 15 in) limits.
+  EXPECT_NEAR(classOne.GetAverageD15(), 4.5, kTolerance);
+  EXPECT_NEAR(classOne.GetAverageD50(), 6.5, kTolerance);
+  EXPECT_NEAR(classOne.GetAverageD85(), 9.0, kTolerance);
+  EXPECT_NEAR(classOne.GetAverageD100(), 12.0, kTolerance);
+  EXPECT_NEAR(classOne.GetD50(true), 8.0, kTolerance);
+  EXPECT_NEAR(classOne.GetD50(false), 5.0, kTolerance);
+  // The largest class: (78 + 90) / 2 in at 100 %.
+  EXPECT_NEAR(ERiprapClass(10).GetAverageD100(), 84.0, kTolerance);
+  EXPECT_EQ(ERiprapClass(10).GetName(), "CLASS X");
+}
+
+TEST(RiprapClassTest, CurvesAreSetUpForSizesInInches) {
+  const ERiprapClass riprapClass(3);
+  for (const XYSeries::EXYSeries* curve : {&riprapClass.m_upperLimit, &riprapClass.m_lowerLimit}) {
+    std::string text(curve->GetXUnitsLength(), ' ');
+    curve->GetXUnits(text);
+    EXPECT_EQ(text, "in");
+    text.assign(curve->GetXConvertLength(), ' ');
+    curve->GetXConvert(text);
+    EXPECT_EQ(text, "mm");
+    text.assign(curve->GetYNameLength(), ' ');
+    curve->GetYName(text);
+    EXPECT_EQ(text, "Cumulative Percent Smaller");
+    EXPECT_FALSE(curve->IsIncrementalEnabled());
+    EXPECT_TRUE(curve->IsXEnabled());
+  }
+  EXPECT_EQ(Percents(riprapClass.m_lowerLimit), (std::vector<double>{15, 50, 85, 100}));
+  EXPECT_EQ(Sizes(riprapClass.m_upperLimit), (std::vector<double>{10, 14, 19, 27}));
+}
+
+TEST(RiprapClassTest, NumbersOutsideTheStandardClassesHaveNoPoints) {
+  struct Case {
+    int number;
+    const char* name;
+  };
+  for (const Case& c : {Case{11, "User Defined"}, Case{0, ""}, Case{12, ""}, Case{-3, ""}}) {
+    const ERiprapClass riprapClass(c.number);
+    EXPECT_EQ(riprapClass.GetName(), c.name) << c.number;
+    EXPECT_EQ(riprapClass.m_classNumber, c.number);
+    EXPECT_EQ(riprapClass.m_upperLimit.GetNumPoints(), 0);
+    EXPECT_EQ(riprapClass.m_lowerLimit.GetNumPoints(), 0);
+    EXPECT_EQ(riprapClass.GetAverageD50(), 0.0);
+    EXPECT_EQ(riprapClass.GetD100(true), 0.0);
+  }
+  const ERiprapClass unnamed;
+  EXPECT_EQ(unnamed.GetName(), "No Name");
+  EXPECT_EQ(unnamed.m_classNumber, 0);
+}
+
+TEST(RiprapClassTest, SizesAreInterpolatedWithoutExtrapolation) {
+  struct Case {
+    double percent;
+    double upperSize;  // in, on CLASS I's upper curve (6, 8, 11, 15 in at 15, 50, 85, 100 %)
+  };
+  // 32.5 % lies halfway between 15 % (6 in) and 50 % (8 in).
+  const Case cases[] = {{10, 6}, {15, 6}, {32.5, 7}, {92.5, 13}, {100, 15}, {120, 15}};
+  ERiprapClass descending;
+  descending.m_upperLimit.AddPoint(15, 100, "");
+  descending.m_upperLimit.AddPoint(11, 85, "");
+  descending.m_upperLimit.AddPoint(8, 50, "");
+  descending.m_upperLimit.AddPoint(6, 15, "");
+  for (const Case& c : cases) {
+    EXPECT_NEAR(ERiprapClass(1).GetSizeAtPercent(true, c.percent), c.upperSize, kTolerance)
+        << c.percent;
+    EXPECT_NEAR(descending.GetSizeAtPercent(true, c.percent), c.upperSize, kTolerance) << c.percent;
+  }
+  ERiprapClass onePoint;
+  onePoint.m_lowerLimit.AddPoint(4, 50, "");
+  EXPECT_EQ(onePoint.GetSizeAtPercent(false, 10), 4.0);
+  EXPECT_EQ(onePoint.GetSizeAtPercent(false, 90), 4.0);
+}
+
+TEST(RiprapClassTest, AverageGradationListsEachPercentOnce) {
+  std::vector<double> sizes;
+  std::vector<double> percents{99.0};
+  ERiprapClass(1).GetAverageGradation(sizes, percents);
+  EXPECT_EQ(percents, (std::vector<double>{15, 50, 85, 100}));
+  ASSERT_EQ(sizes.size(), 4u);
+  EXPECT_NEAR(sizes[0], 4.5, kTolerance);
+  EXPECT_NEAR(sizes[3], 12.0, kTolerance);
+
+  ERiprapClass close;
+  close.m_lowerLimit.AddPoint(2, 0, "");
+  close.m_lowerLimit.AddPoint(4, 50, "");
+  close.m_upperLimit.AddPoint(6, 50.0005, "");
+  close.m_upperLimit.AddPoint(10, 90, "");
+  sizes.clear();
+  close.GetAverageGradation(sizes, percents);
+  EXPECT_EQ(percents, (std::vector<double>{0, 50, 90}));
+  ASSERT_EQ(sizes.size(), 3u);
+  // At 90 %: lower curve ends at 4 in, upper gives 10 in.
+  EXPECT_NEAR(sizes[2], 7.0, kTolerance);
+  EXPECT_TRUE(close.HasLowerCurvePercent(50.0009));
+  EXPECT_FALSE(close.HasLowerCurvePercent(50.0011));
+}
+
+TEST(RiprapClassTest, RomanNumerals) {
+  struct Case {
+    int number;
+    const char* numeral;
+  };
+  const Case cases[] = {{1, "I"},   {4, "IV"},    {9, "IX"}, {14, "XIV"},
+                        {40, "XL"}, {49, "XLIX"}, {50, "L"}, {38, "XXXVIII"},
+                        {0, "L+"},  {-3, "L+"},   {51, "L+"}};
+  for (const Case& c : cases) {
+    ERiprapClass riprapClass;
+    riprapClass.m_classNumber = c.number;
+    EXPECT_EQ(riprapClass.GetRomanNumeral(), c.numeral) << c.number;
+  }
+}
+
+TEST(RiprapClassTest, BlockRoundTripsWithItsCurvesInAnyCaseAndLineEnd) {
+  ERiprapClass original(4);
+  original.m_name = "Zo\xc3\xab's \"coarse\" class";
+  const std::string block = Written(original);
+  EXPECT_EQ(
+      block.rfind("RIPRAPCLASS\nRIPRAPCLASSNAME      \"Zo\xc3\xab's ''coarse'' class\"\n"
+                  "RIPRAPCLASSNUMBER    4\nUPPERLIMIT\nSERIESNAME           \"XY Series Editor\"\n",
+                  0),
+      0u);
+
+  for (const std::string& text : {block, TextHelpers::ToLower(block), BlockText::WithCrLf(block)}) {
+    ERiprapClass read;
+    ASSERT_TRUE(Read(text, read));
+    EXPECT_EQ(read.m_classNumber, 4);
+    EXPECT_EQ(Sizes(read.m_upperLimit), Sizes(original.m_upperLimit));
+    EXPECT_EQ(Sizes(read.m_lowerLimit), Sizes(original.m_lowerLimit));
+    EXPECT_EQ(Percents(read.m_lowerLimit), Percents(original.m_lowerLimit));
+  }
+  ERiprapClass read;
+  ASSERT_TRUE(Read(block, read));
+  EXPECT_EQ(read.GetName(), "Zo\xc3\xab's ''coarse'' class");
+  EXPECT_EQ(Written(read), block);
+}
+
+TEST(RiprapClassTest, BlockCutShortKeepsWhatWasRead) {
+  const std::string block = Written(ERiprapClass(2));
+  const std::string cut = block.substr(0, block.find("LOWERLIMIT"));
+  ERiprapClass read;
+  EXPECT_FALSE(Read(cut, read));
+  EXPECT_EQ(read.GetName(), "CLASS II");
+  EXPECT_EQ(read.m_classNumber, 2);
+  EXPECT_EQ(Sizes(read.m_upperLimit), (std::vector<double>{8, 11, 15, 21}));
+  EXPECT_EQ(read.m_lowerLimit.GetNumPoints(), 0);
+
+  ERiprapClass notANumber;
+  notANumber.m_classNumber = 7;
+  EXPECT_TRUE(Read("RIPRAPCLASS\nRIPRAPCLASSNUMBER x\nENDRIPRAPCLASS\n", notANumber));
+  EXPECT_EQ(notANumber.m_classNumber, 0);
+}

@@ -1,0 +1,415 @@
+#include "kit/DlgXYSeries.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/KorvaneApp.h"
+#include "core/KorvaneProject.h"
+#include "kit/EditorRegistry.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/EditTavik.h"
+#include "tavikutil/Plot.h"
+#include "tavikutil/PlotChart.h"
+#include "tavikutil/PlotInterface.h"
+#include "tavikutil/PlotList.h"
+#include "tavikutil/PlotProperties.h"
+#include "tavikutil/SpreadSheetTavik.h"
+#include "tests/app/ShellTest.h"
+#include "tests/common/TestSupport.h"
+
+using KorvaneProject::EKorvaneProject;
+using XYSeries::CDlgXYSeries;
+using XYSeries::EXYSeries;
+
+namespace {
+
+constexpr double kCubicFeetPerCubicMetre = 1.0 / (0.3048 * 0.3048 * 0.3048);  // 35.3147
+
+template <typename Widget>
+Widget* Control(QWidget* dialog, int id) {
+  auto* widget = qobject_cast<Widget*>(FindControl(dialog, id));
+  EXPECT_NE(widget, nullptr) << id;
+  return widget;
+}
+
+CSpreadSheetTavik* GridOf(QWidget* dialog) {
+  return Control<CSpreadSheetTavik>(dialog, CDlgXYSeries::kGridId);
+}
+
+std::string Cell(QWidget* dialog, int row, int column) {
+  return GridOf(dialog)->GetItemText(row, column);
+}
+
+// Types into the cell and presses Enter, as the user does.
+void TypeCell(QWidget* dialog, int row, int column, const char* text) {
+  CSpreadSheetTavik* grid = GridOf(dialog);
+  grid->setCurrentCell(row, column);
+  grid->editItem(grid->item(row, column));
+  auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->model()->index(row, column)));
+  ASSERT_NE(editor, nullptr) << row << "," << column;
+  editor->setText(QString::fromUtf8(text));
+  QTest::keyClick(editor, Qt::Key_Return);
+  // The edit is committed by the event loop.
+  SettleEventLoop();
+}
+
+// Types the count into the point-count field and moves the focus on, as the user does.
+void TypeCount(QWidget* dialog, const char* count) {
+  QApplication::setActiveWindow(dialog);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+  auto* field = Control<CEditTavikInt>(dialog, CDlgXYSeries::kPointCountId);
+  field->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(field->hasFocus());
+  field->selectAll();
+  QTest::keyClicks(field, QString::fromUtf8(count));
+  GridOf(dialog)->setFocus();
+  QCoreApplication::processEvents();
+}
+
+void Press(QWidget* dialog, int id) {
+  Control<QPushButton>(dialog, id)->click();
+}
+
+EXYSeries Series(const std::vector<double>& x, const std::vector<double>& y) {
+  EXYSeries series;
+  series.SetName("Stage-discharge");
+  series.SetXName("Time");
+  series.SetYName("Flow");
+  series.SetXValues(x);
+  series.SetYValues(y);
+  return series;
+}
+
+}  // namespace
+
+using DlgXYSeriesTest = ShellTest;
+
+TEST_F(DlgXYSeriesTest, ADefaultSeriesInUSUnits) {
+  EXYSeries series;
+  AnswerNextDialog([](QWidget* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("XY Series Editor"));
+    CSpreadSheetTavik* grid = GridOf(dialog);
+    EXPECT_EQ(grid->GetColumnCount(), 3);
+    EXPECT_EQ(grid->GetRowCount(), 1);
+    EXPECT_EQ(Cell(dialog, 0, 0), "Number");
+    EXPECT_EQ(Control<CEditTavikInt>(dialog, CDlgXYSeries::kPointCountId)->text(),
+              QStringLiteral("0"));
+    EXPECT_EQ(Control<QLabel>(dialog, CDlgXYSeries::kCountLabelId)->text(),
+              QStringLiteral("Number of x, y points:"));
+    EXPECT_FALSE(Control<QPushButton>(dialog, CDlgXYSeries::kPlotId)->isHidden());
+    auto* box = Control<QCheckBox>(dialog, CDlgXYSeries::kIncrementalId);
+    EXPECT_FALSE(box->isHidden());
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_TRUE(Control<QLabel>(dialog, CDlgXYSeries::kNoteId)->isHidden());
+    // Three points typed: three rows of zeros, numbered from 1.
+    TypeCount(dialog, "3");
+    ASSERT_EQ(grid->GetRowCount(), 4);
+    EXPECT_EQ(Cell(dialog, 3, 0), "3");
+    // Decimals are automatic, at most the precision + 2.
+    EXPECT_EQ(Cell(dialog, 2, 1), "0.0");
+    EXPECT_EQ(Cell(dialog, 2, 2), "0.0");
+    Press(dialog, CDlgXYSeries::kCancelId);
+  });
+  EXPECT_FALSE(EditXYSeries(series));
+  EXPECT_EQ(series.GetNumPoints(), 0);
+}
+
+TEST_F(DlgXYSeriesTest, EnforcedLimitsRefuseACountWithTheLimitNamed) {
+  struct Case {
+    bool max;
+    int limit;
+    const char* typed;
+    const char* message;  // empty: accepted
+  };
+  const Case cases[] = {
+      {true, 900, "900", ""},
+      {true, 900, "901", "Please enter 900 or less number of points"},
+      {false, 2, "1", "Please enter 2 or more number of points"},
+      {false, 2, "2", ""},
+  };
+  for (const Case& c : cases) {
+    EXYSeries series = Series({0.0}, {1.0});
+    (c.max ? series.SetEnableMax(true) : series.SetEnableMin(true));
+    (c.max ? series.SetMax(c.limit) : series.SetMin(c.limit));
+    const int before = series.GetNumPoints();
+    TestSupport::MessageCollector messages;
+    AnswerNextDialog([&c, before](QWidget* dialog) {
+      TypeCount(dialog, c.typed);
+      const int rows = GridOf(dialog)->GetRowCount() - 1;
+      EXPECT_EQ(rows, c.message[0] == '\0' ? std::stoi(c.typed) : before) << c.typed;
+      Press(dialog, CDlgXYSeries::kCancelId);
+    });
+    EditXYSeries(series);
+    ASSERT_EQ(messages.Messages().size(), c.message[0] == '\0' ? 0u : 1u) << c.typed;
+    if (c.message[0] != '\0') {
+      EXPECT_EQ(messages.Messages()[0].text, c.message);
+    }
+  }
+}
+
+// Flow in cfs shown in an SI project: cms = cfs x 0.3048^3; hours have no SI counterpart.
+TEST_F(DlgXYSeriesTest, InSIValuesAreShownConvertedAndStoredBack) {
+  EKorvaneProject::SetUnits(true);
+  EXYSeries series = Series({0.0, 1.5}, {0.0, 100.0});
+  series.SetXUnits("hr");
+  series.SetYUnits("cfs");
+  AnswerNextDialog([](QWidget* dialog) {
+    EXPECT_EQ(Cell(dialog, 0, 1), "Time (hr)");
+    EXPECT_EQ(Cell(dialog, 0, 2), "Flow (cms)");
+    EXPECT_EQ(Cell(dialog, 2, 1), "1.5");
+    EXPECT_EQ(Cell(dialog, 2, 2), "2.8317");  // 100 cfs = 2.83168 cms, at most 4 decimals
+    TypeCell(dialog, 2, 2, "1");
+    EXPECT_EQ(Cell(dialog, 2, 2), "1.0");
+    SaveScreenshot(*dialog, "xyseries_si.png");
+    Press(dialog, CDlgXYSeries::kOkId);
+  });
+  EXPECT_TRUE(EditXYSeries(series));
+  EXPECT_NEAR(series.GetYValue(1), kCubicFeetPerCubicMetre, 1e-9);
+  EXPECT_EQ(series.GetXValue(1), 1.5);
+  EXPECT_TRUE(series.GetConvertUnits());
+
+  // Cancel leaves the series as it was.
+  AnswerNextDialog([](QWidget* dialog) {
+    TypeCell(dialog, 2, 2, "5");
+    Press(dialog, CDlgXYSeries::kCancelId);
+  });
+  EXPECT_FALSE(EditXYSeries(series));
+  EXPECT_NEAR(series.GetYValue(1), kCubicFeetPerCubicMetre, 1e-9);
+
+  // Forced not to convert: the stored units and values.
+  series.SetForceNoConvertUnits(true);
+  AnswerNextDialog([](QWidget* dialog) {
+    EXPECT_EQ(Cell(dialog, 0, 2), "Flow (cfs)");
+    EXPECT_EQ(Cell(dialog, 2, 2), "35.3147");
+    Press(dialog, CDlgXYSeries::kCancelId);
+  });
+  EditXYSeries(series);
+}
+
+TEST_F(DlgXYSeriesTest, WithoutXValuesTheRowNumbersAreTheXValues) {
+  EXYSeries series;
+  series.SetName("Gradation");
+  series.SetYName("Percent");
+  series.SetEnableX(false);
+  series.SetYValues({10.0, 40.0, 90.0});
+  AnswerNextDialog([](QWidget* dialog) {
+    EXPECT_EQ(GridOf(dialog)->GetColumnCount(), 2);
+    EXPECT_EQ(Cell(dialog, 0, 1), "Percent");
+    Press(dialog, CDlgXYSeries::kOkId);
+  });
+  EXPECT_TRUE(EditXYSeries(series));
+  EXPECT_EQ(series.GetXValue(0), 1.0);
+  EXPECT_EQ(series.GetXValue(2), 3.0);
+}
+
+TEST_F(DlgXYSeriesTest, TheNamesColumnShowsAndTakesEveryName) {
+  EXYSeries series = Series({1.0, 2.0}, {3.0, 4.0});
+  series.SetNamesColumn(true);
+  series.SetNameEntry(0, "Inlet");
+  series.SetNameEntry(1, "Outlet");
+  AnswerNextDialog([](QWidget* dialog) {
+    EXPECT_EQ(GridOf(dialog)->GetColumnCount(), 4);
+    EXPECT_EQ(Cell(dialog, 0, 1), "Names");
+    EXPECT_EQ(Cell(dialog, 2, 1), "Outlet");
+    TypeCell(dialog, 2, 1, "Outfall");
+    Press(dialog, CDlgXYSeries::kOkId);
+  });
+  EXPECT_TRUE(EditXYSeries(series));
+  std::string name(7, '\0');
+  series.GetNameEntry(1, name);
+  EXPECT_EQ(name, "Outfall");
+}
+
+TEST_F(DlgXYSeriesTest, YMustIncreaseAcceptsEqualNeighboursAndRefusesADrop) {
+  for (const auto& [values, accepted] : std::vector<std::pair<std::vector<double>, bool>>{
+           {{1, 2, 2, 3}, true}, {{1, 3, 2}, false}}) {
+    EXYSeries series = Series(std::vector<double>(values.size(), 0.0), values);
+    series.SetYName("Stage");
+    series.SetEnableYMustIncrease(true);
+    TestSupport::MessageCollector messages;
+    bool stayedOpen = false;
+    AnswerNextDialog([&stayedOpen](QWidget* dialog) {
+      Press(dialog, CDlgXYSeries::kOkId);
+      stayedOpen = dialog->isVisible();
+      if (stayedOpen) {
+        Press(dialog, CDlgXYSeries::kCancelId);
+      }
+    });
+    EXPECT_EQ(EditXYSeries(series), accepted);
+    EXPECT_EQ(stayedOpen, !accepted);
+    ASSERT_EQ(messages.Messages().size(), accepted ? 0u : 1u);
+    if (!accepted) {
+      EXPECT_EQ(messages.Messages()[0].text, "Stage must increase in value");
+    }
+  }
+}
+
+// Increments 1, 1, 1 (y) and 1, 2, 3 (x) are running sums 1, 2, 3 and 1, 3, 6.
+TEST_F(DlgXYSeriesTest, IncrementalEntryIsReturnedAsCumulativeValues) {
+  EXYSeries series = Series({1.0, 2.0, 3.0}, {1.0, 1.0, 1.0});
+  AnswerNextDialog([](QWidget* dialog) {
+    Control<QCheckBox>(dialog, CDlgXYSeries::kIncrementalId)->click();
+    Press(dialog, CDlgXYSeries::kOkId);
+  });
+  EXPECT_TRUE(EditXYSeries(series));
+  EXPECT_FALSE(series.IsIncremental());
+  EXPECT_EQ(series.GetYValue(2), 3.0);
+  EXPECT_EQ(series.GetXValue(1), 3.0);
+  EXPECT_EQ(series.GetXValue(2), 6.0);
+}
+
+TEST_F(DlgXYSeriesTest, NearZeroValuesAreBlankWhenAsked) {
+  EXYSeries series = Series({0.0, 1.0}, {0.004, 0.01});
+  series.SetBlankNearZero(true);
+  AnswerNextDialog([](QWidget* dialog) {
+    EXPECT_EQ(Cell(dialog, 1, 2), "");
+    EXPECT_EQ(Cell(dialog, 2, 2), "0.01");
+    Press(dialog, CDlgXYSeries::kCancelId);
+  });
+  EditXYSeries(series);
+}
+
+TEST_F(DlgXYSeriesTest, TheCopyEditorAlwaysAnswersFalseAndKeepsTheEdit) {
+  EXYSeries series = Series({0.0, 1.0}, {2.0, 3.0});
+  AnswerNextDialog([](QWidget* dialog) {
+    TypeCell(dialog, 1, 2, "2.5");
+    Press(dialog, CDlgXYSeries::kOkId);
+  });
+  EXPECT_FALSE(EditXYSeriesCopy(series));
+  EXPECT_EQ(series.GetYValue(0), 2.5);
+}
+
+// The plot draws the series as shown: increments as running sums, in the shown units.
+TEST_F(DlgXYSeriesTest, ThePlotShowsTheSeriesAndOutlivesTheDialog) {
+  EXYSeries series = Series({0.0, 10.0, 20.0, 30.0}, {0.0, 2.0, 3.0, 1.0});
+  series.SetYUnits("cfs");
+  PlotChart* chart = nullptr;
+  AnswerNextDialog([&chart](QWidget* dialog) {
+    const int before = ThePlotList().NumPlots();
+    Press(dialog, CDlgXYSeries::kPlotId);
+    ASSERT_EQ(ThePlotList().NumPlots(), before + 1);
+    EPlot* plot = ThePlotList().Plots().back();
+    chart = plot->GetHwnd();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(plot->GetMainTitle(), "Stage-discharge");
+    EXPECT_EQ(plot->GetXAxisTitle(), "Time");
+    EXPECT_EQ(plot->GetYAxisTitle(), "Flow (cfs)");
+    std::vector<double> y;
+    plot->GetProperty(PlotProperty::kYData, y);
+    EXPECT_EQ(y, (std::vector<double>{0.0, 2.0, 3.0, 1.0}));
+    QTest::qWait(50);
+    SaveScreenshot(*chart->window(), "xyseries_plot.png");
+    Press(dialog, CDlgXYSeries::kCancelId);
+  });
+  EditXYSeries(series);
+  ASSERT_NE(chart, nullptr);
+  EXPECT_TRUE(chart->window()->isVisible());
+  chart->window()->close();
+  QTest::qWait(10);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// "open_dlg" past the last analysis edits the project's own series and saves it.
+TEST_F(DlgXYSeriesTest, OpenDialogEditsTheProjectSeriesAndSaves) {
+  ASSERT_TRUE(static_cast<bool>(KorvaneEditors::SeriesEditor()));
+  TestSupport::TempDir dir;
+  const std::string path = dir.File("series.kvn");
+  TestSupport::WriteWholeFile(
+      path,
+      "KORVANEPROJECT\nPROJECTXYSERIES\nSERIESNAME \"Inflow\"\n"
+      "XSERIES 2\n0.0\n10.0\nYSERIES 2\n0.0\n4.5\nENDXYSERIES\nENDOFFILE\n");
+  AnswerNextDialog([](QWidget* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Inflow"));
+    TypeCell(dialog, 2, 2, "6.25");
+    Press(dialog, CDlgXYSeries::kOkId);
+  });
+  CKorvaneApp app({"-open_dlg", "0", "0", path});
+  EXPECT_TRUE(app.InitInstance());
+  EXPECT_EQ(app.ExitInstance(), 1);
+  EXPECT_NE(TestSupport::ReadWholeFile(path).find("\n6.250000"), std::string::npos);
+}
+
+// The first read-only option that is set decides what can be edited.
+TEST_F(DlgXYSeriesTest, ViewOnlyOptionsLockTheirColumnsAndTheCount) {
+  struct Case {
+    void (EXYSeries::*option)(bool);
+    bool xEditable, yEditable, countEnabled;
+  };
+  const Case cases[] = {
+      {&EXYSeries::SetViewOnly, false, false, false},
+      {&EXYSeries::SetViewXOnly, false, true, false},
+      {&EXYSeries::SetViewYOnly, true, false, false},
+      {&EXYSeries::SetEnableSizing, true, true, false},  // sizing off: only the count
+  };
+  for (const Case& c : cases) {
+    EXYSeries series = Series({1.0, 2.0}, {3.0, 4.0});
+    (series.*c.option)(c.option == &EXYSeries::SetEnableSizing ? false : true);
+    AnswerNextDialog([&c](QWidget* dialog) {
+      EXPECT_EQ(GridOf(dialog)->IsCellEditable(1, 1), c.xEditable);
+      EXPECT_EQ(GridOf(dialog)->IsCellEditable(2, 2), c.yEditable);
+      EXPECT_EQ(Control<CEditTavikInt>(dialog, CDlgXYSeries::kPointCountId)->isEnabled(),
+                c.countEnabled);
+      Press(dialog, CDlgXYSeries::kCancelId);
+    });
+    EditXYSeries(series);
+  }
+}
+
+// Without x values the plot runs along the point numbers 0 to n-1; on a logarithmic x
+// axis every x value of zero is named once.
+TEST_F(DlgXYSeriesTest, PlotWithoutXValuesAndOnALogarithmicAxis) {
+  EXYSeries numbered;
+  numbered.SetName("Counts");
+  numbered.SetEnableX(false);
+  numbered.SetYValues({5.0, 7.0, 9.0});
+  AnswerNextDialog([](QWidget* dialog) {
+    Press(dialog, CDlgXYSeries::kPlotId);
+    EPlot* plot = ThePlotList().Plots().back();
+    EXPECT_EQ(plot->GetXAxisTitle(), "Number");
+    std::vector<double> x;
+    plot->GetProperty(PlotProperty::kXData, x);
+    EXPECT_EQ(x, (std::vector<double>{0.0, 1.0, 2.0}));
+    Press(dialog, CDlgXYSeries::kCancelId);
+  });
+  EditXYSeries(numbered);
+
+  EXYSeries logX = Series({0.0, 10.0, 0.0}, {1.0, 2.0, 3.0});
+  logX.SetLogX(true);
+  TestSupport::MessageCollector messages;
+  AnswerNextDialog([](QWidget* dialog) {
+    Press(dialog, CDlgXYSeries::kPlotId);
+    Press(dialog, CDlgXYSeries::kCancelId);
+  });
+  EditXYSeries(logX);
+  ASSERT_EQ(messages.Messages().size(), 2u);
+  EXPECT_EQ(messages.Messages()[0].text,
+            "Data contains an x value of zero.  The data can not be plotted on a log-linear "
+            "scale.");
+  pmDeletePlots("Plots All");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A file may hold more x than y values; the editor shows the points that have both.
+TEST_F(DlgXYSeriesTest, UnequalVectorsShowTheCommonPoints) {
+  EXYSeries series;
+  TestSupport::ScratchFile file("XSERIES 3\n1\n2\n3\nYSERIES 2\n4\n5\nENDXYSERIES\n");
+  ASSERT_TRUE(series.ReadFromFile(file.get()));
+  ASSERT_EQ(series.GetXSize(), 3);
+  AnswerNextDialog([](QWidget* dialog) {
+    EXPECT_EQ(GridOf(dialog)->GetRowCount(), 3);
+    EXPECT_EQ(Cell(dialog, 2, 2), "5.0");
+    Press(dialog, CDlgXYSeries::kOkId);
+  });
+  EXPECT_TRUE(EditXYSeries(series));
+  EXPECT_EQ(series.GetXSize(), 2);
+  EXPECT_EQ(series.GetYValue(1), 5.0);
+}
