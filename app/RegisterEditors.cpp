@@ -1,20 +1,30 @@
-#include "calcs/channel/ui/DlgChannelCalculations.h"
-#include "calcs/channel/ui/DlgNoSlopeInlet.h"
-#include "calcs/channel/ui/DlgWeirCalculator.h"
+#include "app/RegisterEditors.h"
+
+#include "calcs/assessment/ui/RegisterAssessmentEditors.h"
+#include "calcs/channel/ui/RegisterChannelEditors.h"
+#include "calcs/gradation/ui/RegisterGradationEditors.h"
+#include "calcs/hydrology/ui/RegisterHydrologyEditors.h"
+#include "calcs/profiles/ui/RegisterProfileEditors.h"
+#include "calcs/protection/ui/RegisterProtectionEditors.h"
+#include "calcs/scour/ui/RegisterScourEditors.h"
 #include "core/KorvaneProject.h"
-#include "core/ZovCalcs.h"
 #include "kit/DlgXYSeries.h"
 #include "kit/EditorRegistry.h"
+#include "report/ReportSections.h"
 #include "report/ui/ReportGeneratorDlg.h"
 
-// Each analysis dialog adds its entry here as it joins the program.
+// Each area registers its own dialogs and sections; a new calculator touches only its
+// area.
 void RegisterEditors() {
   KorvaneEditors::ClearEditors();
-  KorvaneEditors::RegisterEditor(ZovCalcs::CHANNEL, {EditChannelCalc, EditChannelInBatch});
-  KorvaneEditors::RegisterEditor(ZovCalcs::WEIR, {EditWeirCalc, EditWeirCalcInBatch});
-  KorvaneEditors::RegisterEditor(
-      ZovCalcs::NOSLOPE,
-      {[](int index, QWidget* parent) { return EditNoSlopeCalc(index, parent); }, {}});
+  Report::ClearSectionWriters();
+  RegisterChannelEditors();
+  RegisterHydrologyEditors();
+  RegisterProtectionEditors();
+  RegisterScourEditors();
+  RegisterAssessmentEditors();
+  RegisterGradationEditors();
+  RegisterProfileEditors();
   KorvaneEditors::RegisterSeriesEditor(
       [] { return EditXYSeries(KorvaneProject::EKorvaneProject::ProjectSeries()); });
   KorvaneEditors::RegisterReportGenerator(Report::RunReportGenerator);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/KorvaneApp.h"
+#include "app/RegisterEditors.h"
 #include "core/CalculatorRegistry.h"
-#include "kit/EditorRegistry.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

@@ -16,6 +16,8 @@
 #include "core/KorvaneProject.h"
 #include "report/PdfReportEngine.h"
 #include "report/ReportGenerator.h"
+#include "report/sections/ChannelReportSection.h"
+#include "report/sections/WeirReportSection.h"
 
 namespace {
 
@@ -35,6 +37,8 @@ void EnsureApplication() {
 
 std::vector<const ZovCalcs::EZovCalcs*> TwoHundredAnalyses() {
   RegisterCalculatorTypes();
+  Report::RegisterChannelReportSection();
+  Report::RegisterWeirReportSection();
   EKorvaneProject::ResetAll();
   EKorvaneProject::SetTitle("Benchmark project");
   for (int i = 0; i < 100; ++i) {

@@ -34,7 +34,16 @@ void ClearCalculatorTypes();
 const CalculatorTypeEntry* FindCalculatorType(int typeId);
 const CalculatorTypeEntry* FindCalculatorTypeByKeyword(const std::string& blockKeyword);
 
+// Attaches the factory of a calculator class to one of the program's kinds.
+template <typename Calc>
+void RegisterFactory(int typeId) {
+  CalculatorTypeEntry entry = *FindCalculatorType(typeId);
+  entry.factory = [] { return std::make_unique<Calc>(); };
+  RegisterCalculatorType(entry);
+}
+
 }  // namespace ZovCalcs
 
-// Registers every calculator type of the program (defined with the calculators).
+// Registers every calculator type of the program through each area's registration
+// (defined with the calculators).
 void RegisterCalculatorTypes();

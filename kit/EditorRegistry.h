@@ -1,7 +1,7 @@
-// The analysis editors of the program, by calculator type. Each calculator's interface
-// adds its entry in RegisterEditors() as it joins the program; a kind without an entry
-// has its edit commands disabled. Registration is explicit (one RegisterEditors() call
-// from main() and from test fixtures), never by static initialisers.
+// The analysis editors of the program, by calculator type. Each area's dialogs add their
+// entries in the area's registration (called from RegisterEditors()); a kind without an
+// entry has its edit commands disabled. Registration is explicit (one RegisterEditors()
+// call from main() and from test fixtures), never by static initialisers.
 #pragma once
 
 #include <functional>
@@ -40,6 +40,3 @@ bool CanEditCalc(int index);
 bool EditCalc(int index, QWidget* parent);
 
 }  // namespace KorvaneEditors
-
-// Registers every analysis editor of the program.
-void RegisterEditors();

@@ -1,36 +1,43 @@
 #include "report/ReportSections.h"
 
-#include "report/sections/ChannelReportSection.h"
-#include "report/sections/WeirReportSection.h"
+#include <map>
 
 namespace Report {
 
 namespace {
 
-// The section of a calculator of the writer's class; any other calculator filed under
-// the same type id gets no section.
-template <typename Calc, void (*Write)(EReportGenerator&, const Calc&)>
-void WriteSectionOf(EReportGenerator& report, const ZovCalcs::EZovCalcs& analysis) {
-  if (const auto* calc = dynamic_cast<const Calc*>(&analysis)) {
-    Write(report, *calc);
-  }
+std::map<int, SectionWriter>& SectionWriters() {
+  static std::map<int, SectionWriter> writers;
+  return writers;
+}
+
+ProfileWriter& TheProfileWriter() {
+  static ProfileWriter writer = nullptr;
+  return writer;
 }
 
 }  // namespace
 
+void RegisterSectionWriter(int calcType, SectionWriter writer) {
+  SectionWriters()[calcType] = writer;
+}
+
+void RegisterProfileWriter(ProfileWriter writer) {
+  TheProfileWriter() = writer;
+}
+
+void ClearSectionWriters() {
+  SectionWriters().clear();
+  TheProfileWriter() = nullptr;
+}
+
 SectionWriter FindSectionWriter(int calcType) {
-  switch (calcType) {
-    case ZovCalcs::CHANNEL:
-      return WriteSectionOf<ChannelCalcs::EChannelCalcs, WriteChannelReport>;
-    case ZovCalcs::WEIR:
-      return WriteSectionOf<WeirCalcs::EWeirCalcs, WriteWeirReport>;
-    default:
-      return nullptr;
-  }
+  const auto found = SectionWriters().find(calcType);
+  return found == SectionWriters().end() ? nullptr : found->second;
 }
 
 ProfileWriter FindProfileWriter() {
-  return nullptr;
+  return TheProfileWriter();
 }
 
 }  // namespace Report

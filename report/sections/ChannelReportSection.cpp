@@ -5,6 +5,7 @@
 
 #include "core/TextHelpers.h"
 #include "report/ReportGenerator.h"
+#include "report/ReportSections.h"
 
 namespace Report {
 
@@ -154,6 +155,11 @@ void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source) {
     report.WriteLine("Composite Manning's n Equation:\tLotter method");
     report.WriteLine("Manning's n: " + TextHelpers::FixedToText(channel.GetManningsN(), 4));
   }
+}
+
+void RegisterChannelReportSection() {
+  RegisterSectionWriter(ZovCalcs::CHANNEL,
+                        WriteSectionOf<ChannelCalcs::EChannelCalcs, WriteChannelReport>);
 }
 
 }  // namespace Report

@@ -13,4 +13,7 @@ class EReportGenerator;
 // channel itself is left as it was.
 void WriteChannelReport(EReportGenerator& report, const ChannelCalcs::EChannelCalcs& channel);
 
+// Files the section under the channel kind in the report's section table.
+void RegisterChannelReportSection();
+
 }  // namespace Report

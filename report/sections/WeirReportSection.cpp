@@ -4,6 +4,7 @@
 
 #include "core/TextHelpers.h"
 #include "report/ReportGenerator.h"
+#include "report/ReportSections.h"
 
 namespace Report {
 
@@ -45,6 +46,10 @@ void WriteWeirReport(EReportGenerator& report, const WeirCalcs::EWeirCalcs& sour
   report.WriteLine(flowGiven ? flowLine : headLine);
   report.WriteHeading("Result Parameters");
   report.WriteLine(flowGiven ? headLine : flowLine);
+}
+
+void RegisterWeirReportSection() {
+  RegisterSectionWriter(ZovCalcs::WEIR, WriteSectionOf<WeirCalcs::EWeirCalcs, WriteWeirReport>);
 }
 
 }  // namespace Report

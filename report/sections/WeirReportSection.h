@@ -12,4 +12,7 @@ class EReportGenerator;
 // itself is left as it was.
 void WriteWeirReport(EReportGenerator& report, const WeirCalcs::EWeirCalcs& weir);
 
+// Files the section under the weir kind in the report's section table.
+void RegisterWeirReportSection();
+
 }  // namespace Report

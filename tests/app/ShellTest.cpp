@@ -6,6 +6,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "app/RegisterEditors.h"
 #include "calcs/profiles/ProfileDatabase.h"
 #include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"

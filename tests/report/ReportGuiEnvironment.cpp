@@ -1,10 +1,14 @@
 // Painting a PDF needs the application object; the report tests make one for the whole
-// run (the dialog tests have the shell's instead).
+// run (the dialog tests have the shell's instead). The sections under test are filed in
+// the report's section table as the channel area's registration files them.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <cstdlib>
 #include <memory>
+
+#include "report/sections/ChannelReportSection.h"
+#include "report/sections/WeirReportSection.h"
 
 namespace {
 
@@ -13,6 +17,8 @@ class GuiEnvironment : public ::testing::Environment {
   void SetUp() override {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     m_application = std::make_unique<QGuiApplication>(m_argc, m_argv);
+    Report::RegisterChannelReportSection();
+    Report::RegisterWeirReportSection();
   }
   void TearDown() override { m_application.reset(); }
 

@@ -10,6 +10,9 @@
 #include "core/KorvaneProject.h"
 #include "report/RecordingReportEngine.h"
 #include "report/ReportGenerator.h"
+#include "report/ReportSections.h"
+#include "report/sections/ChannelReportSection.h"
+#include "report/sections/WeirReportSection.h"
 #include "tests/common/TestSupport.h"
 
 using ChannelCalcs::EChannelCalcs;
@@ -137,4 +140,23 @@ TEST_F(ReportSectionsTest, WeirShowsTheGivenValueAsInputAndTheComputedOneAsResul
     EXPECT_GT(trace.find("TextOut \"" + result), results) << solveFor;
     EXPECT_TRUE(Has(trace, "Weir Type: V-notch - 90 degrees\""));
   }
+}
+
+TEST_F(ReportSectionsTest, OnlyKindsFiledInTheSectionTableGetASection) {
+  AddChannel();
+  ASSERT_TRUE(Has(Trace(), "Manning's n: "));
+
+  Report::ClearSectionWriters();
+  EXPECT_EQ(Report::FindSectionWriter(ZovCalcs::CHANNEL), nullptr);
+  EXPECT_EQ(Report::FindProfileWriter(), nullptr);
+  EXPECT_FALSE(Has(Trace(), "Manning's n: "));
+
+  // A weir's writer filed under the channel kind writes nothing for a channel.
+  Report::RegisterSectionWriter(
+      ZovCalcs::CHANNEL, Report::WriteSectionOf<WeirCalcs::EWeirCalcs, Report::WriteWeirReport>);
+  EXPECT_FALSE(Has(Trace(), "Manning's n: "));
+
+  Report::RegisterChannelReportSection();
+  Report::RegisterWeirReportSection();
+  EXPECT_TRUE(Has(Trace(), "Manning's n: "));
 }

@@ -22,6 +22,7 @@
 
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
+#include "app/RegisterEditors.h"
 #include "calcs/channel/ChannelCalcs.h"
 #include "core/KorvaneProject.h"
 #include "kit/EditorRegistry.h"
