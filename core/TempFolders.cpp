@@ -69,7 +69,7 @@ bool GetUserTempParent(std::string& parent) {
   return true;
 }
 
-bool GetProcessTempFolder(qzn::CStdStr<char>& folder) {
+bool GetProcessTempFolder(std::string& folder) {
   std::string parent;
   if (!GetUserTempParent(parent)) {
     return false;
@@ -82,8 +82,8 @@ bool GetProcessTempFolder(qzn::CStdStr<char>& folder) {
   return true;
 }
 
-bool ouGetTempFilename(const char* extension, qzn::CStdStr<char>& path, const char* folder) {
-  qzn::CStdStr<char> base;
+bool ouGetTempFilename(const char* extension, std::string& path, const char* folder) {
+  std::string base;
   if (folder != nullptr) {
     base = folder;
   } else if (!GetProcessTempFolder(base)) {

@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "tavikutil/StdStr.h"
-
 // The per-user parent: $XDG_RUNTIME_DIR/korvane when that variable is set, else
 // <system temp>/korvane-<uid>; created when missing. False (and the path untouched) when
 // it is not a real directory of this user with mode 0700: then nothing is put there.
@@ -14,14 +12,13 @@ bool GetUserTempParent(std::string& parent);
 
 // This instance's folder, with a closing "/"; made when missing. False when the
 // parent cannot be used or the folder's place holds anything but a real directory.
-bool GetProcessTempFolder(qzn::CStdStr<char>& folder);
+bool GetProcessTempFolder(std::string& folder);
 
 // A new file path: the folder (the given one as it stands, else this instance's),
 // a GUID text and, with an extension, "." and the extension (one leading "." dropped).
 // False (and the path untouched) when this instance's folder cannot be had. The file
 // itself is not created.
-bool ouGetTempFilename(const char* extension, qzn::CStdStr<char>& path,
-                       const char* folder = nullptr);
+bool ouGetTempFilename(const char* extension, std::string& path, const char* folder = nullptr);
 
 // Removes, inside the per-user parent, every real directory named "Korvane_<pid>" whose
 // process no longer runs. Links are neither followed nor removed; files and other names

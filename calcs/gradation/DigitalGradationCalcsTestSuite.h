@@ -22,7 +22,7 @@
 class DigitalGradationCalcsTestSuite : public CxxTest::TestSuite {
  public:
   void testClass() {
-    qzn::CStdStr<char> folder;
+    std::string folder;
     TSM_ASSERT("No Temporary Folder For The Reference Photographs", GetProcessTempFolder(folder));
     if (folder.empty()) {
       return;

@@ -63,35 +63,35 @@ TEST(TempFolders, AParentOpenToOthersIsRefused) {
   std::string parent = "unchanged";
   EXPECT_FALSE(GetUserTempParent(parent));
   EXPECT_EQ(parent, "unchanged");
-  qzn::CStdStr<char> path("unchanged");
+  std::string path("unchanged");
   EXPECT_FALSE(ouGetTempFilename("bmp", path));
   EXPECT_EQ(path, "unchanged");
   setenv("XDG_RUNTIME_DIR", runtime, 1);
 }
 
 TEST(TempFolders, TheProcessFolderIsNamedAfterTheProcess) {
-  qzn::CStdStr<char> folder;
+  std::string folder;
   ASSERT_TRUE(GetProcessTempFolder(folder));
   EXPECT_EQ(folder, FolderOf(getpid()) + "/");
   EXPECT_TRUE(fs::is_directory(std::string(folder)));
 }
 
 TEST(TempFolders, TemporaryNamesAreGuidsWithTheExtension) {
-  qzn::CStdStr<char> folder;
+  std::string folder;
   ASSERT_TRUE(GetProcessTempFolder(folder));
   struct Case {
     const char* extension;
     const char* ending;
   };
   for (const Case& c : {Case{".bmp", ".bmp"}, Case{"bmp", ".bmp"}, Case{"", "."}}) {
-    qzn::CStdStr<char> path;
+    std::string path;
     ASSERT_TRUE(ouGetTempFilename(c.extension, path));
     EXPECT_EQ(path.substr(0, folder.size()), folder);
     EXPECT_EQ(path.size(), folder.size() + 36 + std::string(c.ending).size()) << path;
     EXPECT_EQ(path.substr(folder.size() + 36), c.ending);
     EXPECT_EQ(path[folder.size() + 8], '-');
   }
-  qzn::CStdStr<char> bare;
+  std::string bare;
   ASSERT_TRUE(ouGetTempFilename(nullptr, bare));
   EXPECT_EQ(bare.size(), folder.size() + 36);
   EXPECT_FALSE(fs::exists(std::string(bare)));
@@ -100,7 +100,7 @@ TEST(TempFolders, TemporaryNamesAreGuidsWithTheExtension) {
 TEST(TempFolders, AGivenFolderIsUsedAsItStands) {
   std::set<std::string> names;
   for (int i = 0; i < 2; ++i) {
-    qzn::CStdStr<char> path;
+    std::string path;
     ASSERT_TRUE(ouGetTempFilename("kvn", path, "/work/given/"));
     EXPECT_EQ(path.substr(0, 12), "/work/given/");
     names.insert(path);
@@ -149,14 +149,14 @@ TEST(TempFolders, ALinkUnderAFolderNameIsNeitherFollowedNorRemoved) {
 }
 
 TEST(TempFolders, ALinkInPlaceOfTheProcessFolderIsRefused) {
-  qzn::CStdStr<char> folder;
+  std::string folder;
   ASSERT_TRUE(GetProcessTempFolder(folder));
   const std::string own = FolderOf(getpid());
   fs::remove_all(own);
   const TestSupport::TempDir outside;
   fs::create_directory_symlink(outside.Path(), own);
   EXPECT_FALSE(GetProcessTempFolder(folder));
-  qzn::CStdStr<char> path;
+  std::string path;
   EXPECT_FALSE(ouGetTempFilename("bmp", path));
   fs::remove(own);
   EXPECT_TRUE(GetProcessTempFolder(folder));
