@@ -32,13 +32,35 @@ std::vector<std::string> SplitText(const std::string& text, char separator) {
   }
 }
 
+// The delegate closes an editor with these hints on Return or Enter, Tab, Shift+Tab,
+// Escape and focus loss.
+CSpreadSheetTavik::EditEnd EditEndOfHint(QAbstractItemDelegate::EndEditHint hint) {
+  switch (hint) {
+    case QAbstractItemDelegate::SubmitModelCache:
+      return CSpreadSheetTavik::EditEnd::Enter;
+    case QAbstractItemDelegate::EditNextItem:
+    case QAbstractItemDelegate::EditPreviousItem:
+      return CSpreadSheetTavik::EditEnd::Tab;
+    case QAbstractItemDelegate::RevertModelCache:
+      return CSpreadSheetTavik::EditEnd::Escape;
+    case QAbstractItemDelegate::NoHint:
+      break;
+  }
+  return CSpreadSheetTavik::EditEnd::FocusLoss;
+}
+
 }  // namespace
 
 // Draws and edits every cell through the cell's own kind.
 class CSpreadSheetDelegate : public QStyledItemDelegate {
  public:
-  explicit CSpreadSheetDelegate(CSpreadSheetTavik* grid)
-      : QStyledItemDelegate(grid), m_grid(grid) {}
+  // Notes the ending before the view, which connects itself later, closes the editor:
+  // the view also closes editors on its own (submitting on a change of row), so only the
+  // delegate's hint tells the key.
+  explicit CSpreadSheetDelegate(CSpreadSheetTavik* grid) : QStyledItemDelegate(grid), m_grid(grid) {
+    connect(this, &QAbstractItemDelegate::closeEditor, this,
+            [grid](QWidget*, EndEditHint hint) { grid->m_delegateEnd = EditEndOfHint(hint); });
+  }
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
@@ -64,7 +86,11 @@ class CSpreadSheetDelegate : public QStyledItemDelegate {
     }
     bool refuse = false;
     emit m_grid->beginLabelEdit(index.row(), index.column(), &refuse);
-    return refuse ? nullptr : cell->CreateEditor(parent);
+    if (refuse) {
+      return nullptr;
+    }
+    m_grid->m_editedCell = index;
+    return cell->CreateEditor(parent);
   }
 
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
@@ -448,6 +474,21 @@ void CSpreadSheetTavik::FitRowHeightToHeight() {
     setRowHeight(row, height);
   }
   resize(width(), this->height() - remainder);
+}
+
+// ---------------------------------------------------------------------------------------
+// In-place editing
+
+void CSpreadSheetTavik::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  const EditEnd how = m_delegateEnd.value_or(EditEnd::FocusLoss);
+  m_delegateEnd.reset();
+  // Taken before the base closes: after Tab it opens the next cell's editor.
+  const QPersistentModelIndex cell = m_editedCell;
+  const bool edited = editor != nullptr && cell.isValid() && indexWidget(cell) == editor;
+  QTableWidget::closeEditor(editor, hint);
+  if (edited) {
+    emit editEnded(cell.row(), cell.column(), how);
+  }
 }
 
 // ---------------------------------------------------------------------------------------

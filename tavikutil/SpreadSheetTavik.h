@@ -3,12 +3,14 @@
 // integers, reals, colours). Cells are built from column-type records; buttons and check
 // boxes notify the dialog; a right click offers Cut, Copy and Paste; the fill handle of
 // the focus cell continues number series; with custom tabs the keys move down the value
-// column.
+// column; an in-place edit tells how it ended (Enter, Tab, Escape or focus loss).
 #pragma once
 
 #include <QColor>
+#include <QPersistentModelIndex>
 #include <QTableWidget>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,11 @@ class CSpreadSheetTavik : public QTableWidget {
  public:
   // The right-click menu's commands.
   enum MenuCommand { kCut = 1, kCopy = 2, kPaste = 3 };
+  // How an in-place edit ended: Return or keypad Enter; Tab or Shift+Tab; Escape (nothing
+  // written); the focus moving elsewhere (a click outside the editor, another cell made
+  // current).
+  enum class EditEnd { Enter, Tab, Escape, FocusLoss };
+  Q_ENUM(EditEnd)
 
   explicit CSpreadSheetTavik(QWidget* parent = nullptr);
   ~CSpreadSheetTavik() override;
@@ -104,6 +111,10 @@ class CSpreadSheetTavik : public QTableWidget {
   void beginLabelEdit(int row, int column, bool* refuse);
   // A value was written into the cell.
   void endLabelEdit(int row, int column);
+  // The in-place editor of the cell closed, after endLabelEdit when a value was written;
+  // once for every ending. An edit refused through beginLabelEdit never opens, so it
+  // never ends.
+  void editEnded(int row, int column, CSpreadSheetTavik::EditEnd how);
   // A key is pressed on the focus cell, before it is handled.
   void selChanging(int row, int column);
   // A key moved the focus cell.
@@ -125,6 +136,8 @@ class CSpreadSheetTavik : public QTableWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  // Every in-place editor closes here, by the delegate's ending or the view's own.
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
  private:
   friend class CSpreadSheetDelegate;
@@ -156,4 +169,8 @@ class CSpreadSheetTavik : public QTableWidget {
   // The button cell pressed and not yet released.
   int m_pressedRow = -1;
   int m_pressedColumn = -1;
+  // The cell of the last in-place editor opened, and how the delegate ended its editor
+  // (none when the view closes it, as when another cell becomes current).
+  QPersistentModelIndex m_editedCell;
+  std::optional<EditEnd> m_delegateEnd;
 };

@@ -6,9 +6,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QMenu>
+#include <QMetaEnum>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
+#include <iterator>
 
 #include "tests/common/QtTestApp.h"
 
@@ -52,6 +56,34 @@ class GridFixture : public ::testing::Test {
   }
   QPoint CellCentre(int row, int column) const {
     return grid->visualRect(grid->model()->index(row, column)).center();
+  }
+  // Opens the editor of the cell by typing the text's first character into the grid, types
+  // the rest into the editor, and hands back the editor.
+  QWidget* TypeIntoCell(int row, int column, const QString& text) {
+    grid->SetFocusCell(row, column);
+    QTest::keyClicks(grid, text.left(1));
+    QWidget* editor = QApplication::focusWidget();
+    if (editor != grid) {
+      QTest::keyClicks(editor, text.mid(1));
+    }
+    return editor;
+  }
+  // Logs every ending of an edit as "ended how row,column".
+  void LogEditEndings() {
+    QObject::connect(
+        grid, &CSpreadSheetTavik::editEnded,
+        [this](int row, int column, CSpreadSheetTavik::EditEnd how) {
+          const char* name =
+              QMetaEnum::fromType<CSpreadSheetTavik::EditEnd>().valueToKey(static_cast<int>(how));
+          Note(std::string("ended ") + name, row, column);
+        });
+  }
+  // The log's written values and edit endings.
+  std::vector<std::string> EditLog() const {
+    std::vector<std::string> edits;
+    std::copy_if(log.begin(), log.end(), std::back_inserter(edits),
+                 [](const std::string& entry) { return entry.rfind("end", 0) == 0; });
+    return edits;
   }
   void Select(int top, int left, int bottom, int right) {
     grid->clearSelection();
@@ -312,12 +344,9 @@ TEST_F(GridFixture, TextSeriesRepeatWithAPeriodOfTwo) {
 
 TEST_F(GridFixture, TypingIntoACellEndsInTheCellsOwnForm) {
   grid->ChangeCellType(2, kColTypeReal, std::make_shared<EColTypeFLT>(1, 2));
-  grid->SetFocusCell(2, 1);
   log.clear();
-  QTest::keyClick(grid, Qt::Key_3);
-  QWidget* editor = QApplication::focusWidget();
+  QWidget* editor = TypeIntoCell(2, 1, QStringLiteral("3.14159"));
   ASSERT_NE(editor, grid);
-  QTest::keyClicks(editor, QStringLiteral(".14159"));
   QTest::keyClick(editor, Qt::Key_Return);
   // The view commits an edit ended by Enter from its event queue.
   QCoreApplication::processEvents();
@@ -375,4 +404,76 @@ TEST_F(GridFixture, ShiftTabOnTheFirstDataRowLeavesTheGrid) {
   grid->SetFocusCell(1, 1);
   QTest::keyClick(grid, Qt::Key_Backtab);
   EXPECT_FALSE(grid->hasFocus());
+}
+
+// Dialogs move to the next row on Enter only, so every ending must be told apart; the
+// value is written by all but Escape, before the ending is reported.
+TEST_F(GridFixture, AnEditReportsTheKeyOrFocusLossThatEndedIt) {
+  struct Case {
+    const char* name;
+    std::function<void(QWidget* editor)> end;
+    std::string how;
+  };
+  const auto key = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    return [key, modifiers](QWidget* editor) { QTest::keyClick(editor, key, modifiers); };
+  };
+  const std::vector<Case> cases = {
+      {"Return", key(Qt::Key_Return, Qt::NoModifier), "Enter"},
+      {"keypad Enter", key(Qt::Key_Enter, Qt::KeypadModifier), "Enter"},
+      {"Tab", key(Qt::Key_Tab, Qt::NoModifier), "Tab"},
+      {"Shift+Tab", key(Qt::Key_Backtab, Qt::ShiftModifier), "Tab"},
+      {"Escape", key(Qt::Key_Escape, Qt::NoModifier), "Escape"},
+      {"click on the button", [this](QWidget*) { QTest::mouseClick(after, Qt::LeftButton); },
+       "FocusLoss"},
+      {"click on another row's cell",
+       [this](QWidget*) {
+         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(5, 2));
+       },
+       "FocusLoss"},
+      {"another cell made current", [this](QWidget*) { grid->SetFocusCell(6, 1); }, "FocusLoss"}};
+  LogEditEndings();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Closes what the previous case left open (Tab opens the next cell's editor).
+    grid->setFocus();
+    grid->SetFocusCell(1, 1);
+    grid->SetItemText(2, 1, "7");
+    log.clear();
+    QWidget* editor = TypeIntoCell(2, 1, QStringLiteral("0.123456789"));
+    ASSERT_NE(editor, grid);
+    c.end(editor);
+    // The view commits an edit ended by Enter from its event queue.
+    QCoreApplication::processEvents();
+    const bool written = c.how != "Escape";
+    EXPECT_EQ(grid->GetItemText(2, 1), written ? "0.123456789" : "7");
+    std::vector<std::string> expected;
+    if (written) {
+      expected.push_back("end 2,1");
+    }
+    expected.push_back("ended " + c.how + " 2,1");
+    EXPECT_EQ(EditLog(), expected);
+  }
+}
+
+// A dialog refuses when the editor would open, so there is no edit and no ending; a value
+// the cell itself refuses still ends the edit by its key.
+TEST_F(GridFixture, OnlyAnOpenedEditEnds) {
+  LogEditEndings();
+  grid->ChangeCellType(2, kColTypeInt, std::make_shared<EColTypeINT>(1));
+  grid->SetItemText(2, 1, "7");
+  grid->SetItemText(3, 1, "8");
+  const auto refuseRowThree = [](int row, int, bool* refuse) { *refuse = row == 3; };
+  QObject::connect(grid, &CSpreadSheetTavik::beginLabelEdit, refuseRowThree);
+  log.clear();
+  EXPECT_EQ(TypeIntoCell(3, 1, QStringLiteral("5")), grid);
+  QTest::keyClick(grid, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(grid->GetItemText(3, 1), "8");
+  EXPECT_TRUE(EditLog().empty());
+  QWidget* editor = TypeIntoCell(2, 1, QStringLiteral("abc"));
+  ASSERT_NE(editor, grid);
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(grid->GetItemText(2, 1), "7");
+  EXPECT_EQ(EditLog(), (std::vector<std::string>{"end 2,1", "ended Enter 2,1"}));
 }
