@@ -53,6 +53,14 @@ std::string NameFromList(const char* const (&names)[Count], int index,
   return index >= 0 && index < static_cast<int>(Count) ? names[index] : fallback;
 }
 
+// One name of an entry of a table of names, or the fallback for an index outside the
+// table.
+template <typename Entry, std::size_t Count>
+std::string NameFromTable(const Entry (&table)[Count], const char* Entry::*name, int index,
+                          const std::string& fallback) {
+  return index >= 0 && index < static_cast<int>(Count) ? table[index].*name : fallback;
+}
+
 // The report's file: the path with the format's extension appended unless it already
 // ends in it (in any letter case).
 std::string ReportFilePath(const std::string& path, ReportFormat format);

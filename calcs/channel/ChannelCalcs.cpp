@@ -1,30 +1,17 @@
 #include "calcs/channel/ChannelCalcs.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "calcs/channel/ChannelConstants.h"
+#include "calcs/channel/ChannelNames.h"
 
 namespace ChannelCalcs {
 namespace {
 
-// Default Manning's n of each lining; a negative entry has none (vegetative classes
-// are computed, user-defined linings keep the n entered).
-constexpr std::array<double, kLiningCount> kLiningDefaultN = {
-    0.015,                          // woven paper net
-    0.019,                          // jute net
-    0.019,                          // fiberglass: single
-    0.019,                          // fiberglass: double
-    0.025,                          // straw with net
-    0.028,                          // curled wood mat
-    0.021,                          // synthetic mat
-    -1.0,  -1.0, -1.0, -1.0, -1.0,  // vegetative classes A to E
-    0.035,                          // rock riprap 150 mm (6 in)
-    0.04,                           // rock riprap 300 mm (12 in)
-    -1.0,                           // user-defined lining or soil
-};
-
 // Retardance class constants a of the vegetative n, classes A to E.
-constexpr std::array<double, 5> kRetardanceConstant = {15.8, 23.0, 30.2, 34.6, 37.7};
+constexpr double kRetardanceConstant[] = {15.8, 23.0, 30.2, 34.6, 37.7};
+static_assert(std::size(kRetardanceConstant) == VEGETATIVE_CLASS_E - VEGETATIVE_CLASS_A + 1);
 constexpr double kRetardanceLogCoefficient = 19.97;
 constexpr double kVegetativeNCap = 0.5;
 constexpr double kVegetativeStartN = 0.035;
@@ -76,10 +63,10 @@ bool EChannelCalcs::Compute() {
 
 void EChannelCalcs::SetLiningType(int lining) {
   m_lining = lining;
-  if (m_useLining == 0 || m_override != 0 || lining < 0 || lining >= kLiningCount) {
+  if (m_useLining == 0 || m_override != 0 || lining < 0 || lining >= LINING_COUNT) {
     return;
   }
-  const double defaultN = kLiningDefaultN[static_cast<std::size_t>(lining)];
+  const double defaultN = kChannelLinings[lining].defaultN;
   if (defaultN > 0.0) {
     m_mannings = defaultN;
   }
@@ -108,8 +95,7 @@ void EChannelCalcs::ClearResults() {
 }
 
 bool EChannelCalcs::IsVegetativeLining() const {
-  return m_lining >= kFirstVegetativeLining && m_lining <= kLastVegetativeLining &&
-         m_useLining != 0 && m_override == 0;
+  return IsVegetativeClass(m_lining) && m_useLining != 0 && m_override == 0;
 }
 
 bool EChannelCalcs::Calculate(bool quiet) {
@@ -133,7 +119,7 @@ double EChannelCalcs::ComputeVegetativeN() const {
   if (!IsVegetativeLining()) {
     return m_mannings;
   }
-  const double a = kRetardanceConstant[static_cast<std::size_t>(m_lining - kFirstVegetativeLining)];
+  const double a = kRetardanceConstant[m_lining - VEGETATIVE_CLASS_A];
   // n = R^(1/6) / (a + 19.97·log10(R^1.4·S^0.4))
   const double n = std::pow(m_hydRadius, 1.0 / 6.0) /
                    (a + kRetardanceLogCoefficient *

@@ -22,12 +22,33 @@ enum ChannelType : int {
   CROSS_SECTION = 4,
   ELLIPTICAL = 5,
   BOX = 6,
+  CHANNEL_TYPE_COUNT,
 };
 
-// Linings ("LINING"); 7 to 11 are the vegetative retardance classes A to E.
-inline constexpr int kLiningCount = 15;
-inline constexpr int kFirstVegetativeLining = 7;
-inline constexpr int kLastVegetativeLining = 11;
+// Linings ("LINING").
+enum ChannelLining : int {
+  WOVEN_PAPER_NET = 0,
+  JUTE_NET,
+  FIBERGLASS_SINGLE,
+  FIBERGLASS_DOUBLE,
+  STRAW_WITH_NET,
+  CURLED_WOOD_MAT,
+  SYNTHETIC_MAT,
+  VEGETATIVE_CLASS_A,
+  VEGETATIVE_CLASS_B,
+  VEGETATIVE_CLASS_C,
+  VEGETATIVE_CLASS_D,
+  VEGETATIVE_CLASS_E,
+  RIPRAP_150_MM,
+  RIPRAP_300_MM,
+  USER_DEFINED_LINING,
+  LINING_COUNT,
+};
+
+// The vegetative retardance classes A to E, whose n is computed from the flow.
+constexpr bool IsVegetativeClass(int lining) {
+  return lining >= VEGETATIVE_CLASS_A && lining <= VEGETATIVE_CLASS_E;
+}
 
 // The rating-curve options kept with the calculator, in this order.
 enum RatingCurveFlag : int {

@@ -191,10 +191,7 @@ bool EChannelCalcs::CheckShape(bool quiet) const {
 
 bool EChannelCalcs::IsInputComplete() const {
   const bool positiveN = m_mannings > 0.0;
-  const bool liningGivesN =
-      m_useLining != 0 &&
-      ((m_lining >= kFirstVegetativeLining && m_lining <= kLastVegetativeLining) ||
-       m_override == 0);
+  const bool liningGivesN = m_useLining != 0 && (IsVegetativeClass(m_lining) || m_override == 0);
   bool shapeComplete = true;
   switch (m_channelType) {
     case TRAPEZOIDAL:

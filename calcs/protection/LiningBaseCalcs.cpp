@@ -39,7 +39,7 @@ struct SoilCoefficients {
   double upper[4];
 };
 
-constexpr SoilCoefficients kSoilTable[8] = {
+constexpr SoilCoefficients kSoilTable[] = {
     {1.42, -0.61, {1.07, 14.3, 47.7, 0.0001}, {0, 0, 0.076, 1.0}},    // GM
     {1.42, -0.61, {0.0477, 2.86, 42.9, 0.001}, {0, 0, 0.119, 1.0}},   // GC
     {1.42, -0.61, {1.07, 7.15, 11.9, 0.0001}, {0, 0, 0.058, 1.0}},    // SM
@@ -49,11 +49,12 @@ constexpr SoilCoefficients kSoilTable[8] = {
     {1.38, -0.373, {0.0477, 1.43, 10.7, 0.001}, {0, 0, 0.058, 1.0}},  // MH
     {1.38, -0.373, {0, 0, 0.097, 1.0}, {0, 0, 0.097, 1.0}},           // CH
 };
+static_assert(std::size(kSoilTable) == SOIL_CLASS_COUNT);
 
 }  // namespace
 
 ELiningBaseCalcs::ELiningBaseCalcs() {
-  SetSoilClass(3);
+  SetSoilClass(SOIL_SC);
 }
 
 // Inputs: depth = mean depth A/T (ft), relativeDepth = (A/T)/D50. Output: Manning's n.
@@ -165,7 +166,7 @@ void ELiningBaseCalcs::ClearResults() {
 
 void ELiningBaseCalcs::SetSoilClass(const int& soilClass) {
   m_soilClass = soilClass;
-  if (soilClass < 0 || soilClass > 7)
+  if (soilClass < 0 || soilClass >= SOIL_CLASS_COUNT)
     return;
   const SoilCoefficients& row = kSoilTable[soilClass];
   const double* range = m_plasticityIndex <= kLowerRangeMaxPI ? row.lower : row.upper;

@@ -12,6 +12,20 @@
 
 namespace LiningCalcs {
 
+// Soil classes of the channel soil ("SOILCLASS"), by their Unified Soil Classification
+// System symbols.
+enum SoilClass : int {
+  SOIL_GM = 0,
+  SOIL_GC,
+  SOIL_SM,
+  SOIL_SC,
+  SOIL_ML,
+  SOIL_CL,
+  SOIL_MH,
+  SOIL_CH,
+  SOIL_CLASS_COUNT,
+};
+
 class ELiningBaseCalcs : public ProtectionCalcs::EChannelHandover {
  public:
   ELiningBaseCalcs();
@@ -60,7 +74,7 @@ class ELiningBaseCalcs : public ProtectionCalcs::EChannelHandover {
   bool m_bendStable = false;
   bool m_geometryComputed = false;
   bool m_useBathurst = false;
-  int m_soilClass = 3;
+  int m_soilClass = SOIL_SC;
   double m_plasticityIndex = 0.0;
   double m_c1 = 0.0;
   double m_c2 = 0.0;

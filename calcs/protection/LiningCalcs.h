@@ -17,7 +17,7 @@
 
 namespace LiningCalcs {
 
-enum LiningType : int { RIPRAP = 0, VEGETATION = 1, RECP = 2, GABION = 3 };
+enum LiningType : int { RIPRAP = 0, VEGETATION = 1, RECP = 2, GABION = 3, LINING_TYPE_COUNT };
 
 // SELCHANNEL values below the project's channels.
 inline constexpr int kOwnChannel = 0;

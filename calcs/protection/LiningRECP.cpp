@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calcs/protection/LiningNames.h"
 #include "calcs/protection/LiningStability.h"
 #include "core/BusyCursor.h"
 #include "core/KeywordCards.h"
@@ -29,24 +30,13 @@ enum RecpCode : unsigned {
 }  // namespace
 
 ELiningRECP::ELiningRECP() {
-  SetRECPType(0);
+  SetRECPType(OPEN_WEAVE_TEXTILE);
 }
 
 void ELiningRECP::SetRECPType(const int& type) {
   m_recpType = type;
-  switch (type) {
-    case 0:
-      m_manningsN = 0.025;
-      break;
-    case 1:
-      m_manningsN = 0.035;
-      break;
-    case 2:
-      m_manningsN = 0.03;
-      break;
-    default:
-      break;
-  }
+  if (type >= 0 && type < RECP_TYPE_COUNT)
+    m_manningsN = kRecpProducts[type].typicalN;
 }
 
 bool ELiningRECP::CheckInput() {

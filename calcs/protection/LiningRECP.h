@@ -6,6 +6,14 @@
 
 namespace LiningCalcs {
 
+// The kinds of rolled erosion control product ("RECPTYPE").
+enum RecpType : int {
+  OPEN_WEAVE_TEXTILE = 0,
+  EROSION_CONTROL_BLANKET,
+  TURF_REINFORCEMENT_MAT,
+  RECP_TYPE_COUNT,
+};
+
 class ELiningRECP : public ELiningBaseCalcs {
  public:
   ELiningRECP();
@@ -14,7 +22,7 @@ class ELiningRECP : public ELiningBaseCalcs {
   bool ComputeData(const bool& quiet) override;
   double GetBendPermissibleShear() const override;
   void ClearResults() override;
-  // Stores the product type; 0, 1 and 2 also set its default n.
+  // Stores the product type; a known type also sets its typical n.
   void SetRECPType(const int& type);
 
   bool WriteToFile(std::FILE* out) const;
@@ -32,7 +40,7 @@ class ELiningRECP : public ELiningBaseCalcs {
   double m_effectiveShear = 0.0;
   bool m_cohesive = false;
   bool m_manningsRange = false;
-  int m_recpType = 0;
+  int m_recpType = OPEN_WEAVE_TEXTILE;
 };
 
 }  // namespace LiningCalcs

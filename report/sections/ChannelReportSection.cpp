@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "calcs/channel/ChannelNames.h"
 #include "core/TextHelpers.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
@@ -12,36 +13,6 @@ namespace Report {
 namespace {
 
 using ChannelCalcs::EChannelCalcs;
-
-constexpr const char* kChannelTypeNames[] = {"Trapezoidal", "Rectangular", "Triangular", "Circular",
-                                             "Custom Cross Section"};
-
-constexpr const char* kLiningNames[] = {"Woven Paper",
-                                        "Jute Net",
-                                        "Fiberglass: Single",
-                                        "Fiberglass: Double",
-                                        "Straw Net",
-                                        "Curled Wood Mat",
-                                        "Synthetic Mat",
-                                        "Vegetative - Class A",
-                                        "Vegetative - Class B",
-                                        "Vegetative - Class C",
-                                        "Vegetative - Class D",
-                                        "Vegetative - Class E",
-                                        "Rock Riprap - 150 mm (6-inch)",
-                                        "Rock Riprap - 300 mm (12-inch)",
-                                        "User Defined"};
-
-// The closed shapes that the type list does not offer are named all the same.
-std::string ChannelTypeName(int type) {
-  if (type == ChannelCalcs::ELLIPTICAL) {
-    return "Elliptical";
-  }
-  if (type == ChannelCalcs::BOX) {
-    return "Box";
-  }
-  return NameFromList(kChannelTypeNames, type, "Unknown");
-}
 
 void WriteCrossSection(EReportGenerator& report, const EChannelCalcs& channel) {
   EReportEngine& engine = report.Engine();
@@ -109,7 +80,9 @@ void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source) {
   report.WriteHeading("\n\nChannel Analysis: " + channel.GetName());
   report.WriteLine("Notes: " + channel.GetNotes());
   report.WriteHeading("Input Parameters");
-  report.WriteLine("Channel Type: ", ChannelTypeName(type));
+  report.WriteLine("Channel Type: ",
+                   NameFromTable(ChannelCalcs::kChannelTypeNames,
+                                 &ChannelCalcs::ChannelTypeNames::reportName, type, "Unknown"));
   if (type == ChannelCalcs::TRAPEZOIDAL || type == ChannelCalcs::TRIANGULAR) {
     report.WriteLine("Side Slope 1 (Z1): " + ValueText(channel.GetSideSlope1(), slopeUnit));
     report.WriteLine("Side Slope 2 (Z2): " + ValueText(channel.GetSideSlope2(), slopeUnit));
@@ -128,8 +101,9 @@ void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source) {
     report.WriteLine("Manning's n: " + TextHelpers::FixedToText(channel.GetManningsN(), 4));
   }
   if (channel.GetUseLining()) {
-    report.WriteLine("Lining Type: " +
-                     NameFromList(kLiningNames, channel.GetLiningType(), "Unknown"));
+    report.WriteLine("Lining Type: " + NameFromTable(ChannelCalcs::kChannelLinings,
+                                                     &ChannelCalcs::ChannelLiningNames::reportName,
+                                                     channel.GetLiningType(), "Unknown"));
   }
   // The given value among the inputs, the computed one among the results.
   const std::string flowLine = "Flow: " + flow(channel.GetFlow());

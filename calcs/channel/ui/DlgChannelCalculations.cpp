@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <tuple>
 
+#include "calcs/channel/ChannelNames.h"
 #include "calcs/channel/RatingCurves.h"
 #include "calcs/channel/ui/ChannelSectionPlot.h"
 #include "calcs/channel/ui/DlgCurveOptions.h"
@@ -33,37 +34,14 @@ namespace ChannelDlg {
 
 namespace {
 
-const char* const kChannelTypes[] = {"Trapezoidal", "Rectangular", "Triangular", "Circular",
-                                     "Cross Section"};
-const char* const kLinings[] = {"Woven Paper Net",
-                                "Jute Net",
-                                "Fiberglass: Single",
-                                "Fiberglass: Double",
-                                "Straw with Net",
-                                "Curled Wood Mat",
-                                "Synthetic Mat",
-                                "Vegetative-Class A",
-                                "Vegetative-Class B",
-                                "Vegetative-Class C",
-                                "Vegetative-Class D",
-                                "Vegetative-Class E",
-                                "Rock Riprap-150 mm (6-inch)",
-                                "Rock Riprap-300 mm (12-inch)",
-                                "User Defined Lining/Soils"};
-constexpr int kUserDefinedLining = 14;
 constexpr int kDepthDecimals = 3;
 constexpr int kFlowDecimals = 3;
 constexpr int kManningsDecimals = 4;
 constexpr int kAutomatic = -1;
 
-bool IsVegetative(int lining) {
-  return lining >= ChannelCalcs::kFirstVegetativeLining &&
-         lining <= ChannelCalcs::kLastVegetativeLining;
-}
-
 // A lining whose n is not a fixed default: computed (vegetative) or the user's own.
 bool LiningLeavesNToUser(int lining) {
-  return IsVegetative(lining) || lining == kUserDefinedLining;
+  return ChannelCalcs::IsVegetativeClass(lining) || lining == ChannelCalcs::USER_DEFINED_LINING;
 }
 
 QLabel* AddLabel(QGridLayout* grid, const char* text, int row, int column) {
@@ -135,8 +113,10 @@ void CDlgChannelCalculations::BuildControls() {
   int row = 0;
   AddLabel(form, "Type:", row, 0);
   m_typeList = new QComboBox;
-  for (const char* type : kChannelTypes) {
-    m_typeList->addItem(QString::fromUtf8(type));
+  for (const ChannelCalcs::ChannelTypeNames& type : ChannelCalcs::kChannelTypeNames) {
+    if (type.listName != nullptr) {
+      m_typeList->addItem(QString::fromUtf8(type.listName));
+    }
   }
   m_typeList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   SetControlId(m_typeList, kChannelType);
@@ -166,8 +146,8 @@ void CDlgChannelCalculations::BuildControls() {
   ++row;
   m_liningLabel = AddLabel(form, "Lining Type:", row, 0);
   m_liningList = new QComboBox;
-  for (const char* lining : kLinings) {
-    m_liningList->addItem(QString::fromUtf8(lining));
+  for (const ChannelCalcs::ChannelLiningNames& lining : ChannelCalcs::kChannelLinings) {
+    m_liningList->addItem(QString::fromUtf8(lining.listName));
   }
   SetControlId(m_liningList, kLining);
   form->addWidget(m_liningList, row, 1, 1, 2);
@@ -319,7 +299,7 @@ void CDlgChannelCalculations::ReadManningsN(bool liningChanged) {
     return;
   }
   m_channel.SetManningsN(ReadFromBox(*m_mannings, DisplayUnits::kNone));
-  if (liningChanged && lining != kUserDefinedLining && !m_channel.GetOverride()) {
+  if (liningChanged && lining != ChannelCalcs::USER_DEFINED_LINING && !m_channel.GetOverride()) {
     // A vegetative n is computed by Calculate; until then there is none.
     m_channel.SetManningsN(0.0);
     ShowQuietly(*m_mannings, 0.0, DisplayUnits::kNone, kManningsDecimals);
@@ -448,7 +428,8 @@ void CDlgChannelCalculations::FillResultsGrid() {
     return;
   }
   const bool crossSection = m_channel.GetChannelType() == ChannelCalcs::CROSS_SECTION;
-  const bool vegetative = m_channel.GetUseLining() && IsVegetative(m_channel.GetLiningType());
+  const bool vegetative =
+      m_channel.GetUseLining() && ChannelCalcs::IsVegetativeClass(m_channel.GetLiningType());
   const bool si = ShowsSI();
   StartResultsGrid(*m_grid, 14 + (crossSection ? 2 : 0) + (vegetative ? 1 : 0));
   int row = 0;
