@@ -607,9 +607,8 @@ void CMainFrame::RefreshTree() {
 }
 
 void CMainFrame::AddCalc(int typeId) {
-  if (EKorvaneProject::AddCalc(typeId) >= 0) {
-    RefreshTree();
-  }
+  // The project's listener rebuilds the tree.
+  EKorvaneProject::AddCalc(typeId);
 }
 
 void CMainFrame::EditData() {
@@ -647,10 +646,10 @@ void CMainFrame::DeleteCalc() {
   if (index < 0 || index >= EKorvaneProject::GetNumCalcs()) {
     return;
   }
-  EKorvaneProject::DeleteCurrentCalc();
-  // The analysis that took its place is selected, else the one before, else the root.
-  EKorvaneProject::SetCurrentCalcIndex(std::min(index, EKorvaneProject::GetNumCalcs() - 1));
-  RefreshTree();
+  // The analysis that takes its place is selected, else the one before, else the root.
+  // It is chosen first, so that the rebuild the deletion sets off selects it.
+  EKorvaneProject::SetCurrentCalcIndex(std::min(index, EKorvaneProject::GetNumCalcs() - 2));
+  EKorvaneProject::DeleteCalc(index);
 }
 
 void CMainFrame::DuplicateCalc() {

@@ -1,5 +1,6 @@
 #include "core/KorvaneProject.h"
 
+#include <algorithm>
 #include <unordered_set>
 #include <utility>
 
@@ -220,13 +221,23 @@ int EKorvaneProject::AddCalc(int typeId) {
   calc->SetName(entry->defaultName);
   const int index = AppendWithUniqueName(std::move(calc));
   ResolveProjectReferences();
+  RefreshProjectTree();
   return index;
+}
+
+void EKorvaneProject::InsertCalc(int index, std::unique_ptr<EZovCalcs> calc) {
+  auto& calcs = State().calcs;
+  const int at = std::clamp(index, 0, GetNumCalcs());
+  calcs.insert(calcs.begin() + at, std::move(calc));
+  ResolveProjectReferences();
+  RefreshProjectTree();
 }
 
 void EKorvaneProject::DeleteCalc(int index) {
   if (InList(index)) {
     State().calcs.erase(State().calcs.begin() + index);
     ResolveProjectReferences();
+    RefreshProjectTree();
   }
 }
 
@@ -286,7 +297,7 @@ void EKorvaneProject::SetPavrelProject(bool pavrel) {
   State().pavrelProject = pavrel;
 }
 
-void EKorvaneProject::CalcListChanged() {
+void EKorvaneProject::RefreshProjectTree() {
   if (Listener().calcListChanged) {
     Listener().calcListChanged();
   }

@@ -94,9 +94,16 @@ class EKorvaneProject {
   static void SetMainWindowTitle(const std::string& name);
   static std::string GetMainWindowTitle();
 
+  // AddCalc, InsertCalc and DeleteCalc refresh the project tree, so that it shows a
+  // change that a dialog makes while it is open.
   // Adds a calculator of the type with its default name made unique, makes it current
   // and returns its index; -1 when this build cannot make the type.
   static int AddCalc(int typeId);
+  // Puts the calculator into the list at the index (the end for an index past it) as it
+  // is, name and GUID kept; the current index does not change.
+  static void InsertCalc(int index, std::unique_ptr<ZovCalcs::EZovCalcs> calc);
+  // Deletes the calculator at the index (nothing outside the list); the current index
+  // does not change.
   static void DeleteCalc(int index);
   static void DeleteCurrentCalc();
   static void DeleteAllCalcs();
@@ -107,6 +114,8 @@ class EKorvaneProject {
   // Lets every analysis find again the analyses it uses; run after a project has been
   // read and after every change of the list.
   static void ResolveProjectReferences();
+  // Tells the listener that the list or its names changed: the project tree rebuilds.
+  static void RefreshProjectTree();
 
   // File New: a fresh project in the same unit system.
   static void ResetProjectInfo();
@@ -140,7 +149,6 @@ class EKorvaneProject {
 
  private:
   static int AppendWithUniqueName(std::unique_ptr<ZovCalcs::EZovCalcs> calc);
-  static void CalcListChanged();
   static bool ReadCalculatorBlock(const std::string& keyword, std::FILE* in);
   static void RelinkImagesFrom(int firstIndex);
 };

@@ -148,7 +148,7 @@ bool EKorvaneProject::ReadCalculatorBlock(const std::string& keyword, std::FILE*
   calc->SetName(entry->defaultName);
   const int index = AppendWithUniqueName(std::move(calc));
   const bool complete = State().calcs[index]->ReadFromFile(in);
-  CalcListChanged();
+  RefreshProjectTree();
   return complete;
 }
 
@@ -271,7 +271,7 @@ bool EKorvaneProject::SaveAs(const std::string& path) {
   SetMainWindowTitle(path);
   SetPath(path);
   SetName(qzn_filesystem::Filename(path));
-  CalcListChanged();
+  RefreshProjectTree();
   SetFileKnown(true);
   return true;
 }

@@ -8,7 +8,7 @@ namespace ZovCalcs {
 
 EPlaceholderCalc::EPlaceholderCalc(int typeId, const std::string& blockKeyword,
                                    const std::string& endKeyword)
-    : EZovCalcs(typeId), m_blockKeyword(blockKeyword), m_endKeyword(endKeyword) {}
+    : ECopyableCalc(typeId), m_blockKeyword(blockKeyword), m_endKeyword(endKeyword) {}
 
 bool EPlaceholderCalc::Compute() {
   ShowMessageBox("\"" + m_name + "\" cannot be computed by this version of Korvane.",
@@ -33,10 +33,6 @@ bool EPlaceholderCalc::ReadFromFile(std::FILE* in) {
     m_lines.push_back(line);
   }
   return false;
-}
-
-std::unique_ptr<EZovCalcs> EPlaceholderCalc::Clone() const {
-  return std::make_unique<EPlaceholderCalc>(*this);
 }
 
 }  // namespace ZovCalcs

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/ZovCalcs.h"
+#include "core/CopyableCalc.h"
 
 namespace ZovCalcs {
 
-class EPlaceholderCalc : public EZovCalcs {
+class EPlaceholderCalc : public ECopyableCalc<EPlaceholderCalc> {
  public:
   // A placeholder for a block that opens with blockKeyword and ends with endKeyword.
   EPlaceholderCalc(int typeId, const std::string& blockKeyword, const std::string& endKeyword);
@@ -21,7 +21,6 @@ class EPlaceholderCalc : public EZovCalcs {
   bool WriteToFile(std::FILE* out) const override;
   // Keeps every line up to the end keyword; false when the file ends first.
   bool ReadFromFile(std::FILE* in) override;
-  std::unique_ptr<EZovCalcs> Clone() const override;
 
  private:
   std::string m_blockKeyword;

@@ -58,6 +58,10 @@ class EZovCalcs {
 
   // A copy of the same class, GUID included.
   virtual std::unique_ptr<EZovCalcs> Clone() const = 0;
+  // Takes every value of a calculator of the same class as this one's copy assignment
+  // does, GUID included, keeping this object; false, with nothing changed, for a source
+  // of another class. Concrete classes get both from ECopyableCalc.
+  virtual bool AssignFrom(const EZovCalcs& source) = 0;
 
   double GetFlow() const { return m_flow; }
   void SetFlow(double flow) { m_flow = flow; }

@@ -6,17 +6,16 @@
 
 #include <memory>
 
-#include "core/ZovCalcs.h"
+#include "core/CopyableCalc.h"
 
 class ZovCalcsTestSuite : public CxxTest::TestSuite {
   // The smallest calculator: the base alone.
-  class PlainCalc : public ZovCalcs::EZovCalcs {
+  class PlainCalc : public ZovCalcs::ECopyableCalc<PlainCalc> {
    public:
-    PlainCalc() : EZovCalcs(ZovCalcs::CHANNEL) {}
+    PlainCalc() : ECopyableCalc(ZovCalcs::CHANNEL) {}
     bool Compute() override { return true; }
     bool WriteToFile(std::FILE*) const override { return true; }
     bool ReadFromFile(std::FILE*) override { return true; }
-    std::unique_ptr<EZovCalcs> Clone() const override { return std::make_unique<PlainCalc>(*this); }
   };
 
  public:

@@ -36,7 +36,7 @@ int FindReplacementProfile(const Profiles::EProfile& profile, const std::string&
 
 }  // namespace
 
-ECulvertAssessmentCalc::ECulvertAssessmentCalc() : EZovCalcs(ZovCalcs::CULVERTASSESSMENT) {
+ECulvertAssessmentCalc::ECulvertAssessmentCalc() : ECopyableCalc(ZovCalcs::CULVERTASSESSMENT) {
   m_name = "Culvert Assessment Analysis";
   m_data.m_replacementProfileIndex =
       ProfileDatabase::GetCurrentProfile().m_defaultReplacementProfile;
@@ -163,10 +163,6 @@ void ECulvertAssessmentCalc::RestoreReplacementProfile(bool indexRead, int index
                              ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning, 0);
   }
   m_data.SyncReplacementProfile();
-}
-
-std::unique_ptr<ZovCalcs::EZovCalcs> ECulvertAssessmentCalc::Clone() const {
-  return std::make_unique<ECulvertAssessmentCalc>(*this);
 }
 
 }  // namespace culvert_assessment

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "calcs/assessment/CulvertAssessmentData.h"
-#include "core/ZovCalcs.h"
+#include "core/CopyableCalc.h"
 
 namespace culvert_assessment {
 
-class ECulvertAssessmentCalc : public ZovCalcs::EZovCalcs {
+class ECulvertAssessmentCalc : public ZovCalcs::ECopyableCalc<ECulvertAssessmentCalc> {
  public:
   // "Culvert Assessment Analysis" with the current profile's default replacement profile.
   ECulvertAssessmentCalc();
@@ -33,7 +33,6 @@ class ECulvertAssessmentCalc : public ZovCalcs::EZovCalcs {
   // Reads the block after its opening line: true at ENDCULVERTASSESSMENTCALC unless a
   // group refused its block; false at the end of the file (what was read stays).
   bool ReadFromFile(std::FILE* in) override;
-  std::unique_ptr<ZovCalcs::EZovCalcs> Clone() const override;
 
   ECulvertAssessmentData m_data;
 

@@ -22,7 +22,7 @@ constexpr int kRelaxHalvings = 50;
 
 }  // namespace
 
-EChannelCalcs::EChannelCalcs() : EZovCalcs(ZovCalcs::CHANNEL) {
+EChannelCalcs::EChannelCalcs() : ECopyableCalc(ZovCalcs::CHANNEL) {
   SetDefaults();
 }
 
@@ -51,10 +51,6 @@ void EChannelCalcs::SetDefaults() {
   m_curveIncrements = 10;
   m_span = m_rise = 0.0;
   m_tailwater = ETailwaterChannel();
-}
-
-std::unique_ptr<ZovCalcs::EZovCalcs> EChannelCalcs::Clone() const {
-  return std::make_unique<EChannelCalcs>(*this);
 }
 
 bool EChannelCalcs::Compute() {

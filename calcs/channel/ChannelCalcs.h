@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "calcs/channel/IrregularChannelData.h"
-#include "core/ZovCalcs.h"
+#include "core/CopyableCalc.h"
 
 namespace ChannelCalcs {
 
@@ -65,7 +65,7 @@ enum RatingCurveFlag : int {
   CURVE_FLAG_COUNT,
 };
 
-class EChannelCalcs : public ZovCalcs::EZovCalcs {
+class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
  public:
   EChannelCalcs();
 
@@ -73,7 +73,6 @@ class EChannelCalcs : public ZovCalcs::EZovCalcs {
   bool Compute() override;
   bool WriteToFile(std::FILE* out) const override;
   bool ReadFromFile(std::FILE* in) override;
-  std::unique_ptr<ZovCalcs::EZovCalcs> Clone() const override;
 
   void SetDefaults();
 

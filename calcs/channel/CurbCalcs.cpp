@@ -90,7 +90,7 @@ bool Entered(double value) {
 
 }  // namespace
 
-ECurbCalcs::ECurbCalcs() : EZovCalcs(ZovCalcs::CURB) {
+ECurbCalcs::ECurbCalcs() : ECopyableCalc(ZovCalcs::CURB) {
   SetDefaults();
 }
 
@@ -181,10 +181,6 @@ bool ECurbCalcs::RequireFiniteResults(bool quiet) {
 
 bool ECurbCalcs::Compute() {
   return Calculate(false);
-}
-
-std::unique_ptr<ZovCalcs::EZovCalcs> ECurbCalcs::Clone() const {
-  return std::make_unique<ECurbCalcs>(*this);
 }
 
 bool ECurbCalcs::UsesGrate() const {

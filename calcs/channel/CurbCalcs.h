@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "core/ZovCalcs.h"
+#include "core/CopyableCalc.h"
 
 namespace CurbCalcs {
 
@@ -39,7 +39,7 @@ enum SagFlowType : int {
   kOrificeFlow = 1,
 };
 
-class ECurbCalcs : public ZovCalcs::EZovCalcs {
+class ECurbCalcs : public ZovCalcs::ECopyableCalc<ECurbCalcs> {
  public:
   ECurbCalcs();
   ECurbCalcs(const ECurbCalcs&) = default;
@@ -97,7 +97,6 @@ class ECurbCalcs : public ZovCalcs::EZovCalcs {
 
   bool WriteToFile(std::FILE* out) const override;
   bool ReadFromFile(std::FILE* in) override;
-  std::unique_ptr<ZovCalcs::EZovCalcs> Clone() const override;
 
   int GetLocation() const { return m_location; }
   void SetLocation(int value) { m_location = value; }

@@ -69,12 +69,8 @@ double ApproxTravelTime(double lc, double sx, double t) {
 
 }  // namespace
 
-ENoSlopeCalc::ENoSlopeCalc() : EZovCalcs(ZovCalcs::NOSLOPE) {
+ENoSlopeCalc::ENoSlopeCalc() : ECopyableCalc(ZovCalcs::NOSLOPE) {
   m_name = "Horizontal Grade Inlet Analysis";
-}
-
-std::unique_ptr<ZovCalcs::EZovCalcs> ENoSlopeCalc::Clone() const {
-  return std::make_unique<ENoSlopeCalc>(*this);
 }
 
 bool ENoSlopeCalc::CheckInput() const {

@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <memory>
 
-#include "core/ZovCalcs.h"
+#include "core/CopyableCalc.h"
 
 namespace NoSlopeCalc {
 
-class ENoSlopeCalc : public ZovCalcs::EZovCalcs {
+class ENoSlopeCalc : public ZovCalcs::ECopyableCalc<ENoSlopeCalc> {
  public:
   ENoSlopeCalc();
 
@@ -23,7 +23,6 @@ class ENoSlopeCalc : public ZovCalcs::EZovCalcs {
   bool WriteToFile(std::FILE* out) const override;
   // Reads up to ENDNOSLOPEINLETCALC; false when the file ends before it.
   bool ReadFromFile(std::FILE* in) override;
-  std::unique_ptr<ZovCalcs::EZovCalcs> Clone() const override;
 
   // Whether every input is a finite number above 0; the dialog shows results only then.
   bool CheckInput() const;

@@ -74,7 +74,7 @@ bool WeirTypeUsesLength(int weirType) {
   return IsWeirType(weirType) && kWeirTypes[weirType].usesLength;
 }
 
-EWeirCalcs::EWeirCalcs() : EZovCalcs(ZovCalcs::WEIR) {
+EWeirCalcs::EWeirCalcs() : ECopyableCalc(ZovCalcs::WEIR) {
   Init();
 }
 
@@ -83,10 +83,6 @@ void EWeirCalcs::Init() {
   m_length = 0.0;
   m_weirType = kRectangular;
   m_name = "Weir Analysis";
-}
-
-std::unique_ptr<ZovCalcs::EZovCalcs> EWeirCalcs::Clone() const {
-  return std::make_unique<EWeirCalcs>(*this);
 }
 
 void EWeirCalcs::SetWeirType(int weirType) {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "core/ZovCalcs.h"
+#include "core/CopyableCalc.h"
 
 namespace WeirCalcs {
 
@@ -35,14 +35,13 @@ bool DefaultWeirCoeff(int weirType, double& coeff);
 // Whether the type's equation uses the crest length (rectangular and Cipolletti).
 bool WeirTypeUsesLength(int weirType);
 
-class EWeirCalcs : public ZovCalcs::EZovCalcs {
+class EWeirCalcs : public ZovCalcs::ECopyableCalc<EWeirCalcs> {
  public:
   EWeirCalcs();
 
   bool Compute() override;
   bool WriteToFile(std::FILE* out) const override;
   bool ReadFromFile(std::FILE* in) override;
-  std::unique_ptr<ZovCalcs::EZovCalcs> Clone() const override;
 
   // Solves for the flow (solve-for 0) or the head (solve-for 1). False, and no power is
   // taken, for a type or selector outside its range, an input that counts as zero, or a

@@ -34,7 +34,7 @@ void ReloadKeepingCrop(EDigitalGradationCalc& gradation, const std::string& path
 
 }  // namespace
 
-EDigitalGradationMainCalc::EDigitalGradationMainCalc() : EZovCalcs(ZovCalcs::WOLMANCOUNT) {
+EDigitalGradationMainCalc::EDigitalGradationMainCalc() : ECopyableCalc(ZovCalcs::WOLMANCOUNT) {
   m_name = "Digital Gradation Analysis";
   SetNumberOfGradations(1);
 }
@@ -176,10 +176,6 @@ bool EDigitalGradationMainCalc::ReadFromFile(std::FILE* in) {
         }
         return true;
       });
-}
-
-std::unique_ptr<ZovCalcs::EZovCalcs> EDigitalGradationMainCalc::Clone() const {
-  return std::make_unique<EDigitalGradationMainCalc>(*this);
 }
 
 EDigitalGradationCalc& EDigitalGradationMainCalc::GetGradation(int index) {

@@ -11,11 +11,11 @@
 
 #include "calcs/gradation/DigitalGradationCalc.h"
 #include "calcs/gradation/ParticleCountCalcs.h"
-#include "core/ZovCalcs.h"
+#include "core/CopyableCalc.h"
 
 namespace DigitalGradationCalcs {
 
-class EDigitalGradationMainCalc : public ZovCalcs::EZovCalcs {
+class EDigitalGradationMainCalc : public ZovCalcs::ECopyableCalc<EDigitalGradationMainCalc> {
  public:
   EDigitalGradationMainCalc();
 
@@ -40,7 +40,6 @@ class EDigitalGradationMainCalc : public ZovCalcs::EZovCalcs {
   // Reads from the line after IMAGECOUNTS or the previous set: true at
   // ENDDIGITALGRADATIONMAINCALC, false at the end of the file (what was read stays).
   bool ReadFromFile(std::FILE* in) override;
-  std::unique_ptr<ZovCalcs::EZovCalcs> Clone() const override;
 
   // Photograph i; throws std::out_of_range for an index outside the list.
   EDigitalGradationCalc& GetGradation(int index);

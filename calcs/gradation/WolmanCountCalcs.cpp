@@ -26,7 +26,7 @@ void ClearDValues(EParticleCountCalcs& count) {
 
 }  // namespace
 
-EWolmanCountCalcs::EWolmanCountCalcs() : EZovCalcs(ZovCalcs::WOLMANCOUNT) {
+EWolmanCountCalcs::EWolmanCountCalcs() : ECopyableCalc(ZovCalcs::WOLMANCOUNT) {
   m_name = "Rock/Sediment Gradation Analysis";
 }
 
@@ -248,10 +248,6 @@ bool EWolmanCountCalcs::ReadSet(std::FILE* in) {
     m_imageGradations.push_back(set);
   }
   return complete;
-}
-
-std::unique_ptr<ZovCalcs::EZovCalcs> EWolmanCountCalcs::Clone() const {
-  return std::make_unique<EWolmanCountCalcs>(*this);
 }
 
 }  // namespace WolmanCountCalcs

@@ -11,11 +11,11 @@
 
 #include "calcs/gradation/DigitalGradationMainCalc.h"
 #include "calcs/gradation/ParticleCountCalcs.h"
-#include "core/ZovCalcs.h"
+#include "core/CopyableCalc.h"
 
 namespace WolmanCountCalcs {
 
-class EWolmanCountCalcs : public ZovCalcs::EZovCalcs {
+class EWolmanCountCalcs : public ZovCalcs::ECopyableCalc<EWolmanCountCalcs> {
  public:
   EWolmanCountCalcs();
 
@@ -30,7 +30,6 @@ class EWolmanCountCalcs : public ZovCalcs::EZovCalcs {
   bool CheckIfImagesExist() const override;
   bool CopyImages(const std::string& imagesFolderName) override;
   bool RelinkImages() override;
-  std::unique_ptr<ZovCalcs::EZovCalcs> Clone() const override;
 
   // Whether every gradation has a transect; true for no gradations.
   virtual bool AllCountsHaveData() const;

@@ -64,7 +64,7 @@ double LowestElevation(const XYSeries::EXYSeries& series) {
 
 }  // namespace
 
-EDetentionCalcs::EDetentionCalcs() : EZovCalcs(ZovCalcs::DETENTION) {
+EDetentionCalcs::EDetentionCalcs() : ECopyableCalc(ZovCalcs::DETENTION) {
   SetDefaults();
 }
 
@@ -103,10 +103,6 @@ EDetentionCalcs& EDetentionCalcs::operator=(const EDetentionCalcs& other) {
 
 bool EDetentionCalcs::Compute() {
   return RouteHydrograph(false);
-}
-
-std::unique_ptr<ZovCalcs::EZovCalcs> EDetentionCalcs::Clone() const {
-  return std::make_unique<EDetentionCalcs>(*this);
 }
 
 double EDetentionCalcs::UpdateBaseElevation(bool skipStructures) {

@@ -12,15 +12,15 @@
 
 #include "calcs/hydrology/DischargeData.h"
 #include "calcs/hydrology/StorageCapCalcs.h"
+#include "core/CopyableCalc.h"
 #include "core/XYSeries.h"
-#include "core/ZovCalcs.h"
 
 namespace DetentionCalcs {
 
 // MAXTDRAWDOWN when none is given (min).
 inline constexpr double kNoMaxDrawdownTime = 9.99e7;
 
-class EDetentionCalcs : public ZovCalcs::EZovCalcs {
+class EDetentionCalcs : public ZovCalcs::ECopyableCalc<EDetentionCalcs> {
  public:
   EDetentionCalcs();
   // Copies every member, flags and latches included.
@@ -50,7 +50,6 @@ class EDetentionCalcs : public ZovCalcs::EZovCalcs {
   // Reads from just after "DETENTIONCALC" up to ENDDETENTIONCALC, converting storage
   // series stored in metric units; false at the end of the file.
   bool ReadFromFile(std::FILE* in) override;
-  std::unique_ptr<ZovCalcs::EZovCalcs> Clone() const override;
 
   bool m_cappedReservoir = false;
   std::string m_outletName;

@@ -65,7 +65,7 @@ class OnceMessageSink {
 
 }  // namespace
 
-ERationalCalcs::ERationalCalcs() : EZovCalcs(ZovCalcs::RATIONAL) {
+ERationalCalcs::ERationalCalcs() : ECopyableCalc(ZovCalcs::RATIONAL) {
   SetDefaults();
 }
 
@@ -159,10 +159,6 @@ bool ERationalCalcs::OptimizeFlow() {
 
 void ERationalCalcs::ResolveProjectReferences() {
   m_idfCalc.m_timeOfConcentration.ResolveProjectSource(m_name);
-}
-
-std::unique_ptr<ZovCalcs::EZovCalcs> ERationalCalcs::Clone() const {
-  return std::make_unique<ERationalCalcs>(*this);
 }
 
 bool ERationalCalcs::WriteToFile(std::FILE* out) const {

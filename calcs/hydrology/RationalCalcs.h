@@ -9,11 +9,11 @@
 
 #include "calcs/hydrology/IDFCalcs.h"
 #include "calcs/hydrology/RationalHydrograph.h"
-#include "core/ZovCalcs.h"
+#include "core/CopyableCalc.h"
 
 namespace RationalCalcs {
 
-class ERationalCalcs : public ZovCalcs::EZovCalcs {
+class ERationalCalcs : public ZovCalcs::ECopyableCalc<ERationalCalcs> {
  public:
   ERationalCalcs();
 
@@ -44,7 +44,6 @@ class ERationalCalcs : public ZovCalcs::EZovCalcs {
   // Reads from just after the "RATIONALCALC" line up to ENDRATIONALCALC; false at the
   // end of the file (what was read stays).
   bool ReadFromFile(std::FILE* in) override;
-  std::unique_ptr<ZovCalcs::EZovCalcs> Clone() const override;
 
   double m_intensity = 0.0;   // in/hr
   double m_runoffCoef = 0.0;  // -

@@ -21,7 +21,7 @@ constexpr int kBathurstPasses = 200;
 
 }  // namespace
 
-ELiningCalcs::ELiningCalcs() : EZovCalcs(ZovCalcs::LINING) {
+ELiningCalcs::ELiningCalcs() : ECopyableCalc(ZovCalcs::LINING) {
   SetDefaults();
 }
 
@@ -29,10 +29,6 @@ void ELiningCalcs::SetDefaults() {
   m_solveFor = 1;
   m_name = "Channel Lining Design Analysis";
   SetGeometryComputed(false);
-}
-
-std::unique_ptr<ZovCalcs::EZovCalcs> ELiningCalcs::Clone() const {
-  return std::make_unique<ELiningCalcs>(*this);
 }
 
 bool ELiningCalcs::Compute() {

@@ -13,7 +13,7 @@
 #include "calcs/protection/LiningRECP.h"
 #include "calcs/protection/LiningRiprap.h"
 #include "calcs/protection/LiningVegetation.h"
-#include "core/ZovCalcs.h"
+#include "core/CopyableCalc.h"
 
 namespace LiningCalcs {
 
@@ -24,14 +24,13 @@ inline constexpr int kOwnChannel = 0;
 inline constexpr int kNewChannel = 1;
 inline constexpr int kFirstProjectChannel = 2;
 
-class ELiningCalcs : public ZovCalcs::EZovCalcs {
+class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
  public:
   ELiningCalcs();
 
   bool Compute() override;
   bool WriteToFile(std::FILE* out) const override;
   bool ReadFromFile(std::FILE* in) override;
-  std::unique_ptr<ZovCalcs::EZovCalcs> Clone() const override;
   void ResolveProjectReferences() override;
   virtual bool CheckSelectedLining();
 

@@ -17,7 +17,7 @@ double GetProjectChannelManningsN(int n) {
   return channel != nullptr ? channel->GetManningsN() : 0.0;
 }
 
-ERiprapCalcs::ERiprapCalcs() : EZovCalcs(ZovCalcs::RIPRAP) {
+ERiprapCalcs::ERiprapCalcs() : ECopyableCalc(ZovCalcs::RIPRAP) {
   m_solveFor = 1;
   m_name = "Riprap Analysis";
   SetChannelComputed(false);
@@ -25,10 +25,6 @@ ERiprapCalcs::ERiprapCalcs() : EZovCalcs(ZovCalcs::RIPRAP) {
 
 bool ERiprapCalcs::Compute() {
   return ComputeData(false);
-}
-
-std::unique_ptr<ZovCalcs::EZovCalcs> ERiprapCalcs::Clone() const {
-  return std::make_unique<ERiprapCalcs>(*this);
 }
 
 ERiprapBaseCalcs* ERiprapCalcs::SelectedStructure() {

@@ -22,14 +22,14 @@
 #include "calcs/protection/RiprapRevetment.h"
 #include "calcs/protection/RiprapSpur.h"
 #include "calcs/protection/RiprapWaveAttack.h"
-#include "core/ZovCalcs.h"
+#include "core/CopyableCalc.h"
 
 namespace RiprapCalcs {
 
 // Manning's n of the n-th (from 0) channel analysis of the project; 0 when there is none.
 double GetProjectChannelManningsN(int n);
 
-class ERiprapCalcs : public ZovCalcs::EZovCalcs {
+class ERiprapCalcs : public ZovCalcs::ECopyableCalc<ERiprapCalcs> {
  public:
   // Structure types, numbered as every switch on them numbers them.
   enum StructureType : int {
@@ -54,7 +54,6 @@ class ERiprapCalcs : public ZovCalcs::EZovCalcs {
   bool Compute() override;
   bool WriteToFile(std::FILE* out) const override;
   bool ReadFromFile(std::FILE* in) override;
-  std::unique_ptr<ZovCalcs::EZovCalcs> Clone() const override;
 
   // Finds the project channel and weir again by their GUIDs (after a project was read
   // and whenever the list changes); one that is gone gives way to the own data, with a

@@ -6,7 +6,7 @@
 
 namespace BridgeScour {
 
-EBridgeScourCalc::EBridgeScourCalc() : EZovCalcs(ZovCalcs::BRIDGESCOUR) {
+EBridgeScourCalc::EBridgeScourCalc() : ECopyableCalc(ZovCalcs::BRIDGESCOUR) {
   m_name = "Bridge Scour Analysis";
 }
 
@@ -161,10 +161,6 @@ bool EBridgeScourCalc::ReadFromFile(std::FILE* in) {
     }
   }
   return false;
-}
-
-std::unique_ptr<ZovCalcs::EZovCalcs> EBridgeScourCalc::Clone() const {
-  return std::make_unique<EBridgeScourCalc>(*this);
 }
 
 }  // namespace BridgeScour

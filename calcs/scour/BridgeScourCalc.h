@@ -11,7 +11,7 @@
 #include "calcs/scour/BSCPier.h"
 #include "calcs/scour/BSCUnusualConditions.h"
 #include "calcs/scour/BSClongTerm.h"
-#include "core/ZovCalcs.h"
+#include "core/CopyableCalc.h"
 
 namespace BridgeScour {
 
@@ -24,7 +24,7 @@ enum ScourComponent : int {
   kSpecial = 4,
 };
 
-class EBridgeScourCalc : public ZovCalcs::EZovCalcs {
+class EBridgeScourCalc : public ZovCalcs::ECopyableCalc<EBridgeScourCalc> {
  public:
   EBridgeScourCalc();
 
@@ -43,7 +43,6 @@ class EBridgeScourCalc : public ZovCalcs::EZovCalcs {
   // Reads the block after its opening line; false when the file ends before
   // ENDBRIDGESCOURCALC (what was read is kept).
   bool ReadFromFile(std::FILE* in) override;
-  std::unique_ptr<ZovCalcs::EZovCalcs> Clone() const override;
 
   int m_componentIndex = kAbutment;  // kept as read, even outside the components
   EBSCAbutment m_abutment;

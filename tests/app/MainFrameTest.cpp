@@ -94,6 +94,26 @@ TEST_F(MainFrameTest, NewAddRenameDuplicateDeleteSaveAsAndReopenKeepTheTree) {
   EXPECT_TRUE(EKorvaneProject::IsFileKnown());
 }
 
+TEST_F(MainFrameTest, TheTreeFollowsAnalysesThatADialogAddsOrDeletes) {
+  CMainFrame frame;
+  frame.AddCalc(ZovCalcs::CHANNEL);
+  // As a dialog that makes a new source for itself does.
+  EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+  EXPECT_EQ(TreeLabels(frame),
+            (std::vector<std::string>{"Project - Untitled", "Channel Analysis", "Weir Analysis"}));
+  EXPECT_EQ(frame.TreeBar()->Tree()->currentItem(), frame.TreeBar()->CalcItem(1));
+
+  // Deleting the last analysis selects the one before it.
+  frame.Action(CommandId::kDeleteCalc)->trigger();
+  EXPECT_EQ(TreeLabels(frame),
+            (std::vector<std::string>{"Project - Untitled", "Channel Analysis"}));
+  EXPECT_EQ(EKorvaneProject::GetCurrentCalcIndex(), 0);
+  EXPECT_EQ(frame.TreeBar()->Tree()->currentItem(), frame.TreeBar()->CalcItem(0));
+
+  EKorvaneProject::DeleteCalc(0);
+  EXPECT_EQ(TreeLabels(frame), std::vector<std::string>{"Project - Untitled"});
+}
+
 TEST_F(MainFrameTest, OpenReplacesTheProjectAndACancelledOpenChangesNothing) {
   TestSupport::TempDir dir;
   const std::string other = dir.File("other.kvn");

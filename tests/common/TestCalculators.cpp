@@ -6,7 +6,7 @@
 
 namespace TestSupport {
 
-ETestCalc::ETestCalc(int typeId) : EZovCalcs(typeId) {}
+ETestCalc::ETestCalc(int typeId) : ECopyableCalc(typeId) {}
 
 bool ETestCalc::WriteToFile(std::FILE* out) const {
   if (m_refuseToWrite) {
@@ -39,10 +39,6 @@ bool ETestCalc::ReadFromFile(std::FILE* in) {
     }
   }
   return false;
-}
-
-std::unique_ptr<ZovCalcs::EZovCalcs> ETestCalc::Clone() const {
-  return std::make_unique<ETestCalc>(*this);
 }
 
 bool ETestCalc::CopyImages(const std::string& imagesFolderName) {

@@ -6,18 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "core/ZovCalcs.h"
+#include "core/CopyableCalc.h"
 
 namespace TestSupport {
 
-class ETestCalc : public ZovCalcs::EZovCalcs {
+class ETestCalc : public ZovCalcs::ECopyableCalc<ETestCalc> {
  public:
   explicit ETestCalc(int typeId);
 
   bool Compute() override { return true; }
   bool WriteToFile(std::FILE* out) const override;
   bool ReadFromFile(std::FILE* in) override;
-  std::unique_ptr<ZovCalcs::EZovCalcs> Clone() const override;
 
   bool CheckIfImagesExist() const override { return !m_photo.empty(); }
   bool CopyImages(const std::string& imagesFolderName) override;

@@ -3,20 +3,21 @@
 #include <gtest/gtest.h>
 
 #include "core/CalculatorRegistry.h"
+#include "core/CopyableCalc.h"
 #include "core/MessageReporter.h"
+#include "tests/common/TestCalculators.h"
 #include "tests/common/TestSupport.h"
 
 using namespace ZovCalcs;
 
 namespace {
 
-class PlainCalc : public EZovCalcs {
+class PlainCalc : public ECopyableCalc<PlainCalc> {
  public:
-  PlainCalc() : EZovCalcs(WEIR) {}
+  PlainCalc() : ECopyableCalc(WEIR) {}
   bool Compute() override { return true; }
   bool WriteToFile(std::FILE*) const override { return true; }
   bool ReadFromFile(std::FILE*) override { return true; }
-  std::unique_ptr<EZovCalcs> Clone() const override { return std::make_unique<PlainCalc>(*this); }
 };
 
 const char kGuid[] = "6f9619ff-8b86-d011-b42d-00c04fc964ff";
@@ -47,8 +48,11 @@ TEST(ZovCalcsTest, CopyKeepsEveryFieldAndTheGuid) {
   PlainCalc assigned;
   assigned = source;
   const PlainCalc constructed(source);
+  PlainCalc throughBase;
+  EXPECT_TRUE(static_cast<EZovCalcs&>(throughBase).AssignFrom(source));
   for (const EZovCalcs* copy :
-       {static_cast<const EZovCalcs*>(&assigned), static_cast<const EZovCalcs*>(&constructed)}) {
+       {static_cast<const EZovCalcs*>(&assigned), static_cast<const EZovCalcs*>(&constructed),
+        static_cast<const EZovCalcs*>(&throughBase)}) {
     EXPECT_EQ(copy->GetFlow(), 12.5);
     EXPECT_EQ(copy->GetHead(), 1.25);
     EXPECT_EQ(copy->GetSolveFor(), 0);
@@ -57,6 +61,16 @@ TEST(ZovCalcsTest, CopyKeepsEveryFieldAndTheGuid) {
     EXPECT_EQ(copy->GetGuidText(), source.GetGuidText());
   }
   EXPECT_EQ(source.Clone()->GetGuidText(), source.GetGuidText());
+}
+
+TEST(ZovCalcsTest, AssignFromRefusesACalculatorOfAnotherClass) {
+  TestSupport::ETestCalc other(WEIR);
+  other.SetFlow(3.5);
+  PlainCalc calc;
+  const std::string guid = calc.GetGuidText();
+  EXPECT_FALSE(calc.AssignFrom(other));
+  EXPECT_EQ(calc.GetFlow(), 0.0);
+  EXPECT_EQ(calc.GetGuidText(), guid);
 }
 
 TEST(ZovCalcsTest, NewCalculatorsGetDifferentVersion4Guids) {
