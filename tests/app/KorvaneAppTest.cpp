@@ -10,7 +10,7 @@
 #include "app/MainFrame.h"
 #include "core/KorvaneProject.h"
 #include "kit/EditorRegistry.h"
-#include "tests/app/ShellTest.h"
+#include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
 using KorvaneProject::EKorvaneProject;

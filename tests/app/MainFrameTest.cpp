@@ -19,7 +19,7 @@
 #include "kit/EditorRegistry.h"
 #include "tavikutil/PlotInterface.h"
 #include "tavikutil/PlotList.h"
-#include "tests/app/ShellTest.h"
+#include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 #include "tests/tavikutil/PlotTestSupport.h"
 

@@ -12,7 +12,7 @@
 #include "core/KorvaneProject.h"
 #include "core/ZovCalcs.h"
 #include "tavikutil/ControlId.h"
-#include "tests/app/ShellTest.h"
+#include "tests/common/ShellTest.h"
 
 using KorvaneProject::EKorvaneProject;
 

@@ -22,7 +22,7 @@
 #include "tavikutil/PlotList.h"
 #include "tavikutil/PlotProperties.h"
 #include "tavikutil/SpreadSheetTavik.h"
-#include "tests/app/ShellTest.h"
+#include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
 using KorvaneProject::EKorvaneProject;

@@ -27,7 +27,7 @@
 #include "core/KorvaneProject.h"
 #include "kit/EditorRegistry.h"
 #include "tavikutil/ControlId.h"
-#include "tests/app/ShellTest.h"
+#include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 #include "tests/report/ReportTestSupport.h"
 

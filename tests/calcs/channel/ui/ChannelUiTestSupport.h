@@ -18,7 +18,7 @@
 #include "tavikutil/PlotInterface.h"
 #include "tavikutil/PlotList.h"
 #include "tavikutil/SpreadSheetTavik.h"
-#include "tests/app/ShellTest.h"
+#include "tests/common/ShellTest.h"
 
 namespace ChannelUiTest {
 

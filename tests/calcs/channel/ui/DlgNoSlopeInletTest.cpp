@@ -13,7 +13,7 @@
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"
-#include "tests/app/ShellTest.h"
+#include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
 using KorvaneProject::EKorvaneProject;

@@ -17,7 +17,7 @@
 #include "kit/EditorRegistry.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
-#include "tests/app/ShellTest.h"
+#include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
 using KorvaneProject::EKorvaneProject;

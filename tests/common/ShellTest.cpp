@@ -1,4 +1,4 @@
-#include "tests/app/ShellTest.h"
+#include "tests/common/ShellTest.h"
 
 #include <QDialog>
 #include <QFileDialog>
