@@ -18,8 +18,12 @@ class EBSCPier {
   EBSCPier(const EBSCPier&) = default;
   EBSCPier& operator=(const EBSCPier&) = default;
 
-  // The inputs of the selected method; sets the pile-cap-in-bed field.
+  // The inputs of the selected method, within the ranges of its fits; sets the
+  // pile-cap-in-bed field.
   bool CheckInput();
+  // The refusal of an input outside the range of the selected method's fits, naming
+  // the input and its range; empty when there is none. Valid after CheckInput.
+  std::string OutOfRangeMessage() const;
   // Checks, then runs the selected method ("All Methods": HEC-18, then Florida DOT,
   // whose result it reports).
   bool Compute();
@@ -134,6 +138,8 @@ class EBSCPier {
   EPierShapeFactors m_factors;    // the K2 angle tables
 
  private:
+  // A group of cylinders at an angle of attack: a pier of length n·a (HEC-18 method).
+  bool IsSkewedGroupOfCylinders() const;
   void ComputeCorrectionFactors();
   void ComputePierStemScour();
   bool ComputePileCapScour();
@@ -146,7 +152,9 @@ class EBSCPier {
   void ClearFDOTResults();
   // The Florida DOT results to 0 and the out-of-range flag set; false.
   bool FailFDOT();
+  void ClearHec18Results();
   void ClearComplexResults();
+  void ClearSelectedMethodResults();
 };
 
 }  // namespace BridgeScour
