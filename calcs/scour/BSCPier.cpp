@@ -398,6 +398,11 @@ bool EBSCPier::ComputeFDOT() {
     ClearFDOTResults();
     return false;
   }
+  // Just above V1/Vc = 0.4, F2 and with it the clear-water depth are negative: the
+  // method is out of its range there as below 0.4.
+  if (depth < 0.0) {
+    return FailFDOT();
+  }
   m_ysFdot = depth;
   return m_ysFdot > 0.0;
 }

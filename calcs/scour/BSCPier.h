@@ -24,8 +24,8 @@ class EBSCPier {
   // The refusal of an input outside the range of the selected method's fits, naming
   // the input and its range; empty when there is none. Valid after CheckInput.
   std::string OutOfRangeMessage() const;
-  // Checks, then runs the selected method ("All Methods": HEC-18, then Florida DOT,
-  // whose result it reports).
+  // Checks, then runs the selected method. "All Methods" runs HEC-18, then Florida DOT,
+  // and keeps both methods' results; it succeeds only when both do.
   bool Compute();
   // The three methods; each is false when its result is not positive or not finite.
   bool ComputeHec18();
@@ -98,7 +98,7 @@ class EBSCPier {
   double m_f1 = 0.0;              // Florida DOT depth factor
   double m_f2 = 0.0;              // Florida DOT velocity factor
   double m_f3 = 0.0;              // Florida DOT sediment factor
-  bool m_fdotOutOfRange = false;  // D50 or V1/Vc outside the Florida DOT fits
+  bool m_fdotOutOfRange = false;  // D50, V1/Vc or the depth outside the Florida DOT fits
   int m_pileCapInBed = 0;         // 1 when h0 ≤ 0 (case 2), set by the check
   int m_bedMaterial = 0;          // 0 sand size, 1 gravel and coarser
   double m_ysComplex = 0.0;       // total of the complex pier method (ft)

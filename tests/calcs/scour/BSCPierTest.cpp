@@ -491,3 +491,24 @@ TEST(BSCPier, OutOfRangeFactorsAreRefusedWithTheirRange) {
   ASSERT_TRUE(skewed.Compute());
   EXPECT_NEAR(skewed.GetFactorForAngleOfAttackOfFlow(), std::pow(3.0, 0.65), 1e-9);
 }
+
+// Just above V1/Vc = 0.4 the velocity factor F2 = 1 − 1.2 (ln V1/Vc)² is negative, and
+// so would be the depth: the method is out of its range there, as below 0.4.
+TEST(BSCPier, FloridaDotDepthBelowZeroIsOutOfRange) {
+  EBSCPier p = FdotExample();
+  ASSERT_TRUE(p.Compute());
+  const double vc = p.GetVelocityCriticalForMovement();
+  p.m_v1 = 0.4005 * vc;
+  EXPECT_FALSE(p.Compute());
+  EXPECT_TRUE(p.m_fdotOutOfRange);
+  EXPECT_EQ(p.GetScourDepthForFDOT(), 0.0);
+  EXPECT_EQ(p.m_f2, 0.0);
+  // Just past the root of F2 (ln V1/Vc = −(1/1.2)^0.5) the depth is small and positive.
+  p.m_v1 = 1.001 * std::exp(-std::sqrt(1.0 / 1.2)) * vc;
+  ASSERT_TRUE(p.Compute());
+  EXPECT_FALSE(p.m_fdotOutOfRange);
+  EXPECT_GT(p.m_f2, 0.0);
+  EXPECT_LT(p.m_f2, 0.003);
+  EXPECT_NEAR(p.GetScourDepthForFDOT(), 2.5 * p.m_f1 * p.m_f2 * p.m_f3 * p.GetEffectivePierWidth(),
+              1e-12);
+}
