@@ -9,6 +9,7 @@
 
 #include "calcs/scour/BridgeScourCalc.h"
 #include "core/KeywordCards.h"
+#include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
 #include "fuzz/FuzzStreams.h"
 
@@ -42,6 +43,12 @@ void RequireFiniteCards(const std::string& written) {
 }
 
 }  // namespace
+
+// Refused inputs are an expected outcome here: their messages go nowhere.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  ZovCalcs::SetMessageSink([](const std::string&, unsigned, unsigned) { return 1; });
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::FILE* in = fuzz_streams::OpenInput(data, size);

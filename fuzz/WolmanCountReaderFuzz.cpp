@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WolmanCountCalcs::EWolmanCountCalcs calc;
   calc.ReadFromFile(in);
   std::fclose(in);
-  calc.ComputeAll(false);
+  calc.ComputeAll(false, true);
   for (auto& count : calc.m_particleCounts) {
     count.m_weightContainer = true;
     count.Compute(true);

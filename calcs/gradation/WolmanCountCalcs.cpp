@@ -1,8 +1,11 @@
 #include "calcs/gradation/WolmanCountCalcs.h"
 
+#include <string>
+
 #include "core/BusyCursor.h"
 #include "core/KeywordCards.h"
 #include "core/KeywordTables.h"
+#include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
 
 namespace WolmanCountCalcs {
@@ -24,6 +27,15 @@ void ClearDValues(EParticleCountCalcs& count) {
   count.m_d5 = count.m_d15 = count.m_d50 = count.m_d85 = count.m_d100 = 0.0;
 }
 
+// A gradation without transects shows no classes and no sizes.
+void LeaveEmpty(EParticleCountCalcs& count) {
+  count.m_categorySizes.clear();
+  count.m_categoryCounts.clear();
+  count.m_cumulativeCounts.clear();
+  count.m_fractionFiner.clear();
+  ClearDValues(count);
+}
+
 }  // namespace
 
 EWolmanCountCalcs::EWolmanCountCalcs() : ECopyableCalc(ZovCalcs::WOLMANCOUNT) {
@@ -31,7 +43,7 @@ EWolmanCountCalcs::EWolmanCountCalcs() : ECopyableCalc(ZovCalcs::WOLMANCOUNT) {
 }
 
 bool EWolmanCountCalcs::Compute() {
-  return ComputeAll(false);
+  return ComputeAll(false, false);
 }
 
 bool EWolmanCountCalcs::AllCountsHaveData() const {
@@ -43,25 +55,33 @@ bool EWolmanCountCalcs::AllCountsHaveData() const {
   return true;
 }
 
-bool EWolmanCountCalcs::ComputeAll(const bool& fromPhotoSet) {
+bool EWolmanCountCalcs::ComputeAll(const bool& fromPhotoSet, const bool& quiet) {
   const BusyCursor::ScopedBusyCursor busy;
-  if (!AllCountsHaveData()) {
-    return false;
-  }
+  bool computed = true;
+  std::string incomplete;
   for (EParticleCountCalcs& count : m_particleCounts) {
-    if (!count.Compute(fromPhotoSet)) {
-      return false;
+    if (!count.HasData()) {
+      LeaveEmpty(count);
+      incomplete += (incomplete.empty() ? "\"" : ", \"") + count.GetName() + "\"";
+      computed = false;
+      continue;
     }
+    computed = count.Compute(fromPhotoSet) && computed;
     if (count.m_gradationType == ParticleCountCalcs::kImageGradation &&
         FindImageGradationForGuid(count.m_imageGuid) < 0) {
       ClearDValues(count);
     }
   }
   for (DigitalGradationCalcs::EDigitalGradationMainCalc& set : m_imageGradations) {
-    if (!set.ComputeData()) {
-      return false;
-    }
     const int index = FindCountForImageGuid(set.GetGuid());
+    // The set of an incomplete image gradation waits with it.
+    if (index >= 0 && !m_particleCounts[static_cast<std::size_t>(index)].HasData()) {
+      continue;
+    }
+    if (!set.ComputeData()) {
+      computed = false;
+      continue;
+    }
     if (index >= 0) {
       EParticleCountCalcs& count = m_particleCounts[static_cast<std::size_t>(index)];
       const EParticleCountCalcs pooled = set.GetParticleCount();
@@ -73,7 +93,12 @@ bool EWolmanCountCalcs::ComputeAll(const bool& fromPhotoSet) {
       count.m_countType = pooled.m_countType;
     }
   }
-  return true;
+  if (!incomplete.empty() && !quiet) {
+    ZovCalcs::ShowMessageBox("Please enter at least one transect for " + incomplete +
+                                 "; the other gradations are computed.",
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+  }
+  return computed;
 }
 
 bool EWolmanCountCalcs::CheckIfImagesExist() const {

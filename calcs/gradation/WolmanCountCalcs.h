@@ -19,7 +19,7 @@ class EWolmanCountCalcs : public ZovCalcs::ECopyableCalc<EWolmanCountCalcs> {
  public:
   EWolmanCountCalcs();
 
-  // ComputeAll(false).
+  // ComputeAll(false, false).
   bool Compute() override;
   bool WriteToFile(std::FILE* out) const override;
   // Reads the block after its opening line: true at ENDWOLMANCOUNTCALC; false at the
@@ -34,9 +34,11 @@ class EWolmanCountCalcs : public ZovCalcs::ECopyableCalc<EWolmanCountCalcs> {
   // Whether every gradation has a transect; true for no gradations.
   virtual bool AllCountsHaveData() const;
   // Every gradation in list order, then every set, whose D-values go to the image
-  // gradation holding its GUID; false, with nothing computed, when a gradation has no
-  // transect, and false when a gradation or a set fails.
-  virtual bool ComputeAll(const bool& fromPhotoSet);
+  // gradation holding its GUID. A gradation without a transect (and its set) is left
+  // empty, without classes or sizes, while the others are computed; it makes the result
+  // false, with one message naming every such gradation unless quiet. A gradation or a
+  // set that fails makes it false too.
+  virtual bool ComputeAll(const bool& fromPhotoSet, const bool& quiet);
 
   // Append "gradation <n + 1>" (a particle count) and "riprap <n + 1>" (class 0 of the
   // current profile, computed); n is the number of gradations before.

@@ -20,6 +20,9 @@ double GetProjectChannelManningsN(int n) {
 ERiprapCalcs::ERiprapCalcs() : ECopyableCalc(ZovCalcs::RIPRAP) {
   m_solveFor = 1;
   m_name = "Riprap Analysis";
+  // The own weir holds its type's table coefficient: the one it computes with is the one
+  // it is saved with (a stored 0 reads back as the table value).
+  m_weir.SetWeirType(m_weir.GetWeirType());
   SetChannelComputed(false);
 }
 

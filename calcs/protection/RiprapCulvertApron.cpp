@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
+#include "calcs/profiles/RiprapClass.h"
 #include "calcs/protection/RiprapCards.h"
 #include "calcs/protection/RiprapKeywords.h"
 #include "core/BusyCursor.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
+#include "core/XYSeries.h"
 
 namespace RiprapCalcs {
 
@@ -20,12 +24,45 @@ struct ApronRow {
 };
 
 // Apron dimensions of riprap culvert outlet protection by D50; the first row applies to
-// any D50.
+// any D50. Row k is also the apron of the k-th standard class placed (CLASS I first).
 constexpr ApronRow kApronRows[] = {
     {-1.0, {4.0, 3.5}}, {6.9, {4.0, 3.3}},  {10.5, {5.0, 2.4}}, {14.0, {6.0, 2.2}},
     {17.5, {7.0, 2.0}}, {20.5, {8.0, 2.0}}, {24.0, {8.0, 2.0}}, {27.5, {8.0, 2.0}},
     {34.5, {8.0, 2.0}}, {41.5, {8.0, 2.0}},
 };
+constexpr int kLastApronRow = static_cast<int>(std::size(kApronRows)) - 1;
+
+// The standard classes whose own rows the apron table gives: CLASS I to CLASS VI.
+constexpr int kStandardApronClasses = 6;
+
+bool SameCurve(const XYSeries::EXYSeries& a, const XYSeries::EXYSeries& b) {
+  if (a.GetNumPoints() != b.GetNumPoints()) {
+    return false;
+  }
+  for (int i = 0; i < a.GetNumPoints(); ++i) {
+    if (a.GetXValue(i) != b.GetXValue(i) || a.GetYValue(i) != b.GetYValue(i)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Whether the classes begin with the standard CLASS I to CLASS VI, numbers and
+// gradation limits unchanged, so that a class's rank names its row of the table.
+bool BeginsWithTheStandardClasses(const std::vector<Profiles::ERiprapClass>& classes) {
+  if (classes.size() < static_cast<std::size_t>(kStandardApronClasses)) {
+    return false;
+  }
+  for (int number = 1; number <= kStandardApronClasses; ++number) {
+    const Profiles::ERiprapClass standard(number);
+    const Profiles::ERiprapClass& held = classes[static_cast<std::size_t>(number - 1)];
+    if (held.m_classNumber != number || !SameCurve(held.m_upperLimit, standard.m_upperLimit) ||
+        !SameCurve(held.m_lowerLimit, standard.m_lowerLimit)) {
+      return false;
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -37,6 +74,10 @@ ApronFactors ApronFactorsForD50(double d50Inches) {
     }
   }
   return factors;
+}
+
+ApronFactors ApronFactorsForClassRank(int rank) {
+  return kApronRows[std::clamp(rank, 0, kLastApronRow)].factors;
 }
 
 void ERiprapCulvertApron::SetChannelCulvert(double pipeDiameter, bool supercritical) {
@@ -81,7 +122,11 @@ bool ERiprapCulvertApron::ComputeData(const bool& /*quiet*/) {
     return false;
   }
   SelectRiprapClass();
-  const ApronFactors row = ApronFactorsForD50(UnitConverter::ConvertUnits("ft", "in", m_d50));
+  // The table gives the apron of the class placed; other classes than the standard ones
+  // take the row of the computed D50.
+  const ApronFactors row = BeginsWithTheStandardClasses(GetSelectedProfileRiprapClasses())
+                               ? ApronFactorsForClassRank(m_classIndex)
+                               : ApronFactorsForD50(UnitConverter::ConvertUnits("ft", "in", m_d50));
   m_apronLength = row.lengthFactor * m_diameter;
   // The depth factor applies to the class placed on the apron.
   m_depthD50 = m_classD50;

@@ -1,6 +1,6 @@
 // The riprap apron at a culvert outlet: D50 from the discharge, the (effective) culvert
 // diameter and the tailwater; the apron's length, depth and end width from the table of
-// apron dimensions keyed by that D50.
+// apron dimensions, by the standard class placed or else by that D50.
 #pragma once
 
 #include "calcs/protection/RiprapBaseCalcs.h"
@@ -15,6 +15,9 @@ struct ApronFactors {
 // The row of the apron dimensions table for a computed D50 (in): the last row whose
 // size the D50 exceeds.
 ApronFactors ApronFactorsForD50(double d50Inches);
+// The row of the class placed, by its rank in a profile holding the standard classes
+// (0 for CLASS I); ranks past the table take its last row.
+ApronFactors ApronFactorsForClassRank(int rank);
 
 class ERiprapCulvertApron : public ERiprapBaseCalcs {
  public:

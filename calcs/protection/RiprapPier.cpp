@@ -25,7 +25,7 @@ bool ERiprapPier::CheckInput() const {
 // shape, pier width a, contraction scour and bed form depths (ft), minimum extent E (ft),
 // specific gravity of the base.
 // Outputs: design velocity K·V (ft/s), D50 (ft), the class, the layer thickness (in), the
-// riprap extent E and the filter extent (ft).
+// riprap extent and the filter extent (ft).
 bool ERiprapPier::ComputeData(const bool& /*quiet*/) {
   const BusyCursor::ScopedBusyCursor busy;
   if (!CheckInput()) {
@@ -47,19 +47,17 @@ bool ERiprapPier::ComputeData(const bool& /*quiet*/) {
   SelectRiprapClass();
   // The blanket reaches below the contraction scour and the bed forms: all in inches.
   m_layerThickness = std::max({3.0 * m_classD50, 12.0 * m_scourDepth, 12.0 * m_bedFormDepth});
-  const double a = m_pierWidth;
-  if (2.0 * a > m_minRiprapExtent) {
-    m_minRiprapExtent = 2.0 * a;
-    m_filterExtent = 4.0 * a / 3.0;
-  } else {
-    m_filterExtent = 2.0 * m_minRiprapExtent / 3.0;
-  }
+  // The riprap reaches at least 2a from the pier, farther when more is entered; the
+  // filter two thirds of that.
+  m_riprapExtent = std::max(2.0 * m_pierWidth, m_minRiprapExtent);
+  m_filterExtent = 2.0 * m_riprapExtent / 3.0;
   return true;
 }
 
 void ERiprapPier::ClearResults() {
   ClearBaseResults();
   m_layerThickness = 0.0;
+  m_riprapExtent = 0.0;
   m_filterExtent = 0.0;
 }
 

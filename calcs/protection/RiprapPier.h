@@ -34,10 +34,13 @@ class ERiprapPier : public ERiprapBaseCalcs {
   void SetPierWidth(double width) { m_pierWidth = width; }
   double GetBedFormDepth() const { return m_bedFormDepth; }
   void SetBedFormDepth(double depth) { m_bedFormDepth = depth; }
+  // The entered minimum extent of the riprap (ft); the computation never changes it.
   double GetMinRiprapExtent() const { return m_minRiprapExtent; }
   void SetMinRiprapExtent(double extent) { m_minRiprapExtent = extent; }
   // Depth of the riprap below the streambed (in).
   double GetLayerThickness() const { return m_layerThickness; }
+  // The extent of the riprap from the pier face (ft): 2a, or the entered extent when larger.
+  double GetRiprapExtent() const { return m_riprapExtent; }
   double GetFilterExtent() const { return m_filterExtent; }
 
  private:
@@ -53,6 +56,7 @@ class ERiprapPier : public ERiprapBaseCalcs {
   double m_bedFormDepth = 0.0;
   double m_minRiprapExtent = 0.0;
   double m_layerThickness = 0.0;
+  double m_riprapExtent = 0.0;
   double m_filterExtent = 0.0;
 };
 

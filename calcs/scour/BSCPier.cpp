@@ -6,6 +6,7 @@
 
 #include "calcs/scour/ScourBlockIO.h"
 #include "core/KeywordCards.h"
+#include "core/MessageReporter.h"
 #include "core/UnitConverter.h"
 
 namespace BridgeScour {
@@ -21,6 +22,15 @@ constexpr double kFourThirds = 4.0 / 3.0;
 bool WithinCriticalVelocityFit(double d50Mm) {
   return d50Mm > 0.1 && d50Mm < 100.0;
 }
+
+// Pile spacing over pile width within which the pile spacing and aligned rows
+// coefficients stay positive for any number of piles (the piles do not overlap).
+constexpr double kMinPileSpacingRatio = 1.0;
+constexpr double kMaxPileSpacingRatio = 10.0;
+
+// The largest angle of attack (degrees) of a skewed group of cylinders, taken as a pier
+// of length n·a: beyond it cos θ + n sin θ may turn negative under K2's power.
+constexpr double kMaxGroupAngle = 90.0;
 
 }  // namespace
 
@@ -39,7 +49,7 @@ bool EBSCPier::CheckInput() {
   }
   if (m_methodIndex == 1 || m_methodIndex == 3) {
     valid = m_y1 > 0.0 && m_width > 0.0 && m_v1 > 0.0 && valid;
-    if (m_noseShape == kGroupOfCylinders && m_theta > 0.01) {
+    if (IsSkewedGroupOfCylinders()) {
       valid = m_s > 0.0 && m_columns > 0 && valid;
     } else {
       valid = m_length > 0.0 && valid;
@@ -48,11 +58,51 @@ bool EBSCPier::CheckInput() {
   if (m_methodIndex == 2 || m_methodIndex == 3) {
     valid = m_d50 > 0.0 && m_y1 > 0.0 && m_v1 > 0.0 && m_width > 0.0 && m_length > 0.0 && valid;
   }
-  return valid;
+  return OutOfRangeMessage().empty() && valid;
+}
+
+bool EBSCPier::IsSkewedGroupOfCylinders() const {
+  return m_noseShape == kGroupOfCylinders && m_theta > 0.01;
+}
+
+std::string EBSCPier::OutOfRangeMessage() const {
+  if (m_methodIndex == 0 && m_pileCapInBed == 0 && m_pileWidth > 0.0) {
+    // Km takes s/a with more than one row, Ksp with more than one column unless staggered.
+    const bool spacingEnters = m_rows > 1 || (m_columns > 1 && !m_staggered);
+    const double spacingRatio = m_s / m_pileWidth;
+    if (spacingEnters &&
+        (spacingRatio < kMinPileSpacingRatio || spacingRatio > kMaxPileSpacingRatio)) {
+      return "Please enter a spacing between columns of piles of 1 to 10 pile widths, the "
+             "range of the pile spacing and aligned rows coefficients.";
+    }
+  }
+  if ((m_methodIndex == 1 || m_methodIndex == 3) && IsSkewedGroupOfCylinders() &&
+      m_theta > kMaxGroupAngle) {
+    return "Please enter an angle of attack of 0 to 90 degrees for a skewed group of cylinders.";
+  }
+  return std::string();
+}
+
+void EBSCPier::ClearSelectedMethodResults() {
+  if (m_methodIndex == 0) {
+    ClearComplexResults();
+  }
+  if (m_methodIndex == 1 || m_methodIndex == 3) {
+    ClearHec18Results();
+  }
+  if (m_methodIndex == 2 || m_methodIndex == 3) {
+    ClearFDOTResults();
+  }
 }
 
 bool EBSCPier::Compute() {
   if (!CheckInput()) {
+    const std::string refusal = OutOfRangeMessage();
+    if (!refusal.empty()) {
+      ZovCalcs::ShowMessageBox(refusal,
+                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+      ClearSelectedMethodResults();
+    }
     return false;
   }
   switch (m_methodIndex) {
@@ -89,7 +139,7 @@ bool EBSCPier::ComputeHec18() {
   m_froude = m_v1 / std::sqrt(m_g * m_y1);  // Fr1 = V1 / (g y1)^(1/2)
   m_sOverA = m_s / m_width;
   double groupFactor = 1.0;
-  if (m_noseShape == kGroupOfCylinders && m_theta > 0.01) {
+  if (IsSkewedGroupOfCylinders()) {
     if (m_sOverA > 5.0) {
       m_k2 = 1.0;
       groupFactor = 1.2;
@@ -107,7 +157,7 @@ bool EBSCPier::ComputeHec18() {
     maxScour = m_froude <= 0.8 ? 2.4 * m_width : 3.0 * m_width;  // HEC-18 limits of ys
   }
   if (!AllFinite({m_k2, m_lOverA, m_sOverA, m_froude, m_ysHec18, maxScour})) {
-    m_k1 = m_k2 = m_k3 = m_lOverA = m_sOverA = m_froude = m_ysHec18 = 0.0;
+    ClearHec18Results();
     return false;
   }
   m_maxScour = maxScour;
@@ -143,6 +193,10 @@ bool EBSCPier::ComputeComplex() {
     return false;
   }
   return m_ysComplex > 0.0;
+}
+
+void EBSCPier::ClearHec18Results() {
+  m_k1 = m_k2 = m_k3 = m_lOverA = m_sOverA = m_froude = m_ysHec18 = 0.0;
 }
 
 void EBSCPier::ClearComplexResults() {
@@ -343,6 +397,11 @@ bool EBSCPier::ComputeFDOT() {
   if (!AllFinite({m_vc, m_vlp, m_ks, m_ap, m_aStar, m_f1, m_f2, m_f3, depth})) {
     ClearFDOTResults();
     return false;
+  }
+  // Just above V1/Vc = 0.4, F2 and with it the clear-water depth are negative: the
+  // method is out of its range there as below 0.4.
+  if (depth < 0.0) {
+    return FailFDOT();
   }
   m_ysFdot = depth;
   return m_ysFdot > 0.0;

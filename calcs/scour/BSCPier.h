@@ -18,10 +18,14 @@ class EBSCPier {
   EBSCPier(const EBSCPier&) = default;
   EBSCPier& operator=(const EBSCPier&) = default;
 
-  // The inputs of the selected method; sets the pile-cap-in-bed field.
+  // The inputs of the selected method, within the ranges of its fits; sets the
+  // pile-cap-in-bed field.
   bool CheckInput();
-  // Checks, then runs the selected method ("All Methods": HEC-18, then Florida DOT,
-  // whose result it reports).
+  // The refusal of an input outside the range of the selected method's fits, naming
+  // the input and its range; empty when there is none. Valid after CheckInput.
+  std::string OutOfRangeMessage() const;
+  // Checks, then runs the selected method. "All Methods" runs HEC-18, then Florida DOT,
+  // and keeps both methods' results; it succeeds only when both do.
   bool Compute();
   // The three methods; each is false when its result is not positive or not finite.
   bool ComputeHec18();
@@ -94,7 +98,7 @@ class EBSCPier {
   double m_f1 = 0.0;              // Florida DOT depth factor
   double m_f2 = 0.0;              // Florida DOT velocity factor
   double m_f3 = 0.0;              // Florida DOT sediment factor
-  bool m_fdotOutOfRange = false;  // D50 or V1/Vc outside the Florida DOT fits
+  bool m_fdotOutOfRange = false;  // D50, V1/Vc or the depth outside the Florida DOT fits
   int m_pileCapInBed = 0;         // 1 when h0 ≤ 0 (case 2), set by the check
   int m_bedMaterial = 0;          // 0 sand size, 1 gravel and coarser
   double m_ysComplex = 0.0;       // total of the complex pier method (ft)
@@ -134,6 +138,8 @@ class EBSCPier {
   EPierShapeFactors m_factors;    // the K2 angle tables
 
  private:
+  // A group of cylinders at an angle of attack: a pier of length n·a (HEC-18 method).
+  bool IsSkewedGroupOfCylinders() const;
   void ComputeCorrectionFactors();
   void ComputePierStemScour();
   bool ComputePileCapScour();
@@ -146,7 +152,9 @@ class EBSCPier {
   void ClearFDOTResults();
   // The Florida DOT results to 0 and the out-of-range flag set; false.
   bool FailFDOT();
+  void ClearHec18Results();
   void ClearComplexResults();
+  void ClearSelectedMethodResults();
 };
 
 }  // namespace BridgeScour

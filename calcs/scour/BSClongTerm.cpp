@@ -4,6 +4,7 @@
 
 #include "calcs/scour/ScourBlockIO.h"
 #include "core/KeywordCards.h"
+#include "core/MessageReporter.h"
 #include "core/UnitConverter.h"
 
 namespace BridgeScour {
@@ -18,10 +19,19 @@ constexpr double kSixSevenths = 6.0 / 7.0;
 constexpr double kNineSevenths = 9.0 / 7.0;
 constexpr double kFiveFourteenths = 5.0 / 14.0;
 
+// The armor thickness factors offered: 1, 2 or 3 times Dc.
+constexpr int kSmallestArmorFactor = 1;
+constexpr int kLargestArmorFactor = 3;
+
 }  // namespace
 
+bool EBSClongTerm::IsArmorFactorAChoice() const {
+  return m_armorFactor >= kSmallestArmorFactor && m_armorFactor <= kLargestArmorFactor;
+}
+
 bool EBSClongTerm::CheckArmoringInput() const {
-  bool valid = m_shields > 0.0 && m_gammaW > 0.0 && m_r > 0.0 && m_gammaS > m_gammaW;
+  bool valid = m_shields > 0.0 && m_gammaW > 0.0 && m_r > 0.0 && m_gammaS > m_gammaW &&
+               IsArmorFactorAChoice();
   if (m_coarseBed) {
     // The logarithm of the velocity law must be positive.
     valid = m_d84 > 0.0 && 12.27 * m_r > 3.5 * m_d84 && valid;
@@ -68,6 +78,11 @@ bool EBSClongTerm::CheckInput() const {
 
 bool EBSClongTerm::Compute() {
   if (!CheckInput()) {
+    if ((m_methodIndex == 0 || m_methodIndex == 2) && !IsArmorFactorAChoice()) {
+      ZovCalcs::ShowMessageBox("Please choose an armor thickness factor of 1, 2 or 3.",
+                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+      ClearArmoringResults();
+    }
     return false;
   }
   bool result = false;
@@ -101,12 +116,16 @@ bool EBSClongTerm::ComputeArmoring() {
   m_armoringDegradation =
       m_percentCoarser > 0.0 ? m_armorThickness * (1.0 / (m_percentCoarser / 100.0) - 1.0) : 0.0;
   if (!AllFinite({m_rho, m_ks, m_tau, m_dc, m_armorThickness, m_armoringDegradation})) {
-    m_rho = m_ks = m_tau = m_dc = m_armorThickness = m_armoringDegradation = 0.0;
-    m_degradation = 0.0;
+    ClearArmoringResults();
     return false;
   }
   m_degradation = m_armoringDegradation;
   return m_armoringDegradation > 0.0;
+}
+
+void EBSClongTerm::ClearArmoringResults() {
+  m_rho = m_ks = m_tau = m_dc = m_armorThickness = m_armoringDegradation = 0.0;
+  m_degradation = 0.0;
 }
 
 // The sand-bed transport law qs = A V^B y^C.

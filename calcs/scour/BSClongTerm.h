@@ -18,6 +18,8 @@ class EBSClongTerm {
   // The inputs of the selected method(s) and slope equation.
   bool CheckInput() const;
   // Checks, then runs the armoring (method 0 or 2) and the equilibrium slope (1 or 2).
+  // An armor thickness factor other than its choices is refused with a message and
+  // clears the armoring results.
   bool Compute();
   std::vector<std::string> GetMethodNames() const;
 
@@ -42,7 +44,7 @@ class EBSClongTerm {
   bool m_coarseBed = false;      // shear from the logarithmic velocity law
   int m_slopeEquation = 0;       // 0 Shields, 1 Meyer-Peter and Muller, 2 transport = supply,
                                  // 3 reduced supply
-  int m_armorFactor = 2;         // armor thickness in multiples of Dc
+  int m_armorFactor = 2;         // armor thickness in multiples of Dc: 1, 2 or 3
   bool m_userDefinedQs = false;  // qs entered by the user
   double m_dc = 0.0;             // critical bed material size (ft)
   double m_tau = 0.0;            // boundary shear stress (lb/ft²)
@@ -77,7 +79,10 @@ class EBSClongTerm {
   double m_slopeDegradation = 0.0;     // ultimate degradation at the equilibrium slope (ft)
 
  private:
+  // The armor thickness factor is one of the choices the page offers.
+  bool IsArmorFactorAChoice() const;
   bool CheckArmoringInput() const;
+  void ClearArmoringResults();
   bool CheckSlopeInput() const;
   // D50 in mm above 0.07, the origin of the sand-bed transport law.
   bool D50AboveTransportOrigin() const;

@@ -70,7 +70,7 @@ TEST_F(WolmanCountTest, EmptyAnalysis) {
   EXPECT_EQ(calc.GetName(), "Rock/Sediment Gradation Analysis");
   EXPECT_EQ(calc.GetCalcType(), 7);
   EXPECT_TRUE(calc.AllCountsHaveData());
-  EXPECT_TRUE(calc.ComputeAll(false));
+  EXPECT_TRUE(calc.ComputeAll(false, false));
   EXPECT_EQ(Written(calc),
             "WOLMANCOUNTCALC\n"
             "\tWOLMANNAME          \"Rock/Sediment Gradation Analysis\"\n"
@@ -92,9 +92,9 @@ TEST_F(WolmanCountTest, AddedGradationsAreNamedByPosition) {
   EXPECT_EQ(calc.m_particleCounts[1].m_riprapIndex, 0);
   EXPECT_GT(calc.m_particleCounts[1].m_d50, 0.0);  // computed from class I
 
-  // A gradation without transects stops the computation.
+  // A gradation without transects fails the computation.
   EXPECT_FALSE(calc.AllCountsHaveData());
-  EXPECT_FALSE(calc.ComputeAll(false));
+  EXPECT_FALSE(calc.ComputeAll(false, true));
   for (const int index : {-1, 2, 5}) {
     calc.DeleteGradation(index);
     EXPECT_EQ(calc.m_particleCounts.size(), 2U);
@@ -131,6 +131,49 @@ TEST_F(WolmanCountTest, ComputeAllComputesEveryGradationUnderTheWaitCursor) {
   EXPECT_EQ(calc.m_particleCounts[0].m_categoryCounts.size(), 12U);
 }
 
+// A gradation without transects no longer holds back the others: the complete one is
+// computed (also after a save and a reopening, which keep no D-values), the incomplete
+// one stays empty, and the analysis fails with one message naming it.
+TEST_F(WolmanCountTest, IncompleteGradationLeavesTheOthersComputed) {
+  const auto expectComputedAndEmpty = [](EWolmanCountCalcs& calc) {
+    TestSupport::MessageCollector messages;
+    EXPECT_FALSE(calc.Compute());
+    const EParticleCountCalcs& complete = calc.m_particleCounts[0];
+    EXPECT_NEAR(complete.m_d50, 5.125, 1e-9);
+    EXPECT_EQ(complete.m_categoryCounts.size(), 12U);
+    const EParticleCountCalcs& empty = calc.m_particleCounts[1];
+    EXPECT_FALSE(empty.HasData());
+    EXPECT_EQ(empty.m_d50, 0.0);
+    EXPECT_EQ(empty.m_d100, 0.0);
+    EXPECT_TRUE(empty.m_categorySizes.empty());
+    EXPECT_TRUE(empty.m_fractionFiner.empty());
+    ASSERT_EQ(messages.Messages().size(), 1U);
+    EXPECT_NE(messages.Messages()[0].text.find("\"gradation 2\""), std::string::npos)
+        << messages.Messages()[0].text;
+    EXPECT_EQ(messages.Messages()[0].text.find("gradation 1"), std::string::npos);
+  };
+  EWolmanCountCalcs calc;
+  calc.AddGradation();
+  calc.m_particleCounts[0].AddTransect();
+  for (const double size : {2.0, 5.0, 20.0}) {
+    calc.m_particleCounts[0].m_transects[0].AddPoint(0.0, size, "");
+  }
+  calc.AddGradation();
+  calc.m_particleCounts[1].m_d50 = 3.0;
+  expectComputedAndEmpty(calc);
+
+  EWolmanCountCalcs reopened;
+  ASSERT_TRUE(ReadBlock(Written(calc), reopened));
+  EXPECT_EQ(reopened.m_particleCounts[0].m_d50, 0.0);
+  expectComputedAndEmpty(reopened);
+
+  // Quiet: the same failure and results, without the message.
+  TestSupport::MessageCollector messages;
+  EXPECT_FALSE(reopened.ComputeAll(false, true));
+  EXPECT_NEAR(reopened.m_particleCounts[0].m_d50, 5.125, 1e-9);
+  EXPECT_TRUE(messages.Messages().empty());
+}
+
 TEST_F(WolmanCountTest, ImageGradationWithoutASetHasNoSizes) {
   EWolmanCountCalcs calc;
   calc.AddGradation();
@@ -139,7 +182,7 @@ TEST_F(WolmanCountTest, ImageGradationWithoutASetHasNoSizes) {
   image.AddTransect();
   image.m_transects[0].AddPoint(0.0, 4.0, "");
   image.m_d50 = 3.0;
-  ASSERT_TRUE(calc.ComputeAll(false));
+  ASSERT_TRUE(calc.ComputeAll(false, false));
   EXPECT_EQ(image.m_d50, 0.0);
   EXPECT_TRUE(image.m_categorySizes.empty());
 }
@@ -176,7 +219,7 @@ TEST_F(WolmanCountTest, BlockReadsEveryPart) {
 
   // The photographs are absent; their stored sizes are those of the ten-size pebble
   // count (1.0 ... 2.6 and 3.1 ... 6.5 in), unweighted: D50 = 2^1.5 by hand.
-  ASSERT_TRUE(calc.ComputeAll(false));
+  ASSERT_TRUE(calc.ComputeAll(false, false));
   EXPECT_NEAR(image.m_d50, 2.828427, 1e-6);
   EXPECT_NEAR(image.m_d85, 5.242641, 1e-6);
   EXPECT_EQ(image.m_countType, 1);
@@ -209,7 +252,7 @@ TEST_F(WolmanCountTest, ImageGradationsComeWithTheirSets) {
   EXPECT_EQ(calc.m_imageGradations[0].GetName(), "Digital Gradation Analysis");
   EXPECT_FALSE(calc.CheckIfImagesExist());
   // A new image gradation has no transect yet.
-  EXPECT_FALSE(calc.ComputeAll(false));
+  EXPECT_FALSE(calc.ComputeAll(false, true));
   calc.DeleteGradation(2);
   EXPECT_TRUE(calc.m_imageGradations.empty());
 }

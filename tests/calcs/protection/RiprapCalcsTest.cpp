@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "calcs/protection/RiprapCalcs.h"
@@ -306,6 +307,32 @@ TEST_F(RiprapAnalysisTest, BlockWithoutGuidUsesThePositionAndGainsTheCard) {
   ASSERT_TRUE(ReadText(text));
   EXPECT_EQ(Riprap(2).GetSelectedChannelIndex(), 1);
   EXPECT_NE(Written().find("SELCHANNELGUID       " + secondGuid + "\n"), std::string::npos);
+}
+
+// A new analysis's own weir computes with the coefficient it is saved with, so a save
+// and a reopening change nothing that the embankment receives from it.
+TEST_F(RiprapAnalysisTest, OwnWeirComputesAlikeBeforeAndAfterASave) {
+  const auto computed = [](ERiprapCalcs& analysis) {
+    analysis.TransferWeirValues();
+    const bool result = analysis.Compute();
+    const RiprapCalcs::ERiprapEmbankment& embankment = analysis.Embankment();
+    return std::vector<double>{result ? 1.0 : 0.0,         analysis.IsWeirComputed() ? 1.0 : 0.0,
+                               embankment.GetWeirLength(), embankment.GetWeirCoeff(),
+                               embankment.GetWeirHead(),   embankment.GetWeirFlow()};
+  };
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::RIPRAP);
+  ERiprapCalcs& analysis = Riprap(index);
+  analysis.SetStructureType(ERiprapCalcs::EMBANKMENT);
+  analysis.Weir().SetLength(20);
+  analysis.Weir().SetFlow(30);
+  const std::vector<double> before = computed(analysis);
+  const std::string text = Written();
+  EKorvaneProject::ResetAll();
+  ASSERT_TRUE(ReadText(text));
+  EXPECT_EQ(computed(Riprap(index)), before);
+  // The rectangular weir's coefficient: H = (Q / (C L))^(2/3).
+  EXPECT_EQ(before[3], 3.1);
+  ExpectNear(before[4], std::pow(30.0 / (3.1 * 20.0), 2.0 / 3.0));
 }
 
 TEST_F(RiprapAnalysisTest, ProjectFileComputesAndSavesTheRevetment) {

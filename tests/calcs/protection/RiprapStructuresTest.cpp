@@ -327,11 +327,12 @@ TEST_F(StructureTest, CulvertApronTable) {
     int classIndex;
     double depth, width;
   };
+  // The rows of the classes placed: CLASS II 4·D and 3.3, CLASS IV 6·D and 2.2.
   const Case cases[] = {
-      {"subcritical", Apron(21, 2, 0, 1, false), 2.0, 0.8, 0.568228, 8.0, 1, 2.770833, 11.333333},
-      {"supercritical", Apron(21, 2, 0.4, 1, true), 1.5, 0.6, 1.111850, 10.0, 3, 3.1, 11.166667},
-      {"supercritical, D 4", Apron(100, 4, 2, 2, true), 3.0, 2.0, 1.060478, 20.0, 3, 3.1,
-       22.333333},
+      {"subcritical", Apron(21, 2, 0, 1, false), 2.0, 0.8, 0.568228, 8.0, 1, 2.6125, 11.333333},
+      {"supercritical", Apron(21, 2, 0.4, 1, true), 1.5, 0.6, 1.111850, 12.0, 3, 2.841667, 12.5},
+      {"supercritical, D 4", Apron(100, 4, 2, 2, true), 3.0, 2.0, 1.060478, 24.0, 3, 2.841667,
+       25.0},
   };
   for (Case c : cases) {
     SCOPED_TRACE(c.name);
@@ -358,6 +359,42 @@ TEST_F(StructureTest, CulvertApronTableRows) {
     EXPECT_EQ(factors.lengthFactor, c.lengthFactor);
     EXPECT_EQ(factors.depthFactor, c.depthFactor);
   }
+}
+
+// The built-in profile: the apron's length and depth come from the row of the class
+// placed (CLASS I to VI, average D50 6.5 to 21.5 in), not from the computed D50's row.
+TEST_F(StructureTest, CulvertApronRowFollowsTheClassPlaced) {
+  struct Case {
+    double d50Inches;
+    int classIndex;
+    double classD50, lengthFactor, depthFactor;
+  };
+  const Case cases[] = {{5, 0, 6.5, 4, 3.5},   {6.7, 1, 9.5, 4, 3.3}, {10, 2, 12.5, 5, 2.4},
+                        {13, 3, 15.5, 6, 2.2}, {16, 4, 18.5, 7, 2.0}, {19, 5, 21.5, 8, 2.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.d50Inches);
+    // Subcritical, D = 2 ft, tailwater used 0.8 ft: D50 = (Q / (sqrt(g)·2^2.5))^(4/3) ft.
+    const double q = std::sqrt(32.174) * std::pow(2.0, 2.5) * std::pow(c.d50Inches / 12.0, 0.75);
+    ERiprapCulvertApron apron = Apron(q, 2, 0, 1, false);
+    ASSERT_TRUE(apron.Compute());
+    ExpectNear(apron.GetD50() * 12.0, c.d50Inches);
+    EXPECT_EQ(apron.GetClassIndex(), c.classIndex);
+    ExpectNear(apron.GetApronLength(), c.lengthFactor * 2.0);
+    ExpectNear(apron.GetApronDepth(), c.depthFactor * c.classD50 / 12.0);
+    ExpectNear(apron.GetApronWidth(), 2.0 / 3.0 * c.lengthFactor * 2.0 + 3.0 * 2.0);
+  }
+}
+
+// Classes other than the standard ones keep the row of the computed D50.
+TEST_F(StructureTest, CulvertApronOfOtherClassesFollowsTheComputedD50) {
+  RiprapTest::UseProfileOfClasses({{6.5, 10}, {9.5, 15}, {12.5, 20}});
+  const double q = std::sqrt(32.174) * std::pow(2.0, 2.5) * std::pow(10.0 / 12.0, 0.75);
+  ERiprapCulvertApron apron = Apron(q, 2, 0, 1, false);
+  ASSERT_TRUE(apron.Compute());
+  EXPECT_EQ(apron.GetClassIndex(), 2);
+  // 10 in lies in the row above 6.9 in: 4·D long, 3.3 × the class's D50 deep.
+  ExpectNear(apron.GetApronLength(), 8.0);
+  ExpectNear(apron.GetApronDepth(), 3.3 * 12.5 / 12.0);
 }
 
 TEST_F(StructureTest, CulvertApronChecksAndBlock) {

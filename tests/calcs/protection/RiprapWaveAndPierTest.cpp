@@ -98,7 +98,7 @@ TEST_F(WaveAndPierTest, PierExtentsAndChecks) {
     ERiprapPier pier = Pier(0, 0, 10);
     pier.SetMinRiprapExtent(c.minExtent);
     ASSERT_TRUE(pier.Compute());
-    EXPECT_EQ(pier.GetMinRiprapExtent(), c.extent);
+    EXPECT_EQ(pier.GetRiprapExtent(), c.extent);
     ExpectNear(pier.GetFilterExtent(), c.filterExtent);
   }
   ERiprapPier pier = Pier(0, 0, 10);
@@ -111,6 +111,31 @@ TEST_F(WaveAndPierTest, PierExtentsAndChecks) {
   floating.SetSpecificGravity(1.0);
   EXPECT_FALSE(floating.Compute());
   EXPECT_FALSE(ERiprapPier().Compute());
+}
+
+// The entered extent is an input: the computation takes the larger of it and 2a and
+// never writes 2a over it, so a later, narrower pier gets the entered extent back.
+TEST_F(WaveAndPierTest, PierKeepsAnEnteredExtentAboveTwiceTheWidth) {
+  struct Step {
+    double entered, width, extent, filterExtent;
+  };
+  ERiprapPier pier = Pier(0, 0, 10);
+  double entered = 0.0;
+  // Only the width changes between the steps of one entry.
+  for (const Step& s :
+       {Step{10, 3, 10, 20.0 / 3.0}, Step{10, 6, 12, 8}, Step{10, 3, 10, 20.0 / 3.0},
+        Step{4, 3, 6, 4}, Step{4, 1.5, 4, 8.0 / 3.0}}) {
+    SCOPED_TRACE(testing::Message() << s.entered << " ft entered, a = " << s.width << " ft");
+    if (s.entered != entered) {
+      entered = s.entered;
+      pier.SetMinRiprapExtent(entered);
+    }
+    pier.SetPierWidth(s.width);
+    ASSERT_TRUE(pier.Compute());
+    EXPECT_EQ(pier.GetRiprapExtent(), s.extent);
+    ExpectNear(pier.GetFilterExtent(), s.filterExtent);
+    EXPECT_EQ(pier.GetMinRiprapExtent(), s.entered);
+  }
 }
 
 TEST_F(WaveAndPierTest, DesignWave) {

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+
+#include "tests/common/TestSupport.h"
 
 using BridgeScour::EBSCPier;
 
@@ -425,4 +428,87 @@ TEST(BSCPier, ChoiceIndexesOutsideTheirListsFailTheCheck) {
     EXPECT_FALSE(p.Compute());
     EXPECT_EQ(p.GetScourDepthForHec18(), 0.0);
   }
+}
+
+// Inputs that would drive a pile group coefficient negative or the skewed group's K2
+// to NaN are refused with a message naming the input and its range, and the method's
+// results are cleared.
+TEST(BSCPier, OutOfRangeFactorsAreRefusedWithTheirRange) {
+  struct Case {
+    const char* name;
+    EBSCPier pier;
+    const char* message;
+  };
+  const auto group = [](int rows, int columns, double spacing) {
+    EBSCPier p = WideCapExample();  // 1.5 ft piles
+    p.m_rows = rows;
+    p.m_columns = columns;
+    p.m_s = spacing;
+    return p;
+  };
+  EBSCPier skewed = Hec18Example();
+  skewed.m_noseShape = BridgeScour::kGroupOfCylinders;
+  skewed.m_columns = 3;
+  skewed.m_s = 20.0;
+  skewed.m_theta = 170.0;  // cos θ + 3 sin θ < 0
+  const char* const spacingRange = "spacing between columns of piles of 1 to 10 pile widths";
+  const Case cases[] = {
+      {"Ksp < 0: 10 columns at s/a 30", group(1, 10, 45.0), spacingRange},
+      {"Km < 0: 2 rows at s/a 20", group(2, 1, 30.0), spacingRange},
+      {"Ksp and Km < 0, a*pg > 0: 2 rows of 10 at s/a 30", group(2, 10, 45.0), spacingRange},
+      {"Km < 0: 40 rows of overlapping piles, s/a 0.5", group(40, 1, 0.75), spacingRange},
+      {"skewed group at 170 degrees", skewed, "angle of attack of 0 to 90 degrees"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EBSCPier p = c.pier;
+    p.m_ysHec18 = p.m_ysComplex = p.m_ksp = p.m_km = p.m_aStarPg = p.m_k2 = 7.0;
+    TestSupport::MessageCollector messages;
+    EXPECT_FALSE(p.CheckInput());
+    EXPECT_FALSE(p.Compute());
+    ASSERT_EQ(messages.Messages().size(), 1U);
+    EXPECT_NE(messages.Messages()[0].text.find(c.message), std::string::npos)
+        << messages.Messages()[0].text;
+    if (p.m_methodIndex == 0) {
+      EXPECT_EQ(p.GetCoefficientForPileSpacing(), 0.0);
+      EXPECT_EQ(p.GetCoefficientForNumberOfAlignedRows(), 0.0);
+      EXPECT_EQ(p.GetPileFullDepthWidthEffective(), 0.0);
+      EXPECT_EQ(p.GetScourDepthForComplex(), 0.0);
+    } else {
+      EXPECT_EQ(p.GetFactorForAngleOfAttackOfFlow(), 0.0);
+      EXPECT_EQ(p.GetScourDepthForHec18(), 0.0);
+    }
+  }
+  // Within the range, or where the spacing does not enter a coefficient, it computes.
+  for (EBSCPier p : {group(2, 4, 15.0), group(8, 8, 1.5), group(1, 1, 18.0)}) {
+    TestSupport::MessageCollector messages;
+    ASSERT_TRUE(p.Compute());
+    EXPECT_GT(p.GetCoefficientForPileSpacing(), 0.0);
+    EXPECT_GT(p.GetCoefficientForNumberOfAlignedRows(), 0.0);
+    EXPECT_TRUE(messages.Messages().empty());
+  }
+  skewed.m_theta = 90.0;
+  ASSERT_TRUE(skewed.Compute());
+  EXPECT_NEAR(skewed.GetFactorForAngleOfAttackOfFlow(), std::pow(3.0, 0.65), 1e-9);
+}
+
+// Just above V1/Vc = 0.4 the velocity factor F2 = 1 − 1.2 (ln V1/Vc)² is negative, and
+// so would be the depth: the method is out of its range there, as below 0.4.
+TEST(BSCPier, FloridaDotDepthBelowZeroIsOutOfRange) {
+  EBSCPier p = FdotExample();
+  ASSERT_TRUE(p.Compute());
+  const double vc = p.GetVelocityCriticalForMovement();
+  p.m_v1 = 0.4005 * vc;
+  EXPECT_FALSE(p.Compute());
+  EXPECT_TRUE(p.m_fdotOutOfRange);
+  EXPECT_EQ(p.GetScourDepthForFDOT(), 0.0);
+  EXPECT_EQ(p.m_f2, 0.0);
+  // Just past the root of F2 (ln V1/Vc = −(1/1.2)^0.5) the depth is small and positive.
+  p.m_v1 = 1.001 * std::exp(-std::sqrt(1.0 / 1.2)) * vc;
+  ASSERT_TRUE(p.Compute());
+  EXPECT_FALSE(p.m_fdotOutOfRange);
+  EXPECT_GT(p.m_f2, 0.0);
+  EXPECT_LT(p.m_f2, 0.003);
+  EXPECT_NEAR(p.GetScourDepthForFDOT(), 2.5 * p.m_f1 * p.m_f2 * p.m_f3 * p.GetEffectivePierWidth(),
+              1e-12);
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/UnitConverter.h"
+#include "tests/common/TestSupport.h"
 
 using BridgeScour::EBSClongTerm;
 
@@ -173,4 +176,35 @@ TEST(BSClongTerm, OverflowClearsTheSlopeResults) {
 TEST(BSClongTerm, PoundsPerSquareFootConvertToPascals) {
   // The long-term page labels shear in "lb/ft2".
   EXPECT_NEAR(UnitConverter::ConvertUnits("lb/ft2", "Pa", 1.0), 47.88, 0.01);
+}
+
+// The armor thickness factor is one of the choices 1, 2 and 3; any other is refused
+// with a message and the armoring results are cleared.
+TEST(BSClongTerm, ArmorFactorOutsideItsChoicesIsRefused) {
+  for (const int factor : {0, -1, 4, 5}) {
+    SCOPED_TRACE(factor);
+    EBSClongTerm t = AllMethodsExample();
+    ASSERT_TRUE(t.Compute());
+    t.m_armorFactor = factor;
+    TestSupport::MessageCollector messages;
+    EXPECT_FALSE(t.CheckInput());
+    EXPECT_FALSE(t.Compute());
+    ASSERT_EQ(messages.Messages().size(), 1U);
+    EXPECT_NE(messages.Messages()[0].text.find("armor thickness factor of 1, 2 or 3"),
+              std::string::npos);
+    EXPECT_EQ(t.GetArmorThickness(), 0.0);
+    EXPECT_EQ(t.GetArmoringDegradation(), 0.0);
+    EXPECT_EQ(t.GetD50CriticalForMovement(), 0.0);
+    EXPECT_EQ(t.GetScourDepth(), 0.0);
+  }
+  // The slope method alone does not use the factor.
+  EBSClongTerm slope = TransportExample();
+  slope.m_armorFactor = 0;
+  EXPECT_TRUE(slope.Compute());
+  for (const int factor : {1, 2, 3}) {
+    EBSClongTerm t = ArmoringExample();
+    t.m_armorFactor = factor;
+    ASSERT_TRUE(t.Compute());
+    EXPECT_DOUBLE_EQ(t.GetArmorThickness(), factor * t.GetD50CriticalForMovement());
+  }
 }
