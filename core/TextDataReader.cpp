@@ -4,12 +4,12 @@
 #include <limits>
 #include <map>
 
+#include "core/KeywordCards.h"
 #include "core/TextHelpers.h"
 
 namespace {
 
 constexpr const char* kSeparators = " ,\t\r\n";
-constexpr int kCtrlZ = 26;
 
 std::map<std::FILE*, std::int32_t>& LineCounts() {
   static std::map<std::FILE*, std::int32_t> counts;
@@ -20,12 +20,6 @@ void RemoveLeadingSeparators(std::string& line) {
   line.erase(0, line.find_first_not_of(kSeparators) == std::string::npos
                     ? line.size()
                     : line.find_first_not_of(kSeparators));
-}
-
-void RemoveTrailingCarriageReturns(std::string& line) {
-  while (!line.empty() && line.back() == '\r') {
-    line.pop_back();
-  }
 }
 
 // The number at the start of the next token, which is taken off the line; the line
@@ -63,26 +57,9 @@ bool ReadIntegerPart(std::string& line, Integer& value) {
 }  // namespace
 
 bool daGetLine(std::string& line, std::FILE* file) {
-  line.clear();
-  if (std::feof(file)) {
-    return false;
-  }
-  bool anyRead = false;
-  bool lineEnded = false;
-  int c = 0;
-  while ((c = std::fgetc(file)) != EOF) {
-    anyRead = true;
-    if (c == '\n') {
-      lineEnded = true;
-      break;
-    }
-    if (c >= 1 && c <= 127) {
-      line += static_cast<char>(c);
-    }
-  }
-  RemoveTrailingCarriageReturns(line);
-  if (!lineEnded && (!anyRead || line == std::string(1, static_cast<char>(kCtrlZ)))) {
-    line.clear();
+  // The card reader's line rules, so that data files keep every character as project
+  // files do.
+  if (!KeywordCards::ReadCardLine(line, file)) {
     return false;
   }
   std::map<std::FILE*, std::int32_t>& counts = LineCounts();

@@ -8,9 +8,10 @@
 #include <string>
 
 // The next line of the file without its line end (trailing carriage returns removed);
-// bytes 0 and 128-255 are dropped. A last line without a line end is still a line; a
-// last line holding only Ctrl-Z is the end of the file. False at the end of the file.
-// Each line read counts on the file's line count.
+// NUL bytes are dropped and a line that is not valid UTF-8 is converted from
+// Windows-1252, so labels keep their letters. A last line without a line end is still a
+// line; a last line holding only Ctrl-Z is the end of the file. False at the end of the
+// file. Each line read counts on the file's line count.
 bool daGetLine(std::string& line, std::FILE* file);
 
 // Takes the next token off the line (a quoted token without its quotes) and the

@@ -24,6 +24,8 @@ constexpr double kCentimetresPerMetre = 100;
 constexpr double kMillimetresPerCentimetre = 10;
 constexpr double kUnitsPerKilo = 1000;
 constexpr double kCubicMillimetresPerCubicMetre = 1000000000;
+constexpr double kCubicCentimetresPerCubicMetre = 1000000;
+constexpr double kCubicMillimetresPerCubicCentimetre = 1000;
 
 // Areas: the square foot and square inch (the foot and the inch squared), the hectare,
 // and the acre as the conversion tables have always given it: 4046.87260987 m2 where
@@ -103,8 +105,8 @@ constexpr IndexedLabel kSILabels[] = {
     {"cm", kSICentimetre},
     {"cm^2", kSIOther},
     {"cm2", kSIOther},
-    {"cm^3", kSIOther},
-    {"cm3", kSIOther},
+    {"cm^3", kSICubicCentimetre},
+    {"cm3", kSICubicCentimetre},
     {"cms", kSICubicMetrePerSecond},
     {"cms/m", kSISquareMetre},
     {"mm", kSIMillimetre},
@@ -140,7 +142,7 @@ constexpr IndexedLabel kSILabels[] = {
     {"minutes", kSIMinute},
     {"hours", kSIHour},
     {"hr", kSIHour},
-    {"hrs", kSIOther},
+    {"hrs", kSIHour},
     {"days", kSIDay},
     {"day", kSIDay},
     {"yr", kSIYear},
@@ -447,13 +449,27 @@ double ConvertSIToSI(double x, int toIndex, int fromIndex) {
       }
       break;
     case kSICubicMetre:
-      if (toIndex == kSIOther) {
-        return x * kMillimetresPerMetre * kMillimetresPerMetre * kMillimetresPerMetre;
+      switch (toIndex) {
+        case kSIOther:
+          return x * kMillimetresPerMetre * kMillimetresPerMetre * kMillimetresPerMetre;
+        case kSICubicCentimetre:
+          return x * kCubicCentimetresPerCubicMetre;
       }
       break;
     case kSIOther:
-      if (toIndex == kSICubicMetre) {
-        return x / kMillimetresPerMetre / kMillimetresPerMetre / kMillimetresPerMetre;
+      switch (toIndex) {
+        case kSICubicMetre:
+          return x / kMillimetresPerMetre / kMillimetresPerMetre / kMillimetresPerMetre;
+        case kSICubicCentimetre:
+          return x / kCubicMillimetresPerCubicCentimetre;
+      }
+      break;
+    case kSICubicCentimetre:
+      switch (toIndex) {
+        case kSICubicMetre:
+          return x / kCubicCentimetresPerCubicMetre;
+        case kSIOther:
+          return x * kCubicMillimetresPerCubicCentimetre;
       }
       break;
     case kSIKilonewtonPerSquareMetre:
@@ -613,8 +629,9 @@ double ConvertSIToUS(double x, int toIndex, int fromIndex) {
         case kUSFootPerHour:
           return x / kFootInMetres * kSecondsPerHour;
         case kUSInch:
-        case kUSInchPerHour:
           return x / kFootInMetres * kInchesPerFoot;
+        case kUSInchPerHour:
+          return x / kFootInMetres * kInchesPerFoot * kSecondsPerHour;
       }
       break;
     case kSIMetrePerHour:
@@ -633,9 +650,13 @@ double ConvertSIToUS(double x, int toIndex, int fromIndex) {
     case kSIMillimetrePerHour:
       switch (toIndex) {
         case kUSFoot:
-        case kUSFootPerSecond:
         case kUSFootPerHour:
           return x / kMillimetresPerMetre / kFootInMetres;
+        case kUSFootPerSecond:
+          // A rate per hour becomes one per second; a length is taken as it is.
+          return fromIndex == kSIMillimetrePerHour
+                     ? x / kMillimetresPerMetre / kFootInMetres / kSecondsPerHour
+                     : x / kMillimetresPerMetre / kFootInMetres;
         case kUSInch:
         case kUSInchPerHour:
           return x / kInchInMillimetres;
@@ -708,6 +729,14 @@ double ConvertSIToUS(double x, int toIndex, int fromIndex) {
           return x / kAcreFootInCubicMillimetres;
         case kUSCubicFoot:
           return x / kCubicMillimetresPerCubicMetre / kC3;
+      }
+      break;
+    case kSICubicCentimetre:
+      switch (toIndex) {
+        case kUSAcreFoot:
+          return x / kCubicCentimetresPerCubicMetre / kAcreFootInCubicMetres;
+        case kUSCubicFoot:
+          return x / kCubicCentimetresPerCubicMetre / kC3;
       }
       break;
     case kSIKilonewtonPerSquareMetre:
@@ -808,9 +837,12 @@ double ConvertUSToSI(double x, int toIndex, int fromIndex) {
     case kUSInchPerHour:
       switch (toIndex) {
         case kSIMetre:
-        case kSIMetrePerSecond:
         case kSIMetrePerHour:
           return x / kInchesPerFoot * kFootInMetres;
+        case kSIMetrePerSecond:
+          // A rate per hour becomes one per second; a length is taken as it is.
+          return fromIndex == kUSInchPerHour ? x / kInchesPerFoot * kFootInMetres / kSecondsPerHour
+                                             : x / kInchesPerFoot * kFootInMetres;
         case kSIMillimetre:
         case kSIMillimetrePerHour:
           return x * kInchInMillimetres;
@@ -862,6 +894,8 @@ double ConvertUSToSI(double x, int toIndex, int fromIndex) {
         case kSIOther:
           return x * kAcreInSquareMetres * kFootInMetres * kMillimetresPerMetre *
                  kMillimetresPerMetre * kMillimetresPerMetre;
+        case kSICubicCentimetre:
+          return x * kAcreInSquareMetres * kFootInMetres * kCubicCentimetresPerCubicMetre;
       }
       break;
     case kUSCubicFoot:
@@ -874,6 +908,8 @@ double ConvertUSToSI(double x, int toIndex, int fromIndex) {
         case kSIOther:
           return x * kFootInMetres * kFootInMetres * kFootInMetres * kMillimetresPerMetre *
                  kMillimetresPerMetre * kMillimetresPerMetre;
+        case kSICubicCentimetre:
+          return x * kFootInMetres * kFootInMetres * kFootInMetres * kCubicCentimetresPerCubicMetre;
       }
       break;
     case kUSPoundPerSquareFoot:
@@ -956,9 +992,12 @@ double ConvertUSToUS(double x, int toIndex, int fromIndex) {
     case kUSInchPerHour:
       switch (toIndex) {
         case kUSFoot:
-        case kUSFootPerSecond:
         case kUSFootPerHour:
           return x / kInchesPerFoot;
+        case kUSFootPerSecond:
+          // A rate per hour becomes one per second; a length is taken as it is.
+          return fromIndex == kUSInchPerHour ? x / kInchesPerFoot / kSecondsPerHour
+                                             : x / kInchesPerFoot;
       }
       break;
     case kUSSquareFoot:

@@ -43,6 +43,7 @@ enum SIUnitIndex : int {
   kSIMillimetrePerHour = 28,
   kSICelsius = 29,
   kSIKilogram = 30,
+  kSICubicCentimetre = 31,
 };
 
 // Unit indexes of the U.S. customary labels, in the order of the conversion tables.

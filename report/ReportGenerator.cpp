@@ -30,7 +30,7 @@ constexpr UnitLabelPair kUnitLabels[kNoUnit] = {
     {"mm", "in"},
     {"mm/hr", "in/hr"},
     {"hectares", "acres"},
-    {"m^3", "acre-ft"},
+    {"m^3", "ac-ft"},
     {"N/m^3", "lb/ft^3"},
     {"cms/m", "cfs/ft"},
     {"kg", "lb"},

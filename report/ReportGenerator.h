@@ -26,7 +26,7 @@ enum UnitLabel : int {
   kSmallLengthUnit = 6,    // mm / in
   kIntensityUnit = 7,      // mm/hr / in/hr
   kLandAreaUnit = 8,       // hectares / acres
-  kVolumeUnit = 9,         // m^3 / acre-ft
+  kVolumeUnit = 9,         // m^3 / ac-ft
   kUnitWeightUnit = 10,    // N/m^3 / lb/ft^3
   kFlowPerWidthUnit = 11,  // cms/m / cfs/ft
   kMassUnit = 12,          // kg / lb

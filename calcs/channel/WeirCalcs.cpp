@@ -44,6 +44,10 @@ constexpr WeirTypeRecord kWeirTypes[kNumWeirTypes] = {
     {"User-defined V-notch weir", 0.0, false},
 };
 
+// A user-defined V-notch has no table coefficient of its own; taken in without one, it
+// gets the 90-degree notch's, the common V-notch, instead of a 0 that cannot compute.
+constexpr double kDefaultUserVNotchCoeff = kWeirTypes[kVNotch90].defaultCoeff;
+
 bool IsWeirType(int weirType) {
   return weirType >= 0 && weirType < kNumWeirTypes;
 }
@@ -94,12 +98,13 @@ void EWeirCalcs::SetWeirTypeKeepingCoeff(int weirType, double coeff) {
   SetWeirType(weirType);
   if (coeff != 0.0) {
     m_coeff = coeff;
+  } else if (weirType == kUserVNotch) {
+    m_coeff = kDefaultUserVNotchCoeff;
   }
 }
 
 void EWeirCalcs::CopyWeirValues(const EWeirCalcs& source) {
   m_solveFor = source.m_solveFor;
-  // A user-defined V-notch keeps the source's coefficient even when it is 0.
   m_coeff = source.m_coeff;
   SetWeirTypeKeepingCoeff(source.m_weirType, source.m_coeff);
   m_flow = source.m_flow;

@@ -56,7 +56,8 @@ class EWeirCalcs : public ZovCalcs::ECopyableCalc<EWeirCalcs> {
   // Stores the code unchecked; a type 0-5 also takes its table coefficient.
   void SetWeirType(int weirType);
   // The type with a coefficient that was stored with it: a coefficient of 0 gives way
-  // to the type's table value, any other is kept. Used wherever a stored weir is taken
+  // to the type's table value (for a user-defined V-notch, the 90-degree notch's), any
+  // other is kept. Used wherever a stored weir is taken
   // in (a block read, a copy from another analysis or into a dialog).
   void SetWeirTypeKeepingCoeff(int weirType, double coeff);
   // Takes another weir's solve-for selector, type, coefficient (as the type with a

@@ -252,9 +252,12 @@ bool EDetentionCalcs::Route(bool quiet) {
       routed.time[step] = times[step];
     }
     routed.outflow[step] = outflow;
-    double storage = cappedFull ? storages.back()
-                                : routed.storage[step - 1] +
-                                      (inflow - outflow) * stepSeconds / cubicFeetPerAcreFoot;
+    // The trapezoidal balance over the step, S2 = S1 + dt (I1 + I2 - O1 - O2) / 2, the
+    // same relation that gave the outflow, so that the storage belongs to it.
+    const double balance = 0.5 * (previousInflow + inflow - routed.outflow[step - 1] - outflow);
+    double storage = cappedFull
+                         ? storages.back()
+                         : routed.storage[step - 1] + balance * stepSeconds / cubicFeetPerAcreFoot;
     double floor = 0.0;  // ac-ft
     storageAtOutflow.Interpolate(outflow, &floor, false);
     storage = std::max(storage, floor);

@@ -182,11 +182,11 @@ bool EDischargeData::SetupKnownDischarges() {
     }
     XYSeries::EXYSeries& table = known->m_xyKnownDischarge;
     table.SetViewXOnly(known->m_useStorageElevations);
+    // The elevations keep the table's own "ft": the storage elevation series carries
+    // no unit label, and taking its empty one would show them unconverted in SI and
+    // drop the label from the file.
     if (known->m_useStorageElevations) {
       const XYSeries::EXYSeries& storage = known->m_xyStorageElevation;
-      std::string units(storage.GetXUnitsLength(), ' ');
-      storage.GetXUnits(units);
-      table.SetXUnits(units);
       std::vector<double> elevations(storage.GetYSize());
       storage.GetYValues(elevations);
       table.SetXValues(elevations);

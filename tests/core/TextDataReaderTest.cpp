@@ -26,10 +26,26 @@ TEST(TextDataReader, LinesEndAtLineFeedsWithCarriageReturnsRemoved) {
   EXPECT_EQ(AllLines("x\r\r\ny\n\nz"), (Lines{"x", "y", "", "z"}));
   EXPECT_EQ(AllLines(std::string(120, 'q') + "\n" + std::string(49, 'r')),
             (Lines{std::string(120, 'q'), std::string(49, 'r')}));
-  EXPECT_EQ(AllLines("caf\xc3\xa9\n"), Lines{"caf"});
   EXPECT_EQ(AllLines(std::string("a\0b\n", 4)), Lines{"ab"});
   EXPECT_EQ(AllLines("last\n\x1a"), Lines{"last"});
   EXPECT_EQ(AllLines(""), Lines{});
+}
+
+// Labels keep every character: a UTF-8 line as it is, a line that is not UTF-8 read as
+// Windows-1252 ("\xe9" is é, "\x96" an en dash); only NUL is dropped.
+TEST(TextDataReader, LinesKeepTheirNonAsciiLetters) {
+  using Lines = std::vector<std::string>;
+  const std::string label =
+      "Ruisseau des Pr\xc3\xa9s \xe2\x80\x93 S\xc3\xbc"
+      "d, \xc2\xba";
+  EXPECT_EQ(AllLines(label + "\r\n0.0125\n"), (Lines{label, "0.0125"}));
+  EXPECT_EQ(AllLines("caf\xc3\xa9\n"), Lines{"caf\xc3\xa9"});
+  EXPECT_EQ(AllLines("caf\xe9 \x96 1\n"), Lines{"caf\xc3\xa9 \xe2\x80\x93 1"});
+  EXPECT_EQ(AllLines(std::string("S\xc3\0\xbc"
+                                 "d\n",
+                                 6)),
+            Lines{"S\xc3\xbc"
+                  "d"});
 }
 
 TEST(TextDataReader, LineCountStartsAtZeroAfterTheFirstLine) {

@@ -67,23 +67,24 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"hectares", true, 7}, LabelCase{"ha", true, 7}, LabelCase{"mm2", true, 8},
         LabelCase{"mm^2", true, 8}, LabelCase{"m3", true, 9}, LabelCase{"m^3", true, 9},
         LabelCase{"m3/s", true, 9}, LabelCase{"m^3/s", true, 9}, LabelCase{"m/m", true, 10},
-        LabelCase{"cm^2", true, 10}, LabelCase{"cm2", true, 10}, LabelCase{"cm^3", true, 10},
-        LabelCase{"cm3", true, 10}, LabelCase{"mm^3", true, 10}, LabelCase{"mm3", true, 10},
-        LabelCase{"m3/s/m", true, 10}, LabelCase{"hrs", true, 10}, LabelCase{"yrs", true, 10},
-        LabelCase{"kPa", true, 11}, LabelCase{"kN/m^2", true, 11}, LabelCase{"kN/m2", true, 11},
-        LabelCase{"NPSM", true, 12}, LabelCase{"pa", true, 12}, LabelCase{"N/m^2", true, 12},
-        LabelCase{"N/m2", true, 12}, LabelCase{"NPCM", true, 13}, LabelCase{"N/m^3", true, 13},
-        LabelCase{"N/m3", true, 13}, LabelCase{"KNPCM", true, 14}, LabelCase{"kN/m^3", true, 14},
-        LabelCase{"kN/m3", true, 14}, LabelCase{"w", true, 15}, LabelCase{"kw", true, 16},
-        LabelCase{"kg/m^3", true, 17}, LabelCase{"kg/m3", true, 17}, LabelCase{"sec", true, 18},
-        LabelCase{"s", true, 18}, LabelCase{"seconds", true, 18}, LabelCase{"min", true, 19},
-        LabelCase{"minutes", true, 19}, LabelCase{"hours", true, 20}, LabelCase{"hr", true, 20},
-        LabelCase{"days", true, 21}, LabelCase{"day", true, 21}, LabelCase{"years", true, 22},
-        LabelCase{"yr", true, 22}, LabelCase{"year", true, 22}, LabelCase{"slope", true, 23},
-        LabelCase{"degrees", true, 24}, LabelCase{"degree", true, 24},
-        LabelCase{"radians", true, 25}, LabelCase{"radian", true, 25}, LabelCase{"rad", true, 25},
-        LabelCase{"h:v", true, 26}, LabelCase{"hv", true, 26}, LabelCase{"1:v", true, 26},
-        LabelCase{"1:_", true, 26}, LabelCase{"h:v (1:_)", true, 26}, LabelCase{"mweir", true, 27},
+        LabelCase{"cm^2", true, 10}, LabelCase{"cm2", true, 10},
+        LabelCase{"cm^3", true, kSICubicCentimetre}, LabelCase{"cm3", true, kSICubicCentimetre},
+        LabelCase{"mm^3", true, 10}, LabelCase{"mm3", true, 10}, LabelCase{"m3/s/m", true, 10},
+        LabelCase{"hrs", true, 20}, LabelCase{"yrs", true, 10}, LabelCase{"kPa", true, 11},
+        LabelCase{"kN/m^2", true, 11}, LabelCase{"kN/m2", true, 11}, LabelCase{"NPSM", true, 12},
+        LabelCase{"pa", true, 12}, LabelCase{"N/m^2", true, 12}, LabelCase{"N/m2", true, 12},
+        LabelCase{"NPCM", true, 13}, LabelCase{"N/m^3", true, 13}, LabelCase{"N/m3", true, 13},
+        LabelCase{"KNPCM", true, 14}, LabelCase{"kN/m^3", true, 14}, LabelCase{"kN/m3", true, 14},
+        LabelCase{"w", true, 15}, LabelCase{"kw", true, 16}, LabelCase{"kg/m^3", true, 17},
+        LabelCase{"kg/m3", true, 17}, LabelCase{"sec", true, 18}, LabelCase{"s", true, 18},
+        LabelCase{"seconds", true, 18}, LabelCase{"min", true, 19}, LabelCase{"minutes", true, 19},
+        LabelCase{"hours", true, 20}, LabelCase{"hr", true, 20}, LabelCase{"days", true, 21},
+        LabelCase{"day", true, 21}, LabelCase{"years", true, 22}, LabelCase{"yr", true, 22},
+        LabelCase{"year", true, 22}, LabelCase{"slope", true, 23}, LabelCase{"degrees", true, 24},
+        LabelCase{"degree", true, 24}, LabelCase{"radians", true, 25},
+        LabelCase{"radian", true, 25}, LabelCase{"rad", true, 25}, LabelCase{"h:v", true, 26},
+        LabelCase{"hv", true, 26}, LabelCase{"1:v", true, 26}, LabelCase{"1:_", true, 26},
+        LabelCase{"h:v (1:_)", true, 26}, LabelCase{"mweir", true, 27},
         LabelCase{"metricweir", true, 27}, LabelCase{"mm/hr", true, 28},
         LabelCase{"Celsius", true, 29}, LabelCase{"C", true, 29}, LabelCase{"C Degrees", true, 29},
         LabelCase{"ºC", true, 29}, LabelCase{"º C", true, 29}, LabelCase{"ºCelsius", true, 29},
@@ -161,6 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"mm2", "hectares", [](double x) { return x * 0.0001 / 1000 / 1000; }},
         FormulaCase{"m^3", "mm^3", [](double x) { return x * 1000 * 1000 * 1000; }},
         FormulaCase{"mm3", "m3", [](double x) { return x / 1000 / 1000 / 1000; }},
+        FormulaCase{"cm^3", "m^3", [](double x) { return x / 1000000; }},
+        FormulaCase{"m3", "cm3", [](double x) { return x * 1000000; }},
+        FormulaCase{"cm3", "mm^3", [](double x) { return x * 1000; }},
+        FormulaCase{"mm3", "cm^3", [](double x) { return x / 1000; }},
         FormulaCase{"kPa", "N/m^2", [](double x) { return x * 1000; }},
         FormulaCase{"Pa", "kN/m^2", [](double x) { return x / 1000; }},
         FormulaCase{"N/m^3", "kN/m^3", [](double x) { return x / 1000; }},
@@ -177,6 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"min", "yr", [](double x) { return x / 525960; }},
         FormulaCase{"hr", "s", [](double x) { return x * 60 * 60; }},
         FormulaCase{"hr", "min", [](double x) { return x * 60; }},
+        FormulaCase{"hrs", "min", [](double x) { return x * 60; }},
+        FormulaCase{"s", "hrs", [](double x) { return x / 3600; }},
         FormulaCase{"hours", "days", [](double x) { return x / 24; }},
         FormulaCase{"hr", "year", [](double x) { return x / 8766; }},
         FormulaCase{"days", "s", [](double x) { return x * 24 * 60 * 60; }},
@@ -216,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"m/s", "ft/s", [](double x) { return x / kFt; }},
         FormulaCase{"m/s", "ft/hr", [](double x) { return x / kFt * 3600; }},
         FormulaCase{"m/s", "in", [](double x) { return x / kFt * 12; }},
-        FormulaCase{"m/s", "in/hr", [](double x) { return x / kFt * 12; }},
+        FormulaCase{"m/s", "in/hr", [](double x) { return x / kFt * 12 * 3600; }},
         FormulaCase{"m/hr", "ft", [](double x) { return x / kFt; }},
         FormulaCase{"m/hr", "ft/hr", [](double x) { return x / kFt; }},
         FormulaCase{"m/hr", "ft/s", [](double x) { return x / 1097.28; }},
@@ -228,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"mm", "in", [](double x) { return x / 25.4; }},
         FormulaCase{"mm", "in/hr", [](double x) { return x / 25.4; }},
         FormulaCase{"mm/hr", "ft", [](double x) { return x / 1000 / kFt; }},
-        FormulaCase{"mm/hr", "ft/s", [](double x) { return x / 1000 / kFt; }},
+        FormulaCase{"mm/hr", "ft/s", [](double x) { return x / 1000 / kFt / 3600; }},
         FormulaCase{"mm/hr", "ft/hr", [](double x) { return x / 1000 / kFt; }},
         FormulaCase{"mm/hr", "in", [](double x) { return x / 25.4; }},
         FormulaCase{"mm/hr", "in/hr", [](double x) { return x / 25.4; }},
@@ -251,6 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"m3", "ft3", [](double x) { return x / kC3; }},
         FormulaCase{"mm^3", "acft", [](double x) { return x / 1233486771488.376; }},
         FormulaCase{"mm3", "ft^3", [](double x) { return x / 1000000000 / kC3; }},
+        FormulaCase{"cm^3", "ft^3", [](double x) { return x / 1000000 / kC3; }},
+        FormulaCase{"cm3", "ac-ft", [](double x) { return x / 1000000 / 1233.486771488376; }},
         FormulaCase{"kN/m^2", "psf", [](double x) { return x * 1000 / 47.88; }},
         FormulaCase{"N/m^2", "lb/ft^2", [](double x) { return x / 47.88; }},
         FormulaCase{"N/m^3", "lb/ft^3", [](double x) { return x / 157.087; }},
@@ -293,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"in", "mm/hr", [](double x) { return x * 25.4; }},
         FormulaCase{"in", "cm", [](double x) { return x * 2.54; }},
         FormulaCase{"in/hr", "m", [](double x) { return x / 12 * kFt; }},
-        FormulaCase{"in/hr", "m/s", [](double x) { return x / 12 * kFt; }},
+        FormulaCase{"in/hr", "m/s", [](double x) { return x / 12 * kFt / 3600; }},
         FormulaCase{"in/hr", "m/hr", [](double x) { return x / 12 * kFt; }},
         FormulaCase{"in/hr", "mm", [](double x) { return x * 25.4; }},
         FormulaCase{"in/hr", "mm/hr", [](double x) { return x * 25.4; }},
@@ -314,6 +323,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"ft^3", "m^3", [](double x) { return x * kFt * kFt * kFt; }},
         FormulaCase{"ft3", "mm3",
                     [](double x) { return x * kFt * kFt * kFt * 1000 * 1000 * 1000; }},
+        FormulaCase{"ft^3", "cm^3", [](double x) { return x * kFt * kFt * kFt * 1000000; }},
+        FormulaCase{"ac-ft", "cm3", [](double x) { return x * 4046.87260987 * kFt * 1000000; }},
         FormulaCase{"psf", "kPa", [](double x) { return x * 47.88 / 1000; }},
         FormulaCase{"lb/ft2", "N/m2", [](double x) { return x * 47.88; }},
         FormulaCase{"pcf", "N/m^3", [](double x) { return x * 157.087; }},
@@ -346,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormulaCase{"in", "ft/s", [](double x) { return x / 12; }},
                       FormulaCase{"in", "ft/hr", [](double x) { return x / 12; }},
                       FormulaCase{"in/hr", "ft", [](double x) { return x / 12; }},
-                      FormulaCase{"in/hr", "ft/s", [](double x) { return x / 12; }},
+                      FormulaCase{"in/hr", "ft/s", [](double x) { return x / 12 / 3600; }},
                       FormulaCase{"in/hr", "ft/hr", [](double x) { return x / 12; }},
                       FormulaCase{"ft^2", "in^2", [](double x) { return x * 12 * 12; }},
                       FormulaCase{"ft2", "acres", [](double x) { return x * 0.0000229568411; }},
@@ -388,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ValueCase{"hr", "min", 2, 120}, ValueCase{"years", "hr", 1, 8766},
         ValueCase{"radians", "h:v", 0, 0}, ValueCase{"m", "cm", 1, 1},
-        ValueCase{"hrs", "min", 2, 2}, ValueCase{"m", "ft", 0.3048, 1},
+        ValueCase{"hrs", "min", 2, 120}, ValueCase{"m", "ft", 0.3048, 1},
         ValueCase{"M", "FT", 0.3048, 1}, ValueCase{"cms", "cfs", 1, 1 / kC3},
         ValueCase{"m^2", "acres", 4046.87260987, 1}, ValueCase{"C", "F", 100, 212},
         ValueCase{"ºC", "ºF", 0, 32}, ValueCase{"ft", "m", 1, 0.3048},
@@ -400,6 +411,18 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"degrees", "slope", 45, std::tan(kPi * 45 / 180)},
         // A blank makes an unknown label, whose value is kept.
         ValueCase{" ft", "m", 2, 2}, ValueCase{"ft", " m", 2, 2}));
+
+// Rainfall rates and speeds differ by the hour's 3600 s: 1 in/hr is 1 / (12 x 3600) =
+// 1/43200 ft/s, 1 mm/hr is 1 / (304.8 x 3600) ft/s and 1 m/s is 12 x 3600 / 0.3048 in/hr.
+TEST(UnitConverterTest, RatesPerHourAndSpeedsPerSecondDifferByTheHour) {
+  ExpectRelativelyNear(ConvertUnits("in/hr", "ft/s", 1), 1.0 / 43200, 1e-15);
+  ExpectRelativelyNear(ConvertUnits("ft/s", "in/hr", 1.0 / 43200), 1, 1e-15);
+  ExpectRelativelyNear(ConvertUnits("mm/hr", "ft/s", 1), 1.0 / (304.8 * 3600), 1e-15);
+  ExpectRelativelyNear(ConvertUnits("m/s", "in/hr", 1), 12 * 3600 / kFt, 1e-15);
+  ExpectRelativelyNear(ConvertUnits("in/hr", "m/s", 1), 0.0254 / 3600, 1e-15);
+  // A cubic centimetre is a millionth of a cubic metre: 1e6 cm^3 = 1 m^3 = 35.3147 ft^3.
+  ExpectRelativelyNear(ConvertUnits("cm^3", "ft^3", 1e6), 1 / kC3, 1e-15);
+}
 
 // Labels are UTF-8: the "º" of the temperature labels is U+00BA, the two bytes 302 272
 // (octal), in this file as in the converter; the single Windows-1252 byte 272 is not
@@ -501,7 +524,7 @@ INSTANTIATE_TEST_SUITE_P(
         SIUSPair{"m", "ft/hr", kFt, 1, 1e-12}, SIUSPair{"m", "in", 0.0254, 1, 1e-12},
         SIUSPair{"m", "in/hr", 0.0254, 1, 1e-12}, SIUSPair{"m/s", "ft", kFt, 1, 1e-12},
         SIUSPair{"m/s", "ft/s", kFt, 1, 1e-12}, SIUSPair{"m/s", "ft/hr", kFt, 3600, 1e-12},
-        SIUSPair{"m/s", "in", 0.0254, 1, 1e-12}, SIUSPair{"m/s", "in/hr", 0.0254, 1, 1e-12},
+        SIUSPair{"m/s", "in", 0.0254, 1, 1e-12}, SIUSPair{"m/s", "in/hr", 0.0254 / 3600, 1, 1e-12},
         SIUSPair{"m/hr", "ft", kFt, 1, 1e-12}, SIUSPair{"m/hr", "ft/hr", kFt, 1, 1e-12},
         SIUSPair{"m/hr", "ft/s", kFt * 3600, 1, 1e-12}, SIUSPair{"m/hr", "in", 0.0254, 1, 1e-12},
         SIUSPair{"m/hr", "in/hr", 0.0254, 1, 1e-12}, SIUSPair{"mm", "ft", 304.8, 1, 1e-12},
@@ -509,7 +532,8 @@ INSTANTIATE_TEST_SUITE_P(
         SIUSPair{"mm", "in", 25.4, 1, 1e-12}, SIUSPair{"mm", "in/hr", 25.4, 1, 1e-12},
         SIUSPair{"mm/hr", "ft", 304.8, 1, 1e-12}, SIUSPair{"mm/hr", "ft/hr", 304.8, 1, 1e-12},
         SIUSPair{"mm/hr", "in", 25.4, 1, 1e-12}, SIUSPair{"mm/hr", "in/hr", 25.4, 1, 1e-12},
-        SIUSPair{"cm", "in", 2.54, 1, 1e-12}, SIUSPair{"cm", "in/hr", 2.54, 1, 1e-12}));
+        SIUSPair{"mm/hr", "ft/s", 304.8 * 3600, 1, 1e-12}, SIUSPair{"cm", "in", 2.54, 1, 1e-12},
+        SIUSPair{"cm", "in/hr", 2.54, 1, 1e-12}));
 
 INSTANTIATE_TEST_SUITE_P(AreasAndVolumes, SIUSPairTest,
                          ::testing::Values(SIUSPair{"cms", "cfs", kC3, 1, 1e-12},
@@ -529,7 +553,9 @@ INSTANTIATE_TEST_SUITE_P(AreasAndVolumes, SIUSPairTest,
                                            SIUSPair{"m^3", "ac-ft", kAcreFootM3, 1, 1e-5},
                                            SIUSPair{"m^3", "ft^3", kC3, 1, 1e-12},
                                            SIUSPair{"mm^3", "ac-ft", kAcreFootM3 * 1e9, 1, 1e-5},
-                                           SIUSPair{"mm^3", "ft^3", kC3 * 1e9, 1, 1e-12}));
+                                           SIUSPair{"mm^3", "ft^3", kC3 * 1e9, 1, 1e-12},
+                                           SIUSPair{"cm^3", "ft^3", kC3 * 1e6, 1, 1e-12},
+                                           SIUSPair{"cm3", "ac-ft", kAcreFootM3 * 1e6, 1, 1e-5}));
 
 INSTANTIATE_TEST_SUITE_P(
     ForcesAndOthers, SIUSPairTest,
@@ -692,7 +718,7 @@ TEST(UnitConverterTest, UnknownLabelsAreReported) {
   EXPECT_DOUBLE_EQ(ConvertUnits("ft", "m", 1, &known), 0.3048);
   EXPECT_TRUE(known);
   known = false;
-  // Known is not converted: "hrs" is an SI label that no row of the time table names.
-  EXPECT_EQ(ConvertUnits("hrs", "min", 2, &known), 2);
+  // Known is not converted: no row of the tables takes metres to centimetres.
+  EXPECT_EQ(ConvertUnits("m", "cm", 2, &known), 2);
   EXPECT_TRUE(known);
 }

@@ -83,7 +83,7 @@ TEST(ReportUnitLabelsTest, TableHoldsBothSystemsAndAnEmptyLastEntry) {
       {6, "mm", "in"},
       {7, "mm/hr", "in/hr"},
       {8, "hectares", "acres"},
-      {9, "m^3", "acre-ft"},
+      {9, "m^3", "ac-ft"},
       {10, "N/m^3", "lb/ft^3"},
       {11, "cms/m", "cfs/ft"},
       {12, "kg", "lb"},
@@ -155,6 +155,25 @@ TEST_F(ReportGeneratorTest, LineWritersFormatAndConvertValues) {
     EXPECT_NE(trace.find("BeginPara\nTextOut \"Label: \"\nEndPara\n"), std::string::npos);
     EXPECT_EQ(report.Unit(Report::kNoUnit), "");
     EXPECT_EQ(report.Unit(Report::kLengthUnit), si ? "m" : "ft");
+  }
+}
+
+// The volume entry names units the converter knows: 1 ac-ft = 43,560 ft2 x 0.3048 m
+// = 1233.4868 m^3 in an SI report, and stays 1 ac-ft in a U.S. one.
+TEST_F(ReportGeneratorTest, VolumesConvertToCubicMetresInSI) {
+  for (const bool si : {false, true}) {
+    EKorvaneProject::SetUnits(si);
+    EKorvaneProject::AddCalc(ZovCalcs::CURB);
+    ERecordingReportEngine engine(ReportFormat::kPdf);
+    EReportGenerator report(engine);
+    std::string written;
+    ASSERT_TRUE(report.CreateReport({EKorvaneProject::GetCalcAt(0)},
+                                    m_folder.File(si ? "volume_si" : "volume_us"), false, written));
+    EXPECT_EQ(report.Unit(Report::kVolumeUnit), si ? "m^3" : "ac-ft");
+    EXPECT_NEAR(report.Shown(1.0, Report::kVolumeUnit), si ? 1233.4868 : 1.0, 1e-4);
+    EXPECT_EQ(
+        Report::ValueText(report.Shown(1.0, Report::kVolumeUnit), report.Unit(Report::kVolumeUnit)),
+        si ? "1233.4868 m^3" : "1.0000 ac-ft");
   }
 }
 

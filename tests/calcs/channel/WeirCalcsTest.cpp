@@ -243,16 +243,35 @@ TEST(WeirCalcsTest, ReadingKeepsAStoredCoefficientAndFillsAZeroOne) {
     double coeff;
   };
   const std::vector<Case> cases = {
-      {"COEFFICIENT 2.9\nWEIRTYPE 0\n", 2.9},        {"COEFFICIENT 0\nWEIRTYPE 0\n", 3.1},
-      {"COEFFICIENT 0.000000\nWEIRTYPE 1\n", 3.367}, {"WEIRTYPE 4\n", 1.035},
-      {"WEIRTYPE 5\nCOEFFICIENT 0.6\n", 0.6},        {"COEFFICIENT 1.2\nWEIRTYPE 6\n", 1.2},
-      {"COEFFICIENT 0\nWEIRTYPE 6\n", 0.0},
+      {"COEFFICIENT 2.9\nWEIRTYPE 0\n", 2.9},
+      {"COEFFICIENT 0\nWEIRTYPE 0\n", 3.1},
+      {"COEFFICIENT 0.000000\nWEIRTYPE 1\n", 3.367},
+      {"WEIRTYPE 4\n", 1.035},
+      {"WEIRTYPE 5\nCOEFFICIENT 0.6\n", 0.6},
+      {"COEFFICIENT 1.2\nWEIRTYPE 6\n", 1.2},
+      // A user-defined V-notch without a coefficient takes the 90-degree notch's.
+      {"COEFFICIENT 0\nWEIRTYPE 6\n", 2.5},
+      {"WEIRTYPE 6\n", 2.5},
   };
   for (const Case& c : cases) {
     EWeirCalcs weir;
     EXPECT_TRUE(ReadBlock(std::string(c.cards) + "ENDWEIRCALC\n", weir)) << c.cards;
     EXPECT_EQ(weir.GetCoeff(), c.coeff) << c.cards;
   }
+}
+
+// A user-defined V-notch saved with coefficient 0 computes after reading, with the
+// default V-notch coefficient: Q = 2.5 H^2.5 = 2.5 x 2^2.5 = 14.142 cfs for H = 2 ft.
+TEST(WeirCalcsTest, UserDefinedVNotchWithoutACoefficientComputesWithTheDefault) {
+  EWeirCalcs weir;
+  ASSERT_TRUE(ReadBlock("COEFFICIENT 0\nWEIRTYPE 6\nWEIRHEAD 2\nENDWEIRCALC\n", weir));
+  weir.SetSolveFor(0);
+  ASSERT_TRUE(weir.Calculate(true));
+  EXPECT_NEAR(weir.GetFlow(), 2.5 * std::pow(2.0, 2.5), 1e-12);
+  // Setting the type keeps whatever coefficient the weir has, as the dialog shows it.
+  weir.SetCoeff(1.7);
+  weir.SetWeirType(WeirCalcs::kUserVNotch);
+  EXPECT_EQ(weir.GetCoeff(), 1.7);
 }
 
 TEST(WeirCalcsTest, ReadsLowerCaseCrlfAndSkipsUnknownCards) {
@@ -292,10 +311,10 @@ TEST(WeirCalcsTest, CopyingValuesKeepsAStoredCoefficientAndLeavesTheIdentity) {
     double coeff;
     double copiedCoeff;
   };
-  // A stored coefficient survives the copy; 0 gives way to the type's table value,
-  // except for the user-defined V-notch, which has none.
+  // A stored coefficient survives the copy; 0 gives way to the type's table value, for
+  // the user-defined V-notch the 90-degree notch's.
   const std::vector<Case> cases = {
-      {0, 2.9, 2.9}, {0, 0.0, 3.1}, {1, 3.0, 3.0}, {4, 0.0, 1.035}, {6, 1.2, 1.2}, {6, 0.0, 0.0},
+      {0, 2.9, 2.9}, {0, 0.0, 3.1}, {1, 3.0, 3.0}, {4, 0.0, 1.035}, {6, 1.2, 1.2}, {6, 0.0, 2.5},
   };
   for (const Case& c : cases) {
     EWeirCalcs source = MakeWeir(c.weirType, c.coeff, 4.0, 12.0, 1.5, 0);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <string>
@@ -241,17 +243,19 @@ TEST(DetentionCalcsTest, SyncAndAddRiser) {
 
 // Worked by hand from the storage-indication relation with dt = 600 s and
 // 43,560.1742405 ft3 per ac-ft: 2 S / dt + O is 0, 155.20058 and 310.40116 cfs at the
-// three points. Step 1: 0 + 60 + 0 = 60 -> O = 60 / 155.20058 * 10 = 3.865965,
-// S = (60 - 3.865965) * 600 / 43560.17 = 0.773193. Step 2: 60 + 30 + 52.268 = 142.268
-// -> O = 9.166723, S = 1.060152. Step 3: 30 + 0 + 123.935 = 153.935 -> O = 9.918431,
-// S = 0.923535, raised to S(O) = 0.991843.
+// three points. Storage by S2 = S1 + (I1 + I2 - O1 - O2) / 2 * dt. Step 1: 0 + 60 + 0 =
+// 60 -> O = 60 / 155.20058 * 10 = 3.865965, S = (0 + 60 - 0 - 3.865965) / 2 * 600 /
+// 43560.17 = 0.386597. Step 2: 60 + 30 + 52.268 = 142.268 -> O = 9.166723,
+// S = 0.386597 + 0.530076 = 0.916672. Step 3: 30 + 0 + 123.935 = 153.935 -> O = 9.918431,
+// S = 0.916672 + 0.075171 = 0.991843. On this linear basin S = O / 10 ac-ft/cfs: each
+// storage is the one the basin holds at its outflow.
 TEST(DetentionRoutingTest, ShortCaseByHand) {
   EDetentionCalcs basin = LinearBasin();
   MessageCollector messages;
   ASSERT_TRUE(basin.RouteHydrograph(false));
   EXPECT_TRUE(messages.Messages().empty());
   const double outflows[] = {0.0, 3.865965, 9.166723, 9.918431};
-  const double storages[] = {0.0, 0.773193, 1.060152, 0.991843};
+  const double storages[] = {0.0, 0.386597, 0.916672, 0.991843};
   for (int i = 0; i < 4; ++i) {
     EXPECT_NEAR(basin.m_xyRoutedHydrograph.GetYValue(i), outflows[i], 1e-5) << i;
     EXPECT_NEAR(basin.m_xyDetStorageCurve.GetYValue(i), storages[i], 1e-5) << i;
@@ -265,6 +269,63 @@ TEST(DetentionRoutingTest, ShortCaseByHand) {
   EXPECT_EQ(basin.m_xyRoutedHydrograph.GetXValue(count - 1), 10.0 * (count - 1));
   EXPECT_EQ(basin.m_xyDetStorageCurve.GetNumPoints(), count);
   EXPECT_FALSE(basin.m_overflowed);
+}
+
+// Outflow (cfs) of a linear reservoir S = k O, starting empty, under a piecewise-linear
+// inflow, at time t (min): the closed-form solution of dS/dt = I - S / k segment by
+// segment. Over a segment with inflow I0 + b (t - t0) and outflow O0 at t0,
+// O = I0 + b (t - t0) - b k + (O0 - I0 + b k) exp(-(t - t0) / k).
+//   times (min), inflows (cfs), k (min), t (min)  ->  outflow (cfs)
+double LinearReservoirOutflow(const std::vector<double>& times, const std::vector<double>& inflows,
+                              double k, double t) {
+  double outflow = 0.0;
+  for (std::size_t j = 0; j < times.size(); ++j) {
+    const bool last = j + 1 == times.size();
+    const double slope = last ? 0.0 : (inflows[j + 1] - inflows[j]) / (times[j + 1] - times[j]);
+    const double end = last ? t : std::min(t, times[j + 1]);
+    const double tau = end - times[j];
+    outflow = inflows[j] + slope * tau - slope * k +
+              (outflow - inflows[j] + slope * k) * std::exp(-tau / k);
+    if (end >= t) {
+      break;
+    }
+  }
+  return outflow;
+}
+
+// A linear reservoir with k = 60 min (storage 0 to 8.264 ac-ft, outflow 0 to 100 cfs)
+// under a triangular inflow, 0 -> 60 cfs at 60 min -> 0 at 180 min, in 5-minute steps:
+// the routed outflow and storage follow the closed form within 0.5 % of their peaks at
+// every step, on the recession too.
+TEST(DetentionRoutingTest, LinearReservoirFollowsTheClosedForm) {
+  const double k = 60.0;  // min
+  const double cubicFeetPerAcreFoot = 43560.1742405;
+  const double acreFeetPerCfs = k * 60.0 / cubicFeetPerAcreFoot;  // S = k O
+  const std::vector<double> corners = {0.0, 60.0, 180.0};         // min
+  const std::vector<double> cornerInflows = {0.0, 60.0, 0.0};     // cfs
+  EDetentionCalcs basin =
+      LinearBasin({0.0, 50.0 * acreFeetPerCfs, 100.0 * acreFeetPerCfs}, {0.0, 50.0, 100.0});
+  std::vector<double> times, inflows;
+  for (int j = 0; j <= 36; ++j) {
+    times.push_back(5.0 * j);
+    inflows.push_back(j <= 12 ? 5.0 * j : 60.0 - 2.5 * (j - 12));
+  }
+  SetSeries(basin.m_xyHydrograph, times, inflows);
+  ASSERT_TRUE(basin.RouteHydrograph(true));
+
+  const int count = basin.m_xyRoutedHydrograph.GetNumPoints();
+  ASSERT_GT(count, 37);
+  double peakOutflow = 0.0;
+  for (int i = 0; i < count; ++i) {
+    peakOutflow = std::max(peakOutflow, LinearReservoirOutflow(corners, cornerInflows, k, 5.0 * i));
+  }
+  const double peakStorage = peakOutflow * acreFeetPerCfs;
+  for (int i = 0; i < count; ++i) {
+    const double exact = LinearReservoirOutflow(corners, cornerInflows, k, 5.0 * i);
+    EXPECT_NEAR(basin.m_xyRoutedHydrograph.GetYValue(i), exact, 0.005 * peakOutflow) << i;
+    EXPECT_NEAR(basin.m_xyDetStorageCurve.GetYValue(i), exact * acreFeetPerCfs, 0.005 * peakStorage)
+        << i;
+  }
 }
 
 TEST(DetentionRoutingTest, TimeSteps) {

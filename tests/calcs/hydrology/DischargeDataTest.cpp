@@ -10,6 +10,7 @@
 #include "calcs/hydrology/Riser.h"
 #include "calcs/hydrology/StandPipe.h"
 #include "calcs/hydrology/WeirDischargeCalcs.h"
+#include "core/UnitConverter.h"
 #include "tests/common/TestSupport.h"
 
 using namespace DischargeCalcs;
@@ -191,21 +192,56 @@ TEST(DischargeDataTest, BaseElevationAndStorageElevationsReachTheStructures) {
   EXPECT_EQ(ownTable.m_xyStorageElevation.GetYSize(), 0);
 }
 
+std::string XUnitsOf(const XYSeries::EXYSeries& series) {
+  std::string units(series.GetXUnitsLength(), ' ');
+  series.GetXUnits(units);
+  return units;
+}
+
+std::string XConvertOf(const XYSeries::EXYSeries& series) {
+  std::string units(series.GetXConvertLength(), ' ');
+  series.GetXConvert(units);
+  return units;
+}
+
 TEST(DischargeDataTest, SetupShowsStorageElevationsLocked) {
   EDischargeData set;
+  SetElevations(set, 5.0, 1.0, 3);
   EKnownDischarge& known = Append<EKnownDischarge>(set);
-  known.m_xyStorageElevation.SetYValues({5.0, 6.0, 7.0});
-  known.m_xyStorageElevation.SetXUnits("m");
+  ASSERT_TRUE(set.CopyStorageElevations(0));
   EKnownDischarge& own = Append<EKnownDischarge>(set);
   own.SetUseStorageElevations(false);
   own.m_xyKnownDischarge.SetViewXOnly(true);
   EXPECT_TRUE(set.SetupKnownDischarges());
   EXPECT_TRUE(known.m_xyKnownDischarge.IsViewXOnly());
   EXPECT_EQ(known.m_xyKnownDischarge.GetXValue(2), 7.0);
-  std::string units(known.m_xyKnownDischarge.GetXUnitsLength(), ' ');
-  known.m_xyKnownDischarge.GetXUnits(units);
-  EXPECT_EQ(units, "m");
   EXPECT_FALSE(own.m_xyKnownDischarge.IsViewXOnly());
+}
+
+// The storage elevations carry no unit label of their own: the known discharge's
+// elevations stay in "ft", are saved with it and show in metres in an SI project.
+TEST(DischargeDataTest, KnownDischargeElevationsKeepTheirUnitThroughSetupAndSave) {
+  EDischargeData set;
+  SetElevations(set, 5.0, 1.0, 3);
+  EKnownDischarge& known = Append<EKnownDischarge>(set);
+  ASSERT_TRUE(set.CopyStorageElevations(0));
+  ASSERT_TRUE(set.SetupKnownDischarges());
+  EXPECT_EQ(XUnitsOf(known.m_xyKnownDischarge), "ft");
+  const std::string text = Written(set);
+  EXPECT_NE(text.find("XYKNOWNDISCHARGE\nSERIESNAME           \"Define Known Discharge\"\n"
+                      "NOTE                 \"\"\nXNAME                \"Elevation\"\n"
+                      "YNAME                \"Discharge\"\nXUNITS               \"ft\"\n"),
+            std::string::npos);
+
+  EDischargeData read;
+  ASSERT_TRUE(ReadBlock(BodyOf(text), read));
+  const auto* reread = static_cast<const EKnownDischarge*>(read.GetCalc(0));
+  ASSERT_NE(reread, nullptr);
+  const XYSeries::EXYSeries& table = reread->m_xyKnownDischarge;
+  ASSERT_EQ(XUnitsOf(table), "ft");
+  ASSERT_EQ(XConvertOf(table), "m");
+  EXPECT_NEAR(UnitConverter::ConvertUnits(XUnitsOf(table), XConvertOf(table), table.GetXValue(2)),
+              7.0 * 0.3048, 1e-12);
 }
 
 TEST(DischargeDataTest, ValidateStopsAtTheFirstFailure) {

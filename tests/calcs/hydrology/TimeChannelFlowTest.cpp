@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -218,6 +219,20 @@ TEST(TimeChannelFlowTest, ComputeSourceWithFlowSolvesTheLocalChannel) {
   EXPECT_FALSE(segment.m_solution);
 }
 
+// The V-shaped cross section (0, 10), (10, 0), (20, 10) ft with n 0.035, S 0.01, 40 cfs.
+EChannelCalcs VSection() {
+  EChannelCalcs channel;
+  channel.SetChannelType(ChannelCalcs::CROSS_SECTION);
+  channel.SetLongSlope(0.01);
+  ChannelCalcs::EIrregularChannelData& section = channel.GetCrossSection();
+  section.ResizeLists(3);
+  section.stations = {0.0, 10.0, 20.0};
+  section.elevations = {10.0, 0.0, 10.0};
+  section.mannings = {0.035, 0.035, 0.0};
+  channel.SetFlow(40.0);
+  return channel;
+}
+
 // A project with channels "A" and "B" and a rational analysis whose channel segment
 // takes "B" as its source.
 class ChannelSourceProjectTest : public HydrologyTest::RegisteredProjectTest {
@@ -382,6 +397,34 @@ TEST_F(ChannelSourceProjectTest, ProjectSourceIsComputedOnACopy) {
   TestSupport::ScratchFile after;
   EKorvaneProject::GetCalcAt(index)->WriteToFile(after.get());
   EXPECT_EQ(after.Contents(), before);
+}
+
+// A local cross section is solved by the irregular-section engine as a project cross
+// section is: the same velocity from both, and the one Manning's equation gives at the
+// solved depth. In the V of side slope 1:1, A = y^2 and P = 2 sqrt(2) y, so
+// V = 1.486 / n (A / P)^(2/3) S^(1/2) and Q = V A.
+TEST_F(ChannelSourceProjectTest, LocalCrossSectionGivesTheProjectSectionsVelocity) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  *EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL) = VSection();
+  ETimeChannelFlow project;
+  project.ChooseSource(TimeOfConcentration::kFirstProjectSource);
+  project.ComputeSourceWithFlow(40.0);
+  ETimeChannelFlow local;
+  local.m_localChannel = VSection();
+  local.ComputeSourceWithFlow(40.0);
+
+  const double depth = local.m_localChannel.GetChannelDepth();  // ft
+  const double manning = 1.486 / 0.035 * std::pow(depth / (2.0 * std::sqrt(2.0)), 2.0 / 3.0) *
+                         std::sqrt(0.01);  // ft/s
+  EXPECT_NEAR(manning * depth * depth, 40.0, 0.01);
+  EXPECT_NEAR(local.m_velocity, manning, 1e-3);
+  EXPECT_NEAR(local.m_velocity, project.m_velocity, 1e-12);
+  EXPECT_NEAR(local.GetSourceVelocity(), project.GetSourceVelocity(), 1e-12);
+  // The segment's travel time follows from that velocity: Tt = L / (60 V).
+  local.m_length = 300.0;
+  local.m_topElevation = 99.0;
+  local.m_bottomElevation = 96.0;
+  EXPECT_NEAR(local.ComputeTravelTime(), 300.0 / 60.0 / manning, 1e-3);
 }
 
 }  // namespace
