@@ -12,6 +12,7 @@
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
 #include "report/sections/ChannelReportSection.h"
+#include "report/sections/NoSlopeInletReportSection.h"
 #include "report/sections/WeirReportSection.h"
 #include "tests/common/TestSupport.h"
 
@@ -159,4 +160,6 @@ TEST_F(ReportSectionsTest, OnlyKindsFiledInTheSectionTableGetASection) {
   Report::RegisterChannelReportSection();
   Report::RegisterWeirReportSection();
   EXPECT_TRUE(Has(Trace(), "Manning's n: "));
+  // The rest of the table as the test environment filed it, for the tests after this one.
+  Report::RegisterNoSlopeInletReportSection();
 }

@@ -6,6 +6,7 @@
 #include "core/ZovCalcs.h"
 #include "kit/EditorRegistry.h"
 #include "report/sections/ChannelReportSection.h"
+#include "report/sections/NoSlopeInletReportSection.h"
 #include "report/sections/WeirReportSection.h"
 
 void RegisterChannelEditors() {
@@ -16,4 +17,5 @@ void RegisterChannelEditors() {
       {[](int index, QWidget* parent) { return EditNoSlopeCalc(index, parent); }, {}});
   Report::RegisterChannelReportSection();
   Report::RegisterWeirReportSection();
+  Report::RegisterNoSlopeInletReportSection();
 }

@@ -24,6 +24,7 @@
 #include "app/MainFrame.h"
 #include "app/RegisterEditors.h"
 #include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/NoSlopeInletCalc.h"
 #include "core/KorvaneProject.h"
 #include "kit/EditorRegistry.h"
 #include "tavikutil/ControlId.h"
@@ -361,6 +362,23 @@ TEST_F(ReportGeneratorDlgTest, BrowseOffersTheFormatsFilterAndRenamesTheReport) 
   });
   EXPECT_NE(filter.find("*.pdf"), std::string::npos) << filter;
   EXPECT_EQ(m_folder.Entries(), std::vector<std::string>{"Culvert 7.pdf"});
+}
+
+TEST_F(ReportGeneratorDlgTest, AHorizontalGradeInletGetsItsSectionFromTheChannelArea) {
+  CMainFrame frame;
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::NOSLOPE);
+  auto* inlet = EKorvaneProject::GetCalc<NoSlopeCalc::ENoSlopeCalc>(index, ZovCalcs::NOSLOPE);
+  ASSERT_NE(inlet, nullptr);
+  inlet->m_rainfallIntensity = 7.3;
+  inlet->m_deckWidth = 34.0;
+  inlet->m_crossSlope = 0.02;
+  inlet->m_topWidth = 10.0;
+  CreateReportOfAll(frame, m_folder.File("inlet"), Report::ReportFormat::kRtf);
+  const std::string text = ReportTest::Collapsed(ReportTest::RtfText(m_folder.File("inlet.rtf")));
+  // Lc = 1312 Sx^1.44 T^2.11 / (n C i W)^0.67 with the default C 0.9 and n 0.016.
+  EXPECT_NE(text.find("Horizontal Grade Inlet Analysis: Horizontal Grade Inlet Analysis"),
+            std::string::npos);
+  EXPECT_NE(text.find("Maximum Inlet Spacing, Lc: 257.51 ft"), std::string::npos) << text;
 }
 
 TEST_F(ReportGeneratorDlgTest, CreateReportIsEnabledOnceAGeneratorIsRegistered) {

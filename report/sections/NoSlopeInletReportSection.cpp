@@ -1,0 +1,41 @@
+#include "report/sections/NoSlopeInletReportSection.h"
+
+#include "report/ReportGenerator.h"
+#include "report/ReportSections.h"
+
+namespace Report {
+
+void WriteNoSlopeInletReport(EReportGenerator& report, const NoSlopeCalc::ENoSlopeCalc& source) {
+  NoSlopeCalc::ENoSlopeCalc inlet = source;
+  inlet.Compute();
+
+  report.WriteHeading("\n\nHorizontal Grade Inlet Analysis: " + inlet.GetName());
+  report.WriteLine("Notes: " + inlet.GetNotes());
+  // Values are stored in U.S. customary units; the lines convert them in SI reports.
+  // The coefficient and the roughness have no unit, the travel time is the same in both.
+  report.WriteHeading("Input Parameters");
+  report.WriteConvertedValueLine("Rational Runoff Coefficient: ", inlet.m_runoffC, "", 2);
+  report.WriteConvertedValueLine("5-minute Rainfall Intensity: ", inlet.m_rainfallIntensity,
+                                 "in/hr", 2);
+  report.WriteConvertedValueLine("Width of Roadway Draining to Curb: ", inlet.m_deckWidth, "ft", 2);
+  report.WriteConvertedValueLine("Cross Slope of Roadway Draining to Curb: ", inlet.m_crossSlope,
+                                 "ft/ft", 4);
+  report.WriteConvertedValueLine("Manning's Roughness Value for Roadway: ", inlet.m_manningsN, "",
+                                 4);
+  report.WriteConvertedValueLine("Allowable Top Width of Drainage Against Curb: ", inlet.m_topWidth,
+                                 "ft", 2);
+  report.WriteHeading("Output Parameters");
+  report.WriteConvertedValueLine("Minimum Inlet Perimeter, P: ", inlet.GetMinInletPerimeter(), "ft",
+                                 2);
+  report.WriteConvertedValueLine("Maximum Inlet Spacing, Lc: ", inlet.GetMaxInletSpacing(), "ft",
+                                 2);
+  report.WriteConvertedValueLine("Discharge: ", inlet.GetDischarge(), "cfs", 2);
+  report.WriteConvertedValueLine("Approx. Travel Time: ", inlet.GetApproxTravelTime(), "min", 2);
+}
+
+void RegisterNoSlopeInletReportSection() {
+  RegisterSectionWriter(ZovCalcs::NOSLOPE,
+                        WriteSectionOf<NoSlopeCalc::ENoSlopeCalc, WriteNoSlopeInletReport>);
+}
+
+}  // namespace Report
