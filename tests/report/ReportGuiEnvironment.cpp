@@ -1,15 +1,12 @@
 // Painting a PDF needs the application object; the report tests make one for the whole
-// run (the dialog tests have the shell's instead). The sections under test are filed in
-// the report's section table as the channel area's registration files them.
+// run (the dialog tests have the shell's instead), and file the sections under test.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <cstdlib>
 #include <memory>
 
-#include "report/sections/ChannelReportSection.h"
-#include "report/sections/NoSlopeInletReportSection.h"
-#include "report/sections/WeirReportSection.h"
+#include "tests/report/ReportTestSupport.h"
 
 namespace {
 
@@ -18,9 +15,7 @@ class GuiEnvironment : public ::testing::Environment {
   void SetUp() override {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     m_application = std::make_unique<QGuiApplication>(m_argc, m_argv);
-    Report::RegisterChannelReportSection();
-    Report::RegisterWeirReportSection();
-    Report::RegisterNoSlopeInletReportSection();
+    ReportTest::RegisterSectionsUnderTest();
   }
   void TearDown() override { m_application.reset(); }
 

@@ -11,10 +11,9 @@
 #include "report/RecordingReportEngine.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
-#include "report/sections/ChannelReportSection.h"
-#include "report/sections/NoSlopeInletReportSection.h"
 #include "report/sections/WeirReportSection.h"
 #include "tests/common/TestSupport.h"
+#include "tests/report/ReportTestSupport.h"
 
 using ChannelCalcs::EChannelCalcs;
 using KorvaneProject::EKorvaneProject;
@@ -157,9 +156,7 @@ TEST_F(ReportSectionsTest, OnlyKindsFiledInTheSectionTableGetASection) {
       ZovCalcs::CHANNEL, Report::WriteSectionOf<WeirCalcs::EWeirCalcs, Report::WriteWeirReport>);
   EXPECT_FALSE(Has(Trace(), "Manning's n: "));
 
-  Report::RegisterChannelReportSection();
-  Report::RegisterWeirReportSection();
+  // The table as the test environment filed it, for the tests after this one too.
+  ReportTest::RegisterSectionsUnderTest();
   EXPECT_TRUE(Has(Trace(), "Manning's n: "));
-  // The rest of the table as the test environment filed it, for the tests after this one.
-  Report::RegisterNoSlopeInletReportSection();
 }

@@ -10,8 +10,17 @@
 
 #include "calcs/channel/WeirCalcs.h"
 #include "core/KorvaneProject.h"
+#include "report/sections/ChannelReportSection.h"
+#include "report/sections/NoSlopeInletReportSection.h"
+#include "report/sections/WeirReportSection.h"
 
 namespace ReportTest {
+
+void RegisterSectionsUnderTest() {
+  Report::RegisterChannelReportSection();
+  Report::RegisterWeirReportSection();
+  Report::RegisterNoSlopeInletReportSection();
+}
 
 namespace {
 

@@ -7,6 +7,10 @@
 
 namespace ReportTest {
 
+// Files the section writers that the report tests exercise in the report's section table
+// (the program files them through each area's registration).
+void RegisterSectionsUnderTest();
+
 // Everything the program printed on standard output; empty when it could not run.
 std::string RunProgram(const std::string& program, const std::vector<std::string>& arguments);
 
