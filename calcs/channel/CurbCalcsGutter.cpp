@@ -23,6 +23,13 @@ constexpr int kMaxSpreadPasses = 500;
 // Below this a length difference counts as zero.
 constexpr double kLengthTolerance = 1e-13;
 
+// Area of the water within a width next to the curb, where the surface meets the curb at
+// a depth and the bottom falls away from it on a cross-slope: a trapezoid.
+//   width (ft), depth at the curb (ft), cross-slope (ft/ft)  ->  area (ft^2)
+double AreaNextToCurb(double width, double curbDepth, double crossSlope) {
+  return width * (curbDepth + (curbDepth - crossSlope * width)) / 2.0;
+}
+
 }  // namespace
 
 double ECurbCalcs::Conveyance(double crossSlope) const {
@@ -106,8 +113,9 @@ double ECurbCalcs::FlowRatioOverWidth(double width, bool quiet) const {
   if (width - spread > kLengthTolerance || std::fabs(width - spread) <= kLengthTolerance) {
     return 1.0;
   }
-  if (std::fabs(m_pavementSlope - m_gutterSlope) <= kLengthTolerance) {
-    // Uniform cross-slope: Eo = 1 - (1 - W/T)^2.67.
+  if (std::fabs(m_pavementSlope - m_gutterSlope) <= kLengthTolerance || spread <= m_gutterWidth) {
+    // One cross-slope under the whole flow (a uniform gutter, or a spread within the
+    // gutter width): Eo = 1 - (1 - W/T)^2.67.
     return 1.0 - std::pow(1.0 - width / spread, kEoExponent);
   }
   if (!quiet && std::fabs(m_pavementSlope) <= kLengthTolerance) {
@@ -156,19 +164,28 @@ bool ECurbCalcs::ComputeGutterFlow(bool quiet) {
   const double w = m_gutterWidth;
   const double sx = m_pavementSlope;
   m_flowArea = ComputeFlowAreaAtSpread(spread);
-  // Flow area over the gutter width: the depression wedge, the pavement triangle over W
-  // and the rectangle of water standing above it.
-  m_gutterWidthFlowArea = (m_gutterDepression / 12.0) * w / 2.0 + sx * w * w / 2.0 +
-                          w * std::max(sx * spread - sx * w, 0.0);
-  // Flow area over the grate width: a trapezoid from the curb depth dc down the gutter slope.
-  const double curbDepth = m_gutterDepression / 12.0 + sx * spread;
-  m_grateWidthFlowArea =
-      m_grateWidth * (curbDepth + (curbDepth - m_gutterSlope * m_grateWidth)) / 2.0;
+  if (spread <= w) {
+    // The whole flow is one triangle on the gutter's cross-slope, all of it over the
+    // gutter width; over the grate width lies the part within Wg of the curb.
+    const double curbDepth = m_gutterSlope * spread;
+    m_gutterWidthFlowArea = m_flowArea;
+    m_grateWidthFlowArea = m_grateWidth >= spread
+                               ? m_flowArea
+                               : AreaNextToCurb(m_grateWidth, curbDepth, m_gutterSlope);
+    // Depth at the curb: Sw T.
+    m_curbDepth = UnitConverter::ConvertUnits("ft", "in", curbDepth);
+  } else {
+    // Flow area over the gutter width: the depression wedge, the pavement triangle over W
+    // and the rectangle of water standing above it.
+    m_gutterWidthFlowArea = (m_gutterDepression / 12.0) * w / 2.0 + sx * w * w / 2.0 +
+                            w * std::max(sx * spread - sx * w, 0.0);
+    // Flow area over the grate width: down the gutter slope from the curb depth dc.
+    const double curbDepth = m_gutterDepression / 12.0 + sx * spread;
+    m_grateWidthFlowArea = AreaNextToCurb(m_grateWidth, curbDepth, m_gutterSlope);
+    // Depth at the curb: Sx T + a.
+    m_curbDepth = UnitConverter::ConvertUnits("ft", "in", sx * spread) + m_gutterDepression;
+  }
   m_eSubO = ComputeGutterEo(quiet);
-  // Depth at the curb: Sw T within the gutter, Sx T + a beyond it.
-  const double curbDepthFeet = spread <= w ? m_gutterSlope * spread : sx * spread;
-  const double depression = spread <= w ? 0.0 : m_gutterDepression;
-  m_curbDepth = UnitConverter::ConvertUnits("ft", "in", curbDepthFeet) + depression;
   return RequireFiniteResults(quiet);
 }
 

@@ -57,7 +57,7 @@ bool ECurbCalcs::ComputeInletInSag(bool quiet) {
   m_interceptedFlow = flow;
   m_bypassFlow = 0.0;
   double eo = m_eSubO;
-  if (m_defineGutterSlope && m_eSubO > 0.0) {
+  if (m_defineGutterSlope && m_eSubO > 0.0 && m_gutterWidthFlowArea > 0.0) {
     eo = m_eSubO * m_grateWidthFlowArea / m_gutterWidthFlowArea;
   }
   m_inletEo = std::clamp(eo, 0.0, 1.0);

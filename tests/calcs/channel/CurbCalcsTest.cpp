@@ -257,6 +257,69 @@ TEST_F(CurbCalcsTest, FlowWithinTheGutterWidthIsATriangleOnTheGutterSlope) {
   }
 }
 
+// A spread within the gutter width puts the whole flow over the depressed gutter: Eo = 1,
+// the flow areas over the gutter and grate widths are those of the flow's own triangle, and
+// a grate as wide as the gutter takes the whole flow frontally, E = Rf. A narrower grate
+// sees the flow on the one gutter slope: Eo' = 1 - (1 - Wg/T)^2.67.
+TEST_F(CurbCalcsTest, SpreadWithinTheGutterWidthIsTheFlowsOwnTriangle) {
+  const double sw = 0.1966666;
+  const double spread = 1.5;
+  const double flow = Conveyance(0.02, sw, 0.03) * std::pow(spread, 8.0 / 3.0);
+  const double area = sw * spread * spread / 2.0;
+  const double velocity = flow / area;
+  // Reticuline grate 1 ft long: Vo = 0.2814 + 2.2776 - 0.1789 + 0.01.
+  const double frontal = 1.0 - 0.09 * (velocity - (0.2814 + 2.2776 - 0.1789 + 0.01));
+  const double side = 1.0 / (1.0 + 0.15 * std::pow(velocity, 1.8) / 0.03);
+  struct Case {
+    double grateWidth;
+    double grateArea;  // over the grate width, ft^2
+    double inletEo;
+  };
+  const double narrowEo = 1.0 - std::pow(1.0 - 1.0 / spread, 2.67);
+  const Case cases[] = {
+      {2.0, area, 1.0},
+      {1.0, 1.0 * (sw * spread + sw * (spread - 1.0)) / 2.0, narrowEo},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.grateWidth);
+    ECurbCalcs curb = CompositeGutter(2.0);
+    curb.SetGrateType(7);
+    curb.SetGrateWidth(c.grateWidth);
+    curb.SetFlow(flow);
+    ASSERT_TRUE(curb.Calculate(true));
+    ASSERT_NEAR(curb.GetSpreadWidth(), spread, 1e-9);
+    EXPECT_GT(curb.GetGutterDepression(), 0.0);
+    EXPECT_EQ(curb.GetESubO(), 1.0);
+    EXPECT_NEAR(curb.GetGutterWidthFlowArea(), area, 1e-9);
+    EXPECT_NEAR(curb.GetGrateWidthFlowArea(), c.grateArea, 1e-9);
+    EXPECT_NEAR(curb.GetInletEo(), c.inletEo, 1e-9);
+    const double efficiency = frontal * c.inletEo + side * (1.0 - c.inletEo);
+    EXPECT_NEAR(curb.GetEfficiency(), efficiency, 1e-9);
+    EXPECT_NEAR(curb.GetInterceptedFlow(), efficiency * flow, 1e-9);
+
+    // In a sag the inlet's Eo' is Eo Ag / Aw.
+    curb.SetLocation(CurbCalcs::kInSag);
+    curb.SetGrateLength(4.0);
+    ASSERT_TRUE(curb.Calculate(true));
+    EXPECT_NEAR(curb.GetInletEo(), c.grateArea / area, 1e-9);
+  }
+  // The grate as wide as the gutter: the frontal interception of the whole flow.
+  ASSERT_LT(frontal, 1.0);
+  EXPECT_NEAR(frontal * flow, 0.829 * flow, 0.001 * flow);
+}
+
+// No flow leaves no water over either width and a sag inlet's Eo' at 1.
+TEST_F(CurbCalcsTest, NoFlowLeavesNoWaterOverTheGutter) {
+  ECurbCalcs curb = CompositeGutter(2.0);
+  curb.SetLocation(CurbCalcs::kInSag);
+  curb.SetFlow(0.0);
+  ASSERT_TRUE(curb.Calculate(true));
+  EXPECT_EQ(curb.GetGutterWidthFlowArea(), 0.0);
+  EXPECT_EQ(curb.GetGrateWidthFlowArea(), 0.0);
+  EXPECT_EQ(curb.GetInletEo(), 1.0);
+  EXPECT_TRUE(AllFinite(curb));
+}
+
 // With the spread given, the inlet takes the flow just found from the spread.
 TEST_F(CurbCalcsTest, SpreadGivenComputesTheInletWithTheNewFlow) {
   struct Case {
