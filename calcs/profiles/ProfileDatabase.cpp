@@ -1,6 +1,8 @@
 #include "calcs/profiles/ProfileDatabase.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "calcs/profiles/IndexCard.h"
 #include "core/AtomicFile.h"
@@ -63,6 +65,48 @@ bool KeepUnreadFile(const std::string& path, std::string& error) {
   }
   Db().keepUnreadFile = false;
   return true;
+}
+
+// The profile's PROFILE block as text, under the given name; nothing when it cannot be
+// written.
+std::optional<std::string> BlockUnderName(EProfile profile, const std::string& name) {
+  profile.m_name = name;
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  std::FILE* out = ::open_memstream(&buffer, &size);
+  if (out == nullptr) {
+    return std::nullopt;
+  }
+  const bool written = profile.WriteToFile(out);
+  const bool closed = std::fclose(out) == 0;
+  std::optional<std::string> text;
+  if (written && closed) {
+    text = std::string(buffer, size);
+  }
+  std::free(buffer);
+  return text;
+}
+
+// Whether the two profiles hold the same criteria, whatever their names: what their
+// blocks write, which reads back unchanged.
+bool HaveSameContent(const EProfile& a, const EProfile& b) {
+  const std::optional<std::string> first = BlockUnderName(a, "");
+  return first && first == BlockUnderName(b, "");
+}
+
+// The index of a profile bearing the name and holding the profile's content, or -1; sets
+// `taken` when any profile bears the name.
+int FindSameProfile(const EProfile& profile, const std::string& name, bool& taken) {
+  taken = false;
+  for (int i = 0; i < GetProfileCount(); ++i) {
+    if (Db().profiles[i].m_name == name) {
+      taken = true;
+      if (HaveSameContent(Db().profiles[i], profile)) {
+        return i;
+      }
+    }
+  }
+  return -1;
 }
 
 bool WriteThrough(const std::string& path, std::string& error) {
@@ -193,6 +237,35 @@ bool ImportProfileBlock(std::FILE* file) {
   return complete;
 }
 
+int MergeProfile(EProfile profile) {
+  if (profile.m_name == GetBuiltInProfileName()) {
+    return 0;
+  }
+  const std::string name = profile.m_name;
+  // Among more names than there are profiles, one is free.
+  for (int number = 1; number <= GetProfileCount() + 1; ++number) {
+    const std::string candidate = number == 1 ? name : name + " (" + std::to_string(number) + ")";
+    bool taken = false;
+    const int index = FindSameProfile(profile, candidate, taken);
+    if (index >= 0) {
+      return index;
+    }
+    if (!taken) {
+      profile.m_name = candidate;
+      AddProfile(std::move(profile));
+      if (number > 1) {
+        ZovCalcs::ShowMessageBox("The profile \"" + name +
+                                     "\" of the project differs from the profile of that name "
+                                     "in the database; it has been added as \"" +
+                                     candidate + "\".",
+                                 MessageBox::kOk | MessageBox::kIconInformation, 0);
+      }
+      return GetProfileCount() - 1;
+    }
+  }
+  return 0;
+}
+
 void ResetProfiles() {
   Db().profiles.clear();
   AddBuiltInProfile();
@@ -220,14 +293,18 @@ void DeleteCurrentProfile() {
   }
 }
 
-bool ReadProfileDatabase(std::FILE* file, DatabaseSettings settings) {
+bool ReadProfileDatabase(std::FILE* file, DatabaseSource source) {
   Database& db = Db();
-  const bool apply = settings == DatabaseSettings::kApply;
+  const bool apply = source == DatabaseSource::kDatabaseFile;
   KeywordCards::Card card;
   while (KeywordCards::ReadCard(file, card)) {
     switch (KeywordTables::MapDatabaseKeyword(card.keyword)) {
       case kProfile:
-        ImportProfileBlock(file);
+        if (apply) {
+          ImportProfileBlock(file);
+        } else {
+          MergeProfile(EProfile(file));
+        }
         break;
       case kSelectedProfile:
         db.selectedProfile = apply ? Profiles::ReadIndexCard(card.firstWord) : db.selectedProfile;

@@ -52,6 +52,13 @@ void AddBuiltInProfile();
 // Reads one PROFILE block from the line after its keyword and appends the profile
 // unless it bears the built-in name; false when the block is cut short.
 bool ImportProfileBlock(std::FILE* file);
+// A profile that a project brings, kept once: a profile bearing the built-in name stands
+// for the built-in profile, and one the database holds with the same name and content for
+// that one. Otherwise it is added under its own name when no profile bears it, else under
+// the first of "<name> (2)", "<name> (3)", ... that none bears, with one message naming
+// both (a numbered profile with the same content stands for it instead). Returns the
+// index of the profile that stands for it.
+int MergeProfile(Profiles::EProfile profile);
 // Back to the built-in profile alone, selected.
 void ResetProfiles();
 // Removes the profile; the built-in profile and indexes outside the list are never
@@ -61,12 +68,14 @@ void DeleteProfile(int index);
 // database changed.
 void DeleteCurrentProfile();
 
-// Whether a DATABASE block sets the selected profile, default profile and units.
-enum class DatabaseSettings { kApply, kIgnore };
-// Reads the cards of a DATABASE block from the current position: its profiles are
-// appended (those named like the built-in profile are dropped). True at ENDDATABASE,
-// false at the end of the file.
-bool ReadProfileDatabase(std::FILE* file, DatabaseSettings settings = DatabaseSettings::kApply);
+// Where a DATABASE block comes from: the user's database file or a file imported, whose
+// profiles are appended and whose selected profile, default profile and units take
+// effect; or a project, whose profiles are merged (MergeProfile) and whose settings are
+// ignored.
+enum class DatabaseSource { kDatabaseFile, kProject };
+// Reads the cards of a DATABASE block from the current position (profiles named like
+// the built-in profile are dropped). True at ENDDATABASE, false at the end of the file.
+bool ReadProfileDatabase(std::FILE* file, DatabaseSource source = DatabaseSource::kDatabaseFile);
 // Writes the DATABASE block: every profile but the built-in one, the selection (which
 // also becomes the default profile) and the project's unit system as the default.
 bool WriteProfileDatabase(std::FILE* file);

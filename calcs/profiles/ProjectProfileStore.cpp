@@ -16,21 +16,17 @@ bool EProjectProfileStore::ReadProjectProfile(std::FILE* in) {
   InitProfileDatabase();
   Profiles::EProfile profile(nullptr);
   const bool complete = profile.ReadFromFile(in);
-  int index = 0;
-  if (!FindProfileByName(profile.GetName(), index)) {
-    AddProfile(profile);
-    index = GetProfileCount() - 1;
-  } else if (index == GetSelectedProfileIndex()) {
-    return complete;
+  const int index = MergeProfile(std::move(profile));
+  if (index != GetSelectedProfileIndex()) {
+    SelectProfile(index);
   }
-  SelectProfile(index);
   return complete;
 }
 
 bool EProjectProfileStore::ReadProjectDatabase(std::FILE* in) {
   InitProfileDatabase();
   const int count = GetProfileCount();
-  const bool complete = ReadProfileDatabase(in, DatabaseSettings::kIgnore);
+  const bool complete = ReadProfileDatabase(in, DatabaseSource::kProject);
   if (GetProfileCount() != count) {
     MarkProfilesChanged();
   }

@@ -9,11 +9,12 @@ class EProjectProfileStore : public ProfileStore::IProfileStore {
  public:
   void Init() override;
   bool WriteCurrentProfile(std::FILE* out) override;
-  // A profile the database knows by name becomes the one in use; an unknown one is
-  // added under its own name and selected. Either change marks the database changed.
+  // The profile is merged into the database (MergeProfile): the profile that stands for
+  // it becomes the one in use, which marks the database changed unless it already was.
   bool ReadProjectProfile(std::FILE* in) override;
-  // The block's profiles are added; the user's selection, default profile and units
-  // stay. When it added any, the database is marked changed so that they are kept.
+  // The block's profiles are merged into the database; the user's selection, default
+  // profile and units stay. When it added any, the database is marked changed so that
+  // they are kept.
   bool ReadProjectDatabase(std::FILE* in) override;
 };
 

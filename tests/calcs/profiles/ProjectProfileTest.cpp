@@ -1,6 +1,9 @@
 // The profile blocks of project files and what they do to the profile database.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "calcs/profiles/ProfileDatabase.h"
 #include "core/KorvaneProject.h"
 #include "tests/calcs/profiles/DatabaseFixture.h"
@@ -38,6 +41,22 @@ std::string Project(const std::string& blocks) {
   return "KORVANEPROJECT\nTITLE \"Job\"\n" + blocks + "ENDOFFILE";
 }
 
+std::vector<std::string> ProfileNames() {
+  std::vector<std::string> names;
+  for (int i = 0; i < GetProfileCount(); ++i) {
+    names.push_back(GetProfile(i).GetName());
+  }
+  return names;
+}
+
+std::vector<std::string> Texts(const TestSupport::MessageCollector& messages) {
+  std::vector<std::string> texts;
+  for (const auto& message : messages.Messages()) {
+    texts.push_back(message.text);
+  }
+  return texts;
+}
+
 }  // namespace
 
 TEST_F(ProjectProfileTest, UnknownProfileIsAddedUnderItsOwnNameAndSelected) {
@@ -50,7 +69,7 @@ TEST_F(ProjectProfileTest, UnknownProfileIsAddedUnderItsOwnNameAndSelected) {
   EXPECT_EQ(GetCurrentProfile().m_replacementProfiles.back().m_maxSmallPipeSize, 42);
   EXPECT_TRUE(HaveProfilesChanged());
 
-  // Reopened: it is known by name now and only selected again.
+  // Reopened: the database holds it with that name and content now; it is only selected.
   SelectProfile(0);
   ASSERT_TRUE(ReadProject(project));
   EXPECT_EQ(GetProfileCount(), 2);
@@ -107,4 +126,62 @@ TEST_F(ProjectProfileTest, ProfileBlockCutShortMakesTheProjectIncomplete) {
   ASSERT_TRUE(ReadProject(Project(block)));
   EXPECT_EQ(EKorvaneProject::ProjectSeries().GetNumPoints(), 0);
   EXPECT_FALSE(EKorvaneProject::IsSeriesBlockRead());
+}
+
+// A project's DATABASE block brings profiles the database already holds: one of the same
+// name and content is not added again, one of the same name and other content is added
+// once under a numbered name with one message. Opening the project, saving it elsewhere
+// and opening the copy, three times over, leaves the database as the first opening did.
+TEST_F(ProjectProfileTest, ReopeningAProjectNeverDuplicatesItsProfiles) {
+  TestSupport::WriteWholeFile(DatabaseFile(), "DATABASE\n" + ProfileBlock("Gravel", 30) +
+                                                  ProfileBlock("Sand", 40) + "ENDDATABASE\n");
+  TestSupport::TempDir folder;
+  const std::string original = folder.File("job.kvn");
+  const std::string saved = folder.File("job copy.kvn");
+  TestSupport::WriteWholeFile(
+      original, Project("DATABASE\n" + ProfileBlock("Gravel", 30) + ProfileBlock("Sand", 41) +
+                        ProfileBlock("Clay", 50) + "ENDDATABASE\n" + ProfileBlock("Gravel", 30)));
+  const std::vector<std::string> expected = {"Osgard Profile (read-only)", "Gravel", "Sand",
+                                             "Sand (2)", "Clay"};
+  TestSupport::MessageCollector messages;
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(EKorvaneProject::OpenFile(original));
+    EXPECT_EQ(ProfileNames(), expected);
+    ASSERT_TRUE(EKorvaneProject::SaveAs(saved));
+    ASSERT_TRUE(EKorvaneProject::OpenFile(saved));
+    EXPECT_EQ(ProfileNames(), expected);
+    EXPECT_EQ(GetCurrentProfile().GetName(), "Gravel");
+  }
+  EXPECT_EQ(Texts(messages),
+            std::vector<std::string>{"The profile \"Sand\" of the project differs from the "
+                                     "profile of that name in the database; it has been added "
+                                     "as \"Sand (2)\"."});
+  EXPECT_EQ(GetProfile(3).m_replacementProfiles.back().m_maxSmallPipeSize, 41);
+  EXPECT_EQ(GetProfile(2).m_replacementProfiles.back().m_maxSmallPipeSize, 40);
+  EXPECT_TRUE(HaveProfilesChanged());
+}
+
+// The profile in use that a project brings is treated the same way, and it becomes the
+// profile in use: the database's, or its own under the numbered name.
+TEST_F(ProjectProfileTest, ProfileInUseWithAnotherProfilesNameIsAddedUnderANumberedName) {
+  TestSupport::WriteWholeFile(DatabaseFile(), "DATABASE\n" + ProfileBlock("Sand", 40) +
+                                                  ProfileBlock("Sand (2)", 42) + "ENDDATABASE\n");
+  TestSupport::MessageCollector messages;
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    SelectProfile(0);
+    ASSERT_TRUE(ReadProject(Project(ProfileBlock("Sand", 43))));
+    EXPECT_EQ(ProfileNames(), (std::vector<std::string>{"Osgard Profile (read-only)", "Sand",
+                                                        "Sand (2)", "Sand (3)"}));
+    EXPECT_EQ(GetSelectedProfileIndex(), 3);
+    EXPECT_EQ(GetCurrentProfile().m_replacementProfiles.back().m_maxSmallPipeSize, 43);
+  }
+  EXPECT_EQ(messages.Messages().size(), 1u);
+  ASSERT_TRUE(ReadProject(Project(ProfileBlock("Sand (2)", 42))));
+  EXPECT_EQ(GetSelectedProfileIndex(), 2);
+  ASSERT_TRUE(ReadProject(Project(ProfileBlock("Osgard Profile (read-only)", 1))));
+  EXPECT_EQ(GetSelectedProfileIndex(), 0);
+  EXPECT_EQ(GetProfileCount(), 4);
+  EXPECT_EQ(messages.Messages().size(), 1u);
 }
