@@ -145,6 +145,9 @@ std::string EKorvaneProject::GetPath() {
 }
 
 void EKorvaneProject::SetPath(const std::string& path) {
+  if (path == State().path) {
+    return;
+  }
   State().previousPath = State().path;
   State().path = path;
 }

@@ -69,7 +69,8 @@ class EKorvaneProject {
   static std::string GetName();
   static void SetName(const std::string& name);
   static std::string GetPath();
-  // The current path becomes the previous path.
+  // A path other than the current one: the current path becomes the previous path. The
+  // same path again changes nothing, so the previous path stays.
   static void SetPath(const std::string& path);
   static std::string GetPreviousPath();
   static std::string GetTitle();

@@ -257,19 +257,21 @@ bool EKorvaneProject::SaveFile(const std::string& path) {
 
 bool EKorvaneProject::SaveAs(const std::string& path) {
   const std::string oldPath = GetPath();
+  const std::string oldPreviousPath = GetPreviousPath();
   // The new path is set first: calculators find their photographs through the
-  // previous path and copy them beside the new one.
+  // previous path and copy them beside the new one. The old path stays the previous
+  // path afterwards, so that a photograph that could not be copied is still found.
   SetPath(path);
   std::string error;
   if (!WriteProjectFile(path, error)) {
-    SetPath(oldPath);
+    State().path = oldPath;
+    State().previousPath = oldPreviousPath;
     ShowMessageBox(
         error.empty() ? std::string("Error writing file!") : "Error writing file!\n" + error,
         MessageBox::kOk, 0);
     return false;
   }
   SetMainWindowTitle(path);
-  SetPath(path);
   SetName(qzn_filesystem::Filename(path));
   RefreshProjectTree();
   SetFileKnown(true);

@@ -383,7 +383,8 @@ TEST_F(ProjectFileTest, SaveAsFollowsTheNewPathOnSuccess) {
   EKorvaneProject::SetPath(m_dir.File("old.kvn"));
   ASSERT_TRUE(EKorvaneProject::SaveAs(m_dir.File("new.kvn")));
   EXPECT_EQ(EKorvaneProject::GetPath(), m_dir.File("new.kvn"));
-  EXPECT_EQ(EKorvaneProject::GetPreviousPath(), m_dir.File("new.kvn"));
+  // The old path stays the previous path: photographs not copied are still found there.
+  EXPECT_EQ(EKorvaneProject::GetPreviousPath(), m_dir.File("old.kvn"));
   EXPECT_EQ(EKorvaneProject::GetName(), "new.kvn");
   EXPECT_TRUE(EKorvaneProject::IsFileKnown());
   EXPECT_EQ(EKorvaneProject::GetMainWindowTitle(), "Korvane - " + m_dir.File("new.kvn"));
@@ -391,13 +392,14 @@ TEST_F(ProjectFileTest, SaveAsFollowsTheNewPathOnSuccess) {
 }
 
 TEST_F(ProjectFileTest, SaveAsFailureRestoresTheOldPath) {
+  EKorvaneProject::SetPath(m_dir.File("older.kvn"));
   EKorvaneProject::SetPath(m_dir.File("old.kvn"));
   EKorvaneProject::SetName("old.kvn");
   TestSupport::MessageCollector messages;
   const std::string bad = m_dir.File("no such folder/new.kvn");
   EXPECT_FALSE(EKorvaneProject::SaveAs(bad));
   EXPECT_EQ(EKorvaneProject::GetPath(), m_dir.File("old.kvn"));
-  EXPECT_EQ(EKorvaneProject::GetPreviousPath(), bad);
+  EXPECT_EQ(EKorvaneProject::GetPreviousPath(), m_dir.File("older.kvn"));
   EXPECT_EQ(EKorvaneProject::GetName(), "old.kvn");
   EXPECT_FALSE(EKorvaneProject::IsFileKnown());
   ASSERT_EQ(messages.Messages().size(), 1u);

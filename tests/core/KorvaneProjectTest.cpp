@@ -197,6 +197,9 @@ TEST_F(ProjectTest, SetPathRemembersThePreviousPath) {
   EKorvaneProject::SetPath("/jobs/b.kvn");
   EXPECT_EQ(EKorvaneProject::GetPath(), "/jobs/b.kvn");
   EXPECT_EQ(EKorvaneProject::GetPreviousPath(), "/jobs/a.kvn");
+  // The same path again is no change of path.
+  EKorvaneProject::SetPath("/jobs/b.kvn");
+  EXPECT_EQ(EKorvaneProject::GetPreviousPath(), "/jobs/a.kvn");
 }
 
 TEST_F(ProjectTest, FileNewKeepsTheUnitsAndForgetsTheRest) {

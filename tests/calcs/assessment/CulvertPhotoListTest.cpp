@@ -169,6 +169,33 @@ TEST_F(CulvertPhotoListTest, RelinkFindsAPhotoBesideThePreviousProjectPath) {
   EXPECT_EQ(photos.GetPhotos()[1].m_path, "");
 }
 
+// Save As keeps the project's old path as the previous path: a photograph that could not
+// be copied beside the new file (a file stands where its images folder would go) is still
+// found beside the old one, and again when the project is reopened from the new folder.
+TEST_F(CulvertPhotoListTest, PhotographsResolveAfterSaveAsToANewFolderAndReopening) {
+  SaveWithPhotos({Picture("Pics/inlet.jpg")});
+  ASSERT_EQ(PhotoPath(0, 0), "Bridge12_Images/inlet.jpg");
+  ASSERT_EQ(::mkdir(m_jobs.File("New").c_str(), 0700), 0);
+  TestSupport::WriteWholeFile(m_jobs.File("New/Copy_Images"), "not a folder");
+  const std::string copy = m_jobs.File("New/Copy.kvn");
+  {
+    const TestSupport::MessageCollector messages;
+    ASSERT_TRUE(EKorvaneProject::SaveAs(copy));
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_NE(messages.Messages()[0].text.find("was not copied"), std::string::npos);
+  }
+  EXPECT_EQ(EKorvaneProject::GetPath(), copy);
+  EXPECT_EQ(EKorvaneProject::GetPreviousPath(), Project());
+  const auto* calc =
+      EKorvaneProject::GetCalc<ECulvertAssessmentCalc>(0, ZovCalcs::CULVERTASSESSMENT);
+  EXPECT_EQ(calc->m_data.m_photos.GetResolvedPath(0), Images() + "/inlet.jpg");
+
+  EKorvaneProject::DeleteAllCalcs();
+  ASSERT_TRUE(EKorvaneProject::OpenFile(copy));
+  EXPECT_EQ(EKorvaneProject::GetPreviousPath(), Project());
+  EXPECT_EQ(PhotoPath(0, 0), Images() + "/inlet.jpg");
+}
+
 TEST_F(CulvertPhotoListTest, EmptyPhotosBlockReadsIntoAnEmptyList) {
   ECulvertPhotoList photos;
   ASSERT_TRUE(BlockText::Read("PHOTOS\nENDPHOTOS\n", photos));
