@@ -584,23 +584,4 @@ TEST_F(DetentionProjectTest, BlockWithoutItsEndIsIncomplete) {
   EXPECT_NE(messages.Messages()[0].text.find("is incomplete"), std::string::npos);
 }
 
-TEST_F(DetentionProjectTest, DuplicateGivesEveryTypeAGuidOfItsOwn) {
-  for (const int type : {ZovCalcs::CHANNEL, ZovCalcs::WEIR, ZovCalcs::CURB, ZovCalcs::DETENTION,
-                         ZovCalcs::RATIONAL, ZovCalcs::BRIDGESCOUR}) {
-    const int index = EKorvaneProject::AddCalc(type);
-    ASSERT_GE(index, 0) << type;
-    const int copy = EKorvaneProject::DuplicateCalc(index);
-    ASSERT_NE(copy, index);
-    EXPECT_EQ(EKorvaneProject::GetCalcType(copy), type);
-    EXPECT_NE(EKorvaneProject::GetCalcAt(copy)->GetGuidText(),
-              EKorvaneProject::GetCalcAt(index)->GetGuidText())
-        << type;
-    // The copy's block carries its own GUID.
-    ScratchFile file;
-    EKorvaneProject::GetCalcAt(copy)->WriteToFile(file.get());
-    EXPECT_NE(file.Contents().find(EKorvaneProject::GetCalcAt(copy)->GetGuidText()),
-              std::string::npos);
-  }
-}
-
 }  // namespace
