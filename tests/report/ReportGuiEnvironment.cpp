@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "report/sections/ChannelReportSection.h"
+#include "report/sections/CurbReportSection.h"
 #include "report/sections/WeirReportSection.h"
 
 namespace {
@@ -19,6 +20,7 @@ class GuiEnvironment : public ::testing::Environment {
     m_application = std::make_unique<QGuiApplication>(m_argc, m_argv);
     Report::RegisterChannelReportSection();
     Report::RegisterWeirReportSection();
+    Report::RegisterCurbReportSection();
   }
   void TearDown() override { m_application.reset(); }
 

@@ -12,6 +12,7 @@
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
 #include "report/sections/ChannelReportSection.h"
+#include "report/sections/CurbReportSection.h"
 #include "report/sections/WeirReportSection.h"
 #include "tests/common/TestSupport.h"
 
@@ -159,4 +160,6 @@ TEST_F(ReportSectionsTest, OnlyKindsFiledInTheSectionTableGetASection) {
   Report::RegisterChannelReportSection();
   Report::RegisterWeirReportSection();
   EXPECT_TRUE(Has(Trace(), "Manning's n: "));
+  // The table is back as the test program filed it for the tests that follow.
+  Report::RegisterCurbReportSection();
 }
