@@ -1,5 +1,6 @@
 #include "kit/DisplayUnits.h"
 
+#include <QPalette>
 #include <QSignalBlocker>
 
 #include "core/KorvaneProject.h"
@@ -42,4 +43,12 @@ void ShowInBox(CEditTavikFloat& box, double stored, const DisplayUnit& unit, int
 
 double ReadFromBox(const CEditTavikFloat& box, const DisplayUnit& unit) {
   return ToStored(TextHelpers::ParseLeadingDouble(box.text().toStdString()), unit);
+}
+
+void SetBoxReadOnly(CEditTavikFloat& box, bool readOnly) {
+  box.setReadOnly(readOnly);
+  QPalette palette = box.palette();
+  palette.setColor(QPalette::Base, box.parentWidget()->palette().color(readOnly ? QPalette::Window
+                                                                                : QPalette::Base));
+  box.setPalette(palette);
 }

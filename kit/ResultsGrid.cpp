@@ -1,5 +1,6 @@
 #include "kit/ResultsGrid.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <algorithm>
 
@@ -14,6 +15,9 @@ constexpr int kResultColumns = 3;
 constexpr int kResultRowHeight = 22;
 // Digit budget of a double in a grid cell.
 constexpr int kCellDigits = 15;
+constexpr int kBold = 700;
+// Room that a cell's text leaves to the cell's edges (pixels).
+constexpr int kCellMargins = 8;
 
 void SetUpColumns(CSpreadSheetTavik& grid, int rows) {
   grid.SetColumnCount(kResultColumns);
@@ -62,4 +66,40 @@ void FitResultsColumns(CSpreadSheetTavik& grid, const std::vector<int>& widths) 
   // The unit column takes what is left of the grid's width.
   grid.horizontalHeader()->setStretchLastSection(true);
   grid.viewport()->update();
+}
+
+void ShowResultRows(CSpreadSheetTavik& grid, const std::vector<ZovCalcs::EResultRow>& rows,
+                    const std::vector<int>& widths) {
+  grid.clearSpans();
+  StartResultsGrid(grid, static_cast<int>(rows.size()));
+  const auto isNote = [](const ZovCalcs::EResultRow& row) {
+    return row.value.empty() && row.unit.empty();
+  };
+  for (int row = 1; row <= static_cast<int>(rows.size()); ++row) {
+    const ZovCalcs::EResultRow& result = rows[row - 1];
+    SetResultText(grid, row, isNote(result) ? std::string() : result.parameter, result.value,
+                  result.unit);
+    for (int column = 0; column < kResultColumns && result.bold; ++column) {
+      grid.SetItemFontWeight(row, column, kBold);
+    }
+  }
+  FitResultsColumns(grid, widths);
+  // Notes go in once the columns are fitted to the values, so that they wrap across the
+  // row instead of widening the parameter column.
+  const int rowWidth = std::max(grid.viewport()->width(), grid.horizontalHeader()->length());
+  for (int row = 1; row <= static_cast<int>(rows.size()); ++row) {
+    const ZovCalcs::EResultRow& result = rows[row - 1];
+    if (!isNote(result)) {
+      continue;
+    }
+    grid.SetItemText(row, 0, result.parameter);
+    grid.SetItemFormat(row, 0, GridFormat::kWordBreak);
+    grid.setSpan(row, 0, 1, kResultColumns);
+    QFont font = grid.font();
+    font.setWeight(result.bold ? QFont::Bold : QFont::Normal);
+    const QRect text =
+        QFontMetrics(font).boundingRect(QRect(0, 0, rowWidth - kCellMargins, 0), Qt::TextWordWrap,
+                                        QString::fromStdString(result.parameter));
+    grid.SetRowHeight(row, std::max(kResultRowHeight, text.height() + kCellMargins), false);
+  }
 }

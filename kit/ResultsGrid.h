@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ResultRow.h"
 #include "kit/DisplayUnits.h"
 
 class CSpreadSheetTavik;
@@ -21,3 +22,8 @@ void SetResultValue(CSpreadSheetTavik& grid, int row, const std::string& paramet
                     const DisplayUnit& unit, int decimals);
 // The columns take the widths (pixels) or, where the texts need more, fit them.
 void FitResultsColumns(CSpreadSheetTavik& grid, const std::vector<int>& widths);
+// The rows that a calculator made, under the heading row: a bold row in bold, a row with
+// neither value nor unit (a warning) across the three columns, wrapped. The columns take
+// the widths or, where the texts need more, fit them.
+void ShowResultRows(CSpreadSheetTavik& grid, const std::vector<ZovCalcs::EResultRow>& rows,
+                    const std::vector<int>& widths);

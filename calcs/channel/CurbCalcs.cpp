@@ -121,10 +121,22 @@ void ECurbCalcs::SetDefaults() {
 
 void ECurbCalcs::ClearResults() {
   m_gutterDepression = 0.0;
-  m_efficiency = 0.0;
   m_flowArea = 0.0;
   m_velocity = 0.0;
+  m_calculatedFlow = 0.0;
+  m_eSubO = 0.0;
+  m_curbDepth = 0.0;
+  m_gutterWidthFlowArea = 0.0;
+  m_grateWidthFlowArea = 0.0;
+  m_lengthBeyondGrate = 0.0;
+  ClearInletResults();
+}
+
+void ECurbCalcs::ClearInletResults() {
+  m_efficiency = 0.0;
   m_interceptedFlow = 0.0;
+  m_bypassFlow = 0.0;
+  m_splashOverVelocity = 0.0;
   m_perimeter = 0.0;
   m_effPerimeter = 0.0;
   m_openingArea = 0.0;
@@ -132,15 +144,17 @@ void ECurbCalcs::ClearResults() {
   m_grateDepth = 0.0;
   m_computedGrateDepth = 0.0;
   m_sagSpreadWidth = 0.0;
-  m_bypassFlow = 0.0;
-  m_splashOverVelocity = 0.0;
-  m_calculatedFlow = 0.0;
-  m_eSubO = 0.0;
-  m_curbDepth = 0.0;
-  m_gutterWidthFlowArea = 0.0;
-  m_grateWidthFlowArea = 0.0;
   m_inletEo = 0.0;
-  m_lengthBeyondGrate = 0.0;
+  m_sagFlowType = kWeirFlow;
+}
+
+void ECurbCalcs::ClearResultsAndUnknown() {
+  ClearResults();
+  if (m_unknown == kSpreadFromFlow) {
+    m_spreadWidth = 0.0;
+  } else if (m_unknown == kFlowFromSpread) {
+    m_flow = 0.0;
+  }
 }
 
 bool ECurbCalcs::RequireFiniteResults(bool quiet) {
@@ -170,12 +184,7 @@ bool ECurbCalcs::RequireFiniteResults(bool quiet) {
                   [](double value) { return std::isfinite(value); })) {
     return true;
   }
-  ClearResults();
-  if (m_unknown == kSpreadFromFlow) {
-    m_spreadWidth = 0.0;
-  } else if (m_unknown == kFlowFromSpread) {
-    m_flow = 0.0;
-  }
+  ClearResultsAndUnknown();
   return Warn(quiet, "The values entered are too large to be computed.");
 }
 

@@ -51,10 +51,15 @@ class ECurbCalcs : public ZovCalcs::ECopyableCalc<ECurbCalcs> {
   void SetDefaults();
   // Every result back to 0.
   void ClearResults();
+  // The inlet's results back to 0 (efficiency, intercepted and bypass flow, splash-over
+  // velocity, weir lengths, orifice areas, depths, the spread at the sag, Eo') and the
+  // sag flow type back to weir flow; the gutter's results stay.
+  void ClearInletResults();
 
   bool Compute() override;
   // The gutter, then the inlet unless in gutter-only mode. False when an input check
-  // fails or a step cannot be computed; with quiet set nothing is shown.
+  // fails or a step cannot be computed; every result, the computed flow or spread
+  // included, is then 0. With quiet set nothing is shown.
   bool Calculate(bool quiet);
   // The gutter alone: the unknown of the gutter, its flow area, Eo and the curb depth.
   bool ComputeGutterFlow(bool quiet);
@@ -175,6 +180,10 @@ class ECurbCalcs : public ZovCalcs::ECopyableCalc<ECurbCalcs> {
   // Ratio of the flow over a width next to the curb to the whole flow, at the stored spread.
   double FlowRatioOverWidth(double width, bool quiet) const;
   bool CheckInletDimensions(bool quiet) const;
+  // The steps of Calculate; false at the first that fails.
+  bool ComputeGutterAndInlet(bool quiet);
+  // Every result and the computed one of flow and spread back to 0.
+  void ClearResultsAndUnknown();
   // Extreme inputs can overflow a result; then every result is cleared with a message
   // unless quiet, and false returned.
   bool RequireFiniteResults(bool quiet);

@@ -24,6 +24,15 @@ double Fraction(double value) {
 }  // namespace
 
 bool ECurbCalcs::Calculate(bool quiet) {
+  // A failed computation leaves nothing of an earlier one behind.
+  if (ComputeGutterAndInlet(quiet)) {
+    return true;
+  }
+  ClearResultsAndUnknown();
+  return false;
+}
+
+bool ECurbCalcs::ComputeGutterAndInlet(bool quiet) {
   if (m_manningsN + m_longSlope + m_pavementSlope + m_grateWidth + m_grateLength < 1e-10) {
     return false;
   }

@@ -11,6 +11,7 @@
 #include "calcs/channel/WeirCalcs.h"
 #include "core/KorvaneProject.h"
 #include "report/sections/ChannelReportSection.h"
+#include "report/sections/CurbReportSection.h"
 #include "report/sections/NoSlopeInletReportSection.h"
 #include "report/sections/WeirReportSection.h"
 
@@ -20,6 +21,7 @@ void RegisterSectionsUnderTest() {
   Report::RegisterChannelReportSection();
   Report::RegisterWeirReportSection();
   Report::RegisterNoSlopeInletReportSection();
+  Report::RegisterCurbReportSection();
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include "core/KorvaneProject.h"
 #include "core/UnitConverter.h"
 #include "kit/DialogButtons.h"
+#include "kit/DisplayUnits.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
 
@@ -64,15 +65,6 @@ CEditTavikFloat* MakeField(QWidget* parent, int id) {
   field->setMinimumWidth(80);
   field->setAlignment(Qt::AlignRight);
   return field;
-}
-
-// A read-only field is drawn on the window's colour, so that it reads as a result.
-void SetFieldReadOnly(CEditTavikFloat* field, bool readOnly) {
-  field->setReadOnly(readOnly);
-  QPalette palette = field->palette();
-  palette.setColor(QPalette::Base, field->parentWidget()->palette().color(
-                                       readOnly ? QPalette::Window : QPalette::Base));
-  field->setPalette(palette);
 }
 
 QLabel* MakeLabel(const QString& text, QWidget* parent, int id) {
@@ -239,13 +231,13 @@ void CDlgWeirCalculator::UpdateControlStates() {
     m_lengthUnits->setEnabled(usesLength);
     // Types with a table coefficient keep it, except the rectangular weir, whose
     // coefficient the user may change.
-    SetFieldReadOnly(m_coeff,
-                     weirType != WeirCalcs::kRectangular && weirType != WeirCalcs::kUserVNotch);
+    SetBoxReadOnly(*m_coeff,
+                   weirType != WeirCalcs::kRectangular && weirType != WeirCalcs::kUserVNotch);
   }
   const int solveFor = m_weir.GetSolveFor();
   if (solveFor == kSolveForFlow || solveFor == kSolveForHead) {
-    SetFieldReadOnly(m_head, solveFor != kSolveForFlow);
-    SetFieldReadOnly(m_flow, solveFor != kSolveForHead);
+    SetBoxReadOnly(*m_head, solveFor != kSolveForFlow);
+    SetBoxReadOnly(*m_flow, solveFor != kSolveForHead);
   }
 }
 

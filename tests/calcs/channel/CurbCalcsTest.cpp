@@ -77,6 +77,65 @@ bool AllFinite(const ECurbCalcs& c) {
   return true;
 }
 
+// Every result of the calculator, gutter and inlet, with its name.
+std::vector<std::pair<const char*, double>> Results(const ECurbCalcs& c) {
+  return {{"gutter depression", c.GetGutterDepression()},
+          {"flow area", c.GetFlowArea()},
+          {"velocity", c.GetVelocity()},
+          {"calculated flow", c.GetCalculatedFlow()},
+          {"Eo", c.GetESubO()},
+          {"curb depth", c.GetCurbDepth()},
+          {"gutter-width area", c.GetGutterWidthFlowArea()},
+          {"grate-width area", c.GetGrateWidthFlowArea()},
+          {"efficiency", c.GetEfficiency()},
+          {"intercepted flow", c.GetInterceptedFlow()},
+          {"bypass flow", c.GetBypassFlow()},
+          {"splash-over velocity", c.GetSplashOverVelocity()},
+          {"perimeter", c.GetPerimeter()},
+          {"effective perimeter", c.GetEffPerimeter()},
+          {"opening area", c.GetOpeningArea()},
+          {"effective area", c.GetEffOpeningArea()},
+          {"depth at the inlet", c.GetComputedGrateDepth()},
+          {"spread at the sag", c.GetSagSpreadWidth()},
+          {"Eo'", c.GetInletEo()}};
+}
+
+// Every input of the calculator but the flow and the spread.
+std::vector<double> Inputs(const ECurbCalcs& c) {
+  return {static_cast<double>(c.GetLocation()),
+          c.GetInletLength(),
+          static_cast<double>(c.GetUnknown()),
+          c.GetGrateWidth(),
+          c.GetGrateLength(),
+          c.GetLocalDepression(),
+          c.GetLongSlope(),
+          c.GetDefineGutterSlope() ? 1.0 : 0.0,
+          c.GetGutterSlope(),
+          c.GetGutterWidth(),
+          c.GetPavementSlope(),
+          c.GetOpening(),
+          c.GetPercentClogging(),
+          c.GetManningsN(),
+          c.GetDefinedSplashVelocity(),
+          c.GetDefinedOpeningRatio(),
+          static_cast<double>(c.GetInletType()),
+          static_cast<double>(c.GetGrateType())};
+}
+
+// A grate 2 ft by 4 ft in a sag, 30 % clogged, under 50 cfs: the orifice head
+// (50 / (0.67 * 0.9 * 8 * 0.7))^2 / 64.32 = 3.41 ft exceeds the weir depth
+// (50 / (3.0 * 5.6))^(2/3) = 2.07 ft, so the grate works as an orifice.
+ECurbCalcs SubmergedSagGrate() {
+  ECurbCalcs curb = CompositeGutter(2.0);
+  curb.SetLocation(CurbCalcs::kInSag);
+  curb.SetGrateWidth(2.0);
+  curb.SetGrateLength(4.0);
+  curb.SetPercentClogging(30.0);
+  curb.SetFlow(50.0);
+  curb.SetSpreadWidth(20.0);
+  return curb;
+}
+
 std::vector<std::string> Texts(const MessageCollector& messages) {
   std::vector<std::string> texts;
   for (const auto& message : messages.Messages()) {
@@ -393,6 +452,7 @@ TEST_F(CurbCalcsTest, CloggingOutsideItsRangeIsRefused) {
     curb.SetGrateWidth(2.0);
     curb.SetGrateLength(4.0);
     curb.SetFlow(7.5);
+    curb.SetSolveFor(CurbCalcs::kSpreadFromFlow);
     curb.SetPercentClogging(c.clogging);
     {
       MessageCollector messages;
@@ -682,7 +742,8 @@ TEST_F(CurbCalcsTest, InletCheckAndCompletenessDiffer) {
   MessageCollector messages;
   EXPECT_FALSE(curb.Calculate(false));
   EXPECT_EQ(Texts(messages), std::vector<std::string>{"Please enter the grate width."});
-  EXPECT_NEAR(curb.GetSpreadWidth(), 10.054, kTolerance);
+  // The failed computation keeps no spread.
+  EXPECT_EQ(curb.GetSpreadWidth(), 0.0);
 }
 
 TEST_F(CurbCalcsTest, RegisteredAsTheCurbKind) {
@@ -691,4 +752,74 @@ TEST_F(CurbCalcsTest, RegisteredAsTheCurbKind) {
   ASSERT_NE(curb, nullptr);
   EXPECT_EQ(curb->GetName(), "Curb and Gutter Analysis");
   EXPECT_EQ(curb->GetGutterWidth(), 2.0);
+}
+
+// A computation that fails keeps nothing of the one before: every result and the computed
+// one of flow and spread are 0, the sag flow type is weir flow, the inputs stay.
+TEST_F(CurbCalcsTest, AFailedComputationLeavesNoEarlierResult) {
+  struct Case {
+    const char* name;
+    int unknown;
+    std::function<void(ECurbCalcs&)> spoil;
+  };
+  const Case cases[] = {
+      {"no Manning's n, spread from flow", CurbCalcs::kSpreadFromFlow,
+       [](ECurbCalcs& c) { c.SetManningsN(0.0); }},
+      {"no Manning's n, flow from spread", CurbCalcs::kFlowFromSpread,
+       [](ECurbCalcs& c) { c.SetManningsN(0.0); }},
+      {"no grate width", CurbCalcs::kSpreadFromFlow, [](ECurbCalcs& c) { c.SetGrateWidth(0.0); }},
+      {"fully clogged", CurbCalcs::kFlowFromSpread,
+       [](ECurbCalcs& c) { c.SetPercentClogging(100.0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ECurbCalcs curb = SubmergedSagGrate();
+    curb.SetUnknown(c.unknown);
+    curb.SetSolveFor(c.unknown);
+    ASSERT_TRUE(curb.Calculate(true));
+    ASSERT_EQ(curb.GetSagFlowType(), CurbCalcs::kOrificeFlow);
+    for (const auto& [name, value] : Results(curb)) {
+      // A sag inlet takes the whole flow, and no grate in a sag splashes over.
+      const std::string result = name;
+      if (result != "bypass flow" && result != "splash-over velocity") {
+        ASSERT_NE(value, 0.0) << name;
+      }
+    }
+    const double flow = curb.GetFlow();
+    c.spoil(curb);
+    const std::vector<double> inputs = Inputs(curb);
+    MessageCollector messages;
+    EXPECT_FALSE(curb.Calculate(true));
+    EXPECT_TRUE(messages.Messages().empty());
+    for (const auto& [name, value] : Results(curb)) {
+      EXPECT_EQ(value, 0.0) << name;
+    }
+    EXPECT_EQ(curb.GetSagFlowType(), CurbCalcs::kWeirFlow);
+    if (c.unknown == CurbCalcs::kSpreadFromFlow) {
+      EXPECT_EQ(curb.GetSpreadWidth(), 0.0);
+      EXPECT_EQ(curb.GetFlow(), flow);
+    } else {
+      EXPECT_EQ(curb.GetFlow(), 0.0);
+      EXPECT_EQ(curb.GetSpreadWidth(), 20.0);
+    }
+    EXPECT_EQ(Inputs(curb), inputs);
+  }
+}
+
+// Clearing the inlet's results keeps the gutter's.
+TEST_F(CurbCalcsTest, ClearingTheInletResultsKeepsTheGutterResults) {
+  ECurbCalcs curb = SubmergedSagGrate();
+  ASSERT_TRUE(curb.Calculate(true));
+  const ECurbCalcs computed = curb;
+  curb.ClearInletResults();
+  const auto before = Results(computed);
+  const auto after = Results(curb);
+  // The first eight results are the gutter's.
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    SCOPED_TRACE(after[i].first);
+    EXPECT_EQ(after[i].second, i < 8 ? before[i].second : 0.0);
+  }
+  EXPECT_EQ(curb.GetSagFlowType(), CurbCalcs::kWeirFlow);
+  EXPECT_EQ(curb.GetSpreadWidth(), computed.GetSpreadWidth());
+  EXPECT_EQ(curb.GetFlow(), 50.0);
 }

@@ -1,0 +1,685 @@
+#include "calcs/channel/ui/DlgCurbAndGutterCalc.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <initializer_list>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "calcs/channel/CurbResultRows.h"
+#include "calcs/channel/GrateTypes.h"
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
+#include "kit/DialogButtons.h"
+#include "kit/ResultsGrid.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/EditTavik.h"
+#include "tavikutil/SpreadSheetTavik.h"
+
+using CurbCalcs::ECurbCalcs;
+using KorvaneProject::EKorvaneProject;
+using ZovCalcs::ShowMessageBox;
+namespace MessageBox = ZovCalcs::MessageBox;
+
+namespace CurbDlg {
+
+namespace {
+
+// Depressions, depths at the curb, opening heights and slot widths.
+constexpr DisplayUnit kInches{"in", "mm", "in", "mm"};
+constexpr DisplayUnit kSquareFeet{"ft^2", "m^2", "ft^2", "m^2"};
+constexpr DisplayUnit kPercent{"%", "%", "", ""};
+
+constexpr int kDecimals = 3;
+// Columns of the results grid (pixels) before they fit their texts.
+const std::vector<int> kHeadingWidths{110, 50, 42};
+const std::vector<int> kResultWidths{160, 30, 12};
+// The results grid shows the nine rows of an inlet in a sag without scrolling.
+constexpr int kGridRows = 10;
+constexpr int kGridRowHeight = 22;
+
+// A slotted drain's slot is at least 1.75 in wide.
+constexpr double kMinimumSlotWidth = 1.75;
+
+constexpr const char* kLocationNames[] = {"Inlet on grade", "Inlet in sag"};
+constexpr const char* kInletTypeNames[] = {"Grate", "Curb opening", "Slotted drain",
+                                           "Sweeper combo", "Equal-length combo"};
+constexpr const char* kMissingInput = "Please enter all necessary fields!";
+
+QLabel* MakeLabel(const char* text, QWidget* parent, int id = 0) {
+  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  if (id != 0) {
+    SetControlId(label, id);
+  }
+  return label;
+}
+
+QPushButton* MakeButton(const char* text, QWidget* parent, int id) {
+  auto* button = new QPushButton(QString::fromUtf8(text), parent);
+  SetControlId(button, id);
+  // Enter belongs to OK, never to the compute buttons.
+  button->setAutoDefault(false);
+  return button;
+}
+
+QComboBox* MakeList(QWidget* parent, int id) {
+  auto* list = new QComboBox(parent);
+  SetControlId(list, id);
+  list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  return list;
+}
+
+void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
+  for (QWidget* widget : widgets) {
+    if (widget != nullptr) {
+      widget->setEnabled(enabled);
+    }
+  }
+}
+
+bool Positive(double value) {
+  return value > 0.0;
+}
+
+bool NotZero(double value) {
+  return value != 0.0;
+}
+
+bool NotNegative(double value) {
+  return value >= 0.0;
+}
+
+bool OpensBesideGutter(int inletType) {
+  return inletType == CurbCalcs::kCurbOpening || inletType == CurbCalcs::kSlottedDrain;
+}
+
+}  // namespace
+
+CDlgCurbAndGutterCalc::CDlgCurbAndGutterCalc(const ECurbCalcs& curb, QWidget* parent)
+    : CDialogTavik(kTemplateId, parent), m_curb(curb) {
+  setWindowTitle(QString::fromUtf8(m_curb.GetName().c_str()));
+  BuildControls();
+  ConnectHandlers();
+  // The mode is the calculator's for the dialog's whole life.
+  if (m_curb.GetGutterOnly()) {
+    HideInletSide();
+  }
+}
+
+CDlgCurbAndGutterCalc::Field CDlgCurbAndGutterCalc::AddField(QGridLayout* grid, int row,
+                                                             QWidget* label, int id,
+                                                             int unitLabelId,
+                                                             const DisplayUnit& unit) {
+  QWidget* parent = grid->parentWidget();
+  Field field;
+  field.box = new CEditTavikFloat(parent);
+  SetControlId(field.box, id);
+  field.box->setMinimumWidth(80);
+  field.box->setAlignment(Qt::AlignRight);
+  // Lengths, flows, depths and percentages are never negative.
+  field.box->SetMinAndMax(0.0, std::numeric_limits<double>::max());
+  field.unit = unit;
+  if (label != nullptr) {
+    grid->addWidget(label, row, 0);
+  }
+  grid->addWidget(field.box, row, 1);
+  if (unitLabelId != 0) {
+    field.unitLabel = MakeLabel("", parent, unitLabelId);
+    grid->addWidget(field.unitLabel, row, 2);
+  }
+  return field;
+}
+
+QGroupBox* CDlgCurbAndGutterCalc::BuildGutterGroup() {
+  auto* group = new QGroupBox(QStringLiteral("Gutter"));
+  auto* grid = new QGridLayout(group);
+  int row = 0;
+  m_longSlope = AddField(grid, row++, MakeLabel("Longitudinal Slope of Road:", group), kLongSlopeId,
+                         1416, DisplayUnits::kSlope);
+  m_pavementSlope = AddField(grid, row++, MakeLabel("Cross-slope of Pavement:", group),
+                             kPavementSlopeId, 2338, DisplayUnits::kSlope);
+  m_defineGutterSlope = new QCheckBox(QStringLiteral("Define Cross-slope of Gutter:"), group);
+  SetControlId(m_defineGutterSlope, kDefineGutterSlopeId);
+  m_gutterSlope =
+      AddField(grid, row++, m_defineGutterSlope, kGutterSlopeId, 1418, DisplayUnits::kSlope);
+  m_mannings = AddField(grid, row++, MakeLabel("Manning's Roughness:", group), kManningsId, 0,
+                        DisplayUnits::kNone);
+  m_gutterWidth = AddField(grid, row++, MakeLabel("Gutter Width:", group), kGutterWidthId, 72,
+                           DisplayUnits::kLength);
+  grid->addWidget(MakeLabel("Enter one of the following:", group, 174), row++, 0, 1, 3);
+  m_designFlowRadio = new QRadioButton(QStringLiteral("Design Flow:"), group);
+  SetControlId(m_designFlowRadio, kDesignFlowRadioId);
+  m_flow = AddField(grid, row++, m_designFlowRadio, kFlowId, 2329, DisplayUnits::kFlow);
+  m_spreadRadio = new QRadioButton(QStringLiteral("Width of Spread:"), group);
+  SetControlId(m_spreadRadio, kSpreadRadioId);
+  m_spread = AddField(grid, row++, m_spreadRadio, kSpreadId, 77, DisplayUnits::kLength);
+  m_computeUnknown = MakeButton("Compute unknown", group, kComputeUnknownId);
+  grid->addWidget(m_computeUnknown, row++, 0, 1, 3, Qt::AlignHCenter);
+  m_gutterDepression = AddField(grid, row++, MakeLabel("Gutter Depression:", group),
+                                kGutterDepressionId, 2340, kInches);
+  m_flowArea =
+      AddField(grid, row++, MakeLabel("Area of Flow:", group), kFlowAreaId, 2341, kSquareFeet);
+  m_eSubO = AddField(grid, row++, MakeLabel("Eo (Gutter Flow to Total Flow):", group), kESubOId, 0,
+                     DisplayUnits::kNone);
+  m_curbDepth =
+      AddField(grid, row++, MakeLabel("Depth at Curb:", group), kCurbDepthId, 2342, kInches);
+  grid->setRowStretch(row, 1);
+  // The bounds of the gutter's inputs, in the unit shown.
+  m_longSlope.box->SetMinAndMax(1e-6, 1.0);
+  m_pavementSlope.box->SetMinAndMax(1e-6, 1.0);
+  m_gutterSlope.box->SetMinAndMax(1e-6, 10.0);
+  m_mannings.box->SetMinAndMax(1e-6, 100.0);
+  m_gutterWidth.box->SetMinAndMax(0.001, 100.0);
+  m_flow.box->SetMinAndMax(0.0, 1000.0);
+  return group;
+}
+
+QGroupBox* CDlgCurbAndGutterCalc::BuildInletGroup() {
+  m_inletGroup = new QGroupBox(QStringLiteral("Inlet"));
+  SetControlId(m_inletGroup, kInletGroupId);
+  auto* grid = new QGridLayout(m_inletGroup);
+  int row = 0;
+  grid->addWidget(MakeLabel("Inlet Location", m_inletGroup, 1146), row++, 0, 1, 3);
+  m_locationList = MakeList(m_inletGroup, kLocationListId);
+  grid->addWidget(m_locationList, row++, 0, 1, 3);
+  m_cloggingLabel = MakeLabel("Percent Clogging:", m_inletGroup, kCloggingLabelId);
+  m_clogging = AddField(grid, row++, m_cloggingLabel, kCloggingId, 82, kPercent);
+  grid->addWidget(MakeLabel("Inlet Types", m_inletGroup, 1147), row++, 0, 1, 3);
+  m_inletTypeList = MakeList(m_inletGroup, kInletTypeListId);
+  grid->addWidget(m_inletTypeList, row++, 0, 1, 3);
+  grid->addWidget(MakeLabel("Grate Types", m_inletGroup, 1149), row++, 0, 1, 3);
+  m_grateTypeList = MakeList(m_inletGroup, kGrateTypeListId);
+  grid->addWidget(m_grateTypeList, row++, 0, 1, 3);
+  m_grateWidthLabel = MakeLabel("Grate Width:", m_inletGroup, kGrateWidthLabelId);
+  m_grateWidth = AddField(grid, row++, m_grateWidthLabel, kGrateWidthId, 78, DisplayUnits::kLength);
+  m_grateLengthLabel = MakeLabel("Grate Length:", m_inletGroup, kGrateLengthLabelId);
+  m_grateLength =
+      AddField(grid, row++, m_grateLengthLabel, kGrateLengthId, 79, DisplayUnits::kLength);
+  m_inletLengthLabel = MakeLabel("Length of Inlet:", m_inletGroup, kInletLengthLabelId);
+  m_inletLength =
+      AddField(grid, row++, m_inletLengthLabel, kInletLengthId, 80, DisplayUnits::kLength);
+  m_openingLabel = MakeLabel("Curb Opening Height:", m_inletGroup, kOpeningLabelId);
+  m_opening = AddField(grid, row++, m_openingLabel, kOpeningId, 81, kInches);
+  m_localDepression =
+      AddField(grid, row++, MakeLabel("Local Depression:", m_inletGroup, kLocalDepressionLabelId),
+               kLocalDepressionId, 83, kInches);
+  grid->setRowStretch(row, 1);
+  return m_inletGroup;
+}
+
+void CDlgCurbAndGutterCalc::BuildControls() {
+  auto* content = new QWidget(this);
+  QGroupBox* gutter = BuildGutterGroup();
+  QGroupBox* inlet = BuildInletGroup();
+  gutter->setParent(content);
+  inlet->setParent(content);
+  m_computeInlet = MakeButton("Compute Inlet Data", content, kComputeInletId);
+  m_grid = new CSpreadSheetTavik(content);
+  SetControlId(m_grid, kResultsGridId);
+  m_grid->setMinimumHeight(kGridRows * kGridRowHeight + 2 * m_grid->frameWidth());
+  m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+  auto* groups = new QHBoxLayout;
+  groups->addWidget(gutter);
+  groups->addWidget(inlet);
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addLayout(groups);
+  column->addWidget(m_computeInlet, 0, Qt::AlignHCenter);
+  column->addWidget(m_grid);
+  LayOutWithOkCancel(this, content);
+  auto* buttons = findChild<QDialogButtonBox*>();
+  SetControlId(buttons->button(QDialogButtonBox::Ok), 1);
+  SetControlId(buttons->button(QDialogButtonBox::Cancel), 2);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void CDlgCurbAndGutterCalc::ConnectHandlers() {
+  connect(m_computeUnknown, &QPushButton::clicked, this, [this] { OnComputeUnknown(); });
+  connect(m_computeInlet, &QPushButton::clicked, this, [this] { OnComputeInletData(); });
+  connect(m_designFlowRadio, &QRadioButton::clicked, this, [this] { OnSelectUnknown(); });
+  connect(m_spreadRadio, &QRadioButton::clicked, this, [this] { OnSelectUnknown(); });
+  connect(m_defineGutterSlope, &QCheckBox::clicked, this, [this] { OnDefineGutterSlope(); });
+  connect(m_locationList, QOverload<int>::of(&QComboBox::activated), this,
+          [this](int index) { OnSelChangeInletLocation(index); });
+  connect(m_inletTypeList, QOverload<int>::of(&QComboBox::activated), this,
+          [this](int index) { OnSelChangeInletType(index); });
+  connect(m_grateTypeList, QOverload<int>::of(&QComboBox::activated), this,
+          [this](int index) { OnSelChangeGrateType(index); });
+  connect(m_gutterWidth.box, &QLineEdit::editingFinished, this,
+          [this] { OnKillFocusGutterWidth(); });
+  connect(m_grateWidth.box, &QLineEdit::editingFinished, this, [this] { OnKillFocusGrateWidth(); });
+  connect(m_grateLength.box, &QLineEdit::editingFinished, this,
+          [this] { OnKillFocusGrateLength(); });
+  connect(m_opening.box, &QLineEdit::editingFinished, this, [this] { OnKillFocusOpening(); });
+
+  for (const Field* field : {&m_longSlope, &m_pavementSlope, &m_gutterSlope, &m_mannings,
+                             &m_gutterWidth, &m_flow, &m_spread, &m_clogging, &m_grateWidth,
+                             &m_grateLength, &m_inletLength, &m_opening, &m_localDepression}) {
+    const CEditTavikFloat* box = field->box;
+    connect(field->box, &QLineEdit::textEdited, this, [this, box] { m_typedIn.insert(box); });
+  }
+  const struct {
+    const Field* field;
+    void (ECurbCalcs::*set)(double);
+    bool (*passes)(double);
+  } changeHandlers[] = {
+      {&m_longSlope, &ECurbCalcs::SetLongSlope, Positive},
+      {&m_pavementSlope, &ECurbCalcs::SetPavementSlope, Positive},
+      {&m_mannings, &ECurbCalcs::SetManningsN, NotZero},
+      {&m_gutterWidth, &ECurbCalcs::SetGutterWidth, NotNegative},
+      {&m_flow, &ECurbCalcs::SetFlow, NotNegative},
+      {&m_spread, &ECurbCalcs::SetSpreadWidth, NotNegative},
+      {&m_grateWidth, &ECurbCalcs::SetGrateWidth, NotNegative},
+      {&m_grateLength, &ECurbCalcs::SetGrateLength, NotNegative},
+      {&m_inletLength, &ECurbCalcs::SetInletLength, NotNegative},
+      {&m_opening, &ECurbCalcs::SetOpening, NotNegative},
+  };
+  for (const auto& handler : changeHandlers) {
+    connect(handler.field->box, &QLineEdit::textEdited, this,
+            [this, handler] { OnChangeField(*handler.field, handler.set, handler.passes); });
+  }
+}
+
+// Only the gutter group and OK and Cancel stay; the window shrinks to them.
+void CDlgCurbAndGutterCalc::HideInletSide() {
+  m_inletGroup->hide();
+  m_computeInlet->hide();
+  m_grid->hide();
+  layout()->activate();
+}
+
+void CDlgCurbAndGutterCalc::OnInitDialog() {
+  CDialogTavik::OnInitDialog();
+  const bool inletOnly = m_curb.GetInletOnly();
+  // The results match the inputs before anything is shown.
+  if (!inletOnly) {
+    m_curb.Calculate(true);
+  }
+  m_defineGutterSlope->setChecked(m_curb.GetDefineGutterSlope());
+  for (const char* name : kLocationNames) {
+    m_locationList->addItem(QString::fromUtf8(name));
+  }
+  for (const char* name : kInletTypeNames) {
+    m_inletTypeList->addItem(QString::fromUtf8(name));
+  }
+  for (int grateType = 0; grateType < GrateTypes::kGrateTypeCount; ++grateType) {
+    m_grateTypeList->addItem(QString::fromStdString(GrateTypes::GrateTypeName(grateType)));
+  }
+  // A stored choice outside a list shows no selection and is kept until one is chosen.
+  const auto select = [](QComboBox* list, int index) {
+    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+  };
+  select(m_locationList, m_curb.GetLocation());
+  select(m_inletTypeList, m_curb.GetInletType());
+  select(m_grateTypeList, m_curb.GetGrateType());
+  for (const Field* field :
+       {&m_longSlope, &m_pavementSlope, &m_gutterSlope, &m_gutterWidth, &m_flow, &m_spread,
+        &m_gutterDepression, &m_flowArea, &m_curbDepth, &m_clogging, &m_grateWidth, &m_grateLength,
+        &m_inletLength, &m_opening, &m_localDepression}) {
+    field->unitLabel->setText(
+        QStringLiteral("(%1)").arg(QString::fromStdString(ShownUnits(field->unit))));
+  }
+  (m_curb.GetUnknown() == CurbCalcs::kFlowFromSpread ? m_spreadRadio : m_designFlowRadio)
+      ->setChecked(true);
+  ShowOpeningLabel();
+  ShowFields();
+  FillResultsGrid(true);
+  UpdateControlStates();
+  if (!inletOnly && m_curb.IsGutterInputComplete()) {
+    if (m_curb.IsInletInputComplete()) {
+      OnComputeInletData();
+    } else {
+      OnComputeUnknown();
+    }
+  }
+  // The unit labels and the list names have their width before the first paint.
+  layout()->activate();
+}
+
+double CDlgCurbAndGutterCalc::FieldValue(const Field& field, double stored) const {
+  return m_typedIn.contains(field.box) ? ToStored(field.box->GetValue(), field.unit) : stored;
+}
+
+double CDlgCurbAndGutterCalc::ShownValue(const Field& field) const {
+  return ToStored(field.box->GetValue(), field.unit);
+}
+
+void CDlgCurbAndGutterCalc::ReadFields() {
+  ECurbCalcs& c = m_curb;
+  c.SetLocalDepression(FieldValue(m_localDepression, c.GetLocalDepression()));
+  c.SetGutterWidth(FieldValue(m_gutterWidth, c.GetGutterWidth()));
+  c.SetFlow(FieldValue(m_flow, c.GetFlow()));
+  c.SetSpreadWidth(FieldValue(m_spread, c.GetSpreadWidth()));
+  c.SetGrateWidth(FieldValue(m_grateWidth, c.GetGrateWidth()));
+  c.SetGrateLength(FieldValue(m_grateLength, c.GetGrateLength()));
+  c.SetInletLength(FieldValue(m_inletLength, c.GetInletLength()));
+  c.SetOpening(FieldValue(m_opening, c.GetOpening()));
+  c.SetPercentClogging(FieldValue(m_clogging, c.GetPercentClogging()));
+  c.SetManningsN(FieldValue(m_mannings, c.GetManningsN()));
+  c.SetLongSlope(FieldValue(m_longSlope, c.GetLongSlope()));
+  c.SetGutterSlope(FieldValue(m_gutterSlope, c.GetGutterSlope()));
+  c.SetPavementSlope(FieldValue(m_pavementSlope, c.GetPavementSlope()));
+  const int unknown =
+      m_designFlowRadio->isChecked() ? CurbCalcs::kSpreadFromFlow : CurbCalcs::kFlowFromSpread;
+  c.SetUnknown(unknown);
+  c.SetSolveFor(unknown);
+}
+
+void CDlgCurbAndGutterCalc::ShowField(const Field& field, double stored) {
+  const QSignalBlocker quiet(field.box);
+  ShowInBox(*field.box, stored, field.unit, kDecimals);
+  m_typedIn.remove(field.box);
+}
+
+void CDlgCurbAndGutterCalc::ShowFields() {
+  const ECurbCalcs& c = m_curb;
+  ShowField(m_gutterDepression, c.GetGutterDepression());
+  ShowField(m_flowArea, c.GetFlowArea());
+  ShowField(m_localDepression, c.GetLocalDepression());
+  ShowField(m_curbDepth, c.GetCurbDepth());
+  ShowField(m_mannings, c.GetManningsN());
+  ShowField(m_longSlope, c.GetLongSlope());
+  ShowField(m_gutterSlope, c.GetGutterSlope());
+  ShowField(m_pavementSlope, c.GetPavementSlope());
+  ShowField(m_gutterWidth, c.GetGutterWidth());
+  ShowField(m_flow, c.GetFlow());
+  ShowField(m_spread, c.GetSpreadWidth());
+  ShowField(m_grateWidth, c.GetGrateWidth());
+  ShowField(m_grateLength, c.GetGrateLength());
+  ShowField(m_inletLength, c.GetInletLength());
+  ShowField(m_opening, c.GetOpening());
+  ShowField(m_clogging, c.GetPercentClogging());
+  ShowField(m_eSubO, c.GetESubO());
+}
+
+void CDlgCurbAndGutterCalc::ClearGutterResults() {
+  Field* computed = m_curb.GetUnknown() == CurbCalcs::kFlowFromSpread ? &m_flow : &m_spread;
+  for (const Field* field : {&m_gutterDepression, &m_flowArea, &m_eSubO, &m_curbDepth, computed}) {
+    const QSignalBlocker quiet(field->box);
+    field->box->setText(QString());
+  }
+}
+
+void CDlgCurbAndGutterCalc::ShowOpeningLabel() {
+  const int inletType = m_curb.GetInletType();
+  if (inletType == CurbCalcs::kSlottedDrain) {
+    m_openingLabel->setText(QStringLiteral("Slot width:"));
+  } else if (inletType >= CurbCalcs::kCurbOpening && inletType <= CurbCalcs::kEqualLengthCombo) {
+    m_openingLabel->setText(QStringLiteral("Curb opening height:"));
+  }
+}
+
+void CDlgCurbAndGutterCalc::FillResultsGrid(bool headingOnly) {
+  if (headingOnly) {
+    ShowResultsHeading(*m_grid);
+    FitResultsColumns(*m_grid, kHeadingWidths);
+    return;
+  }
+  ShowResultRows(*m_grid, CurbCalcs::CurbResultRows(m_curb, ShowsSI()), kResultWidths);
+}
+
+void CDlgCurbAndGutterCalc::OnChangeField(const Field& field, void (ECurbCalcs::*set)(double),
+                                          bool (*passes)(double)) {
+  const double value = ShownValue(field);
+  if (passes(value)) {
+    (m_curb.*set)(value);
+  }
+  UpdateControlStates();
+}
+
+void CDlgCurbAndGutterCalc::OnComputeUnknown() {
+  ReadFields();
+  if (!m_curb.IsGutterInputComplete()) {
+    // A Pavrel project goes without this reminder.
+    if (!EKorvaneProject::GetPavrelProject()) {
+      ShowMessageBox(kMissingInput, MessageBox::kOk);
+    }
+    return;
+  }
+  const bool computed = m_curb.ComputeGutter();
+  ShowFields();
+  if (!computed) {
+    ClearGutterResults();
+    FillResultsGrid(true);
+  }
+}
+
+void CDlgCurbAndGutterCalc::OnComputeInletData() {
+  OnComputeUnknown();
+  if (!m_curb.IsInletInputComplete()) {
+    ShowMessageBox(kMissingInput, MessageBox::kOk);
+    return;
+  }
+  // A failed computation shows no results.
+  FillResultsGrid(!m_curb.Compute());
+  UpdateControlStates();
+}
+
+void CDlgCurbAndGutterCalc::OnSelectUnknown() {
+  const int unknown =
+      m_designFlowRadio->isChecked() ? CurbCalcs::kSpreadFromFlow : CurbCalcs::kFlowFromSpread;
+  m_curb.SetUnknown(unknown);
+  m_curb.SetSolveFor(unknown);
+  UpdateControlStates();
+}
+
+void CDlgCurbAndGutterCalc::OnDefineGutterSlope() {
+  ReadFields();
+  if (m_defineGutterSlope->isChecked()) {
+    bool define = true;
+    if (m_curb.GetGrateWidth() > m_curb.GetGutterWidth() &&
+        !OpensBesideGutter(m_curb.GetInletType())) {
+      define = ShowMessageBox(
+                   "Grate width cannot exceed gutter width with a defined cross gutter slope.\n"
+                   "Do you want to continue to define the cross gutter slope, and adjust the "
+                   "grate width?",
+                   MessageBox::kYesNo) == MessageBox::kIdYes;
+    }
+    if (define && m_curb.GetGrateWidth() > m_curb.GetGutterWidth()) {
+      m_curb.SetGrateWidth(m_curb.GetGutterWidth());
+      ShowField(m_grateWidth, m_curb.GetGrateWidth());
+    }
+    m_defineGutterSlope->setChecked(define);
+    m_curb.SetDefineGutterSlope(define);
+  } else {
+    m_curb.SetDefineGutterSlope(false);
+  }
+  // Each change of the box starts the gutter's cross-slope at the pavement's.
+  m_curb.SetGutterSlope(m_curb.GetPavementSlope());
+  ShowField(m_gutterSlope, m_curb.GetGutterSlope());
+  UpdateControlStates();
+}
+
+void CDlgCurbAndGutterCalc::OnSelChangeInletLocation(int location) {
+  m_curb.SetLocation(location);
+  ReadFields();
+  ShowFields();
+  UpdateControlStates();
+}
+
+void CDlgCurbAndGutterCalc::OnSelChangeInletType(int inletType) {
+  m_curb.SetInletType(inletType);
+  ReadFields();
+  // Every type with a curb opening starts its length at the grate's.
+  if (inletType == CurbCalcs::kCurbOpening || inletType == CurbCalcs::kSweeperCombo ||
+      inletType == CurbCalcs::kEqualLengthCombo) {
+    m_curb.SetInletLength(m_curb.GetGrateLength());
+  }
+  ShowOpeningLabel();
+  ShowFields();
+  UpdateControlStates();
+}
+
+void CDlgCurbAndGutterCalc::OnSelChangeGrateType(int grateType) {
+  m_curb.SetGrateType(grateType);
+  ReadFields();
+  ShowFields();
+  UpdateControlStates();
+}
+
+void CDlgCurbAndGutterCalc::OnKillFocusGutterWidth() {
+  if (!m_curb.GetDefineGutterSlope()) {
+    return;
+  }
+  const double gutterWidth = FieldValue(m_gutterWidth, m_curb.GetGutterWidth());
+  const double grateWidth = FieldValue(m_grateWidth, m_curb.GetGrateWidth());
+  if (!(gutterWidth < grateWidth)) {
+    return;
+  }
+  // A curb opening or slotted drain has no grate to keep: its width follows the gutter.
+  if (OpensBesideGutter(m_curb.GetInletType())) {
+    m_curb.SetGrateWidth(gutterWidth);
+    ShowField(m_grateWidth, gutterWidth);
+    return;
+  }
+  ShowMessageBox(
+      "Gutter width cannot be less than the grate width with a defined cross gutter slope.",
+      MessageBox::kOk);
+  m_curb.SetGutterWidth(grateWidth);
+  ShowField(m_gutterWidth, grateWidth);
+}
+
+void CDlgCurbAndGutterCalc::OnKillFocusGrateWidth() {
+  if (!m_curb.GetDefineGutterSlope() || !(FieldValue(m_grateWidth, m_curb.GetGrateWidth()) >
+                                          FieldValue(m_gutterWidth, m_curb.GetGutterWidth()))) {
+    return;
+  }
+  ShowMessageBox("Grate width cannot exceed gutter width with a defined cross gutter slope.",
+                 MessageBox::kOk);
+  m_curb.SetGrateWidth(m_curb.GetGutterWidth());
+  ShowField(m_grateWidth, m_curb.GetGrateWidth());
+}
+
+void CDlgCurbAndGutterCalc::OnKillFocusGrateLength() {
+  // The curb opening of an equal-length combination is as long as the grate.
+  if (m_curb.GetInletType() == CurbCalcs::kEqualLengthCombo) {
+    m_curb.SetInletLength(FieldValue(m_grateLength, m_curb.GetGrateLength()));
+    ShowField(m_inletLength, m_curb.GetInletLength());
+  }
+}
+
+void CDlgCurbAndGutterCalc::OnKillFocusOpening() {
+  if (m_curb.GetInletType() != CurbCalcs::kSlottedDrain ||
+      !(FieldValue(m_opening, m_curb.GetOpening()) < kMinimumSlotWidth)) {
+    return;
+  }
+  ShowMessageBox("Slot Inlet Widths must be 1.75\" or greater.", MessageBox::kOk);
+  m_curb.SetOpening(kMinimumSlotWidth);
+  ShowField(m_opening, kMinimumSlotWidth);
+}
+
+void CDlgCurbAndGutterCalc::UpdateControlStates() {
+  const ECurbCalcs& c = m_curb;
+  m_gutterSlope.box->setEnabled(c.GetDefineGutterSlope());
+  const bool spreadGiven = c.GetUnknown() == CurbCalcs::kFlowFromSpread;
+  SetBoxReadOnly(*m_flow.box, spreadGiven);
+  SetBoxReadOnly(*m_spread.box, !spreadGiven);
+  for (const Field* result : {&m_gutterDepression, &m_flowArea, &m_eSubO, &m_curbDepth}) {
+    SetBoxReadOnly(*result->box, true);
+  }
+
+  const bool inSag = c.GetLocation() == CurbCalcs::kInSag;
+  const int inletType = c.GetInletType();
+  SetEnabled({m_openingLabel, m_opening.box, m_opening.unitLabel},
+             inSag && inletType != CurbCalcs::kGrate);
+  SetEnabled({m_cloggingLabel, m_clogging.box, m_clogging.unitLabel}, inSag);
+  if (inletType >= CurbCalcs::kGrate && inletType <= CurbCalcs::kEqualLengthCombo) {
+    const bool opensBeside = OpensBesideGutter(inletType);
+    SetEnabled({m_grateWidthLabel, m_grateWidth.box, m_grateWidth.unitLabel, m_grateLengthLabel,
+                m_grateLength.box, m_grateLength.unitLabel, m_grateTypeList},
+               !opensBeside);
+    SetEnabled({m_inletLengthLabel, m_inletLength.box, m_inletLength.unitLabel},
+               inletType != CurbCalcs::kGrate);
+  }
+  // The curb opening of an equal-length combination follows the grate length.
+  SetBoxReadOnly(*m_inletLength.box, inletType == CurbCalcs::kEqualLengthCombo);
+
+  const bool gutterComplete = c.IsGutterInputComplete();
+  m_computeUnknown->setEnabled(gutterComplete);
+  m_computeInlet->setEnabled(gutterComplete && c.IsInletInputComplete());
+  if (c.GetInletOnly() && !c.GetGutterOnly()) {
+    // The gutter is another analysis's business.
+    SetEnabled({m_defineGutterSlope, m_designFlowRadio, m_spreadRadio, m_computeUnknown,
+                m_gutterDepression.box, m_flowArea.box, m_eSubO.box, m_curbDepth.box,
+                m_mannings.box, m_longSlope.box, m_gutterSlope.box, m_pavementSlope.box,
+                m_gutterWidth.box, m_flow.box, m_spread.box},
+               false);
+  }
+}
+
+void CDlgCurbAndGutterCalc::accept() {
+  ReadFields();
+  if (!m_curb.GetInletOnly()) {
+    m_curb.ComputeGutter();
+    // The inlet's results belong to the inputs taken with OK, or there are none.
+    if (!m_curb.GetGutterOnly()) {
+      if (m_curb.IsGutterInputComplete() && m_curb.IsInletInputComplete()) {
+        m_curb.Calculate(true);
+      } else {
+        m_curb.ClearInletResults();
+      }
+    }
+  }
+  CDialogTavik::accept();
+}
+
+}  // namespace CurbDlg
+
+using CurbDlg::CDlgCurbAndGutterCalc;
+
+bool EditCurbCalc(int index, QWidget* parent) {
+  auto* projectCurb = EKorvaneProject::GetCalc<ECurbCalcs>(index, ZovCalcs::CURB);
+  if (projectCurb == nullptr) {
+    return false;
+  }
+  CDlgCurbAndGutterCalc dialog(*projectCurb, parent);
+  if (dialog.exec() != QDialog::Accepted) {
+    return false;
+  }
+  // The analysis keeps its own name, notes and identity.
+  const std::string name = projectCurb->GetName();
+  const std::string notes = projectCurb->GetNotes();
+  const ZovCalcs::KorvaneGuid guid = projectCurb->GetGuid();
+  *projectCurb = dialog.Curb();
+  projectCurb->SetName(name);
+  projectCurb->SetNotes(notes);
+  projectCurb->SetGuid(guid);
+  return true;
+}
+
+bool EditCurrentCurbCalc(QWidget* parent) {
+  return EditCurbCalc(EKorvaneProject::GetCurrentCalcIndex(), parent);
+}
+
+bool EditEmbeddedCurbCalc(ECurbCalcs& curb, QWidget* parent) {
+  CDlgCurbAndGutterCalc dialog(curb, parent);
+  if (dialog.exec() != QDialog::Accepted) {
+    return false;
+  }
+  curb = dialog.Curb();
+  return true;
+}
+
+bool EditCurbCalcInBatch(int index, int dialogKind) {
+  auto* projectCurb = EKorvaneProject::GetCalc<ECurbCalcs>(index, ZovCalcs::CURB);
+  if (dialogKind != 0 || projectCurb == nullptr) {
+    return false;
+  }
+  ECurbCalcs copy = *projectCurb;
+  if (!EditEmbeddedCurbCalc(copy)) {
+    return false;
+  }
+  *projectCurb = copy;
+  return true;
+}

@@ -1,0 +1,178 @@
+// The curb and gutter dialog: the gutter (slopes, roughness, width, and either the design
+// flow or the width of spread, the other computed) on the left, one inlet (location,
+// type, grate and dimensions) on the right, and the inlet's results in a grid below. It
+// edits a calculator of its own; the editor entries below decide where that calculator
+// comes from and where it goes after OK. Values are stored in U.S. customary units and
+// shown in SI when the project is.
+#pragma once
+
+#include <QSet>
+
+#include "calcs/channel/CurbCalcs.h"
+#include "kit/DisplayUnits.h"
+#include "tavikutil/DialogTavik.h"
+
+class CEditTavikFloat;
+class CSpreadSheetTavik;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace CurbDlg {
+
+class CDlgCurbAndGutterCalc : public CDialogTavik {
+  Q_OBJECT
+
+ public:
+  static constexpr unsigned kTemplateId = 3399;
+  // Control ids.
+  static constexpr int kComputeInletId = 3;
+  static constexpr int kGutterDepressionId = 10;
+  static constexpr int kFlowAreaId = 11;
+  static constexpr int kManningsId = 12;
+  static constexpr int kFlowId = 13;
+  static constexpr int kLongSlopeId = 14;
+  static constexpr int kGutterSlopeId = 15;
+  static constexpr int kPavementSlopeId = 16;
+  static constexpr int kESubOId = 17;
+  static constexpr int kInletLengthId = 18;
+  static constexpr int kGrateWidthId = 19;
+  static constexpr int kGrateLengthId = 20;
+  static constexpr int kGutterWidthId = 21;
+  static constexpr int kOpeningId = 22;
+  static constexpr int kCloggingId = 23;
+  static constexpr int kLocalDepressionId = 24;
+  static constexpr int kCurbDepthId = 25;
+  static constexpr int kInletLengthLabelId = 38;
+  static constexpr int kGrateWidthLabelId = 39;
+  static constexpr int kGrateLengthLabelId = 40;
+  static constexpr int kOpeningLabelId = 41;
+  static constexpr int kCloggingLabelId = 42;
+  static constexpr int kLocalDepressionLabelId = 44;
+  static constexpr int kInletTypeListId = 155;
+  static constexpr int kLocationListId = 156;
+  static constexpr int kGrateTypeListId = 157;
+  static constexpr int kDesignFlowRadioId = 166;
+  static constexpr int kSpreadRadioId = 167;
+  static constexpr int kComputeUnknownId = 175;
+  static constexpr int kSpreadId = 177;
+  static constexpr int kDefineGutterSlopeId = 1125;
+  static constexpr int kInletGroupId = 1145;
+  static constexpr int kResultsGridId = 2360;
+
+  // The dialog's calculator starts as a copy of the given one.
+  explicit CDlgCurbAndGutterCalc(const CurbCalcs::ECurbCalcs& curb, QWidget* parent = nullptr);
+
+  const CurbCalcs::ECurbCalcs& Curb() const { return m_curb; }
+
+ protected:
+  void OnInitDialog() override;
+  // OK takes the fields, computes the gutter and, when its input is complete, the inlet
+  // (an incomplete inlet keeps no results); the dialog closes either way.
+  void accept() override;
+
+ private:
+  // A number field with the unit it shows its value in, and the label of that unit.
+  struct Field {
+    CEditTavikFloat* box = nullptr;
+    QLabel* unitLabel = nullptr;
+    DisplayUnit unit = DisplayUnits::kNone;
+  };
+
+  void BuildControls();
+  QGroupBox* BuildGutterGroup();
+  QGroupBox* BuildInletGroup();
+  Field AddField(QGridLayout* grid, int row, QWidget* label, int id, int unitLabelId,
+                 const DisplayUnit& unit);
+  void ConnectHandlers();
+  void HideInletSide();
+
+  void OnComputeUnknown();
+  void OnComputeInletData();
+  void OnSelectUnknown();
+  void OnDefineGutterSlope();
+  void OnSelChangeInletLocation(int location);
+  void OnSelChangeInletType(int inletType);
+  void OnSelChangeGrateType(int grateType);
+  void OnKillFocusGutterWidth();
+  void OnKillFocusGrateWidth();
+  void OnKillFocusGrateLength();
+  void OnKillFocusOpening();
+  // A typed value reaches the calculator at once when it passes the test, so that the
+  // compute buttons follow what is typed.
+  void OnChangeField(const Field& field, void (CurbCalcs::ECurbCalcs::*set)(double),
+                     bool (*passes)(double));
+
+  // The fields into the calculator (U.S. customary units); a field nobody typed in
+  // keeps the calculator's value exactly.
+  void ReadFields();
+  void ShowFields();
+  void ShowField(const Field& field, double stored);
+  // The gutter's results and the computed one of flow and spread left empty after a
+  // failed gutter computation.
+  void ClearGutterResults();
+  double FieldValue(const Field& field, double stored) const;
+  // The value in the field, in U.S. customary units, typed or not.
+  double ShownValue(const Field& field) const;
+  void ShowOpeningLabel();
+  void FillResultsGrid(bool headingOnly);
+  void UpdateControlStates();
+
+  CurbCalcs::ECurbCalcs m_curb;
+  // The fields the user typed in since they were last shown.
+  QSet<const CEditTavikFloat*> m_typedIn;
+
+  Field m_longSlope;
+  Field m_pavementSlope;
+  Field m_gutterSlope;
+  Field m_mannings;
+  Field m_gutterWidth;
+  Field m_flow;
+  Field m_spread;
+  Field m_gutterDepression;
+  Field m_flowArea;
+  Field m_eSubO;
+  Field m_curbDepth;
+  Field m_clogging;
+  Field m_grateWidth;
+  Field m_grateLength;
+  Field m_inletLength;
+  Field m_opening;
+  Field m_localDepression;
+
+  QCheckBox* m_defineGutterSlope = nullptr;
+  QRadioButton* m_designFlowRadio = nullptr;
+  QRadioButton* m_spreadRadio = nullptr;
+  QPushButton* m_computeUnknown = nullptr;
+  QPushButton* m_computeInlet = nullptr;
+  QComboBox* m_locationList = nullptr;
+  QComboBox* m_inletTypeList = nullptr;
+  QComboBox* m_grateTypeList = nullptr;
+  QLabel* m_cloggingLabel = nullptr;
+  QLabel* m_grateWidthLabel = nullptr;
+  QLabel* m_grateLengthLabel = nullptr;
+  QLabel* m_inletLengthLabel = nullptr;
+  QLabel* m_openingLabel = nullptr;
+  QGroupBox* m_inletGroup = nullptr;
+  CSpreadSheetTavik* m_grid = nullptr;
+};
+
+}  // namespace CurbDlg
+
+// The editor entries; each runs the dialog modally and is true after OK.
+// The project's curb and gutter analysis at the index, changed in place after OK (its
+// name, notes and GUID stay). An index that names no such analysis opens nothing,
+// writes nothing and is false.
+bool EditCurbCalc(int index, QWidget* parent = nullptr);
+// The project's current calculator, as EditCurbCalc.
+bool EditCurrentCurbCalc(QWidget* parent = nullptr);
+// A curb and gutter calculator held by another analysis, copied in whole and back whole
+// after OK.
+bool EditEmbeddedCurbCalc(CurbCalcs::ECurbCalcs& curb, QWidget* parent = nullptr);
+// The batch mode's dialog kind 0 of the project's curb and gutter analysis at the index:
+// edits a copy and writes it back only after OK; false for any other kind or index.
+bool EditCurbCalcInBatch(int index, int dialogKind);

@@ -1,0 +1,166 @@
+#include "report/sections/CurbReportSection.h"
+
+#include <string>
+
+#include "calcs/channel/CurbResultRows.h"
+#include "core/TextHelpers.h"
+#include "report/ReportGenerator.h"
+#include "report/ReportSections.h"
+
+namespace Report {
+
+namespace {
+
+using CurbCalcs::ECurbCalcs;
+
+constexpr const char* kInletTypeLines[] = {"Inlet Type: Grate", "Inlet Type: Curb Opening",
+                                           "Inlet Type: Slotted Drain", "Inlet Type: Sweeper Combo",
+                                           "Inlet Type: Equal-length Combo"};
+constexpr const char* kGrateTypeLines[] = {"Grate Type: P - 1-7/8",
+                                           "Grate Type: P - 1-7/8 - 4",
+                                           "Grate Type: P - 1-1/8",
+                                           "Grate Type: Curved vane",
+                                           "Grate Type: 45 degree tilt-bar w/2-1/4 in",
+                                           "Grate Type: 45 degree tilt-bar w/3-1/4 in",
+                                           "Grate Type: 30 degree tilt-bar",
+                                           "Grate Type: Reticuline"};
+
+constexpr int kDecimals = 4;
+
+bool HasGrate(int inletType) {
+  return inletType == CurbCalcs::kGrate || inletType == CurbCalcs::kSweeperCombo ||
+         inletType == CurbCalcs::kEqualLengthCombo;
+}
+
+// The line forms of the section: a label and a value with its unit, converted from the
+// U.S. label to the SI one in an SI report; a slope, never converted; a bare ratio.
+class CurbLines {
+ public:
+  explicit CurbLines(EReportGenerator& report) : m_report(report) {}
+
+  void Value(const std::string& label, double value, int unit, const char* usLabel,
+             const char* siLabel) {
+    m_report.WriteLine(label + ": " +
+                       ValueText(m_report.Shown(value, usLabel, siLabel), m_report.Unit(unit)));
+  }
+  void Length(const std::string& label, double feet) { Value(label, feet, kLengthUnit, "ft", "m"); }
+  void Depth(const std::string& label, double inches) {
+    Value(label, inches, kSmallLengthUnit, "in", "mm");
+  }
+  void Flow(const std::string& label, double cfs) { Value(label, cfs, kFlowUnit, "cfs", "cms"); }
+  void Slope(const std::string& label, double slope) {
+    m_report.WriteLine(label + ": " + ValueText(slope, m_report.Unit(kSlopeUnit)));
+  }
+  void Ratio(const std::string& label, double ratio) {
+    m_report.WriteLine(label + ": " + TextHelpers::FixedToText(ratio, kDecimals));
+  }
+
+ private:
+  EReportGenerator& m_report;
+};
+
+void WriteGutter(EReportGenerator& report, CurbLines& lines, const ECurbCalcs& curb) {
+  // The given one of flow and spread among the inputs, the computed one among the results.
+  const bool flowGiven = curb.GetSolveFor() == 0;
+  report.WriteHeading("Gutter Input Parameters");
+  lines.Slope("Longitudinal Slope of Road", curb.GetLongSlope());
+  lines.Slope("Cross-Slope of Pavement", curb.GetPavementSlope());
+  if (curb.GetDefineGutterSlope()) {
+    report.WriteLine("Depressed Gutter Geometry");
+    lines.Slope("Cross-Slope of Gutter", curb.GetGutterSlope());
+  } else {
+    report.WriteLine("Uniform Gutter Geometry");
+  }
+  lines.Ratio("Manning's n", curb.GetManningsN());
+  lines.Length("Gutter Width", curb.GetGutterWidth());
+  if (flowGiven) {
+    lines.Flow("Design Flow", curb.GetFlow());
+  } else {
+    lines.Length("Width of Spread", curb.GetSpreadWidth());
+  }
+  report.WriteHeading("Gutter Result Parameters");
+  if (flowGiven) {
+    lines.Length("Width of Spread", curb.GetSpreadWidth());
+  } else {
+    lines.Flow("Design Flow", curb.GetFlow());
+  }
+  lines.Depth("Gutter Depression", curb.GetGutterDepression());
+  lines.Value("Area of Flow", curb.GetFlowArea(), kAreaUnit, "ft^2", "m^2");
+  lines.Ratio("Eo (Gutter Flow to Total Flow)", curb.GetESubO());
+  lines.Depth("Gutter Depth at Curb", curb.GetCurbDepth());
+}
+
+void WriteInletInputs(EReportGenerator& report, CurbLines& lines, const ECurbCalcs& curb) {
+  const int location = curb.GetLocation();
+  const int inletType = curb.GetInletType();
+  report.WriteHeading("Inlet Input Parameters");
+  report.WriteLine(location == CurbCalcs::kOnGrade ? "Inlet Location: Inlet on Grade"
+                                                   : "Inlet Location: Inlet in Sag");
+  if (location == CurbCalcs::kInSag) {
+    report.WriteLine("Percent Clogging: " +
+                     TextHelpers::FixedToText(curb.GetPercentClogging(), kDecimals) + " %");
+  }
+  report.WriteLine(NameFromList(kInletTypeLines, inletType, "Inlet Type: "));
+  if (HasGrate(inletType)) {
+    report.WriteLine(NameFromList(kGrateTypeLines, curb.GetGrateType(), "Grate Type: "));
+    lines.Length("Grate Width", curb.GetGrateWidth());
+    lines.Length("Grate Length", curb.GetGrateLength());
+  }
+  if (inletType != CurbCalcs::kGrate) {
+    lines.Length("Length of Inlet", curb.GetInletLength());
+  }
+  if (location == CurbCalcs::kInSag && inletType == CurbCalcs::kSlottedDrain) {
+    lines.Depth("Slot width", curb.GetOpening());
+  }
+  if (location == CurbCalcs::kInSag &&
+      (inletType == CurbCalcs::kCurbOpening || inletType == CurbCalcs::kSweeperCombo ||
+       inletType == CurbCalcs::kEqualLengthCombo)) {
+    lines.Depth("Curb opening height", curb.GetOpening());
+  }
+  lines.Depth("Local Depression", curb.GetLocalDepression());
+}
+
+void WriteInletResults(EReportGenerator& report, CurbLines& lines, const ECurbCalcs& curb) {
+  const int location = curb.GetLocation();
+  report.WriteHeading("Inlet Result Parameters");
+  if (location == CurbCalcs::kInSag) {
+    lines.Length("Perimeter", curb.GetPerimeter());
+    lines.Length("Effective Perimeter", curb.GetEffPerimeter());
+    lines.Value("Area", curb.GetOpeningArea(), kAreaUnit, "ft^2", "m^2");
+    lines.Value("Effective Area", curb.GetEffOpeningArea(), kAreaUnit, "ft^2", "m^2");
+    lines.Length(CurbCalcs::SagDepthLabel(curb), curb.GetComputedGrateDepth());
+    lines.Length("Computed Width of Spread at Sag", curb.GetSagSpreadWidth());
+    report.WriteLine(curb.GetSagFlowType() == CurbCalcs::kOrificeFlow ? "Flow type: Orifice Flow"
+                                                                      : "Flow type: Weir Flow");
+  } else {
+    lines.Flow("Intercepted Flow", curb.GetInterceptedFlow());
+    lines.Flow("Bypass Flow", curb.GetBypassFlow());
+  }
+  if (location == CurbCalcs::kOnGrade && HasGrate(curb.GetInletType())) {
+    lines.Value("Approach Velocity", curb.GetVelocity(), kVelocityUnit, "ft", "m");
+    lines.Value("Splash-over Velocity", curb.GetSplashOverVelocity(), kVelocityUnit, "ft", "m");
+  }
+  lines.Ratio("Efficiency", curb.GetEfficiency());
+}
+
+}  // namespace
+
+void WriteCurbReport(EReportGenerator& report, const ECurbCalcs& source) {
+  ECurbCalcs curb = source;
+  curb.Calculate(true);
+  CurbLines lines(report);
+  report.WriteHeading("\n\nCurb and Gutter Analysis: " + curb.GetName());
+  report.WriteLine("Notes: " + curb.GetNotes());
+  WriteGutter(report, lines, curb);
+  if (curb.GetGutterOnly()) {
+    return;
+  }
+  WriteInletInputs(report, lines, curb);
+  WriteInletResults(report, lines, curb);
+}
+
+void RegisterCurbReportSection() {
+  RegisterSectionWriter(ZovCalcs::CURB, WriteSectionOf<ECurbCalcs, WriteCurbReport>);
+}
+
+}  // namespace Report

@@ -1,0 +1,682 @@
+#include "calcs/channel/ui/DlgCurbAndGutterCalc.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <string>
+
+#include "app/KorvaneApp.h"
+#include "core/KorvaneProject.h"
+#include "kit/EditorRegistry.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/EditTavik.h"
+#include "tavikutil/SpreadSheetTavik.h"
+#include "tests/app/ShellTest.h"
+#include "tests/calcs/channel/ui/ChannelUiTestSupport.h"
+#include "tests/common/TestSupport.h"
+
+using CurbCalcs::ECurbCalcs;
+using CurbDlg::CDlgCurbAndGutterCalc;
+using KorvaneProject::EKorvaneProject;
+using TestSupport::MessageCollector;
+namespace MessageBox = ZovCalcs::MessageBox;
+
+namespace {
+
+// Conversions of the design manual's SI tables.
+constexpr double kMetresPerFoot = 0.3048;
+constexpr double kCmsPerCfs = 0.028316846592;
+// The verification suite's tolerance, plus half the last of the three decimals shown.
+constexpr double kReference = 0.001 + 0.0005;
+
+const char* const kWarning =
+    "The approach velocity is greater than the splash over velocity!  Please consider a longer "
+    "grate or a different configuration.";
+
+template <typename Widget>
+Widget* Control(const QWidget* dialog, int id) {
+  return ChannelUiTest::Find<Widget>(dialog, id);
+}
+
+CEditTavikFloat* Field(const QWidget* dialog, int id) {
+  return Control<CEditTavikFloat>(dialog, id);
+}
+
+std::string Text(const QWidget* dialog, int id) {
+  return Field(dialog, id)->text().toStdString();
+}
+
+double Shown(const QWidget* dialog, int id) {
+  return std::stod(Text(dialog, id));
+}
+
+const CSpreadSheetTavik& Grid(const QWidget* dialog) {
+  return *Control<CSpreadSheetTavik>(dialog, CDlgCurbAndGutterCalc::kResultsGridId);
+}
+
+double Result(const QWidget* dialog, const std::string& parameter) {
+  return ChannelUiTest::ResultValue(Grid(dialog), parameter);
+}
+
+// The row of the grid whose parameter is the text; -1 when none.
+int ResultRow(const QWidget* dialog, const std::string& parameter) {
+  const CSpreadSheetTavik& grid = Grid(dialog);
+  for (int row = 1; row < grid.GetRowCount(); ++row) {
+    if (grid.GetItemText(row, 0) == parameter) {
+      return row;
+    }
+  }
+  return -1;
+}
+
+bool RowIsBold(const QWidget* dialog, int row) {
+  const CSpreadSheetTavik& grid = Grid(dialog);
+  for (int column = 0; column < grid.GetColumnCount(); ++column) {
+    if (!grid.GetCell(row, column)->font().bold()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Makes the dialog the active window, so that fields take the focus as with a user.
+void Activate(QWidget* dialog) {
+  QApplication::setActiveWindow(dialog);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+}
+
+// Types the text over the field's content, as a user does.
+void Type(QWidget* dialog, int id, const char* text) {
+  CEditTavikFloat* field = Field(dialog, id);
+  field->setFocus(Qt::MouseFocusReason);
+  field->selectAll();
+  QTest::keyClicks(field, QString::fromUtf8(text));
+}
+
+// Takes the focus from the field being typed in, as a click elsewhere does.
+void LeaveField(QWidget* dialog) {
+  Field(dialog, CDlgCurbAndGutterCalc::kLocalDepressionId)->setFocus(Qt::MouseFocusReason);
+}
+
+void Click(QWidget* dialog, int id) {
+  QTest::mouseClick(Control<QAbstractButton>(dialog, id), Qt::LeftButton);
+}
+
+void Choose(QWidget* dialog, int listId, int index) {
+  auto* list = Control<QComboBox>(dialog, listId);
+  list->setCurrentIndex(index);
+  emit list->activated(index);
+}
+
+std::string WrittenProject() {
+  TestSupport::ScratchFile file;
+  EXPECT_TRUE(EKorvaneProject::Write(file.get()));
+  return file.Contents();
+}
+
+ECurbCalcs& ProjectCurb(int index) {
+  auto* curb = EKorvaneProject::GetCalc<ECurbCalcs>(index, ZovCalcs::CURB);
+  EXPECT_NE(curb, nullptr);
+  return *curb;
+}
+
+std::vector<std::string> Texts(const MessageCollector& messages) {
+  std::vector<std::string> texts;
+  for (const auto& message : messages.Messages()) {
+    texts.push_back(message.text);
+  }
+  return texts;
+}
+
+// The composite gutter of the verification suite's reference cases: SL = Sx = 0.03,
+// Sw = 0.1966666 (defined), n = 0.02, 7.5 cfs given.
+void SetReferenceGutter(ECurbCalcs& curb, double gutterWidth) {
+  curb.SetLongSlope(0.03);
+  curb.SetPavementSlope(0.03);
+  curb.SetDefineGutterSlope(true);
+  curb.SetGutterSlope(0.1966666);
+  curb.SetManningsN(0.02);
+  curb.SetGutterWidth(gutterWidth);
+  curb.SetFlow(7.5);
+}
+
+// The suite's on-grade grate cases: gutter 1 ft wide, grate 1 ft by 1 ft.
+int AddGrateOnGrade(int grateType) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CURB);
+  ECurbCalcs& curb = ProjectCurb(index);
+  SetReferenceGutter(curb, 1.0);
+  curb.SetGrateType(grateType);
+  curb.SetGrateWidth(1.0);
+  curb.SetGrateLength(1.0);
+  return index;
+}
+
+// The suite's sag cases: gutter 2 ft wide, grate 2 ft by 4 ft, 30 % clogging.
+int AddGrateInSag() {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CURB);
+  ECurbCalcs& curb = ProjectCurb(index);
+  SetReferenceGutter(curb, 2.0);
+  curb.SetLocation(CurbCalcs::kInSag);
+  curb.SetGrateType(3);
+  curb.SetGrateWidth(2.0);
+  curb.SetGrateLength(4.0);
+  curb.SetPercentClogging(30.0);
+  curb.SetOpening(9.0);
+  return index;
+}
+
+// A slotted drain 10 ft long in a sag with the slot width (in).
+int AddSlottedDrainInSag(double slotWidth) {
+  const int index = AddGrateInSag();
+  ECurbCalcs& curb = ProjectCurb(index);
+  curb.SetInletType(CurbCalcs::kSlottedDrain);
+  curb.SetInletLength(10.0);
+  curb.SetGrateWidth(0.0);
+  curb.SetGrateLength(0.0);
+  curb.SetOpening(slotWidth);
+  return index;
+}
+
+using CurbDialogTest = ShellTest;
+
+class CurbDialogUnits : public ShellTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    EKorvaneProject::SetUnits(GetParam());
+  }
+  bool SI() const { return GetParam(); }
+  const char* Name() const { return GetParam() ? "si" : "us"; }
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Units, CurbDialogUnits, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "SI" : "US"); });
+
+// The suite's case 6 opens with its results; case 7's grate type, computed, splashes over.
+TEST_P(CurbDialogUnits, AnOnGradeGrateShowsTheReferenceResultsAndTheSplashOverWarning) {
+  const int index = AddGrateOnGrade(0);
+  const double flow = SI() ? kCmsPerCfs : 1.0;
+  const double length = SI() ? kMetresPerFoot : 1.0;
+  const std::string before = WrittenProject();
+  AnswerNextDialog([&](QWidget* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Curb and Gutter Analysis"));
+    EXPECT_EQ(Grid(dialog).GetRowCount(), 7);
+    EXPECT_NEAR(Result(dialog, "Intercepted Flow"), 2.563 * flow, kReference);
+    EXPECT_NEAR(Result(dialog, "Bypass Flow"), 4.937 * flow, kReference);
+    EXPECT_NEAR(Result(dialog, "Approach Velocity"), 4.689 * length, kReference);
+    EXPECT_NEAR(Result(dialog, "Splash-over Velocity"), 5.656 * length, kReference);
+    EXPECT_NEAR(Result(dialog, "Efficiency"), 0.342, kReference);
+    EXPECT_EQ(ChannelUiTest::Result(Grid(dialog), "Intercepted Flow").second, SI() ? "cms" : "cfs");
+    EXPECT_EQ(ChannelUiTest::Result(Grid(dialog), "Approach Velocity").second,
+              SI() ? "m/s" : "fps");
+    EXPECT_FALSE(RowIsBold(dialog, ResultRow(dialog, "Approach Velocity")));
+    // The spread computed from 7.5 cfs, the reference 10.054 ft.
+    EXPECT_NEAR(Shown(dialog, CDlgCurbAndGutterCalc::kSpreadId), 10.054 * length, kReference);
+    EXPECT_EQ(Control<QLabel>(dialog, 77)->text().toStdString(), SI() ? "(m)" : "(ft)");
+    EXPECT_EQ(Control<QLabel>(dialog, 2329)->text().toStdString(), SI() ? "(cms)" : "(cfs)");
+    EXPECT_EQ(Control<QLabel>(dialog, 2340)->text().toStdString(), SI() ? "(mm)" : "(in)");
+    EXPECT_EQ(Control<QLabel>(dialog, 2341)->text().toStdString(), SI() ? "(m^2)" : "(ft^2)");
+
+    Choose(dialog, CDlgCurbAndGutterCalc::kGrateTypeListId, 1);
+    Click(dialog, CDlgCurbAndGutterCalc::kComputeInletId);
+    EXPECT_EQ(Grid(dialog).GetRowCount(), 8);
+    EXPECT_NEAR(Result(dialog, "Intercepted Flow"), 2.165 * flow, kReference);
+    EXPECT_NEAR(Result(dialog, "Bypass Flow"), 5.334 * flow, kReference);
+    EXPECT_NEAR(Result(dialog, "Splash-over Velocity"), 2.924 * length, kReference);
+    EXPECT_NEAR(Result(dialog, "Efficiency"), 0.288, kReference);
+    EXPECT_TRUE(RowIsBold(dialog, ResultRow(dialog, "Approach Velocity")));
+    EXPECT_TRUE(RowIsBold(dialog, ResultRow(dialog, "Splash-over Velocity")));
+    const int warning = ResultRow(dialog, kWarning);
+    ASSERT_EQ(warning, 7);
+    EXPECT_TRUE(Grid(dialog).GetCell(warning, 0)->font().bold());
+    SaveScreenshot(*dialog, std::string("curb_dialog_on_grade_warning_") + Name() + ".png");
+    PressButton(*dialog, QDialogButtonBox::Cancel);
+  });
+  EXPECT_FALSE(EditCurbCalc(index));
+  EXPECT_EQ(WrittenProject(), before);
+}
+
+// OK recomputes: a grate type chosen and OK pressed at once stores that type's results.
+TEST_F(CurbDialogTest, OkStoresTheResultsOfTheGrateTypeChosen) {
+  const int index = AddGrateOnGrade(0);
+  ProjectCurb(index).SetName("Main St");
+  ProjectCurb(index).SetNotes("kept");
+  const std::string guid = ProjectCurb(index).GetGuidText();
+  AnswerNextDialog([](QWidget* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Main St"));
+    Choose(dialog, CDlgCurbAndGutterCalc::kGrateTypeListId, 1);
+    PressButton(*dialog, QDialogButtonBox::Ok);
+  });
+  MessageCollector messages;
+  EXPECT_TRUE(EditCurbCalc(index));
+  EXPECT_TRUE(messages.Messages().empty());
+  const ECurbCalcs& curb = ProjectCurb(index);
+  EXPECT_EQ(curb.GetGrateType(), 1);
+  EXPECT_NEAR(curb.GetInterceptedFlow(), 2.165, 0.001);
+  EXPECT_NEAR(curb.GetBypassFlow(), 5.334, 0.001);
+  EXPECT_NEAR(curb.GetSplashOverVelocity(), 2.924, 0.001);
+  EXPECT_NEAR(curb.GetEfficiency(), 0.288, 0.001);
+  EXPECT_NEAR(curb.GetSpreadWidth(), 10.054, 0.001);
+  EXPECT_EQ(curb.GetName(), "Main St");
+  EXPECT_EQ(curb.GetNotes(), "kept");
+  EXPECT_EQ(curb.GetGuidText(), guid);
+}
+
+// Fields typed in from a new analysis give the suite's case 6.
+TEST_F(CurbDialogTest, TypedInputComputesTheReferenceCase) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CURB);
+  AnswerNextDialog([](QWidget* dialog) {
+    Activate(dialog);
+    EXPECT_FALSE(
+        Control<QPushButton>(dialog, CDlgCurbAndGutterCalc::kComputeUnknownId)->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>(dialog, CDlgCurbAndGutterCalc::kComputeInletId)->isEnabled());
+    EXPECT_EQ(Grid(dialog).GetRowCount(), 1);
+    Type(dialog, CDlgCurbAndGutterCalc::kLongSlopeId, "0.03");
+    Type(dialog, CDlgCurbAndGutterCalc::kPavementSlopeId, "0.03");
+    Control<QCheckBox>(dialog, CDlgCurbAndGutterCalc::kDefineGutterSlopeId)->click();
+    EXPECT_TRUE(Field(dialog, CDlgCurbAndGutterCalc::kGutterSlopeId)->isEnabled());
+    // Checking the box starts the gutter's cross-slope at the pavement's.
+    EXPECT_EQ(Text(dialog, CDlgCurbAndGutterCalc::kGutterSlopeId), "0.030");
+    Type(dialog, CDlgCurbAndGutterCalc::kGutterSlopeId, "0.1966666");
+    Type(dialog, CDlgCurbAndGutterCalc::kManningsId, "0.02");
+    Type(dialog, CDlgCurbAndGutterCalc::kGutterWidthId, "1");
+    Type(dialog, CDlgCurbAndGutterCalc::kFlowId, "7.5");
+    EXPECT_TRUE(
+        Control<QPushButton>(dialog, CDlgCurbAndGutterCalc::kComputeUnknownId)->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>(dialog, CDlgCurbAndGutterCalc::kComputeInletId)->isEnabled());
+    Click(dialog, CDlgCurbAndGutterCalc::kComputeUnknownId);
+    EXPECT_NEAR(Shown(dialog, CDlgCurbAndGutterCalc::kSpreadId), 10.054, kReference);
+    // The grid keeps its heading until the inlet is computed.
+    EXPECT_EQ(Grid(dialog).GetRowCount(), 1);
+    Type(dialog, CDlgCurbAndGutterCalc::kGrateWidthId, "1");
+    Type(dialog, CDlgCurbAndGutterCalc::kGrateLengthId, "1");
+    Click(dialog, CDlgCurbAndGutterCalc::kComputeInletId);
+    EXPECT_NEAR(Result(dialog, "Intercepted Flow"), 2.563, kReference);
+    EXPECT_NEAR(Result(dialog, "Efficiency"), 0.342, kReference);
+    PressButton(*dialog, QDialogButtonBox::Ok);
+  });
+  EXPECT_TRUE(EditCurbCalc(index));
+  const ECurbCalcs& curb = ProjectCurb(index);
+  EXPECT_EQ(curb.GetGutterSlope(), 0.1966666);
+  EXPECT_EQ(curb.GetFlow(), 7.5);
+  EXPECT_TRUE(curb.GetDefineGutterSlope());
+  EXPECT_EQ(curb.GetUnknown(), CurbCalcs::kSpreadFromFlow);
+  EXPECT_NEAR(curb.GetInterceptedFlow(), 2.563, 0.001);
+  EXPECT_NEAR(curb.GetFlowArea(), 1.6, 0.001);
+}
+
+// The suite's sag case and case 19's curb opening on grade.
+TEST_P(CurbDialogUnits, SagAndCurbOpeningRowsShowTheReferenceValues) {
+  const int sag = AddGrateInSag();
+  const double length = SI() ? kMetresPerFoot : 1.0;
+  AnswerNextDialog([&](QWidget* dialog) {
+    EXPECT_EQ(Grid(dialog).GetRowCount(), 9);
+    EXPECT_NEAR(Result(dialog, "Perimeter"), 8.0 * length, kReference);
+    EXPECT_NEAR(Result(dialog, "Effective Perimeter"), 5.6 * length, kReference);
+    EXPECT_NEAR(Result(dialog, "Depth at center of grate"), 0.584 * length, kReference);
+    EXPECT_EQ(ChannelUiTest::Result(Grid(dialog), "Flow type").first, "Weir Flow");
+    EXPECT_EQ(ChannelUiTest::Result(Grid(dialog), "Area").second, SI() ? "m^2" : "ft^2");
+    EXPECT_EQ(ResultRow(dialog, "Eo'"), -1);
+    // In a sag the clogging counts; a grate has no curb opening.
+    EXPECT_TRUE(Field(dialog, CDlgCurbAndGutterCalc::kCloggingId)->isEnabled());
+    EXPECT_FALSE(Field(dialog, CDlgCurbAndGutterCalc::kOpeningId)->isEnabled());
+    SaveScreenshot(*dialog, std::string("curb_dialog_sag_") + Name() + ".png");
+    PressButton(*dialog, QDialogButtonBox::Cancel);
+  });
+  EXPECT_FALSE(EditCurbCalc(sag));
+
+  // Case 19: SL = 0.01, Sx = 0.02, Sw = 0.083, n = 0.016, W = 2 ft, T = 8 ft, L = 10 ft.
+  const int opening = EKorvaneProject::AddCalc(ZovCalcs::CURB);
+  ECurbCalcs& curb = ProjectCurb(opening);
+  curb.SetLongSlope(0.01);
+  curb.SetPavementSlope(0.02);
+  curb.SetDefineGutterSlope(true);
+  curb.SetGutterSlope(0.083);
+  curb.SetManningsN(0.016);
+  curb.SetGutterWidth(2.0);
+  curb.SetSpreadWidth(8.0);
+  curb.SetUnknown(CurbCalcs::kFlowFromSpread);
+  curb.SetInletType(CurbCalcs::kCurbOpening);
+  curb.SetInletLength(10.0);
+  AnswerNextDialog([&](QWidget* dialog) {
+    EXPECT_TRUE(Control<QRadioButton>(dialog, CDlgCurbAndGutterCalc::kSpreadRadioId)->isChecked());
+    EXPECT_TRUE(Field(dialog, CDlgCurbAndGutterCalc::kFlowId)->isReadOnly());
+    EXPECT_NEAR(Shown(dialog, CDlgCurbAndGutterCalc::kFlowId), 1.963 * (SI() ? kCmsPerCfs : 1.0),
+                kReference);
+    EXPECT_EQ(Grid(dialog).GetRowCount(), 5);
+    EXPECT_NEAR(Result(dialog, "Efficiency"), 0.944, kReference);
+    EXPECT_EQ(ResultRow(dialog, "Splash-over Velocity"), -1);
+    EXPECT_FALSE(Field(dialog, CDlgCurbAndGutterCalc::kGrateWidthId)->isEnabled());
+    EXPECT_FALSE(Control<QComboBox>(dialog, CDlgCurbAndGutterCalc::kGrateTypeListId)->isEnabled());
+    EXPECT_TRUE(Field(dialog, CDlgCurbAndGutterCalc::kInletLengthId)->isEnabled());
+    PressButton(*dialog, QDialogButtonBox::Cancel);
+  });
+  EXPECT_FALSE(EditCurbCalc(opening));
+}
+
+// What is shown with three decimals goes back as it was stored: 2 ft shows as 0.610 m.
+TEST_F(CurbDialogTest, UntypedFieldsKeepTheStoredValuesInSI) {
+  EKorvaneProject::SetUnits(true);
+  const int index = AddGrateOnGrade(0);
+  ECurbCalcs& curb = ProjectCurb(index);
+  curb.SetGutterWidth(2.0);
+  curb.SetGrateWidth(0.123456789);
+  curb.SetLocalDepression(3.7e-8);
+  AnswerNextDialog([](QWidget* dialog) {
+    Activate(dialog);
+    EXPECT_EQ(Text(dialog, CDlgCurbAndGutterCalc::kGutterWidthId), "0.610");
+    EXPECT_EQ(Text(dialog, CDlgCurbAndGutterCalc::kGrateWidthId), "0.038");
+    Click(dialog, CDlgCurbAndGutterCalc::kComputeUnknownId);
+    EXPECT_EQ(Text(dialog, CDlgCurbAndGutterCalc::kGutterWidthId), "0.610");
+    PressButton(*dialog, QDialogButtonBox::Ok);
+  });
+  EXPECT_TRUE(EditCurbCalc(index));
+  EXPECT_NEAR(curb.GetGutterWidth(), 2.0, 1e-12);
+  EXPECT_EQ(curb.GetGrateWidth(), 0.123456789);
+  EXPECT_EQ(curb.GetLocalDepression(), 3.7e-8);
+  EXPECT_EQ(curb.GetFlow(), 7.5);
+  EXPECT_EQ(curb.GetGutterSlope(), 0.1966666);
+  // A slope below the field's lower bound is shown at the bound but stored as it was.
+  curb.SetLongSlope(0.0);
+  AnswerNextDialog([](QWidget* dialog) { PressButton(*dialog, QDialogButtonBox::Ok); });
+  MessageCollector messages;
+  EXPECT_TRUE(EditCurbCalc(index));
+  EXPECT_EQ(curb.GetLongSlope(), 0.0);
+  EXPECT_EQ(curb.GetInterceptedFlow(), 0.0);
+}
+
+// A slotted drain's slot is at least 1.75 in (44.45 mm) wide; 1.75 in itself passes.
+TEST_P(CurbDialogUnits, ASlotNarrowerThanTheMinimumBecomesTheMinimum) {
+  const int index = AddSlottedDrainInSag(2.0);
+  MessageCollector messages;
+  AnswerNextDialog([this](QWidget* dialog) {
+    Activate(dialog);
+    EXPECT_EQ(Control<QLabel>(dialog, CDlgCurbAndGutterCalc::kOpeningLabelId)->text(),
+              QStringLiteral("Slot width:"));
+    Type(dialog, CDlgCurbAndGutterCalc::kOpeningId, SI() ? "25.4" : "1.0");
+    LeaveField(dialog);
+    EXPECT_EQ(Text(dialog, CDlgCurbAndGutterCalc::kOpeningId), SI() ? "44.450" : "1.750");
+    Type(dialog, CDlgCurbAndGutterCalc::kOpeningId, SI() ? "44.45" : "1.75");
+    LeaveField(dialog);
+    PressButton(*dialog, QDialogButtonBox::Ok);
+  });
+  EXPECT_TRUE(EditCurbCalc(index));
+  EXPECT_EQ(Texts(messages),
+            std::vector<std::string>{"Slot Inlet Widths must be 1.75\" or greater."});
+  EXPECT_NEAR(ProjectCurb(index).GetOpening(), 1.75, SI() ? 1e-12 : 0.0);
+  // Computed with the slot: weir flow over the 10 ft slot, all of the flow intercepted.
+  EXPECT_EQ(ProjectCurb(index).GetEfficiency(), 1.0);
+  EXPECT_NEAR(ProjectCurb(index).GetEffOpeningArea(), 10.0 * 1.75 / 12.0 * 0.7, 1e-9);
+}
+
+// Checking the box with a grate wider than the gutter asks; Yes narrows the grate to the
+// gutter, No leaves the gutter's slope undefined. A curb opening is not asked.
+TEST_F(CurbDialogTest, DefiningTheGutterSlopeWithAWideGrateAsksFirst) {
+  struct Case {
+    const char* name;
+    int inletType;
+    int answer;
+    bool asked;
+    bool defined;
+    double grateWidth;
+  };
+  const Case cases[] = {
+      {"grate, yes", CurbCalcs::kGrate, MessageBox::kIdYes, true, true, 1.0},
+      {"grate, no", CurbCalcs::kGrate, MessageBox::kIdNo, true, false, 3.0},
+      {"curb opening", CurbCalcs::kCurbOpening, MessageBox::kIdNo, false, true, 1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int index = AddGrateOnGrade(0);
+    ECurbCalcs& curb = ProjectCurb(index);
+    curb.SetDefineGutterSlope(false);
+    curb.SetInletType(c.inletType);
+    curb.SetInletLength(4.0);
+    curb.SetGrateWidth(3.0);
+    MessageCollector messages(c.answer);
+    AnswerNextDialog([&c](QWidget* dialog) {
+      auto* box = Control<QCheckBox>(dialog, CDlgCurbAndGutterCalc::kDefineGutterSlopeId);
+      EXPECT_FALSE(box->isChecked());
+      box->click();
+      EXPECT_EQ(box->isChecked(), c.defined);
+      EXPECT_EQ(Field(dialog, CDlgCurbAndGutterCalc::kGutterSlopeId)->isEnabled(), c.defined);
+      EXPECT_EQ(Text(dialog, CDlgCurbAndGutterCalc::kGutterSlopeId), "0.030");
+      PressButton(*dialog, QDialogButtonBox::Ok);
+    });
+    EXPECT_TRUE(EditCurbCalc(index));
+    EXPECT_EQ(messages.Messages().size(), c.asked ? 1u : 0u);
+    if (c.asked) {
+      EXPECT_EQ(messages.Messages()[0].type, MessageBox::kYesNo);
+    }
+    EXPECT_EQ(curb.GetDefineGutterSlope(), c.defined);
+    EXPECT_EQ(curb.GetGrateWidth(), c.grateWidth);
+    EXPECT_EQ(curb.GetGutterSlope(), 0.03);
+  }
+}
+
+// The gutter-only layout keeps the gutter group and OK and Cancel, and shrinks once.
+TEST_P(CurbDialogUnits, TheGutterOnlyLayoutShowsTheGutterAlone) {
+  const int full = AddGrateOnGrade(0);
+  const int gutterOnly = AddGrateOnGrade(0);
+  ProjectCurb(gutterOnly).SetGutterOnly(true);
+  QSize fullSize;
+  AnswerNextDialog([&fullSize](QWidget* dialog) {
+    fullSize = dialog->size();
+    PressButton(*dialog, QDialogButtonBox::Cancel);
+  });
+  EXPECT_FALSE(EditCurbCalc(full));
+  AnswerNextDialog([&](QWidget* dialog) {
+    Activate(dialog);
+    const QSize size = dialog->size();
+    EXPECT_LT(size.width(), fullSize.width() * 3 / 4);
+    EXPECT_LT(size.height(), fullSize.height() * 3 / 4);
+    EXPECT_FALSE(Control<QGroupBox>(dialog, CDlgCurbAndGutterCalc::kInletGroupId)->isVisible());
+    EXPECT_FALSE(Control<QPushButton>(dialog, CDlgCurbAndGutterCalc::kComputeInletId)->isVisible());
+    EXPECT_FALSE(
+        Control<CSpreadSheetTavik>(dialog, CDlgCurbAndGutterCalc::kResultsGridId)->isVisible());
+    EXPECT_TRUE(Control<QPushButton>(dialog, 1)->isVisible());
+    EXPECT_TRUE(Control<QPushButton>(dialog, 2)->isVisible());
+    SaveScreenshot(*dialog, std::string("curb_dialog_gutter_only_") + Name() + ".png");
+    Type(dialog, CDlgCurbAndGutterCalc::kFlowId, SI() ? "0.3" : "10");
+    Click(dialog, CDlgCurbAndGutterCalc::kComputeUnknownId);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog->size(), size);
+    PressButton(*dialog, QDialogButtonBox::Ok);
+  });
+  EXPECT_TRUE(EditCurbCalc(gutterOnly));
+  const ECurbCalcs& curb = ProjectCurb(gutterOnly);
+  EXPECT_TRUE(curb.GetGutterOnly());
+  EXPECT_NEAR(curb.GetFlow(), SI() ? 0.3 / kCmsPerCfs : 10.0, 1e-9);
+  // The gutter computed, no inlet result.
+  EXPECT_GT(curb.GetSpreadWidth(), 10.054);
+  EXPECT_EQ(curb.GetInterceptedFlow(), 0.0);
+}
+
+// An inlet-only analysis leaves the gutter to another analysis: its side and both compute
+// buttons are disabled, and neither opening nor OK computes.
+TEST_F(CurbDialogTest, AnInletOnlyAnalysisEditsTheInletWithoutComputing) {
+  const int index = AddGrateOnGrade(0);
+  ECurbCalcs& curb = ProjectCurb(index);
+  ASSERT_TRUE(curb.Calculate(true));
+  curb.SetInletOnly(true);
+  const double intercepted = curb.GetInterceptedFlow();
+  AnswerNextDialog([](QWidget* dialog) {
+    Activate(dialog);
+    for (const int id :
+         {CDlgCurbAndGutterCalc::kComputeUnknownId, CDlgCurbAndGutterCalc::kComputeInletId,
+          CDlgCurbAndGutterCalc::kDefineGutterSlopeId, CDlgCurbAndGutterCalc::kDesignFlowRadioId,
+          CDlgCurbAndGutterCalc::kSpreadRadioId}) {
+      EXPECT_FALSE(Control<QAbstractButton>(dialog, id)->isEnabled()) << id;
+    }
+    for (const int id :
+         {CDlgCurbAndGutterCalc::kLongSlopeId, CDlgCurbAndGutterCalc::kFlowId,
+          CDlgCurbAndGutterCalc::kGutterWidthId, CDlgCurbAndGutterCalc::kManningsId}) {
+      EXPECT_FALSE(Field(dialog, id)->isEnabled()) << id;
+    }
+    EXPECT_EQ(Grid(dialog).GetRowCount(), 1);
+    Type(dialog, CDlgCurbAndGutterCalc::kGrateLengthId, "2");
+    PressButton(*dialog, QDialogButtonBox::Ok);
+  });
+  EXPECT_TRUE(EditCurbCalc(index));
+  EXPECT_EQ(curb.GetGrateLength(), 2.0);
+  EXPECT_EQ(curb.GetInterceptedFlow(), intercepted);
+  EXPECT_TRUE(curb.GetInletOnly());
+}
+
+TEST_F(CurbDialogTest, CancelLeavesTheProjectAndTheEmbeddedCalculatorAsTheyWere) {
+  const int index = AddGrateInSag();
+  ECurbCalcs embedded;
+  embedded.SetName("Segment gutter");
+  SetReferenceGutter(embedded, 2.0);
+  embedded.SetGutterOnly(true);
+  const std::string projectBefore = WrittenProject();
+  TestSupport::ScratchFile embeddedBefore;
+  ASSERT_TRUE(embedded.WriteToFile(embeddedBefore.get()));
+  const auto changeAndCancel = [](QWidget* dialog) {
+    Activate(dialog);
+    Type(dialog, CDlgCurbAndGutterCalc::kFlowId, "12");
+    Click(dialog, CDlgCurbAndGutterCalc::kComputeUnknownId);
+    PressButton(*dialog, QDialogButtonBox::Cancel);
+  };
+  AnswerNextDialog(changeAndCancel);
+  EXPECT_FALSE(EditCurbCalc(index));
+  EKorvaneProject::SetCurrentCalcIndex(index);
+  AnswerNextDialog(changeAndCancel);
+  EXPECT_FALSE(EditCurrentCurbCalc());
+  AnswerNextDialog(changeAndCancel);
+  EXPECT_FALSE(EditEmbeddedCurbCalc(embedded));
+  EXPECT_EQ(WrittenProject(), projectBefore);
+  TestSupport::ScratchFile embeddedAfter;
+  ASSERT_TRUE(embedded.WriteToFile(embeddedAfter.get()));
+  EXPECT_EQ(embeddedAfter.Contents(), embeddedBefore.Contents());
+
+  // OK hands the embedded calculator back whole, its name included.
+  AnswerNextDialog([](QWidget* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Segment gutter"));
+    Activate(dialog);
+    Type(dialog, CDlgCurbAndGutterCalc::kFlowId, "12");
+    PressButton(*dialog, QDialogButtonBox::Ok);
+  });
+  EXPECT_TRUE(EditEmbeddedCurbCalc(embedded));
+  EXPECT_EQ(embedded.GetName(), "Segment gutter");
+  EXPECT_EQ(embedded.GetFlow(), 12.0);
+  EXPECT_GT(embedded.GetSpreadWidth(), 0.0);
+}
+
+TEST_F(CurbDialogTest, AnIndexThatNamesNoCurbOpensNothingAndWritesNothing) {
+  EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+  EKorvaneProject::SetCurrentCalcIndex(-1);
+  const std::string before = WrittenProject();
+  bool opened = false;
+  // Closes whatever dialog opens, so that a fault fails instead of hanging.
+  const auto closeAnyDialog = [&opened] {
+    QTimer::singleShot(0, [&opened] {
+      if (QWidget* dialog = QApplication::activeModalWidget()) {
+        opened = true;
+        dialog->close();
+      }
+    });
+  };
+  for (const int index : {-1, 0, 1, 7}) {
+    closeAnyDialog();
+    EXPECT_FALSE(EditCurbCalc(index)) << index;
+    EXPECT_FALSE(EditCurbCalcInBatch(index, 0)) << index;
+  }
+  closeAnyDialog();
+  EXPECT_FALSE(EditCurrentCurbCalc());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(WrittenProject(), before);
+}
+
+TEST_F(CurbDialogTest, OpenDialogKindZeroOnACurbEditsItAndSavesOnlyAfterOk) {
+  TestSupport::TempDir dir;
+  const std::string path = dir.File("curb.kvn");
+  AddGrateOnGrade(0);
+  ASSERT_TRUE(EKorvaneProject::SaveFile(path));
+  const std::string before = TestSupport::ReadWholeFile(path);
+  EKorvaneProject::ResetAll();
+
+  for (const bool ok : {false, true}) {
+    bool shown = false;
+    AnswerNextDialog([&shown, ok](QWidget* dialog) {
+      shown = qobject_cast<CDlgCurbAndGutterCalc*>(dialog) != nullptr;
+      Choose(dialog, CDlgCurbAndGutterCalc::kGrateTypeListId, 1);
+      PressButton(*dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+    });
+    CKorvaneApp app({"-open_dlg", "0", "0", path});
+    EXPECT_EQ(app.InitInstance(), ok);
+    EXPECT_EQ(app.ExitInstance(), ok ? 1 : -1);
+    EXPECT_TRUE(shown);
+    if (!ok) {
+      EXPECT_EQ(TestSupport::ReadWholeFile(path), before);
+    }
+    EKorvaneProject::ResetAll();
+  }
+  ASSERT_TRUE(EKorvaneProject::OpenFile(path));
+  const ECurbCalcs& saved = ProjectCurb(0);
+  EXPECT_EQ(saved.GetGrateType(), 1);
+  EXPECT_NEAR(saved.GetInterceptedFlow(), 2.165, 0.001);
+}
+
+TEST_F(CurbDialogTest, TheShellEditsACurbInTheCurbDialog) {
+  const int index = AddGrateOnGrade(0);
+  ASSERT_TRUE(KorvaneEditors::CanEditCalc(index));
+  bool shown = false;
+  AnswerNextDialog([&shown](QWidget* dialog) {
+    shown = qobject_cast<CDlgCurbAndGutterCalc*>(dialog) != nullptr;
+    PressButton(*dialog, QDialogButtonBox::Ok);
+  });
+  EXPECT_TRUE(KorvaneEditors::EditCalc(index, nullptr));
+  EXPECT_TRUE(shown);
+  EXPECT_NEAR(ProjectCurb(index).GetEfficiency(), 0.342, 0.001);
+}
+
+// A computation that fails shows no results: a stored negative gutter cross-slope leaves
+// the gutter's results empty, a fully clogged sag inlet leaves the grid at its heading.
+TEST_F(CurbDialogTest, AFailedComputationShowsNoResults) {
+  struct Case {
+    const char* name;
+    std::function<void(ECurbCalcs&)> spoil;
+    std::string message;
+    bool gutterShown;
+  };
+  const Case cases[] = {
+      {"negative gutter slope", [](ECurbCalcs& c) { c.SetGutterSlope(-0.1); },
+       "The Cross-slope of gutter must be greater than zero", false},
+      {"fully clogged", [](ECurbCalcs& c) { c.SetPercentClogging(100.0); },
+       "The percent clogging must be at least 0 and less than 100.", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int index = AddGrateInSag();
+    c.spoil(ProjectCurb(index));
+    MessageCollector messages;
+    AnswerNextDialog([&c](QWidget* dialog) {
+      EXPECT_EQ(Grid(dialog).GetRowCount(), 1);
+      for (const int id :
+           {CDlgCurbAndGutterCalc::kSpreadId, CDlgCurbAndGutterCalc::kGutterDepressionId,
+            CDlgCurbAndGutterCalc::kFlowAreaId, CDlgCurbAndGutterCalc::kESubOId,
+            CDlgCurbAndGutterCalc::kCurbDepthId}) {
+        EXPECT_EQ(Text(dialog, id).empty(), !c.gutterShown) << id;
+      }
+      // The given flow stays.
+      EXPECT_EQ(Text(dialog, CDlgCurbAndGutterCalc::kFlowId), "7.500");
+      PressButton(*dialog, QDialogButtonBox::Cancel);
+    });
+    EXPECT_FALSE(EditCurbCalc(index));
+    ASSERT_FALSE(messages.Messages().empty());
+    EXPECT_EQ(messages.Messages()[0].text, c.message);
+  }
+}

@@ -1,0 +1,374 @@
+// The curb and gutter section: the lines it chooses for the gutter-only mode, the
+// solve-for selector and each inlet, read from the recording engine's trace; whole
+// reports in both formats and unit systems read back as text; the trace of one U.S. and
+// one SI report against the stored ones; and the project left as it was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "calcs/channel/CurbCalcs.h"
+#include "core/KorvaneProject.h"
+#include "report/RecordingReportEngine.h"
+#include "report/ReportGenerator.h"
+#include "tests/common/TestSupport.h"
+#include "tests/report/ReportTestSupport.h"
+
+using CurbCalcs::ECurbCalcs;
+using KorvaneProject::EKorvaneProject;
+using Report::ReportFormat;
+
+namespace {
+
+// Conversions of the design manual's SI tables.
+constexpr double kMetresPerFoot = 0.3048;
+constexpr double kCmsPerCfs = 0.028316846592;
+constexpr double kMmPerInch = 25.4;
+
+ECurbCalcs& AddCurb(const std::string& name) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CURB);
+  auto* curb = EKorvaneProject::GetCalc<ECurbCalcs>(index, ZovCalcs::CURB);
+  curb->SetName(name);
+  return *curb;
+}
+
+// The composite gutter of the verification suite: SL = Sx = 0.03, Sw = 0.1966666, n =
+// 0.02, 7.5 cfs given.
+void SetReferenceGutter(ECurbCalcs& curb, double gutterWidth) {
+  curb.SetLongSlope(0.03);
+  curb.SetPavementSlope(0.03);
+  curb.SetDefineGutterSlope(true);
+  curb.SetGutterSlope(0.1966666);
+  curb.SetManningsN(0.02);
+  curb.SetGutterWidth(gutterWidth);
+  curb.SetFlow(7.5);
+  curb.SetUnknown(CurbCalcs::kSpreadFromFlow);
+  curb.SetSolveFor(CurbCalcs::kSpreadFromFlow);
+}
+
+void AddGutterOnly() {
+  ECurbCalcs& curb = AddCurb("Gutter Only");
+  SetReferenceGutter(curb, 2.0);
+  curb.SetGutterOnly(true);
+}
+
+// The suite's case 6: a grate 1 ft by 1 ft of type 0 on grade, gutter 1 ft wide.
+void AddGrateOnGrade() {
+  ECurbCalcs& curb = AddCurb("Grate On Grade");
+  SetReferenceGutter(curb, 1.0);
+  curb.SetGrateWidth(1.0);
+  curb.SetGrateLength(1.0);
+}
+
+// The suite's case 19: a curb opening 10 ft long, the spread of 8 ft given.
+void AddCurbOpeningOnGrade() {
+  ECurbCalcs& curb = AddCurb("Curb Opening On Grade");
+  curb.SetLongSlope(0.01);
+  curb.SetPavementSlope(0.02);
+  curb.SetDefineGutterSlope(true);
+  curb.SetGutterSlope(0.083);
+  curb.SetManningsN(0.016);
+  curb.SetGutterWidth(2.0);
+  curb.SetSpreadWidth(8.0);
+  curb.SetUnknown(CurbCalcs::kFlowFromSpread);
+  curb.SetSolveFor(CurbCalcs::kFlowFromSpread);
+  curb.SetInletType(CurbCalcs::kCurbOpening);
+  curb.SetInletLength(10.0);
+}
+
+// A slotted drain 10 ft long with a slot of 1.75 in in a sag, 15 % clogged, no local
+// depression, in the reference gutter 2 ft wide.
+void AddSlottedDrainInSag() {
+  ECurbCalcs& curb = AddCurb("Slotted Drain In Sag");
+  SetReferenceGutter(curb, 2.0);
+  curb.SetLocation(CurbCalcs::kInSag);
+  curb.SetInletType(CurbCalcs::kSlottedDrain);
+  curb.SetInletLength(10.0);
+  curb.SetOpening(1.75);
+  curb.SetPercentClogging(15.0);
+}
+
+void AddReportProject() {
+  AddGutterOnly();
+  AddGrateOnGrade();
+  AddCurbOpeningOnGrade();
+  AddSlottedDrainInSag();
+}
+
+std::vector<const ZovCalcs::EZovCalcs*> AllAnalyses() {
+  std::vector<const ZovCalcs::EZovCalcs*> analyses;
+  for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
+    analyses.push_back(EKorvaneProject::GetCalcAt(i));
+  }
+  return analyses;
+}
+
+std::string WrittenProject() {
+  TestSupport::ScratchFile file;
+  EXPECT_TRUE(EKorvaneProject::Write(file.get()));
+  return file.Contents();
+}
+
+// The texts written, one a line, in the order written.
+std::vector<std::string> TextLines(const std::string& trace) {
+  std::vector<std::string> lines;
+  const std::string mark = "TextOut \"";
+  for (std::size_t at = trace.find(mark); at != std::string::npos; at = trace.find(mark, at + 1)) {
+    const std::size_t start = at + mark.size();
+    const std::string text = trace.substr(start, trace.find("\"\n", start) - start);
+    if (!text.empty()) {
+      lines.push_back(text);
+    }
+  }
+  return lines;
+}
+
+// The lines of the section of the named analysis, from its heading to the next one.
+std::vector<std::string> SectionLines(const std::string& trace, const std::string& name) {
+  const std::vector<std::string> lines = TextLines(trace);
+  std::vector<std::string> section;
+  bool inside = false;
+  for (const std::string& line : lines) {
+    if (line.rfind("\\n\\nCurb and Gutter Analysis: ", 0) == 0) {
+      inside = line == "\\n\\nCurb and Gutter Analysis: " + name;
+    }
+    if (inside) {
+      section.push_back(line);
+    }
+  }
+  return section;
+}
+
+class CurbReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override { EKorvaneProject::ResetAll(); }
+  void TearDown() override { EKorvaneProject::ResetAll(); }
+
+  std::string Trace(ReportFormat format = ReportFormat::kPdf) {
+    Report::ERecordingReportEngine engine(format);
+    Report::EReportGenerator report(engine);
+    std::string path;
+    EXPECT_TRUE(
+        report.CreateReport(AllAnalyses(), m_folder.File(std::to_string(++m_count)), false, path));
+    return engine.Trace();
+  }
+
+  TestSupport::TempDir m_folder;
+  int m_count = 0;
+};
+
+}  // namespace
+
+// Each section as the recording engine wrote it, line by line (the suite's reference
+// values to four decimals where they are known, hand calculations otherwise).
+TEST_F(CurbReportTest, EachInletPrintsItsOwnLines) {
+  AddReportProject();
+  const std::string trace = Trace();
+
+  // Given flow 7.5 cfs among the inputs, the spread among the results; the section ends
+  // with the gutter.
+  const std::vector<std::string> gutterOnly = SectionLines(trace, "Gutter Only");
+  const std::vector<std::string> gutterOnlyHead = {"\\n\\nCurb and Gutter Analysis: Gutter Only",
+                                                   "Notes: ",
+                                                   "Gutter Input Parameters",
+                                                   "Longitudinal Slope of Road: 0.0300 ft/ft",
+                                                   "Cross-Slope of Pavement: 0.0300 ft/ft",
+                                                   "Depressed Gutter Geometry",
+                                                   "Cross-Slope of Gutter: 0.1967 ft/ft",
+                                                   "Manning's n: 0.0200",
+                                                   "Gutter Width: 2.0000 ft",
+                                                   "Design Flow: 7.5000 cfs",
+                                                   "Gutter Result Parameters"};
+  ASSERT_EQ(gutterOnly.size(), gutterOnlyHead.size() + 5);
+  EXPECT_EQ(std::vector<std::string>(gutterOnly.begin(), gutterOnly.begin() + 11), gutterOnlyHead);
+  EXPECT_EQ(gutterOnly[11].rfind("Width of Spread: 8.33", 0), 0u) << gutterOnly[11];
+  // a = (Sw - Sx) W = 0.1666666 x 2 ft = 4.0000 in.
+  EXPECT_EQ(gutterOnly[12], "Gutter Depression: 4.0000 in");
+  EXPECT_EQ(gutterOnly.back().rfind("Gutter Depth at Curb: ", 0), 0u);
+
+  // The suite's case 6.
+  const std::vector<std::string> grate = SectionLines(trace, "Grate On Grade");
+  const std::vector<std::string> grateInlet = {
+      "Inlet Input Parameters",      "Inlet Location: Inlet on Grade", "Inlet Type: Grate",
+      "Grate Type: P - 1-7/8",       "Grate Width: 1.0000 ft",         "Grate Length: 1.0000 ft",
+      "Local Depression: 0.0000 in", "Inlet Result Parameters"};
+  ASSERT_EQ(grate.size(), 16u + grateInlet.size() + 5);
+  EXPECT_EQ(std::vector<std::string>(grate.begin() + 16, grate.begin() + 24), grateInlet);
+  EXPECT_EQ(grate[24].rfind("Intercepted Flow: 2.56", 0), 0u) << grate[24];
+  EXPECT_EQ(grate[25].rfind("Bypass Flow: 4.93", 0), 0u) << grate[25];
+  EXPECT_EQ(grate[26].rfind("Approach Velocity: 4.68", 0), 0u) << grate[26];
+  EXPECT_EQ(grate[27].rfind("Splash-over Velocity: 5.65", 0), 0u) << grate[27];
+  EXPECT_EQ(grate[28].rfind("Efficiency: 0.34", 0), 0u) << grate[28];
+
+  // The suite's case 19: the spread given, the flow computed; no grate, no velocities.
+  const std::vector<std::string> opening = SectionLines(trace, "Curb Opening On Grade");
+  EXPECT_EQ(opening[9], "Width of Spread: 8.0000 ft");
+  EXPECT_EQ(opening[11].rfind("Design Flow: 1.96", 0), 0u) << opening[11];
+  const std::vector<std::string> openingInlet = {
+      "Inlet Input Parameters",      "Inlet Location: Inlet on Grade", "Inlet Type: Curb Opening",
+      "Length of Inlet: 10.0000 ft", "Local Depression: 0.0000 in",    "Inlet Result Parameters"};
+  ASSERT_EQ(opening.size(), 16u + openingInlet.size() + 3);
+  EXPECT_EQ(std::vector<std::string>(opening.begin() + 16, opening.begin() + 22), openingInlet);
+  EXPECT_EQ(opening[22].rfind("Intercepted Flow: 1.85", 0), 0u) << opening[22];
+  EXPECT_EQ(opening[24].rfind("Efficiency: 0.94", 0), 0u) << opening[24];
+
+  // The slotted drain: P = L = 10 ft, Pe = 0.85 P; Ao = L h / 12 = 1.4583 ft^2, Ae = 0.85
+  // Ao; the orifice head (7.5 / (0.8 Ae))^2 / 64.32 = 0.8893 ft exceeds the weir depth
+  // (7.5 / (2.48 Pe))^(2/3) = 0.5022 ft; the spread (0.8893 - 4 / 12) / 0.03 = 18.53 ft.
+  const std::vector<std::string> slot = SectionLines(trace, "Slotted Drain In Sag");
+  const std::vector<std::string> slotInlet = {
+      "Inlet Input Parameters",      "Inlet Location: Inlet in Sag",
+      "Percent Clogging: 15.0000 %", "Inlet Type: Slotted Drain",
+      "Length of Inlet: 10.0000 ft", "Slot width: 1.7500 in",
+      "Local Depression: 0.0000 in", "Inlet Result Parameters",
+      "Perimeter: 10.0000 ft",       "Effective Perimeter: 8.5000 ft",
+      "Area: 1.4583 ft^2",           "Effective Area: 1.2396 ft^2"};
+  ASSERT_EQ(slot.size(), 16u + slotInlet.size() + 4);
+  EXPECT_EQ(std::vector<std::string>(slot.begin() + 16, slot.begin() + 28), slotInlet);
+  EXPECT_EQ(slot[28].rfind("Depth at curb face: 0.889", 0), 0u) << slot[28];
+  EXPECT_EQ(slot[29].rfind("Computed Width of Spread at Sag: 18.5", 0), 0u) << slot[29];
+  EXPECT_EQ(slot[30], "Flow type: Orifice Flow");
+  EXPECT_EQ(slot[31], "Efficiency: 1.0000");
+}
+
+// An SI report converts lengths to m, depressions and slots to mm, areas to m^2, flows
+// to cms and velocities to m/s; slopes keep their value under m/m.
+TEST_F(CurbReportTest, AnSIReportConvertsAllButSlopesAndRatios) {
+  EKorvaneProject::SetUnits(true);
+  AddReportProject();
+  const std::vector<std::string> lines = TextLines(Trace(ReportFormat::kRtf));
+  const auto has = [&lines](const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  for (const char* line :
+       {"Gutter Width: 0.6096 m", "Slot width: 44.4500 mm", "Percent Clogging: 15.0000 %",
+        "Longitudinal Slope of Road: 0.0300 m/m", "Gutter Depression: 101.6000 mm",
+        "Design Flow: 0.2124 cms", "Perimeter: 3.0480 m", "Area: 0.1355 m^2",
+        "Width of Spread: 2.4384 m", "Manning's n: 0.0200", "Grate Width: 0.3048 m"}) {
+    EXPECT_TRUE(has(line)) << line;
+  }
+}
+
+// A computation that fails prints 0 for what it would have computed; a type outside the
+// lists prints the bare label.
+TEST_F(CurbReportTest, AFailedComputationPrintsZerosAndUnknownTypesTheBareLabel) {
+  ECurbCalcs& curb = AddCurb("Broken");
+  SetReferenceGutter(curb, 1.0);
+  curb.SetGrateWidth(1.0);
+  curb.SetGrateLength(1.0);
+  ASSERT_TRUE(curb.Calculate(true));
+  curb.SetManningsN(0.0);
+  curb.SetGrateType(9);
+  const std::vector<std::string> lines = SectionLines(Trace(), "Broken");
+  for (const char* line : {"Width of Spread: 0.0000 ft", "Area of Flow: 0.0000 ft^2",
+                           "Grate Type: ", "Intercepted Flow: 0.0000 cfs", "Efficiency: 0.0000",
+                           "Manning's n: 0.0000"}) {
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+  }
+  curb.SetInletType(7);
+  const std::vector<std::string> unknownType = SectionLines(Trace(), "Broken");
+  EXPECT_NE(std::find(unknownType.begin(), unknownType.end(), "Inlet Type: "), unknownType.end());
+}
+
+TEST_F(CurbReportTest, TheReportComputesOnCopiesAndLeavesTheProjectUnchanged) {
+  AddReportProject();
+  const std::string before = WrittenProject();
+  const std::string trace = Trace();
+  EXPECT_NE(trace.find("Intercepted Flow: 2.56"), std::string::npos);
+  EXPECT_EQ(WrittenProject(), before);
+  EXPECT_EQ(EKorvaneProject::GetCalc<ECurbCalcs>(1, ZovCalcs::CURB)->GetInterceptedFlow(), 0.0);
+}
+
+TEST_F(CurbReportTest, TraceOfTheFourInletsMatchesTheReferenceInBothUnitSystems) {
+  EKorvaneProject::SetTitle("Main Street Drainage");
+  EKorvaneProject::SetDesigner("J. Ortiz");
+  EKorvaneProject::SetDate(OleDate::FromCalendarDay(3, 5, 2013));
+  AddReportProject();
+  for (const bool si : {false, true}) {
+    EKorvaneProject::SetUnits(si);
+    const std::string reference = TestSupport::ReadWholeFile(
+        TestSupport::TestDataPath(si ? "report/curb_si_pdf.trace" : "report/curb_us_rtf.trace"));
+    EXPECT_EQ(Trace(si ? ReportFormat::kPdf : ReportFormat::kRtf), reference)
+        << (si ? "SI" : "U.S.");
+  }
+}
+
+namespace {
+
+struct FormatCase {
+  ReportFormat format;
+  bool si;
+};
+
+class CurbReportFormats : public CurbReportTest,
+                          public ::testing::WithParamInterface<FormatCase> {};
+
+// A value of a section with its U.S. unit and the SI unit and factor it is shown with.
+struct ReadBack {
+  const char* analysis;
+  const char* label;
+  double value;
+  double tolerance;
+  const char* usUnit;
+  const char* siUnit;
+  double siFactor;
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    FormatsAndUnits, CurbReportFormats,
+    ::testing::Values(FormatCase{ReportFormat::kPdf, false}, FormatCase{ReportFormat::kPdf, true},
+                      FormatCase{ReportFormat::kRtf, false}, FormatCase{ReportFormat::kRtf, true}),
+    [](const auto& info) {
+      return std::string(info.param.format == ReportFormat::kPdf ? "Pdf" : "Rtf") +
+             (info.param.si ? "SI" : "US");
+    });
+
+// The document's text, as pdftotext or unrtf read it, holds the reference values and units.
+TEST_P(CurbReportFormats, TheDocumentShowsTheValuesAndUnits) {
+  const FormatCase c = GetParam();
+  EKorvaneProject::SetUnits(c.si);
+  AddReportProject();
+  std::string path;
+  ASSERT_TRUE(
+      Report::WriteReport(AllAnalyses(), c.format, m_folder.File("Curb Report"), false, path));
+  const std::string text = ReportTest::Collapsed(
+      c.format == ReportFormat::kPdf ? ReportTest::PdfText(path) : ReportTest::RtfText(path));
+  const ReadBack values[] = {
+      {"Gutter Only", "Gutter Width: ", 2.0, 1e-4, "ft", "m", kMetresPerFoot},
+      {"Gutter Only", "Width of Spread: ", 8.338, 0.001, "ft", "m", kMetresPerFoot},
+      {"Grate On Grade", "Intercepted Flow: ", 2.563, 0.001, "cfs", "cms", kCmsPerCfs},
+      {"Grate On Grade", "Bypass Flow: ", 4.937, 0.001, "cfs", "cms", kCmsPerCfs},
+      {"Grate On Grade", "Approach Velocity: ", 4.689, 0.001, "ft/s", "m/s", kMetresPerFoot},
+      {"Grate On Grade", "Splash-over Velocity: ", 5.656, 0.001, "ft/s", "m/s", kMetresPerFoot},
+      {"Curb Opening On Grade", "Design Flow: ", 1.963, 0.001, "cfs", "cms", kCmsPerCfs},
+      {"Curb Opening On Grade", "Area of Flow: ", 0.766, 0.001, "ft^2", "m^2",
+       kMetresPerFoot * kMetresPerFoot},
+      {"Slotted Drain In Sag", "Percent Clogging: ", 15.0, 1e-4, "%", "%", 1.0},
+      {"Slotted Drain In Sag", "Slot width: ", 1.75, 1e-4, "in", "mm", kMmPerInch},
+      {"Slotted Drain In Sag", "Effective Perimeter: ", 8.5, 1e-4, "ft", "m", kMetresPerFoot},
+      {"Slotted Drain In Sag", "Depth at curb face: ", 0.8893, 1e-4, "ft", "m", kMetresPerFoot},
+  };
+  for (const ReadBack& v : values) {
+    const std::string marker = std::string("Curb and Gutter Analysis: ") + v.analysis;
+    SCOPED_TRACE(marker + " " + v.label);
+    double value = 0.0;
+    std::string unit;
+    ASSERT_TRUE(ReportTest::ReadValue(text, marker, v.label, value, unit));
+    EXPECT_NEAR(value, c.si ? v.value * v.siFactor : v.value, v.tolerance);
+    EXPECT_EQ(unit, c.si ? v.siUnit : v.usUnit);
+  }
+  // The efficiencies carry no unit.
+  double efficiency = 0.0;
+  std::string next;
+  ASSERT_TRUE(ReportTest::ReadValue(text, "Curb and Gutter Analysis: Curb Opening On Grade",
+                                    "Efficiency: ", efficiency, next));
+  EXPECT_NEAR(efficiency, 0.944, 0.001);
+  // The gutter-only section stops at the gutter.
+  const std::size_t gutterOnly = text.find("Curb and Gutter Analysis: Gutter Only");
+  const std::size_t nextSection = text.find("Curb and Gutter Analysis: Grate On Grade");
+  ASSERT_LT(gutterOnly, nextSection);
+  EXPECT_EQ(text.substr(gutterOnly, nextSection - gutterOnly).find("Inlet"), std::string::npos);
+}
