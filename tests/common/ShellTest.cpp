@@ -33,6 +33,21 @@ void SettleEventLoop() {
   }
 }
 
+void ExpectEachRefusesWithoutADialog(const std::vector<std::function<bool()>>& calls) {
+  bool opened = false;
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    QTimer::singleShot(0, [&opened] {
+      if (QWidget* dialog = QApplication::activeModalWidget()) {
+        opened = true;
+        dialog->close();
+      }
+    });
+    EXPECT_FALSE(calls[i]()) << "call " << i;
+  }
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(opened);
+}
+
 void ShellTest::SetUp() {
   KorvaneProject::EKorvaneProject::ResetAll();
   ProfileDatabase::ResetProfileDatabase();

@@ -25,6 +25,10 @@ void SaveScreenshot(QWidget& widget, const std::string& fileName);
 // pass; under load one timed wait may end before that pass.
 void SettleEventLoop();
 
+// Expects every call to refuse (return false) without showing a modal dialog; a dialog
+// that one does show is closed at once, so that the fault fails instead of hanging.
+void ExpectEachRefusesWithoutADialog(const std::vector<std::function<bool()>>& calls);
+
 class ShellTest : public ::testing::Test, public TestSupport::WithApplication {
  protected:
   void SetUp() override;

@@ -20,8 +20,8 @@
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
 #include "tavikutil/SpreadSheetTavik.h"
-#include "tests/app/ShellTest.h"
 #include "tests/calcs/channel/ui/ChannelUiTestSupport.h"
+#include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
 using CurbCalcs::ECurbCalcs;
@@ -578,25 +578,13 @@ TEST_F(CurbDialogTest, AnIndexThatNamesNoCurbOpensNothingAndWritesNothing) {
   EKorvaneProject::AddCalc(ZovCalcs::WEIR);
   EKorvaneProject::SetCurrentCalcIndex(-1);
   const std::string before = WrittenProject();
-  bool opened = false;
-  // Closes whatever dialog opens, so that a fault fails instead of hanging.
-  const auto closeAnyDialog = [&opened] {
-    QTimer::singleShot(0, [&opened] {
-      if (QWidget* dialog = QApplication::activeModalWidget()) {
-        opened = true;
-        dialog->close();
-      }
-    });
-  };
+  std::vector<std::function<bool()>> calls;
   for (const int index : {-1, 0, 1, 7}) {
-    closeAnyDialog();
-    EXPECT_FALSE(EditCurbCalc(index)) << index;
-    EXPECT_FALSE(EditCurbCalcInBatch(index, 0)) << index;
+    calls.push_back([index] { return EditCurbCalc(index); });
+    calls.push_back([index] { return EditCurbCalcInBatch(index, 0); });
   }
-  closeAnyDialog();
-  EXPECT_FALSE(EditCurrentCurbCalc());
-  QCoreApplication::processEvents();
-  EXPECT_FALSE(opened);
+  calls.push_back([] { return EditCurrentCurbCalc(); });
+  ExpectEachRefusesWithoutADialog(calls);
   EXPECT_EQ(WrittenProject(), before);
 }
 

@@ -351,25 +351,13 @@ TEST_F(WeirDialogTest, AnIndexThatNamesNoWeirOpensNothingAndWritesNothing) {
   EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
   EKorvaneProject::SetCurrentCalcIndex(-1);
   const std::string before = WrittenProject();
-  bool opened = false;
-  // Closes whatever dialog opens, so that a fault fails instead of hanging.
-  const auto closeAnyDialog = [&opened] {
-    QTimer::singleShot(0, [&opened] {
-      if (QWidget* dialog = QApplication::activeModalWidget()) {
-        opened = true;
-        dialog->close();
-      }
-    });
-  };
+  std::vector<std::function<bool()>> calls;
   for (const int index : {-1, 0, 1, 7}) {
-    closeAnyDialog();
-    EXPECT_FALSE(EditWeirCalc(index)) << index;
-    EXPECT_FALSE(EditWeirCalcInBatch(index, 0)) << index;
+    calls.push_back([index] { return EditWeirCalc(index); });
+    calls.push_back([index] { return EditWeirCalcInBatch(index, 0); });
   }
-  closeAnyDialog();
-  EXPECT_FALSE(EditCurrentWeirCalc());
-  QCoreApplication::processEvents();
-  EXPECT_FALSE(opened);
+  calls.push_back([] { return EditCurrentWeirCalc(); });
+  ExpectEachRefusesWithoutADialog(calls);
   EXPECT_EQ(WrittenProject(), before);
 }
 
