@@ -6,6 +6,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "app/KorvaneApp.h"
 #include "app/RegisterEditors.h"
 #include "calcs/profiles/ProfileDatabase.h"
 #include "core/CalculatorRegistry.h"
@@ -13,6 +14,7 @@
 #include "core/MessageReporter.h"
 #include "core/ProfileStore.h"
 #include "kit/EditorRegistry.h"
+#include "tests/common/TestSupport.h"
 
 void PressButton(QWidget& dialog, QDialogButtonBox::StandardButton which) {
   dialog.findChild<QDialogButtonBox*>()->button(which)->click();
@@ -46,6 +48,28 @@ void ExpectEachRefusesWithoutADialog(const std::vector<std::function<bool()>>& c
   }
   QCoreApplication::processEvents();
   EXPECT_FALSE(opened);
+}
+
+void ShellTest::ExpectOpenDialogKindZeroSavesOnlyAfterOk(
+    const std::string& path, const std::function<bool(QWidget* dialog)>& edit) {
+  ASSERT_TRUE(KorvaneProject::EKorvaneProject::SaveFile(path));
+  const std::string before = TestSupport::ReadWholeFile(path);
+  KorvaneProject::EKorvaneProject::ResetAll();
+  for (const bool ok : {false, true}) {
+    bool shown = false;
+    AnswerNextDialog([&shown, &edit, ok](QWidget* dialog) {
+      shown = edit(dialog);
+      PressButton(*dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+    });
+    CKorvaneApp app({"-open_dlg", "0", "0", path});
+    EXPECT_EQ(app.InitInstance(), ok);
+    EXPECT_EQ(app.ExitInstance(), ok ? 1 : -1);
+    EXPECT_TRUE(shown);
+    if (!ok) {
+      EXPECT_EQ(TestSupport::ReadWholeFile(path), before);
+    }
+    KorvaneProject::EKorvaneProject::ResetAll();
+  }
 }
 
 void ShellTest::SetUp() {

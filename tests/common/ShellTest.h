@@ -37,6 +37,12 @@ class ShellTest : public ::testing::Test, public TestSupport::WithApplication {
   // Runs the action while the next modal dialog is answered by `answer` (which gets
   // the dialog).
   static void AnswerNextDialog(const std::function<void(QWidget* dialog)>& answer);
+  // Saves the project to the path and runs "-open_dlg 0 0" on it twice, `edit` answering
+  // the dialog (true when it is the dialog expected): cancelled, the run exits -1 and
+  // leaves the file as it was; confirmed, it exits 1. The project is reset after each run,
+  // so that the caller reads the saved file back.
+  static void ExpectOpenDialogKindZeroSavesOnlyAfterOk(
+      const std::string& path, const std::function<bool(QWidget* dialog)>& edit);
   // Picks the path in the next file dialog.
   static void ChooseInNextFileDialog(const std::string& path);
   // The user's profile database file.

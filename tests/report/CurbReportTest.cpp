@@ -12,6 +12,7 @@
 #include "core/KorvaneProject.h"
 #include "report/RecordingReportEngine.h"
 #include "report/ReportGenerator.h"
+#include "tests/common/CurbReferenceCases.h"
 #include "tests/common/TestSupport.h"
 #include "tests/report/ReportTestSupport.h"
 
@@ -33,16 +34,9 @@ ECurbCalcs& AddCurb(const std::string& name) {
   return *curb;
 }
 
-// The composite gutter of the verification suite: SL = Sx = 0.03, Sw = 0.1966666, n =
-// 0.02, 7.5 cfs given.
+// The reference gutter with its spread to be found.
 void SetReferenceGutter(ECurbCalcs& curb, double gutterWidth) {
-  curb.SetLongSlope(0.03);
-  curb.SetPavementSlope(0.03);
-  curb.SetDefineGutterSlope(true);
-  curb.SetGutterSlope(0.1966666);
-  curb.SetManningsN(0.02);
-  curb.SetGutterWidth(gutterWidth);
-  curb.SetFlow(7.5);
+  CurbReferenceCases::SetReferenceGutter(curb, gutterWidth);
   curb.SetUnknown(CurbCalcs::kSpreadFromFlow);
   curb.SetSolveFor(CurbCalcs::kSpreadFromFlow);
 }
@@ -64,17 +58,8 @@ void AddGrateOnGrade() {
 // The suite's case 19: a curb opening 10 ft long, the spread of 8 ft given.
 void AddCurbOpeningOnGrade() {
   ECurbCalcs& curb = AddCurb("Curb Opening On Grade");
-  curb.SetLongSlope(0.01);
-  curb.SetPavementSlope(0.02);
-  curb.SetDefineGutterSlope(true);
-  curb.SetGutterSlope(0.083);
-  curb.SetManningsN(0.016);
-  curb.SetGutterWidth(2.0);
-  curb.SetSpreadWidth(8.0);
-  curb.SetUnknown(CurbCalcs::kFlowFromSpread);
+  CurbReferenceCases::SetOpeningOnGrade(curb, CurbCalcs::kCurbOpening);
   curb.SetSolveFor(CurbCalcs::kFlowFromSpread);
-  curb.SetInletType(CurbCalcs::kCurbOpening);
-  curb.SetInletLength(10.0);
 }
 
 // A slotted drain 10 ft long with a slot of 1.75 in in a sag, 15 % clogged, no local

@@ -7,22 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/common/CurbReferenceCases.h"
+
 using CurbCalcs::ECurbCalcs;
 using ZovCalcs::EResultRow;
 
 namespace {
 
-// The composite gutter of the reference cases: SL = Sx = 0.03, Sw = 0.1966666 (defined),
-// n = 0.02, W = 1 ft, 7.5 cfs.
 ECurbCalcs ReferenceGutter(double gutterWidth) {
   ECurbCalcs curb;
-  curb.SetLongSlope(0.03);
-  curb.SetPavementSlope(0.03);
-  curb.SetDefineGutterSlope(true);
-  curb.SetGutterSlope(0.1966666);
-  curb.SetManningsN(0.02);
-  curb.SetGutterWidth(gutterWidth);
-  curb.SetFlow(7.5);
+  CurbReferenceCases::SetReferenceGutter(curb, gutterWidth);
   return curb;
 }
 
@@ -46,20 +40,9 @@ ECurbCalcs GrateInSag() {
   return curb;
 }
 
-// The curb opening of the design manual's example: SL = 0.01, Sx = 0.02, Sw = 0.083,
-// n = 0.016, W = 2 ft, T = 8 ft, L = 10 ft (or a slotted drain of that length).
 ECurbCalcs OpeningOnGrade(int inletType) {
   ECurbCalcs curb;
-  curb.SetLongSlope(0.01);
-  curb.SetPavementSlope(0.02);
-  curb.SetDefineGutterSlope(true);
-  curb.SetGutterSlope(0.083);
-  curb.SetManningsN(0.016);
-  curb.SetGutterWidth(2.0);
-  curb.SetSpreadWidth(8.0);
-  curb.SetUnknown(CurbCalcs::kFlowFromSpread);
-  curb.SetInletType(inletType);
-  curb.SetInletLength(10.0);
+  CurbReferenceCases::SetOpeningOnGrade(curb, inletType);
   return curb;
 }
 

@@ -14,13 +14,13 @@
 #include <functional>
 #include <string>
 
-#include "app/KorvaneApp.h"
 #include "core/KorvaneProject.h"
 #include "kit/EditorRegistry.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
 #include "tavikutil/SpreadSheetTavik.h"
 #include "tests/calcs/channel/ui/ChannelUiTestSupport.h"
+#include "tests/common/CurbReferenceCases.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
@@ -137,17 +137,7 @@ std::vector<std::string> Texts(const MessageCollector& messages) {
   return texts;
 }
 
-// The composite gutter of the verification suite's reference cases: SL = Sx = 0.03,
-// Sw = 0.1966666 (defined), n = 0.02, 7.5 cfs given.
-void SetReferenceGutter(ECurbCalcs& curb, double gutterWidth) {
-  curb.SetLongSlope(0.03);
-  curb.SetPavementSlope(0.03);
-  curb.SetDefineGutterSlope(true);
-  curb.SetGutterSlope(0.1966666);
-  curb.SetManningsN(0.02);
-  curb.SetGutterWidth(gutterWidth);
-  curb.SetFlow(7.5);
-}
+using CurbReferenceCases::SetReferenceGutter;
 
 // The suite's on-grade grate cases: gutter 1 ft wide, grate 1 ft by 1 ft.
 int AddGrateOnGrade(int grateType) {
@@ -338,17 +328,7 @@ TEST_P(CurbDialogUnits, SagAndCurbOpeningRowsShowTheReferenceValues) {
 
   // Case 19: SL = 0.01, Sx = 0.02, Sw = 0.083, n = 0.016, W = 2 ft, T = 8 ft, L = 10 ft.
   const int opening = EKorvaneProject::AddCalc(ZovCalcs::CURB);
-  ECurbCalcs& curb = ProjectCurb(opening);
-  curb.SetLongSlope(0.01);
-  curb.SetPavementSlope(0.02);
-  curb.SetDefineGutterSlope(true);
-  curb.SetGutterSlope(0.083);
-  curb.SetManningsN(0.016);
-  curb.SetGutterWidth(2.0);
-  curb.SetSpreadWidth(8.0);
-  curb.SetUnknown(CurbCalcs::kFlowFromSpread);
-  curb.SetInletType(CurbCalcs::kCurbOpening);
-  curb.SetInletLength(10.0);
+  CurbReferenceCases::SetOpeningOnGrade(ProjectCurb(opening), CurbCalcs::kCurbOpening);
   AnswerNextDialog([&](QWidget* dialog) {
     EXPECT_TRUE(Control<QRadioButton>(dialog, CDlgCurbAndGutterCalc::kSpreadRadioId)->isChecked());
     EXPECT_TRUE(Field(dialog, CDlgCurbAndGutterCalc::kFlowId)->isReadOnly());
@@ -592,26 +572,10 @@ TEST_F(CurbDialogTest, OpenDialogKindZeroOnACurbEditsItAndSavesOnlyAfterOk) {
   TestSupport::TempDir dir;
   const std::string path = dir.File("curb.kvn");
   AddGrateOnGrade(0);
-  ASSERT_TRUE(EKorvaneProject::SaveFile(path));
-  const std::string before = TestSupport::ReadWholeFile(path);
-  EKorvaneProject::ResetAll();
-
-  for (const bool ok : {false, true}) {
-    bool shown = false;
-    AnswerNextDialog([&shown, ok](QWidget* dialog) {
-      shown = qobject_cast<CDlgCurbAndGutterCalc*>(dialog) != nullptr;
-      Choose(dialog, CDlgCurbAndGutterCalc::kGrateTypeListId, 1);
-      PressButton(*dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
-    });
-    CKorvaneApp app({"-open_dlg", "0", "0", path});
-    EXPECT_EQ(app.InitInstance(), ok);
-    EXPECT_EQ(app.ExitInstance(), ok ? 1 : -1);
-    EXPECT_TRUE(shown);
-    if (!ok) {
-      EXPECT_EQ(TestSupport::ReadWholeFile(path), before);
-    }
-    EKorvaneProject::ResetAll();
-  }
+  ExpectOpenDialogKindZeroSavesOnlyAfterOk(path, [](QWidget* dialog) {
+    Choose(dialog, CDlgCurbAndGutterCalc::kGrateTypeListId, 1);
+    return qobject_cast<CDlgCurbAndGutterCalc*>(dialog) != nullptr;
+  });
   ASSERT_TRUE(EKorvaneProject::OpenFile(path));
   const ECurbCalcs& saved = ProjectCurb(0);
   EXPECT_EQ(saved.GetGrateType(), 1);

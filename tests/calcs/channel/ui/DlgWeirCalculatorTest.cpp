@@ -12,7 +12,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/KorvaneApp.h"
 #include "core/KorvaneProject.h"
 #include "kit/EditorRegistry.h"
 #include "tavikutil/ControlId.h"
@@ -366,27 +365,11 @@ TEST_F(WeirDialogTest, OpenDialogKindZeroOnAWeirEditsItAndSavesOnlyAfterOk) {
   const std::string path = dir.File("weir.kvn");
   const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
   ProjectWeir(index).SetLength(5.0);
-  ASSERT_TRUE(EKorvaneProject::SaveFile(path));
-  const std::string before = TestSupport::ReadWholeFile(path);
-  EKorvaneProject::ResetAll();
-
-  for (const bool ok : {false, true}) {
-    bool shown = false;
-    AnswerNextDialog([&shown, ok](QWidget* dialog) {
-      shown = qobject_cast<CDlgWeirCalculator*>(dialog) != nullptr;
-      Activate(dialog);
-      Type(dialog, CDlgWeirCalculator::kFlowId, "100");
-      PressButton(*dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
-    });
-    CKorvaneApp app({"-open_dlg", "0", "0", path});
-    EXPECT_EQ(app.InitInstance(), ok);
-    EXPECT_EQ(app.ExitInstance(), ok ? 1 : -1);
-    EXPECT_TRUE(shown);
-    if (!ok) {
-      EXPECT_EQ(TestSupport::ReadWholeFile(path), before);
-    }
-    EKorvaneProject::ResetAll();
-  }
+  ExpectOpenDialogKindZeroSavesOnlyAfterOk(path, [](QWidget* dialog) {
+    Activate(dialog);
+    Type(dialog, CDlgWeirCalculator::kFlowId, "100");
+    return qobject_cast<CDlgWeirCalculator*>(dialog) != nullptr;
+  });
   ASSERT_TRUE(EKorvaneProject::OpenFile(path));
   const EWeirCalcs& saved = ProjectWeir(0);
   EXPECT_EQ(saved.GetFlow(), 100.0);

@@ -1,0 +1,36 @@
+// The curb and gutter reference cases that the engine, dialog and report tests share.
+#pragma once
+
+#include "calcs/channel/CurbCalcs.h"
+
+namespace CurbReferenceCases {
+
+// The composite gutter of the verification suite: SL = Sx = 0.03, Sw = 0.1966666
+// (defined), n = 0.02, 7.5 cfs given, the gutter of the given width (ft).
+inline void SetReferenceGutter(CurbCalcs::ECurbCalcs& curb, double gutterWidth) {
+  curb.SetLongSlope(0.03);
+  curb.SetPavementSlope(0.03);
+  curb.SetDefineGutterSlope(true);
+  curb.SetGutterSlope(0.1966666);
+  curb.SetManningsN(0.02);
+  curb.SetGutterWidth(gutterWidth);
+  curb.SetFlow(7.5);
+}
+
+// The curb opening of the design manual's example (the suite's case 19): SL = 0.01,
+// Sx = 0.02, Sw = 0.083 (defined), n = 0.016, W = 2 ft, the spread of 8 ft given, an inlet
+// of the given type 10 ft long.
+inline void SetOpeningOnGrade(CurbCalcs::ECurbCalcs& curb, int inletType) {
+  curb.SetLongSlope(0.01);
+  curb.SetPavementSlope(0.02);
+  curb.SetDefineGutterSlope(true);
+  curb.SetGutterSlope(0.083);
+  curb.SetManningsN(0.016);
+  curb.SetGutterWidth(2.0);
+  curb.SetSpreadWidth(8.0);
+  curb.SetUnknown(CurbCalcs::kFlowFromSpread);
+  curb.SetInletType(inletType);
+  curb.SetInletLength(10.0);
+}
+
+}  // namespace CurbReferenceCases
