@@ -523,6 +523,7 @@ const KeywordCode kDitchInletKeyword[] = {
     {"DITCH_INLET_NOTES", 1},
     {"DITCH_INLET_LOCATION", 2},
     {"DITCH_COMPUTE_BLOCK_HEIGHT", 3},
+    {"DITCH_INLET_DISTANCE_TO_BLOCK", 4},
     {"DITCH_DISTANCE_TO_BLOCK", 4},
     {"DITCH_INLET_GRATE_WIDTH", 5},
     {"DITCH_INLET_GRATE_LENGTH", 6},
@@ -545,6 +546,7 @@ const KeywordCode kDitchInletKeyword[] = {
     {"CHANNELCALC", 23},
     {"DITCH_INLET_SELCHANNEL", 24},
     {"END_DITCH_INLET_CALC", 25},
+    {"DITCH_INLET_SELCHANNEL_GUID", 26},
 };
 
 const KeywordCode kXYSeriesKeyword[] = {

@@ -63,9 +63,9 @@ inline constexpr unsigned kFilterKeywordOtherCode = 24;
 unsigned MapCurbKeyword(const std::string& keyword);
 inline constexpr unsigned kCurbKeywordOtherCode = 44;
 
-// The median or ditch drop inlet block DITCHINLETCALC; any other keyword gives 26.
+// The median or ditch drop inlet block DITCHINLETCALC; any other keyword gives 27.
 unsigned MapDitchInletKeyword(const std::string& keyword);
-inline constexpr unsigned kDitchInletKeywordOtherCode = 26;
+inline constexpr unsigned kDitchInletKeywordOtherCode = 27;
 
 // The x/y series block; any other keyword gives 34.
 unsigned MapXYSeriesKeyword(const std::string& keyword);

@@ -11,6 +11,8 @@ inline constexpr int kGrateTypeCount = 8;
 
 // The U.S. name of the grate type, as the dialogs list it.
 std::string GrateTypeName(int grateType);
+// The name of the same grate in an SI project (its bar spacing in mm).
+std::string GrateTypeNameSI(int grateType);
 
 // Splash-over velocity of a grate, the cubic fit of the design manual's splash-over
 // chart: Vo = alpha + beta Lg - gamma Lg^2 + eta Lg^3.

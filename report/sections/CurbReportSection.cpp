@@ -6,6 +6,7 @@
 #include "core/TextHelpers.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
+#include "report/sections/GrateTypeLines.h"
 
 namespace Report {
 
@@ -16,14 +17,6 @@ using CurbCalcs::ECurbCalcs;
 constexpr const char* kInletTypeLines[] = {"Inlet Type: Grate", "Inlet Type: Curb Opening",
                                            "Inlet Type: Slotted Drain", "Inlet Type: Sweeper Combo",
                                            "Inlet Type: Equal-length Combo"};
-constexpr const char* kGrateTypeLines[] = {"Grate Type: P - 1-7/8",
-                                           "Grate Type: P - 1-7/8 - 4",
-                                           "Grate Type: P - 1-1/8",
-                                           "Grate Type: Curved vane",
-                                           "Grate Type: 45 degree tilt-bar w/2-1/4 in",
-                                           "Grate Type: 45 degree tilt-bar w/3-1/4 in",
-                                           "Grate Type: 30 degree tilt-bar",
-                                           "Grate Type: Reticuline"};
 
 constexpr int kDecimals = 4;
 
@@ -102,7 +95,7 @@ void WriteInletInputs(EReportGenerator& report, CurbLines& lines, const ECurbCal
   }
   report.WriteLine(NameFromList(kInletTypeLines, inletType, "Inlet Type: "));
   if (HasGrate(inletType)) {
-    report.WriteLine(NameFromList(kGrateTypeLines, curb.GetGrateType(), "Grate Type: "));
+    report.WriteLine(GrateTypeLine(curb.GetGrateType(), false));
     lines.Length("Grate Width", curb.GetGrateWidth());
     lines.Length("Grate Length", curb.GetGrateLength());
   }

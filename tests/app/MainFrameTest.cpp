@@ -20,6 +20,7 @@
 #include "tavikutil/PlotInterface.h"
 #include "tavikutil/PlotList.h"
 #include "tests/common/ShellTest.h"
+#include "tests/common/TestCalculators.h"
 #include "tests/common/TestSupport.h"
 #include "tests/tavikutil/PlotTestSupport.h"
 
@@ -209,6 +210,7 @@ TEST_F(MainFrameTest, AFailedSaveAtCloseKeepsTheProject) {
 
 TEST_F(MainFrameTest, EditCommandsWithoutAnEditorAreDisabled) {
   KorvaneEditors::ClearEditors();
+  TestSupport::RegisterKindWithoutFactory(ZovCalcs::DITCHINLET);
   CMainFrame frame;
   // Kinds this build cannot make are disabled; those it can are enabled.
   EXPECT_TRUE(frame.Action(CommandId::kNewChannel)->isEnabled());
@@ -232,6 +234,7 @@ TEST_F(MainFrameTest, EditCommandsWithoutAnEditorAreDisabled) {
 }
 
 TEST_F(MainFrameTest, AnalysesOfKindsNotBuiltAreGreyedAndNotEditable) {
+  TestSupport::RegisterKindWithoutFactory(ZovCalcs::DITCHINLET);
   CMainFrame frame;
   MessageCollector messages;
   frame.OpenProject(TestSupport::TestDataPath("unregistered_blocks.kvn"));

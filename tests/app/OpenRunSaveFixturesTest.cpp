@@ -154,6 +154,15 @@ const Case kCases[] = {
       {"PARTICLEFROUDENUMBER", 2.158965, 1e-6, 1},
       {"SEDIMENTGRADATIONCOEF", 1.700061, 1e-6, 1},
       {"SCOURDEPTH", 4.951411, 1e-6, 1}}},
+    // The drop inlet's first reference case on the project channel that stands after it:
+    // a 2 ft by 2 ft grate of type 0 on grade in a ditch 3.9 ft wide, 6:1 side slopes,
+    // S 0.02, n 0.03, Q 9.9 cfs intercepts E Q = 0.3276 x 9.9 cfs.
+    {"DitchInletOnAProjectChannel",
+     "fuzz/project_reader/ditch_inlet_project_channel.kvn",
+     nullptr,
+     {{"DITCH_INLET_INTERCEPTED_FLOW", 3.243212, 1e-6},
+      {"DITCH_INLET_SELCHANNEL", 3.0, 0.0},
+      {"DEPTH", 0.455, 0.001, 0, "CHANNELNAME          \"Median ditch\""}}},
     // The reference-case-1 basin with its inflow: one routed outflow is spoiled in the
     // copy, so only a new routing brings the file back to the fixture.
     {"Detention",

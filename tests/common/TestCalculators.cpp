@@ -59,4 +59,10 @@ void RegisterTestCalculators() {
   }
 }
 
+void RegisterKindWithoutFactory(int typeId) {
+  ZovCalcs::CalculatorTypeEntry entry = *ZovCalcs::FindCalculatorType(typeId);
+  entry.factory = nullptr;
+  ZovCalcs::RegisterCalculatorType(entry);
+}
+
 }  // namespace TestSupport

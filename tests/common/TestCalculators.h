@@ -33,4 +33,8 @@ class ETestCalc : public ZovCalcs::ECopyableCalc<ETestCalc> {
 // Registers ETestCalc for the channel, weir and curb kinds.
 void RegisterTestCalculators();
 
+// Registers the kind's entry without its factory, as a build that cannot compute the kind
+// has it: its blocks become placeholders.
+void RegisterKindWithoutFactory(int typeId);
+
 }  // namespace TestSupport

@@ -37,7 +37,7 @@ const TableInfo kTables[] = {
     {"MapRiprapKeyword", MapRiprapKeyword, 159, 162},
     {"MapFilterKeyword", MapFilterKeyword, 24, 24},
     {"MapCurbKeyword", MapCurbKeyword, 44, 44},
-    {"MapDitchInletKeyword", MapDitchInletKeyword, 26, 26},
+    {"MapDitchInletKeyword", MapDitchInletKeyword, 28, 27},
     {"MapXYSeriesKeyword", MapXYSeriesKeyword, 34, 34},
     {"MapKnownGeometryKeyword", MapKnownGeometryKeyword, 6, 6},
     {"MapDischargeDataKeyword", MapDischargeDataKeyword, 10, 10},

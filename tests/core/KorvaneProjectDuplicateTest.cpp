@@ -20,14 +20,15 @@ namespace {
 // Projects that hold, between them, an analysis of every registered kind but the weir and
 // the curb and gutter (added by the test), with values other than the defaults.
 const char* const kProjects[] = {
-    "lining/two_linings.kvn",                 // channel and lining
-    "riprap/pier_embankment_wave.kvn",        // riprap
-    "fuzz/project_reader/rational_time.kvn",  // rational method
-    "fuzz/project_reader/detention.kvn",      // detention basin
-    "gradation/gradation_project.kvn",        // gradation analysis
-    "assessment/AlderCreek.kvn",              // culvert assessment
-    "scour/pier_and_unusual.kvn",             // bridge scour
-    "fuzz/project_reader/noslope.kvn",        // horizontal-grade inlet
+    "lining/two_linings.kvn",                           // channel and lining
+    "riprap/pier_embankment_wave.kvn",                  // riprap
+    "fuzz/project_reader/rational_time.kvn",            // rational method
+    "fuzz/project_reader/detention.kvn",                // detention basin
+    "gradation/gradation_project.kvn",                  // gradation analysis
+    "assessment/AlderCreek.kvn",                        // culvert assessment
+    "scour/pier_and_unusual.kvn",                       // bridge scour
+    "fuzz/project_reader/noslope.kvn",                  // horizontal-grade inlet
+    "fuzz/project_reader/ditch_inlet_local_block.kvn",  // drop inlet
 };
 
 class KorvaneProjectDuplicateTest : public ::testing::Test {

@@ -88,6 +88,7 @@ TEST_F(ProjectFileTest, EmptyProjectIsHeaderProfileBlockAndEndOfFile) {
 }
 
 TEST_F(ProjectFileTest, UnregisteredAnalysesRoundTripByteForByte) {
+  TestSupport::RegisterKindWithoutFactory(DITCHINLET);
   TestSupport::MessageCollector messages;
   ASSERT_TRUE(EKorvaneProject::OpenFile(TestSupport::TestDataPath("unregistered_blocks.kvn")));
   EXPECT_TRUE(EKorvaneProject::GetUnits());
@@ -226,6 +227,7 @@ TEST_F(ProjectFileTest, MissingEndOfFileIsReportedAndKeepsWhatWasRead) {
 TEST_F(ProjectFileTest, TruncatedBlockIsIncomplete) {
   EXPECT_FALSE(ReadText("KORVANEPROJECT\nWEIRCALC\nTESTNAME \"w\"\n"));
   EXPECT_EQ(Names(), std::vector<std::string>{"w"});
+  TestSupport::RegisterKindWithoutFactory(DITCHINLET);
   EXPECT_FALSE(ReadText("KORVANEPROJECT\nDITCHINLETCALC\nD50 1\nENDOFFILE"));
 }
 

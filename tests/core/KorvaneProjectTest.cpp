@@ -58,6 +58,7 @@ TEST_F(ProjectTest, NamesAreComparedExactlyAcrossTypes) {
 }
 
 TEST_F(ProjectTest, AddingAKindThisBuildCannotMakeAddsNothing) {
+  TestSupport::RegisterKindWithoutFactory(DITCHINLET);
   EXPECT_EQ(EKorvaneProject::AddCalc(DITCHINLET), -1);
   EXPECT_EQ(EKorvaneProject::AddCalc(42), -1);
   EXPECT_EQ(EKorvaneProject::GetNumCalcs(), 0);

@@ -12,6 +12,7 @@
 #include "core/KorvaneProject.h"
 #include "report/sections/ChannelReportSection.h"
 #include "report/sections/CurbReportSection.h"
+#include "report/sections/DitchInletReportSection.h"
 #include "report/sections/NoSlopeInletReportSection.h"
 #include "report/sections/WeirReportSection.h"
 
@@ -22,6 +23,7 @@ void RegisterSectionsUnderTest() {
   Report::RegisterWeirReportSection();
   Report::RegisterNoSlopeInletReportSection();
   Report::RegisterCurbReportSection();
+  Report::RegisterDitchInletReportSection();
 }
 
 namespace {
@@ -53,6 +55,34 @@ std::string PdfText(const std::string& path) {
 
 std::string RtfText(const std::string& path) {
   return RunProgram("unrtf", {"--text", path});
+}
+
+std::vector<std::string> TracedTexts(const std::string& trace) {
+  std::vector<std::string> texts;
+  const std::string mark = "TextOut \"";
+  for (std::size_t at = trace.find(mark); at != std::string::npos; at = trace.find(mark, at + 1)) {
+    const std::size_t start = at + mark.size();
+    const std::string text = trace.substr(start, trace.find("\"\n", start) - start);
+    if (!text.empty()) {
+      texts.push_back(text);
+    }
+  }
+  return texts;
+}
+
+std::vector<std::string> SectionTexts(const std::string& trace, const std::string& headingPrefix,
+                                      const std::string& name) {
+  std::vector<std::string> section;
+  bool inside = false;
+  for (const std::string& text : TracedTexts(trace)) {
+    if (text.rfind(headingPrefix, 0) == 0) {
+      inside = text == headingPrefix + name;
+    }
+    if (inside) {
+      section.push_back(text);
+    }
+  }
+  return section;
 }
 
 int PdfPageCount(const std::string& path) {

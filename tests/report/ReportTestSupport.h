@@ -18,6 +18,14 @@ std::string RunProgram(const std::string& program, const std::vector<std::string
 std::string PdfText(const std::string& path);
 std::string RtfText(const std::string& path);
 
+// The non-empty texts of a recording engine's trace, one per TextOut, in the order
+// written (a line feed inside a text shows as "\\n").
+std::vector<std::string> TracedTexts(const std::string& trace);
+// The texts of one analysis's section: from the text that is the heading prefix followed
+// by the name up to the next text that begins with the prefix.
+std::vector<std::string> SectionTexts(const std::string& trace, const std::string& headingPrefix,
+                                      const std::string& name);
+
 // The number of pages of a PDF (pdfinfo); 0 when it cannot be read.
 int PdfPageCount(const std::string& path);
 

@@ -8,6 +8,7 @@
 #include "kit/EditorRegistry.h"
 #include "report/sections/ChannelReportSection.h"
 #include "report/sections/CurbReportSection.h"
+#include "report/sections/DitchInletReportSection.h"
 #include "report/sections/NoSlopeInletReportSection.h"
 #include "report/sections/WeirReportSection.h"
 
@@ -22,4 +23,5 @@ void RegisterChannelEditors() {
   Report::RegisterWeirReportSection();
   Report::RegisterNoSlopeInletReportSection();
   Report::RegisterCurbReportSection();
+  Report::RegisterDitchInletReportSection();
 }

@@ -1,0 +1,179 @@
+// The median or roadside ditch drop inlet: a grate in the bottom of a ditch whose flow a
+// channel analysis gives, either the inlet's own embedded channel or a channel analysis
+// of the project (found again by its GUID when the project's list changes). It computes
+// the inlet on grade (the intercepted and bypass flow), the inlet in a sag (the ponding
+// depth over the grate) or the minimum height of a channel block (berm) downstream of
+// the grate. Values are U.S. customary: ft, cfs, ft/s, ft^2.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+
+#include "calcs/channel/ChannelCalcs.h"
+#include "core/CopyableCalc.h"
+#include "core/KorvaneGuid.h"
+
+namespace DitchInletCalcs {
+
+// Where the grate sits.
+enum Location : int {
+  kOnGrade = 0,
+  kInSag = 1,
+};
+
+// How the water enters the grate in a sag.
+enum SagFlowType : int {
+  kWeirFlow = 0,
+  kOrificeFlow = 1,
+};
+
+// Channel selections below the project's channels, in the order of the project's
+// channel choice list.
+inline constexpr int kOwnChannel = 0;
+inline constexpr int kNewChannel = 1;
+inline constexpr int kFirstProjectChannel = 2;
+
+class EDitchInletCalcs : public ZovCalcs::ECopyableCalc<EDitchInletCalcs> {
+ public:
+  EDitchInletCalcs();
+
+  // Every input and stored result back to its default; the embedded channel, the
+  // computed top width, the sag flow type, the notes and the GUID stay.
+  void SetDefaults();
+
+  bool Compute() override;
+  bool WriteToFile(std::FILE* out) const override;
+  // Reads up to END_DITCH_INLET_CALC; false when the file ends before it.
+  bool ReadFromFile(std::FILE* in) override;
+  // Moves the selection to where the selected channel now stands; when it is gone, falls
+  // back to the embedded channel with one warning.
+  void ResolveProjectReferences() override;
+
+  // The channel, then the grate. False when the channel or the input check fails, both
+  // grate dimensions are missing or the location is unknown; every result is then 0 (Eo
+  // 1). Quiet suppresses every message, never the check.
+  bool Calculate(bool quiet);
+  bool CheckInput(bool quiet) const;
+  // Whether the channel's inputs are complete and both grate dimensions exceed 1e-5 ft;
+  // shows nothing.
+  bool IsInputComplete() const;
+
+  // The channel choice: 0 the embedded channel, 1 a channel still to be created (the
+  // embedded one meanwhile), k >= 2 the (k - 2)-th channel of the project. Setting it
+  // takes the GUID of the project channel it names.
+  int GetSelChannel() const { return m_selChannel; }
+  void SetSelChannel(int selection);
+  const std::optional<ZovCalcs::KorvaneGuid>& GetSelChannelGuid() const { return m_selChannelGuid; }
+  // The channel in use: the selected project channel (the project's own object) or the
+  // embedded one. A project channel that is gone is never replaced by the one now
+  // standing at its position. Shows nothing.
+  ChannelCalcs::EChannelCalcs& GetChannelCalc();
+  const ChannelCalcs::EChannelCalcs& GetChannelCalc() const;
+  ChannelCalcs::EChannelCalcs& OwnChannel() { return m_channel; }
+  const ChannelCalcs::EChannelCalcs& OwnChannel() const { return m_channel; }
+
+  // The channel in use: flow (cfs), depth (ft), velocity (ft/s), its solve-for selector
+  // (1: the depth from the flow, 0: the flow from the depth), its computation and checks.
+  double GetChannelFlow() const { return GetChannelCalc().GetFlow(); }
+  double GetChannelDepth() const { return GetChannelCalc().GetChannelDepth(); }
+  double GetChannelVelocity() const { return GetChannelCalc().GetVelocity(); }
+  void SetChannelFlow(double flow) { GetChannelCalc().SetFlow(flow); }
+  void SetChannelDepth(double depth) { GetChannelCalc().SetChannelDepth(depth); }
+  int GetChannelSolveFor() const { return GetChannelCalc().GetSolveFor(); }
+  void SetChannelSolveFor(int solveFor) { GetChannelCalc().SetSolveFor(solveFor); }
+  bool CalculateChannel(bool quiet) { return GetChannelCalc().Calculate(quiet); }
+  bool CheckChannelInput(bool quiet) const { return GetChannelCalc().CheckInputs(quiet); }
+  bool IsChannelInputComplete() const { return GetChannelCalc().IsInputComplete(); }
+  // The channel in use gets the shape, slope and roughness; with a flow of 1e-6 cfs or
+  // less it computes the flow from the depth, otherwise the depth from the flow.
+  void SetChannelData(int channelType, double sideSlope1, double sideSlope2, double bottomWidth,
+                      double longSlope, double manningsN, double flow, double depth);
+
+  // The steps of Calculate, on the channel in use as computed.
+  bool ComputeInletOnGrade();
+  bool ComputeInletInSag();
+  bool ComputeBlockHeight();
+  // The top width (ft) of a copy of the channel at the computed grate depth; 0 and false
+  // when the copy cannot be computed.
+  bool ComputeSagTopWidth();
+  // Splash-over velocity and efficiency of the grate on grade.
+  //   frontalFlowRatio Eo (-), approachVelocity V (ft/s)  ->  Vo (ft/s), E (-)
+  void ComputeSplashOverAndEfficiency(double frontalFlowRatio, double approachVelocity);
+
+  bool GetComputeBlockHeight() const { return m_computeBlockHeight; }
+  void SetComputeBlockHeight(bool compute) { m_computeBlockHeight = compute; }
+  int GetLocation() const { return m_location; }
+  void SetLocation(int location) { m_location = location; }
+  double GetDistanceToBlock() const { return m_distanceToBlock; }
+  void SetDistanceToBlock(double distance) { m_distanceToBlock = distance; }
+  int GetGrateType() const { return m_grateType; }
+  void SetGrateType(int grateType) { m_grateType = grateType; }
+  double GetGrateWidth() const { return m_grateWidth; }
+  void SetGrateWidth(double width) { m_grateWidth = width; }
+  double GetGrateLength() const { return m_grateLength; }
+  void SetGrateLength(double length) { m_grateLength = length; }
+  double GetPercentClogging() const { return m_percentClogging; }
+  void SetPercentClogging(double percent) { m_percentClogging = percent; }
+  double GetUserSplashOverVelocity() const { return m_userSplashOverVelocity; }
+  void SetUserSplashOverVelocity(double velocity) { m_userSplashOverVelocity = velocity; }
+  double GetUserOpeningRatio() const { return m_userOpeningRatio; }
+  void SetUserOpeningRatio(double ratio) { m_userOpeningRatio = ratio; }
+  int GetFlowType() const { return m_flowType; }
+  void SetFlowType(int flowType) { m_flowType = flowType; }
+
+  double GetComputedVelocityHead() const { return m_velocityHead; }
+  double GetComputedDepthAtBlock() const { return m_depthAtBlock; }
+  double GetComputedSpecificEnergy() const { return m_specificEnergy; }
+  double GetComputedBlockHeight() const { return m_blockHeight; }
+  double GetEfficiency() const { return m_efficiency; }
+  double GetInterceptedFlow() const { return m_interceptedFlow; }
+  double GetPerimeter() const { return m_perimeter; }
+  double GetEffPerimeter() const { return m_effPerimeter; }
+  double GetFlowAreaOnSag() const { return m_openingArea; }
+  double GetEffFlowAreaOnSag() const { return m_effOpeningArea; }
+  double GetComputedGrateDepth() const { return m_computedGrateDepth; }
+  double GetComputedTopWidth() const { return m_computedTopWidth; }
+  double GetBypassFlow() const { return m_bypassFlow; }
+  double GetSplashOverVelocity() const { return m_splashOverVelocity; }
+  double GetFrontalFlowRatio() const { return m_frontalFlowRatio; }
+
+ private:
+  // The project index of the selected channel: by GUID when there is one, else by
+  // position; -1 for the embedded channel or a channel that is gone.
+  int SelectedChannelIndex() const;
+  bool CheckGrateInput(bool quiet) const;
+  bool ComputeSelectedCase();
+  // Every result back to 0, Eo to 1.
+  void ClearResults();
+
+  int m_selChannel = kOwnChannel;
+  std::optional<ZovCalcs::KorvaneGuid> m_selChannelGuid;
+  ChannelCalcs::EChannelCalcs m_channel;
+  bool m_computeBlockHeight = false;
+  double m_velocityHead = 0.0;    // ft
+  double m_depthAtBlock = 0.0;    // ft
+  double m_specificEnergy = 0.0;  // ft
+  double m_blockHeight = 0.0;     // ft
+  int m_location = kOnGrade;
+  double m_distanceToBlock = 0.0;  // from the grate's downstream end to the block, ft
+  int m_grateType = 0;
+  double m_grateWidth = 0.0;   // W, ft
+  double m_grateLength = 0.0;  // L, ft
+  double m_efficiency = 0.0;
+  double m_interceptedFlow = 0.0;  // cfs
+  double m_percentClogging = 0.0;
+  double m_perimeter = 0.0;           // P, ft
+  double m_effPerimeter = 0.0;        // Pe, ft
+  double m_openingArea = 0.0;         // A, ft^2
+  double m_effOpeningArea = 0.0;      // Ae, ft^2
+  double m_computedGrateDepth = 0.0;  // ponding depth at the grate's centre, ft
+  double m_computedTopWidth = 0.0;    // channel top width at that depth, ft
+  double m_bypassFlow = 0.0;          // cfs
+  double m_splashOverVelocity = 0.0;  // Vo, ft/s
+  double m_userSplashOverVelocity = 0.0;
+  double m_userOpeningRatio = 0.0;
+  int m_flowType = kWeirFlow;
+  double m_frontalFlowRatio = 1.0;  // Eo
+};
+
+}  // namespace DitchInletCalcs

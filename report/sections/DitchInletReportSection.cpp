@@ -1,0 +1,140 @@
+#include "report/sections/DitchInletReportSection.h"
+
+#include <string>
+
+#include "report/ReportGenerator.h"
+#include "report/ReportSections.h"
+#include "report/sections/ChannelReportSection.h"
+#include "report/sections/GrateTypeLines.h"
+
+namespace Report {
+
+namespace {
+
+using DitchInletCalcs::EDitchInletCalcs;
+
+constexpr int kDecimals = 4;
+
+// One multi-line paragraph of the section: each piece after the first starts its own
+// line ("\n"), values with four decimals and the unit of the report's unit system.
+class Paragraph {
+ public:
+  explicit Paragraph(EReportGenerator& report) : m_report(report) { m_report.Engine().BeginPara(); }
+  ~Paragraph() { m_report.Engine().EndPara(); }
+  Paragraph(const Paragraph&) = delete;
+  Paragraph& operator=(const Paragraph&) = delete;
+
+  void Text(const std::string& text) { m_report.Engine().TextOut(text); }
+  void Value(const std::string& label, double usValue, int unit) {
+    Text(label + ValueText(m_report.Shown(usValue, unit), m_report.Unit(unit)));
+  }
+  // A percentage or fraction: never converted; the piece ends in the blank of its empty
+  // unit.
+  void Number(const std::string& label, double value) {
+    Text(label + ValueText(value, m_report.Unit(kNoUnit)));
+  }
+
+ private:
+  EReportGenerator& m_report;
+};
+
+bool UsesSagResults(const EDitchInletCalcs& inlet) {
+  return inlet.GetLocation() == DitchInletCalcs::kInSag || inlet.GetComputeBlockHeight();
+}
+
+bool ComputesBlock(const EDitchInletCalcs& inlet) {
+  return inlet.GetComputeBlockHeight() && inlet.GetLocation() != DitchInletCalcs::kInSag;
+}
+
+void WriteInletData(EReportGenerator& report, const EDitchInletCalcs& inlet) {
+  report.WriteHeading("\n\nInlet Data:");
+  Paragraph paragraph(report);
+  if (ComputesBlock(inlet)) {
+    paragraph.Text("Computing the required channel block (berm) height");
+  } else {
+    paragraph.Text("Not computing the channel block (berm) height");
+    paragraph.Text(inlet.GetLocation() == DitchInletCalcs::kOnGrade
+                       ? "\nInlet Location: Inlet on grade"
+                       : "\nInlet Location: Inlet in sag");
+  }
+  if (UsesSagResults(inlet)) {
+    paragraph.Number("\nPercent Clogging: ", inlet.GetPercentClogging());
+  }
+  paragraph.Text("\n" + GrateTypeLine(inlet.GetGrateType(), report.IsSI()));
+  paragraph.Value("\nGrate Width: ", inlet.GetGrateWidth(), kLengthUnit);
+  paragraph.Value("\nGrate Length: ", inlet.GetGrateLength(), kLengthUnit);
+}
+
+void WriteSagResults(Paragraph& paragraph, const EDitchInletCalcs& inlet) {
+  paragraph.Value("Perimeter: ", inlet.GetPerimeter(), kLengthUnit);
+  paragraph.Value("\nEffective Perimeter: ", inlet.GetEffPerimeter(), kLengthUnit);
+  paragraph.Value("\nArea: ", inlet.GetFlowAreaOnSag(), kAreaUnit);
+  paragraph.Value("\nEffective Area: ", inlet.GetEffFlowAreaOnSag(), kAreaUnit);
+  paragraph.Value("\nDepth at Center of Grate: ", inlet.GetComputedGrateDepth(), kLengthUnit);
+  paragraph.Value(inlet.GetLocation() == DitchInletCalcs::kInSag
+                      ? "\nComputed Top Width at Sag: "
+                      : "\nComputed Top Width at Center of Grate: ",
+                  inlet.GetComputedTopWidth(), kLengthUnit);
+  paragraph.Text(inlet.GetFlowType() == DitchInletCalcs::kOrificeFlow ? "\nFlow Type: Orifice Flow"
+                                                                      : "\nFlow Type: Weir Flow");
+  if (ComputesBlock(inlet)) {
+    paragraph.Value("\nComputed Velocity Head of Approach Flow: ", inlet.GetComputedVelocityHead(),
+                    kLengthUnit);
+    paragraph.Value("\nComputed Depth at Block: ", inlet.GetComputedDepthAtBlock(), kLengthUnit);
+    paragraph.Value("\nComputed Specific Energy: ", inlet.GetComputedSpecificEnergy(), kLengthUnit);
+    paragraph.Value("\nMinimum Block Height: ", inlet.GetComputedBlockHeight(), kLengthUnit);
+    paragraph.Text("\nRecommend 0.5 ft (0.15 m) Freeboard be added to Minimum Block Height");
+  }
+}
+
+void WriteOnGradeResults(Paragraph& paragraph, const EDitchInletCalcs& inlet) {
+  paragraph.Value("Intercepted flow: ", inlet.GetInterceptedFlow(), kFlowUnit);
+  paragraph.Value("\nBypass flow: ", inlet.GetBypassFlow(), kFlowUnit);
+  const double approachVelocity = inlet.GetChannelVelocity();
+  if (approachVelocity >= inlet.GetSplashOverVelocity()) {
+    paragraph.Value("\nApproach Velocity: ", approachVelocity, kVelocityUnit);
+    paragraph.Value("\nSplash-over Velocity: ", inlet.GetSplashOverVelocity(), kVelocityUnit);
+    paragraph.Text(
+        "\nThe approach velocity is greater than the splash over velocity!  Please consider a "
+        "longer grate or a different configuration.");
+  }
+}
+
+void WriteComputedData(EReportGenerator& report, const EDitchInletCalcs& inlet) {
+  report.WriteHeading("\n\nComputed Data:");
+  Paragraph paragraph(report);
+  if (UsesSagResults(inlet)) {
+    WriteSagResults(paragraph, inlet);
+  } else {
+    WriteOnGradeResults(paragraph, inlet);
+  }
+  paragraph.Number("\nEfficiency: ", inlet.GetEfficiency());
+}
+
+}  // namespace
+
+void WriteDitchInletReport(EReportGenerator& report, const EDitchInletCalcs& source) {
+  // The copy computes on its own copy of the channel in use, so that a project channel
+  // is never recomputed by a report.
+  const ChannelCalcs::EChannelCalcs& channelInUse = source.GetChannelCalc();
+  const bool projectChannel = source.GetSelChannel() >= DitchInletCalcs::kFirstProjectChannel;
+  EDitchInletCalcs inlet = source;
+  inlet.OwnChannel() = channelInUse;
+  inlet.SetSelChannel(DitchInletCalcs::kOwnChannel);
+  inlet.Calculate(true);
+
+  report.WriteHeading("\n\nMedian/Ditch Drop-Inlet Analysis: " + inlet.GetName());
+  report.WriteLine("Notes: " + inlet.GetNotes());
+  report.WriteLine(projectChannel ? "Using the following channel: " + channelInUse.GetName()
+                                  : std::string("Using Local Channel"));
+  WriteChannelReport(report, inlet.OwnChannel());
+  WriteInletData(report, inlet);
+  WriteComputedData(report, inlet);
+}
+
+void RegisterDitchInletReportSection() {
+  RegisterSectionWriter(ZovCalcs::DITCHINLET,
+                        WriteSectionOf<EDitchInletCalcs, WriteDitchInletReport>);
+}
+
+}  // namespace Report
