@@ -81,42 +81,12 @@ void AddReportProject() {
   AddSlottedDrainInSag();
 }
 
-std::vector<const ZovCalcs::EZovCalcs*> AllAnalyses() {
-  std::vector<const ZovCalcs::EZovCalcs*> analyses;
-  for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
-    analyses.push_back(EKorvaneProject::GetCalcAt(i));
-  }
-  return analyses;
-}
-
-std::string WrittenProject() {
-  TestSupport::ScratchFile file;
-  EXPECT_TRUE(EKorvaneProject::Write(file.get()));
-  return file.Contents();
-}
-
 // The lines of the section of the named analysis, from its heading to the next one.
 std::vector<std::string> SectionLines(const std::string& trace, const std::string& name) {
   return ReportTest::SectionTexts(trace, "\\n\\nCurb and Gutter Analysis: ", name);
 }
 
-class CurbReportTest : public ::testing::Test {
- protected:
-  void SetUp() override { EKorvaneProject::ResetAll(); }
-  void TearDown() override { EKorvaneProject::ResetAll(); }
-
-  std::string Trace(ReportFormat format = ReportFormat::kPdf) {
-    Report::ERecordingReportEngine engine(format);
-    Report::EReportGenerator report(engine);
-    std::string path;
-    EXPECT_TRUE(
-        report.CreateReport(AllAnalyses(), m_folder.File(std::to_string(++m_count)), false, path));
-    return engine.Trace();
-  }
-
-  TestSupport::TempDir m_folder;
-  int m_count = 0;
-};
+using CurbReportTest = ReportTest::ReportSectionTest;
 
 }  // namespace
 
@@ -233,10 +203,10 @@ TEST_F(CurbReportTest, AFailedComputationPrintsZerosAndUnknownTypesTheBareLabel)
 
 TEST_F(CurbReportTest, TheReportComputesOnCopiesAndLeavesTheProjectUnchanged) {
   AddReportProject();
-  const std::string before = WrittenProject();
+  const std::string before = ReportTest::WrittenProject();
   const std::string trace = Trace();
   EXPECT_NE(trace.find("Intercepted Flow: 2.56"), std::string::npos);
-  EXPECT_EQ(WrittenProject(), before);
+  EXPECT_EQ(ReportTest::WrittenProject(), before);
   EXPECT_EQ(EKorvaneProject::GetCalc<ECurbCalcs>(1, ZovCalcs::CURB)->GetInterceptedFlow(), 0.0);
 }
 
@@ -256,47 +226,21 @@ TEST_F(CurbReportTest, TraceOfTheFourInletsMatchesTheReferenceInBothUnitSystems)
 
 namespace {
 
-struct FormatCase {
-  ReportFormat format;
-  bool si;
-};
-
 class CurbReportFormats : public CurbReportTest,
-                          public ::testing::WithParamInterface<FormatCase> {};
-
-// A value of a section with its U.S. unit and the SI unit and factor it is shown with.
-struct ReadBack {
-  const char* analysis;
-  const char* label;
-  double value;
-  double tolerance;
-  const char* usUnit;
-  const char* siUnit;
-  double siFactor;
-};
+                          public ::testing::WithParamInterface<ReportTest::FormatCase> {};
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(
-    FormatsAndUnits, CurbReportFormats,
-    ::testing::Values(FormatCase{ReportFormat::kPdf, false}, FormatCase{ReportFormat::kPdf, true},
-                      FormatCase{ReportFormat::kRtf, false}, FormatCase{ReportFormat::kRtf, true}),
-    [](const auto& info) {
-      return std::string(info.param.format == ReportFormat::kPdf ? "Pdf" : "Rtf") +
-             (info.param.si ? "SI" : "US");
-    });
+INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, CurbReportFormats,
+                         ::testing::ValuesIn(ReportTest::kFormatCases), ReportTest::FormatCaseName);
 
 // The document's text, as pdftotext or unrtf read it, holds the reference values and units.
 TEST_P(CurbReportFormats, TheDocumentShowsTheValuesAndUnits) {
-  const FormatCase c = GetParam();
+  const ReportTest::FormatCase c = GetParam();
   EKorvaneProject::SetUnits(c.si);
   AddReportProject();
-  std::string path;
-  ASSERT_TRUE(
-      Report::WriteReport(AllAnalyses(), c.format, m_folder.File("Curb Report"), false, path));
-  const std::string text = ReportTest::Collapsed(
-      c.format == ReportFormat::kPdf ? ReportTest::PdfText(path) : ReportTest::RtfText(path));
-  const ReadBack values[] = {
+  const std::string text = DocumentText(c.format);
+  const std::vector<ReportTest::ReadBack> values = {
       {"Gutter Only", "Gutter Width: ", 2.0, 1e-4, "ft", "m", kMetresPerFoot},
       {"Gutter Only", "Width of Spread: ", 8.338, 0.001, "ft", "m", kMetresPerFoot},
       {"Grate On Grade", "Intercepted Flow: ", 2.563, 0.001, "cfs", "cms", kCmsPerCfs},
@@ -311,15 +255,7 @@ TEST_P(CurbReportFormats, TheDocumentShowsTheValuesAndUnits) {
       {"Slotted Drain In Sag", "Effective Perimeter: ", 8.5, 1e-4, "ft", "m", kMetresPerFoot},
       {"Slotted Drain In Sag", "Depth at curb face: ", 0.8893, 1e-4, "ft", "m", kMetresPerFoot},
   };
-  for (const ReadBack& v : values) {
-    const std::string marker = std::string("Curb and Gutter Analysis: ") + v.analysis;
-    SCOPED_TRACE(marker + " " + v.label);
-    double value = 0.0;
-    std::string unit;
-    ASSERT_TRUE(ReportTest::ReadValue(text, marker, v.label, value, unit));
-    EXPECT_NEAR(value, c.si ? v.value * v.siFactor : v.value, v.tolerance);
-    EXPECT_EQ(unit, c.si ? v.siUnit : v.usUnit);
-  }
+  ReportTest::ExpectValues(text, "Curb and Gutter Analysis: ", values, c.si);
   // The efficiencies carry no unit.
   double efficiency = 0.0;
   std::string next;

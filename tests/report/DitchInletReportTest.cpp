@@ -74,20 +74,6 @@ void AddReportProject() {
   block.SetComputeBlockHeight(true);
 }
 
-std::vector<const ZovCalcs::EZovCalcs*> AllAnalyses() {
-  std::vector<const ZovCalcs::EZovCalcs*> analyses;
-  for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
-    analyses.push_back(EKorvaneProject::GetCalcAt(i));
-  }
-  return analyses;
-}
-
-std::string WrittenProject() {
-  TestSupport::ScratchFile file;
-  EXPECT_TRUE(EKorvaneProject::Write(file.get()));
-  return file.Contents();
-}
-
 // The section's texts from its "Inlet Data:" heading on.
 std::vector<std::string> InletTexts(const std::string& trace, const std::string& name) {
   const std::vector<std::string> section = ReportTest::SectionTexts(trace, kHeading, name);
@@ -95,23 +81,7 @@ std::vector<std::string> InletTexts(const std::string& trace, const std::string&
   return std::vector<std::string>(data, section.end());
 }
 
-class DitchInletReportTest : public ::testing::Test {
- protected:
-  void SetUp() override { EKorvaneProject::ResetAll(); }
-  void TearDown() override { EKorvaneProject::ResetAll(); }
-
-  std::string Trace(ReportFormat format = ReportFormat::kPdf) {
-    Report::ERecordingReportEngine engine(format);
-    Report::EReportGenerator report(engine);
-    std::string path;
-    EXPECT_TRUE(
-        report.CreateReport(AllAnalyses(), m_folder.File(std::to_string(++m_count)), false, path));
-    return engine.Trace();
-  }
-
-  TestSupport::TempDir m_folder;
-  int m_count = 0;
-};
+using DitchInletReportTest = ReportTest::ReportSectionTest;
 
 }  // namespace
 
@@ -225,12 +195,12 @@ TEST_F(DitchInletReportTest, AFailedComputationPrintsZerosAndUnknownGratesTheBar
 TEST_F(DitchInletReportTest, TheReportLeavesTheProjectAndItsChannelUnchanged) {
   AddReportProject();
   const EChannelCalcs& channel = *EKorvaneProject::GetCalc<EChannelCalcs>(0, ZovCalcs::CHANNEL);
-  const std::string before = WrittenProject();
+  const std::string before = ReportTest::WrittenProject();
   const std::string trace = Trace();
   EXPECT_NE(trace.find("Intercepted flow: 3.2432 cfs"), std::string::npos);
   EXPECT_EQ(channel.GetChannelDepth(), 0.0);
   EXPECT_EQ(channel.GetVelocity(), 0.0);
-  EXPECT_EQ(WrittenProject(), before);
+  EXPECT_EQ(ReportTest::WrittenProject(), before);
 }
 
 TEST_F(DitchInletReportTest, TraceMatchesTheReferenceInBothUnitSystems) {
@@ -249,52 +219,27 @@ TEST_F(DitchInletReportTest, TraceMatchesTheReferenceInBothUnitSystems) {
 
 namespace {
 
-struct FormatCase {
-  ReportFormat format;
-  bool si;
-};
-
 class DitchInletReportFormats : public DitchInletReportTest,
-                                public ::testing::WithParamInterface<FormatCase> {};
-
-struct ReadBack {
-  const char* analysis;
-  const char* label;
-  double value;
-  double tolerance;
-  const char* usUnit;
-  const char* siUnit;
-  double siFactor;
-};
+                                public ::testing::WithParamInterface<ReportTest::FormatCase> {};
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(
-    FormatsAndUnits, DitchInletReportFormats,
-    ::testing::Values(FormatCase{ReportFormat::kPdf, false}, FormatCase{ReportFormat::kPdf, true},
-                      FormatCase{ReportFormat::kRtf, false}, FormatCase{ReportFormat::kRtf, true}),
-    [](const auto& info) {
-      return std::string(info.param.format == ReportFormat::kPdf ? "Pdf" : "Rtf") +
-             (info.param.si ? "SI" : "US");
-    });
+INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, DitchInletReportFormats,
+                         ::testing::ValuesIn(ReportTest::kFormatCases), ReportTest::FormatCaseName);
 
 // The document's text, as pdftotext or unrtf read it, holds the channel section and the
 // inlet's values and units.
 TEST_P(DitchInletReportFormats, TheDocumentShowsTheChannelValuesAndUnits) {
-  const FormatCase c = GetParam();
+  const ReportTest::FormatCase c = GetParam();
   EKorvaneProject::SetUnits(c.si);
   AddReportProject();
-  std::string path;
-  ASSERT_TRUE(
-      Report::WriteReport(AllAnalyses(), c.format, m_folder.File("Inlet Report"), false, path));
-  const std::string text = ReportTest::Collapsed(
-      c.format == ReportFormat::kPdf ? ReportTest::PdfText(path) : ReportTest::RtfText(path));
+  const std::string text = DocumentText(c.format);
   EXPECT_NE(text.find("Using the following channel: Median ditch"), std::string::npos);
   EXPECT_NE(text.find("Channel Analysis: Median ditch"), std::string::npos);
   EXPECT_NE(text.find("Recommend 0.5 ft (0.15 m) Freeboard be added to Minimum Block Height"),
             std::string::npos);
   const double m2 = kMetresPerFoot * kMetresPerFoot;
-  const ReadBack values[] = {
+  const std::vector<ReportTest::ReadBack> values = {
       {"On Grade", "Intercepted flow: ", 3.2432, 1e-4, "cfs", "cms", kCmsPerCfs},
       {"On Grade", "Grate Width: ", 2.0, 1e-4, "ft", "m", kMetresPerFoot},
       {"Splash Over", "Approach Velocity: ", 3.2772, 1e-4, "ft/s", "m/s", kMetresPerFoot},
@@ -302,13 +247,5 @@ TEST_P(DitchInletReportFormats, TheDocumentShowsTheChannelValuesAndUnits) {
       {"In Sag", "Computed Top Width at Sag: ", 8.6496, 1e-4, "ft", "m", kMetresPerFoot},
       {"Block", "Minimum Block Height: ", 0.7423, 1e-4, "ft", "m", kMetresPerFoot},
   };
-  for (const ReadBack& v : values) {
-    const std::string marker = std::string("Median/Ditch Drop-Inlet Analysis: ") + v.analysis;
-    SCOPED_TRACE(marker + " " + v.label);
-    double value = 0.0;
-    std::string unit;
-    ASSERT_TRUE(ReportTest::ReadValue(text, marker, v.label, value, unit));
-    EXPECT_NEAR(value, c.si ? v.value * v.siFactor : v.value, v.tolerance);
-    EXPECT_EQ(unit, c.si ? v.siUnit : v.usUnit);
-  }
+  ReportTest::ExpectValues(text, "Median/Ditch Drop-Inlet Analysis: ", values, c.si);
 }

@@ -10,6 +10,8 @@
 
 #include "calcs/channel/WeirCalcs.h"
 #include "core/KorvaneProject.h"
+#include "report/RecordingReportEngine.h"
+#include "report/ReportGenerator.h"
 #include "report/sections/ChannelReportSection.h"
 #include "report/sections/CurbReportSection.h"
 #include "report/sections/DitchInletReportSection.h"
@@ -83,6 +85,63 @@ std::vector<std::string> SectionTexts(const std::string& trace, const std::strin
     }
   }
   return section;
+}
+
+std::vector<const ZovCalcs::EZovCalcs*> ProjectAnalyses() {
+  std::vector<const ZovCalcs::EZovCalcs*> analyses;
+  for (int i = 0; i < KorvaneProject::EKorvaneProject::GetNumCalcs(); ++i) {
+    analyses.push_back(KorvaneProject::EKorvaneProject::GetCalcAt(i));
+  }
+  return analyses;
+}
+
+std::string WrittenProject() {
+  TestSupport::ScratchFile file;
+  EXPECT_TRUE(KorvaneProject::EKorvaneProject::Write(file.get()));
+  return file.Contents();
+}
+
+void ReportSectionTest::SetUp() {
+  KorvaneProject::EKorvaneProject::ResetAll();
+}
+
+void ReportSectionTest::TearDown() {
+  KorvaneProject::EKorvaneProject::ResetAll();
+}
+
+std::string ReportSectionTest::Trace(Report::ReportFormat format) {
+  Report::ERecordingReportEngine engine(format);
+  Report::EReportGenerator report(engine);
+  std::string path;
+  EXPECT_TRUE(report.CreateReport(ProjectAnalyses(), m_folder.File(std::to_string(++m_count)),
+                                  false, path));
+  return engine.Trace();
+}
+
+std::string ReportSectionTest::DocumentText(Report::ReportFormat format) {
+  std::string path;
+  EXPECT_TRUE(Report::WriteReport(ProjectAnalyses(), format,
+                                  m_folder.File("Report " + std::to_string(++m_count)), false,
+                                  path));
+  return Collapsed(format == Report::ReportFormat::kPdf ? PdfText(path) : RtfText(path));
+}
+
+std::string FormatCaseName(const ::testing::TestParamInfo<FormatCase>& info) {
+  return std::string(info.param.format == Report::ReportFormat::kPdf ? "Pdf" : "Rtf") +
+         (info.param.si ? "SI" : "US");
+}
+
+void ExpectValues(const std::string& text, const std::string& headingPrefix,
+                  const std::vector<ReadBack>& values, bool si) {
+  for (const ReadBack& v : values) {
+    const std::string marker = headingPrefix + v.analysis;
+    SCOPED_TRACE(marker + " " + v.label);
+    double value = 0.0;
+    std::string unit;
+    ASSERT_TRUE(ReadValue(text, marker, v.label, value, unit));
+    EXPECT_NEAR(value, si ? v.value * v.siFactor : v.value, v.tolerance);
+    EXPECT_EQ(unit, si ? v.siUnit : v.usUnit);
+  }
 }
 
 int PdfPageCount(const std::string& path) {

@@ -2,8 +2,14 @@
 // command-line readers that turn written reports back into text.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
+
+#include "core/ZovCalcs.h"
+#include "report/ReportEngine.h"
+#include "tests/common/TestSupport.h"
 
 namespace ReportTest {
 
@@ -59,6 +65,50 @@ bool ReadValue(const std::string& text, const std::string& marker, const std::st
 // The text with every run of white space made one blank: the readers lay lines, tabs and
 // double blanks out in their own ways.
 std::string Collapsed(const std::string& text);
+
+// The project's analyses in list order, and the whole project file as written.
+std::vector<const ZovCalcs::EZovCalcs*> ProjectAnalyses();
+std::string WrittenProject();
+
+// A fresh project for each test, and reports of all its analyses.
+class ReportSectionTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The recording engine's trace of a report in the format.
+  std::string Trace(Report::ReportFormat format = Report::ReportFormat::kPdf);
+  // The collapsed text of a written report in the format, as pdftotext or unrtf reads it.
+  std::string DocumentText(Report::ReportFormat format);
+
+  TestSupport::TempDir m_folder;
+  int m_count = 0;
+};
+
+// The document formats and unit systems a section is read back in.
+struct FormatCase {
+  Report::ReportFormat format;
+  bool si;
+};
+inline constexpr FormatCase kFormatCases[] = {{Report::ReportFormat::kPdf, false},
+                                              {Report::ReportFormat::kPdf, true},
+                                              {Report::ReportFormat::kRtf, false},
+                                              {Report::ReportFormat::kRtf, true}};
+std::string FormatCaseName(const ::testing::TestParamInfo<FormatCase>& info);
+
+// A value of a section with its U.S. unit and the SI unit and factor it is shown with.
+struct ReadBack {
+  const char* analysis;
+  const char* label;
+  double value;
+  double tolerance;
+  const char* usUnit;
+  const char* siUnit;
+  double siFactor;
+};
+// Expects each value after the heading prefix and its analysis's name in the text.
+void ExpectValues(const std::string& text, const std::string& headingPrefix,
+                  const std::vector<ReadBack>& values, bool si);
 
 // Adds the reference weir "Spillway" to the project: rectangular, C = 3.1, crest length
 // 10 ft, head 1.2 ft, solving for the flow (Q = C·L·H^1.5 = 40.7506 cfs).
