@@ -95,23 +95,9 @@ std::string WrittenProject() {
   return file.Contents();
 }
 
-// The texts written, one a line, in the order written.
-std::vector<std::string> TextLines(const std::string& trace) {
-  std::vector<std::string> lines;
-  const std::string mark = "TextOut \"";
-  for (std::size_t at = trace.find(mark); at != std::string::npos; at = trace.find(mark, at + 1)) {
-    const std::size_t start = at + mark.size();
-    const std::string text = trace.substr(start, trace.find("\"\n", start) - start);
-    if (!text.empty()) {
-      lines.push_back(text);
-    }
-  }
-  return lines;
-}
-
 // The lines of the section of the named analysis, from its heading to the next one.
 std::vector<std::string> SectionLines(const std::string& trace, const std::string& name) {
-  const std::vector<std::string> lines = TextLines(trace);
+  const std::vector<std::string> lines = ReportTest::TracedTexts(trace);
   std::vector<std::string> section;
   bool inside = false;
   for (const std::string& line : lines) {
@@ -222,7 +208,7 @@ TEST_F(CurbReportTest, EachInletPrintsItsOwnLines) {
 TEST_F(CurbReportTest, AnSIReportConvertsAllButSlopesAndRatios) {
   EKorvaneProject::SetUnits(true);
   AddReportProject();
-  const std::vector<std::string> lines = TextLines(Trace(ReportFormat::kRtf));
+  const std::vector<std::string> lines = ReportTest::TracedTexts(Trace(ReportFormat::kRtf));
   const auto has = [&lines](const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   };

@@ -12,6 +12,7 @@
 #include "core/KorvaneProject.h"
 #include "report/sections/ChannelReportSection.h"
 #include "report/sections/CurbReportSection.h"
+#include "report/sections/LiningReportSection.h"
 #include "report/sections/NoSlopeInletReportSection.h"
 #include "report/sections/WeirReportSection.h"
 
@@ -22,6 +23,7 @@ void RegisterSectionsUnderTest() {
   Report::RegisterWeirReportSection();
   Report::RegisterNoSlopeInletReportSection();
   Report::RegisterCurbReportSection();
+  Report::RegisterLiningReportSection();
 }
 
 namespace {
@@ -83,6 +85,19 @@ PdfLayout PdfWords(const std::string& path) {
     }
   }
   return layout;
+}
+
+std::vector<std::string> TracedTexts(const std::string& trace) {
+  std::vector<std::string> lines;
+  const std::string mark = "TextOut \"";
+  for (std::size_t at = trace.find(mark); at != std::string::npos; at = trace.find(mark, at + 1)) {
+    const std::size_t start = at + mark.size();
+    const std::string text = trace.substr(start, trace.find("\"\n", start) - start);
+    if (!text.empty()) {
+      lines.push_back(text);
+    }
+  }
+  return lines;
 }
 
 int CountOccurrences(const std::string& text, const std::string& part) {

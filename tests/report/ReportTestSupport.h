@@ -40,6 +40,9 @@ struct PdfLayout {
 // Every word of the PDF with its page and box (pdftotext -bbox).
 PdfLayout PdfWords(const std::string& path);
 
+// The non-empty texts of a recording engine's trace, in the order written.
+std::vector<std::string> TracedTexts(const std::string& trace);
+
 // How often the text occurs in the whole text.
 int CountOccurrences(const std::string& text, const std::string& part);
 

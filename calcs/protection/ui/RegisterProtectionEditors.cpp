@@ -1,4 +1,7 @@
 #include "calcs/protection/ui/RegisterProtectionEditors.h"
 
-// Empty until the area's first dialog or report section joins the program.
-void RegisterProtectionEditors() {}
+#include "report/sections/LiningReportSection.h"
+
+void RegisterProtectionEditors() {
+  Report::RegisterLiningReportSection();
+}
