@@ -267,13 +267,8 @@ TEST_F(CurbReportTest, TraceOfTheFourInletsMatchesTheReferenceInBothUnitSystems)
 
 namespace {
 
-struct FormatCase {
-  ReportFormat format;
-  bool si;
-};
-
 class CurbReportFormats : public CurbReportTest,
-                          public ::testing::WithParamInterface<FormatCase> {};
+                          public ::testing::WithParamInterface<ReportTest::FormatCase> {};
 
 // A value of a section with its U.S. unit and the SI unit and factor it is shown with.
 struct ReadBack {
@@ -288,18 +283,13 @@ struct ReadBack {
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(
-    FormatsAndUnits, CurbReportFormats,
-    ::testing::Values(FormatCase{ReportFormat::kPdf, false}, FormatCase{ReportFormat::kPdf, true},
-                      FormatCase{ReportFormat::kRtf, false}, FormatCase{ReportFormat::kRtf, true}),
-    [](const auto& info) {
-      return std::string(info.param.format == ReportFormat::kPdf ? "Pdf" : "Rtf") +
-             (info.param.si ? "SI" : "US");
-    });
+INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, CurbReportFormats,
+                         ::testing::ValuesIn(ReportTest::AllFormatCases()),
+                         [](const auto& info) { return ReportTest::FormatCaseName(info.param); });
 
 // The document's text, as pdftotext or unrtf read it, holds the reference values and units.
 TEST_P(CurbReportFormats, TheDocumentShowsTheValuesAndUnits) {
-  const FormatCase c = GetParam();
+  const ReportTest::FormatCase c = GetParam();
   EKorvaneProject::SetUnits(c.si);
   AddReportProject();
   std::string path;

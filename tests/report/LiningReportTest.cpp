@@ -14,6 +14,7 @@
 #include "core/KorvaneProject.h"
 #include "report/RecordingReportEngine.h"
 #include "report/ReportGenerator.h"
+#include "tests/calcs/protection/LiningTestSupport.h"
 #include "tests/common/TestSupport.h"
 #include "tests/report/ReportTestSupport.h"
 
@@ -26,23 +27,13 @@ namespace {
 
 constexpr const char* kHeadingMark = "\\n\\nChannel Lining Analysis: ";
 
-void MakeChannel(EChannelCalcs& channel, int type, double b, double z, double s, double q) {
-  channel.SetChannelType(type);
-  channel.SetChannelWidth(b);
-  channel.SetSideSlope1(z);
-  channel.SetSideSlope2(z);
-  channel.SetLongSlope(s);
-  channel.SetFlow(q);
-  channel.SetManningsN(0.035);
-}
-
 ELiningCalcs& AddLining(const std::string& name, int type) {
   const int index = EKorvaneProject::AddCalc(ZovCalcs::LINING);
   auto* lining = EKorvaneProject::GetCalc<ELiningCalcs>(index, ZovCalcs::LINING);
   lining->SetName(name);
   lining->SetLiningType(type);
   // The ditch of the fixture as the lining's own channel.
-  MakeChannel(lining->OwnChannel(), ChannelCalcs::TRAPEZOIDAL, 4.0, 3.0, 0.02, 50.0);
+  LiningTest::MakeTrapezoid(lining->OwnChannel(), 4.0, 3.0, 0.02, 50.0);
   return *lining;
 }
 
@@ -73,7 +64,8 @@ void AddReportProject() {
   blanket.Product().m_manningsMid = 0.03;
   blanket.Product().m_manningsUp = 0.02;
   ELiningCalcs& rectangle = AddLining("Rectangle riprap", LiningCalcs::RIPRAP);
-  MakeChannel(rectangle.OwnChannel(), ChannelCalcs::RECTANGULAR, 6.0, 0.0, 0.01, 50.0);
+  LiningTest::MakeTrapezoid(rectangle.OwnChannel(), 6.0, 0.0, 0.01, 50.0);
+  rectangle.OwnChannel().SetChannelType(ChannelCalcs::RECTANGULAR);
   rectangle.Riprap().m_d50 = 0.5;
 }
 
@@ -354,28 +346,18 @@ TEST_F(LiningReportTest, TracesMatchTheReferencesOfRiprapInUSAndVegetationInSI) 
 
 namespace {
 
-struct FormatCase {
-  ReportFormat format;
-  bool si;
-};
-
 class LiningReportFormats : public LiningReportTest,
-                            public ::testing::WithParamInterface<FormatCase> {};
+                            public ::testing::WithParamInterface<ReportTest::FormatCase> {};
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(
-    FormatsAndUnits, LiningReportFormats,
-    ::testing::Values(FormatCase{ReportFormat::kPdf, false}, FormatCase{ReportFormat::kPdf, true},
-                      FormatCase{ReportFormat::kRtf, false}, FormatCase{ReportFormat::kRtf, true}),
-    [](const auto& info) {
-      return std::string(info.param.format == ReportFormat::kPdf ? "Pdf" : "Rtf") +
-             (info.param.si ? "SI" : "US");
-    });
+INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, LiningReportFormats,
+                         ::testing::ValuesIn(ReportTest::AllFormatCases()),
+                         [](const auto& info) { return ReportTest::FormatCaseName(info.param); });
 
 // The document's text, as pdftotext or unrtf read it, holds the lines and values.
 TEST_P(LiningReportFormats, TheDocumentShowsTheLinesAndValues) {
-  const FormatCase c = GetParam();
+  const ReportTest::FormatCase c = GetParam();
   AddReportProject();
   EKorvaneProject::SetUnits(c.si);
   std::string path;

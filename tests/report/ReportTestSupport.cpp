@@ -36,6 +36,17 @@ double Attribute(const std::string& element, const std::string& name) {
 
 }  // namespace
 
+std::vector<FormatCase> AllFormatCases() {
+  return {{Report::ReportFormat::kPdf, false},
+          {Report::ReportFormat::kPdf, true},
+          {Report::ReportFormat::kRtf, false},
+          {Report::ReportFormat::kRtf, true}};
+}
+
+std::string FormatCaseName(const FormatCase& c) {
+  return std::string(c.format == Report::ReportFormat::kPdf ? "Pdf" : "Rtf") + (c.si ? "SI" : "US");
+}
+
 std::string RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
   QStringList list;
   for (const std::string& argument : arguments) {

@@ -5,11 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "report/ReportEngine.h"
+
 namespace ReportTest {
 
 // Files the section writers that the report tests exercise in the report's section table
 // (the program files them through each area's registration).
 void RegisterSectionsUnderTest();
+
+// A document format with a unit system, the cases of the tests that read whole reports
+// back; the name is a test name's suffix ("PdfSI").
+struct FormatCase {
+  Report::ReportFormat format;
+  bool si;
+};
+std::vector<FormatCase> AllFormatCases();
+std::string FormatCaseName(const FormatCase& c);
 
 // Everything the program printed on standard output; empty when it could not run.
 std::string RunProgram(const std::string& program, const std::vector<std::string>& arguments);

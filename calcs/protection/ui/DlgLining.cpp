@@ -80,6 +80,18 @@ std::vector<std::string> Names(const Entry (&table)[Count], const char* Entry::*
 const std::vector<std::string> kSoilTypes = {"noncohesive", "cohesive"};
 const std::vector<std::string> kManningsInputs = {"user-supplied n", "manufacturer supplied data"};
 
+// The revetment note of the gabion page, broken into lines that fit its cell.
+std::string NoteInLines() {
+  std::string note = LiningCalcs::kRevetmentExtentNote;
+  for (const char* lineEnd : {"channel bottom ", "bed far ", "maximum scour ", "toe scour, "}) {
+    const std::size_t at = note.find(lineEnd);
+    if (at != std::string::npos) {
+      note.insert(at + std::string(lineEnd).size(), "\n");
+    }
+  }
+  return note;
+}
+
 // The note of a product's n: the range its n lies in.
 std::string RangeNote(int recpType) {
   return recpType >= 0 && recpType < LiningCalcs::RECP_TYPE_COUNT
@@ -765,9 +777,12 @@ void CDlgLining::FillGabionGrid(LiningPage& page) {
               gabion.m_freeboardUnconstrictedSupercritical, Units::kLength);
   page.Result("  Minimum Freeboard for Constricted Channel under Supercritical Flow",
               gabion.m_freeboardConstrictedSupercritical, Units::kLength);
-  m_marks.seeNote =
-      page.Button("  Revetment Extent", "See Note", LiningCalcs::kRevetmentExtentNote);
+  m_marks.seeNote = page.Button("  Revetment Extent", "See Note", NoteInLines());
   SetGridCellReadOnly(page.Grid(), m_marks.seeNote, 1, GridReadOnlyColor);
+  page.Grid().SetItemFormat(m_marks.seeNote, 3, GridFormat::kWordBreak);
+  const std::string note = NoteInLines();
+  const int lines = static_cast<int>(std::count(note.begin(), note.end(), '\n')) + 1;
+  page.Grid().SetRowHeight(m_marks.seeNote, lines * (page.Grid().fontMetrics().lineSpacing() + 2));
 }
 
 void CDlgLining::SetColumnWidths(int page) {

@@ -20,6 +20,7 @@
 #include "tavikutil/EditTavik.h"
 #include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"
+#include "tests/calcs/protection/LiningTestSupport.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
@@ -164,14 +165,7 @@ class DlgLiningTest : public ShellTest {
     const int index = EKorvaneProject::AddCalc(ZovCalcs::LINING);
     ELiningCalcs& lining = LiningAt(index);
     lining.SetLiningType(type);
-    EChannelCalcs& channel = lining.OwnChannel();
-    channel.SetChannelType(ChannelCalcs::TRAPEZOIDAL);
-    channel.SetChannelWidth(4.0);
-    channel.SetSideSlope1(sideSlope);
-    channel.SetSideSlope2(sideSlope);
-    channel.SetLongSlope(0.02);
-    channel.SetFlow(flow);
-    channel.SetManningsN(0.035);
+    LiningTest::MakeTrapezoid(lining.OwnChannel(), 4.0, sideSlope, 0.02, flow);
     return index;
   }
 };
@@ -371,14 +365,7 @@ TEST_F(DlgLiningTest, EachPageHasTheRowsOfItsCase) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ELiningCalcs lining;
-    EChannelCalcs& channel = lining.OwnChannel();
-    channel.SetChannelType(ChannelCalcs::TRAPEZOIDAL);
-    channel.SetChannelWidth(4.0);
-    channel.SetSideSlope1(3.0);
-    channel.SetSideSlope2(3.0);
-    channel.SetLongSlope(0.02);
-    channel.SetFlow(50.0);
-    channel.SetManningsN(0.035);
+    LiningTest::MakeTrapezoid(lining.OwnChannel(), 4.0, 3.0, 0.02, 50.0);
     c.set(lining);
     int rows = 0;
     AnswerNextDialog([&rows](QWidget* dialog) {
