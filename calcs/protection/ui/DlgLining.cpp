@@ -433,8 +433,9 @@ void CDlgLining::FillGrid() {
   grid.EnableCustomTabs(true);
   grid.SetColumnCount(kColumns);
   grid.SetRowCount(1);
+  // The captions stay ordinary read-only cells: a fixed column would draw the status and
+  // warning rows' white captions on its own grey.
   grid.SetFixedRowCount(1);
-  grid.SetFixedColumnCount(1);
   GridColumnCount = kColumns;
   GridUnitsSI = EKorvaneProject::GetUnits();
   SetGridRowTexts(grid, 0, {"Parameter", "Value", "Units", "Notes"}, GridTextColor, true, false);
@@ -779,15 +780,24 @@ void CDlgLining::FillGabionGrid(LiningPage& page) {
               gabion.m_freeboardConstrictedSupercritical, Units::kLength);
   m_marks.seeNote = page.Button("  Revetment Extent", "See Note", NoteInLines());
   SetGridCellReadOnly(page.Grid(), m_marks.seeNote, 1, GridReadOnlyColor);
-  page.Grid().SetItemFormat(m_marks.seeNote, 3, GridFormat::kWordBreak);
   const std::string note = NoteInLines();
   const int lines = static_cast<int>(std::count(note.begin(), note.end(), '\n')) + 1;
-  page.Grid().SetRowHeight(m_marks.seeNote, lines * (page.Grid().fontMetrics().lineSpacing() + 2));
+  page.Grid().SetRowHeight(m_marks.seeNote, (lines + 1) * page.Grid().fontMetrics().lineSpacing());
 }
 
 void CDlgLining::SetColumnWidths(int page) {
-  const int widths[] = {page == LiningCalcs::GABION ? 360 : 295,
-                        page == LiningCalcs::VEGETATION ? 375 : 210, 55};
+  // The caption column is at least as wide as the longest parameter caption.
+  constexpr int kCellMargins = 12;
+  int captionWidth = page == LiningCalcs::GABION ? 360 : 295;
+  for (int row = 1; row < m_grid->GetRowCount(); ++row) {
+    const std::string caption = m_grid->GetItemText(row, 0);
+    if (caption.rfind("  ", 0) == 0) {
+      captionWidth = std::max(
+          captionWidth,
+          m_grid->fontMetrics().horizontalAdvance(QString::fromStdString(caption)) + kCellMargins);
+    }
+  }
+  const int widths[] = {captionWidth, page == LiningCalcs::VEGETATION ? 375 : 210, 55};
   int used = 0;
   for (int column = 0; column < 3; ++column) {
     m_grid->setColumnWidth(column, widths[column]);

@@ -198,6 +198,8 @@ TEST_F(DlgLiningTest, TheRiprapPageShowsCaseRAndCancelLeavesTheProject) {
     TypeValue(dialog, "  D50", "0.75");
     EXPECT_EQ(Shown(dialog, "  D50"), "0.750");
     SaveScreenshot(*dialog, "lining_riprap_us.png");
+    GridOf(dialog).scrollToBottom();
+    SaveScreenshot(*dialog, "lining_riprap_us_results.png");
   }));
   EXPECT_EQ(SavedProject(), before);
 }
@@ -371,6 +373,7 @@ TEST_F(DlgLiningTest, EachPageHasTheRowsOfItsCase) {
     AnswerNextDialog([&rows](QWidget* dialog) {
       rows = GridOf(dialog).GetRowCount();
       if (HasRow(dialog, "  Revetment Extent")) {
+        GridOf(dialog).scrollToBottom();
         SaveScreenshot(*dialog, "lining_gabion.png");
       }
       Press(dialog, QDialogButtonBox::Cancel);
@@ -574,12 +577,19 @@ TEST_F(DlgLiningTest, AnEmbeddedAnalysisIsCopiedBackWholeOnlyAfterOk) {
   EXPECT_GT(lining.Vegetation().m_manningsN, 0.0);
 }
 
-// "open_dlg 0 0" edits the first analysis: the riprap lining once its channel has moved
-// behind it (the lining finds it by its GUID).
+// "open_dlg 0 0" edits the first analysis: the riprap lining, once the fixture's channel
+// block stands behind it (the lining finds it by its GUID).
 TEST_F(DlgLiningTest, OpenDialogKindZeroWritesBackOnlyAfterOk) {
-  std::unique_ptr<ZovCalcs::EZovCalcs> ditch = EKorvaneProject::GetCalcAt(kDitch)->Clone();
-  EKorvaneProject::DeleteCalc(kDitch);
-  EKorvaneProject::InsertCalc(EKorvaneProject::GetNumCalcs(), std::move(ditch));
+  std::string text =
+      TestSupport::ReadWholeFile(TestSupport::TestDataPath("lining/two_linings.kvn"));
+  const std::size_t begin = text.find("CHANNELCALC\n");
+  const std::size_t end =
+      text.find("ENDCHANNELCALC\n", begin) + std::string("ENDCHANNELCALC\n").size();
+  const std::string ditch = text.substr(begin, end - begin);
+  text.erase(begin, end - begin);
+  text.insert(text.find("ENDOFFILE"), ditch + "\n");
+  ReadProject(text);
+  ASSERT_NE(EKorvaneProject::GetCalc<ELiningCalcs>(0, ZovCalcs::LINING), nullptr);
   TestSupport::TempDir folder;
   const std::string path = folder.File("linings.kvn");
   ExpectOpenDialogKindZeroSavesOnlyAfterOk(path, [](QWidget* dialog) {
