@@ -15,6 +15,7 @@
 #include "report/sections/ChannelReportSection.h"
 #include "report/sections/CurbReportSection.h"
 #include "report/sections/DitchInletReportSection.h"
+#include "report/sections/LiningReportSection.h"
 #include "report/sections/NoSlopeInletReportSection.h"
 #include "report/sections/WeirReportSection.h"
 
@@ -26,6 +27,7 @@ void RegisterSectionsUnderTest() {
   Report::RegisterNoSlopeInletReportSection();
   Report::RegisterCurbReportSection();
   Report::RegisterDitchInletReportSection();
+  Report::RegisterLiningReportSection();
 }
 
 namespace {

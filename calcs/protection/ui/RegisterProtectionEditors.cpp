@@ -1,4 +1,11 @@
 #include "calcs/protection/ui/RegisterProtectionEditors.h"
 
-// Empty until the area's first dialog or report section joins the program.
-void RegisterProtectionEditors() {}
+#include "calcs/protection/ui/DlgLining.h"
+#include "core/ZovCalcs.h"
+#include "kit/EditorRegistry.h"
+#include "report/sections/LiningReportSection.h"
+
+void RegisterProtectionEditors() {
+  KorvaneEditors::RegisterEditor(ZovCalcs::LINING, {EditLiningCalc, EditLiningInBatch});
+  Report::RegisterLiningReportSection();
+}

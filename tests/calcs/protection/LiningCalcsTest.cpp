@@ -20,16 +20,6 @@ constexpr double kDepthTol = 0.002;  // ft
 constexpr double kNTol = 0.0002;
 constexpr double kShearRelTol = 0.005;
 
-void MakeTrapezoid(EChannelCalcs& channel, double b, double z, double s, double q) {
-  channel.SetChannelType(ChannelCalcs::TRAPEZOIDAL);
-  channel.SetChannelWidth(b);
-  channel.SetSideSlope1(z);
-  channel.SetSideSlope2(z);
-  channel.SetLongSlope(s);
-  channel.SetFlow(q);
-  channel.SetManningsN(0.035);
-}
-
 // Case R: B 4 ft, Z 3, S 0.02, Q 50 cfs; 0.5 ft angular stone, Rc 60 ft.
 void MakeCaseR(ELiningCalcs& calc) {
   calc.Riprap().m_d50 = 0.5;
@@ -53,8 +43,8 @@ class LiningCalcsTest : public ::testing::Test {
   // A project channel of case R's shape; its list index.
   static int AddProjectChannel() {
     const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
-    MakeTrapezoid(*EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL), 4.0, 3.0,
-                  0.02, 50.0);
+    LiningTest::MakeTrapezoid(*EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL),
+                              4.0, 3.0, 0.02, 50.0);
     return index;
   }
 
@@ -80,7 +70,7 @@ class LiningCalcsTest : public ::testing::Test {
 
 TEST_F(LiningCalcsTest, CaseRSettlesOnItsOwnChannel) {
   ELiningCalcs calc;
-  MakeTrapezoid(calc.OwnChannel(), 4.0, 3.0, 0.02, 50.0);
+  LiningTest::MakeTrapezoid(calc.OwnChannel(), 4.0, 3.0, 0.02, 50.0);
   MakeCaseR(calc);
   ASSERT_TRUE(calc.ComputeData(true));
   ExpectCaseR(calc);
@@ -107,7 +97,7 @@ TEST_F(LiningCalcsTest, CaseRHasTheSameResultsOnAProjectChannelThatItLeavesAlone
 
 TEST_F(LiningCalcsTest, VegetationBendIsStableInCaseV) {
   ELiningCalcs calc;
-  MakeTrapezoid(calc.OwnChannel(), 4.0, 3.0, 0.005, 20.0);
+  LiningTest::MakeTrapezoid(calc.OwnChannel(), 4.0, 3.0, 0.005, 20.0);
   calc.SetLiningType(LiningCalcs::VEGETATION);
   calc.Vegetation().m_curvatureRadius = 30.0;
   ASSERT_TRUE(calc.ComputeData(true));
@@ -123,7 +113,7 @@ TEST_F(LiningCalcsTest, VegetationBendIsStableInCaseV) {
 TEST_F(LiningCalcsTest, AFlippingIterationFailsWithOneWarning) {
   for (const bool quiet : {false, true}) {
     ELiningCalcs calc;
-    MakeTrapezoid(calc.OwnChannel(), 60.0, 3.0, 0.005, 50.0);
+    LiningTest::MakeTrapezoid(calc.OwnChannel(), 60.0, 3.0, 0.005, 50.0);
     MakeCaseR(calc);
     const std::string ownBefore = BlockOf(calc.OwnChannel());
     TestSupport::MessageCollector messages;
@@ -190,7 +180,7 @@ TEST_F(LiningCalcsTest, ComputesThatCannotRunChangeNothing) {
   };
   for (const Case& c : cases) {
     ELiningCalcs calc;
-    MakeTrapezoid(calc.OwnChannel(), 4.0, 3.0, 0.02, 50.0);
+    LiningTest::MakeTrapezoid(calc.OwnChannel(), 4.0, 3.0, 0.02, 50.0);
     MakeCaseR(calc);
     c.setup(calc);
     calc.TransferChannelGeometry();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calcs/channel/ChannelCalcs.h"
 #include "calcs/protection/LiningBaseCalcs.h"
 
 namespace LiningTest {
@@ -27,6 +28,19 @@ inline void HandOverTrapezoid(LiningCalcs::ELiningBaseCalcs& lining, double b, d
   lining.SetChannelInput(b, z, z, s, y, q, z > 0.0);
   lining.SetChannelHydraulics(topWidth, perimeter, area / perimeter, q / area, area);
   lining.m_geometryComputed = true;
+}
+
+// A trapezoidal channel analysis of bottom width b (ft), side slope z, slope s and flow q
+// (cfs), with the n of 0.035 it starts the lining's iteration from.
+inline void MakeTrapezoid(ChannelCalcs::EChannelCalcs& channel, double b, double z, double s,
+                          double q) {
+  channel.SetChannelType(ChannelCalcs::TRAPEZOIDAL);
+  channel.SetChannelWidth(b);
+  channel.SetSideSlope1(z);
+  channel.SetSideSlope2(z);
+  channel.SetLongSlope(s);
+  channel.SetFlow(q);
+  channel.SetManningsN(0.035);
 }
 
 }  // namespace LiningTest

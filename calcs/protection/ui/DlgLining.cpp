@@ -1,0 +1,1031 @@
+#include "calcs/protection/ui/DlgLining.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/ui/DlgChannelCalculations.h"
+#include "calcs/protection/LiningNames.h"
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
+#include "core/TextHelpers.h"
+#include "core/UnitConverter.h"
+#include "kit/DialogButtons.h"
+#include "kit/DisplayUnits.h"
+#include "kit/GridRowHelpers.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/GridCell.h"
+
+using KorvaneProject::EKorvaneProject;
+using LiningCalcs::ELiningBaseCalcs;
+using LiningCalcs::ELiningCalcs;
+
+namespace LiningDlg {
+
+namespace {
+
+constexpr int kColumns = 4;
+constexpr int kDecimals = 3;
+constexpr int kBold = 700;
+constexpr int kNormal = 400;
+
+constexpr GridColour kWarningColour = GridRGB(200, 5, 5);
+constexpr GridColour kStatusColour = GridRGB(50, 150, 50);
+
+// Units of the page: the text shown in each system and the converter's labels (empty:
+// shown as stored).
+namespace Units {
+constexpr DisplayUnit kNone{"", "", "", ""};
+constexpr DisplayUnit kFlow{"cfs", "cms", "cfs", "cms"};
+constexpr DisplayUnit kLength{"ft", "m", "ft", "m"};
+constexpr DisplayUnit kSlope{"ft/ft", "m/m", "", ""};
+constexpr DisplayUnit kArea{"ft^2", "m^2", "ft^2", "m^2"};
+constexpr DisplayUnit kVelocity{"ft/s", "m/s", "ft/s", "m/s"};
+constexpr DisplayUnit kUnitWeight{"lb/ft^3", "N/m^3", "lb/ft^3", "N/m^3"};
+constexpr DisplayUnit kShear{"lb/ft^2", "N/m^2", "lb/ft^2", "N/m^2"};
+constexpr DisplayUnit kSmallLength{"in", "mm", "in", "mm"};
+constexpr DisplayUnit kDegrees{"Degrees", "Degrees", "", ""};
+}  // namespace Units
+
+constexpr const char* kGeometryNote =
+    "Channel Calculator will need to compute geometry before results may be determined";
+constexpr const char* kIncompleteNote = "Results will be shown when all the input is entered";
+constexpr const char* kBendNote = "No further correction will occur once R/T > 10";
+constexpr const char* kRegionNote =
+    "region which experiences hydraulic forces severe enough to cause dislodging and/or "
+    "transport of bed or bank material";
+constexpr const char* kReposeMessage =
+    "The side slope of the channel is greater than the angle of repose";
+
+std::vector<std::string> Names(const char* const* first, const char* const* last) {
+  return std::vector<std::string>(first, last);
+}
+
+template <typename Entry, std::size_t Count>
+std::vector<std::string> Names(const Entry (&table)[Count], const char* Entry::*name) {
+  std::vector<std::string> names;
+  for (const Entry& entry : table) {
+    names.push_back(entry.*name);
+  }
+  return names;
+}
+
+const std::vector<std::string> kSoilTypes = {"noncohesive", "cohesive"};
+const std::vector<std::string> kManningsInputs = {"user-supplied n", "manufacturer supplied data"};
+
+// The revetment note of the gabion page, broken into lines that fit its cell.
+std::string NoteInLines() {
+  std::string note = LiningCalcs::kRevetmentExtentNote;
+  for (const char* lineEnd : {"channel bottom ", "bed far ", "maximum scour ", "toe scour, "}) {
+    const std::size_t at = note.find(lineEnd);
+    if (at != std::string::npos) {
+      note.insert(at + std::string(lineEnd).size(), "\n");
+    }
+  }
+  return note;
+}
+
+// The note of a product's n: the range its n lies in.
+std::string RangeNote(int recpType) {
+  return recpType >= 0 && recpType < LiningCalcs::RECP_TYPE_COUNT
+             ? std::string("Manning's n range: ") + LiningCalcs::kRecpProducts[recpType].nRange
+             : std::string();
+}
+
+// The index of the text in the list; -1 when it is not listed.
+int IndexOf(const std::vector<std::string>& list, const std::string& text) {
+  const auto at = std::find(list.begin(), list.end(), text);
+  return at == list.end() ? -1 : static_cast<int>(at - list.begin());
+}
+
+// The page of a lining type; a type outside the four shows the gabion page.
+int PageOf(int liningType) {
+  return liningType >= LiningCalcs::RIPRAP && liningType < LiningCalcs::LINING_TYPE_COUNT
+             ? liningType
+             : LiningCalcs::GABION;
+}
+
+ELiningBaseCalcs& LiningOf(ELiningCalcs& calc, int page) {
+  switch (page) {
+    case LiningCalcs::RIPRAP:
+      return calc.Riprap();
+    case LiningCalcs::VEGETATION:
+      return calc.Vegetation();
+    case LiningCalcs::RECP:
+      return calc.Product();
+    default:
+      return calc.Gabion();
+  }
+}
+
+ELiningCalcs* LiningCalcAt(int index) {
+  return EKorvaneProject::GetCalc<ELiningCalcs>(index, ZovCalcs::LINING);
+}
+
+// Computes the analysis and returns whether it succeeded; the engine's messages are
+// collected instead of shown.
+bool ComputeCollecting(ELiningCalcs& calc, std::vector<std::string>& messages) {
+  messages.clear();
+  ZovCalcs::ScopedMessageSink sink([&messages](const std::string& text, unsigned, unsigned) {
+    messages.push_back(text);
+    return ZovCalcs::MessageBox::kIdOk;
+  });
+  return calc.Compute();
+}
+
+// One value typed into the page: the caption it is recognised by, its lower limit, its
+// unit, and where each lining type keeps it (null: not stored for that type).
+struct ValueEdit {
+  const char* caption;
+  bool limited;
+  double lowerLimit;
+  DisplayUnit unit;
+  double* (*field)(ELiningCalcs& calc, int liningType);
+};
+
+double* Base(ELiningCalcs& calc, int type, double ELiningBaseCalcs::*member) {
+  return type >= LiningCalcs::RIPRAP && type < LiningCalcs::LINING_TYPE_COUNT
+             ? &(LiningOf(calc, type).*member)
+             : nullptr;
+}
+
+double* SoilLining(ELiningCalcs& calc, int type, double LiningCalcs::ELiningVegetation::*veg,
+                   double LiningCalcs::ELiningRECP::*product) {
+  if (type == LiningCalcs::VEGETATION) {
+    return &(calc.Vegetation().*veg);
+  }
+  return type == LiningCalcs::RECP ? &(calc.Product().*product) : nullptr;
+}
+
+double* ProductOnly(ELiningCalcs& calc, int type, double LiningCalcs::ELiningRECP::*member) {
+  return type == LiningCalcs::RECP ? &(calc.Product().*member) : nullptr;
+}
+
+const ValueEdit kValueEdits[] = {
+    {"  Riprap Specific Weight", true, 0.0, Units::kUnitWeight,
+     [](ELiningCalcs& c, int t) {
+       return t == LiningCalcs::RIPRAP ? &c.Riprap().m_gammaStone : nullptr;
+     }},
+    {"  Gabion Rock Specific Weight", true, 0.0, Units::kUnitWeight,
+     [](ELiningCalcs& c, int t) {
+       return t == LiningCalcs::GABION ? &c.Gabion().m_gammaStone : nullptr;
+     }},
+    {"  Water Specific Weight", true, 0.0, Units::kUnitWeight,
+     [](ELiningCalcs& c, int t) { return Base(c, t, &ELiningBaseCalcs::m_gammaWater); }},
+    {"  Specific Weight of Water", true, 0.0, Units::kUnitWeight,
+     [](ELiningCalcs& c, int t) { return Base(c, t, &ELiningBaseCalcs::m_gammaWater); }},
+    {"  Safety Factor", true, 1.0, Units::kNone,
+     [](ELiningCalcs& c, int t) { return Base(c, t, &ELiningBaseCalcs::m_safetyFactor); }},
+    {"  Curvature Radius", true, 0.0, Units::kLength,
+     [](ELiningCalcs& c, int t) { return Base(c, t, &ELiningBaseCalcs::m_curvatureRadius); }},
+    {"  D50", true, 0.0, Units::kLength,
+     [](ELiningCalcs& c, int t) -> double* {
+       if (t == LiningCalcs::RIPRAP) {
+         return &c.Riprap().m_d50;
+       }
+       return t == LiningCalcs::GABION ? &c.Gabion().m_d50 : nullptr;
+     }},
+    {"  D75", true, 0.0, Units::kSmallLength,
+     [](ELiningCalcs& c, int t) {
+       return SoilLining(c, t, &LiningCalcs::ELiningVegetation::m_d75,
+                         &LiningCalcs::ELiningRECP::m_d75);
+     }},
+    {"  Plasticity Index", true, 0.0, Units::kNone,
+     [](ELiningCalcs& c, int t) {
+       return t == LiningCalcs::VEGETATION || t == LiningCalcs::RECP
+                  ? &LiningOf(c, t).m_plasticityIndex
+                  : nullptr;
+     }},
+    {"  Void Ratio", false, 0.0, Units::kNone,
+     [](ELiningCalcs& c, int t) {
+       return SoilLining(c, t, &LiningCalcs::ELiningVegetation::m_voidRatio,
+                         &LiningCalcs::ELiningRECP::m_voidRatio);
+     }},
+    {"  Height of Vegetation", true, 0.0, Units::kLength,
+     [](ELiningCalcs& c, int t) {
+       return t == LiningCalcs::VEGETATION ? &c.Vegetation().m_height : nullptr;
+     }},
+    {"  Cf", true, 0.0, Units::kNone,
+     [](ELiningCalcs& c, int t) {
+       return t == LiningCalcs::VEGETATION ? &c.Vegetation().m_cf : nullptr;
+     }},
+    {"  Shear Stress on RECP that results in 0.5 in of erosion", true, 0.0, Units::kShear,
+     [](ELiningCalcs& c, int t) {
+       return ProductOnly(c, t, &LiningCalcs::ELiningRECP::m_shearRECP);
+     }},
+    {"  Shear Stress on RECP that results in 12.5 mm of erosion", true, 0.0, Units::kShear,
+     [](ELiningCalcs& c, int t) {
+       return ProductOnly(c, t, &LiningCalcs::ELiningRECP::m_shearRECP);
+     }},
+    {"  Manning's n", true, 0.0, Units::kNone,
+     [](ELiningCalcs& c, int t) {
+       return Base(c, t == LiningCalcs::RECP ? t : -1, &ELiningBaseCalcs::m_manningsN);
+     }},
+    {"  Shear Stress Mid", true, 0.0, Units::kShear,
+     [](ELiningCalcs& c, int t) {
+       return ProductOnly(c, t, &LiningCalcs::ELiningRECP::m_shearMid);
+     }},
+    {"  Manning's n Lower", true, 0.0, Units::kNone,
+     [](ELiningCalcs& c, int t) {
+       return ProductOnly(c, t, &LiningCalcs::ELiningRECP::m_manningsLow);
+     }},
+    {"  Manning's n Mid", true, 0.0, Units::kNone,
+     [](ELiningCalcs& c, int t) {
+       return ProductOnly(c, t, &LiningCalcs::ELiningRECP::m_manningsMid);
+     }},
+    {"  Manning's n Upper", true, 0.0, Units::kNone,
+     [](ELiningCalcs& c, int t) {
+       return ProductOnly(c, t, &LiningCalcs::ELiningRECP::m_manningsUp);
+     }},
+    {"  Gabion Mattress Thickness", true, 0.0, Units::kLength,
+     [](ELiningCalcs& c, int t) {
+       return t == LiningCalcs::GABION ? &c.Gabion().m_mattressThickness : nullptr;
+     }},
+};
+
+// The manufacturer's n values fall as the shear rises: the one just entered stays, and
+// the others move to keep lower >= mid >= upper.
+void KeepManningsOrder(LiningCalcs::ELiningRECP& product, const std::string& caption) {
+  double& low = product.m_manningsLow;
+  double& mid = product.m_manningsMid;
+  double& up = product.m_manningsUp;
+  if (caption == "  Manning's n Lower") {
+    mid = std::min(mid, low);
+    up = std::min(up, low);
+  } else if (caption == "  Manning's n Mid") {
+    low = std::max(low, mid);
+    up = std::min(up, mid);
+  } else if (caption == "  Manning's n Upper") {
+    low = std::max(low, up);
+    mid = std::max(mid, up);
+  }
+}
+
+// A whole row of read-only texts on a colour, bold in columns 0 to 2.
+void BandRow(CSpreadSheetTavik& grid, int row, const std::string& text, GridColour background,
+             GridColour foreground) {
+  for (int column = 0; column < kColumns; ++column) {
+    SetGridCellReadOnlyText(grid, row, column, column == 0 ? text : std::string(), background);
+  }
+  for (int column = 0; column < 3; ++column) {
+    grid.SetItemFontWeight(row, column, kBold);
+    grid.SetItemFgColour(row, column,
+                         QColor(foreground & 0xFF, (foreground >> 8) & 0xFF, foreground >> 16));
+  }
+}
+
+}  // namespace
+
+// Fills one page row by row: parameter rows of caption, value, unit and note, section,
+// warning and status rows, choices and buttons. Values are shown converted to SI when
+// the project shows SI.
+class LiningPage {
+ public:
+  explicit LiningPage(CSpreadSheetTavik& grid) : m_grid(grid) {}
+
+  int Row() const { return m_row; }
+  CSpreadSheetTavik& Grid() { return m_grid; }
+
+  void Section(const std::string& text) { Band(text, GridSectionColor, GridTextColor); }
+  void SubSection(const std::string& text) { Band(text, GridSubsectionColor, GridTextColor); }
+  void Warning(const std::string& text) { Band(text, kWarningColour, GridWhite); }
+  void Status(const std::string& text) { Band(text, kStatusColour, GridWhite); }
+  void Verdict(bool stable, const std::string& stableText, const std::string& notStableText) {
+    if (stable) {
+      Status(stableText);
+    } else {
+      Warning(notStableText);
+    }
+  }
+
+  int Input(const std::string& caption, double stored, const DisplayUnit& unit,
+            const std::string& note = std::string(), int decimals = kDecimals) {
+    return Value(caption, stored, unit, note, decimals, false);
+  }
+  int Result(const std::string& caption, double stored, const DisplayUnit& unit,
+             const std::string& note = std::string(), int decimals = kDecimals) {
+    return Value(caption, stored, unit, note, decimals, true);
+  }
+  int Choice(const std::string& caption, const std::vector<std::string>& options, int selected,
+             const std::string& note = std::string()) {
+    const int row = Next();
+    Labels(row, caption, std::string(), note);
+    SetGridCellChoice(m_grid, row, 1, options, selected);
+    return row;
+  }
+  int Button(const std::string& caption, const std::string& text, const std::string& note) {
+    const int row = Next();
+    Labels(row, caption, std::string(), note);
+    SetGridCellButton(m_grid, row, 1, text);
+    return row;
+  }
+  void Bold(int row, bool bold) { m_grid.SetItemFontWeight(row, 1, bold ? kBold : kNormal); }
+
+ private:
+  int Next() {
+    ++m_row;
+    if (m_row >= m_grid.GetRowCount()) {
+      m_grid.SetRowCount(m_row + 1);
+    }
+    return m_row;
+  }
+  void Band(const std::string& text, GridColour background, GridColour foreground) {
+    BandRow(m_grid, Next(), text, background, foreground);
+  }
+  void Labels(int row, const std::string& caption, const std::string& units,
+              const std::string& note) {
+    SetGridCellReadOnlyText(m_grid, row, 0, caption, GridLabelColor);
+    SetGridCellReadOnlyText(m_grid, row, 2, units, GridLabelColor);
+    SetGridCellReadOnlyText(m_grid, row, 3, note, GridLabelColor);
+  }
+  int Value(const std::string& caption, double stored, const DisplayUnit& unit,
+            const std::string& note, int decimals, bool readOnly) {
+    const int row = Next();
+    Labels(row, caption, ShownUnits(unit), note);
+    const double shown = ToShown(stored, unit);
+    SetGridCellFloat(m_grid, row, 1, &shown, decimals);
+    if (readOnly) {
+      SetGridCellReadOnly(m_grid, row, 1, GridReadOnlyColor);
+    }
+    return row;
+  }
+
+  CSpreadSheetTavik& m_grid;
+  int m_row = 0;
+};
+
+int ResolveLiningIndex(int index) {
+  if (index == -1) {
+    index = EKorvaneProject::GetCurrentCalcIndex();
+  }
+  return LiningCalcAt(index) != nullptr ? index : -1;
+}
+
+CDlgLining::CDlgLining(const ELiningCalcs& calc, int index, QWidget* parent)
+    : CDialogTavik(4564, parent),
+      m_calc(calc),
+      m_index(index),
+      m_liningType(new QComboBox(this)),
+      m_grid(new CSpreadSheetTavik(this)) {
+  setWindowTitle(QStringLiteral("Channel Lining Design Analysis"));
+  auto* label = new QLabel(QStringLiteral("Lining Type:"), this);
+  SetControlId(label, kLiningTypeLabelId);
+  SetControlId(m_liningType, kLiningTypeComboId);
+  SetControlId(m_grid, kGridId);
+  for (const char* name : LiningCalcs::kLiningTypeNames) {
+    m_liningType->addItem(QString::fromUtf8(name));
+  }
+  m_liningType->setMinimumContentsLength(28);
+
+  auto* content = new QWidget(this);
+  auto* typeRow = new QHBoxLayout;
+  typeRow->addWidget(label);
+  typeRow->addWidget(m_liningType);
+  typeRow->addStretch(1);
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addLayout(typeRow);
+  column->addWidget(m_grid, 1);
+  LayOutWithOkCancel(this, content);
+  setSizeGripEnabled(true);
+  resize(1010, 690);
+
+  connect(m_grid, &CSpreadSheetTavik::endLabelEdit, this, &CDlgLining::OnEndLabelEdit);
+  connect(m_grid, &CSpreadSheetTavik::editEnded, this, &CDlgLining::OnEditEnded);
+  connect(m_grid, &CSpreadSheetTavik::cellButtonPressed, this, &CDlgLining::OnGridButton);
+  connect(m_liningType, &QComboBox::activated, this, &CDlgLining::OnLiningTypeChange);
+}
+
+void CDlgLining::OnInitDialog() {
+  CDialogTavik::OnInitDialog();
+  setWindowTitle(QString::fromUtf8(m_calc.GetName().c_str()));
+  m_liningType->setCurrentIndex(m_calc.GetLiningType());
+  SetMinTrackSize(150, 150);
+  FillGrid();
+  if (m_calc.CheckSelectedLining()) {
+    m_grid->setFocus();
+  } else {
+    m_liningType->setFocus();
+  }
+}
+
+void CDlgLining::FillGrid() {
+  m_computed = ComputeCollecting(m_calc, m_computeMessages);
+  const int page = PageOf(m_calc.GetLiningType());
+  const LiningCalcs::ELiningRiprap& riprap = m_calc.Riprap();
+  if (page == LiningCalcs::RIPRAP && riprap.m_trapezoidal && riprap.m_k2 <= 0.001 &&
+      m_calc.Riprap().CheckInput()) {
+    ZovCalcs::ShowMessageBox(kReposeMessage);
+  }
+
+  m_marks = RowMarks();
+  CSpreadSheetTavik& grid = *m_grid;
+  const int firstVisible = grid.verticalScrollBar()->value();
+  grid.SetRowCount(0);
+  grid.clearSpans();
+  grid.EnableCustomTabs(true);
+  grid.SetColumnCount(kColumns);
+  grid.SetRowCount(1);
+  // The captions stay ordinary read-only cells: a fixed column would draw the status and
+  // warning rows' white captions on its own grey.
+  grid.SetFixedRowCount(1);
+  GridColumnCount = kColumns;
+  GridUnitsSI = EKorvaneProject::GetUnits();
+  SetGridRowTexts(grid, 0, {"Parameter", "Value", "Units", "Notes"}, GridTextColor, true, false);
+
+  LiningPage rows(grid);
+  FillCommonHead(rows);
+  switch (page) {
+    case LiningCalcs::RIPRAP:
+      FillRiprapGrid(rows);
+      break;
+    case LiningCalcs::VEGETATION:
+      FillVegetationGrid(rows);
+      break;
+    case LiningCalcs::RECP:
+      FillRECPGrid(rows);
+      break;
+    default:
+      FillGabionGrid(rows);
+      break;
+  }
+  grid.SetRowCount(rows.Row() + 1);
+  SetColumnWidths(page);
+  grid.verticalScrollBar()->setValue(firstVisible);
+  if (m_focusRow > 0 && m_focusRow < grid.GetRowCount()) {
+    grid.SetFocusCell(m_focusRow, 1);
+  }
+}
+
+void CDlgLining::FillCommonHead(LiningPage& page) {
+  ELiningBaseCalcs& lining = LiningOf(m_calc, PageOf(m_calc.GetLiningType()));
+  std::vector<std::string> channels;
+  EKorvaneProject::FillCalcChoiceList(channels, ZovCalcs::CHANNEL);
+  const int selection = m_calc.GetSelChannel();
+  page.Section("Channel Parameters");
+  m_marks.channel = page.Choice("  Select Channel", channels, std::max(selection, -1));
+  const int buttonRow = page.Button(std::string(), "Channel Calculator...", std::string());
+  // A project channel that is not in the list (an older file after a deletion) has no
+  // dialog to open.
+  const bool known = selection >= 0 && selection < static_cast<int>(channels.size());
+  page.Grid().EnableCell(buttonRow, 1, known);
+  if (!lining.m_geometryComputed) {
+    page.Section(kGeometryNote);
+    return;
+  }
+  page.Result("  Design Flow", lining.m_flow, Units::kFlow);
+  page.Result("  Channel Depth", lining.m_depth, Units::kLength);
+  page.Result("  Slope", lining.m_slope, Units::kSlope);
+  page.Result("  Bottom Width", lining.m_bottomWidth, Units::kLength);
+  page.Result("  Side Slope 1", lining.m_sideSlope1, Units::kSlope);
+  page.Result("  Side Slope 2", lining.m_sideSlope2, Units::kSlope);
+  page.Result("  Area", lining.m_area, Units::kArea);
+  page.Result("  Top Width", lining.m_topWidth, Units::kLength);
+  page.Result("  Wetted Perimeter", lining.m_wettedPerimeter, Units::kLength);
+  page.Result("  Hydraulic Radius", lining.m_hydraulicRadius, Units::kLength);
+  page.Result("  Average Velocity", m_calc.Riprap().m_velocity, Units::kVelocity);
+}
+
+// The section that opens the results, or the reason there are none. False when the
+// results are not shown: the input is incomplete, or the compute failed (its messages
+// shown as warnings).
+bool CDlgLining::AddResultsHeading(LiningPage& page, bool hasGeometry, bool inputComplete) {
+  if (!hasGeometry) {
+    return false;
+  }
+  if (!inputComplete) {
+    page.Section(kIncompleteNote);
+    return false;
+  }
+  page.Section("Results");
+  if (m_computed) {
+    return true;
+  }
+  for (const std::string& message : m_computeMessages) {
+    page.Warning(message);
+  }
+  if (m_computeMessages.empty()) {
+    page.Warning("The lining could not be computed for this channel");
+  }
+  return false;
+}
+
+namespace {
+
+// The bend rows every page ends its results with.
+void AddBendRows(LiningPage& page, ELiningBaseCalcs& lining, bool showResults) {
+  page.SubSection("  Bend Shear");
+  page.Input("  Curvature Radius", lining.m_curvatureRadius, Units::kLength, kBendNote);
+  if (!showResults || !lining.IsBendApplicable()) {
+    return;
+  }
+  page.Result("  Shear in Bend Bottom", lining.m_bendShear, Units::kShear);
+  page.Verdict(lining.m_bendStable, "The bottom of the bend is stable",
+               "The bottom of the bend is NOT stable!");
+  page.Result("  Length of Protection beyond PT", lining.m_bendProtectionLength, Units::kLength);
+  page.Result("  Additional Freeboard Required because of Superelevation", lining.m_superelevation,
+              Units::kLength);
+}
+
+void AddStabilityRows(LiningPage& page, ELiningBaseCalcs& lining) {
+  page.Section("Channel Stability");
+  page.Verdict(lining.CheckStability(), "The channel is stable", "The channel is NOT stable!");
+}
+
+// The safety factors of a stone lining: the one entered and, with results, the one from
+// the particle Reynolds number; the one that governs is bold.
+void AddStoneSafetyFactors(LiningPage& page, LiningCalcs::ELiningStoneCalcs& stone,
+                           bool inputComplete) {
+  const double design = stone.GetDesignSafetyFactor();
+  const int entered = page.Input("  Safety Factor", stone.GetSafetyFactor(), Units::kNone);
+  page.Bold(entered, inputComplete && stone.GetSafetyFactor() == design);
+  if (inputComplete) {
+    const int computed =
+        page.Result("  Calculated Safety Factor", stone.m_reynoldsSafetyFactor, Units::kNone);
+    page.Bold(computed, stone.m_reynoldsSafetyFactor == design);
+  }
+}
+
+void AddStoneManningsN(LiningPage& page, LiningCalcs::ELiningStoneCalcs& stone) {
+  page.SubSection("  Manning's n");
+  page.Result("  Relative Flow Depth", stone.m_relativeDepth, Units::kNone);
+  page.Result(stone.m_relativeDepth > 1.5 ? "  n (Blodgett)" : "  n (Bathurst)", stone.m_manningsN,
+              Units::kNone);
+  page.SubSection("  Bottom Shear");
+  page.Result("  V*", stone.m_shearVelocity, Units::kNone);
+  page.Result("  Reynolds Number", stone.m_reynoldsNumber, Units::kNone);
+}
+
+}  // namespace
+
+void CDlgLining::FillRiprapGrid(LiningPage& page) {
+  LiningCalcs::ELiningRiprap& riprap = m_calc.Riprap();
+  const bool geometry = riprap.m_geometryComputed;
+  const bool complete = geometry && riprap.CheckInput();
+  page.Section("Input Parameters");
+  page.Input("  D50", riprap.m_d50, Units::kLength);
+  page.Input("  Riprap Specific Weight", riprap.m_gammaStone, Units::kUnitWeight);
+  page.Input("  Water Specific Weight", riprap.m_gammaWater, Units::kUnitWeight);
+  m_marks.riprapShape = page.Choice(
+      "  Riprap Shape", Names(LiningCalcs::kStoneShapes, &LiningCalcs::StoneShape::name),
+      riprap.m_shapeFactor,
+      "This is used with D50 to compute the angle of repose (See HEC-15, Figure 6.1)");
+  AddStoneSafetyFactors(page, riprap, complete);
+  if (!geometry) {
+    page.Section(kGeometryNote);
+  }
+  const bool results = AddResultsHeading(page, geometry, complete);
+  if (results) {
+    page.SubSection("  Riprap Properties");
+    page.Result("  Angle of Repose",
+                UnitConverter::ConvertUnits("RADIANS", "Degrees", riprap.m_angleOfRepose),
+                Units::kDegrees);
+    AddStoneManningsN(page, riprap);
+    page.Result("  Shields Parameter", riprap.m_shieldsParameter, Units::kNone);
+    page.Result("  Maximum Shear Stress on the Channel Bottom", riprap.m_maxShear, Units::kShear);
+    page.Result("  Permissible Shear", riprap.m_permissibleShear, Units::kShear);
+    page.Verdict(riprap.m_straightStable, "The channel bottom is stable",
+                 "The channel bottom is NOT stable!");
+    page.Result("  Stable D50", riprap.m_stableD50, Units::kLength);
+    if (riprap.m_trapezoidal) {
+      page.SubSection("  Side Shear");
+      page.Result("  K1", riprap.m_k1, Units::kNone);
+      page.Result("  K2", riprap.m_k2, Units::kNone);
+      page.Result("  Kb", riprap.m_bendFactor, Units::kNone);
+      page.Result("  Side Shear", riprap.m_sideShear, Units::kShear);
+      page.Result("  Permissible Side Shear", riprap.m_permissibleSideShear, Units::kShear);
+      page.Verdict(riprap.m_sideStable, "The channel side is stable",
+                   "The channel side is NOT stable!");
+      page.Result("  Stable Side D50", riprap.m_stableSideD50, Units::kLength);
+    } else {
+      page.SubSection("  Side Shear not available for this channel shape");
+    }
+  }
+  AddBendRows(page, riprap, results);
+  if (results && riprap.IsBendApplicable() && riprap.m_trapezoidal) {
+    page.Result("  Shear on Bend Side", riprap.m_bendSideShear, Units::kShear);
+    page.Verdict(riprap.m_bendSideStable, "The side of the bend is stable",
+                 "The side of the bend is NOT stable!");
+  }
+  if (results) {
+    AddStabilityRows(page, riprap);
+  }
+}
+
+void CDlgLining::FillVegetationGrid(LiningPage& page) {
+  LiningCalcs::ELiningVegetation& vegetation = m_calc.Vegetation();
+  const bool geometry = vegetation.m_geometryComputed;
+  const bool complete = geometry && vegetation.CheckInput();
+  page.Section("Input Parameters");
+  page.Input("  Specific Weight of Water", vegetation.m_gammaWater, Units::kUnitWeight);
+  page.Input("  Height of Vegetation", vegetation.m_height, Units::kLength);
+  m_marks.condition = page.Choice("  Condition of Vegetation",
+                                  Names(std::begin(LiningCalcs::kVegetationConditionNames),
+                                        std::end(LiningCalcs::kVegetationConditionNames)),
+                                  vegetation.m_condition);
+  m_marks.growthForm = page.Choice(
+      "  Growth Form of Vegetation",
+      Names(std::begin(LiningCalcs::kGrowthFormNames), std::end(LiningCalcs::kGrowthFormNames)),
+      vegetation.m_growthForm);
+  page.Input("  Cf", vegetation.m_cf, Units::kNone,
+             "See HEC-15, Table 4.5 (default: 0.75 for Good cover factor and Mixed growth form)");
+  m_marks.soilType = page.Choice("  Soil Type", kSoilTypes, vegetation.m_cohesive ? 1 : 0);
+  if (!vegetation.m_cohesive) {
+    page.Input("  D75", vegetation.m_d75, Units::kSmallLength,
+               "0.1 is the default value; Change this value based on noncohesive soil data");
+  } else {
+    m_marks.soilClass = page.Choice(
+        "  Soil Class",
+        Names(std::begin(LiningCalcs::kSoilClassNames), std::end(LiningCalcs::kSoilClassNames)),
+        vegetation.m_soilClass);
+    page.Input("  Plasticity Index", vegetation.m_plasticityIndex, Units::kNone, std::string(), 0);
+    page.Input("  Void Ratio", vegetation.m_voidRatio, Units::kNone);
+    const double coefficients[] = {vegetation.m_c1, vegetation.m_c2, vegetation.m_c3,
+                                   vegetation.m_c4, vegetation.m_c5, vegetation.m_c6};
+    for (int i = 0; i < 6; ++i) {
+      page.Result("  C" + std::to_string(i + 1), coefficients[i], Units::kNone, std::string(), 5);
+    }
+  }
+  page.Input("  Safety Factor", vegetation.GetSafetyFactor(), Units::kNone);
+  const bool results = AddResultsHeading(page, geometry, complete);
+  if (results) {
+    page.SubSection("  Bottom Shear");
+    page.Result("  Cn", vegetation.m_cn, Units::kNone);
+    page.Result("  Permissible Soil Shear Stress", vegetation.m_permissibleShear, Units::kShear);
+    page.Result("  Mean Boundary Shear Stress", vegetation.m_meanBoundaryShear, Units::kShear);
+    page.Result("  Maximum Shear Stress on the Channel Bottom", vegetation.m_maxShear,
+                Units::kShear);
+    page.Result("  Manning's n", vegetation.m_manningsN, Units::kNone);
+    page.Result("  Soil Grain Roughness", vegetation.m_soilRoughness, Units::kNone);
+    page.Result("  Effective Shear Stress", vegetation.m_effectiveShear, Units::kShear);
+    page.Result("  Permissible Shear Stress on Vegetation", vegetation.m_vegetationPermissibleShear,
+                Units::kShear, LiningCalcs::kStabilityCompareNote);
+    page.Verdict(vegetation.m_straightStable, "The channel bottom is stable",
+                 "The channel bottom is NOT stable!");
+  }
+  AddBendRows(page, vegetation, results);
+  if (results) {
+    AddStabilityRows(page, vegetation);
+  }
+}
+
+void CDlgLining::FillRECPGrid(LiningPage& page) {
+  LiningCalcs::ELiningRECP& product = m_calc.Product();
+  const bool geometry = product.m_geometryComputed;
+  const bool complete = geometry && product.CheckInput();
+  page.Section("Input Parameters");
+  page.Input(EKorvaneProject::GetUnits()
+                 ? "  Shear Stress on RECP that results in 12.5 mm of erosion"
+                 : "  Shear Stress on RECP that results in 0.5 in of erosion",
+             product.m_shearRECP, Units::kShear, LiningCalcs::kRecpShearRatingNote);
+  m_marks.manningsInput =
+      page.Choice("  Input Manning's Value as:", kManningsInputs, product.m_manningsRange ? 1 : 0);
+  if (!product.m_manningsRange) {
+    m_marks.recpType = page.Choice(
+        "  RECP Type", Names(LiningCalcs::kRecpProducts, &LiningCalcs::RecpProduct::name),
+        product.m_recpType);
+    page.Input("  Manning's n", product.m_manningsN, Units::kNone, RangeNote(product.m_recpType));
+  } else {
+    page.Input("  Shear Stress Mid", product.m_shearMid, Units::kShear);
+    page.Input("  Manning's n Lower", product.m_manningsLow, Units::kNone);
+    page.Input("  Manning's n Mid", product.m_manningsMid, Units::kNone);
+    page.Input("  Manning's n Upper", product.m_manningsUp, Units::kNone);
+  }
+  page.Input("  Water Specific Weight", product.m_gammaWater, Units::kUnitWeight);
+  m_marks.soilType = page.Choice("  Soil Type", kSoilTypes, product.m_cohesive ? 1 : 0);
+  if (!product.m_cohesive) {
+    page.Input("  D75", product.m_d75, Units::kSmallLength);
+  } else {
+    m_marks.soilClass = page.Choice(
+        "  Soil Class",
+        Names(std::begin(LiningCalcs::kSoilClassNames), std::end(LiningCalcs::kSoilClassNames)),
+        product.m_soilClass);
+    page.Input("  Plasticity Index", product.m_plasticityIndex, Units::kNone, std::string(), 0);
+    page.Input("  Void Ratio", product.m_voidRatio, Units::kNone);
+    const double coefficients[] = {product.m_c1, product.m_c2, product.m_c3,
+                                   product.m_c4, product.m_c5, product.m_c6};
+    for (int i = 0; i < 6; ++i) {
+      page.Result("  C" + std::to_string(i + 1), coefficients[i], Units::kNone, std::string(), 5);
+    }
+  }
+  page.Input("  Safety Factor", product.GetSafetyFactor(), Units::kNone);
+  const bool results = AddResultsHeading(page, geometry, complete);
+  if (results) {
+    if (product.m_manningsRange) {
+      page.Result("  Manning's n", product.m_manningsN, Units::kNone);
+    }
+    page.SubSection("  Bottom Shear");
+    page.Result("  Permissible Soil Shear Stress", product.m_permissibleShear, Units::kShear);
+    page.Result("  Mean Boundary Shear Stress", product.m_meanBoundaryShear, Units::kShear);
+    page.Result("  Maximum Shear Stress on the Channel Bottom", product.m_maxShear, Units::kShear);
+    page.Result("  Effective Shear Stress", product.m_effectiveShear, Units::kShear);
+    page.Result("  Permissible Shear Stress on RECP", product.m_recpPermissibleShear, Units::kShear,
+                LiningCalcs::kStabilityCompareNote);
+    page.Verdict(product.m_straightStable, "The channel bottom is stable",
+                 "The channel bottom is NOT stable!");
+  }
+  AddBendRows(page, product, results);
+  if (results) {
+    AddStabilityRows(page, product);
+  }
+}
+
+void CDlgLining::FillGabionGrid(LiningPage& page) {
+  LiningCalcs::ELiningGabion& gabion = m_calc.Gabion();
+  const bool geometry = gabion.m_geometryComputed;
+  const bool complete = geometry && gabion.CheckInput();
+  page.Section("Input Parameters");
+  page.Input("  D50", gabion.m_d50, Units::kLength);
+  page.Input("  Gabion Rock Specific Weight", gabion.m_gammaStone, Units::kUnitWeight);
+  page.Input("  Gabion Mattress Thickness", gabion.m_mattressThickness, Units::kLength);
+  AddStoneSafetyFactors(page, gabion, complete);
+  const bool results = AddResultsHeading(page, geometry, complete);
+  if (results) {
+    AddStoneManningsN(page, gabion);
+    page.Result("  F*", gabion.m_shieldsParameter, Units::kNone);
+    page.Result("  Maximum Shear Stress on the Channel Bottom", gabion.m_maxShear, Units::kShear);
+    const int rock = page.Result("  Permissible Shear Stress on Riprap",
+                                 gabion.m_rockPermissibleShear, Units::kShear);
+    page.Bold(rock, gabion.m_rockPermissibleShear == gabion.m_permissibleShear);
+    const int mattress = page.Result("  Permissible Shear Stress on Mat Thickness",
+                                     gabion.m_mattressPermissibleShear, Units::kShear);
+    page.Bold(mattress, gabion.m_mattressPermissibleShear == gabion.m_permissibleShear);
+    page.Verdict(gabion.m_straightStable, "The channel bottom is stable",
+                 "The channel bottom is NOT stable!");
+  }
+  AddBendRows(page, gabion, results);
+  if (!results) {
+    return;
+  }
+  AddStabilityRows(page, gabion);
+  page.SubSection("  Layout Recommendations");
+  page.Result("  Minimum Distance to Extend Upstream of Region", gabion.m_upstreamExtent,
+              Units::kLength, kRegionNote);
+  page.Result("  Minimum Distance to Extend Downstream of Region", gabion.m_downstreamExtent,
+              Units::kLength, kRegionNote);
+  page.Result("  Minimum Freeboard for Unconstricted Channel", gabion.m_freeboardUnconstricted,
+              Units::kLength);
+  page.Result("  Minimum Freeboard for Constricted Channel", gabion.m_freeboardConstricted,
+              Units::kLength);
+  page.Result("  Minimum Freeboard for Unconstricted Channel under Supercritical Flow",
+              gabion.m_freeboardUnconstrictedSupercritical, Units::kLength);
+  page.Result("  Minimum Freeboard for Constricted Channel under Supercritical Flow",
+              gabion.m_freeboardConstrictedSupercritical, Units::kLength);
+  m_marks.seeNote = page.Button("  Revetment Extent", "See Note", NoteInLines());
+  SetGridCellReadOnly(page.Grid(), m_marks.seeNote, 1, GridReadOnlyColor);
+  const std::string note = NoteInLines();
+  const int lines = static_cast<int>(std::count(note.begin(), note.end(), '\n')) + 1;
+  page.Grid().SetRowHeight(m_marks.seeNote, (lines + 1) * page.Grid().fontMetrics().lineSpacing());
+}
+
+void CDlgLining::SetColumnWidths(int page) {
+  // The caption column is at least as wide as the longest parameter caption.
+  constexpr int kCellMargins = 12;
+  int captionWidth = page == LiningCalcs::GABION ? 360 : 295;
+  for (int row = 1; row < m_grid->GetRowCount(); ++row) {
+    const std::string caption = m_grid->GetItemText(row, 0);
+    if (caption.rfind("  ", 0) == 0) {
+      captionWidth = std::max(
+          captionWidth,
+          m_grid->fontMetrics().horizontalAdvance(QString::fromStdString(caption)) + kCellMargins);
+    }
+  }
+  const int widths[] = {captionWidth, page == LiningCalcs::VEGETATION ? 375 : 210, 55};
+  int used = 0;
+  for (int column = 0; column < 3; ++column) {
+    m_grid->setColumnWidth(column, widths[column]);
+    used += widths[column];
+  }
+  // The notes take the rest of the grid's width, or 400 pixels when little is left.
+  const int rest = m_grid->viewport()->width() - used;
+  m_grid->setColumnWidth(3, rest > 40 ? rest : 400);
+}
+
+void CDlgLining::OnEndLabelEdit(int row, int column) {
+  m_writtenCell = std::make_pair(row, column);
+}
+
+void CDlgLining::OnEditEnded(int row, int column, CSpreadSheetTavik::EditEnd how) {
+  const bool written = m_writtenCell == std::make_pair(row, column);
+  m_writtenCell.reset();
+  if (!written || column != 1) {
+    return;
+  }
+  if (OnChoiceEdited(row) || OnValueEdited(row)) {
+    const bool onward =
+        how == CSpreadSheetTavik::EditEnd::Enter || how == CSpreadSheetTavik::EditEnd::Tab;
+    RefillAfterEdit(onward ? row + 1 : row);
+  }
+}
+
+bool CDlgLining::OnChoiceEdited(int row) {
+  const std::string caption = m_grid->GetItemText(row, 0);
+  const std::string text = m_grid->GetItemText(row, 1);
+  const int type = m_calc.GetLiningType();
+  if (row == m_marks.channel) {
+    const long index = m_grid->GetItemData(row, 1);
+    if (index < 0) {
+      return false;
+    }
+    m_calc.SetSelChannel(static_cast<int>(index));
+    return true;
+  }
+  if (row == m_marks.riprapShape && caption == "  Riprap Shape") {
+    const int shape =
+        IndexOf(Names(LiningCalcs::kStoneShapes, &LiningCalcs::StoneShape::name), text);
+    if (shape >= 0) {
+      m_calc.Riprap().m_shapeFactor = shape;
+    }
+    return true;
+  }
+  if (row == m_marks.soilType && caption == "  Soil Type") {
+    const bool cohesive = text != kSoilTypes[0];
+    if (type == LiningCalcs::VEGETATION) {
+      m_calc.Vegetation().m_cohesive = cohesive;
+    } else if (type == LiningCalcs::RECP) {
+      m_calc.Product().m_cohesive = cohesive;
+    }
+    return true;
+  }
+  if ((row == m_marks.condition && caption == "  Condition of Vegetation") ||
+      (row == m_marks.growthForm && caption == "  Growth Form of Vegetation")) {
+    LiningCalcs::ELiningVegetation& vegetation = m_calc.Vegetation();
+    const bool condition = row == m_marks.condition;
+    const std::vector<std::string> names =
+        condition ? Names(std::begin(LiningCalcs::kVegetationConditionNames),
+                          std::end(LiningCalcs::kVegetationConditionNames))
+                  : Names(std::begin(LiningCalcs::kGrowthFormNames),
+                          std::end(LiningCalcs::kGrowthFormNames));
+    const int index = IndexOf(names, text);
+    if (index >= 0) {
+      (condition ? vegetation.m_condition : vegetation.m_growthForm) = index;
+    }
+    vegetation.SetCoverFactor();
+    return true;
+  }
+  if (row == m_marks.manningsInput && caption == "  Input Manning's Value as:") {
+    const int index = IndexOf(kManningsInputs, text);
+    if (index >= 0) {
+      m_calc.Product().m_manningsRange = index == 1;
+    }
+    return true;
+  }
+  if (row == m_marks.soilClass && caption == "  Soil Class") {
+    const int soilClass = std::max(0, IndexOf(Names(std::begin(LiningCalcs::kSoilClassNames),
+                                                    std::end(LiningCalcs::kSoilClassNames)),
+                                              text));
+    if (type == LiningCalcs::VEGETATION || type == LiningCalcs::RECP) {
+      LiningOf(m_calc, type).SetSoilClass(soilClass);
+    }
+    return true;
+  }
+  if (row == m_marks.recpType && caption == "  RECP Type") {
+    const int recpType = std::max(
+        0, IndexOf(Names(LiningCalcs::kRecpProducts, &LiningCalcs::RecpProduct::name), text));
+    if (type == LiningCalcs::RECP) {
+      m_calc.Product().SetRECPType(recpType);
+    }
+    return true;
+  }
+  return false;
+}
+
+bool CDlgLining::OnValueEdited(int row) {
+  const auto* cell = dynamic_cast<const CGridCellFltCtrl*>(m_grid->GetCell(row, 1));
+  double value = 0.0;
+  if (cell == nullptr || m_grid->GetItemText(row, 1).empty() || !cell->GetValue(value)) {
+    return false;
+  }
+  const std::string caption = m_grid->GetItemText(row, 0);
+  const int type = m_calc.GetLiningType();
+  for (const ValueEdit& edit : kValueEdits) {
+    if (caption != edit.caption) {
+      continue;
+    }
+    double* field = edit.field(m_calc, type);
+    if (field == nullptr) {
+      return false;
+    }
+    if (edit.limited) {
+      value = std::max(value, edit.lowerLimit);
+    }
+    *field = ToStored(value, edit.unit);
+    if (caption == "  Plasticity Index") {
+      LiningOf(m_calc, type).SetPlasticityIndex(*field);
+    }
+    KeepManningsOrder(m_calc.Product(), caption);
+    return true;
+  }
+  return false;
+}
+
+// The page is rebuilt once the edit has ended: the cell's editor still belongs to the row
+// while the edit is being committed.
+void CDlgLining::RefillAfterEdit(int focusRow) {
+  m_focusRow = focusRow;
+  if (m_refillPending) {
+    return;
+  }
+  m_refillPending = true;
+  QTimer::singleShot(0, this, [this] {
+    m_refillPending = false;
+    FillGrid();
+  });
+}
+
+void CDlgLining::OnGridButton(int row, int column) {
+  if (column != 1) {
+    return;
+  }
+  if (row == kChannelButtonRow) {
+    OnChannelButton();
+    FillGrid();
+  } else if (row == m_marks.seeNote) {
+    ZovCalcs::ShowMessageBox(LiningCalcs::kRevetmentExtentNote);
+  }
+}
+
+void CDlgLining::OnChannelButton() {
+  const int selection = m_calc.GetSelChannel();
+  if (selection == LiningCalcs::kOwnChannel) {
+    EditEmbeddedChannelCalc(m_calc.OwnChannel(), this);
+  } else if (selection == LiningCalcs::kNewChannel) {
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+    if (index < 0) {
+      return;
+    }
+    m_calc.SetSelChannel(EKorvaneProject::CountCalcsOfType(ZovCalcs::CHANNEL) + 1);
+    EKorvaneProject::RefreshProjectTree();
+    EditChannelCalc(index, this);
+  } else {
+    const int index = m_calc.GetSelectedChannelIndex();
+    if (index >= 0) {
+      EditChannelCalc(index, this);
+    }
+  }
+}
+
+void CDlgLining::OnLiningTypeChange(int index) {
+  m_calc.SetLiningType(index);
+  m_focusRow = -1;
+  FillGrid();
+}
+
+void CDlgLining::accept() {
+  // The stored results come from a compute that shows what did not settle.
+  m_calc.Compute();
+  if (ELiningCalcs* calc = LiningCalcAt(m_index)) {
+    *calc = m_calc;
+  }
+  CDialogTavik::accept();
+}
+
+void CDlgLining::reject() {
+  m_guard.Restore();
+  CDialogTavik::reject();
+}
+
+}  // namespace LiningDlg
+
+bool EditLiningCalc(int index, QWidget* parent) {
+  const int resolved = LiningDlg::ResolveLiningIndex(index);
+  if (resolved < 0) {
+    return false;
+  }
+  LiningDlg::CDlgLining dialog(*EKorvaneProject::GetCalc<ELiningCalcs>(resolved, ZovCalcs::LINING),
+                               resolved, parent);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool EditCurrentLiningCalc(QWidget* parent) {
+  return EditLiningCalc(EKorvaneProject::GetCurrentCalcIndex(), parent);
+}
+
+bool EditEmbeddedLiningCalc(ELiningCalcs& calc, QWidget* parent) {
+  LiningDlg::CDlgLining dialog(calc, -1, parent);
+  if (dialog.exec() != QDialog::Accepted) {
+    return false;
+  }
+  calc = dialog.WorkingCopy();
+  return true;
+}
+
+bool EditLiningInBatch(int index, int dialogKind) {
+  ELiningCalcs* projectLining = EKorvaneProject::GetCalc<ELiningCalcs>(index, ZovCalcs::LINING);
+  if (dialogKind != 0 || projectLining == nullptr) {
+    return false;
+  }
+  ELiningCalcs copy = *projectLining;
+  if (!EditEmbeddedLiningCalc(copy)) {
+    return false;
+  }
+  *projectLining = copy;
+  return true;
+}

@@ -1,0 +1,115 @@
+// The dialog of one channel lining design analysis: a lining type list and one grid
+// page per lining type with the channel on top, the lining's inputs in the middle and the
+// results at the bottom. Every accepted edit is stored into a working copy, the copy is
+// computed again and the page rebuilt. It edits a project analysis or an analysis held
+// by its caller; only OK writes back, and Cancel also puts back every project analysis
+// that the channel button changed or added.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calcs/protection/LiningCalcs.h"
+#include "core/ProjectCalcGuard.h"
+#include "tavikutil/DialogTavik.h"
+#include "tavikutil/SpreadSheetTavik.h"
+
+class QComboBox;
+class QWidget;
+
+namespace LiningDlg {
+
+class LiningPage;
+
+class CDlgLining : public CDialogTavik {
+  Q_OBJECT
+
+ public:
+  static constexpr int kLiningTypeLabelId = 2106;
+  static constexpr int kLiningTypeComboId = 29;
+  static constexpr int kGridId = 1014;
+  // The channel choice and its button in every page.
+  static constexpr int kChannelRow = 2;
+  static constexpr int kChannelButtonRow = 3;
+
+  // index: the project's lining analysis to edit (already resolved), or -1 with
+  // `embedded` for the analysis the caller holds.
+  CDlgLining(const LiningCalcs::ELiningCalcs& calc, int index, QWidget* parent = nullptr);
+
+  const LiningCalcs::ELiningCalcs& WorkingCopy() const { return m_calc; }
+  CSpreadSheetTavik* Grid() const { return m_grid; }
+
+ protected:
+  void OnInitDialog() override;
+  void accept() override;
+  void reject() override;
+
+ private:
+  // The grid rows that hold the page's choices and its note button; -1 when the page has
+  // none.
+  struct RowMarks {
+    int channel = -1;
+    int soilType = -1;
+    int condition = -1;
+    int growthForm = -1;
+    int manningsInput = -1;
+    int riprapShape = -1;
+    int soilClass = -1;
+    int recpType = -1;
+    int seeNote = -1;
+  };
+
+  // Computes the working copy and rebuilds the page of its lining type.
+  void FillGrid();
+  void FillCommonHead(LiningPage& page);
+  void FillRiprapGrid(LiningPage& page);
+  void FillVegetationGrid(LiningPage& page);
+  void FillRECPGrid(LiningPage& page);
+  void FillGabionGrid(LiningPage& page);
+  void SetColumnWidths(int page);
+  // The rows after the inputs while the results cannot be shown: the reason, and the
+  // engine's messages of the last compute as warnings.
+  bool AddResultsHeading(LiningPage& page, bool hasGeometry, bool inputComplete);
+
+  void OnEndLabelEdit(int row, int column);
+  void OnEditEnded(int row, int column, CSpreadSheetTavik::EditEnd how);
+  bool OnChoiceEdited(int row);
+  bool OnValueEdited(int row);
+  void OnGridButton(int row, int column);
+  void OnChannelButton();
+  void OnLiningTypeChange(int index);
+  void RefillAfterEdit(int focusRow);
+
+  LiningCalcs::ELiningCalcs m_calc;
+  int m_index;
+  // What the project held when the dialog opened; Cancel puts it back.
+  KorvaneProject::EProjectCalcGuard m_guard;
+  QComboBox* m_liningType;
+  CSpreadSheetTavik* m_grid;
+  RowMarks m_marks;
+  // The edit that wrote a value and waits for the grid to report how it ended.
+  std::optional<std::pair<int, int>> m_writtenCell;
+  // The messages of the page's last compute, shown as warning rows.
+  std::vector<std::string> m_computeMessages;
+  bool m_computed = false;
+  int m_focusRow = -1;
+  bool m_refillPending = false;
+};
+
+// The project index of the lining analysis that an editor asked for index would edit
+// (-1 standing for the current analysis); -1 when there is none.
+int ResolveLiningIndex(int index);
+
+}  // namespace LiningDlg
+
+// Edits the project's lining analysis at the index (-1: the current one); true after OK.
+// An index that names no lining analysis opens nothing and writes nothing.
+bool EditLiningCalc(int index, QWidget* parent = nullptr);
+bool EditCurrentLiningCalc(QWidget* parent = nullptr);
+// Edits the caller's analysis: OK copies the whole working copy back, Cancel leaves it.
+bool EditEmbeddedLiningCalc(LiningCalcs::ELiningCalcs& calc, QWidget* parent = nullptr);
+// The batch dialog: kind 0 edits a copy of the project's lining analysis at the index and
+// writes it back after OK; any other kind, or an index without a lining analysis, is
+// refused.
+bool EditLiningInBatch(int index, int dialogKind);

@@ -1,0 +1,380 @@
+#include "report/sections/LiningReportSection.h"
+
+#include <string>
+
+#include "calcs/protection/LiningNames.h"
+#include "core/KorvaneProject.h"
+#include "core/TextHelpers.h"
+#include "core/UnitConverter.h"
+#include "report/ReportGenerator.h"
+#include "report/ReportSections.h"
+#include "report/sections/ChannelReportSection.h"
+
+namespace Report {
+
+namespace {
+
+using LiningCalcs::ELiningBaseCalcs;
+using LiningCalcs::ELiningCalcs;
+
+// The line forms of the section. A tab line is an RTF tab line or a PDF paragraph; the
+// indented form leads with an empty text in RTF (the report's WriteLine); a paragraph is
+// one in both formats. Values print with six significant digits, converted from the U.S.
+// to the SI label of their unit entry in an SI report.
+class LiningLines {
+ public:
+  explicit LiningLines(EReportGenerator& report)
+      : m_report(report), m_engine(report.Engine()), m_states(report.GetStates()) {}
+
+  void Tab(const std::string& text) {
+    if (m_engine.GetFormat() == ReportFormat::kRtf) {
+      m_engine.BeginTab();
+      m_engine.TextOut(text);
+      m_engine.EndTab();
+    } else {
+      Paragraph(text);
+    }
+  }
+  void Indented(const std::string& text) { m_report.WriteLine(text); }
+  void Paragraph(const std::string& text) {
+    m_engine.BeginPara();
+    m_engine.TextOut(text);
+    m_engine.EndPara();
+  }
+  void Heading(const std::string& text) {
+    m_engine.RestoreEngineState(m_states.heading);
+    Tab(text);
+    RestoreBody();
+  }
+  void RestoreBody() { m_engine.RestoreEngineState(m_states.body); }
+
+  std::string ValueText(const std::string& label, double usValue, int unit) const {
+    return label + TextHelpers::DoubleToText(m_report.Shown(usValue, unit)) + " " +
+           m_report.Unit(unit);
+  }
+  void Value(const std::string& label, double usValue, int unit) {
+    Tab(ValueText(label, usValue, unit));
+  }
+  void Bare(const std::string& label, double value) {
+    Tab(label + TextHelpers::DoubleToText(value));
+  }
+  void TrailingBlank(const std::string& label, double value) {
+    Tab(label + TextHelpers::DoubleToText(value) + " ");
+  }
+  void Verdict(const std::string& subject, bool stable) {
+    Tab(subject + (stable ? " is stable" : " is NOT stable"));
+  }
+
+  EReportEngine& Engine() { return m_engine; }
+
+ private:
+  EReportGenerator& m_report;
+  EReportEngine& m_engine;
+  const EReportGenerator::States& m_states;
+};
+
+void WriteStoneInputs(LiningLines& lines, ELiningCalcs& lining, int type) {
+  if (type == LiningCalcs::RIPRAP) {
+    const LiningCalcs::ELiningRiprap& riprap = lining.Riprap();
+    lines.Value("D50: ", riprap.m_d50, kLengthUnit);
+    lines.Value("Riprap Specific Weight: ", riprap.m_gammaStone, kUnitWeightUnit);
+    lines.Value("Water Specific Weight: ", riprap.m_gammaWater, kUnitWeightUnit);
+    lines.Tab("Riprap Shape is " + NameFromTable(LiningCalcs::kStoneShapes,
+                                                 &LiningCalcs::StoneShape::reportName,
+                                                 riprap.m_shapeFactor, ""));
+  } else {
+    const LiningCalcs::ELiningGabion& gabion = lining.Gabion();
+    lines.Value("D50: ", gabion.m_d50, kLengthUnit);
+    lines.Value("Gabion Rock Specific Weight: ", gabion.m_gammaStone, kUnitWeightUnit);
+    lines.Value("Gabion Mattress Thickness: ", gabion.m_mattressThickness, kLengthUnit);
+  }
+}
+
+void WriteProductInputs(EReportGenerator& report, LiningLines& lines,
+                        const LiningCalcs::ELiningRECP& product) {
+  lines.Value(report.IsSI() ? "Shear Stress on RECP that results in 12.5 mm of erosion: "
+                            : "Shear Stress on RECP that results in 0.5 in of erosion: ",
+              product.m_shearRECP, kShearUnit);
+  lines.Paragraph(LiningCalcs::kRecpShearRatingNote);
+  if (!product.m_manningsRange) {
+    lines.Tab("Manning's n value input as user-supplied n");
+    lines.Tab("RECP is " + NameFromTable(LiningCalcs::kRecpProducts,
+                                         &LiningCalcs::RecpProduct::reportName, product.m_recpType,
+                                         ""));
+    lines.TrailingBlank("Manning's n: ", product.m_manningsN);
+    const std::string range = NameFromTable(
+        LiningCalcs::kRecpProducts, &LiningCalcs::RecpProduct::nRange, product.m_recpType, "");
+    lines.Paragraph("Manning's n range: " + range);
+  } else {
+    lines.Tab("Manning's n value input as manufacturer supplied data");
+    lines.Value("Shear Stress Mid: ", product.m_shearMid, kShearUnit);
+    lines.Bare("Manning's n Lower: ", product.m_manningsLow);
+    lines.Bare("Manning's n Mid: ", product.m_manningsMid);
+    lines.Bare("Manning's n Upper: ", product.m_manningsUp);
+  }
+}
+
+// The soil under a vegetation or a product: its class and coefficients when cohesive,
+// its D75 otherwise.
+void WriteSoil(LiningLines& lines, const ELiningBaseCalcs& lining, bool cohesive, double d75,
+               double voidRatio) {
+  lines.Tab(cohesive ? "soil is cohesive" : "soil is noncohesive");
+  if (!cohesive) {
+    lines.Value("D75: ", d75, kSmallLengthUnit);
+    return;
+  }
+  lines.Tab("Soil Class is " + NameFromList(LiningCalcs::kSoilClassNames, lining.m_soilClass, ""));
+  lines.Bare("Plasticity Index: ", lining.m_plasticityIndex);
+  lines.Bare("Void Ratio: ", voidRatio);
+  const double coefficients[] = {lining.m_c1, lining.m_c2, lining.m_c3,
+                                 lining.m_c4, lining.m_c5, lining.m_c6};
+  for (int i = 0; i < 6; ++i) {
+    lines.Bare("C" + std::to_string(i + 1) + ": ", coefficients[i]);
+  }
+}
+
+void WriteSoilLiningInputs(EReportGenerator& report, LiningLines& lines, ELiningCalcs& lining,
+                           int type) {
+  if (type == LiningCalcs::RECP) {
+    LiningCalcs::ELiningRECP& product = lining.Product();
+    WriteProductInputs(report, lines, product);
+    lines.Value("Specific Weight of Water: ", product.m_gammaWater, kUnitWeightUnit);
+    WriteSoil(lines, product, product.m_cohesive, product.m_d75, product.m_voidRatio);
+    return;
+  }
+  LiningCalcs::ELiningVegetation& vegetation = lining.Vegetation();
+  lines.Value("Specific Weight of Water: ", vegetation.m_gammaWater, kUnitWeightUnit);
+  lines.Value("Height of Vegetation: ", vegetation.m_height, kLengthUnit);
+  lines.Tab("Vegetation Condition is " +
+            NameFromList(LiningCalcs::kVegetationConditionNames, vegetation.m_condition, ""));
+  lines.Tab("Growth Form of Vegetation is " +
+            NameFromList(LiningCalcs::kGrowthFormNames, vegetation.m_growthForm, ""));
+  lines.TrailingBlank("Cf: ", vegetation.m_cf);
+  lines.Paragraph(
+      "See HEC-15, Table 4.5 (default: 0.75 for Good cover factor and Mixed growth "
+      "form)");
+  WriteSoil(lines, vegetation, vegetation.m_cohesive, vegetation.m_d75, vegetation.m_voidRatio);
+}
+
+void WriteStoneResults(LiningLines& lines, ELiningCalcs& lining, int type) {
+  LiningCalcs::ELiningStoneCalcs& stone =
+      type == LiningCalcs::RIPRAP ? static_cast<LiningCalcs::ELiningStoneCalcs&>(lining.Riprap())
+                                  : lining.Gabion();
+  if (type == LiningCalcs::RIPRAP) {
+    const double degrees =
+        UnitConverter::ConvertUnits("RADIANS", "Degrees", lining.Riprap().m_angleOfRepose);
+    lines.Tab("Angle of Repose: " + TextHelpers::DoubleToText(degrees) + " degrees");
+  }
+  // Blodgett above a relative depth of 1.5, Bathurst at or below it.
+  const bool blodgett = stone.m_relativeDepth > 1.5;
+  lines.Bare("Relative Flow Depth: ", stone.m_relativeDepth);
+  lines.Tab(blodgett ? "Manning's n method: Blodgett" : "Manning's n method: Bathurst");
+  lines.Bare("Manning's n: ", stone.m_manningsN);
+
+  lines.Heading("Channel Bottom Shear Results");
+  lines.Bare("V*: ", stone.m_shearVelocity);
+  lines.Bare("Reynolds Number: ", stone.m_reynoldsNumber);
+  lines.Bare(type == LiningCalcs::RIPRAP ? "Shields Parameter: " : "F*: ",
+             stone.m_shieldsParameter);
+  lines.RestoreBody();
+  lines.Value("shear stress on channel bottom: ", stone.m_maxShear, kShearUnit);
+  if (type == LiningCalcs::RIPRAP) {
+    lines.Value("Permissible shear stress for channel bottom: ", stone.m_permissibleShear,
+                kShearUnit);
+  } else {
+    lines.Value("Permissible shear stress on Riprap: ", stone.m_permissibleShear, kShearUnit);
+    lines.Value("Permissible shear stress on Mat Thickness: ",
+                lining.Gabion().m_mattressPermissibleShear, kShearUnit);
+  }
+}
+
+// The vegetation's or product's shears; in PDF the product's user-supplied n is printed
+// again among the results.
+void WriteSoilLiningResults(LiningLines& lines, ELiningCalcs& lining, int type) {
+  const bool vegetation = type == LiningCalcs::VEGETATION;
+  ELiningBaseCalcs& base =
+      vegetation ? static_cast<ELiningBaseCalcs&>(lining.Vegetation()) : lining.Product();
+  const double meanBoundaryShear =
+      vegetation ? lining.Vegetation().m_meanBoundaryShear : lining.Product().m_meanBoundaryShear;
+  const double effectiveShear =
+      vegetation ? lining.Vegetation().m_effectiveShear : lining.Product().m_effectiveShear;
+  if (vegetation) {
+    lines.Bare("Cn: ", lining.Vegetation().m_cn);
+  }
+  lines.Value("Permissible Soil Shear Stress: ", base.m_permissibleShear, kShearUnit);
+  lines.Value("Mean Boundary Shear Stress: ", meanBoundaryShear, kShearUnit);
+  lines.Value("Maximum Shear Stress on the Channel Bottom: ", base.m_maxShear, kShearUnit);
+  if (vegetation || lining.Product().m_manningsRange ||
+      lines.Engine().GetFormat() == ReportFormat::kPdf) {
+    lines.Bare("Manning's n: ", base.m_manningsN);
+  }
+  if (vegetation) {
+    lines.RestoreBody();
+    lines.Bare("Soil Grain Roughness: ", lining.Vegetation().m_soilRoughness);
+  }
+  lines.RestoreBody();
+  lines.Value("Effective Shear Stress: ", effectiveShear, kShearUnit);
+  lines.RestoreBody();
+  if (vegetation) {
+    lines.Value("Permissible Shear Stress on Vegetation: ",
+                lining.Vegetation().m_vegetationPermissibleShear, kShearUnit);
+  } else {
+    lines.Value("Permissible Shear Stress on RECP: ", lining.Product().m_recpPermissibleShear,
+                kShearUnit);
+  }
+  lines.Tab(LiningCalcs::kStabilityCompareNote);
+  lines.Heading("Channel Bottom Shear Results");
+}
+
+void WriteRiprapSide(LiningLines& lines, const LiningCalcs::ELiningRiprap& riprap) {
+  lines.Heading("Channel Side Shear Results");
+  lines.Bare("K1: ", riprap.m_k1);
+  lines.Bare("K2: ", riprap.m_k2);
+  lines.Bare("Kb: ", riprap.m_bendFactor);
+  lines.Value("shear stress on side of channel: ", riprap.m_sideShear, kShearUnit);
+  lines.Value("Permissible shear stress for side of channel: ", riprap.m_permissibleSideShear,
+              kShearUnit);
+  lines.Paragraph(lines.ValueText("Stable Side D50: ", riprap.m_stableSideD50, kLengthUnit));
+  lines.Verdict("side of channel", riprap.m_sideStable);
+}
+
+void WriteBend(LiningLines& lines, ELiningCalcs& lining, const ELiningBaseCalcs& base, int type) {
+  lines.Heading("Channel Bend Shear Results");
+  lines.Value("Curvature Radius: ", base.m_curvatureRadius, kLengthUnit);
+  lines.Paragraph("No further correction will occur once R/T > 10");
+  lines.Value("shear stress on bottom of channel in bend: ", base.m_bendShear, kShearUnit);
+  lines.Verdict("bottom of bend of the channel", base.m_bendStable);
+  lines.Value("Length of Protection beyond PT: ", base.m_bendProtectionLength, kLengthUnit);
+  lines.Value("Additional Freeboard required because of Superelevation: ", base.m_superelevation,
+              kLengthUnit);
+  if (type != LiningCalcs::RIPRAP) {
+    return;
+  }
+  const LiningCalcs::ELiningRiprap& riprap = lining.Riprap();
+  lines.Heading("Channel Bend Side Shear Results");
+  if (riprap.m_trapezoidal) {
+    lines.RestoreBody();
+    lines.Value("shear stress on side of channel in bend: ", riprap.m_bendSideShear, kShearUnit);
+  }
+  lines.Verdict("The side of the bend of the channel", riprap.m_bendSideStable);
+}
+
+void WriteGabionLayout(LiningLines& lines, const LiningCalcs::ELiningGabion& gabion) {
+  lines.Heading("Layout Recommendations");
+  lines.Paragraph(
+      "Riprap should cover the region which experiences hydraulic forces severe enough to "
+      "cause dislodging and/or transport of bed or bank material");
+  lines.Value("Minimum Distance to Extend Upstream of Region: ", gabion.m_upstreamExtent,
+              kLengthUnit);
+  lines.Value("Minimum Distance to Extend Downstream of Region: ", gabion.m_downstreamExtent,
+              kLengthUnit);
+  lines.Value("Minimum Freeboard for Unconstricted Channel: ", gabion.m_freeboardUnconstricted,
+              kLengthUnit);
+  lines.Value("Minimum Freeboard for Constricted Channel: ", gabion.m_freeboardConstricted,
+              kLengthUnit);
+  lines.Value("Minimum Freeboard for Unconstricted Channel under Supercritical Flow: ",
+              gabion.m_freeboardUnconstrictedSupercritical, kLengthUnit);
+  lines.Value("Minimum Freeboard for Constricted Channel under Supercritical Flow: ",
+              gabion.m_freeboardConstrictedSupercritical, kLengthUnit);
+  lines.Paragraph(LiningCalcs::kRevetmentExtentNote);
+}
+
+void WriteLiningBody(EReportGenerator& report, LiningLines& lines, ELiningCalcs& lining, int type) {
+  ELiningBaseCalcs* selected[] = {&lining.Riprap(), &lining.Vegetation(), &lining.Product(),
+                                  &lining.Gabion()};
+  ELiningBaseCalcs& base = *selected[type];
+  const bool stone = type == LiningCalcs::RIPRAP || type == LiningCalcs::GABION;
+  if (stone) {
+    WriteStoneInputs(lines, lining, type);
+  } else {
+    WriteSoilLiningInputs(report, lines, lining, type);
+  }
+  lines.Bare("Safety Factor: ", base.GetSafetyFactor());
+  if (stone) {
+    lines.Bare("Calculated Safety Factor: ",
+               static_cast<LiningCalcs::ELiningStoneCalcs&>(base).m_reynoldsSafetyFactor);
+  }
+  lines.Heading("Lining Results");
+  if (stone) {
+    WriteStoneResults(lines, lining, type);
+  } else {
+    WriteSoilLiningResults(lines, lining, type);
+  }
+  lines.Verdict("channel bottom", base.m_straightStable);
+  const bool riprapSides = type == LiningCalcs::RIPRAP && lining.Riprap().m_trapezoidal;
+  if (type == LiningCalcs::RIPRAP) {
+    lines.Value("Stable D50: ", lining.Riprap().m_stableD50, kLengthUnit);
+  }
+  if (riprapSides) {
+    WriteRiprapSide(lines, lining.Riprap());
+    if (lines.Engine().GetFormat() == ReportFormat::kPdf) {
+      lines.Engine().NewPage();
+    }
+  }
+  if (base.m_curvatureRadius > 0.0) {
+    WriteBend(lines, lining, base, type);
+  }
+  lines.Heading("Channel Lining Stability Results");
+  lines.Verdict("the channel", base.CheckStability());
+  if (type == LiningCalcs::GABION) {
+    WriteGabionLayout(lines, lining.Gabion());
+  }
+}
+
+void WriteChannelSummary(EReportGenerator& report, LiningLines& lines, ELiningCalcs& lining) {
+  lines.Heading("Channel Summary");
+  if (lining.GetSelChannel() == LiningCalcs::kOwnChannel) {
+    EReportEngine& engine = report.Engine();
+    engine.RestoreEngineState(report.GetStates().heading);
+    if (engine.GetFormat() == ReportFormat::kRtf) {
+      engine.BeginTab();
+    } else {
+      engine.BeginPara();
+    }
+    engine.TextOut(std::string());
+    engine.TextOut("Report for channel");
+    if (engine.GetFormat() == ReportFormat::kRtf) {
+      engine.EndTab();
+    } else {
+      engine.EndPara();
+    }
+    lines.RestoreBody();
+    WriteChannelReport(report, lining.OwnChannel());
+    return;
+  }
+  const int index = lining.GetSelectedChannelIndex();
+  if (index < 0) {
+    return;
+  }
+  if (const ZovCalcs::EZovCalcs* channel =
+          KorvaneProject::EKorvaneProject::GetCalc<ZovCalcs::EZovCalcs>(index, ZovCalcs::CHANNEL)) {
+    lines.Tab("Name of Selected Channel: " + channel->GetName());
+  }
+}
+
+}  // namespace
+
+void WriteLiningReport(EReportGenerator& report, const ELiningCalcs& source) {
+  // The compute hands the channel over first, quietly: a report shows no message.
+  ELiningCalcs lining = source;
+  lining.ComputeData(true);
+
+  LiningLines lines(report);
+  report.Engine().RestoreEngineState(report.GetStates().heading);
+  lines.Tab("\n\nChannel Lining Analysis: " + lining.GetName());
+  lines.RestoreBody();
+  lines.Indented("Notes: " + lining.GetNotes());
+  lines.Heading("Lining Input Parameters");
+  const int type = lining.GetLiningType();
+  lines.Indented("Channel Lining Type: " + NameFromList(LiningCalcs::kLiningTypeNames, type, ""));
+  if (type >= 0 && type < LiningCalcs::LINING_TYPE_COUNT) {
+    WriteLiningBody(report, lines, lining, type);
+  }
+  WriteChannelSummary(report, lines, lining);
+}
+
+void RegisterLiningReportSection() {
+  RegisterSectionWriter(ZovCalcs::LINING, WriteSectionOf<ELiningCalcs, WriteLiningReport>);
+}
+
+}  // namespace Report

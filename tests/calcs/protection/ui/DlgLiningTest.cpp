@@ -1,0 +1,603 @@
+#include "calcs/protection/ui/DlgLining.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/ui/DlgChannelCalculations.h"
+#include "core/KorvaneProject.h"
+#include "kit/EditorRegistry.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/EditTavik.h"
+#include "tavikutil/GridCell.h"
+#include "tavikutil/SpreadSheetTavik.h"
+#include "tests/calcs/protection/LiningTestSupport.h"
+#include "tests/common/ShellTest.h"
+#include "tests/common/TestSupport.h"
+
+using ChannelCalcs::EChannelCalcs;
+using KorvaneProject::EKorvaneProject;
+using LiningCalcs::ELiningCalcs;
+using LiningDlg::CDlgLining;
+
+namespace {
+
+// The fixture's analyses, by project index.
+constexpr int kDitch = 0;
+constexpr int kRiprap = 1;
+constexpr int kGrass = 2;
+
+CSpreadSheetTavik& GridOf(QWidget* dialog) {
+  auto* grid = qobject_cast<CSpreadSheetTavik*>(FindControl(dialog, CDlgLining::kGridId));
+  EXPECT_NE(grid, nullptr);
+  return *grid;
+}
+
+// The row whose caption is the text; -1 when the page has none.
+int RowOf(QWidget* dialog, const std::string& caption) {
+  const CSpreadSheetTavik& grid = GridOf(dialog);
+  for (int row = 1; row < grid.GetRowCount(); ++row) {
+    if (grid.GetItemText(row, 0) == caption) {
+      return row;
+    }
+  }
+  return -1;
+}
+
+std::string Shown(QWidget* dialog, const std::string& caption, int column = 1) {
+  const int row = RowOf(dialog, caption);
+  EXPECT_GE(row, 0) << caption;
+  return row < 0 ? std::string() : GridOf(dialog).GetItemText(row, column);
+}
+
+double ShownValue(QWidget* dialog, const std::string& caption) {
+  return std::atof(Shown(dialog, caption).c_str());
+}
+
+bool HasRow(QWidget* dialog, const std::string& caption) {
+  return RowOf(dialog, caption) >= 0;
+}
+
+// Types the text into the value cell of the row and ends the edit with the key.
+void TypeValue(QWidget* dialog, const std::string& caption, const char* text,
+               Qt::Key key = Qt::Key_Return) {
+  CSpreadSheetTavik& grid = GridOf(dialog);
+  const int row = RowOf(dialog, caption);
+  ASSERT_GE(row, 0) << caption;
+  grid.setCurrentCell(row, 1);
+  grid.editItem(grid.item(row, 1));
+  auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(grid.model()->index(row, 1)));
+  ASSERT_NE(editor, nullptr) << caption;
+  editor->setText(QString::fromUtf8(text));
+  QTest::keyClick(editor, key);
+  SettleEventLoop();
+}
+
+// Picks the option in the choice cell of the row, as the user does.
+void Choose(QWidget* dialog, const std::string& caption, const char* option) {
+  CSpreadSheetTavik& grid = GridOf(dialog);
+  const int row = RowOf(dialog, caption);
+  ASSERT_GE(row, 0) << caption;
+  grid.setCurrentCell(row, 1);
+  grid.editItem(grid.item(row, 1));
+  auto* editor = qobject_cast<QComboBox*>(grid.indexWidget(grid.model()->index(row, 1)));
+  ASSERT_NE(editor, nullptr) << caption;
+  const int index = editor->findText(QString::fromUtf8(option));
+  ASSERT_GE(index, 0) << option;
+  editor->setCurrentIndex(index);
+  QTest::keyClick(editor, Qt::Key_Return);
+  SettleEventLoop();
+}
+
+void ChooseLiningType(QWidget* dialog, int type) {
+  auto* combo = qobject_cast<QComboBox*>(FindControl(dialog, CDlgLining::kLiningTypeComboId));
+  ASSERT_NE(combo, nullptr);
+  combo->setCurrentIndex(type);
+  emit combo->activated(type);
+}
+
+void Press(QWidget* dialog, QDialogButtonBox::StandardButton which) {
+  PressButton(*dialog, which);
+}
+
+// Presses the grid's button of the row, answering the dialog it opens with `answer`.
+void PressGridButton(QWidget* dialog, int row, const std::function<void(QDialog*)>& answer) {
+  bool answered = false;
+  QTimer::singleShot(0, [&answered, answer] {
+    auto* inner = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(inner, nullptr);
+    answered = true;
+    answer(inner);
+  });
+  emit GridOf(dialog).cellButtonPressed(row, 1);
+  SettleEventLoop();
+  EXPECT_TRUE(answered);
+}
+
+ELiningCalcs& LiningAt(int index) {
+  auto* lining = EKorvaneProject::GetCalc<ELiningCalcs>(index, ZovCalcs::LINING);
+  EXPECT_NE(lining, nullptr);
+  return *lining;
+}
+
+std::string SavedProject() {
+  TestSupport::ScratchFile file;
+  EXPECT_TRUE(EKorvaneProject::Write(file.get()));
+  return file.Contents();
+}
+
+class DlgLiningTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    ReadProject(TestSupport::ReadWholeFile(TestSupport::TestDataPath("lining/two_linings.kvn")));
+  }
+
+  static void ReadProject(const std::string& text) {
+    EKorvaneProject::ResetAll();
+    TestSupport::ScratchFile in(text);
+    ASSERT_TRUE(EKorvaneProject::Read(in.get()));
+  }
+
+  // Opens the lining at the index, runs the answer on the dialog and cancels it unless the
+  // answer closed it; the result of the entry.
+  static bool Edit(int index, const std::function<void(QWidget*)>& answer) {
+    AnswerNextDialog([answer](QWidget* dialog) {
+      answer(dialog);
+      if (dialog->isVisible()) {
+        Press(dialog, QDialogButtonBox::Cancel);
+      }
+    });
+    return EditLiningCalc(index);
+  }
+
+  // A lining on its own trapezoidal channel of the given flow and side slope.
+  static int AddOwnChannelLining(int type, double flow, double sideSlope) {
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::LINING);
+    ELiningCalcs& lining = LiningAt(index);
+    lining.SetLiningType(type);
+    LiningTest::MakeTrapezoid(lining.OwnChannel(), 4.0, sideSlope, 0.02, flow);
+    return index;
+  }
+};
+
+}  // namespace
+
+// Case R of the lining engine on the fixture's riprap lining (tolerances: 0.002 ft of
+// depth, 0.0002 of n, 0.5 % of shear, as shown to three decimals).
+TEST_F(DlgLiningTest, TheRiprapPageShowsCaseRAndCancelLeavesTheProject) {
+  const std::string before = SavedProject();
+  EXPECT_FALSE(Edit(kRiprap, [](QWidget* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Riprap on the ditch"));
+    EXPECT_EQ(GridOf(dialog).GetRowCount(), 54);
+    EXPECT_NEAR(ShownValue(dialog, "  Channel Depth"), 1.690, 0.002);
+    EXPECT_NEAR(ShownValue(dialog, "  Relative Flow Depth"), 2.168, 0.005);
+    EXPECT_NEAR(ShownValue(dialog, "  n (Blodgett)"), 0.066, 0.0005);
+    EXPECT_NEAR(ShownValue(dialog, "  Maximum Shear Stress on the Channel Bottom"), 2.109,
+                2.109 * 0.005);
+    EXPECT_NEAR(ShownValue(dialog, "  Permissible Shear"), 2.505, 2.505 * 0.005);
+    EXPECT_EQ(Shown(dialog, "  Maximum Shear Stress on the Channel Bottom", 2), "lb/ft^2");
+    for (const char* verdict :
+         {"The channel bottom is stable", "The bottom of the bend is NOT stable!",
+          "The channel is NOT stable!"}) {
+      EXPECT_TRUE(HasRow(dialog, verdict)) << verdict;
+    }
+    EXPECT_TRUE(HasRow(dialog, "  Reynolds Number"));
+    EXPECT_TRUE(HasRow(dialog, "  Shields Parameter"));
+    EXPECT_EQ(Shown(dialog, "  Select Channel"), "Roadside ditch");
+    // Typed but cancelled.
+    TypeValue(dialog, "  D50", "0.75");
+    EXPECT_EQ(Shown(dialog, "  D50"), "0.750");
+    SaveScreenshot(*dialog, "lining_riprap_us.png");
+    GridOf(dialog).scrollToBottom();
+    SaveScreenshot(*dialog, "lining_riprap_us_results.png");
+  }));
+  EXPECT_EQ(SavedProject(), before);
+}
+
+TEST_F(DlgLiningTest, TheRiprapPageInSIConvertsTheChannelAndShears) {
+  EKorvaneProject::SetUnits(true);
+  Edit(kRiprap, [](QWidget* dialog) {
+    EXPECT_NEAR(ShownValue(dialog, "  Design Flow"), 1.416, 0.001);
+    EXPECT_EQ(Shown(dialog, "  Design Flow", 2), "cms");
+    EXPECT_NEAR(ShownValue(dialog, "  Channel Depth"), 0.515, 0.001);
+    // 2.10882 lb/ft^2 x 47.88 = 100.970 N/m^2.
+    EXPECT_NEAR(ShownValue(dialog, "  Maximum Shear Stress on the Channel Bottom"), 100.971,
+                100.971 * 0.005);
+    EXPECT_EQ(Shown(dialog, "  Maximum Shear Stress on the Channel Bottom", 2), "N/m^2");
+    EXPECT_EQ(Shown(dialog, "  Slope", 2), "m/m");
+  });
+}
+
+TEST_F(DlgLiningTest, TheVegetationPageShowsCaseV) {
+  Edit(kGrass, [](QWidget* dialog) {
+    EXPECT_EQ(GridOf(dialog).GetRowCount(), 16 + 11 + 12 + 4);
+    EXPECT_NEAR(ShownValue(dialog, "  Manning's n"), 0.058, 0.0005);
+    EXPECT_NEAR(ShownValue(dialog, "  Permissible Shear Stress on Vegetation"), 1.732,
+                1.732 * 0.005);
+    EXPECT_TRUE(HasRow(dialog, "The bottom of the bend is stable"));
+    EXPECT_EQ(Shown(dialog, "  Condition of Vegetation"), "good");
+  });
+  EKorvaneProject::SetUnits(true);
+  Edit(kGrass, [](QWidget* dialog) {
+    EXPECT_EQ(Shown(dialog, "  D75", 2), "mm");
+    EXPECT_EQ(Shown(dialog, "  D75"), "2.540");
+    SaveScreenshot(*dialog, "lining_vegetation_si.png");
+  });
+}
+
+// Values typed in SI are stored in U.S. units; values below their limits are raised to
+// them.
+TEST_F(DlgLiningTest, TypedValuesAreConvertedAndLimited) {
+  const int index = AddOwnChannelLining(LiningCalcs::RIPRAP, 10.0, 3.0);
+  EKorvaneProject::SetUnits(true);
+  EXPECT_TRUE(Edit(index, [](QWidget* dialog) {
+    // 10 cfs x 0.0283168 = 0.283 cms.
+    EXPECT_EQ(Shown(dialog, "  Design Flow"), "0.283");
+    TypeValue(dialog, "  Water Specific Weight", "9810");
+    EXPECT_EQ(Shown(dialog, "  Water Specific Weight"), "9810.000");
+    TypeValue(dialog, "  Safety Factor", "0.5");
+    EXPECT_EQ(Shown(dialog, "  Safety Factor"), "1.000");
+    TypeValue(dialog, "  D50", "-2");
+    EXPECT_EQ(Shown(dialog, "  D50"), "0.000");
+    EXPECT_TRUE(HasRow(dialog, "Results will be shown when all the input is entered"));
+    Press(dialog, QDialogButtonBox::Ok);
+  }));
+  // 9810 N/m^3 / 157.087 = 62.45 lb/ft^3.
+  EXPECT_NEAR(LiningAt(index).Riprap().m_gammaWater, 62.45, 0.01);
+  EXPECT_EQ(LiningAt(index).Riprap().m_safetyFactor, 1.0);
+  EXPECT_EQ(LiningAt(index).Riprap().m_d50, 0.0);
+}
+
+// The manufacturer's three n values keep falling as the shear rises.
+TEST_F(DlgLiningTest, TheProductsThreeNValuesKeepTheirOrder) {
+  const int index = AddOwnChannelLining(LiningCalcs::RECP, 50.0, 3.0);
+  LiningAt(index).Product().m_manningsRange = true;
+  LiningAt(index).Product().m_manningsLow = 0.04;
+  LiningAt(index).Product().m_manningsMid = 0.03;
+  LiningAt(index).Product().m_manningsUp = 0.02;
+  LiningAt(index).Product().m_shearMid = 2.0;
+  LiningAt(index).Product().m_shearRECP = 2.0;
+  EXPECT_TRUE(Edit(index, [](QWidget* dialog) {
+    EXPECT_EQ(GridOf(dialog).GetRowCount(), 16 + 2 + 11 + 9 + 1);
+    TypeValue(dialog, "  Manning's n Upper", "0.05");
+    for (const char* row : {"  Manning's n Lower", "  Manning's n Mid", "  Manning's n Upper"}) {
+      EXPECT_EQ(Shown(dialog, row), "0.050") << row;
+    }
+    TypeValue(dialog, "  Manning's n Lower", "0.01");
+    for (const char* row : {"  Manning's n Lower", "  Manning's n Mid", "  Manning's n Upper"}) {
+      EXPECT_EQ(Shown(dialog, row), "0.010") << row;
+    }
+    SaveScreenshot(*dialog, "lining_recp_manufacturer.png");
+    Press(dialog, QDialogButtonBox::Ok);
+  }));
+  EXPECT_EQ(LiningAt(index).Product().m_manningsMid, 0.01);
+}
+
+// Each page's rows for the cases that decide them.
+TEST_F(DlgLiningTest, EachPageHasTheRowsOfItsCase) {
+  struct Case {
+    const char* name;
+    std::function<void(ELiningCalcs&)> set;
+    int rows;
+  };
+  const Case cases[] = {
+      {"riprap without geometry", [](ELiningCalcs& c) { c.OwnChannel().SetFlow(0.0); }, 14},
+      {"riprap incomplete", [](ELiningCalcs&) {}, 24},
+      {"riprap trapezoid", [](ELiningCalcs& c) { c.Riprap().m_d50 = 0.5; }, 48},
+      {"riprap rectangle",
+       [](ELiningCalcs& c) {
+         c.Riprap().m_d50 = 0.5;
+         c.OwnChannel().SetChannelType(ChannelCalcs::RECTANGULAR);
+       },
+       41},
+      {"riprap rectangle in a bend",
+       [](ELiningCalcs& c) {
+         c.Riprap().m_d50 = 0.5;
+         c.Riprap().m_curvatureRadius = 60.0;
+         c.OwnChannel().SetChannelType(ChannelCalcs::RECTANGULAR);
+       },
+       45},
+      {"vegetation without geometry",
+       [](ELiningCalcs& c) {
+         c.SetLiningType(LiningCalcs::VEGETATION);
+         c.OwnChannel().SetFlow(0.0);
+       },
+       16},
+      {"cohesive vegetation incomplete",
+       [](ELiningCalcs& c) {
+         c.SetLiningType(LiningCalcs::VEGETATION);
+         c.Vegetation().m_cohesive = true;
+       },
+       24 + 11},
+      {"vegetation", [](ELiningCalcs& c) { c.SetLiningType(LiningCalcs::VEGETATION); },
+       16 + 11 + 12},
+      {"product without geometry",
+       [](ELiningCalcs& c) {
+         c.SetLiningType(LiningCalcs::RECP);
+         c.OwnChannel().SetFlow(0.0);
+       },
+       16},
+      {"cohesive product with data, incomplete",
+       [](ELiningCalcs& c) {
+         c.SetLiningType(LiningCalcs::RECP);
+         c.Product().m_cohesive = true;
+         c.Product().m_manningsRange = true;
+       },
+       16 + 2 + 8 + 11},
+      {"product in a bend",
+       [](ELiningCalcs& c) {
+         c.SetLiningType(LiningCalcs::RECP);
+         c.Product().m_shearRECP = 2.0;
+         c.Product().m_curvatureRadius = 60.0;
+       },
+       16 + 11 + 9 + 4},
+      {"gabion without geometry",
+       [](ELiningCalcs& c) {
+         c.SetLiningType(LiningCalcs::GABION);
+         c.OwnChannel().SetFlow(0.0);
+       },
+       12},
+      {"gabion incomplete", [](ELiningCalcs& c) { c.SetLiningType(LiningCalcs::GABION); }, 23},
+      {"gabion",
+       [](ELiningCalcs& c) {
+         c.SetLiningType(LiningCalcs::GABION);
+         c.Gabion().m_d50 = 0.5;
+         c.Gabion().m_mattressThickness = 0.75;
+       },
+       45},
+      {"gabion in a bend",
+       [](ELiningCalcs& c) {
+         c.SetLiningType(LiningCalcs::GABION);
+         c.Gabion().m_d50 = 0.5;
+         c.Gabion().m_mattressThickness = 0.75;
+         c.Gabion().m_curvatureRadius = 60.0;
+       },
+       49},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ELiningCalcs lining;
+    LiningTest::MakeTrapezoid(lining.OwnChannel(), 4.0, 3.0, 0.02, 50.0);
+    c.set(lining);
+    int rows = 0;
+    AnswerNextDialog([&rows](QWidget* dialog) {
+      rows = GridOf(dialog).GetRowCount();
+      if (HasRow(dialog, "  Revetment Extent")) {
+        GridOf(dialog).scrollToBottom();
+        SaveScreenshot(*dialog, "lining_gabion.png");
+      }
+      Press(dialog, QDialogButtonBox::Cancel);
+    });
+    EditEmbeddedLiningCalc(lining);
+    EXPECT_EQ(rows, c.rows);
+  }
+}
+
+// A design factor from the particle Reynolds number above the 1.2 entered is the one in
+// bold.
+TEST_F(DlgLiningTest, TheGoverningSafetyFactorIsBold) {
+  const int index = AddOwnChannelLining(LiningCalcs::RIPRAP, 50.0, 3.0);
+  LiningAt(index).Riprap().m_d50 = 1.6;
+  LiningAt(index).Riprap().m_safetyFactor = 1.2;
+  Edit(index, [](QWidget* dialog) {
+    EXPECT_GT(ShownValue(dialog, "  Calculated Safety Factor"), 1.2);
+    CSpreadSheetTavik& grid = GridOf(dialog);
+    EXPECT_TRUE(grid.item(RowOf(dialog, "  Calculated Safety Factor"), 1)->font().bold());
+    EXPECT_FALSE(grid.item(RowOf(dialog, "  Safety Factor"), 1)->font().bold());
+  });
+}
+
+// Z 1.1 is steeper than the angle of repose of 0.5 ft angular stone (41.15 degrees).
+TEST_F(DlgLiningTest, ASideSteeperThanTheAngleOfReposeIsTold) {
+  const int index = AddOwnChannelLining(LiningCalcs::RIPRAP, 50.0, 1.1);
+  LiningAt(index).Riprap().m_d50 = 0.5;
+  TestSupport::MessageCollector messages;
+  Edit(index, [](QWidget* dialog) {
+    EXPECT_EQ(Shown(dialog, "  K2"), "0.000");
+    EXPECT_TRUE(HasRow(dialog, "The channel side is NOT stable!"));
+  });
+  ASSERT_FALSE(messages.Messages().empty());
+  EXPECT_EQ(messages.Messages()[0].text,
+            "The side slope of the channel is greater than the angle of repose");
+}
+
+// Switching the page keeps every lining's inputs, and OK stores the whole copy.
+TEST_F(DlgLiningTest, SwitchingLiningTypesKeepsEveryInputAndOkStoresAll) {
+  EXPECT_TRUE(Edit(kGrass, [](QWidget* dialog) {
+    TypeValue(dialog, "  Height of Vegetation", "0.5");
+    ChooseLiningType(dialog, LiningCalcs::RIPRAP);
+    TypeValue(dialog, "  D50", "0.4");
+    ChooseLiningType(dialog, LiningCalcs::RECP);
+    TypeValue(dialog, "  Shear Stress on RECP that results in 0.5 in of erosion", "1.75");
+    Choose(dialog, "  RECP Type", "erosion control blankets");
+    EXPECT_EQ(Shown(dialog, "  Manning's n"), "0.035");
+    EXPECT_EQ(Shown(dialog, "  Manning's n", 3), "Manning's n range: 0.028-0.045");
+    ChooseLiningType(dialog, LiningCalcs::GABION);
+    TypeValue(dialog, "  Gabion Mattress Thickness", "0.75");
+    ChooseLiningType(dialog, LiningCalcs::VEGETATION);
+    EXPECT_EQ(Shown(dialog, "  Height of Vegetation"), "0.500");
+    Choose(dialog, "  Condition of Vegetation", "poor");
+    Choose(dialog, "  Growth Form of Vegetation", "bunch");
+    EXPECT_EQ(Shown(dialog, "  Cf"), "0.410");
+    Press(dialog, QDialogButtonBox::Ok);
+  }));
+  ELiningCalcs& lining = LiningAt(kGrass);
+  EXPECT_EQ(lining.GetLiningType(), LiningCalcs::VEGETATION);
+  EXPECT_EQ(lining.Vegetation().m_height, 0.5);
+  EXPECT_EQ(lining.Vegetation().m_cf, 0.41);
+  EXPECT_EQ(lining.Riprap().m_d50, 0.4);
+  EXPECT_EQ(lining.Product().m_shearRECP, 1.75);
+  EXPECT_EQ(lining.Product().m_recpType, LiningCalcs::EROSION_CONTROL_BLANKET);
+  EXPECT_EQ(lining.Gabion().m_mattressThickness, 0.75);
+  // OK stored the inputs with the results of their compute; the block reads back alike.
+  EXPECT_GT(lining.Vegetation().m_manningsN, 0.0);
+  const std::string saved = SavedProject();
+  ReadProject(saved);
+  EXPECT_EQ(SavedProject(), saved);
+}
+
+// Return or Tab moves on to the next row; a click elsewhere keeps the edited one.
+TEST_F(DlgLiningTest, ReturnAfterAnEditPutsTheFocusOnTheNextRow) {
+  Edit(kRiprap, [](QWidget* dialog) {
+    const int d50 = RowOf(dialog, "  D50");
+    TypeValue(dialog, "  D50", "0.5", Qt::Key_Return);
+    EXPECT_EQ(GridOf(dialog).GetFocusRow(), d50 + 1);
+    EXPECT_EQ(GridOf(dialog).GetFocusColumn(), 1);
+    TypeValue(dialog, "  D50", "0.5", Qt::Key_Tab);
+    EXPECT_EQ(GridOf(dialog).GetFocusRow(), d50 + 1);
+  });
+}
+
+TEST_F(DlgLiningTest, TheChannelButtonEditsTheOwnChannel) {
+  const int index = AddOwnChannelLining(LiningCalcs::RIPRAP, 50.0, 3.0);
+  EXPECT_TRUE(Edit(index, [index](QWidget* dialog) {
+    EXPECT_EQ(Shown(dialog, "  Select Channel"), "<Define Local Data>");
+    PressGridButton(dialog, CDlgLining::kChannelButtonRow, [](QDialog* channel) {
+      auto* dlg = dynamic_cast<ChannelDlg::CDlgChannelCalculations*>(channel);
+      ASSERT_NE(dlg, nullptr);
+      channel->reject();
+    });
+    EXPECT_EQ(Shown(dialog, "  Design Flow"), "50.000");
+    Press(dialog, QDialogButtonBox::Ok);
+  }));
+}
+
+// "<Create New>" adds a channel that the tree shows; Cancel of the lining takes it away
+// again, with the current analysis, so that the saved project is as before.
+TEST_F(DlgLiningTest, CreateNewAddsAChannelThatCancelRemoves) {
+  EKorvaneProject::SetCurrentCalcIndex(kGrass);
+  const std::string before = SavedProject();
+  const int channelsBefore = EKorvaneProject::CountCalcsOfType(ZovCalcs::CHANNEL);
+  EXPECT_FALSE(Edit(kGrass, [channelsBefore](QWidget* dialog) {
+    Choose(dialog, "  Select Channel", "<Create New>");
+    PressGridButton(dialog, CDlgLining::kChannelButtonRow,
+                    [](QDialog* channel) { channel->reject(); });
+    EXPECT_EQ(EKorvaneProject::CountCalcsOfType(ZovCalcs::CHANNEL), channelsBefore + 1);
+    // The new channel stays chosen although its dialog was cancelled.
+    EXPECT_EQ(GridOf(dialog).GetItemData(CDlgLining::kChannelRow, 1), channelsBefore + 2);
+  }));
+  EXPECT_EQ(EKorvaneProject::CountCalcsOfType(ZovCalcs::CHANNEL), channelsBefore);
+  EXPECT_EQ(EKorvaneProject::GetCurrentCalcIndex(), kGrass);
+  EXPECT_EQ(SavedProject(), before);
+}
+
+// The project channel's dialog changes the channel the lining reads; Cancel of the lining
+// puts the channel back as it was.
+TEST_F(DlgLiningTest, AProjectChannelEditedThroughTheButtonIsRestoredByCancel) {
+  const std::string before = SavedProject();
+  EXPECT_FALSE(Edit(kRiprap, [](QWidget* dialog) {
+    PressGridButton(dialog, CDlgLining::kChannelButtonRow, [](QDialog* channel) {
+      auto* dlg = dynamic_cast<ChannelDlg::CDlgChannelCalculations*>(channel);
+      ASSERT_NE(dlg, nullptr);
+      auto* flow = qobject_cast<CEditTavikFloat*>(
+          FindControl(channel, ChannelDlg::CDlgChannelCalculations::kFlow));
+      ASSERT_NE(flow, nullptr);
+      flow->clear();
+      flow->setText(QStringLiteral("60"));
+      channel->accept();
+    });
+    EXPECT_EQ(Shown(dialog, "  Design Flow"), "60.000");
+  }));
+  EXPECT_EQ(EKorvaneProject::GetCalc<EChannelCalcs>(kDitch, ZovCalcs::CHANNEL)->GetFlow(), 50.0);
+  EXPECT_EQ(SavedProject(), before);
+}
+
+// An older file without the channel's GUID whose channel position lies past the list.
+TEST_F(DlgLiningTest, AChannelPastTheListShowsNoSelectionAndNoButton) {
+  std::string text =
+      TestSupport::ReadWholeFile(TestSupport::TestDataPath("lining/two_linings.kvn"));
+  const std::string guidCard = "SELCHANNELGUID       787ccf32-4e58-4beb-bdc4-c5f84047ae66\n";
+  text.erase(text.find(guidCard), guidCard.size());
+  text.replace(text.find("SELCHANNEL           2"), 22, "SELCHANNEL           5");
+  ReadProject(text);
+  Edit(kRiprap, [](QWidget* dialog) {
+    CSpreadSheetTavik& grid = GridOf(dialog);
+    EXPECT_EQ(grid.GetItemText(CDlgLining::kChannelRow, 1), "");
+    EXPECT_FALSE(grid.IsCellEditable(CDlgLining::kChannelButtonRow, 1));
+    EXPECT_EQ(grid.GetItemText(4, 0),
+              "Channel Calculator will need to compute geometry before results may be determined");
+  });
+  EXPECT_EQ(LiningAt(kRiprap).GetSelChannel(), 5);
+}
+
+TEST_F(DlgLiningTest, OkWritesTheCopyAndItsBlockReadsBackAlike) {
+  EXPECT_TRUE(Edit(kRiprap, [](QWidget* dialog) {
+    TypeValue(dialog, "  Curvature Radius", "80");
+    Press(dialog, QDialogButtonBox::Ok);
+  }));
+  ELiningCalcs& lining = LiningAt(kRiprap);
+  EXPECT_EQ(lining.Riprap().m_curvatureRadius, 80.0);
+  EXPECT_NEAR(lining.Riprap().m_manningsN, 0.066263, 0.0002);
+  const double bendShear = lining.Riprap().m_bendShear;
+  const std::string saved = SavedProject();
+  ReadProject(saved);
+  ASSERT_TRUE(LiningAt(kRiprap).Compute());
+  EXPECT_EQ(LiningAt(kRiprap).Riprap().m_bendShear, bendShear);
+  EXPECT_EQ(SavedProject(), saved);
+}
+
+TEST_F(DlgLiningTest, AnIndexWithoutALiningOpensNothing) {
+  const std::string before = SavedProject();
+  ExpectEachRefusesWithoutADialog(
+      {[] { return EditLiningCalc(kDitch); }, [] { return EditLiningCalc(-5); },
+       [] { return EditLiningCalc(40); }, [] { return EditLiningInBatch(kDitch, 0); },
+       [] { return EditLiningInBatch(kRiprap, 1); }});
+  EXPECT_EQ(SavedProject(), before);
+}
+
+TEST_F(DlgLiningTest, AnEmbeddedAnalysisIsCopiedBackWholeOnlyAfterOk) {
+  ELiningCalcs lining = LiningAt(kGrass);
+  const auto block = [](const ELiningCalcs& calc) {
+    TestSupport::ScratchFile file;
+    calc.WriteToFile(file.get());
+    return file.Contents();
+  };
+  const std::string before = block(lining);
+  for (const bool ok : {false, true}) {
+    AnswerNextDialog([ok](QWidget* dialog) {
+      TypeValue(dialog, "  Height of Vegetation", "0.6");
+      Press(dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+    });
+    EXPECT_EQ(EditEmbeddedLiningCalc(lining), ok);
+    if (!ok) {
+      EXPECT_EQ(block(lining), before);
+    }
+  }
+  EXPECT_EQ(lining.Vegetation().m_height, 0.6);
+  EXPECT_GT(lining.Vegetation().m_manningsN, 0.0);
+}
+
+// "open_dlg 0 0" edits the first analysis: the riprap lining, once the fixture's channel
+// block stands behind it (the lining finds it by its GUID).
+TEST_F(DlgLiningTest, OpenDialogKindZeroWritesBackOnlyAfterOk) {
+  std::string text =
+      TestSupport::ReadWholeFile(TestSupport::TestDataPath("lining/two_linings.kvn"));
+  const std::size_t begin = text.find("CHANNELCALC\n");
+  const std::size_t end =
+      text.find("ENDCHANNELCALC\n", begin) + std::string("ENDCHANNELCALC\n").size();
+  const std::string ditch = text.substr(begin, end - begin);
+  text.erase(begin, end - begin);
+  text.insert(text.find("ENDOFFILE"), ditch + "\n");
+  ReadProject(text);
+  ASSERT_NE(EKorvaneProject::GetCalc<ELiningCalcs>(0, ZovCalcs::LINING), nullptr);
+  TestSupport::TempDir folder;
+  const std::string path = folder.File("linings.kvn");
+  ExpectOpenDialogKindZeroSavesOnlyAfterOk(path, [](QWidget* dialog) {
+    TypeValue(dialog, "  Curvature Radius", "90");
+    return dynamic_cast<CDlgLining*>(dialog) != nullptr &&
+           dialog->windowTitle() == QStringLiteral("Riprap on the ditch");
+  });
+  ASSERT_TRUE(EKorvaneProject::OpenFile(path));
+  EXPECT_EQ(LiningAt(0).Riprap().m_curvatureRadius, 90.0);
+  EXPECT_NEAR(LiningAt(0).Riprap().m_manningsN, 0.066263, 0.0002);
+}

@@ -1,0 +1,349 @@
+// The channel lining section: the lines of each lining type read from the recording
+// engine's trace, whole reports in both formats and unit systems read back as text, the
+// traces of a riprap (U.S.) and a vegetation (SI) report against the stored ones, values
+// outside their lists, a failed computation, and the project left as it was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "calcs/channel/ChannelCalcs.h"
+#include "calcs/protection/LiningCalcs.h"
+#include "core/CalculatorRegistry.h"
+#include "core/KorvaneProject.h"
+#include "report/RecordingReportEngine.h"
+#include "report/ReportGenerator.h"
+#include "tests/calcs/protection/LiningTestSupport.h"
+#include "tests/common/TestSupport.h"
+#include "tests/report/ReportTestSupport.h"
+
+using ChannelCalcs::EChannelCalcs;
+using KorvaneProject::EKorvaneProject;
+using LiningCalcs::ELiningCalcs;
+using Report::ReportFormat;
+
+namespace {
+
+constexpr const char* kHeadingMark = "\\n\\nChannel Lining Analysis: ";
+
+ELiningCalcs& AddLining(const std::string& name, int type) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::LINING);
+  auto* lining = EKorvaneProject::GetCalc<ELiningCalcs>(index, ZovCalcs::LINING);
+  lining->SetName(name);
+  lining->SetLiningType(type);
+  // The ditch of the fixture as the lining's own channel.
+  LiningTest::MakeTrapezoid(lining->OwnChannel(), 4.0, 3.0, 0.02, 50.0);
+  return *lining;
+}
+
+void ReadFixture() {
+  TestSupport::ScratchFile in(
+      TestSupport::ReadWholeFile(TestSupport::TestDataPath("lining/two_linings.kvn")));
+  ASSERT_TRUE(EKorvaneProject::Read(in.get()));
+  ASSERT_EQ(EKorvaneProject::GetNumCalcs(), 3);
+}
+
+// The fixture's two linings, a gabion, a turf reinforcement mat with its own n, a
+// blanket rated by the manufacturer's three n values, and riprap in a rectangle without
+// a bend.
+void AddReportProject() {
+  ReadFixture();
+  ELiningCalcs& gabion = AddLining("Gabion mattress", LiningCalcs::GABION);
+  gabion.Gabion().m_d50 = 0.5;
+  gabion.Gabion().m_mattressThickness = 0.75;
+  ELiningCalcs& mat = AddLining("Turf mat", LiningCalcs::RECP);
+  mat.Product().SetRECPType(LiningCalcs::TURF_REINFORCEMENT_MAT);
+  mat.Product().m_shearRECP = 2.0;
+  mat.Product().m_d75 = 0.5;
+  ELiningCalcs& blanket = AddLining("Blanket data", LiningCalcs::RECP);
+  blanket.Product().m_manningsRange = true;
+  blanket.Product().m_shearRECP = 2.0;
+  blanket.Product().m_shearMid = 2.0;
+  blanket.Product().m_manningsLow = 0.04;
+  blanket.Product().m_manningsMid = 0.03;
+  blanket.Product().m_manningsUp = 0.02;
+  ELiningCalcs& rectangle = AddLining("Rectangle riprap", LiningCalcs::RIPRAP);
+  LiningTest::MakeTrapezoid(rectangle.OwnChannel(), 6.0, 0.0, 0.01, 50.0);
+  rectangle.OwnChannel().SetChannelType(ChannelCalcs::RECTANGULAR);
+  rectangle.Riprap().m_d50 = 0.5;
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// The value printed after the label, or a negative number when there is none.
+double ValueAfter(const std::vector<std::string>& lines, const std::string& label) {
+  for (const std::string& line : lines) {
+    if (line.rfind(label, 0) == 0) {
+      return std::atof(line.c_str() + label.size());
+    }
+  }
+  return -1.0;
+}
+
+class LiningReportTest : public ReportTest::ReportSectionTest {
+ protected:
+  void SetUp() override {
+    ReportSectionTest::SetUp();
+    RegisterCalculatorTypes();
+  }
+  // The texts of the named lining's section, from its heading to the next analysis.
+  std::vector<std::string> Section(ReportFormat format, const std::string& name) {
+    return ReportTest::SectionTexts(Trace(format), kHeadingMark, name);
+  }
+};
+
+struct ExpectedLines {
+  const char* analysis;
+  std::vector<std::string> us;
+  std::vector<std::string> si;
+};
+
+// Lines of each lining type, in U.S. and SI units (hand values: 0.5 ft = 0.1524 m,
+// 0.1 in = 2.54 mm, 2 ft = 0.6096 m).
+const ExpectedLines kExpected[] = {
+    {"Riprap on the ditch",
+     {"Channel Lining Type: Riprap, Cobble, or Gravel", "D50: 0.5 ft",
+      "Riprap Specific Weight: 165 lb/ft^3", "Riprap Shape is Angular",
+      "Manning's n method: Blodgett", "bottom of bend of the channel is NOT stable",
+      "the channel is NOT stable", "Channel Summary", "Name of Selected Channel: Roadside ditch"},
+     {"D50: 0.1524 m", "Manning's n method: Blodgett", "Name of Selected Channel: Roadside ditch"}},
+    {"Grass swale",
+     {"Channel Lining Type: Vegetation", "Vegetation Condition is good",
+      "Growth Form of Vegetation is mixed", "soil is noncohesive", "D75: 0.1 in", "Cf: 0.75 ",
+      "Report for channel", "\\n\\nChannel Analysis: Channel Analysis"},
+     {"D75: 2.54 mm", "Report for channel"}},
+    {"Turf mat",
+     {"Channel Lining Type: Rolled Erosion Control Product",
+      "Shear Stress on RECP that results in 0.5 in of erosion: 2 lb/ft^2",
+      "See the manufacturer's product data or document FP-03, Table 713-3 or 713-4 to get this "
+      "value",
+      "Manning's n value input as user-supplied n", "RECP is a turf reinforcement mat",
+      "Manning's n: 0.03 ", "Manning's n range: 0.024-0.036", "soil is noncohesive"},
+     {"Shear Stress on RECP that results in 12.5 mm of erosion: 95.76 N/m^2",
+      "Manning's n range: 0.024-0.036"}},
+    {"Blanket data",
+     {"Manning's n value input as manufacturer supplied data", "Shear Stress Mid: 2 lb/ft^2",
+      "Manning's n Lower: 0.04", "Manning's n Mid: 0.03", "Manning's n Upper: 0.02"},
+     {"Shear Stress Mid: 95.76 N/m^2", "Manning's n Lower: 0.04"}},
+    {"Gabion mattress",
+     {"Channel Lining Type: Gabion", "Gabion Mattress Thickness: 0.75 ft",
+      "Minimum Freeboard for Constricted Channel: 2 ft",
+      "Minimum Freeboard for Unconstricted Channel: 1 ft", "Layout Recommendations"},
+     {"Minimum Freeboard for Constricted Channel: 0.6096 m",
+      "Minimum Freeboard for Unconstricted Channel: 0.3048 m"}},
+    {"Rectangle riprap",
+     {"Channel Lining Type: Riprap, Cobble, or Gravel", "channel bottom is stable"},
+     {}},
+};
+
+}  // namespace
+
+// Each lining prints its own lines, in both formats and unit systems.
+TEST_F(LiningReportTest, EachLiningTypePrintsItsLines) {
+  AddReportProject();
+  for (const bool si : {false, true}) {
+    EKorvaneProject::SetUnits(si);
+    for (const ReportFormat format : {ReportFormat::kRtf, ReportFormat::kPdf}) {
+      const std::string trace = Trace(format);
+      for (const ExpectedLines& expected : kExpected) {
+        const std::vector<std::string> section =
+            ReportTest::SectionTexts(trace, kHeadingMark, expected.analysis);
+        ASSERT_FALSE(section.empty()) << expected.analysis;
+        for (const std::string& line : si ? expected.si : expected.us) {
+          EXPECT_TRUE(Has(section, line)) << expected.analysis << ": " << line << (si ? " SI" : "");
+        }
+      }
+    }
+  }
+}
+
+// The fixture's riprap against case R of the lining engine; the verdicts in print order.
+TEST_F(LiningReportTest, TheRiprapPrintsCaseRsResultsInOrder) {
+  ReadFixture();
+  const std::vector<std::string> section = Section(ReportFormat::kRtf, "Riprap on the ditch");
+  EXPECT_NEAR(ValueAfter(section, "Manning's n: "), 0.066263, 0.0002);
+  EXPECT_NEAR(ValueAfter(section, "Relative Flow Depth: "), 2.168, 0.005);
+  EXPECT_NEAR(ValueAfter(section, "shear stress on channel bottom: "), 2.10882, 2.10882 * 0.005);
+  EXPECT_NEAR(ValueAfter(section, "Permissible shear stress for channel bottom: "), 2.50549,
+              2.50549 * 0.005);
+  const std::vector<std::string> order = {"channel bottom is stable",
+                                          "Channel Side Shear Results",
+                                          "side of channel is stable",
+                                          "Channel Bend Shear Results",
+                                          "bottom of bend of the channel is NOT stable",
+                                          "Channel Bend Side Shear Results",
+                                          "Channel Lining Stability Results",
+                                          "the channel is NOT stable",
+                                          "Channel Summary",
+                                          "Name of Selected Channel: Roadside ditch"};
+  auto at = section.begin();
+  for (const std::string& line : order) {
+    at = std::find(at, section.end(), line);
+    ASSERT_NE(at, section.end()) << line;
+  }
+  // The misspelt names of the design manual's parameters are mended.
+  EXPECT_GT(ValueAfter(section, "Reynolds Number: "), 0.0);
+  // F* from the Reynolds-based safety factor 1.009087 of case R: (1.009087 - 0.772) / 4.854369.
+  EXPECT_NEAR(ValueAfter(section, "Shields Parameter: "), 0.048840, 1e-5);
+}
+
+// The product's user-supplied n is printed once among the RTF inputs and once more among
+// the PDF results; a rectangle has no side block and, without a radius, no bend block; only
+// the trapezoidal riprap starts a new PDF page after its side verdict.
+TEST_F(LiningReportTest, FormatsDifferOnlyWhereTheyShould) {
+  AddReportProject();
+  // The lines up to the channel summary: the embedded channel prints its own n.
+  const auto count = [](const std::vector<std::string>& lines, const std::string& start) {
+    const auto summary = std::find(lines.begin(), lines.end(), "Channel Summary");
+    return std::count_if(lines.begin(), summary,
+                         [&start](const std::string& line) { return line.rfind(start, 0) == 0; });
+  };
+  EXPECT_EQ(count(Section(ReportFormat::kRtf, "Turf mat"), "Manning's n: "), 1);
+  EXPECT_EQ(count(Section(ReportFormat::kPdf, "Turf mat"), "Manning's n: "), 2);
+  const std::vector<std::string> rectangle = Section(ReportFormat::kPdf, "Rectangle riprap");
+  EXPECT_FALSE(Has(rectangle, "Channel Side Shear Results"));
+  EXPECT_FALSE(Has(rectangle, "Channel Bend Shear Results"));
+
+  const std::string pdf = Trace(ReportFormat::kPdf);
+  const std::size_t riprap = pdf.find("Channel Lining Analysis: Riprap on the ditch");
+  const std::size_t verdict = pdf.find("TextOut \"side of channel is stable\"", riprap);
+  ASSERT_NE(verdict, std::string::npos);
+  EXPECT_EQ(pdf.find("NewPage", verdict), pdf.find("EndPara\nNewPage", verdict) + 8);
+  EXPECT_LT(pdf.find("NewPage", verdict), pdf.find("Channel Bend Shear Results", verdict));
+  const std::size_t rectangleAt = pdf.find("Channel Lining Analysis: Rectangle riprap");
+  const std::size_t rectangleEnd = pdf.find("Channel Lining Analysis: ", rectangleAt + 1);
+  const std::string rectangleTrace = pdf.substr(rectangleAt, rectangleEnd - rectangleAt);
+  EXPECT_EQ(rectangleTrace.find("Channel Side Shear"), std::string::npos);
+  EXPECT_EQ(rectangleTrace.substr(0, rectangleTrace.find("Channel Analysis: ")).find("NewPage"),
+            std::string::npos);
+  EXPECT_EQ(Trace(ReportFormat::kRtf).find("NewPage\nBeginTab\nTextOut \"Channel Bend"),
+            std::string::npos);
+}
+
+TEST_F(LiningReportTest, TheReportComputesOnCopiesAndLeavesTheProjectUnchanged) {
+  AddReportProject();
+  const std::string before = ReportTest::WrittenProject();
+  Trace(ReportFormat::kPdf);
+  Trace(ReportFormat::kRtf);
+  EXPECT_EQ(ReportTest::WrittenProject(), before);
+  const auto* ditch = EKorvaneProject::GetCalc<EChannelCalcs>(0, ZovCalcs::CHANNEL);
+  ASSERT_NE(ditch, nullptr);
+  EXPECT_EQ(ditch->GetManningsN(), 0.035);
+  EXPECT_NE(before.find("MANNINGS             0.035000"), std::string::npos);
+  EXPECT_EQ(EKorvaneProject::GetCalc<ELiningCalcs>(1, ZovCalcs::LINING)->Riprap().m_manningsN, 0.0);
+}
+
+// A lining whose computation fails prints zeros and "NOT stable"; values outside their
+// lists print the fixed beginning of their lines, and a lining type outside the four goes
+// straight to the channel summary.
+TEST_F(LiningReportTest, FailuresAndValuesOutsideTheListsPrintWhatTheCopyHolds) {
+  ELiningCalcs& riprap = AddLining("Odd riprap", LiningCalcs::RIPRAP);
+  riprap.Riprap().m_shapeFactor = 7;
+  ELiningCalcs& grass = AddLining("Odd grass", LiningCalcs::VEGETATION);
+  grass.Vegetation().m_condition = 9;
+  grass.Vegetation().m_growthForm = -1;
+  grass.Vegetation().m_cohesive = true;
+  grass.Vegetation().m_soilClass = 12;
+  ELiningCalcs& product = AddLining("Odd product", LiningCalcs::RECP);
+  product.Product().m_recpType = 5;
+  AddLining("Odd type", 6);
+  const std::string trace = Trace(ReportFormat::kRtf);
+
+  const std::vector<std::string> odd = ReportTest::SectionTexts(trace, kHeadingMark, "Odd riprap");
+  for (const char* line : {"Riprap Shape is ", "D50: 0 ft", "Manning's n: 0",
+                           "channel bottom is NOT stable", "the channel is NOT stable"}) {
+    EXPECT_TRUE(Has(odd, line)) << line;
+  }
+  const std::vector<std::string> oddGrass =
+      ReportTest::SectionTexts(trace, kHeadingMark, "Odd grass");
+  for (const char* line :
+       {"Vegetation Condition is ", "Growth Form of Vegetation is ", "Soil Class is "}) {
+    EXPECT_TRUE(Has(oddGrass, line)) << line;
+  }
+  const std::vector<std::string> oddProduct =
+      ReportTest::SectionTexts(trace, kHeadingMark, "Odd product");
+  EXPECT_TRUE(Has(oddProduct, "RECP is "));
+  EXPECT_TRUE(Has(oddProduct, "Manning's n range: "));
+  const std::vector<std::string> oddType =
+      ReportTest::SectionTexts(trace, kHeadingMark, "Odd type");
+  ASSERT_GE(oddType.size(), 5u);
+  EXPECT_EQ(oddType[3], "Channel Lining Type: ");
+  EXPECT_EQ(oddType[4], "Channel Summary");
+}
+
+TEST_F(LiningReportTest, TracesMatchTheReferencesOfRiprapInUSAndVegetationInSI) {
+  ReadFixture();
+  EKorvaneProject::SetTitle("Ditch Linings");
+  EKorvaneProject::SetDesigner("J. Ortiz");
+  EKorvaneProject::SetDate(OleDate::FromCalendarDay(3, 5, 2013));
+  struct TraceCase {
+    const char* analysis;
+    bool si;
+    ReportFormat format;
+    const char* reference;
+  };
+  const TraceCase cases[] = {
+      {"Riprap on the ditch", false, ReportFormat::kRtf, "report/lining_riprap_us_rtf.trace"},
+      {"Grass swale", true, ReportFormat::kPdf, "report/lining_vegetation_si_pdf.trace"},
+  };
+  for (const TraceCase& c : cases) {
+    EKorvaneProject::SetUnits(c.si);
+    Report::ERecordingReportEngine engine(c.format);
+    Report::EReportGenerator report(engine);
+    std::vector<const ZovCalcs::EZovCalcs*> analyses;
+    for (const ZovCalcs::EZovCalcs* analysis : ReportTest::ProjectAnalyses()) {
+      if (analysis->GetName() == c.analysis) {
+        analyses.push_back(analysis);
+      }
+    }
+    std::string path;
+    ASSERT_TRUE(report.CreateReport(analyses, m_folder.File(c.analysis), false, path));
+    EXPECT_EQ(engine.Trace(), TestSupport::ReadWholeFile(TestSupport::TestDataPath(c.reference)))
+        << c.reference;
+  }
+}
+
+namespace {
+
+class LiningReportFormats : public LiningReportTest,
+                            public ::testing::WithParamInterface<ReportTest::FormatCase> {};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, LiningReportFormats,
+                         ::testing::ValuesIn(ReportTest::kFormatCases), ReportTest::FormatCaseName);
+
+// The document's text, as pdftotext or unrtf read it, holds the lines and values.
+TEST_P(LiningReportFormats, TheDocumentShowsTheLinesAndValues) {
+  const ReportTest::FormatCase c = GetParam();
+  AddReportProject();
+  EKorvaneProject::SetUnits(c.si);
+  std::string path;
+  ASSERT_TRUE(Report::WriteReport(ReportTest::ProjectAnalyses(), c.format,
+                                  m_folder.File("Lining Report"), false, path));
+  const std::string text = ReportTest::Collapsed(
+      c.format == ReportFormat::kPdf ? ReportTest::PdfText(path) : ReportTest::RtfText(path));
+  for (const ExpectedLines& expected : kExpected) {
+    for (const std::string& line : c.si ? expected.si : expected.us) {
+      if (line.rfind("\\n", 0) != 0) {
+        EXPECT_NE(text.find(ReportTest::Collapsed(line)), std::string::npos)
+            << expected.analysis << ": " << line;
+      }
+    }
+  }
+  const std::string marker = "Channel Lining Analysis: Riprap on the ditch";
+  double n = 0.0;
+  std::string unit;
+  ASSERT_TRUE(ReportTest::ReadValue(text, marker, "Manning's n: ", n, unit));
+  EXPECT_NEAR(n, 0.066263, 0.0002);
+  double depth = 0.0;
+  ASSERT_TRUE(ReportTest::ReadValue(text, marker, "Relative Flow Depth: ", depth, unit));
+  EXPECT_NEAR(depth, 2.168, 0.005);
+  const std::size_t turfMat = text.find("Channel Lining Analysis: Turf mat");
+  const int manningsLines = ReportTest::CountOccurrences(
+      text.substr(turfMat, text.find("Channel Summary", turfMat) - turfMat), "Manning's n: ");
+  EXPECT_EQ(manningsLines, c.format == ReportFormat::kPdf ? 2 : 1);
+}
