@@ -9,6 +9,7 @@
 #include "core/KorvaneProject.h"
 #include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"
+#include "tests/calcs/profiles/ui/ProfileGridTestSupport.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
@@ -19,16 +20,7 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-EReplacementProfile Thresholds(const std::string& name, int smallPipe, double cover,
-                               int mannedEntry, double excavation) {
-  EReplacementProfile profile;
-  profile.m_name = name;
-  profile.m_maxSmallPipeSize = smallPipe;
-  profile.m_maxShallowCover = cover;
-  profile.m_minManEntry = mannedEntry;
-  profile.m_maxExcavationDepth = excavation;
-  return profile;
-}
+using ProfileGridTest::ReplacementEntry;
 
 EProfile WithReplacementProfiles(const std::string& name,
                                  const std::vector<EReplacementProfile>& entries,
@@ -59,14 +51,14 @@ class DlgCulvertReplacementCriteriaTest : public ShellTest {
     ShellTest::SetUp();
     ProfileDatabase::InitProfileDatabase();
     const EReplacementProfile standard =
-        Thresholds(Profiles::kStandardReplacementName, 36, 4.0, 48, 20.0);
-    const EReplacementProfile second = Thresholds("Deep fill", 30, 4.5, 60, 25.5);
+        ReplacementEntry(Profiles::kStandardReplacementName, 36, 4.0, 48, 20.0);
+    const EReplacementProfile second = ReplacementEntry("Deep fill", 30, 4.5, 60, 25.5);
     ProfileDatabase::AddProfile(WithReplacementProfiles("Two entries", {standard, second}, 1));
     ProfileDatabase::AddProfile(WithReplacementProfiles(
-        "Default outside", {Thresholds("First", 24, 2.0, 42, 10.0), second}, 5));
+        "Default outside", {ReplacementEntry("First", 24, 2.0, 42, 10.0), second}, 5));
     ProfileDatabase::AddProfile(WithReplacementProfiles("No entries", {}, 0));
     ProfileDatabase::AddProfile(
-        WithReplacementProfiles("Empty name", {Thresholds("", 30, 3.0, 40, 15.0)}, 0));
+        WithReplacementProfiles("Empty name", {ReplacementEntry("", 30, 3.0, 40, 15.0)}, 0));
     ASSERT_EQ(ProfileDatabase::GetProfileCount(), 5);
     ASSERT_FALSE(ProfileDatabase::HaveProfilesChanged());
   }

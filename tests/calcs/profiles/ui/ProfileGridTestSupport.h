@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calcs/profiles/ReplacementProfile.h"
 #include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"
 #include "tests/common/TestSupport.h"
@@ -32,6 +33,19 @@ std::string Written(const Record& record) {
   TestSupport::ScratchFile file;
   EXPECT_TRUE(record.WriteToFile(file.get()));
   return file.Contents();
+}
+
+// A replacement profile: sizes (in), cover and excavation depth (ft).
+inline Profiles::EReplacementProfile ReplacementEntry(const std::string& name, int smallPipe,
+                                                      double cover, int mannedEntry,
+                                                      double excavation) {
+  Profiles::EReplacementProfile entry;
+  entry.m_name = name;
+  entry.m_maxSmallPipeSize = smallPipe;
+  entry.m_maxShallowCover = cover;
+  entry.m_minManEntry = mannedEntry;
+  entry.m_maxExcavationDepth = excavation;
+  return entry;
 }
 
 }  // namespace ProfileGridTest
