@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
@@ -55,23 +54,6 @@ std::string WithNumber(const char* text, int number) {
   std::string result(text);
   const std::size_t at = result.find("%d");
   return result.replace(at, 2, std::to_string(number));
-}
-
-// Plots are deleted once their window is gone (and only when nothing else did so).
-void DeleteWhenWindowCloses(EPlot* plot) {
-  PlotChart* const chart = plot->GetHwnd();
-  QObject::connect(&PlotMessages(), &EPlotMessages::plotWindowClosed, chart,
-                   [plot, chart](int, PlotChart* closed) {
-                     if (closed != chart) {
-                       return;
-                     }
-                     QTimer::singleShot(0, [plot] {
-                       const std::vector<EPlot*>& plots = ThePlotList().Plots();
-                       if (std::find(plots.begin(), plots.end(), plot) != plots.end()) {
-                         delete plot;
-                       }
-                     });
-                   });
 }
 
 }  // namespace
@@ -378,7 +360,7 @@ void CDlgXYSeries::OnPlot() {
     delete plot;
     return;
   }
-  DeleteWhenWindowCloses(plot);
+  DeletePlotWhenWindowCloses(plot);
   plot->SetPlotDefaults();
   plot->SetProperty(2617, 0);
   plot->SetProperty(2435, 0);

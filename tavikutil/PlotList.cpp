@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 
@@ -101,6 +102,22 @@ PlotChart* CreateHostedChart(int chartType, QWidget* host) {
 EPlotMessages& PlotMessages() {
   static EPlotMessages* messages = new EPlotMessages;
   return *messages;
+}
+
+void DeletePlotWhenWindowCloses(EPlot* plot) {
+  PlotChart* const chart = plot->GetHwnd();
+  QObject::connect(&PlotMessages(), &EPlotMessages::plotWindowClosed, chart,
+                   [plot, chart](int, PlotChart* closed) {
+                     if (closed != chart) {
+                       return;
+                     }
+                     QTimer::singleShot(0, [plot] {
+                       const std::vector<EPlot*>& plots = ThePlotList().Plots();
+                       if (std::find(plots.begin(), plots.end(), plot) != plots.end()) {
+                         delete plot;
+                       }
+                     });
+                   });
 }
 
 void SetPlotMainWindow(QWidget* window) {

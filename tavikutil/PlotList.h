@@ -26,6 +26,10 @@ class EPlotMessages : public QObject {
 };
 EPlotMessages& PlotMessages();
 
+// The plot, made with new, is deleted once the user has closed its window (unless
+// something else deleted it first).
+void DeletePlotWhenWindowCloses(EPlot* plot);
+
 // The program's main window: owner and placement reference of popup plot windows.
 void SetPlotMainWindow(QWidget* window);
 QWidget* PlotMainWindow();

@@ -28,6 +28,13 @@ int ValidIndex(int index, const Profiles::EProfile& profile) {
 
 }  // namespace
 
+Profiles::EReplacementProfile GetReplacementProfileFor(int index,
+                                                       const Profiles::EProfile& profile) {
+  const int valid = ValidIndex(index, profile);
+  return IsInList(valid, profile) ? profile.m_replacementProfiles[valid]
+                                  : Profiles::EReplacementProfile();
+}
+
 ProfileDatabaseLoader::ProfileDatabaseLoader() {
   ProfileDatabase::InitProfileDatabase();
 }
@@ -45,9 +52,7 @@ bool ECulvertAssessmentData::RunDecisionProcess() {
 void ECulvertAssessmentData::SyncReplacementProfile() {
   const Profiles::EProfile profile = ProfileDatabase::GetCurrentProfile();
   m_replacementProfileIndex = ValidIndex(m_replacementProfileIndex, profile);
-  m_replacementProfile = IsInList(m_replacementProfileIndex, profile)
-                             ? profile.m_replacementProfiles[m_replacementProfileIndex]
-                             : Profiles::EReplacementProfile();
+  m_replacementProfile = GetReplacementProfileFor(m_replacementProfileIndex, profile);
 }
 
 int ECulvertAssessmentData::GetValidReplacementIndex(std::string& name) const {

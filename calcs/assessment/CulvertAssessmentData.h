@@ -15,7 +15,17 @@
 #include "calcs/assessment/CulvertSiteInfo.h"
 #include "calcs/profiles/ReplacementProfile.h"
 
+namespace Profiles {
+class EProfile;
+}
+
 namespace culvert_assessment {
+
+// The replacement profile that an assessment computes with for an index into the
+// profile's list: the entry at the index, else the profile's default entry when that lies
+// inside the list, else the first; the default thresholds when the list is empty.
+Profiles::EReplacementProfile GetReplacementProfileFor(int index,
+                                                       const Profiles::EProfile& profile);
 
 // Constructed before the replacement profile is taken, so that a current profile exists.
 struct ProfileDatabaseLoader {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "core/MessageReporter.h"
 #include "core/ProfileStore.h"
 #include "kit/EditorRegistry.h"
+#include "tavikutil/SpreadSheetTavik.h"
 #include "tests/common/TestSupport.h"
 
 void PressButton(QWidget& dialog, QDialogButtonBox::StandardButton which) {
@@ -33,6 +35,16 @@ void SettleEventLoop() {
   for (int pass = 0; pass < 3; ++pass) {
     QCoreApplication::processEvents();
   }
+}
+
+void TypeInGridCell(CSpreadSheetTavik& grid, int row, int column, const char* text) {
+  grid.setCurrentCell(row, column);
+  grid.editItem(grid.item(row, column));
+  auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(grid.model()->index(row, column)));
+  ASSERT_NE(editor, nullptr) << row << "," << column;
+  editor->setText(QString::fromUtf8(text));
+  QTest::keyClick(editor, Qt::Key_Return);
+  SettleEventLoop();
 }
 
 void ExpectEachRefusesWithoutADialog(const std::vector<std::function<bool()>>& calls) {

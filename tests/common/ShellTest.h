@@ -21,6 +21,12 @@ void PressButton(QWidget& dialog, QDialogButtonBox::StandardButton which);
 // Writes the widget's picture beside the test program once pending events have run.
 void SaveScreenshot(QWidget& widget, const std::string& fileName);
 
+class CSpreadSheetTavik;
+
+// Types the text into the grid's cell and presses Enter, as the user does, and lets the
+// event loop commit the edit.
+void TypeInGridCell(CSpreadSheetTavik& grid, int row, int column, const char* text);
+
 // Lets the event loop commit a grid edit and run what the dialog deferred to its next
 // pass; under load one timed wait may end before that pass.
 void SettleEventLoop();

@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -48,17 +47,8 @@ std::string Cell(QWidget* dialog, int row, int column) {
   return GridOf(dialog)->GetItemText(row, column);
 }
 
-// Types into the cell and presses Enter, as the user does.
 void TypeCell(QWidget* dialog, int row, int column, const char* text) {
-  CSpreadSheetTavik* grid = GridOf(dialog);
-  grid->setCurrentCell(row, column);
-  grid->editItem(grid->item(row, column));
-  auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->model()->index(row, column)));
-  ASSERT_NE(editor, nullptr) << row << "," << column;
-  editor->setText(QString::fromUtf8(text));
-  QTest::keyClick(editor, Qt::Key_Return);
-  // The edit is committed by the event loop.
-  SettleEventLoop();
+  TypeInGridCell(*GridOf(dialog), row, column, text);
 }
 
 // Types the count into the point-count field and moves the focus on, as the user does.

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -43,17 +42,9 @@ CSpreadSheetTavik* GridOf(QWidget* dialog) {
   return grid;
 }
 
-// Types the text into the value cell of the row and presses Enter, as the user does.
+// Types into the value cell of the row; the grid is rebuilt by the event loop.
 void TypeValue(QWidget* dialog, int row, const char* text) {
-  CSpreadSheetTavik* grid = GridOf(dialog);
-  grid->setCurrentCell(row, 1);
-  grid->editItem(grid->item(row, 1));
-  auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->model()->index(row, 1)));
-  ASSERT_NE(editor, nullptr) << row;
-  editor->setText(QString::fromUtf8(text));
-  QTest::keyClick(editor, Qt::Key_Return);
-  // The edit is committed, and the grid rebuilt, by the event loop.
-  SettleEventLoop();
+  TypeInGridCell(*GridOf(dialog), row, 1, text);
 }
 
 std::string Shown(QWidget* dialog, int row, int column = 1) {

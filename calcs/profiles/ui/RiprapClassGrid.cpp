@@ -1,0 +1,135 @@
+#include "calcs/profiles/ui/RiprapClassGrid.h"
+
+#include <string>
+
+#include "calcs/profiles/ui/ProfilePageGrid.h"
+#include "core/TextHelpers.h"
+#include "kit/DlgXYSeries.h"
+#include "kit/GridRowHelpers.h"
+#include "tavikutil/GridCell.h"
+#include "tavikutil/SpreadSheetTavik.h"
+
+namespace Profiles {
+namespace {
+
+constexpr int kClassGridRows = 14;
+constexpr int kSizePrecision = 2;
+
+const char kNameCaption[] = "Riprap Class Name";
+const char kOrderCaption[] = "Riprap Class Order";
+const char kViewUpper[] = "View Upper Range Gradation...";
+const char kEditUpper[] = "Edit Upper Range Gradation...";
+const char kViewLower[] = "View Lower Range Gradation...";
+const char kEditLower[] = "Edit Lower Range Gradation...";
+// The size fractions that the grids show, with their percent smaller.
+struct SizeFraction {
+  const char* caption;
+  double percent;
+};
+constexpr SizeFraction kFractions[] = {
+    {"D15", 15.0}, {"D50", 50.0}, {"D85", 85.0}, {"D100", 100.0}};
+
+const char kAverageNote[] =
+    "This value is an 'average' of the size fraction range for the selected riprap class";
+
+// A read-only size (in) of the class, shown in mm in SI.
+void AddSizeRow(CSpreadSheetTavik& grid, int& row, const std::string& caption, double size,
+                const std::string& note) {
+  AddGridValueRow(grid, row, caption, size, "in", "mm", note, true, kSizePrecision);
+}
+
+// The caption of the row without its leading blanks.
+std::string Caption(const CSpreadSheetTavik& grid, int row) {
+  std::string caption = grid.GetItemText(row, 0);
+  TextHelpers::TrimLeft(caption);
+  return caption;
+}
+
+}  // namespace
+
+int GetRiprapClassSummaryRowCount(const ERiprapClass& riprapClass) {
+  return riprapClass.m_name.empty() ? 7 : 8;
+}
+
+void AddRiprapClassSummaryRows(CSpreadSheetTavik& grid, int& row, const ERiprapClass& riprapClass) {
+  AddGridSubsectionRow(grid, row, "Riprap Class");
+  if (!riprapClass.m_name.empty()) {
+    AddGridTextRow(grid, row, "  Riprap Class Name", riprapClass.m_name, "", true);
+  }
+  AddGridIntRow(grid, row, "  Riprap Class Order", &riprapClass.m_classNumber, "", true, "");
+  for (const SizeFraction& fraction : kFractions) {
+    AddSizeRow(grid, row, std::string("  ") + fraction.caption,
+               riprapClass.GetAverageSizeAtPercent(fraction.percent), kAverageNote);
+  }
+}
+
+int GetRiprapClassRangeRowCount() {
+  return 8;
+}
+
+void AddRiprapClassRangeRows(CSpreadSheetTavik& grid, int& row, const ERiprapClass& riprapClass) {
+  for (const SizeFraction& fraction : kFractions) {
+    AddSizeRow(grid, row, std::string(fraction.caption) + " Lower",
+               riprapClass.GetSizeAtPercent(false, fraction.percent), "");
+    AddSizeRow(grid, row, std::string(fraction.caption) + " Upper",
+               riprapClass.GetSizeAtPercent(true, fraction.percent), "");
+  }
+}
+
+int GetRiprapClassGridRowCount(const ERiprapClass&) {
+  return kClassGridRows;
+}
+
+void FillRiprapClassGrid(CSpreadSheetTavik& grid, const ERiprapClass& riprapClass, bool readOnly) {
+  StartProfilePageGrid(grid, GetRiprapClassGridRowCount(riprapClass));
+  int row = 0;
+  AddRiprapClassGridRows(grid, row, riprapClass, readOnly);
+}
+
+void AddRiprapClassGridRows(CSpreadSheetTavik& grid, int& row, const ERiprapClass& riprapClass,
+                            bool readOnly) {
+  AddGridTextRow(grid, row, kNameCaption, riprapClass.m_name, "", readOnly);
+  AddGridIntRow(grid, row, kOrderCaption, &riprapClass.m_classNumber, "", readOnly, "");
+  AddGridButtonRow(grid, row, "", readOnly ? kViewUpper : kEditUpper, "");
+  AddGridButtonRow(grid, row, "", readOnly ? kViewLower : kEditLower, "");
+  AddGridSectionRow(grid, row, "Results");
+  AddRiprapClassRangeRows(grid, row, riprapClass);
+}
+
+bool ReadRiprapClassGridCell(int row, CSpreadSheetTavik& grid, ERiprapClass& riprapClass) {
+  const std::string caption = Caption(grid, row);
+  if (caption == kNameCaption) {
+    const std::string name = grid.GetItemText(row, 1);
+    if (!name.empty()) {
+      riprapClass.m_name = name;
+    }
+  } else if (caption == kOrderCaption) {
+    const auto* cell = dynamic_cast<const CGridCellIntCtrl*>(grid.GetCell(row, 1));
+    int number = 0;
+    if (cell != nullptr && cell->GetValue(number)) {
+      riprapClass.m_classNumber = number;
+    }
+  }
+  return false;
+}
+
+void EditRiprapClassCurve(int row, const CSpreadSheetTavik& grid, ERiprapClass& riprapClass,
+                          bool readOnly, QWidget* parent) {
+  const std::string button = grid.GetItemText(row, 1);
+  XYSeries::EXYSeries* curve = nullptr;
+  if (button == kViewUpper || button == kEditUpper) {
+    curve = &riprapClass.m_upperLimit;
+  } else if (button == kViewLower || button == kEditLower) {
+    curve = &riprapClass.m_lowerLimit;
+  } else {
+    return;
+  }
+  // The view-only flag belongs to this run of the editor, never to the stored curve.
+  XYSeries::EXYSeries working(*curve);
+  working.SetViewOnly(readOnly);
+  if (EditXYSeries(working, parent) && !readOnly) {
+    *curve = working;
+  }
+}
+
+}  // namespace Profiles
