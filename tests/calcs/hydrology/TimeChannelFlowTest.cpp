@@ -142,6 +142,18 @@ TEST(TimeChannelFlowTest, PushKeepsASlopeTheCalculatorHas) {
   }
 }
 
+// A segment takes its n from its source: before it has one, a push must not wipe out
+// the n that the user gave the calculator.
+TEST(TimeChannelFlowTest, PushWithoutASegmentNKeepsTheCalculatorsN) {
+  ETimeChannelFlow segment;
+  segment.m_localChannel.SetManningsN(0.035);
+  segment.m_localCurb.SetManningsN(0.016);
+  segment.PushToLocalChannel();
+  segment.PushToLocalCurb();
+  EXPECT_EQ(segment.m_localChannel.GetManningsN(), 0.035);
+  EXPECT_EQ(segment.m_localCurb.GetManningsN(), 0.016);
+}
+
 TEST(TimeChannelFlowTest, VerticalWallWarning) {
   struct Case {
     double depth;  // ft
