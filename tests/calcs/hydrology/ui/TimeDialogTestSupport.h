@@ -15,6 +15,7 @@
 #include "calcs/hydrology/ui/DlgTimeOfConcentration.h"
 #include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"
+#include "tests/calcs/hydrology/TimeWorkedCases.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
@@ -91,38 +92,17 @@ inline void PressInRow(CSpreadSheetTavik& grid, int row) {
   emit grid.cellButtonPressed(row, 1);
 }
 
-// Sheet flow: top 101 ft, bottom 100 ft, L 100 ft, n 0.24, P2 3.5 in:
-// Tt = 0.42 (0.24 x 100)^0.8 / (3.5^0.5 x 0.01^0.4) = 18.0046 min.
-// Shallow flow: top 100 ft, bottom 99 ft, L 200 ft, k 0.619: V = 33 x 0.619 x 0.005^0.5 =
-// 1.44441 ft/s, Tt = 200 / 60 / 1.44441 = 2.30775 min. Total 20.31238 min.
+using TimeWorkedCases::Trapezoid;
+
+// The worked case's sheet and shallow flow, with channel flow enabled but without data.
 inline ETimeOfConcentration WorkedCase() {
-  ETimeOfConcentration record;
-  record.m_sheetFlow.m_topElevation = 101.0;
-  record.m_sheetFlow.m_bottomElevation = 100.0;
-  record.m_sheetFlow.m_length = 100.0;
-  record.m_sheetFlow.m_mannings = 0.24;
-  record.m_sheetFlow.m_p2 = 3.5;
-  record.m_shallowFlow.m_topElevation = 100.0;
-  record.m_shallowFlow.m_bottomElevation = 99.0;
-  record.m_shallowFlow.m_length = 200.0;
-  record.m_shallowFlow.m_k = 0.619;
+  ETimeOfConcentration record = TimeWorkedCases::WorkedRecord();
+  record.m_enableChannelFlow = true;
   return record;
 }
 inline constexpr double kWorkedSheetTime = 18.00463;   // min
 inline constexpr double kWorkedShallowTime = 2.30775;  // min
 inline constexpr double kWorkedTotalTime = 20.31238;   // min
-
-// A trapezoidal channel: bottom 4 ft, sides 3H:1V, S 0.005, n 0.03, 20 cfs.
-inline ChannelCalcs::EChannelCalcs Trapezoid() {
-  ChannelCalcs::EChannelCalcs channel;
-  channel.SetChannelWidth(4.0);
-  channel.SetSideSlope1(3.0);
-  channel.SetSideSlope2(3.0);
-  channel.SetLongSlope(0.005);
-  channel.SetManningsN(0.03);
-  channel.SetFlow(20.0);
-  return channel;
-}
 
 // The dialog shown without a modal loop of its own, on its first fill.
 inline std::unique_ptr<CDlgTimeOfConcentration> OpenDialog(const ETimeOfConcentration& record) {
