@@ -111,6 +111,9 @@ void CDlgInconsistentSlopes::AddValueRow(QGridLayout* grid, int row, const char*
   SetBoxReadOnly(*box, true);
   if (shown) {
     ShowInBox(*box, value, unit, precision);
+  } else {
+    box->SetMulti(true);
+    box->clear();
   }
   auto* unitLabel = new QLabel(QString::fromStdString(ShownUnits(unit)));
   SetControlId(unitLabel, unitLabelId);

@@ -30,6 +30,7 @@ constexpr int kColumns = 4;
 // Pixels: the label, value and units columns at least; the notes fill the rest.
 constexpr int kColumnWidths[kColumns - 1] = {210, 130, 37};
 constexpr int kCellMargins = 14;
+constexpr int kDropArrowWidth = 24;
 constexpr int kDialogHeight = 650;
 constexpr int kBold = 700;
 
@@ -361,9 +362,22 @@ void CDlgTimeOfConcentration::FitColumns() {
     labelWidth = std::max(labelWidth, boldMetrics.horizontalAdvance(label) + kCellMargins);
   }
   const int unitsWidth =
-      std::max(kColumnWidths[2], metrics.horizontalAdvance("ft/ft") + kCellMargins);
+      std::max({kColumnWidths[2], metrics.horizontalAdvance("ft/ft") + kCellMargins,
+                metrics.horizontalAdvance("Units") + kCellMargins});
+  // The lists show their longest entry beside the drop arrow.
+  std::vector<std::string> listed = kMethods;
+  for (int row = 1; row < m_grid->GetRowCount(); ++row) {
+    if (const auto* list = dynamic_cast<const CGridCellCombo*>(m_grid->GetCell(row, 1))) {
+      listed.insert(listed.end(), list->GetOptions().begin(), list->GetOptions().end());
+    }
+  }
+  int valueWidth = kColumnWidths[1];
+  for (const std::string& text : listed) {
+    valueWidth = std::max(valueWidth, metrics.horizontalAdvance(QString::fromStdString(text)) +
+                                          kCellMargins + kDropArrowWidth);
+  }
   m_grid->setColumnWidth(0, labelWidth);
-  m_grid->setColumnWidth(1, kColumnWidths[1]);
+  m_grid->setColumnWidth(1, valueWidth);
   m_grid->setColumnWidth(2, unitsWidth);
   if (isVisible()) {
     return;
@@ -373,8 +387,7 @@ void CDlgTimeOfConcentration::FitColumns() {
     notesWidth = std::max(notesWidth, metrics.horizontalAdvance(note) + kCellMargins);
   }
   const int scrollBarAndFrame = 60;
-  resize(labelWidth + kColumnWidths[1] + unitsWidth + notesWidth + scrollBarAndFrame,
-         kDialogHeight);
+  resize(labelWidth + valueWidth + unitsWidth + notesWidth + scrollBarAndFrame, kDialogHeight);
 }
 
 CDlgTimeOfConcentration::Section CDlgTimeOfConcentration::SectionOfRow(int row) const {

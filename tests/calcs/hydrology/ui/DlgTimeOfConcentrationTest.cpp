@@ -174,10 +174,10 @@ TEST_P(DlgTimeOfConcentrationTest, TypedValuesAreKeptInStepAndWithinBounds) {
   EXPECT_NEAR(dialog->Record().m_channelFlow.m_topElevation, -7.0, 1e-9);
 }
 
-TEST_P(DlgTimeOfConcentrationTest, SIValuesAreStoredInUSUnits) {
-  if (!SI()) {
-    GTEST_SKIP() << "SI only";
-  }
+using DlgTimeOfConcentrationSITest = ShellTest;
+
+TEST_F(DlgTimeOfConcentrationSITest, SIValuesAreStoredInUSUnits) {
+  EKorvaneProject::SetUnits(true);
   auto dialog = OpenDialog(ETimeOfConcentration());
   CSpreadSheetTavik& grid = *dialog->Grid();
   Type(grid, kSheet, "Top Elevation", "30.48");
@@ -191,10 +191,10 @@ TEST_P(DlgTimeOfConcentrationTest, SIValuesAreStoredInUSUnits) {
 TEST_P(DlgTimeOfConcentrationTest, EditingTheSheetBottomMovesTheShallowTop) {
   auto dialog = OpenDialog(WorkedCase());
   CSpreadSheetTavik& grid = *dialog->Grid();
-  Type(grid, kSheet, "Bottom Elevation", Length(100.5).c_str());
-  EXPECT_NEAR(dialog->Record().m_shallowFlow.m_topElevation, 100.5, 1e-9);
-  EXPECT_EQ(Shown(grid, kShallow, "Top Elevation"), SI() ? "30.632" : "100.500");
-  // 1.5 ft over 200 ft.
+  Type(grid, kSheet, "Bottom Elevation", Length(100.6).c_str());
+  EXPECT_NEAR(dialog->Record().m_shallowFlow.m_topElevation, 100.6, 1e-9);
+  EXPECT_EQ(Shown(grid, kShallow, "Top Elevation"), SI() ? "30.663" : "100.600");
+  // 1.6 ft over 200 ft.
   EXPECT_EQ(Shown(grid, kShallow, "Slope"), "0.008");
 }
 
@@ -266,11 +266,12 @@ TEST_P(DlgTimeOfConcentrationTest, ALocalChannelSourceGivesTheChannelFlowTime) {
   });
   SettleEventLoop();
   ASSERT_TRUE(shown);
-  EChannelCalcs byHand = Trapezoid();
+  // The channel as its dialog handed it back, computed by itself.
+  const ETimeOfConcentration& record = dialog->Record();
+  EChannelCalcs byHand = record.m_channelFlow.m_localChannel;
   ASSERT_TRUE(byHand.Calculate(true));
   const double velocity = byHand.GetVelocity();  // ft/s
-  ASSERT_GT(velocity, 0.0);
-  const ETimeOfConcentration& record = dialog->Record();
+  EXPECT_NEAR(velocity, 2.745, 0.001);
   EXPECT_NEAR(record.m_channelFlow.m_velocity, velocity, 1e-9);
   EXPECT_EQ(record.m_channelFlow.m_mannings, 0.03);
   EXPECT_NEAR(record.m_channelFlow.m_travelTime, 200.0 / 60.0 / velocity, 1e-9);
@@ -333,7 +334,7 @@ TEST_P(DlgTimeOfConcentrationTest, CancelRemovesAChannelMadeThroughCreateNew) {
   ASSERT_EQ(EKorvaneProject::GetNumCalcs(), 2);
   EXPECT_EQ(dialog->Record().m_channelFlow.m_chanCurb, 3);
   EXPECT_EQ(dialog->Record().m_channelFlow.GetSourceCalcIndex(), 1);
-  EXPECT_EQ(grid.GetItemText(RowWithText(grid, "  Select Channel"), 1), "Channel 2");
+  EXPECT_EQ(grid.GetItemText(RowWithText(grid, "  Select Channel"), 1), "Channel Analysis 2");
   EXPECT_GT(treeRefreshes, 0);
 
   treeRefreshes = 0;
@@ -379,5 +380,7 @@ TEST_P(DlgTimeOfConcentrationTest, AllThreeSegmentsWithData) {
   EXPECT_GT(RowOf(grid, kChannel, "Velocity"), 0);
   EXPECT_EQ(Shown(grid, kChannel, "Velocity", 3),
             "Determined by Channel or Curb & Gutter Calculator");
+  // Tall enough to show every row.
+  dialog->resize(dialog->width(), 1000);
   SaveScreenshot(*dialog, SI() ? "time_of_concentration_si.png" : "time_of_concentration_us.png");
 }

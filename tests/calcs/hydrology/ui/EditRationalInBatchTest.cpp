@@ -94,17 +94,18 @@ TEST_F(EditRationalInBatchTest, TheTimeOfConcentrationIsWrittenBackWithItsFlowAf
 
   const ERationalCalcs& saved = SavedRational(path);
   const IDFCalcs::EIDFCalcs& idf = saved.m_idfCalc;
-  // Shallow flow over 400 ft: 400 / 60 / 1.44441 = 4.61550 min; with the sheet flow's
-  // 18.00463 min the total is 22.62014 min.
+  // Shallow flow falling 1 ft over 400 ft: V = 33 x 0.619 x 0.0025^0.5 = 1.02135 ft/s,
+  // Tt = 400 / 60 / 1.02135 = 6.52731 min; with the sheet flow's 18.00463 min the total
+  // is 24.53194 min.
   EXPECT_EQ(idf.m_timeOfConcentration.m_shallowFlow.m_length, 400.0);
-  EXPECT_NEAR(idf.m_timeOfConcentration.m_totalTime, 22.62014, 1e-5);
-  EXPECT_NEAR(saved.m_timeOfConc, 22.62014, 1e-5);
-  EXPECT_NEAR(idf.m_timeConc, 22.62014, 1e-5);
+  EXPECT_NEAR(idf.m_timeOfConcentration.m_totalTime, 24.53194, 1e-5);
+  EXPECT_NEAR(saved.m_timeOfConc, 24.53194, 1e-5);
+  EXPECT_NEAR(idf.m_timeConc, 24.53194, 1e-5);
   // Q = C i A with i from the 2-year curve at that time: in/hr to ft/s is 1 / 43200, an
   // acre 43560 ft^2.
   const IDFInputCalcs::EIDFInterval& curve = idf.m_idfInput.m_results.m_year2;
   ASSERT_TRUE(curve.m_computed);
-  const double intensity = curve.m_a / std::pow(22.62014 + curve.m_b, curve.m_m);
+  const double intensity = curve.m_a / std::pow(24.53194 + curve.m_b, curve.m_m);
   EXPECT_NEAR(saved.m_intensity, intensity, 1e-4);
   EXPECT_NEAR(saved.GetFlow(), 0.5 * intensity * 10.0 * 43560.0 / 43200.0, 1e-4);
   EXPECT_EQ(saved.GetName(), "Basin 4");
