@@ -259,6 +259,7 @@ void CGridCellFltCtrl::SetText(const std::string& text) {
 }
 
 void CGridCellFltCtrl::SetValue(const double* value) {
+  m_value.reset();
   if (value == nullptr || !std::isfinite(*value)) {
     CGridCell::SetText(std::string());
     return;
@@ -269,14 +270,20 @@ void CGridCellFltCtrl::SetValue(const double* value) {
     flags |= kFormatSinglePrecision;
   }
   const double shown = m_singlePrecision ? static_cast<float>(*value) : *value;
-  CGridCell::SetText(FormatFloatText(shown, capped ? m_maximumPrecision : m_precision,
-                                     m_singlePrecision ? kFloatDigits : kDoubleDigits, flags));
+  m_valueText = FormatFloatText(shown, capped ? m_maximumPrecision : m_precision,
+                                m_singlePrecision ? kFloatDigits : kDoubleDigits, flags);
+  m_value = shown;
+  CGridCell::SetText(m_valueText);
 }
 
 bool CGridCellFltCtrl::GetValue(double& value) const {
   const std::string text = GetText();
   if (text.empty()) {
     return false;
+  }
+  if (m_value && text == m_valueText) {
+    value = *m_value;
+    return true;
   }
   double number = 0.0;
   TextHelpers::TextToDouble(text, number);

@@ -132,13 +132,17 @@ class CGridCellFltCtrl : public CGridCell {
   void SetText(const std::string& text) override;
   // Shows the value; null empties the cell.
   void SetValue(const double* value);
-  // The value of the text; false for an empty cell.
+  // The value given or typed, whole, as long as the cell shows it (the text may be
+  // rounded to the decimals shown); else the value of the text; false for an empty cell.
   bool GetValue(double& value) const;
 
  private:
   int m_precision = -1;
   int m_maximumPrecision = -1;
   bool m_singlePrecision = false;
+  // The number behind the text the cell showed last.
+  std::optional<double> m_value;
+  std::string m_valueText;
 };
 
 // A date and time in the user's short formats.

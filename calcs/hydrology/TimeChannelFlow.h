@@ -53,7 +53,8 @@ class ETimeChannelFlow {
   void PullFromProjectChannel(const int& k);
   void PullFromLocalCurb();
   void PullFromProjectCurb(const int& k);
-  // Handing the segment's n, and its slope where the calculator has none, to a source.
+  // Handing the segment's n, where it has one, and its slope, where the calculator has
+  // none, to a source.
   void PushToLocalChannel();
   void PushToLocalCurb();
   void PushToProjectCurb(const int& k);
@@ -136,6 +137,8 @@ class ETimeChannelFlow {
   void TakeChannelResults(ChannelCalcs::EChannelCalcs& source);
   void TakeCurbResults(CurbCalcs::ECurbCalcs& source);
   void FillInFromSlope(double slope);
+  // The n a push gives a calculator whose n is calcMannings.
+  double PushedMannings(double calcMannings) const;
   // The slope (ft/ft) a push gives a calculator whose slope is calcSlope.
   double PushedSlope(double calcSlope) const;
   double ProjectVelocity(int index) const;

@@ -217,6 +217,11 @@ void ETimeChannelFlow::PullFromProjectCurb(const int& k) {
   TakeCurbResults(copy);
 }
 
+double ETimeChannelFlow::PushedMannings(double calcMannings) const {
+  // A segment that has no n yet (it takes its n from the source) leaves the source's.
+  return m_mannings > 0.0 ? m_mannings : calcMannings;
+}
+
 double ETimeChannelFlow::PushedSlope(double calcSlope) const {
   if (m_bottomElevation > 0.0 && m_topElevation > 0.0 && m_length > 0.0 && calcSlope == 0.0) {
     return (m_topElevation - m_bottomElevation) / m_length;
@@ -225,12 +230,12 @@ double ETimeChannelFlow::PushedSlope(double calcSlope) const {
 }
 
 void ETimeChannelFlow::PushToLocalChannel() {
-  m_localChannel.SetManningsN(m_mannings);
+  m_localChannel.SetManningsN(PushedMannings(m_localChannel.GetManningsN()));
   m_localChannel.SetLongSlope(PushedSlope(m_localChannel.GetLongSlope()));
 }
 
 void ETimeChannelFlow::PushToLocalCurb() {
-  m_localCurb.SetManningsN(m_mannings);
+  m_localCurb.SetManningsN(PushedMannings(m_localCurb.GetManningsN()));
   m_localCurb.SetLongSlope(PushedSlope(m_localCurb.GetLongSlope()));
 }
 
@@ -238,7 +243,7 @@ void ETimeChannelFlow::PushToProjectCurb(const int& k) {
   // The one push into another analysis: the dialog hands the user's n and slope on.
   auto* curb = EKorvaneProject::GetCalc<ECurbCalcs>(ProjectIndexAt(k), ZovCalcs::CURB);
   if (curb != nullptr) {
-    curb->SetManningsN(m_mannings);
+    curb->SetManningsN(PushedMannings(curb->GetManningsN()));
     curb->SetLongSlope(PushedSlope(curb->GetLongSlope()));
   }
 }

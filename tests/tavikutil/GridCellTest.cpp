@@ -78,6 +78,27 @@ TEST(GridCells, RealCellsReadTextAsNumbers) {
   EXPECT_FALSE(cell.GetValue(value));
 }
 
+// A cell shows its decimals, but hands back the number it was given or typed whole: a
+// value of a metric project typed to more decimals than shown keeps them.
+TEST(GridCells, RealCellsHandBackTheWholeNumber) {
+  CGridCellFltCtrl cell;
+  cell.SetPrecision(3, false, -1);
+  double value = 0;
+  for (const double given : {30.7848, 0.123456789, -0.9144}) {
+    cell.SetValue(&given);
+    ASSERT_TRUE(cell.GetValue(value));
+    EXPECT_EQ(value, given);
+  }
+  cell.SetText("30.7848");
+  EXPECT_EQ(cell.GetText(), "30.785");
+  ASSERT_TRUE(cell.GetValue(value));
+  EXPECT_EQ(value, 30.7848);
+  // Text set past the number is read as it stands.
+  cell.CGridCell::SetText("12.5");
+  ASSERT_TRUE(cell.GetValue(value));
+  EXPECT_EQ(value, 12.5);
+}
+
 TEST(GridCells, DropDownListsTakeOnlyTheirOptions) {
   CGridCellCombo cell;
   cell.SetOptions({"A", "B"});

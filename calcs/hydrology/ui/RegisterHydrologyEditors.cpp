@@ -1,4 +1,9 @@
 #include "calcs/hydrology/ui/RegisterHydrologyEditors.h"
 
-// Empty until the area's first dialog or report section joins the program.
-void RegisterHydrologyEditors() {}
+#include "calcs/hydrology/ui/EditRationalInBatch.h"
+#include "core/ZovCalcs.h"
+#include "kit/EditorRegistry.h"
+
+void RegisterHydrologyEditors() {
+  KorvaneEditors::RegisterEditor(ZovCalcs::RATIONAL, {{}, EditRationalInBatch});
+}

@@ -9,6 +9,7 @@
 #include "calcs/hydrology/RationalCalcs.h"
 #include "core/KorvaneProject.h"
 #include "tests/calcs/hydrology/RegisteredProject.h"
+#include "tests/calcs/hydrology/TimeWorkedCases.h"
 #include "tests/common/TestSupport.h"
 
 namespace {
@@ -21,22 +22,11 @@ using TestSupport::ReadWholeFile;
 using TestSupport::TempDir;
 using TestSupport::WriteWholeFile;
 using TimeOfConcentration::ETimeChannelFlow;
+using TimeWorkedCases::Trapezoid;
 
 const char* const kVerticalWalls =
     "The channel's capacity was exceeded.  The Korvane assumed vertical walls at the ends of "
     "your cross section.";
-
-// A trapezoidal channel: bottom 4 ft, sides 3H:1V, S 0.005, n 0.03, 20 cfs.
-EChannelCalcs Trapezoid() {
-  EChannelCalcs channel;
-  channel.SetChannelWidth(4.0);
-  channel.SetSideSlope1(3.0);
-  channel.SetSideSlope2(3.0);
-  channel.SetLongSlope(0.005);
-  channel.SetManningsN(0.03);
-  channel.SetFlow(20.0);
-  return channel;
-}
 
 // A 1.5 ft pipe at S 0.01 with n 0.013. Full flow by Manning's equation:
 // 1.486 / 0.013 * (pi 1.5^2 / 4) * (1.5 / 4)^(2/3) * 0.01^0.5 = 10.5 cfs.
@@ -140,6 +130,18 @@ TEST(TimeChannelFlowTest, PushKeepsASlopeTheCalculatorHas) {
     EXPECT_NEAR(segment.m_localChannel.GetLongSlope(), c.expectedSlope, 1e-12);
     EXPECT_NEAR(segment.m_localCurb.GetLongSlope(), c.expectedSlope, 1e-12);
   }
+}
+
+// A segment takes its n from its source: before it has one, a push must not wipe out
+// the n that the user gave the calculator.
+TEST(TimeChannelFlowTest, PushWithoutASegmentNKeepsTheCalculatorsN) {
+  ETimeChannelFlow segment;
+  segment.m_localChannel.SetManningsN(0.035);
+  segment.m_localCurb.SetManningsN(0.016);
+  segment.PushToLocalChannel();
+  segment.PushToLocalCurb();
+  EXPECT_EQ(segment.m_localChannel.GetManningsN(), 0.035);
+  EXPECT_EQ(segment.m_localCurb.GetManningsN(), 0.016);
 }
 
 TEST(TimeChannelFlowTest, VerticalWallWarning) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/KeywordCards.h"
+#include "tests/calcs/hydrology/TimeWorkedCases.h"
 #include "tests/common/TestSupport.h"
 
 namespace {
@@ -17,38 +18,11 @@ using TestSupport::TestDataPath;
 using TimeOfConcentration::ETimeOfConcentration;
 using TimeOfConcentration::ETimeShallowFlow;
 using TimeOfConcentration::ETimeSheetFlow;
+using TimeWorkedCases::WorkedRecord;
+using TimeWorkedCases::WorkedShallow;
+using TimeWorkedCases::WorkedSheet;
 
-// HDS-2 Eq. 2.6 and 2.7 by hand:
-//   sheet:   0.42 / sqrt(3.5) (0.24 * 100 / sqrt(0.01))^0.8 = 18.0046 min
-//   shallow: V = 33 * 0.619 * sqrt(0.005) = 1.44441 ft/s; Tt = 200 / 60 / V = 2.30775 min
 constexpr double kTolerance = 0.001;
-
-ETimeSheetFlow WorkedSheet(double top = 101.0, double bottom = 100.0) {
-  ETimeSheetFlow sheet;
-  sheet.m_topElevation = top;
-  sheet.m_bottomElevation = bottom;
-  sheet.m_length = 100.0;
-  sheet.m_mannings = 0.24;
-  sheet.m_p2 = 3.5;
-  return sheet;
-}
-
-ETimeShallowFlow WorkedShallow() {
-  ETimeShallowFlow shallow;
-  shallow.m_topElevation = 100.0;
-  shallow.m_bottomElevation = 99.0;
-  shallow.m_length = 200.0;
-  shallow.m_k = 0.619;
-  return shallow;
-}
-
-ETimeOfConcentration WorkedRecord() {
-  ETimeOfConcentration record;
-  record.m_sheetFlow = WorkedSheet();
-  record.m_shallowFlow = WorkedShallow();
-  record.m_enableChannelFlow = false;
-  return record;
-}
 
 // Reads a block from text that begins with its opening line.
 template <typename Record>

@@ -1,0 +1,656 @@
+#include "calcs/hydrology/ui/DlgTimeOfConcentration.h"
+
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
+
+#include "calcs/channel/ui/DlgChannelCalculations.h"
+#include "calcs/channel/ui/DlgCurbAndGutterCalc.h"
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
+#include "core/UnitConverter.h"
+#include "kit/GridRowHelpers.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/GridCell.h"
+
+namespace RationalDlg::TimeDlg {
+
+using KorvaneProject::EKorvaneProject;
+using TimeOfConcentration::ETimeChannelFlow;
+using TimeOfConcentration::ETimeOfConcentration;
+
+namespace {
+
+constexpr int kColumns = 4;
+// Pixels: the label, value and units columns at least; the notes fill the rest.
+constexpr int kColumnWidths[kColumns - 1] = {210, 130, 37};
+constexpr int kCellMargins = 14;
+constexpr int kDropArrowWidth = 24;
+constexpr int kDialogHeight = 650;
+constexpr int kBold = 700;
+
+// The 0.01 ft that a segment's top stays above its bottom.
+constexpr double kElevationStep = 0.01;  // ft
+
+const GridColour kWarningRowColour = GridRGB(200, 5, 5);
+
+const char* const kTopElevation = "Top Elevation";
+const char* const kBottomElevation = "Bottom Elevation";
+const char* const kLength = "Length";
+const char* const kManningsN = "Manning's n";
+const char* const kShallowK = "k (0.076-0.619)";
+const char* const kPrecipitation = "2-year 24-hour precipitation depth";
+const char* const kSlope = "Slope";
+const char* const kVelocity = "Velocity";
+const char* const kTravelTime = "Time of Concentration";
+const char* const kFinalSolution = "This solution is a final solution.";
+const char* const kNotFinalSolution = "This solution is NOT a final solution!";
+const char* const kCapacityMessage = "The channel capacity is less than the specified flow!";
+const char* const kExplanation =
+    "The solution is calculated based on an assumption of the final flow and the depth in the "
+    "channel or gutter.  When you return to the Rational Method dialog, a button titled "
+    "\"Optimize\" will appear following the calculated flow.  Clicking this button will "
+    "recalculate the time of concentration based on the rational method's flow repeatedly "
+    "until the two flows match.  The solution obtained after optimizing the flows is a final "
+    "solution.";
+const std::vector<std::string> kMethods = {"Channel Calculation", "Curb and Gutter Calculation"};
+
+// Texts that decide the widths of the label and notes columns.
+const char* const kLongLabels[] = {kPrecipitation, "Total Time of Concentration",
+                                   kNotFinalSolution};
+const char* const kLongNotes[] = {"Recommended length not to exceed 100'.  Maximum length is 300'",
+                                  "Recommended length not to exceed 30 m.  Maximum length is 90 m",
+                                  "Determined by Channel or Curb & Gutter Calculator"};
+
+QColor ToQColor(GridColour colour) {
+  return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+// A value row of the grid, given a copy of the stored value (the helper converts it).
+void AddValue(CSpreadSheetTavik& grid, int& row, const std::string& label, double stored,
+              const std::string& usUnits, const std::string& siUnits, const std::string& note,
+              bool readOnly, int precision) {
+  AddGridValueRow(grid, row, label, stored, usUnits, siUnits, note, readOnly, precision);
+}
+
+// The calculator type of a METHOD; -1 for one that selects nothing.
+int SourceType(int method) {
+  if (method == TimeOfConcentration::kChannelSource) {
+    return ZovCalcs::CHANNEL;
+  }
+  return method == TimeOfConcentration::kCurbSource ? ZovCalcs::CURB : -1;
+}
+
+// Manning's n of the segment's chosen source; 0 when there is none.
+double SourceMannings(const ETimeChannelFlow& channel) {
+  const ZovCalcs::EZovCalcs* source =
+      channel.m_chanCurb == TimeOfConcentration::kLocalSource
+          ? (channel.m_method == TimeOfConcentration::kCurbSource
+                 ? static_cast<const ZovCalcs::EZovCalcs*>(&channel.m_localCurb)
+                 : &channel.m_localChannel)
+          : EKorvaneProject::GetCalcAt(channel.GetSourceCalcIndex());
+  if (SourceType(channel.m_method) < 0 || source == nullptr) {
+    return 0.0;
+  }
+  if (const auto* channelSource = dynamic_cast<const ChannelCalcs::EChannelCalcs*>(source)) {
+    return channelSource->GetManningsN();
+  }
+  const auto* curbSource = dynamic_cast<const CurbCalcs::ECurbCalcs*>(source);
+  return curbSource != nullptr ? curbSource->GetManningsN() : 0.0;
+}
+
+// A shown length or elevation in ft.
+double LengthToStored(double shown) {
+  return EKorvaneProject::GetUnits() ? UnitConverter::ConvertUnits("m", "ft", shown) : shown;
+}
+
+}  // namespace
+
+CDlgTimeOfConcentration::CDlgTimeOfConcentration(QWidget* parent)
+    : CDialogTavik(kTemplateId, parent), m_grid(new CSpreadSheetTavik(this)) {
+  setWindowTitle(QStringLiteral("Time of Concentration"));
+  SetControlId(m_grid, kGridId);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  // Enter belongs to the grid, as its edits end with it: no button is the default.
+  for (QAbstractButton* button : buttons->buttons()) {
+    static_cast<QPushButton*>(button)->setAutoDefault(false);
+  }
+  connect(buttons, &QDialogButtonBox::accepted, this, &CDlgTimeOfConcentration::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &CDlgTimeOfConcentration::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(m_grid);
+  layout->addWidget(buttons);
+  setSizeGripEnabled(true);
+  m_grid->horizontalHeader()->setStretchLastSection(true);
+  m_grid->EnableCustomTabs(true);
+  connect(m_grid, &CSpreadSheetTavik::beginLabelEdit, this,
+          [this](int row, int column, bool*) { OnBeginLabelEdit(row, column); });
+  connect(m_grid, &CSpreadSheetTavik::endLabelEdit, this, &CDlgTimeOfConcentration::OnEndLabelEdit);
+  connect(m_grid, &CSpreadSheetTavik::editEnded, this, &CDlgTimeOfConcentration::OnEditEnded);
+  // Deferred: the grid is rebuilt, and other dialogs may run, after the click is handled.
+  connect(
+      m_grid, &CSpreadSheetTavik::cellButtonPressed, this,
+      [this](int row, int column) {
+        QTimer::singleShot(0, this, [this, row, column] { OnGridButton(row, column); });
+      },
+      Qt::DirectConnection);
+  FitColumns();
+}
+
+void CDlgTimeOfConcentration::SetRecord(const ETimeOfConcentration& record) {
+  m_record = record;
+}
+
+void CDlgTimeOfConcentration::OnInitDialog() {
+  CDialogTavik::OnInitDialog();
+  SetMinTrackSize(200, 200);
+  FillGrid();
+}
+
+void CDlgTimeOfConcentration::accept() {
+  if (m_record.m_enableChannelFlow) {
+    CheckSlopes();
+    m_record.ComputeTotalTime();
+  }
+  CDialogTavik::accept();
+}
+
+void CDlgTimeOfConcentration::reject() {
+  m_projectGuard.Restore();
+  CDialogTavik::reject();
+}
+
+// ---------------------------------------------------------------------------------------
+// The grid
+
+int CDlgTimeOfConcentration::CountRows() {
+  int rows = 4;  // the heading and the three section rows
+  if (m_record.m_enableSheetFlow) {
+    rows += 5 + (m_record.m_sheetFlow.HasData() ? 2 : 0);
+  }
+  if (m_record.m_enableShallowFlow) {
+    rows += 4 + (m_record.m_shallowFlow.HasData() ? 3 : 0);
+  }
+  if (m_record.m_enableChannelFlow) {
+    rows += 7 + (m_record.m_channelFlow.HasData() ? 3 : 0);
+  }
+  if (m_record.m_totalTime > 0.0) {
+    rows += 2 + (m_record.m_channelFlow.m_method != 2 ? 1 : 0);
+  }
+  return rows;
+}
+
+void CDlgTimeOfConcentration::FillGrid() {
+  // The shallow segment starts where the sheet flow ends; without channel flow the
+  // solution cannot change any more.
+  if (m_record.m_enableSheetFlow) {
+    m_record.m_shallowFlow.m_topElevation = m_record.m_sheetFlow.m_bottomElevation;
+  }
+  if (!m_record.m_enableChannelFlow) {
+    m_record.m_channelFlow.m_solution = true;
+  }
+  m_record.ComputeTotalTime();
+  CSpreadSheetTavik& grid = *m_grid;
+  grid.SetRowCount(0);
+  grid.SetColumnCount(kColumns);
+  grid.SetRowCount(CountRows());
+  grid.SetFixedRowCount(1);
+  GridColumnCount = kColumns;
+  GridUnitsSI = EKorvaneProject::GetUnits();
+  SetGridRowTexts(grid, 0, {"Parameter", "Value", "Units", "Notes"}, GridTextColor, true, false);
+  int row = 0;
+  FillSheetRows(row);
+  FillShallowRows(row);
+  FillChannelRows(row);
+  FillTotalRows(row);
+  FitColumns();
+}
+
+void CDlgTimeOfConcentration::AddSectionRow(int& row, const std::string& title, bool enabled) {
+  AddGridSectionRow(*m_grid, row, title);
+  SetGridCellCheck(*m_grid, row, 1, "Enable", enabled);
+  m_grid->SetItemBkColour(row, 1, ToQColor(GridSectionColor));
+}
+
+void CDlgTimeOfConcentration::FillSheetRows(int& row) {
+  CSpreadSheetTavik& grid = *m_grid;
+  AddSectionRow(row, "Sheet Flow", m_record.m_enableSheetFlow);
+  m_sheetEnableRow = row;
+  if (!m_record.m_enableSheetFlow) {
+    return;
+  }
+  const auto& sheet = m_record.m_sheetFlow;
+  AddValue(grid, row, kTopElevation, sheet.m_topElevation, "ft", "m", "", false, 3);
+  AddValue(grid, row, kBottomElevation, sheet.m_bottomElevation, "ft", "m", "", false, 3);
+  AddValue(grid, row, kLength, sheet.m_length, "ft", "m",
+           GridUnitsSI ? kLongNotes[1] : kLongNotes[0], false, 3);
+  AddValue(grid, row, kManningsN, sheet.m_mannings, "", "", "See HDS-2 Table 2.1", false, 4);
+  AddValue(grid, row, kPrecipitation, sheet.m_p2, "in", "mm", "", false, 4);
+  if (sheet.HasData()) {
+    AddValue(grid, row, kSlope, sheet.m_slope, "ft/ft", "m/m", "", true, 4);
+    AddValue(grid, row, kTravelTime, sheet.m_travelTime, "min", "min", "HDS-2 Equation 2.6", true,
+             4);
+  }
+}
+
+void CDlgTimeOfConcentration::FillShallowRows(int& row) {
+  CSpreadSheetTavik& grid = *m_grid;
+  AddSectionRow(row, "Shallow Concentrated Flow", m_record.m_enableShallowFlow);
+  m_shallowSectionRow = m_shallowEnableRow = row;
+  if (!m_record.m_enableShallowFlow) {
+    return;
+  }
+  const auto& shallow = m_record.m_shallowFlow;
+  AddValue(grid, row, kTopElevation, shallow.m_topElevation, "ft", "m", "",
+           m_record.m_enableSheetFlow, 3);
+  AddValue(grid, row, kBottomElevation, shallow.m_bottomElevation, "ft", "m", "", false, 3);
+  AddValue(grid, row, kLength, shallow.m_length, "ft", "m", "", false, 3);
+  AddValue(grid, row, kShallowK, shallow.m_k, "", "", "See HDS-2 Table 2.2", false, 3);
+  if (shallow.HasData()) {
+    AddValue(grid, row, kSlope, shallow.m_slope, "ft/ft", "m/m", "", true, 3);
+    AddValue(grid, row, kVelocity, shallow.m_velocity, "ft/s", "m/s", "HDS-2 equation 2.7", true,
+             3);
+    AddValue(grid, row, kTravelTime, shallow.m_travelTime, "min", "min", "", true, 3);
+  }
+}
+
+void CDlgTimeOfConcentration::FillChannelRows(int& row) {
+  CSpreadSheetTavik& grid = *m_grid;
+  AddSectionRow(row, "Channel Flow", m_record.m_enableChannelFlow);
+  m_channelSectionRow = m_channelEnableRow = row;
+  m_methodRow = m_sourceRow = m_sourceButtonRow = 0;
+  if (!m_record.m_enableChannelFlow) {
+    return;
+  }
+  ETimeChannelFlow& channel = m_record.m_channelFlow;
+  const bool topFollows = m_record.m_enableSheetFlow || m_record.m_enableShallowFlow;
+  AddValue(grid, row, kTopElevation, channel.m_topElevation, "ft", "m", "", topFollows, 3);
+  AddValue(grid, row, kBottomElevation, channel.m_bottomElevation, "ft", "m", "", false, 3);
+  AddValue(grid, row, kLength, channel.m_length, "ft", "m", "", false, 3);
+  AddValue(grid, row, kManningsN, channel.m_mannings, "", "", "", true, 4);
+  AddGridChoiceRow(grid, row, "Define Channel as:", kMethods, channel.m_method, "");
+  m_methodRow = row;
+  FillSourceRows(row);
+  if (channel.HasData()) {
+    AddValue(grid, row, kSlope, channel.m_slope, "ft/ft", "m/m", "", true, 3);
+    AddValue(grid, row, kVelocity, channel.m_velocity, "ft/s", "m/s",
+             "Determined by Channel or Curb & Gutter Calculator", true, 3);
+    AddValue(grid, row, kTravelTime, channel.m_travelTime, "min", "min", "", true, 3);
+  }
+}
+
+void CDlgTimeOfConcentration::FillSourceRows(int& row) {
+  CSpreadSheetTavik& grid = *m_grid;
+  ETimeChannelFlow& channel = m_record.m_channelFlow;
+  const int type = SourceType(channel.m_method);
+  if (type < 0) {
+    for (int i = 0; i < 2; ++i) {
+      SetGridRowTexts(grid, ++row, {"", "", "", ""}, GridTextColor, true, false);
+    }
+    m_sourceRow = row - 1;
+    m_sourceButtonRow = row;
+    return;
+  }
+  const bool curb = type == ZovCalcs::CURB;
+  std::vector<std::string> sources;
+  const int count = EKorvaneProject::FillCalcChoiceList(sources, type);
+  if (channel.m_chanCurb >= count) {
+    channel.ChooseSource(TimeOfConcentration::kNoSourceChoice);
+  }
+  AddGridChoiceRow(grid, row, curb ? "Select Curb" : "  Select Channel", sources,
+                   channel.m_chanCurb, "");
+  m_sourceRow = row;
+  AddGridButtonRow(grid, row, "", curb ? "Curb Calculator" : "Channel Calculator", "");
+  m_sourceButtonRow = row;
+  if (channel.m_chanCurb < 0) {
+    grid.EnableCell(row, 1, false);
+  }
+}
+
+void CDlgTimeOfConcentration::FillTotalRows(int& row) {
+  if (m_record.m_totalTime <= 0.0) {
+    m_explainRow = 0;
+    return;
+  }
+  CSpreadSheetTavik& grid = *m_grid;
+  AddGridSubsectionRow(grid, row, "Total Time of Concentration");
+  AddValue(grid, row, kTravelTime, m_record.m_totalTime, "min", "min", "", true, 3);
+  m_explainRow = 0;
+  if (m_record.m_channelFlow.m_method == 2) {
+    return;
+  }
+  if (m_record.m_channelFlow.m_solution) {
+    ++row;
+    for (int column = 0; column < kColumns; ++column) {
+      SetGridCellReadOnlyText(grid, row, column, column == 0 ? kFinalSolution : "", GridLabelColor);
+    }
+    return;
+  }
+  AddExplainRow(row);
+}
+
+// The warning that the solution is not final, in bold white on red, with its button.
+void CDlgTimeOfConcentration::AddExplainRow(int& row) {
+  CSpreadSheetTavik& grid = *m_grid;
+  ++row;
+  SetGridCellReadOnlyText(grid, row, 0, kNotFinalSolution, kWarningRowColour);
+  SetGridCellButton(grid, row, 1, "Explain...");
+  grid.SetItemBkColour(row, 1, ToQColor(kWarningRowColour));
+  for (int column = 2; column < kColumns; ++column) {
+    SetGridCellReadOnlyText(grid, row, column, "", kWarningRowColour);
+  }
+  for (int column = 0; column < 2; ++column) {
+    grid.SetItemFontWeight(row, column, kBold);
+    grid.SetItemFgColour(row, column, ToQColor(GridWhite));
+  }
+  m_explainRow = row;
+}
+
+// The label column fits the longest label in bold, the notes column the longest note.
+void CDlgTimeOfConcentration::FitColumns() {
+  QFont bold = m_grid->font();
+  bold.setBold(true);
+  const QFontMetrics boldMetrics(bold);
+  const QFontMetrics metrics(m_grid->font());
+  int labelWidth = kColumnWidths[0];
+  for (const char* label : kLongLabels) {
+    labelWidth = std::max(labelWidth, boldMetrics.horizontalAdvance(label) + kCellMargins);
+  }
+  const int unitsWidth =
+      std::max({kColumnWidths[2], metrics.horizontalAdvance("ft/ft") + kCellMargins,
+                metrics.horizontalAdvance("Units") + kCellMargins});
+  // The lists show their longest entry beside the drop arrow.
+  std::vector<std::string> listed = kMethods;
+  for (int row = 1; row < m_grid->GetRowCount(); ++row) {
+    if (const auto* list = dynamic_cast<const CGridCellCombo*>(m_grid->GetCell(row, 1))) {
+      listed.insert(listed.end(), list->GetOptions().begin(), list->GetOptions().end());
+    }
+  }
+  int valueWidth = kColumnWidths[1];
+  for (const std::string& text : listed) {
+    valueWidth = std::max(valueWidth, metrics.horizontalAdvance(QString::fromStdString(text)) +
+                                          kCellMargins + kDropArrowWidth);
+  }
+  m_grid->setColumnWidth(0, labelWidth);
+  m_grid->setColumnWidth(1, valueWidth);
+  m_grid->setColumnWidth(2, unitsWidth);
+  if (isVisible()) {
+    return;
+  }
+  int notesWidth = 0;
+  for (const char* note : kLongNotes) {
+    notesWidth = std::max(notesWidth, metrics.horizontalAdvance(note) + kCellMargins);
+  }
+  const int scrollBarAndFrame = 60;
+  resize(labelWidth + valueWidth + unitsWidth + notesWidth + scrollBarAndFrame, kDialogHeight);
+}
+
+CDlgTimeOfConcentration::Section CDlgTimeOfConcentration::SectionOfRow(int row) const {
+  if (row < m_shallowSectionRow) {
+    return Section::kSheet;
+  }
+  return row < m_channelSectionRow ? Section::kShallow : Section::kChannel;
+}
+
+// ---------------------------------------------------------------------------------------
+// Edits
+
+void CDlgTimeOfConcentration::OnBeginLabelEdit(int row, int column) {
+  m_textBeforeEdit = m_grid->GetItemText(row, column);
+}
+
+void CDlgTimeOfConcentration::OnEndLabelEdit(int row, int column) {
+  const std::optional<std::string> before = m_textBeforeEdit;
+  m_textBeforeEdit.reset();
+  if (column != 1 || (before && *before == m_grid->GetItemText(row, column))) {
+    return;
+  }
+  if (row == m_methodRow || row == m_sourceRow) {
+    OnChoiceEdited(row);
+  } else if (const auto* cell = dynamic_cast<const CGridCellFltCtrl*>(m_grid->GetCell(row, 1))) {
+    // An emptied cell changes nothing; the refill shows the stored value again.
+    double value = 0.0;
+    if (cell->GetValue(value)) {
+      OnValueEdited(row, value);
+    }
+  }
+  // The focus goes where the edit took it: a click or an arrow key has moved it already.
+  RefillLater(m_grid->currentRow() >= 0 ? m_grid->currentRow() : row);
+}
+
+void CDlgTimeOfConcentration::OnEditEnded(int row, int column, CSpreadSheetTavik::EditEnd how) {
+  // Enter and Tab move on to the next value to type, below the edited one.
+  if (column != 1 ||
+      (how != CSpreadSheetTavik::EditEnd::Enter && how != CSpreadSheetTavik::EditEnd::Tab)) {
+    return;
+  }
+  if (m_refillPending) {
+    m_focusRow = -row - 1;
+  } else {
+    m_grid->SetFocusCell(NextValueRow(row), 1);
+  }
+}
+
+void CDlgTimeOfConcentration::RefillLater(int focusRow) {
+  m_focusRow = focusRow;
+  if (m_refillPending) {
+    return;
+  }
+  m_refillPending = true;
+  QTimer::singleShot(0, this, [this] {
+    m_refillPending = false;
+    FillGrid();
+    // A negative focus row -r - 1 asks for the value row after row r.
+    const int row = m_focusRow < 0 ? NextValueRow(-m_focusRow - 1) : m_focusRow;
+    m_grid->SetFocusCell(row, 1);
+  });
+}
+
+int CDlgTimeOfConcentration::NextValueRow(int row) const {
+  for (int next = row + 1; next < m_grid->GetRowCount(); ++next) {
+    const CGridCell* cell = m_grid->GetCell(next, 1);
+    if (cell != nullptr && cell->Kind() == kColTypeReal && m_grid->IsCellEditable(next, 1)) {
+      return next;
+    }
+  }
+  return row;
+}
+
+bool CDlgTimeOfConcentration::OnChoiceEdited(int row) {
+  const auto* cell = dynamic_cast<const CGridCellCombo*>(m_grid->GetCell(row, 1));
+  if (cell == nullptr) {
+    return false;
+  }
+  const int index = cell->GetIndex();
+  ETimeChannelFlow& channel = m_record.m_channelFlow;
+  if (row == m_methodRow) {
+    if (index < 0) {
+      return false;
+    }
+    channel.m_method = index;
+    // The same place in the other kind's list names another calculator, or none.
+    std::vector<std::string> sources;
+    if (channel.m_chanCurb >= EKorvaneProject::FillCalcChoiceList(sources, SourceType(index))) {
+      channel.ChooseSource(TimeOfConcentration::kNoSourceChoice);
+      channel.m_velocity = 0.0;
+    } else {
+      channel.ChooseSource(channel.m_chanCurb);
+      channel.m_velocity = channel.GetSourceVelocity();
+    }
+  } else {
+    if (index >= 0) {
+      channel.ChooseSource(index);
+    }
+    channel.m_velocity = channel.GetSourceVelocity();
+  }
+  // The n shown beside the velocity is the new source's too, and a final solution is
+  // final no more.
+  channel.m_mannings = SourceMannings(channel);
+  channel.m_solution = false;
+  return true;
+}
+
+bool CDlgTimeOfConcentration::OnValueEdited(int row, double value) {
+  const std::string label = m_grid->GetItemText(row, 0);
+  const Section section = SectionOfRow(row);
+  auto& sheet = m_record.m_sheetFlow;
+  auto& shallow = m_record.m_shallowFlow;
+  ETimeChannelFlow& channel = m_record.m_channelFlow;
+  // A top stays 0.01 ft above its bottom, and a bottom 0.01 ft below its top.
+  const auto setTop = [](double typed, double& top, double bottom) {
+    top = typed > bottom ? typed : bottom + kElevationStep;
+  };
+  const auto setBottom = [](double typed, double top, double& bottom) {
+    bottom = typed < top ? typed : top - kElevationStep;
+  };
+  if (label == kTopElevation) {
+    const double top = LengthToStored(value);
+    if (section == Section::kSheet) {
+      setTop(top, sheet.m_topElevation, sheet.m_bottomElevation);
+    } else if (section == Section::kShallow) {
+      setTop(top, shallow.m_topElevation, shallow.m_bottomElevation);
+    } else {
+      setTop(top, channel.m_topElevation, channel.m_bottomElevation);
+    }
+  } else if (label == kBottomElevation) {
+    const double bottom = LengthToStored(value);
+    if (section == Section::kSheet) {
+      setBottom(bottom, sheet.m_topElevation, sheet.m_bottomElevation);
+      shallow.m_topElevation = sheet.m_bottomElevation;
+      LinkChannelTop();
+    } else if (section == Section::kShallow) {
+      setBottom(bottom, shallow.m_topElevation, shallow.m_bottomElevation);
+      LinkChannelTop();
+    } else {
+      setBottom(bottom, channel.m_topElevation, channel.m_bottomElevation);
+    }
+  } else if (label == kLength) {
+    const double length = std::max(0.0, LengthToStored(value));
+    (section == Section::kSheet     ? sheet.m_length
+     : section == Section::kShallow ? shallow.m_length
+                                    : channel.m_length) = length;
+  } else if (label == kManningsN) {
+    (section == Section::kSheet ? sheet.m_mannings : channel.m_mannings) = std::max(0.0, value);
+  } else if (label == kShallowK) {
+    shallow.m_k = std::max(0.0, value);
+  } else if (label == kPrecipitation) {
+    const double depth =
+        EKorvaneProject::GetUnits() ? UnitConverter::ConvertUnits("mm", "in", value) : value;
+    sheet.m_p2 = std::max(0.0, depth);
+  } else {
+    return false;
+  }
+  channel.m_solution = false;
+  return true;
+}
+
+void CDlgTimeOfConcentration::LinkChannelTop() {
+  if (m_record.m_enableShallowFlow) {
+    m_record.m_channelFlow.m_topElevation = m_record.m_shallowFlow.m_bottomElevation;
+  } else if (m_record.m_enableSheetFlow) {
+    m_record.m_channelFlow.m_topElevation = m_record.m_sheetFlow.m_bottomElevation;
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Buttons and check boxes
+
+void CDlgTimeOfConcentration::OnGridButton(int row, int column) {
+  if (column != 1 || row <= 0) {
+    return;
+  }
+  if (row == m_explainRow) {
+    ShowExplanation();
+    return;
+  }
+  const auto* check = dynamic_cast<const CGridCellCheckbox*>(m_grid->GetCell(row, column));
+  if (check != nullptr && row == m_sheetEnableRow) {
+    m_record.m_enableSheetFlow = check->IsChecked();
+  } else if (check != nullptr && row == m_shallowEnableRow) {
+    m_record.m_enableShallowFlow = check->IsChecked();
+  } else if (check != nullptr && row == m_channelEnableRow) {
+    m_record.m_enableChannelFlow = check->IsChecked();
+  } else if (row != m_sourceButtonRow || !OpenSource()) {
+    return;
+  }
+  if (check != nullptr) {
+    // Segments in series: the channel starts where the enabled flow upstream ends.
+    LinkChannelTop();
+  }
+  ETimeChannelFlow& channel = m_record.m_channelFlow;
+  channel.m_solution = false;
+  m_record.ComputeTotalTime();
+  if (m_record.m_enableChannelFlow && !channel.m_capacityOk) {
+    ZovCalcs::ShowMessageBox(kCapacityMessage, ZovCalcs::MessageBox::kOk, 0);
+  }
+  FillGrid();
+}
+
+void CDlgTimeOfConcentration::ShowExplanation() const {
+  ZovCalcs::ShowMessageBox(kExplanation, ZovCalcs::MessageBox::kOk, 0);
+}
+
+bool CDlgTimeOfConcentration::OpenSource() {
+  ETimeChannelFlow& channel = m_record.m_channelFlow;
+  const int type = SourceType(channel.m_method);
+  const bool curb = type == ZovCalcs::CURB;
+  if (type < 0 || channel.m_chanCurb < 0) {
+    return false;
+  }
+  if (channel.m_chanCurb == TimeOfConcentration::kLocalSource) {
+    curb ? channel.PushToLocalCurb() : channel.PushToLocalChannel();
+    if (!CheckSlopes()) {
+      return false;
+    }
+    if (curb ? EditEmbeddedCurbCalc(channel.m_localCurb, this)
+             : EditEmbeddedChannelCalc(channel.m_localChannel, this)) {
+      curb ? channel.PullFromLocalCurb() : channel.PullFromLocalChannel();
+      CheckSlopes();
+    }
+    return true;
+  }
+  int index = -1;
+  if (channel.m_chanCurb == TimeOfConcentration::kCreateNewSource) {
+    // The new calculator, the last of its type, becomes the source at once.
+    index = EKorvaneProject::AddCalc(type);
+    if (index < 0) {
+      return false;
+    }
+    channel.ChooseSource(EKorvaneProject::CountCalcsOfType(type) + 1);
+  } else {
+    index = channel.GetSourceCalcIndex();
+  }
+  const int k = PositionAmongType(index);
+  if (k < 0) {
+    return false;
+  }
+  if (curb) {
+    channel.PushToProjectCurb(k);
+  }
+  if (!CheckSlopes()) {
+    return false;
+  }
+  if (curb ? EditCurbCalc(index, this) : EditChannelCalc(index, this)) {
+    curb ? channel.PullFromProjectCurb(k) : channel.PullFromProjectChannel(k);
+    CheckSlopes();
+  }
+  return true;
+}
+
+int CDlgTimeOfConcentration::PositionAmongType(int index) {
+  const int type = EKorvaneProject::GetCalcType(index);
+  for (int n = 0; type >= 0; ++n) {
+    const int found = EKorvaneProject::FindCalcOfType(n, type);
+    if (found < 0 || found == index) {
+      return found < 0 ? -1 : n;
+    }
+  }
+  return -1;
+}
+
+}  // namespace RationalDlg::TimeDlg

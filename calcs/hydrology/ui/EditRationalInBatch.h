@@ -1,0 +1,9 @@
+// The "open_dlg" dialogs of a rational-method analysis.
+#pragma once
+
+// Edits a copy of the project's rational-method analysis at the index and writes it back
+// only after OK; true after OK, false after Cancel or when the index names no rational
+// analysis. Kind 2 is the time of concentration: after OK the analysis takes the new
+// time of concentration and is computed with it. This version opens no other kind: it
+// says so and is false.
+bool EditRationalInBatch(int index, int dialogKind);

@@ -1,0 +1,386 @@
+#include "calcs/hydrology/ui/DlgTimeOfConcentration.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <string>
+#include <vector>
+
+#include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/ui/DlgChannelCalculations.h"
+#include "calcs/hydrology/ui/DlgInconsistentSlopes.h"
+#include "core/KorvaneProject.h"
+#include "tavikutil/ControlId.h"
+#include "tests/calcs/hydrology/ui/TimeDialogTestSupport.h"
+#include "tests/common/ShellTest.h"
+#include "tests/common/TestSupport.h"
+
+using ChannelCalcs::EChannelCalcs;
+using KorvaneProject::EKorvaneProject;
+using TestSupport::MessageCollector;
+using namespace TimeDialogTest;
+
+namespace {
+
+const char* const kExplanationStart =
+    "The solution is calculated based on an assumption of the final flow and the depth";
+
+// Conversions of the unit converter.
+constexpr double kMetresPerFoot = 0.3048;
+
+// The row whose first cell holds the text; -1 when none.
+int RowWithText(const CSpreadSheetTavik& grid, const std::string& text) {
+  for (int row = 0; row < grid.GetRowCount(); ++row) {
+    if (grid.GetItemText(row, 0) == text) {
+      return row;
+    }
+  }
+  return -1;
+}
+
+double ShownNumber(const CSpreadSheetTavik& grid, const std::string& section,
+                   const std::string& label) {
+  return std::stod(Shown(grid, section, label));
+}
+
+// The project saved to a string, to compare it whole.
+std::string WrittenProject() {
+  TestSupport::ScratchFile file;
+  EXPECT_TRUE(EKorvaneProject::Write(file.get()));
+  return file.Contents();
+}
+
+// A channel segment 100 ft to 99 ft over 200 ft (S 0.005, as the trapezoid's).
+ETimeOfConcentration ChannelOnly() {
+  ETimeOfConcentration record;
+  record.m_enableSheetFlow = false;
+  record.m_enableShallowFlow = false;
+  record.m_channelFlow.m_topElevation = 100.0;
+  record.m_channelFlow.m_bottomElevation = 99.0;
+  record.m_channelFlow.m_length = 200.0;
+  record.m_channelFlow.m_localChannel = Trapezoid();
+  return record;
+}
+
+}  // namespace
+
+// The dialog in U.S. customary units (false) and in SI (true).
+class DlgTimeOfConcentrationTest : public ShellTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    EKorvaneProject::SetUnits(GetParam());
+  }
+  bool SI() const { return GetParam(); }
+  // A length or elevation (ft) as typed in the project's units.
+  std::string Length(double feet) const {
+    return std::to_string(SI() ? feet * kMetresPerFoot : feet);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Units, DlgTimeOfConcentrationTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "SI" : "US"; });
+
+TEST_P(DlgTimeOfConcentrationTest, ANewRecordShowsTheThreeSectionsAndNoTotal) {
+  auto dialog = OpenDialog(ETimeOfConcentration());
+  const CSpreadSheetTavik& grid = *dialog->Grid();
+  EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Time of Concentration"));
+  ASSERT_EQ(grid.GetRowCount(), 20);
+  EXPECT_EQ(grid.GetColumnCount(), 4);
+  EXPECT_EQ(grid.GetItemText(0, 3), "Notes");
+  EXPECT_EQ(grid.GetItemText(1, 0), kSheet);
+  EXPECT_EQ(grid.GetItemText(7, 0), kShallow);
+  EXPECT_EQ(grid.GetItemText(12, 0), kChannel);
+  EXPECT_EQ(grid.GetItemText(17, 0), "Define Channel as:");
+  EXPECT_EQ(grid.GetItemText(17, 1), "Channel Calculation");
+  EXPECT_EQ(grid.GetItemText(18, 0), "  Select Channel");
+  EXPECT_EQ(grid.GetItemText(18, 1), "<Define Local Data>");
+  EXPECT_EQ(grid.GetItemText(19, 1), "Channel Calculator");
+  EXPECT_EQ(RowWithText(grid, kTotal), -1);
+  EXPECT_EQ(Shown(grid, kSheet, "Top Elevation", 2), SI() ? "m" : "ft");
+  EXPECT_EQ(Shown(grid, kSheet, "2-year 24-hour precipitation depth", 2), SI() ? "mm" : "in");
+  EXPECT_EQ(Shown(grid, kSheet, "Length", 3),
+            SI() ? "Recommended length not to exceed 30 m.  Maximum length is 90 m"
+                 : "Recommended length not to exceed 100'.  Maximum length is 300'");
+  auto* check = dynamic_cast<CGridCellCheckbox*>(grid.GetCell(1, 1));
+  ASSERT_NE(check, nullptr);
+  EXPECT_TRUE(check->IsChecked());
+  // The shallow top follows the sheet bottom; the channel top the segment upstream.
+  EXPECT_FALSE(grid.IsCellEditable(RowOf(grid, kShallow, "Top Elevation"), 1));
+  EXPECT_FALSE(grid.IsCellEditable(RowOf(grid, kChannel, "Top Elevation"), 1));
+  EXPECT_FALSE(grid.IsCellEditable(RowOf(grid, kChannel, "Manning's n"), 1));
+}
+
+TEST_P(DlgTimeOfConcentrationTest, TheWorkedCaseTypedInGivesItsTravelTimes) {
+  auto dialog = OpenDialog(ETimeOfConcentration());
+  CSpreadSheetTavik& grid = *dialog->Grid();
+  Type(grid, kSheet, "Top Elevation", Length(101).c_str());
+  Type(grid, kSheet, "Bottom Elevation", Length(100).c_str());
+  Type(grid, kSheet, "Length", Length(100).c_str());
+  Type(grid, kSheet, "Manning's n", "0.24");
+  Type(grid, kSheet, "2-year 24-hour precipitation depth", SI() ? "88.9" : "3.5");
+  Type(grid, kShallow, "Bottom Elevation", Length(99).c_str());
+  Type(grid, kShallow, "Length", Length(200).c_str());
+  Type(grid, kShallow, "k (0.076-0.619)", "0.619");
+
+  EXPECT_EQ(Shown(grid, kSheet, "Time of Concentration"), "18.0046");
+  EXPECT_EQ(Shown(grid, kSheet, "Slope"), "0.0100");
+  EXPECT_EQ(Shown(grid, kShallow, "Time of Concentration"), "2.308");
+  EXPECT_EQ(Shown(grid, kShallow, "Velocity"), SI() ? "0.440" : "1.444");
+  EXPECT_EQ(Shown(grid, kShallow, "Velocity", 2), SI() ? "m/s" : "ft/s");
+  EXPECT_EQ(Shown(grid, kTotal, "Time of Concentration"), "20.312");
+  const ETimeOfConcentration& record = dialog->Record();
+  EXPECT_NEAR(record.m_sheetFlow.m_travelTime, kWorkedSheetTime, 1e-5);
+  EXPECT_NEAR(record.m_shallowFlow.m_travelTime, kWorkedShallowTime, 1e-5);
+  EXPECT_NEAR(record.m_totalTime, kWorkedTotalTime, 1e-5);
+  EXPECT_NEAR(record.m_shallowFlow.m_topElevation, 100.0, 1e-9);
+
+  // Channel flow has no data yet: the solution is not final.
+  const int warning = RowWithText(grid, "This solution is NOT a final solution!");
+  ASSERT_GT(warning, 0);
+  EXPECT_EQ(grid.GetItemText(warning, 1), "Explain...");
+  EXPECT_TRUE(grid.GetCell(warning, 0)->font().bold());
+  EXPECT_TRUE(grid.GetCell(warning, 1)->font().bold());
+  PressInRow(grid, RowWithText(grid, kChannel));
+  SettleEventLoop();
+  EXPECT_FALSE(dialog->Record().m_enableChannelFlow);
+  EXPECT_TRUE(dialog->Record().m_channelFlow.m_solution);
+  EXPECT_GT(RowWithText(grid, "This solution is a final solution."), 0);
+  EXPECT_EQ(RowWithText(grid, "This solution is NOT a final solution!"), -1);
+}
+
+TEST_P(DlgTimeOfConcentrationTest, TypedValuesAreKeptInStepAndWithinBounds) {
+  ETimeOfConcentration start;
+  start.m_sheetFlow.m_topElevation = 0.0;
+  start.m_sheetFlow.m_bottomElevation = 100.0;
+  auto dialog = OpenDialog(start);
+  CSpreadSheetTavik& grid = *dialog->Grid();
+  // Below the bottom: the top stays 0.01 ft above it.
+  Type(grid, kSheet, "Top Elevation", Length(90).c_str());
+  EXPECT_NEAR(dialog->Record().m_sheetFlow.m_topElevation, 100.01, 1e-9);
+  // A negative length becomes 0, as do n and k.
+  Type(grid, kSheet, "Length", Length(-5).c_str());
+  EXPECT_EQ(dialog->Record().m_sheetFlow.m_length, 0.0);
+  Type(grid, kSheet, "Manning's n", "-0.2");
+  EXPECT_EQ(dialog->Record().m_sheetFlow.m_mannings, 0.0);
+  Type(grid, kShallow, "k (0.076-0.619)", "-1");
+  EXPECT_EQ(dialog->Record().m_shallowFlow.m_k, 0.0);
+  // Elevations below datum are kept; the shallow top and the channel top follow.
+  Type(grid, kSheet, "Bottom Elevation", Length(-3).c_str());
+  EXPECT_NEAR(dialog->Record().m_sheetFlow.m_bottomElevation, -3.0, 1e-9);
+  EXPECT_NEAR(dialog->Record().m_shallowFlow.m_topElevation, -3.0, 1e-9);
+  EXPECT_NEAR(ShownNumber(grid, kShallow, "Top Elevation"), SI() ? -0.914 : -3.0, 1e-9);
+  Type(grid, kShallow, "Bottom Elevation", Length(-7).c_str());
+  EXPECT_NEAR(dialog->Record().m_channelFlow.m_topElevation, -7.0, 1e-9);
+}
+
+using DlgTimeOfConcentrationSITest = ShellTest;
+
+TEST_F(DlgTimeOfConcentrationSITest, SIValuesAreStoredInUSUnits) {
+  EKorvaneProject::SetUnits(true);
+  auto dialog = OpenDialog(ETimeOfConcentration());
+  CSpreadSheetTavik& grid = *dialog->Grid();
+  Type(grid, kSheet, "Top Elevation", "30.48");
+  Type(grid, kSheet, "2-year 24-hour precipitation depth", "88.9");
+  EXPECT_NEAR(dialog->Record().m_sheetFlow.m_topElevation, 100.0, 1e-9);
+  EXPECT_NEAR(dialog->Record().m_sheetFlow.m_p2, 3.5, 1e-12);
+  EXPECT_EQ(Shown(grid, kSheet, "Top Elevation"), "30.480");
+  EXPECT_EQ(Shown(grid, kSheet, "2-year 24-hour precipitation depth"), "88.9000");
+}
+
+TEST_P(DlgTimeOfConcentrationTest, EditingTheSheetBottomMovesTheShallowTop) {
+  auto dialog = OpenDialog(WorkedCase());
+  CSpreadSheetTavik& grid = *dialog->Grid();
+  Type(grid, kSheet, "Bottom Elevation", Length(100.6).c_str());
+  EXPECT_NEAR(dialog->Record().m_shallowFlow.m_topElevation, 100.6, 1e-9);
+  EXPECT_EQ(Shown(grid, kShallow, "Top Elevation"), SI() ? "30.663" : "100.600");
+  // 1.6 ft over 200 ft.
+  EXPECT_EQ(Shown(grid, kShallow, "Slope"), "0.008");
+}
+
+TEST_P(DlgTimeOfConcentrationTest, AStoredSourceChoiceBeyondTheListSelectsNothing) {
+  // An older file without the source's GUID, whose channels have since been deleted.
+  ETimeOfConcentration record;
+  record.m_channelFlow.m_chanCurb = 4;
+  auto dialog = OpenDialog(record);
+  const CSpreadSheetTavik& grid = *dialog->Grid();
+  const int source = RowOf(grid, kChannel, "  Select Channel");
+  ASSERT_GT(source, 0);
+  EXPECT_EQ(grid.GetItemText(source, 1), "");
+  EXPECT_EQ(grid.GetItemData(source, 1), -1);
+  EXPECT_FALSE(grid.IsCellEditable(source + 1, 1));
+  EXPECT_EQ(dialog->Record().m_channelFlow.m_chanCurb, -1);
+}
+
+TEST_P(DlgTimeOfConcentrationTest, ExplainAndAClearedCellChangeNothing) {
+  auto dialog = OpenDialog(WorkedCase());
+  CSpreadSheetTavik& grid = *dialog->Grid();
+  const std::string before = Written(dialog->Record());
+  const int rows = grid.GetRowCount();
+  MessageCollector messages;
+  PressInRow(grid, RowWithText(grid, "This solution is NOT a final solution!"));
+  SettleEventLoop();
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text.rfind(kExplanationStart, 0), 0u);
+  EXPECT_EQ(Written(dialog->Record()), before);
+  EXPECT_EQ(grid.GetRowCount(), rows);
+
+  Type(grid, kSheet, "Length", "");
+  EXPECT_EQ(Written(dialog->Record()), before);
+  EXPECT_EQ(Shown(grid, kSheet, "Length"), SI() ? "30.480" : "100.000");
+  // Committing the shown text again keeps the stored value exactly.
+  ETimeOfConcentration exact = WorkedCase();
+  exact.m_sheetFlow.m_length = 100.0001234;
+  auto second = OpenDialog(exact);
+  Type(*second->Grid(), kSheet, "Length", Shown(*second->Grid(), kSheet, "Length").c_str());
+  EXPECT_EQ(second->Record().m_sheetFlow.m_length, 100.0001234);
+}
+
+TEST_P(DlgTimeOfConcentrationTest, EnterTabAndDownMoveToTheNextValue) {
+  auto dialog = OpenDialog(ETimeOfConcentration());
+  CSpreadSheetTavik& grid = *dialog->Grid();
+  const int top = RowOf(grid, kSheet, "Top Elevation");
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Down}) {
+    TypeInRow(grid, top, Length(101).c_str(), key);
+    EXPECT_EQ(grid.GetFocusRow(), top + 1) << key;
+    EXPECT_EQ(grid.GetFocusColumn(), 1) << key;
+  }
+  // Past a row that cannot be typed in: from the sheet bottom to the shallow bottom.
+  ETimeOfConcentration record = WorkedCase();
+  record.m_enableSheetFlow = true;
+  auto worked = OpenDialog(record);
+  CSpreadSheetTavik& workedGrid = *worked->Grid();
+  TypeInRow(workedGrid, RowOf(workedGrid, kSheet, "2-year 24-hour precipitation depth"),
+            SI() ? "88.9" : "3.5");
+  EXPECT_EQ(workedGrid.GetFocusRow(), RowOf(workedGrid, kShallow, "Bottom Elevation"));
+}
+
+TEST_P(DlgTimeOfConcentrationTest, ALocalChannelSourceGivesTheChannelFlowTime) {
+  auto dialog = OpenDialog(ChannelOnly());
+  CSpreadSheetTavik& grid = *dialog->Grid();
+  bool shown = false;
+  PressInRow(grid, RowWithText(grid, "  Select Channel") + 1);
+  AnswerNextDialog([&shown](QWidget* channelDialog) {
+    shown = qobject_cast<ChannelDlg::CDlgChannelCalculations*>(channelDialog) != nullptr;
+    PressButton(*channelDialog, QDialogButtonBox::Ok);
+  });
+  SettleEventLoop();
+  ASSERT_TRUE(shown);
+  // The channel as its dialog handed it back, computed by itself.
+  const ETimeOfConcentration& record = dialog->Record();
+  EChannelCalcs byHand = record.m_channelFlow.m_localChannel;
+  ASSERT_TRUE(byHand.Calculate(true));
+  const double velocity = byHand.GetVelocity();  // ft/s
+  EXPECT_NEAR(velocity, 2.745, 0.001);
+  EXPECT_NEAR(record.m_channelFlow.m_velocity, velocity, 1e-9);
+  EXPECT_EQ(record.m_channelFlow.m_mannings, 0.03);
+  EXPECT_NEAR(record.m_channelFlow.m_travelTime, 200.0 / 60.0 / velocity, 1e-9);
+  EXPECT_EQ(Shown(grid, kChannel, "Manning's n"), "0.0300");
+  EXPECT_NEAR(ShownNumber(grid, kChannel, "Velocity"), SI() ? velocity * kMetresPerFoot : velocity,
+              0.0005);
+  EXPECT_NEAR(ShownNumber(grid, kChannel, "Time of Concentration"), 200.0 / 60.0 / velocity,
+              0.0005);
+  SaveScreenshot(
+      *dialog, SI() ? "time_of_concentration_local_si.png" : "time_of_concentration_local_us.png");
+}
+
+TEST_P(DlgTimeOfConcentrationTest, AProjectChannelChosenInTheListIsKeptByItsGuid) {
+  const int first = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  const int second = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  auto* channel = EKorvaneProject::GetCalc<EChannelCalcs>(second, ZovCalcs::CHANNEL);
+  *channel = Trapezoid();
+  channel->SetName("Ditch B");
+  ASSERT_NE(first, second);
+  auto dialog = OpenDialog(ChannelOnly());
+  CSpreadSheetTavik& grid = *dialog->Grid();
+  ChooseInRow(grid, RowWithText(grid, "  Select Channel"), 3);
+  EXPECT_EQ(grid.GetItemText(RowWithText(grid, "  Select Channel"), 1), "Ditch B");
+  const ETimeOfConcentration& record = dialog->Record();
+  ASSERT_TRUE(record.m_channelFlow.GetSourceGuid().has_value());
+  EXPECT_EQ(*record.m_channelFlow.GetSourceGuid(), channel->GetGuid());
+  EXPECT_EQ(record.m_channelFlow.GetSourceCalcIndex(), second);
+  EChannelCalcs byHand = Trapezoid();
+  ASSERT_TRUE(byHand.Calculate(true));
+  EXPECT_NEAR(record.m_channelFlow.m_velocity, byHand.GetVelocity(), 1e-9);
+  EXPECT_EQ(record.m_channelFlow.m_mannings, 0.03);
+  dialog->accept();
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+// Cancel puts the project back as it was when the dialog opened, file and tree.
+TEST_P(DlgTimeOfConcentrationTest, CancelRemovesAChannelMadeThroughCreateNew) {
+  const int existing = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  *EKorvaneProject::GetCalc<EChannelCalcs>(existing, ZovCalcs::CHANNEL) = Trapezoid();
+  EKorvaneProject::SetCurrentCalcIndex(-1);
+  const std::string before = WrittenProject();
+  int treeRefreshes = 0;
+  KorvaneProject::ProjectListener listener;
+  listener.calcListChanged = [&treeRefreshes] { ++treeRefreshes; };
+  EKorvaneProject::SetListener(listener);
+
+  auto dialog = OpenDialog(ChannelOnly());
+  CSpreadSheetTavik& grid = *dialog->Grid();
+  ChooseInRow(grid, RowWithText(grid, "  Select Channel"), 1);
+  EXPECT_EQ(dialog->Record().m_channelFlow.m_chanCurb, 1);
+  bool shown = false;
+  PressInRow(grid, RowWithText(grid, "  Select Channel") + 1);
+  AnswerNextDialog([&shown](QWidget* channelDialog) {
+    shown = qobject_cast<ChannelDlg::CDlgChannelCalculations*>(channelDialog) != nullptr;
+    PressButton(*channelDialog, QDialogButtonBox::Cancel);
+  });
+  SettleEventLoop();
+  EXPECT_TRUE(shown);
+  // Within the run the new channel stays, chosen as the source.
+  ASSERT_EQ(EKorvaneProject::GetNumCalcs(), 2);
+  EXPECT_EQ(dialog->Record().m_channelFlow.m_chanCurb, 3);
+  EXPECT_EQ(dialog->Record().m_channelFlow.GetSourceCalcIndex(), 1);
+  EXPECT_EQ(grid.GetItemText(RowWithText(grid, "  Select Channel"), 1), "Channel Analysis 2");
+  EXPECT_GT(treeRefreshes, 0);
+
+  treeRefreshes = 0;
+  dialog->reject();
+  EXPECT_EQ(EKorvaneProject::GetNumCalcs(), 1);
+  EXPECT_EQ(EKorvaneProject::GetCurrentCalcIndex(), -1);
+  EXPECT_EQ(WrittenProject(), before);
+  EXPECT_GT(treeRefreshes, 0);
+  EKorvaneProject::SetListener({});
+}
+
+TEST_P(DlgTimeOfConcentrationTest, CancelTakesBackASlopeSetOnAProjectChannel) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  auto* channel = EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL);
+  *channel = Trapezoid();
+  const std::string before = WrittenProject();
+  ETimeOfConcentration record = ChannelOnly();
+  record.m_channelFlow.m_bottomElevation = 98.0;  // S 0.01 against the channel's 0.005
+  record.m_channelFlow.ChooseSource(2);
+  auto dialog = OpenDialog(record);
+  AnswerNextDialog([](QWidget* slopes) {
+    qobject_cast<QAbstractButton*>(
+        FindControl(slopes, RationalDlg::TimeDlg::CDlgInconsistentSlopes::kSetCalculatorSlopeId))
+        ->click();
+  });
+  EXPECT_TRUE(dialog->CheckSlopes());
+  EXPECT_NEAR(channel->GetLongSlope(), 0.01, 1e-12);
+  dialog->reject();
+  EXPECT_EQ(channel->GetLongSlope(), 0.005);
+  EXPECT_EQ(WrittenProject(), before);
+}
+
+TEST_P(DlgTimeOfConcentrationTest, AllThreeSegmentsWithData) {
+  ETimeOfConcentration record = WorkedCase();
+  record.m_channelFlow.m_bottomElevation = 98.0;
+  record.m_channelFlow.m_length = 200.0;
+  record.m_channelFlow.m_localChannel = Trapezoid();
+  record.m_channelFlow.m_topElevation = 99.0;
+  record.m_channelFlow.PullFromLocalChannel();
+  auto dialog = OpenDialog(record);
+  const CSpreadSheetTavik& grid = *dialog->Grid();
+  EXPECT_EQ(grid.GetRowCount(), 4 + 7 + 7 + 10 + 3);
+  EXPECT_GT(RowOf(grid, kChannel, "Velocity"), 0);
+  EXPECT_EQ(Shown(grid, kChannel, "Velocity", 3),
+            "Determined by Channel or Curb & Gutter Calculator");
+  // Tall enough to show every row.
+  dialog->resize(dialog->width(), 1000);
+  SaveScreenshot(*dialog, SI() ? "time_of_concentration_si.png" : "time_of_concentration_us.png");
+}

@@ -1,0 +1,144 @@
+#include "calcs/hydrology/ui/EditRationalInBatch.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <string>
+
+#include "app/KorvaneApp.h"
+#include "calcs/hydrology/RationalCalcs.h"
+#include "calcs/hydrology/ui/DlgTimeOfConcentration.h"
+#include "core/KorvaneProject.h"
+#include "kit/EditorRegistry.h"
+#include "tests/calcs/hydrology/ui/TimeDialogTestSupport.h"
+#include "tests/common/ShellTest.h"
+#include "tests/common/TestSupport.h"
+
+using KorvaneProject::EKorvaneProject;
+using RationalCalcs::ERationalCalcs;
+using TestSupport::MessageCollector;
+using TestSupport::ReadWholeFile;
+using namespace TimeDialogTest;
+
+namespace {
+
+// A rational analysis on NOAA Atlas 2 data (state 2, region 0; the 2-year 24-hour depth
+// VAR2 2.4 in), its intensity from the 2-year curve at the computed time of
+// concentration: C 0.5 on 10 acres. The worked case's sheet and shallow flow, P2 given.
+ERationalCalcs& AddNOAARational(double p2) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::RATIONAL);
+  auto* rational = EKorvaneProject::GetCalc<ERationalCalcs>(index, ZovCalcs::RATIONAL);
+  rational->SetName("Basin 4");
+  rational->m_runoffCoef = 0.5;
+  rational->m_area = 10.0;
+  rational->m_useIDFCalc = true;
+  IDFCalcs::EIDFCalcs& idf = rational->m_idfCalc;
+  idf.m_curveIndex = IDFCalcs::kFirstCurveLine;
+  IDFInputCalcs::EIDFInputCalcs& input = idf.m_idfInput;
+  input.m_dataType = IDFInputCalcs::NOAAATLAS2;
+  input.m_state = 2;
+  input.m_region = 0;
+  const double vars[7] = {1.1, 2.4, 2.4, 6.0, 0, 0, 35};
+  std::copy(std::begin(vars), std::end(vars), input.m_var);
+  bool latitude = false, longitude = false, elevation = false;
+  input.SetRegionEquations(latitude, longitude, elevation);
+  idf.m_timeOfConcentration = WorkedCase();
+  idf.m_timeOfConcentration.m_enableChannelFlow = false;
+  idf.m_timeOfConcentration.m_sheetFlow.m_p2 = p2;
+  EXPECT_TRUE(rational->Compute());
+  return *rational;
+}
+
+const ERationalCalcs& SavedRational(const std::string& path) {
+  EKorvaneProject::ResetAll();
+  EXPECT_TRUE(EKorvaneProject::OpenFile(path));
+  const auto* rational = EKorvaneProject::GetCalc<ERationalCalcs>(0, ZovCalcs::RATIONAL);
+  EXPECT_NE(rational, nullptr);
+  return *rational;
+}
+
+}  // namespace
+
+using EditRationalInBatchTest = ShellTest;
+
+TEST_F(EditRationalInBatchTest, TheTimeOfConcentrationIsWrittenBackWithItsFlowAfterOk) {
+  TestSupport::TempDir folder;
+  const std::string path = folder.File("basin.kvn");
+  AddNOAARational(3.5);
+  ASSERT_TRUE(EKorvaneProject::SaveFile(path));
+  const std::string before = ReadWholeFile(path);
+  EKorvaneProject::ResetAll();
+
+  for (const bool ok : {false, true}) {
+    bool shown = false;
+    AnswerNextDialog([&shown, ok](QWidget* dialog) {
+      auto* time = qobject_cast<CDlgTimeOfConcentration*>(dialog);
+      ASSERT_NE(time, nullptr);
+      shown = true;
+      // P2 was set already: the NOAA depth does not replace it.
+      EXPECT_EQ(Shown(*time->Grid(), kSheet, "2-year 24-hour precipitation depth"), "3.5000");
+      Type(*time->Grid(), kShallow, "Length", "400");
+      PressButton(*dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+    });
+    CKorvaneApp app({"-open_dlg", "0", "2", path});
+    EXPECT_EQ(app.InitInstance(), ok);
+    EXPECT_EQ(app.ExitInstance(), ok ? 1 : -1);
+    EXPECT_TRUE(shown);
+    if (!ok) {
+      EXPECT_EQ(ReadWholeFile(path), before);
+    }
+    EKorvaneProject::ResetAll();
+  }
+
+  const ERationalCalcs& saved = SavedRational(path);
+  const IDFCalcs::EIDFCalcs& idf = saved.m_idfCalc;
+  // Shallow flow falling 1 ft over 400 ft: V = 33 x 0.619 x 0.0025^0.5 = 1.02135 ft/s,
+  // Tt = 400 / 60 / 1.02135 = 6.52731 min; with the sheet flow's 18.00463 min the total
+  // is 24.53194 min.
+  EXPECT_EQ(idf.m_timeOfConcentration.m_shallowFlow.m_length, 400.0);
+  EXPECT_NEAR(idf.m_timeOfConcentration.m_totalTime, 24.53194, 1e-5);
+  EXPECT_NEAR(saved.m_timeOfConc, 24.53194, 1e-5);
+  EXPECT_NEAR(idf.m_timeConc, 24.53194, 1e-5);
+  // Q = C i A with i from the 2-year curve at that time: in/hr to ft/s is 1 / 43200, an
+  // acre 43560 ft^2.
+  const IDFInputCalcs::EIDFInterval& curve = idf.m_idfInput.m_results.m_year2;
+  ASSERT_TRUE(curve.m_computed);
+  const double intensity = curve.m_a / std::pow(24.53194 + curve.m_b, curve.m_m);
+  EXPECT_NEAR(saved.m_intensity, intensity, 1e-4);
+  EXPECT_NEAR(saved.GetFlow(), 0.5 * intensity * 10.0 * 43560.0 / 43200.0, 1e-4);
+  EXPECT_EQ(saved.GetName(), "Basin 4");
+}
+
+TEST_F(EditRationalInBatchTest, NOAADataGiveTheSheetFlowItsDepthWhenItHasNone) {
+  const ERationalCalcs& rational = AddNOAARational(0.0);
+  const std::string before = [&] {
+    TestSupport::ScratchFile file;
+    rational.WriteToFile(file.get());
+    return file.Contents();
+  }();
+  AnswerNextDialog([](QWidget* dialog) {
+    auto* time = qobject_cast<CDlgTimeOfConcentration*>(dialog);
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(Shown(*time->Grid(), kSheet, "2-year 24-hour precipitation depth"), "2.4000");
+    PressButton(*dialog, QDialogButtonBox::Cancel);
+  });
+  EXPECT_FALSE(EditRationalInBatch(0, 2));
+  TestSupport::ScratchFile after;
+  rational.WriteToFile(after.get());
+  EXPECT_EQ(after.Contents(), before);
+}
+
+TEST_F(EditRationalInBatchTest, OtherKindsAreNotOpenedByThisVersion) {
+  AddNOAARational(3.5);
+  MessageCollector messages;
+  ExpectEachRefusesWithoutADialog({[] { return EditRationalInBatch(0, 0); },
+                                   [] { return EditRationalInBatch(0, 1); },
+                                   [] { return EditRationalInBatch(1, 2); }});
+  ASSERT_EQ(messages.Messages().size(), 2u);
+  EXPECT_EQ(messages.Messages()[0].text,
+            "The analysis \"Basin 4\" cannot be opened in a dialog by this version.");
+  // The tree's edit commands stay off until the rational dialog exists.
+  EXPECT_FALSE(KorvaneEditors::CanEditCalc(0));
+}
