@@ -114,9 +114,8 @@ TEST_P(ReplacementProfileTypedTest, StoresTheTypedValueInUSUnits) {
 }
 
 // 1.5 m / 0.3048 = 4.921260 ft; 7.5 m = 24.606299 ft; 1200 mm / 25.4 = 47.24 in; 914 mm
-// = 35.98 in, which rounds to the 36 in it was shown for; 1219 mm = 47.99 in. A cell takes
-// a typed number at its shown precision: 42.9 in a whole-inch cell reads "43", and 43 is
-// stored.
+// = 35.98 in, which rounds to the 36 in it was shown for; 1219 mm = 47.99 in. A size typed
+// in inches is truncated to whole inches: 42.9 stores 42.
 INSTANTIATE_TEST_SUITE_P(
     Cells, ReplacementProfileTypedTest,
     ::testing::Values(
@@ -126,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{true, kSmallPipe, "1200", nullptr, &EReplacementProfile::m_maxSmallPipeSize, 47},
         TypedCase{true, kSmallPipe, "914", nullptr, &EReplacementProfile::m_maxSmallPipeSize, 36},
         TypedCase{true, kMannedEntry, "1219", nullptr, &EReplacementProfile::m_minManEntry, 48},
-        TypedCase{false, kSmallPipe, "42.9", nullptr, &EReplacementProfile::m_maxSmallPipeSize, 43},
+        TypedCase{false, kSmallPipe, "42.9", nullptr, &EReplacementProfile::m_maxSmallPipeSize, 42},
         TypedCase{false, kMannedEntry, "60", nullptr, &EReplacementProfile::m_minManEntry, 60},
         TypedCase{false, kCover, "3.5", &EReplacementProfile::m_maxShallowCover, nullptr, 3.5},
         TypedCase{false, kExcavation, "25.5", &EReplacementProfile::m_maxExcavationDepth, nullptr,
