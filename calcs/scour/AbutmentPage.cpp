@@ -41,7 +41,7 @@ constexpr Field kD50{.label = "D50",
                      .member = &Abutment::m_d50,
                      .usUnits = "ft",
                      .siUnits = "mm",
-                     .minimum = &Abutment::m_d50Min};
+                     .minimum = [](const Abutment& c) { return c.m_d50Min; }};
 constexpr Field kUpstreamDepth{"Upstream Flow Depth", &Abutment::m_y1, "ft", "m"};
 constexpr Field kCriticalShear{"Critical Shear Stress of Floodplain Material", &Abutment::m_tauC,
                                "lb/ft^2", "Pa"};
@@ -234,7 +234,7 @@ bool ToggleAbutmentPage(EBSCAbutment& abutment, const std::string& label) {
 }
 
 std::string AbutmentD50RangeText(const EBSCAbutment& abutment, bool si) {
-  return D50RangeText(abutment.m_d50Min, si);
+  return D50RangeText(abutment.m_d50Min, si, 4);
 }
 
 }  // namespace BridgeScour

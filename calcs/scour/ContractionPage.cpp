@@ -14,7 +14,7 @@ constexpr Field kD50{.label = "D50",
                      .member = &Contraction::m_d50,
                      .usUnits = "ft",
                      .siUnits = "mm",
-                     .minimum = &Contraction::m_d50Min};
+                     .minimum = [](const Contraction& c) { return c.m_d50Min; }};
 constexpr Field kVelocityUpstream{"Average Velocity Upstream", &Contraction::m_v1, "ft/s", "m/s"};
 // The clear-water inputs, indented under their sub-section.
 constexpr Field kClearFlow{"  Flow in Contracted Section", &Contraction::m_q2, "cfs", "cms"};
@@ -157,7 +157,7 @@ bool EditContractionPage(EBSCContraction& contraction, const std::string& label,
 }
 
 std::string ContractionD50RangeText(const EBSCContraction& contraction, bool si) {
-  return D50RangeText(contraction.m_d50Min, si);
+  return D50RangeText(contraction.m_d50Min, si, 4);
 }
 
 }  // namespace BridgeScour

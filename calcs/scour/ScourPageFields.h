@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "calcs/scour/BSCContraction.h"
 #include "calcs/scour/ScourPageRows.h"
 #include "core/MessageReporter.h"
 #include "core/UnitConverter.h"
@@ -19,12 +20,27 @@ struct EScourField {
   double Component::*member;
   const char* usUnits;
   const char* siUnits;
-  // An entry outside the open range (low, high) is refused with the message.
+  // What the member accepts: values above low (or at it, when lowIncluded) and below
+  // high. Others are refused with the message, or when there is none with one that
+  // says the value must be above 0 (or at least 0).
   double low = -std::numeric_limits<double>::infinity();
   double high = std::numeric_limits<double>::infinity();
   const char* refusal = nullptr;
-  // An entry below this member's value is stored only when the user agrees.
-  double Component::*minimum = nullptr;
+  bool lowIncluded = false;
+  // An entry below the minimum or above the maximum is stored only when the user agrees.
+  double (*minimum)(const Component&) = nullptr;
+  double (*maximum)(const Component&) = nullptr;
+  // The twin of the value in the component's own contraction component: it takes every
+  // value stored, and holds the value itself when member is null.
+  EBSCContraction Component::*contraction = nullptr;
+  double EBSCContraction::*twin = nullptr;
+};
+
+// A count that must be at least 1.
+template <typename Component>
+struct EScourCountField {
+  const char* label;
+  int Component::*member;
 };
 
 // A list whose option i stores first + i.
@@ -43,13 +59,34 @@ struct EScourSwitch {
 
 inline constexpr const char* kBelowLimitsQuestion =
     "The value is below of the limits of this method.  Do you wish to continue?";
+inline constexpr const char* kAboveLimitsQuestion =
+    "The value is above of the limits of this method.  Do you wish to continue?";
+
+// The label without its leading blanks, followed by what the value must be.
+inline std::string MustBeText(const char* label, const char* requirement) {
+  std::string text(label);
+  return text.erase(0, text.find_first_not_of(' ')) + requirement;
+}
+
+template <typename Component>
+double FieldValue(const EScourField<Component>& field, const Component& component) {
+  return field.member != nullptr ? component.*field.member
+                                 : component.*field.contraction.*field.twin;
+}
 
 // An input row of the field showing the component's value.
 template <typename Component>
 void AddInputRow(EScourPageRows& rows, const EScourField<Component>& field,
                  const Component& component, int decimals, const std::string& note = {}) {
-  rows.Value(field.label, component.*field.member, field.usUnits, field.siUnits, note, true,
+  rows.Value(field.label, FieldValue(field, component), field.usUnits, field.siUnits, note, true,
              decimals);
+}
+
+// Whether the user agrees to a value outside the limits of the method.
+inline bool AcceptedOutsideLimits(const char* question) {
+  return ZovCalcs::ShowMessageBox(
+             question, ZovCalcs::MessageBox::kYesNo | ZovCalcs::MessageBox::kIconQuestion) ==
+         ZovCalcs::MessageBox::kIdYes;
 }
 
 // Stores the number typed into the row with the label. True when the label is one of
@@ -67,18 +104,54 @@ bool StoreFieldEdit(const Fields& fields, Component& component, const std::strin
     }
     const double value =
         si ? UnitConverter::ConvertUnits(field.siUnits, field.usUnits, *number) : *number;
-    if (!(value > field.low && value < field.high)) {
-      ZovCalcs::ShowMessageBox(field.refusal,
+    const bool aboveLow = field.lowIncluded ? value >= field.low : value > field.low;
+    if (!(aboveLow && value < field.high)) {
+      const std::string refusal =
+          field.refusal != nullptr
+              ? field.refusal
+              : MustBeText(field.label, field.lowIncluded ? " must be 0 or greater."
+                                                          : " must be greater than 0.");
+      ZovCalcs::ShowMessageBox(refusal,
                                ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
       return true;
     }
-    if (field.minimum != nullptr && value < component.*field.minimum &&
-        ZovCalcs::ShowMessageBox(kBelowLimitsQuestion, ZovCalcs::MessageBox::kYesNo |
-                                                           ZovCalcs::MessageBox::kIconQuestion) !=
-            ZovCalcs::MessageBox::kIdYes) {
+    if (field.minimum != nullptr && value < field.minimum(component) &&
+        !AcceptedOutsideLimits(kBelowLimitsQuestion)) {
       return true;
     }
-    component.*field.member = value;
+    if (field.maximum != nullptr && value > field.maximum(component) &&
+        !AcceptedOutsideLimits(kAboveLimitsQuestion)) {
+      return true;
+    }
+    if (field.member != nullptr) {
+      component.*field.member = value;
+    }
+    if (field.twin != nullptr) {
+      component.*field.contraction.*field.twin = value;
+    }
+    return true;
+  }
+  return false;
+}
+
+// Stores the count typed into the row with the label; a count below 1 is refused with
+// a message. True when the label is one of the page's counts and a number was typed.
+template <typename Component, typename Counts>
+bool StoreCountEdit(const Counts& counts, Component& component, const std::string& label,
+                    const double* number) {
+  for (const EScourCountField<Component>& count : counts) {
+    if (label != count.label) {
+      continue;
+    }
+    if (number == nullptr) {
+      return false;
+    }
+    if (*number < 1.0) {
+      ZovCalcs::ShowMessageBox(MustBeText(count.label, " must be greater than 0."),
+                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+    } else {
+      component.*count.member = static_cast<int>(*number);
+    }
     return true;
   }
   return false;

@@ -18,6 +18,10 @@ void EScourPageRows::Section(const std::string& label) {
   Add(PageRowKind::kSection, label);
 }
 
+void EScourPageRows::SectionWithNote(const std::string& label, const std::string& note) {
+  Add(PageRowKind::kSectionWithNote, label).note = note;
+}
+
 void EScourPageRows::Subsection(const std::string& label) {
   Add(PageRowKind::kSubsection, label);
 }
@@ -56,6 +60,13 @@ void EScourPageRows::Choice(const std::string& label, const std::vector<std::str
   row.editable = true;
 }
 
+void EScourPageRows::Integer(const std::string& label, int value, const std::string& note) {
+  EScourPageRow& row = Add(PageRowKind::kInteger, label);
+  row.integer = value;
+  row.note = note;
+  row.editable = true;
+}
+
 void EScourPageRows::Check(const std::string& label, bool checked) {
   EScourPageRow& row = Add(PageRowKind::kCheck, label);
   row.checked = checked;
@@ -66,9 +77,9 @@ EScourPage EScourPageRows::Page(const std::array<int, 4>& columnWidths) && {
   return {std::move(m_rows), columnWidths};
 }
 
-std::string D50RangeText(double minimum, bool si) {
+std::string D50RangeText(double minimum, bool si, int decimals) {
   const double shown = si ? UnitConverter::ConvertUnits("ft", "m", minimum) : minimum;
-  return TextHelpers::FixedToText(shown, 4) + (si ? " m < D50" : " ft < D50");
+  return TextHelpers::FixedToText(shown, decimals) + (si ? " m < D50" : " ft < D50");
 }
 
 }  // namespace BridgeScour

@@ -13,12 +13,14 @@ namespace BridgeScour {
 
 enum class PageRowKind {
   kSection,
+  kSectionWithNote,
   kSubsection,
   kWarning,
-  kValue,   // a real number with its unit pair
-  kText,    // a read-only text value
-  kChoice,  // a list of options; `selected` is the option shown
-  kCheck,   // a check box; `checked` is its state
+  kValue,    // a real number with its unit pair
+  kText,     // a read-only text value
+  kChoice,   // a list of options; `selected` is the option shown
+  kInteger,  // a whole number, `integer`
+  kCheck,    // a check box; `checked` is its state
 };
 
 struct EScourPageRow {
@@ -33,6 +35,7 @@ struct EScourPageRow {
   std::string text;
   std::vector<std::string> options;
   int selected = -1;
+  int integer = 0;
   bool checked = false;
 };
 
@@ -51,6 +54,7 @@ class EScourPageRows {
   int SizeDecimals() const { return m_si ? 2 : 6; }
 
   void Section(const std::string& label);
+  void SectionWithNote(const std::string& label, const std::string& note);
   void Subsection(const std::string& label);
   void Warning(const std::string& text);
   void Value(const std::string& label, double value, const std::string& usUnits,
@@ -61,6 +65,7 @@ class EScourPageRows {
   void Text(const std::string& label, const std::string& text);
   void Choice(const std::string& label, const std::vector<std::string>& options, int selected,
               const std::string& note);
+  void Integer(const std::string& label, int value, const std::string& note);
   void Check(const std::string& label, bool checked);
 
   EScourPage Page(const std::array<int, 4>& columnWidths) &&;
@@ -72,9 +77,9 @@ class EScourPageRows {
   std::vector<EScourPageRow> m_rows;
 };
 
-// The note of a D50 row: the method's lower limit (ft) in fixed notation with 4
+// The note of a D50 row: the method's lower limit (ft) in fixed notation with the
 // decimals, in feet or, in SI, in metres: "0.0007 ft < D50", "0.0002 m < D50".
-std::string D50RangeText(double minimum, bool si);
+std::string D50RangeText(double minimum, bool si, int decimals);
 
 // Row labels and texts that several pages share.
 inline constexpr const char* kInputParameters = "Input Parameters";

@@ -12,6 +12,8 @@
 
 #include "calcs/scour/BSCAbutment.h"
 #include "calcs/scour/BSCContraction.h"
+#include "calcs/scour/BSCPier.h"
+#include "calcs/scour/BSCUnusualConditions.h"
 #include "calcs/scour/BSClongTerm.h"
 #include "calcs/scour/ScourPageRows.h"
 #include "tests/common/TestSupport.h"
@@ -146,6 +148,96 @@ inline BridgeScour::EBSCAbutment AbutmentAllMethods() {
   a.m_velocityToe = 6.2;
   a.m_depthToe = 6.0;
   return a;
+}
+
+// HEC-18, round nose aligned with the flow, clear water, 4 ft wide and 59 ft long.
+inline BridgeScour::EBSCPier P1() {
+  BridgeScour::EBSCPier p;
+  p.m_methodIndex = 1;
+  p.m_width = 4.0;
+  p.m_length = 59.0;
+  p.m_y1 = 10.2;
+  p.m_v1 = 11.02;
+  return p;
+}
+
+// Complex pier whose pile cap lies in the bed.
+inline BridgeScour::EBSCPier P3() {
+  BridgeScour::EBSCPier p = P1();
+  p.m_methodIndex = 0;
+  p.m_h0 = -0.33;
+  p.m_t = 5.25;
+  p.m_f = 2.5;
+  p.m_bpc = 8.0;
+  p.m_d50 = 0.00105;
+  p.m_d84 = 0.02395;
+  return p;
+}
+
+// Complex pier with an exposed pile cap 16 ft thick on 3 rows of 4 piles 5.5 ft wide,
+// D50 0.00105 ft.
+inline BridgeScour::EBSCPier P4() {
+  BridgeScour::EBSCPier p;
+  p.m_methodIndex = 0;
+  p.m_width = 32.0;
+  p.m_f = 8.62;
+  p.m_h0 = 25.5;
+  p.m_t = 16.0;
+  p.m_bpc = 53.25;
+  p.m_y1 = 51.8;
+  p.m_v1 = 11.2;
+  p.m_pileWidth = 5.5;
+  p.m_columns = 4;
+  p.m_rows = 3;
+  p.m_s = 13.75;
+  p.m_d50 = 0.00105;
+  return p;
+}
+
+// Florida DOT, round nose 4 ft by 48 ft at 20 degrees, D50 0.024 ft.
+inline BridgeScour::EBSCPier P5() {
+  BridgeScour::EBSCPier p = P1();
+  p.m_methodIndex = 2;
+  p.m_theta = 20.0;
+  p.m_length = 48.0;
+  p.m_d50 = 0.024;
+  return p;
+}
+
+// A circular cylinder 4 ft by 4 ft in 10.2 ft of water at 11.02 ft/s on a coarse bed.
+inline BridgeScour::EBSCSpecial S1() {
+  BridgeScour::EBSCSpecial s;
+  s.m_caseIndex = 0;
+  s.m_noseShape = BridgeScour::kCircularCylinder;
+  s.m_width = 4.0;
+  s.m_length = 4.0;
+  s.m_y1 = s.m_contraction.m_y1 = 10.2;
+  s.m_v1 = s.m_contraction.m_v1 = 11.02;
+  s.m_d50 = s.m_contraction.m_d50 = 0.4921;
+  s.m_d84 = 0.8366;
+  return s;
+}
+
+// The same pier in cohesive soil whose critical velocity is 10.5 ft/s.
+inline BridgeScour::EBSCSpecial S2() {
+  BridgeScour::EBSCSpecial s = S1();
+  s.m_caseIndex = 1;
+  s.m_vc = 10.5;
+  return s;
+}
+
+// 2800 cfs under an 8 ft deck, 3 ft thick, in 10 ft of water; clear water.
+inline BridgeScour::EBSCSpecial S3() {
+  BridgeScour::EBSCSpecial s;
+  s.m_caseIndex = 2;
+  s.m_y1 = s.m_contraction.m_y1 = 10.0;
+  s.m_v1 = s.m_contraction.m_v1 = 5.0;
+  s.m_d50 = s.m_contraction.m_d50 = 0.049213;
+  s.m_q2 = s.m_contraction.m_q2 = 2800.0;
+  s.m_w2 = s.m_contraction.m_w2 = 40.0;
+  s.m_hb = 8.0;
+  s.m_deckThickness = 3.0;
+  return s;
 }
 
 inline std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
