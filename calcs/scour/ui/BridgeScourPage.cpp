@@ -21,6 +21,8 @@ constexpr int kWidestText = 420;
 // Of a cell's width, what its margins and a list's drop arrow take.
 constexpr int kCellMargins = 12;
 constexpr int kDropArrow = 20;
+// What a text that just fits its column may lose to rounding when it is wrapped.
+constexpr int kRounding = 2;
 
 // Section, sub-section and warning rows run across the whole grid.
 bool RunsAcross(const EScourPageRow& row) {
@@ -62,7 +64,7 @@ void FitColumns(CSpreadSheetTavik& grid, const EScourPage& page) {
     for (const int column : {0, 3}) {
       grid.SetItemFormat(row, column, GridFormat::kWordBreak);
       const QRect wrapped = metrics.boundingRect(
-          QRect(0, 0, widths[column] - kCellMargins, 10 * height), Qt::TextWordWrap,
+          QRect(0, 0, widths[column] - kCellMargins + kRounding, 10 * height), Qt::TextWordWrap,
           QString::fromStdString(grid.GetItemText(row, column)));
       height = std::max(height, wrapped.height() + kCellMargins);
     }
@@ -74,6 +76,9 @@ void AddRow(CSpreadSheetTavik& grid, int& row, const EScourPageRow& shown) {
   switch (shown.kind) {
     case PageRowKind::kSection:
       AddGridSectionRow(grid, row, shown.label);
+      break;
+    case PageRowKind::kSectionWithNote:
+      AddGridSectionRowWithNote(grid, row, shown.label, shown.note);
       break;
     case PageRowKind::kSubsection:
       AddGridSubsectionRow(grid, row, shown.label);
@@ -93,6 +98,9 @@ void AddRow(CSpreadSheetTavik& grid, int& row, const EScourPageRow& shown) {
       break;
     case PageRowKind::kChoice:
       AddGridChoiceRow(grid, row, shown.label, shown.options, shown.selected, shown.note);
+      break;
+    case PageRowKind::kInteger:
+      AddGridIntRow(grid, row, shown.label, &shown.integer, shown.note, false, "");
       break;
     case PageRowKind::kCheck:
       AddGridCheckRow(grid, row, shown.label, shown.checked, shown.note);
@@ -150,12 +158,8 @@ bool CBridgeScourPage::Toggle(EBridgeScourCalc&, const std::string&) const {
   return false;
 }
 
-EScourPage CBridgeScourNoticePage::Layout(EBridgeScourCalc&, bool si) const {
-  BridgeScour::EScourPageRows rows(si);
-  if (!m_notice.empty()) {
-    rows.Section(m_notice);
-  }
-  return std::move(rows).Page({300, 140, 50, 175});
+EScourPage CBridgeScourEmptyPage::Layout(EBridgeScourCalc&, bool si) const {
+  return BridgeScour::EScourPageRows(si).Page({300, 140, 50, 175});
 }
 
 }  // namespace BridgeScourDlg

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 #include "calcs/scour/BridgeScourCalc.h"
 #include "calcs/scour/ScourPageRows.h"
@@ -21,9 +20,9 @@ class CBridgeScourPage {
   int GetNumRows(BridgeScour::EBridgeScourCalc& calc) const;
   // Rebuilds the grid: the header row, then the page's rows, and the column widths.
   void FillGrid(CSpreadSheetTavik& grid, BridgeScour::EBridgeScourCalc& calc) const;
-  // The value cell of the row was edited: number is the real number typed (null for an
-  // empty cell or a cell of another kind), option the cell's item data (a list's option
-  // index). True when the component may have changed.
+  // The value cell of the row was edited: number is the number typed into a real or a
+  // whole-number cell (null for an empty cell or a cell of another kind), option the
+  // cell's item data (a list's option index). True when the component may have changed.
   bool OnEndEdit(const CSpreadSheetTavik& grid, BridgeScour::EBridgeScourCalc& calc, int row,
                  const double* number, long option) const;
   // The check box of the row was clicked; true when the component changed.
@@ -38,17 +37,10 @@ class CBridgeScourPage {
   virtual bool Toggle(BridgeScour::EBridgeScourCalc& calc, const std::string& label) const;
 };
 
-// The page of a component that the dialog cannot edit: the header and, when given, one
-// section row saying so.
-class CBridgeScourNoticePage : public CBridgeScourPage {
- public:
-  explicit CBridgeScourNoticePage(std::string notice = {}) : m_notice(std::move(notice)) {}
-
+// The page of a component index that names no component: the header row alone.
+class CBridgeScourEmptyPage : public CBridgeScourPage {
  protected:
   BridgeScour::EScourPage Layout(BridgeScour::EBridgeScourCalc& calc, bool si) const override;
-
- private:
-  std::string m_notice;
 };
 
 }  // namespace BridgeScourDlg

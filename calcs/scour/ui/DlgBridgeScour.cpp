@@ -13,6 +13,8 @@
 #include "calcs/scour/ui/DlgBridgeScourAbut.h"
 #include "calcs/scour/ui/DlgBridgeScourContraction.h"
 #include "calcs/scour/ui/DlgBridgeScourLongTerm.h"
+#include "calcs/scour/ui/DlgBridgeScourPier.h"
+#include "calcs/scour/ui/DlgBridgeScourSpecial.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "kit/DialogButtons.h"
@@ -126,11 +128,11 @@ std::unique_ptr<CBridgeScourPage> CDlgBridgeScour::Page() const {
     case BridgeScour::kLongTerm:
       return std::make_unique<CDlgBridgeScourLongTerm>();
     case BridgeScour::kPier:
+      return std::make_unique<CDlgBridgeScourPier>();
     case BridgeScour::kSpecial:
-      return std::make_unique<CBridgeScourNoticePage>(
-          "This component cannot be edited in this version yet");
+      return std::make_unique<CDlgBridgeScourSpecial>();
     default:
-      return std::make_unique<CBridgeScourNoticePage>();
+      return std::make_unique<CBridgeScourEmptyPage>();
   }
 }
 
@@ -170,9 +172,17 @@ void CDlgBridgeScour::OnSelChangeMethod(int index) {
 }
 
 void CDlgBridgeScour::OnGridEndEdit(int row, int column) {
+  // The number typed into a real-number or a whole-number cell; none for an empty cell.
   double number = 0.0;
-  const auto* cell = dynamic_cast<const CGridCellFltCtrl*>(m_grid->GetCell(row, column));
-  const bool typed = cell != nullptr && cell->GetValue(number);
+  bool typed = false;
+  const CGridCell* cell = m_grid->GetCell(row, column);
+  if (const auto* real = dynamic_cast<const CGridCellFltCtrl*>(cell)) {
+    typed = real->GetValue(number);
+  } else if (const auto* whole = dynamic_cast<const CGridCellIntCtrl*>(cell)) {
+    int count = 0;
+    typed = whole->GetValue(count);
+    number = count;
+  }
   Page()->OnEndEdit(*m_grid, m_calc, row, typed ? &number : nullptr,
                     m_grid->GetItemData(row, column));
   // Rebuilt whatever happened, so that the grid shows what the component holds.

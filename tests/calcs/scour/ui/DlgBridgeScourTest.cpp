@@ -18,6 +18,8 @@
 #include "calcs/scour/AbutmentPage.h"
 #include "calcs/scour/ContractionPage.h"
 #include "calcs/scour/LongTermPage.h"
+#include "calcs/scour/PierPage.h"
+#include "calcs/scour/SpecialPage.h"
 #include "core/KorvaneProject.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/SpreadSheetTavik.h"
@@ -186,9 +188,9 @@ TEST_F(DlgBridgeScourTest, ANewAnalysisOpensOnTheAbutmentAndEachComponentKeepsIt
     EXPECT_EQ(grid->GetItemText(2, 1), "Vertical-wall abutment");
 
     Choose(dialog, CDlgBridgeScour::kLocationListId, 4);
-    EXPECT_EQ(methods->count(), 3);
-    EXPECT_EQ(grid->GetRowCount(), 2);
-    EXPECT_EQ(grid->GetItemText(1, 0), "This component cannot be edited in this version yet");
+    EXPECT_EQ(Entries(methods), (std::vector<std::string>{"Pier Scour with a Coarse Bed",
+                                                          "Pier Scour with Cohesive Materials",
+                                                          "Contraction Scour in Pressure Flow"}));
     Choose(dialog, CDlgBridgeScour::kLocationListId, 1);
     EXPECT_EQ(Entries(methods),
               (std::vector<std::string>{"Clear-Water or Live-Bed Scour", "All Methods"}));
@@ -231,6 +233,22 @@ TEST_F(DlgBridgeScourTest, TheGridHoldsThePagesRowsForEveryMethod) {
       BridgeScour::EBSClongTerm longTerm;
       longTerm.m_methodIndex = method;
       EXPECT_EQ(grid->GetRowCount(), BridgeScour::LongTermPageRows(longTerm, false).rows.size() + 1)
+          << method;
+    }
+    Choose(dialog, CDlgBridgeScour::kLocationListId, 3);
+    for (int method = 0; method < 4; ++method) {
+      Choose(dialog, CDlgBridgeScour::kMethodListId, method);
+      BridgeScour::EBSCPier pier;
+      pier.m_methodIndex = method;
+      EXPECT_EQ(grid->GetRowCount(), BridgeScour::PierPageRows(pier, false).rows.size() + 1)
+          << method;
+    }
+    Choose(dialog, CDlgBridgeScour::kLocationListId, 4);
+    for (int method = 0; method < 3; ++method) {
+      Choose(dialog, CDlgBridgeScour::kMethodListId, method);
+      BridgeScour::EBSCSpecial special;
+      special.m_caseIndex = method;
+      EXPECT_EQ(grid->GetRowCount(), BridgeScour::SpecialPageRows(special, false).rows.size() + 1)
           << method;
     }
   }));
@@ -659,4 +677,231 @@ TEST_F(DlgBridgeScourTest, OpenDialogShowsNoDialogForABridgeScourAnalysis) {
     EXPECT_EQ(after.substr(after.find("BRIDGESCOURCALC")), block) << kind;
     EKorvaneProject::ResetAll();
   }
+}
+
+// P1 of the verification run, typed in: 9.86 ft limited to 9.60 ft (3.01 m and 2.93 m).
+TEST_F(DlgBridgeScourTest, PierHec18InBothUnitSystems) {
+  const int index = AddScour(3);
+  EXPECT_TRUE(Run(
+      index,
+      [](QWidget* dialog) {
+        EXPECT_EQ(ListOf(dialog, CDlgBridgeScour::kMethodListId)->currentIndex(), 1);
+        EXPECT_EQ(Shown(dialog, "Pier Shape"), "Round Nose");
+        Type(dialog, "Depth Upstream of Pier", "10.2");
+        Type(dialog, "Velocity Upstream of Pier", "11.02");
+        Type(dialog, "Width of Pier", "4");
+        Type(dialog, "Length of Pier", "59");
+        EXPECT_EQ(Shown(dialog, "Froude Number Upstream"), "0.61");
+        EXPECT_EQ(Shown(dialog, "Computed Scour Depth"), "9.86");
+        EXPECT_EQ(Shown(dialog, "Maximum Scour Depth Check"), "9.60");
+        EXPECT_EQ(Shown(dialog, "Scour Depth"), "9.60");
+        // Refused entries say why; the old values show again.
+        TestSupport::MessageCollector messages;
+        Type(dialog, "Width of Pier", "0");
+        Type(dialog, "Angle of Attack", "-5");
+        ASSERT_EQ(messages.Messages().size(), 2u);
+        EXPECT_EQ(messages.Messages()[0].text, "Width of Pier must be greater than 0.");
+        EXPECT_EQ(messages.Messages()[1].text, "Angle of Attack must be 0 or greater.");
+        EXPECT_EQ(Shown(dialog, "Width of Pier"), "4.00");
+        EXPECT_EQ(Shown(dialog, "Angle of Attack"), "0.00");
+      },
+      true));
+  EKorvaneProject::SetUnits(true);
+  EXPECT_FALSE(Run(index, [](QWidget* dialog) {
+    EXPECT_EQ(Shown(dialog, "Computed Scour Depth"), "3.01");
+    EXPECT_EQ(Shown(dialog, "Scour Depth"), "2.93");
+    EXPECT_EQ(Shown(dialog, "Scour Depth", 0, 2), "m");
+  }));
+}
+
+// P3 of the verification run (the pile cap in the bed); a positive pile cap height
+// brings the pile group's rows.
+TEST_F(DlgBridgeScourTest, ComplexPierFromTheBedToAPileGroup) {
+  const int index = AddScour(3);
+  EditableScour(index).m_pier = ScourCases::P3();
+  EXPECT_FALSE(Run(index, [](QWidget* dialog) {
+    EXPECT_GT(RowWith(dialog, "Bed Material"), 0);
+    EXPECT_GT(RowWith(dialog, "  D84"), 0);
+    EXPECT_EQ(RowWith(dialog, "Pile Group Parameters"), -1);
+    EXPECT_EQ(RowWith(dialog, "  Critical Velocity For Movement of D50"), -1);
+    EXPECT_EQ(RowWith(dialog, "  Wide Pier Correction Factor (Kw)"), -1);
+    EXPECT_EQ(Shown(dialog, "  Average Velocity on the Exposed Footing"), "9.80");
+    EXPECT_EQ(Shown(dialog, "  Scour Component for Pile Cap or Footing"), "14.79");
+    EXPECT_EQ(Shown(dialog, "  Scour Depth"), "15.44");
+    Type(dialog, "  Height of the Pile Cap Above the Bed before Scour", "25.5");
+    EXPECT_GT(RowWith(dialog, "Pile Group Parameters"), 0);
+    EXPECT_EQ(RowWith(dialog, "Bed Material"), -1);
+    EXPECT_EQ(RowWith(dialog, "  D84"), -1);
+  }));
+}
+
+// P4's pile group (rows, columns, staggered) survives OK, saving and reopening.
+TEST_F(DlgBridgeScourTest, APileGroupSurvivesSavingAndReopening) {
+  const int index = AddScour(3);
+  EditableScour(index).m_pier = ScourCases::P4();
+  EditableScour(index).m_pier.m_rows = 1;
+  EXPECT_TRUE(Run(
+      index,
+      [](QWidget* dialog) {
+        Type(dialog, "  Number of Rows of Piles", "3");
+        Toggle(dialog, "  Rows are Staggered");
+        EXPECT_EQ(RowWith(dialog, "  Coefficient for Aligned Rows (Km)"), -1);
+        EXPECT_GT(RowWith(dialog, "  Scour Component for Pile Group"), 0);
+        GridOf(dialog)->scrollToBottom();
+        SaveScreenshot(*dialog, "scour_pier_complex_pile_group.png");
+      },
+      true));
+  TestSupport::TempDir dir;
+  SaveAndReopen(dir);
+  const BridgeScour::EBSCPier& pier = ProjectScour(index).m_pier;
+  EXPECT_EQ(pier.m_rows, 3);
+  EXPECT_EQ(pier.m_columns, 4);
+  EXPECT_TRUE(pier.m_staggered);
+  EXPECT_FALSE(Run(index, [](QWidget* dialog) {
+    EXPECT_EQ(Shown(dialog, "  Number of Rows of Piles"), "3");
+    EXPECT_EQ(Shown(dialog, "  Number of Columns of Piles"), "4");
+  }));
+}
+
+// P5 of the verification run, and its D50 limits.
+TEST_F(DlgBridgeScourTest, PierFloridaDot) {
+  const int index = AddScour(3);
+  EditableScour(index).m_pier = ScourCases::P5();
+  EKorvaneProject::SetUnits(true);
+  EXPECT_FALSE(Run(index, [](QWidget* dialog) {
+    for (const char* size : {"0.05", "150"}) {
+      TestSupport::MessageCollector messages(ZovCalcs::MessageBox::kIdNo);
+      Type(dialog, "D50", size);
+      ASSERT_EQ(messages.Messages().size(), 1u) << size;
+      EXPECT_NE(messages.Messages()[0].text.find(size[0] == '0' ? "below" : "above"),
+                std::string::npos);
+      EXPECT_EQ(Shown(dialog, "D50"), "7.32");
+    }
+  }));
+  EKorvaneProject::SetUnits(false);
+  EXPECT_FALSE(Run(index, [](QWidget* dialog) {
+    EXPECT_EQ(Shown(dialog, "Critical Velocity for Movement of D50"), "5.19");
+    EXPECT_EQ(Shown(dialog, "Velocity of the live-bed peak scour"), "25.93");
+    EXPECT_EQ(Shown(dialog, "Projected Pier Width in Direction of Flow"), "20.18");
+    EXPECT_EQ(Shown(dialog, "Effective Pier Width"), "20.18");
+    EXPECT_EQ(Shown(dialog, "Scour Depth"), "23.09");
+  }));
+}
+
+// P1 with a D50 of 0.024 ft under "All Methods"; then a skewed group of cylinders, which
+// the Florida DOT method does not take.
+TEST_F(DlgBridgeScourTest, PierAllMethods) {
+  const int index = AddScour(3);
+  EditableScour(index).m_pier = ScourCases::P1();
+  EditableScour(index).m_pier.m_d50 = 0.024;
+  EXPECT_FALSE(Run(index, [](QWidget* dialog) {
+    Choose(dialog, CDlgBridgeScour::kMethodListId, 3);
+    EXPECT_GT(RowWith(dialog, "Angle of Attack"), 0);
+    const int hec18 = RowWith(dialog, "Results of HEC-18 Method");
+    const int fdot = RowWith(dialog, "Results of Florida DOT Method");
+    ASSERT_GT(hec18, 0);
+    ASSERT_GT(fdot, hec18);
+    EXPECT_GT(RowWith(dialog, "Scour Depth for HEC18 method"), hec18);
+    EXPECT_EQ(Shown(dialog, "Scour Depth for HEC18 method"), "9.60");
+    EXPECT_GT(RowWith(dialog, "Scour Depth for FDOT method"), fdot);
+    EXPECT_EQ(Shown(dialog, "Scour Depth for FDOT method"), "7.84");
+    Pick(dialog, "Pier Shape", 3);
+    Type(dialog, "Angle of Attack", "20");
+    Type(dialog, "Spacing between Columns of Piers", "12");
+    Type(dialog, "Number of Columns", "3");
+    EXPECT_GT(RowWith(dialog, "Length of Pier"), 0);
+    EXPECT_EQ(Shown(dialog, "Scour Depth for HEC18 method"), "15.30");
+    EXPECT_GT(RowWith(dialog, "Warning: the Florida DOT method does not apply to these inputs"), 0);
+    EXPECT_EQ(RowWith(dialog, "Results of Florida DOT Method"), -1);
+    GridOf(dialog)->scrollToBottom();
+    SaveScreenshot(*dialog, "scour_pier_all_methods.png");
+  }));
+}
+
+// S1 of the verification run: Sg 2.64, Fpd 2.16, 4.95 ft (1.51 m).
+TEST_F(DlgBridgeScourTest, SpecialCoarseBedInBothUnitSystems) {
+  const int index = AddScour(4);
+  EXPECT_TRUE(Run(
+      index,
+      [](QWidget* dialog) {
+        Pick(dialog, "Pier Shape", 2);
+        Type(dialog, "Upstream Channel Flow Depth", "10.2");
+        Type(dialog, "Average Velocity Upstream", "11.02");
+        Type(dialog, "D50", "0.4921");
+        Type(dialog, "D84", "0.8366");
+        Type(dialog, "Pier Width", "4");
+        Type(dialog, "Pier Length", "4");
+        EXPECT_EQ(Shown(dialog, "Specific Gravity of Sediment"), "2.64");
+        EXPECT_EQ(Shown(dialog, "Densimetric Particle Froude Number"), "2.16");
+        EXPECT_EQ(Shown(dialog, "Scour Depth"), "4.95");
+      },
+      true));
+  EKorvaneProject::SetUnits(true);
+  EXPECT_FALSE(
+      Run(index, [](QWidget* dialog) { EXPECT_EQ(Shown(dialog, "Scour Depth"), "1.51"); }));
+}
+
+// S2 of the verification run with a flow event of 24 hr eroding at first 0.5 ft/hr.
+TEST_F(DlgBridgeScourTest, SpecialCohesiveWithTheTimeRateOfScour) {
+  const int index = AddScour(4);
+  EditableScour(index).m_special = ScourCases::S2();
+  EXPECT_TRUE(Run(
+      index,
+      [](QWidget* dialog) {
+        EXPECT_EQ(Shown(dialog, "Scour Depth"), "12.23");
+        const int depth = RowWith(dialog, "Scour Depth");
+        EXPECT_EQ(GridOf(dialog)->GetItemText(depth + 1, 0), "Time Rate of Scour Needs more Input");
+        Type(dialog, "Flow Duration", "24");
+        Type(dialog, "Initial Erosion Rate", "0.5");
+        EXPECT_EQ(Shown(dialog, "  Depth of Scour After Flow Event"), "6.06");
+      },
+      true));
+  TestSupport::TempDir dir;
+  SaveAndReopen(dir);
+  EXPECT_DOUBLE_EQ(ProjectScour(index).m_special.m_flowDuration, 24.0);
+  EXPECT_DOUBLE_EQ(ProjectScour(index).m_special.m_erosionRate, 0.5);
+  EKorvaneProject::SetUnits(true);
+  EXPECT_FALSE(Run(index, [](QWidget* dialog) {
+    EXPECT_EQ(Shown(dialog, "Initial Erosion Rate"), "0.1524");
+    EXPECT_EQ(Shown(dialog, "Initial Erosion Rate", 0, 2), "m/hr");
+  }));
+}
+
+// S3 of the verification run: clear water under the deck, 2.77 ft of flow separation
+// and 5.29 ft of scour; a deck at the water surface gives no pressure flow.
+TEST_F(DlgBridgeScourTest, SpecialPressureFlow) {
+  const int index = AddScour(4);
+  EditableScour(index).m_special = ScourCases::S3();
+  EXPECT_FALSE(Run(index, [](QWidget* dialog) {
+    EXPECT_EQ(Shown(dialog, "  Contraction Scour Condition"), "Clear Water");
+    EXPECT_EQ(RowWith(dialog, "Width of the Upstream Section"), -1);
+    EXPECT_EQ(RowWith(dialog, "K1"), -1);
+    EXPECT_EQ(Shown(dialog, "Flow Separation Thickness"), "2.77");
+    EXPECT_EQ(Shown(dialog, "Scour Depth"), "5.29");
+    Type(dialog, "Upstream Channel Flow Depth", "8");
+    EXPECT_GT(RowWith(dialog,
+                      "Warning: the upstream channel flow depth must be greater than "
+                      "the vertical size of the bridge opening"),
+              0);
+  }));
+  EKorvaneProject::SetUnits(true);
+  EXPECT_FALSE(Run(index, [](QWidget* dialog) {
+    EXPECT_EQ(Shown(dialog, "Vertical Size of Bridge Opening Prior to Scour", 0, 2), "m");
+    SaveScreenshot(*dialog, "scour_special_pressure_flow_si.png");
+  }));
+}
+
+TEST_F(DlgBridgeScourTest, CancelAfterPierAndSpecialEditsLeavesTheProjectAsItWas) {
+  const int index = AddScour(3);
+  EditableScour(index).m_pier = ScourCases::P4();
+  EditableScour(index).m_special = ScourCases::S2();
+  const std::string before = WrittenProject();
+  EXPECT_FALSE(Run(index, [](QWidget* dialog) {
+    Type(dialog, "  Pile Cap Width", "60");
+    Toggle(dialog, "  Rows are Staggered");
+    Choose(dialog, CDlgBridgeScour::kLocationListId, 4);
+    Type(dialog, "Flow Duration", "12");
+    Choose(dialog, CDlgBridgeScour::kMethodListId, 2);
+  }));
+  EXPECT_EQ(WrittenProject(), before);
 }
