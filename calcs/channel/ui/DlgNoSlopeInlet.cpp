@@ -1,7 +1,6 @@
 #include "calcs/channel/ui/DlgNoSlopeInlet.h"
 
 #include <QFontMetrics>
-#include <QTimer>
 #include <algorithm>
 #include <string>
 
@@ -88,7 +87,10 @@ int ResolveNoSlopeIndex(int index) {
 }
 
 CDlgNoSlopeInlet::CDlgNoSlopeInlet(int index, QWidget* parent)
-    : CDialogTavik(281, parent), m_grid(new CSpreadSheetTavik(this)), m_index(index) {
+    : CDialogTavik(281, parent),
+      m_grid(new CSpreadSheetTavik(this)),
+      m_index(index),
+      m_refill(m_grid, [this] { FillGrid(); }) {
   setWindowTitle(QStringLiteral("Horizontal Slope Inlet Calculator"));
   SetControlId(m_grid, kGridId);
   LayOutWithOkCancel(this, m_grid);
@@ -172,25 +174,10 @@ void CDlgNoSlopeInlet::OnEndEditGrid(int row, int column) {
   for (const InputRow& input : kInputRows) {
     if (TextHelpers::EqualsNoCase(label, input.label)) {
       m_calc.*input.field = StoredInput(input, value, EKorvaneProject::GetUnits());
-      RefillAfterEdit(row);
+      m_refill.Request(row);
       return;
     }
   }
-}
-
-// The grid is rebuilt once the edit has ended: the cell's editor still belongs to the
-// row while the edit is being committed.
-void CDlgNoSlopeInlet::RefillAfterEdit(int row) {
-  m_focusRow = row;
-  if (m_refillPending) {
-    return;
-  }
-  m_refillPending = true;
-  QTimer::singleShot(0, this, [this] {
-    m_refillPending = false;
-    FillGrid();
-    m_grid->SetFocusCell(m_focusRow, 1);
-  });
 }
 
 void CDlgNoSlopeInlet::accept() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calcs/channel/NoSlopeInletCalc.h"
+#include "kit/DeferredGridRefill.h"
 #include "tavikutil/DialogTavik.h"
 
 class CSpreadSheetTavik;
@@ -30,13 +31,11 @@ class CDlgNoSlopeInlet : public CDialogTavik {
   // Recomputes the working copy and rebuilds the whole grid from it.
   void FillGrid();
   void OnEndEditGrid(int row, int column);
-  void RefillAfterEdit(int row);
 
   NoSlopeCalc::ENoSlopeCalc m_calc;
   CSpreadSheetTavik* m_grid;
   int m_index;
-  int m_focusRow = 1;
-  bool m_refillPending = false;
+  CDeferredGridRefill m_refill;
 };
 
 // The project index of the horizontal-grade inlet analysis that an editor asked for

@@ -1,4 +1,11 @@
 #include "calcs/scour/ui/RegisterScourEditors.h"
 
-// Empty until the area's first dialog or report section joins the program.
-void RegisterScourEditors() {}
+#include "calcs/scour/ui/DlgBridgeScour.h"
+#include "core/ZovCalcs.h"
+#include "kit/EditorRegistry.h"
+
+void RegisterScourEditors() {
+  KorvaneEditors::RegisterEditor(
+      ZovCalcs::BRIDGESCOUR,
+      {[](int index, QWidget* parent) { return EditBridgeScour(index, parent); }, {}});
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/calcs/scour/ScourPageCases.h"
+
 using BridgeScour::EBSCAbutment;
 
 namespace {
@@ -16,22 +18,6 @@ EBSCAbutment FroehlichExample() {
   a.m_ae = 262.5;
   a.m_qe = 960.0;
   a.m_lPrime = 75.0;
-  return a;
-}
-
-// NCHRP, spill-through, 600 ft on a 1000 ft floodplain (condition b).
-EBSCAbutment NchrpExample() {
-  EBSCAbutment a;
-  a.m_methodIndex = 2;
-  a.m_abutmentType = 2;
-  a.m_theta = 90.0;
-  a.m_lc = 600.0;
-  a.m_bf = 1000.0;
-  a.m_y0 = 3.5;
-  a.m_y1 = 3.5;
-  a.m_q1 = 5.7;
-  a.m_q2 = 10.1;
-  a.m_d50 = 0.001;
   return a;
 }
 
@@ -80,7 +66,7 @@ TEST(BSCAbutment, ChoiceIndexesOutsideTheirListsFailTheCheck) {
 }
 
 TEST(BSCAbutment, NchrpLiveBedSpillThrough) {
-  EBSCAbutment a = NchrpExample();
+  EBSCAbutment a = ScourCases::A4();
   ASSERT_TRUE(a.Compute());
   EXPECT_FALSE(a.m_clearWater);
   EXPECT_NEAR(a.GetAmplificationFactor(), 2.164, 0.001);
@@ -92,7 +78,7 @@ TEST(BSCAbutment, NchrpLiveBedSpillThrough) {
 TEST(BSCAbutment, NchrpClearWater) {
   // Vc = 11.17 · 3.5^(1/6) · 0.05^(1/3) = 5.07 ft/s against V = 5.7/3.5 = 1.63 ft/s;
   // ycw = (10.1 / (11.17 · 0.05^(1/3)))^(6/7) = 2.159 ft; ymax = 2.164 · 2.159 = 4.673 ft.
-  EBSCAbutment a = NchrpExample();
+  EBSCAbutment a = ScourCases::A4();
   a.m_d50 = 0.05;
   ASSERT_TRUE(a.Compute());
   EXPECT_NEAR(a.m_contraction.GetVelocityAverageUpstream(), 1.63, 0.01);
@@ -105,7 +91,7 @@ TEST(BSCAbutment, NchrpClearWater) {
 }
 
 TEST(BSCAbutment, ConditionAStartsAtThreeQuarters) {
-  EBSCAbutment a = NchrpExample();
+  EBSCAbutment a = ScourCases::A4();
   a.m_lc = 750.0;
   ASSERT_TRUE(a.CheckInput());
   EXPECT_DOUBLE_EQ(a.GetEmbankmentLengthFloodPlainWidthRatio(), 0.75);
@@ -123,7 +109,7 @@ TEST(BSCAbutment, ChartsAreClampedAtBothEnds) {
        {Case{2, true, 0.5, 1.19}, Case{0, true, 0.5, 1.19}, Case{2, false, 0.5, 1.0},
         Case{1, false, 0.5, 1.6}, Case{2, true, 9.0, 1.105}, Case{0, true, 9.0, 1.101},
         Case{2, false, 9.0, 1.14}, Case{1, false, 9.0, 1.13}}) {
-    EBSCAbutment a = NchrpExample();
+    EBSCAbutment a = ScourCases::A4();
     a.m_abutmentType = test.type;
     a.m_lc = test.conditionA ? 900.0 : 600.0;
     a.m_q2 = a.m_q1 * test.ratio;
@@ -136,7 +122,7 @@ TEST(BSCAbutment, ChartsAreClampedAtBothEnds) {
 TEST(BSCAbutment, CohesiveFloodplainNeedsShearUnderBothConditions) {
   // A5's inputs with a condition-a embankment and no τc: the clear-water depth would
   // divide by zero.
-  EBSCAbutment a = NchrpExample();
+  EBSCAbutment a = ScourCases::A4();
   a.m_defineShear = true;
   a.m_n = 0.025;
   a.m_tauC = 0.04;
@@ -151,7 +137,7 @@ TEST(BSCAbutment, CohesiveFloodplainNeedsShearUnderBothConditions) {
 }
 
 TEST(BSCAbutment, AllMethodsNeedEveryMethodsInput) {
-  EBSCAbutment a = NchrpExample();
+  EBSCAbutment a = ScourCases::A4();
   a.m_methodIndex = 3;
   a.m_lPrime = 75.0;
   a.m_qe = 960.0;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "tests/calcs/scour/ScourPageCases.h"
 #include "tests/common/TestSupport.h"
 
 using BridgeScour::EBSCPier;
@@ -66,30 +67,6 @@ TEST(BSCPier, AlignedRoundNoseAndFinalDepth) {
 
 namespace {
 
-// HEC-18, round nose, clear water, 4 ft wide and 59 ft long.
-EBSCPier Hec18Example() {
-  EBSCPier p;
-  p.m_methodIndex = 1;
-  p.m_width = 4.0;
-  p.m_length = 59.0;
-  p.m_y1 = 10.2;
-  p.m_v1 = 11.02;
-  return p;
-}
-
-// Complex pier whose pile cap lies in the bed.
-EBSCPier CapInBedExample() {
-  EBSCPier p = Hec18Example();
-  p.m_methodIndex = 0;
-  p.m_h0 = -0.33;
-  p.m_t = 5.25;
-  p.m_f = 2.5;
-  p.m_bpc = 8.0;
-  p.m_d50 = 0.00105;
-  p.m_d84 = 0.02395;
-  return p;
-}
-
 // Complex pier, exposed 20 ft pile cap on 2 rows of 3 piles, wide pier factor applied.
 EBSCPier WideCapExample() {
   EBSCPier p;
@@ -125,7 +102,7 @@ EBSCPier FdotExample() {
 }  // namespace
 
 TEST(BSCPier, Hec18AlignedAndSkewed) {
-  EBSCPier p = Hec18Example();
+  EBSCPier p = ScourCases::P1();
   ASSERT_TRUE(p.Compute());
   EXPECT_NEAR(p.GetFroudeNumberUpstream(), 0.61, 0.01);
   EXPECT_DOUBLE_EQ(p.GetFactorForAngleOfAttackOfFlow(), 1.0);
@@ -140,7 +117,7 @@ TEST(BSCPier, Hec18AlignedAndSkewed) {
 }
 
 TEST(BSCPier, NoseShapeFactorKeepsTheShapeUpToFiveDegrees) {
-  EBSCPier p = Hec18Example();
+  EBSCPier p = ScourCases::P1();
   p.m_noseShape = BridgeScour::kSquareNose;
   p.m_theta = 5.0;
   ASSERT_TRUE(p.Compute());
@@ -163,7 +140,7 @@ TEST(BSCPier, AngleFactorIsClampedToTheTables) {
   for (const Case& test : {Case{0.0, 2.0, 1.0}, Case{0.0, 20.0, 1.0}, Case{30.0, 2.0, 2.0},
                            Case{30.0, 20.0, 3.5}, Case{120.0, 4.0, 2.5}, Case{120.0, 14.0, 5.0},
                            Case{30.0, 6.0, 2.375}, Case{22.5, 12.0, 3.0}}) {
-    EBSCPier p = Hec18Example();
+    EBSCPier p = ScourCases::P1();
     p.m_theta = test.theta;
     p.m_length = test.lengthRatio * p.m_width;
     ASSERT_TRUE(p.Compute()) << test.theta;
@@ -173,7 +150,7 @@ TEST(BSCPier, AngleFactorIsClampedToTheTables) {
 }
 
 TEST(BSCPier, GroupOfCylindersRules) {
-  EBSCPier p = Hec18Example();
+  EBSCPier p = ScourCases::P1();
   p.m_noseShape = BridgeScour::kGroupOfCylinders;
   p.m_length = 0.0;
   p.m_columns = 3;
@@ -197,7 +174,7 @@ TEST(BSCPier, GroupOfCylindersRules) {
 }
 
 TEST(BSCPier, MaximumOfAnAlignedRoundNose) {
-  EBSCPier p = Hec18Example();
+  EBSCPier p = ScourCases::P1();
   p.m_theta = 0.99;
   p.m_y1 = 10.0;
   p.m_v1 = 0.8 * std::sqrt(32.2 * 10.0);
@@ -213,7 +190,7 @@ TEST(BSCPier, MaximumOfAnAlignedRoundNose) {
 }
 
 TEST(BSCPier, ComplexWithTheCapInTheBed) {
-  EBSCPier p = CapInBedExample();
+  EBSCPier p = ScourCases::P3();
   ASSERT_TRUE(p.Compute());
   EXPECT_EQ(p.m_pileCapInBed, 1);
   EXPECT_NEAR(p.GetCoefficientForHeightAboveBed(), 0.07, 0.01);
@@ -230,7 +207,7 @@ TEST(BSCPier, ComplexWithTheCapInTheBed) {
 }
 
 TEST(BSCPier, CapAtTheBedCountsAsInTheBed) {
-  EBSCPier p = CapInBedExample();
+  EBSCPier p = ScourCases::P3();
   p.m_h0 = 0.0;
   ASSERT_TRUE(p.Compute());  // no pile inputs needed
   EXPECT_EQ(p.m_pileCapInBed, 1);
@@ -238,7 +215,7 @@ TEST(BSCPier, CapAtTheBedCountsAsInTheBed) {
 }
 
 TEST(BSCPier, FootingBelowTheScouredBedFailsTheComplexMethod) {
-  EBSCPier p = CapInBedExample();
+  EBSCPier p = ScourCases::P3();
   p.m_h0 = -8.0;  // h1 = −2.75 ft; with the cap 8 ft ahead, yf = h1 + ys_pier/2 < 0
   p.m_f = 8.0;
   EXPECT_FALSE(p.Compute());
@@ -296,19 +273,7 @@ TEST(BSCPier, PileGroupCoefficients) {
   EXPECT_DOUBLE_EQ(p.ComputeProjectedPileGroupWidth(), 38.5);
 
   // P4's group: 3 rows of 4 piles 5.5 ft wide at 13.75 ft.
-  p = WideCapExample();
-  p.m_width = 32.0;
-  p.m_f = 8.62;
-  p.m_h0 = 25.5;
-  p.m_t = 16.0;
-  p.m_bpc = 53.25;
-  p.m_y1 = 51.8;
-  p.m_v1 = 11.2;
-  p.m_pileWidth = 5.5;
-  p.m_columns = 4;
-  p.m_rows = 3;
-  p.m_s = 13.75;
-  p.m_d50 = 0.00105;
+  p = ScourCases::P4();
   ASSERT_TRUE(p.Compute());
   EXPECT_NEAR(p.GetCoefficientForPileSpacing(), 0.58, 0.01);
   EXPECT_NEAR(p.GetCoefficientForNumberOfAlignedRows(), 1.16, 0.01);
@@ -403,7 +368,7 @@ TEST(BSCPier, FloridaDotBelowItsVelocityRangeClearsItsResults) {
 }
 
 TEST(BSCPier, AllMethodsWithAShapeTheFloridaMethodLacks) {
-  EBSCPier p = Hec18Example();
+  EBSCPier p = ScourCases::P1();
   p.m_methodIndex = 3;
   p.m_noseShape = BridgeScour::kGroupOfCylinders;
   p.m_d50 = 0.024;
@@ -423,7 +388,7 @@ TEST(BSCPier, ChoiceIndexesOutsideTheirListsFailTheCheck) {
   for (const auto& spoil :
        {+[](EBSCPier& p) { p.m_noseShape = 5; }, +[](EBSCPier& p) { p.m_bedCondition = -1; },
         +[](EBSCPier& p) { p.m_methodIndex = 4; }}) {
-    EBSCPier p = Hec18Example();
+    EBSCPier p = ScourCases::P1();
     spoil(p);
     EXPECT_FALSE(p.Compute());
     EXPECT_EQ(p.GetScourDepthForHec18(), 0.0);
@@ -446,7 +411,7 @@ TEST(BSCPier, OutOfRangeFactorsAreRefusedWithTheirRange) {
     p.m_s = spacing;
     return p;
   };
-  EBSCPier skewed = Hec18Example();
+  EBSCPier skewed = ScourCases::P1();
   skewed.m_noseShape = BridgeScour::kGroupOfCylinders;
   skewed.m_columns = 3;
   skewed.m_s = 20.0;

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "tests/calcs/scour/ScourPageCases.h"
+
 using BridgeScour::EBSCSpecial;
 
 TEST(BSCSpecial, DefaultsAndLists) {
@@ -24,47 +26,8 @@ TEST(BSCSpecial, DefaultsAndLists) {
   EXPECT_NEAR(s.GetMinD50(), 0.2 / 304.8, 1e-15);
 }
 
-namespace {
-
-// A circular cylinder 4 ft by 4 ft in 10.2 ft of water at 11.02 ft/s on a coarse bed.
-EBSCSpecial CoarseBedExample() {
-  EBSCSpecial s;
-  s.m_caseIndex = 0;
-  s.m_noseShape = BridgeScour::kCircularCylinder;
-  s.m_width = 4.0;
-  s.m_length = 4.0;
-  s.m_y1 = s.m_contraction.m_y1 = 10.2;
-  s.m_v1 = s.m_contraction.m_v1 = 11.02;
-  s.m_d50 = s.m_contraction.m_d50 = 0.4921;
-  s.m_d84 = 0.8366;
-  return s;
-}
-
-EBSCSpecial CohesiveExample() {
-  EBSCSpecial s = CoarseBedExample();
-  s.m_caseIndex = 1;
-  s.m_vc = 10.5;
-  return s;
-}
-
-// 2800 cfs under an 8 ft deck, 3 ft thick, in 10 ft of water; clear water.
-EBSCSpecial PressureFlowExample() {
-  EBSCSpecial s;
-  s.m_caseIndex = 2;
-  s.m_y1 = s.m_contraction.m_y1 = 10.0;
-  s.m_v1 = s.m_contraction.m_v1 = 5.0;
-  s.m_d50 = s.m_contraction.m_d50 = 0.049213;
-  s.m_q2 = s.m_contraction.m_q2 = 2800.0;
-  s.m_w2 = s.m_contraction.m_w2 = 40.0;
-  s.m_hb = 8.0;
-  s.m_deckThickness = 3.0;
-  return s;
-}
-
-}  // namespace
-
 TEST(BSCSpecial, CoarseBedExample) {
-  EBSCSpecial s = CoarseBedExample();
+  EBSCSpecial s = ScourCases::S1();
   ASSERT_TRUE(s.Compute());
   EXPECT_NEAR(s.GetSgSediment(), 2.64, 0.01);
   EXPECT_NEAR(s.GetParticleFroudeNumber(), 2.16, 0.01);
@@ -74,7 +37,7 @@ TEST(BSCSpecial, CoarseBedExample) {
 }
 
 TEST(BSCSpecial, CohesiveExampleAndTheScourAfterTheFlowEvent) {
-  EBSCSpecial s = CohesiveExample();
+  EBSCSpecial s = ScourCases::S2();
   ASSERT_TRUE(s.Compute());
   EXPECT_NEAR(s.GetScourDepth(), 12.23, 0.01);
   EXPECT_EQ(s.m_scourAfterEvent, 0.0);
@@ -90,7 +53,7 @@ TEST(BSCSpecial, CohesiveExampleAndTheScourAfterTheFlowEvent) {
 }
 
 TEST(BSCSpecial, PressureFlowClearWater) {
-  EBSCSpecial s = PressureFlowExample();
+  EBSCSpecial s = ScourCases::S3();
   ASSERT_TRUE(s.Compute());
   EXPECT_TRUE(s.m_contraction.IsClearWater());
   EXPECT_EQ(s.m_contraction.m_y0, 0.01);
@@ -106,7 +69,7 @@ TEST(BSCSpecial, PressureFlowClearWater) {
 }
 
 TEST(BSCSpecial, WeirFlowThresholdOverTheDeck) {
-  EBSCSpecial s = PressureFlowExample();
+  EBSCSpecial s = ScourCases::S3();
   s.m_contraction.m_q1 = 2000.0;
   s.m_y1 = s.m_contraction.m_y1 = 11.001;  // hw = 11.001 − 8 − 3 = 0.001: not overtopped
   ASSERT_TRUE(s.Compute());
@@ -120,7 +83,7 @@ TEST(BSCSpecial, WeirFlowThresholdOverTheDeck) {
 }
 
 TEST(BSCSpecial, LiveBedPressureFlowNeedsASlopeOrAPresetExponent) {
-  EBSCSpecial s = PressureFlowExample();
+  EBSCSpecial s = ScourCases::S3();
   s.m_d50 = s.m_contraction.m_d50 = 0.00328;
   s.m_contraction.m_q1 = 2000.0;
   s.m_contraction.m_w1 = 40.0;
@@ -139,12 +102,12 @@ TEST(BSCSpecial, RefusedInputsChangeNoResult) {
     void (*spoil)(EBSCSpecial&);
   };
   const Case cases[] = {
-      {"equal unit weights", CoarseBedExample, [](EBSCSpecial& s) { s.m_gammaS = s.m_gammaW; }},
-      {"2.6 V1 below Vc", CohesiveExample, [](EBSCSpecial& s) { s.m_v1 = 4.0; }},
-      {"deck at the water surface", PressureFlowExample,
+      {"equal unit weights", ScourCases::S1, [](EBSCSpecial& s) { s.m_gammaS = s.m_gammaW; }},
+      {"2.6 V1 below Vc", ScourCases::S2, [](EBSCSpecial& s) { s.m_v1 = 4.0; }},
+      {"deck at the water surface", ScourCases::S3,
        [](EBSCSpecial& s) { s.m_y1 = s.m_contraction.m_y1 = 8.0; }},
-      {"nose shape outside the list", CoarseBedExample, [](EBSCSpecial& s) { s.m_noseShape = 5; }},
-      {"case outside the list", CoarseBedExample, [](EBSCSpecial& s) { s.m_caseIndex = 3; }},
+      {"nose shape outside the list", ScourCases::S1, [](EBSCSpecial& s) { s.m_noseShape = 5; }},
+      {"case outside the list", ScourCases::S1, [](EBSCSpecial& s) { s.m_caseIndex = 3; }},
   };
   for (const Case& test : cases) {
     EBSCSpecial s = test.example();
@@ -160,7 +123,7 @@ TEST(BSCSpecial, RefusedInputsChangeNoResult) {
 }
 
 TEST(BSCSpecial, NoseShapeAndAngleFactors) {
-  EBSCSpecial s = CoarseBedExample();
+  EBSCSpecial s = ScourCases::S1();
   s.m_noseShape = BridgeScour::kSquareNose;
   s.m_theta = 5.0;
   ASSERT_TRUE(s.Compute());

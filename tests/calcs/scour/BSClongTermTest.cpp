@@ -5,39 +5,12 @@
 #include <string>
 
 #include "core/UnitConverter.h"
+#include "tests/calcs/scour/ScourPageCases.h"
 #include "tests/common/TestSupport.h"
 
 using BridgeScour::EBSClongTerm;
 
 namespace {
-
-// Armoring of a coarse bed with an armor three particles thick.
-EBSClongTerm ArmoringExample() {
-  EBSClongTerm t;
-  t.m_methodIndex = 0;
-  t.m_coarseBed = true;
-  t.m_armorFactor = 3;
-  t.m_shields = 0.03;
-  t.m_r = 19.0;
-  t.m_v = 10.7;
-  t.m_d84 = 0.689;
-  t.m_percentCoarser = 30.0;
-  return t;
-}
-
-// Meyer-Peter and Muller without sediment supply, added to the armoring inputs.
-EBSClongTerm AllMethodsExample() {
-  EBSClongTerm t = ArmoringExample();
-  t.m_methodIndex = 2;
-  t.m_slopeEquation = 1;
-  t.m_n = 0.027;
-  t.m_d50 = 0.000984;
-  t.m_d90 = 0.00315;
-  t.m_q = 2.23;
-  t.m_s0 = 0.0014;
-  t.m_distance = 1800.0;
-  return t;
-}
 
 // Transport equal to supply for a 0.5 mm sand.
 EBSClongTerm TransportExample() {
@@ -58,7 +31,7 @@ EBSClongTerm TransportExample() {
 }  // namespace
 
 TEST(BSClongTerm, ArmoringOfACoarseBed) {
-  EBSClongTerm t = ArmoringExample();
+  EBSClongTerm t = ScourCases::L1();
   ASSERT_TRUE(t.Compute());
   EXPECT_NEAR(t.GetD50CriticalForMovement(), 0.5531, 0.0001);
   EXPECT_NEAR(t.GetArmorThickness(), 1.66, 0.01);
@@ -104,7 +77,7 @@ TEST(BSClongTerm, ReducedSupply) {
 }
 
 TEST(BSClongTerm, AllMethodsKeepEachMethodsResults) {
-  EBSClongTerm t = AllMethodsExample();
+  EBSClongTerm t = ScourCases::L1AndL3();
   ASSERT_TRUE(t.Compute());
   EXPECT_NEAR(t.GetD50CriticalForMovement(), 0.5531, 0.0001);
   EXPECT_NEAR(t.GetArmorThickness(), 1.66, 0.01);
@@ -122,17 +95,17 @@ TEST(BSClongTerm, AllMethodsKeepEachMethodsResults) {
 }
 
 TEST(BSClongTerm, AllMethodsDemandBothParts) {
-  EBSClongTerm t = AllMethodsExample();
+  EBSClongTerm t = ScourCases::L1AndL3();
   t.m_d84 = 0.0;  // armoring input missing
   EXPECT_FALSE(t.CheckInput());
-  t = AllMethodsExample();
+  t = ScourCases::L1AndL3();
   t.m_d90 = 0.0;  // slope input missing
   EXPECT_FALSE(t.CheckInput());
 }
 
 TEST(BSClongTerm, PercentCoarserAtTheLimits) {
   for (const double percent : {100.0, 0.0, -5.0}) {
-    EBSClongTerm t = ArmoringExample();
+    EBSClongTerm t = ScourCases::L1();
     t.m_percentCoarser = percent;
     EXPECT_FALSE(t.Compute()) << percent;
     EXPECT_EQ(t.GetScourDepth(), 0.0) << percent;
@@ -153,7 +126,7 @@ TEST(BSClongTerm, RefusedInputs) {
       {"no Shields parameter", [](EBSClongTerm& t) { t.m_shields = 0.0; }},
   };
   for (const Case& test : cases) {
-    EBSClongTerm t = ArmoringExample();
+    EBSClongTerm t = ScourCases::L1();
     test.spoil(t);
     EXPECT_FALSE(t.Compute()) << test.what;
     EXPECT_EQ(t.GetD50CriticalForMovement(), 0.0) << test.what;
@@ -164,7 +137,7 @@ TEST(BSClongTerm, RefusedInputs) {
 }
 
 TEST(BSClongTerm, OverflowClearsTheSlopeResults) {
-  EBSClongTerm t = AllMethodsExample();
+  EBSClongTerm t = ScourCases::L1AndL3();
   t.m_methodIndex = 1;
   t.m_q = 1e-300;
   t.m_d50 = 1e300;
@@ -183,7 +156,7 @@ TEST(BSClongTerm, PoundsPerSquareFootConvertToPascals) {
 TEST(BSClongTerm, ArmorFactorOutsideItsChoicesIsRefused) {
   for (const int factor : {0, -1, 4, 5}) {
     SCOPED_TRACE(factor);
-    EBSClongTerm t = AllMethodsExample();
+    EBSClongTerm t = ScourCases::L1AndL3();
     ASSERT_TRUE(t.Compute());
     t.m_armorFactor = factor;
     TestSupport::MessageCollector messages;
@@ -202,7 +175,7 @@ TEST(BSClongTerm, ArmorFactorOutsideItsChoicesIsRefused) {
   slope.m_armorFactor = 0;
   EXPECT_TRUE(slope.Compute());
   for (const int factor : {1, 2, 3}) {
-    EBSClongTerm t = ArmoringExample();
+    EBSClongTerm t = ScourCases::L1();
     t.m_armorFactor = factor;
     ASSERT_TRUE(t.Compute());
     EXPECT_DOUBLE_EQ(t.GetArmorThickness(), factor * t.GetD50CriticalForMovement());

@@ -1,0 +1,29 @@
+// The abutment scour page of the bridge scour dialog: the abutment type and embankment,
+// the inputs of the selected method (or of all three), and the results of each method,
+// laid out for the component's current state.
+#pragma once
+
+#include <string>
+
+#include "calcs/scour/BSCAbutment.h"
+#include "calcs/scour/ScourPageRows.h"
+
+namespace BridgeScour {
+
+// Computes the component, then lays out what it holds.
+EScourPage AbutmentPageRows(EBSCAbutment& abutment, bool si);
+
+// Stores a number typed into the row with the label (SI entries converted), or the
+// option picked in the abutment type list. An angle outside (0, 180) degrees is refused
+// with a message; a D50 below the method's limit is stored only when the user agrees.
+// True when the label edits.
+bool EditAbutmentPage(EBSCAbutment& abutment, const std::string& label, const double* number,
+                      long option, bool si);
+
+// Toggles the switch with the label; true when it is one.
+bool ToggleAbutmentPage(EBSCAbutment& abutment, const std::string& label);
+
+// The note of the D50 row.
+std::string AbutmentD50RangeText(const EBSCAbutment& abutment, bool si);
+
+}  // namespace BridgeScour

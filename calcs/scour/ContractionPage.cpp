@@ -1,0 +1,163 @@
+#include "calcs/scour/ContractionPage.h"
+
+#include "calcs/scour/ScourPageFields.h"
+
+namespace BridgeScour {
+namespace {
+
+using Contraction = EBSCContraction;
+using Field = EScourField<Contraction>;
+
+constexpr Field kDepthUpstream{"Average Depth Upstream of Contraction", &Contraction::m_y1, "ft",
+                               "m"};
+constexpr Field kD50{.label = "D50",
+                     .member = &Contraction::m_d50,
+                     .usUnits = "ft",
+                     .siUnits = "mm",
+                     .minimum = [](const Contraction& c) { return c.m_d50Min; }};
+constexpr Field kVelocityUpstream{"Average Velocity Upstream", &Contraction::m_v1, "ft/s", "m/s"};
+// The clear-water inputs, indented under their sub-section.
+constexpr Field kClearFlow{"  Flow in Contracted Section", &Contraction::m_q2, "cfs", "cms"};
+constexpr Field kClearWidth{"  Bottom Width in Contracted Section", &Contraction::m_w2, "ft", "m"};
+constexpr Field kClearDepth{"  Depth Prior to Scour in Contracted Section", &Contraction::m_y0,
+                            "ft", "m"};
+// The live-bed inputs; under "All Methods" they serve both methods.
+constexpr Field kTemperature{"Temperature of Water", &Contraction::m_temperature, "ºF", "ºC"};
+constexpr Field kSlope{"Slope of Energy Grade Line at Approach Section", &Contraction::m_s1,
+                       "ft/ft", "m/m"};
+constexpr Field kFlow{"Flow in Contracted Section", &Contraction::m_q2, "cfs", "cms"};
+constexpr Field kFlowUpstream{"Flow Upstream that is Transporting Sediment", &Contraction::m_q1,
+                              "cfs", "cms"};
+constexpr Field kWidth{"Width in Contracted Section", &Contraction::m_w2, "ft", "m"};
+constexpr Field kWidthUpstream{"Width Upstream that is Transporting Sediment", &Contraction::m_w1,
+                               "ft", "m"};
+constexpr Field kDepth{"Depth Prior to Scour in Contracted Section", &Contraction::m_y0, "ft", "m"};
+constexpr Field kUnitWeightWater{"Unit Weight of Water", &Contraction::m_gamma, "lb/ft^3",
+                                 "kN/m^3"};
+constexpr Field kUnitWeightSediment{"Unit Weight of Sediment", &Contraction::m_gammaS, "lb/ft^3",
+                                    "kN/m^3"};
+
+constexpr Field kFields[] = {kDepthUpstream,
+                             kD50,
+                             kVelocityUpstream,
+                             kClearFlow,
+                             kClearWidth,
+                             kClearDepth,
+                             kTemperature,
+                             kSlope,
+                             kFlow,
+                             kFlowUpstream,
+                             kWidth,
+                             kWidthUpstream,
+                             kDepth,
+                             kUnitWeightWater,
+                             kUnitWeightSediment};
+
+constexpr std::array<int, 4> kColumnWidths = {300, 140, 60, 155};
+
+// A size given below this (ft) counts as not given.
+constexpr double kGivenSize = 1e-7;
+
+void AddMethodInputs(EScourPageRows& rows, const Contraction& c, bool clearWater, bool all) {
+  if (clearWater) {
+    rows.Subsection("Clear Water Input Parameters");
+    AddInputRow(rows, kClearFlow, c, 2);
+    AddInputRow(rows, kClearWidth, c, 2, "Width should exclude pier widths");
+    AddInputRow(rows, kClearDepth, c, 2);
+  }
+  if (!clearWater || all) {
+    rows.Subsection(all ? "Live Bed & Clear Water Input Parameters" : "Live Bed Input Parameters");
+    AddInputRow(rows, kTemperature, c, 2);
+    AddInputRow(rows, kSlope, c, 4);
+    AddInputRow(rows, kFlow, c, 2);
+    AddInputRow(rows, kFlowUpstream, c, 2);
+    AddInputRow(rows, kWidth, c, 2, "Remove widths occupied by piers");
+    AddInputRow(rows, kWidthUpstream, c, 2);
+    AddInputRow(rows, kDepth, c, 2);
+    AddInputRow(rows, kUnitWeightWater, c, 2);
+    AddInputRow(rows, kUnitWeightSediment, c, 2);
+  }
+}
+
+void AddClearWaterResults(EScourPageRows& rows, const Contraction& c, bool all) {
+  rows.Section(all ? "Results of Clear Water Method" : "Results");
+  rows.Result("Diameter of the smallest nontransportable particle in the bed material",
+              c.GetDiameterOfSmallestNonmovingParticle(), "ft", "mm", rows.SizeDecimals());
+  rows.Result("Average Depth in Contracted Section after Scour", c.GetDepthAverageContractedClear(),
+              "ft", "m", 2);
+  rows.Result("Scour Depth", c.GetScourDepthClear(), "ft", "m", 2, kZeroScourNote);
+}
+
+void AddLiveBedResults(EScourPageRows& rows, const Contraction& c, bool clearWater, bool all) {
+  rows.Section(all ? "Results of Live Bed Method" : "Results");
+  rows.Result("k1", c.m_k1, "", "", rows.SizeDecimals());
+  rows.Result("Shear Velocity", c.GetShearVelocity(), "ft/s", "m/s", 2);
+  rows.Result("Fall Velocity", c.GetFallVelocity(), "ft/s", "m/s", 2);
+  rows.Result("Average Depth in Contracted Section after Scour", c.GetDepthAverageContractedLive(),
+              "ft", "m", 2);
+  rows.Result("Scour Depth", c.GetScourDepthLive(), "ft", "m", 2, kZeroScourNote);
+  if (all) {
+    rows.Result("Shear Applied to Bed by Live-Bed Scour", c.GetAppliedShear(), "lb/ft^2", "Pa", 4);
+    rows.Result("Shear Required for Movement of D50 Particle", c.GetCriticalShear(), "lb/ft^2",
+                "Pa", 4);
+    if (!clearWater && c.GetAppliedShear() < c.GetCriticalShear()) {
+      rows.Warning("Scour is limited by armoring. Use Clear-Water estimate.");
+    }
+    rows.Section("Recommendations");
+    rows.Result("Recommended Scour Depth", c.GetGoverningScourDepth(), "ft", "m", 2,
+                kZeroScourNote);
+  } else {
+    rows.Warning("Scour may be limited by armoring. Select ‘All Methods’ option to check.");
+  }
+}
+
+}  // namespace
+
+EScourPage ContractionPageRows(EBSCContraction& contraction, bool si) {
+  contraction.Compute();
+  const Contraction& c = contraction;
+  const bool conditionInput = c.CheckConditionInput();
+  const bool clearWater = c.IsClearWater();
+  const bool all = c.m_methodIndex == 1;
+  const bool complete = contraction.CheckInput();
+
+  EScourPageRows rows(si);
+  rows.Section(kInputParameters);
+  AddInputRow(rows, kDepthUpstream, c, 2);
+  AddInputRow(rows, kD50, c, rows.SizeDecimals(), ContractionD50RangeText(c, si));
+  if (c.m_d50 > kGivenSize && c.m_d50 < c.m_d50Min) {
+    rows.Warning(kD50BelowLimits);
+  }
+  AddInputRow(rows, kVelocityUpstream, c, 2);
+  if (conditionInput) {
+    rows.Subsection("Results of Scour Condition");
+    rows.Result(
+        "  Critical velocity above which bed material of size D and smaller will be "
+        "transported",
+        c.GetVelocityCriticalForSedimentTransport(), "ft/s", "m/s", 2);
+    rows.Text("  Contraction Scour Condition", clearWater ? "Clear Water" : "Live Bed");
+    AddMethodInputs(rows, c, clearWater, all);
+  }
+  if (complete) {
+    if (clearWater || all) {
+      AddClearWaterResults(rows, c, all);
+    }
+    if (!clearWater || all) {
+      AddLiveBedResults(rows, c, clearWater, all);
+    }
+  } else {
+    rows.Section(kResultsPending);
+  }
+  return std::move(rows).Page(kColumnWidths);
+}
+
+bool EditContractionPage(EBSCContraction& contraction, const std::string& label,
+                         const double* number, bool si) {
+  return StoreFieldEdit(kFields, contraction, label, number, si);
+}
+
+std::string ContractionD50RangeText(const EBSCContraction& contraction, bool si) {
+  return D50RangeText(contraction.m_d50Min, si, 4);
+}
+
+}  // namespace BridgeScour

@@ -1,0 +1,24 @@
+// The contraction scour page of the bridge scour dialog: the approach inputs, the scour
+// condition, the inputs of the condition's method (or of both), and the results with
+// the armoring check, laid out for the component's current state.
+#pragma once
+
+#include <string>
+
+#include "calcs/scour/BSCContraction.h"
+#include "calcs/scour/ScourPageRows.h"
+
+namespace BridgeScour {
+
+// Computes the component, then lays out what it holds.
+EScourPage ContractionPageRows(EBSCContraction& contraction, bool si);
+
+// Stores a number typed into the row with the label (SI entries converted); a D50 below
+// the method's limit is stored only when the user agrees. True when the label edits.
+bool EditContractionPage(EBSCContraction& contraction, const std::string& label,
+                         const double* number, bool si);
+
+// The note of the D50 row.
+std::string ContractionD50RangeText(const EBSCContraction& contraction, bool si);
+
+}  // namespace BridgeScour

@@ -1,0 +1,29 @@
+// The long-term degradation page of the bridge scour dialog: the inputs that the method
+// and slope equation need, and the armoring and equilibrium-slope results, laid out for
+// the component's current state.
+#pragma once
+
+#include <string>
+
+#include "calcs/scour/BSClongTerm.h"
+#include "calcs/scour/ScourPageRows.h"
+
+namespace BridgeScour {
+
+// Computes the component, then lays out what it holds.
+EScourPage LongTermPageRows(EBSClongTerm& longTerm, bool si);
+
+// Stores a number typed into the row with the label (SI entries converted), or the
+// option picked in the slope equation or armor thickness factor list. True when the
+// label edits.
+bool EditLongTermPage(EBSClongTerm& longTerm, const std::string& label, const double* number,
+                      long option, bool si);
+
+// Toggles the switch with the label; true when it is one.
+bool ToggleLongTermPage(EBSClongTerm& longTerm, const std::string& label);
+
+// Why the input check refuses input that is all given (every value it needs above 0),
+// as a warning for the page; empty while input is missing or the check passes.
+std::string LongTermInputRefusal(const EBSClongTerm& longTerm);
+
+}  // namespace BridgeScour

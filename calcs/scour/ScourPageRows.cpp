@@ -1,0 +1,85 @@
+#include "calcs/scour/ScourPageRows.h"
+
+#include <utility>
+
+#include "core/TextHelpers.h"
+#include "core/UnitConverter.h"
+
+namespace BridgeScour {
+
+EScourPageRow& EScourPageRows::Add(PageRowKind kind, const std::string& label) {
+  EScourPageRow& row = m_rows.emplace_back();
+  row.kind = kind;
+  row.label = label;
+  return row;
+}
+
+void EScourPageRows::Section(const std::string& label) {
+  Add(PageRowKind::kSection, label);
+}
+
+void EScourPageRows::SectionWithNote(const std::string& label, const std::string& note) {
+  Add(PageRowKind::kSectionWithNote, label).note = note;
+}
+
+void EScourPageRows::Subsection(const std::string& label) {
+  Add(PageRowKind::kSubsection, label);
+}
+
+void EScourPageRows::Warning(const std::string& text) {
+  Add(PageRowKind::kWarning, text);
+}
+
+void EScourPageRows::Value(const std::string& label, double value, const std::string& usUnits,
+                           const std::string& siUnits, const std::string& note, bool editable,
+                           int decimals) {
+  EScourPageRow& row = Add(PageRowKind::kValue, label);
+  row.value = value;
+  row.usUnits = usUnits;
+  row.siUnits = siUnits;
+  row.note = note;
+  row.editable = editable;
+  row.decimals = decimals;
+}
+
+void EScourPageRows::Result(const std::string& label, double value, const std::string& usUnits,
+                            const std::string& siUnits, int decimals, const std::string& note) {
+  Value(label, value, usUnits, siUnits, note, false, decimals);
+}
+
+void EScourPageRows::Text(const std::string& label, const std::string& text) {
+  Add(PageRowKind::kText, label).text = text;
+}
+
+void EScourPageRows::Choice(const std::string& label, const std::vector<std::string>& options,
+                            int selected, const std::string& note) {
+  EScourPageRow& row = Add(PageRowKind::kChoice, label);
+  row.options = options;
+  row.selected = selected;
+  row.note = note;
+  row.editable = true;
+}
+
+void EScourPageRows::Integer(const std::string& label, int value, const std::string& note) {
+  EScourPageRow& row = Add(PageRowKind::kInteger, label);
+  row.integer = value;
+  row.note = note;
+  row.editable = true;
+}
+
+void EScourPageRows::Check(const std::string& label, bool checked) {
+  EScourPageRow& row = Add(PageRowKind::kCheck, label);
+  row.checked = checked;
+  row.editable = true;
+}
+
+EScourPage EScourPageRows::Page(const std::array<int, 4>& columnWidths) && {
+  return {std::move(m_rows), columnWidths};
+}
+
+std::string D50RangeText(double minimum, bool si, int decimals) {
+  const double shown = si ? UnitConverter::ConvertUnits("ft", "m", minimum) : minimum;
+  return TextHelpers::FixedToText(shown, decimals) + (si ? " m < D50" : " ft < D50");
+}
+
+}  // namespace BridgeScour

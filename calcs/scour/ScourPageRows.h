@@ -1,0 +1,92 @@
+// What one page of the bridge scour dialog shows for a component's state: its rows, top
+// to bottom, in the four columns parameter, value, units and notes, and the widths of
+// those columns. Values are held in U.S. customary units; the dialog converts them for
+// an SI project by the row's unit pair. No widget is involved, so the pages' layouts
+// can be tested headless.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace BridgeScour {
+
+enum class PageRowKind {
+  kSection,
+  kSectionWithNote,
+  kSubsection,
+  kWarning,
+  kValue,    // a real number with its unit pair
+  kText,     // a read-only text value
+  kChoice,   // a list of options; `selected` is the option shown
+  kInteger,  // a whole number, `integer`
+  kCheck,    // a check box; `checked` is its state
+};
+
+struct EScourPageRow {
+  PageRowKind kind = PageRowKind::kSection;
+  std::string label;
+  double value = 0.0;  // U.S. customary units
+  std::string usUnits;
+  std::string siUnits;
+  std::string note;
+  bool editable = false;
+  int decimals = 2;
+  std::string text;
+  std::vector<std::string> options;
+  int selected = -1;
+  int integer = 0;
+  bool checked = false;
+};
+
+struct EScourPage {
+  std::vector<EScourPageRow> rows;
+  std::array<int, 4> columnWidths = {300, 140, 50, 175};
+};
+
+// Appends rows to a page; the decimals of bed-material sizes follow the unit system.
+class EScourPageRows {
+ public:
+  explicit EScourPageRows(bool si) : m_si(si) {}
+
+  bool IsSI() const { return m_si; }
+  // 6 decimals in U.S. customary units (ft), 2 in SI (mm).
+  int SizeDecimals() const { return m_si ? 2 : 6; }
+
+  void Section(const std::string& label);
+  void SectionWithNote(const std::string& label, const std::string& note);
+  void Subsection(const std::string& label);
+  void Warning(const std::string& text);
+  void Value(const std::string& label, double value, const std::string& usUnits,
+             const std::string& siUnits, const std::string& note, bool editable, int decimals);
+  // A read-only value.
+  void Result(const std::string& label, double value, const std::string& usUnits,
+              const std::string& siUnits, int decimals, const std::string& note = {});
+  void Text(const std::string& label, const std::string& text);
+  void Choice(const std::string& label, const std::vector<std::string>& options, int selected,
+              const std::string& note);
+  void Integer(const std::string& label, int value, const std::string& note);
+  void Check(const std::string& label, bool checked);
+
+  EScourPage Page(const std::array<int, 4>& columnWidths) &&;
+
+ private:
+  EScourPageRow& Add(PageRowKind kind, const std::string& label);
+
+  bool m_si;
+  std::vector<EScourPageRow> m_rows;
+};
+
+// The note of a D50 row: the method's lower limit (ft) in fixed notation with the
+// decimals, in feet or, in SI, in metres: "0.0007 ft < D50", "0.0002 m < D50".
+std::string D50RangeText(double minimum, bool si, int decimals);
+
+// Row labels and texts that several pages share.
+inline constexpr const char* kInputParameters = "Input Parameters";
+inline constexpr const char* kResultsPending =
+    "Results will be shown when all the input is entered";
+inline constexpr const char* kD50BelowLimits =
+    "Warning: the D50 is below the limits of this method";
+inline constexpr const char* kZeroScourNote = "Negative values imply ‘zero’ scour depth";
+
+}  // namespace BridgeScour

@@ -1,0 +1,277 @@
+#include "calcs/scour/SpecialPage.h"
+
+#include "calcs/scour/ScourPageFields.h"
+
+namespace BridgeScour {
+namespace {
+
+using Special = EBSCSpecial;
+using Field = EScourField<Special>;
+using Contraction = EBSCContraction;
+
+// A value that the special component and its contraction component both hold.
+constexpr Field Both(const char* label, double Special::*member, const char* usUnits,
+                     const char* siUnits, double Contraction::*twin) {
+  return {.label = label,
+          .member = member,
+          .usUnits = usUnits,
+          .siUnits = siUnits,
+          .contraction = &Special::m_contraction,
+          .twin = twin};
+}
+
+// A value that only the contraction component holds.
+constexpr Field InContraction(const char* label, const char* usUnits, const char* siUnits,
+                              double Contraction::*twin) {
+  return Both(label, nullptr, usUnits, siUnits, twin);
+}
+
+constexpr Field kAngle{"Angle of Attack", &Special::m_theta, "Degrees", "Degrees"};
+constexpr Field kDepth =
+    Both("Upstream Channel Flow Depth", &Special::m_y1, "ft", "m", &Contraction::m_y1);
+constexpr Field kVelocity =
+    Both("Average Velocity Upstream", &Special::m_v1, "ft/s", "m/s", &Contraction::m_v1);
+constexpr Field kD50{.label = "D50",
+                     .member = &Special::m_d50,
+                     .usUnits = "ft",
+                     .siUnits = "mm",
+                     .minimum = [](const Special& s) { return s.GetMinD50(); },
+                     .contraction = &Special::m_contraction,
+                     .twin = &Contraction::m_d50};
+constexpr Field kD84{"D84", &Special::m_d84, "ft", "mm"};
+constexpr Field kWidth{"Pier Width", &Special::m_width, "ft", "m"};
+constexpr Field kLength{"Pier Length", &Special::m_length, "ft", "m"};
+constexpr Field kUnitWeightSediment = Both("Unit Weight of Sediment", &Special::m_gammaS, "lb/ft^3",
+                                           "kN/m^3", &Contraction::m_gammaS);
+constexpr Field kUnitWeightWater =
+    Both("Unit Weight of Water", &Special::m_gammaW, "lb/ft^3", "kN/m^3", &Contraction::m_gamma);
+constexpr Field kSoilVelocity =
+    Both("Critical Velocity for Soil", &Special::m_vc, "ft/s", "m/s", &Contraction::m_vc);
+constexpr Field kDuration{"Flow Duration", &Special::m_flowDuration, "hr", "hr"};
+constexpr Field kErosionRate{"Initial Erosion Rate", &Special::m_erosionRate, "ft/hr", "m/hr"};
+constexpr Field kContractedWidth =
+    Both("Width of the Contracted Section", &Special::m_w2, "ft", "m", &Contraction::m_w2);
+constexpr Field kContractedFlow =
+    Both("Flow through bridge opening", &Special::m_q2, "cfs", "cms", &Contraction::m_q2);
+constexpr Field kUpstreamWidth =
+    InContraction("Width of the Upstream Section", "ft", "m", &Contraction::m_w1);
+constexpr Field kUpstreamFlow =
+    InContraction("Flow in Upstream Section", "cfs", "cms", &Contraction::m_q1);
+constexpr Field kSlope = InContraction("Slope of Energy Grade Line at Approach Section", "ft/ft",
+                                       "m/m", &Contraction::m_s1);
+constexpr Field kOpening{"Vertical Size of Bridge Opening Prior to Scour", &Special::m_hb, "ft",
+                         "m"};
+constexpr Field kDeckThickness{"Deck Thickness", &Special::m_deckThickness, "ft", "m"};
+
+constexpr Field kFields[] = {kAngle,
+                             kDepth,
+                             kVelocity,
+                             kD50,
+                             kD84,
+                             kWidth,
+                             kLength,
+                             kUnitWeightSediment,
+                             kUnitWeightWater,
+                             kSoilVelocity,
+                             kDuration,
+                             kErosionRate,
+                             kContractedWidth,
+                             kContractedFlow,
+                             kUpstreamWidth,
+                             kUpstreamFlow,
+                             kSlope,
+                             kOpening,
+                             kDeckThickness};
+
+constexpr const char* kPierShape = "Pier Shape";
+constexpr EScourChoiceField<Special> kChoices[] = {{kPierShape, &Special::m_noseShape}};
+
+constexpr std::array<int, 4> kColumnWidths = {300, 140, 50, 175};
+
+enum Case : int { kCoarseBed = 0, kCohesive = 1, kPressureFlow = 2 };
+
+void AddInputs(EScourPageRows& rows, const Special& s) {
+  const int c = s.m_caseIndex;
+  const bool pier = c == kCoarseBed || c == kCohesive;
+  if (c == kCoarseBed) {
+    rows.SectionWithNote(kInputParameters,
+                         "Note this method only applies for clear-water conditions");
+  } else {
+    rows.Section(c == kPressureFlow ? "Input Parameters for Scour Condition" : kInputParameters);
+  }
+  if (pier) {
+    rows.Choice(kPierShape, s.GetNoseShapeNames(), s.m_noseShape, "");
+    AddInputRow(rows, kAngle, s, 2);
+  }
+  if (c == kCoarseBed || c == kPressureFlow) {
+    AddInputRow(rows, kDepth, s, 2);
+  }
+  AddInputRow(rows, kVelocity, s, 2);
+  if (c == kCoarseBed || c == kPressureFlow) {
+    AddInputRow(rows, kD50, s, rows.SizeDecimals(), SpecialD50RangeText(s, rows.IsSI()));
+  }
+  if (c == kPressureFlow && s.m_contraction.CheckConditionInput()) {
+    rows.Subsection("Results of Scour Condition");
+    rows.Result(
+        "  Critical velocity above which bed material of size D and smaller will be "
+        "transported",
+        s.m_contraction.GetVelocityCriticalForSedimentTransport(), "ft/s", "m/s", 2);
+    rows.Text("  Contraction Scour Condition", SpecialIsClearWater(s) ? "Clear Water" : "Live Bed");
+  }
+  if (c == kPressureFlow) {
+    rows.Section("Input Parameters for Bridge Scour");
+  }
+  if (c == kCoarseBed) {
+    AddInputRow(rows, kD84, s, rows.SizeDecimals());
+    // σ is known once a computation has given it.
+    if (s.m_sigma > 0.0 && s.m_sigma < 1.5) {
+      rows.Warning(
+          "The equation is only applicable to clear-water flow conditions and to coarse bed "
+          "materials");
+    }
+  }
+  if (pier) {
+    AddInputRow(rows, kWidth, s, 2);
+    AddInputRow(rows, kLength, s, 2);
+  }
+  if (c == kCoarseBed) {
+    AddInputRow(rows, kUnitWeightSediment, s, 2);
+    AddInputRow(rows, kUnitWeightWater, s, 2);
+  }
+  if (c == kCohesive) {
+    AddInputRow(rows, kSoilVelocity, s, 2);
+    rows.Subsection("Time Rate of Scour");
+    AddInputRow(rows, kDuration, s, 2);
+    AddInputRow(rows, kErosionRate, s, rows.IsSI() ? 4 : 2);
+  }
+  if (c == kPressureFlow) {
+    AddInputRow(rows, kContractedWidth, s, 2);
+    AddInputRow(rows, kContractedFlow, s, 2);
+    if (!SpecialIsClearWater(s)) {
+      AddInputRow(rows, kUpstreamWidth, s, 2);
+      AddInputRow(rows, kUpstreamFlow, s, 2);
+      AddInputRow(rows, kSlope, s, 4);
+    }
+    AddInputRow(rows, kOpening, s, 2);
+    AddInputRow(rows, kDeckThickness, s, 2);
+  }
+}
+
+void AddResults(EScourPageRows& rows, Special& special) {
+  const Special& s = special;
+  rows.Section("Results");
+  switch (s.m_caseIndex) {
+    case kCoarseBed:
+      rows.Result("Sediment Gradation Coefficient (Sigma)", s.m_sigma, "", "", 2,
+                  "This value needs to be 1.5 or greater for this method to apply");
+      rows.Result("Specific Gravity of Sediment", s.GetSgSediment(), "", "", 2);
+      rows.Result("Densimetric Particle Froude Number", s.GetParticleFroudeNumber(), "", "", 2);
+      rows.Result("Scour Depth", s.GetScourDepth(), "ft", "m", 2);
+      break;
+    case kCohesive:
+      rows.Result("Scour Depth", s.GetScourDepth(), "ft", "m", 2);
+      if (special.ComputeTimeRateOfScour()) {
+        rows.Subsection("Results for Time Rate of Scour");
+        rows.Result("  Depth of Scour After Flow Event", s.m_scourAfterEvent, "ft", "m", 2);
+      } else {
+        rows.Subsection("Time Rate of Scour Needs more Input");
+      }
+      break;
+    default:
+      if (!SpecialIsClearWater(s)) {
+        rows.Result("K1", s.m_contraction.m_k1, "", "", 2);
+      }
+      if (s.m_hw > 0.0) {
+        rows.Result("Effective Upstream Channel Flow Depth (hue)", s.m_hue, "ft", "m", 2);
+        rows.Result("Effective Upstream Channel Discharge (Que)", s.m_que, "cfs", "cms", 2);
+      }
+      rows.Result("Diameter of Smallest Non-moving Particle",
+                  s.GetDiameterOfSmallestNonmovingParticle(), "ft", "mm", rows.SizeDecimals());
+      rows.Result("Average Depth In Contracted Section", s.GetDepthAverageContracted(), "ft", "m",
+                  2);
+      rows.Result("Flow Separation Thickness", s.GetFlowSeparationThickness(), "ft", "m", 2);
+      rows.Result("Scour Depth", s.GetScourDepth(), "ft", "m", 2);
+      break;
+  }
+}
+
+// Every value that the case's check needs is above 0.
+bool InputGiven(const Special& s) {
+  const Contraction& c = s.m_contraction;
+  switch (s.m_caseIndex) {
+    case kCoarseBed:
+      return s.m_gammaS > 0.0 && s.m_gammaW > 0.0 && s.m_y1 > 0.0 && s.m_v1 > 0.0 &&
+             s.m_d84 > 0.0 && s.m_d50 > 0.0 && s.m_width > 0.0 && s.m_length > 0.0;
+    case kCohesive:
+      return s.m_v1 > 0.0 && s.m_width > 0.0 && s.m_length > 0.0 && s.m_vc > 0.0;
+    case kPressureFlow:
+      return c.CheckConditionInput() &&
+             (c.IsClearWater() ||
+              (c.m_w1 > 0.0 && c.m_q1 > 0.0 && (c.m_s1 > 0.0 || c.m_presetK1 > 0.0))) &&
+             s.m_q2 > 0.0 && s.m_w2 > 0.0 && s.m_hb > 0.0 && s.m_deckThickness > 0.0 &&
+             s.m_y1 > 0.0;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool SpecialIsClearWater(const EBSCSpecial& special) {
+  return special.m_contraction.IsClearWater();
+}
+
+std::string SpecialInputRefusal(const EBSCSpecial& special) {
+  const EBSCSpecial& s = special;
+  if (!InputGiven(s) ||
+      (s.m_caseIndex != kPressureFlow && (s.m_noseShape < 0 || s.m_noseShape >= kNoseShapeCount))) {
+    return {};
+  }
+  switch (s.m_caseIndex) {
+    case kCoarseBed:
+      return s.m_gammaS <= s.m_gammaW
+                 ? "Warning: the unit weight of sediment must be greater than the unit weight of "
+                   "water"
+                 : "";
+    case kCohesive:
+      return 2.6 * s.m_v1 <= s.m_vc ? "Warning: the critical velocity for soil must be less than "
+                                      "2.6 times the average velocity upstream"
+                                    : "";
+    default:
+      return s.m_y1 <= s.m_hb ? "Warning: the upstream channel flow depth must be greater than "
+                                "the vertical size of the bridge opening"
+                              : "";
+  }
+}
+
+EScourPage SpecialPageRows(EBSCSpecial& special, bool si) {
+  const bool computed = special.Compute();
+  const bool complete = special.CheckInput();
+  EScourPageRows rows(si);
+  AddInputs(rows, special);
+  if (!complete) {
+    const std::string refusal = SpecialInputRefusal(special);
+    if (refusal.empty()) {
+      rows.Section(kResultsPending);
+    } else {
+      rows.Warning(refusal);
+    }
+  } else if (!computed) {
+    rows.Warning("Warning: no scour depth can be computed for these inputs");
+  } else {
+    AddResults(rows, special);
+  }
+  return std::move(rows).Page(kColumnWidths);
+}
+
+bool EditSpecialPage(EBSCSpecial& special, const std::string& label, const double* number,
+                     long option, bool si) {
+  return StoreChoiceEdit(kChoices, special, label, option) ||
+         StoreFieldEdit(kFields, special, label, number, si);
+}
+
+std::string SpecialD50RangeText(const EBSCSpecial& special, bool si) {
+  return D50RangeText(special.GetMinD50(), si, 2);
+}
+
+}  // namespace BridgeScour

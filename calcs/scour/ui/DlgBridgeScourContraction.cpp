@@ -1,0 +1,17 @@
+#include "calcs/scour/ui/DlgBridgeScourContraction.h"
+
+#include "calcs/scour/ContractionPage.h"
+
+namespace BridgeScourDlg {
+
+BridgeScour::EScourPage CDlgBridgeScourContraction::Layout(BridgeScour::EBridgeScourCalc& calc,
+                                                           bool si) const {
+  return BridgeScour::ContractionPageRows(calc.m_contraction, si);
+}
+
+bool CDlgBridgeScourContraction::Edit(BridgeScour::EBridgeScourCalc& calc, const std::string& label,
+                                      const double* number, long, bool si) const {
+  return BridgeScour::EditContractionPage(calc.m_contraction, label, number, si);
+}
+
+}  // namespace BridgeScourDlg

@@ -1,0 +1,22 @@
+#include "calcs/scour/ui/DlgBridgeScourLongTerm.h"
+
+#include "calcs/scour/LongTermPage.h"
+
+namespace BridgeScourDlg {
+
+BridgeScour::EScourPage CDlgBridgeScourLongTerm::Layout(BridgeScour::EBridgeScourCalc& calc,
+                                                        bool si) const {
+  return BridgeScour::LongTermPageRows(calc.m_longTerm, si);
+}
+
+bool CDlgBridgeScourLongTerm::Edit(BridgeScour::EBridgeScourCalc& calc, const std::string& label,
+                                   const double* number, long option, bool si) const {
+  return BridgeScour::EditLongTermPage(calc.m_longTerm, label, number, option, si);
+}
+
+bool CDlgBridgeScourLongTerm::Toggle(BridgeScour::EBridgeScourCalc& calc,
+                                     const std::string& label) const {
+  return BridgeScour::ToggleLongTermPage(calc.m_longTerm, label);
+}
+
+}  // namespace BridgeScourDlg

@@ -1,0 +1,17 @@
+#include "calcs/scour/ui/DlgBridgeScourSpecial.h"
+
+#include "calcs/scour/SpecialPage.h"
+
+namespace BridgeScourDlg {
+
+BridgeScour::EScourPage CDlgBridgeScourSpecial::Layout(BridgeScour::EBridgeScourCalc& calc,
+                                                       bool si) const {
+  return BridgeScour::SpecialPageRows(calc.m_special, si);
+}
+
+bool CDlgBridgeScourSpecial::Edit(BridgeScour::EBridgeScourCalc& calc, const std::string& label,
+                                  const double* number, long option, bool si) const {
+  return BridgeScour::EditSpecialPage(calc.m_special, label, number, option, si);
+}
+
+}  // namespace BridgeScourDlg

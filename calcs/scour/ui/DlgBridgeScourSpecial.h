@@ -1,0 +1,15 @@
+// The special-condition scour page of the bridge scour dialog.
+#pragma once
+
+#include "calcs/scour/ui/BridgeScourPage.h"
+
+namespace BridgeScourDlg {
+
+class CDlgBridgeScourSpecial : public CBridgeScourPage {
+ protected:
+  BridgeScour::EScourPage Layout(BridgeScour::EBridgeScourCalc& calc, bool si) const override;
+  bool Edit(BridgeScour::EBridgeScourCalc& calc, const std::string& label, const double* number,
+            long option, bool si) const override;
+};
+
+}  // namespace BridgeScourDlg

@@ -1,0 +1,24 @@
+// Rebuilds a dialog's grid after an edit or a click in it, once that has ended: while
+// the grid's notification runs, the cell's editor or the clicked cell still belongs to
+// the row. Requests made before the rebuild runs are served by one rebuild.
+#pragma once
+
+#include <functional>
+
+class CSpreadSheetTavik;
+
+class CDeferredGridRefill {
+ public:
+  // refill rebuilds the whole grid.
+  CDeferredGridRefill(CSpreadSheetTavik* grid, std::function<void()> refill);
+
+  // Rebuilds the grid from the event loop, then puts the focus on the value cell
+  // (column 1) of the row number the latest request named.
+  void Request(int row);
+
+ private:
+  CSpreadSheetTavik* m_grid;
+  std::function<void()> m_refill;
+  int m_focusRow = 1;
+  bool m_pending = false;
+};

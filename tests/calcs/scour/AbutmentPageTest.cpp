@@ -1,0 +1,314 @@
+#include "calcs/scour/AbutmentPage.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/MessageReporter.h"
+#include "tests/calcs/scour/ScourPageCases.h"
+#include "tests/common/TestSupport.h"
+
+using BridgeScour::AbutmentPageRows;
+using BridgeScour::EBSCAbutment;
+using BridgeScour::EditAbutmentPage;
+using ScourCases::Join;
+using ScourCases::Labels;
+using ScourCases::RowOf;
+
+namespace {
+
+const std::string kPending = "Results will be shown when all the input is entered";
+const std::vector<std::string> kEmbankment = {"Abutment Type", "Angle of Embankment to Flow",
+                                              "Centerline Length of Embankment"};
+const std::string kProjected = "Projected Length of Embankment";
+const std::vector<std::string> kFroehlichInputs = {
+    "Length of Active Flow Obstructed By Embankment",
+    "Flow Obstructed by Abutment and Approach Embankment", "Flow Area Obstructed by Embankment"};
+const std::vector<std::string> kHireInputs = {"Velocity at Toe of Abutment",
+                                              "Depth of Flow at Abutment Toe"};
+const std::string kOverbank = "Unit Discharge, Upstream in Active, Approach Overbank Area (q1)";
+const std::string kMainChannel = "Unit Discharge, Upstream in Main Channel (q1)";
+const std::vector<std::string> kNchrpResults = {
+    "q2 / q1",
+    "Average Velocity Upstream",
+    "Critical Velocity above which Bed Material of Size D and Smaller will be Transported",
+    "Scour Condition",
+    "Embankment Length/Floodplain Width Ratio",
+    "Scour Condition",
+    "Amplification Factor",
+    "Flow depth including contraction scour",
+    "Maximum Flow Depth including Abutment Scour"};
+
+std::vector<std::string> NchrpInputs(const std::string& q1Label, bool shear) {
+  std::vector<std::string> rows = {"Width of Flood Plain",
+                                   q1Label,
+                                   "Unit Discharge in Constricted Area (q2)",
+                                   "D50",
+                                   "Upstream Flow Depth",
+                                   "Define Shear Stress of floodplain"};
+  if (shear) {
+    rows.insert(rows.end(), {"Critical Shear Stress of Floodplain Material", "Unit Weight of Water",
+                             "Manning's n"});
+  }
+  rows.push_back("Flow Depth prior to Scour");
+  return rows;
+}
+
+// HIRE at the toe of A1's embankment normal to the flow: L/y1 = 80/6 suggests Froehlich.
+EBSCAbutment HireCase() {
+  EBSCAbutment a = ScourCases::A1();
+  a.m_methodIndex = 1;
+  a.m_theta = 90.0;
+  a.m_velocityToe = 6.2;
+  a.m_depthToe = 6.0;
+  return a;
+}
+
+template <typename Make, typename Change>
+std::function<EBSCAbutment()> With(Make make, Change change) {
+  return [make, change] {
+    EBSCAbutment a = make();
+    change(a);
+    return a;
+  };
+}
+
+struct LayoutCase {
+  const char* name;
+  std::function<EBSCAbutment()> make;
+  std::vector<std::string> labels;
+};
+
+const LayoutCase kLayoutCases[] = {
+    {"NewComponent", [] { return EBSCAbutment(); },
+     Join({{"Input Parameters"}, kEmbankment, kFroehlichInputs, {kPending}})},
+    {"FroehlichComplete", ScourCases::A1,
+     Join({{"Input Parameters"},
+           kEmbankment,
+           {kProjected},
+           kFroehlichInputs,
+           {"Results", "Average Depth of Flow on the Floodplain", "Average Velocity",
+            "Froude Number", "Length to Depth Ratio", "Scour Hole Depth"}})},
+    {"NoProjectedLengthWithoutAnAngle",
+     With(ScourCases::A1, [](EBSCAbutment& a) { a.m_theta = 0; }),
+     Join({{"Input Parameters"}, kEmbankment, kFroehlichInputs, {kPending}})},
+    {"FroehlichAdvisesHire",
+     With(ScourCases::A1, [](EBSCAbutment& a) { a.m_ae = 100.0; }),  // L/ya = 75.18/1.33
+     Join({{"Input Parameters",
+            "Warning: the length/depth ratio suggests the HIRE method will give more accurate "
+            "results"},
+           kEmbankment,
+           {kProjected},
+           kFroehlichInputs,
+           {"Results", "Average Depth of Flow on the Floodplain", "Average Velocity",
+            "Froude Number", "Length to Depth Ratio", "Scour Hole Depth"}})},
+    {"HireAdvisesFroehlich", HireCase,
+     Join({{"Input Parameters",
+            "Warning: the length/depth ratio suggests Froehlich's method will give more "
+            "accurate results"},
+           kEmbankment,
+           {kProjected},
+           kHireInputs,
+           {"Results", "Froude Number", "Length to Depth Ratio", "Scour Hole Depth"}})},
+    {"NchrpConditionB", ScourCases::A4,
+     Join({{"Input Parameters"},
+           kEmbankment,
+           {kProjected},
+           NchrpInputs(kOverbank, false),
+           {"Results"},
+           kNchrpResults,
+           {"Scour Hole Depth"}})},
+    {"NchrpConditionA", With(ScourCases::A4, [](EBSCAbutment& a) { a.m_lc = 900.0; }),
+     Join({{"Input Parameters"},
+           kEmbankment,
+           {kProjected},
+           NchrpInputs(kMainChannel, false),
+           {"Results"},
+           kNchrpResults,
+           {"Scour Hole Depth"}})},
+    {"NchrpShearDefined", ScourCases::A5,
+     Join({{"Input Parameters"},
+           kEmbankment,
+           {kProjected},
+           NchrpInputs(kOverbank, true),
+           {"Results"},
+           kNchrpResults,
+           {"Scour Hole Depth"}})},
+    {"NchrpUpstreamLabelWithANegativeWidth",
+     With(ScourCases::A4, [](EBSCAbutment& a) { a.m_bf = -5.0; }),
+     Join({{"Input Parameters"},
+           kEmbankment,
+           {kProjected},
+           NchrpInputs("Unit Discharge, Upstream (q1)", false),
+           {kPending}})},
+    {"NchrpD50BelowTheLimit", With(ScourCases::A4, [](EBSCAbutment& a) { a.m_d50 = 0.0001; }),
+     [] {
+       std::vector<std::string> labels = Join({{"Input Parameters"},
+                                               kEmbankment,
+                                               {kProjected},
+                                               NchrpInputs(kOverbank, false),
+                                               {"Results"},
+                                               kNchrpResults,
+                                               {"Scour Hole Depth"}});
+       labels.insert(labels.begin() + 9, "Warning: the D50 is below the limits of this method");
+       return labels;
+     }()},
+    {"AllMethodsComplete", ScourCases::AbutmentAllMethods,
+     Join({{"Input Parameters"},
+           kEmbankment,
+           {kProjected},
+           kFroehlichInputs,
+           kHireInputs,
+           NchrpInputs(kOverbank, false),
+           {"Results", "Average Depth of Flow on the Floodplain", "Average Velocity",
+            "Froude Number(Froehlich's method)",
+            "Length to Depth Ratio for use in Froehlich's method", "Froude Number(the HIRE method)",
+            "Length to Depth Ratio for use in the HIRE method"},
+           kNchrpResults,
+           {"Scour Hole Depth determined by Froehlich's method",
+            "Scour Hole Depth determined by the HIRE method",
+            "Scour Hole Depth determined by the NCHRP method"}})},
+    {"AllMethodsIncomplete",
+     With(ScourCases::AbutmentAllMethods, [](EBSCAbutment& a) { a.m_depthToe = 0.0; }),
+     Join({{"Input Parameters"},
+           kEmbankment,
+           {kProjected},
+           kFroehlichInputs,
+           kHireInputs,
+           NchrpInputs(kOverbank, false),
+           {kPending}})},
+};
+
+class AbutmentPageLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(AbutmentPageLayout, ShowsTheRowsOfTheState) {
+  EBSCAbutment abutment = GetParam().make();
+  EXPECT_EQ(Labels(AbutmentPageRows(abutment, false)), GetParam().labels);
+  EXPECT_EQ(Labels(AbutmentPageRows(abutment, true)), GetParam().labels);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, AbutmentPageLayout, ::testing::ValuesIn(kLayoutCases),
+                         ScourCases::CaseName());
+
+}  // namespace
+
+// A1, A4 and A5 of the verification run.
+TEST(AbutmentPage, ScourDepthsOfTheReferenceCases) {
+  EBSCAbutment a1 = ScourCases::A1();
+  EXPECT_NEAR(RowOf(AbutmentPageRows(a1, false), "Scour Hole Depth").value, 18.472, 0.01);
+  EXPECT_NEAR(RowOf(AbutmentPageRows(a1, false), kProjected).value,
+              80.0 * std::sin(70.0 * M_PI / 180.0), 1e-9);
+  EBSCAbutment a4 = ScourCases::A4();
+  const BridgeScour::EScourPage page = AbutmentPageRows(a4, false);
+  EXPECT_NEAR(RowOf(page, "Scour Hole Depth").value, 8.8696, 0.01);
+  EXPECT_EQ(RowOf(page, "Scour Condition").text, "Live Bed");
+  EXPECT_EQ(RowOf(page, "Scour Condition", 1).text, "b (overbank)");
+  EXPECT_EQ(RowOf(page, "Scour Hole Depth").note, "Negative values imply ‘zero’ scour depth");
+  EBSCAbutment a5 = ScourCases::A5();
+  EXPECT_NEAR(RowOf(AbutmentPageRows(a5, false), "Scour Hole Depth").value, 7.5668, 0.01);
+}
+
+TEST(AbutmentPage, RowsOfTheInputPart) {
+  EBSCAbutment a = ScourCases::A5();
+  for (const bool si : {false, true}) {
+    const BridgeScour::EScourPage page = AbutmentPageRows(a, si);
+    const BridgeScour::EScourPageRow type = RowOf(page, "Abutment Type");
+    EXPECT_EQ(type.options, (std::vector<std::string>{"Vertical-wall abutment",
+                                                      "Vertical-wall abutment with wing walls",
+                                                      "Spill-through abutment"}));
+    EXPECT_EQ(type.selected, 2);
+    EXPECT_EQ(RowOf(page, "Angle of Embankment to Flow").note,
+              "0º is downstream, 90º is perpendicular to flow, 180º is upstream");
+    EXPECT_EQ(RowOf(page, "D50").decimals, si ? 2 : 6);
+    EXPECT_EQ(RowOf(page, "D50").note, si ? "0.0002 m < D50" : "0.0007 ft < D50");
+    EXPECT_EQ(RowOf(page, kOverbank).siUnits, "cms/m");
+    EXPECT_EQ(RowOf(page, "Critical Shear Stress of Floodplain Material").siUnits, "Pa");
+    EXPECT_EQ(RowOf(page, "Manning's n").decimals, 3);
+    EXPECT_TRUE(RowOf(page, "Define Shear Stress of floodplain").checked);
+    EXPECT_FALSE(RowOf(page, kProjected).editable);
+    EXPECT_EQ(page.columnWidths, (std::array<int, 4>{300, 140, 50, 175}));
+  }
+}
+
+namespace {
+
+using EditCase = ScourCases::EditCase<EBSCAbutment>;
+
+// 1 m² = 1/0.09290304 ft²; 1 m³/s per m = 10.7639104 ft³/s per ft; 1 lb/ft² = 47.88 Pa.
+const EditCase kEditCases[] = {
+    {"AngleInside", "Angle of Embankment to Flow", 45.5, true, &EBSCAbutment::m_theta, 45.5},
+    {"AreaInSquareMetres", "Flow Area Obstructed by Embankment", 10.0, true, &EBSCAbutment::m_ae,
+     107.639104},
+    {"FlowInCms", "Flow Obstructed by Abutment and Approach Embankment", 1.0, true,
+     &EBSCAbutment::m_qe, 35.3146667},
+    {"ToeVelocity", "Velocity at Toe of Abutment", 2.0, true, &EBSCAbutment::m_velocityToe,
+     2.0 / 0.3048},
+    {"UpstreamUnitDischarge", "Unit Discharge, Upstream in Main Channel (q1)", 1.0, true,
+     &EBSCAbutment::m_q1, 10.7639104},
+    {"UpstreamUnitDischargeUnnamed", "Unit Discharge, Upstream (q1)", 0.123456789, false,
+     &EBSCAbutment::m_q1, 0.123456789},
+    {"ConstrictedUnitDischarge", "Unit Discharge in Constricted Area (q2)", 1.0, true,
+     &EBSCAbutment::m_q2, 10.7639104},
+    {"CriticalShearInPascals", "Critical Shear Stress of Floodplain Material", 1.0, true,
+     &EBSCAbutment::m_tauC, 1.0 / 47.88},
+    {"ManningsNUnchanged", "Manning's n", 0.025, true, &EBSCAbutment::m_n, 0.025},
+    {"NegativeLengthIsStored", "Centerline Length of Embankment", -3.0, false, &EBSCAbutment::m_lc,
+     -3.0},
+};
+
+class AbutmentPageEdit : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(AbutmentPageEdit, StoresInUSCustomaryUnits) {
+  ScourCases::ExpectStored(GetParam(), ScourCases::A5(),
+                           [](EBSCAbutment& a, const std::string& label, const double* number,
+                              bool si) { return EditAbutmentPage(a, label, number, -1, si); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, AbutmentPageEdit, ::testing::ValuesIn(kEditCases),
+                         ScourCases::CaseName());
+
+}  // namespace
+
+TEST(AbutmentPage, AnglesAtTheLimitsAreRefusedWithAMessage) {
+  for (const double angle : {0.0, 180.0, -10.0, 200.0}) {
+    TestSupport::MessageCollector messages;
+    EBSCAbutment a = ScourCases::A1();
+    EXPECT_TRUE(EditAbutmentPage(a, "Angle of Embankment to Flow", &angle, -1, false));
+    EXPECT_DOUBLE_EQ(a.m_theta, 70.0) << angle;
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text,
+              "Angle of Embankment to Flow must be greater than 0 and less than 180 degrees.");
+  }
+}
+
+TEST(AbutmentPage, AbutmentTypeTakesTheOptionPicked) {
+  EBSCAbutment a = ScourCases::A1();
+  EXPECT_TRUE(EditAbutmentPage(a, "Abutment Type", nullptr, 2, false));
+  EXPECT_EQ(a.m_abutmentType, 2);
+  EXPECT_TRUE(EditAbutmentPage(a, "Abutment Type", nullptr, -1, false));
+  EXPECT_EQ(a.m_abutmentType, 2);
+}
+
+TEST(AbutmentPage, SmallD50IsStoredOnlyAfterYes) {
+  const double typed = 0.1;  // mm, below 0.2 mm
+  for (const int answer : {ZovCalcs::MessageBox::kIdNo, ZovCalcs::MessageBox::kIdYes}) {
+    TestSupport::MessageCollector messages(answer);
+    EBSCAbutment a = ScourCases::A4();
+    EXPECT_TRUE(EditAbutmentPage(a, "D50", &typed, -1, true));
+    EXPECT_EQ(messages.Messages().size(), 1u);
+    EXPECT_DOUBLE_EQ(a.m_d50, answer == ZovCalcs::MessageBox::kIdYes ? 0.1 / 304.8 : 0.001);
+  }
+}
+
+TEST(AbutmentPage, TheShearSwitchTogglesItsThreeRows) {
+  EBSCAbutment a = ScourCases::A5();
+  const size_t before = AbutmentPageRows(a, false).rows.size();
+  EXPECT_TRUE(BridgeScour::ToggleAbutmentPage(a, "Define Shear Stress of floodplain"));
+  EXPECT_FALSE(a.m_defineShear);
+  EXPECT_EQ(AbutmentPageRows(a, false).rows.size(), before - 3);
+  EXPECT_FALSE(BridgeScour::ToggleAbutmentPage(a, "Abutment Type"));
+  EXPECT_FALSE(BridgeScour::ToggleAbutmentPage(a, ""));
+}

@@ -1,0 +1,290 @@
+#include "calcs/scour/ContractionPage.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/MessageReporter.h"
+#include "tests/calcs/scour/ScourPageCases.h"
+#include "tests/common/TestSupport.h"
+
+using BridgeScour::ContractionPageRows;
+using BridgeScour::EBSCContraction;
+using BridgeScour::EditContractionPage;
+using BridgeScour::PageRowKind;
+using ScourCases::Join;
+using ScourCases::Labels;
+using ScourCases::RowOf;
+
+namespace {
+
+const std::string kVc =
+    "  Critical velocity above which bed material of size D and smaller will be transported";
+const std::vector<std::string> kApproach = {"Input Parameters",
+                                            "Average Depth Upstream of Contraction", "D50",
+                                            "Average Velocity Upstream"};
+const std::vector<std::string> kCondition = {"Results of Scour Condition", kVc,
+                                             "  Contraction Scour Condition"};
+const std::vector<std::string> kClearWaterInputs = {
+    "Clear Water Input Parameters", "  Flow in Contracted Section",
+    "  Bottom Width in Contracted Section", "  Depth Prior to Scour in Contracted Section"};
+const std::vector<std::string> kLiveBedInputs = {"Temperature of Water",
+                                                 "Slope of Energy Grade Line at Approach Section",
+                                                 "Flow in Contracted Section",
+                                                 "Flow Upstream that is Transporting Sediment",
+                                                 "Width in Contracted Section",
+                                                 "Width Upstream that is Transporting Sediment",
+                                                 "Depth Prior to Scour in Contracted Section",
+                                                 "Unit Weight of Water",
+                                                 "Unit Weight of Sediment"};
+const std::vector<std::string> kClearWaterResults = {
+    "Diameter of the smallest nontransportable particle in the bed material",
+    "Average Depth in Contracted Section after Scour", "Scour Depth"};
+const std::vector<std::string> kLiveBedResults = {"k1", "Shear Velocity", "Fall Velocity",
+                                                  "Average Depth in Contracted Section after Scour",
+                                                  "Scour Depth"};
+const std::vector<std::string> kShear = {"Shear Applied to Bed by Live-Bed Scour",
+                                         "Shear Required for Movement of D50 Particle"};
+const std::string kPending = "Results will be shown when all the input is entered";
+
+struct LayoutCase {
+  const char* name;
+  std::function<EBSCContraction()> make;
+  std::vector<std::string> labels;
+};
+
+// C2 with an approach velocity below its critical velocity of 1.41 ft/s.
+EBSCContraction ClearWaterAllMethods() {
+  EBSCContraction c = ScourCases::C2();
+  c.m_v1 = 1.0;
+  return c;
+}
+
+const LayoutCase kLayoutCases[] = {
+    {"NewComponent", [] { return EBSCContraction(); }, Join({kApproach, {kPending}})},
+    {"D50BelowTheLimitFromAFile",
+     [] {
+       EBSCContraction c;
+       c.m_d50 = 0.0001;
+       return c;
+     },
+     Join({{"Input Parameters", "Average Depth Upstream of Contraction", "D50",
+            "Warning: the D50 is below the limits of this method", "Average Velocity Upstream",
+            kPending}})},
+    {"LiveBedConditionWithoutItsInputs",
+     [] {
+       EBSCContraction c;
+       c.m_y1 = 8.6;
+       c.m_d50 = 0.0023;
+       c.m_v1 = 9.86;
+       return c;
+     },
+     Join({kApproach, kCondition, {"Live Bed Input Parameters"}, kLiveBedInputs, {kPending}})},
+    {"LiveBedMethod0", ScourCases::C1,
+     Join({kApproach,
+           kCondition,
+           {"Live Bed Input Parameters"},
+           kLiveBedInputs,
+           {"Results"},
+           kLiveBedResults,
+           {"Scour may be limited by armoring. Select ‘All Methods’ option to check."}})},
+    {"LiveBedAllMethods",
+     [] {
+       EBSCContraction c = ScourCases::C1();
+       c.m_methodIndex = 1;
+       return c;
+     },
+     Join({kApproach,
+           kCondition,
+           {"Live Bed & Clear Water Input Parameters"},
+           kLiveBedInputs,
+           {"Results of Clear Water Method"},
+           kClearWaterResults,
+           {"Results of Live Bed Method"},
+           kLiveBedResults,
+           kShear,
+           {"Recommendations", "Recommended Scour Depth"}})},
+    {"ClearWaterAllMethods", ClearWaterAllMethods,
+     Join({kApproach,
+           kCondition,
+           kClearWaterInputs,
+           {"Live Bed & Clear Water Input Parameters"},
+           kLiveBedInputs,
+           {"Results of Clear Water Method"},
+           kClearWaterResults,
+           {"Results of Live Bed Method"},
+           kLiveBedResults,
+           kShear,
+           {"Recommendations", "Recommended Scour Depth"}})},
+    {"ClearWaterMethod0",
+     [] {
+       EBSCContraction c = ClearWaterAllMethods();
+       c.m_methodIndex = 0;
+       return c;
+     },
+     Join({kApproach, kCondition, kClearWaterInputs, {"Results"}, kClearWaterResults})},
+};
+
+class ContractionPageLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(ContractionPageLayout, ShowsTheRowsOfTheState) {
+  EBSCContraction contraction = GetParam().make();
+  EXPECT_EQ(Labels(ContractionPageRows(contraction, false)), GetParam().labels);
+  EXPECT_EQ(Labels(ContractionPageRows(contraction, true)), GetParam().labels);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, ContractionPageLayout, ::testing::ValuesIn(kLayoutCases),
+                         ScourCases::CaseName());
+
+}  // namespace
+
+// C1 of the verification run: Vc 2.11 ft/s, y2 17.17 ft, ys 10.07 ft.
+TEST(ContractionPage, LiveBedResultsOfC1) {
+  EBSCContraction c = ScourCases::C1();
+  const BridgeScour::EScourPage page = ContractionPageRows(c, false);
+  EXPECT_NEAR(RowOf(page, kVc).value, 2.11, 0.001);
+  EXPECT_FALSE(RowOf(page, kVc).editable);
+  EXPECT_EQ(RowOf(page, "  Contraction Scour Condition").text, "Live Bed");
+  EXPECT_NEAR(RowOf(page, "Average Depth in Contracted Section after Scour").value, 17.17, 0.01);
+  EXPECT_NEAR(RowOf(page, "Scour Depth").value, 10.07, 0.01);
+  EXPECT_EQ(RowOf(page, "Scour Depth").note, "Negative values imply ‘zero’ scour depth");
+  EXPECT_EQ(page.columnWidths, (std::array<int, 4>{300, 140, 60, 155}));
+}
+
+// C2 of the verification run: a live bed whose clear-water depth is 16.34 ft; the live
+// bed gives less, and governs.
+TEST(ContractionPage, AllMethodsResultsOfC2) {
+  EBSCContraction c = ScourCases::C2();
+  const BridgeScour::EScourPage page = ContractionPageRows(c, false);
+  EXPECT_EQ(RowOf(page, "  Contraction Scour Condition").text, "Live Bed");
+  EXPECT_NEAR(RowOf(page, "Average Depth in Contracted Section after Scour").value, 22.74, 0.01);
+  EXPECT_NEAR(RowOf(page, "Scour Depth").value, 16.34, 0.01);
+  const double live = RowOf(page, "Scour Depth", 1).value;
+  EXPECT_LT(live, 16.34);
+  EXPECT_DOUBLE_EQ(RowOf(page, "Recommended Scour Depth").value, live);
+  EXPECT_NEAR(live, -2.84, 0.01);
+}
+
+TEST(ContractionPage, ArmoringWarningOnlyWhenTheAppliedShearIsBelowTheCritical) {
+  EBSCContraction c = ScourCases::C1();
+  c.m_methodIndex = 1;
+  // A coarse bed (τc = 0.039 (165 − 62.4) 0.1 = 0.40 lb/ft²) moving at 8 ft/s above its
+  // Vc of 7.61 ft/s, the flow slowing down in a section three times as wide.
+  c.m_y1 = 10.0;
+  c.m_d50 = 0.1;
+  c.m_v1 = 8.0;
+  c.m_q1 = c.m_q2 = 25760.0;
+  c.m_w2 = 1000.0;
+  c.m_y0 = 5.0;
+  const BridgeScour::EScourPage page = ContractionPageRows(c, false);
+  ASSERT_EQ(RowOf(page, "  Contraction Scour Condition").text, "Live Bed");
+  ASSERT_LT(c.GetAppliedShear(), c.GetCriticalShear());
+  const std::vector<std::string> labels = Labels(page);
+  const std::vector<std::string> tail(labels.end() - 4, labels.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{
+                      kShear[1], "Scour is limited by armoring. Use Clear-Water estimate.",
+                      "Recommendations", "Recommended Scour Depth"}));
+}
+
+TEST(ContractionPage, UnitsAndDecimalsInBothSystems) {
+  struct Expect {
+    const char* label;
+    const char* us;
+    const char* si;
+    int usDecimals;
+    int siDecimals;
+  };
+  EBSCContraction c = ScourCases::C2();
+  for (const bool si : {false, true}) {
+    const BridgeScour::EScourPage page = ContractionPageRows(c, si);
+    for (const Expect& e :
+         {Expect{"D50", "ft", "mm", 6, 2}, Expect{"Temperature of Water", "ºF", "ºC", 2, 2},
+          Expect{"Slope of Energy Grade Line at Approach Section", "ft/ft", "m/m", 4, 4},
+          Expect{"Unit Weight of Sediment", "lb/ft^3", "kN/m^3", 2, 2},
+          Expect{"Shear Applied to Bed by Live-Bed Scour", "lb/ft^2", "Pa", 4, 4},
+          Expect{"Diameter of the smallest nontransportable particle in the "
+                 "bed material",
+                 "ft", "mm", 6, 2},
+          Expect{"k1", "", "", 6, 2}}) {
+      const BridgeScour::EScourPageRow row = RowOf(page, e.label);
+      EXPECT_EQ(row.usUnits, e.us) << e.label;
+      EXPECT_EQ(row.siUnits, e.si) << e.label;
+      EXPECT_EQ(row.decimals, si ? e.siDecimals : e.usDecimals) << e.label << si;
+    }
+    EXPECT_EQ(RowOf(page, "D50").note, si ? "0.0002 m < D50" : "0.0007 ft < D50");
+  }
+}
+
+namespace {
+
+using EditCase = ScourCases::EditCase<EBSCContraction>;
+
+// 1 m = 1/0.3048 ft; 1 m³/s = 35.3146667 ft³/s; 1 lb/ft³ = 0.157087 kN/m³; 20 ºC = 68 ºF.
+const EditCase kEditCases[] = {
+    {"UpstreamDepthInFeet", "Average Depth Upstream of Contraction", 8.6, false,
+     &EBSCContraction::m_y1, 8.6},
+    {"UpstreamDepthInMetres", "Average Depth Upstream of Contraction", 3.7e-2, true,
+     &EBSCContraction::m_y1, 3.7e-2 / 0.3048},
+    {"VelocityInMetresPerSecond", "Average Velocity Upstream", 0.123456789, true,
+     &EBSCContraction::m_v1, 0.123456789 / 0.3048},
+    {"ClearWaterFlowInCms", "  Flow in Contracted Section", 100.0, true, &EBSCContraction::m_q2,
+     3531.46667},
+    {"LiveBedFlowInCms", "Flow in Contracted Section", 100.0, true, &EBSCContraction::m_q2,
+     3531.46667},
+    {"ClearWaterWidth", "  Bottom Width in Contracted Section", 30.0, true, &EBSCContraction::m_w2,
+     30.0 / 0.3048},
+    {"LiveBedDepth", "Depth Prior to Scour in Contracted Section", 2.0, true,
+     &EBSCContraction::m_y0, 2.0 / 0.3048},
+    {"TemperatureInCelsius", "Temperature of Water", 20.0, true, &EBSCContraction::m_temperature,
+     68.0},
+    {"SlopeUnchanged", "Slope of Energy Grade Line at Approach Section", 0.004, true,
+     &EBSCContraction::m_s1, 0.004},
+    {"UnitWeightOfWaterInKilonewtons", "Unit Weight of Water", 9.81, true,
+     &EBSCContraction::m_gamma, 9.81 / 0.157087},
+    {"UnitWeightOfSedimentInKilonewtons", "Unit Weight of Sediment", 26.0, true,
+     &EBSCContraction::m_gammaS, 26.0 / 0.157087},
+    {"D50InMillimetresAboveTheLimit", "D50", 0.7, true, &EBSCContraction::m_d50, 0.7 / 304.8},
+    {"ZeroIsStored", "Width Upstream that is Transporting Sediment", 0.0, false,
+     &EBSCContraction::m_w1, 0.0},
+};
+
+class ContractionPageEdit : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(ContractionPageEdit, StoresInUSCustomaryUnits) {
+  ScourCases::ExpectStored(GetParam(), ScourCases::C1(),
+                           [](EBSCContraction& c, const std::string& label, const double* number,
+                              bool si) { return EditContractionPage(c, label, number, si); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, ContractionPageEdit, ::testing::ValuesIn(kEditCases),
+                         ScourCases::CaseName());
+
+}  // namespace
+
+TEST(ContractionPage, SmallD50IsStoredOnlyAfterYes) {
+  const double typed = 0.1;  // mm, below 0.2 mm
+  for (const int answer : {ZovCalcs::MessageBox::kIdNo, ZovCalcs::MessageBox::kIdYes}) {
+    TestSupport::MessageCollector messages(answer);
+    EBSCContraction c = ScourCases::C1();
+    EXPECT_TRUE(EditContractionPage(c, "D50", &typed, true));
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text,
+              "The value is below of the limits of this method.  Do you wish to continue?");
+    EXPECT_EQ(messages.Messages()[0].type & 0xF, ZovCalcs::MessageBox::kYesNo);
+    EXPECT_DOUBLE_EQ(c.m_d50, answer == ZovCalcs::MessageBox::kIdYes ? 0.1 / 304.8 : 0.0023);
+  }
+}
+
+TEST(ContractionPage, EditsThatChangeNothing) {
+  TestSupport::MessageCollector messages;
+  const double number = 5.0;
+  EBSCContraction c = ScourCases::C1();
+  EXPECT_FALSE(EditContractionPage(c, "D50", nullptr, false));
+  EXPECT_FALSE(EditContractionPage(c, "Scour Depth", &number, false));
+  EXPECT_FALSE(EditContractionPage(c, "", &number, false));
+  EXPECT_FALSE(EditContractionPage(c, "d50", &number, false));
+  EXPECT_DOUBLE_EQ(c.m_d50, 0.0023);
+  EXPECT_TRUE(messages.Messages().empty());
+}

@@ -1,0 +1,345 @@
+#include "calcs/scour/PierPage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/MessageReporter.h"
+#include "core/UnitConverter.h"
+#include "tests/calcs/scour/ScourPageCases.h"
+#include "tests/common/TestSupport.h"
+
+using BridgeScour::EBSCPier;
+using BridgeScour::EditPierPage;
+using BridgeScour::PierPageRows;
+using ScourCases::Join;
+using ScourCases::Labels;
+using ScourCases::RowOf;
+
+namespace {
+
+const std::string kPending = "Results will be shown when all the input is entered";
+const std::string kNoDepth = "Warning: no scour depth can be computed for these inputs";
+const std::string kNotFloridaDot = "Warning: the Florida DOT method does not apply to these inputs";
+const std::vector<std::string> kHec18Inputs = {
+    "Pier Shape",    "Bed Condition",  "Depth Upstream of Pier", "Velocity Upstream of Pier",
+    "Width of Pier", "Length of Pier", "Angle of Attack"};
+const std::vector<std::string> kAlignedHec18Results = {
+    "Froude Number Upstream", "Correction Factor for Pier Nose Shape (K1)",
+    "Correction Factor of Angle of Attack (K2)", "Pier Length to Pier Width (L/a)",
+    "Correction Factor for Bed Condition (K3)"};
+const std::vector<std::string> kFloridaDotResults = {"f1",
+                                                     "f2",
+                                                     "f3",
+                                                     "Shape Factor (Ksf)",
+                                                     "Critical Velocity for Movement of D50",
+                                                     "Velocity of the live-bed peak scour",
+                                                     "Projected Pier Width in Direction of Flow",
+                                                     "Effective Pier Width"};
+const std::vector<std::string> kComplexStemAndCap = {
+    "Pier Parameters",
+    "  Distance between Front Edge of Pile Cap or Footing and Pier",
+    "  Pier Width",
+    "  Pier Length",
+    "Pile cap (Footing) Parameters",
+    "  Height of the Pile Cap Above the Bed before Scour",
+    "  Thickness of Pile Cap",
+    "  Pile Cap Width"};
+
+bool Has(const BridgeScour::EScourPage& page, const std::string& label) {
+  const std::vector<std::string> labels = Labels(page);
+  return std::find(labels.begin(), labels.end(), label) != labels.end();
+}
+
+template <typename Change>
+std::function<EBSCPier()> With(EBSCPier (*make)(), Change change) {
+  return [make, change] {
+    EBSCPier p = make();
+    change(p);
+    return p;
+  };
+}
+
+// P1 under "All Methods" with the D50 of P5.
+EBSCPier AllMethods() {
+  EBSCPier p = ScourCases::P1();
+  p.m_methodIndex = 3;
+  p.m_d50 = 0.024;
+  return p;
+}
+
+// A group of 3 cylinders 12 ft apart at the angle.
+void MakeCylinderGroup(EBSCPier& p, double angle) {
+  p.m_noseShape = BridgeScour::kGroupOfCylinders;
+  p.m_theta = angle;
+  p.m_s = 12.0;
+  p.m_columns = 3;
+}
+
+struct LayoutCase {
+  const char* name;
+  std::function<EBSCPier()> make;
+  std::vector<std::string> labels;
+};
+
+const LayoutCase kLayoutCases[] = {
+    {"NewComponent", [] { return EBSCPier(); },
+     Join({{"Input Parameters"}, kHec18Inputs, {kPending}})},
+    {"Hec18AlignedRoundNose", ScourCases::P1,
+     Join({{"Input Parameters"},
+           kHec18Inputs,
+           {"Results"},
+           kAlignedHec18Results,
+           {"Computed Scour Depth", "Maximum Scour Depth Check", "Scour Depth"}})},
+    {"CylinderGroupBelowTheSkewThreshold",
+     With(ScourCases::P1, [](EBSCPier& p) { MakeCylinderGroup(p, 0.005); }),
+     Join(
+         {{"Input Parameters"}, kHec18Inputs, {"Results"}, kAlignedHec18Results, {"Scour Depth"}})},
+    {"SkewedCylinderGroup", With(ScourCases::P1, [](EBSCPier& p) { MakeCylinderGroup(p, 0.02); }),
+     Join({{"Input Parameters", "Pier Shape", "Bed Condition", "Depth Upstream of Pier",
+            "Velocity Upstream of Pier", "Width of Pier", "Angle of Attack",
+            "Spacing between Columns of Piers", "Number of Columns", "Results",
+            "Froude Number Upstream", "Correction Factor for Pier Nose Shape (K1)",
+            "Correction Factor of Angle of Attack (K2)", "Spacing to Pier Width (s/a)",
+            "Correction Factor for Bed Condition (K3)", "Scour Depth"}})},
+    {"FloridaDot", ScourCases::P5,
+     Join({{"Input Parameters", "Pier Shape", "Depth Upstream of Pier", "Velocity Upstream of Pier",
+            "Width of Pier", "Length of Pier", "Angle of Attack", "D50", "Results"},
+           kFloridaDotResults,
+           {"Scour Depth"}})},
+    {"AllMethods", AllMethods,
+     Join({{"Input Parameters"},
+           kHec18Inputs,
+           {"D50", "Results of HEC-18 Method"},
+           kAlignedHec18Results,
+           {"Computed Scour Depth for HEC18 method", "Maximum Scour Depth Check",
+            "Scour Depth for HEC18 method", "Results of Florida DOT Method"},
+           kFloridaDotResults,
+           {"Scour Depth for FDOT method"}})},
+    {"AllMethodsWithASkewedCylinderGroup",
+     With(AllMethods, [](EBSCPier& p) { MakeCylinderGroup(p, 20.0); }),
+     Join({{"Input Parameters"},
+           kHec18Inputs,
+           {"Spacing between Columns of Piers", "Number of Columns", "D50",
+            "Results of HEC-18 Method", "Froude Number Upstream",
+            "Correction Factor for Pier Nose Shape (K1)",
+            "Correction Factor of Angle of Attack (K2)", "Spacing to Pier Width (s/a)",
+            "Correction Factor for Bed Condition (K3)", "Scour Depth for HEC18 method",
+            kNotFloridaDot}})},
+    {"ComplexPileCapInTheBed", ScourCases::P3,
+     Join({{"Input Parameters", "Pier Shape", "Bed Condition", "Bed Material", "Angle of Attack",
+            "Depth Upstream of Pier", "Velocity Upstream of Pier"},
+           kComplexStemAndCap,
+           {"Bed Material Parameters", "  D50", "  D84", "Results", "Pier Parameters",
+            "  Correction Factor for Pier Nose Shape (K1)",
+            "  Correction Factor for Angle of Attack (K2)",
+            "  Correction Factor for Bed Condition (K3)",
+            "  Coefficient for Pier Stem Height Above Bed (Kh)", "  Scour Component for Pier Stem",
+            "Pile cap (Footing) Parameters", "  Froude Number",
+            "  Distance from Bed to Top of Footing", "  Average Velocity on the Exposed Footing",
+            "  Scour Component for Pile Cap or Footing", "Total Scour", "  Scour Depth"}})},
+    {"ComplexFootingBelowTheScouredBed",
+     With(ScourCases::P3,
+          [](EBSCPier& p) {
+            p.m_h0 = -8.0;
+            p.m_f = 8.0;
+          }),
+     Join({{"Input Parameters", "Pier Shape", "Bed Condition", "Bed Material", "Angle of Attack",
+            "Depth Upstream of Pier", "Velocity Upstream of Pier"},
+           kComplexStemAndCap,
+           {"Bed Material Parameters", "  D50", "  D84", kNoDepth}})},
+};
+
+class PierPageLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(PierPageLayout, ShowsTheRowsOfTheState) {
+  EBSCPier pier = GetParam().make();
+  EXPECT_EQ(Labels(PierPageRows(pier, false)), GetParam().labels);
+  EXPECT_EQ(Labels(PierPageRows(pier, true)), GetParam().labels);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, PierPageLayout, ::testing::ValuesIn(kLayoutCases),
+                         ScourCases::CaseName());
+
+}  // namespace
+
+// P1 of the verification run: 9.86 ft, limited to 2.4 a = 9.60 ft.
+TEST(PierPage, Hec18ResultsOfP1) {
+  EBSCPier p = ScourCases::P1();
+  const BridgeScour::EScourPage page = PierPageRows(p, false);
+  EXPECT_NEAR(RowOf(page, "Froude Number Upstream").value, 0.61, 0.01);
+  EXPECT_NEAR(RowOf(page, "Computed Scour Depth").value, 9.86, 0.01);
+  EXPECT_DOUBLE_EQ(RowOf(page, "Maximum Scour Depth Check").value, 9.6);
+  EXPECT_DOUBLE_EQ(RowOf(page, "Scour Depth").value, 9.6);
+  EXPECT_EQ(RowOf(page, "Width of Pier").note, "width for the zero skew condition");
+  EXPECT_EQ(RowOf(page, "Bed Condition").note, "Dune Height is N/A");
+  EXPECT_EQ(page.columnWidths, (std::array<int, 4>{310, 140, 50, 150}));
+}
+
+TEST(PierPage, PileGroupRowsFollowThePileCapHeightAndTheStaggeredRows) {
+  EBSCPier p = ScourCases::P4();
+  BridgeScour::EScourPage page = PierPageRows(p, false);
+  for (const char* label :
+       {"Pile Group Parameters", "  Individual Pile Width", "  Number of Rows of Piles",
+        "  Rows are Staggered", "  Total width of non-overlapping Piles",
+        "  Coefficient for Pile Spacing (Ksp)", "  Coefficient for Aligned Rows (Km)",
+        "  Effective Width of an Equivalent Full Depth Pier", "  Pile Group Factor",
+        "  Scour Component for Pile Group"}) {
+    EXPECT_TRUE(Has(page, label)) << label;
+  }
+  EXPECT_FALSE(Has(page, "Bed Material"));
+  EXPECT_FALSE(Has(page, "  D84"));
+  EXPECT_EQ(RowOf(page, "  Number of Columns of Piles").integer, 4);
+  EXPECT_EQ(RowOf(page, "  Number of Columns of Piles").kind, BridgeScour::PageRowKind::kInteger);
+  EXPECT_DOUBLE_EQ(RowOf(page, "  Total width of non-overlapping Piles").value, 22.0);
+  EXPECT_TRUE(BridgeScour::TogglePierPage(p, "  Rows are Staggered"));
+  page = PierPageRows(p, false);
+  for (const char* label :
+       {"  Coefficient for Aligned Rows (Km)", "  Effective Width of an Equivalent Full Depth Pier",
+        "  Pile Group Factor"}) {
+    EXPECT_FALSE(Has(page, label)) << label;
+  }
+  EXPECT_TRUE(Has(page, "  Scour Component for Pile Group"));
+  p.m_h0 = -0.33;
+  page = PierPageRows(p, false);
+  EXPECT_FALSE(Has(page, "Pile Group Parameters"));
+  EXPECT_TRUE(Has(page, "Bed Material"));
+  EXPECT_TRUE(Has(page, "  D84"));
+}
+
+TEST(PierPage, FloridaDotResultsOfP5) {
+  EBSCPier p = ScourCases::P5();
+  const BridgeScour::EScourPage page = PierPageRows(p, false);
+  EXPECT_NEAR(RowOf(page, "Critical Velocity for Movement of D50").value, 5.19, 0.01);
+  EXPECT_NEAR(RowOf(page, "Velocity of the live-bed peak scour").value, 25.93, 0.01);
+  EXPECT_NEAR(RowOf(page, "Projected Pier Width in Direction of Flow").value, 20.18, 0.01);
+  EXPECT_NEAR(RowOf(page, "Effective Pier Width").value, 20.18, 0.01);
+  EXPECT_NEAR(RowOf(page, "Scour Depth").value, 23.09, 0.01);
+  EXPECT_EQ(RowOf(page, "Pier Shape").options.size(), 3u);
+}
+
+TEST(PierPage, D50RowsOfFloridaDot) {
+  for (const bool si : {false, true}) {
+    EBSCPier p = ScourCases::P5();
+    const BridgeScour::EScourPage page = PierPageRows(p, si);
+    EXPECT_EQ(RowOf(page, "D50").note, si ? "0.00 m < D50 < 0.10 m" : "0.00 ft < D50 < 0.33 ft");
+    EXPECT_EQ(RowOf(page, "D50").decimals, si ? 2 : 6);
+    EXPECT_EQ(RowOf(page, "D50").siUnits, "mm");
+  }
+  EBSCPier p = ScourCases::P5();
+  p.m_d50 = UnitConverter::ConvertUnits("mm", "ft", 0.05);
+  EXPECT_TRUE(Has(PierPageRows(p, false), "Warning: the D50 is below the limits of this method"));
+  p.m_d50 = UnitConverter::ConvertUnits("mm", "ft", 150.0);
+  const BridgeScour::EScourPage page = PierPageRows(p, false);
+  EXPECT_TRUE(Has(page, "Warning: the D50 is above the limits of this method"));
+  EXPECT_TRUE(Has(page, kNotFloridaDot));
+}
+
+TEST(PierPage, DuneHeightNotes) {
+  EXPECT_EQ(BridgeScour::DuneHeightNote(0, false), "Dune Height is N/A");
+  EXPECT_EQ(BridgeScour::DuneHeightNote(1, true), "Dune Height is N/A");
+  EXPECT_EQ(BridgeScour::DuneHeightNote(2, false), "10' > Dune Height > 2'");
+  EXPECT_EQ(BridgeScour::DuneHeightNote(2, true), "3 m > Dune Height > 0.6 m");
+  EXPECT_EQ(BridgeScour::DuneHeightNote(3, false), "30' > Dune Height > 10'");
+  EXPECT_EQ(BridgeScour::DuneHeightNote(3, true), "9 m > Dune Height > 3 m");
+  EXPECT_EQ(BridgeScour::DuneHeightNote(4, false), "Dune Height > 30'");
+  EXPECT_EQ(BridgeScour::DuneHeightNote(4, true), "Dune Height > 9 m");
+}
+
+namespace {
+
+using EditCase = ScourCases::EditCase<EBSCPier>;
+
+const EditCase kEditCases[] = {
+    {"StemWidthInMetres", "  Pier Width", 1.2, true, &EBSCPier::m_width, 1.2 / 0.3048},
+    {"CapHeightBelowTheBed", "  Height of the Pile Cap Above the Bed before Scour", -0.33, false,
+     &EBSCPier::m_h0, -0.33},
+    {"VelocityInMetresPerSecond", "Velocity Upstream of Pier", 3.0, true, &EBSCPier::m_v1,
+     3.0 / 0.3048},
+    {"BedD84InMillimetres", "  D84", 7.3, true, &EBSCPier::m_d84, 7.3 / 304.8},
+    {"AngleZero", "Angle of Attack", 0.0, false, &EBSCPier::m_theta, 0.0},
+    {"SpacingOfPiers", "Spacing between Columns of Piers", 0.123456789, false, &EBSCPier::m_s,
+     0.123456789},
+    {"D50WithinTheLimits", "D50", 7.3, true, &EBSCPier::m_d50, 7.3 / 304.8},
+};
+
+class PierPageEdit : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(PierPageEdit, StoresInUSCustomaryUnits) {
+  ScourCases::ExpectStored(GetParam(), ScourCases::P5(),
+                           [](EBSCPier& p, const std::string& label, const double* number,
+                              bool si) { return EditPierPage(p, label, number, -1, si); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, PierPageEdit, ::testing::ValuesIn(kEditCases),
+                         ScourCases::CaseName());
+
+}  // namespace
+
+TEST(PierPage, RefusedEntriesSayWhyAndChangeNothing) {
+  struct Refusal {
+    const char* label;
+    double number;
+    const char* message;
+  };
+  for (const Refusal& r :
+       {Refusal{"Width of Pier", 0.0, "Width of Pier must be greater than 0."},
+        Refusal{"  Pier Width", -1.0, "Pier Width must be greater than 0."},
+        Refusal{"Angle of Attack", -5.0, "Angle of Attack must be 0 or greater."},
+        Refusal{"  Number of Rows of Piles", 0.0,
+                "Number of Rows of Piles must be greater than 0."},
+        Refusal{"D50", 0.0, "D50 must be greater than 0."}}) {
+    TestSupport::MessageCollector messages;
+    EBSCPier p = ScourCases::P4();
+    const EBSCPier before = p;
+    EXPECT_TRUE(EditPierPage(p, r.label, &r.number, -1, false)) << r.label;
+    ASSERT_EQ(messages.Messages().size(), 1u) << r.label;
+    EXPECT_EQ(messages.Messages()[0].text, r.message);
+    EXPECT_EQ(p.m_width, before.m_width);
+    EXPECT_EQ(p.m_theta, before.m_theta);
+    EXPECT_EQ(p.m_rows, before.m_rows);
+    EXPECT_EQ(p.m_d50, before.m_d50);
+  }
+}
+
+TEST(PierPage, CountsListsAndTheSwitch) {
+  EBSCPier p = ScourCases::P4();
+  const double five = 5.0;
+  EXPECT_TRUE(EditPierPage(p, "  Number of Rows of Piles", &five, -1, false));
+  EXPECT_EQ(p.m_rows, 5);
+  EXPECT_TRUE(EditPierPage(p, "Number of Columns", &five, -1, false));
+  EXPECT_EQ(p.m_columns, 5);
+  EXPECT_TRUE(EditPierPage(p, "Pier Shape", nullptr, 3, false));
+  EXPECT_EQ(p.m_noseShape, BridgeScour::kGroupOfCylinders);
+  EXPECT_TRUE(EditPierPage(p, "Bed Condition", nullptr, 2, false));
+  EXPECT_EQ(p.m_bedCondition, 2);
+  EXPECT_TRUE(EditPierPage(p, "Bed Material", nullptr, 1, false));
+  EXPECT_EQ(p.m_bedMaterial, 1);
+  EXPECT_FALSE(EditPierPage(p, "  Scour Depth", &five, -1, false));
+  EXPECT_TRUE(BridgeScour::TogglePierPage(p, "  Rows are Staggered"));
+  EXPECT_TRUE(p.m_staggered);
+  EXPECT_FALSE(BridgeScour::TogglePierPage(p, "Rows are Staggered"));
+}
+
+TEST(PierPage, FloridaDotD50OutsideItsLimitsAsks) {
+  struct Ask {
+    double millimetres;
+    const char* question;
+  };
+  for (const Ask& ask :
+       {Ask{0.05, "The value is below of the limits of this method.  Do you wish to continue?"},
+        Ask{150.0, "The value is above of the limits of this method.  Do you wish to continue?"}}) {
+    for (const int answer : {ZovCalcs::MessageBox::kIdNo, ZovCalcs::MessageBox::kIdYes}) {
+      TestSupport::MessageCollector messages(answer);
+      EBSCPier p = ScourCases::P5();
+      EXPECT_TRUE(EditPierPage(p, "D50", &ask.millimetres, -1, true));
+      ASSERT_EQ(messages.Messages().size(), 1u);
+      EXPECT_EQ(messages.Messages()[0].text, ask.question);
+      EXPECT_DOUBLE_EQ(p.m_d50,
+                       answer == ZovCalcs::MessageBox::kIdYes ? ask.millimetres / 304.8 : 0.024);
+    }
+  }
+}
