@@ -81,37 +81,9 @@ void AddReportProject() {
   AddSlottedDrainInSag();
 }
 
-std::vector<const ZovCalcs::EZovCalcs*> AllAnalyses() {
-  std::vector<const ZovCalcs::EZovCalcs*> analyses;
-  for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
-    analyses.push_back(EKorvaneProject::GetCalcAt(i));
-  }
-  return analyses;
-}
-
-std::string WrittenProject() {
-  TestSupport::ScratchFile file;
-  EXPECT_TRUE(EKorvaneProject::Write(file.get()));
-  return file.Contents();
-}
-
-// The texts written, one a line, in the order written.
-std::vector<std::string> TextLines(const std::string& trace) {
-  std::vector<std::string> lines;
-  const std::string mark = "TextOut \"";
-  for (std::size_t at = trace.find(mark); at != std::string::npos; at = trace.find(mark, at + 1)) {
-    const std::size_t start = at + mark.size();
-    const std::string text = trace.substr(start, trace.find("\"\n", start) - start);
-    if (!text.empty()) {
-      lines.push_back(text);
-    }
-  }
-  return lines;
-}
-
 // The lines of the section of the named analysis, from its heading to the next one.
 std::vector<std::string> SectionLines(const std::string& trace, const std::string& name) {
-  const std::vector<std::string> lines = TextLines(trace);
+  const std::vector<std::string> lines = ReportTest::TextLines(trace);
   std::vector<std::string> section;
   bool inside = false;
   for (const std::string& line : lines) {
@@ -134,8 +106,8 @@ class CurbReportTest : public ::testing::Test {
     Report::ERecordingReportEngine engine(format);
     Report::EReportGenerator report(engine);
     std::string path;
-    EXPECT_TRUE(
-        report.CreateReport(AllAnalyses(), m_folder.File(std::to_string(++m_count)), false, path));
+    EXPECT_TRUE(report.CreateReport(ReportTest::AllAnalyses(),
+                                    m_folder.File(std::to_string(++m_count)), false, path));
     return engine.Trace();
   }
 
@@ -222,7 +194,7 @@ TEST_F(CurbReportTest, EachInletPrintsItsOwnLines) {
 TEST_F(CurbReportTest, AnSIReportConvertsAllButSlopesAndRatios) {
   EKorvaneProject::SetUnits(true);
   AddReportProject();
-  const std::vector<std::string> lines = TextLines(Trace(ReportFormat::kRtf));
+  const std::vector<std::string> lines = ReportTest::TextLines(Trace(ReportFormat::kRtf));
   const auto has = [&lines](const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   };
@@ -258,10 +230,10 @@ TEST_F(CurbReportTest, AFailedComputationPrintsZerosAndUnknownTypesTheBareLabel)
 
 TEST_F(CurbReportTest, TheReportComputesOnCopiesAndLeavesTheProjectUnchanged) {
   AddReportProject();
-  const std::string before = WrittenProject();
+  const std::string before = ReportTest::WrittenProject();
   const std::string trace = Trace();
   EXPECT_NE(trace.find("Intercepted Flow: 2.56"), std::string::npos);
-  EXPECT_EQ(WrittenProject(), before);
+  EXPECT_EQ(ReportTest::WrittenProject(), before);
   EXPECT_EQ(EKorvaneProject::GetCalc<ECurbCalcs>(1, ZovCalcs::CURB)->GetInterceptedFlow(), 0.0);
 }
 
@@ -317,8 +289,8 @@ TEST_P(CurbReportFormats, TheDocumentShowsTheValuesAndUnits) {
   EKorvaneProject::SetUnits(c.si);
   AddReportProject();
   std::string path;
-  ASSERT_TRUE(
-      Report::WriteReport(AllAnalyses(), c.format, m_folder.File("Curb Report"), false, path));
+  ASSERT_TRUE(Report::WriteReport(ReportTest::AllAnalyses(), c.format, m_folder.File("Curb Report"),
+                                  false, path));
   const std::string text = ReportTest::Collapsed(
       c.format == ReportFormat::kPdf ? ReportTest::PdfText(path) : ReportTest::RtfText(path));
   const ReadBack values[] = {

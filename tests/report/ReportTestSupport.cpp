@@ -12,8 +12,10 @@
 #include "core/KorvaneProject.h"
 #include "report/sections/ChannelReportSection.h"
 #include "report/sections/CurbReportSection.h"
+#include "report/sections/DetentionReportSection.h"
 #include "report/sections/NoSlopeInletReportSection.h"
 #include "report/sections/WeirReportSection.h"
+#include "tests/common/TestSupport.h"
 
 namespace ReportTest {
 
@@ -22,6 +24,7 @@ void RegisterSectionsUnderTest() {
   Report::RegisterWeirReportSection();
   Report::RegisterNoSlopeInletReportSection();
   Report::RegisterCurbReportSection();
+  Report::RegisterDetentionReportSection();
 }
 
 namespace {
@@ -33,6 +36,34 @@ double Attribute(const std::string& element, const std::string& name) {
 }
 
 }  // namespace
+
+std::vector<const ZovCalcs::EZovCalcs*> AllAnalyses() {
+  using KorvaneProject::EKorvaneProject;
+  std::vector<const ZovCalcs::EZovCalcs*> analyses;
+  for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
+    analyses.push_back(EKorvaneProject::GetCalcAt(i));
+  }
+  return analyses;
+}
+
+std::string WrittenProject() {
+  TestSupport::ScratchFile file;
+  EXPECT_TRUE(KorvaneProject::EKorvaneProject::Write(file.get()));
+  return file.Contents();
+}
+
+std::vector<std::string> TextLines(const std::string& trace) {
+  std::vector<std::string> lines;
+  const std::string mark = "TextOut \"";
+  for (std::size_t at = trace.find(mark); at != std::string::npos; at = trace.find(mark, at + 1)) {
+    const std::size_t start = at + mark.size();
+    const std::string text = trace.substr(start, trace.find("\"\n", start) - start);
+    if (!text.empty()) {
+      lines.push_back(text);
+    }
+  }
+  return lines;
+}
 
 std::string RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
   QStringList list;

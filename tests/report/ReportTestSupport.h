@@ -5,11 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "core/ZovCalcs.h"
+
 namespace ReportTest {
 
 // Files the section writers that the report tests exercise in the report's section table
 // (the program files them through each area's registration).
 void RegisterSectionsUnderTest();
+
+// Every analysis of the project, in its order.
+std::vector<const ZovCalcs::EZovCalcs*> AllAnalyses();
+
+// The project file as a save would write it now.
+std::string WrittenProject();
+
+// The texts that a recording engine's trace wrote (TextOut), one an entry, in the order
+// written; empty texts left out.
+std::vector<std::string> TextLines(const std::string& trace);
 
 // Everything the program printed on standard output; empty when it could not run.
 std::string RunProgram(const std::string& program, const std::vector<std::string>& arguments);

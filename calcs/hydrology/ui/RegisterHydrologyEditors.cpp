@@ -1,4 +1,7 @@
 #include "calcs/hydrology/ui/RegisterHydrologyEditors.h"
 
-// Empty until the area's first dialog or report section joins the program.
-void RegisterHydrologyEditors() {}
+#include "report/sections/DetentionReportSection.h"
+
+void RegisterHydrologyEditors() {
+  Report::RegisterDetentionReportSection();
+}
