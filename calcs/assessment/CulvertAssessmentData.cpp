@@ -13,19 +13,6 @@ enum NotesCode : unsigned {
   kEndNotes = 1,
 };
 
-bool IsInList(int index, const Profiles::EProfile& profile) {
-  return index >= 0 && index < static_cast<int>(profile.m_replacementProfiles.size());
-}
-
-int ValidIndex(int index, const Profiles::EProfile& profile) {
-  if (IsInList(index, profile)) {
-    return index;
-  }
-  return IsInList(profile.m_defaultReplacementProfile, profile)
-             ? profile.m_defaultReplacementProfile
-             : 0;
-}
-
 }  // namespace
 
 ProfileDatabaseLoader::ProfileDatabaseLoader() {
@@ -44,16 +31,17 @@ bool ECulvertAssessmentData::RunDecisionProcess() {
 
 void ECulvertAssessmentData::SyncReplacementProfile() {
   const Profiles::EProfile profile = ProfileDatabase::GetCurrentProfile();
-  m_replacementProfileIndex = ValidIndex(m_replacementProfileIndex, profile);
-  m_replacementProfile = IsInList(m_replacementProfileIndex, profile)
+  m_replacementProfileIndex = profile.ValidReplacementIndex(m_replacementProfileIndex);
+  m_replacementProfile = profile.HasReplacementProfile(m_replacementProfileIndex)
                              ? profile.m_replacementProfiles[m_replacementProfileIndex]
                              : Profiles::EReplacementProfile();
 }
 
 int ECulvertAssessmentData::GetValidReplacementIndex(std::string& name) const {
   const Profiles::EProfile profile = ProfileDatabase::GetCurrentProfile();
-  const int index = ValidIndex(m_replacementProfileIndex, profile);
-  name = IsInList(index, profile) ? profile.m_replacementProfiles[index].GetName() : std::string();
+  const int index = profile.ValidReplacementIndex(m_replacementProfileIndex);
+  name = profile.HasReplacementProfile(index) ? profile.m_replacementProfiles[index].GetName()
+                                              : std::string();
   return index;
 }
 

@@ -14,6 +14,7 @@
 #include "report/sections/CurbReportSection.h"
 #include "report/sections/DetentionReportSection.h"
 #include "report/sections/NoSlopeInletReportSection.h"
+#include "report/sections/ProfileReportSection.h"
 #include "report/sections/RationalReportSection.h"
 #include "report/sections/WeirReportSection.h"
 #include "tests/common/TestSupport.h"
@@ -27,6 +28,7 @@ void RegisterSectionsUnderTest() {
   Report::RegisterCurbReportSection();
   Report::RegisterDetentionReportSection();
   Report::RegisterRationalReportSection();
+  Report::RegisterProfileReportSection();
 }
 
 namespace {
