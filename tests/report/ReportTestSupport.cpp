@@ -13,6 +13,7 @@
 #include "report/sections/ChannelReportSection.h"
 #include "report/sections/CurbReportSection.h"
 #include "report/sections/DetentionReportSection.h"
+#include "report/sections/GradationReportSection.h"
 #include "report/sections/NoSlopeInletReportSection.h"
 #include "report/sections/ProfileReportSection.h"
 #include "report/sections/RationalReportSection.h"
@@ -29,6 +30,7 @@ void RegisterSectionsUnderTest() {
   Report::RegisterDetentionReportSection();
   Report::RegisterRationalReportSection();
   Report::RegisterProfileReportSection();
+  Report::RegisterGradationReportSection();
 }
 
 namespace {
