@@ -220,18 +220,19 @@ void WriteKnownDischarge(EReportGenerator& report, const DischargeCalcs::EKnownD
   report.Engine().NewPage();
 }
 
-// The heading paragraph of a weir or an outlet: RTF writes it in the body state, PDF in
-// whatever state the previous structure left.
-void WriteBodyHeading(EReportGenerator& report, const std::string& text) {
-  if (IsRtf(report)) {
+// The name paragraph of a structure, then the body state for its lines. The RTF report
+// writes a weir's and an outlet's name in the body state; every other name stands in the
+// state that the structure before it left.
+void WriteStructureName(EReportGenerator& report, const std::string& text, bool bodyInRtf) {
+  if (bodyInRtf && IsRtf(report)) {
     report.Engine().RestoreEngineState(report.GetStates().body);
   }
   report.WriteParagraph(text);
+  report.Engine().RestoreEngineState(report.GetStates().body);
 }
 
 void WriteWeir(EReportGenerator& report, const DischargeCalcs::EWeirDischargeCalcs& weir) {
-  WriteBodyHeading(report, "Weir: " + weir.GetName());
-  report.Engine().RestoreEngineState(report.GetStates().body);
+  WriteStructureName(report, "Weir: " + weir.GetName(), true);
   BasinLines lines(report, false);
   lines.Length("Weir Length", weir.m_weirLength);
   lines.WeirCoefficient(weir.m_weirCoeff);
@@ -240,8 +241,7 @@ void WriteWeir(EReportGenerator& report, const DischargeCalcs::EWeirDischargeCal
 }
 
 void WriteOutlet(EReportGenerator& report, const DischargeCalcs::EOutlet& outlet) {
-  WriteBodyHeading(report, "Outlet: " + outlet.GetName());
-  report.Engine().RestoreEngineState(report.GetStates().body);
+  WriteStructureName(report, "Outlet: " + outlet.GetName(), true);
   BasinLines lines(report, false);
   if (outlet.m_outletType == 0) {
     lines.Text("Outlet Type: Circular");
@@ -259,8 +259,7 @@ void WriteOutlet(EReportGenerator& report, const DischargeCalcs::EOutlet& outlet
 }
 
 void WriteStandPipe(EReportGenerator& report, const DischargeCalcs::EStandPipe& pipe) {
-  report.WriteParagraph("Standpipe: " + pipe.GetName());
-  report.Engine().RestoreEngineState(report.GetStates().body);
+  WriteStructureName(report, "Standpipe: " + pipe.GetName(), false);
   BasinLines lines(report, false);
   lines.Length("Pipe Diameter", pipe.m_diameter);
   lines.WeirCoefficient(pipe.m_weirCoeff);
@@ -270,8 +269,7 @@ void WriteStandPipe(EReportGenerator& report, const DischargeCalcs::EStandPipe& 
 }
 
 void WriteRiser(EReportGenerator& report, const DischargeCalcs::ERiser& riser) {
-  report.WriteParagraph("Riser: " + riser.GetName());
-  report.Engine().RestoreEngineState(report.GetStates().body);
+  WriteStructureName(report, "Riser: " + riser.GetName(), false);
   BasinLines lines(report, true);
   if (riser.m_holeShape == DischargeCalcs::kRectangularHole) {
     lines.Text("Rectangular Opening");

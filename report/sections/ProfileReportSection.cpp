@@ -25,6 +25,22 @@ void RestoreState(EReportGenerator& report, int state) {
   report.Engine().RestoreEngineState(state);
 }
 
+// Says so when a block's list is empty; true then.
+bool SayWhenEmpty(EReportGenerator& report, bool empty) {
+  if (empty) {
+    RestoreState(report, report.GetStates().body);
+    report.WriteParagraph(kNotAvailable);
+  }
+  return empty;
+}
+
+// A block's name in the bold body state; its other lines follow in the body state.
+void WriteBlockName(EReportGenerator& report, const std::string& text) {
+  RestoreState(report, report.GetStates().boldBody);
+  report.WriteParagraph(text);
+  RestoreState(report, report.GetStates().body);
+}
+
 }  // namespace
 
 void WriteProfileDataReport(EReportGenerator& report) {
@@ -49,17 +65,12 @@ void WriteProfileDataReport(EReportGenerator& report) {
 
 void WriteReplacementProfileReport(EReportGenerator& report, int index) {
   const Profiles::EProfile profile = ProfileDatabase::GetCurrentProfile();
-  const EReportGenerator::States& states = report.GetStates();
-  if (profile.m_replacementProfiles.empty()) {
-    RestoreState(report, states.body);
-    report.WriteParagraph(kNotAvailable);
+  if (SayWhenEmpty(report, profile.m_replacementProfiles.empty())) {
     return;
   }
   const Profiles::EReplacementProfile& limits =
       profile.m_replacementProfiles[profile.ValidReplacementIndex(index)];
-  RestoreState(report, states.boldBody);
-  report.WriteParagraph("Culvert Assessment Profile Name: " + limits.GetName());
-  RestoreState(report, states.body);
+  WriteBlockName(report, "Culvert Assessment Profile Name: " + limits.GetName());
   report.WriteParagraph(
       SizeText(report, "Maximum Excavation Depth: ", limits.m_maxExcavationDepth, kLengthUnit));
   report.WriteParagraph(
@@ -72,18 +83,13 @@ void WriteReplacementProfileReport(EReportGenerator& report, int index) {
 
 void WriteRiprapClassReport(EReportGenerator& report, int index) {
   const Profiles::EProfile profile = ProfileDatabase::GetCurrentProfile();
-  const EReportGenerator::States& states = report.GetStates();
-  if (profile.m_riprapClasses.empty()) {
-    RestoreState(report, states.body);
-    report.WriteParagraph(kNotAvailable);
+  if (SayWhenEmpty(report, profile.m_riprapClasses.empty())) {
     return;
   }
   const int last = static_cast<int>(profile.m_riprapClasses.size()) - 1;
   const Profiles::ERiprapClass& riprapClass = profile.m_riprapClasses[std::clamp(index, 0, last)];
   const bool rtf = report.Engine().GetFormat() == ReportFormat::kRtf;
-  RestoreState(report, states.boldBody);
-  report.WriteParagraph((rtf ? "Riprap Class Name: " : "Riprap Name: ") + riprapClass.GetName());
-  RestoreState(report, states.body);
+  WriteBlockName(report, (rtf ? "Riprap Class Name: " : "Riprap Name: ") + riprapClass.GetName());
   report.WriteParagraph(rtf ? "Riprap Class Order: " +
                                   TextHelpers::IntToText(riprapClass.m_classNumber)
                             : "Riprap Class: " + riprapClass.GetRomanNumeral());

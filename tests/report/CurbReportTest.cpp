@@ -97,23 +97,7 @@ std::vector<std::string> SectionLines(const std::string& trace, const std::strin
   return section;
 }
 
-class CurbReportTest : public ::testing::Test {
- protected:
-  void SetUp() override { EKorvaneProject::ResetAll(); }
-  void TearDown() override { EKorvaneProject::ResetAll(); }
-
-  std::string Trace(ReportFormat format = ReportFormat::kPdf) {
-    Report::ERecordingReportEngine engine(format);
-    Report::EReportGenerator report(engine);
-    std::string path;
-    EXPECT_TRUE(report.CreateReport(ReportTest::AllAnalyses(),
-                                    m_folder.File(std::to_string(++m_count)), false, path));
-    return engine.Trace();
-  }
-
-  TestSupport::TempDir m_folder;
-  int m_count = 0;
-};
+class CurbReportTest : public ReportTest::ReportSectionTest {};
 
 }  // namespace
 
@@ -253,13 +237,8 @@ TEST_F(CurbReportTest, TraceOfTheFourInletsMatchesTheReferenceInBothUnitSystems)
 
 namespace {
 
-struct FormatCase {
-  ReportFormat format;
-  bool si;
-};
-
 class CurbReportFormats : public CurbReportTest,
-                          public ::testing::WithParamInterface<FormatCase> {};
+                          public ::testing::WithParamInterface<ReportTest::FormatCase> {};
 
 // A value of a section with its U.S. unit and the SI unit and factor it is shown with.
 struct ReadBack {
@@ -274,18 +253,13 @@ struct ReadBack {
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(
-    FormatsAndUnits, CurbReportFormats,
-    ::testing::Values(FormatCase{ReportFormat::kPdf, false}, FormatCase{ReportFormat::kPdf, true},
-                      FormatCase{ReportFormat::kRtf, false}, FormatCase{ReportFormat::kRtf, true}),
-    [](const auto& info) {
-      return std::string(info.param.format == ReportFormat::kPdf ? "Pdf" : "Rtf") +
-             (info.param.si ? "SI" : "US");
-    });
+INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, CurbReportFormats,
+                         ::testing::ValuesIn(ReportTest::AllFormatCases()),
+                         ReportTest::FormatCaseName);
 
 // The document's text, as pdftotext or unrtf read it, holds the reference values and units.
 TEST_P(CurbReportFormats, TheDocumentShowsTheValuesAndUnits) {
-  const FormatCase c = GetParam();
+  const ReportTest::FormatCase c = GetParam();
   EKorvaneProject::SetUnits(c.si);
   AddReportProject();
   std::string path;

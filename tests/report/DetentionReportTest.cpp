@@ -113,23 +113,7 @@ std::string TableTraceAfter(const std::string& trace, const std::string& text) {
                                  : trace.substr(at, trace.find("EndTable", at) - at);
 }
 
-class DetentionReportTest : public ::testing::Test {
- protected:
-  void SetUp() override { EKorvaneProject::ResetAll(); }
-  void TearDown() override { EKorvaneProject::ResetAll(); }
-
-  std::string Trace(ReportFormat format) {
-    Report::ERecordingReportEngine engine(format);
-    Report::EReportGenerator report(engine);
-    std::string path;
-    EXPECT_TRUE(report.CreateReport(ReportTest::AllAnalyses(),
-                                    m_folder.File(std::to_string(++m_count)), false, path));
-    return engine.Trace();
-  }
-
-  TestSupport::TempDir m_folder;
-  int m_count = 0;
-};
+class DetentionReportTest : public ReportTest::ReportSectionTest {};
 
 }  // namespace
 
@@ -230,30 +214,30 @@ EDetentionCalcs& OpenReferenceBasin() {
 
 // The reference basin with every other storage method, and with every other kind of
 // outflow structure.
+// A copy of the basin under another name, added to the project.
+EDetentionCalcs& AddCopy(const EDetentionCalcs& basin, const std::string& name) {
+  EDetentionCalcs& copy = AddBasin(name);
+  copy = basin;
+  copy.SetName(name);
+  return copy;
+}
+
 void AddReferenceVariants(const EDetentionCalcs& reference) {
-  EDetentionCalcs& byVolume = AddBasin("By Volume");
-  byVolume = reference;
-  byVolume.SetName("By Volume");
+  EDetentionCalcs& byVolume = AddCopy(reference, "By Volume");
   byVolume.m_storageCap.m_storageType = StorageCapCalcs::kKnownVolume;
   byVolume.m_storageCap.m_xyVolume.SetXValues({0.0, 10.0, 20.0});
   byVolume.m_storageCap.m_xyVolume.SetYValues({0.0, 10.1469, 22.4058});
 
-  EDetentionCalcs& byTerrain = AddBasin("By Terrain");
-  byTerrain = byVolume;
-  byTerrain.SetName("By Terrain");
+  EDetentionCalcs& byTerrain = AddCopy(byVolume, "By Terrain");
   byTerrain.m_storageCap.m_storageType = StorageCapCalcs::kDem;
 
   // The bottom of 40,000 ft^2 and the top of 57,600 ft^2 in acres of 43,560.17 ft^2.
-  EDetentionCalcs& byArea = AddBasin("By Area");
-  byArea = reference;
-  byArea.SetName("By Area");
+  EDetentionCalcs& byArea = AddCopy(reference, "By Area");
   byArea.m_storageCap.m_storageType = StorageCapCalcs::kKnownArea;
   byArea.m_storageCap.m_xyArea.SetXValues({0.0, 20.0});
   byArea.m_storageCap.m_xyArea.SetYValues({0.918270, 1.322309});
 
-  EDetentionCalcs& works = AddBasin("Outlet Works");
-  works = reference;
-  works.SetName("Outlet Works");
+  EDetentionCalcs& works = AddCopy(reference, "Outlet Works");
   DischargeCalcs::EDischargeData& outlets = works.m_discharge;
   auto circular = std::make_unique<DischargeCalcs::EOutlet>();
   circular->SetName("Barrel");
@@ -357,29 +341,19 @@ const Expected kVariantTexts[] = {
     {"Opening Diameter: 1.5000 ft", "Opening Diameter: 0.4572 m"},
 };
 
-struct FormatCase {
-  ReportFormat format;
-  bool si;
-};
-
 class DetentionReportFormats : public DetentionReportTest,
-                               public ::testing::WithParamInterface<FormatCase> {};
+                               public ::testing::WithParamInterface<ReportTest::FormatCase> {};
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(
-    FormatsAndUnits, DetentionReportFormats,
-    ::testing::Values(FormatCase{ReportFormat::kPdf, false}, FormatCase{ReportFormat::kPdf, true},
-                      FormatCase{ReportFormat::kRtf, false}, FormatCase{ReportFormat::kRtf, true}),
-    [](const auto& info) {
-      return std::string(info.param.format == ReportFormat::kPdf ? "Pdf" : "Rtf") +
-             (info.param.si ? "SI" : "US");
-    });
+INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, DetentionReportFormats,
+                         ::testing::ValuesIn(ReportTest::AllFormatCases()),
+                         ReportTest::FormatCaseName);
 
 // The document's text, as pdftotext or unrtf read it, holds the reference basin's and its
 // variants' inputs and results in the report's units.
 TEST_P(DetentionReportFormats, TheDocumentShowsEveryStorageMethodAndStructure) {
-  const FormatCase c = GetParam();
+  const ReportTest::FormatCase c = GetParam();
   AddReferenceVariants(OpenReferenceBasin());
   EKorvaneProject::SetUnits(c.si);
   std::string path;

@@ -29,17 +29,17 @@ namespace {
 // The gradation project's analysis, under the built-in profile, with a pebble count of
 // two transects, a riprap count of 2, 5 and 20 in and a class-III band (position 2 in
 // the profile's list) added, and the first photograph's scale line 12 in long.
-class GradationReportTest : public ::testing::Test {
+class GradationReportTest : public ReportTest::ReportSectionTest {
  protected:
   void SetUp() override {
-    EKorvaneProject::ResetAll();
+    ReportSectionTest::SetUp();
     ProfileDatabase::ResetProfileDatabase();
     ProfileStore::SetDatabaseFolder(m_databaseFolder.Path());
   }
   void TearDown() override {
     ProfileStore::SetDatabaseFolder("");
     ProfileDatabase::ResetProfileDatabase();
-    EKorvaneProject::ResetAll();
+    ReportSectionTest::TearDown();
   }
 
   // Opened from a copy: saving a project copies its photographs beside it.
@@ -70,28 +70,12 @@ class GradationReportTest : public ::testing::Test {
     return analysis;
   }
 
-  std::string Trace(ReportFormat format) {
-    Report::ERecordingReportEngine engine(format);
-    Report::EReportGenerator report(engine);
-    std::string path;
-    EXPECT_TRUE(report.CreateReport(ReportTest::AllAnalyses(),
-                                    m_folder.File(std::to_string(++m_count)), false, path));
-    return engine.Trace();
-  }
-
   TestSupport::TempDir m_databaseFolder;
   TestSupport::TempDir m_projectFolder;
-  TestSupport::TempDir m_folder;
-  int m_count = 0;
-};
-
-struct FormatCase {
-  ReportFormat format;
-  bool si;
 };
 
 class GradationReportFormats : public GradationReportTest,
-                               public ::testing::WithParamInterface<FormatCase> {};
+                               public ::testing::WithParamInterface<ReportTest::FormatCase> {};
 
 // A text of the report in U.S. customary and in SI units.
 struct Expected {
@@ -134,17 +118,12 @@ const Expected kTexts[] = {
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(
-    FormatsAndUnits, GradationReportFormats,
-    ::testing::Values(FormatCase{ReportFormat::kPdf, false}, FormatCase{ReportFormat::kPdf, true},
-                      FormatCase{ReportFormat::kRtf, false}, FormatCase{ReportFormat::kRtf, true}),
-    [](const auto& info) {
-      return std::string(info.param.format == ReportFormat::kPdf ? "Pdf" : "Rtf") +
-             (info.param.si ? "SI" : "US");
-    });
+INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, GradationReportFormats,
+                         ::testing::ValuesIn(ReportTest::AllFormatCases()),
+                         ReportTest::FormatCaseName);
 
 TEST_P(GradationReportFormats, TheDocumentShowsEveryGradationAndTheMeasurements) {
-  const FormatCase c = GetParam();
+  const ReportTest::FormatCase c = GetParam();
   OpenTestAnalysis();
   EKorvaneProject::SetUnits(c.si);
   std::string path;

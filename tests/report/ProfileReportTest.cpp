@@ -22,10 +22,10 @@ using Report::ReportFormat;
 
 namespace {
 
-class ProfileReportTest : public ::testing::Test {
+class ProfileReportTest : public ReportTest::ReportSectionTest {
  protected:
   void SetUp() override {
-    EKorvaneProject::ResetAll();
+    ReportSectionTest::SetUp();
     ProfileDatabase::ResetProfileDatabase();
     ProfileStore::SetDatabaseFolder(m_databaseFolder.Path());
     ProfileDatabase::InitProfileDatabase();
@@ -34,16 +34,7 @@ class ProfileReportTest : public ::testing::Test {
   void TearDown() override {
     ProfileStore::SetDatabaseFolder("");
     ProfileDatabase::ResetProfileDatabase();
-    EKorvaneProject::ResetAll();
-  }
-
-  std::string Trace(ReportFormat format, bool includeProfile = true) {
-    Report::ERecordingReportEngine engine(format);
-    Report::EReportGenerator report(engine);
-    std::string path;
-    EXPECT_TRUE(report.CreateReport(
-        ReportTest::AllAnalyses(), m_folder.File(std::to_string(++m_count)), includeProfile, path));
-    return engine.Trace();
+    ReportSectionTest::TearDown();
   }
 
   // Adds the profile to the database and makes it the one in use.
@@ -53,8 +44,6 @@ class ProfileReportTest : public ::testing::Test {
   }
 
   TestSupport::TempDir m_databaseFolder;
-  TestSupport::TempDir m_folder;
-  int m_count = 0;
 };
 
 // The texts that follow the first one equal to the start, the start included.
@@ -67,13 +56,8 @@ std::vector<std::string> LinesFrom(const std::vector<std::string>& lines, const 
   return std::vector<std::string>(at, end);
 }
 
-struct FormatCase {
-  ReportFormat format;
-  bool si;
-};
-
 class ProfileReportFormats : public ProfileReportTest,
-                             public ::testing::WithParamInterface<FormatCase> {};
+                             public ::testing::WithParamInterface<ReportTest::FormatCase> {};
 
 // A text of the report in U.S. customary and in SI units.
 struct Expected {
@@ -101,17 +85,12 @@ const Expected kProfileTexts[] = {
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(
-    FormatsAndUnits, ProfileReportFormats,
-    ::testing::Values(FormatCase{ReportFormat::kPdf, false}, FormatCase{ReportFormat::kPdf, true},
-                      FormatCase{ReportFormat::kRtf, false}, FormatCase{ReportFormat::kRtf, true}),
-    [](const auto& info) {
-      return std::string(info.param.format == ReportFormat::kPdf ? "Pdf" : "Rtf") +
-             (info.param.si ? "SI" : "US");
-    });
+INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, ProfileReportFormats,
+                         ::testing::ValuesIn(ReportTest::AllFormatCases()),
+                         ReportTest::FormatCaseName);
 
 TEST_P(ProfileReportFormats, TheDocumentEndsWithTheProfilesLimitsAndClasses) {
-  const FormatCase c = GetParam();
+  const ReportTest::FormatCase c = GetParam();
   const bool pdf = c.format == ReportFormat::kPdf;
   EKorvaneProject::SetUnits(c.si);
   for (const bool include : {true, false}) {
@@ -167,7 +146,7 @@ TEST_F(ProfileReportTest, TheReportChangesNeitherTheDatabaseNorItsChangedFlag) {
   const int selected = ProfileDatabase::GetSelectedProfileIndex();
   const bool changed = ProfileDatabase::HaveProfilesChanged();
   const std::string before = ReportTest::WrittenProject();
-  const std::string trace = Trace(ReportFormat::kRtf);
+  const std::string trace = Trace(ReportFormat::kRtf, true);
   EXPECT_NE(trace.find("Selected Profile: District 2"), std::string::npos);
   EXPECT_EQ(ProfileDatabase::GetProfileCount(), count);
   EXPECT_EQ(ProfileDatabase::GetSelectedProfileIndex(), selected);
@@ -191,7 +170,7 @@ TEST_F(ProfileReportTest, SizesOfZeroAndEmptyListsPrintLess) {
   fines.m_lowerLimit.SetYValues({15.0, 50.0, 100.0});
   profile.m_riprapClasses = {fines, Profiles::ERiprapClass(11)};
   UseProfile(profile);
-  const std::vector<std::string> lines = ReportTest::TextLines(Trace(ReportFormat::kRtf));
+  const std::vector<std::string> lines = ReportTest::TextLines(Trace(ReportFormat::kRtf, true));
   const std::string average =
       "The following values are an 'average' of the size fraction range for the selected riprap "
       "class.";
@@ -202,14 +181,14 @@ TEST_F(ProfileReportTest, SizesOfZeroAndEmptyListsPrintLess) {
                 "d50: 1.5 in", "d15: 0.75 in", "Riprap Class Name: User Defined",
                 "Riprap Class Order: 11", average}));
   // Two empty paragraphs and the page break stand between the two headings.
-  const std::string trace = Trace(ReportFormat::kPdf);
+  const std::string trace = Trace(ReportFormat::kPdf, true);
   EXPECT_NE(trace.find("TextOut \"Culvert Assessment Profiles\"\nEndPara\nRestoreEngineState 2\n"
                        "BeginPara\nTextOut \"\"\nEndPara\nNewPage\nRestoreEngineState 1\n"
                        "BeginPara\nTextOut \"Riprap Classes\""),
             std::string::npos);
   profile.m_riprapClasses.clear();
   ProfileDatabase::ReplaceCurrentProfile(profile);
-  const std::string noClasses = Trace(ReportFormat::kPdf);
+  const std::string noClasses = Trace(ReportFormat::kPdf, true);
   const std::string end = "TextOut \"Riprap Classes\"\nEndPara\nRestoreEngineState 2\nEndDoc\n";
   EXPECT_EQ(noClasses.substr(noClasses.size() - end.size()), end);
 }
@@ -282,7 +261,7 @@ TEST_F(ProfileReportTest, TraceOfTheProfilePagesMatchesTheReferenceInBothUnitSys
     EKorvaneProject::SetUnits(si);
     const std::string reference = TestSupport::ReadWholeFile(TestSupport::TestDataPath(
         si ? "report/profile_si_pdf.trace" : "report/profile_us_rtf.trace"));
-    EXPECT_EQ(Trace(si ? ReportFormat::kPdf : ReportFormat::kRtf), reference)
+    EXPECT_EQ(Trace(si ? ReportFormat::kPdf : ReportFormat::kRtf, true), reference)
         << (si ? "SI" : "U.S.");
   }
 }

@@ -100,50 +100,22 @@ void ExpectBlock(const std::vector<std::string>& lines, const std::vector<std::s
   }
 }
 
-class RationalReportTest : public ::testing::Test {
- protected:
-  void SetUp() override { EKorvaneProject::ResetAll(); }
-  void TearDown() override { EKorvaneProject::ResetAll(); }
-
-  std::string Trace(ReportFormat format) {
-    Report::ERecordingReportEngine engine(format);
-    Report::EReportGenerator report(engine);
-    std::string path;
-    EXPECT_TRUE(report.CreateReport(ReportTest::AllAnalyses(),
-                                    m_folder.File(std::to_string(++m_count)), false, path));
-    return engine.Trace();
-  }
-
-  TestSupport::TempDir m_folder;
-  int m_count = 0;
-};
-
-struct FormatCase {
-  ReportFormat format;
-  bool si;
-};
-
-std::string CaseName(const ::testing::TestParamInfo<FormatCase>& info) {
-  return std::string(info.param.format == ReportFormat::kPdf ? "Pdf" : "Rtf") +
-         (info.param.si ? "SI" : "US");
-}
-
-const auto kFormatCases =
-    ::testing::Values(FormatCase{ReportFormat::kPdf, false}, FormatCase{ReportFormat::kPdf, true},
-                      FormatCase{ReportFormat::kRtf, false}, FormatCase{ReportFormat::kRtf, true});
+class RationalReportTest : public ReportTest::ReportSectionTest {};
 
 class RationalReportFormats : public RationalReportTest,
-                              public ::testing::WithParamInterface<FormatCase> {};
+                              public ::testing::WithParamInterface<ReportTest::FormatCase> {};
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, RationalReportFormats, kFormatCases, CaseName);
+INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, RationalReportFormats,
+                         ::testing::ValuesIn(ReportTest::AllFormatCases()),
+                         ReportTest::FormatCaseName);
 
 // Without an IDF curve: inputs, flow and the hydrograph page. The rational hydrograph of
 // Tc = D = 2 min rises to 21.175 cfs at 2 min and falls to 0 at 4 min: 21.175 cfs x
 // 120 s = 2541 ft^3 (0.600 cms and 71.95 m^3).
 TEST_P(RationalReportFormats, AnAnalysisWithoutIdfPrintsItsInputsFlowAndHydrograph) {
-  const FormatCase c = GetParam();
+  const ReportTest::FormatCase c = GetParam();
   EKorvaneProject::SetUnits(c.si);
   AddEnteredCase("Lot 4");
   const std::string trace = Trace(c.format);
@@ -591,7 +563,7 @@ TEST_P(RationalSources, TheSourceIsNamedAndReportedGutterOnly) {
 // Paths of whole documents: the lines the recording engine showed are in the text that
 // pdftotext and unrtf read back.
 TEST_P(RationalReportFormats, TheDocumentShowsTheSectionsLines) {
-  const FormatCase c = GetParam();
+  const ReportTest::FormatCase c = GetParam();
   EKorvaneProject::SetUnits(c.si);
   AddEnteredCase("Lot 4");
   ERationalCalcs& rational = AddIdfCase("Lot 10");

@@ -10,6 +10,8 @@
 
 #include "calcs/channel/WeirCalcs.h"
 #include "core/KorvaneProject.h"
+#include "report/RecordingReportEngine.h"
+#include "report/ReportGenerator.h"
 #include "report/sections/ChannelReportSection.h"
 #include "report/sections/CurbReportSection.h"
 #include "report/sections/DetentionReportSection.h"
@@ -42,6 +44,36 @@ double Attribute(const std::string& element, const std::string& name) {
 }
 
 }  // namespace
+
+void ReportSectionTest::SetUp() {
+  KorvaneProject::EKorvaneProject::ResetAll();
+}
+
+void ReportSectionTest::TearDown() {
+  KorvaneProject::EKorvaneProject::ResetAll();
+}
+
+std::string ReportSectionTest::Trace(Report::ReportFormat format, bool includeProfile) {
+  Report::ERecordingReportEngine engine(format);
+  Report::EReportGenerator report(engine);
+  std::string path;
+  EXPECT_TRUE(report.CreateReport(AllAnalyses(), m_folder.File(std::to_string(++m_count)),
+                                  includeProfile, path));
+  return engine.Trace();
+}
+
+std::vector<FormatCase> AllFormatCases() {
+  using Report::ReportFormat;
+  return {{ReportFormat::kPdf, false},
+          {ReportFormat::kPdf, true},
+          {ReportFormat::kRtf, false},
+          {ReportFormat::kRtf, true}};
+}
+
+std::string FormatCaseName(const ::testing::TestParamInfo<FormatCase>& info) {
+  return std::string(info.param.format == Report::ReportFormat::kPdf ? "Pdf" : "Rtf") +
+         (info.param.si ? "SI" : "US");
+}
 
 std::vector<const ZovCalcs::EZovCalcs*> AllAnalyses() {
   using KorvaneProject::EKorvaneProject;

@@ -2,16 +2,47 @@
 // command-line readers that turn written reports back into text.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
 #include "core/ZovCalcs.h"
+#include "report/ReportEngine.h"
+#include "tests/common/TestSupport.h"
 
 namespace ReportTest {
 
 // Files the section writers that the report tests exercise in the report's section table
 // (the program files them through each area's registration).
 void RegisterSectionsUnderTest();
+
+// The fixture of the section tests: an empty project before and after each test, and
+// reports of every analysis of the project on the recording engine.
+class ReportSectionTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The trace of a report of every analysis of the project, written in a private folder.
+  std::string Trace(Report::ReportFormat format = Report::ReportFormat::kPdf,
+                    bool includeProfile = false);
+
+  TestSupport::TempDir m_folder;
+
+ private:
+  int m_count = 0;
+};
+
+// A document format and a unit system.
+struct FormatCase {
+  Report::ReportFormat format;
+  bool si;
+};
+
+// Both formats in both unit systems; the name of a case ("PdfSI", "RtfUS").
+std::vector<FormatCase> AllFormatCases();
+std::string FormatCaseName(const ::testing::TestParamInfo<FormatCase>& info);
 
 // Every analysis of the project, in its order.
 std::vector<const ZovCalcs::EZovCalcs*> AllAnalyses();
