@@ -165,10 +165,14 @@ void EReportGenerator::WriteConvertedValueLine(const std::string& label, double 
 
 void EReportGenerator::WriteHeading(const std::string& text) {
   m_engine.RestoreEngineState(m_states.heading);
+  WriteParagraph(text);
+  m_engine.RestoreEngineState(m_states.body);
+}
+
+void EReportGenerator::WriteParagraph(const std::string& text) {
   m_engine.BeginPara();
   m_engine.TextOut(text);
   m_engine.EndPara();
-  m_engine.RestoreEngineState(m_states.body);
 }
 
 void EReportGenerator::WriteLine(const std::string& text) {
@@ -193,6 +197,26 @@ void EReportGenerator::WriteLine(const std::string& first, const std::string& se
     m_engine.EndTab();
   } else {
     WriteLine(first + second);
+  }
+}
+
+void EReportGenerator::BeginTable(double y, const std::vector<std::string>& titles,
+                                  std::size_t centredTitles) {
+  m_engine.RestoreEngineState(m_states.smallCentred);
+  m_engine.SetPenWidth(2);
+  m_engine.SetPenStyle(0);
+  m_engine.SetPenColor(kBlack);
+  m_engine.SetBrushColor(kWhite);
+  m_engine.SetBold(false);
+  m_engine.SetFontSize(9);
+  const int columns = static_cast<int>(titles.size());
+  m_engine.SetColumnWidth(m_textWidth / columns - 5);
+  m_engine.BeginTable(0, y, columns);
+  for (int column = 0; column < columns; ++column) {
+    m_engine.SetColumnTitle(column, titles[column]);
+    if (static_cast<std::size_t>(column) < centredTitles) {
+      m_engine.SetColumnAlignment(column, kAlignCenter);
+    }
   }
 }
 

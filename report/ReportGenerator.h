@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -119,8 +120,17 @@ class EReportGenerator {
   // body state; a body line (an RTF tab line or a PDF paragraph); a body line of two
   // texts (two tab texts in RTF, one joined text in PDF).
   void WriteHeading(const std::string& text);
+  // A paragraph of one text in the current state.
+  void WriteParagraph(const std::string& text);
   void WriteLine(const std::string& text);
   void WriteLine(const std::string& first, const std::string& second);
+
+  // A table at the left margin and the given height, in the small centred state with
+  // black 2-pixel rules on white and a plain 9-pt font, the text width shared among its
+  // columns (5 pixels less each), one column per title; the first centredTitles titles
+  // are centred, the others keep the engine's alignment.
+  void BeginTable(double y, const std::vector<std::string>& titles,
+                  std::size_t centredTitles = std::numeric_limits<std::size_t>::max());
 
  private:
   bool CheckReportFileName(const std::string& path, std::string& resultPath) const;

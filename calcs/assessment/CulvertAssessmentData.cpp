@@ -13,26 +13,13 @@ enum NotesCode : unsigned {
   kEndNotes = 1,
 };
 
-bool IsInList(int index, const Profiles::EProfile& profile) {
-  return index >= 0 && index < static_cast<int>(profile.m_replacementProfiles.size());
-}
-
-int ValidIndex(int index, const Profiles::EProfile& profile) {
-  if (IsInList(index, profile)) {
-    return index;
-  }
-  return IsInList(profile.m_defaultReplacementProfile, profile)
-             ? profile.m_defaultReplacementProfile
-             : 0;
-}
-
 }  // namespace
 
 Profiles::EReplacementProfile GetReplacementProfileFor(int index,
                                                        const Profiles::EProfile& profile) {
-  const int valid = ValidIndex(index, profile);
-  return IsInList(valid, profile) ? profile.m_replacementProfiles[valid]
-                                  : Profiles::EReplacementProfile();
+  const int valid = profile.ValidReplacementIndex(index);
+  return profile.HasReplacementProfile(valid) ? profile.m_replacementProfiles[valid]
+                                              : Profiles::EReplacementProfile();
 }
 
 ProfileDatabaseLoader::ProfileDatabaseLoader() {
@@ -51,14 +38,15 @@ bool ECulvertAssessmentData::RunDecisionProcess() {
 
 void ECulvertAssessmentData::SyncReplacementProfile() {
   const Profiles::EProfile profile = ProfileDatabase::GetCurrentProfile();
-  m_replacementProfileIndex = ValidIndex(m_replacementProfileIndex, profile);
+  m_replacementProfileIndex = profile.ValidReplacementIndex(m_replacementProfileIndex);
   m_replacementProfile = GetReplacementProfileFor(m_replacementProfileIndex, profile);
 }
 
 int ECulvertAssessmentData::GetValidReplacementIndex(std::string& name) const {
   const Profiles::EProfile profile = ProfileDatabase::GetCurrentProfile();
-  const int index = ValidIndex(m_replacementProfileIndex, profile);
-  name = IsInList(index, profile) ? profile.m_replacementProfiles[index].GetName() : std::string();
+  const int index = profile.ValidReplacementIndex(m_replacementProfileIndex);
+  name = profile.HasReplacementProfile(index) ? profile.m_replacementProfiles[index].GetName()
+                                              : std::string();
   return index;
 }
 

@@ -97,6 +97,14 @@ EProfileDatabaseGuard::EProfileDatabaseGuard() {
   ProfileDatabase::InitProfileDatabase();
 }
 
+int RiprapClassPosition(const Profiles::EProfile& profile, int riprapIndex) {
+  const int count = static_cast<int>(profile.m_riprapClasses.size());
+  if (riprapIndex < 0 || count == 0) {
+    return -1;
+  }
+  return std::min(riprapIndex, count - 1);
+}
+
 bool IsParticleSize(double size) {
   return std::isfinite(size) && size > 0.0;
 }
@@ -223,11 +231,12 @@ void EParticleCountCalcs::ComputeDValues(int total) {
 
 void EParticleCountCalcs::ComputeRiprapBand() {
   const Profiles::EProfile profile = ProfileDatabase::GetCurrentProfile();
-  const auto& classes = profile.m_riprapClasses;
+  const int position = RiprapClassPosition(profile, m_riprapIndex);
   std::string label = "Riprap: User-Defined";
-  if (m_riprapIndex >= 0 && !classes.empty()) {
-    m_riprapIndex = std::min(m_riprapIndex, static_cast<std::int32_t>(classes.size()) - 1);
-    const Profiles::ERiprapClass& riprapClass = classes[static_cast<std::size_t>(m_riprapIndex)];
+  if (position >= 0) {
+    m_riprapIndex = position;
+    const Profiles::ERiprapClass& riprapClass =
+        profile.m_riprapClasses[static_cast<std::size_t>(position)];
     m_upperRange = riprapClass.m_upperLimit;
     m_lowerRange = riprapClass.m_lowerLimit;
     m_upperRange.SetViewOnly(true);

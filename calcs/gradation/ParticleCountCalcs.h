@@ -14,6 +14,10 @@
 #include "core/XYInterpolate.h"
 #include "core/XYSeries.h"
 
+namespace Profiles {
+class EProfile;
+}
+
 namespace WolmanCountCalcs::ParticleCountCalcs {
 
 // Gradation kinds (card GRADATIONTYPE).
@@ -115,5 +119,10 @@ class EParticleCountCalcs {
 
 // Whether a size is a particle: finite and above 0.
 bool IsParticleSize(double size);
+
+// The position in the profile's class list of the class a riprap index stands for: the
+// index itself, the last class for an index beyond the list; -1 (a user-defined band)
+// for a negative index or a profile without classes.
+int RiprapClassPosition(const Profiles::EProfile& profile, int riprapIndex);
 
 }  // namespace WolmanCountCalcs::ParticleCountCalcs

@@ -115,6 +115,17 @@ ERiprapClass EProfile::GetLargestRiprapClass() {
   return m_riprapClasses.empty() ? ERiprapClass() : m_riprapClasses.back();
 }
 
+bool EProfile::HasReplacementProfile(int index) const {
+  return index >= 0 && index < static_cast<int>(m_replacementProfiles.size());
+}
+
+int EProfile::ValidReplacementIndex(int index) const {
+  if (HasReplacementProfile(index)) {
+    return index;
+  }
+  return HasReplacementProfile(m_defaultReplacementProfile) ? m_defaultReplacementProfile : 0;
+}
+
 void EProfile::DeleteReplacementProfile(const int& index) {
   DeleteEntry(m_replacementProfiles, index);
 }

@@ -42,6 +42,11 @@ class EProfile {
   // Removing and duplicating entries keeps the order of the others; an index outside
   // the list changes nothing. A copy follows its original, its name followed by
   // " (Copy)". The default indexes are left alone.
+  // Whether the index names one of the replacement profiles.
+  bool HasReplacementProfile(int index) const;
+  // The replacement profile an index stands for: the index itself when it is in the
+  // list, else the default one when that is, else the first.
+  int ValidReplacementIndex(int index) const;
   void DeleteReplacementProfile(const int& index);
   void CopyReplacementProfile(const unsigned& index);
   void DeleteRiprapClass(const int& index);

@@ -22,20 +22,11 @@ void WriteCrossSection(EReportGenerator& report, const EChannelCalcs& channel) {
   engine.BeginPara();
   engine.TextOut("Cross Section Data");
   engine.EndPara();
-  engine.RestoreEngineState(states.smallCentred);
-  engine.SetPenWidth(2);
-  engine.SetPenStyle(0);
-  engine.SetPenColor(kBlack);
-  engine.SetBrushColor(kWhite);
-  engine.SetBold(false);
-  engine.SetFontSize(9);
-  engine.SetColumnWidth(report.GetTextWidth() / 3 - 5);
-  engine.BeginTable(0, 45, 3);
-  engine.SetColumnTitle(0, "Station " + report.Unit(kLengthUnit));
-  engine.SetColumnAlignment(0, kAlignCenter);
-  engine.SetColumnTitle(1, "Elevation " + report.Unit(kLengthUnit));
-  engine.SetColumnAlignment(1, kAlignCenter);
-  engine.SetColumnTitle(2, "Manning's n");
+  // Manning's n keeps the engine's alignment.
+  report.BeginTable(45,
+                    {"Station " + report.Unit(kLengthUnit), "Elevation " + report.Unit(kLengthUnit),
+                     "Manning's n"},
+                    2);
   const ChannelCalcs::EIrregularChannelData& section = channel.GetCrossSection();
   const int points = std::min({section.pointCount, static_cast<int>(section.stations.size()),
                                static_cast<int>(section.elevations.size())});

@@ -98,14 +98,6 @@ void AddChannel(int type) {
   }
 }
 
-std::vector<const ZovCalcs::EZovCalcs*> AllAnalyses() {
-  std::vector<const ZovCalcs::EZovCalcs*> analyses;
-  for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
-    analyses.push_back(EKorvaneProject::GetCalcAt(i));
-  }
-  return analyses;
-}
-
 class ReportEndToEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -138,8 +130,8 @@ TEST_P(ReportFormatsTest, PrintsProjectDataAndEveryShapesDepthAndVelocity) {
   ReportTest::AddSpillway();
 
   std::string path;
-  ASSERT_TRUE(
-      Report::WriteReport(AllAnalyses(), c.format, m_folder.File("Hydraulic Report"), false, path));
+  ASSERT_TRUE(Report::WriteReport(ReportTest::ProjectAnalyses(), c.format,
+                                  m_folder.File("Hydraulic Report"), false, path));
   EXPECT_EQ(path, m_folder.File(c.format == ReportFormat::kPdf ? "Hydraulic Report.pdf"
                                                                : "Hydraulic Report.rtf"));
   const std::string text = ReportTest::Collapsed(
@@ -215,7 +207,8 @@ TEST_F(ReportEndToEndTest, TraceOfAChannelAndAWeirMatchesTheReferenceInBothUnitS
     Report::ERecordingReportEngine engine(si ? ReportFormat::kPdf : ReportFormat::kRtf);
     Report::EReportGenerator report(engine);
     std::string path;
-    ASSERT_TRUE(report.CreateReport(AllAnalyses(), m_folder.File(si ? "si" : "us"), false, path));
+    ASSERT_TRUE(report.CreateReport(ReportTest::ProjectAnalyses(), m_folder.File(si ? "si" : "us"),
+                                    false, path));
     const std::string reference = TestSupport::ReadWholeFile(TestSupport::TestDataPath(
         si ? "report/channel_weir_si_pdf.trace" : "report/channel_weir_us_rtf.trace"));
     EXPECT_EQ(engine.Trace(), reference) << (si ? "SI" : "U.S.");
@@ -230,7 +223,7 @@ TEST_F(ReportEndToEndTest, TheReportComputesOnCopiesAndLeavesTheProjectUnchanged
   Report::ERecordingReportEngine engine(ReportFormat::kPdf);
   Report::EReportGenerator report(engine);
   std::string path;
-  ASSERT_TRUE(report.CreateReport(AllAnalyses(), m_folder.File("copy"), false, path));
+  ASSERT_TRUE(report.CreateReport(ReportTest::ProjectAnalyses(), m_folder.File("copy"), false, path));
   // The report shows the computed depth and flow ...
   EXPECT_NE(engine.Trace().find("Depth: 1.14"), std::string::npos);
   EXPECT_NE(engine.Trace().find("Flow: 40.75"), std::string::npos);
@@ -246,8 +239,9 @@ TEST_F(ReportEndToEndTest, CustomCrossSectionTableStartsANewPageAndPdfAnotherAft
     Report::ERecordingReportEngine engine(format);
     Report::EReportGenerator report(engine);
     std::string path;
-    ASSERT_TRUE(report.CreateReport(
-        AllAnalyses(), m_folder.File(format == ReportFormat::kPdf ? "x" : "y"), false, path));
+    ASSERT_TRUE(report.CreateReport(ReportTest::ProjectAnalyses(),
+                                    m_folder.File(format == ReportFormat::kPdf ? "x" : "y"), false,
+                                    path));
     const std::string& trace = engine.Trace();
     EXPECT_EQ(ReportTest::CountOccurrences(trace, "NewPage\n"),
               format == ReportFormat::kPdf ? 2 : 1);
@@ -267,7 +261,7 @@ TEST_F(ReportEndToEndTest, TwoHundredAnalysesGiveTwoHundredPagesInsideTheMargins
   Report::EPdfReportEngine engine;
   Report::EReportGenerator report(engine);
   std::string path;
-  ASSERT_TRUE(report.CreateReport(AllAnalyses(), m_folder.File("big"), false, path));
+  ASSERT_TRUE(report.CreateReport(ReportTest::ProjectAnalyses(), m_folder.File("big"), false, path));
   EXPECT_EQ(ReportTest::PdfPageCount(path), 200);
   const ReportTest::PdfLayout layout = ReportTest::PdfWords(path);
   for (const ReportTest::PdfWord& word : layout.words) {

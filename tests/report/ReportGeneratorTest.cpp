@@ -266,7 +266,7 @@ TEST_F(ReportGeneratorTest, PdfProjectDataIsParagraphsWithTrimmedNotes) {
 
 TEST_F(ReportGeneratorTest, EachAnalysisAfterTheFirstStartsANewPage) {
   for (const int count : {1, 3}) {
-    const std::string trace = WriteTrace(ReportFormat::kPdf, count, true);
+    const std::string trace = WriteTrace(ReportFormat::kPdf, count);
     EXPECT_EQ(ReportTest::CountOccurrences(trace, "NewPage\n"), count - 1) << count;
     EXPECT_EQ(ReportTest::CountOccurrences(trace, "\"Project Data\""), 1);
     EXPECT_EQ(trace.substr(trace.size() - 7), "EndDoc\n");

@@ -14,9 +14,13 @@
 #include "report/ReportGenerator.h"
 #include "report/sections/ChannelReportSection.h"
 #include "report/sections/CurbReportSection.h"
+#include "report/sections/DetentionReportSection.h"
 #include "report/sections/DitchInletReportSection.h"
+#include "report/sections/GradationReportSection.h"
 #include "report/sections/LiningReportSection.h"
 #include "report/sections/NoSlopeInletReportSection.h"
+#include "report/sections/ProfileReportSection.h"
+#include "report/sections/RationalReportSection.h"
 #include "report/sections/WeirReportSection.h"
 
 namespace ReportTest {
@@ -28,6 +32,10 @@ void RegisterSectionsUnderTest() {
   Report::RegisterCurbReportSection();
   Report::RegisterDitchInletReportSection();
   Report::RegisterLiningReportSection();
+  Report::RegisterDetentionReportSection();
+  Report::RegisterRationalReportSection();
+  Report::RegisterProfileReportSection();
+  Report::RegisterGradationReportSection();
 }
 
 namespace {
@@ -111,12 +119,12 @@ void ReportSectionTest::TearDown() {
   KorvaneProject::EKorvaneProject::ResetAll();
 }
 
-std::string ReportSectionTest::Trace(Report::ReportFormat format) {
+std::string ReportSectionTest::Trace(Report::ReportFormat format, bool includeProfile) {
   Report::ERecordingReportEngine engine(format);
   Report::EReportGenerator report(engine);
   std::string path;
   EXPECT_TRUE(report.CreateReport(ProjectAnalyses(), m_folder.File(std::to_string(++m_count)),
-                                  false, path));
+                                  includeProfile, path));
   return engine.Trace();
 }
 

@@ -1,4 +1,7 @@
 #include "calcs/gradation/ui/RegisterGradationEditors.h"
 
-// Empty until the area's first dialog or report section joins the program.
-void RegisterGradationEditors() {}
+#include "report/sections/GradationReportSection.h"
+
+void RegisterGradationEditors() {
+  Report::RegisterGradationReportSection();
+}

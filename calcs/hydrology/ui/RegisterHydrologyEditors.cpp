@@ -3,7 +3,11 @@
 #include "calcs/hydrology/ui/EditRationalInBatch.h"
 #include "core/ZovCalcs.h"
 #include "kit/EditorRegistry.h"
+#include "report/sections/DetentionReportSection.h"
+#include "report/sections/RationalReportSection.h"
 
 void RegisterHydrologyEditors() {
   KorvaneEditors::RegisterEditor(ZovCalcs::RATIONAL, {{}, EditRationalInBatch});
+  Report::RegisterRationalReportSection();
+  Report::RegisterDetentionReportSection();
 }

@@ -1,4 +1,7 @@
 #include "calcs/profiles/ui/RegisterProfileEditors.h"
 
-// Empty until the area's first dialog or report section joins the program.
-void RegisterProfileEditors() {}
+#include "report/sections/ProfileReportSection.h"
+
+void RegisterProfileEditors() {
+  Report::RegisterProfileReportSection();
+}

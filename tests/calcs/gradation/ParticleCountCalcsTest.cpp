@@ -9,7 +9,9 @@
 
 #include "calcs/profiles/ProfileDatabase.h"
 #include "core/BusyCursor.h"
+#include "tests/calcs/gradation/CountOf.h"
 
+using GradationTest::CountOf;
 using WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs;
 
 namespace {
@@ -22,19 +24,6 @@ class ParticleCountTest : public ::testing::Test {
   void SetUp() override { ProfileDatabase::ResetProfileDatabase(); }
   void TearDown() override { ProfileDatabase::ResetProfileDatabase(); }
 };
-
-// A particle count of the count type whose transects hold the given sizes (in).
-EParticleCountCalcs CountOf(int countType, const std::vector<std::vector<double>>& transects) {
-  EParticleCountCalcs count;
-  count.m_countType = countType;
-  for (const std::vector<double>& sizes : transects) {
-    count.AddTransect();
-    for (const double size : sizes) {
-      count.m_transects.back().AddPoint(0.0, size, "");
-    }
-  }
-  return count;
-}
 
 void ExpectNear(const std::vector<double>& actual, const std::vector<double>& expected,
                 double tolerance) {
@@ -291,4 +280,23 @@ TEST_F(ParticleCountTest, ImageGuidText) {
   EXPECT_EQ(count.GetImageGuidText(), "1b4e28ba-2fa1-41d2-883f-0016d3cca427");
   EXPECT_FALSE(count.SetImageGuidFromText("not a guid"));
   EXPECT_EQ(count.GetImageGuidText(), "1b4e28ba-2fa1-41d2-883f-0016d3cca427");
+}
+
+// The class a riprap index stands for: the index itself, the last class beyond the list,
+// none for a negative index or a profile without classes.
+TEST(RiprapClassPositionTest, IndexesBeyondTheListTakeTheLastClass) {
+  Profiles::EProfile profile(nullptr);
+  profile.m_riprapClasses = {Profiles::ERiprapClass(1), Profiles::ERiprapClass(2),
+                             Profiles::ERiprapClass(3)};
+  struct Case {
+    int index;
+    int position;
+  };
+  for (const Case& c : {Case{0, 0}, Case{2, 2}, Case{3, 2}, Case{99, 2}, Case{-1, -1}}) {
+    EXPECT_EQ(WolmanCountCalcs::ParticleCountCalcs::RiprapClassPosition(profile, c.index),
+              c.position)
+        << c.index;
+  }
+  profile.m_riprapClasses.clear();
+  EXPECT_EQ(WolmanCountCalcs::ParticleCountCalcs::RiprapClassPosition(profile, 0), -1);
 }

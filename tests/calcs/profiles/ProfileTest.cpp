@@ -149,6 +149,27 @@ TEST(ProfileTest, CopyAndDeleteKeepTheOrderOfTheOthers) {
   EXPECT_EQ(profile.m_defaultReplacementProfile, 1);
 }
 
+// An index outside the list stands for the default replacement profile, or for the first
+// when the default lies outside too.
+TEST(ProfileTest, AnIndexOutsideTheListStandsForTheDefaultReplacementProfile) {
+  EProfile profile(nullptr);
+  profile.m_replacementProfiles.resize(3);
+  struct Case {
+    int index;
+    int defaultIndex;
+    int valid;
+  };
+  for (const Case& c : {Case{2, 1, 2}, Case{0, 1, 0}, Case{3, 1, 1}, Case{-1, 1, 1}, Case{-1, 3, 0},
+                        Case{7, -2, 0}}) {
+    profile.m_defaultReplacementProfile = c.defaultIndex;
+    EXPECT_EQ(profile.ValidReplacementIndex(c.index), c.valid) << c.index << " " << c.defaultIndex;
+    EXPECT_EQ(profile.HasReplacementProfile(c.index), c.index == c.valid);
+  }
+  profile.m_replacementProfiles.clear();
+  EXPECT_EQ(profile.ValidReplacementIndex(0), 0);
+  EXPECT_FALSE(profile.HasReplacementProfile(0));
+}
+
 TEST(ProfileTest, IndexCardsKeepTheirBitsAndOutOfListValues) {
   struct Case {
     const char* card;

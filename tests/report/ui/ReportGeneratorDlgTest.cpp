@@ -381,6 +381,23 @@ TEST_F(ReportGeneratorDlgTest, AHorizontalGradeInletGetsItsSectionFromTheChannel
   EXPECT_NE(text.find("Maximum Inlet Spacing, Lc: 257.51 ft"), std::string::npos) << text;
 }
 
+// The profile data that the area files with its editors end the report only when asked.
+TEST_F(ReportGeneratorDlgTest, IncludeProfileDataAppendsTheCurrentProfile) {
+  CMainFrame frame;
+  AddChannelAndWeir();
+  for (const bool include : {true, false}) {
+    const std::string name = include ? "with" : "without";
+    CreateReport(frame, m_folder.File(name), [include](CDlgReportGenerator& dialog) {
+      ChooseFormat(dialog, Report::ReportFormat::kPdf);
+      Control<QCheckBox>(dialog, CDlgReportGenerator::kIncludeProfileId)->setChecked(include);
+      PressButton(dialog, QDialogButtonBox::Ok);
+    });
+    const std::string text = ReportTest::PdfText(m_folder.File(name + ".pdf"));
+    EXPECT_NE(text.find("Channel Analysis: Main Channel"), std::string::npos) << name;
+    EXPECT_EQ(text.find("Selected Profile:") != std::string::npos, include) << name;
+  }
+}
+
 TEST_F(ReportGeneratorDlgTest, CreateReportIsEnabledOnceAGeneratorIsRegistered) {
   KorvaneEditors::ClearEditors();
   {

@@ -1,0 +1,417 @@
+#include "report/sections/DetentionReportSection.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calcs/hydrology/KnownDischarge.h"
+#include "calcs/hydrology/Outlet.h"
+#include "calcs/hydrology/Riser.h"
+#include "calcs/hydrology/StandPipe.h"
+#include "calcs/hydrology/WeirDischargeCalcs.h"
+#include "core/TextHelpers.h"
+#include "report/ReportGenerator.h"
+#include "report/ReportSections.h"
+#include "report/sections/HydrographSummary.h"
+
+namespace Report {
+
+namespace {
+
+using DetentionCalcs::EDetentionCalcs;
+using DischargeCalcs::EDischargeCalc;
+using XYSeries::EXYSeries;
+
+// A quantity of the section: its U.S. and SI labels (none for one never converted) and
+// its entry of the unit-label table.
+struct Quantity {
+  const char* us;
+  const char* si;
+  int unit;
+};
+
+constexpr Quantity kElevation = {"ft", "m", kLengthUnit};
+constexpr Quantity kVolume = {"ac-ft", "m^3", kVolumeUnit};
+constexpr Quantity kLandArea = {"acres", "hectares", kLandAreaUnit};
+constexpr Quantity kDischarge = {"cfs", "cms", kFlowUnit};
+constexpr Quantity kTime = {nullptr, nullptr, kNoUnit};
+
+constexpr int kCellDecimals = 2;
+constexpr int kStorageDecimals = 6;
+constexpr int kLineDecimals = 4;
+
+// Table heights below the top margin: a table after a paragraph at the top of a page,
+// one after the discharge heading or the storage heading, the hydrograph tables.
+constexpr double kTopTableY = 45;
+constexpr double kLowerTableY = 90;
+constexpr double kRtfHydrographTableY = 135;
+constexpr double kPdfInflowTableY = 150;
+constexpr double kPdfRoutedTableY = 145;
+constexpr double kPdfOverflowedRoutedTableY = 180;
+
+// Point i of a series, or none past its points (or past its x values).
+std::optional<double> XAt(const EXYSeries& series, int i) {
+  if (i < series.GetNumPoints() && i < series.GetXSize()) {
+    return series.GetXValue(i);
+  }
+  return std::nullopt;
+}
+
+std::optional<double> YAt(const EXYSeries& series, int i) {
+  if (i < series.GetNumPoints()) {
+    return series.GetYValue(i);
+  }
+  return std::nullopt;
+}
+
+std::optional<double> At(const std::vector<double>& values, int i) {
+  if (i < static_cast<int>(values.size())) {
+    return values[i];
+  }
+  return std::nullopt;
+}
+
+// A column of a table: its title, the quantity of its values with their decimals, and
+// the value of each row (none leaves the cell empty).
+struct Column {
+  std::string title;
+  Quantity quantity;
+  int decimals;
+  std::function<std::optional<double>(int)> value;
+};
+
+// The value in the report's unit system.
+double Shown(const EReportGenerator& report, double usValue, const Quantity& quantity) {
+  return quantity.us == nullptr ? usValue : report.Shown(usValue, quantity.us, quantity.si);
+}
+
+std::string Title(const EReportGenerator& report, const char* name, const Quantity& quantity) {
+  return std::string(name) + " " + report.Unit(quantity.unit);
+}
+
+void WriteTable(EReportGenerator& report, double y, int rows, const std::vector<Column>& columns) {
+  EReportEngine& engine = report.Engine();
+  std::vector<std::string> titles;
+  for (const Column& column : columns) {
+    titles.push_back(column.title);
+  }
+  report.BeginTable(y, titles);
+  for (int row = 0; row < rows; ++row) {
+    engine.NewRow();
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      const Column& column = columns[c];
+      if (const std::optional<double> value = column.value(row)) {
+        engine.TextOutC(
+            static_cast<int>(c),
+            TextHelpers::FixedToText(Shown(report, *value, column.quantity), column.decimals));
+      }
+    }
+  }
+  engine.EndTable();
+}
+
+// A two-column table of a series' points, x then y.
+void WriteSeriesTable(EReportGenerator& report, double y, const EXYSeries& series,
+                      const std::string& xTitle, const Quantity& xQuantity,
+                      const std::string& yTitle, const Quantity& yQuantity) {
+  WriteTable(report, y, series.GetNumPoints(),
+             {{xTitle, xQuantity, kCellDecimals, [&series](int i) { return XAt(series, i); }},
+              {yTitle, yQuantity, kCellDecimals, [&series](int i) { return YAt(series, i); }}});
+}
+
+// The labelled value lines of the section: tab lines in RTF and paragraphs in PDF, or
+// paragraphs in both formats (the riser's form).
+class BasinLines {
+ public:
+  BasinLines(EReportGenerator& report, bool paragraphs)
+      : m_report(report), m_paragraphs(paragraphs) {}
+
+  void Text(const std::string& text) {
+    if (m_paragraphs) {
+      m_report.WriteParagraph(text);
+    } else {
+      m_report.WriteLine(text);
+    }
+  }
+  void Length(const std::string& label, double feet) {
+    Text(label + ": " + ValueText(Shown(m_report, feet, kElevation), m_report.Unit(kLengthUnit)));
+  }
+  void Slope(const std::string& label, double slope) {
+    Text(label + ": " + ValueText(slope, m_report.Unit(kSlopeUnit)));
+  }
+  void Number(const std::string& label, double value) {
+    Text(label + ": " + TextHelpers::FixedToText(value, kLineDecimals));
+  }
+  void WeirCoefficient(double coefficient) {
+    Number("Weir Coefficient", m_report.Shown(coefficient, "eWeir", "mWeir"));
+  }
+
+ private:
+  EReportGenerator& m_report;
+  bool m_paragraphs;
+};
+
+bool IsRtf(EReportGenerator& report) {
+  return report.Engine().GetFormat() == ReportFormat::kRtf;
+}
+
+void WriteStorage(EReportGenerator& report, const StorageCapCalcs::EStorageCapCalcs& storage) {
+  EReportEngine& engine = report.Engine();
+  const int method = storage.m_storageType;
+  const bool known = method >= StorageCapCalcs::kKnownVolume && method <= StorageCapCalcs::kDem;
+  if (method == StorageCapCalcs::kKnownGeometry) {
+    BasinLines lines(report, false);
+    const StorageCapCalcs::EKnownGeometryCalcs& basin = storage.m_knownGeometry;
+    lines.Text("Storage Capacity: Known geometry");
+    lines.Length("Length", basin.m_length);
+    lines.Length("Width", basin.m_width);
+    lines.Length("Depth", basin.m_depth);
+    lines.Slope("Side slope", basin.m_sideSlope);
+    lines.Length("Base elevation", basin.m_baseElevation);
+  } else if (method == StorageCapCalcs::kKnownArea) {
+    engine.NewPage();
+    report.WriteParagraph("Storage Capacity: Known area");
+    WriteSeriesTable(report, kTopTableY, storage.m_xyArea, Title(report, "Elevation", kElevation),
+                     kElevation, Title(report, "Area", kLandArea), kLandArea);
+  } else if (known) {
+    // A terrain model's volume table reads as a known volume.
+    engine.NewPage();
+    report.WriteParagraph("Storage Capacity: Known volume");
+    WriteSeriesTable(report, kTopTableY, storage.m_xyVolume, Title(report, "Elevation", kElevation),
+                     kElevation, Title(report, "Volume", kVolume), kVolume);
+  }
+  if (known || IsRtf(report)) {
+    engine.NewPage();
+  }
+}
+
+// An empty paragraph of two texts in RTF, two empty paragraphs in PDF.
+void WriteSpacer(EReportGenerator& report) {
+  EReportEngine& engine = report.Engine();
+  if (IsRtf(report)) {
+    engine.BeginPara();
+    engine.TextOut(std::string());
+    engine.TextOut(std::string());
+    engine.EndPara();
+  } else {
+    report.WriteParagraph(std::string());
+    report.WriteParagraph(std::string());
+  }
+}
+
+void WriteKnownDischarge(EReportGenerator& report, const DischargeCalcs::EKnownDischarge& known,
+                         double tableY) {
+  report.WriteParagraph("Known Discharge: " + known.GetName());
+  const std::string elevationTitle = Title(report, "Elevation", kElevation);
+  const std::string dischargeTitle = Title(report, "Discharge", kDischarge);
+  const EXYSeries& discharges = known.m_xyKnownDischarge;
+  if (known.m_useStorageElevations) {
+    const EXYSeries& elevations = known.m_xyStorageElevation;
+    WriteTable(report, tableY, elevations.GetNumPoints(),
+               {{elevationTitle, kElevation, kCellDecimals,
+                 [&elevations](int i) { return YAt(elevations, i); }},
+                {dischargeTitle, kDischarge, kCellDecimals,
+                 [&discharges](int i) { return YAt(discharges, i); }}});
+  } else {
+    WriteSeriesTable(report, tableY, discharges, elevationTitle, kElevation, dischargeTitle,
+                     kDischarge);
+  }
+  report.Engine().NewPage();
+}
+
+// The name paragraph of a structure, then the body state for its lines. The RTF report
+// writes a weir's and an outlet's name in the body state; every other name stands in the
+// state that the structure before it left.
+void WriteStructureName(EReportGenerator& report, const std::string& text, bool bodyInRtf) {
+  if (bodyInRtf && IsRtf(report)) {
+    report.Engine().RestoreEngineState(report.GetStates().body);
+  }
+  report.WriteParagraph(text);
+  report.Engine().RestoreEngineState(report.GetStates().body);
+}
+
+void WriteWeir(EReportGenerator& report, const DischargeCalcs::EWeirDischargeCalcs& weir) {
+  WriteStructureName(report, "Weir: " + weir.GetName(), true);
+  BasinLines lines(report, false);
+  lines.Length("Weir Length", weir.m_weirLength);
+  lines.WeirCoefficient(weir.m_weirCoeff);
+  lines.Length("Height above base", weir.m_weirInvert);
+  lines.Length("Base Elevation", weir.m_baseElevation);
+}
+
+void WriteOutlet(EReportGenerator& report, const DischargeCalcs::EOutlet& outlet) {
+  WriteStructureName(report, "Outlet: " + outlet.GetName(), true);
+  BasinLines lines(report, false);
+  if (outlet.m_outletType == 0) {
+    lines.Text("Outlet Type: Circular");
+    lines.Length("Diameter", outlet.m_diameter);
+  } else {
+    lines.Text("Outlet Type: Rectangular");
+    lines.Length("Height", outlet.m_height);
+    lines.Length("Width", outlet.m_width);
+  }
+  lines.Length("Height above base", outlet.m_invert);
+  lines.Number("Manning's n", outlet.m_manningsN);
+  lines.Slope("Slope", outlet.m_slope);
+  lines.Number("Orifice Coefficient", outlet.m_orificeCoeff);
+  lines.Length("Base Elevation", outlet.m_baseElevation);
+}
+
+void WriteStandPipe(EReportGenerator& report, const DischargeCalcs::EStandPipe& pipe) {
+  WriteStructureName(report, "Standpipe: " + pipe.GetName(), false);
+  BasinLines lines(report, false);
+  lines.Length("Pipe Diameter", pipe.m_diameter);
+  lines.WeirCoefficient(pipe.m_weirCoeff);
+  lines.Number("Orifice Coefficient", pipe.m_orificeCoeff);
+  lines.Length("Height above base", pipe.m_invert);
+  lines.Length("Base Elevation", pipe.m_baseElevation);
+}
+
+void WriteRiser(EReportGenerator& report, const DischargeCalcs::ERiser& riser) {
+  WriteStructureName(report, "Riser: " + riser.GetName(), false);
+  BasinLines lines(report, true);
+  if (riser.m_holeShape == DischargeCalcs::kRectangularHole) {
+    lines.Text("Rectangular Opening");
+    lines.Length("Opening Width", riser.m_width);
+    lines.Length("Opening Height", riser.m_height);
+  } else {
+    lines.Text("Circular Opening");
+    lines.Length("Opening Diameter", riser.m_diameter);
+  }
+  lines.WeirCoefficient(riser.m_weirCoeff);
+  lines.Number("Orifice Coefficient", riser.m_orificeCoeff);
+  lines.Length("Height above Base Elev to Bottom of Opening", riser.m_invert);
+  lines.Length("Base Elevation", riser.m_baseElevation);
+}
+
+// The blocks of the outflow structures. A known discharge takes a page of its own: the
+// first structure's table follows the discharge heading, any other starts a page unless
+// a known discharge's page break came just before it.
+void WriteStructures(EReportGenerator& report, const DischargeCalcs::EDischargeData& outlets) {
+  const int count = outlets.GetNumCalcs();
+  for (int i = 0; i < count; ++i) {
+    const EDischargeCalc* structure = outlets.GetCalc(i);
+    WriteSpacer(report);
+    switch (structure->m_dischargeType) {
+      case DischargeCalcs::kKnownDischarge:
+        if (const auto* known = dynamic_cast<const DischargeCalcs::EKnownDischarge*>(structure)) {
+          const bool afterOther =
+              i > 0 && outlets.GetDischargeType(i - 1) != DischargeCalcs::kKnownDischarge;
+          if (afterOther) {
+            report.Engine().NewPage();
+          }
+          WriteKnownDischarge(report, *known, i == 0 ? kLowerTableY : kTopTableY);
+        }
+        break;
+      case DischargeCalcs::kWeirDischarge:
+        if (const auto* weir =
+                dynamic_cast<const DischargeCalcs::EWeirDischargeCalcs*>(structure)) {
+          WriteWeir(report, *weir);
+        }
+        break;
+      case DischargeCalcs::kOutlet:
+        if (const auto* outlet = dynamic_cast<const DischargeCalcs::EOutlet*>(structure)) {
+          WriteOutlet(report, *outlet);
+        }
+        break;
+      case DischargeCalcs::kStandPipe:
+        if (const auto* pipe = dynamic_cast<const DischargeCalcs::EStandPipe*>(structure)) {
+          WriteStandPipe(report, *pipe);
+        }
+        break;
+      case DischargeCalcs::kRiser:
+        if (const auto* riser = dynamic_cast<const DischargeCalcs::ERiser*>(structure)) {
+          WriteRiser(report, *riser);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  if (count > 0 && outlets.GetDischargeType(count - 1) != DischargeCalcs::kKnownDischarge) {
+    report.Engine().NewPage();
+  }
+}
+
+void WriteElevationStorageDischarge(EReportGenerator& report, const EDetentionCalcs& basin) {
+  report.WriteHeading("Storage & Discharge Input Parameters");
+  report.WriteParagraph("Elevation - Storage - Discharge");
+  const std::vector<double>& elevations = basin.m_storageCap.m_elevationCurve;
+  const std::vector<double>& storages = basin.m_storageCap.m_storageCurve;
+  const EXYSeries& discharges = basin.m_discharge.m_xyDischarge;
+  WriteTable(report, kLowerTableY, static_cast<int>(elevations.size()),
+             {{Title(report, "Elevation", kElevation), kElevation, kCellDecimals,
+               [&elevations](int i) { return At(elevations, i); }},
+              {Title(report, "Storage", kVolume), kVolume, kCellDecimals,
+               [&storages](int i) { return At(storages, i); }},
+              {Title(report, "Discharge", kDischarge), kDischarge, kCellDecimals,
+               [&discharges](int i) { return YAt(discharges, i); }}});
+  report.Engine().NewPage();
+}
+
+void WriteInflow(EReportGenerator& report, const EDetentionCalcs& basin) {
+  EReportEngine& engine = report.Engine();
+  report.WriteHeading("Detention Basin Input Parameters");
+  report.WriteParagraph("Inflow Hydrograph");
+  engine.BeginPara();
+  engine.RestoreEngineState(report.GetStates().body);
+  engine.TextOut(HydrographSummary(report, basin.m_xyHydrograph, "Inflow"));
+  engine.EndPara();
+  WriteSeriesTable(report, IsRtf(report) ? kRtfHydrographTableY : kPdfInflowTableY,
+                   basin.m_xyHydrograph, "Time (min)", kTime,
+                   Title(report, "Discharge", kDischarge), kDischarge);
+  engine.NewPage();
+  engine.RestoreEngineState(report.GetStates().body);
+  report.WriteParagraph(
+      "Initial Storage = " +
+      ValueText(Shown(report, basin.m_initialStorage, kVolume), report.Unit(kVolumeUnit)));
+}
+
+void WriteRouting(EReportGenerator& report, const EDetentionCalcs& basin) {
+  EReportEngine& engine = report.Engine();
+  // The results heading stands in a paragraph of its own that the next one closes.
+  engine.BeginPara();
+  report.WriteHeading("Detention Basin Result Parameters");
+  if (basin.m_overflowed) {
+    engine.SetBold(true);
+    report.WriteParagraph("Basin Overflowed");
+    engine.SetBold(false);
+  }
+  report.WriteParagraph("Routed Hydrograph");
+  report.WriteParagraph(HydrographSummary(report, basin.m_xyRoutedHydrograph, "Outflow"));
+  double tableY = kRtfHydrographTableY;
+  if (!IsRtf(report)) {
+    tableY = basin.m_overflowed ? kPdfOverflowedRoutedTableY : kPdfRoutedTableY;
+  }
+  const EXYSeries& routed = basin.m_xyRoutedHydrograph;
+  const EXYSeries& storage = basin.m_xyDetStorageCurve;
+  WriteTable(report, tableY, routed.GetNumPoints(),
+             {{"Time min", kTime, kCellDecimals, [&routed](int i) { return XAt(routed, i); }},
+              {Title(report, "Discharge", kDischarge), kDischarge, kCellDecimals,
+               [&routed](int i) { return YAt(routed, i); }},
+              {Title(report, "Storage", kVolume), kVolume, kStorageDecimals,
+               [&storage](int i) { return YAt(storage, i); }}});
+}
+
+}  // namespace
+
+void WriteDetentionReport(EReportGenerator& report, const EDetentionCalcs& source) {
+  EDetentionCalcs basin = source;
+  basin.RouteHydrograph(true);
+  report.WriteHeading("\n\nDetention Basin Analysis: " + basin.GetName());
+  report.WriteLine("Notes: " + basin.GetNotes());
+  report.WriteHeading("Storage Input Parameters");
+  WriteStorage(report, basin.m_storageCap);
+  report.WriteHeading("Discharge Input Parameters");
+  WriteStructures(report, basin.m_discharge);
+  WriteElevationStorageDischarge(report, basin);
+  WriteInflow(report, basin);
+  WriteRouting(report, basin);
+}
+
+void RegisterDetentionReportSection() {
+  RegisterSectionWriter(ZovCalcs::DETENTION, WriteSectionOf<EDetentionCalcs, WriteDetentionReport>);
+}
+
+}  // namespace Report

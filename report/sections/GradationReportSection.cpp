@@ -1,0 +1,274 @@
+#include "report/sections/GradationReportSection.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "calcs/profiles/ProfileDatabase.h"
+#include "core/TextHelpers.h"
+#include "report/ReportGenerator.h"
+#include "report/ReportSections.h"
+
+namespace Report {
+
+namespace {
+
+using WolmanCountCalcs::EWolmanCountCalcs;
+using WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs;
+namespace Counts = WolmanCountCalcs::ParticleCountCalcs;
+
+// A riprap count's open top bin is stored from this size on (in).
+constexpr double kOpenBinSize = 100000.0;
+constexpr int kTableDecimals = 6;
+constexpr int kTableY = 45;
+
+class GradationWriter {
+ public:
+  GradationWriter(EReportGenerator& report, EWolmanCountCalcs& analysis)
+      : m_report(report), m_engine(report.Engine()), m_analysis(analysis) {}
+
+  void Write();
+
+ private:
+  void Heading(const std::string& text) {
+    m_engine.RestoreEngineState(m_report.GetStates().heading);
+    m_report.WriteParagraph(text);
+  }
+  void Body() { m_engine.RestoreEngineState(m_report.GetStates().body); }
+  std::string Size(double inches) const {
+    return TextHelpers::FixedToText(m_report.Shown(inches, "in", "mm"), kTableDecimals);
+  }
+  // "label: value unit", left out for a value below 0 (not determined).
+  void DValue(const std::string& label, double inches) {
+    if (inches >= 0.0) {
+      m_report.WriteParagraph(
+          label + ": " +
+          ValueText(m_report.Shown(inches, "in", "mm"), m_report.Unit(kSmallLengthUnit)));
+    }
+  }
+  std::string SizeTitle(const std::string& name) const {
+    return name + " " + m_report.Unit(kSmallLengthUnit);
+  }
+
+  void WriteGradation(std::size_t index);
+  void WriteRiprapClass(const EParticleCountCalcs& count);
+  void WriteRangeTable(const XYSeries::EXYSeries& range);
+  void WriteParticleCount(const EParticleCountCalcs& count, int photoSet);
+  void WritePhotographSettings(DigitalGradationCalcs::EDigitalGradationMainCalc& photos);
+  void WriteBins(const EParticleCountCalcs& source);
+  void WriteMeasurements(std::size_t index);
+  void WriteParticleTable(const XYSeries::EXYSeries& particles);
+
+  EReportGenerator& m_report;
+  EReportEngine& m_engine;
+  EWolmanCountCalcs& m_analysis;
+};
+
+void GradationWriter::Write() {
+  m_report.WriteHeading("\n\nWolman Count Analysis: " + m_analysis.GetName());
+  m_report.WriteParagraph("Notes: " + m_analysis.GetNotes());
+  m_report.WriteHeading("Gradations and Riprap Classes:");
+  bool anyImage = false;
+  for (std::size_t i = 0; i < m_analysis.m_particleCounts.size(); ++i) {
+    WriteGradation(i);
+    anyImage =
+        anyImage || m_analysis.m_particleCounts[i].m_gradationType == Counts::kImageGradation;
+  }
+  m_report.WriteHeading(anyImage ? "Individual Image Results:" : "Transects:");
+  for (std::size_t i = 0; i < m_analysis.m_particleCounts.size(); ++i) {
+    WriteMeasurements(i);
+  }
+}
+
+void GradationWriter::WriteGradation(std::size_t index) {
+  const EParticleCountCalcs& count = m_analysis.m_particleCounts[index];
+  const int type = count.m_gradationType;
+  if (type == Counts::kParticleCount) {
+    Heading("Gradation Input Parameters");
+  } else if (type == Counts::kImageGradation) {
+    Heading("Image Gradation Input Parameters");
+  } else {
+    Heading("Riprap Class Input Parameters");
+  }
+  Body();
+  m_report.WriteParagraph("Name: " + count.GetName());
+  if (type == Counts::kStandardRiprap) {
+    WriteRiprapClass(count);
+  } else if (type == Counts::kParticleCount) {
+    WriteParticleCount(count, -1);
+  } else if (type == Counts::kImageGradation) {
+    WriteParticleCount(count, m_analysis.FindImageGradationForCount(static_cast<unsigned>(index)));
+  }
+  m_report.WriteParagraph("\n");
+}
+
+void GradationWriter::WriteRiprapClass(const EParticleCountCalcs& count) {
+  m_report.WriteParagraph("Gradation Type: Standard Riprap");
+  // The class the computation used, named by its own numeral.
+  const Profiles::EProfile profile = ProfileDatabase::GetCurrentProfile();
+  const int position = Counts::RiprapClassPosition(profile, count.m_riprapIndex);
+  const std::string tag =
+      position >= 0
+          ? "Class " + profile.m_riprapClasses[static_cast<std::size_t>(position)].GetRomanNumeral()
+          : std::string("User-Defined");
+  m_report.WriteParagraph("Riprap: " + tag);
+  m_report.WriteHeading("Riprap Class Result Parameters");
+  m_engine.NewPage();
+  Heading(tag + "  Upper Range Gradation");
+  WriteRangeTable(count.m_upperRange);
+  m_engine.NewPage();
+  Heading(tag + "  Lower Range Gradation");
+  WriteRangeTable(count.m_lowerRange);
+  m_engine.NewPage();
+  Body();
+  DValue("D15 Lower", count.m_d15Lower);
+  DValue("D15 Upper", count.m_d15);
+  DValue("D50  Lower", count.m_d50Lower);
+  DValue("D50 Upper", count.m_d50);
+  DValue("D85 Lower", count.m_d85Lower);
+  DValue("D85 Upper", count.m_d85);
+  DValue("D100 Upper", count.m_d100);
+}
+
+void GradationWriter::WriteRangeTable(const XYSeries::EXYSeries& range) {
+  m_report.BeginTable(kTableY,
+                      {SizeTitle("Intermediate Dimension"), "Cumulative Percent Finer (%)"});
+  const int points = std::min({range.GetNumPoints(), range.GetXSize(), range.GetYSize()});
+  for (int i = 0; i < points; ++i) {
+    m_engine.NewRow();
+    m_engine.TextOutC(0, Size(range.GetXValue(i)));
+    m_engine.TextOutC(1, TextHelpers::FixedToText(range.GetYValue(i), kTableDecimals));
+  }
+  m_engine.EndTable();
+}
+
+// A particle count (photoSet -1) or an image gradation with its photo set; an image
+// gradation whose set cannot be found says so and has no results.
+void GradationWriter::WriteParticleCount(const EParticleCountCalcs& count, int photoSet) {
+  const bool image = count.m_gradationType == Counts::kImageGradation;
+  m_report.WriteParagraph(image ? "Gradation Type: Image Gradation" : "Gradation Type: Gradation");
+  if (image && photoSet < 0) {
+    m_report.WriteParagraph("No photographs are linked to this image gradation.");
+    return;
+  }
+  DigitalGradationCalcs::EDigitalGradationMainCalc* photos =
+      image ? &m_analysis.m_imageGradations[static_cast<std::size_t>(photoSet)] : nullptr;
+  const EParticleCountCalcs source = image ? photos->GetParticleCount() : count;
+  if (source.m_countType == Counts::kRiprapCount) {
+    m_report.WriteParagraph("Gradation Count Type: Riprap Count");
+  } else if (source.m_countType == Counts::kPebbleCount) {
+    m_report.WriteParagraph("Gradation Count Type: Streambed Pebble Count");
+  }
+  if (image) {
+    WritePhotographSettings(*photos);
+  }
+  m_engine.NewPage();
+  Heading(image ? "Gradation Results" : "Particle Count Results");
+  WriteBins(source);
+  m_engine.NewPage();
+  m_report.WriteHeading("Gradation Result Parameters");
+  DValue("D5", source.m_d5);
+  DValue("D15", source.m_d15);
+  DValue("D50", source.m_d50);
+  DValue("D85", source.m_d85);
+  DValue("D100", source.m_d100);
+}
+
+void GradationWriter::WritePhotographSettings(
+    DigitalGradationCalcs::EDigitalGradationMainCalc& photos) {
+  using TextHelpers::DoubleToText;
+  const int count = photos.GetNumberOfGradations();
+  m_report.WriteParagraph("Number of Images: " + TextHelpers::IntToText(count));
+  for (int k = 0; k < count; ++k) {
+    const DigitalGradationCalcs::EDigitalGradationCalc& photo = photos.GetGradation(k);
+    m_report.WriteParagraph("Image Path: " + photos.GetPhotoFileName(k));
+    m_report.WriteParagraph("\tScale Line Length: " +
+                            DoubleToText(m_report.Shown(photo.m_scaleWorldDistance, "in", "cm")) +
+                            (m_report.IsSI() ? " cm" : " in"));
+    m_report.WriteParagraph("\tMedian Filter Radius: " + DoubleToText(photo.m_medianRadius) +
+                            " px");
+    m_report.WriteParagraph(
+        "\tBackground Subtraction Radius: " + DoubleToText(photo.m_rollingBallRadius) + " px");
+    m_report.WriteParagraph("\tAdvanced Controls:");
+    m_report.WriteParagraph(photo.m_automatedThreshold ? "\t\tAutomate Threshold Selection"
+                                                       : "\t\tManually Enter Threshold Value");
+    m_report.WriteParagraph("\t\tThreshold Value: " + DoubleToText(photo.m_threshold));
+    m_report.WriteParagraph("\t\tMorphologic Iterations: " +
+                            TextHelpers::IntToText(photo.m_morphologicIterations));
+    m_report.WriteParagraph("\t\tResolution: " + DoubleToText(photo.m_resizePercentage) + " %");
+    m_report.WriteParagraph("\t\tFlood Depth: " + DoubleToText(photo.m_floodDepth) + " px");
+  }
+}
+
+void GradationWriter::WriteBins(const EParticleCountCalcs& source) {
+  m_report.BeginTable(kTableY, {SizeTitle("Particle Size"), "Particle count",
+                                "Cumulative Particle count", "Cumulative Percent Finer (%)"});
+  const std::size_t bins =
+      std::min({source.m_categorySizes.size(), source.m_categoryCounts.size(),
+                source.m_cumulativeCounts.size(), source.m_fractionFiner.size()});
+  for (std::size_t i = 0; i < bins; ++i) {
+    const double size = source.m_categorySizes[i];
+    m_engine.NewRow();
+    m_engine.TextOutC(0, size >= kOpenBinSize ? std::string("Larger") : Size(size));
+    m_engine.TextOutC(1, TextHelpers::IntToText(source.m_categoryCounts[i]));
+    m_engine.TextOutC(2, TextHelpers::IntToText(source.m_cumulativeCounts[i]));
+    m_engine.TextOutC(3,
+                      TextHelpers::FixedToText(source.m_fractionFiner[i] * 100.0, kTableDecimals));
+  }
+  m_engine.EndTable();
+}
+
+void GradationWriter::WriteMeasurements(std::size_t index) {
+  const EParticleCountCalcs& count = m_analysis.m_particleCounts[index];
+  if (count.m_gradationType == Counts::kParticleCount) {
+    Heading("Transects from Gradation: " + count.GetName());
+    Body();
+    for (std::size_t k = 0; k < count.m_transects.size(); ++k) {
+      m_engine.NewPage();
+      Heading("Transect " + TextHelpers::IntToText(static_cast<int>(k) + 1));
+      WriteParticleTable(count.m_transects[k]);
+    }
+    return;
+  }
+  if (count.m_gradationType != Counts::kImageGradation) {
+    return;
+  }
+  const int photoSet = m_analysis.FindImageGradationForCount(static_cast<unsigned>(index));
+  if (photoSet < 0) {
+    return;
+  }
+  DigitalGradationCalcs::EDigitalGradationMainCalc& photos =
+      m_analysis.m_imageGradations[static_cast<std::size_t>(photoSet)];
+  for (int k = 0; k < photos.GetNumberOfGradations(); ++k) {
+    // Every title in the body state, not in the state of the table before it.
+    m_engine.NewPage();
+    Body();
+    m_report.WriteParagraph("Results from Image: " + photos.GetPhotoFileName(k));
+    WriteParticleTable(photos.GetGradation(k).GetGradationCurve());
+  }
+}
+
+void GradationWriter::WriteParticleTable(const XYSeries::EXYSeries& particles) {
+  m_report.BeginTable(kTableY, {"Number", SizeTitle("Intermediate Dimension")});
+  for (int j = 0; j < std::min(particles.GetNumPoints(), particles.GetYSize()); ++j) {
+    m_engine.NewRow();
+    m_engine.TextOutC(0, TextHelpers::IntToText(j + 1));
+    m_engine.TextOutC(1, Size(particles.GetYValue(j)));
+  }
+  m_engine.EndTable();
+}
+
+}  // namespace
+
+void WriteGradationReport(EReportGenerator& report, const EWolmanCountCalcs& source) {
+  EWolmanCountCalcs analysis = source;
+  analysis.ComputeAll(false, true);
+  GradationWriter(report, analysis).Write();
+}
+
+void RegisterGradationReportSection() {
+  RegisterSectionWriter(ZovCalcs::WOLMANCOUNT,
+                        WriteSectionOf<EWolmanCountCalcs, WriteGradationReport>);
+}
+
+}  // namespace Report

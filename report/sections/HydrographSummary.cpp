@@ -1,0 +1,23 @@
+#include "report/sections/HydrographSummary.h"
+
+#include "core/TextHelpers.h"
+#include "report/ReportGenerator.h"
+
+namespace Report {
+
+std::string HydrographSummary(const EReportGenerator& report, const XYSeries::EXYSeries& hydrograph,
+                              const std::string& kind) {
+  double timeToPeak = 0.0;
+  double peak = 0.0;
+  double volume = 0.0;
+  hydrograph.GetPeakAndVolume(timeToPeak, peak, volume);
+  const std::string qualifier = kind.empty() ? std::string(" ") : " " + kind + " ";
+  return "Peak" + qualifier +
+         "Discharge: " + TextHelpers::FixedToText(report.Shown(peak, "cfs", "cms"), 3) + " " +
+         report.Unit(kFlowUnit) + ", Time to Peak: " + TextHelpers::FixedToText(timeToPeak, 2) +
+         " (min), Total" + qualifier +
+         "Volume: " + TextHelpers::FixedToText(report.Shown(volume, "cfs", "cms"), 2) +
+         (report.IsSI() ? " m^3" : " ft^3");
+}
+
+}  // namespace Report

@@ -1,0 +1,360 @@
+#include "report/sections/RationalReportSection.h"
+
+#include <algorithm>
+#include <string>
+
+#include "calcs/hydrology/NOAAAtlas2.h"
+#include "core/KorvaneProject.h"
+#include "core/TextHelpers.h"
+#include "report/ReportGenerator.h"
+#include "report/ReportSections.h"
+#include "report/sections/ChannelReportSection.h"
+#include "report/sections/CurbReportSection.h"
+#include "report/sections/HydrographSummary.h"
+
+namespace Report {
+
+namespace {
+
+using RationalCalcs::ERationalCalcs;
+using TimeOfConcentration::ETimeChannelFlow;
+
+// The return periods of the IDF curves, 2 to 100 years, by their code less 2.
+constexpr int kPeriodYears[] = {2, 5, 10, 25, 50, 100};
+// The durations of the intensities of user data (min).
+constexpr int kDurations[] = {5, 10, 15, 30, 60};
+
+constexpr const char* kHydro35Labels[] = {"2 yr, 5 min",   "2 yr, 15 min",   "2 yr, 60 min",
+                                          "100 yr, 5 min", "100 yr, 15 min", "100 yr, 60 min"};
+constexpr const char* kNoaaDepthLabels[] = {"2 yr, 6 hr", "2 yr, 24 hr", "100 yr, 6 hr",
+                                            "100 yr, 24 hr"};
+constexpr const char* kSourceMethods[] = {"Channel Calculation", "Curb and Gutter Calculation"};
+
+// A storm duration up to this (min) counts as none given.
+constexpr double kNoStormDuration = 0.0001;
+// The NOAA Atlas 2 site elevation is held in hundreds of feet.
+constexpr double kFeetPerElevationUnit = 100.0;
+
+// The forms of a line in an RTF report: a tab line with an empty first cell, a tab line
+// whose first cell holds the text, a paragraph. A PDF report writes every line as a
+// paragraph.
+enum class Form { kTab, kFirstCell, kParagraph };
+
+class RationalLines {
+ public:
+  explicit RationalLines(EReportGenerator& report)
+      : m_report(report), m_rtf(report.Engine().GetFormat() == ReportFormat::kRtf) {}
+
+  bool IsRtf() const { return m_rtf; }
+
+  void Line(const std::string& text, Form form = Form::kTab) {
+    if (!m_rtf || form == Form::kParagraph) {
+      m_report.WriteParagraph(text);
+    } else if (form == Form::kTab) {
+      m_report.WriteLine(text);
+    } else {
+      EReportEngine& engine = m_report.Engine();
+      engine.BeginTab();
+      engine.TextOut(text);
+      engine.EndTab();
+    }
+  }
+  void Heading(const std::string& text, Form form) {
+    EReportEngine& engine = m_report.Engine();
+    engine.RestoreEngineState(m_report.GetStates().heading);
+    Line(text, form);
+    engine.RestoreEngineState(m_report.GetStates().body);
+  }
+  // "label: value unit", the value converted from the U.S. to the SI label in SI.
+  void Value(const std::string& label, double value, int decimals, int unit, const char* usLabel,
+             const char* siLabel) {
+    Line(label + ": " +
+         TextHelpers::FixedToText(m_report.Shown(value, usLabel, siLabel), decimals) + " " +
+         m_report.Unit(unit));
+  }
+  void Elevation(const std::string& label, double feet) {
+    Value(label, feet, 2, kLengthUnit, "ft", "m");
+  }
+  void Depth(const std::string& label, double inches) {
+    Value(label, inches, 4, kSmallLengthUnit, "in", "mm");
+  }
+  void Velocity(double feetPerSecond) {
+    Value("Velocity", feetPerSecond, 4, kVelocityUnit, "ft", "m");
+  }
+  void Slope(double slope) {
+    Line("Slope: " + TextHelpers::FixedToText(slope, 4) + " " + m_report.Unit(kSlopeUnit));
+  }
+  // A coefficient printed with an empty unit text, as its line has always been.
+  void Coefficient(const std::string& label, double value) {
+    Line(label + ": " + TextHelpers::FixedToText(value, 4) + " ");
+  }
+  void Minutes(double minutes) { Line("Time of Concentration: " + Fixed2(minutes) + " min"); }
+
+  static std::string Fixed2(double value) { return TextHelpers::FixedToText(value, 2); }
+
+ private:
+  EReportGenerator& m_report;
+  bool m_rtf;
+};
+
+// "25 year" for the selected return period; empty when none is selected.
+std::string PeriodText(const IDFCalcs::EIDFCalcs& idf) {
+  const int position = idf.m_curveIndex - IDFCalcs::kFirstCurveLine;
+  if (!idf.m_timeSpecIDF || position < 0 || position >= static_cast<int>(std::size(kPeriodYears))) {
+    return std::string();
+  }
+  return TextHelpers::IntToText(kPeriodYears[position]) + " year";
+}
+
+void WriteUserData(EReportGenerator& report, RationalLines& lines,
+                   const IDFInputCalcs::EIDFInputCalcs& input) {
+  lines.Line("User Supplied Data");
+  // The PDF report names the data only.
+  if (!lines.IsRtf()) {
+    return;
+  }
+  for (int position = 0; position < static_cast<int>(std::size(kPeriodYears)); ++position) {
+    double intensities[std::size(kDurations)] = {};
+    input.m_results.GetPeriod(position)->GetIntensities(intensities);
+    double sum = 0.0;
+    for (const double intensity : intensities) {
+      sum += intensity;
+    }
+    if (sum <= 0.0) {
+      continue;
+    }
+    for (std::size_t d = 0; d < std::size(kDurations); ++d) {
+      lines.Line(TextHelpers::IntToText(kPeriodYears[position]) + " year Recurrence, " +
+                 TextHelpers::IntToText(kDurations[d]) + " min duration: " +
+                 TextHelpers::DoubleToText(report.Shown(intensities[d], "in", "mm")) + " " +
+                 report.Unit(kIntensityUnit));
+    }
+  }
+}
+
+void WriteIdf(EReportGenerator& report, RationalLines& lines, const ERationalCalcs& rational,
+              const std::string& period) {
+  IDFInputCalcs::EIDFInputCalcs input = rational.m_idfCalc.m_idfInput;
+  report.WriteHeading("IDF Input Parameters");
+  if (input.m_dataType == IDFInputCalcs::HYDRO35) {
+    lines.Line("Hydro 35 Data");
+    for (std::size_t i = 0; i < std::size(kHydro35Labels); ++i) {
+      lines.Depth(kHydro35Labels[i], input.m_var[i]);
+    }
+  } else if (input.m_dataType == IDFInputCalcs::NOAAATLAS2) {
+    lines.Line("NOAA Atlas Data");
+    lines.Line("State: " + NOAAAtlas2::GetStateName(input.m_state));
+    lines.Line("Region: Region " + TextHelpers::IntToText(input.m_region + 1));
+    for (std::size_t i = 0; i < std::size(kNoaaDepthLabels); ++i) {
+      lines.Depth(kNoaaDepthLabels[i], input.m_var[i]);
+    }
+    bool needsLatitude = false;
+    bool needsLongitude = false;
+    bool needsElevation = false;
+    input.SetRegionEquations(needsLatitude, needsLongitude, needsElevation);
+    if (needsLatitude) {
+      lines.Line("Latitude: " + TextHelpers::FixedToText(input.m_var[4], 4));
+    }
+    if (needsLongitude) {
+      lines.Line("Longitude: " + TextHelpers::FixedToText(input.m_var[5], 4));
+    }
+    if (needsElevation) {
+      lines.Value("Elevation", input.m_var[6] * kFeetPerElevationUnit, 4, kLengthUnit, "ft", "m");
+    }
+  } else {
+    WriteUserData(report, lines, input);
+  }
+  lines.Heading("IDF Results", Form::kFirstCell);
+  const std::string periodPrefix = rational.m_idfCalc.m_timeSpecIDF ? period + " " : std::string();
+  lines.Line(periodPrefix + rational.m_idfCalc.GetEquationText(rational.m_idfCalc.m_curveIndex),
+             Form::kFirstCell);
+  lines.Line("Intensity: " + ValueText(report.Shown(rational.m_intensity, "in", "mm"),
+                                       report.Unit(kIntensityUnit)),
+             Form::kFirstCell);
+}
+
+void WriteSheetFlow(EReportGenerator& report, RationalLines& lines,
+                    const TimeOfConcentration::ETimeSheetFlow& sheet) {
+  lines.Line(std::string());
+  lines.Heading("Sheet Flow Input Parameters", Form::kTab);
+  lines.Elevation("Top Elevation", sheet.m_topElevation);
+  lines.Elevation("Bottom Elevation", sheet.m_bottomElevation);
+  lines.Elevation("Length", sheet.m_length);
+  lines.Line(report.IsSI() ? "Recommended length not to exceed 30 m.  Maximum length is 90 m"
+                           : "Recommended length not to exceed 100'.  Maximum length is 300'",
+             Form::kParagraph);
+  lines.Coefficient("Manning's n", sheet.m_mannings);
+  lines.Line("See HDS-2 Table 2.1", Form::kParagraph);
+  lines.Depth("2 yr, 24 hr precip", sheet.m_p2);
+  lines.Heading("Sheet Flow Results", Form::kTab);
+  lines.Slope(sheet.m_slope);
+  lines.Minutes(sheet.m_travelTime);
+}
+
+void WriteShallowFlow(RationalLines& lines, const TimeOfConcentration::ETimeShallowFlow& shallow) {
+  lines.Line(std::string());
+  lines.Heading("Shallow Concentrated Flow Input Parameters", Form::kTab);
+  lines.Elevation("Top Elevation", shallow.m_topElevation);
+  lines.Elevation("Bottom Elevation", shallow.m_bottomElevation);
+  lines.Elevation("Length", shallow.m_length);
+  lines.Coefficient("k", shallow.m_k);
+  lines.Line("See HDS-2 Table 2.2", Form::kParagraph);
+  lines.Heading("Shallow Concentrated Flow Results", Form::kTab);
+  lines.Slope(shallow.m_slope);
+  lines.Velocity(shallow.m_velocity);
+  lines.Line("HDS-2 equation 2.7", Form::kParagraph);
+  lines.Minutes(shallow.m_travelTime);
+}
+
+void WriteChannelFlow(RationalLines& lines, const ETimeChannelFlow& channel) {
+  lines.Line(std::string());
+  lines.Heading("Channel Flow Input Parameters", Form::kTab);
+  lines.Line("Define as: " +
+             NameFromList(kSourceMethods, channel.m_method, "Hydraulic Radius Entered Directly"));
+  if (channel.m_method == TimeOfConcentration::kChannelSource) {
+    lines.Line("Channel Name: " + channel.GetSourceName());
+  } else if (channel.m_method == TimeOfConcentration::kCurbSource) {
+    lines.Line("Curb and Gutter Name: " + channel.GetSourceName());
+  }
+  lines.Elevation("Top Elevation", channel.m_topElevation);
+  lines.Elevation("Bottom Elevation", channel.m_bottomElevation);
+  lines.Elevation("Length", channel.m_length);
+  lines.Coefficient("Manning's n", channel.m_mannings);
+  lines.Heading("Channel Flow Results", Form::kParagraph);
+  lines.Slope(channel.m_slope);
+  lines.Velocity(channel.m_velocity);
+  lines.Line("Determined by Channel or Curb & Gutter Calculator", Form::kParagraph);
+  lines.Minutes(channel.m_travelTime);
+}
+
+// The section of the channel or the gutter that the channel-flow segment takes its
+// velocity from: its own calculator, or the project's that it names; nothing when the
+// project's is not there.
+void WriteSource(EReportGenerator& report, RationalLines& lines, const ETimeChannelFlow& channel) {
+  using KorvaneProject::EKorvaneProject;
+  const bool local = channel.m_chanCurb == TimeOfConcentration::kLocalSource;
+  if (channel.m_method == TimeOfConcentration::kChannelSource) {
+    report.WriteHeading("Report for channel used in Time of Concentration calculations");
+    const ChannelCalcs::EChannelCalcs* source =
+        local ? &channel.m_localChannel
+              : EKorvaneProject::GetCalc<ChannelCalcs::EChannelCalcs>(channel.GetSourceCalcIndex(),
+                                                                      ZovCalcs::CHANNEL);
+    if (source != nullptr) {
+      WriteChannelReport(report, *source);
+    }
+  } else if (channel.m_method == TimeOfConcentration::kCurbSource) {
+    if (!lines.IsRtf()) {
+      report.WriteHeading("Report for Curb and Gutter used in Time of Concentration calculations");
+    }
+    const CurbCalcs::ECurbCalcs* source = local ? &channel.m_localCurb
+                                                : EKorvaneProject::GetCalc<CurbCalcs::ECurbCalcs>(
+                                                      channel.GetSourceCalcIndex(), ZovCalcs::CURB);
+    if (source != nullptr) {
+      // Only the gutter carries the flow of the segment.
+      CurbCalcs::ECurbCalcs gutter = *source;
+      gutter.SetGutterOnly(true);
+      WriteCurbReport(report, gutter);
+    }
+  }
+}
+
+void WriteTimeOfConcentration(EReportGenerator& report, RationalLines& lines,
+                              const IDFCalcs::EIDFCalcs& idf) {
+  const TimeOfConcentration::ETimeOfConcentration& time = idf.m_timeOfConcentration;
+  lines.Heading("Time of Concentration Input Parameters", Form::kFirstCell);
+  if (idf.m_timeConcMinEnable) {
+    lines.Line(
+        "Minimum Time of Concentration: " + RationalLines::Fixed2(idf.m_timeConcMin) + " min",
+        Form::kParagraph);
+  }
+  if (idf.m_tcEntered) {
+    lines.Line("Specified Time of Concentration");
+    lines.Minutes(idf.GetTimeOfConcentration());
+    return;
+  }
+  lines.Line("Computed Time of Concentration");
+  lines.Minutes(idf.GetTimeOfConcentration());
+  if (time.m_enableSheetFlow) {
+    WriteSheetFlow(report, lines, time.m_sheetFlow);
+  }
+  if (time.m_enableShallowFlow) {
+    WriteShallowFlow(lines, time.m_shallowFlow);
+  }
+  if (time.m_enableChannelFlow) {
+    WriteChannelFlow(lines, time.m_channelFlow);
+  }
+  lines.Line(std::string());
+  report.WriteHeading("Total Time of Concentration");
+  lines.Minutes(time.m_totalTime);
+  if (time.m_enableChannelFlow) {
+    lines.Line(time.m_channelFlow.m_solution ? "Final Iterated Solution"
+                                             : "Not a final iterated solution");
+    WriteSource(report, lines, time.m_channelFlow);
+  }
+}
+
+void WriteHydrograph(EReportGenerator& report, RationalLines& lines,
+                     const XYSeries::EXYSeries& series, const std::string& period,
+                     bool periodShown) {
+  EReportEngine& engine = report.Engine();
+  engine.NewPage();
+  std::string name(static_cast<std::size_t>(series.GetNameLength()), ' ');
+  series.GetName(name);
+  report.WriteHeading("Hydrograph - " + name);
+  const std::string summary = HydrographSummary(report, series, std::string());
+  report.WriteParagraph(periodShown ? period + " recurrence Interval, " + summary : summary);
+  if (lines.IsRtf()) {
+    // A paragraph of the table's own state that the table closes.
+    engine.RestoreEngineState(report.GetStates().smallCentred);
+    engine.BeginPara();
+  }
+  report.BeginTable(lines.IsRtf() ? 100 : 90, {"Time (minutes)", "Flow " + report.Unit(kFlowUnit)});
+  const int rows = std::min(series.GetXSize(), series.GetYSize());
+  for (int i = 0; i < rows; ++i) {
+    engine.NewRow();
+    engine.TextOutC(0, RationalLines::Fixed2(series.GetXValue(i)));
+    engine.TextOutC(1, RationalLines::Fixed2(report.Shown(series.GetYValue(i), "cfs", "cms")));
+  }
+  engine.EndTable();
+}
+
+}  // namespace
+
+void WriteRationalReport(EReportGenerator& report, const ERationalCalcs& source) {
+  ERationalCalcs rational = source;
+  rational.Calculate(true);
+  RationalHydrograph::ERationalHydrograph& hydrograph = rational.m_hydrograph;
+  if (hydrograph.m_stormDuration <= kNoStormDuration) {
+    hydrograph.m_stormDuration = rational.m_timeOfConc;
+  }
+  hydrograph.ComputeHydrograph();
+
+  RationalLines lines(report);
+  const IDFCalcs::EIDFCalcs& idf = rational.m_idfCalc;
+  const std::string period = PeriodText(idf);
+  report.WriteHeading("\n\nRational Analysis: " + rational.GetName());
+  lines.Line("Notes: " + rational.GetNotes());
+  report.WriteHeading("Rational Method Input Parameters");
+  lines.Line("Runoff Coefficient: " + RationalLines::Fixed2(rational.m_runoffCoef));
+  lines.Value("Basin Area", rational.m_area, 4, kLandAreaUnit, "acres", "hectares");
+  lines.Value("Rainfall Intensity", rational.m_intensity, 2, kIntensityUnit, "in", "mm");
+  lines.Line("Time of Concentration: " + RationalLines::Fixed2(rational.m_timeOfConc) + " minutes");
+  if (idf.m_timeSpecIDF) {
+    lines.Line("Recurrence Year: " + period);
+  }
+  report.WriteHeading("Rational Method Results");
+  lines.Value("Flowrate", rational.GetFlow(), 1, kFlowUnit, "cfs", "cms");
+  if (rational.m_useIDFCalc) {
+    WriteIdf(report, lines, rational, period);
+    WriteTimeOfConcentration(report, lines, idf);
+  }
+  if (hydrograph.GetSeries().GetXSize() > 0) {
+    WriteHydrograph(report, lines, hydrograph.GetSeries(), period, idf.m_timeSpecIDF);
+  }
+}
+
+void RegisterRationalReportSection() {
+  RegisterSectionWriter(ZovCalcs::RATIONAL, WriteSectionOf<ERationalCalcs, WriteRationalReport>);
+}
+
+}  // namespace Report

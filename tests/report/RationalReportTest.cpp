@@ -1,0 +1,605 @@
+// The rational method section: inputs, flow, the IDF block of each kind of data and
+// the hydrograph page, read from the recording engine's trace in both formats and unit
+// systems; the time-of-concentration block with each source of its channel flow; whole
+// reports read back as text; and the project left as it was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/CurbCalcs.h"
+#include "calcs/hydrology/RationalCalcs.h"
+#include "core/KorvaneProject.h"
+#include "report/RecordingReportEngine.h"
+#include "report/ReportGenerator.h"
+#include "tests/calcs/hydrology/CurveIntensities.h"
+#include "tests/common/CurbReferenceCases.h"
+#include "tests/common/TestSupport.h"
+#include "tests/report/ReportTestSupport.h"
+
+using KorvaneProject::EKorvaneProject;
+using RationalCalcs::ERationalCalcs;
+using Report::ReportFormat;
+
+namespace {
+
+ERationalCalcs& AddRational(const std::string& name) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::RATIONAL);
+  auto* rational = EKorvaneProject::GetCalc<ERationalCalcs>(index, ZovCalcs::RATIONAL);
+  rational->SetName(name);
+  return *rational;
+}
+
+// C 0.7, i 6 in/hr, A 5 acres, Tc 2 min: Q = 0.7 x 6 x 5 x 43,560 / 43,200 = 21.175 cfs;
+// the hydrograph as the rational dialog leaves it (Tc 2 min, peak 21.175 cfs, no storm
+// duration).
+ERationalCalcs& AddEnteredCase(const std::string& name) {
+  ERationalCalcs& rational = AddRational(name);
+  rational.m_runoffCoef = 0.7;
+  rational.SetIntensity(6.0);
+  rational.m_area = 5.0;
+  rational.m_timeOfConc = 2.0;
+  rational.m_idfCalc.m_timeConc = 2.0;
+  rational.m_hydrograph.m_timeOfConc = 2.0;
+  rational.m_hydrograph.m_peakFlow = 21.175;
+  return rational;
+}
+
+// The entered case taking its intensity from user data: the 10-year curve
+// i = 100 / (Tc + 10)^0.8 at the entered Tc of 10 min (4.9 in/hr).
+ERationalCalcs& AddIdfCase(const std::string& name) {
+  ERationalCalcs& rational = AddEnteredCase(name);
+  IDFCalcs::EIDFCalcs& idf = rational.m_idfCalc;
+  HydrologyTest::SetIntensitiesFromCurve(idf.m_idfInput.m_results.m_year10, 100, 10, 0.8);
+  idf.m_idfInput.m_var[0] = 2;
+  idf.m_curveIndex = 4;
+  idf.m_tcEntered = true;
+  idf.m_timeConc = 10.0;
+  rational.m_useIDFCalc = true;
+  return rational;
+}
+
+// The lines of the section of the named analysis (the sections it embeds included), up
+// to the next rational section.
+std::vector<std::string> SectionLines(const std::string& trace, const std::string& name) {
+  const std::string heading = "\\n\\nRational Analysis: ";
+  std::vector<std::string> section;
+  bool inside = false;
+  for (const std::string& line : ReportTest::TracedTexts(trace)) {
+    if (line.rfind(heading, 0) == 0) {
+      inside = line == heading + name;
+    }
+    if (inside) {
+      section.push_back(line);
+    }
+  }
+  return section;
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// The lines that follow the first one equal to the start, as many as the block has.
+std::vector<std::string> LinesFrom(const std::vector<std::string>& lines, const std::string& start,
+                                   std::size_t count) {
+  const auto at = std::find(lines.begin(), lines.end(), start);
+  const std::size_t available = static_cast<std::size_t>(lines.end() - at);
+  return std::vector<std::string>(at, at + static_cast<std::ptrdiff_t>(std::min(count, available)));
+}
+
+// The block of lines starting at its first line, or a note saying it is missing.
+void ExpectBlock(const std::vector<std::string>& lines, const std::vector<std::string>& block) {
+  const std::vector<std::string> found = LinesFrom(lines, block.front(), block.size());
+  for (std::size_t i = 0; i < block.size(); ++i) {
+    ASSERT_LT(i, found.size()) << "missing from " << block[i];
+    EXPECT_EQ(found[i], block[i]) << "line " << i << " of the block";
+  }
+}
+
+class RationalReportTest : public ReportTest::ReportSectionTest {};
+
+class RationalReportFormats : public RationalReportTest,
+                              public ::testing::WithParamInterface<ReportTest::FormatCase> {};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, RationalReportFormats,
+                         ::testing::ValuesIn(ReportTest::kFormatCases),
+                         ReportTest::FormatCaseName);
+
+// Without an IDF curve: inputs, flow and the hydrograph page. The rational hydrograph of
+// Tc = D = 2 min rises to 21.175 cfs at 2 min and falls to 0 at 4 min: 21.175 cfs x
+// 120 s = 2541 ft^3 (0.600 cms and 71.95 m^3).
+TEST_P(RationalReportFormats, AnAnalysisWithoutIdfPrintsItsInputsFlowAndHydrograph) {
+  const ReportTest::FormatCase c = GetParam();
+  EKorvaneProject::SetUnits(c.si);
+  AddEnteredCase("Lot 4");
+  const std::string trace = Trace(c.format);
+  const std::vector<std::string> lines = SectionLines(trace, "Lot 4");
+  ExpectBlock(lines, {"\\n\\nRational Analysis: Lot 4",
+                      "Notes: ", "Rational Method Input Parameters", "Runoff Coefficient: 0.70",
+                      c.si ? "Basin Area: 2.0234 hectares" : "Basin Area: 5.0000 acres",
+                      c.si ? "Rainfall Intensity: 152.40 mm/hr" : "Rainfall Intensity: 6.00 in/hr",
+                      "Time of Concentration: 2.00 minutes", "Rational Method Results",
+                      c.si ? "Flowrate: 0.6 cms" : "Flowrate: 21.2 cfs"});
+  EXPECT_FALSE(Has(lines, "IDF Input Parameters"));
+  EXPECT_FALSE(Has(lines, "Time of Concentration Input Parameters"));
+  const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.rfind("Hydrograph - ", 0) == 0;
+  });
+  ASSERT_NE(heading, lines.end());
+  EXPECT_EQ(*(heading + 1),
+            c.si ? "Peak Discharge: 0.600 cms, Time to Peak: 2.00 (min), Total Volume: 71.95 m^3"
+                 : "Peak Discharge: 21.175 cfs, Time to Peak: 2.00 (min), Total Volume: 2541.00 "
+                   "ft^3");
+  // The hydrograph starts a page and its table stands lower in RTF.
+  const std::size_t page = trace.rfind("NewPage\n", trace.find("Hydrograph - "));
+  EXPECT_EQ(trace.find("TextOut", page), trace.find("TextOut \"Hydrograph - "));
+  const std::size_t table = trace.find("BeginTable ", page);
+  EXPECT_EQ(trace.substr(table, trace.find('\n', table) - table),
+            c.format == ReportFormat::kRtf ? "BeginTable 0 100 2" : "BeginTable 0 90 2");
+  EXPECT_NE(trace.find(c.si ? "ColumnTitle 1 \"Flow cms\"" : "ColumnTitle 1 \"Flow cfs\"", table),
+            std::string::npos);
+  EXPECT_EQ(ReportTest::CountOccurrences(trace.substr(table), "NewRow"), 5);
+  EXPECT_NE(trace.find(c.si ? "TextOutC 1 \"0.60\"" : "TextOutC 1 \"21.18\"", table),
+            std::string::npos);
+}
+
+// A selected 25-year curve names its period in the inputs, the IDF results and the
+// hydrograph summary.
+TEST_F(RationalReportTest, ASelectedReturnPeriodIsNamedThreeTimes) {
+  ERationalCalcs& rational = AddIdfCase("Lot 5");
+  IDFCalcs::EIDFCalcs& idf = rational.m_idfCalc;
+  HydrologyTest::SetIntensitiesFromCurve(idf.m_idfInput.m_results.m_year25, 120, 10, 0.8);
+  idf.m_curveIndex = 5;
+  idf.m_timeSpecIDF = true;
+  for (const ReportFormat format : {ReportFormat::kRtf, ReportFormat::kPdf}) {
+    const std::vector<std::string> lines = SectionLines(Trace(format), "Lot 5");
+    EXPECT_TRUE(Has(lines, "Recurrence Year: 25 year"));
+    const auto results = std::find(lines.begin(), lines.end(), "IDF Results");
+    ASSERT_NE(results, lines.end());
+    EXPECT_EQ((results + 1)->rfind("25 year IDF equation: i = ", 0), 0u) << *(results + 1);
+    // i = 120 / (10 + 10)^0.8 = 10.923 in/hr within the tolerance of the fit.
+    EXPECT_EQ((results + 2)->rfind("Intensity: 10.92", 0), 0u) << *(results + 2);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                              return line.rfind("25 year recurrence Interval, Peak Discharge: ",
+                                                0) == 0;
+                            }),
+              1);
+  }
+  idf.m_timeSpecIDF = false;
+  const std::vector<std::string> unselected = SectionLines(Trace(ReportFormat::kRtf), "Lot 5");
+  EXPECT_FALSE(Has(unselected, "Recurrence Year: "));
+  const auto results = std::find(unselected.begin(), unselected.end(), "IDF Results");
+  ASSERT_NE(results, unselected.end());
+  EXPECT_EQ((results + 1)->rfind("IDF equation: ", 0), 0u) << *(results + 1);
+}
+
+namespace {
+
+// The IDF data of a case, and the lines after "IDF Input Parameters" in U.S. and SI
+// units (RTF and PDF alike unless the case says otherwise).
+struct IdfDataCase {
+  const char* name;
+  std::function<void(IDFInputCalcs::EIDFInputCalcs&)> set;
+  std::vector<std::string> us;
+  std::vector<std::string> si;
+};
+
+void SetNoaa(IDFInputCalcs::EIDFInputCalcs& input, int region) {
+  input.m_dataType = IDFInputCalcs::NOAAATLAS2;
+  input.m_state = 3;  // Idaho
+  input.m_region = region;
+  const double values[7] = {1.0, 1.6, 2.2, 3.4, 44.5, 116.25, 45.0};
+  std::copy(std::begin(values), std::end(values), input.m_var);
+}
+
+const std::vector<std::string> kNoaaDepthsUs = {"2 yr, 6 hr: 1.0000 in", "2 yr, 24 hr: 1.6000 in",
+                                                "100 yr, 6 hr: 2.2000 in",
+                                                "100 yr, 24 hr: 3.4000 in"};
+const std::vector<std::string> kNoaaDepthsSi = {"2 yr, 6 hr: 25.4000 mm", "2 yr, 24 hr: 40.6400 mm",
+                                                "100 yr, 6 hr: 55.8800 mm",
+                                                "100 yr, 24 hr: 86.3600 mm"};
+
+std::vector<std::string> Joined(std::vector<std::string> head, const std::vector<std::string>& tail,
+                                std::vector<std::string> after) {
+  head.insert(head.end(), tail.begin(), tail.end());
+  head.insert(head.end(), after.begin(), after.end());
+  return head;
+}
+
+// Idaho's first region needs the latitude and the longitude, its second the elevation
+// (stored in hundreds of feet: 45 is 4,500 ft or 1,371.6 m), its third neither.
+const IdfDataCase kIdfDataCases[] = {
+    {"Hydro35",
+     [](IDFInputCalcs::EIDFInputCalcs& input) {
+       input.m_dataType = IDFInputCalcs::HYDRO35;
+       const double depths[6] = {0.47, 0.97, 1.72, 0.81, 1.64, 3.02};
+       std::copy(std::begin(depths), std::end(depths), input.m_var);
+     },
+     {"IDF Input Parameters", "Hydro 35 Data", "2 yr, 5 min: 0.4700 in", "2 yr, 15 min: 0.9700 in",
+      "2 yr, 60 min: 1.7200 in", "100 yr, 5 min: 0.8100 in", "100 yr, 15 min: 1.6400 in",
+      "100 yr, 60 min: 3.0200 in", "IDF Results"},
+     {"IDF Input Parameters", "Hydro 35 Data", "2 yr, 5 min: 11.9380 mm",
+      "2 yr, 15 min: 24.6380 mm", "2 yr, 60 min: 43.6880 mm", "100 yr, 5 min: 20.5740 mm",
+      "100 yr, 15 min: 41.6560 mm", "100 yr, 60 min: 76.7080 mm", "IDF Results"}},
+    {"NoaaLatitudeLongitude", [](IDFInputCalcs::EIDFInputCalcs& input) { SetNoaa(input, 0); },
+     Joined({"IDF Input Parameters", "NOAA Atlas Data", "State: Idaho", "Region: Region 1"},
+            kNoaaDepthsUs, {"Latitude: 44.5000", "Longitude: 116.2500", "IDF Results"}),
+     Joined({"IDF Input Parameters", "NOAA Atlas Data", "State: Idaho", "Region: Region 1"},
+            kNoaaDepthsSi, {"Latitude: 44.5000", "Longitude: 116.2500", "IDF Results"})},
+    {"NoaaElevation", [](IDFInputCalcs::EIDFInputCalcs& input) { SetNoaa(input, 1); },
+     Joined({"IDF Input Parameters", "NOAA Atlas Data", "State: Idaho", "Region: Region 2"},
+            kNoaaDepthsUs, {"Elevation: 4500.0000 ft", "IDF Results"}),
+     Joined({"IDF Input Parameters", "NOAA Atlas Data", "State: Idaho", "Region: Region 2"},
+            kNoaaDepthsSi, {"Elevation: 1371.6000 m", "IDF Results"})},
+    {"NoaaNoSiteValue", [](IDFInputCalcs::EIDFInputCalcs& input) { SetNoaa(input, 2); },
+     Joined({"IDF Input Parameters", "NOAA Atlas Data", "State: Idaho", "Region: Region 3"},
+            kNoaaDepthsUs, {"IDF Results"}),
+     Joined({"IDF Input Parameters", "NOAA Atlas Data", "State: Idaho", "Region: Region 3"},
+            kNoaaDepthsSi, {"IDF Results"})},
+};
+
+class RationalIdfData : public RationalReportTest,
+                        public ::testing::WithParamInterface<IdfDataCase> {};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(DataKinds, RationalIdfData, ::testing::ValuesIn(kIdfDataCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(RationalIdfData, TheIdfBlockShowsTheDataOfItsKind) {
+  const IdfDataCase& c = GetParam();
+  GetParam().set(AddIdfCase("Lot 6").m_idfCalc.m_idfInput);
+  for (const bool si : {false, true}) {
+    EKorvaneProject::SetUnits(si);
+    for (const ReportFormat format : {ReportFormat::kRtf, ReportFormat::kPdf}) {
+      SCOPED_TRACE(std::string(si ? "SI " : "U.S. ") +
+                   (format == ReportFormat::kRtf ? "RTF" : "PDF"));
+      ExpectBlock(SectionLines(Trace(format), "Lot 6"), si ? c.si : c.us);
+    }
+  }
+}
+
+// User data: in RTF five lines for each period whose intensities add up to more than 0,
+// in the stream's default notation; in PDF the heading alone.
+TEST_F(RationalReportTest, UserDataListTheirIntensitiesInRtfOnly) {
+  IDFInputCalcs::EIDFInterval& year2 = AddIdfCase("Lot 7").m_idfCalc.m_idfInput.m_results.m_year2;
+  year2.m_min5 = 4.5;
+  year2.m_min10 = 3.75;
+  year2.m_min15 = 3.0;
+  year2.m_min30 = 2.0;
+  year2.m_min60 = 0.123456789;
+  for (const bool si : {false, true}) {
+    EKorvaneProject::SetUnits(si);
+    const std::vector<std::string> rtf = SectionLines(Trace(ReportFormat::kRtf), "Lot 7");
+    const std::string unit = si ? " mm/hr" : " in/hr";
+    // 4.5 in/hr = 114.3 mm/hr; 0.123456789 in/hr = 3.13580 mm/hr.
+    ExpectBlock(
+        rtf,
+        {"User Supplied Data",
+         "2 year Recurrence, 5 min duration: " + std::string(si ? "114.3" : "4.5") + unit,
+         "2 year Recurrence, 10 min duration: " + std::string(si ? "95.25" : "3.75") + unit,
+         "2 year Recurrence, 15 min duration: " + std::string(si ? "76.2" : "3") + unit,
+         "2 year Recurrence, 30 min duration: " + std::string(si ? "50.8" : "2") + unit,
+         "2 year Recurrence, 60 min duration: " + std::string(si ? "3.1358" : "0.123457") + unit});
+    // The 10-year curve's five lines follow; the periods without data print none.
+    EXPECT_EQ(std::count_if(rtf.begin(), rtf.end(),
+                            [](const std::string& line) {
+                              return line.find(" year Recurrence, ") != std::string::npos;
+                            }),
+              10);
+    const std::vector<std::string> pdf = SectionLines(Trace(ReportFormat::kPdf), "Lot 7");
+    ExpectBlock(pdf, {"IDF Input Parameters", "User Supplied Data", "IDF Results"});
+  }
+}
+
+TEST_F(RationalReportTest, ASpecifiedTimeOfConcentrationStopsAfterItsTwoLines) {
+  ERationalCalcs& rational = AddIdfCase("Lot 8");
+  rational.m_idfCalc.m_timeConcMinEnable = true;
+  for (const ReportFormat format : {ReportFormat::kRtf, ReportFormat::kPdf}) {
+    const std::vector<std::string> lines = SectionLines(Trace(format), "Lot 8");
+    const std::vector<std::string> block =
+        LinesFrom(lines, "Time of Concentration Input Parameters", 5);
+    ASSERT_EQ(block.size(), 5u);
+    EXPECT_EQ(
+        std::vector<std::string>(block.begin(), block.end() - 1),
+        (std::vector<std::string>{
+            "Time of Concentration Input Parameters", "Minimum Time of Concentration: 5.00 min",
+            "Specified Time of Concentration", "Time of Concentration: 10.00 min"}));
+    EXPECT_EQ(block.back().rfind("Hydrograph - ", 0), 0u) << block.back();
+  }
+  rational.m_idfCalc.m_timeConcMinEnable = false;
+  ExpectBlock(SectionLines(Trace(ReportFormat::kRtf), "Lot 8"),
+              {"Time of Concentration Input Parameters", "Specified Time of Concentration"});
+}
+
+TEST_F(RationalReportTest, AComputedTimeWithoutSegmentsPrintsItsTotalAfterAnEmptyLine) {
+  ERationalCalcs& rational = AddIdfCase("Lot 9");
+  TimeOfConcentration::ETimeOfConcentration& time = rational.m_idfCalc.m_timeOfConcentration;
+  rational.m_idfCalc.m_tcEntered = false;
+  time.m_enableSheetFlow = false;
+  time.m_enableShallowFlow = false;
+  time.m_enableChannelFlow = false;
+  time.m_totalTime = 17.5;
+  for (const ReportFormat format : {ReportFormat::kRtf, ReportFormat::kPdf}) {
+    const std::string trace = Trace(format);
+    ExpectBlock(SectionLines(trace, "Lot 9"),
+                {"Time of Concentration Input Parameters", "Computed Time of Concentration",
+                 "Time of Concentration: 17.50 min", "Total Time of Concentration",
+                 "Time of Concentration: 17.50 min"});
+    const std::string emptyLine = format == ReportFormat::kRtf
+                                      ? "BeginTab\nTextOut \"\"\nTextOut \"\"\nEndTab\n"
+                                      : "BeginPara\nTextOut \"\"\nEndPara\n";
+    EXPECT_NE(trace.find("TextOut \"Time of Concentration: 17.50 min\"\n" +
+                         std::string(format == ReportFormat::kRtf ? "EndTab\n" : "EndPara\n") +
+                         emptyLine + "RestoreEngineState 1\nBeginPara\nTextOut \"Total Time"),
+              std::string::npos);
+  }
+}
+
+namespace {
+
+// Segments of 12.30, 8.26 and 6.67 min (27.23 min in all).
+void SetSegments(ERationalCalcs& rational) {
+  IDFCalcs::EIDFCalcs& idf = rational.m_idfCalc;
+  idf.m_tcEntered = false;
+  TimeOfConcentration::ETimeOfConcentration& time = idf.m_timeOfConcentration;
+  time.m_totalTime = 27.23;
+  TimeOfConcentration::ETimeSheetFlow& sheet = time.m_sheetFlow;
+  sheet.m_topElevation = 110.0;
+  sheet.m_bottomElevation = 108.0;
+  sheet.m_length = 100.0;
+  sheet.m_mannings = 0.24;
+  sheet.m_p2 = 3.6;
+  sheet.m_slope = 0.02;
+  sheet.m_travelTime = 12.3;
+  TimeOfConcentration::ETimeShallowFlow& shallow = time.m_shallowFlow;
+  shallow.m_topElevation = 108.0;
+  shallow.m_bottomElevation = 100.0;
+  shallow.m_length = 800.0;
+  shallow.m_k = 16.1345;
+  shallow.m_slope = 0.01;
+  shallow.m_velocity = 1.6135;
+  shallow.m_travelTime = 8.26;
+  TimeOfConcentration::ETimeChannelFlow& channel = time.m_channelFlow;
+  channel.m_topElevation = 100.0;
+  channel.m_bottomElevation = 98.0;
+  channel.m_length = 1000.0;
+  channel.m_mannings = 0.03;
+  channel.m_slope = 0.002;
+  channel.m_velocity = 2.5;
+  channel.m_travelTime = 6.67;
+  channel.m_solution = true;
+}
+
+// A trapezoidal channel: bottom 4 ft, side slopes 3, S 0.002, n 0.03, 20 cfs.
+void SetSwale(ChannelCalcs::EChannelCalcs& channel, const std::string& name) {
+  channel.SetName(name);
+  channel.SetChannelType(ChannelCalcs::TRAPEZOIDAL);
+  channel.SetChannelWidth(4.0);
+  channel.SetSideSlope1(3.0);
+  channel.SetSideSlope2(3.0);
+  channel.SetLongSlope(0.002);
+  channel.SetManningsN(0.03);
+  channel.SetFlow(20.0);
+  channel.SetSolveFor(1);
+}
+
+}  // namespace
+
+// Every segment, with a local trapezoidal channel, in U.S. units and in SI.
+TEST_F(RationalReportTest, AllSegmentsPrintTheirInputsResultsAndTheirChannel) {
+  ERationalCalcs& rational = AddIdfCase("Lot 10");
+  SetSegments(rational);
+  SetSwale(rational.m_idfCalc.m_timeOfConcentration.m_channelFlow.m_localChannel, "Swale");
+  const std::vector<std::string> us = SectionLines(Trace(ReportFormat::kRtf), "Lot 10");
+  ExpectBlock(us, {"Computed Time of Concentration",
+                   "Time of Concentration: 27.23 min",
+                   "Sheet Flow Input Parameters",
+                   "Top Elevation: 110.00 ft",
+                   "Bottom Elevation: 108.00 ft",
+                   "Length: 100.00 ft",
+                   "Recommended length not to exceed 100'.  Maximum length is 300'",
+                   "Manning's n: 0.2400 ",
+                   "See HDS-2 Table 2.1",
+                   "2 yr, 24 hr precip: 3.6000 in",
+                   "Sheet Flow Results",
+                   "Slope: 0.0200 ft/ft",
+                   "Time of Concentration: 12.30 min",
+                   "Shallow Concentrated Flow Input Parameters",
+                   "Top Elevation: 108.00 ft",
+                   "Bottom Elevation: 100.00 ft",
+                   "Length: 800.00 ft",
+                   "k: 16.1345 ",
+                   "See HDS-2 Table 2.2",
+                   "Shallow Concentrated Flow Results",
+                   "Slope: 0.0100 ft/ft",
+                   "Velocity: 1.6135 ft/s",
+                   "HDS-2 equation 2.7",
+                   "Time of Concentration: 8.26 min",
+                   "Channel Flow Input Parameters",
+                   "Define as: Channel Calculation",
+                   "Channel Name: Local Channel Data",
+                   "Top Elevation: 100.00 ft",
+                   "Bottom Elevation: 98.00 ft",
+                   "Length: 1000.00 ft",
+                   "Manning's n: 0.0300 ",
+                   "Channel Flow Results",
+                   "Slope: 0.0020 ft/ft",
+                   "Velocity: 2.5000 ft/s",
+                   "Determined by Channel or Curb & Gutter Calculator",
+                   "Time of Concentration: 6.67 min",
+                   "Total Time of Concentration",
+                   "Time of Concentration: 27.23 min",
+                   "Final Iterated Solution",
+                   "Report for channel used in Time of Concentration calculations",
+                   "\\n\\nChannel Analysis: Swale",
+                   "Notes: ",
+                   "Input Parameters",
+                   "Channel Type: ",
+                   "Trapezoidal"});
+
+  // 110 ft = 33.528 m, 3.6 in = 91.44 mm, 1.6135 ft/s = 0.4918 m/s; slopes, n, k and
+  // times as they are.
+  EKorvaneProject::SetUnits(true);
+  const std::vector<std::string> si = SectionLines(Trace(ReportFormat::kPdf), "Lot 10");
+  for (const char* line :
+       {"Top Elevation: 33.53 m", "Length: 30.48 m", "Length: 243.84 m", "Length: 304.80 m",
+        "Recommended length not to exceed 30 m.  Maximum length is 90 m", "Manning's n: 0.2400 ",
+        "2 yr, 24 hr precip: 91.4400 mm", "Slope: 0.0200 m/m", "k: 16.1345 ",
+        "Velocity: 0.4918 m/s", "Velocity: 0.7620 m/s", "Time of Concentration: 12.30 min"}) {
+    EXPECT_TRUE(Has(si, line)) << line;
+  }
+  EXPECT_FALSE(Has(si, "Recommended length not to exceed 100'.  Maximum length is 300'"));
+}
+
+namespace {
+
+// A source of the channel-flow segment: the method, the choice, what the project holds,
+// and the lines the block then prints.
+struct SourceCase {
+  const char* name;
+  int method;
+  int choice;
+  bool projectChannel;
+  bool projectCurb;
+  const char* nameLine;
+  const char* pdfHeading;  // the RTF report writes no heading for a curb
+  const char* embedded;    // empty for no embedded section
+};
+
+const char* const kChannelHeading = "Report for channel used in Time of Concentration calculations";
+const char* const kCurbHeading =
+    "Report for Curb and Gutter used in Time of Concentration calculations";
+
+const SourceCase kSourceCases[] = {
+    {"LocalChannel", 0, 0, false, false, "Channel Name: Local Channel Data", kChannelHeading,
+     "\\n\\nChannel Analysis: Swale"},
+    {"ProjectChannel", 0, 2, true, false, "Channel Name: Ditch 7", kChannelHeading,
+     "\\n\\nChannel Analysis: Ditch 7"},
+    {"LocalCurb", 1, 0, false, false, "Curb and Gutter Name: Local Curb and Gutter Data",
+     kCurbHeading, "\\n\\nCurb and Gutter Analysis: Gutter"},
+    {"ProjectCurb", 1, 2, false, true, "Curb and Gutter Name: Main St Inlet", kCurbHeading,
+     "\\n\\nCurb and Gutter Analysis: Main St Inlet"},
+    // An older file whose CHANCURB names no calculator of the project.
+    {"MissingProjectChannel", 0, 4, true, false, "Channel Name: ", kChannelHeading, ""},
+};
+
+class RationalSources : public RationalReportTest,
+                        public ::testing::WithParamInterface<SourceCase> {};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(ChannelFlowSources, RationalSources, ::testing::ValuesIn(kSourceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(RationalSources, TheSourceIsNamedAndReportedGutterOnly) {
+  const SourceCase& c = GetParam();
+  if (c.projectChannel) {
+    SetSwale(*EKorvaneProject::GetCalc<ChannelCalcs::EChannelCalcs>(
+                 EKorvaneProject::AddCalc(ZovCalcs::CHANNEL), ZovCalcs::CHANNEL),
+             "Ditch 7");
+  }
+  if (c.projectCurb) {
+    auto* inlet = EKorvaneProject::GetCalc<CurbCalcs::ECurbCalcs>(
+        EKorvaneProject::AddCalc(ZovCalcs::CURB), ZovCalcs::CURB);
+    inlet->SetName("Main St Inlet");
+    CurbReferenceCases::SetReferenceGutter(*inlet, 1.0);
+    inlet->SetGrateWidth(1.0);
+    inlet->SetGrateLength(1.0);
+  }
+  ERationalCalcs& rational = AddIdfCase("Lot 11");
+  SetSegments(rational);
+  TimeOfConcentration::ETimeChannelFlow& segment =
+      rational.m_idfCalc.m_timeOfConcentration.m_channelFlow;
+  segment.m_method = c.method;
+  segment.m_chanCurb = c.choice;
+  segment.m_solution = false;
+  SetSwale(segment.m_localChannel, "Swale");
+  CurbReferenceCases::SetReferenceGutter(segment.m_localCurb, 2.0);
+  segment.m_localCurb.SetName("Gutter");
+  const std::string before = ReportTest::WrittenProject();
+  for (const ReportFormat format : {ReportFormat::kRtf, ReportFormat::kPdf}) {
+    SCOPED_TRACE(format == ReportFormat::kRtf ? "RTF" : "PDF");
+    const std::string trace = Trace(format);
+    const std::vector<std::string> lines = SectionLines(trace, "Lot 11");
+    ExpectBlock(lines, {"Channel Flow Input Parameters",
+                        c.method == 0 ? "Define as: Channel Calculation"
+                                      : "Define as: Curb and Gutter Calculation",
+                        c.nameLine, "Top Elevation: 100.00 ft"});
+    std::vector<std::string> source = {"Not a final iterated solution"};
+    if (c.method == 0 || format == ReportFormat::kPdf) {
+      source.push_back(c.pdfHeading);
+    }
+    if (*c.embedded != '\0') {
+      source.push_back(c.embedded);
+    }
+    const std::vector<std::string> printed =
+        LinesFrom(lines, "Not a final iterated solution", source.size() + 1);
+    ASSERT_GE(printed.size(), source.size());
+    EXPECT_EQ(std::vector<std::string>(printed.begin(), printed.begin() + source.size()), source);
+    if (*c.embedded == '\0') {
+      EXPECT_EQ(printed.back().rfind("Hydrograph - ", 0), 0u) << printed.back();
+    }
+    // The embedded gutter stops at its results; the project's curb still reports its
+    // inlet in its own section.
+    if (c.method == 1) {
+      EXPECT_TRUE(Has(lines, "Gutter Result Parameters"));
+      EXPECT_FALSE(Has(lines, "Inlet Input Parameters"));
+    }
+    if (c.projectCurb) {
+      EXPECT_EQ(ReportTest::CountOccurrences(trace, "TextOut \"Inlet Input Parameters\""), 1);
+    }
+  }
+  EXPECT_EQ(ReportTest::WrittenProject(), before);
+}
+
+// Paths of whole documents: the lines the recording engine showed are in the text that
+// pdftotext and unrtf read back.
+TEST_P(RationalReportFormats, TheDocumentShowsTheSectionsLines) {
+  const ReportTest::FormatCase c = GetParam();
+  EKorvaneProject::SetUnits(c.si);
+  AddEnteredCase("Lot 4");
+  ERationalCalcs& rational = AddIdfCase("Lot 10");
+  SetSegments(rational);
+  SetSwale(rational.m_idfCalc.m_timeOfConcentration.m_channelFlow.m_localChannel, "Swale");
+  rational.m_idfCalc.m_curveIndex = 5;
+  rational.m_idfCalc.m_timeSpecIDF = true;
+  HydrologyTest::SetIntensitiesFromCurve(rational.m_idfCalc.m_idfInput.m_results.m_year25, 120, 10,
+                                         0.8);
+  const std::string before = ReportTest::WrittenProject();
+  std::string path;
+  ASSERT_TRUE(Report::WriteReport(ReportTest::ProjectAnalyses(), c.format,
+                                  m_folder.File("Rational Report"), false, path));
+  EXPECT_EQ(ReportTest::WrittenProject(), before);
+  const std::string text = ReportTest::Collapsed(
+      c.format == ReportFormat::kPdf ? ReportTest::PdfText(path) : ReportTest::RtfText(path));
+  const std::vector<std::string> expected = {
+      "Rational Analysis: Lot 4",
+      c.si ? "Flowrate: 0.6 cms" : "Flowrate: 21.2 cfs",
+      c.si ? "Basin Area: 2.0234 hectares" : "Basin Area: 5.0000 acres",
+      c.si ? "Peak Discharge: 0.600 cms, Time to Peak: 2.00 (min), Total Volume: 71.95 m^3"
+           : "Peak Discharge: 21.175 cfs, Time to Peak: 2.00 (min), Total Volume: 2541.00 ft^3",
+      c.si ? "Time (minutes) Flow cms" : "Time (minutes) Flow cfs",
+      "Rational Analysis: Lot 10",
+      "Recurrence Year: 25 year",
+      "IDF Results 25 year IDF equation: i = ",
+      "User Supplied Data",
+      "Time of Concentration Input Parameters Computed Time of Concentration",
+      c.si ? "Recommended length not to exceed 30 m. Maximum length is 90 m"
+           : "Recommended length not to exceed 100'. Maximum length is 300'",
+      c.si ? "Velocity: 0.4918 m/s" : "Velocity: 1.6135 ft/s",
+      "Final Iterated Solution Report for channel used in Time of Concentration calculations",
+      "Channel Analysis: Swale",
+      "25 year recurrence Interval, Peak Discharge: ",
+  };
+  for (const std::string& part : expected) {
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+  }
+}
