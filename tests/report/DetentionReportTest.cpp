@@ -347,8 +347,7 @@ class DetentionReportFormats : public DetentionReportTest,
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, DetentionReportFormats,
-                         ::testing::ValuesIn(ReportTest::kFormatCases),
-                         ReportTest::FormatCaseName);
+                         ::testing::ValuesIn(ReportTest::kFormatCases), ReportTest::FormatCaseName);
 
 // The document's text, as pdftotext or unrtf read it, holds the reference basin's and its
 // variants' inputs and results in the report's units.

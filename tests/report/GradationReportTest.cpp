@@ -119,8 +119,7 @@ const Expected kTexts[] = {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, GradationReportFormats,
-                         ::testing::ValuesIn(ReportTest::kFormatCases),
-                         ReportTest::FormatCaseName);
+                         ::testing::ValuesIn(ReportTest::kFormatCases), ReportTest::FormatCaseName);
 
 TEST_P(GradationReportFormats, TheDocumentShowsEveryGradationAndTheMeasurements) {
   const ReportTest::FormatCase c = GetParam();

@@ -86,8 +86,7 @@ const Expected kProfileTexts[] = {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, ProfileReportFormats,
-                         ::testing::ValuesIn(ReportTest::kFormatCases),
-                         ReportTest::FormatCaseName);
+                         ::testing::ValuesIn(ReportTest::kFormatCases), ReportTest::FormatCaseName);
 
 TEST_P(ProfileReportFormats, TheDocumentEndsWithTheProfilesLimitsAndClasses) {
   const ReportTest::FormatCase c = GetParam();

@@ -108,8 +108,7 @@ class RationalReportFormats : public RationalReportTest,
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, RationalReportFormats,
-                         ::testing::ValuesIn(ReportTest::kFormatCases),
-                         ReportTest::FormatCaseName);
+                         ::testing::ValuesIn(ReportTest::kFormatCases), ReportTest::FormatCaseName);
 
 // Without an IDF curve: inputs, flow and the hydrograph page. The rational hydrograph of
 // Tc = D = 2 min rises to 21.175 cfs at 2 min and falls to 0 at 4 min: 21.175 cfs x

@@ -223,7 +223,8 @@ TEST_F(ReportEndToEndTest, TheReportComputesOnCopiesAndLeavesTheProjectUnchanged
   Report::ERecordingReportEngine engine(ReportFormat::kPdf);
   Report::EReportGenerator report(engine);
   std::string path;
-  ASSERT_TRUE(report.CreateReport(ReportTest::ProjectAnalyses(), m_folder.File("copy"), false, path));
+  ASSERT_TRUE(
+      report.CreateReport(ReportTest::ProjectAnalyses(), m_folder.File("copy"), false, path));
   // The report shows the computed depth and flow ...
   EXPECT_NE(engine.Trace().find("Depth: 1.14"), std::string::npos);
   EXPECT_NE(engine.Trace().find("Flow: 40.75"), std::string::npos);
@@ -261,7 +262,8 @@ TEST_F(ReportEndToEndTest, TwoHundredAnalysesGiveTwoHundredPagesInsideTheMargins
   Report::EPdfReportEngine engine;
   Report::EReportGenerator report(engine);
   std::string path;
-  ASSERT_TRUE(report.CreateReport(ReportTest::ProjectAnalyses(), m_folder.File("big"), false, path));
+  ASSERT_TRUE(
+      report.CreateReport(ReportTest::ProjectAnalyses(), m_folder.File("big"), false, path));
   EXPECT_EQ(ReportTest::PdfPageCount(path), 200);
   const ReportTest::PdfLayout layout = ReportTest::PdfWords(path);
   for (const ReportTest::PdfWord& word : layout.words) {

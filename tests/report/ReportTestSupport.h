@@ -17,43 +17,6 @@ namespace ReportTest {
 // (the program files them through each area's registration).
 void RegisterSectionsUnderTest();
 
-// The fixture of the section tests: an empty project before and after each test, and
-// reports of every analysis of the project on the recording engine.
-class ReportSectionTest : public ::testing::Test {
- protected:
-  void SetUp() override;
-  void TearDown() override;
-
-  // The trace of a report of every analysis of the project, written in a private folder.
-  std::string Trace(Report::ReportFormat format = Report::ReportFormat::kPdf,
-                    bool includeProfile = false);
-
-  TestSupport::TempDir m_folder;
-
- private:
-  int m_count = 0;
-};
-
-// A document format and a unit system.
-struct FormatCase {
-  Report::ReportFormat format;
-  bool si;
-};
-
-// Both formats in both unit systems; the name of a case ("PdfSI", "RtfUS").
-std::vector<FormatCase> AllFormatCases();
-std::string FormatCaseName(const ::testing::TestParamInfo<FormatCase>& info);
-
-// Every analysis of the project, in its order.
-std::vector<const ZovCalcs::EZovCalcs*> AllAnalyses();
-
-// The project file as a save would write it now.
-std::string WrittenProject();
-
-// The texts that a recording engine's trace wrote (TextOut), one an entry, in the order
-// written; empty texts left out.
-std::vector<std::string> TextLines(const std::string& trace);
-
 // Everything the program printed on standard output; empty when it could not run.
 std::string RunProgram(const std::string& program, const std::vector<std::string>& arguments);
 
