@@ -13,8 +13,6 @@ namespace {
 
 using DitchInletCalcs::EDitchInletCalcs;
 
-constexpr int kDecimals = 4;
-
 // One multi-line paragraph of the section: each piece after the first starts its own
 // line ("\n"), values with four decimals and the unit of the report's unit system.
 class Paragraph {
