@@ -460,7 +460,7 @@ TEST_F(DlgLiningTest, ReturnAfterAnEditPutsTheFocusOnTheNextRow) {
 
 TEST_F(DlgLiningTest, TheChannelButtonEditsTheOwnChannel) {
   const int index = AddOwnChannelLining(LiningCalcs::RIPRAP, 50.0, 3.0);
-  EXPECT_TRUE(Edit(index, [index](QWidget* dialog) {
+  EXPECT_TRUE(Edit(index, [](QWidget* dialog) {
     EXPECT_EQ(Shown(dialog, "  Select Channel"), "<Define Local Data>");
     PressGridButton(dialog, CDlgLining::kChannelButtonRow, [](QDialog* channel) {
       auto* dlg = dynamic_cast<ChannelDlg::CDlgChannelCalculations*>(channel);
