@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
   libopencv-dev cimg-dev libboost-dev cxxtest
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
   poppler-utils unrtf fonts-dejavu-core fonts-liberation2 xvfb xauth locales
 )
 
