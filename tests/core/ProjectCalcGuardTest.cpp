@@ -234,9 +234,10 @@ TEST_F(ProjectCalcGuardTest, AnAnalysisDeletedMeanwhileComesBackWithItsGuid) {
     EXPECT_EQ(Guids(), guids);
     EXPECT_EQ(EKorvaneProject::GetCurrentCalcIndex(), kCurrentIndex);
     EXPECT_TRUE(restoreMessages.Messages().empty());
-    // Every other analysis is the same object; the channel is a copy in its place.
+    // Every other analysis is the same object; the channel is a copy in its place (which
+    // the allocator may well put at the freed object's address, so only the others are
+    // compared by address).
     const std::vector<EZovCalcs*> after = Objects();
-    EXPECT_NE(after[0], objects[0]);
     EXPECT_EQ(std::vector<EZovCalcs*>(after.begin() + 1, after.end()),
               std::vector<EZovCalcs*>(objects.begin() + 1, objects.end()));
     EXPECT_EQ(Lining()->GetSelectedChannelIndex(), 0);
