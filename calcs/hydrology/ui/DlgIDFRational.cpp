@@ -225,9 +225,7 @@ void CDlgIDFRational::OnInitDialog() {
     m_computeTc->setChecked(true);
     OnComputeTc();
   }
-  const int kind = std::clamp(m_idf.m_idfInput.m_dataType, 0, 2);
-  const int shownKind = m_idf.m_idfInput.m_dataType == kind ? kind : IDFInputCalcs::USERDATA;
-  m_kindRadios[shownKind]->setChecked(true);
+  CheckDataKind();
   // Data that give no curves change nothing; they are reported when the user defines
   // them, not each time the dialog opens.
   m_idf.m_idfInput.ComputeCurves(true);
@@ -268,16 +266,17 @@ bool CDlgIDFRational::RunStormDataDialog() {
   dialog.SetRecord(input);
   if (dialog.exec() != QDialog::Accepted) {
     // Nothing changes, the kind of data included.
-    const int kind = m_idf.m_idfInput.m_dataType;
-    if (kind >= 0 && kind < 3) {
-      m_kindRadios[kind]->setChecked(true);
-    } else {
-      m_kindRadios[IDFInputCalcs::USERDATA]->setChecked(true);
-    }
+    CheckDataKind();
     return false;
   }
   m_idf.m_idfInput = dialog.Record();
   return true;
+}
+
+void CDlgIDFRational::CheckDataKind() {
+  const int kind = m_idf.m_idfInput.m_dataType;
+  const bool known = kind == IDFInputCalcs::HYDRO35 || kind == IDFInputCalcs::NOAAATLAS2;
+  m_kindRadios[known ? kind : IDFInputCalcs::USERDATA]->setChecked(true);
 }
 
 // Time of concentration

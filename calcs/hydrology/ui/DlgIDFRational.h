@@ -87,6 +87,8 @@ class CDlgIDFRational : public CDialogTavik {
   // The input dialog on a copy of the storm data with the chosen kind; true when it
   // handed back data whose curves are computed.
   bool RunStormDataDialog();
+  // Checks the radio of the record's kind of data (any unknown kind counts as user data).
+  void CheckDataKind();
   void OnSpecifiedTc();
   void OnComputeTc();
   void OnTcKillFocus();
