@@ -103,8 +103,9 @@ TEST_P(DlgIDFInputTest, DepthsAreStoredInInchesAndSiteValuesUnconverted) {
   input.m_var[6] = 70.0;
   auto dialog = Open(input);
   Activate(dialog.get());
-  const char* const depths[4] = {"25.4", "35.56", "50.8", "71.12"};  // mm: 1.0, 1.4, 2.0, 2.8 in
-  const char* const inches[4] = {"1", "1.4", "2", "2.8"};
+  // The verification run's Idaho case; 25.4 mm is 1.0 in.
+  const char* const depths[4] = {"22.86", "35.56", "25.4", "71.12"};
+  const char* const inches[4] = {"0.9", "1.4", "1", "2.8"};
   for (int v = 0; v < 4; ++v) {
     Type(dialog.get(), CDlgIDFInput::kNOAAFieldIds[v], SI() ? depths[v] : inches[v]);
   }
@@ -115,14 +116,14 @@ TEST_P(DlgIDFInputTest, DepthsAreStoredInInchesAndSiteValuesUnconverted) {
   EXPECT_TRUE(messages.Messages().empty());
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
   const EIDFInputCalcs& stored = dialog->Record();
-  const double expected[4] = {1.0, 1.4, 2.0, 2.8};
+  const double expected[4] = {0.9, 1.4, 1.0, 2.8};
   for (int v = 0; v < 4; ++v) {
     EXPECT_NEAR(stored.m_var[v], expected[v], 1e-12) << v;
   }
   EXPECT_EQ(stored.m_var[4], 47.75);
   EXPECT_EQ(stored.m_var[5], 116.75);
-  // The curves are computed: Idaho region 1's 2-year 60-minute intensity of the
-  // verification run, 0.44 in/hr within 0.01.
+  // The curves are computed (Idaho region 1 reads the 2-year depths only): the
+  // verification run's 2-year 60-minute intensity, 0.44 in/hr within 0.01.
   ASSERT_TRUE(stored.m_results.m_year2.m_computed);
   EXPECT_NEAR(stored.m_results.m_year2.m_min60, 0.44, 0.01);
 }

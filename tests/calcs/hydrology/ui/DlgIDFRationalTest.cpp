@@ -262,10 +262,14 @@ using DlgIDFRationalProjectTest = ShellTest;
 
 namespace {
 
-// The Hydro-35 curves without the 50-year period, which was never fitted.
+// User data: the intensities that the Hydro-35 depths give, without the 50-year
+// period, which is never fitted.
 EIDFCalcs WithoutFiftyYears() {
   EIDFCalcs idf = Hydro35Record();
-  idf.m_idfInput.m_results.m_year50.Clear();
+  IDFInputCalcs::EIDFInputCalcs& input = idf.m_idfInput;
+  input.m_dataType = IDFInputCalcs::USERDATA;
+  input.m_var[0] = 0;
+  input.m_results.m_year50.Clear();
   return idf;
 }
 
@@ -363,8 +367,8 @@ TEST_F(DlgIDFRationalProjectTest, EscapePutsBackWhatTheTimeOfConcentrationDialog
     CSpreadSheetTavik& grid = *time->Grid();
     const int row = RowWithText(grid, "  Select Channel");
     TimeDialogTest::ChooseInRow(grid, row, 1);  // "<Create New>"
-    AnswerNextDialog([](QWidget* channel) { PressButton(*channel, QDialogButtonBox::Cancel); });
     TimeDialogTest::PressInRow(grid, row + 1);
+    AnswerNextDialog([](QWidget* channel) { PressButton(*channel, QDialogButtonBox::Cancel); });
     SettleEventLoop();
     EXPECT_EQ(EKorvaneProject::GetNumCalcs(), 2);
     PressButton(*widget, QDialogButtonBox::Ok);
