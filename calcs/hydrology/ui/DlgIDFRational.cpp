@@ -308,7 +308,8 @@ void CDlgIDFRational::OnComputeTc() {
                           static_cast<QWidget*>(m_tcUnit)}) {
     widget->setEnabled(false);
   }
-  ShowTimeOfConcentration();
+  // The computed time is the segments' total as they stand now, never a stale one.
+  UpdateTimeOfConcentration();
 }
 
 void CDlgIDFRational::OnTcKillFocus() {
