@@ -21,6 +21,8 @@ using IDFInputCalcs::EIDFInterval;
 constexpr DisplayUnit kDepth{"in", "mm", "in", "mm"};
 constexpr DisplayUnit kIntensity{"in/hr", "mm/hr", "in", "mm"};
 constexpr int kRows = 7;
+// Room for a depth, an intensity or a site value with its decimals.
+constexpr int kFieldDigits = 12;
 
 // Row labels by kind of data; a label ending in "(" takes the shown unit and ")".
 struct KindTexts {
@@ -110,6 +112,7 @@ CDlgIDFInput::CDlgIDFInput(QWidget* parent) : CDialogTavik(kTemplateId, parent) 
 
   m_note = new QLabel(QStringLiteral("Elevation Notes"), this);
   SetControlId(m_note, kNoteId);
+  m_note->setWordWrap(true);
   layout->addWidget(m_note);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -132,6 +135,8 @@ void CDlgIDFInput::AddFields(QGridLayout& grid, const int* ids, int count, int f
     Field field;
     field.box = new CEditTavikFloat(this);
     SetControlId(field.box, ids[i]);
+    field.box->setMinimumWidth(field.box->fontMetrics().horizontalAdvance(QStringLiteral("0")) *
+                               kFieldDigits);
     field.var = firstVar + i;
     field.unit = units[field.var];
     grid.addWidget(field.box, field.var, 1);
@@ -145,7 +150,6 @@ void CDlgIDFInput::AddFields(QGridLayout& grid, const int* ids, int count, int f
 }
 
 void CDlgIDFInput::OnInitDialog() {
-  CDialogTavik::OnInitDialog();
   m_stateList->clear();
   for (int state = 0; state < NOAAAtlas2::kNumStates; ++state) {
     m_stateList->addItem(QString::fromStdString(NOAAAtlas2::GetStateName(state)));
@@ -155,6 +159,9 @@ void CDlgIDFInput::OnInitDialog() {
     m_periodList->addItem(QString::number(years));
   }
   ShowKind();
+  // The labels of the kind decide the size, which the base then keeps as the minimum.
+  adjustSize();
+  CDialogTavik::OnInitDialog();
 }
 
 void CDlgIDFInput::ShowKind() {
