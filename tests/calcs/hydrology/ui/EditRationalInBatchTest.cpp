@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -66,36 +67,46 @@ const ERationalCalcs& SavedRational(const std::string& path) {
 
 }  // namespace
 
-using EditRationalInBatchTest = ShellTest;
+class EditRationalInBatchTest : public ShellTest {
+ protected:
+  // Saves the project to the path and runs "-open_dlg 0 <kind>" on it twice, `answer`
+  // closing the dialog (cancelled first, then confirmed): cancelled, the run exits -1 and
+  // leaves the file as it was; confirmed, it exits 1. The project is reset after each run.
+  static void RunOpenDialogTwice(const std::string& path, const char* kind,
+                                 const std::function<void(QWidget* dialog, bool ok)>& answer) {
+    ASSERT_TRUE(EKorvaneProject::SaveFile(path));
+    const std::string before = ReadWholeFile(path);
+    EKorvaneProject::ResetAll();
+    for (const bool ok : {false, true}) {
+      bool shown = false;
+      AnswerNextDialog([&shown, &answer, ok](QWidget* dialog) {
+        shown = true;
+        answer(dialog, ok);
+      });
+      CKorvaneApp app({"-open_dlg", "0", kind, path});
+      EXPECT_EQ(app.InitInstance(), ok);
+      EXPECT_EQ(app.ExitInstance(), ok ? 1 : -1);
+      EXPECT_TRUE(shown);
+      if (!ok) {
+        EXPECT_EQ(ReadWholeFile(path), before);
+      }
+      EKorvaneProject::ResetAll();
+    }
+  }
+};
 
 TEST_F(EditRationalInBatchTest, TheTimeOfConcentrationIsWrittenBackWithItsFlowAfterOk) {
   TestSupport::TempDir folder;
   const std::string path = folder.File("basin.kvn");
   AddNOAARational(3.5);
-  ASSERT_TRUE(EKorvaneProject::SaveFile(path));
-  const std::string before = ReadWholeFile(path);
-  EKorvaneProject::ResetAll();
-
-  for (const bool ok : {false, true}) {
-    bool shown = false;
-    AnswerNextDialog([&shown, ok](QWidget* dialog) {
-      auto* time = qobject_cast<CDlgTimeOfConcentration*>(dialog);
-      ASSERT_NE(time, nullptr);
-      shown = true;
-      // P2 was set already: the NOAA depth does not replace it.
-      EXPECT_EQ(Shown(*time->Grid(), kSheet, "2-year 24-hour precipitation depth"), "3.5000");
-      Type(*time->Grid(), kShallow, "Length", "400");
-      PressButton(*dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
-    });
-    CKorvaneApp app({"-open_dlg", "0", "2", path});
-    EXPECT_EQ(app.InitInstance(), ok);
-    EXPECT_EQ(app.ExitInstance(), ok ? 1 : -1);
-    EXPECT_TRUE(shown);
-    if (!ok) {
-      EXPECT_EQ(ReadWholeFile(path), before);
-    }
-    EKorvaneProject::ResetAll();
-  }
+  RunOpenDialogTwice(path, "2", [](QWidget* dialog, bool ok) {
+    auto* time = qobject_cast<CDlgTimeOfConcentration*>(dialog);
+    ASSERT_NE(time, nullptr);
+    // P2 was set already: the NOAA depth does not replace it.
+    EXPECT_EQ(Shown(*time->Grid(), kSheet, "2-year 24-hour precipitation depth"), "3.5000");
+    Type(*time->Grid(), kShallow, "Length", "400");
+    PressButton(*dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+  });
 
   const ERationalCalcs& saved = SavedRational(path);
   const IDFCalcs::EIDFCalcs& idf = saved.m_idfCalc;
@@ -157,34 +168,19 @@ TEST_F(EditRationalInBatchTest, TheIDFComputationIsWrittenBackWithItsFlowAfterOk
   rational.SetIntensity(1.5);  // entered by hand: the IDF curves are not in use
   ASSERT_FALSE(rational.m_useIDFCalc);
   ASSERT_TRUE(rational.Compute());
-  ASSERT_TRUE(EKorvaneProject::SaveFile(path));
-  const std::string before = ReadWholeFile(path);
-  EKorvaneProject::ResetAll();
 
   using RationalDlg::IDFDlg::CDlgIDFRational;
-  for (const bool ok : {false, true}) {
-    bool shown = false;
-    AnswerNextDialog([&shown, ok](QWidget* dialog) {
-      ASSERT_NE(qobject_cast<CDlgIDFRational*>(dialog), nullptr);
-      shown = true;
-      if (!ok) {
-        QTest::keyClick(dialog, Qt::Key_Escape);
-        return;
-      }
-      auto* table = qobject_cast<QListWidget*>(FindControl(dialog, CDlgIDFRational::kTableId));
-      ASSERT_NE(table, nullptr);
-      table->setCurrentRow(4);  // 10 years
-      PressButton(*dialog, QDialogButtonBox::Ok);
-    });
-    CKorvaneApp app({"-open_dlg", "0", "1", path});
-    EXPECT_EQ(app.InitInstance(), ok);
-    EXPECT_EQ(app.ExitInstance(), ok ? 1 : -1);
-    EXPECT_TRUE(shown);
+  RunOpenDialogTwice(path, "1", [](QWidget* dialog, bool ok) {
+    ASSERT_NE(qobject_cast<CDlgIDFRational*>(dialog), nullptr);
     if (!ok) {
-      EXPECT_EQ(ReadWholeFile(path), before);
+      QTest::keyClick(dialog, Qt::Key_Escape);
+      return;
     }
-    EKorvaneProject::ResetAll();
-  }
+    auto* table = qobject_cast<QListWidget*>(FindControl(dialog, CDlgIDFRational::kTableId));
+    ASSERT_NE(table, nullptr);
+    table->setCurrentRow(4);  // 10 years
+    PressButton(*dialog, QDialogButtonBox::Ok);
+  });
 
   const ERationalCalcs& saved = SavedRational(path);
   const IDFCalcs::EIDFCalcs& idf = saved.m_idfCalc;
