@@ -299,6 +299,21 @@ bool EIDFInputCalcs::CheckStormData(bool report) const {
   return usable;
 }
 
+bool EIDFInputCalcs::HasCompleteUserPeriod() const {
+  for (int position = 0; position < kNumPeriods; ++position) {
+    double intensities[5];
+    m_results.GetPeriod(position)->GetIntensities(intensities);
+    bool complete = true;
+    for (const double i : intensities) {
+      complete = complete && IsAtLeastLimit(i);
+    }
+    if (complete) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool EIDFInputCalcs::Validate(const bool& report) const {
   if (m_dataType == USERDATA) {
     const double period = m_var[0];
@@ -310,13 +325,17 @@ bool EIDFInputCalcs::Validate(const bool& report) const {
   if (m_dataType == NOAAATLAS2) {
     return CheckStormData(true);
   }
+  bool shownComplete = true;
   for (int v = 1; v < 6; ++v) {
-    if (!IsAtLeastLimit(m_var[v])) {
-      if (report) {
-        Warn(kInvalidDataMessage);
-      }
-      return false;
+    shownComplete = shownComplete && IsAtLeastLimit(m_var[v]);
+  }
+  // User data are fitted per period: any one complete period gives a curve.
+  const bool usable = shownComplete || (m_dataType == USERDATA && HasCompleteUserPeriod());
+  if (!usable) {
+    if (report) {
+      Warn(kInvalidDataMessage);
     }
+    return false;
   }
   if (m_dataType == HYDRO35 && !IsAtLeastLimit(m_var[0])) {
     Warn(kInvalidDataMessage);

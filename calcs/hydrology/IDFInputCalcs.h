@@ -83,10 +83,11 @@ class EIDFInputCalcs {
   bool ComputeCurves(const bool& quiet);
   bool ComputeCurves();
 
-  // The storm-data check of the input dialog, made after it closes: user data need a
-  // recurrence interval of 2 to 100 years; depths, intensities and the site values that
-  // the region's equations use must be 1e-6 or more. Warnings as the dialog gives them
-  // (the Hydro-35 and user intensity warnings only with report set).
+  // The storm-data check of the input dialog: user data need a recurrence interval of 2
+  // to 100 years and one complete period (the shown one, VAR2 ... VAR6, or any stored
+  // one); depths, intensities and the site values that the region's equations use must
+  // be 1e-6 or more. Warnings as the dialog gives them (the Hydro-35 and user intensity
+  // warnings only with report set).
   bool Validate(const bool& report) const;
 
   // The kinds of data.
@@ -128,6 +129,8 @@ class EIDFInputCalcs {
   // Whether the inputs that the kind of data uses are usable (Hydro-35 depths, the
   // NOAA values that the equations use); user data are checked per period.
   bool CheckStormData(bool report) const;
+  // Whether a stored user period has all five intensities at 1e-6 or more.
+  bool HasCompleteUserPeriod() const;
   void ComputeIntermediateYear(EIDFInterval& period, int method, int position);
 };
 

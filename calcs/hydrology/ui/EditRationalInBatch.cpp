@@ -1,7 +1,8 @@
 #include "calcs/hydrology/ui/EditRationalInBatch.h"
 
 #include "calcs/hydrology/RationalCalcs.h"
-#include "calcs/hydrology/ui/DlgTimeOfConcentration.h"
+#include "calcs/hydrology/ui/DlgIDFRational.h"
+#include "calcs/hydrology/ui/RunTimeOfConcentrationDialog.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 
@@ -9,28 +10,42 @@ namespace {
 
 using RationalCalcs::ERationalCalcs;
 
+constexpr int kIDFKind = 1;
 constexpr int kTimeOfConcentrationKind = 2;
 
-// The time of concentration dialog on the copy's record. NOAA Atlas 2 data give the
-// sheet flow its 2-year 24-hour depth when it has none.
-bool EditTimeOfConcentration(ERationalCalcs& copy) {
+// The copy takes the record's time of concentration in use, then is computed: the saved
+// flow always belongs to the inputs saved with it.
+void TakeTimeOfConcentrationAndCompute(ERationalCalcs& copy) {
   IDFCalcs::EIDFCalcs& idf = copy.m_idfCalc;
-  double& p2 = idf.m_timeOfConcentration.m_sheetFlow.m_p2;  // in
-  const double noaaDepth = idf.m_idfInput.m_var[1];         // VAR2, in
-  if (idf.m_idfInput.m_dataType == IDFInputCalcs::NOAAATLAS2 && noaaDepth > 0.0 && p2 == 0.0) {
-    p2 = noaaDepth;
+  copy.m_timeOfConc = idf.GetTimeOfConcentration();
+  idf.m_timeConc = copy.m_timeOfConc;
+  copy.Compute();
+}
+
+bool EditTimeOfConcentration(ERationalCalcs& copy) {
+  if (!RunTimeOfConcentrationDialog(copy.m_idfCalc)) {
+    return false;
   }
-  RationalDlg::TimeDlg::CDlgTimeOfConcentration dialog;
-  dialog.SetRecord(idf.m_timeOfConcentration);
+  TakeTimeOfConcentrationAndCompute(copy);
+  return true;
+}
+
+// As the rational dialog's IDF button with OK: the intensity comes from the IDF curves
+// from now on.
+bool EditIDF(ERationalCalcs& copy) {
+  RationalDlg::IDFDlg::CDlgIDFRational dialog;
+  IDFCalcs::EIDFCalcs idf = copy.m_idfCalc;
+  idf.m_rainfallI = copy.m_intensity;
+  idf.m_timeConc = copy.m_timeOfConc;
+  dialog.SetRecord(idf);
   if (dialog.exec() != QDialog::Accepted) {
     return false;
   }
-  idf.m_timeOfConcentration = dialog.Record();
-  idf.UpdateTimeOfConcentration();
-  copy.m_timeOfConc = idf.GetTimeOfConcentration();
-  idf.m_timeConc = copy.m_timeOfConc;
-  // The saved flow always belongs to the inputs saved with it.
-  copy.Compute();
+  copy.m_idfCalc = dialog.Record();
+  copy.m_intensity = copy.m_idfCalc.m_rainfallI;
+  copy.m_idfCalc.m_timeSpecIDF = true;
+  copy.m_useIDFCalc = true;
+  TakeTimeOfConcentrationAndCompute(copy);
   return true;
 }
 
@@ -42,13 +57,14 @@ bool EditRationalInBatch(int index, int dialogKind) {
   if (rational == nullptr) {
     return false;
   }
-  if (dialogKind != kTimeOfConcentrationKind) {
+  if (dialogKind != kIDFKind && dialogKind != kTimeOfConcentrationKind) {
     ZovCalcs::ShowMessageBox("The analysis \"" + rational->GetName() +
                              "\" cannot be opened in a dialog by this version.");
     return false;
   }
   ERationalCalcs copy = *rational;
-  if (!EditTimeOfConcentration(copy)) {
+  const bool ok = dialogKind == kIDFKind ? EditIDF(copy) : EditTimeOfConcentration(copy);
+  if (!ok) {
     return false;
   }
   *rational = copy;

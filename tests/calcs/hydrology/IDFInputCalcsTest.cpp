@@ -243,23 +243,35 @@ TEST(IDFInputCalcsTest, ValidateWarnsAsTheInputDialogDoes) {
     bool report;
     bool valid;
     const char* message;  // null: none
+    int storedPeriod;     // position of a stored period given five intensities; -1 none
+    double storedIntensity;
   };
   const char* const kRecurrence =
       "Please enter a valid recurrence interval.  Please use an interval of 2, 5, 10, 25, 50, or "
       "100 years";
   const Case cases[] = {
-      {IDFInputCalcs::USERDATA, {7, 1, 1, 1, 1, 1, 0}, false, false, kRecurrence},
-      {IDFInputCalcs::USERDATA, {2, 1, 0, 1, 1, 1, 0}, false, false, nullptr},
-      {IDFInputCalcs::USERDATA, {2, 1, 0, 1, 1, 1, 0}, true, false, kInvalidData},
-      {IDFInputCalcs::USERDATA, {5, 1, 1, 1, 1, 1, 0}, false, true, nullptr},
-      {IDFInputCalcs::HYDRO35, {0, 1, 1, 1, 1, 1, 0}, false, false, kInvalidData},
-      {IDFInputCalcs::HYDRO35, {1, 1, 1, 1, 1, 1, 0}, false, true, nullptr},
+      {IDFInputCalcs::USERDATA, {7, 1, 1, 1, 1, 1, 0}, false, false, kRecurrence, -1, 0},
+      {IDFInputCalcs::USERDATA, {2, 1, 0, 1, 1, 1, 0}, false, false, nullptr, -1, 0},
+      {IDFInputCalcs::USERDATA, {2, 1, 0, 1, 1, 1, 0}, true, false, kInvalidData, -1, 0},
+      {IDFInputCalcs::USERDATA, {5, 1, 1, 1, 1, 1, 0}, false, true, nullptr, -1, 0},
+      // The shown period empty: another complete period is enough, one just below the
+      // limit is not.
+      {IDFInputCalcs::USERDATA, {0, 0, 0, 0, 0, 0, 0}, true, true, nullptr, 4, 1e-6},
+      {IDFInputCalcs::USERDATA, {0, 0, 0, 0, 0, 0, 0}, true, false, kInvalidData, 4, 9.9e-7},
+      {IDFInputCalcs::HYDRO35, {0, 1, 1, 1, 1, 1, 0}, false, false, kInvalidData, -1, 0},
+      {IDFInputCalcs::HYDRO35, {1, 1, 1, 1, 1, 1, 0}, false, true, nullptr, -1, 0},
+      // Stored periods count for user data only.
+      {IDFInputCalcs::HYDRO35, {1, 0, 1, 1, 1, 1, 0}, true, false, kInvalidData, 0, 1.0},
   };
   for (const Case& c : cases) {
     EIDFInputCalcs record;
     record.m_dataType = c.dataType;
     for (int v = 0; v < 7; ++v) {
       record.m_var[v] = c.vars[v];
+    }
+    if (IDFInputCalcs::EIDFInterval* stored = record.m_results.GetPeriod(c.storedPeriod)) {
+      stored->m_min5 = stored->m_min10 = stored->m_min15 = stored->m_min30 = stored->m_min60 =
+          c.storedIntensity;
     }
     MessageCollector messages;
     EXPECT_EQ(record.Validate(c.report), c.valid);

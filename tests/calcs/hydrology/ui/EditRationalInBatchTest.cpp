@@ -4,14 +4,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <string>
 
+#include <QListWidget>
+#include <QTest>
+
 #include "app/KorvaneApp.h"
 #include "calcs/hydrology/RationalCalcs.h"
+#include "calcs/hydrology/ui/DlgIDFRational.h"
 #include "calcs/hydrology/ui/DlgTimeOfConcentration.h"
 #include "core/KorvaneProject.h"
 #include "kit/EditorRegistry.h"
+#include "tavikutil/ControlId.h"
 #include "tests/calcs/hydrology/ui/TimeDialogTestSupport.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
@@ -61,36 +67,46 @@ const ERationalCalcs& SavedRational(const std::string& path) {
 
 }  // namespace
 
-using EditRationalInBatchTest = ShellTest;
+class EditRationalInBatchTest : public ShellTest {
+ protected:
+  // Saves the project to the path and runs "-open_dlg 0 <kind>" on it twice, `answer`
+  // closing the dialog (cancelled first, then confirmed): cancelled, the run exits -1 and
+  // leaves the file as it was; confirmed, it exits 1. The project is reset after each run.
+  static void RunOpenDialogTwice(const std::string& path, const char* kind,
+                                 const std::function<void(QWidget* dialog, bool ok)>& answer) {
+    ASSERT_TRUE(EKorvaneProject::SaveFile(path));
+    const std::string before = ReadWholeFile(path);
+    EKorvaneProject::ResetAll();
+    for (const bool ok : {false, true}) {
+      bool shown = false;
+      AnswerNextDialog([&shown, &answer, ok](QWidget* dialog) {
+        shown = true;
+        answer(dialog, ok);
+      });
+      CKorvaneApp app({"-open_dlg", "0", kind, path});
+      EXPECT_EQ(app.InitInstance(), ok);
+      EXPECT_EQ(app.ExitInstance(), ok ? 1 : -1);
+      EXPECT_TRUE(shown);
+      if (!ok) {
+        EXPECT_EQ(ReadWholeFile(path), before);
+      }
+      EKorvaneProject::ResetAll();
+    }
+  }
+};
 
 TEST_F(EditRationalInBatchTest, TheTimeOfConcentrationIsWrittenBackWithItsFlowAfterOk) {
   TestSupport::TempDir folder;
   const std::string path = folder.File("basin.kvn");
   AddNOAARational(3.5);
-  ASSERT_TRUE(EKorvaneProject::SaveFile(path));
-  const std::string before = ReadWholeFile(path);
-  EKorvaneProject::ResetAll();
-
-  for (const bool ok : {false, true}) {
-    bool shown = false;
-    AnswerNextDialog([&shown, ok](QWidget* dialog) {
-      auto* time = qobject_cast<CDlgTimeOfConcentration*>(dialog);
-      ASSERT_NE(time, nullptr);
-      shown = true;
-      // P2 was set already: the NOAA depth does not replace it.
-      EXPECT_EQ(Shown(*time->Grid(), kSheet, "2-year 24-hour precipitation depth"), "3.5000");
-      Type(*time->Grid(), kShallow, "Length", "400");
-      PressButton(*dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
-    });
-    CKorvaneApp app({"-open_dlg", "0", "2", path});
-    EXPECT_EQ(app.InitInstance(), ok);
-    EXPECT_EQ(app.ExitInstance(), ok ? 1 : -1);
-    EXPECT_TRUE(shown);
-    if (!ok) {
-      EXPECT_EQ(ReadWholeFile(path), before);
-    }
-    EKorvaneProject::ResetAll();
-  }
+  RunOpenDialogTwice(path, "2", [](QWidget* dialog, bool ok) {
+    auto* time = qobject_cast<CDlgTimeOfConcentration*>(dialog);
+    ASSERT_NE(time, nullptr);
+    // P2 was set already: the NOAA depth does not replace it.
+    EXPECT_EQ(Shown(*time->Grid(), kSheet, "2-year 24-hour precipitation depth"), "3.5000");
+    Type(*time->Grid(), kShallow, "Length", "400");
+    PressButton(*dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+  });
 
   const ERationalCalcs& saved = SavedRational(path);
   const IDFCalcs::EIDFCalcs& idf = saved.m_idfCalc;
@@ -134,11 +150,50 @@ TEST_F(EditRationalInBatchTest, OtherKindsAreNotOpenedByThisVersion) {
   AddNOAARational(3.5);
   MessageCollector messages;
   ExpectEachRefusesWithoutADialog({[] { return EditRationalInBatch(0, 0); },
-                                   [] { return EditRationalInBatch(0, 1); },
+                                   [] { return EditRationalInBatch(0, 3); },
                                    [] { return EditRationalInBatch(1, 2); }});
   ASSERT_EQ(messages.Messages().size(), 2u);
   EXPECT_EQ(messages.Messages()[0].text,
             "The analysis \"Basin 4\" cannot be opened in a dialog by this version.");
   // The tree's edit commands stay off until the rational dialog exists.
   EXPECT_FALSE(KorvaneEditors::CanEditCalc(0));
+}
+
+// As "Compute..." and OK in the rational dialog: the analysis takes the chosen curve's
+// intensity at the computed time of concentration and keeps using the IDF curves.
+TEST_F(EditRationalInBatchTest, TheIDFComputationIsWrittenBackWithItsFlowAfterOk) {
+  TestSupport::TempDir folder;
+  const std::string path = folder.File("basin.kvn");
+  ERationalCalcs& rational = AddNOAARational(3.5);
+  rational.SetIntensity(1.5);  // entered by hand: the IDF curves are not in use
+  ASSERT_FALSE(rational.m_useIDFCalc);
+  ASSERT_TRUE(rational.Compute());
+
+  using RationalDlg::IDFDlg::CDlgIDFRational;
+  RunOpenDialogTwice(path, "1", [](QWidget* dialog, bool ok) {
+    ASSERT_NE(qobject_cast<CDlgIDFRational*>(dialog), nullptr);
+    if (!ok) {
+      QTest::keyClick(dialog, Qt::Key_Escape);
+      return;
+    }
+    auto* table = qobject_cast<QListWidget*>(FindControl(dialog, CDlgIDFRational::kTableId));
+    ASSERT_NE(table, nullptr);
+    table->setCurrentRow(4);  // 10 years
+    PressButton(*dialog, QDialogButtonBox::Ok);
+  });
+
+  const ERationalCalcs& saved = SavedRational(path);
+  const IDFCalcs::EIDFCalcs& idf = saved.m_idfCalc;
+  EXPECT_TRUE(saved.m_useIDFCalc);
+  EXPECT_TRUE(idf.m_timeSpecIDF);
+  EXPECT_EQ(idf.m_curveIndex, 4);
+  // The worked case's sheet and shallow flow (channel flow off).
+  EXPECT_NEAR(saved.m_timeOfConc, kWorkedTotalTime, 1e-5);
+  EXPECT_NEAR(idf.m_timeConc, kWorkedTotalTime, 1e-5);
+  const IDFInputCalcs::EIDFInterval& curve = idf.m_idfInput.m_results.m_year10;
+  ASSERT_TRUE(curve.m_computed);
+  const double intensity = curve.m_a / std::pow(kWorkedTotalTime + curve.m_b, curve.m_m);
+  EXPECT_NEAR(saved.m_intensity, intensity, 1e-4);
+  // Q = C i A, in/hr to ft/s 1 / 43200, an acre 43560 ft^2.
+  EXPECT_NEAR(saved.GetFlow(), 0.5 * intensity * 10.0 * 43560.0 / 43200.0, 1e-4);
 }

@@ -1,0 +1,290 @@
+#include "calcs/hydrology/ui/DlgIDFInput.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <string>
+
+#include "calcs/hydrology/NOAAAtlas2.h"
+#include "kit/DisplayUnits.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/EditTavik.h"
+
+namespace RationalDlg {
+namespace {
+
+using IDFInputCalcs::EIDFInterval;
+
+constexpr DisplayUnit kDepth{"in", "mm", "in", "mm"};
+constexpr DisplayUnit kIntensity{"in/hr", "mm/hr", "in", "mm"};
+constexpr int kRows = 7;
+// Room for a depth, an intensity or a site value with its decimals.
+constexpr int kFieldDigits = 12;
+
+// Row labels by kind of data; a label ending in "(" takes the shown unit and ")".
+struct KindTexts {
+  const char* heading;
+  const char* labels[kRows];  // null: the row is hidden
+  const DisplayUnit* unit;
+};
+
+const KindTexts kTexts[] = {
+    {"Variables for HYDRO 35 data",
+     {"  2 yr, 5 min (", "  2 yr, 15 min (", "  2 yr, 60 min (", "100 yr, 5 min (",
+      "100 yr, 15 min (", "100 yr, 60 min (", nullptr},
+     &kDepth},
+    {"Variables for NOAA data",
+     {"  2 yr, 6 hr (", "  2 yr, 24 hr (", "100 yr, 6 hr (", "100 yr, 24 hr (",
+      "Latitude (in decimals)", "Longitude (in decimals)", "Elevation"},
+     &kDepth},
+    {"Variables for user-specified data",
+     {"Recurrence (yr)", " 5 min. (", "10 min. (", "15 min. (", "30 min. (", "60 min. (", nullptr},
+     &kIntensity},
+};
+
+std::string LabelText(const KindTexts& texts, int row) {
+  std::string label = texts.labels[row];
+  if (!label.empty() && label.back() == '(') {
+    label += ShownUnits(*texts.unit) + ")";
+  }
+  return label;
+}
+
+// The five intensities of a period, in the order of the durations.
+double* PeriodIntensity(EIDFInterval& period, int duration) {
+  double* const intensities[5] = {&period.m_min5, &period.m_min10, &period.m_min15, &period.m_min30,
+                                  &period.m_min60};
+  return intensities[duration];
+}
+
+int DataKind(int dataType) {
+  return dataType == IDFInputCalcs::HYDRO35 || dataType == IDFInputCalcs::NOAAATLAS2
+             ? dataType
+             : IDFInputCalcs::USERDATA;
+}
+
+QComboBox* MakeList(QWidget* parent, int id) {
+  auto* list = new QComboBox(parent);
+  SetControlId(list, id);
+  list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  return list;
+}
+
+}  // namespace
+
+CDlgIDFInput::CDlgIDFInput(QWidget* parent) : CDialogTavik(kTemplateId, parent) {
+  setWindowTitle(QStringLiteral("Input variables for IDF curves"));
+  auto* layout = new QVBoxLayout(this);
+  m_heading = new QLabel(QStringLiteral("Type of data to be entered"), this);
+  SetControlId(m_heading, kHeadingId);
+  layout->addWidget(m_heading);
+
+  auto* lists = new QHBoxLayout;
+  m_stateList = MakeList(this, kStateListId);
+  m_regionList = MakeList(this, kRegionListId);
+  lists->addWidget(m_stateList);
+  lists->addWidget(m_regionList);
+  lists->addStretch();
+  layout->addLayout(lists);
+
+  auto* grid = new QGridLayout;
+  for (int row = 0; row < kRows; ++row) {
+    m_labels[row] = new QLabel(this);
+    SetControlId(m_labels[row], kLabelIds[row]);
+    grid->addWidget(m_labels[row], row, 0);
+  }
+  m_periodList = MakeList(this, kPeriodListId);
+  grid->addWidget(m_periodList, 0, 1);
+  const DisplayUnit* const site = &DisplayUnits::kNone;
+  const DisplayUnit* const depths[kRows] = {&kDepth, &kDepth, &kDepth, &kDepth,
+                                            &kDepth, &kDepth, site};
+  const DisplayUnit* const noaa[kRows] = {&kDepth, &kDepth, &kDepth, &kDepth, site, site, site};
+  const DisplayUnit* const intensities[kRows] = {&kIntensity, &kIntensity, &kIntensity, &kIntensity,
+                                                 &kIntensity, site,        site};
+  AddFields(*grid, kHydro35FieldIds.data(), 6, 0, depths, m_hydro35Fields);
+  AddFields(*grid, kNOAAFieldIds.data(), 7, 0, noaa, m_noaaFields);
+  AddFields(*grid, kUserFieldIds.data(), 5, 1, intensities, m_userFields);
+  grid->setColumnStretch(1, 1);
+  layout->addLayout(grid);
+
+  m_note = new QLabel(QStringLiteral("Elevation Notes"), this);
+  SetControlId(m_note, kNoteId);
+  m_note->setWordWrap(true);
+  layout->addWidget(m_note);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+
+  connect(m_stateList, QOverload<int>::of(&QComboBox::activated), this,
+          [this](int index) { OnStateChange(index); });
+  connect(m_regionList, QOverload<int>::of(&QComboBox::activated), this,
+          [this](int index) { OnRegionChange(index); });
+  connect(m_periodList, QOverload<int>::of(&QComboBox::activated), this,
+          [this](int index) { OnPeriodChange(index); });
+}
+
+// Field i shows VAR(firstVar + i) in row firstVar + i of the grid.
+void CDlgIDFInput::AddFields(QGridLayout& grid, const int* ids, int count, int firstVar,
+                             const DisplayUnit* const* units, std::vector<Field>& fields) {
+  for (int i = 0; i < count; ++i) {
+    Field field;
+    field.box = new CEditTavikFloat(this);
+    SetControlId(field.box, ids[i]);
+    field.box->setMinimumWidth(field.box->fontMetrics().horizontalAdvance(QStringLiteral("0")) *
+                               kFieldDigits);
+    field.var = firstVar + i;
+    field.unit = units[field.var];
+    grid.addWidget(field.box, field.var, 1);
+    fields.push_back(field);
+  }
+  // The vector is complete: the handlers may keep its index.
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    connect(fields[i].box, &QLineEdit::textEdited, this,
+            [this, &fields, i] { OnFieldEdited(fields[i]); });
+  }
+}
+
+void CDlgIDFInput::OnInitDialog() {
+  m_stateList->clear();
+  for (int state = 0; state < NOAAAtlas2::kNumStates; ++state) {
+    m_stateList->addItem(QString::fromStdString(NOAAAtlas2::GetStateName(state)));
+  }
+  m_periodList->clear();
+  for (const int years : IDFInputCalcs::kPeriodYears) {
+    m_periodList->addItem(QString::number(years));
+  }
+  ShowKind();
+  // The labels of the kind decide the size, which the base then keeps as the minimum.
+  adjustSize();
+  CDialogTavik::OnInitDialog();
+}
+
+void CDlgIDFInput::ShowKind() {
+  const int kind = DataKind(m_input.m_dataType);
+  const KindTexts& texts = kTexts[kind];
+  m_heading->setText(QString::fromUtf8(texts.heading));
+  for (int row = 0; row < kRows; ++row) {
+    const bool shown = texts.labels[row] != nullptr;
+    m_labels[row]->setVisible(shown);
+    m_labels[row]->setEnabled(true);
+    if (shown) {
+      m_labels[row]->setText(QString::fromStdString(LabelText(texts, row)));
+    }
+  }
+  const bool noaa = kind == IDFInputCalcs::NOAAATLAS2;
+  const bool user = kind == IDFInputCalcs::USERDATA;
+  for (const Field& field : m_hydro35Fields) {
+    field.box->setVisible(kind == IDFInputCalcs::HYDRO35);
+  }
+  for (const Field& field : m_noaaFields) {
+    field.box->setVisible(noaa);
+  }
+  for (const Field& field : m_userFields) {
+    field.box->setVisible(user);
+  }
+  m_stateList->setVisible(noaa);
+  m_regionList->setVisible(noaa);
+  m_note->setVisible(noaa);
+  m_periodList->setVisible(user);
+  if (noaa) {
+    m_note->setText(QStringLiteral("Elevation given in hundreds of feet."));
+    m_stateList->setCurrentIndex(m_input.m_state);
+    ShowFields(m_noaaFields);
+    FillRegions();
+  } else if (user) {
+    m_period = static_cast<int>(m_input.m_var[0]);
+    m_periodList->setCurrentIndex(m_period >= 0 && m_period < IDFInputCalcs::kNumPeriods ? m_period
+                                                                                         : -1);
+    ShowPeriod();
+  } else {
+    ShowFields(m_hydro35Fields);
+  }
+}
+
+void CDlgIDFInput::ShowFields(const std::vector<Field>& fields) {
+  for (const Field& field : fields) {
+    ShowInBox(*field.box, m_input.m_var[field.var], *field.unit, -1);
+  }
+}
+
+void CDlgIDFInput::OnFieldEdited(const Field& field) {
+  const double value = ReadFromBox(*field.box, *field.unit);
+  m_input.m_var[field.var] = value;
+  if (DataKind(m_input.m_dataType) != IDFInputCalcs::USERDATA) {
+    return;
+  }
+  if (EIDFInterval* period = m_input.m_results.GetPeriod(m_period)) {
+    *PeriodIntensity(*period, field.var - 1) = value;
+  }
+}
+
+void CDlgIDFInput::OnStateChange(int index) {
+  m_input.m_state = index;
+  FillRegions();
+}
+
+void CDlgIDFInput::FillRegions() {
+  m_regionList->clear();
+  const int regions = NOAAAtlas2::GetRegionCount(m_input.m_state);
+  for (int region = 1; region <= regions; ++region) {
+    m_regionList->addItem(QStringLiteral("Region %1").arg(region));
+  }
+  if (m_input.m_region >= regions) {
+    m_input.m_region = 0;
+  }
+  m_regionList->setCurrentIndex(m_input.m_region);
+  UpdateExtraInputs();
+}
+
+void CDlgIDFInput::OnRegionChange(int index) {
+  m_input.m_region = index;
+  UpdateExtraInputs();
+}
+
+void CDlgIDFInput::UpdateExtraInputs() {
+  bool latitude = false;
+  bool longitude = false;
+  bool elevation = false;
+  m_input.SetRegionEquations(latitude, longitude, elevation);
+  const bool needed[3] = {latitude, longitude, elevation};
+  for (int site = 0; site < 3; ++site) {
+    const int row = NOAAAtlas2::LATITUDE + site;
+    m_labels[row]->setEnabled(needed[site]);
+    m_noaaFields[row].box->setEnabled(needed[site]);
+  }
+  m_note->setEnabled(elevation);
+}
+
+void CDlgIDFInput::OnPeriodChange(int index) {
+  m_period = index;
+  ShowPeriod();
+}
+
+void CDlgIDFInput::ShowPeriod() {
+  if (const EIDFInterval* period = m_input.m_results.GetPeriod(m_period)) {
+    double intensities[5];
+    period->GetIntensities(intensities);
+    for (int duration = 0; duration < 5; ++duration) {
+      m_input.m_var[duration + 1] = intensities[duration];
+    }
+  }
+  ShowFields(m_userFields);
+}
+
+void CDlgIDFInput::accept() {
+  if (DataKind(m_input.m_dataType) == IDFInputCalcs::USERDATA) {
+    m_period = m_periodList->currentIndex();
+    m_input.m_var[0] = m_period;
+  }
+  if (!m_input.Validate(true) || !m_input.ComputeCurves(false)) {
+    return;
+  }
+  CDialogTavik::accept();
+}
+
+}  // namespace RationalDlg

@@ -1,0 +1,96 @@
+// The storm data of an IDF record: Hydro-35 depths, NOAA Atlas 2 depths with the site's
+// state, region and the site values that the region's equations use, or intensities
+// that the user supplies for each return period. Only the fields of the record's kind of
+// data are shown. The record stays in U.S. customary units; depths and intensities are
+// shown in mm and mm/hr when the project is in SI.
+//
+// The dialog edits its own copy of the record. OK checks the data and computes the
+// curves; data that are refused keep the dialog open, so nothing typed is lost, and the
+// caller receives only a record whose curves are computed.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "calcs/hydrology/IDFInputCalcs.h"
+#include "tavikutil/DialogTavik.h"
+
+class CEditTavikFloat;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+struct DisplayUnit;
+
+namespace RationalDlg {
+
+class CDlgIDFInput : public CDialogTavik {
+  Q_OBJECT
+
+ public:
+  static constexpr unsigned kTemplateId = 252;
+  static constexpr int kHeadingId = 15;
+  static constexpr int kNoteId = 17;
+  static constexpr int kStateListId = 1067;
+  static constexpr int kRegionListId = 1122;
+  static constexpr int kPeriodListId = 1752;
+  // The row labels, rows 1 to 7.
+  static constexpr std::array<int, 7> kLabelIds = {3, 4, 5, 6, 7, 16, 22};
+  // The fields of each kind, VAR1 ... VAR6 (Hydro-35), VAR1 ... VAR7 (NOAA Atlas 2),
+  // VAR2 ... VAR6 (user data).
+  static constexpr std::array<int, 6> kHydro35FieldIds = {8, 10, 11, 12, 13, 14};
+  static constexpr std::array<int, 7> kNOAAFieldIds = {18, 19, 20, 21, 30, 23, 24};
+  static constexpr std::array<int, 5> kUserFieldIds = {25, 26, 27, 28, 29};
+
+  explicit CDlgIDFInput(QWidget* parent = nullptr);
+
+  // The record to edit, before the dialog is shown.
+  void SetRecord(const IDFInputCalcs::EIDFInputCalcs& input) { m_input = input; }
+  const IDFInputCalcs::EIDFInputCalcs& Record() const { return m_input; }
+
+  // Checks the data (with its warning) and computes the curves; either refusal keeps
+  // the dialog open.
+  void accept() override;
+
+ protected:
+  void OnInitDialog() override;
+
+ private:
+  // A number field and the variable it shows.
+  struct Field {
+    CEditTavikFloat* box = nullptr;
+    int var = 0;                        // index into m_var
+    const DisplayUnit* unit = nullptr;  // how it is shown
+  };
+
+  // Makes the fields with the ids for VAR(firstVar) on, units by variable.
+  void AddFields(QGridLayout& grid, const int* ids, int count, int firstVar,
+                 const DisplayUnit* const* units, std::vector<Field>& fields);
+  void ShowKind();
+  void ShowFields(const std::vector<Field>& fields);
+  // The typed value goes into its variable, and for user data into the shown period.
+  void OnFieldEdited(const Field& field);
+
+  void OnStateChange(int index);
+  void FillRegions();
+  void OnRegionChange(int index);
+  // Enables the latitude, longitude and elevation as the region's equations need them.
+  void UpdateExtraInputs();
+
+  void OnPeriodChange(int index);
+  // VAR2 ... VAR6 take the shown period's intensities and the fields show them.
+  void ShowPeriod();
+
+  IDFInputCalcs::EIDFInputCalcs m_input;
+  int m_period = 0;
+  QLabel* m_heading;
+  QLabel* m_note;
+  std::array<QLabel*, 7> m_labels{};
+  QComboBox* m_stateList;
+  QComboBox* m_regionList;
+  QComboBox* m_periodList;
+  std::vector<Field> m_hydro35Fields;
+  std::vector<Field> m_noaaFields;
+  std::vector<Field> m_userFields;
+};
+
+}  // namespace RationalDlg

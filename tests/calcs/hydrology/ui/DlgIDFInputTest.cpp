@@ -1,0 +1,213 @@
+#include "calcs/hydrology/ui/DlgIDFInput.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <string>
+
+#include "core/KorvaneProject.h"
+#include "tests/calcs/hydrology/ui/IDFDialogTestSupport.h"
+#include "tests/common/ShellTest.h"
+#include "tests/common/TestSupport.h"
+
+using IDFInputCalcs::EIDFInputCalcs;
+using KorvaneProject::EKorvaneProject;
+using RationalDlg::CDlgIDFInput;
+using TestSupport::MessageCollector;
+using namespace IDFDialogTest;
+
+namespace {
+
+const char* const kInvalidData =
+    "Zero, negative numbers, and characters are not allowed.  Please enter valid data.";
+
+EIDFInputCalcs Kind(int dataType) {
+  EIDFInputCalcs input;
+  input.m_dataType = dataType;
+  return input;
+}
+
+std::unique_ptr<CDlgIDFInput> Open(const EIDFInputCalcs& input) {
+  return OpenDialog<CDlgIDFInput>(input);
+}
+
+bool Enabled(const QWidget* dialog, int id) {
+  return FindControl(dialog, id)->isEnabled();
+}
+
+// Latitude, longitude and elevation fields (with their labels) and the elevation note.
+struct SiteInputs {
+  bool latitude;
+  bool longitude;
+  bool elevation;
+};
+
+void ExpectSiteInputs(const QWidget* dialog, SiteInputs expected) {
+  EXPECT_EQ(Enabled(dialog, CDlgIDFInput::kNOAAFieldIds[4]), expected.latitude);
+  EXPECT_EQ(Enabled(dialog, CDlgIDFInput::kLabelIds[4]), expected.latitude);
+  EXPECT_EQ(Enabled(dialog, CDlgIDFInput::kNOAAFieldIds[5]), expected.longitude);
+  EXPECT_EQ(Enabled(dialog, CDlgIDFInput::kLabelIds[5]), expected.longitude);
+  EXPECT_EQ(Enabled(dialog, CDlgIDFInput::kNOAAFieldIds[6]), expected.elevation);
+  EXPECT_EQ(Enabled(dialog, CDlgIDFInput::kLabelIds[6]), expected.elevation);
+  EXPECT_EQ(Enabled(dialog, CDlgIDFInput::kNoteId), expected.elevation);
+}
+
+}  // namespace
+
+class DlgIDFInputTest : public ShellTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    EKorvaneProject::SetUnits(GetParam());
+  }
+  bool SI() const { return GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(UnitSystems, DlgIDFInputTest, ::testing::Bool());
+
+TEST_P(DlgIDFInputTest, NOAAStateAndRegionEnableTheSiteInputsTheirEquationsUse) {
+  EIDFInputCalcs input = Kind(IDFInputCalcs::NOAAATLAS2);
+  input.m_state = 1;  // California
+  auto dialog = Open(input);
+  EXPECT_EQ(TextOf(dialog.get(), CDlgIDFInput::kHeadingId), "Variables for NOAA data");
+  EXPECT_EQ(TextOf(dialog.get(), CDlgIDFInput::kLabelIds[1]),
+            SI() ? "  2 yr, 24 hr (mm)" : "  2 yr, 24 hr (in)");
+  EXPECT_EQ(TextOf(dialog.get(), CDlgIDFInput::kNoteId), "Elevation given in hundreds of feet.");
+  EXPECT_FALSE(FindControl(dialog.get(), CDlgIDFInput::kHydro35FieldIds[0])->isVisible());
+  EXPECT_FALSE(FindControl(dialog.get(), CDlgIDFInput::kPeriodListId)->isVisible());
+  auto* states = Find<QComboBox>(dialog.get(), CDlgIDFInput::kStateListId);
+  ASSERT_EQ(states->count(), 11);
+  EXPECT_EQ(states->itemText(0).toStdString(), "Arizona");
+  EXPECT_EQ(states->itemText(10).toStdString(), "Wyoming");
+  EXPECT_EQ(states->currentIndex(), 1);
+  auto* regions = Find<QComboBox>(dialog.get(), CDlgIDFInput::kRegionListId);
+  ASSERT_EQ(regions->count(), 7);
+  EXPECT_EQ(regions->itemText(6).toStdString(), "Region 7");
+
+  Choose(dialog.get(), CDlgIDFInput::kRegionListId, 3);
+  ExpectSiteInputs(dialog.get(), {true, false, false});
+  Choose(dialog.get(), CDlgIDFInput::kRegionListId, 1);
+  ExpectSiteInputs(dialog.get(), {false, false, true});
+  Choose(dialog.get(), CDlgIDFInput::kStateListId, 0);
+  EXPECT_EQ(regions->count(), 1);
+  EXPECT_EQ(regions->currentIndex(), 0);
+  EXPECT_EQ(dialog->Record().m_region, 0);
+  ExpectSiteInputs(dialog.get(), {false, false, false});
+  SaveScreenshot(*dialog, SI() ? "idf_input_noaa_si.png" : "idf_input_noaa_us.png");
+}
+
+TEST_P(DlgIDFInputTest, DepthsAreStoredInInchesAndSiteValuesUnconverted) {
+  EIDFInputCalcs input = Kind(IDFInputCalcs::NOAAATLAS2);
+  input.m_state = 3;  // Idaho, region 1
+  input.m_var[6] = 70.0;
+  auto dialog = Open(input);
+  Activate(dialog.get());
+  // The verification run's Idaho case; 25.4 mm is 1.0 in.
+  const char* const depths[4] = {"22.86", "35.56", "25.4", "71.12"};
+  const char* const inches[4] = {"0.9", "1.4", "1", "2.8"};
+  for (int v = 0; v < 4; ++v) {
+    Type(dialog.get(), CDlgIDFInput::kNOAAFieldIds[v], SI() ? depths[v] : inches[v]);
+  }
+  Type(dialog.get(), CDlgIDFInput::kNOAAFieldIds[4], "47.75");
+  Type(dialog.get(), CDlgIDFInput::kNOAAFieldIds[5], "116.75");
+  MessageCollector messages;
+  dialog->accept();
+  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+  const EIDFInputCalcs& stored = dialog->Record();
+  const double expected[4] = {0.9, 1.4, 1.0, 2.8};
+  for (int v = 0; v < 4; ++v) {
+    EXPECT_NEAR(stored.m_var[v], expected[v], 1e-12) << v;
+  }
+  EXPECT_EQ(stored.m_var[4], 47.75);
+  EXPECT_EQ(stored.m_var[5], 116.75);
+  // The curves are computed (Idaho region 1 reads the 2-year depths only): the
+  // verification run's 2-year 60-minute intensity, 0.44 in/hr within 0.01.
+  ASSERT_TRUE(stored.m_results.m_year2.m_computed);
+  EXPECT_NEAR(stored.m_results.m_year2.m_min60, 0.44, 0.01);
+}
+
+TEST_P(DlgIDFInputTest, UserPeriodsKeepTheirValuesWhenTheListSwitches) {
+  auto dialog = Open(Kind(IDFInputCalcs::USERDATA));
+  Activate(dialog.get());
+  EXPECT_EQ(TextOf(dialog.get(), CDlgIDFInput::kHeadingId), "Variables for user-specified data");
+  EXPECT_EQ(TextOf(dialog.get(), CDlgIDFInput::kLabelIds[1]),
+            SI() ? " 5 min. (mm/hr)" : " 5 min. (in/hr)");
+  EXPECT_FALSE(FindControl(dialog.get(), CDlgIDFInput::kLabelIds[6])->isVisible());
+  EXPECT_EQ(Find<QComboBox>(dialog.get(), CDlgIDFInput::kPeriodListId)->currentIndex(), 0);
+  const char* const typed[5] = {"6.123456789", "4.8", "4", "2.7", "1.8"};
+  for (int d = 0; d < 5; ++d) {
+    Type(dialog.get(), CDlgIDFInput::kUserFieldIds[d], typed[d]);
+  }
+  Choose(dialog.get(), CDlgIDFInput::kPeriodListId, 2);  // 10 years: none stored
+  EXPECT_EQ(std::stod(TextOf(dialog.get(), CDlgIDFInput::kUserFieldIds[0])), 0.0);
+  Choose(dialog.get(), CDlgIDFInput::kPeriodListId, 0);
+  EXPECT_EQ(TextOf(dialog.get(), CDlgIDFInput::kUserFieldIds[0]), "6.123456789");
+  EXPECT_EQ(TextOf(dialog.get(), CDlgIDFInput::kUserFieldIds[4]), "1.8");
+  dialog->accept();
+  ASSERT_EQ(dialog->result(), QDialog::Accepted);
+  const IDFInputCalcs::EIDFInterval& year2 = dialog->Record().m_results.m_year2;
+  const double factor = SI() ? 1.0 / 25.4 : 1.0;
+  EXPECT_NEAR(year2.m_min5, 6.123456789 * factor, 1e-12);
+  EXPECT_TRUE(year2.m_computed);
+  EXPECT_FALSE(dialog->Record().m_results.m_year10.m_computed);
+  SaveScreenshot(*dialog, SI() ? "idf_input_user_si.png" : "idf_input_user_us.png");
+}
+
+TEST_P(DlgIDFInputTest, UserDataNeedOneCompletePeriod) {
+  auto dialog = Open(Kind(IDFInputCalcs::USERDATA));
+  {
+    MessageCollector messages;
+    dialog->accept();
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, kInvalidData);
+    EXPECT_TRUE(dialog->isVisible());
+  }
+  // The 25-year period complete, the 2-year period shown and empty.
+  EIDFInputCalcs input = Kind(IDFInputCalcs::USERDATA);
+  IDFInputCalcs::EIDFInterval& year25 = input.m_results.m_year25;
+  year25.m_min5 = 9.0;
+  year25.m_min10 = 7.2;
+  year25.m_min15 = 6.0;
+  year25.m_min30 = 4.2;
+  year25.m_min60 = 2.7;
+  auto other = Open(input);
+  MessageCollector messages;
+  other->accept();
+  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_EQ(other->result(), QDialog::Accepted);
+  EXPECT_TRUE(other->Record().m_results.m_year25.m_computed);
+  EXPECT_FALSE(other->Record().m_results.m_year2.m_computed);
+}
+
+TEST_P(DlgIDFInputTest, AZeroHydro35DepthIsRefusedWithTheDialogOpen) {
+  EIDFInputCalcs input = Kind(IDFInputCalcs::HYDRO35);
+  std::copy(std::begin(kHydro35Depths), std::end(kHydro35Depths), input.m_var);
+  input.m_var[0] = 0.0;
+  auto dialog = Open(input);
+  EXPECT_EQ(TextOf(dialog.get(), CDlgIDFInput::kHeadingId), "Variables for HYDRO 35 data");
+  EXPECT_EQ(TextOf(dialog.get(), CDlgIDFInput::kLabelIds[4]),
+            SI() ? "100 yr, 15 min (mm)" : "100 yr, 15 min (in)");
+  EXPECT_FALSE(FindControl(dialog.get(), CDlgIDFInput::kStateListId)->isVisible());
+  MessageCollector messages;
+  dialog->accept();
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, kInvalidData);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_FALSE(dialog->Record().m_results.m_year2.m_computed);
+  SaveScreenshot(*dialog, SI() ? "idf_input_hydro35_si.png" : "idf_input_hydro35_us.png");
+}
+
+TEST_P(DlgIDFInputTest, ARecurrenceOutsideTheListIsRefused) {
+  EIDFInputCalcs input = Kind(IDFInputCalcs::USERDATA);
+  input.m_var[0] = 7;  // from a damaged file
+  auto dialog = Open(input);
+  EXPECT_EQ(Find<QComboBox>(dialog.get(), CDlgIDFInput::kPeriodListId)->currentIndex(), -1);
+  MessageCollector messages;
+  dialog->accept();
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text.substr(0, 42),
+            "Please enter a valid recurrence interval. ");
+  EXPECT_TRUE(dialog->isVisible());
+}
