@@ -11,8 +11,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-#include <initializer_list>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -21,7 +19,9 @@
 #include "calcs/channel/ui/DlgChannelCalculations.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "kit/CalcEditorEntries.h"
 #include "kit/DialogButtons.h"
+#include "kit/DialogControls.h"
 #include "kit/ResultsGrid.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
@@ -54,40 +54,6 @@ constexpr int kGridRowHeight = 22;
 constexpr const char* kLocationNames[] = {"Inlet on grade", "Inlet in sag"};
 constexpr const char* kMissingInput = "Please enter all necessary fields!";
 
-QLabel* MakeLabel(const char* text, QWidget* parent, int id = 0) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
-  if (id != 0) {
-    SetControlId(label, id);
-  }
-  return label;
-}
-
-QPushButton* MakeButton(const char* text, QWidget* parent, int id) {
-  auto* button = new QPushButton(QString::fromUtf8(text), parent);
-  SetControlId(button, id);
-  // Enter belongs to OK, never to the compute buttons.
-  button->setAutoDefault(false);
-  return button;
-}
-
-QComboBox* MakeList(QWidget* parent, int id) {
-  auto* list = new QComboBox(parent);
-  SetControlId(list, id);
-  list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  return list;
-}
-
-void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
-  for (QWidget* widget : widgets) {
-    widget->setEnabled(enabled);
-  }
-}
-
-// A stored choice outside the list shows no selection and is kept until one is chosen.
-void Select(QComboBox* list, int index) {
-  list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
-}
-
 }  // namespace
 
 CDlgDitchInletCalc::CDlgDitchInletCalc(const EDitchInletCalcs& inlet, QWidget* parent)
@@ -97,45 +63,26 @@ CDlgDitchInletCalc::CDlgDitchInletCalc(const EDitchInletCalcs& inlet, QWidget* p
   ConnectHandlers();
 }
 
-CDlgDitchInletCalc::Field CDlgDitchInletCalc::AddField(QGridLayout* grid, int row, QWidget* label,
-                                                       int id, int unitLabelId,
-                                                       const DisplayUnit& unit) {
-  QWidget* parent = grid->parentWidget();
-  Field field;
-  field.box = new CEditTavikFloat(parent);
-  SetControlId(field.box, id);
-  field.box->setMinimumWidth(80);
-  field.box->setAlignment(Qt::AlignRight);
-  // Flows, depths, lengths and percentages are never negative.
-  field.box->SetMinAndMax(0.0, std::numeric_limits<double>::max());
-  field.unit = unit;
-  field.unitLabel = MakeLabel("", parent, unitLabelId);
-  grid->addWidget(label, row, 0);
-  grid->addWidget(field.box, row, 1);
-  grid->addWidget(field.unitLabel, row, 2);
-  return field;
-}
-
 QGroupBox* CDlgDitchInletCalc::BuildChannelGroup() {
   auto* group = new QGroupBox(QStringLiteral("Channel"));
   auto* grid = new QGridLayout(group);
   int row = 0;
-  grid->addWidget(MakeLabel("Select Channel:", group), row++, 0, 1, 3);
-  m_channelList = MakeList(group, kChannelListId);
+  grid->addWidget(MakeDialogLabel("Select Channel:", group), row++, 0, 1, 3);
+  m_channelList = MakeChoiceList(group, kChannelListId);
   grid->addWidget(m_channelList, row++, 0, 1, 3);
-  grid->addWidget(MakeButton("Edit Channel Data...", group, kEditChannelId), row++, 0, 1, 3,
+  grid->addWidget(MakeCommandButton("Edit Channel Data...", group, kEditChannelId), row++, 0, 1, 3,
                   Qt::AlignHCenter);
   m_designFlowRadio = new QRadioButton(QStringLiteral("Design Flow:"), group);
   SetControlId(m_designFlowRadio, kDesignFlowRadioId);
-  m_flow = AddField(grid, row++, m_designFlowRadio, kFlowId, kFlowUnitId, DisplayUnits::kFlow);
+  m_flow = AddUnitField(grid, row++, m_designFlowRadio, kFlowId, kFlowUnitId, DisplayUnits::kFlow);
   m_designDepthRadio = new QRadioButton(QStringLiteral("Design Depth:"), group);
   SetControlId(m_designDepthRadio, kDesignDepthRadioId);
   m_depth =
-      AddField(grid, row++, m_designDepthRadio, kDepthId, kDepthUnitId, DisplayUnits::kLength);
-  m_computeUnknown = MakeButton("Compute unknown", group, kComputeUnknownId);
+      AddUnitField(grid, row++, m_designDepthRadio, kDepthId, kDepthUnitId, DisplayUnits::kLength);
+  m_computeUnknown = MakeCommandButton("Compute unknown", group, kComputeUnknownId);
   grid->addWidget(m_computeUnknown, row++, 0, 1, 3, Qt::AlignHCenter);
-  m_velocity = AddField(grid, row++, MakeLabel("Velocity:", group), kVelocityId, kVelocityUnitId,
-                        kFeetPerSecond);
+  m_velocity = AddUnitField(grid, row++, MakeDialogLabel("Velocity:", group), kVelocityId,
+                            kVelocityUnitId, kFeetPerSecond);
   grid->setRowStretch(row, 1);
   return group;
 }
@@ -145,27 +92,27 @@ QGroupBox* CDlgDitchInletCalc::BuildInletGroup() {
   SetControlId(group, kInletGroupId);
   auto* grid = new QGridLayout(group);
   int row = 0;
-  grid->addWidget(MakeLabel("Inlet Location", group, kLocationLabelId), row++, 0, 1, 3);
-  m_locationList = MakeList(group, kLocationListId);
+  grid->addWidget(MakeDialogLabel("Inlet Location", group, kLocationLabelId), row++, 0, 1, 3);
+  m_locationList = MakeChoiceList(group, kLocationListId);
   grid->addWidget(m_locationList, row++, 0, 1, 3);
-  m_cloggingLabel = MakeLabel("Percent Clogging:", group, kCloggingLabelId);
-  m_clogging = AddField(grid, row++, m_cloggingLabel, kCloggingId, kCloggingUnitId, kPercent);
+  m_cloggingLabel = MakeDialogLabel("Percent Clogging:", group, kCloggingLabelId);
+  m_clogging = AddUnitField(grid, row++, m_cloggingLabel, kCloggingId, kCloggingUnitId, kPercent);
   m_blockHeight =
       new QCheckBox(QStringLiteral("Compute Required Channel Block (Berm) Height"), group);
   SetControlId(m_blockHeight, kBlockHeightId);
   grid->addWidget(m_blockHeight, row++, 0, 1, 3);
-  m_distanceLabel =
-      MakeLabel("Distance from DS End of Grate to Base of Channel Block:", group, kDistanceLabelId);
+  m_distanceLabel = MakeDialogLabel(
+      "Distance from DS End of Grate to Base of Channel Block:", group, kDistanceLabelId);
   m_distanceLabel->setWordWrap(true);
-  m_distance =
-      AddField(grid, row++, m_distanceLabel, kDistanceId, kDistanceUnitId, DisplayUnits::kLength);
-  grid->addWidget(MakeLabel("Grate Types", group), row++, 0, 1, 3);
-  m_grateTypeList = MakeList(group, kGrateTypeListId);
+  m_distance = AddUnitField(grid, row++, m_distanceLabel, kDistanceId, kDistanceUnitId,
+                            DisplayUnits::kLength);
+  grid->addWidget(MakeDialogLabel("Grate Types", group), row++, 0, 1, 3);
+  m_grateTypeList = MakeChoiceList(group, kGrateTypeListId);
   grid->addWidget(m_grateTypeList, row++, 0, 1, 3);
-  m_grateWidth = AddField(grid, row++, MakeLabel("Grate Width:", group), kGrateWidthId,
-                          kGrateWidthUnitId, DisplayUnits::kLength);
-  m_grateLength = AddField(grid, row++, MakeLabel("Grate Length:", group), kGrateLengthId,
-                           kGrateLengthUnitId, DisplayUnits::kLength);
+  m_grateWidth = AddUnitField(grid, row++, MakeDialogLabel("Grate Width:", group), kGrateWidthId,
+                              kGrateWidthUnitId, DisplayUnits::kLength);
+  m_grateLength = AddUnitField(grid, row++, MakeDialogLabel("Grate Length:", group), kGrateLengthId,
+                               kGrateLengthUnitId, DisplayUnits::kLength);
   grid->setRowStretch(row, 1);
   return group;
 }
@@ -176,7 +123,7 @@ void CDlgDitchInletCalc::BuildControls() {
   QGroupBox* inlet = BuildInletGroup();
   channel->setParent(content);
   inlet->setParent(content);
-  m_computeInlet = MakeButton("Compute Inlet Data", content, kComputeInletId);
+  m_computeInlet = MakeCommandButton("Compute Inlet Data", content, kComputeInletId);
   m_grid = new CSpreadSheetTavik(content);
   SetControlId(m_grid, kResultsGridId);
   m_grid->setMinimumHeight(kGridRows * kGridRowHeight + 2 * m_grid->frameWidth());
@@ -213,14 +160,13 @@ void CDlgDitchInletCalc::ConnectHandlers() {
   connect(m_grateTypeList, QOverload<int>::of(&QComboBox::activated), this,
           [this](int index) { m_ditchInlet.SetGrateType(index); });
 
-  for (const Field* field :
+  for (const UnitField* field :
        {&m_flow, &m_depth, &m_clogging, &m_distance, &m_grateWidth, &m_grateLength}) {
-    const CEditTavikFloat* box = field->box;
-    connect(field->box, &QLineEdit::textEdited, this, [this, box] { m_typedIn.insert(box); });
+    m_typedFields.Watch(*field);
   }
   // The clogging reaches the calculator only when the fields are read.
   const struct {
-    const Field* field;
+    const UnitField* field;
     Setter set;
   } changeHandlers[] = {
       {&m_flow, &EDitchInletCalcs::SetChannelFlow},
@@ -240,19 +186,18 @@ void CDlgDitchInletCalc::OnInitDialog() {
   for (const char* name : kLocationNames) {
     m_locationList->addItem(QString::fromUtf8(name));
   }
-  Select(m_locationList, m_ditchInlet.GetLocation());
+  SelectChoice(m_locationList, m_ditchInlet.GetLocation());
   FillChannelChoiceList();
-  for (const Field* field :
+  for (const UnitField* field :
        {&m_flow, &m_depth, &m_velocity, &m_clogging, &m_distance, &m_grateWidth, &m_grateLength}) {
-    field->unitLabel->setText(
-        QStringLiteral("(%1)").arg(QString::fromStdString(ShownUnits(field->unit))));
+    ShowUnitLabel(*field);
   }
   const bool si = ShowsSI();
   for (int grateType = 0; grateType < GrateTypes::kGrateTypeCount; ++grateType) {
     m_grateTypeList->addItem(QString::fromStdString(si ? GrateTypes::GrateTypeNameSI(grateType)
                                                        : GrateTypes::GrateTypeName(grateType)));
   }
-  Select(m_grateTypeList, m_ditchInlet.GetGrateType());
+  SelectChoice(m_grateTypeList, m_ditchInlet.GetGrateType());
   ShowFields();
   FillResultsGrid(true);
   UpdateControlStates();
@@ -279,36 +224,26 @@ void CDlgDitchInletCalc::FillChannelChoiceList() {
   m_channelList->setCurrentIndex(m_ditchInlet.GetSelChannel());
 }
 
-double CDlgDitchInletCalc::FieldValue(const Field& field, double stored) const {
-  return m_typedIn.contains(field.box) ? ToStored(field.box->GetValue(), field.unit) : stored;
-}
-
 void CDlgDitchInletCalc::ReadFields() {
   EDitchInletCalcs& d = m_ditchInlet;
-  d.SetChannelFlow(FieldValue(m_flow, d.GetChannelFlow()));
-  d.SetChannelDepth(FieldValue(m_depth, d.GetChannelDepth()));
-  d.SetDistanceToBlock(FieldValue(m_distance, d.GetDistanceToBlock()));
-  d.SetGrateWidth(FieldValue(m_grateWidth, d.GetGrateWidth()));
-  d.SetGrateLength(FieldValue(m_grateLength, d.GetGrateLength()));
-  d.SetPercentClogging(FieldValue(m_clogging, d.GetPercentClogging()));
+  d.SetChannelFlow(m_typedFields.Value(m_flow, d.GetChannelFlow()));
+  d.SetChannelDepth(m_typedFields.Value(m_depth, d.GetChannelDepth()));
+  d.SetDistanceToBlock(m_typedFields.Value(m_distance, d.GetDistanceToBlock()));
+  d.SetGrateWidth(m_typedFields.Value(m_grateWidth, d.GetGrateWidth()));
+  d.SetGrateLength(m_typedFields.Value(m_grateLength, d.GetGrateLength()));
+  d.SetPercentClogging(m_typedFields.Value(m_clogging, d.GetPercentClogging()));
   d.SetChannelSolveFor(m_designFlowRadio->isChecked() ? kDepthFromFlow : kFlowFromDepth);
-}
-
-void CDlgDitchInletCalc::ShowField(const Field& field, double stored) {
-  const QSignalBlocker quiet(field.box);
-  ShowInBox(*field.box, stored, field.unit, kDecimals);
-  m_typedIn.remove(field.box);
 }
 
 void CDlgDitchInletCalc::ShowFields() {
   const EDitchInletCalcs& d = m_ditchInlet;
-  ShowField(m_flow, d.GetChannelFlow());
-  ShowField(m_depth, d.GetChannelDepth());
-  ShowField(m_velocity, d.GetChannelVelocity());
-  ShowField(m_distance, d.GetDistanceToBlock());
-  ShowField(m_grateWidth, d.GetGrateWidth());
-  ShowField(m_grateLength, d.GetGrateLength());
-  ShowField(m_clogging, d.GetPercentClogging());
+  m_typedFields.Show(m_flow, d.GetChannelFlow(), kDecimals);
+  m_typedFields.Show(m_depth, d.GetChannelDepth(), kDecimals);
+  m_typedFields.Show(m_velocity, d.GetChannelVelocity(), kDecimals);
+  m_typedFields.Show(m_distance, d.GetDistanceToBlock(), kDecimals);
+  m_typedFields.Show(m_grateWidth, d.GetGrateWidth(), kDecimals);
+  m_typedFields.Show(m_grateLength, d.GetGrateLength(), kDecimals);
+  m_typedFields.Show(m_clogging, d.GetPercentClogging(), kDecimals);
   (d.GetChannelSolveFor() == kDepthFromFlow ? m_designFlowRadio : m_designDepthRadio)
       ->setChecked(true);
   m_blockHeight->setChecked(d.GetComputeBlockHeight());
@@ -343,7 +278,7 @@ void CDlgDitchInletCalc::UpdateControlStates() {
   m_computeInlet->setEnabled(channelComplete && d.IsInputComplete());
 }
 
-void CDlgDitchInletCalc::OnChangeField(const Field& field, Setter set) {
+void CDlgDitchInletCalc::OnChangeField(const UnitField& field, Setter set) {
   const double value = ToStored(field.box->GetValue(), field.unit);
   if (value >= 0.0) {
     (m_ditchInlet.*set)(value);
@@ -434,23 +369,9 @@ void CDlgDitchInletCalc::reject() {
 using DitchInletDlg::CDlgDitchInletCalc;
 
 bool EditDitchInletCalc(int index, QWidget* parent) {
-  auto* projectInlet = EKorvaneProject::GetCalc<EDitchInletCalcs>(index, ZovCalcs::DITCHINLET);
-  if (projectInlet == nullptr) {
-    return false;
-  }
-  CDlgDitchInletCalc dialog(*projectInlet, parent);
-  if (dialog.exec() != QDialog::Accepted) {
-    return false;
-  }
-  // The analysis keeps its own name, notes and identity.
-  const std::string name = projectInlet->GetName();
-  const std::string notes = projectInlet->GetNotes();
-  const ZovCalcs::KorvaneGuid guid = projectInlet->GetGuid();
-  *projectInlet = dialog.DitchInlet();
-  projectInlet->SetName(name);
-  projectInlet->SetNotes(notes);
-  projectInlet->SetGuid(guid);
-  return true;
+  return CalcEditorEntries::EditProjectCalc<EDitchInletCalcs, CDlgDitchInletCalc,
+                                            &CDlgDitchInletCalc::DitchInlet>(
+      index, ZovCalcs::DITCHINLET, parent);
 }
 
 bool EditCurrentDitchInletCalc(QWidget* parent) {
@@ -458,23 +379,11 @@ bool EditCurrentDitchInletCalc(QWidget* parent) {
 }
 
 bool EditEmbeddedDitchInletCalc(EDitchInletCalcs& inlet, QWidget* parent) {
-  CDlgDitchInletCalc dialog(inlet, parent);
-  if (dialog.exec() != QDialog::Accepted) {
-    return false;
-  }
-  inlet = dialog.DitchInlet();
-  return true;
+  return CalcEditorEntries::EditHeldCalc<EDitchInletCalcs, CDlgDitchInletCalc,
+                                         &CDlgDitchInletCalc::DitchInlet>(inlet, parent);
 }
 
 bool EditDitchInletCalcInBatch(int index, int dialogKind) {
-  auto* projectInlet = EKorvaneProject::GetCalc<EDitchInletCalcs>(index, ZovCalcs::DITCHINLET);
-  if (dialogKind != 0 || projectInlet == nullptr) {
-    return false;
-  }
-  EDitchInletCalcs copy = *projectInlet;
-  if (!EditEmbeddedDitchInletCalc(copy)) {
-    return false;
-  }
-  *projectInlet = copy;
-  return true;
+  return CalcEditorEntries::EditCalcCopyInBatch<EDitchInletCalcs>(
+      index, dialogKind, ZovCalcs::DITCHINLET, EditEmbeddedDitchInletCalc);
 }

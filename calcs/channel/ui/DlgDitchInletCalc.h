@@ -8,18 +8,15 @@
 // Values are stored in U.S. customary units and shown in SI when the project is.
 #pragma once
 
-#include <QSet>
-
 #include "calcs/channel/DitchInletCalcs.h"
 #include "core/ProjectCalcGuard.h"
-#include "kit/DisplayUnits.h"
+#include "kit/DialogControls.h"
+#include "kit/TypedFields.h"
 #include "tavikutil/DialogTavik.h"
 
-class CEditTavikFloat;
 class CSpreadSheetTavik;
 class QCheckBox;
 class QComboBox;
-class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -76,19 +73,11 @@ class CDlgDitchInletCalc : public CDialogTavik {
   void reject() override;
 
  private:
-  // A number field with the unit it shows its value in, and the label of that unit.
-  struct Field {
-    CEditTavikFloat* box = nullptr;
-    QLabel* unitLabel = nullptr;
-    DisplayUnit unit = DisplayUnits::kNone;
-  };
   using Setter = void (DitchInletCalcs::EDitchInletCalcs::*)(double);
 
   void BuildControls();
   QGroupBox* BuildChannelGroup();
   QGroupBox* BuildInletGroup();
-  Field AddField(QGridLayout* grid, int row, QWidget* label, int id, int unitLabelId,
-                 const DisplayUnit& unit);
   void ConnectHandlers();
 
   void OnEditChannelData();
@@ -102,14 +91,12 @@ class CDlgDitchInletCalc : public CDialogTavik {
   void OnSelChangeInletLocation(int location);
   // A typed value of 0 or more reaches the calculator at once, so that the compute
   // buttons follow what is typed.
-  void OnChangeField(const Field& field, Setter set);
+  void OnChangeField(const UnitField& field, Setter set);
 
   // The fields into the calculator (U.S. customary units); a field nobody typed in
   // keeps the calculator's value exactly.
   void ReadFields();
   void ShowFields();
-  void ShowField(const Field& field, double stored);
-  double FieldValue(const Field& field, double stored) const;
   void FillChannelChoiceList();
   void FillResultsGrid(bool headingOnly);
   void UpdateControlStates();
@@ -117,16 +104,15 @@ class CDlgDitchInletCalc : public CDialogTavik {
   DitchInletCalcs::EDitchInletCalcs m_ditchInlet;
   // The project's analyses when the dialog opened; Cancel puts them back.
   KorvaneProject::EProjectCalcGuard m_projectGuard;
-  // The fields the user typed in since they were last shown.
-  QSet<const CEditTavikFloat*> m_typedIn;
+  CTypedFields m_typedFields;
 
-  Field m_flow;
-  Field m_depth;
-  Field m_velocity;
-  Field m_clogging;
-  Field m_distance;
-  Field m_grateWidth;
-  Field m_grateLength;
+  UnitField m_flow;
+  UnitField m_depth;
+  UnitField m_velocity;
+  UnitField m_clogging;
+  UnitField m_distance;
+  UnitField m_grateWidth;
+  UnitField m_grateLength;
 
   QComboBox* m_channelList = nullptr;
   QComboBox* m_locationList = nullptr;
