@@ -1,17 +1,24 @@
 #include "kit/DialogControls.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <limits>
 
+#include "kit/DialogButtons.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
+#include "tavikutil/SpreadSheetTavik.h"
 
 namespace {
 
 constexpr int kFieldWidth = 80;
+constexpr int kGridRowHeight = 22;
 
 }  // namespace
 
@@ -74,4 +81,32 @@ void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
 
 void SelectChoice(QComboBox* list, int index) {
   list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+}
+
+InletDialogParts LayOutInletDialog(QDialog* dialog, QWidget* left, QWidget* right,
+                                   const char* computeText, int computeId, int gridId,
+                                   int shownRows) {
+  auto* content = new QWidget(dialog);
+  left->setParent(content);
+  right->setParent(content);
+  InletDialogParts parts;
+  parts.compute = MakeCommandButton(computeText, content, computeId);
+  parts.grid = new CSpreadSheetTavik(content);
+  SetControlId(parts.grid, gridId);
+  parts.grid->setMinimumHeight(shownRows * kGridRowHeight + 2 * parts.grid->frameWidth());
+  parts.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+  auto* groups = new QHBoxLayout;
+  groups->addWidget(left);
+  groups->addWidget(right);
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addLayout(groups);
+  column->addWidget(parts.compute, 0, Qt::AlignHCenter);
+  column->addWidget(parts.grid, 1);
+  LayOutWithOkCancel(dialog, content);
+  auto* buttons = dialog->findChild<QDialogButtonBox*>();
+  SetControlId(buttons->button(QDialogButtonBox::Ok), 1);
+  SetControlId(buttons->button(QDialogButtonBox::Cancel), 2);
+  return parts;
 }

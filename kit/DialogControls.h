@@ -1,6 +1,6 @@
 // The controls of an analysis dialog's input groups: labels, command buttons and choice
 // lists with their control ids, number fields with the unit they show and its label,
-// and the enabling of several controls at once.
+// the enabling of several controls at once, and the layout of an inlet dialog.
 #pragma once
 
 #include <initializer_list>
@@ -8,7 +8,9 @@
 #include "kit/DisplayUnits.h"
 
 class CEditTavikFloat;
+class CSpreadSheetTavik;
 class QComboBox;
+class QDialog;
 class QGridLayout;
 class QLabel;
 class QPushButton;
@@ -37,3 +39,15 @@ void ShowUnitLabel(const UnitField& field);
 void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled);
 // A stored choice outside the list shows no selection; it is kept until one is chosen.
 void SelectChoice(QComboBox* list, int index);
+
+// The parts of an inlet dialog below its input groups.
+struct InletDialogParts {
+  QPushButton* compute = nullptr;
+  CSpreadSheetTavik* grid = nullptr;
+};
+// The two input groups side by side, under them the compute button (text and id) and a
+// read-only results grid (id) that shows the rows without scrolling and takes the room
+// the window gains, and OK and Cancel (ids 1 and 2) under all.
+InletDialogParts LayOutInletDialog(QDialog* dialog, QWidget* left, QWidget* right,
+                                   const char* computeText, int computeId, int gridId,
+                                   int shownRows);

@@ -2,15 +2,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 #include <string>
 #include <vector>
 
@@ -19,7 +16,6 @@
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "kit/CalcEditorEntries.h"
-#include "kit/DialogButtons.h"
 #include "kit/DialogControls.h"
 #include "kit/ResultsGrid.h"
 #include "tavikutil/ControlId.h"
@@ -46,7 +42,6 @@ const std::vector<int> kHeadingWidths{110, 50, 42};
 const std::vector<int> kResultWidths{160, 30, 12};
 // The results grid shows the nine rows of an inlet in a sag without scrolling.
 constexpr int kGridRows = 10;
-constexpr int kGridRowHeight = 22;
 
 // A slotted drain's slot is at least 1.75 in wide.
 constexpr double kMinimumSlotWidth = 1.75;
@@ -164,29 +159,11 @@ QGroupBox* CDlgCurbAndGutterCalc::BuildInletGroup() {
 }
 
 void CDlgCurbAndGutterCalc::BuildControls() {
-  auto* content = new QWidget(this);
-  QGroupBox* gutter = BuildGutterGroup();
-  QGroupBox* inlet = BuildInletGroup();
-  gutter->setParent(content);
-  inlet->setParent(content);
-  m_computeInlet = MakeCommandButton("Compute Inlet Data", content, kComputeInletId);
-  m_grid = new CSpreadSheetTavik(content);
-  SetControlId(m_grid, kResultsGridId);
-  m_grid->setMinimumHeight(kGridRows * kGridRowHeight + 2 * m_grid->frameWidth());
-  m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-
-  auto* groups = new QHBoxLayout;
-  groups->addWidget(gutter);
-  groups->addWidget(inlet);
-  auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->addLayout(groups);
-  column->addWidget(m_computeInlet, 0, Qt::AlignHCenter);
-  column->addWidget(m_grid);
-  LayOutWithOkCancel(this, content);
-  auto* buttons = findChild<QDialogButtonBox*>();
-  SetControlId(buttons->button(QDialogButtonBox::Ok), 1);
-  SetControlId(buttons->button(QDialogButtonBox::Cancel), 2);
+  const InletDialogParts parts =
+      LayOutInletDialog(this, BuildGutterGroup(), BuildInletGroup(), "Compute Inlet Data",
+                        kComputeInletId, kResultsGridId, kGridRows);
+  m_computeInlet = parts.compute;
+  m_grid = parts.grid;
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

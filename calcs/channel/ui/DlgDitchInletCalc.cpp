@@ -2,15 +2,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 #include <string>
 #include <vector>
 
@@ -20,7 +17,6 @@
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "kit/CalcEditorEntries.h"
-#include "kit/DialogButtons.h"
 #include "kit/DialogControls.h"
 #include "kit/ResultsGrid.h"
 #include "tavikutil/ControlId.h"
@@ -49,7 +45,6 @@ const std::vector<int> kHeadingWidths{110, 50, 42};
 const std::vector<int> kResultWidths{160, 30, 12};
 // The grid shows the fourteen rows of the block case without scrolling.
 constexpr int kGridRows = 15;
-constexpr int kGridRowHeight = 22;
 
 constexpr const char* kLocationNames[] = {"Inlet on grade", "Inlet in sag"};
 constexpr const char* kMissingInput = "Please enter all necessary fields!";
@@ -118,30 +113,11 @@ QGroupBox* CDlgDitchInletCalc::BuildInletGroup() {
 }
 
 void CDlgDitchInletCalc::BuildControls() {
-  auto* content = new QWidget(this);
-  QGroupBox* channel = BuildChannelGroup();
-  QGroupBox* inlet = BuildInletGroup();
-  channel->setParent(content);
-  inlet->setParent(content);
-  m_computeInlet = MakeCommandButton("Compute Inlet Data", content, kComputeInletId);
-  m_grid = new CSpreadSheetTavik(content);
-  SetControlId(m_grid, kResultsGridId);
-  m_grid->setMinimumHeight(kGridRows * kGridRowHeight + 2 * m_grid->frameWidth());
-  m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-
-  auto* groups = new QHBoxLayout;
-  groups->addWidget(channel);
-  groups->addWidget(inlet);
-  auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->addLayout(groups);
-  column->addWidget(m_computeInlet, 0, Qt::AlignHCenter);
-  // The grid takes the room that the window gains.
-  column->addWidget(m_grid, 1);
-  LayOutWithOkCancel(this, content);
-  auto* buttons = findChild<QDialogButtonBox*>();
-  SetControlId(buttons->button(QDialogButtonBox::Ok), 1);
-  SetControlId(buttons->button(QDialogButtonBox::Cancel), 2);
+  const InletDialogParts parts =
+      LayOutInletDialog(this, BuildChannelGroup(), BuildInletGroup(), "Compute Inlet Data",
+                        kComputeInletId, kResultsGridId, kGridRows);
+  m_computeInlet = parts.compute;
+  m_grid = parts.grid;
   setSizeGripEnabled(true);
 }
 
