@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/GrateTypes.h"
+#include "tests/common/DitchReferenceCases.h"
 
 using DitchInletCalcs::EDitchInletCalcs;
 using ZovCalcs::EResultRow;
@@ -31,7 +31,7 @@ const char* const kFreeboardSI = "Recommend 0.15 m Freeboard be added to Minimum
 // 2 ft grate of type 0.
 EDitchInletCalcs ReferenceInlet(double bottomWidth, double slope, int location, bool block) {
   EDitchInletCalcs inlet;
-  inlet.SetChannelData(ChannelCalcs::TRAPEZOIDAL, 6.0, 6.0, bottomWidth, slope, 0.03, 9.9, 0.0);
+  DitchReferenceCases::SetReferenceDitch(inlet.OwnChannel(), bottomWidth, slope);
   inlet.SetGrateWidth(2.0);
   inlet.SetGrateLength(2.0);
   inlet.SetLocation(location);

@@ -12,17 +12,16 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
-#include <QTreeWidgetItem>
 #include <string>
 #include <vector>
 
 #include "app/MainFrame.h"
-#include "app/TreeBar.h"
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/GrateTypes.h"
 #include "calcs/channel/ui/DlgChannelCalculations.h"
 #include "core/KorvaneProject.h"
 #include "tests/calcs/channel/ui/ChannelUiTestSupport.h"
+#include "tests/common/DitchReferenceCases.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
@@ -58,19 +57,9 @@ std::string ResultUnit(const QWidget* dialog, const std::string& parameter) {
 
 // Whether the three cells of the row whose first cell holds the text are bold.
 bool IsBold(const QWidget* dialog, const std::string& parameter) {
-  const CSpreadSheetTavik& grid = Grid(dialog);
-  for (int row = 1; row < grid.GetRowCount(); ++row) {
-    if (grid.GetItemText(row, 0) == parameter) {
-      for (int column = 0; column < grid.GetColumnCount(); ++column) {
-        if (!grid.GetCell(row, column)->font().bold()) {
-          return false;
-        }
-      }
-      return true;
-    }
-  }
-  ADD_FAILURE() << "no row " << parameter;
-  return false;
+  const int row = ChannelUiTest::ResultRow(Grid(dialog), parameter);
+  EXPECT_GE(row, 0) << parameter;
+  return row >= 0 && ChannelUiTest::RowIsBold(Grid(dialog), row);
 }
 
 std::string LabelText(const QWidget* dialog, int id) {
@@ -83,19 +72,11 @@ bool IsEnabled(const QWidget* dialog, int id) {
 
 // Types the text over the field's content, as a user does.
 void TypeIn(QWidget* dialog, int id, const char* text) {
-  QApplication::setActiveWindow(dialog);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-  auto* field = Control<CEditTavikFloat>(dialog, id);
-  field->setFocus(Qt::MouseFocusReason);
-  field->selectAll();
-  QTest::keyClicks(field, QString::fromUtf8(text));
+  ChannelUiTest::Activate(dialog);
+  ChannelUiTest::TypeKeys(dialog, id, text);
 }
 
-void Choose(QWidget* dialog, int listId, int index) {
-  auto* list = Control<QComboBox>(dialog, listId);
-  list->setCurrentIndex(index);
-  emit list->activated(index);
-}
+using ChannelUiTest::Choose;
 
 std::string WrittenProject() {
   TestSupport::ScratchFile file;
@@ -115,24 +96,14 @@ EDitchInletCalcs& ProjectInlet(int index) {
   return *inlet;
 }
 
-// The reference ditch: trapezoidal, 6:1 side slopes, n 0.03, a design flow of 9.9 cfs.
-void SetDitch(EChannelCalcs& channel, double bottomWidth, double slope) {
-  channel.SetChannelType(ChannelCalcs::TRAPEZOIDAL);
-  channel.SetSideSlope1(6.0);
-  channel.SetSideSlope2(6.0);
-  channel.SetChannelWidth(bottomWidth);
-  channel.SetLongSlope(slope);
-  channel.SetManningsN(0.03);
-  channel.SetFlow(9.9);
-  channel.SetSolveFor(1);
-}
+using DitchReferenceCases::SetReferenceDitch;
 
 // The project channel "Median ditch" (index 0) and a 2 ft by 2 ft grate of type 0 that
 // takes its flow (index 1).
 void AddReferenceCase(double bottomWidth, double slope, int location, bool block) {
   const int channel = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
   ProjectChannel(channel).SetName("Median ditch");
-  SetDitch(ProjectChannel(channel), bottomWidth, slope);
+  SetReferenceDitch(ProjectChannel(channel), bottomWidth, slope);
   EDitchInletCalcs& inlet = ProjectInlet(EKorvaneProject::AddCalc(ZovCalcs::DITCHINLET));
   inlet.SetSelChannel(DitchInletCalcs::kFirstProjectChannel);
   inlet.SetGrateWidth(2.0);
@@ -143,17 +114,6 @@ void AddReferenceCase(double bottomWidth, double slope, int location, bool block
 
 constexpr int kChannel = 0;
 constexpr int kInlet = 1;
-
-// The labels of the project tree: the root, then each analysis.
-std::vector<std::string> TreeLabels(const CMainFrame& frame) {
-  std::vector<std::string> labels;
-  QTreeWidgetItem* root = frame.TreeBar()->RootItem();
-  labels.push_back(root->text(0).toStdString());
-  for (int i = 0; i < root->childCount(); ++i) {
-    labels.push_back(root->child(i)->text(0).toStdString());
-  }
-  return labels;
-}
 
 using DitchInletDialogTest = ShellTest;
 
@@ -337,7 +297,7 @@ TEST_F(DitchInletDialogTest, ANewChannelStaysOnlyAfterOk) {
   CMainFrame frame;
   AddReferenceCase(3.9, 0.02, DitchInletCalcs::kOnGrade, false);
   EKorvaneProject::SetCurrentCalcIndex(kInlet);
-  const std::vector<std::string> tree = TreeLabels(frame);
+  const std::vector<std::string> tree = ProjectTreeLabels(frame);
   ASSERT_EQ(tree.size(), 3u);
   const std::string before = WrittenProject();
 
@@ -353,7 +313,7 @@ TEST_F(DitchInletDialogTest, ANewChannelStaysOnlyAfterOk) {
       EXPECT_TRUE(channelDialog);
       std::vector<std::string> grown = tree;
       grown.push_back("Channel Analysis");
-      EXPECT_EQ(TreeLabels(frame), grown);
+      EXPECT_EQ(ProjectTreeLabels(frame), grown);
       auto* channels = Control<QComboBox>(dialog, CDlgDitchInletCalc::kChannelListId);
       EXPECT_EQ(channels->count(), 4);
       EXPECT_EQ(channels->currentIndex(), 3);
@@ -362,7 +322,7 @@ TEST_F(DitchInletDialogTest, ANewChannelStaysOnlyAfterOk) {
     });
     EXPECT_EQ(EditDitchInletCalc(kInlet), ok);
     if (!ok) {
-      EXPECT_EQ(TreeLabels(frame), tree);
+      EXPECT_EQ(ProjectTreeLabels(frame), tree);
       EXPECT_EQ(EKorvaneProject::GetCurrentCalcIndex(), kInlet);
       EXPECT_EQ(WrittenProject(), before);
     }
@@ -406,7 +366,7 @@ TEST_F(DitchInletDialogTest, AChannelPastTheListBecomesTheOwnChannel) {
 TEST_F(DitchInletDialogTest, OkWithoutEditsLeavesTheProjectAsItWas) {
   EKorvaneProject::SetUnits(true);
   EDitchInletCalcs& inlet = ProjectInlet(EKorvaneProject::AddCalc(ZovCalcs::DITCHINLET));
-  SetDitch(inlet.OwnChannel(), 2.0, 0.03);
+  SetReferenceDitch(inlet.OwnChannel(), 2.0, 0.03);
   inlet.SetComputeBlockHeight(true);
   inlet.SetGrateWidth(2.123456789);
   inlet.SetGrateLength(1.7e-1);
@@ -426,7 +386,7 @@ TEST_F(DitchInletDialogTest, OpenDialogKindZeroSavesOnlyAfterOk) {
   EDitchInletCalcs& inlet = ProjectInlet(EKorvaneProject::AddCalc(ZovCalcs::DITCHINLET));
   inlet.SetGrateWidth(2.0);
   inlet.SetGrateLength(2.0);
-  SetDitch(ProjectChannel(EKorvaneProject::AddCalc(ZovCalcs::CHANNEL)), 2.0, 0.03);
+  SetReferenceDitch(ProjectChannel(EKorvaneProject::AddCalc(ZovCalcs::CHANNEL)), 2.0, 0.03);
   inlet.SetSelChannel(DitchInletCalcs::kFirstProjectChannel);
   TestSupport::TempDir folder;
   const std::string path = folder.File("inlet.kvn");
