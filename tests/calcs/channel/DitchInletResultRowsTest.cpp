@@ -10,6 +10,7 @@
 
 #include "calcs/channel/GrateTypes.h"
 #include "tests/common/DitchReferenceCases.h"
+#include "tests/common/ResultRowSupport.h"
 
 using DitchInletCalcs::EDitchInletCalcs;
 using ZovCalcs::EResultRow;
@@ -39,22 +40,8 @@ EDitchInletCalcs ReferenceInlet(double bottomWidth, double slope, int location, 
   return inlet;
 }
 
-std::vector<std::string> Parameters(const std::vector<EResultRow>& rows) {
-  std::vector<std::string> parameters;
-  for (const EResultRow& row : rows) {
-    parameters.push_back(row.parameter);
-  }
-  return parameters;
-}
-
-const EResultRow* Find(const std::vector<EResultRow>& rows, const std::string& parameter) {
-  for (const EResultRow& row : rows) {
-    if (row.parameter == parameter) {
-      return &row;
-    }
-  }
-  return nullptr;
-}
+using ResultRowSupport::Find;
+using ResultRowSupport::Parameters;
 
 std::vector<std::string> SagParameters(const char* topWidth) {
   return {"Perimeter",      "Effective Perimeter",      "Area",
