@@ -103,7 +103,8 @@ const RowsCase kCases[] = {
       GrateTypes::kSplashOverWarning},
      {{"Approach Velocity", 3.277, kMetresPerFoot, "fps", "m/s", true},
       {"Splash-over Velocity", 3.0, kMetresPerFoot, "fps", "m/s", true},
-      {"Efficiency", 0.328, 1.0, "", "", false}}},
+      // Rf = 1 - 0.09 (3.277 - 3.0) = 0.975 takes Eo (1 - Rf) = 0.301 x 0.025 off E.
+      {"Efficiency", 0.328 - 0.301 * 0.0249, 1.0, "", "", false}}},
     {"InSag",
      2.0,
      0.03,
