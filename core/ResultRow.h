@@ -14,4 +14,26 @@ struct EResultRow {
   bool bold = false;
 };
 
+// A result's unit in both systems and the unit converter's labels for it.
+struct EResultUnit {
+  const char* us;
+  const char* si;
+  const char* usConvert;
+  const char* siConvert;
+};
+
+namespace ResultUnits {
+inline constexpr EResultUnit kFlow{"cfs", "cms", "cfs", "cms"};
+// Velocities convert through their length part.
+inline constexpr EResultUnit kVelocity{"fps", "m/s", "ft", "m"};
+inline constexpr EResultUnit kLength{"ft", "m", "ft", "m"};
+inline constexpr EResultUnit kArea{"ft^2", "m^2", "ft^2", "m^2"};
+}  // namespace ResultUnits
+
+// A stored (U.S. customary) value with three decimals, converted to SI when si is set.
+EResultRow ValueResultRow(const std::string& parameter, double value, const EResultUnit& unit,
+                          bool si, bool bold = false);
+// A fraction or ratio with three decimals and no unit; never converted.
+EResultRow RatioResultRow(const std::string& parameter, double value);
+
 }  // namespace ZovCalcs

@@ -9,6 +9,12 @@ namespace GrateTypes {
 
 inline constexpr int kGrateTypeCount = 8;
 
+// What an inlet on grade tells when its approach velocity reaches the grate's
+// splash-over velocity.
+inline constexpr const char* kSplashOverWarning =
+    "The approach velocity is greater than the splash over velocity!  Please consider a longer "
+    "grate or a different configuration.";
+
 // The U.S. name of the grate type, as the dialogs list it.
 std::string GrateTypeName(int grateType);
 // The name of the same grate in an SI project (its bar spacing in mm).

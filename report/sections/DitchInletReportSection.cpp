@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "calcs/channel/DitchInletResultRows.h"
+#include "calcs/channel/GrateTypes.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
 #include "report/sections/ChannelReportSection.h"
@@ -12,6 +14,9 @@ namespace Report {
 namespace {
 
 using DitchInletCalcs::EDitchInletCalcs;
+using DitchInletCalcs::HasSplashOverWarning;
+using DitchInletCalcs::ShowsBlockResults;
+using DitchInletCalcs::ShowsSagResults;
 
 // One multi-line paragraph of the section: each piece after the first starts its own
 // line ("\n"), values with four decimals and the unit of the report's unit system.
@@ -36,18 +41,10 @@ class Paragraph {
   EReportGenerator& m_report;
 };
 
-bool UsesSagResults(const EDitchInletCalcs& inlet) {
-  return inlet.GetLocation() == DitchInletCalcs::kInSag || inlet.GetComputeBlockHeight();
-}
-
-bool ComputesBlock(const EDitchInletCalcs& inlet) {
-  return inlet.GetComputeBlockHeight() && inlet.GetLocation() != DitchInletCalcs::kInSag;
-}
-
 void WriteInletData(EReportGenerator& report, const EDitchInletCalcs& inlet) {
   report.WriteHeading("\n\nInlet Data:");
   Paragraph paragraph(report);
-  if (ComputesBlock(inlet)) {
+  if (ShowsBlockResults(inlet)) {
     paragraph.Text("Computing the required channel block (berm) height");
   } else {
     paragraph.Text("Not computing the channel block (berm) height");
@@ -55,7 +52,7 @@ void WriteInletData(EReportGenerator& report, const EDitchInletCalcs& inlet) {
                        ? "\nInlet Location: Inlet on grade"
                        : "\nInlet Location: Inlet in sag");
   }
-  if (UsesSagResults(inlet)) {
+  if (ShowsSagResults(inlet)) {
     paragraph.Number("\nPercent Clogging: ", inlet.GetPercentClogging());
   }
   paragraph.Text("\n" + GrateTypeLine(inlet.GetGrateType(), report.IsSI()));
@@ -75,7 +72,7 @@ void WriteSagResults(Paragraph& paragraph, const EDitchInletCalcs& inlet) {
                   inlet.GetComputedTopWidth(), kLengthUnit);
   paragraph.Text(inlet.GetFlowType() == DitchInletCalcs::kOrificeFlow ? "\nFlow Type: Orifice Flow"
                                                                       : "\nFlow Type: Weir Flow");
-  if (ComputesBlock(inlet)) {
+  if (ShowsBlockResults(inlet)) {
     paragraph.Value("\nComputed Velocity Head of Approach Flow: ", inlet.GetComputedVelocityHead(),
                     kLengthUnit);
     paragraph.Value("\nComputed Depth at Block: ", inlet.GetComputedDepthAtBlock(), kLengthUnit);
@@ -88,20 +85,17 @@ void WriteSagResults(Paragraph& paragraph, const EDitchInletCalcs& inlet) {
 void WriteOnGradeResults(Paragraph& paragraph, const EDitchInletCalcs& inlet) {
   paragraph.Value("Intercepted flow: ", inlet.GetInterceptedFlow(), kFlowUnit);
   paragraph.Value("\nBypass flow: ", inlet.GetBypassFlow(), kFlowUnit);
-  const double approachVelocity = inlet.GetChannelVelocity();
-  if (approachVelocity >= inlet.GetSplashOverVelocity()) {
-    paragraph.Value("\nApproach Velocity: ", approachVelocity, kVelocityUnit);
+  if (HasSplashOverWarning(inlet)) {
+    paragraph.Value("\nApproach Velocity: ", inlet.GetChannelVelocity(), kVelocityUnit);
     paragraph.Value("\nSplash-over Velocity: ", inlet.GetSplashOverVelocity(), kVelocityUnit);
-    paragraph.Text(
-        "\nThe approach velocity is greater than the splash over velocity!  Please consider a "
-        "longer grate or a different configuration.");
+    paragraph.Text("\n" + std::string(GrateTypes::kSplashOverWarning));
   }
 }
 
 void WriteComputedData(EReportGenerator& report, const EDitchInletCalcs& inlet) {
   report.WriteHeading("\n\nComputed Data:");
   Paragraph paragraph(report);
-  if (UsesSagResults(inlet)) {
+  if (ShowsSagResults(inlet)) {
     WriteSagResults(paragraph, inlet);
   } else {
     WriteOnGradeResults(paragraph, inlet);

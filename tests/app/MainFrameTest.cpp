@@ -28,32 +28,17 @@ using KorvaneProject::EKorvaneProject;
 using TestSupport::MessageCollector;
 namespace MessageBox = ZovCalcs::MessageBox;
 
-namespace {
-
-// The labels of the tree: the root, then each analysis.
-std::vector<std::string> TreeLabels(const CMainFrame& frame) {
-  std::vector<std::string> labels;
-  QTreeWidgetItem* root = frame.TreeBar()->RootItem();
-  labels.push_back(root->text(0).toStdString());
-  for (int i = 0; i < root->childCount(); ++i) {
-    labels.push_back(root->child(i)->text(0).toStdString());
-  }
-  return labels;
-}
-
-}  // namespace
-
 using MainFrameTest = ShellTest;
 
 TEST_F(MainFrameTest, NewAddRenameDuplicateDeleteSaveAsAndReopenKeepTheTree) {
   TestSupport::TempDir dir;
   const std::string path = dir.File("Culverts.kvn");
   CMainFrame frame;
-  EXPECT_EQ(TreeLabels(frame), std::vector<std::string>{"Project - Untitled"});
+  EXPECT_EQ(ProjectTreeLabels(frame), std::vector<std::string>{"Project - Untitled"});
 
   frame.Action(CommandId::kNewChannel)->trigger();
   frame.Action(CommandId::kNewWeir)->trigger();
-  EXPECT_EQ(TreeLabels(frame),
+  EXPECT_EQ(ProjectTreeLabels(frame),
             (std::vector<std::string>{"Project - Untitled", "Channel Analysis", "Weir Analysis"}));
   EXPECT_EQ(EKorvaneProject::GetCurrentCalcIndex(), 1);
 
@@ -70,7 +55,7 @@ TEST_F(MainFrameTest, NewAddRenameDuplicateDeleteSaveAsAndReopenKeepTheTree) {
   frame.Action(CommandId::kDeleteCalc)->trigger();
   const std::vector<std::string> expected = {"Route 9", "Ditch at station 12+50",
                                              "Ditch at station 12+50"};
-  EXPECT_EQ(TreeLabels(frame), expected);
+  EXPECT_EQ(ProjectTreeLabels(frame), expected);
   EXPECT_NE(EKorvaneProject::GetCalcAt(0)->GetGuid(), EKorvaneProject::GetCalcAt(1)->GetGuid());
 
   ChooseInNextFileDialog(path);
@@ -85,12 +70,12 @@ TEST_F(MainFrameTest, NewAddRenameDuplicateDeleteSaveAsAndReopenKeepTheTree) {
     ASSERT_EQ(asked.Messages().size(), 1u);
     EXPECT_EQ(asked.Messages()[0].text, "Do you want to save the current project?");
   }
-  EXPECT_EQ(TreeLabels(frame), std::vector<std::string>{"Project - Untitled"});
+  EXPECT_EQ(ProjectTreeLabels(frame), std::vector<std::string>{"Project - Untitled"});
   EXPECT_FALSE(EKorvaneProject::IsFileKnown());
 
   ChooseInNextFileDialog(path);
   frame.Action(CommandId::kFileOpen)->trigger();
-  EXPECT_EQ(TreeLabels(frame), expected);
+  EXPECT_EQ(ProjectTreeLabels(frame), expected);
   EXPECT_EQ(EKorvaneProject::GetPath(), path);
   EXPECT_TRUE(EKorvaneProject::IsFileKnown());
 }
@@ -100,19 +85,19 @@ TEST_F(MainFrameTest, TheTreeFollowsAnalysesThatADialogAddsOrDeletes) {
   frame.AddCalc(ZovCalcs::CHANNEL);
   // As a dialog that makes a new source for itself does.
   EKorvaneProject::AddCalc(ZovCalcs::WEIR);
-  EXPECT_EQ(TreeLabels(frame),
+  EXPECT_EQ(ProjectTreeLabels(frame),
             (std::vector<std::string>{"Project - Untitled", "Channel Analysis", "Weir Analysis"}));
   EXPECT_EQ(frame.TreeBar()->Tree()->currentItem(), frame.TreeBar()->CalcItem(1));
 
   // Deleting the last analysis selects the one before it.
   frame.Action(CommandId::kDeleteCalc)->trigger();
-  EXPECT_EQ(TreeLabels(frame),
+  EXPECT_EQ(ProjectTreeLabels(frame),
             (std::vector<std::string>{"Project - Untitled", "Channel Analysis"}));
   EXPECT_EQ(EKorvaneProject::GetCurrentCalcIndex(), 0);
   EXPECT_EQ(frame.TreeBar()->Tree()->currentItem(), frame.TreeBar()->CalcItem(0));
 
   EKorvaneProject::DeleteCalc(0);
-  EXPECT_EQ(TreeLabels(frame), std::vector<std::string>{"Project - Untitled"});
+  EXPECT_EQ(ProjectTreeLabels(frame), std::vector<std::string>{"Project - Untitled"});
 }
 
 TEST_F(MainFrameTest, OpenReplacesTheProjectAndACancelledOpenChangesNothing) {
@@ -130,14 +115,14 @@ TEST_F(MainFrameTest, OpenReplacesTheProjectAndACancelledOpenChangesNothing) {
     MessageCollector cancel(MessageBox::kIdCancel);
     EXPECT_FALSE(frame.OpenProject(other));
   }
-  EXPECT_EQ(TreeLabels(frame),
+  EXPECT_EQ(ProjectTreeLabels(frame),
             (std::vector<std::string>{"Project - Untitled", "Channel Analysis"}));
   {
     MessageCollector no(MessageBox::kIdNo);
     EXPECT_TRUE(frame.OpenProject(other));
   }
   // The opened file's analyses replace the old ones; nothing is appended.
-  EXPECT_EQ(TreeLabels(frame),
+  EXPECT_EQ(ProjectTreeLabels(frame),
             (std::vector<std::string>{"Project - Untitled", "Curb and Gutter Analysis"}));
 
   MessageCollector messages;

@@ -5,10 +5,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidgetItem>
 #include <filesystem>
 
 #include "app/KorvaneApp.h"
+#include "app/MainFrame.h"
 #include "app/RegisterEditors.h"
+#include "app/TreeBar.h"
 #include "calcs/profiles/ProfileDatabase.h"
 #include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"
@@ -28,6 +31,16 @@ void SaveScreenshot(QWidget& widget, const std::string& fileName) {
   EXPECT_TRUE(widget.grab().save(QCoreApplication::applicationDirPath() + "/" +
                                  QString::fromStdString(fileName)))
       << fileName;
+}
+
+std::vector<std::string> ProjectTreeLabels(const CMainFrame& frame) {
+  std::vector<std::string> labels;
+  QTreeWidgetItem* root = frame.TreeBar()->RootItem();
+  labels.push_back(root->text(0).toStdString());
+  for (int i = 0; i < root->childCount(); ++i) {
+    labels.push_back(root->child(i)->text(0).toStdString());
+  }
+  return labels;
 }
 
 void SettleEventLoop() {

@@ -21,7 +21,11 @@ void PressButton(QWidget& dialog, QDialogButtonBox::StandardButton which);
 // Writes the widget's picture beside the test program once pending events have run.
 void SaveScreenshot(QWidget& widget, const std::string& fileName);
 
+class CMainFrame;
 class CSpreadSheetTavik;
+
+// The labels of the main window's project tree: the root, then each analysis.
+std::vector<std::string> ProjectTreeLabels(const CMainFrame& frame);
 
 // Types the text into the grid's cell and presses Enter, as the user does, and lets the
 // event loop commit the edit.

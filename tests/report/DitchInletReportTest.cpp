@@ -14,6 +14,7 @@
 #include "core/KorvaneProject.h"
 #include "report/RecordingReportEngine.h"
 #include "report/ReportGenerator.h"
+#include "tests/common/DitchReferenceCases.h"
 #include "tests/common/TestSupport.h"
 #include "tests/report/ReportTestSupport.h"
 
@@ -29,17 +30,7 @@ constexpr double kCmsPerCfs = 0.028316846592;
 
 const char kHeading[] = "\\n\\nMedian/Ditch Drop-Inlet Analysis: ";
 
-// The ditch of the reference cases: trapezoidal, 6:1 side slopes, n 0.03, 9.9 cfs.
-void SetDitch(EChannelCalcs& channel, double bottomWidth, double slope) {
-  channel.SetChannelType(ChannelCalcs::TRAPEZOIDAL);
-  channel.SetSideSlope1(6.0);
-  channel.SetSideSlope2(6.0);
-  channel.SetChannelWidth(bottomWidth);
-  channel.SetLongSlope(slope);
-  channel.SetManningsN(0.03);
-  channel.SetFlow(9.9);
-  channel.SetSolveFor(1);
-}
+using DitchReferenceCases::SetReferenceDitch;
 
 EDitchInletCalcs& AddInlet(const std::string& name) {
   const int index = EKorvaneProject::AddCalc(ZovCalcs::DITCHINLET);
@@ -57,20 +48,20 @@ void AddReportProject() {
   EChannelCalcs& channel =
       *EKorvaneProject::GetCalc<EChannelCalcs>(channelIndex, ZovCalcs::CHANNEL);
   channel.SetName("Median ditch");
-  SetDitch(channel, 3.9, 0.02);
+  SetReferenceDitch(channel, 3.9, 0.02);
 
   AddInlet("On Grade").SetSelChannel(DitchInletCalcs::kFirstProjectChannel);
 
   EDitchInletCalcs& fast = AddInlet("Splash Over");
-  SetDitch(fast.OwnChannel(), 3.9, 0.02);
+  SetReferenceDitch(fast.OwnChannel(), 3.9, 0.02);
   fast.SetUserSplashOverVelocity(3.0);
 
   EDitchInletCalcs& sag = AddInlet("In Sag");
-  SetDitch(sag.OwnChannel(), 2.0, 0.03);
+  SetReferenceDitch(sag.OwnChannel(), 2.0, 0.03);
   sag.SetLocation(DitchInletCalcs::kInSag);
 
   EDitchInletCalcs& block = AddInlet("Block");
-  SetDitch(block.OwnChannel(), 2.0, 0.03);
+  SetReferenceDitch(block.OwnChannel(), 2.0, 0.03);
   block.SetComputeBlockHeight(true);
 }
 
@@ -180,7 +171,7 @@ TEST_F(DitchInletReportTest, AnSIReportConvertsAndNamesTheGrateInSI) {
 // A computation that fails prints zeros; a grate type outside the list the bare label.
 TEST_F(DitchInletReportTest, AFailedComputationPrintsZerosAndUnknownGratesTheBareLabel) {
   EDitchInletCalcs& inlet = AddInlet("Broken");
-  SetDitch(inlet.OwnChannel(), 3.9, 0.02);
+  SetReferenceDitch(inlet.OwnChannel(), 3.9, 0.02);
   ASSERT_TRUE(inlet.Calculate(true));
   inlet.OwnChannel().SetManningsN(0.0);
   inlet.SetGrateType(9);

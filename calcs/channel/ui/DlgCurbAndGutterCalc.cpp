@@ -2,17 +2,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
-#include <initializer_list>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -20,7 +15,8 @@
 #include "calcs/channel/GrateTypes.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
-#include "kit/DialogButtons.h"
+#include "kit/CalcEditorEntries.h"
+#include "kit/DialogControls.h"
 #include "kit/ResultsGrid.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
@@ -46,7 +42,6 @@ const std::vector<int> kHeadingWidths{110, 50, 42};
 const std::vector<int> kResultWidths{160, 30, 12};
 // The results grid shows the nine rows of an inlet in a sag without scrolling.
 constexpr int kGridRows = 10;
-constexpr int kGridRowHeight = 22;
 
 // A slotted drain's slot is at least 1.75 in wide.
 constexpr double kMinimumSlotWidth = 1.75;
@@ -55,37 +50,6 @@ constexpr const char* kLocationNames[] = {"Inlet on grade", "Inlet in sag"};
 constexpr const char* kInletTypeNames[] = {"Grate", "Curb opening", "Slotted drain",
                                            "Sweeper combo", "Equal-length combo"};
 constexpr const char* kMissingInput = "Please enter all necessary fields!";
-
-QLabel* MakeLabel(const char* text, QWidget* parent, int id = 0) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
-  if (id != 0) {
-    SetControlId(label, id);
-  }
-  return label;
-}
-
-QPushButton* MakeButton(const char* text, QWidget* parent, int id) {
-  auto* button = new QPushButton(QString::fromUtf8(text), parent);
-  SetControlId(button, id);
-  // Enter belongs to OK, never to the compute buttons.
-  button->setAutoDefault(false);
-  return button;
-}
-
-QComboBox* MakeList(QWidget* parent, int id) {
-  auto* list = new QComboBox(parent);
-  SetControlId(list, id);
-  list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  return list;
-}
-
-void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
-  for (QWidget* widget : widgets) {
-    if (widget != nullptr) {
-      widget->setEnabled(enabled);
-    }
-  }
-}
 
 bool Positive(double value) {
   return value > 0.0;
@@ -116,63 +80,39 @@ CDlgCurbAndGutterCalc::CDlgCurbAndGutterCalc(const ECurbCalcs& curb, QWidget* pa
   }
 }
 
-CDlgCurbAndGutterCalc::Field CDlgCurbAndGutterCalc::AddField(QGridLayout* grid, int row,
-                                                             QWidget* label, int id,
-                                                             int unitLabelId,
-                                                             const DisplayUnit& unit) {
-  QWidget* parent = grid->parentWidget();
-  Field field;
-  field.box = new CEditTavikFloat(parent);
-  SetControlId(field.box, id);
-  field.box->setMinimumWidth(80);
-  field.box->setAlignment(Qt::AlignRight);
-  // Lengths, flows, depths and percentages are never negative.
-  field.box->SetMinAndMax(0.0, std::numeric_limits<double>::max());
-  field.unit = unit;
-  if (label != nullptr) {
-    grid->addWidget(label, row, 0);
-  }
-  grid->addWidget(field.box, row, 1);
-  if (unitLabelId != 0) {
-    field.unitLabel = MakeLabel("", parent, unitLabelId);
-    grid->addWidget(field.unitLabel, row, 2);
-  }
-  return field;
-}
-
 QGroupBox* CDlgCurbAndGutterCalc::BuildGutterGroup() {
   auto* group = new QGroupBox(QStringLiteral("Gutter"));
   auto* grid = new QGridLayout(group);
   int row = 0;
-  m_longSlope = AddField(grid, row++, MakeLabel("Longitudinal Slope of Road:", group), kLongSlopeId,
-                         1416, DisplayUnits::kSlope);
-  m_pavementSlope = AddField(grid, row++, MakeLabel("Cross-slope of Pavement:", group),
-                             kPavementSlopeId, 2338, DisplayUnits::kSlope);
+  m_longSlope = AddUnitField(grid, row++, MakeDialogLabel("Longitudinal Slope of Road:", group),
+                             kLongSlopeId, 1416, DisplayUnits::kSlope);
+  m_pavementSlope = AddUnitField(grid, row++, MakeDialogLabel("Cross-slope of Pavement:", group),
+                                 kPavementSlopeId, 2338, DisplayUnits::kSlope);
   m_defineGutterSlope = new QCheckBox(QStringLiteral("Define Cross-slope of Gutter:"), group);
   SetControlId(m_defineGutterSlope, kDefineGutterSlopeId);
   m_gutterSlope =
-      AddField(grid, row++, m_defineGutterSlope, kGutterSlopeId, 1418, DisplayUnits::kSlope);
-  m_mannings = AddField(grid, row++, MakeLabel("Manning's Roughness:", group), kManningsId, 0,
-                        DisplayUnits::kNone);
-  m_gutterWidth = AddField(grid, row++, MakeLabel("Gutter Width:", group), kGutterWidthId, 72,
-                           DisplayUnits::kLength);
-  grid->addWidget(MakeLabel("Enter one of the following:", group, 174), row++, 0, 1, 3);
+      AddUnitField(grid, row++, m_defineGutterSlope, kGutterSlopeId, 1418, DisplayUnits::kSlope);
+  m_mannings = AddUnitField(grid, row++, MakeDialogLabel("Manning's Roughness:", group),
+                            kManningsId, 0, DisplayUnits::kNone);
+  m_gutterWidth = AddUnitField(grid, row++, MakeDialogLabel("Gutter Width:", group), kGutterWidthId,
+                               72, DisplayUnits::kLength);
+  grid->addWidget(MakeDialogLabel("Enter one of the following:", group, 174), row++, 0, 1, 3);
   m_designFlowRadio = new QRadioButton(QStringLiteral("Design Flow:"), group);
   SetControlId(m_designFlowRadio, kDesignFlowRadioId);
-  m_flow = AddField(grid, row++, m_designFlowRadio, kFlowId, 2329, DisplayUnits::kFlow);
+  m_flow = AddUnitField(grid, row++, m_designFlowRadio, kFlowId, 2329, DisplayUnits::kFlow);
   m_spreadRadio = new QRadioButton(QStringLiteral("Width of Spread:"), group);
   SetControlId(m_spreadRadio, kSpreadRadioId);
-  m_spread = AddField(grid, row++, m_spreadRadio, kSpreadId, 77, DisplayUnits::kLength);
-  m_computeUnknown = MakeButton("Compute unknown", group, kComputeUnknownId);
+  m_spread = AddUnitField(grid, row++, m_spreadRadio, kSpreadId, 77, DisplayUnits::kLength);
+  m_computeUnknown = MakeCommandButton("Compute unknown", group, kComputeUnknownId);
   grid->addWidget(m_computeUnknown, row++, 0, 1, 3, Qt::AlignHCenter);
-  m_gutterDepression = AddField(grid, row++, MakeLabel("Gutter Depression:", group),
-                                kGutterDepressionId, 2340, kInches);
-  m_flowArea =
-      AddField(grid, row++, MakeLabel("Area of Flow:", group), kFlowAreaId, 2341, kSquareFeet);
-  m_eSubO = AddField(grid, row++, MakeLabel("Eo (Gutter Flow to Total Flow):", group), kESubOId, 0,
-                     DisplayUnits::kNone);
-  m_curbDepth =
-      AddField(grid, row++, MakeLabel("Depth at Curb:", group), kCurbDepthId, 2342, kInches);
+  m_gutterDepression = AddUnitField(grid, row++, MakeDialogLabel("Gutter Depression:", group),
+                                    kGutterDepressionId, 2340, kInches);
+  m_flowArea = AddUnitField(grid, row++, MakeDialogLabel("Area of Flow:", group), kFlowAreaId, 2341,
+                            kSquareFeet);
+  m_eSubO = AddUnitField(grid, row++, MakeDialogLabel("Eo (Gutter Flow to Total Flow):", group),
+                         kESubOId, 0, DisplayUnits::kNone);
+  m_curbDepth = AddUnitField(grid, row++, MakeDialogLabel("Depth at Curb:", group), kCurbDepthId,
+                             2342, kInches);
   grid->setRowStretch(row, 1);
   // The bounds of the gutter's inputs, in the unit shown.
   m_longSlope.box->SetMinAndMax(1e-6, 1.0);
@@ -189,58 +129,41 @@ QGroupBox* CDlgCurbAndGutterCalc::BuildInletGroup() {
   SetControlId(m_inletGroup, kInletGroupId);
   auto* grid = new QGridLayout(m_inletGroup);
   int row = 0;
-  grid->addWidget(MakeLabel("Inlet Location", m_inletGroup, 1146), row++, 0, 1, 3);
-  m_locationList = MakeList(m_inletGroup, kLocationListId);
+  grid->addWidget(MakeDialogLabel("Inlet Location", m_inletGroup, 1146), row++, 0, 1, 3);
+  m_locationList = MakeChoiceList(m_inletGroup, kLocationListId);
   grid->addWidget(m_locationList, row++, 0, 1, 3);
-  m_cloggingLabel = MakeLabel("Percent Clogging:", m_inletGroup, kCloggingLabelId);
-  m_clogging = AddField(grid, row++, m_cloggingLabel, kCloggingId, 82, kPercent);
-  grid->addWidget(MakeLabel("Inlet Types", m_inletGroup, 1147), row++, 0, 1, 3);
-  m_inletTypeList = MakeList(m_inletGroup, kInletTypeListId);
+  m_cloggingLabel = MakeDialogLabel("Percent Clogging:", m_inletGroup, kCloggingLabelId);
+  m_clogging = AddUnitField(grid, row++, m_cloggingLabel, kCloggingId, 82, kPercent);
+  grid->addWidget(MakeDialogLabel("Inlet Types", m_inletGroup, 1147), row++, 0, 1, 3);
+  m_inletTypeList = MakeChoiceList(m_inletGroup, kInletTypeListId);
   grid->addWidget(m_inletTypeList, row++, 0, 1, 3);
-  grid->addWidget(MakeLabel("Grate Types", m_inletGroup, 1149), row++, 0, 1, 3);
-  m_grateTypeList = MakeList(m_inletGroup, kGrateTypeListId);
+  grid->addWidget(MakeDialogLabel("Grate Types", m_inletGroup, 1149), row++, 0, 1, 3);
+  m_grateTypeList = MakeChoiceList(m_inletGroup, kGrateTypeListId);
   grid->addWidget(m_grateTypeList, row++, 0, 1, 3);
-  m_grateWidthLabel = MakeLabel("Grate Width:", m_inletGroup, kGrateWidthLabelId);
-  m_grateWidth = AddField(grid, row++, m_grateWidthLabel, kGrateWidthId, 78, DisplayUnits::kLength);
-  m_grateLengthLabel = MakeLabel("Grate Length:", m_inletGroup, kGrateLengthLabelId);
+  m_grateWidthLabel = MakeDialogLabel("Grate Width:", m_inletGroup, kGrateWidthLabelId);
+  m_grateWidth =
+      AddUnitField(grid, row++, m_grateWidthLabel, kGrateWidthId, 78, DisplayUnits::kLength);
+  m_grateLengthLabel = MakeDialogLabel("Grate Length:", m_inletGroup, kGrateLengthLabelId);
   m_grateLength =
-      AddField(grid, row++, m_grateLengthLabel, kGrateLengthId, 79, DisplayUnits::kLength);
-  m_inletLengthLabel = MakeLabel("Length of Inlet:", m_inletGroup, kInletLengthLabelId);
+      AddUnitField(grid, row++, m_grateLengthLabel, kGrateLengthId, 79, DisplayUnits::kLength);
+  m_inletLengthLabel = MakeDialogLabel("Length of Inlet:", m_inletGroup, kInletLengthLabelId);
   m_inletLength =
-      AddField(grid, row++, m_inletLengthLabel, kInletLengthId, 80, DisplayUnits::kLength);
-  m_openingLabel = MakeLabel("Curb Opening Height:", m_inletGroup, kOpeningLabelId);
-  m_opening = AddField(grid, row++, m_openingLabel, kOpeningId, 81, kInches);
-  m_localDepression =
-      AddField(grid, row++, MakeLabel("Local Depression:", m_inletGroup, kLocalDepressionLabelId),
-               kLocalDepressionId, 83, kInches);
+      AddUnitField(grid, row++, m_inletLengthLabel, kInletLengthId, 80, DisplayUnits::kLength);
+  m_openingLabel = MakeDialogLabel("Curb Opening Height:", m_inletGroup, kOpeningLabelId);
+  m_opening = AddUnitField(grid, row++, m_openingLabel, kOpeningId, 81, kInches);
+  m_localDepression = AddUnitField(
+      grid, row++, MakeDialogLabel("Local Depression:", m_inletGroup, kLocalDepressionLabelId),
+      kLocalDepressionId, 83, kInches);
   grid->setRowStretch(row, 1);
   return m_inletGroup;
 }
 
 void CDlgCurbAndGutterCalc::BuildControls() {
-  auto* content = new QWidget(this);
-  QGroupBox* gutter = BuildGutterGroup();
-  QGroupBox* inlet = BuildInletGroup();
-  gutter->setParent(content);
-  inlet->setParent(content);
-  m_computeInlet = MakeButton("Compute Inlet Data", content, kComputeInletId);
-  m_grid = new CSpreadSheetTavik(content);
-  SetControlId(m_grid, kResultsGridId);
-  m_grid->setMinimumHeight(kGridRows * kGridRowHeight + 2 * m_grid->frameWidth());
-  m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-
-  auto* groups = new QHBoxLayout;
-  groups->addWidget(gutter);
-  groups->addWidget(inlet);
-  auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->addLayout(groups);
-  column->addWidget(m_computeInlet, 0, Qt::AlignHCenter);
-  column->addWidget(m_grid);
-  LayOutWithOkCancel(this, content);
-  auto* buttons = findChild<QDialogButtonBox*>();
-  SetControlId(buttons->button(QDialogButtonBox::Ok), 1);
-  SetControlId(buttons->button(QDialogButtonBox::Cancel), 2);
+  const InletDialogParts parts =
+      LayOutInletDialog(this, BuildGutterGroup(), BuildInletGroup(), "Compute Inlet Data",
+                        kComputeInletId, kResultsGridId, kGridRows);
+  m_computeInlet = parts.compute;
+  m_grid = parts.grid;
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -263,14 +186,13 @@ void CDlgCurbAndGutterCalc::ConnectHandlers() {
           [this] { OnKillFocusGrateLength(); });
   connect(m_opening.box, &QLineEdit::editingFinished, this, [this] { OnKillFocusOpening(); });
 
-  for (const Field* field : {&m_longSlope, &m_pavementSlope, &m_gutterSlope, &m_mannings,
-                             &m_gutterWidth, &m_flow, &m_spread, &m_clogging, &m_grateWidth,
-                             &m_grateLength, &m_inletLength, &m_opening, &m_localDepression}) {
-    const CEditTavikFloat* box = field->box;
-    connect(field->box, &QLineEdit::textEdited, this, [this, box] { m_typedIn.insert(box); });
+  for (const UnitField* field : {&m_longSlope, &m_pavementSlope, &m_gutterSlope, &m_mannings,
+                                 &m_gutterWidth, &m_flow, &m_spread, &m_clogging, &m_grateWidth,
+                                 &m_grateLength, &m_inletLength, &m_opening, &m_localDepression}) {
+    m_typedFields.Watch(*field);
   }
   const struct {
-    const Field* field;
+    const UnitField* field;
     void (ECurbCalcs::*set)(double);
     bool (*passes)(double);
   } changeHandlers[] = {
@@ -316,19 +238,14 @@ void CDlgCurbAndGutterCalc::OnInitDialog() {
   for (int grateType = 0; grateType < GrateTypes::kGrateTypeCount; ++grateType) {
     m_grateTypeList->addItem(QString::fromStdString(GrateTypes::GrateTypeName(grateType)));
   }
-  // A stored choice outside a list shows no selection and is kept until one is chosen.
-  const auto select = [](QComboBox* list, int index) {
-    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
-  };
-  select(m_locationList, m_curb.GetLocation());
-  select(m_inletTypeList, m_curb.GetInletType());
-  select(m_grateTypeList, m_curb.GetGrateType());
-  for (const Field* field :
+  SelectChoice(m_locationList, m_curb.GetLocation());
+  SelectChoice(m_inletTypeList, m_curb.GetInletType());
+  SelectChoice(m_grateTypeList, m_curb.GetGrateType());
+  for (const UnitField* field :
        {&m_longSlope, &m_pavementSlope, &m_gutterSlope, &m_gutterWidth, &m_flow, &m_spread,
         &m_gutterDepression, &m_flowArea, &m_curbDepth, &m_clogging, &m_grateWidth, &m_grateLength,
         &m_inletLength, &m_opening, &m_localDepression}) {
-    field->unitLabel->setText(
-        QStringLiteral("(%1)").arg(QString::fromStdString(ShownUnits(field->unit))));
+    ShowUnitLabel(*field);
   }
   (m_curb.GetUnknown() == CurbCalcs::kFlowFromSpread ? m_spreadRadio : m_designFlowRadio)
       ->setChecked(true);
@@ -347,39 +264,33 @@ void CDlgCurbAndGutterCalc::OnInitDialog() {
   layout()->activate();
 }
 
-double CDlgCurbAndGutterCalc::FieldValue(const Field& field, double stored) const {
-  return m_typedIn.contains(field.box) ? ToStored(field.box->GetValue(), field.unit) : stored;
-}
-
-double CDlgCurbAndGutterCalc::ShownValue(const Field& field) const {
+double CDlgCurbAndGutterCalc::ShownValue(const UnitField& field) const {
   return ToStored(field.box->GetValue(), field.unit);
 }
 
 void CDlgCurbAndGutterCalc::ReadFields() {
   ECurbCalcs& c = m_curb;
-  c.SetLocalDepression(FieldValue(m_localDepression, c.GetLocalDepression()));
-  c.SetGutterWidth(FieldValue(m_gutterWidth, c.GetGutterWidth()));
-  c.SetFlow(FieldValue(m_flow, c.GetFlow()));
-  c.SetSpreadWidth(FieldValue(m_spread, c.GetSpreadWidth()));
-  c.SetGrateWidth(FieldValue(m_grateWidth, c.GetGrateWidth()));
-  c.SetGrateLength(FieldValue(m_grateLength, c.GetGrateLength()));
-  c.SetInletLength(FieldValue(m_inletLength, c.GetInletLength()));
-  c.SetOpening(FieldValue(m_opening, c.GetOpening()));
-  c.SetPercentClogging(FieldValue(m_clogging, c.GetPercentClogging()));
-  c.SetManningsN(FieldValue(m_mannings, c.GetManningsN()));
-  c.SetLongSlope(FieldValue(m_longSlope, c.GetLongSlope()));
-  c.SetGutterSlope(FieldValue(m_gutterSlope, c.GetGutterSlope()));
-  c.SetPavementSlope(FieldValue(m_pavementSlope, c.GetPavementSlope()));
+  c.SetLocalDepression(m_typedFields.Value(m_localDepression, c.GetLocalDepression()));
+  c.SetGutterWidth(m_typedFields.Value(m_gutterWidth, c.GetGutterWidth()));
+  c.SetFlow(m_typedFields.Value(m_flow, c.GetFlow()));
+  c.SetSpreadWidth(m_typedFields.Value(m_spread, c.GetSpreadWidth()));
+  c.SetGrateWidth(m_typedFields.Value(m_grateWidth, c.GetGrateWidth()));
+  c.SetGrateLength(m_typedFields.Value(m_grateLength, c.GetGrateLength()));
+  c.SetInletLength(m_typedFields.Value(m_inletLength, c.GetInletLength()));
+  c.SetOpening(m_typedFields.Value(m_opening, c.GetOpening()));
+  c.SetPercentClogging(m_typedFields.Value(m_clogging, c.GetPercentClogging()));
+  c.SetManningsN(m_typedFields.Value(m_mannings, c.GetManningsN()));
+  c.SetLongSlope(m_typedFields.Value(m_longSlope, c.GetLongSlope()));
+  c.SetGutterSlope(m_typedFields.Value(m_gutterSlope, c.GetGutterSlope()));
+  c.SetPavementSlope(m_typedFields.Value(m_pavementSlope, c.GetPavementSlope()));
   const int unknown =
       m_designFlowRadio->isChecked() ? CurbCalcs::kSpreadFromFlow : CurbCalcs::kFlowFromSpread;
   c.SetUnknown(unknown);
   c.SetSolveFor(unknown);
 }
 
-void CDlgCurbAndGutterCalc::ShowField(const Field& field, double stored) {
-  const QSignalBlocker quiet(field.box);
-  ShowInBox(*field.box, stored, field.unit, kDecimals);
-  m_typedIn.remove(field.box);
+void CDlgCurbAndGutterCalc::ShowField(const UnitField& field, double stored) {
+  m_typedFields.Show(field, stored, kDecimals);
 }
 
 void CDlgCurbAndGutterCalc::ShowFields() {
@@ -404,8 +315,9 @@ void CDlgCurbAndGutterCalc::ShowFields() {
 }
 
 void CDlgCurbAndGutterCalc::ClearGutterResults() {
-  Field* computed = m_curb.GetUnknown() == CurbCalcs::kFlowFromSpread ? &m_flow : &m_spread;
-  for (const Field* field : {&m_gutterDepression, &m_flowArea, &m_eSubO, &m_curbDepth, computed}) {
+  UnitField* computed = m_curb.GetUnknown() == CurbCalcs::kFlowFromSpread ? &m_flow : &m_spread;
+  for (const UnitField* field :
+       {&m_gutterDepression, &m_flowArea, &m_eSubO, &m_curbDepth, computed}) {
     const QSignalBlocker quiet(field->box);
     field->box->setText(QString());
   }
@@ -429,7 +341,7 @@ void CDlgCurbAndGutterCalc::FillResultsGrid(bool headingOnly) {
   ShowResultRows(*m_grid, CurbCalcs::CurbResultRows(m_curb, ShowsSI()), kResultWidths);
 }
 
-void CDlgCurbAndGutterCalc::OnChangeField(const Field& field, void (ECurbCalcs::*set)(double),
+void CDlgCurbAndGutterCalc::OnChangeField(const UnitField& field, void (ECurbCalcs::*set)(double),
                                           bool (*passes)(double)) {
   const double value = ShownValue(field);
   if (passes(value)) {
@@ -532,8 +444,8 @@ void CDlgCurbAndGutterCalc::OnKillFocusGutterWidth() {
   if (!m_curb.GetDefineGutterSlope()) {
     return;
   }
-  const double gutterWidth = FieldValue(m_gutterWidth, m_curb.GetGutterWidth());
-  const double grateWidth = FieldValue(m_grateWidth, m_curb.GetGrateWidth());
+  const double gutterWidth = m_typedFields.Value(m_gutterWidth, m_curb.GetGutterWidth());
+  const double grateWidth = m_typedFields.Value(m_grateWidth, m_curb.GetGrateWidth());
   if (!(gutterWidth < grateWidth)) {
     return;
   }
@@ -551,8 +463,9 @@ void CDlgCurbAndGutterCalc::OnKillFocusGutterWidth() {
 }
 
 void CDlgCurbAndGutterCalc::OnKillFocusGrateWidth() {
-  if (!m_curb.GetDefineGutterSlope() || !(FieldValue(m_grateWidth, m_curb.GetGrateWidth()) >
-                                          FieldValue(m_gutterWidth, m_curb.GetGutterWidth()))) {
+  if (!m_curb.GetDefineGutterSlope() ||
+      !(m_typedFields.Value(m_grateWidth, m_curb.GetGrateWidth()) >
+        m_typedFields.Value(m_gutterWidth, m_curb.GetGutterWidth()))) {
     return;
   }
   ShowMessageBox("Grate width cannot exceed gutter width with a defined cross gutter slope.",
@@ -564,14 +477,14 @@ void CDlgCurbAndGutterCalc::OnKillFocusGrateWidth() {
 void CDlgCurbAndGutterCalc::OnKillFocusGrateLength() {
   // The curb opening of an equal-length combination is as long as the grate.
   if (m_curb.GetInletType() == CurbCalcs::kEqualLengthCombo) {
-    m_curb.SetInletLength(FieldValue(m_grateLength, m_curb.GetGrateLength()));
+    m_curb.SetInletLength(m_typedFields.Value(m_grateLength, m_curb.GetGrateLength()));
     ShowField(m_inletLength, m_curb.GetInletLength());
   }
 }
 
 void CDlgCurbAndGutterCalc::OnKillFocusOpening() {
   if (m_curb.GetInletType() != CurbCalcs::kSlottedDrain ||
-      !(FieldValue(m_opening, m_curb.GetOpening()) < kMinimumSlotWidth)) {
+      !(m_typedFields.Value(m_opening, m_curb.GetOpening()) < kMinimumSlotWidth)) {
     return;
   }
   ShowMessageBox("Slot Inlet Widths must be 1.75\" or greater.", MessageBox::kOk);
@@ -585,7 +498,7 @@ void CDlgCurbAndGutterCalc::UpdateControlStates() {
   const bool spreadGiven = c.GetUnknown() == CurbCalcs::kFlowFromSpread;
   SetBoxReadOnly(*m_flow.box, spreadGiven);
   SetBoxReadOnly(*m_spread.box, !spreadGiven);
-  for (const Field* result : {&m_gutterDepression, &m_flowArea, &m_eSubO, &m_curbDepth}) {
+  for (const UnitField* result : {&m_gutterDepression, &m_flowArea, &m_eSubO, &m_curbDepth}) {
     SetBoxReadOnly(*result->box, true);
   }
 
@@ -639,23 +552,9 @@ void CDlgCurbAndGutterCalc::accept() {
 using CurbDlg::CDlgCurbAndGutterCalc;
 
 bool EditCurbCalc(int index, QWidget* parent) {
-  auto* projectCurb = EKorvaneProject::GetCalc<ECurbCalcs>(index, ZovCalcs::CURB);
-  if (projectCurb == nullptr) {
-    return false;
-  }
-  CDlgCurbAndGutterCalc dialog(*projectCurb, parent);
-  if (dialog.exec() != QDialog::Accepted) {
-    return false;
-  }
-  // The analysis keeps its own name, notes and identity.
-  const std::string name = projectCurb->GetName();
-  const std::string notes = projectCurb->GetNotes();
-  const ZovCalcs::KorvaneGuid guid = projectCurb->GetGuid();
-  *projectCurb = dialog.Curb();
-  projectCurb->SetName(name);
-  projectCurb->SetNotes(notes);
-  projectCurb->SetGuid(guid);
-  return true;
+  return CalcEditorEntries::EditProjectCalc<ECurbCalcs, CDlgCurbAndGutterCalc,
+                                            &CDlgCurbAndGutterCalc::Curb>(index, ZovCalcs::CURB,
+                                                                          parent);
 }
 
 bool EditCurrentCurbCalc(QWidget* parent) {
@@ -663,23 +562,11 @@ bool EditCurrentCurbCalc(QWidget* parent) {
 }
 
 bool EditEmbeddedCurbCalc(ECurbCalcs& curb, QWidget* parent) {
-  CDlgCurbAndGutterCalc dialog(curb, parent);
-  if (dialog.exec() != QDialog::Accepted) {
-    return false;
-  }
-  curb = dialog.Curb();
-  return true;
+  return CalcEditorEntries::EditHeldCalc<ECurbCalcs, CDlgCurbAndGutterCalc,
+                                         &CDlgCurbAndGutterCalc::Curb>(curb, parent);
 }
 
 bool EditCurbCalcInBatch(int index, int dialogKind) {
-  auto* projectCurb = EKorvaneProject::GetCalc<ECurbCalcs>(index, ZovCalcs::CURB);
-  if (dialogKind != 0 || projectCurb == nullptr) {
-    return false;
-  }
-  ECurbCalcs copy = *projectCurb;
-  if (!EditEmbeddedCurbCalc(copy)) {
-    return false;
-  }
-  *projectCurb = copy;
-  return true;
+  return CalcEditorEntries::EditCalcCopyInBatch<ECurbCalcs>(index, dialogKind, ZovCalcs::CURB,
+                                                            EditEmbeddedCurbCalc);
 }

@@ -6,17 +6,15 @@
 // shown in SI when the project is.
 #pragma once
 
-#include <QSet>
-
 #include "calcs/channel/CurbCalcs.h"
-#include "kit/DisplayUnits.h"
+#include "kit/DialogControls.h"
+#include "kit/TypedFields.h"
 #include "tavikutil/DialogTavik.h"
 
 class CEditTavikFloat;
 class CSpreadSheetTavik;
 class QCheckBox;
 class QComboBox;
-class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -76,18 +74,9 @@ class CDlgCurbAndGutterCalc : public CDialogTavik {
   void accept() override;
 
  private:
-  // A number field with the unit it shows its value in, and the label of that unit.
-  struct Field {
-    CEditTavikFloat* box = nullptr;
-    QLabel* unitLabel = nullptr;
-    DisplayUnit unit = DisplayUnits::kNone;
-  };
-
   void BuildControls();
   QGroupBox* BuildGutterGroup();
   QGroupBox* BuildInletGroup();
-  Field AddField(QGridLayout* grid, int row, QWidget* label, int id, int unitLabelId,
-                 const DisplayUnit& unit);
   void ConnectHandlers();
   void HideInletSide();
 
@@ -104,45 +93,43 @@ class CDlgCurbAndGutterCalc : public CDialogTavik {
   void OnKillFocusOpening();
   // A typed value reaches the calculator at once when it passes the test, so that the
   // compute buttons follow what is typed.
-  void OnChangeField(const Field& field, void (CurbCalcs::ECurbCalcs::*set)(double),
+  void OnChangeField(const UnitField& field, void (CurbCalcs::ECurbCalcs::*set)(double),
                      bool (*passes)(double));
 
   // The fields into the calculator (U.S. customary units); a field nobody typed in
   // keeps the calculator's value exactly.
   void ReadFields();
   void ShowFields();
-  void ShowField(const Field& field, double stored);
+  void ShowField(const UnitField& field, double stored);
   // The gutter's results and the computed one of flow and spread left empty after a
   // failed gutter computation.
   void ClearGutterResults();
-  double FieldValue(const Field& field, double stored) const;
   // The value in the field, in U.S. customary units, typed or not.
-  double ShownValue(const Field& field) const;
+  double ShownValue(const UnitField& field) const;
   void ShowOpeningLabel();
   void FillResultsGrid(bool headingOnly);
   void UpdateControlStates();
 
   CurbCalcs::ECurbCalcs m_curb;
-  // The fields the user typed in since they were last shown.
-  QSet<const CEditTavikFloat*> m_typedIn;
+  CTypedFields m_typedFields;
 
-  Field m_longSlope;
-  Field m_pavementSlope;
-  Field m_gutterSlope;
-  Field m_mannings;
-  Field m_gutterWidth;
-  Field m_flow;
-  Field m_spread;
-  Field m_gutterDepression;
-  Field m_flowArea;
-  Field m_eSubO;
-  Field m_curbDepth;
-  Field m_clogging;
-  Field m_grateWidth;
-  Field m_grateLength;
-  Field m_inletLength;
-  Field m_opening;
-  Field m_localDepression;
+  UnitField m_longSlope;
+  UnitField m_pavementSlope;
+  UnitField m_gutterSlope;
+  UnitField m_mannings;
+  UnitField m_gutterWidth;
+  UnitField m_flow;
+  UnitField m_spread;
+  UnitField m_gutterDepression;
+  UnitField m_flowArea;
+  UnitField m_eSubO;
+  UnitField m_curbDepth;
+  UnitField m_clogging;
+  UnitField m_grateWidth;
+  UnitField m_grateLength;
+  UnitField m_inletLength;
+  UnitField m_opening;
+  UnitField m_localDepression;
 
   QCheckBox* m_defineGutterSlope = nullptr;
   QRadioButton* m_designFlowRadio = nullptr;

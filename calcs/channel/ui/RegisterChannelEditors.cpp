@@ -2,6 +2,7 @@
 
 #include "calcs/channel/ui/DlgChannelCalculations.h"
 #include "calcs/channel/ui/DlgCurbAndGutterCalc.h"
+#include "calcs/channel/ui/DlgDitchInletCalc.h"
 #include "calcs/channel/ui/DlgNoSlopeInlet.h"
 #include "calcs/channel/ui/DlgWeirCalculator.h"
 #include "core/ZovCalcs.h"
@@ -16,6 +17,8 @@ void RegisterChannelEditors() {
   KorvaneEditors::RegisterEditor(ZovCalcs::CHANNEL, {EditChannelCalc, EditChannelInBatch});
   KorvaneEditors::RegisterEditor(ZovCalcs::WEIR, {EditWeirCalc, EditWeirCalcInBatch});
   KorvaneEditors::RegisterEditor(ZovCalcs::CURB, {EditCurbCalc, EditCurbCalcInBatch});
+  KorvaneEditors::RegisterEditor(ZovCalcs::DITCHINLET,
+                                 {EditDitchInletCalc, EditDitchInletCalcInBatch});
   KorvaneEditors::RegisterEditor(
       ZovCalcs::NOSLOPE,
       {[](int index, QWidget* parent) { return EditNoSlopeCalc(index, parent); }, {}});

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/common/CurbReferenceCases.h"
+#include "tests/common/ResultRowSupport.h"
 
 using CurbCalcs::ECurbCalcs;
 using ZovCalcs::EResultRow;
@@ -46,22 +47,8 @@ ECurbCalcs OpeningOnGrade(int inletType) {
   return curb;
 }
 
-std::vector<std::string> Parameters(const std::vector<EResultRow>& rows) {
-  std::vector<std::string> parameters;
-  for (const EResultRow& row : rows) {
-    parameters.push_back(row.parameter);
-  }
-  return parameters;
-}
-
-const EResultRow* Find(const std::vector<EResultRow>& rows, const std::string& parameter) {
-  for (const EResultRow& row : rows) {
-    if (row.parameter == parameter) {
-      return &row;
-    }
-  }
-  return nullptr;
-}
+using ResultRowSupport::Find;
+using ResultRowSupport::Parameters;
 
 const char* const kWarning =
     "The approach velocity is greater than the splash over velocity!  Please consider a longer "

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPixmap>
+#include <QTest>
 #include <string>
 #include <utility>
 
@@ -36,6 +37,28 @@ inline void Type(const QWidget* dialog, int id, const char* text) {
   EXPECT_TRUE(box->setText(QString::fromUtf8(text))) << text;
 }
 
+// Makes the dialog the active window, so that fields take the focus as with a user.
+inline void Activate(QWidget* dialog) {
+  QApplication::setActiveWindow(dialog);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+}
+
+// Types the text over the field's content key by key, as a user does in the active
+// dialog.
+inline void TypeKeys(const QWidget* dialog, int id, const char* text) {
+  auto* box = Find<CEditTavikFloat>(dialog, id);
+  box->setFocus(Qt::MouseFocusReason);
+  box->selectAll();
+  QTest::keyClicks(box, QString::fromUtf8(text));
+}
+
+// Picks the entry of the drop-down list, as the user does.
+inline void Choose(const QWidget* dialog, int listId, int index) {
+  auto* list = Find<QComboBox>(dialog, listId);
+  list->setCurrentIndex(index);
+  emit list->activated(index);
+}
+
 inline void Click(const QWidget* dialog, int id) {
   Find<QAbstractButton>(dialog, id)->click();
 }
@@ -49,6 +72,26 @@ inline std::pair<std::string, std::string> Result(const CSpreadSheetTavik& grid,
     }
   }
   return {};
+}
+
+// The row of the grid whose parameter is the text; -1 when none.
+inline int ResultRow(const CSpreadSheetTavik& grid, const std::string& parameter) {
+  for (int row = 1; row < grid.GetRowCount(); ++row) {
+    if (grid.GetItemText(row, 0) == parameter) {
+      return row;
+    }
+  }
+  return -1;
+}
+
+// Whether every cell of the row is bold.
+inline bool RowIsBold(const CSpreadSheetTavik& grid, int row) {
+  for (int column = 0; column < grid.GetColumnCount(); ++column) {
+    if (!grid.GetCell(row, column)->font().bold()) {
+      return false;
+    }
+  }
+  return true;
 }
 
 inline double ResultValue(const CSpreadSheetTavik& grid, const std::string& parameter) {

@@ -67,39 +67,19 @@ double Result(const QWidget* dialog, const std::string& parameter) {
   return ChannelUiTest::ResultValue(Grid(dialog), parameter);
 }
 
-// The row of the grid whose parameter is the text; -1 when none.
 int ResultRow(const QWidget* dialog, const std::string& parameter) {
-  const CSpreadSheetTavik& grid = Grid(dialog);
-  for (int row = 1; row < grid.GetRowCount(); ++row) {
-    if (grid.GetItemText(row, 0) == parameter) {
-      return row;
-    }
-  }
-  return -1;
+  return ChannelUiTest::ResultRow(Grid(dialog), parameter);
 }
 
 bool RowIsBold(const QWidget* dialog, int row) {
-  const CSpreadSheetTavik& grid = Grid(dialog);
-  for (int column = 0; column < grid.GetColumnCount(); ++column) {
-    if (!grid.GetCell(row, column)->font().bold()) {
-      return false;
-    }
-  }
-  return true;
+  return ChannelUiTest::RowIsBold(Grid(dialog), row);
 }
 
-// Makes the dialog the active window, so that fields take the focus as with a user.
-void Activate(QWidget* dialog) {
-  QApplication::setActiveWindow(dialog);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-}
+using ChannelUiTest::Activate;
+using ChannelUiTest::Choose;
 
-// Types the text over the field's content, as a user does.
 void Type(QWidget* dialog, int id, const char* text) {
-  CEditTavikFloat* field = Field(dialog, id);
-  field->setFocus(Qt::MouseFocusReason);
-  field->selectAll();
-  QTest::keyClicks(field, QString::fromUtf8(text));
+  ChannelUiTest::TypeKeys(dialog, id, text);
 }
 
 // Takes the focus from the field being typed in, as a click elsewhere does.
@@ -109,12 +89,6 @@ void LeaveField(QWidget* dialog) {
 
 void Click(QWidget* dialog, int id) {
   QTest::mouseClick(Control<QAbstractButton>(dialog, id), Qt::LeftButton);
-}
-
-void Choose(QWidget* dialog, int listId, int index) {
-  auto* list = Control<QComboBox>(dialog, listId);
-  list->setCurrentIndex(index);
-  emit list->activated(index);
 }
 
 std::string WrittenProject() {

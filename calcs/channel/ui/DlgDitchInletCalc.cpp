@@ -1,0 +1,365 @@
+#include "calcs/channel/ui/DlgDitchInletCalc.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <string>
+#include <vector>
+
+#include "calcs/channel/DitchInletResultRows.h"
+#include "calcs/channel/GrateTypes.h"
+#include "calcs/channel/ui/DlgChannelCalculations.h"
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
+#include "kit/CalcEditorEntries.h"
+#include "kit/DialogControls.h"
+#include "kit/ResultsGrid.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/EditTavik.h"
+#include "tavikutil/SpreadSheetTavik.h"
+
+using DitchInletCalcs::EDitchInletCalcs;
+using KorvaneProject::EKorvaneProject;
+using ZovCalcs::ShowMessageBox;
+namespace MessageBox = ZovCalcs::MessageBox;
+
+namespace DitchInletDlg {
+
+namespace {
+
+constexpr DisplayUnit kFeetPerSecond{"ft/s", "m/s", "ft", "m"};
+constexpr DisplayUnit kPercent{"%", "%", "", ""};
+
+constexpr int kDecimals = 3;
+// The channel's solve-for selector as the radios set it.
+constexpr int kDepthFromFlow = 1;
+constexpr int kFlowFromDepth = 0;
+
+// Columns of the results grid (pixels) before they fit their texts.
+const std::vector<int> kHeadingWidths{110, 50, 42};
+const std::vector<int> kResultWidths{160, 30, 12};
+// The grid shows the fourteen rows of the block case without scrolling.
+constexpr int kGridRows = 15;
+
+constexpr const char* kLocationNames[] = {"Inlet on grade", "Inlet in sag"};
+constexpr const char* kMissingInput = "Please enter all necessary fields!";
+
+}  // namespace
+
+CDlgDitchInletCalc::CDlgDitchInletCalc(const EDitchInletCalcs& inlet, QWidget* parent)
+    : CDialogTavik(kTemplateId, parent), m_ditchInlet(inlet) {
+  setWindowTitle(QString::fromStdString(m_ditchInlet.GetName()));
+  BuildControls();
+  ConnectHandlers();
+}
+
+QGroupBox* CDlgDitchInletCalc::BuildChannelGroup() {
+  auto* group = new QGroupBox(QStringLiteral("Channel"));
+  auto* grid = new QGridLayout(group);
+  int row = 0;
+  grid->addWidget(MakeDialogLabel("Select Channel:", group), row++, 0, 1, 3);
+  m_channelList = MakeChoiceList(group, kChannelListId);
+  grid->addWidget(m_channelList, row++, 0, 1, 3);
+  grid->addWidget(MakeCommandButton("Edit Channel Data...", group, kEditChannelId), row++, 0, 1, 3,
+                  Qt::AlignHCenter);
+  m_designFlowRadio = new QRadioButton(QStringLiteral("Design Flow:"), group);
+  SetControlId(m_designFlowRadio, kDesignFlowRadioId);
+  m_flow = AddUnitField(grid, row++, m_designFlowRadio, kFlowId, kFlowUnitId, DisplayUnits::kFlow);
+  m_designDepthRadio = new QRadioButton(QStringLiteral("Design Depth:"), group);
+  SetControlId(m_designDepthRadio, kDesignDepthRadioId);
+  m_depth =
+      AddUnitField(grid, row++, m_designDepthRadio, kDepthId, kDepthUnitId, DisplayUnits::kLength);
+  m_computeUnknown = MakeCommandButton("Compute unknown", group, kComputeUnknownId);
+  grid->addWidget(m_computeUnknown, row++, 0, 1, 3, Qt::AlignHCenter);
+  m_velocity = AddUnitField(grid, row++, MakeDialogLabel("Velocity:", group), kVelocityId,
+                            kVelocityUnitId, kFeetPerSecond);
+  grid->setRowStretch(row, 1);
+  return group;
+}
+
+QGroupBox* CDlgDitchInletCalc::BuildInletGroup() {
+  auto* group = new QGroupBox(QStringLiteral("Inlet"));
+  SetControlId(group, kInletGroupId);
+  auto* grid = new QGridLayout(group);
+  int row = 0;
+  grid->addWidget(MakeDialogLabel("Inlet Location", group, kLocationLabelId), row++, 0, 1, 3);
+  m_locationList = MakeChoiceList(group, kLocationListId);
+  grid->addWidget(m_locationList, row++, 0, 1, 3);
+  m_cloggingLabel = MakeDialogLabel("Percent Clogging:", group, kCloggingLabelId);
+  m_clogging = AddUnitField(grid, row++, m_cloggingLabel, kCloggingId, kCloggingUnitId, kPercent);
+  m_blockHeight =
+      new QCheckBox(QStringLiteral("Compute Required Channel Block (Berm) Height"), group);
+  SetControlId(m_blockHeight, kBlockHeightId);
+  grid->addWidget(m_blockHeight, row++, 0, 1, 3);
+  m_distanceLabel = MakeDialogLabel(
+      "Distance from DS End of Grate to Base of Channel Block:", group, kDistanceLabelId);
+  m_distanceLabel->setWordWrap(true);
+  m_distance = AddUnitField(grid, row++, m_distanceLabel, kDistanceId, kDistanceUnitId,
+                            DisplayUnits::kLength);
+  grid->addWidget(MakeDialogLabel("Grate Types", group), row++, 0, 1, 3);
+  m_grateTypeList = MakeChoiceList(group, kGrateTypeListId);
+  grid->addWidget(m_grateTypeList, row++, 0, 1, 3);
+  m_grateWidth = AddUnitField(grid, row++, MakeDialogLabel("Grate Width:", group), kGrateWidthId,
+                              kGrateWidthUnitId, DisplayUnits::kLength);
+  m_grateLength = AddUnitField(grid, row++, MakeDialogLabel("Grate Length:", group), kGrateLengthId,
+                               kGrateLengthUnitId, DisplayUnits::kLength);
+  grid->setRowStretch(row, 1);
+  return group;
+}
+
+void CDlgDitchInletCalc::BuildControls() {
+  const InletDialogParts parts =
+      LayOutInletDialog(this, BuildChannelGroup(), BuildInletGroup(), "Compute Inlet Data",
+                        kComputeInletId, kResultsGridId, kGridRows);
+  m_computeInlet = parts.compute;
+  m_grid = parts.grid;
+  setSizeGripEnabled(true);
+}
+
+void CDlgDitchInletCalc::ConnectHandlers() {
+  auto* editChannel = qobject_cast<QPushButton*>(FindControl(this, kEditChannelId));
+  connect(editChannel, &QPushButton::clicked, this, [this] { OnEditChannelData(); });
+  connect(m_computeUnknown, &QPushButton::clicked, this, [this] { OnComputeUnknown(); });
+  connect(m_computeInlet, &QPushButton::clicked, this, [this] { OnComputeInletData(); });
+  connect(m_designFlowRadio, &QRadioButton::clicked, this, [this] { OnSelectUnknown(); });
+  connect(m_designDepthRadio, &QRadioButton::clicked, this, [this] { OnSelectUnknown(); });
+  connect(m_blockHeight, &QCheckBox::clicked, this, [this] { OnComputeBlockHeight(); });
+  connect(m_channelList, QOverload<int>::of(&QComboBox::activated), this,
+          [this](int index) { OnSelChangeChannel(index); });
+  connect(m_locationList, QOverload<int>::of(&QComboBox::activated), this,
+          [this](int index) { OnSelChangeInletLocation(index); });
+  connect(m_grateTypeList, QOverload<int>::of(&QComboBox::activated), this,
+          [this](int index) { m_ditchInlet.SetGrateType(index); });
+
+  for (const UnitField* field :
+       {&m_flow, &m_depth, &m_clogging, &m_distance, &m_grateWidth, &m_grateLength}) {
+    m_typedFields.Watch(*field);
+  }
+  // The clogging reaches the calculator only when the fields are read.
+  const struct {
+    const UnitField* field;
+    Setter set;
+  } changeHandlers[] = {
+      {&m_flow, &EDitchInletCalcs::SetChannelFlow},
+      {&m_depth, &EDitchInletCalcs::SetChannelDepth},
+      {&m_distance, &EDitchInletCalcs::SetDistanceToBlock},
+      {&m_grateWidth, &EDitchInletCalcs::SetGrateWidth},
+      {&m_grateLength, &EDitchInletCalcs::SetGrateLength},
+  };
+  for (const auto& handler : changeHandlers) {
+    connect(handler.field->box, &QLineEdit::textEdited, this,
+            [this, handler] { OnChangeField(*handler.field, handler.set); });
+  }
+}
+
+void CDlgDitchInletCalc::OnInitDialog() {
+  CDialogTavik::OnInitDialog();
+  for (const char* name : kLocationNames) {
+    m_locationList->addItem(QString::fromUtf8(name));
+  }
+  SelectChoice(m_locationList, m_ditchInlet.GetLocation());
+  FillChannelChoiceList();
+  for (const UnitField* field :
+       {&m_flow, &m_depth, &m_velocity, &m_clogging, &m_distance, &m_grateWidth, &m_grateLength}) {
+    ShowUnitLabel(*field);
+  }
+  const bool si = ShowsSI();
+  for (int grateType = 0; grateType < GrateTypes::kGrateTypeCount; ++grateType) {
+    m_grateTypeList->addItem(QString::fromStdString(si ? GrateTypes::GrateTypeNameSI(grateType)
+                                                       : GrateTypes::GrateTypeName(grateType)));
+  }
+  SelectChoice(m_grateTypeList, m_ditchInlet.GetGrateType());
+  ShowFields();
+  FillResultsGrid(true);
+  UpdateControlStates();
+  // Complete input opens with its results.
+  if (m_ditchInlet.IsInputComplete()) {
+    OnComputeInletData();
+  }
+  // The unit labels and the list names have their width before the first paint.
+  layout()->activate();
+}
+
+void CDlgDitchInletCalc::FillChannelChoiceList() {
+  std::vector<std::string> choices;
+  const int count = EKorvaneProject::FillCalcChoiceList(choices, ZovCalcs::CHANNEL);
+  // A channel past the list (an older file's, whose channel is gone) becomes the own one.
+  if (m_ditchInlet.GetSelChannel() < 0 || m_ditchInlet.GetSelChannel() >= count) {
+    m_ditchInlet.SetSelChannel(DitchInletCalcs::kOwnChannel);
+  }
+  const QSignalBlocker quiet(m_channelList);
+  m_channelList->clear();
+  for (const std::string& choice : choices) {
+    m_channelList->addItem(QString::fromStdString(choice));
+  }
+  m_channelList->setCurrentIndex(m_ditchInlet.GetSelChannel());
+}
+
+void CDlgDitchInletCalc::ReadFields() {
+  EDitchInletCalcs& d = m_ditchInlet;
+  d.SetChannelFlow(m_typedFields.Value(m_flow, d.GetChannelFlow()));
+  d.SetChannelDepth(m_typedFields.Value(m_depth, d.GetChannelDepth()));
+  d.SetDistanceToBlock(m_typedFields.Value(m_distance, d.GetDistanceToBlock()));
+  d.SetGrateWidth(m_typedFields.Value(m_grateWidth, d.GetGrateWidth()));
+  d.SetGrateLength(m_typedFields.Value(m_grateLength, d.GetGrateLength()));
+  d.SetPercentClogging(m_typedFields.Value(m_clogging, d.GetPercentClogging()));
+  d.SetChannelSolveFor(m_designFlowRadio->isChecked() ? kDepthFromFlow : kFlowFromDepth);
+}
+
+void CDlgDitchInletCalc::ShowFields() {
+  const EDitchInletCalcs& d = m_ditchInlet;
+  m_typedFields.Show(m_flow, d.GetChannelFlow(), kDecimals);
+  m_typedFields.Show(m_depth, d.GetChannelDepth(), kDecimals);
+  m_typedFields.Show(m_velocity, d.GetChannelVelocity(), kDecimals);
+  m_typedFields.Show(m_distance, d.GetDistanceToBlock(), kDecimals);
+  m_typedFields.Show(m_grateWidth, d.GetGrateWidth(), kDecimals);
+  m_typedFields.Show(m_grateLength, d.GetGrateLength(), kDecimals);
+  m_typedFields.Show(m_clogging, d.GetPercentClogging(), kDecimals);
+  (d.GetChannelSolveFor() == kDepthFromFlow ? m_designFlowRadio : m_designDepthRadio)
+      ->setChecked(true);
+  m_blockHeight->setChecked(d.GetComputeBlockHeight());
+}
+
+void CDlgDitchInletCalc::FillResultsGrid(bool headingOnly) {
+  if (headingOnly) {
+    ShowResultsHeading(*m_grid);
+    FitResultsColumns(*m_grid, kHeadingWidths);
+    return;
+  }
+  ShowResultRows(*m_grid, DitchInletCalcs::DitchInletResultRows(m_ditchInlet, ShowsSI()),
+                 kResultWidths);
+}
+
+void CDlgDitchInletCalc::UpdateControlStates() {
+  const EDitchInletCalcs& d = m_ditchInlet;
+  SetBoxReadOnly(*m_velocity.box, true);
+  const bool flowGiven = d.GetChannelSolveFor() == kDepthFromFlow;
+  SetBoxReadOnly(*m_flow.box, !flowGiven);
+  SetBoxReadOnly(*m_depth.box, flowGiven);
+
+  const bool inSag = d.GetLocation() == DitchInletCalcs::kInSag;
+  const bool block = d.GetComputeBlockHeight();
+  SetEnabled({m_cloggingLabel, m_clogging.box, m_clogging.unitLabel}, inSag || block);
+  // In a sag the flow ponds over the grate anyway: there is no block to compute.
+  m_blockHeight->setEnabled(!inSag);
+  SetEnabled({m_distanceLabel, m_distance.box, m_distance.unitLabel}, !inSag && block);
+
+  const bool channelComplete = d.IsChannelInputComplete();
+  m_computeUnknown->setEnabled(channelComplete);
+  m_computeInlet->setEnabled(channelComplete && d.IsInputComplete());
+}
+
+void CDlgDitchInletCalc::OnChangeField(const UnitField& field, Setter set) {
+  const double value = ToStored(field.box->GetValue(), field.unit);
+  if (value >= 0.0) {
+    (m_ditchInlet.*set)(value);
+  }
+  UpdateControlStates();
+}
+
+void CDlgDitchInletCalc::OnEditChannelData() {
+  if (m_ditchInlet.GetSelChannel() == DitchInletCalcs::kNewChannel) {
+    // The new channel, the last of the project's, becomes the one in use at once; the
+    // project tree shows it while the dialog is open.
+    if (EKorvaneProject::AddCalc(ZovCalcs::CHANNEL) < 0) {
+      return;
+    }
+    m_ditchInlet.SetSelChannel(DitchInletCalcs::kFirstProjectChannel +
+                               EKorvaneProject::CountCalcsOfType(ZovCalcs::CHANNEL) - 1);
+    FillChannelChoiceList();
+  }
+  EditEmbeddedChannelCalc(m_ditchInlet.GetChannelCalc(), this);
+  ShowFields();
+  UpdateControlStates();
+}
+
+bool CDlgDitchInletCalc::OnComputeUnknown() {
+  ReadFields();
+  if (!m_ditchInlet.IsChannelInputComplete()) {
+    ShowMessageBox(kMissingInput, MessageBox::kOk);
+    return false;
+  }
+  const bool computed = m_ditchInlet.CalculateChannel(false);
+  ShowFields();
+  UpdateControlStates();
+  return computed;
+}
+
+void CDlgDitchInletCalc::OnComputeInletData() {
+  // The channel's own message tells why it failed; the results would not match it.
+  if (!OnComputeUnknown()) {
+    FillResultsGrid(true);
+    return;
+  }
+  if (!m_ditchInlet.IsInputComplete()) {
+    ShowMessageBox(kMissingInput, MessageBox::kOk);
+    return;
+  }
+  // A failed computation shows no results.
+  FillResultsGrid(!m_ditchInlet.Compute());
+  UpdateControlStates();
+}
+
+void CDlgDitchInletCalc::OnSelectUnknown() {
+  m_ditchInlet.SetChannelSolveFor(m_designFlowRadio->isChecked() ? kDepthFromFlow : kFlowFromDepth);
+  UpdateControlStates();
+}
+
+void CDlgDitchInletCalc::OnComputeBlockHeight() {
+  m_ditchInlet.SetComputeBlockHeight(m_blockHeight->isChecked());
+  UpdateControlStates();
+}
+
+void CDlgDitchInletCalc::OnSelChangeChannel(int selection) {
+  m_ditchInlet.SetSelChannel(selection);
+  ShowFields();
+  UpdateControlStates();
+}
+
+void CDlgDitchInletCalc::OnSelChangeInletLocation(int location) {
+  m_ditchInlet.SetLocation(location);
+  ReadFields();
+  ShowFields();
+  UpdateControlStates();
+}
+
+void CDlgDitchInletCalc::accept() {
+  ReadFields();
+  // The stored results belong to the inputs taken with OK, or there are none.
+  m_ditchInlet.Compute();
+  CDialogTavik::accept();
+}
+
+void CDlgDitchInletCalc::reject() {
+  m_projectGuard.Restore();
+  CDialogTavik::reject();
+}
+
+}  // namespace DitchInletDlg
+
+using DitchInletDlg::CDlgDitchInletCalc;
+
+bool EditDitchInletCalc(int index, QWidget* parent) {
+  return CalcEditorEntries::EditProjectCalc<EDitchInletCalcs, CDlgDitchInletCalc,
+                                            &CDlgDitchInletCalc::DitchInlet>(
+      index, ZovCalcs::DITCHINLET, parent);
+}
+
+bool EditCurrentDitchInletCalc(QWidget* parent) {
+  return EditDitchInletCalc(EKorvaneProject::GetCurrentCalcIndex(), parent);
+}
+
+bool EditEmbeddedDitchInletCalc(EDitchInletCalcs& inlet, QWidget* parent) {
+  return CalcEditorEntries::EditHeldCalc<EDitchInletCalcs, CDlgDitchInletCalc,
+                                         &CDlgDitchInletCalc::DitchInlet>(inlet, parent);
+}
+
+bool EditDitchInletCalcInBatch(int index, int dialogKind) {
+  return CalcEditorEntries::EditCalcCopyInBatch<EDitchInletCalcs>(
+      index, dialogKind, ZovCalcs::DITCHINLET, EditEmbeddedDitchInletCalc);
+}

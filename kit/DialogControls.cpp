@@ -1,0 +1,112 @@
+#include "kit/DialogControls.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <limits>
+
+#include "kit/DialogButtons.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/EditTavik.h"
+#include "tavikutil/SpreadSheetTavik.h"
+
+namespace {
+
+constexpr int kFieldWidth = 80;
+constexpr int kGridRowHeight = 22;
+
+}  // namespace
+
+QLabel* MakeDialogLabel(const char* text, QWidget* parent, int id) {
+  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  if (id != 0) {
+    SetControlId(label, id);
+  }
+  return label;
+}
+
+QPushButton* MakeCommandButton(const char* text, QWidget* parent, int id) {
+  auto* button = new QPushButton(QString::fromUtf8(text), parent);
+  SetControlId(button, id);
+  button->setAutoDefault(false);
+  return button;
+}
+
+QComboBox* MakeChoiceList(QWidget* parent, int id) {
+  auto* list = new QComboBox(parent);
+  SetControlId(list, id);
+  list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  return list;
+}
+
+UnitField AddUnitField(QGridLayout* grid, int row, QWidget* label, int id, int unitLabelId,
+                       const DisplayUnit& unit) {
+  QWidget* parent = grid->parentWidget();
+  UnitField field;
+  field.box = new CEditTavikFloat(parent);
+  SetControlId(field.box, id);
+  field.box->setMinimumWidth(kFieldWidth);
+  field.box->setAlignment(Qt::AlignRight);
+  // Flows, depths, lengths and percentages are never negative.
+  field.box->SetMinAndMax(0.0, std::numeric_limits<double>::max());
+  field.unit = unit;
+  if (label != nullptr) {
+    grid->addWidget(label, row, 0);
+  }
+  grid->addWidget(field.box, row, 1);
+  if (unitLabelId != 0) {
+    field.unitLabel = MakeDialogLabel("", parent, unitLabelId);
+    grid->addWidget(field.unitLabel, row, 2);
+  }
+  return field;
+}
+
+void ShowUnitLabel(const UnitField& field) {
+  field.unitLabel->setText(
+      QStringLiteral("(%1)").arg(QString::fromStdString(ShownUnits(field.unit))));
+}
+
+void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
+  for (QWidget* widget : widgets) {
+    if (widget != nullptr) {
+      widget->setEnabled(enabled);
+    }
+  }
+}
+
+void SelectChoice(QComboBox* list, int index) {
+  list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+}
+
+InletDialogParts LayOutInletDialog(QDialog* dialog, QWidget* left, QWidget* right,
+                                   const char* computeText, int computeId, int gridId,
+                                   int shownRows) {
+  auto* content = new QWidget(dialog);
+  left->setParent(content);
+  right->setParent(content);
+  InletDialogParts parts;
+  parts.compute = MakeCommandButton(computeText, content, computeId);
+  parts.grid = new CSpreadSheetTavik(content);
+  SetControlId(parts.grid, gridId);
+  parts.grid->setMinimumHeight(shownRows * kGridRowHeight + 2 * parts.grid->frameWidth());
+  parts.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+  auto* groups = new QHBoxLayout;
+  groups->addWidget(left);
+  groups->addWidget(right);
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addLayout(groups);
+  column->addWidget(parts.compute, 0, Qt::AlignHCenter);
+  column->addWidget(parts.grid, 1);
+  LayOutWithOkCancel(dialog, content);
+  auto* buttons = dialog->findChild<QDialogButtonBox*>();
+  SetControlId(buttons->button(QDialogButtonBox::Ok), 1);
+  SetControlId(buttons->button(QDialogButtonBox::Cancel), 2);
+  return parts;
+}

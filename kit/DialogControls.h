@@ -1,0 +1,53 @@
+// The controls of an analysis dialog's input groups: labels, command buttons and choice
+// lists with their control ids, number fields with the unit they show and its label,
+// the enabling of several controls at once, and the layout of an inlet dialog.
+#pragma once
+
+#include <initializer_list>
+
+#include "kit/DisplayUnits.h"
+
+class CEditTavikFloat;
+class CSpreadSheetTavik;
+class QComboBox;
+class QDialog;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// A number field with the unit it shows its value in, and the label of that unit.
+struct UnitField {
+  CEditTavikFloat* box = nullptr;
+  QLabel* unitLabel = nullptr;
+  DisplayUnit unit = DisplayUnits::kNone;
+};
+
+// A label; an id of 0 gives it none.
+QLabel* MakeDialogLabel(const char* text, QWidget* parent, int id = 0);
+// A button that Enter never presses: Enter belongs to OK.
+QPushButton* MakeCommandButton(const char* text, QWidget* parent, int id);
+// A drop-down list as wide as its longest choice.
+QComboBox* MakeChoiceList(QWidget* parent, int id);
+// In the row of the grid: the label (none when null), a number field that takes no
+// negative value, and the field's unit label (none when unitLabelId is 0).
+UnitField AddUnitField(QGridLayout* grid, int row, QWidget* label, int id, int unitLabelId,
+                       const DisplayUnit& unit);
+// The field's unit label reads "(unit)" in the project's unit system.
+void ShowUnitLabel(const UnitField& field);
+// Null entries are passed over.
+void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled);
+// A stored choice outside the list shows no selection; it is kept until one is chosen.
+void SelectChoice(QComboBox* list, int index);
+
+// The parts of an inlet dialog below its input groups.
+struct InletDialogParts {
+  QPushButton* compute = nullptr;
+  CSpreadSheetTavik* grid = nullptr;
+};
+// The two input groups side by side, under them the compute button (text and id) and a
+// read-only results grid (id) that shows the rows without scrolling and takes the room
+// the window gains, and OK and Cancel (ids 1 and 2) under all.
+InletDialogParts LayOutInletDialog(QDialog* dialog, QWidget* left, QWidget* right,
+                                   const char* computeText, int computeId, int gridId,
+                                   int shownRows);

@@ -1,0 +1,401 @@
+// The drop-inlet dialog on drop inlets that take their flow from a channel analysis of the
+// project holding the reference ditch: the results of each case in both unit systems,
+// the enabling rules, Cancel putting the project back (a channel computed or added
+// included) while OK keeps it, the entries refusing an index without a drop inlet, and
+// the batch dialog.
+#include "calcs/channel/ui/DlgDitchInletCalc.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "app/MainFrame.h"
+#include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/GrateTypes.h"
+#include "calcs/channel/ui/DlgChannelCalculations.h"
+#include "core/KorvaneProject.h"
+#include "tests/calcs/channel/ui/ChannelUiTestSupport.h"
+#include "tests/common/DitchReferenceCases.h"
+#include "tests/common/ShellTest.h"
+#include "tests/common/TestSupport.h"
+
+using ChannelCalcs::EChannelCalcs;
+using DitchInletCalcs::EDitchInletCalcs;
+using DitchInletDlg::CDlgDitchInletCalc;
+using KorvaneProject::EKorvaneProject;
+
+namespace {
+
+// Conversions of the design manual's SI tables.
+constexpr double kMetresPerFoot = 0.3048;
+constexpr double kCmsPerCfs = 0.028316846592;
+// Three decimals shown, plus the verification suite's tolerance.
+constexpr double kTolerance = 0.0005 + 0.001;
+
+template <typename Widget>
+Widget* Control(const QWidget* dialog, int id) {
+  return ChannelUiTest::Find<Widget>(dialog, id);
+}
+
+const CSpreadSheetTavik& Grid(const QWidget* dialog) {
+  return *Control<CSpreadSheetTavik>(dialog, CDlgDitchInletCalc::kResultsGridId);
+}
+
+double Result(const QWidget* dialog, const std::string& parameter) {
+  return ChannelUiTest::ResultValue(Grid(dialog), parameter);
+}
+
+std::string ResultUnit(const QWidget* dialog, const std::string& parameter) {
+  return ChannelUiTest::Result(Grid(dialog), parameter).second;
+}
+
+// Whether the three cells of the row whose first cell holds the text are bold.
+bool IsBold(const QWidget* dialog, const std::string& parameter) {
+  const int row = ChannelUiTest::ResultRow(Grid(dialog), parameter);
+  EXPECT_GE(row, 0) << parameter;
+  return row >= 0 && ChannelUiTest::RowIsBold(Grid(dialog), row);
+}
+
+std::string LabelText(const QWidget* dialog, int id) {
+  return Control<QLabel>(dialog, id)->text().toStdString();
+}
+
+bool IsEnabled(const QWidget* dialog, int id) {
+  return Control<QWidget>(dialog, id)->isEnabled();
+}
+
+// Types the text over the field's content, as a user does.
+void TypeIn(QWidget* dialog, int id, const char* text) {
+  ChannelUiTest::Activate(dialog);
+  ChannelUiTest::TypeKeys(dialog, id, text);
+}
+
+using ChannelUiTest::Choose;
+
+std::string WrittenProject() {
+  TestSupport::ScratchFile file;
+  EXPECT_TRUE(EKorvaneProject::Write(file.get()));
+  return file.Contents();
+}
+
+EChannelCalcs& ProjectChannel(int index) {
+  auto* channel = EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL);
+  EXPECT_NE(channel, nullptr);
+  return *channel;
+}
+
+EDitchInletCalcs& ProjectInlet(int index) {
+  auto* inlet = EKorvaneProject::GetCalc<EDitchInletCalcs>(index, ZovCalcs::DITCHINLET);
+  EXPECT_NE(inlet, nullptr);
+  return *inlet;
+}
+
+using DitchReferenceCases::SetReferenceDitch;
+
+// The project channel "Median ditch" (index 0) and a 2 ft by 2 ft grate of type 0 that
+// takes its flow (index 1).
+void AddReferenceCase(double bottomWidth, double slope, int location, bool block) {
+  const int channel = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  ProjectChannel(channel).SetName("Median ditch");
+  SetReferenceDitch(ProjectChannel(channel), bottomWidth, slope);
+  EDitchInletCalcs& inlet = ProjectInlet(EKorvaneProject::AddCalc(ZovCalcs::DITCHINLET));
+  inlet.SetSelChannel(DitchInletCalcs::kFirstProjectChannel);
+  inlet.SetGrateWidth(2.0);
+  inlet.SetGrateLength(2.0);
+  inlet.SetLocation(location);
+  inlet.SetComputeBlockHeight(block);
+}
+
+constexpr int kChannel = 0;
+constexpr int kInlet = 1;
+
+using DitchInletDialogTest = ShellTest;
+
+class DitchInletDialogUnits : public ShellTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    EKorvaneProject::SetUnits(GetParam());
+  }
+  bool SI() const { return GetParam(); }
+  double Flow() const { return SI() ? kCmsPerCfs : 1.0; }
+  double Length() const { return SI() ? kMetresPerFoot : 1.0; }
+  std::string Name() const { return GetParam() ? "si" : "us"; }
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Units, DitchInletDialogUnits, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "SI" : "US"); });
+
+// Case 1 opens with its results (the approach velocity the channel engine's 3.277 ft/s);
+// under a splash-over velocity of 3 ft/s the velocities and the warning stand out.
+TEST_P(DitchInletDialogUnits, OnGradeShowsTheReferenceResultsAndTheSplashOverWarning) {
+  AddReferenceCase(3.9, 0.02, DitchInletCalcs::kOnGrade, false);
+  const std::string before = WrittenProject();
+  AnswerNextDialog([this](QWidget* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Median/Ditch Drop-Inlet Analysis"));
+    EXPECT_EQ(Control<QComboBox>(dialog, CDlgDitchInletCalc::kChannelListId)->currentText(),
+              QStringLiteral("Median ditch"));
+    EXPECT_EQ(Grid(dialog).GetRowCount(), 6);
+    EXPECT_NEAR(Result(dialog, "Intercepted Flow"), 3.243 * Flow(), kTolerance);
+    EXPECT_NEAR(Result(dialog, "Bypass Flow"), 6.657 * Flow(), kTolerance);
+    EXPECT_NEAR(Result(dialog, "Approach Velocity"), 3.277 * Length(), kTolerance);
+    EXPECT_NEAR(Result(dialog, "Splash-over Velocity"), 8.129 * Length(), kTolerance);
+    EXPECT_NEAR(Result(dialog, "Efficiency"), 0.328, kTolerance);
+    EXPECT_EQ(ResultUnit(dialog, "Bypass Flow"), SI() ? "cms" : "cfs");
+    EXPECT_EQ(ResultUnit(dialog, "Approach Velocity"), SI() ? "m/s" : "fps");
+    EXPECT_FALSE(IsBold(dialog, "Approach Velocity"));
+    // The channel's depth and velocity as the channel engine computed them.
+    const auto shown = [dialog](int id) {
+      return std::stod(Control<CEditTavikFloat>(dialog, id)->text().toStdString());
+    };
+    EXPECT_NEAR(shown(CDlgDitchInletCalc::kFlowId), 9.9 * Flow(), 0.0005);
+    EXPECT_NEAR(shown(CDlgDitchInletCalc::kDepthId), 0.456 * Length(), kTolerance);
+    EXPECT_NEAR(shown(CDlgDitchInletCalc::kVelocityId), 3.277 * Length(), kTolerance);
+    const std::string length = SI() ? "(m)" : "(ft)";
+    EXPECT_EQ(LabelText(dialog, CDlgDitchInletCalc::kFlowUnitId), SI() ? "(cms)" : "(cfs)");
+    EXPECT_EQ(LabelText(dialog, CDlgDitchInletCalc::kVelocityUnitId), SI() ? "(m/s)" : "(ft/s)");
+    for (const int id :
+         {CDlgDitchInletCalc::kDepthUnitId, CDlgDitchInletCalc::kDistanceUnitId,
+          CDlgDitchInletCalc::kGrateWidthUnitId, CDlgDitchInletCalc::kGrateLengthUnitId}) {
+      EXPECT_EQ(LabelText(dialog, id), length) << id;
+    }
+    auto* grates = Control<QComboBox>(dialog, CDlgDitchInletCalc::kGrateTypeListId);
+    ASSERT_EQ(grates->count(), GrateTypes::kGrateTypeCount);
+    EXPECT_EQ(grates->itemText(6).toStdString(),
+              SI() ? "30 degree - 85 tilt bar" : "30 degree tilt-bar");
+    EXPECT_EQ(grates->itemText(0).toStdString(), SI() ? "P - 50" : "P - 1-7/8");
+    // On grade without the block the clogging does not count.
+    EXPECT_FALSE(IsEnabled(dialog, CDlgDitchInletCalc::kCloggingId));
+    EXPECT_FALSE(IsEnabled(dialog, CDlgDitchInletCalc::kDistanceId));
+    EXPECT_TRUE(IsEnabled(dialog, CDlgDitchInletCalc::kBlockHeightId));
+    PressButton(*dialog, QDialogButtonBox::Cancel);
+  });
+  EXPECT_FALSE(EditDitchInletCalc(kInlet));
+  // The channel computed on opening is put back too.
+  EXPECT_EQ(WrittenProject(), before);
+
+  ProjectInlet(kInlet).SetUserSplashOverVelocity(3.0);
+  AnswerNextDialog([this](QWidget* dialog) {
+    EXPECT_EQ(Grid(dialog).GetRowCount(), 7);
+    EXPECT_NEAR(Result(dialog, "Splash-over Velocity"), 3.0 * Length(), kTolerance);
+    EXPECT_TRUE(IsBold(dialog, "Approach Velocity"));
+    EXPECT_TRUE(IsBold(dialog, "Splash-over Velocity"));
+    EXPECT_FALSE(IsBold(dialog, "Efficiency"));
+    EXPECT_EQ(Grid(dialog).GetItemText(6, 0), GrateTypes::kSplashOverWarning);
+    EXPECT_TRUE(Grid(dialog).GetCell(6, 0)->font().bold());
+    SaveScreenshot(*dialog, "ditch_inlet_on_grade_warning_" + Name() + ".png");
+    PressButton(*dialog, QDialogButtonBox::Cancel);
+  });
+  EXPECT_FALSE(EditDitchInletCalc(kInlet));
+}
+
+// Case 3: weir control at 0.554 ft over the full perimeter, the ditch 8.65 ft wide there.
+TEST_P(DitchInletDialogUnits, InSagShowsTheReferenceResults) {
+  AddReferenceCase(2.0, 0.03, DitchInletCalcs::kInSag, false);
+  AnswerNextDialog([this](QWidget* dialog) {
+    EXPECT_EQ(Grid(dialog).GetRowCount(), 9);
+    EXPECT_NEAR(Result(dialog, "Perimeter"), 8.0 * Length(), kTolerance);
+    EXPECT_NEAR(Result(dialog, "Effective Perimeter"), 8.0 * Length(), kTolerance);
+    EXPECT_NEAR(Result(dialog, "Area"), 3.6 * Length() * Length(), kTolerance);
+    EXPECT_NEAR(Result(dialog, "Effective Area"), 3.6 * Length() * Length(), kTolerance);
+    EXPECT_NEAR(Result(dialog, "Depth at Center of Grate"), 0.554 * Length(), kTolerance);
+    EXPECT_NEAR(Result(dialog, "Computed Top Width at Sag"), 8.65 * Length(), kTolerance);
+    EXPECT_EQ(ChannelUiTest::Result(Grid(dialog), "Flow Type").first, "Weir Flow");
+    EXPECT_EQ(ResultUnit(dialog, "Area"), SI() ? "m^2" : "ft^2");
+    EXPECT_NEAR(Result(dialog, "Efficiency"), 1.0, kTolerance);
+    EXPECT_TRUE(IsEnabled(dialog, CDlgDitchInletCalc::kCloggingId));
+    EXPECT_TRUE(IsEnabled(dialog, CDlgDitchInletCalc::kCloggingLabelId));
+    EXPECT_FALSE(IsEnabled(dialog, CDlgDitchInletCalc::kBlockHeightId));
+    EXPECT_FALSE(IsEnabled(dialog, CDlgDitchInletCalc::kDistanceId));
+    EXPECT_FALSE(IsEnabled(dialog, CDlgDitchInletCalc::kDistanceLabelId));
+    SaveScreenshot(*dialog, "ditch_inlet_sag_" + Name() + ".png");
+    PressButton(*dialog, QDialogButtonBox::Cancel);
+  });
+  EXPECT_FALSE(EditDitchInletCalc(kInlet));
+}
+
+// Case 5: the block on grade; the velocity head is 3.9332^2 / 64.4 = 0.24022 ft. The same
+// flag in a sag is kept, shown checked and disabled, and adds no block rows.
+TEST_F(DitchInletDialogTest, TheBlockOnGradeAddsItsRowsAndInASagItIsKeptAside) {
+  AddReferenceCase(2.0, 0.03, DitchInletCalcs::kOnGrade, true);
+  AnswerNextDialog([](QWidget* dialog) {
+    EXPECT_EQ(Grid(dialog).GetRowCount(), 14);
+    EXPECT_NEAR(Result(dialog, "Computed Top Width at Center of Grate"), 8.65, kTolerance);
+    EXPECT_NEAR(Result(dialog, "Computed Velocity Head of Approach Flow"), 0.24022, kTolerance);
+    EXPECT_NEAR(Result(dialog, "Computed Depth at Block"), 0.584, kTolerance);
+    EXPECT_NEAR(Result(dialog, "Computed Specific Energy"), 0.742, kTolerance);
+    EXPECT_NEAR(Result(dialog, "Minimum Block Height"), 0.742, kTolerance);
+    EXPECT_EQ(Grid(dialog).GetItemText(12, 0),
+              "Recommend 0.5 ft Freeboard be added to Minimum Block Height");
+    EXPECT_TRUE(Grid(dialog).GetCell(12, 0)->font().bold());
+    EXPECT_EQ(Grid(dialog).GetItemText(13, 0), "Efficiency");
+    EXPECT_TRUE(Control<QCheckBox>(dialog, CDlgDitchInletCalc::kBlockHeightId)->isChecked());
+    EXPECT_TRUE(IsEnabled(dialog, CDlgDitchInletCalc::kBlockHeightId));
+    EXPECT_TRUE(IsEnabled(dialog, CDlgDitchInletCalc::kCloggingId));
+    EXPECT_TRUE(IsEnabled(dialog, CDlgDitchInletCalc::kDistanceId));
+    SaveScreenshot(*dialog, "ditch_inlet_block_us.png");
+
+    Choose(dialog, CDlgDitchInletCalc::kLocationListId, DitchInletCalcs::kInSag);
+    ChannelUiTest::Click(dialog, CDlgDitchInletCalc::kComputeInletId);
+    EXPECT_EQ(Grid(dialog).GetRowCount(), 9);
+    EXPECT_NEAR(Result(dialog, "Computed Top Width at Sag"), 8.65, kTolerance);
+    EXPECT_TRUE(Control<QCheckBox>(dialog, CDlgDitchInletCalc::kBlockHeightId)->isChecked());
+    EXPECT_FALSE(IsEnabled(dialog, CDlgDitchInletCalc::kBlockHeightId));
+    EXPECT_FALSE(IsEnabled(dialog, CDlgDitchInletCalc::kDistanceId));
+    PressButton(*dialog, QDialogButtonBox::Ok);
+  });
+  EXPECT_TRUE(EditDitchInletCalc(kInlet));
+  EXPECT_TRUE(ProjectInlet(kInlet).GetComputeBlockHeight());
+  EXPECT_EQ(ProjectInlet(kInlet).GetLocation(), DitchInletCalcs::kInSag);
+}
+
+// A new design flow computed on the project channel changes it while the dialog is open;
+// Cancel gives it its flow and depth back, OK keeps them with the inlet's results.
+TEST_F(DitchInletDialogTest, ComputeUnknownChangesTheProjectChannelUntilCancel) {
+  AddReferenceCase(3.9, 0.02, DitchInletCalcs::kOnGrade, false);
+  ASSERT_TRUE(ProjectChannel(kChannel).Calculate(true));
+  const double depth = ProjectChannel(kChannel).GetChannelDepth();
+  const std::string before = WrittenProject();
+  EChannelCalcs expected = ProjectChannel(kChannel);
+  expected.SetFlow(12.5);
+  ASSERT_TRUE(expected.Calculate(true));
+  ASSERT_GT(expected.GetChannelDepth(), depth + 0.01);
+
+  for (const bool ok : {false, true}) {
+    AnswerNextDialog([ok, &expected](QWidget* dialog) {
+      TypeIn(dialog, CDlgDitchInletCalc::kFlowId, "12.5");
+      ChannelUiTest::Click(dialog, CDlgDitchInletCalc::kComputeUnknownId);
+      EXPECT_EQ(ProjectChannel(kChannel).GetFlow(), 12.5);
+      EXPECT_NEAR(ProjectChannel(kChannel).GetChannelDepth(), expected.GetChannelDepth(), 1e-6);
+      PressButton(*dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+    });
+    EXPECT_EQ(EditDitchInletCalc(kInlet), ok);
+    if (!ok) {
+      EXPECT_EQ(ProjectChannel(kChannel).GetFlow(), 9.9);
+      EXPECT_EQ(ProjectChannel(kChannel).GetChannelDepth(), depth);
+      EXPECT_EQ(WrittenProject(), before);
+    }
+  }
+  EXPECT_EQ(ProjectChannel(kChannel).GetFlow(), 12.5);
+  EXPECT_NEAR(ProjectChannel(kChannel).GetChannelDepth(), expected.GetChannelDepth(), 1e-6);
+  const EDitchInletCalcs& inlet = ProjectInlet(kInlet);
+  EXPECT_NEAR(inlet.GetInterceptedFlow() + inlet.GetBypassFlow(), 12.5, 1e-9);
+  EXPECT_EQ(inlet.GetSelChannelGuid(), ProjectChannel(kChannel).GetGuid());
+}
+
+// "<Create New>" and "Edit Channel Data..." add a channel that the tree shows while the
+// dialog is open; Cancel takes it out of the project and the tree, OK keeps it in use.
+TEST_F(DitchInletDialogTest, ANewChannelStaysOnlyAfterOk) {
+  CMainFrame frame;
+  AddReferenceCase(3.9, 0.02, DitchInletCalcs::kOnGrade, false);
+  EKorvaneProject::SetCurrentCalcIndex(kInlet);
+  const std::vector<std::string> tree = ProjectTreeLabels(frame);
+  ASSERT_EQ(tree.size(), 3u);
+  const std::string before = WrittenProject();
+
+  for (const bool ok : {false, true}) {
+    AnswerNextDialog([ok, &frame, &tree](QWidget* dialog) {
+      Choose(dialog, CDlgDitchInletCalc::kChannelListId, DitchInletCalcs::kNewChannel);
+      bool channelDialog = false;
+      AnswerNextDialog([&channelDialog](QWidget* channel) {
+        channelDialog = dynamic_cast<ChannelDlg::CDlgChannelCalculations*>(channel) != nullptr;
+        PressButton(*channel, QDialogButtonBox::Ok);
+      });
+      ChannelUiTest::Click(dialog, CDlgDitchInletCalc::kEditChannelId);
+      EXPECT_TRUE(channelDialog);
+      std::vector<std::string> grown = tree;
+      grown.push_back("Channel Analysis");
+      EXPECT_EQ(ProjectTreeLabels(frame), grown);
+      auto* channels = Control<QComboBox>(dialog, CDlgDitchInletCalc::kChannelListId);
+      EXPECT_EQ(channels->count(), 4);
+      EXPECT_EQ(channels->currentIndex(), 3);
+      TypeIn(dialog, CDlgDitchInletCalc::kFlowId, "4.25");
+      PressButton(*dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+    });
+    EXPECT_EQ(EditDitchInletCalc(kInlet), ok);
+    if (!ok) {
+      EXPECT_EQ(ProjectTreeLabels(frame), tree);
+      EXPECT_EQ(EKorvaneProject::GetCurrentCalcIndex(), kInlet);
+      EXPECT_EQ(WrittenProject(), before);
+    }
+  }
+  ASSERT_EQ(EKorvaneProject::CountCalcsOfType(ZovCalcs::CHANNEL), 2);
+  const EDitchInletCalcs& inlet = ProjectInlet(kInlet);
+  EXPECT_EQ(inlet.GetSelChannel(), 3);
+  EXPECT_EQ(&inlet.GetChannelCalc(), &ProjectChannel(2));
+  EXPECT_EQ(ProjectChannel(2).GetFlow(), 4.25);
+  EXPECT_EQ(ProjectChannel(kChannel).GetFlow(), 9.9);
+}
+
+TEST_F(DitchInletDialogTest, AnIndexWithoutADropInletOpensNothing) {
+  AddReferenceCase(3.9, 0.02, DitchInletCalcs::kOnGrade, false);
+  EKorvaneProject::SetCurrentCalcIndex(kChannel);
+  const std::string before = WrittenProject();
+  ExpectEachRefusesWithoutADialog(
+      {[] { return EditDitchInletCalc(kChannel); }, [] { return EditDitchInletCalc(-1); },
+       [] { return EditDitchInletCalc(2); }, [] { return EditCurrentDitchInletCalc(); },
+       [] { return EditDitchInletCalcInBatch(kChannel, 0); },
+       [] { return EditDitchInletCalcInBatch(kInlet, 1); }});
+  EXPECT_EQ(WrittenProject(), before);
+}
+
+// An older file's channel position past the list, without a GUID: the own channel.
+TEST_F(DitchInletDialogTest, AChannelPastTheListBecomesTheOwnChannel) {
+  AddReferenceCase(3.9, 0.02, DitchInletCalcs::kOnGrade, false);
+  ProjectInlet(kInlet).SetSelChannel(7);
+  ASSERT_FALSE(ProjectInlet(kInlet).GetSelChannelGuid());
+  AnswerNextDialog([](QWidget* dialog) {
+    EXPECT_EQ(Control<QComboBox>(dialog, CDlgDitchInletCalc::kChannelListId)->currentText(),
+              QStringLiteral("<Define Local Data>"));
+    PressButton(*dialog, QDialogButtonBox::Ok);
+  });
+  EXPECT_TRUE(EditDitchInletCalc(kInlet));
+  EXPECT_EQ(ProjectInlet(kInlet).GetSelChannel(), DitchInletCalcs::kOwnChannel);
+}
+
+// Fields shown with three decimals in SI hand back what was stored: OK without an edit
+// leaves the project as it was.
+TEST_F(DitchInletDialogTest, OkWithoutEditsLeavesTheProjectAsItWas) {
+  EKorvaneProject::SetUnits(true);
+  EDitchInletCalcs& inlet = ProjectInlet(EKorvaneProject::AddCalc(ZovCalcs::DITCHINLET));
+  SetReferenceDitch(inlet.OwnChannel(), 2.0, 0.03);
+  inlet.SetComputeBlockHeight(true);
+  inlet.SetGrateWidth(2.123456789);
+  inlet.SetGrateLength(1.7e-1);
+  inlet.SetDistanceToBlock(3.7e-8);
+  inlet.SetPercentClogging(12.3456789);
+  ASSERT_TRUE(inlet.Compute());
+  const std::string before = WrittenProject();
+  AnswerNextDialog([](QWidget* dialog) { PressButton(*dialog, QDialogButtonBox::Ok); });
+  EXPECT_TRUE(EditDitchInletCalc(0));
+  EXPECT_EQ(WrittenProject(), before);
+  EXPECT_EQ(inlet.GetGrateWidth(), 2.123456789);
+  EXPECT_EQ(inlet.GetDistanceToBlock(), 3.7e-8);
+}
+
+// "open_dlg 0 0" on a drop inlet whose channel stands behind it in the project.
+TEST_F(DitchInletDialogTest, OpenDialogKindZeroSavesOnlyAfterOk) {
+  EDitchInletCalcs& inlet = ProjectInlet(EKorvaneProject::AddCalc(ZovCalcs::DITCHINLET));
+  inlet.SetGrateWidth(2.0);
+  inlet.SetGrateLength(2.0);
+  SetReferenceDitch(ProjectChannel(EKorvaneProject::AddCalc(ZovCalcs::CHANNEL)), 2.0, 0.03);
+  inlet.SetSelChannel(DitchInletCalcs::kFirstProjectChannel);
+  TestSupport::TempDir folder;
+  const std::string path = folder.File("inlet.kvn");
+  ExpectOpenDialogKindZeroSavesOnlyAfterOk(path, [](QWidget* dialog) {
+    Choose(dialog, CDlgDitchInletCalc::kLocationListId, DitchInletCalcs::kInSag);
+    return dynamic_cast<CDlgDitchInletCalc*>(dialog) != nullptr && Grid(dialog).GetRowCount() == 6;
+  });
+  ASSERT_TRUE(EKorvaneProject::OpenFile(path));
+  EXPECT_EQ(ProjectInlet(0).GetLocation(), DitchInletCalcs::kInSag);
+  EXPECT_NEAR(ProjectInlet(0).GetComputedGrateDepth(), 0.554, 0.001);
+  EXPECT_EQ(ProjectInlet(0).GetSelChannel(), DitchInletCalcs::kFirstProjectChannel);
+}
