@@ -12,6 +12,7 @@
 #include "core/KorvaneProject.h"
 #include "report/RecordingReportEngine.h"
 #include "report/ReportGenerator.h"
+#include "report/sections/BridgeScourReportSection.h"
 #include "report/sections/ChannelReportSection.h"
 #include "report/sections/CurbReportSection.h"
 #include "report/sections/DitchInletReportSection.h"
@@ -28,6 +29,7 @@ void RegisterSectionsUnderTest() {
   Report::RegisterCurbReportSection();
   Report::RegisterDitchInletReportSection();
   Report::RegisterLiningReportSection();
+  Report::RegisterBridgeScourReportSection();
 }
 
 namespace {
