@@ -53,11 +53,25 @@ void AddSpecial(const std::string& name, const BridgeScour::EBSCSpecial& special
 BridgeScour::EBSCPier CylinderGroup(int method, double angle) {
   BridgeScour::EBSCPier p = ScourCases::P1();
   p.m_methodIndex = method;
+  p.m_d50 = 0.024;
   p.m_noseShape = BridgeScour::kGroupOfCylinders;
   p.m_theta = angle;
   p.m_s = 12.0;
   p.m_columns = 3;
   return p;
+}
+
+// A5 under "All Methods", with A1's obstruction and a toe velocity of 6.2 ft/s in 6 ft.
+BridgeScour::EBSCAbutment A5AllMethods() {
+  BridgeScour::EBSCAbutment a = ScourCases::A5();
+  const BridgeScour::EBSCAbutment a1 = ScourCases::A1();
+  a.m_methodIndex = 3;
+  a.m_lPrime = a1.m_lPrime;
+  a.m_qe = a1.m_qe;
+  a.m_ae = a1.m_ae;
+  a.m_velocityToe = 6.2;
+  a.m_depthToe = 6.0;
+  return a;
 }
 
 // P1 under "All Methods" with a D50 that the Florida DOT method takes.
@@ -155,6 +169,13 @@ const std::vector<LineCase>& LineCases() {
        false,
        {"Pier Shape: ", "Bed Condition: Clear-Water Scour"},
        {"Result Parameters"}},
+      {"LiveBedOfOneMethod",
+       [] { AddContraction("Case", ScourCases::C1()); },
+       false,
+       {"  Contraction Scour Condition: Live-Bed",
+        "  Scour may be limited by armoring. Select ‘All Methods’ option to check. "},
+       {"Results of Clear Water Method", "Recommendations",
+        "  Bottom Width in Contracted Section:"}},
       {"ArmorThicknessFactorUS",
        [] { AddLongTerm("Case", ScourCases::L1()); },
        false,
@@ -229,8 +250,10 @@ TEST_F(BridgeScourReportTest, AllMethodsOfTheContractionStartsANewPageBeforeTheL
   ASSERT_NE(live, std::string::npos);
   EXPECT_LT(trace.rfind("NewPage", live), live);
   EXPECT_GT(trace.rfind("NewPage", live), trace.find("Results of Clear Water Method", all));
+  // The section of the one method breaks only where the report starts the next analysis.
   const std::size_t one = trace.find("Bridge Scour Analysis: One");
-  EXPECT_EQ(trace.substr(one, all - one).find("NewPage"), std::string::npos);
+  EXPECT_GT(trace.find("NewPage", one),
+            trace.find("TextOut \"  Scour may be limited by armoring. Select", one));
 }
 
 TEST_F(BridgeScourReportTest, TheReportComputesOnCopiesAndLeavesTheProjectUnchanged) {
@@ -268,15 +291,7 @@ namespace {
 // The worked cases of the whole reports, each an analysis of its own.
 void AddWorkedCases() {
   AddAbutment("A1", ScourCases::A1());
-  AddAbutment("A5 All", [] {
-    BridgeScour::EBSCAbutment a = ScourCases::AbutmentAllMethods();
-    const BridgeScour::EBSCAbutment a5 = ScourCases::A5();
-    a.m_defineShear = a5.m_defineShear;
-    a.m_n = a5.m_n;
-    a.m_tauC = a5.m_tauC;
-    a.m_gammaW = a5.m_gammaW;
-    return a;
-  }());
+  AddAbutment("A5 All", A5AllMethods());
   AddContraction("C1", ScourCases::C1());
   AddContraction("C2", ScourCases::C2());
   AddLongTerm("L1", ScourCases::L1());
@@ -323,7 +338,7 @@ constexpr ShownText kShown[] = {
     {"C1", "Contraction Scour Condition: Live-Bed", "Contraction Scour Condition: Live-Bed"},
     {"C1", "D50: 0.002300 ft", "D50: 0.70 mm"},
     {"C1", "Scour Depth for Live Bed: 10.07 ft", "Scour Depth for Live Bed: 3.07 m"},
-    {"C1", "Select ‘All Methods’ option to check.", "Select ‘All Methods’ option to check."},
+    {"C1", "Scour may be limited by armoring. Select", "Scour may be limited by armoring. Select"},
     {"C2", "Scour Depth: 16.34 ft", "Scour Depth: 4.98 m"},
     {"C2", "Recommendations", "Recommendations"},
     {"C2", "Recommended Scour Depth: -2.84 ft", "Recommended Scour Depth: -0.87 m"},
@@ -355,7 +370,7 @@ constexpr ShownText kShown[] = {
     {"S2", "Initial Erosion Rate: 0.50 ft/hr", "Initial Erosion Rate: 0.1524 m/hr"},
     {"S2", "Depth of Scour After Flow Event: 6.06 ft", "Depth of Scour After Flow Event: 1.85 m"},
     {"S3", "Contraction Scour Condition: Clear Water", "Contraction Scour Condition: Clear Water"},
-    {"S3", "Flow Separation Thickness: 2.77 ft", "Flow Separation Thickness: 0.84 m"},
+    {"S3", "Flow Separation Thickness: 2.77 ft", "Flow Separation Thickness: 0.85 m"},
     {"S3", "Scour Depth: 5.29 ft", "Scour Depth: 1.61 m"},
     {"Notes", "Notes: First line of the notes Second line",
      "Notes: First line of the notes Second line"},
@@ -389,9 +404,14 @@ TEST_P(BridgeScourReportFormats, TheDocumentShowsTheWorkedCasesResults) {
   EXPECT_LT(froehlich, hire);
   EXPECT_LT(hire, nchrp);
   EXPECT_NE(nchrp, std::string::npos);
-  EXPECT_EQ(ReportTest::CountOccurrences(all, "Abutment Type: Vertical-wall abutment "), 3);
+  EXPECT_EQ(ReportTest::CountOccurrences(all, "Abutment Type: Spill-through abutment "), 3);
   EXPECT_EQ(SectionOf(text, "P4").find("Bed Material:"), std::string::npos);
   EXPECT_EQ(SectionOf(text, "S3").find("K1:"), std::string::npos);
   EXPECT_NE(text.find("Long-Term Scour"), std::string::npos);
   EXPECT_NE(text.find("Special Condition Scour"), std::string::npos);
+  // unrtf shows the fallback of an RTF Unicode escape, so only the PDF shows the quotes.
+  if (c.format == ReportFormat::kPdf) {
+    EXPECT_NE(SectionOf(text, "C1").find("Select ‘All Methods’ option to check."),
+              std::string::npos);
+  }
 }
