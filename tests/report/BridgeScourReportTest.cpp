@@ -61,16 +61,10 @@ BridgeScour::EBSCPier CylinderGroup(int method, double angle) {
   return p;
 }
 
-// A5 under "All Methods", with A1's obstruction and a toe velocity of 6.2 ft/s in 6 ft.
+// A5 under "All Methods", with A1's obstruction and the abutment toe.
 BridgeScour::EBSCAbutment A5AllMethods() {
   BridgeScour::EBSCAbutment a = ScourCases::A5();
-  const BridgeScour::EBSCAbutment a1 = ScourCases::A1();
-  a.m_methodIndex = 3;
-  a.m_lPrime = a1.m_lPrime;
-  a.m_qe = a1.m_qe;
-  a.m_ae = a1.m_ae;
-  a.m_velocityToe = 6.2;
-  a.m_depthToe = 6.0;
+  ScourCases::SetObstructionAndToe(a);
   return a;
 }
 
