@@ -138,7 +138,8 @@ void EReportGenerator::WriteTextLine(const std::string& label, const std::string
 
 void EReportGenerator::WriteIntLine(const std::string& label, int value, const std::string& unit) {
   std::string text = label + " " + TextHelpers::IntToText(value) + " " + unit;
-  if (m_si) {
+  // A count has no unit to convert and stays a whole number.
+  if (m_si && !unit.empty()) {
     const std::string shownUnit = UnitConverter::OtherSystemUnits(unit);
     const double converted = UnitConverter::ConvertUnits(unit, shownUnit, value);
     text = label + " " + TextHelpers::FixedToText(converted, 4) + " " + shownUnit;

@@ -107,8 +107,9 @@ class EReportGenerator {
   // A value from one U.S. unit label to its SI counterpart, only in SI units.
   double Shown(double usValue, const std::string& usLabel, const std::string& siLabel) const;
 
-  // Paragraph lines: label and value; an integer, a value with its units, a value
-  // converted into the report's unit system.
+  // Paragraph lines: label and value; an integer (converted in SI only when it has a
+  // unit, so a count stays a whole number), a value with its units, a value converted
+  // into the report's unit system.
   void WriteTextLine(const std::string& label, const std::string& value);
   void WriteIntLine(const std::string& label, int value, const std::string& unit);
   void WriteValueLine(const std::string& label, double value, const std::string& storedUnit,

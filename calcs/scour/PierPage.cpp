@@ -76,8 +76,6 @@ constexpr std::array<int, 4> kColumnWidths = {310, 140, 50, 150};
 // A size given below this (ft) counts as not given.
 constexpr double kGivenSize = 1e-7;
 
-constexpr const char* kNoDepth = "Warning: no scour depth can be computed for these inputs";
-
 void AddShapeAndBed(EScourPageRows& rows, const Pier& p, bool si) {
   rows.Choice(kPierShape, p.GetNoseShapeNames(), p.m_noseShape, "");
   rows.Choice(kBedCondition, p.GetBedConditionNames(), p.m_bedCondition,
@@ -161,7 +159,7 @@ void AddD50Rows(EScourPageRows& rows, const Pier& p) {
 
 void AddComplexResults(EScourPageRows& rows, const Pier& p) {
   if (!ComplexSucceeded(p)) {
-    rows.Warning(kNoDepth);
+    rows.Warning(kNoScourDepth);
     return;
   }
   const bool inBed = IsPileCapInBed(p);
@@ -212,7 +210,7 @@ void AddComplexResults(EScourPageRows& rows, const Pier& p) {
 
 void AddHec18Results(EScourPageRows& rows, const Pier& p, bool all) {
   if (!Hec18Succeeded(p)) {
-    rows.Warning(kNoDepth);
+    rows.Warning(kNoScourDepth);
     return;
   }
   const std::string suffix = all ? " for HEC18 method" : "";
@@ -238,7 +236,7 @@ void AddHec18Results(EScourPageRows& rows, const Pier& p, bool all) {
 
 void AddFloridaDotResults(EScourPageRows& rows, const Pier& p, bool all) {
   if (!FloridaDotSucceeded(p)) {
-    rows.Warning("Warning: the Florida DOT method does not apply to these inputs");
+    rows.Warning(kFloridaDotDoesNotApply);
     return;
   }
   rows.Section(all ? "Results of Florida DOT Method" : "Results");

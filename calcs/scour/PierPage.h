@@ -40,4 +40,8 @@ bool Hec18Succeeded(const EBSCPier& pier);
 bool ComplexSucceeded(const EBSCPier& pier);
 bool FloridaDotSucceeded(const EBSCPier& pier);
 
+// What stands in place of the Florida DOT results when the method did not succeed.
+inline constexpr const char* kFloridaDotDoesNotApply =
+    "Warning: the Florida DOT method does not apply to these inputs";
+
 }  // namespace BridgeScour

@@ -88,5 +88,8 @@ inline constexpr const char* kResultsPending =
 inline constexpr const char* kD50BelowLimits =
     "Warning: the D50 is below the limits of this method";
 inline constexpr const char* kZeroScourNote = "Negative values imply ‘zero’ scour depth";
+// A method whose input check passed but whose computation gave no depth.
+inline constexpr const char* kNoScourDepth =
+    "Warning: no scour depth can be computed for these inputs";
 
 }  // namespace BridgeScour

@@ -257,7 +257,7 @@ EScourPage SpecialPageRows(EBSCSpecial& special, bool si) {
       rows.Warning(refusal);
     }
   } else if (!computed) {
-    rows.Warning("Warning: no scour depth can be computed for these inputs");
+    rows.Warning(kNoScourDepth);
   } else {
     AddResults(rows, special);
   }

@@ -1,6 +1,6 @@
-// Whole reports of a project with a channel of every shape and a weir, in both formats
-// and both unit systems, read back as text; the trace of one U.S. and one SI report;
-// and the project left untouched by the report.
+// Whole reports of a project with a channel of every shape, a weir and a bridge scour
+// analysis, in both formats and both unit systems, read back as text; the trace of one
+// U.S. and one SI report; and the project left untouched by the report.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,10 +10,12 @@
 
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/WeirCalcs.h"
+#include "calcs/scour/BridgeScourCalc.h"
 #include "core/KorvaneProject.h"
 #include "report/PdfReportEngine.h"
 #include "report/RecordingReportEngine.h"
 #include "report/ReportGenerator.h"
+#include "tests/calcs/scour/ScourPageCases.h"
 #include "tests/common/TestSupport.h"
 #include "tests/report/ReportTestSupport.h"
 
@@ -98,6 +100,16 @@ void AddChannel(int type) {
   }
 }
 
+// The worked pier on a coarse bed: a scour depth of 4.95 ft.
+void AddCoarseBedPier() {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::BRIDGESCOUR);
+  auto* scour =
+      EKorvaneProject::GetCalc<BridgeScour::EBridgeScourCalc>(index, ZovCalcs::BRIDGESCOUR);
+  scour->SetName("Coarse Bed Pier");
+  scour->m_componentIndex = BridgeScour::kSpecial;
+  scour->m_special = ScourCases::S1();
+}
+
 class ReportEndToEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -128,6 +140,7 @@ TEST_P(ReportFormatsTest, PrintsProjectDataAndEveryShapesDepthAndVelocity) {
     AddChannel(type);
   }
   ReportTest::AddSpillway();
+  AddCoarseBedPier();
 
   std::string path;
   ASSERT_TRUE(Report::WriteReport(ReportTest::ProjectAnalyses(), c.format,
@@ -183,6 +196,11 @@ TEST_P(ReportFormatsTest, PrintsProjectDataAndEveryShapesDepthAndVelocity) {
   EXPECT_NEAR(value, c.si ? weirFlow * 0.028316846592 : weirFlow, 1e-4);
   EXPECT_NE(text.find("Weir Type: Rectangular"), std::string::npos);
   EXPECT_NE(text.find(c.si ? "Coefficient: 1.7111" : "Coefficient: 3.1000"), std::string::npos);
+
+  ASSERT_TRUE(ReportTest::ReadValue(text, "Bridge Scour Analysis: Coarse Bed Pier",
+                                    "Scour Depth: ", value, unit));
+  EXPECT_NEAR(value, 4.95 * toShown, 0.006);
+  EXPECT_EQ(unit, c.si ? "m" : "ft");
 }
 
 INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, ReportFormatsTest,

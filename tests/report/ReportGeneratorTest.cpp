@@ -130,16 +130,19 @@ TEST_F(ReportGeneratorTest, LineWritersFormatAndConvertValues) {
     engine.BeginDoc();
     report.WriteTextLine("Label:", "");
     report.WriteIntLine("Count:", 3, "ft");
+    report.WriteIntLine("Rows:", 3, "");
     report.WriteValueLine("Slope:", 0.02, "ft/ft", "ft/ft", 0);
     report.WriteValueLine("Odd:", 2.5, "furlong", "m", 2);
     report.WriteConvertedValueLine("Depth:", 2.0, "ft", 3);
     const std::string expected = si ? "TextOut \"Label: \"\n"
                                       "TextOut \"Count: 0.9144 m\"\n"
+                                      "TextOut \"Rows: 3 \"\n"
                                       "TextOut \"Slope: 0 ft/ft\"\n"
                                       "TextOut \"Odd: 2.50 m\"\n"
                                       "TextOut \"Depth: 0.610 m\"\n"
                                     : "TextOut \"Label: \"\n"
                                       "TextOut \"Count: 3 ft\"\n"
+                                      "TextOut \"Rows: 3 \"\n"
                                       "TextOut \"Slope: 0 ft/ft\"\n"
                                       "TextOut \"Odd: 2.50 m\"\n"
                                       "TextOut \"Depth: 2.000 ft\"\n";

@@ -12,6 +12,7 @@
 #include "core/KorvaneProject.h"
 #include "report/RecordingReportEngine.h"
 #include "report/ReportGenerator.h"
+#include "report/sections/BridgeScourReportSection.h"
 #include "report/sections/ChannelReportSection.h"
 #include "report/sections/CurbReportSection.h"
 #include "report/sections/DetentionReportSection.h"
@@ -36,6 +37,7 @@ void RegisterSectionsUnderTest() {
   Report::RegisterRationalReportSection();
   Report::RegisterProfileReportSection();
   Report::RegisterGradationReportSection();
+  Report::RegisterBridgeScourReportSection();
 }
 
 namespace {

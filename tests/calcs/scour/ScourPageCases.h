@@ -134,19 +134,26 @@ inline BridgeScour::EBSClongTerm L1AndL3() {
   return t;
 }
 
-// A1's, the abutment toe's and A4's inputs under "All Methods".
-inline BridgeScour::EBSCAbutment AbutmentAllMethods() {
-  BridgeScour::EBSCAbutment a = A4();
+// A1's obstruction and the abutment toe's velocity of 6.2 ft/s in 6 ft, the inputs of
+// Froehlich's and the HIRE method under "All Methods".
+inline void SetObstructionAndToe(BridgeScour::EBSCAbutment& a) {
   const BridgeScour::EBSCAbutment a1 = A1();
   a.m_methodIndex = 3;
-  a.m_abutmentType = 0;
-  a.m_theta = a1.m_theta;
-  a.m_lc = a1.m_lc;
   a.m_lPrime = a1.m_lPrime;
   a.m_qe = a1.m_qe;
   a.m_ae = a1.m_ae;
   a.m_velocityToe = 6.2;
   a.m_depthToe = 6.0;
+}
+
+// A1's, the abutment toe's and A4's inputs under "All Methods".
+inline BridgeScour::EBSCAbutment AbutmentAllMethods() {
+  BridgeScour::EBSCAbutment a = A4();
+  const BridgeScour::EBSCAbutment a1 = A1();
+  a.m_abutmentType = 0;
+  a.m_theta = a1.m_theta;
+  a.m_lc = a1.m_lc;
+  SetObstructionAndToe(a);
   return a;
 }
 

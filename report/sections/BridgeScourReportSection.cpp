@@ -1,0 +1,745 @@
+#include "report/sections/BridgeScourReportSection.h"
+
+#include <string>
+
+#include "calcs/scour/LongTermPage.h"
+#include "calcs/scour/PierPage.h"
+#include "calcs/scour/ScourPageRows.h"
+#include "calcs/scour/SpecialPage.h"
+#include "core/MessageReporter.h"
+#include "core/ZovCalcs.h"
+#include "report/ReportGenerator.h"
+#include "report/ReportSections.h"
+
+namespace Report {
+
+namespace {
+
+using BridgeScour::EBridgeScourCalc;
+using BridgeScour::EBSCAbutment;
+using BridgeScour::EBSCContraction;
+using BridgeScour::EBSClongTerm;
+using BridgeScour::EBSCPier;
+using BridgeScour::EBSCSpecial;
+
+constexpr const char* kAbutmentMethods[] = {"Froehlich's", "HIRE", "NCHRP", "All Methods"};
+constexpr const char* kAbutmentTypes[] = {
+    "Vertical-wall abutment", "Vertical-wall abutment with wing wall", "Spill-through abutment"};
+constexpr const char* kContractionMethods[] = {"Clear-Water or Live-Bed Scour", "All Methods"};
+constexpr const char* kLongTermMethods[] = {"Controlled by Armoring",
+                                            "Controlled by Equilibrium Slope", "All Methods"};
+constexpr const char* kSlopeEquations[] = {
+    "No Sediment Supply, Shields’ Criterion", "No Sediment Supply, Meyer-Peter, Muller",
+    "Sediment Transport = Sediment Supply", "Reduced Sediment Supply"};
+constexpr const char* kPierMethods[] = {"Complex Piers", "HEC-18", "Florida DOT", "All Methods"};
+constexpr const char* kPierShapes[] = {"Square Nose", "Round Nose", "Circular Cylinder",
+                                       "Group of Cylinders", "Sharp Nose"};
+constexpr const char* kBedConditions[] = {"Clear-Water Scour", "Plane Bed and Antidune Flow",
+                                          "Small Dunes", "Medium Dunes", "Large Dunes"};
+constexpr const char* kBedMaterials[] = {"Sand Size Bed Material",
+                                         "Gravel and coarser Bed Material"};
+constexpr const char* kSpecialCases[] = {"Pier Scour with a Coarse Bed",
+                                         "Pier Scour with Cohesive Materials",
+                                         "Contraction Scour in Pressure Flow"};
+
+// Method indexes of the components that the parts test by name.
+constexpr int kFroehlich = 0;
+constexpr int kHire = 1;
+constexpr int kNchrp = 2;
+constexpr int kAllAbutmentMethods = 3;
+constexpr int kAllContractionMethods = 1;
+constexpr int kArmoring = 0;
+constexpr int kEquilibriumSlope = 1;
+constexpr int kAllLongTermMethods = 2;
+constexpr int kComplexPier = 0;
+constexpr int kHec18 = 1;
+constexpr int kFloridaDot = 2;
+constexpr int kAllPierMethods = 3;
+constexpr int kCoarseBed = 0;
+constexpr int kCohesive = 1;
+constexpr int kPressureFlow = 2;
+// Slope equations.
+constexpr int kShields = 0;
+constexpr int kMeyerPeterMuller = 1;
+constexpr int kTransportEqualsSupply = 2;
+constexpr int kReducedSupply = 3;
+
+// The line forms of the section, all paragraphs through the report's line writers.
+class ScourLines {
+ public:
+  explicit ScourLines(EReportGenerator& report) : m_report(report) {}
+
+  void HeadingState() { m_report.Engine().RestoreEngineState(m_report.GetStates().heading); }
+  void BodyState() { m_report.Engine().RestoreEngineState(m_report.GetStates().body); }
+
+  // The part's heading and computation type in the heading state, then "Input
+  // Parameters" in the body state.
+  void Opening(const std::string& heading, const std::string& computationType) {
+    HeadingState();
+    Text(heading);
+    Text("Computation Type:", computationType);
+    BodyState();
+    Text(BridgeScour::kInputParameters);
+  }
+  // A heading inside a part.
+  void SubHeading(const std::string& heading) {
+    HeadingState();
+    Text(heading);
+    BodyState();
+  }
+  void Text(const std::string& label, const std::string& text = {}) {
+    m_report.WriteTextLine(label, text);
+  }
+  // A value held in the U.S. unit of the unit-label entry, shown in the report's units.
+  void Value(const std::string& label, double value, int entry, int decimals) {
+    m_report.WriteValueLine(label, value, UnitLabelText(entry, false), m_report.Unit(entry),
+                            decimals);
+  }
+  void Length(const std::string& label, double feet) { Value(label, feet, kLengthUnit, 2); }
+  void Velocity(const std::string& label, double feetPerSecond) {
+    Value(label, feetPerSecond, kVelocityUnit, 2);
+  }
+  void Flow(const std::string& label, double cfs) { Value(label, cfs, kFlowUnit, 2); }
+  // A particle size: ft with 6 decimals, or mm with 2.
+  void Size(const std::string& label, double feet) {
+    Value(label, feet, kFootOrMmUnit, m_report.IsSI() ? 2 : 6);
+  }
+  // A value with a unit of its own ("Degrees", "hr"), converted where it has an SI
+  // counterpart.
+  void Quoted(const std::string& label, double value, const std::string& unit, int decimals) {
+    m_report.WriteConvertedValueLine(label, value, unit, decimals);
+  }
+  // A coefficient or ratio, without unit.
+  void Plain(const std::string& label, double value, int decimals = 2) {
+    m_report.WriteConvertedValueLine(label, value, std::string(), decimals);
+  }
+  void Integer(const std::string& label, int value) {
+    m_report.WriteIntLine(label, value, std::string());
+  }
+
+  bool IsSI() const { return m_report.IsSI(); }
+  void NewPage() { m_report.Engine().NewPage(); }
+
+ private:
+  EReportGenerator& m_report;
+};
+
+// Runs the analysis's compute without a message box; what the copy then holds prints.
+bool ComputeQuietly(EBridgeScourCalc& scour) {
+  ZovCalcs::ScopedMessageSink quiet(
+      [](const std::string&, unsigned, unsigned) { return ZovCalcs::MessageBox::kIdOk; });
+  return scour.Compute();
+}
+
+void WriteAbutmentCommonLines(ScourLines& lines, const EBSCAbutment& a) {
+  lines.Text("Abutment Type:", NameFromList(kAbutmentTypes, a.m_abutmentType, ""));
+  lines.Quoted("Angle of Embankment to Flow:", a.m_theta, "Degrees", 2);
+  lines.Length("Centerline Length of Embankment:", a.m_lc);
+  lines.Length("Projected Length of Embankment:", a.GetLengthOfEmbankmentProjectedNormalToFlow());
+}
+
+void WriteFroehlichLines(ScourLines& lines, const EBSCAbutment& a) {
+  lines.SubHeading("\n\nFroehlich's Method");
+  WriteAbutmentCommonLines(lines, a);
+  lines.Length("Length of Active Flow Obstructed by Embankment:", a.m_lPrime);
+  lines.Flow("Flow Obstructed by Abutment and Approach Embankment:", a.m_qe);
+  lines.Value("Flow Area Obstructed by Embankment:", a.m_ae, kAreaUnit, 2);
+  lines.Text("Result Parameters");
+  lines.Length("Average Depth of Flow on the Floodplain:", a.m_ya);
+  lines.Velocity("Average Velocity:", a.GetVe());
+  lines.Plain("Froude Number:", a.GetFroudeNumberOfApproachFlow());
+  lines.Plain("Length to Depth Ratio:", a.GetLengthDepthRatioFroehlich());
+  lines.Length("Scour Hole Depth from Froehlich Method:", a.GetScourDepthFroehlich());
+}
+
+void WriteHireLines(ScourLines& lines, const EBSCAbutment& a) {
+  lines.SubHeading("\n\nHIRE Method");
+  WriteAbutmentCommonLines(lines, a);
+  lines.Velocity("Velocity at Toe of Abutment:", a.m_velocityToe);
+  lines.Length("Depth of Flow at Abutment Toe:", a.m_depthToe);
+  lines.Text("Result Parameters");
+  lines.Plain("Froude Number:", a.GetFroudeNumberAtAbutment());
+  lines.Plain("Length to Depth Ratio:", a.GetLengthDepthRatioHIRE());
+  lines.Length("Scour Hole Depth from HIRE Method:", a.GetScourDepthHIRE());
+}
+
+void WriteNchrpLines(ScourLines& lines, const EBSCAbutment& a) {
+  lines.SubHeading("\n\nNCHRP Method");
+  WriteAbutmentCommonLines(lines, a);
+  lines.Length("Width of Flood Plain:", a.m_bf);
+  lines.Value("Unit Discharge, Upstream in Main Channel (q1):", a.m_q1, kFlowPerWidthUnit, 2);
+  lines.Value("Unit Discharge in the Constricted Area (q2):", a.m_q2, kFlowPerWidthUnit, 2);
+  lines.Size("D50:", a.m_d50);
+  lines.Length("Upstream Flow Depth:", a.m_y1);
+  if (a.m_defineShear) {
+    lines.Text("User Defined Shear Stress of floodplain");
+    lines.Value("Critical Shear Stress of Floodplain Material:", a.m_tauC, kShearUnit, 2);
+    lines.Value("Unit Weight of Water:", a.m_gammaW, kUnitWeightUnit, 2);
+    lines.Plain("Manning's n:", a.m_n, 4);
+  }
+  lines.Length("Flow Depth Prior to Scour:", a.m_y0);
+  lines.Text("Result Parameters");
+  lines.Plain("q2/q1:", a.m_q2OverQ1);
+  const EBSCContraction& c = a.m_contraction;
+  lines.Velocity("Average Velocity Upstream:", c.GetVelocityAverageUpstream());
+  lines.Velocity(
+      "Critical Velocity above which Bed Material of Size D and Smaller will be Transported:",
+      c.GetVelocityCriticalForSedimentTransport());
+  lines.Text("Scour Condition:", c.IsClearWater() ? "Clear Water" : "Live Bed");
+  lines.Plain("Embankment Length/Floodplain Width Ratio:",
+              a.GetEmbankmentLengthFloodPlainWidthRatio());
+  lines.Text("Scour Condition:", a.m_conditionA ? "a (Main Channel)" : "b (overbank)");
+  lines.Plain("Amplification Factor:", a.GetAmplificationFactor());
+  lines.Length("Flow Depth including contraction Scour:", a.GetFlowDepthIncludingScour());
+  lines.Length("Maximum Flow Depth including Abutment Scour:", a.GetMaxFlowDepthFromAbutScour());
+  lines.Length("Scour Hole Depth from NCHRP Method:", a.GetScourDepthNCHRP());
+}
+
+void WriteContractionInputs(ScourLines& lines, const EBSCContraction& c, bool clearWater,
+                            bool all) {
+  lines.Length("  Average Depth Upstream of Contraction:", c.m_y1);
+  lines.Size("  D50:", c.m_d50);
+  lines.Velocity("  Average Velocity Upstream:", c.m_v1);
+  lines.Text("Results of Scour Condition");
+  lines.Velocity(
+      "  Critical velocity above which bed material of size D and smaller will be transported:",
+      c.GetVelocityCriticalForSedimentTransport());
+  lines.Text("  Contraction Scour Condition:", clearWater ? "Clear-Water" : "Live-Bed");
+  lines.Text("Live Bed and/or Clear Water Input Parameters");
+  if (clearWater) {
+    lines.Flow("  Flow in Contracted Section:", c.m_q2);
+    lines.Length("  Bottom Width in Contracted Section:", c.m_w2);
+    lines.Length("  Depth Prior to Scour in Contracted Section:", c.m_y0);
+  }
+  if (!clearWater || all) {
+    lines.Value("  Temperature of Water:", c.m_temperature, kTemperatureUnit, 2);
+    lines.Value("  Slope of Energy Grade Line at Approach Section:", c.m_s1, kSlopeUnit, 4);
+    lines.Flow("  Flow in Contracted Section:", c.m_q2);
+    lines.Flow("  Flow Upstream that is Transporting Sediment:", c.m_q1);
+    lines.Length("  Width in Contracted Section:", c.m_w2);
+    lines.Length("  Width Upstream that is Transporting Sediment:", c.m_w1);
+    lines.Length("  Depth Prior to Scour in Contracted Section:", c.m_y0);
+    lines.Value("  Unit Weight of Water:", c.m_gamma, kUnitWeightUnit, 2);
+    lines.Value("  Unit Weight of Sediment:", c.m_gammaS, kUnitWeightUnit, 2);
+  }
+}
+
+void WriteLiveBedResults(ScourLines& lines, const EBSCContraction& c, bool clearWater, bool all) {
+  if (all) {
+    lines.NewPage();
+  }
+  lines.Text("Results of Live Bed Method");
+  lines.Velocity("  Shear Velocity:", c.GetShearVelocity());
+  lines.Velocity("  Fall Velocity:", c.GetFallVelocity());
+  lines.Length("  Average Depth in Contracted Section after Scour:",
+               c.GetDepthAverageContractedLive());
+  lines.Length("  Scour Depth for Live Bed:", c.GetScourDepthLive());
+  if (!all) {
+    lines.Text("  Scour may be limited by armoring. Select ‘All Methods’ option to check.");
+    return;
+  }
+  lines.Value("  Shear Applied to Bed by Live-Bed Scour:", c.GetAppliedShear(), kShearUnit, 4);
+  lines.Value("  Shear Required for Movement of D50 Particle:", c.GetCriticalShear(), kShearUnit,
+              4);
+  if (!clearWater && !c.IsShearAboveCritical()) {
+    lines.Text("  Scour is limited by armoring. Use Clear-Water estimate.");
+  }
+  lines.Text("Recommendations");
+  lines.Length("  Recommended Scour Depth:", c.GetGoverningScourDepth());
+}
+
+void WriteLongTermInputs(ScourLines& lines, const EBSClongTerm& t) {
+  const int index = t.m_methodIndex;
+  const int equation = t.m_slopeEquation;
+  const bool slope = index == kEquilibriumSlope || index == kAllLongTermMethods;
+  const bool armoring = index == kArmoring || index == kAllLongTermMethods;
+  const bool supplyEquation = equation == kTransportEqualsSupply || equation == kReducedSupply;
+  if (slope) {
+    lines.Text("Slope Equation:", NameFromList(kSlopeEquations, equation, ""));
+  }
+  if (slope && equation == kTransportEqualsSupply) {
+    lines.Velocity("Average Channel Velocity:", t.m_v);
+    lines.Length("Average Channel Depth:", t.m_y);
+  }
+  if (slope && equation == kReducedSupply) {
+    lines.Flow("Current Sediment Supply:", t.m_supplyCurrent);
+    lines.Flow("Future Sediment Supply:", t.m_supplyFuture);
+  }
+  if ((slope && equation == kMeyerPeterMuller) || supplyEquation) {
+    lines.Size("D50:", t.m_d50);
+  }
+  if (slope && (equation == kShields || equation == kMeyerPeterMuller)) {
+    lines.Size("D90:", t.m_d90);
+  }
+  if (armoring || !supplyEquation) {
+    lines.Plain("Shield's Parameter:", t.m_shields, 4);
+  }
+  if (armoring || (!supplyEquation && equation != kShields)) {
+    lines.Length("Depth or Hydraulic Radius:", t.m_r);
+  }
+  if (armoring) {
+    lines.Velocity("Average Channel Velocity:", t.m_v);
+  }
+  // The page shows the unit weights for Shields' criterion too.
+  if (armoring || (index == kEquilibriumSlope && equation == kShields)) {
+    lines.Value("Unit Weight of Water:", t.m_gammaW, kUnitWeightUnit, 2);
+    lines.Value("Unit Weight of Sediment:", t.m_gammaS, kUnitWeightUnit, 2);
+  }
+  if (armoring && t.m_coarseBed) {
+    lines.Text("Bed Material is Coarse Material");
+    lines.Size("D84:", t.m_d84);
+  } else if (armoring) {
+    lines.Text("Bed Material is NOT Coarse Material");
+  }
+  if ((slope || !t.m_coarseBed) && !supplyEquation) {
+    lines.Plain("Manning's n Value:", t.m_n, 4);
+  }
+  if (armoring) {
+    lines.Integer("Armor Thickness Factor:", t.m_armorFactor);
+  }
+  if (slope && (equation == kShields || equation == kMeyerPeterMuller ||
+                equation == kTransportEqualsSupply)) {
+    lines.Value("Discharge Per Unit Width:", t.m_q, kFlowPerWidthUnit, 2);
+  }
+  if (slope) {
+    lines.Value("Current Slope:", t.m_s0, kSlopeUnit, 4);
+    lines.Length("Distance Upstream of Base Level Control:", t.m_distance);
+  }
+}
+
+void WriteArmoringResults(ScourLines& lines, const EBSClongTerm& t) {
+  lines.Text(t.m_methodIndex == kAllLongTermMethods ? "Result Parameters of Armoring"
+                                                    : "Result Parameters");
+  lines.Value("Boundary Shear Stress:", t.m_tau, kShearUnit, 4);
+  lines.Value("Critical Bed Material Size:", t.GetD50CriticalForMovement(), kLengthUnit, 4);
+  lines.Quoted("Percent of Bed Material Coarser than Critical Bed Material Size:",
+               t.m_percentCoarser, "%", 2);
+  if (t.m_percentCoarser > 0.0) {
+    lines.Length("Depth of Degradation until Armor is Expected to Develop:",
+                 t.GetArmoringDegradation());
+    lines.Length("Armor Thickness:", t.GetArmorThickness());
+  }
+}
+
+void WriteTransportCapacity(ScourLines& lines, const EBSClongTerm& t) {
+  lines.Value("Sediment Transport Capacity Per Unit Width:", t.m_qs, kFlowPerWidthUnit, 6);
+}
+
+void WriteSlopeResults(ScourLines& lines, const EBSClongTerm& t) {
+  const int equation = t.m_slopeEquation;
+  lines.Text(t.m_methodIndex == kAllLongTermMethods ? "Result Parameters of Slope"
+                                                    : "Result Parameters");
+  if (equation == kTransportEqualsSupply || equation == kReducedSupply) {
+    lines.Plain("Coefficient A:", t.m_a);
+    lines.Plain("Coefficient B:", t.m_b);
+    lines.Plain("Coefficient C:", t.m_c);
+  }
+  if (equation == kTransportEqualsSupply) {
+    WriteTransportCapacity(lines, t);
+  }
+  lines.Value("Equilibrium Slope:", t.GetSlopeStable(), kSlopeUnit, 6);
+  if (t.m_s0 > 0.0 && t.m_distance > 0.0) {
+    lines.Length("Ultimate Degradation Amount:", t.GetSlopeDegradation());
+  }
+}
+
+void WriteShapeAndBed(ScourLines& lines, const EBSCPier& p) {
+  lines.Text("Pier Shape:", NameFromList(kPierShapes, p.m_noseShape, ""));
+  lines.Text("Bed Condition:", NameFromList(kBedConditions, p.m_bedCondition, ""));
+}
+
+void WriteComplexPierInputs(ScourLines& lines, EBSCPier& p) {
+  const bool inBed = BridgeScour::IsPileCapInBed(p);
+  WriteShapeAndBed(lines, p);
+  if (inBed) {
+    lines.Text("Bed Material:", NameFromList(kBedMaterials, p.m_bedMaterial, ""));
+  }
+  lines.Quoted("Angle of Attack:", p.m_theta, "Degrees", 2);
+  lines.Length("Depth Upstream of Pier:", p.m_y1);
+  lines.Velocity("Velocity Upstream of Pier:", p.m_v1);
+  lines.Text("Pier Input Parameters");
+  lines.Length("  Distance between Front Edge of Pile Cap or Footing and Pier:", p.m_f);
+  lines.Length("  Pier Width:", p.m_width);
+  lines.Length("  Pier Length:", p.m_length);
+  lines.Text("Pile cap (Footing) Input Parameters");
+  lines.Length("  Height of the Pile Cap Above the Bed before Scour:", p.m_h0);
+  lines.Length("  Thickness of Pile Cap:", p.m_t);
+  lines.Length("  Pile Cap Width:", p.m_bpc);
+  if (!inBed) {
+    lines.Text("Pile Group Parameters");
+    lines.Length("  Individual Pile Width:", p.m_pileWidth);
+    lines.Length("  Spacing between Columns of Piles:", p.m_s);
+    lines.Integer("  Number of Rows of Piles:", p.m_rows);
+    lines.Integer("  Number of Columns of Piles:", p.m_columns);
+    lines.Text(p.m_staggered ? "  Rows are staggered" : "  Rows are NOT staggered");
+    if (p.m_pileWidth > 0.0 && p.m_columns > 0) {
+      lines.Length("  Total width of non-overlapping Piles:", p.ComputeProjectedPileGroupWidth());
+    }
+  }
+  lines.Text("Bed Material Parameters");
+  lines.Size("D50:", p.m_d50);
+  if (inBed) {
+    lines.Size("D84:", p.m_d84);
+  }
+}
+
+void WriteHec18Inputs(ScourLines& lines, const EBSCPier& p) {
+  WriteShapeAndBed(lines, p);
+  lines.Length("Depth Upstream of Pier:", p.m_y1);
+  lines.Velocity("Velocity Upstream of Pier:", p.m_v1);
+  lines.Length("Width of Pier:", p.m_width);
+  lines.Length("Length of Pier:", p.m_length);
+  lines.Quoted("Angle of Attack:", p.m_theta, "Degrees", 2);
+  if (BridgeScour::IsSkewedCylinderGroup(p)) {
+    lines.Length("Spacing between Columns of Piers:", p.m_s);
+    lines.Integer("Number of Columns of Piers:", p.m_columns);
+  }
+}
+
+void WriteFloridaDotInputs(ScourLines& lines, const EBSCPier& p) {
+  if (p.m_methodIndex == kFloridaDot) {
+    lines.Text("Pier Shape:", NameFromList(kPierShapes, p.m_noseShape, ""));
+    lines.Length("Depth Upstream of Pier:", p.m_y1);
+    lines.Velocity("Velocity Upstream of Pier:", p.m_v1);
+    lines.Length("Width of Pier:", p.m_width);
+    lines.Length("Length of Pier:", p.m_length);
+    lines.Quoted("Angle of Attack:", p.m_theta, "Degrees", 2);
+  }
+  lines.Size("D50:", p.m_d50);
+}
+
+void WriteComplexPierResults(ScourLines& lines, const EBSCPier& p) {
+  if (!BridgeScour::ComplexSucceeded(p)) {
+    lines.Text(BridgeScour::kNoScourDepth);
+    return;
+  }
+  const bool inBed = BridgeScour::IsPileCapInBed(p);
+  lines.Text("Result Parameters");
+  lines.Text("Pier Parameters");
+  lines.Plain("  Correction Factor for Pier Nose Shape (K1):", p.m_k1);
+  lines.Plain("  Correction Factor for Angle of Attack (K2):", p.GetFactorForAngleOfAttackOfFlow());
+  lines.Plain("  Correction Factor for Bed Condition (K3):", p.m_k3);
+  lines.Plain("  Coefficient for Pier Stem Height Above Bed (Kh):",
+              p.GetCoefficientForHeightAboveBed());
+  lines.Length("  Scour Component for Pier Stem:", p.GetScourComponentForPierStem());
+  lines.Text("Pile Cap (footing) Result Parameters");
+  lines.Plain("  Froude Number:", p.GetFroudeNumberUpstream());
+  if (p.GetVelocityCriticalForMovement() > 0.0) {
+    lines.Velocity("  Critical Velocity For Movement of D50:", p.GetVelocityCriticalForMovement());
+    lines.Plain("  Wide Pier Correction Factor:", p.GetWidePierCorrectionFactor());
+  }
+  if (p.GetPileCapWidthEffective() > 0.0) {
+    lines.Length("  Effective Pile Cap Width:", p.GetPileCapWidthEffective());
+  }
+  lines.Length("  Distance from Bed to Top of Footing:", p.GetDistanceFromBedToTopOfFooting());
+  if (inBed) {
+    lines.Velocity("  Average Velocity on the Exposed Footing:",
+                   p.GetAverageVelocityFlowAtExposedFooting());
+  }
+  lines.Length("  Scour Component for Pier Cap or Footing:",
+               p.GetScourComponentForPileCapOrFooting());
+  if (!inBed) {
+    lines.Text("Pile Group Result Parameters");
+    lines.Plain("  Coefficient for Pile Spacing (Ksp):", p.GetCoefficientForPileSpacing());
+    if (!p.m_staggered) {
+      lines.Plain("  Coefficient for Aligned Rows (Km):", p.GetCoefficientForNumberOfAlignedRows());
+      lines.Length("  Effective Width of an Equivalent Full Depth Pier:",
+                   p.GetPileFullDepthWidthEffective());
+      lines.Plain("  Pile Group Factor:", p.GetPileGroupFactor());
+    }
+    lines.Length("  Scour Component for Pile Group:", p.GetScourComponentForPileGroup());
+  }
+  lines.Text("Total Scour");
+  lines.Length("Scour Depth:", p.GetScourDepthForComplex());
+}
+
+// Under "All Methods" each block and depth label names its method.
+void WriteHec18Results(ScourLines& lines, const EBSCPier& p, bool all) {
+  if (!BridgeScour::Hec18Succeeded(p)) {
+    lines.Text(BridgeScour::kNoScourDepth);
+    return;
+  }
+  const std::string method = all ? " for HEC18 method" : "";
+  const bool aligned = p.IsAlignedRoundNose();
+  lines.Text(all ? "Result Parameters of HEC-18 Method" : "Result Parameters");
+  lines.Plain("Froude Number Upstream:", p.GetFroudeNumberUpstream());
+  lines.Plain("Correction Factor for Pier Nose Shape (K1):", p.m_k1);
+  lines.Plain("Correction Factor of Angle of Attack (K2):", p.GetFactorForAngleOfAttackOfFlow());
+  if (BridgeScour::IsSkewedCylinderGroup(p)) {
+    lines.Plain("Spacing to Pier Width (s/a):", p.m_sOverA);
+  } else {
+    lines.Plain("Pier Length to Pier Width (L/a):", p.m_lOverA);
+  }
+  lines.Plain("Correction Factor for Bed Condition (K3):", p.m_k3);
+  lines.Length((aligned ? "Computed Scour Depth" : "Scour Depth") + method + ":",
+               p.GetScourDepthForHec18());
+  if (aligned) {
+    lines.Length("Maximum Scour Depth Check:", p.GetMaxScourDepth());
+    lines.Length("Scour Depth" + method + ":", p.GetFinalScourDepthForHec18());
+  }
+}
+
+void WriteFloridaDotResults(ScourLines& lines, const EBSCPier& p, bool all) {
+  if (!BridgeScour::FloridaDotSucceeded(p)) {
+    lines.Text(BridgeScour::kFloridaDotDoesNotApply);
+    return;
+  }
+  lines.Text(all ? "Result Parameters of Florida DOT Method" : "Result Parameters");
+  lines.Plain("f1:", p.m_f1);
+  lines.Plain("f2:", p.m_f2);
+  lines.Plain("f3:", p.m_f3);
+  lines.Plain("Shape Factor (Ksf):", p.m_ks);
+  lines.Velocity("Critical Velocity for Movement of D50:", p.GetVelocityCriticalForMovement());
+  lines.Velocity("Velocity of the live-bed peak scour:", p.GetVelocityLiveBedPeak());
+  lines.Length("Projected Pier Width in Direction of Flow:", p.GetProjectedWidth());
+  lines.Length("Effective Pier Width:", p.GetEffectivePierWidth());
+  lines.Length(std::string("Scour Depth") + (all ? " for FDOT method" : "") + ":",
+               p.GetScourDepthForFDOT());
+}
+
+void WriteSpecialInputs(ScourLines& lines, EBSCSpecial& s) {
+  const int index = s.m_caseIndex;
+  const bool pier = index == kCoarseBed || index == kCohesive;
+  EBSCContraction& c = s.m_contraction;
+  if (pier) {
+    lines.Text("Pier Shape:", NameFromList(kPierShapes, s.m_noseShape, ""));
+    lines.Quoted("Angle of Attack:", s.m_theta, "Degrees", 2);
+  }
+  if (index == kCoarseBed || index == kPressureFlow) {
+    lines.Length("Upstream Channel Flow Depth:", s.m_y1);
+  }
+  if (pier || index == kPressureFlow) {
+    lines.Velocity("Average Velocity Upstream:", s.m_v1);
+  }
+  if (index == kCoarseBed || index == kPressureFlow) {
+    lines.Size("D50:", s.m_d50);
+  }
+  if (index == kPressureFlow && c.CheckConditionInput()) {
+    lines.Text("Results of Scour Condition");
+    c.Compute();
+    lines.Velocity(
+        "  Critical velocity above which bed material of size D and smaller will be "
+        "transported:",
+        c.GetVelocityCriticalForSedimentTransport());
+    lines.Text("  Contraction Scour Condition:",
+               BridgeScour::SpecialIsClearWater(s) ? "Clear Water" : "Live Bed");
+  }
+  if (index == kPressureFlow) {
+    lines.Text("Input Parameters for Bridge Scour");
+  }
+  if (index == kCoarseBed) {
+    lines.Size("D84:", s.m_d84);
+  }
+  if (pier) {
+    lines.Length("Pier Width:", s.m_width);
+    lines.Length("Pier Length:", s.m_length);
+  }
+  if (index == kCoarseBed) {
+    lines.Value("Unit Weight of Sediment:", s.m_gammaS, kUnitWeightUnit, 2);
+    lines.Value("Unit Weight of Water:", s.m_gammaW, kUnitWeightUnit, 2);
+  }
+  if (index == kCohesive) {
+    lines.Velocity("Critical Velocity for Soil:", s.m_vc);
+    lines.Text("Input Parameters for Time Rate of Scour");
+    lines.Quoted("Flow Duration:", s.m_flowDuration, "hr", 2);
+    lines.Quoted("Initial Erosion Rate:", s.m_erosionRate, "ft/hr", lines.IsSI() ? 4 : 2);
+  }
+  if (index == kPressureFlow) {
+    lines.Length("Width of the Contracted Section:", s.m_w2);
+    lines.Flow("Flow through bridge opening:", s.m_q2);
+    if (!BridgeScour::SpecialIsClearWater(s)) {
+      lines.Length("Width of the Upstream Section:", c.m_w1);
+      lines.Flow("Flow in Upstream Section:", c.m_q1);
+      lines.Value("Slope of Energy Grade Line at Approach Section:", c.m_s1, kSlopeUnit, 4);
+    }
+    lines.Length("Vertical Size of Bridge Opening Prior to Scour:", s.m_hb);
+    lines.Length("Deck Thickness:", s.m_deckThickness);
+  }
+}
+
+void WriteSpecialResults(ScourLines& lines, EBSCSpecial& s) {
+  lines.Text("Result Parameters");
+  switch (s.m_caseIndex) {
+    case kCoarseBed:
+      lines.Plain("Sediment Gradation Coefficient (Sigma):", s.m_sigma);
+      lines.Plain("Specific Gravity of Sediment:", s.GetSgSediment());
+      lines.Plain("Densimetric Particle Froude Number:", s.GetParticleFroudeNumber());
+      lines.Length("Scour Depth:", s.GetScourDepth());
+      break;
+    case kCohesive:
+      lines.Length("Scour Depth:", s.GetScourDepth());
+      if (s.ComputeTimeRateOfScour()) {
+        lines.Text("Results for Time Rate of Scour");
+        lines.Length("  Depth of Scour After Flow Event:", s.m_scourAfterEvent);
+      }
+      break;
+    default:
+      if (!BridgeScour::SpecialIsClearWater(s)) {
+        lines.Plain("K1:", s.m_contraction.m_k1);
+      }
+      if (s.m_hw > 0.0) {
+        lines.Length("Effective Upstream Channel Flow Depth (hue):", s.m_hue);
+        lines.Flow("Effective Upstream Channel Discharge (Que):", s.m_que);
+      }
+      lines.Size("Diameter of Smallest Non-moving Particle:",
+                 s.GetDiameterOfSmallestNonmovingParticle());
+      lines.Length("Average Depth In Contracted Section:", s.GetDepthAverageContracted());
+      lines.Length("Flow Separation Thickness:", s.GetFlowSeparationThickness());
+      lines.Length("Scour Depth:", s.GetScourDepth());
+      break;
+  }
+}
+
+}  // namespace
+
+void WriteAbutmentScourSection(EReportGenerator& report, EBridgeScourCalc& scour) {
+  ComputeQuietly(scour);
+  const EBSCAbutment& a = scour.m_abutment;
+  ScourLines lines(report);
+  lines.Opening("\n\nAbutment Scour", NameFromList(kAbutmentMethods, a.m_methodIndex, ""));
+  const int method = scour.GetMethodIndex();
+  if (method == kFroehlich || method == kAllAbutmentMethods) {
+    WriteFroehlichLines(lines, a);
+  }
+  if (method == kHire || method == kAllAbutmentMethods) {
+    WriteHireLines(lines, a);
+  }
+  if (method == kNchrp || method == kAllAbutmentMethods) {
+    WriteNchrpLines(lines, a);
+  }
+}
+
+void WriteContractionScourSection(EReportGenerator& report, EBridgeScourCalc& scour) {
+  ComputeQuietly(scour);
+  EBSCContraction& c = scour.m_contraction;
+  ScourLines lines(report);
+  lines.Opening("\n\nContraction Scour", NameFromList(kContractionMethods, c.m_methodIndex, ""));
+  const bool all = c.m_methodIndex == kAllContractionMethods;
+  const bool clearWater = c.IsClearWater();
+  WriteContractionInputs(lines, c, clearWater, all);
+  if (!c.CheckInput()) {
+    return;
+  }
+  if (clearWater || all) {
+    lines.Text("Results of Clear Water Method");
+    lines.Size("  Diameter of the smallest nontransportable particle in the bed material:",
+               c.GetDiameterOfSmallestNonmovingParticle());
+    lines.Length("  Average Depth in Contracted Section after Scour:",
+                 c.GetDepthAverageContractedClear());
+    lines.Length("  Scour Depth:", c.GetScourDepthClear());
+  }
+  if (!clearWater || all) {
+    WriteLiveBedResults(lines, c, clearWater, all);
+  }
+}
+
+void WriteLongTermScourSection(EReportGenerator& report, EBridgeScourCalc& scour) {
+  ComputeQuietly(scour);
+  const EBSClongTerm& t = scour.m_longTerm;
+  ScourLines lines(report);
+  lines.Opening("Long-Term Scour", NameFromList(kLongTermMethods, t.m_methodIndex, ""));
+  WriteLongTermInputs(lines, t);
+  const int index = t.m_methodIndex;
+  const bool slope = index == kEquilibriumSlope || index == kAllLongTermMethods;
+  const bool armoring = index == kArmoring || index == kAllLongTermMethods;
+  const bool checked = t.CheckInput();
+  if (armoring && checked) {
+    WriteArmoringResults(lines, t);
+  }
+  if (slope && t.m_slopeEquation == kTransportEqualsSupply) {
+    WriteTransportCapacity(lines, t);
+  }
+  if (!checked) {
+    const std::string refusal = BridgeScour::LongTermInputRefusal(t);
+    if (!refusal.empty()) {
+      lines.Text(refusal);
+    }
+  } else if (slope) {
+    WriteSlopeResults(lines, t);
+  }
+}
+
+void WritePierScourSection(EReportGenerator& report, EBridgeScourCalc& scour) {
+  ComputeQuietly(scour);
+  EBSCPier& p = scour.m_pier;
+  ScourLines lines(report);
+  const int index = p.m_methodIndex;
+  const bool all = index == kAllPierMethods;
+  const bool hec18 = index == kHec18 || all;
+  const bool floridaDot = index == kFloridaDot || all;
+  const bool checked = p.CheckInput();
+  lines.Opening("\n\nPier Scour", NameFromList(kPierMethods, index, ""));
+  if (index == kComplexPier) {
+    WriteComplexPierInputs(lines, p);
+  }
+  if (hec18) {
+    WriteHec18Inputs(lines, p);
+  }
+  if (floridaDot) {
+    WriteFloridaDotInputs(lines, p);
+  }
+  if (!checked) {
+    return;
+  }
+  if (index == kComplexPier) {
+    WriteComplexPierResults(lines, p);
+  }
+  if (hec18) {
+    WriteHec18Results(lines, p, all);
+  }
+  if (floridaDot) {
+    WriteFloridaDotResults(lines, p, all);
+  }
+}
+
+void WriteSpecialScourSection(EReportGenerator& report, EBridgeScourCalc& scour) {
+  const bool computed = ComputeQuietly(scour);
+  EBSCSpecial& s = scour.m_special;
+  ScourLines lines(report);
+  lines.Opening("Special Condition Scour", NameFromList(kSpecialCases, s.m_caseIndex, ""));
+  WriteSpecialInputs(lines, s);
+  if (!s.CheckInput()) {
+    const std::string refusal = BridgeScour::SpecialInputRefusal(s);
+    if (!refusal.empty()) {
+      lines.Text(refusal);
+    }
+  } else if (!computed) {
+    lines.Text(BridgeScour::kNoScourDepth);
+  } else {
+    WriteSpecialResults(lines, s);
+  }
+}
+
+void WriteBridgeScourReport(EReportGenerator& report, const EBridgeScourCalc& source) {
+  EBridgeScourCalc scour = source;
+  ScourLines lines(report);
+  report.WriteHeading("\n\nBridge Scour Analysis: " + scour.GetName());
+  lines.Text("Notes:", scour.GetNotes());
+  lines.BodyState();
+  switch (scour.m_componentIndex) {
+    case BridgeScour::kAbutment:
+      WriteAbutmentScourSection(report, scour);
+      break;
+    case BridgeScour::kContraction:
+      WriteContractionScourSection(report, scour);
+      break;
+    case BridgeScour::kLongTerm:
+      WriteLongTermScourSection(report, scour);
+      break;
+    case BridgeScour::kPier:
+      WritePierScourSection(report, scour);
+      break;
+    case BridgeScour::kSpecial:
+      WriteSpecialScourSection(report, scour);
+      break;
+    default:
+      break;
+  }
+}
+
+void RegisterBridgeScourReportSection() {
+  RegisterSectionWriter(ZovCalcs::BRIDGESCOUR,
+                        WriteSectionOf<EBridgeScourCalc, WriteBridgeScourReport>);
+}
+
+}  // namespace Report
