@@ -1,4 +1,8 @@
 #include "calcs/profiles/ui/RegisterProfileEditors.h"
 
-// Empty until the area's first dialog or report section joins the program.
-void RegisterProfileEditors() {}
+#include "calcs/profiles/ui/DlgKrvProfile.h"
+#include "kit/EditorRegistry.h"
+
+void RegisterProfileEditors() {
+  KorvaneEditors::RegisterProfileEditor(EditProfiles);
+}
