@@ -85,13 +85,11 @@ void CTreeCtrlKrv::mousePressEvent(QMouseEvent* event) {
 }
 
 bool CTreeCtrlKrv::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-  const bool accepted = QTreeWidget::edit(index, trigger, event);
-  // A slow click is accepted before its editor opens (a double-click may still cancel it),
-  // so only an open editor names the item being renamed.
-  if (accepted && state() == EditingState && m_editedItem == nullptr) {
+  const bool editing = QTreeWidget::edit(index, trigger, event);
+  if (editing && m_editedItem == nullptr) {
     m_editedItem = itemFromIndex(index);
   }
-  return accepted;
+  return editing;
 }
 
 void CTreeCtrlKrv::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {

@@ -73,10 +73,11 @@ std::string Selected(QWidget* dialog) {
   return TreeOf(dialog).currentItem()->text(0).toStdString();
 }
 
-// Types the name into the label editor of the item and presses Enter.
+// Selects the item, types the name into its label editor (opened by F2) and presses Enter.
 void RenameInTree(QWidget* dialog, const std::string& label, const char* name) {
   CTreeCtrlKrv& tree = TreeOf(dialog);
-  tree.editItem(ItemLabelled(dialog, label));
+  Select(dialog, label);
+  QTest::keyClick(&tree, Qt::Key_F2);
   QLineEdit* editor = ProfileTreeTest::LabelEditor(tree);
   ASSERT_NE(editor, nullptr) << label;
   editor->setText(QString::fromUtf8(name));
@@ -293,8 +294,11 @@ TEST_F(DlgKrvProfileTest, RenamingInTheTreeFollowsThePageRules) {
     EXPECT_EQ(Selected(dialog), "Gorge*");
     RenameInTree(dialog, "Three", "District 4");
     RenameInTree(dialog, "CLASS II", "Class 2 stone");
+    // Units change while another page is shown, as they do between two openings.
     KorvaneProject::EKorvaneProject::SetUnits(true);
+    Select(dialog, "Gorge*");
     Select(dialog, "Class 2 stone");
+    EXPECT_EQ(GridOf(dialog).GetItemText(6, 2), "mm");
     SaveScreenshot(*dialog, "ProfileDialogClassSI.png");
     Select(dialog, "District 4");
     EXPECT_EQ(GridOf(dialog).GetItemText(1, 1), "District 4");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include "tests/calcs/profiles/ui/TreeClickSupport.h"
@@ -59,6 +60,8 @@ TEST_F(TreeCtrlKrvTest, ASlowSecondClickEditsTheNameAndEnterReportsIt) {
   EXPECT_EQ(editor->text(), QStringLiteral("Rural"));
   editor->setText(QStringLiteral("Hill"));
   QTest::keyClick(editor, Qt::Key_Return);
+  // The delegate commits a confirmed edit on the event loop's next pass.
+  QCoreApplication::processEvents();
   ASSERT_EQ(renamed.count(), 1);
   EXPECT_EQ(renamed.at(0).at(0).value<QTreeWidgetItem*>(), m_entry);
   EXPECT_EQ(renamed.at(0).at(1).toString(), QStringLiteral("Hill"));
