@@ -212,6 +212,7 @@ void CMainFrame::CreateActions() {
   action = AddAction(kEditProfile, QStringLiteral("Edit the Profile"),
                      QStringLiteral("Edit or View the selected Profile"));
   action->setIcon(look->standardIcon(QStyle::SP_FileDialogDetailedView));
+  connect(action, &QAction::triggered, this, [this] { EditProfile(); });
   action = AddAction(kDeleteProfile, QStringLiteral("Delete the Profile"),
                      QStringLiteral("Delete the selected Profile"));
   action->setIcon(look->standardIcon(QStyle::SP_TrashIcon));
@@ -386,8 +387,7 @@ void CMainFrame::CreateToolBars() {
   m_profilesBar->addSeparator();
   m_profilesBar->addAction(Action(kEditProfile));
   m_profilesBar->addAction(Action(kDeleteProfile));
-  connect(m_profileCombo, &QComboBox::activated, this,
-          [](int index) { ProfileDatabase::SelectProfile(index); });
+  connect(m_profileCombo, &QComboBox::activated, this, &CMainFrame::ChooseProfile);
 
   addToolBarBreak();
   m_calculatorsBar = makeBar(QStringLiteral("Calculators"));
@@ -664,6 +664,27 @@ void CMainFrame::RenameItem() {
   m_treeBar->RenameSelected();
 }
 
+void CMainFrame::ChooseProfile(int position) {
+  const int selected = ProfileDatabase::GetSelectedProfileIndex();
+  if (position == ProfileDatabase::GetProfileCount() && selected >= 0 && selected < position) {
+    m_profileBeforeNew = selected;
+  }
+  ProfileDatabase::SelectProfile(position);
+}
+
+void CMainFrame::EditProfile() {
+  const auto& editor = KorvaneEditors::ProfileEditor();
+  if (!editor) {
+    return;
+  }
+  const int position = m_profileCombo->currentIndex();
+  ProfileDatabase::SelectProfile(position);
+  if (!editor(this) && position == ProfileDatabase::GetProfileCount()) {
+    ProfileDatabase::SelectProfile(m_profileBeforeNew);
+  }
+  RefillProfileSelector();
+}
+
 void CMainFrame::DeleteProfile() {
   ProfileDatabase::SelectProfile(m_profileCombo->currentIndex());
   ProfileDatabase::DeleteCurrentProfile();
@@ -706,8 +727,8 @@ void CMainFrame::UpdateCommandStates() {
   Action(kDeleteCalc)->setEnabled(calcSelected);
   Action(kDuplicateCalc)->setEnabled(calcSelected);
   Action(kRenameItem)->setEnabled(m_treeBar->Tree()->currentItem() != nullptr);
-  // The profile dialog and the profile files are not part of this build.
-  Action(kEditProfile)->setEnabled(false);
+  Action(kEditProfile)->setEnabled(static_cast<bool>(KorvaneEditors::ProfileEditor()));
+  // The profile files are not part of this build.
   Action(kImportProfileFile)->setEnabled(false);
   Action(kExportProfileFile)->setEnabled(false);
   Action(kContactUs)->setEnabled(false);

@@ -72,6 +72,12 @@ class CMainFrame : public QMainWindow {
   void RenameItem();
 
   // Profiles and units.
+  // The selector chose the entry: its profile is in use; the "<new>" entry keeps the one
+  // in use before it for a profile dialog that is cancelled.
+  void ChooseProfile(int position);
+  // Opens the profile dialog on the selector's entry; after Cancel on "<new>" the profile
+  // in use before "<new>" was chosen is selected again.
+  void EditProfile();
   void DeleteProfile();
   void RefillProfileSelector();
   void SelectUnitsItem();
@@ -124,4 +130,5 @@ class CMainFrame : public QMainWindow {
   std::string m_commandLinePath;
   bool m_projectClosed = false;
   EPlot* m_menuPlot = nullptr;
+  int m_profileBeforeNew = 0;
 };

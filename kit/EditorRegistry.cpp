@@ -13,6 +13,7 @@ struct Registry {
   std::map<int, EditorEntry> editors;
   std::function<bool()> seriesEditor;
   std::function<void(QWidget* parent)> reportGenerator;
+  std::function<bool(QWidget* parent)> profileEditor;
 };
 
 Registry& TheRegistry() {
@@ -34,6 +35,10 @@ void RegisterReportGenerator(std::function<void(QWidget* parent)> generator) {
   TheRegistry().reportGenerator = std::move(generator);
 }
 
+void RegisterProfileEditor(std::function<bool(QWidget* parent)> editor) {
+  TheRegistry().profileEditor = std::move(editor);
+}
+
 void ClearEditors() {
   TheRegistry() = Registry();
 }
@@ -49,6 +54,10 @@ const std::function<bool()>& SeriesEditor() {
 
 const std::function<void(QWidget* parent)>& ReportGenerator() {
   return TheRegistry().reportGenerator;
+}
+
+const std::function<bool(QWidget* parent)>& ProfileEditor() {
+  return TheRegistry().profileEditor;
 }
 
 bool CanEditCalc(int index) {

@@ -25,6 +25,9 @@ void RegisterEditor(int typeId, EditorEntry entry);
 void RegisterSeriesEditor(std::function<bool()> editor);
 // The Create Report command: asks for the report's file and runs the report dialog.
 void RegisterReportGenerator(std::function<void(QWidget* parent)> generator);
+// The Edit the Profile command: edits the profile selected in the database; its result is
+// the dialog's (true for OK).
+void RegisterProfileEditor(std::function<bool(QWidget* parent)> editor);
 // Back to no editor at all.
 void ClearEditors();
 
@@ -32,6 +35,7 @@ void ClearEditors();
 const EditorEntry* FindEditor(int typeId);
 const std::function<bool()>& SeriesEditor();
 const std::function<void(QWidget* parent)>& ReportGenerator();
+const std::function<bool(QWidget* parent)>& ProfileEditor();
 
 // Whether the project's calculator at the index can be opened in an editor: it
 // exists, this build computes it, and its kind has an editor.

@@ -13,12 +13,15 @@
 #include "app/RecentFileList.h"
 #include "app/TreeBar.h"
 #include "calcs/profiles/ProfileDatabase.h"
+#include "calcs/profiles/ui/DlgKrvProfile.h"
 #include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"
 #include "core/ZovCalcs.h"
 #include "kit/EditorRegistry.h"
+#include "tavikutil/ControlId.h"
 #include "tavikutil/PlotInterface.h"
 #include "tavikutil/PlotList.h"
+#include "tavikutil/SpreadSheetTavik.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestCalculators.h"
 #include "tests/common/TestSupport.h"
@@ -271,6 +274,92 @@ TEST_F(MainFrameTest, TheProfileSelectorListsTheProfilesAndNew) {
   EXPECT_EQ(selector->itemText(1), QStringLiteral("<new>"));
   EXPECT_EQ(ProfileDatabase::GetProfileCount(), 1);
   EXPECT_TRUE(ProfileDatabase::HaveProfilesChanged());
+}
+
+// The selector's entries, each as shown.
+std::vector<std::string> SelectorEntries(const QComboBox& selector) {
+  std::vector<std::string> entries;
+  for (int i = 0; i < selector.count(); ++i) {
+    entries.push_back(selector.itemText(i).toStdString());
+  }
+  return entries;
+}
+
+// Chooses the selector's entry as the user does.
+void ChooseProfileEntry(QComboBox& selector, int position) {
+  selector.setCurrentIndex(position);
+  emit selector.activated(position);
+}
+
+class ProfileCommandTest : public ShellTest {
+ protected:
+  // Triggers Edit the Profile; the dialog it opens gets the profile name (when one is given)
+  // and OK, or Cancel. The name the dialog showed for its profile.
+  static std::string EditProfileNamed(CMainFrame& frame, const char* newName, bool ok = true) {
+    std::string shown;
+    AnswerNextDialog([&](QWidget* dialog) {
+      auto* grid = qobject_cast<CSpreadSheetTavik*>(
+          FindControl(dialog, ProfileDlg::CDlgKrvProfile::kGridId));
+      shown = grid->GetItemText(1, 1);
+      if (newName != nullptr) {
+        TypeInGridCell(*grid, 1, 1, newName);
+      }
+      SettleEventLoop();
+      PressButton(*dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+    });
+    frame.Action(CommandId::kEditProfile)->trigger();
+    return shown;
+  }
+};
+
+TEST_F(ProfileCommandTest, EditTheProfileOpensTheSelectedProfileAndRefillsTheSelector) {
+  CMainFrame frame;
+  Profiles::EProfile district;
+  district.m_name = "District 4";
+  ProfileDatabase::AddProfile(district);
+  QComboBox& selector = *frame.ProfileCombo();
+  QAction* edit = frame.Action(CommandId::kEditProfile);
+  const std::string builtIn = ProfileDatabase::GetBuiltInProfileName();
+  for (int position = 0; position < 3; ++position) {
+    ChooseProfileEntry(selector, position);
+    EXPECT_TRUE(edit->isEnabled()) << position;
+  }
+
+  ChooseProfileEntry(selector, 1);
+  EXPECT_EQ(EditProfileNamed(frame, "District 5"), "District 4");
+  EXPECT_EQ(SelectorEntries(selector), (std::vector<std::string>{builtIn, "District 5", "<new>"}));
+  EXPECT_EQ(selector.currentIndex(), 1);
+
+  ChooseProfileEntry(selector, 0);
+  EXPECT_EQ(EditProfileNamed(frame, nullptr), builtIn);
+  EXPECT_EQ(selector.currentIndex(), 0);
+
+  ChooseProfileEntry(selector, 2);
+  EXPECT_EQ(EditProfileNamed(frame, nullptr), "New Profile");
+  EXPECT_EQ(SelectorEntries(selector),
+            (std::vector<std::string>{builtIn, "District 5", "New Profile", "<new>"}));
+  EXPECT_EQ(selector.currentIndex(), 2);
+  EXPECT_EQ(ProfileDatabase::GetSelectedProfileIndex(), 2);
+}
+
+// Cancel on "<new>" gives back the profile in use before "<new>" was chosen, instead of
+// leaving the selection beyond the list.
+TEST_F(ProfileCommandTest, CancelOnNewSelectsTheProfileChosenBefore) {
+  CMainFrame frame;
+  for (const char* name : {"District 4", "District 7"}) {
+    Profiles::EProfile profile;
+    profile.m_name = name;
+    ProfileDatabase::AddProfile(profile);
+  }
+  QComboBox& selector = *frame.ProfileCombo();
+  ChooseProfileEntry(selector, 1);
+  ChooseProfileEntry(selector, 3);
+  EXPECT_EQ(EditProfileNamed(frame, "District 9", false), "New Profile");
+  EXPECT_EQ(ProfileDatabase::GetProfileCount(), 3);
+  EXPECT_EQ(ProfileDatabase::GetSelectedProfileIndex(), 1);
+  EXPECT_EQ(selector.currentIndex(), 1);
+  EXPECT_EQ(selector.count(), 4);
+  EXPECT_EQ(ProfileDatabase::GetCurrentProfile().m_name, "District 4");
 }
 
 TEST_F(MainFrameTest, AChangedDatabaseIsWrittenAtCloseAndAnUnchangedOneIsNot) {

@@ -24,7 +24,7 @@
 namespace ProfileDlg {
 namespace {
 
-constexpr int kLeftColumnWidth = 240;
+constexpr int kLeftColumnWidth = 260;
 constexpr int kWidth = 760;
 constexpr int kHeight = 420;
 const char kProfileNameCaption[] = "Profile Name:";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "tavikutil/PlotList.h"
 #include "tavikutil/SpreadSheetTavik.h"
 #include "tests/calcs/profiles/ui/ProfileGridTestSupport.h"
+#include "tests/calcs/profiles/ui/TreeClickSupport.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
@@ -69,6 +71,18 @@ Strings Labels(QWidget* dialog, int folderKind) {
 
 std::string Selected(QWidget* dialog) {
   return TreeOf(dialog).currentItem()->text(0).toStdString();
+}
+
+// Selects the item, types the name into its label editor (opened by F2) and presses Enter.
+void RenameInTree(QWidget* dialog, const std::string& label, const char* name) {
+  CTreeCtrlKrv& tree = TreeOf(dialog);
+  Select(dialog, label);
+  QTest::keyClick(&tree, Qt::Key_F2);
+  QLineEdit* editor = ProfileTreeTest::LabelEditor(tree);
+  ASSERT_NE(editor, nullptr) << label;
+  editor->setText(QString::fromUtf8(name));
+  QTest::keyClick(editor, Qt::Key_Return);
+  SettleEventLoop();
 }
 
 bool AllValuesReadOnly(QWidget* dialog) {
@@ -128,6 +142,11 @@ TEST_F(DlgKrvProfileTest, TheBuiltInProfileIsReadOnlyButTakesItsDefault) {
       EXPECT_FALSE(ButtonOf(dialog, id).isEnabled()) << id;
     }
     EXPECT_TRUE(AllValuesReadOnly(dialog));
+    CTreeCtrlKrv& tree = TreeOf(dialog);
+    ProfileTreeTest::WaitPastDoubleClickTime();
+    ProfileTreeTest::ClickLabel(tree, tree.topLevelItem(0));
+    ProfileTreeTest::WaitPastDoubleClickTime();
+    EXPECT_EQ(ProfileTreeTest::LabelEditor(tree), nullptr);
     Select(dialog, "Standard (read-only)*");
     EXPECT_TRUE(AllValuesReadOnly(dialog));
     EXPECT_FALSE(ButtonOf(dialog, CDlgKrvProfile::kDeleteId).isEnabled());
@@ -230,8 +249,72 @@ TEST_F(DlgKrvProfileTest, RefusedNamesKeepTheOldName) {
   EXPECT_EQ(stored.m_replacementProfiles[0].m_name, "Hill");
 }
 
-TEST_F(DlgKrvProfileTest, AddRiprapClassAppendsClassOneAndOkSortsTheClasses) {
+// Each default riprap class stays on its class; a deleted default gives way to the class
+// that takes its place.
+TEST_F(DlgKrvProfileTest, DeleteKeepsTheDefaultRiprapClassOnItsEntry) {
+  EProfile other = ProfileDatabase::GetProfile(kOther);
+  other.m_defaultRiprapClass = 4;
+  ProfileDatabase::ReplaceProfile(kOther, other);
+  Run(kOther, [](QWidget* dialog) {
+    Select(dialog, "CLASS I");
+    ButtonOf(dialog, CDlgKrvProfile::kDeleteId).click();
+    Select(dialog, "CLASS X");
+    ButtonOf(dialog, CDlgKrvProfile::kDeleteId).click();
+  });
+  EXPECT_EQ(ProfileDatabase::GetProfile(kOther).m_defaultRiprapClass, 3);
+  EXPECT_EQ(ProfileDatabase::GetProfile(kOther).m_riprapClasses[3].m_name, "CLASS V");
+
+  Run(kOther, [](QWidget* dialog) {
+    Select(dialog, "CLASS V");
+    ButtonOf(dialog, CDlgKrvProfile::kDeleteId).click();
+  });
+  EXPECT_EQ(ProfileDatabase::GetProfile(kOther).m_defaultRiprapClass, 3);
+  EXPECT_EQ(ProfileDatabase::GetProfile(kOther).m_riprapClasses[3].m_name, "CLASS VI");
+
+  other = ProfileDatabase::GetProfile(kOther);
+  other.m_defaultRiprapClass = 6;
+  ProfileDatabase::ReplaceProfile(kOther, other);
+  Run(kOther, [](QWidget* dialog) {
+    Select(dialog, "CLASS IX");
+    ButtonOf(dialog, CDlgKrvProfile::kDeleteId).click();
+  });
+  EXPECT_EQ(ProfileDatabase::GetProfile(kOther).m_defaultRiprapClass, 5);
+}
+
+// The tree's label editor renames by the page's rules.
+TEST_F(DlgKrvProfileTest, RenamingInTheTreeFollowsThePageRules) {
   Run(kThree, [](QWidget* dialog) {
+    RenameInTree(dialog, "Three", "Other");
+    RenameInTree(dialog, "Three", "");
+    RenameInTree(dialog, "Rural", "Standard (read-only)");
+    RenameInTree(dialog, "Urban", "");
+    EXPECT_EQ(TreeOf(dialog).topLevelItem(0)->text(0), QStringLiteral("Three"));
+    EXPECT_EQ(Labels(dialog, ProfileDlg::kCulvertFolder), (Strings{"Rural", "Urban", "Deep*"}));
+    RenameInTree(dialog, "Deep*", "Gorge");
+    EXPECT_EQ(Selected(dialog), "Gorge*");
+    RenameInTree(dialog, "Three", "District 4");
+    RenameInTree(dialog, "CLASS II", "Class 2 stone");
+    // Units change while another page is shown, as they do between two openings.
+    KorvaneProject::EKorvaneProject::SetUnits(true);
+    Select(dialog, "Gorge*");
+    Select(dialog, "Class 2 stone");
+    EXPECT_EQ(GridOf(dialog).GetItemText(6, 2), "mm");
+    SaveScreenshot(*dialog, "ProfileDialogClassSI.png");
+    Select(dialog, "District 4");
+    EXPECT_EQ(GridOf(dialog).GetItemText(1, 1), "District 4");
+    SaveScreenshot(*dialog, "ProfileDialogProfilePageSI.png");
+  });
+  const EProfile stored = ProfileDatabase::GetProfile(kThree);
+  EXPECT_EQ(stored.m_name, "District 4");
+  EXPECT_EQ(stored.m_replacementProfiles[0].m_name, "Rural");
+  EXPECT_EQ(stored.m_replacementProfiles[1].m_name, "Urban");
+  EXPECT_EQ(stored.m_replacementProfiles[2].m_name, "Gorge");
+  EXPECT_EQ(stored.m_riprapClasses[1].m_name, "Class 2 stone");
+}
+
+TEST_F(DlgKrvProfileTest, AddRiprapClassAppendsClassOneAndOkSortsTheClasses) {
+  EProfile shown;
+  Run(kThree, [&shown](QWidget* dialog) {
     ButtonOf(dialog, CDlgKrvProfile::kAddRiprapClassId).click();
     const Strings classes = Labels(dialog, ProfileDlg::kRiprapFolder);
     ASSERT_EQ(classes.size(), 11u);
@@ -242,7 +325,12 @@ TEST_F(DlgKrvProfileTest, AddRiprapClassAppendsClassOneAndOkSortsTheClasses) {
     KorvaneProject::EKorvaneProject::SetUnits(true);
     Select(dialog, "Urban");
     SaveScreenshot(*dialog, "ProfileDialogReplacementSI.png");
+    shown = static_cast<CDlgKrvProfile*>(dialog)->Profile();
   });
+  shown.SortRiprapClasses();
+  EXPECT_EQ(ProfileGridTest::Written(ProfileDatabase::GetProfile(kThree)),
+            ProfileGridTest::Written(shown));
+  EXPECT_TRUE(ProfileDatabase::HaveProfilesChanged());
   const EProfile stored = ProfileDatabase::GetProfile(kThree);
   ASSERT_EQ(stored.m_riprapClasses.size(), 11u);
   EXPECT_EQ(stored.m_riprapClasses[0].m_name, "CLASS I");
