@@ -1,9 +1,11 @@
 #include "calcs/hydrology/ui/RegisterHydrologyEditors.h"
 
+#include "calcs/hydrology/ui/EditDetentionCalcInBatch.h"
 #include "calcs/hydrology/ui/EditRationalInBatch.h"
 #include "core/ZovCalcs.h"
 #include "kit/EditorRegistry.h"
 
 void RegisterHydrologyEditors() {
+  KorvaneEditors::RegisterEditor(ZovCalcs::DETENTION, {{}, EditDetentionCalcInBatch});
   KorvaneEditors::RegisterEditor(ZovCalcs::RATIONAL, {{}, EditRationalInBatch});
 }
