@@ -167,7 +167,7 @@ void CDlgDischarge::OnInitDialog() {
   CDialogTavik::OnInitDialog();
   m_data = *m_target;
   // The copy's current structure is the caller's.
-  m_data.SetCurrentIndex(m_target->GetCurrentIndex());
+  m_data.SetCurrentIndex(m_target->m_currentIndex);
   m_data.SetupKnownDischarges();
   FillStructureList();
 }
@@ -419,13 +419,19 @@ void CDlgDischarge::OnGridEndEdit(int row, int column) {
     return;
   }
   const RowInfo& info = m_rows[row];
-  if (!OnChoiceEdited(info.field, m_grid->GetItemData(row, column)) &&
-      m_grid->GetItemText(row, column) != info.shown) {
+  // An edit that leaves the text as shown changes nothing: the stored value stays exact
+  // and a list keeps its own coefficient.
+  if (m_grid->GetItemText(row, column) != info.shown &&
+      !OnChoiceEdited(info.field, m_grid->GetItemData(row, column))) {
     const CGridCell* cell = m_grid->GetCell(row, column);
     double value = 0.0;
     if (info.field == Field::kName) {
-      m_data.GetCurrentCalc()->SetName(m_grid->GetItemText(row, column));
-      FillStructureList();
+      const std::string name = m_grid->GetItemText(row, column);
+      m_data.GetCurrentCalc()->SetName(name);
+      // The list shows the new name now; the grid is rebuilt once the edit has ended.
+      if (QListWidgetItem* item = m_list->item(m_data.GetCurrentIndex())) {
+        item->setText(QString::fromUtf8(name.c_str()));
+      }
     } else if (const auto* real = dynamic_cast<const CGridCellFltCtrl*>(cell)) {
       if (real->GetValue(value)) {
         if (GridUnitsSI && !info.siUnits.empty()) {

@@ -107,6 +107,9 @@ TEST_F(DlgDischargeTest, NamesCountTheStructuresSoTheyRepeatAfterADeletion) {
   // Weir 1 was deleted: the list held "Weir 1", "Weir 2" before.
   EXPECT_EQ(dialog.StructureList()->currentRow(), 1);
   EXPECT_EQ(Shown(*dialog.Grid(), "Name"), "Weir 2");
+  TypeIn(dialog, "Name", "Spillway");
+  EXPECT_EQ(ListedNames(dialog), (std::vector<std::string>{"Weir 2", "Spillway"}));
+  EXPECT_EQ(Shown(*dialog.Grid(), "Name"), "Spillway");
 }
 
 TEST_F(DlgDischargeTest, AKnownDischargeOnStorageElevationsLocksThemInTheEditor) {
