@@ -5,25 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QTest>
 #include <string>
 
 #include "calcs/hydrology/DischargeData.h"
 #include "calcs/hydrology/StorageCapCalcs.h"
-#include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
 #include "tavikutil/SpreadSheetTavik.h"
+#include "tests/calcs/channel/ui/ChannelUiTestSupport.h"
 #include "tests/common/TestSupport.h"
 
 namespace DetentionDialogTest {
 
-template <typename Control>
-Control* Find(const QWidget* dialog, int id) {
-  auto* control = qobject_cast<Control*>(FindControl(dialog, id));
-  EXPECT_NE(control, nullptr) << "control " << id;
-  return control;
-}
+using ChannelUiTest::Click;
+using ChannelUiTest::Find;
 
 // Types the text over the field's content, as a user does.
 inline void Type(const QWidget* dialog, int id, const char* text) {
@@ -35,10 +30,6 @@ inline void Type(const QWidget* dialog, int id, const char* text) {
 
 inline std::string Text(const QWidget* dialog, int id) {
   return Find<CEditTavikFloat>(dialog, id)->text().toStdString();
-}
-
-inline void Click(const QWidget* dialog, int id) {
-  Find<QAbstractButton>(dialog, id)->click();
 }
 
 // The first grid row whose parameter is the label; -1 when none.

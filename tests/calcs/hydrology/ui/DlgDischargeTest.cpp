@@ -134,8 +134,8 @@ TEST_F(DlgDischargeTest, AKnownDischargeOnStorageElevationsLocksThemInTheEditor)
     EXPECT_TRUE(series->GetSeries().IsViewXOnly());
     const auto* table = Find<CSpreadSheetTavik>(editor, XYSeries::CDlgXYSeries::kGridId);
     EXPECT_EQ(table->GetItemText(0, 1), "Elevation (m)");
-    // 102.5 ft in m.
-    EXPECT_EQ(table->GetItemText(2, 1).substr(0, 6), "31.242");
+    // 102.5 ft is 31.242 m, shown to the table's precision.
+    EXPECT_NEAR(std::stod(table->GetItemText(2, 1)), 31.242, 0.005);
     SaveScreenshot(*editor, "discharge_known_series_si.png");
     PressButton(*editor, QDialogButtonBox::Cancel);
   });

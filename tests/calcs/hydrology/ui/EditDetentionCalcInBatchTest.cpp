@@ -22,7 +22,6 @@ using namespace DetentionDialogTest;
 using DetentionCalcs::EDetentionCalcs;
 using KorvaneProject::EKorvaneProject;
 using TestSupport::MessageCollector;
-using TestSupport::ReadWholeFile;
 
 namespace {
 
@@ -38,29 +37,14 @@ const EDetentionCalcs& SavedBasin(const std::string& path) {
 
 class EditDetentionCalcInBatchTest : public ShellTest {
  protected:
-  // A copy of the detention fixture; "-open_dlg 0 <kind>" runs on it twice, `edit`
-  // answering the dialog: cancelled, the run exits -1 and leaves the file byte for byte;
-  // confirmed, it exits 1.
+  // "-open_dlg 0 <kind>" on a copy of the detention fixture, `edit` answering the dialog.
   void RunBothWays(int kind, const std::function<void(QWidget* dialog)>& edit) {
-    TestSupport::WriteWholeFile(
-        m_path, ReadWholeFile(TestSupport::TestDataPath("fuzz/project_reader/detention.kvn")));
-    const std::string before = ReadWholeFile(m_path);
-    for (const bool ok : {false, true}) {
-      bool shown = false;
-      AnswerNextDialog([&shown, &edit, ok](QWidget* dialog) {
-        shown = true;
-        edit(dialog);
-        PressButton(*dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
-      });
-      CKorvaneApp app({"-open_dlg", "0", std::to_string(kind), m_path});
-      EXPECT_EQ(app.InitInstance(), ok);
-      EXPECT_EQ(app.ExitInstance(), ok ? 1 : -1);
-      EXPECT_TRUE(shown);
-      if (!ok) {
-        EXPECT_EQ(ReadWholeFile(m_path), before);
-      }
-      EKorvaneProject::ResetAll();
-    }
+    ASSERT_TRUE(
+        EKorvaneProject::OpenFile(TestSupport::TestDataPath("fuzz/project_reader/detention.kvn")));
+    ExpectOpenDialogSavesOnlyAfterOk(m_path, kind, [&edit](QWidget* dialog) {
+      edit(dialog);
+      return true;
+    });
   }
 
   TestSupport::TempDir m_folder;
