@@ -39,6 +39,8 @@ namespace {
 
 constexpr int kColumns = 3;
 constexpr int kUnitsColumnWidth = 40;
+// The heading and the rows of a rectangular outlet, the longest page.
+constexpr int kMaxPageRows = 12;
 constexpr int kGridMinimumHeight = 240;
 
 const std::vector<std::string> kWeirTypes = {"Rectangular",          "Cipolletti",
@@ -194,6 +196,8 @@ void CDlgDischarge::ShowStructurePage() {
   GridUnitsSI = KorvaneProject::EKorvaneProject::GetUnits();
   grid.SetRowCount(0);
   grid.SetColumnCount(kColumns);
+  // Room for the longest page; the rows it does not use are cut afterwards.
+  grid.SetRowCount(kMaxPageRows);
   m_rows.clear();
   EDischargeCalc* calc = m_data.GetCurrentCalc();
   int row = 0;

@@ -126,6 +126,8 @@ TEST_F(DlgDischargeTest, AKnownDischargeOnStorageElevationsLocksThemInTheEditor)
   EXPECT_NE(grid.GetItemState(countRow, 1) & GridState::kDisabled, 0u);
   SaveScreenshot(dialog, "discharge_known_si.png");
 
+  // The grid runs the editor after the click: it is answered once it opens.
+  PressInRow(grid, RowOf(grid, "Discharge Curve"));
   bool opened = false;
   AnswerNextDialog([&opened](QWidget* editor) {
     auto* series = qobject_cast<XYSeries::CDlgXYSeries*>(editor);
@@ -137,9 +139,8 @@ TEST_F(DlgDischargeTest, AKnownDischargeOnStorageElevationsLocksThemInTheEditor)
     // 102.5 ft is 31.242 m, shown to the table's precision.
     EXPECT_NEAR(std::stod(table->GetItemText(2, 1)), 31.242, 0.005);
     SaveScreenshot(*editor, "discharge_known_series_si.png");
-    PressButton(*editor, QDialogButtonBox::Cancel);
+    Click(editor, XYSeries::CDlgXYSeries::kCancelId);
   });
-  PressInRow(grid, RowOf(grid, "Discharge Curve"));
   SettleEventLoop();
   EXPECT_TRUE(opened);
   EXPECT_EQ(Shown(grid, "Num Points"), "3");
@@ -157,14 +158,14 @@ TEST_F(DlgDischargeTest, TheEditorsOkSetsTheCurveAndItsCount) {
   CDlgDischarge dialog(&data);
   dialog.show();
   Click(&dialog, CDlgDischarge::kAddKnownDischargeId);
+  PressInRow(*dialog.Grid(), RowOf(*dialog.Grid(), "Discharge Curve"));
   AnswerNextDialog([](QWidget* editor) {
     auto* table = Find<CSpreadSheetTavik>(editor, XYSeries::CDlgXYSeries::kGridId);
     TypeInGridCell(*table, 1, 2, "0");
     TypeInGridCell(*table, 2, 2, "3.7");
     TypeInGridCell(*table, 3, 2, "12.123456789");
-    PressButton(*editor, QDialogButtonBox::Ok);
+    Click(editor, XYSeries::CDlgXYSeries::kOkId);
   });
-  PressInRow(*dialog.Grid(), RowOf(*dialog.Grid(), "Discharge Curve"));
   SettleEventLoop();
   PressButton(dialog, QDialogButtonBox::Ok);
   ASSERT_EQ(dialog.result(), QDialog::Accepted);

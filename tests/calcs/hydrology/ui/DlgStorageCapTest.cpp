@@ -158,7 +158,7 @@ TEST_F(DlgStorageCapTest, DefineOpensTheTypedCountAndItsCancelKeepsTableAndCount
       auto* series = qobject_cast<XYSeries::CDlgXYSeries*>(editor);
       ASSERT_NE(series, nullptr);
       opened = series->GetSeries().GetNumPoints();
-      PressButton(*editor, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+      Click(editor, ok ? XYSeries::CDlgXYSeries::kOkId : XYSeries::CDlgXYSeries::kCancelId);
     });
     Click(&dialog, StorageDlg::kDefineVolumeId);
     EXPECT_EQ(opened, 12);
@@ -176,7 +176,7 @@ TEST_F(DlgStorageCapTest, CancelInTheEditorLeavesTheTableAsItWas) {
   StorageDlg dialog(&storage);
   dialog.show();
   Type(&dialog, StorageDlg::kPointCountId, "4");
-  AnswerNextDialog([](QWidget* editor) { PressButton(*editor, QDialogButtonBox::Cancel); });
+  AnswerNextDialog([](QWidget* editor) { Click(editor, XYSeries::CDlgXYSeries::kCancelId); });
   Click(&dialog, StorageDlg::kDefineAreaId);
   EXPECT_EQ(Count(&dialog), "4");
   // Geometry keeps the count shown and sizes no table: both stay whole.
