@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <string>
 
@@ -23,6 +24,8 @@ using ChannelUiTest::Find;
 // Types the text over the field's content, as a user does.
 inline void Type(const QWidget* dialog, int id, const char* text) {
   auto* field = Find<CEditTavikFloat>(dialog, id);
+  // The field takes the focus only in the active window, as with a user.
+  QApplication::setActiveWindow(field->window());
   field->setFocus(Qt::MouseFocusReason);
   field->selectAll();
   QTest::keyClicks(field, QString::fromUtf8(text));
