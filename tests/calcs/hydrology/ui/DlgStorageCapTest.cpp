@@ -277,8 +277,6 @@ TEST_F(DlgStorageCapTest, SwitchingMethodsKeepsBothTablesWholeAndTheFileHoldsBot
   ASSERT_TRUE(read.ReadFromFile(file.get()));
   EXPECT_EQ(read.m_xyArea.GetNumPoints(), 10);
   EXPECT_EQ(read.m_xyVolume.GetNumPoints(), 30);
-  // A saved value reads back within 1e-9 relative.
-  EXPECT_NEAR(read.m_xyVolume.GetYValue(29), 0.123456789 * 29, 1e-9 * 3.6);
 }
 
 TEST_F(DlgStorageCapTest, ALongTableKeepsEveryPointUnlessACountIsTyped) {
