@@ -39,6 +39,8 @@ namespace {
 
 constexpr int kColumns = 3;
 constexpr int kUnitsColumnWidth = 40;
+constexpr int kValueColumnWidth = 190;
+constexpr int kListHeight = 110;
 // The heading and the rows of a rectangular outlet, the longest page.
 constexpr int kMaxPageRows = 12;
 constexpr int kGridMinimumHeight = 240;
@@ -123,6 +125,7 @@ CDlgDischarge::CDlgDischarge(DischargeCalcs::EDischargeData* target, QWidget* pa
   SetControlId(m_list, kStructureListId);
   SetControlId(m_grid, kGridId);
   m_grid->setMinimumHeight(kGridMinimumHeight);
+  m_list->setMaximumHeight(kListHeight);
   m_grid->horizontalHeader()->setStretchLastSection(true);
   layout->addWidget(m_list, 0, 0);
   layout->addWidget(m_grid, 1, 0);
@@ -152,7 +155,7 @@ CDlgDischarge::CDlgDischarge(DischargeCalcs::EDischargeData* target, QWidget* pa
   buttons->addStretch(1);
   layout->addLayout(buttons, 0, 1, 2, 1);
   LayOutWithOkCancel(this, group);
-  resize(620, 540);
+  resize(720, 560);
 
   connect(m_list, &QListWidget::currentRowChanged, this, &CDlgDischarge::OnSelectStructure);
   connect(m_grid, &CSpreadSheetTavik::endLabelEdit, this, &CDlgDischarge::OnGridEndEdit);
@@ -231,6 +234,8 @@ void CDlgDischarge::ShowStructurePage() {
   if (calc != nullptr) {
     grid.resizeColumnsToContents();
   }
+  // Wide enough for the longest list entry with its drop arrow.
+  grid.setColumnWidth(1, std::max(grid.columnWidth(1), kValueColumnWidth));
   grid.setColumnWidth(2, kUnitsColumnWidth);
   m_weirEditor->setEnabled(calc != nullptr &&
                            calc->m_dischargeType == DischargeCalcs::kWeirDischarge);
