@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTreeWidgetItem>
 #include <filesystem>
+#include <string>
 
 #include "app/KorvaneApp.h"
 #include "app/MainFrame.h"
@@ -77,6 +78,11 @@ void ExpectEachRefusesWithoutADialog(const std::vector<std::function<bool()>>& c
 
 void ShellTest::ExpectOpenDialogKindZeroSavesOnlyAfterOk(
     const std::string& path, const std::function<bool(QWidget* dialog)>& edit) {
+  ExpectOpenDialogSavesOnlyAfterOk(path, 0, edit);
+}
+
+void ShellTest::ExpectOpenDialogSavesOnlyAfterOk(const std::string& path, int dialogKind,
+                                                 const std::function<bool(QWidget* dialog)>& edit) {
   ASSERT_TRUE(KorvaneProject::EKorvaneProject::SaveFile(path));
   const std::string before = TestSupport::ReadWholeFile(path);
   KorvaneProject::EKorvaneProject::ResetAll();
@@ -86,7 +92,7 @@ void ShellTest::ExpectOpenDialogKindZeroSavesOnlyAfterOk(
       shown = edit(dialog);
       PressButton(*dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
     });
-    CKorvaneApp app({"-open_dlg", "0", "0", path});
+    CKorvaneApp app({"-open_dlg", "0", std::to_string(dialogKind), path});
     EXPECT_EQ(app.InitInstance(), ok);
     EXPECT_EQ(app.ExitInstance(), ok ? 1 : -1);
     EXPECT_TRUE(shown);

@@ -53,6 +53,9 @@ class ShellTest : public ::testing::Test, public TestSupport::WithApplication {
   // so that the caller reads the saved file back.
   static void ExpectOpenDialogKindZeroSavesOnlyAfterOk(
       const std::string& path, const std::function<bool(QWidget* dialog)>& edit);
+  // The same with "-open_dlg 0 <dialogKind>".
+  static void ExpectOpenDialogSavesOnlyAfterOk(const std::string& path, int dialogKind,
+                                               const std::function<bool(QWidget* dialog)>& edit);
   // Picks the path in the next file dialog.
   static void ChooseInNextFileDialog(const std::string& path);
   // The user's profile database file.

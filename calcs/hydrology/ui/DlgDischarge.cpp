@@ -1,0 +1,512 @@
+#include "calcs/hydrology/ui/DlgDischarge.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdio>
+
+#include "calcs/channel/ui/DlgWeirCalculator.h"
+#include "calcs/hydrology/KnownDischarge.h"
+#include "calcs/hydrology/Outlet.h"
+#include "calcs/hydrology/Riser.h"
+#include "calcs/hydrology/StandPipe.h"
+#include "calcs/hydrology/WeirDischargeCalcs.h"
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
+#include "core/UnitConverter.h"
+#include "kit/DialogButtons.h"
+#include "kit/DlgXYSeries.h"
+#include "kit/GridRowHelpers.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/GridCell.h"
+#include "tavikutil/SpreadSheetTavik.h"
+
+namespace DischargeDlg {
+
+using DischargeCalcs::EDischargeCalc;
+using DischargeCalcs::EKnownDischarge;
+using DischargeCalcs::EOutlet;
+using DischargeCalcs::ERiser;
+using DischargeCalcs::EStandPipe;
+using DischargeCalcs::EWeirDischargeCalcs;
+
+namespace {
+
+constexpr int kColumns = 3;
+constexpr int kUnitsColumnWidth = 40;
+constexpr int kValueColumnWidth = 190;
+constexpr int kListHeight = 110;
+// The heading and the rows of a rectangular outlet, the longest page.
+constexpr int kMaxPageRows = 12;
+constexpr int kGridMinimumHeight = 240;
+
+const std::vector<std::string> kWeirTypes = {"Rectangular",          "Cipolletti",
+                                             "V-Notch - 90 degrees", "V-Notch - 60 degrees",
+                                             "V-Notch - 45 degrees", "V-Notch - 22.5 degrees",
+                                             "User-defined V-Notch"};
+const std::vector<std::string> kOutletTypes = {"Circular", "Rectangular"};
+const std::vector<std::string> kHoleShapes = {"Rectangular", "Circular"};
+
+// The weir coefficients of a riser opening for each shape.
+constexpr double kRectangularOpeningCoeff = 3.33;
+constexpr double kCircularOpeningCoeff = 0.5;
+
+std::string WithNumber(const char* pattern, int number) {
+  char text[64];
+  std::snprintf(text, sizeof text, pattern, number);
+  return text;
+}
+
+bool HasCrestLength(int weirType) {
+  return weirType == WeirCalcs::kRectangular || weirType == WeirCalcs::kCipolletti;
+}
+
+// The structure's member that a value row shows and edits; null for a row that the
+// structure's kind does not have (and for the base elevation, a value of the whole set).
+double* ValueOf(EDischargeCalc& calc, RowField field) {
+  auto* weir = dynamic_cast<EWeirDischargeCalcs*>(&calc);
+  auto* outlet = dynamic_cast<EOutlet*>(&calc);
+  auto* standPipe = dynamic_cast<EStandPipe*>(&calc);
+  auto* riser = dynamic_cast<ERiser*>(&calc);
+  switch (field) {
+    case RowField::kLength:
+      return weir ? &weir->m_weirLength : nullptr;
+    case RowField::kDiameter:
+      return outlet      ? &outlet->m_diameter
+             : standPipe ? &standPipe->m_diameter
+             : riser     ? &riser->m_diameter
+                         : nullptr;
+    case RowField::kHeight:
+      return outlet ? &outlet->m_height : riser ? &riser->m_height : nullptr;
+    case RowField::kWidth:
+      return outlet ? &outlet->m_width : riser ? &riser->m_width : nullptr;
+    case RowField::kWeirCoeff:
+      return weir        ? &weir->m_weirCoeff
+             : standPipe ? &standPipe->m_weirCoeff
+             : riser     ? &riser->m_weirCoeff
+                         : nullptr;
+    case RowField::kInvert:
+      return weir        ? &weir->m_weirInvert
+             : outlet    ? &outlet->m_invert
+             : standPipe ? &standPipe->m_invert
+             : riser     ? &riser->m_invert
+                         : nullptr;
+    case RowField::kManningsN:
+      return outlet ? &outlet->m_manningsN : nullptr;
+    case RowField::kSlope:
+      return outlet ? &outlet->m_slope : nullptr;
+    case RowField::kOrificeCoeff:
+      return outlet      ? &outlet->m_orificeCoeff
+             : standPipe ? &standPipe->m_orificeCoeff
+             : riser     ? &riser->m_orificeCoeff
+                         : nullptr;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+CDlgDischarge::CDlgDischarge(DischargeCalcs::EDischargeData* target, QWidget* parent)
+    : CDialogTavik(kTemplateId, parent),
+      m_target(target),
+      m_list(new QListWidget(this)),
+      m_grid(new CSpreadSheetTavik(this)),
+      m_refill(m_grid, [this] { ShowStructurePage(); }) {
+  setWindowTitle(QStringLiteral("Elevation Discharge Input"));
+  auto* group = new QGroupBox(QStringLiteral("Discharges"), this);
+  SetControlId(group, 1161);
+  auto* layout = new QGridLayout(group);
+  SetControlId(m_list, kStructureListId);
+  SetControlId(m_grid, kGridId);
+  m_grid->setMinimumHeight(kGridMinimumHeight);
+  m_list->setMaximumHeight(kListHeight);
+  m_grid->horizontalHeader()->setStretchLastSection(true);
+  layout->addWidget(m_list, 0, 0);
+  layout->addWidget(m_grid, 1, 0);
+  layout->setRowStretch(1, 1);
+  layout->setColumnStretch(0, 1);
+
+  auto* buttons = new QVBoxLayout;
+  auto addButton = [this, buttons](const char* text, int id, auto handler) {
+    auto* button = new QPushButton(QString::fromUtf8(text), this);
+    SetControlId(button, id);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, handler);
+    buttons->addWidget(button);
+    return button;
+  };
+  addButton("Add Known Discharge", kAddKnownDischargeId,
+            [this] { AddStructure(std::make_unique<EKnownDischarge>(), "Known Discharge %d"); });
+  addButton("Add Weir", kAddWeirId,
+            [this] { AddStructure(std::make_unique<EWeirDischargeCalcs>(), "Weir %d"); });
+  addButton("Add Standpipe", kAddStandPipeId,
+            [this] { AddStructure(std::make_unique<EStandPipe>(), "Standpipe %d"); });
+  addButton("Add Riser", kAddRiserId,
+            [this] { AddStructure(std::make_unique<ERiser>(), "Riser %d"); });
+  m_delete = addButton("Delete", kDeleteId, [this] { OnDelete(); });
+  buttons->addSpacing(12);
+  m_weirEditor = addButton("Weir Editor...", kWeirEditorId, [this] { OnWeirEditor(); });
+  buttons->addStretch(1);
+  layout->addLayout(buttons, 0, 1, 2, 1);
+  LayOutWithOkCancel(this, group);
+  resize(720, 560);
+
+  connect(m_list, &QListWidget::currentRowChanged, this, &CDlgDischarge::OnSelectStructure);
+  connect(m_grid, &CSpreadSheetTavik::endLabelEdit, this, &CDlgDischarge::OnGridEndEdit);
+  // Deferred: the series editor runs, and the grid is rebuilt, after the click is handled.
+  connect(
+      m_grid, &CSpreadSheetTavik::cellButtonPressed, this,
+      [this](int row, int column) {
+        QTimer::singleShot(0, this, [this, row, column] { OnGridButton(row, column); });
+      },
+      Qt::DirectConnection);
+}
+
+void CDlgDischarge::OnInitDialog() {
+  CDialogTavik::OnInitDialog();
+  m_data = *m_target;
+  // The copy's current structure is the caller's.
+  m_data.SetCurrentIndex(m_target->m_currentIndex);
+  m_data.SetupKnownDischarges();
+  FillStructureList();
+}
+
+// ---------------------------------------------------------------------------------------
+// The list and the pages
+
+void CDlgDischarge::FillStructureList() {
+  {
+    const QSignalBlocker quiet(m_list);
+    m_list->clear();
+    for (int i = 0; i < m_data.GetNumCalcs(); ++i) {
+      m_list->addItem(QString::fromUtf8(m_data.GetCalc(i)->GetName().c_str()));
+    }
+    m_list->setCurrentRow(m_data.GetCurrentIndex());
+  }
+  m_delete->setEnabled(m_data.GetNumCalcs() > 0);
+  ShowStructurePage();
+}
+
+void CDlgDischarge::ShowStructurePage() {
+  CSpreadSheetTavik& grid = *m_grid;
+  GridColumnCount = kColumns;
+  GridUnitsSI = KorvaneProject::EKorvaneProject::GetUnits();
+  grid.SetRowCount(0);
+  grid.SetColumnCount(kColumns);
+  // Room for the longest page; the rows it does not use are cut afterwards.
+  grid.SetRowCount(kMaxPageRows);
+  m_rows.clear();
+  EDischargeCalc* calc = m_data.GetCurrentCalc();
+  int row = 0;
+  if (calc != nullptr) {
+    switch (calc->m_dischargeType) {
+      case DischargeCalcs::kKnownDischarge:
+        FillKnownDischargePage(row);
+        break;
+      case DischargeCalcs::kWeirDischarge:
+        FillWeirPage(row);
+        break;
+      case DischargeCalcs::kOutlet:
+        FillOutletPage(row);
+        break;
+      case DischargeCalcs::kStandPipe:
+        FillStandPipePage(row);
+        break;
+      case DischargeCalcs::kRiser:
+        FillRiserPage(row);
+        break;
+      default:
+        break;
+    }
+  }
+  grid.SetRowCount(row + 1);
+  grid.SetFixedRowCount(1);
+  const char* const headings[] = {"Parameter", "Value", "Units"};
+  for (int column = 0; column < kColumns; ++column) {
+    grid.SetItemText(0, column, headings[column]);
+  }
+  if (calc != nullptr) {
+    grid.resizeColumnsToContents();
+  }
+  // Wide enough for the longest list entry with its drop arrow.
+  grid.setColumnWidth(1, std::max(grid.columnWidth(1), kValueColumnWidth));
+  grid.setColumnWidth(2, kUnitsColumnWidth);
+  m_weirEditor->setEnabled(calc != nullptr &&
+                           calc->m_dischargeType == DischargeCalcs::kWeirDischarge);
+}
+
+void CDlgDischarge::NoteRow(int row, Field field, const std::string& usUnits,
+                            const std::string& siUnits) {
+  if (static_cast<int>(m_rows.size()) <= row) {
+    m_rows.resize(row + 1);
+  }
+  m_rows[row] = {field, m_grid->GetItemText(row, 1), usUnits, siUnits};
+}
+
+void CDlgDischarge::AddValueRows(int& row, const std::vector<ValueRow>& rows) {
+  EDischargeCalc& calc = *m_data.GetCurrentCalc();
+  for (const ValueRow& spec : rows) {
+    // A copy: the helper hands back the shown value.
+    const double* member = ValueOf(calc, spec.field);
+    double value = spec.field == Field::kBaseElevation ? calc.m_baseElevation
+                   : member != nullptr                 ? *member
+                                                       : 0.0;
+    AddGridValueRow(*m_grid, row, spec.label, value, spec.usUnits, spec.siUnits, "", false,
+                    spec.precision);
+    NoteRow(row, spec.field, spec.usUnits, spec.siUnits);
+  }
+}
+
+void CDlgDischarge::AddChoiceRow(int& row, const char* label,
+                                 const std::vector<std::string>& options, int selected,
+                                 Field field) {
+  AddGridChoiceRow(*m_grid, row, label, options, selected, "");
+  SetGridCellReadOnlyText(*m_grid, row, 2, "", GridLabelColor);
+  NoteRow(row, field);
+}
+
+void CDlgDischarge::FillKnownDischargePage(int& row) {
+  const auto& known = static_cast<const EKnownDischarge&>(*m_data.GetCurrentCalc());
+  AddGridTextRow(*m_grid, row, "Name", known.GetName(), "", false);
+  NoteRow(row, Field::kName);
+  AddGridIntRow(*m_grid, row, "Num Points", &known.m_numPoints, "", false, "");
+  m_grid->EnableCell(row, 1, !known.m_useStorageElevations);
+  NoteRow(row, Field::kNumPoints);
+  AddGridButtonRow(*m_grid, row, "Discharge Curve", "Define...", "");
+  AddGridCheckRow(*m_grid, row, "Elevations", known.m_useStorageElevations, "");
+  SetGridCellCheck(*m_grid, row, 1, "Use Storage Elevation", known.m_useStorageElevations);
+}
+
+void CDlgDischarge::FillWeirPage(int& row) {
+  const auto& weir = static_cast<const EWeirDischargeCalcs&>(*m_data.GetCurrentCalc());
+  AddGridTextRow(*m_grid, row, "Name", weir.GetName(), "", false);
+  NoteRow(row, Field::kName);
+  AddChoiceRow(row, "Weir Type", kWeirTypes, weir.m_weirType, Field::kWeirType);
+  std::vector<ValueRow> rows;
+  if (HasCrestLength(weir.m_weirType)) {
+    rows.push_back({"Weir Length", Field::kLength, 2, "ft", "m"});
+  }
+  rows.push_back({"Weir Coefficient", Field::kWeirCoeff, 3, "eWeir", "mWeir"});
+  rows.push_back({"Height above Base Elev", Field::kInvert, 2, "ft", "m"});
+  rows.push_back({"Base Elevation", Field::kBaseElevation, 2, "ft", "m"});
+  AddValueRows(row, rows);
+}
+
+void CDlgDischarge::FillOutletPage(int& row) {
+  const auto& outlet = static_cast<const EOutlet&>(*m_data.GetCurrentCalc());
+  AddGridTextRow(*m_grid, row, "Name", outlet.GetName(), "", false);
+  NoteRow(row, Field::kName);
+  AddChoiceRow(row, "Type", kOutletTypes, outlet.m_outletType == 0 ? 0 : 1, Field::kOutletType);
+  if (outlet.m_outletType == 0) {
+    AddValueRows(row, {{"Diameter", Field::kDiameter, 2, "ft", "m"}});
+  } else {
+    AddValueRows(
+        row, {{"Height", Field::kHeight, 2, "ft", "m"}, {"Width", Field::kWidth, 2, "ft", "m"}});
+  }
+  AddValueRows(row, {{"Height above Base Elev", Field::kInvert, 2, "ft", "m"}});
+  AddGridSectionRow(*m_grid, row, "Manning's Eqn");
+  AddValueRows(row, {{"Manning's n", Field::kManningsN, 5, "", ""},
+                     {"Slope", Field::kSlope, 5, "ft/ft", "m/m"}});
+  AddGridSectionRow(*m_grid, row, "Orifice Eqn");
+  AddValueRows(row, {{"Orifice Coefficient", Field::kOrificeCoeff, 3, "", ""},
+                     {"Base Elevation", Field::kBaseElevation, 2, "ft", "m"}});
+}
+
+void CDlgDischarge::FillStandPipePage(int& row) {
+  AddGridTextRow(*m_grid, row, "Name", m_data.GetCurrentCalc()->GetName(), "", false);
+  NoteRow(row, Field::kName);
+  AddValueRows(row, {{"Pipe diameter", Field::kDiameter, 2, "ft", "m"},
+                     {"Weir Coefficient", Field::kWeirCoeff, 3, "eWeir", "mWeir"},
+                     {"Orifice Coefficient", Field::kOrificeCoeff, 3, "", ""},
+                     {"Height above Base Elev", Field::kInvert, 2, "ft", "m"},
+                     {"Base Elevation", Field::kBaseElevation, 2, "ft", "m"}});
+}
+
+void CDlgDischarge::FillRiserPage(int& row) {
+  const auto& riser = static_cast<const ERiser&>(*m_data.GetCurrentCalc());
+  AddGridTextRow(*m_grid, row, "Name", riser.GetName(), "", false);
+  NoteRow(row, Field::kName);
+  AddChoiceRow(row, "Opening Shape Type", kHoleShapes,
+               riser.m_holeShape == DischargeCalcs::kCircularHole ? 1 : 0, Field::kHoleShape);
+  if (riser.m_holeShape == DischargeCalcs::kCircularHole) {
+    AddValueRows(row, {{"Opening Diameter", Field::kDiameter, 3, "ft", "m"}});
+  } else {
+    AddValueRows(row, {{"Opening Width", Field::kWidth, 3, "ft", "m"},
+                       {"Opening Height", Field::kHeight, 3, "ft", "m"}});
+  }
+  AddValueRows(row, {{"Weir Coefficient", Field::kWeirCoeff, 3, "EnglishWeir", "MetricWeir"},
+                     {"Orifice Coefficient", Field::kOrificeCoeff, 3, "", ""},
+                     {"Height above Base Elev to Bottom of Opening", Field::kInvert, 3, "ft", "m"},
+                     {"Base Elevation", Field::kBaseElevation, 3, "ft", "m"}});
+}
+
+// ---------------------------------------------------------------------------------------
+// Commands
+
+void CDlgDischarge::OnSelectStructure() {
+  m_data.SetCurrentIndex(m_list->currentRow());
+  ShowStructurePage();
+}
+
+void CDlgDischarge::AddStructure(std::unique_ptr<EDischargeCalc> calc, const char* pattern) {
+  const bool known = calc->m_dischargeType == DischargeCalcs::kKnownDischarge;
+  const int index = m_data.AppendCalc(std::move(calc));
+  EDischargeCalc* added = m_data.GetCalc(index);
+  added->SetName(WithNumber(pattern, m_data.GetNumCalcs()));
+  if (known) {
+    m_data.CopyStorageElevations(index);
+  } else {
+    added->m_baseElevation = m_data.m_baseElevation;
+  }
+  FillStructureList();
+}
+
+void CDlgDischarge::OnDelete() {
+  m_data.RemoveCurrentCalc();
+  FillStructureList();
+}
+
+void CDlgDischarge::OnWeirEditor() {
+  auto* weir = dynamic_cast<EWeirDischargeCalcs*>(m_data.GetCurrentCalc());
+  if (weir == nullptr) {
+    ZovCalcs::ShowMessageBox("Please select a weir ", ZovCalcs::MessageBox::kIconWarning);
+  } else {
+    weir->SyncToWeirCalc();
+    if (EditDischargeWeirCalc(weir->m_weirCalc, this)) {
+      weir->SyncFromWeirCalc();
+    }
+  }
+  ShowStructurePage();
+}
+
+void CDlgDischarge::OnGridButton(int row, int column) {
+  auto* known = dynamic_cast<EKnownDischarge*>(m_data.GetCurrentCalc());
+  if (known == nullptr || column != 1) {
+    return;
+  }
+  if (m_grid->GetItemText(row, 0) == "Discharge Curve") {
+    OnDefineKnownDischarge();
+  } else if (m_grid->GetItemText(row, 0) == "Elevations") {
+    known->SetUseStorageElevations(!known->m_useStorageElevations);
+  }
+  m_refill.Request(row);
+}
+
+void CDlgDischarge::OnDefineKnownDischarge() {
+  auto& known = static_cast<EKnownDischarge&>(*m_data.GetCurrentCalc());
+  // The editor works on a copy: its Cancel leaves the table, the count and the
+  // read-only elevations as they were.
+  XYSeries::EXYSeries table = known.m_xyKnownDischarge;
+  if (known.m_numPoints != table.GetNumPoints()) {
+    table.SetNumPoints(known.m_numPoints);
+  }
+  if (known.m_useStorageElevations) {
+    const XYSeries::EXYSeries& storage = known.m_xyStorageElevation;
+    table.SetViewXOnly(true);
+    table.SetNumPoints(storage.GetNumPoints());
+    for (int i = 0; i < storage.GetNumPoints(); ++i) {
+      table.SetXValue(i, storage.GetYValue(i));
+    }
+  }
+  if (!EditXYSeries(table, this)) {
+    return;
+  }
+  table.FromIncremental();
+  known.m_xyKnownDischarge = table;
+  known.m_numPoints = table.GetNumPoints();
+}
+
+void CDlgDischarge::OnGridEndEdit(int row, int column) {
+  if (column != 1 || row <= 0 || row >= static_cast<int>(m_rows.size()) ||
+      m_data.GetCurrentCalc() == nullptr) {
+    return;
+  }
+  const RowInfo& info = m_rows[row];
+  // An edit that leaves the text as shown changes nothing: the stored value stays exact
+  // and a list keeps its own coefficient.
+  if (m_grid->GetItemText(row, column) != info.shown &&
+      !OnChoiceEdited(info.field, m_grid->GetItemData(row, column))) {
+    const CGridCell* cell = m_grid->GetCell(row, column);
+    double value = 0.0;
+    if (info.field == Field::kName) {
+      const std::string name = m_grid->GetItemText(row, column);
+      m_data.GetCurrentCalc()->SetName(name);
+      // The list shows the new name now; the grid is rebuilt once the edit has ended.
+      if (QListWidgetItem* item = m_list->item(m_data.GetCurrentIndex())) {
+        item->setText(QString::fromUtf8(name.c_str()));
+      }
+    } else if (const auto* real = dynamic_cast<const CGridCellFltCtrl*>(cell)) {
+      if (real->GetValue(value)) {
+        if (GridUnitsSI && !info.siUnits.empty()) {
+          value = UnitConverter::ConvertUnits(info.siUnits, info.usUnits, value);
+        }
+        StoreValue(info.field, value);
+      }
+    } else if (const auto* whole = dynamic_cast<const CGridCellIntCtrl*>(cell)) {
+      int count = 0;
+      if (whole->GetValue(count)) {
+        StoreValue(info.field, count);
+      }
+    }
+  }
+  // Rebuilt whatever happened, so that the grid shows what the structure holds.
+  m_refill.Request(row);
+}
+
+bool CDlgDischarge::OnChoiceEdited(Field field, long position) {
+  EDischargeCalc* calc = m_data.GetCurrentCalc();
+  if (field == Field::kWeirType) {
+    if (position >= 0 && position < static_cast<long>(kWeirTypes.size())) {
+      static_cast<EWeirDischargeCalcs*>(calc)->SetWeirType(static_cast<int>(position));
+    }
+    return true;
+  }
+  if (field == Field::kHoleShape) {
+    auto* riser = static_cast<ERiser*>(calc);
+    if (position == 0) {
+      riser->m_holeShape = DischargeCalcs::kRectangularHole;
+      riser->m_weirCoeff = kRectangularOpeningCoeff;
+    } else if (position == 1) {
+      riser->m_holeShape = DischargeCalcs::kCircularHole;
+      riser->m_weirCoeff = kCircularOpeningCoeff;
+    }
+    return true;
+  }
+  if (field == Field::kOutletType) {
+    if (position == 0 || position == 1) {
+      static_cast<EOutlet*>(calc)->m_outletType = static_cast<int>(position);
+    }
+    return true;
+  }
+  return false;
+}
+
+void CDlgDischarge::StoreValue(Field field, double value) {
+  EDischargeCalc& calc = *m_data.GetCurrentCalc();
+  if (field == Field::kNumPoints) {
+    static_cast<EKnownDischarge&>(calc).m_numPoints = static_cast<int>(value);
+  } else if (field == Field::kBaseElevation) {
+    // The routing gives every structure the set's base elevation, so a row on any page
+    // sets the whole set's.
+    m_data.SetBaseElevation(value);
+  } else if (double* member = ValueOf(calc, field)) {
+    *member = value;
+  }
+}
+
+void CDlgDischarge::accept() {
+  if (!m_data.Validate() || !m_data.ComputeData()) {
+    return;
+  }
+  *m_target = m_data;
+  m_target->SetCurrentIndex(m_data.GetCurrentIndex());
+  CDialogTavik::accept();
+}
+
+}  // namespace DischargeDlg

@@ -1,0 +1,127 @@
+// The outflow structure dialog of a detention basin: the structures by name in a list,
+// the parameters of the selected one in a grid below (one page per kind: known
+// discharge, weir, outlet, standpipe, riser), buttons that add and delete structures,
+// and the weir editor of a weir. It edits its own copy of the set; only OK, after the
+// set's check, computes the copy and writes it into the caller's set. Values are
+// stored in U.S. customary units and shown in SI when the project is.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calcs/hydrology/DischargeData.h"
+#include "kit/DeferredGridRefill.h"
+#include "tavikutil/DialogTavik.h"
+
+class CSpreadSheetTavik;
+class QListWidget;
+class QPushButton;
+
+namespace DischargeDlg {
+
+// What a row of the structure grid edits.
+enum class RowField {
+  kNone,
+  kName,
+  kNumPoints,
+  kWeirType,
+  kOutletType,
+  kHoleShape,
+  kLength,
+  kDiameter,
+  kHeight,
+  kWidth,
+  kWeirCoeff,
+  kInvert,
+  kManningsN,
+  kSlope,
+  kOrificeCoeff,
+  kBaseElevation,
+};
+
+class CDlgDischarge : public CDialogTavik {
+  Q_OBJECT
+
+ public:
+  static constexpr unsigned kTemplateId = 4563;
+  // Control ids.
+  static constexpr int kStructureListId = 11;
+  static constexpr int kAddWeirId = 12;
+  static constexpr int kAddStandPipeId = 14;
+  static constexpr int kDeleteId = 15;
+  static constexpr int kAddKnownDischargeId = 16;
+  static constexpr int kAddRiserId = 17;
+  static constexpr int kWeirEditorId = 30;
+  static constexpr int kGridId = 1162;
+
+  // target: the caller's set, changed only by OK.
+  explicit CDlgDischarge(DischargeCalcs::EDischargeData* target, QWidget* parent = nullptr);
+
+  CSpreadSheetTavik* Grid() const { return m_grid; }
+  QListWidget* StructureList() const { return m_list; }
+
+ protected:
+  void OnInitDialog() override;
+  // OK checks the set (the first incomplete structure's message keeps the dialog open),
+  // computes it and writes it into the target.
+  void accept() override;
+
+ private:
+  using Field = RowField;
+  // A value row of a page: its label, field, precision and unit labels.
+  struct ValueRow {
+    const char* label;
+    Field field;
+    int precision;
+    const char* usUnits;
+    const char* siUnits;
+  };
+
+  void FillStructureList();
+  // Rebuilds the grid for the current structure.
+  void ShowStructurePage();
+  void FillKnownDischargePage(int& row);
+  void FillWeirPage(int& row);
+  void FillOutletPage(int& row);
+  void FillStandPipePage(int& row);
+  void FillRiserPage(int& row);
+  void AddValueRows(int& row, const std::vector<ValueRow>& rows);
+  void AddChoiceRow(int& row, const char* label, const std::vector<std::string>& options,
+                    int selected, Field field);
+  // Records what the row edits and what its value cell shows.
+  void NoteRow(int row, Field field, const std::string& usUnits = {},
+               const std::string& siUnits = {});
+
+  void OnSelectStructure();
+  // Appends the structure, makes it current and names it from the pattern with the new
+  // number of structures.
+  void AddStructure(std::unique_ptr<DischargeCalcs::EDischargeCalc> calc, const char* pattern);
+  void OnDelete();
+  void OnWeirEditor();
+  void OnGridButton(int row, int column);
+  void OnDefineKnownDischarge();
+  void OnGridEndEdit(int row, int column);
+  // A drop-down list of the page changed: true when it was one.
+  bool OnChoiceEdited(Field field, long position);
+  void StoreValue(Field field, double value);
+
+  DischargeCalcs::EDischargeData* m_target;
+  DischargeCalcs::EDischargeData m_data;
+  QListWidget* m_list;
+  CSpreadSheetTavik* m_grid;
+  QPushButton* m_delete = nullptr;
+  QPushButton* m_weirEditor = nullptr;
+  CDeferredGridRefill m_refill;
+  // By grid row: what the row edits, the text its value cell showed (an edit that leaves
+  // it keeps the stored value exactly) and the unit labels of its value.
+  struct RowInfo {
+    Field field = Field::kNone;
+    std::string shown;
+    std::string usUnits;
+    std::string siUnits;
+  };
+  std::vector<RowInfo> m_rows;
+};
+
+}  // namespace DischargeDlg

@@ -1,0 +1,296 @@
+#include "calcs/hydrology/ui/DlgStorageCap.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <string>
+
+#include "kit/DialogButtons.h"
+#include "kit/DlgXYSeries.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/EditTavik.h"
+
+namespace StorageCapDlg {
+
+using StorageCapCalcs::EStorageCapCalcs;
+using XYSeries::EXYSeries;
+
+namespace {
+
+constexpr int kMinPoints = 2;
+constexpr int kMaxPoints = 200;
+constexpr int kDecimals = 2;
+
+QLabel* MakeLabel(const char* text, QWidget* parent, int id = 0) {
+  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  if (id != 0) {
+    SetControlId(label, id);
+  }
+  return label;
+}
+
+QString UnitText(const DisplayUnit& unit) {
+  return QString::fromUtf8(("(" + ShownUnits(unit) + ")").c_str());
+}
+
+}  // namespace
+
+CDlgStorageCap::CDlgStorageCap(EStorageCapCalcs* target, QWidget* parent)
+    : CDialogTavik(kTemplateId, parent), m_target(target) {
+  setWindowTitle(QStringLiteral("Storage Capacity Input"));
+  BuildControls();
+}
+
+CDlgStorageCap::Field CDlgStorageCap::MakeField(const char* label, int id,
+                                                const DisplayUnit& unit) {
+  Field field;
+  field.box = new CEditTavikFloat(this);
+  SetControlId(field.box, id);
+  field.box->setAlignment(Qt::AlignRight);
+  field.box->setMinimumWidth(80);
+  field.label = label != nullptr ? MakeLabel(label, this) : nullptr;
+  field.unitLabel = MakeLabel("", this);
+  field.unit = unit;
+  const CEditTavikFloat* box = field.box;
+  connect(field.box, &QLineEdit::textEdited, this, [this, box] { m_typedIn.insert(box); });
+  return field;
+}
+
+void CDlgStorageCap::BuildControls() {
+  auto* content = new QWidget(this);
+  auto* grid = new QGridLayout(content);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->addWidget(MakeLabel("Storage capacity", content, 70), 0, 0, 1, 3);
+
+  auto addRadio = [this](const char* text, int id) {
+    auto* radio = new QRadioButton(QString::fromUtf8(text), this);
+    SetControlId(radio, id);
+    connect(radio, &QRadioButton::clicked, this, &CDlgStorageCap::OnMethodChosen);
+    return radio;
+  };
+  auto addDefine = [this](int id, EXYSeries EStorageCapCalcs::*series) {
+    auto* button = new QPushButton(QStringLiteral("Define"), this);
+    SetControlId(button, id);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [this, series] { OnDefine(m_storage.*series); });
+    return button;
+  };
+  m_knownVolume = addRadio("Known Volume", kKnownVolumeId);
+  m_knownArea = addRadio("Known Area", kKnownAreaId);
+  m_useDem = addRadio("Use DEM", kUseDemId);
+  m_knownGeometry = addRadio("Known Geometry", kKnownGeometryId);
+  m_defineVolume = addDefine(kDefineVolumeId, &EStorageCapCalcs::m_xyVolume);
+  m_defineArea = addDefine(kDefineAreaId, &EStorageCapCalcs::m_xyArea);
+
+  // The table methods on the left.
+  auto* methods = new QGridLayout;
+  methods->addWidget(m_knownVolume, 0, 0, 1, 3);
+  methods->addWidget(m_defineVolume, 1, 1);
+  methods->addWidget(m_knownArea, 2, 0, 1, 3);
+  methods->addWidget(m_defineArea, 3, 1);
+  methods->addWidget(m_useDem, 4, 0, 1, 3);
+  m_demTopElevation = MakeField(nullptr, kDemTopElevationId, DisplayUnits::kLength);
+  SetControlId(m_demTopElevation.unitLabel, kDemUnitsId);
+  methods->addWidget(m_demTopElevation.box, 5, 1);
+  methods->addWidget(m_demTopElevation.unitLabel, 5, 2);
+  methods->setColumnMinimumWidth(0, 16);
+  methods->setRowStretch(6, 1);
+  grid->addLayout(methods, 1, 0);
+
+  // The geometry on the right.
+  auto* geometry = new QGridLayout;
+  geometry->addWidget(m_knownGeometry, 0, 0, 1, 3);
+  m_length = MakeField("Length:", kLengthId, DisplayUnits::kLength);
+  m_width = MakeField("Width:", kWidthId, DisplayUnits::kLength);
+  m_depth = MakeField("Depth:", kDepthId, DisplayUnits::kLength);
+  m_sideSlope = MakeField("Side Slope:", kSideSlopeId, DisplayUnits::kSlope);
+  m_baseElevation = MakeField("Base Elevation:", kBaseElevationId, DisplayUnits::kLength);
+  int row = 1;
+  for (const Field* field : {&m_length, &m_width, &m_depth, &m_sideSlope, &m_baseElevation}) {
+    geometry->addWidget(field->label, row, 0);
+    geometry->addWidget(field->box, row, 1);
+    geometry->addWidget(field->unitLabel, row, 2);
+    ++row;
+  }
+  geometry->setRowStretch(row, 1);
+  grid->addLayout(geometry, 1, 1);
+
+  auto* count = new QHBoxLayout;
+  count->addWidget(MakeLabel("Number of Data Points:", content, 2095));
+  m_pointCount = new CEditTavikInt(this);
+  SetControlId(m_pointCount, kPointCountId);
+  m_pointCount->setAlignment(Qt::AlignRight);
+  m_pointCount->setMaximumWidth(80);
+  connect(m_pointCount, &QLineEdit::textEdited, this, [this] { m_pointCountTyped = true; });
+  count->addWidget(m_pointCount);
+  count->addStretch(1);
+  grid->addLayout(count, 2, 0, 1, 2);
+  m_pointCountNote = MakeLabel("", content, kPointCountNoteId);
+  m_pointCountNote->setWordWrap(true);
+  m_pointCountNote->hide();
+  grid->addWidget(m_pointCountNote, 3, 0, 1, 2);
+  grid->setColumnStretch(1, 1);
+  LayOutWithOkCancel(this, content);
+}
+
+void CDlgStorageCap::OnInitDialog() {
+  CDialogTavik::OnInitDialog();
+  m_storage = *m_target;
+  for (Field* field :
+       {&m_length, &m_width, &m_depth, &m_sideSlope, &m_baseElevation, &m_demTopElevation}) {
+    field->unitLabel->setText(UnitText(field->unit));
+  }
+  const StorageCapCalcs::EKnownGeometryCalcs& g = m_storage.m_knownGeometry;
+  ShowField(m_width, g.m_width);
+  ShowField(m_sideSlope, g.m_sideSlope);
+  ShowField(m_length, g.m_length);
+  ShowField(m_baseElevation, g.m_baseElevation);
+  ShowField(m_depth, g.m_depth);
+  ShowField(m_demTopElevation, m_storage.m_demTopElevation);
+  const std::pair<QRadioButton*, int> radios[] = {
+      {m_knownVolume, StorageCapCalcs::kKnownVolume},
+      {m_knownArea, StorageCapCalcs::kKnownArea},
+      {m_knownGeometry, StorageCapCalcs::kKnownGeometry},
+      {m_useDem, StorageCapCalcs::kDem}};
+  for (const auto& [radio, method] : radios) {
+    radio->setChecked(m_storage.m_storageType == method);
+  }
+  m_pointCount->SetMinAndMax(kMinPoints, kMaxPoints);
+  const EXYSeries* table = SizedTable(CheckedMethod());
+  ShowPointCount(table != nullptr ? table->GetNumPoints() : m_storage.m_numPoints);
+  UpdateControlStates();
+  layout()->activate();
+}
+
+void CDlgStorageCap::ShowField(const Field& field, double stored) {
+  const QSignalBlocker quiet(field.box);
+  ShowInBox(*field.box, stored, field.unit, kDecimals);
+  m_typedIn.remove(field.box);
+}
+
+double CDlgStorageCap::FieldValue(const Field& field, double stored) const {
+  return m_typedIn.contains(field.box) ? ReadFromBox(*field.box, field.unit) : stored;
+}
+
+int CDlgStorageCap::CheckedMethod() const {
+  if (m_knownVolume->isChecked()) {
+    return StorageCapCalcs::kKnownVolume;
+  }
+  if (m_knownArea->isChecked()) {
+    return StorageCapCalcs::kKnownArea;
+  }
+  if (m_knownGeometry->isChecked()) {
+    return StorageCapCalcs::kKnownGeometry;
+  }
+  return m_useDem->isChecked() ? StorageCapCalcs::kDem : -1;
+}
+
+EXYSeries* CDlgStorageCap::SizedTable(int method) {
+  switch (method) {
+    case StorageCapCalcs::kKnownVolume:
+    case StorageCapCalcs::kDem:
+      return &m_storage.m_xyVolume;
+    case StorageCapCalcs::kKnownArea:
+      return &m_storage.m_xyArea;
+    default:
+      return nullptr;
+  }
+}
+
+void CDlgStorageCap::ShowPointCount(int count) {
+  const QSignalBlocker quiet(m_pointCount);
+  m_pointCount->SetValue(std::clamp(count, kMinPoints, kMaxPoints));
+  m_pointCountTyped = false;
+  m_pointCountNote->setVisible(count > kMaxPoints);
+  if (count > kMaxPoints) {
+    m_pointCountNote->setText(
+        QString::fromUtf8(("The table holds " + std::to_string(count) +
+                           " points; OK keeps them all unless you type a number of points.")
+                              .c_str()));
+  }
+}
+
+void CDlgStorageCap::OnMethodChosen() {
+  // Each table method shows its own table's size, so that choosing a method never
+  // resizes a table; the geometry keeps the count shown.
+  if (const EXYSeries* table = SizedTable(CheckedMethod())) {
+    ShowPointCount(table->GetNumPoints());
+  }
+  UpdateControlStates();
+}
+
+void CDlgStorageCap::OnDefine(EXYSeries& series) {
+  EXYSeries edited = series;
+  // A typed count sizes the table; an empty table starts with the count shown.
+  if (m_pointCountTyped || edited.GetNumPoints() < kMinPoints) {
+    edited.SetNumPoints(m_pointCount->GetValue());
+  }
+  if (!EditXYSeries(edited, this)) {
+    return;
+  }
+  edited.FromIncremental();
+  series = edited;
+  ShowPointCount(series.GetNumPoints());
+}
+
+void CDlgStorageCap::UpdateControlStates() {
+  const int method = CheckedMethod();
+  const bool show = m_storage.m_showDemOption;
+  const bool readOnly = m_storage.m_demOptionReadOnly;
+  const bool geometry = method == StorageCapCalcs::kKnownGeometry;
+  const bool dem = method == StorageCapCalcs::kDem;
+  if (dem && show) {
+    m_pointCount->setEnabled(!readOnly);
+  } else if (method >= 0 && !dem) {
+    m_pointCount->setEnabled(true);
+  }
+  for (const Field* field : {&m_length, &m_width, &m_depth, &m_sideSlope}) {
+    field->box->setEnabled(geometry);
+    field->label->setEnabled(geometry);
+    field->unitLabel->setEnabled(geometry);
+  }
+  const bool baseElevation = geometry || (show && !readOnly);
+  m_baseElevation.box->setEnabled(baseElevation);
+  m_baseElevation.label->setEnabled(baseElevation);
+  m_baseElevation.unitLabel->setEnabled(baseElevation);
+  m_defineVolume->setEnabled(method == StorageCapCalcs::kKnownVolume);
+  m_defineArea->setEnabled(method == StorageCapCalcs::kKnownArea);
+  m_useDem->setVisible(show);
+  m_demTopElevation.box->setVisible(show);
+  m_demTopElevation.unitLabel->setVisible(show);
+  m_demTopElevation.box->setEnabled(dem && !readOnly);
+  m_demTopElevation.unitLabel->setEnabled(dem);
+}
+
+void CDlgStorageCap::accept() {
+  const int method = CheckedMethod();
+  if (method >= 0) {
+    m_storage.m_storageType = method;
+  }
+  const int count = m_pointCount->GetValue();
+  EXYSeries* table = SizedTable(m_storage.m_storageType);
+  if (table != nullptr && m_pointCountTyped) {
+    table->SetNumPoints(count);
+  }
+  StorageCapCalcs::EKnownGeometryCalcs& g = m_storage.m_knownGeometry;
+  g.m_width = FieldValue(m_width, g.m_width);
+  g.m_sideSlope = FieldValue(m_sideSlope, g.m_sideSlope);
+  g.m_length = FieldValue(m_length, g.m_length);
+  g.m_baseElevation = FieldValue(m_baseElevation, g.m_baseElevation);
+  g.m_depth = FieldValue(m_depth, g.m_depth);
+  m_storage.m_demTopElevation = FieldValue(m_demTopElevation, m_storage.m_demTopElevation);
+  m_storage.m_numPoints = table != nullptr ? table->GetNumPoints() : count;
+  if (!m_storage.CheckInput(true)) {
+    return;
+  }
+  *m_target = m_storage;
+  m_target->Compute();
+  CDialogTavik::accept();
+}
+
+}  // namespace StorageCapDlg

@@ -1,0 +1,104 @@
+// The storage capacity dialog of a detention basin: the method (an elevation-volume
+// table, an elevation-area table, a basin geometry or, where the project file offers
+// it, a terrain-model volume table), the two tables through the x/y series editor, the
+// geometry, the number of points and the terrain model's top elevation. It edits its
+// own copy of the storage relation; only OK, after the relation's own check, writes it
+// into the caller's and rebuilds that one's curves. Values are stored in U.S. customary
+// units and shown in SI when the project is.
+#pragma once
+
+#include <QSet>
+
+#include "calcs/hydrology/StorageCapCalcs.h"
+#include "kit/DisplayUnits.h"
+#include "tavikutil/DialogTavik.h"
+
+class CEditTavikFloat;
+class CEditTavikInt;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace StorageCapDlg {
+
+class CDlgStorageCap : public CDialogTavik {
+  Q_OBJECT
+
+ public:
+  static constexpr unsigned kTemplateId = 1266;
+  // Control ids.
+  static constexpr int kDefineVolumeId = 20;
+  static constexpr int kDefineAreaId = 22;
+  static constexpr int kBaseElevationId = 26;
+  static constexpr int kKnownVolumeId = 40;
+  static constexpr int kKnownAreaId = 41;
+  static constexpr int kKnownGeometryId = 42;
+  static constexpr int kUseDemId = 43;
+  static constexpr int kWidthId = 51;
+  static constexpr int kDepthId = 52;
+  static constexpr int kSideSlopeId = 53;
+  static constexpr int kPointCountId = 54;
+  static constexpr int kDemTopElevationId = 55;
+  static constexpr int kDemUnitsId = 80;
+  static constexpr int kPointCountNoteId = 2096;
+  static constexpr int kLengthId = 1042;
+
+  // target: the caller's storage relation, changed only by OK.
+  explicit CDlgStorageCap(StorageCapCalcs::EStorageCapCalcs* target, QWidget* parent = nullptr);
+
+ protected:
+  void OnInitDialog() override;
+  // OK takes the method, the point count and the fields, checks the copy (its message
+  // keeps the dialog open), then writes it into the target and rebuilds the curves.
+  void accept() override;
+
+ private:
+  // A number field with the unit it shows its value in and the label of that unit.
+  struct Field {
+    CEditTavikFloat* box = nullptr;
+    QLabel* label = nullptr;
+    QLabel* unitLabel = nullptr;
+    DisplayUnit unit = DisplayUnits::kNone;
+  };
+
+  void BuildControls();
+  Field MakeField(const char* label, int id, const DisplayUnit& unit);
+  void ShowField(const Field& field, double stored);
+  // The stored value exactly when nobody typed in the field, else the typed one.
+  double FieldValue(const Field& field, double stored) const;
+
+  // The method of the checked radio button; -1 when none is.
+  int CheckedMethod() const;
+  // The table that the method sizes: the volume table for the volume and terrain-model
+  // methods, the area table for the area method; none for the geometry.
+  XYSeries::EXYSeries* SizedTable(int method);
+  // The count within 2 to 200; a larger count shows 200 and the note that the table
+  // holds more. The count then counts as not typed.
+  void ShowPointCount(int count);
+  void OnMethodChosen();
+  void OnDefine(XYSeries::EXYSeries& series);
+  void UpdateControlStates();
+
+  StorageCapCalcs::EStorageCapCalcs* m_target;
+  StorageCapCalcs::EStorageCapCalcs m_storage;
+  // The fields the user typed in.
+  QSet<const CEditTavikFloat*> m_typedIn;
+  bool m_pointCountTyped = false;
+
+  QRadioButton* m_knownVolume = nullptr;
+  QRadioButton* m_knownArea = nullptr;
+  QRadioButton* m_knownGeometry = nullptr;
+  QRadioButton* m_useDem = nullptr;
+  QPushButton* m_defineVolume = nullptr;
+  QPushButton* m_defineArea = nullptr;
+  CEditTavikInt* m_pointCount = nullptr;
+  QLabel* m_pointCountNote = nullptr;
+  Field m_length;
+  Field m_width;
+  Field m_depth;
+  Field m_sideSlope;
+  Field m_baseElevation;
+  Field m_demTopElevation;
+};
+
+}  // namespace StorageCapDlg

@@ -1,0 +1,387 @@
+#include "calcs/hydrology/ui/DlgDischarge.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calcs/channel/ui/DlgWeirCalculator.h"
+#include "calcs/hydrology/KnownDischarge.h"
+#include "calcs/hydrology/Outlet.h"
+#include "calcs/hydrology/Riser.h"
+#include "calcs/hydrology/StandPipe.h"
+#include "calcs/hydrology/WeirDischargeCalcs.h"
+#include "core/KorvaneProject.h"
+#include "kit/DlgXYSeries.h"
+#include "tavikutil/GridCell.h"
+#include "tests/calcs/hydrology/ui/DetentionDialogTestSupport.h"
+#include "tests/calcs/hydrology/ui/TimeDialogTestSupport.h"
+#include "tests/common/ShellTest.h"
+#include "tests/common/TestSupport.h"
+
+using namespace DetentionDialogTest;
+using DischargeCalcs::EDischargeData;
+using DischargeCalcs::EKnownDischarge;
+using DischargeCalcs::EOutlet;
+using DischargeCalcs::ERiser;
+using DischargeCalcs::EWeirDischargeCalcs;
+using DischargeDlg::CDlgDischarge;
+using KorvaneProject::EKorvaneProject;
+using TestSupport::MessageCollector;
+using TimeDialogTest::ChooseInRow;
+using TimeDialogTest::PressInRow;
+using TimeDialogTest::TypeInRow;
+
+namespace {
+
+constexpr double kFeetPerMetre = 1.0 / 0.3048;
+
+// A set over the storage elevations 100, 102.5 and 105 ft.
+EDischargeData SetOverElevations() {
+  EDischargeData data;
+  data.m_xyElevation.SetNumPoints(3);
+  for (int i = 0; i < 3; ++i) {
+    data.m_xyElevation.SetXValue(i, i);
+    data.m_xyElevation.SetYValue(i, 100.0 + 2.5 * i);
+  }
+  return data;
+}
+
+std::vector<std::string> ListedNames(const CDlgDischarge& dialog) {
+  std::vector<std::string> names;
+  for (int i = 0; i < dialog.StructureList()->count(); ++i) {
+    names.push_back(dialog.StructureList()->item(i)->text().toStdString());
+  }
+  return names;
+}
+
+void TypeIn(CDlgDischarge& dialog, const std::string& label, const char* text) {
+  TypeInRow(*dialog.Grid(), RowOf(*dialog.Grid(), label), text);
+}
+
+void Choose(CDlgDischarge& dialog, const std::string& label, int index) {
+  ChooseInRow(*dialog.Grid(), RowOf(*dialog.Grid(), label), index);
+}
+
+}  // namespace
+
+class DlgDischargeTest : public ShellTest {
+ protected:
+  void TearDown() override {
+    EKorvaneProject::SetUnits(false);
+    ShellTest::TearDown();
+  }
+};
+
+TEST_F(DlgDischargeTest, ANewSetShowsAnEmptyListAndOnlyTheHeadings) {
+  EDischargeData data;
+  CDlgDischarge dialog(&data);
+  dialog.show();
+  EXPECT_EQ(dialog.StructureList()->count(), 0);
+  const CSpreadSheetTavik& grid = *dialog.Grid();
+  ASSERT_EQ(grid.GetRowCount(), 1);
+  ASSERT_EQ(grid.GetColumnCount(), 3);
+  EXPECT_EQ(grid.GetItemText(0, 0), "Parameter");
+  EXPECT_EQ(grid.GetItemText(0, 1), "Value");
+  EXPECT_EQ(grid.GetItemText(0, 2), "Units");
+  EXPECT_FALSE(Find<QPushButton>(&dialog, CDlgDischarge::kDeleteId)->isEnabled());
+  EXPECT_FALSE(Find<QPushButton>(&dialog, CDlgDischarge::kWeirEditorId)->isEnabled());
+}
+
+TEST_F(DlgDischargeTest, NamesCountTheStructuresSoTheyRepeatAfterADeletion) {
+  EDischargeData data;
+  CDlgDischarge dialog(&data);
+  dialog.show();
+  Click(&dialog, CDlgDischarge::kAddWeirId);
+  Click(&dialog, CDlgDischarge::kAddWeirId);
+  EXPECT_TRUE(Find<QPushButton>(&dialog, CDlgDischarge::kWeirEditorId)->isEnabled());
+  dialog.StructureList()->setCurrentRow(0);
+  Click(&dialog, CDlgDischarge::kDeleteId);
+  Click(&dialog, CDlgDischarge::kAddWeirId);
+  EXPECT_EQ(ListedNames(dialog), (std::vector<std::string>{"Weir 2", "Weir 2"}));
+  // Weir 1 was deleted: the list held "Weir 1", "Weir 2" before.
+  EXPECT_EQ(dialog.StructureList()->currentRow(), 1);
+  EXPECT_EQ(Shown(*dialog.Grid(), "Name"), "Weir 2");
+  TypeIn(dialog, "Name", "Spillway");
+  EXPECT_EQ(ListedNames(dialog), (std::vector<std::string>{"Weir 2", "Spillway"}));
+  EXPECT_EQ(Shown(*dialog.Grid(), "Name"), "Spillway");
+}
+
+TEST_F(DlgDischargeTest, AKnownDischargeOnStorageElevationsLocksThemInTheEditor) {
+  EKorvaneProject::SetUnits(true);
+  EDischargeData data = SetOverElevations();
+  CDlgDischarge dialog(&data);
+  dialog.show();
+  Click(&dialog, CDlgDischarge::kAddKnownDischargeId);
+  CSpreadSheetTavik& grid = *dialog.Grid();
+  EXPECT_EQ(ListedNames(dialog), std::vector<std::string>{"Known Discharge 1"});
+  const int countRow = RowOf(grid, "Num Points");
+  ASSERT_GE(countRow, 0);
+  EXPECT_EQ(grid.GetItemText(countRow, 1), "3");
+  EXPECT_NE(grid.GetItemState(countRow, 1) & GridState::kDisabled, 0u);
+  SaveScreenshot(dialog, "discharge_known_si.png");
+
+  // The grid runs the editor after the click: it is answered once it opens.
+  PressInRow(grid, RowOf(grid, "Discharge Curve"));
+  bool opened = false;
+  AnswerNextDialog([&opened](QWidget* editor) {
+    auto* series = qobject_cast<XYSeries::CDlgXYSeries*>(editor);
+    ASSERT_NE(series, nullptr);
+    opened = true;
+    EXPECT_TRUE(series->GetSeries().IsViewXOnly());
+    const auto* table = Find<CSpreadSheetTavik>(editor, XYSeries::CDlgXYSeries::kGridId);
+    EXPECT_EQ(table->GetItemText(0, 1), "Elevation (m)");
+    // 102.5 ft is 31.242 m, shown to the table's precision.
+    EXPECT_NEAR(std::stod(table->GetItemText(2, 1)), 31.242, 0.005);
+    SaveScreenshot(*editor, "discharge_known_series_si.png");
+    Click(editor, XYSeries::CDlgXYSeries::kCancelId);
+  });
+  SettleEventLoop();
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(Shown(grid, "Num Points"), "3");
+
+  // Unticked, the count can be typed.
+  PressInRow(grid, RowOf(grid, "Elevations"));
+  SettleEventLoop();
+  EXPECT_EQ(grid.GetItemState(RowOf(grid, "Num Points"), 1) & GridState::kDisabled, 0u);
+  PressButton(dialog, QDialogButtonBox::Cancel);
+  EXPECT_EQ(data.GetNumCalcs(), 0);
+}
+
+TEST_F(DlgDischargeTest, TheEditorsOkSetsTheCurveAndItsCount) {
+  EDischargeData data = SetOverElevations();
+  CDlgDischarge dialog(&data);
+  dialog.show();
+  Click(&dialog, CDlgDischarge::kAddKnownDischargeId);
+  PressInRow(*dialog.Grid(), RowOf(*dialog.Grid(), "Discharge Curve"));
+  AnswerNextDialog([](QWidget* editor) {
+    auto* table = Find<CSpreadSheetTavik>(editor, XYSeries::CDlgXYSeries::kGridId);
+    TypeInGridCell(*table, 1, 2, "0");
+    TypeInGridCell(*table, 2, 2, "3.7");
+    TypeInGridCell(*table, 3, 2, "12.123456789");
+    Click(editor, XYSeries::CDlgXYSeries::kOkId);
+  });
+  SettleEventLoop();
+  PressButton(dialog, QDialogButtonBox::Ok);
+  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  const auto* known = dynamic_cast<const EKnownDischarge*>(data.GetCalc(0));
+  ASSERT_NE(known, nullptr);
+  EXPECT_EQ(known->m_numPoints, 3);
+  EXPECT_EQ(known->m_xyKnownDischarge.GetYValue(2), 12.123456789);
+  EXPECT_EQ(known->m_xyKnownDischarge.GetXValue(1), 102.5);
+  // The composite curve at 102.5 ft.
+  ASSERT_EQ(data.m_xyDischarge.GetNumPoints(), 3);
+  EXPECT_DOUBLE_EQ(data.m_xyDischarge.GetYValue(1), 3.7);
+}
+
+TEST_F(DlgDischargeTest, AVNotchDropsTheLengthAndTakesItsCoefficient) {
+  EDischargeData data;
+  CDlgDischarge dialog(&data);
+  dialog.show();
+  Click(&dialog, CDlgDischarge::kAddWeirId);
+  CSpreadSheetTavik& grid = *dialog.Grid();
+  EXPECT_EQ(grid.GetRowCount(), 7);
+  SaveScreenshot(dialog, "discharge_weir_us.png");
+  Choose(dialog, "Weir Type", WeirCalcs::kVNotch90);
+  EXPECT_EQ(grid.GetRowCount(), 6);
+  EXPECT_EQ(RowOf(grid, "Weir Length"), -1);
+  EXPECT_EQ(Shown(grid, "Weir Type"), "V-Notch - 90 degrees");
+  EXPECT_EQ(Shown(grid, "Weir Coefficient"), "2.500");
+  // The coefficient row of a V-notch edits the coefficient.
+  TypeIn(dialog, "Weir Coefficient", "2.6");
+  TypeIn(dialog, "Height above Base Elev", "4.5");
+  PressButton(dialog, QDialogButtonBox::Ok);
+  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  const auto* weir = dynamic_cast<const EWeirDischargeCalcs*>(data.GetCalc(0));
+  ASSERT_NE(weir, nullptr);
+  EXPECT_EQ(weir->m_weirType, WeirCalcs::kVNotch90);
+  EXPECT_EQ(weir->m_weirCoeff, 2.6);
+  EXPECT_EQ(weir->m_weirLength, 0.0);
+  EXPECT_EQ(weir->m_weirInvert, 4.5);
+}
+
+TEST_F(DlgDischargeTest, ARisersShapeSetsItsWeirCoefficient) {
+  EDischargeData data;
+  CDlgDischarge dialog(&data);
+  dialog.show();
+  Click(&dialog, CDlgDischarge::kAddRiserId);
+  CSpreadSheetTavik& grid = *dialog.Grid();
+  EXPECT_EQ(grid.GetRowCount(), 9);
+  SaveScreenshot(dialog, "discharge_riser_rectangular_us.png");
+  Choose(dialog, "Opening Shape Type", DischargeCalcs::kCircularHole);
+  EXPECT_EQ(grid.GetRowCount(), 8);
+  EXPECT_EQ(Shown(grid, "Weir Coefficient"), "0.500");
+  EXPECT_GE(RowOf(grid, "Opening Diameter"), 0);
+  SaveScreenshot(dialog, "discharge_riser_circular_us.png");
+  Choose(dialog, "Opening Shape Type", DischargeCalcs::kRectangularHole);
+  EXPECT_EQ(Shown(grid, "Weir Coefficient"), "3.330");
+  EXPECT_EQ(RowOf(grid, "Opening Diameter"), -1);
+}
+
+TEST_F(DlgDischargeTest, ABaseElevationTypedInSiOnARiserSetsEveryStructures) {
+  EKorvaneProject::SetUnits(true);
+  EDischargeData data;
+  CDlgDischarge dialog(&data);
+  dialog.show();
+  Click(&dialog, CDlgDischarge::kAddWeirId);
+  TypeIn(dialog, "Weir Length", "1.5");
+  EXPECT_EQ(Shown(*dialog.Grid(), "Weir Length", 2), "m");
+  EXPECT_EQ(Shown(*dialog.Grid(), "Weir Coefficient", 2), "");
+  Click(&dialog, CDlgDischarge::kAddRiserId);
+  TypeIn(dialog, "Opening Width", "0.5");
+  TypeIn(dialog, "Opening Height", "0.25");
+  TypeIn(dialog, "Base Elevation", "1.0");
+  EXPECT_EQ(Shown(*dialog.Grid(), "Base Elevation"), "1.000");
+  SaveScreenshot(dialog, "discharge_riser_si.png");
+  PressButton(dialog, QDialogButtonBox::Ok);
+  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_NEAR(data.m_baseElevation, kFeetPerMetre, 1e-9);
+  for (int i = 0; i < data.GetNumCalcs(); ++i) {
+    EXPECT_NEAR(data.GetCalc(i)->m_baseElevation, 3.2808399, 1e-7) << i;
+  }
+  const auto* weir = dynamic_cast<const EWeirDischargeCalcs*>(data.GetCalc(0));
+  ASSERT_NE(weir, nullptr);
+  EXPECT_NEAR(weir->m_weirLength, 1.5 * kFeetPerMetre, 1e-9);
+  // The weir keeps its U.S. coefficient: nothing was typed in its row.
+  EXPECT_EQ(weir->m_weirCoeff, 3.1);
+  const auto* riser = dynamic_cast<const ERiser*>(data.GetCalc(1));
+  ASSERT_NE(riser, nullptr);
+  EXPECT_NEAR(riser->m_width, 0.5 * kFeetPerMetre, 1e-9);
+}
+
+TEST_F(DlgDischargeTest, SiWeirCoefficientsAreConvertedBothWays) {
+  EKorvaneProject::SetUnits(true);
+  EDischargeData data;
+  CDlgDischarge dialog(&data);
+  dialog.show();
+  Click(&dialog, CDlgDischarge::kAddStandPipeId);
+  // 3.33 in U.S. units is 3.33 x 0.3048^0.5 = 1.838 in SI.
+  EXPECT_EQ(Shown(*dialog.Grid(), "Weir Coefficient"), "1.838");
+  SaveScreenshot(dialog, "discharge_standpipe_si.png");
+  TypeIn(dialog, "Weir Coefficient", "1.7");
+  TypeIn(dialog, "Pipe diameter", "0.6");
+  PressButton(dialog, QDialogButtonBox::Ok);
+  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  const auto* pipe = dynamic_cast<const DischargeCalcs::EStandPipe*>(data.GetCalc(0));
+  ASSERT_NE(pipe, nullptr);
+  EXPECT_NEAR(pipe->m_weirCoeff, 1.7 / std::sqrt(0.3048), 1e-3);
+  EXPECT_NEAR(pipe->m_diameter, 0.6 * kFeetPerMetre, 1e-9);
+}
+
+TEST_F(DlgDischargeTest, AnOutletFromAFileShowsItsPage) {
+  EDischargeData data;
+  auto outlet = std::make_unique<EOutlet>();
+  outlet->SetName("Culvert");
+  outlet->m_diameter = 1.5;
+  outlet->m_manningsN = 0.013;
+  outlet->m_slope = 0.0123456;
+  data.AppendCalc(std::move(outlet));
+  CDlgDischarge dialog(&data);
+  dialog.show();
+  CSpreadSheetTavik& grid = *dialog.Grid();
+  EXPECT_EQ(grid.GetRowCount(), 11);
+  EXPECT_EQ(Shown(grid, "Diameter"), "1.50");
+  EXPECT_EQ(Shown(grid, "Manning's n"), "0.01300");
+  EXPECT_EQ(Shown(grid, "Slope"), "0.01235");
+  EXPECT_EQ(Shown(grid, "Slope", 2), "ft/ft");
+  EXPECT_NE(grid.GetItemState(RowOf(grid, "Manning's Eqn"), 1) & GridState::kReadOnly, 0u);
+  SaveScreenshot(dialog, "discharge_outlet_circular_us.png");
+  Choose(dialog, "Type", 1);
+  EXPECT_EQ(grid.GetRowCount(), 12);
+  SaveScreenshot(dialog, "discharge_outlet_rectangular_us.png");
+  // An untouched slope keeps its stored value.
+  TypeIn(dialog, "Height", "2");
+  TypeIn(dialog, "Width", "3");
+  PressButton(dialog, QDialogButtonBox::Ok);
+  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  const auto* saved = dynamic_cast<const EOutlet*>(data.GetCalc(0));
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->m_outletType, 1);
+  EXPECT_EQ(saved->m_slope, 0.0123456);
+  EXPECT_EQ(saved->m_height, 2.0);
+}
+
+TEST_F(DlgDischargeTest, AVNotchWithoutALengthIsAccepted) {
+  EDischargeData data;
+  CDlgDischarge dialog(&data);
+  dialog.show();
+  Click(&dialog, CDlgDischarge::kAddWeirId);
+  Choose(dialog, "Weir Type", WeirCalcs::kVNotch45);
+  MessageCollector messages;
+  PressButton(dialog, QDialogButtonBox::Ok);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_EQ(data.GetNumCalcs(), 1);
+}
+
+TEST_F(DlgDischargeTest, ARectangularWeirWithoutALengthKeepsTheDialogOpen) {
+  EDischargeData data = SetOverElevations();
+  const std::string before = Written(data);
+  CDlgDischarge dialog(&data);
+  dialog.show();
+  Click(&dialog, CDlgDischarge::kAddWeirId);
+  MessageCollector messages;
+  PressButton(dialog, QDialogButtonBox::Ok);
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, "Please define a length for weir: Weir 1");
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(Written(data), before);
+  PressButton(dialog, QDialogButtonBox::Cancel);
+  EXPECT_EQ(Written(data), before);
+}
+
+TEST_F(DlgDischargeTest, TheWeirEditorsOkTakesTypeCoefficientAndLengthBack) {
+  EDischargeData data;
+  CDlgDischarge dialog(&data);
+  dialog.show();
+  Click(&dialog, CDlgDischarge::kAddWeirId);
+  TypeIn(dialog, "Weir Length", "6");
+  for (const bool ok : {false, true}) {
+    AnswerNextDialog([ok](QWidget* editor) {
+      ASSERT_NE(qobject_cast<WeirDlg::CDlgWeirCalculator*>(editor), nullptr);
+      auto* list = Find<QComboBox>(editor, WeirDlg::CDlgWeirCalculator::kTypeListId);
+      list->setCurrentIndex(WeirCalcs::kCipolletti);
+      emit list->activated(WeirCalcs::kCipolletti);
+      Type(editor, WeirDlg::CDlgWeirCalculator::kLengthId, "8.25");
+      PressButton(*editor, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+    });
+    Click(&dialog, CDlgDischarge::kWeirEditorId);
+    SettleEventLoop();
+    const CSpreadSheetTavik& grid = *dialog.Grid();
+    EXPECT_EQ(Shown(grid, "Weir Type"), ok ? "Cipolletti" : "Rectangular") << ok;
+    EXPECT_EQ(Shown(grid, "Weir Length"), ok ? "8.25" : "6.00") << ok;
+    EXPECT_EQ(Shown(grid, "Weir Coefficient"), ok ? "3.367" : "3.100") << ok;
+  }
+  PressButton(dialog, QDialogButtonBox::Ok);
+  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  const auto* weir = dynamic_cast<const EWeirDischargeCalcs*>(data.GetCalc(0));
+  ASSERT_NE(weir, nullptr);
+  EXPECT_EQ(weir->m_weirType, WeirCalcs::kCipolletti);
+  EXPECT_EQ(weir->m_weirLength, 8.25);
+  EXPECT_EQ(weir->m_weirCoeff, 3.367);
+}
+
+TEST_F(DlgDischargeTest, AnUntouchedOkKeepsEveryStoredValue) {
+  EDischargeData data = SetOverElevations();
+  auto weir = std::make_unique<EWeirDischargeCalcs>();
+  weir->SetName("Spillway");
+  weir->m_weirLength = 3.7e-8 + 12.0;
+  weir->m_weirInvert = 0.123456789;
+  data.AppendCalc(std::move(weir));
+  EKorvaneProject::SetUnits(true);
+  CDlgDischarge dialog(&data);
+  dialog.show();
+  // Tab through the shown cells without typing: nothing changes.
+  TypeIn(dialog, "Height above Base Elev", Shown(*dialog.Grid(), "Height above Base Elev").c_str());
+  PressButton(dialog, QDialogButtonBox::Ok);
+  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  const auto* saved = dynamic_cast<const EWeirDischargeCalcs*>(data.GetCalc(0));
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->m_weirLength, 3.7e-8 + 12.0);
+  EXPECT_EQ(saved->m_weirInvert, 0.123456789);
+}

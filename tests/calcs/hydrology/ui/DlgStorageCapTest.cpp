@@ -1,0 +1,304 @@
+#include "calcs/hydrology/ui/DlgStorageCap.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QRadioButton>
+#include <cstdio>
+#include <string>
+
+#include "core/KeywordCards.h"
+#include "core/KorvaneProject.h"
+#include "kit/DlgXYSeries.h"
+#include "tests/calcs/hydrology/ui/DetentionDialogTestSupport.h"
+#include "tests/common/ShellTest.h"
+#include "tests/common/TestSupport.h"
+
+using namespace DetentionDialogTest;
+using KorvaneProject::EKorvaneProject;
+using StorageCapCalcs::EStorageCapCalcs;
+using StorageDlg = StorageCapDlg::CDlgStorageCap;
+using TestSupport::MessageCollector;
+using XYSeries::EXYSeries;
+
+namespace {
+
+EStorageCapCalcs GeometryBasin() {
+  EStorageCapCalcs storage;
+  storage.m_storageType = StorageCapCalcs::kKnownGeometry;
+  storage.m_knownGeometry.m_length = 100.0;
+  storage.m_knownGeometry.m_width = 50.0;
+  storage.m_knownGeometry.m_depth = 10.0;
+  storage.m_knownGeometry.m_sideSlope = 3.0;
+  storage.m_knownGeometry.m_baseElevation = 812.345678901;
+  storage.m_numPoints = 21;
+  return storage;
+}
+
+// A table of count points, x rising by 1 ft from 100 ft, y rising by 0.123456789.
+EXYSeries RisingTable(int count) {
+  EXYSeries table;
+  table.SetNumPoints(count);
+  for (int i = 0; i < count; ++i) {
+    table.SetXValue(i, 100.0 + i);
+    table.SetYValue(i, 0.123456789 * i);
+  }
+  return table;
+}
+
+// A basin with a 30-point volume table and a 10-point area table.
+EStorageCapCalcs TwoTableBasin(int storageType) {
+  EStorageCapCalcs storage = GeometryBasin();
+  storage.m_storageType = storageType;
+  storage.m_xyVolume = RisingTable(30);
+  storage.m_xyArea = RisingTable(10);
+  return storage;
+}
+
+bool Visible(const QWidget* dialog, int id) {
+  return FindControl(dialog, id)->isVisibleTo(dialog);
+}
+
+bool Enabled(const QWidget* dialog, int id) {
+  return FindControl(dialog, id)->isEnabled();
+}
+
+std::string Count(const QWidget* dialog) {
+  return Find<CEditTavikInt>(dialog, StorageDlg::kPointCountId)->text().toStdString();
+}
+
+}  // namespace
+
+class DlgStorageCapTest : public ShellTest {
+ protected:
+  void TearDown() override {
+    EKorvaneProject::SetUnits(false);
+    ShellTest::TearDown();
+  }
+};
+
+struct PointCountCase {
+  int stored;
+  const char* shown;
+};
+
+class DlgStorageCapPointCountTest : public DlgStorageCapTest,
+                                    public ::testing::WithParamInterface<PointCountCase> {};
+
+TEST_P(DlgStorageCapPointCountTest, AGeometryBasinOpensWithItsCountWithinTwoAndTwoHundred) {
+  EStorageCapCalcs storage = GeometryBasin();
+  storage.m_numPoints = GetParam().stored;
+  StorageDlg dialog(&storage);
+  dialog.show();
+  EXPECT_EQ(Count(&dialog), GetParam().shown);
+  PressButton(dialog, QDialogButtonBox::Ok);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(storage.m_numPoints, std::stoi(GetParam().shown));
+  // The curve is rebuilt with the count: one elevation per point.
+  EXPECT_EQ(storage.GetElevationCurve().size(), static_cast<std::size_t>(storage.m_numPoints));
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, DlgStorageCapPointCountTest,
+                         ::testing::Values(PointCountCase{1, "2"}, PointCountCase{500, "200"},
+                                           PointCountCase{21, "21"}));
+
+TEST_F(DlgStorageCapTest, SiShowsLengthsInMetresAndStoresThemBackInFeet) {
+  EKorvaneProject::SetUnits(true);
+  EStorageCapCalcs storage = GeometryBasin();
+  StorageDlg dialog(&storage);
+  dialog.show();
+  EXPECT_EQ(Text(&dialog, StorageDlg::kLengthId), "30.48");
+  EXPECT_EQ(Text(&dialog, StorageDlg::kSideSlopeId), "3.00");
+  EXPECT_EQ(Find<QLabel>(&dialog, StorageDlg::kDemUnitsId)->text(), "(m)");
+  SaveScreenshot(dialog, "storage_geometry_si.png");
+  // The length typed again; the base elevation, left as shown, keeps its stored value.
+  Type(&dialog, StorageDlg::kLengthId, "30.48");
+  PressButton(dialog, QDialogButtonBox::Ok);
+  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_NEAR(storage.m_knownGeometry.m_length, 100.0, 1e-9);
+  EXPECT_EQ(storage.m_knownGeometry.m_baseElevation, 812.345678901);
+  EXPECT_EQ(storage.m_knownGeometry.m_sideSlope, 3.0);
+}
+
+TEST_F(DlgStorageCapTest, TheSideSlopeShowsAsStoredInUsUnits) {
+  EStorageCapCalcs storage = GeometryBasin();
+  StorageDlg dialog(&storage);
+  dialog.show();
+  EXPECT_EQ(Text(&dialog, StorageDlg::kSideSlopeId), "3.00");
+  EXPECT_EQ(Text(&dialog, StorageDlg::kLengthId), "100.00");
+  SaveScreenshot(dialog, "storage_geometry_us.png");
+}
+
+TEST_F(DlgStorageCapTest, AGeometryWithoutDepthKeepsTheDialogOpenAndTheTargetUnchanged) {
+  EStorageCapCalcs storage = GeometryBasin();
+  const std::string before = Written(storage);
+  StorageDlg dialog(&storage);
+  dialog.show();
+  Type(&dialog, StorageDlg::kDepthId, "0");
+  MessageCollector messages;
+  PressButton(dialog, QDialogButtonBox::Ok);
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text,
+            "Please define a basin depth or choose a different method");
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(Text(&dialog, StorageDlg::kDepthId), "0");
+  PressButton(dialog, QDialogButtonBox::Cancel);
+  EXPECT_EQ(Written(storage), before);
+}
+
+TEST_F(DlgStorageCapTest, DefineOpensTheTypedCountAndItsCancelKeepsTableAndCount) {
+  EStorageCapCalcs storage = TwoTableBasin(StorageCapCalcs::kKnownVolume);
+  StorageDlg dialog(&storage);
+  dialog.show();
+  EXPECT_EQ(Count(&dialog), "30");
+  Type(&dialog, StorageDlg::kPointCountId, "12");
+  for (const bool ok : {false, true}) {
+    int opened = 0;
+    AnswerNextDialog([&opened, ok](QWidget* editor) {
+      auto* series = qobject_cast<XYSeries::CDlgXYSeries*>(editor);
+      ASSERT_NE(series, nullptr);
+      opened = series->GetSeries().GetNumPoints();
+      Click(editor, ok ? XYSeries::CDlgXYSeries::kOkId : XYSeries::CDlgXYSeries::kCancelId);
+    });
+    Click(&dialog, StorageDlg::kDefineVolumeId);
+    EXPECT_EQ(opened, 12);
+    EXPECT_EQ(Count(&dialog), "12");
+  }
+  PressButton(dialog, QDialogButtonBox::Ok);
+  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  ASSERT_EQ(storage.m_xyVolume.GetNumPoints(), 12);
+  EXPECT_EQ(storage.m_xyVolume.GetYValue(11), 0.123456789 * 11);
+  EXPECT_EQ(storage.m_xyArea.GetNumPoints(), 10);
+}
+
+TEST_F(DlgStorageCapTest, CancelInTheEditorLeavesTheTableAsItWas) {
+  EStorageCapCalcs storage = TwoTableBasin(StorageCapCalcs::kKnownArea);
+  StorageDlg dialog(&storage);
+  dialog.show();
+  Type(&dialog, StorageDlg::kPointCountId, "4");
+  AnswerNextDialog([](QWidget* editor) { Click(editor, XYSeries::CDlgXYSeries::kCancelId); });
+  Click(&dialog, StorageDlg::kDefineAreaId);
+  EXPECT_EQ(Count(&dialog), "4");
+  // Geometry keeps the count shown and sizes no table: both stay whole.
+  Find<QRadioButton>(&dialog, StorageDlg::kKnownGeometryId)->click();
+  PressButton(dialog, QDialogButtonBox::Ok);
+  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(storage.m_xyArea.GetNumPoints(), 10);
+  EXPECT_EQ(storage.m_xyVolume.GetNumPoints(), 30);
+  EXPECT_EQ(storage.m_numPoints, 4);
+}
+
+TEST_F(DlgStorageCapTest, WithoutTheDemOptionItsControlsNeverShow) {
+  EStorageCapCalcs storage = GeometryBasin();
+  StorageDlg dialog(&storage);
+  dialog.show();
+  for (const int id :
+       {StorageDlg::kUseDemId, StorageDlg::kDemTopElevationId, StorageDlg::kDemUnitsId}) {
+    EXPECT_FALSE(Visible(&dialog, id)) << id;
+  }
+  Find<QRadioButton>(&dialog, StorageDlg::kKnownVolumeId)->click();
+  EXPECT_FALSE(Visible(&dialog, StorageDlg::kUseDemId));
+  EXPECT_TRUE(Enabled(&dialog, StorageDlg::kDefineVolumeId));
+  EXPECT_FALSE(Enabled(&dialog, StorageDlg::kDefineAreaId));
+  EXPECT_FALSE(Enabled(&dialog, StorageDlg::kLengthId));
+  EXPECT_FALSE(Enabled(&dialog, StorageDlg::kBaseElevationId));
+  SaveScreenshot(dialog, "storage_volume_us.png");
+}
+
+TEST_F(DlgStorageCapTest, AReadOnlyDemOptionLocksTheCountAndTheTopElevation) {
+  EStorageCapCalcs storage = TwoTableBasin(StorageCapCalcs::kDem);
+  storage.m_showDemOption = true;
+  storage.m_demOptionReadOnly = true;
+  storage.m_demTopElevation = 830.5;
+  StorageDlg dialog(&storage);
+  dialog.show();
+  EXPECT_TRUE(Visible(&dialog, StorageDlg::kUseDemId));
+  EXPECT_TRUE(Visible(&dialog, StorageDlg::kDemTopElevationId));
+  EXPECT_FALSE(Enabled(&dialog, StorageDlg::kPointCountId));
+  EXPECT_FALSE(Enabled(&dialog, StorageDlg::kDemTopElevationId));
+  EXPECT_FALSE(Enabled(&dialog, StorageDlg::kBaseElevationId));
+  EXPECT_EQ(Count(&dialog), "30");
+  EXPECT_EQ(Text(&dialog, StorageDlg::kDemTopElevationId), "830.50");
+  SaveScreenshot(dialog, "storage_dem_us.png");
+}
+
+TEST_F(DlgStorageCapTest, AnEditableDemOptionOpensTheTopElevation) {
+  EKorvaneProject::SetUnits(true);
+  EStorageCapCalcs storage = TwoTableBasin(StorageCapCalcs::kDem);
+  storage.m_showDemOption = true;
+  StorageDlg dialog(&storage);
+  dialog.show();
+  EXPECT_TRUE(Enabled(&dialog, StorageDlg::kPointCountId));
+  EXPECT_TRUE(Enabled(&dialog, StorageDlg::kDemTopElevationId));
+  EXPECT_TRUE(Enabled(&dialog, StorageDlg::kBaseElevationId));
+  Type(&dialog, StorageDlg::kDemTopElevationId, "250");
+  SaveScreenshot(dialog, "storage_dem_si.png");
+  PressButton(dialog, QDialogButtonBox::Ok);
+  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_NEAR(storage.m_demTopElevation, 250.0 / 0.3048, 1e-9);
+  EXPECT_EQ(storage.m_xyVolume.GetNumPoints(), 30);
+}
+
+TEST_F(DlgStorageCapTest, SwitchingMethodsKeepsBothTablesWholeAndTheFileHoldsBoth) {
+  {
+    EStorageCapCalcs storage = TwoTableBasin(StorageCapCalcs::kKnownGeometry);
+    StorageDlg dialog(&storage);
+    dialog.show();
+    PressButton(dialog, QDialogButtonBox::Ok);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(storage.m_xyVolume.GetNumPoints(), 30);
+    EXPECT_EQ(storage.m_xyArea.GetNumPoints(), 10);
+  }
+  EKorvaneProject::SetUnits(true);
+  EStorageCapCalcs storage = TwoTableBasin(StorageCapCalcs::kKnownGeometry);
+  StorageDlg dialog(&storage);
+  dialog.show();
+  Find<QRadioButton>(&dialog, StorageDlg::kKnownAreaId)->click();
+  EXPECT_EQ(Count(&dialog), "10");
+  SaveScreenshot(dialog, "storage_area_si.png");
+  Find<QRadioButton>(&dialog, StorageDlg::kKnownVolumeId)->click();
+  EXPECT_EQ(Count(&dialog), "30");
+  SaveScreenshot(dialog, "storage_volume_si.png");
+  Find<QRadioButton>(&dialog, StorageDlg::kKnownAreaId)->click();
+  PressButton(dialog, QDialogButtonBox::Ok);
+  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(storage.m_storageType, StorageCapCalcs::kKnownArea);
+  EXPECT_EQ(storage.m_xyArea.GetNumPoints(), 10);
+  EXPECT_EQ(storage.m_xyVolume.GetNumPoints(), 30);
+  // The area table gave the curve: 10 elevations.
+  EXPECT_EQ(storage.GetElevationCurve().size(), 10u);
+
+  TestSupport::ScratchFile file;
+  ASSERT_TRUE(storage.WriteToFile(file.get()));
+  std::rewind(file.get());
+  std::string header;
+  ASSERT_TRUE(KeywordCards::ReadCardLine(header, file.get()));
+  EStorageCapCalcs read;
+  ASSERT_TRUE(read.ReadFromFile(file.get()));
+  EXPECT_EQ(read.m_xyArea.GetNumPoints(), 10);
+  EXPECT_EQ(read.m_xyVolume.GetNumPoints(), 30);
+}
+
+TEST_F(DlgStorageCapTest, ALongTableKeepsEveryPointUnlessACountIsTyped) {
+  EStorageCapCalcs storage = TwoTableBasin(StorageCapCalcs::kKnownVolume);
+  storage.m_xyVolume = RisingTable(250);
+  StorageDlg dialog(&storage);
+  dialog.show();
+  EXPECT_EQ(Count(&dialog), "200");
+  EXPECT_TRUE(Visible(&dialog, StorageDlg::kPointCountNoteId));
+  PressButton(dialog, QDialogButtonBox::Ok);
+  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(storage.m_xyVolume.GetNumPoints(), 250);
+}
+
+TEST_F(DlgStorageCapTest, CancelLeavesTheTargetAsItWas) {
+  EStorageCapCalcs storage = TwoTableBasin(StorageCapCalcs::kKnownVolume);
+  const std::string before = Written(storage);
+  StorageDlg dialog(&storage);
+  dialog.show();
+  Type(&dialog, StorageDlg::kPointCountId, "5");
+  Find<QRadioButton>(&dialog, StorageDlg::kKnownGeometryId)->click();
+  Type(&dialog, StorageDlg::kDepthId, "7");
+  PressButton(dialog, QDialogButtonBox::Cancel);
+  EXPECT_EQ(Written(storage), before);
+}
