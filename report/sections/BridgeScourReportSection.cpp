@@ -5,7 +5,7 @@
 #include "calcs/scour/LongTermPage.h"
 #include "calcs/scour/PierPage.h"
 #include "calcs/scour/ScourPageRows.h"
-#include "calcs/scour/SpecialPage.h"
+#include "calcs/scour/UnusualConditionsPage.h"
 #include "core/MessageReporter.h"
 #include "core/ZovCalcs.h"
 #include "report/ReportGenerator.h"

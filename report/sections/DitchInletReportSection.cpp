@@ -18,7 +18,7 @@ using DitchInletCalcs::HasSplashOverWarning;
 using DitchInletCalcs::ShowsBlockResults;
 using DitchInletCalcs::ShowsSagResults;
 
-// One multi-line paragraph of the section: each piece after the first starts its own
+// One multi-line paragraph of the section: each text after the first starts its own
 // line ("\n"), values with four decimals and the unit of the report's unit system.
 class Paragraph {
  public:
@@ -31,7 +31,7 @@ class Paragraph {
   void Value(const std::string& label, double usValue, int unit) {
     Text(label + ValueText(m_report.Shown(usValue, unit), m_report.Unit(unit)));
   }
-  // A percentage or fraction: never converted; the piece ends in the blank of its empty
+  // A percentage or fraction: never converted; the text ends in the blank of its empty
   // unit.
   void Number(const std::string& label, double value) {
     Text(label + ValueText(value, m_report.Unit(kNoUnit)));

@@ -251,15 +251,15 @@ void CDlgDischarge::NoteRow(int row, Field field, const std::string& usUnits,
 
 void CDlgDischarge::AddValueRows(int& row, const std::vector<ValueRow>& rows) {
   EDischargeCalc& calc = *m_data.GetCurrentCalc();
-  for (const ValueRow& spec : rows) {
+  for (const ValueRow& entry : rows) {
     // A copy: the helper hands back the shown value.
-    const double* member = ValueOf(calc, spec.field);
-    double value = spec.field == Field::kBaseElevation ? calc.m_baseElevation
-                   : member != nullptr                 ? *member
-                                                       : 0.0;
-    AddGridValueRow(*m_grid, row, spec.label, value, spec.usUnits, spec.siUnits, "", false,
-                    spec.precision);
-    NoteRow(row, spec.field, spec.usUnits, spec.siUnits);
+    const double* member = ValueOf(calc, entry.field);
+    double value = entry.field == Field::kBaseElevation ? calc.m_baseElevation
+                   : member != nullptr                  ? *member
+                                                        : 0.0;
+    AddGridValueRow(*m_grid, row, entry.label, value, entry.usUnits, entry.siUnits, "", false,
+                    entry.precision);
+    NoteRow(row, entry.field, entry.usUnits, entry.siUnits);
   }
 }
 

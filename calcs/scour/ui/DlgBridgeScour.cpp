@@ -14,7 +14,7 @@
 #include "calcs/scour/ui/DlgBridgeScourContraction.h"
 #include "calcs/scour/ui/DlgBridgeScourLongTerm.h"
 #include "calcs/scour/ui/DlgBridgeScourPier.h"
-#include "calcs/scour/ui/DlgBridgeScourSpecial.h"
+#include "calcs/scour/ui/DlgBridgeScourUnusual.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "kit/DialogButtons.h"

@@ -19,7 +19,7 @@
 #include "calcs/scour/ContractionPage.h"
 #include "calcs/scour/LongTermPage.h"
 #include "calcs/scour/PierPage.h"
-#include "calcs/scour/SpecialPage.h"
+#include "calcs/scour/UnusualConditionsPage.h"
 #include "core/KorvaneProject.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/SpreadSheetTavik.h"

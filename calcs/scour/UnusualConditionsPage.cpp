@@ -1,4 +1,4 @@
-#include "calcs/scour/SpecialPage.h"
+#include "calcs/scour/UnusualConditionsPage.h"
 
 #include "calcs/scour/ScourPageFields.h"
 

@@ -1,6 +1,6 @@
-#include "calcs/scour/ui/DlgBridgeScourSpecial.h"
+#include "calcs/scour/ui/DlgBridgeScourUnusual.h"
 
-#include "calcs/scour/SpecialPage.h"
+#include "calcs/scour/UnusualConditionsPage.h"
 
 namespace BridgeScourDlg {
 
