@@ -94,7 +94,7 @@ class ECurbCalcs : public ZovCalcs::ECopyableCalc<ECurbCalcs> {
   void ComputeGrateEfficiency(double inletEo, double approachVelocity);
 
   bool ComputeInletInSag(bool quiet);
-  // Depths (ft) of a combination inlet in a sag; nothing when the iteration does not settle.
+  // Depths (ft) of a combination inlet in a sag; nothing when no depth passes the flow.
   std::optional<double> ComputeComboWeirDepth(double grateWeirLength, double curbWeirLength) const;
   std::optional<double> ComputeComboOrificeDepth(double grateArea, double curbArea) const;
   // Width of spread (ft) at a sag inlet for the depth (ft) there.

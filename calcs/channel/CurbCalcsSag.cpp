@@ -4,6 +4,8 @@
 // design manual's inlets in sag locations section.
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 
 #include "calcs/channel/CurbCalcs.h"
 #include "calcs/channel/GrateTypes.h"
@@ -27,9 +29,11 @@ constexpr double kDepressedWeirCoefficient = 2.3;
 constexpr double kSlotWeirCoefficient = 2.48;
 // Curb openings up to this length (ft) with a local depression weir over the depression too.
 constexpr double kDepressedOpeningLength = 12.0;
-// The combination inlets' depth iterations: stop difference (ft) and cap of rounds.
+// The combination inlets' depth searches: stop difference (ft), cap of damped rounds, and
+// cap of bisection rounds (enough to close any bracket of finite depths).
 constexpr double kDepthTolerance = 5e-5;
 constexpr int kMaxDepthRounds = 100;
+constexpr int kMaxBisectionRounds = 2200;
 
 double WeirDepth(double flow, double coefficient, double length) {
   // Q = Cw L d^1.5  ->  d = (Q / (Cw L))^(2/3)
@@ -40,6 +44,64 @@ double OrificeHead(double flow, double coefficient, double area) {
   // Q = Co A sqrt(2 g d)  ->  d = (Q / (Co A))^2 / 2g
   const double ratio = flow / (coefficient * area);
   return ratio * ratio / kTwoG;
+}
+
+// Depth (ft) at which an inlet's capacity (cfs, never falling as the depth rises) passes the
+// flow (cfs). From the start depth the damped update d' = (d + d Q / C(d)) / 2 runs while it
+// stays strictly between the deepest depth known to pass too little and the shallowest known
+// to pass enough; there it settles where the capacity equals the flow. Where it would leave
+// that bracket, or oscillates without settling, the bracket is bisected instead, so a capacity
+// that jumps across the flow ends at the depth of the jump. noHead ends the search at a depth
+// where the capacity relation has no head at all. Nothing when no depth passes the flow.
+std::optional<double> SolveDepthForFlow(const std::function<double(double)>& capacity, double flow,
+                                        double start, const std::function<bool(double)>& noHead) {
+  double tooLittle = 0.0;
+  double enough = std::numeric_limits<double>::infinity();
+  const auto record = [&](double depth, double passed) {
+    if (passed >= flow) {
+      enough = std::min(enough, depth);
+    } else {
+      tooLittle = std::max(tooLittle, depth);
+    }
+  };
+  const double startCapacity = capacity(start);
+  const double first = start * flow / startCapacity;
+  if (std::fabs(first - start) <= kDepthTolerance) {
+    return first;
+  }
+  record(start, startCapacity);
+  double depth = first;
+  bool bisecting = false;
+  for (int round = 0; round < kMaxDepthRounds && !bisecting; ++round) {
+    if (noHead(depth)) {
+      return depth;
+    }
+    const double passed = capacity(depth);
+    record(depth, passed);
+    const double next = (depth + depth * flow / passed) / 2.0;
+    if (!(next > tooLittle && next < enough)) {
+      bisecting = true;
+    } else if (std::fabs(next - depth) <= kDepthTolerance) {
+      return next;
+    } else {
+      depth = next;
+    }
+  }
+  // The damped update left the bracket or did not settle: first find a depth that passes
+  // the flow, then halve the bracket down to the tolerance.
+  for (int round = 0; round < kMaxBisectionRounds && enough - tooLittle > 2.0 * kDepthTolerance;
+       ++round) {
+    const double trial =
+        std::isfinite(enough) ? (tooLittle + enough) / 2.0 : 2.0 * std::max(tooLittle, start);
+    if (!(trial > 0.0) || !std::isfinite(trial)) {
+      return std::nullopt;
+    }
+    record(trial, capacity(trial));
+  }
+  if (!(enough - tooLittle <= 2.0 * kDepthTolerance)) {
+    return std::nullopt;
+  }
+  return (tooLittle + enough) / 2.0;
 }
 
 }  // namespace
@@ -232,20 +294,8 @@ std::optional<double> ECurbCalcs::ComputeComboWeirDepth(double grateWeirLength,
     return kWeirCoefficient * grateWeirLength * std::pow(std::max(depth - crestOffset, 0.0), 1.5) +
            curbCoefficient * curbWeirLength * std::pow(std::max(depth, 0.0), 1.5);
   };
-  double depth = std::fabs(gutterDrop);
-  const double first = depth * flow / weirFlow(depth);
-  if (std::fabs(first - depth) <= kDepthTolerance) {
-    return first;
-  }
-  depth = first;
-  for (int round = 0; round < kMaxDepthRounds; ++round) {
-    const double next = (depth + depth * flow / weirFlow(depth)) / 2.0;
-    if (std::fabs(next - depth) <= kDepthTolerance) {
-      return next;
-    }
-    depth = next;
-  }
-  return std::nullopt;
+  return SolveDepthForFlow(weirFlow, flow, std::fabs(gutterDrop),
+                           [](double /*depth*/) { return false; });
 }
 
 std::optional<double> ECurbCalcs::ComputeComboOrificeDepth(double grateArea,
@@ -264,42 +314,20 @@ std::optional<double> ECurbCalcs::ComputeComboOrificeDepth(double grateArea,
   } else {
     curbOffset = (openingDepth - localDepressionFeet - gutterDrop) / 2.0;
   }
-  // Qo = 0.67 (Agr - rg) sqrt(2g Hg) + 0.67 (Ac - rc) sqrt(2g Hc).
-  const auto orificeFlow = [&](double depth, double grateReduction, double curbReduction) {
+  // Qo(d) = 0.67 Agr sqrt(2g Hg) + 0.67 (Ac - rc) sqrt(2g Hc). Below half its height hh the
+  // curb opening is partly submerged and passes through d / 2 L only: rc = (hh - d / 2) L.
+  // The grate's own reduction would act only where the grate has no head, so it never counts.
+  const auto orificeFlow = [&](double depth) {
     const double grateHead = std::max(depth - grateOffset, 0.0);
     const double curbHead = std::max(depth - curbOffset, 0.0);
-    return kOrificeCoefficient * (grateArea - grateReduction) * std::sqrt(kTwoG * grateHead) +
+    const double curbReduction =
+        depth < openingDepth / 2.0 ? (openingDepth - depth / 2.0) * m_inletLength : 0.0;
+    return kOrificeCoefficient * grateArea * std::sqrt(kTwoG * grateHead) +
            kOrificeCoefficient * (curbArea - curbReduction) * std::sqrt(kTwoG * curbHead);
   };
-  double depth = std::max(gutterDrop, openingDepth);
-  const double first = depth * flow / orificeFlow(depth, 0.0, 0.0);
-  if (std::fabs(first - depth) <= kDepthTolerance) {
-    return first;
-  }
-  depth = first;
-  for (int round = 0; round < kMaxDepthRounds; ++round) {
-    double curbReduction = 0.0;
-    if (depth == 0.0) {
-      depth = openingDepth / 12.0 + 0.01;
-    } else if (depth < openingDepth / 2.0) {
-      curbReduction = (openingDepth - depth / 2.0) * m_inletLength;
-    }
-    // The part of the grate above the water passes nothing.
-    double grateReduction = 0.0;
-    if (depth - grateOffset < 0.0) {
-      grateReduction = m_grateLength * (gutterDrop - depth) / gutterDrop;
-    }
-    if (depth - grateOffset <= 0.0 && depth - curbOffset <= 0.0) {
-      return depth;
-    }
-    const double next =
-        (depth + depth * flow / orificeFlow(depth, grateReduction, curbReduction)) / 2.0;
-    if (std::fabs(next - depth) <= kDepthTolerance) {
-      return next;
-    }
-    depth = next;
-  }
-  return std::nullopt;
+  // No orifice head on either part: the inlet is not submerged at that depth.
+  const auto noHead = [&](double depth) { return depth <= grateOffset && depth <= curbOffset; };
+  return SolveDepthForFlow(orificeFlow, flow, std::max(gutterDrop, openingDepth), noHead);
 }
 
 double ECurbCalcs::ComputeSagSpread(double depth, bool orificeFlow) const {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -593,10 +594,9 @@ TEST_F(CurbCalcsTest, CombinationInletsInASagSettle) {
   }
 }
 
-// The orifice depth of a combination inlet in a sag can cycle without settling (the
-// curb opening's area reduction jumps at half the opening height); the computation then
-// fails with a message instead of taking an arbitrary point of the cycle.
-TEST_F(CurbCalcsTest, UnsettledCombinationDepthFailsTheComputation) {
+// A sweeper combination in a sag (grate 1 ft by 1 ft of type 1, curb opening 6 ft long and
+// 5 in high, local depression 1.5 in, uniform cross-slope 0.03, W = 2 ft) under the given flow.
+ECurbCalcs SagSweeper(double flow) {
   ECurbCalcs curb = CompositeGutter(2.0);
   curb.SetDefineGutterSlope(false);
   curb.SetLocation(CurbCalcs::kInSag);
@@ -605,14 +605,90 @@ TEST_F(CurbCalcsTest, UnsettledCombinationDepthFailsTheComputation) {
   curb.SetInletLength(6.0);
   curb.SetOpening(5.0);
   curb.SetLocalDepression(1.5);
-  curb.SetFlow(4.0);
+  curb.SetFlow(flow);
   curb.SetSolveFor(CurbCalcs::kSpreadFromFlow);
+  return curb;
+}
+
+// Under 4 cfs the curb opening's orifice capacity jumps across the flow at half the opening
+// height hh / 2 = 6.5 / 24 ft, where its partly submerged reduction ends: the orifice depth
+// is that depth, not a cycle between 0.200 and 0.273 ft. By hand, with grate offset
+// g = (2 * 0.03 - 0.125) / 2 and curb offset k = 6.5 / 24 - 0.125 (ft):
+// Qo(d) = 0.67 * 0.8 sqrt(64.32 (d - g)) + 0.67 Ac(d) sqrt(64.32 (d - k)), Ac = 3 d below
+// hh / 2 and 3.25 above. The weir depth 0.2855 ft is deeper, so the weir controls.
+TEST_F(CurbCalcsTest, CombinationOrificeDepthSettlesWhereTheCapacityJumpsAcrossTheFlow) {
+  ECurbCalcs curb = SagSweeper(4.0);
   MessageCollector messages;
-  EXPECT_FALSE(curb.Calculate(false));
-  EXPECT_EQ(Texts(messages), std::vector<std::string>{"Maximum number of iterations exceeded"});
-  EXPECT_EQ(curb.GetComputedGrateDepth(), 0.0);
-  EXPECT_EQ(curb.GetEfficiency(), 0.0);
+  ASSERT_TRUE(curb.Calculate(false));
+  EXPECT_TRUE(messages.Messages().empty());
+  const double openingDepth = 6.5 / 12.0;
+  const std::optional<double> depth = curb.ComputeComboOrificeDepth(0.8, openingDepth * 6.0);
+  ASSERT_TRUE(depth.has_value());
+  EXPECT_GT(*depth, 0.200);
+  EXPECT_LT(*depth, 0.273);
+  EXPECT_NEAR(*depth, openingDepth / 2.0, 1e-4);
+  const auto capacity = [&](double d) {
+    const double grateOffset = (2.0 * 0.03 - 0.125) / 2.0;
+    const double curbOffset = openingDepth / 2.0 - 0.125;
+    const double curbArea = d < openingDepth / 2.0 ? d / 2.0 * 6.0 : openingDepth * 6.0;
+    return 0.67 * 0.8 * std::sqrt(64.32 * (d - grateOffset)) +
+           0.67 * curbArea * std::sqrt(64.32 * (d - curbOffset));
+  };
+  EXPECT_LT(capacity(*depth - 1e-4), 4.0);
+  EXPECT_GT(capacity(*depth + 1e-4), 4.0);
+  EXPECT_EQ(curb.GetSagFlowType(), CurbCalcs::kWeirFlow);
+  EXPECT_NEAR(curb.GetComputedGrateDepth(), 0.2855, kTolerance);
+  EXPECT_EQ(curb.GetEfficiency(), 1.0);
   EXPECT_TRUE(AllFinite(curb));
+}
+
+// Combination inlets whose depth iterations settle keep their depths (the values of the
+// damped iterations, within 1e-4 ft), under weir and under orifice control.
+TEST_F(CurbCalcsTest, SettlingCombinationDepthsStayAsTheyWere) {
+  struct Case {
+    const char* name;
+    int inletType;
+    double grateWidth;
+    double grateLength;
+    double inletLength;
+    double opening;          // in
+    double localDepression;  // in
+    double flow;
+    double depth;
+    int flowType;
+  };
+  const Case cases[] = {
+      {"sweeper, orifice below both offsets", CurbCalcs::kSweeperCombo, 2.0, 4.0, 8.0, 6.0, 0.0,
+       7.5, 0.47651, CurbCalcs::kWeirFlow},
+      {"equal length, weir", CurbCalcs::kEqualLengthCombo, 2.0, 4.0, 8.0, 6.0, 0.0, 7.5, 0.47651,
+       CurbCalcs::kWeirFlow},
+      {"sweeper, small grate", CurbCalcs::kSweeperCombo, 1.0, 1.0, 4.0, 4.0, 0.0, 7.5, 0.65183,
+       CurbCalcs::kWeirFlow},
+      {"equal length, orifice", CurbCalcs::kEqualLengthCombo, 1.0, 1.0, 4.0, 4.0, 0.0, 15.0,
+       1.69341, CurbCalcs::kOrificeFlow},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ECurbCalcs curb = CompositeGutter(2.0);
+    curb.SetLocation(CurbCalcs::kInSag);
+    curb.SetInletType(c.inletType);
+    curb.SetGrateType(1);
+    curb.SetGrateWidth(c.grateWidth);
+    curb.SetGrateLength(c.grateLength);
+    curb.SetInletLength(c.inletLength);
+    curb.SetOpening(c.opening);
+    curb.SetLocalDepression(c.localDepression);
+    curb.SetFlow(c.flow);
+    curb.SetSolveFor(CurbCalcs::kSpreadFromFlow);
+    ASSERT_TRUE(curb.Calculate(true));
+    EXPECT_NEAR(curb.GetComputedGrateDepth(), c.depth, 1e-4);
+    EXPECT_EQ(curb.GetSagFlowType(), c.flowType);
+  }
+  // Below the jump the sweeper of the cycling case still settles: 3 cfs, weir 0.23354 ft.
+  ECurbCalcs curb = SagSweeper(3.0);
+  ASSERT_TRUE(curb.Calculate(true));
+  EXPECT_NEAR(curb.GetComputedGrateDepth(), 0.23354, 1e-4);
+  EXPECT_EQ(curb.GetSagFlowType(), CurbCalcs::kWeirFlow);
 }
 
 // A curb opening on grade against the design manual's worked example: T = 8 ft,
@@ -680,8 +756,7 @@ TEST_F(CurbCalcsTest, BlockRoundTripsForEveryChoice) {
           written.SetGrateType(inletType + 2);
           written.SetGutterOnly(unknown == 1);
           written.SetInletOnly(defined);
-          // Some combinations in a sag do not settle; the block keeps whatever was computed.
-          written.Calculate(true);
+          ASSERT_TRUE(written.Calculate(true));
           const std::string text = WrittenBlock(written);
           ECurbCalcs read;
           ASSERT_TRUE(ReadBlock(read, text.substr(text.find("CURBNAME"))));
