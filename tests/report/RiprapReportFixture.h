@@ -12,6 +12,7 @@
 #include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"
 #include "core/ProfileStore.h"
+#include "tests/calcs/protection/RiprapTestSupport.h"
 #include "tests/common/TestSupport.h"
 #include "tests/report/ReportTestSupport.h"
 
@@ -28,18 +29,10 @@ inline RiprapCalcs::ERiprapCalcs& AddRiprap(const std::string& name, int type) {
   return *riprap;
 }
 
-// The engine's revetment case: trapezoidal, outside of a bend, 8 ft/s, 10 ft deep, radius
-// 300 ft, 100 ft wide, bank 2.5.
+// The engine's bend revetment.
 inline RiprapCalcs::ERiprapCalcs& AddBendRevetment(const std::string& name) {
   RiprapCalcs::ERiprapCalcs& riprap = AddRiprap(name, RiprapCalcs::ERiprapCalcs::REVETMENT);
-  RiprapCalcs::ERiprapRevetment& revetment = riprap.Revetment();
-  revetment.SetChannelType(RiprapCalcs::ERiprapRevetment::TRAPEZOIDAL);
-  revetment.SetProtectionLocation(RiprapCalcs::ERiprapRevetment::OUTSIDE_OF_BEND);
-  revetment.SetAverageVelocity(8);
-  revetment.SetLocalDepth(10);
-  revetment.SetBendRadius(300);
-  revetment.SetSurfaceWidth(100);
-  revetment.SetBankAngle(2.5);
+  RiprapTest::MakeBendRevetment(riprap.Revetment());
   return riprap;
 }
 
