@@ -32,6 +32,7 @@ class ERiprapWaveAttack : public ERiprapBaseCalcs {
   void SetHudsonCoeff(double kd) { m_hudsonCoeff = kd; }
   double GetWaterSpecificGravity() const { return m_waterSpecificGravity; }
   void SetWaterSpecificGravity(double sw) { m_waterSpecificGravity = sw; }
+  double GetPilarczykCoeff() const { return m_pilarczykCoeff; }
   double GetStabilityUpgrade() const { return m_stabilityUpgrade; }
   void SetStabilityUpgrade(double factor) { m_stabilityUpgrade = factor; }
   double GetStabilityFactor() const { return m_stabilityFactor; }

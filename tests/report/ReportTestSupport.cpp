@@ -22,6 +22,7 @@
 #include "report/sections/NoSlopeInletReportSection.h"
 #include "report/sections/ProfileReportSection.h"
 #include "report/sections/RationalReportSection.h"
+#include "report/sections/RiprapReportSection.h"
 #include "report/sections/WeirReportSection.h"
 
 namespace ReportTest {
@@ -38,6 +39,7 @@ void RegisterSectionsUnderTest() {
   Report::RegisterProfileReportSection();
   Report::RegisterGradationReportSection();
   Report::RegisterBridgeScourReportSection();
+  Report::RegisterRiprapReportSection();
 }
 
 namespace {

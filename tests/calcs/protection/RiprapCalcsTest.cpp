@@ -41,18 +41,6 @@ class RiprapAnalysisTest : public RiprapTest::RiprapFixture {
     return *EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL);
   }
 
-  // The first revetment case: design velocity 10.702763 ft/s, D50 0.745502 ft.
-  static void MakeRevetment(ERiprapCalcs& analysis) {
-    RiprapCalcs::ERiprapRevetment& revetment = analysis.Revetment();
-    revetment.SetChannelType(RiprapCalcs::ERiprapRevetment::TRAPEZOIDAL);
-    revetment.SetProtectionLocation(RiprapCalcs::ERiprapRevetment::OUTSIDE_OF_BEND);
-    revetment.SetAverageVelocity(8);
-    revetment.SetLocalDepth(10);
-    revetment.SetBendRadius(300);
-    revetment.SetSurfaceWidth(100);
-    revetment.SetBankAngle(2.5);
-  }
-
   static std::string Written() {
     ScratchFile file;
     EXPECT_TRUE(EKorvaneProject::Write(file.get()));
@@ -149,7 +137,7 @@ TEST_F(RiprapAnalysisTest, ComputingNeverChangesAProjectChannel) {
   const EChannelCalcs before = project;
 
   ERiprapCalcs analysis;
-  MakeRevetment(analysis);
+  RiprapTest::MakeBendRevetment(analysis.Revetment());
   analysis.SetSelChannel(2);
   ASSERT_TRUE(analysis.Compute());
   EXPECT_FALSE(project.GetOverride());
@@ -163,7 +151,7 @@ TEST_F(RiprapAnalysisTest, ComputingNeverChangesAProjectChannel) {
 
   // The own channel takes the override.
   ERiprapCalcs own;
-  MakeRevetment(own);
+  RiprapTest::MakeBendRevetment(own.Revetment());
   MakeComputable(own.Channel());
   own.Channel().SetUseLining(true);
   ASSERT_TRUE(own.Compute());
@@ -186,7 +174,7 @@ TEST_F(RiprapAnalysisTest, ResultIsTheStructures) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ERiprapCalcs analysis;
-    MakeRevetment(analysis);
+    RiprapTest::MakeBendRevetment(analysis.Revetment());
     if (c.channelComputes) {
       MakeComputable(analysis.Channel());
     }
@@ -202,7 +190,7 @@ TEST_F(RiprapAnalysisTest, StructureTypesWithoutAComputation) {
   for (const int type : {12, -1}) {
     SCOPED_TRACE(type);
     ERiprapCalcs analysis;
-    MakeRevetment(analysis);
+    RiprapTest::MakeBendRevetment(analysis.Revetment());
     ASSERT_TRUE(analysis.Compute());
     analysis.SetStructureType(type);
     EXPECT_FALSE(analysis.CheckSelectedStructure());
@@ -267,7 +255,7 @@ TEST_F(RiprapAnalysisTest, ProjectChannelIsFollowedByItsGuid) {
 TEST_F(RiprapAnalysisTest, LostProjectChannelFallsBackToTheOwnChannelOnce) {
   AddProjectChannel();
   const int riprap = EKorvaneProject::AddCalc(ZovCalcs::RIPRAP);
-  MakeRevetment(Riprap(riprap));
+  RiprapTest::MakeBendRevetment(Riprap(riprap).Revetment());
   Riprap(riprap).SetSelChannel(2);
   Riprap(riprap).SetName("Bank at Sta. 12");
   const std::string guid = ProjectChannel(0).GetGuidText();
@@ -407,7 +395,7 @@ TEST_F(RiprapAnalysisTest, ComputeShowsTheWaitCursorThroughTheCoreHook) {
   std::vector<bool> calls;
   BusyCursor::SetBusyHook([&calls](bool busy) { calls.push_back(busy); });
   ERiprapCalcs analysis;
-  MakeRevetment(analysis);
+  RiprapTest::MakeBendRevetment(analysis.Revetment());
   EXPECT_TRUE(analysis.Compute());
   BusyCursor::SetBusyHook({});
   EXPECT_EQ(calls, (std::vector<bool>{true, false}));

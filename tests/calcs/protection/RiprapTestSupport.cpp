@@ -29,6 +29,16 @@ void UseProfileOfClasses(const std::vector<std::pair<double, double>>& classes) 
   ProfileDatabase::SelectProfile(ProfileDatabase::GetProfileCount() - 1);
 }
 
+void MakeBendRevetment(RiprapCalcs::ERiprapRevetment& revetment) {
+  revetment.SetChannelType(RiprapCalcs::ERiprapRevetment::TRAPEZOIDAL);
+  revetment.SetProtectionLocation(RiprapCalcs::ERiprapRevetment::OUTSIDE_OF_BEND);
+  revetment.SetAverageVelocity(8);
+  revetment.SetLocalDepth(10);
+  revetment.SetBendRadius(300);
+  revetment.SetSurfaceWidth(100);
+  revetment.SetBankAngle(2.5);
+}
+
 void RiprapFixture::SetUp() {
   KorvaneProject::EKorvaneProject::ResetAll();
   ProfileDatabase::ResetProfileDatabase();

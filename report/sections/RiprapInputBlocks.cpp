@@ -1,0 +1,209 @@
+#include "report/sections/RiprapInputBlocks.h"
+
+#include <type_traits>
+
+#include "core/UnitConverter.h"
+#include "report/sections/RiprapReportLines.h"
+#include "report/sections/RiprapReportTexts.h"
+
+namespace Report {
+
+namespace {
+
+using namespace RiprapCalcs;
+namespace Texts = RiprapTexts;
+
+// The shape, with the stability and blanket coefficients that go with it.
+void WriteShape(RiprapLines& lines, const ERiprapBaseCalcs& structure) {
+  lines.Selector(Texts::kShapes, structure.GetStabilityType());
+  lines.Number(Texts::kStabilityCoeff, structure.GetStabilityCoeff());
+  lines.Paragraph(Texts::kStabilityCoeffNote);
+  lines.Number(Texts::kBlanketThicknessCoeff, structure.GetThicknessCoeff());
+}
+
+// Revetments and spurs share one block; the spur prints its own depth and velocity
+// coefficient, the revetment its local depth and protection location.
+template <typename Bend>
+void WriteBend(RiprapLines& lines, const Bend& bend) {
+  constexpr bool spur = std::is_same_v<Bend, ERiprapSpur>;
+  lines.Selector(Texts::kChannelTypes, bend.GetChannelType());
+  if constexpr (spur) {
+    lines.Value(Texts::kSpurDepth, bend.GetSpurDepth(), kLengthUnit);
+  } else {
+    lines.Value(Texts::kLocalDepth, bend.GetLocalDepth(), kLengthUnit);
+  }
+  WriteShape(lines, bend);
+  if constexpr (spur) {
+    lines.Number(Texts::kVelocityDistributionCoeff, bend.GetVelocityCoeff());
+  }
+  lines.Value(Texts::kChannelVelocity, bend.GetAverageVelocity(), kVelocityUnit);
+  if constexpr (spur) {
+    lines.Paragraph(Texts::kSpurVelocityNote);
+  }
+  lines.Value(Texts::kBendRadius, bend.GetBendRadius(), kLengthUnit);
+  lines.Value(Texts::kSurfaceWidth, bend.GetSurfaceWidth(), kLengthUnit);
+  lines.Ratio(Texts::kBankAngle, bend.GetBankAngle());
+  lines.Paragraph(Texts::kBankAngleNote);
+  if constexpr (!spur) {
+    lines.Selector(Texts::kProtectionLocations, bend.GetProtectionLocation());
+  }
+  lines.Number(Texts::kSpecificGravity, bend.GetSpecificGravity());
+  lines.Number(Texts::kSafetyFactor, bend.GetSafetyFactor());
+}
+
+void WritePier(RiprapLines& lines, const ERiprapPier& pier) {
+  lines.Selector(Texts::kPierVelocityTypes, pier.GetVelocityType());
+  if (pier.GetVelocityType() == ERiprapPier::LOCAL_VELOCITY) {
+    lines.Value(Texts::kLocalPierVelocity, pier.GetLocalVelocity(), kVelocityUnit);
+  } else {
+    lines.Value(Texts::kBridgeVelocity, pier.GetAverageVelocity(), kVelocityUnit);
+    lines.Number(Texts::kVelocityAdjustment, pier.GetVelocityAdjustment());
+  }
+  lines.Selector(Texts::kPierShapes, pier.GetPierShape());
+  lines.Value(Texts::kPierWidth, pier.GetPierWidth(), kLengthUnit);
+  lines.Value(Texts::kScourDepth, pier.GetScourDepth(), kLengthUnit);
+  lines.Value(Texts::kBedFormDepth, pier.GetBedFormDepth(), kLengthUnit);
+  lines.Number(Texts::kSpecificGravity, pier.GetSpecificGravity());
+}
+
+void WriteTotalDischarge(RiprapLines& lines, double cfs) {
+  lines.Paragraph(Texts::kDischargeNote);
+  lines.Value(Texts::kTotalDischarge, cfs, kFlowUnit);
+}
+
+void WriteAbutment(RiprapLines& lines, const ERiprapAbutment& abutment) {
+  lines.Selector(Texts::kAbutmentStructures, abutment.GetStructure());
+  if (abutment.GetStructure() == ERiprapAbutment::ABUTMENT) {
+    lines.Selector(Texts::kAbutmentTypes, abutment.GetAbutmentType());
+  }
+  lines.Value(Texts::kSetBackLength, abutment.GetSetBackLength(), kLengthUnit);
+  lines.Paragraph(Texts::kSetBackNote);
+  lines.Value(Texts::kMainChannelDepth, abutment.GetMainChannelDepth(), kLengthUnit);
+  lines.Value(Texts::kToeDepth, abutment.GetToeDepth(), kLengthUnit);
+  WriteTotalDischarge(lines, abutment.GetTotalDischarge());
+  lines.Value(Texts::kOverbankDischarge, abutment.GetOverbankDischarge(), kFlowUnit);
+  lines.Value(Texts::kBridgeArea, abutment.GetBridgeArea(), kAreaUnit);
+  lines.Value(Texts::kSetBackArea, abutment.GetSetBackArea(), kAreaUnit);
+  lines.Value(Texts::kMaxVelocity, abutment.GetMaxVelocity(), kVelocityUnit);
+  lines.Number(Texts::kSpecificGravity, abutment.GetSpecificGravity());
+}
+
+void WriteEmbankment(RiprapLines& lines, const ERiprapEmbankment& embankment) {
+  WriteTotalDischarge(lines, embankment.GetTotalDischarge());
+  lines.Ratio(Texts::kEmbankmentSlope, embankment.GetEmbankmentSlope());
+  lines.Value(Texts::kOvertopLength, embankment.GetOvertopLength(), kLengthUnit);
+  lines.Number(Texts::kWeirCoeff,
+               lines.Report().Shown(embankment.GetCrestCoeff(), "eWeir", "mWeir"));
+  lines.Quoted(Texts::kSizingCoeff, embankment.GetSizingCoeff(), Texts::kSizingCoeffUnit);
+  lines.Number(Texts::kUniformity, embankment.GetUniformity());
+  lines.Paragraph(Texts::kUniformityNote);
+  lines.Number(Texts::kPorosity, embankment.GetPorosity());
+  lines.Quoted(Texts::kAngleOfRepose, embankment.GetAngleOfRepose(), Texts::kDegrees);
+  lines.Number(Texts::kSpecificGravity, embankment.GetSpecificGravity());
+}
+
+void WriteCulvertApron(RiprapLines& lines, const ERiprapCulvertApron& apron) {
+  lines.Value(Texts::kCulvertFlow, apron.GetCulvertFlow(), kFlowUnit);
+  lines.Value(Texts::kCulvertDiameter, apron.GetDiameter(), kLengthUnit);
+  lines.Value(Texts::kNormalDepth, apron.GetNormalDepth(), kLengthUnit);
+  lines.Value(Texts::kTailwater, apron.GetTailwater(), kLengthUnit);
+  lines.Paragraph(Texts::kTailwaterNote);
+  lines.Paragraph(apron.IsSupercritical() ? Texts::kSupercritical : Texts::kSubcritical);
+}
+
+void WriteBottomlessCulvert(RiprapLines& lines, const ERiprapBottomlessCulvert& culvert) {
+  lines.Selector(Texts::kDesignCurves, culvert.GetDesignCurve());
+  lines.Value(Texts::kEntranceVelocity, culvert.GetEntranceVelocity(), kVelocityUnit);
+  lines.Value(Texts::kEntranceDepth, culvert.GetFlowDepth(), kLengthUnit);
+  lines.Value(Texts::kInvertElevation, culvert.GetInvertElevation(), kLengthUnit);
+  lines.Value(Texts::kScourPlusDegradation, culvert.GetScourPlusDegradation(), kLengthUnit);
+}
+
+// The design wave's inputs and results, printed whether it was computed or entered.
+void WriteWave(RiprapLines& lines, const WaveCalcs::EWave& wave) {
+  lines.Heading(Texts::kWaveInputs);
+  lines.Paragraph(Texts::kCalculateWave);
+  lines.Paragraph(Texts::kWaveSourceNote);
+  lines.Value(Texts::kWindSpeed, wave.GetWindSpeed(), kVelocityUnit);
+  lines.Value(Texts::kFetchLength, wave.GetFetchLength(), kLengthUnit);
+  lines.Value(Texts::kStillWaterDepth, wave.GetStillWaterDepth(), kLengthUnit);
+  lines.Heading(Texts::kWaveResults);
+  lines.Number(Texts::kWindVelocityCoeff, wave.GetWindVelocityCoeff());
+  lines.Number(Texts::kDragCoeff, wave.GetDragCoeff());
+  lines.Value(Texts::kFrictionVelocity, wave.GetFrictionVelocity(), kVelocityUnit);
+  lines.Number(Texts::kDimensionlessFetch, wave.GetDimensionlessFetch());
+  lines.Number(Texts::kDimensionlessHeight, wave.GetDimensionlessHeight());
+  lines.Value(Texts::kHeight10, wave.GetHeight10(), kLengthUnit);
+  lines.Paragraph(Texts::kHeight10Note);
+  lines.Value(Texts::kHeight5, wave.GetHeight5(), kLengthUnit);
+  lines.Paragraph(Texts::kHeight5Note);
+  lines.Value(Texts::kHeight1, wave.GetHeight1(), kLengthUnit);
+  lines.Paragraph(Texts::kHeight1Note);
+  lines.Number(Texts::kDimensionlessPeriod, wave.GetDimensionlessPeriod());
+  lines.Value(Texts::kSignificantHeight, wave.GetSignificantHeight(), kLengthUnit);
+  lines.Paragraph(Texts::kSignificantHeightNote);
+  lines.Quoted(Texts::kWavePeriod, wave.GetPeriod(), Texts::kSeconds);
+}
+
+void WriteWaveAttack(RiprapLines& lines, const ERiprapWaveAttack& attack) {
+  WriteWave(lines, attack.Wave());
+  // The slope's own inputs start a page of their own.
+  lines.HeadingState();
+  lines.Engine().NewPage();
+  lines.Paragraph(Texts::kWaveAttackInputs);
+  lines.BodyState();
+  lines.Ratio(Texts::kSlopeInclination,
+              UnitConverter::ConvertUnits("rad", "H:V", attack.GetSlopeAngle()));
+  lines.Value(Texts::kFreeboard, attack.GetFreeboard(), kLengthUnit);
+  lines.Number(Texts::kArmorRoughness, attack.GetArmorRoughness());
+  lines.Number(Texts::kSpecificGravity, attack.GetSpecificGravity());
+  lines.Paragraph(Texts::kCoastalGravityNote);
+  lines.Number(Texts::kWaterSpecificGravity, attack.GetWaterSpecificGravity());
+  lines.Paragraph(Texts::kWaterSpecificGravityNote);
+  if (attack.GetMethod() == ERiprapWaveAttack::HUDSON) {
+    lines.Paragraph(Texts::kHudsonSelected);
+    lines.Value(Texts::kDesignWaveHeight, attack.Wave().GetDesignHeight(), kLengthUnit);
+    lines.Paragraph(Texts::kDesignWaveHeightNote);
+    lines.Number(Texts::kEmpiricalCoeff, attack.GetHudsonCoeff());
+  } else {
+    lines.Paragraph(Texts::kPilarczykSelected);
+    lines.Number(Texts::kPilarczykCoeff, attack.GetPilarczykCoeff());
+    lines.Number(Texts::kStabilityUpgrade, attack.GetStabilityUpgrade());
+    lines.Number(Texts::kStabilityFactor, attack.GetStabilityFactor());
+  }
+}
+
+}  // namespace
+
+void WriteRiprapInputs(RiprapLines& lines, ERiprapCalcs& riprap) {
+  switch (riprap.GetStructureType()) {
+    case ERiprapCalcs::REVETMENT:
+      WriteBend(lines, riprap.Revetment());
+      break;
+    case ERiprapCalcs::PIER:
+      WritePier(lines, riprap.Pier());
+      break;
+    case ERiprapCalcs::ABUTMENT:
+      WriteAbutment(lines, riprap.Abutment());
+      break;
+    case ERiprapCalcs::SPUR:
+      WriteBend(lines, riprap.Spur());
+      break;
+    case ERiprapCalcs::EMBANKMENT:
+      WriteEmbankment(lines, riprap.Embankment());
+      break;
+    case ERiprapCalcs::CULVERT_APRON:
+      WriteCulvertApron(lines, riprap.CulvertApron());
+      break;
+    case ERiprapCalcs::BOTTOMLESS_CULVERT:
+      WriteBottomlessCulvert(lines, riprap.BottomlessCulvert());
+      break;
+    case ERiprapCalcs::WAVE_ATTACK:
+      WriteWaveAttack(lines, riprap.WaveAttack());
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace Report

@@ -1,0 +1,14 @@
+// The input parameters of the riprap section: the block of the analysis's structure type.
+#pragma once
+
+#include "calcs/protection/RiprapCalcs.h"
+
+namespace Report {
+
+class RiprapLines;
+
+// The inputs of the structure type in use; the check dams, the bendway weirs and a type
+// outside the list have none.
+void WriteRiprapInputs(RiprapLines& lines, RiprapCalcs::ERiprapCalcs& riprap);
+
+}  // namespace Report

@@ -1,0 +1,44 @@
+#include "report/sections/RiprapReportLines.h"
+
+#include "core/TextHelpers.h"
+#include "core/UnitConverter.h"
+#include "report/sections/RiprapReportTexts.h"
+
+namespace Report {
+
+void RiprapLines::HeadingState() {
+  m_report.Engine().RestoreEngineState(m_report.GetStates().heading);
+}
+
+void RiprapLines::BodyState() {
+  m_report.Engine().RestoreEngineState(m_report.GetStates().body);
+}
+
+void RiprapLines::Value(const std::string& label, double usValue, int entry) {
+  Paragraph(label + TextHelpers::DoubleToText(m_report.Shown(usValue, entry)) + " " +
+            m_report.Unit(entry));
+}
+
+void RiprapLines::LengthFromInches(const std::string& label, double inches) {
+  Value(label, UnitConverter::ConvertUnits("in", "ft", inches), kLengthUnit);
+}
+
+void RiprapLines::SizeFromFeet(const std::string& label, double feet) {
+  Value(label, UnitConverter::ConvertUnits("ft", "in", feet), kSmallLengthUnit);
+}
+
+void RiprapLines::Number(const std::string& label, double value) {
+  Paragraph(label + TextHelpers::DoubleToText(value));
+}
+
+void RiprapLines::Quoted(const std::string& label, double value, const std::string& unit) {
+  Paragraph(label + TextHelpers::DoubleToText(value) + " " + unit);
+}
+
+void RiprapLines::Ratio(const std::string& label, double ratio) {
+  const bool rtf = m_report.Engine().GetFormat() == ReportFormat::kRtf;
+  Paragraph(label + TextHelpers::DoubleToText(ratio) +
+            (rtf ? RiprapTexts::kRatioSuffixRtf : RiprapTexts::kRatioSuffixPdf));
+}
+
+}  // namespace Report

@@ -1,0 +1,50 @@
+// The line forms of the riprap section: every line is a paragraph, in both document
+// formats. A value prints in the stream's default notation, converted from the U.S. to
+// the SI label of its unit entry in an SI report.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "report/ReportGenerator.h"
+
+namespace Report {
+
+class RiprapLines {
+ public:
+  explicit RiprapLines(EReportGenerator& report) : m_report(report) {}
+
+  EReportGenerator& Report() { return m_report; }
+  EReportEngine& Engine() { return m_report.Engine(); }
+  bool IsSI() const { return m_report.IsSI(); }
+
+  void HeadingState();
+  void BodyState();
+  // A heading: the heading state, the paragraph, the body state.
+  void Heading(const std::string& text) { m_report.WriteHeading(text); }
+  void Paragraph(const std::string& text) { m_report.WriteParagraph(text); }
+  // The text of a selector's value; an empty paragraph for a value outside the list.
+  template <std::size_t Count>
+  void Selector(const char* const (&texts)[Count], int index) {
+    Paragraph(NameFromList(texts, index, std::string()));
+  }
+
+  // label, value, a blank and the unit label of the entry; the value is held in the
+  // entry's U.S. unit.
+  void Value(const std::string& label, double usValue, int entry);
+  // A value held in inches printed in ft (m in SI).
+  void LengthFromInches(const std::string& label, double inches);
+  // A particle size held in ft printed in inches (mm in SI).
+  void SizeFromFeet(const std::string& label, double feet);
+  // label and value, without a unit.
+  void Number(const std::string& label, double value);
+  // label, value, a blank and a unit that is the same in both unit systems.
+  void Quoted(const std::string& label, double value, const std::string& unit);
+  // A horizontal-to-vertical ratio with the suffix of the document format.
+  void Ratio(const std::string& label, double ratio);
+
+ private:
+  EReportGenerator& m_report;
+};
+
+}  // namespace Report

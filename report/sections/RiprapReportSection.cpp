@@ -1,0 +1,140 @@
+#include "report/sections/RiprapReportSection.h"
+
+#include <string>
+
+#include "core/KorvaneProject.h"
+#include "report/ReportGenerator.h"
+#include "report/ReportSections.h"
+#include "report/sections/ChannelReportSection.h"
+#include "report/sections/ProfileReportSection.h"
+#include "report/sections/RiprapFilterBlock.h"
+#include "report/sections/RiprapInputBlocks.h"
+#include "report/sections/RiprapReportLines.h"
+#include "report/sections/RiprapReportTexts.h"
+#include "report/sections/RiprapResultBlocks.h"
+#include "report/sections/WeirReportSection.h"
+
+namespace Report {
+
+namespace {
+
+using KorvaneProject::EKorvaneProject;
+using RiprapCalcs::ERiprapCalcs;
+namespace Texts = RiprapTexts;
+
+bool IsKnownType(int type) {
+  return type >= ERiprapCalcs::REVETMENT && type <= ERiprapCalcs::BENDWAY;
+}
+
+// The structures whose riprap must be angular.
+bool NeedsAngularRiprap(int type) {
+  return type == ERiprapCalcs::PIER || type == ERiprapCalcs::ABUTMENT ||
+         type == ERiprapCalcs::CULVERT_APRON || type == ERiprapCalcs::BOTTOMLESS_CULVERT;
+}
+
+// Whether the structure of a type that can take channel values took them from a channel.
+bool UsesChannel(ERiprapCalcs& riprap) {
+  switch (riprap.GetStructureType()) {
+    case ERiprapCalcs::REVETMENT:
+      return riprap.Revetment().IsGeometryComputed();
+    case ERiprapCalcs::PIER:
+      return riprap.Pier().IsGeometryComputed();
+    case ERiprapCalcs::ABUTMENT:
+      return riprap.Abutment().IsGeometryComputed();
+    case ERiprapCalcs::SPUR:
+      return riprap.Spur().IsGeometryComputed();
+    case ERiprapCalcs::EMBANKMENT:
+      return riprap.Embankment().IsGeometryComputed();
+    case ERiprapCalcs::CULVERT_APRON:
+      return riprap.CulvertApron().IsGeometryComputed();
+    case ERiprapCalcs::BOTTOMLESS_CULVERT:
+      return riprap.BottomlessCulvert().IsGeometryComputed();
+    default:
+      return false;
+  }
+}
+
+void WriteClassPage(RiprapLines& lines, ERiprapCalcs& riprap) {
+  lines.Engine().NewPage();
+  lines.Heading(Texts::kRiprapClass);
+  if (NeedsAngularRiprap(riprap.GetStructureType())) {
+    lines.Paragraph(Texts::kAngularNote);
+  }
+  WriteRiprapClassReport(lines.Report(), riprap.GetSelectedRiprapClassIndex());
+}
+
+// The name of the project analysis at the index; nothing when there is none.
+void WriteSelectedName(RiprapLines& lines, const std::string& label, int index, int type) {
+  if (const ZovCalcs::EZovCalcs* analysis =
+          EKorvaneProject::GetCalc<ZovCalcs::EZovCalcs>(index, type)) {
+    lines.Paragraph(label + analysis->GetName());
+  }
+}
+
+void WriteChannel(RiprapLines& lines, ERiprapCalcs& riprap) {
+  if (!UsesChannel(riprap)) {
+    lines.Paragraph(Texts::kNoChannel);
+    return;
+  }
+  if (riprap.GetSelChannel() == ERiprapCalcs::kOwnSource) {
+    lines.Heading(Texts::kOwnChannel);
+    WriteChannelReport(lines.Report(), riprap.Channel());
+    return;
+  }
+  WriteSelectedName(lines, Texts::kSelectedChannel, riprap.GetSelectedChannelIndex(),
+                    ZovCalcs::CHANNEL);
+}
+
+void WriteWeir(RiprapLines& lines, ERiprapCalcs& riprap) {
+  if (riprap.GetStructureType() != ERiprapCalcs::EMBANKMENT ||
+      !riprap.Embankment().IsWeirGeometryComputed()) {
+    return;
+  }
+  if (riprap.GetSelWeir() == ERiprapCalcs::kOwnSource) {
+    lines.Heading(Texts::kOwnWeir);
+    WriteWeirReport(lines.Report(), riprap.Weir());
+    return;
+  }
+  WriteSelectedName(lines, Texts::kSelectedWeir, riprap.GetSelectedWeirIndex(), ZovCalcs::WEIR);
+}
+
+}  // namespace
+
+void WriteRiprapReport(EReportGenerator& report, const ERiprapCalcs& source) {
+  // The compute reads the project's channel and weir through copies: a report shows no
+  // message and changes nothing.
+  ERiprapCalcs riprap = source;
+  riprap.ComputeData(true);
+
+  RiprapLines lines(report);
+  const int type = riprap.GetStructureType();
+  lines.Heading(Texts::kHeading + riprap.GetName());
+  lines.Paragraph(Texts::kNotes + riprap.GetNotes());
+  lines.Heading(Texts::kInputParameters);
+  EReportEngine& engine = report.Engine();
+  engine.BeginPara();
+  engine.TextOut(std::string());
+  engine.TextOut(NameFromList(Texts::kTypeTexts, type, std::string()));
+  engine.EndPara();
+  WriteRiprapInputs(lines, riprap);
+
+  lines.Heading(Texts::kResultParameters);
+  WriteRiprapResults(lines, riprap);
+  if (IsKnownType(type)) {
+    WriteClassPage(lines, riprap);
+  }
+  if (HasRiprapLayout(type)) {
+    engine.NewPage();
+    lines.Heading(Texts::kLayout);
+    WriteRiprapLayout(lines, riprap);
+  }
+  WriteRiprapFilter(lines, riprap.Filter());
+  WriteChannel(lines, riprap);
+  WriteWeir(lines, riprap);
+}
+
+void RegisterRiprapReportSection() {
+  RegisterSectionWriter(ZovCalcs::RIPRAP, WriteSectionOf<ERiprapCalcs, WriteRiprapReport>);
+}
+
+}  // namespace Report

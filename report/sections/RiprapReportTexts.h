@@ -1,0 +1,314 @@
+// Every text that the riprap section prints, in the order the section prints them, so
+// that a label, note or selector text is changed in one place. Labels end in ": " and are
+// followed by their value; selector lists are indexed by the value they name.
+#pragma once
+
+namespace Report::RiprapTexts {
+
+// Head of the section.
+inline constexpr const char* kHeading = "\nRiprap Analysis: ";
+inline constexpr const char* kNotes = "Notes: ";
+inline constexpr const char* kInputParameters = "Input Parameters";
+// By structure type; the check dams and bendway weirs have no text.
+inline constexpr const char* kTypeTexts[] = {"Riprap Type: Revetment",
+                                             "Riprap Type: Pier",
+                                             "Riprap Type: Abutment/Guide Bank",
+                                             "Riprap Type: Spur",
+                                             "Riprap Type: Embankment Overtopping",
+                                             "Riprap Type: Culvert Outlet Protection",
+                                             "Riprap Type: Open-Bottom Culvert Outlet Protection",
+                                             "Riprap Type: Wave Attack",
+                                             "",
+                                             ""};
+
+// Common riprap values.
+inline constexpr const char* kShapes[] = {"Riprap Shape is Angular", "Riprap Shape is Rounded"};
+inline constexpr const char* kStabilityCoeff = "Stability Coefficient: ";
+inline constexpr const char* kStabilityCoeffNote =
+    "This value is updated by the selected Riprap Shape";
+inline constexpr const char* kBlanketThicknessCoeff = "Blanket Thickness Coefficient: ";
+inline constexpr const char* kSpecificGravity = "Specific Gravity of Riprap: ";
+inline constexpr const char* kSafetyFactor = "Safety Factor: ";
+// The suffix of a horizontal-to-vertical ratio, by document format.
+inline constexpr const char* kRatioSuffixRtf = ":1 H:V";
+inline constexpr const char* kRatioSuffixPdf = ":1 (H:V)";
+
+// Revetment and spur inputs.
+inline constexpr const char* kChannelTypes[] = {"The channel is a natural channel",
+                                                "The channel is a trapezoidal channel"};
+inline constexpr const char* kLocalDepth = "Local Depth of Flow: ";
+inline constexpr const char* kSpurDepth = "Flow Depth at End of Spurs: ";
+inline constexpr const char* kVelocityDistributionCoeff = "Velocity Distribution Coefficient: ";
+inline constexpr const char* kChannelVelocity = "Channel Cross-sectional Average Velocity: ";
+inline constexpr const char* kSpurVelocityNote = "Which is the Average Velocity with Spurs";
+inline constexpr const char* kBendRadius = "Centerline Radius of Curvature of Channel Bend: ";
+inline constexpr const char* kSurfaceWidth =
+    "Width of Water Surface at Upstream End of Channel Bend: ";
+inline constexpr const char* kBankAngle = "Bank Angle: ";
+inline constexpr const char* kBankAngleNote = ".966 < Bank Angle < 4.011";
+inline constexpr const char* kProtectionLocations[] = {
+    "The location of the revetment protection is on a straight channel",
+    "The location of the revetment protection is on the inside of a bend",
+    "The location of the revetment protection is on the outside of a bend",
+    "The location of the revetment protection is downstream from a concrete channel",
+    "The location of the revetment protection is at the end of a dike"};
+
+// Pier inputs.
+inline constexpr const char* kPierVelocityTypes[] = {
+    "The velocity is specified as average velocity at the bridge",
+    "The velocity is specified as local velocity near pier"};
+inline constexpr const char* kLocalPierVelocity = "Local Velocity near Pier: ";
+inline constexpr const char* kBridgeVelocity = "Channel Average Velocity (at the bridge): ";
+inline constexpr const char* kVelocityAdjustment =
+    "Velocity Adjustment Factor for location in the channel: ";
+inline constexpr const char* kPierShapes[] = {"The piers have a round shape",
+                                              "The piers have a square shape"};
+inline constexpr const char* kPierWidth = "Pier Width (normal to flow): ";
+inline constexpr const char* kScourDepth = "Contraction Scour Depth: ";
+inline constexpr const char* kBedFormDepth = "Bed Form Depth: ";
+
+// Abutment inputs.
+inline constexpr const char* kAbutmentStructures[] = {"The structure is an abutment",
+                                                      "The structure is a guidebank"};
+inline constexpr const char* kAbutmentTypes[] = {"The water will spill through the abutment",
+                                                 "The abutment will be a vertical wall"};
+inline constexpr const char* kSetBackLength = "Set-back Length: ";
+inline constexpr const char* kSetBackNote =
+    "The set-back length is the distance from the near edge of the main channel to the toe of "
+    "abutment";
+inline constexpr const char* kMainChannelDepth = "Main Channel Average Flow Depth: ";
+inline constexpr const char* kToeDepth = "Flow Depth at Toe of Abutment: ";
+inline constexpr const char* kDischargeNote =
+    "Calculations will use either total or overbank discharges.";
+inline constexpr const char* kTotalDischarge = "Total Discharge: ";
+inline constexpr const char* kOverbankDischarge = "Overbank Discharge: ";
+inline constexpr const char* kBridgeArea = "Total Bridge Area: ";
+inline constexpr const char* kSetBackArea = "Setback Area: ";
+inline constexpr const char* kMaxVelocity = "Maximum Channel Velocity: ";
+
+// Embankment inputs.
+inline constexpr const char* kEmbankmentSlope = "Embankment Slope: ";
+inline constexpr const char* kOvertopLength = "Embankment Overtopping Length: ";
+inline constexpr const char* kWeirCoeff = "Weir Flow Coefficient: ";
+inline constexpr const char* kSizingCoeff = "Riprap Sizing Equation Coefficient: ";
+inline constexpr const char* kSizingCoeffUnit = "s^0.52/ft^0.04";
+inline constexpr const char* kUniformity = "Coefficient of Uniformity of the Riprap: ";
+inline constexpr const char* kUniformityNote = "Coefficient of Uniformity = D60/D10";
+inline constexpr const char* kPorosity = "Porosity: ";
+inline constexpr const char* kAngleOfRepose = "Angle of Repose: ";
+inline constexpr const char* kDegrees = "degrees";
+
+// Culvert outlet inputs.
+inline constexpr const char* kCulvertFlow = "Flow: ";
+inline constexpr const char* kCulvertDiameter = "Culvert Diameter: ";
+inline constexpr const char* kNormalDepth = "Normal Depth in Culvert: ";
+inline constexpr const char* kTailwater = "Tailwater Depth: ";
+inline constexpr const char* kTailwaterNote = "If tailwater is unknown, use 0.4D";
+inline constexpr const char* kSubcritical = "flow is subcritical";
+inline constexpr const char* kSupercritical = "flow is supercritical";
+
+// Open-bottom culvert inputs.
+inline constexpr const char* kDesignCurves[] = {"The design curve is a best fit for the lab data",
+                                                "The design curve envelops the lab data"};
+inline constexpr const char* kEntranceVelocity = "Average Velocity at the Culvert Entrance: ";
+inline constexpr const char* kEntranceDepth = "Average Flow Depth at the Culvert Entrance: ";
+inline constexpr const char* kInvertElevation = "Invert Elevation: ";
+inline constexpr const char* kScourPlusDegradation = "Contraction Scour + Long-Term Degradation: ";
+
+// Design wave and wave attack inputs.
+inline constexpr const char* kWaveInputs = "Wave Input Parameters";
+inline constexpr const char* kCalculateWave = "Calculate Wave Parameters";
+inline constexpr const char* kWaveSourceNote =
+    "See USACE Coastal Engineering Manual for more information on wind speed, fetch length, and "
+    "still water depth.";
+inline constexpr const char* kWindSpeed = "Wind Speed: ";
+inline constexpr const char* kFetchLength = "Fetch Length: ";
+inline constexpr const char* kStillWaterDepth = "Still Water Depth: ";
+inline constexpr const char* kWaveResults = "Wave Result Parameters";
+inline constexpr const char* kWindVelocityCoeff = "Wind Velocity Coefficient: ";
+inline constexpr const char* kDragCoeff = "Coefficient of Drag: ";
+inline constexpr const char* kFrictionVelocity = "Friction Velocity: ";
+inline constexpr const char* kDimensionlessFetch = "Dimensionless Fetch Length: ";
+inline constexpr const char* kDimensionlessHeight = "Dimensionless Wave Height: ";
+inline constexpr const char* kHeight10 = "10% Wave Height: ";
+inline constexpr const char* kHeight10Note = "10% Wave Height = 1.27 * Significant Wave Height";
+inline constexpr const char* kHeight5 = "5% Wave Height: ";
+inline constexpr const char* kHeight5Note = "5% Wave Height = 1.38 * Significant Wave Height";
+inline constexpr const char* kHeight1 = "1% Wave Height: ";
+inline constexpr const char* kHeight1Note = "1% Wave Height = 1.67 * Significant Wave Height";
+inline constexpr const char* kDimensionlessPeriod = "Dimensionless Wave Period: ";
+inline constexpr const char* kSignificantHeight = "Significant Wave Height: ";
+inline constexpr const char* kSignificantHeightNote =
+    "This is the lesser of the calculated value or 0.8 * still water depth";
+inline constexpr const char* kWavePeriod = "Wave Period: ";
+inline constexpr const char* kSeconds = "s";
+inline constexpr const char* kWaveAttackInputs = "Wave Attack Input Parameters";
+inline constexpr const char* kSlopeInclination = "Angle of Slope Inclination: ";
+inline constexpr const char* kFreeboard = "Freeboard: ";
+inline constexpr const char* kArmorRoughness = "Armor Roughness Coefficient: ";
+inline constexpr const char* kCoastalGravityNote =
+    "A lot of riprap used in coastal areas have specific gravity values less than 2.65, "
+    "designers should not assume specific gravity equal to 2.65";
+inline constexpr const char* kWaterSpecificGravity = "Specific Gravity of Water: ";
+inline constexpr const char* kWaterSpecificGravityNote = "Fresh water = 1.0, sea water = 1.03";
+inline constexpr const char* kHudsonSelected = "Hudson Method is Selected";
+inline constexpr const char* kPilarczykSelected = "Pilarczyk Method is Selected";
+inline constexpr const char* kDesignWaveHeight = "Design Wave Height: ";
+inline constexpr const char* kDesignWaveHeightNote = "Minimum value is the Ten Percent Wave";
+inline constexpr const char* kEmpiricalCoeff = "Empirical Riprap Coefficient: ";
+inline constexpr const char* kPilarczykCoeff = "Pilarczyk Coefficient: ";
+inline constexpr const char* kStabilityUpgrade = "Stability Upgrade Factor: ";
+inline constexpr const char* kStabilityFactor = "Stability Factor: ";
+
+// Results.
+inline constexpr const char* kResultParameters = "Result Parameters";
+inline constexpr const char* kSideSlopeCorrection = "Side slope Correction Factor: ";
+inline constexpr const char* kDesignVelocity = "Design Velocity: ";
+inline constexpr const char* kDesignVelocityNote =
+    "Design velocity never less than average channel velocity";
+inline constexpr const char* kSideSlopeVelocity = "Local Velocity on the Side Slope: ";
+inline constexpr const char* kSideSlopeVelocityNote =
+    "Local velocity never less than average channel velocity";
+inline constexpr const char* kComputedD30 = "Computed D30: ";
+inline constexpr const char* kSetBackRatio = "Set-back ratio: ";
+inline constexpr const char* kCharacteristicVelocity = "Characteristic Velocity: ";
+inline constexpr const char* kToeFroude = "Froude Number at the Abutment Toe: ";
+inline constexpr const char* kAbutmentCoeff = "Abutment Coefficient: ";
+inline constexpr const char* kTailwaterUsed = "Tailwater Depth Used in Computations: ";
+inline constexpr const char* kDiameterUsed = "Culvert Diameter Used in Computations: ";
+inline constexpr const char* kRiprapUnitWeight = "Unit Weight of Riprap: ";
+inline constexpr const char* kMedianWeight = "Weight of Median Riprap Particle Size: ";
+inline constexpr const char* kRelativeUnitWeight = "Relative Unit Weight of Riprap: ";
+inline constexpr const char* kBreakerParameter = "Dimensionless Breaker Parameter: ";
+inline constexpr const char* kBreakerNote =
+    "0-0.5: Spilling wave, 0.5-2.5: Plunging wave, 2.5-3.5: Collapsing Wave, >3.5: Surging wave";
+inline constexpr const char* kComputedD50 = "Computed D50: ";
+
+// Embankment results.
+inline constexpr const char* kOvertopDepth = "Overtopping Depth: ";
+inline constexpr const char* kOvertopDepthNote = "Depth determined from rectangular weir equation";
+inline constexpr const char* kUnitDischarge = "Unit Discharge: ";
+inline constexpr const char* kSlope = "Slope: ";
+inline constexpr const char* kSlopeAngle = "Slope Angle: ";
+inline constexpr const char* kSmallestMedianSize = "Smallest Possible Median Rock Size: ";
+inline constexpr const char* kInterstitialVelocity = "Interstitial Velocity: ";
+inline constexpr const char* kAverageVelocity = "Average Velocity: ";
+inline constexpr const char* kFullFlowThickness =
+    "Thickness required for all flow to pass thru Riprap: ";
+inline constexpr const char* kAllowableDepth = "Allowable Flow Depth over the Riprap: ";
+inline constexpr const char* kSurfaceN = "Manning's Roughness Coefficient (n): ";
+inline constexpr const char* kSurfaceDischarge =
+    "Unit Discharge over Riprap using Manning's Equation: ";
+inline constexpr const char* kInterstitialDischarge =
+    "Required Interstitial Flow through the Riprap: ";
+inline constexpr const char* kCapacity2D50 = "Flow Provided by a riprap thickness of 2*d50: ";
+inline constexpr const char* kCapacity4D50 = "Flow Provided by a riprap thickness of 4*d50: ";
+inline constexpr const char* kThickness2D50 = "Thickness required for Flow: 2*d50";
+inline constexpr const char* kThickness4D50 = "Thickness required for Flow: 4*d50";
+inline constexpr const char* kIterations = "Number of Iterations: ";
+
+// Riprap class.
+inline constexpr const char* kRiprapClass = "Riprap Class";
+inline constexpr const char* kAngularNote = "Riprap shape should be angular";
+
+// Layout recommendations.
+inline constexpr const char* kLayout = "Layout Recommendations";
+inline constexpr const char* kMinThickness = "Minimum Riprap Thickness: ";
+inline constexpr const char* kToeApronExtent =
+    "Minimum Horizontal Extent of the Toe Apron from the Abutment Toe: ";
+inline constexpr const char* kWrapAroundExtent =
+    "Minimum Extent of \"Wrap Around\" beyond the Abutment Radius, along the Approach "
+    "Embankment: ";
+inline constexpr const char* kAbutmentFigureNote = "See HEC 23, Figure 14.7";
+inline constexpr const char* kPierDepth = "Depth of Riprap below Streambed: ";
+inline constexpr const char* kPierDepthNote =
+    "Design thickness of riprap below streambed is greatest of Contraction Scour Depth (includes "
+    "Long-Term Degradation, if applicable), Bed Form Depth, or 3x Design D50";
+inline constexpr const char* kPierExtent = "Minimum Riprap Extent: ";
+inline constexpr const char* kFilterExtent = "Filter Placement Extent: ";
+inline constexpr const char* kPierFigureNote = "See HEC 23, Figure 11.15";
+inline constexpr const char* kApronLength = "Apron Length: ";
+inline constexpr const char* kApronDepth = "Apron Depth: ";
+inline constexpr const char* kApronWidth = "Apron Width (at end): ";
+inline constexpr const char* kWingwallNote =
+    "See HEC 23, Figure 18.9 for the following riprap near wingwall dimensions";
+inline constexpr const char* kUpstreamLength =
+    "Length to Extend the Riprap past the upstream wingwalls: ";
+inline constexpr const char* kDownstreamLength =
+    "Length to Extend the Riprap past the downstream wingwalls: ";
+inline constexpr const char* kThicknessAboveFooting = "Riprap Thickness above footing: ";
+inline constexpr const char* kFootingElevation = "Elevation of the Top of the Culvert Footing: ";
+inline constexpr const char* kTotalThickness = "Total Riprap Layer Thickness: ";
+inline constexpr const char* kFootingFigureNote = "See HEC 23, Figure 18.10";
+inline constexpr const char* kTopWidth = "Top Width of the Riprap: ";
+inline constexpr const char* kTopWidthNote = "See HEC 23, Figure 18.10 (greater of 5' or 3*D50)";
+inline constexpr const char* kExtentFromWalls =
+    "Distance Riprap Extends from Culvert Walls and Wing Walls: ";
+inline constexpr const char* kRunup = "Wave Runup: ";
+inline constexpr const char* kRunupNote = "Lesser of computed or 1.76*Hs";
+inline constexpr const char* kProtectionHeight =
+    "Vertical Height of Riprap above the Toe of Slope: ";
+inline constexpr const char* kProtectionThickness = "Thickness of Riprap Protection: ";
+
+// Filter design.
+inline constexpr const char* kRiprapFilter = "Riprap Filter";
+inline constexpr const char* kFilterOrderNote =
+    "Filter Listed in order from top of riprap down through the layers to the native soil.";
+inline constexpr const char* kRiprapLayerInputs = "Riprap Layer Parameters";
+inline constexpr const char* kRiprapLayer = "Riprap Layer: ";
+inline constexpr const char* kNextFinerLayer = "Next Finer Layer: ";
+inline constexpr const char* kGradationData = "Gradation Curve Data";
+inline constexpr const char* kForRiprap = " For Riprap";
+inline constexpr const char* kForLayer = " for ";
+inline constexpr const char* kForSoil = " For Soil";
+inline constexpr const char* kGrainSizeTitle = "Grain Size ";
+inline constexpr const char* kPercentFinerTitle = "Percent Finer by weight (%)";
+inline constexpr const char* kUniformityCoeff = "Coefficient of Uniformity: ";
+inline constexpr const char* kD10 = "D10: ";
+inline constexpr const char* kD30 = "D30: ";
+inline constexpr const char* kD50 = "D50: ";
+inline constexpr const char* kD60 = "D60: ";
+inline constexpr const char* kD90 = "D90: ";
+inline constexpr const char* kThicknessNoteUS =
+    "Thickness of granular filters should be no less than 4\" and no greater than 8\"";
+inline constexpr const char* kThicknessNoteSI =
+    "Thickness of granular filters should be no less than 100mm and no greater than 200mm";
+inline constexpr const char* kMaxD50 = "Maximum D50: ";
+inline constexpr const char* kMaxA50 = "Maximum A50: ";
+inline constexpr const char* kD50Suitable = "Filter D50 is suitable";
+inline constexpr const char* kD50NotSuitable = "Filter D50 is NOT suitable";
+inline constexpr const char* kGeotextileInputs = "Geotextile Filter Input Parameters";
+inline constexpr const char* kGeotextile = "Geotextile Filter: ";
+inline constexpr const char* kConductivity = "Hydraulic Conductivity: ";
+inline constexpr const char* kOpeningSize = "Opening Size: ";
+inline constexpr const char* kFlowTypes[] = {"The Flow Type is Open Channel",
+                                             "The Flow Type is Wave Attack"};
+inline constexpr const char* kGeotextileResults = "Geotextile Filter Results";
+inline constexpr const char* kMaxO95 = "Maximum O95: ";
+inline constexpr const char* kMinO95 = "Minimum O95: ";
+inline constexpr const char* kOpeningSuitable = "Filter opening size is suitable";
+inline constexpr const char* kOpeningNotSuitable = "Filter opening size is NOT suitable";
+inline constexpr const char* kConductivityRatio = "Conductivity Ratio: ";
+inline constexpr const char* kConductivitySuitable = "Filter Conductivity is suitable";
+inline constexpr const char* kConductivityNotSuitable = "Filter Conductivity is NOT suitable";
+inline constexpr const char* kGranularInputs = "Granular Filter Input Parameters";
+inline constexpr const char* kGranular = "Granular Filter: ";
+inline constexpr const char* kGranularResults = "Granular Filter Result Parameters";
+inline constexpr const char* kSoilInputs = "Soil Layer Input Parameters";
+inline constexpr const char* kSoilLayer = "Soil Layer: ";
+inline constexpr const char* kPIDefined = "Plasticity Index Defined";
+inline constexpr const char* kPlasticityIndex = "Plasticity Index: ";
+inline constexpr const char* kPINotDefined = "Plasticity Index not Defined";
+inline constexpr const char* kShearStrength = "Undrained Shear Strength: ";
+inline constexpr const char* kShearStrengthNote =
+    "Only required to determine a geotextile filter's suitability";
+inline constexpr const char* kSoilResults = "Soil Layer Result Parameters";
+
+// Channel and weir.
+inline constexpr const char* kNoChannel = "No channel used in calculations";
+inline constexpr const char* kOwnChannel = "Report for channel";
+inline constexpr const char* kSelectedChannel = "Name of Selected Channel: ";
+inline constexpr const char* kOwnWeir = "Report for weir";
+inline constexpr const char* kSelectedWeir = "Name of Selected Weir: ";
+
+}  // namespace Report::RiprapTexts

@@ -1,0 +1,477 @@
+// The riprap section's structure types: the input, result and layout lines of each type
+// against the engine's reference cases, in U.S. and SI units and in both formats; the
+// lines that depend on a selector, the class page and the layout page; the trace of one
+// U.S. and one SI report against the stored ones; and whole documents read back as text.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "calcs/protection/RiprapCalcs.h"
+#include "core/KorvaneProject.h"
+#include "core/OleDate.h"
+#include "core/UnitConverter.h"
+#include "report/RecordingReportEngine.h"
+#include "report/ReportGenerator.h"
+#include "tests/calcs/protection/RiprapTestSupport.h"
+#include "tests/common/TestSupport.h"
+#include "tests/report/ReportTestSupport.h"
+#include "tests/report/RiprapReportFixture.h"
+
+using KorvaneProject::EKorvaneProject;
+using Report::ReportFormat;
+using RiprapCalcs::ERiprapCalcs;
+using RiprapReportTest::AddRiprap;
+using RiprapReportTest::Has;
+using RiprapReportTest::InOrder;
+
+namespace {
+
+// The bend revetment, or the same revetment on a straight natural channel.
+void AddRevetment(const std::string& name, int channelType, int location) {
+  RiprapCalcs::ERiprapRevetment& revetment = RiprapReportTest::AddBendRevetment(name).Revetment();
+  revetment.SetChannelType(channelType);
+  revetment.SetProtectionLocation(location);
+}
+
+// The engine's round-nose pier at 10 ft/s, 3 ft wide.
+void AddPier() {
+  RiprapCalcs::ERiprapPier& pier = AddRiprap("Pier", ERiprapCalcs::PIER).Pier();
+  pier.SetAverageVelocity(10);
+  pier.SetLocalVelocity(10);
+  pier.SetPierWidth(3);
+}
+
+// The engine's vertical-wall abutment: set back 20 ft, 4 ft at the toe, 12 000 cfs.
+void AddAbutment() {
+  RiprapCalcs::ERiprapAbutment& abutment = AddRiprap("Abutment", ERiprapCalcs::ABUTMENT).Abutment();
+  abutment.SetAbutmentType(RiprapCalcs::ERiprapAbutment::VERTICAL_WALL);
+  abutment.SetSetBackLength(20);
+  abutment.SetMainChannelDepth(10);
+  abutment.SetToeDepth(4);
+  abutment.SetTotalDischarge(12000);
+  abutment.SetOverbankDischarge(2000);
+  abutment.SetBridgeArea(1000);
+  abutment.SetSetBackArea(500);
+  abutment.SetMaxVelocity(6);
+}
+
+void AddEmbankment(const std::string& name, double z, double q) {
+  RiprapCalcs::ERiprapEmbankment& embankment =
+      AddRiprap(name, ERiprapCalcs::EMBANKMENT).Embankment();
+  embankment.SetEmbankmentSlope(z);
+  embankment.SetTotalDischarge(q);
+  embankment.SetOvertopLength(10);
+}
+
+// The engine's subcritical apron: 21 cfs from a 2 ft culvert, no tailwater.
+void AddCulvertApron() {
+  RiprapCalcs::ERiprapCulvertApron& apron =
+      AddRiprap("Culvert outlet", ERiprapCalcs::CULVERT_APRON).CulvertApron();
+  apron.SetCulvertFlow(21);
+  apron.SetDiameter(2);
+  apron.SetNormalDepth(1);
+}
+
+// The engine's open-bottom culvert: 8 ft/s, 4 ft deep, the enveloping curve.
+void AddOpenBottomCulvert() {
+  RiprapCalcs::ERiprapBottomlessCulvert& culvert =
+      AddRiprap("Open-bottom culvert", ERiprapCalcs::BOTTOMLESS_CULVERT).BottomlessCulvert();
+  culvert.SetEntranceVelocity(8);
+  culvert.SetFlowDepth(4);
+  culvert.SetDesignCurve(RiprapCalcs::ERiprapBottomlessCulvert::ENVELOPE);
+  culvert.SetInvertElevation(100);
+  culvert.SetScourPlusDegradation(5);
+}
+
+// The engine's Hudson case: the wind wave of 50 ft/s over 10 000 ft in 10 ft of water, a
+// design height of 3 ft, a slope of 2:1 in fresh water.
+void AddWaveAttack(const std::string& name, int method) {
+  RiprapCalcs::ERiprapWaveAttack& attack = AddRiprap(name, ERiprapCalcs::WAVE_ATTACK).WaveAttack();
+  attack.Wave().SetWindSpeed(50);
+  attack.Wave().SetFetchLength(10000);
+  attack.Wave().SetStillWaterDepth(10);
+  attack.Wave().SetDesignHeight(3);
+  attack.SetSlopeAngle(UnitConverter::ConvertUnits("H:V", "radians", 2.0));
+  attack.SetMethod(method);
+}
+
+void AddReportProject() {
+  AddRevetment("Bend revetment", RiprapCalcs::ERiprapRevetment::TRAPEZOIDAL,
+               RiprapCalcs::ERiprapRevetment::OUTSIDE_OF_BEND);
+  AddRevetment("Straight revetment", RiprapCalcs::ERiprapRevetment::NATURAL,
+               RiprapCalcs::ERiprapRevetment::STRAIGHT);
+  AddPier();
+  AddAbutment();
+  AddEmbankment("Steep embankment", 2, 30);
+  AddEmbankment("Flat embankment", 4, 10);
+  AddCulvertApron();
+  AddOpenBottomCulvert();
+  AddWaveAttack("Hudson wave", RiprapCalcs::ERiprapWaveAttack::HUDSON);
+  AddWaveAttack("Pilarczyk wave", RiprapCalcs::ERiprapWaveAttack::PILARCZYK);
+}
+
+struct ExpectedLines {
+  const char* analysis;
+  std::vector<std::string> us;
+  std::vector<std::string> si;
+};
+
+// Hand conversions: 1 ft = 0.3048 m, 1 in = 25.4 mm, 1 lb = 0.45359237 kg; particle sizes
+// held in ft print in inches (x 12), layer thicknesses held in inches print in ft (/ 12).
+const ExpectedLines kExpected[] = {
+    {"Bend revetment",
+     {"Riprap Type: Revetment", "The channel is a trapezoidal channel",
+      "Local Depth of Flow: 10 ft", "Riprap Shape is Angular", "Stability Coefficient: 0.3",
+      "Channel Cross-sectional Average Velocity: 8 ft/s",
+      "Centerline Radius of Curvature of Channel Bend: 300 ft",
+      "The location of the revetment protection is on the outside of a bend",
+      "Specific Gravity of Riprap: 2.65", "Safety Factor: 1.1",
+      "Side slope Correction Factor: 0.941735", "Velocity Distribution Coefficient: 1.18758",
+      "Design Velocity: 10.7028 ft/s", "Computed D30: 7.45502 in", "Computed D50: 8.94603 in",
+      "Minimum Riprap Thickness: 18 in", "No channel used in calculations"},
+     {"Local Depth of Flow: 3.048 m", "Channel Cross-sectional Average Velocity: 2.4384 m/s",
+      "Design Velocity: 3.2622 m/s", "Computed D30: 189.358 mm", "Computed D50: 227.229 mm",
+      "Minimum Riprap Thickness: 457.2 mm", "Side slope Correction Factor: 0.941735"}},
+    {"Straight revetment",
+     {"The channel is a natural channel",
+      "Centerline Radius of Curvature of Channel Bend: 1e+09 ft",
+      "The location of the revetment protection is on a straight channel"},
+     {"Centerline Radius of Curvature of Channel Bend: 3.048e+08 m"}},
+    // D50 1.18783 ft; the blanket 46.5 in below the streambed; extents 2a = 6 ft and 4 ft.
+    {"Pier",
+     {"Riprap Type: Pier", "The velocity is specified as average velocity at the bridge",
+      "Channel Average Velocity (at the bridge): 10 ft/s",
+      "Velocity Adjustment Factor for location in the channel: 0.9", "The piers have a round shape",
+      "Pier Width (normal to flow): 3 ft", "Design Velocity: 13.5 ft/s", "Computed D50: 14.254 in",
+      "Depth of Riprap below Streambed: 3.875 ft", "Minimum Riprap Extent: 6 ft",
+      "Filter Placement Extent: 4 ft", "Riprap shape should be angular"},
+     {"Computed D50: 362.051 mm", "Depth of Riprap below Streambed: 1.1811 m",
+      "Minimum Riprap Extent: 1.8288 m"}},
+    // D50 1.699248 ft, a layer of 42 in, a toe apron of 2 y = 8 ft.
+    {"Abutment",
+     {"Riprap Type: Abutment/Guide Bank", "The structure is an abutment",
+      "The abutment will be a vertical wall", "Set-back Length: 20 ft",
+      "Total Discharge: 12000 cfs", "Total Bridge Area: 1000 ft^2",
+      "Characteristic Velocity: 12 ft/s", "Froude Number at the Abutment Toe: 1.05779",
+      "Abutment Coefficient: 0.69", "Computed D50: 20.391 in", "Minimum Riprap Thickness: 42 in",
+      "Minimum Horizontal Extent of the Toe Apron from the Abutment Toe: 8 ft",
+      "Minimum Extent of \\\"Wrap Around\\\" beyond the Abutment Radius, along the Approach "
+      "Embankment: 25 ft",
+      "Riprap shape should be angular"},
+     {"Total Discharge: 339.802 cms", "Total Bridge Area: 92.903 m^2",
+      "Minimum Riprap Thickness: 1066.8 mm", "Characteristic Velocity: 3.6576 m/s"}},
+    // D50 1.171445 ft after one step to the next class; all of q passes through the layer.
+    {"Steep embankment",
+     {"Riprap Type: Embankment Overtopping",
+      "Calculations will use either total or overbank discharges.", "Total Discharge: 30 cfs",
+      "Embankment Slope: 2:1 H:V", "Weir Flow Coefficient: 2.84",
+      "Riprap Sizing Equation Coefficient: 0.525 s^0.52/ft^0.04", "Angle of Repose: 42 degrees",
+      "Unit Discharge: 3 cfs/ft", "Slope: 0.5 ft/ft",
+      "Smallest Possible Median Rock Size: 14.0573 in",
+      "Thickness required for all flow to pass thru Riprap: 2.96233 ft",
+      "Required Interstitial Flow through the Riprap: 3 cfs/ft",
+      "Flow Provided by a riprap thickness of 2*d50: 3.12254 cfs/ft",
+      "Thickness required for Flow: 2*d50", "Number of Iterations: 2"},
+     {"Embankment Slope: 2:1 H:V", "Weir Flow Coefficient: 1.56756",
+      "Riprap Sizing Equation Coefficient: 0.525 s^0.52/ft^0.04", "Slope: 0.5 m/m",
+      "Smallest Possible Median Rock Size: 357.056 mm", "Unit Discharge: 0.278709 cms/m",
+      "Thickness required for all flow to pass thru Riprap: 0.902918 m",
+      "Number of Iterations: 2"}},
+    {"Flat embankment", {"Embankment Slope: 4:1 H:V", "Thickness required for Flow: 2*d50"}, {}},
+    // de 2 ft, tailwater 0.4 de = 0.8 ft, D50 0.568228 ft, apron 4 D long.
+    {"Culvert outlet",
+     {"Riprap Type: Culvert Outlet Protection", "Flow: 21 cfs", "Culvert Diameter: 2 ft",
+      "If tailwater is unknown, use 0.4D", "flow is subcritical",
+      "Tailwater Depth Used in Computations: 0.8 ft", "Culvert Diameter Used in Computations: 2 ft",
+      "Computed D50: 6.81873 in", "Riprap shape should be angular", "Apron Length: 8 ft",
+      "Apron Depth: 2.6125 ft", "Apron Width (at end): 11.3333 ft"},
+     {"Flow: 0.594654 cms", "Tailwater Depth Used in Computations: 0.24384 m",
+      "Apron Length: 2.4384 m"}},
+    // D50 1.309085 ft; 55.5 in above the footing, 56.5 in in all, 60 in wide, 229.5 in out.
+    {"Open-bottom culvert",
+     {"Riprap Type: Open-Bottom Culvert Outlet Protection",
+      "The design curve envelops the lab data", "Average Velocity at the Culvert Entrance: 8 ft/s",
+      "Invert Elevation: 100 ft", "Computed D50: 15.709 in", "Riprap shape should be angular",
+      "See HEC 23, Figure 18.9 for the following riprap near wingwall dimensions",
+      "Length to Extend the Riprap past the upstream wingwalls: 10 ft",
+      "Length to Extend the Riprap past the downstream wingwalls: 20 ft",
+      "Riprap Thickness above footing: 4.625 ft",
+      "Elevation of the Top of the Culvert Footing: 95 ft",
+      "Total Riprap Layer Thickness: 4.70833 ft", "Top Width of the Riprap: 5 ft",
+      "Distance Riprap Extends from Culvert Walls and Wing Walls: 19.125 ft"},
+     {"Riprap Thickness above footing: 1.4097 m", "Top Width of the Riprap: 1.524 m",
+      "Distance Riprap Extends from Culvert Walls and Wing Walls: 5.8293 m",
+      "Computed D50: 399.009 mm"}},
+    // The engine's design wave and Hudson stone: W50 225.886 lb, D50 1.17133 ft.
+    {"Hudson wave",
+     {"Riprap Type: Wave Attack",
+      "Wave Input Parameters",
+      "Calculate Wave Parameters",
+      "Wind Speed: 50 ft/s",
+      "Fetch Length: 10000 ft",
+      "Wave Result Parameters",
+      "Coefficient of Drag: 0.001635",
+      "Friction Velocity: 2.02176 ft/s",
+      "10% Wave Height: 1.86877 ft",
+      "Significant Wave Height: 1.47147 ft",
+      "Wave Period: 1.94681 s",
+      "Wave Attack Input Parameters",
+      "Angle of Slope Inclination: 2:1 H:V",
+      "Hudson Method is Selected",
+      "Design Wave Height: 3 ft",
+      "Empirical Riprap Coefficient: 2.2",
+      "Unit Weight of Riprap: 165.36 lb/ft^3",
+      "Weight of Median Riprap Particle Size: 225.886 lb",
+      "Computed D50: 14.056 in",
+      "No channel used in calculations"},
+     {"Significant Wave Height: 0.448504 m", "Wave Period: 1.94681 s",
+      "Angle of Slope Inclination: 2:1 H:V", "Weight of Median Riprap Particle Size: 102.46 kg",
+      "Computed D50: 357.022 mm"}},
+    {"Pilarczyk wave",
+     {"Pilarczyk Method is Selected", "Pilarczyk Coefficient: 2.25", "Stability Upgrade Factor: 1",
+      "Stability Factor: 1.5"},
+     {"Pilarczyk Coefficient: 2.25"}},
+};
+
+}  // namespace
+
+using RiprapReportSectionTest = RiprapReportTest::RiprapSectionTest;
+
+// Each structure prints its own lines, in both formats and unit systems (the H:V suffix
+// of the PDF format is checked apart).
+TEST_F(RiprapReportSectionTest, EachStructurePrintsItsLines) {
+  AddReportProject();
+  for (const bool si : {false, true}) {
+    EKorvaneProject::SetUnits(si);
+    const std::string trace = Trace(ReportFormat::kRtf);
+    for (const ExpectedLines& expected : kExpected) {
+      const std::vector<std::string> section =
+          ReportTest::SectionTexts(trace, RiprapReportTest::kHeadingMark, expected.analysis);
+      ASSERT_FALSE(section.empty()) << expected.analysis;
+      for (const std::string& line : si ? expected.si : expected.us) {
+        EXPECT_TRUE(Has(section, line)) << expected.analysis << ": " << line << (si ? " SI" : "");
+      }
+    }
+  }
+}
+
+// The two formats differ in the ratio suffix only (the class block has its own format
+// rulings).
+TEST_F(RiprapReportSectionTest, TheFormatsDifferInTheRatioSuffixOnly) {
+  AddReportProject();
+  const std::string rtfTrace = Trace(ReportFormat::kRtf);
+  const std::string pdfTrace = Trace(ReportFormat::kPdf);
+  const auto isClassLine = [](const std::string& line) {
+    return line.rfind("Riprap Class Name: ", 0) == 0 || line.rfind("Riprap Name: ", 0) == 0 ||
+           line.rfind("Riprap Class Order: ", 0) == 0 || line.rfind("Riprap Class: ", 0) == 0;
+  };
+  int ratios = 0;
+  for (const ExpectedLines& expected : kExpected) {
+    SCOPED_TRACE(expected.analysis);
+    std::vector<std::string> rtf =
+        ReportTest::SectionTexts(rtfTrace, RiprapReportTest::kHeadingMark, expected.analysis);
+    std::vector<std::string> pdf =
+        ReportTest::SectionTexts(pdfTrace, RiprapReportTest::kHeadingMark, expected.analysis);
+    rtf.erase(std::remove_if(rtf.begin(), rtf.end(), isClassLine), rtf.end());
+    pdf.erase(std::remove_if(pdf.begin(), pdf.end(), isClassLine), pdf.end());
+    ASSERT_EQ(rtf.size(), pdf.size());
+    for (std::size_t i = 0; i < rtf.size(); ++i) {
+      const std::size_t suffix = rtf[i].find(":1 H:V");
+      if (suffix != std::string::npos && suffix + 6 == rtf[i].size()) {
+        ++ratios;
+        EXPECT_EQ(rtf[i].substr(0, suffix) + ":1 (H:V)", pdf[i]);
+      } else {
+        EXPECT_EQ(rtf[i], pdf[i]);
+      }
+    }
+  }
+  // Two bank angles, two embankment slopes and two slope inclinations.
+  EXPECT_EQ(ratios, 6);
+  EXPECT_TRUE(Has(Section(ReportFormat::kPdf, "Bend revetment"), "Bank Angle: 2.5:1 (H:V)"));
+  EXPECT_TRUE(
+      Has(Section(ReportFormat::kPdf, "Hudson wave"), "Angle of Slope Inclination: 2:1 (H:V)"));
+}
+
+// The blocks follow in order, the class page and the layout page each after a new page;
+// the embankment has no layout, and only spurs print the note on the velocity with spurs.
+TEST_F(RiprapReportSectionTest, PagesAndBlocksComeInOrder) {
+  AddReportProject();
+  const std::vector<std::string> revetment = Section(ReportFormat::kPdf, "Bend revetment");
+  EXPECT_TRUE(
+      InOrder(revetment, {"\\nRiprap Analysis: Bend revetment", "Notes: ", "Input Parameters",
+                          "Riprap Type: Revetment", "Safety Factor: 1.1", "Result Parameters",
+                          "Side slope Correction Factor: 0.941735", "Computed D50: 8.94603 in",
+                          "Riprap Class", "Riprap Class: II", "Layout Recommendations",
+                          "Minimum Riprap Thickness: 18 in", "No channel used in calculations"}));
+  EXPECT_FALSE(Has(revetment, "Which is the Average Velocity with Spurs"));
+  EXPECT_FALSE(Has(revetment, "Riprap shape should be angular"));
+  const std::vector<std::string> embankment = Section(ReportFormat::kRtf, "Steep embankment");
+  EXPECT_FALSE(Has(embankment, "Layout Recommendations"));
+  EXPECT_FALSE(Has(embankment, "Computed D50: "));
+  EXPECT_TRUE(Has(embankment, "Riprap Class"));
+  const std::vector<std::string> flat = Section(ReportFormat::kRtf, "Flat embankment");
+  for (const std::string& absent : {"Number of Iterations: ", "Thickness required for Flow: 4*d50",
+                                    "Flow Provided by a riprap thickness of 4*d50: "}) {
+    EXPECT_TRUE(std::none_of(flat.begin(), flat.end(), [&absent](const std::string& line) {
+      return line.rfind(absent, 0) == 0;
+    })) << absent;
+  }
+
+  const std::string trace = Trace(ReportFormat::kPdf);
+  const auto newPageBefore = [&trace](const std::string& analysis, const std::string& text) {
+    const std::size_t section = trace.find("Riprap Analysis: " + analysis);
+    const std::size_t at = trace.find("TextOut \"" + text + "\"", section);
+    const std::size_t paragraph = trace.rfind("BeginPara", at);
+    return trace.rfind("NewPage", paragraph) > trace.rfind("EndPara", paragraph);
+  };
+  EXPECT_TRUE(newPageBefore("Bend revetment", "Riprap Class"));
+  EXPECT_TRUE(newPageBefore("Bend revetment", "Layout Recommendations"));
+  EXPECT_TRUE(newPageBefore("Hudson wave", "Wave Attack Input Parameters"));
+}
+
+// The spur prints its layer in ft, where revetments and abutments print inches.
+TEST_F(RiprapReportSectionTest, TheSpurPrintsItsLayerInFeet) {
+  RiprapTest::UseProfileOfClasses({{10.0, 14.0}});
+  RiprapCalcs::ERiprapSpur& spur = AddRiprap("Spur", ERiprapCalcs::SPUR).Spur();
+  spur.SetAverageVelocity(6);
+  spur.SetSpurDepth(8);
+  spur.SetBendRadius(400);
+  spur.SetSurfaceWidth(100);
+  spur.SetBankAngle(3);
+  const std::vector<std::string> us = Section(ReportFormat::kRtf, "Spur");
+  EXPECT_TRUE(
+      InOrder(us, {"Riprap Type: Spur", "The channel is a natural channel",
+                   "Flow Depth at End of Spurs: 8 ft", "Velocity Distribution Coefficient: 1.25",
+                   "Channel Cross-sectional Average Velocity: 6 ft/s",
+                   "Which is the Average Velocity with Spurs", "Bank Angle: 3:1 H:V",
+                   "Local Velocity on the Side Slope: 8.56157 ft/s", "Computed D30: 4.53688 in",
+                   "Minimum Riprap Thickness: 1.25 ft"}));
+  EXPECT_FALSE(Has(us, "Local Depth of Flow: 8 ft"));
+  EXPECT_FALSE(std::any_of(us.begin(), us.end(), [](const std::string& line) {
+    return line.rfind("The location of the revetment", 0) == 0;
+  }));
+  EKorvaneProject::SetUnits(true);
+  EXPECT_TRUE(Has(Section(ReportFormat::kPdf, "Spur"), "Minimum Riprap Thickness: 0.381 m"));
+}
+
+// A selector outside its list prints an empty paragraph, and the lines after it go as
+// the list's other value says; a local pier velocity replaces the average one and its
+// factor; a guide bank has no abutment type.
+TEST_F(RiprapReportSectionTest, SelectorsChooseTheirLines) {
+  AddPier();
+  AddAbutment();
+  ERiprapCalcs& local = AddRiprap("Local pier", ERiprapCalcs::PIER);
+  local.Pier().SetVelocityType(RiprapCalcs::ERiprapPier::LOCAL_VELOCITY);
+  local.Pier().SetLocalVelocity(8);
+  local.Pier().SetPierWidth(3);
+  ERiprapCalcs& odd = AddRiprap("Odd revetment", ERiprapCalcs::REVETMENT);
+  odd.Revetment().SetChannelType(5);
+  odd.Revetment().SetProtectionLocation(-1);
+  ERiprapCalcs& guideBank = AddRiprap("Guide bank", ERiprapCalcs::ABUTMENT);
+  guideBank.Abutment().SetStructure(RiprapCalcs::ERiprapAbutment::GUIDE_BANK);
+  const std::string trace = Trace(ReportFormat::kRtf);
+  const auto section = [&trace](const std::string& name) {
+    return ReportTest::SectionTexts(trace, RiprapReportTest::kHeadingMark, name);
+  };
+  const std::vector<std::string> localPier = section("Local pier");
+  EXPECT_TRUE(
+      InOrder(localPier, {"The velocity is specified as local velocity near pier",
+                          "Local Velocity near Pier: 8 ft/s", "The piers have a round shape"}));
+  EXPECT_FALSE(std::any_of(localPier.begin(), localPier.end(), [](const std::string& line) {
+    return line.rfind("Velocity Adjustment Factor", 0) == 0 ||
+           line.rfind("Channel Average Velocity", 0) == 0;
+  }));
+  const std::vector<std::string> guide = section("Guide bank");
+  EXPECT_TRUE(Has(guide, "The structure is a guidebank"));
+  EXPECT_FALSE(Has(guide, "The water will spill through the abutment"));
+  EXPECT_FALSE(Has(guide, "The abutment will be a vertical wall"));
+
+  // The odd revetment's channel type and location paragraphs are empty.
+  const std::size_t at = trace.find("Riprap Analysis: Odd revetment");
+  const std::size_t type = trace.find("TextOut \"Riprap Type: Revetment\"", at);
+  EXPECT_NE(trace.find("EndPara\nBeginPara\nTextOut \"\"\nEndPara\nBeginPara\nTextOut \"Local "
+                       "Depth of Flow: ",
+                       type),
+            std::string::npos);
+  const std::size_t location = trace.find("TextOut \".966 < Bank Angle < 4.011\"", at);
+  EXPECT_EQ(trace.find("BeginPara\nTextOut \"\"\nEndPara\nBeginPara\nTextOut \"Specific Gravity",
+                       location),
+            trace.find("EndPara\n", location) + 8);
+}
+
+TEST_F(RiprapReportSectionTest, TheReportComputesOnACopyAndLeavesTheProjectUnchanged) {
+  AddReportProject();
+  const std::string before = ReportTest::WrittenProject();
+  EXPECT_TRUE(Has(Section(ReportFormat::kPdf, "Pier"), "Computed D50: 14.254 in"));
+  Trace(ReportFormat::kRtf);
+  EXPECT_EQ(ReportTest::WrittenProject(), before);
+  EXPECT_EQ(EKorvaneProject::GetCalc<ERiprapCalcs>(2, ZovCalcs::RIPRAP)->Pier().GetD50(), 0.0);
+}
+
+// A computation that fails prints 0 for its results.
+TEST_F(RiprapReportSectionTest, AFailedComputationPrintsZeros) {
+  AddPier();
+  ERiprapCalcs& pier = *EKorvaneProject::GetCalc<ERiprapCalcs>(0, ZovCalcs::RIPRAP);
+  ASSERT_TRUE(pier.ComputeData(true));
+  ASSERT_GT(pier.Pier().GetD50(), 0.0);
+  pier.Pier().SetScourDepth(-1);
+  const std::vector<std::string> lines = Section(ReportFormat::kRtf, "Pier");
+  for (const char* line : {"Contraction Scour Depth: -1 ft", "Computed D50: 0 in",
+                           "Design Velocity: 0 ft/s", "Depth of Riprap below Streambed: 0 ft"}) {
+    EXPECT_TRUE(Has(lines, line)) << line;
+  }
+}
+
+TEST_F(RiprapReportSectionTest, TracesMatchTheReferencesInUSAndSI) {
+  EKorvaneProject::SetTitle("Creek Crossing");
+  EKorvaneProject::SetDesigner("J. Ortiz");
+  EKorvaneProject::SetDate(OleDate::FromCalendarDay(3, 5, 2013));
+  AddReportProject();
+  for (const bool si : {false, true}) {
+    EKorvaneProject::SetUnits(si);
+    const std::string reference = TestSupport::ReadWholeFile(TestSupport::TestDataPath(
+        si ? "report/riprap_si_pdf.trace" : "report/riprap_us_rtf.trace"));
+    EXPECT_EQ(Trace(si ? ReportFormat::kPdf : ReportFormat::kRtf), reference)
+        << (si ? "SI" : "U.S.");
+  }
+}
+
+namespace {
+
+class RiprapReportFormats : public RiprapReportSectionTest,
+                            public ::testing::WithParamInterface<ReportTest::FormatCase> {};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, RiprapReportFormats,
+                         ::testing::ValuesIn(ReportTest::kFormatCases), ReportTest::FormatCaseName);
+
+// The document's text, as pdftotext or unrtf reads it, holds the reference values and
+// units.
+TEST_P(RiprapReportFormats, TheDocumentShowsTheValuesAndUnits) {
+  const ReportTest::FormatCase c = GetParam();
+  EKorvaneProject::SetUnits(c.si);
+  AddReportProject();
+  const std::string text = DocumentText(c.format);
+  constexpr double kFt = 0.3048;
+  constexpr double kIn = 25.4;
+  const std::vector<ReportTest::ReadBack> values = {
+      {"Bend revetment", "Local Depth of Flow: ", 10.0, 1e-4, "ft", "m", kFt},
+      {"Bend revetment", "Design Velocity: ", 10.7028, 1e-3, "ft/s", "m/s", kFt},
+      {"Bend revetment", "Computed D30: ", 7.45502, 1e-3, "in", "mm", kIn},
+      {"Bend revetment", "Computed D50: ", 8.94603, 1e-3, "in", "mm", kIn},
+      {"Bend revetment", "Minimum Riprap Thickness: ", 18.0, 1e-3, "in", "mm", kIn},
+      {"Pier", "Depth of Riprap below Streambed: ", 3.875, 1e-3, "ft", "m", kFt},
+      {"Steep embankment", "Smallest Possible Median Rock Size: ", 14.0573, 1e-3, "in", "mm", kIn},
+      {"Open-bottom culvert", "Total Riprap Layer Thickness: ", 4.70833, 1e-3, "ft", "m", kFt},
+      {"Hudson wave", "Significant Wave Height: ", 1.47147, 1e-4, "ft", "m", kFt},
+      {"Hudson wave", "Weight of Median Riprap Particle Size: ", 225.886, 0.01, "lb", "kg",
+       0.45359237},
+  };
+  ReportTest::ExpectValues(text, "Riprap Analysis: ", values, c.si);
+  const std::string suffix = c.format == ReportFormat::kPdf ? "2.5:1 (H:V)" : "2.5:1 H:V";
+  EXPECT_NE(text.find("Bank Angle: " + suffix), std::string::npos);
+  EXPECT_NE(text.find("Wave Attack Input Parameters"), std::string::npos);
+}
