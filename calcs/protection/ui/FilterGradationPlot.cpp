@@ -5,21 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "core/MessageReporter.h"
+#include "calcs/profiles/ui/GradationPlotWindow.h"
 #include "kit/DisplayUnits.h"
 #include "tavikutil/Plot.h"
 #include "tavikutil/PlotData.h"
-#include "tavikutil/PlotList.h"
-#include "tavikutil/PlotProperties.h"
 
 using RiprapCalcs::FilterCalcs::EFilterBaseCalcs;
 
 namespace {
 
-constexpr int kScatterChart = 304;
-constexpr int kPlotMenu = 189;
 constexpr int kPlotSize = 500;
-constexpr int kLineType = 9;
 const char kTitle[] = "Gradation Curves";
 constexpr DisplayUnit kSize{"in", "mm", "in", "mm"};
 
@@ -69,21 +64,11 @@ EPlot* PlotFilterGradationCurves(RiprapCalcs::FilterCalcs::EFilterCalcs& set,
     }
   }
 
-  const QRect rect(topLeft, QSize(kPlotSize, kPlotSize));
-  auto* plot = new EPlot(kScatterChart, kTitle, &rect, true, true);
-  if (plot->GetHwnd() == nullptr) {
-    delete plot;
+  EPlot* plot = Profiles::OpenGradationPlotWindow(kTitle, "Percent Finer by weight - %",
+                                                  QRect(topLeft, QSize(kPlotSize, kPlotSize)));
+  if (plot == nullptr) {
     return nullptr;
   }
-  DeletePlotWhenWindowCloses(plot);
-  plot->SetPlotDefaults();
-  plot->SetProperty(2617, 0);
-  plot->SetProperty(2435, 0);
-  plot->SetXAxisTitle(ShowsSI() ? "Grain Size in millimeters" : "Grain Size in inches");
-  plot->SetYAxisTitle("Percent Finer by weight - %");
-  plot->SetMainTitle(kTitle);
-  plot->m_menu.SetMenuID(kPlotMenu);
-
   const int sets = static_cast<int>(plotted.size());
   EPlotData data;
   data.Initialize(sets, points, EPlotData::kXYPairs);
@@ -94,32 +79,16 @@ EPlot* PlotFilterGradationCurves(RiprapCalcs::FilterCalcs::EFilterCalcs& set,
       for (int point = 0; point < entry.curve.GetNumPoints(); ++point) {
         const double size = entry.curve.GetXValue(point);
         // A log axis cannot place a size of 0: it stays out of the curve.
-        if (size == 0.0) {
-          if (!zeroReported) {
-            zeroReported = true;
-            ZovCalcs::ShowMessageBox(
-                "Data contains an x value of zero.  The data can not be plotted on a "
-                "log-linear scale.");
-          }
-          continue;
+        if (!Profiles::ReportZeroSize(size, zeroReported)) {
+          data.SetDataForPoint(set, point, ToShown(size, kSize), entry.curve.GetYValue(point));
         }
-        data.SetDataForPoint(set, point, ToShown(size, kSize), entry.curve.GetYValue(point));
       }
     }
     data.SetCurveName(set, entry.name);
     data.SetSubsetColor(set, entry.colour);
   }
-  data.UpdatePlotFromData(plot->GetHwnd());
-  for (int set = 0; set < sets; ++set) {
-    plot->SetLineType(set, kLineType);
-  }
   plot->SetYRange(0.0, 100.0, EPlot::kBothGiven);
-  plot->m_legend.ShowLegend(true, -1);
-  plot->SetProperty(PlotProperty::kXScale, PlotProperty::kLogScale);
-  plot->SetProperty(3100, 0);
-  plot->SetProperty(3034, 1);
   plot->SetProperty(3269, 1);
-  plot->SetProperty(1923, 1);
-  plot->RedrawPlot();
+  Profiles::ShowGradationPlotData(*plot, data);
   return plot;
 }
