@@ -1,5 +1,6 @@
 #include "calcs/protection/ui/DlgFilter.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -129,6 +130,8 @@ CDlgFilter::CDlgFilter(const EFilterCalcs& set, QWidget* parent)
   m_list->setSelectionMode(QAbstractItemView::SingleSelection);
   m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   m_list->setMinimumHeight(110);
+  m_list->setStyleSheet(QStringLiteral("QTreeView::item { padding-right: 16px; }"));
+  m_grid->horizontalHeader()->setStretchLastSection(true);
 
   auto* content = new QWidget(this);
   auto* buttons = new QVBoxLayout;
@@ -142,10 +145,10 @@ CDlgFilter::CDlgFilter(const EFilterCalcs& set, QWidget* parent)
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(0, 0, 0, 0);
   column->addLayout(top, 1);
-  column->addWidget(m_grid, 3);
+  column->addWidget(m_grid, 4);
   LayOutWithOkCancel(this, content);
   setSizeGripEnabled(true);
-  resize(980, 660);
+  resize(980, 740);
 
   connect(m_list, &QTreeWidget::currentItemChanged, this, [this] {
     m_selectedRow = m_list->indexOfTopLevelItem(m_list->currentItem());
@@ -307,12 +310,28 @@ void CDlgFilter::FinishGrid(int lastRow) {
   SetColumnWidths();
 }
 
+// Each column as wide as its widest text in every row (the bold verdicts and the button
+// and list captions included), the units column at least 50 pixels; the notes take the
+// rest of the grid.
 void CDlgFilter::SetColumnWidths() {
-  m_grid->resizeColumnsToContents();
-  const int given = m_grid->columnWidth(2) - kUnitsWidth;
-  m_grid->setColumnWidth(2, kUnitsWidth);
-  m_grid->setColumnWidth(0, m_grid->columnWidth(0) + given / 2);
-  m_grid->setColumnWidth(1, m_grid->columnWidth(1) + given / 2);
+  constexpr int kTextMargins = 16;
+  // Room for a button's frame or a list's arrow beside the caption.
+  constexpr int kControlMargins = 32;
+  int widths[3] = {0, 0, kUnitsWidth};
+  for (int row = 0; row < m_grid->GetRowCount(); ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const QTableWidgetItem* item = m_grid->item(row, column);
+      if (item == nullptr) {
+        continue;
+      }
+      const int margins = column == 1 && row > 0 ? kControlMargins : kTextMargins;
+      const int width = QFontMetrics(item->font()).horizontalAdvance(item->text()) + margins;
+      widths[column] = std::max(widths[column], width);
+    }
+  }
+  for (int column = 0; column < 3; ++column) {
+    m_grid->setColumnWidth(column, widths[column]);
+  }
 }
 
 void CDlgFilter::AddBaseChoiceRow(int& row, const EFilterBaseCalcs& item) {

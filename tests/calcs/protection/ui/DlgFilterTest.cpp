@@ -356,8 +356,9 @@ TEST_F(DlgFilterTest, TheRiprapPageFollowsWhatTheRiprapRestsOn) {
   std::vector<double> sizes;
   std::vector<double> percents;
   riprapClass.GetAverageGradation(sizes, percents);
-  std::vector<double> curveSizes;
-  dialog.Dialog().WorkingCopy().Riprap().GetGradationCurve().GetXValues(curveSizes);
+  const XYSeries::EXYSeries curve = dialog.Dialog().WorkingCopy().Riprap().GetGradationCurve();
+  std::vector<double> curveSizes(static_cast<std::size_t>(curve.GetNumPoints()));
+  curve.GetXValues(curveSizes);
   EXPECT_EQ(curveSizes, sizes);
   // The class's own D50 row comes first; D10 is the riprap's alone.
   char d10[32];
