@@ -170,12 +170,14 @@ void AddGridSubsectionRow(CSpreadSheetTavik& grid, int& row, const std::string& 
   BandRow(grid, row, title, GridSubsectionColor, true);
 }
 
-void AddGridWarningRow(CSpreadSheetTavik& grid, int& row, const std::string& text) {
-  AlertRow(grid, row, text, GridWarningColor);
+void AddGridWarningRow(CSpreadSheetTavik& grid, int& row, const std::string& text,
+                       const GridColour& colour) {
+  AlertRow(grid, row, text, colour);
 }
 
-void AddGridStatusRow(CSpreadSheetTavik& grid, int& row, const std::string& text) {
-  AlertRow(grid, row, text, GridStatusColor);
+void AddGridStatusRow(CSpreadSheetTavik& grid, int& row, const std::string& text,
+                      const GridColour& colour) {
+  AlertRow(grid, row, text, colour);
 }
 
 void AddGridValueRow(CSpreadSheetTavik& grid, int& row, const std::string& label, double& value,

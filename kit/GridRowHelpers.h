@@ -62,8 +62,12 @@ void AddGridSectionRow(CSpreadSheetTavik& grid, int& row, const std::string& tit
 void AddGridSectionRowWithNote(CSpreadSheetTavik& grid, int& row, const std::string& title,
                                const std::string& note);
 void AddGridSubsectionRow(CSpreadSheetTavik& grid, int& row, const std::string& title);
-void AddGridWarningRow(CSpreadSheetTavik& grid, int& row, const std::string& text);
-void AddGridStatusRow(CSpreadSheetTavik& grid, int& row, const std::string& text);
+// Bold white text on red (warning) or green (status); a dialog with verdict colours of
+// its own passes them.
+void AddGridWarningRow(CSpreadSheetTavik& grid, int& row, const std::string& text,
+                       const GridColour& colour = GridWarningColor);
+void AddGridStatusRow(CSpreadSheetTavik& grid, int& row, const std::string& text,
+                      const GridColour& colour = GridStatusColor);
 // A value in U.S. customary units, shown (and, in SI, converted: `value` receives the
 // shown value, so callers pass a copy) with its unit label.
 void AddGridValueRow(CSpreadSheetTavik& grid, int& row, const std::string& label, double& value,

@@ -42,8 +42,11 @@ class EFilterCalcs {
   bool ReadFromFile(std::FILE* in);
 
   EGranularCalcs& Soil() { return m_soil; }
+  const EGranularCalcs& Soil() const { return m_soil; }
   EGranularCalcs& Riprap() { return m_riprap; }
+  const EGranularCalcs& Riprap() const { return m_riprap; }
   std::vector<std::unique_ptr<EFilterBaseCalcs>>& Layers() { return m_layers; }
+  const std::vector<std::unique_ptr<EFilterBaseCalcs>>& Layers() const { return m_layers; }
   // Appends a layer (bottom of the list is the first) and returns it.
   EFilterBaseCalcs& AddLayer(int type);
 

@@ -43,7 +43,8 @@ void EGeotextileCalcs::ClearResults() {
 // ratio and both verdicts.
 bool EGeotextileCalcs::ComputeData(const bool& quiet) {
   const BusyCursor::ScopedBusyCursor busy;
-  if (!CheckInput()) {
+  // A loop of base links would compute its geotextiles in turn without end.
+  if (!CheckInput() || !HasNoBaseCycle()) {
     ClearResults();
     return false;
   }

@@ -1,6 +1,7 @@
 #include "calcs/protection/ui/RegisterProtectionEditors.h"
 
 #include "calcs/protection/ui/DlgLining.h"
+#include "calcs/protection/ui/EditRiprapInBatch.h"
 #include "core/ZovCalcs.h"
 #include "kit/EditorRegistry.h"
 #include "report/sections/LiningReportSection.h"
@@ -8,6 +9,7 @@
 
 void RegisterProtectionEditors() {
   KorvaneEditors::RegisterEditor(ZovCalcs::LINING, {EditLiningCalc, EditLiningInBatch});
+  KorvaneEditors::RegisterEditor(ZovCalcs::RIPRAP, {nullptr, EditRiprapInBatch});
   Report::RegisterLiningReportSection();
   Report::RegisterRiprapReportSection();
 }

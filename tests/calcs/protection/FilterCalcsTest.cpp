@@ -470,3 +470,25 @@ TEST(FilterSetTest, CycleCheckAnswersTheSameEveryTime) {
     ASSERT_FALSE(first.HasNoBaseCycle()) << run;
   }
 }
+
+// Two geotextiles resting on each other (a file can say so, and the dialog's base choice
+// can make it): the set's compute ends, and both are left uncomputed.
+TEST(FilterSetTest, GeotextilesRestingOnEachOtherAreNotComputed) {
+  EFilterCalcs set = SoilUnderGeotextile(kBaseSoil);
+  auto& lower = static_cast<EGeotextileCalcs&>(*set.Layers()[0]);
+  auto& upper = static_cast<EGeotextileCalcs&>(set.AddLayer(EFilterBaseCalcs::GEOTEXTILE));
+  lower.m_openingSize = upper.m_openingSize = 0.001;
+  upper.m_conductivity = 0.1;
+  set.RenumberItems();
+  lower.m_baseId = upper.m_index;
+  upper.m_baseId = lower.m_index;
+  set.Riprap().m_baseId = upper.m_index;
+  set.LinkLayers();
+  ASSERT_EQ(lower.m_base, &upper);
+  ASSERT_EQ(upper.m_base, &lower);
+  set.Compute();
+  EXPECT_FALSE(upper.ComputeData(true));
+  EXPECT_FALSE(lower.ComputeData(true));
+  EXPECT_EQ(upper.m_maxO95, 0.0);
+  EXPECT_FALSE(upper.m_retentionSuitable);
+}
