@@ -58,6 +58,10 @@ const char* const kCapacityMessage = "The channel capacity is less than the spec
 const char* const kRecurrenceYears[] = {"2 year",  "5 year",  "10 year",
                                         "25 year", "50 year", "100 year"};
 
+int TextWidth(const QFontMetrics& metrics, const std::string& text) {
+  return metrics.horizontalAdvance(QString::fromStdString(text)) + kCellMargins;
+}
+
 std::string Bracketed(const DisplayUnit& unit) {
   return "[" + ShownUnits(unit) + "]";
 }
@@ -103,6 +107,14 @@ CDlgRationalCalculations::CDlgRationalCalculations(const ERationalCalcs& rationa
   LayOutWithOkCancel(this, content);
   setSizeGripEnabled(true);
   m_grid->horizontalHeader()->setStretchLastSection(true);
+  // Room for the longest labels and units without scrolling sideways.
+  const QFontMetrics metrics(m_grid->font());
+  int labelWidth = 0;
+  for (const char* label : {kCoefficientLabel, kIDFLabel, kTimeLabel, kOptimizeLabel}) {
+    labelWidth = std::max(labelWidth, TextWidth(metrics, label));
+  }
+  resize(labelWidth + kValueWidth + TextWidth(metrics, "[Dimensionless]") + kFrameWidth,
+         kDialogHeight);
   // Enter belongs to the grid, as its edits end with it: no button is the default.
   for (QPushButton* button : findChildren<QPushButton*>()) {
     button->setAutoDefault(false);
@@ -235,23 +247,18 @@ void CDlgRationalCalculations::FillGrid() {
   AddButtonRow(row, kHydrographLabel, "Compute...", hydrographInputs);
 }
 
-// The label and units columns fit their texts; the value column keeps room for numbers.
+// The label column fits its texts; the value column keeps room for numbers.
 void CDlgRationalCalculations::FitColumns() {
   const QFontMetrics metrics(m_grid->font());
   int widths[kColumns - 1] = {0, kValueWidth};
   for (int row = 0; row < m_grid->GetRowCount(); ++row) {
     for (int column = 0; column < kColumns - 1; ++column) {
-      const QString text = QString::fromStdString(m_grid->GetItemText(row, column));
-      widths[column] = std::max(widths[column], metrics.horizontalAdvance(text) + kCellMargins);
+      widths[column] =
+          std::max(widths[column], TextWidth(metrics, m_grid->GetItemText(row, column)));
     }
   }
   m_grid->setColumnWidth(0, widths[0]);
   m_grid->setColumnWidth(1, widths[1]);
-  if (isVisible()) {
-    return;
-  }
-  const int unitsWidth = metrics.horizontalAdvance("[Dimensionless]") + kCellMargins;
-  resize(widths[0] + widths[1] + unitsWidth + kFrameWidth, kDialogHeight);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -131,7 +131,9 @@ ERationalCalcs OptimizeCase() {
   channel.m_topElevation = 99;
   channel.m_bottomElevation = 97.5;
   channel.m_length = 300;
+  // Its velocity at 2 cfs to start with, far from the flow the optimisation settles on.
   channel.m_localChannel = TimeWorkedCases::Trapezoid();
+  channel.m_localChannel.SetFlow(2.0);
   channel.PullFromLocalChannel();
   rational.m_idfCalc.UpdateTimeOfConcentration();
   rational.m_timeOfConc = rational.m_idfCalc.GetTimeOfConcentration();
@@ -192,28 +194,30 @@ TEST_P(DlgRationalUnitsTest, ANewAnalysisShowsNineRowsWithoutTheHydrographButton
       *dialog, SI() ? "DlgRationalCalculations_new_SI.png" : "DlgRationalCalculations_new_US.png");
 }
 
-// C stays within 0 to 1; negative areas, intensities and times are stored as 0.
+// C stays within 0 to 1; negative areas, intensities and times are stored as 0. The
+// flow follows: C 1 gives 6 x 5 x 43560 / 43200 = 30.25 cfs (0.857 cms), a zero factor
+// none, and Tc plays no part with an entered intensity (21.175 cfs, 0.600 cms).
 TEST_P(DlgRationalUnitsTest, TypedValuesAreKeptWithinTheirRanges) {
   const struct {
     const char* label;
     const char* typed;
     double ERationalCalcs::*field;
     double stored;
+    const char* usFlow;
+    const char* siFlow;
   } cases[] = {
-      {"Runoff Coefficient (C)", "1.5", &ERationalCalcs::m_runoffCoef, 1.0},
-      {"Runoff Coefficient (C)", "-0.2", &ERationalCalcs::m_runoffCoef, 0.0},
-      {"Area (A)", "-4", &ERationalCalcs::m_area, 0.0},
-      {kIntensity, "-2", &ERationalCalcs::m_intensity, 0.0},
-      {kTime, "-3", &ERationalCalcs::m_timeOfConc, 0.0},
+      {"Runoff Coefficient (C)", "1.5", &ERationalCalcs::m_runoffCoef, 1.0, "30.3", "0.9"},
+      {"Runoff Coefficient (C)", "-0.2", &ERationalCalcs::m_runoffCoef, 0.0, "0.0", "0.0"},
+      {"Area (A)", "-4", &ERationalCalcs::m_area, 0.0, "0.0", "0.0"},
+      {kIntensity, "-2", &ERationalCalcs::m_intensity, 0.0, "0.0", "0.0"},
+      {kTime, "-3", &ERationalCalcs::m_timeOfConc, 0.0, "21.2", "0.6"},
   };
   for (const auto& c : cases) {
-    ERationalCalcs rational = WorkedCase();
-    auto dialog = Open(rational);
+    auto dialog = Open(WorkedCase());
     Type(*dialog->Grid(), c.label, c.typed);
     EXPECT_EQ(dialog->Rational().*c.field, c.stored) << c.label << " " << c.typed;
     EXPECT_EQ(dialog->Rational().m_idfCalc.m_timeConc, dialog->Rational().m_timeOfConc);
-    // The flow follows what was stored: every case stores 0 in a factor of Q.
-    EXPECT_EQ(Shown(*dialog->Grid(), kFlow), c.stored == 1.0 ? (SI() ? "0.9" : "30.3") : "0.0")
+    EXPECT_EQ(Shown(*dialog->Grid(), kFlow), SI() ? c.siFlow : c.usFlow)
         << c.label << " " << c.typed;
   }
 }
@@ -493,8 +497,7 @@ TEST_F(DlgRationalTest, OkWritesTheAnalysisBack) {
 // The IDF dialog's time of concentration adds a channel through "<Create New>"; the IDF
 // and time of concentration dialogs end with OK, the rational dialog with Cancel.
 TEST_F(DlgRationalTest, CancelPutsBackWhatTheSubDialogsChanged) {
-  ERationalCalcs values = OptimizeCase();
-  values.m_idfCalc.m_timeOfConcentration.m_channelFlow.m_localChannel.SetManningsN(0.035);
+  const ERationalCalcs values = OptimizeCase();
   const int index = AddProjectRational(values);
   const std::string before = WrittenProject();
   auto dialog = Open(ProjectRational(index));
@@ -508,9 +511,8 @@ TEST_F(DlgRationalTest, CancelPutsBackWhatTheSubDialogsChanged) {
       auto* time = qobject_cast<RationalDlg::TimeDlg::CDlgTimeOfConcentration*>(widget);
       ASSERT_NE(time, nullptr);
       CSpreadSheetTavik& timeGrid = *time->Grid();
-      const int sourceRow = RowOf(timeGrid, "  Select Channel");
-      TimeDialogTest::ChooseInRow(timeGrid, sourceRow, 1);
-      PressInRow(timeGrid, sourceRow + 1);
+      TimeDialogTest::ChooseInRow(timeGrid, RowOf(timeGrid, "  Select Channel"), 1);
+      PressInRow(timeGrid, RowOf(timeGrid, "  Select Channel") + 1);
       AnswerNextDialog([&channelShown](QWidget* channel) {
         channelShown = qobject_cast<ChannelDlg::CDlgChannelCalculations*>(channel) != nullptr;
         PressButton(*channel, QDialogButtonBox::Ok);
