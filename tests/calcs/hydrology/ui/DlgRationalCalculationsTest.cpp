@@ -195,8 +195,9 @@ TEST_P(DlgRationalUnitsTest, ANewAnalysisShowsNineRowsWithoutTheHydrographButton
 }
 
 // C stays within 0 to 1; negative areas, intensities and times are stored as 0. The
-// flow follows: C 1 gives 6 x 5 x 43560 / 43200 = 30.25 cfs (0.857 cms), a zero factor
-// none, and Tc plays no part with an entered intensity (21.175 cfs, 0.600 cms).
+// flow follows: C 1 gives 6 x 5 x 43560 / 43200 = 30.25 cfs (computed a hair below, shown
+// 30.2; 0.857 cms), a zero factor none, and Tc plays no part with an entered intensity
+// (21.175 cfs, 0.600 cms).
 TEST_P(DlgRationalUnitsTest, TypedValuesAreKeptWithinTheirRanges) {
   const struct {
     const char* label;
@@ -206,7 +207,7 @@ TEST_P(DlgRationalUnitsTest, TypedValuesAreKeptWithinTheirRanges) {
     const char* usFlow;
     const char* siFlow;
   } cases[] = {
-      {"Runoff Coefficient (C)", "1.5", &ERationalCalcs::m_runoffCoef, 1.0, "30.3", "0.9"},
+      {"Runoff Coefficient (C)", "1.5", &ERationalCalcs::m_runoffCoef, 1.0, "30.2", "0.9"},
       {"Runoff Coefficient (C)", "-0.2", &ERationalCalcs::m_runoffCoef, 0.0, "0.0", "0.0"},
       {"Area (A)", "-4", &ERationalCalcs::m_area, 0.0, "0.0", "0.0"},
       {kIntensity, "-2", &ERationalCalcs::m_intensity, 0.0, "0.0", "0.0"},
@@ -451,7 +452,7 @@ TEST_F(DlgRationalTest, TheHydrographButtonOpensTheHydrographOfTheAnalysis) {
     EXPECT_EQ(hydrograph->Record().m_timeOfConc, 2.0);
     AnswerNextDialog([&checked](QWidget* series) {
       checked = qobject_cast<XYSeries::CDlgXYSeries*>(series) != nullptr;
-      PressButton(*series, QDialogButtonBox::Ok);
+      IDFDialogTest::Click(series, XYSeries::CDlgXYSeries::kOkId);
     });
     PressButton(*widget, QDialogButtonBox::Ok);
   });

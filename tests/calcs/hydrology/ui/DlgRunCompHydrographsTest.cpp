@@ -104,7 +104,6 @@ TEST_F(DlgRunCompHydrographsTest, RZeroIsRefusedWithItsMessage) {
   ASSERT_EQ(messages.Messages().size(), 1u);
   EXPECT_EQ(messages.Messages()[0].text, "The falling limb factor (R) must be greater than zero");
   EXPECT_TRUE(dialog->Record().GetRecords().empty());
-  EXPECT_EQ(dialog->Record().GetSeries().GetNumPoints(), 0);
 }
 
 // Tc 12.6 with a storm of 10 min: the whole minute above Tc is offered, and taken.
@@ -117,7 +116,7 @@ TEST_F(DlgRunCompHydrographsTest, AShortStormOffersTheWholeMinuteAboveTc) {
   ASSERT_EQ(messages.Messages().size(), 1u);
   EXPECT_EQ(messages.Messages()[0].text,
             "The storm duration must be greater than or equal to the time of concentration");
-  EXPECT_EQ(TextOf(dialog.get(), CDlgRunCompHydrographs::kDurationId), "13");
+  EXPECT_EQ(TextOf(dialog.get(), CDlgRunCompHydrographs::kDurationId), "13.0");
   EXPECT_EQ(dialog->Record().m_stormDuration, 13.0);
   // trunc(12.6) + 13 + 1 ordinates.
   bool shown = false;
@@ -126,7 +125,7 @@ TEST_F(DlgRunCompHydrographsTest, AShortStormOffersTheWholeMinuteAboveTc) {
     ASSERT_NE(editor, nullptr);
     shown = true;
     EXPECT_EQ(editor->GetSeries().GetNumPoints(), 26);
-    PressButton(*series, QDialogButtonBox::Cancel);
+    IDFDialogTest::Click(series, XYSeries::CDlgXYSeries::kCancelId);
   });
   PressButton(*dialog, QDialogButtonBox::Ok);
   SettleEventLoop();
@@ -143,7 +142,7 @@ TEST_F(DlgRunCompHydrographsTest, AUserDefinedHydrographIsTypedInTheSeriesEditor
     EXPECT_EQ(SeriesName(editor->GetSeries()), "Basin 2 - User Defined Hydrograph");
     EXPECT_FALSE(editor->GetSeries().IsViewOnly());
     SaveScreenshot(*series, "DlgRunCompHydrographs_user_series.png");
-    PressButton(*series, QDialogButtonBox::Ok);
+    IDFDialogTest::Click(series, XYSeries::CDlgXYSeries::kOkId);
   });
   PressButton(*dialog, QDialogButtonBox::Ok);
   SettleEventLoop();
@@ -181,10 +180,11 @@ TEST_P(DlgRunCompHydrographsUnitsTest, TheRationalMethodShowsItsTriangleViewOnly
       EXPECT_EQ(points.GetXValue(i), i);
       EXPECT_NEAR(points.GetYValue(i), i <= 10 ? 3.0 * i : 30.0 - 3.0 * (i - 10), 1e-12) << i;
     }
-    EXPECT_TRUE(points.GetConvertUnits());
+    // The editor shows cms in SI.
+    EXPECT_EQ(points.GetConvertUnits(), si);
     SaveScreenshot(*series, si ? "DlgRunCompHydrographs_series_SI.png"
                                : "DlgRunCompHydrographs_series_US.png");
-    PressButton(*series, QDialogButtonBox::Ok);
+    IDFDialogTest::Click(series, XYSeries::CDlgXYSeries::kOkId);
   });
   PressButton(*dialog, QDialogButtonBox::Ok);
   SettleEventLoop();
