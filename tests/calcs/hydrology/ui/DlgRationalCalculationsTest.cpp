@@ -243,6 +243,8 @@ TEST_P(DlgRationalUnitsTest, TheWorkedCaseShowsItsFlowAndEnablesTheHydrograph) {
   CSpreadSheetTavik& grid = *dialog->Grid();
   // 5 acres = 2.0234 ha, 6 in/hr = 152.4 mm/hr.
   Type(grid, "Runoff Coefficient (C)", "0.7");
+  // Enter moves on to the row below.
+  EXPECT_EQ(grid.GetFocusRow(), RowOf(grid, "Area (A)"));
   Type(grid, "Area (A)", SI() ? "2.0234282" : "5");
   Type(grid, kIntensity, SI() ? "152.4" : "6");
   Type(grid, kTime, "2");
@@ -532,6 +534,18 @@ TEST_F(DlgRationalTest, CancelPutsBackWhatTheSubDialogsChanged) {
   dialog->reject();
   EXPECT_EQ(EKorvaneProject::GetNumCalcs(), 1);
   EXPECT_EQ(WrittenProject(), before);
+}
+
+// The grid takes the room the window gains; OK and Cancel keep to the lower right.
+TEST_F(DlgRationalTest, EnlargingTheDialogEnlargesTheGrid) {
+  auto dialog = Open(WorkedCase());
+  QWidget* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+  const QSize grid = dialog->Grid()->size();
+  const QPoint okAt = ok->mapTo(dialog.get(), QPoint());
+  dialog->resize(dialog->size() + QSize(120, 90));
+  SettleEventLoop();
+  EXPECT_EQ(dialog->Grid()->size(), grid + QSize(120, 90));
+  EXPECT_EQ(ok->mapTo(dialog.get(), QPoint()), okAt + QPoint(120, 90));
 }
 
 TEST_F(DlgRationalTest, AnIndexWithoutARationalAnalysisOpensNothing) {
