@@ -21,6 +21,9 @@ inline constexpr DisplayUnit kArea{"sq ft", "m^2", "ft2", "m2"};
 // Velocities convert through their length part.
 inline constexpr DisplayUnit kVelocity{"fps", "m/s", "ft", "m"};
 inline constexpr DisplayUnit kFlow{"cfs", "cms", "cfs", "cms"};
+inline constexpr DisplayUnit kLandArea{"acres", "hectares", "ac", "ha"};
+// Rainfall intensities convert through their length part.
+inline constexpr DisplayUnit kIntensity{"in/hr", "mm/hr", "in", "mm"};
 inline constexpr DisplayUnit kSlope{"ft/ft", "m/m", "", ""};
 inline constexpr DisplayUnit kShear{"lb/ft^2", "N/m^2", "ppsf", "Npsm"};
 }  // namespace DisplayUnits

@@ -55,6 +55,17 @@ constexpr double kDekalbLongRatios[kDekalbLength + 1] = {0,    0.04, 0.08, 0.16,
 // The Dekalb table for the longer times of concentration applies from 20 min.
 constexpr double kDekalbLongTc = 20.0;
 
+// The ordinates of a trapezoid, t = 0 ... D + R Tc in whole minutes, and of a
+// dimensionless hydrograph, t = 0 ... m Tc; doubles hold counts far beyond an int.
+//   Tc, D (min), R (-)  ->  number of ordinates
+double TrapezoidOrdinates(double tc, double duration, double recession) {
+  return std::trunc(tc * recession) + std::trunc(duration) + 1.0;
+}
+
+double RatioOrdinates(double tc, int m) {
+  return std::ceil(m * tc) + 1.0;
+}
+
 // The ratio q/Qp at s = t / Tc, linear between the table points and 0 beyond s = m.
 //   ratios[0..m], s (-)  ->  q/Qp (-)
 double RatioAt(const double* ratios, int m, double s) {
@@ -203,7 +214,7 @@ int ERationalHydrograph::PrepareTrapezoid() {
   if (!(tc > 0.0) || tc > duration || recession < 0.0) {
     return 0;
   }
-  const double count = std::trunc(tc * recession) + std::trunc(duration) + 1.0;
+  const double count = TrapezoidOrdinates(tc, duration, recession);
   if (count > kMaxOrdinates) {
     return 0;
   }
@@ -236,11 +247,11 @@ int ERationalHydrograph::PrepareRatioHydrograph(const double* ratios, int m) {
   if (!(tc > 0.0)) {
     return 0;
   }
-  const double last = std::ceil(m * tc);
-  if (last + 1.0 > kMaxOrdinates) {
+  const double count = RatioOrdinates(tc, m);
+  if (count > kMaxOrdinates) {
     return 0;
   }
-  const int numOrds = static_cast<int>(last) + 1;
+  const int numOrds = static_cast<int>(count);
   AddHydrographRecord(numOrds);
   std::vector<double>& y = Ordinates();
   for (int i = 0; i < numOrds; ++i) {
@@ -249,6 +260,31 @@ int ERationalHydrograph::PrepareRatioHydrograph(const double* ratios, int m) {
   m_set.m_minFlow = 0.0;
   m_set.m_minTime = 0.0;
   return numOrds;
+}
+
+bool ERationalHydrograph::IsTooLong() const {
+  if (!InputsAreFinite()) {
+    return false;
+  }
+  const double tc = m_timeOfConc;
+  double count = 0.0;
+  switch (m_hydroType) {
+    case DEKALB:
+      count = RatioOrdinates(tc, kDekalbLength);
+      break;
+    case MODIFIED:
+      count = TrapezoidOrdinates(tc, m_stormDuration, m_recessionLimb);
+      break;
+    case RATIONAL:
+      count = TrapezoidOrdinates(tc, tc, 1.0);
+      break;
+    case UNIVERSAL:
+      count = RatioOrdinates(tc, kUniversalLength);
+      break;
+    default:
+      break;
+  }
+  return count > kMaxOrdinates;
 }
 
 bool ERationalHydrograph::ComputeHydrograph() {

@@ -59,6 +59,9 @@ class ERationalHydrograph {
   // method has R below 0 or when the hydrograph would have more than kMaxOrdinates
   // ordinates; the series' name and view-only flag are set in every case.
   bool ComputeHydrograph();
+  // Whether the current method's hydrograph would have more than kMaxOrdinates
+  // ordinates, for which ComputeHydrograph refuses it.
+  bool IsTooLong() const;
 
   std::string GetName() const { return m_name; }
   const std::vector<EHydrographRecord>& GetRecords() const { return m_records; }

@@ -36,7 +36,6 @@ namespace {
 using IDFInputCalcs::EIDFInterval;
 using IDFInputCalcs::kNumPeriods;
 
-constexpr DisplayUnit kIntensityUnit{"in/hr", "mm/hr", "in", "mm"};
 constexpr int kTcDecimals = 2;
 constexpr int kPlotChartType = 304;
 constexpr int kPlotMenu = 189;
@@ -433,9 +432,9 @@ void CDlgIDFRational::reject() {
 // Texts
 
 void CDlgIDFRational::ShowIntensity() {
-  const double shown = ToShown(m_idf.m_rainfallI, kIntensityUnit);
+  const double shown = ToShown(m_idf.m_rainfallI, DisplayUnits::kIntensity);
   m_intensity->setText(QString::fromStdString("Intensity:  " + FixedText(shown, 3) + " " +
-                                              ShownUnits(kIntensityUnit)));
+                                              ShownUnits(DisplayUnits::kIntensity)));
 }
 
 void CDlgIDFRational::ShowTimeOfConcentration() {
@@ -487,7 +486,7 @@ void CDlgIDFRational::DrawCurves() {
   EPlot& plot = *m_plot;
   plot.SetMainTitle("Intensity-Duration-Frequency-Curves");
   plot.SetXAxisTitle("Duration t (min)");
-  plot.SetYAxisTitle("Intensity i (" + ShownUnits(kIntensityUnit) + ")");
+  plot.SetYAxisTitle("Intensity i (" + ShownUnits(DisplayUnits::kIntensity) + ")");
   plot.SetSymbolTypes({kNoSymbol});
 
   std::vector<const EIDFInterval*> computed;
@@ -506,14 +505,14 @@ void CDlgIDFRational::DrawCurves() {
     const EIDFInterval& period = *computed[set];
     const double y5 =
         ToShown(IDFCalcs::ComputeIDFIntensity(period.m_a, period.m_b, period.m_m, kPlotFirstMinute),
-                kIntensityUnit);
+                DisplayUnits::kIntensity);
     if (std::isfinite(y5)) {
       yMaximum = std::max(yMaximum, y5 + kPlotHeadroom);
     }
     for (int point = 0; point < kPlotPoints; ++point) {
       const double t = PlotDuration(point);
       const double y = ToShown(IDFCalcs::ComputeIDFIntensity(period.m_a, period.m_b, period.m_m, t),
-                               kIntensityUnit);
+                               DisplayUnits::kIntensity);
       // A curve has no intensity where t + B is not positive: the point is left out.
       if (!std::isfinite(y)) {
         continue;

@@ -1,7 +1,8 @@
 #include "calcs/hydrology/ui/EditRationalInBatch.h"
 
 #include "calcs/hydrology/RationalCalcs.h"
-#include "calcs/hydrology/ui/DlgIDFRational.h"
+#include "calcs/hydrology/ui/DlgRationalCalculations.h"
+#include "calcs/hydrology/ui/RunRationalIDFDialog.h"
 #include "calcs/hydrology/ui/RunTimeOfConcentrationDialog.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
@@ -10,6 +11,7 @@ namespace {
 
 using RationalCalcs::ERationalCalcs;
 
+constexpr int kAnalysisKind = 0;
 constexpr int kIDFKind = 1;
 constexpr int kTimeOfConcentrationKind = 2;
 
@@ -33,19 +35,10 @@ bool EditTimeOfConcentration(ERationalCalcs& copy) {
 // As the rational dialog's IDF button with OK: the intensity comes from the IDF curves
 // from now on.
 bool EditIDF(ERationalCalcs& copy) {
-  RationalDlg::IDFDlg::CDlgIDFRational dialog;
-  IDFCalcs::EIDFCalcs idf = copy.m_idfCalc;
-  idf.m_rainfallI = copy.m_intensity;
-  idf.m_timeConc = copy.m_timeOfConc;
-  dialog.SetRecord(idf);
-  if (dialog.exec() != QDialog::Accepted) {
+  if (!RunRationalIDFDialog(copy)) {
     return false;
   }
-  copy.m_idfCalc = dialog.Record();
-  copy.m_intensity = copy.m_idfCalc.m_rainfallI;
-  copy.m_idfCalc.m_timeSpecIDF = true;
-  copy.m_useIDFCalc = true;
-  TakeTimeOfConcentrationAndCompute(copy);
+  copy.Compute();
   return true;
 }
 
@@ -57,13 +50,23 @@ bool EditRationalInBatch(int index, int dialogKind) {
   if (rational == nullptr) {
     return false;
   }
-  if (dialogKind != kIDFKind && dialogKind != kTimeOfConcentrationKind) {
-    ZovCalcs::ShowMessageBox("The analysis \"" + rational->GetName() +
-                             "\" cannot be opened in a dialog by this version.");
-    return false;
-  }
   ERationalCalcs copy = *rational;
-  const bool ok = dialogKind == kIDFKind ? EditIDF(copy) : EditTimeOfConcentration(copy);
+  bool ok = false;
+  switch (dialogKind) {
+    case kAnalysisKind:
+      ok = EditEmbeddedRationalCalc(copy);
+      break;
+    case kIDFKind:
+      ok = EditIDF(copy);
+      break;
+    case kTimeOfConcentrationKind:
+      ok = EditTimeOfConcentration(copy);
+      break;
+    default:
+      ZovCalcs::ShowMessageBox("The analysis \"" + rational->GetName() +
+                               "\" cannot be opened in a dialog by this version.");
+      return false;
+  }
   if (!ok) {
     return false;
   }

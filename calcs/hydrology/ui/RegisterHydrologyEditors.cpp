@@ -1,5 +1,6 @@
 #include "calcs/hydrology/ui/RegisterHydrologyEditors.h"
 
+#include "calcs/hydrology/ui/DlgRationalCalculations.h"
 #include "calcs/hydrology/ui/EditDetentionCalcInBatch.h"
 #include "calcs/hydrology/ui/EditRationalInBatch.h"
 #include "core/ZovCalcs.h"
@@ -9,7 +10,7 @@
 
 void RegisterHydrologyEditors() {
   KorvaneEditors::RegisterEditor(ZovCalcs::DETENTION, {{}, EditDetentionCalcInBatch});
-  KorvaneEditors::RegisterEditor(ZovCalcs::RATIONAL, {{}, EditRationalInBatch});
+  KorvaneEditors::RegisterEditor(ZovCalcs::RATIONAL, {EditRationalCalc, EditRationalInBatch});
   Report::RegisterRationalReportSection();
   Report::RegisterDetentionReportSection();
 }

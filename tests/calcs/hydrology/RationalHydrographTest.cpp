@@ -151,6 +151,41 @@ TEST(RationalHydrographTest, RefusedInputsLeaveAnEmptySeries) {
   }
 }
 
+// Each method's last ordinate against the limit of 100000: trapezoids end at D + R Tc,
+// so trunc(R Tc) + trunc(D) + 1 ordinates (2 trunc(Tc) + 1 for the Rational method);
+// the Universal hydrograph ends at 11 Tc, ceil(11 Tc) + 1 ordinates.
+TEST(RationalHydrographTest, TooLongMeansMoreOrdinatesThanTheLimit) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    const char* what;
+    int method;
+    double tc;  // min
+    double duration;
+    double recession;
+    bool tooLong;
+  } cases[] = {
+      {"Modified 10 + 99989 + 1", RationalHydrograph::MODIFIED, 10, 99989, 1, false},
+      {"Modified 10 + 99990 + 1", RationalHydrograph::MODIFIED, 10, 99990, 1, true},
+      {"Modified D 1e9", RationalHydrograph::MODIFIED, 10, 1e9, 1, true},
+      {"Rational 2 x 49999 + 1", RationalHydrograph::RATIONAL, 49999.5, 0, 1, false},
+      {"Rational 2 x 50000 + 1", RationalHydrograph::RATIONAL, 50000, 0, 1, true},
+      {"Universal ceil(99998.8) + 1", RationalHydrograph::UNIVERSAL, 9090.8, 0, 1, false},
+      {"Universal ceil(99999.9) + 1", RationalHydrograph::UNIVERSAL, 9090.9, 0, 1, true},
+      {"Dekalb Tc 1e9", RationalHydrograph::DEKALB, 1e9, 0, 1, true},
+      {"Universal Tc NaN", RationalHydrograph::UNIVERSAL, nan, 0, 1, false},
+      {"User defined", RationalHydrograph::USERDEFINED, 1e9, 1e9, 1, false},
+  };
+  for (const auto& c : cases) {
+    bool result = false;
+    const ERationalHydrograph hydrograph =
+        Compute({c.what, c.method, c.tc, c.duration, c.recession, 30, 0, {}}, result);
+    EXPECT_EQ(hydrograph.IsTooLong(), c.tooLong) << c.what;
+    if (std::isfinite(c.tc)) {
+      EXPECT_EQ(result, !c.tooLong) << c.what;
+    }
+  }
+}
+
 TEST(RationalHydrographTest, UserDefinedHydrographKeepsItsPoints) {
   ERationalHydrograph hydrograph;
   hydrograph.m_hydroType = RationalHydrograph::USERDEFINED;

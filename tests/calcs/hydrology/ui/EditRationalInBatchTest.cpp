@@ -146,17 +146,17 @@ TEST_F(EditRationalInBatchTest, NOAADataGiveTheSheetFlowItsDepthWhenItHasNone) {
   EXPECT_EQ(after.Contents(), before);
 }
 
-TEST_F(EditRationalInBatchTest, OtherKindsAreNotOpenedByThisVersion) {
+TEST_F(EditRationalInBatchTest, OtherKindsAreNotOpened) {
   AddNOAARational(3.5);
   MessageCollector messages;
-  ExpectEachRefusesWithoutADialog({[] { return EditRationalInBatch(0, 0); },
-                                   [] { return EditRationalInBatch(0, 3); },
-                                   [] { return EditRationalInBatch(1, 2); }});
+  ExpectEachRefusesWithoutADialog({[] { return EditRationalInBatch(0, 3); },
+                                   [] { return EditRationalInBatch(0, -1); },
+                                   [] { return EditRationalInBatch(1, 0); }});
   ASSERT_EQ(messages.Messages().size(), 2u);
   EXPECT_EQ(messages.Messages()[0].text,
             "The analysis \"Basin 4\" cannot be opened in a dialog by this version.");
-  // The tree's edit commands stay off until the rational dialog exists.
-  EXPECT_FALSE(KorvaneEditors::CanEditCalc(0));
+  // The rational dialog is the analysis's editor.
+  EXPECT_TRUE(KorvaneEditors::CanEditCalc(0));
 }
 
 // As "Compute..." and OK in the rational dialog: the analysis takes the chosen curve's

@@ -1,0 +1,405 @@
+#include "calcs/hydrology/ui/DlgRationalCalculations.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <initializer_list>
+
+#include "calcs/hydrology/ui/DlgRunCompHydrographs.h"
+#include "calcs/hydrology/ui/RunRationalIDFDialog.h"
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
+#include "kit/DialogButtons.h"
+#include "kit/DialogControls.h"
+#include "kit/GridRowHelpers.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/GridCell.h"
+
+using KorvaneProject::EKorvaneProject;
+using RationalCalcs::ERationalCalcs;
+
+namespace RationalDlg {
+
+namespace {
+
+constexpr int kColumns = 3;
+constexpr int kValueColumn = 1;
+constexpr int kInputDecimals = 2;
+constexpr int kFlowDecimals = 1;
+constexpr int kCellMargins = 14;
+// Pixels: the value column at least, and the room the frame and scroll bar take.
+constexpr int kValueWidth = 150;
+constexpr int kFrameWidth = 60;
+constexpr int kDialogHeight = 380;
+constexpr int kMinimumSize = 150;
+
+// The largest area for which the rational method is used.
+constexpr double kAreaLimit = 200.0;  // acres
+
+const char* const kNameLabel = "Name";
+const char* const kCoefficientLabel = "Runoff Coefficient (C)";
+const char* const kAreaLabel = "Area (A)";
+const char* const kGlobalIDFLabel = "Using Global IDF";
+const char* const kIntensityLabel = "Rainfall Intensity (I)";
+const char* const kIDFLabel = "Compute I - IDF Curves";
+const char* const kTimeLabel = "Time of concentration (Tc)";
+const char* const kRecurrenceLabel = "Recurrence Year";
+const char* const kFlowLabel = "Flowrate (Q)";
+const char* const kOptimizeLabel = "Optimize Flowrate (Q)";
+const char* const kHydrographLabel = "Compute Hydrograph";
+
+const char* const kCapacityMessage = "The channel capacity is less than the specified flow!";
+
+// The recurrence years of the IDF curve lines 2 to 7.
+const char* const kRecurrenceYears[] = {"2 year",  "5 year",  "10 year",
+                                        "25 year", "50 year", "100 year"};
+
+int TextWidth(const QFontMetrics& metrics, const std::string& text) {
+  return metrics.horizontalAdvance(QString::fromStdString(text)) + kCellMargins;
+}
+
+std::string Bracketed(const DisplayUnit& unit) {
+  return "[" + ShownUnits(unit) + "]";
+}
+
+std::string RecurrenceYear(int curveIndex) {
+  const int line = curveIndex - IDFCalcs::kFirstCurveLine;
+  return line >= 0 && line <= IDFCalcs::kLastCurveLine - IDFCalcs::kFirstCurveLine
+             ? kRecurrenceYears[line]
+             : std::string();
+}
+
+// The time of concentration in use, in the analysis and its IDF record alike.
+void SetTimeOfConcentration(ERationalCalcs& rational, double tc) {
+  rational.m_timeOfConc = tc;
+  rational.m_idfCalc.m_timeConc = tc;
+}
+
+// Negative areas, intensities and times of concentration are stored as 0.
+void ClearNegativeInputs(ERationalCalcs& rational) {
+  rational.m_area = std::max(rational.m_area, 0.0);
+  if (rational.m_intensity < 0.0) {
+    rational.SetIntensity(0.0);
+  }
+  if (rational.m_timeOfConc < 0.0) {
+    SetTimeOfConcentration(rational, 0.0);
+  }
+}
+
+}  // namespace
+
+CDlgRationalCalculations::CDlgRationalCalculations(const ERationalCalcs& rational, QWidget* parent)
+    : CDialogTavik(kTemplateId, parent),
+      m_calc(rational),
+      m_grid(new CSpreadSheetTavik(this)),
+      m_refill(m_grid, [this] { RebuildGrid(); }) {
+  setWindowTitle(QString::fromStdString(m_calc.GetName()));
+  SetControlId(m_grid, kGridId);
+  auto* content = new QWidget(this);
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(MakeDialogLabel("Parameters", content));
+  column->addWidget(m_grid);
+  LayOutWithOkCancel(this, content);
+  setSizeGripEnabled(true);
+  m_grid->horizontalHeader()->setStretchLastSection(true);
+  // Room for the longest labels and units without scrolling sideways.
+  const QFontMetrics metrics(m_grid->font());
+  int labelWidth = 0;
+  for (const char* label : {kCoefficientLabel, kIDFLabel, kTimeLabel, kOptimizeLabel}) {
+    labelWidth = std::max(labelWidth, TextWidth(metrics, label));
+  }
+  resize(labelWidth + kValueWidth + TextWidth(metrics, "[Dimensionless]") + kFrameWidth,
+         kDialogHeight);
+  // Enter belongs to the grid, as its edits end with it: no button is the default.
+  for (QPushButton* button : findChildren<QPushButton*>()) {
+    button->setAutoDefault(false);
+  }
+  connect(m_grid, &CSpreadSheetTavik::beginLabelEdit, this,
+          [this](int row, int column, bool*) { OnBeginLabelEdit(row, column); });
+  connect(m_grid, &CSpreadSheetTavik::endLabelEdit, this,
+          &CDlgRationalCalculations::OnEndLabelEdit);
+  connect(m_grid, &CSpreadSheetTavik::editEnded, this, &CDlgRationalCalculations::OnEditEnded);
+  // Deferred: the grid is rebuilt, and other dialogs may run, after the click is handled.
+  connect(m_grid, &CSpreadSheetTavik::cellButtonPressed, this, [this](int row, int column) {
+    QTimer::singleShot(0, this, [this, row, column] { OnGridButton(row, column); });
+  });
+}
+
+void CDlgRationalCalculations::OnInitDialog() {
+  CDialogTavik::OnInitDialog();
+  SetMinTrackSize(kMinimumSize, kMinimumSize);
+  Recompute();
+  RebuildGrid();
+}
+
+void CDlgRationalCalculations::accept() {
+  RationalHydrograph::ERationalHydrograph& hydrograph = m_calc.m_hydrograph;
+  hydrograph.m_name = m_calc.GetName();
+  hydrograph.m_peakFlow = m_calc.GetFlow();
+  hydrograph.m_timeOfConc = m_calc.m_timeOfConc;
+  CDialogTavik::accept();
+}
+
+void CDlgRationalCalculations::reject() {
+  m_projectGuard.Restore();
+  CDialogTavik::reject();
+}
+
+void CDlgRationalCalculations::Recompute() {
+  ClearNegativeInputs(m_calc);
+  m_computed = m_calc.Compute();
+}
+
+// ---------------------------------------------------------------------------------------
+// The grid
+
+int CDlgRationalCalculations::CountRows() const {
+  int rows = 9;  // the heading and the eight rows every analysis shows
+  for (const bool shown :
+       {m_calc.m_useGlobalIDFCalc, m_calc.m_idfCalc.m_timeSpecIDF, m_calc.CanOptimizeFlow()}) {
+    rows += shown ? 1 : 0;
+  }
+  return rows;
+}
+
+void CDlgRationalCalculations::RebuildGrid() {
+  CSpreadSheetTavik& grid = *m_grid;
+  grid.SetRowCount(0);
+  grid.EnableCustomTabs(true);
+  grid.SetColumnCount(kColumns);
+  grid.SetRowCount(CountRows());
+  grid.SetFixedRowCount(1);
+  grid.SetFixedColumnCount(0);
+  FillGrid();
+  FitColumns();
+}
+
+void CDlgRationalCalculations::AddLabelRow(int& row, const std::string& label,
+                                           const std::string& units) {
+  ++row;
+  SetGridCellReadOnlyText(*m_grid, row, 0, label, GridLabelColor);
+  SetGridCellReadOnlyText(*m_grid, row, 2, units, GridLabelColor);
+}
+
+void CDlgRationalCalculations::AddValueRow(int& row, const std::string& label, const double* shown,
+                                           const std::string& units, bool readOnly) {
+  AddLabelRow(row, label, units);
+  const int decimals = label == kFlowLabel ? kFlowDecimals : kInputDecimals;
+  SetGridCellFloat(*m_grid, row, kValueColumn, shown, decimals);
+  if (readOnly) {
+    SetGridCellReadOnly(*m_grid, row, kValueColumn, GridSectionColor);
+  }
+}
+
+void CDlgRationalCalculations::AddTextRow(int& row, const std::string& label,
+                                          const std::string& text) {
+  AddLabelRow(row, label, "");
+  SetGridCellReadOnlyText(*m_grid, row, kValueColumn, text, GridSectionColor);
+}
+
+void CDlgRationalCalculations::AddButtonRow(int& row, const std::string& label,
+                                            const std::string& caption, bool enabled) {
+  AddLabelRow(row, label, "");
+  SetGridCellButton(*m_grid, row, kValueColumn, caption);
+  m_grid->EnableCell(row, kValueColumn, enabled);
+}
+
+void CDlgRationalCalculations::FillGrid() {
+  const ERationalCalcs& r = m_calc;
+  const bool hydrographInputs = r.m_runoffCoef != 0.0 && r.m_intensity != 0.0 && r.m_area != 0.0 &&
+                                r.m_timeOfConc != 0.0 && r.GetFlow() != 0.0;
+  // The cells copy the values they are given.
+  const double area = ToShown(r.m_area, DisplayUnits::kLandArea);
+  const double intensity = ToShown(r.m_intensity, DisplayUnits::kIntensity);
+  const double flow = ToShown(r.GetFlow(), DisplayUnits::kFlow);
+  GridColumnCount = kColumns;
+  GridUnitsSI = ShowsSI();
+  SetGridRowTexts(*m_grid, 0, {"Parameter", "Basin", "Units"}, GridTextColor, true, false);
+
+  int row = 0;
+  AddTextRow(row, kNameLabel, r.GetName());
+  AddValueRow(row, kCoefficientLabel, &r.m_runoffCoef, "[Dimensionless]", false);
+  AddValueRow(row, kAreaLabel, &area, Bracketed(DisplayUnits::kLandArea), false);
+  if (r.m_useGlobalIDFCalc) {
+    AddTextRow(row, kGlobalIDFLabel, "Cannot change the local IDF");
+  }
+  AddValueRow(row, kIntensityLabel, &intensity, Bracketed(DisplayUnits::kIntensity), false);
+  m_intensityRow = row;
+  if (r.m_useGlobalIDFCalc) {
+    SetGridCellReadOnly(*m_grid, row, kValueColumn, GridLabelColor);
+  }
+  AddButtonRow(row, kIDFLabel, "Compute...", !r.m_useGlobalIDFCalc);
+  AddValueRow(row, kTimeLabel, &r.m_timeOfConc, "[minutes]", false);
+  m_timeRow = row;
+  if (r.m_idfCalc.m_timeSpecIDF) {
+    AddTextRow(row, kRecurrenceLabel, RecurrenceYear(r.m_idfCalc.m_curveIndex));
+  }
+  // A failed computation shows no flow.
+  AddValueRow(row, kFlowLabel, m_computed ? &flow : nullptr, Bracketed(DisplayUnits::kFlow), true);
+  if (r.CanOptimizeFlow()) {
+    AddButtonRow(row, kOptimizeLabel, "Optimize", r.GetFlow() > 0.0);
+  }
+  AddButtonRow(row, kHydrographLabel, "Compute...", hydrographInputs);
+}
+
+// The label column fits its texts; the value column keeps room for numbers.
+void CDlgRationalCalculations::FitColumns() {
+  const QFontMetrics metrics(m_grid->font());
+  int widths[kColumns - 1] = {0, kValueWidth};
+  for (int row = 0; row < m_grid->GetRowCount(); ++row) {
+    for (int column = 0; column < kColumns - 1; ++column) {
+      widths[column] =
+          std::max(widths[column], TextWidth(metrics, m_grid->GetItemText(row, column)));
+    }
+  }
+  m_grid->setColumnWidth(0, widths[0]);
+  m_grid->setColumnWidth(1, widths[1]);
+}
+
+// ---------------------------------------------------------------------------------------
+// Edits
+
+void CDlgRationalCalculations::OnBeginLabelEdit(int row, int column) {
+  m_textBeforeEdit = m_grid->GetItemText(row, column);
+}
+
+void CDlgRationalCalculations::OnEndLabelEdit(int row, int column) {
+  const std::optional<std::string> before = m_textBeforeEdit;
+  m_textBeforeEdit.reset();
+  const auto* cell = dynamic_cast<const CGridCellFltCtrl*>(m_grid->GetCell(row, column));
+  if (column != kValueColumn || cell == nullptr ||
+      (before && *before == m_grid->GetItemText(row, column))) {
+    return;
+  }
+  // An emptied cell reads as 0.
+  double shown = 0.0;
+  cell->GetValue(shown);
+  ApplyCellEdit(row, shown);
+  Recompute();
+  // The focus goes where the edit took it: a click or an arrow key has moved it already.
+  m_refill.Request(m_grid->currentRow() > 0 ? m_grid->currentRow() : row);
+}
+
+void CDlgRationalCalculations::OnEditEnded(int row, int column, CSpreadSheetTavik::EditEnd how) {
+  // Enter moves on to the row below.
+  if (column == kValueColumn && how == CSpreadSheetTavik::EditEnd::Enter) {
+    m_refill.Request(std::min(row + 1, m_grid->GetRowCount() - 1));
+  }
+}
+
+void CDlgRationalCalculations::ApplyCellEdit(int row, double shown) {
+  const std::string label = m_grid->GetItemText(row, 0);
+  if (label == kCoefficientLabel) {
+    m_calc.m_runoffCoef = std::clamp(shown, 0.0, 1.0);
+  } else if (label == kAreaLabel) {
+    m_calc.m_area = ToStored(shown, DisplayUnits::kLandArea);
+    if (m_calc.m_area > kAreaLimit) {
+      const char* message = ShowsSI() ? "The area limitation of 80.9 hectares has been exceeded."
+                                      : "The area limitation of 200 acres has been exceeded.";
+      // Shown once the grid's editor has closed.
+      QTimer::singleShot(0, this, [message] { ZovCalcs::ShowMessageBox(message); });
+    }
+  } else if (row == m_intensityRow) {
+    // An entered intensity replaces the IDF curves' one.
+    m_calc.SetIntensity(ToStored(shown, DisplayUnits::kIntensity));
+    m_calc.m_idfCalc.m_timeSpecIDF = false;
+  } else if (row == m_timeRow) {
+    // An entered time of concentration: the flow optimisation no longer applies.
+    SetTimeOfConcentration(m_calc, shown);
+    m_calc.m_idfCalc.m_tcEntered = true;
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Buttons
+
+void CDlgRationalCalculations::OnGridButton(int row, int column) {
+  const CGridCell* cell = m_grid->GetCell(row, column);
+  if (column != kValueColumn || cell == nullptr || cell->Kind() != kColTypeButton ||
+      cell->IsDisabled()) {
+    return;
+  }
+  const std::string label = m_grid->GetItemText(row, 0);
+  if (label == kIDFLabel) {
+    RunIDFDialog();
+  } else if (label == kHydrographLabel) {
+    RunHydrographDialog();
+  } else if (label == kOptimizeLabel) {
+    OptimizeFlow();
+  }
+  Recompute();
+  RebuildGrid();
+}
+
+void CDlgRationalCalculations::RunIDFDialog() {
+  RunRationalIDFDialog(m_calc, this);
+}
+
+void CDlgRationalCalculations::RunHydrographDialog() {
+  RationalHydrograph::ERationalHydrograph hydrograph = m_calc.m_hydrograph;
+  hydrograph.m_timeOfConc = m_calc.m_timeOfConc;
+  hydrograph.m_name = m_calc.GetName();
+  hydrograph.m_peakFlow = m_calc.GetFlow();
+  HydrographDlg::CDlgRunCompHydrographs dialog(this);
+  dialog.SetRecord(hydrograph);
+  if (dialog.exec() == QDialog::Accepted) {
+    m_calc.m_hydrograph = dialog.Record();
+  }
+}
+
+void CDlgRationalCalculations::OptimizeFlow() {
+  const bool& capacityOk = m_calc.m_idfCalc.m_timeOfConcentration.m_channelFlow.m_capacityOk;
+  if (capacityOk) {
+    m_calc.OptimizeFlow();
+  }
+  if (!capacityOk) {
+    ZovCalcs::ShowMessageBox(kCapacityMessage);
+  }
+}
+
+}  // namespace RationalDlg
+
+using RationalDlg::CDlgRationalCalculations;
+
+bool EditRationalCalc(int index, QWidget* parent) {
+  if (index == -1) {
+    index = EKorvaneProject::GetCurrentCalcIndex();
+  }
+  auto* projectCalc = EKorvaneProject::GetCalc<ERationalCalcs>(index, ZovCalcs::RATIONAL);
+  if (projectCalc == nullptr) {
+    return false;
+  }
+  CDlgRationalCalculations dialog(*projectCalc, parent);
+  if (dialog.exec() != QDialog::Accepted) {
+    return false;
+  }
+  const ERationalCalcs& edited = dialog.Rational();
+  projectCalc->m_hydrograph = edited.m_hydrograph;
+  projectCalc->m_idfCalc = edited.m_idfCalc;
+  projectCalc->SetName(edited.GetName());
+  projectCalc->m_runoffCoef = edited.m_runoffCoef;
+  projectCalc->SetIntensity(edited.m_intensity);
+  projectCalc->SetFlow(edited.GetFlow());
+  projectCalc->m_area = edited.m_area;
+  RationalDlg::SetTimeOfConcentration(*projectCalc, edited.m_timeOfConc);
+  projectCalc->m_useIDFCalc = edited.m_useIDFCalc;
+  return true;
+}
+
+bool EditCurrentRationalCalc(QWidget* parent) {
+  return EditRationalCalc(EKorvaneProject::GetCurrentCalcIndex(), parent);
+}
+
+bool EditEmbeddedRationalCalc(ERationalCalcs& rational, QWidget* parent) {
+  CDlgRationalCalculations dialog(rational, parent);
+  if (dialog.exec() != QDialog::Accepted) {
+    return false;
+  }
+  rational = dialog.Rational();
+  return true;
+}

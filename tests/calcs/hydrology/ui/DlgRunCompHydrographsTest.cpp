@@ -1,0 +1,224 @@
+#include "calcs/hydrology/ui/DlgRunCompHydrographs.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTimer>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "core/KorvaneProject.h"
+#include "kit/DlgXYSeries.h"
+#include "tests/calcs/hydrology/ui/IDFDialogTestSupport.h"
+#include "tests/common/ShellTest.h"
+#include "tests/common/TestSupport.h"
+
+using RationalDlg::HydrographDlg::CDlgRunCompHydrographs;
+using RationalHydrograph::ERationalHydrograph;
+using TestSupport::MessageCollector;
+using namespace IDFDialogTest;
+
+namespace {
+
+ERationalHydrograph Record(int method, double tc, double duration, double peak) {
+  ERationalHydrograph hydrograph;
+  hydrograph.m_name = "Basin 2";
+  hydrograph.m_hydroType = method;
+  hydrograph.m_timeOfConc = tc;
+  hydrograph.m_stormDuration = duration;
+  hydrograph.m_peakFlow = peak;
+  return hydrograph;
+}
+
+std::unique_ptr<CDlgRunCompHydrographs> Open(const ERationalHydrograph& hydrograph) {
+  return OpenDialog<CDlgRunCompHydrographs>(hydrograph);
+}
+
+std::string SeriesName(const XYSeries::EXYSeries& series) {
+  std::string name(series.GetNameLength(), ' ');
+  series.GetName(name);
+  return name;
+}
+
+// Presses OK, which is expected to keep the dialog open without opening another dialog;
+// one that does open is closed, so that the fault fails instead of hanging.
+void PressOkExpectingNoOtherDialog(CDlgRunCompHydrographs& dialog) {
+  bool opened = false;
+  QTimer::singleShot(0, [&opened] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      opened = true;
+      modal->close();
+    }
+  });
+  PressButton(dialog, QDialogButtonBox::Ok);
+  SettleEventLoop();
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(dialog.isVisible());
+}
+
+}  // namespace
+
+class DlgRunCompHydrographsTest : public ShellTest {};
+
+TEST_F(DlgRunCompHydrographsTest, AStormShorterThanTcOpensAsLongAsTc) {
+  auto dialog = Open(Record(RationalHydrograph::MODIFIED, 12, 5, 30));
+  EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Rational Method Hydrographs"));
+  EXPECT_EQ(Find<CEditTavikFloat>(dialog.get(), CDlgRunCompHydrographs::kDurationId)->GetValue(),
+            12.0);
+  EXPECT_EQ(Find<CEditTavikFloat>(dialog.get(), CDlgRunCompHydrographs::kRecessionId)->GetValue(),
+            1.0);
+  auto* list = Find<QComboBox>(dialog.get(), CDlgRunCompHydrographs::kMethodListId);
+  ASSERT_EQ(list->count(), 5);
+  EXPECT_EQ(list->itemText(0), QStringLiteral("Dekalb hydrograph method"));
+  EXPECT_EQ(list->itemText(1), QStringLiteral("Modified hydrograph method"));
+  EXPECT_EQ(list->itemText(2), QStringLiteral("Rational method hydrograph"));
+  EXPECT_EQ(list->itemText(3), QStringLiteral("Universal hydrograph method"));
+  EXPECT_EQ(list->itemText(4), QStringLiteral("User defined hydrograph"));
+  EXPECT_EQ(list->currentIndex(), 1);
+  SaveScreenshot(*dialog, "DlgRunCompHydrographs.png");
+}
+
+TEST_F(DlgRunCompHydrographsTest, OnlyTheModifiedMethodTakesRAndTheDuration) {
+  auto dialog = Open(Record(RationalHydrograph::RATIONAL, 10, 10, 30));
+  const int controls[] = {CDlgRunCompHydrographs::kRecessionId, CDlgRunCompHydrographs::kDurationId,
+                          CDlgRunCompHydrographs::kRecessionLabelId,
+                          CDlgRunCompHydrographs::kDurationLabelId};
+  for (const int method : {1, 0, 2, 3, 4, 1}) {
+    Choose(dialog.get(), CDlgRunCompHydrographs::kMethodListId, method);
+    EXPECT_EQ(dialog->Record().m_hydroType, method);
+    for (const int id : controls) {
+      EXPECT_EQ(FindControl(dialog.get(), id)->isEnabled(), method == RationalHydrograph::MODIFIED)
+          << method << " " << id;
+    }
+  }
+}
+
+TEST_F(DlgRunCompHydrographsTest, RZeroIsRefusedWithItsMessage) {
+  auto dialog = Open(Record(RationalHydrograph::MODIFIED, 10, 20, 30));
+  Activate(dialog.get());
+  Type(dialog.get(), CDlgRunCompHydrographs::kRecessionId, "0");
+  MessageCollector messages;
+  PressOkExpectingNoOtherDialog(*dialog);
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, "The falling limb factor (R) must be greater than zero");
+  EXPECT_TRUE(dialog->Record().GetRecords().empty());
+}
+
+// Tc 12.6 with a storm of 10 min: the whole minute above Tc is offered, and taken.
+TEST_F(DlgRunCompHydrographsTest, AShortStormOffersTheWholeMinuteAboveTc) {
+  auto dialog = Open(Record(RationalHydrograph::MODIFIED, 12.6, 20, 30));
+  Activate(dialog.get());
+  Type(dialog.get(), CDlgRunCompHydrographs::kDurationId, "10");
+  MessageCollector messages;
+  PressOkExpectingNoOtherDialog(*dialog);
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text,
+            "The storm duration must be greater than or equal to the time of concentration");
+  EXPECT_EQ(TextOf(dialog.get(), CDlgRunCompHydrographs::kDurationId), "13.0");
+  EXPECT_EQ(dialog->Record().m_stormDuration, 13.0);
+  // trunc(12.6) + 13 + 1 ordinates.
+  bool shown = false;
+  AnswerNextDialog([&shown](QWidget* series) {
+    auto* editor = qobject_cast<XYSeries::CDlgXYSeries*>(series);
+    ASSERT_NE(editor, nullptr);
+    shown = true;
+    EXPECT_EQ(editor->GetSeries().GetNumPoints(), 26);
+    IDFDialogTest::Click(series, XYSeries::CDlgXYSeries::kCancelId);
+  });
+  PressButton(*dialog, QDialogButtonBox::Ok);
+  SettleEventLoop();
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+TEST_F(DlgRunCompHydrographsTest, AUserDefinedHydrographIsTypedInTheSeriesEditor) {
+  auto dialog = Open(Record(RationalHydrograph::USERDEFINED, 10, 10, 30));
+  AnswerNextDialog([](QWidget* series) {
+    auto* editor = qobject_cast<XYSeries::CDlgXYSeries*>(series);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(SeriesName(editor->GetSeries()), "Basin 2 - User Defined Hydrograph");
+    EXPECT_FALSE(editor->GetSeries().IsViewOnly());
+    SaveScreenshot(*series, "DlgRunCompHydrographs_user_series.png");
+    IDFDialogTest::Click(series, XYSeries::CDlgXYSeries::kOkId);
+  });
+  PressButton(*dialog, QDialogButtonBox::Ok);
+  SettleEventLoop();
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+  EXPECT_EQ(SeriesName(dialog->Record().GetSeries()), "Basin 2 - User Defined Hydrograph");
+}
+
+class DlgRunCompHydrographsUnitsTest : public ShellTest,
+                                       public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    KorvaneProject::EKorvaneProject::SetUnits(GetParam());
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothUnitSystems, DlgRunCompHydrographsUnitsTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "SI" : "US"; });
+
+// Tc 10 and Q 30: y = 3 i up to 10 min, then 30 - 3 (i - 10) down to 0 at 20 min.
+TEST_P(DlgRunCompHydrographsUnitsTest, TheRationalMethodShowsItsTriangleViewOnly) {
+  const bool si = GetParam();
+  auto dialog = Open(Record(RationalHydrograph::RATIONAL, 10, 0, 30));
+  SaveScreenshot(*dialog, si ? "DlgRunCompHydrographs_SI.png" : "DlgRunCompHydrographs_US.png");
+  bool shown = false;
+  AnswerNextDialog([&shown, si](QWidget* series) {
+    auto* editor = qobject_cast<XYSeries::CDlgXYSeries*>(series);
+    ASSERT_NE(editor, nullptr);
+    shown = true;
+    const XYSeries::EXYSeries& points = editor->GetSeries();
+    EXPECT_TRUE(points.IsViewOnly());
+    EXPECT_EQ(SeriesName(points), "Basin 2 - Rational Hydrograph Method");
+    ASSERT_EQ(points.GetNumPoints(), 21);
+    for (int i = 0; i <= 20; ++i) {
+      EXPECT_EQ(points.GetXValue(i), i);
+      EXPECT_NEAR(points.GetYValue(i), i <= 10 ? 3.0 * i : 30.0 - 3.0 * (i - 10), 1e-12) << i;
+    }
+    // The editor shows cms in SI.
+    EXPECT_EQ(points.GetConvertUnits(), si);
+    SaveScreenshot(*series, si ? "DlgRunCompHydrographs_series_SI.png"
+                               : "DlgRunCompHydrographs_series_US.png");
+    IDFDialogTest::Click(series, XYSeries::CDlgXYSeries::kOkId);
+  });
+  PressButton(*dialog, QDialogButtonBox::Ok);
+  SettleEventLoop();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+  ASSERT_EQ(dialog->Record().GetRecords().size(), 1u);
+  EXPECT_EQ(dialog->Record().GetRecords()[0].m_numOrds, 21);
+}
+
+// A storm of 1e9 min would take more than 100000 ordinates; a time of concentration that
+// is no number (a damaged file) makes none.
+TEST_F(DlgRunCompHydrographsTest, ARefusedHydrographKeepsTheDialogOpen) {
+  const struct {
+    const char* what;
+    ERationalHydrograph record;
+    const char* duration;
+    const char* message;
+  } cases[] = {
+      {"storm of 1e9 min", Record(RationalHydrograph::MODIFIED, 10, 20, 30), "1000000000",
+       "The hydrograph is too long: more than 100000 one-minute ordinates."},
+      {"Tc no number",
+       Record(RationalHydrograph::RATIONAL, std::numeric_limits<double>::quiet_NaN(), 20, 30),
+       nullptr, "The hydrograph cannot be computed from these values."},
+  };
+  for (const auto& c : cases) {
+    auto dialog = Open(c.record);
+    if (c.duration != nullptr) {
+      Activate(dialog.get());
+      Type(dialog.get(), CDlgRunCompHydrographs::kDurationId, c.duration);
+    }
+    MessageCollector messages;
+    PressOkExpectingNoOtherDialog(*dialog);
+    ASSERT_EQ(messages.Messages().size(), 1u) << c.what;
+    EXPECT_EQ(messages.Messages()[0].text, c.message) << c.what;
+    EXPECT_TRUE(dialog->Record().GetRecords().empty()) << c.what;
+  }
+}
