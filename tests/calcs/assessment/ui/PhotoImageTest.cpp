@@ -62,7 +62,7 @@ TEST(PhotoImageWindow, TheImageWindowShowsAConvertedPhotograph) {
   EXPECT_EQ(shown.pixelColor(60, 40), QColor(120, 120, 255));
   // Beyond the picture the window is white.
   EXPECT_EQ(shown.pixelColor(140, 95), QColor(Qt::white));
-  SaveScreenshot(window, "image_window_colour_photo.png");
+  SaveScreenshot(window, "ImageWindowColourPhoto.png");
 }
 
 }  // namespace
