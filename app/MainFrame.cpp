@@ -208,7 +208,11 @@ void CMainFrame::CreateActions() {
   connect(action, &QAction::toggled, this, [this](bool shown) { statusBar()->setVisible(shown); });
 
   action = AddAction(kImportProfileFile, QStringLiteral("Import Profile File"));
+  connect(action, &QAction::triggered, this,
+          [this] { RunProfileFileCommand(KorvaneEditors::ProfileImporter()); });
   action = AddAction(kExportProfileFile, QStringLiteral("Export Profile File"));
+  connect(action, &QAction::triggered, this,
+          [this] { RunProfileFileCommand(KorvaneEditors::ProfileExporter()); });
   action = AddAction(kEditProfile, QStringLiteral("Edit the Profile"),
                      QStringLiteral("Edit or View the selected Profile"));
   action->setIcon(look->standardIcon(QStyle::SP_FileDialogDetailedView));
@@ -691,6 +695,13 @@ void CMainFrame::DeleteProfile() {
   RefillProfileSelector();
 }
 
+void CMainFrame::RunProfileFileCommand(const std::function<void(QWidget* parent)>& command) {
+  if (command) {
+    command(this);
+  }
+  RefillProfileSelector();
+}
+
 void CMainFrame::RefillProfileSelector() {
   const QSignalBlocker blocker(m_profileCombo);
   m_profileCombo->clear();
@@ -728,9 +739,8 @@ void CMainFrame::UpdateCommandStates() {
   Action(kDuplicateCalc)->setEnabled(calcSelected);
   Action(kRenameItem)->setEnabled(m_treeBar->Tree()->currentItem() != nullptr);
   Action(kEditProfile)->setEnabled(static_cast<bool>(KorvaneEditors::ProfileEditor()));
-  // The profile files are not part of this build.
-  Action(kImportProfileFile)->setEnabled(false);
-  Action(kExportProfileFile)->setEnabled(false);
+  Action(kImportProfileFile)->setEnabled(static_cast<bool>(KorvaneEditors::ProfileImporter()));
+  Action(kExportProfileFile)->setEnabled(static_cast<bool>(KorvaneEditors::ProfileExporter()));
   Action(kContactUs)->setEnabled(false);
   Action(kCheckForUpdates)->setEnabled(false);
   const int profile = m_profileCombo == nullptr ? -1 : m_profileCombo->currentIndex();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -79,6 +80,9 @@ class CMainFrame : public QMainWindow {
   // in use before "<new>" was chosen is selected again.
   void EditProfile();
   void DeleteProfile();
+  // Runs an import or export command of the profile files (nothing when none is
+  // registered) and refills the selector afterwards.
+  void RunProfileFileCommand(const std::function<void(QWidget* parent)>& command);
   void RefillProfileSelector();
   void SelectUnitsItem();
 

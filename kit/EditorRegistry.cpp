@@ -14,6 +14,8 @@ struct Registry {
   std::function<bool()> seriesEditor;
   std::function<void(QWidget* parent)> reportGenerator;
   std::function<bool(QWidget* parent)> profileEditor;
+  std::function<void(QWidget* parent)> profileImporter;
+  std::function<void(QWidget* parent)> profileExporter;
 };
 
 Registry& TheRegistry() {
@@ -39,6 +41,14 @@ void RegisterProfileEditor(std::function<bool(QWidget* parent)> editor) {
   TheRegistry().profileEditor = std::move(editor);
 }
 
+void RegisterProfileImporter(std::function<void(QWidget* parent)> importer) {
+  TheRegistry().profileImporter = std::move(importer);
+}
+
+void RegisterProfileExporter(std::function<void(QWidget* parent)> exporter) {
+  TheRegistry().profileExporter = std::move(exporter);
+}
+
 void ClearEditors() {
   TheRegistry() = Registry();
 }
@@ -58,6 +68,14 @@ const std::function<void(QWidget* parent)>& ReportGenerator() {
 
 const std::function<bool(QWidget* parent)>& ProfileEditor() {
   return TheRegistry().profileEditor;
+}
+
+const std::function<void(QWidget* parent)>& ProfileImporter() {
+  return TheRegistry().profileImporter;
+}
+
+const std::function<void(QWidget* parent)>& ProfileExporter() {
+  return TheRegistry().profileExporter;
 }
 
 bool CanEditCalc(int index) {

@@ -28,6 +28,9 @@ void RegisterReportGenerator(std::function<void(QWidget* parent)> generator);
 // The Edit the Profile command: edits the profile selected in the database; its result is
 // the dialog's (true for OK).
 void RegisterProfileEditor(std::function<bool(QWidget* parent)> editor);
+// The Import Profile File and Export Profile File commands.
+void RegisterProfileImporter(std::function<void(QWidget* parent)> importer);
+void RegisterProfileExporter(std::function<void(QWidget* parent)> exporter);
 // Back to no editor at all.
 void ClearEditors();
 
@@ -36,6 +39,8 @@ const EditorEntry* FindEditor(int typeId);
 const std::function<bool()>& SeriesEditor();
 const std::function<void(QWidget* parent)>& ReportGenerator();
 const std::function<bool(QWidget* parent)>& ProfileEditor();
+const std::function<void(QWidget* parent)>& ProfileImporter();
+const std::function<void(QWidget* parent)>& ProfileExporter();
 
 // Whether the project's calculator at the index can be opened in an editor: it
 // exists, this build computes it, and its kind has an editor.

@@ -45,14 +45,17 @@ bool CImageWnd::SetImageFileName(const char* path) {
 }
 
 bool CImageWnd::InitImage() {
-  m_image = QImage(QString::fromUtf8(m_fileName));
+  SetImage(QImage(QString::fromUtf8(m_fileName)));
+  return HasImage();
+}
+
+void CImageWnd::SetImage(const QImage& image) {
+  m_image = image;
   repaint();
-  return !m_image.isNull();
 }
 
 void CImageWnd::RemoveImage() {
-  m_image = QImage();
-  repaint();
+  SetImage(QImage());
 }
 
 bool CImageWnd::SaveImage(const char* path) const {

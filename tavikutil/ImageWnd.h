@@ -52,6 +52,9 @@ class CImageWnd : public QWidget {
   // Reads the image from the path and repaints; false (no image shown) when it cannot
   // be read.
   bool SetImageFileName(const char* path);
+  // Shows the picture (a converted photograph) and repaints; the file name stays as it
+  // was. A null picture shows none.
+  void SetImage(const QImage& image);
   void RemoveImage();
   // False when no image is shown or the file cannot be written.
   bool SaveImage(const char* path) const;

@@ -21,14 +21,6 @@ namespace {
 
 namespace MessageBox = ZovCalcs::MessageBox;
 
-enum DatabaseCode : unsigned {
-  kProfile = 0,
-  kSelectedProfile = 1,
-  kDefaultProfile = 2,
-  kDefaultUnits = 3,
-  kEndDatabase = 4,
-};
-
 const char kDatabaseFileName[] = "KrvDatabase.krvdb";
 const char kBackupSuffix[] = ".bak";
 
@@ -273,6 +265,37 @@ void ResetProfiles() {
   SendProfilesChanged();
 }
 
+bool AppendProfiles(const Profiles::EProfileFile& file, bool clearFirst) {
+  InitProfileDatabase();
+  Database& db = Db();
+  const int selectedBefore = db.selectedProfile;
+  if (clearFirst) {
+    db.profiles.clear();
+    AddBuiltInProfile();
+    db.selectedProfile = 0;
+  }
+  const int first = GetProfileCount();
+  db.profiles.insert(db.profiles.end(), file.m_profiles.begin(), file.m_profiles.end());
+  // The file's indexes count in its own list: k >= 1 the k-th profile read from it, 0 the
+  // built-in profile; any other leaves the index as it was.
+  const int read = static_cast<int>(file.m_profiles.size());
+  const auto inDatabase = [first, read](const std::optional<int>& index, int current) {
+    if (!index || *index < 0 || *index > read) {
+      return current;
+    }
+    return *index == 0 ? 0 : first + *index - 1;
+  };
+  db.selectedProfile = inDatabase(file.m_selectedProfile, db.selectedProfile);
+  db.defaultProfile = inDatabase(file.m_defaultProfile, db.defaultProfile);
+  db.defaultUnits = file.m_defaultUnits.value_or(db.defaultUnits);
+  const bool changed = clearFirst || read > 0 || db.selectedProfile != selectedBefore;
+  if (changed) {
+    MarkProfilesChanged();
+  }
+  SendProfilesChanged();
+  return changed;
+}
+
 void DeleteProfile(int index) {
   if (index == 0 || !IsInList(index)) {
     return;
@@ -299,23 +322,23 @@ bool ReadProfileDatabase(std::FILE* file, DatabaseSource source) {
   KeywordCards::Card card;
   while (KeywordCards::ReadCard(file, card)) {
     switch (KeywordTables::MapDatabaseKeyword(card.keyword)) {
-      case kProfile:
+      case Profiles::kProfileCard:
         if (apply) {
           ImportProfileBlock(file);
         } else {
           MergeProfile(EProfile(file));
         }
         break;
-      case kSelectedProfile:
+      case Profiles::kSelectedProfileCard:
         db.selectedProfile = apply ? Profiles::ReadIndexCard(card.firstWord) : db.selectedProfile;
         break;
-      case kDefaultProfile:
+      case Profiles::kDefaultProfileCard:
         db.defaultProfile = apply ? Profiles::ReadIndexCard(card.firstWord) : db.defaultProfile;
         break;
-      case kDefaultUnits:
+      case Profiles::kDefaultUnitsCard:
         db.defaultUnits = apply ? TextHelpers::CardValueToBool(card.firstWord) : db.defaultUnits;
         break;
-      case kEndDatabase:
+      case Profiles::kEndDatabaseCard:
         SendProfilesChanged();
         return true;
       default:

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calcs/profiles/Profile.h"
+#include "calcs/profiles/ProfileFile.h"
 
 namespace ProfileDatabase {
 
@@ -61,6 +62,12 @@ bool ImportProfileBlock(std::FILE* file);
 int MergeProfile(Profiles::EProfile profile);
 // Back to the built-in profile alone, selected.
 void ResetProfiles();
+// An import: appends the profiles read from a file, after going back to the built-in
+// profile alone (selected) when asked. The file's database cards take effect, their
+// indexes counted in the file's own list (an index outside it changes nothing). One
+// notification; a change of the list or the selection marks the database changed.
+// Returns whether it changed.
+bool AppendProfiles(const Profiles::EProfileFile& file, bool clearFirst);
 // Removes the profile; the built-in profile and indexes outside the list are never
 // removed (no notification). A selection at or after it moves down by one.
 void DeleteProfile(int index);

@@ -67,6 +67,26 @@ TEST_F(ImageFixture, ImagesAreReadSavedAndRemoved) {
   EXPECT_FALSE(window.HasImage());
 }
 
+TEST_F(ImageFixture, APictureSetInMemoryIsShownAndSaved) {
+  QImage picture(3, 2, QImage::Format_RGB32);
+  const QRgb pixels[] = {0xFF000000, 0xFFFFFFFF, 0xFF1E140A, 0xFFC9650B, 0xFF050600, 0xFF808080};
+  for (int i = 0; i < 6; ++i) {
+    picture.setPixel(i % 3, i / 3, pixels[i]);
+  }
+  window.SetImage(picture);
+  ASSERT_TRUE(window.HasImage());
+  EXPECT_EQ(Pixel(2, 1), QColor(0x80, 0x80, 0x80));
+  ASSERT_TRUE(window.SaveImage(folder.File("memory.png").c_str()));
+  const QImage saved = QImage(QString::fromStdString(folder.File("memory.png")))
+                           .convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(saved.size(), QSize(3, 2));
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(saved.pixel(i % 3, i / 3), pixels[i]) << i;
+  }
+  window.SetImage(QImage());
+  EXPECT_FALSE(window.HasImage());
+}
+
 TEST_F(ImageFixture, AClickAddsAPointOrMovesThePointOfThatId) {
   ASSERT_TRUE(window.SetImageFileName(Bitmap().c_str()));
   Click(20, 20);

@@ -9,11 +9,14 @@
 #include "core/KorvaneProject.h"
 #include "core/TextHelpers.h"
 #include "tests/calcs/profiles/DatabaseFixture.h"
-#include "tests/common/BlockText.h"
+#include "tests/calcs/profiles/ProfileFileText.h"
 
 using KorvaneProject::EKorvaneProject;
 using Profiles::EProfile;
 using namespace ProfileDatabase;
+using ProfileFileText::DatabaseWith;
+using ProfileFileText::ProfileBlock;
+using ProfileFileText::ProfileNames;
 
 namespace {
 
@@ -26,27 +29,6 @@ class ProfileDatabaseTest : public TestSupport::DatabaseFixture {
 
   int m_notifications = 0;
 };
-
-std::string ProfileBlock(const std::string& name) {
-  EProfile profile;
-  profile.m_name = name;
-  return BlockText::Written(profile);
-}
-
-// A database file with the named profiles and the cards given after them.
-std::string DatabaseWith(const std::vector<std::string>& names, const std::string& cards) {
-  std::string text = "DATABASE\n";
-  for (const std::string& name : names) {
-    text += ProfileBlock(name);
-  }
-  return text + cards + "ENDDATABASE\n";
-}
-
-std::vector<std::string> ProfileNames() {
-  std::vector<std::string> entries = GetProfileSelectorEntries();
-  entries.pop_back();
-  return entries;
-}
 
 // Sets an environment variable for the lifetime of the guard (unset when null).
 class ScopedEnvironment {

@@ -1,0 +1,17 @@
+// The pixels of a photograph read into an image matrix, for pictures on the screen and in
+// reports. The matrix's values are taken as 8 bits; other depths are converted first.
+#pragma once
+
+#include <cstdint>
+#include <opencv2/core.hpp>
+#include <vector>
+
+// The image with 8-bit channels: the image itself when it has them, else its values
+// saturated into 0..255.
+cv::Mat EightBitImage(const cv::Mat& image);
+
+// The pixels row by row, first image row first, rows x columns values 0x00RRGGBB:
+// one channel gives grey (red = green = blue), two channels red and green (blue 0),
+// three channels are read in the matrix's blue-green-red order. Any other channel count
+// gives pixels of 0.
+std::vector<std::uint32_t> MatToPixels(const cv::Mat& image);
