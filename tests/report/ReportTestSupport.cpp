@@ -14,6 +14,7 @@
 #include "report/ReportGenerator.h"
 #include "report/sections/BridgeScourReportSection.h"
 #include "report/sections/ChannelReportSection.h"
+#include "report/sections/CulvertAssessmentReportSection.h"
 #include "report/sections/CurbReportSection.h"
 #include "report/sections/DetentionReportSection.h"
 #include "report/sections/DitchInletReportSection.h"
@@ -38,6 +39,7 @@ void RegisterSectionsUnderTest() {
   Report::RegisterProfileReportSection();
   Report::RegisterGradationReportSection();
   Report::RegisterBridgeScourReportSection();
+  Report::RegisterCulvertAssessmentReportSection();
 }
 
 namespace {
