@@ -99,8 +99,8 @@ constexpr PerformanceRow kPerformanceRows[] = {
 };
 
 // The line forms of the section, through the report's line writers. Labels that differ
-// between the formats are chosen here; an RTF label that ends in a blank prints two
-// blanks before its value.
+// between the formats are chosen here; a label that ends in a blank prints two blanks
+// before its value.
 class AssessmentLines {
  public:
   explicit AssessmentLines(EReportGenerator& report)

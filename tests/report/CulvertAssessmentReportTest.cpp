@@ -38,7 +38,7 @@ constexpr double kAssessedOn = 40970.635417;
 constexpr const char* kTwoLineNote =
     "Joints need repair {see sketch} \\ near the inlet\nScour hole at the caf\xC3\xA9 bend";
 
-// A photograph of the size: a grey field with a black circle in the middle, so that a
+// A photograph of the size: a light blue field with a black circle in the middle, so that a
 // drawing out of proportion shows as an ellipse.
 void WritePhoto(const std::string& path, int width, int height) {
   cv::Mat photo(height, width, CV_8UC3, cv::Scalar(200, 170, 120));
@@ -370,7 +370,7 @@ double GapAfter(const ReportTest::PdfLayout& layout, const std::string& word,
   return 0.0;
 }
 
-// A text of the report in U.S. customary and in SI units.
+// A text of the report in U.S. customary and in SI units (none where it is the same).
 struct Shown {
   const char* us;
   const char* si;
@@ -378,24 +378,22 @@ struct Shown {
 
 constexpr Shown kShown[] = {
     {"Culvert Assessment: Alder Creek Culvert Assessment Profile Name: Standard (read-only)",
-     "Culvert Assessment: Alder Creek Culvert Assessment Profile Name: Standard (read-only)"},
+     nullptr},
     {"Maximum Small Pipe Size: 36 in", "Maximum Small Pipe Size: 914.4 mm"},
-    {"Friday, March 02, 2012", "Friday, March 02, 2012"},
-    {"3:15 PM", "3:15 PM"},
-    {"GPS Road CL Waypoint No. 232 ", "GPS Road CL Waypoint No. 232 "},
+    {"Friday, March 02, 2012", nullptr},
+    {"3:15 PM", nullptr},
+    {"GPS Road CL Waypoint No. 232 ", nullptr},
     {"No. of Barrels: 1 Barrel Length (approx): 120.00 ft",
      "No. of Barrels: 1 Barrel Length (approx): 36.58 m"},
-    {"Skew (0 degrees = perpendicular to road): 15.00 degrees",
-     "Skew (0 degrees = perpendicular to road): 15.00 degrees"},
-    {"Barrel Shape: Box", "Barrel Shape: Box"},
-    {"Utilities Present? No", "Utilities Present? No"},
-    {"Invert deterioration Poor", "Invert deterioration Poor"},
-    {"Cross-Section Deform Good", "Cross-Section Deform Good"},
-    {"Apron Not Applicable", "Apron Not Applicable"},
-    {"Embankment Slope Instability No", "Embankment Slope Instability No"},
-    {"Culvert Assessment: Marina", "Culvert Assessment: Marina"},
-    {"Sediment Blockage 1/3 to 3/4 of rise at inlet/outlet Yes",
-     "Sediment Blockage 1/3 to 3/4 of rise at inlet/outlet Yes"},
+    {"Skew (0 degrees = perpendicular to road): 15.00 degrees", nullptr},
+    {"Barrel Shape: Box", nullptr},
+    {"Utilities Present? No", nullptr},
+    {"Invert deterioration Poor", nullptr},
+    {"Cross-Section Deform Good", nullptr},
+    {"Apron Not Applicable", nullptr},
+    {"Embankment Slope Instability No", nullptr},
+    {"Culvert Assessment: Marina", nullptr},
+    {"Sediment Blockage 1/3 to 3/4 of rise at inlet/outlet Yes", nullptr},
 };
 
 }  // namespace
@@ -411,8 +409,8 @@ TEST_P(CulvertAssessmentReportFormats, TheDocumentShowsTheReferenceCases) {
   const std::string raw = pdf ? ReportTest::PdfText(path) : ReportTest::RtfText(path);
   const std::string text = ReportTest::Collapsed(raw);
   for (const Shown& shown : kShown) {
-    EXPECT_NE(text.find(c.si ? shown.si : shown.us), std::string::npos)
-        << (c.si ? shown.si : shown.us);
+    const char* expected = c.si && shown.si != nullptr ? shown.si : shown.us;
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
   }
   // The recommendation under "Results", and in PDF again under "Intermediate Results".
   const std::string marina = text.substr(text.find("Culvert Assessment: Marina"));
