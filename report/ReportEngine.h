@@ -114,6 +114,9 @@ class EReportEngine {
   double GetPageWidth() const { return m_page.width; }
   double GetPageLeftMargin() const { return m_page.leftMargin; }
   double GetPageRightMargin() const { return m_page.rightMargin; }
+  double GetPageHeight() const { return m_page.height; }
+  double GetPageTopMargin() const { return m_page.topMargin; }
+  double GetPageBottomMargin() const { return m_page.bottomMargin; }
 
   virtual void NewPage() = 0;
 

@@ -201,23 +201,41 @@ void EReportGenerator::WriteLine(const std::string& first, const std::string& se
   }
 }
 
-void EReportGenerator::BeginTable(double y, const std::vector<std::string>& titles,
-                                  std::size_t centredTitles) {
+void EReportGenerator::OpenTable(double y, int penWidth, std::optional<double> titleHeight,
+                                 int columns) {
   m_engine.RestoreEngineState(m_states.smallCentred);
-  m_engine.SetPenWidth(2);
+  m_engine.SetPenWidth(penWidth);
   m_engine.SetPenStyle(0);
   m_engine.SetPenColor(kBlack);
   m_engine.SetBrushColor(kWhite);
   m_engine.SetBold(false);
   m_engine.SetFontSize(9);
-  const int columns = static_cast<int>(titles.size());
+  if (titleHeight) {
+    m_engine.SetTitleHeight(*titleHeight);
+  }
   m_engine.SetColumnWidth(m_textWidth / columns - 5);
   m_engine.BeginTable(0, y, columns);
+}
+
+void EReportGenerator::BeginTable(double y, const std::vector<std::string>& titles,
+                                  std::size_t centredTitles) {
+  const int columns = static_cast<int>(titles.size());
+  OpenTable(y, 2, std::nullopt, columns);
   for (int column = 0; column < columns; ++column) {
     m_engine.SetColumnTitle(column, titles[column]);
     if (static_cast<std::size_t>(column) < centredTitles) {
       m_engine.SetColumnAlignment(column, kAlignCenter);
     }
+  }
+}
+
+void EReportGenerator::BeginTable(double y, int penWidth, double titleHeight,
+                                  const std::vector<TableColumn>& columns) {
+  const int count = static_cast<int>(columns.size());
+  OpenTable(y, penWidth, titleHeight, count);
+  for (int column = 0; column < count; ++column) {
+    m_engine.SetColumnTitle(column, columns[column].title);
+    m_engine.SetColumnAlignment(column, columns[column].alignment);
   }
 }
 
@@ -359,7 +377,8 @@ bool EReportGenerator::CreateReport(const std::vector<const ZovCalcs::EZovCalcs*
   m_textWidth =
       m_engine.GetPageWidth() - m_engine.GetPageLeftMargin() - m_engine.GetPageRightMargin();
   for (std::size_t i = 0; i < analyses.size(); ++i) {
-    if (i > 0) {
+    m_startsOnNewPage = i > 0;
+    if (m_startsOnNewPage) {
       m_engine.NewPage();
     } else {
       WriteProjectData();
@@ -371,6 +390,7 @@ bool EReportGenerator::CreateReport(const std::vector<const ZovCalcs::EZovCalcs*
   const ProfileWriter profile = FindProfileWriter();
   if (includeProfile && profile != nullptr) {
     m_engine.NewPage();
+    m_startsOnNewPage = true;
     profile(*this);
   }
   if (!m_engine.EndDoc()) {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,9 @@ class EReportGenerator {
   const std::string& Unit(int entry) const;
   const States& GetStates() const { return m_states; }
   double GetTextWidth() const { return m_textWidth; }
+  // Whether the report has just started a page for the section being written: true for
+  // every analysis but the first, which follows the title and the project data.
+  bool StartsOnNewPage() const { return m_startsOnNewPage; }
 
   // The value in the unit of a unit-label entry: converted from its U.S. customary
   // label only when the report is in SI units.
@@ -133,7 +137,19 @@ class EReportGenerator {
   void BeginTable(double y, const std::vector<std::string>& titles,
                   std::size_t centredTitles = std::numeric_limits<std::size_t>::max());
 
+  // A table laid out as above, with rules of the pen width, a title row at least
+  // titleHeight high, and each column's alignment given.
+  struct TableColumn {
+    std::string title;
+    int alignment = kAlignLeft;
+  };
+  void BeginTable(double y, int penWidth, double titleHeight,
+                  const std::vector<TableColumn>& columns);
+
  private:
+  // The table's state, rules, font, title height (the state's unless given) and column
+  // width, and the table begun.
+  void OpenTable(double y, int penWidth, std::optional<double> titleHeight, int columns);
   bool CheckReportFileName(const std::string& path, std::string& resultPath) const;
   void FillUnitLabels();
   void SetUpPage();
@@ -148,6 +164,7 @@ class EReportGenerator {
   std::vector<std::string> m_unitLabels;
   States m_states;
   double m_textWidth = 0.0;
+  bool m_startsOnNewPage = false;
 };
 
 }  // namespace Report

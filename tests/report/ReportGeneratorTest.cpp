@@ -7,6 +7,7 @@
 
 #include "core/KorvaneProject.h"
 #include "report/RecordingReportEngine.h"
+#include "report/ReportSections.h"
 #include "tests/common/ProjectFixture.h"
 #include "tests/common/TestCalculators.h"
 #include "tests/common/TestSupport.h"
@@ -274,6 +275,36 @@ TEST_F(ReportGeneratorTest, EachAnalysisAfterTheFirstStartsANewPage) {
     EXPECT_EQ(ReportTest::CountOccurrences(trace, "\"Project Data\""), 1);
     EXPECT_EQ(trace.substr(trace.size() - 7), "EndDoc\n");
   }
+}
+
+namespace {
+
+// What the sections of a report were told about their page, in order.
+std::vector<bool>& PageStarts() {
+  static std::vector<bool> starts;
+  return starts;
+}
+
+void RecordSectionPageStart(EReportGenerator& report, const ZovCalcs::EZovCalcs&) {
+  PageStarts().push_back(report.StartsOnNewPage());
+}
+
+void RecordProfilePageStart(EReportGenerator& report) {
+  PageStarts().push_back(report.StartsOnNewPage());
+}
+
+}  // namespace
+
+// The first analysis follows the project data; every later one, and the profile data,
+// start on the page the report has just begun.
+TEST_F(ReportGeneratorTest, TellsEachSectionWhetherItsPageHasJustBegun) {
+  Report::RegisterSectionWriter(ZovCalcs::CURB, RecordSectionPageStart);
+  Report::RegisterProfileWriter(RecordProfilePageStart);
+  PageStarts().clear();
+  WriteTrace(ReportFormat::kPdf, 3, true);
+  const std::vector<bool> starts = PageStarts();
+  ReportTest::RegisterSectionsUnderTest();
+  EXPECT_EQ(starts, (std::vector<bool>{false, true, true, true}));
 }
 
 TEST_F(ReportGeneratorTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {

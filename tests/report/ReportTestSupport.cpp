@@ -14,6 +14,7 @@
 #include "report/ReportGenerator.h"
 #include "report/sections/BridgeScourReportSection.h"
 #include "report/sections/ChannelReportSection.h"
+#include "report/sections/CulvertAssessmentReportSection.h"
 #include "report/sections/CurbReportSection.h"
 #include "report/sections/DetentionReportSection.h"
 #include "report/sections/DitchInletReportSection.h"
@@ -40,6 +41,7 @@ void RegisterSectionsUnderTest() {
   Report::RegisterGradationReportSection();
   Report::RegisterBridgeScourReportSection();
   Report::RegisterRiprapReportSection();
+  Report::RegisterCulvertAssessmentReportSection();
 }
 
 namespace {

@@ -1,4 +1,7 @@
 #include "calcs/assessment/ui/RegisterAssessmentEditors.h"
 
-// Empty until the area's first dialog or report section joins the program.
-void RegisterAssessmentEditors() {}
+#include "report/sections/CulvertAssessmentReportSection.h"
+
+void RegisterAssessmentEditors() {
+  Report::RegisterCulvertAssessmentReportSection();
+}

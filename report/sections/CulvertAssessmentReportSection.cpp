@@ -1,0 +1,351 @@
+#include "report/sections/CulvertAssessmentReportSection.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calcs/assessment/CulvertCodes.h"
+#include "report/ReportGenerator.h"
+#include "report/ReportSections.h"
+#include "report/sections/ProfileReportSection.h"
+#include "report/sections/ReportPhotograph.h"
+
+namespace Report {
+
+namespace {
+
+using culvert_assessment::ECulvertAssessmentCalc;
+using culvert_assessment::ECulvertAssessmentData;
+using culvert_assessment::ECulvertCondition;
+using culvert_assessment::ECulvertDecisionStep;
+using culvert_assessment::ECulvertPerformance;
+using culvert_assessment::ECulvertPhotoList;
+
+// Heights below the top margin of the condition table, the performance title and the
+// performance table, all on the page after the field record.
+constexpr double kConditionTableY = 70;
+constexpr double kPerformanceTitleY = 380;
+constexpr double kPerformanceTableY = 430;
+constexpr int kTableRuleWidth = 1;
+// The title rows only as high as their one-line titles, so that the condition table
+// ends above the performance title in a PDF report.
+constexpr double kTableTitleHeight = 0;
+
+// A step's notes stand indented under it, a little more widely spaced.
+constexpr double kNoteIndent = 65;
+constexpr double kNoteLineSpacing = 1.05;
+
+// Each photograph is drawn this wide (pixels) at this height, below its description and
+// path.
+constexpr double kPhotoWidth = 650;
+constexpr double kPhotoY = 150;
+
+constexpr int kValueDecimals = 2;
+
+struct ConditionRow {
+  const char* category;
+  int ECulvertCondition::*rating;
+};
+
+constexpr ConditionRow kConditionRows[] = {
+    {"Invert deterioration", &ECulvertCondition::m_invertDeterioration},
+    {"Joints & Seams", &ECulvertCondition::m_jointSeam},
+    {"Corrosion / Chemical", &ECulvertCondition::m_corrosionChemical},
+    {"Cross-Section Deform", &ECulvertCondition::m_crossSectionDeform},
+    {"Cracking", &ECulvertCondition::m_cracking},
+    {"Liner / Wall", &ECulvertCondition::m_linerWall},
+    {"Mortar and Masonry", &ECulvertCondition::m_mortarMasonry},
+    {"Rot and Marine Borers", &ECulvertCondition::m_rotMarineBorers},
+    {"Headwall/Wingwall", &ECulvertCondition::m_headwallWingwall},
+    {"Apron", &ECulvertCondition::m_apron},
+    {"Flared End Section", &ECulvertCondition::m_flaredEndSection},
+    {"Pipe End", &ECulvertCondition::m_pipeEnd},
+    {"Scour Protection", &ECulvertCondition::m_scourProtection},
+};
+
+// The performance table in print order: a row without a flag is its group's title.
+struct PerformanceRow {
+  const char* text;
+  bool ECulvertPerformance::*flag;
+};
+
+constexpr PerformanceRow kPerformanceRows[] = {
+    {"Performance Problems Requiring Level 1 Action", nullptr},
+    {"Debris/Veg Blockage > 1/3 of rise at inlet or outlet",
+     &ECulvertPerformance::m_lv1VegetationBlock},
+    {"Sediment Blockage 1/3 to 3/4 of rise at inlet/outlet",
+     &ECulvertPerformance::m_lv1SedimentBlock},
+    {"Buoyancy or Crushing-Related Inlet Failure", &ECulvertPerformance::m_lv1BuoyancyCrush},
+    {"Poor Channel Alignment", &ECulvertPerformance::m_lv1PoorChannelAlign},
+    {"Previous and/or Frequent Overtopping", &ECulvertPerformance::m_lv1FrequentOvertop},
+    {"Local Outlet Scour", &ECulvertPerformance::m_lv1OutletScour},
+    {"Performance Problems Requiring Level 2 Action", nullptr},
+    {"Embankment Piping", &ECulvertPerformance::m_lv2EmbankmentPiping},
+    {"Channel Degradation", &ECulvertPerformance::m_lv2ChannelDegradation},
+    {"Channel Headcut", &ECulvertPerformance::m_lv2Headcut},
+    {"Embankment Slope Instability", &ECulvertPerformance::m_lv2EmbankmentSlopeInstability},
+    {"Sediment Blockage > 3/4 Rise at Inlet or Outlet",
+     &ECulvertPerformance::m_lv2SedimentBlockThreeQuarter},
+    {"Sediment Blockage > 1/3 Rise Throughout Barrel",
+     &ECulvertPerformance::m_lv2SedimentBlockThird},
+    {"Other Problems Requiring Level 2 Action", nullptr},
+    {"No Access", &ECulvertPerformance::m_lv2NoAccess},
+    {"Ends Totally Buried", &ECulvertPerformance::m_lv2EndsBuried},
+    {"Submerged", &ECulvertPerformance::m_lv2Submerged},
+    {"Aggressive Abrasion", &ECulvertPerformance::m_lv2AggressiveAbrasion},
+    {"Aggressive Corrosion", &ECulvertPerformance::m_lv2AggressiveCorrosion},
+    {"Aggressive Chemical", &ECulvertPerformance::m_lv2AggressiveChemical},
+    {"Exposed Footing", &ECulvertPerformance::m_lv2ExposedFooting},
+};
+
+// The line forms of the section, through the report's line writers. Labels that differ
+// between the formats are chosen here; a label that ends in a blank prints two blanks
+// before its value.
+class AssessmentLines {
+ public:
+  explicit AssessmentLines(EReportGenerator& report)
+      : m_report(report), m_pdf(report.Engine().GetFormat() == ReportFormat::kPdf) {}
+
+  bool IsPdf() const { return m_pdf; }
+  const char* Label(const char* rtf, const char* pdf) const { return m_pdf ? pdf : rtf; }
+
+  void HeadingState() { m_report.Engine().RestoreEngineState(m_report.GetStates().heading); }
+  void BodyState() { m_report.Engine().RestoreEngineState(m_report.GetStates().body); }
+  void Heading(const std::string& text) { m_report.WriteHeading(text); }
+
+  void Text(const std::string& label, const std::string& text) {
+    m_report.WriteTextLine(label, text);
+  }
+  void Integer(const std::string& label, int value) {
+    m_report.WriteIntLine(label, value, std::string());
+  }
+  // A value held in the U.S. unit, shown in the report's units.
+  void Value(const std::string& label, double value, const char* usUnit) {
+    m_report.WriteConvertedValueLine(label, value, usUnit, kValueDecimals);
+  }
+  // The step's text, two blanks and its answer.
+  void Step(const ECulvertDecisionStep& step) { Text(step.m_text, " " + step.m_answer); }
+  // The step's notes, indented under it; the body state afterwards.
+  void StepNotes(const ECulvertDecisionStep& step) {
+    if (step.m_notes.empty()) {
+      return;
+    }
+    EReportEngine& engine = m_report.Engine();
+    engine.SetLeftIndent(kNoteIndent);
+    engine.SetLineSpacing(kNoteLineSpacing);
+    for (const std::string& note : step.m_notes) {
+      Text(note, std::string());
+    }
+    BodyState();
+  }
+
+ private:
+  EReportGenerator& m_report;
+  bool m_pdf;
+};
+
+void WriteAssessor(AssessmentLines& lines, const culvert_assessment::ECulvertAssessor& assessor) {
+  lines.Heading(lines.Label("Investigators", "Assessor Information"));
+  lines.Text(lines.Label("Analysis by: ", "Analysis by:"), assessor.GetAnalysisBy());
+  lines.Text(lines.Label("Field Assessment by: ", "Field Assessment by:"),
+             assessor.GetFieldAssessmentBy());
+  lines.Text(lines.Label("Date: ", "Date:"), assessor.GetDateText());
+  lines.Text(lines.Label("Time: ", "Time:"), assessor.GetTimeText());
+  lines.Text(lines.Label("Project: ", "Project:"), assessor.GetProject());
+}
+
+void WriteSiteInfo(AssessmentLines& lines, const culvert_assessment::ECulvertSiteInfo& site) {
+  lines.Heading("Site Information:");
+  lines.Text("Facility Location:", site.GetFacilityLocation());
+  lines.Text("Latitude:", site.GetLatitude());
+  lines.Text("Longitude:", site.GetLongitude());
+  lines.Text("Milepost:", site.GetMilepost());
+  lines.Text("Project Station:", site.GetProjectStation());
+  lines.Integer("GPS Road CL Waypoint No.", site.GetGpsWaypointNo());
+  lines.Text("Named Waterway:", site.GetNamedWaterway());
+  lines.Text("Direction of Flow:", site.GetDirectionOfFlow());
+}
+
+void WriteCulvertInfo(AssessmentLines& lines, const culvert_assessment::ECulvertInfo& info) {
+  using namespace culvert_assessment;
+  lines.Heading("Culvert Information:");
+  lines.Integer("No. of Barrels:", info.m_noOfBarrels);
+  lines.Value("Barrel Length (approx):", info.m_barrelLength, "ft");
+  lines.Text("Barrel Slope:", info.GetBarrelSlopeText());
+  lines.Value("Skew (0 degrees = perpendicular to road): ", info.m_skew, "degrees");
+  lines.Value("Approx Cover Upstream:", info.m_upstreamCover, "ft");
+  lines.Value("Approx Cover Downstream:", info.m_downstreamCover, "ft");
+  lines.Text("Barrel Shape:", GetBarrelShapeText(info.m_barrelShape));
+  lines.Text("Pipe Material:", GetPipeMaterialText(info.m_material));
+  lines.Text("Upstream Appurtenance:", GetAppurtenanceText(info.m_upstreamAppurtenance));
+  lines.Text("Downstream Appurtenance:", GetAppurtenanceText(info.m_downstreamAppurtenance));
+  lines.Text("Flowing or Standing Water? ", GetYesNoUnknownText(info.m_waterPresent));
+  lines.Value(lines.Label("Depth: ", "Depth:"), info.m_waterDepth, "ft");
+  lines.Value("Est. Flow Velocity:", info.m_flowVelocity, "ft/s");
+  lines.Text("Possible AOP/fish passage? ", GetYesNoUnknownText(info.m_possibleAopFishPassage));
+  lines.Text("Utilities Present? ", GetYesNoUnknownText(info.m_utilitiesPresent));
+  lines.Text("List of Utilities:", info.m_utilitiesList);
+  lines.Text("Possible Historic Features? ", GetYesNoUnknownText(info.m_possibleHistoricFeatures));
+  lines.Text("Open Bottom? ", GetYesNoUnknownText(info.m_openBottom));
+}
+
+// A two-column table of texts and ratings, the second column centred.
+void BeginTwoColumnTable(EReportGenerator& report, double y, const char* first,
+                         const char* second) {
+  report.BeginTable(y, kTableRuleWidth, kTableTitleHeight,
+                    {{first, kAlignLeft}, {second, kAlignCenter}});
+}
+
+void WriteRow(EReportEngine& engine, const std::string& first, const std::string& second) {
+  engine.NewRow();
+  engine.TextOutC(0, first);
+  engine.TextOutC(1, second);
+}
+
+void WriteConditionTable(EReportGenerator& report, const ECulvertCondition& condition) {
+  EReportEngine& engine = report.Engine();
+  BeginTwoColumnTable(report, kConditionTableY, "Category", "Rating");
+  for (const ConditionRow& row : kConditionRows) {
+    WriteRow(engine, row.category,
+             culvert_assessment::GetConditionRatingText(condition.*row.rating));
+  }
+  engine.EndTable();
+}
+
+void WritePerformanceTable(EReportGenerator& report, const ECulvertPerformance& performance) {
+  EReportEngine& engine = report.Engine();
+  engine.RestoreEngineState(report.GetStates().heading);
+  engine.TextOutXY(0, kPerformanceTitleY, "Culvert Performance");
+  BeginTwoColumnTable(report, kPerformanceTableY, "Performance Problem", "Has Problem");
+  for (const PerformanceRow& row : kPerformanceRows) {
+    if (row.flag == nullptr) {
+      engine.NewRow();
+      engine.SetBold(true);
+      engine.TextOutC(0, row.text);
+      engine.SetBold(false);
+      engine.TextOutC(1, std::string());
+    } else {
+      WriteRow(engine, row.text, culvert_assessment::GetYesNoText(performance.*row.flag));
+    }
+  }
+  engine.EndTable();
+}
+
+void WriteNotes(AssessmentLines& lines, const std::string& notes) {
+  lines.Heading("Notes");
+  lines.Text(notes, std::string());
+}
+
+void WritePhotoLines(AssessmentLines& lines, const culvert_assessment::ECulvertPhoto& photo) {
+  lines.Text("Description: ", photo.m_description);
+  lines.Text("Path: ", photo.m_path);
+  lines.Text(std::string(), std::string());
+}
+
+// The photographs listed by description and path; the decision path without notes.
+void WriteRtfResults(AssessmentLines& lines, const ECulvertAssessmentData& data) {
+  lines.Heading("Photos");
+  for (const culvert_assessment::ECulvertPhoto& photo : data.m_photos.GetPhotos()) {
+    WritePhotoLines(lines, photo);
+  }
+  lines.Heading("Results");
+  for (const ECulvertDecisionStep& step : data.m_results.m_steps) {
+    lines.Step(step);
+  }
+  WriteNotes(lines, data.m_assessmentNotes);
+}
+
+// The steps, or the recommendations only, each with its notes.
+void WriteStepsWithNotes(AssessmentLines& lines, const std::vector<ECulvertDecisionStep>& steps,
+                         bool recommendationsOnly) {
+  for (const ECulvertDecisionStep& step : steps) {
+    if (!recommendationsOnly || step.m_type == culvert_assessment::kResult) {
+      lines.BodyState();
+      lines.Step(step);
+      lines.StepNotes(step);
+    }
+  }
+}
+
+// Each photograph on a page of its own, drawn below its description and path when its
+// file can be read; one that would reach below the page is made smaller to fit.
+void DrawPhotographs(EReportGenerator& report, AssessmentLines& lines,
+                     const ECulvertPhotoList& list) {
+  EReportEngine& engine = report.Engine();
+  lines.Heading("Photos");
+  engine.SetLeftIndent(0);
+  const double heightBelowPhotoY =
+      engine.GetPageHeight() - engine.GetPageTopMargin() - engine.GetPageBottomMargin() - kPhotoY;
+  const std::vector<culvert_assessment::ECulvertPhoto> photos = list.GetPhotos();
+  for (std::size_t k = 0; k < photos.size(); ++k) {
+    if (k > 0) {
+      engine.NewPage();
+    }
+    WritePhotoLines(lines, photos[k]);
+    const std::string path = list.GetResolvedPath(static_cast<int>(k));
+    if (path.empty()) {
+      continue;
+    }
+    const std::optional<ReportImage> image =
+        ReadReportPhotograph(path, kPhotoWidth, heightBelowPhotoY);
+    if (image) {
+      engine.DrawImageXY(0, kPhotoY, *image);
+    }
+  }
+}
+
+// The recommendations with their notes, the notes, the whole decision path with its
+// notes, and the photographs drawn.
+void WritePdfResults(EReportGenerator& report, AssessmentLines& lines,
+                     const ECulvertAssessmentData& data) {
+  lines.Heading("Results");
+  WriteStepsWithNotes(lines, data.m_results.m_steps, true);
+  WriteNotes(lines, data.m_assessmentNotes);
+  report.Engine().NewPage();
+  lines.Heading("Intermediate Results");
+  WriteStepsWithNotes(lines, data.m_results.m_steps, false);
+  report.Engine().NewPage();
+  DrawPhotographs(report, lines, data.m_photos);
+}
+
+}  // namespace
+
+void WriteCulvertAssessmentReport(EReportGenerator& report, const ECulvertAssessmentCalc& source) {
+  ECulvertAssessmentCalc assessment = source;
+  assessment.ComputeResults(true);
+  const ECulvertAssessmentData& data = assessment.m_data;
+  EReportEngine& engine = report.Engine();
+  AssessmentLines lines(report);
+
+  // The first analysis follows the project data on the report's first page.
+  if (!report.StartsOnNewPage()) {
+    engine.NewPage();
+  }
+  lines.HeadingState();
+  lines.Text(lines.Label("\n\nCulvert Assessment:\t", "\n\nCulvert Assessment:"),
+             assessment.GetName());
+  lines.BodyState();
+  WriteReplacementProfileReport(report, data.m_replacementProfileIndex);
+  WriteAssessor(lines, data.m_assessor);
+  WriteSiteInfo(lines, data.m_siteInfo);
+  WriteCulvertInfo(lines, data.m_culvertInfo);
+
+  engine.NewPage();
+  lines.Heading("Culvert Condition");
+  WriteConditionTable(report, data.m_condition);
+  WritePerformanceTable(report, data.m_performance);
+
+  engine.NewPage();
+  if (lines.IsPdf()) {
+    WritePdfResults(report, lines, data);
+  } else {
+    WriteRtfResults(lines, data);
+  }
+}
+
+void RegisterCulvertAssessmentReportSection() {
+  RegisterSectionWriter(ZovCalcs::CULVERTASSESSMENT,
+                        WriteSectionOf<ECulvertAssessmentCalc, WriteCulvertAssessmentReport>);
+}
+
+}  // namespace Report
