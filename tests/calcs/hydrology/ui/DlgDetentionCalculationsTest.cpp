@@ -68,8 +68,9 @@ std::vector<std::string> LastGridRow(const QWidget* dialog) {
   return {grid.GetItemText(last, 1), grid.GetItemText(last, 2), grid.GetItemText(last, 3)};
 }
 
+// OK of a dialog that the basin dialog opens (the series editor has no button box).
 void AcceptNested(QWidget* nested) {
-  PressButton(*nested, QDialogButtonBox::Ok);
+  qobject_cast<QDialog*>(nested)->accept();
 }
 
 }  // namespace
@@ -192,8 +193,10 @@ TEST_F(DlgDetentionCalculationsTest, CancelLeavesTheProjectAsItWasAfterEveryInpu
     PressAnswering(dialog, Dlg::kDefineInflowId, [](QWidget* series) {
       auto* editor = qobject_cast<XYSeries::CDlgXYSeries*>(series);
       ASSERT_NE(editor, nullptr);
-      TypeInGridCell(*qobject_cast<CSpreadSheetTavik*>(FindControl(series, editor->kGridId)), 3, 2,
-                     "250");
+      auto* grid = qobject_cast<CSpreadSheetTavik*>(FindControl(series, editor->kGridId));
+      const int inflowColumn = grid->GetColumnCount() - 1;
+      EXPECT_EQ(grid->GetItemText(0, inflowColumn), "Inflow Discharge (cfs)");
+      TypeInGridCell(*grid, 3, inflowColumn, "250");
       AcceptNested(series);
     });
     PressAnswering(dialog, Dlg::kDefineStorageId, [](QWidget* storage) {
