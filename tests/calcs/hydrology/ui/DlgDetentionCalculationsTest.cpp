@@ -277,62 +277,58 @@ TEST_P(DetentionRoutingMessagesTest, TheButtonShowsTheRoutingsMessageThenItsOwn)
   }));
 }
 
+// The reference basin's inputs of the cases.
+void AboveCapacity(EDetentionCalcs& basin) {
+  basin.m_initialStorage = 22.5;  // ac-ft, the basin holds 22.4058
+}
+void RepeatedTime(EDetentionCalcs& basin) {
+  basin.m_xyHydrograph.SetXValues({0.0, 10.0, 10.0});
+  basin.m_xyHydrograph.SetYValues({0.0, 50.0, 0.0});
+}
+void UnevenSteps(EDetentionCalcs& basin) {
+  basin.m_xyHydrograph.SetXValues({0.0, 10.0, 25.0});
+  basin.m_xyHydrograph.SetYValues({0.0, 50.0, 0.0});
+}
+// 0.5 ac-ft lies below the first storage of 1 ac-ft: routed from that point's outflow.
+void BelowTheFirstStorage(EDetentionCalcs& basin) {
+  basin.m_storageCap.m_storageType = StorageCapCalcs::kKnownVolume;
+  basin.m_storageCap.m_xyVolume.SetXValues({0.0, 10.0, 20.0});
+  basin.m_storageCap.m_xyVolume.SetYValues({1.0, 10.1469, 22.4058});
+  basin.m_initialStorage = 0.5;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, DetentionRoutingMessagesTest,
-    ::testing::Values(RoutingCase{"AboveCapacityRoute",
-                                  [](EDetentionCalcs& basin) { basin.m_initialStorage = 22.5; },
-                                  Dlg::kRouteHydrographId,
-                                  false,
-                                  {kOverCapacity, kRouteFailed}},
-                      RoutingCase{"AboveCapacityStorageCurve",
-                                  [](EDetentionCalcs& basin) { basin.m_initialStorage = 22.5; },
-                                  Dlg::kStorageCurveId,
-                                  false,
-                                  {kOverCapacity, "There was an error in routing."}},
-                      RoutingCase{"RepeatedTimeAfterTheInflowEditor",
-                                  [](EDetentionCalcs& basin) {
-                                    basin.m_xyHydrograph.SetXValues({0.0, 10.0, 10.0});
-                                    basin.m_xyHydrograph.SetYValues({0.0, 50.0, 0.0});
-                                  },
-                                  Dlg::kDefineInflowId,
-                                  true,
-                                  {kUneven}},
-                      RoutingCase{"RepeatedTimeRoute",
-                                  [](EDetentionCalcs& basin) {
-                                    basin.m_xyHydrograph.SetXValues({0.0, 10.0, 10.0});
-                                    basin.m_xyHydrograph.SetYValues({0.0, 50.0, 0.0});
-                                  },
-                                  Dlg::kRouteHydrographId,
-                                  false,
-                                  {kUneven, kRouteFailed}},
-                      RoutingCase{"UnevenStepsAfterTheInflowEditor",
-                                  [](EDetentionCalcs& basin) {
-                                    basin.m_xyHydrograph.SetXValues({0.0, 10.0, 25.0});
-                                    basin.m_xyHydrograph.SetYValues({0.0, 50.0, 0.0});
-                                  },
-                                  Dlg::kDefineInflowId,
-                                  true,
-                                  {kUneven}},
-                      RoutingCase{"UnevenStepsRoute",
-                                  [](EDetentionCalcs& basin) {
-                                    basin.m_xyHydrograph.SetXValues({0.0, 10.0, 25.0});
-                                    basin.m_xyHydrograph.SetYValues({0.0, 50.0, 0.0});
-                                  },
-                                  Dlg::kRouteHydrographId,
-                                  false,
-                                  {kUneven, kRouteFailed}},
-                      // 0.5 ac-ft lies below the first storage of 1 ac-ft: routed from its outflow.
-                      RoutingCase{
-                          "BelowTheFirstStoragePoint",
-                          [](EDetentionCalcs& basin) {
-                            basin.m_storageCap.m_storageType = StorageCapCalcs::kKnownVolume;
-                            basin.m_storageCap.m_xyVolume.SetXValues({0.0, 10.0, 20.0});
-                            basin.m_storageCap.m_xyVolume.SetYValues({1.0, 10.1469, 22.4058});
-                            basin.m_initialStorage = 0.5;
-                          },
-                          Dlg::kRouteHydrographId,
-                          true,
-                          {}}),
+    ::testing::Values(
+        RoutingCase{"AboveCapacityRoute",
+                    AboveCapacity,
+                    Dlg::kRouteHydrographId,
+                    false,
+                    {kOverCapacity, kRouteFailed}},
+        RoutingCase{"AboveCapacityStorageCurve",
+                    AboveCapacity,
+                    Dlg::kStorageCurveId,
+                    false,
+                    {kOverCapacity, "There was an error in routing."}},
+        RoutingCase{"RepeatedTimeAfterTheInflowEditor",
+                    RepeatedTime,
+                    Dlg::kDefineInflowId,
+                    true,
+                    {kUneven}},
+        RoutingCase{"RepeatedTimeRoute",
+                    RepeatedTime,
+                    Dlg::kRouteHydrographId,
+                    false,
+                    {kUneven, kRouteFailed}},
+        RoutingCase{
+            "UnevenStepsAfterTheInflowEditor", UnevenSteps, Dlg::kDefineInflowId, true, {kUneven}},
+        RoutingCase{"UnevenStepsRoute",
+                    UnevenSteps,
+                    Dlg::kRouteHydrographId,
+                    false,
+                    {kUneven, kRouteFailed}},
+        RoutingCase{
+            "BelowTheFirstStoragePoint", BelowTheFirstStorage, Dlg::kRouteHydrographId, true, {}}),
     [](const ::testing::TestParamInfo<RoutingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DlgDetentionCalculationsTest, ABasinAcceptedWithOkIsReported) {
