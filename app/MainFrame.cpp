@@ -279,7 +279,7 @@ void CMainFrame::CreatePlotActions() {
     }
     action->setCheckable(true);
     action->setData(command.legendLocation);
-    if (plotMenu.back().submenu.empty()) {
+    if (plotMenu.empty() || plotMenu.back().submenu.empty()) {
       plotMenu.push_back({0, "Legend", false, {}});
     }
     plotMenu.back().submenu.push_back(entry);
