@@ -123,7 +123,8 @@ TEST_F(DlgDetentionCalculationsTest, EachButtonWaitsForTheInputBeforeIt) {
   }));
   EXPECT_TRUE(messages.Messages().empty());
   const auto* basin = EKorvaneProject::GetCalc<EDetentionCalcs>(0, ZovCalcs::DETENTION);
-  EXPECT_EQ(basin->m_storageCap.GetElevationCurve().size(), 21u);
+  ASSERT_FALSE(basin->m_storageCap.GetElevationCurve().empty());
+  EXPECT_EQ(basin->m_storageCap.GetElevationCurve().back(), 20.0);
   EXPECT_EQ(basin->m_storageCap.m_knownGeometry.m_length, 200.0);
 }
 
