@@ -185,6 +185,10 @@ TEST_F(DetentionPlotsTest, TheHydrographPlotsMenuIsTheProgramsPlotMenu) {
                                       "Set As Display Defaults", "Legend", "Frame Plot",
                                       "Maximize Plot", "View Values...", "Export/Print..."}));
   EXPECT_EQ(legend, (std::vector<std::string>{"NONE", "Top", "Bottom", "Left", "Right"}));
+  // The plot goes with its window, before the main window that owns the window.
+  plot->GetHwnd()->window()->close();
+  SettleEventLoop();
+  EXPECT_EQ(ThePlotList().NumPlots(), 0);
 }
 
 // A routing stopped at 100 min by the drawdown limit, with a triangular inflow of 100 cfs
