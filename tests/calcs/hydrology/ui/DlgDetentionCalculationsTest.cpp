@@ -347,3 +347,14 @@ TEST_F(DlgDetentionCalculationsTest, ABasinAcceptedWithOkIsReported) {
                                 "TextOutC 2 \"590.15\"\n"),
             std::string::npos);
 }
+
+TEST_F(DlgDetentionCalculationsTest, OkWithoutAnEditLeavesTheSavedProjectAsItWas) {
+  OpenReferenceBasin();
+  TestSupport::TempDir folder;
+  const std::string path = folder.File("detention.kvn");
+  ASSERT_TRUE(EKorvaneProject::SaveFile(path));
+  const std::string before = TestSupport::ReadWholeFile(path);
+  EXPECT_TRUE(EditBasin(0, true, [](QWidget*) {}));
+  ASSERT_TRUE(EKorvaneProject::SaveFile(path));
+  EXPECT_EQ(TestSupport::ReadWholeFile(path), before);
+}
