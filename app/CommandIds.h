@@ -66,7 +66,8 @@ inline constexpr int kExportProfileFile = 33022;
 inline constexpr int kEditProfile = 33017;
 inline constexpr int kDeleteProfile = 33020;
 
-// Plot menu
+// Plot menu: the right-click menu that the plots open by this menu id, and its commands.
+inline constexpr unsigned kPlotResultsMenu = 189;
 inline constexpr int kPlotRefresh = 32867;
 inline constexpr int kPlotDisplayOptions = 32866;
 inline constexpr int kPlotAxisTitles = 32868;

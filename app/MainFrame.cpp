@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "app/AboutDlg.h"
 #include "app/AnalysisCommands.h"
@@ -34,6 +35,7 @@
 #include "tavikutil/Plot.h"
 #include "tavikutil/PlotInterface.h"
 #include "tavikutil/PlotList.h"
+#include "tavikutil/RightMenu.h"
 #include "tavikutil/TavikProcess.h"
 
 using KorvaneProject::EKorvaneProject;
@@ -264,6 +266,8 @@ void CMainFrame::CreatePlotActions() {
       {kPlotViewValues, "View Values...", &EPlot::HandlePlotViewValues, kNoLegendCommand},
       {kPlotExportPrint, "Export/Print...", &EPlot::HandlePlotExportPrint, kNoLegendCommand},
   };
+  // The plots' right-click menu lists the same commands, the legend places in a submenu.
+  std::vector<EPlotMenuEntry> plotMenu;
   for (const PlotCommand& command : commands) {
     QAction* action = AddAction(command.id, Text(command.text));
     const auto handler = command.handler;
@@ -272,11 +276,19 @@ void CMainFrame::CreatePlotActions() {
         handler(*m_menuPlot);
       }
     });
-    if (command.legendLocation != kNoLegendCommand) {
-      action->setCheckable(true);
-      action->setData(command.legendLocation);
+    const EPlotMenuEntry entry{command.id, command.text, false, {}};
+    if (command.legendLocation == kNoLegendCommand) {
+      plotMenu.push_back(entry);
+      continue;
     }
+    action->setCheckable(true);
+    action->setData(command.legendLocation);
+    if (plotMenu.empty() || plotMenu.back().submenu.empty()) {
+      plotMenu.push_back({0, "Legend", false, {}});
+    }
+    plotMenu.back().submenu.push_back(entry);
   }
+  SetPlotMenuResource(kPlotResultsMenu, plotMenu);
 }
 
 void CMainFrame::ListenToThePlots() {

@@ -232,27 +232,44 @@ std::string PlotChart::GetTextItem(int property, int index) const {
   return found->second[index];
 }
 
-bool PlotChart::PointIsDrawn(double x, double y) const {
+bool PlotChart::PointIsDrawn(double x, double y, bool logX) {
   if (x == kNoValue || y == kNoValue || !std::isfinite(x) || !std::isfinite(y)) {
     return false;
   }
   // A logarithmic axis has no place for zero or negative values.
-  return !(GetNumber(kXScale) == kLogScale && x <= 0.0);
+  return !(logX && x <= 0.0);
 }
 
-// The axis range: the manual limits where the range type gives them, the data's
-// extent (rounded to whole decades on a logarithmic axis) elsewhere.
-PlotChart::AxisScale PlotChart::ComputeScale(bool xAxis) const {
+bool PlotChart::HasTopXAxis() const {
+  return GetNumber(kSecondXAxis) == 1 && GetNumber(kSubsets) >= 2;
+}
+
+const PlotChart::AxisScale& PlotChart::XScaleOfSubset(long long subset) const {
+  return HasTopXAxis() && subset == GetNumber(kSubsets) - 1 ? m_topXScale : m_xScale;
+}
+
+// The axis range: the manual limits where the range type gives them, the extent of the
+// points drawn against the axis (rounded to whole decades on a logarithmic axis)
+// elsewhere. The top x axis takes the last subset alone and has no manual limits.
+PlotChart::AxisScale PlotChart::ComputeScale(Axis axis) const {
   AxisScale scale;
-  scale.log = xAxis && GetNumber(kXScale) == kLogScale;
+  const bool xAxis = axis != Axis::kY;
+  scale.log = axis == Axis::kBottomX && GetNumber(kXScale) == kLogScale;
   const std::vector<double> xs = GetDoubles(kXData);
   const std::vector<double> ys = GetDoubles(kYData);
+  const long long points = GetNumber(kPoints);
+  const long long topSubset = HasTopXAxis() ? GetNumber(kSubsets) - 1 : -1;
   bool any = false;
   double low = 0.0;
   double high = 0.0;
   for (std::size_t k = 0; k < ys.size(); ++k) {
+    const long long subset = points > 0 ? static_cast<long long>(k) / points : 0;
+    if ((axis == Axis::kBottomX && subset == topSubset) ||
+        (axis == Axis::kTopX && subset != topSubset)) {
+      continue;
+    }
     const double x = k < xs.size() ? xs[k] : static_cast<double>(k + 1);
-    if (!PointIsDrawn(x, ys[k])) {
+    if (!PointIsDrawn(x, ys[k], subset != topSubset && GetNumber(kXScale) == kLogScale)) {
       continue;
     }
     const double value = xAxis ? x : ys[k];
@@ -269,7 +286,7 @@ PlotChart::AxisScale PlotChart::ComputeScale(bool xAxis) const {
     low = std::pow(10.0, std::floor(std::log10(low))) * (1.0 - 1.0e-9);
     high = std::pow(10.0, std::ceil(std::log10(high)));
   }
-  const long long type = GetNumber(xAxis ? kXRangeType : kYRangeType);
+  const long long type = axis == Axis::kTopX ? 0 : GetNumber(xAxis ? kXRangeType : kYRangeType);
   double limit = 0.0;
   if ((type == 1 || type == 3) && GetItem(xAxis ? kXRangeMin : kYRangeMin, 0, &limit, 8)) {
     low = limit;
@@ -304,8 +321,8 @@ void PlotChart::Rebuild() {
   titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
   drawn->setTitleFont(titleFont);
 
-  m_xScale = ComputeScale(true);
-  m_yScale = ComputeScale(false);
+  m_xScale = ComputeScale(Axis::kBottomX);
+  m_yScale = ComputeScale(Axis::kY);
   QAbstractAxis* xAxis = nullptr;
   if (m_xScale.log) {
     auto* axis = new QLogValueAxis;
@@ -343,9 +360,11 @@ void PlotChart::Rebuild() {
   drawn->addAxis(yAxis, Qt::AlignLeft);
 
   const long long subsets = GetNumber(kSubsets);
+  QAbstractAxis* const topAxis = HasTopXAxis() ? AddTopXAxis() : nullptr;
   bool anyMarker = false;
   for (int subset = 0; subset < subsets; ++subset) {
-    anyMarker = AddSubsetSeries(subset, xAxis, yAxis) || anyMarker;
+    QAbstractAxis* const subsetAxis = topAxis != nullptr && subset == subsets - 1 ? topAxis : xAxis;
+    anyMarker = AddSubsetSeries(subset, subsetAxis, yAxis) || anyMarker;
   }
   anyMarker = AddCustomLegendEntries(xAxis, yAxis) || anyMarker;
   AddXORLine(xAxis, yAxis);
@@ -356,6 +375,23 @@ void PlotChart::Rebuild() {
   legend->setVisible(anyMarker);
   m_built = true;
   viewport()->update();
+}
+
+// The last subset's own x axis, at the top, titled with 3667.
+QAbstractAxis* PlotChart::AddTopXAxis() {
+  m_topXScale = ComputeScale(Axis::kTopX);
+  auto* axis = new QValueAxis;
+  axis->setRange(m_topXScale.min, m_topXScale.max);
+  axis->applyNiceNumbers();
+  axis->setLabelFormat("%g");
+  m_topXScale.min = axis->min();
+  m_topXScale.max = axis->max();
+  QFont axisFont = font();
+  axisFont.setBold(true);
+  axis->setTitleText(QString::fromStdString(GetString(kSecondXAxisTitle)));
+  axis->setTitleFont(axisFont);
+  chart()->addAxis(axis, Qt::AlignTop);
+  return axis;
 }
 
 bool PlotChart::AddSubsetSeries(int subset, QAbstractAxis* xAxis, QAbstractAxis* yAxis) {
@@ -382,6 +418,7 @@ bool PlotChart::AddSubsetSeries(int subset, QAbstractAxis* xAxis, QAbstractAxis*
        std::find(legendList.begin(), legendList.end(), subset) != legendList.end());
 
   // Every run of drawn points is one line; a gap starts the next.
+  const bool logX = xAxis->type() == QAbstractAxis::AxisTypeLogValue;
   std::vector<QLineSeries*> lines;
   auto* scatter = new QScatterSeries;
   QLineSeries* current = nullptr;
@@ -391,7 +428,7 @@ bool PlotChart::AddSubsetSeries(int subset, QAbstractAxis* xAxis, QAbstractAxis*
       break;
     }
     const double x = k < xs.size() ? xs[k] : static_cast<double>(j + 1);
-    if (!PointIsDrawn(x, ys[k])) {
+    if (!PointIsDrawn(x, ys[k], logX)) {
       current = nullptr;
       continue;
     }
@@ -493,13 +530,17 @@ bool PlotChart::PixelToGraph(const QPoint& pixel, double& x, double& y) const {
 }
 
 QPointF PlotChart::GraphToPixel(double x, double y) const {
+  return ToPixel(x, y, m_xScale);
+}
+
+QPointF PlotChart::ToPixel(double x, double y, const AxisScale& xScale) const {
   const QRectF area = PlotAreaInView();
   double fx = 0.0;
-  if (m_xScale.log) {
-    const double low = std::log10(m_xScale.min);
-    fx = x > 0.0 ? (std::log10(x) - low) / (std::log10(m_xScale.max) - low) : -1.0;
+  if (xScale.log) {
+    const double low = std::log10(xScale.min);
+    fx = x > 0.0 ? (std::log10(x) - low) / (std::log10(xScale.max) - low) : -1.0;
   } else {
-    fx = (x - m_xScale.min) / (m_xScale.max - m_xScale.min);
+    fx = (x - xScale.min) / (xScale.max - xScale.min);
   }
   const double fy = (y - m_yScale.min) / (m_yScale.max - m_yScale.min);
   return QPointF(area.left() + fx * area.width(), area.bottom() - fy * area.height());
@@ -518,10 +559,11 @@ HOTSPOTDATA PlotChart::HotSpot() const {
   double best = kReach * kReach;
   for (std::size_t k = 0; k < ys.size() && points > 0; ++k) {
     const double x = k < xs.size() ? xs[k] : static_cast<double>(k % points + 1);
-    if (!PointIsDrawn(x, ys[k])) {
+    const AxisScale& xScale = XScaleOfSubset(static_cast<long long>(k) / points);
+    if (!PointIsDrawn(x, ys[k], xScale.log)) {
       continue;
     }
-    const QPointF at = GraphToPixel(x, ys[k]);
+    const QPointF at = ToPixel(x, ys[k], xScale);
     const double dx = at.x() - m_cursor.x();
     const double dy = at.y() - m_cursor.y();
     if (dx * dx + dy * dy <= best) {

@@ -100,13 +100,20 @@ class PlotChart : public QChartView {
     double max = 1.0;
     bool log = false;
   };
+  enum class Axis { kBottomX, kTopX, kY };
   void CopyModelFrom(const PlotChart& other);
+  // Whether the last subset has an x axis of its own at the top (3661).
+  bool HasTopXAxis() const;
+  // The x axis that the subset's points are drawn against.
+  const AxisScale& XScaleOfSubset(long long subset) const;
   // Each answers whether it put an entry in the legend.
   bool AddSubsetSeries(int subset, class QAbstractAxis* xAxis, class QAbstractAxis* yAxis);
   bool AddCustomLegendEntries(class QAbstractAxis* xAxis, class QAbstractAxis* yAxis);
   void AddXORLine(class QAbstractAxis* xAxis, class QAbstractAxis* yAxis);
-  bool PointIsDrawn(double x, double y) const;
-  AxisScale ComputeScale(bool xAxis) const;
+  static bool PointIsDrawn(double x, double y, bool logX);
+  AxisScale ComputeScale(Axis axis) const;
+  class QAbstractAxis* AddTopXAxis();
+  QPointF ToPixel(double x, double y, const AxisScale& xScale) const;
   QRectF PlotAreaInView() const;
 
   int m_chartType;
@@ -115,6 +122,7 @@ class PlotChart : public QChartView {
   std::map<int, std::vector<unsigned char>> m_arrays;
   std::map<int, std::vector<std::string>> m_textArrays;
   AxisScale m_xScale;
+  AxisScale m_topXScale;
   AxisScale m_yScale;
   bool m_built = false;
   QPoint m_cursor;

@@ -9,7 +9,9 @@
 //   3610 x-axis scale (2 logarithmic, anything else linear);
 //   3082 legend location, 2624 legend subset list ({-1}: none), 2625/2626/2627 custom
 //   legend symbols, texts and colours;
-//   3290, 3291, 3292 the rubber-band line drawn over the chart.
+//   3290, 3291, 3292 the rubber-band line drawn over the chart;
+//   3661 second x axis (1: the last subset is drawn against an x axis at the top, scaled
+//   to it alone, the bottom one then scaled to the other subsets), 3667 its title.
 // Kept and read back, with no drawing of their own: 2130 point labels, 2618 selected
 //   point, 3033 negated y values (the view-values list honours it), 3058 fit
 //   coefficients and 3090 fit method (best-fit formula text), 3283 frame switch (greys
@@ -19,8 +21,7 @@
 //   2574, 2617, 2620, 2621, 2622, 2632, 2666, 2921, 2928, 2932, 2938, 3016, 3017, 3018,
 //   3022, 3034, 3040, 3057, 3066, 3069, 3081, 3083, 3096, 3097, 3098, 3100, 3200, 3208,
 //   3210, 3236, 3246, 3254, 3268, 3269, 3272, 3274, 3279, 3281, 3282, 3287, 3288, 3423,
-//   3644, 3645, 3646, 3648, 3652, 3656, 3661, 3667 (second x-axis title), and date-time
-//   x axes.
+//   3644, 3645, 3646, 3648, 3652, 3656, and date-time x axes.
 #pragma once
 
 namespace PlotProperty {
@@ -60,6 +61,8 @@ constexpr int kXScale = 3610;
 constexpr int kXRangeType = 3615;
 constexpr int kXRangeMin = 3620;
 constexpr int kXRangeMax = 3625;
+constexpr int kSecondXAxis = 3661;
+constexpr int kSecondXAxisTitle = 3667;
 
 // The value that leaves a point out of the drawing.
 constexpr double kNoValue = -9999.0;

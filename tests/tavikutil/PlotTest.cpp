@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QValueAxis>
 #include <filesystem>
+#include <map>
 
 #include "tavikutil/ControlId.h"
 #include "tavikutil/DlgAxisTitles.h"
@@ -188,6 +189,69 @@ TEST_F(PlotTest, PropertiesReadBackAsWritten) {
   unsigned long beyond = 7;
   plot->SetProperty(kSubsetColors, 9, beyond);
   EXPECT_EQ(Chart()->GetInts(kSubsetColors).size(), 3u);
+}
+
+// A basin's outflow (0 to 590 cfs) and storage (0 to 22.4 ac-ft) over the same
+// elevations: with the second x axis each fills an axis of its own.
+TEST_F(PlotTest, ASecondXAxisScalesTheLastSubsetAlone) {
+  std::vector<std::pair<double, double>> discharge;
+  std::vector<std::pair<double, double>> storage;
+  for (int i = 0; i <= 20; i += 5) {
+    discharge.emplace_back(590.153 * i / 20.0, i);
+    storage.emplace_back(22.4058 * i / 20.0, i);
+  }
+  PlotTestSupport::Fill(*plot, {discharge, storage}, {"Discharge", "Storage"});
+  const auto horizontalRanges = [this] {
+    std::map<Qt::Alignment::Int, std::pair<double, double>> ranges;
+    for (QAbstractAxis* axis : Chart()->chart()->axes(Qt::Horizontal)) {
+      const auto* values = qobject_cast<QValueAxis*>(axis);
+      ranges[axis->alignment()] = {values->min(), values->max()};
+    }
+    return ranges;
+  };
+  plot->RedrawPlot();
+  ASSERT_EQ(horizontalRanges().size(), 1u);
+  EXPECT_GE(horizontalRanges().at(Qt::AlignBottom).second, 590.153);
+
+  plot->SetProperty(kSecondXAxis, 1);
+  plot->SetProperty(kSecondXAxisTitle, qzn::CStdStr<char>("Storage (acre-ft)"));
+  plot->RedrawPlot();
+  const auto ranges = horizontalRanges();
+  ASSERT_EQ(ranges.size(), 2u);
+  // Each axis spans its own curve with at most a nice step to spare.
+  EXPECT_EQ(ranges.at(Qt::AlignBottom).first, 0.0);
+  EXPECT_GE(ranges.at(Qt::AlignBottom).second, 590.153);
+  EXPECT_LE(ranges.at(Qt::AlignBottom).second, 700.0);
+  EXPECT_EQ(ranges.at(Qt::AlignTop).first, 0.0);
+  EXPECT_GE(ranges.at(Qt::AlignTop).second, 22.4058);
+  EXPECT_LE(ranges.at(Qt::AlignTop).second, 30.0);
+  QAbstractAxis* top = Chart()->chart()->axes(Qt::Horizontal, LinesNamed("Storage").at(0)).at(0);
+  EXPECT_EQ(top->alignment(), Qt::AlignTop);
+  EXPECT_EQ(top->titleText(), "Storage (acre-ft)");
+  EXPECT_EQ(
+      Chart()->chart()->axes(Qt::Horizontal, LinesNamed("Discharge").at(0)).at(0)->alignment(),
+      Qt::AlignBottom);
+  // The elevation axis is shared.
+  EXPECT_EQ(Chart()->chart()->axes(Qt::Vertical).size(), 1u);
+
+  // The storage curve's top point is found where it is drawn, on the top axis.
+  QApplication::processEvents();
+  const QRectF area = Chart()->chart()->plotArea();
+  const double fx = 22.4058 / ranges.at(Qt::AlignTop).second;
+  const QValueAxis* elevation =
+      qobject_cast<QValueAxis*>(Chart()->chart()->axes(Qt::Vertical).at(0));
+  const double fy = (20.0 - elevation->min()) / (elevation->max() - elevation->min());
+  const QPointF scene = Chart()->chart()->mapToScene(
+      QPointF(area.left() + fx * area.width(), area.bottom() - fy * area.height()));
+  Chart()->SetCursorPosition(Chart()->mapFromScene(scene));
+  const HOTSPOTDATA spot = Chart()->HotSpot();
+  EXPECT_EQ(spot.nHotSpotType, PlotChart::kHotSpotPoint);
+  EXPECT_EQ(spot.w1, 1);
+  EXPECT_EQ(spot.w2, 4);
+
+  // Exports draw both axes.
+  TestSupport::TempDir folder;
+  EXPECT_EQ(plot->CopyBitmapToFile(folder.File("two axes.png")), 1);
 }
 
 TEST_F(PlotTest, ExportWritesPicturesOfTheExportSize) {

@@ -1,18 +1,22 @@
 #include "calcs/hydrology/ui/EditDetentionCalcInBatch.h"
 
 #include "calcs/hydrology/DetentionCalcs.h"
+#include "calcs/hydrology/ui/DlgDetentionCalculations.h"
 #include "calcs/hydrology/ui/DlgDischarge.h"
 #include "calcs/hydrology/ui/DlgStorageCap.h"
 #include "core/KorvaneProject.h"
-#include "core/MessageReporter.h"
 
 namespace {
 
+constexpr int kBasinKind = 0;
 constexpr int kStorageCapacityKind = 1;
 constexpr int kOutflowStructuresKind = 2;
 
-// The dialog of the kind on the copy's member; true after OK.
-bool EditMember(DetentionCalcs::EDetentionCalcs& copy, int dialogKind) {
+// The dialog of the kind on the copy, or on its member; true after OK.
+bool EditCopy(DetentionCalcs::EDetentionCalcs& copy, int dialogKind) {
+  if (dialogKind == kBasinKind) {
+    return EditEmbeddedDetentionCalc(copy);
+  }
   if (dialogKind == kStorageCapacityKind) {
     StorageCapDlg::CDlgStorageCap dialog(&copy.m_storageCap);
     return dialog.exec() == QDialog::Accepted;
@@ -27,16 +31,11 @@ bool EditDetentionCalcInBatch(int index, int dialogKind) {
   using DetentionCalcs::EDetentionCalcs;
   auto* basin =
       KorvaneProject::EKorvaneProject::GetCalc<EDetentionCalcs>(index, ZovCalcs::DETENTION);
-  if (basin == nullptr) {
-    return false;
-  }
-  if (dialogKind != kStorageCapacityKind && dialogKind != kOutflowStructuresKind) {
-    ZovCalcs::ShowMessageBox("The analysis \"" + basin->GetName() +
-                             "\" cannot be opened in a dialog by this version.");
+  if (basin == nullptr || dialogKind < kBasinKind || dialogKind > kOutflowStructuresKind) {
     return false;
   }
   EDetentionCalcs copy = *basin;
-  if (!EditMember(copy, dialogKind)) {
+  if (!EditCopy(copy, dialogKind)) {
     return false;
   }
   *basin = copy;

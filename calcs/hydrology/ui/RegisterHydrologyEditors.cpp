@@ -1,5 +1,6 @@
 #include "calcs/hydrology/ui/RegisterHydrologyEditors.h"
 
+#include "calcs/hydrology/ui/DlgDetentionCalculations.h"
 #include "calcs/hydrology/ui/DlgRationalCalculations.h"
 #include "calcs/hydrology/ui/EditDetentionCalcInBatch.h"
 #include "calcs/hydrology/ui/EditRationalInBatch.h"
@@ -9,7 +10,8 @@
 #include "report/sections/RationalReportSection.h"
 
 void RegisterHydrologyEditors() {
-  KorvaneEditors::RegisterEditor(ZovCalcs::DETENTION, {{}, EditDetentionCalcInBatch});
+  KorvaneEditors::RegisterEditor(ZovCalcs::DETENTION,
+                                 {EditDetentionCalc, EditDetentionCalcInBatch});
   KorvaneEditors::RegisterEditor(ZovCalcs::RATIONAL, {EditRationalCalc, EditRationalInBatch});
   Report::RegisterRationalReportSection();
   Report::RegisterDetentionReportSection();

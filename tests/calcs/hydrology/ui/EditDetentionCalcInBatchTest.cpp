@@ -9,6 +9,7 @@
 #include "app/KorvaneApp.h"
 #include "calcs/hydrology/DetentionCalcs.h"
 #include "calcs/hydrology/WeirDischargeCalcs.h"
+#include "calcs/hydrology/ui/DlgDetentionCalculations.h"
 #include "calcs/hydrology/ui/DlgDischarge.h"
 #include "calcs/hydrology/ui/DlgStorageCap.h"
 #include "core/KorvaneProject.h"
@@ -81,16 +82,23 @@ TEST_F(EditDetentionCalcInBatchTest, TheOutflowDialogSavesTheBasinOnlyAfterOk) {
   EXPECT_EQ(weir->m_weirLength, 4.25);
 }
 
-TEST_F(EditDetentionCalcInBatchTest, TheBasinDialogItselfIsNotOpenedByThisVersion) {
+TEST_F(EditDetentionCalcInBatchTest, TheBasinDialogSavesTheBasinOnlyAfterOk) {
+  RunBothWays(0, [](QWidget* dialog) {
+    ASSERT_NE(qobject_cast<DetentionDlg::CDlgDetentionCalculations*>(dialog), nullptr);
+    Type(dialog, DetentionDlg::CDlgDetentionCalculations::kInitialStorageId, "1.25");
+  });
+  EXPECT_EQ(SavedBasin(m_path).m_initialStorage, 1.25);
+}
+
+TEST_F(EditDetentionCalcInBatchTest, OtherKindsAndIndexesOpenNothing) {
   EKorvaneProject::AddCalc(ZovCalcs::DETENTION);
+  EKorvaneProject::AddCalc(ZovCalcs::WEIR);
   MessageCollector messages;
-  ExpectEachRefusesWithoutADialog({[] { return EditDetentionCalcInBatch(0, 0); },
-                                   [] { return EditDetentionCalcInBatch(0, 3); },
-                                   [] { return EditDetentionCalcInBatch(1, 1); }});
-  ASSERT_EQ(messages.Messages().size(), 2u);
-  EXPECT_EQ(messages.Messages()[0].text,
-            "The analysis \"Detention Basin Analysis\" cannot be opened in a dialog by this "
-            "version.");
-  // The tree's edit commands stay off until the basin dialog exists.
-  EXPECT_FALSE(KorvaneEditors::CanEditCalc(0));
+  ExpectEachRefusesWithoutADialog({[] { return EditDetentionCalcInBatch(0, 3); },
+                                   [] { return EditDetentionCalcInBatch(0, -1); },
+                                   [] { return EditDetentionCalcInBatch(1, 0); },
+                                   [] { return EditDetentionCalcInBatch(2, 1); }});
+  EXPECT_TRUE(messages.Messages().empty());
+  // The tree's edit commands open the basin dialog.
+  EXPECT_TRUE(KorvaneEditors::CanEditCalc(0));
 }

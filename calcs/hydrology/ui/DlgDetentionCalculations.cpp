@@ -1,0 +1,307 @@
+#include "calcs/hydrology/ui/DlgDetentionCalculations.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "calcs/hydrology/ui/DetentionPlots.h"
+#include "calcs/hydrology/ui/DlgDischarge.h"
+#include "calcs/hydrology/ui/DlgStorageCap.h"
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
+#include "kit/CalcEditorEntries.h"
+#include "kit/DialogControls.h"
+#include "kit/DisplayUnits.h"
+#include "kit/DlgXYSeries.h"
+#include "kit/GridRowHelpers.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/EditTavik.h"
+#include "tavikutil/SpreadSheetTavik.h"
+
+using DetentionCalcs::EDetentionCalcs;
+using KorvaneProject::EKorvaneProject;
+
+namespace DetentionDlg {
+
+namespace {
+
+constexpr DisplayUnit kStorage{"ac-ft", "m^3", "ac-ft", "m^3"};
+constexpr DisplayUnit kElevation = DisplayUnits::kLength;
+constexpr DisplayUnit kDischarge = DisplayUnits::kFlow;
+constexpr int kStorageDecimals = 4;
+// Decimals of the table's columns: elevation, storage, discharge.
+constexpr int kElevationPrecision = 2;
+constexpr int kStoragePrecision = 4;
+constexpr int kDischargePrecision = 2;
+constexpr int kNumberColumnWidth = 35;
+constexpr int kValueColumnWidth = 80;
+constexpr int kGridWidth = 380;
+constexpr int kGridHeight = 320;
+
+const char* const kRouteFailure = "There was an error in routing your hydrograph.";
+const char* const kStorageCurveFailure = "There was an error in routing.";
+
+// A column heading: the quantity with the unit of the project's system.
+std::string Heading(const char* quantity, const DisplayUnit& unit) {
+  return std::string(quantity) + " (" + ShownUnits(unit) + ")";
+}
+
+void SetShownValue(CSpreadSheetTavik& grid, int row, int column, double stored,
+                   const DisplayUnit& unit, int precision) {
+  const double shown = ToShown(stored, unit);
+  SetGridCellFloat(grid, row, column, &shown, precision);
+}
+
+}  // namespace
+
+CDlgDetentionCalculations::CDlgDetentionCalculations(const EDetentionCalcs& basin, QWidget* parent)
+    : CDialogTavik(kTemplateId, parent), m_calc(basin) {
+  setWindowTitle(
+      QStringLiteral("Detention Basin Analysis--Elevation - Storage Capacity - Discharge"));
+  BuildControls();
+}
+
+QPushButton* CDlgDetentionCalculations::AddButton(const char* text, int id,
+                                                  void (CDlgDetentionCalculations::*handler)()) {
+  QPushButton* button = MakeCommandButton(text, this, id);
+  connect(button, &QPushButton::clicked, this, handler);
+  return button;
+}
+
+void CDlgDetentionCalculations::BuildControls() {
+  auto* frame = new QGroupBox(this);
+  SetControlId(frame, 2242);
+  QPushButton* defineStorage =
+      AddButton("Define Storage...", kDefineStorageId, &CDlgDetentionCalculations::OnDefineStorage);
+  m_defineOutflow = AddButton("Define Outflow Discharges...", kDefineOutflowId,
+                              &CDlgDetentionCalculations::OnDefineOutflow);
+  m_grid = new CSpreadSheetTavik(this);
+  SetControlId(m_grid, kGridId);
+  m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_grid->setMinimumSize(kGridWidth, kGridHeight);
+  m_defineInflow = AddButton("Define Inflow Hydrograph...", kDefineInflowId,
+                             &CDlgDetentionCalculations::OnDefineInflow);
+  m_routeHydrograph = AddButton("Route Hydrograph...", kRouteHydrographId,
+                                &CDlgDetentionCalculations::OnRouteHydrograph);
+  m_plotHydrographs = AddButton("Plot Hydrographs...", kPlotHydrographsId,
+                                &CDlgDetentionCalculations::OnPlotHydrographs);
+  m_storageCurve =
+      AddButton("Storage Curve...", kStorageCurveId, &CDlgDetentionCalculations::OnStorageCurve);
+  m_plot = AddButton("Plot", kPlotId, &CDlgDetentionCalculations::OnPlot);
+
+  // Storage is never negative.
+  m_initialStorage = new CEditTavikFloat(this);
+  SetControlId(m_initialStorage, kInitialStorageId);
+  m_initialStorage->SetMinAndMax(0.0, std::numeric_limits<double>::max());
+  m_initialStorage->setAlignment(Qt::AlignRight);
+  m_initialStorage->setMinimumWidth(90);
+  connect(m_initialStorage, &QLineEdit::textEdited, this,
+          &CDlgDetentionCalculations::OnInitialStorageChanged);
+  m_storageUnits = MakeDialogLabel("", this, kStorageUnitsId);
+  m_storageUnits->setMinimumWidth(30);
+
+  auto* definitions = new QHBoxLayout;
+  definitions->addWidget(defineStorage);
+  definitions->addStretch(1);
+  definitions->addWidget(m_defineOutflow);
+  auto* initial = new QHBoxLayout;
+  initial->addWidget(MakeDialogLabel("Initial Storage:", this));
+  initial->addWidget(m_initialStorage);
+  initial->addWidget(m_storageUnits);
+  initial->addStretch(1);
+  auto* routing = new QGridLayout;
+  routing->addWidget(m_defineInflow, 0, 0, Qt::AlignLeft);
+  routing->addLayout(initial, 1, 0);
+  routing->addWidget(m_routeHydrograph, 0, 2);
+  routing->addWidget(m_plotHydrographs, 1, 2);
+  routing->addWidget(m_storageCurve, 2, 2);
+  routing->setColumnStretch(1, 1);
+  auto* framed = new QVBoxLayout(frame);
+  framed->addLayout(definitions);
+  framed->addWidget(m_grid, 1);
+  framed->addLayout(routing);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  SetControlId(buttons->button(QDialogButtonBox::Ok), 1);
+  SetControlId(buttons->button(QDialogButtonBox::Cancel), 2);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(m_plot);
+  bottom->addStretch(1);
+  bottom->addWidget(buttons);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(frame, 1);
+  layout->addLayout(bottom);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void CDlgDetentionCalculations::OnInitDialog() {
+  CDialogTavik::OnInitDialog();
+  // An incomplete outflow structure is named at once; the storage is checked quietly.
+  if (m_calc.m_storageCap.CheckInput(false)) {
+    m_calc.m_discharge.Validate();
+  }
+  m_calc.m_overflowWarned = false;
+  UpdateButtonStates();
+  if (!m_calc.m_storageCap.m_elevationCurve.empty()) {
+    FillGrid();
+  }
+  {
+    const QSignalBlocker quiet(m_initialStorage);
+    ShowInBox(*m_initialStorage, m_calc.m_initialStorage, kStorage, kStorageDecimals);
+  }
+  m_storageUnits->setText(QString::fromUtf8(ShownUnits(kStorage).c_str()));
+  setWindowTitle(QString::fromUtf8(m_calc.GetName().c_str()));
+  layout()->activate();
+}
+
+void CDlgDetentionCalculations::UpdateButtonStates() {
+  const bool storage = !m_calc.m_storageCap.m_elevationCurve.empty();
+  const bool outflow = storage && m_calc.m_discharge.m_xyDischarge.IsDefined();
+  const bool inflow = outflow && m_calc.m_xyHydrograph.IsDefined();
+  SetEnabled({m_defineOutflow, m_plot}, storage);
+  m_defineInflow->setEnabled(outflow);
+  SetEnabled({m_routeHydrograph, m_plotHydrographs, m_storageCurve}, inflow);
+}
+
+void CDlgDetentionCalculations::FillGrid() {
+  if (m_calc.m_storageCap.m_changedCurve != 0) {
+    m_calc.m_storageCap.m_changedCurve = 0;
+    m_calc.m_discharge.ComputeData();
+  }
+  // The routing rebuilds the curves the table shows; its own result is not needed here.
+  m_calc.Compute();
+  const std::vector<double> elevations = m_calc.m_storageCap.GetElevationCurve();  // ft
+  const std::vector<double> storages = m_calc.m_storageCap.GetStorageCurve();      // ac-ft
+  const XYSeries::EXYSeries& discharges = m_calc.m_discharge.m_xyDischarge;        // cfs
+  const int dischargePoints =
+      discharges.IsDefined() ? std::min(discharges.GetNumPoints(), discharges.GetYSize()) : 0;
+  const int rows = static_cast<int>(elevations.size());
+  CSpreadSheetTavik& grid = *m_grid;
+  grid.SetRowCount(0);
+  grid.SetColumnCount(4);
+  grid.SetRowCount(rows + 1);
+  grid.SetFixedRowCount(1);
+  grid.SetFixedColumnCount(1);
+  grid.SetItemText(0, 1, Heading("Elevation", kElevation));
+  grid.SetItemText(0, 2, Heading("Storage", kStorage));
+  grid.SetItemText(0, 3, Heading("Discharge", kDischarge));
+  for (int row = 1; row <= rows; ++row) {
+    const int point = row - 1;
+    grid.SetItemText(row, 0, std::to_string(row));
+    SetShownValue(grid, row, 1, elevations[point], kElevation, kElevationPrecision);
+    if (point < static_cast<int>(storages.size())) {
+      SetShownValue(grid, row, 2, storages[point], kStorage, kStoragePrecision);
+    }
+    if (point < dischargePoints) {
+      SetShownValue(grid, row, 3, discharges.GetYValue(point), kDischarge, kDischargePrecision);
+    }
+  }
+  grid.setColumnWidth(0, kNumberColumnWidth);
+  QHeaderView* header = grid.horizontalHeader();
+  header->setSectionResizeMode(0, QHeaderView::Fixed);
+  for (int column = 1; column < 4; ++column) {
+    grid.setColumnWidth(column, kValueColumnWidth);
+    header->setSectionResizeMode(column, QHeaderView::Stretch);
+  }
+  grid.viewport()->update();
+}
+
+void CDlgDetentionCalculations::OnInitialStorageChanged() {
+  m_calc.m_initialStorage = ToStored(m_initialStorage->GetValue(), kStorage);
+}
+
+bool CDlgDetentionCalculations::Route(const char* failureMessage) {
+  const bool routed = m_calc.Compute();
+  if (!routed) {
+    ZovCalcs::ShowMessageBox(failureMessage, ZovCalcs::MessageBox::kIconWarning, 0);
+  }
+  return routed;
+}
+
+void CDlgDetentionCalculations::OnDefineStorage() {
+  StorageCapDlg::CDlgStorageCap dialog(&m_calc.m_storageCap, this);
+  dialog.exec();
+  UpdateButtonStates();
+  // The outflow structures follow the storage's new elevations.
+  if (m_calc.m_discharge.m_xyDischarge.IsDefined()) {
+    m_calc.SyncDischargeElevations();
+    m_calc.m_discharge.SetupKnownDischarges();
+    m_calc.m_overflowWarned = false;
+    FillGrid();
+  }
+}
+
+void CDlgDetentionCalculations::OnDefineOutflow() {
+  m_calc.SyncDischargeElevations();
+  DischargeDlg::CDlgDischarge dialog(&m_calc.m_discharge, this);
+  if (dialog.exec() == QDialog::Accepted) {
+    m_calc.m_storageCap.m_changedCurve = 1;
+    m_calc.m_overflowWarned = false;
+    FillGrid();
+  }
+  UpdateButtonStates();
+}
+
+void CDlgDetentionCalculations::OnDefineInflow() {
+  EditXYSeries(m_calc.m_xyHydrograph, this);
+  m_calc.m_overflowWarned = false;
+  m_calc.Compute();
+  UpdateButtonStates();
+}
+
+void CDlgDetentionCalculations::OnRouteHydrograph() {
+  if (Route(kRouteFailure)) {
+    EditXYSeriesCopy(m_calc.m_xyRoutedHydrograph, this);
+  }
+  UpdateButtonStates();
+}
+
+void CDlgDetentionCalculations::OnStorageCurve() {
+  if (Route(kStorageCurveFailure)) {
+    EditXYSeriesCopy(m_calc.m_xyDetStorageCurve, this);
+  }
+  UpdateButtonStates();
+}
+
+void CDlgDetentionCalculations::OnPlot() {
+  DetentionPlots::PlotStorageDischargeCurves(m_calc);
+}
+
+// A failed routing is plotted as the series stand after it.
+void CDlgDetentionCalculations::OnPlotHydrographs() {
+  Route(kRouteFailure);
+  UpdateButtonStates();
+  DetentionPlots::PlotRoutedHydrographs(m_calc, frameGeometry().topLeft());
+}
+
+}  // namespace DetentionDlg
+
+using DetentionDlg::CDlgDetentionCalculations;
+
+bool EditDetentionCalc(int index, QWidget* parent) {
+  return CalcEditorEntries::EditProjectCalc<EDetentionCalcs, CDlgDetentionCalculations,
+                                            &CDlgDetentionCalculations::Basin>(
+      index, ZovCalcs::DETENTION, parent);
+}
+
+bool EditCurrentDetentionCalc(QWidget* parent) {
+  return EditDetentionCalc(EKorvaneProject::GetCurrentCalcIndex(), parent);
+}
+
+bool EditEmbeddedDetentionCalc(EDetentionCalcs& basin, QWidget* parent) {
+  return CalcEditorEntries::EditHeldCalc<EDetentionCalcs, CDlgDetentionCalculations,
+                                         &CDlgDetentionCalculations::Basin>(basin, parent);
+}

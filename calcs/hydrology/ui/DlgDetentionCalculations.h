@@ -1,0 +1,87 @@
+// The detention basin dialog: the hub from which the basin's storage, its outflow
+// structures and its inflow hydrograph are defined, with the initial storage, a
+// read-only table of elevation, storage and discharge, the routing's results in the
+// series editor and the basin's two plots. It edits a basin of its own; the editor
+// entries below decide where that basin comes from and where it goes after OK. Values
+// are stored in U.S. customary units and shown in SI when the project is.
+#pragma once
+
+#include "calcs/hydrology/DetentionCalcs.h"
+#include "tavikutil/DialogTavik.h"
+
+class CEditTavikFloat;
+class CSpreadSheetTavik;
+class QLabel;
+class QPushButton;
+
+namespace DetentionDlg {
+
+class CDlgDetentionCalculations : public CDialogTavik {
+  Q_OBJECT
+
+ public:
+  static constexpr unsigned kTemplateId = 249;
+  // Control ids.
+  static constexpr int kInitialStorageId = 1000;
+  static constexpr int kPlotId = 1015;
+  static constexpr int kStorageUnitsId = 1130;
+  static constexpr int kGridId = 1153;
+  static constexpr int kDefineStorageId = 2171;
+  static constexpr int kDefineOutflowId = 2172;
+  static constexpr int kDefineInflowId = 2173;
+  static constexpr int kRouteHydrographId = 2174;
+  static constexpr int kPlotHydrographsId = 2175;
+  static constexpr int kStorageCurveId = 2176;
+
+  // The dialog's basin starts as a copy of the given one.
+  explicit CDlgDetentionCalculations(const DetentionCalcs::EDetentionCalcs& basin,
+                                     QWidget* parent = nullptr);
+
+  const DetentionCalcs::EDetentionCalcs& Basin() const { return m_calc; }
+  CSpreadSheetTavik* Grid() const { return m_grid; }
+
+ protected:
+  void OnInitDialog() override;
+
+ private:
+  void BuildControls();
+  QPushButton* AddButton(const char* text, int id, void (CDlgDetentionCalculations::*handler)());
+  // Each button needs the input before it: storage, then outflow, then inflow.
+  void UpdateButtonStates();
+  // Recomputes the composite outflow curve when the storage changed, routes, and shows
+  // the elevation-storage-discharge table.
+  void FillGrid();
+  // Routes with the initial storage as shown; false, after the failure message, when
+  // the routing failed.
+  bool Route(const char* failureMessage);
+  void OnInitialStorageChanged();
+  void OnDefineStorage();
+  void OnDefineOutflow();
+  void OnDefineInflow();
+  void OnRouteHydrograph();
+  void OnStorageCurve();
+  void OnPlot();
+  void OnPlotHydrographs();
+
+  DetentionCalcs::EDetentionCalcs m_calc;
+  CSpreadSheetTavik* m_grid = nullptr;
+  CEditTavikFloat* m_initialStorage = nullptr;
+  QLabel* m_storageUnits = nullptr;
+  QPushButton* m_defineOutflow = nullptr;
+  QPushButton* m_defineInflow = nullptr;
+  QPushButton* m_routeHydrograph = nullptr;
+  QPushButton* m_plotHydrographs = nullptr;
+  QPushButton* m_storageCurve = nullptr;
+  QPushButton* m_plot = nullptr;
+};
+
+}  // namespace DetentionDlg
+
+// The editor entries; each runs the dialog modally and is true after OK.
+// The project's detention basin at the index, replaced by the dialog's basin after OK.
+// An index that names no detention basin opens nothing and is false.
+bool EditDetentionCalc(int index, QWidget* parent = nullptr);
+// The project's current calculator, as EditDetentionCalc.
+bool EditCurrentDetentionCalc(QWidget* parent = nullptr);
+// A basin held by the caller, copied in whole and back whole after OK.
+bool EditEmbeddedDetentionCalc(DetentionCalcs::EDetentionCalcs& basin, QWidget* parent = nullptr);

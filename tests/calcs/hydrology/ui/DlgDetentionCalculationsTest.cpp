@@ -1,0 +1,360 @@
+#include "calcs/hydrology/ui/DlgDetentionCalculations.h"
+
+#include <gtest/gtest.h>
+
+#include <QRadioButton>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calcs/hydrology/DetentionCalcs.h"
+#include "calcs/hydrology/ui/DlgStorageCap.h"
+#include "calcs/hydrology/ui/EditDetentionCalcInBatch.h"
+#include "core/KorvaneProject.h"
+#include "kit/DlgXYSeries.h"
+#include "report/RecordingReportEngine.h"
+#include "report/ReportGenerator.h"
+#include "tests/calcs/hydrology/ui/DetentionDialogTestSupport.h"
+#include "tests/common/ShellTest.h"
+#include "tests/common/TestSupport.h"
+
+using namespace DetentionDialogTest;
+using DetentionCalcs::EDetentionCalcs;
+using DetentionDlg::CDlgDetentionCalculations;
+using KorvaneProject::EKorvaneProject;
+using TestSupport::MessageCollector;
+using Dlg = CDlgDetentionCalculations;
+
+namespace {
+
+// The reference basin of the fixture: 200 ft square at the bottom, 20 ft deep, side
+// slope 1, a known discharge on the storage elevations and a weir 5 ft long 10 ft above
+// the base, with a 25-point inflow hydrograph.
+EDetentionCalcs& OpenReferenceBasin() {
+  EXPECT_TRUE(
+      EKorvaneProject::OpenFile(TestSupport::TestDataPath("fuzz/project_reader/detention.kvn")));
+  return *EKorvaneProject::GetCalc<EDetentionCalcs>(0, ZovCalcs::DETENTION);
+}
+
+// A triangular inflow peaking at 10 min: peak x 600 s of volume.
+void SetTriangularInflow(EDetentionCalcs& basin, double peak) {
+  basin.m_xyHydrograph.SetXValues({0.0, 10.0, 20.0});
+  basin.m_xyHydrograph.SetYValues({0.0, peak, 0.0});
+}
+
+const std::vector<int> kButtons = {Dlg::kDefineStorageId,
+                                   Dlg::kDefineOutflowId,
+                                   Dlg::kDefineInflowId,
+                                   Dlg::kRouteHydrographId,
+                                   Dlg::kPlotHydrographsId,
+                                   Dlg::kStorageCurveId,
+                                   Dlg::kPlotId,
+                                   1,
+                                   2};
+
+std::vector<int> EnabledButtons(const QWidget* dialog) {
+  std::vector<int> enabled;
+  for (const int id : kButtons) {
+    if (Find<QWidget>(dialog, id)->isEnabled()) {
+      enabled.push_back(id);
+    }
+  }
+  return enabled;
+}
+
+std::vector<std::string> LastGridRow(const QWidget* dialog) {
+  const CSpreadSheetTavik& grid = *qobject_cast<const Dlg*>(dialog)->Grid();
+  const int last = grid.GetRowCount() - 1;
+  return {grid.GetItemText(last, 1), grid.GetItemText(last, 2), grid.GetItemText(last, 3)};
+}
+
+// OK of a dialog that the basin dialog opens (the series editor has no button box).
+void AcceptNested(QWidget* nested) {
+  qobject_cast<QDialog*>(nested)->accept();
+}
+
+}  // namespace
+
+class DlgDetentionCalculationsTest : public ShellTest {
+ protected:
+  // Opens the project's basin at the index in its dialog, `edit` working in it, and
+  // presses OK or Cancel.
+  bool EditBasin(int index, bool ok, const std::function<void(QWidget*)>& edit) {
+    AnswerNextDialog([&edit, ok](QWidget* dialog) {
+      ASSERT_NE(qobject_cast<Dlg*>(dialog), nullptr);
+      edit(dialog);
+      PressButton(*dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+    });
+    return EditDetentionCalc(index);
+  }
+
+  // Presses the button while the nested dialog it opens is answered.
+  static void PressAnswering(QWidget* dialog, int id, const std::function<void(QWidget*)>& answer) {
+    AnswerNextDialog(answer);
+    Click(dialog, id);
+  }
+
+  // The storage dialog's geometry: 200 ft square, 20 ft deep, side slope 1.
+  static void DefineGeometry(QWidget* dialog) {
+    PressAnswering(dialog, Dlg::kDefineStorageId, [](QWidget* storage) {
+      using StorageDlg = StorageCapDlg::CDlgStorageCap;
+      Find<QRadioButton>(storage, StorageDlg::kKnownGeometryId)->click();
+      Type(storage, StorageDlg::kLengthId, "200");
+      Type(storage, StorageDlg::kWidthId, "200");
+      Type(storage, StorageDlg::kDepthId, "20");
+      Type(storage, StorageDlg::kSideSlopeId, "1");
+      AcceptNested(storage);
+    });
+  }
+};
+
+TEST_F(DlgDetentionCalculationsTest, EachButtonWaitsForTheInputBeforeIt) {
+  EKorvaneProject::AddCalc(ZovCalcs::DETENTION);
+  MessageCollector messages;
+  EXPECT_TRUE(EditBasin(0, true, [](QWidget* dialog) {
+    EXPECT_EQ(EnabledButtons(dialog), (std::vector<int>{Dlg::kDefineStorageId, 1, 2}));
+    EXPECT_EQ(qobject_cast<Dlg*>(dialog)->Grid()->GetRowCount(), 0);
+    EXPECT_EQ(dialog->windowTitle(), "Detention Basin Analysis");
+    DefineGeometry(dialog);
+    EXPECT_EQ(EnabledButtons(dialog),
+              (std::vector<int>{Dlg::kDefineStorageId, Dlg::kDefineOutflowId, Dlg::kPlotId, 1, 2}));
+    // Without an outflow curve the table waits for the outflow dialog.
+    EXPECT_EQ(qobject_cast<Dlg*>(dialog)->Grid()->GetRowCount(), 0);
+  }));
+  EXPECT_TRUE(messages.Messages().empty());
+  const auto* basin = EKorvaneProject::GetCalc<EDetentionCalcs>(0, ZovCalcs::DETENTION);
+  ASSERT_FALSE(basin->m_storageCap.GetElevationCurve().empty());
+  EXPECT_EQ(basin->m_storageCap.GetElevationCurve().back(), 20.0);
+  EXPECT_EQ(basin->m_storageCap.m_knownGeometry.m_length, 200.0);
+}
+
+// The reference basin's row at 20 ft, in U.S. customary units and in SI
+// (0.3048 m/ft, 1233.4818 m^3/ac-ft, 0.0283168 cms/cfs).
+TEST_F(DlgDetentionCalculationsTest, TheOutflowDialogsOkFillsTheTableInBothUnitSystems) {
+  for (const bool si : {false, true}) {
+    OpenReferenceBasin();
+    EKorvaneProject::SetUnits(si);
+    MessageCollector messages;
+    EXPECT_TRUE(EditBasin(0, true, [si](QWidget* dialog) {
+      PressAnswering(dialog, Dlg::kDefineOutflowId, AcceptNested);
+      const CSpreadSheetTavik& grid = *qobject_cast<Dlg*>(dialog)->Grid();
+      ASSERT_EQ(grid.GetRowCount(), 22);
+      EXPECT_EQ(grid.GetItemText(0, 2), si ? "Storage (m^3)" : "Storage (ac-ft)");
+      EXPECT_EQ(grid.GetItemText(21, 0), "21");
+      EXPECT_EQ(LastGridRow(dialog), si ? (std::vector<std::string>{"6.10", "27637.2423", "16.71"})
+                                        : (std::vector<std::string>{"20.00", "22.4058", "590.15"}));
+      EXPECT_EQ(Text(dialog, Dlg::kInitialStorageId), "0.0000");
+      EXPECT_EQ(Find<QLabel>(dialog, Dlg::kStorageUnitsId)->text(), si ? "m^3" : "ac-ft");
+      SaveScreenshot(*dialog, si ? "detention_dialog_si.png" : "detention_dialog_us.png");
+    }));
+    EXPECT_TRUE(messages.Messages().empty());
+    EKorvaneProject::ResetAll();
+  }
+}
+
+TEST_F(DlgDetentionCalculationsTest, AnInitialStorageTypedInCubicMetresIsStoredInAcreFeet) {
+  OpenReferenceBasin();
+  EKorvaneProject::SetUnits(true);
+  EXPECT_TRUE(EditBasin(0, true, [](QWidget* dialog) {
+    Type(dialog, Dlg::kInitialStorageId, "1233.48");
+    // A storage is never negative.
+    Type(dialog, Dlg::kInitialStorageId, "-5");
+    EXPECT_EQ(qobject_cast<Dlg*>(dialog)->Basin().m_initialStorage, 0.0);
+    Type(dialog, Dlg::kInitialStorageId, "1233.48");
+  }));
+  EXPECT_NEAR(EKorvaneProject::GetCalc<EDetentionCalcs>(0, ZovCalcs::DETENTION)->m_initialStorage,
+              1.0, 1e-5);
+}
+
+TEST_F(DlgDetentionCalculationsTest, TheOverflowWarningComesOnceUntilAnInputChanges) {
+  // 5000 cfs for 10 min each way is 3,000,000 ft^3, about 69 ac-ft, in a basin of 22.4.
+  SetTriangularInflow(OpenReferenceBasin(), 5000.0);
+  MessageCollector messages;
+  EXPECT_FALSE(EditBasin(0, false, [&messages](QWidget* dialog) {
+    // Opening routes once and warns.
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, "Detention Basin has overflowed!");
+    PressAnswering(dialog, Dlg::kRouteHydrographId, AcceptNested);
+    PressAnswering(dialog, Dlg::kStorageCurveId, AcceptNested);
+    EXPECT_EQ(messages.Messages().size(), 1u);
+    // A new inflow may warn again.
+    PressAnswering(dialog, Dlg::kDefineInflowId, AcceptNested);
+    ASSERT_EQ(messages.Messages().size(), 2u);
+    EXPECT_EQ(messages.Messages()[1].text, "Detention Basin has overflowed!");
+    PressAnswering(dialog, Dlg::kRouteHydrographId, AcceptNested);
+    EXPECT_EQ(messages.Messages().size(), 2u);
+  }));
+}
+
+TEST_F(DlgDetentionCalculationsTest, CancelLeavesTheProjectAsItWasAfterEveryInputDialog) {
+  OpenReferenceBasin();
+  const std::string before = Written(*EKorvaneProject::GetCalc<EDetentionCalcs>(0, 3));
+  MessageCollector messages;
+  EXPECT_FALSE(EditBasin(0, false, [](QWidget* dialog) {
+    PressAnswering(dialog, Dlg::kDefineInflowId, [](QWidget* series) {
+      auto* editor = qobject_cast<XYSeries::CDlgXYSeries*>(series);
+      ASSERT_NE(editor, nullptr);
+      auto* grid = qobject_cast<CSpreadSheetTavik*>(FindControl(series, editor->kGridId));
+      const int inflowColumn = grid->GetColumnCount() - 1;
+      EXPECT_EQ(grid->GetItemText(0, inflowColumn), "Inflow Discharge (cfs)");
+      TypeInGridCell(*grid, 3, inflowColumn, "250");
+      AcceptNested(series);
+    });
+    PressAnswering(dialog, Dlg::kDefineStorageId, [](QWidget* storage) {
+      Type(storage, StorageCapDlg::CDlgStorageCap::kDepthId, "25");
+      AcceptNested(storage);
+    });
+    PressAnswering(dialog, Dlg::kDefineOutflowId, AcceptNested);
+    Type(dialog, Dlg::kInitialStorageId, "2");
+    EXPECT_EQ(qobject_cast<Dlg*>(dialog)->Basin().m_xyHydrograph.GetYValue(2), 250.0);
+    EXPECT_EQ(qobject_cast<Dlg*>(dialog)->Basin().m_storageCap.m_knownGeometry.m_depth, 25.0);
+  }));
+  EXPECT_EQ(Written(*EKorvaneProject::GetCalc<EDetentionCalcs>(0, 3)), before);
+}
+
+TEST_F(DlgDetentionCalculationsTest, TheEmbeddedEntryHandsBackTheCopyOnlyAfterOk) {
+  EDetentionCalcs basin = OpenReferenceBasin();
+  basin.SetName("Pond 4+50");
+  const std::string before = Written(basin);
+  for (const bool ok : {false, true}) {
+    AnswerNextDialog([ok](QWidget* dialog) {
+      EXPECT_EQ(dialog->windowTitle(), "Pond 4+50");
+      Type(dialog, Dlg::kInitialStorageId, "3.7");
+      PressButton(*dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+    });
+    EXPECT_EQ(EditEmbeddedDetentionCalc(basin), ok);
+    if (!ok) {
+      EXPECT_EQ(Written(basin), before);
+    }
+  }
+  EXPECT_EQ(basin.m_initialStorage, 3.7);
+  EXPECT_EQ(basin.GetName(), "Pond 4+50");
+}
+
+TEST_F(DlgDetentionCalculationsTest, AnIndexOfAnotherKindOpensNothing) {
+  const int weir = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+  EKorvaneProject::SetCurrentCalcIndex(weir);
+  ExpectEachRefusesWithoutADialog(
+      {[weir] { return EditDetentionCalc(weir); }, [] { return EditDetentionCalc(5); },
+       [] { return EditDetentionCalc(-1); }, [] { return EditCurrentDetentionCalc(); },
+       [weir] { return EditDetentionCalcInBatch(weir, 0); }});
+  EXPECT_EQ(EKorvaneProject::GetNumCalcs(), 1);
+}
+
+// The routing's messages, collected: those of the routing itself, then the button's.
+struct RoutingCase {
+  const char* name;
+  std::function<void(EDetentionCalcs&)> setUp;
+  int button;
+  // Whether the button opens the series editor (a failed routing shows none).
+  bool editorOpens;
+  std::vector<std::string> messages;
+};
+
+class DetentionRoutingMessagesTest : public DlgDetentionCalculationsTest,
+                                     public ::testing::WithParamInterface<RoutingCase> {};
+
+const char* const kUneven = "The inflow hydrograph must have equal, increasing time steps.";
+const char* const kOverCapacity = "Initial storage exceeds basin capacity!";
+const char* const kRouteFailed = "There was an error in routing your hydrograph.";
+
+TEST_P(DetentionRoutingMessagesTest, TheButtonShowsTheRoutingsMessageThenItsOwn) {
+  const RoutingCase& routing = GetParam();
+  EDetentionCalcs& basin = OpenReferenceBasin();
+  routing.setUp(basin);
+  MessageCollector messages;
+  EXPECT_TRUE(EditBasin(0, true, [&routing, &messages](QWidget* dialog) {
+    const std::size_t opened = messages.Messages().size();
+    if (routing.editorOpens) {
+      PressAnswering(dialog, routing.button, AcceptNested);
+    } else {
+      Click(dialog, routing.button);
+    }
+    std::vector<std::string> shown;
+    for (std::size_t i = opened; i < messages.Messages().size(); ++i) {
+      shown.push_back(messages.Messages()[i].text);
+    }
+    EXPECT_EQ(shown, routing.messages);
+  }));
+}
+
+// The reference basin's inputs of the cases.
+void AboveCapacity(EDetentionCalcs& basin) {
+  basin.m_initialStorage = 22.5;  // ac-ft, the basin holds 22.4058
+}
+void RepeatedTime(EDetentionCalcs& basin) {
+  basin.m_xyHydrograph.SetXValues({0.0, 10.0, 10.0});
+  basin.m_xyHydrograph.SetYValues({0.0, 50.0, 0.0});
+}
+void UnevenSteps(EDetentionCalcs& basin) {
+  basin.m_xyHydrograph.SetXValues({0.0, 10.0, 25.0});
+  basin.m_xyHydrograph.SetYValues({0.0, 50.0, 0.0});
+}
+// 0.5 ac-ft lies below the first storage of 1 ac-ft: routed from that point's outflow.
+void BelowTheFirstStorage(EDetentionCalcs& basin) {
+  basin.m_storageCap.m_storageType = StorageCapCalcs::kKnownVolume;
+  basin.m_storageCap.m_xyVolume.SetXValues({0.0, 10.0, 20.0});
+  basin.m_storageCap.m_xyVolume.SetYValues({1.0, 10.1469, 22.4058});
+  basin.m_initialStorage = 0.5;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DetentionRoutingMessagesTest,
+    ::testing::Values(
+        RoutingCase{"AboveCapacityRoute",
+                    AboveCapacity,
+                    Dlg::kRouteHydrographId,
+                    false,
+                    {kOverCapacity, kRouteFailed}},
+        RoutingCase{"AboveCapacityStorageCurve",
+                    AboveCapacity,
+                    Dlg::kStorageCurveId,
+                    false,
+                    {kOverCapacity, "There was an error in routing."}},
+        RoutingCase{"RepeatedTimeAfterTheInflowEditor",
+                    RepeatedTime,
+                    Dlg::kDefineInflowId,
+                    true,
+                    {kUneven}},
+        RoutingCase{"RepeatedTimeRoute",
+                    RepeatedTime,
+                    Dlg::kRouteHydrographId,
+                    false,
+                    {kUneven, kRouteFailed}},
+        RoutingCase{
+            "UnevenStepsAfterTheInflowEditor", UnevenSteps, Dlg::kDefineInflowId, true, {kUneven}},
+        RoutingCase{"UnevenStepsRoute",
+                    UnevenSteps,
+                    Dlg::kRouteHydrographId,
+                    false,
+                    {kUneven, kRouteFailed}},
+        RoutingCase{
+            "BelowTheFirstStoragePoint", BelowTheFirstStorage, Dlg::kRouteHydrographId, true, {}}),
+    [](const ::testing::TestParamInfo<RoutingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DlgDetentionCalculationsTest, ABasinAcceptedWithOkIsReported) {
+  OpenReferenceBasin();
+  EXPECT_TRUE(EditBasin(0, true, [](QWidget* dialog) {
+    PressAnswering(dialog, Dlg::kDefineOutflowId, AcceptNested);
+  }));
+  Report::ERecordingReportEngine engine(Report::ReportFormat::kPdf);
+  Report::EReportGenerator report(engine);
+  TestSupport::TempDir folder;
+  std::string path;
+  ASSERT_TRUE(
+      report.CreateReport({EKorvaneProject::GetCalcAt(0)}, folder.File("report"), false, path));
+  EXPECT_NE(engine.Trace().find("NewRow\nTextOutC 0 \"20.00\"\nTextOutC 1 \"22.41\"\n"
+                                "TextOutC 2 \"590.15\"\n"),
+            std::string::npos);
+}
+
+TEST_F(DlgDetentionCalculationsTest, OkWithoutAnEditLeavesTheSavedProjectAsItWas) {
+  OpenReferenceBasin();
+  TestSupport::TempDir folder;
+  const std::string path = folder.File("detention.kvn");
+  ASSERT_TRUE(EKorvaneProject::SaveFile(path));
+  const std::string before = TestSupport::ReadWholeFile(path);
+  EXPECT_TRUE(EditBasin(0, true, [](QWidget*) {}));
+  ASSERT_TRUE(EKorvaneProject::SaveFile(path));
+  EXPECT_EQ(TestSupport::ReadWholeFile(path), before);
+}
