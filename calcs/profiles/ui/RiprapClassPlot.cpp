@@ -4,27 +4,21 @@
 #include <algorithm>
 #include <string>
 
+#include "calcs/profiles/ui/GradationPlotWindow.h"
 #include "core/KorvaneProject.h"
-#include "core/MessageReporter.h"
 #include "core/UnitConverter.h"
 #include "kit/GridRowHelpers.h"
 #include "tavikutil/Plot.h"
 #include "tavikutil/PlotData.h"
-#include "tavikutil/PlotList.h"
-#include "tavikutil/PlotProperties.h"
 
 namespace Profiles {
 namespace {
 
-constexpr int kScatterChart = 304;
-constexpr int kPlotMenu = 189;
 constexpr int kPlotWidth = 600;
 constexpr int kPlotHeight = 500;
-constexpr int kLineType = 9;
 constexpr int kColoursPerRound = 6;
 constexpr int kDarkestRound = 3;
 constexpr int kDarkeningStep = 50;
-const char kTitle[] = "Semi-log Gradation Plot";
 
 // The band of a class: the upper curve up, the lower curve back, the first upper point
 // again to close it. Sizes (in) and percents.
@@ -76,22 +70,10 @@ MUcolor GetPlotSubsetColor(int subset) {
 
 EPlot* ShowRiprapClassPlot(const std::vector<ERiprapClass>& classes, const QPoint& topLeft) {
   const bool si = KorvaneProject::EKorvaneProject::GetUnits();
-  const QRect rect(topLeft, QSize(kPlotWidth, kPlotHeight));
-  auto* plot = new EPlot(kScatterChart, kTitle, &rect, true, true);
-  if (plot->GetHwnd() == nullptr) {
-    delete plot;
+  EPlot* plot = OpenGradationPlotWindow(QRect(topLeft, QSize(kPlotWidth, kPlotHeight)));
+  if (plot == nullptr) {
     return nullptr;
   }
-  DeletePlotWhenWindowCloses(plot);
-  plot->SetPlotDefaults();
-  plot->SetProperty(2617, 0);
-  plot->SetProperty(2435, 0);
-  plot->SetProperty(1923, 1);
-  plot->SetXAxisTitle(si ? "Grain Size in millimeters" : "Grain Size in inches");
-  plot->SetYAxisTitle("Percent Finer by particle size - %");
-  plot->SetMainTitle(kTitle);
-  plot->m_menu.SetMenuID(kPlotMenu);
-
   const int sets = static_cast<int>(classes.size());
   EPlotData data;
   data.Initialize(sets, PointsPerSet(classes), EPlotData::kXYPairs);
@@ -106,24 +88,14 @@ EPlot* ShowRiprapClassPlot(const std::vector<ERiprapClass>& classes, const QPoin
       // The log axis leaves the point out; the user is told once per plot.
       if (size == 0.0 && !zeroReported) {
         zeroReported = true;
-        ZovCalcs::ShowMessageBox(
-            "Data contains an x value of zero.  The data can not be plotted on a log-linear "
-            "scale.");
+        ShowZeroSizeMessage();
       }
       data.SetDataForPoint(set, static_cast<int>(point), size, percents[point]);
     }
     data.SetCurveName(set, riprapClass.GetName());
     data.SetSubsetColor(set, GetPlotSubsetColor(set));
   }
-  data.UpdatePlotFromData(plot->GetHwnd());
-  for (int set = 0; set < sets; ++set) {
-    plot->SetLineType(set, kLineType);
-  }
-  plot->m_legend.ShowLegend(true, -1);
-  plot->SetProperty(PlotProperty::kXScale, PlotProperty::kLogScale);
-  plot->SetProperty(3100, 0);
-  plot->SetProperty(3034, 1);
-  plot->RedrawPlot();
+  ShowGradationPlotData(*plot, data);
   return plot;
 }
 
