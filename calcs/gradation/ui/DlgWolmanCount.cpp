@@ -1,6 +1,7 @@
 #include "calcs/gradation/ui/DlgWolmanCount.h"
 
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -42,6 +43,7 @@ constexpr int kSizePrecision = 2;
 constexpr int kMaxRows = 24;
 constexpr int kUnitsColumnWidth = 50;
 constexpr int kValueColumnWidth = 210;
+constexpr int kCellMargins = 16;
 // Smallest size of the window (pixels).
 constexpr int kMinimumWidth = 330;
 constexpr int kMinimumHeight = 225;
@@ -137,7 +139,7 @@ void CDlgWolmanCount::BuildControls() {
   layout->addWidget(m_grid, 1);
   layout->addLayout(bottom);
   setSizeGripEnabled(true);
-  resize(640, 640);
+  resize(760, 640);
   ConnectHandlers();
 }
 
@@ -242,6 +244,7 @@ void CDlgWolmanCount::FillGrid() {
   CSpreadSheetTavik& grid = *m_grid;
   grid.SetRowCount(0);
   grid.SetColumnCount(0);
+  grid.clearSpans();
   m_nameRow = m_countTypeRow = m_riprapClassRow = -1;
   m_defineRow = m_upperRangeRow = m_lowerRangeRow = -1;
   const Gradation* gradation = SelectedGradation();
@@ -254,7 +257,6 @@ void CDlgWolmanCount::FillGrid() {
   grid.SetColumnCount(kColumns);
   grid.SetRowCount(kMaxRows);
   grid.SetFixedRowCount(1);
-  grid.SetFixedColumnCount(1);
   SetGridRowTexts(grid, 0, {"Parameter", "Value", "Units", "Notes"}, GridTextColor, true, false);
   int row = 0;
   AddInputRows(row, *gradation);
@@ -320,6 +322,7 @@ void CDlgWolmanCount::AddResultRows(int& row, const Gradation& gradation) {
   }
   if (!gradation.HasData()) {
     AddBoldSectionRow(grid, row, "Results will be shown when all the input is entered");
+    grid.setSpan(row, 0, 1, kColumns);
     return;
   }
   AddBoldSectionRow(grid, row, "Results");
@@ -330,7 +333,19 @@ void CDlgWolmanCount::AddResultRows(int& row, const Gradation& gradation) {
 
 void CDlgWolmanCount::FitColumns() {
   CSpreadSheetTavik& grid = *m_grid;
-  grid.resizeColumnToContents(0);
+  // The labels set the width; a section text spanning the row does not.
+  QFont bold = grid.font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  int labelWidth = 0;
+  for (int row = 0; row < grid.GetRowCount(); ++row) {
+    if (grid.columnSpan(row, 0) == 1) {
+      labelWidth =
+          std::max(labelWidth,
+                   metrics.horizontalAdvance(QString::fromUtf8(grid.GetItemText(row, 0).c_str())));
+    }
+  }
+  grid.setColumnWidth(0, labelWidth + kCellMargins);
   grid.setColumnWidth(1, kValueColumnWidth);
   grid.setColumnWidth(2, kUnitsColumnWidth);
   grid.horizontalHeader()->setStretchLastSection(true);

@@ -180,8 +180,8 @@ TEST_F(ParticleCountListTest, TransectsAreAddedAndDeleted) {
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("Transect 1"));
     EXPECT_EQ(list->currentRow(), -1);
     EXPECT_FALSE(edit->isEnabled());
-    // An empty transect is still no data.
-    EXPECT_EQ(GridOf(dialog).GetItemText(0, 0), "Please enter at least one transects");
+    // A transect, even an empty one, gives the class table.
+    EXPECT_EQ(GridOf(dialog).GetColumnCount(), 4);
   });
   EXPECT_EQ(count.m_transects.size(), 1u);
 }
@@ -201,7 +201,7 @@ TEST_F(ParticleCountListTest, ACountFromPhotographsIsViewOnly) {
     EXPECT_EQ(ListOf(dialog)->item(0)->text(), QStringLiteral("bar_upstream.jpg"));
     GradationDialogTest::AnswerNext([](QWidget* editor) {
       EXPECT_NE(qobject_cast<XYSeries::CDlgXYSeries*>(editor), nullptr);
-      PressButton(*editor, QDialogButtonBox::Ok);
+      CloseEditor(editor, true);
     });
     Press(dialog, CDlgParticleCount::kEditTransectId);
   });

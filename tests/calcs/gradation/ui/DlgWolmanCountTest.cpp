@@ -278,7 +278,7 @@ TEST_P(WolmanCountDialogTest, RiprapClassAndUserDefinedBand) {
       auto* curve = qobject_cast<XYSeries::CDlgXYSeries*>(editor);
       ASSERT_NE(curve, nullptr);
       EXPECT_TRUE(curve->GetSeries().IsViewOnly());
-      PressButton(*editor, QDialogButtonBox::Cancel);
+      CloseEditor(editor, false);
     });
 
     ChooseInRow(grid, RowOf(grid, "  Riprap Class"), "User-Defined");
@@ -287,13 +287,14 @@ TEST_P(WolmanCountDialogTest, RiprapClassAndUserDefinedBand) {
         auto* curve = qobject_cast<XYSeries::CDlgXYSeries*>(editor);
         ASSERT_NE(curve, nullptr);
         EXPECT_FALSE(curve->GetSeries().IsViewOnly());
+        ActivateEditor(editor);
         auto* points = Control<CSpreadSheetTavik>(editor, XYSeries::CDlgXYSeries::kGridId);
         const char* const percents[] = {"15", "50", "85", "100"};
         for (int i = 0; i < 4; ++i) {
           TypeInGridCell(*points, i + 1, 1, sizes[static_cast<std::size_t>(i)]);
           TypeInGridCell(*points, i + 1, 2, percents[i]);
         }
-        PressButton(*editor, QDialogButtonBox::Ok);
+        CloseEditor(editor, true);
       };
     };
     PressGridButton(dialog, "View Upper Range Gradation...",

@@ -57,10 +57,22 @@ inline int RowOf(const CSpreadSheetTavik& grid, const std::string& label) {
   return -1;
 }
 
+// Closes the x/y series editor with OK or Cancel.
+inline void CloseEditor(QWidget* editor, bool ok) {
+  Control<QPushButton>(editor,
+                       ok ? XYSeries::CDlgXYSeries::kOkId : XYSeries::CDlgXYSeries::kCancelId)
+      ->click();
+}
+
 // Types the sizes into the open x/y series editor of a transect and presses OK.
-inline void TypeSizesAndConfirm(QWidget* editor, const std::vector<const char*>& sizes) {
+// Makes the editor the active window, as the user's first click does.
+inline void ActivateEditor(QWidget* editor) {
   QApplication::setActiveWindow(editor);
   ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+}
+
+inline void TypeSizesAndConfirm(QWidget* editor, const std::vector<const char*>& sizes) {
+  ActivateEditor(editor);
   auto* count = Control<CEditTavikInt>(editor, XYSeries::CDlgXYSeries::kPointCountId);
   auto* grid = Control<CSpreadSheetTavik>(editor, XYSeries::CDlgXYSeries::kGridId);
   count->setFocus();
@@ -72,7 +84,7 @@ inline void TypeSizesAndConfirm(QWidget* editor, const std::vector<const char*>&
   for (std::size_t i = 0; i < sizes.size(); ++i) {
     TypeInGridCell(*grid, static_cast<int>(i) + 1, 1, sizes[i]);
   }
-  PressButton(*editor, QDialogButtonBox::Ok);
+  CloseEditor(editor, true);
 }
 
 // Picks the entry of the drop-down list in the row's value cell and ends with Enter.
