@@ -42,22 +42,10 @@ Rows ClassRows(const QWidget* dialog) {
 
 // Runs the dialog on the count; `edit` works in it before OK or Cancel is pressed.
 bool RunDialog(EParticleCountCalcs& count, bool ok, const std::function<void(QWidget*)>& edit) {
-  GradationDialogTest::AnswerNext([&](QWidget* dialog) {
-    edit(dialog);
-    PressButton(*dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
-  });
-  return EditEmbeddedParticleCountCalc(count);
+  return RunAnswering([&count] { return EditEmbeddedParticleCountCalc(count); }, ok, edit);
 }
 
-class ParticleCountDialogTest : public GradationDialogTest,
-                                public ::testing::WithParamInterface<bool> {
- protected:
-  void SetUp() override {
-    GradationDialogTest::SetUp();
-    EKorvaneProject::SetUnits(GetParam());
-  }
-  static bool SI() { return GetParam(); }
-};
+using ParticleCountDialogTest = UnitsDialogTest;
 
 }  // namespace
 

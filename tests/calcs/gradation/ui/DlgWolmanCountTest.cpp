@@ -109,24 +109,10 @@ std::string WrittenProject() {
 
 // Runs the dialog on the project's analysis; `edit` works in it before OK or Cancel.
 bool RunDialog(int index, bool ok, const std::function<void(QWidget*)>& edit) {
-  GradationDialogTest::AnswerNext([&](QWidget* dialog) {
-    edit(dialog);
-    PressButton(*dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
-  });
-  return EditWolmanCountCalc(index);
+  return RunAnswering([index] { return EditWolmanCountCalc(index); }, ok, edit);
 }
 
-class WolmanCountDialogTest : public GradationDialogTest,
-                              public ::testing::WithParamInterface<bool> {
- protected:
-  void SetUp() override {
-    GradationDialogTest::SetUp();
-    EKorvaneProject::SetUnits(GetParam());
-  }
-  static bool SI() { return GetParam(); }
-  static const char* Length() { return SI() ? "mm" : "in"; }
-};
-
+using WolmanCountDialogTest = UnitsDialogTest;
 using GradationListTest = GradationDialogTest;
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "calcs/gradation/ParticleCountCalcs.h"
+#include "core/KorvaneProject.h"
 #include "kit/DlgXYSeries.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
@@ -116,5 +117,27 @@ class GradationDialogTest : public ShellTest {
     ShellTest::TearDown();
   }
 };
+
+// The same in U.S. units (false) and SI (true).
+class UnitsDialogTest : public GradationDialogTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    GradationDialogTest::SetUp();
+    KorvaneProject::EKorvaneProject::SetUnits(GetParam());
+  }
+  static bool SI() { return GetParam(); }
+  static const char* Length() { return SI() ? "mm" : "in"; }
+};
+
+// Opens a dialog through `open` while `edit` works in it and then presses OK or Cancel;
+// the result is open's.
+inline bool RunAnswering(const std::function<bool()>& open, bool ok,
+                         const std::function<void(QWidget*)>& edit) {
+  GradationDialogTest::AnswerNext([&](QWidget* dialog) {
+    edit(dialog);
+    PressButton(*dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+  });
+  return open();
+}
 
 }  // namespace GradationUiTest
