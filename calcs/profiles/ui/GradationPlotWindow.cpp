@@ -31,6 +31,7 @@ EPlot* OpenGradationPlotWindow(const char* title, const std::string& percentTitl
   plot->SetXAxisTitle(ShowsSI() ? "Grain Size in millimeters" : "Grain Size in inches");
   plot->SetYAxisTitle(percentTitle);
   plot->SetMainTitle(title);
+  plot->SetYRange(0.0, 100.0, EPlot::kBothGiven);
   plot->m_menu.SetMenuID(kPlotMenu);
   return plot;
 }
@@ -47,14 +48,18 @@ void ShowGradationPlotData(EPlot& plot, const EPlotData& data) {
   plot.RedrawPlot();
 }
 
+void ShowZeroSizeMessage() {
+  ZovCalcs::ShowMessageBox(
+      "Data contains an x value of zero.  The data can not be plotted on a log-linear scale.");
+}
+
 bool ReportZeroSize(double size, bool& reported) {
   if (size != 0.0) {
     return false;
   }
   if (!reported) {
     reported = true;
-    ZovCalcs::ShowMessageBox(
-        "Data contains an x value of zero.  The data can not be plotted on a log-linear scale.");
+    ShowZeroSizeMessage();
   }
   return true;
 }

@@ -18,7 +18,6 @@ constexpr int kPlotHeight = 500;
 constexpr int kColoursPerRound = 6;
 constexpr int kDarkestRound = 3;
 constexpr int kDarkeningStep = 50;
-const char kTitle[] = "Semi-log Gradation Plot";
 
 // The band of a class: the upper curve up, the lower curve back, the first upper point
 // again to close it. Sizes (in) and percents.
@@ -70,7 +69,7 @@ MUcolor GetPlotSubsetColor(int subset) {
 
 EPlot* ShowRiprapClassPlot(const std::vector<ERiprapClass>& classes, const QPoint& topLeft) {
   const bool si = KorvaneProject::EKorvaneProject::GetUnits();
-  EPlot* plot = OpenGradationPlotWindow(kTitle, "Percent Finer by particle size - %",
+  EPlot* plot = OpenGradationPlotWindow(kSemiLogGradationTitle, kPercentFinerBySize,
                                         QRect(topLeft, QSize(kPlotWidth, kPlotHeight)));
   if (plot == nullptr) {
     return nullptr;

@@ -87,7 +87,6 @@ EPlot* PlotFilterGradationCurves(RiprapCalcs::FilterCalcs::EFilterCalcs& set,
     data.SetCurveName(set, entry.name);
     data.SetSubsetColor(set, entry.colour);
   }
-  plot->SetYRange(0.0, 100.0, EPlot::kBothGiven);
   plot->SetProperty(3269, 1);
   Profiles::ShowGradationPlotData(*plot, data);
   return plot;
