@@ -483,6 +483,14 @@ void CMainFrame::ListenToTheProject() {
     setWindowTitle(QString::fromUtf8(title.c_str()));
   };
   listener.calcListChanged = [this] { RefreshTree(); };
+  listener.calcInserted = [this](int index) {
+    m_treeBar->InsertItem(index);
+    UpdateCommandStates();
+  };
+  listener.calcRemoved = [this](int index) {
+    m_treeBar->RemoveItem(index);
+    UpdateCommandStates();
+  };
   EKorvaneProject::SetListener(std::move(listener));
   ProfileStore::SetProfilesChangedListener([this] { RefillProfileSelector(); });
 }
@@ -571,6 +579,8 @@ bool CMainFrame::OpenProject(const std::string& path) {
   if (!SaveChangesFirst()) {
     return false;
   }
+  // The tree is rebuilt once, when the project is in place.
+  EKorvaneProject::ListChangeBatch batch;
   EKorvaneProject::DeleteAllCalcs();
   EKorvaneProject::ResetProjectInfo();
   bool complete = false;
@@ -589,7 +599,7 @@ bool CMainFrame::OpenProject(const std::string& path) {
     EKorvaneProject::SetName("");
     EKorvaneProject::SetMainWindowTitle("");
   }
-  RefreshTree();
+  EKorvaneProject::RefreshProjectTree();
   return complete;
 }
 
@@ -671,8 +681,8 @@ void CMainFrame::DeleteCalc() {
 void CMainFrame::DuplicateCalc() {
   const int index = EKorvaneProject::GetCurrentCalcIndex();
   if (index >= 0 && index < EKorvaneProject::GetNumCalcs()) {
+    // The project's listener adds the copy's item.
     EKorvaneProject::DuplicateCurrentCalc();
-    RefreshTree();
   }
 }
 

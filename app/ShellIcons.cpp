@@ -60,8 +60,14 @@ QIcon CalcTypeIcon(int typeId) {
   if (typeId < 0 || typeId >= static_cast<int>(kLooks.size())) {
     return QIcon();
   }
-  const IconLook& look = kLooks[static_cast<std::size_t>(typeId)];
-  return BadgeIcon(look.letters, look.colour);
+  // Painted once per kind: a tree of many analyses shares its kinds' icons.
+  static std::array<QIcon, kLooks.size()> icons;
+  QIcon& icon = icons[static_cast<std::size_t>(typeId)];
+  if (icon.isNull()) {
+    const IconLook& look = kLooks[static_cast<std::size_t>(typeId)];
+    icon = BadgeIcon(look.letters, look.colour);
+  }
+  return icon;
 }
 
 QIcon ProjectRootIcon() {

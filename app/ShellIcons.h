@@ -4,5 +4,6 @@
 
 #include <QIcon>
 
+// The same icon object for every call with a kind: it is painted once.
 QIcon CalcTypeIcon(int typeId);
 QIcon ProjectRootIcon();

@@ -73,25 +73,66 @@ void CTreeBar::Rebuild() {
   root->setData(0, kIndexRole, -1);
   root->setIcon(0, ProjectRootIcon());
   root->setFlags(root->flags() | Qt::ItemIsEditable);
-  QTreeWidgetItem* selected = root;
+  QList<QTreeWidgetItem*> items;
   for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
-    const ZovCalcs::EZovCalcs* calc = EKorvaneProject::GetCalcAt(i);
-    auto* item = new QTreeWidgetItem(root, QStringList(QString::fromUtf8(calc->GetName().c_str())));
-    item->setData(0, kIndexRole, i);
-    item->setIcon(0, CalcTypeIcon(calc->GetCalcType()));
-    if (EKorvaneProject::IsCalcAvailable(i)) {
-      item->setFlags(item->flags() | Qt::ItemIsEditable);
-    } else {
-      // Kept in the file as it was read, but this build can neither edit nor compute it.
-      item->setForeground(0, m_tree->palette().brush(QPalette::Disabled, QPalette::Text));
-      item->setToolTip(0, QStringLiteral("This kind of analysis cannot be opened in this version"));
-    }
-    if (i == current) {
-      selected = item;
-    }
+    items.append(MakeCalcItem(i));
   }
+  root->addChildren(items);
   root->setExpanded(m_rootExpanded);
-  m_tree->setCurrentItem(selected);
+  QTreeWidgetItem* selected = CalcItem(current);
+  m_tree->setCurrentItem(selected != nullptr ? selected : root);
+  m_rebuilding = false;
+  EKorvaneProject::SetCurrentCalcIndex(current);
+  emit rebuilt();
+  emit selectionChanged();
+}
+
+QTreeWidgetItem* CTreeBar::MakeCalcItem(int index) const {
+  const ZovCalcs::EZovCalcs* calc = EKorvaneProject::GetCalcAt(index);
+  auto* item = new QTreeWidgetItem(QStringList(QString::fromUtf8(calc->GetName().c_str())));
+  item->setData(0, kIndexRole, index);
+  item->setIcon(0, CalcTypeIcon(calc->GetCalcType()));
+  if (EKorvaneProject::IsCalcAvailable(index)) {
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+  } else {
+    // Kept in the file as it was read, but this build can neither edit nor compute it.
+    item->setForeground(0, m_tree->palette().brush(QPalette::Disabled, QPalette::Text));
+    item->setToolTip(0, QStringLiteral("This kind of analysis cannot be opened in this version"));
+  }
+  return item;
+}
+
+void CTreeBar::InsertItem(int index) {
+  QTreeWidgetItem* root = RootItem();
+  if (root == nullptr || index < 0 || index > root->childCount() ||
+      index >= EKorvaneProject::GetNumCalcs()) {
+    Rebuild();
+    return;
+  }
+  m_rebuilding = true;
+  root->insertChild(index, MakeCalcItem(index));
+  RenumberFrom(index + 1);
+}
+
+void CTreeBar::RemoveItem(int index) {
+  QTreeWidgetItem* root = RootItem();
+  if (root == nullptr || index < 0 || index >= root->childCount()) {
+    Rebuild();
+    return;
+  }
+  m_rebuilding = true;
+  delete root->takeChild(index);
+  RenumberFrom(index);
+}
+
+void CTreeBar::RenumberFrom(int index) {
+  QTreeWidgetItem* root = RootItem();
+  for (int i = index; i < root->childCount(); ++i) {
+    root->child(i)->setData(0, kIndexRole, i);
+  }
+  const int current = EKorvaneProject::GetCurrentCalcIndex();
+  QTreeWidgetItem* selected = CalcItem(current);
+  m_tree->setCurrentItem(selected != nullptr ? selected : root);
   m_rebuilding = false;
   EKorvaneProject::SetCurrentCalcIndex(current);
   emit selectionChanged();

@@ -2,8 +2,8 @@
 // project root and one item per analysis in list order. Selecting an item makes its
 // analysis the project's current one; a double-click asks for its editor; a slow second
 // click (or F2, or the Rename command) edits the label, which renames the analysis or
-// retitles the project. The whole tree is rebuilt from the project on every change of
-// the analysis list.
+// retitles the project. One analysis added or removed changes its own item; any other
+// change of the analysis list rebuilds the whole tree from the project.
 #pragma once
 
 #include <QDockWidget>
@@ -31,6 +31,10 @@ class CTreeBar : public QDockWidget {
 
   // Rebuilds the tree from the project, keeping the current analysis selected.
   void Rebuild();
+  // The analysis at the index joined the project's list: its item joins the tree.
+  void InsertItem(int index);
+  // The analysis at the index left the project's list: its item leaves the tree.
+  void RemoveItem(int index);
   // Starts editing the label of the selected item.
   void RenameSelected();
 
@@ -41,8 +45,14 @@ class CTreeBar : public QDockWidget {
   void contextMenuRequested(int index, const QPoint& globalPosition);
   // The selection or an item's label changed.
   void selectionChanged();
+  // The whole tree was rebuilt from the project.
+  void rebuilt();
 
  private:
+  // A new item for the analysis at the index (not yet in the tree).
+  QTreeWidgetItem* MakeCalcItem(int index) const;
+  // Items from the position on carry their new indexes; the current analysis is selected.
+  void RenumberFrom(int index);
   void OnCurrentItemChanged(QTreeWidgetItem* current);
   void OnItemChanged(QTreeWidgetItem* item);
   void OnItemDoubleClicked(QTreeWidgetItem* item);

@@ -1,7 +1,6 @@
 #include "core/KorvaneProject.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <utility>
 
 #include "core/CalculatorRegistry.h"
@@ -31,16 +30,20 @@ ProjectListener& Listener() {
 
 namespace {
 
-bool IsPlaceholder(const EZovCalcs& calc) {
-  return dynamic_cast<const ZovCalcs::EPlaceholderCalc*>(&calc) != nullptr;
-}
-
-bool IsAvailableOfType(const EZovCalcs& calc, int typeId) {
-  return calc.GetCalcType() == typeId && !IsPlaceholder(calc);
-}
-
 bool InList(int index) {
   return index >= 0 && index < static_cast<int>(State().calcs.size());
+}
+
+// Tells the listener of one item that changed, or of a change of the whole list when it
+// does not listen to items; inside a batch, only marks the list changed.
+void TellItemChange(const std::function<void(int index)>& itemChanged, int index) {
+  if (State().batchDepth > 0) {
+    State().batchChangedList = true;
+  } else if (itemChanged) {
+    itemChanged(index);
+  } else {
+    EKorvaneProject::RefreshProjectTree();
+  }
 }
 
 }  // namespace
@@ -95,31 +98,34 @@ int EKorvaneProject::GetCalcType(int index) {
 }
 
 bool EKorvaneProject::IsCalcAvailable(int index) {
-  return InList(index) && !IsPlaceholder(*State().calcs[index]);
+  return InList(index) && !ZovCalcs::IsPlaceholderCalc(*State().calcs[index]);
 }
 
 int EKorvaneProject::CountCalcsOfType(int typeId) {
-  std::vector<EZovCalcs*> calcs;
-  GetCalcsOfType(calcs, typeId);
-  return static_cast<int>(calcs.size());
+  return State().index.CountOfType(State().calcs, typeId);
 }
 
 int EKorvaneProject::FindCalcOfType(int n, int typeId) {
-  int seen = 0;
-  for (int i = 0; i < GetNumCalcs(); ++i) {
-    if (IsAvailableOfType(*State().calcs[i], typeId) && seen++ == n) {
-      return i;
-    }
-  }
-  return -1;
+  return State().index.FindOfType(State().calcs, n, typeId);
+}
+
+int EKorvaneProject::OrdinalOfCalc(int index) {
+  return State().index.OrdinalOf(State().calcs, index);
+}
+
+int EKorvaneProject::FindCalcByGuid(const ZovCalcs::KorvaneGuid& guid, int typeId) {
+  return State().index.FindByGuid(State().calcs, guid, typeId);
+}
+
+int EKorvaneProject::FindCalcByGuidText(const std::string& text, int typeId) {
+  ZovCalcs::KorvaneGuid guid;
+  return ZovCalcs::StringToGuid(text, guid) ? FindCalcByGuid(guid, typeId) : -1;
 }
 
 bool EKorvaneProject::GetCalcsOfType(std::vector<EZovCalcs*>& calcs, int typeId) {
   calcs.clear();
-  for (const auto& calc : State().calcs) {
-    if (IsAvailableOfType(*calc, typeId)) {
-      calcs.push_back(calc.get());
-    }
+  for (int n = 0, index = 0; (index = FindCalcOfType(n, typeId)) >= 0; ++n) {
+    calcs.push_back(State().calcs[static_cast<std::size_t>(index)].get());
   }
   return !calcs.empty();
 }
@@ -199,20 +205,18 @@ std::string EKorvaneProject::GetMainWindowTitle() {
 
 int EKorvaneProject::AppendWithUniqueName(std::unique_ptr<EZovCalcs> calc) {
   // The first free name of base, "base 2", "base 3", ... among all earlier calculators
-  // (names compared exactly, letter case counts).
-  std::unordered_set<std::string> taken;
-  for (const auto& earlier : State().calcs) {
-    taken.insert(earlier->GetName());
-  }
+  // (names compared exactly, letter case counts). The caller tells the index once the
+  // calculator's name and GUID are final.
+  ProjectState& state = State();
   const std::string base = calc->GetName();
   std::string name = base;
-  for (int n = 2; taken.count(name) != 0; ++n) {
+  for (int n = 2; state.index.IsNameTaken(state.calcs, name); ++n) {
     name = base + " " + TextHelpers::IntToText(n);
   }
   calc->SetName(name);
-  State().calcs.push_back(std::move(calc));
-  State().currentIndex = GetNumCalcs() - 1;
-  return State().currentIndex;
+  state.calcs.push_back(std::move(calc));
+  state.currentIndex = GetNumCalcs() - 1;
+  return state.currentIndex;
 }
 
 int EKorvaneProject::AddCalc(int typeId) {
@@ -222,9 +226,12 @@ int EKorvaneProject::AddCalc(int typeId) {
   }
   std::unique_ptr<EZovCalcs> calc = entry->factory();
   calc->SetName(entry->defaultName);
+  // Names may have changed since the index was built: the new name is checked afresh.
+  State().index.Invalidate();
   const int index = AppendWithUniqueName(std::move(calc));
+  State().index.Appended(State().calcs);
   ResolveProjectReferences();
-  RefreshProjectTree();
+  TellItemChange(Listener().calcInserted, index);
   return index;
 }
 
@@ -232,15 +239,17 @@ void EKorvaneProject::InsertCalc(int index, std::unique_ptr<EZovCalcs> calc) {
   auto& calcs = State().calcs;
   const int at = std::clamp(index, 0, GetNumCalcs());
   calcs.insert(calcs.begin() + at, std::move(calc));
+  State().index.Invalidate();
   ResolveProjectReferences();
-  RefreshProjectTree();
+  TellItemChange(Listener().calcInserted, at);
 }
 
 void EKorvaneProject::DeleteCalc(int index) {
   if (InList(index)) {
     State().calcs.erase(State().calcs.begin() + index);
+    State().index.Invalidate();
     ResolveProjectReferences();
-    RefreshProjectTree();
+    TellItemChange(Listener().calcRemoved, index);
   }
 }
 
@@ -250,6 +259,7 @@ void EKorvaneProject::DeleteCurrentCalc() {
 
 void EKorvaneProject::DeleteAllCalcs() {
   State().calcs.clear();
+  State().index.Invalidate();
 }
 
 int EKorvaneProject::DuplicateCalc(int index) {
@@ -259,8 +269,10 @@ int EKorvaneProject::DuplicateCalc(int index) {
   std::unique_ptr<EZovCalcs> copy = State().calcs[index]->Clone();
   copy->SetGuid(ZovCalcs::CreateGuid());
   State().calcs.push_back(std::move(copy));
+  State().index.Appended(State().calcs);
   State().currentIndex = GetNumCalcs() - 1;
   ResolveProjectReferences();
+  TellItemChange(Listener().calcInserted, State().currentIndex);
   return State().currentIndex;
 }
 
@@ -269,6 +281,8 @@ int EKorvaneProject::DuplicateCurrentCalc() {
 }
 
 void EKorvaneProject::ResolveProjectReferences() {
+  // Editors may have given analyses back their GUIDs: the pass looks them up afresh.
+  State().index.Invalidate();
   // By index: an analysis may change itself, never the list.
   for (int i = 0; i < GetNumCalcs(); ++i) {
     State().calcs[i]->ResolveProjectReferences();
@@ -301,8 +315,24 @@ void EKorvaneProject::SetPavrelProject(bool pavrel) {
 }
 
 void EKorvaneProject::RefreshProjectTree() {
-  if (Listener().calcListChanged) {
+  if (State().batchDepth > 0) {
+    State().batchChangedList = true;
+  } else if (Listener().calcListChanged) {
     Listener().calcListChanged();
+  }
+}
+
+EKorvaneProject::ListChangeBatch::ListChangeBatch() {
+  ++State().batchDepth;
+}
+
+EKorvaneProject::ListChangeBatch::~ListChangeBatch() {
+  ProjectState& state = State();
+  // ResetAll may have ended the batch already.
+  state.batchDepth = std::max(0, state.batchDepth - 1);
+  if (state.batchDepth == 0 && state.batchChangedList) {
+    state.batchChangedList = false;
+    RefreshProjectTree();
   }
 }
 

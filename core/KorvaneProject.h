@@ -15,11 +15,14 @@
 
 namespace KorvaneProject {
 
-// What the main window hears of the project. Each is optional.
+// What the main window hears of the project. Each is optional; without calcInserted
+// or calcRemoved, calcListChanged is told instead.
 struct ProjectListener {
   std::function<void(bool si)> unitsChanged;                   // the units selector follows
   std::function<void(const std::string& title)> titleChanged;  // the window title
   std::function<void()> calcListChanged;                       // the project tree rebuilds
+  std::function<void(int index)> calcInserted;  // one analysis joined the list at the index
+  std::function<void(int index)> calcRemoved;   // the analysis at the index left the list
 };
 
 class EKorvaneProject {
@@ -61,6 +64,13 @@ class EKorvaneProject {
   static int CountCalcsOfType(int typeId);
   // The list index of the n-th (from 0) calculator of the type; -1 when there is none.
   static int FindCalcOfType(int n, int typeId);
+  // n for which FindCalcOfType(n, its type) gives the index; -1 when the index holds no
+  // analysis this build can compute.
+  static int OrdinalOfCalc(int index);
+  // The list index of the first calculator of the type with the GUID; -1 when none has it.
+  static int FindCalcByGuid(const ZovCalcs::KorvaneGuid& guid, int typeId);
+  // The same for a GUID in its text form; -1 also for a text that is no GUID.
+  static int FindCalcByGuidText(const std::string& text, int typeId);
   static bool GetCalcsOfType(std::vector<ZovCalcs::EZovCalcs*>& calcs, int typeId);
   // "<Define Local Data>", "<Create New>", then the names of the type's calculators;
   // returns the list's size.
@@ -95,8 +105,9 @@ class EKorvaneProject {
   static void SetMainWindowTitle(const std::string& name);
   static std::string GetMainWindowTitle();
 
-  // AddCalc, InsertCalc and DeleteCalc refresh the project tree, so that it shows a
-  // change that a dialog makes while it is open.
+  // AddCalc, InsertCalc, DeleteCalc and DuplicateCalc tell the listener of the item
+  // that changed, so that the project tree shows a change that a dialog makes while it
+  // is open.
   // Adds a calculator of the type with its default name made unique, makes it current
   // and returns its index; -1 when this build cannot make the type.
   static int AddCalc(int typeId);
@@ -117,6 +128,16 @@ class EKorvaneProject {
   static void ResolveProjectReferences();
   // Tells the listener that the list or its names changed: the project tree rebuilds.
   static void RefreshProjectTree();
+
+  // While one lives, the list's changes (and RefreshProjectTree) are told to the
+  // listener once, as one change of the whole list, when the outermost batch ends.
+  class ListChangeBatch {
+   public:
+    ListChangeBatch();
+    ~ListChangeBatch();
+    ListChangeBatch(const ListChangeBatch&) = delete;
+    ListChangeBatch& operator=(const ListChangeBatch&) = delete;
+  };
 
   // File New: a fresh project in the same unit system.
   static void ResetProjectInfo();

@@ -148,7 +148,7 @@ bool EKorvaneProject::ReadCalculatorBlock(const std::string& keyword, std::FILE*
   calc->SetName(entry->defaultName);
   const int index = AppendWithUniqueName(std::move(calc));
   const bool complete = State().calcs[index]->ReadFromFile(in);
-  RefreshProjectTree();
+  State().index.Appended(State().calcs);
   return complete;
 }
 
@@ -167,6 +167,10 @@ bool EKorvaneProject::Read(std::FILE* in) {
   // Photographs are relinked once the whole file is read, and only those of the
   // calculators it brought: the others belong to files read earlier.
   const int firstNew = GetNumCalcs();
+  // The tree is rebuilt once, after the whole file, however many analyses it holds.
+  ListChangeBatch batch;
+  RefreshProjectTree();
+  State().index.Invalidate();
   ProfileStore::GetProfileStore().Init();
   bool complete = true;
   KeywordCards::Card card;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/KorvaneProject.h"
+#include "core/ProjectCalcIndex.h"
 
 namespace KorvaneProject {
 
@@ -19,6 +20,10 @@ struct ProjectState {
   bool units = false;
   bool fileKnown = false;
   std::vector<std::unique_ptr<ZovCalcs::EZovCalcs>> calcs;
+  EProjectCalcIndex index;
+  // List changes inside a ListChangeBatch tell the listener once, when the batch ends.
+  int batchDepth = 0;
+  bool batchChangedList = false;
   std::string name;
   std::string path;
   std::string previousPath;

@@ -35,4 +35,8 @@ bool EPlaceholderCalc::ReadFromFile(std::FILE* in) {
   return false;
 }
 
+bool IsPlaceholderCalc(const EZovCalcs& calc) {
+  return dynamic_cast<const EPlaceholderCalc*>(&calc) != nullptr;
+}
+
 }  // namespace ZovCalcs

@@ -28,4 +28,7 @@ class EPlaceholderCalc : public ECopyableCalc<EPlaceholderCalc> {
   std::vector<std::string> m_lines;  // the lines between the keywords
 };
 
+// Whether the analysis is a placeholder, which this build can neither edit nor compute.
+bool IsPlaceholderCalc(const EZovCalcs& calc);
+
 }  // namespace ZovCalcs

@@ -44,6 +44,8 @@ bool EProjectCalcGuard::IsSnapshotted(const EZovCalcs* calc) const {
 }
 
 void EProjectCalcGuard::Restore() {
+  // The tree hears of the restored list once.
+  EKorvaneProject::ListChangeBatch batch;
   // The values come back before the list changes: every list change lets the analyses
   // find their sources again, and a restored reference must find its own source there.
   std::vector<bool> present;

@@ -43,25 +43,9 @@ bool Warn(const char* text, bool quiet) {
   return false;
 }
 
-// The n of the (n)-th channel of the project whose list index is given; -1 when the
-// index holds no channel.
-int ChannelOrdinalOf(int index) {
-  for (int n = 0;; ++n) {
-    const int at = EKorvaneProject::FindCalcOfType(n, ZovCalcs::CHANNEL);
-    if (at < 0 || at == index) {
-      return at < 0 ? -1 : n;
-    }
-  }
-}
-
 // The project index of the channel with the GUID; -1 when none has it.
 int ChannelIndexOfGuid(const ZovCalcs::KorvaneGuid& guid) {
-  for (int n = 0;; ++n) {
-    const int index = EKorvaneProject::FindCalcOfType(n, ZovCalcs::CHANNEL);
-    if (index < 0 || EKorvaneProject::GetCalcAt(index)->GetGuid() == guid) {
-      return index;
-    }
-  }
+  return EKorvaneProject::FindCalcByGuid(guid, ZovCalcs::CHANNEL);
 }
 
 // The project index of the channel at a selection of the choice list; -1 when there is
@@ -170,7 +154,7 @@ void EDitchInletCalcs::ResolveProjectReferences() {
   }
   const int index = ChannelIndexOfGuid(*m_selChannelGuid);
   if (index >= 0) {
-    m_selChannel = kFirstProjectChannel + ChannelOrdinalOf(index);
+    m_selChannel = kFirstProjectChannel + EKorvaneProject::OrdinalOfCalc(index);
     return;
   }
   m_selChannel = kOwnChannel;

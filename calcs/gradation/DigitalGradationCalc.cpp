@@ -8,10 +8,10 @@
 #include <new>
 #include <sstream>
 
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include "calcs/gradation/Segmentation.h"
+#include "calcs/photos/PhotoReader.h"
 #include "core/BusyCursor.h"
 #include "core/ImageFiles.h"
 #include "core/KeywordCards.h"
@@ -165,14 +165,7 @@ bool EDigitalGradationCalc::SetPhoto(const std::string& path, bool quiet) {
     return false;
   }
   const std::string file = ResolvePhotoPath();
-  cv::Mat photo;
-  if (!file.empty()) {
-    try {
-      photo = cv::imread(file, cv::IMREAD_COLOR);
-    } catch (const cv::Exception&) {
-      photo.release();
-    }
-  }
+  const cv::Mat photo = file.empty() ? cv::Mat() : PhotoReader::ReadPhoto(file);
   if (photo.empty()) {
     status("Error Reading Image");
     return false;

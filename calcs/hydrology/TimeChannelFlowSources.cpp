@@ -79,16 +79,7 @@ int ETimeChannelFlow::ProjectIndexAt(int k) const {
 
 int ETimeChannelFlow::ProjectIndexOfGuid() const {
   const int type = SourceType();
-  for (int n = 0; type >= 0 && m_sourceGuid; ++n) {
-    const int index = EKorvaneProject::FindCalcOfType(n, type);
-    if (index < 0) {
-      break;
-    }
-    if (EKorvaneProject::GetCalcAt(index)->GetGuid() == *m_sourceGuid) {
-      return index;
-    }
-  }
-  return -1;
+  return type >= 0 && m_sourceGuid ? EKorvaneProject::FindCalcByGuid(*m_sourceGuid, type) : -1;
 }
 
 bool ETimeChannelFlow::IsChoiceBeyondProject() const {
@@ -428,12 +419,7 @@ void ETimeChannelFlow::ResolveProjectSource(const std::string& analysisName) {
   }
   const int index = ProjectIndexOfGuid();
   if (index >= 0) {
-    for (int n = 0; EKorvaneProject::FindCalcOfType(n, SourceType()) >= 0; ++n) {
-      if (EKorvaneProject::FindCalcOfType(n, SourceType()) == index) {
-        m_chanCurb = kFirstProjectSource + n;
-        break;
-      }
-    }
+    m_chanCurb = kFirstProjectSource + EKorvaneProject::OrdinalOfCalc(index);
     return;
   }
   m_chanCurb = kLocalSource;

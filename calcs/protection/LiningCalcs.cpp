@@ -118,14 +118,10 @@ int ELiningCalcs::ResolveChannel(bool quiet) {
       m_selChannelGuid = EKorvaneProject::GetCalcAt(index)->GetGuidText();
     return index;
   }
-  for (int n = 0;; ++n) {
-    const int index = EKorvaneProject::FindCalcOfType(n, ZovCalcs::CHANNEL);
-    if (index < 0)
-      break;
-    if (EKorvaneProject::GetCalcAt(index)->GetGuidText() == m_selChannelGuid) {
-      m_selChannel = kFirstProjectChannel + n;
-      return index;
-    }
+  const int index = EKorvaneProject::FindCalcByGuidText(m_selChannelGuid, ZovCalcs::CHANNEL);
+  if (index >= 0) {
+    m_selChannel = kFirstProjectChannel + EKorvaneProject::OrdinalOfCalc(index);
+    return index;
   }
   // The channel in use is gone: never whatever now stands at its position.
   m_selChannel = kOwnChannel;

@@ -137,15 +137,10 @@ int ERiprapCalcs::ResolveSource(int& selection, std::string& guid, int typeId, b
     }
     return index;
   }
-  for (int n = 0;; ++n) {
-    const int index = EKorvaneProject::FindCalcOfType(n, typeId);
-    if (index < 0) {
-      break;
-    }
-    if (EKorvaneProject::GetCalcAt(index)->GetGuidText() == guid) {
-      selection = kFirstProjectSource + n;
-      return index;
-    }
+  const int index = EKorvaneProject::FindCalcByGuidText(guid, typeId);
+  if (index >= 0) {
+    selection = kFirstProjectSource + EKorvaneProject::OrdinalOfCalc(index);
+    return index;
   }
   // The analysis in use is gone: never whatever now stands at its position.
   selection = kOwnSource;

@@ -103,6 +103,9 @@ using DitchReferenceCases::SetReferenceDitch;
 void AddReferenceCase(double bottomWidth, double slope, int location, bool block) {
   const int channel = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
   ProjectChannel(channel).SetName("Median ditch");
+  // A name set on the analysis itself shows in the tree at its next refresh, as after a
+  // dialog's OK.
+  EKorvaneProject::RefreshProjectTree();
   SetReferenceDitch(ProjectChannel(channel), bottomWidth, slope);
   EDitchInletCalcs& inlet = ProjectInlet(EKorvaneProject::AddCalc(ZovCalcs::DITCHINLET));
   inlet.SetSelChannel(DitchInletCalcs::kFirstProjectChannel);
