@@ -105,12 +105,15 @@ TEST_F(WaveAndPierTest, PierExtentsAndChecks) {
   EXPECT_TRUE(pier.Compute());
   pier.SetScourDepth(-1);
   EXPECT_FALSE(pier.Compute());
+  EXPECT_EQ(pier.InputProblem(), "The contraction scour depth must not be negative.");
   EXPECT_EQ(pier.GetD50(), 0.0);
   EXPECT_EQ(pier.GetLayerThickness(), 0.0);
   ERiprapPier floating = Pier(0, 0, 10);
   floating.SetSpecificGravity(1.0);
   EXPECT_FALSE(floating.Compute());
+  EXPECT_EQ(floating.InputProblem(), "The specific gravity of the riprap must be greater than 1.");
   EXPECT_FALSE(ERiprapPier().Compute());
+  EXPECT_EQ(ERiprapPier().InputProblem(), RiprapCalcs::kMissingInputProblem);
 }
 
 // The entered extent is an input: the computation takes the larger of it and 2a and

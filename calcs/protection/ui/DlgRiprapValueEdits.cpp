@@ -1,0 +1,173 @@
+// The numbers typed into the riprap grids: the row's caption names the value, the
+// structure types it belongs to, its units and its limits.
+#include <string>
+
+#include "calcs/protection/ui/DlgRiprap.h"
+#include "calcs/protection/ui/RiprapGridUnits.h"
+#include "core/UnitConverter.h"
+#include "tavikutil/GridCell.h"
+
+using RiprapCalcs::ERiprapCalcs;
+
+namespace RiprapDlg {
+
+namespace {
+
+using namespace GridUnits;
+
+// Structure types as bits.
+constexpr unsigned TypeBit(int type) {
+  return 1U << static_cast<unsigned>(type);
+}
+constexpr unsigned kRevetment = TypeBit(ERiprapCalcs::REVETMENT);
+constexpr unsigned kPier = TypeBit(ERiprapCalcs::PIER);
+constexpr unsigned kAbutment = TypeBit(ERiprapCalcs::ABUTMENT);
+constexpr unsigned kSpur = TypeBit(ERiprapCalcs::SPUR);
+constexpr unsigned kEmbankment = TypeBit(ERiprapCalcs::EMBANKMENT);
+constexpr unsigned kWaveAttack = TypeBit(ERiprapCalcs::WAVE_ATTACK);
+
+// How a typed value is limited before it is stored.
+enum class Limit {
+  kZero,          // a negative value becomes 0
+  kSafetyFactor,  // a value below 1 becomes 1
+  kBankAngle,     // the range of the side slope correction (H:V), no zero clamp
+};
+
+// One value the grids take: its caption, the structure types that hold it, the units it
+// is shown in, its limits, and where the structure on show keeps it.
+struct ValueEdit {
+  const char* caption;
+  unsigned types;
+  DisplayUnit unit;
+  Limit limit;
+  void (*store)(ERiprapCalcs& calc, int type, double value);
+};
+
+constexpr const char* kPierExtentCaption = "    Minimum Riprap Extent";
+
+bool IsRevetment(int type) {
+  return type == ERiprapCalcs::REVETMENT;
+}
+
+const ValueEdit kValueEdits[] = {
+    {"  Specific Gravity of Riprap",
+     kRevetment | kPier | kAbutment | kSpur | kEmbankment | kWaveAttack, kNone, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.SelectedStructure()->SetSpecificGravity(v); }},
+    {"  Safety Factor", kRevetment | kPier | kAbutment | kSpur, kNone, Limit::kSafetyFactor,
+     [](ERiprapCalcs& c, int, double v) { c.SelectedStructure()->SetSafetyFactor(v); }},
+    {"  Centerline Radius of Curvature of Channel Bend", kRevetment | kSpur, kLength, Limit::kZero,
+     [](ERiprapCalcs& c, int t, double v) {
+       IsRevetment(t) ? c.Revetment().SetBendRadius(v) : c.Spur().SetBendRadius(v);
+     }},
+    {"  Stability Coefficient", kRevetment | kSpur, kNone, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.SelectedStructure()->SetStabilityCoeff(v); }},
+    {"  Local Depth of Flow", kRevetment, kLength, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.Revetment().SetLocalDepth(v); }},
+    {"  Flow Depth at End of Spurs", kSpur, kLength, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.Spur().SetSpurDepth(v); }},
+    {"  Blanket Thickness Coefficient", kRevetment | kSpur, kNone, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.SelectedStructure()->SetThicknessCoeff(v); }},
+    {"  Velocity Distribution Coefficient", kSpur, kNone, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.Spur().SetVelocityCoeff(v); }},
+    {"  Channel Cross-sectional Average Velocity", kRevetment | kSpur, kVelocity, Limit::kZero,
+     [](ERiprapCalcs& c, int t, double v) {
+       IsRevetment(t) ? c.Revetment().SetAverageVelocity(v) : c.Spur().SetAverageVelocity(v);
+     }},
+    {"  Width of Water Surface at Upstream End of Channel Bend", kRevetment | kSpur, kLength,
+     Limit::kZero,
+     [](ERiprapCalcs& c, int t, double v) {
+       IsRevetment(t) ? c.Revetment().SetSurfaceWidth(v) : c.Spur().SetSurfaceWidth(v);
+     }},
+    {"  Local Velocity near Pier", kPier, kVelocity, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.Pier().SetLocalVelocity(v); }},
+    {"  Channel Average Velocity (at the bridge)", kPier, kVelocity, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.Pier().SetAverageVelocity(v); }},
+    {"  Velocity Adjustment Factor for location in the channel", kPier, kNone, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.Pier().SetVelocityAdjustment(v); }},
+    {"  Pier Width (normal to flow)", kPier, kLength, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.Pier().SetPierWidth(v); }},
+    {"  Contraction Scour Depth", kPier, kLength, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.Pier().SetScourDepth(v); }},
+    {"  Bed Form Depth", kPier, kLength, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.Pier().SetBedFormDepth(v); }},
+    {kPierExtentCaption, kPier, kLength, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.Pier().SetMinRiprapExtent(v); }},
+    {"  Total Discharge", kAbutment, kFlow, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.Abutment().SetTotalDischarge(v); }},
+    {"  Set-back Length", kAbutment, kLength, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.Abutment().SetSetBackLength(v); }},
+    {"  Main Channel Average Flow Depth", kAbutment, kLength, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.Abutment().SetMainChannelDepth(v); }},
+    {"  Flow Depth at Toe of Abutment", kAbutment, kLength, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.Abutment().SetToeDepth(v); }},
+    {"  Overbank Discharge", kAbutment, kFlow, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.Abutment().SetOverbankDischarge(v); }},
+    {"  Total Bridge Area", kAbutment, kArea, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.Abutment().SetBridgeArea(v); }},
+    {"  Overbank Area", kAbutment, kArea, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.Abutment().SetSetBackArea(v); }},
+    {"  Setback Area", kAbutment, kArea, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.Abutment().SetSetBackArea(v); }},
+    {"  Maximum Channel Velocity", kAbutment, kVelocity, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.Abutment().SetMaxVelocity(v); }},
+    {"  Bank Angle", kRevetment | kSpur, kNone, Limit::kBankAngle,
+     [](ERiprapCalcs& c, int t, double v) {
+       IsRevetment(t) ? c.Revetment().SetBankAngle(v) : c.Spur().SetBankAngle(v);
+     }},
+};
+
+const ValueEdit* FindValueEdit(const std::string& caption) {
+  for (const ValueEdit& edit : kValueEdits) {
+    if (caption == edit.caption) {
+      return &edit;
+    }
+  }
+  return nullptr;
+}
+
+// The bank angle (H:V) within the side slope correction's range: no bank flatter than
+// 14°, and for the revetment none steeper than 46°. The spur keeps a steeper angle, which
+// its check then refuses with the reason.
+double LimitBankAngle(double angle, int type) {
+  const double flattest = UnitConverter::ConvertUnits("degrees", "H:V", 14.0);
+  const double steepest = UnitConverter::ConvertUnits("degrees", "H:V", 46.0);
+  if (IsRevetment(type) && angle < steepest) {
+    return steepest;
+  }
+  return angle > flattest ? flattest : angle;
+}
+
+}  // namespace
+
+bool CDlgRiprap::OnValueEdited(int row) {
+  const std::string caption = m_grid->GetItemText(row, 0);
+  const ValueEdit* edit = FindValueEdit(caption);
+  const auto* cell = dynamic_cast<const CGridCellFltCtrl*>(m_grid->GetCell(row, 1));
+  double value = 0.0;
+  if (edit == nullptr || cell == nullptr || !cell->GetValue(value)) {
+    return false;
+  }
+  const int type = m_calc.GetStructureType();
+  if (type < 0 || (edit->types & TypeBit(type)) == 0U || m_calc.SelectedStructure() == nullptr) {
+    return false;
+  }
+  switch (edit->limit) {
+    case Limit::kZero:
+      value = value < 0.0 ? 0.0 : value;
+      break;
+    case Limit::kSafetyFactor:
+      value = value < 1.0 ? 1.0 : value;
+      break;
+    case Limit::kBankAngle:
+      value = LimitBankAngle(value, type);
+      break;
+  }
+  edit->store(m_calc, type, ToStored(value, edit->unit));
+  // Any other pier input makes the compute derive the extent from the pier again.
+  if (type == ERiprapCalcs::PIER && caption != kPierExtentCaption) {
+    m_calc.Pier().SetMinRiprapExtent(0.0);
+  }
+  return true;
+}
+
+}  // namespace RiprapDlg
