@@ -79,6 +79,8 @@ class RiprapDialog {
   }
 
   CDlgRiprap& Dialog() { return m_dialog; }
+  // A copy of the dialog's working copy.
+  ERiprapCalcs Copy() { return m_dialog.WorkingCopy(); }
   CSpreadSheetTavik& Grid() { return *m_dialog.Grid(); }
   QComboBox& TypeList() {
     return *qobject_cast<QComboBox*>(FindControl(&m_dialog, CDlgRiprap::kTypeComboId));
@@ -279,7 +281,7 @@ TEST_F(DlgRiprapTest, AnEditOfAnotherTypesCaptionStoresNothing) {
   RiprapDialog dialog(RiprapAt(0), 0);
   dialog.ChooseType(ERiprapCalcs::SPUR);
   dialog.Type("  Velocity Distribution Coefficient", "1.4");
-  EXPECT_EQ(dialog.Dialog().WorkingCopy().Spur().GetVelocityCoeff(), 1.4);
+  EXPECT_EQ(dialog.Copy().Spur().GetVelocityCoeff(), 1.4);
   dialog.ChooseType(ERiprapCalcs::REVETMENT);
   EXPECT_EQ(dialog.Shown("  Velocity Distribution Coefficient"), "1.188");
   EXPECT_TRUE(dialog.IsReadOnly("  Velocity Distribution Coefficient"));
@@ -355,7 +357,7 @@ TEST_F(DlgRiprapTest, APierInputEditClearsTheEnteredExtent) {
   EXPECT_EQ(dialog.Shown("    Minimum Riprap Extent"), "9.000");
   EXPECT_EQ(dialog.Shown("    Filter Placement Extent"), "6.000");
   dialog.Type("  Pier Width (normal to flow)", "4");
-  EXPECT_EQ(dialog.Dialog().WorkingCopy().Pier().GetMinRiprapExtent(), 0.0);
+  EXPECT_EQ(dialog.Copy().Pier().GetMinRiprapExtent(), 0.0);
   EXPECT_EQ(dialog.Shown("    Minimum Riprap Extent"), "8.000");
   EXPECT_EQ(dialog.Shown("    Filter Placement Extent"), "5.333");
 }
@@ -375,7 +377,7 @@ TEST_F(DlgRiprapTest, AStructureTypeWithoutAGridSaysSo) {
 TEST_F(DlgRiprapTest, TheFilterButtonFillsTheRiprapCurveWithTheClassSizes) {
   ReadProject(RevetmentProject());
   RiprapDialog dialog(RiprapAt(0), 0);
-  const RiprapCalcs::ERiprapRevetment& revetment = dialog.Dialog().WorkingCopy().Revetment();
+  const RiprapCalcs::ERiprapRevetment revetment = dialog.Copy().Revetment();
   bool opened = false;
   QTimer::singleShot(0, [&opened] {
     auto* filter =
@@ -387,7 +389,7 @@ TEST_F(DlgRiprapTest, TheFilterButtonFillsTheRiprapCurveWithTheClassSizes) {
   dialog.FilterButton().click();
   SettleEventLoop();
   EXPECT_TRUE(opened);
-  ERiprapCalcs copy = dialog.Dialog().WorkingCopy();
+  ERiprapCalcs copy = dialog.Copy();
   const XYSeries::EXYSeries& curve = copy.Filter().Riprap().GradationCurve();
   ASSERT_EQ(curve.GetNumPoints(), 4);
   EXPECT_EQ(curve.GetXValue(0), revetment.GetClassD15());
@@ -418,7 +420,7 @@ TEST_F(DlgRiprapTest, CreateNewAddsAChannelThatCancelRemoves) {
     PressButton(*channel, QDialogButtonBox::Ok);
   });
   EXPECT_EQ(EKorvaneProject::CountCalcsOfType(ZovCalcs::CHANNEL), 1);
-  EXPECT_EQ(dialog.Dialog().WorkingCopy().GetSelChannel(), ERiprapCalcs::kFirstProjectSource);
+  EXPECT_EQ(dialog.Copy().GetSelChannel(), ERiprapCalcs::kFirstProjectSource);
   dialog.Press(QDialogButtonBox::Cancel);
   EXPECT_EQ(EKorvaneProject::CountCalcsOfType(ZovCalcs::CHANNEL), 0);
   EXPECT_EQ(SavedProject(), before);
