@@ -38,7 +38,6 @@ constexpr int kUnitsWidth = 60;
 constexpr int kEmbankmentUnitsWidth = 90;
 constexpr int kNarrowestNotes = 40;
 constexpr int kDefaultNotesWidth = 400;
-constexpr double kInchesPerFoot = 12.0;
 
 // The structure types the list offers, in type order; the check dams and the bendway
 // weirs are edited only when a project file sets them.
@@ -163,9 +162,13 @@ void CDlgRiprap::FillGrid() {
     case ERiprapCalcs::ABUTMENT:
       FillAbutmentGrid(page);
       break;
-    case ERiprapCalcs::EMBANKMENT:
     case ERiprapCalcs::CULVERT_APRON:
+      FillCulvertApronGrid(page);
+      break;
     case ERiprapCalcs::BOTTOMLESS_CULVERT:
+      FillBottomlessCulvertGrid(page);
+      break;
+    case ERiprapCalcs::EMBANKMENT:
     case ERiprapCalcs::WAVE_ATTACK:
     case ERiprapCalcs::CHECK_DAMS_DROP:
     case ERiprapCalcs::BENDWAY:
@@ -366,8 +369,46 @@ void CDlgRiprap::TakeChannelValues(bool overwrite) {
       }
       break;
     }
+    case ERiprapCalcs::CULVERT_APRON:
+      TakeCulvertApronChannelValues(overwrite);
+      break;
+    case ERiprapCalcs::BOTTOMLESS_CULVERT: {
+      RiprapCalcs::ERiprapBottomlessCulvert& culvert = m_calc.BottomlessCulvert();
+      if (Takes(culvert.GetEntranceVelocity(), velocity, overwrite)) {
+        culvert.SetEntranceVelocity(velocity);
+      }
+      const double structureDepth = m_calc.GetStructureDepth();
+      if (Takes(culvert.GetFlowDepth(), structureDepth, overwrite)) {
+        culvert.SetFlowDepth(structureDepth);
+      }
+      break;
+    }
     default:
       break;
+  }
+}
+
+// The flow type follows the channel whenever a value was taken from it.
+void CDlgRiprap::TakeCulvertApronChannelValues(bool overwrite) {
+  RiprapCalcs::ERiprapCulvertApron& apron = m_calc.CulvertApron();
+  const double flow = apron.GetFlow();
+  const double depth = apron.GetDepth();
+  bool taken = overwrite;
+  if (Takes(apron.GetCulvertFlow(), flow, overwrite)) {
+    apron.SetCulvertFlow(flow);
+    taken = true;
+  }
+  const double diameter = m_calc.GetChannelPipeDiameter();
+  if (Takes(apron.GetDiameter(), diameter, overwrite)) {
+    apron.SetDiameter(diameter);
+    taken = true;
+  }
+  if (Takes(apron.GetNormalDepth(), depth, overwrite)) {
+    apron.SetNormalDepth(depth);
+    taken = true;
+  }
+  if (taken) {
+    apron.SetSupercritical(m_calc.IsChannelSupercritical());
   }
 }
 
@@ -439,6 +480,18 @@ bool CDlgRiprap::OnChoiceEdited(int row) {
       return false;
     }
     m_calc.Abutment().SetAbutmentType(abutmentType);
+  } else if (row == m_marks.flowType && caption == "  Flow Type") {
+    const int flowType = EntryOf(kFlowTypes, text);
+    if (flowType < 0) {
+      return false;
+    }
+    m_calc.CulvertApron().SetSupercritical(flowType == 1);
+  } else if (row == m_marks.designCurve && caption == "  Design Curve") {
+    const int curve = EntryOf(kDesignCurves, text);
+    if (curve < 0) {
+      return false;
+    }
+    m_calc.BottomlessCulvert().SetDesignCurve(curve);
   } else if (row == m_marks.protectionLocation && caption == "  Protection Location") {
     const int location = EntryOf(kProtectionLocations, text);
     if (location < 0) {

@@ -76,6 +76,8 @@ class CDlgRiprap : public CDialogTavik {
   void FillSpurGrid(ParameterGridPage& page);
   void FillPierGrid(ParameterGridPage& page);
   void FillAbutmentGrid(ParameterGridPage& page);
+  void FillCulvertApronGrid(ParameterGridPage& page);
+  void FillBottomlessCulvertGrid(ParameterGridPage& page);
   // A structure type whose grid this version does not build.
   void FillUnavailableGrid(ParameterGridPage& page);
   void SetColumnWidths();
@@ -101,6 +103,7 @@ class CDlgRiprap : public CDialogTavik {
   // The channel values into the inputs of the structure on show: every value
   // (overwrite), or only into inputs still 0 or less.
   void TakeChannelValues(bool overwrite);
+  void TakeCulvertApronChannelValues(bool overwrite);
 
   void OnEndLabelEdit(int row, int column);
   void OnEditEnded(int row, int column, CSpreadSheetTavik::EditEnd how);

@@ -24,10 +24,13 @@ constexpr unsigned kPier = TypeBit(ERiprapCalcs::PIER);
 constexpr unsigned kAbutment = TypeBit(ERiprapCalcs::ABUTMENT);
 constexpr unsigned kSpur = TypeBit(ERiprapCalcs::SPUR);
 constexpr unsigned kEmbankment = TypeBit(ERiprapCalcs::EMBANKMENT);
+constexpr unsigned kCulvertApron = TypeBit(ERiprapCalcs::CULVERT_APRON);
+constexpr unsigned kBottomlessCulvert = TypeBit(ERiprapCalcs::BOTTOMLESS_CULVERT);
 constexpr unsigned kWaveAttack = TypeBit(ERiprapCalcs::WAVE_ATTACK);
 
 // How a typed value is limited before it is stored.
 enum class Limit {
+  kNone,          // stored as typed (elevations may lie below 0)
   kZero,          // a negative value becomes 0
   kSafetyFactor,  // a value below 1 becomes 1
   kBankAngle,     // the range of the side slope correction (H:V), no zero clamp
@@ -110,6 +113,22 @@ const ValueEdit kValueEdits[] = {
      [](ERiprapCalcs& c, int, double v) { c.Abutment().SetSetBackArea(v); }},
     {"  Maximum Channel Velocity", kAbutment, kVelocity, Limit::kZero,
      [](ERiprapCalcs& c, int, double v) { c.Abutment().SetMaxVelocity(v); }},
+    {"  Flow", kCulvertApron, kFlow, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.CulvertApron().SetCulvertFlow(v); }},
+    {"  Culvert Diameter", kCulvertApron, kLength, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.CulvertApron().SetDiameter(v); }},
+    {"  Normal Depth in Culvert", kCulvertApron, kLength, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.CulvertApron().SetNormalDepth(v); }},
+    {"  Tailwater Depth", kCulvertApron, kLength, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.CulvertApron().SetTailwater(v); }},
+    {"  Average Velocity at the culvert entrance", kBottomlessCulvert, kVelocity, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.BottomlessCulvert().SetEntranceVelocity(v); }},
+    {"  Average Flow Depth at the culvert entrance", kBottomlessCulvert, kLength, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.BottomlessCulvert().SetFlowDepth(v); }},
+    {"  Invert Elevation", kBottomlessCulvert, kLength, Limit::kNone,
+     [](ERiprapCalcs& c, int, double v) { c.BottomlessCulvert().SetInvertElevation(v); }},
+    {"  Contraction Scour + Long-Term Degradation", kBottomlessCulvert, kLength, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.BottomlessCulvert().SetScourPlusDegradation(v); }},
     {"  Bank Angle", kRevetment | kSpur, kNone, Limit::kBankAngle,
      [](ERiprapCalcs& c, int t, double v) {
        IsRevetment(t) ? c.Revetment().SetBankAngle(v) : c.Spur().SetBankAngle(v);
@@ -152,6 +171,8 @@ bool CDlgRiprap::OnValueEdited(int row) {
     return false;
   }
   switch (edit->limit) {
+    case Limit::kNone:
+      break;
     case Limit::kZero:
       value = value < 0.0 ? 0.0 : value;
       break;

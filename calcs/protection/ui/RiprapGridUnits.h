@@ -8,6 +8,8 @@
 
 namespace RiprapDlg::GridUnits {
 
+inline constexpr double kInchesPerFoot = 12.0;
+
 inline constexpr DisplayUnit kNone{"", "", "", ""};
 inline constexpr DisplayUnit kLength{"ft", "m", "ft", "m"};
 inline constexpr DisplayUnit kSmallLength{"in", "mm", "in", "mm"};
@@ -29,6 +31,9 @@ inline const std::vector<std::string> kPierShapes = {"round-nose pier", "square-
 inline const std::vector<std::string> kAbutmentStructures = {"abutment", "guide bank"};
 inline const std::vector<std::string> kAbutmentTypes = {"spill-through abutment",
                                                         "vertical wall abutment"};
+inline const std::vector<std::string> kFlowTypes = {"subcritical", "supercritical"};
+inline const std::vector<std::string> kDesignCurves = {"best fits the lab data",
+                                                       "envelops the lab data (Recommended)"};
 
 // Whether a take operation copies the value into the input: always when overwriting,
 // else only into an input of 0 or less and only a value above 0.
