@@ -12,6 +12,7 @@
 
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/ui/DlgChannelCalculations.h"
+#include "calcs/channel/ui/DlgWeirCalculator.h"
 #include "calcs/profiles/ui/RiprapClassGrid.h"
 #include "calcs/protection/ui/DlgFilter.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
@@ -169,6 +170,8 @@ void CDlgRiprap::FillGrid() {
       FillBottomlessCulvertGrid(page);
       break;
     case ERiprapCalcs::EMBANKMENT:
+      FillEmbankmentGrid(page);
+      break;
     case ERiprapCalcs::WAVE_ATTACK:
     case ERiprapCalcs::CHECK_DAMS_DROP:
     case ERiprapCalcs::BENDWAY:
@@ -211,38 +214,57 @@ void CDlgRiprap::UpdateFilterButton() {
 
 void CDlgRiprap::AddChannelRows(ParameterGridPage& page, const ERiprapBaseCalcs& structure,
                                 bool sideSlopesShown) {
-  std::vector<std::string> channels;
-  EKorvaneProject::FillCalcChoiceList(channels, ZovCalcs::CHANNEL);
-  // A project channel that is no longer listed (an older file after a deletion) is no
-  // choice at all.
-  if (m_calc.GetSelChannel() >= static_cast<int>(channels.size())) {
-    m_calc.SetSelChannel(-1);
-  }
-  const int selection = m_calc.GetSelChannel();
-  const bool chosen = selection >= 0;
-  page.Section("Channel Parameters");
-  m_marks.selectChannel = page.Choice("  Select Channel", channels, std::max(selection, -1));
-  m_marks.channelButton = page.Button(std::string(), "Channel Calculator...", std::string());
-  page.Grid().EnableCell(m_marks.channelButton, 1, chosen);
-  if (structure.IsGeometryComputed()) {
-    const ProtectionCalcs::EChannelHandover& channel = structure.HandedChannel();
-    page.Result("  Design Flow", channel.m_flow, kFlow);
-    page.Result("  Channel Depth", channel.m_depth, kLength);
-    page.Result("  Slope", channel.m_slope, kSlope);
-    page.Result("  Bottom Width", channel.m_bottomWidth, kLength);
-    if (sideSlopesShown) {
-      page.Result("  Side Slope 1", channel.m_sideSlope1, kSlope);
-      page.Result("  Side Slope 2", channel.m_sideSlope2, kSlope);
-    }
-    page.Result("  Area", channel.m_area, kArea);
-    page.Result("  Top Width", channel.m_topWidth, kLength);
-    page.Result("  Wetted Perimeter", channel.m_wettedPerimeter, kLength);
-    page.Result("  Hydraulic Radius", channel.m_hydraulicRadius, kLength);
-  }
+  AddChannelChoiceRows(page, structure, sideSlopesShown);
   page.Section("Input Parameters");
+  AddChannelTransferRow(page);
+}
+
+void CDlgRiprap::AddChannelChoiceRows(ParameterGridPage& page, const ERiprapBaseCalcs& structure,
+                                      bool sideSlopesShown) {
+  page.Section("Channel Parameters");
+  AddSourceChoice(page, ZovCalcs::CHANNEL, "  Select Channel", "Channel Calculator...",
+                  m_marks.selectChannel, m_marks.channelButton);
+  if (!structure.IsGeometryComputed()) {
+    return;
+  }
+  const ProtectionCalcs::EChannelHandover& channel = structure.HandedChannel();
+  page.Result("  Design Flow", channel.m_flow, kFlow);
+  page.Result("  Channel Depth", channel.m_depth, kLength);
+  page.Result("  Slope", channel.m_slope, kSlope);
+  page.Result("  Bottom Width", channel.m_bottomWidth, kLength);
+  if (sideSlopesShown) {
+    page.Result("  Side Slope 1", channel.m_sideSlope1, kSlope);
+    page.Result("  Side Slope 2", channel.m_sideSlope2, kSlope);
+  }
+  page.Result("  Area", channel.m_area, kArea);
+  page.Result("  Top Width", channel.m_topWidth, kLength);
+  page.Result("  Wetted Perimeter", channel.m_wettedPerimeter, kLength);
+  page.Result("  Hydraulic Radius", channel.m_hydraulicRadius, kLength);
+}
+
+void CDlgRiprap::AddChannelTransferRow(ParameterGridPage& page) {
   m_marks.channelTransfer =
       page.Button(std::string(), "Transfer Values From Channel Calculator", std::string());
-  page.Grid().EnableCell(m_marks.channelTransfer, 1, chosen);
+  page.Grid().EnableCell(m_marks.channelTransfer, 1, m_calc.GetSelChannel() >= 0);
+}
+
+void CDlgRiprap::AddSourceChoice(ParameterGridPage& page, int typeId, const std::string& caption,
+                                 const std::string& button, int& choiceRow, int& buttonRow) {
+  std::vector<std::string> names;
+  EKorvaneProject::FillCalcChoiceList(names, typeId);
+  const bool channel = typeId == ZovCalcs::CHANNEL;
+  // A project analysis that is no longer listed (an older file after a deletion) is no
+  // choice at all.
+  const int listed = static_cast<int>(names.size());
+  if (channel && m_calc.GetSelChannel() >= listed) {
+    m_calc.SetSelChannel(-1);
+  } else if (!channel && m_calc.GetSelWeir() >= listed) {
+    m_calc.SetSelWeir(-1);
+  }
+  const int selection = std::max(channel ? m_calc.GetSelChannel() : m_calc.GetSelWeir(), -1);
+  choiceRow = page.Choice(caption, names, selection);
+  buttonRow = page.Button(std::string(), button, std::string());
+  page.Grid().EnableCell(buttonRow, 1, selection >= 0);
 }
 
 bool CDlgRiprap::AddResultsHead(ParameterGridPage& page, const ERiprapBaseCalcs& structure) {
@@ -369,6 +391,14 @@ void CDlgRiprap::TakeChannelValues(bool overwrite) {
       }
       break;
     }
+    case ERiprapCalcs::EMBANKMENT:
+      // Only the transfer button takes the channel's flow; a rebuild takes the weir's.
+      if (overwrite) {
+        m_calc.Embankment().SetTotalDischarge(handed->GetFlow());
+      } else {
+        TakeEmbankmentWeirValues(false);
+      }
+      break;
     case ERiprapCalcs::CULVERT_APRON:
       TakeCulvertApronChannelValues(overwrite);
       break;
@@ -385,6 +415,19 @@ void CDlgRiprap::TakeChannelValues(bool overwrite) {
     }
     default:
       break;
+  }
+}
+
+void CDlgRiprap::TakeEmbankmentWeirValues(bool overwrite) {
+  RiprapCalcs::ERiprapEmbankment& embankment = m_calc.Embankment();
+  if (Takes(embankment.GetTotalDischarge(), embankment.GetWeirFlow(), overwrite)) {
+    embankment.SetTotalDischarge(embankment.GetWeirFlow());
+  }
+  if (Takes(embankment.GetOvertopLength(), embankment.GetWeirLength(), overwrite)) {
+    embankment.SetOvertopLength(embankment.GetWeirLength());
+  }
+  if (Takes(embankment.GetCrestCoeff(), embankment.GetWeirCoeff(), overwrite)) {
+    embankment.SetCrestCoeff(embankment.GetWeirCoeff());
   }
 }
 
@@ -439,6 +482,13 @@ bool CDlgRiprap::OnChoiceEdited(int row) {
     }
     m_calc.SetSelChannel(static_cast<int>(entry));
     m_calc.TransferChannelValues();
+  } else if (row == m_marks.selectWeir && type == ERiprapCalcs::EMBANKMENT) {
+    const long entry = m_grid->GetItemData(row, 1);
+    if (entry < 0) {
+      return false;
+    }
+    m_calc.SetSelWeir(static_cast<int>(entry));
+    m_calc.TransferWeirValues();
   } else if (row == m_marks.riprapShape && caption == "  Riprap Shape" && bankRiprap) {
     const int shape = EntryOf(kRiprapShapes, text);
     if (shape < 0) {
@@ -511,8 +561,12 @@ void CDlgRiprap::OnGridButton(int row, int column) {
   }
   if (row == m_marks.channelButton) {
     OnChannelButton();
+  } else if (row == m_marks.weirButton) {
+    OnWeirButton();
   } else if (row == m_marks.channelTransfer) {
     TakeChannelValues(true);
+  } else if (row == m_marks.weirTransfer) {
+    TakeEmbankmentWeirValues(true);
   } else {
     return;
   }
@@ -544,6 +598,34 @@ void CDlgRiprap::OnChannelButton() {
     if (EditEmbeddedChannelCalc(copy, this)) {
       *channel = copy;
       m_calc.TransferChannelValues();
+    }
+  }
+}
+
+void CDlgRiprap::OnWeirButton() {
+  const int selection = m_calc.GetSelWeir();
+  if (selection == ERiprapCalcs::kOwnSource) {
+    EditEmbeddedWeirCalc(m_calc.Weir(), this);
+    m_calc.TransferWeirValues();
+  } else if (selection == ERiprapCalcs::kNoSource) {
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+    if (index < 0) {
+      return;
+    }
+    m_calc.SetSelWeir(EKorvaneProject::CountCalcsOfType(ZovCalcs::WEIR) + 1);
+    EKorvaneProject::RefreshProjectTree();
+    if (EditWeirCalc(index, this)) {
+      m_calc.TransferWeirValues();
+    }
+  } else if (auto* weir = EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(
+                 m_calc.GetSelectedWeirIndex(), ZovCalcs::WEIR)) {
+    // The project weir takes the embankment's values only when its own dialog's OK is
+    // pressed.
+    WeirCalcs::EWeirCalcs copy = *weir;
+    m_calc.TransferEmbankmentToWeir(copy);
+    if (EditEmbeddedWeirCalc(copy, this)) {
+      *weir = copy;
+      m_calc.TransferWeirValues();
     }
   }
 }

@@ -78,6 +78,7 @@ class CDlgRiprap : public CDialogTavik {
   void FillAbutmentGrid(ParameterGridPage& page);
   void FillCulvertApronGrid(ParameterGridPage& page);
   void FillBottomlessCulvertGrid(ParameterGridPage& page);
+  void FillEmbankmentGrid(ParameterGridPage& page);
   // A structure type whose grid this version does not build.
   void FillUnavailableGrid(ParameterGridPage& page);
   void SetColumnWidths();
@@ -87,6 +88,13 @@ class CDlgRiprap : public CDialogTavik {
   // the input section with the transfer button.
   void AddChannelRows(ParameterGridPage& page, const RiprapCalcs::ERiprapBaseCalcs& structure,
                       bool sideSlopesShown);
+  void AddChannelChoiceRows(ParameterGridPage& page, const RiprapCalcs::ERiprapBaseCalcs& structure,
+                            bool sideSlopesShown);
+  void AddChannelTransferRow(ParameterGridPage& page);
+  // The choice of the channel (weir) analysis and its calculator button, enabled only for
+  // a choice; a choice past the list is none (-1).
+  void AddSourceChoice(ParameterGridPage& page, int typeId, const std::string& caption,
+                       const std::string& button, int& choiceRow, int& buttonRow);
   // "Results", or the reason the check refuses (the grid ends there); true for results.
   bool AddResultsHead(ParameterGridPage& page, const RiprapCalcs::ERiprapBaseCalcs& structure);
   // The class picked: the warning when the computed D50 exceeds every class, the rows a
@@ -111,6 +119,9 @@ class CDlgRiprap : public CDialogTavik {
   bool OnValueEdited(int row);
   void OnGridButton(int row, int column);
   void OnChannelButton();
+  void OnWeirButton();
+  // The embankment's inputs from the weir values handed down.
+  void TakeEmbankmentWeirValues(bool overwrite);
   void OnStructureTypeChange(int index);
   void OnFilterDesign();
 

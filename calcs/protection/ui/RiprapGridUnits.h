@@ -18,6 +18,7 @@ inline constexpr DisplayUnit kFlow{"cfs", "cms", "cfs", "cms"};
 inline constexpr DisplayUnit kArea{"ft^2", "m^2", "ft^2", "m^2"};
 inline constexpr DisplayUnit kSlope{"ft/ft", "m/m", "", ""};
 inline constexpr DisplayUnit kBankAngle{"H:V (_:1)", "H:V (_:1)", "", ""};
+inline constexpr DisplayUnit kWeirCoeff{"", "", "eWeir", "mWeir"};
 inline constexpr DisplayUnit kDegrees{"degrees", "degrees", "", ""};
 
 inline const std::vector<std::string> kRiprapShapes = {"angular rock", "rounded rock"};
