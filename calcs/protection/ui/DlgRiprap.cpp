@@ -15,6 +15,7 @@
 #include "calcs/channel/ui/DlgWeirCalculator.h"
 #include "calcs/profiles/ui/RiprapClassGrid.h"
 #include "calcs/protection/ui/DlgFilter.h"
+#include "calcs/protection/ui/DlgWave.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
 #include "calcs/protection/ui/RiprapGridUnits.h"
 #include "core/KorvaneProject.h"
@@ -173,6 +174,8 @@ void CDlgRiprap::FillGrid() {
       FillEmbankmentGrid(page);
       break;
     case ERiprapCalcs::WAVE_ATTACK:
+      FillWaveAttackGrid(page);
+      break;
     case ERiprapCalcs::CHECK_DAMS_DROP:
     case ERiprapCalcs::BENDWAY:
       FillUnavailableGrid(page);
@@ -542,6 +545,12 @@ bool CDlgRiprap::OnChoiceEdited(int row) {
       return false;
     }
     m_calc.BottomlessCulvert().SetDesignCurve(curve);
+  } else if (row == m_marks.method && caption == "  Method") {
+    const int method = EntryOf(kWaveMethods, text);
+    if (method < 0) {
+      return false;
+    }
+    m_calc.WaveAttack().SetMethod(method);
   } else if (row == m_marks.protectionLocation && caption == "  Protection Location") {
     const int location = EntryOf(kProtectionLocations, text);
     if (location < 0) {
@@ -559,7 +568,10 @@ void CDlgRiprap::OnGridButton(int row, int column) {
   if (column != 1 || row <= 0) {
     return;
   }
-  if (row == m_marks.channelButton) {
+  if (row == m_marks.waveButton) {
+    // OK and Cancel alike: the grid shows the wave the analysis holds.
+    EditWave(m_calc.WaveAttack().Wave(), this);
+  } else if (row == m_marks.channelButton) {
     OnChannelButton();
   } else if (row == m_marks.weirButton) {
     OnWeirButton();

@@ -79,6 +79,7 @@ class CDlgRiprap : public CDialogTavik {
   void FillCulvertApronGrid(ParameterGridPage& page);
   void FillBottomlessCulvertGrid(ParameterGridPage& page);
   void FillEmbankmentGrid(ParameterGridPage& page);
+  void FillWaveAttackGrid(ParameterGridPage& page);
   // A structure type whose grid this version does not build.
   void FillUnavailableGrid(ParameterGridPage& page);
   void SetColumnWidths();

@@ -34,6 +34,7 @@ enum class Limit {
   kZero,          // a negative value becomes 0
   kSafetyFactor,  // a value below 1 becomes 1
   kBankAngle,     // the range of the side slope correction (H:V), no zero clamp
+  kWaveHeight,    // at least the design wave's 10 % height, no zero clamp
 };
 
 // One value the grids take: its caption, the structure types that hold it, the units it
@@ -144,6 +145,18 @@ const ValueEdit kValueEdits[] = {
      [](ERiprapCalcs& c, int, double v) { c.BottomlessCulvert().SetInvertElevation(v); }},
     {"  Contraction Scour + Long-Term Degradation", kBottomlessCulvert, kLength, Limit::kZero,
      [](ERiprapCalcs& c, int, double v) { c.BottomlessCulvert().SetScourPlusDegradation(v); }},
+    {"  Angle of Slope Inclination", kWaveAttack, kNone, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) {
+       c.WaveAttack().SetSlopeAngle(UnitConverter::ConvertUnits("H:V", "rad", v));
+     }},
+    {"  Freeboard", kWaveAttack, kLength, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.WaveAttack().SetFreeboard(v); }},
+    {"  Design Wave Height", kWaveAttack, kLength, Limit::kWaveHeight,
+     [](ERiprapCalcs& c, int, double v) { c.WaveAttack().Wave().SetDesignHeight(v); }},
+    {"  Specific Gravity of Water", kWaveAttack, kNone, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.WaveAttack().SetWaterSpecificGravity(v); }},
+    {"  Stability Factor", kWaveAttack, kNone, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.WaveAttack().SetStabilityFactor(v); }},
     {"  Bank Angle", kRevetment | kSpur, kNone, Limit::kBankAngle,
      [](ERiprapCalcs& c, int t, double v) {
        IsRevetment(t) ? c.Revetment().SetBankAngle(v) : c.Spur().SetBankAngle(v);
@@ -197,6 +210,11 @@ bool CDlgRiprap::OnValueEdited(int row) {
     case Limit::kBankAngle:
       value = LimitBankAngle(value, type);
       break;
+    case Limit::kWaveHeight: {
+      const double lowest = ToShown(m_calc.WaveAttack().Wave().GetHeight10(), kLength);
+      value = value < lowest ? lowest : value;
+      break;
+    }
   }
   edit->store(m_calc, type, ToStored(value, edit->unit));
   // Any other pier input makes the compute derive the extent from the pier again.

@@ -35,6 +35,7 @@ inline const std::vector<std::string> kAbutmentTypes = {"spill-through abutment"
 inline const std::vector<std::string> kFlowTypes = {"subcritical", "supercritical"};
 inline const std::vector<std::string> kDesignCurves = {"best fits the lab data",
                                                        "envelops the lab data (Recommended)"};
+inline const std::vector<std::string> kWaveMethods = {"Hudson method", "Pilarczyk method"};
 
 // Whether a take operation copies the value into the input: always when overwriting,
 // else only into an input of 0 or less and only a value above 0.

@@ -209,14 +209,18 @@ TEST_F(WaveAndPierTest, WaveAttackChecks) {
     ERiprapWaveAttack attack = Pilarczyk(1.0);
     attack.Wave() = EnteredWave(hs, t, 10);
     EXPECT_FALSE(attack.Compute());
+    EXPECT_EQ(attack.InputProblem(), RiprapCalcs::kMissingInputProblem);
     EXPECT_EQ(attack.GetD50(), 0.0);
     EXPECT_EQ(attack.GetBreakerParameter(), 0.0);
   }
   ERiprapWaveAttack heavyWater = Hudson(2.65);
   EXPECT_FALSE(heavyWater.Compute());
+  EXPECT_EQ(heavyWater.InputProblem(),
+            "The specific gravity of the riprap must be greater than that of the water.");
   ERiprapWaveAttack vertical = Hudson(1.0);
   vertical.SetSlopeAngle(std::acos(-1.0) / 2.0);
   EXPECT_FALSE(vertical.Compute());
+  EXPECT_EQ(vertical.InputProblem(), "The slope must be flatter than vertical.");
 }
 
 TEST_F(WaveAndPierTest, BlocksRoundTrip) {

@@ -1,0 +1,54 @@
+// The dialog of a design wave: grown by the wind over a fetch, or entered as a
+// significant height and period, with the heights derived from it. It edits its own copy
+// of the wave; only OK hands the copy back.
+#pragma once
+
+#include <optional>
+#include <utility>
+
+#include "calcs/protection/Wave.h"
+#include "kit/DeferredGridRefill.h"
+#include "tavikutil/DialogTavik.h"
+#include "tavikutil/SpreadSheetTavik.h"
+
+class QWidget;
+
+namespace WaveDlg {
+
+class CDlgWave : public CDialogTavik {
+  Q_OBJECT
+
+ public:
+  static constexpr int kGridId = 1014;
+  // The grid row of the mode choice.
+  static constexpr int kModeRow = 2;
+
+  explicit CDlgWave(const WaveCalcs::EWave& wave, QWidget* parent = nullptr);
+
+  const WaveCalcs::EWave& WorkingCopy() const { return m_wave; }
+  CSpreadSheetTavik* Grid() const { return m_grid; }
+
+ protected:
+  void OnInitDialog() override;
+
+ private:
+  // Computes the wave and rebuilds the grid.
+  void FillGrid();
+  void SetColumnWidths();
+  void OnEndLabelEdit(int row, int column);
+  void OnEditEnded(int row, int column, CSpreadSheetTavik::EditEnd how);
+  bool OnChoiceEdited(int row);
+  bool OnValueEdited(int row);
+
+  WaveCalcs::EWave m_wave;
+  CSpreadSheetTavik* m_grid;
+  // The edit that wrote a value and waits for the grid to report how it ended.
+  std::optional<std::pair<int, int>> m_writtenCell;
+  CDeferredGridRefill m_refill;
+};
+
+}  // namespace WaveDlg
+
+// Edits the wave in the design-wave dialog: OK copies the dialog's wave back (true);
+// Cancel leaves the wave as it was (false).
+bool EditWave(WaveCalcs::EWave& wave, QWidget* parent = nullptr);
