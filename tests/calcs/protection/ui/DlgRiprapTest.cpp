@@ -18,6 +18,7 @@
 #include "calcs/channel/ui/DlgChannelCalculations.h"
 #include "calcs/protection/RiprapCalcs.h"
 #include "calcs/protection/ui/DlgFilter.h"
+#include "calcs/protection/ui/DlgWave.h"
 #include "core/KorvaneProject.h"
 #include "core/UnitConverter.h"
 #include "kit/EditorRegistry.h"
@@ -67,6 +68,30 @@ ERiprapCalcs PierAnalysis() {
   calc.Pier().SetAverageVelocity(10.0);
   calc.Pier().SetVelocityAdjustment(0.9);
   calc.Pier().SetPierWidth(3.0);
+  return calc;
+}
+
+// An analysis of the type with nothing entered and no channel or weir.
+ERiprapCalcs AnalysisOfType(int type) {
+  ERiprapCalcs calc;
+  calc.SetStructureType(type);
+  calc.SetSelChannel(ERiprapCalcs::kNoSource);
+  calc.SetSelWeir(ERiprapCalcs::kNoSource);
+  return calc;
+}
+
+// The Hudson case: S 2.65, Sw 1, KD 2.2, slope 2 H:V, wind wave of 50 ft/s over 10 000 ft
+// in 20 ft of water, design wave height 3 ft.
+ERiprapCalcs HudsonAnalysis() {
+  ERiprapCalcs calc = AnalysisOfType(ERiprapCalcs::WAVE_ATTACK);
+  RiprapCalcs::ERiprapWaveAttack& attack = calc.WaveAttack();
+  attack.Wave().SetWindSpeed(50.0);
+  attack.Wave().SetFetchLength(10000.0);
+  attack.Wave().SetStillWaterDepth(20.0);
+  attack.Wave().SetDesignHeight(3.0);
+  attack.SetSlopeAngle(UnitConverter::ConvertUnits("H:V", "rad", 2.0));
+  attack.SetWaterSpecificGravity(1.0);
+  attack.SetHudsonCoeff(2.2);
   return calc;
 }
 
@@ -360,6 +385,108 @@ TEST_F(DlgRiprapTest, APierInputEditClearsTheEnteredExtent) {
   EXPECT_EQ(dialog.Copy().Pier().GetMinRiprapExtent(), 0.0);
   EXPECT_EQ(dialog.Shown("    Minimum Riprap Extent"), "8.000");
   EXPECT_EQ(dialog.Shown("    Filter Placement Extent"), "5.333");
+}
+
+TEST_F(DlgRiprapTest, TheEmbankmentShowsItsCase) {
+  ERiprapCalcs calc = AnalysisOfType(ERiprapCalcs::EMBANKMENT);
+  calc.Embankment().SetEmbankmentSlope(2.0);
+  calc.Embankment().SetTotalDischarge(30.0);
+  calc.Embankment().SetOvertopLength(10.0);
+  RiprapDialog dialog(calc, -1);
+  EXPECT_EQ(dialog.Shown("  Smallest Possible Median Rock Size", 0), "14.057");
+  EXPECT_EQ(dialog.Shown("  Smallest Possible Median Rock Size", 1), "1.171");
+  EXPECT_EQ(dialog.Shown("  Number of Iterations"), "2");
+  EXPECT_EQ(dialog.Shown("  Thickness required for Flow"), "2*d50");
+  EXPECT_TRUE(dialog.HasRow("Insufficient Information for Channel Calculator"));
+  EXPECT_TRUE(dialog.HasRow("Insufficient Information for Weir Calculator"));
+  SaveScreenshot(dialog.Dialog(), "riprap_embankment.png");
+  dialog.Type("  Angle of Repose", "14");
+  dialog.Type("  Embankment Slope", "4");
+  EXPECT_EQ(dialog.LastRowText(),
+            "The angle of repose must be greater than the slope angle of the embankment and less "
+            "than 90 degrees.");
+  SaveScreenshot(dialog.Dialog(), "riprap_embankment_warning.png");
+}
+
+// A button row of an earlier grid is no button of the grid on show.
+TEST_F(DlgRiprapTest, AMarkOfAnEarlierGridOpensNothing) {
+  ERiprapCalcs calc = AnalysisOfType(ERiprapCalcs::EMBANKMENT);
+  calc.SetSelWeir(ERiprapCalcs::kOwnSource);
+  RiprapDialog dialog(calc, -1);
+  const int weirRow = dialog.ButtonRow("Weir Calculator...");
+  ASSERT_GE(weirRow, 0);
+  dialog.ChooseType(ERiprapCalcs::WAVE_ATTACK);
+  ASSERT_LT(weirRow, dialog.Grid().GetRowCount());
+  EXPECT_NE(dialog.Grid().GetItemText(weirRow, 1), "Design Wave Calculator...");
+  ExpectEachRefusesWithoutADialog({[&dialog, weirRow] {
+    emit dialog.Grid().cellButtonPressed(weirRow, 1);
+    SettleEventLoop();
+    return false;
+  }});
+}
+
+TEST_F(DlgRiprapTest, TheHudsonCaseShowsTheMedianWeightInBothSystems) {
+  RiprapDialog us(HudsonAnalysis(), -1);
+  EXPECT_EQ(us.Shown("  Weight of the Median Riprap Particle Size"), "225.886");
+  EXPECT_EQ(us.Shown("  Weight of the Median Riprap Particle Size", 0, 2), "lb");
+  // A design wave height below the 10 % wave is raised to it.
+  us.Type("  Design Wave Height", "1");
+  EXPECT_EQ(us.Shown("  Design Wave Height"), "1.869");
+  SaveScreenshot(us.Dialog(), "riprap_wave_attack.png");
+  EKorvaneProject::SetUnits(true);
+  RiprapDialog si(HudsonAnalysis(), -1);
+  EXPECT_EQ(si.Shown("  Weight of the Median Riprap Particle Size"), "102.460");
+  EXPECT_EQ(si.Shown("  Weight of the Median Riprap Particle Size", 0, 2), "kg");
+}
+
+TEST_F(DlgRiprapTest, TheDesignWaveCalculatorEditsTheWaveOnlyAfterOk) {
+  ERiprapCalcs calc = AnalysisOfType(ERiprapCalcs::WAVE_ATTACK);
+  RiprapDialog dialog(calc, -1);
+  EXPECT_TRUE(dialog.HasRow("Wave Results will be shown when all the input is entered"));
+  const int button = dialog.ButtonRow("Design Wave Calculator...");
+  dialog.PressGridButton(button, [](QDialog* wave) {
+    auto& grid = *qobject_cast<WaveDlg::CDlgWave*>(wave)->Grid();
+    TypeInGridCell(grid, 3, 1, "50");
+    PressButton(*wave, QDialogButtonBox::Cancel);
+  });
+  EXPECT_EQ(dialog.Copy().WaveAttack().Wave().GetWindSpeed(), 0.0);
+  dialog.PressGridButton(button, [](QDialog* wave) {
+    auto& grid = *qobject_cast<WaveDlg::CDlgWave*>(wave)->Grid();
+    TypeInGridCell(grid, 3, 1, "50");
+    TypeInGridCell(grid, 4, 1, "10000");
+    TypeInGridCell(grid, 5, 1, "20");
+    PressButton(*wave, QDialogButtonBox::Ok);
+  });
+  EXPECT_EQ(dialog.Shown("  Significant Wave Height"), "1.471");
+  EXPECT_EQ(dialog.Shown("  Wave Period"), "1.947");
+}
+
+TEST_F(DlgRiprapTest, MoreValueEditsFollowTheirRows) {
+  struct Case {
+    int type;
+    const char* caption;
+    const char* typed;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {ERiprapCalcs::BOTTOMLESS_CULVERT, "  Invert Elevation", "-3", "-3.000"},
+      {ERiprapCalcs::BOTTOMLESS_CULVERT, "  Contraction Scour + Long-Term Degradation", "-3",
+       "0.000"},
+      {ERiprapCalcs::CULVERT_APRON, "  Flow", "0.123456789", "0.123"},
+      {ERiprapCalcs::WAVE_ATTACK, "  Angle of Slope Inclination", "2.5", "2.500"},
+      {ERiprapCalcs::ABUTMENT, "  Setback Area", "-1", "0.000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    RiprapDialog dialog(AnalysisOfType(c.type), -1);
+    dialog.Type(c.caption, c.typed);
+    EXPECT_EQ(dialog.Shown(c.caption), c.shown);
+  }
+  // In SI a culvert apron flow of 10 cms is stored in cfs.
+  EKorvaneProject::SetUnits(true);
+  RiprapDialog apron(AnalysisOfType(ERiprapCalcs::CULVERT_APRON), -1);
+  apron.Type("  Flow", "10");
+  EXPECT_NEAR(apron.Copy().CulvertApron().GetCulvertFlow(), 353.147, 1e-3);
 }
 
 TEST_F(DlgRiprapTest, AStructureTypeWithoutAGridSaysSo) {
