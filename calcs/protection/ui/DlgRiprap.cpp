@@ -177,6 +177,8 @@ void CDlgRiprap::FillGrid() {
       FillWaveAttackGrid(page);
       break;
     case ERiprapCalcs::CHECK_DAMS_DROP:
+      FillCheckDamsGrid(page);
+      break;
     case ERiprapCalcs::BENDWAY:
       FillUnavailableGrid(page);
       break;
@@ -416,6 +418,26 @@ void CDlgRiprap::TakeChannelValues(bool overwrite) {
       }
       break;
     }
+    case ERiprapCalcs::CHECK_DAMS_DROP: {
+      RiprapCalcs::ERiprapCheckDamsDrop& structure = m_calc.CheckDamsDrop();
+      const auto take = [overwrite](double& input, double value) {
+        if (Takes(input, value, overwrite)) {
+          input = value;
+        }
+      };
+      if (structure.GetSelType() == RiprapCalcs::ERiprapCheckDamsDrop::CHECK_DAM) {
+        RiprapCalcs::ECheckDams& dam = structure.CheckDams();
+        take(dam.m_discharge, handed->GetFlow());
+        take(dam.m_velocityUp, velocity);
+        take(dam.m_depthUp, depth);
+        take(dam.m_width, handed->HandedChannel().m_bottomWidth);
+      } else {
+        RiprapCalcs::ECheckDrop& drop = structure.CheckDrop();
+        take(drop.m_velocityUp, velocity);
+        take(drop.m_depthUp, depth);
+      }
+      break;
+    }
     default:
       break;
   }
@@ -551,6 +573,13 @@ bool CDlgRiprap::OnChoiceEdited(int row) {
       return false;
     }
     m_calc.WaveAttack().SetMethod(method);
+  } else if (row == m_marks.checkDamsType && caption == "  Select Structure Type" &&
+             type == ERiprapCalcs::CHECK_DAMS_DROP) {
+    const int structureType = EntryOf(kCheckDamsTypes, text);
+    if (structureType < 0) {
+      return false;
+    }
+    m_calc.CheckDamsDrop().SetSelType(structureType);
   } else if (row == m_marks.protectionLocation && caption == "  Protection Location") {
     const int location = EntryOf(kProtectionLocations, text);
     if (location < 0) {

@@ -80,6 +80,7 @@ class CDlgRiprap : public CDialogTavik {
   void FillBottomlessCulvertGrid(ParameterGridPage& page);
   void FillEmbankmentGrid(ParameterGridPage& page);
   void FillWaveAttackGrid(ParameterGridPage& page);
+  void FillCheckDamsGrid(ParameterGridPage& page);
   // A structure type whose grid this version does not build.
   void FillUnavailableGrid(ParameterGridPage& page);
   void SetColumnWidths();

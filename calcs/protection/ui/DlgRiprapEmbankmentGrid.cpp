@@ -12,7 +12,6 @@ using namespace GridUnits;
 
 namespace {
 
-constexpr DisplayUnit kUnitDischarge{"cfs/ft", "cms/m", "ft^2", "m^2"};
 constexpr DisplayUnit kEmbankmentSlope{"_H:1V", "_H:1V", "", ""};
 constexpr DisplayUnit kSizingCoeffUnit{"s^0.52/ft^0.04", "s^0.52/m^0.04", "", ""};
 // The sizing coefficient holds ft^-0.04: per metre^0.04 it is this much larger.

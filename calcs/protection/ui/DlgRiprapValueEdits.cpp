@@ -7,6 +7,8 @@
 #include "core/UnitConverter.h"
 #include "tavikutil/GridCell.h"
 
+using RiprapCalcs::ECheckDams;
+using RiprapCalcs::ECheckDrop;
 using RiprapCalcs::ERiprapCalcs;
 
 namespace RiprapDlg {
@@ -27,6 +29,7 @@ constexpr unsigned kEmbankment = TypeBit(ERiprapCalcs::EMBANKMENT);
 constexpr unsigned kCulvertApron = TypeBit(ERiprapCalcs::CULVERT_APRON);
 constexpr unsigned kBottomlessCulvert = TypeBit(ERiprapCalcs::BOTTOMLESS_CULVERT);
 constexpr unsigned kWaveAttack = TypeBit(ERiprapCalcs::WAVE_ATTACK);
+constexpr unsigned kCheckDams = TypeBit(ERiprapCalcs::CHECK_DAMS_DROP);
 
 // How a typed value is limited before it is stored.
 enum class Limit {
@@ -48,6 +51,14 @@ struct ValueEdit {
 };
 
 constexpr const char* kPierExtentCaption = "    Minimum Riprap Extent";
+
+// The check dam's member while the check dam is chosen, else the stilling basin's.
+double& DamOrDrop(ERiprapCalcs& calc, double ECheckDams::*dam, double ECheckDrop::*drop) {
+  RiprapCalcs::ERiprapCheckDamsDrop& structure = calc.CheckDamsDrop();
+  return structure.GetSelType() == RiprapCalcs::ERiprapCheckDamsDrop::CHECK_DAM
+             ? structure.CheckDams().*dam
+             : structure.CheckDrop().*drop;
+}
 
 bool IsRevetment(int type) {
   return type == ERiprapCalcs::REVETMENT;
@@ -135,8 +146,35 @@ const ValueEdit kValueEdits[] = {
      [](ERiprapCalcs& c, int, double v) { c.CulvertApron().SetDiameter(v); }},
     {"  Normal Depth in Culvert", kCulvertApron, kLength, Limit::kZero,
      [](ERiprapCalcs& c, int, double v) { c.CulvertApron().SetNormalDepth(v); }},
-    {"  Tailwater Depth", kCulvertApron, kLength, Limit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.CulvertApron().SetTailwater(v); }},
+    {"  Tailwater Depth", kCulvertApron | kCheckDams, kLength, Limit::kZero,
+     [](ERiprapCalcs& c, int t, double v) {
+       if (t == ERiprapCalcs::CULVERT_APRON) {
+         c.CulvertApron().SetTailwater(v);
+       } else {
+         DamOrDrop(c, &ECheckDams::m_depthDown, &ECheckDrop::m_depthDown) = v;
+       }
+     }},
+    {"  Design Discharge", kCheckDams, kFlow, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDams().m_discharge = v; }},
+    {"  Channel Width", kCheckDams, kLength, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDams().m_width = v; }},
+    {"  Headwater Depth", kCheckDams, kLength, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) {
+       DamOrDrop(c, &ECheckDams::m_depthUp, &ECheckDrop::m_depthUp) = v;
+     }},
+    {"  Upstream Velocity", kCheckDams, kVelocity, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) {
+       DamOrDrop(c, &ECheckDams::m_velocityUp, &ECheckDrop::m_velocityUp) = v;
+     }},
+    {"  Downstream Velocity", kCheckDams, kVelocity, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDams().m_velocityDown = v; }},
+    {"  Upstream Bed Elevation", kCheckDams, kLength, Limit::kNone,
+     [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDams().m_bedUp = v; }},
+    {"  Downstream Bed Elevation", kCheckDams, kLength, Limit::kNone,
+     [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDams().m_bedDown = v; }},
+    {"  Total Drop from the Crest of the Drop to the Flow Line of the Outlet Channel", kCheckDams,
+     kLength, Limit::kZero,
+     [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDrop().m_totalDrop = v; }},
     {"  Average Velocity at the culvert entrance", kBottomlessCulvert, kVelocity, Limit::kZero,
      [](ERiprapCalcs& c, int, double v) { c.BottomlessCulvert().SetEntranceVelocity(v); }},
     {"  Average Flow Depth at the culvert entrance", kBottomlessCulvert, kLength, Limit::kZero,

@@ -18,6 +18,8 @@ inline constexpr DisplayUnit kFlow{"cfs", "cms", "cfs", "cms"};
 inline constexpr DisplayUnit kArea{"ft^2", "m^2", "ft^2", "m^2"};
 inline constexpr DisplayUnit kSlope{"ft/ft", "m/m", "", ""};
 inline constexpr DisplayUnit kBankAngle{"H:V (_:1)", "H:V (_:1)", "", ""};
+// Discharge per unit width converts as ft²/s.
+inline constexpr DisplayUnit kUnitDischarge{"cfs/ft", "cms/m", "ft^2", "m^2"};
 inline constexpr DisplayUnit kWeirCoeff{"", "", "eWeir", "mWeir"};
 inline constexpr DisplayUnit kDegrees{"degrees", "degrees", "", ""};
 
@@ -36,6 +38,8 @@ inline const std::vector<std::string> kFlowTypes = {"subcritical", "supercritica
 inline const std::vector<std::string> kDesignCurves = {"best fits the lab data",
                                                        "envelops the lab data (Recommended)"};
 inline const std::vector<std::string> kWaveMethods = {"Hudson method", "Pilarczyk method"};
+inline const std::vector<std::string> kCheckDamsTypes = {"Check Dam (Unsubmerged)",
+                                                         "Stilling Basin"};
 
 // Whether a take operation copies the value into the input: always when overwriting,
 // else only into an input of 0 or less and only a value above 0.
