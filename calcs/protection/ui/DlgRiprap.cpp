@@ -180,7 +180,7 @@ void CDlgRiprap::FillGrid() {
       FillCheckDamsGrid(page);
       break;
     case ERiprapCalcs::BENDWAY:
-      FillUnavailableGrid(page);
+      FillBendwayGrid(page);
       break;
     default:
       FillRevetmentGrid(page);
@@ -190,11 +190,6 @@ void CDlgRiprap::FillGrid() {
   SetColumnWidths();
   grid.verticalScrollBar()->setValue(firstVisible);
   UpdateFilterButton();
-}
-
-void CDlgRiprap::FillUnavailableGrid(ParameterGridPage& page) {
-  page.Warning("This version cannot show or edit this structure type");
-  page.Section("Choose another structure type, or press Cancel to keep the analysis as it is");
 }
 
 void CDlgRiprap::SetColumnWidths() {
@@ -580,6 +575,13 @@ bool CDlgRiprap::OnChoiceEdited(int row) {
       return false;
     }
     m_calc.CheckDamsDrop().SetSelType(structureType);
+  } else if (row == m_marks.bendwayType && caption == "  Select Structure Type" &&
+             type == ERiprapCalcs::BENDWAY) {
+    const int structureType = EntryOf(kBendwayTypes, text);
+    if (structureType < 0) {
+      return false;
+    }
+    m_calc.Bendway().SetSelType(structureType);
   } else if (row == m_marks.protectionLocation && caption == "  Protection Location") {
     const int location = EntryOf(kProtectionLocations, text);
     if (location < 0) {

@@ -81,8 +81,7 @@ class CDlgRiprap : public CDialogTavik {
   void FillEmbankmentGrid(ParameterGridPage& page);
   void FillWaveAttackGrid(ParameterGridPage& page);
   void FillCheckDamsGrid(ParameterGridPage& page);
-  // A structure type whose grid this version does not build.
-  void FillUnavailableGrid(ParameterGridPage& page);
+  void FillBendwayGrid(ParameterGridPage& page);
   void SetColumnWidths();
   void UpdateFilterButton();
 

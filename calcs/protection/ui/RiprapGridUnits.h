@@ -40,6 +40,7 @@ inline const std::vector<std::string> kDesignCurves = {"best fits the lab data",
 inline const std::vector<std::string> kWaveMethods = {"Hudson method", "Pilarczyk method"};
 inline const std::vector<std::string> kCheckDamsTypes = {"Check Dam (Unsubmerged)",
                                                          "Stilling Basin"};
+inline const std::vector<std::string> kBendwayTypes = {"Bendway Weir", "Bendway Spur"};
 
 // Whether a take operation copies the value into the input: always when overwriting,
 // else only into an input of 0 or less and only a value above 0.
