@@ -489,16 +489,74 @@ TEST_F(DlgRiprapTest, MoreValueEditsFollowTheirRows) {
   EXPECT_NEAR(apron.Copy().CulvertApron().GetCulvertFlow(), 353.147, 1e-3);
 }
 
-TEST_F(DlgRiprapTest, AStructureTypeWithoutAGridSaysSo) {
+// A bendway analysis from a file: no list entry names it.
+TEST_F(DlgRiprapTest, ABendwayAnalysisOpensWithoutAListSelection) {
   ReadProject(RevetmentProject());
   RiprapAt(0).SetStructureType(ERiprapCalcs::BENDWAY);
   RiprapDialog dialog(RiprapAt(0), 0);
   EXPECT_EQ(dialog.TypeList().currentIndex(), -1);
   EXPECT_FALSE(dialog.FilterButton().isEnabled());
-  EXPECT_EQ(dialog.Grid().GetItemText(1, 0),
-            "This version cannot show or edit this structure type");
+  EXPECT_EQ(dialog.Shown("  Select Structure Type"), "Bendway Weir");
+  EXPECT_EQ(dialog.LastRowText(), RiprapCalcs::kMissingInputProblem);
   dialog.ChooseType(ERiprapCalcs::REVETMENT);
   EXPECT_EQ(dialog.Shown("  D50", 1), "0.746");
+}
+
+TEST_F(DlgRiprapTest, TheBendwayLimitsSayWhatTheyChanged) {
+  struct Case {
+    const char* caption;
+    const char* typed;
+    const char* message;  // empty: none
+    double stored;
+  };
+  const Case cases[] = {
+      {"  Angle of Projection between the Bendway Weir and the Upstream Bankline Tangent", "55",
+       "The value entered is too small.  Please enter a value greater than 60.000000", 60.0},
+      {"  Angle of Projection between the Bendway Weir and the Upstream Bankline Tangent", "85",
+       "The value entered is too great.  Please enter a value less than 80.000000", 80.0},
+      {"  Transverse Slope along Centerline of Weir", "0.3",
+       "The value entered is too great.  Please enter a value less than 0.200000", 0.2},
+      // No spacing computed yet: the typed one stands.
+      {"  Weir Spacing", "123.456789", "", 123.456789},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    TestSupport::MessageCollector messages;
+    RiprapDialog dialog(AnalysisOfType(ERiprapCalcs::BENDWAY), -1);
+    dialog.Type(c.caption, c.typed);
+    ERiprapCalcs copy = dialog.Copy();
+    const RiprapCalcs::EBendwayWeirs& weirs = copy.Bendway().Weirs();
+    const double stored = std::string(c.caption) == "  Weir Spacing" ? weirs.m_spacing
+                          : std::string(c.caption).find("Angle") != std::string::npos
+                              ? weirs.m_projectionAngle
+                              : weirs.m_transverseSlope;
+    EXPECT_EQ(stored, c.stored);
+    if (*c.message == '\0') {
+      EXPECT_TRUE(messages.Messages().empty());
+    } else {
+      ASSERT_EQ(messages.Messages().size(), 1u);
+      EXPECT_EQ(messages.Messages()[0].text, c.message);
+    }
+  }
+}
+
+TEST_F(DlgRiprapTest, ACheckDamWithEqualBedElevationsSaysWhy) {
+  ERiprapCalcs calc = AnalysisOfType(ERiprapCalcs::CHECK_DAMS_DROP);
+  RiprapCalcs::ECheckDams& dam = calc.CheckDamsDrop().CheckDams();
+  dam.m_discharge = 100.0;
+  dam.m_width = 10.0;
+  dam.m_depthUp = 3.0;
+  dam.m_depthDown = 2.0;
+  dam.m_velocityUp = 3.0;
+  dam.m_velocityDown = 4.0;
+  RiprapDialog dialog(calc, -1);
+  dialog.Type("  Upstream Bed Elevation", "-5");
+  dialog.Type("  Downstream Bed Elevation", "-5");
+  EXPECT_EQ(dialog.Shown("  Upstream Bed Elevation"), "-5.000");
+  EXPECT_EQ(dialog.LastRowText(),
+            "The upstream bed elevation must be higher than the downstream bed elevation.");
+  dialog.Type("  Downstream Bed Elevation", "-8");
+  EXPECT_TRUE(dialog.HasRow("  Unsupported Height of Structure"));
 }
 
 TEST_F(DlgRiprapTest, TheFilterButtonFillsTheRiprapCurveWithTheClassSizes) {
