@@ -1,6 +1,7 @@
 #include "calcs/protection/ui/DlgRiprap.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -145,7 +146,6 @@ void CDlgRiprap::FillGrid() {
   grid.SetColumnCount(ParameterGridPage::kColumns);
   grid.SetRowCount(1);
   grid.SetFixedRowCount(1);
-  grid.SetFixedColumnCount(1);
   GridColumnCount = ParameterGridPage::kColumns;
   GridUnitsSI = EKorvaneProject::GetUnits();
   SetGridRowTexts(grid, 0, {"Parameter", "Value", "Units", "Notes"}, GridTextColor, true, false);
@@ -192,18 +192,34 @@ void CDlgRiprap::FillGrid() {
   UpdateFilterButton();
 }
 
+// The structure's widths, widened to the widest text of each column (buttons and lists
+// need room for their frame); the notes take the rest of the grid.
 void CDlgRiprap::SetColumnWidths() {
+  constexpr int kTextMargins = 16;
+  constexpr int kControlMargins = 32;
   const int type = m_calc.GetStructureType();
-  const int parameter = type == ERiprapCalcs::ABUTMENT ? kAbutmentParameterWidth : kParameterWidth;
-  const int units = type == ERiprapCalcs::EMBANKMENT ? kEmbankmentUnitsWidth : kUnitsWidth;
-  const int stretched = m_grid->viewport()->width();
-  int notes = stretched - (parameter + kValueWidth + units);
+  int widths[3] = {type == ERiprapCalcs::ABUTMENT ? kAbutmentParameterWidth : kParameterWidth,
+                   kValueWidth,
+                   type == ERiprapCalcs::EMBANKMENT ? kEmbankmentUnitsWidth : kUnitsWidth};
+  for (int row = 1; row < m_grid->GetRowCount(); ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const QTableWidgetItem* item = m_grid->item(row, column);
+      // A section row's text runs across the empty cells beside it.
+      if (item == nullptr || (column == 0 && m_grid->GetItemText(row, 1).empty())) {
+        continue;
+      }
+      const int margins = column == 1 ? kControlMargins : kTextMargins;
+      widths[column] = std::max(
+          widths[column], QFontMetrics(item->font()).horizontalAdvance(item->text()) + margins);
+    }
+  }
+  int notes = m_grid->viewport()->width() - (widths[0] + widths[1] + widths[2]);
   if (notes <= kNarrowestNotes) {
     notes = kDefaultNotesWidth;
   }
-  m_grid->setColumnWidth(0, parameter);
-  m_grid->setColumnWidth(1, kValueWidth);
-  m_grid->setColumnWidth(2, units);
+  for (int column = 0; column < 3; ++column) {
+    m_grid->setColumnWidth(column, widths[column]);
+  }
   m_grid->setColumnWidth(3, notes);
 }
 

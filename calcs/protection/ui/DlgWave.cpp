@@ -113,9 +113,12 @@ void CDlgWave::FillGrid() {
 }
 
 // The units column is narrow; what it gives up goes to the parameter and value columns.
+// The value column keeps room for the mode list's arrow.
 void CDlgWave::SetColumnWidths() {
+  constexpr int kArrowWidth = 24;
   m_grid->horizontalHeader()->setStretchLastSection(false);
   m_grid->resizeColumnsToContents();
+  m_grid->setColumnWidth(1, m_grid->columnWidth(1) + kArrowWidth);
   const int spare = m_grid->columnWidth(2) - kUnitsWidth;
   m_grid->setColumnWidth(2, kUnitsWidth);
   if (spare > 0) {

@@ -127,6 +127,7 @@ TEST_F(EmbankmentTest, ChecksAndSlopeLimitOfTheThickerLayer) {
   EXPECT_EQ(repose.GetD50(), 0.0);
   ERiprapEmbankment light = Embankment(1, 10, 10);
   light.SetSpecificGravity(1.4);  // SG·cos 45° < 1
+  light.SetAngleOfRepose(50);
   EXPECT_FALSE(light.Compute());
   EXPECT_EQ(light.InputProblem(),
             "The specific gravity of the riprap times the cosine of the slope angle must be "

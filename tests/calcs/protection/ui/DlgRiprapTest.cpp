@@ -213,8 +213,8 @@ TEST_F(DlgRiprapTest, TheRevetmentShowsItsCaseAndOkStoresTheD50ItShowed) {
     EXPECT_GE(dialog.ButtonRow("Channel Calculator..."), 0);
     EXPECT_TRUE(dialog.FilterButton().isEnabled());
     // The class summary of CLASS II follows the sizes.
-    EXPECT_GT(dialog.RowOf("  Name"), dialog.RowOf("  D50", 1));
-    EXPECT_EQ(dialog.Shown("  Name"), "CLASS II");
+    EXPECT_GT(dialog.RowOf("  Riprap Class Name"), dialog.RowOf("  D50", 1));
+    EXPECT_EQ(dialog.Shown("  Riprap Class Name"), "CLASS II");
     SaveScreenshot(dialog.Dialog(), "riprap_revetment_us.png");
     dialog.Press(QDialogButtonBox::Ok);
   }
@@ -365,13 +365,15 @@ TEST_F(DlgRiprapTest, ThePierShowsItsCase) {
   RiprapDialog dialog(PierAnalysis(), -1);
   EXPECT_EQ(dialog.Shown("  Design Velocity"), "13.500");
   EXPECT_EQ(dialog.Shown("  D50", 0), "14.254");
-  EXPECT_EQ(dialog.Shown("  Name"), "CLASS IV");
+  EXPECT_EQ(dialog.Shown("  Riprap Class Name"), "CLASS IV");
   EXPECT_EQ(dialog.Shown("Riprap Shape"), "Riprap shape should be angular");
   EXPECT_EQ(dialog.Shown("    Depth of Riprap below Streambed"), "46.500");
   EXPECT_FALSE(dialog.HasRow("  Local Velocity near Pier"));
   dialog.Choose("  Velocity Input Type", "local velocity near pier");
   EXPECT_FALSE(dialog.HasRow("  Velocity Adjustment Factor for location in the channel"));
-  EXPECT_EQ(dialog.Shown("  Local Velocity near Pier"), "10.000");
+  EXPECT_EQ(dialog.LastRowText(), RiprapCalcs::kMissingInputProblem);
+  dialog.Type("  Local Velocity near Pier", "8");
+  EXPECT_EQ(dialog.Shown("  Design Velocity"), "12.000");
 }
 
 // An entered extent stands until another pier input changes; then the pier's 2a does.
