@@ -80,7 +80,9 @@ CDlgRiprap::CDlgRiprap(const ERiprapCalcs& calc, int index, QWidget* parent)
       m_structureType(new QComboBox(this)),
       m_filterButton(new QPushButton(QStringLiteral("Geotextile/Granular Filter Design..."), this)),
       m_grid(new CSpreadSheetTavik(this)),
-      m_refill(m_grid, [this] { FillGrid(); }) {
+      m_refill(m_grid, [this] { FillGrid(); }),
+      m_edits(m_grid,
+              [this](int row, CSpreadSheetTavik::EditEnd how) { OnEditWritten(row, how); }) {
   setWindowTitle(QStringLiteral("Riprap Analysis"));
   auto* label = new QLabel(QStringLiteral("Structure type:"), this);
   SetControlId(label, kTypeLabelId);
@@ -107,8 +109,6 @@ CDlgRiprap::CDlgRiprap(const ERiprapCalcs& calc, int index, QWidget* parent)
   setSizeGripEnabled(true);
   resize(1100, 720);
 
-  connect(m_grid, &CSpreadSheetTavik::endLabelEdit, this, &CDlgRiprap::OnEndLabelEdit);
-  connect(m_grid, &CSpreadSheetTavik::editEnded, this, &CDlgRiprap::OnEditEnded);
   connect(m_grid, &CSpreadSheetTavik::cellButtonPressed, this, &CDlgRiprap::OnGridButton);
   connect(m_structureType, &QComboBox::activated, this, &CDlgRiprap::OnStructureTypeChange);
   connect(m_filterButton, &QPushButton::clicked, this, &CDlgRiprap::OnFilterDesign);
@@ -491,16 +491,7 @@ void CDlgRiprap::TakeCulvertApronChannelValues(bool overwrite) {
   }
 }
 
-void CDlgRiprap::OnEndLabelEdit(int row, int column) {
-  m_writtenCell = std::make_pair(row, column);
-}
-
-void CDlgRiprap::OnEditEnded(int row, int column, CSpreadSheetTavik::EditEnd how) {
-  const bool written = m_writtenCell == std::make_pair(row, column);
-  m_writtenCell.reset();
-  if (!written || column != 1) {
-    return;
-  }
+void CDlgRiprap::OnEditWritten(int row, CSpreadSheetTavik::EditEnd how) {
   if (OnChoiceEdited(row) || OnValueEdited(row)) {
     m_refill.Request(how == CSpreadSheetTavik::EditEnd::Enter ? row + 1 : row);
   }

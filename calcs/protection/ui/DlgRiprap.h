@@ -7,13 +7,12 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
-#include <utility>
 
 #include "calcs/protection/RiprapCalcs.h"
 #include "core/ProjectCalcGuard.h"
 #include "kit/DeferredGridRefill.h"
+#include "kit/WrittenEditWatch.h"
 #include "tavikutil/DialogTavik.h"
 #include "tavikutil/SpreadSheetTavik.h"
 
@@ -114,8 +113,7 @@ class CDlgRiprap : public CDialogTavik {
   void TakeChannelValues(bool overwrite);
   void TakeCulvertApronChannelValues(bool overwrite);
 
-  void OnEndLabelEdit(int row, int column);
-  void OnEditEnded(int row, int column, CSpreadSheetTavik::EditEnd how);
+  void OnEditWritten(int row, CSpreadSheetTavik::EditEnd how);
   bool OnChoiceEdited(int row);
   bool OnValueEdited(int row);
   void OnGridButton(int row, int column);
@@ -134,9 +132,8 @@ class CDlgRiprap : public CDialogTavik {
   QPushButton* m_filterButton;
   CSpreadSheetTavik* m_grid;
   RowMarks m_marks;
-  // The edit that wrote a value and waits for the grid to report how it ended.
-  std::optional<std::pair<int, int>> m_writtenCell;
   CDeferredGridRefill m_refill;
+  CWrittenEditWatch m_edits;
 };
 
 // The project index of the riprap analysis that an editor asked for index would edit

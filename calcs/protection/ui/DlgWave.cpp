@@ -35,7 +35,9 @@ CDlgWave::CDlgWave(const EWave& wave, QWidget* parent)
     : CDialogTavik(4572, parent),
       m_wave(wave),
       m_grid(new CSpreadSheetTavik(this)),
-      m_refill(m_grid, [this] { FillGrid(); }) {
+      m_refill(m_grid, [this] { FillGrid(); }),
+      m_edits(m_grid,
+              [this](int row, CSpreadSheetTavik::EditEnd how) { OnEditWritten(row, how); }) {
   setWindowTitle(QStringLiteral("Design Wave Analysis"));
   SetControlId(m_grid, kGridId);
   auto* content = new QWidget(this);
@@ -45,8 +47,6 @@ CDlgWave::CDlgWave(const EWave& wave, QWidget* parent)
   LayOutWithOkCancel(this, content);
   setSizeGripEnabled(true);
   resize(900, 520);
-  connect(m_grid, &CSpreadSheetTavik::endLabelEdit, this, &CDlgWave::OnEndLabelEdit);
-  connect(m_grid, &CSpreadSheetTavik::editEnded, this, &CDlgWave::OnEditEnded);
 }
 
 void CDlgWave::OnInitDialog() {
@@ -128,16 +128,7 @@ void CDlgWave::SetColumnWidths() {
   m_grid->horizontalHeader()->setStretchLastSection(true);
 }
 
-void CDlgWave::OnEndLabelEdit(int row, int column) {
-  m_writtenCell = std::make_pair(row, column);
-}
-
-void CDlgWave::OnEditEnded(int row, int column, CSpreadSheetTavik::EditEnd how) {
-  const bool written = m_writtenCell == std::make_pair(row, column);
-  m_writtenCell.reset();
-  if (!written || column != 1) {
-    return;
-  }
+void CDlgWave::OnEditWritten(int row, CSpreadSheetTavik::EditEnd how) {
   if (OnChoiceEdited(row)) {
     m_refill.Request(row + 1);
   } else if (OnValueEdited(row)) {

@@ -3,11 +3,9 @@
 // of the wave; only OK hands the copy back.
 #pragma once
 
-#include <optional>
-#include <utility>
-
 #include "calcs/protection/Wave.h"
 #include "kit/DeferredGridRefill.h"
+#include "kit/WrittenEditWatch.h"
 #include "tavikutil/DialogTavik.h"
 #include "tavikutil/SpreadSheetTavik.h"
 
@@ -35,16 +33,14 @@ class CDlgWave : public CDialogTavik {
   // Computes the wave and rebuilds the grid.
   void FillGrid();
   void SetColumnWidths();
-  void OnEndLabelEdit(int row, int column);
-  void OnEditEnded(int row, int column, CSpreadSheetTavik::EditEnd how);
+  void OnEditWritten(int row, CSpreadSheetTavik::EditEnd how);
   bool OnChoiceEdited(int row);
   bool OnValueEdited(int row);
 
   WaveCalcs::EWave m_wave;
   CSpreadSheetTavik* m_grid;
-  // The edit that wrote a value and waits for the grid to report how it ended.
-  std::optional<std::pair<int, int>> m_writtenCell;
   CDeferredGridRefill m_refill;
+  CWrittenEditWatch m_edits;
 };
 
 }  // namespace WaveDlg

@@ -282,6 +282,12 @@ TEST_F(DlgRiprapTest, TypedValuesAreClampedAsTheirRowsSay) {
       {ERiprapCalcs::SPUR, "  Bank Angle", "6", "4.011"},
       {ERiprapCalcs::SPUR, "  Bank Angle", "0.5", "0.500"},
       {ERiprapCalcs::SPUR, "  Stability Coefficient", "0.123456789", "0.123"},
+      {ERiprapCalcs::BOTTOMLESS_CULVERT, "  Invert Elevation", "-3", "-3.000"},
+      {ERiprapCalcs::BOTTOMLESS_CULVERT, "  Contraction Scour + Long-Term Degradation", "-3",
+       "0.000"},
+      {ERiprapCalcs::CULVERT_APRON, "  Flow", "0.123456789", "0.123"},
+      {ERiprapCalcs::WAVE_ATTACK, "  Angle of Slope Inclination", "2.5", "2.500"},
+      {ERiprapCalcs::ABUTMENT, "  Setback Area", "-1", "0.000"},
   };
   ReadProject(RevetmentProject());
   for (const Case& c : cases) {
@@ -463,28 +469,8 @@ TEST_F(DlgRiprapTest, TheDesignWaveCalculatorEditsTheWaveOnlyAfterOk) {
   EXPECT_EQ(dialog.Shown("  Wave Period"), "1.947");
 }
 
-TEST_F(DlgRiprapTest, MoreValueEditsFollowTheirRows) {
-  struct Case {
-    int type;
-    const char* caption;
-    const char* typed;
-    const char* shown;
-  };
-  const Case cases[] = {
-      {ERiprapCalcs::BOTTOMLESS_CULVERT, "  Invert Elevation", "-3", "-3.000"},
-      {ERiprapCalcs::BOTTOMLESS_CULVERT, "  Contraction Scour + Long-Term Degradation", "-3",
-       "0.000"},
-      {ERiprapCalcs::CULVERT_APRON, "  Flow", "0.123456789", "0.123"},
-      {ERiprapCalcs::WAVE_ATTACK, "  Angle of Slope Inclination", "2.5", "2.500"},
-      {ERiprapCalcs::ABUTMENT, "  Setback Area", "-1", "0.000"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.caption);
-    RiprapDialog dialog(AnalysisOfType(c.type), -1);
-    dialog.Type(c.caption, c.typed);
-    EXPECT_EQ(dialog.Shown(c.caption), c.shown);
-  }
-  // In SI a culvert apron flow of 10 cms is stored in cfs.
+// In SI a culvert apron flow of 10 cms is stored in cfs.
+TEST_F(DlgRiprapTest, InSIAnApronFlowIsStoredInCfs) {
   EKorvaneProject::SetUnits(true);
   RiprapDialog apron(AnalysisOfType(ERiprapCalcs::CULVERT_APRON), -1);
   apron.Type("  Flow", "10");
