@@ -83,6 +83,7 @@ int ParameterGridPage::Band(const std::string& text, GridColour background, Grid
     m_grid.SetItemFgColour(row, column,
                            QColor(foreground & 0xFF, (foreground >> 8) & 0xFF, foreground >> 16));
   }
+  m_grid.setSpan(row, 0, 1, kColumns);
   return row;
 }
 
