@@ -613,6 +613,22 @@ TEST_F(DlgRiprapTest, AProjectChannelWhoseDialogIsCancelledKeepsItsN) {
   EXPECT_EQ(channel->GetManningsN(), 0.0137);
 }
 
+// The embankment's values reach a project weir only through its own dialog's OK.
+TEST_F(DlgRiprapTest, AProjectWeirWhoseDialogIsCancelledIsUnchanged) {
+  ReadProject(RevetmentProject());
+  EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+  ERiprapCalcs& riprap = RiprapAt(0);
+  riprap.SetStructureType(ERiprapCalcs::EMBANKMENT);
+  riprap.SetSelWeir(ERiprapCalcs::kFirstProjectSource);
+  riprap.Embankment().SetTotalDischarge(30.0);
+  riprap.Embankment().SetOvertopLength(10.0);
+  const std::string before = SavedProject();
+  RiprapDialog dialog(riprap, 0);
+  dialog.PressGridButton(dialog.ButtonRow("Weir Calculator..."),
+                         [](QDialog* inner) { PressButton(*inner, QDialogButtonBox::Cancel); });
+  EXPECT_EQ(SavedProject(), before);
+}
+
 TEST_F(DlgRiprapTest, AChannelPastTheListShowsNoChoiceAndOkKeepsItUnset) {
   std::string text = RevetmentProject();
   text.replace(text.find("SELCHANNEL           0"), 22, "SELCHANNEL           5");
