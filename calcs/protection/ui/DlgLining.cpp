@@ -32,8 +32,6 @@ namespace LiningDlg {
 
 namespace {
 
-constexpr int kColumns = ParameterGridPage::kColumns;
-
 // Units of the page: the text shown in each system and the converter's labels (empty:
 // shown as stored).
 namespace Units {
@@ -332,18 +330,9 @@ void CDlgLining::FillGrid() {
   m_marks = RowMarks();
   CSpreadSheetTavik& grid = *m_grid;
   const int firstVisible = grid.verticalScrollBar()->value();
-  grid.SetRowCount(0);
-  grid.clearSpans();
   grid.EnableCustomTabs(true);
-  grid.SetColumnCount(kColumns);
-  grid.SetRowCount(1);
-  // The captions stay ordinary read-only cells: a fixed column would draw the status and
-  // warning rows' white captions on its own grey.
-  grid.SetFixedRowCount(1);
-  GridColumnCount = kColumns;
-  GridUnitsSI = EKorvaneProject::GetUnits();
-  SetGridRowTexts(grid, 0, {"Parameter", "Value", "Units", "Notes"}, GridTextColor, true, false);
-
+  // The captions stay ordinary read-only cells (the page sets no fixed column): a fixed
+  // column would draw the status and warning rows' white captions on its own grey.
   ParameterGridPage rows(grid);
   FillCommonHead(rows);
   switch (page) {

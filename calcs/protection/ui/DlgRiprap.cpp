@@ -141,15 +141,6 @@ void CDlgRiprap::FillGrid() {
   }
   const int firstVisible = m_grid->verticalScrollBar()->value();
   CSpreadSheetTavik& grid = *m_grid;
-  grid.SetRowCount(0);
-  grid.clearSpans();
-  grid.SetColumnCount(ParameterGridPage::kColumns);
-  grid.SetRowCount(1);
-  grid.SetFixedRowCount(1);
-  GridColumnCount = ParameterGridPage::kColumns;
-  GridUnitsSI = EKorvaneProject::GetUnits();
-  SetGridRowTexts(grid, 0, {"Parameter", "Value", "Units", "Notes"}, GridTextColor, true, false);
-
   ParameterGridPage page(grid);
   switch (m_calc.GetStructureType()) {
     case ERiprapCalcs::REVETMENT:

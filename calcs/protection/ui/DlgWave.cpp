@@ -58,16 +58,6 @@ void CDlgWave::OnInitDialog() {
 void CDlgWave::FillGrid() {
   m_wave.Compute();
   CSpreadSheetTavik& grid = *m_grid;
-  grid.SetRowCount(0);
-  grid.clearSpans();
-  grid.SetColumnCount(ParameterGridPage::kColumns);
-  grid.SetRowCount(1);
-  grid.SetFixedRowCount(1);
-  grid.SetFixedColumnCount(1);
-  GridColumnCount = ParameterGridPage::kColumns;
-  GridUnitsSI = KorvaneProject::EKorvaneProject::GetUnits();
-  SetGridRowTexts(grid, 0, {"Parameter", "Value", "Units", "Notes"}, GridTextColor, true, false);
-
   ParameterGridPage page(grid);
   const bool calculated = m_wave.IsCalculated();
   page.Section("Input Parameters");

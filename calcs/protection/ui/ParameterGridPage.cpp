@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include "core/KorvaneProject.h"
 #include "tavikutil/SpreadSheetTavik.h"
 
 namespace {
@@ -10,6 +11,17 @@ constexpr int kBold = 700;
 constexpr int kNormal = 400;
 
 }  // namespace
+
+ParameterGridPage::ParameterGridPage(CSpreadSheetTavik& grid) : m_grid(grid) {
+  grid.SetRowCount(0);
+  grid.clearSpans();
+  grid.SetColumnCount(kColumns);
+  grid.SetRowCount(1);
+  grid.SetFixedRowCount(1);
+  GridColumnCount = kColumns;
+  GridUnitsSI = KorvaneProject::EKorvaneProject::GetUnits();
+  SetGridRowTexts(grid, 0, {"Parameter", "Value", "Units", "Notes"}, GridTextColor, true, false);
+}
 
 void ParameterGridPage::Verdict(bool stable, const std::string& stableText,
                                 const std::string& notStableText) {

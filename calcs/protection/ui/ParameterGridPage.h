@@ -19,7 +19,9 @@ class ParameterGridPage {
   static constexpr GridColour kWarningColour = GridRGB(200, 5, 5);
   static constexpr GridColour kStatusColour = GridRGB(50, 150, 50);
 
-  explicit ParameterGridPage(CSpreadSheetTavik& grid) : m_grid(grid) {}
+  // Empties the grid down to its heading row ("Parameter", "Value", "Units", "Notes") and
+  // sets the grid row helpers' column count and unit flag for the page.
+  explicit ParameterGridPage(CSpreadSheetTavik& grid);
 
   // The last row filled.
   int Row() const { return m_row; }
