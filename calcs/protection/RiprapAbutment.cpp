@@ -10,11 +10,18 @@
 namespace RiprapCalcs {
 
 bool ERiprapAbutment::CheckInput() const {
-  // The maximum velocity takes no part in the sizing but belongs to a complete design;
-  // below a specific gravity of 1 the stone floats.
-  return m_setBackLength > 0.0 && m_mainChannelDepth > 0.0 && m_toeDepth > 0.0 &&
-         m_totalDischarge > 0.0 && m_overbankDischarge > 0.0 && m_bridgeArea > 0.0 &&
-         m_setBackArea > 0.0 && m_maxVelocity > 0.0 && m_specificGravity > 1.0;
+  return InputProblem().empty();
+}
+
+std::string ERiprapAbutment::InputProblem() const {
+  // The maximum velocity takes no part in the sizing but belongs to a complete design.
+  if (m_setBackLength <= 0.0 || m_mainChannelDepth <= 0.0 || m_toeDepth <= 0.0 ||
+      m_totalDischarge <= 0.0 || m_overbankDischarge <= 0.0 || m_bridgeArea <= 0.0 ||
+      m_setBackArea <= 0.0 || m_maxVelocity <= 0.0) {
+    return kMissingInputProblem;
+  }
+  // Below a specific gravity of 1 the stone floats.
+  return m_specificGravity > 1.0 ? std::string() : kSpecificGravityProblem;
 }
 
 // Inputs: set-back length and depths (ft), discharges (cfs), flow areas (ft²), the

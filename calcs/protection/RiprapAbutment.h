@@ -13,6 +13,7 @@ class ERiprapAbutment : public ERiprapBaseCalcs {
   enum AbutmentType : int { SPILL_THROUGH = 0, VERTICAL_WALL = 1 };
 
   bool CheckInput() const override;
+  std::string InputProblem() const override;
   bool ComputeData(const bool& quiet) override;
 
   bool WriteToFile(std::FILE* out) const;

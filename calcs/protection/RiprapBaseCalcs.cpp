@@ -37,6 +37,10 @@ bool ERiprapBaseCalcs::CheckInput() const {
   return true;
 }
 
+std::string ERiprapBaseCalcs::InputProblem() const {
+  return CheckInput() ? std::string() : kMissingInputProblem;
+}
+
 double ERiprapBaseCalcs::GetMinimumSafetyFactor() const {
   return m_minSafetyFactor;
 }

@@ -17,6 +17,13 @@
 
 namespace RiprapCalcs {
 
+// The reason given while a required input is still 0 (not entered yet).
+inline constexpr const char* kMissingInputProblem =
+    "Results will be shown when all the input is entered";
+// The reason given for stone that does not sink.
+inline constexpr const char* kSpecificGravityProblem =
+    "The specific gravity of the riprap must be greater than 1.";
+
 // g (ft/s²) of the riprap sizing equations.
 inline constexpr double kGravity = 32.174;
 
@@ -37,6 +44,10 @@ class ERiprapBaseCalcs : protected ProtectionCalcs::EChannelHandover {
   virtual bool Compute();
   // True when the structure's inputs are complete and sound.
   virtual bool CheckInput() const;
+  // Why the input check refuses, empty when it passes: kMissingInputProblem for a required
+  // input not entered yet, else one sentence naming the refused value and what it must
+  // be. A structure without its own reasons gives the missing-input one.
+  virtual std::string InputProblem() const;
   virtual double GetMinimumSafetyFactor() const;
   virtual double GetSafetyFactor() const;
   // The larger of the minimum and the entered safety factor.
@@ -61,6 +72,8 @@ class ERiprapBaseCalcs : protected ProtectionCalcs::EChannelHandover {
   // the last class, flagged insufficient, when none does. Always true.
   bool SelectRiprapClass();
 
+  // The channel values handed down, as they were handed.
+  const ProtectionCalcs::EChannelHandover& HandedChannel() const { return *this; }
   double GetVelocity() const { return m_velocity; }
   double GetFlow() const { return m_flow; }
   double GetArea() const { return m_area; }

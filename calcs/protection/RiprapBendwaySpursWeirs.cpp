@@ -25,14 +25,21 @@ double EBendwayWeirs::LimitedLength() const {
 }
 
 bool EBendwayWeirs::CheckInput() const {
+  return InputProblem().empty();
+}
+
+std::string EBendwayWeirs::InputProblem() const {
   if (m_depthHigh <= 0.0 || m_depthNormal <= 0.0 || m_depthLow <= 0.0 ||
       m_maxDesignHighWater <= 0.0 || m_meanWidth <= 0.0 || m_radius <= 0.0 || m_bankHeight <= 0.0 ||
       m_projectionAngle <= 0.0 || m_transverseSlope <= 0.0 || m_transitionSlope <= 0.0 ||
       m_d100 <= 0.0) {
-    return false;
+    return kMissingInputProblem;
   }
   // A weir longer than the bend's diameter has no tangent distance.
-  return LimitedLength() <= 2.0 * m_radius;
+  if (LimitedLength() > 2.0 * m_radius) {
+    return "The bendway weir length must not exceed twice the channel radius of curvature.";
+  }
+  return std::string();
 }
 
 double EBendwayWeirs::ComputeTangentDistance() {
@@ -131,9 +138,18 @@ bool EBendwayWeirs::ReadFromFile(std::FILE* in) {
 }
 
 bool EBendwaySpurs::CheckInput() const {
+  return InputProblem().empty();
+}
+
+std::string EBendwaySpurs::InputProblem() const {
+  if (m_width <= 0.0 || m_expansionAngle <= 0.0 || m_orientation <= 0.0 || m_topWidth <= 0.0) {
+    return kMissingInputProblem;
+  }
   // Flow that expands at 90° or more meets no spur downstream.
-  return m_width > 0.0 && m_expansionAngle > 0.0 && m_expansionAngle < 90.0 &&
-         m_orientation > 0.0 && m_topWidth > 0.0;
+  if (m_expansionAngle >= 90.0) {
+    return "The expansion angle downstream of the spur nose must be less than 90 degrees.";
+  }
+  return std::string();
 }
 
 // Inputs: W (ft), expansion angle (degrees), bank height (ft).
@@ -178,7 +194,11 @@ bool EBendwaySpurs::ReadFromFile(std::FILE* in) {
 }
 
 bool ERiprapBendwaySpursWeirs::CheckInput() const {
-  return m_selType != WEIRS ? m_spurs.CheckInput() : m_weirs.CheckInput();
+  return InputProblem().empty();
+}
+
+std::string ERiprapBendwaySpursWeirs::InputProblem() const {
+  return m_selType != WEIRS ? m_spurs.InputProblem() : m_weirs.InputProblem();
 }
 
 // The chosen part checks its input and clears its results when the check fails.

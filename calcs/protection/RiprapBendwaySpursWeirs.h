@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "calcs/protection/RiprapBaseCalcs.h"
 
@@ -17,6 +18,8 @@ class EBendwayWeirs {
   // Moves L and Sp into their ranges; false when the input check fails.
   virtual bool Compute();
   virtual bool CheckInput() const;
+  // Why the check refuses, empty when it passes.
+  std::string InputProblem() const;
 
   bool WriteToFile(std::FILE* out) const;
   // Reads from the line after BENDWAYWEIR; true at ENDBENDWAYWEIR.
@@ -61,6 +64,8 @@ class EBendwaySpurs {
   virtual ~EBendwaySpurs() = default;
   virtual bool Compute();
   virtual bool CheckInput() const;
+  // Why the check refuses, empty when it passes.
+  std::string InputProblem() const;
 
   bool WriteToFile(std::FILE* out) const;
   // Reads from the line after SPURS; true at ENDSPURS.
@@ -87,6 +92,7 @@ class ERiprapBendwaySpursWeirs : public ERiprapBaseCalcs {
   enum Type : int { WEIRS = 0, SPURS = 1 };
 
   bool CheckInput() const override;
+  std::string InputProblem() const override;
   bool ComputeData(const bool& quiet) override;
 
   bool WriteToFile(std::FILE* out) const;

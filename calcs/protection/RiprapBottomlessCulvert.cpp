@@ -10,9 +10,18 @@
 namespace RiprapCalcs {
 
 bool ERiprapBottomlessCulvert::CheckInput() const {
-  // Elevations may be 0 or below; below a specific gravity of 1 the stone floats.
-  return m_entranceVelocity > 0.0 && m_flowDepth > 0.0 && m_scourPlusDegradation >= 0.0 &&
-         m_specificGravity > 1.0;
+  return InputProblem().empty();
+}
+
+// Elevations may be 0 or below; below a specific gravity of 1 the stone floats.
+std::string ERiprapBottomlessCulvert::InputProblem() const {
+  if (m_entranceVelocity <= 0.0 || m_flowDepth <= 0.0) {
+    return kMissingInputProblem;
+  }
+  if (m_scourPlusDegradation < 0.0) {
+    return "The contraction scour plus long-term degradation must not be negative.";
+  }
+  return m_specificGravity > 1.0 ? std::string() : kSpecificGravityProblem;
 }
 
 // Inputs: entrance velocity V (ft/s) and flow depth y (ft), invert elevation and scour

@@ -12,6 +12,7 @@ class ERiprapBottomlessCulvert : public ERiprapBaseCalcs {
   enum DesignCurve : int { BEST_FIT = 0, ENVELOPE = 1 };
 
   bool CheckInput() const override;
+  std::string InputProblem() const override;
   bool ComputeData(const bool& quiet) override;
 
   bool WriteToFile(std::FILE* out) const;

@@ -350,11 +350,15 @@ void ERiprapCalcs::TransferEmbankmentToWeir() {
   // The weir editor opens on this project weir next, and the dialog's Cancel is its own.
   if (auto* projectWeir =
           EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(GetSelectedWeirIndex(), ZovCalcs::WEIR)) {
-    projectWeir->SetLength(GetEmbankmentOvertopLength());
-    projectWeir->SetCoeff(GetEmbankmentWeirCoeff());
-    projectWeir->SetHead(GetEmbankmentOvertopHead());
-    projectWeir->SetFlow(GetEmbankmentTotalDischarge());
+    TransferEmbankmentToWeir(*projectWeir);
   }
+}
+
+void ERiprapCalcs::TransferEmbankmentToWeir(WeirCalcs::EWeirCalcs& weir) const {
+  weir.SetLength(GetEmbankmentOvertopLength());
+  weir.SetCoeff(GetEmbankmentWeirCoeff());
+  weir.SetHead(GetEmbankmentOvertopHead());
+  weir.SetFlow(GetEmbankmentTotalDischarge());
 }
 
 // The structure's result decides: the channel step only brings the channel values up to

@@ -97,7 +97,12 @@ class ERiprapCalcs : public ZovCalcs::ECopyableCalc<ERiprapCalcs> {
   void TransferWeirValues();
   // The embankment's crest values into the selected weir, before that weir is edited.
   void TransferEmbankmentToWeir();
+  // The embankment's length, coefficient, head and flow into the weir given.
+  void TransferEmbankmentToWeir(WeirCalcs::EWeirCalcs& weir) const;
 
+  // The structure chosen by the type; null for a type that this build does not compute.
+  ERiprapBaseCalcs* SelectedStructure();
+  const ERiprapBaseCalcs* SelectedStructure() const;
   int GetStructureType() const { return m_structureType; }
   void SetStructureType(int type) { m_structureType = type; }
   int GetSelMethod() const { return m_selMethod; }
@@ -127,9 +132,6 @@ class ERiprapCalcs : public ZovCalcs::ECopyableCalc<ERiprapCalcs> {
   WeirCalcs::EWeirCalcs& Weir() { return m_weir; }
 
  private:
-  // The structure chosen by the type; null for a type that this build does not compute.
-  ERiprapBaseCalcs* SelectedStructure();
-  const ERiprapBaseCalcs* SelectedStructure() const;
   // All ten structures, in type order: every one receives the channel values.
   std::vector<ERiprapBaseCalcs*> AllStructures();
 

@@ -27,9 +27,21 @@ double ECheckDams::HeadDrop() const {
 }
 
 bool ECheckDams::CheckInput() const {
-  return m_discharge > 0.0 && m_width > 0.0 && m_depthDown > 0.0 && m_scourConstant > 0.0 &&
-         m_depthUp > 0.0 && m_velocityUp > 0.0 && m_velocityDown > 0.0 && m_bedDown < m_bedUp &&
-         HeadDrop() > 0.0;
+  return InputProblem().empty();
+}
+
+std::string ECheckDams::InputProblem() const {
+  if (m_discharge <= 0.0 || m_width <= 0.0 || m_depthDown <= 0.0 || m_scourConstant <= 0.0 ||
+      m_depthUp <= 0.0 || m_velocityUp <= 0.0 || m_velocityDown <= 0.0) {
+    return kMissingInputProblem;
+  }
+  if (m_bedDown >= m_bedUp) {
+    return "The upstream bed elevation must be higher than the downstream bed elevation.";
+  }
+  if (HeadDrop() <= 0.0) {
+    return "The upstream energy grade line must lie above the downstream one.";
+  }
+  return std::string();
 }
 
 // Inputs: Q (cfs), B (ft), K, yu and yd (ft), Vu and Vd (ft/s), zu and zd (ft).
@@ -87,19 +99,22 @@ bool ECheckDams::ReadFromFile(std::FILE* in) {
 }
 
 bool ECheckDrop::CheckInput() const {
+  return InputProblem().empty();
+}
+
+std::string ECheckDrop::InputProblem() const {
   if (m_depthUp <= 0.0 || m_depthDown <= 0.0 || m_velocityUp <= 0.0 || m_totalDrop <= 0.0) {
-    return false;
+    return kMissingInputProblem;
   }
   // The nappe equations need a tailwater low enough below the crest: both the root of
   // La and the denominator of Lb must stay positive.
   const double yc = 2.0 / 3.0 * (m_velocityUp * m_velocityUp / kTwoG + m_depthUp);
   const double h0 = m_depthDown - m_totalDrop;
   const double root = 3.195 - 4.368 * h0 / yc;
-  if (root <= 0.0) {
-    return false;
+  if (root <= 0.0 || 0.185 + 0.456 * (std::sqrt(root) - 0.406) <= 0.0) {
+    return "The tailwater must lie farther below the crest of the drop.";
   }
-  const double t = (std::sqrt(root) - 0.406);
-  return 0.185 + 0.456 * t > 0.0;
+  return std::string();
 }
 
 // Inputs: yu and yd (ft), Vu (ft/s), total drop Dr (ft).
@@ -161,7 +176,11 @@ bool ECheckDrop::ReadFromFile(std::FILE* in) {
 }
 
 bool ERiprapCheckDamsDrop::CheckInput() const {
-  return m_selType != CHECK_DAM ? m_checkDrop.CheckInput() : m_checkDams.CheckInput();
+  return InputProblem().empty();
+}
+
+std::string ERiprapCheckDamsDrop::InputProblem() const {
+  return m_selType != CHECK_DAM ? m_checkDrop.InputProblem() : m_checkDams.InputProblem();
 }
 
 // The chosen part checks its input and clears its results when the check fails.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "calcs/protection/RiprapBaseCalcs.h"
 
@@ -15,6 +16,8 @@ class ECheckDams {
   // Quiet is accepted for the family's signature; nothing is shown.
   virtual bool Compute(const bool& quiet);
   virtual bool CheckInput() const;
+  // Why the check refuses, empty when it passes.
+  std::string InputProblem() const;
 
   bool WriteToFile(std::FILE* out) const;
   // Reads from the line after CHECKDAMS; true at ENDCHECKDAMS.
@@ -46,6 +49,8 @@ class ECheckDrop {
   virtual ~ECheckDrop() = default;
   virtual bool Compute(const bool& quiet);
   virtual bool CheckInput() const;
+  // Why the check refuses, empty when it passes.
+  std::string InputProblem() const;
 
   bool WriteToFile(std::FILE* out) const;
   // Reads from the line after CHECKDROP; true at ENDCHECKDROP.
@@ -82,6 +87,7 @@ class ERiprapCheckDamsDrop : public ERiprapBaseCalcs {
   enum Type : int { CHECK_DAM = 0, STILLING_BASIN = 1 };
 
   bool CheckInput() const override;
+  std::string InputProblem() const override;
   bool ComputeData(const bool& quiet) override;
 
   bool WriteToFile(std::FILE* out) const;

@@ -86,13 +86,16 @@ void ERiprapCulvertApron::SetChannelCulvert(double pipeDiameter, bool supercriti
 }
 
 bool ERiprapCulvertApron::CheckInput() const {
-  if (m_culvertFlow <= 0.0 || m_diameter <= 0.0) {
-    return false;
+  return InputProblem().empty();
+}
+
+// The tailwater is needed only at a supercritical outlet.
+std::string ERiprapCulvertApron::InputProblem() const {
+  if (m_culvertFlow <= 0.0 || m_diameter <= 0.0 || (m_supercritical && m_tailwater <= 0.0) ||
+      m_normalDepth <= 0.0) {
+    return kMissingInputProblem;
   }
-  if (m_supercritical && m_tailwater <= 0.0) {
-    return false;
-  }
-  return m_normalDepth > 0.0;
+  return std::string();
 }
 
 // Inputs: discharge Q (cfs), culvert diameter D, tailwater TW and normal depth yn (ft),

@@ -22,6 +22,7 @@ ApronFactors ApronFactorsForClassRank(int rank);
 class ERiprapCulvertApron : public ERiprapBaseCalcs {
  public:
   bool CheckInput() const override;
+  std::string InputProblem() const override;
   bool ComputeData(const bool& quiet) override;
 
   bool WriteToFile(std::FILE* out) const;

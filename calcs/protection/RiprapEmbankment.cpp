@@ -19,18 +19,29 @@ double Radians(double degrees) {
 }  // namespace
 
 bool ERiprapEmbankment::CheckInput() const {
+  return InputProblem().empty();
+}
+
+std::string ERiprapEmbankment::InputProblem() const {
   if (m_embankmentSlope <= 0.0 || m_totalDischarge <= 0.0 || m_overtopLength <= 0.0 ||
       m_crestCoeff <= 0.0 || m_sizingCoeff <= 0.0 || m_manningStrickler <= 0.0 ||
       m_uniformity <= 0.0 || m_porosity <= 0.0 || m_angleOfRepose <= 0.0 ||
       m_specificGravity <= 0.0) {
-    return false;
+    return kMissingInputProblem;
   }
   // Both brackets of the D50 equation must be positive: the stone must rest on the
   // slope (angle of repose above the slope angle, below 90°) and sink (SG·cos θ > 1).
   const double theta = std::atan(1.0 / m_embankmentSlope);
   const double slopeDegrees = UnitConverter::ConvertUnits("radians", "degrees", theta);
-  return m_angleOfRepose > slopeDegrees && m_angleOfRepose < 90.0 &&
-         m_specificGravity * std::cos(theta) > 1.0;
+  if (m_angleOfRepose <= slopeDegrees || m_angleOfRepose >= 90.0) {
+    return "The angle of repose must be greater than the slope angle of the embankment and "
+           "less than 90 degrees.";
+  }
+  if (m_specificGravity * std::cos(theta) <= 1.0) {
+    return "The specific gravity of the riprap times the cosine of the slope angle must be "
+           "greater than 1.";
+  }
+  return std::string();
 }
 
 double ERiprapEmbankment::ClassD50Feet() const {

@@ -10,6 +10,7 @@ namespace RiprapCalcs {
 class ERiprapEmbankment : public ERiprapBaseCalcs {
  public:
   bool CheckInput() const override;
+  std::string InputProblem() const override;
   bool ComputeData(const bool& quiet) override;
 
   // Whether the layer of the selected class is thick enough for the flow through it (or

@@ -10,15 +10,24 @@
 namespace RiprapCalcs {
 
 bool ERiprapPier::CheckInput() const {
-  if (m_velocityType == AVERAGE_VELOCITY) {
-    if (m_averageVelocity <= 0.0 || m_velocityAdjustment <= 0.0) {
-      return false;
-    }
-  } else if (m_localVelocity <= 0.0) {
-    return false;
+  return InputProblem().empty();
+}
+
+std::string ERiprapPier::InputProblem() const {
+  const bool velocityMissing = m_velocityType == AVERAGE_VELOCITY
+                                   ? m_averageVelocity <= 0.0 || m_velocityAdjustment <= 0.0
+                                   : m_localVelocity <= 0.0;
+  if (velocityMissing || m_pierWidth <= 0.0) {
+    return kMissingInputProblem;
+  }
+  if (m_scourDepth < 0.0) {
+    return "The contraction scour depth must not be negative.";
   }
   // Below a specific gravity of 1 the stone floats.
-  return m_scourDepth >= 0.0 && m_pierWidth > 0.0 && m_specificGravity > 1.0;
+  if (m_specificGravity <= 1.0) {
+    return kSpecificGravityProblem;
+  }
+  return std::string();
 }
 
 // Inputs: average velocity and its location factor, or the local velocity (ft/s), pier

@@ -13,6 +13,7 @@ class ERiprapPier : public ERiprapBaseCalcs {
   enum PierShape : int { ROUND_NOSE = 0, SQUARE_FACED = 1 };
 
   bool CheckInput() const override;
+  std::string InputProblem() const override;
   bool ComputeData(const bool& quiet) override;
 
   bool WriteToFile(std::FILE* out) const;

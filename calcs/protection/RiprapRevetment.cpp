@@ -17,19 +17,18 @@ constexpr double kMinimumInput = 0.00001;
 }  // namespace
 
 bool ERiprapRevetment::CheckInput() const {
-  if (m_localDepth <= kMinimumInput) {
-    return false;
-  }
+  return InputProblem().empty();
+}
+
+std::string ERiprapRevetment::InputProblem() const {
   const bool inBend =
       m_protectionLocation == INSIDE_OF_BEND || m_protectionLocation == OUTSIDE_OF_BEND;
-  if (inBend && m_bendRadius <= kMinimumInput) {
-    return false;
-  }
-  if (m_averageVelocity <= kMinimumInput || m_bankAngle <= kMinimumInput ||
+  if (m_localDepth <= kMinimumInput || (inBend && m_bendRadius <= kMinimumInput) ||
+      m_averageVelocity <= kMinimumInput || m_bankAngle <= kMinimumInput ||
       m_surfaceWidth <= kMinimumInput) {
-    return false;
+    return kMissingInputProblem;
   }
-  return IsBankRiprapSound(m_safetyFactor, m_specificGravity, m_bankAngle);
+  return BankRiprapProblem(m_safetyFactor, m_specificGravity, m_bankAngle);
 }
 
 double ERiprapRevetment::VelocityDistributionCoeff(double radiusToWidth) const {

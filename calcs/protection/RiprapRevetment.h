@@ -20,6 +20,7 @@ class ERiprapRevetment : public ERiprapBaseCalcs {
   static constexpr double kStraightRadius = 999999999.0;
 
   bool CheckInput() const override;
+  std::string InputProblem() const override;
   bool ComputeData(const bool& quiet) override;
 
   bool WriteToFile(std::FILE* out) const;

@@ -11,11 +11,15 @@
 namespace RiprapCalcs {
 
 bool ERiprapSpur::CheckInput() const {
+  return InputProblem().empty();
+}
+
+std::string ERiprapSpur::InputProblem() const {
   if (m_spurDepth <= 0.0 || m_bendRadius <= 0.0 || m_averageVelocity <= 0.0 || m_bankAngle <= 0.0 ||
       m_velocityCoeff <= 0.0 || m_surfaceWidth <= 0.0) {
-    return false;
+    return kMissingInputProblem;
   }
-  return IsBankRiprapSound(m_safetyFactor, m_specificGravity, m_bankAngle);
+  return BankRiprapProblem(m_safetyFactor, m_specificGravity, m_bankAngle);
 }
 
 // Inputs: spur depth d (ft), average velocity V (ft/s), bend radius R and surface width W

@@ -12,6 +12,7 @@ class ERiprapSpur : public ERiprapBaseCalcs {
   enum ChannelType : int { NATURAL = 0, TRAPEZOIDAL = 1 };
 
   bool CheckInput() const override;
+  std::string InputProblem() const override;
   bool ComputeData(const bool& quiet) override;
 
   bool WriteToFile(std::FILE* out) const;

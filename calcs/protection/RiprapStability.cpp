@@ -22,11 +22,18 @@ bool IsBankAngleInRange(double bankAngle) {
   return bankAngle >= steepest && bankAngle <= flattest;
 }
 
-bool IsBankRiprapSound(double safetyFactor, double specificGravity, double bankAngle) {
-  if (safetyFactor < 1.0 || specificGravity <= 1.0 || !IsBankAngleInRange(bankAngle)) {
-    return false;
+std::string BankRiprapProblem(double safetyFactor, double specificGravity, double bankAngle) {
+  if (safetyFactor < 1.0) {
+    return "The safety factor must be 1 or greater.";
   }
-  return SideSlopeCorrectionFactor(UnitConverter::ConvertUnits("H:V", "degrees", bankAngle)) > 0.0;
+  if (specificGravity <= 1.0) {
+    return kSpecificGravityProblem;
+  }
+  if (!IsBankAngleInRange(bankAngle) ||
+      SideSlopeCorrectionFactor(UnitConverter::ConvertUnits("H:V", "degrees", bankAngle)) <= 0.0) {
+    return "The bank angle must lie between 0.966 and 4.011 (H:V).";
+  }
+  return std::string();
 }
 
 double SideSlopeCorrectionFactor(double bankAngleDegrees) {

@@ -2,16 +2,19 @@
 // slope correction, the velocity in a bend and the D30 sizing equation.
 #pragma once
 
+#include <string>
+
 namespace RiprapCalcs {
 
 // Whether the bank angle (H:V) lies between the steepest (46°) and the flattest (14°)
 // bank that the side slope correction covers.
 bool IsBankAngleInRange(double bankAngle);
 
-// Whether bank riprap can be sized: a safety factor of 1 or more (the grid stores 1 for
-// anything lower), stone that sinks (specific gravity above 1), and a bank angle (H:V)
-// inside the range of the side slope correction with a K1 above 0.
-bool IsBankRiprapSound(double safetyFactor, double specificGravity, double bankAngle);
+// Why bank riprap cannot be sized, empty when it can: it needs a safety factor of 1 or
+// more (the grid stores 1 for anything lower), stone that sinks (specific gravity above
+// 1), and a bank angle (H:V) inside the range of the side slope correction with a K1
+// above 0.
+std::string BankRiprapProblem(double safetyFactor, double specificGravity, double bankAngle);
 
 // Side slope correction factor K1 of a bank at the angle (degrees):
 //   K1 = sqrt(1 − (sin(θ − 14°) / sin 32°)^1.6), the ratio held in [0, 1].

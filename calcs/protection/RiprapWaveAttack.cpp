@@ -24,23 +24,30 @@ void ERiprapWaveAttack::DeriveUnitWeights() {
 }
 
 bool ERiprapWaveAttack::CheckInput() const {
-  if (!m_wave.CheckInput() || m_specificGravity <= 0.0 || m_waterSpecificGravity <= 0.0) {
-    return false;
+  return InputProblem().empty();
+}
+
+std::string ERiprapWaveAttack::InputProblem() const {
+  if (!m_wave.CheckInput() || m_specificGravity <= 0.0 || m_waterSpecificGravity <= 0.0 ||
+      m_slopeAngle <= 0.0) {
+    return kMissingInputProblem;
   }
-  // Stone lighter than the water, or a slope that is flat or vertical, has no size.
+  // Stone lighter than the water, or a vertical slope, has no size.
   const double gammaWater = kFreshWaterWeight * m_waterSpecificGravity;
   const double gammaRiprap = kFreshWaterWeight * m_specificGravity;
-  if (gammaRiprap <= gammaWater || m_slopeAngle <= 0.0 || m_slopeAngle >= std::numbers::pi / 2.0) {
-    return false;
+  if (gammaRiprap <= gammaWater) {
+    return "The specific gravity of the riprap must be greater than that of the water.";
+  }
+  if (m_slopeAngle >= std::numbers::pi / 2.0) {
+    return "The slope must be flatter than vertical.";
   }
   if (m_wave.GetSignificantHeight() <= 0.0 || m_wave.GetPeriod() <= 0.0) {
-    return false;
+    return kMissingInputProblem;
   }
-  if (m_method == HUDSON) {
-    return m_wave.GetDesignHeight() > 0.0 && m_hudsonCoeff > 0.0;
-  }
-  return m_armorRoughness > 0.0 && m_stabilityUpgrade > 0.0 && m_stabilityFactor > 0.0 &&
-         m_exponent > 0.0;
+  const bool complete = m_method == HUDSON ? m_wave.GetDesignHeight() > 0.0 && m_hudsonCoeff > 0.0
+                                           : m_armorRoughness > 0.0 && m_stabilityUpgrade > 0.0 &&
+                                                 m_stabilityFactor > 0.0 && m_exponent > 0.0;
+  return complete ? std::string() : kMissingInputProblem;
 }
 
 // Inputs: the wave (Hs, H (ft), T (s), still-water depth d (ft)), slope θ (rad), S and Sw,

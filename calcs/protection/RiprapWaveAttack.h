@@ -12,6 +12,7 @@ class ERiprapWaveAttack : public ERiprapBaseCalcs {
   enum Method : int { HUDSON = 0, PILARCZYK = 1 };
 
   bool CheckInput() const override;
+  std::string InputProblem() const override;
   bool ComputeData(const bool& quiet) override;
 
   bool WriteToFile(std::FILE* out) const;

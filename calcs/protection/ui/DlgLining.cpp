@@ -13,6 +13,7 @@
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/ui/DlgChannelCalculations.h"
 #include "calcs/protection/LiningNames.h"
+#include "calcs/protection/ui/ParameterGridPage.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
@@ -30,14 +31,6 @@ using LiningCalcs::ELiningCalcs;
 namespace LiningDlg {
 
 namespace {
-
-constexpr int kColumns = 4;
-constexpr int kDecimals = 3;
-constexpr int kBold = 700;
-constexpr int kNormal = 400;
-
-constexpr GridColour kWarningColour = GridRGB(200, 5, 5);
-constexpr GridColour kStatusColour = GridRGB(50, 150, 50);
 
 // Units of the page: the text shown in each system and the converter's labels (empty:
 // shown as stored).
@@ -268,98 +261,7 @@ void KeepManningsOrder(LiningCalcs::ELiningRECP& product, const std::string& cap
   }
 }
 
-// A whole row of read-only texts on a colour, bold in columns 0 to 2.
-void BandRow(CSpreadSheetTavik& grid, int row, const std::string& text, GridColour background,
-             GridColour foreground) {
-  for (int column = 0; column < kColumns; ++column) {
-    SetGridCellReadOnlyText(grid, row, column, column == 0 ? text : std::string(), background);
-  }
-  for (int column = 0; column < 3; ++column) {
-    grid.SetItemFontWeight(row, column, kBold);
-    grid.SetItemFgColour(row, column,
-                         QColor(foreground & 0xFF, (foreground >> 8) & 0xFF, foreground >> 16));
-  }
-}
-
 }  // namespace
-
-// Fills one page row by row: parameter rows of caption, value, unit and note, section,
-// warning and status rows, choices and buttons. Values are shown converted to SI when
-// the project shows SI.
-class LiningPage {
- public:
-  explicit LiningPage(CSpreadSheetTavik& grid) : m_grid(grid) {}
-
-  int Row() const { return m_row; }
-  CSpreadSheetTavik& Grid() { return m_grid; }
-
-  void Section(const std::string& text) { Band(text, GridSectionColor, GridTextColor); }
-  void SubSection(const std::string& text) { Band(text, GridSubsectionColor, GridTextColor); }
-  void Warning(const std::string& text) { Band(text, kWarningColour, GridWhite); }
-  void Status(const std::string& text) { Band(text, kStatusColour, GridWhite); }
-  void Verdict(bool stable, const std::string& stableText, const std::string& notStableText) {
-    if (stable) {
-      Status(stableText);
-    } else {
-      Warning(notStableText);
-    }
-  }
-
-  int Input(const std::string& caption, double stored, const DisplayUnit& unit,
-            const std::string& note = std::string(), int decimals = kDecimals) {
-    return Value(caption, stored, unit, note, decimals, false);
-  }
-  int Result(const std::string& caption, double stored, const DisplayUnit& unit,
-             const std::string& note = std::string(), int decimals = kDecimals) {
-    return Value(caption, stored, unit, note, decimals, true);
-  }
-  int Choice(const std::string& caption, const std::vector<std::string>& options, int selected,
-             const std::string& note = std::string()) {
-    const int row = Next();
-    Labels(row, caption, std::string(), note);
-    SetGridCellChoice(m_grid, row, 1, options, selected);
-    return row;
-  }
-  int Button(const std::string& caption, const std::string& text, const std::string& note) {
-    const int row = Next();
-    Labels(row, caption, std::string(), note);
-    SetGridCellButton(m_grid, row, 1, text);
-    return row;
-  }
-  void Bold(int row, bool bold) { m_grid.SetItemFontWeight(row, 1, bold ? kBold : kNormal); }
-
- private:
-  int Next() {
-    ++m_row;
-    if (m_row >= m_grid.GetRowCount()) {
-      m_grid.SetRowCount(m_row + 1);
-    }
-    return m_row;
-  }
-  void Band(const std::string& text, GridColour background, GridColour foreground) {
-    BandRow(m_grid, Next(), text, background, foreground);
-  }
-  void Labels(int row, const std::string& caption, const std::string& units,
-              const std::string& note) {
-    SetGridCellReadOnlyText(m_grid, row, 0, caption, GridLabelColor);
-    SetGridCellReadOnlyText(m_grid, row, 2, units, GridLabelColor);
-    SetGridCellReadOnlyText(m_grid, row, 3, note, GridLabelColor);
-  }
-  int Value(const std::string& caption, double stored, const DisplayUnit& unit,
-            const std::string& note, int decimals, bool readOnly) {
-    const int row = Next();
-    Labels(row, caption, ShownUnits(unit), note);
-    const double shown = ToShown(stored, unit);
-    SetGridCellFloat(m_grid, row, 1, &shown, decimals);
-    if (readOnly) {
-      SetGridCellReadOnly(m_grid, row, 1, GridReadOnlyColor);
-    }
-    return row;
-  }
-
-  CSpreadSheetTavik& m_grid;
-  int m_row = 0;
-};
 
 int ResolveLiningIndex(int index) {
   if (index == -1) {
@@ -428,19 +330,10 @@ void CDlgLining::FillGrid() {
   m_marks = RowMarks();
   CSpreadSheetTavik& grid = *m_grid;
   const int firstVisible = grid.verticalScrollBar()->value();
-  grid.SetRowCount(0);
-  grid.clearSpans();
   grid.EnableCustomTabs(true);
-  grid.SetColumnCount(kColumns);
-  grid.SetRowCount(1);
-  // The captions stay ordinary read-only cells: a fixed column would draw the status and
-  // warning rows' white captions on its own grey.
-  grid.SetFixedRowCount(1);
-  GridColumnCount = kColumns;
-  GridUnitsSI = EKorvaneProject::GetUnits();
-  SetGridRowTexts(grid, 0, {"Parameter", "Value", "Units", "Notes"}, GridTextColor, true, false);
-
-  LiningPage rows(grid);
+  // The captions stay ordinary read-only cells (the page sets no fixed column): a fixed
+  // column would draw the status and warning rows' white captions on its own grey.
+  ParameterGridPage rows(grid);
   FillCommonHead(rows);
   switch (page) {
     case LiningCalcs::RIPRAP:
@@ -464,7 +357,7 @@ void CDlgLining::FillGrid() {
   }
 }
 
-void CDlgLining::FillCommonHead(LiningPage& page) {
+void CDlgLining::FillCommonHead(ParameterGridPage& page) {
   ELiningBaseCalcs& lining = LiningOf(m_calc, PageOf(m_calc.GetLiningType()));
   std::vector<std::string> channels;
   EKorvaneProject::FillCalcChoiceList(channels, ZovCalcs::CHANNEL);
@@ -496,7 +389,7 @@ void CDlgLining::FillCommonHead(LiningPage& page) {
 // The section that opens the results, or the reason there are none. False when the
 // results are not shown: the input is incomplete, or the compute failed (its messages
 // shown as warnings).
-bool CDlgLining::AddResultsHeading(LiningPage& page, bool hasGeometry, bool inputComplete) {
+bool CDlgLining::AddResultsHeading(ParameterGridPage& page, bool hasGeometry, bool inputComplete) {
   if (!hasGeometry) {
     return false;
   }
@@ -520,7 +413,7 @@ bool CDlgLining::AddResultsHeading(LiningPage& page, bool hasGeometry, bool inpu
 namespace {
 
 // The bend rows every page ends its results with.
-void AddBendRows(LiningPage& page, ELiningBaseCalcs& lining, bool showResults) {
+void AddBendRows(ParameterGridPage& page, ELiningBaseCalcs& lining, bool showResults) {
   page.SubSection("  Bend Shear");
   page.Input("  Curvature Radius", lining.m_curvatureRadius, Units::kLength, kBendNote);
   if (!showResults || !lining.IsBendApplicable()) {
@@ -534,14 +427,14 @@ void AddBendRows(LiningPage& page, ELiningBaseCalcs& lining, bool showResults) {
               Units::kLength);
 }
 
-void AddStabilityRows(LiningPage& page, ELiningBaseCalcs& lining) {
+void AddStabilityRows(ParameterGridPage& page, ELiningBaseCalcs& lining) {
   page.Section("Channel Stability");
   page.Verdict(lining.CheckStability(), "The channel is stable", "The channel is NOT stable!");
 }
 
 // The safety factors of a stone lining: the one entered and, with results, the one from
 // the particle Reynolds number; the one that governs is bold.
-void AddStoneSafetyFactors(LiningPage& page, LiningCalcs::ELiningStoneCalcs& stone,
+void AddStoneSafetyFactors(ParameterGridPage& page, LiningCalcs::ELiningStoneCalcs& stone,
                            bool inputComplete) {
   const double design = stone.GetDesignSafetyFactor();
   const int entered = page.Input("  Safety Factor", stone.GetSafetyFactor(), Units::kNone);
@@ -553,7 +446,7 @@ void AddStoneSafetyFactors(LiningPage& page, LiningCalcs::ELiningStoneCalcs& sto
   }
 }
 
-void AddStoneManningsN(LiningPage& page, LiningCalcs::ELiningStoneCalcs& stone) {
+void AddStoneManningsN(ParameterGridPage& page, LiningCalcs::ELiningStoneCalcs& stone) {
   page.SubSection("  Manning's n");
   page.Result("  Relative Flow Depth", stone.m_relativeDepth, Units::kNone);
   page.Result(stone.m_relativeDepth > 1.5 ? "  n (Blodgett)" : "  n (Bathurst)", stone.m_manningsN,
@@ -565,7 +458,7 @@ void AddStoneManningsN(LiningPage& page, LiningCalcs::ELiningStoneCalcs& stone) 
 
 }  // namespace
 
-void CDlgLining::FillRiprapGrid(LiningPage& page) {
+void CDlgLining::FillRiprapGrid(ParameterGridPage& page) {
   LiningCalcs::ELiningRiprap& riprap = m_calc.Riprap();
   const bool geometry = riprap.m_geometryComputed;
   const bool complete = geometry && riprap.CheckInput();
@@ -619,7 +512,7 @@ void CDlgLining::FillRiprapGrid(LiningPage& page) {
   }
 }
 
-void CDlgLining::FillVegetationGrid(LiningPage& page) {
+void CDlgLining::FillVegetationGrid(ParameterGridPage& page) {
   LiningCalcs::ELiningVegetation& vegetation = m_calc.Vegetation();
   const bool geometry = vegetation.m_geometryComputed;
   const bool complete = geometry && vegetation.CheckInput();
@@ -676,7 +569,7 @@ void CDlgLining::FillVegetationGrid(LiningPage& page) {
   }
 }
 
-void CDlgLining::FillRECPGrid(LiningPage& page) {
+void CDlgLining::FillRECPGrid(ParameterGridPage& page) {
   LiningCalcs::ELiningRECP& product = m_calc.Product();
   const bool geometry = product.m_geometryComputed;
   const bool complete = geometry && product.CheckInput();
@@ -737,7 +630,7 @@ void CDlgLining::FillRECPGrid(LiningPage& page) {
   }
 }
 
-void CDlgLining::FillGabionGrid(LiningPage& page) {
+void CDlgLining::FillGabionGrid(ParameterGridPage& page) {
   LiningCalcs::ELiningGabion& gabion = m_calc.Gabion();
   const bool geometry = gabion.m_geometryComputed;
   const bool complete = geometry && gabion.CheckInput();

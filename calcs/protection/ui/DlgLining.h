@@ -15,12 +15,11 @@
 #include "tavikutil/DialogTavik.h"
 #include "tavikutil/SpreadSheetTavik.h"
 
+class ParameterGridPage;
 class QComboBox;
 class QWidget;
 
 namespace LiningDlg {
-
-class LiningPage;
 
 class CDlgLining : public CDialogTavik {
   Q_OBJECT
@@ -62,15 +61,15 @@ class CDlgLining : public CDialogTavik {
 
   // Computes the working copy and rebuilds the page of its lining type.
   void FillGrid();
-  void FillCommonHead(LiningPage& page);
-  void FillRiprapGrid(LiningPage& page);
-  void FillVegetationGrid(LiningPage& page);
-  void FillRECPGrid(LiningPage& page);
-  void FillGabionGrid(LiningPage& page);
+  void FillCommonHead(ParameterGridPage& page);
+  void FillRiprapGrid(ParameterGridPage& page);
+  void FillVegetationGrid(ParameterGridPage& page);
+  void FillRECPGrid(ParameterGridPage& page);
+  void FillGabionGrid(ParameterGridPage& page);
   void SetColumnWidths(int page);
   // The rows after the inputs while the results cannot be shown: the reason, and the
   // engine's messages of the last compute as warnings.
-  bool AddResultsHeading(LiningPage& page, bool hasGeometry, bool inputComplete);
+  bool AddResultsHeading(ParameterGridPage& page, bool hasGeometry, bool inputComplete);
 
   void OnEndLabelEdit(int row, int column);
   void OnEditEnded(int row, int column, CSpreadSheetTavik::EditEnd how);

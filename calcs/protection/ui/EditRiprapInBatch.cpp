@@ -2,6 +2,7 @@
 
 #include "calcs/protection/RiprapCalcs.h"
 #include "calcs/protection/ui/DlgFilter.h"
+#include "calcs/protection/ui/DlgRiprap.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 
@@ -9,7 +10,12 @@ namespace {
 
 using RiprapCalcs::ERiprapCalcs;
 
+constexpr int kAnalysisKind = 0;
 constexpr int kFilterKind = 1;
+
+bool EditAnalysis(ERiprapCalcs& copy) {
+  return EditEmbeddedRiprapCalc(copy);
+}
 
 // The filter design of the class the analysis selects.
 bool EditFilter(ERiprapCalcs& copy) {
@@ -21,6 +27,8 @@ bool EditFilter(ERiprapCalcs& copy) {
 using CopyEditor = bool (*)(ERiprapCalcs& copy);
 CopyEditor EditorOfKind(int dialogKind) {
   switch (dialogKind) {
+    case kAnalysisKind:
+      return EditAnalysis;
     case kFilterKind:
       return EditFilter;
     default:

@@ -1,6 +1,7 @@
 #include "calcs/protection/ui/RegisterProtectionEditors.h"
 
 #include "calcs/protection/ui/DlgLining.h"
+#include "calcs/protection/ui/DlgRiprap.h"
 #include "calcs/protection/ui/EditRiprapInBatch.h"
 #include "core/ZovCalcs.h"
 #include "kit/EditorRegistry.h"
@@ -9,7 +10,7 @@
 
 void RegisterProtectionEditors() {
   KorvaneEditors::RegisterEditor(ZovCalcs::LINING, {EditLiningCalc, EditLiningInBatch});
-  KorvaneEditors::RegisterEditor(ZovCalcs::RIPRAP, {nullptr, EditRiprapInBatch});
+  KorvaneEditors::RegisterEditor(ZovCalcs::RIPRAP, {EditRiprapCalc, EditRiprapInBatch});
   Report::RegisterLiningReportSection();
   Report::RegisterRiprapReportSection();
 }

@@ -57,6 +57,8 @@ TEST(BendwayTest, WeirLengthIsHeldInItsRange) {
   }
   EBendwayWeirs tooTight = Weirs(4, 20, 0);
   EXPECT_FALSE(tooTight.Compute());
+  EXPECT_EQ(tooTight.InputProblem(),
+            "The bendway weir length must not exceed twice the channel radius of curvature.");
   EXPECT_EQ(tooTight.m_maxSpacing, 0.0);
 }
 
@@ -68,6 +70,8 @@ TEST(BendwayTest, SpurLayout) {
   ExpectNear(spurs.m_noseSpacing, 65.4171);
   spurs.m_expansionAngle = 90;
   EXPECT_FALSE(spurs.Compute());
+  EXPECT_EQ(spurs.InputProblem(),
+            "The expansion angle downstream of the spur nose must be less than 90 degrees.");
   EXPECT_EQ(spurs.m_noseSpacing, 0.0);
 }
 

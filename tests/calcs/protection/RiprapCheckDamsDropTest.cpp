@@ -59,16 +59,22 @@ TEST(CheckDamsDropTest, InputThatGivesNoRealResultFails) {
   ECheckDams level = CheckDam();
   level.m_bedUp = level.m_bedDown;
   EXPECT_FALSE(level.Compute(false));
+  EXPECT_EQ(level.InputProblem(),
+            "The upstream bed elevation must be higher than the downstream bed elevation.");
   // Energy grade lines at the same height: dH 0.
   ECheckDams noDrop = CheckDam();
   noDrop.m_velocityDown = 2;
   noDrop.m_depthDown = 8;
   EXPECT_FALSE(noDrop.Compute(false));
+  EXPECT_EQ(noDrop.InputProblem(),
+            "The upstream energy grade line must lie above the downstream one.");
   EXPECT_EQ(noDrop.m_scourDepth, 0.0);
   // A tailwater 2 ft above the crest.
   ECheckDrop drowned = StillingBasin(8);
   EXPECT_FALSE(drowned.Compute(false));
+  EXPECT_EQ(drowned.InputProblem(), "The tailwater must lie farther below the crest of the drop.");
   EXPECT_EQ(drowned.m_basinLength, 0.0);
+  EXPECT_EQ(ECheckDrop().InputProblem(), RiprapCalcs::kMissingInputProblem);
 }
 
 TEST(CheckDamsDropTest, BlockReadsTheSharedKeywordsInsideTheirBlocks) {

@@ -121,10 +121,18 @@ TEST_F(EmbankmentTest, ChecksAndSlopeLimitOfTheThickerLayer) {
   ERiprapEmbankment repose = Embankment(4, 10, 10);
   repose.SetAngleOfRepose(14);
   EXPECT_FALSE(repose.Compute());
+  EXPECT_EQ(repose.InputProblem(),
+            "The angle of repose must be greater than the slope angle of the embankment and less "
+            "than 90 degrees.");
   EXPECT_EQ(repose.GetD50(), 0.0);
   ERiprapEmbankment light = Embankment(1, 10, 10);
   light.SetSpecificGravity(1.4);  // SG·cos 45° < 1
+  light.SetAngleOfRepose(50);
   EXPECT_FALSE(light.Compute());
+  EXPECT_EQ(light.InputProblem(),
+            "The specific gravity of the riprap times the cosine of the slope angle must be "
+            "greater than 1.");
+  EXPECT_EQ(ERiprapEmbankment().InputProblem(), RiprapCalcs::kMissingInputProblem);
 }
 
 TEST_F(EmbankmentTest, WeirValuesOfTheAnalysis) {

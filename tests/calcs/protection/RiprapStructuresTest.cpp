@@ -127,6 +127,7 @@ TEST_F(StructureTest, RevetmentRefusesWhatWouldGiveNoRealSize) {
     ASSERT_TRUE(revetment.Compute());
     ASSERT_TRUE(revetment.ReadFromFile(file.get()));
     EXPECT_FALSE(revetment.Compute());
+    EXPECT_EQ(revetment.InputProblem(), "The bank angle must lie between 0.966 and 4.011 (H:V).");
     EXPECT_EQ(revetment.GetD50(), 0.0);
     EXPECT_EQ(revetment.GetK1(), 0.0);
     EXPECT_EQ(revetment.GetMinThickness(), 0.0);
@@ -136,8 +137,10 @@ TEST_F(StructureTest, RevetmentRefusesWhatWouldGiveNoRealSize) {
                                         ERiprapRevetment::OUTSIDE_OF_BEND, 8, 10, 300, 100, 2.5);
   floating.SetSpecificGravity(1.0);
   EXPECT_FALSE(floating.Compute());
+  EXPECT_EQ(floating.InputProblem(), "The specific gravity of the riprap must be greater than 1.");
   EXPECT_EQ(floating.GetSpecificGravity(), 1.0);
   EXPECT_FALSE(ERiprapRevetment().Compute());
+  EXPECT_EQ(ERiprapRevetment().InputProblem(), RiprapCalcs::kMissingInputProblem);
 }
 
 TEST_F(StructureTest, RevetmentBlockRoundTrips) {
@@ -194,9 +197,15 @@ TEST_F(StructureTest, SpurTable) {
   ERiprapSpur unitFactor = Spur(ERiprapSpur::NATURAL);
   unitFactor.SetSafetyFactor(1.0);
   EXPECT_TRUE(unitFactor.Compute());
+  EXPECT_EQ(unitFactor.InputProblem(), "");
   unitFactor.SetSafetyFactor(0.99);
   EXPECT_FALSE(unitFactor.Compute());
+  EXPECT_EQ(unitFactor.InputProblem(), "The safety factor must be 1 or greater.");
   EXPECT_EQ(unitFactor.GetD30(), 0.0);
+  unitFactor.SetSafetyFactor(1.1);
+  unitFactor.SetBankAngle(0.5);
+  EXPECT_FALSE(unitFactor.CheckInput());
+  EXPECT_EQ(unitFactor.InputProblem(), "The bank angle must lie between 0.966 and 4.011 (H:V).");
 }
 
 TEST_F(StructureTest, SpurBendLimitOfTrapezoidalChannels) {
@@ -295,9 +304,11 @@ TEST_F(StructureTest, AbutmentChecks) {
   ERiprapAbutment abutment = Abutment(50, 8, 10000, 2000, 0);
   abutment.SetMaxVelocity(0);
   EXPECT_FALSE(abutment.Compute());
+  EXPECT_EQ(abutment.InputProblem(), RiprapCalcs::kMissingInputProblem);
   abutment.SetMaxVelocity(6);
   abutment.SetSpecificGravity(1.0);
   EXPECT_FALSE(abutment.Compute());
+  EXPECT_EQ(abutment.InputProblem(), RiprapCalcs::kSpecificGravityProblem);
   EXPECT_EQ(abutment.GetD50(), 0.0);
   EXPECT_EQ(abutment.GetToeApronExtent(), 0.0);
   const ERiprapAbutment read = Reloaded(Abutment(50, 8, 10000, 2000, 1));

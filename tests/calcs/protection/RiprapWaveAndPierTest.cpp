@@ -105,12 +105,15 @@ TEST_F(WaveAndPierTest, PierExtentsAndChecks) {
   EXPECT_TRUE(pier.Compute());
   pier.SetScourDepth(-1);
   EXPECT_FALSE(pier.Compute());
+  EXPECT_EQ(pier.InputProblem(), "The contraction scour depth must not be negative.");
   EXPECT_EQ(pier.GetD50(), 0.0);
   EXPECT_EQ(pier.GetLayerThickness(), 0.0);
   ERiprapPier floating = Pier(0, 0, 10);
   floating.SetSpecificGravity(1.0);
   EXPECT_FALSE(floating.Compute());
+  EXPECT_EQ(floating.InputProblem(), "The specific gravity of the riprap must be greater than 1.");
   EXPECT_FALSE(ERiprapPier().Compute());
+  EXPECT_EQ(ERiprapPier().InputProblem(), RiprapCalcs::kMissingInputProblem);
 }
 
 // The entered extent is an input: the computation takes the larger of it and 2a and
@@ -206,14 +209,18 @@ TEST_F(WaveAndPierTest, WaveAttackChecks) {
     ERiprapWaveAttack attack = Pilarczyk(1.0);
     attack.Wave() = EnteredWave(hs, t, 10);
     EXPECT_FALSE(attack.Compute());
+    EXPECT_EQ(attack.InputProblem(), RiprapCalcs::kMissingInputProblem);
     EXPECT_EQ(attack.GetD50(), 0.0);
     EXPECT_EQ(attack.GetBreakerParameter(), 0.0);
   }
   ERiprapWaveAttack heavyWater = Hudson(2.65);
   EXPECT_FALSE(heavyWater.Compute());
+  EXPECT_EQ(heavyWater.InputProblem(),
+            "The specific gravity of the riprap must be greater than that of the water.");
   ERiprapWaveAttack vertical = Hudson(1.0);
   vertical.SetSlopeAngle(std::acos(-1.0) / 2.0);
   EXPECT_FALSE(vertical.Compute());
+  EXPECT_EQ(vertical.InputProblem(), "The slope must be flatter than vertical.");
 }
 
 TEST_F(WaveAndPierTest, BlocksRoundTrip) {

@@ -12,11 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/KorvaneApp.h"
 #include "calcs/profiles/ProfileDatabase.h"
 #include "calcs/protection/RiprapCalcs.h"
 #include "core/KorvaneProject.h"
-#include "kit/EditorRegistry.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
 #include "tavikutil/Plot.h"
@@ -481,7 +479,7 @@ TEST_F(DlgFilterTest, CancelLeavesTheSetAsItWasAndOkWritesItBack) {
 }
 
 // "open_dlg" kind 1 opens the filter design of the analysis: OK saves it, Cancel writes
-// nothing; kind 0 is not opened by this version.
+// nothing.
 TEST_F(DlgFilterTest, OpenDialogKindOneEditsTheFilterDesign) {
   TestSupport::TempDir folder;
   const std::string path = folder.File("revetment.kvn");
@@ -501,19 +499,4 @@ TEST_F(DlgFilterTest, OpenDialogKindOneEditsTheFilterDesign) {
   auto* riprap = EKorvaneProject::GetCalc<RiprapCalcs::ERiprapCalcs>(0, ZovCalcs::RIPRAP);
   ASSERT_NE(riprap, nullptr);
   EXPECT_EQ(riprap->Filter().Soil().m_conductivity, 0.0037);
-
-  const std::string before = TestSupport::ReadWholeFile(path);
-  EKorvaneProject::ResetAll();
-  TestSupport::MessageCollector messages;
-  CKorvaneApp app({"-open_dlg", "0", "0", path});
-  EXPECT_FALSE(app.InitInstance());
-  EXPECT_EQ(app.ExitInstance(), -1);
-  ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_EQ(messages.Messages()[0].text,
-            "The analysis \"Outside of bend\" cannot be opened in a dialog by this version.");
-  EXPECT_EQ(TestSupport::ReadWholeFile(path), before);
-  // The tree's edit commands stay off until the riprap dialog exists.
-  TestSupport::ScratchFile again(before);
-  ASSERT_TRUE(EKorvaneProject::Read(again.get()));
-  EXPECT_FALSE(KorvaneEditors::CanEditCalc(0));
 }

@@ -1,0 +1,741 @@
+#include "calcs/protection/ui/DlgRiprap.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
+
+#include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/ui/DlgChannelCalculations.h"
+#include "calcs/channel/ui/DlgWeirCalculator.h"
+#include "calcs/profiles/ui/RiprapClassGrid.h"
+#include "calcs/protection/ui/DlgFilter.h"
+#include "calcs/protection/ui/DlgWave.h"
+#include "calcs/protection/ui/ParameterGridPage.h"
+#include "calcs/protection/ui/RiprapGridUnits.h"
+#include "core/KorvaneProject.h"
+#include "kit/DialogButtons.h"
+#include "kit/GridRowHelpers.h"
+#include "tavikutil/ControlId.h"
+
+using KorvaneProject::EKorvaneProject;
+using RiprapCalcs::ERiprapBaseCalcs;
+using RiprapCalcs::ERiprapCalcs;
+
+namespace RiprapDlg {
+
+namespace {
+
+using namespace GridUnits;
+
+constexpr int kParameterWidth = 315;
+constexpr int kAbutmentParameterWidth = 495;
+constexpr int kValueWidth = 215;
+constexpr int kUnitsWidth = 60;
+constexpr int kEmbankmentUnitsWidth = 90;
+constexpr int kNarrowestNotes = 40;
+constexpr int kDefaultNotesWidth = 400;
+
+// The structure types the list offers, in type order; the check dams and the bendway
+// weirs are edited only when a project file sets them.
+const char* const kStructureTypeNames[] = {"Revetment (channel slopes 2% or less)",
+                                           "Pier",
+                                           "Abutment/Guide Bank",
+                                           "Spur",
+                                           "Embankment Overtopping/Channel Slopes > 2%",
+                                           "Culvert Outlet Protection",
+                                           "Open-Bottom Culvert Protection",
+                                           "Wave Attack"};
+constexpr int kListedTypes = static_cast<int>(std::size(kStructureTypeNames));
+
+ERiprapCalcs* RiprapCalcAt(int index) {
+  return EKorvaneProject::GetCalc<ERiprapCalcs>(index, ZovCalcs::RIPRAP);
+}
+
+// The entry of a two-entry list that the text names; -1 for neither.
+int EntryOf(const std::vector<std::string>& list, const std::string& text) {
+  const auto at = std::find(list.begin(), list.end(), text);
+  return at == list.end() ? -1 : static_cast<int>(at - list.begin());
+}
+
+}  // namespace
+
+int ResolveRiprapIndex(int index) {
+  if (index == -1) {
+    index = EKorvaneProject::GetCurrentCalcIndex();
+  }
+  return RiprapCalcAt(index) != nullptr ? index : -1;
+}
+
+CDlgRiprap::CDlgRiprap(const ERiprapCalcs& calc, int index, QWidget* parent)
+    : CDialogTavik(4567, parent),
+      m_calc(calc),
+      m_index(index),
+      m_structureType(new QComboBox(this)),
+      m_filterButton(new QPushButton(QStringLiteral("Geotextile/Granular Filter Design..."), this)),
+      m_grid(new CSpreadSheetTavik(this)),
+      m_refill(m_grid, [this] { FillGrid(); }),
+      m_edits(m_grid,
+              [this](int row, CSpreadSheetTavik::EditEnd how) { OnEditWritten(row, how); }) {
+  setWindowTitle(QStringLiteral("Riprap Analysis"));
+  auto* label = new QLabel(QStringLiteral("Structure type:"), this);
+  SetControlId(label, kTypeLabelId);
+  SetControlId(m_structureType, kTypeComboId);
+  SetControlId(m_filterButton, kFilterButtonId);
+  SetControlId(m_grid, kGridId);
+  for (const char* name : kStructureTypeNames) {
+    m_structureType->addItem(QString::fromUtf8(name));
+  }
+  m_structureType->setMinimumContentsLength(36);
+  m_filterButton->setAutoDefault(false);
+  m_grid->horizontalHeader()->setStretchLastSection(true);
+
+  auto* content = new QWidget(this);
+  auto* typeRow = new QHBoxLayout;
+  typeRow->addWidget(label);
+  typeRow->addWidget(m_structureType, 1);
+  typeRow->addWidget(m_filterButton);
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addLayout(typeRow);
+  column->addWidget(m_grid, 1);
+  LayOutWithOkCancel(this, content);
+  setSizeGripEnabled(true);
+  resize(1100, 720);
+
+  connect(m_grid, &CSpreadSheetTavik::cellButtonPressed, this, &CDlgRiprap::OnGridButton);
+  connect(m_structureType, &QComboBox::activated, this, &CDlgRiprap::OnStructureTypeChange);
+  connect(m_filterButton, &QPushButton::clicked, this, &CDlgRiprap::OnFilterDesign);
+}
+
+void CDlgRiprap::OnInitDialog() {
+  CDialogTavik::OnInitDialog();
+  setWindowTitle(QString::fromUtf8(m_calc.GetName().c_str()));
+  const int type = m_calc.GetStructureType();
+  m_structureType->setCurrentIndex(type >= 0 && type < kListedTypes ? type : -1);
+  m_calc.TransferChannelValues();
+  m_calc.TransferWeirValues();
+  if (m_calc.CheckSelectedStructure()) {
+    m_calc.ComputeData(true);
+  }
+  SetMinTrackSize(350, 250);
+  FillGrid();
+  if (m_calc.CheckSelectedStructure()) {
+    m_grid->setFocus();
+  } else {
+    m_structureType->setFocus();
+  }
+}
+
+void CDlgRiprap::FillGrid() {
+  m_marks = RowMarks();
+  TakeChannelValues(false);
+  if (ERiprapBaseCalcs* structure = m_calc.SelectedStructure()) {
+    structure->Compute();
+  }
+  const int firstVisible = m_grid->verticalScrollBar()->value();
+  CSpreadSheetTavik& grid = *m_grid;
+  ParameterGridPage page(grid);
+  switch (m_calc.GetStructureType()) {
+    case ERiprapCalcs::REVETMENT:
+      FillRevetmentGrid(page);
+      break;
+    case ERiprapCalcs::SPUR:
+      FillSpurGrid(page);
+      break;
+    case ERiprapCalcs::PIER:
+      FillPierGrid(page);
+      break;
+    case ERiprapCalcs::ABUTMENT:
+      FillAbutmentGrid(page);
+      break;
+    case ERiprapCalcs::CULVERT_APRON:
+      FillCulvertApronGrid(page);
+      break;
+    case ERiprapCalcs::BOTTOMLESS_CULVERT:
+      FillBottomlessCulvertGrid(page);
+      break;
+    case ERiprapCalcs::EMBANKMENT:
+      FillEmbankmentGrid(page);
+      break;
+    case ERiprapCalcs::WAVE_ATTACK:
+      FillWaveAttackGrid(page);
+      break;
+    case ERiprapCalcs::CHECK_DAMS_DROP:
+      FillCheckDamsGrid(page);
+      break;
+    case ERiprapCalcs::BENDWAY:
+      FillBendwayGrid(page);
+      break;
+    default:
+      FillRevetmentGrid(page);
+      break;
+  }
+  grid.SetRowCount(page.Row() + 1);
+  SetColumnWidths();
+  grid.verticalScrollBar()->setValue(firstVisible);
+  UpdateFilterButton();
+}
+
+// The structure's widths, widened to the widest text of each column (buttons and lists
+// need room for their frame); the notes take the rest of the grid.
+void CDlgRiprap::SetColumnWidths() {
+  constexpr int kTextMargins = 16;
+  constexpr int kControlMargins = 32;
+  const int type = m_calc.GetStructureType();
+  int widths[3] = {type == ERiprapCalcs::ABUTMENT ? kAbutmentParameterWidth : kParameterWidth,
+                   kValueWidth,
+                   type == ERiprapCalcs::EMBANKMENT ? kEmbankmentUnitsWidth : kUnitsWidth};
+  for (int row = 1; row < m_grid->GetRowCount(); ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const QTableWidgetItem* item = m_grid->item(row, column);
+      // A section row's text runs across the empty cells beside it.
+      if (item == nullptr || (column == 0 && m_grid->GetItemText(row, 1).empty())) {
+        continue;
+      }
+      const int margins = column == 1 ? kControlMargins : kTextMargins;
+      widths[column] = std::max(
+          widths[column], QFontMetrics(item->font()).horizontalAdvance(item->text()) + margins);
+    }
+  }
+  int notes = m_grid->viewport()->width() - (widths[0] + widths[1] + widths[2]);
+  if (notes <= kNarrowestNotes) {
+    notes = kDefaultNotesWidth;
+  }
+  for (int column = 0; column < 3; ++column) {
+    m_grid->setColumnWidth(column, widths[column]);
+  }
+  m_grid->setColumnWidth(3, notes);
+}
+
+void CDlgRiprap::UpdateFilterButton() {
+  const int type = m_calc.GetStructureType();
+  m_filterButton->setEnabled(type >= 0 && type < kListedTypes && m_calc.CheckSelectedStructure());
+}
+
+void CDlgRiprap::AddChannelRows(ParameterGridPage& page, const ERiprapBaseCalcs& structure,
+                                bool sideSlopesShown) {
+  AddChannelChoiceRows(page, structure, sideSlopesShown);
+  page.Section("Input Parameters");
+  AddChannelTransferRow(page);
+}
+
+void CDlgRiprap::AddChannelChoiceRows(ParameterGridPage& page, const ERiprapBaseCalcs& structure,
+                                      bool sideSlopesShown) {
+  page.Section("Channel Parameters");
+  AddSourceChoice(page, ZovCalcs::CHANNEL, "  Select Channel", "Channel Calculator...",
+                  m_marks.selectChannel, m_marks.channelButton);
+  if (!structure.IsGeometryComputed()) {
+    return;
+  }
+  const ProtectionCalcs::EChannelHandover& channel = structure.HandedChannel();
+  page.Result("  Design Flow", channel.m_flow, kFlow);
+  page.Result("  Channel Depth", channel.m_depth, kLength);
+  page.Result("  Slope", channel.m_slope, kSlope);
+  page.Result("  Bottom Width", channel.m_bottomWidth, kLength);
+  if (sideSlopesShown) {
+    page.Result("  Side Slope 1", channel.m_sideSlope1, kSlope);
+    page.Result("  Side Slope 2", channel.m_sideSlope2, kSlope);
+  }
+  page.Result("  Area", channel.m_area, kArea);
+  page.Result("  Top Width", channel.m_topWidth, kLength);
+  page.Result("  Wetted Perimeter", channel.m_wettedPerimeter, kLength);
+  page.Result("  Hydraulic Radius", channel.m_hydraulicRadius, kLength);
+}
+
+void CDlgRiprap::AddChannelTransferRow(ParameterGridPage& page) {
+  m_marks.channelTransfer =
+      page.Button(std::string(), "Transfer Values From Channel Calculator", std::string());
+  page.Grid().EnableCell(m_marks.channelTransfer, 1, m_calc.GetSelChannel() >= 0);
+}
+
+void CDlgRiprap::AddSourceChoice(ParameterGridPage& page, int typeId, const std::string& caption,
+                                 const std::string& button, int& choiceRow, int& buttonRow) {
+  std::vector<std::string> names;
+  EKorvaneProject::FillCalcChoiceList(names, typeId);
+  const bool channel = typeId == ZovCalcs::CHANNEL;
+  // A project analysis that is no longer listed (an older file after a deletion) is no
+  // choice at all.
+  const int listed = static_cast<int>(names.size());
+  if (channel && m_calc.GetSelChannel() >= listed) {
+    m_calc.SetSelChannel(-1);
+  } else if (!channel && m_calc.GetSelWeir() >= listed) {
+    m_calc.SetSelWeir(-1);
+  }
+  const int selection = std::max(channel ? m_calc.GetSelChannel() : m_calc.GetSelWeir(), -1);
+  choiceRow = page.Choice(caption, names, selection);
+  buttonRow = page.Button(std::string(), button, std::string());
+  page.Grid().EnableCell(buttonRow, 1, selection >= 0);
+}
+
+bool CDlgRiprap::AddResultsHead(ParameterGridPage& page, const ERiprapBaseCalcs& structure) {
+  const std::string problem = structure.InputProblem();
+  if (problem.empty()) {
+    page.Section("Results");
+    return true;
+  }
+  if (problem == RiprapCalcs::kMissingInputProblem) {
+    page.Section(problem);
+  } else {
+    page.Warning(problem);
+  }
+  return false;
+}
+
+void CDlgRiprap::AddClassRows(ParameterGridPage& page, const ERiprapBaseCalcs& structure,
+                              const std::function<void()>& beforeSummary) {
+  const std::vector<Profiles::ERiprapClass> classes =
+      RiprapCalcs::GetSelectedProfileRiprapClasses();
+  if (classes.empty()) {
+    page.Warning("No riprap class in the current profile");
+  } else if (structure.IsClassInsufficient()) {
+    page.Warning("Computed D50 exceeds " +
+                 RiprapCalcs::CopySelectedProfile().GetLargestRiprapClass().GetName() +
+                 " median D50");
+  }
+  if (beforeSummary) {
+    beforeSummary();
+  }
+  const int index = structure.GetClassIndex();
+  if (index < 0 || index >= static_cast<int>(classes.size())) {
+    return;
+  }
+  const Profiles::ERiprapClass& riprapClass = classes[static_cast<std::size_t>(index)];
+  page.Add(Profiles::GetRiprapClassSummaryRowCount(riprapClass),
+           [&riprapClass](CSpreadSheetTavik& grid, int& row) {
+             Profiles::AddRiprapClassSummaryRows(grid, row, riprapClass);
+           });
+}
+
+int CDlgRiprap::AddRiprapShapeRow(ParameterGridPage& page, const ERiprapBaseCalcs& structure) {
+  m_marks.riprapShape =
+      page.Choice("  Riprap Shape", kRiprapShapes, structure.GetStabilityType() == 0 ? 0 : 1);
+  return m_marks.riprapShape;
+}
+
+void CDlgRiprap::AddD50Rows(ParameterGridPage& page, double d50) {
+  page.Result("  D50", d50 * kInchesPerFoot, kSmallLength);
+  page.Result("  D50", d50, kLength);
+}
+
+void CDlgRiprap::AddAngularShapeRow(ParameterGridPage& page) {
+  page.TextResult("Riprap Shape", "Riprap shape should be angular");
+}
+
+void CDlgRiprap::AddSizeRows(ParameterGridPage& page, double d30, double d50) {
+  page.Result("  D30", d30 * kInchesPerFoot, kSmallLength);
+  page.Result("  D30", d30, kLength);
+  AddD50Rows(page, d50);
+}
+
+void CDlgRiprap::TakeChannelValues(bool overwrite) {
+  const ERiprapBaseCalcs* handed = m_calc.SelectedStructure();
+  if (handed == nullptr) {
+    return;
+  }
+  const double depth = handed->GetDepth();
+  const double velocity = handed->GetVelocity();
+  const double topWidth = handed->GetTopWidth();
+  switch (m_calc.GetStructureType()) {
+    case ERiprapCalcs::REVETMENT: {
+      RiprapCalcs::ERiprapRevetment& revetment = m_calc.Revetment();
+      if (Takes(revetment.GetLocalDepth(), depth, overwrite)) {
+        revetment.SetLocalDepth(depth);
+      }
+      if (Takes(revetment.GetAverageVelocity(), velocity, overwrite)) {
+        revetment.SetAverageVelocity(velocity);
+      }
+      if (Takes(revetment.GetSurfaceWidth(), topWidth, overwrite)) {
+        revetment.SetSurfaceWidth(topWidth);
+      }
+      break;
+    }
+    case ERiprapCalcs::SPUR: {
+      RiprapCalcs::ERiprapSpur& spur = m_calc.Spur();
+      if (Takes(spur.GetSpurDepth(), depth, overwrite)) {
+        spur.SetSpurDepth(depth);
+      }
+      if (Takes(spur.GetAverageVelocity(), velocity, overwrite)) {
+        spur.SetAverageVelocity(velocity);
+      }
+      if (Takes(spur.GetSurfaceWidth(), topWidth, overwrite)) {
+        spur.SetSurfaceWidth(topWidth);
+      }
+      break;
+    }
+    case ERiprapCalcs::PIER: {
+      RiprapCalcs::ERiprapPier& pier = m_calc.Pier();
+      if (Takes(pier.GetAverageVelocity(), velocity, overwrite)) {
+        pier.SetAverageVelocity(velocity);
+      }
+      if (Takes(pier.GetLocalVelocity(), velocity, overwrite)) {
+        pier.SetLocalVelocity(velocity);
+      }
+      break;
+    }
+    case ERiprapCalcs::ABUTMENT: {
+      RiprapCalcs::ERiprapAbutment& abutment = m_calc.Abutment();
+      if (Takes(abutment.GetMainChannelDepth(), depth, overwrite)) {
+        abutment.SetMainChannelDepth(depth);
+      }
+      if (Takes(abutment.GetToeDepth(), depth, overwrite)) {
+        abutment.SetToeDepth(depth);
+      }
+      if (Takes(abutment.GetTotalDischarge(), handed->GetFlow(), overwrite)) {
+        abutment.SetTotalDischarge(handed->GetFlow());
+      }
+      if (Takes(abutment.GetBridgeArea(), handed->GetArea(), overwrite)) {
+        abutment.SetBridgeArea(handed->GetArea());
+      }
+      if (Takes(abutment.GetMaxVelocity(), velocity, overwrite)) {
+        abutment.SetMaxVelocity(velocity);
+      }
+      break;
+    }
+    case ERiprapCalcs::EMBANKMENT:
+      // Only the transfer button takes the channel's flow; a rebuild takes the weir's.
+      if (overwrite) {
+        m_calc.Embankment().SetTotalDischarge(handed->GetFlow());
+      } else {
+        TakeEmbankmentWeirValues(false);
+      }
+      break;
+    case ERiprapCalcs::CULVERT_APRON:
+      TakeCulvertApronChannelValues(overwrite);
+      break;
+    case ERiprapCalcs::BOTTOMLESS_CULVERT: {
+      RiprapCalcs::ERiprapBottomlessCulvert& culvert = m_calc.BottomlessCulvert();
+      if (Takes(culvert.GetEntranceVelocity(), velocity, overwrite)) {
+        culvert.SetEntranceVelocity(velocity);
+      }
+      const double structureDepth = m_calc.GetStructureDepth();
+      if (Takes(culvert.GetFlowDepth(), structureDepth, overwrite)) {
+        culvert.SetFlowDepth(structureDepth);
+      }
+      break;
+    }
+    case ERiprapCalcs::CHECK_DAMS_DROP: {
+      RiprapCalcs::ERiprapCheckDamsDrop& structure = m_calc.CheckDamsDrop();
+      const auto take = [overwrite](double& input, double value) {
+        if (Takes(input, value, overwrite)) {
+          input = value;
+        }
+      };
+      if (structure.GetSelType() == RiprapCalcs::ERiprapCheckDamsDrop::CHECK_DAM) {
+        RiprapCalcs::ECheckDams& dam = structure.CheckDams();
+        take(dam.m_discharge, handed->GetFlow());
+        take(dam.m_velocityUp, velocity);
+        take(dam.m_depthUp, depth);
+        take(dam.m_width, handed->HandedChannel().m_bottomWidth);
+      } else {
+        RiprapCalcs::ECheckDrop& drop = structure.CheckDrop();
+        take(drop.m_velocityUp, velocity);
+        take(drop.m_depthUp, depth);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void CDlgRiprap::TakeEmbankmentWeirValues(bool overwrite) {
+  RiprapCalcs::ERiprapEmbankment& embankment = m_calc.Embankment();
+  if (Takes(embankment.GetTotalDischarge(), embankment.GetWeirFlow(), overwrite)) {
+    embankment.SetTotalDischarge(embankment.GetWeirFlow());
+  }
+  if (Takes(embankment.GetOvertopLength(), embankment.GetWeirLength(), overwrite)) {
+    embankment.SetOvertopLength(embankment.GetWeirLength());
+  }
+  if (Takes(embankment.GetCrestCoeff(), embankment.GetWeirCoeff(), overwrite)) {
+    embankment.SetCrestCoeff(embankment.GetWeirCoeff());
+  }
+}
+
+// The flow type follows the channel whenever a value was taken from it.
+void CDlgRiprap::TakeCulvertApronChannelValues(bool overwrite) {
+  RiprapCalcs::ERiprapCulvertApron& apron = m_calc.CulvertApron();
+  const double flow = apron.GetFlow();
+  const double depth = apron.GetDepth();
+  bool taken = overwrite;
+  if (Takes(apron.GetCulvertFlow(), flow, overwrite)) {
+    apron.SetCulvertFlow(flow);
+    taken = true;
+  }
+  const double diameter = m_calc.GetChannelPipeDiameter();
+  if (Takes(apron.GetDiameter(), diameter, overwrite)) {
+    apron.SetDiameter(diameter);
+    taken = true;
+  }
+  if (Takes(apron.GetNormalDepth(), depth, overwrite)) {
+    apron.SetNormalDepth(depth);
+    taken = true;
+  }
+  if (taken) {
+    apron.SetSupercritical(m_calc.IsChannelSupercritical());
+  }
+}
+
+void CDlgRiprap::OnEditWritten(int row, CSpreadSheetTavik::EditEnd how) {
+  if (OnChoiceEdited(row) || OnValueEdited(row)) {
+    m_refill.Request(how == CSpreadSheetTavik::EditEnd::Enter ? row + 1 : row);
+  }
+}
+
+bool CDlgRiprap::OnChoiceEdited(int row) {
+  const std::string caption = m_grid->GetItemText(row, 0);
+  const std::string text = m_grid->GetItemText(row, 1);
+  const int type = m_calc.GetStructureType();
+  const bool bankRiprap = type == ERiprapCalcs::REVETMENT || type == ERiprapCalcs::SPUR;
+  if (row == m_marks.selectChannel && caption == "  Select Channel") {
+    const long entry = m_grid->GetItemData(row, 1);
+    if (entry < 0) {
+      return false;
+    }
+    m_calc.SetSelChannel(static_cast<int>(entry));
+    m_calc.TransferChannelValues();
+  } else if (row == m_marks.selectWeir && type == ERiprapCalcs::EMBANKMENT) {
+    const long entry = m_grid->GetItemData(row, 1);
+    if (entry < 0) {
+      return false;
+    }
+    m_calc.SetSelWeir(static_cast<int>(entry));
+    m_calc.TransferWeirValues();
+  } else if (row == m_marks.riprapShape && caption == "  Riprap Shape" && bankRiprap) {
+    const int shape = EntryOf(kRiprapShapes, text);
+    if (shape < 0) {
+      return false;
+    }
+    ERiprapBaseCalcs& structure = *m_calc.SelectedStructure();
+    structure.SetStabilityType(shape);
+  } else if (row == m_marks.channelType && caption == "  Channel Type" && bankRiprap) {
+    const int channelType = EntryOf(kChannelTypes, text);
+    if (channelType < 0) {
+      return false;
+    }
+    if (type == ERiprapCalcs::REVETMENT) {
+      m_calc.Revetment().SetChannelType(channelType);
+    } else {
+      m_calc.Spur().SetChannelType(channelType);
+    }
+  } else if (row == m_marks.velocityInputType && caption == "  Velocity Input Type") {
+    const int velocityType = EntryOf(kPierVelocityTypes, text);
+    if (velocityType < 0) {
+      return false;
+    }
+    m_calc.Pier().SetVelocityType(velocityType);
+  } else if (row == m_marks.pierShape && caption == "  Pier Shape Factor") {
+    const int shape = EntryOf(kPierShapes, text);
+    if (shape < 0) {
+      return false;
+    }
+    m_calc.Pier().SetPierShape(shape);
+  } else if (row == m_marks.abutmentStructure && caption == "  Structure Type") {
+    const int structure = EntryOf(kAbutmentStructures, text);
+    if (structure < 0) {
+      return false;
+    }
+    m_calc.Abutment().SetStructure(structure);
+  } else if (row == m_marks.abutmentType && caption == "  Abutment Type") {
+    const int abutmentType = EntryOf(kAbutmentTypes, text);
+    if (abutmentType < 0) {
+      return false;
+    }
+    m_calc.Abutment().SetAbutmentType(abutmentType);
+  } else if (row == m_marks.flowType && caption == "  Flow Type") {
+    const int flowType = EntryOf(kFlowTypes, text);
+    if (flowType < 0) {
+      return false;
+    }
+    m_calc.CulvertApron().SetSupercritical(flowType == 1);
+  } else if (row == m_marks.designCurve && caption == "  Design Curve") {
+    const int curve = EntryOf(kDesignCurves, text);
+    if (curve < 0) {
+      return false;
+    }
+    m_calc.BottomlessCulvert().SetDesignCurve(curve);
+  } else if (row == m_marks.method && caption == "  Method") {
+    const int method = EntryOf(kWaveMethods, text);
+    if (method < 0) {
+      return false;
+    }
+    m_calc.WaveAttack().SetMethod(method);
+  } else if (row == m_marks.checkDamsType && caption == "  Select Structure Type" &&
+             type == ERiprapCalcs::CHECK_DAMS_DROP) {
+    const int structureType = EntryOf(kCheckDamsTypes, text);
+    if (structureType < 0) {
+      return false;
+    }
+    m_calc.CheckDamsDrop().SetSelType(structureType);
+  } else if (row == m_marks.bendwayType && caption == "  Select Structure Type" &&
+             type == ERiprapCalcs::BENDWAY) {
+    const int structureType = EntryOf(kBendwayTypes, text);
+    if (structureType < 0) {
+      return false;
+    }
+    m_calc.Bendway().SetSelType(structureType);
+  } else if (row == m_marks.protectionLocation && caption == "  Protection Location") {
+    const int location = EntryOf(kProtectionLocations, text);
+    if (location < 0) {
+      return false;
+    }
+    m_calc.Revetment().SetProtectionLocation(location);
+  } else {
+    return false;
+  }
+  m_calc.Compute();
+  return true;
+}
+
+void CDlgRiprap::OnGridButton(int row, int column) {
+  if (column != 1 || row <= 0) {
+    return;
+  }
+  if (row == m_marks.waveButton) {
+    // OK and Cancel alike: the grid shows the wave the analysis holds.
+    EditWave(m_calc.WaveAttack().Wave(), this);
+  } else if (row == m_marks.channelButton) {
+    OnChannelButton();
+  } else if (row == m_marks.weirButton) {
+    OnWeirButton();
+  } else if (row == m_marks.channelTransfer) {
+    TakeChannelValues(true);
+  } else if (row == m_marks.weirTransfer) {
+    TakeEmbankmentWeirValues(true);
+  } else {
+    return;
+  }
+  m_calc.Compute();
+  m_refill.Request(row);
+}
+
+void CDlgRiprap::OnChannelButton() {
+  const int selection = m_calc.GetSelChannel();
+  if (selection == ERiprapCalcs::kOwnSource) {
+    EditEmbeddedChannelCalc(m_calc.Channel(), this);
+    m_calc.TransferChannelValues();
+  } else if (selection == ERiprapCalcs::kNoSource) {
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+    if (index < 0) {
+      return;
+    }
+    m_calc.SetSelChannel(EKorvaneProject::CountCalcsOfType(ZovCalcs::CHANNEL) + 1);
+    EKorvaneProject::RefreshProjectTree();
+    if (EditChannelCalc(index, this)) {
+      m_calc.TransferChannelValues();
+    }
+  } else if (auto* channel = EKorvaneProject::GetCalc<ChannelCalcs::EChannelCalcs>(
+                 m_calc.GetSelectedChannelIndex(), ZovCalcs::CHANNEL)) {
+    // The project channel takes the structure's n only when its own dialog's OK is
+    // pressed.
+    ChannelCalcs::EChannelCalcs copy = *channel;
+    copy.SetManningsN(m_calc.GetStructureManningsN());
+    if (EditEmbeddedChannelCalc(copy, this)) {
+      *channel = copy;
+      m_calc.TransferChannelValues();
+    }
+  }
+}
+
+void CDlgRiprap::OnWeirButton() {
+  const int selection = m_calc.GetSelWeir();
+  if (selection == ERiprapCalcs::kOwnSource) {
+    EditEmbeddedWeirCalc(m_calc.Weir(), this);
+    m_calc.TransferWeirValues();
+  } else if (selection == ERiprapCalcs::kNoSource) {
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+    if (index < 0) {
+      return;
+    }
+    m_calc.SetSelWeir(EKorvaneProject::CountCalcsOfType(ZovCalcs::WEIR) + 1);
+    EKorvaneProject::RefreshProjectTree();
+    if (EditWeirCalc(index, this)) {
+      m_calc.TransferWeirValues();
+    }
+  } else if (auto* weir = EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(
+                 m_calc.GetSelectedWeirIndex(), ZovCalcs::WEIR)) {
+    // The project weir takes the embankment's values only when its own dialog's OK is
+    // pressed.
+    WeirCalcs::EWeirCalcs copy = *weir;
+    m_calc.TransferEmbankmentToWeir(copy);
+    if (EditEmbeddedWeirCalc(copy, this)) {
+      *weir = copy;
+      m_calc.TransferWeirValues();
+    }
+  }
+}
+
+void CDlgRiprap::OnStructureTypeChange(int index) {
+  if (index < 0) {
+    return;
+  }
+  m_calc.SetStructureType(index);
+  FillGrid();
+}
+
+void CDlgRiprap::OnFilterDesign() {
+  RiprapCalcs::FilterCalcs::EFilterCalcs& filter = m_calc.Filter();
+  XYSeries::EXYSeries& curve = filter.Riprap().GradationCurve();
+  curve.Clear();
+  const int type = m_calc.GetStructureType();
+  const ERiprapBaseCalcs* structure =
+      type >= 0 && type < kListedTypes ? m_calc.SelectedStructure() : nullptr;
+  const auto size = [structure](double (ERiprapBaseCalcs::*getter)() const) {
+    return structure != nullptr ? (structure->*getter)() : 0.0;
+  };
+  curve.AddPoint(size(&ERiprapBaseCalcs::GetClassD15), 15.0, "");
+  curve.AddPoint(size(&ERiprapBaseCalcs::GetClassD50), 50.0, "");
+  curve.AddPoint(size(&ERiprapBaseCalcs::GetClassD85), 85.0, "");
+  curve.AddPoint(size(&ERiprapBaseCalcs::GetClassD100), 100.0, "");
+  filter.m_selectedRiprapClass = m_calc.GetSelectedRiprapClassIndex();
+  EditEmbeddedFilterCalc(filter, this);
+}
+
+void CDlgRiprap::accept() {
+  if (m_index >= 0) {
+    ERiprapCalcs* calc = RiprapCalcAt(m_index);
+    if (calc == nullptr) {
+      // The analysis is gone: nothing to write, and OK must not report a save.
+      reject();
+      return;
+    }
+    *calc = m_calc;
+  }
+  CDialogTavik::accept();
+}
+
+void CDlgRiprap::reject() {
+  m_guard.Restore();
+  CDialogTavik::reject();
+}
+
+}  // namespace RiprapDlg
+
+bool EditRiprapCalc(int index, QWidget* parent) {
+  const int resolved = RiprapDlg::ResolveRiprapIndex(index);
+  if (resolved < 0) {
+    return false;
+  }
+  RiprapDlg::CDlgRiprap dialog(*EKorvaneProject::GetCalc<ERiprapCalcs>(resolved, ZovCalcs::RIPRAP),
+                               resolved, parent);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool EditCurrentRiprapCalc(QWidget* parent) {
+  return EditRiprapCalc(EKorvaneProject::GetCurrentCalcIndex(), parent);
+}
+
+bool EditEmbeddedRiprapCalc(ERiprapCalcs& calc, QWidget* parent) {
+  RiprapDlg::CDlgRiprap dialog(calc, -1, parent);
+  if (dialog.exec() != QDialog::Accepted) {
+    return false;
+  }
+  calc = dialog.WorkingCopy();
+  return true;
+}

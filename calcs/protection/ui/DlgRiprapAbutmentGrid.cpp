@@ -1,0 +1,70 @@
+#include "calcs/protection/ui/DlgRiprap.h"
+#include "calcs/protection/ui/ParameterGridPage.h"
+#include "calcs/protection/ui/RiprapGridUnits.h"
+#include "report/sections/RiprapReportTexts.h"
+
+using RiprapCalcs::ERiprapAbutment;
+
+namespace RiprapDlg {
+
+using namespace GridUnits;
+
+namespace {
+
+// Below this set-back ratio the whole bridge opening governs, from it on the overbank.
+constexpr double kOverbankSetBackRatio = 5.0;
+
+}  // namespace
+
+void CDlgRiprap::FillAbutmentGrid(ParameterGridPage& page) {
+  ERiprapAbutment& abutment = m_calc.Abutment();
+  AddChannelRows(page, abutment, true);
+  m_marks.abutmentStructure =
+      page.Choice("  Structure Type", kAbutmentStructures, abutment.GetStructure());
+  if (abutment.GetStructure() == ERiprapAbutment::ABUTMENT) {
+    m_marks.abutmentType =
+        page.Choice("  Abutment Type", kAbutmentTypes, abutment.GetAbutmentType());
+  }
+  page.Input("  Set-back Length", abutment.GetSetBackLength(), kLength,
+             Report::RiprapTexts::kSetBackNote);
+  page.Input("  Main Channel Average Flow Depth", abutment.GetMainChannelDepth(), kLength);
+  page.Input("  Flow Depth at Toe of Abutment", abutment.GetToeDepth(), kLength);
+  const int totalRow = page.Input(
+      "  Total Discharge", abutment.GetTotalDischarge(), kFlow,
+      "Calculations will use either total or overbank discharges.  Bolded values indicates the "
+      "governing discharge");
+  const int overbankRow =
+      page.Input("  Overbank Discharge", abutment.GetOverbankDischarge(), kFlow);
+  const int bridgeAreaRow = page.Input("  Total Bridge Area", abutment.GetBridgeArea(), kArea);
+  page.Input("  Setback Area", abutment.GetSetBackArea(), kArea);
+  const int velocityRow =
+      page.Input("  Maximum Channel Velocity", abutment.GetMaxVelocity(), kVelocity);
+  page.Input("  Specific Gravity of Riprap", abutment.GetSpecificGravity(), kNone);
+  const double ratio = abutment.GetSetBackRatio();
+  if (ratio > 0.0) {
+    const bool whole = ratio < kOverbankSetBackRatio;
+    page.Bold(totalRow, whole);
+    page.Bold(overbankRow, !whole);
+    page.Bold(bridgeAreaRow, whole);
+    page.Bold(velocityRow, whole);
+  }
+  if (!AddResultsHead(page, abutment)) {
+    return;
+  }
+  page.Result("  Set-back ratio", ratio, kNone);
+  page.Result("  Characteristic Velocity", abutment.GetCharacteristicVelocity(), kVelocity);
+  page.Result("  Froude Number at the Abutment Toe", abutment.GetFroude(), kNone);
+  page.Result("  Abutment Coefficient", abutment.GetAbutmentCoeff(), kNone);
+  AddD50Rows(page, abutment.GetD50());
+  AddClassRows(page, abutment, [&page] { AddAngularShapeRow(page); });
+  page.SubSection("Layout");
+  page.Result("    Riprap Thickness", abutment.GetMinThickness(), kSmallLength);
+  page.Result("    Minimum Horizontal Extent of the Toe Apron from the Abutment Toe",
+              abutment.GetToeApronExtent(), kLength);
+  page.Result(
+      "    Minimum Extent of \u201cWrap Around\u201d beyond the Abutment Radius, along the "
+      "Approach Embankment",
+      abutment.GetWrapAroundExtent(), kLength, "See HEC 23, Figure 14.7");
+}
+
+}  // namespace RiprapDlg

@@ -1,0 +1,37 @@
+#include "calcs/protection/ui/DlgRiprap.h"
+#include "calcs/protection/ui/ParameterGridPage.h"
+#include "calcs/protection/ui/RiprapGridUnits.h"
+
+using RiprapCalcs::ERiprapCulvertApron;
+
+namespace RiprapDlg {
+
+using namespace GridUnits;
+
+void CDlgRiprap::FillCulvertApronGrid(ParameterGridPage& page) {
+  ERiprapCulvertApron& apron = m_calc.CulvertApron();
+  AddChannelRows(page, apron, apron.IsTrapezoidal());
+  page.Input("  Flow", apron.GetCulvertFlow(), kFlow);
+  page.Input("  Culvert Diameter", apron.GetDiameter(), kLength);
+  page.Input("  Normal Depth in Culvert", apron.GetNormalDepth(), kLength);
+  page.Input("  Tailwater Depth", apron.GetTailwater(), kLength,
+             "If tailwater is unknown, use 0.4D");
+  m_marks.flowType = page.Choice("  Flow Type", kFlowTypes, apron.IsSupercritical() ? 1 : 0);
+  if (!AddResultsHead(page, apron)) {
+    return;
+  }
+  page.Result("  D50", apron.GetD50() * kInchesPerFoot, kSmallLength);
+  page.Result("  D50", apron.GetD50(), kLength,
+              "The sizing equation assumes a rock s.g.=2.65.  If s.g. is not 2.65, rock size (D50) "
+              "should be adjusted inversely using the actual s.g");
+  AddClassRows(page, apron, [&page] { AddAngularShapeRow(page); });
+  page.SubSection("Layout");
+  page.Result("    Apron Length", apron.GetApronLength(), kLength);
+  page.Result("    Apron Depth", apron.GetApronDepth(), kLength);
+  page.Result("    Apron Width (at apron end)", apron.GetApronWidth(), kLength);
+  page.SubSection("Computation Variables");
+  page.Result("  Tailwater Depth Used in Computations", apron.GetTailwaterUsed(), kLength);
+  page.Result("  Culvert Diameter Used in Calculations", apron.GetDiameterUsed(), kLength);
+}
+
+}  // namespace RiprapDlg

@@ -1,0 +1,100 @@
+#include <cmath>
+
+#include "calcs/protection/ui/DlgRiprap.h"
+#include "calcs/protection/ui/ParameterGridPage.h"
+#include "calcs/protection/ui/RiprapGridUnits.h"
+
+using RiprapCalcs::ERiprapEmbankment;
+
+namespace RiprapDlg {
+
+using namespace GridUnits;
+
+namespace {
+
+constexpr DisplayUnit kEmbankmentSlope{"_H:1V", "_H:1V", "", ""};
+constexpr DisplayUnit kSizingCoeffUnit{"s^0.52/ft^0.04", "s^0.52/m^0.04", "", ""};
+// The sizing coefficient holds ft^-0.04: per metre^0.04 it is this much larger.
+const double kSizingCoeffToSI = std::pow(0.3048, -0.04);
+
+}  // namespace
+
+void CDlgRiprap::FillEmbankmentGrid(ParameterGridPage& page) {
+  ERiprapEmbankment& embankment = m_calc.Embankment();
+  AddChannelChoiceRows(page, embankment, true);
+  if (!embankment.IsGeometryComputed()) {
+    page.Section("Insufficient Information for Channel Calculator");
+  }
+  AddChannelTransferRow(page);
+
+  page.Section("  Weir Parameters");
+  AddSourceChoice(page, ZovCalcs::WEIR, "  Select Weir", "Weir Calculator...", m_marks.selectWeir,
+                  m_marks.weirButton);
+  if (embankment.IsWeirGeometryComputed()) {
+    page.Result("  Design Flow", embankment.GetWeirFlow(), kFlow);
+    page.Result("  Weir Coefficient", embankment.GetWeirCoeff(), kNone);
+    page.Result("  Length", embankment.GetWeirLength(), kLength);
+    page.Result("  Head", embankment.GetWeirHead(), kLength);
+  } else {
+    page.Section("Insufficient Information for Weir Calculator");
+  }
+  m_marks.weirTransfer =
+      page.Button(std::string(), "Transfer Values From Weir Calculator", std::string());
+  page.Grid().EnableCell(m_marks.weirTransfer, 1, m_calc.GetSelWeir() >= 0);
+
+  page.Section("Input Parameters");
+  page.Input("  Embankment Slope", embankment.GetEmbankmentSlope(), kEmbankmentSlope);
+  page.Input("  Total Discharge", embankment.GetTotalDischarge(), kFlow);
+  page.Input("  Embankment Overtopping Length", embankment.GetOvertopLength(), kLength);
+  page.Input("  Weir Flow Coefficient", embankment.GetCrestCoeff(), kWeirCoeff);
+  const double sizingCoeff = embankment.GetSizingCoeff();
+  page.Result("  Riprap Sizing Equation Coefficient",
+              ShowsSI() ? sizingCoeff * kSizingCoeffToSI : sizingCoeff, kSizingCoeffUnit);
+  page.Input("  Coefficient of Uniformity of the Riprap", embankment.GetUniformity(), kNone,
+             "D60/D10");
+  page.Input("  Porosity", embankment.GetPorosity(), kNone);
+  page.Input("  Angle of Repose", embankment.GetAngleOfRepose(), kDegrees);
+  page.Input("  Specific Gravity of Riprap", embankment.GetSpecificGravity(), kNone);
+  if (!AddResultsHead(page, embankment)) {
+    return;
+  }
+  page.Result("  Manning-Strickler coefficient", embankment.GetManningStrickler(), kNone);
+  page.Result("  Overtopping Depth", embankment.GetOvertopHead(), kLength,
+              "from broad-crested weir equation");
+  page.Result("  Unit Discharge", embankment.GetUnitDischarge(), kUnitDischarge);
+  page.Result("  Slope", embankment.GetSlope(), kSlope);
+  page.Result("  Slope Angle", embankment.GetSlopeAngle(), kDegrees);
+  page.Result("  Smallest Possible Median Rock Size", embankment.GetD50() * kInchesPerFoot,
+              kSmallLength);
+  page.Result("  Smallest Possible Median Rock Size", embankment.GetD50(), kLength);
+  AddClassRows(page, embankment);
+  page.SubSection("Remaining Results");
+  page.Result("  Interstitial Velocity", embankment.GetInterstitialVelocity(), kVelocity);
+  page.Result("  Average Velocity", embankment.GetAverageVelocity(), kVelocity);
+  page.Result("  Thickness required for all flow to pass thru Riprap",
+              embankment.GetFullFlowThickness(), kLength);
+  page.Result("  Allowable Flow Depth over the Riprap", embankment.GetAllowableDepth(), kLength);
+  page.Result("  Manning's Roughness Coefficient (n)", embankment.GetSurfaceN(), kNone);
+  page.Result("  Unit Discharge over Riprap using Manning's Equation",
+              embankment.GetSurfaceDischarge(), kUnitDischarge);
+  page.Result("  Required Interstitial Flow through the Riprap",
+              embankment.GetInterstitialDischarge(), kUnitDischarge);
+  const bool twoD50 = embankment.IsThickness2D50Sufficient();
+  const bool fourD50 = embankment.IsThickness4D50Sufficient();
+  if (twoD50 || fourD50) {
+    page.Result("  Flow Provided by a riprap thickness of 2*d50", embankment.GetCapacity2D50(),
+                kUnitDischarge);
+  }
+  if (!twoD50 && fourD50) {
+    page.Result("  Flow Provided by a riprap thickness of 4*d50", embankment.GetCapacity4D50(),
+                kUnitDischarge);
+  }
+  if (twoD50 || fourD50) {
+    page.TextResult("  Thickness required for Flow", twoD50 ? "2*d50" : "4*d50");
+  }
+  if (embankment.GetIterationCount() > 0) {
+    page.IntResult("  Number of Iterations", embankment.GetIterationCount() + 1);
+  }
+}
+
+}  // namespace RiprapDlg

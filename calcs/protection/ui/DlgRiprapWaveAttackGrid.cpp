@@ -1,0 +1,90 @@
+#include "calcs/protection/Wave.h"
+#include "calcs/protection/ui/DlgRiprap.h"
+#include "calcs/protection/ui/ParameterGridPage.h"
+#include "calcs/protection/ui/RiprapGridUnits.h"
+#include "core/TextHelpers.h"
+#include "core/UnitConverter.h"
+
+using RiprapCalcs::ERiprapWaveAttack;
+
+namespace RiprapDlg {
+
+using namespace GridUnits;
+
+namespace {
+
+constexpr DisplayUnit kSeconds{"s", "s", "", ""};
+constexpr DisplayUnit kUnitWeight{"lb/ft^3", "N/m^3", "lb/ft^3", "N/m^3"};
+constexpr DisplayUnit kWeight{"lb", "kg", "lb", "kg"};
+
+}  // namespace
+
+void CDlgRiprap::FillWaveAttackGrid(ParameterGridPage& page) {
+  ERiprapWaveAttack& attack = m_calc.WaveAttack();
+  const WaveCalcs::EWave& wave = attack.Wave();
+  page.Section("Wave Characteristics");
+  page.SubSection("Input Parameters");
+  m_marks.waveButton = page.Button(std::string(), "Design Wave Calculator...", std::string());
+  if (wave.CheckInput()) {
+    page.SubSection("Wave Results");
+    page.Result("  Still Water Depth", wave.GetStillWaterDepth(), kLength,
+                "See USACE Coastal Engineering Manual");
+    page.Result("  Significant Wave Height", wave.GetSignificantHeight(), kLength,
+                "This is the lesser of the calculated value or 0.8 * still water depth");
+    page.Result("  Wave Period", wave.GetPeriod(), kSeconds);
+  } else {
+    page.SubSection("Wave Results will be shown when all the input is entered");
+  }
+
+  page.Section("Riprap Design");
+  page.SubSection("Input Parameters");
+  page.Input("  Angle of Slope Inclination",
+             UnitConverter::ConvertUnits("rad", "H:V", attack.GetSlopeAngle()), kBankAngle);
+  page.Input("  Freeboard", attack.GetFreeboard(), kLength);
+  page.Result("  Armor Roughness Coefficient", attack.GetArmorRoughness(), kNone);
+  page.Input("  Specific Gravity of Riprap", attack.GetSpecificGravity(), kNone,
+             "A lot of riprap used in coastal areas have specific gravity values less than 2.65, "
+             "designers should not assume specific gravity equal to 2.65");
+  page.Input("  Specific Gravity of Water", attack.GetWaterSpecificGravity(), kNone,
+             "Fresh water = 1.0, sea water = 1.03");
+  const bool hudson = attack.GetMethod() == ERiprapWaveAttack::HUDSON;
+  m_marks.method = page.Choice("  Method", kWaveMethods, hudson ? 0 : 1);
+  if (hudson) {
+    page.Input("  Design Wave Height", wave.GetDesignHeight(), kLength,
+               "Minimum value is the Ten Percent Wave: " +
+                   TextHelpers::DoubleToText(ToShown(wave.GetHeight10(), kLength)));
+    page.Result("  Empirical Riprap Coefficient", attack.GetHudsonCoeff(), kNone);
+  } else {
+    page.Result("  Pilarczyk Coefficient", attack.GetPilarczykCoeff(), kNone);
+    page.Result("  Stability Upgrade Factor", attack.GetStabilityUpgrade(), kNone);
+    page.Input("  Stability Factor", attack.GetStabilityFactor(), kNone);
+  }
+  const std::string problem = attack.InputProblem();
+  if (problem == RiprapCalcs::kMissingInputProblem) {
+    page.SubSection(problem);
+    return;
+  }
+  if (!problem.empty()) {
+    page.Warning(problem);
+    return;
+  }
+  page.SubSection("Results");
+  if (hudson) {
+    page.Result("  Unit Weight of Riprap", attack.GetUnitWeightRiprap(), kUnitWeight);
+    page.Result("  Weight of the Median Riprap Particle Size", attack.GetW50(), kWeight);
+  } else {
+    page.Result("  Relative Unit Weight of Riprap", attack.GetRelativeUnitWeight(), kNone);
+  }
+  page.Result("  Dimensionless Breaker Parameter", attack.GetBreakerParameter(), kNone,
+              "0-0.5: Spilling wave, 0.5-2.5: Plunging wave, 2.5-3.5: Collapsing Wave, >3.5: "
+              "Surging wave");
+  AddD50Rows(page, attack.GetD50());
+  AddClassRows(page, attack);
+  page.SubSection("Layout");
+  page.Result("    Wave Runup", attack.GetRunup(), kLength, "Lesser of computed or 1.76*Hs");
+  page.Result("    Vertical Height of Riprap above the Toe of Slope", attack.GetProtectionHeight(),
+              kLength);
+  page.Result("    Thickness of Riprap Protection", attack.GetMinThickness(), kSmallLength);
+}
+
+}  // namespace RiprapDlg

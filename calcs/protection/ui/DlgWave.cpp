@@ -1,0 +1,174 @@
+#include "calcs/protection/ui/DlgWave.h"
+
+#include <QHeaderView>
+#include <QVBoxLayout>
+#include <string>
+#include <vector>
+
+#include "calcs/protection/ui/ParameterGridPage.h"
+#include "calcs/protection/ui/RiprapGridUnits.h"
+#include "core/KorvaneProject.h"
+#include "kit/DialogButtons.h"
+#include "kit/GridRowHelpers.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/GridCell.h"
+
+using WaveCalcs::EWave;
+
+namespace WaveDlg {
+
+namespace {
+
+using namespace RiprapDlg::GridUnits;
+
+constexpr DisplayUnit kSeconds{"s", "s", "", ""};
+constexpr const char* kManualNote = "See USACE Coastal Engineering Manual";
+// The wind velocity coefficient is held per ft/s; per m/s it is this much larger.
+constexpr double kPerMetreCoefficient = 3.27102803739;
+constexpr int kUnitsWidth = 50;
+
+const std::vector<std::string> kModes = {"Calculate Wave Parameters", "Edit Wave Parameters"};
+
+}  // namespace
+
+CDlgWave::CDlgWave(const EWave& wave, QWidget* parent)
+    : CDialogTavik(4572, parent),
+      m_wave(wave),
+      m_grid(new CSpreadSheetTavik(this)),
+      m_refill(m_grid, [this] { FillGrid(); }),
+      m_edits(m_grid,
+              [this](int row, CSpreadSheetTavik::EditEnd how) { OnEditWritten(row, how); }) {
+  setWindowTitle(QStringLiteral("Design Wave Analysis"));
+  SetControlId(m_grid, kGridId);
+  auto* content = new QWidget(this);
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(m_grid, 1);
+  LayOutWithOkCancel(this, content);
+  setSizeGripEnabled(true);
+  resize(900, 520);
+}
+
+void CDlgWave::OnInitDialog() {
+  CDialogTavik::OnInitDialog();
+  SetMinTrackSize(100, 100);
+  FillGrid();
+}
+
+void CDlgWave::FillGrid() {
+  m_wave.Compute();
+  CSpreadSheetTavik& grid = *m_grid;
+  ParameterGridPage page(grid);
+  const bool calculated = m_wave.IsCalculated();
+  page.Section("Input Parameters");
+  page.Choice(std::string(), kModes, calculated ? 0 : 1);
+  if (calculated) {
+    page.Input("  Wind Speed", m_wave.GetWindSpeed(), kVelocity, kManualNote);
+    page.Input("  Fetch Length", m_wave.GetFetchLength(), kLength, kManualNote);
+  }
+  page.Input("  Still Water Depth", m_wave.GetStillWaterDepth(), kLength, kManualNote);
+  if (calculated) {
+    const double coefficient = m_wave.GetWindVelocityCoeff();
+    page.Result("  Wind Velocity Coefficient",
+                ShowsSI() ? coefficient * kPerMetreCoefficient : coefficient, kNone, std::string(),
+                4);
+  }
+  if (!m_wave.CheckInput()) {
+    page.SubSection("Results will be shown when all the input is entered");
+  } else {
+    const std::string heightNote =
+        "This is the lesser of the calculated value or 0.8 * still water depth";
+    if (calculated) {
+      page.Result("  Coefficient of Drag", m_wave.GetDragCoeff(), kNone);
+      page.Result("  Friction Velocity", m_wave.GetFrictionVelocity(), kVelocity);
+      page.Result("  Dimensionless Fetch Length", m_wave.GetDimensionlessFetch(), kNone);
+      page.Result("  Dimensionless Wave Height", m_wave.GetDimensionlessHeight(), kNone);
+      page.Result("  10% Wave Height", m_wave.GetHeight10(), kLength,
+                  "1.27 * Significant Wave Height");
+      page.Result("  5% Wave Height", m_wave.GetHeight5(), kLength,
+                  "1.38 * Significant Wave Height");
+      page.Result("  1% Wave Height", m_wave.GetHeight1(), kLength,
+                  "1.67 * Significant Wave Height");
+      page.Result("  Dimensionless Wave Period", m_wave.GetDimensionlessPeriod(), kNone);
+      page.Result("  Significant Wave Height", m_wave.GetSignificantHeight(), kLength, heightNote);
+      page.Result("  Wave Period", m_wave.GetPeriod(), kSeconds);
+    } else {
+      page.SubSection("Results");
+      page.Input("  Significant Wave Height", m_wave.GetSignificantHeight(), kLength, heightNote);
+      page.Input("  Wave Period", m_wave.GetPeriod(), kSeconds);
+    }
+  }
+  grid.SetRowCount(page.Row() + 1);
+  SetColumnWidths();
+}
+
+// The units column is narrow; what it gives up goes to the parameter and value columns.
+// The value column keeps room for the mode list's arrow.
+void CDlgWave::SetColumnWidths() {
+  constexpr int kArrowWidth = 24;
+  m_grid->horizontalHeader()->setStretchLastSection(false);
+  m_grid->resizeColumnsToContents();
+  m_grid->setColumnWidth(1, m_grid->columnWidth(1) + kArrowWidth);
+  const int spare = m_grid->columnWidth(2) - kUnitsWidth;
+  m_grid->setColumnWidth(2, kUnitsWidth);
+  if (spare > 0) {
+    m_grid->setColumnWidth(0, m_grid->columnWidth(0) + spare / 2);
+    m_grid->setColumnWidth(1, m_grid->columnWidth(1) + spare / 2);
+  }
+  m_grid->horizontalHeader()->setStretchLastSection(true);
+}
+
+void CDlgWave::OnEditWritten(int row, CSpreadSheetTavik::EditEnd how) {
+  if (OnChoiceEdited(row)) {
+    m_refill.Request(row + 1);
+  } else if (OnValueEdited(row)) {
+    m_refill.Request(how == CSpreadSheetTavik::EditEnd::Enter ? row + 1 : row);
+  }
+}
+
+bool CDlgWave::OnChoiceEdited(int row) {
+  if (row != kModeRow) {
+    return false;
+  }
+  const long entry = m_grid->GetItemData(row, 1);
+  if (entry < 0) {
+    return false;
+  }
+  m_wave.SetCalculated(entry == 0);
+  return true;
+}
+
+bool CDlgWave::OnValueEdited(int row) {
+  const auto* cell = dynamic_cast<const CGridCellFltCtrl*>(m_grid->GetCell(row, 1));
+  double value = 0.0;
+  if (cell == nullptr || !cell->GetValue(value)) {
+    return false;
+  }
+  value = value < 0.0 ? 0.0 : value;
+  const std::string caption = m_grid->GetItemText(row, 0);
+  if (caption == "  Wind Speed") {
+    m_wave.SetWindSpeed(ToStored(value, kVelocity));
+  } else if (caption == "  Fetch Length") {
+    m_wave.SetFetchLength(ToStored(value, kLength));
+  } else if (caption == "  Still Water Depth") {
+    m_wave.SetStillWaterDepth(ToStored(value, kLength));
+  } else if (caption == "  Significant Wave Height") {
+    m_wave.SetSignificantHeight(ToStored(value, kLength));
+  } else if (caption == "  Wave Period") {
+    m_wave.SetPeriod(value);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace WaveDlg
+
+bool EditWave(EWave& wave, QWidget* parent) {
+  WaveDlg::CDlgWave dialog(wave, parent);
+  if (dialog.exec() != QDialog::Accepted) {
+    return false;
+  }
+  wave = dialog.WorkingCopy();
+  return true;
+}

@@ -1,0 +1,119 @@
+#include "calcs/protection/ui/ParameterGridPage.h"
+
+#include <QColor>
+
+#include "core/KorvaneProject.h"
+#include "tavikutil/SpreadSheetTavik.h"
+
+namespace {
+
+constexpr int kBold = 700;
+constexpr int kNormal = 400;
+
+}  // namespace
+
+ParameterGridPage::ParameterGridPage(CSpreadSheetTavik& grid) : m_grid(grid) {
+  grid.SetRowCount(0);
+  grid.clearSpans();
+  grid.SetColumnCount(kColumns);
+  grid.SetRowCount(1);
+  grid.SetFixedRowCount(1);
+  GridColumnCount = kColumns;
+  GridUnitsSI = KorvaneProject::EKorvaneProject::GetUnits();
+  SetGridRowTexts(grid, 0, {"Parameter", "Value", "Units", "Notes"}, GridTextColor, true, false);
+}
+
+void ParameterGridPage::Verdict(bool stable, const std::string& stableText,
+                                const std::string& notStableText) {
+  if (stable) {
+    Status(stableText);
+  } else {
+    Warning(notStableText);
+  }
+}
+
+int ParameterGridPage::IntResult(const std::string& caption, int value, const std::string& note) {
+  const int row = Next();
+  Labels(row, caption, std::string(), note);
+  SetGridCellInt(m_grid, row, 1, &value);
+  SetGridCellReadOnly(m_grid, row, 1, GridReadOnlyColor);
+  return row;
+}
+
+int ParameterGridPage::TextResult(const std::string& caption, const std::string& text,
+                                  const std::string& note) {
+  const int row = Next();
+  Labels(row, caption, std::string(), note);
+  SetGridCellReadOnlyText(m_grid, row, 1, text, GridReadOnlyColor);
+  return row;
+}
+
+int ParameterGridPage::Choice(const std::string& caption, const std::vector<std::string>& options,
+                              int selected, const std::string& note) {
+  const int row = Next();
+  Labels(row, caption, std::string(), note);
+  SetGridCellChoice(m_grid, row, 1, options, selected);
+  return row;
+}
+
+int ParameterGridPage::Button(const std::string& caption, const std::string& text,
+                              const std::string& note) {
+  const int row = Next();
+  Labels(row, caption, std::string(), note);
+  SetGridCellButton(m_grid, row, 1, text);
+  return row;
+}
+
+void ParameterGridPage::Bold(int row, bool bold) {
+  m_grid.SetItemFontWeight(row, 1, bold ? kBold : kNormal);
+}
+
+void ParameterGridPage::Add(int rows,
+                            const std::function<void(CSpreadSheetTavik& grid, int& row)>& adder) {
+  if (m_row + rows >= m_grid.GetRowCount()) {
+    m_grid.SetRowCount(m_row + rows + 1);
+  }
+  adder(m_grid, m_row);
+}
+
+int ParameterGridPage::Next() {
+  ++m_row;
+  if (m_row >= m_grid.GetRowCount()) {
+    m_grid.SetRowCount(m_row + 1);
+  }
+  return m_row;
+}
+
+// A whole row of read-only texts on a colour, bold in columns 0 to 2.
+int ParameterGridPage::Band(const std::string& text, GridColour background, GridColour foreground) {
+  const int row = Next();
+  for (int column = 0; column < kColumns; ++column) {
+    SetGridCellReadOnlyText(m_grid, row, column, column == 0 ? text : std::string(), background);
+  }
+  for (int column = 0; column < 3; ++column) {
+    m_grid.SetItemFontWeight(row, column, kBold);
+    m_grid.SetItemFgColour(row, column,
+                           QColor(foreground & 0xFF, (foreground >> 8) & 0xFF, foreground >> 16));
+  }
+  m_grid.setSpan(row, 0, 1, kColumns);
+  return row;
+}
+
+void ParameterGridPage::Labels(int row, const std::string& caption, const std::string& units,
+                               const std::string& note) {
+  SetGridCellReadOnlyText(m_grid, row, 0, caption, GridLabelColor);
+  SetGridCellReadOnlyText(m_grid, row, 2, units, GridLabelColor);
+  SetGridCellReadOnlyText(m_grid, row, 3, note, GridLabelColor);
+}
+
+int ParameterGridPage::Value(const std::string& caption, double stored, const DisplayUnit& unit,
+                             const std::string& note, int decimals, bool readOnly) {
+  const int row = Next();
+  Labels(row, caption, ShownUnits(unit), note);
+  const double shown = ToShown(stored, unit);
+  SetGridCellFloat(m_grid, row, 1, &shown, decimals);
+  if (readOnly) {
+    SetGridCellReadOnly(m_grid, row, 1, GridReadOnlyColor);
+  }
+  return row;
+}

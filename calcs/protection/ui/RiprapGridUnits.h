@@ -1,0 +1,51 @@
+// The units, choice lists and shared texts of the riprap dialog's grids.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "kit/DisplayUnits.h"
+
+namespace RiprapDlg::GridUnits {
+
+inline constexpr double kInchesPerFoot = 12.0;
+
+inline constexpr DisplayUnit kNone{"", "", "", ""};
+inline constexpr DisplayUnit kLength{"ft", "m", "ft", "m"};
+inline constexpr DisplayUnit kSmallLength{"in", "mm", "in", "mm"};
+inline constexpr DisplayUnit kVelocity{"ft/s", "m/s", "ft/s", "m/s"};
+inline constexpr DisplayUnit kFlow{"cfs", "cms", "cfs", "cms"};
+inline constexpr DisplayUnit kArea{"ft^2", "m^2", "ft^2", "m^2"};
+inline constexpr DisplayUnit kSlope{"ft/ft", "m/m", "", ""};
+inline constexpr DisplayUnit kBankAngle{"H:V (_:1)", "H:V (_:1)", "", ""};
+// Discharge per unit width converts as ft²/s.
+inline constexpr DisplayUnit kUnitDischarge{"cfs/ft", "cms/m", "ft^2", "m^2"};
+inline constexpr DisplayUnit kWeirCoeff{"", "", "eWeir", "mWeir"};
+inline constexpr DisplayUnit kDegrees{"degrees", "degrees", "", ""};
+
+inline const std::vector<std::string> kRiprapShapes = {"angular rock", "rounded rock"};
+inline const std::vector<std::string> kChannelTypes = {"natural channel", "trapezoidal channel"};
+inline const std::vector<std::string> kProtectionLocations = {
+    "straight channel", "inside of bend", "outside of bend", "downstream from concrete channel",
+    "end of dike"};
+inline const std::vector<std::string> kPierVelocityTypes = {"average velocity at the bridge",
+                                                            "local velocity near pier"};
+inline const std::vector<std::string> kPierShapes = {"round-nose pier", "square-faced pier"};
+inline const std::vector<std::string> kAbutmentStructures = {"abutment", "guide bank"};
+inline const std::vector<std::string> kAbutmentTypes = {"spill-through abutment",
+                                                        "vertical wall abutment"};
+inline const std::vector<std::string> kFlowTypes = {"subcritical", "supercritical"};
+inline const std::vector<std::string> kDesignCurves = {"best fits the lab data",
+                                                       "envelops the lab data (Recommended)"};
+inline const std::vector<std::string> kWaveMethods = {"Hudson method", "Pilarczyk method"};
+inline const std::vector<std::string> kCheckDamsTypes = {"Check Dam (Unsubmerged)",
+                                                         "Stilling Basin"};
+inline const std::vector<std::string> kBendwayTypes = {"Bendway Weir", "Bendway Spur"};
+
+// Whether a take operation copies the value into the input: always when overwriting,
+// else only into an input of 0 or less and only a value above 0.
+inline bool Takes(double input, double value, bool overwrite) {
+  return overwrite || (input <= 0.0 && value > 0.0);
+}
+
+}  // namespace RiprapDlg::GridUnits

@@ -1,0 +1,684 @@
+#include "calcs/protection/ui/DlgRiprap.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/ui/DlgChannelCalculations.h"
+#include "calcs/protection/RiprapCalcs.h"
+#include "calcs/protection/ui/DlgFilter.h"
+#include "calcs/protection/ui/DlgWave.h"
+#include "core/KorvaneProject.h"
+#include "core/UnitConverter.h"
+#include "kit/EditorRegistry.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/GridCell.h"
+#include "tavikutil/SpreadSheetTavik.h"
+#include "tests/common/ShellTest.h"
+#include "tests/common/TestSupport.h"
+
+using ChannelCalcs::EChannelCalcs;
+using KorvaneProject::EKorvaneProject;
+using RiprapCalcs::ERiprapCalcs;
+using RiprapDlg::CDlgRiprap;
+
+namespace {
+
+constexpr const char* kBankAngleReason = "The bank angle must lie between 0.966 and 4.011 (H:V).";
+
+ERiprapCalcs& RiprapAt(int index) {
+  auto* riprap = EKorvaneProject::GetCalc<ERiprapCalcs>(index, ZovCalcs::RIPRAP);
+  EXPECT_NE(riprap, nullptr);
+  return *riprap;
+}
+
+std::string SavedProject() {
+  TestSupport::ScratchFile file;
+  EXPECT_TRUE(EKorvaneProject::Write(file.get()));
+  return file.Contents();
+}
+
+void ReadProject(const std::string& text) {
+  TestSupport::ScratchFile in(text);
+  ASSERT_TRUE(EKorvaneProject::Read(in.get()));
+}
+
+// The project of the revetment case: trapezoidal channel, outside of a bend, 8 ft/s,
+// 10 ft deep, radius 300 ft, width 100 ft, bank angle 2.5.
+std::string RevetmentProject() {
+  return TestSupport::ReadWholeFile(TestSupport::TestDataPath("riprap/revetment.kvn"));
+}
+
+// The pier case: 10 ft/s at the bridge, factor 0.9, round-nose.
+ERiprapCalcs PierAnalysis() {
+  ERiprapCalcs calc;
+  calc.SetStructureType(ERiprapCalcs::PIER);
+  calc.SetSelChannel(ERiprapCalcs::kNoSource);
+  calc.Pier().SetAverageVelocity(10.0);
+  calc.Pier().SetVelocityAdjustment(0.9);
+  calc.Pier().SetPierWidth(3.0);
+  return calc;
+}
+
+// An analysis of the type with nothing entered and no channel or weir.
+ERiprapCalcs AnalysisOfType(int type) {
+  ERiprapCalcs calc;
+  calc.SetStructureType(type);
+  calc.SetSelChannel(ERiprapCalcs::kNoSource);
+  calc.SetSelWeir(ERiprapCalcs::kNoSource);
+  return calc;
+}
+
+// The Hudson case: S 2.65, Sw 1, KD 2.2, slope 2 H:V, wind wave of 50 ft/s over 10 000 ft
+// in 20 ft of water, design wave height 3 ft.
+ERiprapCalcs HudsonAnalysis() {
+  ERiprapCalcs calc = AnalysisOfType(ERiprapCalcs::WAVE_ATTACK);
+  RiprapCalcs::ERiprapWaveAttack& attack = calc.WaveAttack();
+  attack.Wave().SetWindSpeed(50.0);
+  attack.Wave().SetFetchLength(10000.0);
+  attack.Wave().SetStillWaterDepth(20.0);
+  attack.Wave().SetDesignHeight(3.0);
+  attack.SetSlopeAngle(UnitConverter::ConvertUnits("H:V", "rad", 2.0));
+  attack.SetWaterSpecificGravity(1.0);
+  attack.SetHudsonCoeff(2.2);
+  return calc;
+}
+
+// Drives an open riprap dialog as the user does.
+class RiprapDialog {
+ public:
+  RiprapDialog(const ERiprapCalcs& calc, int index) : m_dialog(calc, index) {
+    m_dialog.show();
+    SettleEventLoop();
+  }
+
+  CDlgRiprap& Dialog() { return m_dialog; }
+  // A copy of the dialog's working copy.
+  ERiprapCalcs Copy() { return m_dialog.WorkingCopy(); }
+  CSpreadSheetTavik& Grid() { return *m_dialog.Grid(); }
+  QComboBox& TypeList() {
+    return *qobject_cast<QComboBox*>(FindControl(&m_dialog, CDlgRiprap::kTypeComboId));
+  }
+  QPushButton& FilterButton() {
+    return *qobject_cast<QPushButton*>(FindControl(&m_dialog, CDlgRiprap::kFilterButtonId));
+  }
+
+  // The n-th (from 0) grid row whose caption is the text; -1 when there is none.
+  int RowOf(const std::string& caption, int nth = 0) {
+    for (int row = 1; row < Grid().GetRowCount(); ++row) {
+      if (Grid().GetItemText(row, 0) == caption && nth-- == 0) {
+        return row;
+      }
+    }
+    return -1;
+  }
+  // The row of the button with the caption; -1 when there is none.
+  int ButtonRow(const std::string& caption) {
+    for (int row = 1; row < Grid().GetRowCount(); ++row) {
+      if (Grid().GetItemText(row, 1) == caption) {
+        return row;
+      }
+    }
+    return -1;
+  }
+  bool HasRow(const std::string& caption) { return RowOf(caption) >= 0; }
+  std::string Shown(const std::string& caption, int nth = 0, int column = 1) {
+    const int row = RowOf(caption, nth);
+    EXPECT_GE(row, 0) << caption;
+    return row < 0 ? std::string() : Grid().GetItemText(row, column);
+  }
+  std::string LastRowText() { return Grid().GetItemText(Grid().GetRowCount() - 1, 0); }
+  bool IsReadOnly(const std::string& caption) { return !Grid().IsCellEditable(RowOf(caption), 1); }
+
+  void ChooseType(int type) {
+    TypeList().setCurrentIndex(type);
+    emit TypeList().activated(type);
+    SettleEventLoop();
+  }
+  void Type(const std::string& caption, const char* text, int nth = 0) {
+    const int row = RowOf(caption, nth);
+    ASSERT_GE(row, 0) << caption;
+    TypeInGridCell(Grid(), row, 1, text);
+  }
+  void Choose(const std::string& caption, const char* option) {
+    const int row = RowOf(caption);
+    ASSERT_GE(row, 0) << caption;
+    Grid().setCurrentCell(row, 1);
+    Grid().editItem(Grid().item(row, 1));
+    auto* editor = qobject_cast<QComboBox*>(Grid().indexWidget(Grid().model()->index(row, 1)));
+    ASSERT_NE(editor, nullptr) << caption;
+    const int index = editor->findText(QString::fromUtf8(option));
+    ASSERT_GE(index, 0) << option;
+    editor->setCurrentIndex(index);
+    QTest::keyClick(editor, Qt::Key_Return);
+    SettleEventLoop();
+  }
+  // Presses the grid button of the row; answer handles the dialog it opens.
+  void PressGridButton(int row, const std::function<void(QDialog*)>& answer) {
+    bool answered = false;
+    QTimer::singleShot(0, [&answered, answer] {
+      auto* inner = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(inner, nullptr);
+      answered = true;
+      answer(inner);
+    });
+    emit Grid().cellButtonPressed(row, 1);
+    SettleEventLoop();
+    EXPECT_TRUE(answered);
+  }
+  void Press(QDialogButtonBox::StandardButton which) {
+    PressButton(m_dialog, which);
+    SettleEventLoop();
+  }
+
+ private:
+  CDlgRiprap m_dialog;
+};
+
+class DlgRiprapTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    EKorvaneProject::ResetAll();
+  }
+  TestSupport::MessageCollector m_messages;
+};
+
+TEST_F(DlgRiprapTest, TheRevetmentShowsItsCaseAndOkStoresTheD50ItShowed) {
+  ReadProject(RevetmentProject());
+  {
+    RiprapDialog dialog(RiprapAt(0), 0);
+    EXPECT_EQ(dialog.Dialog().windowTitle(), QStringLiteral("Outside of bend"));
+    EXPECT_EQ(dialog.TypeList().currentIndex(), ERiprapCalcs::REVETMENT);
+    EXPECT_EQ(dialog.Shown("  Side Slope Correction Factor"), "0.942");
+    EXPECT_EQ(dialog.Shown("  Velocity Distribution Coefficient"), "1.188");
+    EXPECT_EQ(dialog.Shown("  Design Velocity"), "10.703");
+    EXPECT_EQ(dialog.Shown("  D30", 0), "7.455");
+    EXPECT_EQ(dialog.Shown("  D30", 0, 2), "in");
+    EXPECT_EQ(dialog.Shown("  D30", 1), "0.621");
+    EXPECT_EQ(dialog.Shown("  D50", 0), "8.946");
+    EXPECT_EQ(dialog.Shown("  D50", 1), "0.746");
+    EXPECT_EQ(dialog.Shown("    Minimum Riprap Thickness"), "18.000");
+    EXPECT_GE(dialog.ButtonRow("Channel Calculator..."), 0);
+    EXPECT_TRUE(dialog.FilterButton().isEnabled());
+    // The class summary of CLASS II follows the sizes.
+    EXPECT_GT(dialog.RowOf("  Riprap Class Name"), dialog.RowOf("  D50", 1));
+    EXPECT_EQ(dialog.Shown("  Riprap Class Name"), "CLASS II");
+    SaveScreenshot(dialog.Dialog(), "riprap_revetment_us.png");
+    dialog.Press(QDialogButtonBox::Ok);
+  }
+  EXPECT_NEAR(RiprapAt(0).Revetment().GetD50(), 0.745502, 1e-6);
+  EXPECT_NE(SavedProject().find("RIPRAPD50            0.745502"), std::string::npos);
+  EXPECT_TRUE(m_messages.Messages().empty());
+}
+
+TEST_F(DlgRiprapTest, StraightChannelAndRoundedRockChangeTheRevetment) {
+  ReadProject(RevetmentProject());
+  RiprapDialog dialog(RiprapAt(0), 0);
+  EXPECT_FALSE(dialog.IsReadOnly("  Centerline Radius of Curvature of Channel Bend"));
+  dialog.Choose("  Protection Location", "straight channel");
+  EXPECT_EQ(dialog.Shown("  Centerline Radius of Curvature of Channel Bend"), "999999999");
+  EXPECT_TRUE(dialog.IsReadOnly("  Centerline Radius of Curvature of Channel Bend"));
+  EXPECT_EQ(dialog.Shown("  Design Velocity"), "8.000");
+  dialog.Choose("  Riprap Shape", "rounded rock");
+  EXPECT_EQ(dialog.Shown("  Stability Coefficient"), "0.375");
+  dialog.Press(QDialogButtonBox::Cancel);
+  EXPECT_EQ(RiprapAt(0).Revetment().GetStabilityCoeff(), 0.3);
+}
+
+TEST_F(DlgRiprapTest, TheRevetmentEnteredInSIIsStoredInFeet) {
+  ReadProject(RevetmentProject());
+  ERiprapCalcs& riprap = RiprapAt(0);
+  riprap.Revetment().SetLocalDepth(0.0);
+  riprap.Revetment().SetAverageVelocity(0.0);
+  riprap.Revetment().SetBendRadius(0.0);
+  riprap.Revetment().SetSurfaceWidth(0.0);
+  EKorvaneProject::SetUnits(true);
+  {
+    RiprapDialog dialog(riprap, 0);
+    EXPECT_EQ(dialog.LastRowText(), RiprapCalcs::kMissingInputProblem);
+    dialog.Type("  Channel Cross-sectional Average Velocity", "2.4384");
+    dialog.Type("  Local Depth of Flow", "3.048");
+    dialog.Type("  Centerline Radius of Curvature of Channel Bend", "91.44");
+    dialog.Type("  Width of Water Surface at Upstream End of Channel Bend", "30.48");
+    EXPECT_EQ(dialog.Shown("  Design Velocity"), "3.262");
+    EXPECT_EQ(dialog.Shown("  Design Velocity", 0, 2), "m/s");
+    EXPECT_EQ(dialog.Shown("  D50", 0), "227.229");
+    EXPECT_EQ(dialog.Shown("  D50", 0, 2), "mm");
+    EXPECT_EQ(dialog.Shown("    Minimum Riprap Thickness"), "457.200");
+    SaveScreenshot(dialog.Dialog(), "riprap_revetment_si.png");
+    dialog.Press(QDialogButtonBox::Ok);
+  }
+  const RiprapCalcs::ERiprapRevetment& stored = RiprapAt(0).Revetment();
+  EXPECT_NEAR(stored.GetAverageVelocity(), 8.0, 1e-9);
+  EXPECT_NEAR(stored.GetLocalDepth(), 10.0, 1e-9);
+  EXPECT_NEAR(stored.GetBendRadius(), 300.0, 1e-9);
+  EXPECT_NEAR(stored.GetSurfaceWidth(), 100.0, 1e-9);
+}
+
+TEST_F(DlgRiprapTest, TypedValuesAreClampedAsTheirRowsSay) {
+  struct Case {
+    int type;
+    const char* caption;
+    const char* typed;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {ERiprapCalcs::REVETMENT, "  Local Depth of Flow", "-2", "0.000"},
+      {ERiprapCalcs::REVETMENT, "  Safety Factor", "0.8", "1.000"},
+      {ERiprapCalcs::REVETMENT, "  Bank Angle", "0.5", "0.966"},
+      {ERiprapCalcs::REVETMENT, "  Bank Angle", "6", "4.011"},
+      {ERiprapCalcs::SPUR, "  Bank Angle", "6", "4.011"},
+      {ERiprapCalcs::SPUR, "  Bank Angle", "0.5", "0.500"},
+      {ERiprapCalcs::SPUR, "  Stability Coefficient", "0.123456789", "0.123"},
+      {ERiprapCalcs::BOTTOMLESS_CULVERT, "  Invert Elevation", "-3", "-3.000"},
+      {ERiprapCalcs::BOTTOMLESS_CULVERT, "  Contraction Scour + Long-Term Degradation", "-3",
+       "0.000"},
+      {ERiprapCalcs::CULVERT_APRON, "  Flow", "0.123456789", "0.123"},
+      {ERiprapCalcs::WAVE_ATTACK, "  Angle of Slope Inclination", "2.5", "2.500"},
+      {ERiprapCalcs::ABUTMENT, "  Setback Area", "-1", "0.000"},
+  };
+  ReadProject(RevetmentProject());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.caption) + " " + c.typed);
+    RiprapAt(0).SetStructureType(c.type);
+    RiprapDialog dialog(RiprapAt(0), 0);
+    dialog.Type(c.caption, c.typed);
+    EXPECT_EQ(dialog.Shown(c.caption), c.shown);
+    dialog.Press(QDialogButtonBox::Cancel);
+  }
+  // The revetment's lowest bank angle is the H:V of 46°, stored unrounded.
+  RiprapAt(0).SetStructureType(ERiprapCalcs::REVETMENT);
+  RiprapDialog dialog(RiprapAt(0), 0);
+  dialog.Type("  Bank Angle", "0.5");
+  dialog.Press(QDialogButtonBox::Ok);
+  EXPECT_DOUBLE_EQ(RiprapAt(0).Revetment().GetBankAngle(),
+                   UnitConverter::ConvertUnits("degrees", "H:V", 46.0));
+}
+
+TEST_F(DlgRiprapTest, AnEditOfAnotherTypesCaptionStoresNothing) {
+  ReadProject(RevetmentProject());
+  RiprapDialog dialog(RiprapAt(0), 0);
+  dialog.ChooseType(ERiprapCalcs::SPUR);
+  dialog.Type("  Velocity Distribution Coefficient", "1.4");
+  EXPECT_EQ(dialog.Copy().Spur().GetVelocityCoeff(), 1.4);
+  dialog.ChooseType(ERiprapCalcs::REVETMENT);
+  EXPECT_EQ(dialog.Shown("  Velocity Distribution Coefficient"), "1.188");
+  EXPECT_TRUE(dialog.IsReadOnly("  Velocity Distribution Coefficient"));
+}
+
+// A spur bank angle of 0.5 stays as typed and the results head says why there are none.
+TEST_F(DlgRiprapTest, TheSpurShowsWhyItsBankAngleIsRefused) {
+  ReadProject(RevetmentProject());
+  RiprapAt(0).SetStructureType(ERiprapCalcs::SPUR);
+  RiprapDialog dialog(RiprapAt(0), 0);
+  dialog.Type("  Flow Depth at End of Spurs", "10");
+  dialog.Type("  Centerline Radius of Curvature of Channel Bend", "300");
+  dialog.Type("  Channel Cross-sectional Average Velocity", "8");
+  dialog.Type("  Width of Water Surface at Upstream End of Channel Bend", "100");
+  EXPECT_TRUE(dialog.HasRow("Results"));
+  EXPECT_TRUE(dialog.FilterButton().isEnabled());
+  dialog.Type("  Bank Angle", "0.5");
+  EXPECT_EQ(dialog.Shown("  Bank Angle"), "0.500");
+  EXPECT_EQ(dialog.LastRowText(), kBankAngleReason);
+  EXPECT_FALSE(dialog.HasRow("Results"));
+  EXPECT_FALSE(dialog.FilterButton().isEnabled());
+  SaveScreenshot(dialog.Dialog(), "riprap_spur_bank_angle.png");
+}
+
+TEST_F(DlgRiprapTest, EachRefusedValueShowsTheEnginesReason) {
+  struct Case {
+    int type;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {ERiprapCalcs::REVETMENT, "The specific gravity of the riprap must be greater than 1."},
+      {ERiprapCalcs::SPUR, "The specific gravity of the riprap must be greater than 1."},
+      {ERiprapCalcs::PIER, "The specific gravity of the riprap must be greater than 1."},
+  };
+  ReadProject(RevetmentProject());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    ERiprapCalcs riprap = RiprapAt(0);
+    riprap.SetStructureType(c.type);
+    riprap.Spur().SetSpurDepth(10.0);
+    riprap.Spur().SetBendRadius(300.0);
+    riprap.Spur().SetAverageVelocity(8.0);
+    riprap.Spur().SetSurfaceWidth(100.0);
+    riprap.Spur().SetBankAngle(2.5);
+    riprap.Pier() = PierAnalysis().Pier();
+    RiprapDialog dialog(riprap, -1);
+    dialog.Type("  Specific Gravity of Riprap", "1");
+    EXPECT_EQ(dialog.LastRowText(), c.reason);
+  }
+  // Nothing entered yet.
+  RiprapDialog fresh(ERiprapCalcs(), -1);
+  EXPECT_EQ(fresh.LastRowText(), RiprapCalcs::kMissingInputProblem);
+}
+
+TEST_F(DlgRiprapTest, ThePierShowsItsCase) {
+  RiprapDialog dialog(PierAnalysis(), -1);
+  EXPECT_EQ(dialog.Shown("  Design Velocity"), "13.500");
+  EXPECT_EQ(dialog.Shown("  D50", 0), "14.254");
+  EXPECT_EQ(dialog.Shown("  Riprap Class Name"), "CLASS IV");
+  EXPECT_EQ(dialog.Shown("Riprap Shape"), "Riprap shape should be angular");
+  EXPECT_EQ(dialog.Shown("    Depth of Riprap below Streambed"), "46.500");
+  EXPECT_FALSE(dialog.HasRow("  Local Velocity near Pier"));
+  dialog.Choose("  Velocity Input Type", "local velocity near pier");
+  EXPECT_FALSE(dialog.HasRow("  Velocity Adjustment Factor for location in the channel"));
+  EXPECT_EQ(dialog.LastRowText(), RiprapCalcs::kMissingInputProblem);
+  dialog.Type("  Local Velocity near Pier", "8");
+  EXPECT_EQ(dialog.Shown("  Design Velocity"), "12.000");
+}
+
+// An entered extent stands until another pier input changes; then the pier's 2a does.
+TEST_F(DlgRiprapTest, APierInputEditClearsTheEnteredExtent) {
+  RiprapDialog dialog(PierAnalysis(), -1);
+  EXPECT_EQ(dialog.Shown("    Minimum Riprap Extent"), "6.000");
+  dialog.Type("    Minimum Riprap Extent", "9");
+  EXPECT_EQ(dialog.Shown("    Minimum Riprap Extent"), "9.000");
+  EXPECT_EQ(dialog.Shown("    Filter Placement Extent"), "6.000");
+  dialog.Type("  Pier Width (normal to flow)", "4");
+  EXPECT_EQ(dialog.Copy().Pier().GetMinRiprapExtent(), 0.0);
+  EXPECT_EQ(dialog.Shown("    Minimum Riprap Extent"), "8.000");
+  EXPECT_EQ(dialog.Shown("    Filter Placement Extent"), "5.333");
+}
+
+TEST_F(DlgRiprapTest, TheEmbankmentShowsItsCase) {
+  ERiprapCalcs calc = AnalysisOfType(ERiprapCalcs::EMBANKMENT);
+  calc.Embankment().SetEmbankmentSlope(2.0);
+  calc.Embankment().SetTotalDischarge(30.0);
+  calc.Embankment().SetOvertopLength(10.0);
+  RiprapDialog dialog(calc, -1);
+  EXPECT_EQ(dialog.Shown("  Smallest Possible Median Rock Size", 0), "14.057");
+  EXPECT_EQ(dialog.Shown("  Smallest Possible Median Rock Size", 1), "1.171");
+  EXPECT_EQ(dialog.Shown("  Number of Iterations"), "2");
+  EXPECT_EQ(dialog.Shown("  Thickness required for Flow"), "2*d50");
+  EXPECT_TRUE(dialog.HasRow("Insufficient Information for Channel Calculator"));
+  EXPECT_TRUE(dialog.HasRow("Insufficient Information for Weir Calculator"));
+  SaveScreenshot(dialog.Dialog(), "riprap_embankment.png");
+  dialog.Type("  Angle of Repose", "14");
+  dialog.Type("  Embankment Slope", "4");
+  EXPECT_EQ(dialog.LastRowText(),
+            "The angle of repose must be greater than the slope angle of the embankment and less "
+            "than 90 degrees.");
+  SaveScreenshot(dialog.Dialog(), "riprap_embankment_warning.png");
+}
+
+// A button row of an earlier grid is no button of the grid on show.
+TEST_F(DlgRiprapTest, AMarkOfAnEarlierGridOpensNothing) {
+  ERiprapCalcs calc = AnalysisOfType(ERiprapCalcs::EMBANKMENT);
+  calc.SetSelWeir(ERiprapCalcs::kOwnSource);
+  RiprapDialog dialog(calc, -1);
+  const int weirRow = dialog.ButtonRow("Weir Calculator...");
+  ASSERT_GE(weirRow, 0);
+  dialog.ChooseType(ERiprapCalcs::WAVE_ATTACK);
+  ASSERT_LT(weirRow, dialog.Grid().GetRowCount());
+  EXPECT_NE(dialog.Grid().GetItemText(weirRow, 1), "Design Wave Calculator...");
+  ExpectEachRefusesWithoutADialog({[&dialog, weirRow] {
+    emit dialog.Grid().cellButtonPressed(weirRow, 1);
+    SettleEventLoop();
+    return false;
+  }});
+}
+
+TEST_F(DlgRiprapTest, TheHudsonCaseShowsTheMedianWeightInBothSystems) {
+  RiprapDialog us(HudsonAnalysis(), -1);
+  EXPECT_EQ(us.Shown("  Weight of the Median Riprap Particle Size"), "225.886");
+  EXPECT_EQ(us.Shown("  Weight of the Median Riprap Particle Size", 0, 2), "lb");
+  // A design wave height below the 10 % wave is raised to it.
+  us.Type("  Design Wave Height", "1");
+  EXPECT_EQ(us.Shown("  Design Wave Height"), "1.869");
+  SaveScreenshot(us.Dialog(), "riprap_wave_attack.png");
+  EKorvaneProject::SetUnits(true);
+  RiprapDialog si(HudsonAnalysis(), -1);
+  EXPECT_EQ(si.Shown("  Weight of the Median Riprap Particle Size"), "102.460");
+  EXPECT_EQ(si.Shown("  Weight of the Median Riprap Particle Size", 0, 2), "kg");
+}
+
+TEST_F(DlgRiprapTest, TheDesignWaveCalculatorEditsTheWaveOnlyAfterOk) {
+  ERiprapCalcs calc = AnalysisOfType(ERiprapCalcs::WAVE_ATTACK);
+  RiprapDialog dialog(calc, -1);
+  EXPECT_TRUE(dialog.HasRow("Wave Results will be shown when all the input is entered"));
+  const int button = dialog.ButtonRow("Design Wave Calculator...");
+  dialog.PressGridButton(button, [](QDialog* wave) {
+    auto& grid = *qobject_cast<WaveDlg::CDlgWave*>(wave)->Grid();
+    TypeInGridCell(grid, 3, 1, "50");
+    PressButton(*wave, QDialogButtonBox::Cancel);
+  });
+  EXPECT_EQ(dialog.Copy().WaveAttack().Wave().GetWindSpeed(), 0.0);
+  dialog.PressGridButton(button, [](QDialog* wave) {
+    auto& grid = *qobject_cast<WaveDlg::CDlgWave*>(wave)->Grid();
+    TypeInGridCell(grid, 3, 1, "50");
+    TypeInGridCell(grid, 4, 1, "10000");
+    TypeInGridCell(grid, 5, 1, "20");
+    PressButton(*wave, QDialogButtonBox::Ok);
+  });
+  EXPECT_EQ(dialog.Shown("  Significant Wave Height"), "1.471");
+  EXPECT_EQ(dialog.Shown("  Wave Period"), "1.947");
+}
+
+// In SI a culvert apron flow of 10 cms is stored in cfs.
+TEST_F(DlgRiprapTest, InSIAnApronFlowIsStoredInCfs) {
+  EKorvaneProject::SetUnits(true);
+  RiprapDialog apron(AnalysisOfType(ERiprapCalcs::CULVERT_APRON), -1);
+  apron.Type("  Flow", "10");
+  EXPECT_NEAR(apron.Copy().CulvertApron().GetCulvertFlow(), 353.147, 1e-3);
+}
+
+// A bendway analysis from a file: no list entry names it.
+TEST_F(DlgRiprapTest, ABendwayAnalysisOpensWithoutAListSelection) {
+  ReadProject(RevetmentProject());
+  RiprapAt(0).SetStructureType(ERiprapCalcs::BENDWAY);
+  RiprapDialog dialog(RiprapAt(0), 0);
+  EXPECT_EQ(dialog.TypeList().currentIndex(), -1);
+  EXPECT_FALSE(dialog.FilterButton().isEnabled());
+  EXPECT_EQ(dialog.Shown("  Select Structure Type"), "Bendway Weir");
+  EXPECT_EQ(dialog.LastRowText(), RiprapCalcs::kMissingInputProblem);
+  dialog.ChooseType(ERiprapCalcs::REVETMENT);
+  EXPECT_EQ(dialog.Shown("  D50", 1), "0.746");
+}
+
+TEST_F(DlgRiprapTest, TheBendwayLimitsSayWhatTheyChanged) {
+  struct Case {
+    const char* caption;
+    const char* typed;
+    const char* message;  // empty: none
+    double stored;
+  };
+  const Case cases[] = {
+      {"  Angle of Projection between the Bendway Weir and the Upstream Bankline Tangent", "55",
+       "The value entered is too small.  Please enter a value greater than 60.000000", 60.0},
+      {"  Angle of Projection between the Bendway Weir and the Upstream Bankline Tangent", "85",
+       "The value entered is too great.  Please enter a value less than 80.000000", 80.0},
+      {"  Transverse Slope along Centerline of Weir", "0.3",
+       "The value entered is too great.  Please enter a value less than 0.200000", 0.2},
+      // No spacing computed yet: the typed one stands.
+      {"  Weir Spacing", "123.456789", "", 123.456789},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    TestSupport::MessageCollector messages;
+    RiprapDialog dialog(AnalysisOfType(ERiprapCalcs::BENDWAY), -1);
+    dialog.Type(c.caption, c.typed);
+    ERiprapCalcs copy = dialog.Copy();
+    const RiprapCalcs::EBendwayWeirs& weirs = copy.Bendway().Weirs();
+    const double stored = std::string(c.caption) == "  Weir Spacing" ? weirs.m_spacing
+                          : std::string(c.caption).find("Angle") != std::string::npos
+                              ? weirs.m_projectionAngle
+                              : weirs.m_transverseSlope;
+    EXPECT_EQ(stored, c.stored);
+    if (*c.message == '\0') {
+      EXPECT_TRUE(messages.Messages().empty());
+    } else {
+      ASSERT_EQ(messages.Messages().size(), 1u);
+      EXPECT_EQ(messages.Messages()[0].text, c.message);
+    }
+  }
+}
+
+TEST_F(DlgRiprapTest, ACheckDamWithEqualBedElevationsSaysWhy) {
+  ERiprapCalcs calc = AnalysisOfType(ERiprapCalcs::CHECK_DAMS_DROP);
+  RiprapCalcs::ECheckDams& dam = calc.CheckDamsDrop().CheckDams();
+  dam.m_discharge = 100.0;
+  dam.m_width = 10.0;
+  dam.m_depthUp = 3.0;
+  dam.m_depthDown = 2.0;
+  dam.m_velocityUp = 3.0;
+  dam.m_velocityDown = 4.0;
+  RiprapDialog dialog(calc, -1);
+  dialog.Type("  Upstream Bed Elevation", "-5");
+  dialog.Type("  Downstream Bed Elevation", "-5");
+  EXPECT_EQ(dialog.Shown("  Upstream Bed Elevation"), "-5.000");
+  EXPECT_EQ(dialog.LastRowText(),
+            "The upstream bed elevation must be higher than the downstream bed elevation.");
+  dialog.Type("  Downstream Bed Elevation", "-8");
+  EXPECT_TRUE(dialog.HasRow("  Unsupported Height of Structure"));
+}
+
+TEST_F(DlgRiprapTest, TheFilterButtonFillsTheRiprapCurveWithTheClassSizes) {
+  ReadProject(RevetmentProject());
+  RiprapDialog dialog(RiprapAt(0), 0);
+  const RiprapCalcs::ERiprapRevetment revetment = dialog.Copy().Revetment();
+  bool opened = false;
+  QTimer::singleShot(0, [&opened] {
+    auto* filter =
+        qobject_cast<RiprapDlg::FilterDlg::CDlgFilter*>(QApplication::activeModalWidget());
+    ASSERT_NE(filter, nullptr);
+    opened = true;
+    PressButton(*filter, QDialogButtonBox::Cancel);
+  });
+  dialog.FilterButton().click();
+  SettleEventLoop();
+  EXPECT_TRUE(opened);
+  ERiprapCalcs copy = dialog.Copy();
+  const XYSeries::EXYSeries& curve = copy.Filter().Riprap().GradationCurve();
+  ASSERT_EQ(curve.GetNumPoints(), 4);
+  EXPECT_EQ(curve.GetXValue(0), revetment.GetClassD15());
+  EXPECT_EQ(curve.GetXValue(1), revetment.GetClassD50());
+  EXPECT_EQ(curve.GetXValue(3), revetment.GetClassD100());
+  EXPECT_EQ(curve.GetYValue(2), 85.0);
+  EXPECT_EQ(copy.Filter().m_selectedRiprapClass, 1);
+}
+
+TEST_F(DlgRiprapTest, TheOwnChannelOpensInTheChannelDialog) {
+  ReadProject(RevetmentProject());
+  RiprapDialog dialog(RiprapAt(0), 0);
+  const int row = dialog.ButtonRow("Channel Calculator...");
+  ASSERT_GE(row, 0);
+  dialog.PressGridButton(row, [](QDialog* channel) {
+    EXPECT_NE(qobject_cast<ChannelDlg::CDlgChannelCalculations*>(channel), nullptr);
+    PressButton(*channel, QDialogButtonBox::Cancel);
+  });
+}
+
+TEST_F(DlgRiprapTest, CreateNewAddsAChannelThatCancelRemoves) {
+  ReadProject(RevetmentProject());
+  const std::string before = SavedProject();
+  RiprapDialog dialog(RiprapAt(0), 0);
+  dialog.Choose("  Select Channel", "<Create New>");
+  dialog.PressGridButton(dialog.ButtonRow("Channel Calculator..."), [](QDialog* channel) {
+    EXPECT_EQ(EKorvaneProject::CountCalcsOfType(ZovCalcs::CHANNEL), 1);
+    PressButton(*channel, QDialogButtonBox::Ok);
+  });
+  EXPECT_EQ(EKorvaneProject::CountCalcsOfType(ZovCalcs::CHANNEL), 1);
+  EXPECT_EQ(dialog.Copy().GetSelChannel(), ERiprapCalcs::kFirstProjectSource);
+  dialog.Press(QDialogButtonBox::Cancel);
+  EXPECT_EQ(EKorvaneProject::CountCalcsOfType(ZovCalcs::CHANNEL), 0);
+  EXPECT_EQ(SavedProject(), before);
+}
+
+TEST_F(DlgRiprapTest, AProjectChannelWhoseDialogIsCancelledKeepsItsN) {
+  ReadProject(RevetmentProject());
+  const int channelIndex = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  auto* channel = EKorvaneProject::GetCalc<EChannelCalcs>(channelIndex, ZovCalcs::CHANNEL);
+  ASSERT_NE(channel, nullptr);
+  channel->SetManningsN(0.0137);
+  ERiprapCalcs& riprap = RiprapAt(0);
+  riprap.SetSelChannel(ERiprapCalcs::kFirstProjectSource);
+  RiprapDialog dialog(riprap, 0);
+  dialog.PressGridButton(dialog.ButtonRow("Channel Calculator..."),
+                         [](QDialog* inner) { PressButton(*inner, QDialogButtonBox::Cancel); });
+  EXPECT_EQ(channel->GetManningsN(), 0.0137);
+}
+
+// The embankment's values reach a project weir only through its own dialog's OK.
+TEST_F(DlgRiprapTest, AProjectWeirWhoseDialogIsCancelledIsUnchanged) {
+  ReadProject(RevetmentProject());
+  EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+  ERiprapCalcs& riprap = RiprapAt(0);
+  riprap.SetStructureType(ERiprapCalcs::EMBANKMENT);
+  riprap.SetSelWeir(ERiprapCalcs::kFirstProjectSource);
+  riprap.Embankment().SetTotalDischarge(30.0);
+  riprap.Embankment().SetOvertopLength(10.0);
+  const std::string before = SavedProject();
+  RiprapDialog dialog(riprap, 0);
+  dialog.PressGridButton(dialog.ButtonRow("Weir Calculator..."),
+                         [](QDialog* inner) { PressButton(*inner, QDialogButtonBox::Cancel); });
+  EXPECT_EQ(SavedProject(), before);
+}
+
+TEST_F(DlgRiprapTest, AChannelPastTheListShowsNoChoiceAndOkKeepsItUnset) {
+  std::string text = RevetmentProject();
+  text.replace(text.find("SELCHANNEL           0"), 22, "SELCHANNEL           5");
+  ReadProject(text);
+  {
+    RiprapDialog dialog(RiprapAt(0), 0);
+    const int choice = dialog.RowOf("  Select Channel");
+    EXPECT_EQ(dialog.Grid().GetItemText(choice, 1), "");
+    EXPECT_FALSE(dialog.Grid().IsCellEditable(dialog.ButtonRow("Channel Calculator..."), 1));
+    EXPECT_FALSE(dialog.Grid().IsCellEditable(
+        dialog.ButtonRow("Transfer Values From Channel Calculator"), 1));
+    dialog.Press(QDialogButtonBox::Ok);
+  }
+  EXPECT_EQ(RiprapAt(0).GetSelChannel(), -1);
+}
+
+TEST_F(DlgRiprapTest, AnIndexWithoutARiprapAnalysisOpensNothing) {
+  ReadProject(RevetmentProject());
+  EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  const std::string before = SavedProject();
+  ExpectEachRefusesWithoutADialog({[] { return EditRiprapCalc(1); },
+                                   [] { return EditRiprapCalc(7); },
+                                   [] { return EditRiprapCalc(-3); }});
+  EXPECT_EQ(SavedProject(), before);
+  EXPECT_TRUE(KorvaneEditors::CanEditCalc(0));
+}
+
+TEST_F(DlgRiprapTest, AnEmbeddedAnalysisIsCopiedBackWholeOnlyAfterOk) {
+  ReadProject(RevetmentProject());
+  ERiprapCalcs calc = RiprapAt(0);
+  AnswerNextDialog([](QWidget* dialog) {
+    auto* riprap = qobject_cast<CDlgRiprap*>(dialog);
+    ASSERT_NE(riprap, nullptr);
+    PressButton(*dialog, QDialogButtonBox::Cancel);
+  });
+  EXPECT_FALSE(EditEmbeddedRiprapCalc(calc));
+  EXPECT_EQ(calc.Revetment().GetD50(), 0.0);
+  AnswerNextDialog([](QWidget* dialog) { PressButton(*dialog, QDialogButtonBox::Ok); });
+  EXPECT_TRUE(EditEmbeddedRiprapCalc(calc));
+  EXPECT_NEAR(calc.Revetment().GetD50(), 0.745502, 1e-6);
+}
+
+TEST_F(DlgRiprapTest, OpenDialogKindZeroSavesOnlyAfterOk) {
+  TestSupport::TempDir folder;
+  const std::string path = folder.File("revetment.kvn");
+  ReadProject(RevetmentProject());
+  ExpectOpenDialogKindZeroSavesOnlyAfterOk(path, [](QWidget* dialog) {
+    auto* riprap = qobject_cast<CDlgRiprap*>(dialog);
+    return riprap != nullptr && riprap->windowTitle() == QStringLiteral("Outside of bend");
+  });
+}
+
+}  // namespace
