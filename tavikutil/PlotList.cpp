@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 
 #include "tavikutil/PlotInterface.h"
 #include "tavikutil/PlotWindow.h"
@@ -89,12 +88,17 @@ QWidget* ShownWindow(CPlotWindowTop* window) {
   return tab != nullptr ? static_cast<QWidget*>(tab) : window;
 }
 
+// A new plot window with its chart, the model given put in before the window shows.
 PlotChart* CreateWindowHost(int chartType, const std::string& title, int key, const QRect* rect,
-                            bool topLevel, const std::function<bool(PlotChart*)>& fill) {
+                            bool topLevel, const PlotChartModel* model = nullptr) {
   CPlotWindowTop* const window = NewPlotWindow(title, rect, topLevel);
-  if (!window->CreateChart(chartType, key) || !fill(window->Chart())) {
+  if (!window->CreateChart(chartType, key)) {
     delete ShownWindow(window);
     return nullptr;
+  }
+  if (model != nullptr) {
+    window->Chart()->SetModel(*model);
+    window->Chart()->Rebuild();
   }
   PopupWindows().insert(PopupWindows().begin(), window);
   QWidget* const shown = ShownWindow(window);
@@ -283,7 +287,7 @@ PlotChart* CreatePlotHost(int chartType, const std::string& title, int key, int 
     return nullptr;
   }
   if (id == -1) {
-    return CreateWindowHost(chartType, title, key, rect, topLevel, [](PlotChart*) { return true; });
+    return CreateWindowHost(chartType, title, key, rect, topLevel);
   }
   return host != nullptr ? CreateHostedChart(chartType, host) : nullptr;
 }
@@ -297,11 +301,7 @@ PlotChart* CreatePlotHostFromFile(const std::string& path, const std::string& ti
   if (!OnInterfaceThread() || !PlotChart::ReadFile(path, model)) {
     return nullptr;
   }
-  return CreateWindowHost(model.chartType, title, key, rect, topLevel, [&model](PlotChart* chart) {
-    chart->SetModel(model);
-    chart->Rebuild();
-    return true;
-  });
+  return CreateWindowHost(model.chartType, title, key, rect, topLevel, &model);
 }
 
 // The window leaves the registry before the callback runs, so that a plot deleted by the
