@@ -66,6 +66,13 @@ inline constexpr int kExportProfileFile = 33022;
 inline constexpr int kEditProfile = 33017;
 inline constexpr int kDeleteProfile = 33020;
 
+// Image and map commands: no menu item or button carries them.
+inline constexpr int kLaunchMapViewer = 32912;
+inline constexpr int kOpenImage = 32920;
+inline constexpr int kRemoveImage = 32947;
+inline constexpr int kSelectCrossing = 32924;
+inline constexpr int kAddCrossing = 32914;
+
 // Plot menu: the right-click menu that the plots open by this menu id, and its commands.
 inline constexpr unsigned kPlotResultsMenu = 189;
 inline constexpr int kPlotRefresh = 32867;

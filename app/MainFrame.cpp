@@ -1,9 +1,11 @@
 #include "app/MainFrame.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,7 +15,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <tuple>
 #include <vector>
+
+#include <unistd.h>
 
 #include "app/AboutDlg.h"
 #include "app/AnalysisCommands.h"
@@ -57,6 +62,9 @@ bool CanAddCalc(int typeId) {
   return entry != nullptr && static_cast<bool>(entry->factory);
 }
 
+// The map viewer program beside the program.
+const char kMapViewer[] = "Sevrunic";
+
 // Plot commands that set no legend location.
 constexpr int kNoLegendCommand = -2;
 
@@ -74,6 +82,7 @@ bool IsReadable(const std::string& path) {
 CMainFrame::CMainFrame() {
   ProfileDatabase::ApplyStartSettings();
   xgCleanOldTempDirs();
+  ouGetTempFilename("bmp", m_imageFile);
 
   setWindowTitle(QString::fromUtf8(EKorvaneProject::GetMainWindowTitle().c_str()));
   setWindowIcon(CalcTypeIcon(ZovCalcs::CHANNEL));
@@ -225,6 +234,7 @@ void CMainFrame::CreateActions() {
   connect(action, &QAction::triggered, this, [this] { DeleteProfile(); });
 
   CreatePlotActions();
+  CreateImageActions();
 
   action = AddAction(kReferenceGuide, QStringLiteral("&Desktop Reference Guide"),
                      QStringLiteral("Program help and information"));
@@ -293,6 +303,8 @@ void CMainFrame::CreatePlotActions() {
 
 void CMainFrame::ListenToThePlots() {
   SetPlotMainWindow(this);
+  // Every plot window, popup or tab, frees its plot when it closes.
+  pmPlotDefaults(false);
   EPlotMessages& plots = PlotMessages();
   connect(&plots, &EPlotMessages::activeMenuPlot, this, [this](EPlot* plot) {
     m_menuPlot = plot;
@@ -767,6 +779,86 @@ void CMainFrame::UpdateCommandStates() {
   Action(kCheckForUpdates)->setEnabled(false);
   const int profile = m_profileCombo == nullptr ? -1 : m_profileCombo->currentIndex();
   Action(kDeleteProfile)->setEnabled(profile > 0 && profile != ProfileDatabase::GetProfileCount());
+}
+
+void CMainFrame::CreateImageActions() {
+  using namespace CommandId;
+  QAction* action = AddAction(kLaunchMapViewer, QStringLiteral("Launch Map Viewer"),
+                              QStringLiteral("Launch Map Viewer"));
+  connect(action, &QAction::triggered, this, [this] { LaunchMapViewer(); });
+  action = AddAction(kOpenImage, QStringLiteral("Open Image"), QStringLiteral("Open Image"));
+  connect(action, &QAction::triggered, this, [this] { OpenImage(); });
+  // No image window ever registers, so there is never an image to remove.
+  AddAction(kRemoveImage, QStringLiteral("Remove Image"), QStringLiteral("Remove Image"))
+      ->setEnabled(false);
+  auto* crossing = new QActionGroup(this);
+  for (const auto& [id, text, tip, mode] :
+       {std::tuple{kSelectCrossing, "Select Crossing", "Select Crossing", 0},
+        std::tuple{kAddCrossing, "Add Crossing", "Add a crossing", 1}}) {
+    action = AddAction(id, QString::fromUtf8(text), QString::fromUtf8(tip));
+    action->setCheckable(true);
+    action->setChecked(m_crossingMode == mode);
+    crossing->addAction(action);
+    connect(action, &QAction::triggered, this, [this, mode = mode] { m_crossingMode = mode; });
+  }
+}
+
+void CMainFrame::LaunchMapViewer() {
+  const std::string folder = xgGetApplicationPath();
+  std::string viewer;
+  for (const std::string& candidate :
+       {folder + kMapViewer, folder + "../share/korvane/" + kMapViewer}) {
+    if (std::filesystem::is_regular_file(candidate) && ::access(candidate.c_str(), X_OK) == 0) {
+      viewer = candidate;
+      break;
+    }
+  }
+  if (viewer.empty()) {
+    ShowMessageBox(std::string("The map viewer \"") + kMapViewer + "\" was not found in " + folder +
+                       " nor in " + folder + "../share/korvane/",
+                   MessageBox::kOk | MessageBox::kIconWarning, 0);
+    return;
+  }
+  std::string bitmap = m_imageFile;
+  if (m_imageFileChosen && !ouGetTempFilename("bmp", bitmap)) {
+    ShowMessageBox("No temporary file could be made for the map viewer's image.",
+                   MessageBox::kOk | MessageBox::kIconWarning, 0);
+    return;
+  }
+  int exitCode = -1;
+  if (xgLaunchProcess(viewer, {bitmap}, folder.c_str(), 0, 0, &exitCode) == 0) {
+    ShowMessageBox("The map viewer \"" + viewer + "\" could not be started.",
+                   MessageBox::kOk | MessageBox::kIconWarning, 0);
+    return;
+  }
+  if (exitCode == 0) {
+    m_imageFile = bitmap;
+    m_imageFileChosen = false;
+  }
+}
+
+void CMainFrame::OpenImage() {
+  QFileDialog dialog(this, QStringLiteral("Open Image"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilters(
+      {QStringLiteral("Image Files (*.bmp *.BMP *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG)"),
+       QStringLiteral("Bitmap Files (*.bmp *.BMP)")});
+  const std::string path = ChosenPath(dialog);
+  if (!path.empty()) {
+    TakeImageFile(path);
+  }
+}
+
+void CMainFrame::TakeImageFile(const std::string& path) {
+  std::error_code ignored;
+  // The frame's own bitmap goes, unless it is the very file now taken.
+  if (!m_imageFileChosen && !m_imageFile.empty() &&
+      !std::filesystem::equivalent(m_imageFile, path, ignored)) {
+    std::filesystem::remove(m_imageFile, ignored);
+  }
+  m_imageFile = path;
+  m_imageFileChosen = true;
 }
 
 void CMainFrame::RunReport() {

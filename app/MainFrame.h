@@ -89,6 +89,23 @@ class CMainFrame : public QMainWindow {
   // Enables every command that can act now.
   void UpdateCommandStates();
 
+  // The image that the map commands work on: the frame's own temporary bitmap (the map
+  // viewer's default output) or a file the user chose.
+  const std::string& ImageFile() const { return m_imageFile; }
+  bool ImageFileChosen() const { return m_imageFileChosen; }
+  // Runs the map viewer beside the program on the image file (a new temporary bitmap
+  // when the user chose one) and waits for it; on exit code 0 its bitmap becomes the
+  // image file. A missing viewer is named in a message and nothing changes.
+  void LaunchMapViewer();
+  // Asks for an image file (bitmap, PNG or JPEG) and takes it.
+  void OpenImage();
+  // The file becomes the image file; the frame's own temporary bitmap is deleted first.
+  void TakeImageFile(const std::string& path);
+  // 0 select crossing, 1 add crossing.
+  int CrossingMode() const { return m_crossingMode; }
+  // What a left click in the image does: 1 selects a crossing, 0 adds one.
+  int ClickSelectsCrossing() const { return m_crossingMode == 0 ? 1 : 0; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -99,6 +116,7 @@ class CMainFrame : public QMainWindow {
   void CreateMenus();
   void CreateToolBars();
   void CreatePlotActions();
+  void CreateImageActions();
   // Follows the plot layer: the plot whose menu opens, the commands chosen in it, and
   // plot windows that close.
   void ListenToThePlots();
@@ -134,5 +152,8 @@ class CMainFrame : public QMainWindow {
   std::string m_commandLinePath;
   bool m_projectClosed = false;
   EPlot* m_menuPlot = nullptr;
+  std::string m_imageFile;
+  bool m_imageFileChosen = false;
+  int m_crossingMode = 0;
   int m_profileBeforeNew = 0;
 };

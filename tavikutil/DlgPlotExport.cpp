@@ -37,7 +37,8 @@ bool CDlgPlotExport::SaveTo(const QString& path) {
 void CDlgPlotExport::OnSave() {
   const QString path = QFileDialog::getSaveFileName(
       this, "Save Picture", QString(),
-      "PNG picture (*.png *.PNG);;JPEG picture (*.jpg *.jpeg *.JPG *.JPEG)");
+      "PNG picture (*.png *.PNG);;JPEG picture (*.jpg *.jpeg *.JPG *.JPEG);;SVG image (*.svg "
+      "*.SVG)");
   if (!path.isEmpty() && SaveTo(path)) {
     accept();
   }

@@ -1,5 +1,5 @@
-// The Export/Print dialog of a plot: the chart as a picture file (PNG or JPEG), on the
-// clipboard, or on the printer.
+// The Export/Print dialog of a plot: the chart as a picture file (PNG, JPEG or a vector
+// image in SVG), on the clipboard, or on the printer.
 #pragma once
 
 #include "tavikutil/DialogTavik.h"

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QMimeData>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSaveFile>
 #include <algorithm>
 
 #include "tavikutil/DlgAxisTitles.h"
@@ -22,6 +24,9 @@ namespace {
 // The size of exported pictures, in pixels.
 constexpr int kExportWidth = 600;
 constexpr int kExportHeight = 430;
+// The size of the vector image put on the clipboard.
+constexpr int kClipboardVectorWidth = 500;
+constexpr int kClipboardVectorHeight = 300;
 
 // The gesture in progress; one for all plots.
 struct Interaction {
@@ -793,10 +798,64 @@ int EPlot::CopyBitmapToFile(const std::string& path) {
     return 0;
   }
   const QString name = QString::fromStdString(path);
+  if (name.endsWith(".svg", Qt::CaseInsensitive)) {
+    QSaveFile file(name);
+    return file.open(QIODevice::WriteOnly) && file.write(GetMetafile()) >= 0 && file.commit() ? 1
+                                                                                              : 0;
+  }
   const bool jpeg =
       name.endsWith(".jpg", Qt::CaseInsensitive) || name.endsWith(".jpeg", Qt::CaseInsensitive);
   const QImage image = chart->RenderImage(QSize(kExportWidth, kExportHeight));
   return image.save(name, jpeg ? "JPEG" : "PNG") ? 1 : 0;
+}
+
+QByteArray EPlot::GetMetafile() const {
+  const PlotChart* chart = GetHwnd();
+  return chart != nullptr ? chart->RenderSvg(QSize(kExportWidth, kExportHeight)) : QByteArray();
+}
+
+int EPlot::CopyMetaToClipboard() {
+  const PlotChart* chart = GetHwnd();
+  if (chart == nullptr) {
+    return 0;
+  }
+  const QSize size(kClipboardVectorWidth, kClipboardVectorHeight);
+  auto* data = new QMimeData;
+  data->setData("image/svg+xml", chart->RenderSvg(size));
+  data->setImageData(chart->RenderImage(size));
+  QApplication::clipboard()->setMimeData(data);
+  return 1;
+}
+
+QImage EPlot::GetDCBitmap() {
+  PlotChart* const chart = GetHwnd();
+  if (chart == nullptr) {
+    return QImage();
+  }
+  SetProperty(2155, 1);
+  SetProperty(2574, 1);
+  return chart->grab().toImage();
+}
+
+bool EPlot::WritePEPlot(const std::string& path) const {
+  const PlotChart* chart = GetHwnd();
+  return chart != nullptr && chart->WriteFile(path);
+}
+
+bool EPlot::LoadPEPlot(const std::string& path) {
+  PlotChart* const chart = GetHwnd();
+  PlotChartModel model;
+  if (chart == nullptr || !PlotChart::ReadFile(path, model)) {
+    return false;
+  }
+  chart->SetModel(model);
+  RedrawPlot();
+  return true;
+}
+
+bool EPlot::ReadPEPlot(const std::string& path, const std::string& title, const QRect* rect) {
+  m_hChart = CreatePlotHostFromFile(path, title, rect, m_plotId, false);
+  return m_hChart != nullptr;
 }
 
 int EPlot::Print() {

@@ -4,6 +4,8 @@
 // mouse events, update requests and menu commands through the virtual operations.
 #pragma once
 
+#include <QByteArray>
+#include <QImage>
 #include <QPointer>
 #include <QRect>
 #include <bitset>
@@ -119,10 +121,28 @@ class EPlot {
 
   // The Axis Titles dialog; OK writes both titles (the chart is not redrawn here).
   void EditAxisTitles();
-  // The chart as a 600 x 430 picture on the clipboard or in a PNG or JPEG file (by the
-  // file's extension); 1 on success, 0 on failure.
+  // The chart as a 600 x 430 picture on the clipboard or in a PNG, JPEG or SVG file (by
+  // the file's extension); 1 on success, 0 on failure.
   int CopyBitmapToClipboard();
   int CopyBitmapToFile(const std::string& path);
+  // The chart as a 600 x 430 vector image (SVG bytes); empty without a chart.
+  QByteArray GetMetafile() const;
+  // A 500 x 300 vector image on the clipboard, with a picture of it beside for programs
+  // that take no SVG; 1 on success, 0 without a chart.
+  int CopyMetaToClipboard();
+  // The chart as drawn in its window; a null image without a chart.
+  QImage GetDCBitmap();
+
+  // Saves the chart (all its properties) to a chart file; false when it cannot be
+  // written or there is no chart.
+  bool WritePEPlot(const std::string& path) const;
+  // Reads a chart file into this plot's chart and redraws it. A file that is missing, not
+  // a chart file or damaged is refused with a message and changes nothing (false).
+  bool LoadPEPlot(const std::string& path);
+  // Opens a chart file in a new plot window (a tab of the main window) keyed by this
+  // plot's id, whose chart becomes this plot's; false, with a message, when no chart
+  // could be made from the file.
+  bool ReadPEPlot(const std::string& path, const std::string& title, const QRect* rect);
   // Prints the chart after the print dialog; 1 when printed.
   int Print();
   // Draws the chart onto the printer's page; false when nothing could be painted.

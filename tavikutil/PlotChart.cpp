@@ -1,14 +1,22 @@
 #include "tavikutil/PlotChart.h"
 
+#include <QAreaSeries>
+#include <QBuffer>
 #include <QChart>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QFile>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QSaveFile>
 #include <QScatterSeries>
+#include <QSvgGenerator>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -16,6 +24,7 @@
 
 #include "tavikutil/PlotColor.h"
 #include "tavikutil/PlotProperties.h"
+#include "tavikutil/TavikMessage.h"
 
 using namespace PlotProperty;
 
@@ -106,6 +115,22 @@ void WidenEmptyRange(double& min, double& max, bool log) {
   }
 }
 
+// Chart files are small: anything much larger is not one.
+constexpr qint64 kMaxChartFileBytes = 256LL * 1024 * 1024;
+
+// Bars fill this share of the room between neighbouring x values.
+constexpr double kBarShare = 0.8;
+
+// A date on the chart (days since 30 December 1899, the time of day as the fraction) as
+// the local date and time that a date axis places.
+double AxisValueOfDate(double days) {
+  const double whole = std::floor(days);
+  const QDate date = QDate(1899, 12, 30).addDays(static_cast<qint64>(whole));
+  const QTime time =
+      QTime(0, 0).addMSecs(static_cast<int>(std::lround((days - whole) * 86400000.0)));
+  return static_cast<double>(QDateTime(date, time).toMSecsSinceEpoch());
+}
+
 }  // namespace
 
 PlotChart::PlotChart(int chartType, QWidget* parent) : QChartView(parent), m_chartType(chartType) {
@@ -139,6 +164,11 @@ std::string PlotChart::GetString(int property) const {
 }
 
 void PlotChart::SetArray(int property, const void* items, int count, int itemSize) {
+  if ((property == kAppendX || property == kAppendY) && items != nullptr && itemSize == 8) {
+    AppendToSubsets(property == kAppendX ? kXData : kYData, static_cast<const double*>(items),
+                    count);
+    return;
+  }
   if (items == nullptr || count <= 0) {
     m_arrays.erase(property);
     m_textArrays.erase(property);
@@ -146,6 +176,22 @@ void PlotChart::SetArray(int property, const void* items, int count, int itemSiz
   }
   const auto* bytes = static_cast<const unsigned char*>(items);
   m_arrays[property].assign(bytes, bytes + static_cast<std::size_t>(count) * itemSize);
+}
+
+void PlotChart::AppendToSubsets(int property, const double* items, int count) {
+  const long long subsets = GetNumber(kSubsets);
+  const long long points = GetNumber(kPoints);
+  if (subsets <= 0 || points <= 0) {
+    return;
+  }
+  std::vector<double> values = GetDoubles(property);
+  values.resize(static_cast<std::size_t>(subsets * points), kNoValue);
+  for (long long subset = 0; subset < subsets && subset < count; ++subset) {
+    const auto first = values.begin() + subset * points;
+    std::rotate(first, first + 1, first + points);
+    *(first + points - 1) = items[subset];
+  }
+  SetArray(property, values.data(), static_cast<int>(values.size()), 8);
 }
 
 int PlotChart::GetArrayBytes(int property) const {
@@ -281,6 +327,16 @@ PlotChart::AxisScale PlotChart::ComputeScale(Axis axis) const {
     low = scale.log ? 1.0 : 0.0;
     high = scale.log ? 10.0 : 1.0;
   }
+  if (GetNumber(kFitMethod) == kMethodBars && any) {
+    if (xAxis) {
+      // Room for the outer bars' halves.
+      low -= 0.5;
+      high += 0.5;
+    } else {
+      low = std::min(low, 0.0);
+      high = std::max(high, 0.0);
+    }
+  }
   if (scale.log) {
     // Whole decades, the lower one a hair below so that its label is drawn.
     low = std::pow(10.0, std::floor(std::log10(low))) * (1.0 - 1.0e-9);
@@ -324,7 +380,15 @@ void PlotChart::Rebuild() {
   m_xScale = ComputeScale(Axis::kBottomX);
   m_yScale = ComputeScale(Axis::kY);
   QAbstractAxis* xAxis = nullptr;
-  if (m_xScale.log) {
+  if (IsDateTimeX()) {
+    auto* axis = new QDateTimeAxis;
+    axis->setRange(
+        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(AxisValueOfDate(m_xScale.min))),
+        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(AxisValueOfDate(m_xScale.max))));
+    axis->setFormat(m_xScale.max - m_xScale.min > 2.0 ? "yyyy-MM-dd" : "yyyy-MM-dd hh:mm");
+    axis->setTickCount(5);
+    xAxis = axis;
+  } else if (m_xScale.log) {
     auto* axis = new QLogValueAxis;
     axis->setBase(10.0);
     axis->setLabelFormat("%g");
@@ -394,7 +458,19 @@ QAbstractAxis* PlotChart::AddTopXAxis() {
   return axis;
 }
 
+bool PlotChart::IsDateTimeX() const {
+  return GetNumber(kDateTimeMode) == 1 && GetNumber(kXScale) != kLogScale;
+}
+
+double PlotChart::SeriesX(double x) const {
+  return IsDateTimeX() ? AxisValueOfDate(x) : x;
+}
+
 bool PlotChart::AddSubsetSeries(int subset, QAbstractAxis* xAxis, QAbstractAxis* yAxis) {
+  if (GetNumber(kFitMethod) == kMethodBars) {
+    return AddBarSeries(subset, xAxis, yAxis);
+  }
+  const bool linesDrawn = GetNumber(kFitMethod) != kMethodPoints;
   const long long points = GetNumber(kPoints);
   const std::vector<double> xs = GetDoubles(kXData);
   const std::vector<double> ys = GetDoubles(kYData);
@@ -432,14 +508,16 @@ bool PlotChart::AddSubsetSeries(int subset, QAbstractAxis* xAxis, QAbstractAxis*
       current = nullptr;
       continue;
     }
-    if (current == nullptr) {
+    if (current == nullptr && linesDrawn) {
       current = new QLineSeries;
       lines.push_back(current);
     }
-    current->append(x, ys[k]);
-    scatter->append(x, ys[k]);
+    if (current != nullptr) {
+      current->append(SeriesX(x), ys[k]);
+    }
+    scatter->append(SeriesX(x), ys[k]);
   }
-  if (lines.empty()) {
+  if (lines.empty() && linesDrawn) {
     lines.push_back(new QLineSeries);
   }
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -456,10 +534,12 @@ bool PlotChart::AddSubsetSeries(int subset, QAbstractAxis* xAxis, QAbstractAxis*
   }
   const bool listed = inLegend && !name.isEmpty();
   QScatterSeries::MarkerShape shape = QScatterSeries::MarkerShapeCircle;
-  if (!SymbolShapeOfType(symbolType, shape)) {
+  // Points without lines show at least a circle.
+  if (!SymbolShapeOfType(symbolType, shape) && linesDrawn) {
     delete scatter;
     return listed;
   }
+  scatter->setName(name);
   scatter->setMarkerShape(shape);
   scatter->setMarkerSize(8.0);
   scatter->setColor(colour);
@@ -468,7 +548,66 @@ bool PlotChart::AddSubsetSeries(int subset, QAbstractAxis* xAxis, QAbstractAxis*
   scatter->attachAxis(xAxis);
   scatter->attachAxis(yAxis);
   for (QLegendMarker* marker : chart()->legend()->markers(scatter)) {
-    marker->setVisible(false);
+    marker->setVisible(!linesDrawn && listed);
+  }
+  return listed;
+}
+
+// A subset's bars stand on zero, side by side with the other subsets' bars at each x.
+bool PlotChart::AddBarSeries(int subset, QAbstractAxis* xAxis, QAbstractAxis* yAxis) {
+  const long long subsets = std::max<long long>(1, GetNumber(kSubsets));
+  const long long points = GetNumber(kPoints);
+  const std::vector<double> xs = GetDoubles(kXData);
+  const std::vector<double> ys = GetDoubles(kYData);
+  const auto xOf = [&xs](long long k, long long j) {
+    return static_cast<std::size_t>(k) < xs.size() ? xs[static_cast<std::size_t>(k)]
+                                                   : static_cast<double>(j + 1);
+  };
+  // The narrowest room between neighbouring x values of the subset.
+  double room = 1.0;
+  bool roomFound = false;
+  for (long long j = 1; j < points; ++j) {
+    const long long k = subset * points + j;
+    const double step = std::fabs(xOf(k, j) - xOf(k - 1, j - 1));
+    if (step > 0.0 && (!roomFound || step < room)) {
+      room = step;
+      roomFound = true;
+    }
+  }
+  const double width = room * kBarShare / static_cast<double>(subsets);
+  const double offset = (static_cast<double>(subset) - 0.5 * static_cast<double>(subsets)) * width;
+  auto* outline = new QLineSeries;
+  for (long long j = 0; j < points; ++j) {
+    const std::size_t k = static_cast<std::size_t>(subset * points + j);
+    if (k >= ys.size()) {
+      break;
+    }
+    const double x = xOf(static_cast<long long>(k), j);
+    if (!PointIsDrawn(x, ys[k], false)) {
+      continue;
+    }
+    const double left = SeriesX(x + offset);
+    const double right = SeriesX(x + offset + width);
+    outline->append(left, 0.0);
+    outline->append(left, ys[k]);
+    outline->append(right, ys[k]);
+    outline->append(right, 0.0);
+  }
+  std::uint32_t colourValue = 0;
+  const QColor colour = GetItem(kSubsetColors, subset, &colourValue, 4)
+                            ? ToQColor(colourValue)
+                            : DefaultSubsetColor(subset);
+  auto* bars = new QAreaSeries(outline);
+  outline->setParent(bars);
+  bars->setName(QString::fromStdString(GetTextItem(kSubsetLabels, subset)).trimmed());
+  bars->setColor(colour);
+  bars->setBorderColor(colour.darker());
+  chart()->addSeries(bars);
+  bars->attachAxis(xAxis);
+  bars->attachAxis(yAxis);
+  const bool listed = !bars->name().isEmpty();
+  for (QLegendMarker* marker : chart()->legend()->markers(bars)) {
+    marker->setVisible(listed);
   }
   return listed;
 }
@@ -602,18 +741,69 @@ void PlotChart::CopyModelFrom(const PlotChart& other) {
   m_textArrays = other.m_textArrays;
 }
 
-QImage PlotChart::RenderImage(const QSize& size) const {
-  PlotChart copy(m_chartType, nullptr);
-  copy.setAttribute(Qt::WA_DontShowOnScreen);
-  copy.CopyModelFrom(*this);
-  copy.resize(size);
-  copy.show();
-  copy.Rebuild();
+std::unique_ptr<PlotChart> PlotChart::LaidOutCopy(const QSize& size) const {
+  auto copy = std::make_unique<PlotChart>(m_chartType, nullptr);
+  copy->setAttribute(Qt::WA_DontShowOnScreen);
+  copy->CopyModelFrom(*this);
+  copy->resize(size);
+  copy->show();
+  copy->Rebuild();
   // The chart lays out its title, axes and legend through posted layout requests.
   QCoreApplication::sendPostedEvents();
-  QImage image = copy.grab().toImage();
-  copy.hide();
-  return image;
+  return copy;
+}
+
+QImage PlotChart::RenderImage(const QSize& size) const {
+  const std::unique_ptr<PlotChart> copy = LaidOutCopy(size);
+  return copy->grab().toImage();
+}
+
+QByteArray PlotChart::RenderSvg(const QSize& size) const {
+  const std::unique_ptr<PlotChart> copy = LaidOutCopy(size);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator generator;
+  generator.setOutputDevice(&buffer);
+  generator.setSize(size);
+  generator.setViewBox(QRect(QPoint(0, 0), size));
+  // A pixel of the chart is a CSS pixel.
+  generator.setResolution(96);
+  generator.setTitle(QString::fromStdString(GetString(kMainTitle)));
+  QPainter painter(&generator);
+  copy->render(&painter);
+  painter.end();
+  return buffer.data();
+}
+
+PlotChartModel PlotChart::Model() const {
+  return PlotChartModel{m_chartType, m_numbers, m_strings, m_arrays, m_textArrays};
+}
+
+void PlotChart::SetModel(const PlotChartModel& model) {
+  m_numbers = model.numbers;
+  m_strings = model.strings;
+  m_arrays = model.arrays;
+  m_textArrays = model.textArrays;
+}
+
+bool PlotChart::WriteFile(const std::string& path) const {
+  QSaveFile file(QString::fromStdString(path));
+  return file.open(QIODevice::WriteOnly) && file.write(WritePlotChartModel(Model())) >= 0 &&
+         file.commit();
+}
+
+bool PlotChart::ReadFile(const std::string& path, PlotChartModel& model) {
+  QFile file(QString::fromStdString(path));
+  std::string reason;
+  if (!file.open(QIODevice::ReadOnly)) {
+    reason = "it cannot be opened";
+  } else if (file.size() > kMaxChartFileBytes) {
+    reason = "it is too large for a chart file";
+  } else if (ReadPlotChartModel(file.readAll(), model, reason)) {
+    return true;
+  }
+  xgShowMessage("The chart file \"" + path + "\" cannot be read: " + reason + ".");
+  return false;
 }
 
 PlotChart* PlotChart::OpenCopyWindow() const {

@@ -8,8 +8,11 @@
 #include <QPointer>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "tavikutil/PlotChartModel.h"
 
 // The hot spot under the cursor: its rectangle, its kind and two words whose meaning
 // depends on the kind (5: subset and point of a data point; 15 and 16: the x and the
@@ -79,8 +82,20 @@ class PlotChart : public QChartView {
   bool PixelToGraph(const QPoint& pixel, double& x, double& y) const;
   QPointF GraphToPixel(double x, double y) const;
 
-  // A copy of this chart drawn at the given size, for exports.
+  // A copy of this chart drawn at the given size, for exports: a picture, or a vector
+  // image (SVG bytes).
   QImage RenderImage(const QSize& size) const;
+  QByteArray RenderSvg(const QSize& size) const;
+
+  // The chart type and every property, and the same put back (the chart type stays; the
+  // caller redraws).
+  PlotChartModel Model() const;
+  void SetModel(const PlotChartModel& model);
+  // The model as a chart file; false when the file cannot be written.
+  bool WriteFile(const std::string& path) const;
+  // A chart file's model; false, with a message to the user naming the file and the
+  // reason, when it is missing, not a chart file or damaged (the model is untouched).
+  static bool ReadFile(const std::string& path, PlotChartModel& model);
   // A new window of its own (deleted when closed) showing a copy of this chart.
   PlotChart* OpenCopyWindow() const;
 
@@ -102,12 +117,21 @@ class PlotChart : public QChartView {
   };
   enum class Axis { kBottomX, kTopX, kY };
   void CopyModelFrom(const PlotChart& other);
+  // A shown copy of this chart at the size, laid out and drawn, for exports.
+  std::unique_ptr<PlotChart> LaidOutCopy(const QSize& size) const;
+  // Moves every subset's values of the array one point back and puts the subset's item
+  // last (a subset without an item keeps its values).
+  void AppendToSubsets(int property, const double* items, int count);
+  // Whether x values are dates, and an x value as the drawn series holds it.
+  bool IsDateTimeX() const;
+  double SeriesX(double x) const;
   // Whether the last subset has an x axis of its own at the top (3661).
   bool HasTopXAxis() const;
   // The x axis that the subset's points are drawn against.
   const AxisScale& XScaleOfSubset(long long subset) const;
   // Each answers whether it put an entry in the legend.
   bool AddSubsetSeries(int subset, class QAbstractAxis* xAxis, class QAbstractAxis* yAxis);
+  bool AddBarSeries(int subset, class QAbstractAxis* xAxis, class QAbstractAxis* yAxis);
   bool AddCustomLegendEntries(class QAbstractAxis* xAxis, class QAbstractAxis* yAxis);
   void AddXORLine(class QAbstractAxis* xAxis, class QAbstractAxis* yAxis);
   static bool PointIsDrawn(double x, double y, bool logX);

@@ -32,6 +32,12 @@ void pmPlotWindowNotify(int, PlotChart* chart) {
   delete ThePlotList().PlotFromHwnd(chart);
 }
 
+void pmGetPlotDCBitmap(int plotId, QImage& bitmap) {
+  if (EPlot* const plot = ThePlotList().PlotFromId(plotId)) {
+    bitmap = plot->GetDCBitmap();
+  }
+}
+
 void pmPlotDefaults(bool keepPlots) {
   if (!keepPlots) {
     SetPlotWindowCallback(pmPlotWindowNotify);

@@ -10,6 +10,7 @@
 #include "tavikutil/Plot.h"
 
 class PlotChart;
+class QImage;
 
 // Passes a chart's notification to the plot that owns the chart; its answer, or 0.
 int pmHandlePlotEvent(int code, PlotChart* chart, int unused);
@@ -26,6 +27,9 @@ int pmGetLegendLocation(PlotChart* chart);
 // The colour value of the fixed palette (indexes 1 to 14); 0 for any other index.
 std::uint32_t pmGetPlotColor(int index);
 void pmGetPlotIds(int& count, int*& ids, const std::string& type);
+// The chart as drawn (EPlot::GetDCBitmap) of the first plot with the id; the image is
+// left as it was for id -1 or an id that no plot has.
+void pmGetPlotDCBitmap(int plotId, QImage& bitmap);
 void pmDeletePlots(const std::string& type);
 // Bit 35 sets bits 0 to 25 too; the caller's bits are cleared afterwards.
 void pmUpdatePlots(PlotChangeBits& changes, void* data);

@@ -1,6 +1,7 @@
 #include "tavikutil/PlotList.h"
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
@@ -65,16 +66,47 @@ QRect PopupGeometry(const QRect* rect) {
   return QRect(frame.left() + w / 4, frame.top() + h / 4, w / 2, h / 2);
 }
 
-PlotChart* CreatePopupHost(int chartType, const std::string& title, int key, const QRect* rect) {
-  auto* window = new CPlotWindowTop(PlotMainWindow());
-  window->setWindowTitle(QString::fromStdString(title));
-  window->setGeometry(PopupGeometry(rect));
+// A popup window, or a tab of the main window's document area when the caller does not
+// ask for a top-level window and there is such an area.
+CPlotWindowTop* NewPlotWindow(const std::string& title, const QRect* rect, bool topLevel) {
+  QMdiArea* const area = topLevel ? nullptr : PlotDocumentArea();
+  if (area == nullptr) {
+    auto* window = new CPlotWindowTop(PlotMainWindow());
+    window->setWindowTitle(QString::fromStdString(title));
+    window->setGeometry(PopupGeometry(rect));
+    return window;
+  }
+  auto* tab = new CPlotWindow(area);
+  tab->setWindowTitle(QString::fromStdString(title));
+  tab->setWindowIcon(PlotMainWindow()->windowIcon());
+  return tab->Content();
+}
+
+// The window that shows it: the popup itself or the tab around the content.
+QWidget* ShownWindow(CPlotWindowTop* window) {
+  auto* tab = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+  return tab != nullptr ? static_cast<QWidget*>(tab) : window;
+}
+
+// A new plot window with its chart, the model given put in before the window shows.
+PlotChart* CreateWindowHost(int chartType, const std::string& title, int key, const QRect* rect,
+                            bool topLevel, const PlotChartModel* model = nullptr) {
+  CPlotWindowTop* const window = NewPlotWindow(title, rect, topLevel);
   if (!window->CreateChart(chartType, key)) {
-    delete window;
+    delete ShownWindow(window);
     return nullptr;
   }
+  if (model != nullptr) {
+    window->Chart()->SetModel(*model);
+    window->Chart()->Rebuild();
+  }
   PopupWindows().insert(PopupWindows().begin(), window);
-  window->show();
+  QWidget* const shown = ShownWindow(window);
+  if (shown != window) {
+    shown->showMaximized();
+  } else {
+    shown->show();
+  }
   return window->Chart();
 }
 
@@ -255,11 +287,21 @@ PlotChart* CreatePlotHost(int chartType, const std::string& title, int key, int 
     return nullptr;
   }
   if (id == -1) {
-    // Without a frame that holds child windows, every plot window is a popup one.
-    static_cast<void>(topLevel);
-    return CreatePopupHost(chartType, title, key, rect);
+    return CreateWindowHost(chartType, title, key, rect, topLevel);
   }
   return host != nullptr ? CreateHostedChart(chartType, host) : nullptr;
+}
+
+PlotChart* CreatePlotHostFromFile(const std::string& path, const std::string& title,
+                                  const QRect* rect, int key, bool topLevel) {
+  if (CPlotWindowTop* open = WindowOf(key, nullptr)) {
+    return open->Chart();
+  }
+  PlotChartModel model;
+  if (!OnInterfaceThread() || !PlotChart::ReadFile(path, model)) {
+    return nullptr;
+  }
+  return CreateWindowHost(model.chartType, title, key, rect, topLevel, &model);
 }
 
 // The window leaves the registry before the callback runs, so that a plot deleted by the
@@ -282,7 +324,7 @@ int ClosePlotHostOfChart(PlotChart* chart) {
   if (window == nullptr) {
     return -1;
   }
-  window->close();
+  ShownWindow(window)->close();
   return 1;
 }
 

@@ -74,11 +74,18 @@ EPlotList& ThePlotList();
 using PlotWindowCallback = void (*)(int key, PlotChart* chart);
 PlotWindowCallback SetPlotWindowCallback(PlotWindowCallback callback);
 
-// A chart in a new popup plot window (id -1; an open window with the key is reused) or in
-// the host window (the chart before it there is destroyed). Null off the interface thread
-// or when the host is missing.
+// A chart in a new plot window (id -1; an open window with the key is reused) or in the
+// host window (the chart before it there is destroyed). The plot window is a popup one
+// with the top-level flag, else a tab of the main window's document area (a popup when
+// the main window has none). Null off the interface thread or when the host is missing.
 PlotChart* CreatePlotHost(int chartType, const std::string& title, int key, int id, QWidget* host,
                           const QRect* rect, bool topLevel);
+// A chart read from a saved chart file in a new plot window, as CreatePlotHost with id -1
+// (an open window with the key is reused; without a rectangle the window takes the
+// default place). Null, with a message, when the file cannot be read; null off the
+// interface thread.
+PlotChart* CreatePlotHostFromFile(const std::string& path, const std::string& title,
+                                  const QRect* rect, int key, bool topLevel);
 void UnregisterPlotWindow(int key, PlotChart* chart);
 // Closes the plot window of the chart as the user would: 1, or -1 when no window hosts it
 // or when called off the interface thread.

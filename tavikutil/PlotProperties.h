@@ -10,18 +10,24 @@
 //   3082 legend location, 2624 legend subset list ({-1}: none), 2625/2626/2627 custom
 //   legend symbols, texts and colours;
 //   3290, 3291, 3292 the rubber-band line drawn over the chart;
+//   3090 plotting method: 1 bars, 2 points without lines, anything else lines with the
+//   subsets' symbols;
+//   3018 date-time x axis (1: x values are dates, days since 30 December 1899, drawn on
+//   a date axis);
+//   3659 and 3024 appended x and y (one item per subset): every subset's points move
+//   one place back, the oldest leaving, and the item becomes the last point;
 //   3661 second x axis (1: the last subset is drawn against an x axis at the top, scaled
 //   to it alone, the bottom one then scaled to the other subsets), 3667 its title.
 // Kept and read back, with no drawing of their own: 2130 point labels, 2618 selected
 //   point, 3033 negated y values (the view-values list honours it), 3058 fit
-//   coefficients and 3090 fit method (best-fit formula text), 3283 frame switch (greys
-//   the frame menu item).
+//   coefficients and the fit methods 8 and 13 of 3090 (best-fit formula text), 3283
+//   frame switch (greys the frame menu item).
 // Kept but without an equivalent here (Qt Charts has no such setting, or the program
 // only passes the value on): 2, 1923, 2155, 2170, 2180, 2185, 2240, 2431, 2435, 2445,
-//   2574, 2617, 2620, 2621, 2622, 2632, 2666, 2921, 2928, 2932, 2938, 3016, 3017, 3018,
-//   3022, 3034, 3040, 3057, 3066, 3069, 3081, 3083, 3096, 3097, 3098, 3100, 3200, 3208,
+//   2574, 2617, 2620, 2621, 2622, 2632, 2666, 2921, 2928, 2932, 2938, 3016, 3017, 3022,
+//   3034, 3040, 3057, 3066, 3069, 3081, 3083, 3096, 3097, 3098, 3100, 3200, 3208,
 //   3210, 3236, 3246, 3254, 3268, 3269, 3272, 3274, 3279, 3281, 3282, 3287, 3288, 3423,
-//   3644, 3645, 3646, 3648, 3652, 3656, and date-time x axes.
+//   3644, 3645, 3646, 3648, 3652, 3656.
 #pragma once
 
 namespace PlotProperty {
@@ -43,6 +49,7 @@ constexpr int kYAxisTitle = 3005;
 constexpr int kXData = 3013;
 constexpr int kYData = 3014;
 constexpr int kDateTimeMode = 3018;
+constexpr int kAppendY = 3024;
 constexpr int kNegateY = 3033;
 constexpr int kYRangeType = 3050;
 constexpr int kYRangeMin = 3055;
@@ -63,6 +70,11 @@ constexpr int kXRangeMin = 3620;
 constexpr int kXRangeMax = 3625;
 constexpr int kSecondXAxis = 3661;
 constexpr int kSecondXAxisTitle = 3667;
+constexpr int kAppendX = 3659;
+
+// 3090 values that draw bars and points without lines.
+constexpr int kMethodBars = 1;
+constexpr int kMethodPoints = 2;
 
 // The value that leaves a point out of the drawing.
 constexpr double kNoValue = -9999.0;

@@ -1,6 +1,8 @@
 #include "tavikutil/PlotWindow.h"
 
 #include <QCloseEvent>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QVBoxLayout>
 
 #include "tavikutil/PlotInterface.h"
@@ -15,7 +17,8 @@ bool& BorderSwitch() {
 constexpr int kBorderMargin = 3;
 }  // namespace
 
-CPlotWindowTop::CPlotWindowTop(QWidget* owner) : QWidget(owner, Qt::Window) {
+CPlotWindowTop::CPlotWindowTop(QWidget* owner, bool popup)
+    : QWidget(owner, popup ? Qt::Window : Qt::Widget) {
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -38,6 +41,11 @@ bool CPlotWindowTop::CreateChart(int chartType, int key) {
 
 void CPlotWindowTop::CloseQuietly() {
   m_quiet = true;
+  // A tab's content goes with its tab.
+  if (auto* tab = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    tab->close();
+    return;
+  }
   close();
   // Closing a hidden window sends no close event; it goes all the same.
   if (!isVisible()) {
@@ -51,6 +59,17 @@ void CPlotWindowTop::closeEvent(QCloseEvent* event) {
     UnregisterPlotWindow(m_key, m_chart);
   }
   event->accept();
+}
+
+CPlotWindow::CPlotWindow(QMdiArea* area) : m_content(new CPlotWindowTop(nullptr, false)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWidget(m_content);
+  area->addSubWindow(this);
+}
+
+QMdiArea* PlotDocumentArea() {
+  const auto* main = qobject_cast<const QMainWindow*>(PlotMainWindow());
+  return main != nullptr ? qobject_cast<QMdiArea*>(main->centralWidget()) : nullptr;
 }
 
 PlotChart* HostedChart(const QWidget* host) {

@@ -1,8 +1,9 @@
-// The windows that host a chart: a popup plot window of its own, and the canvas that a
-// dialog holds.
+// The windows that host a chart: a popup plot window of its own, a plot window as a
+// document tab of the main window, and the canvas that a dialog holds.
 #pragma once
 
 #include <QFrame>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QWidget>
 
@@ -12,8 +13,9 @@ class CPlotWindowTop : public QWidget {
   Q_OBJECT
 
  public:
-  // A top-level window owned by the owner (deleted with it, or when closed).
-  explicit CPlotWindowTop(QWidget* owner);
+  // A top-level window owned by the owner (deleted with it, or when closed); with popup
+  // false, the content of a tab window (CPlotWindow) instead.
+  explicit CPlotWindowTop(QWidget* owner, bool popup = true);
   ~CPlotWindowTop() override;
 
   bool CreateChart(int chartType, int key);
@@ -30,6 +32,24 @@ class CPlotWindowTop : public QWidget {
   int m_key = -1;
   bool m_quiet = false;
 };
+
+// A plot window as a document tab of the main window's document area: the tab holds a
+// plot window's content, which tells the program when the user closes the tab.
+class CPlotWindow : public QMdiSubWindow {
+  Q_OBJECT
+
+ public:
+  // Added to the area; deleted when closed.
+  explicit CPlotWindow(class QMdiArea* area);
+
+  CPlotWindowTop* Content() const { return m_content; }
+
+ private:
+  CPlotWindowTop* m_content;
+};
+
+// The document area of the main window, or null when it has none.
+class QMdiArea* PlotDocumentArea();
 
 class PlotCanvas : public QFrame {
   Q_OBJECT

@@ -122,6 +122,9 @@ class CSpreadSheetDelegate : public QStyledItemDelegate {
     if (cell->GetFormat() & GridFormat::kWordBreak) {
       option->features |= QStyleOptionViewItem::WrapText;
     }
+    if (m_grid->IsTrackedHeading(index.row(), index.column())) {
+      option->font.setBold(true);
+    }
   }
 
  private:
@@ -140,6 +143,12 @@ CSpreadSheetTavik::CSpreadSheetTavik(QWidget* parent) : QTableWidget(parent) {
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   // Only cells formatted for it wrap their text.
   setWordWrap(false);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  connect(this, &QTableWidget::currentCellChanged, this, [this] {
+    if (m_trackFocusCell) {
+      viewport()->update();
+    }
+  });
 }
 
 CSpreadSheetTavik::~CSpreadSheetTavik() = default;
@@ -150,6 +159,120 @@ bool CSpreadSheetTavik::IsValid(int row, int column) const {
 
 CGridCell* CSpreadSheetTavik::GetCell(int row, int column) const {
   return IsValid(row, column) ? dynamic_cast<CGridCell*>(item(row, column)) : nullptr;
+}
+
+void CSpreadSheetTavik::DeleteAllItems() {
+  setCurrentCell(-1, -1);
+  clearSelection();
+  setRowCount(0);
+  setColumnCount(0);
+  m_fixedRows = 0;
+  m_fixedColumns = 0;
+}
+
+void CSpreadSheetTavik::SetColumnWidth(int column, int width) {
+  if (column >= 0 && column < columnCount()) {
+    setColumnWidth(column, std::max(0, width));
+  }
+}
+
+int CSpreadSheetTavik::GetColumnWidth(int column) const {
+  return column >= 0 && column < columnCount() ? columnWidth(column) : 0;
+}
+
+void CSpreadSheetTavik::AutoSizeColumns(int) {
+  resizeColumnsToContents();
+}
+
+void CSpreadSheetTavik::AutoSizeColumn(int column) {
+  if (column >= 0 && column < columnCount()) {
+    resizeColumnToContents(column);
+  }
+}
+
+void CSpreadSheetTavik::SpreadRoomOver(int firstColumn, int lastColumn) {
+  const int count = lastColumn - firstColumn + 1;
+  if (count <= 0) {
+    return;
+  }
+  int total = 0;
+  for (int column = 0; column < columnCount(); ++column) {
+    total += columnWidth(column);
+  }
+  const int room = viewport()->width() - total;
+  if (room <= 0) {
+    return;
+  }
+  for (int column = firstColumn; column <= lastColumn; ++column) {
+    const int extra = room / count + (column == lastColumn ? room % count : 0);
+    setColumnWidth(column, columnWidth(column) + extra);
+  }
+}
+
+void CSpreadSheetTavik::ExpandColumnsToFit(bool expandFixed) {
+  SpreadRoomOver(expandFixed ? 0 : std::min(m_fixedColumns, columnCount()), columnCount() - 1);
+}
+
+void CSpreadSheetTavik::ExpandColumnToFit(int column) {
+  if (column >= 0 && column < columnCount()) {
+    SpreadRoomOver(column, column);
+  }
+}
+
+void CSpreadSheetTavik::ExpandLastColumn() {
+  SpreadRoomOver(columnCount() - 1, columnCount() - 1);
+}
+
+void CSpreadSheetTavik::SetRowResize(bool allow) {
+  m_rowResize = allow;
+  verticalHeader()->setSectionResizeMode(allow ? QHeaderView::Interactive : QHeaderView::Fixed);
+}
+
+void CSpreadSheetTavik::Refresh() {
+  viewport()->update();
+}
+
+void CSpreadSheetTavik::SetSelectedRange(int minRow, int minColumn, int maxRow, int maxColumn,
+                                         bool forceRepaint, bool selectCells) {
+  clearSelection();
+  if (selectCells && IsValid(minRow, minColumn) && IsValid(maxRow, maxColumn) && minRow <= maxRow &&
+      minColumn <= maxColumn) {
+    setRangeSelected(QTableWidgetSelectionRange(minRow, minColumn, maxRow, maxColumn), true);
+  }
+  if (forceRepaint) {
+    Refresh();
+  }
+}
+
+QTableWidgetSelectionRange CSpreadSheetTavik::GetSelectedCellRange() const {
+  const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+  if (ranges.isEmpty()) {
+    return QTableWidgetSelectionRange();
+  }
+  int top = rowCount();
+  int left = columnCount();
+  int bottom = -1;
+  int right = -1;
+  for (const QTableWidgetSelectionRange& range : ranges) {
+    top = std::min(top, range.topRow());
+    left = std::min(left, range.leftColumn());
+    bottom = std::max(bottom, range.bottomRow());
+    right = std::max(right, range.rightColumn());
+  }
+  return QTableWidgetSelectionRange(top, left, bottom, right);
+}
+
+void CSpreadSheetTavik::SetTrackFocusCell(bool track) {
+  m_trackFocusCell = track;
+  Refresh();
+}
+
+bool CSpreadSheetTavik::IsTrackedHeading(int row, int column) const {
+  if (!m_trackFocusCell || !IsValid(currentRow(), currentColumn())) {
+    return false;
+  }
+  return (row < m_fixedRows && column == currentColumn()) ||
+         (column < m_fixedColumns && row == currentRow());
 }
 
 void CSpreadSheetTavik::SetRowCount(int rows) {
@@ -296,7 +419,7 @@ void CSpreadSheetTavik::EnableCell(int row, int column, bool enable) {
 
 bool CSpreadSheetTavik::IsCellEditable(int row, int column) const {
   const CGridCell* cell = GetCell(row, column);
-  return cell != nullptr && !cell->IsReadOnly() && !cell->IsFixed();
+  return m_editable && cell != nullptr && !cell->IsReadOnly() && !cell->IsFixed();
 }
 
 void CSpreadSheetTavik::SetFocusCell(int row, int column) {
@@ -718,6 +841,11 @@ void CSpreadSheetTavik::mousePressEvent(QMouseEvent* event) {
     return;
   }
   const QModelIndex index = indexAt(point);
+  if (m_fixedRowSelection && index.isValid() && index.row() < m_fixedRows &&
+      index.column() >= m_fixedColumns && m_fixedRows < rowCount()) {
+    SetSelectedRange(m_fixedRows, index.column(), rowCount() - 1, index.column());
+    return;
+  }
   CGridCell* cell = GetCell(index.row(), index.column());
   if (cell != nullptr) {
     const QRect rect = visualRect(index);

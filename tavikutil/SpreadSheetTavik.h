@@ -45,6 +45,39 @@ class CSpreadSheetTavik : public QTableWidget {
   int GetFixedRowCount() const { return m_fixedRows; }
   int GetFixedColumnCount() const { return m_fixedColumns; }
   bool IsValid(int row, int column) const;
+  // Removes every cell, row and column and the focus and selection: all four counts
+  // become 0. Column types and the tab mode stay.
+  void DeleteAllItems();
+
+  // Column widths in pixels. Auto-sizing fits columns to their texts; expanding spreads
+  // the room left in the grid's width over the columns (with the headings' columns when
+  // the flag says so), over one column, or gives it to the last one. Nothing shrinks.
+  void SetColumnWidth(int column, int width);
+  int GetColumnWidth(int column) const;
+  void AutoSizeColumns(int flags = 0);
+  void AutoSizeColumn(int column);
+  void ExpandColumnsToFit(bool expandFixed = true);
+  void ExpandColumnToFit(int column);
+  void ExpandLastColumn();
+  // The user may drag row borders to resize rows.
+  void SetRowResize(bool allow);
+  bool GetRowResize() const { return m_rowResize; }
+  void Refresh();
+
+  // False: no in-place editing in any cell.
+  void SetEditable(bool editable) { m_editable = editable; }
+  bool IsEditable() const { return m_editable; }
+  // Selects the cells of the range (or nothing when a corner is off the grid).
+  void SetSelectedRange(int minRow, int minColumn, int maxRow, int maxColumn,
+                        bool forceRepaint = true, bool selectCells = true);
+  // The range around the selected cells; row and column -1 when none is selected.
+  QTableWidgetSelectionRange GetSelectedCellRange() const;
+  // The headings of the focus cell's row and column are drawn bold.
+  void SetTrackFocusCell(bool track);
+  bool GetTrackFocusCell() const { return m_trackFocusCell; }
+  // A click on a heading row cell selects the cells of its column below the headings.
+  void SetFixedRowSelection(bool select) { m_fixedRowSelection = select; }
+  bool GetFixedRowSelection() const { return m_fixedRowSelection; }
 
   CGridCell* GetCell(int row, int column) const;
   // Through the cell, so that typed cells take the text their way; false off the grid.
@@ -143,6 +176,11 @@ class CSpreadSheetTavik : public QTableWidget {
   friend class CSpreadSheetDelegate;
 
   void FillNewCells();
+  // Widens the columns by the room left in the grid's width, evenly, the last of them
+  // taking the pixels that do not divide.
+  void SpreadRoomOver(int firstColumn, int lastColumn);
+  // Whether the cell is a heading of the focus cell's row or column.
+  bool IsTrackedHeading(int row, int column) const;
   void MarkFixedCells();
   const EColType* FindColumnType(int column) const;
   // Writes the text into the cell with the notifications around it; false when the
@@ -160,6 +198,10 @@ class CSpreadSheetTavik : public QTableWidget {
   int m_fixedRows = 0;
   int m_fixedColumns = 0;
   bool m_customTabs = false;
+  bool m_editable = true;
+  bool m_rowResize = false;
+  bool m_trackFocusCell = false;
+  bool m_fixedRowSelection = false;
   bool m_forwardRightClick = false;
   // Drag-fill: the selection at the press, the cell under the pointer.
   bool m_filling = false;

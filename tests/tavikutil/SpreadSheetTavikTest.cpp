@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMetaEnum>
 #include <QPushButton>
@@ -476,4 +477,182 @@ TEST_F(GridFixture, OnlyAnOpenedEditEnds) {
   QCoreApplication::processEvents();
   EXPECT_EQ(grid->GetItemText(2, 1), "7");
   EXPECT_EQ(EditLog(), (std::vector<std::string>{"end 2,1", "ended Enter 2,1"}));
+}
+
+// The grid's calls that the dialogs make, each with what it must leave behind.
+TEST_F(GridFixture, GridCallsLeaveTheGridAsDescribed) {
+  struct Case {
+    const char* name;
+    std::function<void(CSpreadSheetTavik&)> act;
+    std::function<void(CSpreadSheetTavik&, int room)> check;
+  };
+  const auto widths = [](const CSpreadSheetTavik& g) {
+    std::vector<int> w;
+    for (int column = 0; column < g.GetColumnCount(); ++column) {
+      w.push_back(g.GetColumnWidth(column));
+    }
+    return w;
+  };
+  const std::vector<Case> cases = {
+      {"DeleteAllItems",
+       [](CSpreadSheetTavik& g) {
+         g.SetFixedColumnCount(1);
+         g.SetFocusCell(2, 2);
+         g.SetSelectedRange(2, 1, 3, 2);
+         g.DeleteAllItems();
+       },
+       [](CSpreadSheetTavik& g, int) {
+         EXPECT_EQ(g.GetRowCount(), 0);
+         EXPECT_EQ(g.GetColumnCount(), 0);
+         EXPECT_EQ(g.GetFixedRowCount(), 0);
+         EXPECT_EQ(g.GetFixedColumnCount(), 0);
+         EXPECT_EQ(g.GetFocusRow(), -1);
+         EXPECT_EQ(g.GetSelectedCellRange().topRow(), -1);
+       }},
+      {"ExpandColumnsToFit with the headings' column",
+       [](CSpreadSheetTavik& g) {
+         g.SetFixedColumnCount(1);
+         g.ExpandColumnsToFit(true);
+       },
+       [&](CSpreadSheetTavik& g, int room) {
+         const int share = room / 4;
+         EXPECT_EQ(widths(g),
+                   (std::vector<int>{90 + share, 90 + share, 90 + share, 90 + room - 3 * share}));
+       }},
+      {"ExpandColumnsToFit without the headings' column",
+       [](CSpreadSheetTavik& g) {
+         g.SetFixedColumnCount(1);
+         g.ExpandColumnsToFit(false);
+       },
+       [&](CSpreadSheetTavik& g, int room) {
+         const int share = room / 3;
+         EXPECT_EQ(widths(g),
+                   (std::vector<int>{90, 90 + share, 90 + share, 90 + room - 2 * share}));
+       }},
+      {"ExpandLastColumn", [](CSpreadSheetTavik& g) { g.ExpandLastColumn(); },
+       [&](CSpreadSheetTavik& g, int room) {
+         EXPECT_EQ(widths(g), (std::vector<int>{90, 90, 90, 90 + room}));
+       }},
+      {"ExpandColumnToFit", [](CSpreadSheetTavik& g) { g.ExpandColumnToFit(1); },
+       [&](CSpreadSheetTavik& g, int room) {
+         EXPECT_EQ(widths(g), (std::vector<int>{90, 90 + room, 90, 90}));
+       }},
+      {"Expanding never shrinks",
+       [](CSpreadSheetTavik& g) {
+         g.SetColumnWidth(0, 2000);
+         g.ExpandColumnsToFit(true);
+         g.ExpandLastColumn();
+       },
+       [&](CSpreadSheetTavik& g, int) {
+         EXPECT_EQ(widths(g), (std::vector<int>{2000, 90, 90, 90}));
+       }},
+      {"AutoSizeColumn",
+       [](CSpreadSheetTavik& g) {
+         g.SetItemText(3, 2, "A rather long text for a narrow column");
+         g.AutoSizeColumn(2);
+       },
+       [](CSpreadSheetTavik& g, int) {
+         EXPECT_GE(g.GetColumnWidth(2),
+                   g.fontMetrics().horizontalAdvance("A rather long text for a narrow column"));
+         EXPECT_EQ(g.GetColumnWidth(1), 90);
+       }},
+      {"AutoSizeColumns",
+       [](CSpreadSheetTavik& g) {
+         g.SetItemText(1, 0, "x");
+         g.SetItemText(1, 3, "A rather long text for a narrow column");
+         g.AutoSizeColumns();
+       },
+       [](CSpreadSheetTavik& g, int) {
+         EXPECT_LT(g.GetColumnWidth(0), 90);
+         EXPECT_GT(g.GetColumnWidth(3), 90);
+       }},
+      {"Widths off the grid", [](CSpreadSheetTavik& g) { g.SetColumnWidth(9, 500); },
+       [&](CSpreadSheetTavik& g, int) {
+         EXPECT_EQ(g.GetColumnWidth(9), 0);
+         EXPECT_EQ(g.GetColumnWidth(-1), 0);
+         EXPECT_EQ(widths(g), (std::vector<int>{90, 90, 90, 90}));
+       }},
+      {"SetEditable false",
+       [](CSpreadSheetTavik& g) {
+         g.SetItemText(2, 1, "7");
+         g.SetEditable(false);
+         g.SetFocusCell(2, 1);
+         QApplication::clipboard()->setText(QStringLiteral("5"));
+         g.PasteTextToGrid();
+         QTest::keyClicks(&g, QStringLiteral("9"));
+       },
+       [](CSpreadSheetTavik& g, int) {
+         EXPECT_FALSE(g.IsCellEditable(2, 1));
+         EXPECT_EQ(QApplication::focusWidget(), &g);
+         EXPECT_EQ(g.GetItemText(2, 1), "7");
+       }},
+      {"SetSelectedRange", [](CSpreadSheetTavik& g) { g.SetSelectedRange(2, 1, 4, 2); },
+       [](CSpreadSheetTavik& g, int) {
+         const QTableWidgetSelectionRange range = g.GetSelectedCellRange();
+         EXPECT_EQ(range.topRow(), 2);
+         EXPECT_EQ(range.leftColumn(), 1);
+         EXPECT_EQ(range.bottomRow(), 4);
+         EXPECT_EQ(range.rightColumn(), 2);
+         EXPECT_EQ(g.selectedItems().size(), 6);
+       }},
+      {"SetSelectedRange off the grid clears",
+       [](CSpreadSheetTavik& g) {
+         g.SetSelectedRange(2, 1, 4, 2);
+         g.SetSelectedRange(2, 1, 8, 2);
+       },
+       [](CSpreadSheetTavik& g, int) {
+         EXPECT_EQ(g.GetSelectedCellRange().topRow(), -1);
+         EXPECT_TRUE(g.selectedItems().isEmpty());
+       }},
+      {"SetFixedRowSelection", [](CSpreadSheetTavik& g) { g.SetFixedRowSelection(true); },
+       [](CSpreadSheetTavik& g, int) {
+         QTest::mouseClick(g.viewport(), Qt::LeftButton, {},
+                           g.visualRect(g.model()->index(0, 2)).center());
+         const QTableWidgetSelectionRange range = g.GetSelectedCellRange();
+         EXPECT_EQ(range.topRow(), 1);
+         EXPECT_EQ(range.bottomRow(), 7);
+         EXPECT_EQ(range.leftColumn(), 2);
+         EXPECT_EQ(range.rightColumn(), 2);
+       }},
+      {"SetRowResize", [](CSpreadSheetTavik& g) { g.SetRowResize(true); },
+       [](CSpreadSheetTavik& g, int) {
+         EXPECT_EQ(g.verticalHeader()->sectionResizeMode(3), QHeaderView::Interactive);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    grid->DeleteAllItems();
+    grid->SetEditable(true);
+    grid->SetFixedRowSelection(false);
+    grid->SetRowResize(false);
+    grid->SetRowCount(8);
+    grid->SetColumnCount(4);
+    grid->SetFixedRowCount(1);
+    for (int column = 0; column < 4; ++column) {
+      grid->SetColumnWidth(column, 90);
+    }
+    grid->setFocus();
+    const int room = grid->viewport()->width() - 4 * 90;
+    ASSERT_GT(room, 3);
+    c.act(*grid);
+    c.check(*grid, room);
+  }
+}
+
+// The headings of the focus cell's row and column are drawn bold while tracking.
+TEST_F(GridFixture, TrackedHeadingsOfTheFocusCellAreBold) {
+  grid->SetFixedColumnCount(1);
+  grid->SetItemText(0, 2, "Heading");
+  grid->SetItemText(3, 0, "Row");
+  grid->SetFocusCell(3, 2);
+  const auto grabCell = [this](int row, int column) {
+    return grid->viewport()->grab(grid->visualRect(grid->model()->index(row, column))).toImage();
+  };
+  const QImage plainColumn = grabCell(0, 2);
+  const QImage plainRow = grabCell(3, 0);
+  grid->SetTrackFocusCell(true);
+  EXPECT_NE(grabCell(0, 2), plainColumn);
+  EXPECT_NE(grabCell(3, 0), plainRow);
+  grid->SetFocusCell(4, 1);
+  EXPECT_EQ(grabCell(0, 2), plainColumn);
 }
