@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -258,8 +259,8 @@ const Entry* FindLabel(const Entry (&entries)[N], const std::string& label) {
   return found == std::end(entries) ? nullptr : found;
 }
 
-// Column widths in pixels; the column `fill` (-1: every column) takes the rest of the
-// grid's width.
+// Column widths in pixels; the column `fill` (-1: every column) is stretched by the grid's
+// header over the rest of its width, at once, so that row heights can be fitted to it.
 void SetColumnWidths(CSpreadSheetTavik& grid, const std::vector<int>& widths, int fill) {
   QHeaderView& header = *grid.horizontalHeader();
   header.setStretchLastSection(false);
@@ -269,6 +270,16 @@ void SetColumnWidths(CSpreadSheetTavik& grid, const std::vector<int>& widths, in
     if (!stretch && column < static_cast<int>(widths.size())) {
       grid.setColumnWidth(column, widths[column]);
     }
+  }
+  QMetaObject::invokeMethod(&header, "resizeSections", Qt::DirectConnection);
+}
+
+// Word-wrapped rows: the heights change the scroll bar and with it the width, so the
+// columns and heights are fitted twice.
+void FitWrappedRows(CSpreadSheetTavik& grid, const std::vector<int>& widths, int fill) {
+  for (int pass = 0; pass < 2; ++pass) {
+    SetColumnWidths(grid, widths, fill);
+    FitGridRowHeights(grid);
   }
 }
 
@@ -389,6 +400,8 @@ void CDlgCulvertAssessment::OnInitDialog() {
   GridUnitsSI = EKorvaneProject::GetUnits();
   m_calc.m_data.SyncReplacementProfile();
   m_grid->EnableCustomTabs(true);
+  // The first page is fitted to the grid's final width.
+  layout()->activate();
   FillPageList(true);
   FillReplacementProfileList(true);
 }
@@ -753,8 +766,7 @@ void CDlgCulvertAssessment::FillResultsPage() {
   }
   AddResultsStatusRow(row, m_calc.m_data.m_results.m_message);
   grid.SetItemFormat(row, 0, GridFormat::kWordBreak);
-  SetColumnWidths(grid, {0, 70}, 0);
-  FitGridRowHeights(grid);
+  FitWrappedRows(grid, {0, 70}, 0);
 }
 
 void CDlgCulvertAssessment::FillDetailedResultsPage() {
@@ -775,8 +787,7 @@ void CDlgCulvertAssessment::FillDetailedResultsPage() {
   }
   AddResultsStatusRow(row, m_calc.m_data.m_results.m_message);
   grid.SetItemFormat(row, 0, GridFormat::kWordBreak);
-  SetColumnWidths(grid, {0, 70, 40}, 0);
-  FitGridRowHeights(grid);
+  FitWrappedRows(grid, {0, 70, 40}, 0);
 }
 
 template <typename Matrix>
@@ -791,12 +802,7 @@ void CDlgCulvertAssessment::FillMatrixPage() {
         row > 0 && matrix.IsRowInapplicable(row) ? kInapplicableColour : GridTextColor;
     SetGridRowTexts(grid, row, matrix.GetRow(row), colour, true, true);
   }
-  // The widths follow the heights' scroll bar, so both are fitted twice.
-  for (int pass = 0; pass < 2; ++pass) {
-    SetColumnWidths(grid, {}, -1);
-    grid.horizontalHeader()->resizeSections(QHeaderView::Stretch);
-    FitGridRowHeights(grid);
-  }
+  FitWrappedRows(grid, {}, -1);
 }
 
 void CDlgCulvertAssessment::RefillAfterEdit(int row) {
