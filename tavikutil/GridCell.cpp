@@ -368,6 +368,9 @@ void CGridCellButton::Paint(QPainter* painter, const QStyleOptionViewItem& optio
   button.text = option.fontMetrics.elidedText(text(), Qt::ElideRight, button.rect.width() - 8);
   button.state = QStyle::State_Raised | (IsDisabled() ? QStyle::State_None : QStyle::State_Enabled);
   button.palette = option.palette;
+  if (IsDisabled()) {
+    button.palette.setCurrentColorGroup(QPalette::Disabled);
+  }
   style->drawControl(QStyle::CE_PushButton, &button, painter, view);
 }
 

@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -54,7 +55,9 @@ const Strings kAnswerNames = {"Unknown", "Yes", "No"};
 const Strings kRatingNames = {"N/A", "Unknown", "Critical", "Poor", "Fair", "Good"};
 
 constexpr int kFixedEntries = 10;
-constexpr int kPageListWidth = 180;
+constexpr int kPageListWidth = 220;
+constexpr int kCellMargins = 12;
+constexpr int kLineHeight = 19;
 constexpr int kPrecision = 3;
 constexpr GridColour kInapplicableColour = GridRGB(200, 200, 200);
 const char* const kComplete = "Results Complete.";
@@ -274,13 +277,40 @@ void SetColumnWidths(CSpreadSheetTavik& grid, const std::vector<int>& widths, in
   QMetaObject::invokeMethod(&header, "resizeSections", Qt::DirectConnection);
 }
 
+// Each row as high as its tallest word-wrapped cell.
+void FitWrappedRowHeights(CSpreadSheetTavik& grid) {
+  const QFontMetrics metrics(grid.font());
+  for (int row = 0; row < grid.GetRowCount(); ++row) {
+    int height = kLineHeight;
+    for (int column = 0; column < grid.GetColumnCount(); ++column) {
+      const QRect text = metrics.boundingRect(
+          QRect(0, 0, std::max(1, grid.columnWidth(column) - kCellMargins), 0), Qt::TextWordWrap,
+          QString::fromUtf8(grid.GetItemText(row, column).c_str()));
+      height = std::max(height, text.height() + kCellMargins);
+    }
+    grid.SetRowHeight(row, height, false);
+  }
+}
+
 // Word-wrapped rows: the heights change the scroll bar and with it the width, so the
 // columns and heights are fitted twice.
 void FitWrappedRows(CSpreadSheetTavik& grid, const std::vector<int>& widths, int fill) {
   for (int pass = 0; pass < 2; ++pass) {
     SetColumnWidths(grid, widths, fill);
-    FitGridRowHeights(grid);
+    FitWrappedRowHeights(grid);
   }
+}
+
+// The label column: at least the width given, and wide enough for every label.
+int LabelColumnWidth(const CSpreadSheetTavik& grid, int least) {
+  const QFontMetrics metrics(grid.font());
+  int width = least;
+  for (int row = 0; row < grid.GetRowCount(); ++row) {
+    width = std::max(
+        width, metrics.horizontalAdvance(QString::fromUtf8(grid.GetItemText(row, 0).c_str())) +
+                   kCellMargins);
+  }
+  return width;
 }
 
 void AddValueRow(CSpreadSheetTavik& grid, int& row, const RealRow& real, double value,
@@ -298,7 +328,11 @@ ECulvertAssessmentCalc* AssessmentAt(int index) {
 std::string JoinNoteLines(const std::vector<std::string>& lines) {
   std::string joined;
   for (const std::string& line : lines) {
-    joined += line + "\n";
+    joined += line;
+    // The notes end with their own line end; one is enough.
+    if (line.empty() || line.back() != '\n') {
+      joined += '\n';
+    }
   }
   return joined;
 }
@@ -371,7 +405,7 @@ CDlgCulvertAssessment::CDlgCulvertAssessment(int index, QWidget* parent)
   if (auto* grip = findChild<QSizeGrip*>()) {
     SetControlId(grip, kSizeGripId);
   }
-  resize(760, 480);
+  resize(960, 600);
 
   if (const ECulvertAssessmentCalc* calc = AssessmentAt(m_calcIndex)) {
     m_calc = *calc;
@@ -588,7 +622,7 @@ void CDlgCulvertAssessment::FillInvestigatorsPage() {
   AddGridTimeRow(*m_grid, row, kDateLabel, &assessor.m_dateTime, "", false);
   AddGridTextRow(*m_grid, row, kInvestigatorTexts[2].label, assessor.*kInvestigatorTexts[2].field,
                  "", false);
-  SetColumnWidths(*m_grid, {125}, 1);
+  SetColumnWidths(*m_grid, {LabelColumnWidth(*m_grid, 125)}, 1);
 }
 
 void CDlgCulvertAssessment::FillSiteInformationPage() {
@@ -601,7 +635,7 @@ void CDlgCulvertAssessment::FillSiteInformationPage() {
     }
     AddGridTextRow(*m_grid, row, kSiteTexts[text].label, site.*kSiteTexts[text].field, "", false);
   }
-  SetColumnWidths(*m_grid, {170}, 1);
+  SetColumnWidths(*m_grid, {LabelColumnWidth(*m_grid, 170)}, 1);
 }
 
 void CDlgCulvertAssessment::FillCulvertInformationPage() {
@@ -653,7 +687,7 @@ void CDlgCulvertAssessment::FillCulvertInformationPage() {
   }
   choice(row, 8);
   choice(row, 9);
-  SetColumnWidths(grid, {180, 120, 50}, 3);
+  SetColumnWidths(grid, {LabelColumnWidth(grid, 150), 160, 50}, 3);
 }
 
 void CDlgCulvertAssessment::FillCulvertConditionPage() {
@@ -672,7 +706,7 @@ void CDlgCulvertAssessment::FillCulvertConditionPage() {
   // Computed from the ratings: shown, never edited.
   AddGridTextRow(*m_grid, row, "  Overall Rating", kRatingNames.at(condition.GetOverallRating()),
                  "", true);
-  SetColumnWidths(*m_grid, {150, 150}, 1);
+  SetColumnWidths(*m_grid, {LabelColumnWidth(*m_grid, 150), 150}, 1);
 }
 
 void CDlgCulvertAssessment::FillCulvertPerformancePage() {
@@ -710,7 +744,7 @@ void CDlgCulvertAssessment::FillPhotosPage() {
   for (int column = 1; column < 5; ++column) {
     SetGridCellReadOnlyText(grid, last, column, "", GridReadOnlyColor);
   }
-  SetColumnWidths(grid, {0, 175, 56, 45, 20}, 0);
+  SetColumnWidths(grid, {0, 175, 80, 70, 30}, 0);
 }
 
 void CDlgCulvertAssessment::FillNotesPage() {
@@ -741,7 +775,7 @@ void CDlgCulvertAssessment::FillFurtherInformationPage() {
                      m_calc.m_data.m_furtherInfo.GetAnswer(item), "");
   }
   AddResultsStatusRow(row, "Results Incomplete. Answer Question Above.");
-  SetColumnWidths(*m_grid, {0, 75}, 0);
+  SetColumnWidths(*m_grid, {0, 100}, 0);
 }
 
 void CDlgCulvertAssessment::FillResultsPage() {
@@ -794,9 +828,9 @@ template <typename Matrix>
 void CDlgCulvertAssessment::FillMatrixPage() {
   Matrix matrix(&m_calc.m_data);
   matrix.Evaluate();
+  // The method names are not a fixed column: its shading would hide grey text.
   StartPage(matrix.m_rowCount, matrix.m_columnCount, 1, {});
   CSpreadSheetTavik& grid = *m_grid;
-  grid.SetFixedColumnCount(1);
   for (int row = 0; row < matrix.m_rowCount; ++row) {
     const GridColour colour =
         row > 0 && matrix.IsRowInapplicable(row) ? kInapplicableColour : GridTextColor;

@@ -140,7 +140,8 @@ class CDlgCulvertAssessment : public CDialogTavik {
   CDeferredGridRefill m_refill;
 };
 
-// Joins the texts, each followed by a line end; empty for no texts.
+// The texts in order, each on a line of its own (ended by one line end); empty for no
+// texts.
 std::string JoinNoteLines(const std::vector<std::string>& lines);
 
 }  // namespace culvert_assessment

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <regex>
+#include <string>
+
 #include "tests/common/BlockText.h"
 
 using culvert_assessment::ECulvertFurtherInfo;
@@ -41,9 +45,13 @@ TEST(FurtherInfo, SetAnswerWritesTheItemsCard) {
     ASSERT_TRUE(info.SetAnswer(c.item, 2)) << c.item;
     EXPECT_EQ(info.GetAnswer(c.item), 2);
     const std::string block = BlockText::Written(info);
-    EXPECT_NE(block.find("\n" + std::string(c.card) + " 2\n"), std::string::npos) << c.card;
-    EXPECT_EQ(block.find(" 1\n"), std::string::npos);
-    EXPECT_EQ(block.find(" 2\n", block.find(" 2\n") + 1), std::string::npos) << c.card;
+    EXPECT_TRUE(std::regex_search(block, std::regex("\n" + std::string(c.card) + " +2\n")))
+        << c.card;
+    const std::regex answered(" [12]\n");
+    EXPECT_EQ(std::distance(std::sregex_iterator(block.begin(), block.end(), answered),
+                            std::sregex_iterator()),
+              1)
+        << c.card;
   }
   ECulvertFurtherInfo info;
   EXPECT_FALSE(info.SetAnswer(-1, 1));
