@@ -194,53 +194,6 @@ enum RealRowIndex {
   kVelocity
 };
 
-const Field<ECulvertCondition, int> kRatings[] = {
-    {"Invert Deterioration", &ECulvertCondition::m_invertDeterioration},
-    {"Joints & Seams", &ECulvertCondition::m_jointSeam},
-    {"Corrosion / Chemical", &ECulvertCondition::m_corrosionChemical},
-    {"Cross-Section Deform", &ECulvertCondition::m_crossSectionDeform},
-    {"Cracking", &ECulvertCondition::m_cracking},
-    {"Liner / Wall", &ECulvertCondition::m_linerWall},
-    {"Mortar and Masonry", &ECulvertCondition::m_mortarMasonry},
-    {"Rot and Marine Borers", &ECulvertCondition::m_rotMarineBorers},
-    {"Headwall/Wingwall", &ECulvertCondition::m_headwallWingwall},
-    {"Apron", &ECulvertCondition::m_apron},
-    {"Flared End Section", &ECulvertCondition::m_flaredEndSection},
-    {"Pipe End", &ECulvertCondition::m_pipeEnd},
-    {"Scour Protection", &ECulvertCondition::m_scourProtection},
-};
-constexpr int kBarrelRatings = 8;
-
-// The performance page in its order: a row without a flag is a section heading.
-const Field<ECulvertPerformance, bool> kPerformanceRows[] = {
-    {"Performance Problems Requiring Level 1 Action", nullptr},
-    {"Debris/Veg Blockage > 1/3 of rise at inlet or outlet",
-     &ECulvertPerformance::m_lv1VegetationBlock},
-    {"Sediment Blockage 1/3 to 3/4 of rise at inlet/outlet",
-     &ECulvertPerformance::m_lv1SedimentBlock},
-    {"Buoyancy or Crushing-Related Inlet Failure", &ECulvertPerformance::m_lv1BuoyancyCrush},
-    {"Poor Channel Alignment", &ECulvertPerformance::m_lv1PoorChannelAlign},
-    {"Previous and/or Frequent Overtopping", &ECulvertPerformance::m_lv1FrequentOvertop},
-    {"Local Outlet Scour", &ECulvertPerformance::m_lv1OutletScour},
-    {"Performance Problems Requiring Level 2 Action", nullptr},
-    {"Embankment Piping", &ECulvertPerformance::m_lv2EmbankmentPiping},
-    {"Channel Degradation", &ECulvertPerformance::m_lv2ChannelDegradation},
-    {"Channel Headcut", &ECulvertPerformance::m_lv2Headcut},
-    {"Embankment Slope Instability", &ECulvertPerformance::m_lv2EmbankmentSlopeInstability},
-    {"Sediment Blockage > 3/4 Rise at Inlet or Outlet",
-     &ECulvertPerformance::m_lv2SedimentBlockThreeQuarter},
-    {"Sediment Blockage > 1/3 Rise Throughout Barrel",
-     &ECulvertPerformance::m_lv2SedimentBlockThird},
-    {"Other Problems Requiring Level 2 Action", nullptr},
-    {"No Access", &ECulvertPerformance::m_lv2NoAccess},
-    {"Ends Totally Buried", &ECulvertPerformance::m_lv2EndsBuried},
-    {"Submerged", &ECulvertPerformance::m_lv2Submerged},
-    {"Aggressive Abrasion", &ECulvertPerformance::m_lv2AggressiveAbrasion},
-    {"Aggressive Corrosion", &ECulvertPerformance::m_lv2AggressiveCorrosion},
-    {"Aggressive Chemical", &ECulvertPerformance::m_lv2AggressiveChemical},
-    {"Exposed Footing (Open-Bottom Culvert Only)", &ECulvertPerformance::m_lv2ExposedFooting},
-};
-
 const char* const kPhotoFilter =
     "Image Files (*.jpg *.jpeg *.png *.tif *.tiff *.bmp *.JPG *.JPEG *.PNG *.TIF *.TIFF *.BMP);;"
     "All Files (*)";
@@ -255,11 +208,12 @@ std::string TrimmedLabel(const std::string& text) {
 }
 
 // The entry whose label is the text; null when none is.
-template <typename Entry, std::size_t N>
-const Entry* FindLabel(const Entry (&entries)[N], const std::string& label) {
+template <typename Entries>
+auto FindLabel(const Entries& entries, const std::string& label)
+    -> decltype(&*std::begin(entries)) {
   const auto found = std::find_if(std::begin(entries), std::end(entries),
-                                  [&](const Entry& entry) { return label == entry.label; });
-  return found == std::end(entries) ? nullptr : found;
+                                  [&](const auto& entry) { return label == entry.label; });
+  return found == std::end(entries) ? nullptr : &*found;
 }
 
 // Column widths in pixels; the column `fill` (-1: every column) is stretched by the grid's
@@ -696,12 +650,13 @@ void CDlgCulvertAssessment::FillCulvertConditionPage() {
   StartPage(17, 2, 1, {"Parameter", "Value"});
   int row = 0;
   AddGridSectionRow(*m_grid, row, "Barrel Condition");
-  for (int rating = 0; rating < static_cast<int>(std::size(kRatings)); ++rating) {
-    if (rating == kBarrelRatings) {
+  const std::vector<ECulvertRatingName>& ratings = GetConditionRatingNames();
+  for (int rating = 0; rating < static_cast<int>(ratings.size()); ++rating) {
+    if (rating == kBarrelRatingCount) {
       AddGridSectionRow(*m_grid, row, "Appurtenance Condition");
     }
-    AddGridChoiceRow(*m_grid, row, std::string("  ") + kRatings[rating].label, kRatingNames,
-                     condition.*kRatings[rating].field, "");
+    AddGridChoiceRow(*m_grid, row, std::string("  ") + ratings[rating].label, kRatingNames,
+                     condition.*ratings[rating].rating, "");
   }
   // Computed from the ratings: shown, never edited.
   AddGridTextRow(*m_grid, row, "  Overall Rating", kRatingNames.at(condition.GetOverallRating()),
@@ -712,13 +667,14 @@ void CDlgCulvertAssessment::FillCulvertConditionPage() {
 void CDlgCulvertAssessment::FillCulvertPerformancePage() {
   const ECulvertPerformance& performance = m_calc.m_data.m_performance;
   m_grid->EnableCustomTabs(true);
-  StartPage(static_cast<int>(std::size(kPerformanceRows)), 2, 0, {});
+  const std::vector<ECulvertPerformanceRow>& rows = GetPerformanceRows();
+  StartPage(static_cast<int>(rows.size()), 2, 0, {});
   int row = -1;
-  for (const auto& entry : kPerformanceRows) {
-    if (entry.field == nullptr) {
+  for (const ECulvertPerformanceRow& entry : rows) {
+    if (entry.flag == nullptr) {
       AddGridSectionRow(*m_grid, row, entry.label);
     } else {
-      AddGridCheckRow(*m_grid, row, std::string("  ") + entry.label, performance.*entry.field, "");
+      AddGridCheckRow(*m_grid, row, std::string("  ") + entry.label, performance.*entry.flag, "");
     }
   }
   SetColumnWidths(*m_grid, {385, 45}, 0);
@@ -879,11 +835,11 @@ bool CDlgCulvertAssessment::ApplyChoiceEdit(int row, int column) {
     }
     data.m_culvertInfo.*field->field = code;
   } else if (kind == kCulvertCondition) {
-    const auto* field = FindLabel(kRatings, label);
-    if (field == nullptr) {
+    const ECulvertRatingName* rating = FindLabel(GetConditionRatingNames(), label);
+    if (rating == nullptr) {
       return false;
     }
-    data.m_condition.*field->field = code;
+    data.m_condition.*rating->rating = code;
   } else if (kind == kFurtherInformation) {
     int item = 0;
     while (item < ECulvertFurtherInfo::kItemCount && GetFurtherInfoQuestion(item) != label) {
@@ -1018,11 +974,12 @@ void CDlgCulvertAssessment::OnGridClick(int row, int column) {
 }
 
 void CDlgCulvertAssessment::OnPerformanceClick(int row) {
-  const auto* entry = FindLabel(kPerformanceRows, TrimmedLabel(m_grid->GetItemText(row, 0)));
-  if (entry == nullptr || entry->field == nullptr) {
+  const ECulvertPerformanceRow* entry =
+      FindLabel(GetPerformanceRows(), TrimmedLabel(m_grid->GetItemText(row, 0)));
+  if (entry == nullptr || entry->flag == nullptr) {
     return;
   }
-  bool& flag = m_calc.m_data.m_performance.*entry->field;
+  bool& flag = m_calc.m_data.m_performance.*entry->flag;
   flag = !flag;
   RefillAfterEdit(row);
 }
