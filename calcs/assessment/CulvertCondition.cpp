@@ -30,10 +30,28 @@ const std::array<RatingCard, 13> kRatingCards = {{
     {"SCOURPROTECTION", &ECulvertCondition::m_scourProtection},
 }};
 
-constexpr int kBarrelRatingCount = 8;
 constexpr unsigned kEndCulvertCondition = 13;
 
 }  // namespace
+
+const std::vector<ECulvertRatingName>& GetConditionRatingNames() {
+  static const std::vector<ECulvertRatingName> kNames = {
+      {"Invert Deterioration", "Invert deterioration", &ECulvertCondition::m_invertDeterioration},
+      {"Joints & Seams", "Joints & Seams", &ECulvertCondition::m_jointSeam},
+      {"Corrosion / Chemical", "Corrosion / Chemical", &ECulvertCondition::m_corrosionChemical},
+      {"Cross-Section Deform", "Cross-Section Deform", &ECulvertCondition::m_crossSectionDeform},
+      {"Cracking", "Cracking", &ECulvertCondition::m_cracking},
+      {"Liner / Wall", "Liner / Wall", &ECulvertCondition::m_linerWall},
+      {"Mortar and Masonry", "Mortar and Masonry", &ECulvertCondition::m_mortarMasonry},
+      {"Rot and Marine Borers", "Rot and Marine Borers", &ECulvertCondition::m_rotMarineBorers},
+      {"Headwall/Wingwall", "Headwall/Wingwall", &ECulvertCondition::m_headwallWingwall},
+      {"Apron", "Apron", &ECulvertCondition::m_apron},
+      {"Flared End Section", "Flared End Section", &ECulvertCondition::m_flaredEndSection},
+      {"Pipe End", "Pipe End", &ECulvertCondition::m_pipeEnd},
+      {"Scour Protection", "Scour Protection", &ECulvertCondition::m_scourProtection},
+  };
+  return kNames;
+}
 
 int ECulvertCondition::SummaryRating(int first, int last) const {
   bool anyRated = false;

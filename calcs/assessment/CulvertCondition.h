@@ -3,10 +3,26 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "calcs/assessment/CulvertCodes.h"
 
 namespace culvert_assessment {
+
+class ECulvertCondition;
+
+// A rating of the record, named as the assessment's page labels it and as the report
+// names its category.
+struct ECulvertRatingName {
+  const char* label;
+  const char* reportName;
+  int ECulvertCondition::*rating;
+};
+
+// The thirteen ratings in member order: eight of the barrel, then five of the
+// appurtenances.
+const std::vector<ECulvertRatingName>& GetConditionRatingNames();
+inline constexpr int kBarrelRatingCount = 8;
 
 class ECulvertCondition {
  public:

@@ -72,7 +72,8 @@ ECulvertDecisionWalk::Answer ECulvertDecisionWalk::AskFurtherInfo(int item, cons
       Append(text, kUnknownText, kQuestion, {});
       return Answer::kStop;
     default:
-      m_results.m_message = "The answer to \"" + text + "\" is not recognized. See Further Info.";
+      m_results.m_message = "The answer to \"" + GetFurtherInfoQuestion(item) +
+                            "\" is not recognized. See Further Info.";
       return Answer::kStop;
   }
 }

@@ -4,10 +4,14 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "calcs/assessment/CulvertCodes.h"
 
 namespace culvert_assessment {
+
+// The text of question n (0 to 15) as the user is asked it; empty for any other n.
+std::string GetFurtherInfoQuestion(int item);
 
 class ECulvertFurtherInfo {
  public:
@@ -15,6 +19,8 @@ class ECulvertFurtherInfo {
 
   // Answer n (0 to 15); Unknown for any other n.
   int GetAnswer(int item) const;
+  // Answer n := the code; false, nothing changed, for an n outside 0 to 15.
+  bool SetAnswer(int item, int code);
 
   // The block FURTHERINFO, without the open-trench flag; false when a write failed.
   bool WriteToFile(std::FILE* out) const;

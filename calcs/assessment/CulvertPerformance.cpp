@@ -42,6 +42,51 @@ constexpr unsigned kEndCulvertPerformance = 19;
 
 }  // namespace
 
+const std::vector<ECulvertPerformanceRow>& GetPerformanceRows() {
+  static const std::vector<ECulvertPerformanceRow> kRows = {
+      {"Performance Problems Requiring Level 1 Action",
+       "Performance Problems Requiring Level 1 Action", nullptr},
+      {"Debris/Veg Blockage > 1/3 of rise at inlet or outlet",
+       "Debris/Veg Blockage > 1/3 of rise at inlet or outlet",
+       &ECulvertPerformance::m_lv1VegetationBlock},
+      {"Sediment Blockage 1/3 to 3/4 of rise at inlet/outlet",
+       "Sediment Blockage 1/3 to 3/4 of rise at inlet/outlet",
+       &ECulvertPerformance::m_lv1SedimentBlock},
+      {"Buoyancy or Crushing-Related Inlet Failure", "Buoyancy or Crushing-Related Inlet Failure",
+       &ECulvertPerformance::m_lv1BuoyancyCrush},
+      {"Poor Channel Alignment", "Poor Channel Alignment",
+       &ECulvertPerformance::m_lv1PoorChannelAlign},
+      {"Previous and/or Frequent Overtopping", "Previous and/or Frequent Overtopping",
+       &ECulvertPerformance::m_lv1FrequentOvertop},
+      {"Local Outlet Scour", "Local Outlet Scour", &ECulvertPerformance::m_lv1OutletScour},
+      {"Performance Problems Requiring Level 2 Action",
+       "Performance Problems Requiring Level 2 Action", nullptr},
+      {"Embankment Piping", "Embankment Piping", &ECulvertPerformance::m_lv2EmbankmentPiping},
+      {"Channel Degradation", "Channel Degradation", &ECulvertPerformance::m_lv2ChannelDegradation},
+      {"Channel Headcut", "Channel Headcut", &ECulvertPerformance::m_lv2Headcut},
+      {"Embankment Slope Instability", "Embankment Slope Instability",
+       &ECulvertPerformance::m_lv2EmbankmentSlopeInstability},
+      {"Sediment Blockage > 3/4 Rise at Inlet or Outlet",
+       "Sediment Blockage > 3/4 Rise at Inlet or Outlet",
+       &ECulvertPerformance::m_lv2SedimentBlockThreeQuarter},
+      {"Sediment Blockage > 1/3 Rise Throughout Barrel",
+       "Sediment Blockage > 1/3 Rise Throughout Barrel",
+       &ECulvertPerformance::m_lv2SedimentBlockThird},
+      {"Other Problems Requiring Level 2 Action", "Other Problems Requiring Level 2 Action",
+       nullptr},
+      {"No Access", "No Access", &ECulvertPerformance::m_lv2NoAccess},
+      {"Ends Totally Buried", "Ends Totally Buried", &ECulvertPerformance::m_lv2EndsBuried},
+      {"Submerged", "Submerged", &ECulvertPerformance::m_lv2Submerged},
+      {"Aggressive Abrasion", "Aggressive Abrasion", &ECulvertPerformance::m_lv2AggressiveAbrasion},
+      {"Aggressive Corrosion", "Aggressive Corrosion",
+       &ECulvertPerformance::m_lv2AggressiveCorrosion},
+      {"Aggressive Chemical", "Aggressive Chemical", &ECulvertPerformance::m_lv2AggressiveChemical},
+      {"Exposed Footing (Open-Bottom Culvert Only)", "Exposed Footing",
+       &ECulvertPerformance::m_lv2ExposedFooting},
+  };
+  return kRows;
+}
+
 bool ECulvertPerformance::AnySet(int first, int last) const {
   for (int i = first; i < last; ++i) {
     if (this->*kFlagCards[i].member) {

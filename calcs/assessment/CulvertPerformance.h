@@ -3,8 +3,22 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 namespace culvert_assessment {
+
+class ECulvertPerformance;
+
+// A row of the performance problems as the assessment's page and the report show them: a
+// flag with its label and printed text, or (flag null) a group's title.
+struct ECulvertPerformanceRow {
+  const char* label;
+  const char* reportText;
+  bool ECulvertPerformance::*flag;
+};
+
+// The three groups in the order shown, which is not member order within level 2.
+const std::vector<ECulvertPerformanceRow>& GetPerformanceRows();
 
 class ECulvertPerformance {
  public:

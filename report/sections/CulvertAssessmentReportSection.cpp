@@ -42,62 +42,6 @@ constexpr double kPhotoY = 150;
 
 constexpr int kValueDecimals = 2;
 
-struct ConditionRow {
-  const char* category;
-  int ECulvertCondition::*rating;
-};
-
-constexpr ConditionRow kConditionRows[] = {
-    {"Invert deterioration", &ECulvertCondition::m_invertDeterioration},
-    {"Joints & Seams", &ECulvertCondition::m_jointSeam},
-    {"Corrosion / Chemical", &ECulvertCondition::m_corrosionChemical},
-    {"Cross-Section Deform", &ECulvertCondition::m_crossSectionDeform},
-    {"Cracking", &ECulvertCondition::m_cracking},
-    {"Liner / Wall", &ECulvertCondition::m_linerWall},
-    {"Mortar and Masonry", &ECulvertCondition::m_mortarMasonry},
-    {"Rot and Marine Borers", &ECulvertCondition::m_rotMarineBorers},
-    {"Headwall/Wingwall", &ECulvertCondition::m_headwallWingwall},
-    {"Apron", &ECulvertCondition::m_apron},
-    {"Flared End Section", &ECulvertCondition::m_flaredEndSection},
-    {"Pipe End", &ECulvertCondition::m_pipeEnd},
-    {"Scour Protection", &ECulvertCondition::m_scourProtection},
-};
-
-// The performance table in print order: a row without a flag is its group's title.
-struct PerformanceRow {
-  const char* text;
-  bool ECulvertPerformance::*flag;
-};
-
-constexpr PerformanceRow kPerformanceRows[] = {
-    {"Performance Problems Requiring Level 1 Action", nullptr},
-    {"Debris/Veg Blockage > 1/3 of rise at inlet or outlet",
-     &ECulvertPerformance::m_lv1VegetationBlock},
-    {"Sediment Blockage 1/3 to 3/4 of rise at inlet/outlet",
-     &ECulvertPerformance::m_lv1SedimentBlock},
-    {"Buoyancy or Crushing-Related Inlet Failure", &ECulvertPerformance::m_lv1BuoyancyCrush},
-    {"Poor Channel Alignment", &ECulvertPerformance::m_lv1PoorChannelAlign},
-    {"Previous and/or Frequent Overtopping", &ECulvertPerformance::m_lv1FrequentOvertop},
-    {"Local Outlet Scour", &ECulvertPerformance::m_lv1OutletScour},
-    {"Performance Problems Requiring Level 2 Action", nullptr},
-    {"Embankment Piping", &ECulvertPerformance::m_lv2EmbankmentPiping},
-    {"Channel Degradation", &ECulvertPerformance::m_lv2ChannelDegradation},
-    {"Channel Headcut", &ECulvertPerformance::m_lv2Headcut},
-    {"Embankment Slope Instability", &ECulvertPerformance::m_lv2EmbankmentSlopeInstability},
-    {"Sediment Blockage > 3/4 Rise at Inlet or Outlet",
-     &ECulvertPerformance::m_lv2SedimentBlockThreeQuarter},
-    {"Sediment Blockage > 1/3 Rise Throughout Barrel",
-     &ECulvertPerformance::m_lv2SedimentBlockThird},
-    {"Other Problems Requiring Level 2 Action", nullptr},
-    {"No Access", &ECulvertPerformance::m_lv2NoAccess},
-    {"Ends Totally Buried", &ECulvertPerformance::m_lv2EndsBuried},
-    {"Submerged", &ECulvertPerformance::m_lv2Submerged},
-    {"Aggressive Abrasion", &ECulvertPerformance::m_lv2AggressiveAbrasion},
-    {"Aggressive Corrosion", &ECulvertPerformance::m_lv2AggressiveCorrosion},
-    {"Aggressive Chemical", &ECulvertPerformance::m_lv2AggressiveChemical},
-    {"Exposed Footing", &ECulvertPerformance::m_lv2ExposedFooting},
-};
-
 // The line forms of the section, through the report's line writers. Labels that differ
 // between the formats are chosen here; a label that ends in a blank prints two blanks
 // before its value.
@@ -205,8 +149,9 @@ void WriteRow(EReportEngine& engine, const std::string& first, const std::string
 void WriteConditionTable(EReportGenerator& report, const ECulvertCondition& condition) {
   EReportEngine& engine = report.Engine();
   BeginTwoColumnTable(report, kConditionTableY, "Category", "Rating");
-  for (const ConditionRow& row : kConditionRows) {
-    WriteRow(engine, row.category,
+  for (const culvert_assessment::ECulvertRatingName& row :
+       culvert_assessment::GetConditionRatingNames()) {
+    WriteRow(engine, row.reportName,
              culvert_assessment::GetConditionRatingText(condition.*row.rating));
   }
   engine.EndTable();
@@ -217,15 +162,16 @@ void WritePerformanceTable(EReportGenerator& report, const ECulvertPerformance& 
   engine.RestoreEngineState(report.GetStates().heading);
   engine.TextOutXY(0, kPerformanceTitleY, "Culvert Performance");
   BeginTwoColumnTable(report, kPerformanceTableY, "Performance Problem", "Has Problem");
-  for (const PerformanceRow& row : kPerformanceRows) {
+  for (const culvert_assessment::ECulvertPerformanceRow& row :
+       culvert_assessment::GetPerformanceRows()) {
     if (row.flag == nullptr) {
       engine.NewRow();
       engine.SetBold(true);
-      engine.TextOutC(0, row.text);
+      engine.TextOutC(0, row.reportText);
       engine.SetBold(false);
       engine.TextOutC(1, std::string());
     } else {
-      WriteRow(engine, row.text, culvert_assessment::GetYesNoText(performance.*row.flag));
+      WriteRow(engine, row.reportText, culvert_assessment::GetYesNoText(performance.*row.flag));
     }
   }
   engine.EndTable();

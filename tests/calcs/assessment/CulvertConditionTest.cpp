@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "tests/common/BlockText.h"
@@ -77,6 +79,22 @@ TEST(Condition, BlockWritesThirteenRatingsAndReadsThemBack) {
   EXPECT_EQ(read.GetOverallRating(), 2);
   EXPECT_EQ(read.m_cracking, 4);
   EXPECT_EQ(read.m_scourProtection, 2);
+}
+
+// Each name sets its own rating; the first eight are the barrel's.
+TEST(Condition, EveryRatingHasOneName) {
+  const auto& names = culvert_assessment::GetConditionRatingNames();
+  ASSERT_EQ(names.size(), 13u);
+  std::set<std::string> blocks;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    ECulvertCondition condition;
+    condition.*names[i].rating = culvert_assessment::kPoor;
+    blocks.insert(BlockText::Written(condition));
+    EXPECT_EQ(condition.GetBarrelRating() == culvert_assessment::kPoor,
+              static_cast<int>(i) < culvert_assessment::kBarrelRatingCount)
+        << names[i].label;
+  }
+  EXPECT_EQ(blocks.size(), 13u);
 }
 
 }  // namespace

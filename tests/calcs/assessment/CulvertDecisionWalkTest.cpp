@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calcs/assessment/AssessmentReferenceCases.h"
 #include "calcs/assessment/CulvertAssessmentCalc.h"
 #include "calcs/assessment/CulvertPageNotes.h"
 #include "calcs/assessment/CulvertRepairMatrices.h"
@@ -711,6 +712,18 @@ TEST_F(DecisionWalkProfileTest, DefaultThresholdTextsHaveNoDecimals) {
   timber.m_data.m_culvertInfo.m_rise = 48.0;
   timber.Compute();
   EXPECT_TRUE(HasStep(timber.m_data.m_results, "Rise <= 48 inches? Yes"));
+}
+
+// The step asks "Is culvert in imminent danger of collapse"; the message names the
+// question as the further-information page shows it.
+TEST_F(DecisionWalkProfileTest, AnUnknownAnswerCodeQuotesTheQuestionAsAsked) {
+  culvert_assessment::ECulvertAssessmentCalc calc;
+  culvert_assessment::FillReferenceCase1(calc.m_data);
+  calc.m_data.m_furtherInfo.m_imminentCollapse = 3;
+  EXPECT_FALSE(calc.Compute());
+  EXPECT_EQ(calc.m_data.m_results.m_message,
+            "The answer to \"Is the culvert in imminent danger of collapse?\" is not recognized. "
+            "See Further Info.");
 }
 
 TEST_F(DecisionWalkProfileTest, EveryWalkStartsWithAnOpenTrench) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "tests/common/BlockText.h"
 
 using culvert_assessment::ECulvertPerformance;
@@ -46,6 +49,28 @@ TEST(Performance, BlockKeepsTheFileSpellings) {
   ASSERT_TRUE(BlockText::Read(block.substr(1), read));
   EXPECT_TRUE(read.m_lv2AggressiveChemical);
   EXPECT_TRUE(read.HasLevel2Problem());
+}
+
+// Setting the flag of each row sets exactly one flag, a different one for every row.
+TEST(Performance, EveryFlagHasOneRowUnderThreeTitles) {
+  const auto& rows = culvert_assessment::GetPerformanceRows();
+  ASSERT_EQ(rows.size(), 22u);
+  int titles = 0;
+  std::set<std::string> blocks;
+  for (const auto& row : rows) {
+    if (row.flag == nullptr) {
+      ++titles;
+      continue;
+    }
+    ECulvertPerformance performance;
+    performance.*row.flag = true;
+    blocks.insert(BlockText::Written(performance));
+  }
+  EXPECT_EQ(titles, 3);
+  EXPECT_EQ(blocks.size(), 19u);
+  EXPECT_STREQ(rows[0].label, "Performance Problems Requiring Level 1 Action");
+  EXPECT_STREQ(rows[19].label, "Aggressive Corrosion");
+  EXPECT_STREQ(rows[21].reportText, "Exposed Footing");
 }
 
 }  // namespace

@@ -1,0 +1,1079 @@
+#include "calcs/assessment/ui/DlgCulvertAssessment.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSizeGrip>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "calcs/assessment/CulvertPerformanceMatrices.h"
+#include "calcs/assessment/CulvertPhotoFile.h"
+#include "calcs/assessment/CulvertRepairMatrices.h"
+#include "calcs/assessment/ui/DlgCulvertReplacementCriteria.h"
+#include "calcs/assessment/ui/PhotoImage.h"
+#include "calcs/profiles/ProfileDatabase.h"
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
+#include "core/UnitConverter.h"
+#include "core/ZovCalcs.h"
+#include "kit/GridRowHelpers.h"
+#include "kit/ProjectFileDialogs.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/GridCell.h"
+#include "tavikutil/ImageWnd.h"
+#include "tavikutil/SpreadSheetTavik.h"
+
+using KorvaneProject::EKorvaneProject;
+using Strings = std::vector<std::string>;
+
+namespace culvert_assessment {
+namespace {
+
+// The option lists of the drop-down cells; an option's position is its stored code.
+const Strings kShapeNames = {"Circular", "Box", "Elliptical", "Pipe Arch", "Arch"};
+const Strings kSlopeNames = {"Unknown", "Mild", "Steep"};
+const Strings kMaterialNames = {"Concrete/RCP", "Metal", "Plastic", "Timber", "Masonry"};
+const Strings kAppurtenanceNames = {"N/A",      "Projecting",           "Mitered",
+                                    "Headwall", "Headwall & Wingwalls", "Flared End Section"};
+const Strings kAnswerNames = {"Unknown", "Yes", "No"};
+const Strings kRatingNames = {"N/A", "Unknown", "Critical", "Poor", "Fair", "Good"};
+
+constexpr int kFixedEntries = 10;
+constexpr int kPageListWidth = 220;
+constexpr int kCellMargins = 12;
+constexpr int kLineHeight = 19;
+constexpr int kPrecision = 3;
+constexpr GridColour kInapplicableColour = GridRGB(200, 200, 200);
+const char* const kComplete = "Results Complete.";
+
+struct MatrixEntry {
+  const char* text;
+  int kind;
+  bool ECulvertAssessmentResults::*flag;
+};
+
+// In the order the list shows them.
+const MatrixEntry kMatrixEntries[] = {
+    {"   *Liner Selection Matrix", CDlgCulvertAssessment::kLinerMatrix,
+     &ECulvertAssessmentResults::m_linerMatrix},
+    {"   *Man Entry Matrix", CDlgCulvertAssessment::kManEntryMatrix,
+     &ECulvertAssessmentResults::m_manEntryMatrix},
+    {"   *Replacement Matrix", CDlgCulvertAssessment::kReplacementMatrix,
+     &ECulvertAssessmentResults::m_replacementMatrix},
+    {"   *Level 1 Perf. Problems Matrix", CDlgCulvertAssessment::kLevel1Matrix,
+     &ECulvertAssessmentResults::m_level1Matrix},
+    {"   *Level 2 Perf. Problems Matrix", CDlgCulvertAssessment::kLevel2Matrix,
+     &ECulvertAssessmentResults::m_level2Matrix},
+};
+
+const char* const kFixedEntryTexts[kFixedEntries] = {"Investigators",
+                                                     "Site Information",
+                                                     "Culvert Information",
+                                                     "Culvert Condition",
+                                                     "Culvert Performance",
+                                                     "Photos",
+                                                     "Notes",
+                                                     "Further Information",
+                                                     "Results",
+                                                     "Detailed Results / Matrices"};
+
+template <typename Group>
+struct TextField {
+  const char* label;
+  std::string Group::*field;
+};
+
+const TextField<ECulvertAssessor> kInvestigatorTexts[] = {
+    {"Analysis by:", &ECulvertAssessor::m_notesBy},
+    {"Field Assessment by:", &ECulvertAssessor::m_measurementsBy},
+    {"Project:", &ECulvertAssessor::m_project},
+};
+const char* const kDateLabel = "Date & Time:";
+
+// Site rows in page order; the waypoint number comes after the project station.
+const TextField<ECulvertSiteInfo> kSiteTexts[] = {
+    {"Facility Location:", &ECulvertSiteInfo::m_facilityLocation},
+    {"Latitude:", &ECulvertSiteInfo::m_latitude},
+    {"Longitude:", &ECulvertSiteInfo::m_longitude},
+    {"Milepost:", &ECulvertSiteInfo::m_milepost},
+    {"Project Station:", &ECulvertSiteInfo::m_projectStation},
+    {"Named Waterway:", &ECulvertSiteInfo::m_namedWaterway},
+    {"Direction of Flow:", &ECulvertSiteInfo::m_directionOfFlow},
+};
+constexpr int kSiteTextsBeforeWaypoint = 5;
+const char* const kWaypointLabel = "GPS Road CL Waypoint Number:";
+const char* const kBarrelsLabel = "No. of Barrels:";
+const char* const kUtilitiesListLabel = "Please List Utilities:";
+
+template <typename Group, typename Value>
+struct Field {
+  const char* label;
+  Value Group::*field;
+};
+
+const Field<ECulvertInfo, int> kCulvertChoices[] = {
+    {"Barrel Slope:", &ECulvertInfo::m_barrelSlope},
+    {"Barrel Shape:", &ECulvertInfo::m_barrelShape},
+    {"Pipe Material:", &ECulvertInfo::m_material},
+    {"Upstream Appurtenance:", &ECulvertInfo::m_upstreamAppurtenance},
+    {"Downstream Appurtenance:", &ECulvertInfo::m_downstreamAppurtenance},
+    {"Flowing or standing water?", &ECulvertInfo::m_waterPresent},
+    {"Possible AOP/fish passage?", &ECulvertInfo::m_possibleAopFishPassage},
+    {"Utilities Present?", &ECulvertInfo::m_utilitiesPresent},
+    {"Possible historic features?", &ECulvertInfo::m_possibleHistoricFeatures},
+    {"Open Bottom?", &ECulvertInfo::m_openBottom},
+};
+const Strings* const kCulvertChoiceOptions[] = {
+    &kSlopeNames,  &kShapeNames,  &kMaterialNames, &kAppurtenanceNames, &kAppurtenanceNames,
+    &kAnswerNames, &kAnswerNames, &kAnswerNames,   &kAnswerNames,       &kAnswerNames};
+
+// A real row of the Culvert Information page: its units, the labels a typed SI value is
+// converted with, and the range of values it takes as entered.
+struct RealRow {
+  const char* label;
+  double ECulvertInfo::*field;
+  const char* usUnits;
+  const char* siUnits;
+  const char* usConversion;
+  const char* siConversion;
+  double lowest;
+  bool lowestTaken;
+  double highest;
+  const char* refusal;
+};
+
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+
+const RealRow kRealRows[] = {
+    {"Barrel Length:", &ECulvertInfo::m_barrelLength, "ft", "m", "ft", "m", 0.0, false, kNoLimit,
+     "Barrel length must be greater than 0."},
+    {"Skew:", &ECulvertInfo::m_skew, "deg", "deg", "deg", "deg", -90.0, true, 90.0,
+     "Skew must be between -90 and 90 degrees."},
+    {"Upstream:", &ECulvertInfo::m_upstreamCover, "ft", "m", "ft", "m", 0.0, true, kNoLimit,
+     "Upstream cover must be 0 or more."},
+    {"Downstream:", &ECulvertInfo::m_downstreamCover, "ft", "m", "ft", "m", 0.0, true, kNoLimit,
+     "Downstream cover must be 0 or more."},
+    {"Span:", &ECulvertInfo::m_span, "in", "cm", "in", "cm", 0.0, false, kNoLimit,
+     "Span must be greater than 0."},
+    {"Rise:", &ECulvertInfo::m_rise, "in", "cm", "in", "cm", 0.0, false, kNoLimit,
+     "Rise must be greater than 0."},
+    {"Diameter:", &ECulvertInfo::m_rise, "in", "cm", "in", "cm", 0.0, false, kNoLimit,
+     "Diameter must be greater than 0."},
+    {"Water Depth:", &ECulvertInfo::m_waterDepth, "ft", "m", "ft", "m", 0.0, true, kNoLimit,
+     "Water depth must be 0 or more."},
+    // Velocities convert through their length part, as the grid shows them.
+    {"Flow Velocity:", &ECulvertInfo::m_flowVelocity, "ft/s", "m/s", "ft", "m", 0.0, true, kNoLimit,
+     "Flow velocity must be 0 or more."},
+};
+
+enum RealRowIndex {
+  kLength,
+  kSkew,
+  kUpstream,
+  kDownstream,
+  kSpan,
+  kRise,
+  kDiameter,
+  kDepth,
+  kVelocity
+};
+
+const char* const kPhotoFilter =
+    "Image Files (*.jpg *.jpeg *.png *.tif *.tiff *.bmp *.JPG *.JPEG *.PNG *.TIF *.TIFF *.BMP);;"
+    "All Files (*)";
+constexpr int kDescriptionColumn = 0;
+constexpr int kBrowseColumn = 2;
+constexpr int kViewColumn = 3;
+constexpr int kRemoveColumn = 4;
+
+std::string TrimmedLabel(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+// The entry whose label is the text; null when none is.
+template <typename Entries>
+auto FindLabel(const Entries& entries, const std::string& label)
+    -> decltype(&*std::begin(entries)) {
+  const auto found = std::find_if(std::begin(entries), std::end(entries),
+                                  [&](const auto& entry) { return label == entry.label; });
+  return found == std::end(entries) ? nullptr : &*found;
+}
+
+// Column widths in pixels; the column `fill` (-1: every column) is stretched by the grid's
+// header over the rest of its width, at once, so that row heights can be fitted to it.
+void SetColumnWidths(CSpreadSheetTavik& grid, const std::vector<int>& widths, int fill) {
+  QHeaderView& header = *grid.horizontalHeader();
+  header.setStretchLastSection(false);
+  for (int column = 0; column < grid.GetColumnCount(); ++column) {
+    const bool stretch = fill < 0 || column == fill;
+    header.setSectionResizeMode(column, stretch ? QHeaderView::Stretch : QHeaderView::Interactive);
+    if (!stretch && column < static_cast<int>(widths.size())) {
+      grid.setColumnWidth(column, widths[column]);
+    }
+  }
+  QMetaObject::invokeMethod(&header, "resizeSections", Qt::DirectConnection);
+}
+
+// Each row as high as its tallest word-wrapped cell.
+void FitWrappedRowHeights(CSpreadSheetTavik& grid) {
+  const QFontMetrics metrics(grid.font());
+  for (int row = 0; row < grid.GetRowCount(); ++row) {
+    int height = kLineHeight;
+    for (int column = 0; column < grid.GetColumnCount(); ++column) {
+      const QRect text = metrics.boundingRect(
+          QRect(0, 0, std::max(1, grid.columnWidth(column) - kCellMargins), 0), Qt::TextWordWrap,
+          QString::fromUtf8(grid.GetItemText(row, column).c_str()));
+      height = std::max(height, text.height() + kCellMargins);
+    }
+    grid.SetRowHeight(row, height, false);
+  }
+}
+
+// Word-wrapped rows: the heights change the scroll bar and with it the width, so the
+// columns and heights are fitted twice.
+void FitWrappedRows(CSpreadSheetTavik& grid, const std::vector<int>& widths, int fill) {
+  for (int pass = 0; pass < 2; ++pass) {
+    SetColumnWidths(grid, widths, fill);
+    FitWrappedRowHeights(grid);
+  }
+}
+
+// The label column: at least the width given, and wide enough for every label.
+int LabelColumnWidth(const CSpreadSheetTavik& grid, int least) {
+  const QFontMetrics metrics(grid.font());
+  int width = least;
+  for (int row = 0; row < grid.GetRowCount(); ++row) {
+    width = std::max(
+        width, metrics.horizontalAdvance(QString::fromUtf8(grid.GetItemText(row, 0).c_str())) +
+                   kCellMargins);
+  }
+  return width;
+}
+
+void AddValueRow(CSpreadSheetTavik& grid, int& row, const RealRow& real, double value,
+                 const std::string& labelIndent, const std::string& note) {
+  AddGridValueRow(grid, row, labelIndent + real.label, value, real.usUnits, real.siUnits, note,
+                  false, kPrecision);
+}
+
+ECulvertAssessmentCalc* AssessmentAt(int index) {
+  return EKorvaneProject::GetCalc<ECulvertAssessmentCalc>(index, ZovCalcs::CULVERTASSESSMENT);
+}
+
+}  // namespace
+
+std::string JoinNoteLines(const std::vector<std::string>& lines) {
+  std::string joined;
+  for (const std::string& line : lines) {
+    joined += line;
+    // The notes end with their own line end; one is enough.
+    if (line.empty() || line.back() != '\n') {
+      joined += '\n';
+    }
+  }
+  return joined;
+}
+
+CDlgCulvertAssessment::CDlgCulvertAssessment(int index, QWidget* parent)
+    : CDialogTavik(kTemplateId, parent),
+      m_calcIndex(index),
+      m_replacementList(new QComboBox(this)),
+      m_viewButton(new QPushButton(QStringLiteral("Edit..."), this)),
+      m_deleteButton(new QPushButton(QStringLiteral("Delete"), this)),
+      m_pageList(new QListWidget(this)),
+      m_grid(new CSpreadSheetTavik(this)),
+      m_notes(new QPlainTextEdit(this)),
+      m_previousButton(new QPushButton(QStringLiteral("< Previous"), this)),
+      m_nextButton(new QPushButton(QStringLiteral("Next >"), this)),
+      m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
+      m_refill(m_grid, [this] { ShowPage(); }) {
+  setWindowTitle(QStringLiteral("Culvert Assessment"));
+  setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+  SetControlId(m_replacementList, kReplacementListId);
+  SetControlId(m_viewButton, kViewId);
+  SetControlId(m_deleteButton, kDeleteId);
+  SetControlId(m_pageList, kPageListId);
+  SetControlId(m_grid, kGridId);
+  SetControlId(m_notes, kNotesId);
+  SetControlId(m_previousButton, kPreviousId);
+  SetControlId(m_nextButton, kNextId);
+  SetControlId(m_buttons->button(QDialogButtonBox::Ok), kOkId);
+  SetControlId(m_buttons->button(QDialogButtonBox::Cancel), kCancelId);
+  m_buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+  m_previousButton->setAutoDefault(false);
+  m_nextButton->setAutoDefault(false);
+  m_viewButton->setAutoDefault(false);
+  m_deleteButton->setAutoDefault(false);
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(new QLabel(QStringLiteral("Replacement Profile:"), this));
+  left->addWidget(m_replacementList);
+  auto* profileButtons = new QHBoxLayout;
+  profileButtons->addWidget(m_viewButton);
+  profileButtons->addWidget(m_deleteButton);
+  left->addLayout(profileButtons);
+  left->addWidget(m_pageList, 1);
+  auto* leftColumn = new QWidget(this);
+  leftColumn->setLayout(left);
+  left->setContentsMargins(0, 0, 0, 0);
+  leftColumn->setFixedWidth(kPageListWidth);
+
+  // The grid and the notes editor share one place; one of them is shown.
+  auto* page = new QVBoxLayout;
+  page->setContentsMargins(0, 0, 0, 0);
+  page->addWidget(m_grid, 1);
+  page->addWidget(m_notes, 1);
+  m_notes->hide();
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(leftColumn);
+  top->addLayout(page, 1);
+
+  auto* bottom = new QHBoxLayout;
+  bottom->addStretch(1);
+  bottom->addWidget(m_previousButton);
+  bottom->addWidget(m_nextButton);
+  bottom->addWidget(m_buttons);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top, 1);
+  layout->addLayout(bottom);
+  setSizeGripEnabled(true);
+  if (auto* grip = findChild<QSizeGrip*>()) {
+    SetControlId(grip, kSizeGripId);
+  }
+  resize(960, 600);
+
+  if (const ECulvertAssessmentCalc* calc = AssessmentAt(m_calcIndex)) {
+    m_calc = *calc;
+  }
+  connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(m_nextButton, &QPushButton::clicked, this, &CDlgCulvertAssessment::OnNext);
+  connect(m_previousButton, &QPushButton::clicked, this, &CDlgCulvertAssessment::OnPrevious);
+  connect(m_pageList, &QListWidget::currentRowChanged, this,
+          &CDlgCulvertAssessment::OnSelChangePageList);
+  connect(m_replacementList, qOverload<int>(&QComboBox::currentIndexChanged), this,
+          &CDlgCulvertAssessment::OnSelChangeReplacementProfile);
+  connect(m_viewButton, &QPushButton::clicked, this,
+          &CDlgCulvertAssessment::OnViewReplacementProfile);
+  connect(m_notes, &QPlainTextEdit::textChanged, this, &CDlgCulvertAssessment::OnChangeNotes);
+  connect(m_grid, &CSpreadSheetTavik::endLabelEdit, this, &CDlgCulvertAssessment::OnGridEndEdit);
+  connect(m_grid, &CSpreadSheetTavik::cellButtonPressed, this, &CDlgCulvertAssessment::OnGridClick);
+}
+
+void CDlgCulvertAssessment::OnInitDialog() {
+  CDialogTavik::OnInitDialog();
+  if (AssessmentAt(m_calcIndex) == nullptr) {
+    return;
+  }
+  setWindowTitle(QString::fromUtf8(m_calc.GetName().c_str()));
+  GridUnitsSI = EKorvaneProject::GetUnits();
+  m_calc.m_data.SyncReplacementProfile();
+  m_grid->EnableCustomTabs(true);
+  // The first page is fitted to the grid's final width.
+  layout()->activate();
+  FillPageList(true);
+  FillReplacementProfileList(true);
+}
+
+void CDlgCulvertAssessment::FillPageList(bool keepCurrent) {
+  if (!keepCurrent) {
+    m_currentPage = m_pageList->currentRow();
+  }
+  if (m_currentPage >= kFurtherInformation) {
+    m_calc.Compute();
+  }
+  m_pageKinds.clear();
+  Strings texts;
+  for (int position = 0; position < kFixedEntries; ++position) {
+    m_pageKinds[position] = position;
+    texts.push_back(kFixedEntryTexts[position]);
+  }
+  if (m_currentPage >= kDetailedResults) {
+    for (const MatrixEntry& entry : kMatrixEntries) {
+      if (m_calc.m_data.m_results.*entry.flag) {
+        m_pageKinds[static_cast<int>(texts.size())] = entry.kind;
+        texts.push_back(entry.text);
+      }
+    }
+  }
+  m_currentPage = std::clamp(m_currentPage, 0, static_cast<int>(texts.size()) - 1);
+  {
+    const QSignalBlocker blocker(m_pageList);
+    m_pageList->clear();
+    for (const std::string& text : texts) {
+      m_pageList->addItem(QString::fromUtf8(text.c_str()));
+    }
+    m_pageList->setCurrentRow(m_currentPage);
+  }
+  ShowPage();
+}
+
+int CDlgCulvertAssessment::PageKindShown() const {
+  const auto found = m_pageKinds.find(m_currentPage);
+  return found == m_pageKinds.end() ? -1 : found->second;
+}
+
+void CDlgCulvertAssessment::ShowPage() {
+  const int kind = PageKindShown();
+  if (kind < 0) {
+    return;
+  }
+  GridUnitsSI = EKorvaneProject::GetUnits();
+  m_grid->setVisible(kind != kNotes);
+  m_notes->setVisible(kind == kNotes);
+  switch (kind) {
+    case kInvestigators:
+      FillInvestigatorsPage();
+      break;
+    case kSiteInformation:
+      FillSiteInformationPage();
+      break;
+    case kCulvertInformation:
+      FillCulvertInformationPage();
+      break;
+    case kCulvertCondition:
+      FillCulvertConditionPage();
+      break;
+    case kCulvertPerformance:
+      FillCulvertPerformancePage();
+      break;
+    case kPhotos:
+      FillPhotosPage();
+      break;
+    case kNotes:
+      FillNotesPage();
+      break;
+    case kFurtherInformation:
+      FillFurtherInformationPage();
+      break;
+    case kResults:
+      FillResultsPage();
+      break;
+    case kDetailedResults:
+      FillDetailedResultsPage();
+      break;
+    case kLevel1Matrix:
+      FillMatrixPage<ECulvertAssessmentMatrix_Lvl1Perf>();
+      break;
+    case kLevel2Matrix:
+      FillMatrixPage<ECulvertAssessmentMatrix_Lvl2Perf>();
+      break;
+    case kLinerMatrix:
+      FillMatrixPage<ECulvertAssessmentMatrix_LinerSelection>();
+      break;
+    case kReplacementMatrix:
+      FillMatrixPage<ECulvertAssessmentMatrix_Replacement>();
+      break;
+    case kManEntryMatrix:
+      FillMatrixPage<ECulvertAssessmentMatrix_ManEntry>();
+      break;
+    default:
+      break;
+  }
+  // A row that the edit removed moves the focus to the last row.
+  m_focusRow = std::clamp(m_focusRow, 0, std::max(0, m_grid->GetRowCount() - 1));
+  m_grid->SetFocusCell(m_focusRow, 1);
+}
+
+void CDlgCulvertAssessment::OnNext() {
+  if (m_currentPage < m_pageList->count() - 1) {
+    ++m_currentPage;
+    FillPageList(true);
+  }
+}
+
+void CDlgCulvertAssessment::OnPrevious() {
+  if (m_currentPage > 0) {
+    --m_currentPage;
+    FillPageList(true);
+  }
+}
+
+void CDlgCulvertAssessment::OnSelChangePageList(int position) {
+  if (position >= 0) {
+    FillPageList(false);
+  }
+}
+
+void CDlgCulvertAssessment::FillReplacementProfileList(bool indexStands) {
+  int& index = m_calc.m_data.m_replacementProfileIndex;
+  if (!indexStands && m_replacementList->currentIndex() >= 0) {
+    index = m_replacementList->currentIndex();
+  }
+  const QSignalBlocker blocker(m_replacementList);
+  m_replacementList->clear();
+  for (const Profiles::EReplacementProfile& entry :
+       ProfileDatabase::GetCurrentProfile().m_replacementProfiles) {
+    m_replacementList->addItem(QString::fromUtf8(entry.m_name.c_str()));
+  }
+  m_replacementList->setCurrentIndex(index < m_replacementList->count() ? index : -1);
+  m_viewButton->setText(QStringLiteral("View..."));
+  m_viewButton->setEnabled(m_replacementList->count() > 0);
+  m_deleteButton->setEnabled(false);
+}
+
+void CDlgCulvertAssessment::OnSelChangeReplacementProfile(int position) {
+  if (position < 0) {
+    return;
+  }
+  m_calc.m_data.m_replacementProfileIndex = position;
+  FillReplacementProfileList(false);
+  // Pages that show results show them for the profile now chosen.
+  FillPageList(true);
+}
+
+void CDlgCulvertAssessment::OnViewReplacementProfile() {
+  EditReplacementCriteria(m_replacementList->currentIndex(), this);
+  FillReplacementProfileList(false);
+}
+
+void CDlgCulvertAssessment::OnChangeNotes() {
+  m_calc.m_data.m_assessmentNotes = m_notes->toPlainText().toUtf8().toStdString();
+}
+
+void CDlgCulvertAssessment::StartPage(int rows, int columns, int fixedRows,
+                                      const Strings& headers) {
+  CSpreadSheetTavik& grid = *m_grid;
+  grid.SetRowCount(0);
+  grid.clearSpans();
+  grid.SetColumnCount(columns);
+  grid.SetRowCount(rows);
+  grid.SetFixedRowCount(fixedRows);
+  grid.SetFixedColumnCount(0);
+  GridColumnCount = columns;
+  if (!headers.empty()) {
+    SetGridRowTexts(grid, 0, headers, GridTextColor, true, false);
+  }
+}
+
+void CDlgCulvertAssessment::FillInvestigatorsPage() {
+  const ECulvertAssessor& assessor = m_calc.m_data.m_assessor;
+  StartPage(5, 2, 1, {"Parameter", "Value"});
+  int row = 0;
+  AddGridTextRow(*m_grid, row, kInvestigatorTexts[0].label, assessor.*kInvestigatorTexts[0].field,
+                 "", false);
+  AddGridTextRow(*m_grid, row, kInvestigatorTexts[1].label, assessor.*kInvestigatorTexts[1].field,
+                 "", false);
+  AddGridTimeRow(*m_grid, row, kDateLabel, &assessor.m_dateTime, "", false);
+  AddGridTextRow(*m_grid, row, kInvestigatorTexts[2].label, assessor.*kInvestigatorTexts[2].field,
+                 "", false);
+  SetColumnWidths(*m_grid, {LabelColumnWidth(*m_grid, 125)}, 1);
+}
+
+void CDlgCulvertAssessment::FillSiteInformationPage() {
+  const ECulvertSiteInfo& site = m_calc.m_data.m_siteInfo;
+  StartPage(9, 2, 1, {"Parameter", "Value"});
+  int row = 0;
+  for (int text = 0; text < static_cast<int>(std::size(kSiteTexts)); ++text) {
+    if (text == kSiteTextsBeforeWaypoint) {
+      AddGridIntRow(*m_grid, row, kWaypointLabel, &site.m_gpsWaypointNo, "", false, "");
+    }
+    AddGridTextRow(*m_grid, row, kSiteTexts[text].label, site.*kSiteTexts[text].field, "", false);
+  }
+  SetColumnWidths(*m_grid, {LabelColumnWidth(*m_grid, 170)}, 1);
+}
+
+void CDlgCulvertAssessment::FillCulvertInformationPage() {
+  const ECulvertInfo& info = m_calc.m_data.m_culvertInfo;
+  const bool circular = info.m_barrelShape == kCircular;
+  const bool water = info.m_waterPresent == kYes;
+  const bool utilities = info.m_utilitiesPresent == kYes;
+  StartPage(20 + (circular ? 0 : 1) + (water ? 2 : 0) + (utilities ? 1 : 0), 4, 1,
+            {"Parameter", "Value", "Units", "Notes"});
+  CSpreadSheetTavik& grid = *m_grid;
+  const auto choice = [&](int& row, int which) {
+    AddGridChoiceRow(grid, row, std::string("  ") + kCulvertChoices[which].label,
+                     *kCulvertChoiceOptions[which], info.*kCulvertChoices[which].field, "");
+  };
+  const auto value = [&](int& row, RealRowIndex which, const std::string& indent,
+                         const std::string& note) {
+    AddValueRow(grid, row, kRealRows[which], info.*kRealRows[which].field, indent, note);
+  };
+  int row = 0;
+  AddGridSectionRow(grid, row, "Culvert Parameters");
+  AddGridIntRow(grid, row, std::string("  ") + kBarrelsLabel, &info.m_noOfBarrels, "", false, "");
+  value(row, kLength, "  ", "Approximate");
+  choice(row, 0);
+  value(row, kSkew, "  ", "0 degrees = perpendicular to road");
+  AddGridTextRow(grid, row, "  Approximate Cover:", "", "", true);
+  value(row, kUpstream, "      ", "");
+  value(row, kDownstream, "      ", "");
+  choice(row, 1);
+  if (circular) {
+    value(row, kDiameter, "  ", "");
+  } else {
+    value(row, kSpan, "  ", "");
+    value(row, kRise, "  ", "");
+  }
+  choice(row, 2);
+  AddGridSectionRow(grid, row, "Appurtenances Parameters");
+  choice(row, 3);
+  choice(row, 4);
+  choice(row, 5);
+  if (water) {
+    value(row, kDepth, "  ", "");
+    value(row, kVelocity, "  ", "Estimated");
+  }
+  choice(row, 6);
+  choice(row, 7);
+  if (utilities) {
+    AddGridTextRow(grid, row, std::string("    ") + kUtilitiesListLabel, info.m_utilitiesList, "",
+                   false);
+  }
+  choice(row, 8);
+  choice(row, 9);
+  SetColumnWidths(grid, {LabelColumnWidth(grid, 150), 160, 50}, 3);
+}
+
+void CDlgCulvertAssessment::FillCulvertConditionPage() {
+  const ECulvertCondition& condition = m_calc.m_data.m_condition;
+  m_grid->EnableCustomTabs(true);
+  StartPage(17, 2, 1, {"Parameter", "Value"});
+  int row = 0;
+  AddGridSectionRow(*m_grid, row, "Barrel Condition");
+  const std::vector<ECulvertRatingName>& ratings = GetConditionRatingNames();
+  for (int rating = 0; rating < static_cast<int>(ratings.size()); ++rating) {
+    if (rating == kBarrelRatingCount) {
+      AddGridSectionRow(*m_grid, row, "Appurtenance Condition");
+    }
+    AddGridChoiceRow(*m_grid, row, std::string("  ") + ratings[rating].label, kRatingNames,
+                     condition.*ratings[rating].rating, "");
+  }
+  // Computed from the ratings: shown, never edited.
+  AddGridTextRow(*m_grid, row, "  Overall Rating", kRatingNames.at(condition.GetOverallRating()),
+                 "", true);
+  SetColumnWidths(*m_grid, {LabelColumnWidth(*m_grid, 150), 150}, 1);
+}
+
+void CDlgCulvertAssessment::FillCulvertPerformancePage() {
+  const ECulvertPerformance& performance = m_calc.m_data.m_performance;
+  m_grid->EnableCustomTabs(true);
+  const std::vector<ECulvertPerformanceRow>& rows = GetPerformanceRows();
+  StartPage(static_cast<int>(rows.size()), 2, 0, {});
+  int row = -1;
+  for (const ECulvertPerformanceRow& entry : rows) {
+    if (entry.flag == nullptr) {
+      AddGridSectionRow(*m_grid, row, entry.label);
+    } else {
+      AddGridCheckRow(*m_grid, row, std::string("  ") + entry.label, performance.*entry.flag, "");
+    }
+  }
+  SetColumnWidths(*m_grid, {385, 45}, 0);
+}
+
+void CDlgCulvertAssessment::FillPhotosPage() {
+  const ECulvertPhotoList& list = m_calc.m_data.m_photos;
+  const std::vector<ECulvertPhoto> photos = list.GetPhotos();
+  const int count = static_cast<int>(photos.size());
+  StartPage(count + 2, 5, 1, {"Description", "File Path", "", "", ""});
+  CSpreadSheetTavik& grid = *m_grid;
+  for (int photo = 0; photo < count; ++photo) {
+    const int row = photo + 1;
+    SetGridCellText(grid, row, kDescriptionColumn, photos[photo].m_description);
+    SetGridCellReadOnlyText(grid, row, 1, photos[photo].m_path, GridReadOnlyColor);
+    SetGridCellButton(grid, row, kBrowseColumn, "Browse...");
+    SetGridCellButton(grid, row, kViewColumn, "View...");
+    grid.EnableCell(row, kViewColumn, !list.GetResolvedPath(photo).empty());
+    SetGridCellButton(grid, row, kRemoveColumn, "X");
+  }
+  const int last = count + 1;
+  SetGridCellButton(grid, last, kDescriptionColumn, "Add Another Photo");
+  for (int column = 1; column < 5; ++column) {
+    SetGridCellReadOnlyText(grid, last, column, "", GridReadOnlyColor);
+  }
+  SetColumnWidths(grid, {0, 175, 80, 70, 30}, 0);
+}
+
+void CDlgCulvertAssessment::FillNotesPage() {
+  const QString notes = QString::fromUtf8(m_calc.m_data.m_assessmentNotes.c_str());
+  if (m_notes->toPlainText() != notes) {
+    m_notes->setPlainText(notes);
+  }
+}
+
+void CDlgCulvertAssessment::AddResultsStatusRow(int& row, const std::string& incompleteText) {
+  if (m_calc.m_data.m_results.areComplete()) {
+    AddGridStatusRow(*m_grid, row, kComplete);
+  } else {
+    AddGridWarningRow(*m_grid, row, incompleteText);
+  }
+}
+
+void CDlgCulvertAssessment::FillFurtherInformationPage() {
+  m_calc.Compute();
+  std::vector<int> asked = m_calc.m_data.m_results.GetFurtherInfoAsked();
+  asked.erase(std::remove_if(asked.begin(), asked.end(),
+                             [](int item) { return GetFurtherInfoQuestion(item).empty(); }),
+              asked.end());
+  StartPage(static_cast<int>(asked.size()) + 2, 2, 1, {"Question", "Answer"});
+  int row = 0;
+  for (const int item : asked) {
+    AddGridChoiceRow(*m_grid, row, GetFurtherInfoQuestion(item), kAnswerNames,
+                     m_calc.m_data.m_furtherInfo.GetAnswer(item), "");
+  }
+  AddResultsStatusRow(row, "Results Incomplete. Answer Question Above.");
+  SetColumnWidths(*m_grid, {0, 100}, 0);
+}
+
+void CDlgCulvertAssessment::FillResultsPage() {
+  m_resultSteps.clear();
+  for (const ECulvertDecisionStep& step : m_calc.m_data.m_results.m_steps) {
+    if (step.m_type == kResult) {
+      m_resultSteps.push_back(step);
+    }
+  }
+  StartPage(static_cast<int>(m_resultSteps.size()) + 2, 2, 1, {"Result", "Notes"});
+  CSpreadSheetTavik& grid = *m_grid;
+  int row = 0;
+  for (const ECulvertDecisionStep& step : m_resultSteps) {
+    ++row;
+    SetGridCellReadOnlyText(grid, row, 0, step.m_text, GridReadOnlyColor);
+    grid.SetItemFormat(row, 0, GridFormat::kWordBreak);
+    if (step.m_notes.empty()) {
+      SetGridCellReadOnlyText(grid, row, 1, "", GridReadOnlyColor);
+    } else {
+      SetGridCellButton(grid, row, 1, "view");
+    }
+  }
+  AddResultsStatusRow(row, m_calc.m_data.m_results.m_message);
+  grid.SetItemFormat(row, 0, GridFormat::kWordBreak);
+  FitWrappedRows(grid, {0, 70}, 0);
+}
+
+void CDlgCulvertAssessment::FillDetailedResultsPage() {
+  const std::vector<ECulvertDecisionStep> steps = m_calc.m_data.m_results.m_steps;
+  StartPage(static_cast<int>(steps.size()) + 2, 3, 1, {"Question", "Response", "Notes"});
+  CSpreadSheetTavik& grid = *m_grid;
+  int row = 0;
+  for (const ECulvertDecisionStep& step : steps) {
+    ++row;
+    SetGridCellReadOnlyText(grid, row, 0, step.m_text, GridReadOnlyColor);
+    grid.SetItemFormat(row, 0, GridFormat::kWordBreak);
+    SetGridCellReadOnlyText(grid, row, 1, step.m_answer, GridReadOnlyColor);
+    if (step.m_notes.empty()) {
+      SetGridCellReadOnlyText(grid, row, 2, "", GridReadOnlyColor);
+    } else {
+      SetGridCellButton(grid, row, 2, "view");
+    }
+  }
+  AddResultsStatusRow(row, m_calc.m_data.m_results.m_message);
+  grid.SetItemFormat(row, 0, GridFormat::kWordBreak);
+  FitWrappedRows(grid, {0, 70, 40}, 0);
+}
+
+template <typename Matrix>
+void CDlgCulvertAssessment::FillMatrixPage() {
+  Matrix matrix(&m_calc.m_data);
+  matrix.Evaluate();
+  // The method names are not a fixed column: its shading would hide grey text.
+  StartPage(matrix.m_rowCount, matrix.m_columnCount, 1, {});
+  CSpreadSheetTavik& grid = *m_grid;
+  for (int row = 0; row < matrix.m_rowCount; ++row) {
+    const GridColour colour =
+        row > 0 && matrix.IsRowInapplicable(row) ? kInapplicableColour : GridTextColor;
+    SetGridRowTexts(grid, row, matrix.GetRow(row), colour, true, true);
+  }
+  FitWrappedRows(grid, {}, -1);
+}
+
+void CDlgCulvertAssessment::RefillAfterEdit(int row) {
+  m_focusRow = row;
+  m_refill.Request(row);
+}
+
+void CDlgCulvertAssessment::OnGridEndEdit(int row, int column) {
+  m_focusRow = row;
+  if (!ApplyChoiceEdit(row, column)) {
+    ApplyTypedEdit(row, column);
+  }
+}
+
+bool CDlgCulvertAssessment::ApplyChoiceEdit(int row, int column) {
+  if (column != 1 || m_grid->GetItemText(row, column).empty()) {
+    return false;
+  }
+  const std::string label = TrimmedLabel(m_grid->GetItemText(row, 0));
+  const int kind = PageKindShown();
+  ECulvertAssessmentData& data = m_calc.m_data;
+  if (kind == kInvestigators && label == kDateLabel) {
+    const auto* cell = dynamic_cast<const CGridCellTimeCtrl*>(m_grid->GetCell(row, column));
+    if (cell == nullptr || cell->GetValue() == nullptr) {
+      return false;
+    }
+    data.m_assessor.m_dateTime = *cell->GetValue();
+    RefillAfterEdit(row);
+    return true;
+  }
+  const auto* combo = dynamic_cast<const CGridCellCombo*>(m_grid->GetCell(row, column));
+  if (combo == nullptr || combo->GetIndex() < 0) {
+    return false;
+  }
+  const int code = combo->GetIndex();
+  if (kind == kCulvertInformation) {
+    const auto* field = FindLabel(kCulvertChoices, label);
+    if (field == nullptr) {
+      return false;
+    }
+    data.m_culvertInfo.*field->field = code;
+  } else if (kind == kCulvertCondition) {
+    const ECulvertRatingName* rating = FindLabel(GetConditionRatingNames(), label);
+    if (rating == nullptr) {
+      return false;
+    }
+    data.m_condition.*rating->rating = code;
+  } else if (kind == kFurtherInformation) {
+    int item = 0;
+    while (item < ECulvertFurtherInfo::kItemCount && GetFurtherInfoQuestion(item) != label) {
+      ++item;
+    }
+    if (!data.m_furtherInfo.SetAnswer(item, code)) {
+      return false;
+    }
+  } else {
+    return false;
+  }
+  RefillAfterEdit(row);
+  return true;
+}
+
+bool CDlgCulvertAssessment::ApplyTypedEdit(int row, int column) {
+  const int kind = PageKindShown();
+  const std::string text = m_grid->GetItemText(row, column);
+  if (column == kDescriptionColumn && kind == kPhotos) {
+    if (!m_calc.m_data.m_photos.SetDescription(row - 1, text)) {
+      return false;
+    }
+    RefillAfterEdit(row);
+    return true;
+  }
+  if (column != 1) {
+    return false;
+  }
+  const std::string label = TrimmedLabel(m_grid->GetItemText(row, 0));
+  ECulvertAssessmentData& data = m_calc.m_data;
+  std::string* field = nullptr;
+  if (kind == kInvestigators) {
+    if (const auto* entry = FindLabel(kInvestigatorTexts, label)) {
+      field = &(data.m_assessor.*entry->field);
+    }
+  } else if (kind == kSiteInformation) {
+    if (const auto* entry = FindLabel(kSiteTexts, label)) {
+      field = &(data.m_siteInfo.*entry->field);
+    }
+  } else if (kind == kCulvertInformation && label == kUtilitiesListLabel) {
+    field = &data.m_culvertInfo.m_utilitiesList;
+  }
+  if (field != nullptr) {
+    *field = text;
+    RefillAfterEdit(row);
+    return true;
+  }
+  return ApplyNumberEdit(label, row);
+}
+
+bool CDlgCulvertAssessment::ApplyNumberEdit(const std::string& label, int row) {
+  const int kind = PageKindShown();
+  const CGridCell* cell = m_grid->GetCell(row, 1);
+  ECulvertAssessmentData& data = m_calc.m_data;
+  // Whole numbers: the waypoint and the number of barrels.
+  int* whole = nullptr;
+  int lowestWhole = 0;
+  const char* wholeRefusal = "";
+  if (kind == kSiteInformation && label == kWaypointLabel) {
+    whole = &data.m_siteInfo.m_gpsWaypointNo;
+    wholeRefusal = "GPS road CL waypoint number must be 0 or more.";
+  } else if (kind == kCulvertInformation && label == kBarrelsLabel) {
+    whole = &data.m_culvertInfo.m_noOfBarrels;
+    lowestWhole = 1;
+    wholeRefusal = "No. of barrels must be a whole number of 1 or more.";
+  }
+  if (whole != nullptr) {
+    const auto* intCell = dynamic_cast<const CGridCellIntCtrl*>(cell);
+    int entered = 0;
+    if (intCell != nullptr && intCell->GetValue(entered)) {
+      if (entered < lowestWhole) {
+        ZovCalcs::ShowMessageBox(wholeRefusal);
+      } else {
+        *whole = entered;
+        RefillAfterEdit(row);
+        return true;
+      }
+    }
+    // An emptied or refused number shows the stored value again.
+    RefillAfterEdit(row);
+    return false;
+  }
+  const RealRow* real = kind == kCulvertInformation ? FindLabel(kRealRows, label) : nullptr;
+  if (real == nullptr) {
+    return false;
+  }
+  const auto* realCell = dynamic_cast<const CGridCellFltCtrl*>(cell);
+  double entered = 0.0;
+  if (realCell != nullptr && realCell->GetValue(entered)) {
+    const bool inRange =
+        std::isfinite(entered) &&
+        (entered > real->lowest || (real->lowestTaken && entered == real->lowest)) &&
+        entered <= real->highest;
+    if (inRange) {
+      data.m_culvertInfo.*real->field =
+          EKorvaneProject::GetUnits()
+              ? UnitConverter::ConvertUnits(real->siConversion, real->usConversion, entered)
+              : entered;
+      RefillAfterEdit(row);
+      return true;
+    }
+    ZovCalcs::ShowMessageBox(real->refusal);
+  }
+  RefillAfterEdit(row);
+  return false;
+}
+
+void CDlgCulvertAssessment::OnGridClick(int row, int column) {
+  m_focusRow = row;
+  switch (PageKindShown()) {
+    case kCulvertPerformance:
+      OnPerformanceClick(row);
+      break;
+    case kPhotos:
+      OnPhotosClick(row, column);
+      break;
+    case kResults:
+      if (column == 1 && row >= 1 && row <= static_cast<int>(m_resultSteps.size())) {
+        ShowNotes(m_resultSteps[row - 1].m_notes);
+      }
+      break;
+    case kDetailedResults: {
+      const std::vector<ECulvertDecisionStep> steps = m_calc.m_data.m_results.m_steps;
+      if (column == 2 && row >= 1 && row <= static_cast<int>(steps.size())) {
+        ShowNotes(steps[row - 1].m_notes);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void CDlgCulvertAssessment::OnPerformanceClick(int row) {
+  const ECulvertPerformanceRow* entry =
+      FindLabel(GetPerformanceRows(), TrimmedLabel(m_grid->GetItemText(row, 0)));
+  if (entry == nullptr || entry->flag == nullptr) {
+    return;
+  }
+  bool& flag = m_calc.m_data.m_performance.*entry->flag;
+  flag = !flag;
+  RefillAfterEdit(row);
+}
+
+void CDlgCulvertAssessment::OnPhotosClick(int row, int column) {
+  ECulvertPhotoList& photos = m_calc.m_data.m_photos;
+  const int photo = row - 1;
+  if (column == kDescriptionColumn && photo == photos.GetCount()) {
+    photos.AddPhoto("", "");
+    RefillAfterEdit(row);
+    return;
+  }
+  if (photo < 0 || photo >= photos.GetCount()) {
+    return;
+  }
+  if (column == kBrowseColumn) {
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(QString::fromUtf8(kPhotoFilter));
+    const std::string path = ChosenPath(dialog);
+    if (!path.empty()) {
+      photos.SetPhotoPath(
+          photo,
+          QFileInfo(QString::fromUtf8(path.c_str())).absoluteFilePath().toUtf8().toStdString());
+      RefillAfterEdit(row);
+    }
+  } else if (column == kViewColumn) {
+    ViewPhoto(photo);
+  } else if (column == kRemoveColumn) {
+    photos.RemovePhoto(photo);
+    RefillAfterEdit(row);
+  }
+}
+
+void CDlgCulvertAssessment::ViewPhoto(int photo) {
+  const std::string path = m_calc.m_data.m_photos.GetResolvedPath(photo);
+  if (path.empty()) {
+    return;
+  }
+  const QImage image = MatToDIBSection(ReadCulvertPhoto(path));
+  if (image.isNull()) {
+    return;
+  }
+  if (m_imageWindow == nullptr) {
+    m_imageWindow = new CImageWnd(this);
+    m_imageWindow->setWindowFlag(Qt::Window);
+  }
+  m_imageWindow->SetImage(image);
+  m_imageWindow->setWindowTitle(QString::fromUtf8(path.c_str()));
+  QSize size = image.size();
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    size = size.boundedTo(screen->availableGeometry().size());
+  }
+  m_imageWindow->resize(size);
+  m_imageWindow->show();
+  m_imageWindow->raise();
+}
+
+void CDlgCulvertAssessment::ShowNotes(const std::vector<std::string>& notes) {
+  QMessageBox box(QMessageBox::Information, QStringLiteral("notes"),
+                  QString::fromUtf8(JoinNoteLines(notes).c_str()), QMessageBox::Ok, this);
+  box.exec();
+}
+
+void CDlgCulvertAssessment::DialogResized(int /*dx*/, int /*dy*/) {
+  // The layouts move and size the controls; the page is rebuilt for its new width.
+  if (m_grid->isVisible()) {
+    ShowPage();
+  }
+}
+
+void CDlgCulvertAssessment::accept() {
+  // The stored results belong to the stored record.
+  m_calc.Compute();
+  if (ECulvertAssessmentCalc* calc = AssessmentAt(m_calcIndex)) {
+    *calc = m_calc;
+  }
+  CDialogTavik::accept();
+}
+
+}  // namespace culvert_assessment
+
+bool EditCulvertAssessmentCalc(int index, QWidget* parent) {
+  if (index == -1) {
+    index = EKorvaneProject::GetCurrentCalcIndex();
+  }
+  if (culvert_assessment::AssessmentAt(index) == nullptr) {
+    return false;
+  }
+  culvert_assessment::CDlgCulvertAssessment dialog(index, parent);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool EditCurrentCulvertAssessmentCalc(QWidget* parent) {
+  return EditCulvertAssessmentCalc(-1, parent);
+}

@@ -1,0 +1,802 @@
+#include "calcs/assessment/ui/DlgCulvertAssessment.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QImage>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/KorvaneApp.h"
+#include "calcs/assessment/AssessmentReferenceCases.h"
+#include "calcs/assessment/ui/DlgCulvertReplacementCriteria.h"
+#include "calcs/profiles/ProfileDatabase.h"
+#include "core/KorvaneProject.h"
+#include "core/ZovCalcs.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/GridCell.h"
+#include "tavikutil/ImageWnd.h"
+#include "tavikutil/SpreadSheetTavik.h"
+#include "tests/calcs/hydrology/ui/TimeDialogTestSupport.h"
+#include "tests/calcs/profiles/ui/ProfileGridTestSupport.h"
+#include "tests/common/BlockText.h"
+#include "tests/common/ShellTest.h"
+#include "tests/common/TestSupport.h"
+
+using culvert_assessment::CDlgCulvertAssessment;
+using culvert_assessment::ECulvertAssessmentCalc;
+using culvert_assessment::ECulvertAssessmentData;
+using KorvaneProject::EKorvaneProject;
+using Strings = std::vector<std::string>;
+using TimeDialogTest::ChooseInRow;
+using TimeDialogTest::PressInRow;
+
+namespace {
+
+using Dlg = CDlgCulvertAssessment;
+
+constexpr int kCulvertInformation = Dlg::kCulvertInformation;
+
+template <typename Widget>
+Widget* Control(const QWidget& dialog, int id) {
+  auto* widget = qobject_cast<Widget*>(FindControl(&dialog, id));
+  EXPECT_NE(widget, nullptr) << id;
+  return widget;
+}
+
+QListWidget& Pages(const Dlg& dialog) {
+  return *Control<QListWidget>(dialog, Dlg::kPageListId);
+}
+
+Strings PageTexts(const Dlg& dialog) {
+  Strings texts;
+  for (int i = 0; i < Pages(dialog).count(); ++i) {
+    texts.push_back(Pages(dialog).item(i)->text().toStdString());
+  }
+  return texts;
+}
+
+void GoTo(Dlg& dialog, int position) {
+  Pages(dialog).setCurrentRow(position);
+  SettleEventLoop();
+}
+
+void Click(const Dlg& dialog, int id) {
+  Control<QPushButton>(dialog, id)->click();
+  SettleEventLoop();
+}
+
+// The row whose label, without its leading blanks, is the text; -1 when none is.
+int RowOf(const CSpreadSheetTavik& grid, const std::string& label) {
+  for (int row = 0; row < grid.GetRowCount(); ++row) {
+    const std::string text = grid.GetItemText(row, 0);
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first != std::string::npos && text.substr(first) == label) {
+      return row;
+    }
+  }
+  return -1;
+}
+
+Strings Column(const CSpreadSheetTavik& grid, int column, int firstRow = 1) {
+  Strings texts;
+  for (int row = firstRow; row < grid.GetRowCount(); ++row) {
+    texts.push_back(grid.GetItemText(row, column));
+  }
+  return texts;
+}
+
+void Type(CSpreadSheetTavik& grid, const std::string& label, const char* text) {
+  const int row = RowOf(grid, label);
+  ASSERT_GE(row, 0) << label;
+  TypeInGridCell(grid, row, 1, text);
+}
+
+void Choose(CSpreadSheetTavik& grid, const std::string& label, int code) {
+  ChooseInRow(grid, RowOf(grid, label), code);
+}
+
+bool Enabled(const CSpreadSheetTavik& grid, int row, int column) {
+  return (grid.GetItemState(row, column) & GridState::kDisabled) == 0;
+}
+
+// A click on the grid's button cell, as the grid reports it.
+void PressCell(CSpreadSheetTavik& grid, int row, int column) {
+  emit grid.cellButtonPressed(row, column);
+  SettleEventLoop();
+}
+
+class DlgCulvertAssessmentTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    ProfileDatabase::InitProfileDatabase();
+    Profiles::EProfile profile;
+    profile.m_name = "Two entries";
+    profile.m_replacementProfiles = {
+        ProfileGridTest::ReplacementEntry(Profiles::kStandardReplacementName, 36, 4.0, 48, 20.0),
+        ProfileGridTest::ReplacementEntry("Small pipes to 30 in", 30, 4.5, 60, 25.5)};
+    profile.m_defaultReplacementProfile = 0;
+    ProfileDatabase::AddProfile(profile);
+    ProfileDatabase::SelectProfile(ProfileDatabase::GetProfileCount() - 1);
+    m_index = EKorvaneProject::AddCalc(ZovCalcs::CULVERTASSESSMENT);
+  }
+
+  ECulvertAssessmentCalc& Calc() const {
+    return *EKorvaneProject::GetCalc<ECulvertAssessmentCalc>(m_index, ZovCalcs::CULVERTASSESSMENT);
+  }
+
+  // Opens the dialog on the assessment, runs the body on it and closes it with OK or
+  // Cancel; the entry's result.
+  bool Run(const std::function<void(Dlg& dialog)>& body, bool ok = true) {
+    AnswerNextDialog([&](QWidget* widget) {
+      auto* dialog = qobject_cast<Dlg*>(widget);
+      ASSERT_NE(dialog, nullptr);
+      SettleEventLoop();
+      body(*dialog);
+      if (dialog->isVisible()) {
+        PressButton(*dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+      }
+    });
+    return EditCulvertAssessmentCalc(m_index);
+  }
+
+  std::string Block() const { return BlockText::Written(Calc()); }
+
+  int m_index = -1;
+};
+
+TEST_F(DlgCulvertAssessmentTest, OpensOnInvestigatorsWithTenEntries) {
+  Calc().SetName("Culvert at Alder Creek");
+  EXPECT_TRUE(Run([](Dlg& dialog) {
+    EXPECT_EQ(dialog.windowTitle().toStdString(), "Culvert at Alder Creek");
+    EXPECT_EQ(PageTexts(dialog),
+              (Strings{"Investigators", "Site Information", "Culvert Information",
+                       "Culvert Condition", "Culvert Performance", "Photos", "Notes",
+                       "Further Information", "Results", "Detailed Results / Matrices"}));
+    EXPECT_EQ(Pages(dialog).currentRow(), 0);
+    EXPECT_EQ(dialog.Grid()->GetFocusRow(), 1);
+    EXPECT_EQ(dialog.Grid()->GetFocusColumn(), 1);
+    EXPECT_EQ(Column(*dialog.Grid(), 0),
+              (Strings{"Analysis by:", "Field Assessment by:", "Date & Time:", "Project:"}));
+    auto* view = Control<QPushButton>(dialog, Dlg::kViewId);
+    EXPECT_EQ(view->text().toStdString(), "View...");
+    EXPECT_TRUE(view->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>(dialog, Dlg::kDeleteId)->isEnabled());
+
+    Click(dialog, Dlg::kPreviousId);
+    EXPECT_EQ(dialog.CurrentPage(), 0);
+    Click(dialog, Dlg::kNextId);
+    EXPECT_EQ(dialog.CurrentPage(), 1);
+    EXPECT_EQ(RowOf(*dialog.Grid(), "GPS Road CL Waypoint Number:"), 6);
+    GoTo(dialog, 9);
+    const int last = Pages(dialog).count() - 1;
+    GoTo(dialog, last);
+    Click(dialog, Dlg::kNextId);
+    EXPECT_EQ(dialog.CurrentPage(), last);
+  }));
+}
+
+TEST_F(DlgCulvertAssessmentTest, CulvertInformationRowsFollowShapeWaterAndUtilities) {
+  Run([](Dlg& dialog) {
+    GoTo(dialog, kCulvertInformation);
+    CSpreadSheetTavik& grid = *dialog.Grid();
+    EXPECT_EQ(grid.GetRowCount(), 20);
+    EXPECT_GE(RowOf(grid, "Diameter:"), 0);
+    Choose(grid, "Barrel Shape:", culvert_assessment::kBox);
+    EXPECT_EQ(grid.GetRowCount(), 21);
+    Type(grid, "Span:", "60");
+    Type(grid, "Rise:", "48");
+    Choose(grid, "Barrel Shape:", culvert_assessment::kCircular);
+    EXPECT_EQ(grid.GetRowCount(), 20);
+    EXPECT_EQ(grid.GetItemText(RowOf(grid, "Diameter:"), 1), "48.000");
+    Choose(grid, "Barrel Shape:", culvert_assessment::kBox);
+    EXPECT_EQ(grid.GetItemText(RowOf(grid, "Span:"), 1), "60.000");
+    EXPECT_EQ(grid.GetItemText(RowOf(grid, "Rise:"), 1), "48.000");
+    Choose(grid, "Flowing or standing water?", culvert_assessment::kYes);
+    Choose(grid, "Utilities Present?", culvert_assessment::kYes);
+    EXPECT_EQ(grid.GetRowCount(), 24);
+    EXPECT_GE(RowOf(grid, "Please List Utilities:"), 0);
+    EXPECT_EQ(grid.GetItemText(RowOf(grid, "Flow Velocity:"), 3), "Estimated");
+    SaveScreenshot(dialog, "CulvertAssessmentInformationUS.png");
+  });
+}
+
+TEST_F(DlgCulvertAssessmentTest, EnteringCase1RecordStoresExactlyIt) {
+  using namespace culvert_assessment;
+  EXPECT_TRUE(Run([](Dlg& dialog) {
+    GoTo(dialog, kCulvertInformation);
+    CSpreadSheetTavik& grid = *dialog.Grid();
+    Type(grid, "No. of Barrels:", "1");
+    Type(grid, "Barrel Length:", "120");
+    Choose(grid, "Barrel Slope:", kMild);
+    Type(grid, "Skew:", "15");
+    Type(grid, "Upstream:", "30");
+    Type(grid, "Downstream:", "30");
+    Choose(grid, "Barrel Shape:", kBox);
+    Type(grid, "Span:", "72");
+    Type(grid, "Rise:", "108");
+    Choose(grid, "Pipe Material:", kConcrete);
+    Choose(grid, "Upstream Appurtenance:", kHeadwallAndWingwalls);
+    Choose(grid, "Downstream Appurtenance:", kHeadwallAndWingwalls);
+    Choose(grid, "Flowing or standing water?", kYes);
+    Choose(grid, "Possible AOP/fish passage?", kYes);
+    Choose(grid, "Utilities Present?", kNo);
+    Choose(grid, "Possible historic features?", kYes);
+    Choose(grid, "Open Bottom?", kNo);
+  }));
+  ECulvertAssessmentData expected;
+  FillReferenceCase1(expected);
+  EXPECT_EQ(BlockText::Written(Calc().m_data.m_culvertInfo),
+            BlockText::Written(expected.m_culvertInfo));
+}
+
+TEST_F(DlgCulvertAssessmentTest, SIEntriesAreStoredInUSUnitsUnrounded) {
+  EKorvaneProject::SetUnits(true);
+  EXPECT_TRUE(Run([](Dlg& dialog) {
+    GoTo(dialog, kCulvertInformation);
+    CSpreadSheetTavik& grid = *dialog.Grid();
+    Type(grid, "Barrel Length:", "2");
+    Choose(grid, "Barrel Shape:", culvert_assessment::kBox);
+    Type(grid, "Span:", "30");
+    const culvert_assessment::ECulvertInfo& info = dialog.WorkingCopy().m_data.m_culvertInfo;
+    EXPECT_NEAR(info.m_barrelLength, 6.56168, 1e-4);
+    EXPECT_NEAR(info.m_span, 11.8110, 1e-4);
+    EXPECT_EQ(grid.GetItemText(RowOf(grid, "Barrel Length:"), 1), "2.000");
+    EXPECT_EQ(grid.GetItemText(RowOf(grid, "Span:"), 1), "30.000");
+    EXPECT_EQ(grid.GetItemText(RowOf(grid, "Span:"), 2), "cm");
+  }));
+  culvert_assessment::FillReferenceCase1(Calc().m_data);
+  Run([](Dlg& dialog) {
+    GoTo(dialog, kCulvertInformation);
+    CSpreadSheetTavik& grid = *dialog.Grid();
+    EXPECT_EQ(grid.GetItemText(RowOf(grid, "Barrel Length:"), 1), "36.576");
+    EXPECT_EQ(grid.GetItemText(RowOf(grid, "Rise:"), 1), "274.320");
+    Choose(grid, "Flowing or standing water?", culvert_assessment::kYes);
+    SaveScreenshot(dialog, "CulvertAssessmentInformationSI.png");
+  });
+}
+
+struct StoreCase {
+  const char* name;
+  int page;
+  const char* label;
+  const char* typed;
+  std::function<double(const ECulvertAssessmentData&)> field;
+  double stored;
+  const char* message;  // empty: none
+  const char* shown;    // the value cell after the rebuild; null: not checked
+};
+
+class StoreRuleTest : public DlgCulvertAssessmentTest,
+                      public ::testing::WithParamInterface<StoreCase> {};
+
+TEST_P(StoreRuleTest, StoresOrRefusesAsTheRowAllows) {
+  const StoreCase& c = GetParam();
+  culvert_assessment::FillReferenceCase1(Calc().m_data);
+  TestSupport::MessageCollector messages;
+  Run([&](Dlg& dialog) {
+    GoTo(dialog, c.page);
+    CSpreadSheetTavik& grid = *dialog.Grid();
+    Type(grid, c.label, c.typed);
+    EXPECT_DOUBLE_EQ(c.field(dialog.WorkingCopy().m_data), c.stored);
+    if (c.shown != nullptr) {
+      EXPECT_EQ(grid.GetItemText(RowOf(grid, c.label), 1), c.shown);
+    }
+  });
+  ASSERT_EQ(messages.Messages().size(), c.message[0] == '\0' ? 0u : 1u);
+  if (c.message[0] != '\0') {
+    EXPECT_EQ(messages.Messages()[0].text, c.message);
+  }
+  EXPECT_DOUBLE_EQ(c.field(Calc().m_data), c.stored);
+}
+
+double Skew(const ECulvertAssessmentData& d) {
+  return d.m_culvertInfo.m_skew;
+}
+double Length(const ECulvertAssessmentData& d) {
+  return d.m_culvertInfo.m_barrelLength;
+}
+double Barrels(const ECulvertAssessmentData& d) {
+  return d.m_culvertInfo.m_noOfBarrels;
+}
+double Cover(const ECulvertAssessmentData& d) {
+  return d.m_culvertInfo.m_upstreamCover;
+}
+double Waypoint(const ECulvertAssessmentData& d) {
+  return d.m_siteInfo.m_gpsWaypointNo;
+}
+double ProjectLength(const ECulvertAssessmentData& d) {
+  return static_cast<double>(d.m_assessor.m_project.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CulvertRecord, StoreRuleTest,
+    ::testing::Values(
+        StoreCase{"SkewZero", kCulvertInformation, "Skew:", "0", Skew, 0.0, "", "0.000"},
+        StoreCase{"SkewNegative", kCulvertInformation, "Skew:", "-15", Skew, -15.0, "", "-15.000"},
+        StoreCase{"SkewTooLarge", kCulvertInformation, "Skew:", "95", Skew, 15.0,
+                  "Skew must be between -90 and 90 degrees.", "15.000"},
+        StoreCase{"LengthZero", kCulvertInformation, "Barrel Length:", "0", Length, 120.0,
+                  "Barrel length must be greater than 0.", "120.000"},
+        StoreCase{"LengthEmptied", kCulvertInformation, "Barrel Length:", "", Length, 120.0, "",
+                  "120.000"},
+        StoreCase{"BarrelsZero", kCulvertInformation, "No. of Barrels:", "0", Barrels, 1.0,
+                  "No. of barrels must be a whole number of 1 or more.", "1"},
+        StoreCase{"CoverZero", kCulvertInformation, "Upstream:", "0", Cover, 0.0, "", "0.000"},
+        StoreCase{"WaypointNegative", Dlg::kSiteInformation, "GPS Road CL Waypoint Number:", "-3",
+                  Waypoint, 232.0, "GPS road CL waypoint number must be 0 or more.", "232"},
+        StoreCase{"ProjectEmptied", Dlg::kInvestigators, "Project:", "", ProjectLength, 0.0, "",
+                  ""}),
+    [](const ::testing::TestParamInfo<StoreCase>& info) { return info.param.name; });
+
+TEST_F(DlgCulvertAssessmentTest, NewAssessmentConditionAndPerformance) {
+  Run([](Dlg& dialog) {
+    GoTo(dialog, Dlg::kCulvertCondition);
+    CSpreadSheetTavik& grid = *dialog.Grid();
+    EXPECT_EQ(grid.GetRowCount(), 17);
+    int choices = 0;
+    for (int row = 1; row < grid.GetRowCount(); ++row) {
+      if (dynamic_cast<const CGridCellCombo*>(grid.GetCell(row, 1)) != nullptr) {
+        ++choices;
+        EXPECT_EQ(grid.GetItemText(row, 1), "N/A") << row;
+      }
+    }
+    EXPECT_EQ(choices, 13);
+    EXPECT_EQ(grid.GetItemText(16, 0), "  Overall Rating");
+    EXPECT_EQ(grid.GetItemText(16, 1), "Unknown");
+    EXPECT_FALSE(grid.IsCellEditable(16, 1));
+    Choose(grid, "Joints & Seams", culvert_assessment::kPoor);
+    Choose(grid, "Apron", culvert_assessment::kFair);
+    EXPECT_EQ(grid.GetItemText(16, 1), "Poor");
+    SaveScreenshot(dialog, "CulvertAssessmentCondition.png");
+
+    GoTo(dialog, Dlg::kCulvertPerformance);
+    EXPECT_EQ(grid.GetFixedRowCount(), 0);
+    EXPECT_EQ(grid.GetItemText(0, 0), "Performance Problems Requiring Level 1 Action");
+    int boxes = 0;
+    for (int row = 0; row < grid.GetRowCount(); ++row) {
+      if (const auto* box = dynamic_cast<const CGridCellCheckbox*>(grid.GetCell(row, 1))) {
+        ++boxes;
+        EXPECT_FALSE(box->IsChecked()) << row;
+      }
+    }
+    EXPECT_EQ(boxes, 19);
+    const culvert_assessment::ECulvertPerformance& flags =
+        dialog.WorkingCopy().m_data.m_performance;
+    const int corrosion = RowOf(grid, "Aggressive Corrosion");
+    ASSERT_EQ(corrosion, 19);
+    PressInRow(grid, corrosion);
+    SettleEventLoop();
+    EXPECT_TRUE(flags.m_lv2AggressiveCorrosion);
+    EXPECT_TRUE(dynamic_cast<const CGridCellCheckbox*>(grid.GetCell(corrosion, 1))->IsChecked());
+    PressInRow(grid, corrosion);
+    SettleEventLoop();
+    EXPECT_FALSE(flags.m_lv2AggressiveCorrosion);
+    // Level 2 rows in the page's order: degradation before headcut.
+    PressInRow(grid, RowOf(grid, "Channel Degradation"));
+    SettleEventLoop();
+    EXPECT_TRUE(flags.m_lv2ChannelDegradation);
+    EXPECT_FALSE(flags.m_lv2Headcut);
+  });
+  EXPECT_EQ(Calc().m_data.m_condition.m_jointSeam, culvert_assessment::kPoor);
+  EXPECT_TRUE(Calc().m_data.m_performance.m_lv2ChannelDegradation);
+}
+
+TEST_F(DlgCulvertAssessmentTest, FurtherInformationAsksUntilComplete) {
+  culvert_assessment::FillReferenceCase3(Calc().m_data);
+  Calc().m_data.m_furtherInfo = culvert_assessment::ECulvertFurtherInfo();
+  EXPECT_TRUE(Run([](Dlg& dialog) {
+    GoTo(dialog, Dlg::kFurtherInformation);
+    CSpreadSheetTavik& grid = *dialog.Grid();
+    EXPECT_EQ(Column(grid, 0), (Strings{"Will simple maintenance allow access?",
+                                        "Results Incomplete. Answer Question Above."}));
+    EXPECT_EQ(grid.GetItemText(1, 1), "Unknown");
+    SaveScreenshot(dialog, "CulvertAssessmentFurtherInformation.png");
+    ChooseInRow(grid, 1, culvert_assessment::kYes);
+    EXPECT_EQ(Column(grid, 0),
+              (Strings{"Will simple maintenance allow access?", "Results Complete."}));
+
+    Click(dialog, Dlg::kNextId);
+    EXPECT_EQ(Column(grid, 0),
+              (Strings{"Request Maintenance Then Re-assess", "Results Complete."}));
+    Click(dialog, Dlg::kNextId);
+    const auto& steps = dialog.WorkingCopy().m_data.m_results.m_steps;
+    ASSERT_EQ(grid.GetRowCount(), static_cast<int>(steps.size()) + 2);
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+      const int row = static_cast<int>(k) + 1;
+      EXPECT_EQ(grid.GetItemText(row, 0), steps[k].m_text);
+      EXPECT_EQ(grid.GetItemText(row, 1),
+                steps[k].m_type == culvert_assessment::kQuestion ? steps[k].m_answer : "");
+    }
+    EXPECT_EQ(grid.GetItemText(1, 1), "Yes");
+    EXPECT_EQ(grid.GetItemText(RowOf(grid, "Will simple maintenance allow access?"), 1), "Yes");
+    EXPECT_EQ(grid.GetItemText(RowOf(grid, "Request Maintenance Then Re-assess"), 1), "");
+    EXPECT_EQ(grid.GetItemText(grid.GetRowCount() - 1, 0), "Results Complete.");
+  }));
+  EXPECT_EQ(Calc().m_data.m_furtherInfo.m_simpleMaintenanceAllowAccess, culvert_assessment::kYes);
+  EXPECT_TRUE(Calc().m_data.m_results.areComplete());
+}
+
+TEST_F(DlgCulvertAssessmentTest, ResultNotesOpenInTheNotesBox) {
+  culvert_assessment::FillReferenceCase1(Calc().m_data);
+  Run([](Dlg& dialog) {
+    GoTo(dialog, Dlg::kResults);
+    CSpreadSheetTavik& grid = *dialog.Grid();
+    const int manEntry = RowOf(grid, "Localized Man-Entry Repair (see man-entry selection matrix)");
+    ASSERT_GE(manEntry, 1);
+    ASSERT_NE(dynamic_cast<const CGridCellButton*>(grid.GetCell(manEntry, 1)), nullptr);
+    std::string shown;
+    std::string title;
+    AnswerNextDialog([&](QWidget* box) {
+      auto* message = qobject_cast<QMessageBox*>(box);
+      ASSERT_NE(message, nullptr);
+      EXPECT_EQ(message->parent(), &dialog);
+      EXPECT_EQ(message->icon(), QMessageBox::Information);
+      shown = message->text().toStdString();
+      title = message->windowTitle().toStdString();
+      message->button(QMessageBox::Ok)->click();
+    });
+    PressCell(grid, manEntry, 1);
+    EXPECT_EQ(title, "notes");
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 5);
+    EXPECT_EQ(shown.find("\n\n"), std::string::npos);
+    const auto& steps = dialog.WorkingCopy().m_data.m_results.m_steps;
+    for (const auto& step : steps) {
+      if (step.m_text == "Localized Man-Entry Repair (see man-entry selection matrix)") {
+        EXPECT_EQ(shown, culvert_assessment::JoinNoteLines(step.m_notes));
+      }
+    }
+    for (int row = 1; row + 1 < grid.GetRowCount(); ++row) {
+      const bool button = dynamic_cast<const CGridCellButton*>(grid.GetCell(row, 1)) != nullptr;
+      bool hasNotes = false;
+      for (const auto& step : steps) {
+        hasNotes = hasNotes || (step.m_text == grid.GetItemText(row, 0) && !step.m_notes.empty());
+      }
+      EXPECT_EQ(button, hasNotes) << grid.GetItemText(row, 0);
+    }
+    SaveScreenshot(dialog, "CulvertAssessmentResults.png");
+  });
+}
+
+TEST(CulvertAssessmentNotes, JoinNoteLinesPutsEachNoteOnALine) {
+  using culvert_assessment::JoinNoteLines;
+  EXPECT_EQ(JoinNoteLines({}), "");
+  EXPECT_EQ(JoinNoteLines({"Note 1", "Note 2"}), "Note 1\nNote 2\n");
+  EXPECT_EQ(JoinNoteLines({"Note 1\n", "Note 2\n", "Note 3"}), "Note 1\nNote 2\nNote 3\n");
+  EXPECT_EQ(JoinNoteLines({"", "Note 2"}), "\nNote 2\n");
+}
+
+TEST_F(DlgCulvertAssessmentTest, UnrecognisedAnswerQuotesTheQuestionAsShown) {
+  culvert_assessment::FillReferenceCase1(Calc().m_data);
+  Calc().m_data.m_furtherInfo.m_imminentCollapse = 3;
+  Run([](Dlg& dialog) {
+    GoTo(dialog, Dlg::kResults);
+    CSpreadSheetTavik& grid = *dialog.Grid();
+    EXPECT_EQ(grid.GetItemText(grid.GetRowCount() - 1, 0),
+              "The answer to \"Is the culvert in imminent danger of collapse?\" is not "
+              "recognized. See Further Info.");
+    GoTo(dialog, Dlg::kFurtherInformation);
+    EXPECT_GE(RowOf(grid, "Is the culvert in imminent danger of collapse?"), 1);
+  });
+}
+
+TEST_F(DlgCulvertAssessmentTest, ReplacementProfileChoiceReachesTheWalkAndTheFile) {
+  culvert_assessment::FillReferenceCase1(Calc().m_data);
+  Calc().m_data.m_performance.m_lv2EmbankmentPiping = true;
+  EXPECT_TRUE(Run([](Dlg& dialog) {
+    auto* list = Control<QComboBox>(dialog, Dlg::kReplacementListId);
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(list->currentIndex(), 0);
+    GoTo(dialog, Dlg::kDetailedResults);
+    EXPECT_GE(RowOf(*dialog.Grid(), "Pipe Rise <= 36 inches."), 1);
+    list->setCurrentIndex(1);
+    SettleEventLoop();
+    EXPECT_EQ(dialog.WorkingCopy().m_data.m_replacementProfileIndex, 1);
+    EXPECT_GE(RowOf(*dialog.Grid(), "Pipe Rise <= 30 inches."), 1);
+
+    int viewed = -2;
+    AnswerNextDialog([&](QWidget* widget) {
+      auto* criteria =
+          qobject_cast<culvert_assessment::replacement_criteria::CDlgCulvertReplacementCriteria*>(
+              widget);
+      ASSERT_NE(criteria, nullptr);
+      viewed = criteria->Grid()->GetItemText(1, 1) == "Small pipes to 30 in" ? 1 : -1;
+      PressButton(*widget, QDialogButtonBox::Cancel);
+    });
+    Click(dialog, Dlg::kViewId);
+    EXPECT_EQ(viewed, 1);
+    EXPECT_EQ(list->currentIndex(), 1);
+  }));
+  EXPECT_EQ(Calc().m_data.m_replacementProfileIndex, 1);
+  TestSupport::TempDir folder;
+  const std::string path = folder.File("profile.kvn");
+  ASSERT_TRUE(EKorvaneProject::SaveFile(path));
+  EXPECT_NE(TestSupport::ReadWholeFile(path).find("REPLACEMENTPROFILEINDEX 1"), std::string::npos);
+}
+
+TEST_F(DlgCulvertAssessmentTest, MatrixEntriesFollowTheFlagsInTheirOrder) {
+  culvert_assessment::FillReferenceCase1(Calc().m_data);
+  Calc().m_data.m_performance.m_lv1OutletScour = true;
+  Calc().m_data.m_performance.m_lv2EmbankmentPiping = true;
+  Run([](Dlg& dialog) {
+    GoTo(dialog, Dlg::kDetailedResults);
+    const culvert_assessment::ECulvertAssessmentResults& results =
+        dialog.WorkingCopy().m_data.m_results;
+    Strings expected;
+    const std::pair<const char*, bool> order[] = {
+        {"   *Liner Selection Matrix", results.m_linerMatrix},
+        {"   *Man Entry Matrix", results.m_manEntryMatrix},
+        {"   *Replacement Matrix", results.m_replacementMatrix},
+        {"   *Level 1 Perf. Problems Matrix", results.m_level1Matrix},
+        {"   *Level 2 Perf. Problems Matrix", results.m_level2Matrix}};
+    for (const auto& [text, set] : order) {
+      if (set) {
+        expected.push_back(text);
+      }
+    }
+    ASSERT_TRUE(results.m_level1Matrix && results.m_level2Matrix);
+    Strings shown = PageTexts(dialog);
+    EXPECT_EQ(Strings(shown.begin() + 10, shown.end()), expected);
+    GoTo(dialog, Dlg::kResults);
+    EXPECT_EQ(Pages(dialog).count(), 10);
+    Click(dialog, Dlg::kNextId);
+    EXPECT_EQ(PageTexts(dialog), shown);
+  });
+}
+
+TEST_F(DlgCulvertAssessmentTest, LinerMatrixGreysTheMethodsThatDoNotApply) {
+  culvert_assessment::FillReferenceCase1(Calc().m_data);
+  Calc().m_data.m_furtherInfo.m_mostOfBarrelCrit = culvert_assessment::kYes;
+  Calc().m_data.m_furtherInfo.m_liningAccessAvailable = culvert_assessment::kYes;
+  Run([](Dlg& dialog) {
+    GoTo(dialog, Dlg::kDetailedResults);
+    const Strings texts = PageTexts(dialog);
+    const auto liner = std::find(texts.begin(), texts.end(), "   *Liner Selection Matrix");
+    ASSERT_NE(liner, texts.end());
+    const int position = static_cast<int>(liner - texts.begin());
+    GoTo(dialog, position);
+    CSpreadSheetTavik& grid = *dialog.Grid();
+    const QColor grey(200, 200, 200);
+    const auto isGrey = [&](int row) {
+      return grid.item(row, 0)->foreground().color() == grey &&
+             grid.item(row, grid.GetColumnCount() - 1)->foreground().color() == grey;
+    };
+    EXPECT_FALSE(isGrey(0));
+    EXPECT_EQ(grid.item(0, 0)->foreground().color(), QColor(0, 0, 0));
+    int black = 0;
+    for (int row = 1; row < grid.GetRowCount(); ++row) {
+      if (!isGrey(row)) {
+        ++black;
+        EXPECT_NE(grid.GetItemText(row, 0).find("Cured"), std::string::npos)
+            << grid.GetItemText(row, 0);
+      }
+      EXPECT_GE(grid.GetRowHeight(row), 19);
+    }
+    EXPECT_EQ(black, 1);
+    SaveScreenshot(dialog, "CulvertAssessmentLinerMatrix.png");
+
+    // A rating changed elsewhere shows its marks on return.
+    GoTo(dialog, Dlg::kCulvertInformation);
+    Choose(grid, "Barrel Shape:", culvert_assessment::kCircular);
+    GoTo(dialog, Dlg::kDetailedResults);
+    const Strings again = PageTexts(dialog);
+    const auto linerAgain = std::find(again.begin(), again.end(), "   *Liner Selection Matrix");
+    ASSERT_NE(linerAgain, again.end());
+    GoTo(dialog, static_cast<int>(linerAgain - again.begin()));
+    int blackAgain = 0;
+    for (int row = 1; row < grid.GetRowCount(); ++row) {
+      blackAgain += isGrey(row) ? 0 : 1;
+    }
+    EXPECT_GT(blackAgain, 1);
+  });
+}
+
+class PhotosTest : public DlgCulvertAssessmentTest {
+ protected:
+  std::string Picture(const std::string& name) {
+    const std::string path = m_folder.File(name);
+    QImage image(37, 23, QImage::Format_RGB32);
+    image.fill(QColor(30, 120, 200));
+    EXPECT_TRUE(image.save(QString::fromStdString(path)));
+    return path;
+  }
+  TestSupport::TempDir m_folder;
+};
+
+TEST_F(PhotosTest, BrowseViewAddAndRemove) {
+  const std::string picture = Picture("inlet.png");
+  EXPECT_TRUE(Run([&](Dlg& dialog) {
+    GoTo(dialog, Dlg::kPhotos);
+    CSpreadSheetTavik& grid = *dialog.Grid();
+    EXPECT_EQ(grid.GetRowCount(), 8);
+    EXPECT_EQ(Column(grid, 0), (Strings{"Inlet", "Outlet", "Roadway(ahead)", "Roadway(back)",
+                                        "View Downstream", "View Upstream", "Add Another Photo"}));
+    for (int row = 1; row <= 6; ++row) {
+      EXPECT_FALSE(Enabled(grid, row, 3)) << row;
+    }
+    PressCell(grid, 7, 0);
+    EXPECT_EQ(grid.GetRowCount(), 9);
+    EXPECT_EQ(grid.GetItemText(7, 0), "");
+    EXPECT_FALSE(Enabled(grid, 7, 3));
+
+    ChooseInNextFileDialog(picture);
+    PressCell(grid, 1, 2);
+    EXPECT_EQ(grid.GetItemText(1, 1), picture);
+    EXPECT_TRUE(Enabled(grid, 1, 3));
+    PressCell(grid, 1, 3);
+    CImageWnd* window = dialog.ImageWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle().toStdString(), picture);
+    EXPECT_TRUE(window->HasImage());
+    const std::string shownPicture = m_folder.File("shown.png");
+    ASSERT_TRUE(window->SaveImage(shownPicture.c_str()));
+    EXPECT_EQ(QImage(QString::fromStdString(shownPicture)).size(), QSize(37, 23));
+    TypeInGridCell(grid, 2, 0, "Outlet apron");
+    EXPECT_EQ(dialog.WorkingCopy().m_data.m_photos.GetPhotos()[1].m_description, "Outlet apron");
+    SaveScreenshot(dialog, "CulvertAssessmentPhotos.png");
+  }));
+  const auto photos = Calc().m_data.m_photos.GetPhotos();
+  ASSERT_EQ(photos.size(), 7u);
+  EXPECT_EQ(photos[0].m_path, picture);
+  EXPECT_EQ(photos[1].m_description, "Outlet apron");
+}
+
+TEST_F(PhotosTest, RemovingTheFirstOfThreeMovesTheOthersUp) {
+  culvert_assessment::ECulvertPhotoList& list = Calc().m_data.m_photos;
+  while (list.GetCount() > 0) {
+    list.RemovePhoto(0);
+  }
+  list.AddPhoto("A", "");
+  list.AddPhoto("B", "");
+  list.AddPhoto("C", "");
+  Run([](Dlg& dialog) {
+    GoTo(dialog, Dlg::kPhotos);
+    CSpreadSheetTavik& grid = *dialog.Grid();
+    PressCell(grid, 1, 4);
+    EXPECT_EQ(Column(grid, 0), (Strings{"B", "C", "Add Another Photo"}));
+  });
+}
+
+TEST_F(PhotosTest, DeletedFilesAndPipesLeaveViewDisabled) {
+  const std::string gone = Picture("gone.png");
+  const std::string pipe = m_folder.File("pipe.png");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  Calc().m_data.m_photos.SetPhotoPath(0, gone);
+  Calc().m_data.m_photos.SetPhotoPath(1, pipe);
+  std::filesystem::remove(gone);
+  const std::string before = Block();
+  Run(
+      [&](Dlg& dialog) {
+        GoTo(dialog, Dlg::kPhotos);
+        CSpreadSheetTavik& grid = *dialog.Grid();
+        EXPECT_EQ(grid.GetItemText(1, 1), gone);
+        EXPECT_EQ(grid.GetItemText(2, 1), pipe);
+        EXPECT_FALSE(Enabled(grid, 1, 3));
+        EXPECT_FALSE(Enabled(grid, 2, 3));
+        PressCell(grid, 2, 3);
+        EXPECT_EQ(dialog.ImageWindow(), nullptr);
+      },
+      false);
+  EXPECT_EQ(Block(), before);
+}
+
+TEST_F(DlgCulvertAssessmentTest, NotesSurviveOkSaveAndReopen) {
+  EXPECT_TRUE(Run([](Dlg& dialog) {
+    GoTo(dialog, Dlg::kNotes);
+    EXPECT_FALSE(dialog.Grid()->isVisible());
+    auto* notes = Control<QPlainTextEdit>(dialog, Dlg::kNotesId);
+    EXPECT_TRUE(notes->isVisible());
+    notes->setPlainText(QStringLiteral("Scour hole at inlet.\nJoints open 0.123456789 in."));
+  }));
+  TestSupport::TempDir folder;
+  const std::string path = folder.File("notes.kvn");
+  ASSERT_TRUE(EKorvaneProject::SaveFile(path));
+  EKorvaneProject::ResetAll();
+  ASSERT_TRUE(EKorvaneProject::OpenFile(path));
+  m_index = 0;
+  Run([](Dlg& dialog) {
+    GoTo(dialog, Dlg::kNotes);
+    EXPECT_EQ(Control<QPlainTextEdit>(dialog, Dlg::kNotesId)->toPlainText().toStdString(),
+              "Scour hole at inlet.\nJoints open 0.123456789 in.");
+  });
+}
+
+TEST_F(DlgCulvertAssessmentTest, CancelLeavesTheAssessmentByteIdentical) {
+  culvert_assessment::FillReferenceCase1(Calc().m_data);
+  Calc().Compute();
+  const std::string before = Block();
+  EXPECT_FALSE(Run(
+      [](Dlg& dialog) {
+        CSpreadSheetTavik& grid = *dialog.Grid();
+        Type(grid, "Project:", "Another project");
+        GoTo(dialog, kCulvertInformation);
+        Type(grid, "Skew:", "-20");
+        GoTo(dialog, Dlg::kCulvertCondition);
+        Choose(grid, "Cracking", culvert_assessment::kCritical);
+        GoTo(dialog, Dlg::kCulvertPerformance);
+        PressInRow(grid, 1);
+        GoTo(dialog, Dlg::kPhotos);
+        PressCell(grid, grid.GetRowCount() - 1, 0);
+        GoTo(dialog, Dlg::kNotes);
+        Control<QPlainTextEdit>(dialog, Dlg::kNotesId)->setPlainText(QStringLiteral("typed"));
+        GoTo(dialog, Dlg::kFurtherInformation);
+        ChooseInRow(grid, 1, culvert_assessment::kYes);
+        Control<QComboBox>(dialog, Dlg::kReplacementListId)->setCurrentIndex(1);
+        SettleEventLoop();
+      },
+      false));
+  EXPECT_EQ(Block(), before);
+  // OK without an edit writes back the same computed record.
+  EXPECT_TRUE(Run([](Dlg&) {}));
+  EXPECT_EQ(Block(), before);
+}
+
+TEST_F(DlgCulvertAssessmentTest, RefusesAnIndexWithoutAnAssessment) {
+  const int channel = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  ExpectEachRefusesWithoutADialog({[channel] { return EditCulvertAssessmentCalc(channel); },
+                                   [] { return EditCulvertAssessmentCalc(7); },
+                                   [] { return EditCulvertAssessmentCalc(-2); }});
+}
+
+TEST_F(DlgCulvertAssessmentTest, ResizingWidensThePageAndKeepsTheList) {
+  Run([](Dlg& dialog) {
+    GoTo(dialog, Dlg::kNotes);
+    auto* notes = Control<QPlainTextEdit>(dialog, Dlg::kNotesId);
+    GoTo(dialog, Dlg::kInvestigators);
+    CSpreadSheetTavik& grid = *dialog.Grid();
+    QListWidget& list = Pages(dialog);
+    auto* ok = Control<QPushButton>(dialog, Dlg::kOkId);
+    const QSize listSize = list.size();
+    const int gridWidth = grid.width();
+    const auto fromCorner = [&] {
+      return QPoint(dialog.width(), dialog.height()) - ok->mapTo(&dialog, QPoint(0, 0));
+    };
+    const QPoint okFromCorner = fromCorner();
+    dialog.resize(dialog.width() + 150, dialog.height() + 80);
+    SettleEventLoop();
+    EXPECT_EQ(list.width(), listSize.width());
+    EXPECT_EQ(list.height(), listSize.height() + 80);
+    EXPECT_EQ(grid.width(), gridWidth + 150);
+    EXPECT_EQ(fromCorner(), okFromCorner);
+    GoTo(dialog, Dlg::kNotes);
+    EXPECT_EQ(notes->width(), gridWidth + 150);
+  });
+}
+
+// "open_dlg" has no dialog for an assessment: nothing is shown, the run exits 1 and the
+// project is written back with the assessment unchanged.
+TEST_F(DlgCulvertAssessmentTest, OpenDialogInBatchShowsNothing) {
+  culvert_assessment::FillReferenceCase1(Calc().m_data);
+  Calc().Compute();
+  TestSupport::TempDir folder;
+  const std::string path = folder.File("batch.kvn");
+  ASSERT_TRUE(EKorvaneProject::SaveFile(path));
+  const std::string block = Block();
+  EKorvaneProject::ResetAll();
+  bool shown = false;
+  QTimer::singleShot(0, [&shown] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+      shown = true;
+      dialog->close();
+    }
+  });
+  CKorvaneApp app({"-open_dlg", "0", "0", path});
+  app.InitInstance();
+  EXPECT_EQ(app.ExitInstance(), 1);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(shown);
+  EKorvaneProject::ResetAll();
+  ASSERT_TRUE(EKorvaneProject::OpenFile(path));
+  m_index = 0;
+  EXPECT_EQ(Block(), block);
+}
+
+}  // namespace
