@@ -80,6 +80,17 @@ std::string TestDataPath(const std::string& name) {
   return std::string(KORVANE_TEST_DATA_DIR) + "/" + name;
 }
 
+std::vector<double> CardValues(const std::string& text, const std::string& linePrefix) {
+  std::vector<double> values;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(linePrefix, 0) == 0) {
+      values.push_back(std::strtod(line.c_str() + linePrefix.size(), nullptr));
+    }
+  }
+  return values;
+}
+
 MessageCollector::MessageCollector(int answer)
     : m_guard([this, answer](const std::string& text, unsigned type, unsigned helpId) {
         m_messages.push_back({text, type, helpId});

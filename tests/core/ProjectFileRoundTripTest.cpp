@@ -1,14 +1,19 @@
-// Every project file among the fixtures is read and written again: the bytes must not move.
+// Every project file among the fixtures is read and written again: the bytes must not
+// move, and values that do not print exactly must survive a save in every block kind.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "calcs/profiles/ProfileDatabase.h"
 #include "core/KorvaneProject.h"
+#include "core/TextHelpers.h"
 #include "tests/common/TestSupport.h"
 
 using KorvaneProject::EKorvaneProject;
@@ -53,6 +58,15 @@ bool ReadAndWrite(const std::string& text, std::string& written) {
   EXPECT_TRUE(EKorvaneProject::Write(out.get()));
   written = out.Contents();
   return true;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) {
+    lines.push_back(line);
+  }
+  return lines;
 }
 
 class ProjectFileRoundTripTest : public ::testing::Test {
@@ -153,6 +167,124 @@ TEST_F(ProjectFileRoundTripTest, EveryFixtureProjectRoundTripsByteForByte) {
     EXPECT_EQ(second, first);
   }
   EXPECT_EQ(seen.size(), kWrittenFixtures.size());
+}
+
+// A card whose value is one real number ("KEY  1.500000") or a bare real line of a series.
+const std::regex kRealCard(R"(^(\s*\S+\s+|\s*)(-?[0-9]+\.[0-9]+)\s*$)");
+
+// The same card as written back, its value in any number form.
+const std::regex kNumberCard(R"(^(\s*\S+\s+|\s*)(-?[0-9.]+(e[-+]?[0-9]+)?)\s*$)");
+
+// Replaces every real of the text by a random value of a random magnitude between 1e-12
+// and 1e9 (negative when asked), written with all its digits; keeps each value by line.
+std::string WithRandomReals(const std::string& text, bool negative, std::mt19937_64& random,
+                            std::map<std::size_t, double>& values) {
+  std::uniform_real_distribution<double> exponent(-12.0, 9.0);
+  std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+  std::string result;
+  const std::vector<std::string> lines = Lines(text);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::smatch match;
+    std::string line = lines[i];
+    if (std::regex_match(line, match, kRealCard) && match[1].str().find('"') == std::string::npos) {
+      double value = mantissa(random) * std::pow(10.0, std::floor(exponent(random)));
+      if (negative) {
+        value = -value;
+      }
+      char buffer[32];
+      std::snprintf(buffer, sizeof buffer, "%.17g", value);
+      values[i] = TextHelpers::ParseLeadingDouble(buffer);
+      line = match[1].str() + buffer;
+    }
+    result += line + "\n";
+  }
+  return result;
+}
+
+// The cards of one block kind that gave back a value other than the one read.
+struct Losses {
+  int values = 0;
+  std::map<std::string, int> lost;  // "block keyword: card" -> count
+};
+
+void CompareReals(const std::string& written, const std::map<std::size_t, double>& values,
+                  Losses& losses) {
+  const std::vector<std::string> lines = Lines(written);
+  std::string block;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find_first_of(" \t") == std::string::npos && !lines[i].empty() &&
+        lines[i].rfind("END", 0) != 0 && std::isupper(static_cast<unsigned char>(lines[i][0]))) {
+      block = lines[i];
+    }
+    const auto value = values.find(i);
+    if (value == values.end()) {
+      continue;
+    }
+    ++losses.values;
+    std::smatch match;
+    const bool isNumber = std::regex_match(lines[i], match, kNumberCard);
+    const double read = isNumber ? TextHelpers::ParseLeadingDouble(match[2].str()) : NAN;
+    const double expected = value->second;
+    if (!(std::fabs(read - expected) <= 1e-9 * std::fabs(expected))) {
+      std::string card = match.size() > 1 ? match[1].str() : lines[i];
+      TextHelpers::TrimLeft(card);
+      TextHelpers::TrimRight(card);
+      ++losses.lost[block + ": " + (card.empty() ? "(series value)" : card)];
+    }
+  }
+}
+
+// Cards whose value is not the one read, by design: results the reader computes again,
+// coefficients that the soil class read after them sets, a member kept in single
+// precision, and the built-in profile's tables, which are the program's, not the file's.
+const std::set<std::string> kNotStoredAsRead = {"BRIDGESCOURCALC: SCOURDEPTH",
+                                                "BRIDGESCOURCALC: SHEARSTRESS",
+                                                "CURBCALC: COMPUTEDSPREADWIDTH",
+                                                "DIGITALGRADATIONCALC: FLOODDEPTH",
+                                                "LININGCALC: C1",
+                                                "LININGCALC: C2",
+                                                "LININGCALC: C3",
+                                                "LININGCALC: C4",
+                                                "LININGCALC: C5",
+                                                "LININGCALC: C6",
+                                                "LOWERLIMIT: (series value)",
+                                                "UPPERLIMIT: (series value)",
+                                                "REPLACEMENTPROFILE: MAXEXCAVATIONDEPTH",
+                                                "REPLACEMENTPROFILE: MAXSHALLOWCOVER"};
+
+// Each block kind of the fixtures, with its reals replaced by values that do not print in
+// six decimals, writes them so that they read back within 1e-9 relative.
+TEST_F(ProjectFileRoundTripTest, RealsOfEveryBlockSurviveASave) {
+  std::mt19937_64 random(43);
+  Losses losses;
+  for (const ProjectFile& file : FixtureProjects()) {
+    std::string canonical;
+    if (!ReadAndWrite(file.text, canonical)) {
+      continue;
+    }
+    for (const bool negative : {false, true}) {
+      std::map<std::size_t, double> values;
+      const std::string text = WithRandomReals(canonical, negative, random, values);
+      std::string written;
+      ASSERT_TRUE(ReadAndWrite(text, written)) << file.name;
+      // A card written only for a positive value (a drawdown limit) may drop out.
+      if (Lines(written).size() != Lines(text).size()) {
+        EXPECT_TRUE(negative) << file.name << ": the cards moved when the values changed";
+        continue;
+      }
+      CompareReals(written, values, losses);
+    }
+  }
+  int lost = 0;
+  std::string list;
+  for (const auto& [card, count] : losses.lost) {
+    if (kNotStoredAsRead.count(card) != 0) {
+      continue;
+    }
+    lost += count;
+    list += "  " + card + " x" + std::to_string(count) + "\n";
+  }
+  EXPECT_EQ(lost, 0) << lost << " of " << losses.values << " values lost:\n" << list;
 }
 
 }  // namespace
