@@ -47,43 +47,36 @@ struct CardField {
   std::function<bool(const Owner&, const CardLayout&, std::FILE*)> write;
 };
 
-template <typename Owner>
-CardField<Owner> RealCard(std::string keyword, double Owner::*member) {
+// A card of one value: parse takes it from the card, format gives the value's text.
+template <typename Owner, typename Value>
+CardField<Owner> ValueCard(std::string keyword, Value Owner::*member, Value (*parse)(const Card&),
+                           std::string (*format)(Value)) {
   const std::string name = keyword;
   return {std::move(keyword),
-          [member](Owner& owner, Card& card, std::FILE*) {
-            owner.*member = CardReal(card);
+          [member, parse](Owner& owner, Card& card, std::FILE*) {
+            owner.*member = parse(card);
             return true;
           },
-          [member, name](const Owner& owner, const CardLayout& layout, std::FILE* out) {
-            return WriteLaidOutCard(layout, name, TextHelpers::FormatCardReal(owner.*member), out);
+          [member, format, name](const Owner& owner, const CardLayout& layout, std::FILE* out) {
+            return WriteLaidOutCard(layout, name, format(owner.*member), out);
           }};
+}
+
+template <typename Owner>
+CardField<Owner> RealCard(std::string keyword, double Owner::*member) {
+  return ValueCard<Owner, double>(std::move(keyword), member, CardReal,
+                                  [](double value) { return TextHelpers::FormatCardReal(value); });
 }
 
 template <typename Owner>
 CardField<Owner> IntCard(std::string keyword, int Owner::*member) {
-  const std::string name = keyword;
-  return {std::move(keyword),
-          [member](Owner& owner, Card& card, std::FILE*) {
-            owner.*member = CardInt(card);
-            return true;
-          },
-          [member, name](const Owner& owner, const CardLayout& layout, std::FILE* out) {
-            return WriteLaidOutCard(layout, name, TextHelpers::IntToText(owner.*member), out);
-          }};
+  return ValueCard<Owner, int>(std::move(keyword), member, CardInt, TextHelpers::IntToText);
 }
 
 template <typename Owner>
 CardField<Owner> FlagCard(std::string keyword, bool Owner::*member) {
-  const std::string name = keyword;
-  return {std::move(keyword),
-          [member](Owner& owner, Card& card, std::FILE*) {
-            owner.*member = CardFlag(card);
-            return true;
-          },
-          [member, name](const Owner& owner, const CardLayout& layout, std::FILE* out) {
-            return WriteLaidOutCard(layout, name, owner.*member ? "1" : "0", out);
-          }};
+  return ValueCard<Owner, bool>(std::move(keyword), member, CardFlag,
+                                [](bool value) { return std::string(value ? "1" : "0"); });
 }
 
 // The owner's GUID, through its GetGuidText and SetGuidText.
