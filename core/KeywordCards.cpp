@@ -96,6 +96,10 @@ bool WriteDoubleCard(const std::string& keyword, double value, std::FILE* out) {
   return WriteCard(keyword, TextHelpers::FormatCardReal(value), out);
 }
 
+bool WriteFloatCard(const std::string& keyword, float value, std::FILE* out) {
+  return WriteCard(keyword, TextHelpers::FormatCardReal(value), out);
+}
+
 bool WriteBoolCard(const std::string& keyword, bool value, std::FILE* out) {
   return WriteCard(keyword, value ? "1" : "0", out);
 }

@@ -20,6 +20,7 @@ bool WriteCard(const std::string& keyword, const std::string& valueText, std::FI
 bool WriteIntCard(const std::string& keyword, int value, std::FILE* out);
 bool WriteUnsignedCard(const std::string& keyword, unsigned value, std::FILE* out);
 bool WriteDoubleCard(const std::string& keyword, double value, std::FILE* out);
+bool WriteFloatCard(const std::string& keyword, float value, std::FILE* out);
 bool WriteBoolCard(const std::string& keyword, bool value, std::FILE* out);
 // The value between double quotes. A double quote inside the value is written as two
 // apostrophes: the grammar has no escape, and the value must end at its own quote.

@@ -185,15 +185,38 @@ bool CardValueToBool(const std::string& text) {
   return ParseLeadingInt(text) == 1;
 }
 
-std::string FormatCardReal(double value) {
+namespace {
+
+// The "%-8lf" text of the value, or the shortest text of the stored type when the fixed
+// text does not give the value back.
+template <typename Real>
+std::string FormatSurvivingReal(Real value, bool survives(Real value, double back)) {
   char buffer[512];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                                    std::chars_format::fixed, 6);
   std::string text = result.ec == std::errc() ? std::string(buffer, result.ptr) : "ERROR";
+  if (std::isfinite(value) && !survives(value, ParseLeadingDouble(text))) {
+    const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, value);
+    text.assign(buffer, shortest.ptr);
+  }
   if (text.size() < 8) {
     text.append(8 - text.size(), ' ');
   }
   return text;
+}
+
+}  // namespace
+
+std::string FormatCardReal(double value) {
+  return FormatSurvivingReal<double>(value, [](double real, double back) {
+    return real == 0.0 ? back == 0.0
+                       : std::fabs(back - real) <= kCardRealTolerance * std::fabs(real);
+  });
+}
+
+std::string FormatCardReal(float value) {
+  return FormatSurvivingReal<float>(
+      value, [](float real, double back) { return static_cast<float>(back) == real; });
 }
 
 }  // namespace TextHelpers

@@ -57,8 +57,13 @@ double ParseLeadingDouble(const std::string& text);
 // "2", "" and "true" are false).
 bool CardValueToBool(const std::string& text);
 
-// "%-8lf" under the "C" locale: fixed notation with six decimals, left-justified in
-// at least 8 characters.
+// A real as the card files store it: "%-8lf" under the "C" locale (fixed notation with six
+// decimals, left-justified in at least 8 characters) when that text reads back within
+// kCardRealTolerance relative (0 exactly for 0); otherwise the shortest text that reads
+// back the same double, so that no value is lost in a save. Older readers scan either.
+inline constexpr double kCardRealTolerance = 1e-9;
 std::string FormatCardReal(double value);
+// A member kept in single precision survives when its text reads back the same float.
+std::string FormatCardReal(float value);
 
 }  // namespace TextHelpers

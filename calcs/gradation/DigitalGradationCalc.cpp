@@ -544,7 +544,7 @@ bool EDigitalGradationCalc::WriteToFile(std::FILE* out) const {
                                        {"SECONDPOINTY", m_secondPoint.y}}) {
     ok = WriteIntCard(keyword, value, out) && ok;
   }
-  ok = WriteDoubleCard("FLOODDEPTH", m_floodDepth, out) && ok;
+  ok = WriteFloatCard("FLOODDEPTH", m_floodDepth, out) && ok;
   for (const auto& [keyword, value] : {std::pair{"WEIGHTCONTAINER", m_weightContainer},
                                        {"ADVANCEDCONTROLS", m_advancedControls},
                                        {"LINEMOVED", m_lineMoved},

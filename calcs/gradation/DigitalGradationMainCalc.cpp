@@ -1,9 +1,8 @@
 #include "calcs/gradation/DigitalGradationMainCalc.h"
 
 #include "core/BusyCursor.h"
+#include "core/CardTable.h"
 #include "core/ImageFiles.h"
-#include "core/KeywordCards.h"
-#include "core/KeywordTables.h"
 #include "core/KorvaneProject.h"
 #include "core/TextHelpers.h"
 
@@ -12,18 +11,6 @@ namespace {
 
 // The digital gradation dialog's range of photographs.
 constexpr int kMostPhotographs = 50;
-
-// Codes of MapDigitalGradationKeyword that the set reader acts on.
-enum Code : unsigned {
-  kNameCode = 0,
-  kGuidCode = 1,
-  kPhotoBlockCode = 2,
-  kCountTypeCode = 10,
-  kCorrectionFactorCode = 13,
-  kWeightContainerCode = 23,
-  kAdvancedControlsCode = 26,
-  kEndCode = 27,
-};
 
 // Re-reads the photograph from the path, keeping the crop the user chose.
 void ReloadKeepingCrop(EDigitalGradationCalc& gradation, const std::string& path, bool quiet) {
@@ -116,21 +103,45 @@ bool EDigitalGradationMainCalc::RelinkImages() {
   return true;
 }
 
-bool EDigitalGradationMainCalc::WriteToFile(std::FILE* out) const {
+const KeywordCards::CardTable<EDigitalGradationMainCalc>& EDigitalGradationMainCalc::Cards() {
   using namespace KeywordCards;
-  bool ok = WriteText("\nDIGITALGRADATIONMAINCALC\n", out);
-  ok = WriteCard("DIGIGRADGUID", GetGuidText(), out) && ok;
-  ok = WriteStringCard("\tDIGIGRADNAME", m_name, out) && ok;
-  ok = WriteIntCard("COUNTTYPE", m_countType, out) && ok;
-  ok = WriteDoubleCard("CORRECTIONFACTOR", m_correctionFactor, out) && ok;
-  ok = WriteBoolCard("WEIGHTCONTAINER", m_weightContainer, out) && ok;
-  ok = WriteBoolCard("ADVANCEDCONTROLS", m_advancedControls, out) && ok;
-  // Only the photographs in use: hidden ones are neither saved nor copied.
-  ok = WriteIntCard("Number of Gradations", m_numGradations, out) && ok;
-  for (int i = 0; i < m_numGradations; ++i) {
-    ok = m_gradations[i].WriteToFile(out) && ok;
-  }
-  ok = WriteText("\nENDDIGITALGRADATIONMAINCALC\n", out) && ok;
+  using Set = EDigitalGradationMainCalc;
+  static const CardTable<Set> table(
+      CardLayout{},
+      {GuidCard<Set>("DIGIGRADGUID"),
+       WithLayout(TextCard<Set>("DIGIGRADNAME", &Set::m_name), CardLayout{"\t", 20, true}),
+       IntCard("COUNTTYPE", &Set::m_countType),
+       RealCard("CORRECTIONFACTOR", &Set::m_correctionFactor),
+       FlagCard("WEIGHTCONTAINER", &Set::m_weightContainer),
+       FlagCard("ADVANCEDCONTROLS", &Set::m_advancedControls),
+       // Only the photographs in use: hidden ones are neither saved nor copied. Readers
+       // take the photographs one block at a time instead of trusting the count.
+       {"Number of Gradations", nullptr,
+        [](const Set& set, const CardLayout& layout, std::FILE* out) {
+          bool ok = WriteLaidOutCard(layout, "Number of Gradations",
+                                     TextHelpers::IntToText(set.m_numGradations), out);
+          for (int i = 0; i < set.m_numGradations; ++i) {
+            ok = set.m_gradations[i].WriteToFile(out) && ok;
+          }
+          return ok;
+        }},
+       {"DIGITALGRADATIONCALC",
+        [](Set& set, Card&, std::FILE* in) {
+          EDigitalGradationCalc gradation;
+          const bool complete = gradation.ReadFromFile(in);
+          set.m_photoFileNames.push_back(gradation.m_photoPath);
+          set.m_gradations.push_back(gradation);
+          ++set.m_numGradations;
+          return complete;
+        },
+        nullptr}});
+  return table;
+}
+
+bool EDigitalGradationMainCalc::WriteToFile(std::FILE* out) const {
+  bool ok = KeywordCards::WriteText("\nDIGITALGRADATIONMAINCALC\n", out);
+  ok = Cards().Write(*this, out) && ok;
+  ok = KeywordCards::WriteText("\nENDDIGITALGRADATIONMAINCALC\n", out) && ok;
   return ok && !std::ferror(out);
 }
 
@@ -138,44 +149,7 @@ bool EDigitalGradationMainCalc::ReadFromFile(std::FILE* in) {
   m_photoFileNames.clear();
   m_gradations.clear();
   m_numGradations = 0;
-  return KeywordCards::ReadBlock(
-      in, KeywordTables::MapDigitalGradationKeyword, kEndCode,
-      [&](unsigned code, KeywordCards::Card& card) {
-        switch (code) {
-          case kNameCode:
-            m_name = KeywordCards::ReadQuotedValue(card.value, in);
-            break;
-          case kGuidCode:
-            SetGuidText(card.firstWord);
-            break;
-          case kPhotoBlockCode: {
-            EDigitalGradationCalc gradation;
-            const bool complete = gradation.ReadFromFile(in);
-            m_photoFileNames.push_back(gradation.m_photoPath);
-            m_gradations.push_back(gradation);
-            ++m_numGradations;
-            if (!complete) {
-              return false;
-            }
-            break;
-          }
-          case kCountTypeCode:
-            m_countType = TextHelpers::ParseLeadingInt(card.firstWord);
-            break;
-          case kCorrectionFactorCode:
-            m_correctionFactor = TextHelpers::ParseLeadingDouble(card.firstWord);
-            break;
-          case kWeightContainerCode:
-            m_weightContainer = TextHelpers::CardValueToBool(card.firstWord);
-            break;
-          case kAdvancedControlsCode:
-            m_advancedControls = TextHelpers::CardValueToBool(card.firstWord);
-            break;
-          default:
-            break;
-        }
-        return true;
-      });
+  return Cards().Read(*this, in, "ENDDIGITALGRADATIONMAINCALC");
 }
 
 EDigitalGradationCalc& EDigitalGradationMainCalc::GetGradation(int index) {

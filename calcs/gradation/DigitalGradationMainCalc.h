@@ -11,6 +11,7 @@
 
 #include "calcs/gradation/DigitalGradationCalc.h"
 #include "calcs/gradation/ParticleCountCalcs.h"
+#include "core/CardTable.h"
 #include "core/CopyableCalc.h"
 
 namespace DigitalGradationCalcs {
@@ -69,6 +70,7 @@ class EDigitalGradationMainCalc : public ZovCalcs::ECopyableCalc<EDigitalGradati
   bool m_advancedControls = false;
 
  private:
+  static const KeywordCards::CardTable<EDigitalGradationMainCalc>& Cards();
   bool IsInUse(int index) const { return index >= 0 && index < m_numGradations; }
 
   int m_numGradations = 0;

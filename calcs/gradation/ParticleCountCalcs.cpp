@@ -8,8 +8,7 @@
 
 #include "calcs/profiles/ProfileDatabase.h"
 #include "core/BusyCursor.h"
-#include "core/KeywordCards.h"
-#include "core/KeywordTables.h"
+#include "core/CardTable.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 
@@ -29,19 +28,56 @@ constexpr double kSmallestSizeFloor = 1e-8;
 // The percents finer of the D-values, as fractions.
 constexpr std::array<double, 5> kDFractions = {0.05, 0.15, 0.5, 0.85, 1.0};
 
-// Codes of MapWolmanCountKeyword that the particle-count reader acts on.
-enum Code : unsigned {
-  kGradationTypeCode = 0,
-  kCountTypeCode = 1,
-  kGradationNameCode = 4,
-  kRiprapIndexCode = 5,
-  kParticleSizeCode = 6,
-  kRiprapUpperCode = 7,
-  kRiprapLowerCode = 8,
-  kTransectsCode = 9,
-  kEndParticleCountCode = 10,
-  kImageGuidCode = 12,
-};
+using Calc = EParticleCountCalcs;
+
+// A band's curve: its keyword padded on a line of its own, then the series' block.
+KeywordCards::CardField<Calc> RangeCard(const std::string& keyword,
+                                        XYSeries::EXYSeries Calc::*range) {
+  return {
+      keyword,
+      [range](Calc& calc, KeywordCards::Card&, std::FILE* in) {
+        return (calc.*range).ReadFromFile(in);
+      },
+      [range, keyword](const Calc& calc, const KeywordCards::CardLayout& layout, std::FILE* out) {
+        const bool ok =
+            KeywordCards::WriteTextLine(layout.indent + KeywordCards::PadKeyword(keyword), out);
+        return (calc.*range).WriteToFile(out) && ok;
+      }};
+}
+
+const KeywordCards::CardTable<Calc>& CountCards() {
+  using namespace KeywordCards;
+  static const CardTable<Calc> table(
+      CardLayout{"\t"},
+      {WithLayout(TextCard("GRADATIONNAME", &Calc::m_name), CardLayout{"\t", 20, true}),
+       IntCard("GRADATIONTYPE", &Calc::m_gradationType),
+       IntCard("COUNTTYPE", &Calc::m_countType),
+       {"RIPRAPINDEX",
+        [](Calc& calc, Card& card, std::FILE*) {
+          calc.SetRiprapIndex(CardInt(card));
+          return true;
+        },
+        [](const Calc& calc, const CardLayout& layout, std::FILE* out) {
+          return WriteLaidOutCard(layout, "RIPRAPINDEX", TextHelpers::IntToText(calc.m_riprapIndex),
+                                  out);
+        }},
+       RealCard("PARTICLESIZE", &Calc::m_particleSize),
+       RangeCard("RIPRAPUPPER", &Calc::m_upperRange),
+       RangeCard("RIPRAPLOWER", &Calc::m_lowerRange),
+       RowsCard("TRANSECTS", &Calc::m_transects, &XYSeries::EXYSeries::WriteToFile,
+                &XYSeries::EXYSeries::ReadFromFile),
+       WithLayout(CardField<Calc>{"IMAGEGUID",
+                                  [](Calc& calc, Card& card, std::FILE*) {
+                                    calc.SetImageGuidFromText(card.firstWord);
+                                    return true;
+                                  },
+                                  [](const Calc& calc, const CardLayout& layout, std::FILE* out) {
+                                    return WriteLaidOutCard(layout, "IMAGEGUID",
+                                                            calc.GetImageGuidText(), out);
+                                  }},
+                  CardLayout{})});
+  return table;
+}
 
 // Loads the table with the finite pairs, sorted by x (equal x keep their order, so the
 // table's step rule applies to them). An empty set of pairs empties the table.
@@ -347,78 +383,13 @@ std::string EParticleCountCalcs::GetImageGuidText() const {
 }
 
 bool EParticleCountCalcs::WriteToFile(std::FILE* out) const {
-  using namespace KeywordCards;
-  bool ok = WriteStringCard("\tGRADATIONNAME", m_name, out);
-  ok = WriteText("\t", out) && WriteIntCard("GRADATIONTYPE", m_gradationType, out) && ok;
-  ok = WriteText("\t", out) && WriteIntCard("COUNTTYPE", m_countType, out) && ok;
-  ok = WriteText("\t", out) && WriteIntCard("RIPRAPINDEX", m_riprapIndex, out) && ok;
-  ok = WriteText("\t", out) && WriteDoubleCard("PARTICLESIZE", m_particleSize, out) && ok;
-  ok = WriteText("\t" + PadKeyword("RIPRAPUPPER") + "\n", out) && ok;
-  ok = m_upperRange.WriteToFile(out) && ok;
-  ok = WriteText("\t" + PadKeyword("RIPRAPLOWER") + "\n", out) && ok;
-  ok = m_lowerRange.WriteToFile(out) && ok;
-  ok = WriteText("\t", out) &&
-       WriteIntCard("TRANSECTS", static_cast<int>(m_transects.size()), out) && ok;
-  for (const XYSeries::EXYSeries& transect : m_transects) {
-    ok = transect.WriteToFile(out) && ok;
-  }
-  ok = WriteCard("IMAGEGUID", GetImageGuidText(), out) && ok;
-  ok = WriteText("\tENDPARTICLECOUNT\n", out) && ok;
+  bool ok = CountCards().Write(*this, out);
+  ok = KeywordCards::WriteText("\tENDPARTICLECOUNT\n", out) && ok;
   return ok && !std::ferror(out);
 }
 
 bool EParticleCountCalcs::ReadFromFile(std::FILE* in) {
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    bool subBlockComplete = true;
-    switch (KeywordTables::MapWolmanCountKeyword(card.keyword)) {
-      case kGradationTypeCode:
-        m_gradationType = TextHelpers::ParseLeadingInt(card.firstWord);
-        break;
-      case kCountTypeCode:
-        m_countType = TextHelpers::ParseLeadingInt(card.firstWord);
-        break;
-      case kGradationNameCode:
-        m_name = KeywordCards::ReadQuotedValue(card.value, in);
-        break;
-      case kRiprapIndexCode:
-        SetRiprapIndex(TextHelpers::ParseLeadingInt(card.firstWord));
-        break;
-      case kParticleSizeCode:
-        m_particleSize = TextHelpers::ParseLeadingDouble(card.firstWord);
-        break;
-      case kRiprapUpperCode:
-        subBlockComplete = m_upperRange.ReadFromFile(in);
-        break;
-      case kRiprapLowerCode:
-        subBlockComplete = m_lowerRange.ReadFromFile(in);
-        break;
-      case kTransectsCode: {
-        const int count = TextHelpers::ParseLeadingInt(card.firstWord);
-        m_transects.clear();
-        if (count < 0) {
-          return false;
-        }
-        // Grown one transect at a time: the count is not trusted to size anything.
-        for (int i = 0; i < count && subBlockComplete; ++i) {
-          m_transects.emplace_back();
-          subBlockComplete = m_transects.back().ReadFromFile(in);
-        }
-        break;
-      }
-      case kImageGuidCode:
-        SetImageGuidFromText(card.firstWord);
-        break;
-      case kEndParticleCountCode:
-        return true;
-      default:
-        break;
-    }
-    if (!subBlockComplete) {
-      return false;
-    }
-  }
-  return false;
+  return CountCards().Read(*this, in, "ENDPARTICLECOUNT");
 }
 
 }  // namespace WolmanCountCalcs::ParticleCountCalcs

@@ -3,8 +3,6 @@
 #include <string>
 
 #include "core/BusyCursor.h"
-#include "core/KeywordCards.h"
-#include "core/KeywordTables.h"
 #include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
 
@@ -12,15 +10,6 @@ namespace WolmanCountCalcs {
 namespace {
 
 using ParticleCountCalcs::EParticleCountCalcs;
-
-// Codes of MapWolmanCountKeyword that the analysis reader acts on.
-enum Code : unsigned {
-  kParticlesCode = 2,
-  kNameCode = 3,
-  kImageCountsCode = 11,
-  kEndCode = 13,
-  kNotesCode = 15,
-};
 
 // Sizes of an image gradation whose photographs have not given any.
 void ClearDValues(EParticleCountCalcs& count) {
@@ -194,20 +183,44 @@ int EWolmanCountCalcs::FindImageGradationForCount(const unsigned& index) const {
   return guid == ZovCalcs::KorvaneGuid() ? -1 : FindImageGradationForGuid(guid);
 }
 
-bool EWolmanCountCalcs::WriteToFile(std::FILE* out) const {
+const KeywordCards::CardTable<EWolmanCountCalcs>& EWolmanCountCalcs::Cards() {
   using namespace KeywordCards;
-  bool ok = WriteText("WOLMANCOUNTCALC\n", out);
-  ok = WriteStringCard("\tWOLMANNAME", m_name, out) && ok;
-  ok = WriteStringCard("\tWOLMANNOTES", m_notes, out) && ok;
-  ok = WriteIntCard("PARTICLES", static_cast<int>(m_particleCounts.size()), out) && ok;
-  for (const EParticleCountCalcs& count : m_particleCounts) {
-    ok = count.WriteToFile(out) && ok;
-  }
-  ok = WriteIntCard("IMAGECOUNTS", static_cast<int>(m_imageGradations.size()), out) && ok;
-  for (const DigitalGradationCalcs::EDigitalGradationMainCalc& set : m_imageGradations) {
-    ok = set.WriteToFile(out) && ok;
-  }
-  ok = WriteText("ENDWOLMANCOUNTCALC\n", out) && ok;
+  using Calc = EWolmanCountCalcs;
+  // The tabs of the name and notes belong to their keyword's 20 characters.
+  const CardLayout tabbed{"\t", 20, true};
+  const CardField<Calc> name = TextCard<Calc>("WOLMANNAME", &Calc::m_name);
+  static const CardTable<Calc> table(
+      CardLayout{},
+      {WithLayout(name, tabbed),
+       Alias(name, "NAME"),
+       WithLayout(TextCard<Calc>("WOLMANNOTES", &Calc::m_notes), tabbed),
+       RowsCard("PARTICLES", &Calc::m_particleCounts, &EParticleCountCalcs::WriteToFile,
+                &EParticleCountCalcs::ReadFromFile),
+       {"IMAGECOUNTS",
+        [](Calc& calc, Card& card, std::FILE* in) {
+          const int count = CardInt(card);
+          for (int i = 0; i < count; ++i) {
+            if (!calc.ReadSet(in)) {
+              return false;
+            }
+          }
+          return count >= 0;
+        },
+        [](const Calc& calc, const CardLayout& layout, std::FILE* out) {
+          bool ok = WriteLaidOutCard(
+              layout, "IMAGECOUNTS",
+              TextHelpers::IntToText(static_cast<int>(calc.m_imageGradations.size())), out);
+          for (const DigitalGradationCalcs::EDigitalGradationMainCalc& set :
+               calc.m_imageGradations) {
+            ok = set.WriteToFile(out) && ok;
+          }
+          return ok;
+        }}});
+  return table;
+}
+
+bool EWolmanCountCalcs::WriteToFile(std::FILE* out) const {
+  bool ok = Cards().WriteBlock(*this, "", "WOLMANCOUNTCALC", "ENDWOLMANCOUNTCALC", out);
   return ok && !std::ferror(out);
 }
 
@@ -216,47 +229,7 @@ bool EWolmanCountCalcs::ReadFromFile(std::FILE* in) {
   m_imageGradations.clear();
   // Older blocks carry no notes.
   m_notes.clear();
-  return KeywordCards::ReadBlock(
-      in, KeywordTables::MapWolmanCountKeyword, kEndCode,
-      [&](unsigned code, KeywordCards::Card& card) {
-        switch (code) {
-          case kParticlesCode: {
-            const int count = TextHelpers::ParseLeadingInt(card.firstWord);
-            if (count < 0) {
-              return false;
-            }
-            // Grown one block at a time: the count is not trusted to size anything.
-            for (int i = 0; i < count; ++i) {
-              m_particleCounts.emplace_back();
-              if (!m_particleCounts.back().ReadFromFile(in)) {
-                return false;
-              }
-            }
-            break;
-          }
-          case kNameCode:
-            m_name = KeywordCards::ReadQuotedValue(card.value, in);
-            break;
-          case kNotesCode:
-            m_notes = KeywordCards::ReadQuotedValue(card.value, in);
-            break;
-          case kImageCountsCode: {
-            const int count = TextHelpers::ParseLeadingInt(card.firstWord);
-            if (count < 0) {
-              return false;
-            }
-            for (int i = 0; i < count; ++i) {
-              if (!ReadSet(in)) {
-                return false;
-              }
-            }
-            break;
-          }
-          default:
-            break;
-        }
-        return true;
-      });
+  return Cards().Read(*this, in, "ENDWOLMANCOUNTCALC");
 }
 
 bool EWolmanCountCalcs::ReadSet(std::FILE* in) {

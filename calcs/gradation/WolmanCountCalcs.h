@@ -11,6 +11,7 @@
 
 #include "calcs/gradation/DigitalGradationMainCalc.h"
 #include "calcs/gradation/ParticleCountCalcs.h"
+#include "core/CardTable.h"
 #include "core/CopyableCalc.h"
 
 namespace WolmanCountCalcs {
@@ -61,6 +62,7 @@ class EWolmanCountCalcs : public ZovCalcs::ECopyableCalc<EWolmanCountCalcs> {
   std::vector<DigitalGradationCalcs::EDigitalGradationMainCalc> m_imageGradations;
 
  private:
+  static const KeywordCards::CardTable<EWolmanCountCalcs>& Cards();
   // Reads one set and links it; false when the file ends inside it.
   bool ReadSet(std::FILE* in);
 };

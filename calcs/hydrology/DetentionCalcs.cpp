@@ -147,7 +147,6 @@ bool EDetentionCalcs::SyncDischargeElevations() {
 }
 
 bool EDetentionCalcs::WriteToFile(std::FILE* out) const {
-  using TextHelpers::FixedToText;
   bool ok = WriteText("\nDETENTIONCALC\n", out);
   ok = KeywordCards::WriteStringCard("DETNAME", m_name, out) && ok;
   ok = KeywordCards::WriteStringCard("DETNOTES", m_notes, out) && ok;
@@ -161,13 +160,14 @@ bool EDetentionCalcs::WriteToFile(std::FILE* out) const {
   ok = m_xyRoutedHydrograph.WriteToFile(out) && ok;
   ok = WriteText("XYDETSTORAGECURVE\n", out) && ok;
   ok = m_xyDetStorageCurve.WriteToFile(out) && ok;
-  ok = WriteText("INITIALSTORAGE " + FixedToText(m_initialStorage, 6) + "\n", out) && ok;
+  ok = WriteText("INITIALSTORAGE " + TextHelpers::FormatCardReal(m_initialStorage) + "\n", out) &&
+       ok;
   ok = KeywordCards::WriteCard("DETENTIONGUID", GetGuidText(), out) && ok;
   if (m_minQDrawdown > 0.0) {
-    ok = WriteText("MINQDRAWDOWN " + FixedToText(m_minQDrawdown, 6) + "\n", out) && ok;
+    ok = WriteText("MINQDRAWDOWN " + TextHelpers::FormatCardReal(m_minQDrawdown) + "\n", out) && ok;
   }
   if (m_maxTDrawdown < kNoMaxDrawdownTime) {
-    ok = WriteText("MAXTDRAWDOWN " + FixedToText(m_maxTDrawdown, 6) + "\n", out) && ok;
+    ok = WriteText("MAXTDRAWDOWN " + TextHelpers::FormatCardReal(m_maxTDrawdown) + "\n", out) && ok;
   }
   return WriteText("ENDDETENTIONCALC\n", out) && ok;
 }

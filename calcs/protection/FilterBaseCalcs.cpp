@@ -2,30 +2,13 @@
 
 #include <vector>
 
-#include "calcs/protection/RiprapCards.h"
 #include "core/KeywordCards.h"
-#include "core/KeywordTables.h"
 #include "core/TextHelpers.h"
 #include "core/XYInterpolate.h"
 
 namespace RiprapCalcs::FilterCalcs {
 
 namespace {
-
-enum FilterCode : unsigned {
-  kFilterBase = 0,
-  kGradationCurve = 1,
-  kName = 2,
-  kHydConduct = 3,
-  kPI = 4,
-  kShearStrength = 5,
-  kFineSoil = 6,
-  kFilterSuit = 7,
-  kPermSuit = 8,
-  kDefinePI = 9,
-  kIndex = 10,
-  kEndFilterBase = 11,
-};
 
 constexpr int kMaxBaseLinks = 500;
 const char kIndent[] = "\t\t\t\t";
@@ -133,103 +116,61 @@ void EFilterBaseCalcs::ClearResults() {
   m_permeabilitySuitable = false;
 }
 
+const KeywordCards::CardTable<EFilterBaseCalcs>& EFilterBaseCalcs::BaseCards() {
+  using namespace KeywordCards;
+  using Item = EFilterBaseCalcs;
+  // The tabs of the verdict and option flags belong to their keyword's 20 characters.
+  const CardLayout tabsInKeyword{kIndent, 20, true};
+  static const CardTable<Item> table(
+      CardLayout{kIndent},
+      {{"GRADATIONCURVE",
+        [](Item& item, Card&, std::FILE* in) {
+          // A curve cut short ends the file, which the part's reader reports.
+          item.m_curve.ReadFromFile(in);
+          return true;
+        },
+        [](const Item& item, const CardLayout& layout, std::FILE* out) {
+          const bool ok = WriteTextLine(layout.indent + "GRADATIONCURVE", out);
+          return item.m_curve.WriteToFile(out) && ok;
+        }},
+       {"NAME",
+        [](Item& item, Card& card, std::FILE* in) {
+          item.m_name = CardText(card, in);
+          TextHelpers::TrimRight(item.m_name);
+          return true;
+        },
+        [](const Item& item, const CardLayout& layout, std::FILE* out) {
+          std::string name = CardSafeName(item.m_name);
+          name.resize(std::max<std::size_t>(name.size(), 50), ' ');
+          return WriteLaidOutCard(layout, "NAME", name, out);
+        }},
+       RealCard("HYDCONDUCT", &Item::m_conductivity),
+       RealCard("PI", &Item::m_plasticityIndex),
+       RealCard("SHEARSTRENGTH", &Item::m_shearStrength),
+       // The riprap's card holds its base id less one; the filter set puts the one back.
+       {"FINESOIL",
+        [](Item& item, Card& card, std::FILE*) {
+          item.m_baseId = CardInt(card);
+          return true;
+        },
+        [](const Item& item, const CardLayout& layout, std::FILE* out) {
+          const int id = item.m_isRiprap ? item.m_baseId - 1 : item.m_baseId;
+          return WriteLaidOutCard(layout, "FINESOIL", TextHelpers::IntToText(id), out);
+        }},
+       IntCard("INDEX", &Item::m_index),
+       WithLayout(FlagCard("FILTERSUIT", &Item::m_retentionSuitable), tabsInKeyword),
+       WithLayout(FlagCard("PERMSUIT", &Item::m_permeabilitySuitable), tabsInKeyword),
+       WithLayout(FlagCard("PLOTALL", &Item::m_plotAll), tabsInKeyword),
+       WithLayout(FlagCard("DEFINEPI", &Item::m_definePI), tabsInKeyword)});
+  return table;
+}
+
 bool EFilterBaseCalcs::WriteFilterBase(std::FILE* out) const {
-  using KeywordCards::WriteBoolCard;
-  bool ok = KeywordCards::WriteText("\t\t\tFILTERBASE\n\t\t\t\tGRADATIONCURVE\n", out);
-  ok = m_curve.WriteToFile(out) && ok;
-  std::string name = CardSafeName(m_name);
-  if (name.size() < 50) {
-    name.append(50 - name.size(), ' ');
-  }
-  ok = KeywordCards::WriteText(
-           std::string(kIndent) + KeywordCards::PadKeyword("NAME") + " " + name + "\n", out) &&
-       ok;
-  ok = WriteExactRealLine(kIndent, "HYDCONDUCT", m_conductivity, out) && ok;
-  ok = WriteRealLine(kIndent, "PI", m_plasticityIndex, out) && ok;
-  ok = WriteRealLine(kIndent, "SHEARSTRENGTH", m_shearStrength, out) && ok;
-  ok = WriteIntLine(kIndent, "FINESOIL", m_isRiprap ? m_baseId - 1 : m_baseId, out) && ok;
-  ok = WriteIntLine(kIndent, "INDEX", m_index, out) && ok;
-  // The tabs belong to the keyword's 20 characters on these cards.
-  ok = WriteBoolCard("\t\t\t\tFILTERSUIT", m_retentionSuitable, out) && ok;
-  ok = WriteBoolCard("\t\t\t\tPERMSUIT", m_permeabilitySuitable, out) && ok;
-  ok = WriteBoolCard("\t\t\t\tPLOTALL", m_plotAll, out) && ok;
-  ok = WriteBoolCard("\t\t\t\tDEFINEPI", m_definePI, out) && ok;
-  return KeywordCards::WriteText("\t\t\tENDFILTERBASE\n", out) && ok;
+  return BaseCards().WriteBlock(*this, "\t\t\t", "FILTERBASE", "ENDFILTERBASE", out);
 }
 
 bool EFilterBaseCalcs::ReadFilterBase(std::FILE* in) {
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    switch (KeywordTables::MapFilterKeyword(card.keyword)) {
-      case kGradationCurve:
-        // The curve's own block follows, from its first card to ENDXYSERIES.
-        m_curve.ReadFromFile(in);
-        break;
-      case kName: {
-        std::string value = card.value;
-        m_name = KeywordCards::ReadQuotedValue(value, in);
-        TextHelpers::TrimRight(m_name);
-        break;
-      }
-      case kHydConduct:
-        m_conductivity = CardReal(card);
-        break;
-      case kPI:
-        m_plasticityIndex = CardReal(card);
-        break;
-      case kShearStrength:
-        m_shearStrength = CardReal(card);
-        break;
-      case kFineSoil:
-        m_baseId = CardInt(card);
-        break;
-      case kIndex:
-        m_index = CardInt(card);
-        break;
-      case kFilterSuit:
-        m_retentionSuitable = TextHelpers::CardValueToBool(card.firstWord);
-        break;
-      case kPermSuit:
-        m_permeabilitySuitable = TextHelpers::CardValueToBool(card.firstWord);
-        break;
-      case kDefinePI:
-        m_definePI = TextHelpers::CardValueToBool(card.firstWord);
-        break;
-      case kEndFilterBase:
-        return true;
-      default:
-        break;
-    }
-  }
-  return false;
-}
-
-bool EFilterBaseCalcs::WriteLayerBlock(const std::string& keyword,
-                                       const std::function<bool(std::FILE*)>& writeOwnCards,
-                                       std::FILE* out) const {
-  bool ok = KeywordCards::WriteText("\t\t" + keyword + "\n", out);
-  ok = WriteFilterBase(out) && ok;
-  ok = writeOwnCards(out) && ok;
-  return KeywordCards::WriteText("\t\tEND" + keyword + "\n", out) && ok;
-}
-
-bool EFilterBaseCalcs::ReadLayerBlock(std::FILE* in, unsigned endCode, const CardHandler& handler) {
-  if (!ReadFilterBase(in)) {
-    return false;
-  }
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    const unsigned code = KeywordTables::MapFilterKeyword(card.keyword);
-    if (code == endCode) {
-      return true;
-    }
-    if (code == kFilterBase) {
-      ReadFilterBase(in);
-    } else {
-      handler(code, card);
-    }
-  }
-  return false;
+  return BaseCards().Read(*this, in, "ENDFILTERBASE");
 }
 
 }  // namespace RiprapCalcs::FilterCalcs

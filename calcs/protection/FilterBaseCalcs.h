@@ -5,10 +5,9 @@
 #pragma once
 
 #include <cstdio>
-#include <functional>
 #include <string>
 
-#include "calcs/protection/RiprapCards.h"
+#include "core/CardTable.h"
 #include "core/XYSeries.h"
 
 namespace RiprapCalcs::FilterCalcs {
@@ -71,16 +70,6 @@ class EFilterBaseCalcs {
   EFilterBaseCalcs* m_base = nullptr;
 
  protected:
-  // A filter layer's block: "\t\t" + keyword, the FILTERBASE part, the layer's own cards
-  // from writeOwnCards, then "\t\tEND" + keyword. Every part is written even after a
-  // failed one.
-  bool WriteLayerBlock(const std::string& keyword,
-                       const std::function<bool(std::FILE*)>& writeOwnCards, std::FILE* out) const;
-  // Reads the FILTERBASE part, then the layer's cards up to the end code: a further
-  // FILTERBASE part is read as the first, every other card goes to the handler with its
-  // code in the filter keyword table. True at the end code, false at the end of the file.
-  bool ReadLayerBlock(std::FILE* in, unsigned endCode, const CardHandler& handler);
-
   XYSeries::EXYSeries m_curve;
   std::string m_name = "Soil";
   int m_type;
@@ -88,6 +77,23 @@ class EFilterBaseCalcs {
   double m_d50 = 0.0;  // in
   double m_d10 = 0.0;  // in
   double m_d60 = 0.0;  // in
+
+ private:
+  static const KeywordCards::CardTable<EFilterBaseCalcs>& BaseCards();
 };
+
+// The FILTERBASE part as a card of a layer's table: the whole part is written, and read up
+// to its end keyword.
+template <typename Layer>
+KeywordCards::CardField<Layer> FilterBaseCard() {
+  return {"FILTERBASE",
+          [](Layer& layer, KeywordCards::Card&, std::FILE* in) {
+            layer.ReadFilterBase(in);
+            return true;
+          },
+          [](const Layer& layer, const KeywordCards::CardLayout&, std::FILE* out) {
+            return layer.WriteFilterBase(out);
+          }};
+}
 
 }  // namespace RiprapCalcs::FilterCalcs

@@ -1,21 +1,11 @@
 #include "calcs/protection/FilterCalcs.h"
 
-#include "calcs/protection/RiprapCards.h"
 #include "core/BusyCursor.h"
-#include "core/KeywordCards.h"
-#include "core/KeywordTables.h"
+#include "core/CardTable.h"
 
 namespace RiprapCalcs::FilterCalcs {
 
 namespace {
-
-enum SetCode : unsigned {
-  kGeotextile = 12,
-  kGranular = 16,
-  kSoil = 21,
-  kRiprap = 22,
-  kEndFilter = 23,
-};
 
 std::unique_ptr<EFilterBaseCalcs> CopyItem(const EFilterBaseCalcs& item) {
   std::unique_ptr<EFilterBaseCalcs> copy;
@@ -170,52 +160,76 @@ bool EFilterCalcs::Compute() {
   return ComputeData(false);
 }
 
+const KeywordCards::CardTable<EFilterCalcs>& EFilterCalcs::SetCards() {
+  using namespace KeywordCards;
+  using Set = EFilterCalcs;
+  static const CardTable<Set> table(
+      CardLayout{},
+      {{"SOIL",
+        [](Set& set, Card&, std::FILE* in) {
+          set.m_soil.ReadGranular(in);
+          set.m_soil.SetName("Soil");
+          set.m_soil.m_isSoil = true;
+          return true;
+        },
+        [](const Set& set, const CardLayout&, std::FILE* out) {
+          const bool ok = WriteText("\nSOIL\n", out);
+          return set.m_soil.WriteGranular(out) && ok;
+        }},
+       {"RIPRAP",
+        [](Set& set, Card&, std::FILE* in) {
+          set.m_riprap.ReadGranular(in);
+          // The file holds the riprap's base id less one.
+          ++set.m_riprap.m_baseId;
+          set.m_riprap.SetName("Riprap");
+          set.m_riprap.m_isRiprap = true;
+          return true;
+        },
+        [](const Set& set, const CardLayout&, std::FILE* out) {
+          const bool ok = WriteText("\nRIPRAP\n", out);
+          return set.m_riprap.WriteGranular(out) && ok;
+        }},
+       // The count is written for older readers; the layers are read one block at a time.
+       {"FILTERSIZE", nullptr,
+        [](const Set& set, const CardLayout&, std::FILE* out) {
+          bool ok = WriteIntCard("FILTERSIZE", static_cast<int>(set.m_layers.size()), out);
+          for (const auto& layer : set.m_layers) {
+            if (layer->GetType() == EFilterBaseCalcs::GEOTEXTILE) {
+              ok = static_cast<const EGeotextileCalcs&>(*layer).WriteGeotextile(out) && ok;
+            } else {
+              ok = static_cast<const EGranularCalcs&>(*layer).WriteGranular(out) && ok;
+            }
+          }
+          return ok;
+        }},
+       {"GEOTEXTILE",
+        [](Set& set, Card&, std::FILE* in) {
+          static_cast<EGeotextileCalcs&>(set.AddLayer(EFilterBaseCalcs::GEOTEXTILE))
+              .ReadGeotextile(in);
+          return true;
+        },
+        nullptr},
+       {"GRANULAR",
+        [](Set& set, Card&, std::FILE* in) {
+          static_cast<EGranularCalcs&>(set.AddLayer(EFilterBaseCalcs::GRANULAR)).ReadGranular(in);
+          return true;
+        },
+        nullptr}});
+  return table;
+}
+
 bool EFilterCalcs::WriteToFile(std::FILE* out) const {
-  bool ok = KeywordCards::WriteText("\nFILTER\n\nSOIL\n", out);
-  ok = m_soil.WriteGranular(out) && ok;
-  ok = KeywordCards::WriteText("\nRIPRAP\n", out) && ok;
-  ok = m_riprap.WriteGranular(out) && ok;
-  ok = KeywordCards::WriteIntCard("FILTERSIZE", static_cast<int>(m_layers.size()), out) && ok;
-  for (const auto& layer : m_layers) {
-    if (layer->GetType() == EFilterBaseCalcs::GEOTEXTILE) {
-      ok = static_cast<const EGeotextileCalcs&>(*layer).WriteGeotextile(out) && ok;
-    } else {
-      ok = static_cast<const EGranularCalcs&>(*layer).WriteGranular(out) && ok;
-    }
-  }
+  bool ok = KeywordCards::WriteText("\nFILTER\n", out);
+  ok = SetCards().Write(*this, out) && ok;
   return KeywordCards::WriteText("\nENDFILTER\n", out) && ok;
 }
 
 bool EFilterCalcs::ReadFromFile(std::FILE* in) {
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    switch (KeywordTables::MapFilterKeyword(card.keyword)) {
-      case kGeotextile:
-        static_cast<EGeotextileCalcs&>(AddLayer(EFilterBaseCalcs::GEOTEXTILE)).ReadGeotextile(in);
-        break;
-      case kGranular:
-        static_cast<EGranularCalcs&>(AddLayer(EFilterBaseCalcs::GRANULAR)).ReadGranular(in);
-        break;
-      case kSoil:
-        m_soil.ReadGranular(in);
-        m_soil.SetName("Soil");
-        m_soil.m_isSoil = true;
-        break;
-      case kRiprap:
-        m_riprap.ReadGranular(in);
-        // The file holds the riprap's base id less one.
-        ++m_riprap.m_baseId;
-        m_riprap.SetName("Riprap");
-        m_riprap.m_isRiprap = true;
-        break;
-      case kEndFilter:
-        LinkLayers();
-        return true;
-      default:
-        break;
-    }
+  if (!SetCards().Read(*this, in, "ENDFILTER")) {
+    return false;
   }
-  return false;
+  LinkLayers();
+  return true;
 }
 
 }  // namespace RiprapCalcs::FilterCalcs

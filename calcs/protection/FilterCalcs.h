@@ -53,6 +53,7 @@ class EFilterCalcs {
   int m_selectedRiprapClass = 0;
 
  private:
+  static const KeywordCards::CardTable<EFilterCalcs>& SetCards();
   void CopyFrom(const EFilterCalcs& other);
   // The item with the number among the layers, or the soil; null when none has it.
   EFilterBaseCalcs* FindLayer(int index);

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "calcs/protection/RiprapCards.h"
 #include "core/BusyCursor.h"
-#include "core/KeywordCards.h"
+#include "core/CardTable.h"
 #include "core/MessageReporter.h"
 #include "core/UnitConverter.h"
 
@@ -12,11 +11,14 @@ namespace RiprapCalcs::FilterCalcs {
 
 namespace {
 
-enum GeotextileCode : unsigned {
-  kOpeningSize = 13,
-  kFlowType = 14,
-  kEndGeotextile = 15,
-};
+const KeywordCards::CardTable<EGeotextileCalcs>& GeotextileCards() {
+  static const KeywordCards::CardTable<EGeotextileCalcs> table(
+      KeywordCards::CardLayout{"\t\t\t"},
+      {FilterBaseCard<EGeotextileCalcs>(),
+       KeywordCards::RealCard("OPENINGSIZE", &EGeotextileCalcs::m_openingSize),
+       KeywordCards::IntCard("FLOWTYPE", &EGeotextileCalcs::m_flowType)});
+  return table;
+}
 
 double BaseSize(const EFilterBaseCalcs& base, double percent) {
   return std::max(SizeAtPercentFiner(base.GetGradationCurve(), percent), 0.0);
@@ -97,28 +99,12 @@ bool EGeotextileCalcs::ComputeData(const bool& quiet) {
 }
 
 bool EGeotextileCalcs::WriteGeotextile(std::FILE* out) const {
-  return WriteLayerBlock(
-      "GEOTEXTILE",
-      [this](std::FILE* file) {
-        const bool ok = WriteRealLine("\t\t\t", "OPENINGSIZE", m_openingSize, file);
-        return WriteIntLine("\t\t\t", "FLOWTYPE", m_flowType, file) && ok;
-      },
-      out);
+  return GeotextileCards().WriteBlock(*this, "\t\t", "GEOTEXTILE", "ENDGEOTEXTILE", out);
 }
 
+// The FILTERBASE part comes first, whether or not its opening line is there.
 bool EGeotextileCalcs::ReadGeotextile(std::FILE* in) {
-  return ReadLayerBlock(in, kEndGeotextile, [this](unsigned code, const KeywordCards::Card& card) {
-    switch (code) {
-      case kOpeningSize:
-        m_openingSize = CardReal(card);
-        break;
-      case kFlowType:
-        m_flowType = CardInt(card);
-        break;
-      default:
-        break;
-    }
-  });
+  return ReadFilterBase(in) && GeotextileCards().Read(*this, in, "ENDGEOTEXTILE");
 }
 
 }  // namespace RiprapCalcs::FilterCalcs

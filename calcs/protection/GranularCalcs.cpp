@@ -3,20 +3,22 @@
 #include <algorithm>
 #include <vector>
 
-#include "calcs/protection/RiprapCards.h"
 #include "core/BusyCursor.h"
-#include "core/KeywordCards.h"
+#include "core/CardTable.h"
 #include "core/XYInterpolate.h"
 
 namespace RiprapCalcs::FilterCalcs {
 
 namespace {
 
-enum GranularCode : unsigned {
-  kMaxA50 = 17,
-  kMaxD50 = 18,
-  kEndGranular = 19,
-};
+const KeywordCards::CardTable<EGranularCalcs>& GranularCards() {
+  static const KeywordCards::CardTable<EGranularCalcs> table(
+      KeywordCards::CardLayout{"\t\t\t"},
+      {FilterBaseCard<EGranularCalcs>(),
+       KeywordCards::RealCard("MAXA50", &EGranularCalcs::m_maxA50),
+       KeywordCards::RealCard("MAXD50", &EGranularCalcs::m_maxD50)});
+  return table;
+}
 
 // One curve of the Cistin-Ziems chart: A50 against the base's Cu for a filter's Cu.
 struct ChartCurve {
@@ -166,28 +168,12 @@ bool EGranularCalcs::ComputeData(const bool& quiet) {
 }
 
 bool EGranularCalcs::WriteGranular(std::FILE* out) const {
-  return WriteLayerBlock(
-      "GRANULAR",
-      [this](std::FILE* file) {
-        const bool ok = WriteRealLine("\t\t\t", "MAXA50", m_maxA50, file);
-        return WriteRealLine("\t\t\t", "MAXD50", m_maxD50, file) && ok;
-      },
-      out);
+  return GranularCards().WriteBlock(*this, "\t\t", "GRANULAR", "ENDGRANULAR", out);
 }
 
+// The FILTERBASE part comes first, whether or not its opening line is there.
 bool EGranularCalcs::ReadGranular(std::FILE* in) {
-  return ReadLayerBlock(in, kEndGranular, [this](unsigned code, const KeywordCards::Card& card) {
-    switch (code) {
-      case kMaxA50:
-        m_maxA50 = CardReal(card);
-        break;
-      case kMaxD50:
-        m_maxD50 = CardReal(card);
-        break;
-      default:
-        break;
-    }
-  });
+  return ReadFilterBase(in) && GranularCards().Read(*this, in, "ENDGRANULAR");
 }
 
 }  // namespace RiprapCalcs::FilterCalcs

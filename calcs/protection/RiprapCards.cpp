@@ -1,9 +1,5 @@
 #include "calcs/protection/RiprapCards.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
-
 #include "core/KeywordTables.h"
 #include "core/TextHelpers.h"
 
@@ -24,19 +20,6 @@ bool WriteRealLine(const std::string& indent, const std::string& keyword, double
   return WriteLine(indent, keyword, TextHelpers::FormatCardReal(value), out);
 }
 
-bool WriteExactRealLine(const std::string& indent, const std::string& keyword, double value,
-                        std::FILE* out) {
-  std::string text = TextHelpers::FormatCardReal(value);
-  if (std::isfinite(value) && TextHelpers::ParseLeadingDouble(text) != value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    text.assign(buffer, result.ptr);
-    // Left-justified in 8 characters, as "%-8lf" is.
-    text.resize(std::max<std::size_t>(text.size(), 8), ' ');
-  }
-  return WriteLine(indent, keyword, text, out);
-}
-
 bool WriteIntLine(const std::string& indent, const std::string& keyword, int value,
                   std::FILE* out) {
   return WriteLine(indent, keyword, TextHelpers::IntToText(value), out);
@@ -45,14 +28,6 @@ bool WriteIntLine(const std::string& indent, const std::string& keyword, int val
 bool WriteFlagLine(const std::string& indent, const std::string& keyword, bool value,
                    std::FILE* out) {
   return WriteLine(indent, keyword, value ? "1" : "0", out);
-}
-
-double CardReal(const KeywordCards::Card& card) {
-  return TextHelpers::ParseLeadingDouble(card.firstWord);
-}
-
-int CardInt(const KeywordCards::Card& card) {
-  return TextHelpers::ParseLeadingInt(card.firstWord);
 }
 
 bool ReadRiprapCards(std::FILE* in, unsigned endCode, const CardHandler& handler) {

@@ -8,24 +8,16 @@
 #include <string>
 #include <utility>
 
-#include "core/KeywordCards.h"
+#include "core/CardTable.h"
 
 namespace RiprapCalcs {
 
 // indent + the keyword in 20 characters + one blank + the value + "\n".
 bool WriteRealLine(const std::string& indent, const std::string& keyword, double value,
                    std::FILE* out);
-// As WriteRealLine, but a value that six decimals cannot give back (a clay's hydraulic
-// conductivity in in/s lies far below 1e-6) is written in the shortest text that does.
-bool WriteExactRealLine(const std::string& indent, const std::string& keyword, double value,
-                        std::FILE* out);
 bool WriteIntLine(const std::string& indent, const std::string& keyword, int value, std::FILE* out);
 bool WriteFlagLine(const std::string& indent, const std::string& keyword, bool value,
                    std::FILE* out);
-
-// The first word of the card's value read as atof and atoi read it.
-double CardReal(const KeywordCards::Card& card);
-int CardInt(const KeywordCards::Card& card);
 
 // Reads cards up to the end code: each other card goes to the handler with its code in
 // the riprap keyword table. True at the end code, false at the end of the file.

@@ -116,8 +116,9 @@ TEST_P(OpenRunSaveFixture, RecomputesAndRewritesTheProject) {
                 card.tolerance)
         << card.keyword;
   }
+  // Recomputed values are written with all their digits; the fixture shows six.
   if (test.unchanged) {
-    EXPECT_EQ(saved, original);
+    EXPECT_EQ(TestSupport::FirstCardDifference(saved, original, 5e-7), "");
   }
   for (const std::string& message : test.messages) {
     EXPECT_EQ(CountOccurrences(run.errors, message), 1u) << message << "\n" << run.errors;

@@ -1,6 +1,7 @@
 #include "tests/common/TestSupport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -78,6 +79,66 @@ void WriteWholeFile(const std::string& path, const std::string& content) {
 
 std::string TestDataPath(const std::string& name) {
   return std::string(KORVANE_TEST_DATA_DIR) + "/" + name;
+}
+
+std::vector<double> CardValues(const std::string& text, const std::string& linePrefix) {
+  std::vector<double> values;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(linePrefix, 0) == 0) {
+      values.push_back(std::strtod(line.c_str() + linePrefix.size(), nullptr));
+    }
+  }
+  return values;
+}
+
+bool HasCardNear(const std::string& text, const std::string& linePrefix, double value,
+                 double tolerance) {
+  const std::vector<double> values = CardValues(text, linePrefix);
+  return std::any_of(values.begin(), values.end(),
+                     [&](double found) { return std::fabs(found - value) <= tolerance; });
+}
+
+namespace {
+
+// The line without the number at its end, and that number; false when it ends otherwise.
+bool SplitTrailingNumber(const std::string& line, std::string& head, double& number) {
+  std::string trimmed = line;
+  trimmed.erase(trimmed.find_last_not_of(' ') + 1);
+  const std::size_t start = trimmed.find_last_of(" \t") + 1;
+  char* end = nullptr;
+  number = std::strtod(trimmed.c_str() + start, &end);
+  head = trimmed.substr(0, start);
+  return start < trimmed.size() && *end == '\0';
+}
+
+}  // namespace
+
+std::string FirstCardDifference(const std::string& actual, const std::string& expected,
+                                double tolerance) {
+  std::istringstream a(actual);
+  std::istringstream b(expected);
+  std::string left;
+  std::string right;
+  for (int line = 1;; ++line) {
+    const bool moreLeft = static_cast<bool>(std::getline(a, left));
+    const bool moreRight = static_cast<bool>(std::getline(b, right));
+    if (!moreLeft && !moreRight) {
+      return std::string();
+    }
+    std::string leftHead;
+    std::string rightHead;
+    double leftNumber = 0.0;
+    double rightNumber = 0.0;
+    const bool same = moreLeft == moreRight &&
+                      (left == right ||
+                       (SplitTrailingNumber(left, leftHead, leftNumber) &&
+                        SplitTrailingNumber(right, rightHead, rightNumber) &&
+                        leftHead == rightHead && std::fabs(leftNumber - rightNumber) <= tolerance));
+    if (!same) {
+      return "line " + std::to_string(line) + ": " + left + " | " + right;
+    }
+  }
 }
 
 MessageCollector::MessageCollector(int answer)

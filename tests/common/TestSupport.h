@@ -51,6 +51,18 @@ void WriteWholeFile(const std::string& path, const std::string& content);
 // The path of a fixture file in tests/data.
 std::string TestDataPath(const std::string& name);
 
+// The values of the written cards whose line starts with the prefix (indent and padded
+// keyword), in file order: a computed value is written with all its digits, so tests
+// compare it within a tolerance instead of as text.
+std::vector<double> CardValues(const std::string& text, const std::string& linePrefix);
+// Whether a card line starting with the prefix holds a value within the tolerance.
+bool HasCardNear(const std::string& text, const std::string& linePrefix, double value,
+                 double tolerance);
+// The first line where the texts differ other than by a number within the tolerance at
+// its end ("line N: actual | expected"); empty when there is none.
+std::string FirstCardDifference(const std::string& actual, const std::string& expected,
+                                double tolerance);
+
 // Collects every message shown while it lives, answering each with a fixed answer.
 class MessageCollector {
  public:

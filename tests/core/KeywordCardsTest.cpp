@@ -81,13 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
                                    });
                                  },
                                  "Q                    0.500000\n"},
-                      WriterCase{"RealNegativeAndRounded",
+                      WriterCase{"RealNegativeKeepsItsDigits",
                                  [] {
                                    return Written([](FILE* f) {
                                      return KeywordCards::WriteDoubleCard("Z", -1.23456789, f);
                                    });
                                  },
-                                 "Z                    -1.234568\n"},
+                                 "Z                    -1.23456789\n"},
                       WriterCase{"Integer",
                                  [] {
                                    return Written([](FILE* f) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -95,7 +96,26 @@ TEST(TextHelpersTest, NumbersToText) {
   EXPECT_EQ(FixedToText(12.5, 0), "12");
   EXPECT_EQ(FormatCardReal(0.5), "0.500000");
   EXPECT_EQ(FormatCardReal(43560.1742405), "43560.174240");  // the double lies just below the half
-  EXPECT_EQ(FormatCardReal(-0.0000004), "-0.000000");
+  EXPECT_EQ(FormatCardReal(0.0), "0.000000");
+}
+
+// A value that six decimals cannot give back within 1e-9 relative is written in its
+// shortest exact form, still left-justified in 8 characters.
+TEST(TextHelpersTest, CardRealsSurviveASave) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {-0.0000004, "-4e-07  "},         {3.7e-8, "3.7e-08 "},
+      {0.123456789, "0.123456789"},     {0.002 / 25.4, "7.874015748031497e-05"},
+      {1234.5678901234, "1234.567890"},  // 1e-10 relative: the stored form holds
+      {1e9 + 0.1, "1000000000.100000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatCardReal(c.value), c.text) << c.value;
+    EXPECT_NEAR(ParseLeadingDouble(FormatCardReal(c.value)), c.value,
+                kCardRealTolerance * std::fabs(c.value));
+  }
 }
 
 namespace {

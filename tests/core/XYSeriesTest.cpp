@@ -547,7 +547,7 @@ TEST(XYSeriesBlock, ReadsBackAndWritesTheSameBytes) {
   EXPECT_TRUE(read.GetForceConvertUnits());
   EXPECT_EQ(read.GetXPrecision(), 1);
   EXPECT_EQ(read.GetYPrecision(), 3);
-  ExpectValuesNear(XValues(read), {0, 10.123457, 20});
+  ExpectValuesNear(XValues(read), {0, 10.1234567, 20});
   ExpectValuesNear(YValues(read), {1, 2, 3});
   EXPECT_EQ(Names(read), (std::vector<std::string>{"start", "two\nlines", "end"}));
   // Not in the block: the reading series keeps its own.

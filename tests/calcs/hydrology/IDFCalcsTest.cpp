@@ -176,7 +176,7 @@ TEST(IDFCalcsTest, DefaultBlockRoundTrip) {
   EIDFCalcs read;
   ASSERT_TRUE(ReadBlock(read, file.get()));
   EXPECT_EQ(read.m_noaaPrecip, 2);
-  EXPECT_EQ(read.m_rainfallI, 4.123457);
+  EXPECT_EQ(read.m_rainfallI, 4.1234567);
   EXPECT_TRUE(read.m_timeSpecIDF);
   EXPECT_FALSE(read.m_timeConcMinEnable);
   EXPECT_EQ(read.m_curveIndex, IDFCalcs::kNoCurve);

@@ -282,7 +282,7 @@ TEST(IDFInputCalcsTest, ValidateWarnsAsTheInputDialogDoes) {
   }
 }
 
-TEST(IDFInputCalcsTest, IDFVarsBlockRoundTripRoundsToSixDecimals) {
+TEST(IDFInputCalcsTest, IDFVarsBlockRoundTripKeepsEveryDigit) {
   EIDFInputCalcs written = NOAARecord(9, 1, {1, 2, 2, 4, 47.17, 122, 30});
   ASSERT_TRUE(written.ComputeCurves(true));
   written.m_results.m_year5.m_a = 48.56942330;
@@ -295,7 +295,7 @@ TEST(IDFInputCalcsTest, IDFVarsBlockRoundTripRoundsToSixDecimals) {
   EIDFInputCalcs read;
   read.m_fitTolerance = 0.5;
   ASSERT_TRUE(read.ReadFromFile(file.get()));
-  EXPECT_EQ(read.m_results.m_year5.m_a, 48.569423);
+  EXPECT_EQ(read.m_results.m_year5.m_a, 48.5694233);
   EXPECT_EQ(read.m_results.m_singlePeriod, -2);
   EXPECT_EQ(read.m_state, 9);
   EXPECT_EQ(read.m_region, 1);

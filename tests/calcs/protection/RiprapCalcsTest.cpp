@@ -331,9 +331,23 @@ TEST_F(RiprapAnalysisTest, ProjectFileComputesAndSavesTheRevetment) {
     EXPECT_TRUE(EKorvaneProject::GetCalcAt(i)->Compute());
   }
   const std::string text = Written();
-  EXPECT_NE(text.find("\t\tRIPRAPVELOCITYDES    10.702763\n\t\tRIPRAPD50            0.745502\n"
-                      "\t\tRIPRAPD100           0.000000\n\t\tRIPRAPMINTHICK       18.000000\n"),
-            std::string::npos);
+  // The four cards of one base class, side by side in the block.
+  const std::pair<const char*, double> cards[] = {{"\t\tRIPRAPVELOCITYDES    ", 10.702763},
+                                                  {"\t\tRIPRAPD50            ", 0.745502},
+                                                  {"\t\tRIPRAPD100           ", 0.0},
+                                                  {"\t\tRIPRAPMINTHICK       ", 18.0}};
+  std::vector<std::vector<double>> values;
+  for (const auto& card : cards) {
+    values.push_back(TestSupport::CardValues(text, card.first));
+  }
+  bool found = false;
+  for (std::size_t i = 0; i < values[0].size() && !found; ++i) {
+    found = true;
+    for (std::size_t c = 0; c < values.size(); ++c) {
+      found = found && i < values[c].size() && std::fabs(values[c][i] - cards[c].second) <= 5e-7;
+    }
+  }
+  EXPECT_TRUE(found) << text;
   EXPECT_TRUE(messages.Messages().empty());
 }
 

@@ -151,7 +151,9 @@ TEST_F(StructureTest, RevetmentBlockRoundTrips) {
   ASSERT_TRUE(revetment.WriteToFile(file.get()));
   const std::string text = file.Contents();
   EXPECT_EQ(text.substr(0, 11), "\tREVETMENT\n");
-  EXPECT_NE(text.find("\t\tRIPRAPVELOCITYDES    10.702763\n"), std::string::npos);
+  const std::vector<double> velocity = TestSupport::CardValues(text, "\t\tRIPRAPVELOCITYDES    ");
+  ASSERT_EQ(velocity.size(), 1u);
+  EXPECT_NEAR(velocity[0], 10.702763, 5e-7);
   EXPECT_NE(text.find("\t\tENDBASECLASS\n\tCHANNELTYPE          1\n\tPROTECTIONLOCATION   2\n"
                       "\tLOCALDEPTH           10.000000\n"),
             std::string::npos);

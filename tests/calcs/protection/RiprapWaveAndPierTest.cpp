@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "calcs/protection/RiprapCalcs.h"
@@ -286,9 +288,10 @@ TEST_F(WaveAndPierTest, ProjectOfThreeStructuresReadsComputesAndSaves) {
   ScratchFile out;
   ASSERT_TRUE(EKorvaneProject::Write(out.get()));
   const std::string computed = out.Contents();
-  for (const char* d50 : {"1.187831", "0.258530", "1.171333"}) {
-    EXPECT_NE(computed.find(std::string("\t\tRIPRAPD50            ") + d50 + "\n"),
-              std::string::npos)
-        << d50;
+  const std::vector<double> d50 = TestSupport::CardValues(computed, "\t\tRIPRAPD50            ");
+  for (const double expected : {1.18783, 0.25853, 1.17133}) {
+    EXPECT_TRUE(std::any_of(d50.begin(), d50.end(), [expected](double value) {
+      return std::fabs(value - expected) <= RiprapTest::kRelTol * expected;
+    })) << expected;
   }
 }

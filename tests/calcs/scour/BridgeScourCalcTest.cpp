@@ -289,11 +289,13 @@ TEST_F(BridgeScourProjectTest, ComputedProjectWritesTheFroehlichResults) {
   ScratchFile file;
   ASSERT_TRUE(EKorvaneProject::Write(file.get()));
   const std::string written = file.Contents();
-  for (const char* card :
-       {"\t\tFROUDE             0.344895\n", "\t\tVE                 3.657143\n",
-        "\t\tFLOWAREA           262.500000\n", "\t\tSHAPECOEF          1.000000\n",
-        "\t\tANGLECOEF          0.967857\n"}) {
-    EXPECT_NE(written.find(card), std::string::npos) << card;
+  const std::pair<const char*, double> cards[] = {{"\t\tFROUDE             ", 0.344895},
+                                                  {"\t\tVE                 ", 3.657143},
+                                                  {"\t\tFLOWAREA           ", 262.5},
+                                                  {"\t\tSHAPECOEF          ", 1.0},
+                                                  {"\t\tANGLECOEF          ", 0.967857}};
+  for (const auto& [card, value] : cards) {
+    EXPECT_TRUE(TestSupport::HasCardNear(written, card, value, 5e-7)) << card << value;
   }
 }
 
@@ -305,10 +307,12 @@ TEST_F(BridgeScourProjectTest, ComputedProjectWritesThePierAndUnusualConditionRe
   ScratchFile file;
   ASSERT_TRUE(EKorvaneProject::Write(file.get()));
   const std::string written = file.Contents();
-  for (const char* card :
-       {"\t\tFROUDENUMBER       0.580348\n", "\nLOVERA               1.000000\n",
-        "\nPARTICLEFROUDENUMBER 2.158965\n", "\nSEDIMENTGRADATIONCOEF 1.700061\n",
-        "\nSCOURDEPTH           4.951411\n"}) {
-    EXPECT_NE(written.find(card), std::string::npos) << card;
+  const std::pair<const char*, double> cards[] = {{"\t\tFROUDENUMBER       ", 0.580348},
+                                                  {"LOVERA               ", 1.0},
+                                                  {"PARTICLEFROUDENUMBER ", 2.158965},
+                                                  {"SEDIMENTGRADATIONCOEF ", 1.700061},
+                                                  {"SCOURDEPTH           ", 4.951411}};
+  for (const auto& [card, value] : cards) {
+    EXPECT_TRUE(TestSupport::HasCardNear(written, card, value, 5e-7)) << card << value;
   }
 }

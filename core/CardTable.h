@@ -1,0 +1,216 @@
+// A block of a keyword file described once: a table of its cards drives both the writing
+// and the reading. Each card is {keyword, member, kind, layout}; cards that need code (a
+// nested block, a count that sizes a list, a value that depends on an earlier card) are
+// handlers in the same table. The stored files' layouts (indentation, the keyword field,
+// tabs counted inside it) are parameters of the table, not new writer functions.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/KeywordCards.h"
+#include "core/TextHelpers.h"
+
+namespace KeywordCards {
+
+// Where a card's keyword stands: after the indent, left-justified in a field of width
+// characters (the indent counts inside the field when indentInField is set, as in the
+// files where tabs were part of the keyword), then one blank and the value.
+struct CardLayout {
+  std::string indent;
+  std::size_t width = 20;
+  bool indentInField = false;
+};
+
+// The line of one card: the keyword placed by the layout, one blank, the value text.
+bool WriteLaidOutCard(const CardLayout& layout, const std::string& keyword,
+                      const std::string& valueText, std::FILE* out);
+
+// The value of a card as the readers have always taken it: the first word of the value
+// read as atof, atoi read it; a flag is set by "1" only.
+double CardReal(const Card& card);
+int CardInt(const Card& card);
+bool CardFlag(const Card& card);
+// A quoted value, reading on over further lines when its closing quote is not on this one.
+std::string CardText(Card& card, std::FILE* in);
+
+template <typename Owner>
+struct CardField {
+  std::string keyword;
+  // Takes the card (the stream for cards that read on) and returns false when the block
+  // cannot go on; empty for a card only written.
+  std::function<bool(Owner&, Card&, std::FILE*)> read;
+  // Writes the whole card with the table's layout; empty for a card only read.
+  std::function<bool(const Owner&, const CardLayout&, std::FILE*)> write;
+};
+
+// A card of one value: parse takes it from the card, format gives the value's text.
+template <typename Owner, typename Value>
+CardField<Owner> ValueCard(std::string keyword, Value Owner::*member, Value (*parse)(const Card&),
+                           std::string (*format)(Value)) {
+  const std::string name = keyword;
+  return {std::move(keyword),
+          [member, parse](Owner& owner, Card& card, std::FILE*) {
+            owner.*member = parse(card);
+            return true;
+          },
+          [member, format, name](const Owner& owner, const CardLayout& layout, std::FILE* out) {
+            return WriteLaidOutCard(layout, name, format(owner.*member), out);
+          }};
+}
+
+template <typename Owner>
+CardField<Owner> RealCard(std::string keyword, double Owner::*member) {
+  return ValueCard<Owner, double>(std::move(keyword), member, CardReal,
+                                  [](double value) { return TextHelpers::FormatCardReal(value); });
+}
+
+template <typename Owner>
+CardField<Owner> IntCard(std::string keyword, int Owner::*member) {
+  return ValueCard<Owner, int>(std::move(keyword), member, CardInt, TextHelpers::IntToText);
+}
+
+template <typename Owner>
+CardField<Owner> FlagCard(std::string keyword, bool Owner::*member) {
+  return ValueCard<Owner, bool>(std::move(keyword), member, CardFlag,
+                                [](bool value) { return std::string(value ? "1" : "0"); });
+}
+
+// The owner's GUID, through its GetGuidText and SetGuidText.
+template <typename Owner>
+CardField<Owner> GuidCard(std::string keyword) {
+  const std::string name = keyword;
+  return {std::move(keyword),
+          [](Owner& owner, Card& card, std::FILE*) {
+            owner.SetGuidText(card.firstWord);
+            return true;
+          },
+          [name](const Owner& owner, const CardLayout& layout, std::FILE* out) {
+            return WriteLaidOutCard(layout, name, owner.GetGuidText(), out);
+          }};
+}
+
+// A quoted text: a double quote inside is written as two apostrophes; reading goes on over
+// further lines up to the closing quote.
+template <typename Owner>
+CardField<Owner> TextCard(std::string keyword, std::string Owner::*member) {
+  const std::string name = keyword;
+  return {std::move(keyword),
+          [member](Owner& owner, Card& card, std::FILE* in) {
+            owner.*member = CardText(card, in);
+            return true;
+          },
+          [member, name](const Owner& owner, const CardLayout& layout, std::FILE* out) {
+            return WriteLaidOutCard(layout, name, "\"" + QuoteSafe(owner.*member) + "\"", out);
+          }};
+}
+
+// A count card and that many rows after it, each read and written by the row's own code.
+// A negative count is an error; the list grows one row at a time, so that the count sizes
+// nothing, and a row cut short leaves the block incomplete.
+template <typename Owner, typename Row>
+CardField<Owner> RowsCard(std::string keyword, std::vector<Row> Owner::*rows,
+                          bool (Row::*writeRow)(std::FILE*) const,
+                          bool (Row::*readRow)(std::FILE*)) {
+  const std::string name = keyword;
+  return {std::move(keyword),
+          [rows, readRow](Owner& owner, Card& card, std::FILE* in) {
+            const int count = CardInt(card);
+            std::vector<Row>& list = owner.*rows;
+            list.clear();
+            if (count < 0) {
+              return false;
+            }
+            for (int i = 0; i < count; ++i) {
+              if (!(list.emplace_back().*readRow)(in)) {
+                return false;
+              }
+            }
+            return true;
+          },
+          [rows, writeRow, name](const Owner& owner, const CardLayout& layout, std::FILE* out) {
+            const std::vector<Row>& list = owner.*rows;
+            bool ok = WriteLaidOutCard(layout, name,
+                                       TextHelpers::IntToText(static_cast<int>(list.size())), out);
+            for (const Row& row : list) {
+              ok = (row.*writeRow)(out) && ok;
+            }
+            return ok;
+          }};
+}
+
+// A card with its own layout (a flag whose tabs were part of its keyword, say).
+template <typename Owner>
+CardField<Owner> WithLayout(CardField<Owner> field, CardLayout layout) {
+  auto write = std::move(field.write);
+  field.write = [write = std::move(write), layout = std::move(layout)](
+                    const Owner& owner, const CardLayout&, std::FILE* out) {
+    return write(owner, layout, out);
+  };
+  return field;
+}
+
+// Another keyword that files use for the same card: read, never written.
+template <typename Owner>
+CardField<Owner> Alias(CardField<Owner> field, std::string keyword) {
+  field.keyword = std::move(keyword);
+  field.write = nullptr;
+  return field;
+}
+
+template <typename Owner>
+class CardTable {
+ public:
+  CardTable(CardLayout layout, std::vector<CardField<Owner>> fields)
+      : m_layout(std::move(layout)), m_fields(std::move(fields)) {}
+
+  // Every card in table order; every card is written even after a failed one.
+  bool Write(const Owner& owner, std::FILE* out) const {
+    bool ok = true;
+    for (const CardField<Owner>& field : m_fields) {
+      if (field.write) {
+        ok = field.write(owner, m_layout, out) && ok;
+      }
+    }
+    return ok;
+  }
+
+  // The block: its opening keyword and its end keyword on lines of their own after the
+  // indent, the cards between them.
+  bool WriteBlock(const Owner& owner, const std::string& indent, const std::string& keyword,
+                  const std::string& endKeyword, std::FILE* out) const {
+    bool ok = WriteTextLine(indent + keyword, out);
+    ok = Write(owner, out) && ok;
+    return WriteTextLine(indent + endKeyword, out) && ok;
+  }
+
+  // Reads cards up to the end keyword, handing each to its field; cards of no field are
+  // skipped. True at the end keyword; false when the file ends first (the block is
+  // incomplete) or a field cannot go on, with what was read kept.
+  bool Read(Owner& owner, std::FILE* in, const std::string& endKeyword) const {
+    Card card;
+    while (ReadCard(in, card)) {
+      if (TextHelpers::EqualsNoCase(card.keyword, endKeyword)) {
+        return true;
+      }
+      for (const CardField<Owner>& field : m_fields) {
+        if (field.read && TextHelpers::EqualsNoCase(card.keyword, field.keyword)) {
+          if (!field.read(owner, card, in)) {
+            return false;
+          }
+          break;
+        }
+      }
+    }
+    return false;
+  }
+
+ private:
+  CardLayout m_layout;
+  std::vector<CardField<Owner>> m_fields;
+};
+
+}  // namespace KeywordCards

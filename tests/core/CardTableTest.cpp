@@ -1,0 +1,116 @@
+#include "core/CardTable.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/common/TestSupport.h"
+
+using namespace KeywordCards;
+using TestSupport::ScratchFile;
+
+namespace {
+
+struct Point {
+  double z = 0.0;
+  bool WriteToFile(std::FILE* out) const { return WriteDoubleCard("Z", z, out); }
+  bool ReadFromFile(std::FILE* in) {
+    Card card;
+    if (!ReadCard(in, card)) {
+      return false;
+    }
+    z = CardReal(card);
+    return true;
+  }
+};
+
+struct Sample {
+  std::string name;
+  double depth = 0.0;
+  int count = 0;
+  bool wet = false;
+  std::vector<Point> points;
+};
+
+const CardTable<Sample>& SampleCards() {
+  static const CardTable<Sample> table(
+      CardLayout{"\t"},
+      {WithLayout(TextCard("NAME", &Sample::name), CardLayout{"\t", 20, true}),
+       RealCard("DEPTH", &Sample::depth), IntCard("COUNT", &Sample::count),
+       WithLayout(FlagCard("WET", &Sample::wet), CardLayout{"", 0}),
+       RowsCard("POINTS", &Sample::points, &Point::WriteToFile, &Point::ReadFromFile)});
+  return table;
+}
+
+std::string Written(const Sample& sample) {
+  ScratchFile file;
+  EXPECT_TRUE(SampleCards().WriteBlock(sample, "", "SAMPLE", "ENDSAMPLE", file.get()));
+  return file.Contents();
+}
+
+bool Read(const std::string& text, Sample& sample) {
+  ScratchFile file(text);
+  return SampleCards().Read(sample, file.get(), "ENDSAMPLE");
+}
+
+}  // namespace
+
+// The table's layout places every keyword: indented, padded to 20 characters with or
+// without the indent counted, or followed by a single blank.
+TEST(CardTableTest, WritesEveryCardInItsLayout) {
+  Sample sample{"Reach \"B\"", 3.7e-8, -2, true, {{0.123456789}, {2.5}}};
+  EXPECT_EQ(Written(sample),
+            "SAMPLE\n"
+            "\tNAME                \"Reach ''B''\"\n"
+            "\tDEPTH                3.7e-08 \n"
+            "\tCOUNT                -2\n"
+            "WET 1\n"
+            "\tPOINTS               2\n"
+            "Z                    0.123456789\n"
+            "Z                    2.500000\n"
+            "ENDSAMPLE\n");
+}
+
+TEST(CardTableTest, ReadsBackWhatItWrote) {
+  const Sample original{"two\nlines", -1234.5678901234567, 7, true, {{1e9}, {-4e-12}}};
+  const std::string text = Written(original);
+  Sample read;
+  ASSERT_TRUE(Read(text.substr(text.find('\n') + 1), read));
+  EXPECT_EQ(read.name, original.name);
+  EXPECT_NEAR(read.depth, original.depth, 1e-9 * 1234.6);
+  EXPECT_EQ(read.count, 7);
+  EXPECT_TRUE(read.wet);
+  ASSERT_EQ(read.points.size(), 2u);
+  EXPECT_EQ(read.points[0].z, 1e9);
+  EXPECT_EQ(read.points[1].z, -4e-12);
+}
+
+// Keywords match in any case; cards of no field are passed over.
+TEST(CardTableTest, SkipsUnknownCardsAndIgnoresKeywordCase) {
+  Sample read;
+  ASSERT_TRUE(Read("depth 2.5\nCOLOUR blue\n\tCount 4\nendsample\nDEPTH 9\n", read));
+  EXPECT_EQ(read.depth, 2.5);
+  EXPECT_EQ(read.count, 4);
+}
+
+struct IncompleteCase {
+  const char* name;
+  const char* text;
+  std::size_t pointsKept;
+};
+
+class CardTableIncompleteTest : public ::testing::TestWithParam<IncompleteCase> {};
+
+// A block without its end keyword, a negative count, or fewer rows than counted is
+// incomplete; what was read stays, and a count never sizes the list ahead of its rows.
+TEST_P(CardTableIncompleteTest, ReportsTheBlockIncomplete) {
+  Sample read;
+  EXPECT_FALSE(Read(GetParam().text, read));
+  EXPECT_EQ(read.depth, 1.5);
+  EXPECT_EQ(read.points.size(), GetParam().pointsKept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, CardTableIncompleteTest,
+    ::testing::Values(IncompleteCase{"NoEndKeyword", "DEPTH 1.5\nCOUNT 2\n", 0},
+                      IncompleteCase{"NegativeCount", "DEPTH 1.5\nPOINTS -1\nENDSAMPLE\n", 0},
+                      IncompleteCase{"HugeCountFewRows", "DEPTH 1.5\nPOINTS 2000000000\nZ 1\n", 2}),
+    [](const ::testing::TestParamInfo<IncompleteCase>& info) { return info.param.name; });

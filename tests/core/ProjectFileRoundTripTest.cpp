@@ -1,0 +1,290 @@
+// Every project file among the fixtures is read and written again: the bytes must not
+// move, and values that do not print exactly must survive a save in every block kind.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "calcs/profiles/ProfileDatabase.h"
+#include "core/KorvaneProject.h"
+#include "core/TextHelpers.h"
+#include "tests/common/TestSupport.h"
+
+using KorvaneProject::EKorvaneProject;
+using TestSupport::ScratchFile;
+
+namespace {
+
+struct ProjectFile {
+  std::string name;  // relative to tests/data
+  std::string text;
+};
+
+// Every ".kvn" file under tests/data, the fuzz seed projects included, sorted by name.
+std::vector<ProjectFile> FixtureProjects() {
+  const std::filesystem::path root = TestSupport::TestDataPath("");
+  std::vector<ProjectFile> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".kvn") {
+      files.push_back({std::filesystem::relative(entry.path(), root).string(),
+                       TestSupport::ReadWholeFile(entry.path().string())});
+    }
+  }
+  std::sort(files.begin(), files.end(),
+            [](const ProjectFile& a, const ProjectFile& b) { return a.name < b.name; });
+  return files;
+}
+
+void ResetProject() {
+  EKorvaneProject::ResetAll();
+  ProfileDatabase::ResetProfileDatabase();
+}
+
+// Reads the text as a project and writes the project back; false when the read fails.
+bool ReadAndWrite(const std::string& text, std::string& written) {
+  ResetProject();
+  const TestSupport::MessageCollector quiet;
+  ScratchFile in(text);
+  if (!EKorvaneProject::Read(in.get())) {
+    return false;
+  }
+  ScratchFile out;
+  EXPECT_TRUE(EKorvaneProject::Write(out.get()));
+  written = out.Contents();
+  return true;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+class ProjectFileRoundTripTest : public ::testing::Test {
+ protected:
+  void TearDown() override { ResetProject(); }
+};
+
+// FNV-1a, 64 bits: a compact fingerprint of a whole written file.
+std::uint64_t Fingerprint(const std::string& text) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const unsigned char c : text) {
+    hash = (hash ^ c) * 1099511628211ull;
+  }
+  return hash;
+}
+
+// The text with every GUID that the original does not hold replaced by a mark: a block
+// read without a GUID is given a new one at each read.
+std::string WithoutNewGuids(const std::string& text, const std::string& original) {
+  static const std::regex guid(
+      "[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}");
+  std::string result;
+  auto last = text.cbegin();
+  for (std::sregex_iterator it(text.begin(), text.end(), guid), end; it != end; ++it) {
+    result.append(last, (*it)[0].first);
+    const std::string found = it->str();
+    result += original.find(found) == std::string::npos ? "(new guid)" : found;
+    last = (*it)[0].second;
+  }
+  return result.append(last, text.cend());
+}
+
+// What each fixture project writes after it is read: the fingerprint of the bytes, 0 for a
+// file that must be refused as incomplete.
+const std::map<std::string, std::uint64_t> kWrittenFixtures = {
+    {"app/rectangular_channel.kvn", 11890905638746659453ull},
+    {"assessment/AlderCreek.kvn", 6144581760761023980ull},
+    {"fuzz/project_reader/culvert_assessment.kvn", 6144581760761023980ull},
+    {"fuzz/project_reader/culvert_assessment_case1.kvn", 9770250957536516928ull},
+    {"fuzz/project_reader/culvert_assessment_new.kvn", 4244373232266992480ull},
+    {"fuzz/project_reader/culvert_assessment_odd_photos.kvn", 0ull},
+    {"fuzz/project_reader/detention.kvn", 8723349770894101750ull},
+    {"fuzz/project_reader/ditch_inlet_cut_short.kvn", 0ull},
+    {"fuzz/project_reader/ditch_inlet_local_block.kvn", 17559300383310135042ull},
+    {"fuzz/project_reader/ditch_inlet_project_channel.kvn", 18286245688472423246ull},
+    {"fuzz/project_reader/lining_cut_short.kvn", 0ull},
+    {"fuzz/project_reader/lining_recp_gabion.kvn", 17917364460285861978ull},
+    {"fuzz/project_reader/lining_two_linings.kvn", 5073227804120388018ull},
+    {"fuzz/project_reader/noslope.kvn", 10997727265612668767ull},
+    {"fuzz/project_reader/noslope_cut_short.kvn", 0ull},
+    {"fuzz/project_reader/rational.kvn", 13593776690208566619ull},
+    {"fuzz/project_reader/rational_time.kvn", 11631980810271744537ull},
+    {"fuzz/project_reader/riprap_bendway.kvn", 6505065919027304729ull},
+    {"fuzz/project_reader/riprap_check_dams.kvn", 14480800623818797458ull},
+    {"fuzz/project_reader/riprap_cut_short.kvn", 0ull},
+    {"fuzz/project_reader/riprap_every_block.kvn", 2496220784112875829ull},
+    {"fuzz/project_reader/riprap_filter_cut_short.kvn", 0ull},
+    {"fuzz/project_reader/riprap_filter_layers.kvn", 11396241530308349499ull},
+    {"fuzz/project_reader/riprap_guids.kvn", 13493518377209973948ull},
+    {"fuzz/project_reader/riprap_wave_cut_short.kvn", 0ull},
+    {"fuzz/project_reader/seed1.kvn", 18260098262178029203ull},
+    {"fuzz/project_reader/seed2.kvn", 0ull},
+    {"fuzz/project_reader/seed3.kvn", 0ull},
+    {"fuzz/project_reader/seed4.kvn", 18232232026119147650ull},
+    {"fuzz/project_reader/seed5.kvn", 17935992099447662856ull},
+    {"gradation/gradation_project.kvn", 501775915748844620ull},
+    {"lining/two_linings.kvn", 5073227804120388018ull},
+    {"riprap/geotextile_problem_soil.kvn", 7167362433999606523ull},
+    {"riprap/pier_embankment_wave.kvn", 11422000271805962784ull},
+    {"riprap/revetment.kvn", 1148704553461866581ull},
+    {"scour/abutment_froehlich.kvn", 9523401633574510605ull},
+    {"scour/pier_and_unusual.kvn", 6945449833306567825ull},
+    {"unregistered_blocks.kvn", 4606272126135930546ull},
+};
+
+// Reading a fixture and writing it gives the same bytes as it always has; reading and
+// writing that again changes nothing.
+TEST_F(ProjectFileRoundTripTest, EveryFixtureProjectRoundTripsByteForByte) {
+  std::set<std::string> seen;
+  for (const ProjectFile& file : FixtureProjects()) {
+    SCOPED_TRACE(file.name);
+    seen.insert(file.name);
+    const auto expected = kWrittenFixtures.find(file.name);
+    std::string first;
+    const bool read = ReadAndWrite(file.text, first);
+    if (expected == kWrittenFixtures.end()) {
+      ADD_FAILURE() << "a fixture missing from the table";
+      continue;
+    }
+    if (expected->second == 0) {
+      EXPECT_FALSE(read) << "an incomplete file opened";
+      continue;
+    }
+    ASSERT_TRUE(read);
+    EXPECT_EQ(Fingerprint(WithoutNewGuids(first, file.text)), expected->second) << first;
+    std::string second;
+    ASSERT_TRUE(ReadAndWrite(first, second));
+    EXPECT_EQ(second, first);
+  }
+  EXPECT_EQ(seen.size(), kWrittenFixtures.size());
+}
+
+// A card whose value is one real number ("KEY  1.500000") or a bare real line of a series.
+const std::regex kRealCard(R"(^(\s*\S+\s+|\s*)(-?[0-9]+\.[0-9]+)\s*$)");
+
+// The same card as written back, its value in any number form.
+const std::regex kNumberCard(R"(^(\s*\S+\s+|\s*)(-?[0-9.]+(e[-+]?[0-9]+)?)\s*$)");
+
+// Replaces every real of the text by a random value of a random magnitude between 1e-12
+// and 1e9 (negative when asked), written with all its digits; keeps each value by line.
+std::string WithRandomReals(const std::string& text, bool negative, std::mt19937_64& random,
+                            std::map<std::size_t, double>& values) {
+  std::uniform_real_distribution<double> exponent(-12.0, 9.0);
+  std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+  std::string result;
+  const std::vector<std::string> lines = Lines(text);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::smatch match;
+    std::string line = lines[i];
+    if (std::regex_match(line, match, kRealCard) && match[1].str().find('"') == std::string::npos) {
+      double value = mantissa(random) * std::pow(10.0, std::floor(exponent(random)));
+      if (negative) {
+        value = -value;
+      }
+      char buffer[32];
+      std::snprintf(buffer, sizeof buffer, "%.17g", value);
+      values[i] = TextHelpers::ParseLeadingDouble(buffer);
+      line = match[1].str() + buffer;
+    }
+    result += line + "\n";
+  }
+  return result;
+}
+
+// The cards of one block kind that gave back a value other than the one read.
+struct Losses {
+  int values = 0;
+  std::map<std::string, int> lost;  // "block keyword: card" -> count
+};
+
+void CompareReals(const std::string& written, const std::map<std::size_t, double>& values,
+                  Losses& losses) {
+  const std::vector<std::string> lines = Lines(written);
+  std::string block;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find_first_of(" \t") == std::string::npos && !lines[i].empty() &&
+        lines[i].rfind("END", 0) != 0 && std::isupper(static_cast<unsigned char>(lines[i][0]))) {
+      block = lines[i];
+    }
+    const auto value = values.find(i);
+    if (value == values.end()) {
+      continue;
+    }
+    ++losses.values;
+    std::smatch match;
+    const bool isNumber = std::regex_match(lines[i], match, kNumberCard);
+    const double read = isNumber ? TextHelpers::ParseLeadingDouble(match[2].str()) : NAN;
+    const double expected = value->second;
+    if (!(std::fabs(read - expected) <= 1e-9 * std::fabs(expected))) {
+      std::string card = match.size() > 1 ? match[1].str() : lines[i];
+      TextHelpers::TrimLeft(card);
+      TextHelpers::TrimRight(card);
+      ++losses.lost[block + ": " + (card.empty() ? "(series value)" : card)];
+    }
+  }
+}
+
+// Cards whose value is not the one read, by design: results the reader computes again,
+// coefficients that the soil class read after them sets, a member kept in single
+// precision, and the built-in profile's tables, which are the program's, not the file's.
+const std::set<std::string> kNotStoredAsRead = {"BRIDGESCOURCALC: SCOURDEPTH",
+                                                "BRIDGESCOURCALC: SHEARSTRESS",
+                                                "CURBCALC: COMPUTEDSPREADWIDTH",
+                                                "DIGITALGRADATIONCALC: FLOODDEPTH",
+                                                "LININGCALC: C1",
+                                                "LININGCALC: C2",
+                                                "LININGCALC: C3",
+                                                "LININGCALC: C4",
+                                                "LININGCALC: C5",
+                                                "LININGCALC: C6",
+                                                "LOWERLIMIT: (series value)",
+                                                "UPPERLIMIT: (series value)",
+                                                "REPLACEMENTPROFILE: MAXEXCAVATIONDEPTH",
+                                                "REPLACEMENTPROFILE: MAXSHALLOWCOVER"};
+
+// Each block kind of the fixtures, with its reals replaced by values that do not print in
+// six decimals, writes them so that they read back within 1e-9 relative.
+TEST_F(ProjectFileRoundTripTest, RealsOfEveryBlockSurviveASave) {
+  std::mt19937_64 random(43);
+  Losses losses;
+  for (const ProjectFile& file : FixtureProjects()) {
+    std::string canonical;
+    if (!ReadAndWrite(file.text, canonical)) {
+      continue;
+    }
+    for (const bool negative : {false, true}) {
+      std::map<std::size_t, double> values;
+      const std::string text = WithRandomReals(canonical, negative, random, values);
+      std::string written;
+      ASSERT_TRUE(ReadAndWrite(text, written)) << file.name;
+      // A card written only for a positive value (a drawdown limit) may drop out.
+      if (Lines(written).size() != Lines(text).size()) {
+        EXPECT_TRUE(negative) << file.name << ": the cards moved when the values changed";
+        continue;
+      }
+      CompareReals(written, values, losses);
+    }
+  }
+  int lost = 0;
+  std::string list;
+  for (const auto& [card, count] : losses.lost) {
+    if (kNotStoredAsRead.count(card) != 0) {
+      continue;
+    }
+    lost += count;
+    list += "  " + card + " x" + std::to_string(count) + "\n";
+  }
+  EXPECT_EQ(lost, 0) << lost << " of " << losses.values << " values lost:\n" << list;
+}
+
+}  // namespace
