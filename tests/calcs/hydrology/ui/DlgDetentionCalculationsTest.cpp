@@ -350,6 +350,9 @@ TEST_F(DlgDetentionCalculationsTest, ABasinAcceptedWithOkIsReported) {
 
 TEST_F(DlgDetentionCalculationsTest, OkWithoutAnEditLeavesTheSavedProjectAsItWas) {
   OpenReferenceBasin();
+  // The stored curves are rounded in the file; the dialog's first compute replaces them
+  // with the computed values, which are what a second OK must leave as they were.
+  ASSERT_TRUE(EditBasin(0, true, [](QWidget*) {}));
   TestSupport::TempDir folder;
   const std::string path = folder.File("detention.kvn");
   ASSERT_TRUE(EKorvaneProject::SaveFile(path));
