@@ -6,6 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
 #include "tests/common/TestSupport.h"
 
 namespace {
@@ -73,6 +77,43 @@ TEST_F(ImageFilesTest, OnlyRegularFilesAreCopied) {
     EXPECT_FALSE(ImageFiles::CopyIntoFolder(source, folder, name, reason)) << source;
     EXPECT_FALSE(reason.empty()) << source;
   }
+}
+
+// A copy of an earlier save that was not followed by the project's own save: the
+// photograph is already there, byte for byte, and is taken instead of a second copy.
+TEST_F(ImageFilesTest, ACompleteEarlierCopyIsReusedNotCopiedAgain) {
+  const std::string folder = m_project.File("Images");
+  const std::string photograph = std::string(100000, 'p') + "end";
+  TestSupport::WriteWholeFile(m_elsewhere.File("a/inlet.jpg"), photograph);
+  TestSupport::WriteWholeFile(folder + "/inlet.jpg", photograph);
+  // Same length, other bytes: a different photograph.
+  TestSupport::WriteWholeFile(m_elsewhere.File("b/inlet.jpg"), std::string(100000, 'p') + "END");
+  std::string name;
+  std::string reason;
+  ASSERT_TRUE(ImageFiles::CopyIntoFolder(m_elsewhere.File("a/inlet.jpg"), folder, name, reason));
+  EXPECT_EQ(name, "inlet.jpg");
+  EXPECT_EQ(TestSupport::ReadWholeFile(folder + "/inlet.jpg"), photograph);
+  ASSERT_TRUE(ImageFiles::CopyIntoFolder(m_elsewhere.File("b/inlet.jpg"), folder, name, reason));
+  EXPECT_EQ(name, "inlet_2.jpg");
+}
+
+// On a full disk the copy fails naming the cause, and no partial file is left in the
+// images folder, under the photograph's name or any other.
+TEST_F(ImageFilesTest, AFailedCopyLeavesNothingAndNamesTheCause) {
+  const std::string folder = m_project.File("Images");
+  const std::string source = m_elsewhere.File("a/inlet.jpg");
+  TestSupport::WriteWholeFile(source, std::string(64 * 1024, 'p'));
+  EXPECT_TRUE(TestSupport::HoldsUnderFileSizeLimit(4096, [&] {
+    std::string name;
+    std::string reason;
+    const bool copied = ImageFiles::CopyIntoFolder(source, folder, name, reason);
+    const std::string expected = "cannot write " + folder + "/inlet.jpg: " + std::strerror(EFBIG);
+    if (reason != expected) {
+      std::fprintf(stderr, "reason: %s\n", reason.c_str());
+    }
+    return !copied && reason == expected;
+  }));
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 }  // namespace
