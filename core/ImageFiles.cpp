@@ -74,12 +74,15 @@ class BlockReader {
   std::vector<char> m_block;
 };
 
-// Whether the two regular files hold the same bytes (the first of the given size).
-bool HaveSameContent(const std::string& path, const struct stat& status,
-                     const std::string& otherPath) {
+// Whether the regular file at otherPath is a complete copy of the file at path (whose
+// status is given): the same bytes and the modification time that a copy takes over.
+// Another photograph that happens to hold the same bytes keeps its own copy.
+bool IsCompleteCopy(const std::string& path, const struct stat& status,
+                    const std::string& otherPath) {
   struct stat other {};
   if (::lstat(otherPath.c_str(), &other) != 0 || !S_ISREG(other.st_mode) ||
-      other.st_size != status.st_size) {
+      other.st_size != status.st_size || other.st_mtim.tv_sec != status.st_mtim.tv_sec ||
+      other.st_mtim.tv_nsec != status.st_mtim.tv_nsec) {
     return false;
   }
   BlockReader reader(path);
@@ -98,8 +101,9 @@ bool HaveSameContent(const std::string& path, const struct stat& status,
 
 // Copies the file to the destination through a temporary file that only a complete
 // copy replaces, so that a failed or killed copy leaves no partial file under the name.
-bool CopyCompletely(const std::string& sourcePath, const std::string& destination,
-                    std::string& reason) {
+// The copy takes the source's modification time, by which a later save knows it.
+bool CopyCompletely(const std::string& sourcePath, const struct stat& source,
+                    const std::string& destination, std::string& reason) {
   BlockReader reader(sourcePath);
   const bool copied = AtomicFile::WriteFile(
       destination,
@@ -117,6 +121,10 @@ bool CopyCompletely(const std::string& sourcePath, const std::string& destinatio
       reason);
   if (!copied && reader.Error() != 0) {
     reason = "cannot read " + sourcePath + ": " + std::strerror(reader.Error());
+  }
+  if (copied) {
+    const struct timespec times[2] = {source.st_atim, source.st_mtim};
+    ::utimensat(AT_FDCWD, destination.c_str(), times, AT_SYMLINK_NOFOLLOW);
   }
   return copied;
 }
@@ -168,13 +176,13 @@ bool CopyIntoFolder(const std::string& sourcePath, const std::string& folder,
     if (::lstat(destination.c_str(), &existing) == 0) {
       // The photograph itself, or a complete copy of it that an earlier save made.
       if ((existing.st_dev == source.st_dev && existing.st_ino == source.st_ino) ||
-          HaveSameContent(sourcePath, source, destination)) {
+          IsCompleteCopy(sourcePath, source, destination)) {
         copiedName = candidate;
         return true;
       }
       continue;
     }
-    if (!CopyCompletely(sourcePath, destination, reason)) {
+    if (!CopyCompletely(sourcePath, source, destination, reason)) {
       return false;
     }
     copiedName = candidate;

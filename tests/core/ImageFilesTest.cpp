@@ -2,6 +2,7 @@
 // project's images folder.
 #include "core/ImageFiles.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,22 +80,33 @@ TEST_F(ImageFilesTest, OnlyRegularFilesAreCopied) {
   }
 }
 
-// A copy of an earlier save that was not followed by the project's own save: the
-// photograph is already there, byte for byte, and is taken instead of a second copy.
+// A copy of an earlier save that was not followed by the project's own save (the
+// stored path still names the source): the complete copy is taken, not a second one.
+// Another photograph of the same name is numbered, even with the same bytes.
 TEST_F(ImageFilesTest, ACompleteEarlierCopyIsReusedNotCopiedAgain) {
   const std::string folder = m_project.File("Images");
   const std::string photograph = std::string(100000, 'p') + "end";
-  TestSupport::WriteWholeFile(m_elsewhere.File("a/inlet.jpg"), photograph);
-  TestSupport::WriteWholeFile(folder + "/inlet.jpg", photograph);
-  // Same length, other bytes: a different photograph.
-  TestSupport::WriteWholeFile(m_elsewhere.File("b/inlet.jpg"), std::string(100000, 'p') + "END");
+  const std::string source = m_elsewhere.File("a/inlet.jpg");
+  TestSupport::WriteWholeFile(source, photograph);
   std::string name;
   std::string reason;
-  ASSERT_TRUE(ImageFiles::CopyIntoFolder(m_elsewhere.File("a/inlet.jpg"), folder, name, reason));
+  ASSERT_TRUE(ImageFiles::CopyIntoFolder(source, folder, name, reason));
+  ASSERT_EQ(name, "inlet.jpg");
+  ASSERT_TRUE(ImageFiles::CopyIntoFolder(source, folder, name, reason));
   EXPECT_EQ(name, "inlet.jpg");
   EXPECT_EQ(TestSupport::ReadWholeFile(folder + "/inlet.jpg"), photograph);
-  ASSERT_TRUE(ImageFiles::CopyIntoFolder(m_elsewhere.File("b/inlet.jpg"), folder, name, reason));
+
+  const std::string sameLengthOtherBytes = m_elsewhere.File("b/inlet.jpg");
+  TestSupport::WriteWholeFile(sameLengthOtherBytes, std::string(100000, 'p') + "END");
+  ASSERT_TRUE(ImageFiles::CopyIntoFolder(sameLengthOtherBytes, folder, name, reason));
   EXPECT_EQ(name, "inlet_2.jpg");
+  // The same bytes taken at another time: another photograph.
+  const std::string sameBytes = m_elsewhere.File("inlet.jpg");
+  TestSupport::WriteWholeFile(sameBytes, photograph);
+  const struct timespec times[2] = {{0, UTIME_OMIT}, {1700000000, 5}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, sameBytes.c_str(), times, 0), 0);
+  ASSERT_TRUE(ImageFiles::CopyIntoFolder(sameBytes, folder, name, reason));
+  EXPECT_EQ(name, "inlet_3.jpg");
 }
 
 // On a full disk the copy fails naming the cause, and no partial file is left in the
