@@ -112,10 +112,12 @@ void CKorvaneApp::StartInteractive(const CKrvCommandLineInfo& info) {
   // The keeper lives as a child of the window.
   new CMainWndPlacement(m_frame.get(), ShowCommand::kShowNormal);
   if (!info.m_fileName.empty()) {
-    const bool complete = EKorvaneProject::OpenFile(info.m_fileName);
+    // Opened as File Open does: the project knows its file, which joins the recent files.
+    const std::string path = AbsoluteCommandLinePath(info.m_fileName);
+    const bool complete = m_frame->OpenProject(path);
     // The S switch never saves over a file that could not be read.
     if (info.m_saveWithoutAsking && complete) {
-      m_frame->SetSaveWithoutAsking(info.m_fileName);
+      m_frame->SetSaveWithoutAsking(path);
     }
   }
   m_frame->UpdateCommandStates();

@@ -1,5 +1,8 @@
 #include "app/KrvCommandLineInfo.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "core/TextHelpers.h"
 
 void CKrvCommandLineInfo::ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -42,12 +45,23 @@ bool TakeBatchTokens(const CKrvCommandLineInfo& info, BatchTokens& tokens) {
   if (info.m_batchOpenDialog && parameters.size() >= 3) {
     tokens.calcIndex = TextHelpers::ParseLeadingInt(parameters[0]);
     tokens.dialogKind = TextHelpers::ParseLeadingInt(parameters[1]);
-    tokens.path = parameters[2];
+    tokens.path = AbsoluteCommandLinePath(parameters[2]);
     return true;
   }
   if (info.m_batchRunAll && !parameters.empty()) {
-    tokens.path = parameters.back();
+    tokens.path = AbsoluteCommandLinePath(parameters.back());
     return true;
   }
   return false;
+}
+
+std::string AbsoluteCommandLinePath(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path absolute = path.empty() ? fs::path() : fs::absolute(path, error);
+  if (path.empty() || error) {
+    return path;
+  }
+  const fs::path folder = fs::canonical(absolute.parent_path(), error);
+  return error ? absolute.string() : (folder / absolute.filename()).string();
 }

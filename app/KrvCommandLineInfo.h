@@ -33,6 +33,12 @@ struct BatchTokens {
 
 // "open_dlg" takes the index, the dialog kind and the path from the first three
 // parameters (integers read as the C library's atoi does); "openrunsave" takes the
-// last parameter as the path. False when "open_dlg" has fewer than three parameters or
-// "openrunsave" has none.
+// last parameter as the path, made absolute. False when "open_dlg" has fewer than three
+// parameters or "openrunsave" has none.
 bool TakeBatchTokens(const CKrvCommandLineInfo& info, BatchTokens& tokens);
+
+// A project path given on the command line, made absolute against the working folder
+// at once, so that the project, its photographs and the recent files never depend on
+// where the program was started. The folder's links are resolved, the file's own link
+// is kept (a save goes through it). Empty stays empty.
+std::string AbsoluteCommandLinePath(const std::string& path);

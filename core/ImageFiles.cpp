@@ -1,10 +1,15 @@
 #include "core/ImageFiles.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <filesystem>
-#include <system_error>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
 
+#include "core/AtomicFile.h"
 #include "core/FileSystem.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
@@ -31,6 +36,97 @@ std::string ResolveAgainst(const std::string& relativePath, const std::string& b
   }
   const std::string candidate = folder + relativePath;
   return qzn_filesystem::FileExists(candidate) ? candidate : std::string();
+}
+
+// Reads a file in blocks, remembering why a read failed.
+class BlockReader {
+ public:
+  explicit BlockReader(const std::string& path) : m_fd(::open(path.c_str(), O_RDONLY)) {
+    m_error = m_fd < 0 ? errno : 0;
+  }
+  ~BlockReader() {
+    if (m_fd >= 0) {
+      ::close(m_fd);
+    }
+  }
+  BlockReader(const BlockReader&) = delete;
+  BlockReader& operator=(const BlockReader&) = delete;
+
+  // The next block, empty at the end of the file or after a failure (see Error()).
+  const std::vector<char>& Next() {
+    m_block.resize(kBlockSize);
+    ssize_t count = -1;
+    while (m_error == 0 && (count = ::read(m_fd, m_block.data(), m_block.size())) < 0) {
+      if (errno != EINTR) {
+        m_error = errno;
+      }
+    }
+    m_block.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
+    return m_block;
+  }
+  // The system's cause of a failed open or read; 0 when none failed.
+  int Error() const { return m_error; }
+
+ private:
+  static constexpr std::size_t kBlockSize = 64 * 1024;
+  int m_fd;
+  int m_error;
+  std::vector<char> m_block;
+};
+
+// Whether the regular file at otherPath is a complete copy of the file at path (whose
+// status is given): the same bytes and the modification time that a copy takes over.
+// Another photograph that happens to hold the same bytes keeps its own copy.
+bool IsCompleteCopy(const std::string& path, const struct stat& status,
+                    const std::string& otherPath) {
+  struct stat other {};
+  if (::lstat(otherPath.c_str(), &other) != 0 || !S_ISREG(other.st_mode) ||
+      other.st_size != status.st_size || other.st_mtim.tv_sec != status.st_mtim.tv_sec ||
+      other.st_mtim.tv_nsec != status.st_mtim.tv_nsec) {
+    return false;
+  }
+  BlockReader reader(path);
+  BlockReader otherReader(otherPath);
+  for (;;) {
+    const std::vector<char>& block = reader.Next();
+    const std::vector<char>& otherBlock = otherReader.Next();
+    if (reader.Error() != 0 || otherReader.Error() != 0 || block != otherBlock) {
+      return false;
+    }
+    if (block.empty()) {
+      return true;
+    }
+  }
+}
+
+// Copies the file to the destination through a temporary file that only a complete
+// copy replaces, so that a failed or killed copy leaves no partial file under the name.
+// The copy takes the source's modification time, by which a later save knows it.
+bool CopyCompletely(const std::string& sourcePath, const struct stat& source,
+                    const std::string& destination, std::string& reason) {
+  BlockReader reader(sourcePath);
+  const bool copied = AtomicFile::WriteFile(
+      destination,
+      [&reader](std::FILE* out) {
+        for (;;) {
+          const std::vector<char>& block = reader.Next();
+          if (block.empty()) {
+            return reader.Error() == 0;
+          }
+          if (std::fwrite(block.data(), 1, block.size(), out) != block.size()) {
+            return false;
+          }
+        }
+      },
+      reason);
+  if (!copied && reader.Error() != 0) {
+    reason = "cannot read " + sourcePath + ": " + std::strerror(reader.Error());
+  }
+  if (copied) {
+    const struct timespec times[2] = {source.st_atim, source.st_mtim};
+    ::utimensat(AT_FDCWD, destination.c_str(), times, AT_SYMLINK_NOFOLLOW);
+  }
+  return copied;
 }
 
 // "<base>_<n>.<ext>", or "<name>_<n>" for a name without an extension.
@@ -78,16 +174,15 @@ bool CopyIntoFolder(const std::string& sourcePath, const std::string& folder,
     const std::string destination = folder + "/" + candidate;
     struct stat existing {};
     if (::lstat(destination.c_str(), &existing) == 0) {
-      if (existing.st_dev == source.st_dev && existing.st_ino == source.st_ino) {
-        copiedName = candidate;  // the photograph is already in the folder
+      // The photograph itself, or a complete copy of it that an earlier save made.
+      if ((existing.st_dev == source.st_dev && existing.st_ino == source.st_ino) ||
+          IsCompleteCopy(sourcePath, source, destination)) {
+        copiedName = candidate;
         return true;
       }
       continue;
     }
-    std::error_code error;
-    if (!std::filesystem::copy_file(sourcePath, destination, std::filesystem::copy_options::none,
-                                    error)) {
-      reason = error.message();
+    if (!CopyCompletely(sourcePath, source, destination, reason)) {
       return false;
     }
     copiedName = candidate;

@@ -16,8 +16,12 @@ std::string ResolveStoredPath(const std::string& storedPath, const std::string& 
 
 // Copies the regular file at the absolute source path into the folder under its own
 // file name; a different file already of that name makes the copy "<base>_2.<ext>",
-// "<base>_3.<ext>" and so on. A source that already is the file at the chosen name is
-// not copied again. True with the name used; false with the reason.
+// "<base>_3.<ext>" and so on. A source that already is the file at a name, or of which
+// the file at a name is a complete copy (an earlier save's, with the same bytes and
+// modification time), is not copied again.
+// The copy is written to a temporary name and renamed when complete: a failed copy
+// leaves nothing. True with the name used; false with the reason, the system's cause
+// included.
 bool CopyIntoFolder(const std::string& sourcePath, const std::string& folder,
                     std::string& copiedName, std::string& reason);
 

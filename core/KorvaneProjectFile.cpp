@@ -99,7 +99,10 @@ bool EKorvaneProject::Write(std::FILE* out) {
   ok = KeywordCards::WriteText(kBlankLines, out) && ok;
   for (const auto& calc : State().calcs) {
     if (!calc->WriteToFile(out)) {
-      ShowMessageBox("Problem saving data.", MessageBox::kOk | MessageBox::kIconWarning, 0);
+      // A failed write is reported with its cause by the save.
+      if (!std::ferror(out)) {
+        ShowMessageBox("Problem saving data.", MessageBox::kOk | MessageBox::kIconWarning, 0);
+      }
       return false;
     }
   }

@@ -8,6 +8,7 @@
 
 #include "app/KrvCommandLineInfo.h"
 #include "app/MainFrame.h"
+#include "app/RecentFileList.h"
 #include "core/KorvaneProject.h"
 #include "kit/EditorRegistry.h"
 #include "tests/common/ShellTest.h"
@@ -36,6 +37,26 @@ double CardValue(const std::string& project, const std::string& keyword) {
   EXPECT_NE(at, std::string::npos) << keyword;
   return std::stod(project.substr(at + keyword.size() + 1));
 }
+
+// The working folder with its links resolved.
+std::filesystem::path WorkingFolder() {
+  return std::filesystem::canonical(std::filesystem::current_path());
+}
+
+// Makes the folder the working folder while it lives.
+class ScopedWorkingFolder {
+ public:
+  explicit ScopedWorkingFolder(const std::string& folder)
+      : m_previous(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~ScopedWorkingFolder() { std::filesystem::current_path(m_previous); }
+  ScopedWorkingFolder(const ScopedWorkingFolder&) = delete;
+  ScopedWorkingFolder& operator=(const ScopedWorkingFolder&) = delete;
+
+ private:
+  std::filesystem::path m_previous;
+};
 
 }  // namespace
 
@@ -75,7 +96,7 @@ TEST(CKrvCommandLineInfo, BatchTokens) {
   ASSERT_TRUE(TakeBatchTokens(openDialog, tokens));
   EXPECT_EQ(tokens.calcIndex, 2);
   EXPECT_EQ(tokens.dialogKind, 1);
-  EXPECT_EQ(tokens.path, "a.kvn");
+  EXPECT_EQ(tokens.path, (WorkingFolder() / "a.kvn").string());
 
   CKrvCommandLineInfo tooFew;
   tooFew.ParseCommandLine({"-open_dlg", "2", "1"});
@@ -84,7 +105,7 @@ TEST(CKrvCommandLineInfo, BatchTokens) {
   CKrvCommandLineInfo runAll;
   runAll.ParseCommandLine({"first.kvn", "-openrunsave", "last.kvn"});
   ASSERT_TRUE(TakeBatchTokens(runAll, tokens));
-  EXPECT_EQ(tokens.path, "last.kvn");
+  EXPECT_EQ(tokens.path, (WorkingFolder() / "last.kvn").string());
   CKrvCommandLineInfo noPath;
   noPath.ParseCommandLine({"-openrunsave"});
   EXPECT_FALSE(TakeBatchTokens(noPath, tokens));
@@ -222,4 +243,40 @@ TEST_F(KorvaneAppTest, OpenDialogWritesBackOnlyAfterOk) {
     }
     EKorvaneProject::ResetAll();
   }
+}
+
+// Started as "korvane ../other/ditch.kvn" from another folder, the project knows its
+// file by its absolute path as after File Open: Save writes that file without a
+// question and nothing else, and the recent files hold the absolute path.
+TEST_F(KorvaneAppTest, SaveWritesTheFileOpenedByARelativeCommandLinePath) {
+  TestSupport::TempDir dir;
+  std::filesystem::create_directory(dir.File("work"));
+  std::filesystem::create_directory(dir.File("other"));
+  const std::string path = dir.File("other/ditch.kvn");
+  std::filesystem::copy_file(TestSupport::TestDataPath("app/rectangular_channel.kvn"), path);
+  const std::string absolutePath = std::filesystem::canonical(path).string();
+  {
+    const ScopedWorkingFolder work(dir.File("work"));
+    TestSupport::MessageCollector noQuestion;
+    CKorvaneApp app({"../other/ditch.kvn"});
+    app.SetShowMessageBoxes(false);
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(EKorvaneProject::GetPath(), absolutePath);
+    // Without a known file, Save would open the Save As dialog in the working folder.
+    ASSERT_TRUE(EKorvaneProject::IsFileKnown());
+    EKorvaneProject::SetTitle("Saved with Ctrl+S");
+    EXPECT_TRUE(app.MainFrame()->FileSave());
+    EXPECT_TRUE(noQuestion.Messages().empty());
+    const std::vector<std::string> recent = CRecentFileList().Paths();
+    ASSERT_FALSE(recent.empty());
+    EXPECT_EQ(recent.front(), absolutePath);
+  }
+  EXPECT_NE(TestSupport::ReadWholeFile(path).find("\"Saved with Ctrl+S\""), std::string::npos);
+  EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"other", "work"}));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.File("work")));
+  std::vector<std::string> beside;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.File("other"))) {
+    beside.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(beside, std::vector<std::string>{"ditch.kvn"});
 }

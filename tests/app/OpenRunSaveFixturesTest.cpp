@@ -21,8 +21,12 @@ struct ProgramRun {
   std::string errors;
 };
 
-ProgramRun RunOpenRunSave(const std::string& path) {
+// "openrunsave" on the path, started in the working folder (that of the test when empty).
+ProgramRun RunOpenRunSave(const std::string& path, const std::string& workingFolder = "") {
   QProcess process;
+  if (!workingFolder.empty()) {
+    process.setWorkingDirectory(QString::fromStdString(workingFolder));
+  }
   process.start(QStringLiteral(KORVANE_PROGRAM),
                 {QStringLiteral("-openrunsave"), QString::fromStdString(path)});
   EXPECT_TRUE(process.waitForFinished(120000));
@@ -245,19 +249,33 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, OpenRunSaveFixture, ::testing::ValuesIn(kCas
                            return info.param.name;
                          });
 
+// How the project is named on the command line: which folder the program starts in and
+// the path it is given (relative to the project's folder "<temp>/relphoto").
+struct Invocation {
+  std::string name;
+  std::string workingFolder;  // relative to the temporary folder
+  std::string path;           // relative to the working folder; empty: the absolute path
+};
+
+class OpenRunSaveAssessment : public ::testing::TestWithParam<Invocation> {};
+
 // An assessment written before the replacement-profile cards, whose photograph lies
-// beside the project under a Windows path: the photograph is copied into the images
-// folder, its path is stored relative with "/", and the two cards are written.
-TEST(OpenRunSaveAssessment, CopiesThePhotographAndSavesTheReplacementProfile) {
+// beside the project under a Windows path: however the project is named on the command
+// line, the photograph is copied into the images folder, its path is stored relative
+// with "/", and the two cards are written.
+TEST_P(OpenRunSaveAssessment, CopiesThePhotographAndSavesTheReplacementProfile) {
+  const Invocation& invocation = GetParam();
   const TestSupport::TempDir dir;
-  std::filesystem::create_directory(dir.File("site"));
-  TestSupport::WriteWholeFile(dir.File("site/inlet.jpg"), "inlet photograph");
-  const std::string project = dir.File("AlderCreek.kvn");
+  std::filesystem::create_directories(dir.File("relphoto/site"));
+  TestSupport::WriteWholeFile(dir.File("relphoto/site/inlet.jpg"), "inlet photograph");
+  const std::string project = dir.File("relphoto/AlderCreek.kvn");
   TestSupport::WriteWholeFile(
       project, TestSupport::ReadWholeFile(TestSupport::TestDataPath("assessment/AlderCreek.kvn")));
-  const ProgramRun run = RunOpenRunSave(project);
+  const ProgramRun run = RunOpenRunSave(invocation.path.empty() ? project : invocation.path,
+                                        dir.File(invocation.workingFolder));
   EXPECT_EQ(run.exitCode, 1) << run.errors;
-  EXPECT_EQ(TestSupport::ReadWholeFile(dir.File("AlderCreek_Images/inlet.jpg")),
+  EXPECT_EQ(run.errors.find("was not copied"), std::string::npos) << run.errors;
+  EXPECT_EQ(TestSupport::ReadWholeFile(dir.File("relphoto/AlderCreek_Images/inlet.jpg")),
             "inlet photograph");
   const std::string saved = TestSupport::ReadWholeFile(project);
   EXPECT_NE(saved.find("PATH                 \"AlderCreek_Images/inlet.jpg\""), std::string::npos);
@@ -266,5 +284,17 @@ TEST(OpenRunSaveAssessment, CopiesThePhotographAndSavesTheReplacementProfile) {
       std::string::npos);
   EXPECT_NE(saved.find("CULVERTASSESSMENTCALC"), std::string::npos);
 }
+
+const Invocation kInvocations[] = {
+    {"Absolute", "", ""},
+    {"Relative", "", "relphoto/AlderCreek.kvn"},
+    {"BareName", "relphoto", "AlderCreek.kvn"},
+    {"ThroughTheParent", "relphoto/site", "../AlderCreek.kvn"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryPathForm, OpenRunSaveAssessment, ::testing::ValuesIn(kInvocations),
+                         [](const ::testing::TestParamInfo<Invocation>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include "tests/common/TestSupport.h"
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -75,6 +80,19 @@ void WriteWholeFile(const std::string& path, const std::string& content) {
   if (!out) {
     throw std::runtime_error("cannot write " + path);
   }
+}
+
+bool HoldsUnderFileSizeLimit(long limitBytes, const std::function<bool()>& check) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // A write past the limit then fails with EFBIG instead of ending the process.
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{static_cast<rlim_t>(limitBytes), static_cast<rlim_t>(limitBytes)};
+    ::_exit(::setrlimit(RLIMIT_FSIZE, &limit) == 0 && check() ? 0 : 1);
+  }
+  int status = 0;
+  return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0;
 }
 
 std::string TestDataPath(const std::string& name) {

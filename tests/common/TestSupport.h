@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,10 @@ class TempDir {
 std::string ReadWholeFile(const std::string& path);
 // Writes the content to a new file (or replaces it).
 void WriteWholeFile(const std::string& path, const std::string& content);
+
+// Runs the check in a child process that can write no file larger than the limit, as on
+// a full disk but without relying on permissions; true when the check held there.
+bool HoldsUnderFileSizeLimit(long limitBytes, const std::function<bool()>& check);
 
 // The path of a fixture file in tests/data.
 std::string TestDataPath(const std::string& name);

@@ -2,9 +2,14 @@
 // project's images folder.
 #include "core/ImageFiles.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 
 #include "tests/common/TestSupport.h"
 
@@ -73,6 +78,54 @@ TEST_F(ImageFilesTest, OnlyRegularFilesAreCopied) {
     EXPECT_FALSE(ImageFiles::CopyIntoFolder(source, folder, name, reason)) << source;
     EXPECT_FALSE(reason.empty()) << source;
   }
+}
+
+// A copy of an earlier save that was not followed by the project's own save (the
+// stored path still names the source): the complete copy is taken, not a second one.
+// Another photograph of the same name is numbered, even with the same bytes.
+TEST_F(ImageFilesTest, ACompleteEarlierCopyIsReusedNotCopiedAgain) {
+  const std::string folder = m_project.File("Images");
+  const std::string photograph = std::string(100000, 'p') + "end";
+  const std::string source = m_elsewhere.File("a/inlet.jpg");
+  TestSupport::WriteWholeFile(source, photograph);
+  std::string name;
+  std::string reason;
+  ASSERT_TRUE(ImageFiles::CopyIntoFolder(source, folder, name, reason));
+  ASSERT_EQ(name, "inlet.jpg");
+  ASSERT_TRUE(ImageFiles::CopyIntoFolder(source, folder, name, reason));
+  EXPECT_EQ(name, "inlet.jpg");
+  EXPECT_EQ(TestSupport::ReadWholeFile(folder + "/inlet.jpg"), photograph);
+
+  const std::string sameLengthOtherBytes = m_elsewhere.File("b/inlet.jpg");
+  TestSupport::WriteWholeFile(sameLengthOtherBytes, std::string(100000, 'p') + "END");
+  ASSERT_TRUE(ImageFiles::CopyIntoFolder(sameLengthOtherBytes, folder, name, reason));
+  EXPECT_EQ(name, "inlet_2.jpg");
+  // The same bytes taken at another time: another photograph.
+  const std::string sameBytes = m_elsewhere.File("inlet.jpg");
+  TestSupport::WriteWholeFile(sameBytes, photograph);
+  const struct timespec times[2] = {{0, UTIME_OMIT}, {1700000000, 5}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, sameBytes.c_str(), times, 0), 0);
+  ASSERT_TRUE(ImageFiles::CopyIntoFolder(sameBytes, folder, name, reason));
+  EXPECT_EQ(name, "inlet_3.jpg");
+}
+
+// On a full disk the copy fails naming the cause, and no partial file is left in the
+// images folder, under the photograph's name or any other.
+TEST_F(ImageFilesTest, AFailedCopyLeavesNothingAndNamesTheCause) {
+  const std::string folder = m_project.File("Images");
+  const std::string source = m_elsewhere.File("a/inlet.jpg");
+  TestSupport::WriteWholeFile(source, std::string(64 * 1024, 'p'));
+  EXPECT_TRUE(TestSupport::HoldsUnderFileSizeLimit(4096, [&] {
+    std::string name;
+    std::string reason;
+    const bool copied = ImageFiles::CopyIntoFolder(source, folder, name, reason);
+    const std::string expected = "cannot write " + folder + "/inlet.jpg: " + std::strerror(EFBIG);
+    if (reason != expected) {
+      std::fprintf(stderr, "reason: %s\n", reason.c_str());
+    }
+    return !copied && reason == expected;
+  }));
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "calcs/profiles/ProfileDatabase.h"
@@ -340,29 +338,35 @@ TEST_F(ProjectFileTest, WriterFailingPartWayLeavesThePreviousFileUntouched) {
   EXPECT_EQ(m_dir.Entries(), std::vector<std::string>{"job.kvn"});
 }
 
-TEST_F(ProjectFileTest, FullDiskLeavesThePreviousFileUntouched) {
+// A full disk, in the header and inside an analysis's block: the save fails with one
+// message that names the file and the system's cause, and the old file stays.
+TEST_F(ProjectFileTest, FullDiskLeavesThePreviousFileUntouchedAndSaysWhy) {
   const std::string path = m_dir.File("job.kvn");
-  TestSupport::WriteWholeFile(path, "previous");
-  EKorvaneProject::SetNotes(std::string(64 * 1024, 'n'));
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    // The child can write no file larger than 4 KiB: the save must fail cleanly.
-    ::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{4096, 4096};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    TestSupport::MessageCollector messages;
-    const bool saved = EKorvaneProject::SaveFile(path);
-    const bool reported =
-        !messages.Messages().empty() && messages.Messages()[0].text.find(path) != std::string::npos;
-    ::_exit(!saved && reported ? 0 : 1);
+  const std::string expected =
+      "Error writing file\ncannot write " + path + ": " + std::strerror(EFBIG);
+  for (const bool inTheHeader : {true, false}) {
+    TestSupport::WriteWholeFile(path, "previous");
+    EKorvaneProject::DeleteAllCalcs();
+    EKorvaneProject::SetNotes(inTheHeader ? std::string(64 * 1024, 'n') : std::string());
+    if (!inTheHeader) {
+      EKorvaneProject::AddCalc(CHANNEL);
+      EKorvaneProject::GetCalcAt(0)->SetName(std::string(64 * 1024, 'c'));
+    }
+    std::string shown;
+    // The child can write no file larger than 4 KiB.
+    EXPECT_TRUE(TestSupport::HoldsUnderFileSizeLimit(4096, [&path, &expected] {
+      TestSupport::MessageCollector messages;
+      const bool saved = EKorvaneProject::SaveFile(path);
+      const bool oneMessage = messages.Messages().size() == 1;
+      if (!oneMessage || messages.Messages()[0].text != expected) {
+        std::fprintf(stderr, "%zu messages, the first: %s\n", messages.Messages().size(),
+                     messages.Messages().empty() ? "" : messages.Messages()[0].text.c_str());
+      }
+      return !saved && oneMessage && messages.Messages()[0].text == expected;
+    })) << (inTheHeader ? "header" : "analysis block");
+    EXPECT_EQ(TestSupport::ReadWholeFile(path), "previous");
+    EXPECT_EQ(m_dir.Entries(), std::vector<std::string>{"job.kvn"});
   }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(TestSupport::ReadWholeFile(path), "previous");
-  EXPECT_EQ(m_dir.Entries(), std::vector<std::string>{"job.kvn"});
 }
 
 TEST_F(ProjectFileTest, SaveThroughALinkUpdatesTheTargetAndKeepsItsPermissions) {
