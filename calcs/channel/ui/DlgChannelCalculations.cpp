@@ -23,6 +23,7 @@
 #include "core/MessageReporter.h"
 #include "kit/DisplayUnits.h"
 #include "kit/ResultsGrid.h"
+#include "kit/TypedFields.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
 #include "tavikutil/SpreadSheetTavik.h"
@@ -80,18 +81,6 @@ QPushButton* NewButton(const char* text, int id) {
   SetControlId(button, id);
   button->setAutoDefault(false);
   return button;
-}
-
-// Dialog code writes boxes without running the input handler.
-void ShowQuietly(CEditTavikFloat& box, double stored, const DisplayUnit& unit, int precision) {
-  const QSignalBlocker quiet(&box);
-  ShowInBox(box, stored, unit, precision);
-}
-
-void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
-  for (QWidget* widget : widgets) {
-    widget->setEnabled(enabled);
-  }
 }
 
 }  // namespace
@@ -258,14 +247,14 @@ void CDlgChannelCalculations::ShowUnitTexts() {
 }
 
 void CDlgChannelCalculations::ShowInputs() {
-  ShowQuietly(*m_sideSlope1, m_channel.GetSideSlope1(), DisplayUnits::kNone, kAutomatic);
-  ShowQuietly(*m_sideSlope2, m_channel.GetSideSlope2(), DisplayUnits::kNone, kAutomatic);
-  ShowQuietly(*m_slope, m_channel.GetLongSlope(), DisplayUnits::kNone, kAutomatic);
-  ShowQuietly(*m_mannings, m_channel.GetManningsN(), DisplayUnits::kNone, kManningsDecimals);
-  ShowQuietly(*m_width, m_channel.GetChannelWidth(), DisplayUnits::kLength, kAutomatic);
-  ShowQuietly(*m_diameter, m_channel.GetPipeDiameter(), DisplayUnits::kLength, kAutomatic);
-  ShowQuietly(*m_flow, m_channel.GetFlow(), DisplayUnits::kFlow, kFlowDecimals);
-  ShowQuietly(*m_depth, m_channel.GetChannelDepth(), DisplayUnits::kLength, kDepthDecimals);
+  m_fields.Show(*m_sideSlope1, m_channel.GetSideSlope1(), DisplayUnits::kNone, kAutomatic);
+  m_fields.Show(*m_sideSlope2, m_channel.GetSideSlope2(), DisplayUnits::kNone, kAutomatic);
+  m_fields.Show(*m_slope, m_channel.GetLongSlope(), DisplayUnits::kNone, kAutomatic);
+  m_fields.Show(*m_mannings, m_channel.GetManningsN(), DisplayUnits::kNone, kManningsDecimals);
+  m_fields.Show(*m_width, m_channel.GetChannelWidth(), DisplayUnits::kLength, kAutomatic);
+  m_fields.Show(*m_diameter, m_channel.GetPipeDiameter(), DisplayUnits::kLength, kAutomatic);
+  m_fields.Show(*m_flow, m_channel.GetFlow(), DisplayUnits::kFlow, kFlowDecimals);
+  m_fields.Show(*m_depth, m_channel.GetChannelDepth(), DisplayUnits::kLength, kDepthDecimals);
 }
 
 bool CDlgChannelCalculations::EnterFlowChecked() const {
@@ -276,17 +265,22 @@ void CDlgChannelCalculations::OnChangeInput() {
   if (m_initialising) {
     return;
   }
-  m_channel.SetChannelWidth(ReadFromBox(*m_width, DisplayUnits::kLength));
-  m_channel.SetPipeDiameter(ReadFromBox(*m_diameter, DisplayUnits::kLength));
-  m_channel.SetFlow(ReadFromBox(*m_flow, DisplayUnits::kFlow));
-  m_channel.SetChannelDepth(ReadFromBox(*m_depth, DisplayUnits::kLength));
+  m_channel.SetChannelWidth(
+      m_fields.Value(*m_width, DisplayUnits::kLength, m_channel.GetChannelWidth()));
+  m_channel.SetPipeDiameter(
+      m_fields.Value(*m_diameter, DisplayUnits::kLength, m_channel.GetPipeDiameter()));
+  m_channel.SetFlow(m_fields.Value(*m_flow, DisplayUnits::kFlow, m_channel.GetFlow()));
+  m_channel.SetChannelDepth(
+      m_fields.Value(*m_depth, DisplayUnits::kLength, m_channel.GetChannelDepth()));
   const int formerLining = m_channel.GetLiningType();
   TakeListChoices();
   ReadManningsN(m_channel.GetLiningType() != formerLining);
   m_channel.SetSolveFor(EnterFlowChecked() ? 1 : 0);
-  m_channel.SetSideSlope1(ReadFromBox(*m_sideSlope1, DisplayUnits::kNone));
-  m_channel.SetSideSlope2(ReadFromBox(*m_sideSlope2, DisplayUnits::kNone));
-  m_channel.SetLongSlope(ReadFromBox(*m_slope, DisplayUnits::kNone));
+  m_channel.SetSideSlope1(
+      m_fields.Value(*m_sideSlope1, DisplayUnits::kNone, m_channel.GetSideSlope1()));
+  m_channel.SetSideSlope2(
+      m_fields.Value(*m_sideSlope2, DisplayUnits::kNone, m_channel.GetSideSlope2()));
+  m_channel.SetLongSlope(m_fields.Value(*m_slope, DisplayUnits::kNone, m_channel.GetLongSlope()));
   m_channel.GetCrossSection().slope = m_channel.GetLongSlope();
   UpdateControls();
 }
@@ -295,14 +289,15 @@ void CDlgChannelCalculations::ReadManningsN(bool liningChanged) {
   const int lining = m_channel.GetLiningType();
   if (m_channel.GetUseLining() && !m_channel.GetOverride() && !LiningLeavesNToUser(lining)) {
     // The lining's default n, stored by SetLiningType, is shown and not read.
-    ShowQuietly(*m_mannings, m_channel.GetManningsN(), DisplayUnits::kNone, kManningsDecimals);
+    m_fields.Show(*m_mannings, m_channel.GetManningsN(), DisplayUnits::kNone, kManningsDecimals);
     return;
   }
-  m_channel.SetManningsN(ReadFromBox(*m_mannings, DisplayUnits::kNone));
+  m_channel.SetManningsN(
+      m_fields.Value(*m_mannings, DisplayUnits::kNone, m_channel.GetManningsN()));
   if (liningChanged && lining != ChannelCalcs::USER_DEFINED_LINING && !m_channel.GetOverride()) {
     // A vegetative n is computed by Calculate; until then there is none.
     m_channel.SetManningsN(0.0);
-    ShowQuietly(*m_mannings, 0.0, DisplayUnits::kNone, kManningsDecimals);
+    m_fields.Show(*m_mannings, 0.0, DisplayUnits::kNone, kManningsDecimals);
   }
 }
 
@@ -323,9 +318,9 @@ void CDlgChannelCalculations::UpdateControls() {
   m_depth->setReadOnly(flowGiven);
   m_flow->setReadOnly(!flowGiven);
   if (flowGiven) {
-    ShowQuietly(*m_depth, m_channel.GetChannelDepth(), DisplayUnits::kLength, kAutomatic);
+    m_fields.Show(*m_depth, m_channel.GetChannelDepth(), DisplayUnits::kLength, kAutomatic);
   } else {
-    ShowQuietly(*m_flow, m_channel.GetFlow(), DisplayUnits::kFlow, kFlowDecimals);
+    m_fields.Show(*m_flow, m_channel.GetFlow(), DisplayUnits::kFlow, kFlowDecimals);
   }
   EnableForType(m_channel.GetChannelType());
   {
@@ -409,7 +404,7 @@ void CDlgChannelCalculations::OnCalculate() {
   OnChangeInput();
   m_channel.Compute();
   // A vegetative lining's n is computed.
-  ShowQuietly(*m_mannings, m_channel.GetManningsN(), DisplayUnits::kNone, kManningsDecimals);
+  m_fields.Show(*m_mannings, m_channel.GetManningsN(), DisplayUnits::kNone, kManningsDecimals);
   ShowSolvedValues();
   m_channel.SetResultsShown(true);
   FillResultsGrid();
@@ -418,8 +413,8 @@ void CDlgChannelCalculations::OnCalculate() {
 
 // The boxes show the computed depth and flow; the copy keeps them unrounded.
 void CDlgChannelCalculations::ShowSolvedValues() {
-  ShowQuietly(*m_depth, m_channel.GetChannelDepth(), DisplayUnits::kLength, kDepthDecimals);
-  ShowQuietly(*m_flow, m_channel.GetFlow(), DisplayUnits::kFlow, kFlowDecimals);
+  m_fields.Show(*m_depth, m_channel.GetChannelDepth(), DisplayUnits::kLength, kDepthDecimals);
+  m_fields.Show(*m_flow, m_channel.GetFlow(), DisplayUnits::kFlow, kFlowDecimals);
 }
 
 void CDlgChannelCalculations::FillResultsGrid() {
@@ -468,9 +463,9 @@ void CDlgChannelCalculations::FillResultsGrid() {
   }
   FitResultsColumns(*m_grid, {147, 51, 42});
   if (m_channel.GetSolveFor() == 0) {
-    ShowQuietly(*m_flow, m_channel.GetFlow(), DisplayUnits::kFlow, kFlowDecimals);
+    m_fields.Show(*m_flow, m_channel.GetFlow(), DisplayUnits::kFlow, kFlowDecimals);
   } else {
-    ShowQuietly(*m_depth, m_channel.GetChannelDepth(), DisplayUnits::kLength, kDepthDecimals);
+    m_fields.Show(*m_depth, m_channel.GetChannelDepth(), DisplayUnits::kLength, kDepthDecimals);
   }
 }
 
@@ -508,7 +503,7 @@ void CDlgChannelCalculations::OnDefineSection() {
   tailwater.section.slope = m_channel.GetLongSlope();
   Tailwater::EditIrregularChannel(tailwater, this);
   m_channel.SetLongSlope(tailwater.section.slope);
-  ShowInBox(*m_slope, m_channel.GetLongSlope(), DisplayUnits::kNone, kAutomatic);
+  m_fields.Show(*m_slope, m_channel.GetLongSlope(), DisplayUnits::kNone, kAutomatic);
   UpdateControls();
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calcs/channel/ChannelCalcs.h"
+#include "kit/TypedFields.h"
 #include "tavikutil/DialogTavik.h"
 
 class CEditTavikFloat;
@@ -81,6 +82,7 @@ class CDlgChannelCalculations : public CDialogTavik {
   bool EnterFlowChecked() const;
 
   ChannelCalcs::EChannelCalcs m_channel;
+  CTypedFields m_fields;
   int m_index = -1;
   int m_plotCounter = 0;
   bool m_embedded = false;
