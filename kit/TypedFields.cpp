@@ -50,6 +50,12 @@ void CTypedFields::Show(const UnitField& field, double stored, int decimals) {
   Show(*field.box, stored, field.unit, decimals);
 }
 
+void CTypedFields::Clear(CEditTavikFloat& box) {
+  const QSignalBlocker quiet(&box);
+  box.clear();
+  m_shownText.insert(&box, box.text());
+}
+
 double CTypedFields::Value(const CEditTavikFloat& box, const DisplayUnit& unit,
                            double stored) const {
   const auto shown = m_shownText.constFind(&box);

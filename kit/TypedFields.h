@@ -20,6 +20,9 @@ class CTypedFields {
   // a change notice; until its text changes it stands for the stored value.
   void Show(CEditTavikFloat& box, double stored, const DisplayUnit& unit, int decimals);
   void Show(const UnitField& field, double stored, int decimals);
+  // The box shows nothing (a result that failed); until its text changes it stands for
+  // the stored value.
+  void Clear(CEditTavikFloat& box);
   // The stored value while the box holds the text it was shown with; otherwise the
   // number it holds (0 when none, kept within the box's bounds) in stored units.
   double Value(const CEditTavikFloat& box, const DisplayUnit& unit, double stored) const;

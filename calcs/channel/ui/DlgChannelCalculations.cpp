@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <tuple>
 
 #include "calcs/channel/ChannelNames.h"
@@ -74,6 +75,39 @@ std::tuple<QRadioButton*, CEditTavikFloat*, QLabel*> AddGivenRow(QGridLayout* gr
   SetControlId(radio, radioId);
   grid->addWidget(radio, row, 0);
   return {radio, AddBox(grid, boxId, row), AddLabel(grid, "", row, 2)};
+}
+
+// A cross section is computed only once its points span a width.
+bool HasSectionPoints(const EChannelCalcs& channel) {
+  if (channel.GetChannelType() != ChannelCalcs::CROSS_SECTION) {
+    return true;
+  }
+  const ChannelCalcs::EIrregularChannelData& section = channel.GetCrossSection();
+  const auto count =
+      std::min(section.stations.size(), static_cast<std::size_t>(std::max(section.pointCount, 0)));
+  if (count < 2) {
+    return false;
+  }
+  const auto [lowest, highest] =
+      std::minmax_element(section.stations.begin(), section.stations.begin() + count);
+  return *highest > *lowest;
+}
+
+// The input that keeps Calculate, Plot and Compute Curves disabled, in plain words.
+const char* MissingInputText(const EChannelCalcs& channel) {
+  if (channel.GetLongSlope() <= 0.0) {
+    return "Enter a longitudinal slope greater than zero.";
+  }
+  if (channel.GetSolveFor() == 1 && channel.GetFlow() <= 0.0) {
+    return "Enter a flow greater than zero.";
+  }
+  if (channel.GetSolveFor() == 0 && channel.GetChannelDepth() <= 0.0) {
+    return "Enter a depth greater than zero.";
+  }
+  if (channel.GetManningsN() <= 0.0 && !channel.GetUseLining()) {
+    return "Enter a Manning's roughness greater than zero.";
+  }
+  return "Enter the dimensions of the channel.";
 }
 
 QPushButton* NewButton(const char* text, int id) {
@@ -165,11 +199,15 @@ void CDlgChannelCalculations::BuildControls() {
   auto* body = new QHBoxLayout;
   body->addWidget(inputs);
   body->addWidget(results, 1);
+  m_status = new QLabel;
+  SetControlId(m_status, kStatus);
+  m_status->setWordWrap(true);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   connect(buttons, &QDialogButtonBox::accepted, this, &CDlgChannelCalculations::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &CDlgChannelCalculations::reject);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(body, 1);
+  layout->addWidget(m_status);
   layout->addWidget(buttons);
   resize(800, 500);
 
@@ -282,6 +320,7 @@ void CDlgChannelCalculations::OnChangeInput() {
       m_fields.Value(*m_sideSlope2, DisplayUnits::kNone, m_channel.GetSideSlope2()));
   m_channel.SetLongSlope(m_fields.Value(*m_slope, DisplayUnits::kNone, m_channel.GetLongSlope()));
   m_channel.GetCrossSection().slope = m_channel.GetLongSlope();
+  m_status->clear();
   UpdateControls();
 }
 
@@ -317,11 +356,7 @@ void CDlgChannelCalculations::UpdateControls() {
   m_channel.SetSolveFor(flowGiven ? 1 : 0);
   m_depth->setReadOnly(flowGiven);
   m_flow->setReadOnly(!flowGiven);
-  if (flowGiven) {
-    m_fields.Show(*m_depth, m_channel.GetChannelDepth(), DisplayUnits::kLength, kAutomatic);
-  } else {
-    m_fields.Show(*m_flow, m_channel.GetFlow(), DisplayUnits::kFlow, kFlowDecimals);
-  }
+  ShowResultBox();
   EnableForType(m_channel.GetChannelType());
   {
     const QSignalBlocker quietLining(m_useLining);
@@ -377,9 +412,22 @@ void CDlgChannelCalculations::UpdateRoughnessControls() {
   SetEnabled({m_liningList, m_liningLabel}, useLining);
 }
 
+// The box of the quantity solved for: empty until the channel is computed.
+void CDlgChannelCalculations::ShowResultBox() {
+  CEditTavikFloat& box = EnterFlowChecked() ? *m_depth : *m_flow;
+  if (!m_channel.GetResultsShown()) {
+    m_fields.Clear(box);
+  } else if (EnterFlowChecked()) {
+    m_fields.Show(box, m_channel.GetChannelDepth(), DisplayUnits::kLength, kAutomatic);
+  } else {
+    m_fields.Show(box, m_channel.GetFlow(), DisplayUnits::kFlow, kFlowDecimals);
+  }
+}
+
 void CDlgChannelCalculations::UpdateCommandButtons() {
   if (!m_channel.IsInputComplete()) {
     SetEnabled({m_calculate, m_plot, m_computeCurves}, false);
+    m_status->setText(QString::fromUtf8(MissingInputText(m_channel)));
     return;
   }
   SetEnabled({m_calculate, m_plot}, true);
@@ -402,13 +450,39 @@ void CDlgChannelCalculations::OnOverrideDefault() {
 
 void CDlgChannelCalculations::OnCalculate() {
   OnChangeInput();
-  m_channel.Compute();
+  if (!HasSectionPoints(m_channel)) {
+    ShowFailure("Define the cross section's points first.", {});
+    return;
+  }
+  const ZovCalcs::ScopedMessageRecorder engine;
+  const bool inputAccepted = m_channel.CheckInputs(true);
+  if (!m_channel.Compute()) {
+    const char* what = !inputAccepted       ? "The channel's input was refused."
+                       : EnterFlowChecked() ? "No depth of this channel carries the flow entered."
+                                            : "No flow of this channel fits the depth entered.";
+    ShowFailure(what, engine.Texts());
+    return;
+  }
   // A vegetative lining's n is computed.
   m_fields.Show(*m_mannings, m_channel.GetManningsN(), DisplayUnits::kNone, kManningsDecimals);
   ShowSolvedValues();
   m_channel.SetResultsShown(true);
   FillResultsGrid();
   UpdateControls();
+}
+
+// The results are empty; the flow or depth entered stays, and the status line says what
+// failed beside the engine's own words.
+void CDlgChannelCalculations::ShowFailure(const std::string& what,
+                                          const std::vector<std::string>& engineTexts) {
+  m_channel.SetResultsShown(false);
+  FillResultsGrid();
+  UpdateControls();
+  std::string status = what;
+  if (!engineTexts.empty()) {
+    status += " (" + engineTexts.front() + ")";
+  }
+  m_status->setText(QString::fromStdString(status));
 }
 
 // The boxes show the computed depth and flow; the copy keeps them unrounded.
@@ -470,11 +544,10 @@ void CDlgChannelCalculations::FillResultsGrid() {
 }
 
 void CDlgChannelCalculations::OnPlotSection() {
-  if (m_channel.Calculate(false)) {
+  OnCalculate();
+  if (m_channel.GetResultsShown()) {
     PlotChannelSection(m_channel);
   }
-  FillResultsGrid();
-  UpdateControls();
 }
 
 void CDlgChannelCalculations::OnComputeCurves() {
