@@ -248,8 +248,8 @@ void CDlgChannelCalculations::OnInitDialog() {
   const bool flowGiven = m_channel.GetSolveFor() == 1;
   m_enterFlow->setChecked(flowGiven);
   m_enterDepth->setChecked(!flowGiven);
-  m_flow->setReadOnly(!flowGiven);
-  m_depth->setReadOnly(flowGiven);
+  SetBoxReadOnly(*m_flow, !flowGiven);
+  SetBoxReadOnly(*m_depth, flowGiven);
   m_channel.SetResultsShown(false);
   ShowInputs();
   m_initialising = false;
@@ -354,8 +354,8 @@ void CDlgChannelCalculations::UpdateControls() {
   TakeListChoices();
   const bool flowGiven = EnterFlowChecked();
   m_channel.SetSolveFor(flowGiven ? 1 : 0);
-  m_depth->setReadOnly(flowGiven);
-  m_flow->setReadOnly(!flowGiven);
+  SetBoxReadOnly(*m_depth, flowGiven);
+  SetBoxReadOnly(*m_flow, !flowGiven);
   ShowResultBox();
   EnableForType(m_channel.GetChannelType());
   {
@@ -404,10 +404,10 @@ void CDlgChannelCalculations::UpdateRoughnessControls() {
   const bool useLining = m_channel.GetUseLining();
   if (useLining && !LiningLeavesNToUser(m_channel.GetLiningType())) {
     m_override->setEnabled(true);
-    m_mannings->setReadOnly(!m_channel.GetOverride());
+    SetBoxReadOnly(*m_mannings, !m_channel.GetOverride());
   } else {
     m_override->setEnabled(false);
-    m_mannings->setReadOnly(false);
+    SetBoxReadOnly(*m_mannings, false);
   }
   SetEnabled({m_liningList, m_liningLabel}, useLining);
 }
@@ -418,7 +418,7 @@ void CDlgChannelCalculations::ShowResultBox() {
   if (!m_channel.GetResultsShown()) {
     m_fields.Clear(box);
   } else if (EnterFlowChecked()) {
-    m_fields.Show(box, m_channel.GetChannelDepth(), DisplayUnits::kLength, kAutomatic);
+    m_fields.Show(box, m_channel.GetChannelDepth(), DisplayUnits::kLength, kDepthDecimals);
   } else {
     m_fields.Show(box, m_channel.GetFlow(), DisplayUnits::kFlow, kFlowDecimals);
   }
@@ -444,7 +444,7 @@ void CDlgChannelCalculations::OnUseLining() {
 
 void CDlgChannelCalculations::OnOverrideDefault() {
   m_channel.SetOverride(m_override->isChecked());
-  m_mannings->setReadOnly(!m_channel.GetOverride());
+  SetBoxReadOnly(*m_mannings, !m_channel.GetOverride());
   OnChangeInput();
 }
 

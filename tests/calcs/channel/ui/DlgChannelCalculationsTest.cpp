@@ -487,3 +487,40 @@ TEST_F(ChannelDialogTest, DisabledCommandsNameTheInputOutOfRange) {
 }
 
 }  // namespace
+
+namespace {
+
+bool LooksReadOnly(const CEditTavikFloat& box) {
+  return box.isReadOnly() && box.palette().color(QPalette::Base) ==
+                                 box.parentWidget()->palette().color(QPalette::Window);
+}
+
+// The solved depth shows the field's 3 decimals after Calculate and after a later edit;
+// the box of the quantity solved for looks read-only, the given one does not.
+TEST_F(ChannelDialogTest, TheFlowAndDepthBoxesShowTheirPrecision) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  CDlgChannelCalculations dialog(index, nullptr);
+  dialog.show();
+  EnterReferenceTrapezoid(&dialog);
+  Click(&dialog, CDlgChannelCalculations::kCalculate);
+  const auto* depth = Find<CEditTavikFloat>(&dialog, CDlgChannelCalculations::kDepth);
+  const auto* flow = Find<CEditTavikFloat>(&dialog, CDlgChannelCalculations::kFlow);
+  EXPECT_EQ(depth->text().toStdString(), "1.144");
+  EXPECT_EQ(flow->text().toStdString(), "50.000");
+  EXPECT_TRUE(LooksReadOnly(*depth));
+  EXPECT_FALSE(LooksReadOnly(*flow));
+  Type(&dialog, CDlgChannelCalculations::kMannings, "0.015");
+  EXPECT_EQ(depth->text().toStdString(), "1.144");
+
+  // Depth given: the computed flow shows 3 decimals and its box is the read-only one.
+  Click(&dialog, CDlgChannelCalculations::kEnterDepth);
+  Type(&dialog, CDlgChannelCalculations::kDepth, "1.5");
+  Click(&dialog, CDlgChannelCalculations::kCalculate);
+  const std::string flowText = flow->text().toStdString();
+  ASSERT_NE(flowText.find('.'), std::string::npos);
+  EXPECT_EQ(flowText.size() - flowText.find('.') - 1, 3u) << flowText;
+  EXPECT_TRUE(LooksReadOnly(*flow));
+  EXPECT_FALSE(LooksReadOnly(*depth));
+}
+
+}  // namespace
