@@ -39,6 +39,16 @@ ScopedMessageSink::~ScopedMessageSink() {
   SetMessageSink(std::move(m_previous));
 }
 
+ScopedMessageRecorder::ScopedMessageRecorder()
+    : m_previous(SetMessageSink([this](const std::string& text, unsigned type, unsigned helpId) {
+        m_texts.push_back(text);
+        return m_previous(text, type, helpId);
+      })) {}
+
+ScopedMessageRecorder::~ScopedMessageRecorder() {
+  SetMessageSink(std::move(m_previous));
+}
+
 bool ReportError(const std::string& message) {
   ShowMessageBox("Error: " + message, MessageBox::kOk, 0);
   return true;

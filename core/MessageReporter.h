@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace ZovCalcs {
 
@@ -44,6 +45,21 @@ class ScopedMessageSink {
   ScopedMessageSink& operator=(const ScopedMessageSink&) = delete;
 
  private:
+  MessageSink m_previous;
+};
+
+// Keeps the texts shown while it lives; they still reach the sink in place.
+class ScopedMessageRecorder {
+ public:
+  ScopedMessageRecorder();
+  ~ScopedMessageRecorder();
+  ScopedMessageRecorder(const ScopedMessageRecorder&) = delete;
+  ScopedMessageRecorder& operator=(const ScopedMessageRecorder&) = delete;
+
+  const std::vector<std::string>& Texts() const { return m_texts; }
+
+ private:
+  std::vector<std::string> m_texts;
   MessageSink m_previous;
 };
 

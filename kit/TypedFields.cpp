@@ -1,21 +1,70 @@
 #include "kit/TypedFields.h"
 
 #include <QSignalBlocker>
+#include <algorithm>
+#include <cmath>
+#include <string>
 
+#include "core/TextHelpers.h"
 #include "tavikutil/EditTavik.h"
 
-void CTypedFields::Watch(const UnitField& field) {
-  const CEditTavikFloat* box = field.box;
-  QObject::connect(field.box, &QLineEdit::textEdited, field.box,
-                   [this, box] { m_typedIn.insert(box); });
+namespace {
+
+// Whether the text is the value shown to the decimals the text has: a box keeps the number
+// typed into it while it shows it rounded.
+bool ShowsRounded(const std::string& text, double value) {
+  const std::size_t point = text.find('.');
+  if (text.find_first_of("eE") != std::string::npos || point == std::string::npos) {
+    return TextHelpers::ParseLeadingDouble(text) == value;
+  }
+  const std::size_t digitsEnd = text.find_first_not_of("0123456789", point + 1);
+  const int decimals =
+      static_cast<int>((digitsEnd == std::string::npos ? text.size() : digitsEnd) - point - 1);
+  const double halfStep = 0.5 * std::pow(10.0, -decimals) * (1.0 + 1e-9);
+  return std::fabs(TextHelpers::ParseLeadingDouble(text) - value) <= halfStep;
+}
+
+// The number the box holds: the one typed into it, not its rounded text.
+double HeldNumber(const CEditTavikFloat& box) {
+  const std::string text = box.text().toStdString();
+  if (ShowsRounded(text, box.GetValue())) {
+    return box.GetValue();
+  }
+  double minimum = 0.0;
+  double maximum = 0.0;
+  box.GetMin(minimum);
+  box.GetMax(maximum);
+  return std::clamp(TextHelpers::ParseLeadingDouble(text), minimum, maximum);
+}
+
+}  // namespace
+
+void CTypedFields::Show(CEditTavikFloat& box, double stored, const DisplayUnit& unit,
+                        int decimals) {
+  const QSignalBlocker quiet(&box);
+  ShowInBox(box, stored, unit, decimals);
+  m_shownText.insert(&box, box.text());
 }
 
 void CTypedFields::Show(const UnitField& field, double stored, int decimals) {
-  const QSignalBlocker quiet(field.box);
-  ShowInBox(*field.box, stored, field.unit, decimals);
-  m_typedIn.remove(field.box);
+  Show(*field.box, stored, field.unit, decimals);
+}
+
+void CTypedFields::Clear(CEditTavikFloat& box) {
+  const QSignalBlocker quiet(&box);
+  box.clear();
+  m_shownText.insert(&box, box.text());
+}
+
+double CTypedFields::Value(const CEditTavikFloat& box, const DisplayUnit& unit,
+                           double stored) const {
+  const auto shown = m_shownText.constFind(&box);
+  if (shown != m_shownText.constEnd() && *shown == box.text()) {
+    return stored;
+  }
+  return ToStored(HeldNumber(box), unit);
 }
 
 double CTypedFields::Value(const UnitField& field, double stored) const {
-  return m_typedIn.contains(field.box) ? ToStored(field.box->GetValue(), field.unit) : stored;
+  return Value(*field.box, field.unit, stored);
 }

@@ -1,26 +1,33 @@
-// Which number fields of a dialog the user typed in since they were last shown, so that
-// a field nobody typed in hands back the stored value exactly, never its rounded text.
+// Which number fields of a dialog the user changed since they were last shown, so that
+// a field nobody changed hands back the stored value exactly, never its rounded text,
+// and a changed field converts the number it holds once.
 #pragma once
 
-#include <QSet>
+#include <QHash>
+#include <QString>
 
 #include "kit/DialogControls.h"
+
+class QLineEdit;
 
 class CTypedFields {
  public:
   CTypedFields() = default;
-  // The watch refers to this object.
   CTypedFields(const CTypedFields&) = delete;
   CTypedFields& operator=(const CTypedFields&) = delete;
 
-  // The field counts as typed in once the user edits its text.
-  void Watch(const UnitField& field);
-  // The field shows the stored value with the decimals, without a change notice, and
-  // counts as not typed in.
+  // The box shows the stored value converted, with the decimals (-1: automatic), without
+  // a change notice; until its text changes it stands for the stored value.
+  void Show(CEditTavikFloat& box, double stored, const DisplayUnit& unit, int decimals);
   void Show(const UnitField& field, double stored, int decimals);
-  // The typed value in stored units, or the stored value when nobody typed in the field.
+  // The box shows nothing (a result that failed); until its text changes it stands for
+  // the stored value.
+  void Clear(CEditTavikFloat& box);
+  // The stored value while the box holds the text it was shown with; otherwise the
+  // number it holds (0 when none, kept within the box's bounds) in stored units.
+  double Value(const CEditTavikFloat& box, const DisplayUnit& unit, double stored) const;
   double Value(const UnitField& field, double stored) const;
 
  private:
-  QSet<const CEditTavikFloat*> m_typedIn;
+  QHash<const QLineEdit*, QString> m_shownText;
 };

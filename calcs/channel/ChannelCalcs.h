@@ -186,10 +186,10 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
   // for the channel.
   using RootFunction = void (*)(double x, double& f, double& df, const EChannelCalcs& channel);
   // The x in [x1, x2] where f(x) equals the target, by Newton-Raphson safeguarded by
-  // bisection, to within xacc; warns (unless quiet) when the bounds do not bracket the
-  // target or after 100 iterations, and returns the value reached.
-  double NewtonRaphson(RootFunction function, double x1, double x2, double xacc, double target,
-                       bool quiet) const;
+  // bisection, to within xacc, into root; false, with a warning unless quiet, when the
+  // bounds do not bracket the target or after 100 iterations.
+  bool NewtonRaphson(RootFunction function, double x1, double x2, double xacc, double target,
+                     double& root, bool quiet) const;
 
  private:
   // Sets every result of a solve to 0: the flow too when it was being computed.

@@ -225,25 +225,23 @@ bool EChannelCalcs::IsInputComplete() const {
   return m_solveFor != 1 || m_flow > 0.0;
 }
 
-double EChannelCalcs::NewtonRaphson(RootFunction function, double x1, double x2, double xacc,
-                                    double target, bool quiet) const {
+bool EChannelCalcs::NewtonRaphson(RootFunction function, double x1, double x2, double xacc,
+                                  double target, double& root, bool quiet) const {
   double fl = 0.0;
   double fh = 0.0;
   double df = 0.0;
   function(x1, fl, df, *this);
   function(x2, fh, df, *this);
   if ((fl > target && fh > target) || (fl < target && fh < target)) {
-    Warn("Root must be bracketed in NewtonRaphson", quiet);
+    return Warn("Root must be bracketed in NewtonRaphson", quiet);
   }
-  if (fl == target) {
-    return x1;
-  }
-  if (fh == target) {
-    return x2;
+  if (fl == target || fh == target) {
+    root = fl == target ? x1 : x2;
+    return true;
   }
   double xl = fl < target ? x1 : x2;
   double xh = fl < target ? x2 : x1;
-  double root = 0.25 * (x1 + x2);
+  root = 0.25 * (x1 + x2);
   double dxold = std::fabs(x2 - x1);
   double dx = dxold;
   double f = 0.0;
@@ -256,7 +254,7 @@ double EChannelCalcs::NewtonRaphson(RootFunction function, double x1, double x2,
       dx = 0.5 * (xh - xl);
       root = xl + dx;
       if (root == xl) {
-        return root;
+        return true;
       }
     } else {
       dxold = dx;
@@ -264,11 +262,11 @@ double EChannelCalcs::NewtonRaphson(RootFunction function, double x1, double x2,
       const double previous = root;
       root -= dx;
       if (root == previous) {
-        return root;
+        return true;
       }
     }
     if (std::fabs(dx) < xacc) {
-      return root;
+      return true;
     }
     function(root, f, df, *this);
     if (f < target) {
@@ -277,8 +275,7 @@ double EChannelCalcs::NewtonRaphson(RootFunction function, double x1, double x2,
       xh = root;
     }
   }
-  Warn(kMaxIterationsMessage, quiet);
-  return root;
+  return Warn(kMaxIterationsMessage, quiet);
 }
 
 bool EChannelCalcs::SolveSection(bool quiet) {
@@ -340,8 +337,10 @@ void EChannelCalcs::StoreCriticalResults(double depth, double topWidth, double a
 //   DEPTH y (ft)  ->  the other of Q and y, geometry, critical flow, shear
 bool EChannelCalcs::SolveTrapezoid(bool quiet) {
   if (m_solveFor == 1) {
-    m_depth =
-        NewtonRaphson(TrapezoidalFlow, kLowestDepth, kHighestDepth, kDepthTolerance, m_flow, quiet);
+    if (!NewtonRaphson(TrapezoidalFlow, kLowestDepth, kHighestDepth, kDepthTolerance, m_flow,
+                       m_depth, quiet)) {
+      return false;
+    }
   } else {
     double derivative = 0.0;
     TrapezoidalFlow(m_depth, m_flow, derivative, *this);
@@ -361,8 +360,10 @@ bool EChannelCalcs::SolveTrapezoid(bool quiet) {
 // a box fails when the depth exceeds its RISE (ft).
 bool EChannelCalcs::SolveRectangle(bool quiet) {
   if (m_solveFor == 1) {
-    m_depth =
-        NewtonRaphson(RectangularFlow, kLowestDepth, kHighestDepth, kDepthTolerance, m_flow, quiet);
+    if (!NewtonRaphson(RectangularFlow, kLowestDepth, kHighestDepth, kDepthTolerance, m_flow,
+                       m_depth, quiet)) {
+      return false;
+    }
   } else {
     double derivative = 0.0;
     RectangularFlow(m_depth, m_flow, derivative, *this);
@@ -423,7 +424,10 @@ bool EChannelCalcs::SolveCircle(bool quiet) {
     if (m_flow > maxFlow) {
       return Warn(kPipeFlowMessage, quiet);
     }
-    theta = NewtonRaphson(CircularFlow, kLowestAngle, thetaMax, kAngleTolerance, m_flow, quiet);
+    if (!NewtonRaphson(CircularFlow, kLowestAngle, thetaMax, kAngleTolerance, m_flow, theta,
+                       quiet)) {
+      return false;
+    }
   } else {
     if (m_depth > d) {
       return Warn(

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <tuple>
 
 #include "calcs/channel/ChannelNames.h"
@@ -23,6 +24,7 @@
 #include "core/MessageReporter.h"
 #include "kit/DisplayUnits.h"
 #include "kit/ResultsGrid.h"
+#include "kit/TypedFields.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
 #include "tavikutil/SpreadSheetTavik.h"
@@ -75,23 +77,44 @@ std::tuple<QRadioButton*, CEditTavikFloat*, QLabel*> AddGivenRow(QGridLayout* gr
   return {radio, AddBox(grid, boxId, row), AddLabel(grid, "", row, 2)};
 }
 
+// A cross section is computed only once its points span a width.
+bool HasSectionPoints(const EChannelCalcs& channel) {
+  if (channel.GetChannelType() != ChannelCalcs::CROSS_SECTION) {
+    return true;
+  }
+  const ChannelCalcs::EIrregularChannelData& section = channel.GetCrossSection();
+  const auto count =
+      std::min(section.stations.size(), static_cast<std::size_t>(std::max(section.pointCount, 0)));
+  if (count < 2) {
+    return false;
+  }
+  const auto [lowest, highest] =
+      std::minmax_element(section.stations.begin(), section.stations.begin() + count);
+  return *highest > *lowest;
+}
+
+// The input that keeps Calculate, Plot and Compute Curves disabled, in plain words.
+const char* MissingInputText(const EChannelCalcs& channel) {
+  if (channel.GetLongSlope() <= 0.0) {
+    return "Enter a longitudinal slope greater than zero.";
+  }
+  if (channel.GetSolveFor() == 1 && channel.GetFlow() <= 0.0) {
+    return "Enter a flow greater than zero.";
+  }
+  if (channel.GetSolveFor() == 0 && channel.GetChannelDepth() <= 0.0) {
+    return "Enter a depth greater than zero.";
+  }
+  if (channel.GetManningsN() <= 0.0 && !channel.GetUseLining()) {
+    return "Enter a Manning's roughness greater than zero.";
+  }
+  return "Enter the dimensions of the channel.";
+}
+
 QPushButton* NewButton(const char* text, int id) {
   auto* button = new QPushButton(QString::fromUtf8(text));
   SetControlId(button, id);
   button->setAutoDefault(false);
   return button;
-}
-
-// Dialog code writes boxes without running the input handler.
-void ShowQuietly(CEditTavikFloat& box, double stored, const DisplayUnit& unit, int precision) {
-  const QSignalBlocker quiet(&box);
-  ShowInBox(box, stored, unit, precision);
-}
-
-void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
-  for (QWidget* widget : widgets) {
-    widget->setEnabled(enabled);
-  }
 }
 
 }  // namespace
@@ -176,11 +199,15 @@ void CDlgChannelCalculations::BuildControls() {
   auto* body = new QHBoxLayout;
   body->addWidget(inputs);
   body->addWidget(results, 1);
+  m_status = new QLabel;
+  SetControlId(m_status, kStatus);
+  m_status->setWordWrap(true);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   connect(buttons, &QDialogButtonBox::accepted, this, &CDlgChannelCalculations::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &CDlgChannelCalculations::reject);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(body, 1);
+  layout->addWidget(m_status);
   layout->addWidget(buttons);
   resize(800, 500);
 
@@ -221,8 +248,8 @@ void CDlgChannelCalculations::OnInitDialog() {
   const bool flowGiven = m_channel.GetSolveFor() == 1;
   m_enterFlow->setChecked(flowGiven);
   m_enterDepth->setChecked(!flowGiven);
-  m_flow->setReadOnly(!flowGiven);
-  m_depth->setReadOnly(flowGiven);
+  SetBoxReadOnly(*m_flow, !flowGiven);
+  SetBoxReadOnly(*m_depth, flowGiven);
   m_channel.SetResultsShown(false);
   ShowInputs();
   m_initialising = false;
@@ -258,14 +285,14 @@ void CDlgChannelCalculations::ShowUnitTexts() {
 }
 
 void CDlgChannelCalculations::ShowInputs() {
-  ShowQuietly(*m_sideSlope1, m_channel.GetSideSlope1(), DisplayUnits::kNone, kAutomatic);
-  ShowQuietly(*m_sideSlope2, m_channel.GetSideSlope2(), DisplayUnits::kNone, kAutomatic);
-  ShowQuietly(*m_slope, m_channel.GetLongSlope(), DisplayUnits::kNone, kAutomatic);
-  ShowQuietly(*m_mannings, m_channel.GetManningsN(), DisplayUnits::kNone, kManningsDecimals);
-  ShowQuietly(*m_width, m_channel.GetChannelWidth(), DisplayUnits::kLength, kAutomatic);
-  ShowQuietly(*m_diameter, m_channel.GetPipeDiameter(), DisplayUnits::kLength, kAutomatic);
-  ShowQuietly(*m_flow, m_channel.GetFlow(), DisplayUnits::kFlow, kFlowDecimals);
-  ShowQuietly(*m_depth, m_channel.GetChannelDepth(), DisplayUnits::kLength, kDepthDecimals);
+  m_fields.Show(*m_sideSlope1, m_channel.GetSideSlope1(), DisplayUnits::kNone, kAutomatic);
+  m_fields.Show(*m_sideSlope2, m_channel.GetSideSlope2(), DisplayUnits::kNone, kAutomatic);
+  m_fields.Show(*m_slope, m_channel.GetLongSlope(), DisplayUnits::kNone, kAutomatic);
+  m_fields.Show(*m_mannings, m_channel.GetManningsN(), DisplayUnits::kNone, kManningsDecimals);
+  m_fields.Show(*m_width, m_channel.GetChannelWidth(), DisplayUnits::kLength, kAutomatic);
+  m_fields.Show(*m_diameter, m_channel.GetPipeDiameter(), DisplayUnits::kLength, kAutomatic);
+  m_fields.Show(*m_flow, m_channel.GetFlow(), DisplayUnits::kFlow, kFlowDecimals);
+  m_fields.Show(*m_depth, m_channel.GetChannelDepth(), DisplayUnits::kLength, kDepthDecimals);
 }
 
 bool CDlgChannelCalculations::EnterFlowChecked() const {
@@ -276,18 +303,24 @@ void CDlgChannelCalculations::OnChangeInput() {
   if (m_initialising) {
     return;
   }
-  m_channel.SetChannelWidth(ReadFromBox(*m_width, DisplayUnits::kLength));
-  m_channel.SetPipeDiameter(ReadFromBox(*m_diameter, DisplayUnits::kLength));
-  m_channel.SetFlow(ReadFromBox(*m_flow, DisplayUnits::kFlow));
-  m_channel.SetChannelDepth(ReadFromBox(*m_depth, DisplayUnits::kLength));
+  m_channel.SetChannelWidth(
+      m_fields.Value(*m_width, DisplayUnits::kLength, m_channel.GetChannelWidth()));
+  m_channel.SetPipeDiameter(
+      m_fields.Value(*m_diameter, DisplayUnits::kLength, m_channel.GetPipeDiameter()));
+  m_channel.SetFlow(m_fields.Value(*m_flow, DisplayUnits::kFlow, m_channel.GetFlow()));
+  m_channel.SetChannelDepth(
+      m_fields.Value(*m_depth, DisplayUnits::kLength, m_channel.GetChannelDepth()));
   const int formerLining = m_channel.GetLiningType();
   TakeListChoices();
   ReadManningsN(m_channel.GetLiningType() != formerLining);
   m_channel.SetSolveFor(EnterFlowChecked() ? 1 : 0);
-  m_channel.SetSideSlope1(ReadFromBox(*m_sideSlope1, DisplayUnits::kNone));
-  m_channel.SetSideSlope2(ReadFromBox(*m_sideSlope2, DisplayUnits::kNone));
-  m_channel.SetLongSlope(ReadFromBox(*m_slope, DisplayUnits::kNone));
+  m_channel.SetSideSlope1(
+      m_fields.Value(*m_sideSlope1, DisplayUnits::kNone, m_channel.GetSideSlope1()));
+  m_channel.SetSideSlope2(
+      m_fields.Value(*m_sideSlope2, DisplayUnits::kNone, m_channel.GetSideSlope2()));
+  m_channel.SetLongSlope(m_fields.Value(*m_slope, DisplayUnits::kNone, m_channel.GetLongSlope()));
   m_channel.GetCrossSection().slope = m_channel.GetLongSlope();
+  m_status->clear();
   UpdateControls();
 }
 
@@ -295,14 +328,15 @@ void CDlgChannelCalculations::ReadManningsN(bool liningChanged) {
   const int lining = m_channel.GetLiningType();
   if (m_channel.GetUseLining() && !m_channel.GetOverride() && !LiningLeavesNToUser(lining)) {
     // The lining's default n, stored by SetLiningType, is shown and not read.
-    ShowQuietly(*m_mannings, m_channel.GetManningsN(), DisplayUnits::kNone, kManningsDecimals);
+    m_fields.Show(*m_mannings, m_channel.GetManningsN(), DisplayUnits::kNone, kManningsDecimals);
     return;
   }
-  m_channel.SetManningsN(ReadFromBox(*m_mannings, DisplayUnits::kNone));
+  m_channel.SetManningsN(
+      m_fields.Value(*m_mannings, DisplayUnits::kNone, m_channel.GetManningsN()));
   if (liningChanged && lining != ChannelCalcs::USER_DEFINED_LINING && !m_channel.GetOverride()) {
     // A vegetative n is computed by Calculate; until then there is none.
     m_channel.SetManningsN(0.0);
-    ShowQuietly(*m_mannings, 0.0, DisplayUnits::kNone, kManningsDecimals);
+    m_fields.Show(*m_mannings, 0.0, DisplayUnits::kNone, kManningsDecimals);
   }
 }
 
@@ -320,13 +354,9 @@ void CDlgChannelCalculations::UpdateControls() {
   TakeListChoices();
   const bool flowGiven = EnterFlowChecked();
   m_channel.SetSolveFor(flowGiven ? 1 : 0);
-  m_depth->setReadOnly(flowGiven);
-  m_flow->setReadOnly(!flowGiven);
-  if (flowGiven) {
-    ShowQuietly(*m_depth, m_channel.GetChannelDepth(), DisplayUnits::kLength, kAutomatic);
-  } else {
-    ShowQuietly(*m_flow, m_channel.GetFlow(), DisplayUnits::kFlow, kFlowDecimals);
-  }
+  SetBoxReadOnly(*m_depth, flowGiven);
+  SetBoxReadOnly(*m_flow, !flowGiven);
+  ShowResultBox();
   EnableForType(m_channel.GetChannelType());
   {
     const QSignalBlocker quietLining(m_useLining);
@@ -374,17 +404,30 @@ void CDlgChannelCalculations::UpdateRoughnessControls() {
   const bool useLining = m_channel.GetUseLining();
   if (useLining && !LiningLeavesNToUser(m_channel.GetLiningType())) {
     m_override->setEnabled(true);
-    m_mannings->setReadOnly(!m_channel.GetOverride());
+    SetBoxReadOnly(*m_mannings, !m_channel.GetOverride());
   } else {
     m_override->setEnabled(false);
-    m_mannings->setReadOnly(false);
+    SetBoxReadOnly(*m_mannings, false);
   }
   SetEnabled({m_liningList, m_liningLabel}, useLining);
+}
+
+// The box of the quantity solved for: empty until the channel is computed.
+void CDlgChannelCalculations::ShowResultBox() {
+  CEditTavikFloat& box = EnterFlowChecked() ? *m_depth : *m_flow;
+  if (!m_channel.GetResultsShown()) {
+    m_fields.Clear(box);
+  } else if (EnterFlowChecked()) {
+    m_fields.Show(box, m_channel.GetChannelDepth(), DisplayUnits::kLength, kDepthDecimals);
+  } else {
+    m_fields.Show(box, m_channel.GetFlow(), DisplayUnits::kFlow, kFlowDecimals);
+  }
 }
 
 void CDlgChannelCalculations::UpdateCommandButtons() {
   if (!m_channel.IsInputComplete()) {
     SetEnabled({m_calculate, m_plot, m_computeCurves}, false);
+    m_status->setText(QString::fromUtf8(MissingInputText(m_channel)));
     return;
   }
   SetEnabled({m_calculate, m_plot}, true);
@@ -401,25 +444,51 @@ void CDlgChannelCalculations::OnUseLining() {
 
 void CDlgChannelCalculations::OnOverrideDefault() {
   m_channel.SetOverride(m_override->isChecked());
-  m_mannings->setReadOnly(!m_channel.GetOverride());
+  SetBoxReadOnly(*m_mannings, !m_channel.GetOverride());
   OnChangeInput();
 }
 
 void CDlgChannelCalculations::OnCalculate() {
   OnChangeInput();
-  m_channel.Compute();
+  if (!HasSectionPoints(m_channel)) {
+    ShowFailure("Define the cross section's points first.", {});
+    return;
+  }
+  const ZovCalcs::ScopedMessageRecorder engine;
+  const bool inputAccepted = m_channel.CheckInputs(true);
+  if (!m_channel.Compute()) {
+    const char* what = !inputAccepted       ? "The channel's input was refused."
+                       : EnterFlowChecked() ? "No depth of this channel carries the flow entered."
+                                            : "No flow of this channel fits the depth entered.";
+    ShowFailure(what, engine.Texts());
+    return;
+  }
   // A vegetative lining's n is computed.
-  ShowQuietly(*m_mannings, m_channel.GetManningsN(), DisplayUnits::kNone, kManningsDecimals);
+  m_fields.Show(*m_mannings, m_channel.GetManningsN(), DisplayUnits::kNone, kManningsDecimals);
   ShowSolvedValues();
   m_channel.SetResultsShown(true);
   FillResultsGrid();
   UpdateControls();
 }
 
+// The results are empty; the flow or depth entered stays, and the status line says what
+// failed beside the engine's own words.
+void CDlgChannelCalculations::ShowFailure(const std::string& what,
+                                          const std::vector<std::string>& engineTexts) {
+  m_channel.SetResultsShown(false);
+  FillResultsGrid();
+  UpdateControls();
+  std::string status = what;
+  if (!engineTexts.empty()) {
+    status += " (" + engineTexts.front() + ")";
+  }
+  m_status->setText(QString::fromStdString(status));
+}
+
 // The boxes show the computed depth and flow; the copy keeps them unrounded.
 void CDlgChannelCalculations::ShowSolvedValues() {
-  ShowQuietly(*m_depth, m_channel.GetChannelDepth(), DisplayUnits::kLength, kDepthDecimals);
-  ShowQuietly(*m_flow, m_channel.GetFlow(), DisplayUnits::kFlow, kFlowDecimals);
+  m_fields.Show(*m_depth, m_channel.GetChannelDepth(), DisplayUnits::kLength, kDepthDecimals);
+  m_fields.Show(*m_flow, m_channel.GetFlow(), DisplayUnits::kFlow, kFlowDecimals);
 }
 
 void CDlgChannelCalculations::FillResultsGrid() {
@@ -468,18 +537,17 @@ void CDlgChannelCalculations::FillResultsGrid() {
   }
   FitResultsColumns(*m_grid, {147, 51, 42});
   if (m_channel.GetSolveFor() == 0) {
-    ShowQuietly(*m_flow, m_channel.GetFlow(), DisplayUnits::kFlow, kFlowDecimals);
+    m_fields.Show(*m_flow, m_channel.GetFlow(), DisplayUnits::kFlow, kFlowDecimals);
   } else {
-    ShowQuietly(*m_depth, m_channel.GetChannelDepth(), DisplayUnits::kLength, kDepthDecimals);
+    m_fields.Show(*m_depth, m_channel.GetChannelDepth(), DisplayUnits::kLength, kDepthDecimals);
   }
 }
 
 void CDlgChannelCalculations::OnPlotSection() {
-  if (m_channel.Calculate(false)) {
+  OnCalculate();
+  if (m_channel.GetResultsShown()) {
     PlotChannelSection(m_channel);
   }
-  FillResultsGrid();
-  UpdateControls();
 }
 
 void CDlgChannelCalculations::OnComputeCurves() {
@@ -508,7 +576,7 @@ void CDlgChannelCalculations::OnDefineSection() {
   tailwater.section.slope = m_channel.GetLongSlope();
   Tailwater::EditIrregularChannel(tailwater, this);
   m_channel.SetLongSlope(tailwater.section.slope);
-  ShowInBox(*m_slope, m_channel.GetLongSlope(), DisplayUnits::kNone, kAutomatic);
+  m_fields.Show(*m_slope, m_channel.GetLongSlope(), DisplayUnits::kNone, kAutomatic);
   UpdateControls();
 }
 

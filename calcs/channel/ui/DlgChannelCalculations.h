@@ -4,7 +4,11 @@
 // working copy; only OK writes the copy back.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "calcs/channel/ChannelCalcs.h"
+#include "kit/TypedFields.h"
 #include "tavikutil/DialogTavik.h"
 
 class CEditTavikFloat;
@@ -42,6 +46,7 @@ class CDlgChannelCalculations : public CDialogTavik {
     kUseLining = 1125,
     kOverride = 1126,
     kComputeCurves = 2151,
+    kStatus = 2152,
   };
 
   // Edits the project's channel at the index (-1: the current analysis); the caller
@@ -73,6 +78,8 @@ class CDlgChannelCalculations : public CDialogTavik {
   void OnUseLining();
   void OnOverrideDefault();
   void OnCalculate();
+  void ShowFailure(const std::string& what, const std::vector<std::string>& engineTexts);
+  void ShowResultBox();
   void ShowSolvedValues();
   void FillResultsGrid();
   void OnPlotSection();
@@ -81,6 +88,7 @@ class CDlgChannelCalculations : public CDialogTavik {
   bool EnterFlowChecked() const;
 
   ChannelCalcs::EChannelCalcs m_channel;
+  CTypedFields m_fields;
   int m_index = -1;
   int m_plotCounter = 0;
   bool m_embedded = false;
@@ -105,6 +113,7 @@ class CDlgChannelCalculations : public CDialogTavik {
   QPushButton* m_plot = nullptr;
   QPushButton* m_computeCurves = nullptr;
   CSpreadSheetTavik* m_grid = nullptr;
+  QLabel* m_status = nullptr;
 
   QLabel* m_sideSlope1Label = nullptr;
   QLabel* m_sideSlope2Label = nullptr;

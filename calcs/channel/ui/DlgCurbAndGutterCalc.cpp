@@ -186,11 +186,6 @@ void CDlgCurbAndGutterCalc::ConnectHandlers() {
           [this] { OnKillFocusGrateLength(); });
   connect(m_opening.box, &QLineEdit::editingFinished, this, [this] { OnKillFocusOpening(); });
 
-  for (const UnitField* field : {&m_longSlope, &m_pavementSlope, &m_gutterSlope, &m_mannings,
-                                 &m_gutterWidth, &m_flow, &m_spread, &m_clogging, &m_grateWidth,
-                                 &m_grateLength, &m_inletLength, &m_opening, &m_localDepression}) {
-    m_typedFields.Watch(*field);
-  }
   const struct {
     const UnitField* field;
     void (ECurbCalcs::*set)(double);

@@ -136,10 +136,6 @@ void CDlgDitchInletCalc::ConnectHandlers() {
   connect(m_grateTypeList, QOverload<int>::of(&QComboBox::activated), this,
           [this](int index) { m_ditchInlet.SetGrateType(index); });
 
-  for (const UnitField* field :
-       {&m_flow, &m_depth, &m_clogging, &m_distance, &m_grateWidth, &m_grateLength}) {
-    m_typedFields.Watch(*field);
-  }
   // The clogging reaches the calculator only when the fields are read.
   const struct {
     const UnitField* field;

@@ -15,11 +15,11 @@
 
 #include "calcs/channel/TailwaterFile.h"
 #include "core/MessageReporter.h"
-#include "core/NumberFormat.h"
 #include "core/TextHelpers.h"
 #include "kit/DisplayUnits.h"
 #include "kit/GridRowHelpers.h"
 #include "tavikutil/ControlId.h"
+#include "tavikutil/EditTavik.h"
 #include "tavikutil/GridCell.h"
 #include "tavikutil/Plot.h"
 #include "tavikutil/PlotData.h"
@@ -35,8 +35,6 @@ constexpr int kManningsColumn = 3;
 constexpr int kLengthDecimals = 3;
 constexpr int kManningsDecimals = 4;
 constexpr int kSlopeDecimals = 4;
-// Digit budget of a double in a text field.
-constexpr int kFieldDigits = 15;
 constexpr int kSolidLine = 9;
 const char* const kPlotTitle = "Tailwater/Channel Cross Section";
 
@@ -60,7 +58,7 @@ CDlgIrregTWChannel::CDlgIrregTWChannel(ChannelCalcs::ETailwaterChannel& record, 
 
   auto* channel = new QGroupBox(QStringLiteral("Channel"));
   auto* channelLayout = new QGridLayout(channel);
-  m_slope = new QLineEdit;
+  m_slope = new CEditTavikFloat;
   SetControlId(m_slope, kSlope);
   m_slopeUnit = new QLabel;
   SetControlId(m_slopeUnit, kSlopeUnit);
@@ -101,7 +99,7 @@ CDlgIrregTWChannel::CDlgIrregTWChannel(ChannelCalcs::ETailwaterChannel& record, 
 void CDlgIrregTWChannel::SetData(ChannelCalcs::ETailwaterChannel& record) {
   m_record = &record;
   // The record's own slope is the one shown; nothing is written into the record here.
-  m_initialSlope = record.channelSlope;
+  m_shownSlope = record.channelSlope;
   const ChannelCalcs::EIrregularChannelData& section = record.section;
   m_count = section.pointCount;
   m_stations = section.stations;
@@ -115,7 +113,7 @@ void CDlgIrregTWChannel::SetData(ChannelCalcs::ETailwaterChannel& record) {
 
 void CDlgIrregTWChannel::OnInitDialog() {
   CDialogTavik::OnInitDialog();
-  ShowSlope(m_initialSlope);
+  ShowSlope(m_shownSlope);
   ShowPointCount();
   m_slopeUnit->setText(QString::fromStdString(ShownUnits(DisplayUnits::kSlope)));
   FillGrid();
@@ -128,7 +126,8 @@ void CDlgIrregTWChannel::OnInitDialog() {
 }
 
 void CDlgIrregTWChannel::ShowSlope(double slope) {
-  m_slope->setText(QString::fromStdString(FormatFloatText(slope, kSlopeDecimals, kFieldDigits, 0)));
+  m_shownSlope = slope;
+  m_fields.Show(*m_slope, slope, DisplayUnits::kNone, kSlopeDecimals);
 }
 
 void CDlgIrregTWChannel::ShowPointCount() {
@@ -312,7 +311,7 @@ EPlot* CDlgIrregTWChannel::OnPlot() {
 
 void CDlgIrregTWChannel::accept() {
   ChannelCalcs::EIrregularChannelData edited = m_record->section;
-  edited.slope = TextHelpers::ParseLeadingDouble(m_slope->text().toStdString());
+  edited.slope = m_fields.Value(*m_slope, DisplayUnits::kNone, m_shownSlope);
   edited.pointCount = m_grid->GetRowCount() - 1;
   edited.stations = m_stations;
   edited.elevations = m_elevations;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calcs/channel/IrregularChannelData.h"
+#include "kit/TypedFields.h"
 #include "tavikutil/DialogTavik.h"
 
 class CSpreadSheetTavik;
@@ -62,10 +63,11 @@ class CDlgIrregTWChannel : public CDialogTavik {
   ChannelCalcs::ETailwaterChannel* m_record = nullptr;
   CSpreadSheetTavik* m_grid = nullptr;
   QLineEdit* m_numPoints = nullptr;
-  QLineEdit* m_slope = nullptr;
+  CEditTavikFloat* m_slope = nullptr;
   QLabel* m_slopeUnit = nullptr;
   QPushButton* m_import = nullptr;
-  double m_initialSlope = 0.0;
+  CTypedFields m_fields;
+  double m_shownSlope = 0.0;         // ft/ft
   std::vector<double> m_stations;    // ft
   std::vector<double> m_elevations;  // ft
   std::vector<double> m_mannings;

@@ -13,7 +13,6 @@
 #include <limits>
 
 #include "core/KorvaneProject.h"
-#include "core/UnitConverter.h"
 #include "kit/DialogButtons.h"
 #include "kit/DisplayUnits.h"
 #include "tavikutil/ControlId.h"
@@ -26,35 +25,16 @@ namespace WeirDlg {
 
 namespace {
 
-// A field's unit label in U.S. customary units and in SI.
-struct FieldUnits {
-  const char* us;
-  const char* si;
-};
-constexpr FieldUnits kFlowUnits{"cfs", "cms"};
-constexpr FieldUnits kLengthUnits{"ft", "m"};
 // Weir coefficients: the SI one gives m^3/s from lengths in m.
-constexpr FieldUnits kCoeffUnits{"eWeir", "mWeir"};
+constexpr DisplayUnit kCoeffUnits{"", "", "eWeir", "mWeir"};
 
 constexpr int kDecimals = 3;
 constexpr int kSolveForFlow = 0;
 constexpr int kSolveForHead = 1;
 constexpr const char* kWeirEditorName = "Weir Editor";
 
-// The weir is computed in U.S. customary units; the project may show SI.
-double ToShown(double stored, const FieldUnits& units) {
-  return EKorvaneProject::GetUnits() ? UnitConverter::ConvertUnits(units.us, units.si, stored)
-                                     : stored;
-}
-
-double ToStored(double shown, const FieldUnits& units) {
-  return EKorvaneProject::GetUnits() ? UnitConverter::ConvertUnits(units.si, units.us, shown)
-                                     : shown;
-}
-
-QString UnitLabel(const FieldUnits& units) {
-  return QStringLiteral("(%1)").arg(
-      QString::fromUtf8(EKorvaneProject::GetUnits() ? units.si : units.us));
+QString UnitLabel(const DisplayUnit& unit) {
+  return QStringLiteral("(%1)").arg(QString::fromStdString(ShownUnits(unit)));
 }
 
 // Lengths, flows, heads and coefficients are never negative.
@@ -158,10 +138,10 @@ void CDlgWeirCalculator::OnInitDialog() {
   }
   // Only the result fields change; a refusal shows the engine's message.
   m_weir.Compute();
-  m_lengthUnits->setText(UnitLabel(kLengthUnits));
-  m_headUnits->setText(UnitLabel(kLengthUnits));
-  m_flowUnits->setText(UnitLabel(kFlowUnits));
-  m_length->SetValue(ToShown(m_weir.GetLength(), kLengthUnits), kDecimals);
+  m_lengthUnits->setText(UnitLabel(DisplayUnits::kLength));
+  m_headUnits->setText(UnitLabel(DisplayUnits::kLength));
+  m_flowUnits->setText(UnitLabel(DisplayUnits::kFlow));
+  m_fields.Show(*m_length, m_weir.GetLength(), DisplayUnits::kLength, kDecimals);
   ShowResults();
   ShowCoeff();
   for (int type = 0; type < WeirCalcs::kNumWeirTypes; ++type) {
@@ -175,21 +155,20 @@ void CDlgWeirCalculator::OnInitDialog() {
 }
 
 void CDlgWeirCalculator::ShowResults() {
-  m_flow->SetValue(ToShown(m_weir.GetFlow(), kFlowUnits), kDecimals);
-  m_head->SetValue(ToShown(m_weir.GetHead(), kLengthUnits), kDecimals);
+  m_fields.Show(*m_flow, m_weir.GetFlow(), DisplayUnits::kFlow, kDecimals);
+  m_fields.Show(*m_head, m_weir.GetHead(), DisplayUnits::kLength, kDecimals);
 }
 
 // In U.S. customary units the coefficient shows the decimals it has (3.1, 3.367).
 void CDlgWeirCalculator::ShowCoeff() {
-  m_coeff->SetValue(ToShown(m_weir.GetCoeff(), kCoeffUnits),
-                    EKorvaneProject::GetUnits() ? kDecimals : -1);
+  m_fields.Show(*m_coeff, m_weir.GetCoeff(), kCoeffUnits, ShowsSI() ? kDecimals : -1);
 }
 
 void CDlgWeirCalculator::ReadFields() {
-  m_weir.SetFlow(ToStored(m_flow->GetValue(), kFlowUnits));
-  m_weir.SetHead(ToStored(m_head->GetValue(), kLengthUnits));
-  m_weir.SetLength(ToStored(m_length->GetValue(), kLengthUnits));
-  m_weir.SetCoeff(ToStored(m_coeff->GetValue(), kCoeffUnits));
+  m_weir.SetFlow(m_fields.Value(*m_flow, DisplayUnits::kFlow, m_weir.GetFlow()));
+  m_weir.SetHead(m_fields.Value(*m_head, DisplayUnits::kLength, m_weir.GetHead()));
+  m_weir.SetLength(m_fields.Value(*m_length, DisplayUnits::kLength, m_weir.GetLength()));
+  m_weir.SetCoeff(m_fields.Value(*m_coeff, kCoeffUnits, m_weir.GetCoeff()));
 }
 
 void CDlgWeirCalculator::OnCalculate() {
@@ -197,7 +176,7 @@ void CDlgWeirCalculator::OnCalculate() {
   // The type is not applied again: an entered coefficient is computed with as it is.
   m_weir.Compute();
   ShowResults();
-  m_length->SetValue(ToShown(m_weir.GetLength(), kLengthUnits), kDecimals);
+  m_fields.Show(*m_length, m_weir.GetLength(), DisplayUnits::kLength, kDecimals);
   UpdateControlStates();
 }
 

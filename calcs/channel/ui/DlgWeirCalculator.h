@@ -6,6 +6,7 @@
 #pragma once
 
 #include "calcs/channel/WeirCalcs.h"
+#include "kit/TypedFields.h"
 #include "tavikutil/DialogTavik.h"
 
 class CEditTavikFloat;
@@ -58,6 +59,7 @@ class CDlgWeirCalculator : public CDialogTavik {
   void UpdateControlStates();
 
   WeirCalcs::EWeirCalcs m_weir;
+  CTypedFields m_fields;
   QComboBox* m_typeList = nullptr;
   QLabel* m_lengthLabel = nullptr;
   QLabel* m_lengthUnits = nullptr;

@@ -63,8 +63,6 @@ void CDlgRunCompHydrographs::BuildControls() {
   m_duration = AddUnitField(grid, 2, nullptr, kDurationId, 0, DisplayUnits::kNone);
   m_durationLabel = MakeDialogLabel("Storm Duration (min)", group, kDurationLabelId);
   grid->addWidget(m_durationLabel, 2, 2);
-  m_typedFields.Watch(m_recession);
-  m_typedFields.Watch(m_duration);
 
   LayOutWithOkCancel(this, group);
   auto* buttons = findChild<QDialogButtonBox*>();

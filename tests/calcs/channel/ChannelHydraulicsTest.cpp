@@ -303,17 +303,31 @@ TEST(ChannelSolve, UnlistedTypeAndSolveForComputeNothing) {
   EXPECT_EQ(channel.GetFlowArea(), 0.0);
 }
 
-TEST(ChannelRootFinder, ReturnsTheLowerBoundWhenItHitsTheTarget) {
+TEST(ChannelRootFinder, ReturnsTheLowerBoundWhenItHitsTheTargetAndFailsWithoutABracket) {
   const EChannelCalcs channel;
   const auto identity = [](double x, double& f, double& df, const EChannelCalcs&) {
     f = x;
     df = 1.0;
   };
   MessageCollector messages;
-  EXPECT_EQ(channel.NewtonRaphson(identity, 0.005, 10.0, 0.0005, 0.005, false), 0.005);
-  EXPECT_NEAR(channel.NewtonRaphson(identity, 0.005, 10.0, 0.0005, 3.0, false), 3.0, 0.0005);
+  double root = 0.0;
+  EXPECT_TRUE(channel.NewtonRaphson(identity, 0.005, 10.0, 0.0005, 0.005, root, false));
+  EXPECT_EQ(root, 0.005);
+  EXPECT_TRUE(channel.NewtonRaphson(identity, 0.005, 10.0, 0.0005, 3.0, root, false));
+  EXPECT_NEAR(root, 3.0, 0.0005);
   EXPECT_TRUE(messages.Messages().empty());
-  channel.NewtonRaphson(identity, 0.005, 10.0, 0.0005, 20.0, false);
+  EXPECT_FALSE(channel.NewtonRaphson(identity, 0.005, 10.0, 0.0005, 20.0, root, false));
+  ASSERT_FALSE(messages.Messages().empty());
+  EXPECT_EQ(messages.Messages()[0].text, "Root must be bracketed in NewtonRaphson");
+}
+
+// 1e20 cfs is carried by no depth of the trapezoid: the solve fails, its depth is 0.
+TEST(ChannelRootFinder, AFlowNoDepthCarriesFailsTheSolve) {
+  EChannelCalcs channel = ReferenceChannel(0);
+  channel.SetFlow(1e20);
+  MessageCollector messages;
+  EXPECT_FALSE(channel.Calculate(false));
+  EXPECT_EQ(channel.GetChannelDepth(), 0.0);
   ASSERT_FALSE(messages.Messages().empty());
   EXPECT_EQ(messages.Messages()[0].text, "Root must be bracketed in NewtonRaphson");
 }

@@ -402,3 +402,125 @@ TEST_F(ChannelDialogTest, OpenDialogOnAChannelSavesOnlyAfterOk) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string StatusText(const QWidget* dialog) {
+  return Find<QLabel>(dialog, CDlgChannelCalculations::kStatus)->text().toStdString();
+}
+
+std::string BoxText(const QWidget* dialog, int id) {
+  return Find<CEditTavikFloat>(dialog, id)->text().toStdString();
+}
+
+// No depth carries 1e20 cfs: the grid keeps its heading alone, the depth box is empty
+// (not the last iterate), the flow stays and the status line says what failed beside the
+// engine's message.
+TEST_F(ChannelDialogTest, AFailedSolveShowsNoResults) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  TestSupport::MessageCollector messages;
+  CDlgChannelCalculations dialog(index, nullptr);
+  dialog.show();
+  EnterReferenceTrapezoid(&dialog);
+  Click(&dialog, CDlgChannelCalculations::kCalculate);
+  ASSERT_GT(Grid(&dialog).GetRowCount(), 1);
+  Type(&dialog, CDlgChannelCalculations::kFlow, "1e20");
+  const std::string flowText = BoxText(&dialog, CDlgChannelCalculations::kFlow);
+  Click(&dialog, CDlgChannelCalculations::kCalculate);
+  EXPECT_EQ(Grid(&dialog).GetRowCount(), 1);
+  EXPECT_EQ(BoxText(&dialog, CDlgChannelCalculations::kDepth), "");
+  EXPECT_EQ(BoxText(&dialog, CDlgChannelCalculations::kFlow), flowText);
+  EXPECT_EQ(dialog.WorkingCopy().GetFlow(), 1e20);
+  EXPECT_EQ(StatusText(&dialog),
+            "No depth of this channel carries the flow entered. (Root must be bracketed in "
+            "NewtonRaphson)");
+  ASSERT_FALSE(messages.Messages().empty());
+  EXPECT_EQ(messages.Messages()[0].text, "Root must be bracketed in NewtonRaphson");
+  SaveScreenshot(dialog, "channel_dialog_failed_solve.png");
+
+  // A flow that is carried computes again and clears the status line.
+  Type(&dialog, CDlgChannelCalculations::kFlow, "50");
+  Click(&dialog, CDlgChannelCalculations::kCalculate);
+  EXPECT_EQ(Grid(&dialog).GetRowCount(), 15);
+  EXPECT_EQ(StatusText(&dialog), "");
+}
+
+TEST_F(ChannelDialogTest, ACrossSectionWithoutPointsAsksForThemInsteadOfComputing) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  auto* channel = EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL);
+  channel->SetChannelType(ChannelCalcs::CROSS_SECTION);
+  channel->SetLongSlope(0.01);
+  channel->SetFlow(20.0);
+  channel->GetCrossSection().pointCount = 0;
+  TestSupport::MessageCollector messages;
+  CDlgChannelCalculations dialog(index, nullptr);
+  dialog.show();
+  Click(&dialog, CDlgChannelCalculations::kCalculate);
+  EXPECT_EQ(Grid(&dialog).GetRowCount(), 1);
+  EXPECT_EQ(BoxText(&dialog, CDlgChannelCalculations::kDepth), "");
+  EXPECT_EQ(StatusText(&dialog), "Define the cross section's points first.");
+}
+
+// Commands disabled by an input out of range: the status line names the input.
+TEST_F(ChannelDialogTest, DisabledCommandsNameTheInputOutOfRange) {
+  struct Case {
+    const char* typed;
+    int id;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"0", CDlgChannelCalculations::kSlope, "Enter a longitudinal slope greater than zero."},
+      {"0", CDlgChannelCalculations::kFlow, "Enter a flow greater than zero."},
+      {"0", CDlgChannelCalculations::kMannings, "Enter a Manning's roughness greater than zero."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+    CDlgChannelCalculations dialog(index, nullptr);
+    dialog.show();
+    EnterReferenceTrapezoid(&dialog);
+    EXPECT_EQ(StatusText(&dialog), "");
+    Type(&dialog, c.id, c.typed);
+    EXPECT_FALSE(Enabled(&dialog, CDlgChannelCalculations::kCalculate));
+    EXPECT_EQ(StatusText(&dialog), c.status);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+bool LooksReadOnly(const CEditTavikFloat& box) {
+  return box.isReadOnly() && box.palette().color(QPalette::Base) ==
+                                 box.parentWidget()->palette().color(QPalette::Window);
+}
+
+// The solved depth shows the field's 3 decimals after Calculate and after a later edit;
+// the box of the quantity solved for looks read-only, the given one does not.
+TEST_F(ChannelDialogTest, TheFlowAndDepthBoxesShowTheirPrecision) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  CDlgChannelCalculations dialog(index, nullptr);
+  dialog.show();
+  EnterReferenceTrapezoid(&dialog);
+  Click(&dialog, CDlgChannelCalculations::kCalculate);
+  const auto* depth = Find<CEditTavikFloat>(&dialog, CDlgChannelCalculations::kDepth);
+  const auto* flow = Find<CEditTavikFloat>(&dialog, CDlgChannelCalculations::kFlow);
+  EXPECT_EQ(depth->text().toStdString(), "1.144");
+  EXPECT_EQ(flow->text().toStdString(), "50.000");
+  EXPECT_TRUE(LooksReadOnly(*depth));
+  EXPECT_FALSE(LooksReadOnly(*flow));
+  Type(&dialog, CDlgChannelCalculations::kMannings, "0.015");
+  EXPECT_EQ(depth->text().toStdString(), "1.144");
+
+  // Depth given: the computed flow shows 3 decimals and its box is the read-only one.
+  Click(&dialog, CDlgChannelCalculations::kEnterDepth);
+  Type(&dialog, CDlgChannelCalculations::kDepth, "1.5");
+  Click(&dialog, CDlgChannelCalculations::kCalculate);
+  const std::string flowText = flow->text().toStdString();
+  ASSERT_NE(flowText.find('.'), std::string::npos);
+  EXPECT_EQ(flowText.size() - flowText.find('.') - 1, 3u) << flowText;
+  EXPECT_TRUE(LooksReadOnly(*flow));
+  EXPECT_FALSE(LooksReadOnly(*depth));
+}
+
+}  // namespace
