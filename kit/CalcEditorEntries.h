@@ -44,6 +44,37 @@ bool EditHeldCalc(Calc& calc, QWidget* parent) {
   return true;
 }
 
+// Dialogs that write back to the project themselves are built from a calculator, its
+// position in the project (-1 for one the caller holds) and a parent window, and hand
+// their edited calculator back through WorkingCopy.
+
+// The project's calculator of the type at the index (-1 for the current one); the dialog
+// writes it back after OK. An index that names no such calculator opens nothing.
+template <typename Calc, typename Dialog>
+bool EditIndexedProjectCalc(int index, int typeId, QWidget* parent) {
+  if (index == -1) {
+    index = KorvaneProject::EKorvaneProject::GetCurrentCalcIndex();
+  }
+  Calc* projectCalc = KorvaneProject::EKorvaneProject::GetCalc<Calc>(index, typeId);
+  if (projectCalc == nullptr) {
+    return false;
+  }
+  Dialog dialog(*projectCalc, index, parent);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+// A calculator held by the caller, edited without a project position and copied back
+// whole after OK.
+template <typename Calc, typename Dialog>
+bool EditHeldCalcWithoutIndex(Calc& calc, QWidget* parent) {
+  Dialog dialog(calc, -1, parent);
+  if (dialog.exec() != QDialog::Accepted) {
+    return false;
+  }
+  calc = dialog.WorkingCopy();
+  return true;
+}
+
 // The batch mode's dialog kind 0 of the project's calculator of the type at the index:
 // edit edits a copy, which is written back only after OK. Any other kind, or an index
 // without such a calculator, opens nothing.

@@ -297,8 +297,8 @@ TEST_P(CulvertAssessmentEdgeTest, PrintsWhatTheCaseCallsFor) {
     ASSERT_GE(lines.size(), last.size());
     EXPECT_EQ(std::vector<std::string>(lines.end() - last.size(), lines.end()), last);
   }
-  for (const std::string& piece : c.traced) {
-    EXPECT_NE(trace.find(piece), std::string::npos) << piece;
+  for (const std::string& fragment : c.traced) {
+    EXPECT_NE(trace.find(fragment), std::string::npos) << fragment;
   }
   EXPECT_EQ(ReportTest::CountOccurrences(trace, "DrawImageXY"), c.images);
 }

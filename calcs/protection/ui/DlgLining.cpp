@@ -18,6 +18,7 @@
 #include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
+#include "kit/CalcEditorEntries.h"
 #include "kit/DialogButtons.h"
 #include "kit/DisplayUnits.h"
 #include "kit/GridRowHelpers.h"
@@ -262,13 +263,6 @@ void KeepManningsOrder(LiningCalcs::ELiningRECP& product, const std::string& cap
 }
 
 }  // namespace
-
-int ResolveLiningIndex(int index) {
-  if (index == -1) {
-    index = EKorvaneProject::GetCurrentCalcIndex();
-  }
-  return LiningCalcAt(index) != nullptr ? index : -1;
-}
 
 CDlgLining::CDlgLining(const ELiningCalcs& calc, int index, QWidget* parent)
     : CDialogTavik(4564, parent),
@@ -888,13 +882,8 @@ void CDlgLining::reject() {
 }  // namespace LiningDlg
 
 bool EditLiningCalc(int index, QWidget* parent) {
-  const int resolved = LiningDlg::ResolveLiningIndex(index);
-  if (resolved < 0) {
-    return false;
-  }
-  LiningDlg::CDlgLining dialog(*EKorvaneProject::GetCalc<ELiningCalcs>(resolved, ZovCalcs::LINING),
-                               resolved, parent);
-  return dialog.exec() == QDialog::Accepted;
+  return CalcEditorEntries::EditIndexedProjectCalc<ELiningCalcs, LiningDlg::CDlgLining>(
+      index, ZovCalcs::LINING, parent);
 }
 
 bool EditCurrentLiningCalc(QWidget* parent) {
@@ -902,12 +891,8 @@ bool EditCurrentLiningCalc(QWidget* parent) {
 }
 
 bool EditEmbeddedLiningCalc(ELiningCalcs& calc, QWidget* parent) {
-  LiningDlg::CDlgLining dialog(calc, -1, parent);
-  if (dialog.exec() != QDialog::Accepted) {
-    return false;
-  }
-  calc = dialog.WorkingCopy();
-  return true;
+  return CalcEditorEntries::EditHeldCalcWithoutIndex<ELiningCalcs, LiningDlg::CDlgLining>(calc,
+                                                                                          parent);
 }
 
 bool EditLiningInBatch(int index, int dialogKind) {

@@ -96,10 +96,6 @@ class CDlgLining : public CDialogTavik {
   bool m_refillPending = false;
 };
 
-// The project index of the lining analysis that an editor asked for index would edit
-// (-1 standing for the current analysis); -1 when there is none.
-int ResolveLiningIndex(int index);
-
 }  // namespace LiningDlg
 
 // Edits the project's lining analysis at the index (-1: the current one); true after OK.

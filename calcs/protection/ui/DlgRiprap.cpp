@@ -20,6 +20,7 @@
 #include "calcs/protection/ui/ParameterGridPage.h"
 #include "calcs/protection/ui/RiprapGridUnits.h"
 #include "core/KorvaneProject.h"
+#include "kit/CalcEditorEntries.h"
 #include "kit/DialogButtons.h"
 #include "kit/GridRowHelpers.h"
 #include "tavikutil/ControlId.h"
@@ -65,13 +66,6 @@ int EntryOf(const std::vector<std::string>& list, const std::string& text) {
 }
 
 }  // namespace
-
-int ResolveRiprapIndex(int index) {
-  if (index == -1) {
-    index = EKorvaneProject::GetCurrentCalcIndex();
-  }
-  return RiprapCalcAt(index) != nullptr ? index : -1;
-}
 
 CDlgRiprap::CDlgRiprap(const ERiprapCalcs& calc, int index, QWidget* parent)
     : CDialogTavik(4567, parent),
@@ -718,13 +712,8 @@ void CDlgRiprap::reject() {
 }  // namespace RiprapDlg
 
 bool EditRiprapCalc(int index, QWidget* parent) {
-  const int resolved = RiprapDlg::ResolveRiprapIndex(index);
-  if (resolved < 0) {
-    return false;
-  }
-  RiprapDlg::CDlgRiprap dialog(*EKorvaneProject::GetCalc<ERiprapCalcs>(resolved, ZovCalcs::RIPRAP),
-                               resolved, parent);
-  return dialog.exec() == QDialog::Accepted;
+  return CalcEditorEntries::EditIndexedProjectCalc<ERiprapCalcs, RiprapDlg::CDlgRiprap>(
+      index, ZovCalcs::RIPRAP, parent);
 }
 
 bool EditCurrentRiprapCalc(QWidget* parent) {
@@ -732,10 +721,6 @@ bool EditCurrentRiprapCalc(QWidget* parent) {
 }
 
 bool EditEmbeddedRiprapCalc(ERiprapCalcs& calc, QWidget* parent) {
-  RiprapDlg::CDlgRiprap dialog(calc, -1, parent);
-  if (dialog.exec() != QDialog::Accepted) {
-    return false;
-  }
-  calc = dialog.WorkingCopy();
-  return true;
+  return CalcEditorEntries::EditHeldCalcWithoutIndex<ERiprapCalcs, RiprapDlg::CDlgRiprap>(calc,
+                                                                                          parent);
 }

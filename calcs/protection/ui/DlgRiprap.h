@@ -136,10 +136,6 @@ class CDlgRiprap : public CDialogTavik {
   CWrittenEditWatch m_edits;
 };
 
-// The project index of the riprap analysis that an editor asked for index would edit
-// (-1 standing for the current analysis); -1 when there is none.
-int ResolveRiprapIndex(int index);
-
 }  // namespace RiprapDlg
 
 // Edits the project's riprap analysis at the index (-1: the current one); true after OK.
