@@ -29,6 +29,7 @@ TEST_F(BusyHookTest, OnlyTheInterfaceThreadsGuardsShowTheWaitCursor) {
   ASSERT_EQ(QApplication::overrideCursor(), nullptr);
   std::promise<void> workerBusy;
   std::promise<void> guiBusy;
+  std::promise<void> workerIdle;
   std::promise<void> guiDone;
   std::thread worker([&] {
     {
@@ -36,6 +37,7 @@ TEST_F(BusyHookTest, OnlyTheInterfaceThreadsGuardsShowTheWaitCursor) {
       workerBusy.set_value();
       guiBusy.get_future().wait();
     }
+    workerIdle.set_value();
     guiDone.get_future().wait();
   });
   workerBusy.get_future().wait();
@@ -46,7 +48,7 @@ TEST_F(BusyHookTest, OnlyTheInterfaceThreadsGuardsShowTheWaitCursor) {
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     guiBusy.set_value();
     // The worker's guard ends while the interface thread's still runs.
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    workerIdle.get_future().wait();
     EXPECT_NE(QApplication::overrideCursor(), nullptr);
   }
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);

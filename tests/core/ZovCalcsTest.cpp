@@ -176,7 +176,8 @@ TEST(MessageReporterTest, ThreadSinkTakesOnlyItsOwnThreadsMessages) {
   });
   worker.join();
   ShowMessageBox("on the main thread");
-  EXPECT_EQ(collected, std::vector<std::string>({"Please specify a scale for the picture", "second"}));
+  EXPECT_EQ(collected,
+            std::vector<std::string>({"Please specify a scale for the picture", "second"}));
   ASSERT_EQ(process.Messages().size(), 1u);
   EXPECT_EQ(process.Messages()[0].text, "on the main thread");
   // After the guard the worker's thread would use the process-wide sink again.

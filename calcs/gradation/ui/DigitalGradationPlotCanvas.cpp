@@ -43,8 +43,7 @@ cv::Point ToCvPoint(const QPoint& point) {
 
 }  // namespace
 
-DigitalGradationPlotCanvas::DigitalGradationPlotCanvas(EDigitalGradationCalc* calc,
-                                                       QWidget* parent)
+DigitalGradationPlotCanvas::DigitalGradationPlotCanvas(EDigitalGradationCalc* calc, QWidget* parent)
     : QWidget(parent), m_calc(calc) {
   // A grabbed end of the scale line follows the mouse without a button held.
   setMouseTracking(true);
@@ -70,8 +69,7 @@ void DigitalGradationPlotCanvas::ShowStep(int mode) {
     m_lineVisible = true;
   }
   // A line never placed starts over the lower part of the photograph.
-  if (m_firstImage.x <= 0 && m_firstImage.y <= 0 && m_secondImage.x <= 0 &&
-      m_secondImage.y <= 0) {
+  if (m_firstImage.x <= 0 && m_firstImage.y <= 0 && m_secondImage.x <= 0 && m_secondImage.y <= 0) {
     const int w = m_image.width();
     const int h = m_image.height();
     m_firstImage = {static_cast<int>(0.1 * w), static_cast<int>(0.75 * h)};
@@ -300,8 +298,9 @@ void DigitalGradationPlotCanvas::ClickScaleLine(const QPoint& point) {
     // This click drops the end, on the image's pixel grid.
     (m_firstGrabbed ? m_firstImage : m_secondImage) = ToCvPoint(ClientToImage(point));
     m_firstGrabbed = m_secondGrabbed = false;
-    ShowStatus("Click on either end of scale line to resize, or click anywhere to set the first "
-               "point.");
+    ShowStatus(
+        "Click on either end of scale line to resize, or click anywhere to set the first "
+        "point.");
   } else if (near(FirstClient())) {
     m_grabbedClient = FirstClient();
     m_firstGrabbed = true;

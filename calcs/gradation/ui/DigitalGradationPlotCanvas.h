@@ -63,8 +63,18 @@ class DigitalGradationPlotCanvas : public QWidget {
 
  private:
   // The parts of the crop box that a press can take: none, the inside, or a handle.
-  enum CropPart { kNoPart, kInside, kLeft, kTop, kRight, kBottom, kTopLeft, kTopRight,
-                  kBottomLeft, kBottomRight };
+  enum CropPart {
+    kNoPart,
+    kInside,
+    kLeft,
+    kTop,
+    kRight,
+    kBottom,
+    kTopLeft,
+    kTopRight,
+    kBottomLeft,
+    kBottomRight
+  };
 
   void ShowStatus(const std::string& text) const;
   void ClickScaleLine(const QPoint& point);

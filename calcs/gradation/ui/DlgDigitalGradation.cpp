@@ -1,9 +1,9 @@
 #include "calcs/gradation/ui/DlgDigitalGradation.h"
 
 #include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "calcs/gradation/ui/DigitalGradationPlotCanvas.h"
 #include "calcs/gradation/ui/NumberEntryDlg.h"
@@ -60,9 +61,9 @@ const char* const kViews[] = {"Set Scale",
                               "Ellipses",
                               "Results"};
 // The stage each view shows; the resized image has no view of its own.
-constexpr int kViewStages[] = {PHOTO,     TILT_CORRECTED,        CROPPED,     GREY,
-                               MEDIAN,    BACKGROUND_SUBTRACTED, THRESHOLDED, WATERSHED,
-                               SHAPE_OUTLINES, SHAPE_ELLIPSES,   RESULTS};
+constexpr int kViewStages[] = {PHOTO,          TILT_CORRECTED,        CROPPED,     GREY,
+                               MEDIAN,         BACKGROUND_SUBTRACTED, THRESHOLDED, WATERSHED,
+                               SHAPE_OUTLINES, SHAPE_ELLIPSES,        RESULTS};
 
 const char kScaleLength[] = "Scale Line Length";
 const char kAutoResize[] = "Automate Resizing";
@@ -301,9 +302,8 @@ void CDlgDigitalGradation::FillParameterGrid() {
   }
   grid.setColumnWidth(1, kValueColumnWidth);
   grid.setColumnWidth(2, kUnitColumnWidth);
-  const int frame = 2 * grid.frameWidth() + grid.verticalHeader()->width();
-  grid.setColumnWidth(0, std::max(kValueColumnWidth, grid.width() - frame - kValueColumnWidth -
-                                                         kUnitColumnWidth));
+  // The labels take the rest of the width.
+  grid.horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   if (m_focusRow < rows) {
     grid.SetFocusCell(m_focusRow, 1);
   }

@@ -98,7 +98,8 @@ void PhotoComputation::PostProgress() {
     return;
   }
   m_pending.posted = true;
-  QMetaObject::invokeMethod(this, [this] { DeliverProgress(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { DeliverProgress(); }, Qt::QueuedConnection);
 }
 
 void PhotoComputation::DeliverProgress() {

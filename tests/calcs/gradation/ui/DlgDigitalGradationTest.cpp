@@ -239,16 +239,17 @@ TEST_P(PhotoSetupTest, ReferencePhotographGivesTheDrawnSizes) {
   std::vector<std::string> transects;
   std::string viewButton;
   AnswerWhenShown<WolmanCountDlg::ParticleCountDlg::CDlgParticleCount>([&](auto* count) {
-    auto* list = qobject_cast<QListWidget*>(FindControl(
-        count, WolmanCountDlg::ParticleCountDlg::CDlgParticleCount::kTransectListId));
+    auto* list = qobject_cast<QListWidget*>(
+        FindControl(count, WolmanCountDlg::ParticleCountDlg::CDlgParticleCount::kTransectListId));
     for (int i = 0; list != nullptr && i < list->count(); ++i) {
       transects.push_back(list->item(i)->text().toStdString());
     }
-    viewButton = qobject_cast<QPushButton*>(
-                     FindControl(count, WolmanCountDlg::ParticleCountDlg::CDlgParticleCount::
-                                            kEditTransectId))
-                     ->text()
-                     .toStdString();
+    viewButton =
+        qobject_cast<QPushButton*>(
+            FindControl(count,
+                        WolmanCountDlg::ParticleCountDlg::CDlgParticleCount::kEditTransectId))
+            ->text()
+            .toStdString();
     PressButton(*count, QDialogButtonBox::Ok);
   });
   dialog->ChooseView(kResultsView);
@@ -330,10 +331,11 @@ TEST_P(PhotoSetupTest, BrowseTakesTheWholeNewPhotograph) {
   EXPECT_EQ(crop.right, 300);
   EXPECT_EQ(crop.bottom, 200);
   EXPECT_EQ(dialog->Calc().GetStageCount(), 0);
-  EXPECT_EQ(qobject_cast<QLineEdit*>(FindControl(dialog.get(), CDlgDigitalGradation::kCurrentFileId))
-                ->text()
-                .toStdString(),
-            other);
+  EXPECT_EQ(
+      qobject_cast<QLineEdit*>(FindControl(dialog.get(), CDlgDigitalGradation::kCurrentFileId))
+          ->text()
+          .toStdString(),
+      other);
 }
 
 TEST_P(PhotoSetupTest, CancelLeavesTheCallersAnalysis) {
@@ -366,7 +368,8 @@ TEST_P(PhotoSetupTest, StagesAreComputedOnAWorker) {
   calc.m_rollingBallRadius = GrainPhotos::kReferenceBallRadius;
   auto dialog = Open(calc);
   std::vector<std::string> status;
-  auto* field = qobject_cast<QLineEdit*>(FindControl(dialog.get(), CDlgDigitalGradation::kStatusId));
+  auto* field =
+      qobject_cast<QLineEdit*>(FindControl(dialog.get(), CDlgDigitalGradation::kStatusId));
   QObject::connect(field, &QLineEdit::textChanged,
                    [&](const QString& text) { status.push_back(text.toStdString()); });
   std::vector<bool> busyOnInterfaceThread;
@@ -397,11 +400,10 @@ TEST_P(PhotoSetupTest, StagesAreComputedOnAWorker) {
   EXPECT_GT(ticks, 3);
   ASSERT_FALSE(busyOnInterfaceThread.empty());
   EXPECT_EQ(busyOnInterfaceThread.front(), false);
-  const std::vector<std::string> steps = {"Correcting For Tilt",    "Cropping",
-                                          "Converting to 8-Bit",    "Applying Median Filter",
-                                          "Subtracting Background", "Thresholding",
-                                          "Watershedding",          "Generating Polygons",
-                                          "Generating Ellipses"};
+  const std::vector<std::string> steps = {
+      "Correcting For Tilt",    "Cropping",     "Converting to 8-Bit", "Applying Median Filter",
+      "Subtracting Background", "Thresholding", "Watershedding",       "Generating Polygons",
+      "Generating Ellipses"};
   auto next = status.begin();
   for (const std::string& step : steps) {
     next = std::find(next, status.end(), step);
@@ -422,13 +424,13 @@ TEST_P(PhotoSetupTest, StopKeepsThePreviousStages) {
   for (int stage = 0; stage <= DigitalGradationCalcs::SHAPE_ELLIPSES; ++stage) {
     before.push_back(dialog->Calc().GetStageImage(stage).clone());
   }
-  auto* field = qobject_cast<QLineEdit*>(FindControl(dialog.get(), CDlgDigitalGradation::kStatusId));
+  auto* field =
+      qobject_cast<QLineEdit*>(FindControl(dialog.get(), CDlgDigitalGradation::kStatusId));
   bool pressed = false;
   QObject::connect(field, &QLineEdit::textChanged, [&](const QString& text) {
     if (!pressed && text == QStringLiteral("Subtracting Background")) {
       pressed = true;
-      qobject_cast<QPushButton*>(FindControl(dialog.get(), CDlgDigitalGradation::kStopId))
-          ->click();
+      qobject_cast<QPushButton*>(FindControl(dialog.get(), CDlgDigitalGradation::kStopId))->click();
     }
   });
   dialog->ChooseView(kEllipsesView);
@@ -444,7 +446,8 @@ TEST_P(PhotoSetupTest, StopKeepsThePreviousStages) {
   }
   EXPECT_EQ(field->text().toStdString(), "Calculation Cancelled");
   EXPECT_EQ(dialog->ViewIndex(), kMedianView);
-  auto* views = qobject_cast<QListWidget*>(FindControl(dialog.get(), CDlgDigitalGradation::kViewListId));
+  auto* views =
+      qobject_cast<QListWidget*>(FindControl(dialog.get(), CDlgDigitalGradation::kViewListId));
   EXPECT_EQ(views->currentRow(), kMedianView);
   EXPECT_TRUE(dialog->Grid()->isEnabled());
 }

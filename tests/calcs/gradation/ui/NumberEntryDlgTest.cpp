@@ -38,8 +38,8 @@ TEST_F(NumberEntryTest, OkHandsBackTheTextTyped) {
   std::string prompt;
   std::string value;
   AnswerWith("12.5", true, &title, &prompt);
-  EXPECT_TRUE(PromptNumberEntry("Input Scale Line Length", "Please Enter a Scale Line Length",
-                                value));
+  EXPECT_TRUE(
+      PromptNumberEntry("Input Scale Line Length", "Please Enter a Scale Line Length", value));
   EXPECT_EQ(value, "12.5");
   EXPECT_EQ(title, "Input Scale Line Length");
   EXPECT_EQ(prompt, "Please Enter a Scale Line Length");
