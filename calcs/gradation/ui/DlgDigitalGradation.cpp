@@ -258,6 +258,7 @@ void CDlgDigitalGradation::OnInitDialog() {
   m_currentFile->setText(QString::fromUtf8(m_calc.m_photoPath.c_str()));
   SelectView(true);
   ShowCurrentView();
+  FillParameterGrid();
 }
 
 bool CDlgDigitalGradation::IsComputing() const {
@@ -340,7 +341,7 @@ void CDlgDigitalGradation::SelectView(bool keepIndex) {
   }
   SelectInList(m_view);
   if (!keepIndex) {
-    ShowCurrentView();
+    ShowViewAndRefill();
   }
 }
 
@@ -372,6 +373,10 @@ void CDlgDigitalGradation::ShowCurrentView() {
     m_canvas->ShowStep(stage);
     m_shownView = m_view;
   }
+}
+
+void CDlgDigitalGradation::ShowViewAndRefill() {
+  ShowCurrentView();
   m_refill.Request(m_focusRow);
 }
 
@@ -434,7 +439,7 @@ void CDlgDigitalGradation::OnBrowse() {
     m_calc.SetPhoto(path, false);
   }
   m_currentFile->setText(QString::fromUtf8(path.c_str()));
-  ShowCurrentView();
+  ShowViewAndRefill();
 }
 
 void CDlgDigitalGradation::OnGridClick(int row, int /*column*/) {
@@ -449,7 +454,7 @@ void CDlgDigitalGradation::OnGridClick(int row, int /*column*/) {
   } else {
     return;
   }
-  ShowCurrentView();
+  ShowViewAndRefill();
 }
 
 void CDlgDigitalGradation::OnEndEditGrid(int row, int column) {
@@ -459,7 +464,7 @@ void CDlgDigitalGradation::OnEndEditGrid(int row, int column) {
   }
   if (StoreSetting(RowLabel(*m_grid, row), value)) {
     m_focusRow = row;
-    ShowCurrentView();
+    ShowViewAndRefill();
   }
 }
 

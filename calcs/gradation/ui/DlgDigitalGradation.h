@@ -84,6 +84,8 @@ class CDlgDigitalGradation : public CDialogTavik {
   void FillParameterGrid();
   // Shows the stage of the view, computing it on the worker when it is not computed yet.
   void ShowCurrentView();
+  // The same, and the grid refilled once the event that asked for it has ended.
+  void ShowViewAndRefill();
   // keepIndex false takes the list's selection as the view first.
   void SelectView(bool keepIndex);
   // Asks for the scale line's length and stores it; a cancelled or unusable entry

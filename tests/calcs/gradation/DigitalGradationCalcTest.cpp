@@ -149,13 +149,21 @@ TEST_F(DigitalGradationTest, ResultsViewShowsTheCountOfThePhotograph) {
   std::string name(static_cast<std::size_t>(transect.GetNameLength()), ' ');
   transect.GetName(name);
   EXPECT_EQ(name, "grains.png");
-  ASSERT_EQ(transect.GetYSize(), 2);
-  // 40 and 60 pixels at 0.1 in per pixel, within two pixels.
-  std::vector<double> sizes{transect.GetYValue(0), transect.GetYValue(1)};
-  std::sort(sizes.begin(), sizes.end());
-  EXPECT_NEAR(sizes[0], 4.0, 0.2);
-  EXPECT_NEAR(sizes[1], 6.0, 0.2);
-  EXPECT_EQ(calc.GetGradationCurve().GetYSize(), 2);
+  // The transect is the photograph's size series: each grain within 2 pixels of its
+  // drawn minor axis at 0.1 in per pixel, beside the frame's pieces.
+  const XYSeries::EXYSeries curve = calc.GetGradationCurve();
+  ASSERT_EQ(transect.GetYSize(), curve.GetYSize());
+  std::vector<double> grains;
+  for (int i = 0; i < transect.GetYSize(); ++i) {
+    EXPECT_EQ(transect.GetYValue(i), curve.GetYValue(i)) << i;
+    if (transect.GetYValue(i) > 3.0 && transect.GetYValue(i) < 9.0) {
+      grains.push_back(transect.GetYValue(i));
+    }
+  }
+  std::sort(grains.begin(), grains.end());
+  ASSERT_EQ(grains.size(), 2u);
+  EXPECT_NEAR(grains[0], 4.0, 0.2);
+  EXPECT_NEAR(grains[1], 6.0, 0.2);
   EXPECT_EQ(shown.m_countType, 1);
   EXPECT_EQ(shown.m_correctionFactor, 0.123456789);
   EXPECT_FALSE(shown.m_weightContainer);

@@ -383,8 +383,8 @@ TEST_P(PhotoSetupTest, StagesAreComputedOnAWorker) {
   QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
   timer.start(5);
   bool sawStop = false;
-  QObject::connect(field, &QLineEdit::textChanged, [&] {
-    if (dialog->IsComputing() && !sawStop) {
+  QObject::connect(field, &QLineEdit::textChanged, [&](const QString& text) {
+    if (dialog->IsComputing() && text == QStringLiteral("Thresholding")) {
       sawStop = FindControl(dialog.get(), CDlgDigitalGradation::kStopId)->isEnabled() &&
                 !dialog->Grid()->isEnabled();
       SaveScreenshot(*dialog,
