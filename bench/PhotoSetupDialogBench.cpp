@@ -8,32 +8,17 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
 #include <opencv2/core/utility.hpp>
 
+#include "bench/BenchGrainPhoto.h"
 #include "calcs/gradation/DigitalGradationCalc.h"
 #include "calcs/gradation/ui/DlgDigitalGradation.h"
 #include "core/MessageReporter.h"
 #include "tavikutil/ControlId.h"
-#include "verification/GrainPhotoGenerator.h"
 
 namespace {
-
-const std::string& PhotoPath() {
-  static const std::string path = [] {
-    const std::string file =
-        (std::filesystem::temp_directory_path() / "korvane_photo_setup_bench.jpg").string();
-    GrainPhotos::GrainPhotoSettings settings;
-    settings.width = 4000;
-    settings.height = 3000;
-    settings.seed = 17;
-    GrainPhotos::GrainPhotoGenerator(settings).Write(file);
-    return file;
-  }();
-  return path;
-}
 
 QApplication& Application() {
   static int argc = 1;
@@ -62,7 +47,7 @@ void BM_EventLoopGapDuringAnalysis(benchmark::State& state) {
   DigitalGradationCalcs::SetResultsViewHook(nullptr);
   double longestGap = 0.0;
   for (auto _ : state) {
-    DigitalGradationCalcs::CDlgDigitalGradation dialog(PhotoPath(), SetUpAnalysis());
+    DigitalGradationCalcs::CDlgDigitalGradation dialog(BenchGrainPhotoPath(), SetUpAnalysis());
     dialog.show();
     QApplication::processEvents();
     QElapsedTimer sinceTick;
@@ -88,7 +73,7 @@ void BM_StopLatency(benchmark::State& state) {
   cv::setNumThreads(2);
   double longestStop = 0.0;
   for (auto _ : state) {
-    DigitalGradationCalcs::CDlgDigitalGradation dialog(PhotoPath(), SetUpAnalysis());
+    DigitalGradationCalcs::CDlgDigitalGradation dialog(BenchGrainPhotoPath(), SetUpAnalysis());
     dialog.show();
     QApplication::processEvents();
     dialog.ChooseView(DigitalGradationCalcs::CDlgDigitalGradation::kLastView);
