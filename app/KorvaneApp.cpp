@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QThread>
 #include <set>
 #include <utility>
 
@@ -55,7 +56,11 @@ void SetUpApplication() {
           .toUtf8()
           .toStdString());
   xgSetMessageHandler([](const std::string& text) { ShowMessageBox(text); });
+  // The cursor belongs to the interface thread; a worker's computation leaves it alone.
   BusyCursor::SetBusyHook([](bool busy) {
+    if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+      return;
+    }
     if (busy) {
       QApplication::setOverrideCursor(Qt::WaitCursor);
     } else {

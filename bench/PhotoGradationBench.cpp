@@ -2,42 +2,25 @@
 // analysis with and without automatic resizing, and the rolling-ball background alone.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "bench/BenchGrainPhoto.h"
 #include "calcs/gradation/DigitalGradationCalc.h"
 #include "calcs/gradation/RollingBall.h"
 #include "core/MessageReporter.h"
-#include "verification/GrainPhotoGenerator.h"
 
 namespace {
-
-const std::string& PhotoPath() {
-  static const std::string path = [] {
-    const std::string file =
-        (std::filesystem::temp_directory_path() / "korvane_photo_bench.jpg").string();
-    // Packed grains with dark interstices under a lighting gradient, as a photograph of
-    // riprap looks, so that every step works on real particles.
-    GrainPhotos::GrainPhotoSettings settings;
-    settings.width = 4000;
-    settings.height = 3000;
-    settings.seed = 17;
-    GrainPhotos::GrainPhotoGenerator(settings).Write(file);
-    return file;
-  }();
-  return path;
-}
 
 void RunAnalysis(benchmark::State& state, bool autoResize) {
   cv::setNumThreads(2);
   const ZovCalcs::ScopedMessageSink quiet(
       [](const std::string&, unsigned, unsigned) { return ZovCalcs::MessageBox::kIdOk; });
   // The photograph is generated and written once, before the timing.
-  const std::string& path = PhotoPath();
+  const std::string& path = BenchGrainPhotoPath();
   for (auto _ : state) {
     DigitalGradationCalcs::EDigitalGradationCalc calc;
     calc.SetAutoResize(autoResize);
@@ -59,7 +42,7 @@ void BM_WholeAnalysisFullSize(benchmark::State& state) {
 void BM_Background(benchmark::State& state) {
   cv::setNumThreads(2);
   cv::Mat grey;
-  cv::cvtColor(cv::imread(PhotoPath()), grey, cv::COLOR_BGR2GRAY);
+  cv::cvtColor(cv::imread(BenchGrainPhotoPath()), grey, cv::COLOR_BGR2GRAY);
   cv::Mat negated;
   grey.convertTo(negated, CV_32F, -1.0, 0.0);
   // The analysis reuses its workspace; touching fresh buffers first would cost more than

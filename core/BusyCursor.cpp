@@ -5,33 +5,28 @@
 namespace BusyCursor {
 namespace {
 
-struct BusyState {
-  BusyHook hook;
-  int depth = 0;
-};
-
-BusyState& State() {
-  static BusyState state;
-  return state;
+BusyHook& Hook() {
+  static BusyHook hook;
+  return hook;
 }
+
+thread_local int t_depth = 0;
 
 }  // namespace
 
 void SetBusyHook(BusyHook hook) {
-  State().hook = std::move(hook);
+  Hook() = std::move(hook);
 }
 
 ScopedBusyCursor::ScopedBusyCursor() {
-  BusyState& state = State();
-  if (state.depth++ == 0 && state.hook) {
-    state.hook(true);
+  if (t_depth++ == 0 && Hook()) {
+    Hook()(true);
   }
 }
 
 ScopedBusyCursor::~ScopedBusyCursor() {
-  BusyState& state = State();
-  if (--state.depth == 0 && state.hook) {
-    state.hook(false);
+  if (--t_depth == 0 && Hook()) {
+    Hook()(false);
   }
 }
 

@@ -7,7 +7,9 @@
 
 namespace BusyCursor {
 
-// Called with true when the first guard starts and with false when the last one ends.
+// Called with true when a thread's first guard starts and with false when that thread's
+// last one ends, on that thread: guards nest per thread, so that a computation on a
+// worker never races with the interface thread's guards.
 using BusyHook = std::function<void(bool busy)>;
 
 // Replaces the process-wide hook; an empty hook removes it.

@@ -16,9 +16,14 @@ MessageSink& CurrentSink() {
   return sink;
 }
 
+thread_local MessageSink t_threadSink;
+
 }  // namespace
 
 int ShowMessageBox(const std::string& text, unsigned type, unsigned helpId) {
+  if (t_threadSink) {
+    return t_threadSink(text, type, helpId);
+  }
   return CurrentSink()(text, type, helpId);
 }
 
@@ -47,6 +52,13 @@ ScopedMessageRecorder::ScopedMessageRecorder()
 
 ScopedMessageRecorder::~ScopedMessageRecorder() {
   SetMessageSink(std::move(m_previous));
+}
+
+ScopedThreadMessageSink::ScopedThreadMessageSink(MessageSink sink)
+    : m_previous(std::exchange(t_threadSink, std::move(sink))) {}
+
+ScopedThreadMessageSink::~ScopedThreadMessageSink() {
+  t_threadSink = std::move(m_previous);
 }
 
 bool ReportError(const std::string& message) {

@@ -1,5 +1,7 @@
-// The engine's only way to show a message. Every call goes to one process-wide sink:
-// the program installs a message-box sink, batch runs and tests collect or print.
+// The engine's only way to show a message. A call goes to the sink of its own thread
+// when that thread installed one (a worker collects its messages for the interface
+// thread to show later); otherwise to one process-wide sink: the program installs a
+// message-box sink, batch runs and tests collect or print.
 #pragma once
 
 #include <functional>
@@ -60,6 +62,19 @@ class ScopedMessageRecorder {
 
  private:
   std::vector<std::string> m_texts;
+  MessageSink m_previous;
+};
+
+// Sends the calling thread's messages to the sink for the lifetime of the guard, then
+// puts the thread's previous sink (none, usually) back. Other threads are not affected.
+class ScopedThreadMessageSink {
+ public:
+  explicit ScopedThreadMessageSink(MessageSink sink);
+  ~ScopedThreadMessageSink();
+  ScopedThreadMessageSink(const ScopedThreadMessageSink&) = delete;
+  ScopedThreadMessageSink& operator=(const ScopedThreadMessageSink&) = delete;
+
+ private:
   MessageSink m_previous;
 };
 

@@ -219,6 +219,12 @@ bool EDigitalGradationCalc::ComputeData(int stage) {
   }
   m_progress.SetRange(m_stageCount, stage);
   while (m_stageCount < stage) {
+    if (m_progress.IsCancelRequested()) {
+      ReleaseImagesAfter(m_stageCount);
+      m_progress.ShowStatus("Calculation Cancelled");
+      m_progress.SetPosition(0);
+      return false;
+    }
     m_progress.SetPosition(m_stageCount);
     m_progress.ShowStatus(kStepStatus[m_stageCount]);
     if (!RunStep(m_stageCount)) {
@@ -400,12 +406,23 @@ cv::Mat EDigitalGradationCalc::GetViewImage(int stage) {
       return m_overlay;
     case RESULTS:
       if (m_resultsValid && GenerateResults() && ResultsView()) {
-        ResultsView()(m_results);
+        ResultsView()(ResultsCount());
       }
       return m_stages[SHAPE_ELLIPSES];
     default:
       return m_stages[stage];
   }
+}
+
+WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs EDigitalGradationCalc::ResultsCount() {
+  WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs count;
+  count.m_transects.assign(1, m_generator.GetSeries());
+  count.m_transects.front().SetName(m_generator.GetName());
+  m_results = count.m_transects.front();
+  count.m_countType = m_countType;
+  count.m_correctionFactor = m_correctionFactor;
+  count.m_weightContainer = m_weightContainer;
+  return count;
 }
 
 const cv::Mat& EDigitalGradationCalc::GetStageImage(int stage) const {

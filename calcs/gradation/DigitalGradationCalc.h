@@ -11,6 +11,7 @@
 
 #include <opencv2/core.hpp>
 
+#include "calcs/gradation/ParticleCountCalcs.h"
 #include "calcs/gradation/ParticleOutlines.h"
 #include "calcs/gradation/PhotoProgress.h"
 #include "calcs/gradation/RollingBall.h"
@@ -41,8 +42,10 @@ struct CropRect {
   int bottom = 0;
 };
 
-// The results view that a GUI installs: shown with the photograph's size series.
-using ResultsViewHook = std::function<void(const XYSeries::EXYSeries& sizes)>;
+// The results view that a GUI installs: shown with a particle count whose one transect
+// is the photograph's size series.
+using ResultsViewHook =
+    std::function<void(const WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs& count)>;
 void SetResultsViewHook(ResultsViewHook hook);
 
 // Float buffers of the background subtraction; a copy starts with none of its own.
@@ -75,7 +78,8 @@ class EDigitalGradationCalc {
   // callers that make their own images; false for an empty image.
   bool SetPhotoImage(const cv::Mat& photo);
   // Runs the steps up to stage k; false when a step fails (the stage count stays at the
-  // failed step and later stage images are released).
+  // failed step and later stage images are released). A progress sink that asks to
+  // cancel stops it before the next step in the same way, with "Calculation Cancelled".
   bool ComputeData(int stage);
   bool IsCalculated(int stage) const { return m_stageCount >= stage; }
   int GetStageCount() const { return m_stageCount; }
@@ -151,6 +155,8 @@ class EDigitalGradationCalc {
   bool GeneratePolygons();
   bool GenerateEllipses();
   bool GenerateResults();
+  // The count that the results view shows: the size series as its one transect.
+  WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs ResultsCount();
   void ReleaseImages();
   // Releases every image that the step and the steps after it make.
   void ReleaseImagesAfter(int step);

@@ -14,6 +14,9 @@ class IPhotoProgress {
   virtual void SetPosition(int position) = 0;
   virtual void Step() = 0;
   virtual void ShowStatus(const std::string& text) = 0;
+  // Asked before every step and inside long steps; true stops the computation. May be
+  // asked from the thread that computes.
+  virtual bool IsCancelRequested() const { return false; }
 };
 
 // Forwards to a sink while one is attached; does nothing otherwise.
@@ -47,6 +50,7 @@ class EProgressReporter {
       m_sink->ShowStatus(text);
     }
   }
+  bool IsCancelRequested() const { return m_sink != nullptr && m_sink->IsCancelRequested(); }
 
  private:
   IPhotoProgress* m_sink = nullptr;

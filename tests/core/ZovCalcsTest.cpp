@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "core/CalculatorRegistry.h"
 #include "core/CopyableCalc.h"
 #include "core/MessageReporter.h"
@@ -159,6 +161,29 @@ TEST(MessageReporterTest, SinkAnswersAndGuardRestoresThePreviousSink) {
   EXPECT_EQ(ShowMessageBox("Please enter a nonzero slope"), MessageBox::kIdOk);
   ASSERT_EQ(outer.Messages().size(), 1u);
   EXPECT_EQ(outer.Messages()[0].text, "Please enter a nonzero slope");
+}
+
+TEST(MessageReporterTest, ThreadSinkTakesOnlyItsOwnThreadsMessages) {
+  TestSupport::MessageCollector process;
+  std::vector<std::string> collected;
+  std::thread worker([&] {
+    const ScopedThreadMessageSink own([&](const std::string& text, unsigned, unsigned) {
+      collected.push_back(text);
+      return MessageBox::kIdCancel;
+    });
+    EXPECT_EQ(ShowMessageBox("Please specify a scale for the picture"), MessageBox::kIdCancel);
+    ShowMessageBox("second");
+  });
+  worker.join();
+  ShowMessageBox("on the main thread");
+  EXPECT_EQ(collected,
+            std::vector<std::string>({"Please specify a scale for the picture", "second"}));
+  ASSERT_EQ(process.Messages().size(), 1u);
+  EXPECT_EQ(process.Messages()[0].text, "on the main thread");
+  // After the guard the worker's thread would use the process-wide sink again.
+  std::thread after([] { ShowMessageBox("after"); });
+  after.join();
+  ASSERT_EQ(process.Messages().size(), 2u);
 }
 
 TEST(CalculatorRegistryTest, KnowsEveryKindAndItsBlockKeywords) {

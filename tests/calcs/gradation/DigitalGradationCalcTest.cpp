@@ -129,18 +129,84 @@ TEST_F(DigitalGradationTest, GrainsBecomeSizes) {
   EXPECT_EQ(series.GetXValue(2), 2.0);
 }
 
-TEST_F(DigitalGradationTest, ResultsViewShowsTheSizes) {
+TEST_F(DigitalGradationTest, ResultsViewShowsTheCountOfThePhotograph) {
   EDigitalGradationCalc calc = Scaled(Save("grains.png", GrainPhoto({40, 60})));
-  int shown = -1;
+  calc.SetCountType(1);
+  calc.m_correctionFactor = 0.123456789;
+  calc.m_weightContainer = false;
+  WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs shown;
+  int calls = 0;
   DigitalGradationCalcs::SetResultsViewHook(
-      [&shown](const XYSeries::EXYSeries& sizes) { shown = sizes.GetYSize(); });
+      [&](const WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs& count) {
+        shown = count;
+        ++calls;
+      });
   const cv::Mat view = calc.GetViewImage(DigitalGradationCalcs::RESULTS);
   DigitalGradationCalcs::SetResultsViewHook(nullptr);
-  EXPECT_EQ(shown, calc.GetGradationCurve().GetYSize());
-  EXPECT_GE(shown, 2);
+  EXPECT_EQ(calls, 1);
+  ASSERT_EQ(shown.m_transects.size(), 1u);
+  const XYSeries::EXYSeries& transect = shown.m_transects.front();
+  std::string name(static_cast<std::size_t>(transect.GetNameLength()), ' ');
+  transect.GetName(name);
+  EXPECT_EQ(name, "grains.png");
+  // The transect is the photograph's size series: each grain within 2 pixels of its
+  // drawn minor axis at 0.1 in per pixel, beside the frame's pieces.
+  const XYSeries::EXYSeries curve = calc.GetGradationCurve();
+  ASSERT_EQ(transect.GetYSize(), curve.GetYSize());
+  std::vector<double> grains;
+  for (int i = 0; i < transect.GetYSize(); ++i) {
+    EXPECT_EQ(transect.GetYValue(i), curve.GetYValue(i)) << i;
+    if (transect.GetYValue(i) > 3.0 && transect.GetYValue(i) < 9.0) {
+      grains.push_back(transect.GetYValue(i));
+    }
+  }
+  std::sort(grains.begin(), grains.end());
+  ASSERT_EQ(grains.size(), 2u);
+  EXPECT_NEAR(grains[0], 4.0, 0.2);
+  EXPECT_NEAR(grains[1], 6.0, 0.2);
+  EXPECT_EQ(shown.m_countType, 1);
+  EXPECT_EQ(shown.m_correctionFactor, 0.123456789);
+  EXPECT_FALSE(shown.m_weightContainer);
   EXPECT_EQ(view.data, calc.GetStageImage(DigitalGradationCalcs::SHAPE_ELLIPSES).data);
   // Without a hook nothing is shown, and the view is the same.
   EXPECT_EQ(calc.GetViewImage(DigitalGradationCalcs::RESULTS).size(), view.size());
+}
+
+// Asks to cancel from its query of the given number on (the first query is number 0).
+class CancellingSink : public StatusRecorder {
+ public:
+  explicit CancellingSink(int query) : m_query(query) {}
+  bool IsCancelRequested() const override { return m_queries++ >= m_query; }
+
+ private:
+  int m_query;
+  mutable int m_queries = 0;
+};
+
+TEST_F(DigitalGradationTest, CancelStopsBeforeTheNextStep) {
+  EDigitalGradationCalc calc = Scaled(Save("grains.png", GrainPhoto({40, 60})));
+  ASSERT_EQ(calc.GetStageCount(), 0);
+  // The query before step 5 cancels: steps 0 to 4 ran.
+  CancellingSink sink(5);
+  calc.SetProgressWindows(&sink);
+  EXPECT_FALSE(calc.ComputeData(11));
+  EXPECT_EQ(calc.GetStageCount(), 5);
+  EXPECT_EQ(sink.texts.back(), "Calculation Cancelled");
+  EXPECT_FALSE(calc.GetStageImage(DigitalGradationCalcs::MEDIAN).empty());
+  EXPECT_TRUE(calc.GetStageImage(DigitalGradationCalcs::BACKGROUND_SUBTRACTED).empty());
+  const cv::Mat median = calc.GetStageImage(DigitalGradationCalcs::MEDIAN);
+
+  // The computation goes on from there once nobody cancels.
+  StatusRecorder quiet;
+  calc.SetProgressWindows(&quiet);
+  EXPECT_TRUE(calc.ComputeData(11));
+  EXPECT_EQ(calc.GetStageCount(), 11);
+  EXPECT_EQ(calc.GetStageImage(DigitalGradationCalcs::MEDIAN).data, median.data);
+
+  // Without a sink nothing asks, and every step runs.
+  calc.DetachProgress();
+  EXPECT_TRUE(calc.ComputeData(11));
+  EXPECT_EQ(calc.GetStageCount(), 11);
 }
 
 TEST_F(DigitalGradationTest, DriverStatusTexts) {

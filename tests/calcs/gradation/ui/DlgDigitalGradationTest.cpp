@@ -1,0 +1,479 @@
+#include "calcs/gradation/ui/DlgDigitalGradation.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "calcs/gradation/DigitalGradationCalc.h"
+#include "calcs/gradation/ui/DigitalGradationPlotCanvas.h"
+#include "calcs/gradation/ui/DlgParticleCount.h"
+#include "calcs/gradation/ui/NumberEntryDlg.h"
+#include "core/BusyCursor.h"
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
+#include "tests/calcs/gradation/ui/GradationUiTestSupport.h"
+#include "tests/calcs/gradation/ui/PhotoUiTestSupport.h"
+#include "tests/common/TestSupport.h"
+#include "verification/ReferenceGrainPhotos.h"
+
+#include <opencv2/imgcodecs.hpp>
+
+using DigitalGradationCalcs::CDlgDigitalGradation;
+using DigitalGradationCalcs::EDigitalGradationCalc;
+using GradationUiTest::RowOf;
+
+namespace {
+
+constexpr int kCanvasWidth = 800;
+constexpr int kCanvasHeight = 600;
+constexpr int kResultsView = 10;
+constexpr int kEllipsesView = 9;
+constexpr int kPolygonsView = 8;
+constexpr int kMedianView = 4;
+
+const char kMoveLineFirst[] =
+    "Please move the line over an object of known length in the image.  Then enter the length "
+    "of that object in the prompt for 'Scale Line Length'";
+
+// The block of the analysis as written: what a project would save of it.
+std::string BlockText(const EDigitalGradationCalc& calc) {
+  const TestSupport::ScratchFile file;
+  EXPECT_TRUE(calc.WriteToFile(file.get()));
+  return file.Contents();
+}
+
+// Answers the first modal dialog of the type that opens while the event loop runs.
+template <typename Dialog>
+void AnswerWhenShown(const std::function<void(Dialog*)>& answer) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+    if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+      poll->stop();
+      poll->deleteLater();
+      answer(dialog);
+    }
+  });
+  poll->start(10);
+}
+
+// Reference photograph A in a temporary folder; the dialog in U.S. units (false) or SI.
+class PhotoSetupTest : public GradationUiTest::GradationDialogTest,
+                       public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    GradationDialogTest::SetUp();
+    KorvaneProject::EKorvaneProject::SetUnits(GetParam());
+    m_photo = GrainPhotos::ReferencePhotoA();
+    m_path = m_dir.File(m_photo.fileName);
+    ASSERT_TRUE(GrainPhotos::GrainPhotoGenerator(m_photo.settings).Write(m_path));
+  }
+
+  static bool SI() { return GetParam(); }
+
+  // Opens the dialog on the analysis, its canvas 800 x 600.
+  std::unique_ptr<CDlgDigitalGradation> Open(const EDigitalGradationCalc& calc) {
+    auto dialog = std::make_unique<CDlgDigitalGradation>(m_path, calc);
+    dialog->show();
+    SettleEventLoop();
+    DigitalGradationCalcs::DigitalGradationPlotCanvas* canvas = dialog->Canvas();
+    dialog->resize(dialog->width() + kCanvasWidth - canvas->width(),
+                   dialog->height() + kCanvasHeight - canvas->height());
+    SettleEventLoop();
+    EXPECT_EQ(canvas->size(), QSize(kCanvasWidth, kCanvasHeight));
+    return dialog;
+  }
+
+  // Lets the worker finish while the event loop runs.
+  static void WaitForComputation(const CDlgDigitalGradation& dialog) {
+    QElapsedTimer clock;
+    clock.start();
+    while (dialog.IsComputing() && clock.elapsed() < 300000) {
+      QTest::qWait(10);
+    }
+    ASSERT_FALSE(dialog.IsComputing());
+    SettleEventLoop();
+  }
+
+  // Lays the scale line from client (50, 450) to (350, 450): image (100, 900) - (700, 900).
+  static void LayScaleLine(CDlgDigitalGradation& dialog) {
+    QWidget* canvas = dialog.Canvas();
+    PhotoUiTest::Click(canvas, {50, 450});
+    PhotoUiTest::Move(canvas, {200, 450});
+    PhotoUiTest::Move(canvas, {350, 450});
+    PhotoUiTest::Click(canvas, {350, 450});
+  }
+
+  static void Type(CDlgDigitalGradation& dialog, const char* label, const char* text) {
+    const int row = RowOf(*dialog.Grid(), label);
+    ASSERT_GT(row, 0) << label;
+    TypeInGridCell(*dialog.Grid(), row, 1, text);
+    SettleEventLoop();
+  }
+
+  static void ClickCheck(CDlgDigitalGradation& dialog, const char* label) {
+    const int row = RowOf(*dialog.Grid(), label);
+    ASSERT_GT(row, 0) << label;
+    emit dialog.Grid()->cellButtonPressed(row, 1);
+    SettleEventLoop();
+  }
+
+  static void AnswerPrompt(const char* text, bool ok) {
+    AnswerWhenShown<DigitalGradationCalcs::CNumberEntryDlg>([=](auto* prompt) {
+      auto* entry = qobject_cast<QLineEdit*>(
+          FindControl(prompt, DigitalGradationCalcs::CNumberEntryDlg::kEntryId));
+      ASSERT_NE(entry, nullptr);
+      QTest::keyClicks(entry, QString::fromUtf8(text));
+      PressButton(*prompt, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+    });
+  }
+
+  GrainPhotos::ReferencePhoto m_photo;
+  TestSupport::TempDir m_dir;
+  std::string m_path;
+};
+
+TEST_P(PhotoSetupTest, GridRowsFollowTheSettings) {
+  EDigitalGradationCalc calc;
+  auto dialog = Open(calc);
+  CSpreadSheetTavik& grid = *dialog->Grid();
+  EXPECT_EQ(grid.GetRowCount(), 2);
+  EXPECT_EQ(grid.GetItemText(1, 0), "Scale Line Length");
+  EXPECT_EQ(grid.GetItemText(1, 2), SI() ? "cm" : "in");
+  dialog.reset();
+
+  calc.m_advancedControls = true;
+  dialog = Open(calc);
+  CSpreadSheetTavik& advanced = *dialog->Grid();
+  EXPECT_EQ(advanced.GetRowCount(), 6);
+  ClickCheck(*dialog, "Automate Resizing");
+  EXPECT_EQ(advanced.GetRowCount(), 7);
+  EXPECT_GT(RowOf(advanced, "Resolution"), 0);
+  ClickCheck(*dialog, "Advanced Settings");
+  EXPECT_EQ(advanced.GetRowCount(), 11);
+  const int threshold = RowOf(advanced, "Threshold Value (0-256)");
+  ASSERT_GT(threshold, 0);
+  EXPECT_FALSE(advanced.IsCellEditable(threshold, 1));
+  ClickCheck(*dialog, "Automate Threshold Selection");
+  EXPECT_TRUE(advanced.IsCellEditable(RowOf(advanced, "Threshold Value (0-256)"), 1));
+  SaveScreenshot(*dialog, SI() ? "photo_setup_grid_si.png" : "photo_setup_grid_us.png");
+}
+
+TEST_P(PhotoSetupTest, ViewsNeedAMovedLineAndALength) {
+  EDigitalGradationCalc calc;
+  auto dialog = Open(calc);
+  SaveScreenshot(*dialog, SI() ? "photo_setup_scale_si.png" : "photo_setup_scale_us.png");
+  std::vector<std::string> messages;
+  std::vector<bool> onInterfaceThread;
+  const ZovCalcs::ScopedMessageSink sink([&](const std::string& text, unsigned, unsigned) {
+    messages.push_back(text);
+    onInterfaceThread.push_back(QThread::currentThread() == qApp->thread());
+    return ZovCalcs::MessageBox::kIdOk;
+  });
+  dialog->ChooseView(kPolygonsView);
+  EXPECT_EQ(messages, std::vector<std::string>({kMoveLineFirst}));
+  EXPECT_EQ(dialog->ViewIndex(), 0);
+
+  LayScaleLine(*dialog);
+  AnswerPrompt("abc", true);
+  dialog->ChooseView(kPolygonsView);
+  EXPECT_EQ(dialog->Calc().m_scaleWorldDistance, 0.0);
+  WaitForComputation(*dialog);
+  EXPECT_EQ(dialog->ViewIndex(), kPolygonsView);
+  EXPECT_EQ(dialog->Calc().GetStageCount(), DigitalGradationCalcs::SHAPE_OUTLINES);
+
+  // Without a scale the results say so once, after the worker, on this thread.
+  messages.clear();
+  onInterfaceThread.clear();
+  AnswerPrompt("", false);
+  dialog->ChooseView(kEllipsesView);
+  WaitForComputation(*dialog);
+  AnswerPrompt("", false);
+  dialog->ChooseView(kResultsView);
+  WaitForComputation(*dialog);
+  EXPECT_EQ(messages, std::vector<std::string>({"Please specify a scale for the picture"}));
+  EXPECT_EQ(onInterfaceThread, std::vector<bool>({true}));
+  EXPECT_EQ(dialog->ViewIndex(), kResultsView);
+
+  GradationUiTest::Press(dialog.get(), CDlgDigitalGradation::kNextId);
+  EXPECT_EQ(dialog->ViewIndex(), kResultsView);
+  dialog->ChooseView(0);
+  GradationUiTest::Press(dialog.get(), CDlgDigitalGradation::kPreviousId);
+  EXPECT_EQ(dialog->ViewIndex(), 0);
+  EXPECT_FALSE(dialog->IsComputing());
+}
+
+TEST_P(PhotoSetupTest, ReferencePhotographGivesTheDrawnSizes) {
+  EDigitalGradationCalc calc;
+  calc.m_advancedControls = true;
+  auto dialog = Open(calc);
+  LayScaleLine(*dialog);
+  EXPECT_EQ(dialog->Canvas()->FirstPoint(), cv::Point(100, 900));
+  EXPECT_EQ(dialog->Canvas()->SecondPoint(), cv::Point(700, 900));
+  EXPECT_TRUE(dialog->Canvas()->LineMoved());
+  Type(*dialog, "Background Subtraction Radius", "200");
+  EXPECT_EQ(dialog->Calc().m_rollingBallRadius, GrainPhotos::kReferenceBallRadius);
+  Type(*dialog, "Scale Line Length", SI() ? "30.48" : "12");
+  EXPECT_NEAR(dialog->Calc().m_scaleWorldDistance, 12.0, 1e-12);
+  const int length = RowOf(*dialog->Grid(), "Scale Line Length");
+  EXPECT_EQ(dialog->Grid()->GetItemText(length, 1), SI() ? "30.48" : "12.00");
+  EXPECT_EQ(dialog->Grid()->GetItemText(length, 2), SI() ? "cm" : "in");
+
+  dialog->ChooseView(1);
+  WaitForComputation(*dialog);
+  SaveScreenshot(*dialog, SI() ? "photo_setup_crop_si.png" : "photo_setup_crop_us.png");
+
+  std::vector<std::string> transects;
+  std::string viewButton;
+  AnswerWhenShown<WolmanCountDlg::ParticleCountDlg::CDlgParticleCount>([&](auto* count) {
+    auto* list = qobject_cast<QListWidget*>(
+        FindControl(count, WolmanCountDlg::ParticleCountDlg::CDlgParticleCount::kTransectListId));
+    for (int i = 0; list != nullptr && i < list->count(); ++i) {
+      transects.push_back(list->item(i)->text().toStdString());
+    }
+    viewButton =
+        qobject_cast<QPushButton*>(
+            FindControl(count,
+                        WolmanCountDlg::ParticleCountDlg::CDlgParticleCount::kEditTransectId))
+            ->text()
+            .toStdString();
+    PressButton(*count, QDialogButtonBox::Ok);
+  });
+  dialog->ChooseView(kResultsView);
+  WaitForComputation(*dialog);
+  EXPECT_EQ(transects, std::vector<std::string>({m_photo.fileName}));
+  EXPECT_EQ(viewButton, "View Particle Counts");
+  EXPECT_DOUBLE_EQ(dialog->Calc().m_scalePixelDistance, 600.0);
+
+  // 12 in over 600 pixels: 0.02 in per pixel; each size within two pixels of its grain.
+  const XYSeries::EXYSeries sizes = dialog->Calc().GetGradationCurve();
+  const std::vector<double> drawn =
+      GrainPhotos::GrainPhotoGenerator(m_photo.settings).SortedMinorAxes();
+  ASSERT_EQ(static_cast<std::size_t>(sizes.GetYSize()), drawn.size());
+  std::vector<double> measured;
+  for (int i = 0; i < sizes.GetYSize(); ++i) {
+    measured.push_back(sizes.GetYValue(i));
+  }
+  std::sort(measured.begin(), measured.end());
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    EXPECT_NEAR(measured[i], 0.02 * drawn[i], 0.04) << i;
+  }
+
+  dialog->ChooseView(kEllipsesView);
+  SettleEventLoop();
+  SaveScreenshot(*dialog, SI() ? "photo_setup_ellipses_si.png" : "photo_setup_ellipses_us.png");
+
+  // OK keeps the line, its flag and length, and releases the images.
+  PressButton(*dialog, QDialogButtonBox::Ok);
+  const EDigitalGradationCalc kept = dialog->GetCalc();
+  EXPECT_EQ(kept.m_firstPoint, cv::Point(100, 900));
+  EXPECT_EQ(kept.m_secondPoint, cv::Point(700, 900));
+  EXPECT_TRUE(kept.m_lineMoved);
+  EXPECT_DOUBLE_EQ(kept.m_scalePixelDistance, 600.0);
+  EXPECT_EQ(kept.GetStageCount(), -1);
+  EXPECT_EQ(dialog->GetFileName(), m_path);
+}
+
+TEST_P(PhotoSetupTest, EntriesOutsideTheirRangeAreRefused) {
+  EDigitalGradationCalc calc;
+  calc.m_advancedControls = true;
+  calc.m_autoResize = false;
+  auto dialog = Open(calc);
+  ClickCheck(*dialog, "Advanced Settings");
+  const std::string before = BlockText(dialog->Calc());
+  struct Entry {
+    const char* label;
+    const char* text;
+    const char* message;
+    const char* shown;
+  };
+  const Entry entries[] = {
+      {"Median Filter Radius", "201", "Median Filter Radius must be from 0 to 200 px.", "2"},
+      {"Resolution", "0", "Resolution must be from 1 to 400 %.", "100"},
+      {"Flood Depth (for Watershedding)", "3",
+       "Flood Depth (for Watershedding) must be from 0.01 to 2 px.", "0.90"},
+  };
+  for (const Entry& entry : entries) {
+    TestSupport::MessageCollector messages;
+    Type(*dialog, entry.label, entry.text);
+    ASSERT_EQ(messages.Messages().size(), 1u) << entry.label;
+    EXPECT_EQ(messages.Messages()[0].text, entry.message);
+    EXPECT_EQ(BlockText(dialog->Calc()), before) << entry.label;
+    EXPECT_EQ(dialog->Grid()->GetItemText(RowOf(*dialog->Grid(), entry.label), 1), entry.shown);
+  }
+}
+
+TEST_P(PhotoSetupTest, BrowseTakesTheWholeNewPhotograph) {
+  EDigitalGradationCalc calc;
+  calc.m_cropRect = {100, 100, 500, 400};
+  auto dialog = Open(calc);
+  EXPECT_EQ(dialog->Calc().m_cropRect.right, 500);
+  const std::string other = m_dir.File("other.png");
+  ASSERT_TRUE(cv::imwrite(other, cv::Mat(200, 300, CV_8UC3, cv::Scalar(50, 100, 150))));
+  ChooseInNextFileDialog(other);
+  GradationUiTest::Press(dialog.get(), CDlgDigitalGradation::kBrowseId);
+  const DigitalGradationCalcs::CropRect crop = dialog->Calc().m_cropRect;
+  EXPECT_EQ(crop.left, 0);
+  EXPECT_EQ(crop.top, 0);
+  EXPECT_EQ(crop.right, 300);
+  EXPECT_EQ(crop.bottom, 200);
+  EXPECT_EQ(dialog->Calc().GetStageCount(), 0);
+  EXPECT_EQ(
+      qobject_cast<QLineEdit*>(FindControl(dialog.get(), CDlgDigitalGradation::kCurrentFileId))
+          ->text()
+          .toStdString(),
+      other);
+}
+
+TEST_P(PhotoSetupTest, CancelLeavesTheCallersAnalysis) {
+  EDigitalGradationCalc calc;
+  calc.m_advancedControls = true;
+  std::string path = m_path;
+  const std::string before = BlockText(calc);
+  AnswerNextDialog([&](QWidget* widget) {
+    auto* dialog = qobject_cast<CDlgDigitalGradation*>(widget);
+    ASSERT_NE(dialog, nullptr);
+    LayScaleLine(*dialog);
+    Type(*dialog, "Median Filter Radius", "7");
+    Type(*dialog, "Scale Line Length", "5");
+    dialog->ChooseView(kMedianView);
+    WaitForComputation(*dialog);
+    PressButton(*dialog, QDialogButtonBox::Cancel);
+  });
+  EXPECT_FALSE(EditDigitalGradationCalc(path, calc));
+  EXPECT_EQ(BlockText(calc), before);
+  EXPECT_EQ(path, m_path);
+  EXPECT_EQ(calc.GetStageCount(), -1);
+}
+
+// The worker: the interface thread keeps running while a stage is computed elsewhere,
+// and "Stop" keeps what the dialog had.
+TEST_P(PhotoSetupTest, StagesAreComputedOnAWorker) {
+  EDigitalGradationCalc calc;
+  calc.m_lineMoved = true;
+  calc.m_scaleWorldDistance = 12.0;
+  calc.m_rollingBallRadius = GrainPhotos::kReferenceBallRadius;
+  auto dialog = Open(calc);
+  std::vector<std::string> status;
+  auto* field =
+      qobject_cast<QLineEdit*>(FindControl(dialog.get(), CDlgDigitalGradation::kStatusId));
+  QObject::connect(field, &QLineEdit::textChanged,
+                   [&](const QString& text) { status.push_back(text.toStdString()); });
+  std::vector<bool> busyOnInterfaceThread;
+  BusyCursor::SetBusyHook([&](bool busy) {
+    if (busy) {
+      busyOnInterfaceThread.push_back(QThread::currentThread() == qApp->thread());
+    }
+  });
+  int ticks = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+  timer.start(5);
+  bool sawStop = false;
+  QObject::connect(field, &QLineEdit::textChanged, [&](const QString& text) {
+    if (dialog->IsComputing() && text == QStringLiteral("Thresholding")) {
+      sawStop = FindControl(dialog.get(), CDlgDigitalGradation::kStopId)->isEnabled() &&
+                !dialog->Grid()->isEnabled();
+      SaveScreenshot(*dialog,
+                     SI() ? "photo_setup_computing_si.png" : "photo_setup_computing_us.png");
+    }
+  });
+  dialog->ChooseView(kEllipsesView);
+  EXPECT_TRUE(dialog->IsComputing());
+  WaitForComputation(*dialog);
+  timer.stop();
+  BusyCursor::SetBusyHook({});
+  EXPECT_TRUE(sawStop);
+  EXPECT_GT(ticks, 3);
+  ASSERT_FALSE(busyOnInterfaceThread.empty());
+  EXPECT_EQ(busyOnInterfaceThread.front(), false);
+  const std::vector<std::string> steps = {
+      "Correcting For Tilt",    "Cropping",     "Converting to 8-Bit", "Applying Median Filter",
+      "Subtracting Background", "Thresholding", "Watershedding",       "Generating Polygons",
+      "Generating Ellipses"};
+  auto next = status.begin();
+  for (const std::string& step : steps) {
+    next = std::find(next, status.end(), step);
+    EXPECT_NE(next, status.end()) << step;
+  }
+  EXPECT_EQ(dialog->Calc().GetStageCount(), DigitalGradationCalcs::RESULTS - 1);
+}
+
+TEST_P(PhotoSetupTest, StopKeepsThePreviousStages) {
+  EDigitalGradationCalc calc;
+  calc.m_lineMoved = true;
+  calc.m_scaleWorldDistance = 12.0;
+  auto dialog = Open(calc);
+  dialog->ChooseView(kMedianView);
+  WaitForComputation(*dialog);
+  ASSERT_EQ(dialog->Calc().GetStageCount(), DigitalGradationCalcs::BACKGROUND_SUBTRACTED - 1);
+  std::vector<cv::Mat> before;
+  for (int stage = 0; stage <= DigitalGradationCalcs::SHAPE_ELLIPSES; ++stage) {
+    before.push_back(dialog->Calc().GetStageImage(stage).clone());
+  }
+  auto* field =
+      qobject_cast<QLineEdit*>(FindControl(dialog.get(), CDlgDigitalGradation::kStatusId));
+  bool pressed = false;
+  QObject::connect(field, &QLineEdit::textChanged, [&](const QString& text) {
+    if (!pressed && text == QStringLiteral("Subtracting Background")) {
+      pressed = true;
+      qobject_cast<QPushButton*>(FindControl(dialog.get(), CDlgDigitalGradation::kStopId))->click();
+    }
+  });
+  dialog->ChooseView(kEllipsesView);
+  WaitForComputation(*dialog);
+  ASSERT_TRUE(pressed);
+  EXPECT_EQ(dialog->Calc().GetStageCount(), DigitalGradationCalcs::BACKGROUND_SUBTRACTED - 1);
+  for (int stage = 0; stage <= DigitalGradationCalcs::SHAPE_ELLIPSES; ++stage) {
+    const cv::Mat& now = dialog->Calc().GetStageImage(stage);
+    ASSERT_EQ(now.empty(), before[stage].empty()) << stage;
+    if (!now.empty()) {
+      EXPECT_EQ(cv::norm(now, before[stage], cv::NORM_INF), 0.0) << stage;
+    }
+  }
+  EXPECT_EQ(field->text().toStdString(), "Calculation Cancelled");
+  EXPECT_EQ(dialog->ViewIndex(), kMedianView);
+  auto* views =
+      qobject_cast<QListWidget*>(FindControl(dialog.get(), CDlgDigitalGradation::kViewListId));
+  EXPECT_EQ(views->currentRow(), kMedianView);
+  EXPECT_TRUE(dialog->Grid()->isEnabled());
+}
+
+TEST_P(PhotoSetupTest, CancelDuringAComputationWritesNothing) {
+  EDigitalGradationCalc calc;
+  calc.m_lineMoved = true;
+  calc.m_scaleWorldDistance = 12.0;
+  std::string path = m_path;
+  const std::string before = BlockText(calc);
+  bool wasComputing = false;
+  AnswerNextDialog([&](QWidget* widget) {
+    auto* dialog = qobject_cast<CDlgDigitalGradation*>(widget);
+    ASSERT_NE(dialog, nullptr);
+    dialog->ChooseView(kResultsView);
+    wasComputing = dialog->IsComputing();
+    PressButton(*dialog, QDialogButtonBox::Cancel);
+  });
+  EXPECT_FALSE(EditDigitalGradationCalc(path, calc));
+  EXPECT_TRUE(wasComputing);
+  EXPECT_EQ(BlockText(calc), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, PhotoSetupTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? std::string("SI") : std::string("US");
+                         });
+
+}  // namespace
