@@ -17,14 +17,11 @@ constexpr int kJpegQuality = 95;
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-// Frees the encoder however encoding ends.
+// Frees the encoder however encoding ends; it is created where a failure can jump back.
 struct JpegEncoder {
   jpeg_compress_struct info{};
   PhotoCodecs::JpegErrorExit errors;
-  JpegEncoder() {
-    info.err = PhotoCodecs::InstallJpegErrorExit(errors);
-    jpeg_create_compress(&info);
-  }
+  JpegEncoder() = default;
   ~JpegEncoder() { jpeg_destroy_compress(&info); }
   JpegEncoder(const JpegEncoder&) = delete;
   JpegEncoder& operator=(const JpegEncoder&) = delete;
@@ -32,9 +29,11 @@ struct JpegEncoder {
 
 bool EncodeJpeg(JpegEncoder& encoder, std::FILE* file, const cv::Mat& bgr) {
   jpeg_compress_struct& info = encoder.info;
+  info.err = PhotoCodecs::InstallJpegErrorExit(encoder.errors);
   if (setjmp(encoder.errors.jump)) {
     return false;
   }
+  jpeg_create_compress(&info);
   jpeg_stdio_dest(&info, file);
   info.image_width = static_cast<JDIMENSION>(bgr.cols);
   info.image_height = static_cast<JDIMENSION>(bgr.rows);

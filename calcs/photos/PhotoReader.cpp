@@ -128,17 +128,12 @@ void LimitScans(j_common_ptr info) {
   }
 }
 
-// Frees the decoder however decoding ends.
+// Frees the decoder however decoding ends; it is created where a failure can jump back.
 struct JpegDecoder {
   jpeg_decompress_struct info{};
   PhotoCodecs::JpegErrorExit errors;
   jpeg_progress_mgr progress{};
-  JpegDecoder() {
-    info.err = PhotoCodecs::InstallJpegErrorExit(errors);
-    jpeg_create_decompress(&info);
-    progress.progress_monitor = LimitScans;
-    info.progress = &progress;
-  }
+  JpegDecoder() { progress.progress_monitor = LimitScans; }
   ~JpegDecoder() { jpeg_destroy_decompress(&info); }
   JpegDecoder(const JpegDecoder&) = delete;
   JpegDecoder& operator=(const JpegDecoder&) = delete;
@@ -148,9 +143,12 @@ struct JpegDecoder {
 bool ReadJpegHeader(JpegDecoder& decoder, const std::uint8_t* data, std::size_t size,
                     std::size_t maxPixels) {
   jpeg_decompress_struct& info = decoder.info;
+  info.err = PhotoCodecs::InstallJpegErrorExit(decoder.errors);
   if (setjmp(decoder.errors.jump)) {
     return false;
   }
+  jpeg_create_decompress(&info);
+  info.progress = &decoder.progress;
   // Coefficient buffers of progressive files are held in memory only, within a bound.
   info.mem->max_memory_to_use = static_cast<long>(std::min<std::size_t>(maxPixels, 1u << 30) * 8);
   jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
@@ -196,13 +194,15 @@ cv::Mat DecodeJpeg(const std::uint8_t* data, std::size_t size, std::size_t maxPi
   if (!ReadJpegHeader(decoder, data, size, maxPixels)) {
     return cv::Mat();
   }
+  // The saved markers go with the decoder's image memory when decoding finishes.
+  const int orientation = JpegOrientation(decoder.info);
   const bool cmyk = decoder.info.out_color_space == JCS_CMYK;
   cv::Mat image(static_cast<int>(decoder.info.image_height),
                 static_cast<int>(decoder.info.image_width), cmyk ? CV_8UC4 : CV_8UC3);
   if (!ReadJpegPixels(decoder, image)) {
     return cv::Mat();
   }
-  return Upright(cmyk ? CmykToBgr(image) : image, JpegOrientation(decoder.info));
+  return Upright(cmyk ? CmykToBgr(image) : image, orientation);
 }
 
 // The bytes libpng reads next; running out is an error.
@@ -221,6 +221,12 @@ void ReadPngBytes(png_structp png, png_bytep out, png_size_t count) {
   source->offset += count;
 }
 
+// libpng prints its errors and warnings by default; a photograph it cannot read is
+// reported by the caller instead.
+[[noreturn]] void JumpBackOnPngError(png_structp png, png_const_charp) {
+  png_longjmp(png, 1);
+}
+
 void IgnorePngWarning(png_structp, png_const_charp) {}
 
 // Frees the decoder however decoding ends.
@@ -229,7 +235,8 @@ struct PngDecoder {
   png_infop info = nullptr;
   png_infop end = nullptr;
   PngDecoder() {
-    png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, IgnorePngWarning);
+    png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, JumpBackOnPngError,
+                                 IgnorePngWarning);
     if (png) {
       info = png_create_info_struct(png);
       end = png_create_info_struct(png);

@@ -146,7 +146,8 @@ TEST_P(PhotoReaderOrientationTest, TurnsAsOpenCvDoes) {
   TestSupport::WriteWholeFile(path, std::string(jpeg.begin(), jpeg.end()));
   const cv::Mat read = PhotoReader::ReadPhoto(path);
   ExpectSamePixels(cv::imread(path, cv::IMREAD_COLOR), read);
-  const bool quarterTurn = GetParam().orientation >= 5;
+  // Tags past 8 are not orientations: the photograph stays as stored.
+  const bool quarterTurn = GetParam().orientation >= 5 && GetParam().orientation <= 8;
   EXPECT_EQ(read.rows, quarterTurn ? 40 : 24);
 }
 
@@ -155,7 +156,11 @@ INSTANTIATE_TEST_SUITE_P(Tags, PhotoReaderOrientationTest,
                                            OrientationCase{3, true}, OrientationCase{4, false},
                                            OrientationCase{5, true}, OrientationCase{6, false},
                                            OrientationCase{6, true}, OrientationCase{7, false},
-                                           OrientationCase{8, true}, OrientationCase{9, true}));
+                                           OrientationCase{8, true}, OrientationCase{9, true}),
+                         [](const ::testing::TestParamInfo<OrientationCase>& info) {
+                           return "Tag" + std::to_string(info.param.orientation) +
+                                  (info.param.littleEndian ? "LittleEndian" : "BigEndian");
+                         });
 
 // Orientation 6 (camera turned a quarter clockwise): the stored top-left corner shows at
 // the top right.
