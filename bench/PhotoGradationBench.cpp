@@ -5,12 +5,12 @@
 #include <string>
 
 #include <opencv2/core/utility.hpp>
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include "bench/BenchGrainPhoto.h"
 #include "calcs/gradation/DigitalGradationCalc.h"
 #include "calcs/gradation/RollingBall.h"
+#include "calcs/photos/PhotoReader.h"
 #include "core/MessageReporter.h"
 
 namespace {
@@ -42,7 +42,7 @@ void BM_WholeAnalysisFullSize(benchmark::State& state) {
 void BM_Background(benchmark::State& state) {
   cv::setNumThreads(2);
   cv::Mat grey;
-  cv::cvtColor(cv::imread(BenchGrainPhotoPath()), grey, cv::COLOR_BGR2GRAY);
+  cv::cvtColor(PhotoReader::ReadPhoto(BenchGrainPhotoPath()), grey, cv::COLOR_BGR2GRAY);
   cv::Mat negated;
   grey.convertTo(negated, CV_32F, -1.0, 0.0);
   // The analysis reuses its workspace; touching fresh buffers first would cost more than

@@ -4,8 +4,9 @@
 #include <cmath>
 #include <stdexcept>
 
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+
+#include "verification/PhotoWriter.h"
 
 namespace GrainPhotos {
 namespace {
@@ -368,17 +369,7 @@ double GrainPhotoGenerator::WidestOpening() const {
 }
 
 bool GrainPhotoGenerator::Write(const std::string& path) const {
-  const std::string::size_type dot = path.rfind('.');
-  const std::string extension = dot == std::string::npos ? std::string() : path.substr(dot);
-  std::vector<int> parameters;
-  if (extension == ".jpg" || extension == ".jpeg") {
-    parameters = {cv::IMWRITE_JPEG_QUALITY, 95};
-  }
-  try {
-    return cv::imwrite(path, Render(), parameters);
-  } catch (const cv::Exception&) {
-    return false;
-  }
+  return PhotoWriter::WritePhoto(path, Render());
 }
 
 }  // namespace GrainPhotos

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <opencv2/core.hpp>
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+
+#include "calcs/photos/PhotoReader.h"
 
 namespace Report {
 
@@ -30,7 +31,7 @@ cv::Size ScaledSize(const cv::Mat& photo, double width, double maxHeight) {
 std::optional<ReportImage> ReadReportPhotograph(const std::string& path, double width,
                                                 double maxHeight) {
   try {
-    const cv::Mat photo = cv::imread(path, cv::IMREAD_COLOR);
+    const cv::Mat photo = PhotoReader::ReadPhoto(path);
     if (photo.empty() || photo.cols <= 0 || photo.rows <= 0) {
       return std::nullopt;
     }

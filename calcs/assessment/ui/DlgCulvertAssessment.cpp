@@ -23,10 +23,10 @@
 #include <string>
 
 #include "calcs/assessment/CulvertPerformanceMatrices.h"
-#include "calcs/assessment/CulvertPhotoFile.h"
 #include "calcs/assessment/CulvertRepairMatrices.h"
 #include "calcs/assessment/ui/DlgCulvertReplacementCriteria.h"
 #include "calcs/assessment/ui/PhotoImage.h"
+#include "calcs/photos/PhotoReader.h"
 #include "calcs/profiles/ProfileDatabase.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
@@ -1020,7 +1020,7 @@ void CDlgCulvertAssessment::ViewPhoto(int photo) {
   if (path.empty()) {
     return;
   }
-  const QImage image = MatToDIBSection(ReadCulvertPhoto(path));
+  const QImage image = MatToDIBSection(PhotoReader::ReadPhoto(path));
   if (image.isNull()) {
     return;
   }
