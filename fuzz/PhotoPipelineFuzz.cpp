@@ -37,13 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool colour = (input.Next() & 1) != 0;
   DigitalGradationCalcs::EDigitalGradationCalc calc;
   calc.SetMedianRadius(input.Next() % 4);
-  calc.SetRollingBallRadius(input.NextSigned() * 8);
+  // Radii and enlargements up to the dialog's limits only cost time (the background pass
+  // grows with the ball's area); these keep a unit fast while still passing the image's
+  // size and going negative.
+  calc.SetRollingBallRadius(input.NextSigned() / 2);
   calc.SetThreshold(input.Next());
   calc.SetAutomatedThreshold((input.Next() & 1) != 0);
   calc.SetMorphologicIterations(input.Next() % 4);
   calc.SetFloodDepth(input.Next() / 100.0);
   calc.SetAutoResize((input.Next() & 1) != 0);
-  const int percent = input.NextSigned() * 4;
+  const int percent = input.NextSigned();
   calc.m_scalePixelDistance = input.Next();
   calc.SetScaleWorldDistance(input.NextSigned());
   cv::Mat photo(rows, cols, colour ? CV_8UC3 : CV_8UC1);
