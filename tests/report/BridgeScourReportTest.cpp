@@ -271,13 +271,7 @@ TEST_F(BridgeScourReportTest, TraceOfAContractionAndAComplexPierMatchesTheRefere
   EKorvaneProject::SetDate(OleDate::FromCalendarDay(3, 5, 2013));
   AddContraction("All Methods", ScourCases::C2());
   AddPier("Complex", ScourCases::P4());
-  for (const bool si : {false, true}) {
-    EKorvaneProject::SetUnits(si);
-    const std::string reference = TestSupport::ReadWholeFile(TestSupport::TestDataPath(
-        si ? "report/bridge_scour_si_pdf.trace" : "report/bridge_scour_us_rtf.trace"));
-    EXPECT_EQ(Trace(si ? ReportFormat::kPdf : ReportFormat::kRtf), reference)
-        << (si ? "SI" : "U.S.");
-  }
+  ExpectTracesMatchReferences("bridge_scour");
 }
 
 namespace {

@@ -189,13 +189,7 @@ TEST_F(DetentionReportTest, TraceOfTheLayoutBasinsMatchesTheReferenceInBothUnitS
   EKorvaneProject::SetDesigner("J. Ortiz");
   EKorvaneProject::SetDate(OleDate::FromCalendarDay(3, 5, 2013));
   AddLayoutProject();
-  for (const bool si : {false, true}) {
-    EKorvaneProject::SetUnits(si);
-    const std::string reference = TestSupport::ReadWholeFile(TestSupport::TestDataPath(
-        si ? "report/detention_si_pdf.trace" : "report/detention_us_rtf.trace"));
-    EXPECT_EQ(Trace(si ? ReportFormat::kPdf : ReportFormat::kRtf), reference)
-        << (si ? "SI" : "U.S.");
-  }
+  ExpectTracesMatchReferences("detention");
 }
 
 namespace {

@@ -199,13 +199,7 @@ TEST_F(DitchInletReportTest, TraceMatchesTheReferenceInBothUnitSystems) {
   EKorvaneProject::SetDesigner("J. Ortiz");
   EKorvaneProject::SetDate(OleDate::FromCalendarDay(3, 5, 2013));
   AddReportProject();
-  for (const bool si : {false, true}) {
-    EKorvaneProject::SetUnits(si);
-    const std::string reference = TestSupport::ReadWholeFile(TestSupport::TestDataPath(
-        si ? "report/ditch_inlet_si_pdf.trace" : "report/ditch_inlet_us_rtf.trace"));
-    EXPECT_EQ(Trace(si ? ReportFormat::kPdf : ReportFormat::kRtf), reference)
-        << (si ? "SI" : "U.S.");
-  }
+  ExpectTracesMatchReferences("ditch_inlet");
 }
 
 namespace {

@@ -153,13 +153,7 @@ TEST_F(GradationReportTest, TheReportComputesACopyAndLeavesTheProjectUnchanged) 
 TEST_F(GradationReportTest, TraceOfTheAnalysisMatchesTheReferenceInBothUnitSystems) {
   OpenTestAnalysis();
   EKorvaneProject::SetDate(OleDate::FromCalendarDay(3, 5, 2013));
-  for (const bool si : {false, true}) {
-    EKorvaneProject::SetUnits(si);
-    const std::string reference = TestSupport::ReadWholeFile(TestSupport::TestDataPath(
-        si ? "report/gradation_si_pdf.trace" : "report/gradation_us_rtf.trace"));
-    EXPECT_EQ(Trace(si ? ReportFormat::kPdf : ReportFormat::kRtf), reference)
-        << (si ? "SI" : "U.S.");
-  }
+  ExpectTracesMatchReferences("gradation");
 }
 
 namespace {

@@ -256,11 +256,5 @@ TEST_F(ProfileReportTest, TraceOfTheProfilePagesMatchesTheReferenceInBothUnitSys
   EKorvaneProject::SetTitle("Profile Check");
   EKorvaneProject::SetDesigner("J. Ortiz");
   EKorvaneProject::SetDate(OleDate::FromCalendarDay(3, 5, 2013));
-  for (const bool si : {false, true}) {
-    EKorvaneProject::SetUnits(si);
-    const std::string reference = TestSupport::ReadWholeFile(TestSupport::TestDataPath(
-        si ? "report/profile_si_pdf.trace" : "report/profile_us_rtf.trace"));
-    EXPECT_EQ(Trace(si ? ReportFormat::kPdf : ReportFormat::kRtf, true), reference)
-        << (si ? "SI" : "U.S.");
-  }
+  ExpectTracesMatchReferences("profile", true);
 }

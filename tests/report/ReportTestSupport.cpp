@@ -125,6 +125,17 @@ void ReportSectionTest::TearDown() {
   KorvaneProject::EKorvaneProject::ResetAll();
 }
 
+void ReportSectionTest::ExpectTracesMatchReferences(const std::string& name, bool includeProfile) {
+  for (const bool si : {false, true}) {
+    KorvaneProject::EKorvaneProject::SetUnits(si);
+    const std::string reference = TestSupport::ReadWholeFile(
+        TestSupport::TestDataPath("report/" + name + (si ? "_si_pdf.trace" : "_us_rtf.trace")));
+    EXPECT_EQ(Trace(si ? Report::ReportFormat::kPdf : Report::ReportFormat::kRtf, includeProfile),
+              reference)
+        << (si ? "SI" : "U.S.");
+  }
+}
+
 std::string ReportSectionTest::Trace(Report::ReportFormat format, bool includeProfile) {
   Report::ERecordingReportEngine engine(format);
   Report::EReportGenerator report(engine);

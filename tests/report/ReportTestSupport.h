@@ -79,6 +79,9 @@ class ReportSectionTest : public ::testing::Test {
   // The recording engine's trace of a report in the format, with the profile data when asked.
   std::string Trace(Report::ReportFormat format = Report::ReportFormat::kPdf,
                     bool includeProfile = false);
+  // The traces of a U.S. RTF and an SI PDF report equal the stored
+  // report/<name>_us_rtf.trace and report/<name>_si_pdf.trace.
+  void ExpectTracesMatchReferences(const std::string& name, bool includeProfile = false);
   // The collapsed text of a written report in the format, as pdftotext or unrtf reads it.
   std::string DocumentText(Report::ReportFormat format);
 

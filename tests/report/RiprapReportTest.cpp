@@ -429,13 +429,7 @@ TEST_F(RiprapReportSectionTest, TracesMatchTheReferencesInUSAndSI) {
   EKorvaneProject::SetDesigner("J. Ortiz");
   EKorvaneProject::SetDate(OleDate::FromCalendarDay(3, 5, 2013));
   AddReportProject();
-  for (const bool si : {false, true}) {
-    EKorvaneProject::SetUnits(si);
-    const std::string reference = TestSupport::ReadWholeFile(TestSupport::TestDataPath(
-        si ? "report/riprap_si_pdf.trace" : "report/riprap_us_rtf.trace"));
-    EXPECT_EQ(Trace(si ? ReportFormat::kPdf : ReportFormat::kRtf), reference)
-        << (si ? "SI" : "U.S.");
-  }
+  ExpectTracesMatchReferences("riprap");
 }
 
 namespace {
