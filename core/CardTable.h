@@ -30,12 +30,27 @@ bool WriteLaidOutCard(const CardLayout& layout, const std::string& keyword,
                       const std::string& valueText, std::FILE* out);
 
 // The value of a card as the readers have always taken it: the first word of the value
-// read as atof, atoi read it; a flag is set by "1" only.
+// read as atof, atoi read it; a flag is set by "1" only. A value that is not a number
+// still reads as 0, as stored files expect, and is noted in the open read report.
 double CardReal(const Card& card);
 int CardInt(const Card& card);
 bool CardFlag(const Card& card);
-// A quoted value, reading on over further lines when its closing quote is not on this one.
-std::string CardText(Card& card, std::FILE* in);
+// A quoted value on its own line: an unclosed quote ends at the end of the line, so that
+// a damaged name never swallows the cards after it.
+std::string CardText(Card& card);
+// A quoted value that may span lines (notes), reading on to its closing quote.
+std::string CardLongText(Card& card, std::FILE* in);
+
+// The most rows a count card may announce unless its table says otherwise: far above any
+// real analysis, far below what would exhaust memory.
+constexpr int kMaxCardCount = 100000;
+// The count a card announces, when it lies within 0 to maxCount; otherwise the problem is
+// noted in the open read report and the block cannot go on (it is read as incomplete,
+// never with its rows silently replaced).
+bool CardCount(const Card& card, int maxCount, int& count);
+// A choice among count choices (0 to count - 1); one outside the list is noted and read as
+// the first choice.
+int CardChoice(const Card& card, int count);
 
 template <typename Owner>
 struct CardField {
@@ -93,14 +108,29 @@ CardField<Owner> GuidCard(std::string keyword) {
           }};
 }
 
-// A quoted text: a double quote inside is written as two apostrophes; reading goes on over
-// further lines up to the closing quote.
-template <typename Owner>
-CardField<Owner> TextCard(std::string keyword, std::string Owner::*member) {
+// A choice stored as its index (an int or an enumeration) among count choices.
+template <typename Owner, typename Choice>
+CardField<Owner> ChoiceCard(std::string keyword, Choice Owner::*member, int count) {
   const std::string name = keyword;
   return {std::move(keyword),
-          [member](Owner& owner, Card& card, std::FILE* in) {
-            owner.*member = CardText(card, in);
+          [member, count](Owner& owner, Card& card, std::FILE*) {
+            owner.*member = static_cast<Choice>(CardChoice(card, count));
+            return true;
+          },
+          [member, name](const Owner& owner, const CardLayout& layout, std::FILE* out) {
+            return WriteLaidOutCard(layout, name,
+                                    TextHelpers::IntToText(static_cast<int>(owner.*member)), out);
+          }};
+}
+
+// A quoted text: a double quote inside is written as two apostrophes. A one-line text
+// (a name, a title) ends at the end of its line; notes read on up to the closing quote.
+template <typename Owner>
+CardField<Owner> QuotedCard(std::string keyword, std::string Owner::*member, bool multiLine) {
+  const std::string name = keyword;
+  return {std::move(keyword),
+          [member, multiLine](Owner& owner, Card& card, std::FILE* in) {
+            owner.*member = multiLine ? CardLongText(card, in) : CardText(card);
             return true;
           },
           [member, name](const Owner& owner, const CardLayout& layout, std::FILE* out) {
@@ -108,22 +138,32 @@ CardField<Owner> TextCard(std::string keyword, std::string Owner::*member) {
           }};
 }
 
+template <typename Owner>
+CardField<Owner> TextCard(std::string keyword, std::string Owner::*member) {
+  return QuotedCard(std::move(keyword), member, false);
+}
+
+template <typename Owner>
+CardField<Owner> NotesCard(std::string keyword, std::string Owner::*member) {
+  return QuotedCard(std::move(keyword), member, true);
+}
+
 // A count card and that many rows after it, each read and written by the row's own code.
-// A negative count is an error; the list grows one row at a time, so that the count sizes
-// nothing, and a row cut short leaves the block incomplete.
+// A count outside 0 to maxCount is an error; the list grows one row at a time, so that the
+// count sizes nothing, and a row cut short leaves the block incomplete.
 template <typename Owner, typename Row>
 CardField<Owner> RowsCard(std::string keyword, std::vector<Row> Owner::*rows,
-                          bool (Row::*writeRow)(std::FILE*) const,
-                          bool (Row::*readRow)(std::FILE*)) {
+                          bool (Row::*writeRow)(std::FILE*) const, bool (Row::*readRow)(std::FILE*),
+                          int maxCount = kMaxCardCount) {
   const std::string name = keyword;
   return {std::move(keyword),
-          [rows, readRow](Owner& owner, Card& card, std::FILE* in) {
-            const int count = CardInt(card);
-            std::vector<Row>& list = owner.*rows;
-            list.clear();
-            if (count < 0) {
+          [rows, readRow, maxCount](Owner& owner, Card& card, std::FILE* in) {
+            int count = 0;
+            if (!CardCount(card, maxCount, count)) {
               return false;
             }
+            std::vector<Row>& list = owner.*rows;
+            list.clear();
             for (int i = 0; i < count; ++i) {
               if (!(list.emplace_back().*readRow)(in)) {
                 return false;

@@ -170,7 +170,7 @@ std::string ReadQuotedValue(std::string& value, std::FILE* in) {
     std::string next;
     if (first == 0) {
       std::string working = text;
-      if (last == 0 && !linesRead) {
+      if (last == 0 && !linesRead && in != nullptr) {
         linesRead = true;
         AppendContinuationLines(working, in);
       }

@@ -49,8 +49,9 @@ bool SplitCard(std::string& line, std::string& keyword);
 
 // The text between the quotes of a quoted card's value, reading further lines from
 // the stream when the closing quote is not on the first line; continuation lines are
-// joined with "\n". Reading ends at the closing quote or at the end of the file. The
-// result is also left in the value argument.
+// joined with "\n". Reading ends at the closing quote or at the end of the file. Without a
+// stream (a one-line text such as a name) an unclosed quote ends at the end of its line.
+// The result is also left in the value argument.
 std::string ReadQuotedValue(std::string& value, std::FILE* in);
 
 // One card as the block readers use it.

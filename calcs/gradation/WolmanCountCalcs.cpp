@@ -193,7 +193,7 @@ const KeywordCards::CardTable<EWolmanCountCalcs>& EWolmanCountCalcs::Cards() {
       CardLayout{},
       {WithLayout(name, tabbed),
        Alias(name, "NAME"),
-       WithLayout(TextCard<Calc>("WOLMANNOTES", &Calc::m_notes), tabbed),
+       WithLayout(NotesCard<Calc>("WOLMANNOTES", &Calc::m_notes), tabbed),
        RowsCard("PARTICLES", &Calc::m_particleCounts, &EParticleCountCalcs::WriteToFile,
                 &EParticleCountCalcs::ReadFromFile),
        {"IMAGECOUNTS",

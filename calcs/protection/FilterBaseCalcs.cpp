@@ -134,8 +134,8 @@ const KeywordCards::CardTable<EFilterBaseCalcs>& EFilterBaseCalcs::BaseCards() {
           return item.m_curve.WriteToFile(out) && ok;
         }},
        {"NAME",
-        [](Item& item, Card& card, std::FILE* in) {
-          item.m_name = CardText(card, in);
+        [](Item& item, Card& card, std::FILE*) {
+          item.m_name = CardText(card);
           TextHelpers::TrimRight(item.m_name);
           return true;
         },

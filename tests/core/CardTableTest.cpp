@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/CardReadReport.h"
+
 #include "tests/common/TestSupport.h"
 
 using namespace KeywordCards;
@@ -28,6 +30,8 @@ struct Sample {
   int count = 0;
   bool wet = false;
   std::vector<Point> points;
+  std::string notes;
+  int shape = 0;
 };
 
 const CardTable<Sample>& SampleCards() {
@@ -36,7 +40,8 @@ const CardTable<Sample>& SampleCards() {
       {WithLayout(TextCard("NAME", &Sample::name), CardLayout{"\t", 20, true}),
        RealCard("DEPTH", &Sample::depth), IntCard("COUNT", &Sample::count),
        WithLayout(FlagCard("WET", &Sample::wet), CardLayout{"", 0}),
-       RowsCard("POINTS", &Sample::points, &Point::WriteToFile, &Point::ReadFromFile)});
+       RowsCard("POINTS", &Sample::points, &Point::WriteToFile, &Point::ReadFromFile, 1000),
+       NotesCard("NOTES", &Sample::notes), ChoiceCard("SHAPE", &Sample::shape, 3)});
   return table;
 }
 
@@ -56,7 +61,7 @@ bool Read(const std::string& text, Sample& sample) {
 // The table's layout places every keyword: indented, padded to 20 characters with or
 // without the indent counted, or followed by a single blank.
 TEST(CardTableTest, WritesEveryCardInItsLayout) {
-  Sample sample{"Reach \"B\"", 3.7e-8, -2, true, {{0.123456789}, {2.5}}};
+  Sample sample{"Reach \"B\"", 3.7e-8, -2, true, {{0.123456789}, {2.5}}, "", 0};
   EXPECT_EQ(Written(sample),
             "SAMPLE\n"
             "\tNAME                \"Reach ''B''\"\n"
@@ -66,11 +71,14 @@ TEST(CardTableTest, WritesEveryCardInItsLayout) {
             "\tPOINTS               2\n"
             "Z                    0.123456789\n"
             "Z                    2.500000\n"
+            "\tNOTES                \"\"\n"
+            "\tSHAPE                0\n"
             "ENDSAMPLE\n");
 }
 
 TEST(CardTableTest, ReadsBackWhatItWrote) {
-  const Sample original{"two\nlines", -1234.5678901234567, 7, true, {{1e9}, {-4e-12}}};
+  const Sample original{"Reach 7",         -1234.5678901234567, 7, true,
+                        {{1e9}, {-4e-12}}, "two\nlines",        2};
   const std::string text = Written(original);
   Sample read;
   ASSERT_TRUE(Read(text.substr(text.find('\n') + 1), read));
@@ -81,6 +89,8 @@ TEST(CardTableTest, ReadsBackWhatItWrote) {
   ASSERT_EQ(read.points.size(), 2u);
   EXPECT_EQ(read.points[0].z, 1e9);
   EXPECT_EQ(read.points[1].z, -4e-12);
+  EXPECT_EQ(read.notes, "two\nlines");
+  EXPECT_EQ(read.shape, 2);
 }
 
 // Keywords match in any case; cards of no field are passed over.
@@ -112,5 +122,58 @@ INSTANTIATE_TEST_SUITE_P(
     Cards, CardTableIncompleteTest,
     ::testing::Values(IncompleteCase{"NoEndKeyword", "DEPTH 1.5\nCOUNT 2\n", 0},
                       IncompleteCase{"NegativeCount", "DEPTH 1.5\nPOINTS -1\nENDSAMPLE\n", 0},
-                      IncompleteCase{"HugeCountFewRows", "DEPTH 1.5\nPOINTS 2000000000\nZ 1\n", 2}),
+                      IncompleteCase{"CountAboveItsBound", "DEPTH 1.5\nPOINTS 1001\nZ 1\n", 0},
+                      IncompleteCase{"FewerRowsThanCounted", "DEPTH 1.5\nPOINTS 5\nZ 1\nZ 2\n", 3}),
     [](const ::testing::TestParamInfo<IncompleteCase>& info) { return info.param.name; });
+
+struct ProblemCase {
+  const char* name;
+  const char* text;
+  const char* problem;
+};
+
+class CardTableProblemTest : public ::testing::TestWithParam<ProblemCase> {};
+
+// A damaged value reads as stored files expect (0, or the first choice) and is noted once,
+// naming the card; a sound block notes nothing.
+TEST_P(CardTableProblemTest, NotesTheDamagedCardOnce) {
+  CardReadReport report;
+  Sample read;
+  {
+    CardReadReport::Scope scope(report);
+    Read(GetParam().text, read);
+  }
+  if (*GetParam().problem == '\0') {
+    EXPECT_TRUE(report.Empty()) << report.Problems().front();
+  } else {
+    ASSERT_EQ(report.Problems().size(), 1u);
+    EXPECT_EQ(report.Problems().front(), GetParam().problem);
+    EXPECT_EQ(read.depth, 0.0);
+    EXPECT_EQ(read.shape, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, CardTableProblemTest,
+    ::testing::Values(
+        ProblemCase{"Sound", "DEPTH -2.5e-3x\nCOUNT +4\nSHAPE 2\nNAME \"a\"\nENDSAMPLE\n", ""},
+        ProblemCase{"WordsForANumber", "DEPTH ten feet\nDEPTH ten feet\nENDSAMPLE\n",
+                    "The card DEPTH holds \"ten feet\", which is not a number; 0 was used."},
+        ProblemCase{"NoValue", "DEPTH\nENDSAMPLE\n",
+                    "The card DEPTH holds \"\", which is not a number; 0 was used."},
+        ProblemCase{"ChoiceOutsideItsList", "SHAPE 99\nENDSAMPLE\n",
+                    "The card SHAPE holds 99, which is not one of its choices; the first "
+                    "choice was used."},
+        ProblemCase{"ImpossibleCount", "POINTS 2147483647\nZ 1\nENDSAMPLE\n",
+                    "The count POINTS 2147483647 is outside 0 to 1000; the rest of the analysis "
+                    "was not read."}),
+    [](const ::testing::TestParamInfo<ProblemCase>& info) { return info.param.name; });
+
+// An unclosed quote in a name ends at the end of its line; notes read on to their quote.
+TEST(CardTableTest, AnUnclosedNameEndsWithItsLine) {
+  Sample read;
+  ASSERT_TRUE(Read("NAME \"Reach\nDEPTH 2.5\nNOTES \"one\ntwo\"\nENDSAMPLE\n", read));
+  EXPECT_EQ(read.name, "Reach");
+  EXPECT_EQ(read.depth, 2.5);
+  EXPECT_EQ(read.notes, "one\ntwo");
+}

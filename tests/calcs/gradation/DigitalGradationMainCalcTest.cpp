@@ -129,7 +129,7 @@ TEST(PhotoSet, PhotographCountAndIndexes) {
 
 TEST(PhotoSet, BlockRoundTripAndCutBlock) {
   EDigitalGradationMainCalc set;
-  set.SetName("Bar\nnorth side");
+  set.SetName("Bar \"north\" side");
   set.SetNumberOfGradations(2);
   set.SetPhotoFileName(0, "/nowhere/a.jpg");
   set.GetGradation(0).m_photoPath = "/nowhere/a.jpg";
@@ -137,7 +137,8 @@ TEST(PhotoSet, BlockRoundTripAndCutBlock) {
   ScratchFile file(block);
   EDigitalGradationMainCalc read;
   ASSERT_TRUE(read.ReadFromFile(file.get()));
-  EXPECT_EQ(read.GetName(), "Bar\nnorth side");
+  // A name is one line; its double quotes are kept as two apostrophes each.
+  EXPECT_EQ(read.GetName(), "Bar ''north'' side");
   EXPECT_EQ(read.GetGuid(), set.GetGuid());
   EXPECT_EQ(Written(read), block);
 

@@ -1,0 +1,45 @@
+// What was wrong with the cards of one analysis's block: the readers note each problem as
+// they meet it, and the project reader tells the user once per analysis. Stored files
+// expect a damaged value to read as 0, so a problem never stops the reading by itself.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace KeywordCards {
+
+class CardReadReport {
+ public:
+  // While a scope lives, problems noted on this thread go to its report; scopes nest, the
+  // innermost one collects.
+  class Scope {
+   public:
+    explicit Scope(CardReadReport& report);
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    CardReadReport* m_outer;
+  };
+
+  // A problem met once is kept once.
+  void Add(const std::string& problem);
+  const std::vector<std::string>& Problems() const { return m_problems; }
+  bool Empty() const { return m_problems.empty(); }
+
+ private:
+  std::vector<std::string> m_problems;
+};
+
+// Notes a problem with a card of the block being read; nothing when no report is open
+// (a reader used outside a project read, as the tests and the clipboard do).
+void ReportCardProblem(const std::string& problem);
+
+// The texts of the common problems, so that every reader says them alike.
+std::string NotANumberProblem(const std::string& keyword, const std::string& value);
+std::string CountOutOfBoundsProblem(const std::string& keyword, const std::string& value,
+                                    int maxCount);
+std::string ChoiceOutOfListProblem(const std::string& keyword, const std::string& value);
+
+}  // namespace KeywordCards
