@@ -53,6 +53,9 @@ bool CardCount(const Card& card, int maxCount, int& count);
 int CardChoice(const Card& card, int count);
 
 template <typename Owner>
+class CardTable;
+
+template <typename Owner>
 struct CardField {
   std::string keyword;
   // Takes the card (the stream for cards that read on) and returns false when the block
@@ -179,6 +182,38 @@ CardField<Owner> RowsCard(std::string keyword, std::vector<Row> Owner::*rows,
               ok = (row.*writeRow)(out) && ok;
             }
             return ok;
+          }};
+}
+
+// A member that reads and writes its own cards (a series, a record with its own reader),
+// opened by the keyword alone on its line after the table's indent: the member writes
+// everything after that line and reads up to its own end.
+template <typename Owner, typename Member>
+CardField<Owner> ObjectCard(std::string keyword, Member Owner::*member,
+                            bool (Member::*write)(std::FILE*) const,
+                            bool (Member::*read)(std::FILE*)) {
+  const std::string name = keyword;
+  return {std::move(keyword),
+          [member, read](Owner& owner, Card&, std::FILE* in) { return (owner.*member.*read)(in); },
+          [member, write, name](const Owner& owner, const CardLayout& layout, std::FILE* out) {
+            const bool ok = WriteTextLine(layout.indent + name, out);
+            return (owner.*member.*write)(out) && ok;
+          }};
+}
+
+// A member described by a card table of its own: its keyword and its end keyword on lines
+// of their own after the table's indent, its cards between them in its own layout.
+template <typename Owner, typename Member>
+CardField<Owner> BlockCard(std::string keyword, Member Owner::*member,
+                           const CardTable<Member>& (*table)(), std::string endKeyword) {
+  const std::string name = keyword;
+  return {std::move(keyword),
+          [member, table, endKeyword](Owner& owner, Card&, std::FILE* in) {
+            return table().Read(owner.*member, in, endKeyword);
+          },
+          [member, table, name, endKeyword](const Owner& owner, const CardLayout& layout,
+                                            std::FILE* out) {
+            return table().WriteBlock(owner.*member, layout.indent, name, endKeyword, out);
           }};
 }
 

@@ -177,3 +177,38 @@ TEST(CardTableTest, AnUnclosedNameEndsWithItsLine) {
   EXPECT_EQ(read.depth, 2.5);
   EXPECT_EQ(read.notes, "one\ntwo");
 }
+
+struct Reach {
+  Sample upstream;
+  Sample downstream;
+  Point outlet;
+};
+
+const CardTable<Reach>& ReachCards() {
+  static const CardTable<Reach> table(
+      CardLayout{},
+      {BlockCard("UPSTREAM", &Reach::upstream, SampleCards, "ENDSAMPLE"),
+       BlockCard("DOWNSTREAM", &Reach::downstream, SampleCards, "ENDSAMPLE"),
+       ObjectCard("OUTLET", &Reach::outlet, &Point::WriteToFile, &Point::ReadFromFile)});
+  return table;
+}
+
+// Nested blocks and members with their own readers keep their values through a round trip.
+TEST(CardTableTest, NestedBlocksRoundTrip) {
+  Reach reach;
+  reach.upstream.depth = 0.123456789;
+  reach.downstream.points = {{3.7e-8}};
+  reach.outlet.z = -2.5;
+  ScratchFile file;
+  ASSERT_TRUE(ReachCards().WriteBlock(reach, "", "REACH", "ENDREACH", file.get()));
+  const std::string text = file.Contents();
+  EXPECT_NE(text.find("\nOUTLET\nZ                    -2.500000\nENDREACH\n"), std::string::npos)
+      << text;
+  ScratchFile in(text.substr(text.find('\n') + 1));
+  Reach read;
+  ASSERT_TRUE(ReachCards().Read(read, in.get(), "ENDREACH"));
+  EXPECT_EQ(read.upstream.depth, 0.123456789);
+  ASSERT_EQ(read.downstream.points.size(), 1u);
+  EXPECT_EQ(read.downstream.points[0].z, 3.7e-8);
+  EXPECT_EQ(read.outlet.z, -2.5);
+}
