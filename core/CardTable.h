@@ -321,6 +321,17 @@ class CardTable {
     return false;
   }
 
+  // Whether a card of the table reads this keyword (in any case): how a reader of lines
+  // that carry no keyword of their own tells them from the block's next card.
+  bool Reads(const std::string& keyword) const {
+    for (const CardField<Owner>& field : m_fields) {
+      if (field.read && TextHelpers::EqualsNoCase(keyword, field.keyword)) {
+        return true;
+      }
+    }
+    return false;
+  }
+
  private:
   CardLayout m_layout;
   std::vector<CardField<Owner>> m_fields;

@@ -1,63 +1,26 @@
 // The channel's block of the project file, CHANNELCALC ... ENDCHANNELCALC.
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "calcs/channel/ChannelCalcs.h"
-#include "core/KeywordCards.h"
-#include "core/KeywordTables.h"
+#include "core/CardReadReport.h"
+#include "core/CardTable.h"
 #include "core/TextHelpers.h"
 
 namespace ChannelCalcs {
 namespace {
 
-// Block codes, in the order of the channel keyword table.
-enum ChannelKeyword : unsigned {
-  kChannelName,
-  kChannelNotes,
-  kChannelType,
-  kZScale,
-  kLining,
-  kCalcType,
-  kUnknown,
-  kFlow,
-  kSideSlope1,
-  kSideSlope2,
-  kWidth,
-  kDepth,
-  kLongSlope,
-  kMannings,
-  kPipeDiameter,
-  kHydRadius,
-  kPermShearStress,
-  kCalcMaxShearStress,
-  kCalcAvgShearStress,
-  kAreaOfFlow,
-  kAveVelocity,
-  kWettedPerimeter,
-  kTopWidth,
-  kFroude,
-  kCriticalDepth,
-  kCriticalTopWidth,
-  kCriticalVelocity,
-  kCriticalSlope,
-  kStabilityFactor,
-  kUseLining,
-  kOverride,
-  kSpan,
-  kRise,
-  kCrossSectionReadOnly,
-  kCrossSectionData,
-  kStation,
-  kStationElev,
-  kStationMannings,
-  kChannelGuid,
-  kEndChannelCalc,
-};
-static_assert(kEndChannelCalc + 1 == KeywordTables::kChannelKeywordOtherCode,
-              "the codes follow the channel keyword table");
+using KeywordCards::Card;
+using KeywordCards::CardLayout;
 
-// The most points taken from a file: far above any surveyed cross section, so that a
-// damaged count can never size the lists to exhaust memory.
-constexpr int kMaxPointsRead = 100000;
+constexpr const char* kBlockKeyword = "CHANNELCALC";
+constexpr const char* kEndKeyword = "ENDCHANNELCALC";
+constexpr const char* kPointsKeyword = "CROSSECTIONDATA";
+// The keywords of a point line, each followed by its value: station, elevation, n.
+constexpr const char* kPointKeywords[] = {"STATION", "STATIONELEV", "STATIONMANNINGS"};
+// The choices of the solve-for card: the flow from a depth, the depth from a flow.
+constexpr int kSolveForChoices = 2;
 
 // "%-10s" of the point lines.
 std::string PadPointKeyword(const std::string& keyword) {
@@ -77,274 +40,172 @@ std::string FormatFlow(double flow) {
   return text;
 }
 
-bool WritePointLines(const EIrregularChannelData& section, std::FILE* out) {
-  bool ok = KeywordCards::WriteIntCard("CROSSECTIONDATA", section.pointCount, out);
+bool WritePointLines(const EIrregularChannelData& section, const CardLayout& layout,
+                     std::FILE* out) {
+  bool ok = KeywordCards::WriteLaidOutCard(layout, kPointsKeyword,
+                                           TextHelpers::IntToText(section.pointCount), out);
+  const std::vector<double>* const lists[] = {&section.stations, &section.elevations,
+                                              &section.mannings};
   for (std::size_t i = 0; i < section.stations.size() && static_cast<int>(i) < section.pointCount;
        ++i) {
-    const auto value = [](const std::vector<double>& values, std::size_t index) {
-      return TextHelpers::FormatCardReal(index < values.size() ? values[index] : 0.0);
-    };
-    ok = KeywordCards::WriteTextLine(
-             PadPointKeyword("STATION") + " " + value(section.stations, i) + " " +
-                 PadPointKeyword("STATIONELEV") + " " + value(section.elevations, i) + " " +
-                 PadPointKeyword("STATIONMANNINGS") + " " + value(section.mannings, i),
-             out) &&
-         ok;
+    std::string line;
+    for (std::size_t pair = 0; pair < 3; ++pair) {
+      const std::vector<double>& values = *lists[pair];
+      line += (pair == 0 ? "" : " ") + PadPointKeyword(kPointKeywords[pair]) + " " +
+              TextHelpers::FormatCardReal(i < values.size() ? values[i] : 0.0);
+    }
+    ok = KeywordCards::WriteTextLine(line, out) && ok;
   }
   return ok;
 }
 
-double ReadReal(const KeywordCards::Card& card) {
-  return TextHelpers::ParseLeadingDouble(card.firstWord);
-}
-
-int ReadInt(const KeywordCards::Card& card) {
-  return TextHelpers::ParseLeadingInt(card.firstWord);
-}
-
-// One point line: up to three keyword and value pairs; other keywords are ignored.
-void ReadPointLine(std::string line, std::size_t index, EIrregularChannelData& section) {
+// The pair of a point line that the keyword names, or -1.
+int PointKeywordIndex(const std::string& keyword) {
   for (int pair = 0; pair < 3; ++pair) {
-    std::string keyword;
-    std::string valueText;
-    KeywordCards::SplitCard(line, keyword);
-    KeywordCards::SplitCard(line, valueText);
-    const double value = TextHelpers::ParseLeadingDouble(valueText);
-    switch (KeywordTables::MapChannelKeyword(keyword)) {
-      case kStation:
-        section.stations[index] = value;
-        break;
-      case kStationElev:
-        section.elevations[index] = value;
-        break;
-      case kStationMannings:
-        section.mannings[index] = value;
-        break;
-      default:
-        break;
+    if (TextHelpers::EqualsNoCase(keyword, kPointKeywords[pair])) {
+      return pair;
+    }
+  }
+  return -1;
+}
+
+// One point line, added to the section: up to three keyword and value pairs; other
+// keywords are ignored.
+void ReadPointLine(std::string line, EIrregularChannelData& section) {
+  const auto index = static_cast<std::size_t>(section.pointCount);
+  section.ResizeLists(section.pointCount + 1);
+  std::vector<double>* const lists[] = {&section.stations, &section.elevations, &section.mannings};
+  for (int pair = 0; pair < 3; ++pair) {
+    Card value;
+    KeywordCards::SplitCard(line, value.keyword);
+    KeywordCards::SplitCard(line, value.firstWord);
+    value.value = value.firstWord;
+    const int which = PointKeywordIndex(value.keyword);
+    if (which >= 0) {
+      (*lists[which])[index] = KeywordCards::CardReal(value);
     }
   }
 }
 
-bool IsPointLine(const KeywordCards::Card& card) {
-  const unsigned code = KeywordTables::MapChannelKeyword(card.keyword);
-  return code == KeywordTables::kChannelKeywordOtherCode || code == kStation ||
-         code == kStationElev || code == kStationMannings;
-}
-
-// How reading the point lines ended.
-enum class PointLines { kComplete, kStoppedAtCard, kEndOfFile };
-
-// The point lines announced by a CROSSECTIONDATA card. A negative or insane count
-// ignores the card. A card of the block met before the count is reached ends the list
-// (the section keeps the points read) and is left in the card argument.
-PointLines ReadPointLines(std::FILE* in, KeywordCards::Card& card, EIrregularChannelData& section) {
-  const int count = ReadInt(card);
-  if (count < 0 || count > kMaxPointsRead) {
-    return PointLines::kComplete;
+// The point lines after a CROSSECTIONDATA card, up to its count. A line that begins with
+// another card of the block (a keyword that cards reads) ends the list early, keeping the
+// points read, and is given back to the stream for the block to read. A count outside its
+// bounds is noted, and the point lines that follow are read all the same, so that a
+// damaged count never drops the stored points. False when the file ends first (or the
+// stream cannot give the line back).
+bool ReadPointLines(const Card& card, const KeywordCards::CardTable<EChannelCalcs>& cards,
+                    EIrregularChannelData& section, std::FILE* in) {
+  int count = KeywordCards::CardInt(card);
+  if (count < 0 || count > KeywordCards::kMaxCardCount) {
+    KeywordCards::ReportCardProblem("The count " + card.keyword + " " + card.firstWord +
+                                    " is outside 0 to " +
+                                    TextHelpers::IntToText(KeywordCards::kMaxCardCount) +
+                                    "; the point lines that follow it were read.");
+    count = KeywordCards::kMaxCardCount;
   }
-  section.ResizeLists(count);
+  section.ResizeLists(0);
   for (int i = 0; i < count; ++i) {
+    std::fpos_t lineStart;
+    const bool canGoBack = std::fgetpos(in, &lineStart) == 0;
     std::string line;
     if (!KeywordCards::ReadCardLine(line, in)) {
-      section.ResizeLists(i);
-      return PointLines::kEndOfFile;
+      return false;
     }
-    std::string probe = line;
-    KeywordCards::SplitCard(probe, card.keyword);
-    if (!IsPointLine(card)) {
-      section.ResizeLists(i);
-      card.value = probe;
-      KeywordCards::SplitCard(probe, card.firstWord);
-      return PointLines::kStoppedAtCard;
+    std::string rest = line;
+    std::string keyword;
+    KeywordCards::SplitCard(rest, keyword);
+    if (cards.Reads(keyword) || TextHelpers::EqualsNoCase(keyword, kEndKeyword)) {
+      return canGoBack && std::fsetpos(in, &lineStart) == 0;
     }
-    ReadPointLine(line, static_cast<std::size_t>(i), section);
+    ReadPointLine(line, section);
   }
-  return PointLines::kComplete;
+  return true;
 }
 
 }  // namespace
 
+const KeywordCards::CardTable<EChannelCalcs>& EChannelCalcs::Cards() {
+  using namespace KeywordCards;
+  using Calc = EChannelCalcs;
+  const CardField<Calc> maxShear =
+      RealCard<Calc>("CALCMAXSHEARSTRESS", &Calc::m_calcMaxShearStress);
+  static const CardTable<Calc> table(
+      CardLayout{},
+      {TextCard<Calc>("CHANNELNAME", &Calc::m_name),
+       NotesCard<Calc>("CHANNELNOTES", &Calc::m_notes),
+       ChoiceCard<Calc>("CHANNELTYPE", &Calc::m_channelType, CHANNEL_TYPE_COUNT),
+       IntCard<Calc>("ZSCALE", &Calc::m_zScale),
+       // A lining read in use, and not overridden, brings its own n.
+       {"LINING",
+        [](Calc& calc, Card& card, std::FILE*) {
+          calc.SetLiningType(CardChoice(card, LINING_COUNT));
+          return true;
+        },
+        IntCard<Calc>("LINING", &Calc::m_lining).write},
+       ChoiceCard<Calc, int>("CALCTYPE", &Calc::m_solveFor, kSolveForChoices),
+       // The older card named the unknown: other than 0, the flow (solved from the depth).
+       {"UNKNOWN",
+        [](Calc& calc, Card& card, std::FILE*) {
+          calc.SetSolveFor(CardInt(card) != 0 ? 0 : 1);
+          return true;
+        },
+        nullptr},
+       ValueCard<Calc, double>("FLOW", &Calc::m_flow, CardReal, FormatFlow),
+       RealCard<Calc>("SIDESLOPE1", &Calc::m_sideSlope1),
+       RealCard<Calc>("SIDESLOPE2", &Calc::m_sideSlope2),
+       RealCard<Calc>("WIDTH", &Calc::m_width),
+       RealCard<Calc>("DEPTH", &Calc::m_depth),
+       RealCard<Calc>("LONGSLOPE", &Calc::m_longSlope),
+       RealCard<Calc>("MANNINGS", &Calc::m_mannings),
+       RealCard<Calc>("PIPEDIAMETER", &Calc::m_pipeDiameter),
+       RealCard<Calc>("HYDRADIUS", &Calc::m_hydRadius),
+       RealCard<Calc>("PERMSHEARSTRESS", &Calc::m_permShearStress),
+       maxShear,
+       Alias(maxShear, "CALCSHEARSTRESS"),
+       RealCard<Calc>("CALCAVGSHEARSTRESS", &Calc::m_calcAvgShearStress),
+       RealCard<Calc>("AREAOFFLOW", &Calc::m_areaOfFlow),
+       RealCard<Calc>("AVEVELOCITY", &Calc::m_aveVelocity),
+       RealCard<Calc>("WETTEDPERIMETER", &Calc::m_wettedPerimeter),
+       RealCard<Calc>("TOPWIDTH", &Calc::m_topWidth),
+       RealCard<Calc>("FROUDE", &Calc::m_froude),
+       RealCard<Calc>("CRITICALDEPTH", &Calc::m_criticalDepth),
+       RealCard<Calc>("CRITICALTOPWIDTH", &Calc::m_criticalTopWidth),
+       RealCard<Calc>("CRITICALVELOCITY", &Calc::m_criticalVelocity),
+       RealCard<Calc>("CRITICALSLOPE", &Calc::m_criticalSlope),
+       RealCard<Calc>("STABILITYFACTOR", &Calc::m_stabilityFactor),
+       IntCard<Calc>("USELINING", &Calc::m_useLining),
+       IntCard<Calc>("OVERRIDE", &Calc::m_override),
+       RealCard<Calc>("RISE", &Calc::m_rise),
+       RealCard<Calc>("SPAN", &Calc::m_span),
+       {"CROSSSECTIONREADONLY",
+        [](Calc& calc, Card& card, std::FILE*) {
+          calc.m_tailwater.section.readOnly = CardFlag(card);
+          return true;
+        },
+        [](const Calc& calc, const CardLayout& layout, std::FILE* out) {
+          return WriteLaidOutCard(layout, "CROSSSECTIONREADONLY",
+                                  calc.m_tailwater.section.readOnly ? "1" : "0", out);
+        }},
+       // The points are stored with a cross section only.
+       {kPointsKeyword,
+        [](Calc& calc, Card& card, std::FILE* in) {
+          return ReadPointLines(card, Cards(), calc.m_tailwater.section, in);
+        },
+        [](const Calc& calc, const CardLayout& layout, std::FILE* out) {
+          return calc.m_channelType != CROSS_SECTION ||
+                 WritePointLines(calc.m_tailwater.section, layout, out);
+        }},
+       GuidCard<Calc>("CHANNELGUID")});
+  return table;
+}
+
 bool EChannelCalcs::WriteToFile(std::FILE* out) const {
-  using KeywordCards::WriteCard;
-  using KeywordCards::WriteDoubleCard;
-  using KeywordCards::WriteIntCard;
-  bool ok = KeywordCards::WriteTextLine("", out);
-  ok = KeywordCards::WriteTextLine("CHANNELCALC", out) && ok;
-  ok = KeywordCards::WriteStringCard("CHANNELNAME", m_name, out) && ok;
-  ok = KeywordCards::WriteStringCard("CHANNELNOTES", m_notes, out) && ok;
-  ok = WriteIntCard("CHANNELTYPE", m_channelType, out) && ok;
-  ok = WriteIntCard("ZSCALE", m_zScale, out) && ok;
-  ok = WriteIntCard("LINING", m_lining, out) && ok;
-  ok = WriteIntCard("CALCTYPE", m_solveFor, out) && ok;
-  ok = WriteCard("FLOW", FormatFlow(m_flow), out) && ok;
-  const std::pair<const char*, double> reals[] = {
-      {"SIDESLOPE1", m_sideSlope1},
-      {"SIDESLOPE2", m_sideSlope2},
-      {"WIDTH", m_width},
-      {"DEPTH", m_depth},
-      {"LONGSLOPE", m_longSlope},
-      {"MANNINGS", m_mannings},
-      {"PIPEDIAMETER", m_pipeDiameter},
-      {"HYDRADIUS", m_hydRadius},
-      {"PERMSHEARSTRESS", m_permShearStress},
-      {"CALCMAXSHEARSTRESS", m_calcMaxShearStress},
-      {"CALCAVGSHEARSTRESS", m_calcAvgShearStress},
-      {"AREAOFFLOW", m_areaOfFlow},
-      {"AVEVELOCITY", m_aveVelocity},
-      {"WETTEDPERIMETER", m_wettedPerimeter},
-      {"TOPWIDTH", m_topWidth},
-      {"FROUDE", m_froude},
-      {"CRITICALDEPTH", m_criticalDepth},
-      {"CRITICALTOPWIDTH", m_criticalTopWidth},
-      {"CRITICALVELOCITY", m_criticalVelocity},
-      {"CRITICALSLOPE", m_criticalSlope},
-      {"STABILITYFACTOR", m_stabilityFactor},
-  };
-  for (const auto& [keyword, value] : reals) {
-    ok = WriteDoubleCard(keyword, value, out) && ok;
-  }
-  ok = WriteIntCard("USELINING", m_useLining, out) && ok;
-  ok = WriteIntCard("OVERRIDE", m_override, out) && ok;
-  ok = WriteDoubleCard("RISE", m_rise, out) && ok;
-  ok = WriteDoubleCard("SPAN", m_span, out) && ok;
-  ok = KeywordCards::WriteBoolCard("CROSSSECTIONREADONLY", m_tailwater.section.readOnly, out) && ok;
-  if (m_channelType == CROSS_SECTION) {
-    ok = WritePointLines(m_tailwater.section, out) && ok;
-  }
-  ok = WriteCard("CHANNELGUID", GetGuidText(), out) && ok;
-  return KeywordCards::WriteTextLine("ENDCHANNELCALC", out) && ok;
+  const bool ok = KeywordCards::WriteTextLine("", out);
+  return Cards().WriteBlock(*this, "", kBlockKeyword, kEndKeyword, out) && ok;
 }
 
 bool EChannelCalcs::ReadFromFile(std::FILE* in) {
-  KeywordCards::Card card;
-  bool pending = false;
-  while (pending || KeywordCards::ReadCard(in, card)) {
-    pending = false;
-    switch (KeywordTables::MapChannelKeyword(card.keyword)) {
-      case kChannelName:
-        m_name = KeywordCards::ReadQuotedValue(card.value, in);
-        break;
-      case kChannelNotes:
-        m_notes = KeywordCards::ReadQuotedValue(card.value, in);
-        break;
-      case kChannelType:
-        m_channelType = ReadInt(card);
-        break;
-      case kZScale:
-        m_zScale = ReadInt(card);
-        break;
-      case kLining:
-        SetLiningType(ReadInt(card));
-        break;
-      case kCalcType:
-        SetSolveFor(ReadInt(card));
-        break;
-      case kUnknown:
-        SetSolveFor(ReadInt(card) != 0 ? 0 : 1);
-        break;
-      case kFlow:
-        SetFlow(ReadReal(card));
-        break;
-      case kSideSlope1:
-        m_sideSlope1 = ReadReal(card);
-        break;
-      case kSideSlope2:
-        m_sideSlope2 = ReadReal(card);
-        break;
-      case kWidth:
-        m_width = ReadReal(card);
-        break;
-      case kDepth:
-        m_depth = ReadReal(card);
-        break;
-      case kLongSlope:
-        m_longSlope = ReadReal(card);
-        break;
-      case kMannings:
-        m_mannings = ReadReal(card);
-        break;
-      case kPipeDiameter:
-        m_pipeDiameter = ReadReal(card);
-        break;
-      case kHydRadius:
-        m_hydRadius = ReadReal(card);
-        break;
-      case kPermShearStress:
-        m_permShearStress = ReadReal(card);
-        break;
-      case kCalcMaxShearStress:
-        m_calcMaxShearStress = ReadReal(card);
-        break;
-      case kCalcAvgShearStress:
-        m_calcAvgShearStress = ReadReal(card);
-        break;
-      case kAreaOfFlow:
-        m_areaOfFlow = ReadReal(card);
-        break;
-      case kAveVelocity:
-        m_aveVelocity = ReadReal(card);
-        break;
-      case kWettedPerimeter:
-        m_wettedPerimeter = ReadReal(card);
-        break;
-      case kTopWidth:
-        m_topWidth = ReadReal(card);
-        break;
-      case kFroude:
-        m_froude = ReadReal(card);
-        break;
-      case kCriticalDepth:
-        m_criticalDepth = ReadReal(card);
-        break;
-      case kCriticalTopWidth:
-        m_criticalTopWidth = ReadReal(card);
-        break;
-      case kCriticalVelocity:
-        m_criticalVelocity = ReadReal(card);
-        break;
-      case kCriticalSlope:
-        m_criticalSlope = ReadReal(card);
-        break;
-      case kStabilityFactor:
-        m_stabilityFactor = ReadReal(card);
-        break;
-      case kUseLining:
-        m_useLining = ReadInt(card);
-        break;
-      case kOverride:
-        m_override = ReadInt(card);
-        break;
-      case kSpan:
-        m_span = ReadReal(card);
-        break;
-      case kRise:
-        m_rise = ReadReal(card);
-        break;
-      case kCrossSectionReadOnly:
-        m_tailwater.section.readOnly = TextHelpers::CardValueToBool(card.firstWord);
-        break;
-      case kCrossSectionData:
-        switch (ReadPointLines(in, card, m_tailwater.section)) {
-          case PointLines::kEndOfFile:
-            return false;
-          case PointLines::kStoppedAtCard:
-            pending = true;
-            break;
-          case PointLines::kComplete:
-            break;
-        }
-        break;
-      case kChannelGuid:
-        SetGuidText(card.firstWord);
-        break;
-      case kEndChannelCalc:
-        return true;
-      default:
-        break;
-    }
-  }
-  return false;
+  return Cards().Read(*this, in, kEndKeyword);
 }
 
 }  // namespace ChannelCalcs

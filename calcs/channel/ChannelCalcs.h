@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calcs/channel/IrregularChannelData.h"
+#include "core/CardTable.h"
 #include "core/CopyableCalc.h"
 
 namespace ChannelCalcs {
@@ -192,6 +193,8 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
                      double& root, bool quiet) const;
 
  private:
+  // The block's cards: one table writes and reads them.
+  static const KeywordCards::CardTable<EChannelCalcs>& Cards();
   // Sets every result of a solve to 0: the flow too when it was being computed.
   void ClearResults();
   bool IsVegetativeLining() const;

@@ -4,11 +4,9 @@
 #include <cmath>
 #include <iterator>
 
-#include "core/KeywordCards.h"
-#include "core/KeywordTables.h"
+#include "calcs/channel/GrateTypes.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
-#include "core/TextHelpers.h"
 
 namespace CurbCalcs {
 namespace {
@@ -17,53 +15,10 @@ using KorvaneProject::EKorvaneProject;
 using ZovCalcs::ShowMessageBox;
 namespace MessageBox = ZovCalcs::MessageBox;
 
-// Codes of the CURBCALC keywords, in the order of the keyword table.
-enum CurbKeyword : unsigned {
-  kCurbName = 0,
-  kCurbNotes,
-  kLocation,
-  kInletLength,
-  kUnknown,
-  kGrateWidth,
-  kGrateLength,
-  kGutterDepression,
-  kLocalDepression,
-  kEfficiency,
-  kLongSlope,
-  kGutterSlope,
-  kGutterWidth,
-  kPavementSlope,
-  kWidthOfSpread,
-  kAreaOfFlow,
-  kVelocity,
-  kInterceptedFlow,
-  kOpening,
-  kPercentClogging,
-  kGratePerimeter,
-  kGrateEffPerimeter,
-  kGrateFlowArea,
-  kGrateEffFlowArea,
-  kGrateDepth,
-  kDefineGutterSlope,
-  kComputedGrateDepth,
-  kGrateMinEffPerimeter,
-  kBypassFlow,
-  kMannings,
-  kSplashOverVelocity,
-  kDefineSplashVelocity,
-  kDefineOpeningRatio,
-  kDesignFlow,
-  kInletType,
-  kGrateType,
-  kCalculatedFlow,
-  kESubO,
-  kCurbDepth,
-  kCurbGuid,
-  kGutterOnly,
-  kInletOnly,
-  kPavrelProject,
-  kEndCurbCalc,
-};
+// The choices of the location, unknown and inlet type cards.
+constexpr int kLocationCount = kInSag + 1;
+constexpr int kUnknownCount = kFlowFromSpread + 1;
+constexpr int kInletTypeCount = kEqualLengthCombo + 1;
 
 // Below this an input counts as zero in the checks.
 constexpr double kZeroInput = 1e-7;
@@ -289,155 +244,81 @@ bool ECurbCalcs::IsInletInputComplete() const {
   }
 }
 
-bool ECurbCalcs::WriteToFile(std::FILE* out) const {
+const KeywordCards::CardTable<ECurbCalcs>& ECurbCalcs::Cards() {
   using namespace KeywordCards;
-  WriteText("\nCURBCALC\n", out);
-  WriteStringCard("CURBNAME", m_name, out);
-  WriteStringCard("CURBNOTES", m_notes, out);
-  WriteIntCard("LOCATION", m_location, out);
-  WriteDoubleCard("INLETLENGTH", m_inletLength, out);
-  WriteIntCard("UNKNOWN", m_unknown, out);
-  WriteDoubleCard("GRATEWIDTH", m_grateWidth, out);
-  WriteDoubleCard("GRATELENGTH", m_grateLength, out);
-  WriteDoubleCard("GUTTERDEPRESSION", m_gutterDepression, out);
-  WriteDoubleCard("LOCALDEPRESSION", m_localDepression, out);
-  WriteDoubleCard("EFFICIENCY", m_efficiency, out);
-  WriteDoubleCard("LONGSLOPE", m_longSlope, out);
-  WriteIntCard("DEFINEGUTTERSLOPE", m_defineGutterSlope ? 1 : 0, out);
-  const std::pair<const char*, double> middleCards[] = {
-      {"GUTTERSLOPE", m_gutterSlope},
-      {"GUTTERWIDTH", m_gutterWidth},
-      {"PAVEMENTSLOPE", m_pavementSlope},
-      {"WIDTHOFSPREAD", m_spreadWidth},
-      {"AREAOFFLOW", m_flowArea},
-      {"VELOCITY", m_velocity},
-      {"INTERCEPTEDFLOW", m_interceptedFlow},
-      {"OPENING", m_opening},
-      {"PERCENTCLOGGING", m_percentClogging},
-      {"GRATEPERIMETER", m_perimeter},
-      {"GRATEEFFPERIMETER", m_effPerimeter},
-      {"GRATEFLOWAREA", m_openingArea},
-      {"GRATEEFFFLOWAREA", m_effOpeningArea},
-      {"GRATEDEPTH", m_grateDepth},
-      {"COMPUTEDGRATEDEPTH", m_computedGrateDepth},
-      {"COMPUTEDSPREADWIDTH", m_sagSpreadWidth},
-      {"BYPASSFLOW", m_bypassFlow},
-      {"MANNINGS", m_manningsN},
-      {"SPLASHOVERVELOCITY", m_splashOverVelocity},
-      {"DEFINESPLASHVELOCITY", m_definedSplashVelocity},
-      {"DEFINEOPENINGRATIO", m_definedOpeningRatio},
-      {"DESIGNFLOW", m_flow},
-  };
-  for (const auto& [keyword, value] : middleCards) {
-    WriteDoubleCard(keyword, value, out);
-  }
-  WriteIntCard("INLETTYPE", m_inletType, out);
-  WriteIntCard("GRATETYPE", m_grateType, out);
-  WriteDoubleCard("CALCULATEDFLOW", m_calculatedFlow, out);
-  WriteDoubleCard("ESUBO", m_eSubO, out);
-  WriteDoubleCard("CURBDEPTH", m_curbDepth, out);
-  WriteCard("CURBGUID", GetGuidText(), out);
-  WriteBoolCard("GUTTERONLY", m_gutterOnly, out);
-  WriteBoolCard("INLETONLY", m_inletOnly, out);
-  if (EKorvaneProject::GetPavrelProject()) {
-    WriteBoolCard("PavrelProject", true, out);
-  }
-  WriteText("ENDCURBCALC\n", out);
+  using Calc = ECurbCalcs;
+  static const CardTable<Calc> table(
+      CardLayout{}, {TextCard<Calc>("CURBNAME", &Calc::m_name),
+                     NotesCard<Calc>("CURBNOTES", &Calc::m_notes),
+                     ChoiceCard<Calc>("LOCATION", &Calc::m_location, kLocationCount),
+                     RealCard<Calc>("INLETLENGTH", &Calc::m_inletLength),
+                     ChoiceCard<Calc>("UNKNOWN", &Calc::m_unknown, kUnknownCount),
+                     RealCard<Calc>("GRATEWIDTH", &Calc::m_grateWidth),
+                     RealCard<Calc>("GRATELENGTH", &Calc::m_grateLength),
+                     RealCard<Calc>("GUTTERDEPRESSION", &Calc::m_gutterDepression),
+                     RealCard<Calc>("LOCALDEPRESSION", &Calc::m_localDepression),
+                     RealCard<Calc>("EFFICIENCY", &Calc::m_efficiency),
+                     RealCard<Calc>("LONGSLOPE", &Calc::m_longSlope),
+                     // Written as a flag; any positive value reads as set.
+                     {"DEFINEGUTTERSLOPE",
+                      [](Calc& calc, Card& card, std::FILE*) {
+                        calc.m_defineGutterSlope = CardReal(card) > 0.0;
+                        return true;
+                      },
+                      FlagCard<Calc>("DEFINEGUTTERSLOPE", &Calc::m_defineGutterSlope).write},
+                     RealCard<Calc>("GUTTERSLOPE", &Calc::m_gutterSlope),
+                     RealCard<Calc>("GUTTERWIDTH", &Calc::m_gutterWidth),
+                     RealCard<Calc>("PAVEMENTSLOPE", &Calc::m_pavementSlope),
+                     RealCard<Calc>("WIDTHOFSPREAD", &Calc::m_spreadWidth),
+                     RealCard<Calc>("AREAOFFLOW", &Calc::m_flowArea),
+                     RealCard<Calc>("VELOCITY", &Calc::m_velocity),
+                     RealCard<Calc>("INTERCEPTEDFLOW", &Calc::m_interceptedFlow),
+                     RealCard<Calc>("OPENING", &Calc::m_opening),
+                     RealCard<Calc>("PERCENTCLOGGING", &Calc::m_percentClogging),
+                     RealCard<Calc>("GRATEPERIMETER", &Calc::m_perimeter),
+                     RealCard<Calc>("GRATEEFFPERIMETER", &Calc::m_effPerimeter),
+                     RealCard<Calc>("GRATEFLOWAREA", &Calc::m_openingArea),
+                     RealCard<Calc>("GRATEEFFFLOWAREA", &Calc::m_effOpeningArea),
+                     RealCard<Calc>("GRATEDEPTH", &Calc::m_grateDepth),
+                     RealCard<Calc>("COMPUTEDGRATEDEPTH", &Calc::m_computedGrateDepth),
+                     // The spread at a sag inlet is computed again, never read.
+                     {"COMPUTEDSPREADWIDTH", nullptr,
+                      RealCard<Calc>("COMPUTEDSPREADWIDTH", &Calc::m_sagSpreadWidth).write},
+                     RealCard<Calc>("BYPASSFLOW", &Calc::m_bypassFlow),
+                     RealCard<Calc>("MANNINGS", &Calc::m_manningsN),
+                     RealCard<Calc>("SPLASHOVERVELOCITY", &Calc::m_splashOverVelocity),
+                     RealCard<Calc>("DEFINESPLASHVELOCITY", &Calc::m_definedSplashVelocity),
+                     RealCard<Calc>("DEFINEOPENINGRATIO", &Calc::m_definedOpeningRatio),
+                     RealCard<Calc>("DESIGNFLOW", &Calc::m_flow),
+                     ChoiceCard<Calc>("INLETTYPE", &Calc::m_inletType, kInletTypeCount),
+                     ChoiceCard<Calc>("GRATETYPE", &Calc::m_grateType, GrateTypes::kGrateTypeCount),
+                     RealCard<Calc>("CALCULATEDFLOW", &Calc::m_calculatedFlow),
+                     RealCard<Calc>("ESUBO", &Calc::m_eSubO),
+                     RealCard<Calc>("CURBDEPTH", &Calc::m_curbDepth),
+                     GuidCard<Calc>("CURBGUID"),
+                     FlagCard<Calc>("GUTTERONLY", &Calc::m_gutterOnly),
+                     FlagCard<Calc>("INLETONLY", &Calc::m_inletOnly),
+                     // The project's mark, carried by every curb block of a marked project.
+                     {"PavrelProject",
+                      [](Calc&, Card& card, std::FILE*) {
+                        EKorvaneProject::SetPavrelProject(CardFlag(card));
+                        return true;
+                      },
+                      [](const Calc&, const CardLayout& layout, std::FILE* out) {
+                        return !EKorvaneProject::GetPavrelProject() ||
+                               WriteLaidOutCard(layout, "PavrelProject", "1", out);
+                      }}});
+  return table;
+}
+
+bool ECurbCalcs::WriteToFile(std::FILE* out) const {
+  KeywordCards::WriteTextLine("", out);
+  Cards().WriteBlock(*this, "", "CURBCALC", "ENDCURBCALC", out);
   return std::ferror(out) == 0;
 }
 
 bool ECurbCalcs::ReadFromFile(std::FILE* in) {
-  using TextHelpers::ParseLeadingDouble;
-  using TextHelpers::ParseLeadingInt;
-  double* const doubleFields[] = {
-      nullptr,  // kCurbName
-      nullptr,  // kCurbNotes
-      nullptr,  // kLocation
-      &m_inletLength,
-      nullptr,  // kUnknown
-      &m_grateWidth,
-      &m_grateLength,
-      &m_gutterDepression,
-      &m_localDepression,
-      &m_efficiency,
-      &m_longSlope,
-      &m_gutterSlope,
-      &m_gutterWidth,
-      &m_pavementSlope,
-      &m_spreadWidth,
-      &m_flowArea,
-      &m_velocity,
-      &m_interceptedFlow,
-      &m_opening,
-      &m_percentClogging,
-      &m_perimeter,
-      &m_effPerimeter,
-      &m_openingArea,
-      &m_effOpeningArea,
-      &m_grateDepth,
-      nullptr,  // kDefineGutterSlope
-      &m_computedGrateDepth,
-      nullptr,  // kGrateMinEffPerimeter: never written, ignored
-      &m_bypassFlow,
-      &m_manningsN,
-      &m_splashOverVelocity,
-      &m_definedSplashVelocity,
-      &m_definedOpeningRatio,
-      &m_flow,
-      nullptr,  // kInletType
-      nullptr,  // kGrateType
-      &m_calculatedFlow,
-      &m_eSubO,
-      &m_curbDepth,
-  };
-  constexpr unsigned kDoubleFieldCount = sizeof doubleFields / sizeof doubleFields[0];
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    const unsigned code = KeywordTables::MapCurbKeyword(card.keyword);
-    switch (code) {
-      case kCurbName:
-        m_name = KeywordCards::ReadQuotedValue(card.value, in);
-        break;
-      case kCurbNotes:
-        m_notes = KeywordCards::ReadQuotedValue(card.value, in);
-        break;
-      case kLocation:
-        m_location = ParseLeadingInt(card.firstWord);
-        break;
-      case kUnknown:
-        m_unknown = ParseLeadingInt(card.firstWord);
-        break;
-      case kInletType:
-        m_inletType = ParseLeadingInt(card.firstWord);
-        break;
-      case kGrateType:
-        m_grateType = ParseLeadingInt(card.firstWord);
-        break;
-      case kDefineGutterSlope:
-        m_defineGutterSlope = ParseLeadingDouble(card.firstWord) > 0.0;
-        break;
-      case kCurbGuid:
-        SetGuidText(card.firstWord);
-        break;
-      case kGutterOnly:
-        m_gutterOnly = TextHelpers::CardValueToBool(card.firstWord);
-        break;
-      case kInletOnly:
-        m_inletOnly = TextHelpers::CardValueToBool(card.firstWord);
-        break;
-      case kPavrelProject:
-        EKorvaneProject::SetPavrelProject(TextHelpers::CardValueToBool(card.firstWord));
-        break;
-      case kEndCurbCalc:
-        return true;
-      default:
-        if (code < kDoubleFieldCount && doubleFields[code] != nullptr) {
-          *doubleFields[code] = ParseLeadingDouble(card.firstWord);
-        }
-        break;
-    }
-  }
-  return false;
+  return Cards().Read(*this, in, "ENDCURBCALC");
 }
 
 }  // namespace CurbCalcs

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "core/CardTable.h"
 #include "core/CopyableCalc.h"
 
 namespace CurbCalcs {
@@ -170,6 +171,8 @@ class ECurbCalcs : public ZovCalcs::ECopyableCalc<ECurbCalcs> {
   int GetSagFlowType() const { return m_sagFlowType; }
 
  private:
+  // The block's cards: one table writes and reads them.
+  static const KeywordCards::CardTable<ECurbCalcs>& Cards();
   bool UsesGrate() const;
   // GUTTERWIDTH for a curb opening or slotted drain, GRATEWIDTH for the grate-bearing types.
   double InletWidth() const;

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "calcs/channel/ChannelCalcs.h"
+#include "core/CardTable.h"
 #include "core/CopyableCalc.h"
 #include "core/KorvaneGuid.h"
 
@@ -138,6 +139,8 @@ class EDitchInletCalcs : public ZovCalcs::ECopyableCalc<EDitchInletCalcs> {
   double GetFrontalFlowRatio() const { return m_frontalFlowRatio; }
 
  private:
+  // The block's cards: one table writes and reads them.
+  static const KeywordCards::CardTable<EDitchInletCalcs>& Cards();
   // The project index of the selected channel: by GUID when there is one, else by
   // position; -1 for the embedded channel or a channel that is gone.
   int SelectedChannelIndex() const;

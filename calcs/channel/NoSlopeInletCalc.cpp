@@ -2,41 +2,12 @@
 
 #include <cmath>
 #include <initializer_list>
-#include <string>
 
 #include "core/BusyCursor.h"
-#include "core/KeywordCards.h"
-#include "core/KeywordTables.h"
-#include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 
 namespace NoSlopeCalc {
 namespace {
-
-// Codes of the horizontal-grade inlet keyword table, in its order.
-enum NoSlopeCode : unsigned {
-  kRunoffC = 2,
-  kRainfallIntensity,
-  kDeckWidth,
-  kCrossSlope,
-  kManningsN,
-  kTopWidth,
-  kEndNoSlopeInletCalc,
-};
-static_assert(kEndNoSlopeInletCalc + 1 == KeywordTables::kNoSlopeKeywordOtherCode,
-              "the codes follow the horizontal-grade inlet keyword table");
-
-// Cards the keyword table does not list; the reader matches them itself. The notes card
-// is ours: without it the calculator's notes would be lost on every save.
-constexpr const char* kGuidKeyword = "NOSLOPEGUID";
-constexpr const char* kNameKeyword = "NOSLOPENAME";
-constexpr const char* kNotesKeyword = "NOSLOPENOTES";
-
-// The block's cards other than the GUID begin with a tab; the tab counts in the
-// keyword's field of 20 characters.
-std::string Indented(const char* keyword) {
-  return std::string("\t") + keyword;
-}
 
 // Minimum inlet perimeter on a horizontal gutter.
 //   C (-), i (in/hr), W (ft), T (ft), Sx (ft/ft), n (-)  ->  P (ft)
@@ -117,63 +88,30 @@ bool ENoSlopeCalc::Compute() {
   return true;
 }
 
-bool ENoSlopeCalc::WriteToFile(std::FILE* out) const {
+const KeywordCards::CardTable<ENoSlopeCalc>& ENoSlopeCalc::Cards() {
   using namespace KeywordCards;
-  bool ok = WriteTextLine("NOSLOPEINLETCALC", out);
-  ok = WriteCard(kGuidKeyword, GetGuidText(), out) && ok;
-  ok = WriteStringCard(Indented(kNameKeyword), m_name, out) && ok;
-  ok = WriteDoubleCard("\tRUNOFFC", m_runoffC, out) && ok;
-  ok = WriteDoubleCard("\tRAINFALLINTENSITY", m_rainfallIntensity, out) && ok;
-  ok = WriteDoubleCard("\tDECKWIDTH", m_deckWidth, out) && ok;
-  ok = WriteDoubleCard("\tCROSSSLOPE", m_crossSlope, out) && ok;
-  ok = WriteDoubleCard("\tMANNINGSN", m_manningsN, out) && ok;
-  ok = WriteDoubleCard("\tTOPWIDTH", m_topWidth, out) && ok;
-  ok = WriteStringCard(Indented(kNotesKeyword), m_notes, out) && ok;
-  return WriteTextLine("ENDNOSLOPEINLETCALC", out) && ok;
+  using Calc = ENoSlopeCalc;
+  // Every card but the GUID begins with a tab, which counts in the keyword's field.
+  static const CardTable<Calc> table(
+      CardLayout{"\t", 20, true},
+      {WithLayout(GuidCard<Calc>("NOSLOPEGUID"), CardLayout{}),
+       TextCard<Calc>("NOSLOPENAME", &Calc::m_name), RealCard<Calc>("RUNOFFC", &Calc::m_runoffC),
+       RealCard<Calc>("RAINFALLINTENSITY", &Calc::m_rainfallIntensity),
+       RealCard<Calc>("DECKWIDTH", &Calc::m_deckWidth),
+       RealCard<Calc>("CROSSSLOPE", &Calc::m_crossSlope),
+       RealCard<Calc>("MANNINGSN", &Calc::m_manningsN),
+       RealCard<Calc>("TOPWIDTH", &Calc::m_topWidth),
+       // Ours: without it the calculator's notes would be lost on every save.
+       NotesCard<Calc>("NOSLOPENOTES", &Calc::m_notes)});
+  return table;
+}
+
+bool ENoSlopeCalc::WriteToFile(std::FILE* out) const {
+  return Cards().WriteBlock(*this, "", "NOSLOPEINLETCALC", "ENDNOSLOPEINLETCALC", out);
 }
 
 bool ENoSlopeCalc::ReadFromFile(std::FILE* in) {
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    if (TextHelpers::EqualsNoCase(card.keyword, kGuidKeyword)) {
-      SetGuidText(card.firstWord);
-      continue;
-    }
-    if (TextHelpers::EqualsNoCase(card.keyword, kNameKeyword)) {
-      m_name = KeywordCards::ReadQuotedValue(card.value, in);
-      continue;
-    }
-    if (TextHelpers::EqualsNoCase(card.keyword, kNotesKeyword)) {
-      m_notes = KeywordCards::ReadQuotedValue(card.value, in);
-      continue;
-    }
-    const double value = TextHelpers::ParseLeadingDouble(card.firstWord);
-    switch (KeywordTables::MapNoSlopeKeyword(card.keyword)) {
-      case kRunoffC:
-        m_runoffC = value;
-        break;
-      case kRainfallIntensity:
-        m_rainfallIntensity = value;
-        break;
-      case kDeckWidth:
-        m_deckWidth = value;
-        break;
-      case kCrossSlope:
-        m_crossSlope = value;
-        break;
-      case kManningsN:
-        m_manningsN = value;
-        break;
-      case kTopWidth:
-        m_topWidth = value;
-        break;
-      case kEndNoSlopeInletCalc:
-        return true;
-      default:
-        break;
-    }
-  }
-  return false;
+  return Cards().Read(*this, in, "ENDNOSLOPEINLETCALC");
 }
 
 }  // namespace NoSlopeCalc

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/CardTable.h"
 #include "core/CopyableCalc.h"
 
 namespace NoSlopeCalc {
@@ -41,6 +42,8 @@ class ENoSlopeCalc : public ZovCalcs::ECopyableCalc<ENoSlopeCalc> {
   double m_topWidth = 0.0;           // allowable top width T against the curb (ft)
 
  private:
+  // The block's cards: one table writes and reads them.
+  static const KeywordCards::CardTable<ENoSlopeCalc>& Cards();
   void ClearResults();
 
   double m_minInletPerimeter = 0.0;  // P (ft)

@@ -2,28 +2,10 @@
 
 #include <cmath>
 
-#include "core/KeywordCards.h"
-#include "core/KeywordTables.h"
 #include "core/MessageReporter.h"
-#include "core/TextHelpers.h"
 
 namespace WeirCalcs {
 namespace {
-
-// Codes of the weir keyword table, in its order.
-enum WeirCode : unsigned {
-  kWeirName,
-  kWeirNotes,
-  kCoefficient,
-  kWeirLength,
-  kWeirTypeCard,
-  kWeirFlow,
-  kWeirHead,
-  kWeirGuid,
-  kEndWeirCalc,
-};
-static_assert(kEndWeirCalc + 1 == KeywordTables::kWeirKeywordOtherCode,
-              "the codes follow the weir keyword table");
 
 struct WeirTypeRecord {
   const char* name;
@@ -190,56 +172,26 @@ bool EWeirCalcs::SolveVNotch() {
   return true;
 }
 
-bool EWeirCalcs::WriteToFile(std::FILE* out) const {
+const KeywordCards::CardTable<EWeirCalcs>& EWeirCalcs::Cards() {
   using namespace KeywordCards;
-  bool ok = WriteText("\nWEIRCALC\n", out);
-  ok = WriteStringCard("WEIRNAME", m_name, out) && ok;
-  ok = WriteStringCard("WEIRNOTES", m_notes, out) && ok;
-  ok = WriteDoubleCard("COEFFICIENT", m_coeff, out) && ok;
-  ok = WriteDoubleCard("WEIRLENGTH", m_length, out) && ok;
-  ok = WriteIntCard("WEIRTYPE", m_weirType, out) && ok;
-  ok = WriteDoubleCard("WEIRFLOW", m_flow, out) && ok;
-  ok = WriteDoubleCard("WEIRHEAD", m_head, out) && ok;
-  ok = WriteCard("WEIRGUID", GetGuidText(), out) && ok;
-  return WriteTextLine("ENDWEIRCALC", out) && ok;
+  using Calc = EWeirCalcs;
+  static const CardTable<Calc> table(
+      CardLayout{},
+      {TextCard<Calc>("WEIRNAME", &Calc::m_name), NotesCard<Calc>("WEIRNOTES", &Calc::m_notes),
+       RealCard<Calc>("COEFFICIENT", &Calc::m_coeff), RealCard<Calc>("WEIRLENGTH", &Calc::m_length),
+       ChoiceCard<Calc>("WEIRTYPE", &Calc::m_weirType, kNumWeirTypes),
+       RealCard<Calc>("WEIRFLOW", &Calc::m_flow), RealCard<Calc>("WEIRHEAD", &Calc::m_head),
+       GuidCard<Calc>("WEIRGUID")});
+  return table;
+}
+
+bool EWeirCalcs::WriteToFile(std::FILE* out) const {
+  const bool ok = KeywordCards::WriteTextLine("", out);
+  return Cards().WriteBlock(*this, "", "WEIRCALC", "ENDWEIRCALC", out) && ok;
 }
 
 bool EWeirCalcs::ReadFromFile(std::FILE* in) {
-  KeywordCards::Card card;
-  bool complete = false;
-  while (!complete && KeywordCards::ReadCard(in, card)) {
-    switch (KeywordTables::MapWeirKeyword(card.keyword)) {
-      case kWeirName:
-        m_name = KeywordCards::ReadQuotedValue(card.value, in);
-        break;
-      case kWeirNotes:
-        m_notes = KeywordCards::ReadQuotedValue(card.value, in);
-        break;
-      case kCoefficient:
-        m_coeff = TextHelpers::ParseLeadingDouble(card.firstWord);
-        break;
-      case kWeirLength:
-        m_length = TextHelpers::ParseLeadingDouble(card.firstWord);
-        break;
-      case kWeirTypeCard:
-        m_weirType = TextHelpers::ParseLeadingInt(card.firstWord);
-        break;
-      case kWeirFlow:
-        m_flow = TextHelpers::ParseLeadingDouble(card.firstWord);
-        break;
-      case kWeirHead:
-        m_head = TextHelpers::ParseLeadingDouble(card.firstWord);
-        break;
-      case kWeirGuid:
-        SetGuidText(card.firstWord);
-        break;
-      case kEndWeirCalc:
-        complete = true;
-        break;
-      default:
-        break;
-    }
-  }
+  const bool complete = Cards().Read(*this, in, "ENDWEIRCALC");
   // The coefficient card comes before the type card: a stored coefficient stays, one
   // of 0 (or none) takes the type's table value.
   SetWeirTypeKeepingCoeff(m_weirType, m_coeff);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "core/CardTable.h"
 #include "core/CopyableCalc.h"
 
 namespace WeirCalcs {
@@ -66,6 +67,8 @@ class EWeirCalcs : public ZovCalcs::ECopyableCalc<EWeirCalcs> {
   void CopyWeirValues(const EWeirCalcs& source);
 
  private:
+  // The block's cards: one table writes and reads them.
+  static const KeywordCards::CardTable<EWeirCalcs>& Cards();
   void Init();
   // The first negative input that the selected equation uses: its message, or empty.
   std::string NegativeInputMessage() const;

@@ -103,6 +103,21 @@ TEST(CardTableTest, SkipsUnknownCardsAndIgnoresKeywordCase) {
   EXPECT_EQ(read.count, 4);
 }
 
+// The table knows the keywords its cards read, in any case; the end keyword and cards
+// only written are none of them.
+TEST(CardTableTest, KnowsTheKeywordsItReads) {
+  const CardField<Sample> writtenOnly{"LABEL", nullptr, RealCard("LABEL", &Sample::depth).write};
+  const CardTable<Sample> table(CardLayout{},
+                                {RealCard("DEPTH", &Sample::depth),
+                                 Alias(RealCard("DEPTH", &Sample::depth), "DEEP"), writtenOnly});
+  for (const char* keyword : {"DEPTH", "depth", "Deep"}) {
+    EXPECT_TRUE(table.Reads(keyword)) << keyword;
+  }
+  for (const char* keyword : {"LABEL", "ENDSAMPLE", "", "DEPTHS"}) {
+    EXPECT_FALSE(table.Reads(keyword)) << keyword;
+  }
+}
+
 struct IncompleteCase {
   const char* name;
   const char* text;

@@ -1,27 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "calcs/channel/ChannelCalcs.h"
 #include "core/CalculatorRegistry.h"
+#include "core/CardReadReport.h"
 #include "core/KorvaneProject.h"
+#include "tests/calcs/channel/BlockTestSupport.h"
 #include "tests/common/ProjectFixture.h"
 #include "tests/common/TestSupport.h"
 
+using ChannelBlockTest::ReadBlock;
+using ChannelBlockTest::Written;
 using ChannelCalcs::EChannelCalcs;
 using TestSupport::ScratchFile;
 
 namespace {
-
-std::string Written(const EChannelCalcs& channel) {
-  ScratchFile file;
-  EXPECT_TRUE(channel.WriteToFile(file.get()));
-  return file.Contents();
-}
-
-// Reads the block from just after its opening keyword, as the project reader does.
-bool ReadBlock(const std::string& block, EChannelCalcs& channel) {
-  ScratchFile file(block);
-  return channel.ReadFromFile(file.get());
-}
 
 std::string Body(const std::string& written) {
   return written.substr(written.find("CHANNELCALC\n") + 12);
@@ -125,24 +119,78 @@ TEST(ChannelBlock, TruncatedBlockFails) {
       ReadBlock("CROSSECTIONDATA 3\nSTATION 1 STATIONELEV 2 STATIONMANNINGS 0.1\n", channel));
 }
 
-// Point counts from a file never size the lists beyond what follows.
-TEST(ChannelBlock, HostilePointCountsAreRefused) {
-  struct Case {
-    const char* count;
-    int points;
-  };
-  for (const Case c : {Case{"-1", 3}, Case{"2000000000", 3}, Case{"99999", 2}}) {
-    EChannelCalcs channel;
-    const std::string block = std::string("CROSSECTIONDATA ") + c.count +
-                              "\nSTATION 1 STATIONELEV 2 STATIONMANNINGS 0.1\n"
-                              "STATION 5 STATIONELEV 1 STATIONMANNINGS 0.2\n"
-                              "CHANNELTYPE 4\nENDCHANNELCALC\n";
-    ASSERT_TRUE(ReadBlock(block, channel)) << c.count;
-    EXPECT_EQ(channel.GetCrossSection().pointCount, c.points) << c.count;
-    EXPECT_EQ(channel.GetCrossSection().stations.size(), static_cast<std::size_t>(c.points));
-    EXPECT_EQ(channel.GetChannelType(), 4) << c.count;
+// The end keyword, in any case, ends a point list cut short: the block is complete, with
+// the points before it; the next block's cards are not read.
+TEST(ChannelBlock, TheEndKeywordEndsAShortPointList) {
+  EChannelCalcs channel;
+  ASSERT_TRUE(
+      ReadBlock("CROSSECTIONDATA 5\nSTATION 2.5 STATIONELEV 9 STATIONMANNINGS 0.04\n"
+                "endchannelcalc\nWIDTH 7\n",
+                channel));
+  EXPECT_EQ(channel.GetCrossSection().pointCount, 1);
+  EXPECT_EQ(channel.GetCrossSection().stations, std::vector<double>{2.5});
+  EXPECT_EQ(channel.GetChannelWidth(), 0.0);
+}
+
+struct PointCountCase {
+  const char* name;
+  const char* count;
+  int points;           // the points read from the two point lines that follow
+  const char* problem;  // the read report's text, or empty
+};
+
+class ChannelPointCountTest : public ::testing::TestWithParam<PointCountCase> {};
+
+// A point count never sizes the lists beyond what follows. An impossible count is noted
+// and the point lines that follow are read all the same; a card of the block ends the
+// list early and is read as a card; lines beyond the count are passed over.
+TEST_P(ChannelPointCountTest, KeepsThePointsThatFollow) {
+  const PointCountCase& c = GetParam();
+  const std::string block = std::string("CROSSECTIONDATA ") + c.count +
+                            "\nSTATION 1 STATIONELEV 2 STATIONMANNINGS 0.1\n"
+                            "STATION 5 STATIONELEV 1 STATIONMANNINGS 0.2\n"
+                            "CHANNELTYPE 4\nENDCHANNELCALC\n";
+  KeywordCards::CardReadReport report;
+  EChannelCalcs channel;
+  {
+    const KeywordCards::CardReadReport::Scope scope(report);
+    ASSERT_TRUE(ReadBlock(block, channel));
+  }
+  const auto& section = channel.GetCrossSection();
+  EXPECT_EQ(section.pointCount, c.points);
+  ASSERT_EQ(section.stations.size(), static_cast<std::size_t>(c.points));
+  EXPECT_EQ(section.elevations.size(), section.stations.size());
+  EXPECT_EQ(section.mannings.size(), section.stations.size());
+  const std::vector<double> stations = {1.0, 5.0};
+  const std::vector<double> mannings = {0.1, 0.2};
+  EXPECT_TRUE(std::equal(section.stations.begin(), section.stations.end(), stations.begin()));
+  EXPECT_TRUE(std::equal(section.mannings.begin(), section.mannings.end(), mannings.begin()));
+  EXPECT_EQ(channel.GetChannelType(), ChannelCalcs::CROSS_SECTION);
+  if (*c.problem == '\0') {
+    EXPECT_TRUE(report.Empty()) << report.Problems().front();
+  } else {
+    EXPECT_EQ(report.Problems(), std::vector<std::string>{c.problem});
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, ChannelPointCountTest,
+    ::testing::Values(
+        PointCountCase{"Exact", "2", 2, ""}, PointCountCase{"FewerThanTheLines", "1", 1, ""},
+        PointCountCase{"MoreThanTheLines", "99999", 2, ""},
+        PointCountCase{"Negative", "-1", 2,
+                       "The count CROSSECTIONDATA -1 is outside 0 to 100000; the point lines "
+                       "that follow it were read."},
+        PointCountCase{"Largest", "2147483647", 2,
+                       "The count CROSSECTIONDATA 2147483647 is outside 0 to 100000; the point "
+                       "lines that follow it were read."},
+        PointCountCase{"AboveTheBound", "100001", 2,
+                       "The count CROSSECTIONDATA 100001 is outside 0 to 100000; the point lines "
+                       "that follow it were read."},
+        PointCountCase{"NotANumber", "many", 0,
+                       "The card CROSSECTIONDATA holds \"many\", which is not a number; 0 was "
+                       "used."}),
+    [](const ::testing::TestParamInfo<PointCountCase>& info) { return info.param.name; });
 
 class ChannelInProjectTest : public TestSupport::ProjectFixture {};
 

@@ -72,6 +72,24 @@ TEST_F(ChannelDialogTest, ANewChannelOpensWithoutResultsAndWithoutCommands) {
   EXPECT_EQ(Grid(&dialog).GetItemText(0, 0), "Parameter");
 }
 
+// A channel type outside the list is read as the first type, and the dialog opens on it
+// with that type's fields.
+TEST_F(ChannelDialogTest, ATypeOutsideTheListOpensAsTheFirstType) {
+  TestSupport::ScratchFile file(
+      "KORVANEPROJECT\nUNITS 0\nNUMCALCS 1\n\nCHANNELCALC\nCHANNELNAME \"Damaged type\"\n"
+      "CHANNELTYPE 99\nSIDESLOPE1 2.5\nENDCHANNELCALC\nENDOFFILE\n");
+  ASSERT_TRUE(EKorvaneProject::Read(file.get()));
+  ASSERT_EQ(EKorvaneProject::GetNumCalcs(), 1);
+  CDlgChannelCalculations dialog(0, nullptr);
+  dialog.show();
+  const auto* types = Find<QComboBox>(&dialog, CDlgChannelCalculations::kChannelType);
+  EXPECT_EQ(types->currentIndex(), 0);
+  EXPECT_EQ(types->currentText(), QStringLiteral("Trapezoidal"));
+  EXPECT_TRUE(Enabled(&dialog, CDlgChannelCalculations::kSideSlope1));
+  EXPECT_EQ(dialog.WorkingCopy().GetChannelType(), ChannelCalcs::TRAPEZOIDAL);
+  SaveScreenshot(dialog, "channel_dialog_type_outside_list.png");
+}
+
 // The reference trapezoid typed into a new channel: the results grid shows the depth
 // and velocity of the verification suite, rounded to 3 decimals.
 TEST_F(ChannelDialogTest, TheReferenceTrapezoidShowsItsDepthAndVelocity) {
