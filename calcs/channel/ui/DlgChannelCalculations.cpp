@@ -142,6 +142,8 @@ void CDlgChannelCalculations::BuildControls() {
     }
   }
   m_typeList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  // Never narrower than its longest type name.
+  m_typeList->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
   SetControlId(m_typeList, kChannelType);
   form->addWidget(m_typeList, row, 1);
   m_defineButton = NewButton("Define...", kDefine);
