@@ -298,7 +298,7 @@ void CMainFrame::CreatePlotActions() {
     }
     plotMenu.back().submenu.push_back(entry);
   }
-  SetPlotMenuResource(kPlotResultsMenu, plotMenu);
+  SetPlotMenuResource(kProgramPlotMenu, plotMenu);
 }
 
 void CMainFrame::ListenToThePlots() {

@@ -441,6 +441,53 @@ TEST_F(ChannelDialogTest, ComputeCurvesOpensOneWindowPerCurve) {
   EXPECT_TRUE(dialog.WorkingCopy().GetCurveFlag(ChannelCalcs::CURVE_TOP_WIDTH));
 }
 
+// The water surface that the open section plot draws (the first point of its last set).
+double PlottedWaterSurface() {
+  std::vector<std::vector<double>> x;
+  std::vector<std::vector<double>> y;
+  OpenPlots().back()->GetPlotData(x, y);
+  return y.back().front();
+}
+
+// The open section plot follows the channel: a new computation redraws it in its window's
+// place (100 cfs: y = 1.6081 ft by Manning's equation solved by hand), a failed one closes
+// it; an edit closes the rating curves, which no longer fit the channel.
+TEST_F(ChannelDialogTest, OpenPlotsFollowTheChannel) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  TestSupport::MessageCollector messages;
+  CDlgChannelCalculations dialog(index, nullptr);
+  dialog.show();
+  EnterReferenceTrapezoid(&dialog);
+  Click(&dialog, CDlgChannelCalculations::kPlot);
+  ASSERT_EQ(OpenPlots().size(), 1u);
+  EXPECT_NEAR(PlottedWaterSurface(), kReferenceDepth, 0.001);
+  QWidget* window = OpenPlots().back()->GetHwnd()->window();
+  window->setGeometry(QRect(70, 80, 420, 330));
+  const QRect place = window->frameGeometry();
+
+  Type(&dialog, CDlgChannelCalculations::kFlow, "100");
+  ASSERT_EQ(OpenPlots().size(), 1u);
+  Click(&dialog, CDlgChannelCalculations::kCalculate);
+  SettleEventLoop();
+  ASSERT_EQ(OpenPlots().size(), 1u);
+  EXPECT_NEAR(PlottedWaterSurface(), 1.6081, 0.001);
+  EXPECT_EQ(OpenPlots().back()->GetHwnd()->window()->frameGeometry(), place);
+
+  Type(&dialog, CDlgChannelCalculations::kFlow, "1e20");
+  Click(&dialog, CDlgChannelCalculations::kCalculate);
+  SettleEventLoop();
+  EXPECT_TRUE(OpenPlots().empty());
+
+  Type(&dialog, CDlgChannelCalculations::kFlow, "50");
+  Click(&dialog, CDlgChannelCalculations::kCalculate);
+  AnswerNextDialog([](QWidget* widget) { qobject_cast<QDialog*>(widget)->accept(); });
+  Click(&dialog, CDlgChannelCalculations::kComputeCurves);
+  ASSERT_FALSE(OpenPlots().empty());
+  Type(&dialog, CDlgChannelCalculations::kWidth, "3");
+  SettleEventLoop();
+  EXPECT_TRUE(OpenPlots().empty());
+}
+
 TEST_F(ChannelDialogTest, CurvesNeedTheShapeInput) {
   EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
   auto* stored = EKorvaneProject::GetCalc<EChannelCalcs>(0, ZovCalcs::CHANNEL);
