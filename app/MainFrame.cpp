@@ -77,6 +77,13 @@ bool IsReadable(const std::string& path) {
   return std::filesystem::is_regular_file(path);
 }
 
+// Asks before a deletion that nothing can take back; No is the default answer.
+bool ConfirmDeletion(const std::string& question) {
+  return ShowMessageBox(
+             question, MessageBox::kYesNo | MessageBox::kIconQuestion | MessageBox::kDefaultButton2,
+             0) == MessageBox::kIdYes;
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame() {
@@ -674,6 +681,9 @@ void CMainFrame::Notes() {
 }
 
 void CMainFrame::DeleteAllData() {
+  if (!ConfirmDeletion("Delete every analysis of the project?")) {
+    return;
+  }
   EKorvaneProject::DeleteAllCalcs();
   EKorvaneProject::SetCurrentCalcIndex(-1);
   RefreshTree();
@@ -724,7 +734,13 @@ void CMainFrame::EditProfile() {
 }
 
 void CMainFrame::DeleteProfile() {
-  ProfileDatabase::SelectProfile(m_profileCombo->currentIndex());
+  const int position = m_profileCombo->currentIndex();
+  const std::string name = ProfileDatabase::GetProfile(position).m_name;
+  if (!ConfirmDeletion("Delete the profile \"" + name +
+                       "\" from the profile database? This cannot be undone.")) {
+    return;
+  }
+  ProfileDatabase::SelectProfile(position);
   ProfileDatabase::DeleteCurrentProfile();
   RefillProfileSelector();
 }

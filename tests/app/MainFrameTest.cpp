@@ -5,11 +5,13 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTreeWidget>
 #include <filesystem>
 
 #include "app/AnalysisCommands.h"
 #include "app/CommandIds.h"
+#include "app/MessageBoxSink.h"
 #include "app/RecentFileList.h"
 #include "app/TreeBar.h"
 #include "calcs/profiles/ProfileDatabase.h"
@@ -110,6 +112,7 @@ TEST_F(MainFrameTest, OpenReplacesTheProjectAndACancelledOpenChangesNothing) {
     CMainFrame frame;
     frame.AddCalc(ZovCalcs::CURB);
     EKorvaneProject::SaveFile(other);
+    MessageCollector yes(MessageBox::kIdYes);
     frame.DeleteAllData();
   }
   CMainFrame frame;
@@ -269,11 +272,65 @@ TEST_F(MainFrameTest, TheProfileSelectorListsTheProfilesAndNew) {
   selector->setCurrentIndex(1);
   emit selector->activated(1);
   EXPECT_TRUE(remove->isEnabled());
-  remove->trigger();
+  {
+    MessageCollector yes(MessageBox::kIdYes);
+    remove->trigger();
+  }
   ASSERT_EQ(selector->count(), 2);
   EXPECT_EQ(selector->itemText(1), QStringLiteral("<new>"));
   EXPECT_EQ(ProfileDatabase::GetProfileCount(), 1);
   EXPECT_TRUE(ProfileDatabase::HaveProfilesChanged());
+}
+
+// The deletions that nothing can take back ask in a message box whose default is No;
+// only Yes deletes.
+TEST_F(MainFrameTest, DeleteAllDataAndDeleteTheProfileAskFirst) {
+  struct DeletionCase {
+    int command;
+    std::string question;
+    std::function<int()> count;  // of what the command deletes
+    int countBefore;
+    int countAfterYes;
+  };
+  const DeletionCase cases[] = {
+      {CommandId::kDeleteAllData, "Delete every analysis of the project?",
+       [] { return EKorvaneProject::GetNumCalcs(); }, 2, 0},
+      {CommandId::kDeleteProfile,
+       "Delete the profile \"District 4\" from the profile database? This cannot be undone.",
+       [] { return ProfileDatabase::GetProfileCount(); }, 2, 1},
+  };
+  const ZovCalcs::ScopedMessageSink boxes([](const std::string& text, unsigned type, unsigned) {
+    return ShowMessageBoxWidget(text, type);
+  });
+  for (const DeletionCase& c : cases) {
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+      SCOPED_TRACE(c.question + (answer == QMessageBox::Yes ? " Yes" : " No"));
+      EKorvaneProject::ResetAll();
+      ProfileDatabase::ResetProfiles();
+      CMainFrame frame;
+      frame.AddCalc(ZovCalcs::CHANNEL);
+      frame.AddCalc(ZovCalcs::WEIR);
+      Profiles::EProfile district;
+      district.m_name = "District 4";
+      ProfileDatabase::AddProfile(district);
+      frame.ProfileCombo()->setCurrentIndex(1);
+      emit frame.ProfileCombo()->activated(1);
+      ASSERT_EQ(c.count(), c.countBefore);
+      std::string asked;
+      bool noIsDefault = false;
+      AnswerNextDialog([&](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr);
+        asked = box->text().toStdString();
+        noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
+        box->button(answer)->click();
+      });
+      frame.Action(c.command)->trigger();
+      EXPECT_EQ(asked, c.question);
+      EXPECT_TRUE(noIsDefault);
+      EXPECT_EQ(c.count(), answer == QMessageBox::Yes ? c.countAfterYes : c.countBefore);
+    }
+  }
 }
 
 // The selector's entries, each as shown.
@@ -450,6 +507,7 @@ TEST_F(MainFrameTest, ContextMenusOfTheRootAndOfAnAnalysis) {
   ASSERT_EQ(root->actions().size(), 18);
   EXPECT_EQ(root->actions()[0]->text(), QStringLiteral("New &Channel Analysis..."));
   EXPECT_EQ(root->actions()[13]->text(), QStringLiteral("&Delete All Data"));
+  MessageCollector yes(MessageBox::kIdYes);
   root->actions()[13]->trigger();
   EXPECT_EQ(EKorvaneProject::GetNumCalcs(), 0);
   EXPECT_EQ(EKorvaneProject::GetCurrentCalcIndex(), -1);
