@@ -201,11 +201,11 @@ void CMainFrame::CreateActions() {
                      QStringLiteral("Notes of the project or of the selected analysis"));
   action->setIcon(look->standardIcon(QStyle::SP_FileDialogInfoView));
   connect(action, &QAction::triggered, this, [this] { Notes(); });
-  action = AddAction(kCreateReport, QStringLiteral("Create &Report..."),
+  action = AddAction(kCreateReport, QStringLiteral("Create Re&port..."),
                      QStringLiteral("Write a report of the project's analyses"));
   action->setIcon(look->standardIcon(QStyle::SP_FileDialogDetailedView));
   connect(action, &QAction::triggered, this, [this] { RunReport(); });
-  action = AddAction(kDeleteAllData, QStringLiteral("&Delete All Data"),
+  action = AddAction(kDeleteAllData, QStringLiteral("Delete &All Data"),
                      QStringLiteral("Remove every analysis from the project"));
   connect(action, &QAction::triggered, this, [this] { DeleteAllData(); });
   action = AddAction(kDeleteCalc, QStringLiteral("&Delete"), QStringLiteral("Remove the analysis"));
@@ -213,7 +213,7 @@ void CMainFrame::CreateActions() {
   action = AddAction(kDuplicateCalc, QStringLiteral("D&uplicate"),
                      QStringLiteral("Add a copy of the analysis"));
   connect(action, &QAction::triggered, this, [this] { DuplicateCalc(); });
-  action = AddAction(kRenameItem, QStringLiteral("Re&name"), QStringLiteral("Rename the item"));
+  action = AddAction(kRenameItem, QStringLiteral("R&ename"), QStringLiteral("Rename the item"));
   connect(action, &QAction::triggered, this, [this] { RenameItem(); });
 
   action = m_treeBar->toggleViewAction();
