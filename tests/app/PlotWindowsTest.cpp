@@ -27,6 +27,7 @@
 #include "tavikutil/PlotInterface.h"
 #include "tavikutil/PlotList.h"
 #include "tests/calcs/channel/ui/ChannelUiTestSupport.h"
+#include "tests/common/ChannelReferenceCases.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
@@ -37,17 +38,10 @@ namespace {
 // A fresh project, and no plot window left over afterwards.
 using PlotWindowsTest = ChannelUiTest::ChannelDialogTest;
 
-// The channel of the reference trapezoid (Z1 = Z2 = 1.5, B = 2 ft, S = 0.02, n = 0.014,
-// Q = 50 cfs), computed.
+// The reference trapezoid with its flow given, computed.
 ChannelCalcs::EChannelCalcs ReferenceTrapezoid() {
-  ChannelCalcs::EChannelCalcs channel;
-  channel.SetChannelType(ChannelCalcs::TRAPEZOIDAL);
-  channel.SetSideSlope1(1.5);
-  channel.SetSideSlope2(1.5);
-  channel.SetChannelWidth(2.0);
-  channel.SetLongSlope(0.02);
-  channel.SetManningsN(0.014);
-  channel.SetFlow(50.0);
+  ChannelCalcs::EChannelCalcs channel =
+      ChannelReferenceCases::ReferenceChannel(ChannelCalcs::TRAPEZOIDAL);
   channel.SetSolveFor(1);
   EXPECT_TRUE(channel.Compute());
   return channel;

@@ -17,6 +17,7 @@
 #include "calcs/channel/ui/DlgCurveOptions.h"
 #include "core/KorvaneProject.h"
 #include "tests/calcs/channel/ui/ChannelUiTestSupport.h"
+#include "tests/common/ChannelReferenceCases.h"
 #include "tests/common/TestSupport.h"
 
 using ChannelCalcs::EChannelCalcs;
@@ -133,17 +134,6 @@ TEST_F(ChannelDialogTest, InSIResultsAreInMetresAndInputIsStoredInFeet) {
   EXPECT_NEAR(dialog.WorkingCopy().GetChannelWidth(), 10.0, 1e-9);
 }
 
-// The reference trapezoid's dimensions (and a pipe of 4 ft) in the stored channel.
-void SetReferenceInputs(EChannelCalcs& channel) {
-  channel.SetSideSlope1(1.5);
-  channel.SetSideSlope2(1.5);
-  channel.SetChannelWidth(2.0);
-  channel.SetPipeDiameter(4.0);
-  channel.SetLongSlope(0.02);
-  channel.SetManningsN(0.014);
-  channel.SetFlow(50.0);
-}
-
 // The texts of the dialog that its widgets cut, each with the room it has: a label's text
 // wider than the label, a button's or box's contents wider than the widget, results columns
 // wider than the grid shows.
@@ -192,8 +182,8 @@ TEST_F(ChannelDialogTest, EveryTextFitsItsWidgetForEachTypeAndUnitSystem) {
         EKorvaneProject::SetUnits(si);
         const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
         EChannelCalcs& channel = *EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL);
-        SetReferenceInputs(channel);
-        channel.SetChannelType(type);
+        channel = ChannelReferenceCases::ReferenceChannel(type);
+        channel.SetSolveFor(1);
         if (type == ChannelCalcs::CROSS_SECTION) {
           channel.GetTailwaterChannel() = ValleySection();
           channel.SetLongSlope(0.002);
