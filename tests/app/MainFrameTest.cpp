@@ -502,22 +502,26 @@ bool EditingALabel(const QTreeWidget& tree) {
 }
 
 // A double click on the selected analysis opens its editor, which runs its own event loop
-// for longer than the double-click time (as a modal dialog does), and starts no rename;
-// a single click on the selected item still renames once that time has passed.
+// for longer than the double-click time (as a modal dialog does): no rename starts behind
+// it, nor after it; a single click on the selected item still renames once that time has
+// passed.
 TEST_F(MainFrameTest, ADoubleClickOnTheSelectedItemOpensItsEditorWithoutARename) {
   const int waitLonger = QApplication::doubleClickInterval() + 200;
   std::vector<int> opened;
+  bool renamingBehindTheEditor = false;
+  QTreeWidget* tree = nullptr;
   KorvaneEditors::ClearEditors();
-  KorvaneEditors::RegisterEditor(ZovCalcs::WEIR, {[&opened, waitLonger](int index, QWidget*) {
+  KorvaneEditors::RegisterEditor(ZovCalcs::WEIR, {[&](int index, QWidget*) {
                                                     opened.push_back(index);
                                                     QTest::qWait(waitLonger);
+                                                    renamingBehindTheEditor = EditingALabel(*tree);
                                                     return false;
                                                   },
                                                   {}});
   CMainFrame frame;
   frame.show();
   frame.AddCalc(ZovCalcs::WEIR);
-  QTreeWidget* tree = frame.TreeBar()->Tree();
+  tree = frame.TreeBar()->Tree();
   QTreeWidgetItem* item = frame.TreeBar()->CalcItem(0);
   tree->setCurrentItem(item);
   ASSERT_TRUE(item->isSelected());
@@ -527,6 +531,7 @@ TEST_F(MainFrameTest, ADoubleClickOnTheSelectedItemOpensItsEditorWithoutARename)
   QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, centre);
   QTest::qWait(waitLonger);
   EXPECT_EQ(opened, std::vector<int>{0});
+  EXPECT_FALSE(renamingBehindTheEditor);
   EXPECT_FALSE(EditingALabel(*tree));
 
   QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, centre);
