@@ -73,8 +73,7 @@ inline constexpr int kRemoveImage = 32947;
 inline constexpr int kSelectCrossing = 32924;
 inline constexpr int kAddCrossing = 32914;
 
-// Plot menu: the right-click menu that the plots open by this menu id, and its commands.
-inline constexpr unsigned kPlotResultsMenu = 189;
+// Plot menu: the commands of the right-click menu that the plots open.
 inline constexpr int kPlotRefresh = 32867;
 inline constexpr int kPlotDisplayOptions = 32866;
 inline constexpr int kPlotAxisTitles = 32868;

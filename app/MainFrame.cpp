@@ -77,6 +77,13 @@ bool IsReadable(const std::string& path) {
   return std::filesystem::is_regular_file(path);
 }
 
+// Asks before a deletion that nothing can take back; No is the default answer.
+bool ConfirmDeletion(const std::string& question) {
+  return ShowMessageBox(
+             question, MessageBox::kYesNo | MessageBox::kIconQuestion | MessageBox::kDefaultButton2,
+             0) == MessageBox::kIdYes;
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame() {
@@ -194,11 +201,11 @@ void CMainFrame::CreateActions() {
                      QStringLiteral("Notes of the project or of the selected analysis"));
   action->setIcon(look->standardIcon(QStyle::SP_FileDialogInfoView));
   connect(action, &QAction::triggered, this, [this] { Notes(); });
-  action = AddAction(kCreateReport, QStringLiteral("Create &Report..."),
+  action = AddAction(kCreateReport, QStringLiteral("Create Re&port..."),
                      QStringLiteral("Write a report of the project's analyses"));
   action->setIcon(look->standardIcon(QStyle::SP_FileDialogDetailedView));
   connect(action, &QAction::triggered, this, [this] { RunReport(); });
-  action = AddAction(kDeleteAllData, QStringLiteral("&Delete All Data"),
+  action = AddAction(kDeleteAllData, QStringLiteral("Delete &All Data"),
                      QStringLiteral("Remove every analysis from the project"));
   connect(action, &QAction::triggered, this, [this] { DeleteAllData(); });
   action = AddAction(kDeleteCalc, QStringLiteral("&Delete"), QStringLiteral("Remove the analysis"));
@@ -206,7 +213,7 @@ void CMainFrame::CreateActions() {
   action = AddAction(kDuplicateCalc, QStringLiteral("D&uplicate"),
                      QStringLiteral("Add a copy of the analysis"));
   connect(action, &QAction::triggered, this, [this] { DuplicateCalc(); });
-  action = AddAction(kRenameItem, QStringLiteral("Re&name"), QStringLiteral("Rename the item"));
+  action = AddAction(kRenameItem, QStringLiteral("R&ename"), QStringLiteral("Rename the item"));
   connect(action, &QAction::triggered, this, [this] { RenameItem(); });
 
   action = m_treeBar->toggleViewAction();
@@ -298,7 +305,7 @@ void CMainFrame::CreatePlotActions() {
     }
     plotMenu.back().submenu.push_back(entry);
   }
-  SetPlotMenuResource(kPlotResultsMenu, plotMenu);
+  SetPlotMenuResource(kProgramPlotMenu, plotMenu);
 }
 
 void CMainFrame::ListenToThePlots() {
@@ -674,6 +681,9 @@ void CMainFrame::Notes() {
 }
 
 void CMainFrame::DeleteAllData() {
+  if (!ConfirmDeletion("Delete every analysis of the project?")) {
+    return;
+  }
   EKorvaneProject::DeleteAllCalcs();
   EKorvaneProject::SetCurrentCalcIndex(-1);
   RefreshTree();
@@ -724,7 +734,13 @@ void CMainFrame::EditProfile() {
 }
 
 void CMainFrame::DeleteProfile() {
-  ProfileDatabase::SelectProfile(m_profileCombo->currentIndex());
+  const int position = m_profileCombo->currentIndex();
+  const std::string name = ProfileDatabase::GetProfile(position).m_name;
+  if (!ConfirmDeletion("Delete the profile \"" + name +
+                       "\" from the profile database? This cannot be undone.")) {
+    return;
+  }
+  ProfileDatabase::SelectProfile(position);
   ProfileDatabase::DeleteCurrentProfile();
   RefillProfileSelector();
 }

@@ -67,6 +67,7 @@ class CMainFrame : public QMainWindow {
   void EditData();
   void EditCurrentOfType(int typeId);
   void Notes();
+  // Both deletions first ask (Yes/No, No the default) and act only on Yes.
   void DeleteAllData();
   void DeleteCalc();
   void DuplicateCalc();

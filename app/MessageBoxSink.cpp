@@ -63,6 +63,9 @@ int ShowMessageBoxWidget(const std::string& text, unsigned type) {
   if ((type & kButtonsMask) == MessageBox::kYesNo) {
     box.setEscapeButton(QMessageBox::No);
   }
+  if ((type & MessageBox::kDefaultButton2) != 0) {
+    box.setDefaultButton(QMessageBox::No);
+  }
   return AnswerOf(box.exec());
 }
 

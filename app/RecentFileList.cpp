@@ -2,11 +2,17 @@
 
 #include <QSettings>
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
 QString EntryKey(int n) {
   return QStringLiteral("Recent File List/File%1").arg(n);
+}
+
+// A relative path would be resolved against whatever folder a later run starts in.
+std::string AbsolutePath(const std::string& path) {
+  return std::filesystem::absolute(path).lexically_normal().string();
 }
 
 }  // namespace
@@ -16,21 +22,24 @@ std::vector<std::string> CRecentFileList::Paths() const {
   QSettings settings(QStringLiteral("Osgard"), QStringLiteral("Korvane"));
   for (int n = 1; n <= kSize; ++n) {
     const QString path = settings.value(EntryKey(n)).toString();
-    if (!path.isEmpty()) {
+    // Relative entries written by older runs can no longer be resolved.
+    if (!path.isEmpty() && std::filesystem::path(path.toStdString()).is_absolute()) {
       paths.push_back(path.toUtf8().toStdString());
     }
   }
   return paths;
 }
 
-void CRecentFileList::Add(const std::string& path) {
+void CRecentFileList::Add(const std::string& given) {
+  const std::string path = AbsolutePath(given);
   std::vector<std::string> paths = Paths();
   paths.erase(std::remove(paths.begin(), paths.end(), path), paths.end());
   paths.insert(paths.begin(), path);
   Store(paths);
 }
 
-void CRecentFileList::Remove(const std::string& path) {
+void CRecentFileList::Remove(const std::string& given) {
+  const std::string path = AbsolutePath(given);
   std::vector<std::string> paths = Paths();
   paths.erase(std::remove(paths.begin(), paths.end(), path), paths.end());
   Store(paths);

@@ -1,5 +1,6 @@
 // The four most recently opened or saved projects, newest first, kept in the settings
-// under "Recent File List" ("File1" to "File4").
+// under "Recent File List" ("File1" to "File4"). Paths are kept absolute (a relative one
+// is taken against the current folder), so that they open from any later run.
 #pragma once
 
 #include <string>
@@ -11,8 +12,8 @@ class CRecentFileList {
 
   std::vector<std::string> Paths() const;
   // The path moves to the top (once only); the oldest drops off.
-  void Add(const std::string& path);
-  void Remove(const std::string& path);
+  void Add(const std::string& given);
+  void Remove(const std::string& given);
 
  private:
   void Store(const std::vector<std::string>& paths);

@@ -1,6 +1,8 @@
 #include "app/TreeBar.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 
 #include "app/ShellIcons.h"
 #include "core/KorvaneProject.h"
@@ -24,11 +26,38 @@ CTreeCtrlKorvane::CTreeCtrlKorvane(QWidget* parent) : QTreeWidget(parent) {
   setRootIsDecorated(true);
   setUniformRowHeights(true);
   setContextMenuPolicy(Qt::CustomContextMenu);
-  // A click on the selected item (after the double-click time) or F2 edits the label;
-  // a double-click opens the editor instead.
-  setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+  // F2 edits the label, and so does a slow click on the selected item (below): the view's
+  // own delayed edit after a click would still start behind a double click's editor.
+  setEditTriggers(QAbstractItemView::EditKeyPressed);
   setExpandsOnDoubleClick(false);
   setIconSize(QSize(16, 16));
+  m_renameTimer.setSingleShot(true);
+  connect(&m_renameTimer, &QTimer::timeout, this, [this] {
+    if (currentItem() != nullptr) {
+      editItem(currentItem());
+    }
+  });
+}
+
+void CTreeCtrlKorvane::mousePressEvent(QMouseEvent* event) {
+  const QTreeWidgetItem* item = itemAt(event->position().toPoint());
+  m_pressedOnSelected = event->button() == Qt::LeftButton && item != nullptr &&
+                        item == currentItem() && item->isSelected();
+  QTreeWidget::mousePressEvent(event);
+}
+
+void CTreeCtrlKorvane::mouseReleaseEvent(QMouseEvent* event) {
+  QTreeWidget::mouseReleaseEvent(event);
+  if (m_pressedOnSelected && itemAt(event->position().toPoint()) == currentItem()) {
+    m_renameTimer.start(QApplication::doubleClickInterval());
+  }
+  m_pressedOnSelected = false;
+}
+
+void CTreeCtrlKorvane::mouseDoubleClickEvent(QMouseEvent* event) {
+  m_renameTimer.stop();
+  m_pressedOnSelected = false;
+  QTreeWidget::mouseDoubleClickEvent(event);
 }
 
 int CTreeCtrlKorvane::CalcIndexOf(const QTreeWidgetItem* item) {

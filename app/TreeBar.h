@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QDockWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
 // The tree control. Items carry the analysis index (-1 for the root) as their data.
@@ -17,6 +18,17 @@ class CTreeCtrlKorvane : public QTreeWidget {
 
   // The index an item stands for: -1 for the root.
   static int CalcIndexOf(const QTreeWidgetItem* item);
+
+ protected:
+  // A click on the item already selected renames it once the double-click time has passed
+  // without a second click; a double click opens the editor and renames nothing.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  QTimer m_renameTimer;
+  bool m_pressedOnSelected = false;
 };
 
 class CTreeBar : public QDockWidget {

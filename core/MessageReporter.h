@@ -21,6 +21,8 @@ inline constexpr unsigned kIconError = 0x10;
 inline constexpr unsigned kIconQuestion = 0x20;
 inline constexpr unsigned kIconWarning = 0x30;
 inline constexpr unsigned kIconInformation = 0x40;
+// The second button (No of Yes/No) is the default one, for questions whose Yes destroys.
+inline constexpr unsigned kDefaultButton2 = 0x100;
 
 inline constexpr int kIdOk = 1;
 inline constexpr int kIdCancel = 2;

@@ -30,7 +30,6 @@ namespace XYSeries {
 namespace {
 
 constexpr int kScatterChart = 304;
-constexpr int kPlotMenu = 189;
 constexpr int kPlotSize = 500;
 constexpr int kLineType = 9;
 constexpr int kNumberColumnWidth = 60;
@@ -368,7 +367,7 @@ void CDlgXYSeries::OnPlot() {
   plot->SetXAxisTitle(hasX ? AxisTitle(Axis::kX) : std::string("Number"));
   plot->SetYAxisTitle(AxisTitle(Axis::kY));
   plot->SetMainTitle(name);
-  plot->m_menu.SetMenuID(kPlotMenu);
+  plot->m_menu.SetMenuID(kProgramPlotMenu);
 
   const int points = m_series.GetXSize();
   EPlotData data;

@@ -1,6 +1,7 @@
 #include "tavikutil/DialogTavik.h"
 
 #include <QAbstractButton>
+#include <QLayout>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QShowEvent>
@@ -21,13 +22,27 @@ void CDialogTavik::SetMinTrackSize(int width, int height) {
   ApplyMinimumSize();
 }
 
-// Qt keeps the minimum for the client area; it holds only when both values are set.
+// Qt keeps the minimum for the client area; it holds only when both values are set. A
+// dialog laid out by a layout never gets smaller than its layout's minimum, which grows
+// when texts or fonts change after the first show.
 void CDialogTavik::ApplyMinimumSize() {
   if (m_minTrackWidth != -1 && m_minTrackHeight != -1) {
-    setMinimumSize(m_minTrackWidth, m_minTrackHeight);
+    QSize minimum(m_minTrackWidth, m_minTrackHeight);
+    if (layout() != nullptr) {
+      minimum = minimum.expandedTo(layout()->totalMinimumSize());
+    }
+    setMinimumSize(minimum);
   } else {
     setMinimumSize(0, 0);
   }
+}
+
+bool CDialogTavik::event(QEvent* event) {
+  const bool handled = QDialog::event(event);
+  if (event->type() == QEvent::LayoutRequest) {
+    ApplyMinimumSize();
+  }
+  return handled;
 }
 
 bool CDialogTavik::OnCommand(int commandId) {

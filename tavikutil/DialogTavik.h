@@ -1,7 +1,7 @@
 // The base of every dialog: its size when it is first shown is the smallest size the
-// user can drag it to, every change of size reaches DialogResized (where derived
-// dialogs move their controls with MoveSizeItem), and the command with id 9 opens the
-// help manual at the dialog's topic.
+// user can drag it to (or its layout's minimum, when that grows later), every change of size
+// reaches DialogResized (where derived dialogs move their controls with MoveSizeItem), and the
+// command with id 9 opens the help manual at the dialog's topic.
 #pragma once
 
 #include <QDialog>
@@ -53,6 +53,7 @@ class CDialogTavik : public QDialog {
 
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void ApplyMinimumSize();

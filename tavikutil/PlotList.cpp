@@ -1,8 +1,10 @@
 #include "tavikutil/PlotList.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMdiArea>
 #include <QPointer>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -51,14 +53,37 @@ void Unlink(CPlotWindowTop* window) {
   windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
 }
 
-// The centred half of the main window, or the given rectangle.
-QRect PopupGeometry(const QRect* rect) {
+// Space between a dialog and the plot window opened beside it (pixels).
+constexpr int kBesideGap = 8;
+constexpr QSize kDefaultPopupSize(600, 450);
+
+// Beside the dialog, never over its buttons: to its right when the screen has room there,
+// else to its left when it has room there, else to its right all the same. A given
+// rectangle keeps its size, and its position counts away from the dialog.
+QRect BesideDialog(const QWidget& dialog, const QRect* rect) {
+  const QSize size = rect != nullptr ? rect->size() : kDefaultPopupSize;
+  const QPoint offset = rect != nullptr ? rect->topLeft() : QPoint();
+  const QRect frame = dialog.frameGeometry();
+  const QRect screen = dialog.screen() != nullptr ? dialog.screen()->availableGeometry() : frame;
+  const int right = frame.right() + 1 + kBesideGap + offset.x();
+  const int left = frame.left() - kBesideGap - offset.x() - size.width();
+  const bool roomRight = right + size.width() <= screen.right() + 1;
+  const bool roomLeft = left >= screen.left();
+  return QRect(QPoint(roomRight || !roomLeft ? right : left, frame.top() + offset.y()), size);
+}
+
+// Beside the modal dialog that opens it; else the given rectangle, or the centred half of
+// the main window.
+QRect PopupGeometry(const QRect* rect, const QWidget* dialog) {
+  if (dialog != nullptr) {
+    return BesideDialog(*dialog, rect);
+  }
   if (rect != nullptr) {
     return *rect;
   }
   const QWidget* main = PlotMainWindow();
   if (main == nullptr) {
-    return QRect(100, 100, 600, 450);
+    return QRect(QPoint(100, 100), kDefaultPopupSize);
   }
   const QRect frame = main->geometry();
   const int w = frame.width();
@@ -66,14 +91,34 @@ QRect PopupGeometry(const QRect* rect) {
   return QRect(frame.left() + w / 4, frame.top() + h / 4, w / 2, h / 2);
 }
 
+// A popup opened while a modal dialog runs belongs to the dialog until it ends (the dialog
+// would block any other window), then to the main window: it can be used and closed while
+// the dialog stays open, and it outlives the dialog.
+void BelongToTheDialogWhileItRuns(CPlotWindowTop* window, QWidget* dialog) {
+  auto* modal = qobject_cast<QDialog*>(dialog);
+  if (modal == nullptr) {
+    return;
+  }
+  QObject::connect(modal, &QDialog::finished, window, [window] {
+    const QRect place = window->geometry();
+    // Closed by the user, not merely hidden along with the dialog.
+    const bool shown = !window->isHidden();
+    window->setParent(PlotMainWindow(), Qt::Window);
+    window->setGeometry(place);
+    window->setVisible(shown);
+  });
+}
+
 // A popup window, or a tab of the main window's document area when the caller does not
 // ask for a top-level window and there is such an area.
 CPlotWindowTop* NewPlotWindow(const std::string& title, const QRect* rect, bool topLevel) {
   QMdiArea* const area = topLevel ? nullptr : PlotDocumentArea();
   if (area == nullptr) {
-    auto* window = new CPlotWindowTop(PlotMainWindow());
+    QWidget* const dialog = QApplication::activeModalWidget();
+    auto* window = new CPlotWindowTop(dialog != nullptr ? dialog : PlotMainWindow());
     window->setWindowTitle(QString::fromStdString(title));
-    window->setGeometry(PopupGeometry(rect));
+    window->setGeometry(PopupGeometry(rect, dialog));
+    BelongToTheDialogWhileItRuns(window, dialog);
     return window;
   }
   auto* tab = new CPlotWindow(area);

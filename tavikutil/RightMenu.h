@@ -68,6 +68,10 @@ class EMenuLegendLocSubMenu : public ERightMenuItem {
   std::string GetTitle() const override { return "&Legend"; }
 };
 
+// The id of the program's plot menu (Export/Print, View Values, Display Options, Legend,
+// Maximize, ...), which the program registers and every plot window opens.
+inline constexpr unsigned kProgramPlotMenu = 189;
+
 // One entry of a menu that the program registers under an id: a command, a separator
 // or a submenu.
 struct EPlotMenuEntry {

@@ -4,12 +4,19 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
+#include <map>
 
 #include "app/AnalysisCommands.h"
 #include "app/CommandIds.h"
+#include "app/MessageBoxSink.h"
 #include "app/RecentFileList.h"
 #include "app/TreeBar.h"
 #include "calcs/profiles/ProfileDatabase.h"
@@ -110,6 +117,7 @@ TEST_F(MainFrameTest, OpenReplacesTheProjectAndACancelledOpenChangesNothing) {
     CMainFrame frame;
     frame.AddCalc(ZovCalcs::CURB);
     EKorvaneProject::SaveFile(other);
+    MessageCollector yes(MessageBox::kIdYes);
     frame.DeleteAllData();
   }
   CMainFrame frame;
@@ -269,11 +277,65 @@ TEST_F(MainFrameTest, TheProfileSelectorListsTheProfilesAndNew) {
   selector->setCurrentIndex(1);
   emit selector->activated(1);
   EXPECT_TRUE(remove->isEnabled());
-  remove->trigger();
+  {
+    MessageCollector yes(MessageBox::kIdYes);
+    remove->trigger();
+  }
   ASSERT_EQ(selector->count(), 2);
   EXPECT_EQ(selector->itemText(1), QStringLiteral("<new>"));
   EXPECT_EQ(ProfileDatabase::GetProfileCount(), 1);
   EXPECT_TRUE(ProfileDatabase::HaveProfilesChanged());
+}
+
+// The deletions that nothing can take back ask in a message box whose default is No;
+// only Yes deletes.
+TEST_F(MainFrameTest, DeleteAllDataAndDeleteTheProfileAskFirst) {
+  struct DeletionCase {
+    int command;
+    std::string question;
+    std::function<int()> count;  // of what the command deletes
+    int countBefore;
+    int countAfterYes;
+  };
+  const DeletionCase cases[] = {
+      {CommandId::kDeleteAllData, "Delete every analysis of the project?",
+       [] { return EKorvaneProject::GetNumCalcs(); }, 2, 0},
+      {CommandId::kDeleteProfile,
+       "Delete the profile \"District 4\" from the profile database? This cannot be undone.",
+       [] { return ProfileDatabase::GetProfileCount(); }, 2, 1},
+  };
+  const ZovCalcs::ScopedMessageSink boxes([](const std::string& text, unsigned type, unsigned) {
+    return ShowMessageBoxWidget(text, type);
+  });
+  for (const DeletionCase& c : cases) {
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+      SCOPED_TRACE(c.question + (answer == QMessageBox::Yes ? " Yes" : " No"));
+      EKorvaneProject::ResetAll();
+      ProfileDatabase::ResetProfiles();
+      CMainFrame frame;
+      frame.AddCalc(ZovCalcs::CHANNEL);
+      frame.AddCalc(ZovCalcs::WEIR);
+      Profiles::EProfile district;
+      district.m_name = "District 4";
+      ProfileDatabase::AddProfile(district);
+      frame.ProfileCombo()->setCurrentIndex(1);
+      emit frame.ProfileCombo()->activated(1);
+      ASSERT_EQ(c.count(), c.countBefore);
+      std::string asked;
+      bool noIsDefault = false;
+      AnswerNextDialog([&](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr);
+        asked = box->text().toStdString();
+        noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
+        box->button(answer)->click();
+      });
+      frame.Action(c.command)->trigger();
+      EXPECT_EQ(asked, c.question);
+      EXPECT_TRUE(noIsDefault);
+      EXPECT_EQ(c.count(), answer == QMessageBox::Yes ? c.countAfterYes : c.countBefore);
+    }
+  }
 }
 
 // The selector's entries, each as shown.
@@ -433,6 +495,52 @@ TEST_F(MainFrameTest, RegisteredEditorsOpenFromEditDataTheKindsCommandAndADouble
   EXPECT_FALSE(frame.Action(CommandId::kEditData)->isEnabled());
 }
 
+// Whether the tree is editing an item's label.
+bool EditingALabel(const QTreeWidget& tree) {
+  const QLineEdit* editor = tree.viewport()->findChild<QLineEdit*>();
+  return editor != nullptr && editor->isVisible();
+}
+
+// A double click on the selected analysis opens its editor, which runs its own event loop
+// for longer than the double-click time (as a modal dialog does): no rename starts behind
+// it, nor after it; a single click on the selected item still renames once that time has
+// passed.
+TEST_F(MainFrameTest, ADoubleClickOnTheSelectedItemOpensItsEditorWithoutARename) {
+  const int waitLonger = QApplication::doubleClickInterval() + 200;
+  std::vector<int> opened;
+  bool renamingBehindTheEditor = false;
+  QTreeWidget* tree = nullptr;
+  KorvaneEditors::ClearEditors();
+  KorvaneEditors::RegisterEditor(ZovCalcs::WEIR, {[&](int index, QWidget*) {
+                                                    opened.push_back(index);
+                                                    QTest::qWait(waitLonger);
+                                                    renamingBehindTheEditor = EditingALabel(*tree);
+                                                    return false;
+                                                  },
+                                                  {}});
+  CMainFrame frame;
+  frame.show();
+  frame.AddCalc(ZovCalcs::WEIR);
+  tree = frame.TreeBar()->Tree();
+  QTreeWidgetItem* item = frame.TreeBar()->CalcItem(0);
+  tree->setCurrentItem(item);
+  ASSERT_TRUE(item->isSelected());
+  const QPoint centre = tree->visualItemRect(item).center();
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, centre);
+  QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, centre);
+  QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, centre);
+  QTest::qWait(waitLonger);
+  EXPECT_EQ(opened, std::vector<int>{0});
+  EXPECT_FALSE(renamingBehindTheEditor);
+  EXPECT_FALSE(EditingALabel(*tree));
+
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, centre);
+  EXPECT_FALSE(EditingALabel(*tree));
+  QTest::qWait(waitLonger);
+  EXPECT_TRUE(EditingALabel(*tree));
+  EXPECT_EQ(opened, std::vector<int>{0});
+}
+
 TEST_F(MainFrameTest, ContextMenusOfTheRootAndOfAnAnalysis) {
   CMainFrame frame;
   frame.AddCalc(ZovCalcs::CHANNEL);
@@ -445,14 +553,58 @@ TEST_F(MainFrameTest, ContextMenusOfTheRootAndOfAnAnalysis) {
   EXPECT_EQ(texts[2], QStringLiteral("Add Channel Analysis"));
   EXPECT_EQ(texts[15], QStringLiteral("&Delete"));
   EXPECT_EQ(texts[16], QStringLiteral("D&uplicate"));
-  EXPECT_EQ(texts[17], QStringLiteral("Re&name"));
+  EXPECT_EQ(texts[17], QStringLiteral("R&ename"));
   QMenu* root = frame.ContextMenu(-1);
   ASSERT_EQ(root->actions().size(), 18);
   EXPECT_EQ(root->actions()[0]->text(), QStringLiteral("New &Channel Analysis..."));
-  EXPECT_EQ(root->actions()[13]->text(), QStringLiteral("&Delete All Data"));
+  EXPECT_EQ(root->actions()[13]->text(), QStringLiteral("Delete &All Data"));
+  MessageCollector yes(MessageBox::kIdYes);
   root->actions()[13]->trigger();
   EXPECT_EQ(EKorvaneProject::GetNumCalcs(), 0);
   EXPECT_EQ(EKorvaneProject::GetCurrentCalcIndex(), -1);
+}
+
+// The letter after the single "&" of a menu text (lower case); 0 when there is none.
+QChar Mnemonic(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] == u'&') {
+      if (text[i + 1] != u'&') {
+        return text[i + 1].toLower();
+      }
+      ++i;
+    }
+  }
+  return QChar();
+}
+
+// Every mnemonic of the menu, and of each of its submenus, is unique within its menu;
+// failures name the menu and the letter.
+void ExpectUniqueMnemonics(const QString& menuName, const QList<QAction*>& actions) {
+  std::map<QChar, QString> taken;
+  for (const QAction* action : actions) {
+    if (const QChar letter = Mnemonic(action->text()); !letter.isNull()) {
+      const auto [place, added] = taken.emplace(letter, action->text());
+      EXPECT_TRUE(added) << menuName.toStdString() << ": \"" << place->second.toStdString()
+                         << "\" and \"" << action->text().toStdString() << "\" share "
+                         << QString(letter).toStdString();
+    }
+    if (const QMenu* submenu = action->menu()) {
+      ExpectUniqueMnemonics(action->text(), submenu->actions());
+    }
+  }
+}
+
+// The menu bar, its menus and submenus, and the context menus of the root and of an
+// analysis of every kind.
+TEST_F(MainFrameTest, EveryMenuGivesEachMnemonicOnce) {
+  CMainFrame frame;
+  ExpectUniqueMnemonics(QStringLiteral("menu bar"), frame.menuBar()->actions());
+  ExpectUniqueMnemonics(QStringLiteral("project context menu"), frame.ContextMenu(-1)->actions());
+  for (const AnalysisCommand& command : AnalysisCommands()) {
+    const int index = EKorvaneProject::AddCalc(command.typeId);
+    ASSERT_GE(index, 0) << command.newText;
+    ExpectUniqueMnemonics(QString::fromUtf8(command.dataText), frame.ContextMenu(index)->actions());
+  }
 }
 
 TEST_F(MainFrameTest, AMissingHelpDocumentIsNamed) {
@@ -474,6 +626,34 @@ TEST_F(MainFrameTest, TheRecentFileListKeepsTheFourNewest) {
             (std::vector<std::string>{"/p/c.kvn", "/p/e.kvn", "/p/d.kvn", "/p/b.kvn"}));
   recent.Remove("/p/e.kvn");
   EXPECT_EQ(recent.Paths(), (std::vector<std::string>{"/p/c.kvn", "/p/d.kvn", "/p/b.kvn"}));
+}
+
+// A batch run names its project relative to the folder it starts in; the list keeps the
+// path that opens from any later run, and drops relative entries of older runs.
+TEST_F(MainFrameTest, TheRecentFileListHoldsAbsolutePathsOnly) {
+  QSettings settings(QStringLiteral("Osgard"), QStringLiteral("Korvane"));
+  settings.remove(QStringLiteral("Recent File List"));
+  TestSupport::TempDir dir;
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  const std::filesystem::path here = std::filesystem::current_path();
+  {
+    CMainFrame frame;
+    frame.AddCalc(ZovCalcs::WEIR);
+    ASSERT_TRUE(EKorvaneProject::SaveFile("relative.kvn"));
+    MessageCollector no(MessageBox::kIdNo);
+    ASSERT_TRUE(frame.OpenProject("relative.kvn"));
+  }
+  CRecentFileList recent;
+  const std::vector<std::string> opened = recent.Paths();
+  recent.Add("sub/../other.kvn");
+  const std::vector<std::string> added = recent.Paths();
+  std::filesystem::current_path(before);
+  EXPECT_EQ(opened, std::vector<std::string>{(here / "relative.kvn").string()});
+  EXPECT_EQ(added, (std::vector<std::string>{(here / "other.kvn").string(),
+                                             (here / "relative.kvn").string()}));
+  settings.setValue(QStringLiteral("Recent File List/File3"), QStringLiteral("old.kvn"));
+  EXPECT_EQ(recent.Paths(), added);
 }
 
 TEST_F(MainFrameTest, TheStartTakesTheDatabasesDefaultUnitsWithoutMarkingItChanged) {

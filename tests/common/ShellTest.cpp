@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidgetItem>
@@ -27,10 +29,30 @@ void PressButton(QWidget& dialog, QDialogButtonBox::StandardButton which) {
 }
 
 void SaveScreenshot(QWidget& widget, const std::string& fileName) {
+  SaveScreenshot(std::vector<QWidget*>{&widget}, fileName);
+}
+
+void SaveScreenshot(const std::vector<QWidget*>& windows, const std::string& fileName) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QApplication::processEvents();
-  EXPECT_TRUE(widget.grab().save(QCoreApplication::applicationDirPath() + "/" +
-                                 QString::fromStdString(fileName)))
+  // A widget never shown takes its size when grabbed, so the places are read afterwards.
+  std::vector<QPixmap> pictures;
+  for (QWidget* window : windows) {
+    pictures.push_back(window->grab());
+  }
+  QRect screen;
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    screen |= QRect(windows[i]->frameGeometry().topLeft(), pictures[i].size());
+  }
+  QPixmap picture(screen.size());
+  picture.fill(Qt::darkGray);
+  QPainter painter(&picture);
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    painter.drawPixmap(windows[i]->frameGeometry().topLeft() - screen.topLeft(), pictures[i]);
+  }
+  painter.end();
+  EXPECT_TRUE(
+      picture.save(QCoreApplication::applicationDirPath() + "/" + QString::fromStdString(fileName)))
       << fileName;
 }
 

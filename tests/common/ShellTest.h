@@ -20,6 +20,9 @@
 void PressButton(QWidget& dialog, QDialogButtonBox::StandardButton which);
 // Writes the widget's picture beside the test program once pending events have run.
 void SaveScreenshot(QWidget& widget, const std::string& fileName);
+// The same for several windows (a dialog, its plot window, an open menu) in one picture,
+// each where it stands on the screen.
+void SaveScreenshot(const std::vector<QWidget*>& windows, const std::string& fileName);
 
 class CMainFrame;
 class CSpreadSheetTavik;

@@ -6,6 +6,7 @@
 #include "kit/DisplayUnits.h"
 #include "tavikutil/Plot.h"
 #include "tavikutil/PlotData.h"
+#include "tavikutil/RightMenu.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ EPlot* PlotChannelSection(const ChannelCalcs::EChannelCalcs& channel) {
   plot->SetXAxisTitle(si ? "Station (m)" : "Station (ft)");
   plot->SetYAxisTitle(si ? "Elevation (m)" : "Elevation (ft)");
   plot->m_legend.ShowLegend(false, EPlotLegend::kBottom);
+  plot->m_menu.SetMenuID(kProgramPlotMenu);
   plot->RedrawPlot();
   return plot;
 }

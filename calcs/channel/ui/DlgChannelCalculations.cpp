@@ -40,6 +40,9 @@ constexpr int kDepthDecimals = 3;
 constexpr int kFlowDecimals = 3;
 constexpr int kManningsDecimals = 4;
 constexpr int kAutomatic = -1;
+// The dialog's kinds of plot window.
+constexpr int kSectionPlot = 0;
+constexpr int kCurvePlots = 1;
 
 // A lining whose n is not a fixed default: computed (vegetative) or the user's own.
 bool LiningLeavesNToUser(int lining) {
@@ -142,6 +145,8 @@ void CDlgChannelCalculations::BuildControls() {
     }
   }
   m_typeList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  // Never narrower than its longest type name.
+  m_typeList->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
   SetControlId(m_typeList, kChannelType);
   form->addWidget(m_typeList, row, 1);
   m_defineButton = NewButton("Define...", kDefine);
@@ -213,12 +218,12 @@ void CDlgChannelCalculations::BuildControls() {
 
   for (CEditTavikFloat* box :
        {m_sideSlope1, m_sideSlope2, m_width, m_slope, m_mannings, m_diameter, m_flow, m_depth}) {
-    connect(box, &QLineEdit::textChanged, this, [this] { OnChangeInput(); });
+    connect(box, &QLineEdit::textChanged, this, [this] { OnEditInput(); });
   }
-  connect(m_typeList, &QComboBox::currentIndexChanged, this, [this] { OnChangeInput(); });
-  connect(m_liningList, &QComboBox::currentIndexChanged, this, [this] { OnChangeInput(); });
-  connect(m_enterFlow, &QRadioButton::clicked, this, [this] { OnChangeInput(); });
-  connect(m_enterDepth, &QRadioButton::clicked, this, [this] { OnChangeInput(); });
+  connect(m_typeList, &QComboBox::currentIndexChanged, this, [this] { OnEditInput(); });
+  connect(m_liningList, &QComboBox::currentIndexChanged, this, [this] { OnEditInput(); });
+  connect(m_enterFlow, &QRadioButton::clicked, this, [this] { OnEditInput(); });
+  connect(m_enterDepth, &QRadioButton::clicked, this, [this] { OnEditInput(); });
   connect(m_useLining, &QCheckBox::clicked, this, [this] { OnUseLining(); });
   connect(m_override, &QCheckBox::clicked, this, [this] { OnOverrideDefault(); });
   connect(m_calculate, &QPushButton::clicked, this, [this] { OnCalculate(); });
@@ -297,6 +302,13 @@ void CDlgChannelCalculations::ShowInputs() {
 
 bool CDlgChannelCalculations::EnterFlowChecked() const {
   return !m_enterDepth->isChecked();
+}
+
+void CDlgChannelCalculations::OnEditInput() {
+  if (!m_initialising) {
+    m_plots.Close(kCurvePlots);
+  }
+  OnChangeInput();
 }
 
 void CDlgChannelCalculations::OnChangeInput() {
@@ -469,6 +481,9 @@ void CDlgChannelCalculations::OnCalculate() {
   m_channel.SetResultsShown(true);
   FillResultsGrid();
   UpdateControls();
+  if (m_plots.IsOpen(kSectionPlot)) {
+    m_plots.Replace(kSectionPlot, PlotChannelSection(m_channel));
+  }
 }
 
 // The results are empty; the flow or depth entered stays, and the status line says what
@@ -476,6 +491,7 @@ void CDlgChannelCalculations::OnCalculate() {
 void CDlgChannelCalculations::ShowFailure(const std::string& what,
                                           const std::vector<std::string>& engineTexts) {
   m_channel.SetResultsShown(false);
+  m_plots.Close(kSectionPlot);
   FillResultsGrid();
   UpdateControls();
   std::string status = what;
@@ -544,9 +560,11 @@ void CDlgChannelCalculations::FillResultsGrid() {
 }
 
 void CDlgChannelCalculations::OnPlotSection() {
+  // A computation redraws the plot that is open already.
+  const bool open = m_plots.IsOpen(kSectionPlot);
   OnCalculate();
-  if (m_channel.GetResultsShown()) {
-    PlotChannelSection(m_channel);
+  if (m_channel.GetResultsShown() && !open) {
+    m_plots.Replace(kSectionPlot, PlotChannelSection(m_channel));
   }
 }
 
@@ -567,7 +585,10 @@ void CDlgChannelCalculations::OnComputeCurves() {
     return;
   }
   m_plotCounter = 0;
-  OpenRatingCurveWindows(curves, flowGiven, m_plotCounter);
+  m_plots.Close(kCurvePlots);
+  for (EPlot* plot : OpenRatingCurveWindows(curves, flowGiven, m_plotCounter)) {
+    m_plots.Add(kCurvePlots, plot);
+  }
 }
 
 void CDlgChannelCalculations::OnDefineSection() {

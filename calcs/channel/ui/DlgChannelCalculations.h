@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calcs/channel/ChannelCalcs.h"
+#include "kit/DialogPlots.h"
 #include "kit/TypedFields.h"
 #include "tavikutil/DialogTavik.h"
 
@@ -68,6 +69,8 @@ class CDlgChannelCalculations : public CDialogTavik {
   void ShowUnitTexts();
   void ShowInputs();
 
+  // An edit of an input: the rating curves no longer fit the channel and close.
+  void OnEditInput();
   void OnChangeInput();
   void TakeListChoices();
   void ReadManningsN(bool liningChanged);
@@ -89,6 +92,9 @@ class CDlgChannelCalculations : public CDialogTavik {
 
   ChannelCalcs::EChannelCalcs m_channel;
   CTypedFields m_fields;
+  // The section plot is redrawn at each computation (closed after a failed one); the
+  // rating curves close at an edit.
+  CDialogPlots m_plots;
   int m_index = -1;
   int m_plotCounter = 0;
   bool m_embedded = false;

@@ -37,6 +37,8 @@ constexpr int kManningsDecimals = 4;
 constexpr int kSlopeDecimals = 4;
 constexpr int kSolidLine = 9;
 const char* const kPlotTitle = "Tailwater/Channel Cross Section";
+// The key of the section plot among the editor's plots.
+constexpr int kSectionPlot = 0;
 
 QPushButton* NewButton(const char* text, int id) {
   auto* button = new QPushButton(QString::fromUtf8(text));
@@ -206,7 +208,11 @@ bool CDlgIrregTWChannel::StoreCellValue(int row, int column) {
 }
 
 void CDlgIrregTWChannel::OnEndEditGrid(int row, int column) {
-  if (m_filling || StoreCellValue(row, column)) {
+  if (m_filling) {
+    return;
+  }
+  if (StoreCellValue(row, column)) {
+    RedrawOpenPlot();
     return;
   }
   // Refused: the cell shows the working value again.
@@ -246,6 +252,7 @@ void CDlgIrregTWChannel::OnChangeNumPoints() {
   m_elevations.resize(size, 0.0);
   m_mannings.resize(size, 0.0);
   FillGrid();
+  RedrawOpenPlot();
 }
 
 void CDlgIrregTWChannel::OnImport() {
@@ -282,7 +289,14 @@ bool CDlgIrregTWChannel::ImportFile(const std::string& path) {
   ShowSlope(imported.channelSlope);
   ShowPointCount();
   FillGrid();
+  RedrawOpenPlot();
   return true;
+}
+
+void CDlgIrregTWChannel::RedrawOpenPlot() {
+  if (m_plots.IsOpen(kSectionPlot)) {
+    OnPlot();
+  }
 }
 
 EPlot* CDlgIrregTWChannel::OnPlot() {
@@ -305,7 +319,9 @@ EPlot* CDlgIrregTWChannel::OnPlot() {
   data.UpdatePlotFromData(plot->GetHwnd());
   plot->SetLineType(0, kSolidLine);
   plot->m_legend.ShowLegend(false, EPlotLegend::kBottom);
+  plot->m_menu.SetMenuID(kProgramPlotMenu);
   plot->RedrawPlot();
+  m_plots.Replace(kSectionPlot, plot);
   return plot;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calcs/channel/IrregularChannelData.h"
+#include "kit/DialogPlots.h"
 #include "kit/TypedFields.h"
 #include "tavikutil/DialogTavik.h"
 
@@ -43,7 +44,8 @@ class CDlgIrregTWChannel : public CDialogTavik {
   // Fills the working values from a tailwater file; false (nothing changed) when the
   // file cannot be read or holds no usable section.
   bool ImportFile(const std::string& path);
-  // Opens a plot window of the working section.
+  // Opens a plot window of the working section, in place of the one open already; an open
+  // plot is redrawn whenever the points change.
   EPlot* OnPlot();
 
  protected:
@@ -59,6 +61,7 @@ class CDlgIrregTWChannel : public CDialogTavik {
   void ShowSlope(double slope);
   void ShowPointCount();
   void SetPointCell(int row, int column, double value, int precision);
+  void RedrawOpenPlot();
 
   ChannelCalcs::ETailwaterChannel* m_record = nullptr;
   CSpreadSheetTavik* m_grid = nullptr;
@@ -67,6 +70,7 @@ class CDlgIrregTWChannel : public CDialogTavik {
   QLabel* m_slopeUnit = nullptr;
   QPushButton* m_import = nullptr;
   CTypedFields m_fields;
+  CDialogPlots m_plots;
   double m_shownSlope = 0.0;         // ft/ft
   std::vector<double> m_stations;    // ft
   std::vector<double> m_elevations;  // ft

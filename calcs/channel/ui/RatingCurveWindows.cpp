@@ -47,8 +47,8 @@ std::vector<double> Shown(const std::vector<double>& stored, const DisplayUnit& 
 
 }  // namespace
 
-void OpenRatingCurveWindows(const std::vector<ChannelCalcs::ERatingCurve>& curves, bool flowGiven,
-                            int& plotCounter) {
+std::vector<EPlot*> OpenRatingCurveWindows(const std::vector<ChannelCalcs::ERatingCurve>& curves,
+                                           bool flowGiven, int& plotCounter) {
   const bool si = ShowsSI();
   const DisplayUnit& sweptUnit = flowGiven ? DisplayUnits::kFlow : DisplayUnits::kLength;
   std::string yTitle;
@@ -58,12 +58,14 @@ void OpenRatingCurveWindows(const std::vector<ChannelCalcs::ERatingCurve>& curve
     yTitle = si ? "Depth (m)" : "Depth (ft)";
   }
   const std::string prefix = flowGiven ? "Flow vs. " : "Depth vs. ";
+  std::vector<EPlot*> plots;
   for (const ChannelCalcs::ERatingCurve& curve : curves) {
     const CurveAxis& axis = AxisOf(curve.flag);
-    MakeCurvePlot(Shown(curve.values, axis.unit), Shown(curve.swept, sweptUnit),
-                  prefix + axis.title, yTitle,
-                  std::string(axis.name) + (si ? axis.siSuffix : axis.usSuffix), plotCounter);
+    plots.push_back(MakeCurvePlot(
+        Shown(curve.values, axis.unit), Shown(curve.swept, sweptUnit), prefix + axis.title, yTitle,
+        std::string(axis.name) + (si ? axis.siSuffix : axis.usSuffix), plotCounter));
   }
+  return plots;
 }
 
 EPlot* MakeCurvePlot(const std::vector<double>& x, const std::vector<double>& y,
@@ -88,6 +90,7 @@ EPlot* MakeCurvePlot(const std::vector<double>& x, const std::vector<double>& y,
   plot->SetYAxisTitle(yTitle);
   plot->SetXAxisTitle(xTitle);
   pmSetUpBasicMenus(plot->m_menu, -1);
+  plot->m_menu.SetMenuID(kProgramPlotMenu);
   plot->RedrawPlot();
   ++plotCounter;
   return plot;

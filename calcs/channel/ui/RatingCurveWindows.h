@@ -10,9 +10,9 @@
 class EPlot;
 
 // One window per curve, in curve order; the counter places them (left 15 and top 30
-// pixels further per window) and counts the windows opened.
-void OpenRatingCurveWindows(const std::vector<ChannelCalcs::ERatingCurve>& curves, bool flowGiven,
-                            int& plotCounter);
+// pixels further per window) and counts the windows opened. Returns their plots.
+std::vector<EPlot*> OpenRatingCurveWindows(const std::vector<ChannelCalcs::ERatingCurve>& curves,
+                                           bool flowGiven, int& plotCounter);
 
 // One curve window of the points (x, y); its plot lives until its window closes.
 EPlot* MakeCurvePlot(const std::vector<double>& x, const std::vector<double>& y,

@@ -21,7 +21,6 @@ namespace DetentionPlots {
 namespace {
 
 constexpr int kScatterChart = 304;
-constexpr unsigned kPlotResultsMenu = 189;
 constexpr int kMediumSolidLine = 9;
 constexpr int kAllMenuEntries = -1;
 // Chart settings that both plots switch off.
@@ -158,6 +157,7 @@ EPlot* PlotStorageDischargeCurves(const EDetentionCalcs& basin) {
   plot->SetProperty(kGraphPlusTable, 0);
   plot->m_legend.ShowLegend(true, EPlotLegend::kBottom);
   pmSetUpBasicMenus(plot->m_menu, kAllMenuEntries);
+  plot->m_menu.SetMenuID(kProgramPlotMenu);
   plot->RedrawPlot();
   return plot;
 }
@@ -185,7 +185,7 @@ EPlot* PlotRoutedHydrographs(const EDetentionCalcs& basin, const QPoint& topLeft
                   ShownUnits(inflow, false)));
   }
   plot->SetMainTitle("Routed Hydrographs");
-  plot->m_menu.SetMenuID(kPlotResultsMenu);
+  plot->m_menu.SetMenuID(kProgramPlotMenu);
 
   EPlotData data;
   data.Initialize(2, std::max(routed.GetXSize(), inflow.GetXSize()), EPlotData::kXYPairs);

@@ -38,7 +38,6 @@ using IDFInputCalcs::kNumPeriods;
 
 constexpr int kTcDecimals = 2;
 constexpr int kPlotChartType = 304;
-constexpr int kPlotMenu = 189;
 constexpr int kNoSymbol = -1;
 // The plot's duration axis (min) and its points: 0.1 min, then every minute to 59.
 constexpr double kPlotFirstMinute = 5.0;
@@ -528,7 +527,7 @@ void CDlgIDFRational::DrawCurves() {
   plot.SetXRange(kPlotFirstMinute, kPlotLastMinute, EPlot::kBothGiven);
   plot.SetYRange(0.0, yMaximum, EPlot::kBothGiven);
   plot.m_legend.ShowLegend(false, plot.m_legend.GetLocation());
-  plot.m_menu.SetMenuID(kPlotMenu);
+  plot.m_menu.SetMenuID(kProgramPlotMenu);
   data.UpdatePlotFromData(plot.GetHwnd());
   plot.RedrawPlot();
 }

@@ -11,7 +11,6 @@ namespace Profiles {
 namespace {
 
 constexpr int kScatterChart = 304;
-constexpr int kPlotMenu = 189;
 constexpr int kLineType = 9;
 
 }  // namespace
@@ -32,7 +31,7 @@ EPlot* OpenGradationPlotWindow(const char* title, const std::string& percentTitl
   plot->SetYAxisTitle(percentTitle);
   plot->SetMainTitle(title);
   plot->SetYRange(0.0, 100.0, EPlot::kBothGiven);
-  plot->m_menu.SetMenuID(kPlotMenu);
+  plot->m_menu.SetMenuID(kProgramPlotMenu);
   return plot;
 }
 

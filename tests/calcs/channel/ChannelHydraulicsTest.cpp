@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "calcs/channel/ChannelCalcs.h"
+#include "tests/common/ChannelReferenceCases.h"
 #include "tests/common/TestSupport.h"
 
 using ChannelCalcs::EChannelCalcs;
@@ -14,21 +15,7 @@ namespace {
 constexpr double kK = 1.486;  // Manning factor, U.S. customary
 constexpr double kG = 32.2;   // ft/s²
 
-// The reference channel: Q = 50 cfs, S = 0.02, n = 0.014, B = 2 ft, Z1 = Z2 = 1.5,
-// D = 4 ft, no lining in use, permissible shear 0.15 lb/ft².
-EChannelCalcs ReferenceChannel(int type) {
-  EChannelCalcs channel;
-  channel.SetChannelType(type);
-  channel.SetSideSlope1(1.5);
-  channel.SetSideSlope2(1.5);
-  channel.SetChannelWidth(2.0);
-  channel.SetPipeDiameter(4.0);
-  channel.SetLongSlope(0.02);
-  channel.SetManningsN(0.014);
-  channel.SetFlow(50.0);
-  channel.SetShearStress(0.15);
-  return channel;
-}
+using ChannelReferenceCases::ReferenceChannel;
 
 // Area and top width of the four standard shapes at depth y, computed here from the
 // geometry alone so that the solver's results are checked independently.

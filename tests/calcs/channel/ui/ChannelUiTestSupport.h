@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "calcs/channel/IrregularChannelData.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
 #include "tavikutil/PlotInterface.h"
@@ -101,6 +102,18 @@ inline double ResultValue(const CSpreadSheetTavik& grid, const std::string& para
 // The plots that the dialogs opened, newest last.
 inline const std::vector<EPlot*>& OpenPlots() {
   return ThePlotList().Plots();
+}
+
+// A valley 100 ft wide and 6 ft deep in three points, n 0.035 and 0.04, slope 0.002.
+inline ChannelCalcs::ETailwaterChannel ValleySection() {
+  ChannelCalcs::ETailwaterChannel record;
+  record.channelSlope = 0.002;
+  record.section.slope = 0.002;
+  record.section.ResizeLists(3);
+  record.section.stations = {0, 50, 100};
+  record.section.elevations = {10, 4, 10};
+  record.section.mannings = {0.035, 0.04, 0};
+  return record;
 }
 
 // A fresh project, and no plot window left over afterwards.

@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -15,6 +17,7 @@
 #include "calcs/channel/ui/DlgCurveOptions.h"
 #include "core/KorvaneProject.h"
 #include "tests/calcs/channel/ui/ChannelUiTestSupport.h"
+#include "tests/common/ChannelReferenceCases.h"
 #include "tests/common/TestSupport.h"
 
 using ChannelCalcs::EChannelCalcs;
@@ -147,6 +150,79 @@ TEST_F(ChannelDialogTest, InSIResultsAreInMetresAndInputIsStoredInFeet) {
 
   Type(&dialog, CDlgChannelCalculations::kWidth, "3.048");
   EXPECT_NEAR(dialog.WorkingCopy().GetChannelWidth(), 10.0, 1e-9);
+}
+
+// The texts of the dialog that its widgets cut, each with the room it has: a label's text
+// wider than the label, a button's or box's contents wider than the widget, results columns
+// wider than the grid shows.
+std::vector<std::string> CutTexts(const QWidget& dialog) {
+  std::vector<std::string> cut;
+  for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+    const int needed = label->fontMetrics().horizontalAdvance(label->text());
+    if (label->isVisible() && !label->wordWrap() && needed > label->contentsRect().width()) {
+      cut.push_back(label->text().toStdString() + " (" + std::to_string(needed) + " > " +
+                    std::to_string(label->contentsRect().width()) + ")");
+    }
+  }
+  for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
+    const bool textual = qobject_cast<const QAbstractButton*>(widget) != nullptr ||
+                         qobject_cast<const QComboBox*>(widget) != nullptr;
+    if (textual && widget->isVisible() && widget->sizeHint().width() > widget->width()) {
+      const auto* button = qobject_cast<const QAbstractButton*>(widget);
+      cut.push_back((button != nullptr ? button->text()
+                                       : qobject_cast<const QComboBox*>(widget)->currentText())
+                        .toStdString() +
+                    " (" + std::to_string(widget->sizeHint().width()) + " > " +
+                    std::to_string(widget->width()) + ")");
+    }
+  }
+  const CSpreadSheetTavik& grid = Grid(&dialog);
+  if (grid.horizontalHeader()->length() > grid.viewport()->width()) {
+    cut.push_back("results grid (" + std::to_string(grid.horizontalHeader()->length()) + " > " +
+                  std::to_string(grid.viewport()->width()) + ")");
+  }
+  return cut;
+}
+
+// Every text fits its widget for each channel type, in U.S. and SI units, with the
+// application's font and after it grew 1.25 times while the dialog was open (the dialog
+// grows with its contents).
+TEST_F(ChannelDialogTest, EveryTextFitsItsWidgetForEachTypeAndUnitSystem) {
+  const QFont font = QApplication::font();
+  for (const double scale : {1.0, 1.25}) {
+    for (const bool si : {false, true}) {
+      for (const int type :
+           {ChannelCalcs::TRAPEZOIDAL, ChannelCalcs::RECTANGULAR, ChannelCalcs::TRIANGULAR,
+            ChannelCalcs::CIRCULAR, ChannelCalcs::CROSS_SECTION}) {
+        SCOPED_TRACE("type " + std::to_string(type) + (si ? " SI" : " U.S.") + " font x" +
+                     std::to_string(scale));
+        EKorvaneProject::ResetAll();
+        EKorvaneProject::SetUnits(si);
+        const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+        EChannelCalcs& channel = *EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL);
+        channel = ChannelReferenceCases::ReferenceChannel(type);
+        channel.SetSolveFor(1);
+        if (type == ChannelCalcs::CROSS_SECTION) {
+          channel.GetTailwaterChannel() = ValleySection();
+          channel.SetLongSlope(0.002);
+        }
+        CDlgChannelCalculations dialog(index, nullptr);
+        dialog.show();
+        SettleEventLoop();
+        QFont larger = font;
+        larger.setPointSizeF(font.pointSizeF() * scale);
+        QApplication::setFont(larger);
+        SettleEventLoop();
+        EXPECT_EQ(CutTexts(dialog), std::vector<std::string>{});
+        EXPECT_GT(Grid(&dialog).GetRowCount(), 1);
+        if (type == ChannelCalcs::CROSS_SECTION && scale == 1.0) {
+          SaveScreenshot(dialog, si ? "channel_dialog_cross_section_si.png"
+                                    : "channel_dialog_cross_section_us.png");
+        }
+        QApplication::setFont(font);
+      }
+    }
+  }
 }
 
 // Cancel after edits and a computation leaves the project as it would have been saved.
@@ -371,6 +447,53 @@ TEST_F(ChannelDialogTest, ComputeCurvesOpensOneWindowPerCurve) {
   SaveScreenshot(*depthCurve->GetHwnd()->window(), "channel_rating_curve.png");
   // The working copy keeps the choice.
   EXPECT_TRUE(dialog.WorkingCopy().GetCurveFlag(ChannelCalcs::CURVE_TOP_WIDTH));
+}
+
+// The water surface that the open section plot draws (the first point of its last set).
+double PlottedWaterSurface() {
+  std::vector<std::vector<double>> x;
+  std::vector<std::vector<double>> y;
+  OpenPlots().back()->GetPlotData(x, y);
+  return y.back().front();
+}
+
+// The open section plot follows the channel: a new computation redraws it in its window's
+// place (100 cfs: y = 1.6081 ft by Manning's equation solved by hand), a failed one closes
+// it; an edit closes the rating curves, which no longer fit the channel.
+TEST_F(ChannelDialogTest, OpenPlotsFollowTheChannel) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  TestSupport::MessageCollector messages;
+  CDlgChannelCalculations dialog(index, nullptr);
+  dialog.show();
+  EnterReferenceTrapezoid(&dialog);
+  Click(&dialog, CDlgChannelCalculations::kPlot);
+  ASSERT_EQ(OpenPlots().size(), 1u);
+  EXPECT_NEAR(PlottedWaterSurface(), kReferenceDepth, 0.001);
+  QWidget* window = OpenPlots().back()->GetHwnd()->window();
+  window->setGeometry(QRect(70, 80, 420, 330));
+  const QRect place = window->frameGeometry();
+
+  Type(&dialog, CDlgChannelCalculations::kFlow, "100");
+  ASSERT_EQ(OpenPlots().size(), 1u);
+  Click(&dialog, CDlgChannelCalculations::kCalculate);
+  SettleEventLoop();
+  ASSERT_EQ(OpenPlots().size(), 1u);
+  EXPECT_NEAR(PlottedWaterSurface(), 1.6081, 0.001);
+  EXPECT_EQ(OpenPlots().back()->GetHwnd()->window()->frameGeometry(), place);
+
+  Type(&dialog, CDlgChannelCalculations::kFlow, "1e20");
+  Click(&dialog, CDlgChannelCalculations::kCalculate);
+  SettleEventLoop();
+  EXPECT_TRUE(OpenPlots().empty());
+
+  Type(&dialog, CDlgChannelCalculations::kFlow, "50");
+  Click(&dialog, CDlgChannelCalculations::kCalculate);
+  AnswerNextDialog([](QWidget* widget) { qobject_cast<QDialog*>(widget)->accept(); });
+  Click(&dialog, CDlgChannelCalculations::kComputeCurves);
+  ASSERT_FALSE(OpenPlots().empty());
+  Type(&dialog, CDlgChannelCalculations::kWidth, "3");
+  SettleEventLoop();
+  EXPECT_TRUE(OpenPlots().empty());
 }
 
 TEST_F(ChannelDialogTest, CurvesNeedTheShapeInput) {

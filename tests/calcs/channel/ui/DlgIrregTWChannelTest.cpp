@@ -21,17 +21,6 @@ namespace {
 const std::vector<double> kStations = {-5, 0, 5, 12};
 const std::vector<double> kElevations = {10, 8, 8.5, 11};
 
-ETailwaterChannel ValleySection() {
-  ETailwaterChannel record;
-  record.channelSlope = 0.002;
-  record.section.slope = 0.002;
-  record.section.ResizeLists(3);
-  record.section.stations = {0, 50, 100};
-  record.section.elevations = {10, 4, 10};
-  record.section.mannings = {0.035, 0.04, 0};
-  return record;
-}
-
 CSpreadSheetTavik& Grid(const QWidget* dialog) {
   return *Find<CSpreadSheetTavik>(dialog, CDlgIrregTWChannel::kGrid);
 }

@@ -1,0 +1,198 @@
+// The program's plot windows: every kind opens the program's plot menu on a right click,
+// and a plot opened from a modal dialog can be used and closed while the dialog runs,
+// opens beside it and outlives it.
+#include <gtest/gtest.h>
+
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/MainFrame.h"
+#include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/ui/ChannelSectionPlot.h"
+#include "calcs/channel/ui/DlgIrregTWChannel.h"
+#include "calcs/channel/ui/RatingCurveWindows.h"
+#include "calcs/hydrology/DetentionCalcs.h"
+#include "calcs/hydrology/ui/DetentionPlots.h"
+#include "calcs/profiles/ui/GradationPlotWindow.h"
+#include "core/KorvaneProject.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/Plot.h"
+#include "tavikutil/PlotChart.h"
+#include "tavikutil/PlotInterface.h"
+#include "tavikutil/PlotList.h"
+#include "tests/calcs/channel/ui/ChannelUiTestSupport.h"
+#include "tests/common/ChannelReferenceCases.h"
+#include "tests/common/ShellTest.h"
+#include "tests/common/TestSupport.h"
+
+using KorvaneProject::EKorvaneProject;
+
+namespace {
+
+// A fresh project, and no plot window left over afterwards.
+using PlotWindowsTest = ChannelUiTest::ChannelDialogTest;
+
+// The reference trapezoid with its flow given, computed.
+ChannelCalcs::EChannelCalcs ReferenceTrapezoid() {
+  ChannelCalcs::EChannelCalcs channel =
+      ChannelReferenceCases::ReferenceChannel(ChannelCalcs::TRAPEZOIDAL);
+  channel.SetSolveFor(1);
+  EXPECT_TRUE(channel.Compute());
+  return channel;
+}
+
+DetentionCalcs::EDetentionCalcs& ReferenceBasin() {
+  EXPECT_TRUE(
+      EKorvaneProject::OpenFile(TestSupport::TestDataPath("fuzz/project_reader/detention.kvn")));
+  return *EKorvaneProject::GetCalc<DetentionCalcs::EDetentionCalcs>(0, ZovCalcs::DETENTION);
+}
+
+std::vector<std::string> MenuTexts(const QMenu& menu) {
+  std::vector<std::string> texts;
+  for (const QAction* action : menu.actions()) {
+    texts.push_back(action->text().toStdString());
+  }
+  return texts;
+}
+
+// The texts of the menu that a right click on the plot opens (the legend submenu's after
+// its own), as the chart reports the click; empty when none opens.
+std::vector<std::string> RightClickMenu(const EPlot& plot) {
+  std::vector<std::string> texts;
+  QTimer::singleShot(0, [&texts] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+      return;
+    }
+    texts = MenuTexts(*menu);
+    for (const QAction* action : menu->actions()) {
+      if (action->menu() != nullptr) {
+        for (const std::string& text : MenuTexts(*action->menu())) {
+          texts.push_back(text);
+        }
+      }
+    }
+    menu->close();
+  });
+  emit plot.GetHwnd()->notification(PlotChart::kMenuRequest);
+  SettleEventLoop();
+  return texts;
+}
+
+const std::vector<std::string> kProgramPlotMenuTexts = {"Refresh Plot",
+                                                        "Display Options...",
+                                                        "Axis Titles...",
+                                                        "Set As Display Defaults",
+                                                        "Legend",
+                                                        "Frame Plot",
+                                                        "Maximize Plot",
+                                                        "View Values...",
+                                                        "Export/Print...",
+                                                        "NONE",
+                                                        "Top",
+                                                        "Bottom",
+                                                        "Left",
+                                                        "Right"};
+
+struct PlotKind {
+  const char* name;
+  std::function<EPlot*()> open;
+};
+
+TEST_F(PlotWindowsTest, ARightClickOnEveryKindOfPlotOpensTheProgramsPlotMenu) {
+  CMainFrame frame;
+  int counter = 0;
+  ChannelCalcs::ETailwaterChannel valley = ChannelUiTest::ValleySection();
+  Tailwater::CDlgIrregTWChannel editor(valley, nullptr);
+  editor.show();
+  const PlotKind kinds[] = {
+      {"channel cross section", [] { return PlotChannelSection(ReferenceTrapezoid()); }},
+      {"rating curve",
+       [&counter] {
+         return MakeCurvePlot({0.0, 1.0}, {0.0, 50.0}, "Flow vs. Depth", "Flow (cfs)", "Depth (ft)",
+                              counter);
+       }},
+      {"cross-section editor", [&editor] { return editor.OnPlot(); }},
+      {"storage discharge curves",
+       [] { return DetentionPlots::PlotStorageDischargeCurves(ReferenceBasin()); }},
+      {"routed hydrographs",
+       [] { return DetentionPlots::PlotRoutedHydrographs(ReferenceBasin(), QPoint(40, 40)); }},
+      {"gradation",
+       [] {
+         return Profiles::OpenGradationPlotWindow("Gradation", "Percent Finer - %",
+                                                  QRect(20, 20, 500, 400));
+       }},
+  };
+  for (const PlotKind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    EPlot* plot = kind.open();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(RightClickMenu(*plot), kProgramPlotMenuTexts);
+    EKorvaneProject::ResetAll();
+  }
+}
+
+// The window that shows the plot.
+QWidget* PlotWindow(const EPlot& plot) {
+  return plot.GetHwnd()->window();
+}
+
+// The cross-section editor runs modally; its plot opens beside it, clear of its buttons,
+// belongs to it while it runs (so the modal dialog does not block it), opens its menu, and
+// closes while the editor stays open; a second plot outlives the editor.
+TEST_F(PlotWindowsTest, APlotFromAModalDialogIsUsableBesideItAndOutlivesIt) {
+  CMainFrame frame;
+  ChannelCalcs::ETailwaterChannel valley = ChannelUiTest::ValleySection();
+  bool checked = false;
+  AnswerNextDialog([&checked](QWidget* dialog) {
+    auto* plotButton =
+        qobject_cast<QPushButton*>(FindControl(dialog, Tailwater::CDlgIrregTWChannel::kPlot));
+    ASSERT_NE(plotButton, nullptr);
+    plotButton->click();
+    ASSERT_EQ(ThePlotList().NumPlots(), 1);
+    EPlot* plot = ThePlotList().Plots().back();
+    QWidget* window = PlotWindow(*plot);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(
+        dialog->windowHandle()->isAncestorOf(window->windowHandle(), QWindow::IncludeTransients));
+    const auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    const QRect buttonsOnScreen(buttons->mapToGlobal(QPoint(0, 0)), buttons->size());
+    EXPECT_FALSE(window->frameGeometry().intersects(buttonsOnScreen));
+    EXPECT_FALSE(window->frameGeometry().intersects(dialog->frameGeometry()));
+
+    QTimer::singleShot(0, [dialog, window] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr);
+      menu->adjustSize();
+      menu->move(window->mapToGlobal(QPoint(window->width() / 3, window->height() / 3)));
+      SaveScreenshot({dialog, window, menu}, "plot_menu_beside_its_dialog.png");
+      menu->close();
+    });
+    emit plot->GetHwnd()->notification(PlotChart::kMenuRequest);
+    SettleEventLoop();
+
+    window->close();
+    SettleEventLoop();
+    EXPECT_EQ(ThePlotList().NumPlots(), 0);
+    EXPECT_TRUE(dialog->isVisible());
+    plotButton->click();
+    checked = true;
+    PressButton(*dialog, QDialogButtonBox::Cancel);
+  });
+  EXPECT_FALSE(Tailwater::EditIrregularChannel(valley, nullptr));
+  EXPECT_TRUE(checked);
+  SettleEventLoop();
+  ASSERT_EQ(ThePlotList().NumPlots(), 1);
+  QWidget* window = PlotWindow(*ThePlotList().Plots().back());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->parentWidget(), &frame);
+}
+
+}  // namespace
