@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "calcs/gradation/WolmanCountCalcs.h"
 #include "calcs/gradation/ui/DlgDigitalGradation.h"
 #include "calcs/gradation/ui/DlgRecomputeProgress.h"
+#include "calcs/gradation/ui/DlgWolmanCount.h"
 #include "core/KorvaneProject.h"
 #include "tavikutil/EditTavik.h"
 #include "tavikutil/GridCell.h"
@@ -493,6 +495,51 @@ TEST_P(DigitalGradationMainTest, CancelKeepsTheSet) {
     EXPECT_EQ(Control<CEditTavikInt>(dialog, Dialog::kPhotoCountId)->text(), "1");
   }));
   EXPECT_EQ(Written(set), before);
+}
+
+// From the gradation analysis dialog: OK gives the image gradation the set's count type
+// and combined transects; Cancel changes nothing.
+TEST_P(DigitalGradationMainTest, DefinedFromTheGradationAnalysis) {
+  EDigitalGradationMainCalc& set = OpenFixture();
+  set.SetCountType(0);
+  Analysis().m_particleCounts[0].m_transects.clear();
+  for (const bool ok : {false, true}) {
+    RunAnswering([] { return EditWolmanCountCalc(0); }, true,
+                 [ok](QWidget* analysis) {
+                   auto* list = Control<QListWidget>(
+                       analysis, WolmanCountDlg::CDlgWolmanCount::kGradationListId);
+                   list->setCurrentRow(0);
+                   SettleEventLoop();
+                   CSpreadSheetTavik& grid = *Control<CSpreadSheetTavik>(
+                       analysis, WolmanCountDlg::CDlgWolmanCount::kGridId);
+                   int define = -1;
+                   for (int row = 0; row < grid.GetRowCount(); ++row) {
+                     if (grid.GetItemText(row, 1) == "Define Image Gradations...") {
+                       define = row;
+                     }
+                   }
+                   ASSERT_GE(define, 0);
+                   EXPECT_FALSE(IsDisabled(grid, define, 1));
+                   emit grid.cellButtonPressed(define, 1);
+                   bool answered = false;
+                   GradationDialogTest::AnswerNext([&answered, ok](QWidget* digital) {
+                     answered = qobject_cast<Dialog*>(digital) != nullptr;
+                     PressButton(*digital, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+                   });
+                   SettleEventLoop();
+                   EXPECT_TRUE(answered);
+                 });
+    const auto& gradation = Analysis().m_particleCounts[0];
+    if (!ok) {
+      EXPECT_EQ(gradation.m_countType, 1);
+      EXPECT_TRUE(gradation.m_transects.empty());
+      continue;
+    }
+    EXPECT_EQ(gradation.m_countType, 0);
+    ASSERT_EQ(gradation.m_transects.size(), 2U);
+    EXPECT_EQ(gradation.m_transects[0].GetYValue(0), 1.0);
+    EXPECT_EQ(gradation.m_transects[1].GetYValue(4), 6.5);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, DigitalGradationMainTest, ::testing::Bool(),

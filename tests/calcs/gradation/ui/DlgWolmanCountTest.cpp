@@ -137,10 +137,10 @@ TEST_F(GradationListTest, AddedGradationsAndTheirPages) {
               (std::vector<std::string>{"gradation 1", "riprap 2", "image gradation 3"}));
     EXPECT_EQ(ListOf(dialog)->currentRow(), 2);
     CSpreadSheetTavik& grid = GridOf(dialog);
-    // The photo sets have a dialog of their own, not part of this version.
+    // The new gradation's photo set opens from here.
     const int define = ButtonRow(grid, "Define Image Gradations...");
     ASSERT_GE(define, 0);
-    EXPECT_TRUE(grid.GetCell(define, 1)->GetState() & GridState::kDisabled);
+    EXPECT_FALSE(grid.GetCell(define, 1)->GetState() & GridState::kDisabled);
     SaveScreenshot(*dialog, "DlgWolmanCountImage.png");
     TypeInGridCell(grid, RowOf(grid, "  Name"), 1, "Gravel bar");
     EXPECT_EQ(ListNames(dialog)[2], "Gravel bar");
