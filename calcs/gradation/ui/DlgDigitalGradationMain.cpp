@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,6 +20,7 @@
 #include "calcs/gradation/ui/GradationPlot.h"
 #include "calcs/gradation/ui/ParticleClassTable.h"
 #include "calcs/gradation/ui/PhotoComputation.h"
+#include "calcs/gradation/ui/PhotoFileDialog.h"
 #include "calcs/gradation/ui/PhotoViewWindow.h"
 #include "calcs/gradation/ui/PhotographStatusProgress.h"
 #include "calcs/profiles/ui/GradationPlotWindow.h"
@@ -30,7 +30,6 @@
 #include "kit/CalcEditorEntries.h"
 #include "kit/DialogControls.h"
 #include "kit/GridRowHelpers.h"
-#include "kit/ProjectFileDialogs.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
 #include "tavikutil/Plot.h"
@@ -410,13 +409,7 @@ void CDlgDigitalGradationMain::OnPhotoGridButton(int row, int column) {
 }
 
 void CDlgDigitalGradationMain::Browse(int photo) {
-  QFileDialog dialog(this, QStringLiteral("Open"));
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilters({QStringLiteral("Image Files (*.jpg *.jpeg *.png *.tif *.tiff *.bmp *.JPG "
-                                        "*.JPEG *.PNG *.TIF *.TIFF *.BMP)"),
-                         QStringLiteral("All Files (*)")});
-  const std::string path = ChosenPath(dialog);
+  const std::string path = DigitalGradationCalcs::ChoosePhotoFile(this);
   if (path.empty()) {
     return;
   }
