@@ -424,3 +424,18 @@ TEST_F(GradationListTest, OpenDialogKindOneWithoutAParticleCountSavesAtOnce) {
   ASSERT_TRUE(EKorvaneProject::OpenFile(path));
   EXPECT_EQ(ProjectAnalysis(0).m_particleCounts.size(), 3u);
 }
+
+// An image gradation whose photo set is gone has no photographs to define: its cell
+// stays disabled.
+TEST_F(GradationListTest, ImageGradationWithoutAPhotoSetHasNothingToDefine) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::WOLMANCOUNT);
+  ProjectAnalysis(index).AddImageGradation();
+  ProjectAnalysis(index).m_imageGradations.clear();
+  RunDialog(index, false, [](QWidget* dialog) {
+    Select(dialog, 0);
+    CSpreadSheetTavik& grid = GridOf(dialog);
+    const int define = ButtonRow(grid, "Define Image Gradations...");
+    ASSERT_GE(define, 0);
+    EXPECT_TRUE(grid.GetCell(define, 1)->GetState() & GridState::kDisabled);
+  });
+}
