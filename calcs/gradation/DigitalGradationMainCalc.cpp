@@ -45,14 +45,28 @@ bool EDigitalGradationMainCalc::ComputeData() {
   return m_particleCount.Compute(true);
 }
 
-bool EDigitalGradationMainCalc::ComputeAllGradations() {
+bool EDigitalGradationMainCalc::ComputeAllGradations(IPhotoProgress* progress) {
   const BusyCursor::ScopedBusyCursor busy;
+  const auto cancelled = [progress] {
+    return progress != nullptr && progress->IsCancelRequested();
+  };
   bool allComputed = true;
   for (int i = 0; i < m_numGradations; ++i) {
+    if (cancelled()) {
+      return false;
+    }
+    if (progress != nullptr) {
+      progress->ShowPhotograph(i + 1, m_numGradations);
+    }
     EDigitalGradationCalc& gradation = m_gradations[i];
+    gradation.SetProgressWindows(progress);
     ReloadKeepingCrop(gradation, m_photoFileNames[i], false);
     allComputed = gradation.ComputeData(RESULTS) && allComputed;
+    // Reporting off and the images released before the next photograph is read.
     gradation.DetachProgress();
+  }
+  if (cancelled()) {
+    return false;
   }
   return ComputeData() && allComputed;
 }

@@ -11,6 +11,7 @@
 
 #include "calcs/gradation/DigitalGradationCalc.h"
 #include "calcs/gradation/ParticleCountCalcs.h"
+#include "calcs/gradation/PhotoProgress.h"
 #include "core/CardTable.h"
 #include "core/CopyableCalc.h"
 
@@ -25,8 +26,10 @@ class EDigitalGradationMainCalc : public ZovCalcs::ECopyableCalc<EDigitalGradati
   // Pools the sizes that the photographs in use hold now; no image work.
   bool ComputeData();
   // Re-reads and computes every photograph in use (one photograph's images held at a
-  // time), then pools; false when any photograph failed.
-  bool ComputeAllGradations();
+  // time), then pools; false when any photograph failed. A progress sink hears which
+  // photograph is computed and each one's steps; when it asks to cancel, the run ends at
+  // once with false and the photographs after the current one stay as they were.
+  bool ComputeAllGradations(IPhotoProgress* progress = nullptr);
 
   // Photograph files of the photographs in use.
   bool CheckIfImagesExist() const override;

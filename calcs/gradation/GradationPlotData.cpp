@@ -143,4 +143,25 @@ GradationPlotData AnalysisPlotData(const EWolmanCountCalcs& analysis, int index,
   return data;
 }
 
+GradationPlotData PhotoSetPlotData(const DigitalGradationCalcs::EDigitalGradationMainCalc& set,
+                                   bool si) {
+  GradationPlotData data;
+  // The photographs are read through a copy: the set's own are reached for writing only.
+  DigitalGradationCalcs::EDigitalGradationMainCalc photos = set;
+  for (int i = 0; i < photos.GetNumberOfGradations(); ++i) {
+    GradationCurve curve;
+    curve.name = photos.GetPhotoFileName(i);
+    curve.colour = GradationCurveColourAt(i);
+    const XYSeries::EXYSeries sizes = photos.GetGradation(i).GetGradationCurve();
+    if (sizes.GetNumPoints() > 0) {
+      EParticleCountCalcs count = photos.GetParticleCount();
+      count.m_transects.assign(1, sizes);
+      count.Compute(true);
+      AddCountPoints(data, curve, count, si, false);
+    }
+    data.curves.push_back(curve);
+  }
+  return data;
+}
+
 }  // namespace WolmanCountCalcs

@@ -50,5 +50,10 @@ GradationPlotData ParticleCountPlotData(const ParticleCountCalcs::EParticleCount
 // without one, named after the set otherwise), a standard riprap gradation's band (upper curve up,
 // lower curve down, first point again) named "<name>: <class name>" or "<name>: User-Defined".
 GradationPlotData AnalysisPlotData(const EWolmanCountCalcs& analysis, int index, bool si);
+// One curve per photograph in use of the set, named by its file name as listed and
+// coloured by its position: the set's combined count made of that photograph's sizes
+// alone, as in ParticleCountPlotData. A photograph without sizes has no points.
+GradationPlotData PhotoSetPlotData(const DigitalGradationCalcs::EDigitalGradationMainCalc& set,
+                                   bool si);
 
 }  // namespace WolmanCountCalcs

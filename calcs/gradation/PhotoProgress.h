@@ -17,6 +17,9 @@ class IPhotoProgress {
   // Asked before every step and inside long steps; true stops the computation. May be
   // asked from the thread that computes.
   virtual bool IsCancelRequested() const { return false; }
+  // Told before each photograph of a photo gradation set is computed: its number (from
+  // 1) and the number of photographs in use.
+  virtual void ShowPhotograph(int /*number*/, int /*count*/) {}
 };
 
 // Forwards to a sink while one is attached; does nothing otherwise.

@@ -1,7 +1,6 @@
 #include "calcs/gradation/ui/DlgDigitalGradation.h"
 
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -19,6 +18,7 @@
 #include "calcs/gradation/ui/DigitalGradationPlotCanvas.h"
 #include "calcs/gradation/ui/NumberEntryDlg.h"
 #include "calcs/gradation/ui/PhotoComputation.h"
+#include "calcs/gradation/ui/PhotoFileDialog.h"
 #include "core/BusyCursor.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
@@ -26,7 +26,6 @@
 #include "core/UnitConverter.h"
 #include "kit/DialogControls.h"
 #include "kit/GridRowHelpers.h"
-#include "kit/ProjectFileDialogs.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"
@@ -424,13 +423,7 @@ void CDlgDigitalGradation::OnPrevious() {
 }
 
 void CDlgDigitalGradation::OnBrowse() {
-  QFileDialog dialog(this, QStringLiteral("Open"));
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilters({QStringLiteral("Image Files (*.jpg *.jpeg *.png *.tif *.tiff *.bmp *.JPG "
-                                        "*.JPEG *.PNG *.TIF *.TIFF *.BMP)"),
-                         QStringLiteral("All Files (*)")});
-  const std::string path = ChosenPath(dialog);
+  const std::string path = ChoosePhotoFile(this);
   if (path.empty()) {
     return;
   }

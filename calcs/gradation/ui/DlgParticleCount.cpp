@@ -12,15 +12,14 @@
 
 #include "calcs/gradation/GradationPlotData.h"
 #include "calcs/gradation/ui/GradationPlot.h"
+#include "calcs/gradation/ui/ParticleClassTable.h"
 #include "core/KorvaneProject.h"
-#include "core/UnitConverter.h"
 #include "kit/CalcEditorEntries.h"
 #include "kit/DialogButtons.h"
 #include "kit/DialogControls.h"
 #include "kit/DlgXYSeries.h"
 #include "kit/GridRowHelpers.h"
 #include "tavikutil/ControlId.h"
-#include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"
 
 using WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs;
@@ -28,16 +27,8 @@ using WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs;
 namespace WolmanCountDlg::ParticleCountDlg {
 namespace {
 
-constexpr int kColumns = 4;
 constexpr int kBold = 700;
-constexpr int kHeaderHeight = 60;
-constexpr int kSizePrecision = 2;
-constexpr int kPercentPrecision = 1;
-// Centred, broken into lines.
-constexpr unsigned kHeaderFormat = 1 | GridFormat::kWordBreak;
 constexpr GridColour kResultColor = GridRGB(225, 225, 225);
-// A class bound of this size (in) or more is the catch-all class of larger stones.
-constexpr double kLargerBound = 100000.0;
 constexpr int kListHeight = 110;
 constexpr int kGridColumnWidth = 90;
 
@@ -188,49 +179,7 @@ void CDlgParticleCount::FillGrid() {
 }
 
 void CDlgParticleCount::FillClassRows() {
-  CSpreadSheetTavik& grid = *m_grid;
-  const std::size_t classes = m_count.m_categorySizes.size();
-  GridColumnCount = kColumns;
-  grid.SetColumnCount(kColumns);
-  grid.SetRowCount(static_cast<int>(classes) + 1);
-  grid.SetFixedRowCount(1);
-  grid.SetFixedColumnCount(0);
-  const bool si = GridUnitsSI;
-  SetGridRowTexts(grid, 0,
-                  {si ? "Particle\nSize\n(mm)" : "Particle\nSize\n(in)", "Particle\nCount",
-                   "Cumulative\nParticle\nCount", "Cumulative\nPercent Finer\n(%)"},
-                  GridTextColor, true, true);
-  for (int column = 0; column < kColumns; ++column) {
-    SetGridCellReadOnly(grid, 0, column, GridSectionColor);
-    grid.SetItemFontWeight(0, column, kBold);
-    grid.SetItemFormat(0, column, kHeaderFormat);
-  }
-  grid.SetRowHeight(0, kHeaderHeight);
-  for (std::size_t i = 0; i < classes; ++i) {
-    const int row = static_cast<int>(i) + 1;
-    const double bound = m_count.m_categorySizes[i];
-    if (bound >= kLargerBound) {
-      SetGridCellText(grid, row, 0, "Larger");
-    } else {
-      const double shown = si ? UnitConverter::ConvertUnits("in", "mm", bound) : bound;
-      SetGridCellFloat(grid, row, 0, &shown, kSizePrecision);
-    }
-    const int count = i < m_count.m_categoryCounts.size() ? m_count.m_categoryCounts[i] : 0;
-    const int cumulative =
-        i < m_count.m_cumulativeCounts.size() ? m_count.m_cumulativeCounts[i] : 0;
-    const double percent =
-        i < m_count.m_fractionFiner.size() ? m_count.m_fractionFiner[i] * 100.0 : 0.0;
-    SetGridCellInt(grid, row, 1, &count);
-    SetGridCellInt(grid, row, 2, &cumulative);
-    SetGridCellFloat(grid, row, 3, &percent, kPercentPrecision);
-    for (int column = 0; column < kColumns; ++column) {
-      SetGridCellReadOnly(grid, row, column, kResultColor);
-    }
-  }
-  grid.horizontalHeader()->setStretchLastSection(false);
-  for (int column = 0; column < kColumns; ++column) {
-    grid.horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
-  }
+  FillParticleClassTable(*m_grid, m_count, GridUnitsSI, kResultColor);
 }
 
 }  // namespace WolmanCountDlg::ParticleCountDlg

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "calcs/gradation/GradationPlotData.h"
+#include "calcs/gradation/ui/DlgDigitalGradationMain.h"
 #include "calcs/gradation/ui/DlgParticleCount.h"
 #include "calcs/gradation/ui/GradationPlot.h"
 #include "calcs/profiles/ProfileDatabase.h"
@@ -232,6 +233,14 @@ void CDlgWolmanCount::PlotGradations(int index) {
       mapToGlobal(QPoint(0, 0)));
 }
 
+DigitalGradationCalcs::EDigitalGradationMainCalc* CDlgWolmanCount::LinkedPhotoSet() {
+  if (SelectedGradation() == nullptr) {
+    return nullptr;
+  }
+  const int set = m_analysis.FindImageGradationForCount(static_cast<unsigned>(m_selected));
+  return set < 0 ? nullptr : &m_analysis.m_imageGradations[static_cast<std::size_t>(set)];
+}
+
 CDlgWolmanCount::Gradation* CDlgWolmanCount::SelectedGradation() {
   if (m_selected < 0 || m_selected >= static_cast<int>(m_analysis.m_particleCounts.size())) {
     return nullptr;
@@ -294,8 +303,8 @@ void CDlgWolmanCount::AddInputRows(int& row, const Gradation& gradation) {
   m_countTypeRow = row;
   if (kind == Particle::kImageGradation) {
     AddGridButtonRow(grid, row, "", "Define Image Gradations...", "");
-    // The photo sets are defined in their own dialog, which this version does not have.
-    grid.EnableCell(row, 1, false);
+    // Only a gradation linked to a photo set has photographs to define.
+    grid.EnableCell(row, 1, LinkedPhotoSet() != nullptr);
   } else {
     AddGridButtonRow(grid, row, "", "Define Particle Counts...", "");
   }
@@ -406,6 +415,13 @@ void CDlgWolmanCount::OnGridButton(int row) {
   }
   if (row == m_defineRow && gradation->m_gradationType == Particle::kParticleCount) {
     EditEmbeddedParticleCountCalc(*gradation, this);
+  } else if (row == m_defineRow && gradation->m_gradationType == Particle::kImageGradation) {
+    DigitalGradationCalcs::EDigitalGradationMainCalc* set = LinkedPhotoSet();
+    if (set == nullptr || !EditEmbeddedDigitalGradationMainCalc(*set, this)) {
+      return;
+    }
+    gradation->m_countType = set->m_countType;
+    gradation->m_transects = set->GetParticleCount().m_transects;
   } else if (row == m_upperRangeRow || row == m_lowerRangeRow) {
     gradation->Compute();
     EditXYSeries(row == m_upperRangeRow ? gradation->m_upperRange : gradation->m_lowerRange, this);

@@ -1,8 +1,9 @@
 // The rock and sediment gradation analysis dialog: the gradations by name in a list,
 // buttons that add particle counts, image gradations and standard riprap gradations,
 // delete them and plot them, and the input and results of the selected gradation in a
-// parameter / value / units / notes grid. It opens the particle count dialog and the x/y
-// series editor for a band's curves. It edits its own copy of the analysis; the editor
+// parameter / value / units / notes grid. It opens the particle count dialog, the digital
+// gradation dialog of an image gradation's photo set and the x/y series editor for a
+// band's curves. It edits its own copy of the analysis; the editor
 // entries below decide where that copy comes from and where it goes after OK.
 #pragma once
 
@@ -56,6 +57,8 @@ class CDlgWolmanCount : public CDialogTavik {
   void PlotGradations(int index);
 
   Gradation* SelectedGradation();
+  // The photo set of the selected image gradation; null when it has none.
+  DigitalGradationCalcs::EDigitalGradationMainCalc* LinkedPhotoSet();
   // Computes the analysis and rebuilds the grid for the selected gradation.
   void FillGrid();
   void AddInputRows(int& row, const Gradation& gradation);

@@ -14,18 +14,8 @@ constexpr int kPlotSize = 500;
 
 }  // namespace
 
-EPlot* ShowGradationPlot(const WolmanCountCalcs::GradationPlotData& data, const QPoint& topLeft) {
-  EPlot* plot = Profiles::OpenGradationPlotWindow(Profiles::kSemiLogGradationTitle,
-                                                  Profiles::kPercentFinerBySize,
-                                                  QRect(topLeft, QSize(kPlotSize, kPlotSize)));
-  if (plot == nullptr) {
-    return nullptr;
-  }
-  if (data.hasZeroSize) {
-    Profiles::ShowZeroSizeMessage();
-  }
+void FillGradationPlotData(const WolmanCountCalcs::GradationPlotData& data, EPlotData& plotData) {
   const int sets = static_cast<int>(data.curves.size());
-  EPlotData plotData;
   plotData.Initialize(sets, data.PointsPerCurve(), EPlotData::kXYPairs);
   for (int set = 0; set < sets; ++set) {
     const WolmanCountCalcs::GradationCurve& curve = data.curves[static_cast<std::size_t>(set)];
@@ -36,6 +26,20 @@ EPlot* ShowGradationPlot(const WolmanCountCalcs::GradationPlotData& data, const 
     plotData.SetCurveName(set, curve.name);
     plotData.SetSubsetColor(set, MUcolor(curve.colour.red, curve.colour.green, curve.colour.blue));
   }
+}
+
+EPlot* ShowGradationPlot(const WolmanCountCalcs::GradationPlotData& data, const QPoint& topLeft) {
+  EPlot* plot = Profiles::OpenGradationPlotWindow(Profiles::kSemiLogGradationTitle,
+                                                  Profiles::kPercentFinerBySize,
+                                                  QRect(topLeft, QSize(kPlotSize, kPlotSize)));
+  if (plot == nullptr) {
+    return nullptr;
+  }
+  if (data.hasZeroSize) {
+    Profiles::ShowZeroSizeMessage();
+  }
+  EPlotData plotData;
+  FillGradationPlotData(data, plotData);
   Profiles::ShowGradationPlotData(*plot, plotData);
   return plot;
 }

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
+#include <iterator>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -194,4 +199,98 @@ TEST_F(PhotoSetProjectTest, FailedCopyIsReportedAndKeepsItsEntry) {
       EKorvaneProject::GetCalc<WolmanCountCalcs::EWolmanCountCalcs>(0, 7)->m_imageGradations[0];
   EXPECT_EQ(set.GetPhotoFileName(0), m_dir.File("missing/rocks.jpg"));
   EXPECT_FALSE(set.ComputeAllGradations());
+}
+
+namespace {
+
+// Records what a set's computation reports, in order, and asks to cancel once the
+// status text `cancelAfter` has been shown.
+class RecordingProgress : public DigitalGradationCalcs::IPhotoProgress {
+ public:
+  explicit RecordingProgress(std::string cancelAfter = "")
+      : m_cancelAfter(std::move(cancelAfter)) {}
+  void SetRange(int, int) override {}
+  void SetPosition(int) override {}
+  void Step() override {}
+  void ShowStatus(const std::string& text) override {
+    events.push_back(text);
+    m_cancel = m_cancel || (!m_cancelAfter.empty() && text == m_cancelAfter);
+  }
+  bool IsCancelRequested() const override { return m_cancel; }
+  void ShowPhotograph(int number, int count) override {
+    events.push_back("Photograph " + std::to_string(number) + " of " + std::to_string(count));
+    photographs.emplace_back(number, count);
+  }
+
+  std::vector<std::string> events;
+  std::vector<std::pair<int, int>> photographs;
+
+ private:
+  std::string m_cancelAfter;
+  bool m_cancel = false;
+};
+
+std::vector<double> SortedSizes(const DigitalGradationCalcs::EDigitalGradationCalc& photo) {
+  const XYSeries::EXYSeries curve = photo.GetGradationCurve();
+  std::vector<double> sizes;
+  for (int i = 0; i < curve.GetNumPoints(); ++i) {
+    sizes.push_back(curve.GetYValue(i));
+  }
+  std::sort(sizes.begin(), sizes.end());
+  return sizes;
+}
+
+std::ptrdiff_t PositionOf(const std::vector<std::string>& events, const std::string& event) {
+  return std::find(events.begin(), events.end(), event) - events.begin();
+}
+
+}  // namespace
+
+TEST_F(PhotoSetProjectTest, ComputingAllPhotographsReportsEachInTurn) {
+  const std::string first = Photo(m_dir.File("camera"), "a.png");
+  const std::string second = Photo(m_dir.File("camera"), "b.png");
+  EDigitalGradationMainCalc& set = ProjectWithPhotos({first, second}).m_imageGradations[0];
+  EDigitalGradationMainCalc unreported = set;
+  RecordingProgress progress;
+  TestSupport::MessageCollector messages;
+  ASSERT_TRUE(set.ComputeAllGradations(&progress));
+  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_EQ(progress.photographs, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}}));
+  // The first photograph's steps all come before the second is announced.
+  const std::ptrdiff_t secondAt = PositionOf(progress.events, "Photograph 2 of 2");
+  EXPECT_EQ(PositionOf(progress.events, "Photograph 1 of 2"), 0);
+  EXPECT_LT(PositionOf(progress.events, "Generating Results"), secondAt);
+  EXPECT_LT(secondAt, static_cast<std::ptrdiff_t>(progress.events.size()) - 1);
+
+  // Without a sink the same sizes: each photograph's three discs of radius 16 pixels at
+  // 0.1 in per pixel, 3.2 in within 2 pixels; the frame's pieces lie outside 1.5 to 6 in.
+  ASSERT_TRUE(unreported.ComputeAllGradations());
+  for (int photo = 0; photo < 2; ++photo) {
+    const std::vector<double> sizes = SortedSizes(set.GetGradation(photo));
+    EXPECT_EQ(sizes, SortedSizes(unreported.GetGradation(photo))) << photo;
+    std::vector<double> discs;
+    std::copy_if(sizes.begin(), sizes.end(), std::back_inserter(discs),
+                 [](double size) { return size > 1.5 && size < 6.0; });
+    ASSERT_EQ(discs.size(), 3U) << photo;
+    for (const double disc : discs) {
+      EXPECT_NEAR(disc, 3.2, 0.2) << photo;
+    }
+  }
+  EXPECT_EQ(set.GetParticleCount().m_transects.size(), 2U);
+  EXPECT_EQ(set.GetParticleCount().m_d50, unreported.GetParticleCount().m_d50);
+  EXPECT_EQ(set.GetGradation(1).GetStageCount(), -1);  // images released
+}
+
+TEST_F(PhotoSetProjectTest, CancelAfterTheFirstPhotographLeavesTheRestUncomputed) {
+  const std::string first = Photo(m_dir.File("camera"), "a.png");
+  const std::string second = Photo(m_dir.File("camera"), "b.png");
+  EDigitalGradationMainCalc& set = ProjectWithPhotos({first, second}).m_imageGradations[0];
+  RecordingProgress progress("Generating Results");
+  EXPECT_FALSE(set.ComputeAllGradations(&progress));
+  EXPECT_EQ(progress.photographs, (std::vector<std::pair<int, int>>{{1, 2}}));
+  EXPECT_GT(set.GetGradation(0).GetGradationCurve().GetNumPoints(), 0);
+  EXPECT_EQ(set.GetGradation(1).GetGradationCurve().GetNumPoints(), 0);
+  EXPECT_EQ(set.GetGradation(1).GetStageCount(), 0);  // as read, never computed
+  // The pooled count is not made from a cancelled run.
+  EXPECT_TRUE(set.GetParticleCount().m_transects.empty());
 }

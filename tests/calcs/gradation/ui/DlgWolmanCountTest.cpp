@@ -137,10 +137,10 @@ TEST_F(GradationListTest, AddedGradationsAndTheirPages) {
               (std::vector<std::string>{"gradation 1", "riprap 2", "image gradation 3"}));
     EXPECT_EQ(ListOf(dialog)->currentRow(), 2);
     CSpreadSheetTavik& grid = GridOf(dialog);
-    // The photo sets have a dialog of their own, not part of this version.
+    // The new gradation's photo set opens from here.
     const int define = ButtonRow(grid, "Define Image Gradations...");
     ASSERT_GE(define, 0);
-    EXPECT_TRUE(grid.GetCell(define, 1)->GetState() & GridState::kDisabled);
+    EXPECT_FALSE(grid.GetCell(define, 1)->GetState() & GridState::kDisabled);
     SaveScreenshot(*dialog, "DlgWolmanCountImage.png");
     TypeInGridCell(grid, RowOf(grid, "  Name"), 1, "Gravel bar");
     EXPECT_EQ(ListNames(dialog)[2], "Gravel bar");
@@ -423,4 +423,19 @@ TEST_F(GradationListTest, OpenDialogKindOneWithoutAParticleCountSavesAtOnce) {
   EKorvaneProject::ResetAll();
   ASSERT_TRUE(EKorvaneProject::OpenFile(path));
   EXPECT_EQ(ProjectAnalysis(0).m_particleCounts.size(), 3u);
+}
+
+// An image gradation whose photo set is gone has no photographs to define: its cell
+// stays disabled.
+TEST_F(GradationListTest, ImageGradationWithoutAPhotoSetHasNothingToDefine) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::WOLMANCOUNT);
+  ProjectAnalysis(index).AddImageGradation();
+  ProjectAnalysis(index).m_imageGradations.clear();
+  RunDialog(index, false, [](QWidget* dialog) {
+    Select(dialog, 0);
+    CSpreadSheetTavik& grid = GridOf(dialog);
+    const int define = ButtonRow(grid, "Define Image Gradations...");
+    ASSERT_GE(define, 0);
+    EXPECT_TRUE(grid.GetCell(define, 1)->GetState() & GridState::kDisabled);
+  });
 }

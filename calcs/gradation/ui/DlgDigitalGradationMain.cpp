@@ -1,0 +1,551 @@
+#include "calcs/gradation/ui/DlgDigitalGradationMain.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+#include <iterator>
+#include <utility>
+
+#include "calcs/gradation/GradationPlotData.h"
+#include "calcs/gradation/ui/DlgDigitalGradation.h"
+#include "calcs/gradation/ui/DlgRecomputeProgress.h"
+#include "calcs/gradation/ui/GradationPlot.h"
+#include "calcs/gradation/ui/ParticleClassTable.h"
+#include "calcs/gradation/ui/PhotoComputation.h"
+#include "calcs/gradation/ui/PhotoFileDialog.h"
+#include "calcs/gradation/ui/PhotoViewWindow.h"
+#include "calcs/gradation/ui/PhotographStatusProgress.h"
+#include "calcs/profiles/ui/GradationPlotWindow.h"
+#include "core/ImageFiles.h"
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
+#include "kit/CalcEditorEntries.h"
+#include "kit/DialogControls.h"
+#include "kit/GridRowHelpers.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/EditTavik.h"
+#include "tavikutil/Plot.h"
+#include "tavikutil/PlotData.h"
+#include "tavikutil/PlotProperties.h"
+#include "tavikutil/PlotWindow.h"
+#include "tavikutil/RightMenu.h"
+#include "tavikutil/SpreadSheetTavik.h"
+
+using DigitalGradationCalcs::CDlgRecomputeProgress;
+using DigitalGradationCalcs::EDigitalGradationCalc;
+using DigitalGradationCalcs::EDigitalGradationMainCalc;
+using DigitalGradationCalcs::PhotoComputation;
+using KorvaneProject::EKorvaneProject;
+using WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs;
+
+namespace DigitalGradationMainDlg {
+namespace {
+
+constexpr int kMostPhotographs = 50;
+constexpr int kCorrectionDecimals = 3;
+constexpr int kPhotoColumns = 6;
+constexpr int kFileNameWidth = 300;
+constexpr int kResultColumns = 3;
+constexpr int kSizeDecimals = 2;
+constexpr int kBold = 700;
+constexpr int kButtonMargin = 30;
+constexpr int kParticleTableWidth = 400;
+constexpr int kCanvasHeight = 400;
+constexpr int kResultRows = 6;
+// A photograph counts as set up above this scale length (in).
+constexpr double kSmallestScaleLength = 0.001;
+
+// The in-dialog plot: a scatter chart with lines, 3 pixels wide, and square symbols.
+constexpr int kScatterChart = 304;
+constexpr int kLineType = 10;
+constexpr int kSymbolType = 2;
+constexpr int kMenuFlags = -10;
+
+const char kPlotTitle[] = "Semi-log Gradation Plot";
+const char kNoPhotographs[] = "Please select and complete at least one photograph";
+const char kNotEveryPhotograph[] =
+    "Not every photograph could be computed; the previous results are kept.";
+
+// The D-values of a count, with their labels.
+struct DValue {
+  const char* label;
+  double EParticleCountCalcs::*size;
+};
+constexpr DValue kDValues[] = {{"D5", &EParticleCountCalcs::m_d5},
+                               {"D15", &EParticleCountCalcs::m_d15},
+                               {"D50", &EParticleCountCalcs::m_d50},
+                               {"D85", &EParticleCountCalcs::m_d85},
+                               {"D100", &EParticleCountCalcs::m_d100}};
+static_assert(std::size(kDValues) + 1 == kResultRows, "a heading row, then one per D-value");
+
+bool IsRelative(const std::string& name) {
+  return !name.empty() && name[0] != '/' && name[0] != '\\';
+}
+
+// The file the photograph's name stands for, found as the engine finds it: an absolute
+// name as it stands, a relative one under the project's folder, then its previous folder.
+// Empty when there is none.
+std::string FoundPhotograph(const std::string& name) {
+  return ImageFiles::ResolveStoredPath(name, EKorvaneProject::GetPath(),
+                                       EKorvaneProject::GetPreviousPath());
+}
+
+// "No Image", "Not Found", "Not Setup", "Incomplete" or "Complete". A relative name found
+// under the project's folder makes that file the photograph's alternative path.
+std::string PhotoStatus(EDigitalGradationMainCalc& set, int photo, bool& found) {
+  const std::string name = set.GetPhotoFileName(photo);
+  found = !FoundPhotograph(name).empty();
+  if (name.empty()) {
+    return "No Image";
+  }
+  if (!found) {
+    return "Not Found";
+  }
+  const std::string underProject =
+      ImageFiles::ResolveStoredPath(name, EKorvaneProject::GetPath(), "");
+  if (IsRelative(name) && !underProject.empty()) {
+    set.SetAlternativePath(photo, underProject);
+  }
+  const EDigitalGradationCalc& analysis = set.GetGradation(photo);
+  if (!analysis.m_lineMoved || !(analysis.m_scaleWorldDistance > kSmallestScaleLength)) {
+    return "Not Setup";
+  }
+  return analysis.GetGradationCurve().GetNumPoints() > 0 ? "Complete" : "Incomplete";
+}
+
+}  // namespace
+
+CDlgDigitalGradationMain::CDlgDigitalGradationMain(const EDigitalGradationMainCalc& set,
+                                                   QWidget* parent)
+    : CDialogTavik(kTemplateId, parent), m_set(set) {
+  setWindowTitle(QString::fromUtf8(m_set.GetName().c_str()));
+  BuildControls();
+}
+
+// The worker ends first (the computation is declared last), then the progress window.
+CDlgDigitalGradationMain::~CDlgDigitalGradationMain() = default;
+
+QWidget* CDlgDigitalGradationMain::BuildTopRow() {
+  auto* top = new QWidget(this);
+  auto* row = new QHBoxLayout(top);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addWidget(MakeDialogLabel("Number of Photos:", top));
+  m_photoCount = new CEditTavikInt(top);
+  SetControlId(m_photoCount, kPhotoCountId);
+  m_photoCount->setFixedWidth(70);
+  row->addWidget(m_photoCount);
+  row->addStretch(1);
+  m_advanced = new QCheckBox(QStringLiteral("Advanced Controls"), top);
+  SetControlId(m_advanced, kAdvancedControlsId);
+  row->addWidget(m_advanced);
+  row->addStretch(1);
+  m_correctionLabel = MakeDialogLabel("Correction Factor", top, kCorrectionFactorLabelId);
+  row->addWidget(m_correctionLabel);
+  m_correctionFactor = new CEditTavikFloat(top);
+  SetControlId(m_correctionFactor, kCorrectionFactorId);
+  m_correctionFactor->setFixedWidth(70);
+  row->addWidget(m_correctionFactor);
+  return top;
+}
+
+void CDlgDigitalGradationMain::BuildControls() {
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(BuildTopRow(), 0, 0, 1, 2);
+
+  m_photoGrid = new CSpreadSheetTavik(this);
+  SetControlId(m_photoGrid, kPhotoGridId);
+  layout->addWidget(m_photoGrid, 1, 0, 1, 2);
+  m_particleTable = new CSpreadSheetTavik(this);
+  SetControlId(m_particleTable, kParticleTableId);
+  m_particleTable->setFixedWidth(kParticleTableWidth);
+  layout->addWidget(m_particleTable, 2, 0, 2, 1);
+  m_resultsGrid = new CSpreadSheetTavik(this);
+  SetControlId(m_resultsGrid, kResultsGridId);
+  // The D-values' rows without scrolling.
+  m_resultsGrid->setFixedHeight(kResultRows * m_resultsGrid->GetDefaultRowHeight() +
+                                2 * m_resultsGrid->frameWidth() + 2);
+  layout->addWidget(m_resultsGrid, 2, 1);
+  m_canvas = new PlotCanvas(this);
+  SetControlId(m_canvas, kCanvasId);
+  m_canvas->setMinimumHeight(kCanvasHeight);
+  layout->addWidget(m_canvas, 3, 1);
+
+  auto* buttons = new QHBoxLayout;
+  m_plotCombined = MakeCommandButton("Plot Combined Gradation...", this, kPlotCombinedId);
+  m_plotAll = MakeCommandButton("Plot All Gradations...", this, kPlotAllId);
+  m_recompute = MakeCommandButton("Recompute", this, kRecomputeId);
+  for (QPushButton* button : {m_plotCombined, m_plotAll, m_recompute}) {
+    buttons->addWidget(button);
+  }
+  buttons->addStretch(1);
+  auto* okCancel = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  m_ok = okCancel->button(QDialogButtonBox::Ok);
+  SetControlId(m_ok, 1);
+  SetControlId(okCancel->button(QDialogButtonBox::Cancel), 2);
+  connect(okCancel, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(okCancel, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  buttons->addWidget(okCancel);
+  layout->addLayout(buttons, 4, 0, 1, 2);
+  // The photo grid takes the height the window gains, the results and the plot its width.
+  layout->setRowStretch(1, 1);
+  layout->setColumnStretch(1, 1);
+  setSizeGripEnabled(true);
+  resize(820, 940);
+
+  m_progress = new CDlgRecomputeProgress(this);
+  m_computation = std::make_unique<PhotoComputation>(m_progress);
+  ConnectHandlers();
+}
+
+void CDlgDigitalGradationMain::ConnectHandlers() {
+  connect(m_computation.get(), &PhotoComputation::Finished, this,
+          &CDlgDigitalGradationMain::OnRecomputeFinished);
+  connect(m_progress, &CDlgRecomputeProgress::stopRequested, this,
+          &CDlgDigitalGradationMain::OnStopRecompute);
+  // Deferred: the dialogs that a button opens run, and the grid is rebuilt, after the
+  // click is handled.
+  connect(
+      m_photoGrid, &CSpreadSheetTavik::cellButtonPressed, this,
+      [this](int row, int column) {
+        QTimer::singleShot(0, this, [this, row, column] { OnPhotoGridButton(row, column); });
+      },
+      Qt::DirectConnection);
+  connect(m_photoGrid, &CSpreadSheetTavik::endLabelEdit, this, [this](int row, int column) {
+    QTimer::singleShot(0, this, [this, row, column] { OnPhotoGridEndEdit(row, column); });
+  });
+  connect(m_photoCount, &QLineEdit::textChanged, this,
+          &CDlgDigitalGradationMain::OnChangeNumberOfPhotos);
+  connect(m_correctionFactor, &QLineEdit::textChanged, this,
+          &CDlgDigitalGradationMain::OnChangeCorrectionFactor);
+  connect(m_advanced, &QCheckBox::clicked, this, &CDlgDigitalGradationMain::OnAdvancedControls);
+  connect(m_plotCombined, &QPushButton::clicked, this,
+          &CDlgDigitalGradationMain::OnPlotCombinedGradation);
+  connect(m_plotAll, &QPushButton::clicked, this, &CDlgDigitalGradationMain::OnPlotAllGradations);
+  connect(m_recompute, &QPushButton::clicked, this, &CDlgDigitalGradationMain::OnRecompute);
+}
+
+void CDlgDigitalGradationMain::OnInitDialog() {
+  CDialogTavik::OnInitDialog();
+  setWindowTitle(QString::fromUtf8(m_set.GetName().c_str()));
+  m_zeroWarningShown = false;
+  GridUnitsSI = EKorvaneProject::GetUnits();
+  m_photoCount->SetMinAndMax(0, kMostPhotographs);
+  m_photoCount->SetValue(m_set.GetNumberOfGradations());
+  m_plot = std::make_unique<EPlot>(kScatterChart, kPlotTitle, static_cast<int>(kTemplateId),
+                                   kCanvasId, m_canvas);
+  m_plot->SetProperty(2617, 0);
+  pmSetUpBasicMenus(m_plot->m_menu, kMenuFlags);
+  m_advanced->setChecked(m_set.m_advancedControls);
+  SetEnabled({m_correctionLabel, m_correctionFactor}, m_set.m_advancedControls);
+  {
+    // The stored factor stays exact until the user types another.
+    const QSignalBlocker quiet(m_correctionFactor);
+    m_correctionFactor->SetValue(m_set.m_correctionFactor, kCorrectionDecimals);
+  }
+  FillPhotoGrid();
+  m_initialising = false;
+}
+
+bool CDlgDigitalGradationMain::IsComputing() const {
+  return m_computation->IsRunning();
+}
+
+void CDlgDigitalGradationMain::FillPhotoGrid() {
+  CSpreadSheetTavik& grid = *m_photoGrid;
+  const int photos = m_set.GetNumberOfGradations();
+  grid.DeleteAllItems();
+  grid.EnableCustomTabs(true);
+  GridColumnCount = kPhotoColumns;
+  grid.SetColumnCount(kPhotoColumns);
+  grid.SetRowCount(photos + 1);
+  grid.SetFixedRowCount(1);
+  SetGridRowTexts(grid, 0, {"Browse", "Filename", "Setup", "View", "Remove", "Status"},
+                  GridTextColor, true, false);
+  for (int photo = 0; photo < photos; ++photo) {
+    const int row = photo + 1;
+    bool found = false;
+    const std::string status = PhotoStatus(m_set, photo, found);
+    SetGridCellButton(grid, row, kBrowseColumn, "Browse...");
+    SetGridCellText(grid, row, kFileNameColumn, m_set.GetPhotoFileName(photo));
+    SetGridCellButton(grid, row, kSetupColumn, "Setup...");
+    SetGridCellButton(grid, row, kViewColumn, "View...");
+    SetGridCellButton(grid, row, kRemoveColumn, "Remove...");
+    SetGridCellReadOnlyText(grid, row, kStatusColumn, status, GridReadOnlyColor);
+    grid.EnableCell(row, kViewColumn, found);
+  }
+  // The buttons show their whole captions; the status takes the rest of the width.
+  grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  for (const auto& [column, caption] : {std::pair{kBrowseColumn, "Browse..."},
+                                        {kSetupColumn, "Setup..."},
+                                        {kViewColumn, "View..."},
+                                        {kRemoveColumn, "Remove..."}}) {
+    grid.SetColumnWidth(column, grid.fontMetrics().horizontalAdvance(caption) + kButtonMargin);
+  }
+  grid.SetColumnWidth(kFileNameColumn, kFileNameWidth);
+  grid.horizontalHeader()->setStretchLastSection(true);
+  FillParticleTable();
+}
+
+void CDlgDigitalGradationMain::FillParticleTable() {
+  m_set.ComputeData();
+  const EParticleCountCalcs count = m_set.GetParticleCount();
+  CSpreadSheetTavik& table = *m_particleTable;
+  table.DeleteAllItems();
+  table.EnableCustomTabs(true);
+  table.SetRowResize(false);
+  m_plotCombined->setEnabled(count.HasData());
+  if (count.HasData()) {
+    WolmanCountDlg::FillParticleClassTable(table, count, GridUnitsSI, GridLabelColor);
+  } else {
+    table.SetColumnCount(1);
+    table.SetRowCount(1);
+    table.SetFixedRowCount(1);
+    table.SetFixedColumnCount(1);
+    table.SetItemFontWeight(0, 0, kBold);
+    table.horizontalHeader()->setStretchLastSection(true);
+  }
+  FillResultsGrid();
+}
+
+void CDlgDigitalGradationMain::FillResultsGrid() {
+  const EParticleCountCalcs count = m_set.GetParticleCount();
+  CSpreadSheetTavik& grid = *m_resultsGrid;
+  grid.DeleteAllItems();
+  grid.EnableCustomTabs(true);
+  int row = 0;
+  if (count.HasData()) {
+    GridColumnCount = kResultColumns;
+    grid.SetColumnCount(kResultColumns);
+    grid.SetRowCount(kResultRows);
+    grid.SetFixedRowCount(1);
+    SetGridRowTexts(grid, 0, {"Parameter", "Value", "Units"}, GridTextColor, true, false);
+    for (const DValue& dValue : kDValues) {
+      double size = count.*dValue.size;
+      if (std::isfinite(size) && size > 0.0) {
+        AddGridValueRow(grid, row, dValue.label, size, "in", "mm", "", true, kSizeDecimals);
+      } else {
+        AddGridTextRow(grid, row, dValue.label, "", "", true);
+      }
+    }
+  } else {
+    GridColumnCount = 1;
+    grid.SetColumnCount(1);
+    grid.SetRowCount(1);
+    grid.SetFixedRowCount(1);
+    row = -1;
+    AddGridSectionRow(grid, row, kNoPhotographs);
+    grid.SetItemFontWeight(0, 0, kBold);
+  }
+  grid.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  grid.horizontalHeader()->setStretchLastSection(true);
+  DrawCombinedGradation();
+}
+
+void CDlgDigitalGradationMain::DrawCombinedGradation() {
+  const EParticleCountCalcs count = m_set.GetParticleCount();
+  const bool si = EKorvaneProject::GetUnits();
+  WolmanCountCalcs::GradationPlotData data;
+  if (count.HasData()) {
+    data = WolmanCountCalcs::ParticleCountPlotData(count, si);
+  } else {
+    data.curves.emplace_back();
+    data.curves.back().name = kPlotTitle;
+  }
+  if (data.hasZeroSize && !m_zeroWarningShown) {
+    m_zeroWarningShown = true;
+    Profiles::ShowZeroSizeMessage();
+  }
+  EPlotData plotData;
+  WolmanCountDlg::FillGradationPlotData(data, plotData);
+  EPlot& plot = *m_plot;
+  plotData.UpdatePlotFromData(plot.GetHwnd());
+  plot.SetCurveName(0, kPlotTitle);
+  plot.SetLineType(0, kLineType);
+  plot.SetSymbolType(0, kSymbolType);
+  plot.SetMainTitle(kPlotTitle);
+  plot.SetYAxisTitle(Profiles::kPercentFinerBySize);
+  plot.SetXAxisTitle(si ? "Grain Size in millimeters" : "Grain Size in inches");
+  plot.SetProperty(2666, 0);
+  // The one curve needs no legend.
+  plot.m_legend.ShowLegend(false, -1);
+  plot.SetProperty(2, 1);
+  plot.SetYRange(0.0, 100.0, EPlot::kBothGiven);
+  plot.SetProperty(PlotProperty::kXScale, PlotProperty::kLogScale);
+  plot.SetProperty(3100, 0);
+  plot.SetProperty(3034, 1);
+  plot.RedrawPlot();
+}
+
+void CDlgDigitalGradationMain::OnPhotoGridButton(int row, int column) {
+  const int photo = row - 1;
+  if (photo < 0 || photo >= m_set.GetNumberOfGradations() || IsComputing()) {
+    return;
+  }
+  switch (column) {
+    case kBrowseColumn:
+      Browse(photo);
+      return;
+    case kSetupColumn:
+      Setup(photo);
+      return;
+    case kViewColumn:
+      View(photo);
+      return;
+    case kRemoveColumn:
+      m_set.RemoveGradation(photo);
+      ShowChangedPhotographs();
+      return;
+    default:
+      return;
+  }
+}
+
+void CDlgDigitalGradationMain::Browse(int photo) {
+  const std::string path = DigitalGradationCalcs::ChoosePhotoFile(this);
+  if (path.empty()) {
+    return;
+  }
+  // The photograph's analysis changes only when it is set up.
+  m_set.SetPhotoFileName(photo, path);
+  ShowChangedPhotographs();
+}
+
+void CDlgDigitalGradationMain::Setup(int photo) {
+  EDigitalGradationCalc analysis = m_set.GetGradation(photo);
+  analysis.SetCountType(m_set.m_countType);
+  analysis.m_correctionFactor = m_set.m_correctionFactor;
+  analysis.m_weightContainer = m_set.m_weightContainer;
+  analysis.m_advancedControls = m_set.m_advancedControls;
+  std::string name = m_set.GetPhotoFileName(photo);
+  if (EditDigitalGradationCalc(name, analysis, this)) {
+    m_set.SetPhotoFileName(photo, name);
+    m_set.SetGradation(photo, std::move(analysis));
+  }
+  ShowChangedPhotographs();
+}
+
+void CDlgDigitalGradationMain::View(int photo) {
+  const std::string path = FoundPhotograph(m_set.GetPhotoFileName(photo));
+  if (!path.empty()) {
+    ShowPhotoWindow(path, this);
+  }
+}
+
+void CDlgDigitalGradationMain::ShowChangedPhotographs() {
+  FillPhotoGrid();
+  m_photoCount->SetValue(m_set.GetNumberOfGradations());
+}
+
+void CDlgDigitalGradationMain::OnPhotoGridEndEdit(int row, int column) {
+  if (column != kFileNameColumn || row < 1) {
+    return;
+  }
+  const std::string name = m_photoGrid->GetItemText(row, column);
+  if (name.empty()) {
+    return;
+  }
+  m_set.SetPhotoFileName(row - 1, name);
+  FillPhotoGrid();
+}
+
+void CDlgDigitalGradationMain::OnChangeNumberOfPhotos() {
+  m_set.SetNumberOfGradations(m_photoCount->GetValue());
+  if (!m_initialising) {
+    FillPhotoGrid();
+  }
+}
+
+void CDlgDigitalGradationMain::OnChangeCorrectionFactor() {
+  m_set.SetCorrectionFactor(m_correctionFactor->GetValue());
+  FillParticleTable();
+}
+
+void CDlgDigitalGradationMain::OnAdvancedControls() {
+  const bool advanced = m_advanced->isChecked();
+  m_set.SetAdvancedControls(advanced);
+  SetEnabled({m_correctionLabel, m_correctionFactor}, advanced);
+  FillParticleTable();
+}
+
+void CDlgDigitalGradationMain::OnPlotCombinedGradation() {
+  WolmanCountDlg::ShowGradationPlot(WolmanCountCalcs::ParticleCountPlotData(
+                                        m_set.GetParticleCount(), EKorvaneProject::GetUnits()),
+                                    mapToGlobal(QPoint(0, 0)));
+}
+
+void CDlgDigitalGradationMain::OnPlotAllGradations() {
+  WolmanCountDlg::ShowGradationPlot(
+      WolmanCountCalcs::PhotoSetPlotData(m_set, EKorvaneProject::GetUnits()),
+      mapToGlobal(QPoint(0, 0)));
+}
+
+void CDlgDigitalGradationMain::OnRecompute() {
+  if (IsComputing()) {
+    return;
+  }
+  m_recomputed = std::make_shared<EDigitalGradationMainCalc>(m_set);
+  SetComputing(true);
+  m_progress->Begin();
+  m_computation->StartJob([copy = m_recomputed](DigitalGradationCalcs::IPhotoProgress& progress) {
+    DigitalGradationCalcs::PhotographStatusProgress labelled(progress);
+    return copy->ComputeAllGradations(&labelled);
+  });
+}
+
+void CDlgDigitalGradationMain::OnRecomputeFinished(bool success) {
+  m_progress->End();
+  SetComputing(false);
+  if (success) {
+    m_set = *m_recomputed;
+    FillPhotoGrid();
+  } else {
+    ZovCalcs::ShowMessageBox(kNotEveryPhotograph);
+  }
+  m_recomputed.reset();
+}
+
+void CDlgDigitalGradationMain::OnStopRecompute() {
+  m_computation->Stop();
+  m_recomputed.reset();
+  m_progress->End();
+  SetComputing(false);
+}
+
+void CDlgDigitalGradationMain::SetComputing(bool computing) {
+  SetEnabled({m_photoGrid, m_photoCount, m_advanced, m_plotCombined, m_plotAll, m_recompute, m_ok},
+             !computing);
+  SetEnabled({m_correctionLabel, m_correctionFactor}, !computing && m_set.m_advancedControls);
+  if (!computing) {
+    m_plotCombined->setEnabled(m_set.GetParticleCount().HasData());
+  }
+}
+
+void CDlgDigitalGradationMain::accept() {
+  if (IsComputing()) {
+    return;
+  }
+  CDialogTavik::accept();
+}
+
+void CDlgDigitalGradationMain::reject() {
+  if (IsComputing()) {
+    OnStopRecompute();
+  }
+  CDialogTavik::reject();
+}
+
+}  // namespace DigitalGradationMainDlg
+
+bool EditEmbeddedDigitalGradationMainCalc(EDigitalGradationMainCalc& set, QWidget* parent) {
+  using DigitalGradationMainDlg::CDlgDigitalGradationMain;
+  return CalcEditorEntries::EditHeldCalc<EDigitalGradationMainCalc, CDlgDigitalGradationMain,
+                                         &CDlgDigitalGradationMain::Set>(set, parent);
+}

@@ -1,0 +1,14 @@
+// The file dialog in which the user picks a photograph of rock or sediment.
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+namespace DigitalGradationCalcs {
+
+// An existing image file (jpg, jpeg, png, tif, tiff or bmp, in either letter case, or
+// any file); empty when the dialog was cancelled.
+std::string ChoosePhotoFile(QWidget* parent);
+
+}  // namespace DigitalGradationCalcs
