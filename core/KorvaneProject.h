@@ -152,8 +152,9 @@ class EKorvaneProject {
   // Reads a project file into the project (calculators are appended). Each block's reader
   // is handed that block's bytes alone, so that a damaged block never reads into the next
   // analysis; a block of no known kind is kept as a placeholder. True when the whole file
-  // was read; false when it ended early, a block was cut short, or fewer analyses were read
-  // than its NUMCALCS states. What the read finds goes to the open ProjectReadReport.
+  // was read; false when it ended early or a block was cut short. What the read finds (a
+  // count of analyses other than its NUMCALCS states, too) goes to the open
+  // ProjectReadReport.
   static bool Read(std::FILE* in);
 
   // Opens and reads the file at the path: it becomes the project's path and name.

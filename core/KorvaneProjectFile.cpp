@@ -267,6 +267,7 @@ bool EKorvaneProject::Read(std::FILE* in) {
       report.AddPart(GetCalcAt(index)->GetName(), true, problems.Problems(), complete);
     }
   };
+  std::size_t unknownSearchBudget = 4 * text.size();
   bool ended = false;
   KeywordCards::Card card;
   for (long lineStart = std::ftell(top); !ended && KeywordCards::ReadCard(top, card);
@@ -318,8 +319,8 @@ bool EKorvaneProject::Read(std::FILE* in) {
           readAnalysis(bodyStart, extent, card.keyword);
           std::fseek(top, static_cast<long>(extent.end), SEEK_SET);
         } else if (ProjectFileLayout::IsUnknownBlockKeyword(card.keyword, card.value)) {
-          const std::size_t end =
-              ProjectFileLayout::FindUnknownBlockEnd(text, bodyStart, card.keyword);
+          const std::size_t end = ProjectFileLayout::FindUnknownBlockEnd(
+              text, bodyStart, card.keyword, unknownSearchBudget);
           report.AddUnknownKeyword(card.keyword);
           readAnalysis(static_cast<std::size_t>(lineStart), {end, true}, card.keyword);
           std::fseek(top, static_cast<long>(end), SEEK_SET);
@@ -329,7 +330,7 @@ bool EKorvaneProject::Read(std::FILE* in) {
   }
   std::fclose(top);
   report.SetReadCount(GetNumCalcs() - firstNew);
-  if (!ended || report.MissesAnalyses()) {
+  if (!ended) {
     report.SetIncomplete();
   }
   RelinkImagesFrom(firstNew);

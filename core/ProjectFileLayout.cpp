@@ -236,11 +236,16 @@ bool IsUnknownBlockKeyword(const std::string& keyword, const std::string& value)
 }
 
 std::size_t FindUnknownBlockEnd(std::string_view text, std::size_t start,
-                                const std::string& keyword) {
+                                const std::string& keyword, std::size_t& searchBudget) {
   const std::string ownEnd = "END" + keyword;
   std::vector<BlockKind> open;  // known blocks opened inside it
   Line line;
   for (std::size_t at = start; LineAt(text, at, line); at = line.next) {
+    if (line.next - at > searchBudget) {
+      searchBudget = 0;
+      break;
+    }
+    searchBudget -= line.next - at;
     if (open.empty() && TextHelpers::EqualsNoCase(line.keyword, ownEnd)) {
       return line.next;
     }

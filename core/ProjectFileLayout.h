@@ -46,8 +46,11 @@ bool IsUnknownBlockKeyword(const std::string& keyword, const std::string& value)
 // The end of such a block whose lines start at `start`. When its own end card follows
 // (END and its keyword, or a known kind's end keyword), with every known block opened
 // inside it closed, the block ends there; otherwise it ends before the next known block or
-// card of the project, so that what follows is read as it always was.
+// card of the project, so that what follows is read as it always was. The search for its own
+// end reads at most searchBudget bytes and takes what it reads from it: shared by the blocks
+// of one file, a budget of a few times the file's size keeps a file of many such lines from
+// taking quadratic time.
 std::size_t FindUnknownBlockEnd(std::string_view text, std::size_t start,
-                                const std::string& keyword);
+                                const std::string& keyword, std::size_t& searchBudget);
 
 }  // namespace ProjectFileLayout

@@ -42,8 +42,6 @@ class ProjectReadReport {
   // The count of analyses that the file's NUMCALCS card states.
   void SetStatedCount(int count) { m_statedCount = count; }
   void SetReadCount(int count) { m_readCount = count; }
-  // Fewer analyses were read than the file states: some may be missing.
-  bool MissesAnalyses() const { return m_statedCount && *m_statedCount > m_readCount; }
   // A begin keyword of no known kind; each is said once.
   void AddUnknownKeyword(const std::string& keyword);
   const std::vector<std::string>& UnknownKeywords() const { return m_unknownKeywords; }

@@ -243,8 +243,9 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, OpenRunSaveFixture, ::testing::ValuesIn(kCas
                          });
 
 // "openrunsave" on a damaged file: a read that is incomplete, or a file that is no project,
-// saves nothing and ends with 255; a block of no known kind is kept and saved as it was.
-// Each finding is said once on standard error.
+// saves nothing and ends with 255; a count of analyses other than the file states, or a
+// block of no known kind (kept and saved as it was), is said and the project saved. Each
+// finding is said once on standard error.
 struct DamagedRun {
   std::string name;
   std::string fixture;  // in tests/data
@@ -307,7 +308,7 @@ const DamagedRun kDamagedRuns[] = {
     {"FewerAnalysesThanItSays",
      "damaged/missing_analysis.kvn",
      nullptr,
-     255,
+     1,
      {"The project file says it holds 2 analyses; 1 was read."}},
     {"MisspeltBlockKeyword",
      "damaged/misspelt_block.kvn",

@@ -101,8 +101,22 @@ class UnknownBlockExtentTest : public ::testing::TestWithParam<UnknownCase> {};
 
 TEST_P(UnknownBlockExtentTest, KeepsItsOwnLinesOnly) {
   const UnknownCase& test = GetParam();
-  EXPECT_EQ(test.text.substr(0, ProjectFileLayout::FindUnknownBlockEnd(test.text, 0, test.keyword)),
+  std::size_t budget = 4 * test.text.size();
+  EXPECT_EQ(test.text.substr(
+                0, ProjectFileLayout::FindUnknownBlockEnd(test.text, 0, test.keyword, budget)),
             test.inside);
+}
+
+// Once the budget of the search for own ends is spent, a block ends as one without an end of
+// its own: a file of many such lines reads in linear time.
+TEST(ProjectFileLayoutTest, ASpentSearchBudgetEndsTheBlockBeforeTheNextKnownOne) {
+  const std::string text = "X 1\nCHANNELCALC\nENDCHANNELCALC\nENDFUTURECALC\n";
+  std::size_t budget = 10;
+  EXPECT_EQ(ProjectFileLayout::FindUnknownBlockEnd(text, 0, "FUTURECALC", budget), 4u);
+  EXPECT_EQ(budget, 0u);
+  budget = 4 * text.size();
+  EXPECT_EQ(ProjectFileLayout::FindUnknownBlockEnd(text, 0, "FUTURECALC", budget), text.size());
+  EXPECT_EQ(budget, 3 * text.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, UnknownBlockExtentTest, ::testing::ValuesIn(kUnknownBlocks),

@@ -110,7 +110,7 @@ const std::map<std::string, std::uint64_t> kWrittenFixtures = {
     {"damaged/empty.kvn", 0ull},
     {"damaged/gradation_choice_out_of_list.kvn", 4517977260788642747ull},
     {"damaged/gradation_not_a_number.kvn", 4517977260788642747ull},
-    {"damaged/missing_analysis.kvn", 0ull},
+    {"damaged/missing_analysis.kvn", 11890905638746659453ull},
     {"damaged/misspelt_block.kvn", 14089258338567673894ull},
     {"damaged/plain_text.kvn", 0ull},
     {"damaged/riprap_filter_not_a_number.kvn", 18325925970220672646ull},
