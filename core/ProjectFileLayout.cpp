@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "core/CalculatorRegistry.h"
@@ -13,7 +14,8 @@ namespace ProjectFileLayout {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// Enough for the first card of any project file, however many blank lines stand before it.
+// The head read to tell a project file (enough for its first card, however many blank lines
+// stand before it), and the size of each read of the rest.
 constexpr std::size_t kHeadSize = 65536;
 
 struct BlockKind {

@@ -318,7 +318,7 @@ const DamagedRun kDamagedRuns[] = {
      "CHANELCALC\nCHANNELNAME          \"Misspelt ditch\"\nCHANNELTYPE          1\n"
      "CALCTYPE             1\nFLOW                 100.000000\nWIDTH                10.000000\n"
      "DEPTH                0.000000\nLONGSLOPE            0.001000\nMANNINGS             "
-     "0.013000\nENDCHANNELCALC\nCHANNELCALC\n"},
+     "0.013000\nENDCHANNELCALC\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, OpenRunSaveDamaged, ::testing::ValuesIn(kDamagedRuns),
