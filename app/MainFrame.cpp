@@ -33,6 +33,7 @@
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/ProfileStore.h"
+#include "core/ProjectReadReport.h"
 #include "core/TempFolders.h"
 #include "kit/DocumentViewer.h"
 #include "kit/EditorRegistry.h"
@@ -593,6 +594,10 @@ bool CMainFrame::OpenProject(const std::string& path) {
     ShowMessageBox("Error reading file " + path + ": it cannot be opened.",
                    MessageBox::kOk | MessageBox::kIconWarning, 0);
     m_recentFiles.Remove(path);
+    return false;
+  }
+  // A file that is no project is refused before the open project is touched.
+  if (!KorvaneProject::CheckProjectFile(path)) {
     return false;
   }
   if (!SaveChangesFirst()) {

@@ -149,13 +149,18 @@ class EKorvaneProject {
   static bool WriteHeader(std::FILE* out);
   // The photographs folder beside the project file, and the calculators' copies in it.
   static bool CreateImagesFolder();
-  // Reads a project file into the project (calculators are appended). True when the
-  // whole file was read; false when it ended early or a block was cut short.
+  // Reads a project file into the project (calculators are appended). Each block's reader
+  // is handed that block's bytes alone, so that a damaged block never reads into the next
+  // analysis; a block of no known kind is kept as a placeholder. True when the whole file
+  // was read; false when it ended early or a block was cut short. What the read finds (a
+  // count of analyses other than its NUMCALCS states, too) goes to the open
+  // ProjectReadReport.
   static bool Read(std::FILE* in);
 
   // Opens and reads the file at the path: it becomes the project's path and name.
-  // False when the file cannot be opened (nothing changes) or is incomplete (what
-  // could be read stays, and the user is told).
+  // False when the file cannot be opened or is no project file (nothing changes; a file
+  // that is no project is refused with a message) or is incomplete (what could be read
+  // stays). What the read found wrong is told in one message.
   static bool OpenFile(const std::string& path);
   // The File Open command for the chosen paths: each project file is read in turn; any
   // other file is refused with a message.

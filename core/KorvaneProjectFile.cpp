@@ -2,10 +2,14 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <functional>
+#include <optional>
 
 #include "core/AtomicFile.h"
 #include "core/CalculatorRegistry.h"
+#include "core/CardReadReport.h"
 #include "core/FileSystem.h"
 #include "core/KeywordCards.h"
 #include "core/KeywordTables.h"
@@ -14,6 +18,8 @@
 #include "core/MessageReporter.h"
 #include "core/PlaceholderCalc.h"
 #include "core/ProfileStore.h"
+#include "core/ProjectFileLayout.h"
+#include "core/ProjectReadReport.h"
 #include "core/TextHelpers.h"
 
 namespace KorvaneProject {
@@ -27,6 +33,7 @@ namespace {
 // Codes of the top-level keywords.
 enum ProjectCode : unsigned {
   kUnitsCode = 1,
+  kNumCalcsCode = 2,
   kTitleCode = 3,
   kDesignerCode = 4,
   kNotesCode = 5,
@@ -56,6 +63,57 @@ OleDate::Date DateFromCardValue(const std::string& value) {
   return OleDate::FromCalendarDay(TextHelpers::ParseLeadingInt(words[0]),
                                   TextHelpers::ParseLeadingInt(words[1]),
                                   TextHelpers::ParseLeadingInt(words[2]));
+}
+
+// The value when the word is a whole number and nothing else.
+std::optional<int> WholeNumber(const std::string& word) {
+  int value = 0;
+  const char* end = word.data() + word.size();
+  const auto result = std::from_chars(word.data(), end, value);
+  if (word.empty() || result.ec != std::errc() || result.ptr != end) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// A stream over the text's bytes from begin to end; the text outlives it.
+std::FILE* OpenPart(std::string& text, std::size_t begin, std::size_t end) {
+  return fmemopen(text.data() + begin, end - begin, "r");
+}
+
+// Hands the reader a stream of the text's bytes from begin to end alone, so that it can
+// never read past them, and notes the problems of its cards; false when the reader finds
+// the part incomplete.
+bool ReadPart(std::string& text, std::size_t begin, std::size_t end,
+              KeywordCards::CardReadReport& problems, const std::function<bool(std::FILE*)>& read) {
+  std::FILE* in = OpenPart(text, begin, end);
+  if (in == nullptr) {
+    return false;
+  }
+  bool complete = false;
+  {
+    const KeywordCards::CardReadReport::Scope scope(problems);
+    complete = read(in);
+  }
+  std::fclose(in);
+  return complete;
+}
+
+// A block of the project itself (its profile, profile database or series), whose begin line
+// the stream has just read.
+void ReadProjectPart(std::string& text, std::FILE* top, const std::string& keyword,
+                     const std::string& name, ProjectReadReport& report,
+                     const std::function<bool(std::FILE*)>& read) {
+  const auto begin = static_cast<std::size_t>(std::ftell(top));
+  const ProjectFileLayout::BlockExtent extent =
+      ProjectFileLayout::FindBlockEnd(text, begin, keyword);
+  KeywordCards::CardReadReport problems;
+  const bool complete = ReadPart(text, begin, extent.end, problems, read) && extent.closed;
+  if (!complete) {
+    report.SetIncomplete();
+  }
+  report.AddPart(name, false, problems.Problems(), complete);
+  std::fseek(top, static_cast<long>(extent.end), SEEK_SET);
 }
 
 // Writes the project to the path; on failure says why in `error`, or leaves it empty
@@ -142,13 +200,18 @@ bool EKorvaneProject::CreateImagesFolder() {
 bool EKorvaneProject::ReadCalculatorBlock(const std::string& keyword, std::FILE* in) {
   const ZovCalcs::CalculatorTypeEntry* entry = ZovCalcs::FindCalculatorTypeByKeyword(keyword);
   std::unique_ptr<EZovCalcs> calc;
-  if (entry->factory) {
-    calc = entry->factory();
+  if (entry == nullptr) {
+    calc = std::make_unique<ZovCalcs::EPlaceholderCalc>();
+    calc->SetName(keyword);
   } else {
-    calc = std::make_unique<ZovCalcs::EPlaceholderCalc>(entry->typeId, entry->blockKeyword,
-                                                        entry->endKeyword);
+    if (entry->factory) {
+      calc = entry->factory();
+    } else {
+      calc = std::make_unique<ZovCalcs::EPlaceholderCalc>(entry->typeId, entry->blockKeyword,
+                                                          entry->endKeyword);
+    }
+    calc->SetName(entry->defaultName);
   }
-  calc->SetName(entry->defaultName);
   const int index = AppendWithUniqueName(std::move(calc));
   const bool complete = State().calcs[index]->ReadFromFile(in);
   State().index.Appended(State().calcs);
@@ -167,6 +230,18 @@ void EKorvaneProject::RelinkImagesFrom(int firstIndex) {
 }
 
 bool EKorvaneProject::Read(std::FILE* in) {
+  // The whole file is in memory: each block's reader is handed that block's bytes alone.
+  std::string text;
+  ProjectFileLayout::ReadRest(in, text);
+  ProjectReadReport own;
+  ProjectReadReport& report =
+      ProjectReadReport::Current() != nullptr ? *ProjectReadReport::Current() : own;
+  std::FILE* top = OpenPart(text, 0, text.size());
+  if (top == nullptr) {
+    report.SetIncomplete();
+    return false;
+  }
+  std::fseek(top, static_cast<long>(ProjectFileLayout::TextStart(text)), SEEK_SET);
   // Photographs are relinked once the whole file is read, and only those of the
   // calculators it brought: the others belong to files read earlier.
   const int firstNew = GetNumCalcs();
@@ -175,68 +250,120 @@ bool EKorvaneProject::Read(std::FILE* in) {
   RefreshProjectTree();
   State().index.Invalidate();
   ProfileStore::GetProfileStore().Init();
-  bool complete = true;
+  // One analysis from its own bytes: a block that ends before its end card, or whose reader
+  // finds it incomplete, makes the read incomplete, and the analysis is named in the report.
+  const auto readAnalysis = [&](std::size_t begin, const ProjectFileLayout::BlockExtent& extent,
+                                const std::string& keyword) {
+    KeywordCards::CardReadReport problems;
+    const int index = GetNumCalcs();
+    const bool complete =
+        ReadPart(text, begin, extent.end, problems,
+                 [&keyword](std::FILE* block) { return ReadCalculatorBlock(keyword, block); }) &&
+        extent.closed;
+    if (!complete) {
+      report.SetIncomplete();
+    }
+    if (index < GetNumCalcs()) {
+      report.AddPart(GetCalcAt(index)->GetName(), true, problems.Problems(), complete);
+    }
+  };
+  std::size_t unknownSearchBudget = 4 * text.size();
+  bool ended = false;
   KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
+  for (long lineStart = std::ftell(top); !ended && KeywordCards::ReadCard(top, card);
+       lineStart = std::ftell(top)) {
+    const auto bodyStart = static_cast<std::size_t>(std::ftell(top));
     switch (KeywordTables::MapProjectKeyword(card.keyword)) {
       case kUnitsCode:
         SetUnits(TextHelpers::ParseLeadingInt(card.firstWord) != 0);
         break;
+      case kNumCalcsCode:
+        if (std::optional<int> count = WholeNumber(card.firstWord)) {
+          report.SetStatedCount(*count);
+        }
+        break;
       case kTitleCode:
-        SetTitle(KeywordCards::ReadQuotedValue(card.value, in));
+        SetTitle(KeywordCards::ReadQuotedValue(card.value, nullptr));
         break;
       case kDesignerCode:
-        SetDesigner(KeywordCards::ReadQuotedValue(card.value, in));
+        SetDesigner(KeywordCards::ReadQuotedValue(card.value, nullptr));
         break;
       case kNotesCode:
-        SetNotes(KeywordCards::ReadQuotedValue(card.value, in));
+        SetNotes(KeywordCards::ReadQuotedValue(card.value, top));
         break;
       case kDateCode:
         SetDate(DateFromCardValue(card.value));
         break;
       case kEndOfFileCode:
-        RelinkImagesFrom(firstNew);
-        ResolveProjectReferences();
-        return complete;
+        ended = true;
+        break;
       case kDatabaseCode:
-        complete = ProfileStore::GetProfileStore().ReadProjectDatabase(in) && complete;
+        ReadProjectPart(
+            text, top, card.keyword, "The project's profile database", report,
+            [](std::FILE* in) { return ProfileStore::GetProfileStore().ReadProjectDatabase(in); });
         break;
       case kProfileCode:
-        complete = ProfileStore::GetProfileStore().ReadProjectProfile(in) && complete;
+        ReadProjectPart(
+            text, top, card.keyword, "The project's profile", report,
+            [](std::FILE* in) { return ProfileStore::GetProfileStore().ReadProjectProfile(in); });
         break;
       case kProjectSeriesCode:
-        complete = ProjectSeries().ReadFromFile(in) && complete;
+        ReadProjectPart(text, top, card.keyword, "The project's x/y series", report,
+                        [](std::FILE* in) { return ProjectSeries().ReadFromFile(in); });
         State().seriesBlockRead = true;
         break;
       default:
         if (ZovCalcs::FindCalculatorTypeByKeyword(card.keyword) != nullptr) {
-          complete = ReadCalculatorBlock(card.keyword, in) && complete;
+          const ProjectFileLayout::BlockExtent extent =
+              ProjectFileLayout::FindBlockEnd(text, bodyStart, card.keyword);
+          readAnalysis(bodyStart, extent, card.keyword);
+          std::fseek(top, static_cast<long>(extent.end), SEEK_SET);
+        } else if (ProjectFileLayout::IsUnknownBlockKeyword(card.keyword, card.value)) {
+          const std::size_t end = ProjectFileLayout::FindUnknownBlockEnd(
+              text, bodyStart, card.keyword, unknownSearchBudget);
+          report.AddUnknownKeyword(card.keyword);
+          readAnalysis(static_cast<std::size_t>(lineStart), {end, true}, card.keyword);
+          std::fseek(top, static_cast<long>(end), SEEK_SET);
         }
         break;
     }
   }
+  std::fclose(top);
+  report.SetReadCount(GetNumCalcs() - firstNew);
+  if (!ended) {
+    report.SetIncomplete();
+  }
   RelinkImagesFrom(firstNew);
   ResolveProjectReferences();
-  return false;
+  return report.IsComplete();
 }
 
 bool EKorvaneProject::OpenFile(const std::string& path) {
-  std::FILE* in = std::fopen(path.c_str(), "r");
+  std::FILE* in = std::fopen(path.c_str(), "rb");
   if (in == nullptr) {
     return false;
   }
-  SetPath(path);
-  SetName(qzn_filesystem::Filename(path));
-  SetMainWindowTitle(GetName());
-  // The mark is the opened file's own: only its blocks may set it again.
-  State().pavrelProject = false;
-  const bool complete = Read(in);
+  // A file that is not a project is refused before anything of the project changes.
+  ProjectReadReport report;
+  bool complete = false;
+  {
+    const ProjectReadReport::Scope scope(report);
+    std::string head;
+    if (ProjectFileLayout::ReadProjectHead(in, head)) {
+      std::rewind(in);
+      SetPath(path);
+      SetName(qzn_filesystem::Filename(path));
+      SetMainWindowTitle(GetName());
+      // The mark is the opened file's own: only its blocks may set it again.
+      State().pavrelProject = false;
+      complete = Read(in);
+    } else {
+      report.SetNotAProject();
+    }
+  }
   std::fclose(in);
-  if (!complete) {
-    ShowMessageBox("The project file " + path +
-                       " is incomplete: its end is missing or a block is cut short. What could be "
-                       "read has been added to the project.",
-                   MessageBox::kOk | MessageBox::kIconWarning, 0);
+  if (!report.Empty()) {
+    ShowMessageBox(report.Message(path), MessageBox::kOk | MessageBox::kIconWarning, 0);
   }
   return complete;
 }

@@ -10,6 +10,8 @@ EPlaceholderCalc::EPlaceholderCalc(int typeId, const std::string& blockKeyword,
                                    const std::string& endKeyword)
     : ECopyableCalc(typeId), m_blockKeyword(blockKeyword), m_endKeyword(endKeyword) {}
 
+EPlaceholderCalc::EPlaceholderCalc() : ECopyableCalc(kUnknownKindTypeId) {}
+
 bool EPlaceholderCalc::Compute() {
   ShowMessageBox("\"" + m_name + "\" cannot be computed by this version of Korvane.",
                  MessageBox::kOk | MessageBox::kIconWarning, 0);
@@ -17,6 +19,13 @@ bool EPlaceholderCalc::Compute() {
 }
 
 bool EPlaceholderCalc::WriteToFile(std::FILE* out) const {
+  if (m_blockKeyword.empty()) {
+    bool ok = true;
+    for (const std::string& line : m_lines) {
+      ok = KeywordCards::WriteTextLine(line, out) && ok;
+    }
+    return ok;
+  }
   return KeywordCards::WriteVerbatimBlock(m_blockKeyword, m_lines, m_endKeyword, out);
 }
 
@@ -26,13 +35,13 @@ bool EPlaceholderCalc::ReadFromFile(std::FILE* in) {
   while (KeywordCards::ReadCardLine(line, in)) {
     std::string value = line;
     std::string keyword;
-    if (KeywordCards::SplitCard(value, keyword) &&
+    if (!m_endKeyword.empty() && KeywordCards::SplitCard(value, keyword) &&
         TextHelpers::EqualsNoCase(keyword, m_endKeyword)) {
       return true;
     }
     m_lines.push_back(line);
   }
-  return false;
+  return m_endKeyword.empty();
 }
 
 bool IsPlaceholderCalc(const EZovCalcs& calc) {

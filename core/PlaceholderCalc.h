@@ -10,16 +10,23 @@
 
 namespace ZovCalcs {
 
+// The type id of a block of no known kind.
+inline constexpr int kUnknownKindTypeId = -1;
+
 class EPlaceholderCalc : public ECopyableCalc<EPlaceholderCalc> {
  public:
   // A placeholder for a block that opens with blockKeyword and ends with endKeyword.
   EPlaceholderCalc(int typeId, const std::string& blockKeyword, const std::string& endKeyword);
+  // A placeholder for a block of no known kind (a misspelt begin keyword, say), handed its
+  // block alone: it keeps every line of the stream, its begin line included.
+  EPlaceholderCalc();
 
   // Shows that the analysis cannot be computed here; false.
   bool Compute() override;
   // The block as it was read.
   bool WriteToFile(std::FILE* out) const override;
-  // Keeps every line up to the end keyword; false when the file ends first.
+  // Keeps every line up to the end keyword; false when the file ends first. A block of no
+  // known kind keeps every line.
   bool ReadFromFile(std::FILE* in) override;
 
  private:

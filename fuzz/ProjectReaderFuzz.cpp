@@ -1,5 +1,5 @@
-// Arbitrary bytes as a project file: reading must never crash, leak or hang, and what
-// was read must write back.
+// Arbitrary bytes as a project file: reading must never crash, leak or hang, what the read
+// found is told in a message, and what was read must write back.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +12,7 @@
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/ProfileStore.h"
+#include "core/ProjectReadReport.h"
 #include "fuzz/FuzzStreams.h"
 
 using KorvaneProject::EKorvaneProject;
@@ -54,8 +55,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (in == nullptr) {
     std::abort();
   }
-  EKorvaneProject::Read(in);
+  KorvaneProject::ProjectReadReport report;
+  {
+    const KorvaneProject::ProjectReadReport::Scope scope(report);
+    EKorvaneProject::Read(in);
+  }
   std::fclose(in);
+  // What the user would be told is composed for every input.
+  if (report.Message("fuzz.kvn").empty() != report.Empty()) {
+    std::abort();
+  }
   fuzz_streams::WrittenText([](std::FILE* out) { EKorvaneProject::Write(out); });
   return 0;
 }

@@ -50,7 +50,7 @@ const KeywordCards::CardTable<Calc>& CountCards() {
   static const CardTable<Calc> table(
       CardLayout{"\t"},
       {WithLayout(TextCard("GRADATIONNAME", &Calc::m_name), CardLayout{"\t", 20, true}),
-       IntCard("GRADATIONTYPE", &Calc::m_gradationType),
+       ChoiceCard("GRADATIONTYPE", &Calc::m_gradationType, kImageGradation + 1),
        IntCard("COUNTTYPE", &Calc::m_countType),
        {"RIPRAPINDEX",
         [](Calc& calc, Card& card, std::FILE*) {

@@ -16,6 +16,8 @@
 
 namespace {
 
+using TestSupport::CountOccurrences;
+
 struct ProgramRun {
   int exitCode = 0;
   std::string errors;
@@ -80,15 +82,6 @@ struct Case {
   bool unchanged = false;                  // the rewritten file equals the fixture byte for byte
   std::vector<std::string> messages = {};  // each shown exactly once on standard error
 };
-
-std::size_t CountOccurrences(const std::string& text, const std::string& part) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos;
-       at = text.find(part, at + part.size())) {
-    ++count;
-  }
-  return count;
-}
 
 // Replaces the first occurrence of the text, failing the test when it is missing.
 void ReplaceInFile(const std::string& path, const std::string& from, const std::string& to) {
@@ -246,6 +239,90 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, OpenRunSaveFixture, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) {
+                           return info.param.name;
+                         });
+
+// "openrunsave" on a damaged file: a read that is incomplete, or a file that is no project,
+// saves nothing and ends with 255; a count of analyses other than the file states, or a
+// block of no known kind (kept and saved as it was), is said and the project saved. Each
+// finding is said once on standard error.
+struct DamagedRun {
+  std::string name;
+  std::string fixture;  // in tests/data
+  // Spoils the copied project before the run (nothing: the fixture as it is).
+  std::function<void(const std::string& project)> damage;
+  int exitCode;
+  std::vector<std::string> messages;  // each said exactly once
+  std::string kept = {};              // bytes that the save holds as they stood
+};
+
+class OpenRunSaveDamaged : public ::testing::TestWithParam<DamagedRun> {};
+
+TEST_P(OpenRunSaveDamaged, SaysWhatIsWrongAndSavesOnlyACompleteRead) {
+  const DamagedRun& test = GetParam();
+  const TestSupport::TempDir dir;
+  const std::string project = dir.File(std::filesystem::path(test.fixture).filename().string());
+  TestSupport::WriteWholeFile(project,
+                              TestSupport::ReadWholeFile(TestSupport::TestDataPath(test.fixture)));
+  if (test.damage) {
+    test.damage(project);
+  }
+  const std::string before = TestSupport::ReadWholeFile(project);
+  const ProgramRun run = RunOpenRunSave(project);
+  EXPECT_EQ(run.exitCode, test.exitCode) << run.errors;
+  const std::string after = TestSupport::ReadWholeFile(project);
+  if (test.exitCode == 255) {
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(dir.Entries(),
+              std::vector<std::string>{std::filesystem::path(project).filename().string()});
+  }
+  for (const std::string& message : test.messages) {
+    EXPECT_EQ(CountOccurrences(run.errors, message), 1u) << message << "\n" << run.errors;
+  }
+  if (!test.kept.empty()) {
+    EXPECT_EQ(CountOccurrences(after, test.kept), 1u) << after;
+  }
+}
+
+const DamagedRun kDamagedRuns[] = {
+    // One byte of the embankment's pier sub-block end card.
+    {"DamagedSubBlockEnd",
+     "riprap/pier_embankment_wave.kvn",
+     [](const std::string& project) {
+       ReplaceInFile(project,
+                     "\t\tENDBASECLASS\n\tVELOCITYTYPE         0\n\tPIERSHAPE            0\n"
+                     "\tRIPRAPAVEVELOCITY    0.000000\n\tRIPRAPLOCALVELOCITY  0.000000\n"
+                     "\tVELOCITYADJUST       0.900000\n",
+                     "q\tENDBASECLASS\n\tVELOCITYTYPE         0\n\tPIERSHAPE            0\n"
+                     "\tRIPRAPAVEVELOCITY    0.000000\n\tRIPRAPLOCALVELOCITY  0.000000\n"
+                     "\tVELOCITYADJUST       0.900000\n");
+     },
+     255,
+     {"The analysis \"Embankment\" was read with problems:\n- Its block is damaged or cut short",
+      "could not be read completely; nothing has been saved."}},
+    {"NoProject",
+     "damaged/plain_text.kvn",
+     nullptr,
+     255,
+     {"plain_text.kvn is not a Korvane project."}},
+    {"FewerAnalysesThanItSays",
+     "damaged/missing_analysis.kvn",
+     nullptr,
+     1,
+     {"The project file says it holds 2 analyses; 1 was read."}},
+    {"MisspeltBlockKeyword",
+     "damaged/misspelt_block.kvn",
+     nullptr,
+     1,
+     {"The keyword CHANELCALC opens no kind of analysis that this version knows"},
+     "CHANELCALC\nCHANNELNAME          \"Misspelt ditch\"\nCHANNELTYPE          1\n"
+     "CALCTYPE             1\nFLOW                 100.000000\nWIDTH                10.000000\n"
+     "DEPTH                0.000000\nLONGSLOPE            0.001000\nMANNINGS             "
+     "0.013000\nENDCHANNELCALC\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, OpenRunSaveDamaged, ::testing::ValuesIn(kDamagedRuns),
+                         [](const ::testing::TestParamInfo<DamagedRun>& info) {
                            return info.param.name;
                          });
 

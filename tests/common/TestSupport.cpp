@@ -132,6 +132,15 @@ bool SplitTrailingNumber(const std::string& line, std::string& head, double& num
 
 }  // namespace
 
+std::size_t CountOccurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos;
+       at = text.find(part, at + part.size())) {
+    ++count;
+  }
+  return count;
+}
+
 std::string FirstCardDifference(const std::string& actual, const std::string& expected,
                                 double tolerance) {
   std::istringstream a(actual);

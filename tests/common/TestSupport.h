@@ -68,6 +68,9 @@ bool HasCardNear(const std::string& text, const std::string& linePrefix, double 
 std::string FirstCardDifference(const std::string& actual, const std::string& expected,
                                 double tolerance);
 
+// How often the part (not empty) occurs in the text, occurrences not overlapping.
+std::size_t CountOccurrences(const std::string& text, const std::string& part);
+
 // Collects every message shown while it lives, answering each with a fixed answer.
 class MessageCollector {
  public:

@@ -13,6 +13,7 @@
 
 #include "calcs/profiles/ProfileDatabase.h"
 #include "core/KorvaneProject.h"
+#include "core/ProjectReadReport.h"
 #include "core/TextHelpers.h"
 #include "tests/common/TestSupport.h"
 
@@ -104,10 +105,21 @@ std::string WithoutNewGuids(const std::string& text, const std::string& original
 const std::map<std::string, std::uint64_t> kWrittenFixtures = {
     {"app/rectangular_channel.kvn", 11890905638746659453ull},
     {"assessment/AlderCreek.kvn", 6144581760761023980ull},
+    {"damaged/binary.kvn", 0ull},
+    {"damaged/cut_short.kvn", 0ull},
+    {"damaged/empty.kvn", 0ull},
+    {"damaged/gradation_choice_out_of_list.kvn", 4517977260788642747ull},
+    {"damaged/gradation_not_a_number.kvn", 4517977260788642747ull},
+    {"damaged/missing_analysis.kvn", 11890905638746659453ull},
+    {"damaged/misspelt_block.kvn", 14089258338567673894ull},
+    {"damaged/plain_text.kvn", 0ull},
+    {"damaged/riprap_filter_not_a_number.kvn", 18325925970220672646ull},
+    {"damaged/unclosed_quotes.kvn", 8428547637922641550ull},
     {"fuzz/project_reader/culvert_assessment.kvn", 6144581760761023980ull},
     {"fuzz/project_reader/culvert_assessment_case1.kvn", 9770250957536516928ull},
     {"fuzz/project_reader/culvert_assessment_new.kvn", 4244373232266992480ull},
     {"fuzz/project_reader/culvert_assessment_odd_photos.kvn", 0ull},
+    {"fuzz/project_reader/damaged_blocks.kvn", 0ull},
     {"fuzz/project_reader/detention.kvn", 8723349770894101750ull},
     {"fuzz/project_reader/ditch_inlet_cut_short.kvn", 0ull},
     {"fuzz/project_reader/ditch_inlet_local_block.kvn", 17559300383310135042ull},
@@ -167,6 +179,32 @@ TEST_F(ProjectFileRoundTripTest, EveryFixtureProjectRoundTripsByteForByte) {
     EXPECT_EQ(second, first);
   }
   EXPECT_EQ(seen.size(), kWrittenFixtures.size());
+}
+
+// Every fixture project that is meant to read (the damaged ones and those cut short aside)
+// reads without a word: no problem noted in any analysis, no unknown block, the count of
+// analyses as the file states it.
+TEST_F(ProjectFileRoundTripTest, EveryFixtureProjectReadsWithoutAProblem) {
+  int checked = 0;
+  for (const ProjectFile& file : FixtureProjects()) {
+    const auto expected = kWrittenFixtures.find(file.name);
+    if (file.name.rfind("damaged/", 0) == 0 || expected == kWrittenFixtures.end() ||
+        expected->second == 0) {
+      continue;
+    }
+    SCOPED_TRACE(file.name);
+    ResetProject();
+    const TestSupport::MessageCollector quiet;
+    KorvaneProject::ProjectReadReport report;
+    {
+      const KorvaneProject::ProjectReadReport::Scope scope(report);
+      ScratchFile in(file.text);
+      EXPECT_TRUE(EKorvaneProject::Read(in.get()));
+    }
+    EXPECT_TRUE(report.Empty()) << report.Message(file.name);
+    ++checked;
+  }
+  EXPECT_GE(checked, 25);
 }
 
 // A card whose value is one real number ("KEY  1.500000") or a bare real line of a series.

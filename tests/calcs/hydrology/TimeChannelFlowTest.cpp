@@ -325,6 +325,10 @@ TEST_F(ChannelSourceProjectTest, SourceMissingFromTheFileFallsBackToLocalData) {
   const std::size_t blockStart = text.rfind("\nCHANNELCALC\n", guidAt);
   const std::size_t blockEnd = text.find("ENDCHANNELCALC\n", guidAt) + 15;
   text.erase(blockStart, blockEnd - blockStart);
+  // The file counts the analyses it holds.
+  const std::size_t count = text.find("NUMCALCS             3\n");
+  ASSERT_NE(count, std::string::npos);
+  text.replace(count, 22, "NUMCALCS             2");
   WriteWholeFile(path, text);
   MessageCollector messages;
   Reopen(path);

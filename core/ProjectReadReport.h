@@ -1,0 +1,77 @@
+// What the reading of a project file found wrong: the user is told once, after the whole
+// file has been read, in one message that names each analysis with its problems.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace KorvaneProject {
+
+class ProjectReadReport {
+ public:
+  // While a scope lives, a project read on this thread records what it finds in its report;
+  // scopes nest, the innermost one collects.
+  class Scope {
+   public:
+    explicit Scope(ProjectReadReport& report);
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    ProjectReadReport* m_outer;
+  };
+
+  // The report of the open scope; null when none is open.
+  static ProjectReadReport* Current();
+
+  // The problems of one part of the file: an analysis named by its name, or a block of the
+  // project itself.
+  struct Part {
+    std::string name;
+    bool isAnalysis = true;
+    std::vector<std::string> problems;
+  };
+
+  void SetNotAProject() { m_notAProject = true; }
+  bool IsNotAProject() const { return m_notAProject; }
+  // The file ended before ENDOFFILE, or a block was cut short.
+  void SetIncomplete() { m_complete = false; }
+  bool IsComplete() const { return m_complete; }
+  // The count of analyses that the file's NUMCALCS card states.
+  void SetStatedCount(int count) { m_statedCount = count; }
+  void SetReadCount(int count) { m_readCount = count; }
+  // A begin keyword of no known kind; each is said once.
+  void AddUnknownKeyword(const std::string& keyword);
+  const std::vector<std::string>& UnknownKeywords() const { return m_unknownKeywords; }
+  // The problems of a part; an incomplete part says that its block was cut short. Nothing is
+  // kept for a complete part without problems.
+  void AddPart(const std::string& name, bool isAnalysis, std::vector<std::string> problems,
+               bool complete);
+  const std::vector<Part>& Parts() const { return m_parts; }
+
+  // Nothing to tell.
+  bool Empty() const;
+  // The message for the file at the path; empty when there is nothing to tell.
+  std::string Message(const std::string& path) const;
+
+ private:
+  bool m_notAProject = false;
+  bool m_complete = true;
+  std::optional<int> m_statedCount;
+  int m_readCount = 0;
+  std::vector<std::string> m_unknownKeywords;
+  std::vector<Part> m_parts;
+};
+
+// The text that refuses a file that is not a project file.
+std::string NotAProjectMessage(const std::string& path);
+// The problem noted for a block that ends before its end card.
+std::string CutShortProblem();
+
+// Whether the file at the path can be read and opens as a project file; a readable file that
+// does not is refused with NotAProjectMessage, before anything of the project changes.
+bool CheckProjectFile(const std::string& path);
+
+}  // namespace KorvaneProject
