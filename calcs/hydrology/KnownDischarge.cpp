@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "core/KeywordCards.h"
-#include "core/TextHelpers.h"
 #include "core/XYInterpolate.h"
 
 namespace DischargeCalcs {
@@ -68,33 +66,28 @@ double EKnownDischarge::GetDischarge(double elevation) const {
   return discharge;
 }
 
-void EKnownDischarge::ReadOwnCard(unsigned code, KeywordCards::Card& card, std::FILE* in) {
-  switch (code) {
-    case kNumPoints:
-      m_numPoints = TextHelpers::ParseLeadingInt(card.firstWord);
-      break;
-    case kUseStorageElev:
-      SetUseStorageElevations(TextHelpers::CardValueToBool(card.firstWord));
-      break;
-    case kXYKnownDischarge:
-      m_xyKnownDischarge.ReadFromFile(in);
-      break;
-    case kXYStorageElev:
-      m_xyStorageElevation.ReadFromFile(in);
-      break;
-    default:
-      break;
-  }
+const KeywordCards::CardTable<EKnownDischarge>& EKnownDischarge::Cards() {
+  using namespace KeywordCards;
+  using Kind = EKnownDischarge;
+  static const CardTable<Kind> table = StructureCards<Kind>(
+      {CountCard("NUMPOINTS", &Kind::m_numPoints),
+       ReadWith(
+           FlagCard("USESTORAGEELEV", &Kind::m_useStorageElevations),
+           [](Kind& known, const Card& card) { known.SetUseStorageElevations(CardFlag(card)); }),
+       ObjectCard("XYKNOWNDISCHARGE", &Kind::m_xyKnownDischarge, &XYSeries::EXYSeries::WriteToFile,
+                  &XYSeries::EXYSeries::ReadFromFile),
+       ObjectCard("XYSTORAGEELEV", &Kind::m_xyStorageElevation, &XYSeries::EXYSeries::WriteToFile,
+                  &XYSeries::EXYSeries::ReadFromFile)});
+  return table;
 }
 
-bool EKnownDischarge::WriteOwnCards(std::FILE* out) const {
-  using namespace KeywordCards;
-  bool ok = WriteIntCard("NUMPOINTS", m_numPoints, out);
-  ok = WriteBoolCard("USESTORAGEELEV", m_useStorageElevations, out) && ok;
-  ok = WriteTextLine("XYKNOWNDISCHARGE", out) && ok;
-  ok = m_xyKnownDischarge.WriteToFile(out) && ok;
-  ok = WriteTextLine("XYSTORAGEELEV", out) && ok;
-  return m_xyStorageElevation.WriteToFile(out) && ok;
+bool EKnownDischarge::ReadCards(std::FILE* in, const std::string& endKeyword) {
+  return Cards().Read(*this, in, endKeyword);
+}
+
+bool EKnownDischarge::WriteCards(std::FILE* out, const std::string& keyword,
+                                 const std::string& endKeyword) const {
+  return Cards().WriteBlock(*this, "", keyword, endKeyword, out);
 }
 
 }  // namespace DischargeCalcs

@@ -28,9 +28,10 @@ class EKnownDischarge : public EDischargeCalc {
   XYSeries::EXYSeries m_xyStorageElevation;  // the basin's elevations (ft) in y
 
  private:
-  unsigned EndCode() const override { return kEndKnownDischarge; }
-  void ReadOwnCard(unsigned code, KeywordCards::Card& card, std::FILE* in) override;
-  bool WriteOwnCards(std::FILE* out) const override;
+  static const KeywordCards::CardTable<EKnownDischarge>& Cards();
+  bool ReadCards(std::FILE* in, const std::string& endKeyword) override;
+  bool WriteCards(std::FILE* out, const std::string& keyword,
+                  const std::string& endKeyword) const override;
 };
 
 }  // namespace DischargeCalcs

@@ -25,9 +25,10 @@ class EOutlet : public EDischargeCalc {
   double m_orificeCoeff = 0.6;  // -
 
  private:
-  unsigned EndCode() const override { return kEndOutlet; }
-  void ReadOwnCard(unsigned code, KeywordCards::Card& card, std::FILE* in) override;
-  bool WriteOwnCards(std::FILE* out) const override;
+  static const KeywordCards::CardTable<EOutlet>& Cards();
+  bool ReadCards(std::FILE* in, const std::string& endKeyword) override;
+  bool WriteCards(std::FILE* out, const std::string& keyword,
+                  const std::string& endKeyword) const override;
   double CircularDischarge(double h) const;
   double RectangularDischarge(double h) const;
 };

@@ -29,9 +29,10 @@ class ERiser : public EDischargeCalc {
   double m_invert = 0.0;        // ft above the base elevation, bottom of the opening
 
  private:
-  unsigned EndCode() const override { return kEndRiser; }
-  void ReadOwnCard(unsigned code, KeywordCards::Card& card, std::FILE* in) override;
-  bool WriteOwnCards(std::FILE* out) const override;
+  static const KeywordCards::CardTable<ERiser>& Cards();
+  bool ReadCards(std::FILE* in, const std::string& endKeyword) override;
+  bool WriteCards(std::FILE* out, const std::string& keyword,
+                  const std::string& endKeyword) const override;
   double RectangularDischarge(double h) const;
   double CircularDischarge(double h) const;
 };

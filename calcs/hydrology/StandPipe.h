@@ -20,9 +20,10 @@ class EStandPipe : public EDischargeCalc {
   double m_invert = 0.0;        // ft above the base elevation, the rim
 
  private:
-  unsigned EndCode() const override { return kEndStandPipe; }
-  void ReadOwnCard(unsigned code, KeywordCards::Card& card, std::FILE* in) override;
-  bool WriteOwnCards(std::FILE* out) const override;
+  static const KeywordCards::CardTable<EStandPipe>& Cards();
+  bool ReadCards(std::FILE* in, const std::string& endKeyword) override;
+  bool WriteCards(std::FILE* out, const std::string& keyword,
+                  const std::string& endKeyword) const override;
 };
 
 }  // namespace DischargeCalcs

@@ -33,10 +33,11 @@ class EWeirDischargeCalcs : public EDischargeCalc {
   WeirCalcs::EWeirCalcs m_weirCalc;
 
  private:
-  unsigned EndCode() const override { return kEndWeirDischarge; }
   void StartBlock() override { m_coeffRead = 0.0; }
-  void ReadOwnCard(unsigned code, KeywordCards::Card& card, std::FILE* in) override;
-  bool WriteOwnCards(std::FILE* out) const override;
+  static const KeywordCards::CardTable<EWeirDischargeCalcs>& Cards();
+  bool ReadCards(std::FILE* in, const std::string& endKeyword) override;
+  bool WriteCards(std::FILE* out, const std::string& keyword,
+                  const std::string& endKeyword) const override;
 
   double m_coeffRead = 0.0;  // the WEIRCOEFF of the block being read
 };

@@ -104,6 +104,7 @@ std::string WithoutNewGuids(const std::string& text, const std::string& original
 const std::map<std::string, std::uint64_t> kWrittenFixtures = {
     {"app/rectangular_channel.kvn", 11890905638746659453ull},
     {"assessment/AlderCreek.kvn", 6144581760761023980ull},
+    {"detention/basin_impossible_point_count.kvn", 0ull},
     {"fuzz/project_reader/culvert_assessment.kvn", 6144581760761023980ull},
     {"fuzz/project_reader/culvert_assessment_case1.kvn", 9770250957536516928ull},
     {"fuzz/project_reader/culvert_assessment_new.kvn", 4244373232266992480ull},
