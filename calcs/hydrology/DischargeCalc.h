@@ -74,6 +74,22 @@ class EDischargeCalc {
                           const std::string& endKeyword) const = 0;
 };
 
+// A kind whose block its own card table, Kind::Cards(), reads and writes.
+template <typename Kind>
+class EDischargeKind : public EDischargeCalc {
+ public:
+  using EDischargeCalc::EDischargeCalc;
+
+ private:
+  bool ReadCards(std::FILE* in, const std::string& endKeyword) override {
+    return Kind::Cards().Read(static_cast<Kind&>(*this), in, endKeyword);
+  }
+  bool WriteCards(std::FILE* out, const std::string& keyword,
+                  const std::string& endKeyword) const override {
+    return Kind::Cards().WriteBlock(static_cast<const Kind&>(*this), "", keyword, endKeyword, out);
+  }
+};
+
 // Whether a keyword belongs to some kind's block (a card of another kind is skipped).
 bool IsStructureKeyword(const std::string& keyword);
 

@@ -21,7 +21,7 @@ std::vector<double> YColumn(const XYSeries::EXYSeries& series) {
 
 }  // namespace
 
-EKnownDischarge::EKnownDischarge() : EDischargeCalc(kKnownDischarge) {
+EKnownDischarge::EKnownDischarge() : EDischargeKind(kKnownDischarge) {
   m_name = "Known Discharge";
   m_xyKnownDischarge.SetName("Define Known Discharge");
   m_xyKnownDischarge.SetXName("Elevation");
@@ -79,15 +79,6 @@ const KeywordCards::CardTable<EKnownDischarge>& EKnownDischarge::Cards() {
        ObjectCard("XYSTORAGEELEV", &Kind::m_xyStorageElevation, &XYSeries::EXYSeries::WriteToFile,
                   &XYSeries::EXYSeries::ReadFromFile)});
   return table;
-}
-
-bool EKnownDischarge::ReadCards(std::FILE* in, const std::string& endKeyword) {
-  return Cards().Read(*this, in, endKeyword);
-}
-
-bool EKnownDischarge::WriteCards(std::FILE* out, const std::string& keyword,
-                                 const std::string& endKeyword) const {
-  return Cards().WriteBlock(*this, "", keyword, endKeyword, out);
 }
 
 }  // namespace DischargeCalcs

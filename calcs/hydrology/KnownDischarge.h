@@ -7,7 +7,7 @@
 
 namespace DischargeCalcs {
 
-class EKnownDischarge : public EDischargeCalc {
+class EKnownDischarge : public EDischargeKind<EKnownDischarge> {
  public:
   EKnownDischarge();
 
@@ -28,10 +28,8 @@ class EKnownDischarge : public EDischargeCalc {
   XYSeries::EXYSeries m_xyStorageElevation;  // the basin's elevations (ft) in y
 
  private:
+  friend class EDischargeKind<EKnownDischarge>;
   static const KeywordCards::CardTable<EKnownDischarge>& Cards();
-  bool ReadCards(std::FILE* in, const std::string& endKeyword) override;
-  bool WriteCards(std::FILE* out, const std::string& keyword,
-                  const std::string& endKeyword) const override;
 };
 
 }  // namespace DischargeCalcs

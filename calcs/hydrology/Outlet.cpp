@@ -4,7 +4,7 @@
 
 namespace DischargeCalcs {
 
-EOutlet::EOutlet() : EDischargeCalc(kOutlet) {
+EOutlet::EOutlet() : EDischargeKind(kOutlet) {
   m_name = "Outlet";
 }
 
@@ -85,15 +85,6 @@ const KeywordCards::CardTable<EOutlet>& EOutlet::Cards() {
        RealCard("OUTLETINVERT", &Kind::m_invert), RealCard("OUTLETMANNINGS", &Kind::m_manningsN),
        RealCard("OUTLETSLOPE", &Kind::m_slope), RealCard("OUTLETCOEFF", &Kind::m_orificeCoeff)});
   return table;
-}
-
-bool EOutlet::ReadCards(std::FILE* in, const std::string& endKeyword) {
-  return Cards().Read(*this, in, endKeyword);
-}
-
-bool EOutlet::WriteCards(std::FILE* out, const std::string& keyword,
-                         const std::string& endKeyword) const {
-  return Cards().WriteBlock(*this, "", keyword, endKeyword, out);
 }
 
 }  // namespace DischargeCalcs

@@ -7,7 +7,7 @@
 
 namespace DischargeCalcs {
 
-class EOutlet : public EDischargeCalc {
+class EOutlet : public EDischargeKind<EOutlet> {
  public:
   EOutlet();
 
@@ -25,10 +25,8 @@ class EOutlet : public EDischargeCalc {
   double m_orificeCoeff = 0.6;  // -
 
  private:
+  friend class EDischargeKind<EOutlet>;
   static const KeywordCards::CardTable<EOutlet>& Cards();
-  bool ReadCards(std::FILE* in, const std::string& endKeyword) override;
-  bool WriteCards(std::FILE* out, const std::string& keyword,
-                  const std::string& endKeyword) const override;
   double CircularDischarge(double h) const;
   double RectangularDischarge(double h) const;
 };

@@ -13,7 +13,7 @@ constexpr double kCircularOrificeRatio = 0.85;
 
 }  // namespace
 
-ERiser::ERiser() : EDischargeCalc(kRiser) {
+ERiser::ERiser() : EDischargeKind(kRiser) {
   m_name = "Riser";
 }
 
@@ -102,15 +102,6 @@ const KeywordCards::CardTable<ERiser>& ERiser::Cards() {
        // The keyword's spelling is the file format's.
        RealCard("RISERELAVATION", &Kind::m_invert)});
   return table;
-}
-
-bool ERiser::ReadCards(std::FILE* in, const std::string& endKeyword) {
-  return Cards().Read(*this, in, endKeyword);
-}
-
-bool ERiser::WriteCards(std::FILE* out, const std::string& keyword,
-                        const std::string& endKeyword) const {
-  return Cards().WriteBlock(*this, "", keyword, endKeyword, out);
 }
 
 }  // namespace DischargeCalcs

@@ -12,7 +12,7 @@ enum RiserHoleShape : int {
   kCircularHole = 1,
 };
 
-class ERiser : public EDischargeCalc {
+class ERiser : public EDischargeKind<ERiser> {
  public:
   ERiser();
 
@@ -29,10 +29,8 @@ class ERiser : public EDischargeCalc {
   double m_invert = 0.0;        // ft above the base elevation, bottom of the opening
 
  private:
+  friend class EDischargeKind<ERiser>;
   static const KeywordCards::CardTable<ERiser>& Cards();
-  bool ReadCards(std::FILE* in, const std::string& endKeyword) override;
-  bool WriteCards(std::FILE* out, const std::string& keyword,
-                  const std::string& endKeyword) const override;
   double RectangularDischarge(double h) const;
   double CircularDischarge(double h) const;
 };

@@ -7,7 +7,7 @@
 
 namespace DischargeCalcs {
 
-EStandPipe::EStandPipe() : EDischargeCalc(kStandPipe) {
+EStandPipe::EStandPipe() : EDischargeKind(kStandPipe) {
   m_name = "Standpipe";
 }
 
@@ -50,15 +50,6 @@ const KeywordCards::CardTable<EStandPipe>& EStandPipe::Cards() {
                             RealCard("STANDPIPEORIFICE", &Kind::m_orificeCoeff),
                             RealCard("STANDPIPEINVERT", &Kind::m_invert)});
   return table;
-}
-
-bool EStandPipe::ReadCards(std::FILE* in, const std::string& endKeyword) {
-  return Cards().Read(*this, in, endKeyword);
-}
-
-bool EStandPipe::WriteCards(std::FILE* out, const std::string& keyword,
-                            const std::string& endKeyword) const {
-  return Cards().WriteBlock(*this, "", keyword, endKeyword, out);
 }
 
 }  // namespace DischargeCalcs

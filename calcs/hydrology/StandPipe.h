@@ -6,7 +6,7 @@
 
 namespace DischargeCalcs {
 
-class EStandPipe : public EDischargeCalc {
+class EStandPipe : public EDischargeKind<EStandPipe> {
  public:
   EStandPipe();
 
@@ -20,10 +20,8 @@ class EStandPipe : public EDischargeCalc {
   double m_invert = 0.0;        // ft above the base elevation, the rim
 
  private:
+  friend class EDischargeKind<EStandPipe>;
   static const KeywordCards::CardTable<EStandPipe>& Cards();
-  bool ReadCards(std::FILE* in, const std::string& endKeyword) override;
-  bool WriteCards(std::FILE* out, const std::string& keyword,
-                  const std::string& endKeyword) const override;
 };
 
 }  // namespace DischargeCalcs

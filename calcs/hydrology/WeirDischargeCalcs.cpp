@@ -4,7 +4,7 @@
 
 namespace DischargeCalcs {
 
-EWeirDischargeCalcs::EWeirDischargeCalcs() : EDischargeCalc(kWeirDischarge) {
+EWeirDischargeCalcs::EWeirDischargeCalcs() : EDischargeKind(kWeirDischarge) {
   m_name = "Weir";
 }
 
@@ -76,15 +76,6 @@ const KeywordCards::CardTable<EWeirDischargeCalcs>& EWeirDischargeCalcs::Cards()
          }
        })});
   return table;
-}
-
-bool EWeirDischargeCalcs::ReadCards(std::FILE* in, const std::string& endKeyword) {
-  return Cards().Read(*this, in, endKeyword);
-}
-
-bool EWeirDischargeCalcs::WriteCards(std::FILE* out, const std::string& keyword,
-                                     const std::string& endKeyword) const {
-  return Cards().WriteBlock(*this, "", keyword, endKeyword, out);
 }
 
 }  // namespace DischargeCalcs

@@ -8,7 +8,7 @@
 
 namespace DischargeCalcs {
 
-class EWeirDischargeCalcs : public EDischargeCalc {
+class EWeirDischargeCalcs : public EDischargeKind<EWeirDischargeCalcs> {
  public:
   EWeirDischargeCalcs();
 
@@ -34,10 +34,8 @@ class EWeirDischargeCalcs : public EDischargeCalc {
 
  private:
   void StartBlock() override { m_coeffRead = 0.0; }
+  friend class EDischargeKind<EWeirDischargeCalcs>;
   static const KeywordCards::CardTable<EWeirDischargeCalcs>& Cards();
-  bool ReadCards(std::FILE* in, const std::string& endKeyword) override;
-  bool WriteCards(std::FILE* out, const std::string& keyword,
-                  const std::string& endKeyword) const override;
 
   double m_coeffRead = 0.0;  // the WEIRCOEFF of the block being read
 };
