@@ -220,19 +220,6 @@ CardField<Owner> ObjectCard(std::string keyword, Member Owner::*member,
           }};
 }
 
-// A member that writes its whole block, its opening line included, and reads from just
-// after that line up to its own end.
-template <typename Owner, typename Member>
-CardField<Owner> WholeBlockCard(std::string keyword, Member Owner::*member,
-                                bool (Member::*write)(std::FILE*) const,
-                                bool (Member::*read)(std::FILE*)) {
-  return {std::move(keyword),
-          [member, read](Owner& owner, Card&, std::FILE* in) { return (owner.*member.*read)(in); },
-          [member, write](const Owner& owner, const CardLayout&, std::FILE* out) {
-            return (owner.*member.*write)(out);
-          }};
-}
-
 // A member described by a card table of its own: its keyword and its end keyword on lines
 // of their own after the table's indent, its cards between them in its own layout.
 template <typename Owner, typename Member>
@@ -304,6 +291,44 @@ CardField<Owner> EndCard(std::string keyword) {
 template <typename Owner>
 CardField<Owner> OtherCards(std::function<bool(Owner&, Card&, std::FILE*)> read) {
   return {std::string(), std::move(read), nullptr};
+}
+
+// A flag set by any number other than 0, as some blocks have always read it ("2" sets it).
+template <typename Owner>
+CardField<Owner> NonZeroFlagCard(std::string keyword, bool Owner::*member) {
+  return ValueCard<Owner, bool>(
+      std::move(keyword), member, [](const Card& card) { return CardInt(card) != 0; },
+      [](bool value) { return std::string(value ? "1" : "0"); });
+}
+
+// A member whose writer writes its whole block, its opening line included, and whose reader
+// reads on from after that line to its own end.
+template <typename Owner, typename Member>
+CardField<Owner> OwnBlockCard(std::string keyword, Member Owner::*member) {
+  return {std::move(keyword),
+          [member](Owner& owner, Card&, std::FILE* in) { return (owner.*member).ReadFromFile(in); },
+          [member](const Owner& owner, const CardLayout&, std::FILE* out) {
+            return (owner.*member).WriteToFile(out);
+          }};
+}
+
+// The GUID of a source picked by its list position: written only while the position names a
+// listed source (firstListed on) and its GUID is known, since the position alone changes
+// when the list does.
+template <typename Owner>
+CardField<Owner> SourceGuidCard(std::string keyword, std::string Owner::*guid, int Owner::*position,
+                                int firstListed) {
+  const std::string name = keyword;
+  return {std::move(keyword),
+          [guid](Owner& owner, Card& card, std::FILE*) {
+            owner.*guid = card.firstWord;
+            return true;
+          },
+          [guid, position, firstListed, name](const Owner& owner, const CardLayout& layout,
+                                              std::FILE* out) {
+            return owner.*position < firstListed || (owner.*guid).empty() ||
+                   WriteLaidOutCard(layout, name, owner.*guid, out);
+          }};
 }
 
 template <typename Owner>

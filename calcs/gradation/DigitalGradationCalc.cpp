@@ -13,9 +13,8 @@
 #include "calcs/gradation/Segmentation.h"
 #include "calcs/photos/PhotoReader.h"
 #include "core/BusyCursor.h"
+#include "core/CardTable.h"
 #include "core/ImageFiles.h"
-#include "core/KeywordCards.h"
-#include "core/KeywordTables.h"
 #include "core/KorvaneProject.h"
 #include "core/TextHelpers.h"
 
@@ -42,35 +41,6 @@ const char* const kStepStatus[] = {
     "Thresholding",           "Watershedding",
     "Generating Polygons",    "Generating Ellipses",
     "Generating Results",
-};
-
-// Codes of MapDigitalGradationKeyword that the photograph reader acts on.
-enum Code : unsigned {
-  kFileNameCode = 3,
-  kCropRectCode = 4,
-  kMedianRadiusCode = 5,
-  kRollingBallRadiusCode = 6,
-  kThresholdCode = 7,
-  kMorphologicIterationsCode = 8,
-  kResizePercentageCode = 9,
-  kCountTypeCode = 10,
-  kPixelsPerInchXCode = 11,
-  kPixelsPerInchYCode = 12,
-  kCorrectionFactorCode = 13,
-  kScalePixelDistanceCode = 14,
-  kScaleWorldDistanceCode = 15,
-  kFirstPointXCode = 16,
-  kFirstPointYCode = 17,
-  kSecondPointXCode = 18,
-  kSecondPointYCode = 19,
-  kFloodDepthCode = 20,
-  kAutomatedThresholdCode = 21,
-  kAutoResizeCode = 22,
-  kWeightContainerCode = 23,
-  kLineMovedCode = 24,
-  kTransectCode = 25,
-  kAdvancedControlsCode = 26,
-  kEndCode = 28,
 };
 
 ResultsViewHook& ResultsView() {
@@ -124,6 +94,67 @@ float ClampFloodDepth(double depth) {
 std::string CropText(const CropRect& rect) {
   return TextHelpers::IntToText(rect.left) + ", " + TextHelpers::IntToText(rect.top) + ", " +
          TextHelpers::IntToText(rect.right) + ", " + TextHelpers::IntToText(rect.bottom);
+}
+
+// A setting held to 0 to most; a negative one reads as most, as it always has.
+int AtMost(int value, int most) {
+  return static_cast<int>(std::min(static_cast<unsigned>(value), static_cast<unsigned>(most)));
+}
+
+// The photograph's path; the photograph is read with it unless reading photographs is off.
+KeywordCards::CardField<EDigitalGradationCalc> PhotoPathCard() {
+  KeywordCards::CardField<EDigitalGradationCalc> field =
+      KeywordCards::TextCard("FILENAME", &EDigitalGradationCalc::m_photoPath);
+  field.read = [](EDigitalGradationCalc& calc, KeywordCards::Card& card, std::FILE*) {
+    const std::string path = KeywordCards::CardText(card);
+    if (LoadPhotosOnRead()) {
+      calc.SetPhoto(path, true);
+    } else {
+      calc.m_photoPath = path;
+    }
+    return true;
+  };
+  return field;
+}
+
+// The crop as left, top, right, bottom; one that is not ordered after clamping is refused.
+KeywordCards::CardField<EDigitalGradationCalc> CropRectCard() {
+  return {"CROPRECT_LTRB",
+          [](EDigitalGradationCalc& calc, KeywordCards::Card& card, std::FILE*) {
+            std::vector<std::string> parts;
+            TextHelpers::SplitString(card.value, parts, ", ;\t/", false);
+            if (parts.size() >= 4) {
+              const CropRect rect{ClampToInt(TextHelpers::ParseLeadingDouble(parts[0])),
+                                  ClampToInt(TextHelpers::ParseLeadingDouble(parts[1])),
+                                  ClampToInt(TextHelpers::ParseLeadingDouble(parts[2])),
+                                  ClampToInt(TextHelpers::ParseLeadingDouble(parts[3]))};
+              if (rect.right > rect.left && rect.bottom > rect.top) {
+                calc.m_cropRect = rect;
+              }
+            }
+            return true;
+          },
+          [](const EDigitalGradationCalc& calc, const KeywordCards::CardLayout& layout,
+             std::FILE* out) {
+            return KeywordCards::WriteLaidOutCard(layout, "CROPRECT_LTRB",
+                                                  CropText(calc.m_cropRect), out);
+          }};
+}
+
+// One coordinate of a point of the scale line, in pixels.
+KeywordCards::CardField<EDigitalGradationCalc> PointCoordinateCard(
+    std::string keyword, cv::Point EDigitalGradationCalc::*point, int cv::Point::*coordinate) {
+  const std::string name = keyword;
+  return {std::move(keyword),
+          [point, coordinate](EDigitalGradationCalc& calc, KeywordCards::Card& card, std::FILE*) {
+            calc.*point.*coordinate = KeywordCards::CardInt(card);
+            return true;
+          },
+          [point, coordinate, name](const EDigitalGradationCalc& calc,
+                                    const KeywordCards::CardLayout& layout, std::FILE* out) {
+            return KeywordCards::WriteLaidOutCard(
+                layout, name, TextHelpers::IntToText(calc.*point.*coordinate), out);
+          }};
 }
 
 }  // namespace
@@ -535,157 +566,86 @@ void EDigitalGradationCalc::DetachProgress() {
   ReleaseImages();
 }
 
-bool EDigitalGradationCalc::WriteToFile(std::FILE* out) const {
+// The photograph's settings as its block stores them: the settings that bound an image step
+// are held to their bounds as they are read.
+const KeywordCards::CardTable<EDigitalGradationCalc>& EDigitalGradationCalc::Cards() {
   using namespace KeywordCards;
-  bool ok = WriteText("\nDIGITALGRADATIONCALC\n", out);
-  ok = WriteStringCard("FILENAME", m_photoPath, out) && ok;
-  ok = WriteCard("CROPRECT_LTRB", CropText(m_cropRect), out) && ok;
-  for (const auto& [keyword, value] : {std::pair{"MEDIANRADIUS", m_medianRadius},
-                                       {"ROLLINGBALLRADIUS", m_rollingBallRadius},
-                                       {"THRESHOLD", m_threshold},
-                                       {"MORPHOLOGICITERATIONS", m_morphologicIterations},
-                                       {"RESIZEPERCENTAGE", m_resizePercentage},
-                                       {"COUNTTYPE", m_countType}}) {
-    ok = WriteIntCard(keyword, value, out) && ok;
-  }
-  for (const auto& [keyword, value] : {std::pair{"PIXELSPERINCHX", m_pixelsPerInchX},
-                                       {"PIXELSPERINCHY", m_pixelsPerInchY},
-                                       {"CORRECTIONFACTOR", m_correctionFactor},
-                                       {"SCALEPIXELDISTANCE", m_scalePixelDistance},
-                                       {"SCALEWORLDDISTANCE", m_scaleWorldDistance}}) {
-    ok = WriteDoubleCard(keyword, value, out) && ok;
-  }
-  for (const auto& [keyword, value] : {std::pair{"FIRSTPOINTX", m_firstPoint.x},
-                                       {"FIRSTPOINTY", m_firstPoint.y},
-                                       {"SECONDPOINTX", m_secondPoint.x},
-                                       {"SECONDPOINTY", m_secondPoint.y}}) {
-    ok = WriteIntCard(keyword, value, out) && ok;
-  }
-  ok = WriteFloatCard("FLOODDEPTH", m_floodDepth, out) && ok;
-  for (const auto& [keyword, value] : {std::pair{"WEIGHTCONTAINER", m_weightContainer},
-                                       {"ADVANCEDCONTROLS", m_advancedControls},
-                                       {"LINEMOVED", m_lineMoved},
-                                       {"AUTOMATEDTHRESHOLD", m_automatedThreshold},
-                                       {"AUTORESIZE", m_autoResize}}) {
-    ok = WriteBoolCard(keyword, value, out) && ok;
-  }
-  ok = WriteText(PadKeyword("TRANSECT") + "\n", out) && ok;
-  ok = m_results.WriteToFile(out) && ok;
-  ok = WriteText("\nENDDIGITALGRADATIONCALC\n", out) && ok;
+  using Calc = EDigitalGradationCalc;
+  static const CardTable<Calc> table(
+      CardLayout{},
+      {PhotoPathCard(),
+       CropRectCard(),
+       ValueCard<Calc, int>(
+           "MEDIANRADIUS", &Calc::m_medianRadius,
+           [](const Card& card) { return AtMost(CardInt(card), kLargestMedianRadius); },
+           TextHelpers::IntToText),
+       ValueCard<Calc, int>(
+           "ROLLINGBALLRADIUS", &Calc::m_rollingBallRadius,
+           [](const Card& card) { return std::clamp(CardInt(card), 0, kLargestRollingBallRadius); },
+           TextHelpers::IntToText),
+       ValueCard<Calc, int>(
+           "THRESHOLD", &Calc::m_threshold,
+           [](const Card& card) { return AtMost(CardInt(card), kLargestThreshold); },
+           TextHelpers::IntToText),
+       ValueCard<Calc, int>(
+           "MORPHOLOGICITERATIONS", &Calc::m_morphologicIterations,
+           [](const Card& card) {
+             return std::clamp(CardInt(card), 0, kLargestMorphologicIterations);
+           },
+           TextHelpers::IntToText),
+       ValueCard<Calc, int>(
+           "RESIZEPERCENTAGE", &Calc::m_resizePercentage,
+           [](const Card& card) {
+             return std::clamp(CardInt(card), kSmallestResizePercentage, kLargestResizePercentage);
+           },
+           TextHelpers::IntToText),
+       IntCard("COUNTTYPE", &Calc::m_countType),
+       RealCard("PIXELSPERINCHX", &Calc::m_pixelsPerInchX),
+       RealCard("PIXELSPERINCHY", &Calc::m_pixelsPerInchY),
+       RealCard("CORRECTIONFACTOR", &Calc::m_correctionFactor),
+       RealCard("SCALEPIXELDISTANCE", &Calc::m_scalePixelDistance),
+       RealCard("SCALEWORLDDISTANCE", &Calc::m_scaleWorldDistance),
+       PointCoordinateCard("FIRSTPOINTX", &Calc::m_firstPoint, &cv::Point::x),
+       PointCoordinateCard("FIRSTPOINTY", &Calc::m_firstPoint, &cv::Point::y),
+       PointCoordinateCard("SECONDPOINTX", &Calc::m_secondPoint, &cv::Point::x),
+       PointCoordinateCard("SECONDPOINTY", &Calc::m_secondPoint, &cv::Point::y),
+       // A depth that is not a number leaves the one held.
+       {"FLOODDEPTH",
+        [](Calc& calc, Card& card, std::FILE*) {
+          double depth = 0.0;
+          if (TextHelpers::TextToDouble(card.firstWord, depth)) {
+            calc.m_floodDepth = ClampFloodDepth(depth);
+          }
+          return true;
+        },
+        [](const Calc& calc, const CardLayout& layout, std::FILE* out) {
+          return WriteLaidOutCard(layout, "FLOODDEPTH",
+                                  TextHelpers::FormatCardReal(calc.m_floodDepth), out);
+        }},
+       FlagCard("WEIGHTCONTAINER", &Calc::m_weightContainer),
+       FlagCard("ADVANCEDCONTROLS", &Calc::m_advancedControls),
+       FlagCard("LINEMOVED", &Calc::m_lineMoved),
+       FlagCard("AUTOMATEDTHRESHOLD", &Calc::m_automatedThreshold),
+       FlagCard("AUTORESIZE", &Calc::m_autoResize),
+       // The size series: its keyword stands alone in its padded field.
+       {"TRANSECT",
+        [](Calc& calc, Card&, std::FILE* in) { return calc.m_results.ReadFromFile(in); },
+        [](const Calc& calc, const CardLayout&, std::FILE* out) {
+          const bool ok = WriteTextLine(PadKeyword("TRANSECT"), out);
+          return calc.m_results.WriteToFile(out) && ok;
+        }}});
+  return table;
+}
+
+bool EDigitalGradationCalc::WriteToFile(std::FILE* out) const {
+  bool ok = KeywordCards::WriteText("\nDIGITALGRADATIONCALC\n", out);
+  ok = Cards().Write(*this, out) && ok;
+  ok = KeywordCards::WriteText("\nENDDIGITALGRADATIONCALC\n", out) && ok;
   return ok && !std::ferror(out);
 }
 
 bool EDigitalGradationCalc::ReadFromFile(std::FILE* in) {
-  return KeywordCards::ReadBlock(
-      in, KeywordTables::MapDigitalGradationKeyword, kEndCode,
-      [&](unsigned code, KeywordCards::Card& card) {
-        const int integer = TextHelpers::ParseLeadingInt(card.firstWord);
-        const double real = TextHelpers::ParseLeadingDouble(card.firstWord);
-        const bool flag = TextHelpers::CardValueToBool(card.firstWord);
-        switch (code) {
-          case kFileNameCode: {
-            const std::string path = KeywordCards::ReadQuotedValue(card.value, in);
-            if (LoadPhotosOnRead()) {
-              SetPhoto(path, true);
-            } else {
-              m_photoPath = path;
-            }
-            break;
-          }
-          case kCropRectCode: {
-            std::vector<std::string> parts;
-            TextHelpers::SplitString(card.value, parts, ", ;\t/", false);
-            if (parts.size() >= 4) {
-              const CropRect rect{ClampToInt(TextHelpers::ParseLeadingDouble(parts[0])),
-                                  ClampToInt(TextHelpers::ParseLeadingDouble(parts[1])),
-                                  ClampToInt(TextHelpers::ParseLeadingDouble(parts[2])),
-                                  ClampToInt(TextHelpers::ParseLeadingDouble(parts[3]))};
-              if (rect.right > rect.left && rect.bottom > rect.top) {
-                m_cropRect = rect;
-              }
-            }
-            break;
-          }
-          case kMedianRadiusCode:
-            m_medianRadius = static_cast<int>(std::min(
-                static_cast<unsigned>(integer), static_cast<unsigned>(kLargestMedianRadius)));
-            break;
-          case kRollingBallRadiusCode:
-            m_rollingBallRadius = std::clamp(integer, 0, kLargestRollingBallRadius);
-            break;
-          case kThresholdCode:
-            m_threshold = static_cast<int>(
-                std::min(static_cast<unsigned>(integer), static_cast<unsigned>(kLargestThreshold)));
-            break;
-          case kMorphologicIterationsCode:
-            m_morphologicIterations = std::clamp(integer, 0, kLargestMorphologicIterations);
-            break;
-          case kResizePercentageCode:
-            m_resizePercentage =
-                std::clamp(integer, kSmallestResizePercentage, kLargestResizePercentage);
-            break;
-          case kCountTypeCode:
-            m_countType = integer;
-            break;
-          case kPixelsPerInchXCode:
-            m_pixelsPerInchX = real;
-            break;
-          case kPixelsPerInchYCode:
-            m_pixelsPerInchY = real;
-            break;
-          case kCorrectionFactorCode:
-            m_correctionFactor = real;
-            break;
-          case kScalePixelDistanceCode:
-            m_scalePixelDistance = real;
-            break;
-          case kScaleWorldDistanceCode:
-            m_scaleWorldDistance = real;
-            break;
-          case kFirstPointXCode:
-            m_firstPoint.x = integer;
-            break;
-          case kFirstPointYCode:
-            m_firstPoint.y = integer;
-            break;
-          case kSecondPointXCode:
-            m_secondPoint.x = integer;
-            break;
-          case kSecondPointYCode:
-            m_secondPoint.y = integer;
-            break;
-          case kFloodDepthCode: {
-            double depth = 0.0;
-            if (TextHelpers::TextToDouble(card.firstWord, depth)) {
-              m_floodDepth = ClampFloodDepth(depth);
-            }
-            break;
-          }
-          case kAutomatedThresholdCode:
-            m_automatedThreshold = flag;
-            break;
-          case kAutoResizeCode:
-            m_autoResize = flag;
-            break;
-          case kWeightContainerCode:
-            m_weightContainer = flag;
-            break;
-          case kLineMovedCode:
-            m_lineMoved = flag;
-            break;
-          case kAdvancedControlsCode:
-            m_advancedControls = flag;
-            break;
-          case kTransectCode:
-            if (!m_results.ReadFromFile(in)) {
-              return false;
-            }
-            break;
-          default:
-            break;
-        }
-        return true;
-      });
+  return Cards().Read(*this, in, "ENDDIGITALGRADATIONCALC");
 }
 
 }  // namespace DigitalGradationCalcs

@@ -15,6 +15,7 @@
 #include "calcs/gradation/ParticleOutlines.h"
 #include "calcs/gradation/PhotoProgress.h"
 #include "calcs/gradation/RollingBall.h"
+#include "core/CardTable.h"
 #include "core/XYSeries.h"
 
 namespace DigitalGradationCalcs {
@@ -144,6 +145,7 @@ class EDigitalGradationCalc {
   std::vector<cv::RotatedRect> m_ellipses;
 
  private:
+  static const KeywordCards::CardTable<EDigitalGradationCalc>& Cards();
   bool RunStep(int step);
   bool CropAndResize();
   bool ResizeCropped(int percent);

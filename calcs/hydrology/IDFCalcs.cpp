@@ -51,12 +51,8 @@ const KeywordCards::CardTable<EIDFCalcs>& IDFCards() {
        RealCard("TIMECONCMIN", &EIDFCalcs::m_timeConcMin),
        PresenceCard("TIMECONCMINENABLE", &EIDFCalcs::m_timeConcMinEnable),
        PresenceCard("TIMESPECIDF", &EIDFCalcs::m_timeSpecIDF),
-       WholeBlockCard("TIME", &EIDFCalcs::m_timeOfConcentration,
-                      &TimeOfConcentration::ETimeOfConcentration::WriteToFile,
-                      &TimeOfConcentration::ETimeOfConcentration::ReadFromFile),
-       WholeBlockCard("IDFVARS", &EIDFCalcs::m_idfInput,
-                      &IDFInputCalcs::EIDFInputCalcs::WriteToFile,
-                      &IDFInputCalcs::EIDFInputCalcs::ReadFromFile)});
+       OwnBlockCard("TIME", &EIDFCalcs::m_timeOfConcentration),
+       OwnBlockCard("IDFVARS", &EIDFCalcs::m_idfInput)});
   return table;
 }
 

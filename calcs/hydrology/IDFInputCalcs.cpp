@@ -138,8 +138,7 @@ std::vector<KeywordCards::CardField<EIDFInputCalcs>> InputFields() {
                                                 TextHelpers::FormatCardReal(input.m_var[v]), out);
                       }});
   }
-  fields.push_back(WholeBlockCard("RESULTS", &Input::m_results, &EIDFResults::WriteToFile,
-                                  &EIDFResults::ReadFromFile));
+  fields.push_back(OwnBlockCard("RESULTS", &Input::m_results));
   return fields;
 }
 

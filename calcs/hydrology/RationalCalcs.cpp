@@ -156,12 +156,8 @@ const KeywordCards::CardTable<ERationalCalcs>& ERationalCalcs::Cards() {
        // USEIDFCALC after INTENSITY: reading INTENSITY clears the flag.
        FlagCard("USEIDFCALC", &Calc::m_useIDFCalc),
        FlagCard("USEGLOBALIDFCALC", &Calc::m_useGlobalIDFCalc),
-       WholeBlockCard("IDF", &Calc::m_idfCalc, &IDFCalcs::EIDFCalcs::WriteToFile,
-                      &IDFCalcs::EIDFCalcs::ReadFromFile),
-       WholeBlockCard("RATIONALHYDROGRAPH", &Calc::m_hydrograph,
-                      &RationalHydrograph::ERationalHydrograph::WriteToFile,
-                      &RationalHydrograph::ERationalHydrograph::ReadFromFile),
-       GuidCard<Calc>("RATIONALGUID")});
+       OwnBlockCard("IDF", &Calc::m_idfCalc),
+       OwnBlockCard("RATIONALHYDROGRAPH", &Calc::m_hydrograph), GuidCard<Calc>("RATIONALGUID")});
   return table;
 }
 

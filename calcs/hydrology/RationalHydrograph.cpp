@@ -295,8 +295,7 @@ const KeywordCards::CardTable<ERationalHydrograph>& ERationalHydrograph::Cards()
         [](const Hydrograph& hydrograph, const CardLayout&, std::FILE* out) {
           return hydrograph.m_records.empty() || hydrograph.m_records.front().WriteToFile(out);
         }},
-       WholeBlockCard("HYDROSET", &Hydrograph::m_set, &EHydrographSet::WriteToFile,
-                      &EHydrographSet::ReadFromFile),
+       OwnBlockCard("HYDROSET", &Hydrograph::m_set),
        {"XY",
         [](Hydrograph& hydrograph, Card&, std::FILE* in) {
           return hydrograph.m_series.ReadFromFile(in);

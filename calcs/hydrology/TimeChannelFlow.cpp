@@ -17,48 +17,46 @@ const KeywordCards::CardTable<ETimeChannelFlow>& ETimeChannelFlow::Cards() {
     });
   };
   static const CardTable<Segment> table(
-      CardLayout{},
-      {input("TOPELEVATION", &Segment::m_topElevation),
-       input("BOTTOMELEVATION", &Segment::m_bottomElevation),
-       RealCard("LENGTH", &Segment::m_length),
-       input("MANNINGS", &Segment::m_mannings),
-       ChoiceCard("METHOD", &Segment::m_method, kCurbSource + 1),
-       IntCard("CHANCURB", &Segment::m_chanCurb),
-       {"SOURCEGUID",
-        [](Segment& segment, Card& card, std::FILE*) {
-          ZovCalcs::KorvaneGuid guid;
-          if (ZovCalcs::StringToGuid(card.firstWord, guid)) {
-            segment.m_sourceGuid = guid;
-          }
-          return true;
-        },
-        [](const Segment& segment, const CardLayout& layout, std::FILE* out) {
-          if (segment.m_chanCurb < kFirstProjectSource || !segment.m_sourceGuid) {
-            return true;
-          }
-          std::string text;
-          ZovCalcs::GuidToString(*segment.m_sourceGuid, text);
-          return WriteLaidOutCard(layout, "SOURCEGUID", text, out);
-        }},
-       {"SOLUTION",
-        [](Segment& segment, Card& card, std::FILE*) {
-          // Only a solution found sets the flag; the inputs before it have cleared it.
-          if (CardInt(card) > 0) {
-            segment.m_solution = true;
-          }
-          return true;
-        },
-        [](const Segment& segment, const CardLayout& layout, std::FILE* out) {
-          return WriteLaidOutCard(layout, "SOLUTION", segment.m_solution ? "1" : "0", out);
-        }},
-       RealCard("SLOPE", &Segment::m_slope),
-       RealCard("VELOCITY", &Segment::m_velocity),
-       RealCard("TIMEOFCONC", &Segment::m_travelTime),
-       WholeBlockCard("CHANNELCALC", &Segment::m_localChannel,
-                      &ChannelCalcs::EChannelCalcs::WriteToFile,
-                      &ChannelCalcs::EChannelCalcs::ReadFromFile),
-       WholeBlockCard("CURBCALC", &Segment::m_localCurb, &CurbCalcs::ECurbCalcs::WriteToFile,
-                      &CurbCalcs::ECurbCalcs::ReadFromFile)});
+      CardLayout{}, {input("TOPELEVATION", &Segment::m_topElevation),
+                     input("BOTTOMELEVATION", &Segment::m_bottomElevation),
+                     RealCard("LENGTH", &Segment::m_length),
+                     input("MANNINGS", &Segment::m_mannings),
+                     ChoiceCard("METHOD", &Segment::m_method, kCurbSource + 1),
+                     IntCard("CHANCURB", &Segment::m_chanCurb),
+                     {"SOURCEGUID",
+                      [](Segment& segment, Card& card, std::FILE*) {
+                        ZovCalcs::KorvaneGuid guid;
+                        if (ZovCalcs::StringToGuid(card.firstWord, guid)) {
+                          segment.m_sourceGuid = guid;
+                        }
+                        return true;
+                      },
+                      [](const Segment& segment, const CardLayout& layout, std::FILE* out) {
+                        if (segment.m_chanCurb < kFirstProjectSource || !segment.m_sourceGuid) {
+                          return true;
+                        }
+                        std::string text;
+                        ZovCalcs::GuidToString(*segment.m_sourceGuid, text);
+                        return WriteLaidOutCard(layout, "SOURCEGUID", text, out);
+                      }},
+                     {"SOLUTION",
+                      [](Segment& segment, Card& card, std::FILE*) {
+                        // Only a solution found sets the flag; the inputs before it have cleared
+                        // it.
+                        if (CardInt(card) > 0) {
+                          segment.m_solution = true;
+                        }
+                        return true;
+                      },
+                      [](const Segment& segment, const CardLayout& layout, std::FILE* out) {
+                        return WriteLaidOutCard(layout, "SOLUTION", segment.m_solution ? "1" : "0",
+                                                out);
+                      }},
+                     RealCard("SLOPE", &Segment::m_slope),
+                     RealCard("VELOCITY", &Segment::m_velocity),
+                     RealCard("TIMEOFCONC", &Segment::m_travelTime),
+                     OwnBlockCard("CHANNELCALC", &Segment::m_localChannel),
+                     OwnBlockCard("CURBCALC", &Segment::m_localCurb)});
   return table;
 }
 

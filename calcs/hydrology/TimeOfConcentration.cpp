@@ -10,13 +10,9 @@ const KeywordCards::CardTable<ETimeOfConcentration>& TimeCards() {
   using Time = ETimeOfConcentration;
   static const CardTable<Time> table(
       CardLayout{},
-      {RealCard("TOTALTIME", &Time::m_totalTime),
-       WholeBlockCard("TIMESHEETFLOW", &Time::m_sheetFlow, &ETimeSheetFlow::WriteToFile,
-                      &ETimeSheetFlow::ReadFromFile),
-       WholeBlockCard("TIMESHALLOW", &Time::m_shallowFlow, &ETimeShallowFlow::WriteToFile,
-                      &ETimeShallowFlow::ReadFromFile),
-       WholeBlockCard("TIMECHANNEL", &Time::m_channelFlow, &ETimeChannelFlow::WriteToFile,
-                      &ETimeChannelFlow::ReadFromFile),
+      {RealCard("TOTALTIME", &Time::m_totalTime), OwnBlockCard("TIMESHEETFLOW", &Time::m_sheetFlow),
+       OwnBlockCard("TIMESHALLOW", &Time::m_shallowFlow),
+       OwnBlockCard("TIMECHANNEL", &Time::m_channelFlow),
        FlagCard("ENABLE_SHEET_FLOW", &Time::m_enableSheetFlow),
        FlagCard("ENABLE_SHALLOW_CONCENTRATED_FLOW", &Time::m_enableShallowFlow),
        FlagCard("ENABLE_CHANNEL_FLOW", &Time::m_enableChannelFlow)});

@@ -4,10 +4,6 @@
 #include <cmath>
 #include <iterator>
 
-#include "core/KeywordCards.h"
-#include "core/KeywordTables.h"
-#include "core/TextHelpers.h"
-
 namespace LiningCalcs {
 
 namespace {
@@ -15,21 +11,6 @@ namespace {
 constexpr double kGravityBathurst = 32.2;  // ft/s^2 as the Bathurst equation uses it
 constexpr double kGravityBend = 32.174;    // ft/s^2 of the superelevation
 constexpr double kLowerRangeMaxPI = 20.0;  // plasticity index bound of the coefficient ranges
-
-enum BaseCode : unsigned {
-  kSafetyFactorCode = 5,
-  kGammaWaterCode = 6,
-  kManningsNCode = 7,
-  kGeomCalcCode = 8,
-  kCurvatureRadCode = 9,
-  kEndBaseClassCode = 11,
-  kD50Code = 12,
-  kGammaSoilCode = 13,
-  kD75Code = 14,  // D75, PLASTICITY, POROSITY, C1 .. C6 follow in code order
-  kC6Code = 22,
-  kCohesiveCode = 23,
-  kSoilClassCode = 24,
-};
 
 // Coefficients C1..C6 of the permissible shear of a cohesive soil by soil class
 // (HEC-15, Table 4.6): C4, C5, then C1, C2, C3, C6 for PI <= 20 and for PI > 20.
@@ -199,126 +180,35 @@ double ELiningBaseCalcs::SoilPermissibleShear(bool cohesive, double d75, double 
   return d75 > 0.05 ? 0.4 * d75 : 0.02;
 }
 
+namespace {
+
+const KeywordCards::CardTable<ELiningBaseCalcs>& BaseCards() {
+  using namespace KeywordCards;
+  using Base = ELiningBaseCalcs;
+  static const CardTable<Base> table(
+      CardLayout{"\t\t"},
+      {RealCard("SAFETYFACTOR", &Base::m_safetyFactor), RealCard("GAMMAWATER", &Base::m_gammaWater),
+       RealCard("MANNINGSN", &Base::m_manningsN),
+       NonZeroFlagCard("GEOMCALC", &Base::m_geometryComputed),
+       RealCard("CURVATURERAD", &Base::m_curvatureRadius)});
+  return table;
+}
+
+}  // namespace
+
 bool ELiningBaseCalcs::WriteToFile(std::FILE* out) const {
-  const std::string indent = "\t\t";
-  WriteRealCard(indent, "SAFETYFACTOR", m_safetyFactor, out);
-  WriteRealCard(indent, "GAMMAWATER", m_gammaWater, out);
-  WriteRealCard(indent, "MANNINGSN", m_manningsN, out);
-  WriteFlagCard(indent, "GEOMCALC", m_geometryComputed, out);
-  WriteRealCard(indent, "CURVATURERAD", m_curvatureRadius, out);
-  KeywordCards::WriteText("\t\tENDBASECLASS\n", out);
-  return true;
+  const bool ok = BaseCards().Write(*this, out);
+  return KeywordCards::WriteTextLine("\t\tENDBASECLASS", out) && ok;
 }
 
 bool ELiningBaseCalcs::ReadFromFile(std::FILE* in) {
-  return ReadLiningCards(in, kEndBaseClassCode, [this](unsigned code, const std::string& value) {
-    switch (code) {
-      case kSafetyFactorCode:
-        m_safetyFactor = TextHelpers::ParseLeadingDouble(value);
-        break;
-      case kGammaWaterCode:
-        m_gammaWater = TextHelpers::ParseLeadingDouble(value);
-        break;
-      case kManningsNCode:
-        m_manningsN = TextHelpers::ParseLeadingDouble(value);
-        break;
-      case kGeomCalcCode:
-        m_geometryComputed = TextHelpers::ParseLeadingInt(value) != 0;
-        break;
-      case kCurvatureRadCode:
-        m_curvatureRadius = TextHelpers::ParseLeadingDouble(value);
-        break;
-      default:
-        break;
-    }
-  });
-}
-
-bool ELiningBaseCalcs::WriteSoilCards(double d75, double voidRatio, std::FILE* out) const {
-  const char* const keywords[] = {"D75", "PLASTICITY", "POROSITY", "C1", "C2",
-                                  "C3",  "C4",         "C5",       "C6"};
-  const double values[] = {d75, m_plasticityIndex, voidRatio, m_c1, m_c2, m_c3, m_c4, m_c5, m_c6};
-  bool ok = true;
-  for (std::size_t i = 0; i < std::size(values); ++i)
-    ok = WriteRealCard("\t", keywords[i], values[i], out) && ok;
-  return ok;
-}
-
-bool ELiningBaseCalcs::ReadSoilCard(unsigned code, const std::string& value, bool& cohesive,
-                                    double& d75, double& voidRatio) {
-  double* const reals[] = {&d75, &m_plasticityIndex, &voidRatio, &m_c1, &m_c2, &m_c3, &m_c4, &m_c5,
-                           &m_c6};
-  if (code >= kD75Code && code <= kC6Code) {
-    *reals[code - kD75Code] = TextHelpers::ParseLeadingDouble(value);
-    return true;
-  }
-  if (code == kCohesiveCode) {
-    cohesive = TextHelpers::ParseLeadingInt(value) != 0;
-    return true;
-  }
-  if (code == kSoilClassCode) {
-    SetSoilClass(TextHelpers::ParseLeadingInt(value));
-    return true;
-  }
-  return false;
+  return BaseCards().Read(*this, in, "ENDBASECLASS");
 }
 
 bool ELiningBaseCalcs::HasUsableSoilAndChannel(bool cohesive, double voidRatio) const {
   if (cohesive && !(m_plasticityIndex > 0.0 && voidRatio > 0.0))
     return false;
   return HasUsableChannel() && m_geometryComputed;
-}
-
-bool ELiningBaseCalcs::WriteStoneBlockHead(const std::string& keyword, double d50,
-                                           double gammaStone, std::FILE* out) const {
-  KeywordCards::WriteText("\t" + keyword + "\n", out);
-  ELiningBaseCalcs::WriteToFile(out);
-  WriteRealCard("\t", "D50", d50, out);
-  return WriteRealCard("\t", "GAMMASOIL", gammaStone, out);
-}
-
-bool ELiningBaseCalcs::ReadStoneBlock(std::FILE* in, unsigned endCode, double& d50,
-                                      double& gammaStone, const CardHandler& handler) {
-  if (!ELiningBaseCalcs::ReadFromFile(in))
-    return false;
-  return ReadLiningCards(in, endCode, [&](unsigned code, const std::string& value) {
-    if (code == kD50Code)
-      d50 = TextHelpers::ParseLeadingDouble(value);
-    else if (code == kGammaSoilCode)
-      gammaStone = TextHelpers::ParseLeadingDouble(value);
-    else
-      handler(code, value);
-  });
-}
-
-bool ELiningBaseCalcs::ReadLiningCards(std::FILE* in, unsigned endCode,
-                                       const CardHandler& handler) {
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    if (card.keyword.empty())
-      continue;
-    const unsigned code = KeywordTables::MapLiningKeyword(card.keyword);
-    if (code == endCode)
-      return true;
-    handler(code, card.value);
-  }
-  return false;
-}
-
-bool ELiningBaseCalcs::WriteRealCard(const std::string& indent, const std::string& keyword,
-                                     double value, std::FILE* out) {
-  return KeywordCards::WriteText(indent, out) &&
-         KeywordCards::WriteCard(keyword, TextHelpers::FormatCardReal(value), out);
-}
-
-bool ELiningBaseCalcs::WriteIntCard(const std::string& indent, const std::string& keyword,
-                                    int value, std::FILE* out) {
-  return KeywordCards::WriteText(indent, out) && KeywordCards::WriteIntCard(keyword, value, out);
-}
-
-bool ELiningBaseCalcs::WriteFlagCard(const std::string& indent, const std::string& keyword,
-                                     bool value, std::FILE* out) {
-  return KeywordCards::WriteText(indent, out) && KeywordCards::WriteBoolCard(keyword, value, out);
 }
 
 // Input: particle Reynolds number Re* = V* D50 / nu. Output: Shields' parameter F*

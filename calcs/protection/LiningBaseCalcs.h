@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cstdio>
-#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calcs/protection/ChannelHandover.h"
+#include "core/CardTable.h"
 
 namespace LiningCalcs {
 
@@ -56,6 +58,7 @@ class ELiningBaseCalcs : public ProtectionCalcs::EChannelHandover {
   // Stores PI and re-derives C1-C6 of the current soil class.
   void SetPlasticityIndex(const double& plasticityIndex);
 
+  // The base cards that open every lining's block, up to their end line ENDBASECLASS.
   bool WriteToFile(std::FILE* out) const;
   bool ReadFromFile(std::FILE* in);
 
@@ -90,39 +93,50 @@ class ELiningBaseCalcs : public ProtectionCalcs::EChannelHandover {
   // Permissible shear of the channel soil (lb/ft^2); d75 in inches, e void ratio.
   double SoilPermissibleShear(bool cohesive, double d75, double voidRatio) const;
 
-  // The soil cards that the vegetation and product blocks share: D75, PLASTICITY,
-  // POROSITY and C1-C6 written in that order; reading takes those and COHESIVE and
-  // SOILCLASS, and tells whether the code was one of them.
-  bool WriteSoilCards(double d75, double voidRatio, std::FILE* out) const;
-  bool ReadSoilCard(unsigned code, const std::string& value, bool& cohesive, double& d75,
-                    double& voidRatio);
   // Soil check of the vegetation and product linings: a cohesive soil needs PI and a void
   // ratio; with it, the checks of HasUsableChannel and a computed channel geometry.
   bool HasUsableSoilAndChannel(bool cohesive, double voidRatio) const;
-
-  // Card lines of a lining block: keyword code and value, until the end code (true) or
-  // the end of the file (false).
-  using CardHandler = std::function<void(unsigned code, const std::string& value)>;
-  static bool ReadLiningCards(std::FILE* in, unsigned endCode, const CardHandler& handler);
-  static bool WriteRealCard(const std::string& indent, const std::string& keyword, double value,
-                            std::FILE* out);
-  static bool WriteIntCard(const std::string& indent, const std::string& keyword, int value,
-                           std::FILE* out);
-  static bool WriteFlagCard(const std::string& indent, const std::string& keyword, bool value,
-                            std::FILE* out);
-
-  // The block that the riprap and gabion linings share: writing opens it with its keyword,
-  // the base cards, D50 and GAMMASOIL; reading takes the base cards, then the block's cards
-  // until endCode, D50 and GAMMASOIL itself and every other code through the handler.
-  bool WriteStoneBlockHead(const std::string& keyword, double d50, double gammaStone,
-                           std::FILE* out) const;
-  bool ReadStoneBlock(std::FILE* in, unsigned endCode, double& d50, double& gammaStone,
-                      const CardHandler& handler);
 };
 
 // Shields' parameter F* from the particle Reynolds number, and the safety factor that
 // follows from it (HEC-15, coarse linings on steep slopes).
 double ShieldsParameter(double reynoldsNumber);
 double ReynoldsSafetyFactor(double shieldsParameter);
+
+// The base cards as the first card of a lining's table: written whole, read by the lining
+// before its own cards.
+template <typename Lining>
+KeywordCards::CardField<Lining> LiningBaseCard() {
+  return {"", nullptr, [](const Lining& lining, const KeywordCards::CardLayout&, std::FILE* out) {
+            return lining.ELiningBaseCalcs::WriteToFile(out);
+          }};
+}
+
+// The cards of a lining's table with the soil cards that the vegetation and product linings
+// share between them: D75, PLASTICITY, POROSITY, C1-C6 and COHESIVE.
+template <typename Lining>
+std::vector<KeywordCards::CardField<Lining>> WithSoilCards(
+    std::vector<KeywordCards::CardField<Lining>> before,
+    std::vector<KeywordCards::CardField<Lining>> after) {
+  using namespace KeywordCards;
+  std::vector<CardField<Lining>> fields = std::move(before);
+  for (auto& [keyword, member] : std::vector<std::pair<const char*, double Lining::*>>{
+           {"D75", &Lining::m_d75},
+           {"PLASTICITY", &Lining::m_plasticityIndex},
+           {"POROSITY", &Lining::m_voidRatio},
+           {"C1", &Lining::m_c1},
+           {"C2", &Lining::m_c2},
+           {"C3", &Lining::m_c3},
+           {"C4", &Lining::m_c4},
+           {"C5", &Lining::m_c5},
+           {"C6", &Lining::m_c6}}) {
+    fields.push_back(RealCard<Lining>(keyword, member));
+  }
+  fields.push_back(NonZeroFlagCard<Lining>("COHESIVE", &Lining::m_cohesive));
+  for (CardField<Lining>& field : after) {
+    fields.push_back(std::move(field));
+  }
+  return fields;
+}
 
 }  // namespace LiningCalcs

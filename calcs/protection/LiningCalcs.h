@@ -84,6 +84,7 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   }
 
  private:
+  static const KeywordCards::CardTable<ELiningCalcs>& Cards();
   ELiningBaseCalcs* SelectedLining();
   void HandOverChannel();
   void TransferChannelGeometry(bool quiet);

@@ -4,8 +4,6 @@
 
 #include "calcs/protection/LiningStability.h"
 #include "core/BusyCursor.h"
-#include "core/KeywordCards.h"
-#include "core/TextHelpers.h"
 
 namespace LiningCalcs {
 
@@ -14,7 +12,12 @@ namespace {
 constexpr double kGravityFreeboard = 32.174;   // ft/s^2 of the velocity head
 constexpr double kMaxMattressThickness = 1.5;  // ft, thicker mattresses add no strength
 
-enum GabionCode : unsigned { kMattressCode = 44, kEndGabionCode = 45 };
+const KeywordCards::CardTable<ELiningGabion>& GabionCards() {
+  static const KeywordCards::CardTable<ELiningGabion> table(
+      KeywordCards::CardLayout{"\t"},
+      StoneCards(KeywordCards::RealCard("MATTRESST", &ELiningGabion::m_mattressThickness)));
+  return table;
+}
 
 }  // namespace
 
@@ -63,18 +66,11 @@ bool ELiningGabion::ComputeData(const bool& /*quiet*/) {
 }
 
 bool ELiningGabion::WriteToFile(std::FILE* out) const {
-  WriteStoneBlockHead("GABIONLINING", m_d50, m_gammaStone, out);
-  WriteRealCard("\t", "MATTRESST", m_mattressThickness, out);
-  KeywordCards::WriteText("\tENDGABIONLINING\n", out);
-  return true;
+  return GabionCards().WriteBlock(*this, "\t", "GABIONLINING", "ENDGABIONLINING", out);
 }
 
 bool ELiningGabion::ReadFromFile(std::FILE* in) {
-  return ReadStoneBlock(in, kEndGabionCode, m_d50, m_gammaStone,
-                        [this](unsigned code, const std::string& value) {
-                          if (code == kMattressCode)
-                            m_mattressThickness = TextHelpers::ParseLeadingDouble(value);
-                        });
+  return ELiningBaseCalcs::ReadFromFile(in) && GabionCards().Read(*this, in, "ENDGABIONLINING");
 }
 
 }  // namespace LiningCalcs

@@ -5,8 +5,6 @@
 #include "calcs/protection/LiningNames.h"
 #include "calcs/protection/LiningStability.h"
 #include "core/BusyCursor.h"
-#include "core/KeywordCards.h"
-#include "core/TextHelpers.h"
 
 namespace LiningCalcs {
 
@@ -16,16 +14,23 @@ constexpr double kRatedErosionShearRatio = 0.14;  // lb/ft^2 of soil shear per 0
 constexpr double kSoilShearFactor = 4.3;          // HEC-15 Eq. 5.3
 constexpr double kLn2 = 0.693;                    // as the three-point fit is published
 
-enum RecpCode : unsigned {
-  kShearRecpCode = 36,
-  kShearMidCode = 37,
-  kManningLowCode = 38,
-  kManningMidCode = 39,
-  kManningUpCode = 40,
-  kManningRangeCode = 41,
-  kEndRecpCode = 42,
-  kRecpTypeCode = 48,
-};
+const KeywordCards::CardTable<ELiningRECP>& ProductCards() {
+  using namespace KeywordCards;
+  using Lining = ELiningRECP;
+  static const CardTable<Lining> table(
+      CardLayout{"\t"},
+      WithSoilCards<Lining>(
+          {LiningBaseCard<Lining>(), RealCard("SHEARRECP", &Lining::m_shearRECP),
+           RealCard("SHEARMID", &Lining::m_shearMid),
+           RealCard("MANNINGLOW", &Lining::m_manningsLow),
+           RealCard("MANNINGMID", &Lining::m_manningsMid),
+           RealCard("MANNINGUP", &Lining::m_manningsUp)},
+          {NonZeroFlagCard("MANNINGRANGE", &Lining::m_manningsRange),
+           ChoiceCard<Lining, int>("SOILCLASS", &Lining::m_soilClass, SOIL_CLASS_COUNT),
+           // The stored type only; n stays as its own card gave it.
+           ChoiceCard("RECPTYPE", &Lining::m_recpType, RECP_TYPE_COUNT)}));
+  return table;
+}
 
 }  // namespace
 
@@ -102,61 +107,19 @@ bool ELiningRECP::ComputeData(const bool& /*quiet*/) {
 }
 
 bool ELiningRECP::WriteToFile(std::FILE* out) const {
-  KeywordCards::WriteText("\tRECPLINING\n", out);
-  ELiningBaseCalcs::WriteToFile(out);
-  const char* const keywords[] = {"SHEARRECP", "SHEARMID", "MANNINGLOW", "MANNINGMID", "MANNINGUP"};
-  const double values[] = {m_shearRECP, m_shearMid, m_manningsLow, m_manningsMid, m_manningsUp};
-  for (std::size_t i = 0; i < std::size(values); ++i) {
-    WriteRealCard("\t", keywords[i], values[i], out);
-  }
-  WriteSoilCards(m_d75, m_voidRatio, out);
-  WriteFlagCard("\t", "COHESIVE", m_cohesive, out);
-  WriteFlagCard("\t", "MANNINGRANGE", m_manningsRange, out);
-  WriteIntCard("\t", "SOILCLASS", m_soilClass, out);
-  WriteIntCard("\t", "RECPTYPE", m_recpType, out);
-  KeywordCards::WriteText("\tENDRECPLINING\n", out);
-  return true;
+  return ProductCards().WriteBlock(*this, "\t", "RECPLINING", "ENDRECPLINING", out);
 }
 
+// A block without RECPTYPE holds the first type; the class's coefficients follow the
+// plasticity index read.
 bool ELiningRECP::ReadFromFile(std::FILE* in) {
   if (!ELiningBaseCalcs::ReadFromFile(in))
     return false;
-  m_recpType = 0;
-  const bool complete =
-      ReadLiningCards(in, kEndRecpCode, [this](unsigned code, const std::string& value) {
-        const double real = TextHelpers::ParseLeadingDouble(value);
-        if (ReadSoilCard(code, value, m_cohesive, m_d75, m_voidRatio))
-          return;
-        switch (code) {
-          case kShearRecpCode:
-            m_shearRECP = real;
-            break;
-          case kShearMidCode:
-            m_shearMid = real;
-            break;
-          case kManningLowCode:
-            m_manningsLow = real;
-            break;
-          case kManningMidCode:
-            m_manningsMid = real;
-            break;
-          case kManningUpCode:
-            m_manningsUp = real;
-            break;
-          case kManningRangeCode:
-            m_manningsRange = TextHelpers::ParseLeadingInt(value) != 0;
-            break;
-          // The stored type only; n stays as its own card gave it.
-          case kRecpTypeCode:
-            m_recpType = TextHelpers::ParseLeadingInt(value);
-            break;
-          default:
-            break;
-        }
-      });
-  if (complete)
-    SetSoilClass(m_soilClass);
-  return complete;
+  m_recpType = OPEN_WEAVE_TEXTILE;
+  if (!ProductCards().Read(*this, in, "ENDRECPLINING"))
+    return false;
+  SetSoilClass(m_soilClass);
+  return true;
 }
 
 }  // namespace LiningCalcs

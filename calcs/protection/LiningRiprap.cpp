@@ -5,8 +5,6 @@
 #include <iterator>
 
 #include "core/BusyCursor.h"
-#include "core/KeywordCards.h"
-#include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 
 namespace LiningCalcs {
@@ -15,7 +13,15 @@ namespace {
 
 constexpr double kSteepSideK1Divisor = 0.01;  // stable side D50 on a side steeper than repose
 
-enum RiprapCode : unsigned { kShapeFactorCode = 26, kEndRiprapCode = 27 };
+constexpr int kShapeCount = 3;
+
+const KeywordCards::CardTable<ELiningRiprap>& RiprapLiningCards() {
+  static const KeywordCards::CardTable<ELiningRiprap> table(
+      KeywordCards::CardLayout{"\t"},
+      StoneCards(
+          KeywordCards::ChoiceCard("SHAPEFACTOR", &ELiningRiprap::m_shapeFactor, kShapeCount)));
+  return table;
+}
 
 struct ReposeRow {
   double maxD50;  // ft
@@ -189,18 +195,12 @@ bool ELiningRiprap::CheckStability() {
 }
 
 bool ELiningRiprap::WriteToFile(std::FILE* out) const {
-  WriteStoneBlockHead("RIPRAPLINING", m_d50, m_gammaStone, out);
-  WriteIntCard("\t", "SHAPEFACTOR", m_shapeFactor, out);
-  KeywordCards::WriteText("\tENDRIPRAPLINING\n", out);
-  return true;
+  return RiprapLiningCards().WriteBlock(*this, "\t", "RIPRAPLINING", "ENDRIPRAPLINING", out);
 }
 
 bool ELiningRiprap::ReadFromFile(std::FILE* in) {
-  return ReadStoneBlock(in, kEndRiprapCode, m_d50, m_gammaStone,
-                        [this](unsigned code, const std::string& value) {
-                          if (code == kShapeFactorCode)
-                            m_shapeFactor = TextHelpers::ParseLeadingInt(value);
-                        });
+  return ELiningBaseCalcs::ReadFromFile(in) &&
+         RiprapLiningCards().Read(*this, in, "ENDRIPRAPLINING");
 }
 
 }  // namespace LiningCalcs

@@ -4,8 +4,6 @@
 
 #include "calcs/protection/LiningStability.h"
 #include "core/BusyCursor.h"
-#include "core/KeywordCards.h"
-#include "core/TextHelpers.h"
 
 namespace LiningCalcs {
 
@@ -23,14 +21,21 @@ constexpr double kCoverFactor[kConditionCount][3] = {{0.98, 0.55, 0.82},
 // Density-stiffness coefficient Cs by condition, HEC-15 Table 4.3.
 constexpr double kDensityStiffness[kConditionCount] = {49.0, 25.0, 9.0, 2.0, 0.73};
 
-enum VegetationCode : unsigned {
-  kHeightCode = 29,
-  kCnCode = 30,
-  kCfCode = 31,
-  kConditionCode = 32,
-  kGrowthFormCode = 33,
-  kEndVegetationCode = 34,
-};
+constexpr int kGrowthFormCount = 3;
+
+const KeywordCards::CardTable<ELiningVegetation>& VegetationCards() {
+  using namespace KeywordCards;
+  using Lining = ELiningVegetation;
+  static const CardTable<Lining> table(
+      CardLayout{"\t"},
+      WithSoilCards<Lining>(
+          {LiningBaseCard<Lining>(), RealCard("HEIGHT", &Lining::m_height),
+           RealCard("CN", &Lining::m_cn), RealCard("CF", &Lining::m_cf)},
+          {ChoiceCard("CONDITION", &Lining::m_condition, kConditionCount),
+           ChoiceCard("GROWTHFORM", &Lining::m_growthForm, kGrowthFormCount),
+           ChoiceCard<Lining, int>("SOILCLASS", &Lining::m_soilClass, SOIL_CLASS_COUNT)}));
+  return table;
+}
 
 }  // namespace
 
@@ -97,51 +102,15 @@ bool ELiningVegetation::ComputeData(const bool& /*quiet*/) {
 }
 
 bool ELiningVegetation::WriteToFile(std::FILE* out) const {
-  KeywordCards::WriteText("\tVEGLINING\n", out);
-  ELiningBaseCalcs::WriteToFile(out);
-  WriteRealCard("\t", "HEIGHT", m_height, out);
-  WriteRealCard("\t", "CN", m_cn, out);
-  WriteRealCard("\t", "CF", m_cf, out);
-  WriteSoilCards(m_d75, m_voidRatio, out);
-  WriteFlagCard("\t", "COHESIVE", m_cohesive, out);
-  WriteIntCard("\t", "CONDITION", m_condition, out);
-  WriteIntCard("\t", "GROWTHFORM", m_growthForm, out);
-  WriteIntCard("\t", "SOILCLASS", m_soilClass, out);
-  KeywordCards::WriteText("\tENDVEGLINING\n", out);
-  return true;
+  return VegetationCards().WriteBlock(*this, "\t", "VEGLINING", "ENDVEGLINING", out);
 }
 
+// The class's coefficients follow the plasticity index read.
 bool ELiningVegetation::ReadFromFile(std::FILE* in) {
-  if (!ELiningBaseCalcs::ReadFromFile(in))
+  if (!ELiningBaseCalcs::ReadFromFile(in) || !VegetationCards().Read(*this, in, "ENDVEGLINING"))
     return false;
-  const bool complete =
-      ReadLiningCards(in, kEndVegetationCode, [this](unsigned code, const std::string& value) {
-        const double real = TextHelpers::ParseLeadingDouble(value);
-        if (ReadSoilCard(code, value, m_cohesive, m_d75, m_voidRatio))
-          return;
-        switch (code) {
-          case kHeightCode:
-            m_height = real;
-            break;
-          case kCnCode:
-            m_cn = real;
-            break;
-          case kCfCode:
-            m_cf = real;
-            break;
-          case kConditionCode:
-            m_condition = TextHelpers::ParseLeadingInt(value);
-            break;
-          case kGrowthFormCode:
-            m_growthForm = TextHelpers::ParseLeadingInt(value);
-            break;
-          default:
-            break;
-        }
-      });
-  if (complete)
-    SetSoilClass(m_soilClass);
-  return complete;
+  SetSoilClass(m_soilClass);
+  return true;
 }
 
 }  // namespace LiningCalcs

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calcs/protection/RiprapCards.h"
-#include "calcs/protection/RiprapKeywords.h"
 #include "core/BusyCursor.h"
 
 namespace RiprapCalcs {
@@ -83,63 +81,29 @@ bool ERiprapAbutment::AreResultsFinite() const {
          std::isfinite(m_froude) && AreBaseResultsFinite();
 }
 
+const KeywordCards::CardTable<ERiprapAbutment>& ERiprapAbutment::Cards() {
+  using namespace KeywordCards;
+  using Self = ERiprapAbutment;
+  static const CardTable<Self> table(
+      CardLayout{"\t"},
+      {ChoiceCard("ABUTSTRUCTURE", &Self::m_structure, GUIDE_BANK + 1),
+       ChoiceCard("ABUTTYPE", &Self::m_abutmentType, VERTICAL_WALL + 1),
+       RealCard("SETBACKLENGTH", &Self::m_setBackLength),
+       RealCard("AVEFLOWDEPTH", &Self::m_mainChannelDepth),
+       RealCard("ABUTTOEDEPTH", &Self::m_toeDepth),
+       RealCard("RIPRAPTOTALDISCHARGE", &Self::m_totalDischarge),
+       RealCard("OVERBANKDISCHARGE", &Self::m_overbankDischarge),
+       RealCard("BRIDGEAREA", &Self::m_bridgeArea), RealCard("OVERBANKAREA", &Self::m_setBackArea),
+       RealCard("RIPRAPMAXVELOCITY", &Self::m_maxVelocity)});
+  return table;
+}
+
 bool ERiprapAbutment::WriteToFile(std::FILE* out) const {
-  bool ok = KeywordCards::WriteText("\tABUT\n", out);
-  ok = ERiprapBaseCalcs::WriteToFile(out) && ok;
-  ok = WriteIntLine("\t", "ABUTSTRUCTURE", m_structure, out) && ok;
-  ok = WriteIntLine("\t", "ABUTTYPE", m_abutmentType, out) && ok;
-  ok = WriteRealLine("\t", "SETBACKLENGTH", m_setBackLength, out) && ok;
-  ok = WriteRealLine("\t", "AVEFLOWDEPTH", m_mainChannelDepth, out) && ok;
-  ok = WriteRealLine("\t", "ABUTTOEDEPTH", m_toeDepth, out) && ok;
-  ok = WriteRealLine("\t", "RIPRAPTOTALDISCHARGE", m_totalDischarge, out) && ok;
-  ok = WriteRealLine("\t", "OVERBANKDISCHARGE", m_overbankDischarge, out) && ok;
-  ok = WriteRealLine("\t", "BRIDGEAREA", m_bridgeArea, out) && ok;
-  ok = WriteRealLine("\t", "OVERBANKAREA", m_setBackArea, out) && ok;
-  ok = WriteRealLine("\t", "RIPRAPMAXVELOCITY", m_maxVelocity, out) && ok;
-  return KeywordCards::WriteText("\tENDABUT\n", out) && ok;
+  return WriteStructureBlock(Cards(), "ABUT", out);
 }
 
 bool ERiprapAbutment::ReadFromFile(std::FILE* in) {
-  using namespace Keyword;
-  if (!ERiprapBaseCalcs::ReadFromFile(in)) {
-    return false;
-  }
-  return ReadRiprapCards(in, ENDABUT, [this](unsigned code, const KeywordCards::Card& card) {
-    switch (code) {
-      case ABUTSTRUCTURE:
-        m_structure = CardInt(card);
-        break;
-      case ABUTTYPE:
-        m_abutmentType = CardInt(card);
-        break;
-      case SETBACKLENGTH:
-        m_setBackLength = CardReal(card);
-        break;
-      case AVEFLOWDEPTH:
-        m_mainChannelDepth = CardReal(card);
-        break;
-      case ABUTTOEDEPTH:
-        m_toeDepth = CardReal(card);
-        break;
-      case RIPRAPTOTALDISCHARGE:
-        m_totalDischarge = CardReal(card);
-        break;
-      case OVERBANKDISCHARGE:
-        m_overbankDischarge = CardReal(card);
-        break;
-      case BRIDGEAREA:
-        m_bridgeArea = CardReal(card);
-        break;
-      case OVERBANKAREA:
-        m_setBackArea = CardReal(card);
-        break;
-      case RIPRAPMAXVELOCITY:
-        m_maxVelocity = CardReal(card);
-        break;
-      default:
-        break;
-    }
-  });
+  return ReadStructureBlock(Cards(), "ENDABUT", in);
 }
 
 }  // namespace RiprapCalcs

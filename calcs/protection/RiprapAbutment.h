@@ -47,6 +47,7 @@ class ERiprapAbutment : public ERiprapBaseCalcs {
   double GetWrapAroundExtent() const { return m_wrapAroundExtent; }
 
  private:
+  static const KeywordCards::CardTable<ERiprapAbutment>& Cards();
   void ClearResults();
   bool AreResultsFinite() const;
 

@@ -4,14 +4,12 @@
 #include <cmath>
 
 #include "calcs/profiles/ProfileDatabase.h"
-#include "calcs/protection/RiprapCards.h"
-#include "calcs/protection/RiprapKeywords.h"
 
 namespace RiprapCalcs {
 
 namespace {
 
-const char kGroupIndent[] = "\t\t";
+constexpr int kStabilityTypeCount = 2;  // angular and rounded rock
 
 }  // namespace
 
@@ -75,85 +73,34 @@ void ERiprapBaseCalcs::SetStabilityType(const int& type) {
   m_stabilityCoeff = type == 0 ? 0.3 : 0.375;
 }
 
+const KeywordCards::CardTable<ERiprapBaseCalcs>& ERiprapBaseCalcs::BaseCards() {
+  using namespace KeywordCards;
+  using Base = ERiprapBaseCalcs;
+  static const CardTable<Base> table(
+      CardLayout{"\t\t"},
+      {RealCard<Base>("RIPRAPSAFETYFACTOR", &Base::m_safetyFactor),
+       RealCard<Base>("RIPRAPGAMMAWATER", &Base::m_gammaWater),
+       RealCard<Base>("RIPRAPGAMMARIPRAP", &Base::m_gammaRiprap),
+       RealCard<Base>("RIPRAPSGRIPRAP", &Base::m_specificGravity),
+       RealCard<Base>("RIPRAPBLANKETTHICK", &Base::m_thicknessCoeff),
+       RealCard<Base>("RIPRAPVELOCITYDES", &Base::m_designVelocity),
+       RealCard<Base>("RIPRAPD50", &Base::m_d50), RealCard<Base>("RIPRAPD100", &Base::m_d100),
+       RealCard<Base>("RIPRAPMINTHICK", &Base::m_minThickness),
+       // The coefficient is never derived from the stability type here: a file keeps both.
+       ChoiceCard<Base, int>("RIPRAPSTABILITYTYPE", &Base::m_stabilityType, kStabilityTypeCount),
+       RealCard<Base>("RIPRAPSTABILITYCOEF", &Base::m_stabilityCoeff),
+       NonZeroFlagCard<Base>("GEOMCALC", &Base::m_geometryComputed),
+       NonZeroFlagCard<Base>("TRAPORTRI", &Base::m_trapezoidal)});
+  return table;
+}
+
 bool ERiprapBaseCalcs::WriteToFile(std::FILE* out) const {
-  bool ok = WriteRealLine(kGroupIndent, "RIPRAPSAFETYFACTOR", m_safetyFactor, out);
-  ok = WriteRealLine(kGroupIndent, "RIPRAPGAMMAWATER", m_gammaWater, out) && ok;
-  ok = WriteRealLine(kGroupIndent, "RIPRAPGAMMARIPRAP", m_gammaRiprap, out) && ok;
-  ok = WriteRealLine(kGroupIndent, "RIPRAPSGRIPRAP", m_specificGravity, out) && ok;
-  ok = WriteRealLine(kGroupIndent, "RIPRAPBLANKETTHICK", m_thicknessCoeff, out) && ok;
-  ok = WriteRealLine(kGroupIndent, "RIPRAPVELOCITYDES", m_designVelocity, out) && ok;
-  ok = WriteRealLine(kGroupIndent, "RIPRAPD50", m_d50, out) && ok;
-  ok = WriteRealLine(kGroupIndent, "RIPRAPD100", m_d100, out) && ok;
-  ok = WriteRealLine(kGroupIndent, "RIPRAPMINTHICK", m_minThickness, out) && ok;
-  ok = WriteIntLine(kGroupIndent, "RIPRAPSTABILITYTYPE", m_stabilityType, out) && ok;
-  ok = WriteRealLine(kGroupIndent, "RIPRAPSTABILITYCOEF", m_stabilityCoeff, out) && ok;
-  ok = WriteFlagLine(kGroupIndent, "GEOMCALC", m_geometryComputed, out) && ok;
-  ok = WriteFlagLine(kGroupIndent, "TRAPORTRI", m_trapezoidal, out) && ok;
-  return KeywordCards::WriteText("\t\tENDBASECLASS\n", out) && ok;
+  const bool ok = BaseCards().Write(*this, out);
+  return KeywordCards::WriteTextLine("\t\tENDBASECLASS", out) && ok;
 }
 
 bool ERiprapBaseCalcs::ReadFromFile(std::FILE* in) {
-  using namespace Keyword;
-  // The coefficient is never derived from the stability type here: a file keeps both.
-  return ReadRiprapCards(in, ENDBASECLASS, [this](unsigned code, const KeywordCards::Card& card) {
-    switch (code) {
-      case RIPRAPSAFETYFACTOR:
-        m_safetyFactor = CardReal(card);
-        break;
-      case RIPRAPGAMMAWATER:
-        m_gammaWater = CardReal(card);
-        break;
-      case RIPRAPGAMMARIPRAP:
-        m_gammaRiprap = CardReal(card);
-        break;
-      case RIPRAPSGRIPRAP:
-        m_specificGravity = CardReal(card);
-        break;
-      case RIPRAPBLANKETTHICK:
-        m_thicknessCoeff = CardReal(card);
-        break;
-      case RIPRAPVELOCITYDES:
-        m_designVelocity = CardReal(card);
-        break;
-      case RIPRAPD50:
-        m_d50 = CardReal(card);
-        break;
-      case RIPRAPD100:
-        m_d100 = CardReal(card);
-        break;
-      case RIPRAPMINTHICK:
-        m_minThickness = CardReal(card);
-        break;
-      case RIPRAPSTABILITYTYPE:
-        m_stabilityType = CardInt(card);
-        break;
-      case RIPRAPSTABILITYCOEF:
-        m_stabilityCoeff = CardReal(card);
-        break;
-      case GEOMCALC:
-        m_geometryComputed = CardInt(card) != 0;
-        break;
-      case TRAPORTRI:
-        m_trapezoidal = CardInt(card) != 0;
-        break;
-      default:
-        break;
-    }
-  });
-}
-
-bool ERiprapBaseCalcs::WriteStructureBlock(const std::string& keyword,
-                                           const std::function<bool(std::FILE*)>& writeOwnCards,
-                                           std::FILE* out) const {
-  bool ok = KeywordCards::WriteText("\t" + keyword + "\n", out);
-  ok = ERiprapBaseCalcs::WriteToFile(out) && ok;
-  ok = writeOwnCards(out) && ok;
-  return KeywordCards::WriteText("\tEND" + keyword + "\n", out) && ok;
-}
-
-bool ERiprapBaseCalcs::ReadStructureBlock(std::FILE* in, unsigned endCode,
-                                          const CardHandler& handler) {
-  return ERiprapBaseCalcs::ReadFromFile(in) && ReadRiprapCards(in, endCode, handler);
+  return BaseCards().Read(*this, in, "ENDBASECLASS");
 }
 
 bool ERiprapBaseCalcs::SelectRiprapClass() {

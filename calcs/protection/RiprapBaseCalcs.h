@@ -6,14 +6,12 @@
 #pragma once
 
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "calcs/profiles/Profile.h"
 #include "calcs/protection/ChannelHandover.h"
-#include "calcs/protection/RiprapCards.h"
-#include "calcs/protection/RiprapKeywords.h"
+#include "core/CardTable.h"
 
 namespace RiprapCalcs {
 
@@ -110,6 +108,7 @@ class ERiprapBaseCalcs : protected ProtectionCalcs::EChannelHandover {
   void SetGeometryComputed(bool computed) { m_geometryComputed = computed; }
 
  protected:
+  static const KeywordCards::CardTable<ERiprapBaseCalcs>& BaseCards();
   // The results of the base (design velocity, D50, minimum thickness, the class) to 0.
   void ClearBaseResults();
   // Whether the base results are all finite.
@@ -120,42 +119,23 @@ class ERiprapBaseCalcs : protected ProtectionCalcs::EChannelHandover {
   // False, with no class picked, when D30 or the base results are not finite.
   bool SizeFromD30(double d30);
 
-  // A structure's block: "\t" + keyword, the base card group, the structure's own cards
-  // from writeOwnCards, then "\tEND" + keyword. Every part is written even after a failed one.
-  bool WriteStructureBlock(const std::string& keyword,
-                           const std::function<bool(std::FILE*)>& writeOwnCards,
-                           std::FILE* out) const;
-  // Reads the base card group, then hands the structure's own cards to the handler up to
-  // the end code. True at the end code, false at the end of the file.
-  bool ReadStructureBlock(std::FILE* in, unsigned endCode, const CardHandler& handler);
-
-  // The block of a structure that offers a choice of two designs: its own cards are
-  // SELTYPE, then the first design's block and the second's. Reading hands each design's
-  // block, found by its code, to that design.
-  template <class First, class Second>
-  bool WriteChoiceBlock(const std::string& keyword, int selType, const First& first,
-                        const Second& second, std::FILE* out) const {
-    return WriteStructureBlock(
-        keyword,
-        [&](std::FILE* file) {
-          bool ok = WriteIntLine("\t", "SELTYPE", selType, file);
-          ok = first.WriteToFile(file) && ok;
-          return second.WriteToFile(file) && ok;
-        },
-        out);
+  // A structure's block: "\t" + keyword, the base card group, the structure's own cards,
+  // then "\tEND" + keyword. Every part is written even after a failed one.
+  template <typename Structure>
+  bool WriteStructureBlock(const KeywordCards::CardTable<Structure>& cards,
+                           const std::string& keyword, std::FILE* out) const {
+    bool ok = KeywordCards::WriteTextLine("\t" + keyword, out);
+    ok = ERiprapBaseCalcs::WriteToFile(out) && ok;
+    ok = cards.Write(static_cast<const Structure&>(*this), out) && ok;
+    return KeywordCards::WriteTextLine("\tEND" + keyword, out) && ok;
   }
-  template <class First, class Second>
-  bool ReadChoiceBlock(std::FILE* in, unsigned endCode, int& selType, unsigned firstCode,
-                       First& first, unsigned secondCode, Second& second) {
-    return ReadStructureBlock(in, endCode, [&](unsigned code, const KeywordCards::Card& card) {
-      if (code == Keyword::SELTYPE) {
-        selType = CardInt(card);
-      } else if (code == firstCode) {
-        first.ReadFromFile(in);
-      } else if (code == secondCode) {
-        second.ReadFromFile(in);
-      }
-    });
+  // Reads the base card group, then the structure's own cards up to the end keyword. True
+  // at the end keyword, false when the block is incomplete.
+  template <typename Structure>
+  bool ReadStructureBlock(const KeywordCards::CardTable<Structure>& cards,
+                          const std::string& endKeyword, std::FILE* in) {
+    return ERiprapBaseCalcs::ReadFromFile(in) &&
+           cards.Read(static_cast<Structure&>(*this), in, endKeyword);
   }
 
   double m_manningsN = 0.0;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calcs/protection/RiprapCards.h"
-#include "calcs/protection/RiprapKeywords.h"
 #include "core/BusyCursor.h"
 #include "core/UnitConverter.h"
 
@@ -101,40 +99,30 @@ void EBendwayWeirs::ClearResults() {
   m_minKeyLength = m_minTopWidth = m_maxTopWidth = 0.0;
 }
 
+const KeywordCards::CardTable<EBendwayWeirs>& EBendwayWeirs::Cards() {
+  using namespace KeywordCards;
+  using Self = EBendwayWeirs;
+  static const CardTable<Self> table(
+      CardLayout{"\t"},
+      {RealCard("WATERDEPTHHIGH", &Self::m_depthHigh),
+       RealCard("WATERDEPTHNORMAL", &Self::m_depthNormal),
+       RealCard("WATERDEPTHLOW", &Self::m_depthLow),
+       RealCard("HIGHWATERMAXDESIGN", &Self::m_maxDesignHighWater),
+       RealCard("WIDTHMEAN", &Self::m_meanWidth), RealCard("RADIUSCURVATURE", &Self::m_radius),
+       RealCard("BANKHEIGHT", &Self::m_bankHeight),
+       RealCard("ANGLEOFPROJECTION", &Self::m_projectionAngle),
+       RealCard("TRANSVERSESLOPE", &Self::m_transverseSlope),
+       RealCard("TRANSITIONSLOPE", &Self::m_transitionSlope), RealCard("LENGTH", &Self::m_length),
+       RealCard("D100", &Self::m_d100), RealCard("SPACING", &Self::m_spacing)});
+  return table;
+}
+
 bool EBendwayWeirs::WriteToFile(std::FILE* out) const {
-  return WriteRealBlock("BENDWAYWEIR",
-                        {{"WATERDEPTHHIGH", m_depthHigh},
-                         {"WATERDEPTHNORMAL", m_depthNormal},
-                         {"WATERDEPTHLOW", m_depthLow},
-                         {"HIGHWATERMAXDESIGN", m_maxDesignHighWater},
-                         {"WIDTHMEAN", m_meanWidth},
-                         {"RADIUSCURVATURE", m_radius},
-                         {"BANKHEIGHT", m_bankHeight},
-                         {"ANGLEOFPROJECTION", m_projectionAngle},
-                         {"TRANSVERSESLOPE", m_transverseSlope},
-                         {"TRANSITIONSLOPE", m_transitionSlope},
-                         {"LENGTH", m_length},
-                         {"D100", m_d100},
-                         {"SPACING", m_spacing}},
-                        out);
+  return Cards().WriteBlock(*this, "\t", "BENDWAYWEIR", "ENDBENDWAYWEIR", out);
 }
 
 bool EBendwayWeirs::ReadFromFile(std::FILE* in) {
-  using namespace Keyword;
-  return ReadRealBlock(in, ENDBENDWAYWEIR,
-                       {{WATERDEPTHHIGH, &m_depthHigh},
-                        {WATERDEPTHNORMAL, &m_depthNormal},
-                        {WATERDEPTHLOW, &m_depthLow},
-                        {HIGHWATERMAXDESIGN, &m_maxDesignHighWater},
-                        {WIDTHMEAN, &m_meanWidth},
-                        {RADIUSCURVATURE, &m_radius},
-                        {BANKHEIGHT, &m_bankHeight},
-                        {ANGLEOFPROJECTION, &m_projectionAngle},
-                        {TRANSVERSESLOPE, &m_transverseSlope},
-                        {TRANSITIONSLOPE, &m_transitionSlope},
-                        {LENGTH, &m_length},
-                        {D100, &m_d100},
-                        {SPACING, &m_spacing}});
+  return Cards().Read(*this, in, "ENDBENDWAYWEIR");
 }
 
 bool EBendwaySpurs::CheckInput() const {
@@ -170,27 +158,24 @@ void EBendwaySpurs::ClearResults() {
   m_effectiveLength = m_noseSpacing = m_maxHeight = m_maxSideSlope = 0.0;
 }
 
+const KeywordCards::CardTable<EBendwaySpurs>& EBendwaySpurs::Cards() {
+  using namespace KeywordCards;
+  using Self = EBendwaySpurs;
+  static const CardTable<Self> table(
+      CardLayout{"\t"},
+      {RealCard("WIDTH", &Self::m_width), RealCard("EXPANSION", &Self::m_expansionAngle),
+       RealCard("ORIENTATION", &Self::m_orientation),
+       RealCard("PERMEABILITY", &Self::m_permeability),
+       RealCard("SBANKHEIGHT", &Self::m_bankHeight), RealCard("TOPWIDTH", &Self::m_topWidth)});
+  return table;
+}
+
 bool EBendwaySpurs::WriteToFile(std::FILE* out) const {
-  return WriteRealBlock("SPURS",
-                        {{"WIDTH", m_width},
-                         {"EXPANSION", m_expansionAngle},
-                         {"ORIENTATION", m_orientation},
-                         {"PERMEABILITY", m_permeability},
-                         {"SBANKHEIGHT", m_bankHeight},
-                         {"TOPWIDTH", m_topWidth}},
-                        out);
+  return Cards().WriteBlock(*this, "\t", "SPURS", "ENDSPURS", out);
 }
 
 bool EBendwaySpurs::ReadFromFile(std::FILE* in) {
-  using namespace Keyword;
-  // WIDTH stands twice in the keyword table; inside this block it is the spurs' own.
-  return ReadRealBlock(in, ENDSPURS,
-                       {{WIDTH, &m_width},
-                        {EXPANSION, &m_expansionAngle},
-                        {ORIENTATION, &m_orientation},
-                        {PERMEABILITY, &m_permeability},
-                        {SBANKHEIGHT, &m_bankHeight},
-                        {TOPWIDTH, &m_topWidth}});
+  return Cards().Read(*this, in, "ENDSPURS");
 }
 
 bool ERiprapBendwaySpursWeirs::CheckInput() const {
@@ -206,13 +191,22 @@ bool ERiprapBendwaySpursWeirs::ComputeData(const bool& /*quiet*/) {
   return m_selType != WEIRS ? m_spurs.Compute() : m_weirs.Compute();
 }
 
+const KeywordCards::CardTable<ERiprapBendwaySpursWeirs>& ERiprapBendwaySpursWeirs::Cards() {
+  using namespace KeywordCards;
+  using Self = ERiprapBendwaySpursWeirs;
+  static const CardTable<Self> table(
+      CardLayout{"\t"},
+      {ChoiceCard("SELTYPE", &Self::m_selType, SPURS + 1),
+       OwnBlockCard("BENDWAYWEIR", &Self::m_weirs), OwnBlockCard("SPURS", &Self::m_spurs)});
+  return table;
+}
+
 bool ERiprapBendwaySpursWeirs::WriteToFile(std::FILE* out) const {
-  return WriteChoiceBlock("BENDWAY", m_selType, m_weirs, m_spurs, out);
+  return WriteStructureBlock(Cards(), "BENDWAY", out);
 }
 
 bool ERiprapBendwaySpursWeirs::ReadFromFile(std::FILE* in) {
-  using namespace Keyword;
-  return ReadChoiceBlock(in, ENDBENDWAY, m_selType, BENDWAYWEIR, m_weirs, Keyword::SPURS, m_spurs);
+  return ReadStructureBlock(Cards(), "ENDBENDWAY", in);
 }
 
 }  // namespace RiprapCalcs

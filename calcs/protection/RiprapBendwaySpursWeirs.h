@@ -54,6 +54,7 @@ class EBendwayWeirs {
   double m_maxTopWidth = 0.0;
 
  private:
+  static const KeywordCards::CardTable<EBendwayWeirs>& Cards();
   // The weir length held in [W/10, W/4] (ft).
   double LimitedLength() const;
   void ClearResults();
@@ -84,6 +85,7 @@ class EBendwaySpurs {
   double m_maxSideSlope = 0.0;     // ft/ft
 
  private:
+  static const KeywordCards::CardTable<EBendwaySpurs>& Cards();
   void ClearResults();
 };
 
@@ -104,6 +106,7 @@ class ERiprapBendwaySpursWeirs : public ERiprapBaseCalcs {
   void SetSelType(int type) { m_selType = type; }
 
  private:
+  static const KeywordCards::CardTable<ERiprapBendwaySpursWeirs>& Cards();
   EBendwayWeirs m_weirs;
   EBendwaySpurs m_spurs;
   int m_selType = WEIRS;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calcs/protection/RiprapCards.h"
-#include "calcs/protection/RiprapKeywords.h"
 #include "core/BusyCursor.h"
 
 namespace RiprapCalcs {
@@ -79,48 +77,25 @@ bool ERiprapBottomlessCulvert::AreResultsFinite() const {
          AreBaseResultsFinite();
 }
 
+const KeywordCards::CardTable<ERiprapBottomlessCulvert>& ERiprapBottomlessCulvert::Cards() {
+  using namespace KeywordCards;
+  using Self = ERiprapBottomlessCulvert;
+  static const CardTable<Self> table(
+      CardLayout{"\t"},
+      {RealCard("SIZINGCOEFFICIENT", &Self::m_sizingCoeff),
+       RealCard("VELOCITY", &Self::m_entranceVelocity), RealCard("FLOWDEPTH", &Self::m_flowDepth),
+       ChoiceCard("SIZINGTYPE", &Self::m_designCurve, ENVELOPE + 1),
+       RealCard("INVERTELEVATION", &Self::m_invertElevation),
+       RealCard("SCOURPLUSDEGRADATION", &Self::m_scourPlusDegradation)});
+  return table;
+}
+
 bool ERiprapBottomlessCulvert::WriteToFile(std::FILE* out) const {
-  bool ok = KeywordCards::WriteText("\tCULVERTBOTTOMLESS\n", out);
-  ok = ERiprapBaseCalcs::WriteToFile(out) && ok;
-  ok = WriteRealLine("\t", "SIZINGCOEFFICIENT", m_sizingCoeff, out) && ok;
-  ok = WriteRealLine("\t", "VELOCITY", m_entranceVelocity, out) && ok;
-  ok = WriteRealLine("\t", "FLOWDEPTH", m_flowDepth, out) && ok;
-  ok = WriteIntLine("\t", "SIZINGTYPE", m_designCurve, out) && ok;
-  ok = WriteRealLine("\t", "INVERTELEVATION", m_invertElevation, out) && ok;
-  ok = WriteRealLine("\t", "SCOURPLUSDEGRADATION", m_scourPlusDegradation, out) && ok;
-  return KeywordCards::WriteText("\tENDCULVERTBOTTOMLESS\n", out) && ok;
+  return WriteStructureBlock(Cards(), "CULVERTBOTTOMLESS", out);
 }
 
 bool ERiprapBottomlessCulvert::ReadFromFile(std::FILE* in) {
-  using namespace Keyword;
-  if (!ERiprapBaseCalcs::ReadFromFile(in)) {
-    return false;
-  }
-  return ReadRiprapCards(in, ENDCULVERTBOTTOMLESS,
-                         [this](unsigned code, const KeywordCards::Card& card) {
-                           switch (code) {
-                             case SIZINGCOEFFICIENT:
-                               m_sizingCoeff = CardReal(card);
-                               break;
-                             case VELOCITY:
-                               m_entranceVelocity = CardReal(card);
-                               break;
-                             case FLOWDEPTH:
-                               m_flowDepth = CardReal(card);
-                               break;
-                             case SIZINGTYPE:
-                               m_designCurve = CardInt(card);
-                               break;
-                             case INVERTELEVATION:
-                               m_invertElevation = CardReal(card);
-                               break;
-                             case SCOURPLUSDEGRADATION:
-                               m_scourPlusDegradation = CardReal(card);
-                               break;
-                             default:
-                               break;
-                           }
-                         });
+  return ReadStructureBlock(Cards(), "ENDCULVERTBOTTOMLESS", in);
 }
 
 }  // namespace RiprapCalcs

@@ -38,6 +38,7 @@ class ERiprapBottomlessCulvert : public ERiprapBaseCalcs {
   double GetExtentFromWalls() const { return m_extentFromWalls; }
 
  private:
+  static const KeywordCards::CardTable<ERiprapBottomlessCulvert>& Cards();
   void ClearResults();
   bool AreResultsFinite() const;
 

@@ -145,7 +145,7 @@ class ERiprapCalcs : public ZovCalcs::ECopyableCalc<ERiprapCalcs> {
   // Computes the channel quietly and hands its values down; false when it fails.
   bool TransferFrom(ChannelCalcs::EChannelCalcs& channel);
   void HandDown(const ChannelCalcs::EChannelCalcs* channel);
-  bool WriteStructureBlocks(std::FILE* out) const;
+  static const KeywordCards::CardTable<ERiprapCalcs>& Cards();
   // The chosen structure's computation and the channel step after it.
   bool ComputeStructure(const bool& quiet);
 

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "calcs/protection/RiprapCards.h"
-#include "calcs/protection/RiprapKeywords.h"
 #include "core/BusyCursor.h"
 
 namespace RiprapCalcs {
@@ -69,33 +67,25 @@ void ECheckDams::ClearResults() {
   m_unitDischarge = m_scourDepth = m_headDrop = m_unsupportedHeight = 0.0;
 }
 
+const KeywordCards::CardTable<ECheckDams>& ECheckDams::Cards() {
+  using namespace KeywordCards;
+  using Self = ECheckDams;
+  static const CardTable<Self> table(
+      CardLayout{"\t"},
+      {RealCard("DISCHARGE", &Self::m_discharge), RealCard("WIDTH", &Self::m_width),
+       RealCard("CONSTANT", &Self::m_scourConstant), RealCard("YUP", &Self::m_depthUp),
+       RealCard("YDOWN", &Self::m_depthDown), RealCard("VUP", &Self::m_velocityUp),
+       RealCard("VDOWN", &Self::m_velocityDown), RealCard("ZUP", &Self::m_bedUp),
+       RealCard("ZDOWN", &Self::m_bedDown)});
+  return table;
+}
+
 bool ECheckDams::WriteToFile(std::FILE* out) const {
-  return WriteRealBlock("CHECKDAMS",
-                        {{"DISCHARGE", m_discharge},
-                         {"WIDTH", m_width},
-                         {"CONSTANT", m_scourConstant},
-                         {"YUP", m_depthUp},
-                         {"YDOWN", m_depthDown},
-                         {"VUP", m_velocityUp},
-                         {"VDOWN", m_velocityDown},
-                         {"ZUP", m_bedUp},
-                         {"ZDOWN", m_bedDown}},
-                        out);
+  return Cards().WriteBlock(*this, "\t", "CHECKDAMS", "ENDCHECKDAMS", out);
 }
 
 bool ECheckDams::ReadFromFile(std::FILE* in) {
-  using namespace Keyword;
-  // WIDTH and VUP stand twice in the keyword table; inside this block they are its own.
-  return ReadRealBlock(in, ENDCHECKDAMS,
-                       {{DISCHARGE, &m_discharge},
-                        {WIDTH, &m_width},
-                        {CONSTANT, &m_scourConstant},
-                        {YUP, &m_depthUp},
-                        {YDOWN, &m_depthDown},
-                        {VUP, &m_velocityUp},
-                        {VDOWN, &m_velocityDown},
-                        {ZUP, &m_bedUp},
-                        {ZDOWN, &m_bedDown}});
+  return Cards().Read(*this, in, "ENDCHECKDAMS");
 }
 
 bool ECheckDrop::CheckInput() const {
@@ -157,22 +147,22 @@ void ECheckDrop::ClearResults() {
   m_blockHeight = m_blockWidth = m_endSillHeight = m_sidewallHeight = 0.0;
 }
 
+const KeywordCards::CardTable<ECheckDrop>& ECheckDrop::Cards() {
+  using namespace KeywordCards;
+  using Self = ECheckDrop;
+  static const CardTable<Self> table(
+      CardLayout{"\t"},
+      {RealCard("DEPTHUP", &Self::m_depthUp), RealCard("DEPTHDOWN", &Self::m_depthDown),
+       RealCard("VUP", &Self::m_velocityUp), RealCard("TOTALDROP", &Self::m_totalDrop)});
+  return table;
+}
+
 bool ECheckDrop::WriteToFile(std::FILE* out) const {
-  return WriteRealBlock("CHECKDROP",
-                        {{"DEPTHUP", m_depthUp},
-                         {"DEPTHDOWN", m_depthDown},
-                         {"VUP", m_velocityUp},
-                         {"TOTALDROP", m_totalDrop}},
-                        out);
+  return Cards().WriteBlock(*this, "\t", "CHECKDROP", "ENDCHECKDROP", out);
 }
 
 bool ECheckDrop::ReadFromFile(std::FILE* in) {
-  using namespace Keyword;
-  return ReadRealBlock(in, ENDCHECKDROP,
-                       {{DEPTHUP, &m_depthUp},
-                        {DEPTHDOWN, &m_depthDown},
-                        {VUP, &m_velocityUp},
-                        {TOTALDROP, &m_totalDrop}});
+  return Cards().Read(*this, in, "ENDCHECKDROP");
 }
 
 bool ERiprapCheckDamsDrop::CheckInput() const {
@@ -188,14 +178,22 @@ bool ERiprapCheckDamsDrop::ComputeData(const bool& quiet) {
   return m_selType != CHECK_DAM ? m_checkDrop.Compute(quiet) : m_checkDams.Compute(quiet);
 }
 
+const KeywordCards::CardTable<ERiprapCheckDamsDrop>& ERiprapCheckDamsDrop::Cards() {
+  using namespace KeywordCards;
+  using Self = ERiprapCheckDamsDrop;
+  static const CardTable<Self> table(CardLayout{"\t"},
+                                     {ChoiceCard("SELTYPE", &Self::m_selType, STILLING_BASIN + 1),
+                                      OwnBlockCard("CHECKDAMS", &Self::m_checkDams),
+                                      OwnBlockCard("CHECKDROP", &Self::m_checkDrop)});
+  return table;
+}
+
 bool ERiprapCheckDamsDrop::WriteToFile(std::FILE* out) const {
-  return WriteChoiceBlock("CHECKDAMSDROP", m_selType, m_checkDams, m_checkDrop, out);
+  return WriteStructureBlock(Cards(), "CHECKDAMSDROP", out);
 }
 
 bool ERiprapCheckDamsDrop::ReadFromFile(std::FILE* in) {
-  using namespace Keyword;
-  return ReadChoiceBlock(in, ENDCHECKDAMSDROP, m_selType, CHECKDAMS, m_checkDams, CHECKDROP,
-                         m_checkDrop);
+  return ReadStructureBlock(Cards(), "ENDCHECKDAMSDROP", in);
 }
 
 }  // namespace RiprapCalcs

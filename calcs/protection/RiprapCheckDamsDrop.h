@@ -39,6 +39,7 @@ class ECheckDams {
   double m_unsupportedHeight = 0.0;  // ft
 
  private:
+  static const KeywordCards::CardTable<ECheckDams>& Cards();
   // Total head drop between the energy grade lines (ft).
   double HeadDrop() const;
   void ClearResults();
@@ -79,6 +80,7 @@ class ECheckDrop {
   double m_sidewallHeight = 0.0;
 
  private:
+  static const KeywordCards::CardTable<ECheckDrop>& Cards();
   void ClearResults();
 };
 
@@ -99,6 +101,7 @@ class ERiprapCheckDamsDrop : public ERiprapBaseCalcs {
   void SetSelType(int type) { m_selType = type; }
 
  private:
+  static const KeywordCards::CardTable<ERiprapCheckDamsDrop>& Cards();
   ECheckDams m_checkDams;
   ECheckDrop m_checkDrop;
   int m_selType = CHECK_DAM;

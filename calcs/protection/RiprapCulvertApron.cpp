@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "calcs/profiles/RiprapClass.h"
-#include "calcs/protection/RiprapCards.h"
-#include "calcs/protection/RiprapKeywords.h"
 #include "core/BusyCursor.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
@@ -158,45 +156,24 @@ bool ERiprapCulvertApron::AreResultsFinite() const {
          std::isfinite(m_apronDepth) && AreBaseResultsFinite();
 }
 
+const KeywordCards::CardTable<ERiprapCulvertApron>& ERiprapCulvertApron::Cards() {
+  using namespace KeywordCards;
+  using Self = ERiprapCulvertApron;
+  static const CardTable<Self> table(
+      CardLayout{"\t"},
+      {RealCard("FLOW", &Self::m_culvertFlow), RealCard("DIAMETER", &Self::m_diameter),
+       RealCard("TW", &Self::m_tailwater), RealCard("CULVERTDEPTH", &Self::m_normalDepth),
+       // The tab of this flag belongs to its keyword's 20 characters.
+       WithLayout(FlagCard("SUPERCRITICAL", &Self::m_supercritical), CardLayout{"\t", 20, true})});
+  return table;
+}
+
 bool ERiprapCulvertApron::WriteToFile(std::FILE* out) const {
-  bool ok = KeywordCards::WriteText("\tCULVERTAPRON\n", out);
-  ok = ERiprapBaseCalcs::WriteToFile(out) && ok;
-  ok = WriteRealLine("\t", "FLOW", m_culvertFlow, out) && ok;
-  ok = WriteRealLine("\t", "DIAMETER", m_diameter, out) && ok;
-  ok = WriteRealLine("\t", "TW", m_tailwater, out) && ok;
-  ok = WriteRealLine("\t", "CULVERTDEPTH", m_normalDepth, out) && ok;
-  // The tab belongs to the keyword's 20 characters on this card.
-  ok = KeywordCards::WriteBoolCard("\tSUPERCRITICAL", m_supercritical, out) && ok;
-  return KeywordCards::WriteText("\tENDCULVERTAPRON\n", out) && ok;
+  return WriteStructureBlock(Cards(), "CULVERTAPRON", out);
 }
 
 bool ERiprapCulvertApron::ReadFromFile(std::FILE* in) {
-  using namespace Keyword;
-  if (!ERiprapBaseCalcs::ReadFromFile(in)) {
-    return false;
-  }
-  return ReadRiprapCards(in, ENDCULVERTAPRON,
-                         [this](unsigned code, const KeywordCards::Card& card) {
-                           switch (code) {
-                             case FLOW:
-                               m_culvertFlow = CardReal(card);
-                               break;
-                             case DIAMETER:
-                               m_diameter = CardReal(card);
-                               break;
-                             case TW:
-                               m_tailwater = CardReal(card);
-                               break;
-                             case CULVERTDEPTH:
-                               m_normalDepth = CardReal(card);
-                               break;
-                             case SUPERCRITICAL:
-                               m_supercritical = TextHelpers::CardValueToBool(card.firstWord);
-                               break;
-                             default:
-                               break;
-                           }
-                         });
+  return ReadStructureBlock(Cards(), "ENDCULVERTAPRON", in);
 }
 
 }  // namespace RiprapCalcs

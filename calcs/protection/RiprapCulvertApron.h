@@ -53,6 +53,7 @@ class ERiprapCulvertApron : public ERiprapBaseCalcs {
   double GetTailwaterUsed() const { return m_tailwaterUsed; }
 
  private:
+  static const KeywordCards::CardTable<ERiprapCulvertApron>& Cards();
   void ClearResults();
   bool AreResultsFinite() const;
 

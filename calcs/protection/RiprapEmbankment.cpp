@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "calcs/protection/RiprapCards.h"
-#include "calcs/protection/RiprapKeywords.h"
 #include "core/BusyCursor.h"
 #include "core/MessageReporter.h"
 #include "core/UnitConverter.h"
@@ -204,64 +202,29 @@ bool ERiprapEmbankment::AreResultsFinite() const {
   return AreBaseResultsFinite();
 }
 
+const KeywordCards::CardTable<ERiprapEmbankment>& ERiprapEmbankment::Cards() {
+  using namespace KeywordCards;
+  using Self = ERiprapEmbankment;
+  static const CardTable<Self> table(
+      CardLayout{"\t"},
+      {RealCard("EMBANKMENTSLOPE", &Self::m_embankmentSlope),
+       RealCard("RIPRAPTOTALDISCHARGE", &Self::m_totalDischarge),
+       RealCard("WEIRC", &Self::m_crestCoeff), RealCard("OVERTOPLENGTH", &Self::m_overtopLength),
+       RealCard("SIZINGEQC", &Self::m_sizingCoeff),
+       RealCard("MANNINGSTRICKLER", &Self::m_manningStrickler),
+       RealCard("UNIFORMITYC", &Self::m_uniformity), RealCard("RIPRAPPOROSITY", &Self::m_porosity),
+       RealCard("RIPRAPANGLEREPOSE", &Self::m_angleOfRepose),
+       WithLayout(NonZeroFlagCard("WEIRGEOMCALC", &Self::m_weirGeometryComputed),
+                  CardLayout{"\t\t"})});
+  return table;
+}
+
 bool ERiprapEmbankment::WriteToFile(std::FILE* out) const {
-  bool ok = KeywordCards::WriteText("\tEMBANK\n", out);
-  ok = ERiprapBaseCalcs::WriteToFile(out) && ok;
-  ok = WriteRealLine("\t", "EMBANKMENTSLOPE", m_embankmentSlope, out) && ok;
-  ok = WriteRealLine("\t", "RIPRAPTOTALDISCHARGE", m_totalDischarge, out) && ok;
-  ok = WriteRealLine("\t", "WEIRC", m_crestCoeff, out) && ok;
-  ok = WriteRealLine("\t", "OVERTOPLENGTH", m_overtopLength, out) && ok;
-  ok = WriteRealLine("\t", "SIZINGEQC", m_sizingCoeff, out) && ok;
-  ok = WriteRealLine("\t", "MANNINGSTRICKLER", m_manningStrickler, out) && ok;
-  ok = WriteRealLine("\t", "UNIFORMITYC", m_uniformity, out) && ok;
-  ok = WriteRealLine("\t", "RIPRAPPOROSITY", m_porosity, out) && ok;
-  ok = WriteRealLine("\t", "RIPRAPANGLEREPOSE", m_angleOfRepose, out) && ok;
-  ok = WriteFlagLine("\t\t", "WEIRGEOMCALC", m_weirGeometryComputed, out) && ok;
-  return KeywordCards::WriteText("\tENDEMBANK\n", out) && ok;
+  return WriteStructureBlock(Cards(), "EMBANK", out);
 }
 
 bool ERiprapEmbankment::ReadFromFile(std::FILE* in) {
-  using namespace Keyword;
-  if (!ERiprapBaseCalcs::ReadFromFile(in)) {
-    return false;
-  }
-  const auto readCard = [this](unsigned code, const KeywordCards::Card& card) {
-    switch (code) {
-      case EMBANKMENTSLOPE:
-        m_embankmentSlope = CardReal(card);
-        break;
-      case RIPRAPTOTALDISCHARGE:
-        m_totalDischarge = CardReal(card);
-        break;
-      case WEIRC:
-        m_crestCoeff = CardReal(card);
-        break;
-      case OVERTOPLENGTH:
-        m_overtopLength = CardReal(card);
-        break;
-      case SIZINGEQC:
-        m_sizingCoeff = CardReal(card);
-        break;
-      case MANNINGSTRICKLER:
-        m_manningStrickler = CardReal(card);
-        break;
-      case UNIFORMITYC:
-        m_uniformity = CardReal(card);
-        break;
-      case RIPRAPPOROSITY:
-        m_porosity = CardReal(card);
-        break;
-      case RIPRAPANGLEREPOSE:
-        m_angleOfRepose = CardReal(card);
-        break;
-      case WEIRGEOMCALC:
-        m_weirGeometryComputed = CardInt(card) != 0;
-        break;
-      default:
-        break;
-    }
-  };
-  return ReadRiprapCards(in, ENDEMBANK, readCard);
+  return ReadStructureBlock(Cards(), "ENDEMBANK", in);
 }
 
 }  // namespace RiprapCalcs

@@ -65,6 +65,7 @@ class ERiprapEmbankment : public ERiprapBaseCalcs {
   int GetIterationCount() const { return m_iterations; }
 
  private:
+  static const KeywordCards::CardTable<ERiprapEmbankment>& Cards();
   // Vi, Va and t of the selected class.
   void ComputeLayerVelocities();
   // The selected class's average D50 (ft).

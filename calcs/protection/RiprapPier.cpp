@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calcs/protection/RiprapCards.h"
-#include "calcs/protection/RiprapKeywords.h"
 #include "core/BusyCursor.h"
 
 namespace RiprapCalcs {
@@ -70,59 +68,28 @@ void ERiprapPier::ClearResults() {
   m_filterExtent = 0.0;
 }
 
+const KeywordCards::CardTable<ERiprapPier>& ERiprapPier::Cards() {
+  using namespace KeywordCards;
+  using Self = ERiprapPier;
+  static const CardTable<Self> table(
+      CardLayout{"\t"},
+      {ChoiceCard("VELOCITYTYPE", &Self::m_velocityType, LOCAL_VELOCITY + 1),
+       ChoiceCard("PIERSHAPE", &Self::m_pierShape, SQUARE_FACED + 1),
+       RealCard("RIPRAPAVEVELOCITY", &Self::m_averageVelocity),
+       RealCard("RIPRAPLOCALVELOCITY", &Self::m_localVelocity),
+       RealCard("VELOCITYADJUST", &Self::m_velocityAdjustment),
+       RealCard("SCOURDEPTH", &Self::m_scourDepth), RealCard("PIERWIDTH", &Self::m_pierWidth),
+       RealCard("MINRIPRAPEXTENT", &Self::m_minRiprapExtent),
+       RealCard("BEDFORMDEPTH", &Self::m_bedFormDepth)});
+  return table;
+}
+
 bool ERiprapPier::WriteToFile(std::FILE* out) const {
-  bool ok = KeywordCards::WriteText("\tPIER\n", out);
-  ok = ERiprapBaseCalcs::WriteToFile(out) && ok;
-  ok = WriteIntLine("\t", "VELOCITYTYPE", m_velocityType, out) && ok;
-  ok = WriteIntLine("\t", "PIERSHAPE", m_pierShape, out) && ok;
-  ok = WriteRealLine("\t", "RIPRAPAVEVELOCITY", m_averageVelocity, out) && ok;
-  ok = WriteRealLine("\t", "RIPRAPLOCALVELOCITY", m_localVelocity, out) && ok;
-  ok = WriteRealLine("\t", "VELOCITYADJUST", m_velocityAdjustment, out) && ok;
-  ok = WriteRealLine("\t", "SCOURDEPTH", m_scourDepth, out) && ok;
-  ok = WriteRealLine("\t", "PIERWIDTH", m_pierWidth, out) && ok;
-  ok = WriteRealLine("\t", "MINRIPRAPEXTENT", m_minRiprapExtent, out) && ok;
-  ok = WriteRealLine("\t", "BEDFORMDEPTH", m_bedFormDepth, out) && ok;
-  return KeywordCards::WriteText("\tENDPIER\n", out) && ok;
+  return WriteStructureBlock(Cards(), "PIER", out);
 }
 
 bool ERiprapPier::ReadFromFile(std::FILE* in) {
-  using namespace Keyword;
-  if (!ERiprapBaseCalcs::ReadFromFile(in)) {
-    return false;
-  }
-  return ReadRiprapCards(in, ENDPIER, [this](unsigned code, const KeywordCards::Card& card) {
-    switch (code) {
-      case VELOCITYTYPE:
-        m_velocityType = CardInt(card);
-        break;
-      case PIERSHAPE:
-        m_pierShape = CardInt(card);
-        break;
-      case RIPRAPAVEVELOCITY:
-        m_averageVelocity = CardReal(card);
-        break;
-      case RIPRAPLOCALVELOCITY:
-        m_localVelocity = CardReal(card);
-        break;
-      case VELOCITYADJUST:
-        m_velocityAdjustment = CardReal(card);
-        break;
-      case SCOURDEPTH:
-        m_scourDepth = CardReal(card);
-        break;
-      case PIERWIDTH:
-        m_pierWidth = CardReal(card);
-        break;
-      case MINRIPRAPEXTENT:
-        m_minRiprapExtent = CardReal(card);
-        break;
-      case BEDFORMDEPTH:
-        m_bedFormDepth = CardReal(card);
-        break;
-      default:
-        break;
-    }
-  });
+  return ReadStructureBlock(Cards(), "ENDPIER", in);
 }
 
 }  // namespace RiprapCalcs

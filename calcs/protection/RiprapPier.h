@@ -45,6 +45,7 @@ class ERiprapPier : public ERiprapBaseCalcs {
   double GetFilterExtent() const { return m_filterExtent; }
 
  private:
+  static const KeywordCards::CardTable<ERiprapPier>& Cards();
   void ClearResults();
 
   int m_velocityType = AVERAGE_VELOCITY;

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "calcs/protection/RiprapCards.h"
-#include "calcs/protection/RiprapKeywords.h"
 #include "calcs/protection/RiprapStability.h"
 #include "core/BusyCursor.h"
 #include "core/UnitConverter.h"
@@ -80,51 +78,25 @@ void ERiprapRevetment::ClearResults() {
   m_d30 = 0.0;
 }
 
+const KeywordCards::CardTable<ERiprapRevetment>& ERiprapRevetment::Cards() {
+  using namespace KeywordCards;
+  using Self = ERiprapRevetment;
+  static const CardTable<Self> table(
+      CardLayout{"\t"},
+      {ChoiceCard("CHANNELTYPE", &Self::m_channelType, TRAPEZOIDAL + 1),
+       ChoiceCard("PROTECTIONLOCATION", &Self::m_protectionLocation, END_OF_DIKE + 1),
+       RealCard("LOCALDEPTH", &Self::m_localDepth), RealCard("CURVERADIUS", &Self::m_bendRadius),
+       RealCard("CHANVELOCITY", &Self::m_averageVelocity),
+       RealCard("BANKANGLE", &Self::m_bankAngle), RealCard("SURFACEWIDTH", &Self::m_surfaceWidth)});
+  return table;
+}
+
 bool ERiprapRevetment::WriteToFile(std::FILE* out) const {
-  return WriteStructureBlock(
-      "REVETMENT",
-      [this](std::FILE* file) {
-        bool ok = WriteIntLine("\t", "CHANNELTYPE", m_channelType, file);
-        ok = WriteIntLine("\t", "PROTECTIONLOCATION", m_protectionLocation, file) && ok;
-        ok = WriteRealLine("\t", "LOCALDEPTH", m_localDepth, file) && ok;
-        ok = WriteRealLine("\t", "CURVERADIUS", m_bendRadius, file) && ok;
-        ok = WriteRealLine("\t", "CHANVELOCITY", m_averageVelocity, file) && ok;
-        ok = WriteRealLine("\t", "BANKANGLE", m_bankAngle, file) && ok;
-        return WriteRealLine("\t", "SURFACEWIDTH", m_surfaceWidth, file) && ok;
-      },
-      out);
+  return WriteStructureBlock(Cards(), "REVETMENT", out);
 }
 
 bool ERiprapRevetment::ReadFromFile(std::FILE* in) {
-  using namespace Keyword;
-  return ReadStructureBlock(in, ENDREVETMENT,
-                            [this](unsigned code, const KeywordCards::Card& card) {
-                              switch (code) {
-                                case LOCALDEPTH:
-                                  m_localDepth = CardReal(card);
-                                  break;
-                                case CURVERADIUS:
-                                  m_bendRadius = CardReal(card);
-                                  break;
-                                case CHANVELOCITY:
-                                  m_averageVelocity = CardReal(card);
-                                  break;
-                                case BANKANGLE:
-                                  m_bankAngle = CardReal(card);
-                                  break;
-                                case SURFACEWIDTH:
-                                  m_surfaceWidth = CardReal(card);
-                                  break;
-                                case CHANNELTYPE:
-                                  m_channelType = CardInt(card);
-                                  break;
-                                case PROTECTIONLOCATION:
-                                  m_protectionLocation = CardInt(card);
-                                  break;
-                                default:
-                                  break;
-                              }
-                            });
+  return ReadStructureBlock(Cards(), "ENDREVETMENT", in);
 }
 
 }  // namespace RiprapCalcs

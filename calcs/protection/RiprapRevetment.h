@@ -46,6 +46,7 @@ class ERiprapRevetment : public ERiprapBaseCalcs {
   double GetD30() const { return m_d30; }
 
  private:
+  static const KeywordCards::CardTable<ERiprapRevetment>& Cards();
   // Velocity distribution coefficient Cv of the protection location (-).
   double VelocityDistributionCoeff(double radiusToWidth) const;
   void ClearResults();

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "calcs/protection/RiprapCards.h"
-#include "calcs/protection/RiprapKeywords.h"
 #include "calcs/protection/RiprapStability.h"
 #include "core/BusyCursor.h"
 #include "core/UnitConverter.h"
@@ -52,55 +50,30 @@ void ERiprapSpur::ClearResults() {
   m_d30 = 0.0;
 }
 
+const KeywordCards::CardTable<ERiprapSpur>& ERiprapSpur::Cards() {
+  using namespace KeywordCards;
+  using Self = ERiprapSpur;
+  static const CardTable<Self> table(
+      CardLayout{"\t"},
+      {ChoiceCard("CHANNELTYPE", &Self::m_channelType, TRAPEZOIDAL + 1),
+       RealCard("SPURDEPTH", &Self::m_spurDepth), RealCard("VELOCITYC", &Self::m_velocityCoeff),
+       RealCard("CURVERADIUS", &Self::m_bendRadius),
+       RealCard("CHANVELOCITY", &Self::m_averageVelocity),
+       RealCard("BANKANGLE", &Self::m_bankAngle), RealCard("SURFACEWIDTH", &Self::m_surfaceWidth)});
+  return table;
+}
+
 bool ERiprapSpur::WriteToFile(std::FILE* out) const {
-  return WriteStructureBlock(
-      "SPUR",
-      [this](std::FILE* file) {
-        bool ok = WriteIntLine("\t", "CHANNELTYPE", m_channelType, file);
-        ok = WriteRealLine("\t", "SPURDEPTH", m_spurDepth, file) && ok;
-        ok = WriteRealLine("\t", "VELOCITYC", m_velocityCoeff, file) && ok;
-        ok = WriteRealLine("\t", "CURVERADIUS", m_bendRadius, file) && ok;
-        ok = WriteRealLine("\t", "CHANVELOCITY", m_averageVelocity, file) && ok;
-        ok = WriteRealLine("\t", "BANKANGLE", m_bankAngle, file) && ok;
-        return WriteRealLine("\t", "SURFACEWIDTH", m_surfaceWidth, file) && ok;
-      },
-      out);
+  return WriteStructureBlock(Cards(), "SPUR", out);
 }
 
 bool ERiprapSpur::ReadFromFile(std::FILE* in) {
-  using namespace Keyword;
   if (!ERiprapBaseCalcs::ReadFromFile(in)) {
     return false;
   }
   // A block of an older writer has no CHANNELTYPE card: a natural channel.
   m_channelType = NATURAL;
-  return ReadRiprapCards(in, ENDSPUR, [this](unsigned code, const KeywordCards::Card& card) {
-    switch (code) {
-      case CHANNELTYPE:
-        m_channelType = CardInt(card);
-        break;
-      case CURVERADIUS:
-        m_bendRadius = CardReal(card);
-        break;
-      case CHANVELOCITY:
-        m_averageVelocity = CardReal(card);
-        break;
-      case BANKANGLE:
-        m_bankAngle = CardReal(card);
-        break;
-      case SURFACEWIDTH:
-        m_surfaceWidth = CardReal(card);
-        break;
-      case SPURDEPTH:
-        m_spurDepth = CardReal(card);
-        break;
-      case VELOCITYC:
-        m_velocityCoeff = CardReal(card);
-        break;
-      default:
-        break;
-    }
-  });
+  return Cards().Read(*this, in, "ENDSPUR");
 }
 
 }  // namespace RiprapCalcs

@@ -38,6 +38,7 @@ class ERiprapSpur : public ERiprapBaseCalcs {
   double GetD30() const { return m_d30; }
 
  private:
+  static const KeywordCards::CardTable<ERiprapSpur>& Cards();
   void ClearResults();
 
   int m_channelType = NATURAL;

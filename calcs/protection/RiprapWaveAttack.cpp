@@ -4,8 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "calcs/protection/RiprapCards.h"
-#include "calcs/protection/RiprapKeywords.h"
 #include "core/BusyCursor.h"
 
 namespace RiprapCalcs {
@@ -112,80 +110,32 @@ bool ERiprapWaveAttack::AreResultsFinite() const {
          std::isfinite(m_breakerParameter) && AreBaseResultsFinite();
 }
 
+const KeywordCards::CardTable<ERiprapWaveAttack>& ERiprapWaveAttack::Cards() {
+  using namespace KeywordCards;
+  using Self = ERiprapWaveAttack;
+  static const CardTable<Self> table(
+      CardLayout{"\t"},
+      {OwnBlockCard("WAVE", &Self::m_wave), RealCard("ARMORROUGHNESS", &Self::m_armorRoughness),
+       RealCard("ANGLEOFSLOPE", &Self::m_slopeAngle), RealCard("FREEBOARD", &Self::m_freeboard),
+       ChoiceCard("METHODTYPE", &Self::m_method, PILARCZYK + 1),
+       RealCard("EMPIRICALRIPRAPCOEFF", &Self::m_hudsonCoeff),
+       RealCard("SGOFWATER", &Self::m_waterSpecificGravity),
+       RealCard("WAVELENGTH", &Self::m_waveLength),
+       RealCard("PILARCZYKCOEFF", &Self::m_pilarczykCoeff),
+       RealCard("UNITWEIGHTOFWATER", &Self::m_unitWeightWater),
+       RealCard("ARMORSIZEORTHICKNESS", &Self::m_armorSizeOrThickness),
+       RealCard("STABILITYUPGRADE", &Self::m_stabilityUpgrade),
+       RealCard("STABILITYFACTOR", &Self::m_stabilityFactor),
+       RealCard("EXPONENT", &Self::m_exponent)});
+  return table;
+}
+
 bool ERiprapWaveAttack::WriteToFile(std::FILE* out) const {
-  bool ok = KeywordCards::WriteText("\tWAVEATTACK\n", out);
-  ok = ERiprapBaseCalcs::WriteToFile(out) && ok;
-  ok = m_wave.WriteToFile(out) && ok;
-  ok = WriteRealLine("\t", "ARMORROUGHNESS", m_armorRoughness, out) && ok;
-  ok = WriteRealLine("\t", "ANGLEOFSLOPE", m_slopeAngle, out) && ok;
-  ok = WriteRealLine("\t", "FREEBOARD", m_freeboard, out) && ok;
-  ok = WriteIntLine("\t", "METHODTYPE", m_method, out) && ok;
-  ok = WriteRealLine("\t", "EMPIRICALRIPRAPCOEFF", m_hudsonCoeff, out) && ok;
-  ok = WriteRealLine("\t", "SGOFWATER", m_waterSpecificGravity, out) && ok;
-  ok = WriteRealLine("\t", "WAVELENGTH", m_waveLength, out) && ok;
-  ok = WriteRealLine("\t", "PILARCZYKCOEFF", m_pilarczykCoeff, out) && ok;
-  ok = WriteRealLine("\t", "UNITWEIGHTOFWATER", m_unitWeightWater, out) && ok;
-  ok = WriteRealLine("\t", "ARMORSIZEORTHICKNESS", m_armorSizeOrThickness, out) && ok;
-  ok = WriteRealLine("\t", "STABILITYUPGRADE", m_stabilityUpgrade, out) && ok;
-  ok = WriteRealLine("\t", "STABILITYFACTOR", m_stabilityFactor, out) && ok;
-  ok = WriteRealLine("\t", "EXPONENT", m_exponent, out) && ok;
-  return KeywordCards::WriteText("\tENDWAVEATTACK\n", out) && ok;
+  return WriteStructureBlock(Cards(), "WAVEATTACK", out);
 }
 
 bool ERiprapWaveAttack::ReadFromFile(std::FILE* in) {
-  using namespace Keyword;
-  if (!ERiprapBaseCalcs::ReadFromFile(in)) {
-    return false;
-  }
-  return ReadRiprapCards(in, ENDWAVEATTACK,
-                         [this, in](unsigned code, const KeywordCards::Card& card) {
-                           switch (code) {
-                             case WAVE:
-                               m_wave.ReadFromFile(in);
-                               break;
-                             case ARMORROUGHNESS:
-                               m_armorRoughness = CardReal(card);
-                               break;
-                             case ANGLEOFSLOPE:
-                               m_slopeAngle = CardReal(card);
-                               break;
-                             case FREEBOARD:
-                               m_freeboard = CardReal(card);
-                               break;
-                             case METHODTYPE:
-                               m_method = CardInt(card);
-                               break;
-                             case EMPIRICALRIPRAPCOEFF:
-                               m_hudsonCoeff = CardReal(card);
-                               break;
-                             case SGOFWATER:
-                               m_waterSpecificGravity = CardReal(card);
-                               break;
-                             case WAVELENGTH:
-                               m_waveLength = CardReal(card);
-                               break;
-                             case PILARCZYKCOEFF:
-                               m_pilarczykCoeff = CardReal(card);
-                               break;
-                             case UNITWEIGHTOFWATER:
-                               m_unitWeightWater = CardReal(card);
-                               break;
-                             case ARMORSIZEORTHICKNESS:
-                               m_armorSizeOrThickness = CardReal(card);
-                               break;
-                             case STABILITYUPGRADE:
-                               m_stabilityUpgrade = CardReal(card);
-                               break;
-                             case STABILITYFACTOR:
-                               m_stabilityFactor = CardReal(card);
-                               break;
-                             case EXPONENT:
-                               m_exponent = CardReal(card);
-                               break;
-                             default:
-                               break;
-                           }
-                         });
+  return ReadStructureBlock(Cards(), "ENDWAVEATTACK", in);
 }
 
 }  // namespace RiprapCalcs

@@ -50,6 +50,7 @@ class ERiprapWaveAttack : public ERiprapBaseCalcs {
   double GetRelativeUnitWeight() const { return m_relativeUnitWeight; }
 
  private:
+  static const KeywordCards::CardTable<ERiprapWaveAttack>& Cards();
   void DeriveUnitWeights();
   void ClearResults();
   bool AreResultsFinite() const;

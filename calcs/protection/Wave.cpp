@@ -2,10 +2,7 @@
 
 #include <cmath>
 
-#include "calcs/protection/RiprapCards.h"
-#include "calcs/protection/RiprapKeywords.h"
 #include "core/BusyCursor.h"
-#include "core/KeywordCards.h"
 #include "core/TextHelpers.h"
 
 namespace WaveCalcs {
@@ -88,54 +85,28 @@ void EWave::ClearResults() {
   m_height1 = 0.0;
 }
 
+const KeywordCards::CardTable<EWave>& EWave::Cards() {
+  using namespace KeywordCards;
+  using Self = EWave;
+  static const CardTable<Self> table(
+      CardLayout{"\t"},
+      {RealCard("WINDSPEED", &Self::m_windSpeed), RealCard("FETCHLENGTH", &Self::m_fetchLength),
+       RealCard("STILLWATERDEPTH", &Self::m_stillWaterDepth),
+       RealCard("WINDVELOCITYCOEF", &Self::m_windVelocityCoeff),
+       RealCard("WAVEHEIGHT", &Self::m_designHeight),
+       // The tab of this flag belongs to its keyword's 20 characters.
+       WithLayout(FlagCard("CALCWAVE", &Self::m_calculateWave), CardLayout{"\t", 20, true}),
+       RealCard("WAVEHSIGNIFICANT", &Self::m_significantHeight),
+       RealCard("WAVEPERIOD", &Self::m_period)});
+  return table;
+}
+
 bool EWave::WriteToFile(std::FILE* out) const {
-  using RiprapCalcs::WriteRealLine;
-  bool ok = KeywordCards::WriteText("\tWAVE\n", out);
-  ok = WriteRealLine("\t", "WINDSPEED", m_windSpeed, out) && ok;
-  ok = WriteRealLine("\t", "FETCHLENGTH", m_fetchLength, out) && ok;
-  ok = WriteRealLine("\t", "STILLWATERDEPTH", m_stillWaterDepth, out) && ok;
-  ok = WriteRealLine("\t", "WINDVELOCITYCOEF", m_windVelocityCoeff, out) && ok;
-  ok = WriteRealLine("\t", "WAVEHEIGHT", m_designHeight, out) && ok;
-  // The tab belongs to the keyword's 20 characters on this card.
-  ok = KeywordCards::WriteBoolCard("\tCALCWAVE", m_calculateWave, out) && ok;
-  ok = WriteRealLine("\t", "WAVEHSIGNIFICANT", m_significantHeight, out) && ok;
-  ok = WriteRealLine("\t", "WAVEPERIOD", m_period, out) && ok;
-  return KeywordCards::WriteText("\tENDWAVE\n", out) && ok;
+  return Cards().WriteBlock(*this, "\t", "WAVE", "ENDWAVE", out);
 }
 
 bool EWave::ReadFromFile(std::FILE* in) {
-  using namespace RiprapCalcs;
-  using namespace RiprapCalcs::Keyword;
-  return ReadRiprapCards(in, ENDWAVE, [this](unsigned code, const KeywordCards::Card& card) {
-    switch (code) {
-      case WINDSPEED:
-        m_windSpeed = CardReal(card);
-        break;
-      case FETCHLENGTH:
-        m_fetchLength = CardReal(card);
-        break;
-      case STILLWATERDEPTH:
-        m_stillWaterDepth = CardReal(card);
-        break;
-      case WINDVELOCITYCOEF:
-        m_windVelocityCoeff = CardReal(card);
-        break;
-      case WAVEHSIGNIFICANT:
-        m_significantHeight = CardReal(card);
-        break;
-      case WAVEPERIOD:
-        m_period = CardReal(card);
-        break;
-      case WAVEHEIGHT:
-        m_designHeight = CardReal(card);
-        break;
-      case CALCWAVE:
-        m_calculateWave = TextHelpers::CardValueToBool(card.firstWord);
-        break;
-      default:
-        break;
-    }
-  });
+  return Cards().Read(*this, in, "ENDWAVE");
 }
 
 }  // namespace WaveCalcs

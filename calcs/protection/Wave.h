@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "core/CardTable.h"
+
 namespace WaveCalcs {
 
 class EWave {
@@ -49,6 +51,7 @@ class EWave {
   void SetDesignHeight(double height) { m_designHeight = height; }
 
  private:
+  static const KeywordCards::CardTable<EWave>& Cards();
   void ClearResults();
 
   bool m_calculateWave = true;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "core/CardReadReport.h"
 
 #include "tests/common/TestSupport.h"
@@ -272,7 +274,7 @@ struct Station {
 const CardTable<Station>& StationCards() {
   static const CardTable<Station> table(
       CardLayout{},
-      {WholeBlockCard("GAUGE", &Station::gauge, &Gauge::WriteToFile, &Gauge::ReadFromFile),
+      {OwnBlockCard("GAUGE", &Station::gauge),
        ReadWith(RealCard("DEPTH", &Station::depth), [](Station& station, const Card& card) {
          station.depth = CardReal(card);
          station.gauge.reading.z = -1.0;
@@ -280,7 +282,7 @@ const CardTable<Station>& StationCards() {
   return table;
 }
 
-TEST(CardTableTest, AMemberWritesItsWholeBlockAndACardReadsThroughItsOwnCode) {
+TEST(CardTableTest, ACardReadsThroughItsOwnCode) {
   Station station;
   station.gauge.reading.z = 0.123456789;
   station.depth = 3.7e-8;
@@ -364,3 +366,117 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CountCase>& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+// A member that writes its own opening line and reads up to its own end.
+struct Gate {
+  double z = 0.0;
+  bool WriteToFile(std::FILE* out) const {
+    return WriteTextLine("GATE", out) && WriteDoubleCard("Z", z, out) &&
+           WriteTextLine("ENDGATE", out);
+  }
+  bool ReadFromFile(std::FILE* in) {
+    Card card;
+    while (ReadCard(in, card)) {
+      if (card.keyword == "ENDGATE") {
+        return true;
+      }
+      z = CardReal(card);
+    }
+    return false;
+  }
+};
+
+struct Weir {
+  bool open = false;
+  Gate gate;
+  int source = 0;  // 0 and 1 name no listed source
+  std::string sourceGuid;
+};
+
+const CardTable<Weir>& WeirCards() {
+  static const CardTable<Weir> table(
+      CardLayout{}, {NonZeroFlagCard("OPEN", &Weir::open), OwnBlockCard("GATE", &Weir::gate),
+                     SourceGuidCard("SOURCEGUID", &Weir::sourceGuid, &Weir::source, 2)});
+  return table;
+}
+
+}  // namespace
+
+// The member's block is written by the member alone; a gate cut short leaves the block
+// incomplete.
+TEST(CardTableTest, MemberThatWritesItsOwnBlockRoundTrips) {
+  Weir weir;
+  weir.open = true;
+  weir.gate.z = 0.123456789;
+  ScratchFile file;
+  ASSERT_TRUE(WeirCards().Write(weir, file.get()));
+  EXPECT_EQ(file.Contents(),
+            "OPEN                 1\nGATE\nZ                    0.123456789\nENDGATE\n");
+  ScratchFile in(file.Contents() + "ENDWEIR\n");
+  Weir read;
+  ASSERT_TRUE(WeirCards().Read(read, in.get(), "ENDWEIR"));
+  EXPECT_TRUE(read.open);
+  EXPECT_EQ(read.gate.z, 0.123456789);
+
+  ScratchFile cut("GATE\nZ 2.5\n");
+  Weir partial;
+  EXPECT_FALSE(WeirCards().Read(partial, cut.get(), "ENDWEIR"));
+  EXPECT_EQ(partial.gate.z, 2.5);
+}
+
+namespace {
+
+struct NonZeroFlagCase {
+  const char* value;
+  bool open;
+  bool noted;
+};
+
+class NonZeroFlagTest : public ::testing::TestWithParam<NonZeroFlagCase> {};
+
+}  // namespace
+
+// Any number but 0 sets the flag; a value that is not a number clears it and is noted.
+TEST_P(NonZeroFlagTest, ReadsAnyNonZeroNumberAsSet) {
+  CardReadReport report;
+  Weir read;
+  read.open = !GetParam().open;
+  {
+    CardReadReport::Scope scope(report);
+    ScratchFile in(std::string("OPEN ") + GetParam().value + "\nENDWEIR\n");
+    ASSERT_TRUE(WeirCards().Read(read, in.get(), "ENDWEIR"));
+  }
+  EXPECT_EQ(read.open, GetParam().open);
+  EXPECT_EQ(report.Empty(), !GetParam().noted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, NonZeroFlagTest,
+                         ::testing::Values(NonZeroFlagCase{"1", true, false},
+                                           NonZeroFlagCase{"2", true, false},
+                                           NonZeroFlagCase{"-1", true, false},
+                                           NonZeroFlagCase{"0", false, false},
+                                           NonZeroFlagCase{"yes", false, true}));
+
+// A source's GUID is written only while its position names a listed source and the GUID is
+// known; read, it is taken whatever the position.
+TEST(CardTableTest, SourceGuidIsWrittenOnlyForAListedSource) {
+  const std::string guid = "10849dc9-cd9e-4059-8a93-2cf5595540f6";
+  for (const auto& [source, stored, written] :
+       {std::tuple{1, guid, false}, std::tuple{2, std::string(), false}, std::tuple{2, guid, true},
+        std::tuple{7, guid, true}}) {
+    Weir weir;
+    weir.source = source;
+    weir.sourceGuid = stored;
+    ScratchFile file;
+    ASSERT_TRUE(WeirCards().Write(weir, file.get()));
+    EXPECT_EQ(file.Contents().find("SOURCEGUID           " + guid + "\n") != std::string::npos,
+              written)
+        << source;
+  }
+  ScratchFile in("SOURCEGUID " + guid + "\nENDWEIR\n");
+  Weir read;
+  ASSERT_TRUE(WeirCards().Read(read, in.get(), "ENDWEIR"));
+  EXPECT_EQ(read.sourceGuid, guid);
+}

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "core/KorvaneProject.h"
+#include "tests/common/RandomRealCards.h"
 #include "tests/common/TestSupport.h"
 
 using DigitalGradationCalcs::EDigitalGradationCalc;
@@ -464,4 +466,50 @@ TEST_F(DigitalGradationTest, BlockRoundTrips) {
   TestSupport::ScratchFile second;
   ASSERT_TRUE(copy.WriteToFile(second.get()));
   EXPECT_EQ(second.Contents(), first.Contents());
+}
+
+namespace {
+
+std::string WrittenBlock(const EDigitalGradationCalc& calc) {
+  TestSupport::ScratchFile file;
+  EXPECT_TRUE(calc.WriteToFile(file.get()));
+  return file.Contents();
+}
+
+EDigitalGradationCalc ReadBlock(const std::string& text) {
+  const std::string opening = "\nDIGITALGRADATIONCALC\n";
+  EXPECT_EQ(text.rfind(opening, 0), 0u);
+  TestSupport::ScratchFile file(text.substr(opening.size()));
+  EDigitalGradationCalc calc;
+  EXPECT_TRUE(calc.ReadFromFile(file.get()));
+  return calc;
+}
+
+}  // namespace
+
+// Every real setting of a photograph whose file is gone gives back values that do not print
+// in six decimals; the flood depth is held in single precision.
+TEST_F(DigitalGradationTest, EveryRealSurvivesASave) {
+  EDigitalGradationCalc calc;
+  calc.m_photoPath = m_dir.File("gone.jpg");
+  calc.m_scaleWorldDistance = 0.123456789;
+  calc.m_pixelsPerInchX = 3.7e-8;
+  calc.m_firstPoint = {12, -7};
+  calc.m_floodDepth = 0.123456789f;
+  const std::string block = WrittenBlock(calc);
+  const EDigitalGradationCalc exact = ReadBlock(block);
+  EXPECT_EQ(exact.m_photoPath, calc.m_photoPath);
+  EXPECT_EQ(exact.m_scaleWorldDistance, 0.123456789);
+  EXPECT_EQ(exact.m_pixelsPerInchX, 3.7e-8);
+  EXPECT_EQ(exact.m_firstPoint, cv::Point(12, -7));
+  EXPECT_EQ(exact.m_floodDepth, 0.123456789f);
+  EXPECT_EQ(WrittenBlock(exact), block);
+
+  std::mt19937_64 random(43);
+  for (int round = 0; round < 20; ++round) {
+    std::vector<TestSupport::RealCardValue> values;
+    const std::string text = TestSupport::WithRandomReals(block, {"FLOODDEPTH"}, random, values);
+    ASSERT_EQ(values.size(), 5u);
+    TestSupport::ExpectRealsWrittenBack(WrittenBlock(ReadBlock(text)), values);
+  }
 }

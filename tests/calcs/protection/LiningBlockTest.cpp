@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/protection/LiningCalcs.h"
+#include "core/CardReadReport.h"
 #include "core/KorvaneProject.h"
 #include "tests/calcs/protection/LiningProjectFixture.h"
+#include "tests/common/RandomRealCards.h"
 #include "tests/common/TestSupport.h"
 
 using ChannelCalcs::EChannelCalcs;
@@ -225,4 +228,104 @@ TEST_F(LiningBlockTest, BlockWithoutTheGuidCardResolvesByPositionAndGainsIt) {
   TestSupport::ScratchFile saved;
   ASSERT_TRUE(EKorvaneProject::Write(saved.get()));
   EXPECT_NE(saved.Contents().find("SELCHANNELGUID       " + guid), std::string::npos);
+}
+
+// Every real card of every lining and of the own channel gives back values that do not print
+// in six decimals; C1-C6 follow the soil class read after them.
+TEST_F(LiningBlockTest, EveryRealSurvivesASave) {
+  std::mt19937_64 random(43);
+  for (int round = 0; round < 20; ++round) {
+    std::vector<TestSupport::RealCardValue> values;
+    const std::string text = TestSupport::WithRandomReals(
+        BlockOf(MakeAnalysis()), {"C1", "C2", "C3", "C4", "C5", "C6"}, random, values);
+    ASSERT_GT(values.size(), 50u);
+    ELiningCalcs back;
+    ASSERT_TRUE(ReadBlock(text, back));
+    TestSupport::ExpectRealsWrittenBack(BlockOf(back), values);
+  }
+  ELiningCalcs exact = MakeAnalysis();
+  exact.Gabion().m_mattressThickness = 3.7e-8;
+  exact.Vegetation().m_cf = 0.123456789;
+  exact.Riprap().m_gammaWater = -2.5e-11;
+  ELiningCalcs back;
+  ASSERT_TRUE(ReadBlock(BlockOf(exact), back));
+  EXPECT_EQ(back.Gabion().m_mattressThickness, 3.7e-8);
+  EXPECT_EQ(back.Vegetation().m_cf, 0.123456789);
+  EXPECT_EQ(back.Riprap().m_gammaWater, -2.5e-11);
+}
+
+namespace {
+
+struct LiningChoiceCase {
+  const char* name;
+  const char* card;     // as written for MakeAnalysis()
+  const char* damaged;  // the same card outside its list
+  const char* problem;
+  int (*read)(ELiningCalcs& calc);
+  int expected;
+};
+
+class LiningChoiceTest : public LiningBlockTest,
+                         public ::testing::WithParamInterface<LiningChoiceCase> {};
+
+}  // namespace
+
+// A choice outside its list is noted once, naming the card, and read as the first choice;
+// the rest of the analysis reads on.
+TEST_P(LiningChoiceTest, ChoiceOutsideItsListReadsAsTheFirst) {
+  const LiningChoiceCase& c = GetParam();
+  const std::string block = BlockOf(MakeAnalysis());
+  ASSERT_NE(block.find(c.card), std::string::npos);
+  KeywordCards::CardReadReport report;
+  ELiningCalcs back;
+  {
+    KeywordCards::CardReadReport::Scope scope(report);
+    ASSERT_TRUE(ReadBlock(Replace(block, c.card, c.damaged), back));
+  }
+  ASSERT_EQ(report.Problems().size(), 1u);
+  EXPECT_EQ(report.Problems()[0], c.problem);
+  EXPECT_EQ(c.read(back), c.expected);
+  EXPECT_EQ(back.Gabion().m_mattressThickness, 0.75);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, LiningChoiceTest,
+    ::testing::Values(
+        LiningChoiceCase{"LiningType", "LININGTYPE           0", "LININGTYPE           4",
+                         "The card LININGTYPE holds 4, which is not one of its choices; the first "
+                         "choice was used.",
+                         [](ELiningCalcs& c) { return c.GetLiningType(); }, 0},
+        LiningChoiceCase{"Shape", "SHAPEFACTOR          2", "SHAPEFACTOR          -1",
+                         "The card SHAPEFACTOR holds -1, which is not one of its choices; the "
+                         "first choice was used.",
+                         [](ELiningCalcs& c) { return c.Riprap().m_shapeFactor; }, 0},
+        LiningChoiceCase{"Condition", "CONDITION            2", "CONDITION            5",
+                         "The card CONDITION holds 5, which is not one of its choices; the first "
+                         "choice was used.",
+                         [](ELiningCalcs& c) { return c.Vegetation().m_condition; }, 0},
+        LiningChoiceCase{"GrowthForm", "GROWTHFORM           2", "GROWTHFORM           3",
+                         "The card GROWTHFORM holds 3, which is not one of its choices; the first "
+                         "choice was used.",
+                         [](ELiningCalcs& c) { return c.Vegetation().m_growthForm; }, 0},
+        LiningChoiceCase{"SoilClass", "SOILCLASS            6", "SOILCLASS            8",
+                         "The card SOILCLASS holds 8, which is not one of its choices; the first "
+                         "choice was used.",
+                         [](ELiningCalcs& c) { return c.Vegetation().m_soilClass; }, 0},
+        LiningChoiceCase{"ProductType", "RECPTYPE             1", "RECPTYPE             2147483647",
+                         "The card RECPTYPE holds 2147483647, which is not one of its choices; the "
+                         "first choice was used.",
+                         [](ELiningCalcs& c) { return c.Product().m_recpType; }, 0}),
+    [](const ::testing::TestParamInfo<LiningChoiceCase>& info) { return info.param.name; });
+
+// A lining or the own channel cut short inside the block leaves the analysis incomplete
+// with what was read kept: the nested block's reader says so, and the analysis passes it on.
+TEST_F(LiningBlockTest, NestedBlockCutShortMakesTheAnalysisIncomplete) {
+  const std::string block = BlockOf(MakeAnalysis());
+  for (const char* end : {"\tENDRIPRAPLINING\n", "\tENDVEGLINING\n", "\tENDRECPLINING\n",
+                          "\tENDGABIONLINING\n", "ENDCHANNELCALC\n", "\t\tENDBASECLASS\n"}) {
+    SCOPED_TRACE(end);
+    ELiningCalcs back;
+    EXPECT_FALSE(ReadBlock(Replace(block, end, ""), back));
+    EXPECT_EQ(back.GetName(), "Ditch ''A''");
+  }
 }

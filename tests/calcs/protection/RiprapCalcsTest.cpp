@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "calcs/protection/RiprapCalcs.h"
 #include "core/BusyCursor.h"
+#include "core/CardReadReport.h"
 #include "core/KorvaneProject.h"
 #include "tests/calcs/protection/RiprapTestSupport.h"
+#include "tests/common/RandomRealCards.h"
 #include "tests/common/TestSupport.h"
 
 using ChannelCalcs::EChannelCalcs;
@@ -371,6 +374,112 @@ TEST_F(RiprapAnalysisTest, BlockOfEveryStructureRoundTripsByteForByte) {
   ScratchFile copyOut;
   ASSERT_TRUE(copy->WriteToFile(copyOut.get()));
   EXPECT_EQ(copyOut.Contents(), fixture);
+}
+
+namespace {
+
+// The block of every structure, the own channel, weir and filter, without its opening line.
+std::string TenStructures() {
+  const std::string fixture =
+      TestSupport::ReadWholeFile(TestSupport::TestDataPath("riprap/ten_structures.txt"));
+  return fixture.substr(std::string("\nRIPRAPCALC\n").size());
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+// Every real card of every structure, of the own channel and weir and of the filters gives
+// back values that do not print in six decimals.
+TEST_F(RiprapAnalysisTest, EveryRealSurvivesASave) {
+  std::mt19937_64 random(43);
+  for (int round = 0; round < 20; ++round) {
+    std::vector<TestSupport::RealCardValue> values;
+    const std::string text = TestSupport::WithRandomReals(TenStructures(), {}, random, values);
+    ASSERT_GT(values.size(), 150u);
+    ScratchFile in(text);
+    ERiprapCalcs analysis;
+    ASSERT_TRUE(analysis.ReadFromFile(in.get()));
+    ScratchFile out;
+    ASSERT_TRUE(analysis.WriteToFile(out.get()));
+    TestSupport::ExpectRealsWrittenBack(out.Contents().substr(std::string("\nRIPRAPCALC\n").size()),
+                                        values);
+  }
+}
+
+namespace {
+
+struct RiprapChoiceCase {
+  const char* name;
+  const char* card;     // as the fixture holds it
+  const char* damaged;  // the same card outside its list
+  const char* keyword;
+  const char* value;
+  int (*read)(ERiprapCalcs& analysis);
+};
+
+class RiprapChoiceTest : public RiprapTest::RiprapFixture,
+                         public ::testing::WithParamInterface<RiprapChoiceCase> {};
+
+}  // namespace
+
+// A choice outside its list is noted once, naming the card, and read as the first choice;
+// the rest of the analysis reads on.
+TEST_P(RiprapChoiceTest, ChoiceOutsideItsListReadsAsTheFirst) {
+  const RiprapChoiceCase& c = GetParam();
+  ScratchFile in(Replaced(TenStructures(), c.card, c.damaged));
+  KeywordCards::CardReadReport report;
+  ERiprapCalcs analysis;
+  {
+    KeywordCards::CardReadReport::Scope scope(report);
+    ASSERT_TRUE(analysis.ReadFromFile(in.get()));
+  }
+  ASSERT_EQ(report.Problems().size(), 1u);
+  EXPECT_EQ(report.Problems()[0], std::string("The card ") + c.keyword + " holds " + c.value +
+                                      ", which is not one of its choices; the first choice "
+                                      "was used.");
+  EXPECT_EQ(c.read(analysis), 0);
+  EXPECT_EQ(analysis.Filter().Layers().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, RiprapChoiceTest,
+    ::testing::Values(
+        RiprapChoiceCase{"StabilityType", "RIPRAPSTABILITYTYPE  1", "RIPRAPSTABILITYTYPE  2",
+                         "RIPRAPSTABILITYTYPE", "2",
+                         [](ERiprapCalcs& a) { return a.Spur().GetStabilityType(); }},
+        RiprapChoiceCase{"ProtectionLocation", "PROTECTIONLOCATION   2", "PROTECTIONLOCATION   5",
+                         "PROTECTIONLOCATION", "5",
+                         [](ERiprapCalcs& a) { return a.Revetment().GetProtectionLocation(); }},
+        RiprapChoiceCase{"PierShape", "PIERSHAPE            1", "PIERSHAPE            -1",
+                         "PIERSHAPE", "-1",
+                         [](ERiprapCalcs& a) { return a.Pier().GetPierShape(); }},
+        RiprapChoiceCase{"AbutmentType", "ABUTTYPE             1", "ABUTTYPE             2",
+                         "ABUTTYPE", "2",
+                         [](ERiprapCalcs& a) { return a.Abutment().GetAbutmentType(); }},
+        RiprapChoiceCase{"DesignCurve", "SIZINGTYPE           1", "SIZINGTYPE           2147483647",
+                         "SIZINGTYPE", "2147483647",
+                         [](ERiprapCalcs& a) { return a.BottomlessCulvert().GetDesignCurve(); }},
+        RiprapChoiceCase{"BendwayType", "SELTYPE              1\n\tBENDWAYWEIR",
+                         "SELTYPE              7\n\tBENDWAYWEIR", "SELTYPE", "7",
+                         [](ERiprapCalcs& a) { return a.Bendway().GetSelType(); }}),
+    [](const ::testing::TestParamInfo<RiprapChoiceCase>& info) { return info.param.name; });
+
+// A structure, wave, channel, weir or filter cut short inside the analysis leaves it
+// incomplete: the nested block's reader says so, and the analysis passes it on.
+TEST_F(RiprapAnalysisTest, NestedBlockCutShortMakesTheAnalysisIncomplete) {
+  for (const char* end : {"\tENDPIER\n", "\tENDWAVE\n", "\tENDBENDWAYWEIR\n", "\tENDCHECKDROP\n",
+                          "ENDCHANNELCALC\n", "ENDWEIRCALC\n", "ENDFILTER\n"}) {
+    SCOPED_TRACE(end);
+    ScratchFile in(Replaced(TenStructures(), end, ""));
+    ERiprapCalcs analysis;
+    EXPECT_FALSE(analysis.ReadFromFile(in.get()));
+    EXPECT_EQ(analysis.GetSelChannel(), 3);
+  }
 }
 
 TEST_F(RiprapAnalysisTest, LowerCaseKeywordsAndCrLfReadAlike) {
