@@ -388,7 +388,7 @@ class CardTable {
     const CardField<Owner>* other = nullptr;
     for (const CardField<Owner>& field : m_fields) {
       if (field.keyword.empty()) {
-        other = &field;
+        other = field.read ? &field : other;
       } else if ((field.read || field.ends) && TextHelpers::EqualsNoCase(keyword, field.keyword)) {
         return &field;
       }
