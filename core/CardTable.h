@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -63,6 +64,8 @@ struct CardField {
   std::function<bool(Owner&, Card&, std::FILE*)> read;
   // Writes the whole card with the table's layout; empty for a card only read.
   std::function<bool(const Owner&, const CardLayout&, std::FILE*)> write;
+  // The card closes the block, complete, after its read (if any).
+  bool ends = false;
 };
 
 // A card of one value: parse takes it from the card, format gives the value's text.
@@ -185,6 +188,22 @@ CardField<Owner> RowsCard(std::string keyword, std::vector<Row> Owner::*rows,
           }};
 }
 
+// A count kept as a member (the points a table is to have): one outside 0 to maxCount
+// leaves the member as it was and the block cannot go on.
+template <typename Owner>
+CardField<Owner> CountCard(std::string keyword, int Owner::*member, int maxCount = kMaxCardCount) {
+  CardField<Owner> field = IntCard(std::move(keyword), member);
+  field.read = [member, maxCount](Owner& owner, Card& card, std::FILE*) {
+    int count = 0;
+    if (!CardCount(card, maxCount, count)) {
+      return false;
+    }
+    owner.*member = count;
+    return true;
+  };
+  return field;
+}
+
 // A member that reads and writes its own cards (a series, a record with its own reader),
 // opened by the keyword alone on its line after the table's indent: the member writes
 // everything after that line and reads up to its own end.
@@ -228,12 +247,50 @@ CardField<Owner> WithLayout(CardField<Owner> field, CardLayout layout) {
   return field;
 }
 
+// A card written as the field writes it and read by the owner's own code (a setter, a
+// value that also clears a flag).
+template <typename Owner>
+CardField<Owner> ReadWith(CardField<Owner> field,
+                          std::type_identity_t<std::function<void(Owner&, const Card&)>> read) {
+  field.read = [read = std::move(read)](Owner& owner, Card& card, std::FILE*) {
+    read(owner, card);
+    return true;
+  };
+  return field;
+}
+
+// A card written only when the owner holds something for it (an option that is shown,
+// a limit that is set); read as always.
+template <typename Owner>
+CardField<Owner> WrittenWhen(CardField<Owner> field,
+                             std::type_identity_t<std::function<bool(const Owner&)>> when) {
+  field.write = [write = std::move(field.write), when = std::move(when)](
+                    const Owner& owner, const CardLayout& layout, std::FILE* out) {
+    return !when(owner) || write(owner, layout, out);
+  };
+  return field;
+}
+
 // Another keyword that files use for the same card: read, never written.
 template <typename Owner>
 CardField<Owner> Alias(CardField<Owner> field, std::string keyword) {
   field.keyword = std::move(keyword);
   field.write = nullptr;
   return field;
+}
+
+// Another end keyword that files use for the block: reading ends there, complete.
+template <typename Owner>
+CardField<Owner> EndCard(std::string keyword) {
+  return {std::move(keyword), nullptr, nullptr, true};
+}
+
+// Every card that no other field of the table takes, blank lines included (their keyword is
+// empty): the handler skips it (true) or ends the block as incomplete (false), for blocks
+// whose files never hold foreign cards.
+template <typename Owner>
+CardField<Owner> OtherCards(std::function<bool(Owner&, Card&, std::FILE*)> read) {
+  return {std::string(), std::move(read), nullptr};
 }
 
 // A flag set by any number other than 0, as some blocks have always read it ("2" sets it).
@@ -300,22 +357,25 @@ class CardTable {
     return WriteTextLine(indent + endKeyword, out) && ok;
   }
 
-  // Reads cards up to the end keyword, handing each to its field; cards of no field are
-  // skipped. True at the end keyword; false when the file ends first (the block is
-  // incomplete) or a field cannot go on, with what was read kept.
+  // Reads cards up to the end keyword, handing each to its field; cards of no field go to
+  // the OtherCards field, or are skipped without one. True at the end keyword (or an
+  // EndCard); false when the file ends first (the block is incomplete) or a field cannot go
+  // on, with what was read kept.
   bool Read(Owner& owner, std::FILE* in, const std::string& endKeyword) const {
     Card card;
     while (ReadCard(in, card)) {
       if (TextHelpers::EqualsNoCase(card.keyword, endKeyword)) {
         return true;
       }
-      for (const CardField<Owner>& field : m_fields) {
-        if (field.read && TextHelpers::EqualsNoCase(card.keyword, field.keyword)) {
-          if (!field.read(owner, card, in)) {
-            return false;
-          }
-          break;
-        }
+      const CardField<Owner>* field = FieldOf(card.keyword);
+      if (field == nullptr) {
+        continue;
+      }
+      if (field->read && !field->read(owner, card, in)) {
+        return false;
+      }
+      if (field->ends) {
+        return true;
       }
     }
     return false;
@@ -333,6 +393,20 @@ class CardTable {
   }
 
  private:
+  // The field that takes a card of this keyword: the first one named so, else the
+  // OtherCards field; null when none does.
+  const CardField<Owner>* FieldOf(const std::string& keyword) const {
+    const CardField<Owner>* other = nullptr;
+    for (const CardField<Owner>& field : m_fields) {
+      if (field.keyword.empty()) {
+        other = field.read ? &field : other;
+      } else if ((field.read || field.ends) && TextHelpers::EqualsNoCase(keyword, field.keyword)) {
+        return &field;
+      }
+    }
+    return other;
+  }
+
   CardLayout m_layout;
   std::vector<CardField<Owner>> m_fields;
 };

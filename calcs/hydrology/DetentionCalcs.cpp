@@ -2,33 +2,11 @@
 
 #include <algorithm>
 
-#include "core/KeywordCards.h"
-#include "core/KeywordTables.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 
 namespace DetentionCalcs {
 namespace {
-
-using KeywordCards::WriteText;
-
-// Codes of the detention keyword table.
-enum DetentionCode : unsigned {
-  kDetNameCode = 0,
-  kDetNotesCode = 1,
-  kCappedReservoirCode = 2,
-  kStorageCapacityCode = 3,
-  kDischargeCode = 4,
-  kXYHydrographCode = 5,
-  kXYRoutedHydrographCode = 6,
-  kXYDetStorageCurveCode = 7,
-  kInitialStorageCode = 8,
-  kDetentionGuidCode = 9,
-  kMinQDrawdownCode = 10,
-  kMaxTDrawdownCode = 11,
-  kOutletNameCode = 12,
-  kEndDetentionCalcCode = 13,
-};
 
 // A time series of the basin: minimum two points, x enabled, not incremental.
 void SetUpSeries(XYSeries::EXYSeries& series, const char* name, const char* yName,
@@ -146,30 +124,37 @@ bool EDetentionCalcs::SyncDischargeElevations() {
   return true;
 }
 
+const KeywordCards::CardTable<EDetentionCalcs>& EDetentionCalcs::Cards() {
+  using namespace KeywordCards;
+  using Calc = EDetentionCalcs;
+  using XYSeries::EXYSeries;
+  // These cards stand without the keyword field of the others.
+  const CardLayout unpadded{"", 0};
+  static const CardTable<Calc> table(
+      CardLayout{},
+      {TextCard<Calc>("DETNAME", &Calc::m_name), NotesCard<Calc>("DETNOTES", &Calc::m_notes),
+       TextCard("VQMOUTLETNAME", &Calc::m_outletName),
+       FlagCard("CAPPEDRESERVOIR", &Calc::m_cappedReservoir),
+       OwnBlockCard("STORAGECAPACITY", &Calc::m_storageCap),
+       OwnBlockCard("DISCHARGE", &Calc::m_discharge),
+       ObjectCard("XYHYDROGRAPH", &Calc::m_xyHydrograph, &EXYSeries::WriteToFile,
+                  &EXYSeries::ReadFromFile),
+       ObjectCard("XYROUTEDHYDROGRAPH", &Calc::m_xyRoutedHydrograph, &EXYSeries::WriteToFile,
+                  &EXYSeries::ReadFromFile),
+       ObjectCard("XYDETSTORAGECURVE", &Calc::m_xyDetStorageCurve, &EXYSeries::WriteToFile,
+                  &EXYSeries::ReadFromFile),
+       WithLayout(RealCard("INITIALSTORAGE", &Calc::m_initialStorage), unpadded),
+       GuidCard<Calc>("DETENTIONGUID"),
+       WrittenWhen(WithLayout(RealCard("MINQDRAWDOWN", &Calc::m_minQDrawdown), unpadded),
+                   [](const Calc& calc) { return calc.m_minQDrawdown > 0.0; }),
+       WrittenWhen(WithLayout(RealCard("MAXTDRAWDOWN", &Calc::m_maxTDrawdown), unpadded),
+                   [](const Calc& calc) { return calc.m_maxTDrawdown < kNoMaxDrawdownTime; })});
+  return table;
+}
+
 bool EDetentionCalcs::WriteToFile(std::FILE* out) const {
-  bool ok = WriteText("\nDETENTIONCALC\n", out);
-  ok = KeywordCards::WriteStringCard("DETNAME", m_name, out) && ok;
-  ok = KeywordCards::WriteStringCard("DETNOTES", m_notes, out) && ok;
-  ok = KeywordCards::WriteStringCard("VQMOUTLETNAME", m_outletName, out) && ok;
-  ok = KeywordCards::WriteBoolCard("CAPPEDRESERVOIR", m_cappedReservoir, out) && ok;
-  ok = m_storageCap.WriteToFile(out) && ok;
-  ok = m_discharge.WriteToFile(out) && ok;
-  ok = WriteText("XYHYDROGRAPH\n", out) && ok;
-  ok = m_xyHydrograph.WriteToFile(out) && ok;
-  ok = WriteText("XYROUTEDHYDROGRAPH\n", out) && ok;
-  ok = m_xyRoutedHydrograph.WriteToFile(out) && ok;
-  ok = WriteText("XYDETSTORAGECURVE\n", out) && ok;
-  ok = m_xyDetStorageCurve.WriteToFile(out) && ok;
-  ok = WriteText("INITIALSTORAGE " + TextHelpers::FormatCardReal(m_initialStorage) + "\n", out) &&
-       ok;
-  ok = KeywordCards::WriteCard("DETENTIONGUID", GetGuidText(), out) && ok;
-  if (m_minQDrawdown > 0.0) {
-    ok = WriteText("MINQDRAWDOWN " + TextHelpers::FormatCardReal(m_minQDrawdown) + "\n", out) && ok;
-  }
-  if (m_maxTDrawdown < kNoMaxDrawdownTime) {
-    ok = WriteText("MAXTDRAWDOWN " + TextHelpers::FormatCardReal(m_maxTDrawdown) + "\n", out) && ok;
-  }
-  return WriteText("ENDDETENTIONCALC\n", out) && ok;
+  const bool ok = KeywordCards::WriteText("\n", out);
+  return Cards().WriteBlock(*this, "", "DETENTIONCALC", "ENDDETENTIONCALC", out) && ok;
 }
 
 void EDetentionCalcs::ConvertMetricSeries(XYSeries::EXYSeries& series, const char* metricY,
@@ -187,62 +172,16 @@ void EDetentionCalcs::ConvertMetricSeries(XYSeries::EXYSeries& series, const cha
 }
 
 bool EDetentionCalcs::ReadFromFile(std::FILE* in) {
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    const double value = TextHelpers::ParseLeadingDouble(card.firstWord);
-    switch (KeywordTables::MapDetentionKeyword(card.keyword)) {
-      case kDetNameCode:
-        m_name = KeywordCards::ReadQuotedValue(card.value, in);
-        break;
-      case kDetNotesCode:
-        m_notes = KeywordCards::ReadQuotedValue(card.value, in);
-        break;
-      case kOutletNameCode:
-        m_outletName = KeywordCards::ReadQuotedValue(card.value, in);
-        break;
-      case kCappedReservoirCode:
-        m_cappedReservoir = TextHelpers::CardValueToBool(card.firstWord);
-        break;
-      case kStorageCapacityCode:
-        m_storageCap.ReadFromFile(in);
-        break;
-      case kDischargeCode:
-        m_discharge.ReadFromFile(in);
-        break;
-      case kXYHydrographCode:
-        m_xyHydrograph.ReadFromFile(in);
-        break;
-      case kXYRoutedHydrographCode:
-        m_xyRoutedHydrograph.ReadFromFile(in);
-        break;
-      case kXYDetStorageCurveCode:
-        m_xyDetStorageCurve.ReadFromFile(in);
-        break;
-      case kInitialStorageCode:
-        m_initialStorage = value;
-        break;
-      case kDetentionGuidCode:
-        SetGuidText(card.firstWord);
-        break;
-      case kMinQDrawdownCode:
-        m_minQDrawdown = value;
-        break;
-      case kMaxTDrawdownCode:
-        m_maxTDrawdown = value;
-        break;
-      case kEndDetentionCalcCode:
-        if (m_storageCap.m_xyArea.GetForceConvertUnits()) {
-          ConvertMetricSeries(m_storageCap.m_xyArea, "m^2", "acre");
-        }
-        if (m_storageCap.m_xyVolume.GetForceConvertUnits()) {
-          ConvertMetricSeries(m_storageCap.m_xyVolume, "m^3", "ac-ft");
-        }
-        return true;
-      default:
-        break;
-    }
+  if (!Cards().Read(*this, in, "ENDDETENTIONCALC")) {
+    return false;
   }
-  return false;
+  if (m_storageCap.m_xyArea.GetForceConvertUnits()) {
+    ConvertMetricSeries(m_storageCap.m_xyArea, "m^2", "acre");
+  }
+  if (m_storageCap.m_xyVolume.GetForceConvertUnits()) {
+    ConvertMetricSeries(m_storageCap.m_xyVolume, "m^3", "ac-ft");
+  }
+  return true;
 }
 
 }  // namespace DetentionCalcs

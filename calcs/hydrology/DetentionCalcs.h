@@ -12,6 +12,7 @@
 
 #include "calcs/hydrology/DischargeData.h"
 #include "calcs/hydrology/StorageCapCalcs.h"
+#include "core/CardTable.h"
 #include "core/CopyableCalc.h"
 #include "core/XYSeries.h"
 
@@ -67,6 +68,7 @@ class EDetentionCalcs : public ZovCalcs::ECopyableCalc<EDetentionCalcs> {
   double m_initialStorage = 0.0;             // ac-ft
 
  private:
+  static const KeywordCards::CardTable<EDetentionCalcs>& Cards();
   bool Route(bool quiet);
   void ClearRoutingResults();
   // Converts a storage series marked as metric: x from "m" to "ft", y to yUnit.

@@ -8,10 +8,9 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
-namespace KeywordCards {
-struct Card;
-}
+#include "core/CardTable.h"
 
 namespace DischargeCalcs {
 
@@ -22,46 +21,6 @@ enum DischargeType : int {
   kOutlet = 2,
   kStandPipe = 3,
   kRiser = 4,
-};
-
-// Codes of the outflow-structure keyword table, in its order.
-enum DischargeCode : unsigned {
-  kName,
-  kBaseElev,
-  kNumPoints,
-  kUseStorageElev,
-  kXYKnownDischarge,
-  kXYKnownElev,
-  kXYStorageElev,
-  kEndKnownDischarge,
-  kWeirCoeff,
-  kWeirLength,
-  kWeirInvert,
-  kWeirType,
-  kEndWeirDischarge,
-  kOutletType,
-  kOutletDia,
-  kOutletHeight,
-  kOutletWidth,
-  kOutletInvert,
-  kOutletMannings,
-  kOutletSlope,
-  kOutletCoeff,
-  kEndOutlet,
-  kStandPipeDia,
-  kStandPipeWeirCoeff,
-  kStandPipeOrifice,
-  kStandPipeInvert,
-  kEndStandPipe,
-  kRiserHoleShape,
-  kRiserWidth,
-  kRiserHeight,
-  kRiserDiameter,
-  kRiserWeirCoeff,
-  kRiserOrifice,
-  kRiserElevation,
-  kEndRiser,
-  kEndDischargeCalc,
 };
 
 // The block keyword of a kind ("KNOWN", "WEIR", "OUTLET", "STANDPIPE", "RISER"); empty
@@ -77,7 +36,7 @@ class EDischargeCalc {
   // that ends with the structure's name.
   virtual bool Validate() const;
   // Reads the block after its keyword line: true at the kind's end keyword; false at a
-  // keyword outside the table and at the end of the file. Cards of other kinds are
+  // keyword that no kind uses and at the end of the file. Cards of other kinds are
   // skipped.
   bool ReadFromFile(std::FILE* in);
   // The whole block, opening keyword to end keyword; false for a kind outside 0-4.
@@ -107,12 +66,44 @@ class EDischargeCalc {
   double DepthOver(double elevation, double height) const;
 
  private:
-  virtual unsigned EndCode() const = 0;
   // Called before the first card of a block is read.
   virtual void StartBlock() {}
-  // Stores a card of the kind's own; other codes are skipped.
-  virtual void ReadOwnCard(unsigned code, KeywordCards::Card& card, std::FILE* in) = 0;
-  virtual bool WriteOwnCards(std::FILE* out) const = 0;
+  // The kind's card table reads the cards up to the end keyword, and writes the block.
+  virtual bool ReadCards(std::FILE* in, const std::string& endKeyword) = 0;
+  virtual bool WriteCards(std::FILE* out, const std::string& keyword,
+                          const std::string& endKeyword) const = 0;
 };
+
+// A kind whose block its own card table, Kind::Cards(), reads and writes.
+template <typename Kind>
+class EDischargeKind : public EDischargeCalc {
+ public:
+  using EDischargeCalc::EDischargeCalc;
+
+ private:
+  bool ReadCards(std::FILE* in, const std::string& endKeyword) override {
+    return Kind::Cards().Read(static_cast<Kind&>(*this), in, endKeyword);
+  }
+  bool WriteCards(std::FILE* out, const std::string& keyword,
+                  const std::string& endKeyword) const override {
+    return Kind::Cards().WriteBlock(static_cast<const Kind&>(*this), "", keyword, endKeyword, out);
+  }
+};
+
+// Whether a keyword belongs to some kind's block (a card of another kind is skipped).
+bool IsStructureKeyword(const std::string& keyword);
+
+// The table of a kind: NAME and BASEELEV, the kind's own cards, and any other kind's cards
+// skipped; a keyword that no kind uses ends the block as incomplete.
+template <typename Kind>
+KeywordCards::CardTable<Kind> StructureCards(std::vector<KeywordCards::CardField<Kind>> own) {
+  using namespace KeywordCards;
+  std::vector<CardField<Kind>> fields = {TextCard<Kind>("NAME", &Kind::m_name),
+                                         RealCard<Kind>("BASEELEV", &Kind::m_baseElevation)};
+  fields.insert(fields.end(), own.begin(), own.end());
+  fields.push_back(OtherCards<Kind>(
+      [](Kind&, Card& card, std::FILE*) { return IsStructureKeyword(card.keyword); }));
+  return CardTable<Kind>(CardLayout{}, std::move(fields));
+}
 
 }  // namespace DischargeCalcs

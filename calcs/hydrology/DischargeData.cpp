@@ -8,7 +8,6 @@
 #include "calcs/hydrology/Riser.h"
 #include "calcs/hydrology/StandPipe.h"
 #include "calcs/hydrology/WeirDischargeCalcs.h"
-#include "core/KeywordCards.h"
 #include "core/KeywordTables.h"
 #include "core/TextHelpers.h"
 
@@ -225,66 +224,62 @@ bool EDischargeData::ComputeDischargeCurve(bool /*quiet*/) {
   return true;
 }
 
-bool EDischargeData::WriteToFile(std::FILE* out) const {
+const KeywordCards::CardTable<EDischargeData>& EDischargeData::Cards() {
   using namespace KeywordCards;
-  bool ok = WriteTextLine("DISCHARGE", out);
-  ok = WriteDoubleCard("BASEELEV", m_baseElevation, out) && ok;
-  ok = WriteIntCard("CALCS", GetNumCalcs(), out) && ok;
-  for (const auto& calc : m_calcs) {
-    ok = calc->WriteToFile(out) && ok;
-  }
-  ok = WriteTextLine("XYELEV", out) && ok;
-  ok = m_xyElevation.WriteToFile(out) && ok;
-  ok = WriteTextLine("XYDISCHARGE", out) && ok;
-  ok = m_xyDischarge.WriteToFile(out) && ok;
-  return WriteTextLine("ENDDISCHARGEDATA", out) && ok;
+  using Data = EDischargeData;
+  static const CardTable<Data> table = [] {
+    std::vector<CardField<Data>> fields = {
+        RealCard("BASEELEV", &Data::m_baseElevation),
+        // Each CALCS card announces the structures so far; the lines beyond those already
+        // taken are a run of structure blocks.
+        {"CALCS",
+         [](Data& data, Card& card, std::FILE* in) {
+           int count = 0;
+           if (!CardCount(card, kMaxCardCount, count)) {
+             return false;
+           }
+           if (count <= data.m_runLinesTaken) {
+             return true;
+           }
+           const int run = count - data.m_runLinesTaken;
+           data.m_runLinesTaken = count;
+           return data.ReadStructureRun(run, in);
+         },
+         [](const Data& data, const CardLayout& layout, std::FILE* out) {
+           bool ok =
+               WriteLaidOutCard(layout, "CALCS", TextHelpers::IntToText(data.GetNumCalcs()), out);
+           for (const auto& calc : data.m_calcs) {
+             ok = calc->WriteToFile(out) && ok;
+           }
+           return ok;
+         }},
+        ObjectCard("XYELEV", &Data::m_xyElevation, &XYSeries::EXYSeries::WriteToFile,
+                   &XYSeries::EXYSeries::ReadFromFile),
+        ObjectCard("XYDISCHARGE", &Data::m_xyDischarge, &XYSeries::EXYSeries::WriteToFile,
+                   &XYSeries::EXYSeries::ReadFromFile),
+        // The block holds nothing else.
+        OtherCards<Data>([](Data&, Card&, std::FILE*) { return false; })};
+    // A structure's keyword outside a run is passed over.
+    for (int kind = kKnownDischarge; kind <= kRiser; ++kind) {
+      fields.push_back(
+          {DischargeBlockKeyword(kind), [](Data&, Card&, std::FILE*) { return true; }, nullptr});
+    }
+    return CardTable<Data>(CardLayout{}, std::move(fields));
+  }();
+  return table;
+}
+
+bool EDischargeData::WriteToFile(std::FILE* out) const {
+  return Cards().WriteBlock(*this, "", "DISCHARGE", "ENDDISCHARGEDATA", out);
 }
 
 bool EDischargeData::ReadFromFile(std::FILE* in) {
-  int linesTaken = 0;
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    switch (KeywordTables::MapDischargeDataKeyword(card.keyword)) {
-      case kCalcs: {
-        const int count = TextHelpers::ParseLeadingInt(card.firstWord);
-        if (count < 0) {
-          return false;
-        }
-        if (count > linesTaken) {
-          const int run = count - linesTaken;
-          linesTaken = count;
-          if (!ReadStructureRun(run, in)) {
-            return false;
-          }
-        }
-        break;
-      }
-      case kDataBaseElev:
-        m_baseElevation = TextHelpers::ParseLeadingDouble(card.firstWord);
-        break;
-      case kXYElev:
-        m_xyElevation.ReadFromFile(in);
-        break;
-      case kXYDischarge:
-        m_xyDischarge.ReadFromFile(in);
-        break;
-      case kKnown:
-      case kWeir:
-      case kOutletBlock:
-      case kStandPipeBlock:
-      case kRiserBlock:
-        break;
-      case kEndDischargeData:
-        return true;
-      default:
-        return false;
-    }
-  }
-  return false;
+  m_runLinesTaken = 0;
+  return Cards().Read(*this, in, "ENDDISCHARGEDATA");
 }
 
 // Each line of the run that opens a structure block makes that structure, which reads
-// its block and joins the list whatever its reader found; other lines are used up.
+// its block and joins the list with what its reader found; other lines are used up.
 bool EDischargeData::ReadStructureRun(int lines, std::FILE* in) {
   KeywordCards::Card card;
   for (int taken = 0; taken < lines; ++taken) {
@@ -294,8 +289,11 @@ bool EDischargeData::ReadStructureRun(int lines, std::FILE* in) {
     std::unique_ptr<EDischargeCalc> calc =
         MakeStructure(KeywordTables::MapDischargeDataKeyword(card.keyword));
     if (calc != nullptr) {
-      calc->ReadFromFile(in);
+      const bool complete = calc->ReadFromFile(in);
       m_calcs.push_back(std::move(calc));
+      if (!complete) {
+        return false;
+      }
     }
   }
   return true;

@@ -61,7 +61,8 @@ class EDischargeData {
   bool ComputeData() { return ComputeDischargeCurve(false); }
 
   // Reads from the line after DISCHARGE: true at ENDDISCHARGEDATA; false at an unknown
-  // keyword, a negative CALCS count or the end of the file.
+  // keyword, a CALCS count outside 0 to kMaxCardCount, a structure block that is
+  // incomplete or the end of the file.
   bool ReadFromFile(std::FILE* in);
   // The whole block, DISCHARGE to ENDDISCHARGEDATA.
   bool WriteToFile(std::FILE* out) const;
@@ -73,9 +74,13 @@ class EDischargeData {
   XYSeries::EXYSeries m_xyDischarge;  // total discharge (cfs) in y, one per elevation
 
  private:
+  static const KeywordCards::CardTable<EDischargeData>& Cards();
   // Reads the structure blocks of a CALCS run of the given number of lines; false when
-  // the file ends first.
+  // the file ends first or a structure's block is incomplete.
   bool ReadStructureRun(int lines, std::FILE* in);
+
+  // The lines of CALCS runs taken so far in the block being read.
+  int m_runLinesTaken = 0;
 };
 
 }  // namespace DischargeCalcs

@@ -4,33 +4,57 @@
 #include <locale>
 #include <sstream>
 
-#include "core/KeywordCards.h"
-#include "core/KeywordTables.h"
+#include "core/CardReadReport.h"
+#include "core/CardTable.h"
 #include "core/MessageReporter.h"
-#include "core/TextHelpers.h"
 
 namespace IDFCalcs {
 namespace {
 
-using KeywordCards::PadKeyword;
-using KeywordCards::WriteDoubleCard;
-using KeywordCards::WriteIntCard;
-using KeywordCards::WriteText;
+using KeywordCards::Card;
+using KeywordCards::CardField;
+using KeywordCards::CardLayout;
 
-// Codes of the IDF keyword table.
-enum IDFCode : unsigned {
-  kNoaaPrecipCode = 0,
-  kTocEnteredCode = 1,
-  kCIntervalCode = 2,
-  kRainfallICode = 3,
-  kTimeConcCode = 23,
-  kTimeConcMinCode = 24,
-  kTimeConcMinEnableCode = 25,
-  kTimeSpecIDFCode = 26,
-  kIDFVarsCode = 37,
-  kTimeCode = 38,
-  kEndIDFCode = 42,
-};
+// A switch stored by its keyword alone on the line: present when set.
+CardField<EIDFCalcs> PresenceCard(const char* keyword, bool EIDFCalcs::*member) {
+  const std::string name = keyword;
+  return {name,
+          [member](EIDFCalcs& idf, Card&, std::FILE*) {
+            idf.*member = true;
+            return true;
+          },
+          [member, name](const EIDFCalcs& idf, const CardLayout&, std::FILE* out) {
+            return !(idf.*member) ||
+                   KeywordCards::WriteTextLine(KeywordCards::PadKeyword(name), out);
+          }};
+}
+
+const KeywordCards::CardTable<EIDFCalcs>& IDFCards() {
+  using namespace KeywordCards;
+  static const CardTable<EIDFCalcs> table(
+      CardLayout{},
+      {IntCard("NOAAPRECIP", &EIDFCalcs::m_noaaPrecip),
+       // Any count above 0 marks the time as entered.
+       ReadWith(FlagCard("TOCENTERED", &EIDFCalcs::m_tcEntered),
+                [](EIDFCalcs& idf, const Card& card) { idf.m_tcEntered = CardInt(card) > 0; }),
+       // A choice outside the table is no choice.
+       ReadWith(IntCard("CINTERVAL", &EIDFCalcs::m_curveIndex),
+                [](EIDFCalcs& idf, const Card& card) {
+                  const int line = CardInt(card);
+                  idf.m_curveIndex = line >= kNoCurve && line <= kLastCurveLine ? line : kNoCurve;
+                  if (line != idf.m_curveIndex) {
+                    ReportCardProblem("The card CINTERVAL holds " + card.firstWord +
+                                      ", which is not one of the IDF curves; none was chosen.");
+                  }
+                }),
+       RealCard("RAINFALLI", &EIDFCalcs::m_rainfallI), RealCard("TIMECONC", &EIDFCalcs::m_timeConc),
+       RealCard("TIMECONCMIN", &EIDFCalcs::m_timeConcMin),
+       PresenceCard("TIMECONCMINENABLE", &EIDFCalcs::m_timeConcMinEnable),
+       PresenceCard("TIMESPECIDF", &EIDFCalcs::m_timeSpecIDF),
+       OwnBlockCard("TIME", &EIDFCalcs::m_timeOfConcentration),
+       OwnBlockCard("IDFVARS", &EIDFCalcs::m_idfInput)});
+  return table;
+}
 
 const char* const kSelectCurveMessage = "Please select one of the IDF curves.";
 const char* const kTcTooShortMessage =
@@ -121,78 +145,20 @@ std::string EIDFCalcs::GetEquationText(const int& curveIndex) const {
 }
 
 bool EIDFCalcs::WriteToFile(std::FILE* out) const {
-  bool ok = WriteText("\tIDF\n", out);
-  ok = WriteIntCard("NOAAPRECIP", m_noaaPrecip, out) && ok;
-  ok = WriteIntCard("TOCENTERED", m_tcEntered ? 1 : 0, out) && ok;
-  ok = WriteIntCard("CINTERVAL", m_curveIndex, out) && ok;
-  ok = WriteDoubleCard("RAINFALLI", m_rainfallI, out) && ok;
-  ok = WriteDoubleCard("TIMECONC", m_timeConc, out) && ok;
-  ok = WriteDoubleCard("TIMECONCMIN", m_timeConcMin, out) && ok;
-  if (m_timeConcMinEnable) {
-    ok = WriteText(PadKeyword("TIMECONCMINENABLE") + "\n", out) && ok;
-  }
-  if (m_timeSpecIDF) {
-    ok = WriteText(PadKeyword("TIMESPECIDF") + "\n", out) && ok;
-  }
-  ok = m_timeOfConcentration.WriteToFile(out) && ok;
-  ok = m_idfInput.WriteToFile(out) && ok;
-  return WriteText("ENDIDF\n", out) && ok;
+  return IDFCards().WriteBlock(*this, "", "\tIDF", "ENDIDF", out);
 }
 
 bool EIDFCalcs::ReadFromFile(std::FILE* in) {
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    const double value = TextHelpers::ParseLeadingDouble(card.firstWord);
-    const int integer = TextHelpers::ParseLeadingInt(card.firstWord);
-    switch (KeywordTables::MapIDFKeyword(card.keyword)) {
-      case kNoaaPrecipCode:
-        m_noaaPrecip = integer;
-        break;
-      case kTocEnteredCode:
-        m_tcEntered = integer > 0;
-        break;
-      case kCIntervalCode:
-        // A choice outside the table is no choice.
-        m_curveIndex = integer >= kNoCurve && integer <= kLastCurveLine ? integer : kNoCurve;
-        break;
-      case kRainfallICode:
-        m_rainfallI = value;
-        break;
-      case kTimeConcCode:
-        m_timeConc = value;
-        break;
-      case kTimeConcMinCode:
-        m_timeConcMin = value;
-        break;
-      case kTimeConcMinEnableCode:
-        m_timeConcMinEnable = true;
-        break;
-      case kTimeSpecIDFCode:
-        m_timeSpecIDF = true;
-        break;
-      case kIDFVarsCode:
-        if (!m_idfInput.ReadFromFile(in)) {
-          return false;
-        }
-        break;
-      case kTimeCode:
-        if (!m_timeOfConcentration.ReadFromFile(in)) {
-          return false;
-        }
-        break;
-      case kEndIDFCode:
-        if (m_idfInput.m_results.m_singlePeriod >= 0) {
-          m_curveIndex = m_idfInput.m_results.m_singlePeriod + kFirstCurveLine;
-          m_tcEntered = true;
-          m_timeSpecIDF = true;
-          ComputeIntensity(false);
-        }
-        return true;
-      default:
-        break;
-    }
+  if (!IDFCards().Read(*this, in, "ENDIDF")) {
+    return false;
   }
-  return false;
+  if (m_idfInput.m_results.m_singlePeriod >= 0) {
+    m_curveIndex = m_idfInput.m_results.m_singlePeriod + kFirstCurveLine;
+    m_tcEntered = true;
+    m_timeSpecIDF = true;
+    ComputeIntensity(false);
+  }
+  return true;
 }
 
 }  // namespace IDFCalcs

@@ -5,45 +5,14 @@
 #include <utility>
 
 #include "calcs/hydrology/NOAAAtlas2.h"
-#include "core/KeywordCards.h"
-#include "core/KeywordTables.h"
+#include "core/CardTable.h"
 #include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
 
 namespace IDFInputCalcs {
 namespace {
 
-using KeywordCards::WriteDoubleCard;
-using KeywordCards::WriteIntCard;
-using KeywordCards::WriteText;
 using ZovCalcs::MessageBox::kIconWarning;
-
-// Codes of the IDF keyword table.
-enum IDFCode : unsigned {
-  kStateCode = 5,
-  kRegionCode = 6,
-  kY2EqCode = 7,
-  kY100EqCode = 8,
-  kCTypeCode = 9,
-  kVar1Code = 10,
-  kVar7Code = 16,
-  kYear2Code = 17,
-  kYear100Code = 22,
-  kTimeConcCode = 23,
-  kComputedCode = 27,
-  kMin5Code = 28,
-  kMin10Code = 29,
-  kMin15Code = 30,
-  kMin30Code = 31,
-  kMin60Code = 32,
-  kACode = 33,
-  kBCode = 34,
-  kMCode = 35,
-  kResultsCode = 36,
-  kEndIntervalCode = 39,
-  kEndResultsCode = 40,
-  kEndIDFVarsCode = 41,
-};
 
 const char* const kInvalidDataMessage =
     "Zero, negative numbers, and characters are not allowed.  Please enter valid data.";
@@ -105,6 +74,80 @@ bool IsAtLeastLimit(double value) {
   return value >= kInputLimit;
 }
 
+const KeywordCards::CardTable<EIDFInterval>& IntervalCards() {
+  using namespace KeywordCards;
+  using Interval = EIDFInterval;
+  const CardField<Interval> tc = IntCard("TC", &Interval::m_tc);
+  static const CardTable<Interval> table(
+      CardLayout{},
+      {tc, Alias(tc, "TIMECONC"),
+       // Any count above 0 marks the period as computed.
+       ReadWith(FlagCard("COMPUTED", &Interval::m_computed),
+                [](Interval& period, const Card& card) { period.m_computed = CardInt(card) > 0; }),
+       RealCard("MIN5", &Interval::m_min5), RealCard("MIN10", &Interval::m_min10),
+       RealCard("MIN15", &Interval::m_min15), RealCard("MIN30", &Interval::m_min30),
+       RealCard("MIN60", &Interval::m_min60), RealCard("A", &Interval::m_a),
+       RealCard("B", &Interval::m_b), RealCard("M", &Interval::m_m)});
+  return table;
+}
+
+// The six periods, each opened by its YEARn line before the period's own block. A lone
+// period (an older, single-period file) is remembered in m_singlePeriod.
+std::vector<KeywordCards::CardField<EIDFResults>> PeriodFields() {
+  using namespace KeywordCards;
+  std::vector<CardField<EIDFResults>> fields;
+  for (int position = 0; position < kNumPeriods; ++position) {
+    const std::string keyword = "YEAR" + TextHelpers::IntToText(kPeriodYears[position]);
+    fields.push_back(
+        {keyword,
+         [position](EIDFResults& results, Card&, std::FILE* in) {
+           results.m_singlePeriod = results.m_singlePeriod == -1 ? position : -2;
+           return results.GetPeriod(position)->ReadFromFile(in);
+         },
+         [position, keyword](const EIDFResults& results, const CardLayout&, std::FILE* out) {
+           const bool ok = WriteTextLine("\t" + keyword, out);
+           return results.GetPeriod(position)->WriteToFile(out) && ok;
+         }});
+  }
+  return fields;
+}
+
+const KeywordCards::CardTable<EIDFResults>& ResultsCards() {
+  static const KeywordCards::CardTable<EIDFResults> table(KeywordCards::CardLayout{},
+                                                          PeriodFields());
+  return table;
+}
+
+// The seven storm values VAR1 ... VAR7, whose meaning depends on the kind of data.
+std::vector<KeywordCards::CardField<EIDFInputCalcs>> InputFields() {
+  using namespace KeywordCards;
+  using Input = EIDFInputCalcs;
+  std::vector<CardField<Input>> fields = {
+      IntCard("STATE", &Input::m_state), IntCard("REGION", &Input::m_region),
+      IntCard("Y2EQ", &Input::m_y2Eq), IntCard("Y100EQ", &Input::m_y100Eq),
+      ChoiceCard("CTYPE", &Input::m_dataType, USERDATA + 1)};
+  for (std::size_t v = 0; v < 7; ++v) {
+    const std::string keyword = "VAR" + TextHelpers::IntToText(static_cast<int>(v) + 1);
+    fields.push_back({keyword,
+                      [v](Input& input, Card& card, std::FILE*) {
+                        input.m_var[v] = CardReal(card);
+                        return true;
+                      },
+                      [v, keyword](const Input& input, const CardLayout& layout, std::FILE* out) {
+                        return WriteLaidOutCard(layout, keyword,
+                                                TextHelpers::FormatCardReal(input.m_var[v]), out);
+                      }});
+  }
+  fields.push_back(OwnBlockCard("RESULTS", &Input::m_results));
+  return fields;
+}
+
+const KeywordCards::CardTable<EIDFInputCalcs>& InputCards() {
+  static const KeywordCards::CardTable<EIDFInputCalcs> table(KeywordCards::CardLayout{},
+                                                             InputFields());
+  return table;
+}
+
 }  // namespace
 
 void EIDFInterval::Clear() {
@@ -134,62 +177,11 @@ bool EIDFInterval::IsUsable() const {
 }
 
 bool EIDFInterval::WriteToFile(std::FILE* out) const {
-  bool ok = WriteText("\tInterval\n", out);
-  ok = WriteIntCard("TC", m_tc, out) && ok;
-  ok = WriteIntCard("COMPUTED", m_computed ? 1 : 0, out) && ok;
-  ok = WriteDoubleCard("MIN5", m_min5, out) && ok;
-  ok = WriteDoubleCard("MIN10", m_min10, out) && ok;
-  ok = WriteDoubleCard("MIN15", m_min15, out) && ok;
-  ok = WriteDoubleCard("MIN30", m_min30, out) && ok;
-  ok = WriteDoubleCard("MIN60", m_min60, out) && ok;
-  ok = WriteDoubleCard("A", m_a, out) && ok;
-  ok = WriteDoubleCard("B", m_b, out) && ok;
-  ok = WriteDoubleCard("M", m_m, out) && ok;
-  return WriteText("ENDINTERVAL\n", out) && ok;
+  return IntervalCards().WriteBlock(*this, "", "\tInterval", "ENDINTERVAL", out);
 }
 
 bool EIDFInterval::ReadFromFile(std::FILE* in) {
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    const double value = TextHelpers::ParseLeadingDouble(card.firstWord);
-    switch (KeywordTables::MapIDFKeyword(card.keyword)) {
-      case kComputedCode:
-        m_computed = TextHelpers::ParseLeadingInt(card.firstWord) > 0;
-        break;
-      case kMin5Code:
-        m_min5 = value;
-        break;
-      case kMin10Code:
-        m_min10 = value;
-        break;
-      case kMin15Code:
-        m_min15 = value;
-        break;
-      case kMin30Code:
-        m_min30 = value;
-        break;
-      case kMin60Code:
-        m_min60 = value;
-        break;
-      case kACode:
-        m_a = value;
-        break;
-      case kBCode:
-        m_b = value;
-        break;
-      case kMCode:
-        m_m = value;
-        break;
-      case kTimeConcCode:
-        m_tc = TextHelpers::ParseLeadingInt(card.firstWord);
-        break;
-      case kEndIntervalCode:
-        return true;
-      default:
-        break;
-    }
-  }
-  return false;
+  return IntervalCards().Read(*this, in, "ENDINTERVAL");
 }
 
 EIDFInterval* EIDFResults::GetPeriod(int position) {
@@ -216,31 +208,11 @@ const EIDFInterval* EIDFResults::GetPeriod(int position) const {
 }
 
 bool EIDFResults::WriteToFile(std::FILE* out) const {
-  static const char* const kHeaders[kNumPeriods] = {"\tYEAR2\n",  "\tYEAR5\n",  "\tYEAR10\n",
-                                                    "\tYEAR25\n", "\tYEAR50\n", "\tYEAR100\n"};
-  bool ok = WriteText("\tRESULTS\n", out);
-  for (int position = 0; position < kNumPeriods; ++position) {
-    ok = WriteText(kHeaders[position], out) && ok;
-    ok = GetPeriod(position)->WriteToFile(out) && ok;
-  }
-  return WriteText("ENDRESULTS\n", out) && ok;
+  return ResultsCards().WriteBlock(*this, "", "\tRESULTS", "ENDRESULTS", out);
 }
 
 bool EIDFResults::ReadFromFile(std::FILE* in) {
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    const unsigned code = KeywordTables::MapIDFKeyword(card.keyword);
-    if (code >= kYear2Code && code <= kYear100Code) {
-      const int position = static_cast<int>(code - kYear2Code);
-      m_singlePeriod = m_singlePeriod == -1 ? position : -2;
-      if (!GetPeriod(position)->ReadFromFile(in)) {
-        return false;
-      }
-    } else if (code == kEndResultsCode) {
-      return true;
-    }
-  }
-  return false;
+  return ResultsCards().Read(*this, in, "ENDRESULTS");
 }
 
 bool EIDFInputCalcs::ComputeCurves() {
@@ -529,56 +501,11 @@ void EIDFInputCalcs::SetRegionEquations(bool& needsLatitude, bool& needsLongitud
 }
 
 bool EIDFInputCalcs::WriteToFile(std::FILE* out) const {
-  bool ok = WriteText("\tIDFVARS\n", out);
-  ok = WriteIntCard("STATE", m_state, out) && ok;
-  ok = WriteIntCard("REGION", m_region, out) && ok;
-  ok = WriteIntCard("Y2EQ", m_y2Eq, out) && ok;
-  ok = WriteIntCard("Y100EQ", m_y100Eq, out) && ok;
-  ok = WriteIntCard("CTYPE", m_dataType, out) && ok;
-  for (int v = 0; v < 7; ++v) {
-    ok = WriteDoubleCard("VAR" + std::to_string(v + 1), m_var[v], out) && ok;
-  }
-  ok = m_results.WriteToFile(out) && ok;
-  return WriteText("ENDIDFVARS\n", out) && ok;
+  return InputCards().WriteBlock(*this, "", "\tIDFVARS", "ENDIDFVARS", out);
 }
 
 bool EIDFInputCalcs::ReadFromFile(std::FILE* in) {
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    const unsigned code = KeywordTables::MapIDFKeyword(card.keyword);
-    const int integer = TextHelpers::ParseLeadingInt(card.firstWord);
-    if (code >= kVar1Code && code <= kVar7Code) {
-      m_var[code - kVar1Code] = TextHelpers::ParseLeadingDouble(card.firstWord);
-      continue;
-    }
-    switch (code) {
-      case kStateCode:
-        m_state = integer;
-        break;
-      case kRegionCode:
-        m_region = integer;
-        break;
-      case kY2EqCode:
-        m_y2Eq = integer;
-        break;
-      case kY100EqCode:
-        m_y100Eq = integer;
-        break;
-      case kCTypeCode:
-        m_dataType = integer;
-        break;
-      case kResultsCode:
-        if (!m_results.ReadFromFile(in)) {
-          return false;
-        }
-        break;
-      case kEndIDFVarsCode:
-        return true;
-      default:
-        break;
-    }
-  }
-  return false;
+  return InputCards().Read(*this, in, "ENDIDFVARS");
 }
 
 }  // namespace IDFInputCalcs

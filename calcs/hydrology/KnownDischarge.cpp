@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "core/KeywordCards.h"
-#include "core/TextHelpers.h"
 #include "core/XYInterpolate.h"
 
 namespace DischargeCalcs {
@@ -23,7 +21,7 @@ std::vector<double> YColumn(const XYSeries::EXYSeries& series) {
 
 }  // namespace
 
-EKnownDischarge::EKnownDischarge() : EDischargeCalc(kKnownDischarge) {
+EKnownDischarge::EKnownDischarge() : EDischargeKind(kKnownDischarge) {
   m_name = "Known Discharge";
   m_xyKnownDischarge.SetName("Define Known Discharge");
   m_xyKnownDischarge.SetXName("Elevation");
@@ -68,33 +66,19 @@ double EKnownDischarge::GetDischarge(double elevation) const {
   return discharge;
 }
 
-void EKnownDischarge::ReadOwnCard(unsigned code, KeywordCards::Card& card, std::FILE* in) {
-  switch (code) {
-    case kNumPoints:
-      m_numPoints = TextHelpers::ParseLeadingInt(card.firstWord);
-      break;
-    case kUseStorageElev:
-      SetUseStorageElevations(TextHelpers::CardValueToBool(card.firstWord));
-      break;
-    case kXYKnownDischarge:
-      m_xyKnownDischarge.ReadFromFile(in);
-      break;
-    case kXYStorageElev:
-      m_xyStorageElevation.ReadFromFile(in);
-      break;
-    default:
-      break;
-  }
-}
-
-bool EKnownDischarge::WriteOwnCards(std::FILE* out) const {
+const KeywordCards::CardTable<EKnownDischarge>& EKnownDischarge::Cards() {
   using namespace KeywordCards;
-  bool ok = WriteIntCard("NUMPOINTS", m_numPoints, out);
-  ok = WriteBoolCard("USESTORAGEELEV", m_useStorageElevations, out) && ok;
-  ok = WriteTextLine("XYKNOWNDISCHARGE", out) && ok;
-  ok = m_xyKnownDischarge.WriteToFile(out) && ok;
-  ok = WriteTextLine("XYSTORAGEELEV", out) && ok;
-  return m_xyStorageElevation.WriteToFile(out) && ok;
+  using Kind = EKnownDischarge;
+  static const CardTable<Kind> table = StructureCards<Kind>(
+      {CountCard("NUMPOINTS", &Kind::m_numPoints),
+       ReadWith(
+           FlagCard("USESTORAGEELEV", &Kind::m_useStorageElevations),
+           [](Kind& known, const Card& card) { known.SetUseStorageElevations(CardFlag(card)); }),
+       ObjectCard("XYKNOWNDISCHARGE", &Kind::m_xyKnownDischarge, &XYSeries::EXYSeries::WriteToFile,
+                  &XYSeries::EXYSeries::ReadFromFile),
+       ObjectCard("XYSTORAGEELEV", &Kind::m_xyStorageElevation, &XYSeries::EXYSeries::WriteToFile,
+                  &XYSeries::EXYSeries::ReadFromFile)});
+  return table;
 }
 
 }  // namespace DischargeCalcs

@@ -7,7 +7,7 @@
 
 namespace DischargeCalcs {
 
-class EKnownDischarge : public EDischargeCalc {
+class EKnownDischarge : public EDischargeKind<EKnownDischarge> {
  public:
   EKnownDischarge();
 
@@ -28,9 +28,8 @@ class EKnownDischarge : public EDischargeCalc {
   XYSeries::EXYSeries m_xyStorageElevation;  // the basin's elevations (ft) in y
 
  private:
-  unsigned EndCode() const override { return kEndKnownDischarge; }
-  void ReadOwnCard(unsigned code, KeywordCards::Card& card, std::FILE* in) override;
-  bool WriteOwnCards(std::FILE* out) const override;
+  friend class EDischargeKind<EKnownDischarge>;
+  static const KeywordCards::CardTable<EKnownDischarge>& Cards();
 };
 
 }  // namespace DischargeCalcs

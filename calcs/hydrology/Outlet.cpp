@@ -1,12 +1,10 @@
 #include "calcs/hydrology/Outlet.h"
 
 #include "calcs/hydrology/DischargeFormulas.h"
-#include "core/KeywordCards.h"
-#include "core/TextHelpers.h"
 
 namespace DischargeCalcs {
 
-EOutlet::EOutlet() : EDischargeCalc(kOutlet) {
+EOutlet::EOutlet() : EDischargeKind(kOutlet) {
   m_name = "Outlet";
 }
 
@@ -78,48 +76,15 @@ double EOutlet::RectangularDischarge(double h) const {
   return OrificeFlow(m_orificeCoeff, m_width * m_height, h - m_height / 2.0);
 }
 
-void EOutlet::ReadOwnCard(unsigned code, KeywordCards::Card& card, std::FILE*) {
-  const double value = TextHelpers::ParseLeadingDouble(card.firstWord);
-  switch (code) {
-    case kOutletType:
-      m_outletType = TextHelpers::ParseLeadingInt(card.firstWord);
-      break;
-    case kOutletDia:
-      m_diameter = value;
-      break;
-    case kOutletHeight:
-      m_height = value;
-      break;
-    case kOutletWidth:
-      m_width = value;
-      break;
-    case kOutletInvert:
-      m_invert = value;
-      break;
-    case kOutletMannings:
-      m_manningsN = value;
-      break;
-    case kOutletSlope:
-      m_slope = value;
-      break;
-    case kOutletCoeff:
-      m_orificeCoeff = value;
-      break;
-    default:
-      break;
-  }
-}
-
-bool EOutlet::WriteOwnCards(std::FILE* out) const {
+const KeywordCards::CardTable<EOutlet>& EOutlet::Cards() {
   using namespace KeywordCards;
-  bool ok = WriteIntCard("OUTLETTYPE", m_outletType, out);
-  ok = WriteDoubleCard("OUTLETDIA", m_diameter, out) && ok;
-  ok = WriteDoubleCard("OUTLETHEIGHT", m_height, out) && ok;
-  ok = WriteDoubleCard("OUTLETWIDTH", m_width, out) && ok;
-  ok = WriteDoubleCard("OUTLETINVERT", m_invert, out) && ok;
-  ok = WriteDoubleCard("OUTLETMANNINGS", m_manningsN, out) && ok;
-  ok = WriteDoubleCard("OUTLETSLOPE", m_slope, out) && ok;
-  return WriteDoubleCard("OUTLETCOEFF", m_orificeCoeff, out) && ok;
+  using Kind = EOutlet;
+  static const CardTable<Kind> table = StructureCards<Kind>(
+      {IntCard("OUTLETTYPE", &Kind::m_outletType), RealCard("OUTLETDIA", &Kind::m_diameter),
+       RealCard("OUTLETHEIGHT", &Kind::m_height), RealCard("OUTLETWIDTH", &Kind::m_width),
+       RealCard("OUTLETINVERT", &Kind::m_invert), RealCard("OUTLETMANNINGS", &Kind::m_manningsN),
+       RealCard("OUTLETSLOPE", &Kind::m_slope), RealCard("OUTLETCOEFF", &Kind::m_orificeCoeff)});
+  return table;
 }
 
 }  // namespace DischargeCalcs

@@ -7,7 +7,7 @@
 
 namespace DischargeCalcs {
 
-class EOutlet : public EDischargeCalc {
+class EOutlet : public EDischargeKind<EOutlet> {
  public:
   EOutlet();
 
@@ -25,9 +25,8 @@ class EOutlet : public EDischargeCalc {
   double m_orificeCoeff = 0.6;  // -
 
  private:
-  unsigned EndCode() const override { return kEndOutlet; }
-  void ReadOwnCard(unsigned code, KeywordCards::Card& card, std::FILE* in) override;
-  bool WriteOwnCards(std::FILE* out) const override;
+  friend class EDischargeKind<EOutlet>;
+  static const KeywordCards::CardTable<EOutlet>& Cards();
   double CircularDischarge(double h) const;
   double RectangularDischarge(double h) const;
 };

@@ -5,36 +5,12 @@
 #include <string>
 #include <utility>
 
-#include "core/KeywordCards.h"
-#include "core/KeywordTables.h"
 #include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 
 namespace RationalCalcs {
 namespace {
-
-using KeywordCards::WriteBoolCard;
-using KeywordCards::WriteDoubleCard;
-using KeywordCards::WriteStringCard;
-using KeywordCards::WriteText;
-
-// Codes of the rational method keyword table.
-enum RationalCode : unsigned {
-  kRatNameCode = 0,
-  kRatNotesCode = 1,
-  kConstantCode = 2,
-  kIntensityCode = 3,
-  kFlowCode = 4,
-  kAreaCode = 5,
-  kTimeOfConcCode = 6,
-  kIDFCode = 7,
-  kRationalHydrographCode = 8,
-  kUseIDFCalcCode = 9,
-  kUseGlobalIDFCalcCode = 10,
-  kRationalGuidCode = 11,
-  kEndRationalCalcCode = 12,
-};
 
 // The flow optimisation: passes, and the flow changes (cfs) that end it and that count
 // as settled.
@@ -161,77 +137,37 @@ void ERationalCalcs::ResolveProjectReferences() {
   m_idfCalc.m_timeOfConcentration.ResolveProjectSource(m_name);
 }
 
+const KeywordCards::CardTable<ERationalCalcs>& ERationalCalcs::Cards() {
+  using namespace KeywordCards;
+  using Calc = ERationalCalcs;
+  const CardField<Calc> area = RealCard("AREA", &Calc::m_area);
+  static const CardTable<Calc> table(
+      CardLayout{},
+      {TextCard<Calc>("RATNAME", &Calc::m_name), NotesCard<Calc>("RATNOTES", &Calc::m_notes),
+       RealCard("CONSTANT", &Calc::m_runoffCoef),
+       ReadWith(RealCard("INTENSITY", &Calc::m_intensity),
+                [](Calc& calc, const Card& card) { calc.SetIntensity(CardReal(card)); }),
+       RealCard<Calc>("FLOW", &Calc::m_flow), area, Alias(area, "ST_AREA"),
+       ReadWith(RealCard("TIMEOFCONC", &Calc::m_timeOfConc),
+                [](Calc& calc, const Card& card) {
+                  calc.m_timeOfConc = CardReal(card);
+                  calc.m_idfCalc.m_timeConc = calc.m_timeOfConc;
+                }),
+       // USEIDFCALC after INTENSITY: reading INTENSITY clears the flag.
+       FlagCard("USEIDFCALC", &Calc::m_useIDFCalc),
+       FlagCard("USEGLOBALIDFCALC", &Calc::m_useGlobalIDFCalc),
+       OwnBlockCard("IDF", &Calc::m_idfCalc),
+       OwnBlockCard("RATIONALHYDROGRAPH", &Calc::m_hydrograph), GuidCard<Calc>("RATIONALGUID")});
+  return table;
+}
+
 bool ERationalCalcs::WriteToFile(std::FILE* out) const {
-  bool ok = WriteText("\nRATIONALCALC\n", out);
-  ok = WriteStringCard("RATNAME", m_name, out) && ok;
-  ok = WriteStringCard("RATNOTES", m_notes, out) && ok;
-  ok = WriteDoubleCard("CONSTANT", m_runoffCoef, out) && ok;
-  ok = WriteDoubleCard("INTENSITY", m_intensity, out) && ok;
-  ok = WriteDoubleCard("FLOW", m_flow, out) && ok;
-  ok = WriteDoubleCard("AREA", m_area, out) && ok;
-  ok = WriteDoubleCard("TIMEOFCONC", m_timeOfConc, out) && ok;
-  // USEIDFCALC after INTENSITY: reading INTENSITY clears the flag.
-  ok = WriteBoolCard("USEIDFCALC", m_useIDFCalc, out) && ok;
-  ok = WriteBoolCard("USEGLOBALIDFCALC", m_useGlobalIDFCalc, out) && ok;
-  ok = m_idfCalc.WriteToFile(out) && ok;
-  ok = m_hydrograph.WriteToFile(out) && ok;
-  ok = KeywordCards::WriteCard("RATIONALGUID", GetGuidText(), out) && ok;
-  return WriteText("ENDRATIONALCALC\n", out) && ok;
+  const bool ok = KeywordCards::WriteText("\n", out);
+  return Cards().WriteBlock(*this, "", "RATIONALCALC", "ENDRATIONALCALC", out) && ok;
 }
 
 bool ERationalCalcs::ReadFromFile(std::FILE* in) {
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    const double value = TextHelpers::ParseLeadingDouble(card.firstWord);
-    bool complete = true;
-    switch (KeywordTables::MapRationalKeyword(card.keyword)) {
-      case kRatNameCode:
-        m_name = KeywordCards::ReadQuotedValue(card.value, in);
-        break;
-      case kRatNotesCode:
-        m_notes = KeywordCards::ReadQuotedValue(card.value, in);
-        break;
-      case kConstantCode:
-        m_runoffCoef = value;
-        break;
-      case kIntensityCode:
-        SetIntensity(value);
-        break;
-      case kFlowCode:
-        SetFlow(value);
-        break;
-      case kAreaCode:
-        m_area = value;
-        break;
-      case kTimeOfConcCode:
-        m_timeOfConc = value;
-        m_idfCalc.m_timeConc = value;
-        break;
-      case kIDFCode:
-        complete = m_idfCalc.ReadFromFile(in);
-        break;
-      case kRationalHydrographCode:
-        complete = m_hydrograph.ReadFromFile(in);
-        break;
-      case kUseIDFCalcCode:
-        m_useIDFCalc = TextHelpers::CardValueToBool(card.firstWord);
-        break;
-      case kUseGlobalIDFCalcCode:
-        m_useGlobalIDFCalc = TextHelpers::CardValueToBool(card.firstWord);
-        break;
-      case kRationalGuidCode:
-        SetGuidText(card.firstWord);
-        break;
-      case kEndRationalCalcCode:
-        return true;
-      default:
-        break;
-    }
-    if (!complete) {
-      return false;
-    }
-  }
-  return false;
+  return Cards().Read(*this, in, "ENDRATIONALCALC");
 }
 
 }  // namespace RationalCalcs

@@ -9,6 +9,7 @@
 
 #include "calcs/hydrology/IDFCalcs.h"
 #include "calcs/hydrology/RationalHydrograph.h"
+#include "core/CardTable.h"
 #include "core/CopyableCalc.h"
 
 namespace RationalCalcs {
@@ -53,6 +54,9 @@ class ERationalCalcs : public ZovCalcs::ECopyableCalc<ERationalCalcs> {
   bool m_useGlobalIDFCalc = false;
   IDFCalcs::EIDFCalcs m_idfCalc;
   RationalHydrograph::ERationalHydrograph m_hydrograph;
+
+ private:
+  static const KeywordCards::CardTable<ERationalCalcs>& Cards();
 };
 
 }  // namespace RationalCalcs

@@ -2,42 +2,12 @@
 
 #include <cmath>
 
-#include "core/KeywordCards.h"
-#include "core/KeywordTables.h"
+#include "core/CardReadReport.h"
+#include "core/CardTable.h"
 #include "core/TextHelpers.h"
 
 namespace RationalHydrograph {
 namespace {
-
-using KeywordCards::PadKeyword;
-using KeywordCards::WriteDoubleCard;
-using KeywordCards::WriteIntCard;
-using KeywordCards::WriteText;
-
-// Codes of the hydrograph keyword table.
-enum HydrographCode : unsigned {
-  kHydNameCode = 0,
-  kRecessLimbCode = 1,
-  kStormDuratCode = 2,
-  kTimeOfConcCode = 3,
-  kFlowCode = 4,
-  kHydroTypeCode = 5,
-  kMinFlowCode = 6,
-  kMaxFlowCode = 7,
-  kMinTimeCode = 8,
-  kMaxTimeCode = 9,
-  kDeltaTimeCode = 10,
-  kNumOrdCode = 11,
-  kLevelCode = 12,
-  kNumOrdsCode = 13,
-  kNumRatioCode = 14,
-  kXYCode = 21,
-  kHydrographCode = 24,
-  kHydroSetCode = 25,
-  kEndRationalHydrographCode = 26,
-  kEndHydrographCode = 28,
-  kEndHydroSetCode = 29,
-};
 
 const char* const kSuffixes[] = {" - Dekalb Hydrograph Method", " - Modified Hydrograph Method",
                                  " - Rational Hydrograph Method", " - Universal Hydrograph Method",
@@ -77,6 +47,48 @@ double RatioAt(const double* ratios, int m, double s) {
   return ratios[segment] + (ratios[segment + 1] - ratios[segment]) * fraction;
 }
 
+// The ordinates are written for other programs; the reader computes them again.
+bool WriteOrdinates(const EHydrographRecord& record, const KeywordCards::CardLayout& layout,
+                    std::FILE* out) {
+  using KeywordCards::WriteLaidOutCard;
+  using TextHelpers::IntToText;
+  bool ok = WriteLaidOutCard(layout, "HYDRODATA",
+                             IntToText(static_cast<int>(record.m_hydroData.size())), out);
+  for (std::size_t i = 0; i < record.m_hydroData.size(); ++i) {
+    const std::vector<double>& ordinates = record.m_hydroData[i];
+    ok = WriteLaidOutCard(layout, "HYDROI",
+                          std::to_string(i) + " " + std::to_string(ordinates.size()), out) &&
+         ok;
+    for (std::size_t j = 0; j < ordinates.size(); ++j) {
+      ok = WriteLaidOutCard(layout, "HYDROJ",
+                            std::to_string(j) + " " + TextHelpers::FormatCardReal(ordinates[j]),
+                            out) &&
+           ok;
+    }
+  }
+  return ok;
+}
+
+const KeywordCards::CardTable<EHydrographRecord>& RecordCards() {
+  using namespace KeywordCards;
+  using Record = EHydrographRecord;
+  static const CardTable<Record> table(CardLayout{}, {IntCard("LEVEL", &Record::m_level),
+                                                      IntCard("NUMORDS", &Record::m_numOrds),
+                                                      IntCard("NUMRATIO", &Record::m_numRatio),
+                                                      {"HYDRODATA", nullptr, WriteOrdinates}});
+  return table;
+}
+
+const KeywordCards::CardTable<EHydrographSet>& SetCards() {
+  using namespace KeywordCards;
+  using Set = EHydrographSet;
+  static const CardTable<Set> table(
+      CardLayout{}, {RealCard("MINFLOW", &Set::m_minFlow), RealCard("MAXFLOW", &Set::m_maxFlow),
+                     RealCard("MINTIME", &Set::m_minTime), RealCard("MAXTIME", &Set::m_maxTime),
+                     RealCard("DELTATIME", &Set::m_deltaTime), IntCard("NUMORD", &Set::m_numOrd)});
+  return table;
+}
+
 void SetSeriesLabels(XYSeries::EXYSeries& series) {
   series.SetXName("Time");
   series.SetXUnits("min");
@@ -88,91 +100,21 @@ void SetSeriesLabels(XYSeries::EXYSeries& series) {
 }  // namespace
 
 bool EHydrographRecord::WriteToFile(std::FILE* out) const {
-  bool ok = WriteText("\nHYDROGRAPH\n", out);
-  ok = WriteIntCard("LEVEL", m_level, out) && ok;
-  ok = WriteIntCard("NUMORDS", m_numOrds, out) && ok;
-  ok = WriteIntCard("NUMRATIO", m_numRatio, out) && ok;
-  ok = WriteIntCard("HYDRODATA", static_cast<int>(m_hydroData.size()), out) && ok;
-  for (std::size_t i = 0; i < m_hydroData.size(); ++i) {
-    const std::vector<double>& ordinates = m_hydroData[i];
-    ok = WriteText(PadKeyword("HYDROI") + " " + std::to_string(i) + " " +
-                       std::to_string(ordinates.size()) + "\n",
-                   out) &&
-         ok;
-    for (std::size_t j = 0; j < ordinates.size(); ++j) {
-      ok = WriteText(PadKeyword("HYDROJ") + " " + std::to_string(j) + " " +
-                         TextHelpers::FormatCardReal(ordinates[j]) + "\n",
-                     out) &&
-           ok;
-    }
-  }
-  return WriteText("ENDHYDROGRAPH\n", out) && ok;
+  const bool ok = KeywordCards::WriteText("\n", out);
+  return RecordCards().WriteBlock(*this, "", "HYDROGRAPH", "ENDHYDROGRAPH", out) && ok;
 }
 
 bool EHydrographRecord::ReadFromFile(std::FILE* in) {
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    const int value = TextHelpers::ParseLeadingInt(card.firstWord);
-    switch (KeywordTables::MapHydrographKeyword(card.keyword)) {
-      case kLevelCode:
-        m_level = value;
-        break;
-      case kNumOrdsCode:
-        m_numOrds = value;
-        break;
-      case kNumRatioCode:
-        m_numRatio = value;
-        break;
-      case kEndHydrographCode:
-        return true;
-      default:
-        break;
-    }
-  }
-  return false;
+  return RecordCards().Read(*this, in, "ENDHYDROGRAPH");
 }
 
 bool EHydrographSet::WriteToFile(std::FILE* out) const {
-  bool ok = WriteText("\nHYDROSET\n", out);
-  ok = WriteDoubleCard("MINFLOW", m_minFlow, out) && ok;
-  ok = WriteDoubleCard("MAXFLOW", m_maxFlow, out) && ok;
-  ok = WriteDoubleCard("MINTIME", m_minTime, out) && ok;
-  ok = WriteDoubleCard("MAXTIME", m_maxTime, out) && ok;
-  ok = WriteDoubleCard("DELTATIME", m_deltaTime, out) && ok;
-  ok = WriteIntCard("NUMORD", m_numOrd, out) && ok;
-  return WriteText("ENDHYDROSET\n", out) && ok;
+  const bool ok = KeywordCards::WriteText("\n", out);
+  return SetCards().WriteBlock(*this, "", "HYDROSET", "ENDHYDROSET", out) && ok;
 }
 
 bool EHydrographSet::ReadFromFile(std::FILE* in) {
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    const double value = TextHelpers::ParseLeadingDouble(card.firstWord);
-    switch (KeywordTables::MapHydrographKeyword(card.keyword)) {
-      case kMinFlowCode:
-        m_minFlow = value;
-        break;
-      case kMaxFlowCode:
-        m_maxFlow = value;
-        break;
-      case kMinTimeCode:
-        m_minTime = value;
-        break;
-      case kMaxTimeCode:
-        m_maxTime = value;
-        break;
-      case kDeltaTimeCode:
-        m_deltaTime = value;
-        break;
-      case kNumOrdCode:
-        m_numOrd = TextHelpers::ParseLeadingInt(card.firstWord);
-        break;
-      case kEndHydroSetCode:
-        return true;
-      default:
-        break;
-    }
-  }
-  return false;
+  return SetCards().Read(*this, in, "ENDHYDROSET");
 }
 
 ERationalHydrograph::ERationalHydrograph() {
@@ -323,67 +265,55 @@ bool ERationalHydrograph::ComputeHydrograph() {
   return !computed || numOrds > 0;
 }
 
+const KeywordCards::CardTable<ERationalHydrograph>& ERationalHydrograph::Cards() {
+  using namespace KeywordCards;
+  using Hydrograph = ERationalHydrograph;
+  static const CardTable<Hydrograph> table(
+      CardLayout{},
+      {TextCard("HYDNAME", &Hydrograph::m_name),
+       RealCard("RECESSLIMB", &Hydrograph::m_recessionLimb),
+       RealCard("STORMDURAT", &Hydrograph::m_stormDuration),
+       RealCard("TIMEOFCONC", &Hydrograph::m_timeOfConc),
+       RealCard("FLOW", &Hydrograph::m_peakFlow),
+       // A method outside the list computes nothing: the stored points stay, as entered ones.
+       ReadWith(IntCard("HYDROTYPE", &Hydrograph::m_hydroType),
+                [](Hydrograph& hydrograph, const Card& card) {
+                  hydrograph.m_hydroType = CardInt(card);
+                  if (hydrograph.m_hydroType < DEKALB || hydrograph.m_hydroType > USERDEFINED) {
+                    ReportCardProblem("The card HYDROTYPE holds " + card.firstWord +
+                                      ", which is not one of its methods; the stored points "
+                                      "were kept as a user-defined hydrograph.");
+                    hydrograph.m_hydroType = USERDEFINED;
+                  }
+                }),
+       // Only the first record is kept.
+       {"HYDROGRAPH",
+        [](Hydrograph& hydrograph, Card&, std::FILE* in) {
+          hydrograph.m_records.emplace_back();
+          return hydrograph.m_records.front().ReadFromFile(in);
+        },
+        [](const Hydrograph& hydrograph, const CardLayout&, std::FILE* out) {
+          return hydrograph.m_records.empty() || hydrograph.m_records.front().WriteToFile(out);
+        }},
+       OwnBlockCard("HYDROSET", &Hydrograph::m_set),
+       {"XY",
+        [](Hydrograph& hydrograph, Card&, std::FILE* in) {
+          return hydrograph.m_series.ReadFromFile(in);
+        },
+        [](const Hydrograph& hydrograph, const CardLayout&, std::FILE* out) {
+          const bool ok = WriteTextLine(PadKeyword("XY"), out);
+          return hydrograph.m_series.WriteToFile(out) && ok;
+        }}});
+  return table;
+}
+
 bool ERationalHydrograph::WriteToFile(std::FILE* out) const {
-  bool ok = WriteText("\nRATIONALHYDROGRAPH\n", out);
-  ok = KeywordCards::WriteStringCard("HYDNAME", m_name, out) && ok;
-  ok = WriteDoubleCard("RECESSLIMB", m_recessionLimb, out) && ok;
-  ok = WriteDoubleCard("STORMDURAT", m_stormDuration, out) && ok;
-  ok = WriteDoubleCard("TIMEOFCONC", m_timeOfConc, out) && ok;
-  ok = WriteDoubleCard("FLOW", m_peakFlow, out) && ok;
-  ok = WriteIntCard("HYDROTYPE", m_hydroType, out) && ok;
-  if (!m_records.empty()) {
-    ok = m_records.front().WriteToFile(out) && ok;
-  }
-  ok = m_set.WriteToFile(out) && ok;
-  ok = WriteText(PadKeyword("XY") + "\n", out) && ok;
-  ok = m_series.WriteToFile(out) && ok;
-  return WriteText("ENDRATIONALHYDROGRAPH\n", out) && ok;
+  const bool ok = KeywordCards::WriteText("\n", out);
+  return Cards().WriteBlock(*this, "", "RATIONALHYDROGRAPH", "ENDRATIONALHYDROGRAPH", out) && ok;
 }
 
 bool ERationalHydrograph::ReadFromFile(std::FILE* in) {
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    const double value = TextHelpers::ParseLeadingDouble(card.firstWord);
-    bool complete = true;
-    switch (KeywordTables::MapHydrographKeyword(card.keyword)) {
-      case kHydNameCode:
-        m_name = KeywordCards::ReadQuotedValue(card.value, in);
-        break;
-      case kRecessLimbCode:
-        m_recessionLimb = value;
-        break;
-      case kStormDuratCode:
-        m_stormDuration = value;
-        break;
-      case kTimeOfConcCode:
-        m_timeOfConc = value;
-        break;
-      case kFlowCode:
-        m_peakFlow = value;
-        break;
-      case kHydroTypeCode:
-        m_hydroType = TextHelpers::ParseLeadingInt(card.firstWord);
-        break;
-      case kXYCode:
-        complete = m_series.ReadFromFile(in);
-        break;
-      case kHydrographCode:
-        m_records.emplace_back();
-        complete = m_records.front().ReadFromFile(in);
-        break;
-      case kHydroSetCode:
-        complete = m_set.ReadFromFile(in);
-        break;
-      case kEndRationalHydrographCode:
-        return true;
-      default:
-        break;
-    }
-    if (!complete) {
-      return false;
-    }
-  }
-  return false;
+  return Cards().Read(*this, in, "ENDRATIONALHYDROGRAPH");
 }
 
 }  // namespace RationalHydrograph

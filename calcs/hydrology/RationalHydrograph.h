@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CardTable.h"
 #include "core/XYSeries.h"
 
 namespace RationalHydrograph {
@@ -84,6 +85,8 @@ class ERationalHydrograph {
   std::string m_name;
 
  private:
+  static const KeywordCards::CardTable<ERationalHydrograph>& Cards();
+
   // Each returns the number of ordinates, 0 when it builds no record.
   int PrepareTrapezoid();
   int PrepareRatioHydrograph(const double* ratios, int m);

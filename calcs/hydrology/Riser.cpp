@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "calcs/hydrology/DischargeFormulas.h"
-#include "core/KeywordCards.h"
-#include "core/TextHelpers.h"
 
 namespace DischargeCalcs {
 namespace {
@@ -15,7 +13,7 @@ constexpr double kCircularOrificeRatio = 0.85;
 
 }  // namespace
 
-ERiser::ERiser() : EDischargeCalc(kRiser) {
+ERiser::ERiser() : EDischargeKind(kRiser) {
   m_name = "Riser";
 }
 
@@ -93,45 +91,17 @@ double ERiser::CircularDischarge(double h) const {
   return OrificeFlow(m_orificeCoeff, area, h - hc / 2.0);
 }
 
-void ERiser::ReadOwnCard(unsigned code, KeywordCards::Card& card, std::FILE*) {
-  const double value = TextHelpers::ParseLeadingDouble(card.firstWord);
-  switch (code) {
-    case kRiserHoleShape:
-      m_holeShape = TextHelpers::ParseLeadingInt(card.firstWord);
-      break;
-    case kRiserWidth:
-      m_width = value;
-      break;
-    case kRiserHeight:
-      m_height = value;
-      break;
-    case kRiserDiameter:
-      m_diameter = value;
-      break;
-    case kRiserWeirCoeff:
-      m_weirCoeff = value;
-      break;
-    case kRiserOrifice:
-      m_orificeCoeff = value;
-      break;
-    case kRiserElevation:
-      m_invert = value;
-      break;
-    default:
-      break;
-  }
-}
-
-bool ERiser::WriteOwnCards(std::FILE* out) const {
+const KeywordCards::CardTable<ERiser>& ERiser::Cards() {
   using namespace KeywordCards;
-  bool ok = WriteIntCard("RISERHOLESHAPE", m_holeShape, out);
-  ok = WriteDoubleCard("RISERWIDTH", m_width, out) && ok;
-  ok = WriteDoubleCard("RISERHEIGHT", m_height, out) && ok;
-  ok = WriteDoubleCard("RISERDIAMETER", m_diameter, out) && ok;
-  ok = WriteDoubleCard("RISERWEIRCOEFF", m_weirCoeff, out) && ok;
-  ok = WriteDoubleCard("RISERORIFICE", m_orificeCoeff, out) && ok;
-  // The keyword's spelling is the file format's.
-  return WriteDoubleCard("RISERELAVATION", m_invert, out) && ok;
+  using Kind = ERiser;
+  static const CardTable<Kind> table = StructureCards<Kind>(
+      {ChoiceCard("RISERHOLESHAPE", &Kind::m_holeShape, kCircularHole + 1),
+       RealCard("RISERWIDTH", &Kind::m_width), RealCard("RISERHEIGHT", &Kind::m_height),
+       RealCard("RISERDIAMETER", &Kind::m_diameter), RealCard("RISERWEIRCOEFF", &Kind::m_weirCoeff),
+       RealCard("RISERORIFICE", &Kind::m_orificeCoeff),
+       // The keyword's spelling is the file format's.
+       RealCard("RISERELAVATION", &Kind::m_invert)});
+  return table;
 }
 
 }  // namespace DischargeCalcs

@@ -12,7 +12,7 @@ enum RiserHoleShape : int {
   kCircularHole = 1,
 };
 
-class ERiser : public EDischargeCalc {
+class ERiser : public EDischargeKind<ERiser> {
  public:
   ERiser();
 
@@ -29,9 +29,8 @@ class ERiser : public EDischargeCalc {
   double m_invert = 0.0;        // ft above the base elevation, bottom of the opening
 
  private:
-  unsigned EndCode() const override { return kEndRiser; }
-  void ReadOwnCard(unsigned code, KeywordCards::Card& card, std::FILE* in) override;
-  bool WriteOwnCards(std::FILE* out) const override;
+  friend class EDischargeKind<ERiser>;
+  static const KeywordCards::CardTable<ERiser>& Cards();
   double RectangularDischarge(double h) const;
   double CircularDischarge(double h) const;
 };

@@ -4,12 +4,10 @@
 #include <cmath>
 
 #include "calcs/hydrology/DischargeFormulas.h"
-#include "core/KeywordCards.h"
-#include "core/TextHelpers.h"
 
 namespace DischargeCalcs {
 
-EStandPipe::EStandPipe() : EDischargeCalc(kStandPipe) {
+EStandPipe::EStandPipe() : EDischargeKind(kStandPipe) {
   m_name = "Standpipe";
 }
 
@@ -43,32 +41,15 @@ double EStandPipe::GetDischarge(double elevation) const {
   return std::min(weirFlow, orificeFlow);
 }
 
-void EStandPipe::ReadOwnCard(unsigned code, KeywordCards::Card& card, std::FILE*) {
-  const double value = TextHelpers::ParseLeadingDouble(card.firstWord);
-  switch (code) {
-    case kStandPipeDia:
-      m_diameter = value;
-      break;
-    case kStandPipeWeirCoeff:
-      m_weirCoeff = value;
-      break;
-    case kStandPipeOrifice:
-      m_orificeCoeff = value;
-      break;
-    case kStandPipeInvert:
-      m_invert = value;
-      break;
-    default:
-      break;
-  }
-}
-
-bool EStandPipe::WriteOwnCards(std::FILE* out) const {
+const KeywordCards::CardTable<EStandPipe>& EStandPipe::Cards() {
   using namespace KeywordCards;
-  bool ok = WriteDoubleCard("STANDPIPEDIA", m_diameter, out);
-  ok = WriteDoubleCard("STANDPIPEWEIRCOEFF", m_weirCoeff, out) && ok;
-  ok = WriteDoubleCard("STANDPIPEORIFICE", m_orificeCoeff, out) && ok;
-  return WriteDoubleCard("STANDPIPEINVERT", m_invert, out) && ok;
+  using Kind = EStandPipe;
+  static const CardTable<Kind> table =
+      StructureCards<Kind>({RealCard("STANDPIPEDIA", &Kind::m_diameter),
+                            RealCard("STANDPIPEWEIRCOEFF", &Kind::m_weirCoeff),
+                            RealCard("STANDPIPEORIFICE", &Kind::m_orificeCoeff),
+                            RealCard("STANDPIPEINVERT", &Kind::m_invert)});
+  return table;
 }
 
 }  // namespace DischargeCalcs

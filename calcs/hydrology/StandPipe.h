@@ -6,7 +6,7 @@
 
 namespace DischargeCalcs {
 
-class EStandPipe : public EDischargeCalc {
+class EStandPipe : public EDischargeKind<EStandPipe> {
  public:
   EStandPipe();
 
@@ -20,9 +20,8 @@ class EStandPipe : public EDischargeCalc {
   double m_invert = 0.0;        // ft above the base elevation, the rim
 
  private:
-  unsigned EndCode() const override { return kEndStandPipe; }
-  void ReadOwnCard(unsigned code, KeywordCards::Card& card, std::FILE* in) override;
-  bool WriteOwnCards(std::FILE* out) const override;
+  friend class EDischargeKind<EStandPipe>;
+  static const KeywordCards::CardTable<EStandPipe>& Cards();
 };
 
 }  // namespace DischargeCalcs

@@ -3,53 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "core/KeywordCards.h"
-#include "core/KeywordTables.h"
+#include "core/CardTable.h"
 #include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 
 namespace StorageCapCalcs {
 namespace {
-
-// Codes of the known-geometry keyword table, in its order.
-enum KnownGeometryCode : unsigned {
-  kLength,
-  kWidth,
-  kDepth,
-  kSideSlope,
-  kBaseElev,
-  kEndXYSeries,
-};
-static_assert(kEndXYSeries + 1 == KeywordTables::kKnownGeometryKeywordOtherCode,
-              "the codes follow the known-geometry keyword table");
-
-// Codes of the storage-capacity keyword table, in its order.
-enum StorageCode : unsigned {
-  kNumPoints,
-  kStorageType,
-  kChangedCurve,
-  kStorKnownGeom,
-  kXYVol,
-  kXYArea,
-  kXYElev,
-  kElevCurve,
-  kStorageCurve,
-  kShowDemOption,
-  kDemOptionReadOnly,
-  kDemTopElevation,
-  kEndStorage,
-};
-static_assert(kEndStorage + 1 == KeywordTables::kStorageKeywordOtherCode,
-              "the codes follow the storage-capacity keyword table");
-
-const char kEndStorKnownGeom[] = "ENDSTORKNOWNGEOM";
-
-// The largest point count taken from a file. Not a limit of the format: far above the
-// 200 points that the dialog allows, so that a damaged count can never make a build
-// size its curves to exhaust memory.
-constexpr int kMaxNumPointsRead = 100000;
-const char kEndStorageCapacity[] = "ENDSTORAGECAPACITY";
 
 // The number of points that both x and y of a table hold.
 int PairedPointCount(const XYSeries::EXYSeries& series) {
@@ -60,78 +20,100 @@ void ShowWarning(const char* text) {
   ZovCalcs::ShowMessageBox(text, ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
 }
 
+using KeywordCards::Card;
+using KeywordCards::CardField;
+using KeywordCards::CardLayout;
+
 // A curve written as "KEYWORD n" and n value lines. False, with the values read so far
-// appended, for a negative count or when the file ends before the n values.
-bool ReadCurveValues(const std::string& countText, std::vector<double>& curve, std::FILE* in) {
-  const int count = TextHelpers::ParseLeadingInt(countText);
-  if (count < 0) {
-    return false;
-  }
-  std::string line;
-  for (int i = 0; i < count; ++i) {
-    if (!KeywordCards::ReadCardLine(line, in)) {
-      return false;
-    }
-    curve.push_back(TextHelpers::ParseLeadingDouble(line));
-  }
-  return true;
+// kept, for a count outside 0 to kMaxCardCount or when the file ends before the n values.
+CardField<EStorageCapCalcs> CurveCard(const char* keyword,
+                                      std::vector<double> EStorageCapCalcs::*curve) {
+  const std::string name = keyword;
+  return KeywordCards::WithLayout<EStorageCapCalcs>(
+      {name,
+       [curve](EStorageCapCalcs& storage, Card& card, std::FILE* in) {
+         int count = 0;
+         if (!KeywordCards::CardCount(card, KeywordCards::kMaxCardCount, count)) {
+           return false;
+         }
+         std::vector<double>& values = storage.*curve;
+         values.clear();
+         std::string line;
+         for (int i = 0; i < count; ++i) {
+           if (!KeywordCards::ReadCardLine(line, in)) {
+             return false;
+           }
+           values.push_back(TextHelpers::ParseLeadingDouble(line));
+         }
+         return true;
+       },
+       [curve, name](const EStorageCapCalcs& storage, const CardLayout& layout, std::FILE* out) {
+         const std::vector<double>& values = storage.*curve;
+         bool ok = KeywordCards::WriteLaidOutCard(
+             layout, name, TextHelpers::IntToText(static_cast<int>(values.size())), out);
+         for (const double value : values) {
+           ok = KeywordCards::WriteTextLine(TextHelpers::FormatCardReal(value), out) && ok;
+         }
+         return ok;
+       }},
+      CardLayout{"", 0});
 }
 
-bool WriteCurveValues(const char* keyword, const std::vector<double>& curve, std::FILE* out) {
-  bool ok = KeywordCards::WriteTextLine(
-      std::string(keyword) + " " + TextHelpers::IntToText(static_cast<int>(curve.size())), out);
-  for (const double value : curve) {
-    ok = KeywordCards::WriteTextLine(TextHelpers::FormatCardReal(value), out) && ok;
-  }
-  return ok;
+// The blocks of the basin hold no foreign cards: a blank line is passed over, anything
+// else leaves the block incomplete.
+template <typename Owner>
+CardField<Owner> BlankLinesOnly() {
+  return KeywordCards::OtherCards<Owner>(
+      [](Owner&, Card& card, std::FILE*) { return card.keyword.empty(); });
+}
+
+const KeywordCards::CardTable<EKnownGeometryCalcs>& GeometryCards() {
+  using namespace KeywordCards;
+  using Geometry = EKnownGeometryCalcs;
+  static const CardTable<Geometry> table(
+      CardLayout{},
+      {RealCard("LENGTH", &Geometry::m_length), RealCard("WIDTH", &Geometry::m_width),
+       RealCard("DEPTH", &Geometry::m_depth), RealCard("SIDESLOPE", &Geometry::m_sideSlope),
+       RealCard("BASEELEV", &Geometry::m_baseElevation),
+       // Older files close the block so.
+       EndCard<Geometry>("ENDXYSERIES"), BlankLinesOnly<Geometry>()});
+  return table;
+}
+
+const KeywordCards::CardTable<EStorageCapCalcs>& StorageCards() {
+  using namespace KeywordCards;
+  using Storage = EStorageCapCalcs;
+  const auto demShown = [](const Storage& storage) { return storage.m_showDemOption; };
+  static const CardTable<Storage> table(
+      CardLayout{},
+      {CountCard("NUMPOINTS", &Storage::m_numPoints),
+       ChoiceCard("STORAGETYPE", &Storage::m_storageType, kDem + 1),
+       IntCard("CHANGEDCURVE", &Storage::m_changedCurve),
+       OwnBlockCard("STORKNOWNGEOM", &Storage::m_knownGeometry),
+       ObjectCard("XYVOL", &Storage::m_xyVolume, &XYSeries::EXYSeries::WriteToFile,
+                  &XYSeries::EXYSeries::ReadFromFile),
+       ObjectCard("XYAREA", &Storage::m_xyArea, &XYSeries::EXYSeries::WriteToFile,
+                  &XYSeries::EXYSeries::ReadFromFile),
+       // A card of older files, without a value of its own.
+       {"XYELEV", [](Storage&, Card&, std::FILE*) { return true; }, nullptr},
+       CurveCard("ELEVCURVE", &Storage::m_elevationCurve),
+       CurveCard("STORAGECURVE", &Storage::m_storageCurve),
+       WrittenWhen(FlagCard("SHOWDEMOPTION", &Storage::m_showDemOption), demShown),
+       WrittenWhen(FlagCard("DEMOPTIONREADONLY", &Storage::m_demOptionReadOnly), demShown),
+       WrittenWhen(RealCard("DEMTOPELEVATION", &Storage::m_demTopElevation), demShown),
+       EndCard<Storage>("ENDSTORAGE"),
+       BlankLinesOnly<Storage>()});
+  return table;
 }
 
 }  // namespace
 
 bool EKnownGeometryCalcs::ReadFromFile(std::FILE* in) {
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    if (card.keyword.empty()) {
-      continue;
-    }
-    if (TextHelpers::EqualsNoCase(card.keyword, kEndStorKnownGeom)) {
-      return true;
-    }
-    const double value = TextHelpers::ParseLeadingDouble(card.firstWord);
-    switch (KeywordTables::MapKnownGeometryKeyword(card.keyword)) {
-      case kLength:
-        m_length = value;
-        break;
-      case kWidth:
-        m_width = value;
-        break;
-      case kDepth:
-        m_depth = value;
-        break;
-      case kSideSlope:
-        m_sideSlope = value;
-        break;
-      case kBaseElev:
-        m_baseElevation = value;
-        break;
-      case kEndXYSeries:
-        return true;
-      default:
-        return false;
-    }
-  }
-  return false;
+  return GeometryCards().Read(*this, in, "ENDSTORKNOWNGEOM");
 }
 
 bool EKnownGeometryCalcs::WriteToFile(std::FILE* out) const {
-  using namespace KeywordCards;
-  bool ok = WriteTextLine("STORKNOWNGEOM", out);
-  ok = WriteDoubleCard("LENGTH", m_length, out) && ok;
-  ok = WriteDoubleCard("WIDTH", m_width, out) && ok;
-  ok = WriteDoubleCard("DEPTH", m_depth, out) && ok;
-  ok = WriteDoubleCard("SIDESLOPE", m_sideSlope, out) && ok;
-  ok = WriteDoubleCard("BASEELEV", m_baseElevation, out) && ok;
-  return WriteTextLine(kEndStorKnownGeom, out) && ok;
+  return GeometryCards().WriteBlock(*this, "", "STORKNOWNGEOM", "ENDSTORKNOWNGEOM", out);
 }
 
 EStorageCapCalcs::EStorageCapCalcs() {
@@ -305,87 +287,11 @@ bool EStorageCapCalcs::CheckTableInput(bool showMessages) const {
 }
 
 bool EStorageCapCalcs::WriteToFile(std::FILE* out) const {
-  using namespace KeywordCards;
-  bool ok = WriteTextLine("STORAGECAPACITY", out);
-  ok = WriteIntCard("NUMPOINTS", m_numPoints, out) && ok;
-  ok = WriteIntCard("STORAGETYPE", m_storageType, out) && ok;
-  ok = WriteIntCard("CHANGEDCURVE", m_changedCurve, out) && ok;
-  ok = m_knownGeometry.WriteToFile(out) && ok;
-  ok = WriteTextLine("XYVOL", out) && ok;
-  ok = m_xyVolume.WriteToFile(out) && ok;
-  ok = WriteTextLine("XYAREA", out) && ok;
-  ok = m_xyArea.WriteToFile(out) && ok;
-  ok = WriteCurveValues("ELEVCURVE", m_elevationCurve, out) && ok;
-  ok = WriteCurveValues("STORAGECURVE", m_storageCurve, out) && ok;
-  if (m_showDemOption) {
-    ok = WriteBoolCard("SHOWDEMOPTION", m_showDemOption, out) && ok;
-    ok = WriteBoolCard("DEMOPTIONREADONLY", m_demOptionReadOnly, out) && ok;
-    ok = WriteDoubleCard("DEMTOPELEVATION", m_demTopElevation, out) && ok;
-  }
-  return WriteTextLine(kEndStorageCapacity, out) && ok;
+  return StorageCards().WriteBlock(*this, "", "STORAGECAPACITY", "ENDSTORAGECAPACITY", out);
 }
 
 bool EStorageCapCalcs::ReadFromFile(std::FILE* in) {
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    if (card.keyword.empty()) {
-      continue;
-    }
-    if (TextHelpers::EqualsNoCase(card.keyword, kEndStorageCapacity)) {
-      return true;
-    }
-    switch (KeywordTables::MapStorageKeyword(card.keyword)) {
-      case kNumPoints: {
-        const int numPoints = TextHelpers::ParseLeadingInt(card.firstWord);
-        if (numPoints < 0 || numPoints > kMaxNumPointsRead) {
-          return false;
-        }
-        m_numPoints = numPoints;
-        break;
-      }
-      case kStorageType:
-        m_storageType = TextHelpers::ParseLeadingInt(card.firstWord);
-        break;
-      case kChangedCurve:
-        m_changedCurve = TextHelpers::ParseLeadingInt(card.firstWord);
-        break;
-      case kStorKnownGeom:
-        m_knownGeometry.ReadFromFile(in);
-        break;
-      case kXYVol:
-        m_xyVolume.ReadFromFile(in);
-        break;
-      case kXYArea:
-        m_xyArea.ReadFromFile(in);
-        break;
-      case kXYElev:
-        break;
-      case kElevCurve:
-        if (!ReadCurveValues(card.firstWord, m_elevationCurve, in)) {
-          return false;
-        }
-        break;
-      case kStorageCurve:
-        if (!ReadCurveValues(card.firstWord, m_storageCurve, in)) {
-          return false;
-        }
-        break;
-      case kShowDemOption:
-        m_showDemOption = TextHelpers::CardValueToBool(card.firstWord);
-        break;
-      case kDemOptionReadOnly:
-        m_demOptionReadOnly = TextHelpers::CardValueToBool(card.firstWord);
-        break;
-      case kDemTopElevation:
-        m_demTopElevation = TextHelpers::ParseLeadingDouble(card.firstWord);
-        break;
-      case kEndStorage:
-        return true;
-      default:
-        return false;
-    }
-  }
-  return false;
+  return StorageCards().Read(*this, in, "ENDSTORAGECAPACITY");
 }
 
 }  // namespace StorageCapCalcs

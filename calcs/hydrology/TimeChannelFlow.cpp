@@ -1,11 +1,64 @@
 #include "calcs/hydrology/TimeChannelFlow.h"
 
-#include "calcs/hydrology/TimeBlockReader.h"
-#include "core/KeywordCards.h"
+#include "core/CardTable.h"
 #include "core/KorvaneProject.h"
-#include "core/TextHelpers.h"
 
 namespace TimeOfConcentration {
+
+const KeywordCards::CardTable<ETimeChannelFlow>& ETimeChannelFlow::Cards() {
+  using namespace KeywordCards;
+  using Segment = ETimeChannelFlow;
+  // Reading an input of the segment's own means the stored solution no longer holds
+  // (SOLUTION is written after these cards).
+  const auto input = [](const char* keyword, double Segment::*member) {
+    return ReadWith(RealCard(keyword, member), [member](Segment& segment, const Card& card) {
+      segment.*member = CardReal(card);
+      segment.m_solution = false;
+    });
+  };
+  static const CardTable<Segment> table(
+      CardLayout{}, {input("TOPELEVATION", &Segment::m_topElevation),
+                     input("BOTTOMELEVATION", &Segment::m_bottomElevation),
+                     RealCard("LENGTH", &Segment::m_length),
+                     input("MANNINGS", &Segment::m_mannings),
+                     ChoiceCard("METHOD", &Segment::m_method, kCurbSource + 1),
+                     IntCard("CHANCURB", &Segment::m_chanCurb),
+                     {"SOURCEGUID",
+                      [](Segment& segment, Card& card, std::FILE*) {
+                        ZovCalcs::KorvaneGuid guid;
+                        if (ZovCalcs::StringToGuid(card.firstWord, guid)) {
+                          segment.m_sourceGuid = guid;
+                        }
+                        return true;
+                      },
+                      [](const Segment& segment, const CardLayout& layout, std::FILE* out) {
+                        if (segment.m_chanCurb < kFirstProjectSource || !segment.m_sourceGuid) {
+                          return true;
+                        }
+                        std::string text;
+                        ZovCalcs::GuidToString(*segment.m_sourceGuid, text);
+                        return WriteLaidOutCard(layout, "SOURCEGUID", text, out);
+                      }},
+                     {"SOLUTION",
+                      [](Segment& segment, Card& card, std::FILE*) {
+                        // Only a solution found sets the flag; the inputs before it have cleared
+                        // it.
+                        if (CardInt(card) > 0) {
+                          segment.m_solution = true;
+                        }
+                        return true;
+                      },
+                      [](const Segment& segment, const CardLayout& layout, std::FILE* out) {
+                        return WriteLaidOutCard(layout, "SOLUTION", segment.m_solution ? "1" : "0",
+                                                out);
+                      }},
+                     RealCard("SLOPE", &Segment::m_slope),
+                     RealCard("VELOCITY", &Segment::m_velocity),
+                     RealCard("TIMEOFCONC", &Segment::m_travelTime),
+                     OwnBlockCard("CHANNELCALC", &Segment::m_localChannel),
+                     OwnBlockCard("CURBCALC", &Segment::m_localCurb)});
+  return table;
+}
 
 using ChannelCalcs::EChannelCalcs;
 
@@ -109,86 +162,11 @@ double ETimeChannelFlow::ComputeTravelTime() {
 }
 
 bool ETimeChannelFlow::WriteToFile(std::FILE* out) const {
-  using KeywordCards::WriteDoubleCard;
-  using KeywordCards::WriteIntCard;
-  bool ok = KeywordCards::WriteText("\tTIMECHANNEL\n", out);
-  ok = WriteDoubleCard("TOPELEVATION", m_topElevation, out) && ok;
-  ok = WriteDoubleCard("BOTTOMELEVATION", m_bottomElevation, out) && ok;
-  ok = WriteDoubleCard("LENGTH", m_length, out) && ok;
-  ok = WriteDoubleCard("MANNINGS", m_mannings, out) && ok;
-  ok = WriteIntCard("METHOD", m_method, out) && ok;
-  ok = WriteIntCard("CHANCURB", m_chanCurb, out) && ok;
-  if (m_chanCurb >= kFirstProjectSource && m_sourceGuid) {
-    std::string text;
-    ZovCalcs::GuidToString(*m_sourceGuid, text);
-    ok = KeywordCards::WriteCard("SOURCEGUID", text, out) && ok;
-  }
-  // After TOPELEVATION, BOTTOMELEVATION and MANNINGS: reading those clears the flag.
-  ok = WriteIntCard("SOLUTION", m_solution ? 1 : 0, out) && ok;
-  ok = WriteDoubleCard("SLOPE", m_slope, out) && ok;
-  ok = WriteDoubleCard("VELOCITY", m_velocity, out) && ok;
-  ok = WriteDoubleCard("TIMEOFCONC", m_travelTime, out) && ok;
-  ok = m_localChannel.WriteToFile(out) && ok;
-  ok = m_localCurb.WriteToFile(out) && ok;
-  return KeywordCards::WriteText("ENDTIMECHANNEL\n", out) && ok;
+  return Cards().WriteBlock(*this, "", "\tTIMECHANNEL", "ENDTIMECHANNEL", out);
 }
 
 bool ETimeChannelFlow::ReadFromFile(std::FILE* in) {
-  return ReadTimeBlock(in, kEndTimeChannelCode,
-                       [this, in](unsigned code, const KeywordCards::Card& card) {
-                         const double value = CardNumber(card);
-                         switch (code) {
-                           case kTopElevationCode:
-                             m_topElevation = value;
-                             m_solution = false;
-                             break;
-                           case kBottomElevationCode:
-                             m_bottomElevation = value;
-                             m_solution = false;
-                             break;
-                           case kManningsCode:
-                             m_mannings = value;
-                             m_solution = false;
-                             break;
-                           case kLengthCode:
-                             m_length = value;
-                             break;
-                           case kSlopeCode:
-                             m_slope = value;
-                             break;
-                           case kVelocityCode:
-                             m_velocity = value;
-                             break;
-                           case kTimeOfConcCode:
-                             m_travelTime = value;
-                             break;
-                           case kMethodCode:
-                             m_method = TextHelpers::ParseLeadingInt(card.firstWord);
-                             break;
-                           case kChanCurbCode:
-                             m_chanCurb = TextHelpers::ParseLeadingInt(card.firstWord);
-                             break;
-                           case kSourceGuidCode: {
-                             ZovCalcs::KorvaneGuid guid;
-                             if (ZovCalcs::StringToGuid(card.firstWord, guid)) {
-                               m_sourceGuid = guid;
-                             }
-                             break;
-                           }
-                           case kSolutionCode:
-                             if (TextHelpers::ParseLeadingInt(card.firstWord) > 0) {
-                               m_solution = true;
-                             }
-                             break;
-                           case kChannelCalcCode:
-                             return m_localChannel.ReadFromFile(in);
-                           case kCurbCalcCode:
-                             return m_localCurb.ReadFromFile(in);
-                           default:
-                             break;
-                         }
-                         return true;
-                       });
+  return Cards().Read(*this, in, "ENDTIMECHANNEL");
 }
 
 }  // namespace TimeOfConcentration

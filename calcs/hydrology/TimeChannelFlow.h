@@ -12,6 +12,7 @@
 
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/CurbCalcs.h"
+#include "core/CardTable.h"
 
 namespace TimeOfConcentration {
 
@@ -117,6 +118,8 @@ class ETimeChannelFlow {
   CurbCalcs::ECurbCalcs m_localCurb;
 
  private:
+  static const KeywordCards::CardTable<ETimeChannelFlow>& Cards();
+
   // Where the chosen source is: the local calculator, or a project index (-1: none).
   struct SourceRef {
     bool local;

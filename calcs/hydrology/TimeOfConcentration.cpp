@@ -1,10 +1,25 @@
 #include "calcs/hydrology/TimeOfConcentration.h"
 
-#include "calcs/hydrology/TimeBlockReader.h"
-#include "core/KeywordCards.h"
-#include "core/TextHelpers.h"
+#include "core/CardTable.h"
 
 namespace TimeOfConcentration {
+namespace {
+
+const KeywordCards::CardTable<ETimeOfConcentration>& TimeCards() {
+  using namespace KeywordCards;
+  using Time = ETimeOfConcentration;
+  static const CardTable<Time> table(
+      CardLayout{},
+      {RealCard("TOTALTIME", &Time::m_totalTime), OwnBlockCard("TIMESHEETFLOW", &Time::m_sheetFlow),
+       OwnBlockCard("TIMESHALLOW", &Time::m_shallowFlow),
+       OwnBlockCard("TIMECHANNEL", &Time::m_channelFlow),
+       FlagCard("ENABLE_SHEET_FLOW", &Time::m_enableSheetFlow),
+       FlagCard("ENABLE_SHALLOW_CONCENTRATED_FLOW", &Time::m_enableShallowFlow),
+       FlagCard("ENABLE_CHANNEL_FLOW", &Time::m_enableChannelFlow)});
+  return table;
+}
+
+}  // namespace
 
 // Tc = sheet + shallow concentrated + channel travel time, each where enabled and
 // computable.
@@ -32,44 +47,11 @@ void ETimeOfConcentration::ResolveProjectSource(const std::string& analysisName)
 }
 
 bool ETimeOfConcentration::WriteToFile(std::FILE* out) const {
-  using KeywordCards::WriteBoolCard;
-  bool ok = KeywordCards::WriteText("\tTIME\n", out);
-  ok = KeywordCards::WriteDoubleCard("TOTALTIME", m_totalTime, out) && ok;
-  ok = m_sheetFlow.WriteToFile(out) && ok;
-  ok = m_shallowFlow.WriteToFile(out) && ok;
-  ok = m_channelFlow.WriteToFile(out) && ok;
-  ok = WriteBoolCard("ENABLE_SHEET_FLOW", m_enableSheetFlow, out) && ok;
-  ok = WriteBoolCard("ENABLE_SHALLOW_CONCENTRATED_FLOW", m_enableShallowFlow, out) && ok;
-  ok = WriteBoolCard("ENABLE_CHANNEL_FLOW", m_enableChannelFlow, out) && ok;
-  return KeywordCards::WriteText("ENDTIME\n", out) && ok;
+  return TimeCards().WriteBlock(*this, "", "\tTIME", "ENDTIME", out);
 }
 
 bool ETimeOfConcentration::ReadFromFile(std::FILE* in) {
-  return ReadTimeBlock(in, kEndTimeCode, [this, in](unsigned code, const KeywordCards::Card& card) {
-    switch (code) {
-      case kTotalTimeCode:
-        m_totalTime = CardNumber(card);
-        break;
-      case kTimeSheetFlowCode:
-        return m_sheetFlow.ReadFromFile(in);
-      case kTimeShallowCode:
-        return m_shallowFlow.ReadFromFile(in);
-      case kTimeChannelCode:
-        return m_channelFlow.ReadFromFile(in);
-      case kEnableSheetFlowCode:
-        m_enableSheetFlow = TextHelpers::CardValueToBool(card.firstWord);
-        break;
-      case kEnableShallowFlowCode:
-        m_enableShallowFlow = TextHelpers::CardValueToBool(card.firstWord);
-        break;
-      case kEnableChannelFlowCode:
-        m_enableChannelFlow = TextHelpers::CardValueToBool(card.firstWord);
-        break;
-      default:
-        break;
-    }
-    return true;
-  });
+  return TimeCards().Read(*this, in, "ENDTIME");
 }
 
 }  // namespace TimeOfConcentration

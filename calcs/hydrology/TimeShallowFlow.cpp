@@ -2,10 +2,25 @@
 
 #include <cmath>
 
-#include "calcs/hydrology/TimeBlockReader.h"
-#include "core/KeywordCards.h"
+#include "core/CardTable.h"
 
 namespace TimeOfConcentration {
+namespace {
+
+const KeywordCards::CardTable<ETimeShallowFlow>& ShallowFlowCards() {
+  using KeywordCards::RealCard;
+  using Segment = ETimeShallowFlow;
+  static const KeywordCards::CardTable<Segment> table(
+      KeywordCards::CardLayout{},
+      {RealCard("TOPELEVATION", &Segment::m_topElevation),
+       RealCard("BOTTOMELEVATION", &Segment::m_bottomElevation),
+       RealCard("LENGTH", &Segment::m_length), RealCard("K", &Segment::m_k),
+       RealCard("SLOPE", &Segment::m_slope), RealCard("VELOCITY", &Segment::m_velocity),
+       RealCard("TIMEOFCONC", &Segment::m_travelTime)});
+  return table;
+}
+
+}  // namespace
 
 bool ETimeShallowFlow::HasData() const {
   return m_length > 0.0 && m_k > 0.0;
@@ -29,29 +44,11 @@ double ETimeShallowFlow::ComputeTravelTime() {
 }
 
 bool ETimeShallowFlow::WriteToFile(std::FILE* out) const {
-  using KeywordCards::WriteDoubleCard;
-  bool ok = KeywordCards::WriteText("\tTIMESHALLOW\n", out);
-  ok = WriteDoubleCard("TOPELEVATION", m_topElevation, out) && ok;
-  ok = WriteDoubleCard("BOTTOMELEVATION", m_bottomElevation, out) && ok;
-  ok = WriteDoubleCard("LENGTH", m_length, out) && ok;
-  ok = WriteDoubleCard("K", m_k, out) && ok;
-  ok = WriteDoubleCard("SLOPE", m_slope, out) && ok;
-  ok = WriteDoubleCard("VELOCITY", m_velocity, out) && ok;
-  ok = WriteDoubleCard("TIMEOFCONC", m_travelTime, out) && ok;
-  return KeywordCards::WriteText("ENDTIMESHALLOW\n", out) && ok;
+  return ShallowFlowCards().WriteBlock(*this, "", "\tTIMESHALLOW", "ENDTIMESHALLOW", out);
 }
 
 bool ETimeShallowFlow::ReadFromFile(std::FILE* in) {
-  return ReadTimeBlock(
-      in, kEndTimeShallowCode, [this](unsigned code, const KeywordCards::Card& card) {
-        double* const fields[] = {&m_topElevation, &m_bottomElevation, &m_length, &m_k,
-                                  nullptr,         &m_slope,           nullptr,   &m_travelTime,
-                                  &m_velocity};
-        if (code < sizeof(fields) / sizeof(fields[0]) && fields[code] != nullptr) {
-          *fields[code] = CardNumber(card);
-        }
-        return true;
-      });
+  return ShallowFlowCards().Read(*this, in, "ENDTIMESHALLOW");
 }
 
 }  // namespace TimeOfConcentration

@@ -2,10 +2,25 @@
 
 #include <cmath>
 
-#include "calcs/hydrology/TimeBlockReader.h"
-#include "core/KeywordCards.h"
+#include "core/CardTable.h"
 
 namespace TimeOfConcentration {
+namespace {
+
+const KeywordCards::CardTable<ETimeSheetFlow>& SheetFlowCards() {
+  using KeywordCards::RealCard;
+  using Segment = ETimeSheetFlow;
+  static const KeywordCards::CardTable<Segment> table(
+      KeywordCards::CardLayout{},
+      {RealCard("TOPELEVATION", &Segment::m_topElevation),
+       RealCard("BOTTOMELEVATION", &Segment::m_bottomElevation),
+       RealCard("LENGTH", &Segment::m_length), RealCard("MANNINGS", &Segment::m_mannings),
+       RealCard("SLOPE", &Segment::m_slope), RealCard("P2", &Segment::m_p2),
+       RealCard("TIMEOFCONC", &Segment::m_travelTime)});
+  return table;
+}
+
+}  // namespace
 
 bool ETimeSheetFlow::HasData() const {
   return m_length > 0.0 && m_mannings > 0.0 && m_p2 > 0.0;
@@ -28,28 +43,11 @@ double ETimeSheetFlow::ComputeTravelTime() {
 }
 
 bool ETimeSheetFlow::WriteToFile(std::FILE* out) const {
-  using KeywordCards::WriteDoubleCard;
-  bool ok = KeywordCards::WriteText("\tTIMESHEETFLOW\n", out);
-  ok = WriteDoubleCard("TOPELEVATION", m_topElevation, out) && ok;
-  ok = WriteDoubleCard("BOTTOMELEVATION", m_bottomElevation, out) && ok;
-  ok = WriteDoubleCard("LENGTH", m_length, out) && ok;
-  ok = WriteDoubleCard("MANNINGS", m_mannings, out) && ok;
-  ok = WriteDoubleCard("SLOPE", m_slope, out) && ok;
-  ok = WriteDoubleCard("P2", m_p2, out) && ok;
-  ok = WriteDoubleCard("TIMEOFCONC", m_travelTime, out) && ok;
-  return KeywordCards::WriteText("ENDTIMESHEETFLOW\n", out) && ok;
+  return SheetFlowCards().WriteBlock(*this, "", "\tTIMESHEETFLOW", "ENDTIMESHEETFLOW", out);
 }
 
 bool ETimeSheetFlow::ReadFromFile(std::FILE* in) {
-  return ReadTimeBlock(
-      in, kEndTimeSheetFlowCode, [this](unsigned code, const KeywordCards::Card& card) {
-        double* const fields[] = {&m_topElevation, &m_bottomElevation, &m_length, nullptr,
-                                  &m_mannings,     &m_slope,           &m_p2,     &m_travelTime};
-        if (code < sizeof(fields) / sizeof(fields[0]) && fields[code] != nullptr) {
-          *fields[code] = CardNumber(card);
-        }
-        return true;
-      });
+  return SheetFlowCards().Read(*this, in, "ENDTIMESHEETFLOW");
 }
 
 }  // namespace TimeOfConcentration

@@ -2,12 +2,9 @@
 
 #include <cmath>
 
-#include "core/KeywordCards.h"
-#include "core/TextHelpers.h"
-
 namespace DischargeCalcs {
 
-EWeirDischargeCalcs::EWeirDischargeCalcs() : EDischargeCalc(kWeirDischarge) {
+EWeirDischargeCalcs::EWeirDischargeCalcs() : EDischargeKind(kWeirDischarge) {
   m_name = "Weir";
 }
 
@@ -60,38 +57,25 @@ double EWeirDischargeCalcs::GetDischarge(double elevation) const {
   return m_weirCoeff * std::pow(h, 2.5);  // Q = C h^2.5
 }
 
-void EWeirDischargeCalcs::ReadOwnCard(unsigned code, KeywordCards::Card& card, std::FILE*) {
-  const double value = TextHelpers::ParseLeadingDouble(card.firstWord);
-  switch (code) {
-    case kWeirCoeff:
-      m_weirCoeff = value;
-      m_coeffRead = value;
-      break;
-    case kWeirLength:
-      m_weirLength = value;
-      break;
-    case kWeirInvert:
-      m_weirInvert = value;
-      break;
-    case kWeirType:
-      // A saved coefficient stays; a block whose coefficient is 0 or missing takes the
-      // type's table value.
-      SetWeirType(TextHelpers::ParseLeadingInt(card.firstWord));
-      if (m_coeffRead != 0.0) {
-        m_weirCoeff = m_coeffRead;
-      }
-      break;
-    default:
-      break;
-  }
-}
-
-bool EWeirDischargeCalcs::WriteOwnCards(std::FILE* out) const {
+const KeywordCards::CardTable<EWeirDischargeCalcs>& EWeirDischargeCalcs::Cards() {
   using namespace KeywordCards;
-  bool ok = WriteDoubleCard("WEIRCOEFF", m_weirCoeff, out);
-  ok = WriteDoubleCard("WEIRLENGTH", m_weirLength, out) && ok;
-  ok = WriteDoubleCard("WEIRINVERT", m_weirInvert, out) && ok;
-  return WriteIntCard("WEIRTYPE", m_weirType, out) && ok;
+  using Kind = EWeirDischargeCalcs;
+  static const CardTable<Kind> table = StructureCards<Kind>(
+      {ReadWith(RealCard("WEIRCOEFF", &Kind::m_weirCoeff),
+                [](Kind& weir, const Card& card) {
+                  weir.m_weirCoeff = CardReal(card);
+                  weir.m_coeffRead = weir.m_weirCoeff;
+                }),
+       RealCard("WEIRLENGTH", &Kind::m_weirLength), RealCard("WEIRINVERT", &Kind::m_weirInvert),
+       // A saved coefficient stays; a block whose coefficient is 0 or missing takes the
+       // type's table value.
+       ReadWith(IntCard("WEIRTYPE", &Kind::m_weirType), [](Kind& weir, const Card& card) {
+         weir.SetWeirType(CardInt(card));
+         if (weir.m_coeffRead != 0.0) {
+           weir.m_weirCoeff = weir.m_coeffRead;
+         }
+       })});
+  return table;
 }
 
 }  // namespace DischargeCalcs

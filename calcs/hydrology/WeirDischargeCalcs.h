@@ -8,7 +8,7 @@
 
 namespace DischargeCalcs {
 
-class EWeirDischargeCalcs : public EDischargeCalc {
+class EWeirDischargeCalcs : public EDischargeKind<EWeirDischargeCalcs> {
  public:
   EWeirDischargeCalcs();
 
@@ -33,10 +33,9 @@ class EWeirDischargeCalcs : public EDischargeCalc {
   WeirCalcs::EWeirCalcs m_weirCalc;
 
  private:
-  unsigned EndCode() const override { return kEndWeirDischarge; }
   void StartBlock() override { m_coeffRead = 0.0; }
-  void ReadOwnCard(unsigned code, KeywordCards::Card& card, std::FILE* in) override;
-  bool WriteOwnCards(std::FILE* out) const override;
+  friend class EDischargeKind<EWeirDischargeCalcs>;
+  static const KeywordCards::CardTable<EWeirDischargeCalcs>& Cards();
 
   double m_coeffRead = 0.0;  // the WEIRCOEFF of the block being read
 };

@@ -232,6 +232,158 @@ TEST(CardTableTest, NestedBlocksRoundTrip) {
 
 namespace {
 
+// A block that files close with either of two end keywords, and that holds no foreign
+// cards: anything else but a blank line leaves it incomplete.
+const CardTable<Sample>& StrictCards() {
+  static const CardTable<Sample> table(
+      CardLayout{},
+      {RealCard("DEPTH", &Sample::depth), EndCard<Sample>("ENDOLDSAMPLE"),
+       OtherCards<Sample>([](Sample&, Card& card, std::FILE*) { return card.keyword.empty(); })});
+  return table;
+}
+
+struct StrictCase {
+  const char* name;
+  const char* text;
+  bool complete;
+  double depth;
+};
+
+class CardTableStrictTest : public ::testing::TestWithParam<StrictCase> {};
+
+TEST_P(CardTableStrictTest, EndsAtEitherEndAndRefusesForeignCards) {
+  ScratchFile file(GetParam().text);
+  Sample read;
+  EXPECT_EQ(StrictCards().Read(read, file.get(), "ENDSAMPLE"), GetParam().complete);
+  EXPECT_EQ(read.depth, GetParam().depth);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, CardTableStrictTest,
+    ::testing::Values(
+        StrictCase{"EndKeyword", "DEPTH 1.5\n\nENDSAMPLE\nDEPTH 9\n", true, 1.5},
+        StrictCase{"OlderEndKeyword", "DEPTH 2.5\nendoldsample\nDEPTH 9\n", true, 2.5},
+        StrictCase{"ForeignCard", "DEPTH 3.5\nCOLOUR blue\nDEPTH 9\nENDSAMPLE\n", false, 3.5}),
+    [](const ::testing::TestParamInfo<StrictCase>& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+// A member whose writer opens its own block, as the older nested blocks do.
+struct Gauge {
+  Point reading;
+  bool WriteToFile(std::FILE* out) const {
+    const bool ok = WriteTextLine("\tGAUGE", out);
+    return reading.WriteToFile(out) && ok;
+  }
+  bool ReadFromFile(std::FILE* in) { return reading.ReadFromFile(in); }
+};
+
+struct Station {
+  Gauge gauge;
+  double depth = 0.0;
+};
+
+// DEPTH is read through its own code: the depth is kept and the gauge cleared.
+const CardTable<Station>& StationCards() {
+  static const CardTable<Station> table(
+      CardLayout{},
+      {OwnBlockCard("GAUGE", &Station::gauge),
+       ReadWith(RealCard("DEPTH", &Station::depth), [](Station& station, const Card& card) {
+         station.depth = CardReal(card);
+         station.gauge.reading.z = -1.0;
+       })});
+  return table;
+}
+
+TEST(CardTableTest, ACardReadsThroughItsOwnCode) {
+  Station station;
+  station.gauge.reading.z = 0.123456789;
+  station.depth = 3.7e-8;
+  ScratchFile file;
+  ASSERT_TRUE(StationCards().WriteBlock(station, "", "STATION", "ENDSTATION", file.get()));
+  const std::string text = file.Contents();
+  EXPECT_EQ(text.substr(0, 48), "STATION\n\tGAUGE\nZ                    0.123456789\n");
+  ScratchFile in(text.substr(text.find('\n') + 1));
+  Station read;
+  ASSERT_TRUE(StationCards().Read(read, in.get(), "ENDSTATION"));
+  EXPECT_EQ(read.gauge.reading.z, -1.0);
+  EXPECT_EQ(read.depth, 3.7e-8);
+}
+
+}  // namespace
+
+namespace {
+
+struct Basin {
+  int points = 20;
+  double top = 0.0;
+  bool shown = false;
+};
+
+// The top is written only when shown; the point count is checked before it is kept.
+const CardTable<Basin>& BasinCards() {
+  static const CardTable<Basin> table(
+      CardLayout{},
+      {CountCard("POINTS", &Basin::points, 500), FlagCard("SHOWN", &Basin::shown),
+       WrittenWhen(RealCard("TOP", &Basin::top), [](const Basin& basin) { return basin.shown; })});
+  return table;
+}
+
+std::string Written(const Basin& basin) {
+  ScratchFile file;
+  EXPECT_TRUE(BasinCards().Write(basin, file.get()));
+  return file.Contents();
+}
+
+TEST(CardTableTest, ACardIsWrittenOnlyWhenItsOwnerHoldsIt) {
+  EXPECT_EQ(Written(Basin{7, 0.123456789, false}),
+            "POINTS               7\nSHOWN                0\n");
+  EXPECT_EQ(Written(Basin{7, 0.123456789, true}),
+            "POINTS               7\nSHOWN                1\nTOP                  0.123456789\n");
+}
+
+struct CountCase {
+  const char* name;
+  const char* text;
+  bool complete;
+  int points;
+  const char* problem;
+};
+
+class CardTableCountTest : public ::testing::TestWithParam<CountCase> {};
+
+// A count outside its bounds is noted, keeps the stored count and ends the block.
+TEST_P(CardTableCountTest, KeepsTheCountOnlyWithinItsBounds) {
+  CardReadReport report;
+  const CardReadReport::Scope scope(report);
+  ScratchFile file(GetParam().text);
+  Basin read;
+  EXPECT_EQ(BasinCards().Read(read, file.get(), "ENDBASIN"), GetParam().complete);
+  EXPECT_EQ(read.points, GetParam().points);
+  const std::vector<std::string> problems = *GetParam().problem == '\0'
+                                                ? std::vector<std::string>{}
+                                                : std::vector<std::string>{GetParam().problem};
+  EXPECT_EQ(report.Problems(), problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, CardTableCountTest,
+    ::testing::Values(
+        CountCase{"WithinBounds", "POINTS 500\nENDBASIN\n", true, 500, ""},
+        CountCase{"AboveBound", "POINTS 501\nENDBASIN\n", false, 20,
+                  "The count POINTS 501 is outside 0 to 500; the rest of the analysis was not "
+                  "read."},
+        CountCase{"Negative", "POINTS -1\nENDBASIN\n", false, 20,
+                  "The count POINTS -1 is outside 0 to 500; the rest of the analysis was not "
+                  "read."}),
+    [](const ::testing::TestParamInfo<CountCase>& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
 // A member that writes its own opening line and reads up to its own end.
 struct Gate {
   double z = 0.0;

@@ -115,6 +115,7 @@ const std::map<std::string, std::uint64_t> kWrittenFixtures = {
     {"damaged/plain_text.kvn", 0ull},
     {"damaged/riprap_filter_not_a_number.kvn", 18325925970220672646ull},
     {"damaged/unclosed_quotes.kvn", 8428547637922641550ull},
+    {"detention/basin_impossible_point_count.kvn", 0ull},
     {"fuzz/project_reader/culvert_assessment.kvn", 6144581760761023980ull},
     {"fuzz/project_reader/culvert_assessment_case1.kvn", 9770250957536516928ull},
     {"fuzz/project_reader/culvert_assessment_new.kvn", 4244373232266992480ull},

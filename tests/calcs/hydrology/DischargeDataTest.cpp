@@ -381,7 +381,7 @@ TEST(DischargeDataTest, StructureRunsOfTheCalcsCards) {
        "WEIR\nSTANDPIPE\nBASEELEV 2\nENDDISCHARGEDATA\n", true, 0},
       {"the file ends inside the block", "CALCS 1\n" + riser, false, 1},
       {"the file ends inside a run", "CALCS 3\n" + riser, false, 1},
-      {"a huge count stops at the end of the file", "CALCS 2147483647\n" + riser, false, 1},
+      {"a huge count is refused before a block is read", "CALCS 2147483647\n" + riser, false, 0},
       {"a negative count is an error", "CALCS -1\n" + riser + "ENDDISCHARGEDATA\n", false, 0},
       {"an unknown keyword ends the block", "BOGUS\nCALCS 1\n" + riser, false, 0},
   };

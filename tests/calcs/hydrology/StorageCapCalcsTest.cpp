@@ -309,7 +309,8 @@ TEST(StorageCapCalcsTest, CurveCountsNeverReadPastTheFile) {
   };
   const std::vector<Case> cases = {
       {"ELEVCURVE 3\n1.5\n2.5\n", {1.5, 2.5}},
-      {"ELEVCURVE 2147483647\n7\n", {7.0}},
+      // A count beyond any curve is refused before a value is read.
+      {"ELEVCURVE 2147483647\n7\n", {}},
       {"ELEVCURVE -4\n1\n2\nENDSTORAGECAPACITY\n", {}},
   };
   for (const Case& c : cases) {
