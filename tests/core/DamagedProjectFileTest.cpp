@@ -114,8 +114,20 @@ const DamagedCase kDamagedCases[] = {
       "holds \"half\", which is not a number; 0 was used."},
      {{"Revetment with geotextile", true}},
      "Revetment on a clay bank"},
-    // The channel block's two rows join here once its reader takes its cards from the card
-    // tables: "WIDTH ten feet" (not a number) and "CHANNELTYPE 99" (outside its list).
+    {"ChannelValueNotANumber",
+     "channel_width_not_a_number.kvn",
+     true,
+     {"The analysis \"Rectangular ditch\" was read with problems:\n- The card WIDTH holds \"ten "
+      "feet\", which is not a number; 0 was used."},
+     {{"Rectangular ditch", true}},
+     "Route 12 ditch"},
+    {"ChannelChoiceOutsideItsList",
+     "channel_type_out_of_list.kvn",
+     true,
+     {"The analysis \"Rectangular ditch\" was read with problems:\n- The card CHANNELTYPE holds "
+      "99, which is not one of its choices; the first choice was used."},
+     {{"Rectangular ditch", true}},
+     "Route 12 ditch"},
     // Unclosed quotes in one-line texts end at their line: the next card is read as a card.
     {"UnclosedQuotesEndAtTheirLine",
      "unclosed_quotes.kvn",
@@ -130,7 +142,11 @@ class DamagedProjectFile : public DamagedProjectFileTest,
 
 TEST_P(DamagedProjectFile, SaysWhatIsWrongOnceAndKeepsWhatItHolds) {
   const DamagedCase& test = GetParam();
-  const std::string path = TestSupport::TestDataPath("damaged/" + test.fixture);
+  // A copy, so that a save's photographs folder never lands among the fixtures.
+  const TestSupport::TempDir folder;
+  const std::string path = folder.File(test.fixture);
+  TestSupport::WriteWholeFile(
+      path, TestSupport::ReadWholeFile(TestSupport::TestDataPath("damaged/" + test.fixture)));
   const TestSupport::MessageCollector messages;
   EXPECT_EQ(EKorvaneProject::OpenFile(path), test.complete);
   EXPECT_EQ(Analyses(), test.analyses);
