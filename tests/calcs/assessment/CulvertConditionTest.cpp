@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CardReadReport.h"
 #include "tests/common/BlockText.h"
 
 using culvert_assessment::ECulvertCondition;
@@ -79,6 +80,26 @@ TEST(Condition, BlockWritesThirteenRatingsAndReadsThemBack) {
   EXPECT_EQ(read.GetOverallRating(), 2);
   EXPECT_EQ(read.m_cracking, 4);
   EXPECT_EQ(read.m_scourProtection, 2);
+}
+
+// A rating outside the scale (0 to 5) is noted and read as not applicable, the scale's
+// first entry; the ratings beside it read as stored.
+TEST(Condition, RatingsOutsideTheScaleAreNotedAndReadAsNotApplicable) {
+  KeywordCards::CardReadReport report;
+  ECulvertCondition read = WithRatings({5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5});
+  {
+    KeywordCards::CardReadReport::Scope scope(report);
+    ASSERT_TRUE(BlockText::Read(
+        "CULVERTCONDITION\nJOINTSEAM 6\nCRACKING 3\nAPRON -1\nENDCULVERTCONDITION\n", read));
+  }
+  EXPECT_EQ(read.m_jointSeam, culvert_assessment::kNotApplicable);
+  EXPECT_EQ(read.m_cracking, culvert_assessment::kPoor);
+  EXPECT_EQ(read.m_apron, culvert_assessment::kNotApplicable);
+  EXPECT_EQ(report.Problems(),
+            (std::vector<std::string>{"The card JOINTSEAM holds 6, which is not one of its "
+                                      "choices; the first choice was used.",
+                                      "The card APRON holds -1, which is not one of its "
+                                      "choices; the first choice was used."}));
 }
 
 // Each name sets its own rating; the first eight are the barrel's.
