@@ -33,7 +33,7 @@ const std::array<RatingCard, 13> kRatingCards = {{
 const KeywordCards::CardTable<ECulvertCondition>& Cards() {
   static const KeywordCards::CardTable<ECulvertCondition> table =
       ListCardTable<ECulvertCondition>(kRatingCards, [](const RatingCard& card) {
-        return KeywordCards::ChoiceCard(card.keyword, card.member, kRatingCodeCount);
+        return KeywordCards::KeptChoiceCard(card.keyword, card.member, kRatingCodeCount);
       });
   return table;
 }

@@ -52,7 +52,7 @@ const std::array<AnswerCard, ECulvertFurtherInfo::kItemCount> kAnswerCards = {{
 const KeywordCards::CardTable<ECulvertFurtherInfo>& Cards() {
   static const KeywordCards::CardTable<ECulvertFurtherInfo> table =
       ListCardTable<ECulvertFurtherInfo>(kAnswerCards, [](const AnswerCard& card) {
-        return KeywordCards::ChoiceCard(card.keyword, card.member, kAnswerCodeCount);
+        return KeywordCards::KeptChoiceCard(card.keyword, card.member, kAnswerCodeCount);
       });
   return table;
 }

@@ -8,26 +8,29 @@ namespace {
 const KeywordCards::CardTable<ECulvertInfo>& Cards() {
   using namespace KeywordCards;
   using Info = ECulvertInfo;
+  // Codes outside their lists are kept: the texts show them as not recognised.
   static const CardTable<Info> table(
       CardLayout{},
       {IntCard("NOOFBARRELS", &Info::m_noOfBarrels),
        RealCard("BARRELLENGTH", &Info::m_barrelLength),
-       ChoiceCard("BARRELSLOPE", &Info::m_barrelSlope, kBarrelSlopeCount),
+       KeptChoiceCard("BARRELSLOPE", &Info::m_barrelSlope, kBarrelSlopeCount),
        RealCard("SKEW", &Info::m_skew), RealCard("UPSTREAMCOVER", &Info::m_upstreamCover),
        RealCard("DOWNSTREAMCOVER", &Info::m_downstreamCover),
-       ChoiceCard("BARRELSHAPE", &Info::m_barrelShape, kBarrelShapeCount),
+       KeptChoiceCard("BARRELSHAPE", &Info::m_barrelShape, kBarrelShapeCount),
        RealCard("SPAN", &Info::m_span), RealCard("RISE", &Info::m_rise),
-       ChoiceCard("MATERIAL", &Info::m_material, kPipeMaterialCount),
-       ChoiceCard("UPSTREAMAPPURTENANCE", &Info::m_upstreamAppurtenance, kAppurtenanceCount),
-       ChoiceCard("DOWNSTREAMAPPURTENANCE", &Info::m_downstreamAppurtenance, kAppurtenanceCount),
-       ChoiceCard("WATERPRESENT", &Info::m_waterPresent, kAnswerCodeCount),
+       KeptChoiceCard("MATERIAL", &Info::m_material, kPipeMaterialCount),
+       KeptChoiceCard("UPSTREAMAPPURTENANCE", &Info::m_upstreamAppurtenance, kAppurtenanceCount),
+       KeptChoiceCard("DOWNSTREAMAPPURTENANCE", &Info::m_downstreamAppurtenance,
+                      kAppurtenanceCount),
+       KeptChoiceCard("WATERPRESENT", &Info::m_waterPresent, kAnswerCodeCount),
        RealCard("WATERDEPTH", &Info::m_waterDepth), RealCard("FLOWVELOCITY", &Info::m_flowVelocity),
-       ChoiceCard("POSSIBLEAOPFISHPASSAGE", &Info::m_possibleAopFishPassage, kAnswerCodeCount),
-       ChoiceCard("UTILITIESPRESENT", &Info::m_utilitiesPresent, kAnswerCodeCount),
+       KeptChoiceCard("POSSIBLEAOPFISHPASSAGE", &Info::m_possibleAopFishPassage, kAnswerCodeCount),
+       KeptChoiceCard("UTILITIESPRESENT", &Info::m_utilitiesPresent, kAnswerCodeCount),
        // The keyword keeps the file format's spelling; the list may span lines.
        NotesCard("UTILTIESLIST", &Info::m_utilitiesList),
-       ChoiceCard("POSSIBLEHISTORICFEATURES", &Info::m_possibleHistoricFeatures, kAnswerCodeCount),
-       ChoiceCard("OPENBOTTOM", &Info::m_openBottom, kAnswerCodeCount)});
+       KeptChoiceCard("POSSIBLEHISTORICFEATURES", &Info::m_possibleHistoricFeatures,
+                      kAnswerCodeCount),
+       KeptChoiceCard("OPENBOTTOM", &Info::m_openBottom, kAnswerCodeCount)});
   return table;
 }
 

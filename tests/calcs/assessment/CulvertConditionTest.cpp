@@ -82,9 +82,9 @@ TEST(Condition, BlockWritesThirteenRatingsAndReadsThemBack) {
   EXPECT_EQ(read.m_scourProtection, 2);
 }
 
-// A rating outside the scale (0 to 5) is noted and read as not applicable, the scale's
-// first entry; the ratings beside it read as stored.
-TEST(Condition, RatingsOutsideTheScaleAreNotedAndReadAsNotApplicable) {
+// A rating outside the scale (0 to 5) is noted and kept as it stands, as are the ratings
+// beside it.
+TEST(Condition, RatingsOutsideTheScaleAreNotedAndKept) {
   KeywordCards::CardReadReport report;
   ECulvertCondition read = WithRatings({5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5});
   {
@@ -92,14 +92,14 @@ TEST(Condition, RatingsOutsideTheScaleAreNotedAndReadAsNotApplicable) {
     ASSERT_TRUE(BlockText::Read(
         "CULVERTCONDITION\nJOINTSEAM 6\nCRACKING 3\nAPRON -1\nENDCULVERTCONDITION\n", read));
   }
-  EXPECT_EQ(read.m_jointSeam, culvert_assessment::kNotApplicable);
+  EXPECT_EQ(read.m_jointSeam, 6);
   EXPECT_EQ(read.m_cracking, culvert_assessment::kPoor);
-  EXPECT_EQ(read.m_apron, culvert_assessment::kNotApplicable);
+  EXPECT_EQ(read.m_apron, -1);
   EXPECT_EQ(report.Problems(),
             (std::vector<std::string>{"The card JOINTSEAM holds 6, which is not one of its "
-                                      "choices; the first choice was used.",
+                                      "choices; it was kept as it stands.",
                                       "The card APRON holds -1, which is not one of its "
-                                      "choices; the first choice was used."}));
+                                      "choices; it was kept as it stands."}));
 }
 
 // Each name sets its own rating; the first eight are the barrel's.

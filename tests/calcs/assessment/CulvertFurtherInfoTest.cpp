@@ -32,8 +32,8 @@ TEST(FurtherInfo, BlockLeavesTheOpenTrenchFlagAlone) {
   EXPECT_NE(block.find("\nTEMPLANECLOSEALLOWED 2\nENDFURTHERINFO\n"), std::string::npos);
 }
 
-// An answer outside yes, no and unknown is noted and read as unknown.
-TEST(FurtherInfo, AnswerOutsideItsListIsNotedAndReadAsUnknown) {
+// An answer outside yes, no and unknown is noted and kept as it stands.
+TEST(FurtherInfo, AnswerOutsideItsListIsNotedAndKept) {
   KeywordCards::CardReadReport report;
   ECulvertFurtherInfo info;
   info.SetAnswer(1, culvert_assessment::kYes);
@@ -41,11 +41,11 @@ TEST(FurtherInfo, AnswerOutsideItsListIsNotedAndReadAsUnknown) {
     KeywordCards::CardReadReport::Scope scope(report);
     ASSERT_TRUE(BlockText::Read("FURTHERINFO\nIMMINENTCOLLAPSE 3\nENDFURTHERINFO\n", info));
   }
-  EXPECT_EQ(info.GetAnswer(1), culvert_assessment::kAnswerUnknown);
+  EXPECT_EQ(info.GetAnswer(1), 3);
   ASSERT_EQ(report.Problems().size(), 1u);
   EXPECT_EQ(report.Problems().front(),
-            "The card IMMINENTCOLLAPSE holds 3, which is not one of its choices; the first choice "
-            "was used.");
+            "The card IMMINENTCOLLAPSE holds 3, which is not one of its choices; it was kept as it "
+            "stands.");
 }
 
 // Each answer set through its item number reaches its own card, and only that one.

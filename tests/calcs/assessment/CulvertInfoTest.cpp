@@ -103,8 +103,8 @@ struct CodeCase {
 class CulvertInfoCodeTest : public ::testing::TestWithParam<CodeCase> {};
 
 // Each code reads back through its whole list; one past the end of its list is noted and
-// read as the list's first code.
-TEST_P(CulvertInfoCodeTest, CodesOutsideTheirListAreNotedAndReadAsTheFirst) {
+// kept, so that the texts show it as not recognised.
+TEST_P(CulvertInfoCodeTest, CodesOutsideTheirListAreNotedAndKept) {
   const CodeCase& code = GetParam();
   for (int value = 0; value <= code.lastCode; ++value) {
     ECulvertInfo info;
@@ -122,11 +122,11 @@ TEST_P(CulvertInfoCodeTest, CodesOutsideTheirListAreNotedAndReadAsTheFirst) {
     ASSERT_TRUE(BlockText::Read(
         "CULVERTINFO\n" + std::string(code.card) + " " + outside + "\nENDCULVERTINFO\n", info));
   }
-  EXPECT_EQ(info.*code.member, 0);
+  EXPECT_EQ(info.*code.member, code.lastCode + 1);
   ASSERT_EQ(report.Problems().size(), 1u);
   EXPECT_EQ(report.Problems().front(), "The card " + std::string(code.card) + " holds " + outside +
-                                           ", which is not one of its choices; the first choice "
-                                           "was used.");
+                                           ", which is not one of its choices; it was kept as it "
+                                           "stands.");
 }
 
 INSTANTIATE_TEST_SUITE_P(
