@@ -81,4 +81,13 @@ int CardChoice(const Card& card, int count) {
   return choice;
 }
 
+int CardKeptChoice(const Card& card, int count) {
+  const int choice = CardInt(card);
+  if (choice < 0 || choice >= count) {
+    ReportCardProblem("The card " + card.keyword + " holds " + card.firstWord +
+                      ", which is not one of its choices; it was kept as it stands.");
+  }
+  return choice;
+}
+
 }  // namespace KeywordCards

@@ -411,4 +411,22 @@ class CardTable {
   std::vector<CardField<Owner>> m_fields;
 };
 
+// A code among count codes (0 to count - 1) that is kept as read even outside its list,
+// for kinds whose users show such a code as not recognised and whose input checks refuse
+// it; one outside the list is noted.
+int CardKeptChoice(const Card& card, int count);
+
+template <typename Owner>
+CardField<Owner> KeptChoiceCard(std::string keyword, int Owner::*member, int count) {
+  const std::string name = keyword;
+  return {std::move(keyword),
+          [member, count](Owner& owner, Card& card, std::FILE*) {
+            owner.*member = CardKeptChoice(card, count);
+            return true;
+          },
+          [member, name](const Owner& owner, const CardLayout& layout, std::FILE* out) {
+            return WriteLaidOutCard(layout, name, TextHelpers::IntToText(owner.*member), out);
+          }};
+}
+
 }  // namespace KeywordCards

@@ -5,22 +5,18 @@
 
 #include <cstdlib>
 
-#include "core/KeywordCards.h"
-#include "core/TextHelpers.h"
+#include "core/CardTable.h"
 
 namespace ProfileStore {
 namespace {
 
 // Without a profile database the blocks are passed over, so that none of their lines
-// is taken for a project keyword.
+// is taken for a project keyword: a table without cards reads up to the end keyword.
 bool SkipBlock(const char* endKeyword, std::FILE* in) {
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    if (TextHelpers::EqualsNoCase(card.keyword, endKeyword)) {
-      return true;
-    }
-  }
-  return false;
+  struct Skipped {};
+  static const KeywordCards::CardTable<Skipped> kNoCards({}, {});
+  Skipped skipped;
+  return kNoCards.Read(skipped, in, endKeyword);
 }
 
 class NoProfileStore : public IProfileStore {

@@ -1,28 +1,12 @@
 #include "calcs/assessment/CulvertAssessmentCalc.h"
 
-#include "calcs/assessment/CulvertRecordIO.h"
 #include "calcs/profiles/ProfileDatabase.h"
 #include "core/BusyCursor.h"
-#include "core/KeywordTables.h"
+#include "core/CardTable.h"
 #include "core/MessageReporter.h"
 
 namespace culvert_assessment {
 namespace {
-
-enum CulvertAssessmentCode : unsigned {
-  kNameCode = 0,
-  kAssessorCode = 1,
-  kSiteInfoCode = 2,
-  kCulvertInfoCode = 3,
-  kConditionCode = 4,
-  kPerformanceCode = 5,
-  kPhotosCode = 6,
-  kNotesCode = 7,
-  kFurtherInfoCode = 8,
-  kEndCode = 9,
-  kReplacementIndexCode = 10,
-  kReplacementNameCode = 11,
-};
 
 // The first entry of that name; -1 when there is none.
 int FindReplacementProfile(const Profiles::EProfile& profile, const std::string& name) {
@@ -65,99 +49,102 @@ bool ECulvertAssessmentCalc::RelinkImages() {
   return true;
 }
 
+// A group of the record, which writes and reads its own block. A group that refuses its
+// block leaves the analysis incomplete, but the groups after it are still read.
+template <typename Group>
+KeywordCards::CardField<ECulvertAssessmentCalc> ECulvertAssessmentCalc::GroupCard(
+    const char* keyword, Group ECulvertAssessmentData::*group) {
+  return {keyword,
+          [group](ECulvertAssessmentCalc& calc, KeywordCards::Card&, std::FILE* in) {
+            calc.m_read.groupsComplete =
+                (calc.m_data.*group).ReadFromFile(in) && calc.m_read.groupsComplete;
+            return true;
+          },
+          [group](const ECulvertAssessmentCalc& calc, const KeywordCards::CardLayout&,
+                  std::FILE* out) { return (calc.m_data.*group).WriteToFile(out); }};
+}
+
+const KeywordCards::CardTable<ECulvertAssessmentCalc>& ECulvertAssessmentCalc::Cards() {
+  using namespace KeywordCards;
+  using Calc = ECulvertAssessmentCalc;
+  // The replacement profile is stored as the index and name that the computation uses;
+  // both are found again in the current profile once the block is read.
+  static const CardTable<Calc> table(
+      CardLayout{}, {TextCard<Calc>("CULVERTASSESSMENTNAME", &Calc::m_name),
+                     // Both cards come from one look at the current profile.
+                     {"REPLACEMENTPROFILEINDEX",
+                      [](Calc& calc, Card& card, std::FILE*) {
+                        calc.m_read.replacementIndex = CardInt(card);
+                        return true;
+                      },
+                      [](const Calc& calc, const CardLayout& layout, std::FILE* out) {
+                        std::string name;
+                        const int index = calc.m_data.GetValidReplacementIndex(name);
+                        const bool ok = WriteLaidOutCard(layout, "REPLACEMENTPROFILEINDEX",
+                                                         TextHelpers::IntToText(index), out);
+                        return WriteLaidOutCard(layout, "REPLACEMENTPROFILENAME",
+                                                "\"" + QuoteSafe(name) + "\"", out) &&
+                               ok;
+                      }},
+                     {"REPLACEMENTPROFILENAME",
+                      [](Calc& calc, Card& card, std::FILE*) {
+                        calc.m_read.replacementName = CardText(card);
+                        return true;
+                      },
+                      nullptr},
+                     GroupCard("ASSESSOR", &ECulvertAssessmentData::m_assessor),
+                     GroupCard("SITEINFO", &ECulvertAssessmentData::m_siteInfo),
+                     GroupCard("CULVERTINFO", &ECulvertAssessmentData::m_culvertInfo),
+                     GroupCard("CULVERTCONDITION", &ECulvertAssessmentData::m_condition),
+                     GroupCard("CULVERTPERFORMANCE", &ECulvertAssessmentData::m_performance),
+                     GroupCard("PHOTOS", &ECulvertAssessmentData::m_photos),
+                     {"NOTES",
+                      [](Calc& calc, Card&, std::FILE* in) {
+                        calc.m_read.groupsComplete =
+                            calc.m_data.ReadNotes(in) && calc.m_read.groupsComplete;
+                        return true;
+                      },
+                      [](const Calc& calc, const CardLayout&, std::FILE* out) {
+                        return calc.m_data.WriteNotes(out);
+                      }},
+                     GroupCard("FURTHERINFO", &ECulvertAssessmentData::m_furtherInfo)});
+  return table;
+}
+
 bool ECulvertAssessmentCalc::WriteToFile(std::FILE* out) const {
-  std::string replacementName;
-  const int replacementIndex = m_data.GetValidReplacementIndex(replacementName);
-  bool ok = KeywordCards::WriteTextLine("CULVERTASSESSMENTCALC", out);
-  ok = KeywordCards::WriteStringCard("CULVERTASSESSMENTNAME", m_name, out) && ok;
-  ok = KeywordCards::WriteIntCard("REPLACEMENTPROFILEINDEX", replacementIndex, out) && ok;
-  ok = KeywordCards::WriteStringCard("REPLACEMENTPROFILENAME", replacementName, out) && ok;
-  ok = m_data.m_assessor.WriteToFile(out) && ok;
-  ok = m_data.m_siteInfo.WriteToFile(out) && ok;
-  ok = m_data.m_culvertInfo.WriteToFile(out) && ok;
-  ok = m_data.m_condition.WriteToFile(out) && ok;
-  ok = m_data.m_performance.WriteToFile(out) && ok;
-  ok = m_data.m_photos.WriteToFile(out) && ok;
-  ok = m_data.WriteNotes(out) && ok;
-  ok = m_data.m_furtherInfo.WriteToFile(out) && ok;
-  ok = KeywordCards::WriteTextLine("ENDCULVERTASSESSMENTCALC", out) && ok;
+  const bool ok =
+      Cards().WriteBlock(*this, "", "CULVERTASSESSMENTCALC", "ENDCULVERTASSESSMENTCALC", out);
   return ok && !std::ferror(out);
 }
 
 bool ECulvertAssessmentCalc::ReadFromFile(std::FILE* in) {
-  bool groupsComplete = true;
-  bool indexRead = false;
-  bool nameRead = false;
-  int replacementIndex = 0;
-  std::string replacementName;
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    switch (KeywordTables::MapCulvertAssessmentKeyword(card.keyword)) {
-      case kNameCode:
-        m_name = CardText(card, in);
-        break;
-      case kAssessorCode:
-        groupsComplete = m_data.m_assessor.ReadFromFile(in) && groupsComplete;
-        break;
-      case kSiteInfoCode:
-        groupsComplete = m_data.m_siteInfo.ReadFromFile(in) && groupsComplete;
-        break;
-      case kCulvertInfoCode:
-        groupsComplete = m_data.m_culvertInfo.ReadFromFile(in) && groupsComplete;
-        break;
-      case kConditionCode:
-        groupsComplete = m_data.m_condition.ReadFromFile(in) && groupsComplete;
-        break;
-      case kPerformanceCode:
-        groupsComplete = m_data.m_performance.ReadFromFile(in) && groupsComplete;
-        break;
-      case kPhotosCode:
-        groupsComplete = m_data.m_photos.ReadFromFile(in) && groupsComplete;
-        break;
-      case kNotesCode:
-        groupsComplete = m_data.ReadNotes(in) && groupsComplete;
-        break;
-      case kFurtherInfoCode:
-        groupsComplete = m_data.m_furtherInfo.ReadFromFile(in) && groupsComplete;
-        break;
-      case kReplacementIndexCode:
-        replacementIndex = CardInt(card);
-        indexRead = true;
-        break;
-      case kReplacementNameCode:
-        replacementName = CardText(card, in);
-        nameRead = true;
-        break;
-      case kEndCode:
-        RestoreReplacementProfile(indexRead, replacementIndex, nameRead, replacementName);
-        return groupsComplete;
-      default:
-        break;
-    }
-  }
-  RestoreReplacementProfile(indexRead, replacementIndex, nameRead, replacementName);
-  return false;
+  m_read = BlockRead();
+  const bool ended = Cards().Read(*this, in, "ENDCULVERTASSESSMENTCALC");
+  RestoreReplacementProfile();
+  return ended && m_read.groupsComplete;
 }
 
-void ECulvertAssessmentCalc::RestoreReplacementProfile(bool indexRead, int index, bool nameRead,
-                                                       const std::string& name) {
-  if (!indexRead && !nameRead) {
+void ECulvertAssessmentCalc::RestoreReplacementProfile() {
+  const std::optional<int>& storedIndex = m_read.replacementIndex;
+  const std::optional<std::string>& storedName = m_read.replacementName;
+  if (!storedIndex && !storedName) {
     return;  // an older block: the default replacement profile of the constructor stays
   }
   const Profiles::EProfile profile = ProfileDatabase::GetCurrentProfile();
   const int count = static_cast<int>(profile.m_replacementProfiles.size());
-  const bool indexInList = indexRead && index >= 0 && index < count;
-  if (!nameRead) {
+  const bool indexInList = storedIndex && *storedIndex >= 0 && *storedIndex < count;
+  if (!storedName) {
     if (indexInList) {
-      m_data.m_replacementProfileIndex = index;
+      m_data.m_replacementProfileIndex = *storedIndex;
     }
-  } else if (indexInList && profile.m_replacementProfiles[index].GetName() == name) {
-    m_data.m_replacementProfileIndex = index;
-  } else if (const int found = FindReplacementProfile(profile, name); found >= 0) {
+  } else if (indexInList && profile.m_replacementProfiles[*storedIndex].GetName() == *storedName) {
+    m_data.m_replacementProfileIndex = *storedIndex;
+  } else if (const int found = FindReplacementProfile(profile, *storedName); found >= 0) {
     m_data.m_replacementProfileIndex = found;
   } else {
     m_data.m_replacementProfileIndex = profile.m_defaultReplacementProfile;
-    ZovCalcs::ShowMessageBox("The culvert replacement profile \"" + name + "\" of \"" + m_name +
+    ZovCalcs::ShowMessageBox("The culvert replacement profile \"" + *storedName + "\" of \"" +
+                                 m_name +
                                  "\" is not in the current profile; the default replacement "
                                  "profile is used.",
                              ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning, 0);

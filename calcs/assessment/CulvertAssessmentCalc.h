@@ -5,9 +5,11 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "calcs/assessment/CulvertAssessmentData.h"
+#include "core/CardTable.h"
 #include "core/CopyableCalc.h"
 
 namespace culvert_assessment {
@@ -37,9 +39,23 @@ class ECulvertAssessmentCalc : public ZovCalcs::ECopyableCalc<ECulvertAssessment
   ECulvertAssessmentData m_data;
 
  private:
-  // The saved replacement profile (cards REPLACEMENTPROFILEINDEX and NAME) found again
-  // in the current profile.
-  void RestoreReplacementProfile(bool indexRead, int index, bool nameRead, const std::string& name);
+  // What the block being read says beyond the record: the replacement profile as stored
+  // (cards REPLACEMENTPROFILEINDEX and REPLACEMENTPROFILENAME, each when present), and
+  // whether every group was complete.
+  struct BlockRead {
+    std::optional<int> replacementIndex;
+    std::optional<std::string> replacementName;
+    bool groupsComplete = true;
+  };
+
+  static const KeywordCards::CardTable<ECulvertAssessmentCalc>& Cards();
+  template <typename Group>
+  static KeywordCards::CardField<ECulvertAssessmentCalc> GroupCard(
+      const char* keyword, Group ECulvertAssessmentData::*group);
+  // The stored replacement profile found again in the current profile.
+  void RestoreReplacementProfile();
+
+  BlockRead m_read;
 };
 
 }  // namespace culvert_assessment

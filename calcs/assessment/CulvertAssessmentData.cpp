@@ -3,15 +3,16 @@
 #include "calcs/assessment/CulvertDecisionWalk.h"
 #include "calcs/assessment/CulvertRecordIO.h"
 #include "calcs/profiles/ProfileDatabase.h"
-#include "core/KeywordTables.h"
 
 namespace culvert_assessment {
 namespace {
 
-enum NotesCode : unsigned {
-  kNote = 0,
-  kEndNotes = 1,
-};
+const KeywordCards::CardTable<ECulvertAssessmentData>& NotesCards() {
+  static const KeywordCards::CardTable<ECulvertAssessmentData> table(
+      KeywordCards::CardLayout{},
+      {KeywordCards::NotesCard("NOTE", &ECulvertAssessmentData::m_assessmentNotes)});
+  return table;
+}
 
 }  // namespace
 
@@ -51,19 +52,11 @@ int ECulvertAssessmentData::GetValidReplacementIndex(std::string& name) const {
 }
 
 bool ECulvertAssessmentData::WriteNotes(std::FILE* out) const {
-  bool ok = WriteGroupStart("NOTES", out);
-  ok = KeywordCards::WriteStringCard("NOTE", m_assessmentNotes, out) && ok;
-  ok = KeywordCards::WriteTextLine("ENDNOTES", out) && ok;
-  return ok;
+  return WriteGroup(NotesCards(), *this, "NOTES", "ENDNOTES", out);
 }
 
 bool ECulvertAssessmentData::ReadNotes(std::FILE* in) {
-  return ReadRecordCards(in, KeywordTables::MapNotesKeyword, kEndNotes,
-                         [&](unsigned code, KeywordCards::Card& card) {
-                           if (code == kNote) {
-                             m_assessmentNotes = CardText(card, in);
-                           }
-                         });
+  return NotesCards().Read(*this, in, "ENDNOTES");
 }
 
 }  // namespace culvert_assessment

@@ -1,24 +1,36 @@
 #include "calcs/assessment/CulvertAssessor.h"
 
 #include "calcs/assessment/CulvertRecordIO.h"
-#include "core/KeywordTables.h"
 
 namespace culvert_assessment {
 namespace {
-
-enum AssessorCode : unsigned {
-  kNotesBy = 0,
-  kDateTime = 1,
-  kProject = 2,
-  kMeasurementsBy = 3,
-  kEndAssessor = 4,
-};
 
 constexpr const char* kInvalidDateText = "Invalid DateTime";
 
 std::string TwoDigits(int value) {
   return std::string(1, static_cast<char>('0' + value / 10 % 10)) +
          static_cast<char>('0' + value % 10);
+}
+
+// The date and time is stored as its day number.
+const KeywordCards::CardTable<ECulvertAssessor>& Cards() {
+  using namespace KeywordCards;
+  using Assessor = ECulvertAssessor;
+  static const CardTable<Assessor> table(
+      CardLayout{}, {NotesCard("NOTESBY", &Assessor::m_notesBy),
+                     {"DATETIME",
+                      [](Assessor& assessor, Card& card, std::FILE*) {
+                        assessor.m_dateTime.value = CardReal(card);
+                        return true;
+                      },
+                      [](const Assessor& assessor, const CardLayout& layout, std::FILE* out) {
+                        return WriteLaidOutCard(
+                            layout, "DATETIME",
+                            TextHelpers::FormatCardReal(assessor.m_dateTime.value), out);
+                      }},
+                     NotesCard("PROJECT", &Assessor::m_project),
+                     NotesCard("MEASUREMENTSBY", &Assessor::m_measurementsBy)});
+  return table;
 }
 
 }  // namespace
@@ -49,35 +61,11 @@ std::string ECulvertAssessor::GetTimeText() const {
 }
 
 bool ECulvertAssessor::WriteToFile(std::FILE* out) const {
-  bool ok = WriteGroupStart("ASSESSOR", out);
-  ok = KeywordCards::WriteStringCard("NOTESBY", m_notesBy, out) && ok;
-  ok = KeywordCards::WriteDoubleCard("DATETIME", m_dateTime.value, out) && ok;
-  ok = KeywordCards::WriteStringCard("PROJECT", m_project, out) && ok;
-  ok = KeywordCards::WriteStringCard("MEASUREMENTSBY", m_measurementsBy, out) && ok;
-  ok = KeywordCards::WriteTextLine("ENDASSESSOR", out) && ok;
-  return ok;
+  return WriteGroup(Cards(), *this, "ASSESSOR", "ENDASSESSOR", out);
 }
 
 bool ECulvertAssessor::ReadFromFile(std::FILE* in) {
-  return ReadRecordCards(in, KeywordTables::MapAssessorKeyword, kEndAssessor,
-                         [&](unsigned code, KeywordCards::Card& card) {
-                           switch (code) {
-                             case kNotesBy:
-                               m_notesBy = CardText(card, in);
-                               break;
-                             case kDateTime:
-                               m_dateTime.value = CardReal(card);
-                               break;
-                             case kProject:
-                               m_project = CardText(card, in);
-                               break;
-                             case kMeasurementsBy:
-                               m_measurementsBy = CardText(card, in);
-                               break;
-                             default:
-                               break;
-                           }
-                         });
+  return Cards().Read(*this, in, "ENDASSESSOR");
 }
 
 }  // namespace culvert_assessment

@@ -14,12 +14,14 @@ enum CulvertRating : int {
   kFair = 4,
   kGood = 5,
 };
+inline constexpr int kRatingCodeCount = kGood + 1;
 
 enum YesNoAnswer : int {
   kAnswerUnknown = 0,
   kYes = 1,
   kNo = 2,
 };
+inline constexpr int kAnswerCodeCount = kNo + 1;
 
 enum BarrelShape : int {
   kCircular = 0,
@@ -28,6 +30,7 @@ enum BarrelShape : int {
   kPipeArch = 3,
   kArch = 4,
 };
+inline constexpr int kBarrelShapeCount = kArch + 1;
 
 enum PipeMaterial : int {
   kConcrete = 0,
@@ -36,6 +39,7 @@ enum PipeMaterial : int {
   kTimber = 3,
   kMasonry = 4,
 };
+inline constexpr int kPipeMaterialCount = kMasonry + 1;
 
 enum Appurtenance : int {
   kNoAppurtenance = 0,
@@ -45,12 +49,14 @@ enum Appurtenance : int {
   kHeadwallAndWingwalls = 4,
   kFlaredEndSection = 5,
 };
+inline constexpr int kAppurtenanceCount = kFlaredEndSection + 1;
 
 enum BarrelSlope : int {
   kSlopeUnknown = 0,
   kMild = 1,
   kSteep = 2,
 };
+inline constexpr int kBarrelSlopeCount = kSteep + 1;
 
 // The texts of the codes; a code outside its list gives the list's "Not Recognized" text.
 std::string GetBarrelShapeText(int code);

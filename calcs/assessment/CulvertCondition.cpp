@@ -3,7 +3,6 @@
 #include <array>
 
 #include "calcs/assessment/CulvertRecordIO.h"
-#include "core/KeywordTables.h"
 
 namespace culvert_assessment {
 namespace {
@@ -30,7 +29,14 @@ const std::array<RatingCard, 13> kRatingCards = {{
     {"SCOURPROTECTION", &ECulvertCondition::m_scourProtection},
 }};
 
-constexpr unsigned kEndCulvertCondition = 13;
+// The table of the rating cards, in the order of the list above.
+const KeywordCards::CardTable<ECulvertCondition>& Cards() {
+  static const KeywordCards::CardTable<ECulvertCondition> table =
+      ListCardTable<ECulvertCondition>(kRatingCards, [](const RatingCard& card) {
+        return KeywordCards::KeptChoiceCard(card.keyword, card.member, kRatingCodeCount);
+      });
+  return table;
+}
 
 }  // namespace
 
@@ -84,21 +90,11 @@ int ECulvertCondition::GetAppurtenanceRating() const {
 }
 
 bool ECulvertCondition::WriteToFile(std::FILE* out) const {
-  bool ok = WriteGroupStart("CULVERTCONDITION", out);
-  for (const RatingCard& card : kRatingCards) {
-    ok = KeywordCards::WriteIntCard(card.keyword, this->*card.member, out) && ok;
-  }
-  ok = KeywordCards::WriteTextLine("ENDCULVERTCONDITION", out) && ok;
-  return ok;
+  return WriteGroup(Cards(), *this, "CULVERTCONDITION", "ENDCULVERTCONDITION", out);
 }
 
 bool ECulvertCondition::ReadFromFile(std::FILE* in) {
-  return ReadRecordCards(in, KeywordTables::MapCulvertConditionKeyword, kEndCulvertCondition,
-                         [&](unsigned code, KeywordCards::Card& card) {
-                           if (code < kRatingCards.size()) {
-                             this->*kRatingCards[code].member = CardInt(card);
-                           }
-                         });
+  return Cards().Read(*this, in, "ENDCULVERTCONDITION");
 }
 
 }  // namespace culvert_assessment

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "calcs/assessment/CulvertRecordIO.h"
-#include "core/KeywordTables.h"
 
 namespace culvert_assessment {
 namespace {
@@ -49,7 +48,14 @@ const std::array<AnswerCard, ECulvertFurtherInfo::kItemCount> kAnswerCards = {{
      "Will client allow temporary road or lane closures?"},
 }};
 
-constexpr unsigned kEndFurtherInfo = 16;
+// The table of the answer cards, in the order of the list above.
+const KeywordCards::CardTable<ECulvertFurtherInfo>& Cards() {
+  static const KeywordCards::CardTable<ECulvertFurtherInfo> table =
+      ListCardTable<ECulvertFurtherInfo>(kAnswerCards, [](const AnswerCard& card) {
+        return KeywordCards::KeptChoiceCard(card.keyword, card.member, kAnswerCodeCount);
+      });
+  return table;
+}
 
 }  // namespace
 
@@ -70,21 +76,11 @@ bool ECulvertFurtherInfo::SetAnswer(int item, int code) {
 }
 
 bool ECulvertFurtherInfo::WriteToFile(std::FILE* out) const {
-  bool ok = WriteGroupStart("FURTHERINFO", out);
-  for (const AnswerCard& card : kAnswerCards) {
-    ok = KeywordCards::WriteIntCard(card.keyword, this->*card.member, out) && ok;
-  }
-  ok = KeywordCards::WriteTextLine("ENDFURTHERINFO", out) && ok;
-  return ok;
+  return WriteGroup(Cards(), *this, "FURTHERINFO", "ENDFURTHERINFO", out);
 }
 
 bool ECulvertFurtherInfo::ReadFromFile(std::FILE* in) {
-  return ReadRecordCards(in, KeywordTables::MapFurtherInfoKeyword, kEndFurtherInfo,
-                         [&](unsigned code, KeywordCards::Card& card) {
-                           if (code < kAnswerCards.size()) {
-                             this->*kAnswerCards[code].member = CardInt(card);
-                           }
-                         });
+  return Cards().Read(*this, in, "ENDFURTHERINFO");
 }
 
 }  // namespace culvert_assessment

@@ -1,34 +1,38 @@
 #include "calcs/assessment/CulvertInfo.h"
 
 #include "calcs/assessment/CulvertRecordIO.h"
-#include "core/KeywordTables.h"
 
 namespace culvert_assessment {
 namespace {
 
-enum CulvertInfoCode : unsigned {
-  kNoOfBarrels = 0,
-  kBarrelLength = 1,
-  kBarrelSlopeCode = 2,
-  kSkew = 3,
-  kUpstreamCover = 4,
-  kDownstreamCover = 5,
-  kBarrelShapeCode = 6,
-  kSpan = 7,
-  kRise = 8,
-  kMaterial = 9,
-  kUpstreamAppurtenance = 10,
-  kDownstreamAppurtenance = 11,
-  kWaterPresent = 12,
-  kWaterDepth = 13,
-  kFlowVelocity = 14,
-  kPossibleAopFishPassage = 15,
-  kUtilitiesPresent = 16,
-  kUtilitiesList = 17,
-  kPossibleHistoricFeatures = 18,
-  kOpenBottom = 19,
-  kEndCulvertInfo = 20,
-};
+const KeywordCards::CardTable<ECulvertInfo>& Cards() {
+  using namespace KeywordCards;
+  using Info = ECulvertInfo;
+  // Codes outside their lists are kept: the texts show them as not recognised.
+  static const CardTable<Info> table(
+      CardLayout{},
+      {IntCard("NOOFBARRELS", &Info::m_noOfBarrels),
+       RealCard("BARRELLENGTH", &Info::m_barrelLength),
+       KeptChoiceCard("BARRELSLOPE", &Info::m_barrelSlope, kBarrelSlopeCount),
+       RealCard("SKEW", &Info::m_skew), RealCard("UPSTREAMCOVER", &Info::m_upstreamCover),
+       RealCard("DOWNSTREAMCOVER", &Info::m_downstreamCover),
+       KeptChoiceCard("BARRELSHAPE", &Info::m_barrelShape, kBarrelShapeCount),
+       RealCard("SPAN", &Info::m_span), RealCard("RISE", &Info::m_rise),
+       KeptChoiceCard("MATERIAL", &Info::m_material, kPipeMaterialCount),
+       KeptChoiceCard("UPSTREAMAPPURTENANCE", &Info::m_upstreamAppurtenance, kAppurtenanceCount),
+       KeptChoiceCard("DOWNSTREAMAPPURTENANCE", &Info::m_downstreamAppurtenance,
+                      kAppurtenanceCount),
+       KeptChoiceCard("WATERPRESENT", &Info::m_waterPresent, kAnswerCodeCount),
+       RealCard("WATERDEPTH", &Info::m_waterDepth), RealCard("FLOWVELOCITY", &Info::m_flowVelocity),
+       KeptChoiceCard("POSSIBLEAOPFISHPASSAGE", &Info::m_possibleAopFishPassage, kAnswerCodeCount),
+       KeptChoiceCard("UTILITIESPRESENT", &Info::m_utilitiesPresent, kAnswerCodeCount),
+       // The keyword keeps the file format's spelling; the list may span lines.
+       NotesCard("UTILTIESLIST", &Info::m_utilitiesList),
+       KeptChoiceCard("POSSIBLEHISTORICFEATURES", &Info::m_possibleHistoricFeatures,
+                      kAnswerCodeCount),
+       KeptChoiceCard("OPENBOTTOM", &Info::m_openBottom, kAnswerCodeCount)});
+  return table;
+}
 
 }  // namespace
 
@@ -37,101 +41,11 @@ std::string ECulvertInfo::GetBarrelSlopeText() const {
 }
 
 bool ECulvertInfo::WriteToFile(std::FILE* out) const {
-  using KeywordCards::WriteDoubleCard;
-  using KeywordCards::WriteIntCard;
-  bool ok = WriteGroupStart("CULVERTINFO", out);
-  ok = WriteIntCard("NOOFBARRELS", m_noOfBarrels, out) && ok;
-  ok = WriteDoubleCard("BARRELLENGTH", m_barrelLength, out) && ok;
-  ok = WriteIntCard("BARRELSLOPE", m_barrelSlope, out) && ok;
-  ok = WriteDoubleCard("SKEW", m_skew, out) && ok;
-  ok = WriteDoubleCard("UPSTREAMCOVER", m_upstreamCover, out) && ok;
-  ok = WriteDoubleCard("DOWNSTREAMCOVER", m_downstreamCover, out) && ok;
-  ok = WriteIntCard("BARRELSHAPE", m_barrelShape, out) && ok;
-  ok = WriteDoubleCard("SPAN", m_span, out) && ok;
-  ok = WriteDoubleCard("RISE", m_rise, out) && ok;
-  ok = WriteIntCard("MATERIAL", m_material, out) && ok;
-  ok = WriteIntCard("UPSTREAMAPPURTENANCE", m_upstreamAppurtenance, out) && ok;
-  ok = WriteIntCard("DOWNSTREAMAPPURTENANCE", m_downstreamAppurtenance, out) && ok;
-  ok = WriteIntCard("WATERPRESENT", m_waterPresent, out) && ok;
-  ok = WriteDoubleCard("WATERDEPTH", m_waterDepth, out) && ok;
-  ok = WriteDoubleCard("FLOWVELOCITY", m_flowVelocity, out) && ok;
-  ok = WriteIntCard("POSSIBLEAOPFISHPASSAGE", m_possibleAopFishPassage, out) && ok;
-  ok = WriteIntCard("UTILITIESPRESENT", m_utilitiesPresent, out) && ok;
-  ok = KeywordCards::WriteStringCard("UTILTIESLIST", m_utilitiesList, out) && ok;
-  ok = WriteIntCard("POSSIBLEHISTORICFEATURES", m_possibleHistoricFeatures, out) && ok;
-  ok = WriteIntCard("OPENBOTTOM", m_openBottom, out) && ok;
-  ok = KeywordCards::WriteTextLine("ENDCULVERTINFO", out) && ok;
-  return ok;
+  return WriteGroup(Cards(), *this, "CULVERTINFO", "ENDCULVERTINFO", out);
 }
 
 bool ECulvertInfo::ReadFromFile(std::FILE* in) {
-  return ReadRecordCards(in, KeywordTables::MapCulvertInfoKeyword, kEndCulvertInfo,
-                         [&](unsigned code, KeywordCards::Card& card) {
-                           switch (code) {
-                             case kNoOfBarrels:
-                               m_noOfBarrels = CardInt(card);
-                               break;
-                             case kBarrelLength:
-                               m_barrelLength = CardReal(card);
-                               break;
-                             case kBarrelSlopeCode:
-                               m_barrelSlope = CardInt(card);
-                               break;
-                             case kSkew:
-                               m_skew = CardReal(card);
-                               break;
-                             case kUpstreamCover:
-                               m_upstreamCover = CardReal(card);
-                               break;
-                             case kDownstreamCover:
-                               m_downstreamCover = CardReal(card);
-                               break;
-                             case kBarrelShapeCode:
-                               m_barrelShape = CardInt(card);
-                               break;
-                             case kSpan:
-                               m_span = CardReal(card);
-                               break;
-                             case kRise:
-                               m_rise = CardReal(card);
-                               break;
-                             case kMaterial:
-                               m_material = CardInt(card);
-                               break;
-                             case kUpstreamAppurtenance:
-                               m_upstreamAppurtenance = CardInt(card);
-                               break;
-                             case kDownstreamAppurtenance:
-                               m_downstreamAppurtenance = CardInt(card);
-                               break;
-                             case kWaterPresent:
-                               m_waterPresent = CardInt(card);
-                               break;
-                             case kWaterDepth:
-                               m_waterDepth = CardReal(card);
-                               break;
-                             case kFlowVelocity:
-                               m_flowVelocity = CardReal(card);
-                               break;
-                             case kPossibleAopFishPassage:
-                               m_possibleAopFishPassage = CardInt(card);
-                               break;
-                             case kUtilitiesPresent:
-                               m_utilitiesPresent = CardInt(card);
-                               break;
-                             case kUtilitiesList:
-                               m_utilitiesList = CardText(card, in);
-                               break;
-                             case kPossibleHistoricFeatures:
-                               m_possibleHistoricFeatures = CardInt(card);
-                               break;
-                             case kOpenBottom:
-                               m_openBottom = CardInt(card);
-                               break;
-                             default:
-                               break;
-                           }
-                         });
+  return Cards().Read(*this, in, "ENDCULVERTINFO");
 }
 
 }  // namespace culvert_assessment

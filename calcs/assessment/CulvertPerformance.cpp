@@ -3,19 +3,18 @@
 #include <array>
 
 #include "calcs/assessment/CulvertRecordIO.h"
-#include "core/KeywordTables.h"
 
 namespace culvert_assessment {
 namespace {
 
-struct FlagCard {
+struct PerformanceFlag {
   const char* keyword;
   bool ECulvertPerformance::*member;
 };
 
 // In member order, which is the order of the keyword codes; the keywords keep the file
 // format's spellings.
-const std::array<FlagCard, 19> kFlagCards = {{
+const std::array<PerformanceFlag, 19> kFlagCards = {{
     {"LV1VEGITATIONBLOCK", &ECulvertPerformance::m_lv1VegetationBlock},
     {"LV1SEDIMENTBLOCK", &ECulvertPerformance::m_lv1SedimentBlock},
     {"LV1BUOYANCYCRUSH", &ECulvertPerformance::m_lv1BuoyancyCrush},
@@ -38,7 +37,15 @@ const std::array<FlagCard, 19> kFlagCards = {{
 }};
 
 constexpr int kLevel1Count = 6;
-constexpr unsigned kEndCulvertPerformance = 19;
+
+// The table of the flag cards, in the order of the list above.
+const KeywordCards::CardTable<ECulvertPerformance>& Cards() {
+  static const KeywordCards::CardTable<ECulvertPerformance> table =
+      ListCardTable<ECulvertPerformance>(kFlagCards, [](const PerformanceFlag& card) {
+        return KeywordCards::FlagCard(card.keyword, card.member);
+      });
+  return table;
+}
 
 }  // namespace
 
@@ -105,21 +112,11 @@ bool ECulvertPerformance::HasLevel2Problem() const {
 }
 
 bool ECulvertPerformance::WriteToFile(std::FILE* out) const {
-  bool ok = WriteGroupStart("CULVERTPERFORMANCE", out);
-  for (const FlagCard& card : kFlagCards) {
-    ok = KeywordCards::WriteBoolCard(card.keyword, this->*card.member, out) && ok;
-  }
-  ok = KeywordCards::WriteTextLine("ENDCULVERTPERFORMANCE", out) && ok;
-  return ok;
+  return WriteGroup(Cards(), *this, "CULVERTPERFORMANCE", "ENDCULVERTPERFORMANCE", out);
 }
 
 bool ECulvertPerformance::ReadFromFile(std::FILE* in) {
-  return ReadRecordCards(in, KeywordTables::MapCulvertPerformanceKeyword, kEndCulvertPerformance,
-                         [&](unsigned code, KeywordCards::Card& card) {
-                           if (code < kFlagCards.size()) {
-                             this->*kFlagCards[code].member = CardFlag(card);
-                           }
-                         });
+  return Cards().Read(*this, in, "ENDCULVERTPERFORMANCE");
 }
 
 }  // namespace culvert_assessment

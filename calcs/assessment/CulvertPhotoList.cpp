@@ -1,22 +1,14 @@
 #include "calcs/assessment/CulvertPhotoList.h"
 
 #include "calcs/assessment/CulvertRecordIO.h"
+#include "core/CardReadReport.h"
 #include "core/ImageFiles.h"
-#include "core/KeywordTables.h"
 #include "core/KorvaneProject.h"
 
 namespace culvert_assessment {
 namespace {
 
 using KorvaneProject::EKorvaneProject;
-
-enum PhotosCode : unsigned {
-  kPhoto = 0,
-  kName = 1,
-  kPath = 2,
-  kEndPhoto = 3,
-  kEndPhotos = 4,
-};
 
 bool IsInList(int index, const std::vector<ECulvertPhoto>& photos) {
   return index >= 0 && index < static_cast<int>(photos.size());
@@ -27,6 +19,68 @@ std::string Relinked(const std::string& storedPath, const std::string& previousP
   const std::string resolved =
       ImageFiles::ResolveStoredPath(storedPath, EKorvaneProject::GetPath(), previousPath);
   return resolved.empty() ? storedPath : resolved;
+}
+
+std::string AsStored(const std::string& text) {
+  return text;
+}
+
+std::string RelinkedAsRead(const std::string& storedPath) {
+  return Relinked(storedPath, std::string());
+}
+
+// The photographs as the block holds them: PHOTO opens the next one, its NAME and PATH
+// follow. A NAME or PATH before the first PHOTO belongs to no photograph: it is skipped
+// and the block, still read to its end, is incomplete.
+struct PhotoCards {
+  std::vector<ECulvertPhoto> photos;
+  bool cardBeforeFirstPhoto = false;
+};
+
+bool WritePhoto(const ECulvertPhoto& photo, std::FILE* out) {
+  bool ok = KeywordCards::WriteText("\nPHOTO\n", out);
+  ok = KeywordCards::WriteStringCard("NAME", photo.m_description, out) && ok;
+  ok = KeywordCards::WriteStringCard("PATH", photo.m_path, out) && ok;
+  return KeywordCards::WriteText("\nENDPHOTO\n", out) && ok;
+}
+
+// A text card of the photograph opened last, taken through stored.
+KeywordCards::CardField<PhotoCards> PhotoTextCard(const char* keyword,
+                                                  std::string ECulvertPhoto::*member,
+                                                  std::string (*stored)(const std::string&)) {
+  return {keyword,
+          [keyword, member, stored](PhotoCards& cards, KeywordCards::Card& card, std::FILE*) {
+            const std::string text = KeywordCards::CardText(card);
+            if (cards.photos.empty()) {
+              cards.cardBeforeFirstPhoto = true;
+              KeywordCards::ReportCardProblem(std::string(keyword) + " \"" + text +
+                                              "\" stands before the first PHOTO and is skipped.");
+            } else {
+              cards.photos.back().*member = stored(text);
+            }
+            return true;
+          },
+          nullptr};
+}
+
+const KeywordCards::CardTable<PhotoCards>& Cards() {
+  using namespace KeywordCards;
+  static const CardTable<PhotoCards> table(
+      CardLayout{}, {{"PHOTO",
+                      [](PhotoCards& cards, Card&, std::FILE*) {
+                        cards.photos.emplace_back();
+                        return true;
+                      },
+                      [](const PhotoCards& cards, const CardLayout&, std::FILE* out) {
+                        bool ok = true;
+                        for (const ECulvertPhoto& photo : cards.photos) {
+                          ok = WritePhoto(photo, out) && ok;
+                        }
+                        return ok;
+                      }},
+                     PhotoTextCard("NAME", &ECulvertPhoto::m_description, AsStored),
+                     PhotoTextCard("PATH", &ECulvertPhoto::m_path, RelinkedAsRead)});
+  return table;
 }
 
 }  // namespace
@@ -104,44 +158,15 @@ void ECulvertPhotoList::RelinkImages() {
 }
 
 bool ECulvertPhotoList::WriteToFile(std::FILE* out) const {
-  bool ok = WriteGroupStart("PHOTOS", out);
-  for (const ECulvertPhoto& photo : m_photos) {
-    ok = WriteGroupStart("PHOTO", out) && ok;
-    ok = KeywordCards::WriteStringCard("NAME", photo.m_description, out) && ok;
-    ok = KeywordCards::WriteStringCard("PATH", photo.m_path, out) && ok;
-    ok = WriteGroupStart("ENDPHOTO", out) && ok;
-  }
-  ok = KeywordCards::WriteTextLine("ENDPHOTOS", out) && ok;
-  return ok;
+  const PhotoCards cards{m_photos};
+  return WriteGroup(Cards(), cards, "PHOTOS", "ENDPHOTOS", out);
 }
 
 bool ECulvertPhotoList::ReadFromFile(std::FILE* in) {
-  m_photos.clear();
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    switch (KeywordTables::MapPhotosKeyword(card.keyword)) {
-      case kPhoto:
-        m_photos.emplace_back();
-        break;
-      case kName:
-        if (m_photos.empty()) {
-          return false;
-        }
-        m_photos.back().m_description = CardText(card, in);
-        break;
-      case kPath:
-        if (m_photos.empty()) {
-          return false;
-        }
-        m_photos.back().m_path = Relinked(CardText(card, in), std::string());
-        break;
-      case kEndPhotos:
-        return true;
-      default:
-        break;
-    }
-  }
-  return false;
+  PhotoCards cards;
+  const bool ended = Cards().Read(cards, in, "ENDPHOTOS");
+  m_photos = std::move(cards.photos);
+  return ended && !cards.cardBeforeFirstPhoto;
 }
 
 }  // namespace culvert_assessment

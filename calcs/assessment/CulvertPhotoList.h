@@ -43,7 +43,8 @@ class ECulvertPhotoList {
   // The block PHOTOS; false when a write failed.
   bool WriteToFile(std::FILE* out) const;
   // Reads from the line after PHOTOS into an emptied list: true at ENDPHOTOS; false at
-  // the end of the file, or at once at a NAME or PATH card before the first PHOTO. A path
+  // the end of the file, or when a NAME or PATH card came before the first PHOTO (it is
+  // skipped and noted, the block still read to its end). A path
   // that names an existing file (absolute, or relative to the project's folder) becomes
   // that absolute path; any other keeps its stored text.
   bool ReadFromFile(std::FILE* in);

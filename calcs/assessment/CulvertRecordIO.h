@@ -1,30 +1,31 @@
-// Card helpers shared by the blocks of a culvert field record.
+// The groups of a culvert field record: each is described by its card table and stands
+// after an empty line, between its keyword and its end keyword.
 #pragma once
 
 #include <cstdio>
-#include <functional>
-#include <string>
+#include <utility>
+#include <vector>
 
-#include "core/KeywordCards.h"
+#include "core/CardTable.h"
 
 namespace culvert_assessment {
 
-using KeywordMap = unsigned (*)(const std::string& keyword);
+template <typename Group>
+bool WriteGroup(const KeywordCards::CardTable<Group>& cards, const Group& group,
+                const char* keyword, const char* endKeyword, std::FILE* out) {
+  const bool ok = KeywordCards::WriteText("\n", out);
+  return cards.WriteBlock(group, "", keyword, endKeyword, out) && ok;
+}
 
-// Reads cards up to the one whose keyword maps to endCode (true) or the end of the file
-// (false), handing every other card with its code to onCard, which may read further
-// lines of a quoted value.
-bool ReadRecordCards(std::FILE* in, KeywordMap map, unsigned endCode,
-                     const std::function<void(unsigned code, KeywordCards::Card& card)>& onCard);
-
-// A card's value as atoi, atof and the flag rule read it; a quoted text, which may go
-// on over further lines.
-int CardInt(const KeywordCards::Card& card);
-double CardReal(const KeywordCards::Card& card);
-bool CardFlag(const KeywordCards::Card& card);
-std::string CardText(KeywordCards::Card& card, std::FILE* in);
-
-// The opening of a group block: an empty line, then the keyword line.
-bool WriteGroupStart(const char* keyword, std::FILE* out);
+// The table of a group whose cards stand in a list, one field made from each entry in
+// list order.
+template <typename Group, typename List, typename MakeField>
+KeywordCards::CardTable<Group> ListCardTable(const List& list, MakeField makeField) {
+  std::vector<KeywordCards::CardField<Group>> fields;
+  for (const auto& entry : list) {
+    fields.push_back(makeField(entry));
+  }
+  return KeywordCards::CardTable<Group>(KeywordCards::CardLayout{}, std::move(fields));
+}
 
 }  // namespace culvert_assessment

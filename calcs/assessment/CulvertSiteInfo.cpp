@@ -1,71 +1,34 @@
 #include "calcs/assessment/CulvertSiteInfo.h"
 
 #include "calcs/assessment/CulvertRecordIO.h"
-#include "core/KeywordTables.h"
 
 namespace culvert_assessment {
 namespace {
 
-enum SiteInfoCode : unsigned {
-  kFacilityLocation = 0,
-  kLatitude = 1,
-  kLongitude = 2,
-  kMilepost = 3,
-  kProjectStation = 4,
-  kGpsWaypointNo = 5,
-  kNamedWaterway = 6,
-  kDirectionOfFlow = 7,
-  kEndSiteInfo = 8,
-};
+// The texts are free texts that may span lines; the waypoint is a plain number.
+const KeywordCards::CardTable<ECulvertSiteInfo>& Cards() {
+  using namespace KeywordCards;
+  using Info = ECulvertSiteInfo;
+  static const CardTable<Info> table(
+      CardLayout{},
+      {NotesCard("FACILITYLOCATION", &Info::m_facilityLocation),
+       NotesCard("LATITUDE", &Info::m_latitude), NotesCard("LONGITUDE", &Info::m_longitude),
+       NotesCard("MILEPOST", &Info::m_milepost),
+       NotesCard("PROJECTSTATION", &Info::m_projectStation),
+       IntCard("GPSROADCLWAYPOINTNO", &Info::m_gpsWaypointNo),
+       NotesCard("NAMEDWATERWAY", &Info::m_namedWaterway),
+       NotesCard("DIRECTIONOFFLOW", &Info::m_directionOfFlow)});
+  return table;
+}
 
 }  // namespace
 
 bool ECulvertSiteInfo::WriteToFile(std::FILE* out) const {
-  bool ok = WriteGroupStart("SITEINFO", out);
-  ok = KeywordCards::WriteStringCard("FACILITYLOCATION", m_facilityLocation, out) && ok;
-  ok = KeywordCards::WriteStringCard("LATITUDE", m_latitude, out) && ok;
-  ok = KeywordCards::WriteStringCard("LONGITUDE", m_longitude, out) && ok;
-  ok = KeywordCards::WriteStringCard("MILEPOST", m_milepost, out) && ok;
-  ok = KeywordCards::WriteStringCard("PROJECTSTATION", m_projectStation, out) && ok;
-  ok = KeywordCards::WriteIntCard("GPSROADCLWAYPOINTNO", m_gpsWaypointNo, out) && ok;
-  ok = KeywordCards::WriteStringCard("NAMEDWATERWAY", m_namedWaterway, out) && ok;
-  ok = KeywordCards::WriteStringCard("DIRECTIONOFFLOW", m_directionOfFlow, out) && ok;
-  ok = KeywordCards::WriteTextLine("ENDSITEINFO", out) && ok;
-  return ok;
+  return WriteGroup(Cards(), *this, "SITEINFO", "ENDSITEINFO", out);
 }
 
 bool ECulvertSiteInfo::ReadFromFile(std::FILE* in) {
-  return ReadRecordCards(in, KeywordTables::MapSiteInfoKeyword, kEndSiteInfo,
-                         [&](unsigned code, KeywordCards::Card& card) {
-                           switch (code) {
-                             case kFacilityLocation:
-                               m_facilityLocation = CardText(card, in);
-                               break;
-                             case kLatitude:
-                               m_latitude = CardText(card, in);
-                               break;
-                             case kLongitude:
-                               m_longitude = CardText(card, in);
-                               break;
-                             case kMilepost:
-                               m_milepost = CardText(card, in);
-                               break;
-                             case kProjectStation:
-                               m_projectStation = CardText(card, in);
-                               break;
-                             case kGpsWaypointNo:
-                               m_gpsWaypointNo = CardInt(card);
-                               break;
-                             case kNamedWaterway:
-                               m_namedWaterway = CardText(card, in);
-                               break;
-                             case kDirectionOfFlow:
-                               m_directionOfFlow = CardText(card, in);
-                               break;
-                             default:
-                               break;
-                           }
-                         });
+  return Cards().Read(*this, in, "ENDSITEINFO");
 }
 
 }  // namespace culvert_assessment

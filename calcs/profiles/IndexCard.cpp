@@ -4,15 +4,14 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/KeywordCards.h"
-
 namespace Profiles {
 
-bool WriteIndexCard(const std::string& keyword, int index, std::FILE* out) {
-  return KeywordCards::WriteUnsignedCard(keyword, static_cast<std::uint32_t>(index), out);
+std::string IndexText(int index) {
+  return std::to_string(static_cast<std::uint32_t>(index));
 }
 
-int ReadIndexCard(const std::string& firstWord) {
+int ReadIndexCard(const KeywordCards::Card& card) {
+  const std::string& firstWord = card.firstWord;
   const char* first = firstWord.data();
   const char* const last = first + firstWord.size();
   if (first != last && *first == '+') {

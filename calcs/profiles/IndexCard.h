@@ -4,16 +4,23 @@
 // the same 32 bits.
 #pragma once
 
-#include <cstdio>
 #include <string>
+
+#include "core/CardTable.h"
 
 namespace Profiles {
 
-bool WriteIndexCard(const std::string& keyword, int index, std::FILE* out);
+// The index as stored: its 32 bits as an unsigned number.
+std::string IndexText(int index);
 
 // The index of the card's first word: an unsigned 32-bit number read back with the
 // same bits ("4294967295" gives -1); a signed number as it stands; text that is no
 // number gives 0, a number outside 32 bits -1 (outside every list).
-int ReadIndexCard(const std::string& firstWord);
+int ReadIndexCard(const KeywordCards::Card& card);
+
+template <typename Owner>
+KeywordCards::CardField<Owner> IndexCard(std::string keyword, int Owner::*member) {
+  return KeywordCards::ValueCard<Owner, int>(std::move(keyword), member, ReadIndexCard, IndexText);
+}
 
 }  // namespace Profiles

@@ -3,23 +3,22 @@
 #include <algorithm>
 
 #include "calcs/profiles/IndexCard.h"
-#include "core/KeywordCards.h"
-#include "core/KeywordTables.h"
+#include "core/CardTable.h"
 
 namespace Profiles {
 namespace {
 
-enum ProfileCode : unsigned {
-  kName = 0,
-  kDefaultReplacementProfile = 1,
-  kDefaultRiprapClass = 2,
-  kReplacementProfile = 3,
-  kRiprapClass = 4,
-  kEndProfile = 5,
-};
-
 constexpr int kFirstStandardClass = 1;
 constexpr int kLastStandardClass = 10;
+
+template <typename Entry>
+bool WriteEach(const std::vector<Entry>& entries, std::FILE* out) {
+  bool ok = true;
+  for (const Entry& entry : entries) {
+    ok = entry.WriteToFile(out) && ok;
+  }
+  return ok;
+}
 
 template <typename Entry>
 void DeleteEntry(std::vector<Entry>& entries, int index) {
@@ -55,55 +54,51 @@ EProfile::EProfile(std::FILE* file) {
   }
 }
 
+const KeywordCards::CardTable<EProfile>& EProfile::Cards() {
+  using namespace KeywordCards;
+  static const CardTable<EProfile> table(
+      CardLayout{},
+      {TextCard("PROFILENAME", &EProfile::m_name),
+       IndexCard("DEFAULTCULVREPLACEMENTPROFILE", &EProfile::m_defaultReplacementProfile),
+       IndexCard("DEFAULTRIPRAP", &EProfile::m_defaultRiprapClass),
+       // The entries follow one block each; a block cut off by the end of the file keeps
+       // what it read.
+       {"REPLACEMENTPROFILE",
+        [](EProfile& profile, Card&, std::FILE* in) {
+          profile.ReadReplacementProfile(in);
+          return true;
+        },
+        [](const EProfile& profile, const CardLayout&, std::FILE* out) {
+          return WriteEach(profile.m_replacementProfiles, out);
+        }},
+       {"RIPRAPCLASS",
+        [](EProfile& profile, Card&, std::FILE* in) {
+          profile.m_riprapClasses.emplace_back().ReadFromFile(in);
+          return true;
+        },
+        [](const EProfile& profile, const CardLayout&, std::FILE* out) {
+          return WriteEach(profile.m_riprapClasses, out);
+        }}});
+  return table;
+}
+
 bool EProfile::WriteToFile(std::FILE* out) const {
-  bool ok = KeywordCards::WriteTextLine("PROFILE", out);
-  ok = KeywordCards::WriteStringCard("PROFILENAME", m_name, out) && ok;
-  ok = WriteIndexCard("DEFAULTCULVREPLACEMENTPROFILE", m_defaultReplacementProfile, out) && ok;
-  ok = WriteIndexCard("DEFAULTRIPRAP", m_defaultRiprapClass, out) && ok;
-  for (const EReplacementProfile& profile : m_replacementProfiles) {
-    ok = profile.WriteToFile(out) && ok;
-  }
-  for (const ERiprapClass& riprapClass : m_riprapClasses) {
-    ok = riprapClass.WriteToFile(out) && ok;
-  }
-  return KeywordCards::WriteTextLine("ENDPROFILE", out) && ok;
+  return Cards().WriteBlock(*this, "", "PROFILE", "ENDPROFILE", out);
 }
 
 bool EProfile::ReadFromFile(std::FILE* in) {
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    switch (KeywordTables::MapProfileKeyword(card.keyword)) {
-      case kName:
-        m_name = KeywordCards::ReadQuotedValue(card.value, in);
-        break;
-      case kDefaultReplacementProfile:
-        m_defaultReplacementProfile = ReadIndexCard(card.firstWord);
-        break;
-      case kDefaultRiprapClass:
-        m_defaultRiprapClass = ReadIndexCard(card.firstWord);
-        break;
-      case kReplacementProfile: {
-        EReplacementProfile profile;
-        profile.ReadFromFile(in);
-        // The standard entry is read-only: it always holds the default thresholds.
-        if (!m_standardReplacementName.empty() && profile.m_name == m_standardReplacementName) {
-          profile = EReplacementProfile();
-          profile.m_name = m_standardReplacementName;
-        }
-        m_replacementProfiles.push_back(profile);
-        break;
-      }
-      case kRiprapClass:
-        m_riprapClasses.emplace_back();
-        m_riprapClasses.back().ReadFromFile(in);
-        break;
-      case kEndProfile:
-        return true;
-      default:
-        break;
-    }
+  return Cards().Read(*this, in, "ENDPROFILE");
+}
+
+void EProfile::ReadReplacementProfile(std::FILE* in) {
+  EReplacementProfile profile;
+  profile.ReadFromFile(in);
+  // The standard entry is read-only: it always holds the default thresholds.
+  if (!m_standardReplacementName.empty() && profile.m_name == m_standardReplacementName) {
+    profile = EReplacementProfile();
+    profile.m_name = m_standardReplacementName;
   }
-  return false;
+  m_replacementProfiles.push_back(profile);
 }
 
 void EProfile::SortRiprapClasses() {

@@ -9,6 +9,7 @@
 
 #include "calcs/profiles/ReplacementProfile.h"
 #include "calcs/profiles/RiprapClass.h"
+#include "core/CardTable.h"
 
 namespace Profiles {
 
@@ -59,6 +60,11 @@ class EProfile {
   // Indexes into the lists, kept as stored: every use checks them against its list.
   int m_defaultReplacementProfile = 0;
   int m_defaultRiprapClass = 0;
+
+ private:
+  static const KeywordCards::CardTable<EProfile>& Cards();
+  // Appends the entry of a REPLACEMENTPROFILE block read from the line after its keyword.
+  void ReadReplacementProfile(std::FILE* in);
 };
 
 }  // namespace Profiles

@@ -1,13 +1,11 @@
 #include "calcs/profiles/ProfileDatabase.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 
-#include "calcs/profiles/IndexCard.h"
 #include "core/AtomicFile.h"
-#include "core/KeywordCards.h"
-#include "core/KeywordTables.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/ProfileStore.h"
@@ -317,52 +315,38 @@ void DeleteCurrentProfile() {
 }
 
 bool ReadProfileDatabase(std::FILE* file, DatabaseSource source) {
+  Profiles::EProfileFile read;
+  const bool complete = read.Read(file);
+  // A profile cut off by the end of the file keeps what was read of it.
+  if (read.m_cutOffProfile) {
+    read.m_profiles.push_back(std::move(*read.m_cutOffProfile));
+  }
   Database& db = Db();
-  const bool apply = source == DatabaseSource::kDatabaseFile;
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(file, card)) {
-    switch (KeywordTables::MapDatabaseKeyword(card.keyword)) {
-      case Profiles::kProfileCard:
-        if (apply) {
-          ImportProfileBlock(file);
-        } else {
-          MergeProfile(EProfile(file));
-        }
-        break;
-      case Profiles::kSelectedProfileCard:
-        db.selectedProfile = apply ? Profiles::ReadIndexCard(card.firstWord) : db.selectedProfile;
-        break;
-      case Profiles::kDefaultProfileCard:
-        db.defaultProfile = apply ? Profiles::ReadIndexCard(card.firstWord) : db.defaultProfile;
-        break;
-      case Profiles::kDefaultUnitsCard:
-        db.defaultUnits = apply ? TextHelpers::CardValueToBool(card.firstWord) : db.defaultUnits;
-        break;
-      case Profiles::kEndDatabaseCard:
-        SendProfilesChanged();
-        return true;
-      default:
-        break;
+  if (source == DatabaseSource::kDatabaseFile) {
+    db.profiles.insert(db.profiles.end(), read.m_profiles.begin(), read.m_profiles.end());
+    db.selectedProfile = read.m_selectedProfile.value_or(db.selectedProfile);
+    db.defaultProfile = read.m_defaultProfile.value_or(db.defaultProfile);
+    db.defaultUnits = read.m_defaultUnits.value_or(db.defaultUnits);
+  } else {
+    for (EProfile& profile : read.m_profiles) {
+      MergeProfile(std::move(profile));
     }
   }
   SendProfilesChanged();
-  return false;
+  return complete;
 }
 
 bool WriteProfileDatabase(std::FILE* file) {
   Database& db = Db();
-  bool ok = KeywordCards::WriteTextLine("DATABASE", file);
-  for (std::size_t i = 1; i < db.profiles.size(); ++i) {
-    ok = db.profiles[i].WriteToFile(file) && ok;
-  }
   // The profile in use now is the one the next run starts with.
   db.defaultProfile = db.selectedProfile;
-  ok = Profiles::WriteIndexCard("SELECTEDPROFILE", db.selectedProfile, file) && ok;
-  ok = Profiles::WriteIndexCard("DEFAULTPROFILE", db.defaultProfile, file) && ok;
-  ok = KeywordCards::WriteBoolCard("DEFAULTUNITS", KorvaneProject::EKorvaneProject::GetUnits(),
-                                   file) &&
-       ok;
-  return KeywordCards::WriteTextLine("ENDDATABASE", file) && ok;
+  Profiles::EProfileFile written;
+  written.m_profiles.assign(db.profiles.begin() + std::min<std::size_t>(1, db.profiles.size()),
+                            db.profiles.end());
+  written.m_selectedProfile = db.selectedProfile;
+  written.m_defaultProfile = db.defaultProfile;
+  written.m_defaultUnits = KorvaneProject::EKorvaneProject::GetUnits();
+  return written.Write(file);
 }
 
 bool ReadProfileDatabaseFile(const std::string& path) {

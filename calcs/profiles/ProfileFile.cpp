@@ -2,12 +2,69 @@
 
 #include "calcs/profiles/IndexCard.h"
 #include "calcs/profiles/ProfileDatabase.h"
+#include "core/CardTable.h"
 #include "core/FileSystem.h"
-#include "core/KeywordCards.h"
-#include "core/KeywordTables.h"
-#include "core/TextHelpers.h"
 
 namespace Profiles {
+namespace {
+
+std::string FlagText(bool flag) {
+  return flag ? "1" : "0";
+}
+
+// A card of the database, written when it is set.
+template <typename Value>
+KeywordCards::CardField<EProfileFile> OptionalCard(const char* keyword,
+                                                   std::optional<Value> EProfileFile::*member,
+                                                   Value (*parse)(const KeywordCards::Card&),
+                                                   std::string (*format)(Value)) {
+  return {keyword,
+          [member, parse](EProfileFile& file, KeywordCards::Card& card, std::FILE*) {
+            file.*member = parse(card);
+            return true;
+          },
+          [keyword, member, format](const EProfileFile& file,
+                                    const KeywordCards::CardLayout& layout, std::FILE* out) {
+            return !(file.*member) ||
+                   KeywordCards::WriteLaidOutCard(layout, keyword, format(*(file.*member)), out);
+          }};
+}
+
+// The profile blocks and the cards of a DATABASE block. An export file holds the profile
+// blocks alone.
+const KeywordCards::CardTable<EProfileFile>& Cards() {
+  using namespace KeywordCards;
+  static const CardTable<EProfileFile> table(
+      CardLayout{},
+      {{"PROFILE",
+        [](EProfileFile& file, Card&, std::FILE* in) {
+          EProfile profile(nullptr);
+          const bool complete = profile.ReadFromFile(in);
+          file.m_cutOff = file.m_cutOff || !complete;
+          if (profile.m_name == ProfileDatabase::GetBuiltInProfileName()) {
+            return true;
+          }
+          if (complete) {
+            file.m_profiles.push_back(std::move(profile));
+          } else {
+            file.m_cutOffProfile = std::move(profile);
+          }
+          return true;
+        },
+        [](const EProfileFile& file, const CardLayout&, std::FILE* out) {
+          bool ok = true;
+          for (const EProfile& profile : file.m_profiles) {
+            ok = profile.WriteToFile(out) && ok;
+          }
+          return ok;
+        }},
+       OptionalCard("SELECTEDPROFILE", &EProfileFile::m_selectedProfile, ReadIndexCard, IndexText),
+       OptionalCard("DEFAULTPROFILE", &EProfileFile::m_defaultProfile, ReadIndexCard, IndexText),
+       OptionalCard("DEFAULTUNITS", &EProfileFile::m_defaultUnits, CardFlag, FlagText)});
+  return table;
+}
+
+}  // namespace
 
 bool EProfileFile::Read(const std::string& path) {
   // The type is checked first: opening a named pipe would block.
@@ -23,34 +80,12 @@ bool EProfileFile::Read(const std::string& path) {
   return true;
 }
 
-void EProfileFile::Read(std::FILE* file) {
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(file, card)) {
-    switch (KeywordTables::MapDatabaseKeyword(card.keyword)) {
-      case kProfileCard: {
-        EProfile profile(nullptr);
-        if (!profile.ReadFromFile(file)) {
-          m_cutOff = true;
-        } else if (profile.m_name != ProfileDatabase::GetBuiltInProfileName()) {
-          m_profiles.push_back(std::move(profile));
-        }
-        break;
-      }
-      case kSelectedProfileCard:
-        m_selectedProfile = ReadIndexCard(card.firstWord);
-        break;
-      case kDefaultProfileCard:
-        m_defaultProfile = ReadIndexCard(card.firstWord);
-        break;
-      case kDefaultUnitsCard:
-        m_defaultUnits = TextHelpers::CardValueToBool(card.firstWord);
-        break;
-      case kEndDatabaseCard:
-        return;
-      default:
-        break;
-    }
-  }
+bool EProfileFile::Read(std::FILE* file) {
+  return Cards().Read(*this, file, "ENDDATABASE");
+}
+
+bool EProfileFile::Write(std::FILE* file) const {
+  return Cards().WriteBlock(*this, "", "DATABASE", "ENDDATABASE", file);
 }
 
 }  // namespace Profiles

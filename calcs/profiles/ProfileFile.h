@@ -12,28 +12,23 @@
 
 namespace Profiles {
 
-// The cards of a DATABASE block, in the order of their keyword table.
-enum DatabaseCode : unsigned {
-  kProfileCard = 0,
-  kSelectedProfileCard = 1,
-  kDefaultProfileCard = 2,
-  kDefaultUnitsCard = 3,
-  kEndDatabaseCard = 4,
-};
-
 class EProfileFile {
  public:
   // Reads the file at the path; false, with nothing read, when the path names no regular
   // file (a folder or a named pipe) or the file cannot be opened.
   bool Read(const std::string& path);
-  // Reads from the current position up to ENDDATABASE or the end of the file.
-  void Read(std::FILE* file);
+  // Reads from the current position: true at ENDDATABASE, false at the end of the file.
+  bool Read(std::FILE* file);
+  // The DATABASE block: every profile of the list, then the cards that are set.
+  bool Write(std::FILE* file) const;
 
   // The profiles whose blocks are complete, in file order; those named like the built-in
   // profile are left out.
   std::vector<EProfile> m_profiles;
-  // A PROFILE block was cut off by the end of the file (its profile is not in the list).
+  // A PROFILE block was cut off by the end of the file (its profile is not in the list),
+  // and that profile as far as it was read, unless it is named like the built-in profile.
   bool m_cutOff = false;
+  std::optional<EProfile> m_cutOffProfile;
   // The database cards, when the file holds them: indexes into the list of the file that
   // was written (0 the built-in profile, k the k-th profile written), and SI units.
   std::optional<int> m_selectedProfile;

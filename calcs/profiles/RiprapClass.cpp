@@ -4,21 +4,12 @@
 #include <array>
 #include <cmath>
 
-#include "core/KeywordCards.h"
-#include "core/KeywordTables.h"
+#include "core/CardTable.h"
 #include "core/TextHelpers.h"
 #include "core/XYInterpolate.h"
 
 namespace Profiles {
 namespace {
-
-enum RiprapClassCode : unsigned {
-  kName = 0,
-  kNumber = 1,
-  kUpperLimit = 2,
-  kLowerLimit = 3,
-  kEndRiprapClass = 4,
-};
 
 // The percents smaller at which the standard classes give their sizes.
 constexpr std::array<double, 4> kStandardPercents = {15.0, 50.0, 85.0, 100.0};
@@ -52,6 +43,20 @@ void AddStandardPoints(XYSeries::EXYSeries& curve, const std::array<double, 4>& 
   for (std::size_t i = 0; i < sizes.size(); ++i) {
     curve.AddPoint(sizes[i], kStandardPercents[i], "");
   }
+}
+
+const KeywordCards::CardTable<ERiprapClass>& Cards() {
+  using namespace KeywordCards;
+  using Class = ERiprapClass;
+  using XYSeries::EXYSeries;
+  static const CardTable<Class> table(
+      CardLayout{}, {TextCard("RIPRAPCLASSNAME", &Class::m_name),
+                     IntCard("RIPRAPCLASSNUMBER", &Class::m_classNumber),
+                     ObjectCard("UPPERLIMIT", &Class::m_upperLimit, &EXYSeries::WriteToFile,
+                                &EXYSeries::ReadFromFile),
+                     ObjectCard("LOWERLIMIT", &Class::m_lowerLimit, &EXYSeries::WriteToFile,
+                                &EXYSeries::ReadFromFile)});
+  return table;
 }
 
 }  // namespace
@@ -148,39 +153,11 @@ std::string ERiprapClass::GetRomanNumeral() const {
 }
 
 bool ERiprapClass::WriteToFile(std::FILE* out) const {
-  bool ok = KeywordCards::WriteTextLine("RIPRAPCLASS", out);
-  ok = KeywordCards::WriteStringCard("RIPRAPCLASSNAME", m_name, out) && ok;
-  ok = KeywordCards::WriteIntCard("RIPRAPCLASSNUMBER", m_classNumber, out) && ok;
-  ok = KeywordCards::WriteTextLine("UPPERLIMIT", out) && ok;
-  ok = m_upperLimit.WriteToFile(out) && ok;
-  ok = KeywordCards::WriteTextLine("LOWERLIMIT", out) && ok;
-  ok = m_lowerLimit.WriteToFile(out) && ok;
-  return KeywordCards::WriteTextLine("ENDRIPRAPCLASS", out) && ok;
+  return Cards().WriteBlock(*this, "", "RIPRAPCLASS", "ENDRIPRAPCLASS", out);
 }
 
 bool ERiprapClass::ReadFromFile(std::FILE* in) {
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    switch (KeywordTables::MapRiprapClassKeyword(card.keyword)) {
-      case kName:
-        m_name = KeywordCards::ReadQuotedValue(card.value, in);
-        break;
-      case kNumber:
-        m_classNumber = TextHelpers::ParseLeadingInt(card.firstWord);
-        break;
-      case kUpperLimit:
-        m_upperLimit.ReadFromFile(in);
-        break;
-      case kLowerLimit:
-        m_lowerLimit.ReadFromFile(in);
-        break;
-      case kEndRiprapClass:
-        return true;
-      default:
-        break;
-    }
-  }
-  return false;
+  return Cards().Read(*this, in, "ENDRIPRAPCLASS");
 }
 
 bool CompareRiprapClassNumbers(const ERiprapClass& a, const ERiprapClass& b) {

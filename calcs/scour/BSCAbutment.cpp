@@ -2,14 +2,13 @@
 
 #include <cmath>
 
-#include "calcs/scour/ScourBlockIO.h"
-#include "core/KeywordCards.h"
+#include "calcs/scour/ScourChecks.h"
+#include "calcs/scour/ScourComponentCards.h"
 #include "core/UnitConverter.h"
 
 namespace BridgeScour {
 namespace {
 
-using KeywordCards::Card;
 using UnitConverter::ConvertUnits;
 
 // x = 2.0, 2.1, ... up to the last value, appended to the listed x values.
@@ -58,6 +57,30 @@ double Lookup(const XYInterpolate::EXYInterpolate& chart, double x) {
   double y = 0.0;
   chart.Interpolate(x, &y, false);
   return y;
+}
+
+const KeywordCards::CardTable<EBSCAbutment>& Cards() {
+  using namespace KeywordCards;
+  using C = EBSCAbutment;
+  static const CardTable<C> table(
+      kTabbedComponentLayout,
+      {IntCard("COMPINDEX", &C::m_methodIndex), IntCard("ABUTTYPE", &C::m_abutmentType),
+       RealCard("FROUDE", &C::m_froude), RealCard("SHAPECOEF", &C::m_k1),
+       RealCard("ANGLECOEF", &C::m_k2), RealCard("EMBANKMENTLENGTH", &C::m_lc),
+       RealCard("ABUTMENTANGLE", &C::m_theta), RealCard("LENGTHOBSTRUCTED", &C::m_lPrime),
+       RealCard("FLOWAREA", &C::m_flowArea), RealCard("VE", &C::m_ve),
+       RealCard("FLOWOBSTRUCTED", &C::m_qe), RealCard("FLOWAREAOBSTRUCTED", &C::m_ae),
+       RealCard("VTIPABUT", &C::m_velocityToe), RealCard("FLOWDEPTHATABUT", &C::m_depthToe),
+       RealCard("FLOODPLAINWIDTH", &C::m_bf), RealCard("MAXFLOWDEPTH", &C::m_ymax),
+       RealCard("FLOWDEPTHINCSCOUR", &C::m_yc), RealCard("AMPLIFICATION", &C::m_alpha),
+       RealCard("FLOWDEPTHPRIOR", &C::m_y0), RealCard("UPSTREAMFLOWDEPTH", &C::m_y1),
+       RealCard("UNITDISCHARGEUP", &C::m_q1), RealCard("UNITDISCHARGECON", &C::m_q2),
+       RealCard("D50", &C::m_d50), RealCard("MANNINGSN", &C::m_n),
+       RealCard("CRITICALSHEAR", &C::m_tauC), RealCard("UNITEWEIGHTWATER", &C::m_gammaW),
+       FlagCard("DEFINESHEAR", &C::m_defineShear),
+       // Older blocks hold the average depth, which is now computed.
+       Alias(RealCard("AVEDEPTH", &C::m_ya), "AVEDEPTH")});
+  return table;
 }
 
 }  // namespace
@@ -227,131 +250,11 @@ std::vector<std::string> EBSCAbutment::GetMethodNames() const {
 }
 
 bool EBSCAbutment::WriteToFile(std::FILE* out) const {
-  bool ok = WritePaddedLine("\tABUTMENT", out);
-  ok = KeywordCards::WriteIntCard("\t\tCOMPINDEX", m_methodIndex, out) && ok;
-  ok = KeywordCards::WriteIntCard("\t\tABUTTYPE", m_abutmentType, out) && ok;
-  ok = WriteRealCards({{"\t\tFROUDE", m_froude},
-                       {"\t\tSHAPECOEF", m_k1},
-                       {"\t\tANGLECOEF", m_k2},
-                       {"\t\tEMBANKMENTLENGTH", m_lc},
-                       {"\t\tABUTMENTANGLE", m_theta},
-                       {"\t\tLENGTHOBSTRUCTED", m_lPrime},
-                       {"\t\tFLOWAREA", m_flowArea},
-                       {"\t\tVE", m_ve},
-                       {"\t\tFLOWOBSTRUCTED", m_qe},
-                       {"\t\tFLOWAREAOBSTRUCTED", m_ae},
-                       {"\t\tVTIPABUT", m_velocityToe},
-                       {"\t\tFLOWDEPTHATABUT", m_depthToe},
-                       {"\t\tFLOODPLAINWIDTH", m_bf},
-                       {"\t\tMAXFLOWDEPTH", m_ymax},
-                       {"\t\tFLOWDEPTHINCSCOUR", m_yc},
-                       {"\t\tAMPLIFICATION", m_alpha},
-                       {"\t\tFLOWDEPTHPRIOR", m_y0},
-                       {"\t\tUPSTREAMFLOWDEPTH", m_y1},
-                       {"\t\tUNITDISCHARGEUP", m_q1},
-                       {"\t\tUNITDISCHARGECON", m_q2},
-                       {"\t\tD50", m_d50},
-                       {"\t\tMANNINGSN", m_n},
-                       {"\t\tCRITICALSHEAR", m_tauC},
-                       {"\t\tUNITEWEIGHTWATER", m_gammaW}},
-                      out) &&
-       ok;
-  ok = KeywordCards::WriteBoolCard("\t\tDEFINESHEAR", m_defineShear, out) && ok;
-  ok = KeywordCards::WriteText("\n\tENDABUTMENT\n", out) && ok;
-  return ok && !std::ferror(out);
+  return WriteComponent(Cards(), *this, TabbedOpening("ABUTMENT"), "ENDABUTMENT", out);
 }
 
 bool EBSCAbutment::ReadFromFile(std::FILE* in) {
-  return ReadScourCards(in, kEndAbutmentCode, [this](unsigned code, const Card& card) {
-    switch (code) {
-      case kCompIndexCode:
-        m_methodIndex = CardInt(card);
-        break;
-      case kAbutTypeCode:
-        m_abutmentType = CardInt(card);
-        break;
-      case kDefineShearCode:
-        m_defineShear = CardBool(card);
-        break;
-      case kFroudeCode:
-        m_froude = CardReal(card);
-        break;
-      case kShapeCoefCode:
-        m_k1 = CardReal(card);
-        break;
-      case kAngleCoefCode:
-        m_k2 = CardReal(card);
-        break;
-      case kEmbankmentLengthCode:
-        m_lc = CardReal(card);
-        break;
-      case kAbutmentAngleCode:
-        m_theta = CardReal(card);
-        break;
-      case kLengthObstructedCode:
-        m_lPrime = CardReal(card);
-        break;
-      case kFlowAreaCode:
-        m_flowArea = CardReal(card);
-        break;
-      case kVeCode:
-        m_ve = CardReal(card);
-        break;
-      case kFlowObstructedCode:
-        m_qe = CardReal(card);
-        break;
-      case kFlowAreaObstructedCode:
-        m_ae = CardReal(card);
-        break;
-      case kVTipAbutCode:
-        m_velocityToe = CardReal(card);
-        break;
-      case kFlowDepthAtAbutCode:
-        m_depthToe = CardReal(card);
-        break;
-      case kFloodplainWidthCode:
-        m_bf = CardReal(card);
-        break;
-      case kMaxFlowDepthCode:
-        m_ymax = CardReal(card);
-        break;
-      case kFlowDepthIncScourCode:
-        m_yc = CardReal(card);
-        break;
-      case kAmplificationCode:
-        m_alpha = CardReal(card);
-        break;
-      case kFlowDepthPriorCode:
-        m_y0 = CardReal(card);
-        break;
-      case kUpstreamFlowDepthCode:
-        m_y1 = CardReal(card);
-        break;
-      case kUnitDischargeUpCode:
-        m_q1 = CardReal(card);
-        break;
-      case kUnitDischargeConCode:
-        m_q2 = CardReal(card);
-        break;
-      case kD50Code:
-        m_d50 = CardReal(card);
-        break;
-      case kManningsNCode:
-        m_n = CardReal(card);
-        break;
-      case kCriticalShearCode:
-        m_tauC = CardReal(card);
-        break;
-      case kUniteWeightWaterCode:
-        m_gammaW = CardReal(card);
-        break;
-      case kAveDepthCode:
-        m_ya = CardReal(card);
-        break;
-      default:
-        break;
-    }
-  });
+  return Cards().Read(*this, in, "ENDABUTMENT");
 }
 
 }  // namespace BridgeScour

@@ -2,14 +2,13 @@
 
 #include <cmath>
 
-#include "calcs/scour/ScourBlockIO.h"
-#include "core/KeywordCards.h"
+#include "calcs/scour/ScourChecks.h"
+#include "calcs/scour/ScourComponentCards.h"
 #include "core/UnitConverter.h"
 
 namespace BridgeScour {
 namespace {
 
-using KeywordCards::Card;
 using UnitConverter::ConvertUnits;
 
 // HEC-18's fall-velocity chart of quartz spheres: the 24 velocities (m/s) and the
@@ -32,6 +31,21 @@ double ChartFallVelocity(const XYInterpolate::EXYInterpolate& chart, double diam
   double velocity = 0.0;
   chart.Interpolate(diameterMm, &velocity, false);
   return ConvertUnits("m", "ft", velocity);
+}
+
+const KeywordCards::CardTable<EBSCContraction>& Cards() {
+  using namespace KeywordCards;
+  using C = EBSCContraction;
+  static const CardTable<C> table(
+      kTabbedComponentLayout,
+      {IntCard("COMPINDEX", &C::m_methodIndex), RealCard("DEPTHUPSTREAM", &C::m_y1),
+       RealCard("D50", &C::m_d50), RealCard("VELOCITYUPSTREAM", &C::m_v1),
+       RealCard("DEPTHPRIORTOSCOUR", &C::m_y0), RealCard("TEMPERATURE", &C::m_temperature),
+       RealCard("SLOPEEGL", &C::m_s1), RealCard("FLOWCONTRACTED", &C::m_q2),
+       RealCard("FLOWUPSTREAM", &C::m_q1), RealCard("WIDTHCONTRACTED", &C::m_w2),
+       RealCard("WIDTHUPSTREAM", &C::m_w1), RealCard("UNITWEIGHTWATER", &C::m_gamma),
+       RealCard("UNITWEIGHTSEDIMENT", &C::m_gammaS)});
+  return table;
 }
 
 }  // namespace
@@ -196,75 +210,14 @@ std::vector<std::string> EBSCContraction::GetMethodNames() const {
 }
 
 bool EBSCContraction::WriteToFile(std::FILE* out) const {
-  bool ok = WritePaddedLine("\tCONTRACTION", out);
-  ok = KeywordCards::WriteIntCard("\t\tCOMPINDEX", m_methodIndex, out) && ok;
-  ok = WriteRealCards({{"\t\tDEPTHUPSTREAM", m_y1},
-                       {"\t\tD50", m_d50},
-                       {"\t\tVELOCITYUPSTREAM", m_v1},
-                       {"\t\tDEPTHPRIORTOSCOUR", m_y0},
-                       {"\t\tTEMPERATURE", m_temperature},
-                       {"\t\tSLOPEEGL", m_s1},
-                       {"\t\tFLOWCONTRACTED", m_q2},
-                       {"\t\tFLOWUPSTREAM", m_q1},
-                       {"\t\tWIDTHCONTRACTED", m_w2},
-                       {"\t\tWIDTHUPSTREAM", m_w1},
-                       {"\t\tUNITWEIGHTWATER", m_gamma},
-                       {"\t\tUNITWEIGHTSEDIMENT", m_gammaS}},
-                      out) &&
-       ok;
-  ok = KeywordCards::WriteText("\n\tENDCONTRACTION\n", out) && ok;
-  return ok && !std::ferror(out);
+  return WriteComponent(Cards(), *this, TabbedOpening("CONTRACTION"), "ENDCONTRACTION", out);
 }
 
 bool EBSCContraction::ReadFromFile(std::FILE* in) {
   // Unit weights are not in older blocks: they take the defaults unless a card says.
   m_gamma = 62.4;
   m_gammaS = 165.0;
-  return ReadScourCards(in, kEndContractionCode, [this](unsigned code, const Card& card) {
-    switch (code) {
-      case kCompIndexCode:
-        m_methodIndex = CardInt(card);
-        break;
-      case kDepthUpstreamCode:
-        m_y1 = CardReal(card);
-        break;
-      case kD50Code:
-        m_d50 = CardReal(card);
-        break;
-      case kVelocityUpstreamCode:
-        m_v1 = CardReal(card);
-        break;
-      case kDepthPriorToScourCode:
-        m_y0 = CardReal(card);
-        break;
-      case kTemperatureCode:
-        m_temperature = CardReal(card);
-        break;
-      case kSlopeEglCode:
-        m_s1 = CardReal(card);
-        break;
-      case kFlowContractedCode:
-        m_q2 = CardReal(card);
-        break;
-      case kFlowUpstreamCode:
-        m_q1 = CardReal(card);
-        break;
-      case kWidthContractedCode:
-        m_w2 = CardReal(card);
-        break;
-      case kWidthUpstreamCode:
-        m_w1 = CardReal(card);
-        break;
-      case kUnitWeightWaterCode:
-        m_gamma = CardReal(card);
-        break;
-      case kUnitWeightSedimentCode:
-        m_gammaS = CardReal(card);
-        break;
-      default:
-        break;
-    }
-  });
+  return Cards().Read(*this, in, "ENDCONTRACTION");
 }
 
 }  // namespace BridgeScour

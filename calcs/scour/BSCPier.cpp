@@ -4,15 +4,14 @@
 #include <cmath>
 #include <limits>
 
-#include "calcs/scour/ScourBlockIO.h"
-#include "core/KeywordCards.h"
+#include "calcs/scour/ScourChecks.h"
+#include "calcs/scour/ScourComponentCards.h"
 #include "core/MessageReporter.h"
 #include "core/UnitConverter.h"
 
 namespace BridgeScour {
 namespace {
 
-using KeywordCards::Card;
 using UnitConverter::ConvertUnits;
 
 // The double nearest 4/3, of the pile spacing coefficient.
@@ -31,6 +30,34 @@ constexpr double kMaxPileSpacingRatio = 10.0;
 // The largest angle of attack (degrees) of a skewed group of cylinders, taken as a pier
 // of length n·a: beyond it cos θ + n sin θ may turn negative under K2's power.
 constexpr double kMaxGroupAngle = 90.0;
+
+const KeywordCards::CardTable<EBSCPier>& Cards() {
+  using namespace KeywordCards;
+  using C = EBSCPier;
+  static const CardTable<C> table(kTabbedComponentLayout,
+                                  {IntCard("COMPINDEX", &C::m_methodIndex),
+                                   IntCard("PIERNOSESHAPE", &C::m_noseShape),
+                                   RealCard("ANGLEOFATTACK", &C::m_theta),
+                                   IntCard("BEDCONDITION", &C::m_bedCondition),
+                                   IntCard("SANDSIZEBEDMATERIAL", &C::m_bedMaterial),
+                                   FlagCard("STAGGEREDPILEGROUPS", &C::m_staggered),
+                                   RealCard("HEIGHTOFPILECAPABOVEBED", &C::m_h0),
+                                   RealCard("PILECAPTHICKNESS", &C::m_t),
+                                   RealCard("DISTANCEBETWEENEDGEANDPIER", &C::m_f),
+                                   RealCard("PIERWIDTH", &C::m_width),
+                                   RealCard("DEPTHUPSTREAM", &C::m_y1),
+                                   RealCard("VELOCITYUPSTREAM", &C::m_v1),
+                                   RealCard("PILECAPWIDTH", &C::m_bpc),
+                                   RealCard("PILEWIDTH", &C::m_pileWidth),
+                                   IntCard("NUMCOLS", &C::m_columns),
+                                   IntCard("NUMROWS", &C::m_rows),
+                                   RealCard("SPACING", &C::m_s),
+                                   RealCard("D50", &C::m_d50),
+                                   RealCard("D84", &C::m_d84),
+                                   RealCard("FROUDENUMBER", &C::m_froude),
+                                   RealCard("PIERLENGTH", &C::m_length)});
+  return table;
+}
 
 }  // namespace
 
@@ -453,106 +480,11 @@ double EBSCPier::GetFinalScourDepthForHec18() const {
 }
 
 bool EBSCPier::WriteToFile(std::FILE* out) const {
-  bool ok = WritePaddedLine("\tPIER", out);
-  ok = KeywordCards::WriteIntCard("\t\tCOMPINDEX", m_methodIndex, out) && ok;
-  ok = KeywordCards::WriteIntCard("\t\tPIERNOSESHAPE", m_noseShape, out) && ok;
-  ok = KeywordCards::WriteDoubleCard("\t\tANGLEOFATTACK", m_theta, out) && ok;
-  ok = KeywordCards::WriteIntCard("\t\tBEDCONDITION", m_bedCondition, out) && ok;
-  ok = KeywordCards::WriteIntCard("\t\tSANDSIZEBEDMATERIAL", m_bedMaterial, out) && ok;
-  ok = KeywordCards::WriteBoolCard("\t\tSTAGGEREDPILEGROUPS", m_staggered, out) && ok;
-  ok = WriteRealCards({{"\t\tHEIGHTOFPILECAPABOVEBED", m_h0},
-                       {"\t\tPILECAPTHICKNESS", m_t},
-                       {"\t\tDISTANCEBETWEENEDGEANDPIER", m_f},
-                       {"\t\tPIERWIDTH", m_width},
-                       {"\t\tDEPTHUPSTREAM", m_y1},
-                       {"\t\tVELOCITYUPSTREAM", m_v1},
-                       {"\t\tPILECAPWIDTH", m_bpc},
-                       {"\t\tPILEWIDTH", m_pileWidth}},
-                      out) &&
-       ok;
-  ok = KeywordCards::WriteIntCard("\t\tNUMCOLS", m_columns, out) && ok;
-  ok = KeywordCards::WriteIntCard("\t\tNUMROWS", m_rows, out) && ok;
-  ok = WriteRealCards({{"\t\tSPACING", m_s},
-                       {"\t\tD50", m_d50},
-                       {"\t\tD84", m_d84},
-                       {"\t\tFROUDENUMBER", m_froude},
-                       {"\t\tPIERLENGTH", m_length}},
-                      out) &&
-       ok;
-  ok = KeywordCards::WriteText("\n\tENDPIER\n", out) && ok;
-  return ok && !std::ferror(out);
+  return WriteComponent(Cards(), *this, TabbedOpening("PIER"), "ENDPIER", out);
 }
 
 bool EBSCPier::ReadFromFile(std::FILE* in) {
-  return ReadScourCards(in, kEndPierCode, [this](unsigned code, const Card& card) {
-    switch (code) {
-      case kCompIndexCode:
-        m_methodIndex = CardInt(card);
-        break;
-      case kPierNoseShapeCode:
-        m_noseShape = CardInt(card);
-        break;
-      case kAngleOfAttackCode:
-        m_theta = CardReal(card);
-        break;
-      case kBedConditionCode:
-        m_bedCondition = CardInt(card);
-        break;
-      case kSandSizeBedMaterialCode:
-        m_bedMaterial = CardInt(card);
-        break;
-      case kStaggeredPileGroupsCode:
-        m_staggered = CardBool(card);
-        break;
-      case kHeightOfPileCapAboveBedCode:
-        m_h0 = CardReal(card);
-        break;
-      case kPileCapThicknessCode:
-        m_t = CardReal(card);
-        break;
-      case kDistanceBetweenEdgeAndPierCode:
-        m_f = CardReal(card);
-        break;
-      case kPierWidthCode:
-        m_width = CardReal(card);
-        break;
-      case kDepthUpstreamCode:
-        m_y1 = CardReal(card);
-        break;
-      case kVelocityUpstreamCode:
-        m_v1 = CardReal(card);
-        break;
-      case kPileCapWidthCode:
-        m_bpc = CardReal(card);
-        break;
-      case kPileWidthCode:
-        m_pileWidth = CardReal(card);
-        break;
-      case kNumColsCode:
-        m_columns = CardInt(card);
-        break;
-      case kNumRowsCode:
-        m_rows = CardInt(card);
-        break;
-      case kSpacingCode:
-        m_s = CardReal(card);
-        break;
-      case kD50Code:
-        m_d50 = CardReal(card);
-        break;
-      case kD84Code:
-        m_d84 = CardReal(card);
-        break;
-      case kFroudeNumberCode:
-        m_froude = CardReal(card);
-        break;
-      case kPierLengthCode:
-        m_length = CardReal(card);
-        break;
-      default:
-        break;
-    }
-  });
+  return Cards().Read(*this, in, "ENDPIER");
 }
 
 }  // namespace BridgeScour

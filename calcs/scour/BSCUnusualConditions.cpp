@@ -3,15 +3,64 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calcs/scour/ScourBlockIO.h"
-#include "core/KeywordCards.h"
+#include "calcs/scour/ScourChecks.h"
+#include "calcs/scour/ScourComponentCards.h"
 #include "core/UnitConverter.h"
 
 namespace BridgeScour {
 namespace {
 
-using KeywordCards::Card;
 using UnitConverter::ConvertUnits;
+
+// A real of the pressure-flow case's contraction scour. With own, the special condition's
+// member of the same value is written, and a read sets both.
+KeywordCards::CardField<EBSCSpecial> ContractionRealCard(const char* keyword,
+                                                         double EBSCContraction::*contraction,
+                                                         double EBSCSpecial::*own = nullptr) {
+  return {keyword,
+          [contraction, own](EBSCSpecial& special, KeywordCards::Card& card, std::FILE*) {
+            const double value = KeywordCards::CardReal(card);
+            special.m_contraction.*contraction = value;
+            if (own != nullptr) {
+              special.*own = value;
+            }
+            return true;
+          },
+          [keyword, contraction, own](const EBSCSpecial& special,
+                                      const KeywordCards::CardLayout& layout, std::FILE* out) {
+            const double value = own != nullptr ? special.*own : special.m_contraction.*contraction;
+            return KeywordCards::WriteLaidOutCard(layout, keyword,
+                                                  TextHelpers::FormatCardReal(value), out);
+          }};
+}
+
+const KeywordCards::CardTable<EBSCSpecial>& Cards() {
+  using namespace KeywordCards;
+  using C = EBSCSpecial;
+  static const CardTable<C> table(
+      CardLayout{},
+      {IntCard("COMPINDEX", &C::m_caseIndex), IntCard("PIERNOSESHAPE", &C::m_noseShape),
+       RealCard("ANGLEOFATTACK", &C::m_theta), RealCard("LOVERA", &C::m_lOverA),
+       ContractionRealCard("DEPTHUPSTREAM", &EBSCContraction::m_y1, &C::m_y1),
+       ContractionRealCard("VELOCITYUPSTREAM", &EBSCContraction::m_v1, &C::m_v1),
+       ContractionRealCard("UNITWEIGHTSEDIMENT", &EBSCContraction::m_gammaS, &C::m_gammaS),
+       ContractionRealCard("UNITWEIGHTWATER", &EBSCContraction::m_gamma, &C::m_gammaW),
+       ContractionRealCard("D50", &EBSCContraction::m_d50, &C::m_d50), RealCard("D84", &C::m_d84),
+       // The scour depth is computed: its card is written for older readers only.
+       WrittenOnly(RealCard("SCOURDEPTH", &C::m_scourDepth)), RealCard("PIERWIDTH", &C::m_width),
+       RealCard("PIERLENGTH", &C::m_length), RealCard("PARTICLEFROUDENUMBER", &C::m_particleFroude),
+       RealCard("SEDIMENTGRADATIONCOEF", &C::m_sigma), RealCard("CRITICALVELOCITY", &C::m_vc),
+       RealCard("SMALLESTNONMOVING", &C::m_dm), RealCard("AVERAGEDEPTHCONTRACTED", &C::m_y2),
+       ContractionRealCard("FLOWCONTRACTED", &EBSCContraction::m_q2, &C::m_q2),
+       ContractionRealCard("WIDTHCONTRACTED", &EBSCContraction::m_w2, &C::m_w2),
+       ContractionRealCard("FLOWUPSTREAM", &EBSCContraction::m_q1),
+       ContractionRealCard("WIDTHUPSTREAM", &EBSCContraction::m_w1),
+       ContractionRealCard("CHANNELSLOPE", &EBSCContraction::m_s1),
+       RealCard("FLOWSEPARATIONTHICKNESS", &C::m_tSep), RealCard("VERTICALOPENING", &C::m_hb),
+       RealCard("DECKTHICKNESS", &C::m_deckThickness), RealCard("FLOWDURATION", &C::m_flowDuration),
+       RealCard("INITIALEROSIONRATE", &C::m_erosionRate)});
+  return table;
+}
 
 }  // namespace
 
@@ -170,134 +219,14 @@ double EBSCSpecial::GetMinD50() const {
 }
 
 bool EBSCSpecial::WriteToFile(std::FILE* out) const {
-  bool ok = KeywordCards::WriteText("\n\tSPECIAL\n", out);
-  ok = KeywordCards::WriteIntCard("COMPINDEX", m_caseIndex, out) && ok;
-  ok = KeywordCards::WriteIntCard("PIERNOSESHAPE", m_noseShape, out) && ok;
-  ok = WriteRealCards({{"ANGLEOFATTACK", m_theta},
-                       {"LOVERA", m_lOverA},
-                       {"DEPTHUPSTREAM", m_y1},
-                       {"VELOCITYUPSTREAM", m_v1},
-                       {"UNITWEIGHTSEDIMENT", m_gammaS},
-                       {"UNITWEIGHTWATER", m_gammaW},
-                       {"D50", m_d50},
-                       {"D84", m_d84},
-                       {"SCOURDEPTH", m_scourDepth},
-                       {"PIERWIDTH", m_width},
-                       {"PIERLENGTH", m_length},
-                       {"PARTICLEFROUDENUMBER", m_particleFroude},
-                       {"SEDIMENTGRADATIONCOEF", m_sigma},
-                       {"CRITICALVELOCITY", m_vc},
-                       {"SMALLESTNONMOVING", m_dm},
-                       {"AVERAGEDEPTHCONTRACTED", m_y2},
-                       {"FLOWCONTRACTED", m_q2},
-                       {"WIDTHCONTRACTED", m_w2},
-                       {"FLOWUPSTREAM", m_contraction.m_q1},
-                       {"WIDTHUPSTREAM", m_contraction.m_w1},
-                       {"CHANNELSLOPE", m_contraction.m_s1},
-                       {"FLOWSEPARATIONTHICKNESS", m_tSep},
-                       {"VERTICALOPENING", m_hb},
-                       {"DECKTHICKNESS", m_deckThickness},
-                       {"FLOWDURATION", m_flowDuration},
-                       {"INITIALEROSIONRATE", m_erosionRate}},
-                      out) &&
-       ok;
-  ok = KeywordCards::WriteText("\n\tENDSPECIAL\n", out) && ok;
-  return ok && !std::ferror(out);
+  return WriteComponent(Cards(), *this, SpacedOpening("SPECIAL"), "ENDSPECIAL", out);
 }
 
 bool EBSCSpecial::ReadFromFile(std::FILE* in) {
   // Older blocks lack the time-rate inputs.
   m_flowDuration = 0.0;
   m_erosionRate = 0.0;
-  EBSCContraction& contraction = m_contraction;
-  return ReadScourCards(in, kEndSpecialCode, [this, &contraction](unsigned code, const Card& card) {
-    const double value = CardReal(card);
-    switch (code) {
-      case kCompIndexCode:
-        m_caseIndex = CardInt(card);
-        break;
-      case kPierNoseShapeCode:
-        m_noseShape = CardInt(card);
-        break;
-      case kAngleOfAttackCode:
-        m_theta = value;
-        break;
-      case kLOverACode:
-        m_lOverA = value;
-        break;
-      case kDepthUpstreamCode:
-        m_y1 = contraction.m_y1 = value;
-        break;
-      case kVelocityUpstreamCode:
-        m_v1 = contraction.m_v1 = value;
-        break;
-      case kUnitWeightSedimentCode:
-        m_gammaS = contraction.m_gammaS = value;
-        break;
-      case kUnitWeightWaterCode:
-        m_gammaW = contraction.m_gamma = value;
-        break;
-      case kD50Code:
-        m_d50 = contraction.m_d50 = value;
-        break;
-      case kD84Code:
-        m_d84 = value;
-        break;
-      case kPierWidthCode:
-        m_width = value;
-        break;
-      case kPierLengthCode:
-        m_length = value;
-        break;
-      case kParticleFroudeNumberCode:
-        m_particleFroude = value;
-        break;
-      case kSedimentGradationCoefCode:
-        m_sigma = value;
-        break;
-      case kCriticalVelocityCode:
-        m_vc = value;
-        break;
-      case kSmallestNonmovingCode:
-        m_dm = value;
-        break;
-      case kAverageDepthContractedCode:
-        m_y2 = value;
-        break;
-      case kFlowContractedCode:
-        m_q2 = contraction.m_q2 = value;
-        break;
-      case kWidthContractedCode:
-        m_w2 = contraction.m_w2 = value;
-        break;
-      case kFlowUpstreamCode:
-        contraction.m_q1 = value;
-        break;
-      case kWidthUpstreamCode:
-        contraction.m_w1 = value;
-        break;
-      case kChannelSlopeCode:
-        contraction.m_s1 = value;
-        break;
-      case kFlowSeparationThicknessCode:
-        m_tSep = value;
-        break;
-      case kVerticalOpeningCode:
-        m_hb = value;
-        break;
-      case kDeckThicknessCode:
-        m_deckThickness = value;
-        break;
-      case kFlowDurationCode:
-        m_flowDuration = value;
-        break;
-      case kInitialErosionRateCode:
-        m_erosionRate = value;
-        break;
-      default:
-        break;
-    }
-  });
+  return Cards().Read(*this, in, "ENDSPECIAL");
 }
 
 }  // namespace BridgeScour

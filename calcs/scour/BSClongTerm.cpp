@@ -2,15 +2,14 @@
 
 #include <cmath>
 
-#include "calcs/scour/ScourBlockIO.h"
-#include "core/KeywordCards.h"
+#include "calcs/scour/ScourChecks.h"
+#include "calcs/scour/ScourComponentCards.h"
 #include "core/MessageReporter.h"
 #include "core/UnitConverter.h"
 
 namespace BridgeScour {
 namespace {
 
-using KeywordCards::Card;
 using UnitConverter::ConvertUnits;
 
 // The doubles nearest the fractional exponents of the slope equations.
@@ -22,6 +21,32 @@ constexpr double kFiveFourteenths = 5.0 / 14.0;
 // The armor thickness factors offered: 1, 2 or 3 times Dc.
 constexpr int kSmallestArmorFactor = 1;
 constexpr int kLargestArmorFactor = 3;
+
+const KeywordCards::CardTable<EBSClongTerm>& Cards() {
+  using namespace KeywordCards;
+  using C = EBSClongTerm;
+  const CardField<C> depth = RealCard("AVERAGECHANNELDEPTH", &C::m_y);
+  static const CardTable<C> table(
+      CardLayout{},
+      {IntCard("COMPINDEX", &C::m_methodIndex), FlagCard("COARSEGRAINEDMATERIAL", &C::m_coarseBed),
+       IntCard("SLOPEMETHOD", &C::m_slopeEquation), IntCard("ARMORTHICKFACTOR", &C::m_armorFactor),
+       RealCard("D50CRITICAL", &C::m_dc),
+       // The shear stress is computed: its card is written for older readers only.
+       WrittenOnly(RealCard("SHEARSTRESS", &C::m_tau)), RealCard("UNITWEIGHTWATER", &C::m_gammaW),
+       RealCard("UNITWEIGHTSEDIMENT", &C::m_gammaS), RealCard("SHIELDSPARAMETER", &C::m_shields),
+       RealCard("MANNINGSN", &C::m_n), RealCard("AVERAGECHANNELVELOCITY", &C::m_v),
+       RealCard("HYDRAULICRADIUS", &C::m_r), RealCard("D50", &C::m_d50), RealCard("D84", &C::m_d84),
+       RealCard("D90", &C::m_d90), RealCard("A", &C::m_a), RealCard("B", &C::m_b),
+       RealCard("C", &C::m_c), RealCard("SEDIMENTPERUNITWIDTH", &C::m_qs), depth,
+       Alias(depth, "DEPTHUPSTREAM"), RealCard("SLOPE", &C::m_s0),
+       RealCard("SEDIMENTSUPPLYFUTURE", &C::m_supplyFuture),
+       RealCard("SEDIMENTSUPPLYCURRENT", &C::m_supplyCurrent),
+       RealCard("DISTANCEUPSTREAMOFBASE", &C::m_distance),
+       RealCard("PERCENTMATERIALCOARSER", &C::m_percentCoarser),
+       RealCard("DISCHARGEUNITWIDTH", &C::m_q),
+       FlagCard("DEFINESEDIMENTPERUNITWIDTH", &C::m_userDefinedQs)});
+  return table;
+}
 
 }  // namespace
 
@@ -190,128 +215,13 @@ std::vector<std::string> EBSClongTerm::GetMethodNames() const {
 }
 
 bool EBSClongTerm::WriteToFile(std::FILE* out) const {
-  bool ok = KeywordCards::WriteText("\n\tLONGTERM\n", out);
-  ok = KeywordCards::WriteIntCard("COMPINDEX", m_methodIndex, out) && ok;
-  ok = KeywordCards::WriteBoolCard("COARSEGRAINEDMATERIAL", m_coarseBed, out) && ok;
-  ok = KeywordCards::WriteIntCard("SLOPEMETHOD", m_slopeEquation, out) && ok;
-  ok = KeywordCards::WriteIntCard("ARMORTHICKFACTOR", m_armorFactor, out) && ok;
-  ok = WriteRealCards({{"D50CRITICAL", m_dc},
-                       {"SHEARSTRESS", m_tau},
-                       {"UNITWEIGHTWATER", m_gammaW},
-                       {"UNITWEIGHTSEDIMENT", m_gammaS},
-                       {"SHIELDSPARAMETER", m_shields},
-                       {"MANNINGSN", m_n},
-                       {"AVERAGECHANNELVELOCITY", m_v},
-                       {"HYDRAULICRADIUS", m_r},
-                       {"D50", m_d50},
-                       {"D84", m_d84},
-                       {"D90", m_d90},
-                       {"A", m_a},
-                       {"B", m_b},
-                       {"C", m_c},
-                       {"SEDIMENTPERUNITWIDTH", m_qs},
-                       {"AVERAGECHANNELDEPTH", m_y},
-                       {"SLOPE", m_s0},
-                       {"SEDIMENTSUPPLYFUTURE", m_supplyFuture},
-                       {"SEDIMENTSUPPLYCURRENT", m_supplyCurrent},
-                       {"DISTANCEUPSTREAMOFBASE", m_distance},
-                       {"PERCENTMATERIALCOARSER", m_percentCoarser},
-                       {"DISCHARGEUNITWIDTH", m_q}},
-                      out) &&
-       ok;
-  ok = KeywordCards::WriteBoolCard("DEFINESEDIMENTPERUNITWIDTH", m_userDefinedQs, out) && ok;
-  ok = KeywordCards::WriteText("\n\tENDLONGTERM\n", out) && ok;
-  return ok && !std::ferror(out);
+  return WriteComponent(Cards(), *this, SpacedOpening("LONGTERM"), "ENDLONGTERM", out);
 }
 
 bool EBSClongTerm::ReadFromFile(std::FILE* in) {
   // Older blocks lack the flag: their qs is recomputed.
   m_userDefinedQs = false;
-  return ReadScourCards(in, kEndLongTermCode, [this](unsigned code, const Card& card) {
-    switch (code) {
-      case kCompIndexCode:
-        m_methodIndex = CardInt(card);
-        break;
-      case kCoarseGrainedMaterialCode:
-        m_coarseBed = CardBool(card);
-        break;
-      case kSlopeMethodCode:
-        m_slopeEquation = CardInt(card);
-        break;
-      case kArmorThickFactorCode:
-        m_armorFactor = CardInt(card);
-        break;
-      case kDefineSedimentPerUnitWidthCode:
-        m_userDefinedQs = CardBool(card);
-        break;
-      case kD50CriticalCode:
-        m_dc = CardReal(card);
-        break;
-      case kUnitWeightWaterCode:
-        m_gammaW = CardReal(card);
-        break;
-      case kUnitWeightSedimentCode:
-        m_gammaS = CardReal(card);
-        break;
-      case kShieldsParameterCode:
-        m_shields = CardReal(card);
-        break;
-      case kManningsNCode:
-        m_n = CardReal(card);
-        break;
-      case kAverageChannelVelocityCode:
-        m_v = CardReal(card);
-        break;
-      case kHydraulicRadiusCode:
-        m_r = CardReal(card);
-        break;
-      case kD50Code:
-        m_d50 = CardReal(card);
-        break;
-      case kD84Code:
-        m_d84 = CardReal(card);
-        break;
-      case kD90Code:
-        m_d90 = CardReal(card);
-        break;
-      case kACode:
-        m_a = CardReal(card);
-        break;
-      case kBCode:
-        m_b = CardReal(card);
-        break;
-      case kCCode:
-        m_c = CardReal(card);
-        break;
-      case kSedimentPerUnitWidthCode:
-        m_qs = CardReal(card);
-        break;
-      case kAverageChannelDepthCode:
-      case kDepthUpstreamCode:
-        m_y = CardReal(card);
-        break;
-      case kSlopeCode:
-        m_s0 = CardReal(card);
-        break;
-      case kSedimentSupplyFutureCode:
-        m_supplyFuture = CardReal(card);
-        break;
-      case kSedimentSupplyCurrentCode:
-        m_supplyCurrent = CardReal(card);
-        break;
-      case kDistanceUpstreamOfBaseCode:
-        m_distance = CardReal(card);
-        break;
-      case kPercentMaterialCoarserCode:
-        m_percentCoarser = CardReal(card);
-        break;
-      case kDischargeUnitWidthCode:
-        m_q = CardReal(card);
-        break;
-      default:
-        break;
-    }
-  });
+  return Cards().Read(*this, in, "ENDLONGTERM");
 }
 
 }  // namespace BridgeScour

@@ -1,8 +1,6 @@
 #include "calcs/scour/BridgeScourCalc.h"
 
-#include "calcs/scour/ScourBlockIO.h"
-#include "core/KeywordCards.h"
-#include "core/KeywordTables.h"
+#include "core/CardTable.h"
 
 namespace BridgeScour {
 
@@ -101,17 +99,44 @@ std::vector<std::string> EBridgeScourCalc::GetMethodNames() const {
   }
 }
 
+namespace {
+
+// A component, which writes its whole sub-block and reads it after its opening line.
+template <typename Component>
+KeywordCards::CardField<EBridgeScourCalc> ComponentCard(const char* keyword,
+                                                        Component EBridgeScourCalc::*component) {
+  return {keyword,
+          [component](EBridgeScourCalc& calc, KeywordCards::Card&, std::FILE* in) {
+            return (calc.*component).ReadFromFile(in);
+          },
+          [component](const EBridgeScourCalc& calc, const KeywordCards::CardLayout&,
+                      std::FILE* out) { return (calc.*component).WriteToFile(out); }};
+}
+
+}  // namespace
+
+const KeywordCards::CardTable<EBridgeScourCalc>& EBridgeScourCalc::Cards() {
+  using namespace KeywordCards;
+  using Calc = EBridgeScourCalc;
+  // The tab of the name, notes and location belongs to their keyword's 20 characters.
+  const CardLayout tabbed{"\t", 20, true};
+  static const CardTable<Calc> table(
+      CardLayout{},
+      {GuidCard<Calc>("BRIDGESCOURGUID"),
+       WithLayout(TextCard<Calc>("BRIDGESCOURNAME", &Calc::m_name), tabbed),
+       WithLayout(NotesCard<Calc>("BRIDGESCOURNOTES", &Calc::m_notes), tabbed),
+       // Kept as read, even outside the components: the input check refuses it.
+       WithLayout(IntCard("BRIDGESCOURLOCATION", &Calc::m_componentIndex), tabbed),
+       ComponentCard("ABUTMENT", &Calc::m_abutment),
+       ComponentCard("CONTRACTION", &Calc::m_contraction),
+       ComponentCard("LONGTERM", &Calc::m_longTerm), ComponentCard("PIER", &Calc::m_pier),
+       ComponentCard("SPECIAL", &Calc::m_special)});
+  return table;
+}
+
 bool EBridgeScourCalc::WriteToFile(std::FILE* out) const {
   bool ok = KeywordCards::WriteText("\nBRIDGESCOURCALC\n", out);
-  ok = KeywordCards::WriteCard("BRIDGESCOURGUID", GetGuidText(), out) && ok;
-  ok = KeywordCards::WriteStringCard("\tBRIDGESCOURNAME", m_name, out) && ok;
-  ok = KeywordCards::WriteStringCard("\tBRIDGESCOURNOTES", m_notes, out) && ok;
-  ok = KeywordCards::WriteIntCard("\tBRIDGESCOURLOCATION", m_componentIndex, out) && ok;
-  ok = m_abutment.WriteToFile(out) && ok;
-  ok = m_contraction.WriteToFile(out) && ok;
-  ok = m_longTerm.WriteToFile(out) && ok;
-  ok = m_pier.WriteToFile(out) && ok;
-  ok = m_special.WriteToFile(out) && ok;
+  ok = Cards().Write(*this, out) && ok;
   ok = KeywordCards::WriteText("\nENDBRIDGESCOURCALC\n", out) && ok;
   return ok && !std::ferror(out);
 }
@@ -119,48 +144,8 @@ bool EBridgeScourCalc::WriteToFile(std::FILE* out) const {
 bool EBridgeScourCalc::ReadFromFile(std::FILE* in) {
   // Older blocks carry no notes.
   m_notes.clear();
-  KeywordCards::Card card;
-  while (KeywordCards::ReadCard(in, card)) {
-    // A sub-block that ends with the file ends the block.
-    bool subBlockComplete = true;
-    switch (KeywordTables::MapBridgeScourKeyword(card.keyword)) {
-      case kNameCode:
-        m_name = KeywordCards::ReadQuotedValue(card.value, in);
-        break;
-      case kNotesCode:
-        m_notes = KeywordCards::ReadQuotedValue(card.value, in);
-        break;
-      case kGuidCode:
-        SetGuidText(card.firstWord);
-        break;
-      case kLocationCode:
-        m_componentIndex = CardInt(card);
-        break;
-      case kAbutmentCode:
-        subBlockComplete = m_abutment.ReadFromFile(in);
-        break;
-      case kContractionCode:
-        subBlockComplete = m_contraction.ReadFromFile(in);
-        break;
-      case kLongTermCode:
-        subBlockComplete = m_longTerm.ReadFromFile(in);
-        break;
-      case kPierCode:
-        subBlockComplete = m_pier.ReadFromFile(in);
-        break;
-      case kSpecialCode:
-        subBlockComplete = m_special.ReadFromFile(in);
-        break;
-      case kEndBridgeScourCalcCode:
-        return true;
-      default:
-        break;
-    }
-    if (!subBlockComplete) {
-      return false;
-    }
-  }
-  return false;
+  // A sub-block that ends with the file ends the block.
+  return Cards().Read(*this, in, "ENDBRIDGESCOURCALC");
 }
 
 }  // namespace BridgeScour

@@ -11,6 +11,7 @@
 #include "calcs/scour/BSCPier.h"
 #include "calcs/scour/BSCUnusualConditions.h"
 #include "calcs/scour/BSClongTerm.h"
+#include "core/CardTable.h"
 #include "core/CopyableCalc.h"
 
 namespace BridgeScour {
@@ -50,6 +51,9 @@ class EBridgeScourCalc : public ZovCalcs::ECopyableCalc<EBridgeScourCalc> {
   EBSClongTerm m_longTerm;
   EBSCPier m_pier;
   EBSCSpecial m_special;
+
+ private:
+  static const KeywordCards::CardTable<EBridgeScourCalc>& Cards();
 };
 
 }  // namespace BridgeScour

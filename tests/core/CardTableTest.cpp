@@ -495,3 +495,54 @@ TEST(CardTableTest, SourceGuidIsWrittenOnlyForAListedSource) {
   ASSERT_TRUE(WeirCards().Read(read, in.get(), "ENDWEIR"));
   EXPECT_EQ(read.sourceGuid, guid);
 }
+
+namespace {
+
+struct Coded {
+  int code = 0;
+};
+
+const CardTable<Coded>& CodedCards() {
+  static const CardTable<Coded> table(CardLayout{}, {KeptChoiceCard("CODE", &Coded::code, 3)});
+  return table;
+}
+
+struct KeptChoiceCase {
+  const char* value;
+  int code;
+  bool noted;
+};
+
+class KeptChoiceCardTest : public ::testing::TestWithParam<KeptChoiceCase> {};
+
+}  // namespace
+
+// A code inside its list reads silently; one outside it is kept as it stands and noted once.
+TEST_P(KeptChoiceCardTest, KeepsTheCodeAndNotesOneOutsideItsList) {
+  CardReadReport report;
+  Coded read;
+  {
+    CardReadReport::Scope scope(report);
+    ScratchFile file("CODE " + std::string(GetParam().value) + "\nENDCODED\n");
+    ASSERT_TRUE(CodedCards().Read(read, file.get(), "ENDCODED"));
+  }
+  EXPECT_EQ(read.code, GetParam().code);
+  if (GetParam().noted) {
+    EXPECT_EQ(report.Problems(),
+              std::vector<std::string>{"The card CODE holds " + std::string(GetParam().value) +
+                                       ", which is not one of its choices; it was kept as it "
+                                       "stands."});
+  } else {
+    EXPECT_TRUE(report.Empty());
+  }
+  ScratchFile out;
+  ASSERT_TRUE(CodedCards().Write(read, out.get()));
+  EXPECT_EQ(out.Contents(), "CODE                 " + std::to_string(GetParam().code) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, KeptChoiceCardTest,
+                         ::testing::Values(KeptChoiceCase{"0", 0, false},
+                                           KeptChoiceCase{"2", 2, false},
+                                           KeptChoiceCase{"3", 3, true},
+                                           KeptChoiceCase{"-1", -1, true},
+                                           KeptChoiceCase{"2147483647", 2147483647, true}));

@@ -6,6 +6,7 @@
 #include <clocale>
 
 #include "tests/common/BlockText.h"
+#include "tests/common/RealRoundTrip.h"
 
 using culvert_assessment::ECulvertAssessor;
 
@@ -79,6 +80,12 @@ TEST(Assessor, BlockRoundTripsItsTexts) {
   EXPECT_DOUBLE_EQ(read.m_dateTime.value, 40970.635417);
   EXPECT_EQ(read.m_project, "CA YOSE 14(4)");
   EXPECT_EQ(read.m_measurementsBy, "A ''quoted'' name");
+}
+
+TEST(Assessor, DateNumbersOfEveryMagnitudeSurviveASave) {
+  RealRoundTrip::ExpectRealsSurvive<ECulvertAssessor>(
+      {{"DATETIME",
+        [](ECulvertAssessor& assessor) -> double& { return assessor.m_dateTime.value; }}});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CardReadReport.h"
 #include "tests/common/BlockText.h"
 
 using culvert_assessment::ECulvertCondition;
@@ -79,6 +80,26 @@ TEST(Condition, BlockWritesThirteenRatingsAndReadsThemBack) {
   EXPECT_EQ(read.GetOverallRating(), 2);
   EXPECT_EQ(read.m_cracking, 4);
   EXPECT_EQ(read.m_scourProtection, 2);
+}
+
+// A rating outside the scale (0 to 5) is noted and kept as it stands, as are the ratings
+// beside it.
+TEST(Condition, RatingsOutsideTheScaleAreNotedAndKept) {
+  KeywordCards::CardReadReport report;
+  ECulvertCondition read = WithRatings({5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5});
+  {
+    KeywordCards::CardReadReport::Scope scope(report);
+    ASSERT_TRUE(BlockText::Read(
+        "CULVERTCONDITION\nJOINTSEAM 6\nCRACKING 3\nAPRON -1\nENDCULVERTCONDITION\n", read));
+  }
+  EXPECT_EQ(read.m_jointSeam, 6);
+  EXPECT_EQ(read.m_cracking, culvert_assessment::kPoor);
+  EXPECT_EQ(read.m_apron, -1);
+  EXPECT_EQ(report.Problems(),
+            (std::vector<std::string>{"The card JOINTSEAM holds 6, which is not one of its "
+                                      "choices; it was kept as it stands.",
+                                      "The card APRON holds -1, which is not one of its "
+                                      "choices; it was kept as it stands."}));
 }
 
 // Each name sets its own rating; the first eight are the barrel's.

@@ -7,6 +7,7 @@
 #include <regex>
 #include <string>
 
+#include "core/CardReadReport.h"
 #include "tests/common/BlockText.h"
 
 using culvert_assessment::ECulvertFurtherInfo;
@@ -29,6 +30,22 @@ TEST(FurtherInfo, BlockLeavesTheOpenTrenchFlagAlone) {
   EXPECT_EQ(block.find("OPENTRENCH"), std::string::npos);
   EXPECT_NE(block.find("\nSIMPLEMAINTANCEALLOWACCESS 1\n"), std::string::npos);
   EXPECT_NE(block.find("\nTEMPLANECLOSEALLOWED 2\nENDFURTHERINFO\n"), std::string::npos);
+}
+
+// An answer outside yes, no and unknown is noted and kept as it stands.
+TEST(FurtherInfo, AnswerOutsideItsListIsNotedAndKept) {
+  KeywordCards::CardReadReport report;
+  ECulvertFurtherInfo info;
+  info.SetAnswer(1, culvert_assessment::kYes);
+  {
+    KeywordCards::CardReadReport::Scope scope(report);
+    ASSERT_TRUE(BlockText::Read("FURTHERINFO\nIMMINENTCOLLAPSE 3\nENDFURTHERINFO\n", info));
+  }
+  EXPECT_EQ(info.GetAnswer(1), 3);
+  ASSERT_EQ(report.Problems().size(), 1u);
+  EXPECT_EQ(report.Problems().front(),
+            "The card IMMINENTCOLLAPSE holds 3, which is not one of its choices; it was kept as it "
+            "stands.");
 }
 
 // Each answer set through its item number reaches its own card, and only that one.

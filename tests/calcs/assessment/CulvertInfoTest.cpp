@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/CardReadReport.h"
 #include "tests/common/BlockText.h"
+#include "tests/common/RealRoundTrip.h"
 
 using culvert_assessment::ECulvertInfo;
 
@@ -77,5 +79,73 @@ TEST(CulvertInfo, WrittenValuesReadBack) {
   EXPECT_EQ(read.m_upstreamAppurtenance, 4);
   EXPECT_EQ(read.m_utilitiesList, "Fibre ''optic''");
 }
+
+TEST(CulvertInfo, RealsOfEveryMagnitudeSurviveASave) {
+  using RealRoundTrip::Member;
+  RealRoundTrip::ExpectRealsSurvive<ECulvertInfo>({
+      Member<ECulvertInfo>("BARRELLENGTH", &ECulvertInfo::m_barrelLength),
+      Member<ECulvertInfo>("SKEW", &ECulvertInfo::m_skew),
+      Member<ECulvertInfo>("UPSTREAMCOVER", &ECulvertInfo::m_upstreamCover),
+      Member<ECulvertInfo>("DOWNSTREAMCOVER", &ECulvertInfo::m_downstreamCover),
+      Member<ECulvertInfo>("SPAN", &ECulvertInfo::m_span),
+      Member<ECulvertInfo>("RISE", &ECulvertInfo::m_rise),
+      Member<ECulvertInfo>("WATERDEPTH", &ECulvertInfo::m_waterDepth),
+      Member<ECulvertInfo>("FLOWVELOCITY", &ECulvertInfo::m_flowVelocity),
+  });
+}
+
+struct CodeCase {
+  const char* card;
+  int ECulvertInfo::*member;
+  int lastCode;
+};
+
+class CulvertInfoCodeTest : public ::testing::TestWithParam<CodeCase> {};
+
+// Each code reads back through its whole list; one past the end of its list is noted and
+// kept, so that the texts show it as not recognised.
+TEST_P(CulvertInfoCodeTest, CodesOutsideTheirListAreNotedAndKept) {
+  const CodeCase& code = GetParam();
+  for (int value = 0; value <= code.lastCode; ++value) {
+    ECulvertInfo info;
+    ASSERT_TRUE(BlockText::Read("CULVERTINFO\n" + std::string(code.card) + " " +
+                                    std::to_string(value) + "\nENDCULVERTINFO\n",
+                                info));
+    EXPECT_EQ(info.*code.member, value);
+  }
+  KeywordCards::CardReadReport report;
+  ECulvertInfo info;
+  info.*code.member = code.lastCode;
+  const std::string outside = std::to_string(code.lastCode + 1);
+  {
+    KeywordCards::CardReadReport::Scope scope(report);
+    ASSERT_TRUE(BlockText::Read(
+        "CULVERTINFO\n" + std::string(code.card) + " " + outside + "\nENDCULVERTINFO\n", info));
+  }
+  EXPECT_EQ(info.*code.member, code.lastCode + 1);
+  ASSERT_EQ(report.Problems().size(), 1u);
+  EXPECT_EQ(report.Problems().front(), "The card " + std::string(code.card) + " holds " + outside +
+                                           ", which is not one of its choices; it was kept as it "
+                                           "stands.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, CulvertInfoCodeTest,
+    ::testing::Values(
+        CodeCase{"BARRELSLOPE", &ECulvertInfo::m_barrelSlope, culvert_assessment::kSteep},
+        CodeCase{"BARRELSHAPE", &ECulvertInfo::m_barrelShape, culvert_assessment::kArch},
+        CodeCase{"MATERIAL", &ECulvertInfo::m_material, culvert_assessment::kMasonry},
+        CodeCase{"UPSTREAMAPPURTENANCE", &ECulvertInfo::m_upstreamAppurtenance,
+                 culvert_assessment::kFlaredEndSection},
+        CodeCase{"DOWNSTREAMAPPURTENANCE", &ECulvertInfo::m_downstreamAppurtenance,
+                 culvert_assessment::kFlaredEndSection},
+        CodeCase{"WATERPRESENT", &ECulvertInfo::m_waterPresent, culvert_assessment::kNo},
+        CodeCase{"POSSIBLEAOPFISHPASSAGE", &ECulvertInfo::m_possibleAopFishPassage,
+                 culvert_assessment::kNo},
+        CodeCase{"UTILITIESPRESENT", &ECulvertInfo::m_utilitiesPresent, culvert_assessment::kNo},
+        CodeCase{"POSSIBLEHISTORICFEATURES", &ECulvertInfo::m_possibleHistoricFeatures,
+                 culvert_assessment::kNo},
+        CodeCase{"OPENBOTTOM", &ECulvertInfo::m_openBottom, culvert_assessment::kNo}),
+    [](const ::testing::TestParamInfo<CodeCase>& info) { return std::string(info.param.card); });
 
 }  // namespace

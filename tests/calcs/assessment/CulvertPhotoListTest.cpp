@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <vector>
 
+#include "core/CardReadReport.h"
 #include "core/KorvaneProject.h"
 #include "tests/calcs/assessment/AssessmentFixture.h"
 #include "tests/common/BlockText.h"
@@ -202,6 +204,22 @@ TEST_F(CulvertPhotoListTest, EmptyPhotosBlockReadsIntoAnEmptyList) {
   EXPECT_EQ(photos.GetCount(), 0);
   EXPECT_EQ(BlockText::Written(photos), "\nPHOTOS\nENDPHOTOS\n");
   EXPECT_FALSE(BlockText::Read("PHOTOS\nPATH \"a.jpg\"\n", photos));
+}
+
+// A card before the first PHOTO belongs to no photograph: it is noted and skipped, the
+// photographs after it are read, and the block is incomplete.
+TEST_F(CulvertPhotoListTest, CardBeforeTheFirstPhotoIsNotedAndTheRestRead) {
+  KeywordCards::CardReadReport report;
+  ECulvertPhotoList photos;
+  {
+    KeywordCards::CardReadReport::Scope scope(report);
+    EXPECT_FALSE(BlockText::Read(
+        "PHOTOS\nNAME \"Stray\"\nPHOTO\nNAME \"Pipe\"\nPATH \"\"\nENDPHOTO\nENDPHOTOS\n", photos));
+  }
+  ASSERT_EQ(photos.GetCount(), 1);
+  EXPECT_EQ(photos.GetPhotos()[0].m_description, "Pipe");
+  EXPECT_EQ(report.Problems(), std::vector<std::string>{
+                                   "NAME \"Stray\" stands before the first PHOTO and is skipped."});
 }
 
 }  // namespace

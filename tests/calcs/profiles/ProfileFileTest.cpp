@@ -70,6 +70,57 @@ TEST_F(ProfileFileTest, ABlockCutOffByTheEndOfTheFileIsLeftOut) {
   const EProfileFile file = ReadText(ProfileBlock("A") + last.substr(0, last.find("ENDPROFILE")));
   EXPECT_EQ(NamesOf(file), (Strings{"A"}));
   EXPECT_TRUE(file.m_cutOff);
+  // What was read of it is kept aside, for the database, which keeps it.
+  ASSERT_TRUE(file.m_cutOffProfile.has_value());
+  EXPECT_EQ(file.m_cutOffProfile->m_name, "B");
+}
+
+// The database block as written: the profiles, then the cards that are set.
+std::string WrittenBlock(const EProfileFile& file) {
+  TestSupport::ScratchFile out;
+  EXPECT_TRUE(file.Write(out.get()));
+  return out.Contents();
+}
+
+TEST_F(ProfileFileTest, TheDatabaseBlockReadsBackAsWritten) {
+  Profiles::EReplacementProfile thin;
+  thin.m_name = "Thin";
+  thin.m_maxShallowCover = 0.123456789;
+  thin.m_maxExcavationDepth = 3.7e-8;
+  Profiles::EProfile profile;
+  profile.m_name = "District 4";
+  profile.m_replacementProfiles.push_back(thin);
+  EProfileFile written;
+  written.m_profiles = {profile};
+  const std::string withoutCards = WrittenBlock(written);
+  EXPECT_EQ(withoutCards, "DATABASE\n" + BlockText::Written(profile) + "ENDDATABASE\n");
+
+  written.m_selectedProfile = -1;
+  written.m_defaultProfile = 1;
+  written.m_defaultUnits = true;
+  const std::string text = WrittenBlock(written);
+  EXPECT_EQ(text, "DATABASE\n" + BlockText::Written(profile) +
+                      "SELECTEDPROFILE      4294967295\nDEFAULTPROFILE       1\n"
+                      "DEFAULTUNITS         1\nENDDATABASE\n");
+  // Six decimals would lose both thresholds: they are written in their shortest form, padded
+  // to eight characters as the stored format pads.
+  EXPECT_NE(text.find("MAXSHALLOWCOVER      0.123456789\nMINMANENTRY          48\n"
+                      "MAXEXCAVATIONDEPTH   3.7e-08 \n"),
+            std::string::npos);
+
+  TestSupport::ScratchFile in(text);
+  std::string keywordLine;
+  KeywordCards::ReadCardLine(keywordLine, in.get());
+  EProfileFile read;
+  ASSERT_TRUE(read.Read(in.get()));
+  ASSERT_EQ(NamesOf(read), (Strings{"District 4"}));
+  ASSERT_EQ(read.m_profiles[0].m_replacementProfiles.size(), 2u);
+  EXPECT_EQ(read.m_profiles[0].m_replacementProfiles[1].m_maxShallowCover, 0.123456789);
+  EXPECT_EQ(read.m_profiles[0].m_replacementProfiles[1].m_maxExcavationDepth, 3.7e-8);
+  EXPECT_EQ(read.m_selectedProfile, std::optional<int>(-1));
+  EXPECT_EQ(read.m_defaultProfile, std::optional<int>(1));
+  EXPECT_EQ(read.m_defaultUnits, std::optional<bool>(true));
+  EXPECT_EQ(WrittenBlock(read), text);
 }
 
 TEST_F(ProfileFileTest, PathsThatAreNoRegularFileAreNotRead) {

@@ -4,6 +4,7 @@
 
 #include "core/TextHelpers.h"
 #include "tests/common/BlockText.h"
+#include "tests/common/RealRoundTrip.h"
 
 using BlockText::Read;
 using BlockText::Written;
@@ -59,4 +60,12 @@ TEST(ReplacementProfileTest, BlockCutShortKeepsWhatWasReadAndNonNumbersReadAsZer
   EXPECT_EQ(profile.m_maxShallowCover, 0.0);
   EXPECT_EQ(profile.m_minManEntry, 48);
   EXPECT_EQ(profile.m_maxExcavationDepth, 20.0);
+}
+
+TEST(ReplacementProfileTest, ThresholdsOfEveryMagnitudeSurviveASave) {
+  using RealRoundTrip::Member;
+  RealRoundTrip::ExpectRealsSurvive<EReplacementProfile>(
+      {Member<EReplacementProfile>("MAXSHALLOWCOVER", &EReplacementProfile::m_maxShallowCover),
+       Member<EReplacementProfile>("MAXEXCAVATIONDEPTH",
+                                   &EReplacementProfile::m_maxExcavationDepth)});
 }

@@ -6,10 +6,12 @@
 
 #include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"
+#include "tests/common/RealRoundTrip.h"
 #include "tests/common/TestSupport.h"
 
 using BridgeScour::EBridgeScourCalc;
 using KorvaneProject::EKorvaneProject;
+using RealRoundTrip::RealField;
 using TestSupport::ScratchFile;
 
 namespace {
@@ -108,6 +110,23 @@ EBridgeScourCalc EveryInputSet() {
   return calc;
 }
 
+// A real input of a component, named by its sub-block and card.
+template <typename Component>
+RealField<EBridgeScourCalc> Real(const char* card, Component EBridgeScourCalc::*component,
+                                 double Component::*member) {
+  return {card, [component, member](EBridgeScourCalc& calc) -> double& {
+            return calc.*component.*member;
+          }};
+}
+
+// A real of the special conditions' contraction scour that the block stores on its own.
+RealField<EBridgeScourCalc> SpecialContractionReal(const char* card,
+                                                   double BridgeScour::EBSCContraction::*member) {
+  return {card, [member](EBridgeScourCalc& calc) -> double& {
+            return calc.m_special.m_contraction.*member;
+          }};
+}
+
 // The project of the bridge scour kind, as the program registers it.
 class BridgeScourProjectTest : public ::testing::Test {
  protected:
@@ -160,6 +179,130 @@ TEST(BridgeScourCalc, EveryInputRoundTripsByteForByte) {
   ASSERT_TRUE(read.Compute());
   EXPECT_EQ(t.m_qs, 0.001);
   EXPECT_NEAR(t.GetSlopeStable(), 0.000445, 0.000001);
+}
+
+TEST(BridgeScourCalc, RealsOfEveryMagnitudeSurviveASave) {
+  using namespace BridgeScour;
+  using Calc = EBridgeScourCalc;
+  RealRoundTrip::ExpectRealsSurvive<Calc>({
+      Real("ABUTMENT FROUDE", &Calc::m_abutment, &EBSCAbutment::m_froude),
+      Real("ABUTMENT SHAPECOEF", &Calc::m_abutment, &EBSCAbutment::m_k1),
+      Real("ABUTMENT ANGLECOEF", &Calc::m_abutment, &EBSCAbutment::m_k2),
+      Real("ABUTMENT EMBANKMENTLENGTH", &Calc::m_abutment, &EBSCAbutment::m_lc),
+      Real("ABUTMENT ABUTMENTANGLE", &Calc::m_abutment, &EBSCAbutment::m_theta),
+      Real("ABUTMENT LENGTHOBSTRUCTED", &Calc::m_abutment, &EBSCAbutment::m_lPrime),
+      Real("ABUTMENT FLOWAREA", &Calc::m_abutment, &EBSCAbutment::m_flowArea),
+      Real("ABUTMENT VE", &Calc::m_abutment, &EBSCAbutment::m_ve),
+      Real("ABUTMENT FLOWOBSTRUCTED", &Calc::m_abutment, &EBSCAbutment::m_qe),
+      Real("ABUTMENT FLOWAREAOBSTRUCTED", &Calc::m_abutment, &EBSCAbutment::m_ae),
+      Real("ABUTMENT VTIPABUT", &Calc::m_abutment, &EBSCAbutment::m_velocityToe),
+      Real("ABUTMENT FLOWDEPTHATABUT", &Calc::m_abutment, &EBSCAbutment::m_depthToe),
+      Real("ABUTMENT FLOODPLAINWIDTH", &Calc::m_abutment, &EBSCAbutment::m_bf),
+      Real("ABUTMENT MAXFLOWDEPTH", &Calc::m_abutment, &EBSCAbutment::m_ymax),
+      Real("ABUTMENT FLOWDEPTHINCSCOUR", &Calc::m_abutment, &EBSCAbutment::m_yc),
+      Real("ABUTMENT AMPLIFICATION", &Calc::m_abutment, &EBSCAbutment::m_alpha),
+      Real("ABUTMENT FLOWDEPTHPRIOR", &Calc::m_abutment, &EBSCAbutment::m_y0),
+      Real("ABUTMENT UPSTREAMFLOWDEPTH", &Calc::m_abutment, &EBSCAbutment::m_y1),
+      Real("ABUTMENT UNITDISCHARGEUP", &Calc::m_abutment, &EBSCAbutment::m_q1),
+      Real("ABUTMENT UNITDISCHARGECON", &Calc::m_abutment, &EBSCAbutment::m_q2),
+      Real("ABUTMENT D50", &Calc::m_abutment, &EBSCAbutment::m_d50),
+      Real("ABUTMENT MANNINGSN", &Calc::m_abutment, &EBSCAbutment::m_n),
+      Real("ABUTMENT CRITICALSHEAR", &Calc::m_abutment, &EBSCAbutment::m_tauC),
+      Real("ABUTMENT UNITEWEIGHTWATER", &Calc::m_abutment, &EBSCAbutment::m_gammaW),
+      Real("CONTRACTION DEPTHUPSTREAM", &Calc::m_contraction, &EBSCContraction::m_y1),
+      Real("CONTRACTION D50", &Calc::m_contraction, &EBSCContraction::m_d50),
+      Real("CONTRACTION VELOCITYUPSTREAM", &Calc::m_contraction, &EBSCContraction::m_v1),
+      Real("CONTRACTION DEPTHPRIORTOSCOUR", &Calc::m_contraction, &EBSCContraction::m_y0),
+      Real("CONTRACTION TEMPERATURE", &Calc::m_contraction, &EBSCContraction::m_temperature),
+      Real("CONTRACTION SLOPEEGL", &Calc::m_contraction, &EBSCContraction::m_s1),
+      Real("CONTRACTION FLOWCONTRACTED", &Calc::m_contraction, &EBSCContraction::m_q2),
+      Real("CONTRACTION FLOWUPSTREAM", &Calc::m_contraction, &EBSCContraction::m_q1),
+      Real("CONTRACTION WIDTHCONTRACTED", &Calc::m_contraction, &EBSCContraction::m_w2),
+      Real("CONTRACTION WIDTHUPSTREAM", &Calc::m_contraction, &EBSCContraction::m_w1),
+      Real("CONTRACTION UNITWEIGHTWATER", &Calc::m_contraction, &EBSCContraction::m_gamma),
+      Real("CONTRACTION UNITWEIGHTSEDIMENT", &Calc::m_contraction, &EBSCContraction::m_gammaS),
+      Real("LONGTERM D50CRITICAL", &Calc::m_longTerm, &EBSClongTerm::m_dc),
+      Real("LONGTERM UNITWEIGHTWATER", &Calc::m_longTerm, &EBSClongTerm::m_gammaW),
+      Real("LONGTERM UNITWEIGHTSEDIMENT", &Calc::m_longTerm, &EBSClongTerm::m_gammaS),
+      Real("LONGTERM SHIELDSPARAMETER", &Calc::m_longTerm, &EBSClongTerm::m_shields),
+      Real("LONGTERM MANNINGSN", &Calc::m_longTerm, &EBSClongTerm::m_n),
+      Real("LONGTERM AVERAGECHANNELVELOCITY", &Calc::m_longTerm, &EBSClongTerm::m_v),
+      Real("LONGTERM HYDRAULICRADIUS", &Calc::m_longTerm, &EBSClongTerm::m_r),
+      Real("LONGTERM D50", &Calc::m_longTerm, &EBSClongTerm::m_d50),
+      Real("LONGTERM D84", &Calc::m_longTerm, &EBSClongTerm::m_d84),
+      Real("LONGTERM D90", &Calc::m_longTerm, &EBSClongTerm::m_d90),
+      Real("LONGTERM A", &Calc::m_longTerm, &EBSClongTerm::m_a),
+      Real("LONGTERM B", &Calc::m_longTerm, &EBSClongTerm::m_b),
+      Real("LONGTERM C", &Calc::m_longTerm, &EBSClongTerm::m_c),
+      Real("LONGTERM SEDIMENTPERUNITWIDTH", &Calc::m_longTerm, &EBSClongTerm::m_qs),
+      Real("LONGTERM AVERAGECHANNELDEPTH", &Calc::m_longTerm, &EBSClongTerm::m_y),
+      Real("LONGTERM SLOPE", &Calc::m_longTerm, &EBSClongTerm::m_s0),
+      Real("LONGTERM SEDIMENTSUPPLYFUTURE", &Calc::m_longTerm, &EBSClongTerm::m_supplyFuture),
+      Real("LONGTERM SEDIMENTSUPPLYCURRENT", &Calc::m_longTerm, &EBSClongTerm::m_supplyCurrent),
+      Real("LONGTERM DISTANCEUPSTREAMOFBASE", &Calc::m_longTerm, &EBSClongTerm::m_distance),
+      Real("LONGTERM PERCENTMATERIALCOARSER", &Calc::m_longTerm, &EBSClongTerm::m_percentCoarser),
+      Real("LONGTERM DISCHARGEUNITWIDTH", &Calc::m_longTerm, &EBSClongTerm::m_q),
+      Real("PIER ANGLEOFATTACK", &Calc::m_pier, &EBSCPier::m_theta),
+      Real("PIER HEIGHTOFPILECAPABOVEBED", &Calc::m_pier, &EBSCPier::m_h0),
+      Real("PIER PILECAPTHICKNESS", &Calc::m_pier, &EBSCPier::m_t),
+      Real("PIER DISTANCEBETWEENEDGEANDPIER", &Calc::m_pier, &EBSCPier::m_f),
+      Real("PIER PIERWIDTH", &Calc::m_pier, &EBSCPier::m_width),
+      Real("PIER DEPTHUPSTREAM", &Calc::m_pier, &EBSCPier::m_y1),
+      Real("PIER VELOCITYUPSTREAM", &Calc::m_pier, &EBSCPier::m_v1),
+      Real("PIER PILECAPWIDTH", &Calc::m_pier, &EBSCPier::m_bpc),
+      Real("PIER PILEWIDTH", &Calc::m_pier, &EBSCPier::m_pileWidth),
+      Real("PIER SPACING", &Calc::m_pier, &EBSCPier::m_s),
+      Real("PIER D50", &Calc::m_pier, &EBSCPier::m_d50),
+      Real("PIER D84", &Calc::m_pier, &EBSCPier::m_d84),
+      Real("PIER FROUDENUMBER", &Calc::m_pier, &EBSCPier::m_froude),
+      Real("PIER PIERLENGTH", &Calc::m_pier, &EBSCPier::m_length),
+      Real("SPECIAL ANGLEOFATTACK", &Calc::m_special, &EBSCSpecial::m_theta),
+      Real("SPECIAL LOVERA", &Calc::m_special, &EBSCSpecial::m_lOverA),
+      Real("SPECIAL DEPTHUPSTREAM", &Calc::m_special, &EBSCSpecial::m_y1),
+      Real("SPECIAL VELOCITYUPSTREAM", &Calc::m_special, &EBSCSpecial::m_v1),
+      Real("SPECIAL UNITWEIGHTSEDIMENT", &Calc::m_special, &EBSCSpecial::m_gammaS),
+      Real("SPECIAL UNITWEIGHTWATER", &Calc::m_special, &EBSCSpecial::m_gammaW),
+      Real("SPECIAL D50", &Calc::m_special, &EBSCSpecial::m_d50),
+      Real("SPECIAL D84", &Calc::m_special, &EBSCSpecial::m_d84),
+      Real("SPECIAL PIERWIDTH", &Calc::m_special, &EBSCSpecial::m_width),
+      Real("SPECIAL PIERLENGTH", &Calc::m_special, &EBSCSpecial::m_length),
+      Real("SPECIAL PARTICLEFROUDENUMBER", &Calc::m_special, &EBSCSpecial::m_particleFroude),
+      Real("SPECIAL SEDIMENTGRADATIONCOEF", &Calc::m_special, &EBSCSpecial::m_sigma),
+      Real("SPECIAL CRITICALVELOCITY", &Calc::m_special, &EBSCSpecial::m_vc),
+      Real("SPECIAL SMALLESTNONMOVING", &Calc::m_special, &EBSCSpecial::m_dm),
+      Real("SPECIAL AVERAGEDEPTHCONTRACTED", &Calc::m_special, &EBSCSpecial::m_y2),
+      Real("SPECIAL FLOWCONTRACTED", &Calc::m_special, &EBSCSpecial::m_q2),
+      Real("SPECIAL WIDTHCONTRACTED", &Calc::m_special, &EBSCSpecial::m_w2),
+      SpecialContractionReal("SPECIAL FLOWUPSTREAM", &EBSCContraction::m_q1),
+      SpecialContractionReal("SPECIAL WIDTHUPSTREAM", &EBSCContraction::m_w1),
+      SpecialContractionReal("SPECIAL CHANNELSLOPE", &EBSCContraction::m_s1),
+      Real("SPECIAL FLOWSEPARATIONTHICKNESS", &Calc::m_special, &EBSCSpecial::m_tSep),
+      Real("SPECIAL VERTICALOPENING", &Calc::m_special, &EBSCSpecial::m_hb),
+      Real("SPECIAL DECKTHICKNESS", &Calc::m_special, &EBSCSpecial::m_deckThickness),
+      Real("SPECIAL FLOWDURATION", &Calc::m_special, &EBSCSpecial::m_flowDuration),
+      Real("SPECIAL INITIALEROSIONRATE", &Calc::m_special, &EBSCSpecial::m_erosionRate),
+  });
+}
+
+TEST(BridgeScourCalc, SpecialConditionsCardsAlsoSetTheirContractionScour) {
+  EBridgeScourCalc calc;
+  ASSERT_TRUE(ReadBlock(
+      "BRIDGESCOURCALC\n\tSPECIAL\nDEPTHUPSTREAM 0.123456789\nVELOCITYUPSTREAM 3.7e-8\n"
+      "UNITWEIGHTSEDIMENT 165.5\nUNITWEIGHTWATER 62.3\nD50 0.0021\nFLOWCONTRACTED 1234.5\n"
+      "WIDTHCONTRACTED 88.25\n\tENDSPECIAL\nENDBRIDGESCOURCALC\n",
+      calc));
+  const BridgeScour::EBSCSpecial& special = calc.m_special;
+  const BridgeScour::EBSCContraction& contraction = special.m_contraction;
+  EXPECT_EQ(special.m_y1, 0.123456789);
+  EXPECT_EQ(contraction.m_y1, 0.123456789);
+  EXPECT_EQ(special.m_v1, 3.7e-8);
+  EXPECT_EQ(contraction.m_v1, 3.7e-8);
+  EXPECT_EQ(contraction.m_gammaS, 165.5);
+  EXPECT_EQ(contraction.m_gamma, 62.3);
+  EXPECT_EQ(contraction.m_d50, 0.0021);
+  EXPECT_EQ(contraction.m_q2, 1234.5);
+  EXPECT_EQ(contraction.m_w2, 88.25);
+  EXPECT_EQ(special.m_w2, 88.25);
 }
 
 TEST(BridgeScourCalc, OldBlockReadsWithDefaultsForTheNewCards) {
