@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <opencv2/core/utility.hpp>
@@ -208,6 +209,56 @@ TEST_F(DigitalGradationTest, CancelStopsBeforeTheNextStep) {
   EXPECT_TRUE(calc.ComputeData(11));
   EXPECT_EQ(calc.GetStageCount(), 11);
 }
+
+// Asks to cancel from the first query after the status text was shown: inside the step
+// that shows it.
+class CancellingInside : public StatusRecorder {
+ public:
+  explicit CancellingInside(std::string trigger) : m_trigger(std::move(trigger)) {}
+  bool IsCancelRequested() const override { return Saw(m_trigger); }
+
+ private:
+  std::string m_trigger;
+};
+
+struct InsideStep {
+  const char* status;  // shown inside the step
+  int stage;           // the stage count the cancel leaves
+};
+
+class CancelInsideStep : public DigitalGradationTest,
+                         public ::testing::WithParamInterface<InsideStep> {};
+
+// A cancel inside the background subtraction or the watershed leaves the stage count at
+// the step it stopped in, that step's image released and the earlier ones kept; going on
+// gives what an uninterrupted run gives.
+TEST_P(CancelInsideStep, KeepsTheFinishedSteps) {
+  const std::string path = Save("grains.png", GrainPhoto({40, 60, 80}));
+  EDigitalGradationCalc whole = Scaled(path);
+  ASSERT_TRUE(whole.ComputeData(11));
+
+  EDigitalGradationCalc calc = Scaled(path);
+  CancellingInside sink(GetParam().status);
+  calc.SetProgressWindows(&sink);
+  EXPECT_FALSE(calc.ComputeData(11));
+  EXPECT_EQ(calc.GetStageCount(), GetParam().stage);
+  EXPECT_EQ(sink.texts.back(), "Calculation Cancelled");
+  EXPECT_FALSE(calc.GetStageImage(GetParam().stage).empty());
+  EXPECT_TRUE(calc.GetStageImage(GetParam().stage + 1).empty());
+
+  StatusRecorder quiet;
+  calc.SetProgressWindows(&quiet);
+  ASSERT_TRUE(calc.ComputeData(11));
+  // Only the steps from the one stopped in run again.
+  EXPECT_FALSE(quiet.Saw("Applying Median Filter"));
+  EXPECT_TRUE(Identical(calc.GetStageImage(DigitalGradationCalcs::WATERSHED),
+                        whole.GetStageImage(DigitalGradationCalcs::WATERSHED)));
+  EXPECT_EQ(Sizes(calc), Sizes(whole));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, CancelInsideStep,
+                         ::testing::Values(InsideStep{"Subtracting Background", 5},
+                                           InsideStep{"Create Offset Fate Path", 7}));
 
 TEST_F(DigitalGradationTest, DriverStatusTexts) {
   EDigitalGradationCalc calc;
