@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +14,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "core/KorvaneProject.h"
+#include "tests/calcs/gradation/SameImages.h"
 #include "tests/common/TestSupport.h"
 
 using DigitalGradationCalcs::EDigitalGradationCalc;
@@ -84,18 +84,6 @@ class DigitalGradationTest : public ::testing::Test {
 
   TestSupport::TempDir m_dir;
 };
-
-bool Identical(const cv::Mat& a, const cv::Mat& b) {
-  if (a.size() != b.size() || a.type() != b.type()) {
-    return false;
-  }
-  for (int r = 0; r < a.rows; ++r) {
-    if (std::memcmp(a.ptr(r), b.ptr(r), a.cols * a.elemSize()) != 0) {
-      return false;
-    }
-  }
-  return true;
-}
 
 std::vector<double> Sizes(const EDigitalGradationCalc& calc) {
   const XYSeries::EXYSeries series = calc.GetGradationCurve();
@@ -251,8 +239,8 @@ TEST_P(CancelInsideStep, KeepsTheFinishedSteps) {
   ASSERT_TRUE(calc.ComputeData(11));
   // Only the steps from the one stopped in run again.
   EXPECT_FALSE(quiet.Saw("Applying Median Filter"));
-  EXPECT_TRUE(Identical(calc.GetStageImage(DigitalGradationCalcs::WATERSHED),
-                        whole.GetStageImage(DigitalGradationCalcs::WATERSHED)));
+  EXPECT_TRUE(GradationTest::SameImages(calc.GetStageImage(DigitalGradationCalcs::WATERSHED),
+                                        whole.GetStageImage(DigitalGradationCalcs::WATERSHED)));
   EXPECT_EQ(Sizes(calc), Sizes(whole));
 }
 
@@ -341,7 +329,8 @@ TEST_F(DigitalGradationTest, DownsizingAveragesAreasAndUpsizingInterpolates) {
                cv::Size(static_cast<int>(std::lround(60 * c.percent / 100.0)),
                         static_cast<int>(std::lround(40 * c.percent / 100.0))),
                0.0, 0.0, c.interpolation);
-    EXPECT_TRUE(Identical(calc.GetStageImage(DigitalGradationCalcs::RESIZED), expected))
+    EXPECT_TRUE(
+        GradationTest::SameImages(calc.GetStageImage(DigitalGradationCalcs::RESIZED), expected))
         << c.percent;
   }
 }
@@ -442,7 +431,7 @@ TEST_F(DigitalGradationTest, CopiesNeverWriteIntoTheOriginal) {
   copy.SetMedianRadius(4);
   ASSERT_TRUE(copy.ComputeData(11));
   for (int stage = 0; stage <= DigitalGradationCalcs::SHAPE_ELLIPSES; ++stage) {
-    EXPECT_TRUE(Identical(original.GetStageImage(stage), before[stage])) << stage;
+    EXPECT_TRUE(GradationTest::SameImages(original.GetStageImage(stage), before[stage])) << stage;
   }
 }
 
@@ -458,7 +447,8 @@ TEST_F(DigitalGradationTest, ResultsDoNotDependOnThreads) {
   cv::setNumThreads(-1);
   for (const EDigitalGradationCalc& run : {runs[1], runs[2]}) {
     for (int stage = 0; stage <= DigitalGradationCalcs::SHAPE_ELLIPSES; ++stage) {
-      EXPECT_TRUE(Identical(run.GetStageImage(stage), runs[0].GetStageImage(stage))) << stage;
+      EXPECT_TRUE(GradationTest::SameImages(run.GetStageImage(stage), runs[0].GetStageImage(stage)))
+          << stage;
     }
     EXPECT_EQ(Sizes(run), Sizes(runs[0]));
   }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -10,21 +9,11 @@
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "tests/calcs/gradation/SameImages.h"
+
 using DigitalGradationCalcs::EProgressReporter;
 
 namespace {
-
-bool SameBits(const cv::Mat& a, const cv::Mat& b) {
-  if (a.size() != b.size() || a.type() != b.type()) {
-    return false;
-  }
-  for (int r = 0; r < a.rows; ++r) {
-    if (std::memcmp(a.ptr(r), b.ptr(r), a.cols * a.elemSize()) != 0) {
-      return false;
-    }
-  }
-  return true;
-}
 
 // Background dots at random with the given share of background pixels (per cent).
 cv::Mat Dots(int rows, int cols, int backgroundPercent, unsigned seed) {
@@ -81,7 +70,7 @@ TEST_P(DistanceMapAgrees, WithTheWholeImageTransform) {
     cv::Mat distance;
     ASSERT_TRUE(
         DigitalGradationCalcs::DistanceMap(c.binary, distance, scratch, EProgressReporter()));
-    EXPECT_TRUE(SameBits(distance, expected)) << c.name;
+    EXPECT_TRUE(GradationTest::SameImages(distance, expected)) << c.name;
   }
   cv::setNumThreads(-1);
 }

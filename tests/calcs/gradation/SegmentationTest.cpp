@@ -10,6 +10,8 @@
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "tests/calcs/gradation/SameImages.h"
+
 using DigitalGradationCalcs::EProgressReporter;
 using DigitalGradationCalcs::IPhotoProgress;
 
@@ -153,11 +155,6 @@ cv::Mat RandomGrains(int rows, int cols, int grains, unsigned seed) {
   return drawing;
 }
 
-bool SameBits(const cv::Mat& a, const cv::Mat& b) {
-  return a.size() == b.size() && a.type() == b.type() &&
-         (a.empty() || cv::norm(a, b, cv::NORM_INF) == 0.0);
-}
-
 }  // namespace
 
 // The regions, the distance map and the count of maxima on 2 and 3 threads equal those on
@@ -174,8 +171,10 @@ TEST(Segmentation, WatershedDoesNotDependOnThreads) {
       DigitalGradationCalcs::WatershedWorkspace workspace;
       const DigitalGradationCalcs::WatershedResult result =
           DigitalGradationCalcs::Watershed(framed, depth, EProgressReporter(), workspace);
-      EXPECT_TRUE(SameBits(result.regions, single.regions)) << depth << " " << threads;
-      EXPECT_TRUE(SameBits(result.distance, single.distance)) << depth << " " << threads;
+      EXPECT_TRUE(GradationTest::SameImages(result.regions, single.regions))
+          << depth << " " << threads;
+      EXPECT_TRUE(GradationTest::SameImages(result.distance, single.distance))
+          << depth << " " << threads;
       EXPECT_EQ(result.maximaCount, single.maximaCount);
     }
   }
