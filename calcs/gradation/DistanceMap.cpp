@@ -71,6 +71,9 @@ class ChamferPass {
           progress->IsCancelRequested()) {
         m_stop = true;
       }
+      if (m_stop.load(std::memory_order_relaxed)) {
+        return;
+      }
       const int i = forward ? n : rows - 1 - n;
       for (int filled = 0; filled < cols;) {
         const int end = std::min(cols, filled + kChunkColumns);
