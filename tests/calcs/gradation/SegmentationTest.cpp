@@ -240,10 +240,14 @@ struct CancelPoint {
 class WatershedCancel : public ::testing::TestWithParam<CancelPoint> {};
 
 // The binary image of a full-size photograph (4000 x 3000), and work arrays that a
-// watershed of it touched already, as the analysis's buffers are after its first run.
+// watershed of it touched already, as the analysis's buffers are after its first run (a
+// run stopped in its search has touched every array).
 struct FullSizeWatershed {
   FullSizeWatershed() : framed(Framed(RandomGrains(3000, 4000, 3000, 11))) {
-    DigitalGradationCalcs::Watershed(framed, 0.9f, EProgressReporter(), workspace);
+    CancelFrom searching("Watershed: Searching for False Maxima", 2);
+    EProgressReporter progress;
+    progress.Attach(&searching);
+    DigitalGradationCalcs::Watershed(framed, 0.9f, progress, workspace);
   }
   cv::Mat framed;
   DigitalGradationCalcs::WatershedWorkspace workspace;
