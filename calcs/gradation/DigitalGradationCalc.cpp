@@ -249,16 +249,18 @@ bool EDigitalGradationCalc::ComputeData(int stage) {
     return false;
   }
   m_progress.SetRange(m_stageCount, stage);
+  ScopedAnalysisBuffers buffers;
   while (m_stageCount < stage) {
     if (m_progress.IsCancelRequested()) {
-      ReleaseImagesAfter(m_stageCount);
-      m_progress.ShowStatus("Calculation Cancelled");
-      m_progress.SetPosition(0);
-      return false;
+      return Cancel();
     }
     m_progress.SetPosition(m_stageCount);
     m_progress.ShowStatus(kStepStatus[m_stageCount]);
-    if (!RunStep(m_stageCount)) {
+    const StepOutcome outcome = RunStep(m_stageCount, buffers.Get());
+    if (outcome == StepOutcome::kCancelled) {
+      return Cancel();
+    }
+    if (outcome == StepOutcome::kFailed) {
       // Nothing after the failed step may be shown or computed from stale images.
       ReleaseImagesAfter(m_stageCount);
       m_progress.SetPosition(0);
@@ -275,38 +277,47 @@ bool EDigitalGradationCalc::ComputeData(int stage) {
   return true;
 }
 
-bool EDigitalGradationCalc::RunStep(int step) {
+bool EDigitalGradationCalc::Cancel() {
+  ReleaseImagesAfter(m_stageCount);
+  m_progress.ShowStatus("Calculation Cancelled");
+  m_progress.SetPosition(0);
+  return false;
+}
+
+EDigitalGradationCalc::StepOutcome EDigitalGradationCalc::RunStep(int step,
+                                                                  AnalysisBuffers& buffers) {
+  const auto outcome = [](bool done) { return done ? StepOutcome::kDone : StepOutcome::kFailed; };
   try {
     switch (step) {
       case 0:
         m_stages[TILT_CORRECTED] = m_stages[PHOTO];  // no tilt correction is applied
-        return true;
+        return StepOutcome::kDone;
       case 1:
-        return CropAndResize();
+        return outcome(CropAndResize());
       case 2:
-        return ConvertToGrey();
+        return outcome(ConvertToGrey());
       case 3:
-        return true;  // the resized image is made by step 1
+        return StepOutcome::kDone;  // the resized image is made by step 1
       case 4:
-        return MedianFilter();
+        return outcome(MedianFilter());
       case 5:
-        return SubtractBackground();
+        return SubtractBackground(buffers.background);
       case 6:
-        return ThresholdStep();
+        return outcome(ThresholdStep());
       case 7:
-        return WatershedStep();
+        return WatershedStep(buffers.watershed);
       case 8:
-        return GeneratePolygons();
+        return outcome(GeneratePolygons());
       case 9:
-        return GenerateEllipses();
+        return outcome(GenerateEllipses());
       default:
-        return GenerateResults();
+        return outcome(GenerateResults());
     }
   } catch (const cv::Exception&) {
   } catch (const std::bad_alloc&) {
   }
   m_progress.ShowStatus("Error Processing Image");
-  return false;
+  return StepOutcome::kFailed;
 }
 
 bool EDigitalGradationCalc::CropAndResize() {
@@ -378,10 +389,15 @@ bool EDigitalGradationCalc::MedianFilter() {
   return true;
 }
 
-bool EDigitalGradationCalc::SubtractBackground() {
+EDigitalGradationCalc::StepOutcome EDigitalGradationCalc::SubtractBackground(
+    BackgroundWorkspace& workspace) {
   RollingBallBackground subtractor(m_stages[MEDIAN], m_rollingBallRadius);
-  m_stages[BACKGROUND_SUBTRACTED] = subtractor.GetResult(m_workspace.buffers);
-  return true;
+  cv::Mat subtracted = subtractor.GetResult(workspace, m_progress);
+  if (subtracted.empty()) {
+    return StepOutcome::kCancelled;
+  }
+  m_stages[BACKGROUND_SUBTRACTED] = subtracted;
+  return StepOutcome::kDone;
 }
 
 bool EDigitalGradationCalc::ThresholdStep() {
@@ -393,11 +409,15 @@ bool EDigitalGradationCalc::ThresholdStep() {
   return true;
 }
 
-bool EDigitalGradationCalc::WatershedStep() {
-  WatershedResult result = Watershed(m_stages[THRESHOLDED], m_floodDepth, m_progress);
+EDigitalGradationCalc::StepOutcome EDigitalGradationCalc::WatershedStep(
+    WatershedWorkspace& workspace) {
+  WatershedResult result = Watershed(m_stages[THRESHOLDED], m_floodDepth, m_progress, workspace);
+  if (result.cancelled) {
+    return StepOutcome::kCancelled;
+  }
   m_stages[WATERSHED] = result.regions;
   m_distance = result.distance;
-  return true;
+  return StepOutcome::kDone;
 }
 
 bool EDigitalGradationCalc::GeneratePolygons() {

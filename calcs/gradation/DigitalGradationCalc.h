@@ -11,10 +11,10 @@
 
 #include <opencv2/core.hpp>
 
+#include "calcs/gradation/AnalysisBuffers.h"
 #include "calcs/gradation/ParticleCountCalcs.h"
 #include "calcs/gradation/ParticleOutlines.h"
 #include "calcs/gradation/PhotoProgress.h"
-#include "calcs/gradation/RollingBall.h"
 #include "core/CardTable.h"
 #include "core/XYSeries.h"
 
@@ -49,15 +49,6 @@ using ResultsViewHook =
     std::function<void(const WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs& count)>;
 void SetResultsViewHook(ResultsViewHook hook);
 
-// Float buffers of the background subtraction; a copy starts with none of its own.
-class EWorkspace {
- public:
-  EWorkspace() = default;
-  EWorkspace(const EWorkspace&) {}
-  EWorkspace& operator=(const EWorkspace&) { return *this; }
-  BackgroundWorkspace buffers;
-};
-
 class EDigitalGradationCalc {
  public:
   EDigitalGradationCalc();
@@ -80,7 +71,8 @@ class EDigitalGradationCalc {
   bool SetPhotoImage(const cv::Mat& photo);
   // Runs the steps up to stage k; false when a step fails (the stage count stays at the
   // failed step and later stage images are released). A progress sink that asks to
-  // cancel stops it before the next step in the same way, with "Calculation Cancelled".
+  // cancel stops it before the next step, or inside a long one, in the same way, with
+  // "Calculation Cancelled".
   bool ComputeData(int stage);
   bool IsCalculated(int stage) const { return m_stageCount >= stage; }
   int GetStageCount() const { return m_stageCount; }
@@ -146,14 +138,17 @@ class EDigitalGradationCalc {
 
  private:
   static const KeywordCards::CardTable<EDigitalGradationCalc>& Cards();
-  bool RunStep(int step);
+  enum class StepOutcome { kDone, kFailed, kCancelled };
+  StepOutcome RunStep(int step, AnalysisBuffers& buffers);
+  // Ends a cancelled computation: the images of the step it stopped in are released.
+  bool Cancel();
   bool CropAndResize();
   bool ResizeCropped(int percent);
   bool ConvertToGrey();
   bool MedianFilter();
-  bool SubtractBackground();
+  StepOutcome SubtractBackground(BackgroundWorkspace& workspace);
   bool ThresholdStep();
-  bool WatershedStep();
+  StepOutcome WatershedStep(WatershedWorkspace& workspace);
   bool GeneratePolygons();
   bool GenerateEllipses();
   bool GenerateResults();
@@ -169,7 +164,6 @@ class EDigitalGradationCalc {
   std::vector<cv::Mat> m_stages;  // 0 to SHAPE_ELLIPSES
   cv::Mat m_distance;
   cv::Mat m_overlay;
-  EWorkspace m_workspace;
   XYSeries::EXYSeries m_results;
   PolyEllipseCalcs::EGenerateCalc m_generator;
   EProgressReporter m_progress;

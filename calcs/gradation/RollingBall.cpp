@@ -7,11 +7,15 @@
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "calcs/gradation/ParallelBands.h"
+
 namespace DigitalGradationCalcs {
 namespace {
 
 // Rim trim of the ball (percent of the reduced radius).
 constexpr int kBallTrimPercent = 5;
+// Rows of the roll between two cancel queries.
+constexpr int kRollBandRows = 32;
 
 // Shrink factor of the image before the roll, by rolling-ball radius (pixels).
 int ShrinkFactorFor(int radius) {
@@ -180,8 +184,8 @@ void ErodeEdgeColumns(const float* const* rowsIn, int dyBegin, int dyEnd, const 
 // highest ball surface over it (the maximum of position + height). Every centre's square
 // holds at least one pixel of the image. Min and max are exact, so the order of the
 // visits does not change a bit; rows are split over threads, columns are the inner loop.
-void RollBall(const RollingBall& ball, const cv::Mat& image, cv::Mat& output,
-              BackgroundWorkspace& workspace) {
+bool RollBall(const RollingBall& ball, const cv::Mat& image, cv::Mat& output,
+              BackgroundWorkspace& workspace, const EProgressReporter& progress) {
   const int width = ball.GetWidth();
   const int half = width / 2;
   const int rows = image.rows;
@@ -198,24 +202,29 @@ void RollBall(const RollingBall& ball, const cv::Mat& image, cv::Mat& output,
   const int fullEnd = std::max(fullBegin, cols);
   cv::Mat& eroded = workspace.eroded;
   eroded.create(centreRows, centreCols, CV_32F);
-  cv::parallel_for_(cv::Range(0, centreRows), [&](const cv::Range& range) {
-    std::vector<const float*> rowsIn(static_cast<std::size_t>(width));
-    for (int y = range.start; y < range.end; ++y) {
-      float* out = eroded.ptr<float>(y);
-      const int dyBegin = std::max(0, 2 * half - y);
-      const int dyEnd = std::min(width, rows + 2 * half - y);
-      for (int dy = dyBegin; dy < dyEnd; ++dy) {
-        rowsIn[dy] = image.ptr<float>(y + dy - 2 * half);
-      }
-      ErodeEdgeColumns(rowsIn.data(), dyBegin, dyEnd, heights, width, cols, out, 0, fullBegin);
-      ErodeRow(rowsIn.data(), dyBegin, dyEnd, heights, width, out + fullBegin, fullEnd - fullBegin);
-      ErodeEdgeColumns(rowsIn.data(), dyBegin, dyEnd, heights, width, cols, out, fullEnd,
-                       centreCols);
-    }
-  });
+  const bool erodedAll =
+      ParallelBands(centreRows, kRollBandRows, progress, [&](const cv::Range& range) {
+        std::vector<const float*> rowsIn(static_cast<std::size_t>(width));
+        for (int y = range.start; y < range.end; ++y) {
+          float* out = eroded.ptr<float>(y);
+          const int dyBegin = std::max(0, 2 * half - y);
+          const int dyEnd = std::min(width, rows + 2 * half - y);
+          for (int dy = dyBegin; dy < dyEnd; ++dy) {
+            rowsIn[dy] = image.ptr<float>(y + dy - 2 * half);
+          }
+          ErodeEdgeColumns(rowsIn.data(), dyBegin, dyEnd, heights, width, cols, out, 0, fullBegin);
+          ErodeRow(rowsIn.data(), dyBegin, dyEnd, heights, width, out + fullBegin,
+                   fullEnd - fullBegin);
+          ErodeEdgeColumns(rowsIn.data(), dyBegin, dyEnd, heights, width, cols, out, fullEnd,
+                           centreCols);
+        }
+      });
+  if (!erodedAll) {
+    return false;
+  }
 
   output.create(rows, cols, CV_32F);
-  cv::parallel_for_(cv::Range(0, rows), [&](const cv::Range& range) {
+  return ParallelBands(rows, kRollBandRows, progress, [&](const cv::Range& range) {
     std::vector<const float*> rowsIn(static_cast<std::size_t>(width));
     for (int y = range.start; y < range.end; ++y) {
       for (int dy = 0; dy < width; ++dy) {
@@ -226,18 +235,22 @@ void RollBall(const RollingBall& ball, const cv::Mat& image, cv::Mat& output,
   });
 }
 
-const cv::Mat& ComputeBackground(const cv::Mat& image, int radius, BackgroundWorkspace& workspace) {
+const cv::Mat& ComputeBackground(const cv::Mat& image, int radius, BackgroundWorkspace& workspace,
+                                 const EProgressReporter& progress) {
   RollingBall ball(radius);
   ball.Build(radius, kBallTrimPercent);
   const int factor = ball.GetShrinkFactor();
   cv::blur(image, workspace.smoothed, cv::Size(3, 3), cv::Point(-1, -1), cv::BORDER_REFLECT_101);
   if (factor > 1) {
     ShrinkByMinimum(workspace.smoothed, factor, workspace.small);
-    RollBall(ball, workspace.small, workspace.rolled, workspace);
-    cv::resize(workspace.rolled, workspace.background, image.size(), 0.0, 0.0, cv::INTER_LINEAR);
-  } else {
-    RollBall(ball, workspace.smoothed, workspace.background, workspace);
+    if (RollBall(ball, workspace.small, workspace.rolled, workspace, progress)) {
+      cv::resize(workspace.rolled, workspace.background, image.size(), 0.0, 0.0, cv::INTER_LINEAR);
+      return workspace.background;
+    }
+  } else if (RollBall(ball, workspace.smoothed, workspace.background, workspace, progress)) {
+    return workspace.background;
   }
+  workspace.background.release();
   return workspace.background;
 }
 
@@ -250,12 +263,16 @@ cv::Mat ComputeBackground(const cv::Mat& image, int radius) {
 RollingBallBackground::RollingBallBackground(const cv::Mat& image, int radius)
     : m_image(image), m_radius(radius) {}
 
-cv::Mat RollingBallBackground::GetResult(BackgroundWorkspace& workspace) {
+cv::Mat RollingBallBackground::GetResult(BackgroundWorkspace& workspace,
+                                         const EProgressReporter& progress) {
   cv::Mat& negated = workspace.negated;
   m_image.convertTo(negated, CV_32F, -1.0, 0.0);
   // The workspace's background is overwritten by the next subtraction; it is used here
   // only.
-  const cv::Mat& background = ComputeBackground(negated, m_radius, workspace);
+  const cv::Mat& background = ComputeBackground(negated, m_radius, workspace, progress);
+  if (background.empty()) {
+    return {};
+  }
   // saturate(255 - (F - B)) with F = -I: white where the ball's envelope lies on the
   // image, darker where the image dips below it. (B - F) + 255 is rounded to the nearest
   // grey level, half to even, and clamped to 0..255.

@@ -6,6 +6,8 @@
 #include <opencv2/core.hpp>
 #include <vector>
 
+#include "calcs/gradation/PhotoProgress.h"
+
 namespace DigitalGradationCalcs {
 
 // The ball: heights of a sphere cap over a square of width x width pixels, on a grid
@@ -44,14 +46,18 @@ struct BackgroundWorkspace {
 // Rolls the ball under the float image (CV_32F): the output (made here, the image's
 // size) is the ball's upper envelope at every highest position that touches no pixel.
 // Exact: it equals a ball moved over every centre position one by one, bit for bit.
-void RollBall(const RollingBall& ball, const cv::Mat& image, cv::Mat& output,
-              BackgroundWorkspace& workspace);
+// False, with the output unfinished, when the progress sink asks to cancel.
+bool RollBall(const RollingBall& ball, const cv::Mat& image, cv::Mat& output,
+              BackgroundWorkspace& workspace,
+              const EProgressReporter& progress = EProgressReporter());
 
 // The background of a float image (CV_32F): 3 x 3 mean, minimum over shrink x shrink
 // blocks, the roll, and a bilinear enlargement back to the image's size.
 //   image (grey levels), radius (pixels)  ->  background (grey levels, CV_32F)
-// The first form leaves the background in the workspace (valid until its next use).
-const cv::Mat& ComputeBackground(const cv::Mat& image, int radius, BackgroundWorkspace& workspace);
+// The first form leaves the background in the workspace (valid until its next use); it
+// is empty when the progress sink asked to cancel.
+const cv::Mat& ComputeBackground(const cv::Mat& image, int radius, BackgroundWorkspace& workspace,
+                                 const EProgressReporter& progress = EProgressReporter());
 cv::Mat ComputeBackground(const cv::Mat& image, int radius);
 
 // One subtraction of one 8-bit grey image.
@@ -62,8 +68,10 @@ class RollingBallBackground {
 
   // The image with the illumination taken out (CV_8UC1): with F = -I and B the
   // background of F, saturate(255 - (F - B)). Flat regions and lighting that varies
-  // more slowly than the ball is wide become 255.
-  cv::Mat GetResult(BackgroundWorkspace& workspace);
+  // more slowly than the ball is wide become 255. Empty when the progress sink asked to
+  // cancel.
+  cv::Mat GetResult(BackgroundWorkspace& workspace,
+                    const EProgressReporter& progress = EProgressReporter());
   cv::Mat GetResult();
 
  private:

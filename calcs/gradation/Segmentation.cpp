@@ -12,6 +12,8 @@
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "calcs/gradation/DistanceMap.h"
+#include "calcs/gradation/ParallelBands.h"
 #include "core/TextHelpers.h"
 
 namespace DigitalGradationCalcs {
@@ -34,17 +36,24 @@ constexpr std::uint8_t kVisited = 0x80;
 // How many queued pixels ahead of the one it expands the flood fetches memory.
 constexpr std::size_t kFetchAhead = 32;
 
+// Rows of a per-row loop between two cancel queries.
+constexpr int kBandRows = 256;
+// Pixels the level sets take in between two cancel queries.
+constexpr std::size_t kPixelsPerCancelQuery = 1 << 16;
+// Blocks of the radix sort; fixed, so that nothing depends on the number of threads.
+constexpr int kSortBlocks = 64;
+
 // Every particle pixel's steepest higher neighbour (kLocalMaximum when none), with the
-// foreground flag; 0 for the background. Rows are independent, so they are split over
-// threads.
-std::vector<std::uint8_t> UphillDirections(const cv::Mat& distanceMap,
-                                           const std::array<int, 8>& offsets) {
+// foreground flag; 0 for the background.
+bool UphillDirections(const cv::Mat& distanceMap, const std::array<int, 8>& offsets,
+                      const EProgressReporter& progress, std::vector<std::uint8_t>& state) {
   const int cols = distanceMap.cols;
   const float* distance = distanceMap.ptr<float>(0);
-  std::vector<std::uint8_t> state(distanceMap.total(), 0);
-  cv::parallel_for_(cv::Range(0, distanceMap.rows), [&](const cv::Range& range) {
+  state.resize(distanceMap.total());
+  return ParallelBands(distanceMap.rows, kBandRows, progress, [&](const cv::Range& range) {
     for (int p = range.start * cols; p < range.end * cols; ++p) {
       if (distance[p] == 0.0f) {
+        state[p] = 0;
         continue;
       }
       std::uint8_t uphill = kLocalMaximum;
@@ -59,68 +68,129 @@ std::vector<std::uint8_t> UphillDirections(const cv::Mat& distanceMap,
       state[p] = kForeground | uphill;
     }
   });
-  return state;
 }
 
-// Particle pixels in falling order of distance (ties by pixel index), by a radix sort
-// on the bits of the distance: positive floats order as their bit patterns.
-std::vector<int> PixelsByFallingDistance(const float* distance,
-                                         const std::vector<std::uint8_t>& state) {
-  std::vector<std::uint64_t> keys;
-  keys.reserve(static_cast<std::size_t>(std::count_if(
-      state.begin(), state.end(), [](std::uint8_t s) { return (s & kForeground) != 0; })));
-  for (std::size_t p = 0; p < state.size(); ++p) {
-    if ((state[p] & kForeground) != 0) {
-      const std::uint32_t bits = std::bit_cast<std::uint32_t>(distance[p]);
-      keys.push_back((static_cast<std::uint64_t>(~bits) << 32) | static_cast<std::uint32_t>(p));
+// Runs body(block, begin, end) over the kSortBlocks blocks of n items, side by side.
+template <typename Body>
+void ForEachBlock(std::size_t n, const Body& body) {
+  const auto start = [n](int b) { return n * static_cast<std::size_t>(b) / kSortBlocks; };
+  cv::parallel_for_(cv::Range(0, kSortBlocks), [&](const cv::Range& range) {
+    for (int b = range.start; b < range.end; ++b) {
+      body(b, start(b), start(b + 1));
     }
+  });
+}
+
+// Particle pixels in falling order of distance (ties by pixel index), into
+// workspace.order, by a radix sort on the bits of the distance: positive floats order as
+// their bit patterns. Each pass counts and scatters fixed blocks of the keys side by
+// side; a pass whose byte every key shares is skipped. False when the progress sink
+// asked to cancel.
+bool PixelsByFallingDistance(const float* distance, const EProgressReporter& progress,
+                             WatershedWorkspace& workspace) {
+  const std::vector<std::uint8_t>& state = workspace.state;
+  std::vector<std::uint64_t>& keys = workspace.keys;
+  std::vector<std::uint64_t>& sorted = workspace.sorted;
+  if (progress.IsCancelRequested()) {
+    return false;
   }
-  std::vector<std::uint64_t> sorted(keys.size());
+  const std::size_t count = state.size();
+  std::array<std::size_t, kSortBlocks + 1> first{};
+  ForEachBlock(count, [&](int b, std::size_t begin, std::size_t end) {
+    first[b + 1] = static_cast<std::size_t>(
+        std::count_if(state.begin() + begin, state.begin() + end,
+                      [](std::uint8_t s) { return (s & kForeground) != 0; }));
+  });
+  for (int b = 0; b < kSortBlocks; ++b) {
+    first[b + 1] += first[b];
+  }
+  const std::size_t total = first[kSortBlocks];
+  keys.resize(total);
+  sorted.resize(total);
+  ForEachBlock(count, [&](int b, std::size_t begin, std::size_t end) {
+    std::size_t next = first[b];
+    for (std::size_t p = begin; p < end; ++p) {
+      if ((state[p] & kForeground) != 0) {
+        const std::uint32_t bits = std::bit_cast<std::uint32_t>(distance[p]);
+        keys[next++] = (static_cast<std::uint64_t>(~bits) << 32) | static_cast<std::uint32_t>(p);
+      }
+    }
+  });
+  std::vector<std::array<std::size_t, 256>> start(kSortBlocks);
   for (int shift = 32; shift < 64; shift += 8) {
-    std::array<std::size_t, 257> start{};
-    for (const std::uint64_t key : keys) {
-      ++start[((key >> shift) & 0xFF) + 1];
+    if (progress.IsCancelRequested()) {
+      return false;
     }
-    for (int b = 0; b < 256; ++b) {
-      start[b + 1] += start[b];
+    ForEachBlock(total, [&](int b, std::size_t begin, std::size_t end) {
+      start[b].fill(0);
+      for (std::size_t i = begin; i < end; ++i) {
+        ++start[b][(keys[i] >> shift) & 0xFF];
+      }
+    });
+    // Each block's keys of one byte value go after those of every smaller value and after
+    // the same value's keys of the blocks before it: the sort stays stable.
+    std::size_t placed = 0;
+    bool shared = false;
+    for (int value = 0; value < 256; ++value) {
+      const std::size_t valueStart = placed;
+      for (int b = 0; b < kSortBlocks; ++b) {
+        const std::size_t n = start[b][value];
+        start[b][value] = placed;
+        placed += n;
+      }
+      shared = shared || (placed - valueStart == total && total > 0);
     }
-    for (const std::uint64_t key : keys) {
-      sorted[start[(key >> shift) & 0xFF]++] = key;
+    if (shared) {
+      continue;
     }
+    ForEachBlock(total, [&](int b, std::size_t begin, std::size_t end) {
+      for (std::size_t i = begin; i < end; ++i) {
+        sorted[start[b][(keys[i] >> shift) & 0xFF]++] = keys[i];
+      }
+    });
     keys.swap(sorted);
   }
-  std::vector<int> pixels(keys.size());
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    pixels[i] = static_cast<int>(keys[i] & 0xFFFFFFFFu);
-  }
-  return pixels;
+  workspace.order.resize(total);
+  ForEachBlock(total, [&](int, std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      workspace.order[i] = static_cast<int>(keys[i] & 0xFFFFFFFFu);
+    }
+  });
+  return true;
 }
 
 // The connected sets of particle pixels at or above a falling level, grown from the
 // highest pixel down (union-find). A flood from a maximum covers exactly the set that
 // holds it once the level reaches the flood's lower limit, so each flood's extent is
 // known without walking it. Each set keeps its greatest distance, the pixels at that
-// distance, and the maxima in it that no flood has taken yet.
+// distance, and the maxima in it that no flood has taken yet. The pixels come in the
+// order that PixelsByFallingDistance left in the workspace.
 class LevelSets {
  public:
-  LevelSets(const float* distance, const std::vector<std::uint8_t>& state,
-            const std::array<int, 8>& offsets)
+  LevelSets(const float* distance, const std::array<int, 8>& offsets, WatershedWorkspace& workspace)
       : m_distance(distance),
-        m_state(state),
+        m_state(workspace.state),
         m_offsets(offsets),
-        m_order(PixelsByFallingDistance(distance, state)),
-        m_parent(state.size(), kNotAdded) {}
+        m_order(workspace.order),
+        m_parent(workspace.parent) {
+    m_parent.assign(m_state.size(), kNotAdded);
+  }
 
   // Adds every particle pixel that a flood from a maximum of height `value` enters:
-  // those not more than floodDepth below it (the same test as the flood's).
-  void Lower(float value, float floodDepth) {
+  // those not more than floodDepth below it (the same test as the flood's). False when
+  // the progress sink asked to cancel.
+  bool Lower(float value, float floodDepth, const EProgressReporter& progress) {
     for (; m_next < m_order.size(); ++m_next) {
       const int p = m_order[m_next];
       if (value - m_distance[p] > floodDepth) {
-        return;
+        return true;
+      }
+      if (m_next % kPixelsPerCancelQuery == 0 && progress.IsCancelRequested()) {
+        return false;
       }
       Add(p);
     }
+    return true;
   }
 
   struct Set {
@@ -233,9 +303,9 @@ class LevelSets {
   const float* m_distance;
   const std::vector<std::uint8_t>& m_state;
   const std::array<int, 8>& m_offsets;
-  std::vector<int> m_order;
+  const std::vector<int>& m_order;
   std::size_t m_next = 0;
-  std::vector<int> m_parent;
+  std::vector<int>& m_parent;
   std::vector<Set> m_sets;
   std::vector<Node> m_nodes;
 };
@@ -321,10 +391,23 @@ int ThresholdAndClose(const cv::Mat& grey, int threshold, bool automated, int it
 
 WatershedResult Watershed(const cv::Mat& framed, float floodDepth,
                           const EProgressReporter& progress) {
+  WatershedWorkspace workspace;
+  return Watershed(framed, floodDepth, progress, workspace);
+}
+
+WatershedResult Watershed(const cv::Mat& framed, float floodDepth,
+                          const EProgressReporter& progress, WatershedWorkspace& workspace) {
+  WatershedResult result;
+  const auto cancelled = [&result] {
+    result = WatershedResult();
+    result.cancelled = true;
+    return result;
+  };
   progress.ShowStatus("Finding Maxima");
   progress.ShowStatus("Watershed: Distance Transform");
-  WatershedResult result;
-  cv::distanceTransform(framed, result.distance, cv::DIST_L2, 5);
+  if (!DistanceMap(framed, result.distance, workspace.chamfer, progress)) {
+    return cancelled();
+  }
   const int rows = framed.rows;
   const int cols = framed.cols;
   const int count = rows * cols;
@@ -334,14 +417,18 @@ WatershedResult Watershed(const cv::Mat& framed, float floodDepth,
   progress.ShowStatus("Watershed: Zeroing Out Required Arrays");
   // fate: the number (from 1, in order of discovery) of the maximum that the pixel
   // climbs to, 0 for the background; it becomes the region label at the end.
-  std::vector<int> fate(static_cast<std::size_t>(count), 0);
+  std::vector<int>& fate = workspace.fate;
+  fate.assign(static_cast<std::size_t>(count), 0);
   std::array<int, 8> offsets{};
   for (int k = 0; k < 8; ++k) {
     offsets[k] = kRowSteps[k] * cols + kColumnSteps[k];
   }
 
   progress.ShowStatus("Creating array of uphill direction");
-  std::vector<std::uint8_t> state = UphillDirections(result.distance, offsets);
+  std::vector<std::uint8_t>& state = workspace.state;
+  if (!UphillDirections(result.distance, offsets, progress, state)) {
+    return cancelled();
+  }
 
   // Every particle pixel climbs to its maximum; a path stops at the first pixel whose
   // fate is known.
@@ -359,6 +446,9 @@ WatershedResult Watershed(const cv::Mat& framed, float floodDepth,
   for (int p = 0; p < count; ++p) {
     if (interval > 0 && p == nextStep) {
       progress.Step();
+      if (progress.IsCancelRequested()) {
+        return cancelled();
+      }
       nextStep += interval;
     }
     if ((state[p] & kForeground) == 0 || fate[p] != 0) {
@@ -473,7 +563,10 @@ WatershedResult Watershed(const cv::Mat& framed, float floodDepth,
   // then every flood is walked.
   std::optional<LevelSets> levels;
   if (!(floodDepth < 0.0f)) {
-    levels.emplace(distance, state, offsets);
+    if (!PixelsByFallingDistance(distance, progress, workspace)) {
+      return cancelled();
+    }
+    levels.emplace(distance, offsets, workspace);
   }
   const auto targetAtTop = [&](const LevelSets::Set& set, int m, float value) {
     if (value == set.height) {
@@ -498,6 +591,9 @@ WatershedResult Watershed(const cv::Mat& framed, float floodDepth,
       --top;
     }
     progress.SetPosition(maximaCount - left);
+    if (progress.IsCancelRequested()) {
+      return cancelled();
+    }
     const float value = maxima[top].value;
     const int m = maxima[top].index;
     state[m] &= ~kInMaximaList;
@@ -505,7 +601,9 @@ WatershedResult Watershed(const cv::Mat& framed, float floodDepth,
 
     int target = -1;
     if (levels) {
-      levels->Lower(value, floodDepth);
+      if (!levels->Lower(value, floodDepth, progress)) {
+        return cancelled();
+      }
       LevelSets::Set& set = levels->SetOf(m);
       target = targetAtTop(set, m, value);
       if (target < 0) {

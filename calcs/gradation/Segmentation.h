@@ -3,6 +3,9 @@
 // and settings.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include <opencv2/core.hpp>
 
 #include "calcs/gradation/PhotoProgress.h"
@@ -22,12 +25,28 @@ struct WatershedResult {
   cv::Mat regions;   // CV_8UC1, framed size; non-zero on particle pixels
   cv::Mat distance;  // CV_32F, the distance map normalised to 0..1 (all 0 without particles)
   int maximaCount = 0;
+  bool cancelled = false;  // the progress sink asked to cancel; regions and distance empty
+};
+
+// Per-pixel work arrays of the watershed, kept from one run to the next: the pages of a
+// fresh array of a full-size photograph cost more to touch than the work done in them.
+struct WatershedWorkspace {
+  std::vector<int> fate;
+  std::vector<std::uint8_t> state;
+  std::vector<int> parent;
+  std::vector<std::uint64_t> keys;
+  std::vector<std::uint64_t> sorted;
+  std::vector<int> order;
+  std::vector<std::uint32_t> chamfer;
 };
 
 // Watershed of a framed binary image (CV_8UC1): every foreground pixel climbs the
 // Euclidean distance map to a maximum; maxima whose flood within floodDepth (distance
 // units) reaches the region of a higher one are merged into it; one-pixel lines are cut
-// between the regions that remain.
+// between the regions that remain. The progress sink's cancel query is asked in every
+// long loop. The result does not depend on the number of threads.
+WatershedResult Watershed(const cv::Mat& framed, float floodDepth,
+                          const EProgressReporter& progress, WatershedWorkspace& workspace);
 WatershedResult Watershed(const cv::Mat& framed, float floodDepth,
                           const EProgressReporter& progress);
 

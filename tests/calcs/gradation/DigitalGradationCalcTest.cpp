@@ -8,6 +8,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <opencv2/core/utility.hpp>
@@ -15,6 +16,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "core/KorvaneProject.h"
+#include "tests/calcs/gradation/SameImages.h"
 #include "tests/common/RandomRealCards.h"
 #include "tests/common/TestSupport.h"
 
@@ -85,18 +87,6 @@ class DigitalGradationTest : public ::testing::Test {
 
   TestSupport::TempDir m_dir;
 };
-
-bool Identical(const cv::Mat& a, const cv::Mat& b) {
-  if (a.size() != b.size() || a.type() != b.type()) {
-    return false;
-  }
-  for (int r = 0; r < a.rows; ++r) {
-    if (std::memcmp(a.ptr(r), b.ptr(r), a.cols * a.elemSize()) != 0) {
-      return false;
-    }
-  }
-  return true;
-}
 
 std::vector<double> Sizes(const EDigitalGradationCalc& calc) {
   const XYSeries::EXYSeries series = calc.GetGradationCurve();
@@ -211,6 +201,56 @@ TEST_F(DigitalGradationTest, CancelStopsBeforeTheNextStep) {
   EXPECT_EQ(calc.GetStageCount(), 11);
 }
 
+// Asks to cancel from the first query after the status text was shown: inside the step
+// that shows it.
+class CancellingInside : public StatusRecorder {
+ public:
+  explicit CancellingInside(std::string trigger) : m_trigger(std::move(trigger)) {}
+  bool IsCancelRequested() const override { return Saw(m_trigger); }
+
+ private:
+  std::string m_trigger;
+};
+
+struct InsideStep {
+  const char* status;  // shown inside the step
+  int stage;           // the stage count the cancel leaves
+};
+
+class CancelInsideStep : public DigitalGradationTest,
+                         public ::testing::WithParamInterface<InsideStep> {};
+
+// A cancel inside the background subtraction or the watershed leaves the stage count at
+// the step it stopped in, that step's image released and the earlier ones kept; going on
+// gives what an uninterrupted run gives.
+TEST_P(CancelInsideStep, KeepsTheFinishedSteps) {
+  const std::string path = Save("grains.png", GrainPhoto({40, 60, 80}));
+  EDigitalGradationCalc whole = Scaled(path);
+  ASSERT_TRUE(whole.ComputeData(11));
+
+  EDigitalGradationCalc calc = Scaled(path);
+  CancellingInside sink(GetParam().status);
+  calc.SetProgressWindows(&sink);
+  EXPECT_FALSE(calc.ComputeData(11));
+  EXPECT_EQ(calc.GetStageCount(), GetParam().stage);
+  EXPECT_EQ(sink.texts.back(), "Calculation Cancelled");
+  EXPECT_FALSE(calc.GetStageImage(GetParam().stage).empty());
+  EXPECT_TRUE(calc.GetStageImage(GetParam().stage + 1).empty());
+
+  StatusRecorder quiet;
+  calc.SetProgressWindows(&quiet);
+  ASSERT_TRUE(calc.ComputeData(11));
+  // Only the steps from the one stopped in run again.
+  EXPECT_FALSE(quiet.Saw("Applying Median Filter"));
+  EXPECT_TRUE(GradationTest::SameImages(calc.GetStageImage(DigitalGradationCalcs::WATERSHED),
+                                        whole.GetStageImage(DigitalGradationCalcs::WATERSHED)));
+  EXPECT_EQ(Sizes(calc), Sizes(whole));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, CancelInsideStep,
+                         ::testing::Values(InsideStep{"Subtracting Background", 5},
+                                           InsideStep{"Create Offset Fate Path", 7}));
+
 TEST_F(DigitalGradationTest, DriverStatusTexts) {
   EDigitalGradationCalc calc;
   ASSERT_TRUE(calc.SetPhoto(Save("grains.png", GrainPhoto({40})), true));
@@ -292,7 +332,8 @@ TEST_F(DigitalGradationTest, DownsizingAveragesAreasAndUpsizingInterpolates) {
                cv::Size(static_cast<int>(std::lround(60 * c.percent / 100.0)),
                         static_cast<int>(std::lround(40 * c.percent / 100.0))),
                0.0, 0.0, c.interpolation);
-    EXPECT_TRUE(Identical(calc.GetStageImage(DigitalGradationCalcs::RESIZED), expected))
+    EXPECT_TRUE(
+        GradationTest::SameImages(calc.GetStageImage(DigitalGradationCalcs::RESIZED), expected))
         << c.percent;
   }
 }
@@ -393,7 +434,7 @@ TEST_F(DigitalGradationTest, CopiesNeverWriteIntoTheOriginal) {
   copy.SetMedianRadius(4);
   ASSERT_TRUE(copy.ComputeData(11));
   for (int stage = 0; stage <= DigitalGradationCalcs::SHAPE_ELLIPSES; ++stage) {
-    EXPECT_TRUE(Identical(original.GetStageImage(stage), before[stage])) << stage;
+    EXPECT_TRUE(GradationTest::SameImages(original.GetStageImage(stage), before[stage])) << stage;
   }
 }
 
@@ -409,7 +450,8 @@ TEST_F(DigitalGradationTest, ResultsDoNotDependOnThreads) {
   cv::setNumThreads(-1);
   for (const EDigitalGradationCalc& run : {runs[1], runs[2]}) {
     for (int stage = 0; stage <= DigitalGradationCalcs::SHAPE_ELLIPSES; ++stage) {
-      EXPECT_TRUE(Identical(run.GetStageImage(stage), runs[0].GetStageImage(stage))) << stage;
+      EXPECT_TRUE(GradationTest::SameImages(run.GetStageImage(stage), runs[0].GetStageImage(stage)))
+          << stage;
     }
     EXPECT_EQ(Sizes(run), Sizes(runs[0]));
   }

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
+
+#include "tests/calcs/gradation/SameImages.h"
 
 using DigitalGradationCalcs::EProgressReporter;
 using DigitalGradationCalcs::IPhotoProgress;
@@ -134,3 +139,143 @@ TEST(Segmentation, NoForegroundGivesNoRegions) {
   cv::minMaxLoc(result.distance, nullptr, &highest);
   EXPECT_EQ(highest, 0.0);
 }
+
+namespace {
+
+// Touching grains drawn at random, as large as a full-size photograph when asked.
+cv::Mat RandomGrains(int rows, int cols, int grains, unsigned seed) {
+  cv::RNG random(seed);
+  cv::Mat drawing = cv::Mat::zeros(rows, cols, CV_8UC1);
+  for (int i = 0; i < grains; ++i) {
+    const cv::Point centre(random.uniform(0, cols), random.uniform(0, rows));
+    const cv::Size axes(random.uniform(8, 90), random.uniform(8, 90));
+    cv::ellipse(drawing, centre, axes, random.uniform(0.0, 180.0), 0.0, 360.0, cv::Scalar(255),
+                cv::FILLED);
+  }
+  return drawing;
+}
+
+}  // namespace
+
+// The regions, the distance map and the count of maxima on 2 and 3 threads equal those on
+// one, bit for bit, for flood depths with and without the level sets.
+TEST(Segmentation, WatershedDoesNotDependOnThreads) {
+  const cv::Mat framed = Framed(RandomGrains(700, 900, 220, 7));
+  for (const float depth : {-0.5f, 0.9f, 2.0f}) {
+    cv::setNumThreads(1);
+    const DigitalGradationCalcs::WatershedResult single =
+        DigitalGradationCalcs::Watershed(framed, depth, EProgressReporter());
+    ASSERT_GT(single.maximaCount, 100);
+    for (const int threads : {2, 3}) {
+      cv::setNumThreads(threads);
+      DigitalGradationCalcs::WatershedWorkspace workspace;
+      const DigitalGradationCalcs::WatershedResult result =
+          DigitalGradationCalcs::Watershed(framed, depth, EProgressReporter(), workspace);
+      EXPECT_TRUE(GradationTest::SameImages(result.regions, single.regions))
+          << depth << " " << threads;
+      EXPECT_TRUE(GradationTest::SameImages(result.distance, single.distance))
+          << depth << " " << threads;
+      EXPECT_EQ(result.maximaCount, single.maximaCount);
+    }
+  }
+  cv::setNumThreads(-1);
+}
+
+namespace {
+
+// Asks to cancel from the moment a status text starting with `trigger` is shown (position
+// 0), or from the given progress report (a position or a step) after it; notes when.
+class CancelFrom : public IPhotoProgress {
+ public:
+  CancelFrom(std::string trigger, int position)
+      : m_trigger(std::move(trigger)), m_position(position) {}
+  void SetRange(int, int) override {}
+  void SetPosition(int) override { Report(); }
+  void Step() override { Report(); }
+  void ShowStatus(const std::string& text) override {
+    m_seen = m_seen || text.rfind(m_trigger, 0) == 0;
+    if (m_seen && m_position == 0 && !m_cancel) {
+      Cancel();
+    }
+  }
+  bool IsCancelRequested() const override { return m_cancel; }
+  bool Cancelled() const { return m_cancel; }
+  std::chrono::steady_clock::time_point requested;
+
+ private:
+  void Report() {
+    if (m_seen && !m_cancel && ++m_reports == m_position) {
+      Cancel();
+    }
+  }
+  void Cancel() {
+    m_cancel = true;
+    requested = std::chrono::steady_clock::now();
+  }
+  std::string m_trigger;
+  int m_position;
+  int m_reports = 0;
+  bool m_seen = false;
+  bool m_cancel = false;
+};
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KORVANE_TEST_SANITIZED
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(KORVANE_TEST_SANITIZED)
+// The sanitizers slow the engine's own loops several times over.
+constexpr double kStopLimitSeconds = 1.0;
+#else
+// What "Stop" in the photo setup dialog is allowed.
+constexpr double kStopLimitSeconds = 0.2;
+#endif
+
+struct CancelPoint {
+  const char* trigger;
+  int position;
+};
+
+class WatershedCancel : public ::testing::TestWithParam<CancelPoint> {};
+
+// The binary image of a full-size photograph (4000 x 3000), and work arrays that a
+// watershed of it touched already, as the analysis's buffers are after its first run (a
+// run stopped in its search has touched every array).
+struct FullSizeWatershed {
+  FullSizeWatershed() : framed(Framed(RandomGrains(3000, 4000, 3000, 11))) {
+    CancelFrom searching("Watershed: Searching for False Maxima", 2);
+    EProgressReporter progress;
+    progress.Attach(&searching);
+    DigitalGradationCalcs::Watershed(framed, 0.9f, progress, workspace);
+  }
+  cv::Mat framed;
+  DigitalGradationCalcs::WatershedWorkspace workspace;
+};
+
+// A cancel asked during each long part of the watershed of a full-size photograph's
+// binary image ends it within the stop limit, with nothing kept.
+TEST_P(WatershedCancel, EndsWithinTheStopLimit) {
+  cv::setNumThreads(2);
+  static FullSizeWatershed fullSize;
+  CancelFrom sink(GetParam().trigger, GetParam().position);
+  EProgressReporter progress;
+  progress.Attach(&sink);
+  const DigitalGradationCalcs::WatershedResult result =
+      DigitalGradationCalcs::Watershed(fullSize.framed, 0.9f, progress, fullSize.workspace);
+  const std::chrono::duration<double> latency = std::chrono::steady_clock::now() - sink.requested;
+  cv::setNumThreads(-1);
+  ASSERT_TRUE(sink.Cancelled());
+  EXPECT_TRUE(result.cancelled);
+  EXPECT_TRUE(result.regions.empty());
+  EXPECT_TRUE(result.distance.empty());
+  EXPECT_LT(latency.count(), kStopLimitSeconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(LongParts, WatershedCancel,
+                         ::testing::Values(CancelPoint{"Watershed: Distance Transform", 0},
+                                           CancelPoint{"Create Offset Fate Path", 30},
+                                           CancelPoint{"Watershed: Searching for False Maxima",
+                                                       2}));
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include "calcs/gradation/AnalysisBuffers.h"
+
+#include <mutex>
+#include <utility>
+
+namespace DigitalGradationCalcs {
+namespace {
+
+// The pool keeps one set: buffers of a full-size photograph run to hundreds of
+// megabytes, and analyses seldom run side by side.
+struct Pool {
+  std::mutex mutex;
+  std::unique_ptr<AnalysisBuffers> kept;
+};
+
+Pool& BufferPool() {
+  static Pool pool;
+  return pool;
+}
+
+}  // namespace
+
+ScopedAnalysisBuffers::ScopedAnalysisBuffers() {
+  Pool& pool = BufferPool();
+  {
+    const std::lock_guard<std::mutex> lock(pool.mutex);
+    m_buffers = std::move(pool.kept);
+  }
+  if (!m_buffers) {
+    m_buffers = std::make_unique<AnalysisBuffers>();
+  }
+}
+
+ScopedAnalysisBuffers::~ScopedAnalysisBuffers() {
+  Pool& pool = BufferPool();
+  const std::lock_guard<std::mutex> lock(pool.mutex);
+  if (!pool.kept) {
+    pool.kept = std::move(m_buffers);
+  }
+}
+
+}  // namespace DigitalGradationCalcs
