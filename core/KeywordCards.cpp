@@ -214,19 +214,4 @@ bool ReadCard(std::FILE* in, Card& card) {
   return true;
 }
 
-bool ReadBlock(std::FILE* in, KeywordMapper mapKeyword, unsigned endCode,
-               const BlockCardHandler& onCard) {
-  Card card;
-  while (ReadCard(in, card)) {
-    const unsigned code = mapKeyword(card.keyword);
-    if (code == endCode) {
-      return true;
-    }
-    if (!onCard(code, card)) {
-      return false;
-    }
-  }
-  return false;
-}
-
 }  // namespace KeywordCards

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,14 +62,5 @@ struct Card {
 
 // Reads and splits the next line; false at the end of the file (card left empty).
 bool ReadCard(std::FILE* in, Card& card);
-
-// Reads a block's cards up to the one whose code (from mapKeyword) is endCode, handing
-// every other card and its code to onCard, which returns false when the block cannot go
-// on. True at the end card; false at the end of the file or when onCard fails, with
-// what was read kept.
-using KeywordMapper = unsigned (*)(const std::string& keyword);
-using BlockCardHandler = std::function<bool(unsigned code, Card& card)>;
-bool ReadBlock(std::FILE* in, KeywordMapper mapKeyword, unsigned endCode,
-               const BlockCardHandler& onCard);
 
 }  // namespace KeywordCards
