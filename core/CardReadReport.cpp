@@ -41,6 +41,12 @@ std::string CountOutOfBoundsProblem(const std::string& keyword, const std::strin
          TextHelpers::IntToText(maxCount) + "; the rest of the analysis was not read.";
 }
 
+std::string CountOutOfBoundsLinesReadProblem(const std::string& keyword, const std::string& value,
+                                             int maxCount, const std::string& what) {
+  return "The count " + keyword + " " + value + " is outside 0 to " +
+         TextHelpers::IntToText(maxCount) + "; the " + what + " that follow it were read.";
+}
+
 std::string ChoiceOutOfListProblem(const std::string& keyword, const std::string& value) {
   return "The card " + keyword + " holds " + value +
          ", which is not one of its choices; the first choice was used.";

@@ -40,6 +40,10 @@ void ReportCardProblem(const std::string& problem);
 std::string NotANumberProblem(const std::string& keyword, const std::string& value);
 std::string CountOutOfBoundsProblem(const std::string& keyword, const std::string& value,
                                     int maxCount);
+// A count outside its bounds whose lines mark their own end, so that they were read all
+// the same (what names the lines: "point lines", "value lines").
+std::string CountOutOfBoundsLinesReadProblem(const std::string& keyword, const std::string& value,
+                                             int maxCount, const std::string& what);
 std::string ChoiceOutOfListProblem(const std::string& keyword, const std::string& value);
 
 }  // namespace KeywordCards

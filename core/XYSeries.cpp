@@ -1,9 +1,12 @@
 #include "core/XYSeries.h"
 
+#include "core/CardReadReport.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
 
+#include "core/CardReadReport.h"
 #include "core/KeywordCards.h"
 #include "core/KeywordTables.h"
 #include "core/TextHelpers.h"
@@ -121,13 +124,16 @@ enum class ValueLines { kComplete, kStoppedAtCard, kEndOfFile };
 
 // Reads the value lines announced by an XSERIES or YSERIES card into the values, one
 // number per line (text that is not a number gives 0). A count that is negative or not
-// sane ignores the card. A line holding one of the block's keywords ends the values
-// early, so that a count larger than the lines that follow cannot swallow the cards
-// after it: that card is left in the card argument. The values hold what was read.
+// sane is noted and the lines that follow are read all the same, so that a damaged count
+// never drops the stored values. A line holding one of the block's keywords ends the
+// values early, so that a count larger than the lines that follow cannot swallow the
+// cards after it: that card is left in the card argument. The values hold what was read.
 ValueLines ReadValueLines(std::FILE* in, KeywordCards::Card& card, std::vector<double>& values) {
-  const int count = TextHelpers::ParseLeadingInt(card.firstWord);
+  int count = TextHelpers::ParseLeadingInt(card.firstWord);
   if (!IsSaneCount(count)) {
-    return ValueLines::kComplete;
+    KeywordCards::ReportCardProblem(KeywordCards::CountOutOfBoundsLinesReadProblem(
+        card.keyword, card.firstWord, kMaxCountRead, "value lines"));
+    count = kMaxCountRead;
   }
   std::vector<double> read;
   ValueLines result = ValueLines::kComplete;

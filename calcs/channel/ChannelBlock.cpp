@@ -97,10 +97,8 @@ bool ReadPointLines(const Card& card, const KeywordCards::CardTable<EChannelCalc
                     EIrregularChannelData& section, std::FILE* in) {
   int count = KeywordCards::CardInt(card);
   if (count < 0 || count > KeywordCards::kMaxCardCount) {
-    KeywordCards::ReportCardProblem("The count " + card.keyword + " " + card.firstWord +
-                                    " is outside 0 to " +
-                                    TextHelpers::IntToText(KeywordCards::kMaxCardCount) +
-                                    "; the point lines that follow it were read.");
+    KeywordCards::ReportCardProblem(KeywordCards::CountOutOfBoundsLinesReadProblem(
+        card.keyword, card.firstWord, KeywordCards::kMaxCardCount, "point lines"));
     count = KeywordCards::kMaxCardCount;
   }
   section.ResizeLists(0);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/CardReadReport.h"
+
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -631,12 +633,29 @@ TEST_P(XYSeriesHostileBlock, NeverSizesByADamagedCount) {
   }
 }
 
+// A damaged value count is noted, and the value lines after it are still read.
+TEST(XYSeriesTest, ADamagedValueCountIsNotedAndItsLinesRead) {
+  for (const std::string count : {"-3", "2147483647", "1000001"}) {
+    KeywordCards::CardReadReport report;
+    EXYSeries series;
+    {
+      KeywordCards::CardReadReport::Scope scope(report);
+      ASSERT_TRUE(ReadBlock(series, "XSERIES " + count + "\n9\n8.5\nENDXYSERIES\n"));
+    }
+    ExpectValuesNear(XValues(series), {9, 8.5});
+    EXPECT_EQ(report.Problems(),
+              std::vector<std::string>{"The count XSERIES " + count +
+                                       " is outside 0 to 1000000; the value lines that follow "
+                                       "it were read."});
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Counts, XYSeriesHostileBlock,
     ::testing::Values(HostileCase{"NegativeXCount",
                                   "XSERIES -3\n9\nENDXYSERIES\nAFTER\n",
                                   true,
-                                  {1, 2},
+                                  {9},
                                   {3, 4},
                                   {"p", "q"},
                                   0},
@@ -644,13 +663,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   "YSERIES 2147483647\n9\nENDXYSERIES\nAFTER\n",
                                   true,
                                   {1, 2},
-                                  {3, 4},
+                                  {9},
                                   {"p", "q"},
                                   0},
                       HostileCase{"CountAboveTheLimit",
                                   "XSERIES 1000001\n9\nENDXYSERIES\nAFTER\n",
                                   true,
-                                  {1, 2},
+                                  {9},
                                   {3, 4},
                                   {"p", "q"},
                                   0},
