@@ -5,20 +5,6 @@
 #include "core/TextHelpers.h"
 
 namespace KeywordCards {
-namespace {
-
-thread_local CardReadReport* t_current = nullptr;
-
-}  // namespace
-
-CardReadReport::Scope::Scope(CardReadReport& report) : m_outer(t_current) {
-  t_current = &report;
-}
-
-CardReadReport::Scope::~Scope() {
-  t_current = m_outer;
-}
-
 void CardReadReport::Add(const std::string& problem) {
   if (std::find(m_problems.begin(), m_problems.end(), problem) == m_problems.end()) {
     m_problems.push_back(problem);
@@ -26,8 +12,8 @@ void CardReadReport::Add(const std::string& problem) {
 }
 
 void ReportCardProblem(const std::string& problem) {
-  if (t_current != nullptr) {
-    t_current->Add(problem);
+  if (CardReadReport* report = CardReadReport::Scope::Current()) {
+    report->Add(problem);
   }
 }
 
@@ -50,6 +36,11 @@ std::string CountOutOfBoundsLinesReadProblem(const std::string& keyword, const s
 std::string ChoiceOutOfListProblem(const std::string& keyword, const std::string& value) {
   return "The card " + keyword + " holds " + value +
          ", which is not one of its choices; the first choice was used.";
+}
+
+std::string ChoiceKeptProblem(const std::string& keyword, const std::string& value) {
+  return "The card " + keyword + " holds " + value +
+         ", which is not one of its choices; it was kept as it stands.";
 }
 
 }  // namespace KeywordCards

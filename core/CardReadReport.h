@@ -6,22 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "core/ThreadScope.h"
+
 namespace KeywordCards {
 
 class CardReadReport {
  public:
-  // While a scope lives, problems noted on this thread go to its report; scopes nest, the
-  // innermost one collects.
-  class Scope {
-   public:
-    explicit Scope(CardReadReport& report);
-    ~Scope();
-    Scope(const Scope&) = delete;
-    Scope& operator=(const Scope&) = delete;
-
-   private:
-    CardReadReport* m_outer;
-  };
+  // While a scope lives, problems noted on this thread go to its report.
+  using Scope = ThreadScope<CardReadReport>;
 
   // A problem met once is kept once.
   void Add(const std::string& problem);
@@ -45,5 +37,6 @@ std::string CountOutOfBoundsProblem(const std::string& keyword, const std::strin
 std::string CountOutOfBoundsLinesReadProblem(const std::string& keyword, const std::string& value,
                                              int maxCount, const std::string& what);
 std::string ChoiceOutOfListProblem(const std::string& keyword, const std::string& value);
+std::string ChoiceKeptProblem(const std::string& keyword, const std::string& value);
 
 }  // namespace KeywordCards

@@ -31,6 +31,16 @@ bool StartsWithNumber(const std::string& word) {
   return result.ec != std::errc::invalid_argument && result.ptr != begin;
 }
 
+// The choice as read, with the problem noted when it lies outside 0 to count - 1.
+int ChoiceAsRead(const Card& card, int count,
+                 std::string (*problem)(const std::string& keyword, const std::string& value)) {
+  const int choice = CardInt(card);
+  if (choice < 0 || choice >= count) {
+    ReportCardProblem(problem(card.keyword, card.firstWord));
+  }
+  return choice;
+}
+
 void NoteIfNotANumber(const Card& card) {
   if (!StartsWithNumber(card.firstWord)) {
     ReportCardProblem(NotANumberProblem(card.keyword, card.value));
@@ -73,21 +83,12 @@ bool CardCount(const Card& card, int maxCount, int& count) {
 }
 
 int CardChoice(const Card& card, int count) {
-  const int choice = CardInt(card);
-  if (choice < 0 || choice >= count) {
-    ReportCardProblem(ChoiceOutOfListProblem(card.keyword, card.firstWord));
-    return 0;
-  }
-  return choice;
+  const int choice = ChoiceAsRead(card, count, ChoiceOutOfListProblem);
+  return choice < 0 || choice >= count ? 0 : choice;
 }
 
 int CardKeptChoice(const Card& card, int count) {
-  const int choice = CardInt(card);
-  if (choice < 0 || choice >= count) {
-    ReportCardProblem("The card " + card.keyword + " holds " + card.firstWord +
-                      ", which is not one of its choices; it was kept as it stands.");
-  }
-  return choice;
+  return ChoiceAsRead(card, count, ChoiceKeptProblem);
 }
 
 }  // namespace KeywordCards

@@ -418,15 +418,12 @@ int CardKeptChoice(const Card& card, int count);
 
 template <typename Owner>
 CardField<Owner> KeptChoiceCard(std::string keyword, int Owner::*member, int count) {
-  const std::string name = keyword;
-  return {std::move(keyword),
-          [member, count](Owner& owner, Card& card, std::FILE*) {
-            owner.*member = CardKeptChoice(card, count);
-            return true;
-          },
-          [member, name](const Owner& owner, const CardLayout& layout, std::FILE* out) {
-            return WriteLaidOutCard(layout, name, TextHelpers::IntToText(owner.*member), out);
-          }};
+  CardField<Owner> field = ChoiceCard(std::move(keyword), member, count);
+  field.read = [member, count](Owner& owner, Card& card, std::FILE*) {
+    owner.*member = CardKeptChoice(card, count);
+    return true;
+  };
+  return field;
 }
 
 }  // namespace KeywordCards

@@ -235,7 +235,7 @@ bool EKorvaneProject::Read(std::FILE* in) {
   ProjectFileLayout::ReadRest(in, text);
   ProjectReadReport own;
   ProjectReadReport& report =
-      ProjectReadReport::Current() != nullptr ? *ProjectReadReport::Current() : own;
+      ProjectReadReport::Scope::Current() != nullptr ? *ProjectReadReport::Scope::Current() : own;
   std::FILE* top = OpenPart(text, 0, text.size());
   if (top == nullptr) {
     report.SetIncomplete();

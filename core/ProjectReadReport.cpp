@@ -10,25 +10,11 @@
 namespace KorvaneProject {
 namespace {
 
-thread_local ProjectReadReport* t_current = nullptr;
-
 std::string CountOf(int count, const char* one, const char* many) {
   return TextHelpers::IntToText(count) + " " + (count == 1 ? one : many);
 }
 
 }  // namespace
-
-ProjectReadReport::Scope::Scope(ProjectReadReport& report) : m_outer(t_current) {
-  t_current = &report;
-}
-
-ProjectReadReport::Scope::~Scope() {
-  t_current = m_outer;
-}
-
-ProjectReadReport* ProjectReadReport::Current() {
-  return t_current;
-}
 
 void ProjectReadReport::AddUnknownKeyword(const std::string& keyword) {
   if (std::find(m_unknownKeywords.begin(), m_unknownKeywords.end(), keyword) ==

@@ -6,25 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "core/ThreadScope.h"
+
 namespace KorvaneProject {
 
 class ProjectReadReport {
  public:
   // While a scope lives, a project read on this thread records what it finds in its report;
   // scopes nest, the innermost one collects.
-  class Scope {
-   public:
-    explicit Scope(ProjectReadReport& report);
-    ~Scope();
-    Scope(const Scope&) = delete;
-    Scope& operator=(const Scope&) = delete;
-
-   private:
-    ProjectReadReport* m_outer;
-  };
-
-  // The report of the open scope; null when none is open.
-  static ProjectReadReport* Current();
+  using Scope = ThreadScope<ProjectReadReport>;
 
   // The problems of one part of the file: an analysis named by its name, or a block of the
   // project itself.
