@@ -3,6 +3,8 @@
 #include <mutex>
 #include <utility>
 
+#include "calcs/photos/LargePages.h"
+
 namespace DigitalGradationCalcs {
 namespace {
 
@@ -21,6 +23,7 @@ Pool& BufferPool() {
 }  // namespace
 
 ScopedAnalysisBuffers::ScopedAnalysisBuffers() {
+  LargePages::UseForImages();
   Pool& pool = BufferPool();
   {
     const std::lock_guard<std::mutex> lock(pool.mutex);

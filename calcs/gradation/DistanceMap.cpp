@@ -163,8 +163,8 @@ class ChamferPass {
 
 }  // namespace
 
-bool DistanceMap(const cv::Mat& binary, cv::Mat& distance, std::vector<std::uint32_t>& scratch,
-                 const EProgressReporter& progress) {
+bool DistanceMap(const cv::Mat& binary, cv::Mat& distance,
+                 LargePages::Buffer<std::uint32_t>& scratch, const EProgressReporter& progress) {
   if (progress.IsCancelRequested()) {
     return false;
   }

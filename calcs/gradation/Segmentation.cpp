@@ -46,7 +46,7 @@ constexpr int kSortBlocks = 64;
 // Every particle pixel's steepest higher neighbour (kLocalMaximum when none), with the
 // foreground flag; 0 for the background.
 bool UphillDirections(const cv::Mat& distanceMap, const std::array<int, 8>& offsets,
-                      const EProgressReporter& progress, std::vector<std::uint8_t>& state) {
+                      const EProgressReporter& progress, LargePages::Buffer<std::uint8_t>& state) {
   const int cols = distanceMap.cols;
   const float* distance = distanceMap.ptr<float>(0);
   state.resize(distanceMap.total());
@@ -88,9 +88,9 @@ void ForEachBlock(std::size_t n, const Body& body) {
 // asked to cancel.
 bool PixelsByFallingDistance(const float* distance, const EProgressReporter& progress,
                              WatershedWorkspace& workspace) {
-  const std::vector<std::uint8_t>& state = workspace.state;
-  std::vector<std::uint64_t>& keys = workspace.keys;
-  std::vector<std::uint64_t>& sorted = workspace.sorted;
+  const LargePages::Buffer<std::uint8_t>& state = workspace.state;
+  LargePages::Buffer<std::uint64_t>& keys = workspace.keys;
+  LargePages::Buffer<std::uint64_t>& sorted = workspace.sorted;
   if (progress.IsCancelRequested()) {
     return false;
   }
@@ -301,17 +301,17 @@ class LevelSets {
   }
 
   const float* m_distance;
-  const std::vector<std::uint8_t>& m_state;
+  const LargePages::Buffer<std::uint8_t>& m_state;
   const std::array<int, 8>& m_offsets;
-  const std::vector<int>& m_order;
+  const LargePages::Buffer<int>& m_order;
   std::size_t m_next = 0;
-  std::vector<int>& m_parent;
+  LargePages::Buffer<int>& m_parent;
   std::vector<Set> m_sets;
   std::vector<Node> m_nodes;
 };
 
 // Replaces every particle pixel's maximum by the one its merge chain ends at.
-void LabelRegions(const std::vector<int>& root, std::vector<int>& labels) {
+void LabelRegions(const std::vector<int>& root, LargePages::Buffer<int>& labels) {
   const int count = static_cast<int>(labels.size());
   cv::parallel_for_(cv::Range(0, count), [&](const cv::Range& range) {
     for (int p = range.start; p < range.end; ++p) {
@@ -323,7 +323,7 @@ void LabelRegions(const std::vector<int>& root, std::vector<int>& labels) {
 // Cuts one-pixel lines between regions: every neighbour of a labelled pixel that holds
 // another label is cleared, in place and in row-major order, so a cleared pixel clears
 // nothing itself.
-void ClearBoundaries(const std::array<int, 8>& offsets, std::vector<int>& labels) {
+void ClearBoundaries(const std::array<int, 8>& offsets, LargePages::Buffer<int>& labels) {
   const int count = static_cast<int>(labels.size());
   for (int p = 0; p < count; ++p) {
     const int w = labels[p];
@@ -341,7 +341,7 @@ void ClearBoundaries(const std::array<int, 8>& offsets, std::vector<int>& labels
 
 // The region image: each labelled pixel holds the pixel index of its region's maximum,
 // saturated to 255.
-void RegionMask(const std::vector<int>& labels, const std::vector<int>& maximumPixel,
+void RegionMask(const LargePages::Buffer<int>& labels, const std::vector<int>& maximumPixel,
                 cv::Mat& regions) {
   const int cols = regions.cols;
   cv::parallel_for_(cv::Range(0, regions.rows), [&](const cv::Range& range) {
@@ -417,7 +417,7 @@ WatershedResult Watershed(const cv::Mat& framed, float floodDepth,
   progress.ShowStatus("Watershed: Zeroing Out Required Arrays");
   // fate: the number (from 1, in order of discovery) of the maximum that the pixel
   // climbs to, 0 for the background; it becomes the region label at the end.
-  std::vector<int>& fate = workspace.fate;
+  LargePages::Buffer<int>& fate = workspace.fate;
   fate.assign(static_cast<std::size_t>(count), 0);
   std::array<int, 8> offsets{};
   for (int k = 0; k < 8; ++k) {
@@ -425,7 +425,7 @@ WatershedResult Watershed(const cv::Mat& framed, float floodDepth,
   }
 
   progress.ShowStatus("Creating array of uphill direction");
-  std::vector<std::uint8_t>& state = workspace.state;
+  LargePages::Buffer<std::uint8_t>& state = workspace.state;
   if (!UphillDirections(result.distance, offsets, progress, state)) {
     return cancelled();
   }

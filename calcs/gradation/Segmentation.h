@@ -9,6 +9,7 @@
 #include <opencv2/core.hpp>
 
 #include "calcs/gradation/PhotoProgress.h"
+#include "calcs/photos/LargePages.h"
 
 namespace DigitalGradationCalcs {
 
@@ -31,13 +32,13 @@ struct WatershedResult {
 // Per-pixel work arrays of the watershed, kept from one run to the next: the pages of a
 // fresh array of a full-size photograph cost more to touch than the work done in them.
 struct WatershedWorkspace {
-  std::vector<int> fate;
-  std::vector<std::uint8_t> state;
-  std::vector<int> parent;
-  std::vector<std::uint64_t> keys;
-  std::vector<std::uint64_t> sorted;
-  std::vector<int> order;
-  std::vector<std::uint32_t> chamfer;
+  LargePages::Buffer<int> fate;
+  LargePages::Buffer<std::uint8_t> state;
+  LargePages::Buffer<int> parent;
+  LargePages::Buffer<std::uint64_t> keys;
+  LargePages::Buffer<std::uint64_t> sorted;
+  LargePages::Buffer<int> order;
+  LargePages::Buffer<std::uint32_t> chamfer;
 };
 
 // Watershed of a framed binary image (CV_8UC1): every foreground pixel climbs the

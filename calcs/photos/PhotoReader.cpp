@@ -6,11 +6,11 @@
 #include <csetjmp>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <opencv2/core.hpp>
 #include <vector>
 
 #include "calcs/photos/JpegErrorExit.h"
+#include "calcs/photos/LargePages.h"
 
 namespace PhotoReader {
 
@@ -315,6 +315,7 @@ cv::Mat DecodePng(const std::uint8_t* data, std::size_t size, std::size_t maxPix
 }  // namespace
 
 cv::Mat DecodePhoto(const std::uint8_t* data, std::size_t size, std::size_t maxPixels) {
+  LargePages::UseForImages();
   try {
     if (StartsWith(data, size, kJpegSignature)) {
       return DecodeJpeg(data, size, maxPixels);
@@ -330,12 +331,22 @@ cv::Mat DecodePhoto(const std::uint8_t* data, std::size_t size, std::size_t maxP
 
 cv::Mat ReadPhoto(const std::string& path) {
   try {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) {
       return cv::Mat();
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                          std::istreambuf_iterator<char>());
+    // Read in one piece: byte by byte, a photograph of several megabytes takes a while.
+    // A file longer than the largest photograph's raw pixels is no photograph (and a
+    // folder can report any length).
+    const std::streamoff size = file.tellg();
+    if (size <= 0 || static_cast<std::uintmax_t>(size) > kMaxPhotoPixels * 3) {
+      return cv::Mat();
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    file.seekg(0);
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) {
+      return cv::Mat();
+    }
     return DecodePhoto(bytes.data(), bytes.size());
   } catch (const std::exception&) {
     return cv::Mat();

@@ -63,7 +63,7 @@ TEST_P(DistanceMapAgrees, WithTheWholeImageTransform) {
       {"large disc", FramedDisc(300)},
   };
   cv::setNumThreads(GetParam());
-  std::vector<std::uint32_t> scratch;
+  LargePages::Buffer<std::uint32_t> scratch;
   for (const MapCase& c : cases) {
     cv::Mat expected;
     cv::distanceTransform(c.binary, expected, cv::DIST_L2, 5);
@@ -83,7 +83,7 @@ TEST(DistanceMap, SquareByHand) {
   cv::Mat binary = cv::Mat::zeros(7, 7, CV_8UC1);
   binary(cv::Rect(1, 1, 5, 5)).setTo(cv::Scalar(255));
   cv::Mat distance;
-  std::vector<std::uint32_t> scratch;
+  LargePages::Buffer<std::uint32_t> scratch;
   ASSERT_TRUE(DigitalGradationCalcs::DistanceMap(binary, distance, scratch, EProgressReporter()));
   EXPECT_EQ(distance.at<float>(0, 0), 0.0f);
   EXPECT_EQ(distance.at<float>(1, 1), 1.0f);
@@ -107,7 +107,7 @@ TEST(DistanceMap, StopsWhenCancelled) {
   EProgressReporter progress;
   progress.Attach(&sink);
   cv::Mat distance;
-  std::vector<std::uint32_t> scratch;
+  LargePages::Buffer<std::uint32_t> scratch;
   EXPECT_FALSE(DigitalGradationCalcs::DistanceMap(FramedDisc(300), distance, scratch, progress));
 }
 

@@ -1,0 +1,101 @@
+#include "calcs/photos/LargePages.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+
+#include <opencv2/core/mat.hpp>
+
+namespace LargePages {
+namespace {
+
+constexpr std::size_t kPage = std::size_t{2} << 20;
+
+std::size_t RoundedUp(std::size_t bytes) {
+  return (bytes + kPage - 1) / kPage * kPage;
+}
+
+// Images of kSmallestBlock or more on large pages; everything else, and whatever the
+// system refuses, goes to OpenCV's own allocator, which then also releases it.
+class ImageAllocator final : public cv::MatAllocator {
+ public:
+  cv::UMatData* allocate(int dims, const int* sizes, int type, void* data0, size_t* step,
+                         cv::AccessFlag flags, cv::UMatUsageFlags usage) const override {
+    if (data0 == nullptr) {
+      // The steps as OpenCV's own allocator sets them: rows packed without padding.
+      std::size_t total = CV_ELEM_SIZE(type);
+      for (int i = dims - 1; i >= 0; --i) {
+        if (step != nullptr) {
+          step[i] = total;
+        }
+        total *= static_cast<std::size_t>(sizes[i]);
+      }
+      if (total >= kSmallestBlock) {
+        if (void* block = Allocate(total)) {
+          auto* data = new cv::UMatData(this);
+          data->data = data->origdata = static_cast<uchar*>(block);
+          data->size = total;
+          return data;
+        }
+      }
+    }
+    return Standard()->allocate(dims, sizes, type, data0, step, flags, usage);
+  }
+
+  bool allocate(cv::UMatData* data, cv::AccessFlag, cv::UMatUsageFlags) const override {
+    return data != nullptr;
+  }
+
+  void deallocate(cv::UMatData* data) const override {
+    if (data == nullptr) {
+      return;
+    }
+    Free(data->origdata, data->size);
+    delete data;
+  }
+
+ private:
+  static cv::MatAllocator* Standard() { return cv::Mat::getStdAllocator(); }
+};
+
+}  // namespace
+
+void* Allocate(std::size_t bytes) {
+  const std::size_t length = RoundedUp(bytes);
+  // One large page more than needed, so that an aligned block of `length` lies inside.
+  void* mapped =
+      mmap(nullptr, length + kPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) {
+    return nullptr;
+  }
+  const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+  const std::uintptr_t aligned = (start + kPage - 1) / kPage * kPage;
+  if (aligned > start) {
+    munmap(mapped, aligned - start);
+  }
+  const std::uintptr_t end = start + length + kPage;
+  if (end > aligned + length) {
+    munmap(reinterpret_cast<void*>(aligned + length), end - (aligned + length));
+  }
+  void* block = reinterpret_cast<void*>(aligned);
+  // Only advice: where large pages are off, the block works on small ones.
+  madvise(block, length, MADV_HUGEPAGE);
+  return block;
+}
+
+void Free(void* block, std::size_t bytes) {
+  if (block != nullptr) {
+    munmap(block, RoundedUp(bytes));
+  }
+}
+
+void UseForImages() {
+  static ImageAllocator allocator;
+  static const bool installed = [] {
+    cv::Mat::setDefaultAllocator(&allocator);
+    return true;
+  }();
+  static_cast<void>(installed);
+}
+
+}  // namespace LargePages

@@ -1,0 +1,64 @@
+// Memory for the large buffers of a photo analysis on 2 MB pages where the system offers
+// them: a full-size photograph touches about a gigabyte of fresh buffers, and faulting
+// that in 4 KB at a time costs more than much of the work done in it.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace LargePages {
+
+// Smaller blocks come from the ordinary heap: rounding them up to whole large pages
+// would waste too much.
+inline constexpr std::size_t kSmallestBlock = std::size_t{4} << 20;
+
+// A block of at least `bytes`, aligned to a large page and asked to be backed by large
+// pages; nullptr when the system refuses it. Release it with Free and the same size.
+void* Allocate(std::size_t bytes);
+void Free(void* block, std::size_t bytes);
+
+// Has every OpenCV image of kSmallestBlock or more allocated through Allocate from now on,
+// in the whole process; smaller ones, and any Allocate refuses, as OpenCV allocates them.
+// Called again, it does nothing.
+void UseForImages();
+
+// A standard allocator that takes blocks of kSmallestBlock or more from Allocate (and
+// throws std::bad_alloc when it refuses, as the heap would), smaller ones from the heap.
+template <class T>
+struct Allocator {
+  using value_type = T;
+
+  Allocator() = default;
+  template <class U>
+  explicit Allocator(const Allocator<U>&) {}
+
+  T* allocate(std::size_t n) {
+    const std::size_t bytes = n * sizeof(T);
+    if (bytes < kSmallestBlock) {
+      return std::allocator<T>().allocate(n);
+    }
+    if (void* block = Allocate(bytes)) {
+      return static_cast<T*>(block);
+    }
+    throw std::bad_alloc();
+  }
+
+  void deallocate(T* p, std::size_t n) {
+    const std::size_t bytes = n * sizeof(T);
+    if (bytes < kSmallestBlock) {
+      std::allocator<T>().deallocate(p, n);
+    } else {
+      Free(p, bytes);
+    }
+  }
+
+  friend bool operator==(const Allocator&, const Allocator&) { return true; }
+  friend bool operator!=(const Allocator&, const Allocator&) { return false; }
+};
+
+template <class T>
+using Buffer = std::vector<T, Allocator<T>>;
+
+}  // namespace LargePages

@@ -1,0 +1,74 @@
+#include "calcs/photos/LargePages.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <numeric>
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace {
+
+constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+
+bool OnLargePageBoundary(const void* p) {
+  return reinterpret_cast<std::uintptr_t>(p) % kLargePage == 0;
+}
+
+TEST(LargePagesTest, BlocksAreAlignedAndWritableToTheirLastByte) {
+  for (const std::size_t bytes :
+       {LargePages::kSmallestBlock, LargePages::kSmallestBlock + 1, std::size_t{37} << 20}) {
+    auto* block = static_cast<unsigned char*>(LargePages::Allocate(bytes));
+    ASSERT_NE(block, nullptr);
+    EXPECT_TRUE(OnLargePageBoundary(block));
+    block[0] = 1;
+    block[bytes - 1] = 2;
+    EXPECT_EQ(block[0] + block[bytes - 1], 3);
+    LargePages::Free(block, bytes);
+  }
+}
+
+// A buffer that grows from the heap onto large pages and shrinks back keeps its values.
+TEST(LargePagesTest, BufferKeepsItsValuesAcrossTheThreshold) {
+  LargePages::Buffer<std::uint32_t> buffer(1000);
+  std::iota(buffer.begin(), buffer.end(), 7u);
+  const std::size_t large = LargePages::kSmallestBlock / sizeof(std::uint32_t) + 3;
+  buffer.resize(large, 0u);
+  EXPECT_TRUE(OnLargePageBoundary(buffer.data()));
+  EXPECT_EQ(buffer[0], 7u);
+  EXPECT_EQ(buffer[999], 1006u);
+  EXPECT_EQ(buffer[large - 1], 0u);
+  buffer.resize(10);
+  buffer.shrink_to_fit();
+  EXPECT_FALSE(OnLargePageBoundary(buffer.data()));
+  EXPECT_EQ(buffer[9], 16u);
+}
+
+// Once images use large pages, large ones land on them and every kind of image still
+// computes, copies and frees as before; the second call changes nothing.
+TEST(LargePagesTest, ImagesOnLargePagesComputeAsBefore) {
+  cv::Mat reference(1500, 2000, CV_32FC1);
+  cv::randu(reference, 0.0f, 255.0f);
+  cv::Mat expected;
+  cv::GaussianBlur(reference, expected, cv::Size(5, 5), 1.5);
+
+  LargePages::UseForImages();
+  LargePages::UseForImages();
+  const cv::Mat copy = reference.clone();
+  EXPECT_TRUE(OnLargePageBoundary(copy.data));
+  cv::Mat blurred;
+  cv::GaussianBlur(copy, blurred, cv::Size(5, 5), 1.5);
+  EXPECT_TRUE(OnLargePageBoundary(blurred.data));
+  EXPECT_EQ(cv::norm(blurred, expected, cv::NORM_INF), 0.0);
+
+  const cv::Mat small(10, 10, CV_8UC1, cv::Scalar(3));
+  EXPECT_EQ(cv::sum(small.clone())[0], 300.0);
+  float pixels[4] = {1.0f, 2.0f, 3.0f, 4.0f};
+  const cv::Mat borrowed(2, 2, CV_32FC1, pixels);
+  EXPECT_EQ(cv::sum(borrowed.clone())[0], 10.0);
+  const cv::Mat region = copy(cv::Rect(100, 100, 50, 50));
+  EXPECT_EQ(cv::norm(region, reference(cv::Rect(100, 100, 50, 50)), cv::NORM_INF), 0.0);
+}
+
+}  // namespace
