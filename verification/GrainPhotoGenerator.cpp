@@ -280,21 +280,28 @@ std::vector<double> GrainPhotoGenerator::SortedMinorAxes() const {
   return axes;
 }
 
+// Above 1, so that a pixel is only taken as surely inside or outside with room to spare.
+constexpr double kSureMargin = 1.01;
+
 // Coverage by the signed distance to the outline, to first order: d = (f - 1) / |grad f|
 // with f = (u/a)^2 + (v/b)^2 in the grain's own axes; half a pixel either side blends.
-void GrainPhotoGenerator::Paint(std::size_t index, cv::Mat& coverage, cv::Mat& owner) const {
+void GrainPhotoGenerator::Paint(std::size_t index, const cv::Range& rows, cv::Mat& coverage,
+                                cv::Mat& owner) const {
   const Grain& grain = m_grains[index];
   const double a = grain.majorAxis / 2.0;
   const double b = grain.minorAxis / 2.0;
   const double c = std::cos(grain.angle * kPi / 180.0);
   const double s = std::sin(grain.angle * kPi / 180.0);
   const cv::Point2d half = HalfExtents(grain);
+  // |grad f| <= 2 sqrt(f) / shortest semi-axis, so |distance| >= |f - 1| shortest /
+  // (2 sqrt(f)): where that is half a pixel or more, with a margin far above rounding,
+  // the coverage is exactly 0 or 1 without the costly gradient.
+  const double shortest = std::min(a, b);
   const int x0 = std::max(0, static_cast<int>(std::floor(grain.centre.x - half.x)) - 2);
   const int x1 =
       std::min(coverage.cols - 1, static_cast<int>(std::ceil(grain.centre.x + half.x)) + 2);
-  const int y0 = std::max(0, static_cast<int>(std::floor(grain.centre.y - half.y)) - 2);
-  const int y1 =
-      std::min(coverage.rows - 1, static_cast<int>(std::ceil(grain.centre.y + half.y)) + 2);
+  const int y0 = std::max(rows.start, static_cast<int>(std::floor(grain.centre.y - half.y)) - 2);
+  const int y1 = std::min(rows.end - 1, static_cast<int>(std::ceil(grain.centre.y + half.y)) + 2);
   for (int y = y0; y <= y1; ++y) {
     float* cover = coverage.ptr<float>(y);
     int* owners = owner.ptr<int>(y);
@@ -304,9 +311,15 @@ void GrainPhotoGenerator::Paint(std::size_t index, cv::Mat& coverage, cv::Mat& o
       const double u = dx * c + dy * s;
       const double v = -dx * s + dy * c;
       const double f = (u / a) * (u / a) + (v / b) * (v / b);
-      const double gradient = 2.0 * std::hypot(u / (a * a), v / (b * b));
-      const double distance = gradient > 1e-12 ? (f - 1.0) / gradient : -b;
-      const double value = std::clamp(0.5 - distance, 0.0, 1.0);
+      double value = 1.0;
+      if (f > 1.0 && (f - 1.0) * (f - 1.0) * shortest * shortest >= kSureMargin * f) {
+        continue;
+      }
+      if (!(f < 1.0 && (1.0 - f) * (1.0 - f) * shortest * shortest >= kSureMargin * f)) {
+        const double gradient = 2.0 * std::hypot(u / (a * a), v / (b * b));
+        const double distance = gradient > 1e-12 ? (f - 1.0) / gradient : -b;
+        value = std::clamp(0.5 - distance, 0.0, 1.0);
+      }
       if (value > cover[x]) {
         cover[x] = static_cast<float>(value);
         owners[x] = static_cast<int>(index);
@@ -315,43 +328,55 @@ void GrainPhotoGenerator::Paint(std::size_t index, cv::Mat& coverage, cv::Mat& o
   }
 }
 
+// Every pixel takes the grains in the same order however the rows are shared out, so
+// the result does not depend on the threads.
+void GrainPhotoGenerator::PaintAll(cv::Mat& coverage, cv::Mat& owner) const {
+  coverage.create(m_settings.height, m_settings.width, CV_32FC1);
+  coverage.setTo(0.0f);
+  owner.create(m_settings.height, m_settings.width, CV_32SC1);
+  owner.setTo(-1);
+  cv::parallel_for_(cv::Range(0, m_settings.height), [&](const cv::Range& rows) {
+    for (std::size_t i = 0; i < m_grains.size(); ++i) {
+      Paint(i, rows, coverage, owner);
+    }
+  });
+}
+
 cv::Mat GrainPhotoGenerator::Render() const {
-  cv::Mat coverage(m_settings.height, m_settings.width, CV_32FC1, cv::Scalar(0.0f));
-  cv::Mat owner(m_settings.height, m_settings.width, CV_32SC1, cv::Scalar(-1));
-  for (std::size_t i = 0; i < m_grains.size(); ++i) {
-    Paint(i, coverage, owner);
-  }
+  cv::Mat coverage;
+  cv::Mat owner;
+  PaintAll(coverage, owner);
   const std::uint32_t seed = m_settings.seed;
   cv::Mat photo(m_settings.height, m_settings.width, CV_8UC3);
-  for (int y = 0; y < photo.rows; ++y) {
-    const float* cover = coverage.ptr<float>(y);
-    const int* owners = owner.ptr<int>(y);
-    cv::Vec3b* pixels = photo.ptr<cv::Vec3b>(y);
-    for (int x = 0; x < photo.cols; ++x) {
-      const double interstice = kInterstice +
-                                kIntersticeTexture * (2.0 * Hash(seed, 1, x, y) - 1.0) +
-                                kBlotchTexture * Blotch(seed, x, y);
-      double grey = interstice;
-      if (owners[x] >= 0) {
-        const double tone = kDarkestGrain + kGrainToneRange * Hash(seed, 3, owners[x], 0);
-        const double grain = tone + kGrainTexture * (2.0 * Hash(seed, 4, x, y) - 1.0);
-        grey = cover[x] * grain + (1.0 - cover[x]) * interstice;
+  cv::parallel_for_(cv::Range(0, photo.rows), [&](const cv::Range& rows) {
+    for (int y = rows.start; y < rows.end; ++y) {
+      const float* cover = coverage.ptr<float>(y);
+      const int* owners = owner.ptr<int>(y);
+      cv::Vec3b* pixels = photo.ptr<cv::Vec3b>(y);
+      for (int x = 0; x < photo.cols; ++x) {
+        const double interstice = kInterstice +
+                                  kIntersticeTexture * (2.0 * Hash(seed, 1, x, y) - 1.0) +
+                                  kBlotchTexture * Blotch(seed, x, y);
+        double grey = interstice;
+        if (owners[x] >= 0) {
+          const double tone = kDarkestGrain + kGrainToneRange * Hash(seed, 3, owners[x], 0);
+          const double grain = tone + kGrainTexture * (2.0 * Hash(seed, 4, x, y) - 1.0);
+          grey = cover[x] * grain + (1.0 - cover[x]) * interstice;
+        }
+        grey += m_settings.lightingGradient * x / std::max(1, photo.cols - 1);
+        pixels[x] = cv::Vec3b(cv::saturate_cast<unsigned char>(grey - kTint),
+                              cv::saturate_cast<unsigned char>(grey),
+                              cv::saturate_cast<unsigned char>(grey + kTint));
       }
-      grey += m_settings.lightingGradient * x / std::max(1, photo.cols - 1);
-      pixels[x] = cv::Vec3b(cv::saturate_cast<unsigned char>(grey - kTint),
-                            cv::saturate_cast<unsigned char>(grey),
-                            cv::saturate_cast<unsigned char>(grey + kTint));
     }
-  }
+  });
   return photo;
 }
 
 cv::Mat GrainPhotoGenerator::GrainMask() const {
-  cv::Mat coverage(m_settings.height, m_settings.width, CV_32FC1, cv::Scalar(0.0f));
-  cv::Mat owner(m_settings.height, m_settings.width, CV_32SC1, cv::Scalar(-1));
-  for (std::size_t i = 0; i < m_grains.size(); ++i) {
-    Paint(i, coverage, owner);
-  }
+  cv::Mat coverage;
+  cv::Mat owner;
+  PaintAll(coverage, owner);
   cv::Mat mask;
   cv::threshold(coverage, mask, 0.5, 255.0, cv::THRESH_BINARY);
   mask.convertTo(mask, CV_8UC1);

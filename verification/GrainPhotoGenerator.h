@@ -74,9 +74,11 @@ class GrainPhotoGenerator {
   Grain CornerGrain(double top, double bottom, bool left, bool alignTop) const;
   bool RandomGrain(double rowHeight, double widestExtent, Grain& grain);
   bool ClosingGrain(double rowHeight, double widthLeft, Grain& grain);
-  // Coverage of each pixel by grain `index` (0 to 1) added into `coverage`, with the
-  // grain's index in `owner`.
-  void Paint(std::size_t index, cv::Mat& coverage, cv::Mat& owner) const;
+  // Coverage of each pixel of the rows by grain `index` (0 to 1) added into `coverage`,
+  // with the grain's index in `owner`.
+  void Paint(std::size_t index, const cv::Range& rows, cv::Mat& coverage, cv::Mat& owner) const;
+  // Every grain painted into a fresh coverage and owner image of the photograph's size.
+  void PaintAll(cv::Mat& coverage, cv::Mat& owner) const;
 
   GrainPhotoSettings m_settings;
   std::uint64_t m_state;
