@@ -140,7 +140,7 @@ CardField<Owner> QuotedCard(std::string keyword, std::string Owner::*member, boo
             return true;
           },
           [member, name](const Owner& owner, const CardLayout& layout, std::FILE* out) {
-            return WriteLaidOutCard(layout, name, "\"" + QuoteSafe(owner.*member) + "\"", out);
+            return WriteLaidOutCard(layout, name, QuotedText(owner.*member), out);
           }};
 }
 

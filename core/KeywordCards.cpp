@@ -104,8 +104,16 @@ bool WriteBoolCard(const std::string& keyword, bool value, std::FILE* out) {
   return WriteCard(keyword, value ? "1" : "0", out);
 }
 
+// Appended, not "\"" + text + "\"": GCC 12 warns falsely on that form.
+std::string QuotedText(const std::string& value) {
+  std::string quoted(1, '"');
+  quoted += QuoteSafe(value);
+  quoted += '"';
+  return quoted;
+}
+
 bool WriteStringCard(const std::string& keyword, const std::string& value, std::FILE* out) {
-  return WriteCard(keyword, "\"" + QuoteSafe(value) + "\"", out);
+  return WriteCard(keyword, QuotedText(value), out);
 }
 
 bool ReadCardLine(std::string& line, std::FILE* in) {

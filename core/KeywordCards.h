@@ -33,6 +33,8 @@ bool WriteVerbatimBlock(const std::string& blockKeyword, const std::vector<std::
 std::string PadKeyword(const std::string& keyword);
 // A text made safe for a quoted card: every double quote becomes two apostrophes.
 std::string QuoteSafe(const std::string& value);
+// The text made safe and between double quotes, as a quoted card holds it.
+std::string QuotedText(const std::string& value);
 
 // The next line of the stream without its line end; false at the end of the file.
 // NUL bytes are dropped, all trailing carriage returns are stripped (a carriage

@@ -70,44 +70,42 @@ const KeywordCards::CardTable<ECulvertAssessmentCalc>& ECulvertAssessmentCalc::C
   // The replacement profile is stored as the index and name that the computation uses;
   // both are found again in the current profile once the block is read.
   static const CardTable<Calc> table(
-      CardLayout{}, {TextCard<Calc>("CULVERTASSESSMENTNAME", &Calc::m_name),
-                     // Both cards come from one look at the current profile.
-                     {"REPLACEMENTPROFILEINDEX",
-                      [](Calc& calc, Card& card, std::FILE*) {
-                        calc.m_read.replacementIndex = CardInt(card);
-                        return true;
-                      },
-                      [](const Calc& calc, const CardLayout& layout, std::FILE* out) {
-                        std::string name;
-                        const int index = calc.m_data.GetValidReplacementIndex(name);
-                        const bool ok = WriteLaidOutCard(layout, "REPLACEMENTPROFILEINDEX",
-                                                         TextHelpers::IntToText(index), out);
-                        return WriteLaidOutCard(layout, "REPLACEMENTPROFILENAME",
-                                                "\"" + QuoteSafe(name) + "\"", out) &&
-                               ok;
-                      }},
-                     {"REPLACEMENTPROFILENAME",
-                      [](Calc& calc, Card& card, std::FILE*) {
-                        calc.m_read.replacementName = CardText(card);
-                        return true;
-                      },
-                      nullptr},
-                     GroupCard("ASSESSOR", &ECulvertAssessmentData::m_assessor),
-                     GroupCard("SITEINFO", &ECulvertAssessmentData::m_siteInfo),
-                     GroupCard("CULVERTINFO", &ECulvertAssessmentData::m_culvertInfo),
-                     GroupCard("CULVERTCONDITION", &ECulvertAssessmentData::m_condition),
-                     GroupCard("CULVERTPERFORMANCE", &ECulvertAssessmentData::m_performance),
-                     GroupCard("PHOTOS", &ECulvertAssessmentData::m_photos),
-                     {"NOTES",
-                      [](Calc& calc, Card&, std::FILE* in) {
-                        calc.m_read.groupsComplete =
-                            calc.m_data.ReadNotes(in) && calc.m_read.groupsComplete;
-                        return true;
-                      },
-                      [](const Calc& calc, const CardLayout&, std::FILE* out) {
-                        return calc.m_data.WriteNotes(out);
-                      }},
-                     GroupCard("FURTHERINFO", &ECulvertAssessmentData::m_furtherInfo)});
+      CardLayout{},
+      {TextCard<Calc>("CULVERTASSESSMENTNAME", &Calc::m_name),
+       // Both cards come from one look at the current profile.
+       {"REPLACEMENTPROFILEINDEX",
+        [](Calc& calc, Card& card, std::FILE*) {
+          calc.m_read.replacementIndex = CardInt(card);
+          return true;
+        },
+        [](const Calc& calc, const CardLayout& layout, std::FILE* out) {
+          std::string name;
+          const int index = calc.m_data.GetValidReplacementIndex(name);
+          const bool ok = WriteLaidOutCard(layout, "REPLACEMENTPROFILEINDEX",
+                                           TextHelpers::IntToText(index), out);
+          return WriteLaidOutCard(layout, "REPLACEMENTPROFILENAME", QuotedText(name), out) && ok;
+        }},
+       {"REPLACEMENTPROFILENAME",
+        [](Calc& calc, Card& card, std::FILE*) {
+          calc.m_read.replacementName = CardText(card);
+          return true;
+        },
+        nullptr},
+       GroupCard("ASSESSOR", &ECulvertAssessmentData::m_assessor),
+       GroupCard("SITEINFO", &ECulvertAssessmentData::m_siteInfo),
+       GroupCard("CULVERTINFO", &ECulvertAssessmentData::m_culvertInfo),
+       GroupCard("CULVERTCONDITION", &ECulvertAssessmentData::m_condition),
+       GroupCard("CULVERTPERFORMANCE", &ECulvertAssessmentData::m_performance),
+       GroupCard("PHOTOS", &ECulvertAssessmentData::m_photos),
+       {"NOTES",
+        [](Calc& calc, Card&, std::FILE* in) {
+          calc.m_read.groupsComplete = calc.m_data.ReadNotes(in) && calc.m_read.groupsComplete;
+          return true;
+        },
+        [](const Calc& calc, const CardLayout&, std::FILE* out) {
+          return calc.m_data.WriteNotes(out);
+        }},
+       GroupCard("FURTHERINFO", &ECulvertAssessmentData::m_furtherInfo)});
   return table;
 }
 

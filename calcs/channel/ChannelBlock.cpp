@@ -51,8 +51,12 @@ bool WritePointLines(const EIrregularChannelData& section, const CardLayout& lay
     std::string line;
     for (std::size_t pair = 0; pair < 3; ++pair) {
       const std::vector<double>& values = *lists[pair];
-      line += (pair == 0 ? "" : " ") + PadPointKeyword(kPointKeywords[pair]) + " " +
-              TextHelpers::FormatCardReal(i < values.size() ? values[i] : 0.0);
+      if (pair > 0) {
+        line += ' ';
+      }
+      line += PadPointKeyword(kPointKeywords[pair]);
+      line += ' ';
+      line += TextHelpers::FormatCardReal(i < values.size() ? values[i] : 0.0);
     }
     ok = KeywordCards::WriteTextLine(line, out) && ok;
   }

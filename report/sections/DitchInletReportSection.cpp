@@ -55,7 +55,9 @@ void WriteInletData(EReportGenerator& report, const EDitchInletCalcs& inlet) {
   if (ShowsSagResults(inlet)) {
     paragraph.Number("\nPercent Clogging: ", inlet.GetPercentClogging());
   }
-  paragraph.Text("\n" + GrateTypeLine(inlet.GetGrateType(), report.IsSI()));
+  std::string grate(1, '\n');
+  grate += GrateTypeLine(inlet.GetGrateType(), report.IsSI());
+  paragraph.Text(grate);
   paragraph.Value("\nGrate Width: ", inlet.GetGrateWidth(), kLengthUnit);
   paragraph.Value("\nGrate Length: ", inlet.GetGrateLength(), kLengthUnit);
 }

@@ -129,7 +129,10 @@ void WriteSoil(LiningLines& lines, const ELiningBaseCalcs& lining, bool cohesive
   const double coefficients[] = {lining.m_c1, lining.m_c2, lining.m_c3,
                                  lining.m_c4, lining.m_c5, lining.m_c6};
   for (int i = 0; i < 6; ++i) {
-    lines.Bare("C" + std::to_string(i + 1) + ": ", coefficients[i]);
+    std::string label(1, 'C');
+    label += std::to_string(i + 1);
+    label += ": ";
+    lines.Bare(label, coefficients[i]);
   }
 }
 

@@ -312,8 +312,8 @@ TEST_F(RiprapReportSectionTest, PagesAndBlocksComeInOrder) {
   EXPECT_FALSE(Has(embankment, "Computed D50: "));
   EXPECT_TRUE(Has(embankment, "Riprap Class"));
   const std::vector<std::string> flat = Section(ReportFormat::kRtf, "Flat embankment");
-  for (const std::string& absent : {"Number of Iterations: ", "Thickness required for Flow: 4*d50",
-                                    "Flow Provided by a riprap thickness of 4*d50: "}) {
+  for (const char* absent : {"Number of Iterations: ", "Thickness required for Flow: 4*d50",
+                             "Flow Provided by a riprap thickness of 4*d50: "}) {
     EXPECT_TRUE(std::none_of(flat.begin(), flat.end(), [&absent](const std::string& line) {
       return line.rfind(absent, 0) == 0;
     })) << absent;

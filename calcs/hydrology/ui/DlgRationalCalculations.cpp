@@ -63,7 +63,10 @@ int TextWidth(const QFontMetrics& metrics, const std::string& text) {
 }
 
 std::string Bracketed(const DisplayUnit& unit) {
-  return "[" + ShownUnits(unit) + "]";
+  std::string text(1, '[');
+  text += ShownUnits(unit);
+  text += ']';
+  return text;
 }
 
 std::string RecurrenceYear(int curveIndex) {

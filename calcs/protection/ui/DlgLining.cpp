@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -80,7 +81,7 @@ std::string NoteInLines() {
   for (const char* lineEnd : {"channel bottom ", "bed far ", "maximum scour ", "toe scour, "}) {
     const std::size_t at = note.find(lineEnd);
     if (at != std::string::npos) {
-      note.insert(at + std::string(lineEnd).size(), "\n");
+      note.insert(at + std::strlen(lineEnd), 1, '\n');
     }
   }
   return note;
