@@ -6,6 +6,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include "calcs/photos/LargePages.h"
 #include "verification/PhotoWriter.h"
 
 namespace GrainPhotos {
@@ -56,16 +57,40 @@ cv::Point2d HalfExtents(const Grain& grain) {
   return HalfExtents(grain.majorAxis / 2.0, grain.minorAxis / 2.0, grain.angle);
 }
 
-// Blotches: bilinear value noise on a grid of kBlotchSize pixels, -1 to 1.
-double Blotch(std::uint32_t seed, int x, int y) {
-  const int gx = x / kBlotchSize;
-  const int gy = y / kBlotchSize;
-  const double fx = static_cast<double>(x % kBlotchSize) / kBlotchSize;
-  const double fy = static_cast<double>(y % kBlotchSize) / kBlotchSize;
-  const double top = (1 - fx) * Hash(seed, 2, gx, gy) + fx * Hash(seed, 2, gx + 1, gy);
-  const double bottom = (1 - fx) * Hash(seed, 2, gx, gy + 1) + fx * Hash(seed, 2, gx + 1, gy + 1);
-  return 2.0 * ((1 - fy) * top + fy * bottom) - 1.0;
-}
+// Blotches: bilinear value noise on a grid of kBlotchSize pixels, -1 to 1. The grid's
+// values are hashed once per photograph, not four times per pixel.
+class Blotches {
+ public:
+  Blotches(std::uint32_t seed, int width, int height)
+      : m_columns(width / kBlotchSize + 2),
+        m_values(static_cast<std::size_t>(m_columns) *
+                 static_cast<std::size_t>(height / kBlotchSize + 2)) {
+    for (std::size_t i = 0; i < m_values.size(); ++i) {
+      const auto gx = static_cast<std::int64_t>(i % static_cast<std::size_t>(m_columns));
+      const auto gy = static_cast<std::int64_t>(i / static_cast<std::size_t>(m_columns));
+      m_values[i] = Hash(seed, 2, gx, gy);
+    }
+  }
+
+  double At(int x, int y) const {
+    const int gx = x / kBlotchSize;
+    const int gy = y / kBlotchSize;
+    const double fx = static_cast<double>(x % kBlotchSize) / kBlotchSize;
+    const double fy = static_cast<double>(y % kBlotchSize) / kBlotchSize;
+    const double top = (1 - fx) * Value(gx, gy) + fx * Value(gx + 1, gy);
+    const double bottom = (1 - fx) * Value(gx, gy + 1) + fx * Value(gx + 1, gy + 1);
+    return 2.0 * ((1 - fy) * top + fy * bottom) - 1.0;
+  }
+
+ private:
+  double Value(int gx, int gy) const {
+    return m_values[static_cast<std::size_t>(gy) * static_cast<std::size_t>(m_columns) +
+                    static_cast<std::size_t>(gx)];
+  }
+
+  int m_columns;
+  std::vector<double> m_values;
+};
 
 }  // namespace
 
@@ -331,6 +356,9 @@ void GrainPhotoGenerator::Paint(std::size_t index, const cv::Range& rows, cv::Ma
 // Every pixel takes the grains in the same order however the rows are shared out, so
 // the result does not depend on the threads.
 void GrainPhotoGenerator::PaintAll(cv::Mat& coverage, cv::Mat& owner) const {
+  // Fresh pages cost more than the painting; the photo analysis's images are wanted on
+  // large pages anyway.
+  LargePages::UseForImages();
   coverage.create(m_settings.height, m_settings.width, CV_32FC1);
   coverage.setTo(0.0f);
   owner.create(m_settings.height, m_settings.width, CV_32SC1);
@@ -347,6 +375,11 @@ cv::Mat GrainPhotoGenerator::Render() const {
   cv::Mat owner;
   PaintAll(coverage, owner);
   const std::uint32_t seed = m_settings.seed;
+  const Blotches blotches(seed, m_settings.width, m_settings.height);
+  std::vector<double> tones(m_grains.size());
+  for (std::size_t i = 0; i < tones.size(); ++i) {
+    tones[i] = kDarkestGrain + kGrainToneRange * Hash(seed, 3, static_cast<std::int64_t>(i), 0);
+  }
   cv::Mat photo(m_settings.height, m_settings.width, CV_8UC3);
   cv::parallel_for_(cv::Range(0, photo.rows), [&](const cv::Range& rows) {
     for (int y = rows.start; y < rows.end; ++y) {
@@ -356,11 +389,11 @@ cv::Mat GrainPhotoGenerator::Render() const {
       for (int x = 0; x < photo.cols; ++x) {
         const double interstice = kInterstice +
                                   kIntersticeTexture * (2.0 * Hash(seed, 1, x, y) - 1.0) +
-                                  kBlotchTexture * Blotch(seed, x, y);
+                                  kBlotchTexture * blotches.At(x, y);
         double grey = interstice;
         if (owners[x] >= 0) {
-          const double tone = kDarkestGrain + kGrainToneRange * Hash(seed, 3, owners[x], 0);
-          const double grain = tone + kGrainTexture * (2.0 * Hash(seed, 4, x, y) - 1.0);
+          const double grain = tones[static_cast<std::size_t>(owners[x])] +
+                               kGrainTexture * (2.0 * Hash(seed, 4, x, y) - 1.0);
           grey = cover[x] * grain + (1.0 - cover[x]) * interstice;
         }
         grey += m_settings.lightingGradient * x / std::max(1, photo.cols - 1);

@@ -79,7 +79,7 @@ bool EncodePng(PngEncoder& encoder, std::FILE* file, const std::vector<png_bytep
   // The photographs are read back once and thrown away: speed over size, so no row
   // filters and the fastest compression.
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_compression_level(png, 1);
+  png_set_compression_level(png, 0);
   png_write_info(png, encoder.info);
   png_set_bgr(png);
   png_write_image(png, const_cast<png_bytepp>(rows.data()));

@@ -3,6 +3,10 @@
 #include <sys/mman.h>
 
 #include <cstdint>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <opencv2/core/mat.hpp>
 
@@ -10,9 +14,69 @@ namespace LargePages {
 namespace {
 
 constexpr std::size_t kPage = std::size_t{2} << 20;
+// A kept block serves a request of at least this fraction of its length: images of a
+// smaller photograph reuse those of a larger one without holding far more than they need.
+constexpr std::size_t kMostWaste = 4;
 
 std::size_t RoundedUp(std::size_t bytes) {
   return (bytes + kPage - 1) / kPage * kPage;
+}
+
+// The blocks in use with their mapped lengths (a reused block can be longer than its
+// request), and the freed blocks kept for reuse, oldest first.
+struct Blocks {
+  std::mutex mutex;
+  std::unordered_map<void*, std::size_t> used;
+  std::vector<std::pair<void*, std::size_t>> kept;
+  std::size_t keptBytes = 0;
+};
+
+Blocks& AllBlocks() {
+  static Blocks blocks;
+  return blocks;
+}
+
+// The shortest kept block that serves `length`, taken out of the kept ones; nullptr when
+// none does.
+void* TakeKept(Blocks& blocks, std::size_t length) {
+  auto best = blocks.kept.end();
+  for (auto it = blocks.kept.begin(); it != blocks.kept.end(); ++it) {
+    if (it->second >= length && it->second <= kMostWaste * length &&
+        (best == blocks.kept.end() || it->second < best->second)) {
+      best = it;
+    }
+  }
+  if (best == blocks.kept.end()) {
+    return nullptr;
+  }
+  void* block = best->first;
+  blocks.keptBytes -= best->second;
+  blocks.used.emplace(block, best->second);
+  blocks.kept.erase(best);
+  return block;
+}
+
+// A fresh block of `length` (a whole number of large pages) on a large-page boundary.
+void* Mapped(std::size_t length) {
+  // One large page more than needed, so that an aligned block of `length` lies inside.
+  void* mapped =
+      mmap(nullptr, length + kPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) {
+    return nullptr;
+  }
+  const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+  const std::uintptr_t aligned = (start + kPage - 1) / kPage * kPage;
+  if (aligned > start) {
+    munmap(mapped, aligned - start);
+  }
+  const std::uintptr_t end = start + length + kPage;
+  if (end > aligned + length) {
+    munmap(reinterpret_cast<void*>(aligned + length), end - (aligned + length));
+  }
+  void* block = reinterpret_cast<void*>(aligned);
+  // Only advice: where large pages are off, the block works on small ones.
+  madvise(block, length, MADV_HUGEPAGE);
+  return block;
 }
 
 // Images of kSmallestBlock or more on large pages; everything else, and whatever the
@@ -62,31 +126,50 @@ class ImageAllocator final : public cv::MatAllocator {
 
 void* Allocate(std::size_t bytes) {
   const std::size_t length = RoundedUp(bytes);
-  // One large page more than needed, so that an aligned block of `length` lies inside.
-  void* mapped =
-      mmap(nullptr, length + kPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (mapped == MAP_FAILED) {
-    return nullptr;
+  Blocks& blocks = AllBlocks();
+  {
+    const std::lock_guard<std::mutex> lock(blocks.mutex);
+    if (void* block = TakeKept(blocks, length)) {
+      return block;
+    }
   }
-  const auto start = reinterpret_cast<std::uintptr_t>(mapped);
-  const std::uintptr_t aligned = (start + kPage - 1) / kPage * kPage;
-  if (aligned > start) {
-    munmap(mapped, aligned - start);
+  void* block = Mapped(length);
+  if (block != nullptr) {
+    const std::lock_guard<std::mutex> lock(blocks.mutex);
+    blocks.used.emplace(block, length);
   }
-  const std::uintptr_t end = start + length + kPage;
-  if (end > aligned + length) {
-    munmap(reinterpret_cast<void*>(aligned + length), end - (aligned + length));
-  }
-  void* block = reinterpret_cast<void*>(aligned);
-  // Only advice: where large pages are off, the block works on small ones.
-  madvise(block, length, MADV_HUGEPAGE);
   return block;
 }
 
 void Free(void* block, std::size_t bytes) {
-  if (block != nullptr) {
-    munmap(block, RoundedUp(bytes));
+  if (block == nullptr) {
+    return;
   }
+  Blocks& blocks = AllBlocks();
+  const std::lock_guard<std::mutex> lock(blocks.mutex);
+  std::size_t length = RoundedUp(bytes);
+  const auto used = blocks.used.find(block);
+  if (used != blocks.used.end()) {
+    length = used->second;
+    blocks.used.erase(used);
+  }
+  if (length > kMostKept) {
+    munmap(block, length);
+    return;
+  }
+  blocks.kept.emplace_back(block, length);
+  blocks.keptBytes += length;
+  while (blocks.keptBytes > kMostKept) {
+    munmap(blocks.kept.front().first, blocks.kept.front().second);
+    blocks.keptBytes -= blocks.kept.front().second;
+    blocks.kept.erase(blocks.kept.begin());
+  }
+}
+
+std::size_t KeptBytes() {
+  Blocks& blocks = AllBlocks();
+  const std::lock_guard<std::mutex> lock(blocks.mutex);
+  return blocks.keptBytes;
 }
 
 void UseForImages() {

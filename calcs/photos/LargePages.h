@@ -12,12 +12,19 @@ namespace LargePages {
 
 // Smaller blocks come from the ordinary heap: rounding them up to whole large pages
 // would waste too much.
-inline constexpr std::size_t kSmallestBlock = std::size_t{4} << 20;
+inline constexpr std::size_t kSmallestBlock = std::size_t{1} << 20;
+
+// Freed blocks are kept for reuse up to this many bytes in all: fresh pages cost their
+// clearing, and the images of one analysis come in a few sizes over and over.
+inline constexpr std::size_t kMostKept = std::size_t{512} << 20;
 
 // A block of at least `bytes`, aligned to a large page and asked to be backed by large
-// pages; nullptr when the system refuses it. Release it with Free and the same size.
+// pages (a kept block of the same size when there is one); nullptr when the system
+// refuses it. Release it with Free and the same size.
 void* Allocate(std::size_t bytes);
 void Free(void* block, std::size_t bytes);
+// The bytes of the freed blocks kept for reuse.
+std::size_t KeptBytes();
 
 // Has every OpenCV image of kSmallestBlock or more allocated through Allocate from now on,
 // in the whole process; smaller ones, and any Allocate refuses, as OpenCV allocates them.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <numeric>
+#include <vector>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -27,6 +28,41 @@ TEST(LargePagesTest, BlocksAreAlignedAndWritableToTheirLastByte) {
     EXPECT_EQ(block[0] + block[bytes - 1], 3);
     LargePages::Free(block, bytes);
   }
+}
+
+// A freed block serves the next request it fits without holding far more than asked
+// for, and a block longer than asked for is freed whole.
+TEST(LargePagesTest, FreedBlocksAreReusedForRequestsTheyFit) {
+  constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+  void* first = LargePages::Allocate(23 * kMegabyte);
+  ASSERT_NE(first, nullptr);
+  LargePages::Free(first, 23 * kMegabyte);
+  void* smaller = LargePages::Allocate(19 * kMegabyte);
+  EXPECT_EQ(smaller, first);
+  // Freed under its request's size, the block still goes back whole: it is too long for
+  // a small request and serves its full length again.
+  LargePages::Free(smaller, 19 * kMegabyte);
+  void* tiny = LargePages::Allocate(2 * kMegabyte);
+  EXPECT_NE(tiny, first);
+  LargePages::Free(tiny, 2 * kMegabyte);
+  void* again = LargePages::Allocate(24 * kMegabyte);
+  EXPECT_EQ(again, first);
+  static_cast<unsigned char*>(again)[24 * kMegabyte - 1] = 1;
+  LargePages::Free(again, 24 * kMegabyte);
+}
+
+TEST(LargePagesTest, KeptBlocksStayWithinTheirBound) {
+  constexpr std::size_t kBlock = std::size_t{61} << 20;
+  std::vector<void*> blocks;
+  for (int i = 0; i < 12; ++i) {
+    blocks.push_back(LargePages::Allocate(kBlock));
+    ASSERT_NE(blocks.back(), nullptr);
+  }
+  for (void* block : blocks) {
+    LargePages::Free(block, kBlock);
+  }
+  EXPECT_LE(LargePages::KeptBytes(), LargePages::kMostKept);
+  EXPECT_GT(LargePages::KeptBytes(), LargePages::kMostKept - kBlock - (std::size_t{2} << 20));
 }
 
 // A buffer that grows from the heap onto large pages and shrinks back keeps its values.
