@@ -77,7 +77,7 @@ bool EncodePng(PngEncoder& encoder, std::FILE* file, const std::vector<png_bytep
                static_cast<png_uint_32>(bgr.rows), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   // The photographs are read back once and thrown away: speed over size, so no row
-  // filters and the fastest compression.
+  // filters and no compression.
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_compression_level(png, 0);
   png_write_info(png, encoder.info);
