@@ -121,24 +121,28 @@ bool ReadCardLine(std::string& line, std::FILE* in) {
   if (std::feof(in)) {
     return false;
   }
-  std::string raw;
   bool endOfLine = false;
   int c = 0;
-  while ((c = std::getc(in)) != EOF) {
+  // Unlocked: one thread reads a card stream, and a lock per byte cost more than the
+  // reading itself in a large project.
+  while ((c = getc_unlocked(in)) != EOF) {
     if (c == '\n') {
       endOfLine = true;
       break;
     }
     if (c != 0) {
-      raw += static_cast<char>(c);
+      line += static_cast<char>(c);
     }
   }
-  if (!endOfLine && (raw.empty() || (raw.size() == 1 && raw[0] == kCtrlZ))) {
+  if (!endOfLine && (line.empty() || (line.size() == 1 && line[0] == kCtrlZ))) {
+    line.clear();
     return false;
   }
-  const std::size_t kept = raw.find_last_not_of('\r');
-  raw.erase(kept == std::string::npos ? 0 : kept + 1);
-  line = TextEncoding::ToUtf8(raw);
+  const std::size_t kept = line.find_last_not_of('\r');
+  line.erase(kept == std::string::npos ? 0 : kept + 1);
+  if (!TextEncoding::IsValidUtf8(line)) {
+    line = TextEncoding::Windows1252ToUtf8(line);
+  }
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "core/ProjectFileLayout.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <iterator>
 #include <utility>
@@ -184,6 +186,12 @@ bool ReadProjectHead(std::FILE* in, std::string& text) {
 }
 
 void ReadRest(std::FILE* in, std::string& text) {
+  // Room for the whole file at once where its size is known: grown 64 KB at a time, a
+  // project of megabytes is copied over and over.
+  struct stat info {};
+  if (fstat(fileno(in), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+    text.reserve(static_cast<std::size_t>(info.st_size) + 1);
+  }
   for (;;) {
     const std::size_t start = text.size();
     text.resize(start + kHeadSize);

@@ -1,9 +1,9 @@
 #include "core/TextHelpers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstring>
 #include <locale>
 #include <sstream>
 
@@ -14,8 +14,10 @@ char LowerAscii(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// The characters of kWhiteSpace, tested without a search: every card line of a
+// project passes through here several times.
 bool IsWhiteSpace(char c) {
-  return c != '\0' && std::strchr(kWhiteSpace, c) != nullptr;
+  return c == ' ' || c == '\t' || c == '\f' || c == '\v' || c == '\n' || c == '\r';
 }
 
 // Skips leading white space and a single '+' sign, which from_chars does not take.
@@ -62,27 +64,35 @@ bool EqualsNoCase(const std::string& a, const std::string& b) {
   return EqualsNoCaseRaw(a, b.data(), b.size());
 }
 
+// Stops at the first difference without measuring b first: most comparisons are with
+// keywords of a table that differ early.
 bool EqualsNoCase(const std::string& a, const char* b) {
-  return EqualsNoCaseRaw(a, b, std::strlen(b));
+  std::size_t i = 0;
+  for (; i < a.size(); ++i) {
+    if (b[i] == '\0' || LowerAscii(a[i]) != LowerAscii(b[i])) {
+      return false;
+    }
+  }
+  return b[i] == '\0';
 }
 
 bool TrimLeft(std::string& text) {
-  const std::size_t first = text.find_first_not_of(kWhiteSpace);
-  if (first == std::string::npos) {
+  const auto first = std::find_if_not(text.begin(), text.end(), IsWhiteSpace);
+  if (first == text.end()) {
     text.clear();
     return false;
   }
-  text.erase(0, first);
+  text.erase(text.begin(), first);
   return true;
 }
 
 bool TrimRight(std::string& text) {
-  const std::size_t last = text.find_last_not_of(kWhiteSpace);
-  if (last == std::string::npos) {
+  const auto last = std::find_if_not(text.rbegin(), text.rend(), IsWhiteSpace);
+  if (last == text.rend()) {
     text.clear();
     return false;
   }
-  text.erase(last + 1);
+  text.erase(last.base(), text.end());
   return true;
 }
 

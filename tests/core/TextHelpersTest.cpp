@@ -15,6 +15,11 @@ TEST(TextHelpersTest, EqualsNoCaseComparesWholeTextsInAnyCase) {
   EXPECT_FALSE(EqualsNoCase("ENDOFFILE ", "ENDOFFILE"));
   EXPECT_FALSE(EqualsNoCase("ENDOF", "ENDOFFILE"));
   EXPECT_TRUE(EqualsNoCase(std::string("kpa"), std::string("kPa")));
+  EXPECT_TRUE(EqualsNoCase(std::string(), ""));
+  EXPECT_FALSE(EqualsNoCase(std::string(), "A"));
+  EXPECT_FALSE(EqualsNoCase(std::string("A"), ""));
+  // A NUL byte inside the text never matches the end of a keyword.
+  EXPECT_FALSE(EqualsNoCase(std::string("AB\0", 3), "ab"));
   // Only ASCII letters fold: the bytes of "º" and "é" compare as they are.
   EXPECT_TRUE(
       EqualsNoCase("\xc2\xba"
@@ -38,6 +43,11 @@ TEST(TextHelpersTest, TrimmingReportsWhetherAnythingIsLeft) {
   EXPECT_EQ(text, "x y");
   text.clear();
   EXPECT_FALSE(TrimRight(text));
+  // A NUL byte is no white space.
+  text = std::string(" \0 ", 3);
+  EXPECT_TRUE(TrimLeft(text));
+  EXPECT_TRUE(TrimRight(text));
+  EXPECT_EQ(text, std::string(1, '\0'));
 }
 
 TEST(TextHelpersTest, EraseLastRemovesOneCharacterAtTheLastMatch) {
