@@ -1,18 +1,17 @@
-// The large work buffers of a photo analysis, lent from a process-wide pool and given back
-// when the analysis ends, so that the next step, the next analysis and the next
-// photograph work in pages already touched: on a full-size photograph the first touch of
-// fresh pages costs more than much of the work done in them.
+// The watershed's work arrays, lent from a process-wide pool and given back when the
+// analysis ends, so that the next analysis and the next photograph work in pages
+// already touched: on a full-size photograph the first touch of fresh pages costs more
+// than much of the work done in them. (The images of the other steps are kept for reuse
+// by the large-page store.)
 #pragma once
 
 #include <memory>
 
-#include "calcs/gradation/RollingBall.h"
 #include "calcs/gradation/Segmentation.h"
 
 namespace DigitalGradationCalcs {
 
 struct AnalysisBuffers {
-  BackgroundWorkspace background;
   WatershedWorkspace watershed;
 };
 

@@ -10,6 +10,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include "calcs/gradation/RollingBall.h"
 #include "calcs/gradation/Segmentation.h"
 #include "calcs/photos/PhotoReader.h"
 #include "core/BusyCursor.h"
@@ -301,7 +302,7 @@ EDigitalGradationCalc::StepOutcome EDigitalGradationCalc::RunStep(int step,
       case 4:
         return outcome(MedianFilter());
       case 5:
-        return SubtractBackground(buffers.background);
+        return SubtractBackground();
       case 6:
         return outcome(ThresholdStep());
       case 7:
@@ -389,8 +390,10 @@ bool EDigitalGradationCalc::MedianFilter() {
   return true;
 }
 
-EDigitalGradationCalc::StepOutcome EDigitalGradationCalc::SubtractBackground(
-    BackgroundWorkspace& workspace) {
+// The background's float images live only for this step: freed, their large pages go to
+// the watershed's arrays instead of fresh ones.
+EDigitalGradationCalc::StepOutcome EDigitalGradationCalc::SubtractBackground() {
+  BackgroundWorkspace workspace;
   RollingBallBackground subtractor(m_stages[MEDIAN], m_rollingBallRadius);
   cv::Mat subtracted = subtractor.GetResult(workspace, m_progress);
   if (subtracted.empty()) {

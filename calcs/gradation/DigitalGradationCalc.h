@@ -146,7 +146,7 @@ class EDigitalGradationCalc {
   bool ResizeCropped(int percent);
   bool ConvertToGrey();
   bool MedianFilter();
-  StepOutcome SubtractBackground(BackgroundWorkspace& workspace);
+  StepOutcome SubtractBackground();
   bool ThresholdStep();
   StepOutcome WatershedStep(WatershedWorkspace& workspace);
   bool GeneratePolygons();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "calcs/gradation/DigitalGradationMainCalc.h"
+#include "calcs/gradation/RollingBall.h"
 #include "core/TempFolders.h"
 #include "verification/ReferenceGrainPhotos.h"
 

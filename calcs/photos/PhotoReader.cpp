@@ -342,7 +342,7 @@ cv::Mat ReadPhoto(const std::string& path) {
     if (size <= 0 || static_cast<std::uintmax_t>(size) > kMaxPhotoPixels * 3) {
       return cv::Mat();
     }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    LargePages::Buffer<std::uint8_t> bytes(static_cast<std::size_t>(size));
     file.seekg(0);
     if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) {
       return cv::Mat();
