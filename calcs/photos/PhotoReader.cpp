@@ -335,7 +335,7 @@ cv::Mat ReadPhoto(const std::string& path) {
     if (!file) {
       return cv::Mat();
     }
-    // Read in one piece: byte by byte, a photograph of several megabytes takes a while.
+    // Read at once: byte by byte, a photograph of several megabytes takes a while.
     // A file longer than the largest photograph's raw pixels is no photograph (and a
     // folder can report any length).
     const std::streamoff size = file.tellg();
