@@ -32,8 +32,9 @@ struct Blocks {
 };
 
 Blocks& AllBlocks() {
-  static Blocks blocks;
-  return blocks;
+  // Never destroyed: buffers held by other statics are freed at exit, in any order.
+  static Blocks* const blocks = new Blocks;
+  return *blocks;
 }
 
 // The shortest kept block that serves `length`, taken out of the kept ones; nullptr when
@@ -173,9 +174,9 @@ std::size_t KeptBytes() {
 }
 
 void UseForImages() {
-  static ImageAllocator allocator;
+  // Never destroyed, for the same reason: images in statics are released at exit.
   static const bool installed = [] {
-    cv::Mat::setDefaultAllocator(&allocator);
+    cv::Mat::setDefaultAllocator(new ImageAllocator);
     return true;
   }();
   static_cast<void>(installed);
