@@ -158,6 +158,9 @@ void Free(void* block, std::size_t bytes) {
     munmap(block, length);
     return;
   }
+  // The system may take a kept block's pages back when memory runs short (they then read
+  // as zeros): whoever gets the block next writes it before reading it.
+  madvise(block, length, MADV_FREE);
   blocks.kept.emplace_back(block, length);
   blocks.keptBytes += length;
   while (blocks.keptBytes > kMostKept) {
