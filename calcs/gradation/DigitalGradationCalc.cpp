@@ -418,8 +418,9 @@ EDigitalGradationCalc::StepOutcome EDigitalGradationCalc::WatershedStep(
   if (result.cancelled) {
     return StepOutcome::kCancelled;
   }
+  // Only the regions are kept: the distance map of a full-size photograph is 48 MB, held
+  // by every photograph of a set.
   m_stages[WATERSHED] = result.regions;
-  m_distance = result.distance;
   return StepOutcome::kDone;
 }
 
@@ -432,7 +433,7 @@ bool EDigitalGradationCalc::GeneratePolygons() {
 
 bool EDigitalGradationCalc::GenerateEllipses() {
   cv::Mat ellipseMask;
-  m_ellipses = FitEllipses(m_outlines, m_distance.size(), ellipseMask);
+  m_ellipses = FitEllipses(m_outlines, m_stages[WATERSHED].size(), ellipseMask);
   m_stages[SHAPE_ELLIPSES] = MarkContours(m_stages[RESIZED], ellipseMask);
   return true;
 }
@@ -487,7 +488,6 @@ void EDigitalGradationCalc::ReleaseImages() {
   for (cv::Mat& image : m_stages) {
     image.release();
   }
-  m_distance.release();
   m_overlay.release();
   m_stageCount = -1;
 }
@@ -499,9 +499,6 @@ void EDigitalGradationCalc::ReleaseImagesAfter(int step) {
   const int first = step < 4 ? kFirstImageOfStep[step] : step + 1;
   for (int i = first; i <= SHAPE_ELLIPSES; ++i) {
     m_stages[static_cast<std::size_t>(i)].release();
-  }
-  if (step <= WATERSHED - 1) {
-    m_distance.release();
   }
   m_overlay.release();
 }

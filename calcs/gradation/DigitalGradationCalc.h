@@ -162,7 +162,6 @@ class EDigitalGradationCalc {
 
   int m_stageCount = -1;
   std::vector<cv::Mat> m_stages;  // 0 to SHAPE_ELLIPSES
-  cv::Mat m_distance;
   cv::Mat m_overlay;
   XYSeries::EXYSeries m_results;
   PolyEllipseCalcs::EGenerateCalc m_generator;
