@@ -140,9 +140,7 @@ bool ReadCardLine(std::string& line, std::FILE* in) {
   }
   const std::size_t kept = line.find_last_not_of('\r');
   line.erase(kept == std::string::npos ? 0 : kept + 1);
-  if (!TextEncoding::IsValidUtf8(line)) {
-    line = TextEncoding::Windows1252ToUtf8(line);
-  }
+  line = TextEncoding::ToUtf8(line);
   return true;
 }
 

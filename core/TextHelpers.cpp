@@ -32,18 +32,6 @@ const char* SkipToNumber(const std::string& text) {
   return p;
 }
 
-bool EqualsNoCaseRaw(const std::string& a, const char* b, std::size_t bLength) {
-  if (a.size() != bLength) {
-    return false;
-  }
-  for (std::size_t i = 0; i < bLength; ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) {
-      return false;
-    }
-  }
-  return true;
-}
-
 std::ostringstream ClassicStream() {
   std::ostringstream out;
   out.imbue(std::locale::classic());
@@ -61,7 +49,9 @@ std::string ToLower(const std::string& text) {
 }
 
 bool EqualsNoCase(const std::string& a, const std::string& b) {
-  return EqualsNoCaseRaw(a, b.data(), b.size());
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return LowerAscii(x) == LowerAscii(y);
+         });
 }
 
 // Stops at the first difference without measuring b first: most comparisons are with

@@ -336,11 +336,13 @@ void GrainPhotoGenerator::Paint(std::size_t index, const cv::Range& rows, cv::Ma
       const double u = dx * c + dy * s;
       const double v = -dx * s + dy * c;
       const double f = (u / a) * (u / a) + (v / b) * (v / b);
-      double value = 1.0;
-      if (f > 1.0 && (f - 1.0) * (f - 1.0) * shortest * shortest >= kSureMargin * f) {
+      // Surely half a pixel or more from the outline: outside, or wholly covered.
+      const bool clear = (f - 1.0) * (f - 1.0) * shortest * shortest >= kSureMargin * f;
+      if (clear && f > 1.0) {
         continue;
       }
-      if (!(f < 1.0 && (1.0 - f) * (1.0 - f) * shortest * shortest >= kSureMargin * f)) {
+      double value = 1.0;
+      if (!clear) {
         const double gradient = 2.0 * std::hypot(u / (a * a), v / (b * b));
         const double distance = gradient > 1e-12 ? (f - 1.0) / gradient : -b;
         value = std::clamp(0.5 - distance, 0.0, 1.0);

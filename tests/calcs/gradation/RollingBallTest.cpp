@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
 
 #include <opencv2/imgproc.hpp>
+
+#include "tests/calcs/gradation/SameImages.h"
 
 using DigitalGradationCalcs::BackgroundWorkspace;
 using DigitalGradationCalcs::RollingBall;
@@ -83,18 +84,6 @@ cv::Mat LiteralBackground(const cv::Mat& image, int radius) {
   return background;
 }
 
-bool BitIdentical(const cv::Mat& a, const cv::Mat& b) {
-  if (a.size() != b.size() || a.type() != b.type()) {
-    return false;
-  }
-  for (int r = 0; r < a.rows; ++r) {
-    if (std::memcmp(a.ptr(r), b.ptr(r), a.cols * a.elemSize()) != 0) {
-      return false;
-    }
-  }
-  return true;
-}
-
 cv::Mat RandomImage(int rows, int cols, unsigned seed) {
   std::mt19937 engine(seed);
   std::uniform_real_distribution<float> level(-255.0f, 0.0f);
@@ -139,7 +128,7 @@ TEST(RollingBall, FastRollEqualsTheLiteralLoopBitForBit) {
     for (const int radius : {-1, 0, 3, 10, 11, 30, 50, 101, 200, 1000}) {
       const cv::Mat image = RandomImage(size.rows, size.cols, seed++);
       const cv::Mat fast = DigitalGradationCalcs::ComputeBackground(image, radius);
-      EXPECT_TRUE(BitIdentical(fast, LiteralBackground(image, radius)))
+      EXPECT_TRUE(GradationTest::SameImages(fast, LiteralBackground(image, radius)))
           << size.rows << " x " << size.cols << " at R " << radius;
     }
   }
@@ -155,7 +144,7 @@ TEST(RollingBall, FastRollOfOneReducedImageEqualsTheLiteralLoop) {
   cv::Mat fast;
   BackgroundWorkspace workspace;
   DigitalGradationCalcs::RollBall(ball, image, fast, workspace);
-  EXPECT_TRUE(BitIdentical(fast, literal));
+  EXPECT_TRUE(GradationTest::SameImages(fast, literal));
 }
 
 TEST(RollingBall, SmallImageShrinksToOnePixelAndComesBack) {
