@@ -454,15 +454,20 @@ void FitIDFCurve(const double (&intensities)[5], double tolerance, double& a, do
   double olderError = 10000.0;  // E2
   double coefficient = 0.0;     // A
   double slope = 0.0;
+  // Only B changes between iterations: the logarithms of the intensities are taken once.
+  double y[5];
+  double sy = 0.0;
+  for (int j = 0; j < 5; ++j) {
+    y[j] = std::log10(intensities[j]);
+    sy += y[j];
+  }
   for (int iteration = 0; iteration < kMaxFitIterations; ++iteration) {
     // Least-squares line through (log10(t + B), log10 i).
-    double sx = 0.0, sy = 0.0, sxx = 0.0, sxy = 0.0;
-    double x[5], y[5];
+    double sx = 0.0, sxx = 0.0, sxy = 0.0;
+    double x[5];
     for (int j = 0; j < 5; ++j) {
       x[j] = std::log10(kDurations[j] + offset);
-      y[j] = std::log10(intensities[j]);
       sx += x[j];
-      sy += y[j];
       sxx += x[j] * x[j];
       sxy += x[j] * y[j];
     }
@@ -471,9 +476,10 @@ void FitIDFCurve(const double (&intensities)[5], double tolerance, double& a, do
     const double intercept = (sy * sxx - sxy * sx) / denominator;
     coefficient = std::pow(10.0, intercept);
     // Sum of the absolute deviations in log space.
+    const double logCoefficient = std::log10(coefficient);
     double error = 0.0;
     for (int j = 0; j < 5; ++j) {
-      error += std::fabs(y[j] - slope * x[j] - std::log10(coefficient));
+      error += std::fabs(y[j] - slope * x[j] - logCoefficient);
     }
     if (error < lastError && error < olderError) {
       previousOffset = offset;
