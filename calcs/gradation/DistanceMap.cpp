@@ -23,8 +23,10 @@ constexpr int kBorder = 2;
 // two cancel queries.
 constexpr int kChunkColumns = 128;
 constexpr int kRowsPerCancelQuery = 64;
-// Threads waiting for each other by yielding gain nothing beyond the cores of a desktop.
+// Threads waiting for each other by yielding gain nothing beyond the cores of a desktop,
+// nor on a narrow image, where each row's thread would wait on the row before it.
 constexpr int kMostThreads = 16;
+constexpr int kColumnsPerThread = 4 * kChunkColumns;
 
 // Rows are dealt out to the threads in turn. A pass fills each row in chunks of columns
 // (left to right forward, right to left backward) and counts the columns filled; a
@@ -171,7 +173,8 @@ bool DistanceMap(const cv::Mat& binary, cv::Mat& distance,
   const int stride = binary.cols + 2 * kBorder;
   scratch.assign(static_cast<std::size_t>(binary.rows + 2 * kBorder) * stride, kFar);
   distance.create(binary.size(), CV_32F);
-  const int threads = std::clamp(cv::getNumThreads(), 1, std::clamp(binary.rows, 1, kMostThreads));
+  const int most = std::min({binary.rows, binary.cols / kColumnsPerThread, kMostThreads});
+  const int threads = std::clamp(cv::getNumThreads(), 1, std::max(most, 1));
   return ChamferPass(binary, scratch.data(), stride, distance).Run(threads, progress);
 }
 

@@ -11,8 +11,9 @@
 namespace LargePages {
 
 // Smaller blocks come from the ordinary heap: rounding them up to whole large pages
-// would waste too much.
-inline constexpr std::size_t kSmallestBlock = std::size_t{1} << 20;
+// would waste too much. From a quarter of a large page up, one large page costs less to
+// clear than the faults of the small pages it replaces.
+inline constexpr std::size_t kSmallestBlock = std::size_t{256} << 10;
 
 // Freed blocks are kept for reuse up to this many bytes in all: fresh pages cost their
 // clearing, and the images of one analysis come in a few sizes over and over.
