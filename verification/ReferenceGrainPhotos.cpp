@@ -11,19 +11,21 @@ namespace {
 const double kRiprapBounds[] = {3.0, 4.25, 6.0, 8.5, 12.0, 17.0, 24.0, 34.0, 48.0, 68.0, 96.0};
 // Kept free beyond the size tolerance on either side of a class bound (in).
 constexpr double kSafety = 0.3;
-// The layouts of the two photographs. Photo A: grains of 40 to 200 pixels at 0.33 in per
-// pixel (31.35 in over 95 pixels). Photo B: lengths of the layout twice those of photo A,
-// so that the analysed image at 50 % has interstices of 4 to 6 pixels and reaches into
-// its corners as photo A does; larger grains at a finer scale, 0.17 in per analysed pixel
-// (10.2 in over 120 pixels at 50 %), so that the smallest grains of the set lie here:
-// 150 pixels, 75 once analysed, so that the class bounds counted from them move by less
-// than 2 % with their measured size.
+// The layouts. Photo A: grains of 40 to 200 pixels at 0.33 in per pixel (31.35 in over
+// 95 pixels). Photo B: lengths of the layout twice those of photo A, so that the analysed
+// image at 50 % has interstices of 4 to 6 pixels and reaches into its corners as photo A
+// does; larger grains at a finer scale, 0.17 in per analysed pixel (10.2 in over 120
+// pixels at 50 %), so that the smallest grains of the full case lie here: 150 pixels, 75
+// once analysed, so that the class bounds counted from them move by less than 2 % with
+// their measured size. The quick photograph: photo A's scale and interstices on a
+// quarter of its area, with grains of 30 to 120 pixels in rows to match.
 struct Layout {
   const char* fileName;
   int width;
   int height;
   std::uint32_t seed;
-  double smallestMinorAxis;   // px; the largest is 200 px in both
+  double smallestMinorAxis;   // px
+  double largestMinorAxis;    // px
   double smallestGap;         // px; the largest is 12 px in both
   double smallestRowHeight;   // px
   double largestRowHeight;    // px
@@ -35,10 +37,12 @@ struct Layout {
 };
 
 // clang-format off
-constexpr Layout kPhotoA = {"grains_a.jpg", 1600, 1200, 11, 40.0, 4.0, 110.0, 220.0, 2.0, 7.0,
-                            31.35, 95.0, 100};
-constexpr Layout kPhotoB = {"grains_b.png", 2000, 1500, 23, 150.0, 8.0, 340.0, 440.0, 4.0, 14.0,
-                            10.2, 120.0, 50};
+constexpr Layout kPhotoA = {"grains_a.jpg", 1600, 1200, 11, 40.0, 200.0, 4.0, 110.0, 220.0, 2.0,
+                            7.0, 31.35, 95.0, 100};
+constexpr Layout kPhotoB = {"grains_b.png", 2000, 1500, 23, 150.0, 200.0, 8.0, 340.0, 440.0, 4.0,
+                            14.0, 10.2, 120.0, 50};
+constexpr Layout kQuickPhoto = {"Rocks.jpg", 640, 480, 8, 30.0, 120.0, 4.0, 75.0, 130.0, 2.0,
+                                7.0, 31.35, 95.0, 100};
 // clang-format on
 
 ReferencePhoto FromLayout(const Layout& layout) {
@@ -48,7 +52,7 @@ ReferencePhoto FromLayout(const Layout& layout) {
   photo.settings.height = layout.height;
   photo.settings.seed = layout.seed;
   photo.settings.smallestMinorAxis = layout.smallestMinorAxis;
-  photo.settings.largestMinorAxis = 200.0;
+  photo.settings.largestMinorAxis = layout.largestMinorAxis;
   photo.settings.smallestGap = layout.smallestGap;
   photo.settings.largestGap = 12.0;
   photo.settings.smallestRowHeight = layout.smallestRowHeight;
@@ -65,16 +69,17 @@ ReferencePhoto FromLayout(const Layout& layout) {
 // Minor axes (pixels of the photograph) that could fall into another class once
 // measured: around each riprap bound by the photograph's own tolerance, and around each
 // 2^0.5 bound by that tolerance plus the bound's own shift, which follows the measured
-// smallest grain (in photo B).
-std::vector<std::pair<double, double>> ForbiddenMinorAxes(const ReferencePhoto& photo) {
-  const ReferencePhoto smallestPhoto = FromLayout(kPhotoB);
+// smallest grain of the case (in `smallestLayout`).
+std::vector<std::pair<double, double>> ForbiddenMinorAxes(const ReferencePhoto& photo,
+                                                          const Layout& smallestLayout) {
+  const ReferencePhoto smallestPhoto = FromLayout(smallestLayout);
   const double toPixels = 1.0 / photo.InchesPerPhotoPixel();
   const double own = photo.SizeTolerance();
   std::vector<std::pair<double, double>> forbidden;
   for (const double bound : kRiprapBounds) {
     forbidden.emplace_back((bound - own - kSafety) * toPixels, (bound + own + kSafety) * toPixels);
   }
-  const double smallest = kPhotoB.smallestMinorAxis * smallestPhoto.InchesPerPhotoPixel();
+  const double smallest = smallestLayout.smallestMinorAxis * smallestPhoto.InchesPerPhotoPixel();
   double factor = 1.0;
   for (int k = 1; k <= 12; ++k) {
     factor *= std::sqrt(2.0);
@@ -85,8 +90,9 @@ std::vector<std::pair<double, double>> ForbiddenMinorAxes(const ReferencePhoto& 
   return forbidden;
 }
 
-ReferencePhoto WithClassSafeSizes(ReferencePhoto photo) {
-  photo.settings.forbiddenMinorAxes = ForbiddenMinorAxes(photo);
+ReferencePhoto ClassSafePhoto(const Layout& layout, const Layout& smallestLayout) {
+  ReferencePhoto photo = FromLayout(layout);
+  photo.settings.forbiddenMinorAxes = ForbiddenMinorAxes(photo, smallestLayout);
   return photo;
 }
 
@@ -105,11 +111,15 @@ double ReferencePhoto::SizeTolerance() const {
 }
 
 ReferencePhoto ReferencePhotoA() {
-  return WithClassSafeSizes(FromLayout(kPhotoA));
+  return ClassSafePhoto(kPhotoA, kPhotoB);
 }
 
 ReferencePhoto ReferencePhotoB() {
-  return WithClassSafeSizes(FromLayout(kPhotoB));
+  return ClassSafePhoto(kPhotoB, kPhotoB);
+}
+
+ReferencePhoto QuickReferencePhoto() {
+  return ClassSafePhoto(kQuickPhoto, kQuickPhoto);
 }
 
 std::vector<double> SortedSizes(const ReferencePhoto& photo) {

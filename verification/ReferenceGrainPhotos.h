@@ -1,5 +1,5 @@
-// The two synthetic photographs of the digital gradation reference case, with the scale
-// and the resizing they are analysed at. Their grain sizes keep clear of every riprap
+// The synthetic photographs of the digital gradation reference cases, with the scale and
+// the resizing they are analysed at. Their grain sizes keep clear of every riprap
 // class bound and every 2^0.5 class bound counted from the smallest grain, by more than
 // the size tolerance, so that the class counts are exact by construction.
 #pragma once
@@ -30,9 +30,11 @@ struct ReferencePhoto {
 // is wider than every opening between the grains of both photographs.
 constexpr int kReferenceBallRadius = 200;
 
-// Photo A, 1600 x 1200, analysed as it is; photo B, 2000 x 1500, at 50 %.
+// The full case: photo A, 1600 x 1200, analysed as it is; photo B, 2000 x 1500, at 50 %.
 ReferencePhoto ReferencePhotoA();
 ReferencePhoto ReferencePhotoB();
+// The verification run's case: one photograph, 640 x 480, analysed as it is.
+ReferencePhoto QuickReferencePhoto();
 
 // The generated minor axes of a photograph in inches, ascending.
 std::vector<double> SortedSizes(const ReferencePhoto& photo);

@@ -1,7 +1,9 @@
-// Reference case of the digital gradation: two synthetic photographs of packed grains
-// whose sizes are known by construction go through the whole photo analysis, are pooled
-// in a photo gradation set, and the set's riprap and pebble counts, weighted and
-// unweighted, are compared with class counts worked out by hand from the drawn sizes.
+// Reference case of the digital gradation: synthetic photographs of packed grains whose
+// sizes are known by construction go through the whole photo analysis, are pooled in a
+// photo gradation set, and the set's riprap and pebble counts, weighted and unweighted,
+// are compared with class counts worked out by hand from the drawn sizes. The
+// verification run takes one small photograph, so that it stays quick; the developer
+// tests run the same steps on a larger case of two photographs, one of them resized.
 // The photographs are written to this process's temporary folder and removed again.
 #pragma once
 
@@ -16,73 +18,84 @@
 #include <vector>
 
 #include "calcs/gradation/DigitalGradationMainCalc.h"
-#include "calcs/gradation/RollingBall.h"
 #include "core/TempFolders.h"
 #include "verification/ReferenceGrainPhotos.h"
 
 class DigitalGradationCalcsTestSuite : public CxxTest::TestSuite {
  public:
+  // The class counts of one count type and weighting, and the D50 of the drawn grains'
+  // own count (in) with the fraction of it that the set's D50 may differ by.
+  struct ExpectedCount {
+    std::vector<int> counts;
+    std::vector<int> cumulative;
+    double d50 = 0.0;
+    double d50Tolerance = 0.02;
+  };
+  struct ExpectedCounts {
+    ExpectedCount riprapWeighted;
+    ExpectedCount riprapUnweighted;
+    ExpectedCount alluviumUnweighted;
+    ExpectedCount alluviumWeighted;
+  };
+
   void testClass() {
+    // The expected counts were worked out by hand from the drawn minor axes (in): the
+    // riprap classes, or classes growing by 2^0.5 from the smallest grain (9.9 in);
+    // weighted, each class counts in proportion to (geometric mean of its bounds in
+    // mm)^2.0, scaled to the same total of 23 grains with the fractions carried down the
+    // classes. The D50 values come from the same counts. The pebble classes follow the
+    // measured smallest grain, which may lie 2 pixels (0.66 in, 6.7 %) from its drawn
+    // size, and so may their D50.
+    ExpectedCounts expected;
+    expected.riprapWeighted = {
+        {0, 0, 0, 0, 1, 1, 2, 7, 12, 0, 0, 0}, {0, 0, 0, 0, 1, 2, 4, 11, 23, 23, 23, 23}, 34.5833};
+    expected.riprapUnweighted = {
+        {0, 0, 0, 0, 8, 2, 4, 5, 4, 0, 0, 0}, {0, 0, 0, 0, 8, 10, 14, 19, 23, 23, 23, 23}, 19.625};
+    expected.alluviumUnweighted = {{8, 2, 6, 7}, {8, 10, 16, 23}, 21.8504, 0.07};
+    expected.alluviumWeighted = {{2, 1, 7, 13}, {2, 3, 10, 23}, 29.3397, 0.07};
+    RunCase({GrainPhotos::QuickReferencePhoto()}, expected);
+  }
+
+  // Analyses the photographs, pools them in one set and checks the set's four counts.
+  static void RunCase(const std::vector<GrainPhotos::ReferencePhoto>& photos,
+                      const ExpectedCounts& expected) {
     std::string folder;
     TSM_ASSERT("No Temporary Folder For The Reference Photographs", GetProcessTempFolder(folder));
     if (folder.empty()) {
       return;
     }
-    const GrainPhotos::ReferencePhoto photos[] = {GrainPhotos::ReferencePhotoA(),
-                                                  GrainPhotos::ReferencePhotoB()};
     const PhotoFiles files(folder, photos);
+    const int count = static_cast<int>(photos.size());
 
     DigitalGradationCalcs::EDigitalGradationMainCalc mainCalc;
     mainCalc.SetCountType(0);
     mainCalc.SetCorrectionFactor(2.0);
     mainCalc.SetWeightContainer(true);
-    mainCalc.SetNumberOfGradations(2);
-    for (int i = 0; i < 2; ++i) {
-      mainCalc.SetPhotoFileName(i, files.paths[i]);
+    mainCalc.SetNumberOfGradations(count);
+    for (int i = 0; i < count; ++i) {
+      mainCalc.SetPhotoFileName(i, files.paths[static_cast<std::size_t>(i)]);
     }
     TSM_ASSERT("Digital Gradation Calc doesn't think the image exists",
                mainCalc.CheckIfImagesExist());
-    for (int i = 0; i < 2; ++i) {
-      AnalysePhoto(mainCalc.GetGradation(i), files.paths[i], photos[i]);
+    for (int i = 0; i < count; ++i) {
+      const auto index = static_cast<std::size_t>(i);
+      AnalysePhoto(mainCalc.GetGradation(i), files.paths[index], photos[index]);
     }
     TSM_ASSERT("Digital Gradation Failed to Compute Particle Count", mainCalc.ComputeData());
 
-    // The expected counts were worked out by hand from the drawn minor axes (in): the
-    // riprap classes, or classes growing by 2^0.5 from the smallest grain (12.75 in);
-    // weighted, each class counts in proportion to (geometric mean of its bounds in
-    // mm)^2.0, scaled to the same total of 107 grains with the fractions carried down
-    // the classes. The D50 values come from the same counts.
-    WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs particleCount =
-        mainCalc.GetParticleCount();
-    CheckClasses(particleCount, 12, {0, 0, 0, 0, 0, 12, 10, 26, 40, 19, 0, 0},
-                 {0, 0, 0, 0, 0, 12, 22, 48, 88, 107, 107, 107},
-                 "Riprap Weighted Category Counts Do Not Match Expected Values");
-    CheckD50(particleCount, 35.925, "Riprap Weighted D50 Differs From The Drawn Grains");
-
+    CheckCount(mainCalc, expected.riprapWeighted, "Riprap Weighted");
     mainCalc.SetWeightContainer(false);
-    particleCount = mainCalc.GetParticleCount();
-    CheckClasses(particleCount, 12, {0, 0, 0, 0, 0, 44, 18, 23, 18, 4, 0, 0},
-                 {0, 0, 0, 0, 0, 44, 62, 85, 103, 107, 107, 107},
-                 "Riprap Unweighted Category Counts Do Not Match Expected Values");
-    CheckD50(particleCount, 20.6944, "Riprap Unweighted D50 Differs From The Drawn Grains");
-
+    CheckCount(mainCalc, expected.riprapUnweighted, "Riprap Unweighted");
     mainCalc.SetCountType(1);
-    particleCount = mainCalc.GetParticleCount();
-    CheckClasses(particleCount, 5, {44, 18, 23, 18, 4}, {44, 62, 85, 103, 107},
-                 "Alluvium Unweighted Category Counts Do Not Match Expected Values");
-    CheckD50(particleCount, 21.9731, "Alluvium Unweighted D50 Differs From The Drawn Grains");
-
+    CheckCount(mainCalc, expected.alluviumUnweighted, "Alluvium Unweighted");
     mainCalc.SetWeightContainer(true);
-    particleCount = mainCalc.GetParticleCount();
-    CheckClasses(particleCount, 5, {13, 10, 27, 43, 14}, {13, 23, 50, 93, 107},
-                 "Alluvium Weighted Category Counts Do Not Match Expected Values");
-    CheckD50(particleCount, 37.2783, "Alluvium Weighted D50 Differs From The Drawn Grains");
+    CheckCount(mainCalc, expected.alluviumWeighted, "Alluvium Weighted");
   }
 
  private:
   // The reference photographs written into the folder, removed with this object.
   struct PhotoFiles {
-    PhotoFiles(const std::string& folder, const GrainPhotos::ReferencePhoto (&photos)[2])
+    PhotoFiles(const std::string& folder, const std::vector<GrainPhotos::ReferencePhoto>& photos)
         : folder(folder) {
       for (const GrainPhotos::ReferencePhoto& photo : photos) {
         paths.push_back(folder + photo.fileName);
@@ -109,13 +122,6 @@ class DigitalGradationCalcsTestSuite : public CxxTest::TestSuite {
   // the drawn grains, each size within the tolerance of its drawn minor axis.
   static void AnalysePhoto(DigitalGradationCalcs::EDigitalGradationCalc& calc,
                            const std::string& path, const GrainPhotos::ReferencePhoto& photo) {
-    const GrainPhotos::GrainPhotoGenerator generator(photo.settings);
-    DigitalGradationCalcs::RollingBall ball(GrainPhotos::kReferenceBallRadius);
-    ball.Build(GrainPhotos::kReferenceBallRadius, 5);
-    TSM_ASSERT("An Opening Between The Grains Is Wider Than The Rolling Ball",
-               generator.WidestOpening() * photo.resizePercentage / 100.0 <
-                   ball.GetWidth() * ball.GetShrinkFactor());
-
     TSM_ASSERT("Digital Gradation Failed to Open Photo", calc.SetPhoto(path, false));
     calc.SetMedianRadius(2);
     calc.SetRollingBallRadius(GrainPhotos::kReferenceBallRadius);
@@ -144,27 +150,22 @@ class DigitalGradationCalcsTestSuite : public CxxTest::TestSuite {
     }
   }
 
-  static void CheckClasses(
-      const WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs& particleCount,
-      std::size_t classes, const std::vector<int>& counts, const std::vector<int>& cumulative,
-      const char* message) {
+  // The set's count against the expected classes, and its D50 against the drawn grains'.
+  static void CheckCount(const DigitalGradationCalcs::EDigitalGradationMainCalc& mainCalc,
+                         const ExpectedCount& expected, const std::string& name) {
+    const WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs particleCount =
+        mainCalc.GetParticleCount();
     TSM_ASSERT_EQUALS("Number Of Particle Count Bins Is Different Than Expected",
-                      particleCount.m_categorySizes.size(), classes);
-    const std::vector<int> actualCounts(particleCount.m_categoryCounts.begin(),
-                                        particleCount.m_categoryCounts.end());
-    const std::vector<int> actualCumulative(particleCount.m_cumulativeCounts.begin(),
-                                            particleCount.m_cumulativeCounts.end());
-    if (actualCounts != counts || actualCumulative != cumulative) {
-      TS_FAIL(message);
+                      particleCount.m_categorySizes.size(), expected.counts.size());
+    const std::vector<int> counts(particleCount.m_categoryCounts.begin(),
+                                  particleCount.m_categoryCounts.end());
+    const std::vector<int> cumulative(particleCount.m_cumulativeCounts.begin(),
+                                      particleCount.m_cumulativeCounts.end());
+    if (counts != expected.counts || cumulative != expected.cumulative) {
+      TS_FAIL((name + " Category Counts Do Not Match Expected Values").c_str());
     }
-  }
-
-  // D50 within 2 % of the D50 of the drawn grains' own count (in).
-  static void CheckD50(
-      const WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs& particleCount,
-      double expected, const char* message) {
-    if (!(std::abs(particleCount.m_d50 - expected) <= 0.02 * expected)) {
-      TS_FAIL(message);
+    if (!(std::abs(particleCount.m_d50 - expected.d50) <= expected.d50Tolerance * expected.d50)) {
+      TS_FAIL((name + " D50 Differs From The Drawn Grains").c_str());
     }
   }
 };

@@ -8,6 +8,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "calcs/gradation/DigitalGradationCalc.h"
+#include "calcs/gradation/RollingBall.h"
 
 using namespace GrainPhotos;
 
@@ -54,7 +55,8 @@ TEST(GrainPhoto, SameSettingsGiveTheSamePhotograph) {
 }
 
 TEST(GrainPhoto, GrainsKeepTheirSettings) {
-  for (const ReferencePhoto& photo : {ReferencePhotoA(), ReferencePhotoB()}) {
+  for (const ReferencePhoto& photo :
+       {ReferencePhotoA(), ReferencePhotoB(), QuickReferencePhoto()}) {
     const GrainPhotoSettings& settings = photo.settings;
     const GrainPhotoGenerator generator(settings);
     for (const Grain& grain : generator.Grains()) {
@@ -81,6 +83,20 @@ TEST(GrainPhoto, GrainsKeepTheirSettings) {
           cv::Point(mask.cols - reach, mask.rows - reach)}) {
       EXPECT_GT(cv::countNonZero(mask(cv::Rect(corner, cv::Size(reach, reach)))), 0) << corner;
     }
+  }
+}
+
+// The background ball of the reference cases must not sink into any opening between the
+// grains of the analysed image, or the background would take part of a grain's tone.
+TEST(GrainPhoto, ReferenceBallIsWiderThanEveryOpening) {
+  DigitalGradationCalcs::RollingBall ball(kReferenceBallRadius);
+  ball.Build(kReferenceBallRadius, 5);
+  const double ballWidth = ball.GetWidth() * ball.GetShrinkFactor();
+  for (const ReferencePhoto& photo :
+       {ReferencePhotoA(), ReferencePhotoB(), QuickReferencePhoto()}) {
+    const double opening =
+        GrainPhotoGenerator(photo.settings).WidestOpening() * photo.resizePercentage / 100.0;
+    EXPECT_LT(opening, ballWidth) << photo.fileName;
   }
 }
 
