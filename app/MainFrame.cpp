@@ -23,6 +23,7 @@
 #include "app/AboutDlg.h"
 #include "app/AnalysisCommands.h"
 #include "app/CommandIds.h"
+#include "app/DeferredIcon.h"
 #include "app/ItemNotesDlg.h"
 #include "app/ProjectNotesDlg.h"
 #include "app/ShellIcons.h"
@@ -76,6 +77,11 @@ bool IsReadable(const std::string& path) {
   }
   std::fclose(file);
   return std::filesystem::is_regular_file(path);
+}
+
+// The style's own picture, loaded when first drawn.
+QIcon StandardIcon(QStyle::StandardPixmap picture) {
+  return DeferredIcon([picture] { return QApplication::style()->standardIcon(picture); });
 }
 
 // Asks before a deletion that nothing can take back; No is the default answer.
@@ -154,22 +160,21 @@ void CMainFrame::Alias(int commandId, int existingId) {
 
 void CMainFrame::CreateActions() {
   using namespace CommandId;
-  QStyle* const look = style();
 
   QAction* action =
       AddAction(kFileNew, QStringLiteral("&New"), QStringLiteral("Start a new project file"));
   action->setShortcut(QKeySequence::New);
-  action->setIcon(look->standardIcon(QStyle::SP_FileIcon));
+  action->setIcon(StandardIcon(QStyle::SP_FileIcon));
   connect(action, &QAction::triggered, this, [this] { FileNew(); });
   action = AddAction(kFileOpen, QStringLiteral("&Open..."),
                      QStringLiteral("Open existing project file"));
   action->setShortcut(QKeySequence::Open);
-  action->setIcon(look->standardIcon(QStyle::SP_DialogOpenButton));
+  action->setIcon(StandardIcon(QStyle::SP_DialogOpenButton));
   connect(action, &QAction::triggered, this, [this] { FileOpen(); });
   action =
       AddAction(kFileSave, QStringLiteral("&Save"), QStringLiteral("Save the current project"));
   action->setShortcut(QKeySequence::Save);
-  action->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
+  action->setIcon(StandardIcon(QStyle::SP_DialogSaveButton));
   connect(action, &QAction::triggered, this, [this] { FileSave(); });
   action = AddAction(kFileSaveAs, QStringLiteral("Save &As..."),
                      QStringLiteral("Save the current project under a new name"));
@@ -196,15 +201,15 @@ void CMainFrame::CreateActions() {
 
   action = AddAction(kEditData, QStringLiteral("&Edit Data..."),
                      QStringLiteral("Edit the data of the selected analysis"));
-  action->setIcon(look->standardIcon(QStyle::SP_FileDialogContentsView));
+  action->setIcon(StandardIcon(QStyle::SP_FileDialogContentsView));
   connect(action, &QAction::triggered, this, [this] { EditData(); });
   action = AddAction(kNotes, QStringLiteral("&Notes..."),
                      QStringLiteral("Notes of the project or of the selected analysis"));
-  action->setIcon(look->standardIcon(QStyle::SP_FileDialogInfoView));
+  action->setIcon(StandardIcon(QStyle::SP_FileDialogInfoView));
   connect(action, &QAction::triggered, this, [this] { Notes(); });
   action = AddAction(kCreateReport, QStringLiteral("Create Re&port..."),
                      QStringLiteral("Write a report of the project's analyses"));
-  action->setIcon(look->standardIcon(QStyle::SP_FileDialogDetailedView));
+  action->setIcon(StandardIcon(QStyle::SP_FileDialogDetailedView));
   connect(action, &QAction::triggered, this, [this] { RunReport(); });
   action = AddAction(kDeleteAllData, QStringLiteral("Delete &All Data"),
                      QStringLiteral("Remove every analysis from the project"));
@@ -234,11 +239,11 @@ void CMainFrame::CreateActions() {
           [this] { RunProfileFileCommand(KorvaneEditors::ProfileExporter()); });
   action = AddAction(kEditProfile, QStringLiteral("Edit the Profile"),
                      QStringLiteral("Edit or View the selected Profile"));
-  action->setIcon(look->standardIcon(QStyle::SP_FileDialogDetailedView));
+  action->setIcon(StandardIcon(QStyle::SP_FileDialogDetailedView));
   connect(action, &QAction::triggered, this, [this] { EditProfile(); });
   action = AddAction(kDeleteProfile, QStringLiteral("Delete the Profile"),
                      QStringLiteral("Delete the selected Profile"));
-  action->setIcon(look->standardIcon(QStyle::SP_TrashIcon));
+  action->setIcon(StandardIcon(QStyle::SP_TrashIcon));
   connect(action, &QAction::triggered, this, [this] { DeleteProfile(); });
 
   CreatePlotActions();
@@ -246,7 +251,7 @@ void CMainFrame::CreateActions() {
 
   action = AddAction(kReferenceGuide, QStringLiteral("&Desktop Reference Guide"),
                      QStringLiteral("Program help and information"));
-  action->setIcon(look->standardIcon(QStyle::SP_MessageBoxQuestion));
+  action->setIcon(StandardIcon(QStyle::SP_MessageBoxQuestion));
   action->setToolTip(QStringLiteral("Help"));
   connect(action, &QAction::triggered, this,
           [this] { OpenProgramDocument("Desktop Reference Guide.pdf"); });

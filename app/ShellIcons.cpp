@@ -1,5 +1,7 @@
 #include "app/ShellIcons.h"
 
+#include "app/DeferredIcon.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <array>
@@ -60,16 +62,20 @@ QIcon CalcTypeIcon(int typeId) {
   if (typeId < 0 || typeId >= static_cast<int>(kLooks.size())) {
     return QIcon();
   }
-  // Painted once per kind: a tree of many analyses shares its kinds' icons.
-  static std::array<QIcon, kLooks.size()> icons;
-  QIcon& icon = icons[static_cast<std::size_t>(typeId)];
-  if (icon.isNull()) {
-    const IconLook& look = kLooks[static_cast<std::size_t>(typeId)];
-    icon = BadgeIcon(look.letters, look.colour);
-  }
-  return icon;
+  // Painted once per kind, when first shown: a tree of many analyses shares its kinds'
+  // icons.
+  static const std::array<QIcon, kLooks.size()> icons = [] {
+    std::array<QIcon, kLooks.size()> deferred;
+    for (std::size_t i = 0; i < kLooks.size(); ++i) {
+      const IconLook look = kLooks[i];
+      deferred[i] = DeferredIcon([look] { return BadgeIcon(look.letters, look.colour); });
+    }
+    return deferred;
+  }();
+  return icons[static_cast<std::size_t>(typeId)];
 }
 
 QIcon ProjectRootIcon() {
-  return BadgeIcon("P", QColor(80, 80, 80));
+  static const QIcon icon = DeferredIcon([] { return BadgeIcon("P", QColor(80, 80, 80)); });
+  return icon;
 }

@@ -1,0 +1,81 @@
+// Icons made when first drawn: creating, copying and attaching one makes nothing, and
+// once drawn it gives the made icon's own pixmaps, enabled and disabled.
+#include "app/DeferredIcon.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+
+#include "app/ShellIcons.h"
+#include "tests/common/ShellTest.h"
+
+namespace {
+
+using DeferredIconTest = ShellTest;
+
+QIcon MadeIcon() {
+  return QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton);
+}
+
+QImage Picture(const QIcon& icon, int size, QIcon::Mode mode) {
+  return icon.pixmap(QSize(size, size), 1.0, mode).toImage();
+}
+
+TEST_F(DeferredIconTest, NothingIsMadeUntilTheIconIsDrawn) {
+  int made = 0;
+  const QIcon icon = DeferredIcon([&made] {
+    ++made;
+    return MadeIcon();
+  });
+  QAction action;
+  action.setIcon(icon);
+  const QIcon copy = action.icon();
+  EXPECT_FALSE(copy.isNull());
+  EXPECT_EQ(made, 0);
+
+  EXPECT_FALSE(Picture(copy, 16, QIcon::Normal).isNull());
+  EXPECT_FALSE(Picture(icon, 32, QIcon::Normal).isNull());
+  EXPECT_EQ(made, 1);
+}
+
+TEST_F(DeferredIconTest, DrawsAsTheMadeIconDoes) {
+  const QIcon made = MadeIcon();
+  const QIcon deferred = DeferredIcon(MadeIcon);
+  for (const int size : {16, 24, 32}) {
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+      EXPECT_EQ(Picture(deferred, size, mode), Picture(made, size, mode))
+          << size << " mode " << mode;
+      EXPECT_EQ(deferred.actualSize(QSize(size, size), mode),
+                made.actualSize(QSize(size, size), mode));
+    }
+  }
+  EXPECT_EQ(deferred.availableSizes(), made.availableSizes());
+
+  // Painted into a rectangle, it fills it as the made icon does.
+  QImage painted(24, 24, QImage::Format_ARGB32_Premultiplied);
+  QImage expected = painted;
+  painted.fill(Qt::transparent);
+  expected.fill(Qt::transparent);
+  {
+    QPainter painter(&painted);
+    deferred.paint(&painter, QRect(0, 0, 24, 24));
+  }
+  {
+    QPainter painter(&expected);
+    made.paint(&painter, QRect(0, 0, 24, 24));
+  }
+  EXPECT_EQ(painted, expected);
+}
+
+TEST_F(DeferredIconTest, KindBadgesAreDrawnInTheirColours) {
+  // The channel's badge is blue below its top edge, above its letters.
+  const QImage badge = Picture(CalcTypeIcon(0), 32, QIcon::Normal);
+  ASSERT_EQ(badge.size(), QSize(32, 32));
+  EXPECT_EQ(badge.pixelColor(16, 3), QColor(33, 102, 172));
+  EXPECT_EQ(Picture(ProjectRootIcon(), 16, QIcon::Normal).size(), QSize(16, 16));
+}
+
+}  // namespace
