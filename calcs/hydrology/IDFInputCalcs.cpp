@@ -481,16 +481,23 @@ void FitIDFCurve(const double (&intensities)[5], double tolerance, double& a, do
     for (int j = 0; j < 5; ++j) {
       error += std::fabs(y[j] - slope * x[j] - logCoefficient);
     }
+    // The search stops where its iterations would only repeat themselves (the results
+    // are those of running them all): when no rule changes anything, or when B rests
+    // on the last improvement and the halved step no longer moves it.
     if (error < lastError && error < olderError) {
       previousOffset = offset;
       offset += step;
       olderError = lastError;
       lastError = error;
     } else if (error > olderError || (lastError < error && error < olderError)) {
+      const bool resting = offset == previousOffset && error == lastError;
       step /= 2.0;
       offset = previousOffset - step;
       lastError = error;
-    } else if (error < tolerance) {
+      if (resting && offset == previousOffset) {
+        break;
+      }
+    } else {
       break;
     }
   }

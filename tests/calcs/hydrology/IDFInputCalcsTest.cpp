@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "core/KeywordCards.h"
 #include "tests/calcs/hydrology/CurveIntensities.h"
@@ -153,6 +157,81 @@ TEST(IDFInputCalcsTest, FitOfACurveWithNegativeBStaysFinite) {
   EXPECT_TRUE(std::isfinite(a) && std::isfinite(b) && std::isfinite(m));
   EXPECT_LT(b, 0.0);
   EXPECT_GT(b, -2.0);
+}
+
+// The fit's search as first written: every one of its 400 iterations, the logarithms of
+// the intensities taken anew each time. The fit stops early where the rest would repeat
+// themselves and must give the very same bits.
+void PlainFitSearch(const double (&intensities)[5], double tolerance, double& a, double& b,
+                    double& m) {
+  const double t[5] = {5, 10, 15, 30, 60};
+  double offset = 0.0, previousOffset = 0.0, step = 0.5;
+  double lastError = 10000.0, olderError = 10000.0, coefficient = 0.0, slope = 0.0;
+  for (int iteration = 0; iteration < 400; ++iteration) {
+    double sx = 0.0, sy = 0.0, sxx = 0.0, sxy = 0.0, x[5], y[5];
+    for (int j = 0; j < 5; ++j) {
+      x[j] = std::log10(t[j] + offset);
+      y[j] = std::log10(intensities[j]);
+      sx += x[j];
+      sy += y[j];
+      sxx += x[j] * x[j];
+      sxy += x[j] * y[j];
+    }
+    const double denominator = 5.0 * sxx - sx * sx;
+    slope = (5.0 * sxy - sx * sy) / denominator;
+    coefficient = std::pow(10.0, (sy * sxx - sxy * sx) / denominator);
+    double error = 0.0;
+    for (int j = 0; j < 5; ++j) {
+      error += std::fabs(y[j] - slope * x[j] - std::log10(coefficient));
+    }
+    if (error < lastError && error < olderError) {
+      previousOffset = offset;
+      offset += step;
+      olderError = lastError;
+      lastError = error;
+    } else if (error > olderError || (lastError < error && error < olderError)) {
+      step /= 2.0;
+      offset = previousOffset - step;
+      lastError = error;
+    } else if (error < tolerance) {
+      break;
+    }
+  }
+  a = coefficient;
+  b = offset;
+  m = std::fabs(slope);
+}
+
+TEST(IDFInputCalcsTest, FitStopsEarlyOnlyWhereTheSearchWouldRepeatItself) {
+  const double t[5] = {5, 10, 15, 30, 60};
+  const double scatter[5] = {1.03, 0.98, 1.01, 0.97, 1.02};
+  std::vector<std::array<double, 5>> cases = {
+      {6.1, 4.9, 4.1, 2.9, 1.8},  // scattered user data
+      {2.5, 2.5, 2.5, 2.5, 2.5},  // no slope at all
+      {6.1, 4.9, 0.0, 2.9, 1.8},  // a zero intensity
+      {1.0, 2.0, 3.0, 4.0, 5.0},  // rising with duration
+      {0.37, 0.25, 0.2, 0.13, 0.08},
+  };
+  for (const double b : {0.0, 3.7, 12.5, 28.0}) {
+    for (const bool scattered : {false, true}) {
+      std::array<double, 5> curve{};
+      for (int j = 0; j < 5; ++j) {
+        curve[j] = 60.0 / std::pow(t[j] + b, 0.8) * (scattered ? scatter[j] : 1.0);
+      }
+      cases.push_back(curve);
+    }
+  }
+  for (const std::array<double, 5>& values : cases) {
+    double intensities[5];
+    std::copy(values.begin(), values.end(), intensities);
+    double a = 0, b = 0, m = 0, plainA = 0, plainB = 0, plainM = 0;
+    IDFInputCalcs::FitIDFCurve(intensities, 0.001, a, b, m);
+    PlainFitSearch(intensities, 0.001, plainA, plainB, plainM);
+    // Bit for bit: NaN from the zero intensity included.
+    EXPECT_EQ(std::memcmp(&a, &plainA, sizeof a), 0) << values[0] << " a " << a << " " << plainA;
+    EXPECT_EQ(std::memcmp(&b, &plainB, sizeof b), 0) << values[0] << " b " << b << " " << plainB;
+    EXPECT_EQ(std::memcmp(&m, &plainM, sizeof m), 0) << values[0] << " m " << m << " " << plainM;
+  }
 }
 
 // Refused storm data leave the last good curves in place and produce no NaN.
