@@ -51,7 +51,8 @@ class DistanceMapAgrees : public ::testing::TestWithParam<int> {};
 
 // Against the library's own transform of the whole image, bit for bit, on images of every
 // shape: one row, one column, one background pixel in a corner, dense and sparse dots, a
-// large disc; on 1, 2 and 3 threads.
+// large disc; on 1, 2 and 3 threads. Narrow images run on one thread whatever is asked:
+// the wide ones are where the threads share the rows.
 TEST_P(DistanceMapAgrees, WithTheWholeImageTransform) {
   const std::vector<MapCase> cases = {
       {"one row", Dots(1, 300, 20, 1)},
@@ -61,6 +62,8 @@ TEST_P(DistanceMapAgrees, WithTheWholeImageTransform) {
       {"dense dots", Dots(257, 389, 30, 3)},
       {"sparse dots", Dots(600, 517, 1, 4)},
       {"large disc", FramedDisc(300)},
+      {"wide dense dots", Dots(97, 1700, 30, 5)},
+      {"wide sparse dots", Dots(211, 1600, 1, 6)},
   };
   cv::setNumThreads(GetParam());
   LargePages::Buffer<std::uint32_t> scratch;
