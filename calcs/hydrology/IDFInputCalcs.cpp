@@ -445,7 +445,9 @@ void EIDFInputCalcs::FitCurves(const bool& /*unused*/) {
   }
 }
 
-void FitIDFCurve(const double (&intensities)[5], double tolerance, double& a, double& b,
+// The tolerance only ever ended a search that had stalled, where no rule changed anything
+// any more: such a search ends at once whatever the tolerance, with the same results.
+void FitIDFCurve(const double (&intensities)[5], double /*tolerance*/, double& a, double& b,
                  double& m) {
   double offset = 0.0;          // B (min)
   double previousOffset = 0.0;  // B of the last improvement

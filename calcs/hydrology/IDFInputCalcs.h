@@ -138,6 +138,7 @@ class EIDFInputCalcs {
 // min by a search on B with a log-log regression at each step (the search rule of the
 // program's curve fit).
 //   intensities (in/hr), tolerance (sum of absolute log deviations)  ->  a, b (min), m
+// The results do not depend on the tolerance: it could only end a stalled search early.
 void FitIDFCurve(const double (&intensities)[5], double tolerance, double& a, double& b, double& m);
 
 }  // namespace IDFInputCalcs
