@@ -14,6 +14,11 @@ namespace LargePages {
 namespace {
 
 constexpr std::size_t kPage = std::size_t{2} << 20;
+// Blocks below kSmallestWholeBlock share large pages in slots of kSmallestBlock, so that
+// a small image does not hold a whole large page.
+constexpr std::size_t kSlot = kSmallestBlock;
+constexpr std::size_t kSlotsPerPage = kPage / kSlot;
+static_assert(kSlotsPerPage <= 8 && kPage % kSlot == 0 && kSmallestWholeBlock <= kPage);
 // A kept block serves a request of at least this fraction of its length: images of a
 // smaller photograph reuse those of a larger one without holding far more than they need.
 constexpr std::size_t kMostWaste = 4;
@@ -22,11 +27,27 @@ std::size_t RoundedUp(std::size_t bytes) {
   return (bytes + kPage - 1) / kPage * kPage;
 }
 
-// The blocks in use with their mapped lengths (a reused block can be longer than its
-// request), and the freed blocks kept for reuse, oldest first.
+// The length a request takes: whole slots below kSmallestWholeBlock, whole large pages
+// from there up.
+std::size_t Length(std::size_t bytes) {
+  if (bytes < kSmallestWholeBlock) {
+    return (bytes + kSlot - 1) / kSlot * kSlot;
+  }
+  return RoundedUp(bytes);
+}
+
+// The slots [first, first + count) of a shared page as bits.
+std::uint8_t SlotBits(std::size_t first, std::size_t count) {
+  return static_cast<std::uint8_t>(((1U << count) - 1U) << first);
+}
+
+// The blocks in use with their lengths (a reused block can be longer than its request;
+// a block shorter than a large page is slots of a shared page), the shared pages with
+// their slots in use, and the freed blocks kept for reuse, oldest first.
 struct Blocks {
   std::mutex mutex;
   std::unordered_map<void*, std::size_t> used;
+  std::unordered_map<void*, std::uint8_t> sharedPages;
   std::vector<std::pair<void*, std::size_t>> kept;
   std::size_t keptBytes = 0;
 };
@@ -37,9 +58,9 @@ Blocks& AllBlocks() {
   return *blocks;
 }
 
-// The shortest kept block that serves `length`, taken out of the kept ones; nullptr when
-// none does.
-void* TakeKept(Blocks& blocks, std::size_t length) {
+// The shortest kept block that serves `length`, taken out of the kept ones, with its own
+// length in `length`; nullptr when none does.
+void* TakeKept(Blocks& blocks, std::size_t& length) {
   auto best = blocks.kept.end();
   for (auto it = blocks.kept.begin(); it != blocks.kept.end(); ++it) {
     if (it->second >= length && it->second <= kMostWaste * length &&
@@ -51,8 +72,8 @@ void* TakeKept(Blocks& blocks, std::size_t length) {
     return nullptr;
   }
   void* block = best->first;
-  blocks.keptBytes -= best->second;
-  blocks.used.emplace(block, best->second);
+  length = best->second;
+  blocks.keptBytes -= length;
   blocks.kept.erase(best);
   return block;
 }
@@ -123,18 +144,63 @@ class ImageAllocator final : public cv::MatAllocator {
   static cv::MatAllocator* Standard() { return cv::Mat::getStdAllocator(); }
 };
 
-}  // namespace
-
-void* Allocate(std::size_t bytes) {
-  const std::size_t length = RoundedUp(bytes);
-  Blocks& blocks = AllBlocks();
+// A block of whole large pages, at least `length` long: a kept one that serves it, else a
+// fresh one; its own length in `length`.
+void* WholeBlock(Blocks& blocks, std::size_t& length) {
   {
     const std::lock_guard<std::mutex> lock(blocks.mutex);
     if (void* block = TakeKept(blocks, length)) {
       return block;
     }
   }
-  void* block = Mapped(length);
+  return Mapped(length);
+}
+
+// `length` bytes of free slots in a shared page, the first that has them; nullptr when
+// none has. Called with the lock held.
+void* TakeSlots(Blocks& blocks, std::size_t length) {
+  const std::size_t count = length / kSlot;
+  for (auto& [page, inUse] : blocks.sharedPages) {
+    for (std::size_t first = 0; first + count <= kSlotsPerPage; ++first) {
+      const std::uint8_t wanted = SlotBits(first, count);
+      if ((inUse & wanted) == 0) {
+        inUse |= wanted;
+        return static_cast<unsigned char*>(page) + first * kSlot;
+      }
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void* Allocate(std::size_t bytes) {
+  std::size_t length = Length(bytes);
+  Blocks& blocks = AllBlocks();
+  if (length < kPage) {
+    {
+      const std::lock_guard<std::mutex> lock(blocks.mutex);
+      if (void* block = TakeSlots(blocks, length)) {
+        blocks.used.emplace(block, length);
+        return block;
+      }
+    }
+    std::size_t pageLength = kPage;
+    void* page = WholeBlock(blocks, pageLength);
+    if (page == nullptr) {
+      return nullptr;
+    }
+    const std::lock_guard<std::mutex> lock(blocks.mutex);
+    if (pageLength > kPage) {
+      // A longer kept block: its first page is shared, the rest stays kept.
+      blocks.kept.emplace_back(static_cast<unsigned char*>(page) + kPage, pageLength - kPage);
+      blocks.keptBytes += pageLength - kPage;
+    }
+    blocks.sharedPages.emplace(page, SlotBits(0, length / kSlot));
+    blocks.used.emplace(page, length);
+    return page;
+  }
+  void* block = WholeBlock(blocks, length);
   if (block != nullptr) {
     const std::lock_guard<std::mutex> lock(blocks.mutex);
     blocks.used.emplace(block, length);
@@ -148,11 +214,27 @@ void Free(void* block, std::size_t bytes) {
   }
   Blocks& blocks = AllBlocks();
   const std::lock_guard<std::mutex> lock(blocks.mutex);
-  std::size_t length = RoundedUp(bytes);
+  std::size_t length = Length(bytes);
   const auto used = blocks.used.find(block);
   if (used != blocks.used.end()) {
     length = used->second;
     blocks.used.erase(used);
+  }
+  if (length < kPage) {
+    // Slots of a shared page: the page is kept as a freed block once all its slots are.
+    const auto address = reinterpret_cast<std::uintptr_t>(block);
+    void* page = reinterpret_cast<void*>(address / kPage * kPage);
+    const auto shared = blocks.sharedPages.find(page);
+    if (shared == blocks.sharedPages.end()) {
+      return;
+    }
+    shared->second &= static_cast<std::uint8_t>(~SlotBits(address % kPage / kSlot, length / kSlot));
+    if (shared->second != 0) {
+      return;
+    }
+    blocks.sharedPages.erase(shared);
+    block = page;
+    length = kPage;
   }
   if (length > kMostKept) {
     munmap(block, length);

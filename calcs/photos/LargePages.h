@@ -10,18 +10,21 @@
 
 namespace LargePages {
 
-// Smaller blocks come from the ordinary heap: rounding them up to whole large pages
-// would waste too much. From a quarter of a large page up, one large page costs less to
-// clear than the faults of the small pages it replaces.
+// Smaller blocks come from the ordinary heap. From here up blocks sit on large pages: one
+// large page costs far less to clear than the faults of the small pages it replaces.
 inline constexpr std::size_t kSmallestBlock = std::size_t{256} << 10;
+// Blocks below this share large pages, in slots of kSmallestBlock, so that a small image
+// does not hold a whole large page; from here up a block takes whole large pages.
+inline constexpr std::size_t kSmallestWholeBlock = std::size_t{1} << 20;
 
 // Freed blocks are kept for reuse up to this many bytes in all: fresh pages cost their
 // clearing, and the images of one analysis come in a few sizes over and over.
 inline constexpr std::size_t kMostKept = std::size_t{512} << 20;
 
-// A block of at least `bytes`, aligned to a large page and asked to be backed by large
-// pages (a kept block of the same size when there is one); nullptr when the system
-// refuses it. Release it with Free and the same size.
+// A block of at least `bytes`, aligned to a large page (to a slot of one below
+// kSmallestWholeBlock) and asked to be backed by large pages (a kept block of the same
+// size when there is one); nullptr when the system refuses it. Release it with Free and
+// the same size.
 void* Allocate(std::size_t bytes);
 void Free(void* block, std::size_t bytes);
 // The bytes of the freed blocks kept for reuse.

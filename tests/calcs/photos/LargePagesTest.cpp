@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <numeric>
 #include <vector>
@@ -17,9 +18,13 @@ bool OnLargePageBoundary(const void* p) {
   return reinterpret_cast<std::uintptr_t>(p) % kLargePage == 0;
 }
 
+std::uintptr_t PageOf(const void* p) {
+  return reinterpret_cast<std::uintptr_t>(p) / kLargePage;
+}
+
 TEST(LargePagesTest, BlocksAreAlignedAndWritableToTheirLastByte) {
-  for (const std::size_t bytes :
-       {LargePages::kSmallestBlock, LargePages::kSmallestBlock + 1, std::size_t{37} << 20}) {
+  for (const std::size_t bytes : {LargePages::kSmallestWholeBlock,
+                                  LargePages::kSmallestWholeBlock + 1, std::size_t{37} << 20}) {
     auto* block = static_cast<unsigned char*>(LargePages::Allocate(bytes));
     ASSERT_NE(block, nullptr);
     EXPECT_TRUE(OnLargePageBoundary(block));
@@ -28,6 +33,39 @@ TEST(LargePagesTest, BlocksAreAlignedAndWritableToTheirLastByte) {
     EXPECT_EQ(block[0] + block[bytes - 1], 3);
     LargePages::Free(block, bytes);
   }
+}
+
+// Blocks below kSmallestWholeBlock take slots of a shared large page, each its own, and
+// the page is kept for reuse only once all of them are freed.
+TEST(LargePagesTest, SmallBlocksShareALargePage) {
+  constexpr std::size_t kSlot = LargePages::kSmallestBlock;
+  const std::size_t sizes[] = {kSlot + 1, kSlot + 1, LargePages::kSmallestWholeBlock - 1};
+  std::vector<unsigned char*> blocks;
+  for (const std::size_t bytes : sizes) {
+    blocks.push_back(static_cast<unsigned char*>(LargePages::Allocate(bytes)));
+    ASSERT_NE(blocks.back(), nullptr);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(blocks.back()) % kSlot, 0u);
+    EXPECT_EQ(PageOf(blocks.back()), PageOf(blocks.front()));
+  }
+  // Two, two and four slots fill the page without overlapping.
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    std::fill(blocks[i], blocks[i] + sizes[i], static_cast<unsigned char>(i + 1));
+  }
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    EXPECT_EQ(blocks[i][0], i + 1);
+    EXPECT_EQ(blocks[i][sizes[i] - 1], i + 1);
+  }
+  void* another = LargePages::Allocate(kSlot);
+  EXPECT_NE(PageOf(another), PageOf(blocks.front()));
+
+  const std::size_t kept = LargePages::KeptBytes();
+  ASSERT_LT(kept + kLargePage, LargePages::kMostKept);
+  LargePages::Free(blocks[0], sizes[0]);
+  LargePages::Free(blocks[2], sizes[2]);
+  EXPECT_EQ(LargePages::KeptBytes(), kept);
+  LargePages::Free(blocks[1], sizes[1]);
+  EXPECT_EQ(LargePages::KeptBytes(), kept + kLargePage);
+  LargePages::Free(another, kSlot);
 }
 
 // A freed block serves the next request it fits without holding far more than asked
@@ -69,7 +107,7 @@ TEST(LargePagesTest, KeptBlocksStayWithinTheirBound) {
 TEST(LargePagesTest, BufferKeepsItsValuesAcrossTheThreshold) {
   LargePages::Buffer<std::uint32_t> buffer(1000);
   std::iota(buffer.begin(), buffer.end(), 7u);
-  const std::size_t large = LargePages::kSmallestBlock / sizeof(std::uint32_t) + 3;
+  const std::size_t large = LargePages::kSmallestWholeBlock / sizeof(std::uint32_t) + 3;
   buffer.resize(large, 0u);
   EXPECT_TRUE(OnLargePageBoundary(buffer.data()));
   EXPECT_EQ(buffer[0], 7u);
