@@ -23,17 +23,14 @@ static_assert(kSlotsPerPage <= 8 && kPage % kSlot == 0 && kSmallestWholeBlock <=
 // smaller photograph reuse those of a larger one without holding far more than they need.
 constexpr std::size_t kMostWaste = 4;
 
-std::size_t RoundedUp(std::size_t bytes) {
-  return (bytes + kPage - 1) / kPage * kPage;
+std::uintptr_t RoundedUp(std::uintptr_t value, std::uintptr_t unit) {
+  return (value + unit - 1) / unit * unit;
 }
 
 // The length a request takes: whole slots below kSmallestWholeBlock, whole large pages
 // from there up.
 std::size_t Length(std::size_t bytes) {
-  if (bytes < kSmallestWholeBlock) {
-    return (bytes + kSlot - 1) / kSlot * kSlot;
-  }
-  return RoundedUp(bytes);
+  return RoundedUp(bytes, bytes < kSmallestWholeBlock ? kSlot : kPage);
 }
 
 // The slots [first, first + count) of a shared page as bits.
@@ -87,7 +84,7 @@ void* Mapped(std::size_t length) {
     return nullptr;
   }
   const auto start = reinterpret_cast<std::uintptr_t>(mapped);
-  const std::uintptr_t aligned = (start + kPage - 1) / kPage * kPage;
+  const std::uintptr_t aligned = RoundedUp(start, kPage);
   if (aligned > start) {
     munmap(mapped, aligned - start);
   }
