@@ -5,7 +5,8 @@
 #include "core/TextHelpers.h"
 
 namespace KeywordCards {
-void CardReadReport::Add(const std::string& problem) {
+void CardReadReport::Add(const std::string& problem, bool changedData) {
+  m_changedData = m_changedData || changedData;
   if (std::find(m_problems.begin(), m_problems.end(), problem) == m_problems.end()) {
     m_problems.push_back(problem);
   }
@@ -13,7 +14,13 @@ void CardReadReport::Add(const std::string& problem) {
 
 void ReportCardProblem(const std::string& problem) {
   if (CardReadReport* report = CardReadReport::Scope::Current()) {
-    report->Add(problem);
+    report->Add(problem, true);
+  }
+}
+
+void ReportCardNote(const std::string& note) {
+  if (CardReadReport* report = CardReadReport::Scope::Current()) {
+    report->Add(note, false);
   }
 }
 
