@@ -10,6 +10,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include "calcs/gradation/DoubtfulResult.h"
 #include "calcs/gradation/RollingBall.h"
 #include "calcs/gradation/Segmentation.h"
 #include "calcs/photos/PhotoReader.h"
@@ -187,6 +188,7 @@ std::string EDigitalGradationCalc::ResolvePhotoPath() const {
 bool EDigitalGradationCalc::SetPhoto(const std::string& path, bool quiet) {
   m_photoPath = path;
   ReleaseImages();
+  m_foregroundFraction = -1.0;
   const auto status = [&](const char* text) {
     if (!quiet) {
       m_progress.ShowStatus(text);
@@ -211,6 +213,7 @@ bool EDigitalGradationCalc::SetPhoto(const std::string& path, bool quiet) {
 
 bool EDigitalGradationCalc::SetPhotoImage(const cv::Mat& photo) {
   ReleaseImages();
+  m_foregroundFraction = -1.0;
   if (photo.empty() || photo.depth() != CV_8U || (photo.channels() != 1 && photo.channels() != 3)) {
     return false;
   }
@@ -409,6 +412,9 @@ bool EDigitalGradationCalc::ThresholdStep() {
       ThresholdAndClose(m_stages[BACKGROUND_SUBTRACTED], m_threshold, m_automatedThreshold,
                         m_morphologicIterations, framed, m_progress);
   m_stages[THRESHOLDED] = framed;
+  // The frame is one pixel wide on every side and never a particle.
+  const double area = static_cast<double>(framed.rows - 2) * (framed.cols - 2);
+  m_foregroundFraction = area > 0.0 ? cv::countNonZero(framed) / area : -1.0;
   return true;
 }
 
@@ -448,6 +454,20 @@ bool EDigitalGradationCalc::GenerateResults() {
   m_resultsValid = m_generator.Generate();
   m_results = m_generator.GetSeries();
   return m_resultsValid;
+}
+
+std::string EDigitalGradationCalc::DoubtfulResultWarning() const {
+  AnalysisOutcome outcome;
+  for (int i = 0; i < m_results.GetNumPoints(); ++i) {
+    outcome.largestSize = std::max(outcome.largestSize, m_results.GetYValue(i));
+  }
+  // The crop in pixels of the photograph as read, at the scale set on that photograph.
+  const double scale = ImageScale(m_scaleWorldDistance, m_scalePixelDistance, 100);
+  outcome.areaWidth = (m_cropRect.right - m_cropRect.left) * scale;
+  outcome.areaHeight = (m_cropRect.bottom - m_cropRect.top) * scale;
+  outcome.foregroundFraction = m_foregroundFraction;
+  outcome.backgroundRadius = m_rollingBallRadius;
+  return DigitalGradationCalcs::DoubtfulResultWarning(outcome);
 }
 
 cv::Mat EDigitalGradationCalc::GetViewImage(int stage) {

@@ -81,6 +81,10 @@ class EDigitalGradationCalc {
   // The image of the stage, the photograph as read when the stage cannot be computed.
   cv::Mat GetViewImage(int stage);
   XYSeries::EXYSeries GetGradationCurve() const { return m_results; }
+  // Why the sizes held cannot be right, from the stored sizes, crop and scale, and from
+  // the particles' share of the area when it was thresholded here; empty when nothing is
+  // seen wrong.
+  std::string DoubtfulResultWarning() const;
   const cv::Mat& GetStageImage(int stage) const;
 
   // Setters: each lowers the stage count so that the steps using the value run again.
@@ -161,6 +165,8 @@ class EDigitalGradationCalc {
   std::string ResolvePhotoPath() const;
 
   int m_stageCount = -1;
+  // The particles' share of the thresholded area; below 0 until it is thresholded.
+  double m_foregroundFraction = -1.0;
   std::vector<cv::Mat> m_stages;  // 0 to SHAPE_ELLIPSES
   cv::Mat m_overlay;
   XYSeries::EXYSeries m_results;

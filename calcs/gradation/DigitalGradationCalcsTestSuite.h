@@ -134,6 +134,8 @@ class DigitalGradationCalcsTestSuite : public CxxTest::TestSuite {
                calc.ComputeData(DigitalGradationCalcs::SHAPE_ELLIPSES + 1));
     TSM_ASSERT_EQUALS("Resize Percentage Differs From The One Set", calc.m_resizePercentage,
                       photo.resizePercentage);
+    TSM_ASSERT_EQUALS("Reference Photograph's Result Called Doubtful", calc.DoubtfulResultWarning(),
+                      std::string());
 
     const XYSeries::EXYSeries series = calc.GetGradationCurve();
     std::vector<double> measured(static_cast<std::size_t>(series.GetYSize()));

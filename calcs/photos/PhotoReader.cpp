@@ -9,8 +9,10 @@
 #include <opencv2/core.hpp>
 #include <vector>
 
+#include "calcs/photos/BmpDecoder.h"
 #include "calcs/photos/JpegErrorExit.h"
 #include "calcs/photos/LargePages.h"
+#include "calcs/photos/TiffDecoder.h"
 
 namespace PhotoReader {
 
@@ -27,8 +29,18 @@ bool StartsWith(const std::uint8_t* data, std::size_t size, const std::uint8_t (
   return size >= N && std::memcmp(data, signature, N) == 0;
 }
 
+const char kNotAPhoto[] = "is not a JPEG, PNG, TIFF or BMP image";
+
 bool FitsLimit(std::size_t width, std::size_t height, std::size_t maxPixels) {
   return width > 0 && height > 0 && width <= maxPixels / height;
+}
+
+std::string TooLarge(std::size_t maxPixels) {
+  return "is larger than the " + std::to_string(maxPixels) + " pixels a photograph may have";
+}
+
+std::string Unreadable(const std::string& cause) {
+  return "cannot be read: " + cause;
 }
 
 // The orientation tag (1 to 8) of an EXIF block ("Exif\0\0" and a TIFF header); 1 when
@@ -139,12 +151,20 @@ struct JpegDecoder {
   JpegDecoder& operator=(const JpegDecoder&) = delete;
 };
 
-// Reads the header; false when it is not a JPEG the limit allows.
+// libjpeg's own text for the error it stopped at.
+std::string JpegError(JpegDecoder& decoder) {
+  char text[JMSG_LENGTH_MAX] = {};
+  decoder.errors.manager.format_message(reinterpret_cast<j_common_ptr>(&decoder.info), text);
+  return Unreadable(text);
+}
+
+// Reads the header; false with the reason when it is not a JPEG the limit allows.
 bool ReadJpegHeader(JpegDecoder& decoder, const std::uint8_t* data, std::size_t size,
-                    std::size_t maxPixels) {
+                    std::size_t maxPixels, std::string& reason) {
   jpeg_decompress_struct& info = decoder.info;
   info.err = PhotoCodecs::InstallJpegErrorExit(decoder.errors);
   if (setjmp(decoder.errors.jump)) {
+    reason = JpegError(decoder);
     return false;
   }
   jpeg_create_decompress(&info);
@@ -155,6 +175,7 @@ bool ReadJpegHeader(JpegDecoder& decoder, const std::uint8_t* data, std::size_t 
   jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
   jpeg_read_header(&info, TRUE);
   if (!FitsLimit(info.image_width, info.image_height, maxPixels)) {
+    reason = TooLarge(maxPixels);
     return false;
   }
   // Four components are CMYK or YCCK, which libjpeg hands over as CMYK only.
@@ -163,9 +184,10 @@ bool ReadJpegHeader(JpegDecoder& decoder, const std::uint8_t* data, std::size_t 
 }
 
 // Decodes the scanlines into the image, sized and typed from the header.
-bool ReadJpegPixels(JpegDecoder& decoder, cv::Mat& image) {
+bool ReadJpegPixels(JpegDecoder& decoder, cv::Mat& image, std::string& reason) {
   jpeg_decompress_struct& info = decoder.info;
   if (setjmp(decoder.errors.jump)) {
+    reason = JpegError(decoder);
     return false;
   }
   jpeg_start_decompress(&info);
@@ -189,9 +211,10 @@ int JpegOrientation(const jpeg_decompress_struct& info) {
   return 1;
 }
 
-cv::Mat DecodeJpeg(const std::uint8_t* data, std::size_t size, std::size_t maxPixels) {
+cv::Mat DecodeJpeg(const std::uint8_t* data, std::size_t size, std::size_t maxPixels,
+                   std::string& reason) {
   JpegDecoder decoder;
-  if (!ReadJpegHeader(decoder, data, size, maxPixels)) {
+  if (!ReadJpegHeader(decoder, data, size, maxPixels, reason)) {
     return cv::Mat();
   }
   // The saved markers go with the decoder's image memory when decoding finishes.
@@ -199,7 +222,7 @@ cv::Mat DecodeJpeg(const std::uint8_t* data, std::size_t size, std::size_t maxPi
   const bool cmyk = decoder.info.out_color_space == JCS_CMYK;
   cv::Mat image(static_cast<int>(decoder.info.image_height),
                 static_cast<int>(decoder.info.image_width), cmyk ? CV_8UC4 : CV_8UC3);
-  if (!ReadJpegPixels(decoder, image)) {
+  if (!ReadJpegPixels(decoder, image, reason)) {
     return cv::Mat();
   }
   return Upright(cmyk ? CmykToBgr(image) : image, orientation);
@@ -222,8 +245,9 @@ void ReadPngBytes(png_structp png, png_bytep out, png_size_t count) {
 }
 
 // libpng prints its errors and warnings by default; a photograph it cannot read is
-// reported by the caller instead.
-[[noreturn]] void JumpBackOnPngError(png_structp png, png_const_charp) {
+// reported by the caller instead, with the error kept here.
+[[noreturn]] void JumpBackOnPngError(png_structp png, png_const_charp message) {
+  *static_cast<std::string*>(png_get_error_ptr(png)) = message;
   png_longjmp(png, 1);
 }
 
@@ -234,9 +258,10 @@ struct PngDecoder {
   png_structp png = nullptr;
   png_infop info = nullptr;
   png_infop end = nullptr;
+  std::string error;
   PngDecoder() {
-    png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, JumpBackOnPngError,
-                                 IgnorePngWarning);
+    png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, JumpBackOnPngError, IgnorePngWarning);
     if (png) {
       info = png_create_info_struct(png);
       end = png_create_info_struct(png);
@@ -249,10 +274,12 @@ struct PngDecoder {
 
 // Reads the header and asks for 8-bit blue-green-red rows: alpha dropped, 16 bits cut
 // to their high byte, palettes and grey expanded.
-bool ReadPngHeader(PngDecoder& decoder, PngSource& source, std::size_t maxPixels) {
+bool ReadPngHeader(PngDecoder& decoder, PngSource& source, std::size_t maxPixels,
+                   std::string& reason) {
   png_structp png = decoder.png;
   png_infop info = decoder.info;
   if (setjmp(png_jmpbuf(png))) {
+    reason = Unreadable(decoder.error);
     return false;
   }
   png_set_read_fn(png, &source, ReadPngBytes);
@@ -261,6 +288,7 @@ bool ReadPngHeader(PngDecoder& decoder, PngSource& source, std::size_t maxPixels
   png_set_user_limits(png, side, side);
   png_read_info(png, info);
   if (!FitsLimit(png_get_image_width(png, info), png_get_image_height(png, info), maxPixels)) {
+    reason = TooLarge(maxPixels);
     return false;
   }
   const int colourType = png_get_color_type(png, info);
@@ -282,11 +310,16 @@ bool ReadPngHeader(PngDecoder& decoder, PngSource& source, std::size_t maxPixels
   }
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
-  return png_get_channels(png, info) == 3 && png_get_bit_depth(png, info) == 8;
+  if (png_get_channels(png, info) != 3 || png_get_bit_depth(png, info) != 8) {
+    reason = Unreadable("the PNG image is of an unknown kind");
+    return false;
+  }
+  return true;
 }
 
-bool ReadPngPixels(PngDecoder& decoder, const std::vector<png_bytep>& rows) {
+bool ReadPngPixels(PngDecoder& decoder, const std::vector<png_bytep>& rows, std::string& reason) {
   if (setjmp(png_jmpbuf(decoder.png))) {
+    reason = Unreadable(decoder.error);
     return false;
   }
   png_read_image(decoder.png, const_cast<png_bytepp>(rows.data()));
@@ -294,13 +327,15 @@ bool ReadPngPixels(PngDecoder& decoder, const std::vector<png_bytep>& rows) {
   return true;
 }
 
-cv::Mat DecodePng(const std::uint8_t* data, std::size_t size, std::size_t maxPixels) {
+cv::Mat DecodePng(const std::uint8_t* data, std::size_t size, std::size_t maxPixels,
+                  std::string& reason) {
   PngDecoder decoder;
   if (!decoder.end) {
+    reason = Unreadable("out of memory");
     return cv::Mat();
   }
   PngSource source{data, size};
-  if (!ReadPngHeader(decoder, source, maxPixels)) {
+  if (!ReadPngHeader(decoder, source, maxPixels, reason)) {
     return cv::Mat();
   }
   cv::Mat image(static_cast<int>(png_get_image_height(decoder.png, decoder.info)),
@@ -309,48 +344,91 @@ cv::Mat DecodePng(const std::uint8_t* data, std::size_t size, std::size_t maxPix
   for (int row = 0; row < image.rows; ++row) {
     rows[static_cast<std::size_t>(row)] = image.ptr<std::uint8_t>(row);
   }
-  return ReadPngPixels(decoder, rows) ? image : cv::Mat();
+  return ReadPngPixels(decoder, rows, reason) ? image : cv::Mat();
+}
+
+cv::Mat DecodeTiff(const std::uint8_t* data, std::size_t size, std::size_t maxPixels,
+                   std::string& reason) {
+  int orientation = 1;
+  const cv::Mat stored = PhotoCodecs::DecodeTiff(data, size, maxPixels, orientation, reason);
+  return stored.empty() ? stored : Upright(stored, orientation);
 }
 
 }  // namespace
 
-cv::Mat DecodePhoto(const std::uint8_t* data, std::size_t size, std::size_t maxPixels) {
+cv::Mat DecodePhoto(const std::uint8_t* data, std::size_t size, std::size_t maxPixels,
+                    std::string& reason) {
   LargePages::UseForImages();
+  reason.clear();
   try {
     if (StartsWith(data, size, kJpegSignature)) {
-      return DecodeJpeg(data, size, maxPixels);
+      return DecodeJpeg(data, size, maxPixels, reason);
     }
     if (StartsWith(data, size, kPngSignature)) {
-      return DecodePng(data, size, maxPixels);
+      return DecodePng(data, size, maxPixels, reason);
     }
+    if (PhotoCodecs::IsTiff(data, size)) {
+      return DecodeTiff(data, size, maxPixels, reason);
+    }
+    if (PhotoCodecs::IsBmp(data, size)) {
+      return PhotoCodecs::DecodeBmp(data, size, maxPixels, reason);
+    }
+    reason = kNotAPhoto;
   } catch (const cv::Exception&) {
     // Out of memory for the pixels: the photograph is left unread.
+    reason = Unreadable("out of memory");
   }
   return cv::Mat();
 }
 
-cv::Mat ReadPhoto(const std::string& path) {
+cv::Mat DecodePhoto(const std::uint8_t* data, std::size_t size, std::size_t maxPixels) {
+  std::string reason;
+  return DecodePhoto(data, size, maxPixels, reason);
+}
+
+cv::Mat ReadPhoto(const std::string& path, std::string& reason) {
   try {
     std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) {
+      reason = "cannot be opened";
       return cv::Mat();
     }
     // Read at once: byte by byte, a photograph of several megabytes takes a while.
-    // A file longer than the largest photograph's raw pixels is no photograph (and a
-    // folder can report any length).
+    // A file longer than the largest photograph's raw pixels (16-bit colour and alpha) is
+    // no photograph (and a folder can report any length).
     const std::streamoff size = file.tellg();
-    if (size <= 0 || static_cast<std::uintmax_t>(size) > kMaxPhotoPixels * 3) {
+    if (size <= 0) {
+      reason = size == 0 ? "is empty" : "cannot be opened";
+      return cv::Mat();
+    }
+    if (static_cast<std::uintmax_t>(size) > kMaxPhotoPixels * 8) {
+      reason = TooLarge(kMaxPhotoPixels);
       return cv::Mat();
     }
     LargePages::Buffer<std::uint8_t> bytes(static_cast<std::size_t>(size));
     file.seekg(0);
     if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) {
+      reason = "cannot be opened";
       return cv::Mat();
     }
-    return DecodePhoto(bytes.data(), bytes.size());
+    return DecodePhoto(bytes.data(), bytes.size(), kMaxPhotoPixels, reason);
   } catch (const std::exception&) {
+    reason = Unreadable("out of memory");
     return cv::Mat();
   }
+}
+
+cv::Mat ReadPhoto(const std::string& path) {
+  std::string reason;
+  return ReadPhoto(path, reason);
+}
+
+std::string UnreadablePhotoMessage(const std::string& path) {
+  std::string reason;
+  if (!ReadPhoto(path, reason).empty()) {
+    return std::string();
+  }
+  return "\"" + path + "\" " + reason + ".";
 }
 
 }  // namespace PhotoReader

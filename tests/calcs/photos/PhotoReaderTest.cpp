@@ -50,11 +50,11 @@ cv::Mat Decode(const Bytes& bytes) {
   return PhotoReader::DecodePhoto(bytes.data(), bytes.size());
 }
 
-void ExpectSamePixels(const cv::Mat& expected, const cv::Mat& actual) {
+void ExpectSamePixels(const cv::Mat& expected, const cv::Mat& actual, int tolerance = 0) {
   ASSERT_FALSE(expected.empty());
   ASSERT_EQ(actual.type(), CV_8UC3);
   ASSERT_EQ(actual.size(), expected.size());
-  EXPECT_EQ(cv::norm(expected, actual, cv::NORM_INF), 0.0);
+  EXPECT_LE(cv::norm(expected, actual, cv::NORM_INF), tolerance);
 }
 
 // An APP1 segment holding a TIFF header whose first directory has an orientation entry,
@@ -101,6 +101,8 @@ struct EncodedCase {
   int depth;
   int channels;
   std::vector<int> parameters;
+  // 16-bit samples: OpenCV rounds them to 8 bits, libtiff scales or takes the high byte.
+  int tolerance = 0;
 };
 
 class PhotoReaderEncodedTest : public ::testing::TestWithParam<EncodedCase> {};
@@ -110,7 +112,7 @@ TEST_P(PhotoReaderEncodedTest, DecodesAsOpenCvDoes) {
   const EncodedCase& param = GetParam();
   const Bytes bytes =
       Encode(param.extension, TestPicture(29, 43, param.depth, param.channels), param.parameters);
-  ExpectSamePixels(cv::imdecode(bytes, cv::IMREAD_COLOR), Decode(bytes));
+  ExpectSamePixels(cv::imdecode(bytes, cv::IMREAD_COLOR), Decode(bytes), param.tolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,7 +128,20 @@ INSTANTIATE_TEST_SUITE_P(
         EncodedCase{"PngBilevel", ".png", CV_8U, 1, {cv::IMWRITE_PNG_BILEVEL, 1}},
         EncodedCase{"PngColour16", ".png", CV_16U, 3, {}},
         EncodedCase{"PngAlpha16", ".png", CV_16U, 4, {}},
-        EncodedCase{"PngGrey16", ".png", CV_16U, 1, {}}),
+        EncodedCase{"PngGrey16", ".png", CV_16U, 1, {}},
+        EncodedCase{"TiffColour", ".tif", CV_8U, 3, {cv::IMWRITE_TIFF_COMPRESSION, 1}},
+        EncodedCase{"TiffColourLzw", ".tif", CV_8U, 3, {cv::IMWRITE_TIFF_COMPRESSION, 5}},
+        EncodedCase{"TiffColourDeflate", ".tif", CV_8U, 3, {cv::IMWRITE_TIFF_COMPRESSION, 32946}},
+        EncodedCase{"TiffColourAdobeDeflate", ".tif", CV_8U, 3, {cv::IMWRITE_TIFF_COMPRESSION, 8}},
+        EncodedCase{"TiffGrey", ".tif", CV_8U, 1, {cv::IMWRITE_TIFF_COMPRESSION, 1}},
+        EncodedCase{"TiffGreyLzw", ".tif", CV_8U, 1, {cv::IMWRITE_TIFF_COMPRESSION, 5}},
+        EncodedCase{"TiffColour16", ".tif", CV_16U, 3, {cv::IMWRITE_TIFF_COMPRESSION, 1}, 1},
+        EncodedCase{"TiffColour16Lzw", ".tif", CV_16U, 3, {cv::IMWRITE_TIFF_COMPRESSION, 5}, 1},
+        EncodedCase{
+            "TiffGrey16Deflate", ".tif", CV_16U, 1, {cv::IMWRITE_TIFF_COMPRESSION, 32946}, 1},
+        EncodedCase{"BmpGrey", ".bmp", CV_8U, 1, {}},
+        EncodedCase{"BmpColour", ".bmp", CV_8U, 3, {}},
+        EncodedCase{"BmpColour32", ".bmp", CV_8U, 4, {}}),
     [](const ::testing::TestParamInfo<EncodedCase>& info) { return info.param.name; });
 
 struct OrientationCase {
@@ -196,21 +211,19 @@ TEST_P(PhotoReaderDamagedTest, GivesAnEmptyImage) {
   EXPECT_TRUE(Decode(bytes).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, PhotoReaderDamagedTest,
-                         ::testing::Values(DamagedCase{"JpegSignatureOnly", ".jpg", 3},
-                                           DamagedCase{"JpegHeaderOnly", ".jpg", 400},
-                                           DamagedCase{"JpegHalf", ".jpg", 1200},
-                                           DamagedCase{"JpegOverwritten", ".jpg", -1},
-                                           DamagedCase{"PngSignatureOnly", ".png", 8},
-                                           DamagedCase{"PngHeaderOnly", ".png", 40},
-                                           DamagedCase{"PngHalf", ".png", 3000},
-                                           DamagedCase{"PngOverwritten", ".png", -1}),
-                         [](const ::testing::TestParamInfo<DamagedCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Files, PhotoReaderDamagedTest,
+    ::testing::Values(
+        DamagedCase{"JpegSignatureOnly", ".jpg", 3}, DamagedCase{"JpegHeaderOnly", ".jpg", 400},
+        DamagedCase{"JpegHalf", ".jpg", 1200}, DamagedCase{"JpegOverwritten", ".jpg", -1},
+        DamagedCase{"PngSignatureOnly", ".png", 8}, DamagedCase{"PngHeaderOnly", ".png", 40},
+        DamagedCase{"PngHalf", ".png", 3000}, DamagedCase{"PngOverwritten", ".png", -1},
+        DamagedCase{"TiffHeaderOnly", ".tif", 8}, DamagedCase{"TiffHalf", ".tif", 3000},
+        DamagedCase{"BmpHeaderOnly", ".bmp", 54}, DamagedCase{"BmpHalf", ".bmp", 6000}),
+    [](const ::testing::TestParamInfo<DamagedCase>& info) { return info.param.name; });
 
 TEST(PhotoReaderTest, RefusesAPhotographOverTheLimit) {
-  for (const char* extension : {".jpg", ".png"}) {
+  for (const char* extension : {".jpg", ".png", ".tif", ".bmp"}) {
     const Bytes bytes = Encode(extension, TestPicture(30, 40, CV_8U, 3), {});
     EXPECT_TRUE(PhotoReader::DecodePhoto(bytes.data(), bytes.size(), 30 * 40 - 1).empty());
     EXPECT_EQ(PhotoReader::DecodePhoto(bytes.data(), bytes.size(), 30 * 40).size(),
@@ -226,6 +239,80 @@ TEST(PhotoReaderTest, MissingEmptyOrForeignFilesGiveAnEmptyImage) {
   EXPECT_TRUE(PhotoReader::ReadPhoto(folder.File("empty.png")).empty());
   TestSupport::WriteWholeFile(folder.File("text.jpg"), "not a photograph");
   EXPECT_TRUE(PhotoReader::ReadPhoto(folder.File("text.jpg")).empty());
+}
+
+// A file that is not a photograph is named with the reason; one that is gets no message.
+TEST(PhotoReaderTest, UnreadableFilesAreNamedWithTheReason) {
+  const TestSupport::TempDir folder;
+  const std::string text = folder.File("not_an_image.jpg");
+  TestSupport::WriteWholeFile(text, "not a photograph");
+  EXPECT_EQ(PhotoReader::UnreadablePhotoMessage(text),
+            "\"" + text + "\" is not a JPEG, PNG, TIFF or BMP image.");
+  const std::string missing = folder.File("missing.png");
+  EXPECT_EQ(PhotoReader::UnreadablePhotoMessage(missing), "\"" + missing + "\" cannot be opened.");
+  // A damaged photograph gives its decoder's own reason.
+  Bytes png = Encode(".png", TestPicture(64, 64, CV_8U, 3), {});
+  png.resize(60);
+  const std::string damaged = folder.File("damaged.png");
+  TestSupport::WriteWholeFile(damaged, std::string(png.begin(), png.end()));
+  const std::string message = PhotoReader::UnreadablePhotoMessage(damaged);
+  EXPECT_EQ(message.rfind("\"" + damaged + "\" cannot be read: ", 0), 0U) << message;
+  const std::string good = folder.File("good.bmp");
+  ASSERT_TRUE(cv::imwrite(good, TestPicture(8, 8, CV_8U, 3)));
+  EXPECT_EQ(PhotoReader::UnreadablePhotoMessage(good), "");
+}
+
+// A grey TIFF of 2 rows of 3 pixels (1 to 6), uncompressed, with its orientation tag.
+Bytes OrientedTiff(int orientation) {
+  Bytes tiff = {'I', 'I', 42, 0, 8, 0, 0, 0};
+  auto put = [&](std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+      tiff.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    }
+  };
+  const std::uint32_t entries[][2] = {{256, 3}, {257, 2}, {258, 8}, {259, 1}, {262, 1},
+                                      {273, 0}, {274, 0}, {277, 1}, {278, 2}, {279, 6}};
+  const std::uint32_t pixelOffset = 8 + 2 + 12 * std::size(entries) + 4;
+  put(std::size(entries), 2);
+  for (const auto& entry : entries) {
+    put(entry[0], 2);
+    put(3, 2);  // SHORT
+    put(1, 4);
+    const std::uint32_t value = entry[0] == 273   ? pixelOffset
+                                : entry[0] == 274 ? static_cast<std::uint32_t>(orientation)
+                                                  : entry[1];
+    put(value, 4);
+  }
+  put(0, 4);
+  tiff.insert(tiff.end(), {1, 2, 3, 4, 5, 6});
+  return tiff;
+}
+
+// A TIFF's orientation tag turns it upright, quarter turns included.
+TEST(PhotoReaderTest, TiffOrientationTurnsItUpright) {
+  const cv::Mat stored = (cv::Mat_<std::uint8_t>(2, 3) << 1, 2, 3, 4, 5, 6);
+  const struct {
+    int orientation;
+    cv::Mat upright;
+  } cases[] = {{1, stored.clone()},
+               {3, (cv::Mat_<std::uint8_t>(2, 3) << 6, 5, 4, 3, 2, 1)},
+               {6, (cv::Mat_<std::uint8_t>(3, 2) << 4, 1, 5, 2, 6, 3)},
+               {8, (cv::Mat_<std::uint8_t>(3, 2) << 3, 6, 2, 5, 1, 4)}};
+  for (const auto& expected : cases) {
+    const Bytes tiff = OrientedTiff(expected.orientation);
+    cv::Mat colour;
+    cv::merge(std::vector<cv::Mat>(3, expected.upright), colour);
+    ExpectSamePixels(colour, Decode(tiff));
+  }
+}
+
+// A BMP of a form that is not read says which forms are.
+TEST(PhotoReaderTest, CompressedBmpIsRefusedWithTheFormsRead) {
+  Bytes bmp = Encode(".bmp", TestPicture(8, 8, CV_8U, 3), {});
+  bmp[30] = 1;  // run-length compressed
+  std::string reason;
+  EXPECT_TRUE(PhotoReader::DecodePhoto(bmp.data(), bmp.size(), 1000, reason).empty());
+  EXPECT_EQ(reason, "cannot be read: only uncompressed 8-, 24- and 32-bit BMP images are read");
 }
 
 }  // namespace
