@@ -1,5 +1,7 @@
 #include "calcs/gradation/DigitalGradationMainCalc.h"
 
+#include <algorithm>
+
 #include "core/BusyCursor.h"
 #include "core/CardTable.h"
 #include "core/ImageFiles.h"
@@ -50,7 +52,7 @@ bool EDigitalGradationMainCalc::ComputeAllGradations(IPhotoProgress* progress) {
   const auto cancelled = [progress] {
     return progress != nullptr && progress->IsCancelRequested();
   };
-  bool allComputed = true;
+  m_notComputed.clear();
   for (int i = 0; i < m_numGradations; ++i) {
     if (cancelled()) {
       return false;
@@ -59,16 +61,41 @@ bool EDigitalGradationMainCalc::ComputeAllGradations(IPhotoProgress* progress) {
       progress->ShowPhotograph(i + 1, m_numGradations);
     }
     EDigitalGradationCalc& gradation = m_gradations[i];
+    const EDigitalGradationCalc previous = gradation;
     gradation.SetProgressWindows(progress);
     ReloadKeepingCrop(gradation, m_photoFileNames[i], false);
-    allComputed = gradation.ComputeData(RESULTS) && allComputed;
+    const bool computed = gradation.ComputeData(RESULTS);
     // Reporting off and the images released before the next photograph is read.
     gradation.DetachProgress();
+    if (!computed && !cancelled()) {
+      gradation = previous;
+      gradation.DetachProgress();
+      m_notComputed.push_back(i);
+    }
   }
   if (cancelled()) {
     return false;
   }
-  return ComputeData() && allComputed;
+  return ComputeData() && m_notComputed.empty();
+}
+
+bool EDigitalGradationMainCalc::WasNotComputed(int index) const {
+  return std::find(m_notComputed.begin(), m_notComputed.end(), index) != m_notComputed.end();
+}
+
+std::string EDigitalGradationMainCalc::NotComputedMessage() const {
+  std::string message;
+  for (const int i : m_notComputed) {
+    if (!IsInUse(i)) {
+      continue;
+    }
+    const std::string name = m_photoFileNames[i].empty() ? "(no file)" : m_photoFileNames[i];
+    message += "\nPhotograph " + TextHelpers::IntToText(i + 1) + ", " + name + ": " +
+               (m_gradations[i].GetGradationCurve().GetNumPoints() > 0
+                    ? "its previous results were used."
+                    : "it has no previous results, so none were used.");
+  }
+  return message.empty() ? message : "These photographs could not be computed:" + message;
 }
 
 bool EDigitalGradationMainCalc::CheckIfImagesExist() const {
@@ -179,6 +206,7 @@ std::string EDigitalGradationMainCalc::GetPhotoFileName(const int& index) const 
 void EDigitalGradationMainCalc::SetPhotoFileName(int index, const std::string& path) {
   if (index >= 0 && static_cast<std::size_t>(index) < m_photoFileNames.size()) {
     m_photoFileNames[index] = path;
+    std::erase(m_notComputed, index);
   }
 }
 
@@ -210,6 +238,7 @@ void EDigitalGradationMainCalc::SetAdvancedControls(const bool& advanced) {
 void EDigitalGradationMainCalc::SetGradation(const int& index, EDigitalGradationCalc gradation) {
   if (index >= 0 && static_cast<std::size_t>(index) < m_gradations.size()) {
     m_gradations[index] = std::move(gradation);
+    std::erase(m_notComputed, index);
   }
 }
 
@@ -238,6 +267,10 @@ void EDigitalGradationMainCalc::RemoveGradation(const int& index) {
   }
   m_gradations.erase(m_gradations.begin() + index);
   m_photoFileNames.erase(m_photoFileNames.begin() + index);
+  std::erase(m_notComputed, index);
+  for (int& later : m_notComputed) {
+    later -= later > index ? 1 : 0;
+  }
   m_numGradations = static_cast<int>(m_gradations.size());
 }
 

@@ -26,10 +26,17 @@ class EDigitalGradationMainCalc : public ZovCalcs::ECopyableCalc<EDigitalGradati
   // Pools the sizes that the photographs in use hold now; no image work.
   bool ComputeData();
   // Re-reads and computes every photograph in use (one photograph's images held at a
-  // time), then pools; false when any photograph failed. A progress sink hears which
-  // photograph is computed and each one's steps; when it asks to cancel, the run ends at
-  // once with false and the photographs after the current one stay as they were.
+  // time), then pools; false when any photograph failed. A photograph that fails keeps
+  // the analysis it had, and so contributes its previous results (or none). A progress
+  // sink hears which photograph is computed and each one's steps; when it asks to cancel,
+  // the run ends at once with false and the photographs after the current one stay as
+  // they were.
   bool ComputeAllGradations(IPhotoProgress* progress = nullptr);
+  // Whether photograph i could not be computed by the last ComputeAllGradations.
+  bool WasNotComputed(int index) const;
+  // The message naming each photograph the last ComputeAllGradations could not compute
+  // and what it contributes instead; empty when every one was computed.
+  std::string NotComputedMessage() const;
 
   // Photograph files of the photographs in use.
   bool CheckIfImagesExist() const override;
@@ -79,6 +86,8 @@ class EDigitalGradationMainCalc : public ZovCalcs::ECopyableCalc<EDigitalGradati
   int m_numGradations = 0;
   std::vector<std::string> m_photoFileNames;
   std::vector<EDigitalGradationCalc> m_gradations;
+  // Photographs the last recompute could not compute, as the list then stood.
+  std::vector<int> m_notComputed;
 };
 
 }  // namespace DigitalGradationCalcs

@@ -197,6 +197,10 @@ void GradationWriter::WritePhotographSettings(
                             TextHelpers::IntToText(photo.m_morphologicIterations));
     m_report.WriteParagraph("\t\tResolution: " + DoubleToText(photo.m_resizePercentage) + " %");
     m_report.WriteParagraph("\t\tFlood Depth: " + DoubleToText(photo.m_floodDepth) + " px");
+    const std::string doubt = photo.DoubtfulResultWarning();
+    if (!doubt.empty()) {
+      m_report.WriteParagraph("\tWarning: " + doubt);
+    }
   }
 }
 

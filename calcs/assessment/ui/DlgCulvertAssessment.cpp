@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -26,6 +25,7 @@
 #include "calcs/assessment/CulvertRepairMatrices.h"
 #include "calcs/assessment/ui/DlgCulvertReplacementCriteria.h"
 #include "calcs/assessment/ui/PhotoImage.h"
+#include "calcs/gradation/ui/PhotoFileDialog.h"
 #include "calcs/photos/PhotoReader.h"
 #include "calcs/profiles/ProfileDatabase.h"
 #include "core/KorvaneProject.h"
@@ -33,7 +33,6 @@
 #include "core/UnitConverter.h"
 #include "core/ZovCalcs.h"
 #include "kit/GridRowHelpers.h"
-#include "kit/ProjectFileDialogs.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
 #include "tavikutil/ImageWnd.h"
@@ -194,9 +193,6 @@ enum RealRowIndex {
   kVelocity
 };
 
-const char* const kPhotoFilter =
-    "Image Files (*.jpg *.jpeg *.png *.tif *.tiff *.bmp *.JPG *.JPEG *.PNG *.TIF *.TIFF *.BMP);;"
-    "All Files (*)";
 constexpr int kDescriptionColumn = 0;
 constexpr int kBrowseColumn = 2;
 constexpr int kViewColumn = 3;
@@ -996,11 +992,7 @@ void CDlgCulvertAssessment::OnPhotosClick(int row, int column) {
     return;
   }
   if (column == kBrowseColumn) {
-    QFileDialog dialog(this);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(QString::fromUtf8(kPhotoFilter));
-    const std::string path = ChosenPath(dialog);
+    const std::string path = DigitalGradationCalcs::ChoosePhotoFile(this);
     if (!path.empty()) {
       photos.SetPhotoPath(
           photo,
@@ -1022,6 +1014,9 @@ void CDlgCulvertAssessment::ViewPhoto(int photo) {
   }
   const QImage image = MatToDIBSection(PhotoReader::ReadPhoto(path));
   if (image.isNull()) {
+    // The file changed since it was chosen, or was stored by a file read from disk.
+    ZovCalcs::ShowMessageBox(PhotoReader::UnreadablePhotoMessage(path),
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
     return;
   }
   if (m_imageWindow == nullptr) {

@@ -194,6 +194,12 @@ void CDlgDigitalGradation::BuildControls() {
   m_canvas->SetStatusHandler([this](const std::string& text) { m_progressSink.ShowStatus(text); });
   middle->addWidget(m_canvas, 1);
   layout->addLayout(middle, 1);
+  m_doubtfulResult = new QLabel(this);
+  SetControlId(m_doubtfulResult, kDoubtfulResultId);
+  m_doubtfulResult->setWordWrap(true);
+  m_doubtfulResult->setStyleSheet(QStringLiteral("color: #b00000"));
+  m_doubtfulResult->hide();
+  layout->addWidget(m_doubtfulResult);
 
   auto* bottom = new QHBoxLayout;
   auto* progressColumn = new QVBoxLayout;
@@ -383,6 +389,9 @@ void CDlgDigitalGradation::OnComputationFinished(bool /*success*/) {
   SetComputing(false);
   // The analysis keeps its own progress sink through the assignment.
   m_calc = m_computation->Result();
+  const std::string doubt = m_calc.DoubtfulResultWarning();
+  m_doubtfulResult->setText(QString::fromUtf8(doubt.c_str()));
+  m_doubtfulResult->setVisible(!doubt.empty());
   // A failed step leaves its stage uncomputed: the canvas then shows the photograph.
   m_canvas->ShowStep(kViewStages[m_view]);
   m_shownView = m_view;

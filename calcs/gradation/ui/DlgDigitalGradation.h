@@ -14,6 +14,7 @@
 #include "tavikutil/DialogTavik.h"
 
 class CSpreadSheetTavik;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QProgressBar;
@@ -39,6 +40,8 @@ class CDlgDigitalGradation : public CDialogTavik {
   static constexpr int kVariablesLabelId = 1164;
   static constexpr int kCanvasId = 1165;
   static constexpr int kStopId = 1166;
+  // The warning of a doubtful result, shown while there is one.
+  static constexpr int kDoubtfulResultId = 1167;
   static constexpr int kPreviousId = 3;
   static constexpr int kNextId = 4;
   static constexpr int kOkId = 1;
@@ -120,6 +123,7 @@ class CDlgDigitalGradation : public CDialogTavik {
   CSpreadSheetTavik* m_grid = nullptr;
   DigitalGradationPlotCanvas* m_canvas = nullptr;
   QLineEdit* m_status = nullptr;
+  QLabel* m_doubtfulResult = nullptr;
   QProgressBar* m_progress = nullptr;
   QPushButton* m_stop = nullptr;
   QPushButton* m_previous = nullptr;

@@ -71,8 +71,6 @@ constexpr int kMenuFlags = -10;
 
 const char kPlotTitle[] = "Semi-log Gradation Plot";
 const char kNoPhotographs[] = "Please select and complete at least one photograph";
-const char kNotEveryPhotograph[] =
-    "Not every photograph could be computed; the previous results are kept.";
 
 // The D-values of a count, with their labels.
 struct DValue {
@@ -98,9 +96,10 @@ std::string FoundPhotograph(const std::string& name) {
                                        EKorvaneProject::GetPreviousPath());
 }
 
-// "No Image", "Not Found", "Not Setup", "Incomplete" or "Complete". A relative name found
-// under the project's folder makes that file the photograph's alternative path.
-std::string PhotoStatus(EDigitalGradationMainCalc& set, int photo, bool& found) {
+// "No Image", "Not Found", "Not Setup", "Incomplete", "Complete" or "Complete, Doubtful
+// Result", as the photograph's file and settings give it. A relative name found under
+// the project's folder makes that file the photograph's alternative path.
+std::string FileStatus(EDigitalGradationMainCalc& set, int photo, bool& found) {
   const std::string name = set.GetPhotoFileName(photo);
   found = !FoundPhotograph(name).empty();
   if (name.empty()) {
@@ -118,7 +117,22 @@ std::string PhotoStatus(EDigitalGradationMainCalc& set, int photo, bool& found) 
   if (!analysis.m_lineMoved || !(analysis.m_scaleWorldDistance > kSmallestScaleLength)) {
     return "Not Setup";
   }
-  return analysis.GetGradationCurve().GetNumPoints() > 0 ? "Complete" : "Incomplete";
+  if (analysis.GetGradationCurve().GetNumPoints() == 0) {
+    return "Incomplete";
+  }
+  return analysis.DoubtfulResultWarning().empty() ? "Complete" : "Complete, Doubtful Result";
+}
+
+// The file's status; a photograph the last "Recompute" could not compute says what it
+// contributes instead.
+std::string PhotoStatus(EDigitalGradationMainCalc& set, int photo, bool& found) {
+  const std::string status = FileStatus(set, photo, found);
+  if (!set.WasNotComputed(photo)) {
+    return status;
+  }
+  return status + (set.GetGradation(photo).GetGradationCurve().GetNumPoints() > 0
+                       ? "; Not Recomputed, Previous Results Used"
+                       : "; Not Recomputed, No Results");
 }
 
 }  // namespace
@@ -193,7 +207,13 @@ void CDlgDigitalGradationMain::BuildControls() {
   connect(okCancel, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(okCancel, &QDialogButtonBox::rejected, this, &QDialog::reject);
   buttons->addWidget(okCancel);
-  layout->addLayout(buttons, 4, 0, 1, 2);
+  m_doubtfulResults = new QLabel(this);
+  SetControlId(m_doubtfulResults, kDoubtfulResultsId);
+  m_doubtfulResults->setWordWrap(true);
+  m_doubtfulResults->setStyleSheet(QStringLiteral("color: #b00000"));
+  m_doubtfulResults->hide();
+  layout->addWidget(m_doubtfulResults, 4, 0, 1, 2);
+  layout->addLayout(buttons, 5, 0, 1, 2);
   // The photo grid takes the height the window gains, the results and the plot its width.
   layout->setRowStretch(1, 1);
   layout->setColumnStretch(1, 1);
@@ -261,6 +281,16 @@ bool CDlgDigitalGradationMain::IsComputing() const {
 void CDlgDigitalGradationMain::FillPhotoGrid() {
   CSpreadSheetTavik& grid = *m_photoGrid;
   const int photos = m_set.GetNumberOfGradations();
+  std::string doubts;
+  for (int photo = 0; photo < photos; ++photo) {
+    const std::string warning = m_set.GetGradation(photo).DoubtfulResultWarning();
+    if (!warning.empty()) {
+      doubts += (doubts.empty() ? "" : "\n") + std::string("Photograph ") +
+                std::to_string(photo + 1) + ": " + warning;
+    }
+  }
+  m_doubtfulResults->setText(QString::fromUtf8(doubts.c_str()));
+  m_doubtfulResults->setVisible(!doubts.empty());
   grid.DeleteAllItems();
   grid.EnableCustomTabs(true);
   GridColumnCount = kPhotoColumns;
@@ -419,6 +449,13 @@ void CDlgDigitalGradationMain::Browse(int photo) {
 }
 
 void CDlgDigitalGradationMain::Setup(int photo) {
+  const std::string stored = m_set.GetPhotoFileName(photo);
+  if (!stored.empty() && FoundPhotograph(stored).empty()) {
+    ZovCalcs::ShowMessageBox(
+        "The file of photograph " + std::to_string(photo + 1) + ", " + stored + ", is missing.",
+        ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+    return;
+  }
   EDigitalGradationCalc analysis = m_set.GetGradation(photo);
   analysis.SetCountType(m_set.m_countType);
   analysis.m_correctionFactor = m_set.m_correctionFactor;
@@ -500,16 +537,21 @@ void CDlgDigitalGradationMain::OnRecompute() {
   });
 }
 
-void CDlgDigitalGradationMain::OnRecomputeFinished(bool success) {
+void CDlgDigitalGradationMain::OnRecomputeFinished(bool /*success*/) {
   m_progress->End();
   SetComputing(false);
-  if (success) {
-    m_set = *m_recomputed;
-    FillPhotoGrid();
-  } else {
-    ZovCalcs::ShowMessageBox(kNotEveryPhotograph);
+  if (!m_recomputed) {
+    return;
   }
+  // Every photograph that could be computed was; the others kept their analyses.
+  m_set = *m_recomputed;
   m_recomputed.reset();
+  FillPhotoGrid();
+  const std::string notComputed = m_set.NotComputedMessage();
+  if (!notComputed.empty()) {
+    ZovCalcs::ShowMessageBox(notComputed,
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+  }
 }
 
 void CDlgDigitalGradationMain::OnStopRecompute() {

@@ -45,6 +45,8 @@ class CDlgDigitalGradationMain : public CDialogTavik {
   static constexpr int kCanvasId = 1168;
   static constexpr int kAdvancedControlsId = 1173;
   static constexpr int kCorrectionFactorLabelId = 1180;
+  // The warnings of the photographs whose results are doubtful.
+  static constexpr int kDoubtfulResultsId = 1181;
   // Columns of the photo grid.
   static constexpr int kBrowseColumn = 0;
   static constexpr int kFileNameColumn = 1;
@@ -106,6 +108,7 @@ class CDlgDigitalGradationMain : public CDialogTavik {
   CEditTavikInt* m_photoCount = nullptr;
   QCheckBox* m_advanced = nullptr;
   QLabel* m_correctionLabel = nullptr;
+  QLabel* m_doubtfulResults = nullptr;
   CEditTavikFloat* m_correctionFactor = nullptr;
   QPushButton* m_plotCombined = nullptr;
   QPushButton* m_plotAll = nullptr;

@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+#include "calcs/photos/PhotoReader.h"
+#include "core/MessageReporter.h"
 #include "kit/ProjectFileDialogs.h"
 
 namespace DigitalGradationCalcs {
@@ -13,7 +15,17 @@ std::string ChoosePhotoFile(QWidget* parent) {
   dialog.setNameFilters({QStringLiteral("Image Files (*.jpg *.jpeg *.png *.tif *.tiff *.bmp *.JPG "
                                         "*.JPEG *.PNG *.TIF *.TIFF *.BMP)"),
                          QStringLiteral("All Files (*)")});
-  return ChosenPath(dialog);
+  const std::string path = ChosenPath(dialog);
+  if (path.empty()) {
+    return path;
+  }
+  const std::string problem = PhotoReader::UnreadablePhotoMessage(path);
+  if (!problem.empty()) {
+    ZovCalcs::ShowMessageBox(problem,
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+    return std::string();
+  }
+  return path;
 }
 
 }  // namespace DigitalGradationCalcs

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <opencv2/imgcodecs.hpp>
+
 #include "app/KorvaneApp.h"
 #include "calcs/assessment/AssessmentReferenceCases.h"
 #include "calcs/assessment/ui/DlgCulvertReplacementCriteria.h"
@@ -647,6 +649,52 @@ TEST_F(PhotosTest, BrowseViewAddAndRemove) {
   ASSERT_EQ(photos.size(), 7u);
   EXPECT_EQ(photos[0].m_path, picture);
   EXPECT_EQ(photos[1].m_description, "Outlet apron");
+}
+
+// A file that is not an image is refused when chosen, with the reason; TIFF and BMP
+// photographs are shown.
+TEST_F(PhotosTest, BrowseRefusesAFileThatIsNotAnImageAndShowsTiffAndBmp) {
+  const std::string text = m_folder.File("not_an_image.jpg");
+  TestSupport::WriteWholeFile(text, "not a photograph\n");
+  cv::Mat pixels(23, 37, CV_8UC3, cv::Scalar(200, 120, 30));
+  pixels(cv::Rect(5, 5, 10, 10)).setTo(cv::Scalar(255, 255, 255));
+  const std::string tiff = m_folder.File("inlet.tif");
+  const std::string bmp = m_folder.File("outlet.bmp");
+  ASSERT_TRUE(cv::imwrite(tiff, pixels, {cv::IMWRITE_TIFF_COMPRESSION, 5}));
+  ASSERT_TRUE(cv::imwrite(bmp, pixels));
+  EXPECT_TRUE(Run([&](Dlg& dialog) {
+    GoTo(dialog, Dlg::kPhotos);
+    CSpreadSheetTavik& grid = *dialog.Grid();
+    {
+      const TestSupport::MessageCollector messages;
+      ChooseInNextFileDialog(text);
+      PressCell(grid, 1, 2);
+      ASSERT_EQ(messages.Messages().size(), 1u);
+      EXPECT_EQ(messages.Messages()[0].text,
+                "\"" + text + "\" is not a JPEG, PNG, TIFF or BMP image.");
+    }
+    EXPECT_EQ(grid.GetItemText(1, 1), "");
+    EXPECT_FALSE(Enabled(grid, 1, 3));
+    EXPECT_EQ(dialog.WorkingCopy().m_data.m_photos.GetPhotos()[0].m_path, "");
+    int row = 1;
+    for (const std::string& picture : {tiff, bmp}) {
+      ChooseInNextFileDialog(picture);
+      PressCell(grid, row, 2);
+      EXPECT_EQ(grid.GetItemText(row, 1), picture);
+      PressCell(grid, row, 3);
+      CImageWnd* window = dialog.ImageWindow();
+      ASSERT_NE(window, nullptr);
+      EXPECT_TRUE(window->HasImage());
+      const std::string shown = m_folder.File("shown.png");
+      ASSERT_TRUE(window->SaveImage(shown.c_str()));
+      const QImage image(QString::fromStdString(shown));
+      EXPECT_EQ(image.size(), QSize(37, 23));
+      EXPECT_EQ(image.pixelColor(2, 2), QColor(30, 120, 200));
+      EXPECT_EQ(image.pixelColor(8, 8), QColor(255, 255, 255));
+      SaveScreenshot(*window, row == 1 ? "CulvertPhotoTiff.png" : "CulvertPhotoBmp.png");
+      ++row;
+    }
+  }));
 }
 
 TEST_F(PhotosTest, RemovingTheFirstOfThreeMovesTheOthersUp) {

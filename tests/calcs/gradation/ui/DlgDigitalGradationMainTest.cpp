@@ -385,7 +385,20 @@ TEST_P(DigitalGradationMainTest, RecomputeRunsOnTheWorker) {
       }
     }
     EXPECT_EQ(computed.GetParticleCount().m_d50, expected.GetParticleCount().m_d50);
-    EXPECT_EQ(Statuses(dialog), (std::vector<std::string>{"Complete", "Complete"}));
+    // The fixture's photographs are analysed with a background radius of 3 px, far
+    // smaller than their grains: the sizes found are kept, and called doubtful.
+    EXPECT_EQ(Statuses(dialog),
+              (std::vector<std::string>{"Complete, Doubtful Result", "Complete, Doubtful Result"}));
+    auto* doubts = Control<QLabel>(dialog, Dialog::kDoubtfulResultsId);
+    ASSERT_NE(doubts, nullptr);
+    EXPECT_TRUE(doubts->isVisible());
+    EXPECT_EQ(doubts->text().toStdString().rfind(
+                  "Photograph 1: The result is doubtful: the background radius (3 px) is smaller "
+                  "than the grains; ",
+                  0),
+              0u);
+    SaveScreenshot(*dialog,
+                   SI() ? "DigitalGradationDoubtful_si.png" : "DigitalGradationDoubtful_us.png");
   });
 }
 
