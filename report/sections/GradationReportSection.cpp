@@ -19,7 +19,6 @@ namespace Counts = WolmanCountCalcs::ParticleCountCalcs;
 
 // A riprap count's open top bin is stored from this size on (in).
 constexpr double kOpenBinSize = 100000.0;
-constexpr int kTableDecimals = 6;
 constexpr int kTableY = 45;
 
 class GradationWriter {
@@ -35,8 +34,8 @@ class GradationWriter {
     m_report.WriteParagraph(text);
   }
   void Body() { m_engine.RestoreEngineState(m_report.GetStates().body); }
-  std::string Size(double inches) const {
-    return TextHelpers::FixedToText(m_report.Shown(inches, "in", "mm"), kTableDecimals);
+  std::string Size(double inches, int decimals = Counts::kShownSizeDecimals) const {
+    return TextHelpers::FixedToText(m_report.Shown(inches, "in", "mm"), decimals);
   }
   // "label: value unit", left out for a value below 0 (not determined).
   void DValue(const std::string& label, double inches) {
@@ -136,8 +135,8 @@ void GradationWriter::WriteRangeTable(const XYSeries::EXYSeries& range) {
   const int points = std::min({range.GetNumPoints(), range.GetXSize(), range.GetYSize()});
   for (int i = 0; i < points; ++i) {
     m_engine.NewRow();
-    m_engine.TextOutC(0, Size(range.GetXValue(i)));
-    m_engine.TextOutC(1, TextHelpers::FixedToText(range.GetYValue(i), kTableDecimals));
+    m_engine.TextOutC(0, Size(range.GetXValue(i), range.GetXPrecision()));
+    m_engine.TextOutC(1, TextHelpers::FixedToText(range.GetYValue(i), range.GetYPrecision()));
   }
   m_engine.EndTable();
 }
@@ -212,8 +211,8 @@ void GradationWriter::WriteBins(const EParticleCountCalcs& source) {
     m_engine.TextOutC(0, size >= kOpenBinSize ? std::string("Larger") : Size(size));
     m_engine.TextOutC(1, TextHelpers::IntToText(source.m_categoryCounts[i]));
     m_engine.TextOutC(2, TextHelpers::IntToText(source.m_cumulativeCounts[i]));
-    m_engine.TextOutC(3,
-                      TextHelpers::FixedToText(source.m_fractionFiner[i] * 100.0, kTableDecimals));
+    m_engine.TextOutC(3, TextHelpers::FixedToText(source.m_fractionFiner[i] * 100.0,
+                                                  Counts::kShownPercentDecimals));
   }
   m_engine.EndTable();
 }
@@ -253,7 +252,7 @@ void GradationWriter::WriteParticleTable(const XYSeries::EXYSeries& particles) {
   for (int j = 0; j < std::min(particles.GetNumPoints(), particles.GetYSize()); ++j) {
     m_engine.NewRow();
     m_engine.TextOutC(0, TextHelpers::IntToText(j + 1));
-    m_engine.TextOutC(1, Size(particles.GetYValue(j)));
+    m_engine.TextOutC(1, Size(particles.GetYValue(j), particles.GetYPrecision()));
   }
   m_engine.EndTable();
 }
