@@ -33,8 +33,10 @@ constexpr int kDotsPerInch = 1200;
 constexpr double kDevicePerPixel = kDotsPerInch / kPixelsPerInch;
 
 // Lines kept together that must break across pages still leave at least this many rows of
-// a table on its first and on its last page.
-constexpr int kRowsKeptTogether = 2;
+// a table under its heading on its first page, and this many on its last page, so that
+// no short tail of a table stands alone.
+constexpr int kFirstRowsKept = 2;
+constexpr int kLastRowsKept = 5;
 
 // Title rows are shaded lightly so that the column titles stand apart from the data.
 const QColor kTitleShade(0xE8, 0xE8, 0xE8);
@@ -866,7 +868,7 @@ EPdfReportEngine::Measure EPdfReportEngine::MeasureKept(
     step();
   }
   p.FinishParagraph();
-  Measure measure{p.pages - firstPage, std::move(p.rowPages)};
+  Measure measure{p.pages - firstPage, firstPage, std::move(p.rowPages)};
   p.measuring = false;
   p.RestoreFlow(flow);
   p.rowPages.clear();
@@ -882,11 +884,8 @@ void EPdfReportEngine::PlaceKept(const std::vector<std::function<void()>>& kept)
     const Measure alone = MeasureKept(kept, true);
     // Lines that fit a page of their own start one; longer ones start one only when this
     // page would hold too few of their rows.
-    const long firstRows =
-        here.rowPages.empty()
-            ? 0
-            : std::count(here.rowPages.begin(), here.rowPages.end(), here.rowPages.front());
-    newPage = alone.pageBreaks == 0 || firstRows < kRowsKeptTogether;
+    const long firstRows = std::count(here.rowPages.begin(), here.rowPages.end(), here.firstPage);
+    newPage = alone.pageBreaks == 0 || firstRows < kFirstRowsKept;
     if (newPage) {
       here = alone;
     }
@@ -894,11 +893,15 @@ void EPdfReportEngine::PlaceKept(const std::vector<std::function<void()>>& kept)
   // The last page of rows holds at least a few of them.
   std::set<int> breaks;
   const int rows = static_cast<int>(here.rowPages.size());
-  if (rows >= 2 * kRowsKeptTogether && here.rowPages.back() != here.rowPages.front()) {
+  if (here.rowPages.size() > 1 && here.rowPages.back() != here.rowPages.front()) {
     const int lastRows = static_cast<int>(
         std::count(here.rowPages.begin(), here.rowPages.end(), here.rowPages.back()));
-    if (lastRows < kRowsKeptTogether) {
-      breaks.insert(rows - kRowsKeptTogether);
+    const int previousRows = static_cast<int>(
+        std::count(here.rowPages.begin(), here.rowPages.end(), here.rowPages[rows - lastRows - 1]));
+    // Rows move from the page before only while it keeps as many as it hands on.
+    const int moved = std::min(kLastRowsKept - lastRows, (previousRows - lastRows) / 2);
+    if (moved > 0) {
+      breaks.insert(rows - lastRows - moved);
     }
   }
   if (newPage) {

@@ -46,10 +46,11 @@ class EPdfReportEngine : public EReportEngine {
  private:
   class Painter;
 
-  // The page breaks that lines kept together take, and the page of each of their table
-  // rows.
+  // The page breaks that lines kept together take, the page they start on and the page of
+  // each of their table rows.
   struct Measure {
     int pageBreaks = 0;
+    int firstPage = 0;
     std::vector<int> rowPages;
   };
 

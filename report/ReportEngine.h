@@ -198,4 +198,16 @@ class EReportEngine {
   std::string m_error;
 };
 
+// Keeps the lines written during its life together.
+class KeptTogether {
+ public:
+  explicit KeptTogether(EReportEngine& engine) : m_engine(engine) { m_engine.BeginKeepTogether(); }
+  ~KeptTogether() { m_engine.EndKeepTogether(); }
+  KeptTogether(const KeptTogether&) = delete;
+  KeptTogether& operator=(const KeptTogether&) = delete;
+
+ private:
+  EReportEngine& m_engine;
+};
+
 }  // namespace Report

@@ -51,7 +51,8 @@ class GradationWriter {
 
   void WriteGradation(std::size_t index);
   void WriteRiprapClass(const EParticleCountCalcs& count);
-  void WriteRangeTable(const XYSeries::EXYSeries& range);
+  // The heading and the table of a class's range.
+  void WriteRangeTable(const std::string& heading, const XYSeries::EXYSeries& range);
   void WriteParticleCount(const EParticleCountCalcs& count, int photoSet);
   void WritePhotographSettings(DigitalGradationCalcs::EDigitalGradationMainCalc& photos);
   void WriteBins(const EParticleCountCalcs& source);
@@ -113,11 +114,9 @@ void GradationWriter::WriteRiprapClass(const EParticleCountCalcs& count) {
   m_report.WriteParagraph("Riprap: " + tag);
   m_report.WriteHeading("Riprap Class Result Parameters");
   m_engine.NewPage();
-  Heading(tag + "  Upper Range Gradation");
-  WriteRangeTable(count.m_upperRange);
+  WriteRangeTable(tag + "  Upper Range Gradation", count.m_upperRange);
   m_engine.NewPage();
-  Heading(tag + "  Lower Range Gradation");
-  WriteRangeTable(count.m_lowerRange);
+  WriteRangeTable(tag + "  Lower Range Gradation", count.m_lowerRange);
   m_engine.NewPage();
   Body();
   DValue("D15 Lower", count.m_d15Lower);
@@ -129,7 +128,10 @@ void GradationWriter::WriteRiprapClass(const EParticleCountCalcs& count) {
   DValue("D100 Upper", count.m_d100);
 }
 
-void GradationWriter::WriteRangeTable(const XYSeries::EXYSeries& range) {
+void GradationWriter::WriteRangeTable(const std::string& heading,
+                                      const XYSeries::EXYSeries& range) {
+  const KeptTogether table(m_engine);
+  Heading(heading);
   m_report.BeginTable(kTableY,
                       {SizeTitle("Intermediate Dimension"), "Cumulative Percent Finer (%)"});
   const int points = std::min({range.GetNumPoints(), range.GetXSize(), range.GetYSize()});
@@ -162,8 +164,11 @@ void GradationWriter::WriteParticleCount(const EParticleCountCalcs& count, int p
     WritePhotographSettings(*photos);
   }
   m_engine.NewPage();
-  Heading(image ? "Gradation Results" : "Particle Count Results");
-  WriteBins(source);
+  {
+    const KeptTogether table(m_engine);
+    Heading(image ? "Gradation Results" : "Particle Count Results");
+    WriteBins(source);
+  }
   m_engine.NewPage();
   m_report.WriteHeading("Gradation Result Parameters");
   DValue("D5", source.m_d5);
@@ -224,6 +229,7 @@ void GradationWriter::WriteMeasurements(std::size_t index) {
     Body();
     for (std::size_t k = 0; k < count.m_transects.size(); ++k) {
       m_engine.NewPage();
+      const KeptTogether table(m_engine);
       Heading("Transect " + TextHelpers::IntToText(static_cast<int>(k) + 1));
       WriteParticleTable(count.m_transects[k]);
     }
@@ -241,6 +247,7 @@ void GradationWriter::WriteMeasurements(std::size_t index) {
   for (int k = 0; k < photos.GetNumberOfGradations(); ++k) {
     // Every title in the body state, not in the state of the table before it.
     m_engine.NewPage();
+    const KeptTogether table(m_engine);
     Body();
     m_report.WriteParagraph("Results from Image: " + photos.GetPhotoFileName(k));
     WriteParticleTable(photos.GetGradation(k).GetGradationCurve());

@@ -296,6 +296,7 @@ void WriteHydrograph(EReportGenerator& report, RationalLines& lines,
                      bool periodShown) {
   EReportEngine& engine = report.Engine();
   engine.NewPage();
+  const KeptTogether table(engine);
   std::string name(static_cast<std::size_t>(series.GetNameLength()), ' ');
   series.GetName(name);
   report.WriteHeading("Hydrograph - " + name);

@@ -43,18 +43,21 @@ void WriteGradation(RiprapLines& lines, const std::string& title, const EFilterB
   EReportGenerator& report = lines.Report();
   EReportEngine& engine = lines.Engine();
   engine.NewPage();
-  lines.HeadingState();
-  lines.Paragraph(Texts::kGradationData + title);
-  report.BeginTable(
-      45, {Texts::kGrainSizeTitle + report.Unit(kSmallLengthUnit), Texts::kPercentFinerTitle});
-  const XYSeries::EXYSeries curve = layer.GetGradationCurve();
-  for (int i = 0; i < curve.GetNumPoints(); ++i) {
-    engine.NewRow();
-    engine.TextOutC(0, TextHelpers::FixedToText(report.Shown(curve.GetXValue(i), "in", "mm"),
-                                                curve.GetXPrecision()));
-    engine.TextOutC(1, TextHelpers::FixedToText(curve.GetYValue(i), curve.GetYPrecision()));
+  {
+    const KeptTogether table(engine);
+    lines.HeadingState();
+    lines.Paragraph(Texts::kGradationData + title);
+    report.BeginTable(
+        45, {Texts::kGrainSizeTitle + report.Unit(kSmallLengthUnit), Texts::kPercentFinerTitle});
+    const XYSeries::EXYSeries curve = layer.GetGradationCurve();
+    for (int i = 0; i < curve.GetNumPoints(); ++i) {
+      engine.NewRow();
+      engine.TextOutC(0, TextHelpers::FixedToText(report.Shown(curve.GetXValue(i), "in", "mm"),
+                                                  curve.GetXPrecision()));
+      engine.TextOutC(1, TextHelpers::FixedToText(curve.GetYValue(i), curve.GetYPrecision()));
+    }
+    engine.EndTable();
   }
-  engine.EndTable();
   engine.NewPage();
   lines.BodyState();
 }

@@ -247,7 +247,7 @@ const EdgeCase kEdgeCases[] = {
      [](const std::string& trace) {
        EXPECT_EQ(
            ReportTest::CountOccurrences(
-               trace, "NewPage\nRestoreEngineState 2\nBeginPara\nTextOut \"Results from Image: "),
+               trace, "NewPage\nBeginKeepTogether\nRestoreEngineState 2\nBeginPara\nTextOut \"Results from Image: "),
            2);
      }},
 };

@@ -183,8 +183,9 @@ TEST_F(RiprapFilterReportTest, EachGradationTableStandsOnItsOwnPage) {
   ASSERT_NE(table, std::string::npos);
   EXPECT_LT(trace.find("ColumnTitle 0 \"Grain Size in\"", table),
             trace.find("ColumnTitle 1 \"Percent Finer by weight (%)\"", table));
-  EXPECT_EQ(trace.find("\nNewPage", trace.find("EndTable", table)),
-            trace.find("EndTable", table) + 8);
+  // The table, kept together with its title, ends its page.
+  const std::size_t end = trace.find("EndTable\nEndKeepTogether", table);
+  EXPECT_EQ(trace.find("\nNewPage", end), end + std::string("EndTable\nEndKeepTogether").size());
   EXPECT_EQ(ReportTest::CountOccurrences(trace, "BeginTable 0 45 2"), 4);
 }
 
