@@ -22,95 +22,13 @@
 using KorvaneProject::EKorvaneProject;
 using Report::ReportFormat;
 using RiprapCalcs::ERiprapCalcs;
+using RiprapReportTest::AddPier;
+using RiprapReportTest::AddReportProject;
 using RiprapReportTest::AddRiprap;
 using RiprapReportTest::Has;
 using RiprapReportTest::InOrder;
 
 namespace {
-
-// The bend revetment, or the same revetment on a straight natural channel.
-void AddRevetment(const std::string& name, int channelType, int location) {
-  RiprapCalcs::ERiprapRevetment& revetment = RiprapReportTest::AddBendRevetment(name).Revetment();
-  revetment.SetChannelType(channelType);
-  revetment.SetProtectionLocation(location);
-}
-
-// The engine's round-nose pier at 10 ft/s, 3 ft wide.
-void AddPier() {
-  RiprapCalcs::ERiprapPier& pier = AddRiprap("Pier", ERiprapCalcs::PIER).Pier();
-  pier.SetAverageVelocity(10);
-  pier.SetLocalVelocity(10);
-  pier.SetPierWidth(3);
-}
-
-// The engine's vertical-wall abutment: set back 20 ft, 4 ft at the toe, 12 000 cfs.
-void AddAbutment() {
-  RiprapCalcs::ERiprapAbutment& abutment = AddRiprap("Abutment", ERiprapCalcs::ABUTMENT).Abutment();
-  abutment.SetAbutmentType(RiprapCalcs::ERiprapAbutment::VERTICAL_WALL);
-  abutment.SetSetBackLength(20);
-  abutment.SetMainChannelDepth(10);
-  abutment.SetToeDepth(4);
-  abutment.SetTotalDischarge(12000);
-  abutment.SetOverbankDischarge(2000);
-  abutment.SetBridgeArea(1000);
-  abutment.SetSetBackArea(500);
-  abutment.SetMaxVelocity(6);
-}
-
-void AddEmbankment(const std::string& name, double z, double q) {
-  RiprapCalcs::ERiprapEmbankment& embankment =
-      AddRiprap(name, ERiprapCalcs::EMBANKMENT).Embankment();
-  embankment.SetEmbankmentSlope(z);
-  embankment.SetTotalDischarge(q);
-  embankment.SetOvertopLength(10);
-}
-
-// The engine's subcritical apron: 21 cfs from a 2 ft culvert, no tailwater.
-void AddCulvertApron() {
-  RiprapCalcs::ERiprapCulvertApron& apron =
-      AddRiprap("Culvert outlet", ERiprapCalcs::CULVERT_APRON).CulvertApron();
-  apron.SetCulvertFlow(21);
-  apron.SetDiameter(2);
-  apron.SetNormalDepth(1);
-}
-
-// The engine's open-bottom culvert: 8 ft/s, 4 ft deep, the enveloping curve.
-void AddOpenBottomCulvert() {
-  RiprapCalcs::ERiprapBottomlessCulvert& culvert =
-      AddRiprap("Open-bottom culvert", ERiprapCalcs::BOTTOMLESS_CULVERT).BottomlessCulvert();
-  culvert.SetEntranceVelocity(8);
-  culvert.SetFlowDepth(4);
-  culvert.SetDesignCurve(RiprapCalcs::ERiprapBottomlessCulvert::ENVELOPE);
-  culvert.SetInvertElevation(100);
-  culvert.SetScourPlusDegradation(5);
-}
-
-// The engine's Hudson case: the wind wave of 50 ft/s over 10 000 ft in 10 ft of water, a
-// design height of 3 ft, a slope of 2:1 in fresh water.
-void AddWaveAttack(const std::string& name, int method) {
-  RiprapCalcs::ERiprapWaveAttack& attack = AddRiprap(name, ERiprapCalcs::WAVE_ATTACK).WaveAttack();
-  attack.Wave().SetWindSpeed(50);
-  attack.Wave().SetFetchLength(10000);
-  attack.Wave().SetStillWaterDepth(10);
-  attack.Wave().SetDesignHeight(3);
-  attack.SetSlopeAngle(UnitConverter::ConvertUnits("H:V", "radians", 2.0));
-  attack.SetMethod(method);
-}
-
-void AddReportProject() {
-  AddRevetment("Bend revetment", RiprapCalcs::ERiprapRevetment::TRAPEZOIDAL,
-               RiprapCalcs::ERiprapRevetment::OUTSIDE_OF_BEND);
-  AddRevetment("Straight revetment", RiprapCalcs::ERiprapRevetment::NATURAL,
-               RiprapCalcs::ERiprapRevetment::STRAIGHT);
-  AddPier();
-  AddAbutment();
-  AddEmbankment("Steep embankment", 2, 30);
-  AddEmbankment("Flat embankment", 4, 10);
-  AddCulvertApron();
-  AddOpenBottomCulvert();
-  AddWaveAttack("Hudson wave", RiprapCalcs::ERiprapWaveAttack::HUDSON);
-  AddWaveAttack("Pilarczyk wave", RiprapCalcs::ERiprapWaveAttack::PILARCZYK);
-}
 
 struct ExpectedLines {
   const char* analysis;
