@@ -22,6 +22,7 @@
 using KorvaneProject::EKorvaneProject;
 using Report::ReportFormat;
 using RiprapCalcs::ERiprapCalcs;
+using RiprapReportTest::AddAbutment;
 using RiprapReportTest::AddPier;
 using RiprapReportTest::AddReportProject;
 using RiprapReportTest::AddRiprap;

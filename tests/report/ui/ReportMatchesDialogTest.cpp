@@ -344,7 +344,24 @@ const std::vector<Variant>& Variants() {
        [] { AddScour(BridgeScour::kLongTerm).m_longTerm = ScourCases::L1AndL3(); }, 3},
       {"ScourPierHec18", [] { AddScour(BridgeScour::kPier).m_pier = ScourCases::P1(); }, 3},
       {"ScourPierComplex", [] { AddScour(BridgeScour::kPier).m_pier = ScourCases::P3(); }, 3},
-      {"ScourPierFloridaDot", [] { AddScour(BridgeScour::kPier).m_pier = ScourCases::P4(); }, 3},
+      {"ScourPierComplexExposedCap", [] { AddScour(BridgeScour::kPier).m_pier = ScourCases::P4(); },
+       3},
+      {"ScourPierFloridaDot",
+       [] {
+         BridgeScour::EBSCPier& pier = AddScour(BridgeScour::kPier).m_pier;
+         pier = ScourCases::P1();
+         pier.m_methodIndex = 2;
+         pier.m_d50 = 0.024;
+       },
+       3},
+      {"ScourPierAllMethods",
+       [] {
+         BridgeScour::EBSCPier& pier = AddScour(BridgeScour::kPier).m_pier;
+         pier = ScourCases::P1();
+         pier.m_methodIndex = 3;
+         pier.m_d50 = 0.024;
+       },
+       3},
       {"ScourCoarseBed", [] { AddScour(BridgeScour::kSpecial).m_special = ScourCases::S1(); }, 3},
       {"ScourCohesive", [] { AddScour(BridgeScour::kSpecial).m_special = ScourCases::S2(); }, 3},
       {"ScourPressureFlow", [] { AddScour(BridgeScour::kSpecial).m_special = ScourCases::S3(); },
