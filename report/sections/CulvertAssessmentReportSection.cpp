@@ -242,6 +242,7 @@ void WriteRtfResults(EReportGenerator& report, AssessmentLines& lines,
   }
   WriteUnreadablePhotos(lines, listed);
   lines.Heading("Results");
+  report.WriteWarnings(data.m_results.IncompleteWarnings());
   for (const ECulvertDecisionStep& step : data.m_results.m_steps) {
     lines.Step(step);
   }
@@ -294,6 +295,7 @@ void DrawPhotographs(EReportGenerator& report, AssessmentLines& lines,
 void WritePdfResults(EReportGenerator& report, AssessmentLines& lines,
                      const ECulvertAssessmentData& data) {
   lines.Heading("Results");
+  report.WriteWarnings(data.m_results.IncompleteWarnings());
   WriteStepsWithNotes(lines, data.m_results.m_steps, true);
   WriteNotes(lines, data.m_assessmentNotes);
   report.Engine().NewPage();

@@ -245,10 +245,10 @@ const EdgeCase kEdgeCases[] = {
      }},
     {"EachPhotographTitleInTheBodyState", [](EWolmanCountCalcs&) {},
      [](const std::string& trace) {
-       EXPECT_EQ(
-           ReportTest::CountOccurrences(
-               trace, "NewPage\nBeginKeepTogether\nRestoreEngineState 2\nBeginPara\nTextOut \"Results from Image: "),
-           2);
+       EXPECT_EQ(ReportTest::CountOccurrences(trace,
+                                              "NewPage\nBeginKeepTogether\nRestoreEngineState "
+                                              "2\nBeginPara\nTextOut \"Results from Image: "),
+                 2);
      }},
 };
 
