@@ -322,9 +322,19 @@ void WriteCulvertAssessmentReport(EReportGenerator& report, const ECulvertAssess
              assessment.GetName());
   lines.BodyState();
   WriteReplacementProfileReport(report, data.m_replacementProfileIndex);
-  WriteAssessor(lines, data.m_assessor);
-  WriteSiteInfo(lines, data.m_siteInfo);
-  WriteCulvertInfo(lines, data.m_culvertInfo);
+  // Each group of the field record stands on one page.
+  {
+    const KeptTogether group(engine);
+    WriteAssessor(lines, data.m_assessor);
+  }
+  {
+    const KeptTogether group(engine);
+    WriteSiteInfo(lines, data.m_siteInfo);
+  }
+  {
+    const KeptTogether group(engine);
+    WriteCulvertInfo(lines, data.m_culvertInfo);
+  }
 
   engine.NewPage();
   lines.Heading("Culvert Condition");

@@ -185,6 +185,8 @@ void GradationWriter::WritePhotographSettings(
   m_report.WriteParagraph("Number of Images: " + TextHelpers::IntToText(count));
   for (int k = 0; k < count; ++k) {
     const DigitalGradationCalcs::EDigitalGradationCalc& photo = photos.GetGradation(k);
+    // A photograph's settings stand on one page.
+    const KeptTogether settings(m_engine);
     m_report.WriteParagraph("Image Path: " + photos.GetPhotoFileName(k));
     m_report.WriteParagraph("\tScale Line Length: " +
                             DoubleToText(m_report.Shown(photo.m_scaleWorldDistance, "in", "cm")) +
