@@ -145,22 +145,7 @@ class EPdfReportEngine::Painter {
   std::unique_ptr<QPdfWriter> writer;
   QPainter painter;
   std::map<QString, Font> fonts;
-  double y = 0.0;
-  bool atPageTop = true;
-  int pages = 0;
-  bool inParagraph = false;
-  Paragraph paragraph;
-  bool inTable = false;
-  Table table;
-  // While lines kept together are measured nothing is painted; the page of each data row
-  // laid out is logged.
-  bool measuring = false;
-  std::vector<int> rowPages;
-  // The data rows of the kept lines (counted from 0) that start a page.
-  std::set<int> breakBeforeRows;
-  int keptRow = 0;
-
-  // Where the flow stands: saved before lines kept together are measured.
+  // Where the flow stands: saved while lines kept together are measured.
   struct Flow {
     double y = 0.0;
     bool atPageTop = true;
@@ -170,16 +155,21 @@ class EPdfReportEngine::Painter {
     bool inTable = false;
     Table table;
   };
-  Flow SaveFlow() const { return {y, atPageTop, pages, inParagraph, paragraph, inTable, table}; }
-  void RestoreFlow(const Flow& flow) {
-    y = flow.y;
-    atPageTop = flow.atPageTop;
-    pages = flow.pages;
-    inParagraph = flow.inParagraph;
-    paragraph = flow.paragraph;
-    inTable = flow.inTable;
-    table = flow.table;
-  }
+  Flow flow;
+  double& y = flow.y;
+  bool& atPageTop = flow.atPageTop;
+  int& pages = flow.pages;
+  bool& inParagraph = flow.inParagraph;
+  Paragraph& paragraph = flow.paragraph;
+  bool& inTable = flow.inTable;
+  Table& table = flow.table;
+  // While lines kept together are measured nothing is painted; the page of each data row
+  // laid out is logged.
+  bool measuring = false;
+  std::vector<int> rowPages;
+  // The data rows of the kept lines (counted from 0) that start a page.
+  std::set<int> breakBeforeRows;
+  int keptRow = 0;
 
   double Top() const { return page.topMargin; }
   double Bottom() const { return page.height - page.bottomMargin; }
@@ -854,7 +844,7 @@ void EPdfReportEngine::Step(std::function<void()> step) {
 EPdfReportEngine::Measure EPdfReportEngine::MeasureKept(
     const std::vector<std::function<void()>>& kept, bool fromPageTop) {
   Painter& p = *m_painter;
-  const Painter::Flow flow = p.SaveFlow();
+  const Painter::Flow saved = p.flow;
   p.measuring = true;
   p.rowPages.clear();
   p.keptRow = 0;
@@ -870,7 +860,7 @@ EPdfReportEngine::Measure EPdfReportEngine::MeasureKept(
   p.FinishParagraph();
   Measure measure{p.pages - firstPage, firstPage, std::move(p.rowPages)};
   p.measuring = false;
-  p.RestoreFlow(flow);
+  p.flow = saved;
   p.rowPages.clear();
   return measure;
 }
