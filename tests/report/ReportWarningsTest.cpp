@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "calcs/channel/CurbCalcs.h"
+#include "calcs/channel/CurbResultRows.h"
+#include "calcs/channel/GrateTypes.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningWarnings.h"
 #include "calcs/protection/RiprapCalcs.h"
@@ -25,6 +28,7 @@
 #include "tests/calcs/protection/LiningTestSupport.h"
 #include "tests/calcs/protection/RiprapTestSupport.h"
 #include "tests/calcs/scour/ScourPageCases.h"
+#include "tests/common/CurbReferenceCases.h"
 #include "tests/report/ReportTestSupport.h"
 #include "tests/report/RiprapReportFixture.h"
 
@@ -212,6 +216,24 @@ const std::vector<WarningCase>& WarningCases() {
          revetment.SetSpecificGravity(0.9);
        },
        RiprapCalcs::kSpecificGravityProblem},
+      // The curb dialog's red row when the approach velocity reaches the grate's
+      // splash-over velocity, here one of 1 ft/s given by the user.
+      {"CurbSplashOver",
+       [] {
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::CURB);
+         auto* curb = EKorvaneProject::GetCalc<CurbCalcs::ECurbCalcs>(index, ZovCalcs::CURB);
+         curb->SetName("Case");
+         CurbReferenceCases::SetReferenceGutter(*curb, 1.0);
+         curb->SetUnknown(CurbCalcs::kSpreadFromFlow);
+         curb->SetSolveFor(CurbCalcs::kSpreadFromFlow);
+         curb->SetGrateWidth(1.0);
+         curb->SetGrateLength(1.0);
+         curb->SetDefinedSplashVelocity(1.0);
+         CurbCalcs::ECurbCalcs computed = *curb;
+         computed.Calculate(true);
+         EXPECT_TRUE(CurbCalcs::HasSplashOverWarning(computed));
+       },
+       GrateTypes::kSplashOverWarning},
       // The lining dialog's message for sides steeper than the riprap's angle of repose.
       {"LiningSidesSteeperThanRepose",
        [] {
