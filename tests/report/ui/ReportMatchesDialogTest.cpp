@@ -19,6 +19,7 @@
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/CurbCalcs.h"
 #include "calcs/channel/DitchInletCalcs.h"
+#include "calcs/channel/NoSlopeInletCalc.h"
 #include "calcs/channel/WeirCalcs.h"
 #include "calcs/profiles/ProfileDatabase.h"
 #include "calcs/protection/LiningCalcs.h"
@@ -279,6 +280,20 @@ DitchInletCalcs::EDitchInletCalcs& AddDitchInlet(double width, double slope) {
 
 const std::vector<Variant>& Variants() {
   static const std::vector<Variant> variants = {
+      {"NoSlopeInlet",
+       [] {
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::NOSLOPE);
+         auto* inlet =
+             EKorvaneProject::GetCalc<NoSlopeCalc::ENoSlopeCalc>(index, ZovCalcs::NOSLOPE);
+         inlet->SetName("Inlet");
+         inlet->m_runoffC = 0.9;
+         inlet->m_rainfallIntensity = 7.3;
+         inlet->m_deckWidth = 34.0;
+         inlet->m_crossSlope = 0.02;
+         inlet->m_manningsN = 0.016;
+         inlet->m_topWidth = 10.0;
+       },
+       5},
       {"Channel", [] { AddChannel(); }, 4},
       {"CurbGrateOnGrade", [] { AddInletOnGrade(CurbCalcs::kGrate); }, 3},
       {"CurbOpeningOnGrade", [] { AddInletOnGrade(CurbCalcs::kCurbOpening); }, 3},
