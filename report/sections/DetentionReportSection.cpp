@@ -392,6 +392,7 @@ void WriteRouting(EReportGenerator& report, const EDetentionCalcs& basin) {
   }
   report.WriteParagraph("Routed Hydrograph");
   report.WriteParagraph(HydrographSummary(report, basin.m_xyRoutedHydrograph, "Outflow"));
+  report.WriteWarnings(basin.RoutingWarnings());
   double tableY = kRtfHydrographTableY;
   if (!IsRtf(report)) {
     tableY = basin.m_overflowed ? kPdfOverflowedRoutedTableY : kPdfRoutedTableY;

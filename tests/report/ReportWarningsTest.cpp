@@ -6,12 +6,15 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "calcs/channel/CurbCalcs.h"
 #include "calcs/channel/CurbResultRows.h"
 #include "calcs/channel/GrateTypes.h"
+#include "calcs/hydrology/DetentionCalcs.h"
+#include "calcs/hydrology/KnownDischarge.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningWarnings.h"
 #include "calcs/protection/RiprapCalcs.h"
@@ -72,6 +75,15 @@ std::vector<std::string> PageWarnings(BridgeScour::EBridgeScourCalc scour) {
     }
   }
   return warnings;
+}
+
+void SetSeries(XYSeries::EXYSeries& series, const std::vector<double>& x,
+               const std::vector<double>& y) {
+  series.SetNumPoints(static_cast<int>(x.size()));
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    series.SetXValue(static_cast<int>(i), x[i]);
+    series.SetYValue(static_cast<int>(i), y[i]);
+  }
 }
 
 struct WarningCase {
@@ -234,6 +246,22 @@ const std::vector<WarningCase>& WarningCases() {
          EXPECT_TRUE(CurbCalcs::HasSplashOverWarning(computed));
        },
        GrateTypes::kSplashOverWarning},
+      // The detention dialog's message for an outflow that swings above the falling inflow:
+      // a small basin (0.05 ac-ft, 20 cfs at the top) under 10-minute steps.
+      {"DetentionInstability",
+       [] {
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::DETENTION);
+         auto* basin =
+             EKorvaneProject::GetCalc<DetentionCalcs::EDetentionCalcs>(index, ZovCalcs::DETENTION);
+         basin->SetName("Case");
+         basin->m_storageCap.m_storageType = StorageCapCalcs::kKnownVolume;
+         SetSeries(basin->m_storageCap.m_xyVolume, {0, 1, 2, 3}, {0, 0.05 / 3, 0.1 / 3, 0.05});
+         auto known = std::make_unique<DischargeCalcs::EKnownDischarge>();
+         SetSeries(known->m_xyKnownDischarge, {0, 1, 2, 3}, {0, 20.0 / 3 * 0.2, 20.0 / 3 * 2, 20});
+         basin->m_discharge.AppendCalc(std::move(known));
+         SetSeries(basin->m_xyHydrograph, {0, 10, 20, 30, 40, 50}, {0, 10, 6, 3, 1, 0});
+       },
+       DetentionCalcs::kInstabilityMessage},
       // The lining dialog's message for sides steeper than the riprap's angle of repose.
       {"LiningSidesSteeperThanRepose",
        [] {
