@@ -227,7 +227,8 @@ bool WriteUnreadablePhotos(AssessmentLines& lines, const std::vector<ListedPhoto
   return any;
 }
 
-// The photographs listed by description and path; the decision path without notes.
+// The photographs listed by description and path; the decision path, each step with its
+// notes under it as the dialog shows them.
 void WriteRtfResults(EReportGenerator& report, AssessmentLines& lines,
                      const ECulvertAssessmentData& data) {
   const std::vector<ListedPhoto> listed = ReadListedPhotos(report.Engine(), data.m_photos);
@@ -244,7 +245,9 @@ void WriteRtfResults(EReportGenerator& report, AssessmentLines& lines,
   lines.Heading("Results");
   report.WriteWarnings(data.m_results.IncompleteWarnings());
   for (const ECulvertDecisionStep& step : data.m_results.m_steps) {
+    lines.BodyState();
     lines.Step(step);
+    lines.StepNotes(step);
   }
   WriteNotes(lines, data.m_assessmentNotes);
 }

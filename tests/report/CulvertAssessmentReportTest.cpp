@@ -15,6 +15,7 @@
 
 #include "calcs/assessment/AssessmentReferenceCases.h"
 #include "calcs/assessment/CulvertAssessmentCalc.h"
+#include "calcs/assessment/CulvertPageNotes.h"
 #include "calcs/profiles/ProfileDatabase.h"
 #include "core/KorvaneProject.h"
 #include "core/ProfileStore.h"
@@ -312,6 +313,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, CulvertAssessmentEdgeTest, ::testing::ValuesIn(E
                          [](const ::testing::TestParamInfo<EdgeCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// In both formats each note stands right under the step it belongs to, without its key.
+TEST_F(CulvertAssessmentReportTest, NotesStandUnderTheirStepWithoutKeys) {
+  ECulvertAssessmentCalc computed = AddAlderCreek();
+  computed.ComputeResults(true);
+  const auto step = std::find_if(
+      computed.m_data.m_results.m_steps.begin(), computed.m_data.m_results.m_steps.end(),
+      [](const culvert_assessment::ECulvertDecisionStep& s) { return !s.m_notes.empty(); });
+  ASSERT_NE(step, computed.m_data.m_results.m_steps.end());
+  for (const ReportFormat format : {ReportFormat::kPdf, ReportFormat::kRtf}) {
+    const std::vector<std::string> lines = SectionLines(Trace(format), format, "Alder Creek");
+    const auto at = std::find(lines.begin(), lines.end(), step->m_text + "  " + step->m_answer);
+    ASSERT_NE(at, lines.end()) << step->m_text;
+    ASSERT_LT(static_cast<std::size_t>(at - lines.begin()) + step->m_notes.size(), lines.size());
+    for (std::size_t i = 0; i < step->m_notes.size(); ++i) {
+      EXPECT_EQ(*(at + 1 + static_cast<std::ptrdiff_t>(i)),
+                culvert_assessment::PageNoteText(step->m_notes[i]));
+    }
+    for (const std::string& line : lines) {
+      EXPECT_EQ(line.find("Note1:"), std::string::npos) << line;
+    }
+  }
+}
 
 // A new assessment's photo slots name no file: neither format prints a photo list or a
 // page for them.
