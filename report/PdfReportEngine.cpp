@@ -875,7 +875,7 @@ void EPdfReportEngine::PlaceKept(const std::vector<std::function<void()>>& kept)
     // Lines that fit a page of their own start one; longer ones start one only when this
     // page would hold too few of their rows.
     const long firstRows = std::count(here.rowPages.begin(), here.rowPages.end(), here.firstPage);
-    newPage = alone.pageBreaks == 0 || firstRows < kFirstRowsKept;
+    newPage = alone.pageBreaks == 0 || (!here.rowPages.empty() && firstRows < kFirstRowsKept);
     if (newPage) {
       here = alone;
     }
@@ -903,7 +903,6 @@ void EPdfReportEngine::PlaceKept(const std::vector<std::function<void()>>& kept)
   for (const std::function<void()>& step : kept) {
     step();
   }
-  p.FinishParagraph();
   p.breakBeforeRows.clear();
 }
 

@@ -297,6 +297,29 @@ TEST(PdfReportEngineTest, LinesKeptTogetherStartAPageRatherThanBreak) {
   }
 }
 
+// Kept lines longer than a page flow on from where they start: no page is given up for
+// them.
+TEST(PdfReportEngineTest, KeptLinesLongerThanAPageStartWhereTheyStand) {
+  TestSupport::TempDir folder;
+  const int perPage = ParagraphsPerPage(folder.File("calibration.pdf"));
+  const std::string path = folder.File("long.pdf");
+  EPdfReportEngine engine;
+  StartBody(engine, path);
+  FillFirstPage(engine, perPage - 3);
+  engine.BeginKeepTogether();
+  for (int i = 0; i < perPage + 5; ++i) {
+    engine.BeginPara();
+    engine.TextOut(Word(i));
+    engine.EndPara();
+  }
+  engine.EndKeepTogether();
+  ASSERT_TRUE(engine.EndDoc()) << engine.GetErrorMessage();
+  const ReportTest::PdfLayout layout = ReportTest::PdfWords(path);
+  EXPECT_EQ(PageOf(layout, Word(0)), 1);
+  EXPECT_EQ(PageOf(layout, Word(2)), 1);
+  EXPECT_EQ(PageOf(layout, Word(3)), 2);
+}
+
 // A kept table longer than a page: its heading keeps at least two rows under it, and its
 // last page holds at least five rows.
 TEST(PdfReportEngineTest, AKeptTableLongerThanAPageLeavesNoShortHeadOrTail) {
