@@ -13,8 +13,11 @@
 #include <QString>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "core/AtomicFile.h"
@@ -28,6 +31,12 @@ namespace {
 // keeps its fractions.
 constexpr int kDotsPerInch = 1200;
 constexpr double kDevicePerPixel = kDotsPerInch / kPixelsPerInch;
+
+// Lines kept together that must break across pages still leave at least this many rows of
+// a table under its heading on its first page, and this many on its last page, so that
+// no short tail of a table stands alone.
+constexpr int kFirstRowsKept = 2;
+constexpr int kLastRowsKept = 5;
 
 // Title rows are shaded lightly so that the column titles stand apart from the data.
 const QColor kTitleShade(0xE8, 0xE8, 0xE8);
@@ -136,13 +145,31 @@ class EPdfReportEngine::Painter {
   std::unique_ptr<QPdfWriter> writer;
   QPainter painter;
   std::map<QString, Font> fonts;
-  double y = 0.0;
-  bool atPageTop = true;
-  int pages = 0;
-  bool inParagraph = false;
-  Paragraph paragraph;
-  bool inTable = false;
-  Table table;
+  // Where the flow stands: saved while lines kept together are measured.
+  struct Flow {
+    double y = 0.0;
+    bool atPageTop = true;
+    int pages = 0;
+    bool inParagraph = false;
+    Paragraph paragraph;
+    bool inTable = false;
+    Table table;
+  };
+  Flow flow;
+  double& y = flow.y;
+  bool& atPageTop = flow.atPageTop;
+  int& pages = flow.pages;
+  bool& inParagraph = flow.inParagraph;
+  Paragraph& paragraph = flow.paragraph;
+  bool& inTable = flow.inTable;
+  Table& table = flow.table;
+  // While lines kept together are measured nothing is painted; the page of each data row
+  // laid out is logged.
+  bool measuring = false;
+  std::vector<int> rowPages;
+  // The data rows of the kept lines (counted from 0) that start a page.
+  std::set<int> breakBeforeRows;
+  int keptRow = 0;
 
   double Top() const { return page.topMargin; }
   double Bottom() const { return page.height - page.bottomMargin; }
@@ -345,6 +372,9 @@ class EPdfReportEngine::Painter {
   }
 
   void DrawLine(const Line& line, double left, double baseline) {
+    if (measuring) {
+      return;
+    }
     for (const Placed& item : line.items) {
       painter.setFont(item.piece->font->font);
       painter.setPen(item.piece->color);
@@ -364,7 +394,9 @@ class EPdfReportEngine::Painter {
   }
 
   void StartPage() {
-    writer->newPage();
+    if (!measuring) {
+      writer->newPage();
+    }
     ++pages;
     y = Top();
     atPageTop = true;
@@ -463,6 +495,11 @@ class EPdfReportEngine::Painter {
   }
 
   void DrawRow(const std::vector<std::vector<Line>>& cells, double height, const QColor& fill) {
+    if (measuring) {
+      y += height;
+      atPageTop = false;
+      return;
+    }
     QPen pen(ToColor(table.pen.penColor));
     pen.setStyle(ToPenStyle(table.pen.penStyle));
     pen.setWidthF(std::max(table.pen.penWidth, 0) * kDevicePerPixel);
@@ -526,7 +563,8 @@ class EPdfReportEngine::Painter {
     const double rowHeight = table.rowOpen ? RowHeight(laid, table.settings.rowHeight) : 0.0;
     const double titleHeight = TitleRowHeight();
     const double needed = rowHeight + (table.titleDrawn ? 0.0 : titleHeight);
-    if (y + needed > Bottom() && !atPageTop) {
+    const bool breakHere = table.rowOpen && breakBeforeRows.count(keptRow) > 0;
+    if ((y + needed > Bottom() || breakHere) && !atPageTop) {
       StartPage();
       table.titleDrawn = false;
     }
@@ -539,6 +577,8 @@ class EPdfReportEngine::Painter {
     if (table.rowOpen) {
       DrawRow(laid, rowHeight, ToColor(table.pen.brushColor));
       table.rowOpen = false;
+      rowPages.push_back(pages);
+      ++keptRow;
     }
   }
 
@@ -572,6 +612,8 @@ void EPdfReportEngine::BeginDoc() {
     m_painter->painter.end();
   }
   m_painter->pages = 0;
+  m_keepDepth = 0;
+  m_kept.clear();
   if (!StartDocument()) {
     return;
   }
@@ -587,6 +629,10 @@ void EPdfReportEngine::BeginDoc() {
 bool EPdfReportEngine::EndDoc() {
   if (m_status != EngineStatus::kStarted) {
     return false;
+  }
+  if (m_keepDepth > 0) {
+    m_keepDepth = 1;
+    EndKeepTogether();
   }
   if (!m_painter->End()) {
     Fail("the PDF document could not be finished.");
@@ -613,25 +659,27 @@ void EPdfReportEngine::NewPage() {
   if (m_status != EngineStatus::kStarted) {
     return;
   }
-  m_painter->FinishFlow();
-  m_painter->StartPage();
+  Step([this] {
+    m_painter->FinishFlow();
+    m_painter->StartPage();
+  });
 }
 
 void EPdfReportEngine::BeginPara() {
   if (m_status == EngineStatus::kStarted) {
-    m_painter->StartParagraph(State(), false);
+    Step([this, state = State()] { m_painter->StartParagraph(state, false); });
   }
 }
 
 void EPdfReportEngine::EndPara() {
   if (m_status == EngineStatus::kStarted) {
-    m_painter->FinishParagraph();
+    Step([this] { m_painter->FinishParagraph(); });
   }
 }
 
 void EPdfReportEngine::BeginTab() {
   if (m_status == EngineStatus::kStarted) {
-    m_painter->StartParagraph(State(), true);
+    Step([this, state = State()] { m_painter->StartParagraph(state, true); });
   }
 }
 
@@ -641,10 +689,12 @@ void EPdfReportEngine::EndTab() {
 
 void EPdfReportEngine::TextOut(const std::string& text) {
   if (m_status == EngineStatus::kStarted) {
-    if (m_painter->inTable) {
-      m_painter->FinishTable();
-    }
-    m_painter->AddText(text, State());
+    Step([this, text, state = State()] {
+      if (m_painter->inTable) {
+        m_painter->FinishTable();
+      }
+      m_painter->AddText(text, state);
+    });
   }
 }
 
@@ -652,77 +702,95 @@ void EPdfReportEngine::TextOutXY(double x, double y, const std::string& text) {
   if (m_status != EngineStatus::kStarted) {
     return;
   }
-  Painter& p = *m_painter;
-  const Painter::Run run = p.MakeRun(text, State());
-  const double left = p.TextLeft() + x;
-  const double top = p.Top() + y;
-  const std::vector<Painter::Piece> pieces = p.PiecesFitting({run}, p.TextWidth());
-  double lineTop = top;
-  for (const Painter::Line& line : p.LayOut(pieces, p.TextWidth() - x, 1.0, run.font)) {
-    p.DrawLine(line, left, lineTop + line.ascent);
-    lineTop += line.height;
-  }
+  Step([this, x, y, text, state = State()] {
+    Painter& p = *m_painter;
+    const Painter::Run run = p.MakeRun(text, state);
+    const double left = p.TextLeft() + x;
+    const double top = p.Top() + y;
+    const std::vector<Painter::Piece> pieces = p.PiecesFitting({run}, p.TextWidth());
+    double lineTop = top;
+    for (const Painter::Line& line : p.LayOut(pieces, p.TextWidth() - x, 1.0, run.font)) {
+      p.DrawLine(line, left, lineTop + line.ascent);
+      lineTop += line.height;
+    }
+  });
 }
 
 void EPdfReportEngine::BeginTable(double x, double y, int columns) {
   if (m_status != EngineStatus::kStarted) {
     return;
   }
-  Painter& p = *m_painter;
-  p.FinishFlow();
-  const int count = std::max(columns, 0);
-  Painter::Table& table = p.table;
-  table = Painter::Table();
-  table.left = p.TextLeft() + x;
-  table.settings = State().table;
-  table.pen = State().pen;
-  table.titles.assign(count, QString());
-  table.alignments.assign(count, kAlignLeft);
-  table.cells.assign(count, Painter::Cell());
-  FontSettings titleFont = State().font;
-  titleFont.bold = true;
-  table.titleFont = p.FontFor(titleFont);
-  table.titleColor = ToColor(State().textColor);
-  // The table starts at its place below the margin, or below what stands there.
-  p.y = std::max(p.y, p.Top() + y);
-  p.inTable = true;
+  Step([this, x, y, columns, state = State()] {
+    Painter& p = *m_painter;
+    p.FinishFlow();
+    const int count = std::max(columns, 0);
+    Painter::Table& table = p.table;
+    table = Painter::Table();
+    table.left = p.TextLeft() + x;
+    table.settings = state.table;
+    table.pen = state.pen;
+    table.titles.assign(count, QString());
+    table.alignments.assign(count, kAlignLeft);
+    table.cells.assign(count, Painter::Cell());
+    FontSettings titleFont = state.font;
+    titleFont.bold = true;
+    table.titleFont = p.FontFor(titleFont);
+    table.titleColor = ToColor(state.textColor);
+    // The table starts at its place below the margin, or below what stands there.
+    p.y = std::max(p.y, p.Top() + y);
+    p.inTable = true;
+  });
 }
 
 void EPdfReportEngine::SetColumnTitle(int column, const std::string& title) {
-  Painter::Table& table = m_painter->table;
-  if (m_painter->inTable && column >= 0 && column < static_cast<int>(table.titles.size())) {
-    table.titles[column] = QString::fromUtf8(TextEncoding::ToUtf8(title).c_str());
-  }
+  Step([this, column, title] {
+    Painter::Table& table = m_painter->table;
+    if (m_painter->inTable && column >= 0 && column < static_cast<int>(table.titles.size())) {
+      table.titles[column] = QString::fromUtf8(TextEncoding::ToUtf8(title).c_str());
+    }
+  });
 }
 
 void EPdfReportEngine::SetColumnAlignment(int column, int alignment) {
-  Painter::Table& table = m_painter->table;
-  if (m_painter->inTable && column >= 0 && column < static_cast<int>(table.alignments.size())) {
-    table.alignments[column] = alignment;
-  }
+  Step([this, column, alignment] {
+    Painter::Table& table = m_painter->table;
+    if (m_painter->inTable && column >= 0 && column < static_cast<int>(table.alignments.size())) {
+      table.alignments[column] = alignment;
+    }
+  });
 }
 
 void EPdfReportEngine::NewRow() {
-  Painter& p = *m_painter;
-  if (m_status != EngineStatus::kStarted || !p.inTable) {
+  if (m_status != EngineStatus::kStarted) {
     return;
   }
-  p.FlushRow();
-  p.table.cells.assign(p.table.titles.size(), Painter::Cell());
-  p.table.rowOpen = true;
+  Step([this] {
+    Painter& p = *m_painter;
+    if (!p.inTable) {
+      return;
+    }
+    p.FlushRow();
+    p.table.cells.assign(p.table.titles.size(), Painter::Cell());
+    p.table.rowOpen = true;
+  });
 }
 
 void EPdfReportEngine::TextOutC(int column, const std::string& text) {
-  Painter& p = *m_painter;
-  if (m_status == EngineStatus::kStarted && p.inTable && p.table.rowOpen && column >= 0 &&
-      column < static_cast<int>(p.table.cells.size())) {
-    p.table.cells[column].runs.push_back(p.MakeRun(text, State()));
+  if (m_status != EngineStatus::kStarted) {
+    return;
   }
+  Step([this, column, text, state = State()] {
+    Painter& p = *m_painter;
+    if (p.inTable && p.table.rowOpen && column >= 0 &&
+        column < static_cast<int>(p.table.cells.size())) {
+      p.table.cells[column].runs.push_back(p.MakeRun(text, state));
+    }
+  });
 }
 
 void EPdfReportEngine::EndTable() {
   if (m_status == EngineStatus::kStarted) {
-    m_painter->FinishTable();
+    Step([this] { m_painter->FinishTable(); });
   }
 }
 
@@ -731,18 +799,111 @@ void EPdfReportEngine::DrawImageXY(double x, double y, const ReportImage& image)
       image.rgb.size() < static_cast<std::size_t>(image.width) * image.height * 3) {
     return;
   }
-  Painter& p = *m_painter;
-  const QImage picture(image.rgb.data(), image.width, image.height, image.width * 3,
-                       QImage::Format_RGB888);
-  double width = image.width;
-  double height = image.height;
-  if (State().imageStretch) {
-    height *= (p.TextWidth() - x) / width;
-    width = p.TextWidth() - x;
+  Step([this, x, y, image, stretch = State().imageStretch] {
+    Painter& p = *m_painter;
+    if (p.measuring) {
+      return;
+    }
+    const QImage picture(image.rgb.data(), image.width, image.height, image.width * 3,
+                         QImage::Format_RGB888);
+    double width = image.width;
+    double height = image.height;
+    if (stretch) {
+      height *= (p.TextWidth() - x) / width;
+      width = p.TextWidth() - x;
+    }
+    const QRectF target((p.TextLeft() + x) * kDevicePerPixel, (p.Top() + y) * kDevicePerPixel,
+                        width * kDevicePerPixel, height * kDevicePerPixel);
+    p.painter.drawImage(target, picture);
+  });
+}
+
+void EPdfReportEngine::BeginKeepTogether() {
+  if (m_status == EngineStatus::kStarted) {
+    ++m_keepDepth;
   }
-  const QRectF target((p.TextLeft() + x) * kDevicePerPixel, (p.Top() + y) * kDevicePerPixel,
-                      width * kDevicePerPixel, height * kDevicePerPixel);
-  p.painter.drawImage(target, picture);
+}
+
+void EPdfReportEngine::EndKeepTogether() {
+  if (m_keepDepth == 0 || --m_keepDepth > 0) {
+    return;
+  }
+  std::vector<std::function<void()>> kept;
+  kept.swap(m_kept);
+  PlaceKept(kept);
+}
+
+void EPdfReportEngine::Step(std::function<void()> step) {
+  if (m_keepDepth > 0) {
+    m_kept.push_back(std::move(step));
+  } else {
+    step();
+  }
+}
+
+EPdfReportEngine::Measure EPdfReportEngine::MeasureKept(
+    const std::vector<std::function<void()>>& kept, bool fromPageTop) {
+  Painter& p = *m_painter;
+  const Painter::Flow saved = p.flow;
+  p.measuring = true;
+  p.rowPages.clear();
+  p.keptRow = 0;
+  if (fromPageTop) {
+    p.FinishParagraph();
+    p.StartPage();
+    p.table.titleDrawn = false;
+  }
+  const int firstPage = p.pages;
+  for (const std::function<void()>& step : kept) {
+    step();
+  }
+  p.FinishParagraph();
+  Measure measure{p.pages - firstPage, firstPage, std::move(p.rowPages)};
+  p.measuring = false;
+  p.flow = saved;
+  p.rowPages.clear();
+  return measure;
+}
+
+void EPdfReportEngine::PlaceKept(const std::vector<std::function<void()>>& kept) {
+  Painter& p = *m_painter;
+  p.FinishParagraph();
+  Measure here = MeasureKept(kept, false);
+  bool newPage = false;
+  if (here.pageBreaks > 0 && !p.atPageTop) {
+    const Measure alone = MeasureKept(kept, true);
+    // Lines that fit a page of their own start one; longer ones start one only when this
+    // page would hold too few of their rows.
+    const long firstRows = std::count(here.rowPages.begin(), here.rowPages.end(), here.firstPage);
+    newPage = alone.pageBreaks == 0 || (!here.rowPages.empty() && firstRows < kFirstRowsKept);
+    if (newPage) {
+      here = alone;
+    }
+  }
+  // The last page of rows holds at least a few of them.
+  std::set<int> breaks;
+  const int rows = static_cast<int>(here.rowPages.size());
+  if (here.rowPages.size() > 1 && here.rowPages.back() != here.rowPages.front()) {
+    const int lastRows = static_cast<int>(
+        std::count(here.rowPages.begin(), here.rowPages.end(), here.rowPages.back()));
+    const int previousRows = static_cast<int>(
+        std::count(here.rowPages.begin(), here.rowPages.end(), here.rowPages[rows - lastRows - 1]));
+    // Rows move from the page before only while it keeps as many as it hands on.
+    const int moved = std::min(kLastRowsKept - lastRows, (previousRows - lastRows) / 2);
+    if (moved > 0) {
+      breaks.insert(rows - lastRows - moved);
+    }
+  }
+  if (newPage) {
+    p.StartPage();
+    p.table.titleDrawn = false;
+  }
+  p.breakBeforeRows = breaks;
+  p.keptRow = 0;
+  for (const std::function<void()>& step : kept) {
+    step();
+  }
+  p.breakBeforeRows.clear();
 }
 
 }  // namespace Report

@@ -155,6 +155,14 @@ void ERecordingReportEngine::DrawImageXY(double x, double y, const ReportImage& 
                             "x" + TextHelpers::IntToText(image.height));
 }
 
+void ERecordingReportEngine::BeginKeepTogether() {
+  Record("BeginKeepTogether");
+}
+
+void ERecordingReportEngine::EndKeepTogether() {
+  Record("EndKeepTogether");
+}
+
 void ERecordingReportEngine::SetFontName(const std::string& name) {
   EReportEngine::SetFontName(name);
   Record("FontName", Quoted(name));

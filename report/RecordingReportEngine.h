@@ -35,6 +35,8 @@ class ERecordingReportEngine : public EReportEngine {
   void TextOutC(int column, const std::string& text) override;
   void EndTable() override;
   void DrawImageXY(double x, double y, const ReportImage& image) override;
+  void BeginKeepTogether() override;
+  void EndKeepTogether() override;
 
   void SetFontName(const std::string& name) override;
   void SetFontSize(double points) override;

@@ -22,6 +22,8 @@ enum Alignment : int { kAlignLeft = 0, kAlignRight = 1, kAlignCenter = 2, kAlign
 
 inline constexpr std::uint32_t kBlack = 0x000000;
 inline constexpr std::uint32_t kWhite = 0xFFFFFF;
+// Warnings print in red, as the dialogs show them.
+inline constexpr std::uint32_t kWarningColor = 0x0000FF;
 
 // Pixels per inch of every length the engines take.
 inline constexpr double kPixelsPerInch = 96.0;
@@ -139,6 +141,13 @@ class EReportEngine {
 
   virtual void DrawImageXY(double x, double y, const ReportImage& image) = 0;
 
+  // Lines that belong together (a block of values, a heading with the first rows of its
+  // table, a table's last rows): what is written between the two calls starts a new page
+  // rather than break, where a page can hold it. Pairs may nest; the outermost counts.
+  // Only the PDF engine lays pages out; the others write the lines as they come.
+  virtual void BeginKeepTogether() {}
+  virtual void EndKeepTogether() {}
+
   // The current formatting state.
   virtual void SetFontName(const std::string& name);
   virtual void SetFontSize(double points);
@@ -187,6 +196,18 @@ class EReportEngine {
   PageSetup m_page;
   std::string m_fileName;
   std::string m_error;
+};
+
+// Keeps the lines written during its life together.
+class KeptTogether {
+ public:
+  explicit KeptTogether(EReportEngine& engine) : m_engine(engine) { m_engine.BeginKeepTogether(); }
+  ~KeptTogether() { m_engine.EndKeepTogether(); }
+  KeptTogether(const KeptTogether&) = delete;
+  KeptTogether& operator=(const KeptTogether&) = delete;
+
+ private:
+  EReportEngine& m_engine;
 };
 
 }  // namespace Report

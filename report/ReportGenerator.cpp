@@ -201,6 +201,18 @@ void EReportGenerator::WriteLine(const std::string& first, const std::string& se
   }
 }
 
+void EReportGenerator::WriteWarnings(const std::vector<std::string>& texts) {
+  if (texts.empty()) {
+    return;
+  }
+  const int state = m_engine.SaveEngineState();
+  m_engine.SetTextColor(kWarningColor);
+  for (const std::string& text : texts) {
+    WriteLine(text);
+  }
+  m_engine.RestoreEngineState(state);
+}
+
 void EReportGenerator::OpenTable(double y, int penWidth, std::optional<double> titleHeight,
                                  int columns) {
   m_engine.RestoreEngineState(m_states.smallCentred);

@@ -129,6 +129,9 @@ class EReportGenerator {
   void WriteParagraph(const std::string& text);
   void WriteLine(const std::string& text);
   void WriteLine(const std::string& first, const std::string& second);
+  // The warnings, verdicts and refusals the engine gives for the result just written, one
+  // body line each in red, as the dialogs show them; the state is kept.
+  void WriteWarnings(const std::vector<std::string>& texts);
 
   // A table at the left margin and the given height, in the small centred state with
   // black 2-pixel rules on white and a plain 9-pt font, the text width shared among its

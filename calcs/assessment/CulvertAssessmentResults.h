@@ -31,6 +31,11 @@ class ECulvertAssessmentResults {
   // Whether the further-information item is already recorded.
   bool HasFurtherInfoAsked(int item) const;
   std::vector<int> GetFurtherInfoAsked() const { return m_furtherInfoAsked; }
+  // What the results pages show in red while the walk is incomplete: why it stopped.
+  std::vector<std::string> IncompleteWarnings() const {
+    return m_complete || m_message.empty() ? std::vector<std::string>{}
+                                           : std::vector<std::string>{m_message};
+  }
 
   bool operator==(const ECulvertAssessmentResults& other) const = default;
 

@@ -190,4 +190,34 @@ const std::string& PageNote(int page, int entry) {
   return GetPageNotes().at(page - 1).at(entry - 1);
 }
 
+std::string PageNoteText(const std::string& note) {
+  // The key: "Page", digits, "Note", digits, then ':' or '.' and blanks.
+  std::size_t at = 0;
+  const auto word = [&note, &at](const char* text) {
+    const std::string expected(text);
+    if (note.compare(at, expected.size(), expected) != 0) {
+      return false;
+    }
+    at += expected.size();
+    return true;
+  };
+  const auto digits = [&note, &at] {
+    const std::size_t start = at;
+    while (at < note.size() && note[at] >= '0' && note[at] <= '9') {
+      ++at;
+    }
+    return at > start;
+  };
+  std::size_t start = 0;
+  if (word("Page") && digits() && word("Note") && digits() && at < note.size() &&
+      (note[at] == ':' || note[at] == '.')) {
+    start = note.find_first_not_of(' ', at + 1);
+  }
+  std::size_t end = note.size();
+  while (end > start && (note[end - 1] == '\n' || note[end - 1] == ' ')) {
+    --end;
+  }
+  return start == std::string::npos ? std::string() : note.substr(start, end - start);
+}
+
 }  // namespace culvert_assessment

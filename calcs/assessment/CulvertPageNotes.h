@@ -14,4 +14,7 @@ const std::vector<std::vector<std::string>>& GetPageNotes();
 // Entry n (from 1) of page p (from 1).
 const std::string& PageNote(int page, int entry);
 
+// The note as a reader sees it: without its "Page<p>Note<n>:" key and its line end.
+std::string PageNoteText(const std::string& note);
+
 }  // namespace culvert_assessment

@@ -27,6 +27,11 @@ enum GradationType : int {
   kImageGradation = 2,
 };
 
+// The decimals a count's class table shows its bound sizes (in or mm) and its cumulative
+// percent finer with, on screen and on paper.
+inline constexpr int kShownSizeDecimals = 2;
+inline constexpr int kShownPercentDecimals = 1;
+
 // Count types (card COUNTTYPE); any value but 0 counts as a pebble count.
 enum CountType : int {
   kRiprapCount = 0,

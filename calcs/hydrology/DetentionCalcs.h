@@ -21,6 +21,10 @@ namespace DetentionCalcs {
 // MAXTDRAWDOWN when none is given (min).
 inline constexpr double kNoMaxDrawdownTime = 9.99e7;
 
+// What the routing says of an outflow that swings above the falling inflow.
+inline constexpr const char* kInstabilityMessage =
+    "Instability was detected.  Try entering more timesteps into the input hydrograph.";
+
 class EDetentionCalcs : public ZovCalcs::ECopyableCalc<EDetentionCalcs> {
  public:
   EDetentionCalcs();
@@ -39,6 +43,9 @@ class EDetentionCalcs : public ZovCalcs::ECopyableCalc<EDetentionCalcs> {
   // defined, the time steps are uneven, the initial storage exceeds the basin, or the
   // routing does not end; quiet suppresses every message.
   virtual bool RouteHydrograph(bool quiet);
+  // The warnings of the last routing that the dialog shows and the report prints with the
+  // routed hydrograph: the instability.
+  std::vector<std::string> RoutingWarnings() const;
 
   // The base elevation (ft) of the storage relation, raised to the highest structure
   // base unless skipStructures; stored in the geometry and in every structure.

@@ -1,6 +1,7 @@
 // Storage-indication routing of the inflow hydrograph through the basin.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "calcs/hydrology/DetentionCalcs.h"
@@ -296,12 +297,15 @@ bool EDetentionCalcs::Route(bool quiet) {
 
   m_instabilityDetected = stepMinutes * steepestFall < -kInstabilityFall && unstable;
   if (m_instabilityDetected && !quiet && !m_instabilityWarned) {
-    ZovCalcs::ShowMessageBox(
-        "Instability was detected.  Try entering more timesteps into the input hydrograph.",
-        ZovCalcs::MessageBox::kOk, 0);
+    ZovCalcs::ShowMessageBox(kInstabilityMessage, ZovCalcs::MessageBox::kOk, 0);
     m_instabilityWarned = true;
   }
   return true;
+}
+
+std::vector<std::string> EDetentionCalcs::RoutingWarnings() const {
+  return m_instabilityDetected ? std::vector<std::string>{kInstabilityMessage}
+                               : std::vector<std::string>{};
 }
 
 }  // namespace DetentionCalcs

@@ -176,8 +176,9 @@ bool ERiprapEmbankment::ComputeData(const bool& quiet) {
     ClearResults();
     return false;
   }
+  // The report computes quietly and still tells of the insufficient class.
+  m_classInsufficient = m_classInsufficient || (!thick2 && !thick4);
   if (!thick2 && !thick4 && !quiet) {
-    m_classInsufficient = true;
     ZovCalcs::ShowMessageBox("Largest class of riprap is insufficient!",
                              ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning, 0);
   }

@@ -88,15 +88,8 @@ const Field& UnitDischargeUpstreamField(const Abutment& a) {
 void AddInputs(EScourPageRows& rows, Abutment& abutment, bool froehlich, bool hire, bool nchrp) {
   const Abutment& a = abutment;
   rows.Section(kInputParameters);
-  if (a.SuggestsFroehlich()) {
-    rows.Warning(
-        "Warning: the length/depth ratio suggests Froehlich's method will give more accurate "
-        "results");
-  }
-  if (a.SuggestsHIRE()) {
-    rows.Warning(
-        "Warning: the length/depth ratio suggests the HIRE method will give more accurate "
-        "results");
+  for (const std::string& warning : AbutmentMethodWarnings(a)) {
+    rows.Warning(warning);
   }
   rows.Choice(kAbutmentType,
               {"Vertical-wall abutment", "Vertical-wall abutment with wing walls",
@@ -123,8 +116,8 @@ void AddInputs(EScourPageRows& rows, Abutment& abutment, bool froehlich, bool hi
     AddInputRow(rows, UnitDischargeUpstreamField(a), a, 2);
     AddInputRow(rows, kUnitDischargeConstricted, a, 2);
     AddInputRow(rows, kD50, a, rows.SizeDecimals(), AbutmentD50RangeText(a, rows.IsSI()));
-    if (a.m_d50 > kGivenSize && a.m_d50 < a.m_d50Min) {
-      rows.Warning(kD50BelowLimits);
+    for (const std::string& warning : AbutmentD50Warnings(a)) {
+      rows.Warning(warning);
     }
     AddInputRow(rows, kUpstreamDepth, a, 2);
     rows.Check(kSwitches[0].label, a.m_defineShear);
@@ -144,8 +137,7 @@ void AddFroehlichResults(EScourPageRows& rows, const Abutment& a, bool all) {
   rows.Result(std::string("Froude Number") + (all ? "(Froehlich's method)" : ""),
               a.GetFroudeNumberOfApproachFlow(), "", "", 2, "determined of approach flow");
   rows.Result(std::string("Length to Depth Ratio") + (all ? " for use in Froehlich's method" : ""),
-              a.GetLengthDepthRatioFroehlich(), "", "", 2,
-              "Froehlich's Method is appropriate if ratio is 25 or less");
+              a.GetLengthDepthRatioFroehlich(), "", "", 2, kFroehlichRatioNote);
 }
 
 void AddHireResults(EScourPageRows& rows, const Abutment& a, bool all) {
@@ -155,8 +147,7 @@ void AddHireResults(EScourPageRows& rows, const Abutment& a, bool all) {
   rows.Result(std::string("Froude Number") + (all ? "(the HIRE method)" : ""),
               a.GetFroudeNumberAtAbutment(), "", "", 2, "determined at Abutment Tip");
   rows.Result(std::string("Length to Depth Ratio") + (all ? " for use in the HIRE method" : ""),
-              a.GetLengthDepthRatioHIRE(), "", "", 2,
-              "The HIRE Method is appropriate if ratio is greater than 25");
+              a.GetLengthDepthRatioHIRE(), "", "", 2, kHireRatioNote);
 }
 
 void AddNchrpResults(EScourPageRows& rows, const Abutment& a, bool all) {
@@ -235,6 +226,28 @@ bool ToggleAbutmentPage(EBSCAbutment& abutment, const std::string& label) {
 
 std::string AbutmentD50RangeText(const EBSCAbutment& abutment, bool si) {
   return D50RangeText(abutment.m_d50Min, si, 4);
+}
+
+std::vector<std::string> AbutmentMethodWarnings(const EBSCAbutment& abutment) {
+  std::vector<std::string> warnings;
+  if (abutment.SuggestsFroehlich()) {
+    warnings.emplace_back(
+        "Warning: the length/depth ratio suggests Froehlich's method will give more accurate "
+        "results");
+  }
+  if (abutment.SuggestsHIRE()) {
+    warnings.emplace_back(
+        "Warning: the length/depth ratio suggests the HIRE method will give more accurate "
+        "results");
+  }
+  return warnings;
+}
+
+std::vector<std::string> AbutmentD50Warnings(const EBSCAbutment& abutment) {
+  if (abutment.m_d50 > kGivenSize && abutment.m_d50 < abutment.m_d50Min) {
+    return {kD50BelowLimits};
+  }
+  return {};
 }
 
 }  // namespace BridgeScour

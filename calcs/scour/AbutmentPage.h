@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "calcs/scour/BSCAbutment.h"
 #include "calcs/scour/ScourPageRows.h"
@@ -25,5 +26,15 @@ bool ToggleAbutmentPage(EBSCAbutment& abutment, const std::string& label);
 
 // The note of the D50 row.
 std::string AbutmentD50RangeText(const EBSCAbutment& abutment, bool si);
+// The method that the length/depth ratio suggests instead of the one chosen.
+std::vector<std::string> AbutmentMethodWarnings(const EBSCAbutment& abutment);
+// A D50 given below the NCHRP method's limit.
+std::vector<std::string> AbutmentD50Warnings(const EBSCAbutment& abutment);
+
+// What the length/depth ratio of each method must be.
+inline constexpr const char* kFroehlichRatioNote =
+    "Froehlich's Method is appropriate if ratio is 25 or less";
+inline constexpr const char* kHireRatioNote =
+    "The HIRE Method is appropriate if ratio is greater than 25";
 
 }  // namespace BridgeScour

@@ -125,8 +125,8 @@ EScourPage ContractionPageRows(EBSCContraction& contraction, bool si) {
   rows.Section(kInputParameters);
   AddInputRow(rows, kDepthUpstream, c, 2);
   AddInputRow(rows, kD50, c, rows.SizeDecimals(), ContractionD50RangeText(c, si));
-  if (c.m_d50 > kGivenSize && c.m_d50 < c.m_d50Min) {
-    rows.Warning(kD50BelowLimits);
+  for (const std::string& warning : ContractionD50Warnings(c)) {
+    rows.Warning(warning);
   }
   AddInputRow(rows, kVelocityUpstream, c, 2);
   if (conditionInput) {
@@ -158,6 +158,13 @@ bool EditContractionPage(EBSCContraction& contraction, const std::string& label,
 
 std::string ContractionD50RangeText(const EBSCContraction& contraction, bool si) {
   return D50RangeText(contraction.m_d50Min, si, 4);
+}
+
+std::vector<std::string> ContractionD50Warnings(const EBSCContraction& contraction) {
+  if (contraction.m_d50 > kGivenSize && contraction.m_d50 < contraction.m_d50Min) {
+    return {kD50BelowLimits};
+  }
+  return {};
 }
 
 }  // namespace BridgeScour

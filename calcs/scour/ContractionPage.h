@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "calcs/scour/BSCContraction.h"
 #include "calcs/scour/ScourPageRows.h"
@@ -20,5 +21,7 @@ bool EditContractionPage(EBSCContraction& contraction, const std::string& label,
 
 // The note of the D50 row.
 std::string ContractionD50RangeText(const EBSCContraction& contraction, bool si);
+// A D50 given below the method's limit.
+std::vector<std::string> ContractionD50Warnings(const EBSCContraction& contraction);
 
 }  // namespace BridgeScour

@@ -106,8 +106,8 @@ void AddInputs(EScourPageRows& rows, const LongTerm& c, const Methods& run) {
     AddInputRow(rows, kSupplyFuture, c, 4);
   }
   if ((run.slope && s == 1) || s == 2 || s == 3) {
-    if (s == 2 && c.m_d50 > UnitConverter::ConvertUnits("mm", "ft", 2.0)) {
-      rows.Warning("This method is for sand-bed channels only; The D50 specified is too large");
+    for (const std::string& warning : LongTermD50Warnings(c)) {
+      rows.Warning(warning);
     }
     AddInputRow(rows, kD50, c, rows.SizeDecimals());
   }
@@ -264,6 +264,14 @@ bool EditLongTermPage(EBSClongTerm& longTerm, const std::string& label, const do
 
 bool ToggleLongTermPage(EBSClongTerm& longTerm, const std::string& label) {
   return ToggleSwitch(kSwitches, longTerm, label);
+}
+
+std::vector<std::string> LongTermD50Warnings(const EBSClongTerm& longTerm) {
+  if (longTerm.m_slopeEquation == 2 &&
+      longTerm.m_d50 > UnitConverter::ConvertUnits("mm", "ft", 2.0)) {
+    return {"This method is for sand-bed channels only; The D50 specified is too large"};
+  }
+  return {};
 }
 
 }  // namespace BridgeScour

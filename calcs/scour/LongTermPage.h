@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "calcs/scour/BSClongTerm.h"
 #include "calcs/scour/ScourPageRows.h"
@@ -25,5 +26,7 @@ bool ToggleLongTermPage(EBSClongTerm& longTerm, const std::string& label);
 // Why the input check refuses input that is all given (every value it needs above 0),
 // as a warning for the page; empty while input is missing or the check passes.
 std::string LongTermInputRefusal(const EBSClongTerm& longTerm);
+// A D50 too large for the sand-bed equation of sediment transport equal to supply.
+std::vector<std::string> LongTermD50Warnings(const EBSClongTerm& longTerm);
 
 }  // namespace BridgeScour

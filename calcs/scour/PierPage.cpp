@@ -149,11 +149,8 @@ void AddFloridaDotInputs(EScourPageRows& rows, const Pier& p) {
 
 void AddD50Rows(EScourPageRows& rows, const Pier& p) {
   AddInputRow(rows, kD50, p, rows.SizeDecimals(), PierD50RangeText(p, rows.IsSI()));
-  if (p.m_d50 < p.GetMinD50() && p.m_d50 > kGivenSize) {
-    rows.Warning("Warning: the D50 is below the limits of this method");
-  }
-  if (p.m_d50 > p.GetMaxD50()) {
-    rows.Warning("Warning: the D50 is above the limits of this method");
+  for (const std::string& warning : PierD50Warnings(p)) {
+    rows.Warning(warning);
   }
 }
 
@@ -337,6 +334,17 @@ std::string DuneHeightNote(int bedCondition, bool si) {
     default:
       return "Dune Height is N/A";
   }
+}
+
+std::vector<std::string> PierD50Warnings(const EBSCPier& pier) {
+  std::vector<std::string> warnings;
+  if (pier.m_d50 < pier.GetMinD50() && pier.m_d50 > kGivenSize) {
+    warnings.emplace_back(kD50BelowLimits);
+  }
+  if (pier.m_d50 > pier.GetMaxD50()) {
+    warnings.emplace_back("Warning: the D50 is above the limits of this method");
+  }
+  return warnings;
 }
 
 }  // namespace BridgeScour

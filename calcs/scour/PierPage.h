@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "calcs/scour/BSCPier.h"
 #include "calcs/scour/ScourPageRows.h"
@@ -27,6 +28,8 @@ bool TogglePierPage(EBSCPier& pier, const std::string& label);
 
 // The note of the D50 row: both limits of the method, 2 decimals, in ft or m.
 std::string PierD50RangeText(const EBSCPier& pier, bool si);
+// A D50 given outside the method's limits.
+std::vector<std::string> PierD50Warnings(const EBSCPier& pier);
 // The dune heights of the bed condition, in feet or metres.
 std::string DuneHeightNote(int bedCondition, bool si);
 

@@ -123,11 +123,8 @@ void AddInputs(EScourPageRows& rows, const Special& s) {
   }
   if (c == kCoarseBed) {
     AddInputRow(rows, kD84, s, rows.SizeDecimals());
-    // σ is known once a computation has given it.
-    if (s.m_sigma > 0.0 && s.m_sigma < 1.5) {
-      rows.Warning(
-          "The equation is only applicable to clear-water flow conditions and to coarse bed "
-          "materials");
+    for (const std::string& warning : SpecialGradationWarnings(s)) {
+      rows.Warning(warning);
     }
   }
   if (pier) {
@@ -272,6 +269,16 @@ bool EditSpecialPage(EBSCSpecial& special, const std::string& label, const doubl
 
 std::string SpecialD50RangeText(const EBSCSpecial& special, bool si) {
   return D50RangeText(special.GetMinD50(), si, 2);
+}
+
+std::vector<std::string> SpecialGradationWarnings(const EBSCSpecial& special) {
+  // σ is known once a computation has given it.
+  if (special.m_caseIndex == kCoarseBed && special.m_sigma > 0.0 && special.m_sigma < 1.5) {
+    return {
+        "The equation is only applicable to clear-water flow conditions and to coarse bed "
+        "materials"};
+  }
+  return {};
 }
 
 }  // namespace BridgeScour

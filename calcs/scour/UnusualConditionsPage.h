@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "calcs/scour/BSCUnusualConditions.h"
 #include "calcs/scour/ScourPageRows.h"
@@ -29,5 +30,7 @@ bool SpecialIsClearWater(const EBSCSpecial& special);
 // Why the input check refuses input that is all given (every value it needs above 0),
 // as a warning for the page; empty while input is missing or the check passes.
 std::string SpecialInputRefusal(const EBSCSpecial& special);
+// A coarse bed whose gradation coefficient, once computed, is below the equation's range.
+std::vector<std::string> SpecialGradationWarnings(const EBSCSpecial& special);
 
 }  // namespace BridgeScour

@@ -1,7 +1,10 @@
 #include "report/sections/BridgeScourReportSection.h"
 
 #include <string>
+#include <vector>
 
+#include "calcs/scour/AbutmentPage.h"
+#include "calcs/scour/ContractionPage.h"
 #include "calcs/scour/LongTermPage.h"
 #include "calcs/scour/PierPage.h"
 #include "calcs/scour/ScourPageRows.h"
@@ -116,6 +119,16 @@ class ScourLines {
   void Integer(const std::string& label, int value) {
     m_report.WriteIntLine(label, value, std::string());
   }
+  void Warnings(const std::vector<std::string>& texts) { m_report.WriteWarnings(texts); }
+  // In place of the results when the input check refuses: the refusal, or the line that
+  // says which input is still missing.
+  void Refusal(const std::string& refusal) {
+    if (refusal.empty()) {
+      Text(BridgeScour::kResultsPending);
+    } else {
+      Warnings({refusal});
+    }
+  }
 
   bool IsSI() const { return m_report.IsSI(); }
   void NewPage() { m_report.Engine().NewPage(); }
@@ -138,38 +151,49 @@ void WriteAbutmentCommonLines(ScourLines& lines, const EBSCAbutment& a) {
   lines.Length("Projected Length of Embankment:", a.GetLengthOfEmbankmentProjectedNormalToFlow());
 }
 
-void WriteFroehlichLines(ScourLines& lines, const EBSCAbutment& a) {
+void WriteFroehlichLines(ScourLines& lines, const EBSCAbutment& a, bool complete) {
   lines.SubHeading("\n\nFroehlich's Method");
   WriteAbutmentCommonLines(lines, a);
   lines.Length("Length of Active Flow Obstructed by Embankment:", a.m_lPrime);
   lines.Flow("Flow Obstructed by Abutment and Approach Embankment:", a.m_qe);
   lines.Value("Flow Area Obstructed by Embankment:", a.m_ae, kAreaUnit, 2);
+  if (!complete) {
+    lines.Refusal({});
+    return;
+  }
   lines.Text("Result Parameters");
   lines.Length("Average Depth of Flow on the Floodplain:", a.m_ya);
   lines.Velocity("Average Velocity:", a.GetVe());
   lines.Plain("Froude Number:", a.GetFroudeNumberOfApproachFlow());
   lines.Plain("Length to Depth Ratio:", a.GetLengthDepthRatioFroehlich());
+  lines.Text(BridgeScour::kFroehlichRatioNote);
   lines.Length("Scour Hole Depth from Froehlich Method:", a.GetScourDepthFroehlich());
 }
 
-void WriteHireLines(ScourLines& lines, const EBSCAbutment& a) {
+void WriteHireLines(ScourLines& lines, const EBSCAbutment& a, bool complete) {
   lines.SubHeading("\n\nHIRE Method");
   WriteAbutmentCommonLines(lines, a);
   lines.Velocity("Velocity at Toe of Abutment:", a.m_velocityToe);
   lines.Length("Depth of Flow at Abutment Toe:", a.m_depthToe);
+  if (!complete) {
+    lines.Refusal({});
+    return;
+  }
   lines.Text("Result Parameters");
   lines.Plain("Froude Number:", a.GetFroudeNumberAtAbutment());
   lines.Plain("Length to Depth Ratio:", a.GetLengthDepthRatioHIRE());
+  lines.Text(BridgeScour::kHireRatioNote);
   lines.Length("Scour Hole Depth from HIRE Method:", a.GetScourDepthHIRE());
 }
 
-void WriteNchrpLines(ScourLines& lines, const EBSCAbutment& a) {
+void WriteNchrpLines(ScourLines& lines, const EBSCAbutment& a, bool complete) {
   lines.SubHeading("\n\nNCHRP Method");
   WriteAbutmentCommonLines(lines, a);
   lines.Length("Width of Flood Plain:", a.m_bf);
   lines.Value("Unit Discharge, Upstream in Main Channel (q1):", a.m_q1, kFlowPerWidthUnit, 2);
   lines.Value("Unit Discharge in the Constricted Area (q2):", a.m_q2, kFlowPerWidthUnit, 2);
   lines.Size("D50:", a.m_d50);
+  lines.Warnings(BridgeScour::AbutmentD50Warnings(a));
   lines.Length("Upstream Flow Depth:", a.m_y1);
   if (a.m_defineShear) {
     lines.Text("User Defined Shear Stress of floodplain");
@@ -178,6 +202,10 @@ void WriteNchrpLines(ScourLines& lines, const EBSCAbutment& a) {
     lines.Plain("Manning's n:", a.m_n, 4);
   }
   lines.Length("Flow Depth Prior to Scour:", a.m_y0);
+  if (!complete) {
+    lines.Refusal({});
+    return;
+  }
   lines.Text("Result Parameters");
   lines.Plain("q2/q1:", a.m_q2OverQ1);
   const EBSCContraction& c = a.m_contraction;
@@ -199,6 +227,7 @@ void WriteContractionInputs(ScourLines& lines, const EBSCContraction& c, bool cl
                             bool all) {
   lines.Length("  Average Depth Upstream of Contraction:", c.m_y1);
   lines.Size("  D50:", c.m_d50);
+  lines.Warnings(BridgeScour::ContractionD50Warnings(c));
   lines.Velocity("  Average Velocity Upstream:", c.m_v1);
   lines.Text("Results of Scour Condition");
   lines.Velocity(
@@ -267,6 +296,7 @@ void WriteLongTermInputs(ScourLines& lines, const EBSClongTerm& t) {
   }
   if ((slope && equation == kMeyerPeterMuller) || supplyEquation) {
     lines.Size("D50:", t.m_d50);
+    lines.Warnings(BridgeScour::LongTermD50Warnings(t));
   }
   if (slope && (equation == kShields || equation == kMeyerPeterMuller)) {
     lines.Size("D90:", t.m_d90);
@@ -378,6 +408,7 @@ void WriteComplexPierInputs(ScourLines& lines, EBSCPier& p) {
   }
   lines.Text("Bed Material Parameters");
   lines.Size("D50:", p.m_d50);
+  lines.Warnings(BridgeScour::PierD50Warnings(p));
   if (inBed) {
     lines.Size("D84:", p.m_d84);
   }
@@ -406,11 +437,12 @@ void WriteFloridaDotInputs(ScourLines& lines, const EBSCPier& p) {
     lines.Quoted("Angle of Attack:", p.m_theta, "Degrees", 2);
   }
   lines.Size("D50:", p.m_d50);
+  lines.Warnings(BridgeScour::PierD50Warnings(p));
 }
 
 void WriteComplexPierResults(ScourLines& lines, const EBSCPier& p) {
   if (!BridgeScour::ComplexSucceeded(p)) {
-    lines.Text(BridgeScour::kNoScourDepth);
+    lines.Warnings({BridgeScour::kNoScourDepth});
     return;
   }
   const bool inBed = BridgeScour::IsPileCapInBed(p);
@@ -456,7 +488,7 @@ void WriteComplexPierResults(ScourLines& lines, const EBSCPier& p) {
 // Under "All Methods" each block and depth label names its method.
 void WriteHec18Results(ScourLines& lines, const EBSCPier& p, bool all) {
   if (!BridgeScour::Hec18Succeeded(p)) {
-    lines.Text(BridgeScour::kNoScourDepth);
+    lines.Warnings({BridgeScour::kNoScourDepth});
     return;
   }
   const std::string method = all ? " for HEC18 method" : "";
@@ -481,7 +513,7 @@ void WriteHec18Results(ScourLines& lines, const EBSCPier& p, bool all) {
 
 void WriteFloridaDotResults(ScourLines& lines, const EBSCPier& p, bool all) {
   if (!BridgeScour::FloridaDotSucceeded(p)) {
-    lines.Text(BridgeScour::kFloridaDotDoesNotApply);
+    lines.Warnings({BridgeScour::kFloridaDotDoesNotApply});
     return;
   }
   lines.Text(all ? "Result Parameters of Florida DOT Method" : "Result Parameters");
@@ -562,6 +594,7 @@ void WriteSpecialResults(ScourLines& lines, EBSCSpecial& s) {
   switch (s.m_caseIndex) {
     case kCoarseBed:
       lines.Plain("Sediment Gradation Coefficient (Sigma):", s.m_sigma);
+      lines.Warnings(BridgeScour::SpecialGradationWarnings(s));
       lines.Plain("Specific Gravity of Sediment:", s.GetSgSediment());
       lines.Plain("Densimetric Particle Froude Number:", s.GetParticleFroudeNumber());
       lines.Length("Scour Depth:", s.GetScourDepth());
@@ -597,15 +630,17 @@ void WriteAbutmentScourSection(EReportGenerator& report, EBridgeScourCalc& scour
   const EBSCAbutment& a = scour.m_abutment;
   ScourLines lines(report);
   lines.Opening("\n\nAbutment Scour", NameFromList(kAbutmentMethods, a.m_methodIndex, ""));
+  lines.Warnings(BridgeScour::AbutmentMethodWarnings(a));
   const int method = scour.GetMethodIndex();
+  const bool complete = scour.m_abutment.CheckInput();
   if (method == kFroehlich || method == kAllAbutmentMethods) {
-    WriteFroehlichLines(lines, a);
+    WriteFroehlichLines(lines, a, complete);
   }
   if (method == kHire || method == kAllAbutmentMethods) {
-    WriteHireLines(lines, a);
+    WriteHireLines(lines, a, complete);
   }
   if (method == kNchrp || method == kAllAbutmentMethods) {
-    WriteNchrpLines(lines, a);
+    WriteNchrpLines(lines, a, complete);
   }
 }
 
@@ -618,6 +653,7 @@ void WriteContractionScourSection(EReportGenerator& report, EBridgeScourCalc& sc
   const bool clearWater = c.IsClearWater();
   WriteContractionInputs(lines, c, clearWater, all);
   if (!c.CheckInput()) {
+    lines.Refusal({});
     return;
   }
   if (clearWater || all) {
@@ -650,10 +686,7 @@ void WriteLongTermScourSection(EReportGenerator& report, EBridgeScourCalc& scour
     WriteTransportCapacity(lines, t);
   }
   if (!checked) {
-    const std::string refusal = BridgeScour::LongTermInputRefusal(t);
-    if (!refusal.empty()) {
-      lines.Text(refusal);
-    }
+    lines.Refusal(BridgeScour::LongTermInputRefusal(t));
   } else if (slope) {
     WriteSlopeResults(lines, t);
   }
@@ -679,6 +712,7 @@ void WritePierScourSection(EReportGenerator& report, EBridgeScourCalc& scour) {
     WriteFloridaDotInputs(lines, p);
   }
   if (!checked) {
+    lines.Refusal({});
     return;
   }
   if (index == kComplexPier) {
@@ -699,12 +733,9 @@ void WriteSpecialScourSection(EReportGenerator& report, EBridgeScourCalc& scour)
   lines.Opening("Special Condition Scour", NameFromList(kSpecialCases, s.m_caseIndex, ""));
   WriteSpecialInputs(lines, s);
   if (!s.CheckInput()) {
-    const std::string refusal = BridgeScour::SpecialInputRefusal(s);
-    if (!refusal.empty()) {
-      lines.Text(refusal);
-    }
+    lines.Refusal(BridgeScour::SpecialInputRefusal(s));
   } else if (!computed) {
-    lines.Text(BridgeScour::kNoScourDepth);
+    lines.Warnings({BridgeScour::kNoScourDepth});
   } else {
     WriteSpecialResults(lines, s);
   }

@@ -18,6 +18,7 @@ void WriteCrossSection(EReportGenerator& report, const EChannelCalcs& channel) {
   EReportEngine& engine = report.Engine();
   const EReportGenerator::States& states = report.GetStates();
   engine.NewPage();
+  const KeptTogether table(engine);
   engine.RestoreEngineState(states.heading);
   engine.BeginPara();
   engine.TextOut("Cross Section Data");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calcs/assessment/CulvertCodes.h"
+#include "calcs/assessment/CulvertPageNotes.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
 #include "report/sections/ProfileReportSection.h"
@@ -60,6 +61,7 @@ class AssessmentLines {
   void Text(const std::string& label, const std::string& text) {
     m_report.WriteTextLine(label, text);
   }
+  void Paragraph(const std::string& text) { m_report.WriteParagraph(text); }
   void Integer(const std::string& label, int value) {
     m_report.WriteIntLine(label, value, std::string());
   }
@@ -78,7 +80,7 @@ class AssessmentLines {
     engine.SetLeftIndent(kNoteIndent);
     engine.SetLineSpacing(kNoteLineSpacing);
     for (const std::string& note : step.m_notes) {
-      Text(note, std::string());
+      Paragraph(culvert_assessment::PageNoteText(note));
     }
     BodyState();
   }
@@ -185,18 +187,67 @@ void WriteNotes(AssessmentLines& lines, const std::string& notes) {
 void WritePhotoLines(AssessmentLines& lines, const culvert_assessment::ECulvertPhoto& photo) {
   lines.Text("Description: ", photo.m_description);
   lines.Text("Path: ", photo.m_path);
-  lines.Text(std::string(), std::string());
 }
 
-// The photographs listed by description and path; the decision path without notes.
-void WriteRtfResults(AssessmentLines& lines, const ECulvertAssessmentData& data) {
-  lines.Heading("Photos");
-  for (const culvert_assessment::ECulvertPhoto& photo : data.m_photos.GetPhotos()) {
-    WritePhotoLines(lines, photo);
+// A photograph slot that names a file, with the file read for its page.
+struct ListedPhoto {
+  culvert_assessment::ECulvertPhoto photo;
+  ReportPhotograph read;
+};
+
+// The slots that name a file (an empty slot prints nothing), each file read at the width
+// and height a photograph is drawn with.
+std::vector<ListedPhoto> ReadListedPhotos(EReportEngine& engine, const ECulvertPhotoList& list) {
+  const double heightBelowPhotoY =
+      engine.GetPageHeight() - engine.GetPageTopMargin() - engine.GetPageBottomMargin() - kPhotoY;
+  const std::vector<culvert_assessment::ECulvertPhoto> photos = list.GetPhotos();
+  std::vector<ListedPhoto> listed;
+  for (std::size_t k = 0; k < photos.size(); ++k) {
+    if (photos[k].m_path.empty()) {
+      continue;
+    }
+    const std::string path = list.GetResolvedPath(static_cast<int>(k));
+    listed.push_back({photos[k], ReadReportPhotograph(path, kPhotoWidth, heightBelowPhotoY)});
   }
+  return listed;
+}
+
+// The listed photographs whose file cannot be read as an image: description, path and why.
+// True when there was one.
+bool WriteUnreadablePhotos(AssessmentLines& lines, const std::vector<ListedPhoto>& listed) {
+  bool any = false;
+  for (const ListedPhoto& entry : listed) {
+    if (!entry.read.image) {
+      WritePhotoLines(lines, entry.photo);
+      lines.Paragraph("(photograph not readable: " + entry.read.problem + ")");
+      lines.Text(std::string(), std::string());
+      any = true;
+    }
+  }
+  return any;
+}
+
+// The photographs listed by description and path; the decision path, each step with its
+// notes under it as the dialog shows them.
+void WriteRtfResults(EReportGenerator& report, AssessmentLines& lines,
+                     const ECulvertAssessmentData& data) {
+  const std::vector<ListedPhoto> listed = ReadListedPhotos(report.Engine(), data.m_photos);
+  if (!listed.empty()) {
+    lines.Heading("Photos");
+  }
+  for (const ListedPhoto& entry : listed) {
+    if (entry.read.image) {
+      WritePhotoLines(lines, entry.photo);
+      lines.Text(std::string(), std::string());
+    }
+  }
+  WriteUnreadablePhotos(lines, listed);
   lines.Heading("Results");
+  report.WriteWarnings(data.m_results.IncompleteWarnings());
   for (const ECulvertDecisionStep& step : data.m_results.m_steps) {
+    lines.BodyState();
     lines.Step(step);
+    lines.StepNotes(step);
   }
   WriteNotes(lines, data.m_assessmentNotes);
 }
@@ -213,30 +264,32 @@ void WriteStepsWithNotes(AssessmentLines& lines, const std::vector<ECulvertDecis
   }
 }
 
-// Each photograph on a page of its own, drawn below its description and path when its
-// file can be read; one that would reach below the page is made smaller to fit.
+// The photographs on pages of their own, each drawn below its description and path; the
+// files that cannot be read are listed under the heading instead. Nothing, not even a
+// page, when no slot names a file.
 void DrawPhotographs(EReportGenerator& report, AssessmentLines& lines,
                      const ECulvertPhotoList& list) {
   EReportEngine& engine = report.Engine();
+  const std::vector<ListedPhoto> listed = ReadListedPhotos(engine, list);
+  if (listed.empty()) {
+    return;
+  }
+  engine.NewPage();
   lines.Heading("Photos");
   engine.SetLeftIndent(0);
-  const double heightBelowPhotoY =
-      engine.GetPageHeight() - engine.GetPageTopMargin() - engine.GetPageBottomMargin() - kPhotoY;
-  const std::vector<culvert_assessment::ECulvertPhoto> photos = list.GetPhotos();
-  for (std::size_t k = 0; k < photos.size(); ++k) {
-    if (k > 0) {
-      engine.NewPage();
-    }
-    WritePhotoLines(lines, photos[k]);
-    const std::string path = list.GetResolvedPath(static_cast<int>(k));
-    if (path.empty()) {
+  // A photograph is drawn at a fixed height of its page: it starts a page unless it is
+  // the first thing under the heading.
+  bool pageUsed = WriteUnreadablePhotos(lines, listed);
+  for (const ListedPhoto& entry : listed) {
+    if (!entry.read.image) {
       continue;
     }
-    const std::optional<ReportImage> image =
-        ReadReportPhotograph(path, kPhotoWidth, heightBelowPhotoY);
-    if (image) {
-      engine.DrawImageXY(0, kPhotoY, *image);
+    if (pageUsed) {
+      engine.NewPage();
     }
+    WritePhotoLines(lines, entry.photo);
+    engine.DrawImageXY(0, kPhotoY, *entry.read.image);
+    pageUsed = true;
   }
 }
 
@@ -245,12 +298,12 @@ void DrawPhotographs(EReportGenerator& report, AssessmentLines& lines,
 void WritePdfResults(EReportGenerator& report, AssessmentLines& lines,
                      const ECulvertAssessmentData& data) {
   lines.Heading("Results");
+  report.WriteWarnings(data.m_results.IncompleteWarnings());
   WriteStepsWithNotes(lines, data.m_results.m_steps, true);
   WriteNotes(lines, data.m_assessmentNotes);
   report.Engine().NewPage();
   lines.Heading("Intermediate Results");
   WriteStepsWithNotes(lines, data.m_results.m_steps, false);
-  report.Engine().NewPage();
   DrawPhotographs(report, lines, data.m_photos);
 }
 
@@ -272,9 +325,19 @@ void WriteCulvertAssessmentReport(EReportGenerator& report, const ECulvertAssess
              assessment.GetName());
   lines.BodyState();
   WriteReplacementProfileReport(report, data.m_replacementProfileIndex);
-  WriteAssessor(lines, data.m_assessor);
-  WriteSiteInfo(lines, data.m_siteInfo);
-  WriteCulvertInfo(lines, data.m_culvertInfo);
+  // Each group of the field record stands on one page.
+  {
+    const KeptTogether group(engine);
+    WriteAssessor(lines, data.m_assessor);
+  }
+  {
+    const KeptTogether group(engine);
+    WriteSiteInfo(lines, data.m_siteInfo);
+  }
+  {
+    const KeptTogether group(engine);
+    WriteCulvertInfo(lines, data.m_culvertInfo);
+  }
 
   engine.NewPage();
   lines.Heading("Culvert Condition");
@@ -285,7 +348,7 @@ void WriteCulvertAssessmentReport(EReportGenerator& report, const ECulvertAssess
   if (lines.IsPdf()) {
     WritePdfResults(report, lines, data);
   } else {
-    WriteRtfResults(lines, data);
+    WriteRtfResults(report, lines, data);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calcs/channel/CurbResultRows.h"
+#include "calcs/channel/GrateTypes.h"
 #include "core/TextHelpers.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
@@ -132,6 +133,9 @@ void WriteInletResults(EReportGenerator& report, CurbLines& lines, const ECurbCa
   if (location == CurbCalcs::kOnGrade && HasGrate(curb.GetInletType())) {
     lines.Value("Approach Velocity", curb.GetVelocity(), kVelocityUnit, "ft", "m");
     lines.Value("Splash-over Velocity", curb.GetSplashOverVelocity(), kVelocityUnit, "ft", "m");
+    if (CurbCalcs::HasSplashOverWarning(curb)) {
+      report.WriteWarnings({GrateTypes::kSplashOverWarning});
+    }
   }
   lines.Ratio("Efficiency", curb.GetEfficiency());
 }

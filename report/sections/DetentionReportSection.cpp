@@ -171,12 +171,14 @@ void WriteStorage(EReportGenerator& report, const StorageCapCalcs::EStorageCapCa
     lines.Length("Base elevation", basin.m_baseElevation);
   } else if (method == StorageCapCalcs::kKnownArea) {
     engine.NewPage();
+    const KeptTogether table(engine);
     report.WriteParagraph("Storage Capacity: Known area");
     WriteSeriesTable(report, kTopTableY, storage.m_xyArea, Title(report, "Elevation", kElevation),
                      kElevation, Title(report, "Area", kLandArea), kLandArea);
   } else if (known) {
     // A terrain model's volume table reads as a known volume.
     engine.NewPage();
+    const KeptTogether table(engine);
     report.WriteParagraph("Storage Capacity: Known volume");
     WriteSeriesTable(report, kTopTableY, storage.m_xyVolume, Title(report, "Elevation", kElevation),
                      kElevation, Title(report, "Volume", kVolume), kVolume);
@@ -202,20 +204,23 @@ void WriteSpacer(EReportGenerator& report) {
 
 void WriteKnownDischarge(EReportGenerator& report, const DischargeCalcs::EKnownDischarge& known,
                          double tableY) {
-  report.WriteParagraph("Known Discharge: " + known.GetName());
-  const std::string elevationTitle = Title(report, "Elevation", kElevation);
-  const std::string dischargeTitle = Title(report, "Discharge", kDischarge);
-  const EXYSeries& discharges = known.m_xyKnownDischarge;
-  if (known.m_useStorageElevations) {
-    const EXYSeries& elevations = known.m_xyStorageElevation;
-    WriteTable(report, tableY, elevations.GetNumPoints(),
-               {{elevationTitle, kElevation, kCellDecimals,
-                 [&elevations](int i) { return YAt(elevations, i); }},
-                {dischargeTitle, kDischarge, kCellDecimals,
-                 [&discharges](int i) { return YAt(discharges, i); }}});
-  } else {
-    WriteSeriesTable(report, tableY, discharges, elevationTitle, kElevation, dischargeTitle,
-                     kDischarge);
+  {
+    const KeptTogether table(report.Engine());
+    report.WriteParagraph("Known Discharge: " + known.GetName());
+    const std::string elevationTitle = Title(report, "Elevation", kElevation);
+    const std::string dischargeTitle = Title(report, "Discharge", kDischarge);
+    const EXYSeries& discharges = known.m_xyKnownDischarge;
+    if (known.m_useStorageElevations) {
+      const EXYSeries& elevations = known.m_xyStorageElevation;
+      WriteTable(report, tableY, elevations.GetNumPoints(),
+                 {{elevationTitle, kElevation, kCellDecimals,
+                   [&elevations](int i) { return YAt(elevations, i); }},
+                  {dischargeTitle, kDischarge, kCellDecimals,
+                   [&discharges](int i) { return YAt(discharges, i); }}});
+    } else {
+      WriteSeriesTable(report, tableY, discharges, elevationTitle, kElevation, dischargeTitle,
+                       kDischarge);
+    }
   }
   report.Engine().NewPage();
 }
@@ -335,32 +340,38 @@ void WriteStructures(EReportGenerator& report, const DischargeCalcs::EDischargeD
 }
 
 void WriteElevationStorageDischarge(EReportGenerator& report, const EDetentionCalcs& basin) {
-  report.WriteHeading("Storage & Discharge Input Parameters");
-  report.WriteParagraph("Elevation - Storage - Discharge");
-  const std::vector<double>& elevations = basin.m_storageCap.m_elevationCurve;
-  const std::vector<double>& storages = basin.m_storageCap.m_storageCurve;
-  const EXYSeries& discharges = basin.m_discharge.m_xyDischarge;
-  WriteTable(report, kLowerTableY, static_cast<int>(elevations.size()),
-             {{Title(report, "Elevation", kElevation), kElevation, kCellDecimals,
-               [&elevations](int i) { return At(elevations, i); }},
-              {Title(report, "Storage", kVolume), kVolume, kCellDecimals,
-               [&storages](int i) { return At(storages, i); }},
-              {Title(report, "Discharge", kDischarge), kDischarge, kCellDecimals,
-               [&discharges](int i) { return YAt(discharges, i); }}});
+  {
+    const KeptTogether table(report.Engine());
+    report.WriteHeading("Storage & Discharge Input Parameters");
+    report.WriteParagraph("Elevation - Storage - Discharge");
+    const std::vector<double>& elevations = basin.m_storageCap.m_elevationCurve;
+    const std::vector<double>& storages = basin.m_storageCap.m_storageCurve;
+    const EXYSeries& discharges = basin.m_discharge.m_xyDischarge;
+    WriteTable(report, kLowerTableY, static_cast<int>(elevations.size()),
+               {{Title(report, "Elevation", kElevation), kElevation, kCellDecimals,
+                 [&elevations](int i) { return At(elevations, i); }},
+                {Title(report, "Storage", kVolume), kVolume, kCellDecimals,
+                 [&storages](int i) { return At(storages, i); }},
+                {Title(report, "Discharge", kDischarge), kDischarge, kCellDecimals,
+                 [&discharges](int i) { return YAt(discharges, i); }}});
+  }
   report.Engine().NewPage();
 }
 
 void WriteInflow(EReportGenerator& report, const EDetentionCalcs& basin) {
   EReportEngine& engine = report.Engine();
-  report.WriteHeading("Detention Basin Input Parameters");
-  report.WriteParagraph("Inflow Hydrograph");
-  engine.BeginPara();
-  engine.RestoreEngineState(report.GetStates().body);
-  engine.TextOut(HydrographSummary(report, basin.m_xyHydrograph, "Inflow"));
-  engine.EndPara();
-  WriteSeriesTable(report, IsRtf(report) ? kRtfHydrographTableY : kPdfInflowTableY,
-                   basin.m_xyHydrograph, "Time (min)", kTime,
-                   Title(report, "Discharge", kDischarge), kDischarge);
+  {
+    const KeptTogether table(engine);
+    report.WriteHeading("Detention Basin Input Parameters");
+    report.WriteParagraph("Inflow Hydrograph");
+    engine.BeginPara();
+    engine.RestoreEngineState(report.GetStates().body);
+    engine.TextOut(HydrographSummary(report, basin.m_xyHydrograph, "Inflow"));
+    engine.EndPara();
+    WriteSeriesTable(report, IsRtf(report) ? kRtfHydrographTableY : kPdfInflowTableY,
+                     basin.m_xyHydrograph, "Time (min)", kTime,
+                     Title(report, "Discharge", kDischarge), kDischarge);
+  }
   engine.NewPage();
   engine.RestoreEngineState(report.GetStates().body);
   report.WriteParagraph(
@@ -370,6 +381,7 @@ void WriteInflow(EReportGenerator& report, const EDetentionCalcs& basin) {
 
 void WriteRouting(EReportGenerator& report, const EDetentionCalcs& basin) {
   EReportEngine& engine = report.Engine();
+  const KeptTogether table(engine);
   // The results heading stands in a paragraph of its own that the next one closes.
   engine.BeginPara();
   report.WriteHeading("Detention Basin Result Parameters");
@@ -380,6 +392,7 @@ void WriteRouting(EReportGenerator& report, const EDetentionCalcs& basin) {
   }
   report.WriteParagraph("Routed Hydrograph");
   report.WriteParagraph(HydrographSummary(report, basin.m_xyRoutedHydrograph, "Outflow"));
+  report.WriteWarnings(basin.RoutingWarnings());
   double tableY = kRtfHydrographTableY;
   if (!IsRtf(report)) {
     tableY = basin.m_overflowed ? kPdfOverflowedRoutedTableY : kPdfRoutedTableY;

@@ -19,7 +19,6 @@ namespace Counts = WolmanCountCalcs::ParticleCountCalcs;
 
 // A riprap count's open top bin is stored from this size on (in).
 constexpr double kOpenBinSize = 100000.0;
-constexpr int kTableDecimals = 6;
 constexpr int kTableY = 45;
 
 class GradationWriter {
@@ -35,8 +34,8 @@ class GradationWriter {
     m_report.WriteParagraph(text);
   }
   void Body() { m_engine.RestoreEngineState(m_report.GetStates().body); }
-  std::string Size(double inches) const {
-    return TextHelpers::FixedToText(m_report.Shown(inches, "in", "mm"), kTableDecimals);
+  std::string Size(double inches, int decimals = Counts::kShownSizeDecimals) const {
+    return TextHelpers::FixedToText(m_report.Shown(inches, "in", "mm"), decimals);
   }
   // "label: value unit", left out for a value below 0 (not determined).
   void DValue(const std::string& label, double inches) {
@@ -52,7 +51,8 @@ class GradationWriter {
 
   void WriteGradation(std::size_t index);
   void WriteRiprapClass(const EParticleCountCalcs& count);
-  void WriteRangeTable(const XYSeries::EXYSeries& range);
+  // The heading and the table of a class's range.
+  void WriteRangeTable(const std::string& heading, const XYSeries::EXYSeries& range);
   void WriteParticleCount(const EParticleCountCalcs& count, int photoSet);
   void WritePhotographSettings(DigitalGradationCalcs::EDigitalGradationMainCalc& photos);
   void WriteBins(const EParticleCountCalcs& source);
@@ -114,11 +114,9 @@ void GradationWriter::WriteRiprapClass(const EParticleCountCalcs& count) {
   m_report.WriteParagraph("Riprap: " + tag);
   m_report.WriteHeading("Riprap Class Result Parameters");
   m_engine.NewPage();
-  Heading(tag + "  Upper Range Gradation");
-  WriteRangeTable(count.m_upperRange);
+  WriteRangeTable(tag + "  Upper Range Gradation", count.m_upperRange);
   m_engine.NewPage();
-  Heading(tag + "  Lower Range Gradation");
-  WriteRangeTable(count.m_lowerRange);
+  WriteRangeTable(tag + "  Lower Range Gradation", count.m_lowerRange);
   m_engine.NewPage();
   Body();
   DValue("D15 Lower", count.m_d15Lower);
@@ -130,14 +128,17 @@ void GradationWriter::WriteRiprapClass(const EParticleCountCalcs& count) {
   DValue("D100 Upper", count.m_d100);
 }
 
-void GradationWriter::WriteRangeTable(const XYSeries::EXYSeries& range) {
+void GradationWriter::WriteRangeTable(const std::string& heading,
+                                      const XYSeries::EXYSeries& range) {
+  const KeptTogether table(m_engine);
+  Heading(heading);
   m_report.BeginTable(kTableY,
                       {SizeTitle("Intermediate Dimension"), "Cumulative Percent Finer (%)"});
   const int points = std::min({range.GetNumPoints(), range.GetXSize(), range.GetYSize()});
   for (int i = 0; i < points; ++i) {
     m_engine.NewRow();
-    m_engine.TextOutC(0, Size(range.GetXValue(i)));
-    m_engine.TextOutC(1, TextHelpers::FixedToText(range.GetYValue(i), kTableDecimals));
+    m_engine.TextOutC(0, Size(range.GetXValue(i), range.GetXPrecision()));
+    m_engine.TextOutC(1, TextHelpers::FixedToText(range.GetYValue(i), range.GetYPrecision()));
   }
   m_engine.EndTable();
 }
@@ -163,8 +164,11 @@ void GradationWriter::WriteParticleCount(const EParticleCountCalcs& count, int p
     WritePhotographSettings(*photos);
   }
   m_engine.NewPage();
-  Heading(image ? "Gradation Results" : "Particle Count Results");
-  WriteBins(source);
+  {
+    const KeptTogether table(m_engine);
+    Heading(image ? "Gradation Results" : "Particle Count Results");
+    WriteBins(source);
+  }
   m_engine.NewPage();
   m_report.WriteHeading("Gradation Result Parameters");
   DValue("D5", source.m_d5);
@@ -181,6 +185,8 @@ void GradationWriter::WritePhotographSettings(
   m_report.WriteParagraph("Number of Images: " + TextHelpers::IntToText(count));
   for (int k = 0; k < count; ++k) {
     const DigitalGradationCalcs::EDigitalGradationCalc& photo = photos.GetGradation(k);
+    // A photograph's settings stand on one page.
+    const KeptTogether settings(m_engine);
     m_report.WriteParagraph("Image Path: " + photos.GetPhotoFileName(k));
     m_report.WriteParagraph("\tScale Line Length: " +
                             DoubleToText(m_report.Shown(photo.m_scaleWorldDistance, "in", "cm")) +
@@ -216,8 +222,8 @@ void GradationWriter::WriteBins(const EParticleCountCalcs& source) {
     m_engine.TextOutC(0, size >= kOpenBinSize ? std::string("Larger") : Size(size));
     m_engine.TextOutC(1, TextHelpers::IntToText(source.m_categoryCounts[i]));
     m_engine.TextOutC(2, TextHelpers::IntToText(source.m_cumulativeCounts[i]));
-    m_engine.TextOutC(3,
-                      TextHelpers::FixedToText(source.m_fractionFiner[i] * 100.0, kTableDecimals));
+    m_engine.TextOutC(3, TextHelpers::FixedToText(source.m_fractionFiner[i] * 100.0,
+                                                  Counts::kShownPercentDecimals));
   }
   m_engine.EndTable();
 }
@@ -229,6 +235,7 @@ void GradationWriter::WriteMeasurements(std::size_t index) {
     Body();
     for (std::size_t k = 0; k < count.m_transects.size(); ++k) {
       m_engine.NewPage();
+      const KeptTogether table(m_engine);
       Heading("Transect " + TextHelpers::IntToText(static_cast<int>(k) + 1));
       WriteParticleTable(count.m_transects[k]);
     }
@@ -246,6 +253,7 @@ void GradationWriter::WriteMeasurements(std::size_t index) {
   for (int k = 0; k < photos.GetNumberOfGradations(); ++k) {
     // Every title in the body state, not in the state of the table before it.
     m_engine.NewPage();
+    const KeptTogether table(m_engine);
     Body();
     m_report.WriteParagraph("Results from Image: " + photos.GetPhotoFileName(k));
     WriteParticleTable(photos.GetGradation(k).GetGradationCurve());
@@ -257,7 +265,7 @@ void GradationWriter::WriteParticleTable(const XYSeries::EXYSeries& particles) {
   for (int j = 0; j < std::min(particles.GetNumPoints(), particles.GetYSize()); ++j) {
     m_engine.NewRow();
     m_engine.TextOutC(0, TextHelpers::IntToText(j + 1));
-    m_engine.TextOutC(1, Size(particles.GetYValue(j)));
+    m_engine.TextOutC(1, Size(particles.GetYValue(j), particles.GetYPrecision()));
   }
   m_engine.EndTable();
 }

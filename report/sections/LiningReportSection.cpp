@@ -1,8 +1,10 @@
 #include "report/sections/LiningReportSection.h"
 
 #include <string>
+#include <vector>
 
 #include "calcs/protection/LiningNames.h"
+#include "calcs/protection/LiningWarnings.h"
 #include "core/KorvaneProject.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
@@ -17,10 +19,16 @@ namespace {
 using LiningCalcs::ELiningBaseCalcs;
 using LiningCalcs::ELiningCalcs;
 
+// The lining dialog's decimals: three for every value, five for the soil coefficients and
+// none for the plasticity index.
+constexpr int kDecimals = 3;
+constexpr int kCoefficientDecimals = 5;
+constexpr int kIndexDecimals = 0;
+
 // The line forms of the section. A tab line is an RTF tab line or a PDF paragraph; the
 // indented form leads with an empty text in RTF (the report's WriteLine); a paragraph is
-// one in both formats. Values print with six significant digits, converted from the U.S.
-// to the SI label of their unit entry in an SI report.
+// one in both formats. Values print with the decimals the lining dialog shows them with,
+// converted from the U.S. to the SI label of their unit entry in an SI report.
 class LiningLines {
  public:
   explicit LiningLines(EReportGenerator& report)
@@ -49,21 +57,22 @@ class LiningLines {
   void RestoreBody() { m_engine.RestoreEngineState(m_states.body); }
 
   std::string ValueText(const std::string& label, double usValue, int unit) const {
-    return label + TextHelpers::DoubleToText(m_report.Shown(usValue, unit)) + " " +
+    return label + TextHelpers::FixedToText(m_report.Shown(usValue, unit), kDecimals) + " " +
            m_report.Unit(unit);
   }
   void Value(const std::string& label, double usValue, int unit) {
     Tab(ValueText(label, usValue, unit));
   }
-  void Bare(const std::string& label, double value) {
-    Tab(label + TextHelpers::DoubleToText(value));
+  void Bare(const std::string& label, double value, int decimals = kDecimals) {
+    Tab(label + TextHelpers::FixedToText(value, decimals));
   }
   void TrailingBlank(const std::string& label, double value) {
-    Tab(label + TextHelpers::DoubleToText(value) + " ");
+    Tab(label + TextHelpers::FixedToText(value, kDecimals) + " ");
   }
   void Verdict(const std::string& subject, bool stable) {
     Tab(subject + (stable ? " is stable" : " is NOT stable"));
   }
+  void Warnings(const std::vector<std::string>& texts) { m_report.WriteWarnings(texts); }
 
   EReportEngine& Engine() { return m_engine; }
 
@@ -124,7 +133,7 @@ void WriteSoil(LiningLines& lines, const ELiningBaseCalcs& lining, bool cohesive
     return;
   }
   lines.Tab("Soil Class is " + NameFromList(LiningCalcs::kSoilClassNames, lining.m_soilClass, ""));
-  lines.Bare("Plasticity Index: ", lining.m_plasticityIndex);
+  lines.Bare("Plasticity Index: ", lining.m_plasticityIndex, kIndexDecimals);
   lines.Bare("Void Ratio: ", voidRatio);
   const double coefficients[] = {lining.m_c1, lining.m_c2, lining.m_c3,
                                  lining.m_c4, lining.m_c5, lining.m_c6};
@@ -132,7 +141,7 @@ void WriteSoil(LiningLines& lines, const ELiningBaseCalcs& lining, bool cohesive
     std::string label(1, 'C');
     label += std::to_string(i + 1);
     label += ": ";
-    lines.Bare(label, coefficients[i]);
+    lines.Bare(label, coefficients[i], kCoefficientDecimals);
   }
 }
 
@@ -166,7 +175,8 @@ void WriteStoneResults(LiningLines& lines, ELiningCalcs& lining, int type) {
   if (type == LiningCalcs::RIPRAP) {
     const double degrees =
         UnitConverter::ConvertUnits("RADIANS", "Degrees", lining.Riprap().m_angleOfRepose);
-    lines.Tab("Angle of Repose: " + TextHelpers::DoubleToText(degrees) + " degrees");
+    lines.Tab("Angle of Repose: " + TextHelpers::FixedToText(degrees, kDecimals) + " degrees");
+    lines.Warnings(LiningCalcs::ReposeWarnings(lining));
   }
   // Blodgett above a relative depth of 1.5, Bathurst at or below it.
   const bool blodgett = stone.m_relativeDepth > 1.5;
@@ -185,7 +195,8 @@ void WriteStoneResults(LiningLines& lines, ELiningCalcs& lining, int type) {
     lines.Value("Permissible shear stress for channel bottom: ", stone.m_permissibleShear,
                 kShearUnit);
   } else {
-    lines.Value("Permissible shear stress on Riprap: ", stone.m_permissibleShear, kShearUnit);
+    lines.Value("Permissible shear stress on Riprap: ", lining.Gabion().m_rockPermissibleShear,
+                kShearUnit);
     lines.Value("Permissible shear stress on Mat Thickness: ",
                 lining.Gabion().m_mattressPermissibleShear, kShearUnit);
   }
@@ -282,7 +293,25 @@ void WriteGabionLayout(LiningLines& lines, const LiningCalcs::ELiningGabion& gab
   lines.Paragraph(LiningCalcs::kRevetmentExtentNote);
 }
 
-void WriteLiningBody(EReportGenerator& report, LiningLines& lines, ELiningCalcs& lining, int type) {
+// What stands in place of the results, as the dialog shows it: the note that the channel's
+// geometry or some input is missing, or the failed computation's messages. False when
+// the lining has results.
+bool WriteMissingResults(LiningLines& lines, ELiningBaseCalcs& base,
+                         const LiningCalcs::LiningOutcome& outcome) {
+  if (!base.m_geometryComputed) {
+    lines.Tab(LiningCalcs::kGeometryNote);
+    return true;
+  }
+  if (!base.CheckInput()) {
+    lines.Tab(LiningCalcs::kIncompleteNote);
+    return true;
+  }
+  lines.Warnings(LiningCalcs::FailureWarnings(outcome));
+  return !outcome.computed;
+}
+
+void WriteLiningBody(EReportGenerator& report, LiningLines& lines, ELiningCalcs& lining, int type,
+                     const LiningCalcs::LiningOutcome& outcome) {
   ELiningBaseCalcs* selected[] = {&lining.Riprap(), &lining.Vegetation(), &lining.Product(),
                                   &lining.Gabion()};
   ELiningBaseCalcs& base = *selected[type];
@@ -298,6 +327,9 @@ void WriteLiningBody(EReportGenerator& report, LiningLines& lines, ELiningCalcs&
                static_cast<LiningCalcs::ELiningStoneCalcs&>(base).m_reynoldsSafetyFactor);
   }
   lines.Heading("Lining Results");
+  if (WriteMissingResults(lines, base, outcome)) {
+    return;
+  }
   if (stone) {
     WriteStoneResults(lines, lining, type);
   } else {
@@ -358,9 +390,9 @@ void WriteChannelSummary(EReportGenerator& report, LiningLines& lines, ELiningCa
 }  // namespace
 
 void WriteLiningReport(EReportGenerator& report, const ELiningCalcs& source) {
-  // The compute hands the channel over first, quietly: a report shows no message.
+  // Computed as the dialog computes it; its messages print in place of the results.
   ELiningCalcs lining = source;
-  lining.ComputeData(true);
+  const LiningCalcs::LiningOutcome outcome = LiningCalcs::ComputeCollectingMessages(lining);
 
   LiningLines lines(report);
   report.Engine().RestoreEngineState(report.GetStates().heading);
@@ -371,7 +403,7 @@ void WriteLiningReport(EReportGenerator& report, const ELiningCalcs& source) {
   const int type = lining.GetLiningType();
   lines.Indented("Channel Lining Type: " + NameFromList(LiningCalcs::kLiningTypeNames, type, ""));
   if (type >= 0 && type < LiningCalcs::LINING_TYPE_COUNT) {
-    WriteLiningBody(report, lines, lining, type);
+    WriteLiningBody(report, lines, lining, type, outcome);
   }
   WriteChannelSummary(report, lines, lining);
 }

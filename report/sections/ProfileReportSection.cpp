@@ -50,6 +50,7 @@ void WriteProfileDataReport(EReportGenerator& report) {
   report.WriteParagraph("\nSelected Profile: " + profile.GetName());
   report.WriteParagraph(std::string());
   report.WriteHeading("Culvert Assessment Profiles");
+  SayWhenEmpty(report, profile.m_replacementProfiles.empty());
   for (std::size_t i = 0; i < profile.m_replacementProfiles.size(); ++i) {
     WriteReplacementProfileReport(report, static_cast<int>(i));
     report.WriteParagraph(std::string());
@@ -57,6 +58,7 @@ void WriteProfileDataReport(EReportGenerator& report) {
   report.WriteParagraph(std::string());
   report.Engine().NewPage();
   report.WriteHeading("Riprap Classes");
+  SayWhenEmpty(report, profile.m_riprapClasses.empty());
   for (std::size_t i = 0; i < profile.m_riprapClasses.size(); ++i) {
     WriteRiprapClassReport(report, static_cast<int>(i));
     report.WriteParagraph(std::string());
@@ -89,6 +91,8 @@ void WriteRiprapClassReport(EReportGenerator& report, int index) {
   const int last = static_cast<int>(profile.m_riprapClasses.size()) - 1;
   const Profiles::ERiprapClass& riprapClass = profile.m_riprapClasses[std::clamp(index, 0, last)];
   const bool rtf = report.Engine().GetFormat() == ReportFormat::kRtf;
+  // A class's name, order and sizes stand on one page.
+  const KeptTogether block(report.Engine());
   WriteBlockName(report, (rtf ? "Riprap Class Name: " : "Riprap Name: ") + riprapClass.GetName());
   report.WriteParagraph(rtf ? "Riprap Class Order: " +
                                   TextHelpers::IntToText(riprapClass.m_classNumber)

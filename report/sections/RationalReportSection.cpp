@@ -30,8 +30,6 @@ constexpr const char* kNoaaDepthLabels[] = {"2 yr, 6 hr", "2 yr, 24 hr", "100 yr
                                             "100 yr, 24 hr"};
 constexpr const char* kSourceMethods[] = {"Channel Calculation", "Curb and Gutter Calculation"};
 
-// A storm duration up to this (min) counts as none given.
-constexpr double kNoStormDuration = 0.0001;
 // The NOAA Atlas 2 site elevation is held in hundreds of feet.
 constexpr double kFeetPerElevationUnit = 100.0;
 
@@ -298,6 +296,7 @@ void WriteHydrograph(EReportGenerator& report, RationalLines& lines,
                      bool periodShown) {
   EReportEngine& engine = report.Engine();
   engine.NewPage();
+  const KeptTogether table(engine);
   std::string name(static_cast<std::size_t>(series.GetNameLength()), ' ');
   series.GetName(name);
   report.WriteHeading("Hydrograph - " + name);
@@ -323,11 +322,9 @@ void WriteHydrograph(EReportGenerator& report, RationalLines& lines,
 void WriteRationalReport(EReportGenerator& report, const ERationalCalcs& source) {
   ERationalCalcs rational = source;
   rational.Calculate(true);
-  RationalHydrograph::ERationalHydrograph& hydrograph = rational.m_hydrograph;
-  if (hydrograph.m_stormDuration <= kNoStormDuration) {
-    hydrograph.m_stormDuration = rational.m_timeOfConc;
-  }
-  hydrograph.ComputeHydrograph();
+  // The hydrograph the analysis stores, as its dialog and file hold it: a report draws no
+  // hydrograph of its own.
+  const XYSeries::EXYSeries& hydrograph = source.m_hydrograph.GetSeries();
 
   RationalLines lines(report);
   const IDFCalcs::EIDFCalcs& idf = rational.m_idfCalc;
@@ -348,8 +345,8 @@ void WriteRationalReport(EReportGenerator& report, const ERationalCalcs& source)
     WriteIdf(report, lines, rational, period);
     WriteTimeOfConcentration(report, lines, idf);
   }
-  if (hydrograph.GetSeries().GetXSize() > 0) {
-    WriteHydrograph(report, lines, hydrograph.GetSeries(), period, idf.m_timeSpecIDF);
+  if (hydrograph.GetXSize() > 0) {
+    WriteHydrograph(report, lines, hydrograph, period, idf.m_timeSpecIDF);
   }
 }
 

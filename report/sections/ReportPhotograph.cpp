@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+#include <system_error>
+#include <utility>
 
 #include "calcs/photos/PhotoReader.h"
 
@@ -28,12 +32,22 @@ cv::Size ScaledSize(const cv::Mat& photo, double width, double maxHeight) {
 
 }  // namespace
 
-std::optional<ReportImage> ReadReportPhotograph(const std::string& path, double width,
-                                                double maxHeight) {
+ReportPhotograph ReadReportPhotograph(const std::string& path, double width, double maxHeight) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    return {std::nullopt, "file not found"};
+  }
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) {
+    return {std::nullopt, "the file cannot be read"};
+  }
+  if (size == 0) {
+    return {std::nullopt, "the file is empty"};
+  }
   try {
     const cv::Mat photo = PhotoReader::ReadPhoto(path);
     if (photo.empty() || photo.cols <= 0 || photo.rows <= 0) {
-      return std::nullopt;
+      return {std::nullopt, "not a readable JPEG or PNG image"};
     }
     const cv::Size size = ScaledSize(photo, width, maxHeight);
     // Cubic interpolation keeps an enlarged photograph smooth; area interpolation keeps
@@ -51,10 +65,9 @@ std::optional<ReportImage> ReadReportPhotograph(const std::string& path, double 
       const std::uint8_t* pixels = rgb.ptr<std::uint8_t>(row);
       image.rgb.insert(image.rgb.end(), pixels, pixels + static_cast<std::size_t>(rgb.cols) * 3);
     }
-    return image;
+    return {std::move(image), std::string()};
   } catch (const cv::Exception&) {
-    // An image OpenCV cannot decode or scale is left out like a missing one.
-    return std::nullopt;
+    return {std::nullopt, "the image could not be scaled"};
   }
 }
 

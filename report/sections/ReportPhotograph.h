@@ -9,10 +9,16 @@
 
 namespace Report {
 
+// A photograph read for a page: its image, or why there is none.
+struct ReportPhotograph {
+  std::optional<ReportImage> image;
+  std::string problem;  // "file not found", "not a readable JPEG or PNG image", ...
+};
+
 // The image of the file scaled by one factor in both directions to the width (pixels),
 // or to the largest size that keeps within the height when the width would reach below
-// it; none when the file cannot be read as an image (missing, not an image, empty).
-std::optional<ReportImage> ReadReportPhotograph(const std::string& path, double width,
-                                                double maxHeight);
+// it; the reason instead when the file cannot be read as an image (missing, not an
+// image, empty).
+ReportPhotograph ReadReportPhotograph(const std::string& path, double width, double maxHeight);
 
 }  // namespace Report

@@ -13,15 +13,22 @@ namespace {
 using namespace RiprapCalcs::FilterCalcs;
 namespace Texts = RiprapTexts;
 
+// The filter dialog's decimals of its fields.
+constexpr int kSizeDecimals = 6;
+constexpr int kConductivityDecimals = 9;
+constexpr int kCoefficientDecimals = 4;
+constexpr int kRatioDecimals = 3;
+constexpr int kStrengthDecimals = 4;
+
 // Grain sizes and the filter's limits are held in inches.
 void Size(RiprapLines& lines, const std::string& label, double inches) {
-  lines.Value(label, inches, kSmallLengthUnit);
+  lines.Value(label, inches, kSmallLengthUnit, kSizeDecimals);
 }
 
 // A conductivity held in in/s, in cm/s in SI.
 void Conductivity(RiprapLines& lines, double inchesPerSecond) {
   const double shown = lines.Report().Shown(inchesPerSecond, "in", "cm");
-  lines.Paragraph(Texts::kConductivity + TextHelpers::DoubleToText(shown) +
+  lines.Paragraph(Texts::kConductivity + TextHelpers::FixedToText(shown, kConductivityDecimals) +
                   (lines.IsSI() ? " cm/s" : " in/s"));
 }
 
@@ -36,17 +43,21 @@ void WriteGradation(RiprapLines& lines, const std::string& title, const EFilterB
   EReportGenerator& report = lines.Report();
   EReportEngine& engine = lines.Engine();
   engine.NewPage();
-  lines.HeadingState();
-  lines.Paragraph(Texts::kGradationData + title);
-  report.BeginTable(
-      45, {Texts::kGrainSizeTitle + report.Unit(kSmallLengthUnit), Texts::kPercentFinerTitle});
-  const XYSeries::EXYSeries curve = layer.GetGradationCurve();
-  for (int i = 0; i < curve.GetNumPoints(); ++i) {
-    engine.NewRow();
-    engine.TextOutC(0, TextHelpers::FixedToText(report.Shown(curve.GetXValue(i), "in", "mm"), 6));
-    engine.TextOutC(1, TextHelpers::FixedToText(curve.GetYValue(i), 6));
+  {
+    const KeptTogether table(engine);
+    lines.HeadingState();
+    lines.Paragraph(Texts::kGradationData + title);
+    report.BeginTable(
+        45, {Texts::kGrainSizeTitle + report.Unit(kSmallLengthUnit), Texts::kPercentFinerTitle});
+    const XYSeries::EXYSeries curve = layer.GetGradationCurve();
+    for (int i = 0; i < curve.GetNumPoints(); ++i) {
+      engine.NewRow();
+      engine.TextOutC(0, TextHelpers::FixedToText(report.Shown(curve.GetXValue(i), "in", "mm"),
+                                                  curve.GetXPrecision()));
+      engine.TextOutC(1, TextHelpers::FixedToText(curve.GetYValue(i), curve.GetYPrecision()));
+    }
+    engine.EndTable();
   }
-  engine.EndTable();
   engine.NewPage();
   lines.BodyState();
 }
@@ -58,12 +69,12 @@ void WriteThicknessNote(RiprapLines& lines) {
 // The granular retention test against the next finer layer.
 void WriteRetention(RiprapLines& lines, const EGranularCalcs& layer) {
   Size(lines, Texts::kMaxD50, layer.m_maxD50);
-  lines.Number(Texts::kMaxA50, layer.m_maxA50);
+  lines.Number(Texts::kMaxA50, layer.m_maxA50, kCoefficientDecimals);
   lines.Paragraph(layer.m_retentionSuitable ? Texts::kD50Suitable : Texts::kD50NotSuitable);
 }
 
 void WritePermeability(RiprapLines& lines, const EFilterBaseCalcs& layer) {
-  lines.Number(Texts::kConductivityRatio, layer.m_conductivityRatio);
+  lines.Number(Texts::kConductivityRatio, layer.m_conductivityRatio, kRatioDecimals);
   lines.Paragraph(layer.m_permeabilitySuitable ? Texts::kConductivitySuitable
                                                : Texts::kConductivityNotSuitable);
 }
@@ -77,7 +88,7 @@ void WriteRiprapLayer(RiprapLines& lines, const EGranularCalcs& riprap) {
   const bool onGranular =
       riprap.m_base != nullptr && riprap.m_base->GetType() != EFilterBaseCalcs::GEOTEXTILE;
   WriteGradation(lines, Texts::kForRiprap, riprap);
-  lines.Number(Texts::kUniformityCoeff, riprap.GetCu());
+  lines.Number(Texts::kUniformityCoeff, riprap.GetCu(), kCoefficientDecimals);
   if (!onGranular) {
     Size(lines, Texts::kD10, riprap.GetD10());
   }
@@ -101,7 +112,7 @@ void WriteGeotextile(RiprapLines& lines, const EGeotextileCalcs& geotextile) {
   lines.Selector(Texts::kFlowTypes, geotextile.m_flowType);
   // The sizes are those of the soil that the geotextile retains.
   lines.Heading(Texts::kGeotextileResults);
-  lines.Number(Texts::kUniformityCoeff, geotextile.GetCu());
+  lines.Number(Texts::kUniformityCoeff, geotextile.GetCu(), kCoefficientDecimals);
   Size(lines, Texts::kD30, geotextile.m_baseD30);
   Size(lines, Texts::kD50, geotextile.GetD50());
   Size(lines, Texts::kD90, geotextile.m_baseD90);
@@ -121,7 +132,7 @@ void WriteGranular(RiprapLines& lines, const EGranularCalcs& granular) {
     Conductivity(lines, granular.m_conductivity);
   }
   lines.Heading(Texts::kGranularResults);
-  lines.Number(Texts::kUniformityCoeff, granular.GetCu());
+  lines.Number(Texts::kUniformityCoeff, granular.GetCu(), kCoefficientDecimals);
   Size(lines, Texts::kD50, granular.GetD50());
   WriteThicknessNote(lines);
   WriteRetention(lines, granular);
@@ -139,10 +150,10 @@ void WriteSoil(RiprapLines& lines, const EGranularCalcs& soil) {
   } else {
     lines.Paragraph(Texts::kPINotDefined);
   }
-  lines.Value(Texts::kShearStrength, soil.m_shearStrength, kShearUnit);
+  lines.Value(Texts::kShearStrength, soil.m_shearStrength, kShearUnit, kStrengthDecimals);
   lines.Paragraph(Texts::kShearStrengthNote);
   lines.Heading(Texts::kSoilResults);
-  lines.Number(Texts::kUniformityCoeff, soil.GetCu());
+  lines.Number(Texts::kUniformityCoeff, soil.GetCu(), kCoefficientDecimals);
   Size(lines, Texts::kD50, soil.GetD50());
 }
 

@@ -14,30 +14,26 @@ void RiprapLines::BodyState() {
   m_report.Engine().RestoreEngineState(m_report.GetStates().body);
 }
 
-void RiprapLines::Value(const std::string& label, double usValue, int entry) {
-  Paragraph(label + TextHelpers::DoubleToText(m_report.Shown(usValue, entry)) + " " +
+void RiprapLines::Value(const std::string& label, double usValue, int entry, int decimals) {
+  Paragraph(label + TextHelpers::FixedToText(m_report.Shown(usValue, entry), decimals) + " " +
             m_report.Unit(entry));
-}
-
-void RiprapLines::LengthFromInches(const std::string& label, double inches) {
-  Value(label, UnitConverter::ConvertUnits("in", "ft", inches), kLengthUnit);
 }
 
 void RiprapLines::SizeFromFeet(const std::string& label, double feet) {
   Value(label, UnitConverter::ConvertUnits("ft", "in", feet), kSmallLengthUnit);
 }
 
-void RiprapLines::Number(const std::string& label, double value) {
-  Paragraph(label + TextHelpers::DoubleToText(value));
+void RiprapLines::Number(const std::string& label, double value, int decimals) {
+  Paragraph(label + TextHelpers::FixedToText(value, decimals));
 }
 
 void RiprapLines::Quoted(const std::string& label, double value, const std::string& unit) {
-  Paragraph(label + TextHelpers::DoubleToText(value) + " " + unit);
+  Paragraph(label + TextHelpers::FixedToText(value, kDecimals) + " " + unit);
 }
 
 void RiprapLines::Ratio(const std::string& label, double ratio) {
   const bool rtf = m_report.Engine().GetFormat() == ReportFormat::kRtf;
-  Paragraph(label + TextHelpers::DoubleToText(ratio) +
+  Paragraph(label + TextHelpers::FixedToText(ratio, kDecimals) +
             (rtf ? RiprapTexts::kRatioSuffixRtf : RiprapTexts::kRatioSuffixPdf));
 }
 

@@ -1,6 +1,7 @@
 // The line forms of the riprap section: every line is a paragraph, in both document
-// formats. A value prints in the stream's default notation, converted from the U.S. to
-// the SI label of its unit entry in an SI report.
+// formats. A value prints with the decimals of its field in the riprap or filter dialog
+// (the riprap dialog's three unless given), converted from the U.S. to the SI label of its
+// unit entry in an SI report.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +13,8 @@ namespace Report {
 
 class RiprapLines {
  public:
+  static constexpr int kDecimals = 3;
+
   explicit RiprapLines(EReportGenerator& report) : m_report(report) {}
 
   EReportGenerator& Report() { return m_report; }
@@ -31,13 +34,11 @@ class RiprapLines {
 
   // label, value, a blank and the unit label of the entry; the value is held in the
   // entry's U.S. unit.
-  void Value(const std::string& label, double usValue, int entry);
-  // A value held in inches printed in ft (m in SI).
-  void LengthFromInches(const std::string& label, double inches);
+  void Value(const std::string& label, double usValue, int entry, int decimals = kDecimals);
   // A particle size held in ft printed in inches (mm in SI).
   void SizeFromFeet(const std::string& label, double feet);
   // label and value, without a unit.
-  void Number(const std::string& label, double value);
+  void Number(const std::string& label, double value, int decimals = kDecimals);
   // label, value, a blank and a unit that is the same in both unit systems.
   void Quoted(const std::string& label, double value, const std::string& unit);
   // A horizontal-to-vertical ratio with the suffix of the document format.

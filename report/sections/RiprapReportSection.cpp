@@ -1,7 +1,9 @@
 #include "report/sections/RiprapReportSection.h"
 
 #include <string>
+#include <vector>
 
+#include "calcs/protection/RiprapWarnings.h"
 #include "core/KorvaneProject.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
@@ -54,13 +56,40 @@ bool UsesChannel(ERiprapCalcs& riprap) {
   }
 }
 
-void WriteClassPage(RiprapLines& lines, ERiprapCalcs& riprap) {
+// The class placed, with the warning when the computed D50 exceeds every class; nothing
+// is placed for a structure whose input was refused.
+void WriteClassPage(RiprapLines& lines, ERiprapCalcs& riprap, bool computed) {
   lines.Engine().NewPage();
   lines.Heading(Texts::kRiprapClass);
+  if (!computed) {
+    return;
+  }
   if (NeedsAngularRiprap(riprap.GetStructureType())) {
     lines.Paragraph(Texts::kAngularNote);
   }
+  if (const RiprapCalcs::ERiprapBaseCalcs* structure = riprap.SelectedStructure()) {
+    lines.Report().WriteWarnings(RiprapCalcs::ClassWarnings(*structure));
+  }
   WriteRiprapClassReport(lines.Report(), riprap.GetSelectedRiprapClassIndex());
+}
+
+// The input check's refusal or the missing input, printed where the results would be;
+// true when the structure has results.
+bool WriteInputProblem(RiprapLines& lines, const ERiprapCalcs& riprap) {
+  const RiprapCalcs::ERiprapBaseCalcs* structure = riprap.SelectedStructure();
+  if (structure == nullptr) {
+    return true;
+  }
+  const std::string problem = structure->InputProblem();
+  if (problem.empty()) {
+    return true;
+  }
+  const std::vector<std::string> warnings = RiprapCalcs::InputWarnings(*structure);
+  if (warnings.empty()) {
+    lines.Paragraph(problem);
+  }
+  lines.Report().WriteWarnings(warnings);
+  return false;
 }
 
 // The name of the project analysis at the index; nothing when there is none.
@@ -119,14 +148,19 @@ void WriteRiprapReport(EReportGenerator& report, const ERiprapCalcs& source) {
   WriteRiprapInputs(lines, riprap);
 
   lines.Heading(Texts::kResultParameters);
-  WriteRiprapResults(lines, riprap);
+  const bool computed = WriteInputProblem(lines, riprap);
+  if (computed) {
+    WriteRiprapResults(lines, riprap);
+  }
   if (IsKnownType(type)) {
-    WriteClassPage(lines, riprap);
+    WriteClassPage(lines, riprap, computed);
   }
   if (HasRiprapLayout(type)) {
     engine.NewPage();
     lines.Heading(Texts::kLayout);
-    WriteRiprapLayout(lines, riprap);
+    if (computed) {
+      WriteRiprapLayout(lines, riprap);
+    }
   }
   WriteRiprapFilter(lines, riprap.Filter());
   WriteChannel(lines, riprap);

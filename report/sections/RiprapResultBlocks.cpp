@@ -134,7 +134,7 @@ void WriteRiprapLayout(RiprapLines& lines, ERiprapCalcs& riprap) {
       return;
     case ERiprapCalcs::PIER: {
       const ERiprapPier& pier = riprap.Pier();
-      lines.LengthFromInches(Texts::kPierDepth, pier.GetLayerThickness());
+      lines.Value(Texts::kPierDepth, pier.GetLayerThickness(), kSmallLengthUnit);
       lines.Paragraph(Texts::kPierDepthNote);
       lines.Value(Texts::kPierExtent, pier.GetRiprapExtent(), kLengthUnit);
       lines.Value(Texts::kFilterExtent, pier.GetFilterExtent(), kLengthUnit);
@@ -150,7 +150,7 @@ void WriteRiprapLayout(RiprapLines& lines, ERiprapCalcs& riprap) {
       return;
     }
     case ERiprapCalcs::SPUR:
-      lines.LengthFromInches(Texts::kMinThickness, riprap.Spur().GetMinThickness());
+      lines.Value(Texts::kMinThickness, riprap.Spur().GetMinThickness(), kSmallLengthUnit);
       return;
     case ERiprapCalcs::CULVERT_APRON: {
       const ERiprapCulvertApron& apron = riprap.CulvertApron();
@@ -164,13 +164,14 @@ void WriteRiprapLayout(RiprapLines& lines, ERiprapCalcs& riprap) {
       lines.Paragraph(Texts::kWingwallNote);
       lines.Value(Texts::kUpstreamLength, culvert.GetUpstreamLength(), kLengthUnit);
       lines.Value(Texts::kDownstreamLength, culvert.GetDownstreamLength(), kLengthUnit);
-      lines.LengthFromInches(Texts::kThicknessAboveFooting, culvert.GetThicknessAboveFooting());
+      lines.Value(Texts::kThicknessAboveFooting, culvert.GetThicknessAboveFooting(),
+                  kSmallLengthUnit);
       lines.Value(Texts::kFootingElevation, culvert.GetFootingTopElevation(), kLengthUnit);
-      lines.LengthFromInches(Texts::kTotalThickness, culvert.GetTotalThickness());
+      lines.Value(Texts::kTotalThickness, culvert.GetTotalThickness(), kSmallLengthUnit);
       lines.Paragraph(Texts::kFootingFigureNote);
-      lines.LengthFromInches(Texts::kTopWidth, culvert.GetTopWidth());
+      lines.Value(Texts::kTopWidth, culvert.GetTopWidth(), kSmallLengthUnit);
       lines.Paragraph(Texts::kTopWidthNote);
-      lines.LengthFromInches(Texts::kExtentFromWalls, culvert.GetExtentFromWalls());
+      lines.Value(Texts::kExtentFromWalls, culvert.GetExtentFromWalls(), kSmallLengthUnit);
       lines.Paragraph(Texts::kFootingFigureNote);
       return;
     }
@@ -179,7 +180,7 @@ void WriteRiprapLayout(RiprapLines& lines, ERiprapCalcs& riprap) {
       lines.Value(Texts::kRunup, attack.GetRunup(), kLengthUnit);
       lines.Paragraph(Texts::kRunupNote);
       lines.Value(Texts::kProtectionHeight, attack.GetProtectionHeight(), kLengthUnit);
-      lines.LengthFromInches(Texts::kProtectionThickness, attack.GetMinThickness());
+      lines.Value(Texts::kProtectionThickness, attack.GetMinThickness(), kSmallLengthUnit);
       return;
     }
     default:

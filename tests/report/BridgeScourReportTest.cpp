@@ -114,7 +114,7 @@ const std::vector<LineCase>& LineCases() {
        false,
        {"Spacing between Columns of Piers: 12.00 ft", "Number of Columns of Piers: 3 ",
         "Result Parameters of HEC-18 Method ", "Scour Depth for HEC18 method: 15.30 ft",
-        std::string(BridgeScour::kFloridaDotDoesNotApply) + " "},
+        std::string(BridgeScour::kFloridaDotDoesNotApply)},
        {"Result Parameters of Florida DOT Method",
         "f1:", "Scour Depth for FDOT method:", "Pier Length to Pier Width (L/a):"}},
       {"NearlyAlignedGroup",
@@ -131,7 +131,7 @@ const std::vector<LineCase>& LineCases() {
          AddPier("Case", p);
        },
        false,
-       {std::string(BridgeScour::kNoScourDepth) + " "},
+       {std::string(BridgeScour::kNoScourDepth)},
        {"Result Parameters", "Scour Depth:", "Total Scour"}},
       {"CohesiveWithoutDuration",
        [] { AddSpecial("Case", ScourCases::S2()); },
@@ -146,7 +146,7 @@ const std::vector<LineCase>& LineCases() {
        },
        false,
        {"Warning: the upstream channel flow depth must be greater than the vertical size of "
-        "the bridge opening "},
+        "the bridge opening"},
        {"Result Parameters", "Scour Depth:", "Flow Separation Thickness:"}},
       {"AbutmentWithoutUserShear",
        [] { AddAbutment("Case", ScourCases::A4()); },

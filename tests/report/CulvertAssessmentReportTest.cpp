@@ -15,6 +15,7 @@
 
 #include "calcs/assessment/AssessmentReferenceCases.h"
 #include "calcs/assessment/CulvertAssessmentCalc.h"
+#include "calcs/assessment/CulvertPageNotes.h"
 #include "calcs/profiles/ProfileDatabase.h"
 #include "core/KorvaneProject.h"
 #include "core/ProfileStore.h"
@@ -189,22 +190,25 @@ void KeepAsItIs(ECulvertAssessmentCalc&, const TestSupport::TempDir&) {}
 
 const std::vector<EdgeCase>& EdgeCases() {
   static const std::vector<EdgeCase> cases = {
-      {"NoPhotographsPdf", KeepAsItIs, ReportFormat::kPdf, false, {{"Photos"}}, {}, true, 0},
-      {"NoPhotographsRtf",
+      // Slots without a file print nothing: the section ends with its intermediate results.
+      {"NoPhotographsPdf",
        KeepAsItIs,
-       ReportFormat::kRtf,
+       ReportFormat::kPdf,
        false,
-       {{"Photos", "Results"}},
+       {{"Intermediate Results"}, {"Request Maintenance Then Re-assess  "}},
        {},
-       false,
+       true,
        0},
+      {"NoPhotographsRtf", KeepAsItIs, ReportFormat::kRtf, false, {{"Results"}}, {}, false, 0},
       {"NoRecommendationPdf",
        StartAfresh,
        ReportFormat::kPdf,
        false,
-       {{"Results", "Notes"},
+       // The walk's reason for stopping stands in red under the results, as in the dialog.
+       {{"Results", "Need to know if simple maintenance will allow access. See Further Info.",
+         "Notes"},
         {"Intermediate Results", "Condition rating Unknown?  Yes",
-         "Will simple maintenance allow access?  Unknown", "Photos"}},
+         "Will simple maintenance allow access?  Unknown"}},
        {},
        true,
        0},
@@ -212,8 +216,9 @@ const std::vector<EdgeCase>& EdgeCases() {
        StartAfresh,
        ReportFormat::kRtf,
        false,
-       {{"Photos", "Results", "Condition rating Unknown?  Yes",
-         "Will simple maintenance allow access?  Unknown", "Notes"}},
+       {{"Results", "Need to know if simple maintenance will allow access. See Further Info.",
+         "Condition rating Unknown?  Yes", "Will simple maintenance allow access?  Unknown",
+         "Notes"}},
        {},
        false,
        0},
@@ -260,7 +265,7 @@ const std::vector<EdgeCase>& EdgeCases() {
        {"DrawImageXY 0 150 414x828\n"},
        false,
        1},
-      // A file that is no image is listed and not drawn.
+      // A file that is no image is listed with the reason and not drawn.
       {"FileThatIsNoImage",
        [](ECulvertAssessmentCalc& a, const TestSupport::TempDir& folder) {
          TestSupport::WriteWholeFile(folder.File("notes.png"), "not an image\n");
@@ -268,7 +273,8 @@ const std::vector<EdgeCase>& EdgeCases() {
        },
        ReportFormat::kPdf,
        false,
-       {{"Photos", "Description:  Sketch", "Path:  notes.png", " "}},
+       {{"Photos", "Description:  Sketch", "Path:  notes.png",
+         "(photograph not readable: not a readable JPEG or PNG image)", " "}},
        {},
        true,
        0},
@@ -308,20 +314,57 @@ INSTANTIATE_TEST_SUITE_P(Cases, CulvertAssessmentEdgeTest, ::testing::ValuesIn(E
                            return std::string(info.param.name);
                          });
 
+// In both formats each note stands right under the step it belongs to, without its key.
+TEST_F(CulvertAssessmentReportTest, NotesStandUnderTheirStepWithoutKeys) {
+  ECulvertAssessmentCalc computed = AddAlderCreek();
+  computed.ComputeResults(true);
+  const auto step = std::find_if(
+      computed.m_data.m_results.m_steps.begin(), computed.m_data.m_results.m_steps.end(),
+      [](const culvert_assessment::ECulvertDecisionStep& s) { return !s.m_notes.empty(); });
+  ASSERT_NE(step, computed.m_data.m_results.m_steps.end());
+  for (const ReportFormat format : {ReportFormat::kPdf, ReportFormat::kRtf}) {
+    const std::vector<std::string> lines = SectionLines(Trace(format), format, "Alder Creek");
+    const auto at = std::find(lines.begin(), lines.end(), step->m_text + "  " + step->m_answer);
+    ASSERT_NE(at, lines.end()) << step->m_text;
+    ASSERT_LT(static_cast<std::size_t>(at - lines.begin()) + step->m_notes.size(), lines.size());
+    for (std::size_t i = 0; i < step->m_notes.size(); ++i) {
+      EXPECT_EQ(*(at + 1 + static_cast<std::ptrdiff_t>(i)),
+                culvert_assessment::PageNoteText(step->m_notes[i]));
+    }
+    for (const std::string& line : lines) {
+      EXPECT_EQ(line.find("Note1:"), std::string::npos) << line;
+    }
+  }
+}
+
+// A new assessment's photo slots name no file: neither format prints a photo list or a
+// page for them.
+TEST_F(CulvertAssessmentReportTest, SlotsWithoutAFilePrintNothing) {
+  ECulvertAssessmentCalc& assessment = AddMarina();
+  assessment.m_data = ECulvertAssessmentCalc().m_data;
+  ASSERT_GT(assessment.m_data.m_photos.GetPhotos().size(), 0u);
+  for (const ReportFormat format : {ReportFormat::kPdf, ReportFormat::kRtf}) {
+    const std::vector<std::string> lines = SectionLines(Trace(format), format, "Marina");
+    for (const std::string& line : lines) {
+      EXPECT_NE(line, "Photos");
+      EXPECT_EQ(line.rfind("Description:", 0), std::string::npos) << line;
+      EXPECT_EQ(line.rfind("Path:", 0), std::string::npos) << line;
+    }
+  }
+}
+
 TEST_F(CulvertAssessmentReportTest, TraceOfTheReferenceCaseMatchesTheReferenceInBothUnitSystems) {
   // In U.S. units the assessment follows the project data; in SI a weir comes first.
   AddAlderCreek();
-  const std::string us = TestSupport::ReadWholeFile(
-      TestSupport::TestDataPath("report/culvert_assessment_us_rtf.trace"));
-  EXPECT_EQ(Trace(ReportFormat::kRtf), us);
+  ReportTest::ExpectTraceMatchesReference(Trace(ReportFormat::kRtf),
+                                          "report/culvert_assessment_us_rtf.trace");
 
   EKorvaneProject::DeleteAllCalcs();
   ReportTest::AddSpillway();
   AddAlderCreek();
   EKorvaneProject::SetUnits(true);
-  const std::string si = TestSupport::ReadWholeFile(
-      TestSupport::TestDataPath("report/culvert_assessment_si_pdf.trace"));
-  EXPECT_EQ(Trace(ReportFormat::kPdf), si);
+  ReportTest::ExpectTraceMatchesReference(Trace(ReportFormat::kPdf),
+                                          "report/culvert_assessment_si_pdf.trace");
 }
 
 TEST_F(CulvertAssessmentReportTest, TheReportComputesOnACopyAndLeavesTheProjectUnchanged) {
@@ -459,12 +502,13 @@ TEST_F(CulvertAssessmentReportTest, NoPageOfAReportOfTwoAssessmentsIsEmpty) {
   }
   EXPECT_EQ(std::count(written.begin() + 1, written.end(), true), pages);
   // Page 1 holds the title and the project data. Alder Creek: its record (2 pages), the
-  // tables, the results, the intermediate results with their notes (2 pages) and a page
-  // for each of its two photographs; Marina: record (2), tables, results, intermediate
-  // results and "Photos" alone.
-  EXPECT_EQ(pages, 1 + 8 + 6);
-  // The one photograph that exists, on Alder Creek's first photograph page, 650 × 325 at
-  // one resolution both ways: undistorted.
+  // tables, the results, the intermediate results with their notes (2 pages), the photo
+  // list with the photograph that cannot be read and a page for the one that can; Marina:
+  // record (2), tables, results and intermediate results, and no page for its slots
+  // without a file.
+  EXPECT_EQ(pages, 1 + 8 + 5);
+  // The one photograph that exists, on the page after Alder Creek's photo list, 650 × 325
+  // at one resolution both ways: undistorted.
   const std::string images = ReportTest::RunProgram("pdfimages", {"-list", path});
   const std::string list = images.substr(images.find('\n', images.find("----")) + 1);
   EXPECT_EQ(ReportTest::CountOccurrences(list, "\n"), 1) << images;
@@ -479,7 +523,7 @@ TEST_F(CulvertAssessmentReportTest, NoPageOfAReportOfTwoAssessmentsIsEmpty) {
   double yPpi = 0.0;
   row >> page >> number >> type >> width >> height >> color >> components >> bits >> encoding >>
       interpolated >> object >> id >> xPpi >> yPpi;
-  EXPECT_EQ(page, 8);
+  EXPECT_EQ(page, 9);
   EXPECT_EQ(width, 650);
   EXPECT_EQ(height, 325);
   EXPECT_GT(xPpi, 0.0);

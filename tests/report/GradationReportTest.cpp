@@ -103,7 +103,7 @@ const Expected kTexts[] = {
     {"Class III Lower Range Gradation", "Class III Lower Range Gradation"},
     {"Name: Pebbles Gradation Type: Gradation Gradation Count Type: Streambed Pebble Count",
      "Name: Pebbles Gradation Type: Gradation Gradation Count Type: Streambed Pebble Count"},
-    {"1.414214", "35.921024"},
+    {"1.41", "35.92"},
     {"D50: 2.8284 in", "D50: 71.8420 mm"},
     {"Name: Rocks Gradation Type: Gradation Gradation Count Type: Riprap Count",
      "Name: Rocks Gradation Type: Gradation Gradation Count Type: Riprap Count"},
@@ -245,10 +245,10 @@ const EdgeCase kEdgeCases[] = {
      }},
     {"EachPhotographTitleInTheBodyState", [](EWolmanCountCalcs&) {},
      [](const std::string& trace) {
-       EXPECT_EQ(
-           ReportTest::CountOccurrences(
-               trace, "NewPage\nRestoreEngineState 2\nBeginPara\nTextOut \"Results from Image: "),
-           2);
+       EXPECT_EQ(ReportTest::CountOccurrences(trace,
+                                              "NewPage\nBeginKeepTogether\nRestoreEngineState "
+                                              "2\nBeginPara\nTextOut \"Results from Image: "),
+                 2);
      }},
 };
 

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/protection/LiningCalcs.h"
+#include "calcs/protection/LiningWarnings.h"
 #include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"
 #include "report/RecordingReportEngine.h"
@@ -101,39 +103,39 @@ struct ExpectedLines {
   std::vector<std::string> si;
 };
 
-// Lines of each lining type, in U.S. and SI units (hand values: 0.5 ft = 0.1524 m,
-// 0.1 in = 2.54 mm, 2 ft = 0.6096 m).
+// Lines of each lining type, in U.S. and SI units, with the dialog's three decimals (hand
+// values: 0.5 ft = 0.1524 m, 0.1 in = 2.54 mm, 2 ft = 0.6096 m).
 const ExpectedLines kExpected[] = {
     {"Riprap on the ditch",
-     {"Channel Lining Type: Riprap, Cobble, or Gravel", "D50: 0.5 ft",
-      "Riprap Specific Weight: 165 lb/ft^3", "Riprap Shape is Angular",
+     {"Channel Lining Type: Riprap, Cobble, or Gravel", "D50: 0.500 ft",
+      "Riprap Specific Weight: 165.000 lb/ft^3", "Riprap Shape is Angular",
       "Manning's n method: Blodgett", "bottom of bend of the channel is NOT stable",
       "the channel is NOT stable", "Channel Summary", "Name of Selected Channel: Roadside ditch"},
-     {"D50: 0.1524 m", "Manning's n method: Blodgett", "Name of Selected Channel: Roadside ditch"}},
+     {"D50: 0.152 m", "Manning's n method: Blodgett", "Name of Selected Channel: Roadside ditch"}},
     {"Grass swale",
      {"Channel Lining Type: Vegetation", "Vegetation Condition is good",
-      "Growth Form of Vegetation is mixed", "soil is noncohesive", "D75: 0.1 in", "Cf: 0.75 ",
+      "Growth Form of Vegetation is mixed", "soil is noncohesive", "D75: 0.100 in", "Cf: 0.750 ",
       "Report for channel", "\\n\\nChannel Analysis: Channel Analysis"},
-     {"D75: 2.54 mm", "Report for channel"}},
+     {"D75: 2.540 mm", "Report for channel"}},
     {"Turf mat",
      {"Channel Lining Type: Rolled Erosion Control Product",
-      "Shear Stress on RECP that results in 0.5 in of erosion: 2 lb/ft^2",
+      "Shear Stress on RECP that results in 0.5 in of erosion: 2.000 lb/ft^2",
       "See the manufacturer's product data or document FP-03, Table 713-3 or 713-4 to get this "
       "value",
       "Manning's n value input as user-supplied n", "RECP is a turf reinforcement mat",
-      "Manning's n: 0.03 ", "Manning's n range: 0.024-0.036", "soil is noncohesive"},
-     {"Shear Stress on RECP that results in 12.5 mm of erosion: 95.76 N/m^2",
+      "Manning's n: 0.030 ", "Manning's n range: 0.024-0.036", "soil is noncohesive"},
+     {"Shear Stress on RECP that results in 12.5 mm of erosion: 95.760 N/m^2",
       "Manning's n range: 0.024-0.036"}},
     {"Blanket data",
-     {"Manning's n value input as manufacturer supplied data", "Shear Stress Mid: 2 lb/ft^2",
-      "Manning's n Lower: 0.04", "Manning's n Mid: 0.03", "Manning's n Upper: 0.02"},
-     {"Shear Stress Mid: 95.76 N/m^2", "Manning's n Lower: 0.04"}},
+     {"Manning's n value input as manufacturer supplied data", "Shear Stress Mid: 2.000 lb/ft^2",
+      "Manning's n Lower: 0.040", "Manning's n Mid: 0.030", "Manning's n Upper: 0.020"},
+     {"Shear Stress Mid: 95.760 N/m^2", "Manning's n Lower: 0.040"}},
     {"Gabion mattress",
-     {"Channel Lining Type: Gabion", "Gabion Mattress Thickness: 0.75 ft",
-      "Minimum Freeboard for Constricted Channel: 2 ft",
-      "Minimum Freeboard for Unconstricted Channel: 1 ft", "Layout Recommendations"},
-     {"Minimum Freeboard for Constricted Channel: 0.6096 m",
-      "Minimum Freeboard for Unconstricted Channel: 0.3048 m"}},
+     {"Channel Lining Type: Gabion", "Gabion Mattress Thickness: 0.750 ft",
+      "Minimum Freeboard for Constricted Channel: 2.000 ft",
+      "Minimum Freeboard for Unconstricted Channel: 1.000 ft", "Layout Recommendations"},
+     {"Minimum Freeboard for Constricted Channel: 0.610 m",
+      "Minimum Freeboard for Unconstricted Channel: 0.305 m"}},
     {"Rectangle riprap",
      {"Channel Lining Type: Riprap, Cobble, or Gravel", "channel bottom is stable"},
      {}},
@@ -164,7 +166,8 @@ TEST_F(LiningReportTest, EachLiningTypePrintsItsLines) {
 TEST_F(LiningReportTest, TheRiprapPrintsCaseRsResultsInOrder) {
   ReadFixture();
   const std::vector<std::string> section = Section(ReportFormat::kRtf, "Riprap on the ditch");
-  EXPECT_NEAR(ValueAfter(section, "Manning's n: "), 0.066263, 0.0002);
+  // Printed with three decimals: within half a unit of the last.
+  EXPECT_NEAR(ValueAfter(section, "Manning's n: "), 0.066263, 0.0005);
   EXPECT_NEAR(ValueAfter(section, "Relative Flow Depth: "), 2.168, 0.005);
   EXPECT_NEAR(ValueAfter(section, "shear stress on channel bottom: "), 2.10882, 2.10882 * 0.005);
   EXPECT_NEAR(ValueAfter(section, "Permissible shear stress for channel bottom: "), 2.50549,
@@ -187,7 +190,26 @@ TEST_F(LiningReportTest, TheRiprapPrintsCaseRsResultsInOrder) {
   // The misspelt names of the design manual's parameters are mended.
   EXPECT_GT(ValueAfter(section, "Reynolds Number: "), 0.0);
   // F* from the Reynolds-based safety factor 1.009087 of case R: (1.009087 - 0.772) / 4.854369.
-  EXPECT_NEAR(ValueAfter(section, "Shields Parameter: "), 0.048840, 1e-5);
+  EXPECT_NEAR(ValueAfter(section, "Shields Parameter: "), 0.048840, 0.0005);
+}
+
+// A gabion prints the permissible shear from its rock size and the one from its mattress
+// thickness, each its own value at the dialog's three decimals.
+TEST_F(LiningReportTest, TheGabionPrintsThePermissibleShearOfItsRockAndOfItsMattress) {
+  AddReportProject();
+  ELiningCalcs gabion;
+  for (const ZovCalcs::EZovCalcs* analysis : ReportTest::ProjectAnalyses()) {
+    if (analysis->GetName() == "Gabion mattress") {
+      gabion = *static_cast<const ELiningCalcs*>(analysis);
+    }
+  }
+  ASSERT_TRUE(LiningCalcs::ComputeCollectingMessages(gabion).computed);
+  const double rock = gabion.Gabion().m_rockPermissibleShear;
+  const double mattress = gabion.Gabion().m_mattressPermissibleShear;
+  ASSERT_GT(std::abs(rock - mattress), 0.01);
+  const std::vector<std::string> section = Section(ReportFormat::kPdf, "Gabion mattress");
+  EXPECT_NEAR(ValueAfter(section, "Permissible shear stress on Riprap: "), rock, 0.0005);
+  EXPECT_NEAR(ValueAfter(section, "Permissible shear stress on Mat Thickness: "), mattress, 0.0005);
 }
 
 // The product's user-supplied n is printed once among the RTF inputs and once more among
@@ -236,9 +258,9 @@ TEST_F(LiningReportTest, TheReportComputesOnCopiesAndLeavesTheProjectUnchanged) 
   EXPECT_EQ(EKorvaneProject::GetCalc<ELiningCalcs>(1, ZovCalcs::LINING)->Riprap().m_manningsN, 0.0);
 }
 
-// A lining whose computation fails prints zeros and "NOT stable"; values outside their
-// lists print the fixed beginning of their lines, and a lining type outside the four goes
-// straight to the channel summary.
+// A lining whose input is missing prints the dialog's note in place of results, never
+// zeros or verdicts; values outside their lists print the fixed beginning of their lines,
+// and a lining type outside the four goes straight to the channel summary.
 TEST_F(LiningReportTest, FailuresAndValuesOutsideTheListsPrintWhatTheCopyHolds) {
   ELiningCalcs& riprap = AddLining("Odd riprap", LiningCalcs::RIPRAP);
   riprap.Riprap().m_shapeFactor = 7;
@@ -253,9 +275,13 @@ TEST_F(LiningReportTest, FailuresAndValuesOutsideTheListsPrintWhatTheCopyHolds) 
   const std::string trace = Trace(ReportFormat::kRtf);
 
   const std::vector<std::string> odd = ReportTest::SectionTexts(trace, kHeadingMark, "Odd riprap");
-  for (const char* line : {"Riprap Shape is ", "D50: 0 ft", "Manning's n: 0",
-                           "channel bottom is NOT stable", "the channel is NOT stable"}) {
+  for (const char* line : {"Riprap Shape is ", "D50: 0.000 ft", "Lining Results"}) {
     EXPECT_TRUE(Has(odd, line)) << line;
+  }
+  EXPECT_TRUE(Has(odd, LiningCalcs::kGeometryNote) || Has(odd, LiningCalcs::kIncompleteNote));
+  for (const char* line :
+       {"Manning's n: 0.000", "channel bottom is NOT stable", "the channel is NOT stable"}) {
+    EXPECT_FALSE(Has(odd, line)) << line;
   }
   const std::vector<std::string> oddGrass =
       ReportTest::SectionTexts(trace, kHeadingMark, "Odd grass");
@@ -301,8 +327,7 @@ TEST_F(LiningReportTest, TracesMatchTheReferencesOfRiprapInUSAndVegetationInSI) 
     }
     std::string path;
     ASSERT_TRUE(report.CreateReport(analyses, m_folder.File(c.analysis), false, path));
-    EXPECT_EQ(engine.Trace(), TestSupport::ReadWholeFile(TestSupport::TestDataPath(c.reference)))
-        << c.reference;
+    ReportTest::ExpectTraceMatchesReference(engine.Trace(), c.reference);
   }
 }
 
@@ -338,7 +363,7 @@ TEST_P(LiningReportFormats, TheDocumentShowsTheLinesAndValues) {
   double n = 0.0;
   std::string unit;
   ASSERT_TRUE(ReportTest::ReadValue(text, marker, "Manning's n: ", n, unit));
-  EXPECT_NEAR(n, 0.066263, 0.0002);
+  EXPECT_NEAR(n, 0.066263, 0.0005);
   double depth = 0.0;
   ASSERT_TRUE(ReportTest::ReadValue(text, marker, "Relative Flow Depth: ", depth, unit));
   EXPECT_NEAR(depth, 2.168, 0.005);

@@ -204,3 +204,155 @@ TEST(PdfReportEngineTest, PositionedTextAndImagesLandWhereTheyAreAsked) {
   const std::string images = ReportTest::RunProgram("pdfimages", {"-list", path});
   EXPECT_NE(images.find("   40    20 "), std::string::npos) << images;
 }
+
+namespace {
+
+// The page of the first word with the text; 0 when there is none.
+int PageOf(const ReportTest::PdfLayout& layout, const std::string& text) {
+  for (const ReportTest::PdfWord& word : layout.words) {
+    if (word.text == text) {
+      return word.page;
+    }
+  }
+  return 0;
+}
+
+// How many one-line paragraphs of the body fill a page.
+int ParagraphsPerPage(const std::string& path) {
+  EPdfReportEngine engine;
+  StartBody(engine, path);
+  int count = 0;
+  while (engine.GetPageCount() == 1) {
+    engine.BeginPara();
+    engine.TextOut("filler");
+    engine.EndPara();
+    ++count;
+  }
+  engine.EndDoc();
+  return count - 1;
+}
+
+// One-line paragraphs of filler.
+void FillFirstPage(EPdfReportEngine& engine, int lines) {
+  for (int i = 0; i < lines; ++i) {
+    engine.BeginPara();
+    engine.TextOut("filler" + std::to_string(i));
+    engine.EndPara();
+  }
+}
+
+// A heading and a two-column table of the rows, kept together.
+void KeptTable(EPdfReportEngine& engine, int rows) {
+  engine.BeginKeepTogether();
+  engine.BeginPara();
+  engine.TextOut("Heading");
+  engine.EndPara();
+  engine.BeginTable(0, 0, 2);
+  engine.SetColumnTitle(0, "A");
+  engine.SetColumnTitle(1, "B");
+  for (int i = 0; i < rows; ++i) {
+    engine.NewRow();
+    engine.TextOutC(0, Word(i));
+    engine.TextOutC(1, "x");
+  }
+  engine.EndTable();
+  engine.EndKeepTogether();
+}
+
+}  // namespace
+
+// Lines kept together that do not fit the rest of the page but fit a page start one; a
+// block written without it breaks where the page ends.
+TEST(PdfReportEngineTest, LinesKeptTogetherStartAPageRatherThanBreak) {
+  TestSupport::TempDir folder;
+  const int perPage = ParagraphsPerPage(folder.File("calibration.pdf"));
+  ASSERT_GT(perPage, 10);
+  for (const bool kept : {true, false}) {
+    const std::string path = folder.File(kept ? "kept.pdf" : "loose.pdf");
+    EPdfReportEngine engine;
+    StartBody(engine, path);
+    // Three lines free at the foot of the first page.
+    FillFirstPage(engine, perPage - 3);
+    if (kept) {
+      engine.BeginKeepTogether();
+    }
+    for (const char* line : {"blockname", "blockclass", "d100", "d85", "d50", "d15"}) {
+      engine.BeginPara();
+      engine.TextOut(line);
+      engine.EndPara();
+    }
+    if (kept) {
+      engine.EndKeepTogether();
+    }
+    ASSERT_TRUE(engine.EndDoc()) << engine.GetErrorMessage();
+    const ReportTest::PdfLayout layout = ReportTest::PdfWords(path);
+    EXPECT_EQ(PageOf(layout, "filler" + std::to_string(perPage - 4)), 1);
+    if (kept) {
+      EXPECT_EQ(PageOf(layout, "blockname"), 2);
+      EXPECT_EQ(PageOf(layout, "d15"), 2);
+    } else {
+      EXPECT_EQ(PageOf(layout, "blockname"), 1);
+      EXPECT_EQ(PageOf(layout, "d15"), 2);
+    }
+  }
+}
+
+// Kept lines longer than a page flow on from where they start: no page is given up for
+// them.
+TEST(PdfReportEngineTest, KeptLinesLongerThanAPageStartWhereTheyStand) {
+  TestSupport::TempDir folder;
+  const int perPage = ParagraphsPerPage(folder.File("calibration.pdf"));
+  const std::string path = folder.File("long.pdf");
+  EPdfReportEngine engine;
+  StartBody(engine, path);
+  FillFirstPage(engine, perPage - 3);
+  engine.BeginKeepTogether();
+  for (int i = 0; i < perPage + 5; ++i) {
+    engine.BeginPara();
+    engine.TextOut(Word(i));
+    engine.EndPara();
+  }
+  engine.EndKeepTogether();
+  ASSERT_TRUE(engine.EndDoc()) << engine.GetErrorMessage();
+  const ReportTest::PdfLayout layout = ReportTest::PdfWords(path);
+  EXPECT_EQ(PageOf(layout, Word(0)), 1);
+  EXPECT_EQ(PageOf(layout, Word(2)), 1);
+  EXPECT_EQ(PageOf(layout, Word(3)), 2);
+}
+
+// A kept table longer than a page: its heading keeps at least two rows under it, and its
+// last page holds at least five rows.
+TEST(PdfReportEngineTest, AKeptTableLongerThanAPageLeavesNoShortHeadOrTail) {
+  TestSupport::TempDir folder;
+  // Rows of 16 pixels (12 points): about 55 fit a page under the title row.
+  for (const int rows : {56, 57, 58, 80}) {
+    const std::string path = folder.File("table" + std::to_string(rows) + ".pdf");
+    EPdfReportEngine engine;
+    StartBody(engine, path);
+    KeptTable(engine, rows);
+    ASSERT_TRUE(engine.EndDoc()) << engine.GetErrorMessage();
+    const ReportTest::PdfLayout layout = ReportTest::PdfWords(path);
+    std::vector<int> perPage(4, 0);
+    for (int i = 0; i < rows; ++i) {
+      const int page = PageOf(layout, Word(i));
+      ASSERT_GE(page, 1);
+      ASSERT_LT(page, 4);
+      ++perPage[page];
+    }
+    EXPECT_EQ(PageOf(layout, "Heading"), 1) << rows;
+    EXPECT_GE(perPage[1], 2) << rows;
+    const int lastPage = PageOf(layout, Word(rows - 1));
+    EXPECT_GE(perPage[lastPage], 5) << rows;
+  }
+  // Below text that leaves room for the heading alone, the heading goes to the next page
+  // with its rows.
+  const std::string path = folder.File("low.pdf");
+  EPdfReportEngine engine;
+  StartBody(engine, path);
+  FillFirstPage(engine, ParagraphsPerPage(folder.File("calibration.pdf")) - 1);
+  KeptTable(engine, 80);
+  ASSERT_TRUE(engine.EndDoc()) << engine.GetErrorMessage();
+  const ReportTest::PdfLayout layout = ReportTest::PdfWords(path);
+  EXPECT_EQ(PageOf(layout, "Heading"), 2);
+  EXPECT_EQ(PageOf(layout, Word(0)), 2);
+}

@@ -173,22 +173,25 @@ TEST_F(ProfileReportTest, SizesOfZeroAndEmptyListsPrintLess) {
   const std::string average =
       "The following values are an 'average' of the size fraction range for the selected riprap "
       "class.";
-  EXPECT_EQ(LinesFrom(lines, "\\nSelected Profile: Sparse", 20),
-            (std::vector<std::string>{
-                "\\nSelected Profile: Sparse", "Culvert Assessment Profiles", "Riprap Classes",
-                "Riprap Class Name: Fines", "Riprap Class Order: 12", average, "d85: 0.45 in",
-                "d50: 1.5 in", "d15: 0.75 in", "Riprap Class Name: User Defined",
-                "Riprap Class Order: 11", average}));
-  // Two empty paragraphs and the page break stand between the two headings.
+  EXPECT_EQ(
+      LinesFrom(lines, "\\nSelected Profile: Sparse", 20),
+      (std::vector<std::string>{
+          "\\nSelected Profile: Sparse", "Culvert Assessment Profiles",
+          "Not available in the current profile", "Riprap Classes", "Riprap Class Name: Fines",
+          "Riprap Class Order: 12", average, "d85: 0.45 in", "d50: 1.5 in", "d15: 0.75 in",
+          "Riprap Class Name: User Defined", "Riprap Class Order: 11", average}));
+  // The empty list says so; an empty paragraph and the page break follow.
   const std::string trace = Trace(ReportFormat::kPdf, true);
-  EXPECT_NE(trace.find("TextOut \"Culvert Assessment Profiles\"\nEndPara\nRestoreEngineState 2\n"
+  EXPECT_NE(trace.find("TextOut \"Not available in the current profile\"\nEndPara\n"
                        "BeginPara\nTextOut \"\"\nEndPara\nNewPage\nRestoreEngineState 1\n"
                        "BeginPara\nTextOut \"Riprap Classes\""),
             std::string::npos);
   profile.m_riprapClasses.clear();
   ProfileDatabase::ReplaceCurrentProfile(profile);
   const std::string noClasses = Trace(ReportFormat::kPdf, true);
-  const std::string end = "TextOut \"Riprap Classes\"\nEndPara\nRestoreEngineState 2\nEndDoc\n";
+  const std::string end =
+      "TextOut \"Riprap Classes\"\nEndPara\nRestoreEngineState 2\nRestoreEngineState 2\n"
+      "BeginPara\nTextOut \"Not available in the current profile\"\nEndPara\nEndDoc\n";
   EXPECT_EQ(noClasses.substr(noClasses.size() - end.size()), end);
 }
 

@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/CurbCalcs.h"
 #include "calcs/hydrology/RationalCalcs.h"
 #include "core/KorvaneProject.h"
+#include "core/TextHelpers.h"
 #include "report/RecordingReportEngine.h"
 #include "report/ReportGenerator.h"
 #include "tests/calcs/hydrology/CurveIntensities.h"
@@ -34,8 +36,8 @@ ERationalCalcs& AddRational(const std::string& name) {
 }
 
 // C 0.7, i 6 in/hr, A 5 acres, Tc 2 min: Q = 0.7 x 6 x 5 x 43,560 / 43,200 = 21.175 cfs;
-// the hydrograph as the rational dialog leaves it (Tc 2 min, peak 21.175 cfs, no storm
-// duration).
+// the hydrograph as the rational dialog leaves it (Tc = D = 2 min, peak 21.175 cfs),
+// stored with its ordinates.
 ERationalCalcs& AddEnteredCase(const std::string& name) {
   ERationalCalcs& rational = AddRational(name);
   rational.m_runoffCoef = 0.7;
@@ -44,8 +46,26 @@ ERationalCalcs& AddEnteredCase(const std::string& name) {
   rational.m_timeOfConc = 2.0;
   rational.m_idfCalc.m_timeConc = 2.0;
   rational.m_hydrograph.m_timeOfConc = 2.0;
+  rational.m_hydrograph.m_stormDuration = 2.0;
   rational.m_hydrograph.m_peakFlow = 21.175;
+  EXPECT_TRUE(rational.m_hydrograph.ComputeHydrograph());
   return rational;
+}
+
+// The rows of the hydrograph table that the trace holds: time and flow texts.
+std::vector<std::pair<std::string, std::string>> HydrographRows(const std::string& trace) {
+  std::vector<std::pair<std::string, std::string>> rows;
+  std::size_t at = trace.find("ColumnTitle 0 \"Time (minutes)\"");
+  const std::size_t end = trace.find("EndTable", at);
+  const auto text = [&trace](std::size_t from, const std::string& mark) {
+    const std::size_t start = trace.find(mark, from) + mark.size();
+    return trace.substr(start, trace.find('"', start) - start);
+  };
+  while ((at = trace.find("NewRow", at)) < end) {
+    rows.emplace_back(text(at, "TextOutC 0 \""), text(at, "TextOutC 1 \""));
+    ++at;
+  }
+  return rows;
 }
 
 // The entered case taking its intensity from user data: the 10-year curve
@@ -109,6 +129,28 @@ class RationalReportFormats : public RationalReportTest,
 
 INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, RationalReportFormats,
                          ::testing::ValuesIn(ReportTest::kFormatCases), ReportTest::FormatCaseName);
+
+// The table prints the hydrograph that the analysis stores, row for row at two decimals,
+// and draws none of its own: a stored triangle of another peak prints as stored.
+TEST_F(RationalReportTest, TheHydrographPrintedIsTheOneStored) {
+  for (const double peak : {21.175, 30.0}) {
+    EKorvaneProject::DeleteAllCalcs();
+    ERationalCalcs& rational = AddEnteredCase("Lot 4");
+    rational.m_hydrograph.m_peakFlow = peak;
+    ASSERT_TRUE(rational.m_hydrograph.ComputeHydrograph());
+    const XYSeries::EXYSeries& stored = rational.m_hydrograph.GetSeries();
+    const std::vector<std::pair<std::string, std::string>> rows = HydrographRows(Trace());
+    ASSERT_EQ(static_cast<int>(rows.size()), stored.GetXSize()) << peak;
+    for (int i = 0; i < stored.GetXSize(); ++i) {
+      const std::size_t row = static_cast<std::size_t>(i);
+      EXPECT_EQ(rows[row].first, TextHelpers::FixedToText(stored.GetXValue(i), 2)) << peak;
+      EXPECT_EQ(rows[row].second, TextHelpers::FixedToText(stored.GetYValue(i), 2)) << peak;
+    }
+    EXPECT_NE(std::find(rows.begin(), rows.end(),
+                        std::make_pair(std::string("2.00"), TextHelpers::FixedToText(peak, 2))),
+              rows.end());
+  }
+}
 
 // Without an IDF curve: inputs, flow and the hydrograph page. The rational hydrograph of
 // Tc = D = 2 min rises to 21.175 cfs at 2 min and falls to 0 at 4 min: 21.175 cfs x

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdlib>
+#include <fstream>
 
 #include "calcs/channel/WeirCalcs.h"
 #include "core/KorvaneProject.h"
@@ -125,14 +126,22 @@ void ReportSectionTest::TearDown() {
   KorvaneProject::EKorvaneProject::ResetAll();
 }
 
+void ExpectTraceMatchesReference(const std::string& trace, const std::string& reference) {
+  const std::string file = TestSupport::TestDataPath(reference);
+  // A deliberate change of a section is taken into the references by running the test
+  // once with KORVANE_UPDATE_TRACES set; the difference is then reviewed like code.
+  if (std::getenv("KORVANE_UPDATE_TRACES") != nullptr) {
+    std::ofstream(file, std::ios::binary) << trace;
+  }
+  EXPECT_EQ(trace, TestSupport::ReadWholeFile(file)) << reference;
+}
+
 void ReportSectionTest::ExpectTracesMatchReferences(const std::string& name, bool includeProfile) {
   for (const bool si : {false, true}) {
     KorvaneProject::EKorvaneProject::SetUnits(si);
-    const std::string reference = TestSupport::ReadWholeFile(
-        TestSupport::TestDataPath("report/" + name + (si ? "_si_pdf.trace" : "_us_rtf.trace")));
-    EXPECT_EQ(Trace(si ? Report::ReportFormat::kPdf : Report::ReportFormat::kRtf, includeProfile),
-              reference)
-        << (si ? "SI" : "U.S.");
+    ExpectTraceMatchesReference(
+        Trace(si ? Report::ReportFormat::kPdf : Report::ReportFormat::kRtf, includeProfile),
+        "report/" + name + (si ? "_si_pdf.trace" : "_us_rtf.trace"));
   }
 }
 

@@ -32,6 +32,9 @@ std::vector<std::string> TracedTexts(const std::string& trace);
 std::vector<std::string> SectionTexts(const std::string& trace, const std::string& headingPrefix,
                                       const std::string& name);
 
+// The trace equals the stored reference (a path under tests/data).
+void ExpectTraceMatchesReference(const std::string& trace, const std::string& reference);
+
 // The number of pages of a PDF (pdfinfo); 0 when it cannot be read.
 int PdfPageCount(const std::string& path);
 

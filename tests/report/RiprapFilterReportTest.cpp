@@ -108,22 +108,22 @@ TEST_F(RiprapFilterReportTest, TheLayersPrintFromTheRiprapDownToTheSoil) {
   const Expected cases[] = {
       {false,
        {"Granular Filter: Granular Filter 1", "Next Finer Layer: Soil",
-        "Gradation Curve Data for Granular Filter 1", "Hydraulic Conductivity: 0.01 in/s",
-        "Granular Filter Result Parameters", "Coefficient of Uniformity: 5", "D50: 0.0433333 in",
-        "Maximum D50: 0.068 in", "Maximum A50: 20.4", "Filter D50 is suitable",
-        "Conductivity Ratio: 10", "Filter Conductivity is suitable"},
+        "Gradation Curve Data for Granular Filter 1", "Hydraulic Conductivity: 0.010000000 in/s",
+        "Granular Filter Result Parameters", "Coefficient of Uniformity: 5.0000",
+        "D50: 0.043333 in", "Maximum D50: 0.068000 in", "Maximum A50: 20.4000",
+        "Filter D50 is suitable", "Conductivity Ratio: 10.000", "Filter Conductivity is suitable"},
        {"Soil Layer Input Parameters", "Soil Layer: Soil", "Gradation Curve Data For Soil",
-        "Hydraulic Conductivity: 0.001 in/s", "Plasticity Index not Defined",
-        "Undrained Shear Strength: 0 lb/ft^2",
+        "Hydraulic Conductivity: 0.001000000 in/s", "Plasticity Index not Defined",
+        "Undrained Shear Strength: 0.0000 lb/ft^2",
         "Only required to determine a geotextile filter's suitability",
-        "Soil Layer Result Parameters", "Coefficient of Uniformity: 10", "D50: 0.00333333 in"},
+        "Soil Layer Result Parameters", "Coefficient of Uniformity: 10.0000", "D50: 0.003333 in"},
        "Thickness of granular filters should be no less than 4\\\" and no greater than 8\\\"",
        "0.010000"},
       {true,
-       {"Granular Filter: Granular Filter 1", "Hydraulic Conductivity: 0.0254 cm/s",
-        "D50: 1.10067 mm", "Maximum D50: 1.7272 mm", "Conductivity Ratio: 10"},
-       {"Hydraulic Conductivity: 0.00254 cm/s", "Undrained Shear Strength: 0 N/m^2",
-        "D50: 0.0846667 mm"},
+       {"Granular Filter: Granular Filter 1", "Hydraulic Conductivity: 0.025400000 cm/s",
+        "D50: 1.100667 mm", "Maximum D50: 1.727200 mm", "Conductivity Ratio: 10.000"},
+       {"Hydraulic Conductivity: 0.002540000 cm/s", "Undrained Shear Strength: 0.0000 N/m^2",
+        "D50: 0.084667 mm"},
        "Thickness of granular filters should be no less than 100mm and no greater than 200mm",
        "0.254000"},
   };
@@ -132,14 +132,15 @@ TEST_F(RiprapFilterReportTest, TheLayersPrintFromTheRiprapDownToTheSoil) {
     EKorvaneProject::SetUnits(expected.si);
     const std::vector<std::string> lines = Section(ReportFormat::kPdf, "Filtered revetment");
     EXPECT_TRUE(InOrder(
-        lines, {"Minimum Riprap Thickness: " + std::string(expected.si ? "457.2 mm" : "18 in"),
-                "Riprap Filter",
-                "Filter Listed in order from top of riprap down through the "
-                "layers to the native soil.",
-                "Riprap Layer Parameters", "Riprap Layer: Riprap",
-                "Next Finer Layer: Granular Filter 2", "Gradation Curve Data For Riprap",
-                "Granular Filter: Granular Filter 2", "Granular Filter: Granular Filter 1",
-                "Soil Layer: Soil", "No channel used in calculations"}));
+        lines,
+        {"Minimum Riprap Thickness: " + std::string(expected.si ? "457.200 mm" : "18.000 in"),
+         "Riprap Filter",
+         "Filter Listed in order from top of riprap down through the "
+         "layers to the native soil.",
+         "Riprap Layer Parameters", "Riprap Layer: Riprap", "Next Finer Layer: Granular Filter 2",
+         "Gradation Curve Data For Riprap", "Granular Filter: Granular Filter 2",
+         "Granular Filter: Granular Filter 1", "Soil Layer: Soil",
+         "No channel used in calculations"}));
     const std::vector<std::string> first =
         Between(lines, "Granular Filter Input Parameters", "Soil Layer Input Parameters");
     const std::vector<std::string> firstOnly =
@@ -164,7 +165,7 @@ TEST_F(RiprapFilterReportTest, TheLayersPrintFromTheRiprapDownToTheSoil) {
     const std::string trace = Trace(ReportFormat::kPdf);
     const std::size_t table = trace.find("Gradation Curve Data for Granular Filter 1");
     EXPECT_NE(trace.find(std::string("NewRow\nTextOutC 0 \"") + expected.gradationRow +
-                             "\"\nTextOutC 1 \"10.000000\"",
+                             "\"\nTextOutC 1 \"10.00\"",
                          table),
               std::string::npos);
   }
@@ -182,8 +183,9 @@ TEST_F(RiprapFilterReportTest, EachGradationTableStandsOnItsOwnPage) {
   ASSERT_NE(table, std::string::npos);
   EXPECT_LT(trace.find("ColumnTitle 0 \"Grain Size in\"", table),
             trace.find("ColumnTitle 1 \"Percent Finer by weight (%)\"", table));
-  EXPECT_EQ(trace.find("\nNewPage", trace.find("EndTable", table)),
-            trace.find("EndTable", table) + 8);
+  // The table, kept together with its title, ends its page.
+  const std::size_t end = trace.find("EndTable\nEndKeepTogether", table);
+  EXPECT_EQ(trace.find("\nNewPage", end), end + std::string("EndTable\nEndKeepTogether").size());
   EXPECT_EQ(ReportTest::CountOccurrences(trace, "BeginTable 0 45 2"), 4);
 }
 
@@ -206,25 +208,25 @@ TEST_F(RiprapFilterReportTest, AGeotextileLayerPrintsTheSoilsSizes) {
   EXPECT_TRUE(InOrder(lines,
                       {"Riprap Layer: Riprap",
                        "Next Finer Layer: Fabric",
-                       "Coefficient of Uniformity: 5",
-                       "D10: 2 in",
-                       "D50: 8.66667 in",
-                       "D60: 10 in",
+                       "Coefficient of Uniformity: 5.0000",
+                       "D10: 2.000000 in",
+                       "D50: 8.666667 in",
+                       "D60: 10.000000 in",
                        "Geotextile Filter Input Parameters",
                        "Geotextile Filter: Fabric",
                        "Next Finer Layer: Soil",
-                       "Hydraulic Conductivity: 0.1 in/s",
-                       "Opening Size: 0.01 in",
+                       "Hydraulic Conductivity: 0.100000000 in/s",
+                       "Opening Size: 0.010000 in",
                        "The Flow Type is Open Channel",
                        "Geotextile Filter Results",
-                       "Coefficient of Uniformity: 10",
-                       "D30: 0.002 in",
-                       "D50: 0.00333333 in",
-                       "D90: 0.008 in",
+                       "Coefficient of Uniformity: 10.0000",
+                       "D30: 0.002000 in",
+                       "D50: 0.003333 in",
+                       "D90: 0.008000 in",
                        "Maximum O95: ",
                        "Minimum O95: ",
                        "Filter opening size is",
-                       "Conductivity Ratio: 100",
+                       "Conductivity Ratio: 100.000",
                        "Filter Conductivity is suitable",
                        "Soil Layer: Soil"},
                       true));
@@ -295,13 +297,13 @@ TEST_F(RiprapFilterReportTest, TheChannelAndWeirOfTheStructure) {
     };
     ChannelCalcs::EChannelCalcs creek = own.Channel();
     ASSERT_TRUE(creek.Calculate(true));
-    EXPECT_TRUE(InOrder(
-        section("Own channel"),
-        {"Minimum Riprap Thickness: 18 in", "Report for channel", "\\n\\nChannel Analysis: Creek",
-         "Depth: " + Report::ValueText(creek.GetChannelDepth(), "ft")}));
+    EXPECT_TRUE(InOrder(section("Own channel"),
+                        {"Minimum Riprap Thickness: 18.000 in", "Report for channel",
+                         "\\n\\nChannel Analysis: Creek",
+                         "Depth: " + Report::ValueText(creek.GetChannelDepth(), "ft")}));
     EXPECT_EQ(section("Project channel").back(), "Name of Selected Channel: Roadside ditch");
     const std::vector<std::string> lostLines = section("Lost channel");
-    EXPECT_EQ(lostLines.back(), "Minimum Riprap Thickness: 18 in");
+    EXPECT_EQ(lostLines.back(), "Minimum Riprap Thickness: 18.000 in");
     const std::vector<std::string> weirLines = section("Project weir");
     EXPECT_TRUE(
         InOrder(weirLines, {"No channel used in calculations", "Name of Selected Weir: Spillway"}));
@@ -322,8 +324,12 @@ TEST_F(RiprapFilterReportTest, TypesWithoutBlocksAndAProfileWithoutClasses) {
                                       "Result Parameters", "No channel used in calculations"}));
   const std::vector<std::string> checkDam =
       ReportTest::SectionTexts(trace, RiprapReportTest::kHeadingMark, "Check dam");
-  EXPECT_TRUE(InOrder(checkDam, {"Result Parameters", "Riprap Class", "Riprap Class: I",
-                                 "No channel used in calculations"}));
+  // Its input is missing: the line that says so stands in place of results, and no class is
+  // placed.
+  EXPECT_TRUE(
+      InOrder(checkDam, {"Result Parameters", "Results will be shown when all the input is entered",
+                         "Riprap Class", "No channel used in calculations"}));
+  EXPECT_FALSE(Has(checkDam, "Riprap Class: I"));
   EXPECT_FALSE(Has(checkDam, "Layout Recommendations"));
 
   RiprapTest::UseProfileOfClasses({});

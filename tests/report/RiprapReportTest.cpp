@@ -22,95 +22,14 @@
 using KorvaneProject::EKorvaneProject;
 using Report::ReportFormat;
 using RiprapCalcs::ERiprapCalcs;
+using RiprapReportTest::AddAbutment;
+using RiprapReportTest::AddPier;
+using RiprapReportTest::AddReportProject;
 using RiprapReportTest::AddRiprap;
 using RiprapReportTest::Has;
 using RiprapReportTest::InOrder;
 
 namespace {
-
-// The bend revetment, or the same revetment on a straight natural channel.
-void AddRevetment(const std::string& name, int channelType, int location) {
-  RiprapCalcs::ERiprapRevetment& revetment = RiprapReportTest::AddBendRevetment(name).Revetment();
-  revetment.SetChannelType(channelType);
-  revetment.SetProtectionLocation(location);
-}
-
-// The engine's round-nose pier at 10 ft/s, 3 ft wide.
-void AddPier() {
-  RiprapCalcs::ERiprapPier& pier = AddRiprap("Pier", ERiprapCalcs::PIER).Pier();
-  pier.SetAverageVelocity(10);
-  pier.SetLocalVelocity(10);
-  pier.SetPierWidth(3);
-}
-
-// The engine's vertical-wall abutment: set back 20 ft, 4 ft at the toe, 12 000 cfs.
-void AddAbutment() {
-  RiprapCalcs::ERiprapAbutment& abutment = AddRiprap("Abutment", ERiprapCalcs::ABUTMENT).Abutment();
-  abutment.SetAbutmentType(RiprapCalcs::ERiprapAbutment::VERTICAL_WALL);
-  abutment.SetSetBackLength(20);
-  abutment.SetMainChannelDepth(10);
-  abutment.SetToeDepth(4);
-  abutment.SetTotalDischarge(12000);
-  abutment.SetOverbankDischarge(2000);
-  abutment.SetBridgeArea(1000);
-  abutment.SetSetBackArea(500);
-  abutment.SetMaxVelocity(6);
-}
-
-void AddEmbankment(const std::string& name, double z, double q) {
-  RiprapCalcs::ERiprapEmbankment& embankment =
-      AddRiprap(name, ERiprapCalcs::EMBANKMENT).Embankment();
-  embankment.SetEmbankmentSlope(z);
-  embankment.SetTotalDischarge(q);
-  embankment.SetOvertopLength(10);
-}
-
-// The engine's subcritical apron: 21 cfs from a 2 ft culvert, no tailwater.
-void AddCulvertApron() {
-  RiprapCalcs::ERiprapCulvertApron& apron =
-      AddRiprap("Culvert outlet", ERiprapCalcs::CULVERT_APRON).CulvertApron();
-  apron.SetCulvertFlow(21);
-  apron.SetDiameter(2);
-  apron.SetNormalDepth(1);
-}
-
-// The engine's open-bottom culvert: 8 ft/s, 4 ft deep, the enveloping curve.
-void AddOpenBottomCulvert() {
-  RiprapCalcs::ERiprapBottomlessCulvert& culvert =
-      AddRiprap("Open-bottom culvert", ERiprapCalcs::BOTTOMLESS_CULVERT).BottomlessCulvert();
-  culvert.SetEntranceVelocity(8);
-  culvert.SetFlowDepth(4);
-  culvert.SetDesignCurve(RiprapCalcs::ERiprapBottomlessCulvert::ENVELOPE);
-  culvert.SetInvertElevation(100);
-  culvert.SetScourPlusDegradation(5);
-}
-
-// The engine's Hudson case: the wind wave of 50 ft/s over 10 000 ft in 10 ft of water, a
-// design height of 3 ft, a slope of 2:1 in fresh water.
-void AddWaveAttack(const std::string& name, int method) {
-  RiprapCalcs::ERiprapWaveAttack& attack = AddRiprap(name, ERiprapCalcs::WAVE_ATTACK).WaveAttack();
-  attack.Wave().SetWindSpeed(50);
-  attack.Wave().SetFetchLength(10000);
-  attack.Wave().SetStillWaterDepth(10);
-  attack.Wave().SetDesignHeight(3);
-  attack.SetSlopeAngle(UnitConverter::ConvertUnits("H:V", "radians", 2.0));
-  attack.SetMethod(method);
-}
-
-void AddReportProject() {
-  AddRevetment("Bend revetment", RiprapCalcs::ERiprapRevetment::TRAPEZOIDAL,
-               RiprapCalcs::ERiprapRevetment::OUTSIDE_OF_BEND);
-  AddRevetment("Straight revetment", RiprapCalcs::ERiprapRevetment::NATURAL,
-               RiprapCalcs::ERiprapRevetment::STRAIGHT);
-  AddPier();
-  AddAbutment();
-  AddEmbankment("Steep embankment", 2, 30);
-  AddEmbankment("Flat embankment", 4, 10);
-  AddCulvertApron();
-  AddOpenBottomCulvert();
-  AddWaveAttack("Hudson wave", RiprapCalcs::ERiprapWaveAttack::HUDSON);
-  AddWaveAttack("Pilarczyk wave", RiprapCalcs::ERiprapWaveAttack::PILARCZYK);
-}
 
 struct ExpectedLines {
   const char* analysis;
@@ -123,116 +42,120 @@ struct ExpectedLines {
 const ExpectedLines kExpected[] = {
     {"Bend revetment",
      {"Riprap Type: Revetment", "The channel is a trapezoidal channel",
-      "Local Depth of Flow: 10 ft", "Riprap Shape is Angular", "Stability Coefficient: 0.3",
-      "Channel Cross-sectional Average Velocity: 8 ft/s",
-      "Centerline Radius of Curvature of Channel Bend: 300 ft",
+      "Local Depth of Flow: 10.000 ft", "Riprap Shape is Angular", "Stability Coefficient: 0.300",
+      "Channel Cross-sectional Average Velocity: 8.000 ft/s",
+      "Centerline Radius of Curvature of Channel Bend: 300.000 ft",
       "The location of the revetment protection is on the outside of a bend",
-      "Specific Gravity of Riprap: 2.65", "Safety Factor: 1.1",
-      "Side slope Correction Factor: 0.941735", "Velocity Distribution Coefficient: 1.18758",
-      "Design Velocity: 10.7028 ft/s", "Computed D30: 7.45502 in", "Computed D50: 8.94603 in",
-      "Minimum Riprap Thickness: 18 in", "No channel used in calculations"},
-     {"Local Depth of Flow: 3.048 m", "Channel Cross-sectional Average Velocity: 2.4384 m/s",
-      "Design Velocity: 3.2622 m/s", "Computed D30: 189.358 mm", "Computed D50: 227.229 mm",
-      "Minimum Riprap Thickness: 457.2 mm", "Side slope Correction Factor: 0.941735"}},
+      "Specific Gravity of Riprap: 2.650", "Safety Factor: 1.100",
+      "Side slope Correction Factor: 0.942", "Velocity Distribution Coefficient: 1.188",
+      "Design Velocity: 10.703 ft/s", "Computed D30: 7.455 in", "Computed D50: 8.946 in",
+      "Minimum Riprap Thickness: 18.000 in", "No channel used in calculations"},
+     {"Local Depth of Flow: 3.048 m", "Channel Cross-sectional Average Velocity: 2.438 m/s",
+      "Design Velocity: 3.262 m/s", "Computed D30: 189.358 mm", "Computed D50: 227.229 mm",
+      "Minimum Riprap Thickness: 457.200 mm", "Side slope Correction Factor: 0.942"}},
     {"Straight revetment",
      {"The channel is a natural channel",
-      "Centerline Radius of Curvature of Channel Bend: 1e+09 ft",
+      "Centerline Radius of Curvature of Channel Bend: 999999999.000 ft",
       "The location of the revetment protection is on a straight channel"},
-     {"Centerline Radius of Curvature of Channel Bend: 3.048e+08 m"}},
+     {"Centerline Radius of Curvature of Channel Bend: 304799999.695 m"}},
     // D50 1.18783 ft; the blanket 46.5 in below the streambed; extents 2a = 6 ft and 4 ft.
     {"Pier",
      {"Riprap Type: Pier", "The velocity is specified as average velocity at the bridge",
-      "Channel Average Velocity (at the bridge): 10 ft/s",
-      "Velocity Adjustment Factor for location in the channel: 0.9", "The piers have a round shape",
-      "Pier Width (normal to flow): 3 ft", "Design Velocity: 13.5 ft/s", "Computed D50: 14.254 in",
-      "Depth of Riprap below Streambed: 3.875 ft", "Minimum Riprap Extent: 6 ft",
-      "Filter Placement Extent: 4 ft", "Riprap shape should be angular"},
-     {"Computed D50: 362.051 mm", "Depth of Riprap below Streambed: 1.1811 m",
-      "Minimum Riprap Extent: 1.8288 m"}},
+      "Channel Average Velocity (at the bridge): 10.000 ft/s",
+      "Velocity Adjustment Factor for location in the channel: 0.900",
+      "The piers have a round shape", "Pier Width (normal to flow): 3.000 ft",
+      "Design Velocity: 13.500 ft/s", "Computed D50: 14.254 in",
+      "Depth of Riprap below Streambed: 46.500 in", "Minimum Riprap Extent: 6.000 ft",
+      "Filter Placement Extent: 4.000 ft", "Riprap shape should be angular"},
+     {"Computed D50: 362.051 mm", "Depth of Riprap below Streambed: 1181.100 mm",
+      "Minimum Riprap Extent: 1.829 m"}},
     // D50 1.699248 ft, a layer of 42 in, a toe apron of 2 y = 8 ft.
     {"Abutment",
      {"Riprap Type: Abutment/Guide Bank", "The structure is an abutment",
-      "The abutment will be a vertical wall", "Set-back Length: 20 ft",
-      "Total Discharge: 12000 cfs", "Total Bridge Area: 1000 ft^2",
-      "Characteristic Velocity: 12 ft/s", "Froude Number at the Abutment Toe: 1.05779",
-      "Abutment Coefficient: 0.69", "Computed D50: 20.391 in", "Minimum Riprap Thickness: 42 in",
-      "Minimum Horizontal Extent of the Toe Apron from the Abutment Toe: 8 ft",
+      "The abutment will be a vertical wall", "Set-back Length: 20.000 ft",
+      "Total Discharge: 12000.000 cfs", "Total Bridge Area: 1000.000 ft^2",
+      "Characteristic Velocity: 12.000 ft/s", "Froude Number at the Abutment Toe: 1.058",
+      "Abutment Coefficient: 0.690", "Computed D50: 20.391 in",
+      "Minimum Riprap Thickness: 42.000 in",
+      "Minimum Horizontal Extent of the Toe Apron from the Abutment Toe: 8.000 ft",
       "Minimum Extent of \\\"Wrap Around\\\" beyond the Abutment Radius, along the Approach "
-      "Embankment: 25 ft",
+      "Embankment: 25.000 ft",
       "Riprap shape should be angular"},
      {"Total Discharge: 339.802 cms", "Total Bridge Area: 92.903 m^2",
-      "Minimum Riprap Thickness: 1066.8 mm", "Characteristic Velocity: 3.6576 m/s"}},
+      "Minimum Riprap Thickness: 1066.800 mm", "Characteristic Velocity: 3.658 m/s"}},
     // D50 1.171445 ft after one step to the next class; all of q passes through the layer.
     {"Steep embankment",
      {"Riprap Type: Embankment Overtopping",
-      "Calculations will use either total or overbank discharges.", "Total Discharge: 30 cfs",
-      "Embankment Slope: 2:1 H:V", "Weir Flow Coefficient: 2.84",
-      "Riprap Sizing Equation Coefficient: 0.525 s^0.52/ft^0.04", "Angle of Repose: 42 degrees",
-      "Unit Discharge: 3 cfs/ft", "Slope: 0.5 ft/ft",
-      "Smallest Possible Median Rock Size: 14.0573 in",
-      "Thickness required for all flow to pass thru Riprap: 2.96233 ft",
-      "Required Interstitial Flow through the Riprap: 3 cfs/ft",
-      "Flow Provided by a riprap thickness of 2*d50: 3.12254 cfs/ft",
+      "Calculations will use either total or overbank discharges.", "Total Discharge: 30.000 cfs",
+      "Embankment Slope: 2.000:1 H:V", "Weir Flow Coefficient: 2.840",
+      "Riprap Sizing Equation Coefficient: 0.525 s^0.52/ft^0.04", "Angle of Repose: 42.000 degrees",
+      "Unit Discharge: 3.000 cfs/ft", "Slope: 0.500 ft/ft",
+      "Smallest Possible Median Rock Size: 14.057 in",
+      "Thickness required for all flow to pass thru Riprap: 2.962 ft",
+      "Required Interstitial Flow through the Riprap: 3.000 cfs/ft",
+      "Flow Provided by a riprap thickness of 2*d50: 3.123 cfs/ft",
       "Thickness required for Flow: 2*d50", "Number of Iterations: 2"},
-     {"Embankment Slope: 2:1 H:V", "Weir Flow Coefficient: 1.56756",
-      "Riprap Sizing Equation Coefficient: 0.525 s^0.52/ft^0.04", "Slope: 0.5 m/m",
-      "Smallest Possible Median Rock Size: 357.056 mm", "Unit Discharge: 0.278709 cms/m",
-      "Thickness required for all flow to pass thru Riprap: 0.902918 m",
-      "Number of Iterations: 2"}},
-    {"Flat embankment", {"Embankment Slope: 4:1 H:V", "Thickness required for Flow: 2*d50"}, {}},
+     {"Embankment Slope: 2.000:1 H:V", "Weir Flow Coefficient: 1.568",
+      "Riprap Sizing Equation Coefficient: 0.525 s^0.52/ft^0.04", "Slope: 0.500 m/m",
+      "Smallest Possible Median Rock Size: 357.056 mm", "Unit Discharge: 0.279 cms/m",
+      "Thickness required for all flow to pass thru Riprap: 0.903 m", "Number of Iterations: 2"}},
+    {"Flat embankment",
+     {"Embankment Slope: 4.000:1 H:V", "Thickness required for Flow: 2*d50"},
+     {}},
     // de 2 ft, tailwater 0.4 de = 0.8 ft, D50 0.568228 ft, apron 4 D long.
     {"Culvert outlet",
-     {"Riprap Type: Culvert Outlet Protection", "Flow: 21 cfs", "Culvert Diameter: 2 ft",
+     {"Riprap Type: Culvert Outlet Protection", "Flow: 21.000 cfs", "Culvert Diameter: 2.000 ft",
       "If tailwater is unknown, use 0.4D", "flow is subcritical",
-      "Tailwater Depth Used in Computations: 0.8 ft", "Culvert Diameter Used in Computations: 2 ft",
-      "Computed D50: 6.81873 in", "Riprap shape should be angular", "Apron Length: 8 ft",
-      "Apron Depth: 2.6125 ft", "Apron Width (at end): 11.3333 ft"},
-     {"Flow: 0.594654 cms", "Tailwater Depth Used in Computations: 0.24384 m",
-      "Apron Length: 2.4384 m"}},
+      "Tailwater Depth Used in Computations: 0.800 ft",
+      "Culvert Diameter Used in Computations: 2.000 ft", "Computed D50: 6.819 in",
+      "Riprap shape should be angular", "Apron Length: 8.000 ft", "Apron Depth: 2.612 ft",
+      "Apron Width (at end): 11.333 ft"},
+     {"Flow: 0.595 cms", "Tailwater Depth Used in Computations: 0.244 m", "Apron Length: 2.438 m"}},
     // D50 1.309085 ft; 55.5 in above the footing, 56.5 in in all, 60 in wide, 229.5 in out.
     {"Open-bottom culvert",
      {"Riprap Type: Open-Bottom Culvert Outlet Protection",
-      "The design curve envelops the lab data", "Average Velocity at the Culvert Entrance: 8 ft/s",
-      "Invert Elevation: 100 ft", "Computed D50: 15.709 in", "Riprap shape should be angular",
+      "The design curve envelops the lab data",
+      "Average Velocity at the Culvert Entrance: 8.000 ft/s", "Invert Elevation: 100.000 ft",
+      "Computed D50: 15.709 in", "Riprap shape should be angular",
       "See HEC 23, Figure 18.9 for the following riprap near wingwall dimensions",
-      "Length to Extend the Riprap past the upstream wingwalls: 10 ft",
-      "Length to Extend the Riprap past the downstream wingwalls: 20 ft",
-      "Riprap Thickness above footing: 4.625 ft",
-      "Elevation of the Top of the Culvert Footing: 95 ft",
-      "Total Riprap Layer Thickness: 4.70833 ft", "Top Width of the Riprap: 5 ft",
-      "Distance Riprap Extends from Culvert Walls and Wing Walls: 19.125 ft"},
-     {"Riprap Thickness above footing: 1.4097 m", "Top Width of the Riprap: 1.524 m",
-      "Distance Riprap Extends from Culvert Walls and Wing Walls: 5.8293 m",
+      "Length to Extend the Riprap past the upstream wingwalls: 10.000 ft",
+      "Length to Extend the Riprap past the downstream wingwalls: 20.000 ft",
+      "Riprap Thickness above footing: 55.500 in",
+      "Elevation of the Top of the Culvert Footing: 95.000 ft",
+      "Total Riprap Layer Thickness: 56.500 in", "Top Width of the Riprap: 60.000 in",
+      "Distance Riprap Extends from Culvert Walls and Wing Walls: 229.500 in"},
+     {"Riprap Thickness above footing: 1409.700 mm", "Top Width of the Riprap: 1524.000 mm",
+      "Distance Riprap Extends from Culvert Walls and Wing Walls: 5829.300 mm",
       "Computed D50: 399.009 mm"}},
     // The engine's design wave and Hudson stone: W50 225.886 lb, D50 1.17133 ft.
     {"Hudson wave",
      {"Riprap Type: Wave Attack",
       "Wave Input Parameters",
       "Calculate Wave Parameters",
-      "Wind Speed: 50 ft/s",
-      "Fetch Length: 10000 ft",
+      "Wind Speed: 50.000 ft/s",
+      "Fetch Length: 10000.000 ft",
       "Wave Result Parameters",
-      "Coefficient of Drag: 0.001635",
-      "Friction Velocity: 2.02176 ft/s",
-      "10% Wave Height: 1.86877 ft",
-      "Significant Wave Height: 1.47147 ft",
-      "Wave Period: 1.94681 s",
+      "Coefficient of Drag: 0.002",
+      "Friction Velocity: 2.022 ft/s",
+      "10% Wave Height: 1.869 ft",
+      "Significant Wave Height: 1.471 ft",
+      "Wave Period: 1.947 s",
       "Wave Attack Input Parameters",
-      "Angle of Slope Inclination: 2:1 H:V",
+      "Angle of Slope Inclination: 2.000:1 H:V",
       "Hudson Method is Selected",
-      "Design Wave Height: 3 ft",
-      "Empirical Riprap Coefficient: 2.2",
-      "Unit Weight of Riprap: 165.36 lb/ft^3",
+      "Design Wave Height: 3.000 ft",
+      "Empirical Riprap Coefficient: 2.200",
+      "Unit Weight of Riprap: 165.360 lb/ft^3",
       "Weight of Median Riprap Particle Size: 225.886 lb",
       "Computed D50: 14.056 in",
       "No channel used in calculations"},
-     {"Significant Wave Height: 0.448504 m", "Wave Period: 1.94681 s",
-      "Angle of Slope Inclination: 2:1 H:V", "Weight of Median Riprap Particle Size: 102.46 kg",
-      "Computed D50: 357.022 mm"}},
+     {"Significant Wave Height: 0.449 m", "Wave Period: 1.947 s",
+      "Angle of Slope Inclination: 2.000:1 H:V",
+      "Weight of Median Riprap Particle Size: 102.460 kg", "Computed D50: 357.022 mm"}},
     {"Pilarczyk wave",
-     {"Pilarczyk Method is Selected", "Pilarczyk Coefficient: 2.25", "Stability Upgrade Factor: 1",
-      "Stability Factor: 1.5"},
-     {"Pilarczyk Coefficient: 2.25"}},
+     {"Pilarczyk Method is Selected", "Pilarczyk Coefficient: 2.250",
+      "Stability Upgrade Factor: 1.000", "Stability Factor: 1.500"},
+     {"Pilarczyk Coefficient: 2.250"}},
 };
 
 }  // namespace
@@ -289,9 +212,9 @@ TEST_F(RiprapReportSectionTest, TheFormatsDifferInTheRatioSuffixOnly) {
   }
   // Two bank angles, two embankment slopes and two slope inclinations.
   EXPECT_EQ(ratios, 6);
-  EXPECT_TRUE(Has(Section(ReportFormat::kPdf, "Bend revetment"), "Bank Angle: 2.5:1 (H:V)"));
+  EXPECT_TRUE(Has(Section(ReportFormat::kPdf, "Bend revetment"), "Bank Angle: 2.500:1 (H:V)"));
   EXPECT_TRUE(
-      Has(Section(ReportFormat::kPdf, "Hudson wave"), "Angle of Slope Inclination: 2:1 (H:V)"));
+      Has(Section(ReportFormat::kPdf, "Hudson wave"), "Angle of Slope Inclination: 2.000:1 (H:V)"));
 }
 
 // The blocks follow in order, the class page and the layout page each after a new page;
@@ -299,12 +222,12 @@ TEST_F(RiprapReportSectionTest, TheFormatsDifferInTheRatioSuffixOnly) {
 TEST_F(RiprapReportSectionTest, PagesAndBlocksComeInOrder) {
   AddReportProject();
   const std::vector<std::string> revetment = Section(ReportFormat::kPdf, "Bend revetment");
-  EXPECT_TRUE(
-      InOrder(revetment, {"\\nRiprap Analysis: Bend revetment", "Notes: ", "Input Parameters",
-                          "Riprap Type: Revetment", "Safety Factor: 1.1", "Result Parameters",
-                          "Side slope Correction Factor: 0.941735", "Computed D50: 8.94603 in",
-                          "Riprap Class", "Riprap Class: II", "Layout Recommendations",
-                          "Minimum Riprap Thickness: 18 in", "No channel used in calculations"}));
+  EXPECT_TRUE(InOrder(
+      revetment, {"\\nRiprap Analysis: Bend revetment", "Notes: ", "Input Parameters",
+                  "Riprap Type: Revetment", "Safety Factor: 1.100", "Result Parameters",
+                  "Side slope Correction Factor: 0.942", "Computed D50: 8.946 in", "Riprap Class",
+                  "Riprap Class: II", "Layout Recommendations",
+                  "Minimum Riprap Thickness: 18.000 in", "No channel used in calculations"}));
   EXPECT_FALSE(Has(revetment, "Which is the Average Velocity with Spurs"));
   EXPECT_FALSE(Has(revetment, "Riprap shape should be angular"));
   const std::vector<std::string> embankment = Section(ReportFormat::kRtf, "Steep embankment");
@@ -331,8 +254,8 @@ TEST_F(RiprapReportSectionTest, PagesAndBlocksComeInOrder) {
   EXPECT_TRUE(newPageBefore("Hudson wave", "Wave Attack Input Parameters"));
 }
 
-// The spur prints its layer in ft, where revetments and abutments print inches.
-TEST_F(RiprapReportSectionTest, TheSpurPrintsItsLayerInFeet) {
+// The spur prints its layer in inches, as its dialog shows it.
+TEST_F(RiprapReportSectionTest, TheSpurPrintsItsLayerInInches) {
   RiprapTest::UseProfileOfClasses({{10.0, 14.0}});
   RiprapCalcs::ERiprapSpur& spur = AddRiprap("Spur", ERiprapCalcs::SPUR).Spur();
   spur.SetAverageVelocity(6);
@@ -341,19 +264,19 @@ TEST_F(RiprapReportSectionTest, TheSpurPrintsItsLayerInFeet) {
   spur.SetSurfaceWidth(100);
   spur.SetBankAngle(3);
   const std::vector<std::string> us = Section(ReportFormat::kRtf, "Spur");
-  EXPECT_TRUE(
-      InOrder(us, {"Riprap Type: Spur", "The channel is a natural channel",
-                   "Flow Depth at End of Spurs: 8 ft", "Velocity Distribution Coefficient: 1.25",
-                   "Channel Cross-sectional Average Velocity: 6 ft/s",
-                   "Which is the Average Velocity with Spurs", "Bank Angle: 3:1 H:V",
-                   "Local Velocity on the Side Slope: 8.56157 ft/s", "Computed D30: 4.53688 in",
-                   "Minimum Riprap Thickness: 1.25 ft"}));
-  EXPECT_FALSE(Has(us, "Local Depth of Flow: 8 ft"));
+  EXPECT_TRUE(InOrder(
+      us, {"Riprap Type: Spur", "The channel is a natural channel",
+           "Flow Depth at End of Spurs: 8.000 ft", "Velocity Distribution Coefficient: 1.250",
+           "Channel Cross-sectional Average Velocity: 6.000 ft/s",
+           "Which is the Average Velocity with Spurs", "Bank Angle: 3.000:1 H:V",
+           "Local Velocity on the Side Slope: 8.562 ft/s", "Computed D30: 4.537 in",
+           "Minimum Riprap Thickness: 15.000 in"}));
+  EXPECT_FALSE(Has(us, "Local Depth of Flow: 8.000 ft"));
   EXPECT_FALSE(std::any_of(us.begin(), us.end(), [](const std::string& line) {
     return line.rfind("The location of the revetment", 0) == 0;
   }));
   EKorvaneProject::SetUnits(true);
-  EXPECT_TRUE(Has(Section(ReportFormat::kPdf, "Spur"), "Minimum Riprap Thickness: 0.381 m"));
+  EXPECT_TRUE(Has(Section(ReportFormat::kPdf, "Spur"), "Minimum Riprap Thickness: 381.000 mm"));
 }
 
 // A selector outside its list prints an empty paragraph, and the lines after it go as
@@ -378,7 +301,7 @@ TEST_F(RiprapReportSectionTest, SelectorsChooseTheirLines) {
   const std::vector<std::string> localPier = section("Local pier");
   EXPECT_TRUE(
       InOrder(localPier, {"The velocity is specified as local velocity near pier",
-                          "Local Velocity near Pier: 8 ft/s", "The piers have a round shape"}));
+                          "Local Velocity near Pier: 8.000 ft/s", "The piers have a round shape"}));
   EXPECT_FALSE(std::any_of(localPier.begin(), localPier.end(), [](const std::string& line) {
     return line.rfind("Velocity Adjustment Factor", 0) == 0 ||
            line.rfind("Channel Average Velocity", 0) == 0;
@@ -410,17 +333,23 @@ TEST_F(RiprapReportSectionTest, TheReportComputesOnACopyAndLeavesTheProjectUncha
   EXPECT_EQ(EKorvaneProject::GetCalc<ERiprapCalcs>(2, ZovCalcs::RIPRAP)->Pier().GetD50(), 0.0);
 }
 
-// A computation that fails prints 0 for its results.
-TEST_F(RiprapReportSectionTest, AFailedComputationPrintsZeros) {
+// A computation that the input check refuses prints the refusal in place of its results,
+// never zeros, and places no class.
+TEST_F(RiprapReportSectionTest, ARefusedComputationPrintsItsReasonInsteadOfResults) {
   AddPier();
   ERiprapCalcs& pier = *EKorvaneProject::GetCalc<ERiprapCalcs>(0, ZovCalcs::RIPRAP);
   ASSERT_TRUE(pier.ComputeData(true));
   ASSERT_GT(pier.Pier().GetD50(), 0.0);
   pier.Pier().SetScourDepth(-1);
   const std::vector<std::string> lines = Section(ReportFormat::kRtf, "Pier");
-  for (const char* line : {"Contraction Scour Depth: -1 ft", "Computed D50: 0 in",
-                           "Design Velocity: 0 ft/s", "Depth of Riprap below Streambed: 0 ft"}) {
-    EXPECT_TRUE(Has(lines, line)) << line;
+  EXPECT_TRUE(InOrder(lines, {"Contraction Scour Depth: -1.000 ft", "Result Parameters",
+                              "The contraction scour depth must not be negative.", "Riprap Class",
+                              "Layout Recommendations"}));
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.rfind("Computed D50: ", 0), std::string::npos) << line;
+    EXPECT_EQ(line.rfind("Design Velocity: ", 0), std::string::npos) << line;
+    EXPECT_EQ(line.rfind("Depth of Riprap below Streambed: ", 0), std::string::npos) << line;
+    EXPECT_EQ(line.rfind("Riprap Class: ", 0), std::string::npos) << line;
   }
 }
 
@@ -457,15 +386,15 @@ TEST_P(RiprapReportFormats, TheDocumentShowsTheValuesAndUnits) {
       {"Bend revetment", "Computed D30: ", 7.45502, 1e-3, "in", "mm", kIn},
       {"Bend revetment", "Computed D50: ", 8.94603, 1e-3, "in", "mm", kIn},
       {"Bend revetment", "Minimum Riprap Thickness: ", 18.0, 1e-3, "in", "mm", kIn},
-      {"Pier", "Depth of Riprap below Streambed: ", 3.875, 1e-3, "ft", "m", kFt},
+      {"Pier", "Depth of Riprap below Streambed: ", 46.5, 1e-3, "in", "mm", kIn},
       {"Steep embankment", "Smallest Possible Median Rock Size: ", 14.0573, 1e-3, "in", "mm", kIn},
-      {"Open-bottom culvert", "Total Riprap Layer Thickness: ", 4.70833, 1e-3, "ft", "m", kFt},
-      {"Hudson wave", "Significant Wave Height: ", 1.47147, 1e-4, "ft", "m", kFt},
+      {"Open-bottom culvert", "Total Riprap Layer Thickness: ", 56.5, 1e-3, "in", "mm", kIn},
+      {"Hudson wave", "Significant Wave Height: ", 1.47147, 5e-4, "ft", "m", kFt},
       {"Hudson wave", "Weight of Median Riprap Particle Size: ", 225.886, 0.01, "lb", "kg",
        0.45359237},
   };
   ReportTest::ExpectValues(text, "Riprap Analysis: ", values, c.si);
-  const std::string suffix = c.format == ReportFormat::kPdf ? "2.5:1 (H:V)" : "2.5:1 H:V";
+  const std::string suffix = c.format == ReportFormat::kPdf ? "2.500:1 (H:V)" : "2.500:1 H:V";
   EXPECT_NE(text.find("Bank Angle: " + suffix), std::string::npos);
   EXPECT_NE(text.find("Wave Attack Input Parameters"), std::string::npos);
 }

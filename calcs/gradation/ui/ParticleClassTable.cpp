@@ -20,8 +20,8 @@ constexpr int kBold = 700;
 constexpr int kHeaderLines = 3;
 constexpr int kHeaderMargin = 12;
 constexpr int kSmallestHeaderHeight = 60;
-constexpr int kSizePrecision = 2;
-constexpr int kPercentPrecision = 1;
+using WolmanCountCalcs::ParticleCountCalcs::kShownPercentDecimals;
+using WolmanCountCalcs::ParticleCountCalcs::kShownSizeDecimals;
 // Centred, broken into lines.
 constexpr unsigned kHeaderFormat = 1 | GridFormat::kWordBreak;
 // A class bound of this size (in) or more is the catch-all class of larger stones.
@@ -77,7 +77,7 @@ void FillParticleClassTable(CSpreadSheetTavik& grid,
       SetGridCellText(grid, row, 0, "Larger");
     } else {
       const double shown = si ? UnitConverter::ConvertUnits("in", "mm", bound) : bound;
-      SetGridCellFloat(grid, row, 0, &shown, kSizePrecision);
+      SetGridCellFloat(grid, row, 0, &shown, kShownSizeDecimals);
     }
     const int classCount = i < count.m_categoryCounts.size() ? count.m_categoryCounts[i] : 0;
     const int cumulative = i < count.m_cumulativeCounts.size() ? count.m_cumulativeCounts[i] : 0;
@@ -85,7 +85,7 @@ void FillParticleClassTable(CSpreadSheetTavik& grid,
         i < count.m_fractionFiner.size() ? count.m_fractionFiner[i] * 100.0 : 0.0;
     SetGridCellInt(grid, row, 1, &classCount);
     SetGridCellInt(grid, row, 2, &cumulative);
-    SetGridCellFloat(grid, row, 3, &percent, kPercentPrecision);
+    SetGridCellFloat(grid, row, 3, &percent, kShownPercentDecimals);
     for (int column = 0; column < kColumns; ++column) {
       SetGridCellReadOnly(grid, row, column, colour);
     }

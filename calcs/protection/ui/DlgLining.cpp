@@ -49,15 +49,12 @@ constexpr DisplayUnit kSmallLength{"in", "mm", "in", "mm"};
 constexpr DisplayUnit kDegrees{"Degrees", "Degrees", "", ""};
 }  // namespace Units
 
-constexpr const char* kGeometryNote =
-    "Channel Calculator will need to compute geometry before results may be determined";
-constexpr const char* kIncompleteNote = "Results will be shown when all the input is entered";
+using LiningCalcs::kGeometryNote;
+using LiningCalcs::kIncompleteNote;
 constexpr const char* kBendNote = "No further correction will occur once R/T > 10";
 constexpr const char* kRegionNote =
     "region which experiences hydraulic forces severe enough to cause dislodging and/or "
     "transport of bed or bank material";
-constexpr const char* kReposeMessage =
-    "The side slope of the channel is greater than the angle of repose";
 
 std::vector<std::string> Names(const char* const* first, const char* const* last) {
   return std::vector<std::string>(first, last);
@@ -126,15 +123,6 @@ ELiningCalcs* LiningCalcAt(int index) {
 
 // Computes the analysis and returns whether it succeeded; the engine's messages are
 // collected instead of shown.
-bool ComputeCollecting(ELiningCalcs& calc, std::vector<std::string>& messages) {
-  messages.clear();
-  ZovCalcs::ScopedMessageSink sink([&messages](const std::string& text, unsigned, unsigned) {
-    messages.push_back(text);
-    return ZovCalcs::MessageBox::kIdOk;
-  });
-  return calc.Compute();
-}
-
 // One value typed into the page: the caption it is recognised by, its lower limit, its
 // unit, and where each lining type keeps it (null: not stored for that type).
 struct ValueEdit {
@@ -314,12 +302,10 @@ void CDlgLining::OnInitDialog() {
 }
 
 void CDlgLining::FillGrid() {
-  m_computed = ComputeCollecting(m_calc, m_computeMessages);
+  m_outcome = LiningCalcs::ComputeCollectingMessages(m_calc);
   const int page = PageOf(m_calc.GetLiningType());
-  const LiningCalcs::ELiningRiprap& riprap = m_calc.Riprap();
-  if (page == LiningCalcs::RIPRAP && riprap.m_trapezoidal && riprap.m_k2 <= 0.001 &&
-      m_calc.Riprap().CheckInput()) {
-    ZovCalcs::ShowMessageBox(kReposeMessage);
+  for (const std::string& warning : LiningCalcs::ReposeWarnings(m_calc)) {
+    ZovCalcs::ShowMessageBox(warning);
   }
 
   m_marks = RowMarks();
@@ -393,16 +379,10 @@ bool CDlgLining::AddResultsHeading(ParameterGridPage& page, bool hasGeometry, bo
     return false;
   }
   page.Section("Results");
-  if (m_computed) {
-    return true;
+  for (const std::string& warning : LiningCalcs::FailureWarnings(m_outcome)) {
+    page.Warning(warning);
   }
-  for (const std::string& message : m_computeMessages) {
-    page.Warning(message);
-  }
-  if (m_computeMessages.empty()) {
-    page.Warning("The lining could not be computed for this channel");
-  }
-  return false;
+  return m_outcome.computed;
 }
 
 namespace {

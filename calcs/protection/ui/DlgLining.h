@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calcs/protection/LiningCalcs.h"
+#include "calcs/protection/LiningWarnings.h"
 #include "core/ProjectCalcGuard.h"
 #include "tavikutil/DialogTavik.h"
 #include "tavikutil/SpreadSheetTavik.h"
@@ -90,8 +91,7 @@ class CDlgLining : public CDialogTavik {
   // The edit that wrote a value and waits for the grid to report how it ended.
   std::optional<std::pair<int, int>> m_writtenCell;
   // The messages of the page's last compute, shown as warning rows.
-  std::vector<std::string> m_computeMessages;
-  bool m_computed = false;
+  LiningCalcs::LiningOutcome m_outcome;
   int m_focusRow = -1;
   bool m_refillPending = false;
 };

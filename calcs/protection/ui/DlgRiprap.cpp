@@ -15,6 +15,7 @@
 #include "calcs/channel/ui/DlgChannelCalculations.h"
 #include "calcs/channel/ui/DlgWeirCalculator.h"
 #include "calcs/profiles/ui/RiprapClassGrid.h"
+#include "calcs/protection/RiprapWarnings.h"
 #include "calcs/protection/ui/DlgFilter.h"
 #include "calcs/protection/ui/DlgWave.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
@@ -276,8 +277,9 @@ bool CDlgRiprap::AddResultsHead(ParameterGridPage& page, const ERiprapBaseCalcs&
   }
   if (problem == RiprapCalcs::kMissingInputProblem) {
     page.Section(problem);
-  } else {
-    page.Warning(problem);
+  }
+  for (const std::string& warning : RiprapCalcs::InputWarnings(structure)) {
+    page.Warning(warning);
   }
   return false;
 }
@@ -286,12 +288,8 @@ void CDlgRiprap::AddClassRows(ParameterGridPage& page, const ERiprapBaseCalcs& s
                               const std::function<void()>& beforeSummary) {
   const std::vector<Profiles::ERiprapClass> classes =
       RiprapCalcs::GetSelectedProfileRiprapClasses();
-  if (classes.empty()) {
-    page.Warning("No riprap class in the current profile");
-  } else if (structure.IsClassInsufficient()) {
-    page.Warning("Computed D50 exceeds " +
-                 RiprapCalcs::CopySelectedProfile().GetLargestRiprapClass().GetName() +
-                 " median D50");
+  for (const std::string& warning : RiprapCalcs::ClassWarnings(structure)) {
+    page.Warning(warning);
   }
   if (beforeSummary) {
     beforeSummary();

@@ -1,3 +1,4 @@
+#include "calcs/protection/RiprapWarnings.h"
 #include "calcs/protection/Wave.h"
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
@@ -65,7 +66,9 @@ void CDlgRiprap::FillWaveAttackGrid(ParameterGridPage& page) {
     return;
   }
   if (!problem.empty()) {
-    page.Warning(problem);
+    for (const std::string& warning : RiprapCalcs::InputWarnings(attack)) {
+      page.Warning(warning);
+    }
     return;
   }
   page.SubSection("Results");

@@ -88,8 +88,9 @@ TEST_F(EmbankmentTest, LargestClassInsufficient) {
     ASSERT_TRUE(embankment.ComputeData(quiet));
     EXPECT_EQ(embankment.GetClassIndex(), 1);
     EXPECT_EQ(embankment.GetIterationCount(), 1);
-    // Quiet leaves the flag as the selection set it.
-    EXPECT_EQ(embankment.IsClassInsufficient(), !quiet);
+    // Quiet only keeps the message back: the report, which computes quietly, still
+    // tells of the insufficient class.
+    EXPECT_TRUE(embankment.IsClassInsufficient());
     EXPECT_FALSE(embankment.IsThickness2D50Sufficient());
     EXPECT_FALSE(embankment.IsThickness4D50Sufficient());
     if (quiet) {

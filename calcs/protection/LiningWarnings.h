@@ -1,0 +1,35 @@
+// The lining's computation as its dialog runs it, and the warnings that its results carry,
+// worded as the lining dialog shows them and the report prints them at the same place.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calcs/protection/LiningCalcs.h"
+
+namespace LiningCalcs {
+
+// Shown in place of the results until the channel's geometry is known.
+inline constexpr const char* kGeometryNote =
+    "Channel Calculator will need to compute geometry before results may be determined";
+// Shown in place of the results while input is missing.
+inline constexpr const char* kIncompleteNote =
+    "Results will be shown when all the input is entered";
+
+// A computation whose messages were collected instead of shown.
+struct LiningOutcome {
+  bool computed = false;
+  std::vector<std::string> messages;
+};
+
+// Computes the lining with messages allowed, collecting them.
+LiningOutcome ComputeCollectingMessages(ELiningCalcs& calc);
+
+// What stands in place of the results of a computation that failed: its messages, or a
+// sentence that says so when it gave none; empty when it succeeded.
+std::vector<std::string> FailureWarnings(const LiningOutcome& outcome);
+
+// A riprap lining on sloping sides steeper than its angle of repose.
+std::vector<std::string> ReposeWarnings(ELiningCalcs& calc);
+
+}  // namespace LiningCalcs

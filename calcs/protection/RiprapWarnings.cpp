@@ -1,0 +1,24 @@
+#include "calcs/protection/RiprapWarnings.h"
+
+namespace RiprapCalcs {
+
+std::vector<std::string> InputWarnings(const ERiprapBaseCalcs& structure) {
+  const std::string problem = structure.InputProblem();
+  if (problem.empty() || problem == kMissingInputProblem) {
+    return {};
+  }
+  return {problem};
+}
+
+std::vector<std::string> ClassWarnings(const ERiprapBaseCalcs& structure) {
+  if (GetSelectedProfileRiprapClasses().empty()) {
+    return {"No riprap class in the current profile"};
+  }
+  if (structure.IsClassInsufficient()) {
+    return {"Computed D50 exceeds " + CopySelectedProfile().GetLargestRiprapClass().GetName() +
+            " median D50"};
+  }
+  return {};
+}
+
+}  // namespace RiprapCalcs

@@ -1,0 +1,21 @@
+// The warnings a riprap structure's results carry, worded as the riprap dialog shows them
+// and the report prints them at the same place: the input check's refusal, and the class
+// that the computed D50 could not be placed in.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calcs/protection/RiprapBaseCalcs.h"
+
+namespace RiprapCalcs {
+
+// Why the structure shows no results: its input check's refusal; empty when it passes or
+// when only input is still missing (which is no warning).
+std::vector<std::string> InputWarnings(const ERiprapBaseCalcs& structure);
+
+// "No riprap class in the current profile", or "Computed D50 exceeds <largest class>
+// median D50" when no class of the profile holds the computed D50; empty otherwise.
+std::vector<std::string> ClassWarnings(const ERiprapBaseCalcs& structure);
+
+}  // namespace RiprapCalcs

@@ -1,0 +1,440 @@
+// A report prints what the analysis's dialog shows: for each kind and its variants, every
+// value whose label both the dialog's results grids and the section carry is the same at
+// the printed precision (converted where the units differ), in U.S. and SI units.
+#include <gtest/gtest.h>
+
+#include <QDialogButtonBox>
+#include <QWidget>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/CurbCalcs.h"
+#include "calcs/channel/DitchInletCalcs.h"
+#include "calcs/channel/NoSlopeInletCalc.h"
+#include "calcs/channel/WeirCalcs.h"
+#include "calcs/profiles/ProfileDatabase.h"
+#include "calcs/protection/LiningCalcs.h"
+#include "calcs/scour/BridgeScourCalc.h"
+#include "core/KorvaneProject.h"
+#include "core/TextHelpers.h"
+#include "core/UnitConverter.h"
+#include "kit/EditorRegistry.h"
+#include "report/RecordingReportEngine.h"
+#include "report/ReportGenerator.h"
+#include "tavikutil/SpreadSheetTavik.h"
+#include "tests/calcs/protection/LiningTestSupport.h"
+#include "tests/calcs/scour/ScourPageCases.h"
+#include "tests/common/CurbReferenceCases.h"
+#include "tests/common/DitchReferenceCases.h"
+#include "tests/common/ShellTest.h"
+#include "tests/common/TestSupport.h"
+#include "tests/report/ReportTestSupport.h"
+#include "tests/report/RiprapReportFixture.h"
+
+using KorvaneProject::EKorvaneProject;
+
+namespace {
+
+// A number shown or printed under a label, with its decimals and unit.
+struct LabelledValue {
+  std::string label;
+  double value = 0.0;
+  int decimals = 0;
+  std::string unit;
+};
+
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) {
+    return std::string();
+  }
+  return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+}
+
+// Labels compare without case, line feeds (traced as "\\n"), surrounding blanks or a
+// closing colon.
+std::string LabelKey(const std::string& label) {
+  std::string key = label;
+  for (std::size_t at = key.find("\\n"); at != std::string::npos; at = key.find("\\n")) {
+    key.erase(at, 2);
+  }
+  key = Trimmed(key);
+  while (!key.empty() && (key.back() == ':' || key.back() == ' ')) {
+    key.pop_back();
+  }
+  std::transform(key.begin(), key.end(), key.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return key;
+}
+
+// The number that is the whole text, with its decimals; false for any other text.
+bool ParseNumber(const std::string& text, double& value, int& decimals) {
+  const std::string number = Trimmed(text);
+  if (number.empty() || number.find_first_not_of("-+.0123456789") != std::string::npos) {
+    return false;
+  }
+  char* end = nullptr;
+  value = std::strtod(number.c_str(), &end);
+  if (end != number.c_str() + number.size()) {
+    return false;
+  }
+  const std::size_t point = number.find('.');
+  decimals = point == std::string::npos ? 0 : static_cast<int>(number.size() - point - 1);
+  return true;
+}
+
+// Every row of the dialog's grids with a caption and a number beside it.
+std::vector<LabelledValue> DialogValues(QWidget* dialog) {
+  std::vector<LabelledValue> values;
+  for (const CSpreadSheetTavik* grid : dialog->findChildren<CSpreadSheetTavik*>()) {
+    if (grid->GetColumnCount() < 2) {
+      continue;
+    }
+    for (int row = 0; row < grid->GetRowCount(); ++row) {
+      LabelledValue shown;
+      shown.label = LabelKey(grid->GetItemText(row, 0));
+      if (shown.label.empty() ||
+          !ParseNumber(grid->GetItemText(row, 1), shown.value, shown.decimals)) {
+        continue;
+      }
+      shown.unit = grid->GetColumnCount() > 2 ? Trimmed(grid->GetItemText(row, 2)) : std::string();
+      values.push_back(shown);
+    }
+  }
+  return values;
+}
+
+// Every printed text of the form "label: number" or "label: number unit".
+std::vector<LabelledValue> PrintedValues(const std::vector<std::string>& texts) {
+  std::vector<LabelledValue> values;
+  for (const std::string& text : texts) {
+    const std::size_t colon = text.rfind(": ");
+    if (colon == std::string::npos) {
+      continue;
+    }
+    std::istringstream rest(text.substr(colon + 2));
+    std::string number;
+    std::string unit;
+    rest >> number;
+    std::getline(rest, unit);
+    LabelledValue printed;
+    printed.label = LabelKey(text.substr(0, colon));
+    if (!printed.label.empty() && ParseNumber(number, printed.value, printed.decimals)) {
+      printed.unit = Trimmed(unit);
+      values.push_back(printed);
+    }
+  }
+  return values;
+}
+
+// Whether the printed value is the shown one at the coarser of their precisions, the
+// shown value converted to the printed unit first; unset when their units cannot be
+// compared.
+std::optional<bool> SameValue(const LabelledValue& shown, const LabelledValue& printed) {
+  // A dialog's short name of a unit.
+  const std::string shownUnit = shown.unit == "fps" ? std::string("ft/s") : shown.unit;
+  double factor = 1.0;
+  if (LabelKey(shownUnit) != LabelKey(printed.unit)) {
+    bool known = false;
+    factor = UnitConverter::ConvertUnits(shownUnit, printed.unit, 1.0, &known);
+    if (!known || factor == 1.0) {
+      return std::nullopt;
+    }
+  }
+  const double tolerance = 0.5 * std::pow(10.0, -printed.decimals) +
+                           0.5 * std::pow(10.0, -shown.decimals) * std::abs(factor) +
+                           1e-9 * std::abs(printed.value);
+  return std::abs(shown.value * factor - printed.value) <= tolerance;
+}
+
+// One analysis of a kind in one of its variants.
+struct Variant {
+  const char* name;
+  std::function<void()> build;  // adds the analysis as the project's last one
+  int minimumCompared;          // labels that both must carry
+};
+
+class ReportMatchesDialogTest : public ShellTest, public ::testing::WithParamInterface<Variant> {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    ProfileDatabase::InitProfileDatabase();
+  }
+
+  // The labelled values of the last analysis's dialog.
+  static std::vector<LabelledValue> Shown() {
+    const int index = EKorvaneProject::GetNumCalcs() - 1;
+    std::vector<LabelledValue> shown;
+    AnswerNextDialog([&shown](QWidget* dialog) {
+      shown = DialogValues(dialog);
+      PressButton(*dialog, QDialogButtonBox::Cancel);
+    });
+    KorvaneEditors::EditCalc(index, nullptr);
+    return shown;
+  }
+
+  // The labelled values of the last analysis's section, written by the recording engine.
+  std::vector<LabelledValue> Printed() {
+    const ZovCalcs::EZovCalcs* analysis = ReportTest::ProjectAnalyses().back();
+    Report::ERecordingReportEngine engine(Report::ReportFormat::kPdf);
+    Report::EReportGenerator report(engine);
+    std::string path;
+    EXPECT_TRUE(
+        report.CreateReport({analysis}, m_folder.File(std::to_string(++m_count)), false, path));
+    return PrintedValues(ReportTest::TracedTexts(engine.Trace()));
+  }
+
+  TestSupport::TempDir m_folder;
+  int m_count = 0;
+};
+
+// The lining fixture's ditch with a lining of the type on its own trapezoidal channel.
+LiningCalcs::ELiningCalcs& AddLining(int type) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::LINING);
+  auto* lining = EKorvaneProject::GetCalc<LiningCalcs::ELiningCalcs>(index, ZovCalcs::LINING);
+  lining->SetName("Lining");
+  lining->SetLiningType(type);
+  LiningTest::MakeTrapezoid(lining->OwnChannel(), 4.0, 3.0, 0.02, 50.0);
+  lining->Riprap().m_curvatureRadius = 60.0;
+  return *lining;
+}
+
+BridgeScour::EBridgeScourCalc& AddScour(int component) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::BRIDGESCOUR);
+  auto* scour =
+      EKorvaneProject::GetCalc<BridgeScour::EBridgeScourCalc>(index, ZovCalcs::BRIDGESCOUR);
+  scour->SetName("Scour");
+  scour->m_componentIndex = component;
+  return *scour;
+}
+
+// The last riprap analysis of the riprap section's project, alone.
+void KeepLastRiprap(const std::string& name) {
+  RiprapReportTest::AddReportProject();
+  for (int i = EKorvaneProject::GetNumCalcs() - 1; i >= 0; --i) {
+    if (EKorvaneProject::GetCalc<ZovCalcs::EZovCalcs>(i, ZovCalcs::RIPRAP)->GetName() != name) {
+      EKorvaneProject::DeleteCalc(i);
+    }
+  }
+}
+
+// A rectangular channel 4 ft wide on 0.005 ft/ft with n 0.013, carrying 40 cfs.
+ChannelCalcs::EChannelCalcs& AddChannel() {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  auto* channel = EKorvaneProject::GetCalc<ChannelCalcs::EChannelCalcs>(index, ZovCalcs::CHANNEL);
+  channel->SetName("Channel");
+  channel->SetChannelType(ChannelCalcs::RECTANGULAR);
+  channel->SetChannelWidth(4.0);
+  channel->SetLongSlope(0.005);
+  channel->SetManningsN(0.013);
+  channel->SetFlow(40.0);
+  channel->SetSolveFor(1);
+  return *channel;
+}
+
+CurbCalcs::ECurbCalcs& AddCurb() {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CURB);
+  auto* curb = EKorvaneProject::GetCalc<CurbCalcs::ECurbCalcs>(index, ZovCalcs::CURB);
+  curb->SetName("Curb");
+  return *curb;
+}
+
+// The reference gutter 2 ft wide, its spread to be found for 7.5 cfs.
+CurbCalcs::ECurbCalcs& AddReferenceGutter() {
+  CurbCalcs::ECurbCalcs& curb = AddCurb();
+  CurbReferenceCases::SetReferenceGutter(curb, 2.0);
+  curb.SetUnknown(CurbCalcs::kSpreadFromFlow);
+  curb.SetSolveFor(CurbCalcs::kSpreadFromFlow);
+  return curb;
+}
+
+// The reference curb opening's gutter with an inlet of the type on grade.
+void AddInletOnGrade(int inletType) {
+  CurbCalcs::ECurbCalcs& curb = AddCurb();
+  CurbReferenceCases::SetOpeningOnGrade(curb, inletType);
+  curb.SetSolveFor(CurbCalcs::kFlowFromSpread);
+  curb.SetGrateWidth(2.0);
+  curb.SetGrateLength(2.0);
+  curb.SetOpening(1.75);
+}
+
+DitchInletCalcs::EDitchInletCalcs& AddDitchInlet(double width, double slope) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::DITCHINLET);
+  auto* inlet =
+      EKorvaneProject::GetCalc<DitchInletCalcs::EDitchInletCalcs>(index, ZovCalcs::DITCHINLET);
+  inlet->SetName("Ditch inlet");
+  inlet->SetGrateWidth(2.0);
+  inlet->SetGrateLength(2.0);
+  DitchReferenceCases::SetReferenceDitch(inlet->OwnChannel(), width, slope);
+  return *inlet;
+}
+
+const std::vector<Variant>& Variants() {
+  static const std::vector<Variant> variants = {
+      {"NoSlopeInlet",
+       [] {
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::NOSLOPE);
+         auto* inlet =
+             EKorvaneProject::GetCalc<NoSlopeCalc::ENoSlopeCalc>(index, ZovCalcs::NOSLOPE);
+         inlet->SetName("Inlet");
+         inlet->m_runoffC = 0.9;
+         inlet->m_rainfallIntensity = 7.3;
+         inlet->m_deckWidth = 34.0;
+         inlet->m_crossSlope = 0.02;
+         inlet->m_manningsN = 0.016;
+         inlet->m_topWidth = 10.0;
+       },
+       5},
+      {"Channel", [] { AddChannel(); }, 4},
+      {"CurbGrateOnGrade", [] { AddInletOnGrade(CurbCalcs::kGrate); }, 3},
+      {"CurbOpeningOnGrade", [] { AddInletOnGrade(CurbCalcs::kCurbOpening); }, 3},
+      {"CurbSweeperComboOnGrade", [] { AddInletOnGrade(CurbCalcs::kSweeperCombo); }, 3},
+      {"CurbEqualLengthComboOnGrade", [] { AddInletOnGrade(CurbCalcs::kEqualLengthCombo); }, 3},
+      {"CurbSlottedDrainOnGrade", [] { AddInletOnGrade(CurbCalcs::kSlottedDrain); }, 3},
+      {"CurbSlottedDrainInSag",
+       [] {
+         CurbCalcs::ECurbCalcs& curb = AddReferenceGutter();
+         curb.SetLocation(CurbCalcs::kInSag);
+         curb.SetInletType(CurbCalcs::kSlottedDrain);
+         curb.SetInletLength(10.0);
+         curb.SetOpening(1.75);
+         curb.SetPercentClogging(15.0);
+       },
+       3},
+      {"DitchInletOnGrade", [] { AddDitchInlet(3.9, 0.02); }, 3},
+      {"DitchInletInSag", [] { AddDitchInlet(2.0, 0.03).SetLocation(DitchInletCalcs::kInSag); }, 3},
+      {"LiningRiprap", [] { AddLining(LiningCalcs::RIPRAP).Riprap().m_d50 = 0.5; }, 4},
+      {"LiningVegetation", [] { AddLining(LiningCalcs::VEGETATION); }, 4},
+      {"LiningProductOwnN",
+       [] {
+         LiningCalcs::ELiningCalcs& lining = AddLining(LiningCalcs::RECP);
+         lining.Product().SetRECPType(LiningCalcs::TURF_REINFORCEMENT_MAT);
+         lining.Product().m_shearRECP = 2.0;
+       },
+       4},
+      {"LiningProductMaker",
+       [] {
+         LiningCalcs::ELiningCalcs& lining = AddLining(LiningCalcs::RECP);
+         lining.Product().m_manningsRange = true;
+         lining.Product().m_shearRECP = 2.0;
+         lining.Product().m_shearMid = 2.0;
+         lining.Product().m_manningsLow = 0.04;
+         lining.Product().m_manningsMid = 0.03;
+         lining.Product().m_manningsUp = 0.02;
+       },
+       4},
+      {"LiningGabion",
+       [] {
+         // Rock small enough that the mattress's permissible shear governs.
+         LiningCalcs::ELiningCalcs& lining = AddLining(LiningCalcs::GABION);
+         lining.Gabion().m_d50 = 0.25;
+         lining.Gabion().m_mattressThickness = 0.75;
+       },
+       5},
+      {"RiprapRevetment", [] { KeepLastRiprap("Bend revetment"); }, 3},
+      {"RiprapPier", [] { KeepLastRiprap("Pier"); }, 3},
+      {"RiprapAbutment", [] { KeepLastRiprap("Abutment"); }, 3},
+      {"RiprapEmbankment", [] { KeepLastRiprap("Steep embankment"); }, 3},
+      {"RiprapCulvertApron", [] { KeepLastRiprap("Culvert outlet"); }, 3},
+      {"RiprapOpenBottomCulvert", [] { KeepLastRiprap("Open-bottom culvert"); }, 3},
+      {"RiprapHudsonWave", [] { KeepLastRiprap("Hudson wave"); }, 3},
+      {"RiprapPilarczykWave", [] { KeepLastRiprap("Pilarczyk wave"); }, 3},
+      {"ScourAbutmentAllMethods",
+       [] { AddScour(BridgeScour::kAbutment).m_abutment = ScourCases::AbutmentAllMethods(); }, 3},
+      {"ScourContractionLiveBed",
+       [] { AddScour(BridgeScour::kContraction).m_contraction = ScourCases::C1(); }, 3},
+      {"ScourContractionClearWater",
+       [] { AddScour(BridgeScour::kContraction).m_contraction = ScourCases::C2(); }, 3},
+      {"ScourLongTerm", [] { AddScour(BridgeScour::kLongTerm).m_longTerm = ScourCases::L1(); }, 3},
+      {"ScourLongTermBoth",
+       [] { AddScour(BridgeScour::kLongTerm).m_longTerm = ScourCases::L1AndL3(); }, 3},
+      {"ScourPierHec18", [] { AddScour(BridgeScour::kPier).m_pier = ScourCases::P1(); }, 3},
+      {"ScourPierComplex", [] { AddScour(BridgeScour::kPier).m_pier = ScourCases::P3(); }, 3},
+      {"ScourPierComplexExposedCap", [] { AddScour(BridgeScour::kPier).m_pier = ScourCases::P4(); },
+       3},
+      {"ScourPierFloridaDot",
+       [] {
+         BridgeScour::EBSCPier& pier = AddScour(BridgeScour::kPier).m_pier;
+         pier = ScourCases::P1();
+         pier.m_methodIndex = 2;
+         pier.m_d50 = 0.024;
+       },
+       3},
+      {"ScourPierAllMethods",
+       [] {
+         BridgeScour::EBSCPier& pier = AddScour(BridgeScour::kPier).m_pier;
+         pier = ScourCases::P1();
+         pier.m_methodIndex = 3;
+         pier.m_d50 = 0.024;
+       },
+       3},
+      {"ScourCoarseBed", [] { AddScour(BridgeScour::kSpecial).m_special = ScourCases::S1(); }, 3},
+      {"ScourCohesive", [] { AddScour(BridgeScour::kSpecial).m_special = ScourCases::S2(); }, 3},
+      {"ScourPressureFlow", [] { AddScour(BridgeScour::kSpecial).m_special = ScourCases::S3(); },
+       3},
+  };
+  return variants;
+}
+
+}  // namespace
+
+TEST_P(ReportMatchesDialogTest, EveryValueInBothIsTheSame) {
+  const Variant& variant = GetParam();
+  for (const bool si : {false, true}) {
+    SCOPED_TRACE(si ? "SI" : "U.S.");
+    EKorvaneProject::ResetAll();
+    ProfileDatabase::ResetProfileDatabase();
+    ProfileDatabase::InitProfileDatabase();
+    EKorvaneProject::SetUnits(si);
+    variant.build();
+    ASSERT_GT(EKorvaneProject::GetNumCalcs(), 0);
+    const std::vector<LabelledValue> shown = Shown();
+    const std::vector<LabelledValue> printed = Printed();
+    std::map<std::string, int> shownCount;
+    for (const LabelledValue& value : shown) {
+      ++shownCount[value.label];
+    }
+    int compared = 0;
+    for (const LabelledValue& value : shown) {
+      // A label the dialog shows twice names two things.
+      if (shownCount[value.label] != 1) {
+        continue;
+      }
+      bool comparable = false;
+      bool same = false;
+      std::string printedTexts;
+      for (const LabelledValue& candidate : printed) {
+        if (candidate.label != value.label) {
+          continue;
+        }
+        if (const std::optional<bool> result = SameValue(value, candidate)) {
+          comparable = true;
+          same = same || *result;
+          printedTexts += " " + TextHelpers::FixedToText(candidate.value, candidate.decimals) +
+                          " " + candidate.unit + ";";
+        }
+      }
+      if (comparable) {
+        ++compared;
+        EXPECT_TRUE(same) << value.label << ": shown "
+                          << TextHelpers::FixedToText(value.value, value.decimals) << " "
+                          << value.unit << ", printed" << printedTexts;
+      }
+    }
+    EXPECT_GE(compared, variant.minimumCompared);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(KindsAndVariants, ReportMatchesDialogTest, ::testing::ValuesIn(Variants()),
+                         [](const ::testing::TestParamInfo<Variant>& info) {
+                           return std::string(info.param.name);
+                         });
