@@ -159,6 +159,47 @@ TEST_F(MainFrameTest, AnIncompleteFileIsReadButNeverBecomesTheSavePath) {
             "KORVANEPROJECT\nTITLE \"Cut\"\nCHANNELCALC\nCHANNELNAME \"A\"\n");
 }
 
+// A file read with problems (a block whose begin keyword is damaged) stays the save path, but
+// the first Save asks before replacing it, Cancel being the default; a confirmed save ends the
+// asking.
+TEST_F(MainFrameTest, TheFirstSaveAfterAReadWithProblemsAsksFirst) {
+  TestSupport::TempDir dir;
+  const std::string path = dir.File("misspelt.kvn");
+  TestSupport::WriteWholeFile(
+      path, TestSupport::ReadWholeFile(TestSupport::TestDataPath("damaged/misspelt_block.kvn")));
+  const std::string before = TestSupport::ReadWholeFile(path);
+  CMainFrame frame;
+  {
+    MessageCollector told;
+    ASSERT_TRUE(frame.OpenProject(path));
+    ASSERT_EQ(told.Messages().size(), 1u);
+  }
+  EXPECT_EQ(EKorvaneProject::GetPath(), path);
+  EXPECT_TRUE(EKorvaneProject::IsFileKnown());
+  {
+    MessageCollector cancel(MessageBox::kIdCancel);
+    EXPECT_FALSE(frame.FileSave());
+    ASSERT_EQ(cancel.Messages().size(), 1u);
+    EXPECT_EQ(cancel.Messages()[0].text,
+              "The project file " + path +
+                  " was read with problems (listed when it was opened). Saving replaces the file "
+                  "with what was read.");
+    EXPECT_EQ(cancel.Messages()[0].type, MessageBox::kSaveSaveAsCancel | MessageBox::kIconWarning |
+                                             MessageBox::kDefaultButton3);
+  }
+  EXPECT_EQ(TestSupport::ReadWholeFile(path), before);
+  {
+    MessageCollector save(MessageBox::kIdYes);
+    EXPECT_TRUE(frame.FileSave());
+    EXPECT_EQ(save.Messages().size(), 1u);
+  }
+  // The block was kept as it stood.
+  EXPECT_EQ(TestSupport::CountOccurrences(TestSupport::ReadWholeFile(path), "CHANELCALC\n"), 1u);
+  MessageCollector none;
+  EXPECT_TRUE(frame.FileSave());
+  EXPECT_TRUE(none.Messages().empty());
+}
+
 TEST_F(MainFrameTest, ClosingAsksToSaveAProjectWithAnalyses) {
   TestSupport::TempDir dir;
   const std::string path = dir.File("close.kvn");
