@@ -106,12 +106,15 @@ std::size_t OneByteChanged(const std::string& text, const std::uint8_t* data, st
 }
 
 // Every analysis of the seed is among those read with its name, but one that its changed
-// line names.
+// line names (the line after it too when the byte changed is its end).
 void RequireEveryAnalysis(const CleanSeed& seed, std::size_t changed,
                           std::vector<std::string> read) {
-  const std::size_t lineStart = seed.text.rfind('\n', changed);
+  const std::size_t lineStart =
+      changed == 0 ? std::string::npos : seed.text.rfind('\n', changed - 1);
   const std::size_t begin = lineStart == std::string::npos ? 0 : lineStart + 1;
-  const std::string line = seed.text.substr(begin, seed.text.find('\n', changed) - begin);
+  const std::size_t end = seed.text.find('\n', changed + 1);
+  const std::string line =
+      seed.text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
   for (const std::string& name : seed.names) {
     const auto found = std::find(read.begin(), read.end(), name);
     if (found != read.end()) {
