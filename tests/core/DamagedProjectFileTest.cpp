@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -563,5 +564,57 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<std::tuple<BeginKeywordCase, Damage>>& info) {
       return std::get<0>(info.param).keyword + std::get<1>(info.param).name;
     });
+
+// Analyses without a name card take their kind's default name made unique in turn, the names
+// that earlier analyses hold skipped, and a file of ten thousand of them reads in linear time.
+TEST_F(DamagedProjectFileTest, UnnamedAnalysesAreNumberedInTurn) {
+  constexpr int kCount = 10000;
+  std::string text = "KORVANEPROJECT\nNUMCALCS " + std::to_string(kCount) + "\n";
+  for (int i = 0; i < kCount; ++i) {
+    text += i == 2 ? "CHANNELCALC\nCHANNELNAME \"Channel Analysis 4\"\nENDCHANNELCALC\n"
+                   : "CHANNELCALC\nENDCHANNELCALC\n";
+  }
+  text += "ENDOFFILE\n";
+  ScratchFile in(text);
+  ProjectReadReport report;
+  const auto start = std::chrono::steady_clock::now();
+  {
+    const ProjectReadReport::Scope scope(report);
+    ASSERT_TRUE(EKorvaneProject::Read(in.get()));
+  }
+  // Trying every number took half a minute here; the read takes well under a second.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_TRUE(report.Empty()) << report.Message("many.kvn");
+  ASSERT_EQ(EKorvaneProject::GetNumCalcs(), kCount);
+  const char* const first[] = {"Channel Analysis",   "Channel Analysis 2", "Channel Analysis 4",
+                               "Channel Analysis 3", "Channel Analysis 5", "Channel Analysis 6"};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(EKorvaneProject::GetCalcAt(i)->GetName(), first[i]);
+  }
+  EXPECT_EQ(EKorvaneProject::GetCalcAt(kCount - 1)->GetName(), "Channel Analysis 10000");
+}
+
+// Ten thousand blocks cut short: the message lists the first problems and counts the rest, and
+// a damaged text is quoted in a line's worth.
+TEST_F(DamagedProjectFileTest, AMessageListsTwentyProblemsAndQuotesALineAtMost) {
+  std::string text = "KORVANEPROJECT\n" + std::string(100000, 'Q') + "\nENDCHANNELCALC\n";
+  for (int i = 0; i < 10000; ++i) {
+    text += "CHANNELCALC\n";
+  }
+  text += "ENDCHANNELCALC\nENDOFFILE\n";
+  ScratchFile in(text);
+  ProjectReadReport report;
+  {
+    const ProjectReadReport::Scope scope(report);
+    EXPECT_FALSE(EKorvaneProject::Read(in.get()));
+  }
+  EXPECT_TRUE(report.ReadWithProblems());
+  const std::string message = report.Message("many.kvn");
+  EXPECT_LT(message.size(), 8000u) << message.substr(0, 2000);
+  // The damaged span first, then nineteen analyses cut short; the last one ended well.
+  EXPECT_EQ(CountOccurrences(message, "\"" + std::string(80, 'Q') + "\xE2\x80\xA6\""), 1u);
+  EXPECT_EQ(CountOccurrences(message, kCutShort), 19u);
+  EXPECT_EQ(CountOccurrences(message, "9980 more problems are not listed."), 1u) << message;
+}
 
 }  // namespace
