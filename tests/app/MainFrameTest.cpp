@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -198,6 +200,58 @@ TEST_F(MainFrameTest, TheFirstSaveAfterAReadWithProblemsAsksFirst) {
   MessageCollector none;
   EXPECT_TRUE(frame.FileSave());
   EXPECT_TRUE(none.Messages().empty());
+}
+
+// The question's box: Save, Save As… and Cancel, Cancel the default; Save As… saves to the
+// path chosen and leaves the file that was read as it stood.
+TEST_F(MainFrameTest, TheSaveQuestionOffersSaveAsAndDefaultsToCancel) {
+  TestSupport::TempDir dir;
+  const std::string path = dir.File("misspelt.kvn");
+  const std::string other = dir.File("mended.kvn");
+  TestSupport::WriteWholeFile(
+      path, TestSupport::ReadWholeFile(TestSupport::TestDataPath("damaged/misspelt_block.kvn")));
+  const std::string before = TestSupport::ReadWholeFile(path);
+  CMainFrame frame;
+  {
+    MessageCollector told;
+    ASSERT_TRUE(frame.OpenProject(path));
+  }
+  // The damaged block is greyed in the tree under its name.
+  const QTreeWidgetItem* damaged = frame.TreeBar()->CalcItem(0);
+  ASSERT_NE(damaged, nullptr);
+  EXPECT_EQ(damaged->text(0).toStdString(), "Misspelt ditch");
+  EXPECT_EQ(damaged->foreground(0),
+            frame.TreeBar()->Tree()->palette().brush(QPalette::Disabled, QPalette::Text));
+  const ZovCalcs::ScopedMessageSink boxes([](const std::string& text, unsigned type, unsigned) {
+    return ShowMessageBoxWidget(text, type);
+  });
+  std::vector<std::string> buttons;
+  bool cancelIsDefault = false;
+  AnswerNextDialog([&](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    ASSERT_NE(box, nullptr);
+    box->grab().save(QCoreApplication::applicationDirPath() +
+                     QStringLiteral("/read_with_problems_question.png"));
+    QAbstractButton* saveAs = nullptr;
+    for (QAbstractButton* button : box->buttons()) {
+      buttons.push_back(button->text().remove(QLatin1Char('&')).toStdString());
+      if (button->text() == QStringLiteral("Save As\u2026")) {
+        saveAs = button;
+      }
+    }
+    cancelIsDefault = box->defaultButton() == box->button(QMessageBox::Cancel);
+    ASSERT_NE(saveAs, nullptr);
+    ChooseInNextFileDialog(other);
+    saveAs->click();
+  });
+  EXPECT_TRUE(frame.FileSave());
+  std::sort(buttons.begin(), buttons.end());
+  EXPECT_EQ(buttons, (std::vector<std::string>{"Cancel", "Save", "Save As\u2026"}));
+  EXPECT_TRUE(cancelIsDefault);
+  EXPECT_EQ(TestSupport::ReadWholeFile(path), before);
+  EXPECT_EQ(EKorvaneProject::GetPath(), other);
+  EXPECT_EQ(TestSupport::CountOccurrences(TestSupport::ReadWholeFile(other), "CHANELCALC\n"), 1u);
+  EXPECT_FALSE(EKorvaneProject::WasReadWithProblems());
 }
 
 TEST_F(MainFrameTest, ClosingAsksToSaveAProjectWithAnalyses) {
