@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -17,9 +16,8 @@
 #include "core/CalculatorRegistry.h"
 #include "core/CardReadReport.h"
 #include "core/KorvaneProject.h"
-#include "core/MessageReporter.h"
-#include "core/ProfileStore.h"
 #include "core/ZovCalcs.h"
+#include "fuzz/FuzzEngine.h"
 #include "fuzz/FuzzStreams.h"
 
 namespace {
@@ -29,31 +27,10 @@ constexpr int kKinds[] = {ZovCalcs::CHANNEL,    ZovCalcs::WEIR,     ZovCalcs::NO
                           ZovCalcs::DITCHINLET, ZovCalcs::RATIONAL, ZovCalcs::DETENTION,
                           ZovCalcs::LINING,     ZovCalcs::RIPRAP};
 
-// The profile database that the readers may load lives in a private folder of this run.
-std::string& DatabaseFolder() {
-  static std::string folder;
-  return folder;
-}
-
-void RemoveDatabaseFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(DatabaseFolder(), ignored);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  const char* base = std::getenv("TMPDIR");
-  std::string pattern =
-      std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/korvane-fuzz-db-XXXXXX";
-  if (::mkdtemp(pattern.data()) == nullptr) {
-    std::abort();
-  }
-  DatabaseFolder() = pattern;
-  std::atexit(RemoveDatabaseFolder);
-  ProfileStore::SetDatabaseFolder(pattern);
-  RegisterCalculatorTypes();
-  ZovCalcs::SetMessageSink([](const std::string&, unsigned, unsigned) { return 1; });
+  fuzz_engine::Start();
   return 0;
 }
 

@@ -9,28 +9,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "calcs/profiles/ProfileDatabase.h"
 #include "calcs/profiles/ProfileFile.h"
-#include "core/CalculatorRegistry.h"
-#include "core/MessageReporter.h"
-#include "core/ProfileStore.h"
 #include "core/ProjectReadReport.h"
+#include "fuzz/FuzzEngine.h"
 #include "fuzz/FuzzStreams.h"
 
 namespace {
-
-std::string& DatabaseFolder() {
-  static std::string folder;
-  return folder;
-}
-
-void RemoveDatabaseFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(DatabaseFolder(), ignored);
-}
 
 // The bytes as a file of its own (in memory) at the path returned, which the check opens.
 class MemoryFile {
@@ -52,17 +39,7 @@ class MemoryFile {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  const char* base = std::getenv("TMPDIR");
-  std::string pattern =
-      std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/korvane-fuzz-db-XXXXXX";
-  if (::mkdtemp(pattern.data()) == nullptr) {
-    std::abort();
-  }
-  DatabaseFolder() = pattern;
-  std::atexit(RemoveDatabaseFolder);
-  ProfileStore::SetDatabaseFolder(pattern);
-  RegisterCalculatorTypes();
-  ZovCalcs::SetMessageSink([](const std::string&, unsigned, unsigned) { return 1; });
+  fuzz_engine::Start();
   return 0;
 }
 

@@ -10,34 +10,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "calcs/profiles/ProfileDatabase.h"
-#include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
-#include "core/ProfileStore.h"
 #include "core/ProjectReadReport.h"
+#include "fuzz/FuzzEngine.h"
 #include "fuzz/FuzzStreams.h"
 
 using KorvaneProject::EKorvaneProject;
 
 namespace {
-
-// The profile database that the reader loads lives in a private folder of this run,
-// never in the user's data folder.
-std::string& DatabaseFolder() {
-  static std::string folder;
-  return folder;
-}
-
-void RemoveDatabaseFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(DatabaseFolder(), ignored);
-}
 
 // Reads the bytes as the project; the names of the analyses read.
 std::vector<std::string> ReadProject(const std::uint8_t* data, std::size_t size,
@@ -128,17 +114,7 @@ void RequireEveryAnalysis(const CleanSeed& seed, std::size_t changed,
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  const char* base = std::getenv("TMPDIR");
-  std::string pattern =
-      std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/korvane-fuzz-db-XXXXXX";
-  if (::mkdtemp(pattern.data()) == nullptr) {
-    std::abort();
-  }
-  DatabaseFolder() = pattern;
-  std::atexit(RemoveDatabaseFolder);
-  ProfileStore::SetDatabaseFolder(pattern);
-  RegisterCalculatorTypes();
-  ZovCalcs::SetMessageSink([](const std::string&, unsigned, unsigned) { return 1; });
+  fuzz_engine::Start();
   LoadCleanSeeds();
   return 0;
 }

@@ -161,21 +161,29 @@ TEST_F(MainFrameTest, AnIncompleteFileIsReadButNeverBecomesTheSavePath) {
             "KORVANEPROJECT\nTITLE \"Cut\"\nCHANNELCALC\nCHANNELNAME \"A\"\n");
 }
 
+namespace {
+
+// Opens a copy at the path of a project whose first block's begin keyword is damaged; its
+// read says so in one message.
+void OpenMisspeltCopy(CMainFrame& frame, const std::string& path) {
+  TestSupport::WriteWholeFile(
+      path, TestSupport::ReadWholeFile(TestSupport::TestDataPath("damaged/misspelt_block.kvn")));
+  MessageCollector told;
+  ASSERT_TRUE(frame.OpenProject(path));
+  ASSERT_EQ(told.Messages().size(), 1u);
+}
+
+}  // namespace
+
 // A file read with problems (a block whose begin keyword is damaged) stays the save path, but
 // the first Save asks before replacing it, Cancel being the default; a confirmed save ends the
 // asking.
 TEST_F(MainFrameTest, TheFirstSaveAfterAReadWithProblemsAsksFirst) {
   TestSupport::TempDir dir;
   const std::string path = dir.File("misspelt.kvn");
-  TestSupport::WriteWholeFile(
-      path, TestSupport::ReadWholeFile(TestSupport::TestDataPath("damaged/misspelt_block.kvn")));
-  const std::string before = TestSupport::ReadWholeFile(path);
   CMainFrame frame;
-  {
-    MessageCollector told;
-    ASSERT_TRUE(frame.OpenProject(path));
-    ASSERT_EQ(told.Messages().size(), 1u);
-  }
+  ASSERT_NO_FATAL_FAILURE(OpenMisspeltCopy(frame, path));
+  const std::string before = TestSupport::ReadWholeFile(path);
   EXPECT_EQ(EKorvaneProject::GetPath(), path);
   EXPECT_TRUE(EKorvaneProject::IsFileKnown());
   {
@@ -208,14 +216,9 @@ TEST_F(MainFrameTest, TheSaveQuestionOffersSaveAsAndDefaultsToCancel) {
   TestSupport::TempDir dir;
   const std::string path = dir.File("misspelt.kvn");
   const std::string other = dir.File("mended.kvn");
-  TestSupport::WriteWholeFile(
-      path, TestSupport::ReadWholeFile(TestSupport::TestDataPath("damaged/misspelt_block.kvn")));
-  const std::string before = TestSupport::ReadWholeFile(path);
   CMainFrame frame;
-  {
-    MessageCollector told;
-    ASSERT_TRUE(frame.OpenProject(path));
-  }
+  ASSERT_NO_FATAL_FAILURE(OpenMisspeltCopy(frame, path));
+  const std::string before = TestSupport::ReadWholeFile(path);
   // The damaged block is greyed in the tree under its name.
   const QTreeWidgetItem* damaged = frame.TreeBar()->CalcItem(0);
   ASSERT_NE(damaged, nullptr);
