@@ -266,13 +266,19 @@ UnknownExtent FindUnknownBlockEnd(std::string_view text, std::size_t start,
       break;
     }
   }
+  // The blank lines after its last line are not its own: written back, they would grow by
+  // the line that the next block's writer puts before it at each save.
+  std::size_t end = start;
   for (std::size_t at = start; LineAt(text, at, line); at = line.next) {
     if (ZovCalcs::FindCalculatorTypeByKeyword(line.keyword) != nullptr ||
         IsOneOf(line.keyword, kProjectCards)) {
-      return {at, -1, false};
+      break;
+    }
+    if (!line.keyword.empty()) {
+      end = line.next;
     }
   }
-  return {text.size(), -1, false};
+  return {end, -1, false};
 }
 
 }  // namespace ProjectFileLayout

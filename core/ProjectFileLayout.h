@@ -57,10 +57,11 @@ struct UnknownExtent {
 // The extent of such a span whose lines start at `start` (just after its first line). When
 // its own end card follows (END and its keyword, or a known kind's end keyword), with every
 // known block opened inside it closed (the analyses it holds belong to it), the span ends
-// there; otherwise it ends before the next known block or card of the project, so that what
-// follows is read as it always was. The search for its end reads at most searchBudget bytes
-// and takes what it reads from it: shared by the spans of one file, a budget of a few times
-// the file's size keeps a file of many such lines from taking quadratic time.
+// there; otherwise it ends with its last line that is not blank before the next known block
+// or card of the project, so that what follows is read as it always was. The search for its end
+// reads at most searchBudget bytes and takes what it reads from it: shared by the spans of one
+// file, a budget of a few times the file's size keeps a file of many such lines from taking
+// quadratic time.
 UnknownExtent FindUnknownBlockEnd(std::string_view text, std::size_t start,
                                   const std::string& keyword, std::size_t& searchBudget);
 

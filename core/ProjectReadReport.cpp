@@ -56,20 +56,22 @@ std::string LinesText(int first, int last) {
 }
 
 std::string DamagedSpanText(const ProjectReadReport::DamagedSpan& span) {
-  const std::string quoted = "\"" + TextHelpers::Abridged(span.keyword) + "\"";
+  std::string quoted = "\"";
+  quoted += TextHelpers::Abridged(span.keyword);
+  quoted += '"';
+  const std::string kept = LinesText(span.firstLine, span.lastLine) +
+                           (span.firstLine == span.lastLine ? " is kept as it was read"
+                                                            : " are kept as they were read") +
+                           ", shown greyed, and saved unchanged";
   const ZovCalcs::CalculatorTypeEntry* kind = ZovCalcs::FindCalculatorType(span.typeId);
   if (kind == nullptr) {
     return "The line " + TextHelpers::IntToText(span.firstLine) + " (" + quoted +
-           ") opens no analysis and no end keyword closes it: " +
-           LinesText(span.firstLine, span.lastLine) +
-           " are kept as they were read, shown greyed, and saved unchanged.";
+           ") opens no analysis and no end keyword closes it: " + kept + ".";
   }
   return "The block at line " + TextHelpers::IntToText(span.firstLine) + " ends as a " +
          kind->defaultName + " (\"" + TextHelpers::Abridged(span.name) +
-         "\"), but its begin keyword " + quoted +
-         " is damaged: " + LinesText(span.firstLine, span.lastLine) +
-         " are kept as they were read, shown greyed, and saved unchanged; the analysis cannot "
-         "be opened until its first line is mended.";
+         "\"), but its begin keyword " + quoted + " is damaged: " + kept +
+         "; the analysis cannot be opened until its first line is mended.";
 }
 
 // Paragraphs of listed problems, at most a budget of them in all (a part's heading and its

@@ -102,6 +102,14 @@ const DamagedCase kDamagedCases[] = {
       "mended."},
      {{"Misspelt ditch", false}, {"Rectangular ditch", true}},
      "Route 12 ditch"},
+    // A line that opens nothing (a damaged card of the project) is kept where it stood.
+    {"StrayLine",
+     "stray_line.kvn",
+     true,
+     {"The line 14 (\"UNxTS\") opens no analysis and no end keyword closes it: line 14 is kept "
+      "as it was read, shown greyed, and saved unchanged."},
+     {{"UNxTS", false}, {"Rectangular ditch", true}},
+     "Route 12 ditch"},
     {"GradationValueNotANumber",
      "gradation_not_a_number.kvn",
      true,

@@ -101,7 +101,7 @@ const UnknownCase kUnknownBlocks[] = {
      "CHANNELCALC\nENDCHANNELCALq\nEND_DITCH_INLET_CALC\n", ZovCalcs::DITCHINLET, false},
     // Without an end of its own it swallows neither the next analysis nor the project's cards.
     {"NoEndStopsBeforeTheNextAnalysis", "FUTURECALC",
-     "X 1\n\nCHANNELCALC\nENDCHANNELCALC\nENDOFFILE\n", "X 1\n\n", -1, false},
+     "X 1\n\nY\n\nCHANNELCALC\nENDCHANNELCALC\nENDOFFILE\n", "X 1\n\nY\n", -1, false},
     {"NoEndStopsBeforeAProjectCard", "STRAY", "X 1\nDATE 2 29 2024\nENDOFFILE\n", "X 1\n", -1,
      false},
 };
