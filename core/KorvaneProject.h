@@ -166,7 +166,6 @@ class EKorvaneProject {
   // problems that a save would make final (ProjectReadReport::ReadWithProblems): batch runs
   // do not save such a project, and the window asks before its first save.
   static bool WasReadWithProblems();
-  static void SetReadWithProblems(bool withProblems);
   // The File Open command for the chosen paths: each project file is read in turn; any
   // other file is refused with a message.
   static void OpenFiles(const std::vector<std::string>& paths);

@@ -158,10 +158,6 @@ class LineNumbers {
   explicit LineNumbers(std::string_view text) : m_text(text) {}
   int At(std::size_t offset) {
     offset = std::min(offset, m_text.size());
-    if (offset < m_offset) {
-      m_offset = 0;
-      m_line = 1;
-    }
     m_line +=
         static_cast<int>(std::count(m_text.begin() + static_cast<std::ptrdiff_t>(m_offset),
                                     m_text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
@@ -445,10 +441,6 @@ bool EKorvaneProject::OpenFile(const std::string& path) {
 
 bool EKorvaneProject::WasReadWithProblems() {
   return State().readWithProblems;
-}
-
-void EKorvaneProject::SetReadWithProblems(bool withProblems) {
-  State().readWithProblems = withProblems;
 }
 
 void EKorvaneProject::OpenFiles(const std::vector<std::string>& paths) {
