@@ -225,6 +225,8 @@ TEST_F(MainFrameTest, TheSaveQuestionOffersSaveAsAndDefaultsToCancel) {
   EXPECT_EQ(damaged->text(0).toStdString(), "Misspelt ditch");
   EXPECT_EQ(damaged->foreground(0),
             frame.TreeBar()->Tree()->palette().brush(QPalette::Disabled, QPalette::Text));
+  EXPECT_EQ(damaged->toolTip(0).toStdString(),
+            "Its block is damaged: it cannot be opened until its first line is mended in the file");
   const ZovCalcs::ScopedMessageSink boxes([](const std::string& text, unsigned type, unsigned) {
     return ShowMessageBoxWidget(text, type);
   });
