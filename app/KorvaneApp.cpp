@@ -120,8 +120,9 @@ void CKorvaneApp::StartInteractive(const CKrvCommandLineInfo& info) {
     // Opened as File Open does: the project knows its file, which joins the recent files.
     const std::string path = AbsoluteCommandLinePath(info.m_fileName);
     const bool complete = m_frame->OpenProject(path);
-    // The S switch never saves over a file that could not be read.
-    if (info.m_saveWithoutAsking && complete) {
+    // The S switch never saves over a file that could not be read, nor one read with
+    // problems.
+    if (info.m_saveWithoutAsking && complete && !EKorvaneProject::WasReadWithProblems()) {
       m_frame->SetSaveWithoutAsking(path);
     }
   }
@@ -134,6 +135,13 @@ bool CKorvaneApp::RunBatch(const CKrvCommandLineInfo& info, const BatchTokens& t
   if (!EKorvaneProject::OpenFile(tokens.path)) {
     ShowMessageBox("The project file " + tokens.path +
                    " could not be read completely; nothing has been saved.");
+    m_exitCode = -1;
+    return false;
+  }
+  // A save would make what the read replaced or could not read final.
+  if (EKorvaneProject::WasReadWithProblems()) {
+    ShowMessageBox("The project file " + tokens.path +
+                   " was read with problems (listed above); nothing has been saved.");
     m_exitCode = -1;
     return false;
   }

@@ -636,6 +636,20 @@ bool CMainFrame::FileSave() {
   if (!EKorvaneProject::IsFileKnown()) {
     return FileSaveAs();
   }
+  // What the read replaced or could not read would be lost from the file for good.
+  if (EKorvaneProject::WasReadWithProblems()) {
+    const int answer = ShowMessageBox(
+        "The project file " + EKorvaneProject::GetPath() +
+            " was read with problems (listed when it was opened). Saving replaces the file with "
+            "what was read.",
+        MessageBox::kSaveSaveAsCancel | MessageBox::kIconWarning | MessageBox::kDefaultButton3, 0);
+    if (answer == MessageBox::kIdCancel) {
+      return false;
+    }
+    if (answer == MessageBox::kIdNo) {
+      return FileSaveAs();
+    }
+  }
   return SaveTo(EKorvaneProject::GetPath(), &EKorvaneProject::SaveFile);
 }
 

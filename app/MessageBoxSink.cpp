@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "core/MessageReporter.h"
 #include "tavikutil/TavikMessage.h"
@@ -54,9 +55,29 @@ int AnswerOf(int button) {
   }
 }
 
+// Save, "Save As…" and Cancel: Qt has no standard button for the second.
+int AskSaveSaveAsCancel(QMessageBox& box, unsigned type) {
+  QPushButton* save = box.addButton(QMessageBox::Save);
+  QPushButton* saveAs = box.addButton(QStringLiteral("Save As\u2026"), QMessageBox::ActionRole);
+  QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+  box.setEscapeButton(cancel);
+  box.setDefaultButton((type & MessageBox::kDefaultButton3) != 0 ? cancel : save);
+  box.exec();
+  if (box.clickedButton() == save) {
+    return MessageBox::kIdYes;
+  }
+  return box.clickedButton() == saveAs ? MessageBox::kIdNo : MessageBox::kIdCancel;
+}
+
 }  // namespace
 
 int ShowMessageBoxWidget(const std::string& text, unsigned type) {
+  if ((type & kButtonsMask) == MessageBox::kSaveSaveAsCancel) {
+    QMessageBox box(IconOf(type), QApplication::applicationDisplayName(),
+                    QString::fromUtf8(text.c_str()), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    return AskSaveSaveAsCancel(box, type);
+  }
   QMessageBox box(IconOf(type), QApplication::applicationDisplayName(),
                   QString::fromUtf8(text.c_str()), ButtonsOf(type), QApplication::activeWindow());
   // Closing the box with Escape or its frame answers Cancel, or No without Cancel.

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "app/ShellIcons.h"
+#include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"
 
 using KorvaneProject::EKorvaneProject;
@@ -124,9 +125,15 @@ QTreeWidgetItem* CTreeBar::MakeCalcItem(int index) const {
   if (EKorvaneProject::IsCalcAvailable(index)) {
     item->setFlags(item->flags() | Qt::ItemIsEditable);
   } else {
-    // Kept in the file as it was read, but this build can neither edit nor compute it.
+    // Kept in the file as it was read, but this build can neither edit nor compute it: a kind
+    // it does not build, or a block of a kind it builds whose begin keyword is damaged.
+    const ZovCalcs::CalculatorTypeEntry* kind = ZovCalcs::FindCalculatorType(calc->GetCalcType());
     item->setForeground(0, m_tree->palette().brush(QPalette::Disabled, QPalette::Text));
-    item->setToolTip(0, QStringLiteral("This kind of analysis cannot be opened in this version"));
+    item->setToolTip(0, kind != nullptr && kind->factory
+                            ? QStringLiteral("Its block is damaged: it cannot be opened until its "
+                                             "first line is mended in the file")
+                            : QStringLiteral("This kind of analysis cannot be opened in this "
+                                             "version"));
   }
   return item;
 }

@@ -70,13 +70,26 @@ const CalculatorTypeEntry* FindCalculatorType(int typeId) {
   return nullptr;
 }
 
-const CalculatorTypeEntry* FindCalculatorTypeByKeyword(const std::string& blockKeyword) {
+namespace {
+
+const CalculatorTypeEntry* FindEntry(const std::string& keyword,
+                                     std::string CalculatorTypeEntry::*which) {
   for (const CalculatorTypeEntry& entry : Entries()) {
-    if (TextHelpers::EqualsNoCase(blockKeyword, entry.blockKeyword)) {
+    if (TextHelpers::EqualsNoCase(keyword, entry.*which)) {
       return &entry;
     }
   }
   return nullptr;
+}
+
+}  // namespace
+
+const CalculatorTypeEntry* FindCalculatorTypeByKeyword(const std::string& blockKeyword) {
+  return FindEntry(blockKeyword, &CalculatorTypeEntry::blockKeyword);
+}
+
+const CalculatorTypeEntry* FindCalculatorTypeByEndKeyword(const std::string& endKeyword) {
+  return FindEntry(endKeyword, &CalculatorTypeEntry::endKeyword);
 }
 
 }  // namespace ZovCalcs

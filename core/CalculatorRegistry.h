@@ -33,6 +33,8 @@ void ClearCalculatorTypes();
 // kind has it.
 const CalculatorTypeEntry* FindCalculatorType(int typeId);
 const CalculatorTypeEntry* FindCalculatorTypeByKeyword(const std::string& blockKeyword);
+// The entry whose end keyword it is (in any letter case); null when no kind has it.
+const CalculatorTypeEntry* FindCalculatorTypeByEndKeyword(const std::string& endKeyword);
 
 // Attaches the factory of a calculator class to one of the program's kinds.
 template <typename Calc>

@@ -25,28 +25,31 @@ void ReportCardNote(const std::string& note) {
 }
 
 std::string NotANumberProblem(const std::string& keyword, const std::string& value) {
-  return "The card " + keyword + " holds \"" + value + "\", which is not a number; 0 was used.";
+  return "The card " + TextHelpers::Abridged(keyword) + " holds \"" + TextHelpers::Abridged(value) +
+         "\", which is not a number; 0 was used.";
 }
 
 std::string CountOutOfBoundsProblem(const std::string& keyword, const std::string& value,
                                     int maxCount) {
-  return "The count " + keyword + " " + value + " is outside 0 to " +
-         TextHelpers::IntToText(maxCount) + "; the rest of the analysis was not read.";
+  return "The count " + TextHelpers::Abridged(keyword) + " " + TextHelpers::Abridged(value) +
+         " is outside 0 to " + TextHelpers::IntToText(maxCount) +
+         "; the rest of the analysis was not read.";
 }
 
 std::string CountOutOfBoundsLinesReadProblem(const std::string& keyword, const std::string& value,
                                              int maxCount, const std::string& what) {
-  return "The count " + keyword + " " + value + " is outside 0 to " +
-         TextHelpers::IntToText(maxCount) + "; the " + what + " that follow it were read.";
+  return "The count " + TextHelpers::Abridged(keyword) + " " + TextHelpers::Abridged(value) +
+         " is outside 0 to " + TextHelpers::IntToText(maxCount) + "; the " + what +
+         " that follow it were read.";
 }
 
 std::string ChoiceOutOfListProblem(const std::string& keyword, const std::string& value) {
-  return "The card " + keyword + " holds " + value +
+  return "The card " + TextHelpers::Abridged(keyword) + " holds " + TextHelpers::Abridged(value) +
          ", which is not one of its choices; the first choice was used.";
 }
 
 std::string ChoiceKeptProblem(const std::string& keyword, const std::string& value) {
-  return "The card " + keyword + " holds " + value +
+  return "The card " + TextHelpers::Abridged(keyword) + " holds " + TextHelpers::Abridged(value) +
          ", which is not one of its choices; it was kept as it stands.";
 }
 

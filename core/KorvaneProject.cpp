@@ -208,12 +208,7 @@ int EKorvaneProject::AppendWithUniqueName(std::unique_ptr<EZovCalcs> calc) {
   // (names compared exactly, letter case counts). The caller tells the index once the
   // calculator's name and GUID are final.
   ProjectState& state = State();
-  const std::string base = calc->GetName();
-  std::string name = base;
-  for (int n = 2; state.index.IsNameTaken(state.calcs, name); ++n) {
-    name = base + " " + TextHelpers::IntToText(n);
-  }
-  calc->SetName(name);
+  calc->SetName(state.index.UniqueName(state.calcs, calc->GetName()));
   state.calcs.push_back(std::move(calc));
   state.currentIndex = GetNumCalcs() - 1;
   return state.currentIndex;
@@ -304,6 +299,7 @@ void EKorvaneProject::ResetProjectInfo() {
   state.series = NewProjectSeries();
   state.seriesBlockRead = false;
   state.pavrelProject = false;
+  state.readWithProblems = false;
 }
 
 bool EKorvaneProject::GetPavrelProject() {

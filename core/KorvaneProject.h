@@ -162,6 +162,10 @@ class EKorvaneProject {
   // that is no project is refused with a message) or is incomplete (what could be read
   // stays). What the read found wrong is told in one message.
   static bool OpenFile(const std::string& path);
+  // Whether a file opened since the last New, open of a project or save was read with
+  // problems that a save would make final (ProjectReadReport::ReadWithProblems): batch runs
+  // do not save such a project, and the window asks before its first save.
+  static bool WasReadWithProblems();
   // The File Open command for the chosen paths: each project file is read in turn; any
   // other file is refused with a message.
   static void OpenFiles(const std::vector<std::string>& paths);
@@ -176,7 +180,7 @@ class EKorvaneProject {
 
  private:
   static int AppendWithUniqueName(std::unique_ptr<ZovCalcs::EZovCalcs> calc);
-  static bool ReadCalculatorBlock(const std::string& keyword, std::FILE* in);
+  static bool ReadCalculatorBlock(std::unique_ptr<ZovCalcs::EZovCalcs> calc, std::FILE* in);
   static void RelinkImagesFrom(int firstIndex);
 };
 

@@ -112,9 +112,64 @@ void ReadProjectPart(std::string& text, std::FILE* top, const std::string& keywo
   if (!complete) {
     report.SetIncomplete();
   }
-  report.AddPart(name, false, problems.Problems(), complete);
+  report.AddPart(name, false, problems.Problems(), complete, problems.ChangedData());
   std::fseek(top, static_cast<long>(extent.end), SEEK_SET);
 }
+
+// The calculator of a block that opens with the keyword, with its kind's default name; a
+// placeholder named after the keyword when no kind has it.
+std::unique_ptr<EZovCalcs> MakeCalculator(const std::string& keyword) {
+  const ZovCalcs::CalculatorTypeEntry* entry = ZovCalcs::FindCalculatorTypeByKeyword(keyword);
+  std::unique_ptr<EZovCalcs> calc;
+  if (entry == nullptr) {
+    calc = std::make_unique<ZovCalcs::EPlaceholderCalc>();
+    calc->SetName(TextHelpers::Abridged(keyword));
+  } else {
+    if (entry->factory) {
+      calc = entry->factory();
+    } else {
+      calc = std::make_unique<ZovCalcs::EPlaceholderCalc>(entry->typeId, entry->blockKeyword,
+                                                          entry->endKeyword);
+    }
+    calc->SetName(entry->defaultName);
+  }
+  return calc;
+}
+
+// The name that the cards of a block of the kind give, read from its bytes from begin to
+// end by the kind's own reader (nothing of that reading is kept); the kind's default name
+// when this build cannot read the kind.
+std::string NameInBlock(std::string& text, std::size_t begin, std::size_t end,
+                        const ZovCalcs::CalculatorTypeEntry& kind) {
+  if (!kind.factory) {
+    return kind.defaultName;
+  }
+  std::unique_ptr<EZovCalcs> calc = kind.factory();
+  calc->SetName(kind.defaultName);
+  KeywordCards::CardReadReport ignored;
+  ReadPart(text, begin, end, ignored, [&calc](std::FILE* in) { return calc->ReadFromFile(in); });
+  return calc->GetName();
+}
+
+// The line numbers (from 1) of offsets into a text, asked in increasing order: each byte
+// is counted once.
+class LineNumbers {
+ public:
+  explicit LineNumbers(std::string_view text) : m_text(text) {}
+  int At(std::size_t offset) {
+    offset = std::min(offset, m_text.size());
+    m_line +=
+        static_cast<int>(std::count(m_text.begin() + static_cast<std::ptrdiff_t>(m_offset),
+                                    m_text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+    m_offset = offset;
+    return m_line;
+  }
+
+ private:
+  std::string_view m_text;
+  std::size_t m_offset = 0;
+  int m_line = 1;
+};
 
 // Writes the project to the path; on failure says why in `error`, or leaves it empty
 // when a calculator refused to write its block (it has said so itself).
@@ -197,21 +252,7 @@ bool EKorvaneProject::CreateImagesFolder() {
   return ok;
 }
 
-bool EKorvaneProject::ReadCalculatorBlock(const std::string& keyword, std::FILE* in) {
-  const ZovCalcs::CalculatorTypeEntry* entry = ZovCalcs::FindCalculatorTypeByKeyword(keyword);
-  std::unique_ptr<EZovCalcs> calc;
-  if (entry == nullptr) {
-    calc = std::make_unique<ZovCalcs::EPlaceholderCalc>();
-    calc->SetName(keyword);
-  } else {
-    if (entry->factory) {
-      calc = entry->factory();
-    } else {
-      calc = std::make_unique<ZovCalcs::EPlaceholderCalc>(entry->typeId, entry->blockKeyword,
-                                                          entry->endKeyword);
-    }
-    calc->SetName(entry->defaultName);
-  }
+bool EKorvaneProject::ReadCalculatorBlock(std::unique_ptr<EZovCalcs> calc, std::FILE* in) {
   const int index = AppendWithUniqueName(std::move(calc));
   const bool complete = State().calcs[index]->ReadFromFile(in);
   State().index.Appended(State().calcs);
@@ -253,19 +294,49 @@ bool EKorvaneProject::Read(std::FILE* in) {
   // One analysis from its own bytes: a block that ends before its end card, or whose reader
   // finds it incomplete, makes the read incomplete, and the analysis is named in the report.
   const auto readAnalysis = [&](std::size_t begin, const ProjectFileLayout::BlockExtent& extent,
-                                const std::string& keyword) {
+                                std::unique_ptr<EZovCalcs> calc) {
     KeywordCards::CardReadReport problems;
     const int index = GetNumCalcs();
-    const bool complete =
-        ReadPart(text, begin, extent.end, problems,
-                 [&keyword](std::FILE* block) { return ReadCalculatorBlock(keyword, block); }) &&
-        extent.closed;
+    const bool complete = ReadPart(text, begin, extent.end, problems,
+                                   [&calc](std::FILE* block) {
+                                     return ReadCalculatorBlock(std::move(calc), block);
+                                   }) &&
+                          extent.closed;
     if (!complete) {
       report.SetIncomplete();
     }
     if (index < GetNumCalcs()) {
-      report.AddPart(GetCalcAt(index)->GetName(), true, problems.Problems(), complete);
+      report.AddPart(GetCalcAt(index)->GetName(), true, problems.Problems(), complete,
+                     problems.ChangedData());
     }
+  };
+  // Lines that open no known block: a block of a kind of another version (closed by its own
+  // end card) is kept and named by its keyword; a damaged begin keyword keeps the whole span
+  // up to the end keyword that closes it, nested analyses included, under the kind that end
+  // keyword names; lines that nothing closes are kept up to the next known block or card.
+  LineNumbers lines(text);
+  const auto readUnknownSpan = [&](std::size_t begin, std::size_t bodyStart,
+                                   const std::string& keyword,
+                                   const ProjectFileLayout::UnknownExtent& extent) {
+    if (extent.ownEnd) {
+      report.AddUnknownKeyword(TextHelpers::Abridged(keyword));
+      readAnalysis(begin, {extent.end, true}, MakeCalculator(keyword));
+      return;
+    }
+    ProjectReadReport::DamagedSpan span;
+    span.firstLine = lines.At(begin);
+    span.lastLine = lines.At(extent.end > begin ? extent.end - 1 : begin);
+    span.keyword = keyword;
+    span.typeId = extent.typeId;
+    auto calc = std::make_unique<ZovCalcs::EPlaceholderCalc>(extent.typeId);
+    if (const ZovCalcs::CalculatorTypeEntry* kind = ZovCalcs::FindCalculatorType(extent.typeId)) {
+      span.name = NameInBlock(text, bodyStart, extent.end, *kind);
+      calc->SetName(span.name);
+    } else {
+      calc->SetName(TextHelpers::Abridged(keyword));
+    }
+    report.AddDamagedSpan(span);
+    readAnalysis(begin, {extent.end, true}, std::move(calc));
   };
   std::size_t unknownSearchBudget = 4 * text.size();
   bool ended = false;
@@ -316,14 +387,13 @@ bool EKorvaneProject::Read(std::FILE* in) {
         if (ZovCalcs::FindCalculatorTypeByKeyword(card.keyword) != nullptr) {
           const ProjectFileLayout::BlockExtent extent =
               ProjectFileLayout::FindBlockEnd(text, bodyStart, card.keyword);
-          readAnalysis(bodyStart, extent, card.keyword);
+          readAnalysis(bodyStart, extent, MakeCalculator(card.keyword));
           std::fseek(top, static_cast<long>(extent.end), SEEK_SET);
-        } else if (ProjectFileLayout::IsUnknownBlockKeyword(card.keyword, card.value)) {
-          const std::size_t end = ProjectFileLayout::FindUnknownBlockEnd(
+        } else if (ProjectFileLayout::IsUnknownBlockKeyword(card.keyword)) {
+          const ProjectFileLayout::UnknownExtent extent = ProjectFileLayout::FindUnknownBlockEnd(
               text, bodyStart, card.keyword, unknownSearchBudget);
-          report.AddUnknownKeyword(card.keyword);
-          readAnalysis(static_cast<std::size_t>(lineStart), {end, true}, card.keyword);
-          std::fseek(top, static_cast<long>(end), SEEK_SET);
+          readUnknownSpan(static_cast<std::size_t>(lineStart), bodyStart, card.keyword, extent);
+          std::fseek(top, static_cast<long>(extent.end), SEEK_SET);
         }
         break;
     }
@@ -362,10 +432,15 @@ bool EKorvaneProject::OpenFile(const std::string& path) {
     }
   }
   std::fclose(in);
+  State().readWithProblems = State().readWithProblems || report.ReadWithProblems();
   if (!report.Empty()) {
     ShowMessageBox(report.Message(path), MessageBox::kOk | MessageBox::kIconWarning, 0);
   }
   return complete;
+}
+
+bool EKorvaneProject::WasReadWithProblems() {
+  return State().readWithProblems;
 }
 
 void EKorvaneProject::OpenFiles(const std::vector<std::string>& paths) {
@@ -381,6 +456,8 @@ void EKorvaneProject::OpenFiles(const std::vector<std::string>& paths) {
 bool EKorvaneProject::SaveFile(const std::string& path) {
   std::string error;
   if (WriteProjectFile(path, error)) {
+    // The file now holds what was read: a later save replaces nothing more.
+    State().readWithProblems = false;
     return true;
   }
   if (!error.empty()) {
@@ -409,6 +486,7 @@ bool EKorvaneProject::SaveAs(const std::string& path) {
   SetName(qzn_filesystem::Filename(path));
   RefreshProjectTree();
   SetFileKnown(true);
+  State().readWithProblems = false;
   return true;
 }
 

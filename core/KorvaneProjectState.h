@@ -19,6 +19,7 @@ struct ProjectState {
   int currentIndex = -1;
   bool units = false;
   bool fileKnown = false;
+  bool readWithProblems = false;
   std::vector<std::unique_ptr<ZovCalcs::EZovCalcs>> calcs;
   EProjectCalcIndex index;
   // List changes inside a ListChangeBatch tell the listener once, when the batch ends.

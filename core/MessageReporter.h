@@ -17,12 +17,16 @@ inline constexpr unsigned kOk = 0x0;
 inline constexpr unsigned kOkCancel = 0x1;
 inline constexpr unsigned kYesNoCancel = 0x3;
 inline constexpr unsigned kYesNo = 0x4;
+// Save, "Save As…" and Cancel, answered kIdYes, kIdNo and kIdCancel.
+inline constexpr unsigned kSaveSaveAsCancel = 0x7;
 inline constexpr unsigned kIconError = 0x10;
 inline constexpr unsigned kIconQuestion = 0x20;
 inline constexpr unsigned kIconWarning = 0x30;
 inline constexpr unsigned kIconInformation = 0x40;
 // The second button (No of Yes/No) is the default one, for questions whose Yes destroys.
 inline constexpr unsigned kDefaultButton2 = 0x100;
+// The third button (Cancel of Save/Save As…/Cancel) is the default one.
+inline constexpr unsigned kDefaultButton3 = 0x200;
 
 inline constexpr int kIdOk = 1;
 inline constexpr int kIdCancel = 2;

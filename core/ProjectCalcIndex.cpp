@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/PlaceholderCalc.h"
+#include "core/TextHelpers.h"
 
 namespace KorvaneProject {
 
@@ -32,6 +33,7 @@ void EProjectCalcIndex::Ensure(const CalcList& calcs) {
   m_ordinals.clear();
   m_byGuid.clear();
   m_names.clear();
+  m_nextNumbers.clear();
   m_valid = true;
   for (std::size_t i = 0; i < calcs.size(); ++i) {
     Add(*calcs[i], static_cast<int>(i));
@@ -96,6 +98,21 @@ int EProjectCalcIndex::FindByGuid(const CalcList& calcs, const ZovCalcs::Korvane
 bool EProjectCalcIndex::IsNameTaken(const CalcList& calcs, const std::string& name) {
   Ensure(calcs);
   return m_names.count(name) != 0;
+}
+
+std::string EProjectCalcIndex::UniqueName(const CalcList& calcs, const std::string& base) {
+  Ensure(calcs);
+  if (m_names.count(base) == 0) {
+    return base;
+  }
+  int& next = m_nextNumbers.try_emplace(base, 2).first->second;
+  std::string name;
+  for (;; ++next) {
+    name = base + " " + TextHelpers::IntToText(next);
+    if (m_names.count(name) == 0) {
+      return name;
+    }
+  }
 }
 
 }  // namespace KorvaneProject

@@ -41,6 +41,10 @@ class EProjectCalcIndex {
   int FindByGuid(const CalcList& calcs, const ZovCalcs::KorvaneGuid& guid, int typeId);
   // Whether an analysis of the list has the name (exactly, letter case counts).
   bool IsNameTaken(const CalcList& calcs, const std::string& name);
+  // The first free name of base, "base 2", "base 3", ... The number tried first is the one
+  // after the last found for the base, as names only join the index until it is rebuilt: a
+  // project of many analyses of one default name is named in linear time.
+  std::string UniqueName(const CalcList& calcs, const std::string& base);
 
  private:
   void Ensure(const CalcList& calcs);
@@ -51,6 +55,7 @@ class EProjectCalcIndex {
   std::vector<int> m_ordinals;
   std::unordered_map<ZovCalcs::KorvaneGuid, std::vector<int>, GuidHash> m_byGuid;
   std::unordered_set<std::string> m_names;
+  std::unordered_map<std::string, int> m_nextNumbers;  // by base
 };
 
 }  // namespace KorvaneProject

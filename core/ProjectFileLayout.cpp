@@ -92,17 +92,6 @@ bool KindOf(const std::string& keyword, BlockKind& kind) {
   return false;
 }
 
-// The end keyword of one of the program's calculator kinds.
-bool IsCalculatorEndKeyword(const std::string& keyword) {
-  for (int typeId = ZovCalcs::CHANNEL; typeId <= ZovCalcs::NOSLOPE; ++typeId) {
-    const ZovCalcs::CalculatorTypeEntry* entry = ZovCalcs::FindCalculatorType(typeId);
-    if (entry != nullptr && TextHelpers::EqualsNoCase(keyword, entry->endKeyword)) {
-      return true;
-    }
-  }
-  return false;
-}
-
 // One line of the text, split as the readers split a card.
 struct Line {
   std::size_t next = 0;  // the offset of the line after it
@@ -239,14 +228,15 @@ BlockExtent FindBlockEnd(std::string_view text, std::size_t start, const std::st
   return {text.size(), false};
 }
 
-bool IsUnknownBlockKeyword(const std::string& keyword, const std::string& value) {
-  return value.empty() && IsCapitalKeyword(keyword) && keyword.rfind("END", 0) != 0 &&
+bool IsUnknownBlockKeyword(const std::string& keyword) {
+  return !keyword.empty() &&
          KeywordTables::MapProjectKeyword(keyword) == KeywordTables::kProjectKeywordOtherCode &&
-         ZovCalcs::FindCalculatorTypeByKeyword(keyword) == nullptr;
+         ZovCalcs::FindCalculatorTypeByKeyword(keyword) == nullptr &&
+         ZovCalcs::FindCalculatorTypeByEndKeyword(keyword) == nullptr;
 }
 
-std::size_t FindUnknownBlockEnd(std::string_view text, std::size_t start,
-                                const std::string& keyword, std::size_t& searchBudget) {
+UnknownExtent FindUnknownBlockEnd(std::string_view text, std::size_t start,
+                                  const std::string& keyword, std::size_t& searchBudget) {
   const std::string ownEnd = "END" + keyword;
   std::vector<BlockKind> open;  // known blocks opened inside it
   Line line;
@@ -257,15 +247,16 @@ std::size_t FindUnknownBlockEnd(std::string_view text, std::size_t start,
     }
     searchBudget -= line.next - at;
     if (open.empty() && TextHelpers::EqualsNoCase(line.keyword, ownEnd)) {
-      return line.next;
+      return {line.next, -1, true};
     }
     if (CloseBlock(open, line.keyword)) {
       continue;
     }
-    // A kind's end keyword that closes nothing opened inside: the block's own end (its begin
-    // keyword is misspelt) or that of a block it holds whose end is damaged.
-    if (IsCalculatorEndKeyword(line.keyword)) {
-      return line.next;
+    // A kind's end keyword that closes nothing opened inside: the span's own end (its begin
+    // keyword is damaged), or that of a block it holds whose end is damaged.
+    if (const ZovCalcs::CalculatorTypeEntry* entry =
+            ZovCalcs::FindCalculatorTypeByEndKeyword(line.keyword)) {
+      return {line.next, entry->typeId, false};
     }
     BlockKind held;
     if (ZovCalcs::FindCalculatorTypeByKeyword(line.keyword) != nullptr &&
@@ -275,13 +266,19 @@ std::size_t FindUnknownBlockEnd(std::string_view text, std::size_t start,
       break;
     }
   }
+  // The blank lines after its last line are not its own: written back, they would grow by
+  // the line that the next block's writer puts before it at each save.
+  std::size_t end = start;
   for (std::size_t at = start; LineAt(text, at, line); at = line.next) {
     if (ZovCalcs::FindCalculatorTypeByKeyword(line.keyword) != nullptr ||
         IsOneOf(line.keyword, kProjectCards)) {
-      return at;
+      break;
+    }
+    if (!line.keyword.empty()) {
+      end = line.next;
     }
   }
-  return text.size();
+  return {end, -1, false};
 }
 
 }  // namespace ProjectFileLayout

@@ -39,18 +39,30 @@ bool IsKnownBlockKeyword(const std::string& keyword);
 // It is cut short before any other block's begin keyword and at the end of the text.
 BlockExtent FindBlockEnd(std::string_view text, std::size_t start, const std::string& keyword);
 
-// Whether a top-level line opens a block of no kind known here (a misspelt begin keyword,
-// a kind of another version): a keyword alone on its line, in capitals, that is neither a
-// card of the project nor an end keyword.
-bool IsUnknownBlockKeyword(const std::string& keyword, const std::string& value);
-// The end of such a block whose lines start at `start`. When its own end card follows
-// (END and its keyword, or a known kind's end keyword), with every known block opened
-// inside it closed, the block ends there; otherwise it ends before the next known block or
-// card of the project, so that what follows is read as it always was. The search for its own
-// end reads at most searchBudget bytes and takes what it reads from it: shared by the blocks
-// of one file, a budget of a few times the file's size keeps a file of many such lines from
-// taking quadratic time.
-std::size_t FindUnknownBlockEnd(std::string_view text, std::size_t start,
-                                const std::string& keyword, std::size_t& searchBudget);
+// Whether a top-level line opens a span of no kind known here: a damaged begin keyword (a
+// letter in lower case, punctuation, a byte of another alphabet), a kind of another version,
+// or any other line that is neither a card of the project nor a kind's begin or end keyword
+// (an end keyword that closes nothing holds nothing).
+bool IsUnknownBlockKeyword(const std::string& keyword);
+
+// The extent of such a span, and what closed it.
+struct UnknownExtent {
+  std::size_t end = 0;
+  // The type id of the kind whose end keyword closes the span (its begin keyword is
+  // damaged); -1 when none does.
+  int typeId = -1;
+  // The span ends at END and its own keyword: a block of a kind of another version.
+  bool ownEnd = false;
+};
+// The extent of such a span whose lines start at `start` (just after its first line). When
+// its own end card follows (END and its keyword, or a known kind's end keyword), with every
+// known block opened inside it closed (the analyses it holds belong to it), the span ends
+// there; otherwise it ends with its last line that is not blank before the next known block
+// or card of the project, so that what follows is read as it always was. The search for its end
+// reads at most searchBudget bytes and takes what it reads from it: shared by the spans of one
+// file, a budget of a few times the file's size keeps a file of many such lines from taking
+// quadratic time.
+UnknownExtent FindUnknownBlockEnd(std::string_view text, std::size_t start,
+                                  const std::string& keyword, std::size_t& searchBudget);
 
 }  // namespace ProjectFileLayout

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ThreadScope.h"
@@ -22,6 +23,19 @@ class ProjectReadReport {
     std::string name;
     bool isAnalysis = true;
     std::vector<std::string> problems;
+    // The read replaced or dropped what the file holds (not only notes on values kept).
+    bool changedData = false;
+  };
+  // Top-level lines that open no known block, kept as they stood: a block whose begin
+  // keyword is damaged (its end keyword names its kind), or lines that no end closes.
+  struct DamagedSpan {
+    int firstLine = 0;  // counted from 1
+    int lastLine = 0;
+    std::string keyword;  // of its first line
+    // The kind its end keyword names and the name its cards give; -1 and empty when no end
+    // keyword of a kind closes it.
+    int typeId = -1;
+    std::string name;
   };
 
   void SetNotAProject() { m_notAProject = true; }
@@ -35,16 +49,26 @@ class ProjectReadReport {
   // A begin keyword of no known kind; each is said once.
   void AddUnknownKeyword(const std::string& keyword);
   const std::vector<std::string>& UnknownKeywords() const { return m_unknownKeywords; }
+  void AddDamagedSpan(DamagedSpan span) { m_damagedSpans.push_back(std::move(span)); }
+  const std::vector<DamagedSpan>& DamagedSpans() const { return m_damagedSpans; }
   // The problems of a part; an incomplete part says that its block was cut short. Nothing is
-  // kept for a complete part without problems.
+  // kept for a complete part without problems. changedData: some problem replaced or dropped
+  // what the file holds.
   void AddPart(const std::string& name, bool isAnalysis, std::vector<std::string> problems,
-               bool complete);
+               bool complete, bool changedData = true);
   const std::vector<Part>& Parts() const { return m_parts; }
 
   // Nothing to tell.
   bool Empty() const;
-  // The message for the file at the path; empty when there is nothing to tell.
+  // Whether a save would not write back what the file holds: the read is incomplete, fewer
+  // analyses were read than the file states, a span was damaged, or a part's problems
+  // replaced or dropped data. Notes on values kept as read, more analyses than the file
+  // states and blocks of a kind of another version (kept whole) are no such problems.
+  bool ReadWithProblems() const;
+  // The message for the file at the path; empty when there is nothing to tell. It lists at
+  // most kMaxListedProblems problems and counts the rest.
   std::string Message(const std::string& path) const;
+  static constexpr int kMaxListedProblems = 20;
 
  private:
   bool m_notAProject = false;
@@ -52,6 +76,7 @@ class ProjectReadReport {
   std::optional<int> m_statedCount;
   int m_readCount = 0;
   std::vector<std::string> m_unknownKeywords;
+  std::vector<DamagedSpan> m_damagedSpans;
   std::vector<Part> m_parts;
 };
 

@@ -3,6 +3,7 @@
 // desktop with a comma decimal separator still reads and writes "0.5".
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ inline constexpr const char* kWhiteSpace = " \t\f\v\n\r";
 
 // Copy with every ASCII letter lower-cased; other bytes (UTF-8 included) unchanged.
 std::string ToLower(const std::string& text);
+
+// The text as a message quotes it: at most maxCharacters characters (UTF-8 sequences kept
+// whole), then "…" when it was longer, so that a damaged line of megabytes is quoted in a line.
+std::string Abridged(const std::string& text, std::size_t maxCharacters = 80);
 
 // True when both texts are equal but for the case of ASCII letters; the whole texts
 // must match (no trimming, no prefix).

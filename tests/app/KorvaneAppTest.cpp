@@ -165,6 +165,24 @@ TEST(KorvaneProgram, BatchRunsNeverSaveOverAnIncompleteFile) {
             1);
 }
 
+// Fewer analyses than the file states, or a block whose begin keyword is damaged: a save
+// would make the loss final, so the dialog run saves nothing, whatever analysis it names.
+TEST(KorvaneProgram, OpenDialogNeverSavesAFileReadWithProblems) {
+  for (const char* fixture : {"damaged/missing_analysis.kvn", "damaged/misspelt_block.kvn"}) {
+    SCOPED_TRACE(fixture);
+    TestSupport::TempDir dir;
+    const std::string path = dir.File("ditch.kvn");
+    std::filesystem::copy_file(TestSupport::TestDataPath(fixture), path);
+    const std::string before = TestSupport::ReadWholeFile(path);
+    EXPECT_EQ(RunProgram({QStringLiteral("-open_dlg"), QStringLiteral("0"), QStringLiteral("2"),
+                          QString::fromStdString(path)})
+                  .exitCode,
+              255);
+    EXPECT_EQ(TestSupport::ReadWholeFile(path), before);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"ditch.kvn"});
+  }
+}
+
 TEST(KorvaneProgram, AutomationPrintsTheVerificationRun) {
   const ProgramRun run = RunProgram({QStringLiteral("-Automation")});
   EXPECT_EQ(run.exitCode, 0) << run.output;

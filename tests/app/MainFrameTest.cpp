@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -157,6 +159,104 @@ TEST_F(MainFrameTest, AnIncompleteFileIsReadButNeverBecomesTheSavePath) {
   EXPECT_FALSE(EKorvaneProject::IsFileKnown());
   EXPECT_EQ(TestSupport::ReadWholeFile(cut),
             "KORVANEPROJECT\nTITLE \"Cut\"\nCHANNELCALC\nCHANNELNAME \"A\"\n");
+}
+
+namespace {
+
+// Opens a copy at the path of a project whose first block's begin keyword is damaged; its
+// read says so in one message.
+void OpenMisspeltCopy(CMainFrame& frame, const std::string& path) {
+  TestSupport::WriteWholeFile(
+      path, TestSupport::ReadWholeFile(TestSupport::TestDataPath("damaged/misspelt_block.kvn")));
+  MessageCollector told;
+  ASSERT_TRUE(frame.OpenProject(path));
+  ASSERT_EQ(told.Messages().size(), 1u);
+}
+
+}  // namespace
+
+// A file read with problems (a block whose begin keyword is damaged) stays the save path, but
+// the first Save asks before replacing it, Cancel being the default; a confirmed save ends the
+// asking.
+TEST_F(MainFrameTest, TheFirstSaveAfterAReadWithProblemsAsksFirst) {
+  TestSupport::TempDir dir;
+  const std::string path = dir.File("misspelt.kvn");
+  CMainFrame frame;
+  ASSERT_NO_FATAL_FAILURE(OpenMisspeltCopy(frame, path));
+  const std::string before = TestSupport::ReadWholeFile(path);
+  EXPECT_EQ(EKorvaneProject::GetPath(), path);
+  EXPECT_TRUE(EKorvaneProject::IsFileKnown());
+  {
+    MessageCollector cancel(MessageBox::kIdCancel);
+    EXPECT_FALSE(frame.FileSave());
+    ASSERT_EQ(cancel.Messages().size(), 1u);
+    EXPECT_EQ(cancel.Messages()[0].text,
+              "The project file " + path +
+                  " was read with problems (listed when it was opened). Saving replaces the file "
+                  "with what was read.");
+    EXPECT_EQ(cancel.Messages()[0].type, MessageBox::kSaveSaveAsCancel | MessageBox::kIconWarning |
+                                             MessageBox::kDefaultButton3);
+  }
+  EXPECT_EQ(TestSupport::ReadWholeFile(path), before);
+  {
+    MessageCollector save(MessageBox::kIdYes);
+    EXPECT_TRUE(frame.FileSave());
+    EXPECT_EQ(save.Messages().size(), 1u);
+  }
+  // The block was kept as it stood.
+  EXPECT_EQ(TestSupport::CountOccurrences(TestSupport::ReadWholeFile(path), "CHANELCALC\n"), 1u);
+  MessageCollector none;
+  EXPECT_TRUE(frame.FileSave());
+  EXPECT_TRUE(none.Messages().empty());
+}
+
+// The question's box: Save, Save As… and Cancel, Cancel the default; Save As… saves to the
+// path chosen and leaves the file that was read as it stood.
+TEST_F(MainFrameTest, TheSaveQuestionOffersSaveAsAndDefaultsToCancel) {
+  TestSupport::TempDir dir;
+  const std::string path = dir.File("misspelt.kvn");
+  const std::string other = dir.File("mended.kvn");
+  CMainFrame frame;
+  ASSERT_NO_FATAL_FAILURE(OpenMisspeltCopy(frame, path));
+  const std::string before = TestSupport::ReadWholeFile(path);
+  // The damaged block is greyed in the tree under its name.
+  const QTreeWidgetItem* damaged = frame.TreeBar()->CalcItem(0);
+  ASSERT_NE(damaged, nullptr);
+  EXPECT_EQ(damaged->text(0).toStdString(), "Misspelt ditch");
+  EXPECT_EQ(damaged->foreground(0),
+            frame.TreeBar()->Tree()->palette().brush(QPalette::Disabled, QPalette::Text));
+  EXPECT_EQ(damaged->toolTip(0).toStdString(),
+            "Its block is damaged: it cannot be opened until its first line is mended in the file");
+  const ZovCalcs::ScopedMessageSink boxes([](const std::string& text, unsigned type, unsigned) {
+    return ShowMessageBoxWidget(text, type);
+  });
+  std::vector<std::string> buttons;
+  bool cancelIsDefault = false;
+  AnswerNextDialog([&](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    ASSERT_NE(box, nullptr);
+    box->grab().save(QCoreApplication::applicationDirPath() +
+                     QStringLiteral("/read_with_problems_question.png"));
+    QAbstractButton* saveAs = nullptr;
+    for (QAbstractButton* button : box->buttons()) {
+      buttons.push_back(button->text().remove(QLatin1Char('&')).toStdString());
+      if (button->text() == QStringLiteral("Save As\u2026")) {
+        saveAs = button;
+      }
+    }
+    cancelIsDefault = box->defaultButton() == box->button(QMessageBox::Cancel);
+    ASSERT_NE(saveAs, nullptr);
+    ChooseInNextFileDialog(other);
+    saveAs->click();
+  });
+  EXPECT_TRUE(frame.FileSave());
+  std::sort(buttons.begin(), buttons.end());
+  EXPECT_EQ(buttons, (std::vector<std::string>{"Cancel", "Save", "Save As\u2026"}));
+  EXPECT_TRUE(cancelIsDefault);
+  EXPECT_EQ(TestSupport::ReadWholeFile(path), before);
+  EXPECT_EQ(EKorvaneProject::GetPath(), other);
+  EXPECT_EQ(TestSupport::CountOccurrences(TestSupport::ReadWholeFile(other), "CHANELCALC\n"), 1u);
+  EXPECT_FALSE(EKorvaneProject::WasReadWithProblems());
 }
 
 TEST_F(MainFrameTest, ClosingAsksToSaveAProjectWithAnalyses) {

@@ -92,6 +92,17 @@ void ReplaceInFile(const std::string& path, const std::string& from, const std::
   TestSupport::WriteWholeFile(path, text);
 }
 
+void ChangeByte(const std::string& path, std::size_t offset, char byte) {
+  std::string text = TestSupport::ReadWholeFile(path);
+  ASSERT_LT(offset, text.size());
+  ASSERT_NE(text[offset], byte);
+  text[offset] = byte;
+  TestSupport::WriteWholeFile(path, text);
+}
+
+// What a batch run says when the read would make a save lose data.
+const char kNotSaved[] = "was read with problems (listed above); nothing has been saved.";
+
 class OpenRunSaveFixture : public ::testing::TestWithParam<Case> {};
 
 TEST_P(OpenRunSaveFixture, RecomputesAndRewritesTheProject) {
@@ -242,9 +253,10 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, OpenRunSaveFixture, ::testing::ValuesIn(kCas
                            return info.param.name;
                          });
 
-// "openrunsave" on a damaged file: a read that is incomplete, or a file that is no project,
-// saves nothing and ends with 255; a count of analyses other than the file states, or a
-// block of no known kind (kept and saved as it was), is said and the project saved. Each
+// "openrunsave" on a damaged file: a read that is incomplete or that a save would make final
+// (fewer analyses than the file states, a damaged begin keyword), or a file that is no
+// project, saves nothing and ends with 255; more analyses than the file states, or a block of
+// a kind of another version (kept and saved as it was), is said and the project saved. Each
 // finding is said once on standard error.
 struct DamagedRun {
   std::string name;
@@ -308,17 +320,61 @@ const DamagedRun kDamagedRuns[] = {
     {"FewerAnalysesThanItSays",
      "damaged/missing_analysis.kvn",
      nullptr,
+     255,
+     {"The project file says it holds 2 analyses; 1 was read.", kNotSaved}},
+    {"MoreAnalysesThanItSays",
+     "damaged/missing_analysis.kvn",
+     [](const std::string& project) {
+       ReplaceInFile(project, "NUMCALCS             2", "NUMCALCS             0");
+     },
      1,
-     {"The project file says it holds 2 analyses; 1 was read."}},
+     {"The project file says it holds 0 analyses; 1 was read. Its count is wrong: nothing was "
+      "lost."}},
     {"MisspeltBlockKeyword",
      "damaged/misspelt_block.kvn",
      nullptr,
+     255,
+     {"The block at line 14 ends as a Channel Analysis (\"Misspelt ditch\"), but its begin "
+      "keyword \"CHANELCALC\" is damaged",
+      kNotSaved}},
+    {"FutureKind",
+     "app/rectangular_channel.kvn",
+     [](const std::string& project) {
+       ReplaceInFile(project, "ENDOFFILE", "FUTURECALC\nX 1\nENDFUTURECALC\nENDOFFILE");
+     },
      1,
-     {"The keyword CHANELCALC opens no kind of analysis that this version knows"},
-     "CHANELCALC\nCHANNELNAME          \"Misspelt ditch\"\nCHANNELTYPE          1\n"
-     "CALCTYPE             1\nFLOW                 100.000000\nWIDTH                10.000000\n"
-     "DEPTH                0.000000\nLONGSLOPE            0.001000\nMANNINGS             "
-     "0.013000\nENDCHANNELCALC\n"},
+     {"The keyword FUTURECALC opens no kind of analysis that this version knows"},
+     "FUTURECALC\nX 1\nENDFUTURECALC\n"},
+    // One byte of a begin keyword: the block is kept whole and named, nothing is saved.
+    {"DitchBeginKeyword",
+     "../../examples/Route 12 Ditches.kvn",
+     [](const std::string& project) { ChangeByte(project, 21694, 'x'); },
+     255,
+     {"The block at line 991 ends as a Channel Analysis (\"Trapezoidal roadside ditch\"), but its "
+      "begin keyword \"CHANxELCALC\" is damaged",
+      kNotSaved}},
+    {"DropInletBeginKeyword",
+     "fuzz/project_reader/ditch_inlet_local_block.kvn",
+     [](const std::string& project) { ChangeByte(project, 530, 'x'); },
+     255,
+     {"The block at line 23 ends as a Median/Ditch Drop-Inlet Analysis (\"Median inlet\"), but "
+      "its begin keyword \"DITxHINLETCALC\" is damaged",
+      kNotSaved}},
+    {"RationalBeginKeyword",
+     "fuzz/project_reader/rational_time.kvn",
+     [](const std::string& project) { ChangeByte(project, 22644, 'x'); },
+     255,
+     {"The block at line 1028 ends as a Rational Method Analysis", kNotSaved}},
+    {"RiprapBeginKeyword",
+     "riprap/pier_embankment_wave.kvn",
+     [](const std::string& project) { ChangeByte(project, 21642, 'x'); },
+     255,
+     {"The block at line 991 ends as a Riprap Analysis", kNotSaved}},
+    {"LiningBeginKeyword",
+     "lining/two_linings.kvn",
+     [](const std::string& project) { ChangeByte(project, 1205, 'x'); },
+     255,
+     {"The block at line 47 ends as a Channel Lining Design Analysis", kNotSaved}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, OpenRunSaveDamaged, ::testing::ValuesIn(kDamagedRuns),

@@ -4,15 +4,20 @@
 // named with their analysis.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "calcs/profiles/ProfileDatabase.h"
+#include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"
+#include "core/ProjectFileLayout.h"
 #include "core/ProjectReadReport.h"
 #include "tests/common/TestSupport.h"
 
@@ -61,6 +66,9 @@ struct DamagedCase {
   std::vector<std::string> said;
   AnalysisList analyses;
   std::string title;
+  // A save would not write back what the file holds: batch runs refuse to save, the window
+  // asks first.
+  bool withProblems = true;
 };
 
 const char kIncomplete[] =
@@ -84,12 +92,23 @@ const DamagedCase kDamagedCases[] = {
      {"The project file says it holds 2 analyses; 1 was read."},
      {{"Rectangular ditch", true}},
      "Route 12 ditch"},
+    // Kept whole under the kind its end keyword names, with the name its cards give.
     {"MisspeltBeginKeyword",
      "misspelt_block.kvn",
      true,
-     {"The keyword CHANELCALC opens no kind of analysis that this version knows: its block is "
-      "kept as it was read, shown greyed, and saved unchanged."},
-     {{"CHANELCALC", false}, {"Rectangular ditch", true}},
+     {"The block at line 14 ends as a Channel Analysis (\"Misspelt ditch\"), but its begin "
+      "keyword \"CHANELCALC\" is damaged: lines 14 to 23 are kept as they were read, shown "
+      "greyed, and saved unchanged; the analysis cannot be opened until its first line is "
+      "mended."},
+     {{"Misspelt ditch", false}, {"Rectangular ditch", true}},
+     "Route 12 ditch"},
+    // A line that opens nothing (a damaged card of the project) is kept where it stood.
+    {"StrayLine",
+     "stray_line.kvn",
+     true,
+     {"The line 14 (\"UNxTS\") opens no analysis and no end keyword closes it: line 14 is kept "
+      "as it was read, shown greyed, and saved unchanged."},
+     {{"UNxTS", false}, {"Rectangular ditch", true}},
      "Route 12 ditch"},
     {"GradationValueNotANumber",
      "gradation_not_a_number.kvn",
@@ -134,7 +153,8 @@ const DamagedCase kDamagedCases[] = {
      true,
      {},
      {{"Creek A", true}},
-     "Bar samples"},
+     "Bar samples",
+     false},
 };
 
 class DamagedProjectFile : public DamagedProjectFileTest,
@@ -149,6 +169,7 @@ TEST_P(DamagedProjectFile, SaysWhatIsWrongOnceAndKeepsWhatItHolds) {
       path, TestSupport::ReadWholeFile(TestSupport::TestDataPath("damaged/" + test.fixture)));
   const TestSupport::MessageCollector messages;
   EXPECT_EQ(EKorvaneProject::OpenFile(path), test.complete);
+  EXPECT_EQ(EKorvaneProject::WasReadWithProblems(), test.withProblems);
   EXPECT_EQ(Analyses(), test.analyses);
   EXPECT_EQ(EKorvaneProject::GetTitle(), test.title);
   if (test.said.empty()) {
@@ -356,20 +377,27 @@ const char kSentinel[] =
     "1\nFLOW                 12.500000\nWIDTH                3.250000\nLONGSLOPE            "
     "0.004000\nMANNINGS             0.017000\nENDCHANNELCALC\n";
 
+// The text with the sentinel channel analysis added before its end, and its count of analyses
+// taking it.
+std::string WithSentinel(std::string text) {
+  const std::size_t endOfFile = text.rfind("ENDOFFILE");
+  text.insert(endOfFile == std::string::npos ? text.size() : endOfFile, kSentinel);
+  std::smatch count;
+  if (std::regex_search(text, count, std::regex("NUMCALCS +([0-9]+)"))) {
+    text.replace(count.position(1), count.length(1), std::to_string(std::stoi(count[1]) + 1));
+  }
+  return text;
+}
+
 class DamagedSubBlockEnd : public DamagedProjectFileTest,
                            public ::testing::WithParamInterface<SubBlockCase> {};
 
 TEST_P(DamagedSubBlockEnd, NeverSwallowsTheNextAnalysis) {
   const SubBlockCase& test = GetParam();
-  std::string text = TestSupport::ReadWholeFile(TestSupport::TestDataPath(test.fixture));
-  const std::size_t endOfFile = text.rfind("ENDOFFILE");
-  ASSERT_NE(endOfFile, std::string::npos);
-  text.insert(endOfFile, kSentinel);
-  // The count of analyses takes the one added.
-  std::smatch count;
-  if (std::regex_search(text, count, std::regex("NUMCALCS +([0-9]+)"))) {
-    text.replace(count.position(1), count.length(1), std::to_string(std::stoi(count[1]) + 1));
-  }
+  ASSERT_NE(TestSupport::ReadWholeFile(TestSupport::TestDataPath(test.fixture)).rfind("ENDOFFILE"),
+            std::string::npos);
+  std::string text =
+      WithSentinel(TestSupport::ReadWholeFile(TestSupport::TestDataPath(test.fixture)));
   const std::size_t begin = text.find(test.kind + "\n");
   ASSERT_NE(begin, std::string::npos);
   const std::size_t end = text.find("\n" + test.kindEnd + "\n", begin);
@@ -430,5 +458,171 @@ INSTANTIATE_TEST_SUITE_P(EachKind, DamagedSubBlockEnd, ::testing::ValuesIn(kSubB
                          [](const ::testing::TestParamInfo<SubBlockCase>& info) {
                            return info.param.name;
                          });
+
+// The begin keyword of the first analysis of each kind damaged by one byte (a lower-case
+// letter, punctuation, a byte of another alphabet): the block is kept whole, up to the end
+// keyword that closes it with the analyses it holds, as one greyed analysis of the kind that
+// end keyword names, with the name its cards give; it is named once with its first line, the
+// read counts as one with problems, every other analysis reads as from the intact file, and
+// the save writes the block back byte for byte.
+struct BeginKeywordCase {
+  std::string keyword;
+  // In tests/data: its first line that holds the keyword alone opens an analysis of the
+  // project itself. Empty: a project of one new analysis of the kind, as the program writes it.
+  std::string fixture;
+};
+
+const BeginKeywordCase kBeginKeywords[] = {
+    {"CHANNELCALC", "app/rectangular_channel.kvn"},
+    {"WEIRCALC", ""},
+    {"CURBCALC", ""},
+    {"DETENTIONCALC", "fuzz/project_reader/detention.kvn"},
+    {"RATIONALCALC", "fuzz/project_reader/rational_time.kvn"},
+    {"LININGCALC", "lining/two_linings.kvn"},
+    {"RIPRAPCALC", "riprap/pier_embankment_wave.kvn"},
+    {"WOLMANCOUNTCALC", "gradation/gradation_project.kvn"},
+    {"DITCHINLETCALC", "fuzz/project_reader/ditch_inlet_local_block.kvn"},
+    {"CULVERTASSESSMENTCALC", "assessment/AlderCreek.kvn"},
+    {"BRIDGESCOURCALC", "scour/abutment_froehlich.kvn"},
+    {"NOSLOPEINLETCALC", "fuzz/project_reader/noslope.kvn"},
+};
+
+struct Damage {
+  std::string name;
+  char byte;  // put in place of the keyword's fifth character
+};
+
+const Damage kDamages[] = {{"LowerCase", 'x'}, {"Punctuation", '.'}, {"Latin1", '\xE9'}};
+
+class DamagedBeginKeyword
+    : public DamagedProjectFileTest,
+      public ::testing::WithParamInterface<std::tuple<BeginKeywordCase, Damage>> {};
+
+TEST_P(DamagedBeginKeyword, KeepsTheWholeBlockAndNamesIt) {
+  const BeginKeywordCase& test = std::get<0>(GetParam());
+  const ZovCalcs::CalculatorTypeEntry* kind = ZovCalcs::FindCalculatorTypeByKeyword(test.keyword);
+  ASSERT_NE(kind, nullptr);
+  std::string text;
+  if (test.fixture.empty()) {
+    ASSERT_GE(EKorvaneProject::AddCalc(kind->typeId), 0);
+    text = WithSentinel(WrittenProject());
+    ResetProject();
+  } else {
+    text = WithSentinel(TestSupport::ReadWholeFile(TestSupport::TestDataPath(test.fixture)));
+  }
+  std::vector<std::pair<std::string, std::string>> intact;
+  std::vector<int> intactTypes;
+  {
+    const TestSupport::MessageCollector quiet;
+    ScratchFile in(text);
+    ASSERT_TRUE(EKorvaneProject::Read(in.get()));
+    intact = WrittenBlocks();
+    for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
+      intactTypes.push_back(EKorvaneProject::GetCalcType(i));
+    }
+  }
+  const auto damagedIndex = static_cast<std::size_t>(
+      std::find(intactTypes.begin(), intactTypes.end(), kind->typeId) - intactTypes.begin());
+  ASSERT_LT(damagedIndex, intact.size());
+  const std::size_t begin =
+      text.rfind("\n", text.find("\n" + test.keyword + "\n") + 1) + 1;  // the line's start
+  const std::size_t bodyStart = begin + test.keyword.size() + 1;
+  const std::size_t end = ProjectFileLayout::FindBlockEnd(text, bodyStart, test.keyword).end;
+  text[begin + 4] = std::get<1>(GetParam()).byte;
+  const std::string span = text.substr(begin, end - begin);
+  const int firstLine = static_cast<int>(std::count(text.begin(), text.begin() + begin, '\n')) + 1;
+
+  ResetProject();
+  const TestSupport::TempDir dir;
+  const std::string path = dir.File("damaged.kvn");
+  TestSupport::WriteWholeFile(path, text);
+  const TestSupport::MessageCollector messages;
+  EXPECT_TRUE(EKorvaneProject::OpenFile(path));
+  EXPECT_TRUE(EKorvaneProject::WasReadWithProblems());
+  const auto read = WrittenBlocks();
+  ASSERT_EQ(read.size(), intact.size());
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    if (i != damagedIndex) {
+      EXPECT_EQ(read[i], intact[i]);
+    }
+  }
+  const auto index = static_cast<int>(damagedIndex);
+  EXPECT_EQ(EKorvaneProject::GetCalcAt(index)->GetName(), intact[damagedIndex].first);
+  EXPECT_EQ(EKorvaneProject::GetCalcType(index), kind->typeId);
+  EXPECT_FALSE(EKorvaneProject::IsCalcAvailable(index));
+  ScratchFile kept;
+  ASSERT_TRUE(EKorvaneProject::GetCalcAt(index)->WriteToFile(kept.get()));
+  EXPECT_EQ(kept.Contents(), span);
+  EXPECT_EQ(CountOccurrences(WrittenProject(), span), 1u);
+  std::string told;
+  for (const auto& shown : messages.Messages()) {
+    told += shown.text + "\n";
+  }
+  EXPECT_EQ(CountOccurrences(told, "The block at line " + std::to_string(firstLine) +
+                                       " ends as a " + kind->defaultName + " (\"" +
+                                       intact[damagedIndex].first + "\"), but its begin keyword"),
+            1u)
+      << told;
+  EXPECT_EQ(CountOccurrences(told, "The block at line "), 1u) << told;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKind, DamagedBeginKeyword,
+    ::testing::Combine(::testing::ValuesIn(kBeginKeywords), ::testing::ValuesIn(kDamages)),
+    [](const ::testing::TestParamInfo<std::tuple<BeginKeywordCase, Damage>>& info) {
+      return std::get<0>(info.param).keyword + std::get<1>(info.param).name;
+    });
+
+// Analyses without a name card take their kind's default name made unique in turn, the names
+// that earlier analyses hold skipped, and a file of ten thousand of them reads in linear time.
+TEST_F(DamagedProjectFileTest, UnnamedAnalysesAreNumberedInTurn) {
+  constexpr int kCount = 10000;
+  std::string text = "KORVANEPROJECT\nNUMCALCS " + std::to_string(kCount) + "\n";
+  for (int i = 0; i < kCount; ++i) {
+    text += i == 2 ? "CHANNELCALC\nCHANNELNAME \"Channel Analysis 4\"\nENDCHANNELCALC\n"
+                   : "CHANNELCALC\nENDCHANNELCALC\n";
+  }
+  text += "ENDOFFILE\n";
+  ScratchFile in(text);
+  ProjectReadReport report;
+  const auto start = std::chrono::steady_clock::now();
+  {
+    const ProjectReadReport::Scope scope(report);
+    ASSERT_TRUE(EKorvaneProject::Read(in.get()));
+  }
+  // Trying every number took half a minute here; the read takes well under a second.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_TRUE(report.Empty()) << report.Message("many.kvn");
+  ASSERT_EQ(EKorvaneProject::GetNumCalcs(), kCount);
+  const char* const first[] = {"Channel Analysis",   "Channel Analysis 2", "Channel Analysis 4",
+                               "Channel Analysis 3", "Channel Analysis 5", "Channel Analysis 6"};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(EKorvaneProject::GetCalcAt(i)->GetName(), first[i]);
+  }
+  EXPECT_EQ(EKorvaneProject::GetCalcAt(kCount - 1)->GetName(), "Channel Analysis 10000");
+}
+
+// Ten thousand blocks cut short: the message lists the first problems and counts the rest, and
+// a damaged text is quoted in a line's worth.
+TEST_F(DamagedProjectFileTest, AMessageListsTwentyProblemsAndQuotesALineAtMost) {
+  std::string text = "KORVANEPROJECT\n" + std::string(100000, 'Q') + "\nENDCHANNELCALC\n";
+  for (int i = 0; i < 10000; ++i) {
+    text += "CHANNELCALC\n";
+  }
+  text += "ENDCHANNELCALC\nENDOFFILE\n";
+  ScratchFile in(text);
+  ProjectReadReport report;
+  {
+    const ProjectReadReport::Scope scope(report);
+    EXPECT_FALSE(EKorvaneProject::Read(in.get()));
+  }
+  EXPECT_TRUE(report.ReadWithProblems());
+  const std::string message = report.Message("many.kvn");
+  EXPECT_LT(message.size(), 8000u) << message.substr(0, 2000);
+  // The damaged span first, then nineteen analyses cut short; the last one ended well.
+  EXPECT_EQ(CountOccurrences(message, "\"" + std::string(80, 'Q') + "\xE2\x80\xA6\""), 1u);
+  EXPECT_EQ(CountOccurrences(message, kCutShort), 19u);
+  EXPECT_EQ(CountOccurrences(message, "9980 more problems are not listed."), 1u) << message;
+}
 
 }  // namespace

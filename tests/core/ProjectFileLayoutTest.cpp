@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ProjectFileLayout.h"
+#include "core/ZovCalcs.h"
 
 namespace {
 
@@ -81,20 +82,28 @@ struct UnknownCase {
   std::string keyword;
   std::string text;
   std::string inside;
+  int typeId;  // the kind whose end keyword closes it
+  bool ownEnd;
 };
 
 const UnknownCase kUnknownBlocks[] = {
     {"MisspeltBeginEndsAtTheKindsEnd", "CHANELCALC",
      "CHANNELNAME \"A\"\nENDCHANNELCALC\nCHANNELCALC\nENDCHANNELCALC\n",
-     "CHANNELNAME \"A\"\nENDCHANNELCALC\n"},
-    {"OwnEndCard", "FUTURECALC", "X 1\nENDFUTURECALC\nCHANNELCALC\n", "X 1\nENDFUTURECALC\n"},
+     "CHANNELNAME \"A\"\nENDCHANNELCALC\n", ZovCalcs::CHANNEL, false},
+    {"OwnEndCard", "FUTURECALC", "X 1\nENDFUTURECALC\nCHANNELCALC\n", "X 1\nENDFUTURECALC\n", -1,
+     true},
     {"HeldBlocksOpenAndClose", "LININGCAL",
      "CHANNELCALC\nENDCHANNELCALC\nLININGTYPE 1\nENDLININGCALC\nWEIRCALC\n",
-     "CHANNELCALC\nENDCHANNELCALC\nLININGTYPE 1\nENDLININGCALC\n"},
+     "CHANNELCALC\nENDCHANNELCALC\nLININGTYPE 1\nENDLININGCALC\n", ZovCalcs::LINING, false},
+    // A held block whose end is damaged ends with the span.
+    {"HeldBlockCutShort", "DITxHINLETCALC",
+     "CHANNELCALC\nENDCHANNELCALq\nEND_DITCH_INLET_CALC\nWEIRCALC\n",
+     "CHANNELCALC\nENDCHANNELCALq\nEND_DITCH_INLET_CALC\n", ZovCalcs::DITCHINLET, false},
     // Without an end of its own it swallows neither the next analysis nor the project's cards.
     {"NoEndStopsBeforeTheNextAnalysis", "FUTURECALC",
-     "X 1\n\nCHANNELCALC\nENDCHANNELCALC\nENDOFFILE\n", "X 1\n\n"},
-    {"NoEndStopsBeforeAProjectCard", "STRAY", "X 1\nDATE 2 29 2024\nENDOFFILE\n", "X 1\n"},
+     "X 1\n\nY\n\nCHANNELCALC\nENDCHANNELCALC\nENDOFFILE\n", "X 1\n\nY\n", -1, false},
+    {"NoEndStopsBeforeAProjectCard", "STRAY", "X 1\nDATE 2 29 2024\nENDOFFILE\n", "X 1\n", -1,
+     false},
 };
 
 class UnknownBlockExtentTest : public ::testing::TestWithParam<UnknownCase> {};
@@ -102,9 +111,11 @@ class UnknownBlockExtentTest : public ::testing::TestWithParam<UnknownCase> {};
 TEST_P(UnknownBlockExtentTest, KeepsItsOwnLinesOnly) {
   const UnknownCase& test = GetParam();
   std::size_t budget = 4 * test.text.size();
-  EXPECT_EQ(test.text.substr(
-                0, ProjectFileLayout::FindUnknownBlockEnd(test.text, 0, test.keyword, budget)),
-            test.inside);
+  const ProjectFileLayout::UnknownExtent extent =
+      ProjectFileLayout::FindUnknownBlockEnd(test.text, 0, test.keyword, budget);
+  EXPECT_EQ(test.text.substr(0, extent.end), test.inside);
+  EXPECT_EQ(extent.typeId, test.typeId);
+  EXPECT_EQ(extent.ownEnd, test.ownEnd);
 }
 
 // Once the budget of the search for own ends is spent, a block ends as one without an end of
@@ -112,10 +123,10 @@ TEST_P(UnknownBlockExtentTest, KeepsItsOwnLinesOnly) {
 TEST(ProjectFileLayoutTest, ASpentSearchBudgetEndsTheBlockBeforeTheNextKnownOne) {
   const std::string text = "X 1\nCHANNELCALC\nENDCHANNELCALC\nENDFUTURECALC\n";
   std::size_t budget = 10;
-  EXPECT_EQ(ProjectFileLayout::FindUnknownBlockEnd(text, 0, "FUTURECALC", budget), 4u);
+  EXPECT_EQ(ProjectFileLayout::FindUnknownBlockEnd(text, 0, "FUTURECALC", budget).end, 4u);
   EXPECT_EQ(budget, 0u);
   budget = 4 * text.size();
-  EXPECT_EQ(ProjectFileLayout::FindUnknownBlockEnd(text, 0, "FUTURECALC", budget), text.size());
+  EXPECT_EQ(ProjectFileLayout::FindUnknownBlockEnd(text, 0, "FUTURECALC", budget).end, text.size());
   EXPECT_EQ(budget, 3 * text.size());
 }
 
@@ -124,15 +135,17 @@ INSTANTIATE_TEST_SUITE_P(Blocks, UnknownBlockExtentTest, ::testing::ValuesIn(kUn
                            return info.param.name;
                          });
 
-TEST(ProjectFileLayoutTest, OnlyCapitalKeywordsAloneOnTheirLineOpenUnknownBlocks) {
-  EXPECT_TRUE(ProjectFileLayout::IsUnknownBlockKeyword("CHANELCALC", ""));
-  EXPECT_FALSE(ProjectFileLayout::IsUnknownBlockKeyword("END_OF_NOTHING2", ""));
-  EXPECT_FALSE(ProjectFileLayout::IsUnknownBlockKeyword("CHANELCALC", "1"));
-  EXPECT_FALSE(ProjectFileLayout::IsUnknownBlockKeyword("lines\"", ""));
-  EXPECT_FALSE(ProjectFileLayout::IsUnknownBlockKeyword("CHANNELCALC", ""));
-  EXPECT_FALSE(ProjectFileLayout::IsUnknownBlockKeyword("ENDCHANNELCALC", ""));
-  EXPECT_FALSE(ProjectFileLayout::IsUnknownBlockKeyword("PROJECTXYSERIES", ""));
-  EXPECT_FALSE(ProjectFileLayout::IsUnknownBlockKeyword("KORVANEPROJECT", ""));
+// Damage gives lower-case letters, punctuation and bytes of other alphabets as often as
+// capitals: any line that is no card of the project and no kind's keyword opens a span.
+TEST(ProjectFileLayoutTest, EveryLineThatIsNoKnownCardOpensAnUnknownSpan) {
+  for (const char* keyword : {"CHANELCALC", "END_OF_NOTHING2", "CHANxELCALC", "CHAN.ELCALC",
+                              "CHAN\xC3\xA9LCALC", "lines\""}) {
+    EXPECT_TRUE(ProjectFileLayout::IsUnknownBlockKeyword(keyword)) << keyword;
+  }
+  for (const char* keyword : {"", "CHANNELCALC", "channelcalc", "ENDCHANNELCALC", "PROJECTXYSERIES",
+                              "KORVANEPROJECT", "TITLE", "NAME"}) {
+    EXPECT_FALSE(ProjectFileLayout::IsUnknownBlockKeyword(keyword)) << keyword;
+  }
 }
 
 TEST(ProjectFileLayoutTest, AProjectOpensWithItsFirstCard) {

@@ -116,6 +116,7 @@ const std::map<std::string, std::uint64_t> kWrittenFixtures = {
     {"damaged/misspelt_block.kvn", 14089258338567673894ull},
     {"damaged/plain_text.kvn", 0ull},
     {"damaged/riprap_filter_not_a_number.kvn", 18325925970220672646ull},
+    {"damaged/stray_line.kvn", 5912318527073964311ull},
     {"damaged/unclosed_quotes.kvn", 8428547637922641550ull},
     {"detention/basin_impossible_point_count.kvn", 0ull},
     {"fuzz/project_reader/culvert_assessment.kvn", 6144581760761023980ull},
