@@ -88,6 +88,12 @@ void ReportOrdinateCard(const KeywordCards::Card& card) {
                                   " does not follow the ordinates before it; it was skipped.");
 }
 
+// HYDRODATA announces the number of vectors; the HYDROI cards that follow make them, so
+// the card is a known one that keeps no value.
+bool CountOfVectors(EHydrographRecord&, KeywordCards::Card&, std::FILE*) {
+  return true;
+}
+
 // HYDROI opens the next vector; the vector grows one ordinate at a time, so that no count
 // read from the file sizes anything.
 bool ReadOrdinateVector(EHydrographRecord& record, KeywordCards::Card& card, std::FILE*) {
@@ -122,7 +128,7 @@ const KeywordCards::CardTable<EHydrographRecord>& RecordCards() {
   static const CardTable<Record> table(CardLayout{}, {IntCard("LEVEL", &Record::m_level),
                                                       IntCard("NUMORDS", &Record::m_numOrds),
                                                       IntCard("NUMRATIO", &Record::m_numRatio),
-                                                      {"HYDRODATA", nullptr, WriteOrdinates},
+                                                      {"HYDRODATA", CountOfVectors, WriteOrdinates},
                                                       {"HYDROI", ReadOrdinateVector, nullptr},
                                                       {"HYDROJ", ReadOrdinate, nullptr}});
   return table;
