@@ -20,20 +20,13 @@ int RunOpenRunSave(const std::string& path) {
   return process.exitCode();
 }
 
-// The last number of each unindented card with the keyword, in file order, from the first
-// line holding `after`.
-std::vector<double> LastValuesOf(const std::string& text, const std::string& keyword,
-                                 const std::string& after) {
-  std::vector<double> values;
-  std::size_t at = text.find(after);
-  while (at != std::string::npos &&
-         (at = text.find("\n" + keyword + " ", at)) != std::string::npos) {
-    const std::size_t end = text.find('\n', at + 1);
-    const std::string line = text.substr(at + 1, end - at - 1);
-    values.push_back(std::strtod(line.substr(line.find_last_of(' ') + 1).c_str(), nullptr));
-    at = end;
-  }
-  return values;
+// The values of the cards with the keyword in the first block that opens with the line
+// `block`, up to the first end keyword after it.
+std::vector<double> ValuesIn(const std::string& text, const std::string& keyword,
+                             const std::string& block) {
+  const std::size_t begin = text.find("\n" + block + "\n");
+  const std::size_t end = text.find("\nEND" + block + "\n", begin);
+  return TestSupport::CardLastValues(text.substr(begin, end - begin), keyword + " ");
 }
 
 // The first analysis: Tc 20.312 min, its Universal hydrograph stored for Tc 2.5 min.
@@ -45,18 +38,18 @@ TEST(OpenRunSaveHydrograph, FollowsTheFlowAndSurvivesASecondRun) {
       TestSupport::ReadWholeFile(TestSupport::TestDataPath("fuzz/project_reader/rational.kvn")));
   ASSERT_EQ(RunOpenRunSave(path), 1);
   const std::string first = TestSupport::ReadWholeFile(path);
-  const std::string hydrograph = "\nRATIONALHYDROGRAPH\n";
-  const double flow = LastValuesOf(first, "FLOW", "RATIONALCALC").at(0);  // cfs
+  const std::string hydrograph = "RATIONALHYDROGRAPH";
+  const double flow = ValuesIn(first, "FLOW", "RATIONALCALC").at(0);  // cfs
   // Q = 0.45 x 12.5 acres x 100 / (20.312 + 10)^0.8 in/hr x 43560 / 43200 = 37.01988 cfs,
   // within what the curve fitted to the stored intensities gives.
   EXPECT_NEAR(flow, 37.01988, 1e-5);
-  EXPECT_EQ(LastValuesOf(first, "TIMEOFCONC", hydrograph).at(0), 20.312);
-  EXPECT_EQ(LastValuesOf(first, "FLOW", hydrograph).at(0), flow);
+  EXPECT_EQ(ValuesIn(first, "TIMEOFCONC", hydrograph).at(0), 20.312);
+  EXPECT_EQ(ValuesIn(first, "FLOW", hydrograph).at(0), flow);
   // The Universal hydrograph lasts 11 Tc: ceil(11 x 20.312) + 1 = 225 ordinates, which
   // peak near Q at 3 Tc = 60.936 min: the ordinate at 61 min is Q (1 - 0.46 x 0.064 / 20.312).
-  const std::vector<double> ordinates = LastValuesOf(first, "HYDROJ", hydrograph);
+  const std::vector<double> ordinates = ValuesIn(first, "HYDROJ", hydrograph);
   ASSERT_EQ(ordinates.size(), 225u);
-  EXPECT_EQ(LastValuesOf(first, "NUMORDS", hydrograph).at(0), 225.0);
+  EXPECT_EQ(ValuesIn(first, "NUMORDS", hydrograph).at(0), 225.0);
   EXPECT_EQ(*std::max_element(ordinates.begin(), ordinates.end()), ordinates[61]);
   EXPECT_NEAR(ordinates[61], flow * (1.0 - 0.46 * 0.064 / 20.312), 1e-9);
   EXPECT_EQ(ordinates[0], 0.0);

@@ -6,7 +6,6 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -499,19 +498,6 @@ TEST_F(DlgRationalTest, OkWritesTheAnalysisBack) {
   EXPECT_EQ(saved.GetGuid(), guid);
 }
 
-// The last number of each unindented card with the keyword, in file order.
-std::vector<double> LastValuesOf(const std::string& text, const std::string& keyword) {
-  std::vector<double> values;
-  std::size_t at = 0;
-  while ((at = text.find("\n" + keyword + " ", at)) != std::string::npos) {
-    const std::size_t end = text.find('\n', at + 1);
-    const std::string line = text.substr(at + 1, end - at - 1);
-    values.push_back(std::strtod(line.substr(line.find_last_of(' ') + 1).c_str(), nullptr));
-    at = end;
-  }
-  return values;
-}
-
 // A computed hydrograph follows the flow and time of concentration that the optimisation
 // changes: after OK it is the triangle of the new values, and save, reopen and save give
 // the same bytes, whose hydrograph peaks at the stored flow.
@@ -550,10 +536,10 @@ TEST_F(DlgRationalTest, TheHydrographFollowsTheOptimizedFlowThroughSaves) {
   ASSERT_TRUE(EKorvaneProject::SaveFile(folder.File("second.kvn")));
   const std::string saved = TestSupport::ReadWholeFile(folder.File("second.kvn"));
   EXPECT_EQ(saved, TestSupport::ReadWholeFile(folder.File("first.kvn")));
-  const std::vector<double> ordinates = LastValuesOf(saved, "HYDROJ");
+  const std::vector<double> ordinates = TestSupport::CardLastValues(saved, "HYDROJ ");
   ASSERT_EQ(ordinates.size(), static_cast<std::size_t>(2 * peak + 1));
   // The analysis's FLOW, then the hydrograph's.
-  const std::vector<double> flows = LastValuesOf(saved, "FLOW");
+  const std::vector<double> flows = TestSupport::CardLastValues(saved, "FLOW ");
   ASSERT_GE(flows.size(), 2u);
   EXPECT_EQ(flows[0], flow);
   EXPECT_EQ(flows.back(), flow);
