@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,11 @@ struct DialogCase {
   std::vector<Fill> fills;
 };
 
+// A failure names the fixture.
+void PrintTo(const DialogCase& test, std::ostream* out) {
+  *out << test.fixture;
+}
+
 // "-open_dlg <index> <kind>" on the project with OK in every dialog: the file stays as it
 // was.
 void ExpectOkKeepsTheFile(const std::string& path, int index, int kind) {
@@ -135,7 +141,7 @@ TEST_P(OpenDialogWithoutEdits, SavesTheProjectByteForByte) {
 // A project of each kind of analysis; the dialog kinds that fill a value on OK:
 // - the filter design (riprap kind 1) gives the riprap layer the gradation of the selected
 //   riprap class;
-// - the riprap dialog takes its weir's state again (WEIRGEOMCALC);
+// - the riprap dialog takes its channel's and weir's state again (GEOMCALC, WEIRGEOMCALC);
 // - the IDF and time of concentration dialogs (rational kinds 1 and 2) compute the time of
 //   concentration from its segments, the intensity at it and the flow; the IDF dialog's
 //   intensity replaces an entered one;
@@ -157,6 +163,15 @@ const DialogCase kCases[] = {
     {"scour/abutment_froehlich.kvn", {}},
     {"fuzz/project_reader/noslope.kvn", {}},
     {"../../examples/Route 12 Ditches.kvn", {}},
+    {"riprap/pier_embankment_wave.kvn", {{0, 1}, {1, 1}, {2, 1}, {3, 1}}},
+    {"riprap/geotextile_problem_soil.kvn", {{0, 1}}},
+    {"fuzz/project_reader/lining_recp_gabion.kvn", {}},
+    {"fuzz/project_reader/riprap_bendway.kvn", {{1, 0}, {1, 1}}},
+    {"fuzz/project_reader/riprap_check_dams.kvn", {{1, 0}, {1, 1}}},
+    {"fuzz/project_reader/riprap_guids.kvn", {{1, 1}}},
+    {"fuzz/project_reader/ditch_inlet_local_block.kvn", {}},
+    {"fuzz/project_reader/culvert_assessment_new.kvn", {}},
+    {"unregistered_blocks.kvn", {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, OpenDialogWithoutEdits, ::testing::ValuesIn(kCases));
