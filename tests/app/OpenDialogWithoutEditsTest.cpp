@@ -1,5 +1,6 @@
 // "open_dlg" with OK and no edit gives the file back byte for byte: for every analysis of
-// a project of each kind, and every dialog kind, whether it shows a dialog or nothing.
+// a project of each kind, and every dialog kind, whether it shows a dialog or nothing, in
+// either unit system.
 // The project is first rewritten by "openrunsave", so that results are current.
 #include <gtest/gtest.h>
 
@@ -112,28 +113,44 @@ void ExpectOkKeepsTheFile(const std::string& path, int index, int kind) {
 class OpenDialogWithoutEdits : public ShellTest,
                                public ::testing::WithParamInterface<DialogCase> {};
 
+// The fixture with the project's unit system (the UNITS card, added after the first line
+// when the file has none) set to U.S. (0) or SI (1).
+std::string FixtureInUnits(const char* fixture, char units) {
+  std::string text = TestSupport::ReadWholeFile(TestSupport::TestDataPath(fixture));
+  const std::string card = "\nUNITS                ";
+  const std::size_t at = text.find(card);
+  if (at != std::string::npos) {
+    text[at + card.size()] = units;
+  } else {
+    text.insert(text.find('\n'), card + units);
+  }
+  return text;
+}
+
 TEST_P(OpenDialogWithoutEdits, SavesTheProjectByteForByte) {
   const DialogCase& test = GetParam();
   const TestSupport::TempDir dir;
   const std::string path = dir.File("project.kvn");
-  TestSupport::WriteWholeFile(path,
-                              TestSupport::ReadWholeFile(TestSupport::TestDataPath(test.fixture)));
-  ASSERT_EQ(RunBatch({"-openrunsave", path}), 1);
-  const std::string computed = TestSupport::ReadWholeFile(path);
-  const int count = CountAnalyses(path);
-  ASSERT_GT(count, 0);
-  for (int index = 0; index < count; ++index) {
-    for (int kind = 0; kind <= 2; ++kind) {
-      SCOPED_TRACE("index " + std::to_string(index) + ", kind " + std::to_string(kind));
-      TestSupport::WriteWholeFile(path, computed);
-      const bool fills = std::any_of(test.fills.begin(), test.fills.end(), [&](const Fill& fill) {
-        return fill.index == index && fill.kind == kind;
-      });
-      if (fills) {
-        const OkToEveryDialog answer;
-        RunBatch({"-open_dlg", std::to_string(index), std::to_string(kind), path});
+  for (const char units : {'0', '1'}) {
+    SCOPED_TRACE(std::string("UNITS ") + units);
+    TestSupport::WriteWholeFile(path, FixtureInUnits(test.fixture, units));
+    ASSERT_EQ(RunBatch({"-openrunsave", path}), 1);
+    const std::string computed = TestSupport::ReadWholeFile(path);
+    const int count = CountAnalyses(path);
+    ASSERT_GT(count, 0);
+    for (int index = 0; index < count; ++index) {
+      for (int kind = 0; kind <= 2; ++kind) {
+        SCOPED_TRACE("index " + std::to_string(index) + ", kind " + std::to_string(kind));
+        TestSupport::WriteWholeFile(path, computed);
+        const bool fills = std::any_of(test.fills.begin(), test.fills.end(), [&](const Fill& fill) {
+          return fill.index == index && fill.kind == kind;
+        });
+        if (fills) {
+          const OkToEveryDialog answer;
+          RunBatch({"-open_dlg", std::to_string(index), std::to_string(kind), path});
+        }
+        ExpectOkKeepsTheFile(path, index, kind);
       }
-      ExpectOkKeepsTheFile(path, index, kind);
     }
   }
 }
