@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -110,8 +111,15 @@ void ExpectOkKeepsTheFile(const std::string& path, int index, int kind) {
   EXPECT_TRUE(after == before);
 }
 
-class OpenDialogWithoutEdits : public ShellTest,
-                               public ::testing::WithParamInterface<DialogCase> {};
+class OpenDialogWithoutEdits : public ShellTest, public ::testing::WithParamInterface<DialogCase> {
+ protected:
+  // The batch runs save the profile database with the profile a project selected; the
+  // programs that later tests start must find none, as on a first run.
+  void TearDown() override {
+    ShellTest::TearDown();
+    std::filesystem::remove(DatabaseFile());
+  }
+};
 
 // The fixture with the project's unit system (the UNITS card, added after the first line
 // when the file has none) set to U.S. (0) or SI (1).
