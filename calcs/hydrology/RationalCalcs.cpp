@@ -84,7 +84,13 @@ bool ERationalCalcs::Calculate(const bool& quiet) {
 }
 
 bool ERationalCalcs::Compute() {
-  return Calculate(false);
+  const bool computed = Calculate(false);
+  UpdateHydrograph();
+  return computed;
+}
+
+void ERationalCalcs::UpdateHydrograph() {
+  m_hydrograph.Follow(m_name, m_flow, m_timeOfConc);
 }
 
 bool ERationalCalcs::CanOptimizeFlow() const {

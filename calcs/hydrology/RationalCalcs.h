@@ -25,7 +25,11 @@ class ERationalCalcs : public ZovCalcs::ECopyableCalc<ERationalCalcs> {
   // Q = C i A with i from the IDF curves when USEIDFCALC is set. False, with Q 0, when
   // the IDF intensity cannot be computed or the product is not finite.
   bool Calculate(const bool& quiet);
+  // Calculate with messages; the hydrograph then follows the flow (UpdateHydrograph).
   bool Compute() override;
+  // The hydrograph takes the analysis's name, flow and time of concentration, and is built
+  // again from them when it had been built.
+  void UpdateHydrograph();
 
   // Whether the flow optimisation applies: the time of concentration is computed, the
   // channel segment has a source kind, and the intensity comes from the IDF curves.

@@ -47,7 +47,8 @@ double RatioAt(const double* ratios, int m, double s) {
   return ratios[segment] + (ratios[segment + 1] - ratios[segment]) * fraction;
 }
 
-// The ordinates are written for other programs; the reader computes them again.
+// The ordinate vectors: their number (HYDRODATA), then for each vector its index and
+// length (HYDROI) followed by one line per ordinate with its index and value (HYDROJ).
 bool WriteOrdinates(const EHydrographRecord& record, const KeywordCards::CardLayout& layout,
                     std::FILE* out) {
   using KeywordCards::WriteLaidOutCard;
@@ -69,13 +70,67 @@ bool WriteOrdinates(const EHydrographRecord& record, const KeywordCards::CardLay
   return ok;
 }
 
+// The two numbers of a HYDROI or HYDROJ card: a whole index from 0, then a length or an
+// ordinate.
+bool SplitIndexedValue(const KeywordCards::Card& card, int& index, double& value) {
+  double first = 0.0;
+  const std::size_t gap = card.value.find_first_of(" \t");
+  if (!TextHelpers::TextToDouble(card.firstWord, first) || first < 0.0 || first > kMaxOrdinates ||
+      first != std::trunc(first) || gap == std::string::npos) {
+    return false;
+  }
+  index = static_cast<int>(first);
+  return TextHelpers::TextToDouble(card.value.substr(gap), value);
+}
+
+void ReportOrdinateCard(const KeywordCards::Card& card) {
+  KeywordCards::ReportCardProblem("The card " + card.keyword + " " + card.value +
+                                  " does not follow the ordinates before it; it was skipped.");
+}
+
+// HYDRODATA announces the number of vectors; the HYDROI cards that follow make them, so
+// the card is a known one that keeps no value.
+bool CountOfVectors(EHydrographRecord&, KeywordCards::Card&, std::FILE*) {
+  return true;
+}
+
+// HYDROI opens the next vector; the vector grows one ordinate at a time, so that no count
+// read from the file sizes anything.
+bool ReadOrdinateVector(EHydrographRecord& record, KeywordCards::Card& card, std::FILE*) {
+  int index = 0;
+  double length = 0.0;
+  if (!SplitIndexedValue(card, index, length) ||
+      index != static_cast<int>(record.m_hydroData.size()) ||
+      !(length >= 0.0 && length <= kMaxOrdinates)) {
+    ReportOrdinateCard(card);
+    return true;
+  }
+  record.m_hydroData.emplace_back();
+  return true;
+}
+
+// HYDROJ gives the next ordinate of the vector opened last.
+bool ReadOrdinate(EHydrographRecord& record, KeywordCards::Card& card, std::FILE*) {
+  int index = 0;
+  double ordinate = 0.0;
+  if (record.m_hydroData.empty() || !SplitIndexedValue(card, index, ordinate) ||
+      index != static_cast<int>(record.m_hydroData.back().size())) {
+    ReportOrdinateCard(card);
+    return true;
+  }
+  record.m_hydroData.back().push_back(ordinate);
+  return true;
+}
+
 const KeywordCards::CardTable<EHydrographRecord>& RecordCards() {
   using namespace KeywordCards;
   using Record = EHydrographRecord;
   static const CardTable<Record> table(CardLayout{}, {IntCard("LEVEL", &Record::m_level),
                                                       IntCard("NUMORDS", &Record::m_numOrds),
                                                       IntCard("NUMRATIO", &Record::m_numRatio),
-                                                      {"HYDRODATA", nullptr, WriteOrdinates}});
+                                                      {"HYDRODATA", CountOfVectors, WriteOrdinates},
+                                                      {"HYDROI", ReadOrdinateVector, nullptr},
+                                                      {"HYDROJ", ReadOrdinate, nullptr}});
   return table;
 }
 
@@ -227,6 +282,21 @@ bool ERationalHydrograph::IsTooLong() const {
       break;
   }
   return count > kMaxOrdinates;
+}
+
+void ERationalHydrograph::Follow(const std::string& name, double peakFlow, double timeOfConc) {
+  const bool changed = name != m_name || peakFlow != m_peakFlow || timeOfConc != m_timeOfConc;
+  m_name = name;
+  m_peakFlow = peakFlow;
+  m_timeOfConc = timeOfConc;
+  // Only methods that build ordinates keep a record; a user's points follow no flow.
+  bool ordinatesMissing = false;
+  for (const EHydrographRecord& record : m_records) {
+    ordinatesMissing = ordinatesMissing || record.m_hydroData.empty();
+  }
+  if (!m_records.empty() && (changed || ordinatesMissing)) {
+    ComputeHydrograph();
+  }
 }
 
 bool ERationalHydrograph::ComputeHydrograph() {

@@ -19,8 +19,7 @@ enum HydroType : int { DEKALB = 0, MODIFIED = 1, RATIONAL = 2, UNIVERSAL = 3, US
 // The most ordinates a computed hydrograph may have (more than two months of minutes).
 inline constexpr int kMaxOrdinates = 100000;
 
-// One set of ordinates (the HYDROGRAPH block). A record read from a file has its counts
-// but no ordinates; the ordinates are written, never read back.
+// One set of ordinates (the HYDROGRAPH block), written and read back with its ordinates.
 class EHydrographRecord {
  public:
   bool WriteToFile(std::FILE* out) const;
@@ -63,6 +62,10 @@ class ERationalHydrograph {
   // Whether the current method's hydrograph would have more than kMaxOrdinates
   // ordinates, for which ComputeHydrograph refuses it.
   bool IsTooLong() const;
+  // Takes the analysis's name, peak flow Qp (cfs) and time of concentration Tc (min); a
+  // hydrograph whose ordinates were built is built again when one of them changed or when
+  // its ordinates are missing, so that what is stored follows them.
+  void Follow(const std::string& name, double peakFlow, double timeOfConc);
 
   std::string GetName() const { return m_name; }
   const std::vector<EHydrographRecord>& GetRecords() const { return m_records; }

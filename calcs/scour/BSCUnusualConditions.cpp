@@ -46,8 +46,8 @@ const KeywordCards::CardTable<EBSCSpecial>& Cards() {
        ContractionRealCard("UNITWEIGHTSEDIMENT", &EBSCContraction::m_gammaS, &C::m_gammaS),
        ContractionRealCard("UNITWEIGHTWATER", &EBSCContraction::m_gamma, &C::m_gammaW),
        ContractionRealCard("D50", &EBSCContraction::m_d50, &C::m_d50), RealCard("D84", &C::m_d84),
-       // The scour depth is computed: its card is written for older readers only.
-       WrittenOnly(RealCard("SCOURDEPTH", &C::m_scourDepth)), RealCard("PIERWIDTH", &C::m_width),
+       // A result, kept as stored until the next computation, so that a save gives it back.
+       RealCard("SCOURDEPTH", &C::m_scourDepth), RealCard("PIERWIDTH", &C::m_width),
        RealCard("PIERLENGTH", &C::m_length), RealCard("PARTICLEFROUDENUMBER", &C::m_particleFroude),
        RealCard("SEDIMENTGRADATIONCOEF", &C::m_sigma), RealCard("CRITICALVELOCITY", &C::m_vc),
        RealCard("SMALLESTNONMOVING", &C::m_dm), RealCard("AVERAGEDEPTHCONTRACTED", &C::m_y2),

@@ -31,8 +31,8 @@ const KeywordCards::CardTable<EBSClongTerm>& Cards() {
       {IntCard("COMPINDEX", &C::m_methodIndex), FlagCard("COARSEGRAINEDMATERIAL", &C::m_coarseBed),
        IntCard("SLOPEMETHOD", &C::m_slopeEquation), IntCard("ARMORTHICKFACTOR", &C::m_armorFactor),
        RealCard("D50CRITICAL", &C::m_dc),
-       // The shear stress is computed: its card is written for older readers only.
-       WrittenOnly(RealCard("SHEARSTRESS", &C::m_tau)), RealCard("UNITWEIGHTWATER", &C::m_gammaW),
+       // A result, kept as stored until the next computation, so that a save gives it back.
+       RealCard("SHEARSTRESS", &C::m_tau), RealCard("UNITWEIGHTWATER", &C::m_gammaW),
        RealCard("UNITWEIGHTSEDIMENT", &C::m_gammaS), RealCard("SHIELDSPARAMETER", &C::m_shields),
        RealCard("MANNINGSN", &C::m_n), RealCard("AVERAGECHANNELVELOCITY", &C::m_v),
        RealCard("HYDRAULICRADIUS", &C::m_r), RealCard("D50", &C::m_d50), RealCard("D84", &C::m_d84),

@@ -32,12 +32,4 @@ bool WriteComponent(const KeywordCards::CardTable<Component>& cards, const Compo
   return ok && !std::ferror(out);
 }
 
-// A card that files hold but the component no longer reads: it is written, and skipped
-// when read.
-template <typename Component>
-KeywordCards::CardField<Component> WrittenOnly(KeywordCards::CardField<Component> field) {
-  field.read = nullptr;
-  return field;
-}
-
 }  // namespace BridgeScour

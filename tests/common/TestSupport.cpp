@@ -132,6 +132,19 @@ bool SplitTrailingNumber(const std::string& line, std::string& head, double& num
 
 }  // namespace
 
+std::vector<double> CardLastValues(const std::string& text, const std::string& linePrefix) {
+  std::vector<double> values;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::string head;
+    double number = 0.0;
+    if (line.rfind(linePrefix, 0) == 0 && SplitTrailingNumber(line, head, number)) {
+      values.push_back(number);
+    }
+  }
+  return values;
+}
+
 std::size_t CountOccurrences(const std::string& text, const std::string& part) {
   std::size_t count = 0;
   for (std::size_t at = text.find(part); at != std::string::npos;

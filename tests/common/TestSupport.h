@@ -60,6 +60,9 @@ std::string TestDataPath(const std::string& name);
 // keyword), in file order: a computed value is written with all its digits, so tests
 // compare it within a tolerance instead of as text.
 std::vector<double> CardValues(const std::string& text, const std::string& linePrefix);
+// The number at the end of each card line starting with the prefix, in file order: the
+// value of cards that hold an index before it (HYDROJ 3 12.5).
+std::vector<double> CardLastValues(const std::string& text, const std::string& linePrefix);
 // Whether a card line starting with the prefix holds a value within the tolerance.
 bool HasCardNear(const std::string& text, const std::string& linePrefix, double value,
                  double tolerance);

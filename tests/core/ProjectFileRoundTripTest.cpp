@@ -133,7 +133,7 @@ const std::map<std::string, std::uint64_t> kWrittenFixtures = {
     {"fuzz/project_reader/lining_two_linings.kvn", 5073227804120388018ull},
     {"fuzz/project_reader/noslope.kvn", 10997727265612668767ull},
     {"fuzz/project_reader/noslope_cut_short.kvn", 0ull},
-    {"fuzz/project_reader/rational.kvn", 13593776690208566619ull},
+    {"fuzz/project_reader/rational.kvn", 3217479508014675272ull},
     {"fuzz/project_reader/rational_time.kvn", 11631980810271744537ull},
     {"fuzz/project_reader/riprap_bendway.kvn", 6505065919027304729ull},
     {"fuzz/project_reader/riprap_check_dams.kvn", 14480800623818797458ull},

@@ -141,10 +141,7 @@ void CDlgRationalCalculations::OnInitDialog() {
 }
 
 void CDlgRationalCalculations::accept() {
-  RationalHydrograph::ERationalHydrograph& hydrograph = m_calc.m_hydrograph;
-  hydrograph.m_name = m_calc.GetName();
-  hydrograph.m_peakFlow = m_calc.GetFlow();
-  hydrograph.m_timeOfConc = m_calc.m_timeOfConc;
+  m_calc.UpdateHydrograph();
   CDialogTavik::accept();
 }
 

@@ -36,7 +36,8 @@ class CDlgRationalCalculations : public CDialogTavik {
   const RationalCalcs::ERationalCalcs& Rational() const { return m_calc; }
   CSpreadSheetTavik* Grid() const { return m_grid; }
 
-  // The hydrograph takes the analysis's name, flow and time of concentration.
+  // The hydrograph takes the analysis's name, flow and time of concentration, and a
+  // built one is built again from them.
   void accept() override;
   void reject() override;
 

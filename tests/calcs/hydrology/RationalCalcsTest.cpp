@@ -196,16 +196,6 @@ class RationalProjectTest : public HydrologyTest::RegisteredProjectTest {
   }
 };
 
-// The text without what lies between HYDROGRAPH and ENDHYDROGRAPH.
-std::string WithoutHydrographBlock(const std::string& text) {
-  const std::size_t begin = text.find("\nHYDROGRAPH\n");
-  const std::size_t end = text.find("ENDHYDROGRAPH\n");
-  if (begin == std::string::npos || end == std::string::npos) {
-    return text;
-  }
-  return text.substr(0, begin) + text.substr(end);
-}
-
 TEST_F(RationalProjectTest, ProjectRoundTrip) {
   AddRationalAnalysis();
   TempDir dir;
@@ -221,11 +211,10 @@ TEST_F(RationalProjectTest, ProjectRoundTrip) {
   EXPECT_EQ(read->m_idfCalc.GetTimeOfConcentration(), 20.312);
   EXPECT_EQ(read->m_hydrograph.GetRecords().size(), 1u);
   EXPECT_GT(read->GetFlow(), 0.0);
+  EXPECT_EQ(read->m_hydrograph.GetRecords()[0].m_hydroData.size(), 1u);
   ASSERT_TRUE(EKorvaneProject::SaveFile(second));
-  const std::string firstText = ReadWholeFile(first);
   const std::string secondText = ReadWholeFile(second);
-  EXPECT_NE(firstText, secondText);
-  EXPECT_EQ(WithoutHydrographBlock(secondText), WithoutHydrographBlock(firstText));
+  EXPECT_EQ(secondText, ReadWholeFile(first));
   Reopen(second);
   ASSERT_TRUE(EKorvaneProject::SaveFile(third));
   EXPECT_EQ(ReadWholeFile(third), secondText);

@@ -200,7 +200,8 @@ TEST(RationalHydrographTest, UserDefinedHydrographKeepsItsPoints) {
   EXPECT_EQ(SeriesName(hydrograph), "Basin A - User Defined Hydrograph");
 }
 
-TEST(RationalHydrographTest, OrdinatesAreWrittenButNotReadBack) {
+// Every card reads back: the ordinates too, so that a second save writes the same block.
+TEST(RationalHydrographTest, OrdinatesAreReadBack) {
   ERationalHydrograph written;
   written.m_hydroType = RationalHydrograph::RATIONAL;
   written.m_timeOfConc = 10;
@@ -225,9 +226,57 @@ TEST(RationalHydrographTest, OrdinatesAreWrittenButNotReadBack) {
   ASSERT_EQ(read.GetRecords().size(), 1u);
   EXPECT_EQ(read.GetRecords()[0].m_numOrds, 21);
   EXPECT_EQ(read.GetRecords()[0].m_numRatio, 1);
-  EXPECT_TRUE(read.GetRecords()[0].m_hydroData.empty());
+  ASSERT_EQ(read.GetRecords()[0].m_hydroData.size(), 1u);
+  EXPECT_EQ(read.GetRecords()[0].m_hydroData[0], written.GetRecords()[0].m_hydroData[0]);
   EXPECT_EQ(read.GetSeries().GetNumPoints(), 21);
   EXPECT_EQ(read.GetSeries().GetYValue(10), 30.0);
+  ScratchFile again;
+  ASSERT_TRUE(read.WriteToFile(again.get()));
+  EXPECT_EQ(again.Contents(), text);
+}
+
+// Ordinates that do not print exactly come back as the same doubles.
+TEST(RationalHydrographTest, OrdinatesThatDoNotPrintExactlySurvive) {
+  ERationalHydrograph written;
+  written.m_hydroType = RationalHydrograph::RATIONAL;
+  written.m_timeOfConc = 7.3;
+  written.m_peakFlow = 0.123456789;
+  ASSERT_TRUE(written.ComputeHydrograph());
+  ScratchFile file;
+  ASSERT_TRUE(written.WriteToFile(file.get()));
+  std::rewind(file.get());
+  std::string line;
+  KeywordCards::ReadCardLine(line, file.get());
+  KeywordCards::ReadCardLine(line, file.get());
+  ERationalHydrograph read;
+  ASSERT_TRUE(read.ReadFromFile(file.get()));
+  ASSERT_EQ(read.GetRecords().size(), 1u);
+  EXPECT_EQ(read.GetRecords()[0].m_hydroData, written.GetRecords()[0].m_hydroData);
+  EXPECT_EQ(read.GetRecords()[0].m_hydroData[0][7], 0.123456789);
+}
+
+// The hydrograph takes the analysis's values; one that was built is built again when they
+// change, one never built only keeps them.
+TEST(RationalHydrographTest, FollowBuildsAgainOnlyABuiltHydrograph) {
+  ERationalHydrograph never;
+  never.Follow("Basin B", 40.0, 12.0);
+  EXPECT_EQ(never.m_peakFlow, 40.0);
+  EXPECT_EQ(never.m_timeOfConc, 12.0);
+  EXPECT_TRUE(never.GetRecords().empty());
+  EXPECT_EQ(never.GetSeries().GetNumPoints(), ERationalHydrograph().GetSeries().GetNumPoints());
+
+  ERationalHydrograph built;
+  built.Follow("Basin B", 59.29, 15.0);
+  ASSERT_TRUE(built.ComputeHydrograph());
+  built.Follow("Basin B", 55.04, 91.79);
+  // The triangle of base 2 Tc: trunc(91.79) + trunc(91.79) + 1 ordinates, its peak at
+  // 91 min.
+  ASSERT_EQ(built.GetRecords().size(), 1u);
+  EXPECT_EQ(built.GetRecords()[0].m_numOrds, 183);
+  EXPECT_EQ(built.GetRecords()[0].m_hydroData[0][91], 55.04);
+  EXPECT_EQ(built.GetSeries().GetNumPoints(), 183);
+  EXPECT_EQ(built.GetSeries().GetYValue(91), 55.04);
+  EXPECT_EQ(SeriesName(built), "Basin B - Rational Hydrograph Method");
 }
 
 TEST(RationalHydrographTest, HostileCountsAndOlderKeywords) {
@@ -240,12 +289,15 @@ TEST(RationalHydrographTest, HostileCountsAndOlderKeywords) {
   EXPECT_EQ(read.m_hydroType, RationalHydrograph::UNIVERSAL);
   ASSERT_EQ(read.GetRecords().size(), 1u);
   EXPECT_EQ(read.GetRecords()[0].m_numOrds, 2000000000);
-  EXPECT_TRUE(read.GetRecords()[0].m_hydroData.empty());
+  // HYDROJ 5 does not follow HYDROI 0: the vector stays empty.
+  ASSERT_EQ(read.GetRecords()[0].m_hydroData.size(), 1u);
+  EXPECT_TRUE(read.GetRecords()[0].m_hydroData[0].empty());
   EXPECT_EQ(read.GetSet().m_minFlow, 1.5);
   EXPECT_EQ(read.GetSet().m_numOrd, 7);
   ScratchFile out;
   EXPECT_TRUE(read.WriteToFile(out.get()));
-  EXPECT_NE(out.Contents().find("HYDRODATA            0\n"), std::string::npos);
+  EXPECT_NE(out.Contents().find("HYDRODATA            1\nHYDROI               0 0\nENDHYDROGRAPH"),
+            std::string::npos);
   const char* const truncated[] = {"HYDROTYPE 3\n", "\nHYDROGRAPH\nNUMORDS 3\n",
                                    "\nHYDROSET\nMINFLOW 1\n", "XY\nSERIESNAME \"x\"\n"};
   for (const char* text : truncated) {

@@ -336,10 +336,10 @@ TEST(BridgeScourCalc, ReaderCasesOfTheOldBlock) {
   EXPECT_EQ(calc.m_longTerm.m_d50, 0.0);
   EXPECT_EQ(calc.m_pier.m_d50, 0.0);
   EXPECT_EQ(calc.m_special.m_d50, 0.0);
-  // SCOREDEPTH, SCOURDEPTH and SHEARSTRESS are skipped; AVEDEPTH and the LONGTERM
-  // DEPTHUPSTREAM are read.
-  EXPECT_EQ(calc.m_special.GetScourDepth(), 0.0);
-  EXPECT_EQ(calc.m_longTerm.m_tau, 0.0);
+  // SCOREDEPTH is skipped; the results SCOURDEPTH and SHEARSTRESS are kept as stored, so
+  // that a save gives them back; AVEDEPTH and the LONGTERM DEPTHUPSTREAM are read.
+  EXPECT_EQ(calc.m_special.GetScourDepth(), 7.7);
+  EXPECT_EQ(calc.m_longTerm.m_tau, 4.25);
   EXPECT_EQ(calc.m_abutment.m_ya, 3.5);
   EXPECT_EQ(calc.m_longTerm.m_y, 5.5);
   EXPECT_EQ(calc.m_longTerm.m_qs, 0.0005);

@@ -4,6 +4,7 @@
 
 #include <QListWidget>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -495,6 +496,54 @@ TEST_F(DlgRationalTest, OkWritesTheAnalysisBack) {
   EXPECT_EQ(saved.GetName(), "Basin 7");
   EXPECT_EQ(saved.GetNotes(), "north basin");
   EXPECT_EQ(saved.GetGuid(), guid);
+}
+
+// A computed hydrograph follows the flow and time of concentration that the optimisation
+// changes: after OK it is the triangle of the new values, and save, reopen and save give
+// the same bytes, whose hydrograph peaks at the stored flow.
+TEST_F(DlgRationalTest, TheHydrographFollowsTheOptimizedFlowThroughSaves) {
+  ERationalCalcs start = OptimizeCase();
+  start.UpdateHydrograph();
+  ASSERT_TRUE(start.m_hydrograph.ComputeHydrograph());
+  const int index = AddProjectRational(start);
+  AnswerNextDialog([](QWidget* widget) {
+    CSpreadSheetTavik& grid = *qobject_cast<CDlgRationalCalculations*>(widget)->Grid();
+    PressInRow(grid, RowOf(grid, kOptimize));
+    SettleEventLoop();
+    PressButton(*widget, QDialogButtonBox::Ok);
+  });
+  ASSERT_TRUE(EditRationalCalc(index));
+  const ERationalCalcs& edited = ProjectRational(index);
+  const double flow = edited.GetFlow();   // cfs
+  const double tc = edited.m_timeOfConc;  // min
+  EXPECT_GT(std::fabs(flow - start.GetFlow()), 0.01);
+  EXPECT_GT(std::fabs(tc - start.m_timeOfConc), 0.01);
+  const RationalHydrograph::ERationalHydrograph& hydrograph = edited.m_hydrograph;
+  EXPECT_EQ(hydrograph.m_peakFlow, flow);
+  EXPECT_EQ(hydrograph.m_timeOfConc, tc);
+  // The triangle rises to Q at trunc(Tc) min and falls over as many minutes.
+  const int peak = static_cast<int>(tc);
+  ASSERT_EQ(hydrograph.GetRecords().size(), 1u);
+  EXPECT_EQ(hydrograph.GetRecords()[0].m_numOrds, 2 * peak + 1);
+  EXPECT_EQ(hydrograph.GetRecords()[0].m_hydroData[0][peak], flow);
+  EXPECT_EQ(hydrograph.GetSeries().GetNumPoints(), 2 * peak + 1);
+  EXPECT_EQ(hydrograph.GetSeries().GetYValue(peak), flow);
+
+  TestSupport::TempDir folder;
+  ASSERT_TRUE(EKorvaneProject::SaveFile(folder.File("first.kvn")));
+  EKorvaneProject::ResetAll();
+  ASSERT_TRUE(EKorvaneProject::OpenFile(folder.File("first.kvn")));
+  ASSERT_TRUE(EKorvaneProject::SaveFile(folder.File("second.kvn")));
+  const std::string saved = TestSupport::ReadWholeFile(folder.File("second.kvn"));
+  EXPECT_EQ(saved, TestSupport::ReadWholeFile(folder.File("first.kvn")));
+  const std::vector<double> ordinates = TestSupport::CardLastValues(saved, "HYDROJ ");
+  ASSERT_EQ(ordinates.size(), static_cast<std::size_t>(2 * peak + 1));
+  // The analysis's FLOW, then the hydrograph's.
+  const std::vector<double> flows = TestSupport::CardLastValues(saved, "FLOW ");
+  ASSERT_GE(flows.size(), 2u);
+  EXPECT_EQ(flows[0], flow);
+  EXPECT_EQ(flows.back(), flow);
+  EXPECT_EQ(*std::max_element(ordinates.begin(), ordinates.end()), flow);
 }
 
 // The IDF dialog's time of concentration adds a channel through "<Create New>"; the IDF
