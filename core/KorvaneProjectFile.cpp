@@ -1,6 +1,7 @@
 // Moving the project between memory and its keyword file.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -76,20 +77,61 @@ std::optional<int> WholeNumber(const std::string& word) {
   return value;
 }
 
+// Whether a DATE card's value is a calendar day as "month day year", or "-1 -1 -1" for a
+// project without a date.
+bool IsDateCardValue(const std::string& value) {
+  std::vector<std::string> words;
+  TextHelpers::SplitString(value, words, TextHelpers::kWhiteSpace, false);
+  std::vector<int> numbers;
+  for (const std::string& word : words) {
+    const std::optional<int> number = WholeNumber(word);
+    if (!number) {
+      return false;
+    }
+    numbers.push_back(*number);
+  }
+  return numbers == std::vector<int>{-1, -1, -1} ||
+         (numbers.size() == 3 &&
+          OleDate::FromCalendarDay(numbers[0], numbers[1], numbers[2]).valid);
+}
+
 // A stream over the text's bytes from begin to end; the text outlives it.
 std::FILE* OpenPart(std::string& text, std::size_t begin, std::size_t end) {
   return fmemopen(text.data() + begin, end - begin, "r");
 }
 
+// The lines of the text before an offset, counted on from the last offset asked for, since
+// the parts are read in the order of the file.
+class LineCounter {
+ public:
+  explicit LineCounter(const std::string& text) : m_text(text) {}
+  int LinesBefore(std::size_t offset) {
+    if (offset < m_offset) {
+      m_offset = 0;
+      m_lines = 0;
+    }
+    m_lines += static_cast<int>(std::count(m_text.begin() + static_cast<long>(m_offset),
+                                           m_text.begin() + static_cast<long>(offset), '\n'));
+    m_offset = offset;
+    return m_lines;
+  }
+
+ private:
+  const std::string& m_text;
+  std::size_t m_offset = 0;
+  int m_lines = 0;
+};
+
 // Hands the reader a stream of the text's bytes from begin to end alone, so that it can
-// never read past them, and notes the problems of its cards; false when the reader finds
-// the part incomplete.
-bool ReadPart(std::string& text, std::size_t begin, std::size_t end,
+// never read past them, and notes the problems of its cards with their lines; false when
+// the reader finds the part incomplete.
+bool ReadPart(std::string& text, std::size_t begin, std::size_t end, LineCounter& lines,
               KeywordCards::CardReadReport& problems, const std::function<bool(std::FILE*)>& read) {
   std::FILE* in = OpenPart(text, begin, end);
   if (in == nullptr) {
     return false;
   }
+  problems.SetLinesBefore(lines.LinesBefore(begin));
   bool complete = false;
   {
     const KeywordCards::CardReadReport::Scope scope(problems);
@@ -102,17 +144,17 @@ bool ReadPart(std::string& text, std::size_t begin, std::size_t end,
 // A block of the project itself (its profile, profile database or series), whose begin line
 // the stream has just read.
 void ReadProjectPart(std::string& text, std::FILE* top, const std::string& keyword,
-                     const std::string& name, ProjectReadReport& report,
+                     const std::string& name, LineCounter& lines, ProjectReadReport& report,
                      const std::function<bool(std::FILE*)>& read) {
   const auto begin = static_cast<std::size_t>(std::ftell(top));
   const ProjectFileLayout::BlockExtent extent =
       ProjectFileLayout::FindBlockEnd(text, begin, keyword);
   KeywordCards::CardReadReport problems;
-  const bool complete = ReadPart(text, begin, extent.end, problems, read) && extent.closed;
+  const bool complete = ReadPart(text, begin, extent.end, lines, problems, read) && extent.closed;
   if (!complete) {
     report.SetIncomplete();
   }
-  report.AddPart(name, false, problems.Problems(), complete);
+  report.AddPart(name, false, problems.ProblemsWithLines(), complete);
   std::fseek(top, static_cast<long>(extent.end), SEEK_SET);
 }
 
@@ -250,6 +292,7 @@ bool EKorvaneProject::Read(std::FILE* in) {
   RefreshProjectTree();
   State().index.Invalidate();
   ProfileStore::GetProfileStore().Init();
+  LineCounter lines(text);
   // One analysis from its own bytes: a block that ends before its end card, or whose reader
   // finds it incomplete, makes the read incomplete, and the analysis is named in the report.
   const auto readAnalysis = [&](std::size_t begin, const ProjectFileLayout::BlockExtent& extent,
@@ -257,14 +300,14 @@ bool EKorvaneProject::Read(std::FILE* in) {
     KeywordCards::CardReadReport problems;
     const int index = GetNumCalcs();
     const bool complete =
-        ReadPart(text, begin, extent.end, problems,
+        ReadPart(text, begin, extent.end, lines, problems,
                  [&keyword](std::FILE* block) { return ReadCalculatorBlock(keyword, block); }) &&
         extent.closed;
     if (!complete) {
       report.SetIncomplete();
     }
     if (index < GetNumCalcs()) {
-      report.AddPart(GetCalcAt(index)->GetName(), true, problems.Problems(), complete);
+      report.AddPart(GetCalcAt(index)->GetName(), true, problems.ProblemsWithLines(), complete);
     }
   };
   std::size_t unknownSearchBudget = 4 * text.size();
@@ -293,22 +336,30 @@ bool EKorvaneProject::Read(std::FILE* in) {
         break;
       case kDateCode:
         SetDate(DateFromCardValue(card.value));
+        if (!IsDateCardValue(card.value)) {
+          report.AddPart(
+              "The project's date", false,
+              {"Line " + TextHelpers::IntToText(lines.LinesBefore(bodyStart)) +
+               ": The card DATE holds \"" + KeywordCards::DamagedTextExcerpt(card.value) +
+               "\", which is not a date; the project has no date."},
+              true);
+        }
         break;
       case kEndOfFileCode:
         ended = true;
         break;
       case kDatabaseCode:
         ReadProjectPart(
-            text, top, card.keyword, "The project's profile database", report,
+            text, top, card.keyword, "The project's profile database", lines, report,
             [](std::FILE* in) { return ProfileStore::GetProfileStore().ReadProjectDatabase(in); });
         break;
       case kProfileCode:
         ReadProjectPart(
-            text, top, card.keyword, "The project's profile", report,
+            text, top, card.keyword, "The project's profile", lines, report,
             [](std::FILE* in) { return ProfileStore::GetProfileStore().ReadProjectProfile(in); });
         break;
       case kProjectSeriesCode:
-        ReadProjectPart(text, top, card.keyword, "The project's x/y series", report,
+        ReadProjectPart(text, top, card.keyword, "The project's x/y series", lines, report,
                         [](std::FILE* in) { return ProjectSeries().ReadFromFile(in); });
         State().seriesBlockRead = true;
         break;

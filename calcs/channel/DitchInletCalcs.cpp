@@ -143,8 +143,9 @@ const EChannelCalcs& EDitchInletCalcs::GetChannelCalc() const {
 }
 
 void EDitchInletCalcs::ResolveProjectReferences() {
-  if (m_selChannel < kFirstProjectChannel) {
-    m_selChannelGuid.reset();
+  // A GUID beside a position below the project's channels was read from a file whose
+  // position card was damaged or missing: the GUID still names the channel.
+  if (m_selChannel < kFirstProjectChannel && !m_selChannelGuid) {
     return;
   }
   if (!m_selChannelGuid) {

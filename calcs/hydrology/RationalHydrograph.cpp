@@ -75,7 +75,9 @@ const KeywordCards::CardTable<EHydrographRecord>& RecordCards() {
   static const CardTable<Record> table(CardLayout{}, {IntCard("LEVEL", &Record::m_level),
                                                       IntCard("NUMORDS", &Record::m_numOrds),
                                                       IntCard("NUMRATIO", &Record::m_numRatio),
-                                                      {"HYDRODATA", nullptr, WriteOrdinates}});
+                                                      {"HYDRODATA", nullptr, WriteOrdinates},
+                                                      PassedOverCard<Record>("HYDROI"),
+                                                      PassedOverCard<Record>("HYDROJ")});
   return table;
 }
 

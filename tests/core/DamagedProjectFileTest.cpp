@@ -95,7 +95,8 @@ const DamagedCase kDamagedCases[] = {
      "gradation_not_a_number.kvn",
      true,
      {"The analysis \"" + std::string(kCreek) +
-      "\" was read with problems:\n- The card PARTICLESIZE holds \"ten\", which is not a number; 0 "
+      "\" was read with problems:\n- Line 23: The card PARTICLESIZE holds \"ten\", which is not a "
+      "number; 0 "
       "was used."},
      {{kCreek, true}},
      "Bar samples"},
@@ -103,28 +104,32 @@ const DamagedCase kDamagedCases[] = {
      "gradation_choice_out_of_list.kvn",
      true,
      {"The analysis \"" + std::string(kCreek) +
-      "\" was read with problems:\n- The card GRADATIONTYPE holds 7, which is not one of its "
+      "\" was read with problems:\n- Line 20: The card GRADATIONTYPE holds 7, which is not one of "
+      "its "
       "choices; the first choice was used."},
      {{kCreek, true}},
      "Bar samples"},
     {"RiprapFilterValueNotANumber",
      "riprap_filter_not_a_number.kvn",
      true,
-     {"The analysis \"Revetment with geotextile\" was read with problems:\n- The card HYDCONDUCT "
+     {"The analysis \"Revetment with geotextile\" was read with problems:\n- Line 1442: The card "
+      "HYDCONDUCT "
       "holds \"half\", which is not a number; 0 was used."},
      {{"Revetment with geotextile", true}},
      "Revetment on a clay bank"},
     {"ChannelValueNotANumber",
      "channel_width_not_a_number.kvn",
      true,
-     {"The analysis \"Rectangular ditch\" was read with problems:\n- The card WIDTH holds \"ten "
+     {"The analysis \"Rectangular ditch\" was read with problems:\n- Line 19: The card WIDTH holds "
+      "\"ten "
       "feet\", which is not a number; 0 was used."},
      {{"Rectangular ditch", true}},
      "Route 12 ditch"},
     {"ChannelChoiceOutsideItsList",
      "channel_type_out_of_list.kvn",
      true,
-     {"The analysis \"Rectangular ditch\" was read with problems:\n- The card CHANNELTYPE holds "
+     {"The analysis \"Rectangular ditch\" was read with problems:\n- Line 16: The card CHANNELTYPE "
+      "holds "
       "99, which is not one of its choices; the first choice was used."},
      {{"Rectangular ditch", true}},
      "Route 12 ditch"},
@@ -292,8 +297,16 @@ TEST_F(DamagedProjectFileTest, ADamagedSubBlockEndNeverSwallowsTheNextAnalysis) 
   ASSERT_EQ(messages.Messages().size(), 1u);
   const std::string& message = messages.Messages().front().text;
   EXPECT_EQ(CountOccurrences(message, path + kIncomplete), 1u) << message;
-  EXPECT_EQ(CountOccurrences(message, "The analysis \"Embankment\" was read with problems:\n" +
-                                          std::string(kCutShort)),
+  EXPECT_EQ(CountOccurrences(
+                message,
+                "The analysis \"Embankment\" was read with problems:\n- Line 1505: The card q is "
+                "not one of this block's cards; it was not read and will not be saved.\n- Line "
+                "1530: 11 more cards after it, up to this line, are not one of this block's cards "
+                "either; they were not read and will not be saved.\n- Line 1531: The card "
+                "ABUTSTRUCTURE is not one of this block's cards; it was not read and will not be "
+                "saved.\n- Line 1929: 392 more cards after it, up to this line, are not one of "
+                "this block's cards either; they were not read and will not be saved.\n" +
+                    std::string(kCutShort)),
             1u)
       << message;
   EXPECT_EQ(CountOccurrences(message, "The analysis \""), 1u) << message;
@@ -421,7 +434,12 @@ TEST_P(DamagedSubBlockEnd, NeverSwallowsTheNextAnalysis) {
     if (CountOccurrences(message, named) == 0) {
       EXPECT_EQ(read[i].second, intact[i].second) << read[i].first;
     } else {
-      EXPECT_EQ(CountOccurrences(message, named + "\n" + kCutShort), 1u) << message;
+      // Cards that follow the damaged end card may be named before it says so.
+      const std::size_t part = message.find(named);
+      EXPECT_EQ(CountOccurrences(message.substr(part, message.find("\n\n", part) - part),
+                                 "\n" + std::string(kCutShort)),
+                1u)
+          << message;
     }
   }
 }
