@@ -185,6 +185,98 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, DamagedProjectFile, ::testing::ValuesIn(kDama
                            return info.param.name;
                          });
 
+// One card of a sound fixture damaged: the read names the card, its analysis and its line,
+// as a change to the file's data, and every card read intact is kept.
+struct DamagedCardCase {
+  std::string name;
+  std::string fixture;  // in tests/data
+  std::size_t line;     // the damaged line, from 1
+  std::string intact;   // its text
+  std::string damaged;  // its text once damaged
+  std::string said;     // the part of the message that names it
+  std::string kept;     // a text the save holds all the same
+};
+
+const std::string kEightyDigits(80, '7');
+
+const DamagedCardCase kDamagedCards[] = {
+    {"UnknownCardBesideAGuid", "lining/two_linings.kvn", 52, "SELCHANNEL           2",
+     "SELCHANNELW          2",
+     "The analysis \"Riprap on the ditch\" was read with problems:\n- Line 52: The card "
+     "SELCHANNELW is not one of this block's cards; it was not read and will not be saved.",
+     "SELCHANNEL           2\nSELCHANNELGUID       787ccf32-4e58-4beb-bdc4-c5f84047ae66\n"},
+    {"FlowNotANumber", "lining/two_linings.kvn", 17, "FLOW                 50.000000  ",
+     "FLOW                 nan",
+     "The analysis \"Roadside ditch\" was read with problems:\n- Line 17: The card FLOW holds "
+     "\"nan\", which is not a finite number within range; 0 was used.",
+     "WIDTH                4.000000\n"},
+    {"WidthInfinite", "lining/two_linings.kvn", 20, "WIDTH                4.000000",
+     "WIDTH                inf",
+     "- Line 20: The card WIDTH holds \"inf\", which is not a finite number within range; 0 was "
+     "used.",
+     "SIDESLOPE1           3.000000\n"},
+    {"DepthTooLarge", "lining/two_linings.kvn", 21, "DEPTH                1.241503",
+     "DEPTH                1e400",
+     "- Line 21: The card DEPTH holds \"1e400\", which is not a finite number within range; 0 "
+     "was used.",
+     "WIDTH                4.000000\n"},
+    {"ManningsTooSmall", "lining/two_linings.kvn", 23, "MANNINGS             0.035000",
+     "MANNINGS             -1e-400",
+     "- Line 23: The card MANNINGS holds \"-1e-400\", which is not a finite number within "
+     "range; 0 was used.",
+     "WIDTH                4.000000\n"},
+    {"WidthOfTenThousandDigits", "lining/two_linings.kvn", 20, "WIDTH                4.000000",
+     "WIDTH                " + std::string(10000, '7'),
+     "- Line 20: The card WIDTH holds \"" + kEightyDigits +
+         "…\", which is not a finite number within range; 0 was used.",
+     "SIDESLOPE1           3.000000\n"},
+    {"CountWithTextAfterIt", "fuzz/project_reader/detention.kvn", 998, "NUMPOINTS            21",
+     "NUMPOINTS            21x",
+     "The analysis \"Detention Basin Analysis\" was read with problems:\n- Line 998: The card "
+     "NUMPOINTS holds \"21x\", which is not a number; 21 was used.",
+     "NUMPOINTS            21\n"},
+    {"DateNotADate", "lining/two_linings.kvn", 6, "DATE                 12 13 2026",
+     "DATE                 the 13th",
+     "The project's date was read with problems:\n- Line 6: The card DATE holds \"the 13th\", "
+     "which is not a date; the project has no date.",
+     "DATE                 -1 -1 -1\n"},
+    {"DamagedSeriesEnd", "gradation/gradation_project.kvn", 1033, "ENDXYSERIES", "ENDqYSERIES",
+     "The analysis \"" + std::string(kCreek) +
+         "\" was read with problems:\n- Line 1033: The card ENDqYSERIES "
+         "is not one of this block's cards; it was not read and will not be saved.",
+     "GRADATIONNAME       \"riprap 2\""},
+};
+
+class DamagedCard : public DamagedProjectFileTest,
+                    public ::testing::WithParamInterface<DamagedCardCase> {};
+
+TEST_P(DamagedCard, IsNamedWithItsAnalysisAndLine) {
+  const DamagedCardCase& test = GetParam();
+  std::string text = TestSupport::ReadWholeFile(TestSupport::TestDataPath(test.fixture));
+  std::size_t at = 0;
+  for (std::size_t line = 1; line < test.line; ++line) {
+    at = text.find('\n', at) + 1;
+  }
+  ASSERT_EQ(text.compare(at, test.intact.size() + 1, test.intact + "\n"), 0);
+  text.replace(at, test.intact.size(), test.damaged);
+  const TestSupport::TempDir folder;
+  const std::string path = folder.File("damaged.kvn");
+  TestSupport::WriteWholeFile(path, text);
+  const TestSupport::MessageCollector messages;
+  EKorvaneProject::OpenFile(path);
+  std::string said;
+  for (const auto& shown : messages.Messages()) {
+    said += shown.text + "\n";
+  }
+  EXPECT_EQ(CountOccurrences(said, test.said), 1u) << said;
+  EXPECT_NE(CountOccurrences(WrittenProject(), test.kept), 0u) << WrittenProject();
+}
+
+INSTANTIATE_TEST_SUITE_P(OneCard, DamagedCard, ::testing::ValuesIn(kDamagedCards),
+                         [](const ::testing::TestParamInfo<DamagedCardCase>& info) {
+                           return info.param.name;
+                         });
+
 // A file that is no project is refused with one message, and the open project stays as it was.
 TEST_F(DamagedProjectFileTest, AFileThatIsNoProjectChangesNothing) {
   for (const char* fixture : {"binary.kvn", "plain_text.kvn", "empty.kvn"}) {
