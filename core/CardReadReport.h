@@ -20,6 +20,8 @@ class CardReadReport {
   void SetLinesBefore(int lines) { m_line = lines; }
   // A line was handed to a reader: the line of the problems noted next.
   void CountLine() { ++m_line; }
+  // A reader gave the line back to its stream, to be read again.
+  void UncountLine() { --m_line; }
 
   // A problem met once is kept once, with the line it was first met on. `changedData`: the
   // read replaced or dropped what the file holds, so that a save would not write the file
