@@ -111,4 +111,9 @@ int CardKeptChoice(const Card& card, int count) {
   return choice;
 }
 
+std::string ChoiceOutOfListMessage(const std::string& keyword, int code) {
+  return "The card " + keyword + " holds " + TextHelpers::IntToText(code) +
+         ", which is not one of its choices: please pick one in the dialog before computing.";
+}
+
 }  // namespace KeywordCards

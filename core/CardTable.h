@@ -86,6 +86,9 @@ struct CardField {
   std::function<bool(const Owner&, const CardLayout&, std::FILE*)> write;
   // The card closes the block, complete, after its read (if any).
   bool ends = false;
+  // For a code kept as read: the message that refuses to compute while the owner holds a
+  // code outside the card's list, else empty.
+  std::function<std::string(const Owner&)> outOfList = nullptr;
 };
 
 // A card of one value: parse takes it from the card, format gives the value's text.
@@ -415,6 +418,19 @@ class CardTable {
     return false;
   }
 
+  // The message that refuses to compute with the owner while one of its codes kept as read
+  // lies outside its list; empty when every one is in its list.
+  std::string ChoiceOutOfList(const Owner& owner) const {
+    for (const CardField<Owner>& field : m_fields) {
+      if (field.outOfList) {
+        if (std::string message = field.outOfList(owner); !message.empty()) {
+          return message;
+        }
+      }
+    }
+    return std::string();
+  }
+
   // Whether a card of the table reads this keyword (in any case): how a reader of lines
   // that carry no keyword of their own tells them from the block's next card.
   bool Reads(const std::string& keyword) const {
@@ -454,17 +470,25 @@ class CardTable {
   std::vector<CardField<Owner>> m_fields;
 };
 
-// A code among count codes (0 to count - 1) that is kept as read even outside its list,
-// for kinds whose users show such a code as not recognised and whose input checks refuse
-// it; one outside the list is noted as a value kept as read.
+// A code among count codes (0 to count - 1) that is kept as read even outside its list, so
+// that a save writes it back unchanged, for kinds whose dialogs show such a code as not
+// recognised and whose input checks refuse it (the table's ChoiceOutOfList); one outside the
+// list is noted as a value kept as read.
 int CardKeptChoice(const Card& card, int count);
+// The message that refuses to compute with a code outside its list.
+std::string ChoiceOutOfListMessage(const std::string& keyword, int code);
 
 template <typename Owner>
 CardField<Owner> KeptChoiceCard(std::string keyword, int Owner::*member, int count) {
+  const std::string name = keyword;
   CardField<Owner> field = ChoiceCard(std::move(keyword), member, count);
   field.read = [member, count](Owner& owner, Card& card, std::FILE*) {
     owner.*member = CardKeptChoice(card, count);
     return true;
+  };
+  field.outOfList = [member, count, name](const Owner& owner) {
+    const int code = owner.*member;
+    return code < 0 || code >= count ? ChoiceOutOfListMessage(name, code) : std::string();
   };
   return field;
 }

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <limits>
 
@@ -80,7 +81,20 @@ void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
 }
 
 void SelectChoice(QComboBox* list, int index) {
-  list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+  const QString unknownPrefix = QStringLiteral("(unknown code ");
+  const int last = list->count() - 1;
+  if (last >= 0 && list->itemText(last).startsWith(unknownPrefix)) {
+    list->removeItem(last);
+  }
+  if (index >= 0 && index < list->count()) {
+    list->setCurrentIndex(index);
+    return;
+  }
+  list->addItem(unknownPrefix + QString::number(index) + QLatin1Char(')'));
+  if (auto* model = qobject_cast<QStandardItemModel*>(list->model())) {
+    model->item(list->count() - 1)->setEnabled(false);
+  }
+  list->setCurrentIndex(list->count() - 1);
 }
 
 InletDialogParts LayOutInletDialog(QDialog* dialog, QWidget* left, QWidget* right,
