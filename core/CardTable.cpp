@@ -116,4 +116,8 @@ std::string ChoiceOutOfListMessage(const std::string& keyword, int code) {
          ", which is not one of its choices: please pick one in the dialog before computing.";
 }
 
+std::string UnknownCodeText(int code) {
+  return "(unknown code " + TextHelpers::IntToText(code) + ")";
+}
+
 }  // namespace KeywordCards

@@ -477,6 +477,8 @@ class CardTable {
 int CardKeptChoice(const Card& card, int count);
 // The message that refuses to compute with a code outside its list.
 std::string ChoiceOutOfListMessage(const std::string& keyword, int code);
+// How dialogs and reports show such a code: "(unknown code 9)".
+std::string UnknownCodeText(int code);
 
 template <typename Owner>
 CardField<Owner> KeptChoiceCard(std::string keyword, int Owner::*member, int count) {

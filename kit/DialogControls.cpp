@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <limits>
 
+#include "core/CardTable.h"
 #include "kit/DialogButtons.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr int kFieldWidth = 80;
 constexpr int kGridRowHeight = 22;
+// Marks the entry that shows a stored code outside the list.
+constexpr int kUnknownCodeRole = Qt::UserRole + 1;
 
 }  // namespace
 
@@ -81,16 +84,17 @@ void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
 }
 
 void SelectChoice(QComboBox* list, int index) {
-  const QString unknownPrefix = QStringLiteral("(unknown code ");
+  // An entry shown for an earlier unknown code is dropped first.
   const int last = list->count() - 1;
-  if (last >= 0 && list->itemText(last).startsWith(unknownPrefix)) {
+  if (last >= 0 && list->itemData(last, kUnknownCodeRole).toBool()) {
     list->removeItem(last);
   }
   if (index >= 0 && index < list->count()) {
     list->setCurrentIndex(index);
     return;
   }
-  list->addItem(unknownPrefix + QString::number(index) + QLatin1Char(')'));
+  list->addItem(QString::fromStdString(KeywordCards::UnknownCodeText(index)));
+  list->setItemData(list->count() - 1, true, kUnknownCodeRole);
   if (auto* model = qobject_cast<QStandardItemModel*>(list->model())) {
     model->item(list->count() - 1)->setEnabled(false);
   }
