@@ -225,7 +225,7 @@ const std::string kSolveForProblem = NotAChoice("CALCTYPE", "2");
 const std::string kNestedCountProblem =
     "The count CROSSECTIONDATA -1 is outside 0 to 100000; the point lines that follow it were "
     "read.";
-const std::string kWeirTypeProblem = NotAChoice("WEIRTYPE", "7");
+const std::string kWeirTypeProblem = KeptChoice("WEIRTYPE", "7");
 const std::string kCurbLocationProblem = KeptChoice("LOCATION", "2");
 const std::string kCurbUnknownProblem = NotAChoice("UNKNOWN", "-1");
 const std::string kCurbInletProblem = KeptChoice("INLETTYPE", "5");
@@ -263,11 +263,11 @@ INSTANTIATE_TEST_SUITE_P(
                      return As<EDitchInletCalcs>(c).OwnChannel().GetCrossSection().stations.at(0);
                    },
                    1.5, kInletGrateWidth, 2.5},
-        // A weir read as rectangular without a coefficient takes the rectangular one.
+        // A weir type kept as read has no table coefficient: the stored 0 stays.
         DamageCase{"WeirTypeOutsideItsList", Make<EWeirCalcs>,
                    "COEFFICIENT 0\nWEIRTYPE 7\nWEIRLENGTH 3.5\nENDWEIRCALC\n",
                    kWeirTypeProblem.c_str(),
-                   [](const EZovCalcs& c) { return As<EWeirCalcs>(c).GetCoeff(); }, 3.1,
+                   [](const EZovCalcs& c) { return As<EWeirCalcs>(c).GetCoeff(); }, 0.0,
                    [](const EZovCalcs& c) { return As<EWeirCalcs>(c).GetLength(); }, 3.5},
         DamageCase{"CurbLocationOutsideItsList", Make<ECurbCalcs>,
                    "LOCATION 2\nGRATEWIDTH 1.75\nENDCURBCALC\n", kCurbLocationProblem.c_str(),
@@ -343,7 +343,8 @@ TEST_P(KeptCodeTest, IsSavedAsReadAndRefusedWhenComputing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cards, KeptCodeTest,
-    ::testing::Values(KeptCodeCase{"LOCATION", "2", MakeInlet<ECurbCalcs>},
+    ::testing::Values(KeptCodeCase{"WEIRTYPE", "7", Make<EWeirCalcs>},
+                      KeptCodeCase{"LOCATION", "2", MakeInlet<ECurbCalcs>},
                       KeptCodeCase{"INLETTYPE", "-1", MakeInlet<ECurbCalcs>},
                       KeptCodeCase{"GRATETYPE", "9", MakeInlet<ECurbCalcs>},
                       KeptCodeCase{"DITCH_INLET_LOCATION", "7", MakeInlet<EDitchInletCalcs>},
