@@ -5,11 +5,30 @@
 #include "core/TextHelpers.h"
 
 namespace KeywordCards {
+namespace {
+
+constexpr std::size_t kExcerptCharacters = 80;
+
+std::string Quoted(const std::string& value) {
+  return "\"" + DamagedTextExcerpt(value) + "\"";
+}
+
+}  // namespace
+
 void CardReadReport::Add(const std::string& problem, bool changedData) {
   m_changedData = m_changedData || changedData;
   if (std::find(m_problems.begin(), m_problems.end(), problem) == m_problems.end()) {
     m_problems.push_back(problem);
+    m_lines.push_back(m_line);
   }
+}
+
+std::vector<std::string> CardReadReport::ProblemsWithLines() const {
+  std::vector<std::string> problems;
+  for (std::size_t i = 0; i < m_problems.size(); ++i) {
+    problems.push_back("Line " + TextHelpers::IntToText(m_lines[i]) + ": " + m_problems[i]);
+  }
+  return problems;
 }
 
 void ReportCardProblem(const std::string& problem) {
@@ -24,32 +43,57 @@ void ReportCardNote(const std::string& note) {
   }
 }
 
+std::string DamagedTextExcerpt(const std::string& text) {
+  return TextHelpers::Abridged(text, kExcerptCharacters);
+}
+
 std::string NotANumberProblem(const std::string& keyword, const std::string& value) {
-  return "The card " + TextHelpers::Abridged(keyword) + " holds \"" + TextHelpers::Abridged(value) +
-         "\", which is not a number; 0 was used.";
+  return "The card " + DamagedTextExcerpt(keyword) + " holds " + Quoted(value) +
+         ", which is not a number; 0 was used.";
+}
+
+std::string NotAFiniteNumberProblem(const std::string& keyword, const std::string& value) {
+  return "The card " + DamagedTextExcerpt(keyword) + " holds " + Quoted(value) +
+         ", which is not a finite number within range; 0 was used.";
+}
+
+std::string TextAfterNumberProblem(const std::string& keyword, const std::string& value,
+                                   const std::string& used) {
+  return "The card " + DamagedTextExcerpt(keyword) + " holds " + Quoted(value) +
+         ", which is not a number; " + used + " was used.";
+}
+
+std::string UnknownCardProblem(const std::string& keyword) {
+  return "The card " + DamagedTextExcerpt(keyword) +
+         " is not one of this block's cards; it was not read and will not be saved.";
+}
+
+std::string MoreUnknownCardsProblem(int count) {
+  return TextHelpers::IntToText(count) + (count == 1 ? " more card" : " more cards") +
+         " after it, up to this line, " + (count == 1 ? "is" : "are") +
+         " not one of this block's cards either; " + (count == 1 ? "it was" : "they were") +
+         " not read and will not be saved.";
 }
 
 std::string CountOutOfBoundsProblem(const std::string& keyword, const std::string& value,
                                     int maxCount) {
-  return "The count " + TextHelpers::Abridged(keyword) + " " + TextHelpers::Abridged(value) +
-         " is outside 0 to " + TextHelpers::IntToText(maxCount) +
-         "; the rest of the analysis was not read.";
+  return "The count " + keyword + " " + DamagedTextExcerpt(value) + " is outside 0 to " +
+         TextHelpers::IntToText(maxCount) + "; the rest of the analysis was not read.";
 }
 
 std::string CountOutOfBoundsLinesReadProblem(const std::string& keyword, const std::string& value,
                                              int maxCount, const std::string& what) {
-  return "The count " + TextHelpers::Abridged(keyword) + " " + TextHelpers::Abridged(value) +
-         " is outside 0 to " + TextHelpers::IntToText(maxCount) + "; the " + what +
-         " that follow it were read.";
+  return "The count " + keyword + " " + DamagedTextExcerpt(value) + " is outside 0 to " +
+         TextHelpers::IntToText(maxCount) + "; the " + what + " that follow it were read.";
 }
 
 std::string ChoiceOutOfListProblem(const std::string& keyword, const std::string& value) {
-  return "The card " + TextHelpers::Abridged(keyword) + " holds " + TextHelpers::Abridged(value) +
+  return "The card " + keyword + " holds " + DamagedTextExcerpt(value) +
          ", which is not one of its choices; the first choice was used.";
 }
 
 std::string ChoiceKeptProblem(const std::string& keyword, const std::string& value) {
-  return "The card " + TextHelpers::Abridged(keyword) + " holds " + TextHelpers::Abridged(value) +
+  return "The card " + keyword + " holds " + DamagedTextExcerpt(value) +
          ", which is not one of its choices; it was kept as it stands.";
 }
 

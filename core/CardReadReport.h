@@ -12,19 +12,32 @@ namespace KeywordCards {
 
 class CardReadReport {
  public:
-  // While a scope lives, problems noted on this thread go to its report.
+  // While a scope lives, problems noted on this thread go to its report, and the lines read
+  // on this thread are counted, so that each problem names the line it was met on.
   using Scope = ThreadScope<CardReadReport>;
 
-  // A problem met once is kept once. `changedData`: the read replaced or dropped what the
-  // file holds, so that a save would not write the file back as it was.
+  // The lines of the file before the first line that the readers are handed.
+  void SetLinesBefore(int lines) { m_line = lines; }
+  // A line was handed to a reader: the line of the problems noted next.
+  void CountLine() { ++m_line; }
+  // A reader gave the line back to its stream, to be read again.
+  void UncountLine() { --m_line; }
+
+  // A problem met once is kept once, with the line it was first met on. `changedData`: the
+  // read replaced or dropped what the file holds, so that a save would not write the file
+  // back as it was.
   void Add(const std::string& problem, bool changedData = true);
   const std::vector<std::string>& Problems() const { return m_problems; }
+  // Each problem led by its line: "Line 52: ...".
+  std::vector<std::string> ProblemsWithLines() const;
   bool Empty() const { return m_problems.empty(); }
   // Some problem replaced or dropped data (as opposed to notes on values kept as read).
   bool ChangedData() const { return m_changedData; }
 
  private:
   std::vector<std::string> m_problems;
+  std::vector<int> m_lines;
+  int m_line = 0;
   bool m_changedData = false;
 };
 
@@ -35,8 +48,23 @@ void ReportCardProblem(const std::string& problem);
 // Notes a card whose value was kept exactly as read (a save writes it back unchanged).
 void ReportCardNote(const std::string& note);
 
-// The texts of the common problems, so that every reader says them alike.
+// The part of a damaged text that a message quotes: at most its first 80 characters, then
+// "…", so that a damaged line of any length is quoted in a line's worth.
+std::string DamagedTextExcerpt(const std::string& text);
+
+// The texts of the common problems, so that every reader says them alike. The value is
+// quoted through DamagedTextExcerpt.
 std::string NotANumberProblem(const std::string& keyword, const std::string& value);
+// A number that a double cannot hold (1e400, -1e-400, a run of thousands of digits), or one
+// that is not finite (nan, inf).
+std::string NotAFiniteNumberProblem(const std::string& keyword, const std::string& value);
+// A number followed by other text ("21x"): the number was used.
+std::string TextAfterNumberProblem(const std::string& keyword, const std::string& value,
+                                   const std::string& used);
+// A keyword that no card of the block reads.
+std::string UnknownCardProblem(const std::string& keyword);
+// The count of such cards after the first one named.
+std::string MoreUnknownCardsProblem(int count);
 std::string CountOutOfBoundsProblem(const std::string& keyword, const std::string& value,
                                     int maxCount);
 // A count outside its bounds whose lines mark their own end, so that they were read all

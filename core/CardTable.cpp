@@ -1,6 +1,7 @@
 #include "core/CardTable.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "core/CardReadReport.h"
 
@@ -18,50 +19,61 @@ bool WriteLaidOutCard(const CardLayout& layout, const std::string& keyword,
 
 namespace {
 
-// Whether the first word is a number as a file would hold one ("1.5", "-3", "2e-8"); text
-// after it ("1.5ft") reads as before and is not a problem, since the number is there.
-bool StartsWithNumber(const std::string& word) {
-  double value = 0.0;
+// The number that a card's first word begins with, with the problem noted when the word is
+// not wholly a number: text that is no number, or a number a Number cannot hold (1e400,
+// -1e-400, nan, inf), reads as 0; a number followed by other text ("21x") reads as that
+// number.
+template <typename Number>
+Number CardNumber(const std::string& keyword, const std::string& word, const std::string& value) {
   const char* begin = word.c_str();
-  if (*begin == '+') {
+  if (*begin == '+' && begin[1] != '-') {
     ++begin;
   }
   const char* end = word.c_str() + word.size();
-  const auto result = std::from_chars(begin, end, value);
-  return result.ec != std::errc::invalid_argument && result.ptr != begin;
-}
-
-// The choice as read, with the problem noted when it lies outside 0 to count - 1.
-int ChoiceAsRead(const Card& card, int count,
-                 std::string (*problem)(const std::string& keyword, const std::string& value)) {
-  const int choice = CardInt(card);
-  if (choice < 0 || choice >= count) {
-    ReportCardProblem(problem(card.keyword, card.firstWord));
+  Number number{};
+  const auto result = std::from_chars(begin, end, number);
+  if (result.ec == std::errc::invalid_argument || result.ptr == begin) {
+    ReportCardProblem(NotANumberProblem(keyword, value));
+    return 0;
   }
-  return choice;
-}
-
-void NoteIfNotANumber(const Card& card) {
-  if (!StartsWithNumber(card.firstWord)) {
-    ReportCardProblem(NotANumberProblem(card.keyword, card.value));
+  if (result.ec == std::errc::result_out_of_range || !std::isfinite(static_cast<double>(number))) {
+    ReportCardProblem(NotAFiniteNumberProblem(keyword, word));
+    return 0;
   }
+  if (result.ptr != end) {
+    ReportCardProblem(TextAfterNumberProblem(keyword, word, std::string(begin, result.ptr)));
+  }
+  return number;
 }
 
 }  // namespace
 
 double CardReal(const Card& card) {
-  NoteIfNotANumber(card);
-  return TextHelpers::ParseLeadingDouble(card.firstWord);
+  return CardNumber<double>(card.keyword, card.firstWord, card.value);
+}
+
+double CardRealOf(const std::string& keyword, const std::string& word) {
+  return CardNumber<double>(keyword, word, word);
 }
 
 int CardInt(const Card& card) {
-  NoteIfNotANumber(card);
-  return TextHelpers::ParseLeadingInt(card.firstWord);
+  return CardNumber<int>(card.keyword, card.firstWord, card.value);
 }
 
 bool CardFlag(const Card& card) {
-  NoteIfNotANumber(card);
-  return TextHelpers::CardValueToBool(card.firstWord);
+  return CardInt(card) == 1;
+}
+
+UnknownCards::~UnknownCards() {
+  if (m_count > 1) {
+    ReportCardProblem(MoreUnknownCardsProblem(m_count - 1));
+  }
+}
+
+void UnknownCards::Add(const std::string& keyword) {
+  if (m_count++ == 0) {
+    ReportCardProblem(UnknownCardProblem(keyword));
+  }
 }
 
 std::string CardText(Card& card) {
@@ -83,12 +95,29 @@ bool CardCount(const Card& card, int maxCount, int& count) {
 }
 
 int CardChoice(const Card& card, int count) {
-  const int choice = ChoiceAsRead(card, count, ChoiceOutOfListProblem);
-  return choice < 0 || choice >= count ? 0 : choice;
+  const int choice = CardInt(card);
+  if (choice < 0 || choice >= count) {
+    ReportCardProblem(ChoiceOutOfListProblem(card.keyword, card.firstWord));
+    return 0;
+  }
+  return choice;
 }
 
 int CardKeptChoice(const Card& card, int count) {
-  return ChoiceAsRead(card, count, ChoiceKeptProblem);
+  const int choice = CardInt(card);
+  if (choice < 0 || choice >= count) {
+    ReportCardNote(ChoiceKeptProblem(card.keyword, card.firstWord));
+  }
+  return choice;
+}
+
+std::string ChoiceOutOfListMessage(const std::string& keyword, int code) {
+  return "The card " + keyword + " holds " + TextHelpers::IntToText(code) +
+         ", which is not one of its choices: please pick one in the dialog before computing.";
+}
+
+std::string UnknownCodeText(int code) {
+  return "(unknown code " + TextHelpers::IntToText(code) + ")";
 }
 
 }  // namespace KeywordCards

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/CardReadReport.h"
 #include "core/KeywordCards.h"
 #include "core/TextHelpers.h"
 
@@ -30,10 +31,14 @@ struct CardLayout {
 bool WriteLaidOutCard(const CardLayout& layout, const std::string& keyword,
                       const std::string& valueText, std::FILE* out);
 
-// The value of a card as the readers have always taken it: the first word of the value
-// read as atof, atoi read it; a flag is set by "1" only. A value that is not a number
-// still reads as 0, as stored files expect, and is noted in the open read report.
+// The value of a card as the readers have always taken it: the number its first word
+// begins with; a flag is set by "1" only. A value that is not a finite number (text, nan,
+// inf, 1e400, -1e-400) still reads as 0, as stored files expect, and a number followed by
+// other text ("21x") as that number; either is noted in the open read report, since a save
+// would not write the file's text back.
 double CardReal(const Card& card);
+// A number given by a line of its own (a value line of a list), named by its list's keyword.
+double CardRealOf(const std::string& keyword, const std::string& word);
 int CardInt(const Card& card);
 bool CardFlag(const Card& card);
 // A quoted value on its own line: an unclosed quote ends at the end of the line, so that
@@ -53,6 +58,21 @@ bool CardCount(const Card& card, int maxCount, int& count);
 // the first choice.
 int CardChoice(const Card& card, int count);
 
+// The cards of a block read that no card of its table reads: the first is named with its
+// line, and those after it (the rest of a block whose end card is damaged, say) are counted
+// once the reading of the block ends.
+class UnknownCards {
+ public:
+  UnknownCards() = default;
+  UnknownCards(const UnknownCards&) = delete;
+  UnknownCards& operator=(const UnknownCards&) = delete;
+  ~UnknownCards();
+  void Add(const std::string& keyword);
+
+ private:
+  int m_count = 0;
+};
+
 template <typename Owner>
 class CardTable;
 
@@ -66,6 +86,9 @@ struct CardField {
   std::function<bool(const Owner&, const CardLayout&, std::FILE*)> write;
   // The card closes the block, complete, after its read (if any).
   bool ends = false;
+  // For a code kept as read: the message that refuses to compute while the owner holds a
+  // code outside the card's list, else empty.
+  std::function<std::string(const Owner&)> outOfList{};
 };
 
 // A card of one value: parse takes it from the card, format gives the value's text.
@@ -285,6 +308,15 @@ CardField<Owner> EndCard(std::string keyword) {
   return {std::move(keyword), nullptr, nullptr, true};
 }
 
+// A card read as known that nothing keeps: a line of the file's layout alone (an opening
+// line that a reader before the table has passed on, the end of a group that the table
+// reads flat), or an old card that no field holds any more. The block's writer writes the
+// layout's lines again.
+template <typename Owner>
+CardField<Owner> PassedOverCard(std::string keyword) {
+  return {std::move(keyword), [](Owner&, Card&, std::FILE*) { return true; }, nullptr};
+}
+
 // Every card that no other field of the table takes, blank lines included (their keyword is
 // empty): the handler skips it (true) or ends the block as incomplete (false), for blocks
 // whose files never hold foreign cards.
@@ -362,6 +394,7 @@ class CardTable {
   // EndCard); false when the file ends first (the block is incomplete) or a field cannot go
   // on, with what was read kept.
   bool Read(Owner& owner, std::FILE* in, const std::string& endKeyword) const {
+    UnknownCards unknown;
     Card card;
     while (ReadCard(in, card)) {
       if (TextHelpers::EqualsNoCase(card.keyword, endKeyword)) {
@@ -369,6 +402,10 @@ class CardTable {
       }
       const CardField<Owner>* field = FieldOf(card.keyword);
       if (field == nullptr) {
+        // A card only written (a result computed again) is no loss; any other is named.
+        if (!card.keyword.empty() && !Writes(card.keyword)) {
+          unknown.Add(card.keyword);
+        }
         continue;
       }
       if (field->read && !field->read(owner, card, in)) {
@@ -379,6 +416,19 @@ class CardTable {
       }
     }
     return false;
+  }
+
+  // The message that refuses to compute with the owner while one of its codes kept as read
+  // lies outside its list; empty when every one is in its list.
+  std::string ChoiceOutOfList(const Owner& owner) const {
+    for (const CardField<Owner>& field : m_fields) {
+      if (field.outOfList) {
+        if (std::string message = field.outOfList(owner); !message.empty()) {
+          return message;
+        }
+      }
+    }
+    return std::string();
   }
 
   // Whether a card of the table reads this keyword (in any case): how a reader of lines
@@ -407,21 +457,40 @@ class CardTable {
     return other;
   }
 
+  bool Writes(const std::string& keyword) const {
+    for (const CardField<Owner>& field : m_fields) {
+      if (field.write && TextHelpers::EqualsNoCase(keyword, field.keyword)) {
+        return true;
+      }
+    }
+    return false;
+  }
+
   CardLayout m_layout;
   std::vector<CardField<Owner>> m_fields;
 };
 
-// A code among count codes (0 to count - 1) that is kept as read even outside its list,
-// for kinds whose users show such a code as not recognised and whose input checks refuse
-// it; one outside the list is noted.
+// A code among count codes (0 to count - 1) that is kept as read even outside its list, so
+// that a save writes it back unchanged, for kinds whose dialogs show such a code as not
+// recognised and whose input checks refuse it (the table's ChoiceOutOfList); one outside the
+// list is noted as a value kept as read.
 int CardKeptChoice(const Card& card, int count);
+// The message that refuses to compute with a code outside its list.
+std::string ChoiceOutOfListMessage(const std::string& keyword, int code);
+// How dialogs and reports show such a code: "(unknown code 9)".
+std::string UnknownCodeText(int code);
 
 template <typename Owner>
 CardField<Owner> KeptChoiceCard(std::string keyword, int Owner::*member, int count) {
+  const std::string name = keyword;
   CardField<Owner> field = ChoiceCard(std::move(keyword), member, count);
   field.read = [member, count](Owner& owner, Card& card, std::FILE*) {
     owner.*member = CardKeptChoice(card, count);
     return true;
+  };
+  field.outOfList = [member, count, name](const Owner& owner) {
+    const int code = owner.*member;
+    return code < 0 || code >= count ? ChoiceOutOfListMessage(name, code) : std::string();
   };
   return field;
 }

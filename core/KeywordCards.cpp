@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/CardReadReport.h"
 #include "core/TextEncoding.h"
 #include "core/TextHelpers.h"
 
@@ -141,6 +142,9 @@ bool ReadCardLine(std::string& line, std::FILE* in) {
   const std::size_t kept = line.find_last_not_of('\r');
   line.erase(kept == std::string::npos ? 0 : kept + 1);
   line = TextEncoding::ToUtf8(line);
+  if (CardReadReport* report = CardReadReport::Scope::Current()) {
+    report->CountLine();
+  }
   return true;
 }
 

@@ -1,6 +1,7 @@
 // Moving the project between memory and its keyword file.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -76,20 +77,62 @@ std::optional<int> WholeNumber(const std::string& word) {
   return value;
 }
 
+// Whether a DATE card's value is a calendar day as "month day year", or "-1 -1 -1" for a
+// project without a date.
+bool IsDateCardValue(const std::string& value) {
+  std::vector<std::string> words;
+  TextHelpers::SplitString(value, words, TextHelpers::kWhiteSpace, false);
+  std::vector<int> numbers;
+  for (const std::string& word : words) {
+    const std::optional<int> number = WholeNumber(word);
+    if (!number) {
+      return false;
+    }
+    numbers.push_back(*number);
+  }
+  return numbers == std::vector<int>{-1, -1, -1} ||
+         (numbers.size() == 3 &&
+          OleDate::FromCalendarDay(numbers[0], numbers[1], numbers[2]).valid);
+}
+
 // A stream over the text's bytes from begin to end; the text outlives it.
 std::FILE* OpenPart(std::string& text, std::size_t begin, std::size_t end) {
   return fmemopen(text.data() + begin, end - begin, "r");
 }
 
+// The lines of the text before an offset, counted from the last offset asked for (either
+// way), since the parts are read nearly in the order of the file.
+class LineCounter {
+ public:
+  explicit LineCounter(const std::string& text) : m_text(text) {}
+  int LinesBefore(std::size_t offset) {
+    offset = std::min(offset, m_text.size());
+    const auto from = m_text.begin() + static_cast<std::ptrdiff_t>(std::min(offset, m_offset));
+    const auto to = m_text.begin() + static_cast<std::ptrdiff_t>(std::max(offset, m_offset));
+    const auto between = static_cast<int>(std::count(from, to, '\n'));
+    m_lines += offset < m_offset ? -between : between;
+    m_offset = offset;
+    return m_lines;
+  }
+  // The line (from 1) that holds the offset.
+  int LineAt(std::size_t offset) { return LinesBefore(offset) + 1; }
+
+ private:
+  const std::string& m_text;
+  std::size_t m_offset = 0;
+  int m_lines = 0;
+};
+
 // Hands the reader a stream of the text's bytes from begin to end alone, so that it can
-// never read past them, and notes the problems of its cards; false when the reader finds
-// the part incomplete.
-bool ReadPart(std::string& text, std::size_t begin, std::size_t end,
+// never read past them, and notes the problems of its cards with their lines; false when
+// the reader finds the part incomplete.
+bool ReadPart(std::string& text, std::size_t begin, std::size_t end, LineCounter& lines,
               KeywordCards::CardReadReport& problems, const std::function<bool(std::FILE*)>& read) {
   std::FILE* in = OpenPart(text, begin, end);
   if (in == nullptr) {
     return false;
   }
+  problems.SetLinesBefore(lines.LinesBefore(begin));
   bool complete = false;
   {
     const KeywordCards::CardReadReport::Scope scope(problems);
@@ -102,17 +145,17 @@ bool ReadPart(std::string& text, std::size_t begin, std::size_t end,
 // A block of the project itself (its profile, profile database or series), whose begin line
 // the stream has just read.
 void ReadProjectPart(std::string& text, std::FILE* top, const std::string& keyword,
-                     const std::string& name, ProjectReadReport& report,
+                     const std::string& name, LineCounter& lines, ProjectReadReport& report,
                      const std::function<bool(std::FILE*)>& read) {
   const auto begin = static_cast<std::size_t>(std::ftell(top));
   const ProjectFileLayout::BlockExtent extent =
       ProjectFileLayout::FindBlockEnd(text, begin, keyword);
   KeywordCards::CardReadReport problems;
-  const bool complete = ReadPart(text, begin, extent.end, problems, read) && extent.closed;
+  const bool complete = ReadPart(text, begin, extent.end, lines, problems, read) && extent.closed;
   if (!complete) {
     report.SetIncomplete();
   }
-  report.AddPart(name, false, problems.Problems(), complete, problems.ChangedData());
+  report.AddPart(name, false, problems.ProblemsWithLines(), complete, problems.ChangedData());
   std::fseek(top, static_cast<long>(extent.end), SEEK_SET);
 }
 
@@ -140,36 +183,17 @@ std::unique_ptr<EZovCalcs> MakeCalculator(const std::string& keyword) {
 // end by the kind's own reader (nothing of that reading is kept); the kind's default name
 // when this build cannot read the kind.
 std::string NameInBlock(std::string& text, std::size_t begin, std::size_t end,
-                        const ZovCalcs::CalculatorTypeEntry& kind) {
+                        const ZovCalcs::CalculatorTypeEntry& kind, LineCounter& lines) {
   if (!kind.factory) {
     return kind.defaultName;
   }
   std::unique_ptr<EZovCalcs> calc = kind.factory();
   calc->SetName(kind.defaultName);
   KeywordCards::CardReadReport ignored;
-  ReadPart(text, begin, end, ignored, [&calc](std::FILE* in) { return calc->ReadFromFile(in); });
+  ReadPart(text, begin, end, lines, ignored,
+           [&calc](std::FILE* in) { return calc->ReadFromFile(in); });
   return calc->GetName();
 }
-
-// The line numbers (from 1) of offsets into a text, asked in increasing order: each byte
-// is counted once.
-class LineNumbers {
- public:
-  explicit LineNumbers(std::string_view text) : m_text(text) {}
-  int At(std::size_t offset) {
-    offset = std::min(offset, m_text.size());
-    m_line +=
-        static_cast<int>(std::count(m_text.begin() + static_cast<std::ptrdiff_t>(m_offset),
-                                    m_text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
-    m_offset = offset;
-    return m_line;
-  }
-
- private:
-  std::string_view m_text;
-  std::size_t m_offset = 0;
-  int m_line = 1;
-};
 
 // Writes the project to the path; on failure says why in `error`, or leaves it empty
 // when a calculator refused to write its block (it has said so itself).
@@ -291,13 +315,14 @@ bool EKorvaneProject::Read(std::FILE* in) {
   RefreshProjectTree();
   State().index.Invalidate();
   ProfileStore::GetProfileStore().Init();
+  LineCounter lines(text);
   // One analysis from its own bytes: a block that ends before its end card, or whose reader
   // finds it incomplete, makes the read incomplete, and the analysis is named in the report.
   const auto readAnalysis = [&](std::size_t begin, const ProjectFileLayout::BlockExtent& extent,
                                 std::unique_ptr<EZovCalcs> calc) {
     KeywordCards::CardReadReport problems;
     const int index = GetNumCalcs();
-    const bool complete = ReadPart(text, begin, extent.end, problems,
+    const bool complete = ReadPart(text, begin, extent.end, lines, problems,
                                    [&calc](std::FILE* block) {
                                      return ReadCalculatorBlock(std::move(calc), block);
                                    }) &&
@@ -306,7 +331,7 @@ bool EKorvaneProject::Read(std::FILE* in) {
       report.SetIncomplete();
     }
     if (index < GetNumCalcs()) {
-      report.AddPart(GetCalcAt(index)->GetName(), true, problems.Problems(), complete,
+      report.AddPart(GetCalcAt(index)->GetName(), true, problems.ProblemsWithLines(), complete,
                      problems.ChangedData());
     }
   };
@@ -314,7 +339,6 @@ bool EKorvaneProject::Read(std::FILE* in) {
   // end card) is kept and named by its keyword; a damaged begin keyword keeps the whole span
   // up to the end keyword that closes it, nested analyses included, under the kind that end
   // keyword names; lines that nothing closes are kept up to the next known block or card.
-  LineNumbers lines(text);
   const auto readUnknownSpan = [&](std::size_t begin, std::size_t bodyStart,
                                    const std::string& keyword,
                                    const ProjectFileLayout::UnknownExtent& extent) {
@@ -324,13 +348,13 @@ bool EKorvaneProject::Read(std::FILE* in) {
       return;
     }
     ProjectReadReport::DamagedSpan span;
-    span.firstLine = lines.At(begin);
-    span.lastLine = lines.At(extent.end > begin ? extent.end - 1 : begin);
+    span.firstLine = lines.LineAt(begin);
+    span.lastLine = lines.LineAt(extent.end > begin ? extent.end - 1 : begin);
     span.keyword = keyword;
     span.typeId = extent.typeId;
     auto calc = std::make_unique<ZovCalcs::EPlaceholderCalc>(extent.typeId);
     if (const ZovCalcs::CalculatorTypeEntry* kind = ZovCalcs::FindCalculatorType(extent.typeId)) {
-      span.name = NameInBlock(text, bodyStart, extent.end, *kind);
+      span.name = NameInBlock(text, bodyStart, extent.end, *kind, lines);
       calc->SetName(span.name);
     } else {
       calc->SetName(TextHelpers::Abridged(keyword));
@@ -364,22 +388,30 @@ bool EKorvaneProject::Read(std::FILE* in) {
         break;
       case kDateCode:
         SetDate(DateFromCardValue(card.value));
+        if (!IsDateCardValue(card.value)) {
+          report.AddPart(
+              "The project's date", false,
+              {"Line " + TextHelpers::IntToText(lines.LinesBefore(bodyStart)) +
+               ": The card DATE holds \"" + KeywordCards::DamagedTextExcerpt(card.value) +
+               "\", which is not a date; the project has no date."},
+              true);
+        }
         break;
       case kEndOfFileCode:
         ended = true;
         break;
       case kDatabaseCode:
         ReadProjectPart(
-            text, top, card.keyword, "The project's profile database", report,
+            text, top, card.keyword, "The project's profile database", lines, report,
             [](std::FILE* in) { return ProfileStore::GetProfileStore().ReadProjectDatabase(in); });
         break;
       case kProfileCode:
         ReadProjectPart(
-            text, top, card.keyword, "The project's profile", report,
+            text, top, card.keyword, "The project's profile", lines, report,
             [](std::FILE* in) { return ProfileStore::GetProfileStore().ReadProjectProfile(in); });
         break;
       case kProjectSeriesCode:
-        ReadProjectPart(text, top, card.keyword, "The project's x/y series", report,
+        ReadProjectPart(text, top, card.keyword, "The project's x/y series", lines, report,
                         [](std::FILE* in) { return ProjectSeries().ReadFromFile(in); });
         State().seriesBlockRead = true;
         break;

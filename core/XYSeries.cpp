@@ -1,12 +1,11 @@
 #include "core/XYSeries.h"
 
-#include "core/CardReadReport.h"
-
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
 
 #include "core/CardReadReport.h"
+#include "core/CardTable.h"
 #include "core/KeywordCards.h"
 #include "core/KeywordTables.h"
 #include "core/TextHelpers.h"
@@ -123,7 +122,7 @@ bool WriteUnpaddedIntCard(const char* keyword, int value, std::FILE* out) {
 enum class ValueLines { kComplete, kStoppedAtCard, kEndOfFile };
 
 // Reads the value lines announced by an XSERIES or YSERIES card into the values, one
-// number per line (text that is not a number gives 0). A count that is negative or not
+// number per line (text that is not a number is noted and gives 0). A count that is negative or not
 // sane is noted and the lines that follow are read all the same, so that a damaged count
 // never drops the stored values. A line holding one of the block's keywords ends the
 // values early, so that a count larger than the lines that follow cannot swallow the
@@ -135,6 +134,7 @@ ValueLines ReadValueLines(std::FILE* in, KeywordCards::Card& card, std::vector<d
         card.keyword, card.firstWord, kMaxCountRead, "value lines"));
     count = kMaxCountRead;
   }
+  const std::string keyword = card.keyword;
   std::vector<double> read;
   ValueLines result = ValueLines::kComplete;
   for (int i = 0; i < count; ++i) {
@@ -147,7 +147,7 @@ ValueLines ReadValueLines(std::FILE* in, KeywordCards::Card& card, std::vector<d
       result = ValueLines::kStoppedAtCard;
       break;
     }
-    read.push_back(TextHelpers::ParseLeadingDouble(card.keyword));
+    read.push_back(KeywordCards::CardRealOf(keyword, card.keyword));
   }
   values = std::move(read);
   return result;
@@ -630,6 +630,9 @@ void EXYSeries::ReadCardValue(unsigned code, KeywordCards::Card& card, std::FILE
     this->*incremental->field = flag;
   } else if (const auto* option = FindCard(kOptionFlagCards, code)) {
     this->*option->field = flag;
+  } else if (code == KeywordTables::kXYSeriesKeywordOtherCode && !card.keyword.empty()) {
+    // A damaged card, or a damaged end card: the cards after it are read on as the series'.
+    KeywordCards::ReportCardProblem(KeywordCards::UnknownCardProblem(card.keyword));
   }
 }
 

@@ -7,9 +7,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <limits>
 
+#include "core/CardTable.h"
 #include "kit/DialogButtons.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
@@ -19,6 +21,8 @@ namespace {
 
 constexpr int kFieldWidth = 80;
 constexpr int kGridRowHeight = 22;
+// Marks the entry that shows a stored code outside the list.
+constexpr int kUnknownCodeRole = Qt::UserRole + 1;
 
 }  // namespace
 
@@ -80,7 +84,21 @@ void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
 }
 
 void SelectChoice(QComboBox* list, int index) {
-  list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+  // An entry shown for an earlier unknown code is dropped first.
+  const int last = list->count() - 1;
+  if (last >= 0 && list->itemData(last, kUnknownCodeRole).toBool()) {
+    list->removeItem(last);
+  }
+  if (index >= 0 && index < list->count()) {
+    list->setCurrentIndex(index);
+    return;
+  }
+  list->addItem(QString::fromStdString(KeywordCards::UnknownCodeText(index)));
+  list->setItemData(list->count() - 1, true, kUnknownCodeRole);
+  if (auto* model = qobject_cast<QStandardItemModel*>(list->model())) {
+    model->item(list->count() - 1)->setEnabled(false);
+  }
+  list->setCurrentIndex(list->count() - 1);
 }
 
 InletDialogParts LayOutInletDialog(QDialog* dialog, QWidget* left, QWidget* right,

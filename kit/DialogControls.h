@@ -37,7 +37,9 @@ UnitField AddUnitField(QGridLayout* grid, int row, QWidget* label, int id, int u
 void ShowUnitLabel(const UnitField& field);
 // Null entries are passed over.
 void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled);
-// A stored choice outside the list shows no selection; it is kept until one is chosen.
+// A stored code outside the list (read so from a file) is shown as "(unknown code 9)", an
+// entry after the list that cannot be picked again: the code is kept until a choice is
+// picked.
 void SelectChoice(QComboBox* list, int index);
 
 // The parts of an inlet dialog below its input groups.

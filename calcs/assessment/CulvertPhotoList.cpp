@@ -79,7 +79,8 @@ const KeywordCards::CardTable<PhotoCards>& Cards() {
                         return ok;
                       }},
                      PhotoTextCard("NAME", &ECulvertPhoto::m_description, AsStored),
-                     PhotoTextCard("PATH", &ECulvertPhoto::m_path, RelinkedAsRead)});
+                     PhotoTextCard("PATH", &ECulvertPhoto::m_path, RelinkedAsRead),
+                     PassedOverCard<PhotoCards>("ENDPHOTO")});
   return table;
 }
 

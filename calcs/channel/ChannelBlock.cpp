@@ -117,7 +117,13 @@ bool ReadPointLines(const Card& card, const KeywordCards::CardTable<EChannelCalc
     std::string keyword;
     KeywordCards::SplitCard(rest, keyword);
     if (cards.Reads(keyword) || TextHelpers::EqualsNoCase(keyword, kEndKeyword)) {
-      return canGoBack && std::fsetpos(in, &lineStart) == 0;
+      if (!canGoBack || std::fsetpos(in, &lineStart) != 0) {
+        return false;
+      }
+      if (KeywordCards::CardReadReport* report = KeywordCards::CardReadReport::Scope::Current()) {
+        report->UncountLine();
+      }
+      return true;
     }
     ReadPointLine(line, section);
   }

@@ -248,66 +248,67 @@ const KeywordCards::CardTable<ECurbCalcs>& ECurbCalcs::Cards() {
   using namespace KeywordCards;
   using Calc = ECurbCalcs;
   static const CardTable<Calc> table(
-      CardLayout{}, {TextCard<Calc>("CURBNAME", &Calc::m_name),
-                     NotesCard<Calc>("CURBNOTES", &Calc::m_notes),
-                     ChoiceCard<Calc>("LOCATION", &Calc::m_location, kLocationCount),
-                     RealCard<Calc>("INLETLENGTH", &Calc::m_inletLength),
-                     ChoiceCard<Calc>("UNKNOWN", &Calc::m_unknown, kUnknownCount),
-                     RealCard<Calc>("GRATEWIDTH", &Calc::m_grateWidth),
-                     RealCard<Calc>("GRATELENGTH", &Calc::m_grateLength),
-                     RealCard<Calc>("GUTTERDEPRESSION", &Calc::m_gutterDepression),
-                     RealCard<Calc>("LOCALDEPRESSION", &Calc::m_localDepression),
-                     RealCard<Calc>("EFFICIENCY", &Calc::m_efficiency),
-                     RealCard<Calc>("LONGSLOPE", &Calc::m_longSlope),
-                     // Written as a flag; any positive value reads as set.
-                     {"DEFINEGUTTERSLOPE",
-                      [](Calc& calc, Card& card, std::FILE*) {
-                        calc.m_defineGutterSlope = CardReal(card) > 0.0;
-                        return true;
-                      },
-                      FlagCard<Calc>("DEFINEGUTTERSLOPE", &Calc::m_defineGutterSlope).write},
-                     RealCard<Calc>("GUTTERSLOPE", &Calc::m_gutterSlope),
-                     RealCard<Calc>("GUTTERWIDTH", &Calc::m_gutterWidth),
-                     RealCard<Calc>("PAVEMENTSLOPE", &Calc::m_pavementSlope),
-                     RealCard<Calc>("WIDTHOFSPREAD", &Calc::m_spreadWidth),
-                     RealCard<Calc>("AREAOFFLOW", &Calc::m_flowArea),
-                     RealCard<Calc>("VELOCITY", &Calc::m_velocity),
-                     RealCard<Calc>("INTERCEPTEDFLOW", &Calc::m_interceptedFlow),
-                     RealCard<Calc>("OPENING", &Calc::m_opening),
-                     RealCard<Calc>("PERCENTCLOGGING", &Calc::m_percentClogging),
-                     RealCard<Calc>("GRATEPERIMETER", &Calc::m_perimeter),
-                     RealCard<Calc>("GRATEEFFPERIMETER", &Calc::m_effPerimeter),
-                     RealCard<Calc>("GRATEFLOWAREA", &Calc::m_openingArea),
-                     RealCard<Calc>("GRATEEFFFLOWAREA", &Calc::m_effOpeningArea),
-                     RealCard<Calc>("GRATEDEPTH", &Calc::m_grateDepth),
-                     RealCard<Calc>("COMPUTEDGRATEDEPTH", &Calc::m_computedGrateDepth),
-                     // The spread at a sag inlet is computed again, never read.
-                     {"COMPUTEDSPREADWIDTH", nullptr,
-                      RealCard<Calc>("COMPUTEDSPREADWIDTH", &Calc::m_sagSpreadWidth).write},
-                     RealCard<Calc>("BYPASSFLOW", &Calc::m_bypassFlow),
-                     RealCard<Calc>("MANNINGS", &Calc::m_manningsN),
-                     RealCard<Calc>("SPLASHOVERVELOCITY", &Calc::m_splashOverVelocity),
-                     RealCard<Calc>("DEFINESPLASHVELOCITY", &Calc::m_definedSplashVelocity),
-                     RealCard<Calc>("DEFINEOPENINGRATIO", &Calc::m_definedOpeningRatio),
-                     RealCard<Calc>("DESIGNFLOW", &Calc::m_flow),
-                     ChoiceCard<Calc>("INLETTYPE", &Calc::m_inletType, kInletTypeCount),
-                     ChoiceCard<Calc>("GRATETYPE", &Calc::m_grateType, GrateTypes::kGrateTypeCount),
-                     RealCard<Calc>("CALCULATEDFLOW", &Calc::m_calculatedFlow),
-                     RealCard<Calc>("ESUBO", &Calc::m_eSubO),
-                     RealCard<Calc>("CURBDEPTH", &Calc::m_curbDepth),
-                     GuidCard<Calc>("CURBGUID"),
-                     FlagCard<Calc>("GUTTERONLY", &Calc::m_gutterOnly),
-                     FlagCard<Calc>("INLETONLY", &Calc::m_inletOnly),
-                     // The project's mark, carried by every curb block of a marked project.
-                     {"PavrelProject",
-                      [](Calc&, Card& card, std::FILE*) {
-                        EKorvaneProject::SetPavrelProject(CardFlag(card));
-                        return true;
-                      },
-                      [](const Calc&, const CardLayout& layout, std::FILE* out) {
-                        return !EKorvaneProject::GetPavrelProject() ||
-                               WriteLaidOutCard(layout, "PavrelProject", "1", out);
-                      }}});
+      CardLayout{},
+      {TextCard<Calc>("CURBNAME", &Calc::m_name),
+       NotesCard<Calc>("CURBNOTES", &Calc::m_notes),
+       KeptChoiceCard<Calc>("LOCATION", &Calc::m_location, kLocationCount),
+       RealCard<Calc>("INLETLENGTH", &Calc::m_inletLength),
+       ChoiceCard<Calc>("UNKNOWN", &Calc::m_unknown, kUnknownCount),
+       RealCard<Calc>("GRATEWIDTH", &Calc::m_grateWidth),
+       RealCard<Calc>("GRATELENGTH", &Calc::m_grateLength),
+       RealCard<Calc>("GUTTERDEPRESSION", &Calc::m_gutterDepression),
+       RealCard<Calc>("LOCALDEPRESSION", &Calc::m_localDepression),
+       RealCard<Calc>("EFFICIENCY", &Calc::m_efficiency),
+       RealCard<Calc>("LONGSLOPE", &Calc::m_longSlope),
+       // Written as a flag; any positive value reads as set.
+       {"DEFINEGUTTERSLOPE",
+        [](Calc& calc, Card& card, std::FILE*) {
+          calc.m_defineGutterSlope = CardReal(card) > 0.0;
+          return true;
+        },
+        FlagCard<Calc>("DEFINEGUTTERSLOPE", &Calc::m_defineGutterSlope).write},
+       RealCard<Calc>("GUTTERSLOPE", &Calc::m_gutterSlope),
+       RealCard<Calc>("GUTTERWIDTH", &Calc::m_gutterWidth),
+       RealCard<Calc>("PAVEMENTSLOPE", &Calc::m_pavementSlope),
+       RealCard<Calc>("WIDTHOFSPREAD", &Calc::m_spreadWidth),
+       RealCard<Calc>("AREAOFFLOW", &Calc::m_flowArea),
+       RealCard<Calc>("VELOCITY", &Calc::m_velocity),
+       RealCard<Calc>("INTERCEPTEDFLOW", &Calc::m_interceptedFlow),
+       RealCard<Calc>("OPENING", &Calc::m_opening),
+       RealCard<Calc>("PERCENTCLOGGING", &Calc::m_percentClogging),
+       RealCard<Calc>("GRATEPERIMETER", &Calc::m_perimeter),
+       RealCard<Calc>("GRATEEFFPERIMETER", &Calc::m_effPerimeter),
+       RealCard<Calc>("GRATEFLOWAREA", &Calc::m_openingArea),
+       RealCard<Calc>("GRATEEFFFLOWAREA", &Calc::m_effOpeningArea),
+       RealCard<Calc>("GRATEDEPTH", &Calc::m_grateDepth),
+       RealCard<Calc>("COMPUTEDGRATEDEPTH", &Calc::m_computedGrateDepth),
+       // The spread at a sag inlet is computed again, never read.
+       {"COMPUTEDSPREADWIDTH", nullptr,
+        RealCard<Calc>("COMPUTEDSPREADWIDTH", &Calc::m_sagSpreadWidth).write},
+       RealCard<Calc>("BYPASSFLOW", &Calc::m_bypassFlow),
+       RealCard<Calc>("MANNINGS", &Calc::m_manningsN),
+       RealCard<Calc>("SPLASHOVERVELOCITY", &Calc::m_splashOverVelocity),
+       RealCard<Calc>("DEFINESPLASHVELOCITY", &Calc::m_definedSplashVelocity),
+       RealCard<Calc>("DEFINEOPENINGRATIO", &Calc::m_definedOpeningRatio),
+       RealCard<Calc>("DESIGNFLOW", &Calc::m_flow),
+       KeptChoiceCard<Calc>("INLETTYPE", &Calc::m_inletType, kInletTypeCount),
+       KeptChoiceCard<Calc>("GRATETYPE", &Calc::m_grateType, GrateTypes::kGrateTypeCount),
+       RealCard<Calc>("CALCULATEDFLOW", &Calc::m_calculatedFlow),
+       RealCard<Calc>("ESUBO", &Calc::m_eSubO),
+       RealCard<Calc>("CURBDEPTH", &Calc::m_curbDepth),
+       GuidCard<Calc>("CURBGUID"),
+       FlagCard<Calc>("GUTTERONLY", &Calc::m_gutterOnly),
+       FlagCard<Calc>("INLETONLY", &Calc::m_inletOnly),
+       // The project's mark, carried by every curb block of a marked project.
+       {"PavrelProject",
+        [](Calc&, Card& card, std::FILE*) {
+          EKorvaneProject::SetPavrelProject(CardFlag(card));
+          return true;
+        },
+        [](const Calc&, const CardLayout& layout, std::FILE* out) {
+          return !EKorvaneProject::GetPavrelProject() ||
+                 WriteLaidOutCard(layout, "PavrelProject", "1", out);
+        }}});
   return table;
 }
 

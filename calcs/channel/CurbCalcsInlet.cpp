@@ -33,6 +33,14 @@ bool ECurbCalcs::Calculate(bool quiet) {
 }
 
 bool ECurbCalcs::ComputeGutterAndInlet(bool quiet) {
+  // A code read from a file outside its list is kept until a choice is picked.
+  if (const std::string outOfList = Cards().ChoiceOutOfList(*this); !outOfList.empty()) {
+    if (!quiet) {
+      ZovCalcs::ShowMessageBox(outOfList,
+                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning, 0);
+    }
+    return false;
+  }
   if (m_manningsN + m_longSlope + m_pavementSlope + m_grateWidth + m_grateLength < 1e-10) {
     return false;
   }

@@ -143,8 +143,9 @@ const EChannelCalcs& EDitchInletCalcs::GetChannelCalc() const {
 }
 
 void EDitchInletCalcs::ResolveProjectReferences() {
-  if (m_selChannel < kFirstProjectChannel) {
-    m_selChannelGuid.reset();
+  // A GUID beside a position below the project's channels was read from a file whose
+  // position card was damaged or missing: the GUID still names the channel.
+  if (m_selChannel < kFirstProjectChannel && !m_selChannelGuid) {
     return;
   }
   if (!m_selChannelGuid) {
@@ -190,7 +191,13 @@ bool EDitchInletCalcs::IsInputComplete() const {
 }
 
 bool EDitchInletCalcs::CheckInput(bool quiet) const {
-  return CheckChannelInput(quiet) && CheckGrateInput(quiet);
+  return CheckChoices(quiet) && CheckChannelInput(quiet) && CheckGrateInput(quiet);
+}
+
+bool EDitchInletCalcs::CheckChoices(bool quiet) const {
+  // A code read from a file outside its list is kept until a choice is picked.
+  const std::string outOfList = Cards().ChoiceOutOfList(*this);
+  return outOfList.empty() || Warn(outOfList.c_str(), quiet);
 }
 
 bool EDitchInletCalcs::CheckGrateInput(bool quiet) const {
@@ -215,8 +222,8 @@ bool EDitchInletCalcs::Compute() {
 
 bool EDitchInletCalcs::Calculate(bool quiet) {
   const BusyCursor::ScopedBusyCursor busy;
-  const bool computed = m_grateLength + m_grateWidth >= kSmall && CalculateChannel(quiet) &&
-                        CheckInput(quiet) && ComputeSelectedCase();
+  const bool computed = m_grateLength + m_grateWidth >= kSmall && CheckChoices(quiet) &&
+                        CalculateChannel(quiet) && CheckInput(quiet) && ComputeSelectedCase();
   if (!computed) {
     ClearResults();
   }

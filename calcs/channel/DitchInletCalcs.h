@@ -55,6 +55,9 @@ class EDitchInletCalcs : public ZovCalcs::ECopyableCalc<EDitchInletCalcs> {
   // 1). Quiet suppresses every message, never the check.
   bool Calculate(bool quiet);
   bool CheckInput(bool quiet) const;
+  // False, said unless quiet, while a location or grate type read from a file lies outside
+  // its list.
+  bool CheckChoices(bool quiet) const;
   // Whether the channel's inputs are complete and both grate dimensions exceed 1e-5 ft;
   // shows nothing.
   bool IsInputComplete() const;

@@ -26,7 +26,7 @@ const KeywordCards::CardTable<EDitchInletCalcs>& EDitchInletCalcs::Cards() {
       {TextCard<Calc>("DITCH_INLET_NAME", &Calc::m_name),
        NotesCard<Calc>("DITCH_INLET_NOTES", &Calc::m_notes),
        FlagCard<Calc>("DITCH_COMPUTE_BLOCK_HEIGHT", &Calc::m_computeBlockHeight),
-       ChoiceCard<Calc>("DITCH_INLET_LOCATION", &Calc::m_location, kLocationCount),
+       KeptChoiceCard<Calc>("DITCH_INLET_LOCATION", &Calc::m_location, kLocationCount),
        distance,
        Alias(distance, "DITCH_DISTANCE_TO_BLOCK"),
        RealCard<Calc>("DITCH_INLET_GRATE_WIDTH", &Calc::m_grateWidth),
@@ -43,7 +43,8 @@ const KeywordCards::CardTable<EDitchInletCalcs>& EDitchInletCalcs::Cards() {
        RealCard<Calc>("DITCH_INLET_SPLASHOVERVELOCITY", &Calc::m_splashOverVelocity),
        RealCard<Calc>("DITCH_INLET_USERDEFINEDSPLASHOVERVELOCITY", &Calc::m_userSplashOverVelocity),
        RealCard<Calc>("DITCH_INLET_USERDEFINEDOPENINGRATIO", &Calc::m_userOpeningRatio),
-       ChoiceCard<Calc>("DITCH_INLET_GRATETYPE", &Calc::m_grateType, GrateTypes::kGrateTypeCount),
+       KeptChoiceCard<Calc>("DITCH_INLET_GRATETYPE", &Calc::m_grateType,
+                            GrateTypes::kGrateTypeCount),
        GuidCard<Calc>("DITCH_INLET_GUID"),
        // Always the embedded channel: a project channel is written as its own analysis.
        {"CHANNELCALC",

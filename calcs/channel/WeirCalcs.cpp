@@ -99,6 +99,14 @@ bool EWeirCalcs::Compute() {
 }
 
 bool EWeirCalcs::Calculate(bool quiet) {
+  // A type read from a file outside its list is kept until one is picked.
+  if (const std::string outOfList = Cards().ChoiceOutOfList(*this); !outOfList.empty()) {
+    if (!quiet) {
+      ZovCalcs::ShowMessageBox(outOfList,
+                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+    }
+    return false;
+  }
   if (!IsWeirType(m_weirType) || (m_solveFor != kSolveForFlow && m_solveFor != kSolveForHead)) {
     return false;
   }
@@ -179,7 +187,7 @@ const KeywordCards::CardTable<EWeirCalcs>& EWeirCalcs::Cards() {
       CardLayout{},
       {TextCard<Calc>("WEIRNAME", &Calc::m_name), NotesCard<Calc>("WEIRNOTES", &Calc::m_notes),
        RealCard<Calc>("COEFFICIENT", &Calc::m_coeff), RealCard<Calc>("WEIRLENGTH", &Calc::m_length),
-       ChoiceCard<Calc>("WEIRTYPE", &Calc::m_weirType, kNumWeirTypes),
+       KeptChoiceCard<Calc>("WEIRTYPE", &Calc::m_weirType, kNumWeirTypes),
        RealCard<Calc>("WEIRFLOW", &Calc::m_flow), RealCard<Calc>("WEIRHEAD", &Calc::m_head),
        GuidCard<Calc>("WEIRGUID")});
   return table;

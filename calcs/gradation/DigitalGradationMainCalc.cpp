@@ -175,7 +175,11 @@ const KeywordCards::CardTable<EDigitalGradationMainCalc>& EDigitalGradationMainC
           ++set.m_numGradations;
           return complete;
         },
-        nullptr}});
+        nullptr},
+       // The block's own opening line, which its owner passes on, and the first word of
+       // "Number of Gradations".
+       PassedOverCard<Set>("DIGITALGRADATIONMAINCALC"),
+       PassedOverCard<Set>("Number")});
   return table;
 }
 

@@ -87,7 +87,9 @@ const KeywordCards::CardTable<EIDFInterval>& IntervalCards() {
        RealCard("MIN5", &Interval::m_min5), RealCard("MIN10", &Interval::m_min10),
        RealCard("MIN15", &Interval::m_min15), RealCard("MIN30", &Interval::m_min30),
        RealCard("MIN60", &Interval::m_min60), RealCard("A", &Interval::m_a),
-       RealCard("B", &Interval::m_b), RealCard("M", &Interval::m_m)});
+       RealCard("B", &Interval::m_b), RealCard("M", &Interval::m_m),
+       // The block's own opening line, which the period's YEARn card passes on.
+       PassedOverCard<Interval>("Interval")});
   return table;
 }
 

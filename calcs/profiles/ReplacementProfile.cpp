@@ -5,7 +5,6 @@
 namespace Profiles {
 namespace {
 
-// AGGRESSIVEENVLIM, an old card that no field holds any more, is passed over.
 const KeywordCards::CardTable<EReplacementProfile>& Cards() {
   using namespace KeywordCards;
   using Profile = EReplacementProfile;
@@ -14,7 +13,9 @@ const KeywordCards::CardTable<EReplacementProfile>& Cards() {
                      IntCard("MAXSMALLPIPESIZE", &Profile::m_maxSmallPipeSize),
                      RealCard("MAXSHALLOWCOVER", &Profile::m_maxShallowCover),
                      IntCard("MINMANENTRY", &Profile::m_minManEntry),
-                     RealCard("MAXEXCAVATIONDEPTH", &Profile::m_maxExcavationDepth)});
+                     RealCard("MAXEXCAVATIONDEPTH", &Profile::m_maxExcavationDepth),
+                     // An old card that no field holds any more.
+                     PassedOverCard<Profile>("AGGRESSIVEENVLIM")});
   return table;
 }
 

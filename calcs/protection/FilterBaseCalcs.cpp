@@ -161,7 +161,10 @@ const KeywordCards::CardTable<EFilterBaseCalcs>& EFilterBaseCalcs::BaseCards() {
        WithLayout(FlagCard("FILTERSUIT", &Item::m_retentionSuitable), tabsInKeyword),
        WithLayout(FlagCard("PERMSUIT", &Item::m_permeabilitySuitable), tabsInKeyword),
        WithLayout(FlagCard("PLOTALL", &Item::m_plotAll), tabsInKeyword),
-       WithLayout(FlagCard("DEFINEPI", &Item::m_definePI), tabsInKeyword)});
+       WithLayout(FlagCard("DEFINEPI", &Item::m_definePI), tabsInKeyword),
+       // The layer's and the base's opening lines, which the set's reader passes on.
+       PassedOverCard<Item>("GRANULAR"),
+       PassedOverCard<Item>("FILTERBASE")});
   return table;
 }
 

@@ -107,8 +107,9 @@ void ELiningCalcs::SetSelChannel(int selection) {
 }
 
 int ELiningCalcs::ResolveChannel(bool quiet) {
-  if (m_selChannel < kFirstProjectChannel) {
-    m_selChannelGuid.clear();
+  // A GUID beside a position below the project's channels was read from a file whose
+  // position card was damaged or missing: the GUID still names the channel.
+  if (m_selChannel < kFirstProjectChannel && m_selChannelGuid.empty()) {
     return -1;
   }
   if (m_selChannelGuid.empty()) {

@@ -126,8 +126,9 @@ double ERiprapCalcs::GetEmbankmentOvertopHead() const {
 }
 
 int ERiprapCalcs::ResolveSource(int& selection, std::string& guid, int typeId, bool quiet) {
-  if (selection < kFirstProjectSource) {
-    guid.clear();
+  // A GUID beside a position below the project's analyses was read from a file whose
+  // position card was damaged or missing: the GUID still names the analysis.
+  if (selection < kFirstProjectSource && guid.empty()) {
     return -1;
   }
   if (guid.empty()) {

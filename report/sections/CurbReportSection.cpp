@@ -4,6 +4,7 @@
 
 #include "calcs/channel/CurbResultRows.h"
 #include "calcs/channel/GrateTypes.h"
+#include "core/CardTable.h"
 #include "core/TextHelpers.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
@@ -89,12 +90,15 @@ void WriteInletInputs(EReportGenerator& report, CurbLines& lines, const ECurbCal
   const int inletType = curb.GetInletType();
   report.WriteHeading("Inlet Input Parameters");
   report.WriteLine(location == CurbCalcs::kOnGrade ? "Inlet Location: Inlet on Grade"
-                                                   : "Inlet Location: Inlet in Sag");
+                   : location == CurbCalcs::kInSag
+                       ? "Inlet Location: Inlet in Sag"
+                       : "Inlet Location: " + KeywordCards::UnknownCodeText(location));
   if (location == CurbCalcs::kInSag) {
     report.WriteLine("Percent Clogging: " +
                      TextHelpers::FixedToText(curb.GetPercentClogging(), kDecimals) + " %");
   }
-  report.WriteLine(NameFromList(kInletTypeLines, inletType, "Inlet Type: "));
+  report.WriteLine(NameFromList(kInletTypeLines, inletType,
+                                "Inlet Type: " + KeywordCards::UnknownCodeText(inletType)));
   if (HasGrate(inletType)) {
     report.WriteLine(GrateTypeLine(curb.GetGrateType(), false));
     lines.Length("Grate Width", curb.GetGrateWidth());

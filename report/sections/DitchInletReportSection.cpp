@@ -4,6 +4,7 @@
 
 #include "calcs/channel/DitchInletResultRows.h"
 #include "calcs/channel/GrateTypes.h"
+#include "core/CardTable.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
 #include "report/sections/ChannelReportSection.h"
@@ -48,9 +49,11 @@ void WriteInletData(EReportGenerator& report, const EDitchInletCalcs& inlet) {
     paragraph.Text("Computing the required channel block (berm) height");
   } else {
     paragraph.Text("Not computing the channel block (berm) height");
-    paragraph.Text(inlet.GetLocation() == DitchInletCalcs::kOnGrade
-                       ? "\nInlet Location: Inlet on grade"
-                       : "\nInlet Location: Inlet in sag");
+    const int location = inlet.GetLocation();
+    paragraph.Text(location == DitchInletCalcs::kOnGrade ? "\nInlet Location: Inlet on grade"
+                   : location == DitchInletCalcs::kInSag
+                       ? "\nInlet Location: Inlet in sag"
+                       : "\nInlet Location: " + KeywordCards::UnknownCodeText(location));
   }
   if (ShowsSagResults(inlet)) {
     paragraph.Number("\nPercent Clogging: ", inlet.GetPercentClogging());

@@ -1,6 +1,7 @@
 #include "report/sections/GrateTypeLines.h"
 
 #include "calcs/channel/GrateTypes.h"
+#include "core/CardTable.h"
 #include "report/ReportGenerator.h"
 
 namespace Report {
@@ -24,7 +25,7 @@ std::string GrateTypeLine(int grateType, bool si) {
   const std::string label = "Grate Type: ";
   const std::string usName = NameFromList(kUSGrateNames, grateType, std::string());
   if (usName.empty()) {
-    return label;
+    return label + KeywordCards::UnknownCodeText(grateType);
   }
   return label + (si ? GrateTypes::GrateTypeNameSI(grateType) : usName);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/CardTable.h"
 #include "core/TextHelpers.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
@@ -34,7 +35,8 @@ void WriteWeirReport(EReportGenerator& report, const WeirCalcs::EWeirCalcs& sour
   report.WriteHeading("\n\nWeir Analysis: " + weir.GetName());
   report.WriteLine("Notes: " + weir.GetNotes());
   report.WriteHeading("Input Parameters");
-  report.WriteLine(NameFromList(kWeirTypeLines, type, "Weir Type: Unknown"));
+  report.WriteLine(
+      NameFromList(kWeirTypeLines, type, "Weir Type: " + KeywordCards::UnknownCodeText(type)));
   // The coefficient in the form of the report's unit system (÷ 1.81172981809 in SI).
   report.WriteLine("Coefficient: " +
                    TextHelpers::FixedToText(report.Shown(weir.GetCoeff(), "eWeir", "mWeir"), 4));

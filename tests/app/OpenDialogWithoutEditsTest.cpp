@@ -163,7 +163,8 @@ TEST_P(OpenDialogWithoutEdits, SavesTheProjectByteForByte) {
   }
 }
 
-// A project of each kind of analysis; the dialog kinds that fill a value on OK:
+// A project of each kind of analysis, each of which reads without a problem (a damaged
+// file is never saved by a batch run); the dialog kinds that fill a value on OK:
 // - the filter design (riprap kind 1) gives the riprap layer the gradation of the selected
 //   riprap class;
 // - the riprap dialog takes its channel's and weir's state again (GEOMCALC, WEIRGEOMCALC);
@@ -186,7 +187,7 @@ const DialogCase kCases[] = {
     {"assessment/AlderCreek.kvn", {}},
     {"scour/pier_and_unusual.kvn", {}},
     {"scour/abutment_froehlich.kvn", {}},
-    {"fuzz/project_reader/noslope.kvn", {}},
+    {"app/noslope_deck.kvn", {}},
     {"../../examples/Route 12 Ditches.kvn", {}},
     {"riprap/pier_embankment_wave.kvn", {{0, 1}, {1, 1}, {2, 1}, {3, 1}}},
     {"riprap/geotextile_problem_soil.kvn", {{0, 1}}},
@@ -194,9 +195,7 @@ const DialogCase kCases[] = {
     {"fuzz/project_reader/riprap_bendway.kvn", {{1, 0}, {1, 1}}},
     {"fuzz/project_reader/riprap_check_dams.kvn", {{1, 0}, {1, 1}}},
     {"fuzz/project_reader/riprap_guids.kvn", {{1, 1}}},
-    {"fuzz/project_reader/ditch_inlet_local_block.kvn", {}},
     {"fuzz/project_reader/culvert_assessment_new.kvn", {}},
-    {"unregistered_blocks.kvn", {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, OpenDialogWithoutEdits, ::testing::ValuesIn(kCases));

@@ -310,7 +310,9 @@ const DamagedRun kDamagedRuns[] = {
                      "\tVELOCITYADJUST       0.900000\n");
      },
      255,
-     {"The analysis \"Embankment\" was read with problems:\n- Its block is damaged or cut short",
+     {"The analysis \"Embankment\" was read with problems:\n- Line 1505: The card q is not one "
+      "of this block's cards",
+      "- Its block is damaged or cut short",
       "could not be read completely; nothing has been saved."}},
     {"NoProject",
      "damaged/plain_text.kvn",

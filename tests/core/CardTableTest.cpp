@@ -144,15 +144,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<IncompleteCase>& info) { return info.param.name; });
 
 struct ProblemCase {
-  const char* name;
-  const char* text;
-  const char* problem;
+  std::string name;
+  std::string text;
+  std::string problem;
 };
 
 class CardTableProblemTest : public ::testing::TestWithParam<ProblemCase> {};
 
-// A damaged value reads as stored files expect (0, or the first choice) and is noted once,
-// naming the card; a sound block notes nothing.
+// A damaged value reads as stored files expect (0, or the number it begins with) and is
+// noted once, naming the card, as a change to the file's data; a sound block notes nothing.
 TEST_P(CardTableProblemTest, NotesTheDamagedCardOnce) {
   CardReadReport report;
   Sample read;
@@ -160,31 +160,87 @@ TEST_P(CardTableProblemTest, NotesTheDamagedCardOnce) {
     CardReadReport::Scope scope(report);
     Read(GetParam().text, read);
   }
-  if (*GetParam().problem == '\0') {
+  if (GetParam().problem.empty()) {
     EXPECT_TRUE(report.Empty()) << report.Problems().front();
   } else {
     ASSERT_EQ(report.Problems().size(), 1u);
     EXPECT_EQ(report.Problems().front(), GetParam().problem);
+    EXPECT_TRUE(report.ChangedData());
     EXPECT_EQ(read.depth, 0.0);
     EXPECT_EQ(read.shape, 0);
   }
 }
 
+const std::string kTenThousandDigits(10000, '7');
+
 INSTANTIATE_TEST_SUITE_P(
     Cards, CardTableProblemTest,
     ::testing::Values(
-        ProblemCase{"Sound", "DEPTH -2.5e-3x\nCOUNT +4\nSHAPE 2\nNAME \"a\"\nENDSAMPLE\n", ""},
+        ProblemCase{"Sound", "DEPTH -2.5e-3\nCOUNT +4\nSHAPE 2\nNAME \"a\"\nENDSAMPLE\n", ""},
         ProblemCase{"WordsForANumber", "DEPTH ten feet\nDEPTH ten feet\nENDSAMPLE\n",
                     "The card DEPTH holds \"ten feet\", which is not a number; 0 was used."},
         ProblemCase{"NoValue", "DEPTH\nENDSAMPLE\n",
                     "The card DEPTH holds \"\", which is not a number; 0 was used."},
+        ProblemCase{"NotANumber", "DEPTH nan\nENDSAMPLE\n",
+                    "The card DEPTH holds \"nan\", which is not a finite number within range; 0 "
+                    "was used."},
+        ProblemCase{"Infinite", "DEPTH -inf\nENDSAMPLE\n",
+                    "The card DEPTH holds \"-inf\", which is not a finite number within range; 0 "
+                    "was used."},
+        ProblemCase{"TooLarge", "DEPTH 1e400\nENDSAMPLE\n",
+                    "The card DEPTH holds \"1e400\", which is not a finite number within range; 0 "
+                    "was used."},
+        ProblemCase{"TooSmall", "DEPTH -1e-400\nENDSAMPLE\n",
+                    "The card DEPTH holds \"-1e-400\", which is not a finite number within range; "
+                    "0 was used."},
+        ProblemCase{"TenThousandDigits", "DEPTH " + kTenThousandDigits + "\nENDSAMPLE\n",
+                    "The card DEPTH holds \"" + kTenThousandDigits.substr(0, 80) +
+                        "…\", which is not a finite number within range; 0 was used."},
+        ProblemCase{"IntegerTooLarge", "COUNT 99999999999\nENDSAMPLE\n",
+                    "The card COUNT holds \"99999999999\", which is not a finite number within "
+                    "range; 0 was used."},
+        ProblemCase{"TextAfterANumber", "COUNT 21x\nENDSAMPLE\n",
+                    "The card COUNT holds \"21x\", which is not a number; 21 was used."},
+        ProblemCase{"TextAfterADepth", "DEPTH 0.0x\nENDSAMPLE\n",
+                    "The card DEPTH holds \"0.0x\", which is not a number; 0.0 was used."},
         ProblemCase{"ChoiceOutsideItsList", "SHAPE 99\nENDSAMPLE\n",
                     "The card SHAPE holds 99, which is not one of its choices; the first "
                     "choice was used."},
+        ProblemCase{"UnknownCard", "DEPTHX 2\nENDSAMPLE\n",
+                    "The card DEPTHX is not one of this block's cards; it was not read and will "
+                    "not be saved."},
         ProblemCase{"ImpossibleCount", "POINTS 2147483647\nZ 1\nENDSAMPLE\n",
                     "The count POINTS 2147483647 is outside 0 to 1000; the rest of the analysis "
                     "was not read."}),
     [](const ::testing::TestParamInfo<ProblemCase>& info) { return info.param.name; });
+
+// Each problem names the line it was met on, counted from the lines before the block.
+TEST(CardTableTest, ProblemsNameTheirLines) {
+  CardReadReport report;
+  report.SetLinesBefore(40);
+  Sample read;
+  {
+    CardReadReport::Scope scope(report);
+    Read("NAME \"a\"\nNOTES \"one\ntwo\"\n\nDEPTH nan\nWIDE 2\nENDSAMPLE\n", read);
+  }
+  EXPECT_EQ(report.ProblemsWithLines(),
+            (std::vector<std::string>{
+                "Line 45: The card DEPTH holds \"nan\", which is not a finite number within "
+                "range; 0 was used.",
+                "Line 46: The card WIDE is not one of this block's cards; it was not read and "
+                "will not be saved."}));
+}
+
+// A damaged text is quoted in at most 80 characters, never cutting a character in two.
+TEST(CardTableTest, QuotesAtMostEightyCharacters) {
+  EXPECT_EQ(DamagedTextExcerpt(std::string(80, 'a')), std::string(80, 'a'));
+  EXPECT_EQ(DamagedTextExcerpt(std::string(81, 'a')), std::string(80, 'a') + "…");
+  std::string accents;
+  for (int i = 0; i < 100; ++i) {
+    accents += "é";
+  }
+  EXPECT_EQ(DamagedTextExcerpt(accents), accents.substr(0, 160) + "…");
+}
 
 // An unclosed quote in a name ends at the end of its line; notes read on to their quote.
 TEST(CardTableTest, AnUnclosedNameEndsWithItsLine) {
@@ -517,7 +573,8 @@ class KeptChoiceCardTest : public ::testing::TestWithParam<KeptChoiceCase> {};
 
 }  // namespace
 
-// A code inside its list reads silently; one outside it is kept as it stands and noted once.
+// A code inside its list reads silently; one outside it is kept as it stands, written back
+// unchanged and noted once as a note (the file's data are not changed).
 TEST_P(KeptChoiceCardTest, KeepsTheCodeAndNotesOneOutsideItsList) {
   CardReadReport report;
   Coded read;
@@ -527,6 +584,7 @@ TEST_P(KeptChoiceCardTest, KeepsTheCodeAndNotesOneOutsideItsList) {
     ASSERT_TRUE(CodedCards().Read(read, file.get(), "ENDCODED"));
   }
   EXPECT_EQ(read.code, GetParam().code);
+  EXPECT_FALSE(report.ChangedData());
   if (GetParam().noted) {
     EXPECT_EQ(report.Problems(),
               std::vector<std::string>{"The card CODE holds " + std::string(GetParam().value) +

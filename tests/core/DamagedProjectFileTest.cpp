@@ -114,7 +114,8 @@ const DamagedCase kDamagedCases[] = {
      "gradation_not_a_number.kvn",
      true,
      {"The analysis \"" + std::string(kCreek) +
-      "\" was read with problems:\n- The card PARTICLESIZE holds \"ten\", which is not a number; 0 "
+      "\" was read with problems:\n- Line 23: The card PARTICLESIZE holds \"ten\", which is not a "
+      "number; 0 "
       "was used."},
      {{kCreek, true}},
      "Bar samples"},
@@ -122,28 +123,32 @@ const DamagedCase kDamagedCases[] = {
      "gradation_choice_out_of_list.kvn",
      true,
      {"The analysis \"" + std::string(kCreek) +
-      "\" was read with problems:\n- The card GRADATIONTYPE holds 7, which is not one of its "
+      "\" was read with problems:\n- Line 20: The card GRADATIONTYPE holds 7, which is not one of "
+      "its "
       "choices; the first choice was used."},
      {{kCreek, true}},
      "Bar samples"},
     {"RiprapFilterValueNotANumber",
      "riprap_filter_not_a_number.kvn",
      true,
-     {"The analysis \"Revetment with geotextile\" was read with problems:\n- The card HYDCONDUCT "
+     {"The analysis \"Revetment with geotextile\" was read with problems:\n- Line 1442: The card "
+      "HYDCONDUCT "
       "holds \"half\", which is not a number; 0 was used."},
      {{"Revetment with geotextile", true}},
      "Revetment on a clay bank"},
     {"ChannelValueNotANumber",
      "channel_width_not_a_number.kvn",
      true,
-     {"The analysis \"Rectangular ditch\" was read with problems:\n- The card WIDTH holds \"ten "
+     {"The analysis \"Rectangular ditch\" was read with problems:\n- Line 19: The card WIDTH holds "
+      "\"ten "
       "feet\", which is not a number; 0 was used."},
      {{"Rectangular ditch", true}},
      "Route 12 ditch"},
     {"ChannelChoiceOutsideItsList",
      "channel_type_out_of_list.kvn",
      true,
-     {"The analysis \"Rectangular ditch\" was read with problems:\n- The card CHANNELTYPE holds "
+     {"The analysis \"Rectangular ditch\" was read with problems:\n- Line 16: The card CHANNELTYPE "
+      "holds "
       "99, which is not one of its choices; the first choice was used."},
      {{"Rectangular ditch", true}},
      "Route 12 ditch"},
@@ -198,6 +203,98 @@ TEST_P(DamagedProjectFile, SaysWhatIsWrongOnceAndKeepsWhatItHolds) {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, DamagedProjectFile, ::testing::ValuesIn(kDamagedCases),
                          [](const ::testing::TestParamInfo<DamagedCase>& info) {
+                           return info.param.name;
+                         });
+
+// One card of a sound fixture damaged: the read names the card, its analysis and its line,
+// as a change to the file's data, and every card read intact is kept.
+struct DamagedCardCase {
+  std::string name;
+  std::string fixture;  // in tests/data
+  std::size_t line;     // the damaged line, from 1
+  std::string intact;   // its text
+  std::string damaged;  // its text once damaged
+  std::string said;     // the part of the message that names it
+  std::string kept;     // a text the save holds all the same
+};
+
+const std::string kEightyDigits(80, '7');
+
+const DamagedCardCase kDamagedCards[] = {
+    {"UnknownCardBesideAGuid", "lining/two_linings.kvn", 52, "SELCHANNEL           2",
+     "SELCHANNELW          2",
+     "The analysis \"Riprap on the ditch\" was read with problems:\n- Line 52: The card "
+     "SELCHANNELW is not one of this block's cards; it was not read and will not be saved.",
+     "SELCHANNEL           2\nSELCHANNELGUID       787ccf32-4e58-4beb-bdc4-c5f84047ae66\n"},
+    {"FlowNotANumber", "lining/two_linings.kvn", 17, "FLOW                 50.000000  ",
+     "FLOW                 nan",
+     "The analysis \"Roadside ditch\" was read with problems:\n- Line 17: The card FLOW holds "
+     "\"nan\", which is not a finite number within range; 0 was used.",
+     "WIDTH                4.000000\n"},
+    {"WidthInfinite", "lining/two_linings.kvn", 20, "WIDTH                4.000000",
+     "WIDTH                inf",
+     "- Line 20: The card WIDTH holds \"inf\", which is not a finite number within range; 0 was "
+     "used.",
+     "SIDESLOPE1           3.000000\n"},
+    {"DepthTooLarge", "lining/two_linings.kvn", 21, "DEPTH                1.241503",
+     "DEPTH                1e400",
+     "- Line 21: The card DEPTH holds \"1e400\", which is not a finite number within range; 0 "
+     "was used.",
+     "WIDTH                4.000000\n"},
+    {"ManningsTooSmall", "lining/two_linings.kvn", 23, "MANNINGS             0.035000",
+     "MANNINGS             -1e-400",
+     "- Line 23: The card MANNINGS holds \"-1e-400\", which is not a finite number within "
+     "range; 0 was used.",
+     "WIDTH                4.000000\n"},
+    {"WidthOfTenThousandDigits", "lining/two_linings.kvn", 20, "WIDTH                4.000000",
+     "WIDTH                " + std::string(10000, '7'),
+     "- Line 20: The card WIDTH holds \"" + kEightyDigits +
+         "…\", which is not a finite number within range; 0 was used.",
+     "SIDESLOPE1           3.000000\n"},
+    {"CountWithTextAfterIt", "fuzz/project_reader/detention.kvn", 998, "NUMPOINTS            21",
+     "NUMPOINTS            21x",
+     "The analysis \"Detention Basin Analysis\" was read with problems:\n- Line 998: The card "
+     "NUMPOINTS holds \"21x\", which is not a number; 21 was used.",
+     "NUMPOINTS            21\n"},
+    {"DateNotADate", "lining/two_linings.kvn", 6, "DATE                 12 13 2026",
+     "DATE                 the 13th",
+     "The project's date was read with problems:\n- Line 6: The card DATE holds \"the 13th\", "
+     "which is not a date; the project has no date.",
+     "DATE                 -1 -1 -1\n"},
+    {"DamagedSeriesEnd", "gradation/gradation_project.kvn", 1033, "ENDXYSERIES", "ENDqYSERIES",
+     "The analysis \"" + std::string(kCreek) +
+         "\" was read with problems:\n- Line 1033: The card ENDqYSERIES "
+         "is not one of this block's cards; it was not read and will not be saved.",
+     "GRADATIONNAME       \"riprap 2\""},
+};
+
+class DamagedCard : public DamagedProjectFileTest,
+                    public ::testing::WithParamInterface<DamagedCardCase> {};
+
+TEST_P(DamagedCard, IsNamedWithItsAnalysisAndLine) {
+  const DamagedCardCase& test = GetParam();
+  std::string text = TestSupport::ReadWholeFile(TestSupport::TestDataPath(test.fixture));
+  std::size_t at = 0;
+  for (std::size_t line = 1; line < test.line; ++line) {
+    at = text.find('\n', at) + 1;
+  }
+  ASSERT_EQ(text.compare(at, test.intact.size() + 1, test.intact + "\n"), 0);
+  text.replace(at, test.intact.size(), test.damaged);
+  const TestSupport::TempDir folder;
+  const std::string path = folder.File("damaged.kvn");
+  TestSupport::WriteWholeFile(path, text);
+  const TestSupport::MessageCollector messages;
+  EKorvaneProject::OpenFile(path);
+  std::string said;
+  for (const auto& shown : messages.Messages()) {
+    said += shown.text + "\n";
+  }
+  EXPECT_EQ(CountOccurrences(said, test.said), 1u) << said;
+  EXPECT_NE(CountOccurrences(WrittenProject(), test.kept), 0u) << WrittenProject();
+}
+
+INSTANTIATE_TEST_SUITE_P(OneCard, DamagedCard, ::testing::ValuesIn(kDamagedCards),
+                         [](const ::testing::TestParamInfo<DamagedCardCase>& info) {
                            return info.param.name;
                          });
 
@@ -313,8 +410,16 @@ TEST_F(DamagedProjectFileTest, ADamagedSubBlockEndNeverSwallowsTheNextAnalysis) 
   ASSERT_EQ(messages.Messages().size(), 1u);
   const std::string& message = messages.Messages().front().text;
   EXPECT_EQ(CountOccurrences(message, path + kIncomplete), 1u) << message;
-  EXPECT_EQ(CountOccurrences(message, "The analysis \"Embankment\" was read with problems:\n" +
-                                          std::string(kCutShort)),
+  EXPECT_EQ(CountOccurrences(
+                message,
+                "The analysis \"Embankment\" was read with problems:\n- Line 1505: The card q is "
+                "not one of this block's cards; it was not read and will not be saved.\n- Line "
+                "1530: 11 more cards after it, up to this line, are not one of this block's cards "
+                "either; they were not read and will not be saved.\n- Line 1531: The card "
+                "ABUTSTRUCTURE is not one of this block's cards; it was not read and will not be "
+                "saved.\n- Line 1929: 392 more cards after it, up to this line, are not one of "
+                "this block's cards either; they were not read and will not be saved.\n" +
+                    std::string(kCutShort)),
             1u)
       << message;
   EXPECT_EQ(CountOccurrences(message, "The analysis \""), 1u) << message;
@@ -449,7 +554,12 @@ TEST_P(DamagedSubBlockEnd, NeverSwallowsTheNextAnalysis) {
     if (CountOccurrences(message, named) == 0) {
       EXPECT_EQ(read[i].second, intact[i].second) << read[i].first;
     } else {
-      EXPECT_EQ(CountOccurrences(message, named + "\n" + kCutShort), 1u) << message;
+      // Cards that follow the damaged end card may be named before it says so.
+      const std::size_t part = message.find(named);
+      EXPECT_EQ(CountOccurrences(message.substr(part, message.find("\n\n", part) - part),
+                                 "\n" + std::string(kCutShort)),
+                1u)
+          << message;
     }
   }
 }

@@ -185,6 +185,12 @@ TEST_F(ProjectFileRoundTripTest, EveryFixtureProjectRoundTripsByteForByte) {
   EXPECT_EQ(seen.size(), kWrittenFixtures.size());
 }
 
+// The fixtures that hold, on purpose, cards foreign to their blocks or values that are not
+// finite numbers: they read, and name what they hold.
+const std::set<std::string> kFixturesWithForeignCards = {
+    "fuzz/project_reader/ditch_inlet_local_block.kvn", "fuzz/project_reader/noslope.kvn",
+    "fuzz/project_reader/seed1.kvn", "unregistered_blocks.kvn"};
+
 // Every fixture project that is meant to read (the damaged ones and those cut short aside)
 // reads without a word: no problem noted in any analysis, no unknown block, the count of
 // analyses as the file states it.
@@ -205,7 +211,8 @@ TEST_F(ProjectFileRoundTripTest, EveryFixtureProjectReadsWithoutAProblem) {
       ScratchFile in(file.text);
       EXPECT_TRUE(EKorvaneProject::Read(in.get()));
     }
-    EXPECT_TRUE(report.Empty()) << report.Message(file.name);
+    EXPECT_EQ(report.Empty(), !kFixturesWithForeignCards.contains(file.name))
+        << report.Message(file.name);
     ++checked;
   }
   EXPECT_GE(checked, 25);

@@ -180,9 +180,9 @@ TEST_F(CurbReportTest, AnSIReportConvertsAllButSlopesAndRatios) {
   }
 }
 
-// A computation that fails prints 0 for what it would have computed; a type outside the
-// lists prints the bare label.
-TEST_F(CurbReportTest, AFailedComputationPrintsZerosAndUnknownTypesTheBareLabel) {
+// A computation that fails prints 0 for what it would have computed; a code outside its
+// list (kept as read from a file) prints as such.
+TEST_F(CurbReportTest, AFailedComputationPrintsZerosAndUnknownTypesTheirCode) {
   ECurbCalcs& curb = AddCurb("Broken");
   SetReferenceGutter(curb, 1.0);
   curb.SetGrateWidth(1.0);
@@ -191,14 +191,20 @@ TEST_F(CurbReportTest, AFailedComputationPrintsZerosAndUnknownTypesTheBareLabel)
   curb.SetManningsN(0.0);
   curb.SetGrateType(9);
   const std::vector<std::string> lines = SectionLines(Trace(), "Broken");
-  for (const char* line : {"Width of Spread: 0.0000 ft", "Area of Flow: 0.0000 ft^2",
-                           "Grate Type: ", "Intercepted Flow: 0.0000 cfs", "Efficiency: 0.0000",
-                           "Manning's n: 0.0000"}) {
+  for (const char* line :
+       {"Width of Spread: 0.0000 ft", "Area of Flow: 0.0000 ft^2", "Grate Type: (unknown code 9)",
+        "Intercepted Flow: 0.0000 cfs", "Efficiency: 0.0000", "Manning's n: 0.0000"}) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
   }
   curb.SetInletType(7);
   const std::vector<std::string> unknownType = SectionLines(Trace(), "Broken");
-  EXPECT_NE(std::find(unknownType.begin(), unknownType.end(), "Inlet Type: "), unknownType.end());
+  EXPECT_NE(std::find(unknownType.begin(), unknownType.end(), "Inlet Type: (unknown code 7)"),
+            unknownType.end());
+  curb.SetLocation(4);
+  const std::vector<std::string> unknownLocation = SectionLines(Trace(), "Broken");
+  EXPECT_NE(
+      std::find(unknownLocation.begin(), unknownLocation.end(), "Inlet Location: (unknown code 4)"),
+      unknownLocation.end());
 }
 
 TEST_F(CurbReportTest, TheReportComputesOnCopiesAndLeavesTheProjectUnchanged) {

@@ -168,15 +168,16 @@ TEST_F(DitchInletReportTest, AnSIReportConvertsAndNamesTheGrateInSI) {
   }
 }
 
-// A computation that fails prints zeros; a grate type outside the list the bare label.
-TEST_F(DitchInletReportTest, AFailedComputationPrintsZerosAndUnknownGratesTheBareLabel) {
+// A computation that fails prints zeros; a grate type outside the list (kept as read from a
+// file) prints as such.
+TEST_F(DitchInletReportTest, AFailedComputationPrintsZerosAndUnknownGratesTheirCode) {
   EDitchInletCalcs& inlet = AddInlet("Broken");
   SetReferenceDitch(inlet.OwnChannel(), 3.9, 0.02);
   ASSERT_TRUE(inlet.Calculate(true));
   inlet.OwnChannel().SetManningsN(0.0);
   inlet.SetGrateType(9);
   const std::vector<std::string> texts = InletTexts(Trace(), "Broken");
-  for (const char* text : {"\\nGrate Type: ", "Intercepted flow: 0.0000 cfs",
+  for (const char* text : {"\\nGrate Type: (unknown code 9)", "Intercepted flow: 0.0000 cfs",
                            "\\nBypass flow: 0.0000 cfs", "\\nEfficiency: 0.0000 "}) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
   }

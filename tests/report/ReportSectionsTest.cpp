@@ -142,6 +142,12 @@ TEST_F(ReportSectionsTest, WeirShowsTheGivenValueAsInputAndTheComputedOneAsResul
   }
 }
 
+// A type kept as read from a file outside its list prints as such.
+TEST_F(ReportSectionsTest, WeirOfAnUnknownTypePrintsItsCode) {
+  AddWeir().SetWeirType(9);
+  EXPECT_TRUE(Has(Trace(), "Weir Type: (unknown code 9)\""));
+}
+
 TEST_F(ReportSectionsTest, OnlyKindsFiledInTheSectionTableGetASection) {
   AddChannel();
   ASSERT_TRUE(Has(Trace(), "Manning's n: "));

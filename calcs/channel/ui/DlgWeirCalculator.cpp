@@ -14,6 +14,7 @@
 
 #include "core/KorvaneProject.h"
 #include "kit/DialogButtons.h"
+#include "kit/DialogControls.h"
 #include "kit/DisplayUnits.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
@@ -147,7 +148,7 @@ void CDlgWeirCalculator::OnInitDialog() {
   for (int type = 0; type < WeirCalcs::kNumWeirTypes; ++type) {
     m_typeList->addItem(QString::fromStdString(WeirCalcs::WeirTypeName(type)));
   }
-  m_typeList->setCurrentIndex(m_weir.GetWeirType());
+  SelectChoice(m_typeList, m_weir.GetWeirType());
   (m_weir.GetSolveFor() == kSolveForFlow ? m_enterHead : m_enterFlow)->setChecked(true);
   UpdateControlStates();
   // The unit labels and the type names have their width before the first paint.

@@ -18,6 +18,7 @@
 #include "calcs/channel/NoSlopeInletCalc.h"
 #include "calcs/channel/WeirCalcs.h"
 #include "core/CardReadReport.h"
+#include "core/KeywordCards.h"
 #include "core/TextHelpers.h"
 #include "tests/calcs/channel/BlockTestSupport.h"
 
@@ -173,8 +174,9 @@ void PrintTo(const DamageCase& c, std::ostream* out) {
 
 class ChannelAreaDamageTest : public ::testing::TestWithParam<DamageCase> {};
 
-// A value that is not a number reads as 0, a choice outside its list as the first choice,
-// and a point count outside its bounds keeps the points that follow; each is noted once,
+// A value that is not a number reads as 0, a choice outside its list as the first choice
+// (the inlets' locations and types keep the code as read, refused when computing), and a
+// point count outside its bounds keeps the points that follow; each is noted once,
 // naming its card, and the cards after it are read.
 TEST_P(ChannelAreaDamageTest, NotesTheCardAndReadsOn) {
   const DamageCase& c = GetParam();
@@ -191,6 +193,11 @@ TEST_P(ChannelAreaDamageTest, NotesTheCardAndReadsOn) {
 
 std::string NotANumber(const std::string& card, const std::string& value) {
   return "The card " + card + " holds \"" + value + "\", which is not a number; 0 was used.";
+}
+
+std::string KeptChoice(const std::string& card, const std::string& value) {
+  return "The card " + card + " holds " + value +
+         ", which is not one of its choices; it was kept as it stands.";
 }
 
 std::string NotAChoice(const std::string& card, const std::string& value) {
@@ -218,14 +225,14 @@ const std::string kSolveForProblem = NotAChoice("CALCTYPE", "2");
 const std::string kNestedCountProblem =
     "The count CROSSECTIONDATA -1 is outside 0 to 100000; the point lines that follow it were "
     "read.";
-const std::string kWeirTypeProblem = NotAChoice("WEIRTYPE", "7");
-const std::string kCurbLocationProblem = NotAChoice("LOCATION", "2");
+const std::string kWeirTypeProblem = KeptChoice("WEIRTYPE", "7");
+const std::string kCurbLocationProblem = KeptChoice("LOCATION", "2");
 const std::string kCurbUnknownProblem = NotAChoice("UNKNOWN", "-1");
-const std::string kCurbInletProblem = NotAChoice("INLETTYPE", "5");
-const std::string kCurbGrateProblem = NotAChoice("GRATETYPE", "8");
+const std::string kCurbInletProblem = KeptChoice("INLETTYPE", "5");
+const std::string kCurbGrateProblem = KeptChoice("GRATETYPE", "8");
 const std::string kRunoffProblem = NotANumber("RUNOFFC", "abc");
-const std::string kInletLocationProblem = NotAChoice("DITCH_INLET_LOCATION", "2");
-const std::string kInletGrateProblem = NotAChoice("DITCH_INLET_GRATETYPE", "-3");
+const std::string kInletLocationProblem = KeptChoice("DITCH_INLET_LOCATION", "2");
+const std::string kInletGrateProblem = KeptChoice("DITCH_INLET_GRATETYPE", "-3");
 
 INSTANTIATE_TEST_SUITE_P(
     Cards, ChannelAreaDamageTest,
@@ -256,15 +263,15 @@ INSTANTIATE_TEST_SUITE_P(
                      return As<EDitchInletCalcs>(c).OwnChannel().GetCrossSection().stations.at(0);
                    },
                    1.5, kInletGrateWidth, 2.5},
-        // A weir read as rectangular without a coefficient takes the rectangular one.
+        // A weir type kept as read has no table coefficient: the stored 0 stays.
         DamageCase{"WeirTypeOutsideItsList", Make<EWeirCalcs>,
                    "COEFFICIENT 0\nWEIRTYPE 7\nWEIRLENGTH 3.5\nENDWEIRCALC\n",
                    kWeirTypeProblem.c_str(),
-                   [](const EZovCalcs& c) { return As<EWeirCalcs>(c).GetCoeff(); }, 3.1,
+                   [](const EZovCalcs& c) { return As<EWeirCalcs>(c).GetCoeff(); }, 0.0,
                    [](const EZovCalcs& c) { return As<EWeirCalcs>(c).GetLength(); }, 3.5},
         DamageCase{"CurbLocationOutsideItsList", Make<ECurbCalcs>,
                    "LOCATION 2\nGRATEWIDTH 1.75\nENDCURBCALC\n", kCurbLocationProblem.c_str(),
-                   [](const EZovCalcs& c) { return As<ECurbCalcs>(c).GetLocation() * 1.0; }, 0.0,
+                   [](const EZovCalcs& c) { return As<ECurbCalcs>(c).GetLocation() * 1.0; }, 2.0,
                    kCurbGrateWidth, 1.75},
         DamageCase{"CurbUnknownOutsideItsList", Make<ECurbCalcs>,
                    "UNKNOWN -1\nGRATEWIDTH 1.75\nENDCURBCALC\n", kCurbUnknownProblem.c_str(),
@@ -272,11 +279,11 @@ INSTANTIATE_TEST_SUITE_P(
                    kCurbGrateWidth, 1.75},
         DamageCase{"CurbInletTypeOutsideItsList", Make<ECurbCalcs>,
                    "INLETTYPE 5\nGRATEWIDTH 1.75\nENDCURBCALC\n", kCurbInletProblem.c_str(),
-                   [](const EZovCalcs& c) { return As<ECurbCalcs>(c).GetInletType() * 1.0; }, 0.0,
+                   [](const EZovCalcs& c) { return As<ECurbCalcs>(c).GetInletType() * 1.0; }, 5.0,
                    kCurbGrateWidth, 1.75},
         DamageCase{"CurbGrateTypeOutsideItsList", Make<ECurbCalcs>,
                    "GRATETYPE 8\nGRATEWIDTH 1.75\nENDCURBCALC\n", kCurbGrateProblem.c_str(),
-                   [](const EZovCalcs& c) { return As<ECurbCalcs>(c).GetGrateType() * 1.0; }, 0.0,
+                   [](const EZovCalcs& c) { return As<ECurbCalcs>(c).GetGrateType() * 1.0; }, 8.0,
                    kCurbGrateWidth, 1.75},
         DamageCase{"NoSlopeRunoffInWords", Make<ENoSlopeCalc>,
                    "\tRUNOFFC abc\n\tDECKWIDTH 34\nENDNOSLOPEINLETCALC\n", kRunoffProblem.c_str(),
@@ -286,12 +293,66 @@ INSTANTIATE_TEST_SUITE_P(
                    "DITCH_INLET_LOCATION 2\nDITCH_INLET_GRATE_WIDTH 2.5\nEND_DITCH_INLET_CALC\n",
                    kInletLocationProblem.c_str(),
                    [](const EZovCalcs& c) { return As<EDitchInletCalcs>(c).GetLocation() * 1.0; },
-                   0.0, kInletGrateWidth, 2.5},
+                   2.0, kInletGrateWidth, 2.5},
         DamageCase{"InletGrateTypeOutsideItsList", Make<EDitchInletCalcs>,
                    "DITCH_INLET_GRATETYPE -3\nDITCH_INLET_GRATE_WIDTH 2.5\nEND_DITCH_INLET_CALC\n",
                    kInletGrateProblem.c_str(),
                    [](const EZovCalcs& c) { return As<EDitchInletCalcs>(c).GetGrateType() * 1.0; },
-                   0.0, kInletGrateWidth, 2.5}),
+                   -3.0, kInletGrateWidth, 2.5}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+struct KeptCodeCase {
+  const char* card;
+  const char* code;
+  std::unique_ptr<EZovCalcs> (*make)();
+};
+
+template <typename Inlet>
+std::unique_ptr<EZovCalcs> MakeInlet() {
+  auto inlet = std::make_unique<Inlet>();
+  inlet->SetGrateWidth(2.0);
+  inlet->SetGrateLength(3.0);
+  return inlet;
+}
+
+class KeptCodeTest : public ::testing::TestWithParam<KeptCodeCase> {};
+
+// A code outside its list is written back as read, and the analysis refuses to compute with
+// a message that names the card and the code until a choice is picked.
+TEST_P(KeptCodeTest, IsSavedAsReadAndRefusedWhenComputing) {
+  const KeptCodeCase& c = GetParam();
+  const std::unique_ptr<EZovCalcs> sound = c.make();
+  std::string body = Body(Written(*sound));
+  const std::regex card("\n" + std::string(c.card) + " +[-0-9]+\n");
+  std::smatch found;
+  ASSERT_TRUE(std::regex_search(body, found, card)) << body;
+  const std::string damaged = "\n" + KeywordCards::PadKeyword(c.card) + " " + c.code + "\n";
+  body.replace(static_cast<std::size_t>(found.position(0)), found.length(0), damaged);
+  const std::unique_ptr<EZovCalcs> read = c.make();
+  ASSERT_TRUE(ReadBlock(body, *read));
+  const std::string written = Written(*read);
+  EXPECT_NE(written.find(damaged), std::string::npos) << written;
+  const TestSupport::MessageCollector messages;
+  EXPECT_FALSE(read->Compute());
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text,
+            "The card " + std::string(c.card) + " holds " + c.code +
+                ", which is not one of its choices: please pick one in the dialog before "
+                "computing.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, KeptCodeTest,
+    ::testing::Values(KeptCodeCase{"WEIRTYPE", "7", Make<EWeirCalcs>},
+                      KeptCodeCase{"LOCATION", "2", MakeInlet<ECurbCalcs>},
+                      KeptCodeCase{"INLETTYPE", "-1", MakeInlet<ECurbCalcs>},
+                      KeptCodeCase{"GRATETYPE", "9", MakeInlet<ECurbCalcs>},
+                      KeptCodeCase{"DITCH_INLET_LOCATION", "7", MakeInlet<EDitchInletCalcs>},
+                      KeptCodeCase{"DITCH_INLET_GRATETYPE", "9", MakeInlet<EDitchInletCalcs>}),
+    [](const ::testing::TestParamInfo<KeptCodeCase>& info) {
+      std::string name = info.param.card;
+      name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
+      return name;
+    });
 
 }  // namespace

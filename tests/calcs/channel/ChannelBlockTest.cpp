@@ -135,15 +135,18 @@ TEST(ChannelBlock, TheEndKeywordEndsAShortPointList) {
 struct PointCountCase {
   const char* name;
   const char* count;
-  int points;           // the points read from the two point lines that follow
-  const char* problem;  // the read report's text, or empty
+  int points;                         // the points read from the two point lines that follow
+  std::vector<std::string> problems;  // the read report's texts
 };
 
 class ChannelPointCountTest : public ::testing::TestWithParam<PointCountCase> {};
 
+const std::string kStationLost =
+    "The card STATION is not one of this block's cards; it was not read and will not be saved.";
+
 // A point count never sizes the lists beyond what follows. An impossible count is noted
 // and the point lines that follow are read all the same; a card of the block ends the
-// list early and is read as a card; lines beyond the count are passed over.
+// list early and is read as a card; lines beyond the count are named, since they are lost.
 TEST_P(ChannelPointCountTest, KeepsThePointsThatFollow) {
   const PointCountCase& c = GetParam();
   const std::string block = std::string("CROSSECTIONDATA ") + c.count +
@@ -166,30 +169,38 @@ TEST_P(ChannelPointCountTest, KeepsThePointsThatFollow) {
   EXPECT_TRUE(std::equal(section.stations.begin(), section.stations.end(), stations.begin()));
   EXPECT_TRUE(std::equal(section.mannings.begin(), section.mannings.end(), mannings.begin()));
   EXPECT_EQ(channel.GetChannelType(), ChannelCalcs::CROSS_SECTION);
-  if (*c.problem == '\0') {
-    EXPECT_TRUE(report.Empty()) << report.Problems().front();
-  } else {
-    EXPECT_EQ(report.Problems(), std::vector<std::string>{c.problem});
-  }
+  EXPECT_EQ(report.Problems(), c.problems);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, ChannelPointCountTest,
     ::testing::Values(
-        PointCountCase{"Exact", "2", 2, ""}, PointCountCase{"FewerThanTheLines", "1", 1, ""},
-        PointCountCase{"MoreThanTheLines", "99999", 2, ""},
-        PointCountCase{"Negative", "-1", 2,
-                       "The count CROSSECTIONDATA -1 is outside 0 to 100000; the point lines "
-                       "that follow it were read."},
-        PointCountCase{"Largest", "2147483647", 2,
-                       "The count CROSSECTIONDATA 2147483647 is outside 0 to 100000; the point "
-                       "lines that follow it were read."},
-        PointCountCase{"AboveTheBound", "100001", 2,
-                       "The count CROSSECTIONDATA 100001 is outside 0 to 100000; the point lines "
-                       "that follow it were read."},
-        PointCountCase{"NotANumber", "many", 0,
-                       "The card CROSSECTIONDATA holds \"many\", which is not a number; 0 was "
-                       "used."}),
+        PointCountCase{"Exact", "2", 2, {}},
+        PointCountCase{"FewerThanTheLines", "1", 1, {kStationLost}},
+        PointCountCase{"MoreThanTheLines", "99999", 2, {}},
+        PointCountCase{"Negative",
+                       "-1",
+                       2,
+                       {"The count CROSSECTIONDATA -1 is outside 0 to 100000; the point lines "
+                        "that follow it were read."}},
+        PointCountCase{"Largest",
+                       "2147483647",
+                       2,
+                       {"The count CROSSECTIONDATA 2147483647 is outside 0 to 100000; the point "
+                        "lines that follow it were read."}},
+        PointCountCase{"AboveTheBound",
+                       "100001",
+                       2,
+                       {"The count CROSSECTIONDATA 100001 is outside 0 to 100000; the point "
+                        "lines that follow it were read."}},
+        PointCountCase{"NotANumber",
+                       "many",
+                       0,
+                       {"The card CROSSECTIONDATA holds \"many\", which is not a number; 0 was "
+                        "used.",
+                        kStationLost,
+                        "1 more card after it, up to this line, is not one of this block's cards "
+                        "either; it was not read and will not be saved."}}),
     [](const ::testing::TestParamInfo<PointCountCase>& info) { return info.param.name; });
 
 class ChannelInProjectTest : public TestSupport::ProjectFixture {};

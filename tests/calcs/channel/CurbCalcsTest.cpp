@@ -507,7 +507,7 @@ TEST_F(CurbCalcsTest, FailedSagStepFailsTheComputation) {
   };
   const Case cases[] = {{CurbCalcs::kInSag, CurbCalcs::kGrate, true},
                         {CurbCalcs::kInSag, 5, false},
-                        {CurbCalcs::kOnGrade, 5, true}};
+                        {CurbCalcs::kOnGrade, 5, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.inletType);
     ECurbCalcs curb = CompositeGutter(2.0);

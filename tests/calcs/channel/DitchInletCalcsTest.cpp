@@ -91,7 +91,8 @@ const RulingCase kRulingCases[] = {
     {"ChannelFails", [](EDitchInletCalcs& inlet) { inlet.GetChannelCalc().SetManningsN(0.0); },
      true, false, nullptr},
     {"UnknownLocation", [](EDitchInletCalcs& inlet) { inlet.SetLocation(2); }, false, false,
-     nullptr},
+     "The card DITCH_INLET_LOCATION holds 2, which is not one of its choices: please pick one in "
+     "the dialog before computing."},
     {"NoGrate",
      [](EDitchInletCalcs& inlet) {
        inlet.SetGrateWidth(0.0);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "calcs/channel/GrateTypes.h"
 #include "core/KorvaneProject.h"
 #include "kit/EditorRegistry.h"
 #include "tavikutil/ControlId.h"
@@ -605,4 +606,27 @@ TEST_F(CurbDialogTest, AFailedComputationShowsNoResults) {
     ASSERT_FALSE(messages.Messages().empty());
     EXPECT_EQ(messages.Messages()[0].text, c.message);
   }
+}
+
+// A grate type read from a file outside its list shows as such and cannot be picked again;
+// OK without edits keeps it, and picking a grate type computes.
+TEST_F(CurbDialogTest, AnUnknownGrateCodeIsShownAndKeptUntilOneIsPicked) {
+  const int index = AddGrateOnGrade(9);
+  AnswerNextDialog([](QWidget* dialog) {
+    auto* list = Control<QComboBox>(dialog, CDlgCurbAndGutterCalc::kGrateTypeListId);
+    EXPECT_EQ(list->currentText(), QStringLiteral("(unknown code 9)"));
+    EXPECT_EQ(list->count(), GrateTypes::kGrateTypeCount + 1);
+    PressButton(*dialog, QDialogButtonBox::Ok);
+  });
+  MessageCollector messages;
+  EXPECT_TRUE(EditCurbCalc(index));
+  EXPECT_EQ(ProjectCurb(index).GetGrateType(), 9);
+  EXPECT_NE(WrittenProject().find("GRATETYPE            9\n"), std::string::npos);
+  AnswerNextDialog([](QWidget* dialog) {
+    Choose(dialog, CDlgCurbAndGutterCalc::kGrateTypeListId, 1);
+    PressButton(*dialog, QDialogButtonBox::Ok);
+  });
+  EXPECT_TRUE(EditCurbCalc(index));
+  EXPECT_EQ(ProjectCurb(index).GetGrateType(), 1);
+  EXPECT_NEAR(ProjectCurb(index).GetInterceptedFlow(), 2.165, 0.001);
 }

@@ -392,3 +392,22 @@ TEST_F(WeirDialogTest, TheShellEditsAWeirInTheWeirDialog) {
   // OK stores the coefficient that a new weir opened with.
   EXPECT_EQ(ProjectWeir(index).GetCoeff(), 3.1);
 }
+
+// A weir type read from a file outside its list shows as such; the dialog says why it
+// computes nothing, and OK without a pick keeps the type.
+TEST_F(WeirDialogTest, AnUnknownTypeIsShownRefusedAndKept) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+  ProjectWeir(index).SetWeirType(9);
+  AnswerNextDialog([](QWidget* dialog) {
+    auto* list = Control<QComboBox>(dialog, CDlgWeirCalculator::kTypeListId);
+    EXPECT_EQ(list->currentText(), QStringLiteral("(unknown code 9)"));
+    PressButton(*dialog, QDialogButtonBox::Ok);
+  });
+  TestSupport::MessageCollector messages;
+  EXPECT_TRUE(EditWeirCalc(index));
+  EXPECT_EQ(ProjectWeir(index).GetWeirType(), 9);
+  ASSERT_FALSE(messages.Messages().empty());
+  EXPECT_EQ(messages.Messages().front().text,
+            "The card WEIRTYPE holds 9, which is not one of its choices: please pick one in the "
+            "dialog before computing.");
+}
