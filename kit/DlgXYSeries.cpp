@@ -15,6 +15,7 @@
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/UnitConverter.h"
+#include "kit/TableCountCheck.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
 #include "tavikutil/GridCell.h"
@@ -305,21 +306,35 @@ void CDlgXYSeries::OnGridEndEdit(int row, int column) {
   m_grid->viewport()->update();
 }
 
-void CDlgXYSeries::OnKillFocusPointCount() {
+bool CDlgXYSeries::OnKillFocusPointCount() {
   const int count = m_pointCount->GetValue();
+  if (count == m_series.GetNumPoints()) {
+    return true;
+  }
+  bool taken = true;
   if (m_series.IsMaxEnabled()) {
     if (count > m_series.GetMax()) {
       ZovCalcs::ShowMessageBox(
           WithNumber("Please enter %d or less number of points", m_series.GetMax()));
-      return;
+      taken = false;
     }
   } else if (m_series.IsMinEnabled() && count < m_series.GetMin()) {
     ZovCalcs::ShowMessageBox(
         WithNumber("Please enter %d or more number of points", m_series.GetMin()));
-    return;
+    taken = false;
+  }
+  QString field = m_countLabel->text();
+  if (field.endsWith(QLatin1Char(':'))) {
+    field.chop(1);
+  }
+  if (!taken || !TableCountCheck::ConfirmDroppedRows(
+                    field.toStdString(), count, TableCountCheck::RowsHoldingValues(m_series))) {
+    m_pointCount->SetValue(m_series.GetNumPoints());
+    return false;
   }
   m_series.SetNumPoints(count);
   FillGrid();
+  return true;
 }
 
 bool CDlgXYSeries::YIncreases() const {
@@ -334,7 +349,9 @@ bool CDlgXYSeries::YIncreases() const {
 }
 
 void CDlgXYSeries::accept() {
-  OnKillFocusPointCount();
+  if (!OnKillFocusPointCount()) {
+    return;
+  }
   if (m_series.IsYMustIncrease() && !YIncreases()) {
     return;
   }
