@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"
 
 CDeferredGridRefill::CDeferredGridRefill(CSpreadSheetTavik* grid, std::function<void()> refill)
@@ -10,6 +11,17 @@ CDeferredGridRefill::CDeferredGridRefill(CSpreadSheetTavik* grid, std::function<
 
 void CDeferredGridRefill::Request(int row) {
   m_focusRow = row;
+  m_nextValueRow = false;
+  Schedule();
+}
+
+void CDeferredGridRefill::RequestNextValueRow(int row) {
+  m_focusRow = row;
+  m_nextValueRow = true;
+  Schedule();
+}
+
+void CDeferredGridRefill::Schedule() {
   if (m_pending) {
     return;
   }
@@ -18,6 +30,16 @@ void CDeferredGridRefill::Request(int row) {
   QTimer::singleShot(0, m_grid, [this] {
     m_pending = false;
     m_refill();
-    m_grid->SetFocusCell(m_focusRow, 1);
+    m_grid->SetFocusCell(m_nextValueRow ? NextValueRow(*m_grid, m_focusRow) : m_focusRow, 1);
   });
+}
+
+int CDeferredGridRefill::NextValueRow(const CSpreadSheetTavik& grid, int row) {
+  for (int next = row + 1; next < grid.GetRowCount(); ++next) {
+    const CGridCell* cell = grid.GetCell(next, 1);
+    if (cell != nullptr && cell->Kind() == kColTypeReal && grid.IsCellEditable(next, 1)) {
+      return next;
+    }
+  }
+  return row;
 }

@@ -15,10 +15,20 @@ class CDeferredGridRefill {
   // Rebuilds the grid from the event loop, then puts the focus on the value cell
   // (column 1) of the row number the latest request named.
   void Request(int row);
+  // The same, the focus going to the first value to type below the row in the rebuilt
+  // grid.
+  void RequestNextValueRow(int row);
+  bool IsPending() const { return m_pending; }
+
+  // The first row below `row` whose value cell is an editable number; `row` when none is.
+  static int NextValueRow(const CSpreadSheetTavik& grid, int row);
 
  private:
+  void Schedule();
+
   CSpreadSheetTavik* m_grid;
   std::function<void()> m_refill;
   int m_focusRow = 1;
+  bool m_nextValueRow = false;
   bool m_pending = false;
 };
