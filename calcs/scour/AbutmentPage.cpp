@@ -88,16 +88,6 @@ const Field& UnitDischargeUpstreamField(const Abutment& a) {
 void AddInputs(EScourPageRows& rows, Abutment& abutment, bool froehlich, bool hire, bool nchrp) {
   const Abutment& a = abutment;
   rows.Section(kInputParameters);
-  if (a.SuggestsFroehlich()) {
-    rows.Warning(
-        "Warning: the length/depth ratio suggests Froehlich's method will give more accurate "
-        "results");
-  }
-  if (a.SuggestsHIRE()) {
-    rows.Warning(
-        "Warning: the length/depth ratio suggests the HIRE method will give more accurate "
-        "results");
-  }
   rows.Choice(kAbutmentType,
               {"Vertical-wall abutment", "Vertical-wall abutment with wing walls",
                "Spill-through abutment"},
@@ -105,10 +95,6 @@ void AddInputs(EScourPageRows& rows, Abutment& abutment, bool froehlich, bool hi
   AddInputRow(rows, kAngle, a, 2,
               "0º is downstream, 90º is perpendicular to flow, 180º is upstream");
   AddInputRow(rows, kEmbankmentLength, a, 2);
-  if (a.m_theta > 0.0 && a.m_lc > 0.0) {
-    rows.Result("Projected Length of Embankment", abutment.ComputeProjectedLength(), "ft", "m", 2,
-                "projected normal to flow");
-  }
   if (froehlich) {
     AddInputRow(rows, kObstructedLength, a, 2);
     AddInputRow(rows, kObstructedFlow, a, 2);
@@ -123,9 +109,6 @@ void AddInputs(EScourPageRows& rows, Abutment& abutment, bool froehlich, bool hi
     AddInputRow(rows, UnitDischargeUpstreamField(a), a, 2);
     AddInputRow(rows, kUnitDischargeConstricted, a, 2);
     AddInputRow(rows, kD50, a, rows.SizeDecimals(), AbutmentD50RangeText(a, rows.IsSI()));
-    if (a.m_d50 > kGivenSize && a.m_d50 < a.m_d50Min) {
-      rows.Warning(kD50BelowLimits);
-    }
     AddInputRow(rows, kUpstreamDepth, a, 2);
     rows.Check(kSwitches[0].label, a.m_defineShear);
     if (a.m_defineShear) {
@@ -134,6 +117,29 @@ void AddInputs(EScourPageRows& rows, Abutment& abutment, bool froehlich, bool hi
       AddInputRow(rows, kManningsN, a, 3);
     }
     AddInputRow(rows, kDepthPrior, a, 2);
+  }
+}
+
+// The rows that appear as the inputs become complete come after every input, so that
+// none moves an input row.
+void AddInputNotes(EScourPageRows& rows, Abutment& abutment, bool nchrp) {
+  const Abutment& a = abutment;
+  if (a.m_theta > 0.0 && a.m_lc > 0.0) {
+    rows.Result("Projected Length of Embankment", abutment.ComputeProjectedLength(), "ft", "m", 2,
+                "projected normal to flow");
+  }
+  if (nchrp && a.m_d50 > kGivenSize && a.m_d50 < a.m_d50Min) {
+    rows.Warning(kD50BelowLimits);
+  }
+  if (a.SuggestsFroehlich()) {
+    rows.Warning(
+        "Warning: the length/depth ratio suggests Froehlich's method will give more accurate "
+        "results");
+  }
+  if (a.SuggestsHIRE()) {
+    rows.Warning(
+        "Warning: the length/depth ratio suggests the HIRE method will give more accurate "
+        "results");
   }
 }
 
@@ -194,6 +200,7 @@ EScourPage AbutmentPageRows(EBSCAbutment& abutment, bool si) {
 
   EScourPageRows rows(si);
   AddInputs(rows, abutment, froehlich, hire, nchrp);
+  AddInputNotes(rows, abutment, nchrp);
   if (complete) {
     if (froehlich) {
       AddFroehlichResults(rows, a, all);

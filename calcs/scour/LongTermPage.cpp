@@ -106,9 +106,6 @@ void AddInputs(EScourPageRows& rows, const LongTerm& c, const Methods& run) {
     AddInputRow(rows, kSupplyFuture, c, 4);
   }
   if ((run.slope && s == 1) || s == 2 || s == 3) {
-    if (s == 2 && c.m_d50 > UnitConverter::ConvertUnits("mm", "ft", 2.0)) {
-      rows.Warning("This method is for sand-bed channels only; The D50 specified is too large");
-    }
     AddInputRow(rows, kD50, c, rows.SizeDecimals());
   }
   if (run.slope && (s == 0 || s == 1)) {
@@ -147,6 +144,10 @@ void AddInputs(EScourPageRows& rows, const LongTerm& c, const Methods& run) {
   if (run.slope) {
     AddInputRow(rows, kSlope, c, 4);
     AddInputRow(rows, kDistance, c, 2);
+  }
+  // After every input, so that it moves none as it appears.
+  if (s == 2 && c.m_d50 > UnitConverter::ConvertUnits("mm", "ft", 2.0)) {
+    rows.Warning("This method is for sand-bed channels only; The D50 specified is too large");
   }
 }
 
