@@ -1,13 +1,23 @@
 #include "kit/DeferredGridRefill.h"
 
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
 #include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"
 
 CDeferredGridRefill::CDeferredGridRefill(CSpreadSheetTavik* grid, std::function<void()> refill)
-    : m_grid(grid), m_refill(std::move(refill)) {}
+    : m_grid(grid), m_refill(std::move(refill)) {
+  // Return goes on to the row below the one the edit asked to keep, once rebuilt.
+  QObject::connect(grid, &CSpreadSheetTavik::editEnded, grid,
+                   [this](int row, int, CSpreadSheetTavik::EditEnd how) {
+                     if (m_pending && how == CSpreadSheetTavik::EditEnd::Enter && !m_nextValueRow &&
+                         m_focusRow == row) {
+                       m_focusRow = row + 1;
+                     }
+                   });
+}
 
 void CDeferredGridRefill::Request(int row) {
   m_focusRow = row;
@@ -30,7 +40,9 @@ void CDeferredGridRefill::Schedule() {
   QTimer::singleShot(0, m_grid, [this] {
     m_pending = false;
     m_refill();
-    m_grid->SetFocusCell(m_nextValueRow ? NextValueRow(*m_grid, m_focusRow) : m_focusRow, 1);
+    const int row = m_nextValueRow ? NextValueRow(*m_grid, m_focusRow) : m_focusRow;
+    // Return on the last row stays on it.
+    m_grid->SetFocusCell(std::min(row, m_grid->GetRowCount() - 1), 1);
   });
 }
 

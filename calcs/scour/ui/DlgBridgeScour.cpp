@@ -86,13 +86,6 @@ CDlgBridgeScour::CDlgBridgeScour(int index, QWidget* parent)
   connect(m_methodList, QOverload<int>::of(&QComboBox::activated), this,
           &CDlgBridgeScour::OnSelChangeMethod);
   connect(m_grid, &CSpreadSheetTavik::endLabelEdit, this, &CDlgBridgeScour::OnGridEndEdit);
-  // Return goes on to the row below once the grid is rebuilt: the rows keep their places.
-  connect(m_grid, &CSpreadSheetTavik::editEnded, this,
-          [this](int row, int column, CSpreadSheetTavik::EditEnd how) {
-            if (column == 1 && how == CSpreadSheetTavik::EditEnd::Enter && m_refill.IsPending()) {
-              m_refill.Request(row + 1);
-            }
-          });
   connect(m_grid, &CSpreadSheetTavik::cellButtonPressed, this, &CDlgBridgeScour::OnGridButton);
 }
 

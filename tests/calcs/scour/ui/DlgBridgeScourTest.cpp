@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,9 +22,9 @@
 #include "calcs/scour/UnusualConditionsPage.h"
 #include "core/KorvaneProject.h"
 #include "tavikutil/ControlId.h"
-#include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"
 #include "tests/calcs/scour/ScourPageCases.h"
+#include "tests/common/GridTyping.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
@@ -273,13 +272,6 @@ std::string ValueFor(const std::string& label) {
   return "4.303";
 }
 
-// Whether the row's value cell takes a typed number.
-bool TakesANumber(const CSpreadSheetTavik& grid, int row) {
-  const CGridCell* cell = grid.GetCell(row, 1);
-  return cell != nullptr && (cell->Kind() == kColTypeReal || cell->Kind() == kColTypeInt) &&
-         grid.IsCellEditable(row, 1);
-}
-
 // The q1 row is named after the scour condition once it is known: one field all along.
 std::string FieldOf(const std::string& label) {
   return label.find("(q1)") != std::string::npos ? "(q1)" : label;
@@ -303,35 +295,15 @@ TEST_P(ScourTypingTest, EachValueLandsInItsOwnFieldAndNoTypedRowMoves) {
   const int index = AddScour(c.component);
   EXPECT_FALSE(Run(index, [c](QWidget* dialog) {
     Choose(dialog, CDlgBridgeScour::kMethodListId, c.method);
-    CSpreadSheetTavik& grid = *GridOf(dialog);
-    std::vector<std::pair<int, std::string>> typed;
-    for (int step = 0; step < 40; ++step) {
-      int row = grid.GetFocusRow();
-      if (!TakesANumber(grid, row) ||
-          std::any_of(typed.begin(), typed.end(), [&](const auto& t) { return t.first == row; })) {
-        row = -1;
-        for (int r = 1; r < grid.GetRowCount() && row < 0; ++r) {
-          const bool done =
-              std::any_of(typed.begin(), typed.end(), [r](const auto& t) { return t.first == r; });
-          row = TakesANumber(grid, r) && !done ? r : -1;
-        }
-      }
-      if (row < 0) {
-        break;
-      }
-      const std::string label = grid.GetItemText(row, 0);
-      const std::string value = ValueFor(label);
-      TypeInGridCell(grid, row, 1, value.c_str());
-      typed.emplace_back(row, FieldOf(label));
-      EXPECT_NEAR(std::stod(grid.GetItemText(row, 1)), std::stod(value), 0.005) << label;
-      EXPECT_EQ(grid.GetFocusRow(), std::min(row + 1, grid.GetRowCount() - 1)) << label;
-      for (const auto& [at, field] : typed) {
-        EXPECT_EQ(FieldOf(grid.GetItemText(at, 0)), field) << "after typing " << label;
-      }
+    GridTyping::Options options;
+    options.valueFor = ValueFor;
+    options.fieldOf = FieldOf;
+    options.afterEach = [c, dialog](int step) {
       if (c.component == 0 && c.method == 3 && step % 4 == 3) {
         SaveScreenshot(*dialog, "scour_typing_abutment_" + std::to_string(step) + ".png");
       }
-    }
+    };
+    const auto typed = GridTyping::TypeDown(*GridOf(dialog), options);
     EXPECT_GE(typed.size(), 3u);
     EXPECT_EQ(RowWith(dialog, BridgeScour::kResultsPending), -1)
         << "typed " << typed.size() << " values";
