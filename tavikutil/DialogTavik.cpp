@@ -4,7 +4,9 @@
 #include <QLayout>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
 
 #include "tavikutil/ControlId.h"
 #include "tavikutil/TavikHelp.h"
@@ -88,6 +90,29 @@ void CDialogTavik::showEvent(QShowEvent* event) {
   if (!m_initialised && !event->spontaneous()) {
     m_initialised = true;
     OnInitDialog();
+    KeepInsideScreen();
+  }
+}
+
+void CDialogTavik::KeepInsideScreen() {
+  const QScreen* shown = screen();
+  if (shown == nullptr) {
+    return;
+  }
+  const QRect available = shown->availableGeometry();
+  const QSize frameExtra = frameGeometry().size() - size();
+  const QSize fitted = size().boundedTo(available.size() - frameExtra).expandedTo(minimumSize());
+  if (fitted != size()) {
+    resize(fitted);
+  }
+  const QRect frame = frameGeometry();
+  const QPoint inside(
+      std::clamp(frame.left(), available.left(),
+                 std::max(available.left(), available.right() + 1 - frame.width())),
+      std::clamp(frame.top(), available.top(),
+                 std::max(available.top(), available.bottom() + 1 - frame.height())));
+  if (inside != frame.topLeft()) {
+    move(inside);
   }
 }
 

@@ -686,6 +686,7 @@ void CDlgLining::SetColumnWidths(int page) {
   // The notes take the rest of the grid's width, or 400 pixels when little is left.
   const int rest = m_grid->viewport()->width() - used;
   m_grid->setColumnWidth(3, rest > 40 ? rest : 400);
+  WidenColumnsToTexts(*m_grid);
 }
 
 void CDlgLining::OnEditWritten(int row, CSpreadSheetTavik::EditEnd how) {

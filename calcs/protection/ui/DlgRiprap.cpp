@@ -202,6 +202,7 @@ void CDlgRiprap::SetColumnWidths() {
     m_grid->setColumnWidth(column, widths[column]);
   }
   m_grid->setColumnWidth(3, notes);
+  WidenColumnsToTexts(*m_grid);
 }
 
 void CDlgRiprap::UpdateFilterButton() {
