@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
@@ -15,6 +16,7 @@
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/UnitConverter.h"
+#include "kit/GridRowHelpers.h"
 #include "kit/TableCountCheck.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
@@ -269,6 +271,13 @@ void CDlgXYSeries::FillGrid() {
     grid.EnableCell(row, disabledColumn, false);
   }
   m_pointCount->setEnabled(countEditable && m_series.IsSizingEnabled());
+  WidenColumnsToTexts(grid);
+  // The window widens to show every column whole (the screen bounds it when shown).
+  const int needed = grid.horizontalHeader()->length() +
+                     grid.verticalScrollBar()->sizeHint().width() + 2 * grid.frameWidth();
+  if (needed > grid.width()) {
+    resize(width() + needed - grid.width(), height());
+  }
   grid.viewport()->update();
 }
 

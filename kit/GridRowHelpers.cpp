@@ -273,14 +273,18 @@ void WidenColumnsToTexts(CSpreadSheetTavik& grid) {
       const int needed = QFontMetrics(cell->font()).horizontalAdvance(cell->text()) + kCellMargins;
       widest = std::max(widest, needed);
     }
-    if (widest <= grid.columnWidth(column)) {
+    // A stretched last column is only as wide as the room the window leaves it, which
+    // may shrink later: with texts it keeps at least their width.
+    QHeaderView& header = *grid.horizontalHeader();
+    if (column == last && header.stretchLastSection() && widest > 0) {
+      const int shown = grid.columnWidth(column);
+      header.setStretchLastSection(false);
+      grid.setColumnWidth(column, std::max(widest, shown));
       continue;
     }
-    // A stretched last column is as wide as the room left: its texts need more.
-    if (column == last) {
-      grid.horizontalHeader()->setStretchLastSection(false);
+    if (widest > grid.columnWidth(column)) {
+      grid.setColumnWidth(column, widest);
     }
-    grid.setColumnWidth(column, widest);
   }
 }
 

@@ -94,6 +94,11 @@ void CDialogTavik::showEvent(QShowEvent* event) {
   }
 }
 
+namespace {
+// Room the title bar's icon and buttons take beside the title (pixels).
+constexpr int kTitleBarButtons = 120;
+}  // namespace
+
 void CDialogTavik::KeepInsideScreen() {
   const QScreen* shown = screen();
   if (shown == nullptr) {
@@ -101,7 +106,10 @@ void CDialogTavik::KeepInsideScreen() {
   }
   const QRect available = shown->availableGeometry();
   const QSize frameExtra = frameGeometry().size() - size();
-  const QSize fitted = size().boundedTo(available.size() - frameExtra).expandedTo(minimumSize());
+  // Wide enough for the title beside the title bar's buttons, where the window may grow.
+  const int titleWidth = fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarButtons;
+  const QSize wanted(std::min(std::max(width(), titleWidth), maximumWidth()), height());
+  const QSize fitted = wanted.boundedTo(available.size() - frameExtra).expandedTo(minimumSize());
   if (fitted != size()) {
     resize(fitted);
   }

@@ -332,6 +332,7 @@ void CDlgFilter::SetColumnWidths() {
   for (int column = 0; column < 3; ++column) {
     m_grid->setColumnWidth(column, widths[column]);
   }
+  WidenColumnsToTexts(*m_grid);
 }
 
 void CDlgFilter::AddBaseChoiceRow(int& row, const EFilterBaseCalcs& item) {
