@@ -3,14 +3,19 @@
 // screen, at the normal and a 1.25 times larger font.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFont>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "calcs/hydrology/DischargeData.h"
 #include "calcs/hydrology/IDFInputCalcs.h"
+#include "calcs/hydrology/RationalHydrograph.h"
+#include "calcs/hydrology/ui/DlgDischarge.h"
 #include "calcs/hydrology/ui/DlgIDFInput.h"
+#include "calcs/hydrology/ui/DlgRunCompHydrographs.h"
 #include "calcs/protection/FilterCalcs.h"
 #include "calcs/protection/Wave.h"
 #include "calcs/protection/ui/DlgFilter.h"
@@ -18,6 +23,7 @@
 #include "core/KorvaneProject.h"
 #include "core/XYSeries.h"
 #include "kit/DlgXYSeries.h"
+#include "tavikutil/ControlId.h"
 #include "tavikutil/DlgPlotViewValues.h"
 #include "tests/common/LayoutCheck.h"
 #include "tests/common/ShellTest.h"
@@ -29,7 +35,22 @@ struct Opener {
   const char* name;
   // Opens the dialog modally; the test answers it.
   std::function<void()> open;
+  // What a user does in it before the layout is looked at; none when empty.
+  std::function<void(QWidget* dialog)> prepare = {};
 };
+
+// Adds each kind of outflow structure, as the buttons do.
+void AddEveryStructure(QWidget* dialog) {
+  for (const int id :
+       {DischargeDlg::CDlgDischarge::kAddWeirId, DischargeDlg::CDlgDischarge::kAddStandPipeId,
+        DischargeDlg::CDlgDischarge::kAddKnownDischargeId,
+        DischargeDlg::CDlgDischarge::kAddRiserId}) {
+    if (auto* button = qobject_cast<QAbstractButton*>(FindControl(dialog, id))) {
+      button->click();
+      SettleEventLoop();
+    }
+  }
+}
 
 // An inflow hydrograph as the detention analysis hands it to the series editor.
 XYSeries::EXYSeries Hydrograph() {
@@ -66,6 +87,19 @@ const Opener kOpeners[] = {
        WaveCalcs::EWave wave;
        EditWave(wave);
      }},
+    {"outflow structures",
+     [] {
+       DischargeCalcs::EDischargeData data;
+       DischargeDlg::CDlgDischarge dialog(&data);
+       dialog.exec();
+     },
+     AddEveryStructure},
+    {"rational hydrograph",
+     [] {
+       RationalDlg::HydrographDlg::CDlgRunCompHydrographs dialog;
+       dialog.SetRecord(RationalHydrograph::ERationalHydrograph());
+       dialog.exec();
+     }},
     {"plot values",
      [] {
        CDlgPlotViewValues dialog({{0.0, 1.0, 2.0}}, {{0.0, 10.5, 20.25}},
@@ -98,6 +132,9 @@ TEST_P(SubDialogLayoutTest, EveryTextShowsInFullInsideTheWindowAndTheScreen) {
   AnswerNextDialog([&answered, &opener, scale](QWidget* dialog) {
     answered = true;
     SettleEventLoop();
+    if (opener.prepare) {
+      opener.prepare(dialog);
+    }
     EXPECT_EQ(LayoutCheck::Problems(*dialog), std::vector<std::string>{});
     SaveScreenshot(*dialog,
                    std::string("layout_") + opener.name + (scale > 1.0 ? "_125" : "") + ".png");
