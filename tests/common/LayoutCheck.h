@@ -13,6 +13,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSizeGrip>
 #include <QStyle>
 #include <QWidget>
 #include <string>
@@ -114,6 +115,28 @@ inline std::vector<std::string> Problems(const QWidget& window) {
         found.push_back(std::string("widget ") + widget->metaObject()->className() + " \"" +
                         widget->objectName().toStdString() + "\" outside its window");
       }
+    }
+  }
+  // Widgets side by side in one parent never cover each other (the size grip sits in the
+  // corner over what is there by design).
+  const auto overlays = [](const QWidget* widget) {
+    return qobject_cast<const QSizeGrip*>(widget) != nullptr;
+  };
+  for (const QWidget* widget : window.findChildren<QWidget*>()) {
+    if (!widget->isVisible() || widget->window() != &window || widget->isWindow() ||
+        InScrollArea(widget) || overlays(widget)) {
+      continue;
+    }
+    for (const QObject* other : widget->parentWidget()->children()) {
+      const auto* sibling = qobject_cast<const QWidget*>(other);
+      if (sibling == nullptr || sibling <= widget || !sibling->isVisible() || overlays(sibling) ||
+          sibling->isWindow() || !sibling->geometry().intersects(widget->geometry())) {
+        continue;
+      }
+      found.push_back(std::string(widget->metaObject()->className()) + " \"" +
+                      widget->objectName().toStdString() + "\" covers " +
+                      sibling->metaObject()->className() + " \"" +
+                      sibling->objectName().toStdString() + "\"");
     }
   }
   const QString title = window.windowTitle();
