@@ -85,3 +85,46 @@ INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogLayoutTest, ::testing::ValuesIn(Ever
                                   (info.param.si ? "_SI" : "_US") +
                                   (info.param.scale > 1.0 ? "_large" : "_normal");
                          });
+
+// The same for analyses with their input and results: every analysis of the fixture
+// projects, in SI at the larger font (the widest texts).
+class FilledDialogLayoutTest : public ShellTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void TearDown() override {
+    QApplication::setFont(m_font);
+    EKorvaneProject::SetUnits(false);
+    ShellTest::TearDown();
+  }
+  QFont m_font = QApplication::font();
+  TestSupport::MessageCollector m_messages;
+};
+
+TEST_P(FilledDialogLayoutTest, EveryTextShowsInFullInsideTheWindowAndTheScreen) {
+  EKorvaneProject::ResetAll();
+  TestSupport::ScratchFile in(TestSupport::ReadWholeFile(TestSupport::TestDataPath(GetParam())));
+  ASSERT_TRUE(EKorvaneProject::Read(in.get()));
+  EKorvaneProject::SetUnits(true);
+  QFont larger = m_font;
+  larger.setPointSizeF(m_font.pointSizeF() * 1.25);
+  QApplication::setFont(larger);
+  for (int index = 0; index < EKorvaneProject::GetNumCalcs(); ++index) {
+    if (!KorvaneEditors::CanEditCalc(index)) {
+      continue;
+    }
+    SCOPED_TRACE(std::string(GetParam()) + " analysis " + std::to_string(index));
+    AnswerNextDialog([](QWidget* dialog) {
+      SettleEventLoop();
+      EXPECT_EQ(LayoutCheck::Problems(*dialog), std::vector<std::string>{});
+      PressButton(*dialog, QDialogButtonBox::Cancel);
+    });
+    KorvaneEditors::EditCalc(index, nullptr);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, FilledDialogLayoutTest,
+                         ::testing::Values("lining/two_linings.kvn", "riprap/revetment.kvn",
+                                           "riprap/pier_embankment_wave.kvn",
+                                           "scour/abutment_froehlich.kvn",
+                                           "scour/pier_and_unusual.kvn",
+                                           "gradation/gradation_project.kvn",
+                                           "app/rectangular_channel.kvn"));
