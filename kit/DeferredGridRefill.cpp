@@ -1,15 +1,37 @@
 #include "kit/DeferredGridRefill.h"
 
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
+#include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"
 
 CDeferredGridRefill::CDeferredGridRefill(CSpreadSheetTavik* grid, std::function<void()> refill)
-    : m_grid(grid), m_refill(std::move(refill)) {}
+    : m_grid(grid), m_refill(std::move(refill)) {
+  // Return goes on to the row below the one the edit asked to keep, once rebuilt.
+  QObject::connect(grid, &CSpreadSheetTavik::editEnded, grid,
+                   [this](int row, int, CSpreadSheetTavik::EditEnd how) {
+                     if (m_pending && how == CSpreadSheetTavik::EditEnd::Enter && !m_nextValueRow &&
+                         m_focusRow == row) {
+                       m_focusRow = row + 1;
+                     }
+                   });
+}
 
 void CDeferredGridRefill::Request(int row) {
   m_focusRow = row;
+  m_nextValueRow = false;
+  Schedule();
+}
+
+void CDeferredGridRefill::RequestNextValueRow(int row) {
+  m_focusRow = row;
+  m_nextValueRow = true;
+  Schedule();
+}
+
+void CDeferredGridRefill::Schedule() {
   if (m_pending) {
     return;
   }
@@ -18,6 +40,18 @@ void CDeferredGridRefill::Request(int row) {
   QTimer::singleShot(0, m_grid, [this] {
     m_pending = false;
     m_refill();
-    m_grid->SetFocusCell(m_focusRow, 1);
+    const int row = m_nextValueRow ? NextValueRow(*m_grid, m_focusRow) : m_focusRow;
+    // Return on the last row stays on it.
+    m_grid->SetFocusCell(std::min(row, m_grid->GetRowCount() - 1), 1);
   });
+}
+
+int CDeferredGridRefill::NextValueRow(const CSpreadSheetTavik& grid, int row) {
+  for (int next = row + 1; next < grid.GetRowCount(); ++next) {
+    const CGridCell* cell = grid.GetCell(next, 1);
+    if (cell != nullptr && cell->Kind() == kColTypeReal && grid.IsCellEditable(next, 1)) {
+      return next;
+    }
+  }
+  return row;
 }

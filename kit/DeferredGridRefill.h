@@ -9,16 +9,28 @@ class CSpreadSheetTavik;
 
 class CDeferredGridRefill {
  public:
-  // refill rebuilds the whole grid.
+  // refill rebuilds the whole grid. An edit that ends with Return while a rebuild it asked
+  // for is pending moves that rebuild's focus to the row below.
   CDeferredGridRefill(CSpreadSheetTavik* grid, std::function<void()> refill);
 
   // Rebuilds the grid from the event loop, then puts the focus on the value cell
-  // (column 1) of the row number the latest request named.
+  // (column 1) of the row number the latest request named (the last row when the grid
+  // ends before it).
   void Request(int row);
+  // The same, the focus going to the first value to type below the row in the rebuilt
+  // grid.
+  void RequestNextValueRow(int row);
+  bool IsPending() const { return m_pending; }
+
+  // The first row below `row` whose value cell is an editable number; `row` when none is.
+  static int NextValueRow(const CSpreadSheetTavik& grid, int row);
 
  private:
+  void Schedule();
+
   CSpreadSheetTavik* m_grid;
   std::function<void()> m_refill;
   int m_focusRow = 1;
+  bool m_nextValueRow = false;
   bool m_pending = false;
 };

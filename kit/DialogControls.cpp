@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "core/CardTable.h"
+#include "core/TextHelpers.h"
 #include "kit/DialogButtons.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
@@ -101,6 +102,29 @@ void SelectChoice(QComboBox* list, int index) {
   list->setCurrentIndex(list->count() - 1);
 }
 
+double TypedValue(const UnitField& field) {
+  double value = 0.0;
+  if (!TextHelpers::TextToDouble(field.box->text().toStdString(), value)) {
+    return 0.0;
+  }
+  return ToStored(value, field.unit);
+}
+
+std::string FirstMissingInput(std::initializer_list<NeededInput> inputs) {
+  for (const NeededInput& input : inputs) {
+    if (input.needed && !(input.value > 0.0)) {
+      return input.name;
+    }
+  }
+  return std::string();
+}
+
+void ShowWaitingFor(QLabel* note, const std::string& input) {
+  note->setVisible(!input.empty());
+  note->setText(input.empty() ? QString()
+                              : QStringLiteral("Waiting for: ") + QString::fromStdString(input));
+}
+
 InletDialogParts LayOutInletDialog(QDialog* dialog, QWidget* left, QWidget* right,
                                    const char* computeText, int computeId, int gridId,
                                    int shownRows) {
@@ -109,6 +133,8 @@ InletDialogParts LayOutInletDialog(QDialog* dialog, QWidget* left, QWidget* righ
   right->setParent(content);
   InletDialogParts parts;
   parts.compute = MakeCommandButton(computeText, content, computeId);
+  parts.waiting = MakeDialogLabel("", content, InletDialogParts::kWaitingNoteId);
+  parts.waiting->hide();
   parts.grid = new CSpreadSheetTavik(content);
   SetControlId(parts.grid, gridId);
   parts.grid->setMinimumHeight(shownRows * kGridRowHeight + 2 * parts.grid->frameWidth());
@@ -120,7 +146,12 @@ InletDialogParts LayOutInletDialog(QDialog* dialog, QWidget* left, QWidget* righ
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(0, 0, 0, 0);
   column->addLayout(groups);
-  column->addWidget(parts.compute, 0, Qt::AlignHCenter);
+  auto* command = new QHBoxLayout;
+  command->addStretch(1);
+  command->addWidget(parts.compute);
+  command->addWidget(parts.waiting);
+  command->addStretch(1);
+  column->addLayout(command);
   column->addWidget(parts.grid, 1);
   LayOutWithOkCancel(dialog, content);
   auto* buttons = dialog->findChild<QDialogButtonBox*>();

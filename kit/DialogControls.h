@@ -4,6 +4,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 
 #include "kit/DisplayUnits.h"
 
@@ -42,14 +43,33 @@ void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled);
 // picked.
 void SelectChoice(QComboBox* list, int index);
 
+// An input a command needs: its name as its label shows it, its value as shown, and
+// whether the command needs it now.
+struct NeededInput {
+  const char* name;
+  double value;
+  bool needed = true;
+};
+// The number the field shows as typed, unclamped, in U.S. customary units; 0 for an
+// empty field or one without a number.
+double TypedValue(const UnitField& field);
+// The name of the first needed input that is not above 0; empty when every one is.
+std::string FirstMissingInput(std::initializer_list<NeededInput> inputs);
+// The note beside a greyed command: which input it waits for; hidden when none.
+void ShowWaitingFor(QLabel* note, const std::string& input);
+
 // The parts of an inlet dialog below its input groups.
 struct InletDialogParts {
+  static constexpr int kWaitingNoteId = 1901;
   QPushButton* compute = nullptr;
+  // Beside the compute button: the input that it waits for while it is greyed.
+  QLabel* waiting = nullptr;
   CSpreadSheetTavik* grid = nullptr;
 };
-// The two input groups side by side, under them the compute button (text and id) and a
-// read-only results grid (id) that shows the rows without scrolling and takes the room
-// the window gains, and OK and Cancel (ids 1 and 2) under all.
+// The two input groups side by side, under them the compute button (text and id) with
+// its waiting note, and a read-only results grid (id) that shows the rows without
+// scrolling and takes the room the window gains, and OK and Cancel (ids 1 and 2) under
+// all.
 InletDialogParts LayOutInletDialog(QDialog* dialog, QWidget* left, QWidget* right,
                                    const char* computeText, int computeId, int gridId,
                                    int shownRows);

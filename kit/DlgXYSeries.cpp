@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
@@ -15,6 +16,8 @@
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/UnitConverter.h"
+#include "kit/GridRowHelpers.h"
+#include "kit/TableCountCheck.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
 #include "tavikutil/GridCell.h"
@@ -268,6 +271,13 @@ void CDlgXYSeries::FillGrid() {
     grid.EnableCell(row, disabledColumn, false);
   }
   m_pointCount->setEnabled(countEditable && m_series.IsSizingEnabled());
+  WidenColumnsToTexts(grid);
+  // The window widens to show every column whole (the screen bounds it when shown).
+  const int needed = grid.horizontalHeader()->length() +
+                     grid.verticalScrollBar()->sizeHint().width() + 2 * grid.frameWidth();
+  if (needed > grid.width()) {
+    resize(width() + needed - grid.width(), height());
+  }
   grid.viewport()->update();
 }
 
@@ -305,21 +315,35 @@ void CDlgXYSeries::OnGridEndEdit(int row, int column) {
   m_grid->viewport()->update();
 }
 
-void CDlgXYSeries::OnKillFocusPointCount() {
+bool CDlgXYSeries::OnKillFocusPointCount() {
   const int count = m_pointCount->GetValue();
+  if (count == m_series.GetNumPoints()) {
+    return true;
+  }
+  bool taken = true;
   if (m_series.IsMaxEnabled()) {
     if (count > m_series.GetMax()) {
       ZovCalcs::ShowMessageBox(
           WithNumber("Please enter %d or less number of points", m_series.GetMax()));
-      return;
+      taken = false;
     }
   } else if (m_series.IsMinEnabled() && count < m_series.GetMin()) {
     ZovCalcs::ShowMessageBox(
         WithNumber("Please enter %d or more number of points", m_series.GetMin()));
-    return;
+    taken = false;
+  }
+  QString field = m_countLabel->text();
+  if (field.endsWith(QLatin1Char(':'))) {
+    field.chop(1);
+  }
+  if (!taken || !TableCountCheck::ConfirmDroppedRows(
+                    field.toStdString(), count, TableCountCheck::RowsHoldingValues(m_series))) {
+    m_pointCount->SetValue(m_series.GetNumPoints());
+    return false;
   }
   m_series.SetNumPoints(count);
   FillGrid();
+  return true;
 }
 
 bool CDlgXYSeries::YIncreases() const {
@@ -334,7 +358,9 @@ bool CDlgXYSeries::YIncreases() const {
 }
 
 void CDlgXYSeries::accept() {
-  OnKillFocusPointCount();
+  if (!OnKillFocusPointCount()) {
+    return;
+  }
   if (m_series.IsYMustIncrease() && !YIncreases()) {
     return;
   }

@@ -42,7 +42,9 @@ class CDlgXYSeries : public CDialogTavik {
   void FillGrid();
   // The point count typed in the field: applied within the enforced limits (a box
   // names the limit otherwise).
-  void OnKillFocusPointCount();
+  // Takes the typed count; false when it was refused or the user kept the rows it drops
+  // (the field shows the table's count again).
+  bool OnKillFocusPointCount();
   // Opens a plot window of the series; it stays open after the dialog closes.
   void OnPlot();
   void SetCellValue(Axis axis, int row, int column, double value);

@@ -2,11 +2,14 @@
 
 #include <QColor>
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <algorithm>
 #include <memory>
 
 #include "core/KorvaneProject.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
+#include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"
 
 int GridColumnCount = 4;
@@ -255,6 +258,34 @@ void AddGridButtonRow(CSpreadSheetTavik& grid, int& row, const std::string& labe
   ++row;
   SetGridCellButton(grid, row, 1, caption);
   LabelAndNote(grid, row, label, std::string(), note);
+}
+
+void WidenColumnsToTexts(CSpreadSheetTavik& grid) {
+  const int last = grid.GetColumnCount() - 1;
+  for (int column = 0; column <= last; ++column) {
+    int widest = 0;
+    for (int row = 0; row < grid.GetRowCount(); ++row) {
+      const CGridCell* cell = grid.GetCell(row, column);
+      if (cell == nullptr || grid.columnSpan(row, column) > 1 ||
+          (cell->GetFormat() & GridFormat::kWordBreak) != 0 || cell->DrawsItself()) {
+        continue;
+      }
+      const int needed = QFontMetrics(cell->font()).horizontalAdvance(cell->text()) + kCellMargins;
+      widest = std::max(widest, needed);
+    }
+    // A stretched last column is only as wide as the room the window leaves it, which
+    // may shrink later: with texts it keeps at least their width.
+    QHeaderView& header = *grid.horizontalHeader();
+    if (column == last && header.stretchLastSection() && widest > 0) {
+      const int shown = grid.columnWidth(column);
+      header.setStretchLastSection(false);
+      grid.setColumnWidth(column, std::max(widest, shown));
+      continue;
+    }
+    if (widest > grid.columnWidth(column)) {
+      grid.setColumnWidth(column, widest);
+    }
+  }
 }
 
 void FitGridRowHeight(CSpreadSheetTavik& grid, int row) {

@@ -89,6 +89,10 @@ void AddGridButtonRow(CSpreadSheetTavik& grid, int& row, const std::string& labe
 
 // Row heights of 19 pixels per line of the row's widest wrapped text.
 void FitGridRowHeight(CSpreadSheetTavik& grid, int row);
+// Widens each column to the widest text of the cells that stand in it alone (a cell that
+// spans columns or wraps is passed over), so that no text is cut; a last column that
+// stretched keeps the width it had, and the grid scrolls when the window is narrower.
+void WidenColumnsToTexts(CSpreadSheetTavik& grid);
 void FitGridRowHeights(CSpreadSheetTavik& grid);
 
 // The value in the target unit when the project shows SI, else unchanged; false (and

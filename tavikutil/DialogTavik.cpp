@@ -4,7 +4,9 @@
 #include <QLayout>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
 
 #include "tavikutil/ControlId.h"
 #include "tavikutil/TavikHelp.h"
@@ -88,6 +90,37 @@ void CDialogTavik::showEvent(QShowEvent* event) {
   if (!m_initialised && !event->spontaneous()) {
     m_initialised = true;
     OnInitDialog();
+    KeepInsideScreen();
+  }
+}
+
+namespace {
+// Room the title bar's icon and buttons take beside the title (pixels).
+constexpr int kTitleBarButtons = 120;
+}  // namespace
+
+void CDialogTavik::KeepInsideScreen() {
+  const QScreen* shown = screen();
+  if (shown == nullptr) {
+    return;
+  }
+  const QRect available = shown->availableGeometry();
+  const QSize frameExtra = frameGeometry().size() - size();
+  // Wide enough for the title beside the title bar's buttons, where the window may grow.
+  const int titleWidth = fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarButtons;
+  const QSize wanted(std::min(std::max(width(), titleWidth), maximumWidth()), height());
+  const QSize fitted = wanted.boundedTo(available.size() - frameExtra).expandedTo(minimumSize());
+  if (fitted != size()) {
+    resize(fitted);
+  }
+  const QRect frame = frameGeometry();
+  const QPoint inside(
+      std::clamp(frame.left(), available.left(),
+                 std::max(available.left(), available.right() + 1 - frame.width())),
+      std::clamp(frame.top(), available.top(),
+                 std::max(available.top(), available.bottom() + 1 - frame.height())));
+  if (inside != frame.topLeft()) {
+    move(inside);
   }
 }
 

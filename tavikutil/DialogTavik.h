@@ -56,6 +56,9 @@ class CDialogTavik : public QDialog {
   bool event(QEvent* event) override;
 
  private:
+  // After the first fill: a window larger than the screen's free area shrinks to it (not
+  // below its minimum), and a window past its edges moves inside them.
+  void KeepInsideScreen();
   void ApplyMinimumSize();
 
   unsigned m_templateId = 0;

@@ -19,10 +19,13 @@ constexpr int kFirstValueRow = 3;
 // The digit budget of a value text.
 constexpr int kValueDigits = 15;
 const QColor kReadOnlyGrey(200, 200, 200);
+// Room around a curve's name in its cell (pixels).
+constexpr int kNameMargins = 12;
 
 std::string ValueText(double value) {
   return FormatFloatText(value, -1, kValueDigits, 0);
 }
+
 }  // namespace
 
 CDlgPlotViewValues::CDlgPlotViewValues(const std::vector<std::vector<double>>& x,
@@ -68,7 +71,6 @@ void CDlgPlotViewValues::FillGrid() {
   m_grid->SetRowCount(m_points + kFirstValueRow);
   m_grid->SetColumnCount(2 * m_sets + 1);
   for (int i = 0; i < m_sets; ++i) {
-    m_grid->SetItemText(kNameRow, 2 * i + 1, m_names[i]);
     m_grid->SetItemText(kTitleRow, 2 * i + 1, m_xTitle);
     m_grid->SetItemText(kTitleRow, 2 * i + 2, m_yTitle);
   }
@@ -94,6 +96,18 @@ void CDlgPlotViewValues::FillGrid() {
   m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   m_grid->resizeColumnsToContents();
+  // A curve's name heads its two columns: set after the columns took their values' widths,
+  // so that a long name widens neither alone.
+  for (int i = 0; i < m_sets; ++i) {
+    m_grid->setSpan(kNameRow, 2 * i + 1, 1, 2);
+    m_grid->SetItemText(kNameRow, 2 * i + 1, m_names[i]);
+    const int nameWidth =
+        m_grid->fontMetrics().horizontalAdvance(QString::fromStdString(m_names[i])) + kNameMargins;
+    const int shown = m_grid->columnWidth(2 * i + 1) + m_grid->columnWidth(2 * i + 2);
+    if (nameWidth > shown) {
+      m_grid->setColumnWidth(2 * i + 2, m_grid->columnWidth(2 * i + 2) + nameWidth - shown);
+    }
+  }
   m_grid->horizontalHeader()->setStretchLastSection(true);
 }
 

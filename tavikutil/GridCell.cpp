@@ -114,6 +114,10 @@ std::string CGridCell::EditorText(const QWidget* editor) const {
   return edit ? edit->text().toStdString() : GetText();
 }
 
+void CGridCell::TakeEditorValue(const QWidget* editor) {
+  SetText(EditorText(editor));
+}
+
 void CGridCell::Paint(QPainter*, const QStyleOptionViewItem&, const QWidget*) const {}
 
 bool CGridCell::ClickDown(const QPoint&, const QSize&) {
@@ -123,23 +127,45 @@ bool CGridCell::ClickDown(const QPoint&, const QSize&) {
 // ---------------------------------------------------------------------------------------
 
 void CGridCellCombo::SetText(const std::string& text) {
-  if (m_style == kDropDownList && !text.empty() &&
-      std::find(m_options.begin(), m_options.end(), text) == m_options.end()) {
+  const int shown = GetIndex();
+  if (shown >= 0 && m_options[static_cast<std::size_t>(shown)] == text) {
+    return;
+  }
+  const auto found = std::find(m_options.begin(), m_options.end(), text);
+  if (found != m_options.end()) {
+    ShowOption(static_cast<int>(found - m_options.begin()));
+    return;
+  }
+  if (m_style == kDropDownList && !text.empty()) {
     return;
   }
   CGridCell::SetText(text);
+  CGridCell::SetData(-1);
 }
 
 void CGridCellCombo::SetData(long index) {
   if (index == -1) {
     CGridCell::SetText(std::string());
+    CGridCell::SetData(-1);
   } else if (index >= 0 && index < static_cast<long>(m_options.size())) {
-    SetText(m_options[static_cast<std::size_t>(index)]);
+    ShowOption(static_cast<int>(index));
   }
 }
 
+void CGridCellCombo::ShowOption(int index) {
+  CGridCell::SetText(m_options[static_cast<std::size_t>(index)]);
+  // The item's data role holds the position: it travels with the cell's other roles.
+  CGridCell::SetData(index);
+}
+
 int CGridCellCombo::GetIndex() const {
-  const auto found = std::find(m_options.begin(), m_options.end(), GetText());
+  const long kept = CGridCell::GetData();
+  const std::string text = GetText();
+  if (kept >= 0 && kept < static_cast<long>(m_options.size()) &&
+      m_options[static_cast<std::size_t>(kept)] == text) {
+    return static_cast<int>(kept);
+  }
+  const auto found = std::find(m_options.begin(), m_options.end(), text);
   return found == m_options.end() ? -1 : static_cast<int>(found - m_options.begin());
 }
 
@@ -170,6 +196,17 @@ void CGridCellCombo::SetEditorData(QWidget* editor) const {
 std::string CGridCellCombo::EditorText(const QWidget* editor) const {
   const auto* combo = qobject_cast<const QComboBox*>(editor);
   return combo ? combo->currentText().toStdString() : GetText();
+}
+
+void CGridCellCombo::TakeEditorValue(const QWidget* editor) {
+  const auto* combo = qobject_cast<const QComboBox*>(editor);
+  const int row = combo ? combo->currentIndex() : -1;
+  if (row >= 0 && row < static_cast<int>(m_options.size()) &&
+      combo->currentText() == combo->itemText(row)) {
+    ShowOption(row);
+    return;
+  }
+  SetText(EditorText(editor));
 }
 
 bool CGridCellCombo::InDropArrow(const QPoint& at, const QSize& size, const QWidget* view) const {

@@ -63,6 +63,8 @@ class CGridCell : public QTableWidgetItem {
   virtual QWidget* CreateEditor(QWidget* parent) const;
   virtual void SetEditorData(QWidget* editor) const;
   virtual std::string EditorText(const QWidget* editor) const;
+  // Takes the editor's value when editing ends (by default its text).
+  virtual void TakeEditorValue(const QWidget* editor);
   // Whether the cell draws itself (over its background) instead of as plain text.
   virtual bool DrawsItself() const { return false; }
   virtual void Paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -89,22 +91,28 @@ class CGridCellCombo : public CGridCell {
   bool DropArrowShown() const { return m_showArrow; }
   bool InDropArrow(const QPoint& at, const QSize& size, const QWidget* view) const override;
 
-  // In a drop-down list only an option or the empty text is taken.
+  // In a drop-down list only an option or the empty text is taken. A text that several
+  // options share keeps the option shown when it is one of them, else the first.
   void SetText(const std::string& text) override;
   // -1 empties the cell; an option's index shows that option; other values do nothing.
   void SetData(long index) override;
-  // The index of the option shown, or -1.
+  // The index of the option shown, or -1. Options may share a text: the cell keeps the
+  // position picked, not only the text.
   int GetIndex() const;
   long GetData() const override { return GetIndex(); }
 
   QWidget* CreateEditor(QWidget* parent) const override;
   void SetEditorData(QWidget* editor) const override;
   std::string EditorText(const QWidget* editor) const override;
+  // The list's row picked, where it shows that row's text.
+  void TakeEditorValue(const QWidget* editor) override;
   bool DrawsItself() const override;
   void Paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QWidget* view) const override;
 
  private:
+  // Shows the option at the index and keeps the index.
+  void ShowOption(int index);
   std::vector<std::string> m_options;
   int m_style = kDropDownList;
   bool m_showArrow = true;

@@ -58,8 +58,9 @@ constexpr int kBesideGap = 8;
 constexpr QSize kDefaultPopupSize(600, 450);
 
 // Beside the dialog, never over its buttons: to its right when the screen has room there,
-// else to its left when it has room there, else to its right all the same. A given
-// rectangle keeps its size, and its position counts away from the dialog.
+// else to its left when it has room there, else as far right as the screen allows. A given
+// rectangle keeps its size (within the screen's), and its position counts away from the
+// dialog.
 QRect BesideDialog(const QWidget& dialog, const QRect* rect) {
   const QSize size = rect != nullptr ? rect->size() : kDefaultPopupSize;
   const QPoint offset = rect != nullptr ? rect->topLeft() : QPoint();
@@ -69,7 +70,17 @@ QRect BesideDialog(const QWidget& dialog, const QRect* rect) {
   const int left = frame.left() - kBesideGap - offset.x() - size.width();
   const bool roomRight = right + size.width() <= screen.right() + 1;
   const bool roomLeft = left >= screen.left();
-  return QRect(QPoint(roomRight || !roomLeft ? right : left, frame.top() + offset.y()), size);
+  // The window's own frame is taken to be as wide as the dialog's.
+  const QRect client = dialog.geometry();
+  const QRect room =
+      screen.adjusted(client.left() - frame.left(), client.top() - frame.top(),
+                      client.right() - frame.right(), client.bottom() - frame.bottom());
+  const QRect beside(QPoint(roomRight || !roomLeft ? right : left, frame.top() + offset.y()),
+                     size.boundedTo(room.size()));
+  // Where neither side has room the window overlaps the dialog rather than leave the screen.
+  return beside.translated(
+      std::min(0, room.right() - beside.right()) + std::max(0, room.left() - beside.left()),
+      std::min(0, room.bottom() - beside.bottom()) + std::max(0, room.top() - beside.top()));
 }
 
 // Beside the modal dialog that opens it; else the given rectangle, or the centred half of

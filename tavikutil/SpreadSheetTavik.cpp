@@ -104,7 +104,7 @@ class CSpreadSheetDelegate : public QStyledItemDelegate {
     if (cell == nullptr) {
       return;
     }
-    cell->SetText(cell->EditorText(editor));
+    cell->TakeEditorValue(editor);
     emit m_grid->endLabelEdit(index.row(), index.column());
   }
 
@@ -609,8 +609,20 @@ void CSpreadSheetTavik::closeEditor(QWidget* editor, QAbstractItemDelegate::EndE
   const QPersistentModelIndex cell = m_editedCell;
   const bool edited = editor != nullptr && cell.isValid() && indexWidget(cell) == editor;
   QTableWidget::closeEditor(editor, hint);
-  if (edited) {
-    emit editEnded(cell.row(), cell.column(), how);
+  if (!edited) {
+    return;
+  }
+  emit editEnded(cell.row(), cell.column(), how);
+  // Return goes on to the next row, unless the dialog already put the focus elsewhere.
+  if (how == EditEnd::Enter && currentIndex() == cell) {
+    MoveToNextRow(cell.row(), cell.column());
+  }
+}
+
+void CSpreadSheetTavik::MoveToNextRow(int row, int column) {
+  const int next = NextVisibleRow(row, 1);
+  if (next >= 0) {
+    setCurrentCell(next, column);
   }
 }
 
@@ -797,6 +809,17 @@ void CSpreadSheetTavik::keyPressEvent(QKeyEvent* event) {
       viewport()->update();
     }
     emit cellButtonPressed(row, column);
+    return;
+  }
+  // Return on a cell that is not being edited moves on as after an edit; it never
+  // reaches the dialog's default button.
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      state() != EditingState) {
+    MoveToNextRow(row, column);
+    event->accept();
+    if (currentRow() != row) {
+      emit selChanged(currentRow(), currentColumn());
+    }
     return;
   }
   if (event->key() == Qt::Key_Delete) {

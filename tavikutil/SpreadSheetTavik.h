@@ -190,6 +190,8 @@ class CSpreadSheetTavik : public QTableWidget {
   bool HandleCustomTab(QKeyEvent* event);
   // The nearest visible row from `row` in the direction (+1, -1), or -1.
   int NextVisibleRow(int row, int step) const;
+  // Makes the cell of the column in the next visible row current; stays on the last row.
+  void MoveToNextRow(int row, int column);
   void AutoFill(int targetRow, int targetColumn);
   void AutoFillDown();
   QRect FillRectangle() const;

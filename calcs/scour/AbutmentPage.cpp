@@ -88,9 +88,6 @@ const Field& UnitDischargeUpstreamField(const Abutment& a) {
 void AddInputs(EScourPageRows& rows, Abutment& abutment, bool froehlich, bool hire, bool nchrp) {
   const Abutment& a = abutment;
   rows.Section(kInputParameters);
-  for (const std::string& warning : AbutmentMethodWarnings(a)) {
-    rows.Warning(warning);
-  }
   rows.Choice(kAbutmentType,
               {"Vertical-wall abutment", "Vertical-wall abutment with wing walls",
                "Spill-through abutment"},
@@ -98,10 +95,6 @@ void AddInputs(EScourPageRows& rows, Abutment& abutment, bool froehlich, bool hi
   AddInputRow(rows, kAngle, a, 2,
               "0º is downstream, 90º is perpendicular to flow, 180º is upstream");
   AddInputRow(rows, kEmbankmentLength, a, 2);
-  if (a.m_theta > 0.0 && a.m_lc > 0.0) {
-    rows.Result("Projected Length of Embankment", abutment.ComputeProjectedLength(), "ft", "m", 2,
-                "projected normal to flow");
-  }
   if (froehlich) {
     AddInputRow(rows, kObstructedLength, a, 2);
     AddInputRow(rows, kObstructedFlow, a, 2);
@@ -116,9 +109,6 @@ void AddInputs(EScourPageRows& rows, Abutment& abutment, bool froehlich, bool hi
     AddInputRow(rows, UnitDischargeUpstreamField(a), a, 2);
     AddInputRow(rows, kUnitDischargeConstricted, a, 2);
     AddInputRow(rows, kD50, a, rows.SizeDecimals(), AbutmentD50RangeText(a, rows.IsSI()));
-    for (const std::string& warning : AbutmentD50Warnings(a)) {
-      rows.Warning(warning);
-    }
     AddInputRow(rows, kUpstreamDepth, a, 2);
     rows.Check(kSwitches[0].label, a.m_defineShear);
     if (a.m_defineShear) {
@@ -127,6 +117,24 @@ void AddInputs(EScourPageRows& rows, Abutment& abutment, bool froehlich, bool hi
       AddInputRow(rows, kManningsN, a, 3);
     }
     AddInputRow(rows, kDepthPrior, a, 2);
+  }
+}
+
+// The rows that appear as the inputs become complete come after every input, so that
+// none moves an input row.
+void AddInputNotes(EScourPageRows& rows, Abutment& abutment, bool nchrp) {
+  const Abutment& a = abutment;
+  if (a.m_theta > 0.0 && a.m_lc > 0.0) {
+    rows.Result("Projected Length of Embankment", abutment.ComputeProjectedLength(), "ft", "m", 2,
+                "projected normal to flow");
+  }
+  if (nchrp) {
+    for (const std::string& warning : AbutmentD50Warnings(a)) {
+      rows.Warning(warning);
+    }
+  }
+  for (const std::string& warning : AbutmentMethodWarnings(a)) {
+    rows.Warning(warning);
   }
 }
 
@@ -185,6 +193,7 @@ EScourPage AbutmentPageRows(EBSCAbutment& abutment, bool si) {
 
   EScourPageRows rows(si);
   AddInputs(rows, abutment, froehlich, hire, nchrp);
+  AddInputNotes(rows, abutment, nchrp);
   if (complete) {
     if (froehlich) {
       AddFroehlichResults(rows, a, all);

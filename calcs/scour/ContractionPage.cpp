@@ -125,10 +125,15 @@ EScourPage ContractionPageRows(EBSCContraction& contraction, bool si) {
   rows.Section(kInputParameters);
   AddInputRow(rows, kDepthUpstream, c, 2);
   AddInputRow(rows, kD50, c, rows.SizeDecimals(), ContractionD50RangeText(c, si));
+  AddInputRow(rows, kVelocityUpstream, c, 2);
+  // The condition and the warning come after every input, so that they move none as they
+  // appear.
+  if (conditionInput) {
+    AddMethodInputs(rows, c, clearWater, all);
+  }
   for (const std::string& warning : ContractionD50Warnings(c)) {
     rows.Warning(warning);
   }
-  AddInputRow(rows, kVelocityUpstream, c, 2);
   if (conditionInput) {
     rows.Subsection("Results of Scour Condition");
     rows.Result(
@@ -136,7 +141,6 @@ EScourPage ContractionPageRows(EBSCContraction& contraction, bool si) {
         "transported",
         c.GetVelocityCriticalForSedimentTransport(), "ft/s", "m/s", 2);
     rows.Text("  Contraction Scour Condition", clearWater ? "Clear Water" : "Live Bed");
-    AddMethodInputs(rows, c, clearWater, all);
   }
   if (complete) {
     if (clearWater || all) {

@@ -106,9 +106,6 @@ void AddInputs(EScourPageRows& rows, const LongTerm& c, const Methods& run) {
     AddInputRow(rows, kSupplyFuture, c, 4);
   }
   if ((run.slope && s == 1) || s == 2 || s == 3) {
-    for (const std::string& warning : LongTermD50Warnings(c)) {
-      rows.Warning(warning);
-    }
     AddInputRow(rows, kD50, c, rows.SizeDecimals());
   }
   if (run.slope && (s == 0 || s == 1)) {
@@ -147,6 +144,10 @@ void AddInputs(EScourPageRows& rows, const LongTerm& c, const Methods& run) {
   if (run.slope) {
     AddInputRow(rows, kSlope, c, 4);
     AddInputRow(rows, kDistance, c, 2);
+  }
+  // After every input, so that it moves none as it appears.
+  for (const std::string& warning : LongTermD50Warnings(c)) {
+    rows.Warning(warning);
   }
 }
 

@@ -86,10 +86,6 @@ void AddComplexInputs(EScourPageRows& rows, Pier& pier) {
   const Pier& p = pier;
   const bool inBed = IsPileCapInBed(p);
   AddShapeAndBed(rows, p, rows.IsSI());
-  if (inBed) {
-    rows.Choice(kBedMaterial, {"Sand Size Bed Material", "Gravel and coarser Bed Material"},
-                p.m_bedMaterial, "");
-  }
   AddInputRow(rows, kAngle, p, 2);
   AddInputRow(rows, kDepth, p, 2);
   AddInputRow(rows, kVelocity, p, 2);
@@ -108,15 +104,22 @@ void AddComplexInputs(EScourPageRows& rows, Pier& pier) {
     rows.Integer(kPileRows, p.m_rows, "perpendicular to direction of flow");
     rows.Integer(kPileColumns, p.m_columns, "parallel to direction of flow");
     rows.Check(kStaggered, p.m_staggered);
-    if (p.m_pileWidth > 0.0 && p.m_columns > 0) {
-      rows.Result("  Total width of non-overlapping Piles", pier.ComputeProjectedPileGroupWidth(),
-                  "ft", "m", 2);
-    }
   }
   rows.Subsection("Bed Material Parameters");
+  // The cap's height decides whether it sits in the bed: the choice that follows from it
+  // comes below it, so that it moves no row above.
+  if (inBed) {
+    rows.Choice(kBedMaterial, {"Sand Size Bed Material", "Gravel and coarser Bed Material"},
+                p.m_bedMaterial, "");
+  }
   AddInputRow(rows, kBedD50, p, rows.SizeDecimals());
   if (inBed) {
     AddInputRow(rows, kBedD84, p, rows.SizeDecimals());
+  }
+  // After every input, so that it moves none as it appears.
+  if (!inBed && p.m_pileWidth > 0.0 && p.m_columns > 0) {
+    rows.Result("  Total width of non-overlapping Piles", pier.ComputeProjectedPileGroupWidth(),
+                "ft", "m", 2);
   }
 }
 

@@ -110,22 +110,11 @@ void AddInputs(EScourPageRows& rows, const Special& s) {
   if (c == kCoarseBed || c == kPressureFlow) {
     AddInputRow(rows, kD50, s, rows.SizeDecimals(), SpecialD50RangeText(s, rows.IsSI()));
   }
-  if (c == kPressureFlow && s.m_contraction.CheckConditionInput()) {
-    rows.Subsection("Results of Scour Condition");
-    rows.Result(
-        "  Critical velocity above which bed material of size D and smaller will be "
-        "transported",
-        s.m_contraction.GetVelocityCriticalForSedimentTransport(), "ft/s", "m/s", 2);
-    rows.Text("  Contraction Scour Condition", SpecialIsClearWater(s) ? "Clear Water" : "Live Bed");
-  }
   if (c == kPressureFlow) {
     rows.Section("Input Parameters for Bridge Scour");
   }
   if (c == kCoarseBed) {
     AddInputRow(rows, kD84, s, rows.SizeDecimals());
-    for (const std::string& warning : SpecialGradationWarnings(s)) {
-      rows.Warning(warning);
-    }
   }
   if (pier) {
     AddInputRow(rows, kWidth, s, 2);
@@ -144,13 +133,27 @@ void AddInputs(EScourPageRows& rows, const Special& s) {
   if (c == kPressureFlow) {
     AddInputRow(rows, kContractedWidth, s, 2);
     AddInputRow(rows, kContractedFlow, s, 2);
+    AddInputRow(rows, kOpening, s, 2);
+    AddInputRow(rows, kDeckThickness, s, 2);
+    // The live-bed inputs follow the condition the first inputs give: last, so that they
+    // move no input as they appear.
     if (!SpecialIsClearWater(s)) {
       AddInputRow(rows, kUpstreamWidth, s, 2);
       AddInputRow(rows, kUpstreamFlow, s, 2);
       AddInputRow(rows, kSlope, s, 4);
     }
-    AddInputRow(rows, kOpening, s, 2);
-    AddInputRow(rows, kDeckThickness, s, 2);
+  }
+  // What the inputs give comes after every input, so that it moves none as it appears.
+  if (c == kPressureFlow && s.m_contraction.CheckConditionInput()) {
+    rows.Subsection("Results of Scour Condition");
+    rows.Result(
+        "  Critical velocity above which bed material of size D and smaller will be "
+        "transported",
+        s.m_contraction.GetVelocityCriticalForSedimentTransport(), "ft/s", "m/s", 2);
+    rows.Text("  Contraction Scour Condition", SpecialIsClearWater(s) ? "Clear Water" : "Live Bed");
+  }
+  for (const std::string& warning : SpecialGradationWarnings(s)) {
+    rows.Warning(warning);
   }
 }
 

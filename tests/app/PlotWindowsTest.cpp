@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
@@ -143,9 +144,9 @@ QWidget* PlotWindow(const EPlot& plot) {
   return plot.GetHwnd()->window();
 }
 
-// The cross-section editor runs modally; its plot opens beside it, clear of its buttons,
-// belongs to it while it runs (so the modal dialog does not block it), opens its menu, and
-// closes while the editor stays open; a second plot outlives the editor.
+// The cross-section editor runs modally; its plot opens beside it (on the screen), clear of
+// its buttons, belongs to it while it runs (so the modal dialog does not block it), opens
+// its menu, and closes while the editor stays open; a second plot outlives the editor.
 TEST_F(PlotWindowsTest, APlotFromAModalDialogIsUsableBesideItAndOutlivesIt) {
   CMainFrame frame;
   ChannelCalcs::ETailwaterChannel valley = ChannelUiTest::ValleySection();
@@ -165,7 +166,8 @@ TEST_F(PlotWindowsTest, APlotFromAModalDialogIsUsableBesideItAndOutlivesIt) {
     ASSERT_NE(buttons, nullptr);
     const QRect buttonsOnScreen(buttons->mapToGlobal(QPoint(0, 0)), buttons->size());
     EXPECT_FALSE(window->frameGeometry().intersects(buttonsOnScreen));
-    EXPECT_FALSE(window->frameGeometry().intersects(dialog->frameGeometry()));
+    // The test's screen leaves room on neither side: the plot stays on the screen.
+    EXPECT_TRUE(dialog->screen()->availableGeometry().contains(window->frameGeometry()));
 
     QTimer::singleShot(0, [dialog, window] {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -193,6 +195,30 @@ TEST_F(PlotWindowsTest, APlotFromAModalDialogIsUsableBesideItAndOutlivesIt) {
   QWidget* window = PlotWindow(*ThePlotList().Plots().back());
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->parentWidget(), &frame);
+}
+
+// A dialog at the right edge of the screen, with no room on either side of it: its plot
+// overlaps it rather than open past the screen's edge.
+TEST_F(PlotWindowsTest, APlotBesideADialogAtTheScreensEdgeStaysOnTheScreen) {
+  CMainFrame frame;
+  ChannelCalcs::ETailwaterChannel valley = ChannelUiTest::ValleySection();
+  bool checked = false;
+  AnswerNextDialog([&checked](QWidget* dialog) {
+    const QRect available = dialog->screen()->availableGeometry();
+    dialog->move(available.right() + 1 - dialog->frameGeometry().width(), available.top());
+    auto* plotButton =
+        qobject_cast<QPushButton*>(FindControl(dialog, Tailwater::CDlgIrregTWChannel::kPlot));
+    ASSERT_NE(plotButton, nullptr);
+    plotButton->click();
+    ASSERT_EQ(ThePlotList().NumPlots(), 1);
+    const QRect placed = PlotWindow(*ThePlotList().Plots().back())->frameGeometry();
+    EXPECT_TRUE(available.contains(placed))
+        << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+    checked = true;
+    PressButton(*dialog, QDialogButtonBox::Cancel);
+  });
+  EXPECT_FALSE(Tailwater::EditIrregularChannel(valley, nullptr));
+  EXPECT_TRUE(checked);
 }
 
 }  // namespace

@@ -103,6 +103,7 @@ std::string WithoutNewGuids(const std::string& text, const std::string& original
 // What each fixture project writes after it is read: the fingerprint of the bytes, 0 for a
 // file that must be refused as incomplete.
 const std::map<std::string, std::uint64_t> kWrittenFixtures = {
+    {"app/noslope_deck.kvn", 13628874414687725763ull},
     {"app/rectangular_channel.kvn", 11890905638746659453ull},
     {"assessment/AlderCreek.kvn", 6144581760761023980ull},
     {"damaged/binary.kvn", 0ull},

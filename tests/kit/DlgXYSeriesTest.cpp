@@ -146,6 +146,43 @@ TEST_F(DlgXYSeriesTest, EnforcedLimitsRefuseACountWithTheLimitNamed) {
   }
 }
 
+// A count that drops points holding values asks first, No the default; trailing points of
+// zeros go without a question.
+TEST_F(DlgXYSeriesTest, ACountThatDropsEnteredPointsAsksFirst) {
+  struct Case {
+    const char* typed;
+    int answer;
+    int rows;
+    std::size_t questions;
+  };
+  const Case cases[] = {
+      {"2", ZovCalcs::MessageBox::kIdNo, 5, 1},
+      {"2", ZovCalcs::MessageBox::kIdYes, 2, 1},
+      {"4", ZovCalcs::MessageBox::kIdNo, 4, 0},
+  };
+  for (const Case& c : cases) {
+    EXYSeries series = Series({0.0, 1.0, 2.0, 0.0, 0.0}, {1.0, 2.0, 3.0, 0.0, 0.0});
+    series.SetYValue(3, 4.0);
+    TestSupport::MessageCollector messages(c.answer);
+    AnswerNextDialog([&c](QWidget* dialog) {
+      TypeCount(dialog, c.typed);
+      EXPECT_EQ(GridOf(dialog)->GetRowCount() - 1, c.rows) << c.typed;
+      EXPECT_EQ(Control<CEditTavikInt>(dialog, CDlgXYSeries::kPointCountId)->text(),
+                QString::number(c.rows));
+      Press(dialog, CDlgXYSeries::kOkId);
+    });
+    EXPECT_TRUE(EditXYSeries(series));
+    EXPECT_EQ(series.GetNumPoints(), c.rows);
+    ASSERT_EQ(messages.Messages().size(), c.questions) << c.typed;
+    if (c.questions > 0) {
+      EXPECT_EQ(messages.Messages()[0].text,
+                "Number of x, y points 2 drops rows 3 to 4 of the table, which hold values. "
+                "Drop them?");
+      EXPECT_NE(messages.Messages()[0].type & ZovCalcs::MessageBox::kDefaultButton2, 0u);
+    }
+  }
+}
+
 // Flow in cfs shown in an SI project: cms = cfs x 0.3048^3; hours have no SI counterpart.
 TEST_F(DlgXYSeriesTest, InSIValuesAreShownConvertedAndStoredBack) {
   EKorvaneProject::SetUnits(true);

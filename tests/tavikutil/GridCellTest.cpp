@@ -198,3 +198,22 @@ TEST(GridCells, TheRealOrChoiceButtonTakesClicksInItsUpperHalf) {
   EXPECT_TRUE(cell.InDropArrow(QPoint(118, 20), size, nullptr));
   EXPECT_FALSE(cell.ClickDown(QPoint(30, 4), size));
 }
+
+TEST(GridCells, DropDownListsKeepThePositionOfOptionsOfOneText) {
+  CGridCellCombo cell;
+  cell.SetOptions({"<Define Local Data>", "Ditch", "Ditch"});
+  cell.SetData(2);
+  EXPECT_EQ(cell.GetIndex(), 2);
+  // The same text again keeps the position shown.
+  cell.SetText("Ditch");
+  EXPECT_EQ(cell.GetIndex(), 2);
+  CGridCellCombo copy;
+  copy.SetOptions(cell.GetOptions());
+  copy.TakeOver(cell);
+  EXPECT_EQ(copy.GetIndex(), 2);
+  cell.SetData(1);
+  EXPECT_EQ(cell.GetIndex(), 1);
+  cell.SetText("<Define Local Data>");
+  cell.SetText("Ditch");
+  EXPECT_EQ(cell.GetIndex(), 1);
+}

@@ -372,6 +372,19 @@ TEST_F(GridFixture, AClickOnTheArrowOpensTheList) {
   EXPECT_EQ(grid->indexWidget(grid->model()->index(3, 1)), nullptr);
 }
 
+TEST_F(GridFixture, AListRowPickedKeepsItsPositionAmongOptionsOfOneText) {
+  const std::vector<std::string> options = {"<Define Local Data>", "Ditch", "Ditch"};
+  grid->ChangeCellType(3, kColTypeCombo, std::make_shared<EColTypeCBX>(1, &options));
+  grid->setCurrentCell(3, 1);
+  grid->editItem(grid->item(3, 1));
+  auto* list = qobject_cast<QComboBox*>(grid->indexWidget(grid->model()->index(3, 1)));
+  ASSERT_NE(list, nullptr);
+  list->setCurrentIndex(2);
+  QTest::keyClick(list, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(grid->GetItemData(3, 1), 2);
+}
+
 TEST_F(GridFixture, ADoubleClickOnTheHandleCopiesDownOverFilledCells) {
   grid->SetItemText(1, 1, "0.013");
   grid->SetItemText(2, 1, "0.035");

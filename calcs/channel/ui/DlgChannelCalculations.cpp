@@ -307,6 +307,13 @@ bool CDlgChannelCalculations::EnterFlowChecked() const {
 void CDlgChannelCalculations::OnEditInput() {
   if (!m_initialising) {
     m_plots.Close(kCurvePlots);
+    // The results belong to the inputs they came from: a change clears them until the
+    // next Calculate, the computed one of flow and depth included.
+    if (m_channel.GetResultsShown()) {
+      m_channel.SetResultsShown(false);
+      FillResultsGrid();
+      m_fields.Clear(EnterFlowChecked() ? *m_depth : *m_flow);
+    }
   }
   OnChangeInput();
 }

@@ -163,6 +163,7 @@ void CDlgCurbAndGutterCalc::BuildControls() {
       LayOutInletDialog(this, BuildGutterGroup(), BuildInletGroup(), "Compute Inlet Data",
                         kComputeInletId, kResultsGridId, kGridRows);
   m_computeInlet = parts.compute;
+  m_waiting = parts.waiting;
   m_grid = parts.grid;
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -342,7 +343,41 @@ void CDlgCurbAndGutterCalc::OnChangeField(const UnitField& field, void (ECurbCal
   if (passes(value)) {
     (m_curb.*set)(value);
   }
+  ClearResultsOf(&field);
   UpdateControlStates();
+}
+
+void CDlgCurbAndGutterCalc::ClearResultsOf(const UnitField* field) {
+  const bool inletInput = field == &m_grateWidth || field == &m_grateLength ||
+                          field == &m_inletLength || field == &m_opening;
+  if (!inletInput) {
+    ClearGutterResults();
+  }
+  FillResultsGrid(true);
+}
+
+std::string CDlgCurbAndGutterCalc::WaitingInput(bool inlet) const {
+  const ECurbCalcs& c = m_curb;
+  const bool gutter = !c.GetInletOnly();
+  const bool spreadGiven = c.GetUnknown() == CurbCalcs::kFlowFromSpread;
+  const int type = c.GetInletType();
+  const bool grate = type == CurbCalcs::kGrate || type == CurbCalcs::kSweeperCombo ||
+                     type == CurbCalcs::kEqualLengthCombo;
+  const bool curbLength = type == CurbCalcs::kCurbOpening || type == CurbCalcs::kSlottedDrain ||
+                          type == CurbCalcs::kSweeperCombo;
+  const bool opening = c.GetLocation() != CurbCalcs::kOnGrade && type != CurbCalcs::kGrate &&
+                       type <= CurbCalcs::kEqualLengthCombo;
+  const std::string openingName = m_openingLabel->text().chopped(1).toStdString();
+  return FirstMissingInput({{"Longitudinal Slope of Road", TypedValue(m_longSlope), gutter},
+                            {"Cross-slope of Pavement", TypedValue(m_pavementSlope), gutter},
+                            {"Manning's Roughness", TypedValue(m_mannings), gutter},
+                            {"Gutter Width", TypedValue(m_gutterWidth), gutter},
+                            {spreadGiven ? "Width of Spread" : "Design Flow",
+                             TypedValue(spreadGiven ? m_spread : m_flow), gutter},
+                            {"Grate Width", TypedValue(m_grateWidth), inlet && grate},
+                            {"Grate Length", TypedValue(m_grateLength), inlet && grate},
+                            {"Length of Inlet", TypedValue(m_inletLength), inlet && curbLength},
+                            {openingName.c_str(), TypedValue(m_opening), inlet && opening}});
 }
 
 void CDlgCurbAndGutterCalc::OnComputeUnknown() {
@@ -378,6 +413,7 @@ void CDlgCurbAndGutterCalc::OnSelectUnknown() {
       m_designFlowRadio->isChecked() ? CurbCalcs::kSpreadFromFlow : CurbCalcs::kFlowFromSpread;
   m_curb.SetUnknown(unknown);
   m_curb.SetSolveFor(unknown);
+  ClearResultsOf(nullptr);
   UpdateControlStates();
 }
 
@@ -405,6 +441,7 @@ void CDlgCurbAndGutterCalc::OnDefineGutterSlope() {
   // Each change of the box starts the gutter's cross-slope at the pavement's.
   m_curb.SetGutterSlope(m_curb.GetPavementSlope());
   ShowField(m_gutterSlope, m_curb.GetGutterSlope());
+  ClearResultsOf(nullptr);
   UpdateControlStates();
 }
 
@@ -412,6 +449,7 @@ void CDlgCurbAndGutterCalc::OnSelChangeInletLocation(int location) {
   m_curb.SetLocation(location);
   ReadFields();
   ShowFields();
+  ClearResultsOf(&m_opening);
   UpdateControlStates();
 }
 
@@ -425,6 +463,7 @@ void CDlgCurbAndGutterCalc::OnSelChangeInletType(int inletType) {
   }
   ShowOpeningLabel();
   ShowFields();
+  ClearResultsOf(&m_opening);
   UpdateControlStates();
 }
 
@@ -432,6 +471,7 @@ void CDlgCurbAndGutterCalc::OnSelChangeGrateType(int grateType) {
   m_curb.SetGrateType(grateType);
   ReadFields();
   ShowFields();
+  ClearResultsOf(&m_opening);
   UpdateControlStates();
 }
 
@@ -513,9 +553,14 @@ void CDlgCurbAndGutterCalc::UpdateControlStates() {
   // The curb opening of an equal-length combination follows the grate length.
   SetBoxReadOnly(*m_inletLength.box, inletType == CurbCalcs::kEqualLengthCombo);
 
-  const bool gutterComplete = c.IsGutterInputComplete();
+  // The commands follow the inputs as shown: a value typed and not taken greys them too.
+  const std::string gutterWaits = WaitingInput(false);
+  const std::string inletWaits = WaitingInput(true);
+  const bool gutterComplete = c.IsGutterInputComplete() && gutterWaits.empty();
   m_computeUnknown->setEnabled(gutterComplete);
-  m_computeInlet->setEnabled(gutterComplete && c.IsInletInputComplete());
+  m_computeInlet->setEnabled(gutterComplete && c.IsInletInputComplete() && inletWaits.empty());
+  // Without the inlet side (a gutter alone) the note has no command to stand beside.
+  ShowWaitingFor(m_waiting, m_computeInlet->isHidden() ? std::string() : inletWaits);
   if (c.GetInletOnly() && !c.GetGutterOnly()) {
     // The gutter is another analysis's business.
     SetEnabled({m_defineGutterSlope, m_designFlowRadio, m_spreadRadio, m_computeUnknown,

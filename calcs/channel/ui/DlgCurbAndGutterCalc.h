@@ -6,6 +6,8 @@
 // shown in SI when the project is.
 #pragma once
 
+#include <string>
+
 #include "calcs/channel/CurbCalcs.h"
 #include "kit/DialogControls.h"
 #include "kit/TypedFields.h"
@@ -104,6 +106,12 @@ class CDlgCurbAndGutterCalc : public CDialogTavik {
   // The gutter's results and the computed one of flow and spread left empty after a
   // failed gutter computation.
   void ClearGutterResults();
+  // An input changed: the results that depend on it are cleared (the gutter's and the
+  // inlet's for a gutter input, the inlet's for an inlet input).
+  void ClearResultsOf(const UnitField* field);
+  // The first input, as shown, that the gutter's (or, with inlet, the inlet's) compute
+  // waits for; empty when none.
+  std::string WaitingInput(bool inlet) const;
   // The value in the field, in U.S. customary units, typed or not.
   double ShownValue(const UnitField& field) const;
   void ShowOpeningLabel();
@@ -136,6 +144,7 @@ class CDlgCurbAndGutterCalc : public CDialogTavik {
   QRadioButton* m_spreadRadio = nullptr;
   QPushButton* m_computeUnknown = nullptr;
   QPushButton* m_computeInlet = nullptr;
+  QLabel* m_waiting = nullptr;
   QComboBox* m_locationList = nullptr;
   QComboBox* m_inletTypeList = nullptr;
   QComboBox* m_grateTypeList = nullptr;

@@ -117,6 +117,7 @@ void CDlgDitchInletCalc::BuildControls() {
       LayOutInletDialog(this, BuildChannelGroup(), BuildInletGroup(), "Compute Inlet Data",
                         kComputeInletId, kResultsGridId, kGridRows);
   m_computeInlet = parts.compute;
+  m_waiting = parts.waiting;
   m_grid = parts.grid;
   setSizeGripEnabled(true);
 }
@@ -133,8 +134,10 @@ void CDlgDitchInletCalc::ConnectHandlers() {
           [this](int index) { OnSelChangeChannel(index); });
   connect(m_locationList, QOverload<int>::of(&QComboBox::activated), this,
           [this](int index) { OnSelChangeInletLocation(index); });
-  connect(m_grateTypeList, QOverload<int>::of(&QComboBox::activated), this,
-          [this](int index) { m_ditchInlet.SetGrateType(index); });
+  connect(m_grateTypeList, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
+    m_ditchInlet.SetGrateType(index);
+    FillResultsGrid(true);
+  });
 
   // The clogging reaches the calculator only when the fields are read.
   const struct {
@@ -245,15 +248,42 @@ void CDlgDitchInletCalc::UpdateControlStates() {
   m_blockHeight->setEnabled(!inSag);
   SetEnabled({m_distanceLabel, m_distance.box, m_distance.unitLabel}, !inSag && block);
 
-  const bool channelComplete = d.IsChannelInputComplete();
+  // The commands follow the inputs as shown: a value typed and not taken greys them too.
+  const std::string inletWaits = WaitingInput(true);
+  const bool channelComplete = d.IsChannelInputComplete() && WaitingInput(false).empty();
   m_computeUnknown->setEnabled(channelComplete);
-  m_computeInlet->setEnabled(channelComplete && d.IsInputComplete());
+  m_computeInlet->setEnabled(channelComplete && d.IsInputComplete() && inletWaits.empty());
+  ShowWaitingFor(m_waiting, inletWaits);
+}
+
+std::string CDlgDitchInletCalc::WaitingInput(bool inlet) const {
+  const EDitchInletCalcs& d = m_ditchInlet;
+  const bool flowGiven = d.GetChannelSolveFor() == kDepthFromFlow;
+  const UnitField& given = flowGiven ? m_flow : m_depth;
+  return FirstMissingInput(
+      {{flowGiven ? "Design Flow" : "Design Depth", ToStored(given.box->GetValue(), given.unit)},
+       {"Grate Width", ToStored(m_grateWidth.box->GetValue(), m_grateWidth.unit), inlet},
+       {"Grate Length", ToStored(m_grateLength.box->GetValue(), m_grateLength.unit), inlet}});
+}
+
+void CDlgDitchInletCalc::ClearResults() {
+  const bool flowGiven = m_ditchInlet.GetChannelSolveFor() == kDepthFromFlow;
+  for (const UnitField* field : {&m_velocity, flowGiven ? &m_depth : &m_flow}) {
+    const QSignalBlocker quiet(field->box);
+    field->box->setText(QString());
+  }
+  FillResultsGrid(true);
 }
 
 void CDlgDitchInletCalc::OnChangeField(const UnitField& field, Setter set) {
   const double value = ToStored(field.box->GetValue(), field.unit);
   if (value >= 0.0) {
     (m_ditchInlet.*set)(value);
+  }
+  if (&field == &m_grateWidth || &field == &m_grateLength || &field == &m_distance) {
+    FillResultsGrid(true);
+  } else {
+    ClearResults();
   }
   UpdateControlStates();
 }
@@ -303,17 +333,20 @@ void CDlgDitchInletCalc::OnComputeInletData() {
 
 void CDlgDitchInletCalc::OnSelectUnknown() {
   m_ditchInlet.SetChannelSolveFor(m_designFlowRadio->isChecked() ? kDepthFromFlow : kFlowFromDepth);
+  ClearResults();
   UpdateControlStates();
 }
 
 void CDlgDitchInletCalc::OnComputeBlockHeight() {
   m_ditchInlet.SetComputeBlockHeight(m_blockHeight->isChecked());
+  FillResultsGrid(true);
   UpdateControlStates();
 }
 
 void CDlgDitchInletCalc::OnSelChangeChannel(int selection) {
   m_ditchInlet.SetSelChannel(selection);
   ShowFields();
+  FillResultsGrid(true);
   UpdateControlStates();
 }
 
@@ -321,6 +354,7 @@ void CDlgDitchInletCalc::OnSelChangeInletLocation(int location) {
   m_ditchInlet.SetLocation(location);
   ReadFields();
   ShowFields();
+  FillResultsGrid(true);
   UpdateControlStates();
 }
 

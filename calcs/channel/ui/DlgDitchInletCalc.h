@@ -8,6 +8,8 @@
 // Values are stored in U.S. customary units and shown in SI when the project is.
 #pragma once
 
+#include <string>
+
 #include "calcs/channel/DitchInletCalcs.h"
 #include "core/ProjectCalcGuard.h"
 #include "kit/DialogControls.h"
@@ -100,6 +102,11 @@ class CDlgDitchInletCalc : public CDialogTavik {
   void FillChannelChoiceList();
   void FillResultsGrid(bool headingOnly);
   void UpdateControlStates();
+  // An input changed: the computed channel values and the inlet's results are cleared.
+  void ClearResults();
+  // The first input, as shown, that the channel's (or, with inlet, the inlet's) compute
+  // waits for; empty when none.
+  std::string WaitingInput(bool inlet) const;
 
   DitchInletCalcs::EDitchInletCalcs m_ditchInlet;
   // The project's analyses when the dialog opened; Cancel puts them back.
@@ -121,6 +128,7 @@ class CDlgDitchInletCalc : public CDialogTavik {
   QRadioButton* m_designDepthRadio = nullptr;
   QPushButton* m_computeUnknown = nullptr;
   QPushButton* m_computeInlet = nullptr;
+  QLabel* m_waiting = nullptr;
   QCheckBox* m_blockHeight = nullptr;
   QLabel* m_cloggingLabel = nullptr;
   QLabel* m_distanceLabel = nullptr;

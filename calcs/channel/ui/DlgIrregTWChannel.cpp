@@ -18,6 +18,7 @@
 #include "core/TextHelpers.h"
 #include "kit/DisplayUnits.h"
 #include "kit/GridRowHelpers.h"
+#include "kit/TableCountCheck.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
 #include "tavikutil/GridCell.h"
@@ -91,6 +92,7 @@ CDlgIrregTWChannel::CDlgIrregTWChannel(ChannelCalcs::ETailwaterChannel& record, 
   resize(420, 520);
 
   connect(m_numPoints, &QLineEdit::textChanged, this, [this] { OnChangeNumPoints(); });
+  connect(m_numPoints, &QLineEdit::editingFinished, this, [this] { OnNumPointsEntered(); });
   connect(m_grid, &CSpreadSheetTavik::endLabelEdit, this,
           [this](int row, int column) { OnEndEditGrid(row, column); });
   connect(m_import, &QPushButton::clicked, this, [this] { OnImport(); });
@@ -235,17 +237,38 @@ void CDlgIrregTWChannel::OnChangeNumPoints() {
     return;
   }
   const int count = TextHelpers::ParseLeadingInt(text);
-  if (count < kMinPoints) {
-    return;
-  }
   if (count > kMaxPoints) {
     ZovCalcs::ShowMessageBox("Maximum allowable number of points exceeded");
     ShowPointCount();
     return;
   }
+  // A smaller count waits for the end of the typing: it may be the start of a larger one,
+  // and the points it drops are asked for first.
+  if (count > m_count) {
+    ResizePoints(count);
+  }
+}
+
+void CDlgIrregTWChannel::OnNumPointsEntered() {
+  const int count = TextHelpers::ParseLeadingInt(m_numPoints->text().toStdString());
   if (count == m_count) {
     return;
   }
+  int entered = m_count;
+  while (entered > 0 && m_stations[static_cast<std::size_t>(entered - 1)] == 0.0 &&
+         m_elevations[static_cast<std::size_t>(entered - 1)] == 0.0 &&
+         m_mannings[static_cast<std::size_t>(entered - 1)] == 0.0) {
+    --entered;
+  }
+  if (TableCountCheck::AcceptTableCount("Number of Cross-sec Points", count, kMinPoints, kMaxPoints,
+                                        entered)) {
+    ResizePoints(count);
+  } else {
+    ShowPointCount();
+  }
+}
+
+void CDlgIrregTWChannel::ResizePoints(int count) {
   m_count = count;
   const std::size_t size = static_cast<std::size_t>(count);
   m_stations.resize(size, 0.0);

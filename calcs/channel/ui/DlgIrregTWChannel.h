@@ -57,6 +57,9 @@ class CDlgIrregTWChannel : public CDialogTavik {
  private:
   void OnEndEditGrid(int row, int column);
   void OnChangeNumPoints();
+  // The count typed, once typed: refused outside its range, asked before it drops points.
+  void OnNumPointsEntered();
+  void ResizePoints(int count);
   void OnImport();
   void ShowSlope(double slope);
   void ShowPointCount();

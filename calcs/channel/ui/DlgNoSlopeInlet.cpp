@@ -162,6 +162,7 @@ void CDlgNoSlopeInlet::FillGrid() {
   for (int column = 1; column < kColumns; ++column) {
     grid.setColumnWidth(column, kColumnWidths[column]);
   }
+  WidenColumnsToTexts(grid);
 }
 
 void CDlgNoSlopeInlet::OnEndEditGrid(int row, int column) {

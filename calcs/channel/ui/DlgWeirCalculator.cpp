@@ -130,6 +130,15 @@ void CDlgWeirCalculator::BuildControls() {
           [this](int index) { OnSelectWeirType(index); });
   connect(m_enterHead, &QRadioButton::clicked, this, [this] { OnSolveForClicked(); });
   connect(m_enterFlow, &QRadioButton::clicked, this, [this] { OnSolveForClicked(); });
+  for (CEditTavikFloat* input : {m_length, m_coeff, m_head, m_flow}) {
+    connect(input, &QLineEdit::textEdited, this, [this] { ClearResult(); });
+  }
+}
+
+// The computed one of head and flow belongs to the inputs it came from: any change
+// clears it until the next Calculate.
+void CDlgWeirCalculator::ClearResult() {
+  m_fields.Clear(m_weir.GetSolveFor() == kSolveForFlow ? *m_flow : *m_head);
 }
 
 void CDlgWeirCalculator::OnInitDialog() {
@@ -193,6 +202,7 @@ void CDlgWeirCalculator::OnSelectWeirType(int weirType) {
 void CDlgWeirCalculator::ShowTypeValues() {
   ShowCoeff();
   ShowResults();
+  ClearResult();
 }
 
 void CDlgWeirCalculator::OnSolveForClicked() {

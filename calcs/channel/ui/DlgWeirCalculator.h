@@ -54,6 +54,7 @@ class CDlgWeirCalculator : public CDialogTavik {
   // Moves the four fields into the weir (U.S. customary units), the type untouched.
   void ReadFields();
   void ShowTypeValues();
+  void ClearResult();
   void ShowResults();
   void ShowCoeff();
   void UpdateControlStates();

@@ -237,6 +237,7 @@ void CDlgDischarge::ShowStructurePage() {
   // Wide enough for the longest list entry with its drop arrow.
   grid.setColumnWidth(1, std::max(grid.columnWidth(1), kValueColumnWidth));
   grid.setColumnWidth(2, kUnitsColumnWidth);
+  WidenColumnsToTexts(grid);
   m_weirEditor->setEnabled(calc != nullptr &&
                            calc->m_dischargeType == DischargeCalcs::kWeirDischarge);
 }

@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "calcs/hydrology/NOAAAtlas2.h"
@@ -128,6 +130,15 @@ CDlgIDFInput::CDlgIDFInput(QWidget* parent) : CDialogTavik(kTemplateId, parent) 
           [this](int index) { OnPeriodChange(index); });
 }
 
+void CDlgIDFInput::SetRecord(const IDFInputCalcs::EIDFInputCalcs& input, bool ownValues) {
+  m_input = input;
+  m_emptyUnset = !ownValues;
+  if (!ownValues) {
+    std::fill(std::begin(m_input.m_var), std::end(m_input.m_var), 0.0);
+    m_input.m_results = IDFInputCalcs::EIDFResults();
+  }
+}
+
 // Field i shows VAR(firstVar + i) in row firstVar + i of the grid.
 void CDlgIDFInput::AddFields(QGridLayout& grid, const int* ids, int count, int firstVar,
                              const DisplayUnit* const* units, std::vector<Field>& fields) {
@@ -208,7 +219,12 @@ void CDlgIDFInput::ShowKind() {
 
 void CDlgIDFInput::ShowFields(const std::vector<Field>& fields) {
   for (const Field& field : fields) {
-    ShowInBox(*field.box, m_input.m_var[field.var], *field.unit, -1);
+    const double value = m_input.m_var[field.var];
+    if (m_emptyUnset && value == 0.0) {
+      field.box->setText(QString());
+    } else {
+      ShowInBox(*field.box, value, *field.unit, -1);
+    }
   }
 }
 

@@ -43,8 +43,10 @@ class CDlgIDFInput : public CDialogTavik {
 
   explicit CDlgIDFInput(QWidget* parent = nullptr);
 
-  // The record to edit, before the dialog is shown.
-  void SetRecord(const IDFInputCalcs::EIDFInputCalcs& input) { m_input = input; }
+  // The record to edit, before the dialog is shown. ownValues false: the record's values
+  // belong to another kind of data than the one it is now set to, so the fields start
+  // empty and nothing of the other kind is kept.
+  void SetRecord(const IDFInputCalcs::EIDFInputCalcs& input, bool ownValues = true);
   const IDFInputCalcs::EIDFInputCalcs& Record() const { return m_input; }
 
   // Checks the data (with its warning) and computes the curves; either refusal keeps
@@ -82,6 +84,8 @@ class CDlgIDFInput : public CDialogTavik {
 
   IDFInputCalcs::EIDFInputCalcs m_input;
   int m_period = 0;
+  // The fields of values not given show empty rather than 0.
+  bool m_emptyUnset = false;
   QLabel* m_heading;
   QLabel* m_note;
   std::array<QLabel*, 7> m_labels{};

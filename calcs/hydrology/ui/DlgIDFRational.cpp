@@ -255,13 +255,18 @@ void CDlgIDFRational::OnDefineStormData() {
 
 bool CDlgIDFRational::RunStormDataDialog() {
   IDFInputCalcs::EIDFInputCalcs input = m_idf.m_idfInput;
+  const int stored = input.m_dataType;
+  const int storedKind = stored == IDFInputCalcs::HYDRO35 || stored == IDFInputCalcs::NOAAATLAS2
+                             ? stored
+                             : IDFInputCalcs::USERDATA;
   for (int kind = 0; kind < 3; ++kind) {
     if (m_kindRadios[kind]->isChecked()) {
       input.m_dataType = kind;
     }
   }
   RationalDlg::CDlgIDFInput dialog(this);
-  dialog.SetRecord(input);
+  // The record holds the values of one kind of data: another kind starts empty.
+  dialog.SetRecord(input, input.m_dataType == storedKind);
   if (dialog.exec() != QDialog::Accepted) {
     // Nothing changes, the kind of data included.
     CheckDataKind();

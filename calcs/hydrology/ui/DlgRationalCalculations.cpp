@@ -259,6 +259,7 @@ void CDlgRationalCalculations::FitColumns() {
   }
   m_grid->setColumnWidth(0, widths[0]);
   m_grid->setColumnWidth(1, widths[1]);
+  WidenColumnsToTexts(*m_grid);
 }
 
 // ---------------------------------------------------------------------------------------

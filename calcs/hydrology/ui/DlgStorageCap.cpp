@@ -6,12 +6,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "kit/DialogButtons.h"
 #include "kit/DlgXYSeries.h"
+#include "kit/TableCountCheck.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
 
@@ -127,6 +130,7 @@ void CDlgStorageCap::BuildControls() {
   m_pointCount->setAlignment(Qt::AlignRight);
   m_pointCount->setMaximumWidth(80);
   connect(m_pointCount, &QLineEdit::textEdited, this, [this] { m_pointCountTyped = true; });
+  connect(m_pointCount, &QLineEdit::editingFinished, this, [this] { TypedCountAccepted(); });
   count->addWidget(m_pointCount);
   count->addStretch(1);
   grid->addLayout(count, 2, 0, 1, 2);
@@ -160,7 +164,8 @@ void CDlgStorageCap::OnInitDialog() {
   for (const auto& [radio, method] : radios) {
     radio->setChecked(m_storage.m_storageType == method);
   }
-  m_pointCount->SetMinAndMax(kMinPoints, kMaxPoints);
+  // A count out of range is refused by name rather than silently replaced.
+  m_pointCount->SetMinAndMax(0, INT_MAX);
   const EXYSeries* table = SizedTable(CheckedMethod());
   ShowPointCount(table != nullptr ? table->GetNumPoints() : m_storage.m_numPoints);
   UpdateControlStates();
@@ -206,6 +211,7 @@ void CDlgStorageCap::ShowPointCount(int count) {
   const QSignalBlocker quiet(m_pointCount);
   m_pointCount->SetValue(std::clamp(count, kMinPoints, kMaxPoints));
   m_pointCountTyped = false;
+  m_acceptedCount = -1;
   m_pointCountNote->setVisible(count > kMaxPoints);
   if (count > kMaxPoints) {
     m_pointCountNote->setText(
@@ -213,6 +219,29 @@ void CDlgStorageCap::ShowPointCount(int count) {
                            " points; OK keeps them all unless you type a number of points.")
                               .c_str()));
   }
+}
+
+bool CDlgStorageCap::TypedCountAccepted() {
+  if (!m_pointCountTyped) {
+    return true;
+  }
+  const int count = m_pointCount->GetValue();
+  if (count == m_acceptedCount) {
+    return true;
+  }
+  // The question's box takes the focus, which ends the edit again.
+  if (m_askingCount) {
+    return true;
+  }
+  const QScopedValueRollback asking(m_askingCount, true);
+  const EXYSeries* table = SizedTable(CheckedMethod());
+  if (TableCountCheck::AcceptTableCount("Number of Data Points", count, kMinPoints, kMaxPoints,
+                                        table ? TableCountCheck::RowsHoldingValues(*table) : 0)) {
+    m_acceptedCount = count;
+    return true;
+  }
+  ShowPointCount(table ? table->GetNumPoints() : m_storage.m_numPoints);
+  return false;
 }
 
 void CDlgStorageCap::OnMethodChosen() {
@@ -225,6 +254,7 @@ void CDlgStorageCap::OnMethodChosen() {
 }
 
 void CDlgStorageCap::OnDefine(EXYSeries& series) {
+  TypedCountAccepted();
   EXYSeries edited = series;
   // A typed count sizes the table; an empty table starts with the count shown.
   if (m_pointCountTyped || edited.GetNumPoints() < kMinPoints) {
@@ -271,6 +301,9 @@ void CDlgStorageCap::accept() {
   const int method = CheckedMethod();
   if (method >= 0) {
     m_storage.m_storageType = method;
+  }
+  if (!TypedCountAccepted()) {
+    return;
   }
   const int count = m_pointCount->GetValue();
   EXYSeries* table = SizedTable(m_storage.m_storageType);

@@ -75,6 +75,9 @@ class CDlgStorageCap : public CDialogTavik {
   // The count within 2 to 200; a larger count shows 200 and the note that the table
   // holds more. The count then counts as not typed.
   void ShowPointCount(int count);
+  // Whether the typed count may size the table (asked once per count typed); a refused
+  // count gives way to the count of the table again.
+  bool TypedCountAccepted();
   void OnMethodChosen();
   void OnDefine(XYSeries::EXYSeries& series);
   void UpdateControlStates();
@@ -84,6 +87,9 @@ class CDlgStorageCap : public CDialogTavik {
   // The fields the user typed in.
   QSet<const CEditTavikFloat*> m_typedIn;
   bool m_pointCountTyped = false;
+  // The typed count the user let drop rows; -1 before one.
+  int m_acceptedCount = -1;
+  bool m_askingCount = false;
 
   QRadioButton* m_knownVolume = nullptr;
   QRadioButton* m_knownArea = nullptr;

@@ -112,7 +112,9 @@ double LengthToStored(double shown) {
 }  // namespace
 
 CDlgTimeOfConcentration::CDlgTimeOfConcentration(QWidget* parent)
-    : CDialogTavik(kTemplateId, parent), m_grid(new CSpreadSheetTavik(this)) {
+    : CDialogTavik(kTemplateId, parent),
+      m_grid(new CSpreadSheetTavik(this)),
+      m_refill(m_grid, [this] { FillGrid(); }) {
   setWindowTitle(QStringLiteral("Time of Concentration"));
   SetControlId(m_grid, kGridId);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -420,7 +422,7 @@ void CDlgTimeOfConcentration::OnEndLabelEdit(int row, int column) {
     }
   }
   // The focus goes where the edit took it: a click or an arrow key has moved it already.
-  RefillLater(m_grid->currentRow() >= 0 ? m_grid->currentRow() : row);
+  m_refill.Request(m_grid->currentRow() >= 0 ? m_grid->currentRow() : row);
 }
 
 void CDlgTimeOfConcentration::OnEditEnded(int row, int column, CSpreadSheetTavik::EditEnd how) {
@@ -429,36 +431,11 @@ void CDlgTimeOfConcentration::OnEditEnded(int row, int column, CSpreadSheetTavik
       (how != CSpreadSheetTavik::EditEnd::Enter && how != CSpreadSheetTavik::EditEnd::Tab)) {
     return;
   }
-  if (m_refillPending) {
-    m_focusRow = -row - 1;
+  if (m_refill.IsPending()) {
+    m_refill.RequestNextValueRow(row);
   } else {
-    m_grid->SetFocusCell(NextValueRow(row), 1);
+    m_grid->SetFocusCell(CDeferredGridRefill::NextValueRow(*m_grid, row), 1);
   }
-}
-
-void CDlgTimeOfConcentration::RefillLater(int focusRow) {
-  m_focusRow = focusRow;
-  if (m_refillPending) {
-    return;
-  }
-  m_refillPending = true;
-  QTimer::singleShot(0, this, [this] {
-    m_refillPending = false;
-    FillGrid();
-    // A negative focus row -r - 1 asks for the value row after row r.
-    const int row = m_focusRow < 0 ? NextValueRow(-m_focusRow - 1) : m_focusRow;
-    m_grid->SetFocusCell(row, 1);
-  });
-}
-
-int CDlgTimeOfConcentration::NextValueRow(int row) const {
-  for (int next = row + 1; next < m_grid->GetRowCount(); ++next) {
-    const CGridCell* cell = m_grid->GetCell(next, 1);
-    if (cell != nullptr && cell->Kind() == kColTypeReal && m_grid->IsCellEditable(next, 1)) {
-      return next;
-    }
-  }
-  return row;
 }
 
 bool CDlgTimeOfConcentration::OnChoiceEdited(int row) {

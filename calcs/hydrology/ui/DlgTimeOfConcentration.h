@@ -16,6 +16,7 @@
 
 #include "calcs/hydrology/TimeOfConcentration.h"
 #include "core/ProjectCalcGuard.h"
+#include "kit/DeferredGridRefill.h"
 #include "tavikutil/DialogTavik.h"
 #include "tavikutil/SpreadSheetTavik.h"
 
@@ -83,13 +84,6 @@ class CDlgTimeOfConcentration : public CDialogTavik {
   bool OpenSource();
   void ShowExplanation() const;
 
-  // Rebuilds the grid once the event that changed the record has been handled, then
-  // puts the focus on the row.
-  void RefillLater(int focusRow);
-  // The first row after the row whose value cell can be typed in; the row itself when
-  // there is none.
-  int NextValueRow(int row) const;
-
   // The channel segment's top elevation, where it is not typed in, follows the bottom of
   // the nearest enabled segment upstream.
   void LinkChannelTop();
@@ -98,6 +92,8 @@ class CDlgTimeOfConcentration : public CDialogTavik {
 
   TimeOfConcentration::ETimeOfConcentration m_record;
   CSpreadSheetTavik* m_grid;
+  // Rebuilds the grid once the event that changed the record has been handled.
+  CDeferredGridRefill m_refill;
   KorvaneProject::EProjectCalcGuard m_projectGuard;
 
   // Rows recorded by FillGrid; the handlers tell the sections and lists apart by them.
@@ -113,8 +109,6 @@ class CDlgTimeOfConcentration : public CDialogTavik {
   // The text of the value cell being edited, when its editor opened: an edit that leaves
   // it as it was keeps the stored value exactly.
   std::optional<std::string> m_textBeforeEdit;
-  bool m_refillPending = false;
-  int m_focusRow = -1;
 };
 
 }  // namespace RationalDlg::TimeDlg

@@ -41,6 +41,8 @@ constexpr GridColour kFailColour = GridRGB(200, 5, 5);
 
 constexpr DisplayUnit kConductivity{"in/s", "cm/s", "in", "cm"};
 constexpr DisplayUnit kSize{"in", "mm", "in", "mm"};
+// A50: the filter's D50 over the base's, the same in both unit systems.
+constexpr DisplayUnit kSizeRatio{"D50/D50 base", "D50/D50 base", "", ""};
 constexpr DisplayUnit kStrength{"lb/ft^2", "kPa", "lb/ft^2", "kPa"};
 
 const char kIncompleteHeading[] = "Results will be shown when all the input is entered";
@@ -332,6 +334,7 @@ void CDlgFilter::SetColumnWidths() {
   for (int column = 0; column < 3; ++column) {
     m_grid->setColumnWidth(column, widths[column]);
   }
+  WidenColumnsToTexts(*m_grid);
 }
 
 void CDlgFilter::AddBaseChoiceRow(int& row, const EFilterBaseCalcs& item) {
@@ -442,7 +445,7 @@ void CDlgFilter::FillGranularGrid() {
     AddResultRow(grid, row, "  Coefficient of Uniformity", item.GetCu(), DisplayUnits::kNone, 4);
     AddResultRow(grid, row, "  D50", item.GetD50(), kSize, 6, ThicknessNote(false));
     AddResultRow(grid, row, "  Maximum D50", item.m_maxD50, kSize, 6);
-    AddResultRow(grid, row, "  Maximum A50", item.m_maxA50, DisplayUnits::kNone, 4);
+    AddResultRow(grid, row, "  Maximum A50", item.m_maxA50, kSizeRatio, 4);
     AddVerdictRow(grid, row, item.m_retentionSuitable, "Filter D50 is Suitable",
                   "Filter D50 is NOT Suitable");
     if (!m_riprapMode) {

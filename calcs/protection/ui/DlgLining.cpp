@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
@@ -254,16 +253,14 @@ void KeepManningsOrder(LiningCalcs::ELiningRECP& product, const std::string& cap
 }  // namespace
 
 CDlgLining::CDlgLining(const ELiningCalcs& calc, int index, QWidget* parent)
-    : CDialogTavik(4564, parent),
-      m_calc(calc),
-      m_index(index),
-      m_liningType(new QComboBox(this)),
-      m_grid(new CSpreadSheetTavik(this)) {
+    : CProtectionGridDialog(
+          4564, calc, index, parent,
+          [this](int row, CSpreadSheetTavik::EditEnd how) { OnEditWritten(row, how); }),
+      m_liningType(new QComboBox(this)) {
   setWindowTitle(QStringLiteral("Channel Lining Design Analysis"));
   auto* label = new QLabel(QStringLiteral("Lining Type:"), this);
   SetControlId(label, kLiningTypeLabelId);
   SetControlId(m_liningType, kLiningTypeComboId);
-  SetControlId(m_grid, kGridId);
   for (const char* name : LiningCalcs::kLiningTypeNames) {
     m_liningType->addItem(QString::fromUtf8(name));
   }
@@ -282,8 +279,6 @@ CDlgLining::CDlgLining(const ELiningCalcs& calc, int index, QWidget* parent)
   setSizeGripEnabled(true);
   resize(1010, 690);
 
-  connect(m_grid, &CSpreadSheetTavik::endLabelEdit, this, &CDlgLining::OnEndLabelEdit);
-  connect(m_grid, &CSpreadSheetTavik::editEnded, this, &CDlgLining::OnEditEnded);
   connect(m_grid, &CSpreadSheetTavik::cellButtonPressed, this, &CDlgLining::OnGridButton);
   connect(m_liningType, &QComboBox::activated, this, &CDlgLining::OnLiningTypeChange);
 }
@@ -333,9 +328,6 @@ void CDlgLining::FillGrid() {
   grid.SetRowCount(rows.Row() + 1);
   SetColumnWidths(page);
   grid.verticalScrollBar()->setValue(firstVisible);
-  if (m_focusRow > 0 && m_focusRow < grid.GetRowCount()) {
-    grid.SetFocusCell(m_focusRow, 1);
-  }
 }
 
 void CDlgLining::FillCommonHead(ParameterGridPage& page) {
@@ -674,22 +666,14 @@ void CDlgLining::SetColumnWidths(int page) {
   // The notes take the rest of the grid's width, or 400 pixels when little is left.
   const int rest = m_grid->viewport()->width() - used;
   m_grid->setColumnWidth(3, rest > 40 ? rest : 400);
+  WidenColumnsToTexts(*m_grid);
 }
 
-void CDlgLining::OnEndLabelEdit(int row, int column) {
-  m_writtenCell = std::make_pair(row, column);
-}
-
-void CDlgLining::OnEditEnded(int row, int column, CSpreadSheetTavik::EditEnd how) {
-  const bool written = m_writtenCell == std::make_pair(row, column);
-  m_writtenCell.reset();
-  if (!written || column != 1) {
-    return;
-  }
+void CDlgLining::OnEditWritten(int row, CSpreadSheetTavik::EditEnd how) {
   if (OnChoiceEdited(row) || OnValueEdited(row)) {
     const bool onward =
         how == CSpreadSheetTavik::EditEnd::Enter || how == CSpreadSheetTavik::EditEnd::Tab;
-    RefillAfterEdit(onward ? row + 1 : row);
+    m_refill.Request(onward ? row + 1 : row);
   }
 }
 
@@ -794,20 +778,6 @@ bool CDlgLining::OnValueEdited(int row) {
   return false;
 }
 
-// The page is rebuilt once the edit has ended: the cell's editor still belongs to the row
-// while the edit is being committed.
-void CDlgLining::RefillAfterEdit(int focusRow) {
-  m_focusRow = focusRow;
-  if (m_refillPending) {
-    return;
-  }
-  m_refillPending = true;
-  QTimer::singleShot(0, this, [this] {
-    m_refillPending = false;
-    FillGrid();
-  });
-}
-
 void CDlgLining::OnGridButton(int row, int column) {
   if (column != 1) {
     return;
@@ -842,7 +812,6 @@ void CDlgLining::OnChannelButton() {
 
 void CDlgLining::OnLiningTypeChange(int index) {
   m_calc.SetLiningType(index);
-  m_focusRow = -1;
   FillGrid();
 }
 
@@ -853,11 +822,6 @@ void CDlgLining::accept() {
     *calc = m_calc;
   }
   CDialogTavik::accept();
-}
-
-void CDlgLining::reject() {
-  m_guard.Restore();
-  CDialogTavik::reject();
 }
 
 }  // namespace LiningDlg
@@ -877,14 +841,6 @@ bool EditEmbeddedLiningCalc(ELiningCalcs& calc, QWidget* parent) {
 }
 
 bool EditLiningInBatch(int index, int dialogKind) {
-  ELiningCalcs* projectLining = EKorvaneProject::GetCalc<ELiningCalcs>(index, ZovCalcs::LINING);
-  if (dialogKind != 0 || projectLining == nullptr) {
-    return false;
-  }
-  ELiningCalcs copy = *projectLining;
-  if (!EditEmbeddedLiningCalc(copy)) {
-    return false;
-  }
-  *projectLining = copy;
-  return true;
+  return CalcEditorEntries::EditCalcCopyInBatch<ELiningCalcs>(index, dialogKind, ZovCalcs::LINING,
+                                                              EditEmbeddedLiningCalc);
 }

@@ -6,15 +6,12 @@
 // that the channel button changed or added.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningWarnings.h"
-#include "core/ProjectCalcGuard.h"
-#include "tavikutil/DialogTavik.h"
-#include "tavikutil/SpreadSheetTavik.h"
+#include "calcs/protection/ui/ProtectionGridDialog.h"
 
 class ParameterGridPage;
 class QComboBox;
@@ -22,13 +19,12 @@ class QWidget;
 
 namespace LiningDlg {
 
-class CDlgLining : public CDialogTavik {
+class CDlgLining : public CProtectionGridDialog<LiningCalcs::ELiningCalcs> {
   Q_OBJECT
 
  public:
   static constexpr int kLiningTypeLabelId = 2106;
   static constexpr int kLiningTypeComboId = 29;
-  static constexpr int kGridId = 1014;
   // The channel choice and its button in every page.
   static constexpr int kChannelRow = 2;
   static constexpr int kChannelButtonRow = 3;
@@ -37,13 +33,9 @@ class CDlgLining : public CDialogTavik {
   // `embedded` for the analysis the caller holds.
   CDlgLining(const LiningCalcs::ELiningCalcs& calc, int index, QWidget* parent = nullptr);
 
-  const LiningCalcs::ELiningCalcs& WorkingCopy() const { return m_calc; }
-  CSpreadSheetTavik* Grid() const { return m_grid; }
-
  protected:
   void OnInitDialog() override;
   void accept() override;
-  void reject() override;
 
  private:
   // The grid rows that hold the page's choices and its note button; -1 when the page has
@@ -61,7 +53,7 @@ class CDlgLining : public CDialogTavik {
   };
 
   // Computes the working copy and rebuilds the page of its lining type.
-  void FillGrid();
+  void FillGrid() override;
   void FillCommonHead(ParameterGridPage& page);
   void FillRiprapGrid(ParameterGridPage& page);
   void FillVegetationGrid(ParameterGridPage& page);
@@ -72,28 +64,17 @@ class CDlgLining : public CDialogTavik {
   // engine's messages of the last compute as warnings.
   bool AddResultsHeading(ParameterGridPage& page, bool hasGeometry, bool inputComplete);
 
-  void OnEndLabelEdit(int row, int column);
-  void OnEditEnded(int row, int column, CSpreadSheetTavik::EditEnd how);
+  void OnEditWritten(int row, CSpreadSheetTavik::EditEnd how);
   bool OnChoiceEdited(int row);
   bool OnValueEdited(int row);
   void OnGridButton(int row, int column);
   void OnChannelButton();
   void OnLiningTypeChange(int index);
-  void RefillAfterEdit(int focusRow);
 
-  LiningCalcs::ELiningCalcs m_calc;
-  int m_index;
-  // What the project held when the dialog opened; Cancel puts it back.
-  KorvaneProject::EProjectCalcGuard m_guard;
   QComboBox* m_liningType;
-  CSpreadSheetTavik* m_grid;
   RowMarks m_marks;
-  // The edit that wrote a value and waits for the grid to report how it ended.
-  std::optional<std::pair<int, int>> m_writtenCell;
   // The messages of the page's last compute, shown as warning rows.
   LiningCalcs::LiningOutcome m_outcome;
-  int m_focusRow = -1;
-  bool m_refillPending = false;
 };
 
 }  // namespace LiningDlg

@@ -69,21 +69,17 @@ int EntryOf(const std::vector<std::string>& list, const std::string& text) {
 }  // namespace
 
 CDlgRiprap::CDlgRiprap(const ERiprapCalcs& calc, int index, QWidget* parent)
-    : CDialogTavik(4567, parent),
-      m_calc(calc),
-      m_index(index),
+    : CProtectionGridDialog(
+          4567, calc, index, parent,
+          [this](int row, CSpreadSheetTavik::EditEnd how) { OnEditWritten(row, how); }),
       m_structureType(new QComboBox(this)),
-      m_filterButton(new QPushButton(QStringLiteral("Geotextile/Granular Filter Design..."), this)),
-      m_grid(new CSpreadSheetTavik(this)),
-      m_refill(m_grid, [this] { FillGrid(); }),
-      m_edits(m_grid,
-              [this](int row, CSpreadSheetTavik::EditEnd how) { OnEditWritten(row, how); }) {
+      m_filterButton(
+          new QPushButton(QStringLiteral("Geotextile/Granular Filter Design..."), this)) {
   setWindowTitle(QStringLiteral("Riprap Analysis"));
   auto* label = new QLabel(QStringLiteral("Structure type:"), this);
   SetControlId(label, kTypeLabelId);
   SetControlId(m_structureType, kTypeComboId);
   SetControlId(m_filterButton, kFilterButtonId);
-  SetControlId(m_grid, kGridId);
   for (const char* name : kStructureTypeNames) {
     m_structureType->addItem(QString::fromUtf8(name));
   }
@@ -207,6 +203,7 @@ void CDlgRiprap::SetColumnWidths() {
     m_grid->setColumnWidth(column, widths[column]);
   }
   m_grid->setColumnWidth(3, notes);
+  WidenColumnsToTexts(*m_grid);
 }
 
 void CDlgRiprap::UpdateFilterButton() {
@@ -700,11 +697,6 @@ void CDlgRiprap::accept() {
     *calc = m_calc;
   }
   CDialogTavik::accept();
-}
-
-void CDlgRiprap::reject() {
-  m_guard.Restore();
-  CDialogTavik::reject();
 }
 
 }  // namespace RiprapDlg

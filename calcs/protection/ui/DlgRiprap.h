@@ -10,11 +10,7 @@
 #include <string>
 
 #include "calcs/protection/RiprapCalcs.h"
-#include "core/ProjectCalcGuard.h"
-#include "kit/DeferredGridRefill.h"
-#include "kit/WrittenEditWatch.h"
-#include "tavikutil/DialogTavik.h"
-#include "tavikutil/SpreadSheetTavik.h"
+#include "calcs/protection/ui/ProtectionGridDialog.h"
 
 class ParameterGridPage;
 class QComboBox;
@@ -23,26 +19,21 @@ class QWidget;
 
 namespace RiprapDlg {
 
-class CDlgRiprap : public CDialogTavik {
+class CDlgRiprap : public CProtectionGridDialog<RiprapCalcs::ERiprapCalcs> {
   Q_OBJECT
 
  public:
   static constexpr int kTypeLabelId = 1140;
   static constexpr int kTypeComboId = 1139;
   static constexpr int kFilterButtonId = 1087;
-  static constexpr int kGridId = 1014;
 
   // index: the project's riprap analysis to edit (already resolved), or -1 for the
   // analysis the caller holds.
   CDlgRiprap(const RiprapCalcs::ERiprapCalcs& calc, int index, QWidget* parent = nullptr);
 
-  const RiprapCalcs::ERiprapCalcs& WorkingCopy() const { return m_calc; }
-  CSpreadSheetTavik* Grid() const { return m_grid; }
-
  protected:
   void OnInitDialog() override;
   void accept() override;
-  void reject() override;
 
  private:
   // The grid rows that the handlers recognise; -1 when the grid on show has none.
@@ -70,7 +61,7 @@ class CDlgRiprap : public CDialogTavik {
 
   // Takes the channel values into the empty inputs, computes the structure on show and
   // rebuilds its grid.
-  void FillGrid();
+  void FillGrid() override;
   void FillRevetmentGrid(ParameterGridPage& page);
   void FillSpurGrid(ParameterGridPage& page);
   void FillPierGrid(ParameterGridPage& page);
@@ -124,16 +115,9 @@ class CDlgRiprap : public CDialogTavik {
   void OnStructureTypeChange(int index);
   void OnFilterDesign();
 
-  RiprapCalcs::ERiprapCalcs m_calc;
-  int m_index;
-  // What the project held when the dialog opened; Cancel puts it back.
-  KorvaneProject::EProjectCalcGuard m_guard;
   QComboBox* m_structureType;
   QPushButton* m_filterButton;
-  CSpreadSheetTavik* m_grid;
   RowMarks m_marks;
-  CDeferredGridRefill m_refill;
-  CWrittenEditWatch m_edits;
 };
 
 }  // namespace RiprapDlg

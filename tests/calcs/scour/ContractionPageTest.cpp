@@ -70,9 +70,7 @@ const LayoutCase kLayoutCases[] = {
        c.m_d50 = 0.0001;
        return c;
      },
-     Join({{"Input Parameters", "Average Depth Upstream of Contraction", "D50",
-            "Warning: the D50 is below the limits of this method", "Average Velocity Upstream",
-            kPending}})},
+     Join({kApproach, {"Warning: the D50 is below the limits of this method", kPending}})},
     {"LiveBedConditionWithoutItsInputs",
      [] {
        EBSCContraction c;
@@ -81,12 +79,12 @@ const LayoutCase kLayoutCases[] = {
        c.m_v1 = 9.86;
        return c;
      },
-     Join({kApproach, kCondition, {"Live Bed Input Parameters"}, kLiveBedInputs, {kPending}})},
+     Join({kApproach, {"Live Bed Input Parameters"}, kLiveBedInputs, kCondition, {kPending}})},
     {"LiveBedMethod0", ScourCases::C1,
      Join({kApproach,
-           kCondition,
            {"Live Bed Input Parameters"},
            kLiveBedInputs,
+           kCondition,
            {"Results"},
            kLiveBedResults,
            {"Scour may be limited by armoring. Select ‘All Methods’ option to check."}})},
@@ -97,9 +95,9 @@ const LayoutCase kLayoutCases[] = {
        return c;
      },
      Join({kApproach,
-           kCondition,
            {"Live Bed & Clear Water Input Parameters"},
            kLiveBedInputs,
+           kCondition,
            {"Results of Clear Water Method"},
            kClearWaterResults,
            {"Results of Live Bed Method"},
@@ -108,10 +106,10 @@ const LayoutCase kLayoutCases[] = {
            {"Recommendations", "Recommended Scour Depth"}})},
     {"ClearWaterAllMethods", ClearWaterAllMethods,
      Join({kApproach,
-           kCondition,
            kClearWaterInputs,
            {"Live Bed & Clear Water Input Parameters"},
            kLiveBedInputs,
+           kCondition,
            {"Results of Clear Water Method"},
            kClearWaterResults,
            {"Results of Live Bed Method"},
@@ -124,7 +122,7 @@ const LayoutCase kLayoutCases[] = {
        c.m_methodIndex = 0;
        return c;
      },
-     Join({kApproach, kCondition, kClearWaterInputs, {"Results"}, kClearWaterResults})},
+     Join({kApproach, kClearWaterInputs, kCondition, {"Results"}, kClearWaterResults})},
 };
 
 class ContractionPageLayout : public ::testing::TestWithParam<LayoutCase> {};

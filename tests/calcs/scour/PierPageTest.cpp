@@ -130,11 +130,11 @@ const LayoutCase kLayoutCases[] = {
             "Correction Factor for Bed Condition (K3)", "Scour Depth for HEC18 method",
             kNotFloridaDot}})},
     {"ComplexPileCapInTheBed", ScourCases::P3,
-     Join({{"Input Parameters", "Pier Shape", "Bed Condition", "Bed Material", "Angle of Attack",
+     Join({{"Input Parameters", "Pier Shape", "Bed Condition", "Angle of Attack",
             "Depth Upstream of Pier", "Velocity Upstream of Pier"},
            kComplexStemAndCap,
-           {"Bed Material Parameters", "  D50", "  D84", "Results", "Pier Parameters",
-            "  Correction Factor for Pier Nose Shape (K1)",
+           {"Bed Material Parameters", "Bed Material", "  D50", "  D84", "Results",
+            "Pier Parameters", "  Correction Factor for Pier Nose Shape (K1)",
             "  Correction Factor for Angle of Attack (K2)",
             "  Correction Factor for Bed Condition (K3)",
             "  Coefficient for Pier Stem Height Above Bed (Kh)", "  Scour Component for Pier Stem",
@@ -147,10 +147,10 @@ const LayoutCase kLayoutCases[] = {
             p.m_h0 = -8.0;
             p.m_f = 8.0;
           }),
-     Join({{"Input Parameters", "Pier Shape", "Bed Condition", "Bed Material", "Angle of Attack",
+     Join({{"Input Parameters", "Pier Shape", "Bed Condition", "Angle of Attack",
             "Depth Upstream of Pier", "Velocity Upstream of Pier"},
            kComplexStemAndCap,
-           {"Bed Material Parameters", "  D50", "  D84", kNoDepth}})},
+           {"Bed Material Parameters", "Bed Material", "  D50", "  D84", kNoDepth}})},
 };
 
 class PierPageLayout : public ::testing::TestWithParam<LayoutCase> {};

@@ -34,19 +34,20 @@ const std::vector<std::string> kCohesiveInputs = {
     "Average Velocity Upstream",  "Pier Width",         "Pier Length",
     "Critical Velocity for Soil", "Time Rate of Scour", "Flow Duration",
     "Initial Erosion Rate"};
-const std::vector<std::string> kPressureFlowCondition = {
+const std::vector<std::string> kPressureFlowInputs = {
     "Input Parameters for Scour Condition",
     "Upstream Channel Flow Depth",
     "Average Velocity Upstream",
     "D50",
-    "Results of Scour Condition",
-    "  Critical velocity above which bed material of size D and smaller will be transported",
-    "  Contraction Scour Condition",
     "Input Parameters for Bridge Scour",
     "Width of the Contracted Section",
-    "Flow through bridge opening"};
-const std::vector<std::string> kPressureFlowDeck = {
-    "Vertical Size of Bridge Opening Prior to Scour", "Deck Thickness"};
+    "Flow through bridge opening",
+    "Vertical Size of Bridge Opening Prior to Scour",
+    "Deck Thickness"};
+const std::vector<std::string> kPressureFlowCondition = {
+    "Results of Scour Condition",
+    "  Critical velocity above which bed material of size D and smaller will be transported",
+    "  Contraction Scour Condition"};
 const std::vector<std::string> kPressureFlowResults = {
     "Results", "Diameter of Smallest Non-moving Particle", "Average Depth In Contracted Section",
     "Flow Separation Thickness", "Scour Depth"};
@@ -81,9 +82,9 @@ const LayoutCase kLayoutCases[] = {
      Join({kCoarseBedInputs, kCoarseBedPier, {kPending}})},
     {"CoarseBedNotCoarseEnough", With(ScourCases::S1, [](EBSCSpecial& s) { s.m_d84 = 0.6; }),
      Join({kCoarseBedInputs,
+           kCoarseBedPier,
            {"The equation is only applicable to clear-water flow conditions and to coarse bed "
             "materials"},
-           kCoarseBedPier,
            {"Results", "Sediment Gradation Coefficient (Sigma)", "Specific Gravity of Sediment",
             "Densimetric Particle Froude Number", "Scour Depth"}})},
     {"CoarseBed", ScourCases::S1,
@@ -113,18 +114,18 @@ const LayoutCase kLayoutCases[] = {
            {"Warning: the critical velocity for soil must be less than 2.6 times the average "
             "velocity upstream"}})},
     {"PressureFlowClearWater", ScourCases::S3,
-     Join({kPressureFlowCondition, kPressureFlowDeck, kPressureFlowResults})},
+     Join({kPressureFlowInputs, kPressureFlowCondition, kPressureFlowResults})},
     {"PressureFlowLiveBed", LiveBedPressureFlow,
-     Join({kPressureFlowCondition,
+     Join({kPressureFlowInputs,
            {"Width of the Upstream Section", "Flow in Upstream Section",
             "Slope of Energy Grade Line at Approach Section"},
-           kPressureFlowDeck,
+           kPressureFlowCondition,
            {"Results", "K1"},
            {kPressureFlowResults.begin() + 1, kPressureFlowResults.end()}})},
     {"PressureFlowWithoutASubmergedDeck",
      With(ScourCases::S3, [](EBSCSpecial& s) { s.m_y1 = s.m_contraction.m_y1 = s.m_hb; }),
-     Join({kPressureFlowCondition,
-           kPressureFlowDeck,
+     Join({kPressureFlowInputs,
+           kPressureFlowCondition,
            {"Warning: the upstream channel flow depth must be greater than the vertical size of "
             "the bridge opening"}})},
 };

@@ -650,8 +650,11 @@ TEST_F(ChannelDialogTest, TheFlowAndDepthBoxesShowTheirPrecision) {
   EXPECT_EQ(flow->text().toStdString(), "50.000");
   EXPECT_TRUE(LooksReadOnly(*depth));
   EXPECT_FALSE(LooksReadOnly(*flow));
+  // A changed input clears the depth and the results computed from the former one.
+  EXPECT_GT(Grid(&dialog).GetRowCount(), 1);
   Type(&dialog, CDlgChannelCalculations::kMannings, "0.015");
-  EXPECT_EQ(depth->text().toStdString(), "1.144");
+  EXPECT_EQ(depth->text().toStdString(), "");
+  EXPECT_EQ(Grid(&dialog).GetRowCount(), 1);
 
   // Depth given: the computed flow shows 3 decimals and its box is the read-only one.
   Click(&dialog, CDlgChannelCalculations::kEnterDepth);

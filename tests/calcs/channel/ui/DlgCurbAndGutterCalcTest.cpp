@@ -630,3 +630,46 @@ TEST_F(CurbDialogTest, AnUnknownGrateCodeIsShownAndKeptUntilOneIsPicked) {
   EXPECT_EQ(ProjectCurb(index).GetGrateType(), 1);
   EXPECT_NEAR(ProjectCurb(index).GetInterceptedFlow(), 2.165, 0.001);
 }
+
+// A changed input clears the results it made; a command waits, greyed, for the input it
+// needs, and says which beside it.
+TEST_F(CurbDialogTest, AChangedInputClearsItsResultsAndAGreyedCommandSaysWhatItWaitsFor) {
+  struct Case {
+    int field;
+    const char* typed;
+    bool gutterCleared;
+    bool computeUnknown;
+    const char* waiting;
+  };
+  const Case cases[] = {
+      {CDlgCurbAndGutterCalc::kLongSlopeId, "0", true, false,
+       "Waiting for: Longitudinal Slope of Road"},
+      {CDlgCurbAndGutterCalc::kFlowId, "0", true, false, "Waiting for: Design Flow"},
+      {CDlgCurbAndGutterCalc::kGrateWidthId, "0", false, true, "Waiting for: Grate Width"},
+      {CDlgCurbAndGutterCalc::kLongSlopeId, "0.02", true, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " in field " + std::to_string(c.field));
+    const int index = AddGrateOnGrade(0);
+    AnswerNextDialog([&c](QWidget* dialog) {
+      Activate(dialog);
+      ASSERT_GT(Grid(dialog).GetRowCount(), 1);
+      ASSERT_FALSE(Text(dialog, CDlgCurbAndGutterCalc::kCurbDepthId).empty());
+      Type(dialog, c.field, c.typed);
+      EXPECT_EQ(Grid(dialog).GetRowCount(), 1);
+      EXPECT_EQ(Text(dialog, CDlgCurbAndGutterCalc::kCurbDepthId).empty(), c.gutterCleared);
+      EXPECT_EQ(Control<QPushButton>(dialog, CDlgCurbAndGutterCalc::kComputeUnknownId)->isEnabled(),
+                c.computeUnknown);
+      EXPECT_EQ(Control<QPushButton>(dialog, CDlgCurbAndGutterCalc::kComputeInletId)->isEnabled(),
+                c.waiting[0] == '\0');
+      auto* note = Control<QLabel>(dialog, InletDialogParts::kWaitingNoteId);
+      EXPECT_EQ(note->isVisible(), c.waiting[0] != '\0');
+      EXPECT_EQ(note->text().toStdString(), c.waiting);
+      if (c.field == CDlgCurbAndGutterCalc::kGrateWidthId) {
+        SaveScreenshot(*dialog, "curb_dialog_waiting.png");
+      }
+      PressButton(*dialog, QDialogButtonBox::Cancel);
+    });
+    EditCurbCalc(index);
+  }
+}

@@ -395,10 +395,37 @@ TEST_F(DitchInletDialogTest, OpenDialogKindZeroSavesOnlyAfterOk) {
   const std::string path = folder.File("inlet.kvn");
   ExpectOpenDialogKindZeroSavesOnlyAfterOk(path, [](QWidget* dialog) {
     Choose(dialog, CDlgDitchInletCalc::kLocationListId, DitchInletCalcs::kInSag);
-    return dynamic_cast<CDlgDitchInletCalc*>(dialog) != nullptr && Grid(dialog).GetRowCount() == 6;
+    // The location cleared the on-grade results (heading only) until computed again.
+    const bool cleared = Grid(dialog).GetRowCount() == 1;
+    ChannelUiTest::Click(dialog, CDlgDitchInletCalc::kComputeInletId);
+    return dynamic_cast<CDlgDitchInletCalc*>(dialog) != nullptr && cleared &&
+           Grid(dialog).GetRowCount() > 1;
   });
   ASSERT_TRUE(EKorvaneProject::OpenFile(path));
   EXPECT_EQ(ProjectInlet(0).GetLocation(), DitchInletCalcs::kInSag);
   EXPECT_NEAR(ProjectInlet(0).GetComputedGrateDepth(), 0.554, 0.001);
   EXPECT_EQ(ProjectInlet(0).GetSelChannel(), DitchInletCalcs::kFirstProjectChannel);
+}
+
+// A changed flow clears the computed depth and velocity and the inlet's results; with a
+// flow of 0 the commands wait, greyed, and say for what.
+TEST_F(DitchInletDialogTest, AChangedInputClearsItsResultsAndAGreyedCommandSaysWhatItWaitsFor) {
+  AddReferenceCase(2.0, 0.03, DitchInletCalcs::kOnGrade, false);
+  AnswerNextDialog([](QWidget* dialog) {
+    ASSERT_GT(Grid(dialog).GetRowCount(), 1);
+    ChannelUiTest::Activate(dialog);
+    ChannelUiTest::TypeKeys(dialog, CDlgDitchInletCalc::kFlowId, "0");
+    EXPECT_EQ(Grid(dialog).GetRowCount(), 1);
+    EXPECT_EQ(ChannelUiTest::Find<CEditTavikFloat>(dialog, CDlgDitchInletCalc::kDepthId)->text(),
+              QString());
+    EXPECT_FALSE(IsEnabled(dialog, CDlgDitchInletCalc::kComputeInletId));
+    EXPECT_FALSE(IsEnabled(dialog, CDlgDitchInletCalc::kComputeUnknownId));
+    EXPECT_EQ(Control<QLabel>(dialog, InletDialogParts::kWaitingNoteId)->text(),
+              QStringLiteral("Waiting for: Design Flow"));
+    ChannelUiTest::TypeKeys(dialog, CDlgDitchInletCalc::kFlowId, "5");
+    EXPECT_TRUE(IsEnabled(dialog, CDlgDitchInletCalc::kComputeInletId));
+    EXPECT_FALSE(Control<QLabel>(dialog, InletDialogParts::kWaitingNoteId)->isVisible());
+    PressButton(*dialog, QDialogButtonBox::Cancel);
+  });
+  EditDitchInletCalc(kInlet);
 }

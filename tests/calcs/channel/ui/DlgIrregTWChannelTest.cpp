@@ -133,11 +133,50 @@ TEST_F(CrossSectionEditorTest, ThePointCountKeepsWithinItsLimits) {
   count->setText(QStringLiteral("5"));
   PasteInto(Grid(&dialog), 3, 3, "0.05");
   PasteInto(Grid(&dialog), 4, 3, "0.05");
+  // A lower count takes effect once typed.
   count->setText(QStringLiteral("4"));
+  EXPECT_EQ(Grid(&dialog).GetRowCount(), 6);
+  emit count->editingFinished();
   dialog.accept();
   EXPECT_EQ(record.section.pointCount, 4);
   EXPECT_EQ(record.section.stations, (std::vector<double>{0, 50, 100, 0}));
   EXPECT_EQ(record.section.mannings, (std::vector<double>{0.035, 0.04, 0.05, 0.05}));
+}
+
+// A typed count below three is refused by name; one that drops entered points asks first
+// and keeps them on No.
+TEST_F(CrossSectionEditorTest, ACountNeverDropsEnteredPointsWithoutAsking) {
+  struct Case {
+    const char* typed;
+    int answer;
+    const char* message;
+    int rows;
+  };
+  const Case cases[] = {
+      {"2", ZovCalcs::MessageBox::kIdOk, "Number of Cross-sec Points must be from 3 to 9999.", 4},
+      {"0", ZovCalcs::MessageBox::kIdOk, "Number of Cross-sec Points must be from 3 to 9999.", 4},
+      {"3", ZovCalcs::MessageBox::kIdNo,
+       "Number of Cross-sec Points 3 drops row 4 of the table, which holds values. Drop it?", 4},
+      {"3", ZovCalcs::MessageBox::kIdYes,
+       "Number of Cross-sec Points 3 drops row 4 of the table, which holds values. Drop it?", 3},
+  };
+  for (const Case& c : cases) {
+    ETailwaterChannel record = ValleySection();
+    record.section.ResizeLists(4);
+    record.section.stations = {0, 50, 100, 150};
+    record.section.elevations = {10, 4, 10, 12};
+    record.section.mannings = {0.035, 0.04, 0.05, 0};
+    CDlgIrregTWChannel dialog(record, nullptr);
+    dialog.show();
+    auto* count = Find<QLineEdit>(&dialog, CDlgIrregTWChannel::kNumPoints);
+    TestSupport::MessageCollector messages(c.answer);
+    count->setText(QString::fromUtf8(c.typed));
+    emit count->editingFinished();
+    ASSERT_EQ(messages.Messages().size(), 1u) << c.typed;
+    EXPECT_EQ(messages.Messages()[0].text, c.message);
+    EXPECT_EQ(Grid(&dialog).GetRowCount() - 1, c.rows) << c.typed;
+    EXPECT_EQ(count->text(), QString::number(c.rows));
+  }
 }
 
 // In SI the grid shows metres and takes metres; untouched points are written back

@@ -114,7 +114,8 @@ TEST_F(DlgNoSlopeInletTest, EnteringTheInputInUSUnitsShowsTheResultsAndOkStoresT
     EXPECT_EQ(GridOf(dialog)->GetRowCount(), 9);
     TypeValue(dialog, kTopWidth, "10");
     ASSERT_EQ(GridOf(dialog)->GetRowCount(), 13);
-    EXPECT_EQ(GridOf(dialog)->GetFocusRow(), kTopWidth);
+    // Return went on to the row below the edited one.
+    EXPECT_EQ(GridOf(dialog)->GetFocusRow(), kTopWidth + 1);
     EXPECT_EQ(Shown(dialog, kResultsTitle, 0), "Results");
     EXPECT_EQ(Shown(dialog, kPerimeter), "4.78");
     EXPECT_EQ(Shown(dialog, kSpacing), "257.51");

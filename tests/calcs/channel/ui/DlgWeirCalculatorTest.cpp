@@ -411,3 +411,30 @@ TEST_F(WeirDialogTest, AnUnknownTypeIsShownRefusedAndKept) {
             "The card WEIRTYPE holds 9, which is not one of its choices: please pick one in the "
             "dialog before computing.");
 }
+
+// The computed head belongs to the length and flow it came from: a change of either, or
+// of the type, clears it until the next Calculate.
+TEST_F(WeirDialogTest, AChangedInputClearsTheComputedHead) {
+  for (const int changed : {CDlgWeirCalculator::kLengthId, CDlgWeirCalculator::kFlowId, -1}) {
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+    AnswerNextDialog([changed](QWidget* dialog) {
+      Activate(dialog);
+      Type(dialog, CDlgWeirCalculator::kLengthId, "5");
+      Type(dialog, CDlgWeirCalculator::kFlowId, "100");
+      Click(dialog, CDlgWeirCalculator::kCalculateId);
+      ASSERT_FALSE(Text(dialog, CDlgWeirCalculator::kHeadId).empty());
+      if (changed < 0) {
+        auto* types = Control<QComboBox>(dialog, CDlgWeirCalculator::kTypeListId);
+        types->setCurrentIndex(WeirCalcs::kVNotch90);
+        emit types->activated(WeirCalcs::kVNotch90);
+      } else {
+        Type(dialog, changed, "6");
+      }
+      EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kHeadId), "") << changed;
+      Click(dialog, CDlgWeirCalculator::kCalculateId);
+      EXPECT_FALSE(Text(dialog, CDlgWeirCalculator::kHeadId).empty()) << changed;
+      PressButton(*dialog, QDialogButtonBox::Cancel);
+    });
+    EditWeirCalc(index);
+  }
+}

@@ -384,3 +384,56 @@ TEST_F(DlgIDFRationalProjectTest, EscapePutsBackWhatTheTimeOfConcentrationDialog
   EXPECT_EQ(EKorvaneProject::GetNumCalcs(), 1);
   EXPECT_EQ(WrittenProject(), before);
 }
+
+struct SourceCase {
+  const char* name;
+  EIDFCalcs (*make)();
+  int radio;
+  std::vector<int> fields;
+  bool empty;
+};
+
+class DlgIDFSourceTest : public ShellTest, public ::testing::WithParamInterface<SourceCase> {};
+
+// Each kind of data shows its own stored values, or empty fields when the record holds
+// another kind's: never the other kind's numbers.
+TEST_P(DlgIDFSourceTest, EachKindOfDataShowsItsOwnNumbers) {
+  const SourceCase& c = GetParam();
+  const EIDFCalcs idf = c.make();
+  auto dialog = Open(idf);
+  const std::string before = Written(dialog->Record());
+  Click(dialog.get(), c.radio);
+  bool shown = false;
+  AnswerNextDialog([&c, &shown](QWidget* input) {
+    ASSERT_NE(qobject_cast<CDlgIDFInput*>(input), nullptr);
+    shown = true;
+    for (const int id : c.fields) {
+      EXPECT_EQ(TextOf(input, id).empty(), c.empty)
+          << c.name << " field " << id << " shows \"" << TextOf(input, id) << "\"";
+    }
+    PressButton(*input, QDialogButtonBox::Cancel);
+  });
+  Click(dialog.get(), CDlgIDFRational::kStormDataId);
+  SettleEventLoop();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(Written(dialog->Record()), before);
+}
+
+std::vector<int> Ids(const int* ids, std::size_t count) {
+  return std::vector<int>(ids, ids + count);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, DlgIDFSourceTest,
+    ::testing::Values(SourceCase{"UserThenHydro35", WithoutFiftyYears,
+                                 CDlgIDFRational::kHydro35RadioId,
+                                 Ids(CDlgIDFInput::kHydro35FieldIds.data(), 6), true},
+                      SourceCase{"UserThenNOAA", WithoutFiftyYears, CDlgIDFRational::kNOAARadioId,
+                                 Ids(CDlgIDFInput::kNOAAFieldIds.data(), 7), true},
+                      SourceCase{"UserAgain", WithoutFiftyYears, CDlgIDFRational::kUserRadioId,
+                                 Ids(CDlgIDFInput::kUserFieldIds.data(), 5), false},
+                      SourceCase{"Hydro35ThenUser", Hydro35Record, CDlgIDFRational::kUserRadioId,
+                                 Ids(CDlgIDFInput::kUserFieldIds.data(), 5), true},
+                      SourceCase{"Hydro35Again", Hydro35Record, CDlgIDFRational::kHydro35RadioId,
+                                 Ids(CDlgIDFInput::kHydro35FieldIds.data(), 6), false}),
+    [](const ::testing::TestParamInfo<SourceCase>& info) { return std::string(info.param.name); });

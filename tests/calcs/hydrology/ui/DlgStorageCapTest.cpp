@@ -4,8 +4,10 @@
 
 #include <QLabel>
 #include <QRadioButton>
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/KeywordCards.h"
 #include "core/KorvaneProject.h"
@@ -147,6 +149,7 @@ TEST_F(DlgStorageCapTest, AGeometryWithoutDepthKeepsTheDialogOpenAndTheTargetUnc
 }
 
 TEST_F(DlgStorageCapTest, DefineOpensTheTypedCountAndItsCancelKeepsTableAndCount) {
+  const MessageCollector dropRows(ZovCalcs::MessageBox::kIdYes);
   EStorageCapCalcs storage = TwoTableBasin(StorageCapCalcs::kKnownVolume);
   StorageDlg dialog(&storage);
   dialog.show();
@@ -172,6 +175,7 @@ TEST_F(DlgStorageCapTest, DefineOpensTheTypedCountAndItsCancelKeepsTableAndCount
 }
 
 TEST_F(DlgStorageCapTest, CancelInTheEditorLeavesTheTableAsItWas) {
+  const MessageCollector dropRows(ZovCalcs::MessageBox::kIdYes);
   EStorageCapCalcs storage = TwoTableBasin(StorageCapCalcs::kKnownArea);
   StorageDlg dialog(&storage);
   dialog.show();
@@ -302,3 +306,69 @@ TEST_F(DlgStorageCapTest, CancelLeavesTheTargetAsItWas) {
   PressButton(dialog, QDialogButtonBox::Cancel);
   EXPECT_EQ(Written(storage), before);
 }
+
+struct TypedCountCase {
+  const char* typed;
+  int answer;
+  // The messages shown, the count shown after them and the table's points after OK.
+  std::vector<std::string> messages;
+  const char* shown;
+  int kept;
+};
+
+class DlgStorageCapTypedCountTest : public DlgStorageCapTest,
+                                    public ::testing::WithParamInterface<TypedCountCase> {};
+
+// An 11-point volume table: a count below 2 is refused by name, a count that drops
+// points asks first and keeps them on No.
+TEST_P(DlgStorageCapTypedCountTest, ACountNeverCutsTheTableWithoutAsking) {
+  const TypedCountCase& c = GetParam();
+  const MessageCollector messages(c.answer);
+  EStorageCapCalcs storage = TwoTableBasin(StorageCapCalcs::kKnownVolume);
+  storage.m_xyVolume = RisingTable(11);
+  StorageDlg dialog(&storage);
+  dialog.show();
+  Type(&dialog, StorageDlg::kPointCountId, c.typed);
+  Find<CEditTavikInt>(&dialog, StorageDlg::kPointCountId)->editingFinished();
+  EXPECT_EQ(Count(&dialog), c.shown);
+  PressButton(dialog, QDialogButtonBox::Ok);
+  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(storage.m_xyVolume.GetNumPoints(), c.kept);
+  const int lastEntered = std::min(c.kept, 11) - 1;
+  EXPECT_EQ(storage.m_xyVolume.GetYValue(lastEntered), 0.123456789 * lastEntered);
+  std::vector<std::string> shown;
+  for (const MessageCollector::Message& message : messages.Messages()) {
+    shown.push_back(message.text);
+    if (message.text.find("Drop") != std::string::npos) {
+      EXPECT_NE(message.type & ZovCalcs::MessageBox::kDefaultButton2, 0u);
+    }
+  }
+  EXPECT_EQ(shown, c.messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, DlgStorageCapTypedCountTest,
+    ::testing::Values(
+        TypedCountCase{"0",
+                       ZovCalcs::MessageBox::kIdOk,
+                       {"Number of Data Points must be from 2 to 200."},
+                       "11",
+                       11},
+        TypedCountCase{"201",
+                       ZovCalcs::MessageBox::kIdOk,
+                       {"Number of Data Points must be from 2 to 200."},
+                       "11",
+                       11},
+        TypedCountCase{"2",
+                       ZovCalcs::MessageBox::kIdNo,
+                       {"Number of Data Points 2 drops rows 3 to 11 of the table, which hold "
+                        "values. Drop them?"},
+                       "11",
+                       11},
+        TypedCountCase{"10",
+                       ZovCalcs::MessageBox::kIdYes,
+                       {"Number of Data Points 10 drops row 11 of the table, which holds "
+                        "values. Drop it?"},
+                       "10",
+                       10},
+        TypedCountCase{"14", ZovCalcs::MessageBox::kIdNo, {}, "14", 14}));

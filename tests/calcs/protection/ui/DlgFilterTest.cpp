@@ -237,6 +237,7 @@ TEST_F(DlgFilterTest, TheGranularPageShowsTheDesignWithItsVerdicts) {
   EXPECT_EQ(dialog.Shown("  D50", 2), "in");
   EXPECT_EQ(dialog.Shown("  Maximum D50"), "0.068000");
   EXPECT_EQ(dialog.Shown("  Maximum A50"), "20.4000");
+  EXPECT_EQ(dialog.Shown("  Maximum A50", 2), "D50/D50 base");
   EXPECT_EQ(dialog.Background("Filter D50 is Suitable"), QColor(50, 150, 50));
   EXPECT_EQ(dialog.Shown("  Conductivity Ratio"), "10.000");
   EXPECT_EQ(dialog.Background("Filter Conductivity is Suitable"), QColor(50, 150, 50));

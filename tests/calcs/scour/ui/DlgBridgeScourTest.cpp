@@ -24,6 +24,7 @@
 #include "tavikutil/ControlId.h"
 #include "tavikutil/SpreadSheetTavik.h"
 #include "tests/calcs/scour/ScourPageCases.h"
+#include "tests/common/GridTyping.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
@@ -254,27 +255,68 @@ TEST_F(DlgBridgeScourTest, TheGridHoldsThePagesRowsForEveryMethod) {
   }));
 }
 
-// The advice for Froehlich's method appears above the edited row once the HIRE input is
-// complete; the focus stays on the same row number.
-TEST_F(DlgBridgeScourTest, AfterAnEditThatAddsRowsAboveTheFocusStaysOnTheRowNumber) {
-  const int index = AddScour(0);
-  EXPECT_FALSE(Run(index, [](QWidget* dialog) {
-    Choose(dialog, CDlgBridgeScour::kMethodListId, 1);
-    Type(dialog, "Angle of Embankment to Flow", "90");
-    Type(dialog, "Centerline Length of Embankment", "80");
-    Type(dialog, "Velocity at Toe of Abutment", "6.2");
-    const int row = RowWith(dialog, "Depth of Flow at Abutment Toe");
-    Type(dialog, "Depth of Flow at Abutment Toe", "6");
-    const CSpreadSheetTavik* grid = GridOf(dialog);
-    EXPECT_EQ(grid->GetItemText(2, 0),
-              "Warning: the length/depth ratio suggests Froehlich's method will give more "
-              "accurate results");
-    EXPECT_EQ(grid->GetFocusRow(), row);
-    EXPECT_EQ(grid->GetFocusColumn(), 1);
-    EXPECT_EQ(grid->GetItemText(row, 0), "Velocity at Toe of Abutment");
-    EXPECT_EQ(Shown(dialog, "Scour Hole Depth"), "33.43");
+namespace {
+
+// A plausible value for the input row with the label, as a user would type it.
+std::string ValueFor(const std::string& label) {
+  const std::pair<const char*, const char*> values[] = {
+      {"Angle", "45"},         {"Manning", "0.03"}, {"D50", "0.1"},           {"D84", "0.2"},
+      {"D90", "0.25"},         {"Water", "62.4"},   {"Sediment Supply", "2"}, {"Sediment", "165"},
+      {"Temperature", "68"},   {"Slope", "0.002"},  {"Shields", "0.047"},     {"Number", "3"},
+      {"Shear Stress", "0.3"}, {"Rate", "0.5"}};
+  for (const auto& [part, value] : values) {
+    if (label.find(part) != std::string::npos) {
+      return value;
+    }
+  }
+  return "4.303";
+}
+
+// The q1 row is named after the scour condition once it is known: one field all along.
+std::string FieldOf(const std::string& label) {
+  return label.find("(q1)") != std::string::npos ? "(q1)" : label;
+}
+
+struct TypingCase {
+  int component;
+  int method;
+};
+
+}  // namespace
+
+class ScourTypingTest : public DlgBridgeScourTest,
+                        public ::testing::WithParamInterface<TypingCase> {};
+
+// A user types into one input row after the other, pressing Return after each: every
+// value lands in its own field, the focus goes to the row below, and no row typed in moves
+// as warnings, computed rows and results appear.
+TEST_P(ScourTypingTest, EachValueLandsInItsOwnFieldAndNoTypedRowMoves) {
+  const TypingCase c = GetParam();
+  const int index = AddScour(c.component);
+  EXPECT_FALSE(Run(index, [c](QWidget* dialog) {
+    Choose(dialog, CDlgBridgeScour::kMethodListId, c.method);
+    GridTyping::Options options;
+    options.valueFor = ValueFor;
+    options.fieldOf = FieldOf;
+    options.afterEach = [c, dialog](int step) {
+      if (c.component == 0 && c.method == 3 && step % 4 == 3) {
+        SaveScreenshot(*dialog, "scour_typing_abutment_" + std::to_string(step) + ".png");
+      }
+    };
+    const auto typed = GridTyping::TypeDown(*GridOf(dialog), options);
+    EXPECT_GE(typed.size(), 3u);
+    EXPECT_EQ(RowWith(dialog, BridgeScour::kResultsPending), -1)
+        << "typed " << typed.size() << " values";
   }));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryPage, ScourTypingTest,
+                         ::testing::Values(TypingCase{0, 0}, TypingCase{0, 1}, TypingCase{0, 2},
+                                           TypingCase{0, 3}, TypingCase{1, 0}, TypingCase{1, 1},
+                                           TypingCase{2, 0}, TypingCase{2, 1}, TypingCase{2, 2},
+                                           TypingCase{3, 0}, TypingCase{3, 1}, TypingCase{3, 2},
+                                           TypingCase{3, 3}, TypingCase{4, 0}, TypingCase{4, 1},
+                                           TypingCase{4, 2}));
 
 // A1 of the verification run, typed in: ys = 18.475 ft, shown 18.48 ft (5.63 m).
 TEST_F(DlgBridgeScourTest, FroehlichsMethodInBothUnitSystems) {

@@ -1,0 +1,130 @@
+// Every analysis dialog shows every text in full, keeps its widgets inside its window and
+// stays inside the screen, in U.S. and SI units, with the application's font and with a
+// font 1.25 times as large.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFont>
+#include <string>
+#include <vector>
+
+#include "core/KorvaneProject.h"
+#include "core/ZovCalcs.h"
+#include "kit/EditorRegistry.h"
+#include "tests/common/LayoutCheck.h"
+#include "tests/common/ShellTest.h"
+#include "tests/common/TestSupport.h"
+
+using KorvaneProject::EKorvaneProject;
+
+namespace {
+
+struct LayoutCase {
+  int type;
+  bool si;
+  double scale;
+};
+
+class DialogLayoutTest : public ShellTest, public ::testing::WithParamInterface<LayoutCase> {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    EKorvaneProject::ResetAll();
+  }
+  void TearDown() override {
+    QApplication::setFont(m_font);
+    EKorvaneProject::SetUnits(false);
+    ShellTest::TearDown();
+  }
+  QFont m_font = QApplication::font();
+  TestSupport::MessageCollector m_messages;
+};
+
+std::vector<LayoutCase> EveryCase() {
+  std::vector<LayoutCase> cases;
+  for (int type = 0; type <= ZovCalcs::NOSLOPE; ++type) {
+    for (const bool si : {false, true}) {
+      for (const double scale : {1.0, 1.25}) {
+        cases.push_back({type, si, scale});
+      }
+    }
+  }
+  return cases;
+}
+
+}  // namespace
+
+TEST_P(DialogLayoutTest, EveryTextShowsInFullInsideTheWindowAndTheScreen) {
+  const LayoutCase c = GetParam();
+  if (KorvaneEditors::FindEditor(c.type) == nullptr) {
+    GTEST_SKIP() << "no editor for type " << c.type;
+  }
+  EKorvaneProject::SetUnits(c.si);
+  QFont larger = m_font;
+  larger.setPointSizeF(m_font.pointSizeF() * c.scale);
+  QApplication::setFont(larger);
+  const int index = EKorvaneProject::AddCalc(c.type);
+  ASSERT_GE(index, 0);
+  bool answered = false;
+  AnswerNextDialog([&answered, c](QWidget* dialog) {
+    answered = true;
+    SettleEventLoop();
+    EXPECT_EQ(LayoutCheck::Problems(*dialog), std::vector<std::string>{});
+    if (c.scale > 1.0 && c.si) {
+      SaveScreenshot(*dialog, "layout_type_" + std::to_string(c.type) + "_si_125.png");
+    }
+    PressButton(*dialog, QDialogButtonBox::Cancel);
+  });
+  KorvaneEditors::EditCalc(index, nullptr);
+  EXPECT_TRUE(answered);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogLayoutTest, ::testing::ValuesIn(EveryCase()),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) {
+                           return "type" + std::to_string(info.param.type) +
+                                  (info.param.si ? "_SI" : "_US") +
+                                  (info.param.scale > 1.0 ? "_large" : "_normal");
+                         });
+
+// The same for analyses with their input and results: every analysis of the fixture
+// projects, in SI at the larger font (the widest texts).
+class FilledDialogLayoutTest : public ShellTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void TearDown() override {
+    QApplication::setFont(m_font);
+    EKorvaneProject::SetUnits(false);
+    ShellTest::TearDown();
+  }
+  QFont m_font = QApplication::font();
+  TestSupport::MessageCollector m_messages;
+};
+
+TEST_P(FilledDialogLayoutTest, EveryTextShowsInFullInsideTheWindowAndTheScreen) {
+  EKorvaneProject::ResetAll();
+  TestSupport::ScratchFile in(TestSupport::ReadWholeFile(TestSupport::TestDataPath(GetParam())));
+  ASSERT_TRUE(EKorvaneProject::Read(in.get()));
+  EKorvaneProject::SetUnits(true);
+  QFont larger = m_font;
+  larger.setPointSizeF(m_font.pointSizeF() * 1.25);
+  QApplication::setFont(larger);
+  for (int index = 0; index < EKorvaneProject::GetNumCalcs(); ++index) {
+    if (!KorvaneEditors::CanEditCalc(index)) {
+      continue;
+    }
+    SCOPED_TRACE(std::string(GetParam()) + " analysis " + std::to_string(index));
+    AnswerNextDialog([](QWidget* dialog) {
+      SettleEventLoop();
+      EXPECT_EQ(LayoutCheck::Problems(*dialog), std::vector<std::string>{});
+      PressButton(*dialog, QDialogButtonBox::Cancel);
+    });
+    KorvaneEditors::EditCalc(index, nullptr);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, FilledDialogLayoutTest,
+                         ::testing::Values("lining/two_linings.kvn", "riprap/revetment.kvn",
+                                           "riprap/pier_embankment_wave.kvn",
+                                           "scour/abutment_froehlich.kvn",
+                                           "scour/pier_and_unusual.kvn",
+                                           "gradation/gradation_project.kvn",
+                                           "app/rectangular_channel.kvn"));

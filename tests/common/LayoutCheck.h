@@ -1,0 +1,170 @@
+// What a window shows that a user cannot read: texts cut by their widgets, grid headings
+// and cells cut by their columns, widgets outside the window, the window outside the
+// screen's available area, a title wider than the window. Each finding names the text
+// and the room it had.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSizeGrip>
+#include <QStyle>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "tavikutil/GridCell.h"
+#include "tavikutil/SpreadSheetTavik.h"
+
+namespace LayoutCheck {
+
+inline std::string Room(int needed, int had) {
+  return " (" + std::to_string(needed) + " > " + std::to_string(had) + ")";
+}
+
+// A visible widget that a scroll area does not hold is laid out in full inside its window.
+inline bool InScrollArea(const QWidget* widget) {
+  for (const QWidget* parent = widget->parentWidget(); parent != nullptr;
+       parent = parent->parentWidget()) {
+    if (parent->objectName() == QLatin1String("qt_scrollarea_viewport")) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The cells of the grid whose text is wider than the column it stands in (a cell spanning
+// columns, or wrapping, has their room); the columns past the viewport when the grid
+// shows no horizontal scroll bar.
+inline void CheckGrid(const CSpreadSheetTavik& grid, std::vector<std::string>& found) {
+  const QFontMetrics metrics(grid.font());
+  for (int row = 0; row < grid.GetRowCount(); ++row) {
+    if (grid.isRowHidden(row)) {
+      continue;
+    }
+    for (int column = 0; column < grid.GetColumnCount(); ++column) {
+      const CGridCell* cell = grid.GetCell(row, column);
+      if (cell == nullptr || (cell->GetFormat() & GridFormat::kWordBreak) != 0 ||
+          cell->DrawsItself()) {
+        continue;
+      }
+      int room = 0;
+      for (int span = 0; span < grid.columnSpan(row, column); ++span) {
+        room += grid.columnWidth(column + span);
+      }
+      const std::string text = cell->GetText();
+      const int needed = metrics.horizontalAdvance(QString::fromStdString(text)) + 6;
+      if (!text.empty() && needed > room) {
+        found.push_back("grid cell \"" + text + "\"" + Room(needed, room));
+      }
+    }
+  }
+  const int length = grid.horizontalHeader()->length();
+  if (length > grid.viewport()->width() && !grid.horizontalScrollBar()->isVisible()) {
+    found.push_back("grid columns" + Room(length, grid.viewport()->width()));
+  }
+  const int height = grid.verticalHeader()->length();
+  if (height > grid.viewport()->height() && !grid.verticalScrollBar()->isVisible()) {
+    found.push_back("grid rows" + Room(height, grid.viewport()->height()));
+  }
+}
+
+// Everything the window shows that is cut, outside it or outside the screen.
+inline std::vector<std::string> Problems(const QWidget& window) {
+  std::vector<std::string> found;
+  const QRect inside = window.rect();
+  for (const QWidget* widget : window.findChildren<QWidget*>()) {
+    if (!widget->isVisible() || widget->window() != &window) {
+      continue;
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+      const int needed = label->fontMetrics().horizontalAdvance(label->text());
+      if (!label->wordWrap() && label->pixmap().isNull() &&
+          needed > label->contentsRect().width()) {
+        found.push_back("label \"" + label->text().toStdString() + "\"" +
+                        Room(needed, label->contentsRect().width()));
+      }
+    }
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    const auto* list = qobject_cast<const QComboBox*>(widget);
+    if ((button != nullptr || list != nullptr) &&
+        widget->minimumSizeHint().width() > widget->width()) {
+      const QString text = button != nullptr ? button->text() : list->currentText();
+      found.push_back("control \"" + text.toStdString() + "\"" +
+                      Room(widget->minimumSizeHint().width(), widget->width()));
+    }
+    if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
+      const int needed = group->fontMetrics().horizontalAdvance(group->title()) + 20;
+      if (needed > group->width()) {
+        found.push_back("group \"" + group->title().toStdString() + "\"" +
+                        Room(needed, group->width()));
+      }
+    }
+    if (const auto* grid = qobject_cast<const CSpreadSheetTavik*>(widget)) {
+      CheckGrid(*grid, found);
+    }
+    if (!InScrollArea(widget)) {
+      const QRect placed(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+      if (!inside.contains(placed)) {
+        found.push_back(std::string("widget ") + widget->metaObject()->className() + " \"" +
+                        widget->objectName().toStdString() + "\" outside its window");
+      }
+    }
+  }
+  // Widgets side by side in one parent never cover each other (the size grip sits in the
+  // corner over what is there by design).
+  const auto overlays = [](const QWidget* widget) {
+    return qobject_cast<const QSizeGrip*>(widget) != nullptr;
+  };
+  for (const QWidget* widget : window.findChildren<QWidget*>()) {
+    if (!widget->isVisible() || widget->window() != &window || widget->isWindow() ||
+        InScrollArea(widget) || overlays(widget)) {
+      continue;
+    }
+    for (const QObject* other : widget->parentWidget()->children()) {
+      const auto* sibling = qobject_cast<const QWidget*>(other);
+      if (sibling == nullptr || sibling <= widget || !sibling->isVisible() || overlays(sibling) ||
+          sibling->isWindow() || !sibling->geometry().intersects(widget->geometry())) {
+        continue;
+      }
+      found.push_back(std::string(widget->metaObject()->className()) + " \"" +
+                      widget->objectName().toStdString() + "\" covers " +
+                      sibling->metaObject()->className() + " \"" +
+                      sibling->objectName().toStdString() + "\"");
+    }
+  }
+  const QString title = window.windowTitle();
+  const int titleNeeded = window.fontMetrics().horizontalAdvance(title) + 120;
+  if (!title.isEmpty() && titleNeeded > window.width()) {
+    found.push_back("title \"" + title.toStdString() + "\"" + Room(titleNeeded, window.width()));
+  }
+  // A window needs no more than the smallest screen in common use; one that fits the
+  // screen it is on lies inside its available area.
+  const QSize smallestScreen(1280, 800);
+  const QSize least = window.layout() != nullptr
+                          ? window.layout()->totalMinimumSize().expandedTo(window.minimumSize())
+                          : window.minimumSize();
+  if (least.width() > smallestScreen.width() || least.height() > smallestScreen.height()) {
+    found.push_back("window needs " + std::to_string(least.width()) + "x" +
+                    std::to_string(least.height()));
+  }
+  if (const QScreen* screen = window.screen()) {
+    const QRect available = screen->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const bool fits = frame.width() <= available.width() && frame.height() <= available.height();
+    if (fits && !available.contains(frame)) {
+      found.push_back("window " + std::to_string(frame.width()) + "x" +
+                      std::to_string(frame.height()) + " at " + std::to_string(frame.x()) + "," +
+                      std::to_string(frame.y()) + " outside the screen's available area");
+    }
+  }
+  return found;
+}
+
+}  // namespace LayoutCheck
