@@ -284,6 +284,7 @@ TEST_F(KorvaneAppTest, OnlyAnInteractiveStartBuildsTheWindow) {
   EXPECT_EQ(frame.findChildren<QToolBar*>().size(), 3);
   EXPECT_TRUE(frame.isVisible());
   EXPECT_EQ(frame.geometry(), FirstStartRect(frame.screen()->availableGeometry()));
+  SaveScreenshot(frame, "main_frame_first_start.png");
 }
 
 // Started as "korvane ../other/ditch.kvn" from another folder, the project knows its
