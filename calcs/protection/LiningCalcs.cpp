@@ -262,8 +262,9 @@ bool ELiningCalcs::RecomputeChannel() {
   if (m_selChannel != kOwnChannel && m_selChannel < kFirstProjectChannel)
     return false;
   SetChannelManningsN();
-  // The copy carries an n of its own now (OVERRIDE when it uses a lining), so one solve
-  // gives every value that a second would.
+  // Every pass applies the lining's n first (OVERRIDE when the copy uses a lining), so the
+  // copy never iterates a grass lining's n here and one solve gives every value that a
+  // second would.
   if (!m_computeChannel->Calculate(true))
     return false;
   SetGeometryComputed(true);
