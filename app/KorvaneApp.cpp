@@ -98,7 +98,10 @@ bool CKorvaneApp::InitInstance() {
     m_exitCode = -1;
     return false;
   }
-  m_frame = std::make_unique<CMainFrame>();
+  // The batch runs and the verification run never show the window.
+  m_frame =
+      std::make_unique<CMainFrame>(batch || info.m_automation ? CMainFrame::Parts::kCloseHandler
+                                                              : CMainFrame::Parts::kWholeWindow);
   if (info.m_automation) {
     m_exitCode = RunVerificationStep();
     return false;

@@ -93,11 +93,19 @@ bool ConfirmDeletion(const std::string& question) {
 
 }  // namespace
 
-CMainFrame::CMainFrame() {
+CMainFrame::CMainFrame(Parts parts) {
   ProfileDatabase::ApplyStartSettings();
   xgCleanOldTempDirs();
   ouGetTempFilename("bmp", m_imageFile);
+  if (parts == Parts::kWholeWindow) {
+    BuildWindow();
+  } else {
+    // Plots that a batch dialog opens stand beside it and free their data when closed.
+    pmPlotDefaults(false);
+  }
+}
 
+void CMainFrame::BuildWindow() {
   setWindowTitle(QString::fromUtf8(EKorvaneProject::GetMainWindowTitle().c_str()));
   setWindowIcon(CalcTypeIcon(ZovCalcs::CHANNEL));
   setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);

@@ -25,9 +25,15 @@ class CMainFrame : public QMainWindow {
  public:
   enum class CloseResult { kClosed, kCancelled, kSaveFailed };
 
+  // What a frame is made of: the whole window, or only what a batch run uses of it (the
+  // start settings, the close handler with its save, the recent files), for a run that
+  // never shows it: no menus, tool bars, tree or document area, and no listening to the
+  // project, the profiles or the plots.
+  enum class Parts { kWholeWindow, kCloseHandler };
+
   // Loads the profile database and applies its start settings (unit system, profile in
-  // use), removes the temporary folders of ended runs and builds the window, hidden.
-  CMainFrame();
+  // use), removes the temporary folders of ended runs and builds the parts, hidden.
+  explicit CMainFrame(Parts parts = Parts::kWholeWindow);
   ~CMainFrame() override;
 
   // The action of a command id (menus, toolbars, context menus); null for an unknown id.
@@ -113,6 +119,7 @@ class CMainFrame : public QMainWindow {
  private:
   QAction* AddAction(int commandId, const QString& text, const QString& statusTip = QString());
   void Alias(int commandId, int existingId);
+  void BuildWindow();
   void CreateActions();
   void CreateMenus();
   void CreateToolBars();

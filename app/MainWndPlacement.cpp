@@ -1,13 +1,15 @@
 #include "app/MainWndPlacement.h"
 
 #include <QEvent>
+#include <QScreen>
 #include <QSettings>
 #include <QWidget>
 #include <cstdio>
 
-const QRect CMainWndPlacement::kDefaultRect = QRect(QPoint(132, 174), QPoint(545 - 1, 800 - 1));
-
 namespace {
+
+// The share of the available screen's width and height that a first start takes.
+constexpr double kFirstStartShare = 0.8;
 
 // The normal rectangle of a record as a Qt rectangle (right and bottom exclusive there).
 QRect NormalRect(const WindowPlacementRecord& record) {
@@ -30,6 +32,14 @@ std::optional<WindowPlacementRecord> ParsePlacement(const std::string& text) {
   return record;
 }
 
+QRect FirstStartRect(const QRect& available) {
+  const QSize size(static_cast<int>(available.width() * kFirstStartShare),
+                   static_cast<int>(available.height() * kFirstStartShare));
+  QRect rect(QPoint(0, 0), size);
+  rect.moveCenter(available.center());
+  return rect;
+}
+
 std::string FormatPlacement(const WindowPlacementRecord& record) {
   char text[160];
   std::snprintf(text, sizeof text, "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d", record.flags,
@@ -38,8 +48,7 @@ std::string FormatPlacement(const WindowPlacementRecord& record) {
   return text;
 }
 
-CMainWndPlacement::CMainWndPlacement(QWidget* window, unsigned showCommand,
-                                     std::optional<QRect> defaultRect, const QString& section,
+CMainWndPlacement::CMainWndPlacement(QWidget* window, unsigned showCommand, const QString& section,
                                      const QString& entry)
     : QObject(window), m_window(window), m_key(section + QLatin1Char('/') + entry) {
   m_window->installEventFilter(this);
@@ -52,16 +61,15 @@ CMainWndPlacement::CMainWndPlacement(QWidget* window, unsigned showCommand,
       stored->showCommand = showCommand;
     }
     Apply(*stored);
-  } else if (defaultRect) {
+  } else {
+    const QRect firstStart = FirstStartRect(m_window->screen()->availableGeometry());
     WindowPlacementRecord record;
     record.showCommand = showCommand;
-    record.left = defaultRect->left();
-    record.top = defaultRect->top();
-    record.right = defaultRect->right() + 1;
-    record.bottom = defaultRect->bottom() + 1;
+    record.left = firstStart.left();
+    record.top = firstStart.top();
+    record.right = firstStart.right() + 1;
+    record.bottom = firstStart.bottom() + 1;
     Apply(record);
-  } else {
-    m_window->show();
   }
 }
 

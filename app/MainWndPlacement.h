@@ -47,19 +47,20 @@ inline constexpr unsigned kDeferred = 0xFFFF;
 std::optional<WindowPlacementRecord> ParsePlacement(const std::string& text);
 std::string FormatPlacement(const WindowPlacementRecord& record);
 
+// The rectangle of a first start, when no placement is stored: 80 % of the available
+// screen, centred, wide enough for the project tree beside an analysis dialog.
+QRect FirstStartRect(const QRect& available);
+
 // Keeps the main window's placement. It lives as a child of the window (so it goes with
 // it), watches the window's events, and writes the placement when the window closes.
 class CMainWndPlacement : public QObject {
   Q_OBJECT
 
  public:
-  // The default rectangle of a first start: left 132, top 174, right 545, bottom 800.
-  static const QRect kDefaultRect;
-
-  // Applies the stored placement (or the default rectangle) to the window and shows it
-  // with the show command; with ShowCommand::kDeferred this happens at the first paint.
+  // Applies the stored placement (or the first start's rectangle on the window's screen)
+  // to the window and shows it with the show command; with ShowCommand::kDeferred this
+  // happens at the first paint.
   CMainWndPlacement(QWidget* window, unsigned showCommand,
-                    std::optional<QRect> defaultRect = kDefaultRect,
                     const QString& section = QStringLiteral("Settings"),
                     const QString& entry = QStringLiteral("MainWndPos"));
 

@@ -65,6 +65,13 @@ BENCHMARK(BM_WholeAnalysisFullSize)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
+// The first analysis in a process, page faults and all: one iteration, for scripts/bench
+// to start one process per run.
+BENCHMARK(BM_WholeAnalysisFullSize)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 BENCHMARK(BM_Background)
     ->Arg(3)
     ->Arg(10)

@@ -128,7 +128,7 @@ void ECulvertAssessmentCalc::RestoreReplacementProfile() {
   if (!storedIndex && !storedName) {
     return;  // an older block: the default replacement profile of the constructor stays
   }
-  const Profiles::EProfile profile = ProfileDatabase::GetCurrentProfile();
+  const Profiles::EProfile& profile = ProfileDatabase::GetCurrentProfile();
   const int count = static_cast<int>(profile.m_replacementProfiles.size());
   const bool indexInList = storedIndex && *storedIndex >= 0 && *storedIndex < count;
   if (!storedName) {

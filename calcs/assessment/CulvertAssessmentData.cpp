@@ -38,13 +38,13 @@ bool ECulvertAssessmentData::RunDecisionProcess() {
 }
 
 void ECulvertAssessmentData::SyncReplacementProfile() {
-  const Profiles::EProfile profile = ProfileDatabase::GetCurrentProfile();
+  const Profiles::EProfile& profile = ProfileDatabase::GetCurrentProfile();
   m_replacementProfileIndex = profile.ValidReplacementIndex(m_replacementProfileIndex);
   m_replacementProfile = GetReplacementProfileFor(m_replacementProfileIndex, profile);
 }
 
 int ECulvertAssessmentData::GetValidReplacementIndex(std::string& name) const {
-  const Profiles::EProfile profile = ProfileDatabase::GetCurrentProfile();
+  const Profiles::EProfile& profile = ProfileDatabase::GetCurrentProfile();
   const int index = profile.ValidReplacementIndex(m_replacementProfileIndex);
   name = profile.HasReplacementProfile(index) ? profile.m_replacementProfiles[index].GetName()
                                               : std::string();

@@ -73,7 +73,7 @@ void AddBandPoints(GradationPlotData& data, GradationCurve& curve, const EPartic
 
 // The class name of a computed band; "User-Defined" for a band of its own.
 std::string BandClassName(const EParticleCountCalcs& band) {
-  const Profiles::EProfile profile = ProfileDatabase::GetCurrentProfile();
+  const Profiles::EProfile& profile = ProfileDatabase::GetCurrentProfile();
   const int position = ParticleCountCalcs::RiprapClassPosition(profile, band.m_riprapIndex);
   return position < 0 ? "User-Defined"
                       : profile.m_riprapClasses[static_cast<std::size_t>(position)].GetName();

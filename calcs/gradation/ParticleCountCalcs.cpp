@@ -266,7 +266,7 @@ void EParticleCountCalcs::ComputeDValues(int total) {
 }
 
 void EParticleCountCalcs::ComputeRiprapBand() {
-  const Profiles::EProfile profile = ProfileDatabase::GetCurrentProfile();
+  const Profiles::EProfile& profile = ProfileDatabase::GetCurrentProfile();
   const int position = RiprapClassPosition(profile, m_riprapIndex);
   std::string label = "Riprap: User-Defined";
   if (position >= 0) {

@@ -148,23 +148,35 @@ int GetProfileCount() {
   return static_cast<int>(Db().profiles.size());
 }
 
-EProfile GetProfile(const unsigned& index) {
+namespace {
+
+// The profile at the index; an empty profile for an index outside the list.
+const EProfile& ProfileAt(const unsigned& index) {
   if (index >= Db().profiles.size()) {
-    EProfile empty(nullptr);
-    empty.m_standardReplacementName.clear();
+    static const EProfile empty = [] {
+      EProfile profile(nullptr);
+      profile.m_standardReplacementName.clear();
+      return profile;
+    }();
     return empty;
   }
   return Db().profiles[index];
 }
 
-EProfile GetCurrentProfile() {
+}  // namespace
+
+EProfile GetProfile(const unsigned& index) {
+  return ProfileAt(index);
+}
+
+const EProfile& GetCurrentProfile() {
   InitProfileDatabase();
   Database& db = Db();
   if (static_cast<unsigned>(db.selectedProfile) >= db.profiles.size()) {
     db.selectedProfile = GetProfileCount() - 1;
   }
   SendProfilesChanged();
-  return GetProfile(static_cast<unsigned>(db.selectedProfile));
+  return ProfileAt(static_cast<unsigned>(db.selectedProfile));
 }
 
 int GetSelectedProfileIndex() {

@@ -27,10 +27,10 @@ std::string GetDatabasePath();
 int GetProfileCount();
 // A copy of the profile; an empty profile for an index outside the list.
 Profiles::EProfile GetProfile(const unsigned& index);
-// A copy of the profile in use (the database is loaded first when needed); a
-// selection beyond the list first becomes the last profile. Sends the
-// profiles-changed notification.
-Profiles::EProfile GetCurrentProfile();
+// The profile in use (the database is loaded first when needed); a selection beyond
+// the list first becomes the last profile. Sends the profiles-changed notification. The
+// reference holds until the list next changes: copy the profile to keep it past that.
+const Profiles::EProfile& GetCurrentProfile();
 // The selected index as it stands (no clamping, no notification).
 int GetSelectedProfileIndex();
 // The main window's profile selector chose the index: it becomes the profile in use.

@@ -166,40 +166,63 @@ void ELiningCalcs::TransferChannelGeometry(bool quiet) {
   HandOverChannel();
 }
 
-// Computes the compute copy twice, as the dialog's hand-over does, and gives its
-// values (zeros when there is no copy or a compute fails) to all four linings.
-void ELiningCalcs::HandOverChannel() {
+// What the linings take of a solved channel: its geometry and flow, then its hydraulics.
+struct ChannelShape {
   double width = 0.0, sideSlope1 = 0.0, sideSlope2 = 0.0, slope = 0.0, depth = 0.0, flow = 0.0;
-  double topWidth = 0.0, wettedPerimeter = 0.0, hydRadius = 0.0, velocity = 0.0, area = 0.0;
   bool trapezoidal = false;
+};
+struct ChannelFlowValues {
+  double topWidth = 0.0, wettedPerimeter = 0.0, hydRadius = 0.0, velocity = 0.0, area = 0.0;
+};
+
+namespace {
+
+ChannelShape ShapeOf(const EChannelCalcs& channel) {
+  return {channel.GetChannelWidth(),
+          channel.GetSideSlope1(),
+          channel.GetSideSlope2(),
+          channel.GetLongSlope(),
+          channel.GetChannelDepth(),
+          channel.GetFlow(),
+          channel.GetChannelType() == ChannelCalcs::TRAPEZOIDAL ||
+              channel.GetChannelType() == ChannelCalcs::TRIANGULAR};
+}
+
+ChannelFlowValues FlowValuesOf(const EChannelCalcs& channel) {
+  return {channel.GetTopWidth(), channel.GetWettedPerimeter(), channel.GetHydRadius(),
+          channel.GetVelocity(), channel.GetFlowArea()};
+}
+
+}  // namespace
+
+// Computes the fresh copy twice, as the dialog's hand-over does (a grass-lined channel's n
+// settles further in the second solve, so the two need not agree), and gives its values
+// (zeros when there is no copy or a compute fails) to all four linings.
+void ELiningCalcs::HandOverChannel() {
+  ChannelShape shape;
+  ChannelFlowValues flowValues;
   if (m_computeChannel) {
     EChannelCalcs& channel = *m_computeChannel;
     const bool shapeComputed = channel.Calculate(true);
     SetGeometryComputed(shapeComputed);
-    if (shapeComputed) {
-      width = channel.GetChannelWidth();
-      sideSlope1 = channel.GetSideSlope1();
-      sideSlope2 = channel.GetSideSlope2();
-      slope = channel.GetLongSlope();
-      depth = channel.GetChannelDepth();
-      flow = channel.GetFlow();
-      trapezoidal = channel.GetChannelType() == ChannelCalcs::TRAPEZOIDAL ||
-                    channel.GetChannelType() == ChannelCalcs::TRIANGULAR;
-    }
+    if (shapeComputed)
+      shape = ShapeOf(channel);
     const bool flowComputed = channel.Calculate(true);
     SetGeometryComputed(flowComputed);
-    if (flowComputed) {
-      topWidth = channel.GetTopWidth();
-      wettedPerimeter = channel.GetWettedPerimeter();
-      hydRadius = channel.GetHydRadius();
-      velocity = channel.GetVelocity();
-      area = channel.GetFlowArea();
-    }
+    if (flowComputed)
+      flowValues = FlowValuesOf(channel);
   }
+  GiveChannelToLinings(shape, flowValues);
+}
+
+void ELiningCalcs::GiveChannelToLinings(const ChannelShape& shape,
+                                        const ChannelFlowValues& flowValues) {
   ELiningBaseCalcs* const linings[] = {&m_riprap, &m_vegetation, &m_recp, &m_gabion};
   for (ELiningBaseCalcs* lining : linings) {
-    lining->SetChannelInput(width, sideSlope1, sideSlope2, slope, depth, flow, trapezoidal);
-    lining->SetChannelHydraulics(topWidth, wettedPerimeter, hydRadius, velocity, area);
+    lining->SetChannelInput(shape.width, shape.sideSlope1, shape.sideSlope2, shape.slope,
+                            shape.depth, shape.flow, shape.trapezoidal);
+    lining->SetChannelHydraulics(flowValues.topWidth, flowValues.wettedPerimeter,
+                                 flowValues.hydRadius, flowValues.velocity, flowValues.area);
   }
 }
 
@@ -240,9 +263,13 @@ bool ELiningCalcs::RecomputeChannel() {
   if (m_selChannel != kOwnChannel && m_selChannel < kFirstProjectChannel)
     return false;
   SetChannelManningsN();
+  // Every pass applies the lining's n first (OVERRIDE when the copy uses a lining), so the
+  // copy never iterates a grass lining's n here and one solve gives every value that a
+  // second would.
   if (!m_computeChannel->Calculate(true))
     return false;
-  HandOverChannel();
+  SetGeometryComputed(true);
+  GiveChannelToLinings(ShapeOf(*m_computeChannel), FlowValuesOf(*m_computeChannel));
   return true;
 }
 

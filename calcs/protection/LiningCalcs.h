@@ -17,6 +17,9 @@
 
 namespace LiningCalcs {
 
+struct ChannelShape;
+struct ChannelFlowValues;
+
 enum LiningType : int { RIPRAP = 0, VEGETATION = 1, RECP = 2, GABION = 3, LINING_TYPE_COUNT };
 
 // SELCHANNEL values below the project's channels.
@@ -87,6 +90,7 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   static const KeywordCards::CardTable<ELiningCalcs>& Cards();
   ELiningBaseCalcs* SelectedLining();
   void HandOverChannel();
+  void GiveChannelToLinings(const ChannelShape& shape, const ChannelFlowValues& flowValues);
   void TransferChannelGeometry(bool quiet);
   enum IterationOutcome { kSettled, kFailed, kNotSettled };
   IterationOutcome IterateNAndDepth();

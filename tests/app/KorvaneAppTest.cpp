@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QScreen>
+#include <QSettings>
+#include <QToolBar>
 #include <cmath>
 #include <filesystem>
 
+#include "app/CommandIds.h"
 #include "app/KrvCommandLineInfo.h"
 #include "app/MainFrame.h"
+#include "app/MainWndPlacement.h"
 #include "app/RecentFileList.h"
 #include "core/KorvaneProject.h"
 #include "kit/EditorRegistry.h"
@@ -261,6 +266,43 @@ TEST_F(KorvaneAppTest, OpenDialogWritesBackOnlyAfterOk) {
     }
     EKorvaneProject::ResetAll();
   }
+}
+
+// The batch runs and the verification run never show the window: they build none of it,
+// yet save as before; an interactive start builds all of it, at the first start's size.
+TEST_F(KorvaneAppTest, OnlyAnInteractiveStartBuildsTheWindow) {
+  TestSupport::TempDir dir;
+  const std::string path = dir.File("ditch.kvn");
+  std::filesystem::copy_file(TestSupport::TestDataPath("app/rectangular_channel.kvn"), path);
+  QSettings(QStringLiteral("Osgard"), QStringLiteral("Korvane")).remove(QStringLiteral("Settings"));
+  {
+    CKorvaneApp app({"-openrunsave", path});
+    EXPECT_TRUE(app.InitInstance());
+    EXPECT_EQ(app.ExitInstance(), 1);
+    EXPECT_FALSE(app.IsInteractive());
+    EXPECT_EQ(app.MainFrame()->TreeBar(), nullptr);
+    EXPECT_EQ(app.MainFrame()->Action(CommandId::kFileSave), nullptr);
+    EXPECT_TRUE(app.MainFrame()->findChildren<QToolBar*>().isEmpty());
+    EXPECT_FALSE(app.MainFrame()->isVisible());
+    EXPECT_NE(TestSupport::ReadWholeFile(path).find("ENDOFFILE"), std::string::npos);
+  }
+  {
+    CKorvaneApp app({"/Automation"});
+    app.SetVerificationRunner([] { return 0; });
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_EQ(app.MainFrame()->TreeBar(), nullptr);
+  }
+  TestSupport::MessageCollector noQuestion;
+  CKorvaneApp app({path});
+  app.SetShowMessageBoxes(false);
+  ASSERT_TRUE(app.InitInstance());
+  CMainFrame& frame = *app.MainFrame();
+  ASSERT_NE(frame.TreeBar(), nullptr);
+  EXPECT_NE(frame.Action(CommandId::kFileSave), nullptr);
+  EXPECT_EQ(frame.findChildren<QToolBar*>().size(), 3);
+  EXPECT_TRUE(frame.isVisible());
+  EXPECT_EQ(frame.geometry(), FirstStartRect(frame.screen()->availableGeometry()));
+  SaveScreenshot(frame, "main_frame_first_start.png");
 }
 
 // Started as "korvane ../other/ditch.kvn" from another folder, the project knows its

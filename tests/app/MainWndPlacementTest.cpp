@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QMainWindow>
+#include <QScreen>
 #include <QSettings>
 
 #include "tests/common/QtTestApp.h"
@@ -41,13 +42,29 @@ TEST(WindowPlacementRecord, ReadsExactlyTenNumbers) {
   }
 }
 
-TEST(MainWndPlacement, AFirstStartUsesTheDefaultRectangle) {
+TEST(FirstStartRect, TakesFourFifthsOfTheAvailableScreenCentred) {
+  struct Case {
+    QRect available;
+    QRect expected;
+  };
+  const Case cases[] = {
+      {QRect(0, 0, 1400, 900), QRect(140, 90, 1120, 720)},
+      // A second screen to the right, its task bar at the top.
+      {QRect(1920, 40, 1280, 984), QRect(2048, 138, 1024, 787)},
+      {QRect(0, 0, 800, 600), QRect(80, 60, 640, 480)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FirstStartRect(c.available), c.expected) << c.available.width();
+  }
+}
+
+TEST(MainWndPlacement, AFirstStartTakesMostOfTheScreenCentred) {
   TestSupport::TestApplication();
   Store(QString());
   QMainWindow window;
   new CMainWndPlacement(&window, ShowCommand::kShowNormal);
   EXPECT_TRUE(window.isVisible());
-  EXPECT_EQ(window.geometry(), QRect(132, 174, 545 - 132, 800 - 174));
+  EXPECT_EQ(window.geometry(), FirstStartRect(window.screen()->availableGeometry()));
 }
 
 TEST(MainWndPlacement, NineNumbersAreIgnored) {
@@ -55,7 +72,7 @@ TEST(MainWndPlacement, NineNumbersAreIgnored) {
   Store(QStringLiteral("0,1,-1,-1,-1,-1,10,20,410"));
   QMainWindow window;
   new CMainWndPlacement(&window, ShowCommand::kShowNormal);
-  EXPECT_EQ(window.geometry(), QRect(132, 174, 413, 626));
+  EXPECT_EQ(window.geometry(), FirstStartRect(window.screen()->availableGeometry()));
 }
 
 TEST(MainWndPlacement, TheStoredRectangleComesBackAfterARestart) {

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -70,6 +71,18 @@ void AnswerWhenShown(const std::function<void(Dialog*)>& answer) {
   poll->start(10);
 }
 
+// Reference photograph A, drawn once for all the tests of the program.
+const std::string& SharedReferencePhotoA() {
+  static const TestSupport::TempDir folder;
+  static const std::string path = [] {
+    const GrainPhotos::ReferencePhoto photo = GrainPhotos::ReferencePhotoA();
+    const std::string file = folder.File(photo.fileName);
+    EXPECT_TRUE(GrainPhotos::GrainPhotoGenerator(photo.settings).Write(file));
+    return file;
+  }();
+  return path;
+}
+
 // Reference photograph A in a temporary folder; the dialog in U.S. units (false) or SI.
 class PhotoSetupTest : public GradationUiTest::GradationDialogTest,
                        public ::testing::WithParamInterface<bool> {
@@ -79,7 +92,7 @@ class PhotoSetupTest : public GradationUiTest::GradationDialogTest,
     KorvaneProject::EKorvaneProject::SetUnits(GetParam());
     m_photo = GrainPhotos::ReferencePhotoA();
     m_path = m_dir.File(m_photo.fileName);
-    ASSERT_TRUE(GrainPhotos::GrainPhotoGenerator(m_photo.settings).Write(m_path));
+    ASSERT_TRUE(std::filesystem::copy_file(SharedReferencePhotoA(), m_path));
   }
 
   static bool SI() { return GetParam(); }
