@@ -7,12 +7,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 #include "core/AtomicFile.h"
 #include "core/FileSystem.h"
 #include "core/KorvaneProject.h"
-#include "core/MessageReporter.h"
+#include "core/PhotoFileReport.h"
+#include "core/ZovCalcs.h"
 
 namespace ImageFiles {
 namespace {
@@ -139,6 +139,12 @@ std::string NumberedName(const std::string& name, int number) {
   return name.substr(0, dot) + suffix + name.substr(dot);
 }
 
+// The project's images folder of that name, beside the project file.
+std::string ProjectImagesFolder(const std::string& imagesFolderName) {
+  return qzn_filesystem::Path(WithSlashes(KorvaneProject::EKorvaneProject::GetPath()), 2) +
+         imagesFolderName;
+}
+
 }  // namespace
 
 std::string ResolveStoredPath(const std::string& storedPath, const std::string& projectPath,
@@ -192,24 +198,58 @@ bool CopyIntoFolder(const std::string& sourcePath, const std::string& folder,
   return false;
 }
 
-bool CopyProjectImage(const std::string& storedPath, const std::string& imagesFolderName,
-                      std::string& newStoredPath) {
+bool CopyProjectImage(const std::string& photo, const std::string& storedPath,
+                      const std::string& imagesFolderName, std::string& newStoredPath) {
   using KorvaneProject::EKorvaneProject;
   newStoredPath = storedPath;
   const std::string source =
       ResolveStoredPath(storedPath, EKorvaneProject::GetPath(), EKorvaneProject::GetPreviousPath());
-  const std::string folder =
-      qzn_filesystem::Path(WithSlashes(EKorvaneProject::GetPath()), 2) + imagesFolderName;
+  const std::string folder = ProjectImagesFolder(imagesFolderName);
   std::string copiedName;
   std::string reason = "the file is not found";
   if (!source.empty() && CopyIntoFolder(source, folder, copiedName, reason)) {
     newStoredPath = imagesFolderName + "/" + copiedName;
     return true;
   }
-  ZovCalcs::ShowMessageBox(
-      "The photograph " + storedPath + " was not copied into " + folder + ": " + reason + ".",
-      ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning, 0);
+  PhotoFileReport::Note(photo, storedPath + " (" + reason + ")");
   return false;
+}
+
+bool CopyProjectImages(const std::vector<std::unique_ptr<ZovCalcs::EZovCalcs>>& calcs,
+                       const std::string& imagesFolderName) {
+  const std::string folder = ProjectImagesFolder(imagesFolderName);
+  std::string folderProblem;
+  if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+    folderProblem =
+        "Cannot create the photographs folder " + folder + ": " + std::strerror(errno) + ". ";
+  }
+  PhotoFileReport notCopied;
+  bool ok = true;
+  {
+    const PhotoFileReport::Scope scope(notCopied);
+    for (const auto& calc : calcs) {
+      notCopied.SetAnalysis(calc->GetName());
+      ok = calc->CopyImages(imagesFolderName) && ok;
+    }
+  }
+  const bool one = notCopied.Lines().size() == 1;
+  notCopied.Show(folderProblem + (one ? "This photograph was" : "These photographs were") +
+                 " not copied into " + (folderProblem.empty() ? folder : "it") + ":");
+  return folderProblem.empty() && ok;
+}
+
+void RelinkProjectImages(const std::vector<std::unique_ptr<ZovCalcs::EZovCalcs>>& calcs,
+                         std::size_t first) {
+  PhotoFileReport missing;
+  {
+    const PhotoFileReport::Scope scope(missing);
+    for (std::size_t i = first; i < calcs.size(); ++i) {
+      missing.SetAnalysis(calcs[i]->GetName());
+      calcs[i]->RelinkImages();
+    }
+  }
+  missing.Show(missing.Lines().size() == 1 ? "The file of this photograph is missing:"
+                                           : "The files of these photographs are missing:");
 }
 
 }  // namespace ImageFiles

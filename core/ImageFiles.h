@@ -3,7 +3,14 @@
 // into the project's images folder takes the file name alone.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <vector>
+
+namespace ZovCalcs {
+class EZovCalcs;
+}
 
 namespace ImageFiles {
 
@@ -25,12 +32,24 @@ std::string ResolveStoredPath(const std::string& storedPath, const std::string& 
 bool CopyIntoFolder(const std::string& sourcePath, const std::string& folder,
                     std::string& copiedName, std::string& reason);
 
-// The project save's copy of one photograph: the stored path is resolved against the
-// project's path and previous path, and the file copied into "<project folder>/
-// <imagesFolderName>". True with the new stored path "<imagesFolderName>/<name>"; a
-// refused or failed copy shows a warning naming the stored path and returns false,
-// leaving the new path equal to the stored one.
-bool CopyProjectImage(const std::string& storedPath, const std::string& imagesFolderName,
-                      std::string& newStoredPath);
+// The project save's copy of one photograph, which photo names within its analysis
+// ("photograph 2"): the stored path is resolved against the project's path and previous
+// path, and the file copied into "<project folder>/<imagesFolderName>". True with the new
+// stored path "<imagesFolderName>/<name>"; a refused or failed copy is noted in the
+// current PhotoFileReport with the stored path and the reason and returns false, leaving
+// the new path equal to the stored one.
+bool CopyProjectImage(const std::string& photo, const std::string& storedPath,
+                      const std::string& imagesFolderName, std::string& newStoredPath);
+
+// The save's copies: makes "<project folder>/<imagesFolderName>" when it is missing and
+// has every analysis copy its photographs into it. The photographs that could not be
+// copied are told in one warning naming the folder. True when every copy was made.
+bool CopyProjectImages(const std::vector<std::unique_ptr<ZovCalcs::EZovCalcs>>& calcs,
+                       const std::string& imagesFolderName);
+
+// After a read: relinks the photographs of the analyses from the first index on (those
+// the read brought), and tells in one warning every photograph whose file is missing.
+void RelinkProjectImages(const std::vector<std::unique_ptr<ZovCalcs::EZovCalcs>>& calcs,
+                         std::size_t first);
 
 }  // namespace ImageFiles

@@ -1,10 +1,6 @@
 // Moving the project between memory and its keyword file.
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -12,6 +8,7 @@
 #include "core/CalculatorRegistry.h"
 #include "core/CardReadReport.h"
 #include "core/FileSystem.h"
+#include "core/ImageFiles.h"
 #include "core/KeywordCards.h"
 #include "core/KeywordTables.h"
 #include "core/KorvaneProject.h"
@@ -261,19 +258,7 @@ bool EKorvaneProject::CreateImagesFolder() {
   }
   const std::string& path = State().path;
   State().name = qzn_filesystem::Filename(path);
-  const std::string imagesFolderName = qzn_filesystem::Basename(path) + "_Images";
-  const std::string imagesFolder = qzn_filesystem::Path(path, 0) + imagesFolderName;
-  bool ok = true;
-  if (::mkdir(imagesFolder.c_str(), 0777) != 0 && errno != EEXIST) {
-    ShowMessageBox(
-        "Cannot create the photographs folder " + imagesFolder + ": " + std::strerror(errno),
-        MessageBox::kOk | MessageBox::kIconWarning, 0);
-    ok = false;
-  }
-  for (const auto& calc : State().calcs) {
-    ok = calc->CopyImages(imagesFolderName) && ok;
-  }
-  return ok;
+  return ImageFiles::CopyProjectImages(State().calcs, qzn_filesystem::Basename(path) + "_Images");
 }
 
 bool EKorvaneProject::ReadCalculatorBlock(std::unique_ptr<EZovCalcs> calc, std::FILE* in) {
@@ -284,14 +269,7 @@ bool EKorvaneProject::ReadCalculatorBlock(std::unique_ptr<EZovCalcs> calc, std::
 }
 
 void EKorvaneProject::RelinkImagesFrom(int firstIndex) {
-  const auto& calcs = State().calcs;
-  bool anyImages = false;
-  for (std::size_t i = firstIndex; i < calcs.size(); ++i) {
-    anyImages = anyImages || calcs[i]->CheckIfImagesExist();
-  }
-  for (std::size_t i = firstIndex; anyImages && i < calcs.size(); ++i) {
-    calcs[i]->RelinkImages();
-  }
+  ImageFiles::RelinkProjectImages(State().calcs, static_cast<std::size_t>(firstIndex));
 }
 
 bool EKorvaneProject::Read(std::FILE* in) {

@@ -4,6 +4,7 @@
 #include "core/CardReadReport.h"
 #include "core/ImageFiles.h"
 #include "core/KorvaneProject.h"
+#include "core/PhotoFileReport.h"
 
 namespace culvert_assessment {
 namespace {
@@ -14,19 +15,21 @@ bool IsInList(int index, const std::vector<ECulvertPhoto>& photos) {
   return index >= 0 && index < static_cast<int>(photos.size());
 }
 
-// The stored path as an absolute path when it names an existing file.
-std::string Relinked(const std::string& storedPath, const std::string& previousPath) {
-  const std::string resolved =
-      ImageFiles::ResolveStoredPath(storedPath, EKorvaneProject::GetPath(), previousPath);
-  return resolved.empty() ? storedPath : resolved;
+// Photo i as a message names it within its assessment: its number and description.
+std::string PhotoInList(const ECulvertPhoto& photo, std::size_t index) {
+  const std::string number = "photograph " + std::to_string(index + 1);
+  return photo.m_description.empty() ? number : number + " (" + photo.m_description + ")";
 }
 
 std::string AsStored(const std::string& text) {
   return text;
 }
 
+// The stored path as an absolute path when it names an existing file.
 std::string RelinkedAsRead(const std::string& storedPath) {
-  return Relinked(storedPath, std::string());
+  const std::string resolved =
+      ImageFiles::ResolveStoredPath(storedPath, EKorvaneProject::GetPath(), std::string());
+  return resolved.empty() ? storedPath : resolved;
 }
 
 // The photographs as the block holds them: PHOTO opens the next one, its NAME and PATH
@@ -141,11 +144,13 @@ bool ECulvertPhotoList::HasAnyPath() const {
 
 bool ECulvertPhotoList::CopyImages(const std::string& imagesFolderName) {
   bool allCopied = true;
-  for (ECulvertPhoto& photo : m_photos) {
+  for (std::size_t i = 0; i < m_photos.size(); ++i) {
+    ECulvertPhoto& photo = m_photos[i];
     if (!photo.m_path.empty()) {
       std::string newPath;
-      allCopied =
-          ImageFiles::CopyProjectImage(photo.m_path, imagesFolderName, newPath) && allCopied;
+      allCopied = ImageFiles::CopyProjectImage(PhotoInList(photo, i), photo.m_path,
+                                               imagesFolderName, newPath) &&
+                  allCopied;
       photo.m_path = newPath;
     }
   }
@@ -153,8 +158,14 @@ bool ECulvertPhotoList::CopyImages(const std::string& imagesFolderName) {
 }
 
 void ECulvertPhotoList::RelinkImages() {
-  for (ECulvertPhoto& photo : m_photos) {
-    photo.m_path = Relinked(photo.m_path, EKorvaneProject::GetPreviousPath());
+  for (std::size_t i = 0; i < m_photos.size(); ++i) {
+    ECulvertPhoto& photo = m_photos[i];
+    const std::string resolved = GetResolvedPath(static_cast<int>(i));
+    if (!resolved.empty()) {
+      photo.m_path = resolved;
+    } else if (!photo.m_path.empty()) {
+      ImageFiles::PhotoFileReport::Note(PhotoInList(photo, i), photo.m_path);
+    }
   }
 }
 

@@ -33,11 +33,12 @@ class ECulvertPhotoList {
   // Whether any photo has a path (the files are not looked at).
   bool HasAnyPath() const;
   // Copies every photo's file into the images folder beside the project and makes its
-  // path "<imagesFolderName>/<name>"; a photo whose copy fails keeps its path (with a
-  // warning), and the result is then false.
+  // path "<imagesFolderName>/<name>"; a photo whose copy fails keeps its path (noted in
+  // the save's report of photographs), and the result is then false.
   bool CopyImages(const std::string& imagesFolderName);
   // Every path that names an existing file (resolved as GetResolvedPath does) becomes
-  // that absolute path; the others keep their text.
+  // that absolute path; the others keep their text and are noted in the read's report
+  // of photographs.
   void RelinkImages();
 
   // The block PHOTOS; false when a write failed.

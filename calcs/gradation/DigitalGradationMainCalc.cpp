@@ -6,6 +6,7 @@
 #include "core/CardTable.h"
 #include "core/ImageFiles.h"
 #include "core/KorvaneProject.h"
+#include "core/PhotoFileReport.h"
 #include "core/TextHelpers.h"
 
 namespace DigitalGradationCalcs {
@@ -19,6 +20,11 @@ void ReloadKeepingCrop(EDigitalGradationCalc& gradation, const std::string& path
   const CropRect crop = gradation.m_cropRect;
   gradation.SetPhoto(path, quiet);
   gradation.SetCropRect(crop);
+}
+
+// Photograph i as a message names it within its gradation analysis.
+std::string PhotoInSet(const std::string& setName, int index) {
+  return "photo set \"" + setName + "\", photograph " + TextHelpers::IntToText(index + 1);
 }
 
 }  // namespace
@@ -115,7 +121,7 @@ bool EDigitalGradationMainCalc::CopyImages(const std::string& imagesFolderName) 
       continue;
     }
     std::string newEntry;
-    if (!ImageFiles::CopyProjectImage(entry, imagesFolderName, newEntry)) {
+    if (!ImageFiles::CopyProjectImage(PhotoInSet(m_name, i), entry, imagesFolderName, newEntry)) {
       allCopied = false;
       continue;
     }
@@ -137,7 +143,9 @@ bool EDigitalGradationMainCalc::RelinkImages() {
     }
     const std::string found =
         ImageFiles::ResolveStoredPath(entry, "", EKorvaneProject::GetPreviousPath());
-    if (!found.empty()) {
+    if (found.empty()) {
+      ImageFiles::PhotoFileReport::Note(PhotoInSet(m_name, i), entry);
+    } else {
       entry = found;
     }
   }

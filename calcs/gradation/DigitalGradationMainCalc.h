@@ -41,10 +41,11 @@ class EDigitalGradationMainCalc : public ZovCalcs::ECopyableCalc<EDigitalGradati
   // Photograph files of the photographs in use.
   bool CheckIfImagesExist() const override;
   // Copies each photograph into the images folder beside the project; a failed copy is
-  // reported, keeps its entry and makes the result false.
+  // noted in the save's report of photographs, keeps its entry and makes the result false.
   bool CopyImages(const std::string& imagesFolderName) override;
   // Entries that cannot be found as stored are repointed to the project's folder or
-  // its previous folder where the file is found there.
+  // its previous folder where the file is found there; an entry found in neither is
+  // noted in the read's report of photographs.
   bool RelinkImages() override;
 
   bool WriteToFile(std::FILE* out) const override;

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
 #include <filesystem>
@@ -522,6 +524,35 @@ TEST_F(ProfileCommandTest, CancelOnNewSelectsTheProfileChosenBefore) {
   EXPECT_EQ(selector.currentIndex(), 1);
   EXPECT_EQ(selector.count(), 4);
   EXPECT_EQ(ProfileDatabase::GetCurrentProfile().m_name, "District 4");
+}
+
+// Opening a project whose photographs are missing shows one box that names them all.
+TEST_F(MainFrameTest, MissingPhotographsAreNamedInOneBoxWhenTheProjectOpens) {
+  TestSupport::TempDir dir;
+  const std::string path = dir.File("gradation_project.kvn");
+  std::filesystem::copy_file(TestSupport::TestDataPath("gradation/gradation_project.kvn"), path);
+  const ZovCalcs::ScopedMessageSink boxes([](const std::string& text, unsigned type, unsigned) {
+    return ShowMessageBoxWidget(text, type);
+  });
+  // Every box that opens is answered, so that a second one is counted, not waited on.
+  std::vector<std::string> shown;
+  QTimer answerer;
+  QObject::connect(&answerer, &QTimer::timeout, [&shown] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown.push_back(box->text().toStdString());
+      SaveScreenshot(*box, "MissingPhotographsOnOpen.png");
+      box->done(QMessageBox::Ok);
+    }
+  });
+  answerer.start(10);
+  CMainFrame frame;
+  EXPECT_TRUE(frame.OpenProject(path));
+  answerer.stop();
+  ASSERT_EQ(shown.size(), 1u);
+  const std::string set = EKorvaneProject::GetCalcAt(0)->GetName() + ", photo set \"Bar sample\"";
+  EXPECT_EQ(shown[0], "The files of these photographs are missing:\n" + set +
+                          ", photograph 1: photos/bar.jpg\n" + set +
+                          ", photograph 2: photos/bar2.jpg");
 }
 
 TEST_F(MainFrameTest, AChangedDatabaseIsWrittenAtCloseAndAnUnchangedOneIsNot) {

@@ -377,6 +377,30 @@ const DamagedRun kDamagedRuns[] = {
      [](const std::string& project) { ChangeByte(project, 1205, 'x'); },
      255,
      {"The block at line 47 ends as a Channel Lining Design Analysis", kNotSaved}},
+    // A gradation and an assessment whose photographs are all missing: the open names
+    // every one in one message, the save every copy it could not make in another.
+    {"MissingPhotographs",
+     "gradation/gradation_project.kvn",
+     [](const std::string& project) {
+       ReplaceInFile(project, "NUMCALCS             1", "NUMCALCS             2");
+       const std::string assessment =
+           TestSupport::ReadWholeFile(TestSupport::TestDataPath("assessment/AlderCreek.kvn"));
+       const std::size_t block = assessment.find("CULVERTASSESSMENTCALC\n");
+       ReplaceInFile(project, "ENDWOLMANCOUNTCALC\nENDOFFILE",
+                     "ENDWOLMANCOUNTCALC\n" + assessment.substr(block) + "\nENDOFFILE");
+     },
+     1,
+     {"The files of these photographs are missing:\n"
+      "Creek ''A'' at 24º, photo set \"Bar sample\", photograph 1: photos/bar.jpg\n"
+      "Creek ''A'' at 24º, photo set \"Bar sample\", photograph 2: photos/bar2.jpg\n"
+      "Alder Creek culvert, photograph 1 (Inlet): site\\inlet.jpg\n",
+      "These photographs were not copied into ",
+      "_Images:\n"
+      "Creek ''A'' at 24º, photo set \"Bar sample\", photograph 1: photos/bar.jpg (the file is "
+      "not found)\n"
+      "Creek ''A'' at 24º, photo set \"Bar sample\", photograph 2: photos/bar2.jpg (the file is "
+      "not found)\n"
+      "Alder Creek culvert, photograph 1 (Inlet): site\\inlet.jpg (the file is not found)\n"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, OpenRunSaveDamaged, ::testing::ValuesIn(kDamagedRuns),

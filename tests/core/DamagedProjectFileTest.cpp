@@ -177,11 +177,19 @@ TEST_P(DamagedProjectFile, SaysWhatIsWrongOnceAndKeepsWhatItHolds) {
   EXPECT_EQ(EKorvaneProject::WasReadWithProblems(), test.withProblems);
   EXPECT_EQ(Analyses(), test.analyses);
   EXPECT_EQ(EKorvaneProject::GetTitle(), test.title);
+  // The fixtures' photographs are not kept with them: that they are missing is said in a
+  // message of its own, which the photographs' tests look at.
+  std::vector<std::string> readMessages;
+  for (const TestSupport::MessageCollector::Message& shown : messages.Messages()) {
+    if (shown.text.rfind("The files of these photographs are missing:", 0) != 0) {
+      readMessages.push_back(shown.text);
+    }
+  }
   if (test.said.empty()) {
-    EXPECT_TRUE(messages.Messages().empty()) << messages.Messages().front().text;
+    EXPECT_TRUE(readMessages.empty()) << readMessages.front();
   } else {
-    ASSERT_EQ(messages.Messages().size(), 1u);
-    const std::string& message = messages.Messages().front().text;
+    ASSERT_EQ(readMessages.size(), 1u);
+    const std::string& message = readMessages.front();
     for (const std::string& part : test.said) {
       EXPECT_EQ(CountOccurrences(message, part), 1u) << part << "\n--- in ---\n" << message;
     }

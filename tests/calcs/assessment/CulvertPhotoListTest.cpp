@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -120,25 +121,55 @@ TEST_F(CulvertPhotoListTest, SameFileNameFromAnotherFolderIsNumbered) {
   EXPECT_EQ(TestSupport::ReadWholeFile(Images() + "/inlet_2.jpg"), "another inlet");
 }
 
-TEST_F(CulvertPhotoListTest, RefusedAndMissingSourcesWarnAndKeepTheirPaths) {
+// The save says in one message every copy it could not make, and why.
+TEST_F(CulvertPhotoListTest, RefusedAndMissingSourcesAreSaidOnceAndKeepTheirPaths) {
   const std::string pipe = Picture("pipe.jpg");
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   const std::vector<std::string> paths = {"..", Picture("Pics/"), Picture("Pics"),
                                           Picture("Pics/gone.jpg"), pipe};
   const TestSupport::MessageCollector messages;
   ECulvertAssessmentCalc* calc = AddAssessment();
+  calc->SetName("Bridge 12 culvert");
   for (std::size_t i = 0; i < paths.size(); ++i) {
     calc->m_data.m_photos.SetPhotoPath(static_cast<int>(i), paths[i]);
   }
-  EKorvaneProject::SetPath(Project());
-  EXPECT_FALSE(calc->CopyImages("Bridge12_Images"));
-  ASSERT_EQ(messages.Messages().size(), paths.size());
+  // The save goes on.
+  EXPECT_TRUE(EKorvaneProject::SaveAs(Project()));
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  const std::string& text = messages.Messages()[0].text;
+  EXPECT_EQ(text.rfind("These photographs were not copied into " + Images() + ":\n", 0), 0u)
+      << text;
+  EXPECT_NE(text.find("\nBridge 12 culvert, photograph 4 (Roadway(back)): " + paths[3] +
+                      " (the file is not found)"),
+            std::string::npos)
+      << text;
   for (std::size_t i = 0; i < paths.size(); ++i) {
     EXPECT_EQ(calc->m_data.m_photos.GetPhotos()[i].m_path, paths[i]);
-    EXPECT_NE(messages.Messages()[i].text.find(paths[i]), std::string::npos);
+    EXPECT_NE(text.find(paths[i] + " ("), std::string::npos) << paths[i];
   }
-  // The save goes on.
-  EXPECT_TRUE(EKorvaneProject::SaveFile(Project()));
+}
+
+// Opening says in one message every photograph whose file is missing; a photograph that
+// is found, or has no path, is not named.
+TEST_F(CulvertPhotoListTest, OpeningSaysOnceWhichPhotographsAreMissing) {
+  TestSupport::WriteWholeFile(Picture("Pics/outlet.jpg"), "outlet photograph");
+  ECulvertAssessmentCalc* calc = SaveWithPhotos(
+      {Picture("Pics/inlet.jpg"), Picture("Other/inlet.jpg"), "", Picture("Pics/outlet.jpg")});
+  calc->m_data.m_photos.SetDescription(3, "");
+  ASSERT_TRUE(EKorvaneProject::SaveFile(Project()));
+  ASSERT_EQ(::unlink((Images() + "/inlet_2.jpg").c_str()), 0);
+  ASSERT_EQ(::unlink((Images() + "/outlet.jpg").c_str()), 0);
+  const std::string name = calc->GetName();
+  EKorvaneProject::ResetAll();
+  const TestSupport::MessageCollector messages;
+  ASSERT_TRUE(EKorvaneProject::OpenFile(Project()));
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text,
+            "The files of these photographs are missing:\n" + name +
+                ", photograph 2 (Outlet): Bridge12_Images/inlet_2.jpg\n" + name +
+                ", photograph 4: Bridge12_Images/outlet.jpg");
+  EXPECT_EQ(PhotoPath(0, 0), Images() + "/inlet.jpg");
+  EXPECT_EQ(PhotoPath(0, 1), "Bridge12_Images/inlet_2.jpg");
 }
 
 TEST_F(CulvertPhotoListTest, PhotoWhoseFileIsGoneKeepsItsStoredPath) {
@@ -184,7 +215,8 @@ TEST_F(CulvertPhotoListTest, PhotographsResolveAfterSaveAsToANewFolderAndReopeni
     const TestSupport::MessageCollector messages;
     ASSERT_TRUE(EKorvaneProject::SaveAs(copy));
     ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_NE(messages.Messages()[0].text.find("was not copied"), std::string::npos);
+    EXPECT_NE(messages.Messages()[0].text.find("This photograph was not copied"),
+              std::string::npos);
   }
   EXPECT_EQ(EKorvaneProject::GetPath(), copy);
   EXPECT_EQ(EKorvaneProject::GetPreviousPath(), Project());

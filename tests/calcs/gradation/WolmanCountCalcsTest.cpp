@@ -294,7 +294,8 @@ TEST_F(WolmanCountTest, CopiesKeepEverything) {
 }
 
 // What a batch run does: read the project, compute every analysis, write it back. The
-// photographs are absent: each is reported once when the save copies photographs.
+// photographs are absent: the open says so in one message naming both, and the save in
+// one message naming the copies it could not make.
 TEST_F(WolmanCountTest, ProjectComputesAndRewritesIdentically) {
   TestSupport::TempDir dir;
   const std::string fixture = Fixture("gradation_project.kvn");
@@ -304,14 +305,20 @@ TEST_F(WolmanCountTest, ProjectComputesAndRewritesIdentically) {
   ASSERT_TRUE(EKorvaneProject::OpenFile(path));
   ASSERT_EQ(EKorvaneProject::GetNumCalcs(), 1);
   EXPECT_TRUE(EKorvaneProject::IsCalcAvailable(0));
-  EXPECT_TRUE(messages.Messages().empty());
+  const std::string set = EKorvaneProject::GetCalcAt(0)->GetName() + ", photo set \"Bar sample\"";
+  ASSERT_EQ(messages.Messages().size(), 1U);
+  EXPECT_EQ(messages.Messages()[0].text, "The files of these photographs are missing:\n" + set +
+                                             ", photograph 1: photos/bar.jpg\n" + set +
+                                             ", photograph 2: photos/bar2.jpg");
   EXPECT_TRUE(EKorvaneProject::GetCalcAt(0)->Compute());
   ScratchFile file;
   ASSERT_TRUE(EKorvaneProject::Write(file.get()));
   EXPECT_EQ(file.Contents(), fixture);
   ASSERT_EQ(messages.Messages().size(), 2U);
-  EXPECT_NE(messages.Messages()[0].text.find("photos/bar.jpg"), std::string::npos);
-  EXPECT_NE(messages.Messages()[1].text.find("photos/bar2.jpg"), std::string::npos);
+  EXPECT_EQ(messages.Messages()[1].text,
+            "These photographs were not copied into " + dir.File("gradation_project_Images") +
+                ":\n" + set + ", photograph 1: photos/bar.jpg (the file is not found)\n" + set +
+                ", photograph 2: photos/bar2.jpg (the file is not found)");
 }
 
 TEST_F(WolmanCountTest, CutProjectIsReportedIncomplete) {

@@ -33,6 +33,8 @@
 #include "verification/GrainPhotoGenerator.h"
 #include "verification/ReferenceGrainPhotos.h"
 
+#include <opencv2/imgcodecs.hpp>
+
 using DigitalGradationCalcs::CDlgRecomputeProgress;
 using DigitalGradationCalcs::EDigitalGradationCalc;
 using DigitalGradationCalcs::EDigitalGradationMainCalc;
@@ -475,6 +477,73 @@ TEST_P(DigitalGradationMainTest, ViewShowsThePhotograph) {
       EXPECT_EQ(image->size(), QSize(640, 480));
       window->close();
     });
+  });
+  EXPECT_EQ(Written(set), before);
+}
+
+// A chosen file that cannot be decoded is refused at once with the file and the reason,
+// and nothing is stored: neither in an empty place nor over a photograph already chosen.
+TEST_P(DigitalGradationMainTest, BrowseRefusesAFileThatIsNotAnImage) {
+  const std::string text = m_dir.File("not_an_image.jpg");
+  TestSupport::WriteWholeFile(text, "not a photograph\n");
+  const std::string cut = m_dir.File("cut.png");
+  ASSERT_TRUE(cv::imwrite(cut, cv::Mat(200, 300, CV_8UC3, cv::Scalar(50, 100, 150))));
+  std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
+  const std::string photo = m_dir.File("bar.jpg");
+  ASSERT_TRUE(GrainPhotos::GrainPhotoGenerator(PhotoSettings()).Write(photo));
+  EDigitalGradationMainCalc set;
+  set.SetNumberOfGradations(2);
+  set.SetPhotoFileName(1, photo);
+  const std::string before = Written(set);
+  struct Refused {
+    std::string path;
+    std::string message;  // its beginning
+  };
+  const Refused refused[] = {{text, "\"" + text + "\" is not a JPEG, PNG, TIFF or BMP image."},
+                             {cut, "\"" + cut + "\" cannot be read: "}};
+  EXPECT_TRUE(RunOn(set, true, [&](QWidget* dialog) {
+    for (const Refused& file : refused) {
+      for (const int place : {0, 1}) {
+        const TestSupport::MessageCollector messages;
+        PressPhotoButton(dialog, place, Dialog::kBrowseColumn, [&file](QWidget* files) {
+          auto* chooser = qobject_cast<QFileDialog*>(files);
+          ASSERT_NE(chooser, nullptr);
+          chooser->selectFile(QString::fromStdString(file.path));
+          static_cast<QDialog*>(chooser)->accept();
+        });
+        ASSERT_EQ(messages.Messages().size(), 1u) << file.path;
+        EXPECT_EQ(messages.Messages()[0].text.rfind(file.message, 0), 0u)
+            << messages.Messages()[0].text;
+        EXPECT_EQ(Statuses(dialog), (std::vector<std::string>{"No Image", "Not Setup"}));
+        EXPECT_EQ(PhotoGrid(dialog).GetItemText(place + 1, Dialog::kFileNameColumn),
+                  place == 0 ? "" : photo);
+        EXPECT_EQ(Written(Main(dialog)->Set()), before) << file.path << " " << place;
+      }
+    }
+  }));
+  EXPECT_EQ(Written(set), before);
+}
+
+// "Setup..." on a photograph whose file is missing says so and opens nothing.
+TEST_P(DigitalGradationMainTest, SetupOfAMissingPhotographSaysItsFileIsMissing) {
+  EKorvaneProject::SetPath(m_dir.File("creek.kvn"));
+  EDigitalGradationMainCalc set;
+  set.SetPhotoFileName(0, "photos/gone.jpg");
+  const std::string before = Written(set);
+  RunOn(set, false, [](QWidget* dialog) {
+    const TestSupport::MessageCollector messages;
+    emit PhotoGrid(dialog).cellButtonPressed(1, Dialog::kSetupColumn);
+    GradationDialogTest::AnswerNext([dialog](QWidget* shown) {
+      if (shown != dialog) {
+        ADD_FAILURE() << "a dialog opened";
+        qobject_cast<QDialog*>(shown)->reject();
+      }
+    });
+    SettleEventLoop();
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text,
+              "The file of photograph 1, photos/gone.jpg, is missing.");
+    EXPECT_EQ(Statuses(dialog), std::vector<std::string>{"Not Found"});
   });
   EXPECT_EQ(Written(set), before);
 }

@@ -351,6 +351,40 @@ TEST_P(PhotoSetupTest, BrowseTakesTheWholeNewPhotograph) {
       other);
 }
 
+// A TIFF and a BMP photograph open as the same pixels in a PNG do.
+TEST_P(PhotoSetupTest, OpensTiffAndBmpPhotographs) {
+  const cv::Mat pixels = cv::imread(m_path)(cv::Rect(0, 0, 640, 480)).clone();
+  m_path = m_dir.File("grains.png");
+  ASSERT_TRUE(cv::imwrite(m_path, pixels));
+  const QImage asPng = Open(EDigitalGradationCalc())->Canvas()->Image();
+  ASSERT_EQ(asPng.size(), QSize(640, 480));
+  struct Format {
+    const char* fileName;
+    std::vector<int> settings;
+    const char* screenshot;
+  };
+  const Format formats[] = {
+      {"grains.tif", {cv::IMWRITE_TIFF_COMPRESSION, 5}, "photo_setup_tiff.png"},
+      {"grains.bmp", {}, "photo_setup_bmp.png"},
+  };
+  for (const Format& format : formats) {
+    m_path = m_dir.File(format.fileName);
+    ASSERT_TRUE(cv::imwrite(m_path, pixels, format.settings));
+    auto dialog = Open(EDigitalGradationCalc());
+    EXPECT_EQ(dialog->Canvas()->Image(), asPng) << format.fileName;
+    EXPECT_EQ(dialog->Calc().m_cropRect.right, 640) << format.fileName;
+    EXPECT_EQ(dialog->Calc().m_cropRect.bottom, 480) << format.fileName;
+    EXPECT_EQ(
+        qobject_cast<QLineEdit*>(FindControl(dialog.get(), CDlgDigitalGradation::kCurrentFileId))
+            ->text()
+            .toStdString(),
+        m_path);
+    if (!SI()) {
+      SaveScreenshot(*dialog, format.screenshot);
+    }
+  }
+}
+
 TEST_P(PhotoSetupTest, CancelLeavesTheCallersAnalysis) {
   EDigitalGradationCalc calc;
   calc.m_advancedControls = true;
