@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 
+#include "core/ValueRange.h"
 #include "kit/DialogControls.h"
 
 class QLineEdit;
@@ -27,7 +28,16 @@ class CTypedFields {
   // number it holds (0 when none, kept within the box's bounds) in stored units.
   double Value(const CEditTavikFloat& box, const DisplayUnit& unit, double stored) const;
   double Value(const UnitField& field, double stored) const;
+  // For a dialog that takes its fields as they are typed: the number the box holds when
+  // it lies in the range, else the stored value the box was last shown with, so that
+  // neither a refused value nor a number typed on the way to it is kept.
+  double ValueInRange(const CEditTavikFloat& box, const DisplayUnit& unit,
+                      const ValueRanges::ValueRange& range) const;
 
  private:
-  QHash<const QLineEdit*, QString> m_shownText;
+  struct Shown {
+    QString text;
+    double stored = 0.0;
+  };
+  QHash<const QLineEdit*, Shown> m_shown;
 };

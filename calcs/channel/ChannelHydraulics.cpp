@@ -6,6 +6,7 @@
 
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/ChannelConstants.h"
+#include "calcs/channel/ChannelRanges.h"
 #include "core/MessageReporter.h"
 
 namespace ChannelCalcs {
@@ -125,7 +126,13 @@ bool EChannelCalcs::CheckInputs(bool quiet) const {
   if (m_longSlope < kMissingInput) {
     return Warn("Please enter a nonzero slope", quiet);
   }
-  return CheckRoughness(quiet) && CheckShape(quiet);
+  using namespace ChannelRanges;
+  const bool flowGiven = m_solveFor == 1;
+  return ValueRanges::CheckRanges(
+             {{flowGiven ? kChannelFlow : kChannelDepth, flowGiven ? m_flow : m_depth},
+              {kChannelSlope, m_longSlope}},
+             quiet) &&
+         CheckRoughness(quiet) && CheckShape(quiet);
 }
 
 // Manning's equation divides by the channel's n unless an unlined cross section, whose

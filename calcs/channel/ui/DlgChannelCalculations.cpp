@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "calcs/channel/ChannelNames.h"
+#include "calcs/channel/ChannelRanges.h"
 #include "calcs/channel/RatingCurves.h"
 #include "calcs/channel/ui/ChannelSectionPlot.h"
 #include "calcs/channel/ui/DlgCurveOptions.h"
@@ -23,6 +24,7 @@
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "kit/DisplayUnits.h"
+#include "kit/RangeRefusal.h"
 #include "kit/ResultsGrid.h"
 #include "kit/TypedFields.h"
 #include "tavikutil/ControlId.h"
@@ -220,6 +222,9 @@ void CDlgChannelCalculations::BuildControls() {
        {m_sideSlope1, m_sideSlope2, m_width, m_slope, m_mannings, m_diameter, m_flow, m_depth}) {
     connect(box, &QLineEdit::textChanged, this, [this] { OnEditInput(); });
   }
+  RefuseOutsideRange(*m_flow, ChannelRanges::kChannelFlow);
+  RefuseOutsideRange(*m_depth, ChannelRanges::kChannelDepth);
+  RefuseOutsideRange(*m_slope, ChannelRanges::kChannelSlope);
   connect(m_typeList, &QComboBox::currentIndexChanged, this, [this] { OnEditInput(); });
   connect(m_liningList, &QComboBox::currentIndexChanged, this, [this] { OnEditInput(); });
   connect(m_enterFlow, &QRadioButton::clicked, this, [this] { OnEditInput(); });
@@ -319,9 +324,11 @@ void CDlgChannelCalculations::OnChangeInput() {
       m_fields.Value(*m_width, DisplayUnits::kLength, m_channel.GetChannelWidth()));
   m_channel.SetPipeDiameter(
       m_fields.Value(*m_diameter, DisplayUnits::kLength, m_channel.GetPipeDiameter()));
-  m_channel.SetFlow(m_fields.Value(*m_flow, DisplayUnits::kFlow, m_channel.GetFlow()));
+  // A value outside its range never reaches the channel; its field refuses it.
+  m_channel.SetFlow(
+      m_fields.ValueInRange(*m_flow, DisplayUnits::kFlow, ChannelRanges::kChannelFlow));
   m_channel.SetChannelDepth(
-      m_fields.Value(*m_depth, DisplayUnits::kLength, m_channel.GetChannelDepth()));
+      m_fields.ValueInRange(*m_depth, DisplayUnits::kLength, ChannelRanges::kChannelDepth));
   const int formerLining = m_channel.GetLiningType();
   TakeListChoices();
   ReadManningsN(m_channel.GetLiningType() != formerLining);
@@ -330,7 +337,8 @@ void CDlgChannelCalculations::OnChangeInput() {
       m_fields.Value(*m_sideSlope1, DisplayUnits::kNone, m_channel.GetSideSlope1()));
   m_channel.SetSideSlope2(
       m_fields.Value(*m_sideSlope2, DisplayUnits::kNone, m_channel.GetSideSlope2()));
-  m_channel.SetLongSlope(m_fields.Value(*m_slope, DisplayUnits::kNone, m_channel.GetLongSlope()));
+  m_channel.SetLongSlope(
+      m_fields.ValueInRange(*m_slope, DisplayUnits::kNone, ChannelRanges::kChannelSlope));
   m_channel.GetCrossSection().slope = m_channel.GetLongSlope();
   m_status->clear();
   UpdateControls();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "calcs/channel/CurbCalcs.h"
+#include "core/ValueRange.h"
 #include "kit/DialogControls.h"
 #include "kit/TypedFields.h"
 #include "tavikutil/DialogTavik.h"
@@ -91,10 +92,10 @@ class CDlgCurbAndGutterCalc : public CDialogTavik {
   void OnKillFocusGrateWidth();
   void OnKillFocusGrateLength();
   void OnKillFocusOpening();
-  // A typed value reaches the calculator at once when it passes the test, so that the
+  // A typed value reaches the calculator at once when it lies in its range, so that the
   // compute buttons follow what is typed.
   void OnChangeField(const UnitField& field, void (CurbCalcs::ECurbCalcs::*set)(double),
-                     bool (*passes)(double));
+                     const ValueRanges::ValueRange& range);
 
   // The fields into the calculator (U.S. customary units); a field nobody typed in
   // keeps the calculator's value exactly.

@@ -458,8 +458,9 @@ double PlottedWaterSurface() {
 }
 
 // The open section plot follows the channel: a new computation redraws it in its window's
-// place (100 cfs: y = 1.6081 ft by Manning's equation solved by hand), a failed one closes
-// it; an edit closes the rating curves, which no longer fit the channel.
+// place (100 cfs: y = 1.6081 ft by Manning's equation solved by hand), a flow refused at
+// entry leaves it as it was; an edit closes the rating curves, which no longer fit the
+// channel.
 TEST_F(ChannelDialogTest, OpenPlotsFollowTheChannel) {
   const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
   TestSupport::MessageCollector messages;
@@ -481,19 +482,26 @@ TEST_F(ChannelDialogTest, OpenPlotsFollowTheChannel) {
   EXPECT_NEAR(PlottedWaterSurface(), 1.6081, 0.001);
   EXPECT_EQ(OpenPlots().back()->GetHwnd()->window()->frameGeometry(), place);
 
-  Type(&dialog, CDlgChannelCalculations::kFlow, "1e20");
-  Click(&dialog, CDlgChannelCalculations::kCalculate);
+  Activate(&dialog);
+  TypeKeys(&dialog, CDlgChannelCalculations::kFlow, "1e20");
+  QTest::mouseClick(Find<QAbstractButton>(&dialog, CDlgChannelCalculations::kCalculate),
+                    Qt::LeftButton);
   SettleEventLoop();
-  EXPECT_TRUE(OpenPlots().empty());
+  EXPECT_EQ(Find<CEditTavikFloat>(&dialog, CDlgChannelCalculations::kFlow)->text(), "100.000");
+  ASSERT_EQ(OpenPlots().size(), 1u);
+  EXPECT_NEAR(PlottedWaterSurface(), 1.6081, 0.001);
+  ASSERT_FALSE(messages.Messages().empty());
+  EXPECT_EQ(messages.Messages().back().text, "Flow must be from 0 to 10000000 cfs.");
 
   Type(&dialog, CDlgChannelCalculations::kFlow, "50");
   Click(&dialog, CDlgChannelCalculations::kCalculate);
   AnswerNextDialog([](QWidget* widget) { qobject_cast<QDialog*>(widget)->accept(); });
   Click(&dialog, CDlgChannelCalculations::kComputeCurves);
-  ASSERT_FALSE(OpenPlots().empty());
+  ASSERT_GT(OpenPlots().size(), 1u);
   Type(&dialog, CDlgChannelCalculations::kWidth, "3");
   SettleEventLoop();
-  EXPECT_TRUE(OpenPlots().empty());
+  // The section plot stays; the rating curves have closed.
+  EXPECT_EQ(OpenPlots().size(), 1u);
 }
 
 TEST_F(ChannelDialogTest, CurvesNeedTheShapeInput) {
@@ -554,18 +562,17 @@ std::string BoxText(const QWidget* dialog, int id) {
   return Find<CEditTavikFloat>(dialog, id)->text().toStdString();
 }
 
-// No depth carries 1e20 cfs: the grid keeps its heading alone, the depth box is empty
-// (not the last iterate), the flow stays and the status line says what failed beside the
-// engine's message.
+// A flow of 1e20 cfs kept as read from a file: the compute refuses it naming the field,
+// the grid keeps its heading alone, the depth box is empty (not the last iterate), the
+// flow stays and the status line says what failed beside the engine's message.
 TEST_F(ChannelDialogTest, AFailedSolveShowsNoResults) {
   const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  EChannelCalcs& stored = *EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL);
+  stored = ChannelReferenceCases::ReferenceChannel(0);
+  stored.SetFlow(1e20);
   TestSupport::MessageCollector messages;
   CDlgChannelCalculations dialog(index, nullptr);
   dialog.show();
-  EnterReferenceTrapezoid(&dialog);
-  Click(&dialog, CDlgChannelCalculations::kCalculate);
-  ASSERT_GT(Grid(&dialog).GetRowCount(), 1);
-  Type(&dialog, CDlgChannelCalculations::kFlow, "1e20");
   const std::string flowText = BoxText(&dialog, CDlgChannelCalculations::kFlow);
   Click(&dialog, CDlgChannelCalculations::kCalculate);
   EXPECT_EQ(Grid(&dialog).GetRowCount(), 1);
@@ -573,10 +580,9 @@ TEST_F(ChannelDialogTest, AFailedSolveShowsNoResults) {
   EXPECT_EQ(BoxText(&dialog, CDlgChannelCalculations::kFlow), flowText);
   EXPECT_EQ(dialog.WorkingCopy().GetFlow(), 1e20);
   EXPECT_EQ(StatusText(&dialog),
-            "No depth of this channel carries the flow entered. (Root must be bracketed in "
-            "NewtonRaphson)");
+            "The channel's input was refused. (Flow must be from 0 to 10000000 cfs.)");
   ASSERT_FALSE(messages.Messages().empty());
-  EXPECT_EQ(messages.Messages()[0].text, "Root must be bracketed in NewtonRaphson");
+  EXPECT_EQ(messages.Messages()[0].text, "Flow must be from 0 to 10000000 cfs.");
   SaveScreenshot(dialog, "channel_dialog_failed_solve.png");
 
   // A flow that is carried computes again and clears the status line.
