@@ -1,0 +1,18 @@
+// The physical ranges of the hydrology area's inputs, in stored units: the dialogs refuse
+// a typed value outside them, the block readers note a value read outside them, and the
+// input checks refuse to compute with one.
+#pragma once
+
+#include "core/ValueRange.h"
+
+namespace HydrologyRanges {
+
+using ValueRanges::ValueRange;
+
+inline constexpr ValueRange kRunoffCoefficient{"Runoff coefficient", 0.0, 1.0};
+// Far beyond what the rational method is meant for, which its own warning names.
+inline constexpr ValueRange kRationalArea{"Area", 0.0, 100000.0, DisplayUnits::kLandArea};
+inline constexpr ValueRange kRainfallIntensity{"Rainfall intensity", 0.0, 100.0,
+                                               DisplayUnits::kIntensity};
+
+}  // namespace HydrologyRanges
