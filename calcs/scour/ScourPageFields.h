@@ -11,6 +11,7 @@
 #include "calcs/scour/ScourPageRows.h"
 #include "core/MessageReporter.h"
 #include "core/UnitConverter.h"
+#include "core/ValueRange.h"
 
 namespace BridgeScour {
 
@@ -34,6 +35,9 @@ struct EScourField {
   // value stored, and holds the value itself when member is null.
   EBSCContraction Component::*contraction = nullptr;
   double EBSCContraction::*twin = nullptr;
+  // The physical range, when the field has one: a value outside it is refused with a
+  // message that names the field and the range.
+  const ValueRanges::ValueRange* range = nullptr;
 };
 
 // A count that must be at least 1.
@@ -112,6 +116,11 @@ bool StoreFieldEdit(const Fields& fields, Component& component, const std::strin
               : MustBeText(field.label, field.lowIncluded ? " must be 0 or greater."
                                                           : " must be greater than 0.");
       ZovCalcs::ShowMessageBox(refusal,
+                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+      return true;
+    }
+    if (field.range != nullptr && !ValueRanges::InRange(*field.range, value)) {
+      ZovCalcs::ShowMessageBox(ValueRanges::RangeMessage(*field.range, si),
                                ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
       return true;
     }

@@ -704,6 +704,29 @@ TEST_F(DlgBridgeScourTest, PierHec18InBothUnitSystems) {
         EXPECT_EQ(messages.Messages()[1].text, "Angle of Attack must be 0 or greater.");
         EXPECT_EQ(Shown(dialog, "Width of Pier"), "4.00");
         EXPECT_EQ(Shown(dialog, "Angle of Attack"), "0.00");
+        // Values beyond their physical ranges are refused naming the range; the results
+        // stay those of the values kept.
+        const struct {
+          const char* label;
+          const char* typed;
+          const char* message;
+          const char* kept;
+        } aboveRange[] = {
+            {"Velocity Upstream of Pier", "1000000",
+             "Velocity upstream of pier must be from 0 to 100 ft/s.", "11.02"},
+            {"Depth Upstream of Pier", "2000", "Depth upstream of pier must be from 0 to 1000 ft.",
+             "10.20"},
+            {"Width of Pier", "5000", "Width of pier must be from 0 to 1000 ft.", "4.00"},
+            {"Length of Pier", "20000", "Length of pier must be from 0 to 10000 ft.", "59.00"},
+            {"Angle of Attack", "200", "Angle of attack must be from 0 to 180 degrees.", "0.00"},
+        };
+        for (const auto& c : aboveRange) {
+          Type(dialog, c.label, c.typed);
+          ASSERT_FALSE(messages.Messages().empty());
+          EXPECT_EQ(messages.Messages().back().text, c.message);
+          EXPECT_EQ(Shown(dialog, c.label), c.kept);
+          EXPECT_EQ(Shown(dialog, "Scour Depth"), "9.60");
+        }
       },
       true));
   EKorvaneProject::SetUnits(true);
