@@ -12,7 +12,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "calcs/channel/ChannelNames.h"
 #include "calcs/channel/ChannelRanges.h"
@@ -489,6 +491,10 @@ void CDlgChannelCalculations::OnCalculate() {
   m_channel.SetResultsShown(true);
   FillResultsGrid();
   UpdateControls();
+  // The results' warnings stay in sight while the grid scrolls.
+  for (const std::string& warning : m_channel.ResultWarnings()) {
+    m_status->setText(QString::fromStdString(warning));
+  }
   if (m_plots.IsOpen(kSectionPlot)) {
     m_plots.Replace(kSectionPlot, PlotChannelSection(m_channel));
   }
@@ -524,7 +530,9 @@ void CDlgChannelCalculations::FillResultsGrid() {
   const bool vegetative =
       m_channel.GetUseLining() && ChannelCalcs::IsVegetativeClass(m_channel.GetLiningType());
   const bool si = ShowsSI();
-  StartResultsGrid(*m_grid, 14 + (crossSection ? 2 : 0) + (vegetative ? 1 : 0));
+  const std::vector<std::string> warnings = m_channel.ResultWarnings();
+  StartResultsGrid(*m_grid, 14 + (crossSection ? 2 : 0) + (vegetative ? 1 : 0) +
+                                static_cast<int>(warnings.size()));
   int row = 0;
   SetResultValue(*m_grid, ++row, "Flow", m_channel.GetFlow(), DisplayUnits::kFlow, 3);
   SetResultValue(*m_grid, ++row, "Depth", m_channel.GetChannelDepth(), DisplayUnits::kLength, 3);
@@ -560,6 +568,9 @@ void CDlgChannelCalculations::FillResultsGrid() {
                    DisplayUnits::kNone, 4);
   }
   FitResultsColumns(*m_grid, {147, 51, 42});
+  for (const std::string& warning : warnings) {
+    SetResultNote(*m_grid, ++row, warning, true);
+  }
   if (m_channel.GetSolveFor() == 0) {
     m_fields.Show(*m_flow, m_channel.GetFlow(), DisplayUnits::kFlow, kFlowDecimals);
   } else {

@@ -562,6 +562,37 @@ std::string BoxText(const QWidget* dialog, int id) {
   return Find<CEditTavikFloat>(dialog, id)->text().toStdString();
 }
 
+// A cross section filled above its top (the V-section 10 ft high at 1844.1 cfs stands
+// 12 ft deep): the results show the depth with the warning beside them, across the grid.
+TEST_F(ChannelDialogTest, WaterAboveTheSectionsTopIsShownWithItsWarning) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  EChannelCalcs& stored = *EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL);
+  stored.SetChannelType(ChannelCalcs::CROSS_SECTION);
+  stored.SetLongSlope(0.01);
+  auto& section = stored.GetCrossSection();
+  section.ResizeLists(3);
+  section.stations = {0, 10, 20};
+  section.elevations = {10, 0, 10};
+  section.mannings = {0.03, 0.03, 0};
+  section.slope = 0.01;
+  stored.SetSolveFor(1);
+  stored.SetFlow(1844.1);
+  TestSupport::MessageCollector messages;
+  CDlgChannelCalculations dialog(index, nullptr);
+  dialog.show();
+  Click(&dialog, CDlgChannelCalculations::kCalculate);
+  const CSpreadSheetTavik& grid = Grid(&dialog);
+  ASSERT_GT(grid.GetRowCount(), 2);
+  EXPECT_EQ(grid.GetItemText(2, 0), "Depth");
+  EXPECT_EQ(grid.GetItemText(2, 1), "12.000");
+  EXPECT_EQ(grid.GetItemText(grid.GetRowCount() - 1, 0),
+            "The flowrate entered exceeded the channel's capacity.  The Korvane assumed vertical "
+            "walls at the ends of your cross section.");
+  EXPECT_EQ(grid.columnSpan(grid.GetRowCount() - 1, 0), 3);
+  EXPECT_EQ(StatusText(&dialog), grid.GetItemText(grid.GetRowCount() - 1, 0));
+  SaveScreenshot(dialog, "channel_dialog_above_section_top.png");
+}
+
 // A flow of 1e20 cfs kept as read from a file: the compute refuses it naming the field,
 // the grid keeps its heading alone, the depth box is empty (not the last iterate), the
 // flow stays and the status line says what failed beside the engine's message.
