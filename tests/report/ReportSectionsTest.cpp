@@ -91,6 +91,27 @@ TEST_F(ReportSectionsTest, ChannelLiningLineOnlyWhenALiningIsUsed) {
   EXPECT_TRUE(Has(Trace(), "Lining Type: Rock Riprap - 150 mm (6-inch)\""));
 }
 
+// A cross section filled above its top (the V-section 10 ft high at 1844.1 cfs stands
+// 12 ft deep) prints the warning of its results; within the section it prints none.
+TEST_F(ReportSectionsTest, ChannelAboveItsSectionsTopPrintsTheWarning) {
+  const std::string warning =
+      "The flowrate entered exceeded the channel's capacity.  The Korvane assumed vertical walls "
+      "at the ends of your cross section.";
+  EChannelCalcs& channel = AddChannel();
+  channel.SetChannelType(ChannelCalcs::CROSS_SECTION);
+  channel.SetLongSlope(0.01);
+  auto& section = channel.GetCrossSection();
+  section.ResizeLists(3);
+  section.stations = {0, 10, 20};
+  section.elevations = {10, 0, 10};
+  section.mannings = {0.03, 0.03, 0};
+  channel.SetSolveFor(1);
+  channel.SetFlow(1844.1);
+  EXPECT_TRUE(Has(Trace(), warning));
+  channel.SetFlow(15.73);
+  EXPECT_FALSE(Has(Trace(), warning));
+}
+
 TEST_F(ReportSectionsTest, ChannelInSIConvertsShearButNotSlopesOrFroude) {
   EKorvaneProject::SetUnits(true);
   EChannelCalcs& channel = AddChannel();
