@@ -6,13 +6,16 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <cmath>
 #include <string>
 
+#include "app/MessageBoxSink.h"
 #include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
 #include "kit/EditorRegistry.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
@@ -356,8 +359,8 @@ TEST_F(WeirDialogTest, ValuesOutsideTheirRangesAreRefused) {
     TestSupport::MessageCollector messages;
     AnswerNextDialog([&c, &messages](QWidget* dialog) {
       Activate(dialog);
-      Check(dialog, c.enterFlow ? CDlgWeirCalculator::kEnterFlowId
-                                : CDlgWeirCalculator::kEnterHeadId);
+      Check(dialog,
+            c.enterFlow ? CDlgWeirCalculator::kEnterFlowId : CDlgWeirCalculator::kEnterHeadId);
       const std::string before = Text(dialog, c.id);
       const std::string result =
           Text(dialog, c.enterFlow ? CDlgWeirCalculator::kHeadId : CDlgWeirCalculator::kFlowId);
@@ -381,6 +384,34 @@ TEST_F(WeirDialogTest, ValuesOutsideTheirRangesAreRefused) {
     EXPECT_TRUE(EditWeirCalc(index));
     EXPECT_NEAR((ProjectWeir(index).*c.stored)(), c.insideValue, 1e-12);
   }
+}
+
+// The refusal as the program shows it: a warning box over the dialog that names the field
+// and its range; the field shows its value again.
+TEST_F(WeirDialogTest, TheRefusalIsAWarningBoxOverTheDialog) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+  ProjectWeir(index).SetLength(5.0);
+  const ZovCalcs::ScopedMessageSink boxes([](const std::string& text, unsigned type, unsigned) {
+    return ShowMessageBoxWidget(text, type);
+  });
+  std::string shown;
+  AnswerNextDialog([&shown](QWidget* dialog) {
+    Activate(dialog);
+    Check(dialog, CDlgWeirCalculator::kEnterHeadId);
+    AnswerNextDialog([&shown, dialog](QWidget* box) {
+      auto* message = qobject_cast<QMessageBox*>(box);
+      ASSERT_NE(message, nullptr);
+      shown = message->text().toStdString();
+      SaveScreenshot({dialog, box}, "weir_refusal_message.png");
+      message->accept();
+    });
+    Type(dialog, CDlgWeirCalculator::kLengthId, "-3");
+    Click(dialog, CDlgWeirCalculator::kCalculateId);
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kLengthId), "5.000");
+    PressButton(*dialog, QDialogButtonBox::Cancel);
+  });
+  EXPECT_FALSE(EditWeirCalc(index));
+  EXPECT_EQ(shown, "Weir length must be from 0 to 10000 ft.");
 }
 
 TEST_F(WeirDialogTest, AnIndexThatNamesNoWeirOpensNothingAndWritesNothing) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QListWidget>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -11,12 +13,14 @@
 
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
+#include "app/MessageBoxSink.h"
 #include "app/TreeBar.h"
 #include "calcs/channel/ui/DlgChannelCalculations.h"
 #include "calcs/hydrology/ui/DlgIDFRational.h"
 #include "calcs/hydrology/ui/DlgRunCompHydrographs.h"
 #include "calcs/hydrology/ui/DlgTimeOfConcentration.h"
 #include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
 #include "kit/DlgXYSeries.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
@@ -236,6 +240,30 @@ TEST_P(DlgRationalUnitsTest, TypedValuesOutsideTheirRangesAreRefused) {
       EXPECT_TRUE(messages.Messages().empty());
     }
   }
+}
+
+// The refusal as the program shows it, once the cell's editor has closed: a warning box
+// over the dialog that names the field and its range; the cell shows the stored value.
+TEST_F(DlgRationalTest, TheRefusalIsAWarningBoxOverTheDialog) {
+  auto dialog = Open(WorkedCase());
+  std::string shown;
+  QWidget* window = dialog.get();
+  const ZovCalcs::ScopedMessageSink boxes(
+      [&shown, window](const std::string& text, unsigned type, unsigned) {
+        QTimer::singleShot(0, [&shown, window] {
+          auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+          ASSERT_NE(box, nullptr);
+          shown = box->text().toStdString();
+          SaveScreenshot({window, box}, "rational_refusal_message.png");
+          box->accept();
+        });
+        return ShowMessageBoxWidget(text, type);
+      });
+  Type(*dialog->Grid(), "Runoff Coefficient (C)", "-0.5");
+  SettleEventLoop();
+  EXPECT_EQ(shown, "Runoff coefficient must be from 0 to 1.");
+  EXPECT_EQ(Shown(*dialog->Grid(), "Runoff Coefficient (C)"), "0.70");
+  EXPECT_EQ(dialog->Rational().m_runoffCoef, 0.7);
 }
 
 // 250 acres, and 90 ha (222.4 acres), are stored after the warning.
