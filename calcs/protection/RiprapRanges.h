@@ -1,0 +1,17 @@
+// The physical ranges of the riprap structures' inputs, in stored units. An input that is
+// never negative reaches at most what its quantity could ever need in a design: the riprap
+// dialog refuses a typed value outside, naming the field.
+#pragma once
+
+#include "core/ValueRange.h"
+
+namespace RiprapRanges {
+
+inline constexpr ValueRanges::ValueRange kSafetyFactor{"Safety factor", 1.0, 100.0};
+
+// The range from 0 of an input under the field's name, measured in the unit: a length up
+// to 10000 ft, a small length up to 1000 in, a velocity up to 100 ft/s, a flow up to 1e7
+// cfs, an area up to 1e8 ft^2, a weir coefficient up to 20, any other number up to 1000.
+ValueRanges::ValueRange NonNegativeRange(const char* field, const DisplayUnit& unit);
+
+}  // namespace RiprapRanges
