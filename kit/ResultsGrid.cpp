@@ -104,8 +104,8 @@ void SetResultNote(CSpreadSheetTavik& grid, int row, const std::string& note, bo
   grid.SetItemText(row, 0, note);
   grid.SetItemFormat(row, 0, GridFormat::kWordBreak);
   grid.setSpan(row, 0, 1, kResultColumns);
-  if (bold) {
-    grid.SetItemFontWeight(row, 0, kBold);
+  for (int column = 0; column < kResultColumns && bold; ++column) {
+    grid.SetItemFontWeight(row, column, kBold);
   }
   QFont font = grid.font();
   font.setWeight(bold ? QFont::Bold : QFont::Normal);

@@ -68,6 +68,11 @@ double CTypedFields::Value(const CEditTavikFloat& box, const DisplayUnit& unit,
 double CTypedFields::ValueInRange(const CEditTavikFloat& box, const DisplayUnit& unit,
                                   const ValueRanges::ValueRange& range) const {
   const double shownStored = m_shown.value(&box).stored;
+  double typed = 0.0;
+  // A text on its way to a number ("-", "1e") stands for no number yet.
+  if (!TextHelpers::TextToDouble(box.text().toStdString(), typed)) {
+    return shownStored;
+  }
   return ValueRanges::InRangeOr(range, Value(box, unit, shownStored), shownStored);
 }
 

@@ -29,8 +29,9 @@ class CTypedFields {
   double Value(const CEditTavikFloat& box, const DisplayUnit& unit, double stored) const;
   double Value(const UnitField& field, double stored) const;
   // For a dialog that takes its fields as they are typed: the number the box holds when
-  // it lies in the range, else the stored value the box was last shown with, so that
-  // neither a refused value nor a number typed on the way to it is kept.
+  // it lies in the range, else (also while the text is no number yet) the stored value the
+  // box was last shown with, so that neither a refused value nor a number typed on the way
+  // to it is kept.
   double ValueInRange(const CEditTavikFloat& box, const DisplayUnit& unit,
                       const ValueRanges::ValueRange& range) const;
 

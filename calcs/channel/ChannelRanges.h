@@ -1,6 +1,6 @@
-// The physical ranges of the channel area's inputs (channel, weir, curb and gutter), in
-// stored units: the dialogs refuse a typed value outside them, the block readers note a
-// value read outside them, and the input checks refuse to compute with one.
+// The physical ranges of the channel area's inputs (channel, weir, curb and gutter, ditch
+// inlet), in stored units: the dialogs refuse a typed value outside them, the block readers
+// note a value read outside them, and the input checks refuse to compute with one.
 #pragma once
 
 #include "core/ValueRange.h"
@@ -37,11 +37,14 @@ inline constexpr ValueRange kCurbGutterWidth{"Gutter width", 0.0, 100.0, Display
                                              true};
 inline constexpr ValueRange kCurbFlow{"Design flow", 0.0, 1000.0, DisplayUnits::kFlow};
 inline constexpr ValueRange kCurbSpread{"Width of spread", 0.0, 1000.0, DisplayUnits::kLength};
-inline constexpr ValueRange kCurbClogging{"Percent clogging", 0.0, 100.0, kPercent};
-inline constexpr ValueRange kCurbGrateWidth{"Grate width", 0.0, 100.0, DisplayUnits::kLength};
-inline constexpr ValueRange kCurbGrateLength{"Grate length", 0.0, 100.0, DisplayUnits::kLength};
+inline constexpr ValueRange kPercentClogging{"Percent clogging", 0.0, 100.0, kPercent};
+inline constexpr ValueRange kGrateWidth{"Grate width", 0.0, 100.0, DisplayUnits::kLength};
+inline constexpr ValueRange kGrateLength{"Grate length", 0.0, 100.0, DisplayUnits::kLength};
 inline constexpr ValueRange kCurbInletLength{"Length of inlet", 0.0, 1000.0, DisplayUnits::kLength};
 inline constexpr ValueRange kCurbOpeningHeight{"Curb opening height", 0.0, 120.0, kInches};
 inline constexpr ValueRange kCurbLocalDepression{"Local depression", 0.0, 120.0, kInches};
+
+inline constexpr ValueRange kDistanceToBlock{"Distance from the grate to the channel block", 0.0,
+                                             1000.0, DisplayUnits::kLength};
 
 }  // namespace ChannelRanges

@@ -214,9 +214,8 @@ bool ECurbCalcs::CheckInletDimensions(bool quiet) const {
     return Refuse(quiet, "Please enter the inlet length.");
   }
   using namespace ChannelRanges;
-  if ((UsesGrate() &&
-       !ValueRanges::CheckRanges(
-           {{kCurbGrateWidth, m_grateWidth}, {kCurbGrateLength, m_grateLength}}, quiet)) ||
+  if ((UsesGrate() && !ValueRanges::CheckRanges(
+                          {{kGrateWidth, m_grateWidth}, {kGrateLength, m_grateLength}}, quiet)) ||
       (hasOpening && !ValueRanges::CheckRanges({{kCurbInletLength, m_inletLength}}, quiet)) ||
       !ValueRanges::CheckRanges({{kCurbLocalDepression, m_localDepression}}, quiet)) {
     return false;
@@ -357,12 +356,12 @@ void ECurbCalcs::NoteInputsOutOfRange() const {
   } else {
     NoteOutOfRange("DESIGNFLOW", kCurbFlow, m_flow);
   }
-  NoteOutOfRange("GRATEWIDTH", kCurbGrateWidth, m_grateWidth);
-  NoteOutOfRange("GRATELENGTH", kCurbGrateLength, m_grateLength);
+  NoteOutOfRange("GRATEWIDTH", kGrateWidth, m_grateWidth);
+  NoteOutOfRange("GRATELENGTH", kGrateLength, m_grateLength);
   NoteOutOfRange("INLETLENGTH", kCurbInletLength, m_inletLength);
   NoteOutOfRange("OPENING", kCurbOpeningHeight, m_opening);
   NoteOutOfRange("LOCALDEPRESSION", kCurbLocalDepression, m_localDepression);
-  NoteOutOfRange("PERCENTCLOGGING", kCurbClogging, m_percentClogging);
+  NoteOutOfRange("PERCENTCLOGGING", kPercentClogging, m_percentClogging);
 }
 
 }  // namespace CurbCalcs

@@ -43,8 +43,9 @@ constexpr int kDecimals = 3;
 // Columns of the results grid (pixels) before they fit their texts.
 const std::vector<int> kHeadingWidths{110, 50, 42};
 const std::vector<int> kResultWidths{160, 30, 12};
-// The results grid shows the nine rows of an inlet in a sag without scrolling.
-constexpr int kGridRows = 10;
+// The results grid shows the nine rows of an inlet in a sag, and the two lines of its
+// warning, without scrolling.
+constexpr int kGridRows = 12;
 
 // A slotted drain's slot is at least 1.75 in wide.
 constexpr double kMinimumSlotWidth = 1.75;
@@ -182,8 +183,8 @@ void CDlgCurbAndGutterCalc::ConnectHandlers() {
       {&m_gutterWidth, &ECurbCalcs::SetGutterWidth, &kCurbGutterWidth},
       {&m_flow, &ECurbCalcs::SetFlow, &kCurbFlow},
       {&m_spread, &ECurbCalcs::SetSpreadWidth, &kCurbSpread},
-      {&m_grateWidth, &ECurbCalcs::SetGrateWidth, &kCurbGrateWidth},
-      {&m_grateLength, &ECurbCalcs::SetGrateLength, &kCurbGrateLength},
+      {&m_grateWidth, &ECurbCalcs::SetGrateWidth, &kGrateWidth},
+      {&m_grateLength, &ECurbCalcs::SetGrateLength, &kGrateLength},
       {&m_inletLength, &ECurbCalcs::SetInletLength, &kCurbInletLength},
       {&m_opening, &ECurbCalcs::SetOpening, &kCurbOpeningHeight},
   };
@@ -198,9 +199,9 @@ void CDlgCurbAndGutterCalc::ConnectHandlers() {
                                      {&m_gutterWidth, &kCurbGutterWidth},
                                      {&m_flow, &kCurbFlow},
                                      {&m_spread, &kCurbSpread},
-                                     {&m_clogging, &kCurbClogging},
-                                     {&m_grateWidth, &kCurbGrateWidth},
-                                     {&m_grateLength, &kCurbGrateLength},
+                                     {&m_clogging, &kPercentClogging},
+                                     {&m_grateWidth, &kGrateWidth},
+                                     {&m_grateLength, &kGrateLength},
                                      {&m_inletLength, &kCurbInletLength},
                                      {&m_opening, &kCurbOpeningHeight},
                                      {&m_localDepression, &kCurbLocalDepression}}) {
@@ -257,10 +258,6 @@ void CDlgCurbAndGutterCalc::OnInitDialog() {
   }
   // The unit labels and the list names have their width before the first paint.
   layout()->activate();
-}
-
-double CDlgCurbAndGutterCalc::ShownValue(const UnitField& field) const {
-  return ToStored(field.box->GetValue(), field.unit);
 }
 
 void CDlgCurbAndGutterCalc::ReadFields() {
@@ -338,10 +335,7 @@ void CDlgCurbAndGutterCalc::FillResultsGrid(bool headingOnly) {
 
 void CDlgCurbAndGutterCalc::OnChangeField(const UnitField& field, void (ECurbCalcs::*set)(double),
                                           const ValueRanges::ValueRange& range) {
-  const double value = ShownValue(field);
-  if (ValueRanges::InRange(range, value)) {
-    (m_curb.*set)(value);
-  }
+  (m_curb.*set)(m_typedFields.ValueInRange(*field.box, field.unit, range));
   UpdateControlStates();
 }
 

@@ -92,8 +92,8 @@ class CDlgCurbAndGutterCalc : public CDialogTavik {
   void OnKillFocusGrateWidth();
   void OnKillFocusGrateLength();
   void OnKillFocusOpening();
-  // A typed value reaches the calculator at once when it lies in its range, so that the
-  // compute buttons follow what is typed.
+  // A typed value reaches the calculator at once when it lies in its range (else the value
+  // the field was shown with does), so that the compute buttons follow what is typed.
   void OnChangeField(const UnitField& field, void (CurbCalcs::ECurbCalcs::*set)(double),
                      const ValueRanges::ValueRange& range);
 
@@ -105,8 +105,6 @@ class CDlgCurbAndGutterCalc : public CDialogTavik {
   // The gutter's results and the computed one of flow and spread left empty after a
   // failed gutter computation.
   void ClearGutterResults();
-  // The value in the field, in U.S. customary units, typed or not.
-  double ShownValue(const UnitField& field) const;
   void ShowOpeningLabel();
   void FillResultsGrid(bool headingOnly);
   void UpdateControlStates();
