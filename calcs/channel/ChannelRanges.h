@@ -1,6 +1,6 @@
 // The physical ranges of the channel area's inputs (channel, weir, curb and gutter, ditch
-// inlet), in stored units: the dialogs refuse a typed value outside them, the block readers
-// note a value read outside them, and the input checks refuse to compute with one.
+// and horizontal-grade inlets), in stored units: the dialogs refuse a typed value outside them, the
+// block readers note a value read outside them, and the input checks refuse to compute with one.
 #pragma once
 
 #include "core/ValueRange.h"
@@ -46,5 +46,19 @@ inline constexpr ValueRange kCurbLocalDepression{"Local depression", 0.0, 120.0,
 
 inline constexpr ValueRange kDistanceToBlock{"Distance from the grate to the channel block", 0.0,
                                              1000.0, DisplayUnits::kLength};
+
+// The horizontal-grade inlet: 0 stands for a value not entered.
+inline constexpr ValueRange kNoSlopeRunoffC{"Runoff coefficient", 0.0, 1.0, DisplayUnits::kNone,
+                                            true};
+inline constexpr ValueRange kNoSlopeIntensity{"Rainfall intensity", 0.0, 100.0,
+                                              DisplayUnits::kIntensity, true};
+inline constexpr ValueRange kNoSlopeRoadwayWidth{"Width of roadway", 0.0, 1000.0,
+                                                 DisplayUnits::kLength, true};
+inline constexpr ValueRange kNoSlopeCrossSlope{"Cross slope of roadway", 0.0, 1.0,
+                                               DisplayUnits::kSlope, true};
+inline constexpr ValueRange kNoSlopeManningsN{"Manning's roughness", 0.0, 1.0, DisplayUnits::kNone,
+                                              true};
+inline constexpr ValueRange kNoSlopeTopWidth{"Allowable top width", 0.0, 1000.0,
+                                             DisplayUnits::kLength, true};
 
 }  // namespace ChannelRanges
