@@ -12,6 +12,7 @@
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
 #include "report/sections/WeirReportSection.h"
+#include "tests/common/ChannelReferenceCases.h"
 #include "tests/common/TestSupport.h"
 #include "tests/report/ReportTestSupport.h"
 
@@ -98,15 +99,7 @@ TEST_F(ReportSectionsTest, ChannelAboveItsSectionsTopPrintsTheWarning) {
       "The flowrate entered exceeded the channel's capacity.  The Korvane assumed vertical walls "
       "at the ends of your cross section.";
   EChannelCalcs& channel = AddChannel();
-  channel.SetChannelType(ChannelCalcs::CROSS_SECTION);
-  channel.SetLongSlope(0.01);
-  auto& section = channel.GetCrossSection();
-  section.ResizeLists(3);
-  section.stations = {0, 10, 20};
-  section.elevations = {10, 0, 10};
-  section.mannings = {0.03, 0.03, 0};
-  channel.SetSolveFor(1);
-  channel.SetFlow(1844.1);
+  channel = ChannelReferenceCases::TenFootVSection(1844.1);
   EXPECT_TRUE(Has(Trace(), warning));
   channel.SetFlow(15.73);
   EXPECT_FALSE(Has(Trace(), warning));

@@ -566,17 +566,8 @@ std::string BoxText(const QWidget* dialog, int id) {
 // 12 ft deep): the results show the depth with the warning beside them, across the grid.
 TEST_F(ChannelDialogTest, WaterAboveTheSectionsTopIsShownWithItsWarning) {
   const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
-  EChannelCalcs& stored = *EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL);
-  stored.SetChannelType(ChannelCalcs::CROSS_SECTION);
-  stored.SetLongSlope(0.01);
-  auto& section = stored.GetCrossSection();
-  section.ResizeLists(3);
-  section.stations = {0, 10, 20};
-  section.elevations = {10, 0, 10};
-  section.mannings = {0.03, 0.03, 0};
-  section.slope = 0.01;
-  stored.SetSolveFor(1);
-  stored.SetFlow(1844.1);
+  *EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL) =
+      ChannelReferenceCases::TenFootVSection(1844.1);
   TestSupport::MessageCollector messages;
   CDlgChannelCalculations dialog(index, nullptr);
   dialog.show();
