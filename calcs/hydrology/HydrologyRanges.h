@@ -19,4 +19,13 @@ inline constexpr ValueRange kRainfallIntensity{"Rainfall intensity", 0.0, 100.0,
 // More than the largest reservoirs hold.
 inline constexpr ValueRange kInitialStorage{"Initial storage", 0.0, 1e6, kStorageUnits};
 
+// A basin of known geometry; elevations reach from below sea level to the highest ground.
+inline constexpr ValueRange kBasinLength{"Length", 0.0, 100000.0, DisplayUnits::kLength};
+inline constexpr ValueRange kBasinWidth{"Width", 0.0, 100000.0, DisplayUnits::kLength};
+inline constexpr ValueRange kBasinDepth{"Depth", 0.0, 1000.0, DisplayUnits::kLength};
+inline constexpr ValueRange kBasinSideSlope{"Side slope (H:V)", 0.0, 100.0};
+inline constexpr ValueRange kBaseElevation{"Base elevation", -2000.0, 30000.0,
+                                           DisplayUnits::kLength};
+inline constexpr ValueRange kTopElevation{"Top elevation", -2000.0, 30000.0, DisplayUnits::kLength};
+
 }  // namespace HydrologyRanges
