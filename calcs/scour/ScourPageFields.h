@@ -40,6 +40,14 @@ struct EScourField {
   const ValueRanges::ValueRange* range = nullptr;
 };
 
+// The field with the physical range of what it measures.
+template <typename Component>
+constexpr EScourField<Component> WithRange(EScourField<Component> field,
+                                           const ValueRanges::ValueRange& range) {
+  field.range = &range;
+  return field;
+}
+
 // A count that must be at least 1.
 template <typename Component>
 struct EScourCountField {
@@ -120,7 +128,11 @@ bool StoreFieldEdit(const Fields& fields, Component& component, const std::strin
       return true;
     }
     if (field.range != nullptr && !ValueRanges::InRange(*field.range, value)) {
-      ZovCalcs::ShowMessageBox(ValueRanges::RangeMessage(*field.range, si),
+      // The message names the row as the page shows it.
+      const std::string name = MustBeText(field.label, "");
+      ValueRanges::ValueRange named = *field.range;
+      named.field = name.c_str();
+      ZovCalcs::ShowMessageBox(ValueRanges::RangeMessage(named, si),
                                ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
       return true;
     }
