@@ -28,4 +28,12 @@ inline constexpr ValueRange kBaseElevation{"Base elevation", -2000.0, 30000.0,
                                            DisplayUnits::kLength};
 inline constexpr ValueRange kTopElevation{"Top elevation", -2000.0, 30000.0, DisplayUnits::kLength};
 
+// The time of concentration's flow paths.
+inline constexpr ValueRange kElevation{"Elevation", -2000.0, 30000.0, DisplayUnits::kLength};
+inline constexpr ValueRange kFlowPathLength{"Length", 0.0, 1000000.0, DisplayUnits::kLength};
+inline constexpr ValueRange kFlowPathManningsN{"Manning's n", 0.0, 1.0};
+inline constexpr ValueRange kShallowFlowK{"k", 0.0, 10.0};
+inline constexpr ValueRange kTwoYearRainfall{"2-year 24-hour precipitation depth", 0.0, 100.0,
+                                             DisplayUnit{"in", "mm", "in", "mm"}};
+
 }  // namespace HydrologyRanges
