@@ -184,9 +184,14 @@ TEST_F(ProjectFileRoundTripTest, EveryFixtureProjectRoundTripsByteForByte) {
   EXPECT_EQ(seen.size(), kWrittenFixtures.size());
 }
 
+// The fixtures that hold values outside their ranges on purpose, with the analysis that
+// holds them: it is read with a note on each such value, kept as it stands.
+const std::map<std::string, std::string> kOutOfRangeFixtures = {
+    {"fuzz/project_reader/noslope.kvn", "Second"}};
+
 // Every fixture project that is meant to read (the damaged ones and those cut short aside)
 // reads without a word: no problem noted in any analysis, no unknown block, the count of
-// analyses as the file states it.
+// analyses as the file states it; a value outside its range is noted as kept.
 TEST_F(ProjectFileRoundTripTest, EveryFixtureProjectReadsWithoutAProblem) {
   int checked = 0;
   for (const ProjectFile& file : FixtureProjects()) {
@@ -204,7 +209,19 @@ TEST_F(ProjectFileRoundTripTest, EveryFixtureProjectReadsWithoutAProblem) {
       ScratchFile in(file.text);
       EXPECT_TRUE(EKorvaneProject::Read(in.get()));
     }
-    EXPECT_TRUE(report.Empty()) << report.Message(file.name);
+    const auto noted = kOutOfRangeFixtures.find(file.name);
+    if (noted == kOutOfRangeFixtures.end()) {
+      EXPECT_TRUE(report.Empty()) << report.Message(file.name);
+    } else {
+      ASSERT_EQ(report.Parts().size(), 1u) << report.Message(file.name);
+      EXPECT_EQ(report.Parts()[0].name, noted->second);
+      EXPECT_FALSE(report.Parts()[0].problems.empty());
+      for (const std::string& problem : report.Parts()[0].problems) {
+        EXPECT_NE(problem.find("which is outside its range; it was kept as it stands."),
+                  std::string::npos)
+            << problem;
+      }
+    }
     ++checked;
   }
   EXPECT_GE(checked, 25);
