@@ -36,4 +36,12 @@ inline constexpr ValueRange kShallowFlowK{"k", 0.0, 10.0};
 inline constexpr ValueRange kTwoYearRainfall{"2-year 24-hour precipitation depth", 0.0, 100.0,
                                              DisplayUnit{"in", "mm", "in", "mm"}};
 
+// The outflow structures; a dialog's message names the row.
+inline constexpr ValueRange kStructureSize{"Size", 0.0, 1000.0, DisplayUnits::kLength};
+inline constexpr ValueRange kStructureWeirCoefficient{"Weir coefficient", 0.0, 20.0,
+                                                      DisplayUnit{"", "", "eWeir", "mWeir"}};
+inline constexpr ValueRange kStructureCoefficient{"Coefficient", 0.0, 1.0};
+inline constexpr ValueRange kStructureManningsN{"Manning's n", 0.0, 1.0};
+inline constexpr ValueRange kStructureSlope{"Slope", 0.0, 1.0, DisplayUnits::kSlope};
+
 }  // namespace HydrologyRanges
