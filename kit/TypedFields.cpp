@@ -43,7 +43,7 @@ void CTypedFields::Show(CEditTavikFloat& box, double stored, const DisplayUnit& 
                         int decimals) {
   const QSignalBlocker quiet(&box);
   ShowInBox(box, stored, unit, decimals);
-  m_shown.insert(&box, Shown{box.text(), stored});
+  m_shown.insert(&box, Shown{box.text(), stored, box.CommittedValue()});
 }
 
 void CTypedFields::Show(const UnitField& field, double stored, int decimals) {
@@ -53,7 +53,8 @@ void CTypedFields::Show(const UnitField& field, double stored, int decimals) {
 void CTypedFields::Clear(CEditTavikFloat& box) {
   const QSignalBlocker quiet(&box);
   box.clear();
-  m_shown.insert(&box, Shown{box.text(), m_shown.value(&box).stored});
+  const Shown before = m_shown.value(&box);
+  m_shown.insert(&box, Shown{box.text(), before.stored, before.boxValue});
 }
 
 double CTypedFields::Value(const CEditTavikFloat& box, const DisplayUnit& unit,
@@ -67,13 +68,15 @@ double CTypedFields::Value(const CEditTavikFloat& box, const DisplayUnit& unit,
 
 double CTypedFields::ValueInRange(const CEditTavikFloat& box, const DisplayUnit& unit,
                                   const ValueRanges::ValueRange& range) const {
-  const double shownStored = m_shown.value(&box).stored;
+  const Shown shown = m_shown.value(&box);
+  const double before =
+      box.CommittedValue() == shown.boxValue ? shown.stored : ToStored(box.CommittedValue(), unit);
   double typed = 0.0;
   // A text on its way to a number ("-", "1e") stands for no number yet.
   if (!TextHelpers::TextToDouble(box.text().toStdString(), typed)) {
-    return shownStored;
+    return before;
   }
-  return ValueRanges::InRangeOr(range, Value(box, unit, shownStored), shownStored);
+  return ValueRanges::InRangeOr(range, Value(box, unit, shown.stored), before);
 }
 
 double CTypedFields::Value(const UnitField& field, double stored) const {

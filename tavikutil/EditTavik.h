@@ -94,6 +94,9 @@ class CEditTavikFloat : public CEditTavik {
   // The stored value; while the field has the focus, the typed text read and clamped
   // (0 when it is no number), without storing it.
   double GetValue() const;
+  // The value last set or committed, also while the field has the focus: what the field
+  // shows again when an edit is refused.
+  double CommittedValue() const { return m_value; }
 
   // Judges each typed number before it is committed: a refused one is never stored, and
   // the field shows its value from before the edit again. The judge tells the user why.

@@ -139,7 +139,7 @@ bool EChannelCalcs::CheckInputs(bool quiet) const {
 // segments carry their own n, is solved.
 bool EChannelCalcs::CheckRoughness(bool quiet) const {
   if (m_mannings >= kSmallestRoughness) {
-    return true;
+    return ValueRanges::CheckRanges({{ChannelRanges::kChannelManningsN, m_mannings}}, quiet);
   }
   if (m_channelType == CROSS_SECTION && m_useLining == 0) {
     return true;
@@ -164,11 +164,16 @@ bool EChannelCalcs::CheckShape(bool quiet) const {
       if (m_sideSlope2 < kMissingInput) {
         return Warn(side2Message, quiet);
       }
-      return true;
+      return ValueRanges::CheckRanges({{ChannelRanges::kChannelWidth, m_width},
+                                       {ChannelRanges::kSideSlope, m_sideSlope1},
+                                       {ChannelRanges::kSideSlope, m_sideSlope2}},
+                                      quiet);
     case RECTANGULAR:
-      return m_width >= kMissingInput || Warn(widthMessage, quiet);
+      return (m_width >= kMissingInput || Warn(widthMessage, quiet)) &&
+             ValueRanges::CheckRanges({{ChannelRanges::kChannelWidth, m_width}}, quiet);
     case CIRCULAR:
-      return m_pipeDiameter >= kMissingInput || Warn(widthMessage, quiet);
+      return (m_pipeDiameter >= kMissingInput || Warn(widthMessage, quiet)) &&
+             ValueRanges::CheckRanges({{ChannelRanges::kPipeDiameter, m_pipeDiameter}}, quiet);
     case CROSS_SECTION: {
       const EIrregularChannelData& section = m_tailwater.section;
       if (section.stations.size() < 3 || section.elevations.size() < 3 ||

@@ -19,6 +19,10 @@ inline constexpr ValueRange kChannelFlow{"Flow", 0.0, 1e7, DisplayUnits::kFlow};
 inline constexpr ValueRange kChannelDepth{"Depth", 0.0, 1000.0, DisplayUnits::kLength};
 inline constexpr ValueRange kChannelSlope{"Longitudinal slope", 0.0, 1.0, DisplayUnits::kSlope,
                                           true};
+inline constexpr ValueRange kChannelWidth{"Channel width", 0.0, 100000.0, DisplayUnits::kLength};
+inline constexpr ValueRange kPipeDiameter{"Pipe diameter", 0.0, 1000.0, DisplayUnits::kLength};
+inline constexpr ValueRange kSideSlope{"Side slope (H:1V)", 0.0, 1000.0};
+inline constexpr ValueRange kChannelManningsN{"Manning's roughness", 0.0, 1.0};
 
 inline constexpr ValueRange kWeirLength{"Weir length", 0.0, 10000.0, DisplayUnits::kLength};
 inline constexpr ValueRange kWeirCoefficient{"Weir coefficient", 0.0, 20.0, kWeirCoeffUnits};

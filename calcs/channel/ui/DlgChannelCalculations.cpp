@@ -225,6 +225,11 @@ void CDlgChannelCalculations::BuildControls() {
     connect(box, &QLineEdit::textChanged, this, [this] { OnEditInput(); });
   }
   RefuseOutsideRange(*m_flow, ChannelRanges::kChannelFlow);
+  RefuseOutsideRange(*m_width, ChannelRanges::kChannelWidth);
+  RefuseOutsideRange(*m_diameter, ChannelRanges::kPipeDiameter);
+  RefuseOutsideRange(*m_sideSlope1, ChannelRanges::kSideSlope);
+  RefuseOutsideRange(*m_sideSlope2, ChannelRanges::kSideSlope);
+  RefuseOutsideRange(*m_mannings, ChannelRanges::kChannelManningsN);
   RefuseOutsideRange(*m_depth, ChannelRanges::kChannelDepth);
   RefuseOutsideRange(*m_slope, ChannelRanges::kChannelSlope);
   connect(m_typeList, &QComboBox::currentIndexChanged, this, [this] { OnEditInput(); });
@@ -322,11 +327,11 @@ void CDlgChannelCalculations::OnChangeInput() {
   if (m_initialising) {
     return;
   }
-  m_channel.SetChannelWidth(
-      m_fields.Value(*m_width, DisplayUnits::kLength, m_channel.GetChannelWidth()));
-  m_channel.SetPipeDiameter(
-      m_fields.Value(*m_diameter, DisplayUnits::kLength, m_channel.GetPipeDiameter()));
   // A value outside its range never reaches the channel; its field refuses it.
+  m_channel.SetChannelWidth(
+      m_fields.ValueInRange(*m_width, DisplayUnits::kLength, ChannelRanges::kChannelWidth));
+  m_channel.SetPipeDiameter(
+      m_fields.ValueInRange(*m_diameter, DisplayUnits::kLength, ChannelRanges::kPipeDiameter));
   m_channel.SetFlow(
       m_fields.ValueInRange(*m_flow, DisplayUnits::kFlow, ChannelRanges::kChannelFlow));
   m_channel.SetChannelDepth(
@@ -336,9 +341,9 @@ void CDlgChannelCalculations::OnChangeInput() {
   ReadManningsN(m_channel.GetLiningType() != formerLining);
   m_channel.SetSolveFor(EnterFlowChecked() ? 1 : 0);
   m_channel.SetSideSlope1(
-      m_fields.Value(*m_sideSlope1, DisplayUnits::kNone, m_channel.GetSideSlope1()));
+      m_fields.ValueInRange(*m_sideSlope1, DisplayUnits::kNone, ChannelRanges::kSideSlope));
   m_channel.SetSideSlope2(
-      m_fields.Value(*m_sideSlope2, DisplayUnits::kNone, m_channel.GetSideSlope2()));
+      m_fields.ValueInRange(*m_sideSlope2, DisplayUnits::kNone, ChannelRanges::kSideSlope));
   m_channel.SetLongSlope(
       m_fields.ValueInRange(*m_slope, DisplayUnits::kNone, ChannelRanges::kChannelSlope));
   m_channel.GetCrossSection().slope = m_channel.GetLongSlope();
@@ -354,7 +359,7 @@ void CDlgChannelCalculations::ReadManningsN(bool liningChanged) {
     return;
   }
   m_channel.SetManningsN(
-      m_fields.Value(*m_mannings, DisplayUnits::kNone, m_channel.GetManningsN()));
+      m_fields.ValueInRange(*m_mannings, DisplayUnits::kNone, ChannelRanges::kChannelManningsN));
   if (liningChanged && lining != ChannelCalcs::USER_DEFINED_LINING && !m_channel.GetOverride()) {
     // A vegetative n is computed by Calculate; until then there is none.
     m_channel.SetManningsN(0.0);

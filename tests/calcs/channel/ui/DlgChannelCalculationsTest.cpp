@@ -562,6 +562,60 @@ std::string BoxText(const QWidget* dialog, int id) {
   return Find<CEditTavikFloat>(dialog, id)->text().toStdString();
 }
 
+// Every input field of the trapezoid refuses a value below and above its range as the focus
+// leaves it, naming the field and the range; the field and the channel keep their value.
+TEST_F(ChannelDialogTest, ValuesOutsideTheirRangesAreRefused) {
+  using Dlg = CDlgChannelCalculations;
+  struct Case {
+    int id;
+    const char* below;
+    const char* above;
+    const char* message;
+  };
+  const Case cases[] = {
+      {Dlg::kSideSlope1, "-1", "2000", "Side slope (H:1V) must be from 0 to 1000."},
+      {Dlg::kSideSlope2, "-1", "2000", "Side slope (H:1V) must be from 0 to 1000."},
+      {Dlg::kWidth, "-2", "200000", "Channel width must be from 0 to 100000 ft."},
+      {Dlg::kSlope, "0", "1.5", "Longitudinal slope must be more than 0 and at most 1 ft/ft."},
+      {Dlg::kMannings, "-0.01", "2", "Manning's roughness must be from 0 to 1."},
+      {Dlg::kFlow, "-50", "2e7", "Flow must be from 0 to 10000000 cfs."},
+  };
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  TestSupport::MessageCollector messages;
+  CDlgChannelCalculations dialog(index, nullptr);
+  dialog.show();
+  Activate(&dialog);
+  Find<QComboBox>(&dialog, Dlg::kChannelType)->setCurrentIndex(0);
+  // The reference trapezoid, typed key by key.
+  for (const auto& [id, text] : {std::pair{Dlg::kSideSlope1, "1.5"},
+                                 {Dlg::kSideSlope2, "1.5"},
+                                 {Dlg::kWidth, "2"},
+                                 {Dlg::kSlope, "0.02"},
+                                 {Dlg::kMannings, "0.014"},
+                                 {Dlg::kFlow, "50"}}) {
+    TypeKeys(&dialog, id, text);
+  }
+  QTest::mouseClick(Find<QAbstractButton>(&dialog, Dlg::kCalculate), Qt::LeftButton);
+  const std::string depth = Find<CEditTavikFloat>(&dialog, Dlg::kDepth)->text().toStdString();
+  ASSERT_FALSE(depth.empty());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const std::string before = Find<CEditTavikFloat>(&dialog, c.id)->text().toStdString();
+    for (const char* refused : {c.below, c.above}) {
+      const std::size_t seen = messages.Messages().size();
+      TypeKeys(&dialog, c.id, refused);
+      QTest::mouseClick(Find<QAbstractButton>(&dialog, Dlg::kCalculate), Qt::LeftButton);
+      ASSERT_GE(messages.Messages().size(), seen + 1) << refused;
+      EXPECT_EQ(messages.Messages()[seen].text, c.message);
+      EXPECT_EQ(Find<CEditTavikFloat>(&dialog, c.id)->text().toStdString(), before);
+      // The results are those of the values kept.
+      EXPECT_EQ(Find<CEditTavikFloat>(&dialog, Dlg::kDepth)->text().toStdString(), depth);
+    }
+  }
+  EXPECT_EQ(dialog.WorkingCopy().GetFlow(), 50.0);
+  EXPECT_EQ(dialog.WorkingCopy().GetChannelWidth(), 2.0);
+}
+
 // A cross section filled above its top (the V-section 10 ft high at 1844.1 cfs stands
 // 12 ft deep): the results show the depth with the warning beside them, across the grid.
 TEST_F(ChannelDialogTest, WaterAboveTheSectionsTopIsShownWithItsWarning) {
