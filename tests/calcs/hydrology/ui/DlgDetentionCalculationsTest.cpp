@@ -159,7 +159,7 @@ TEST_F(DlgDetentionCalculationsTest, AnInitialStorageTypedInCubicMetresIsStoredI
   OpenReferenceBasin();
   EKorvaneProject::SetUnits(true);
   MessageCollector messages;
-  EXPECT_TRUE(EditBasin(0, true, [&messages](QWidget* dialog) {
+  EXPECT_TRUE(EditBasin(0, true, [](QWidget* dialog) {
     Type(dialog, Dlg::kInitialStorageId, "1233.48");
     Find<CEditTavikFloat>(dialog, Dlg::kInitialStorageId)->clearFocus();
     const std::string shown = Text(dialog, Dlg::kInitialStorageId);
