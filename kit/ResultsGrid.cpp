@@ -20,6 +20,7 @@ constexpr int kBold = 700;
 constexpr int kCellMargins = 8;
 
 void SetUpColumns(CSpreadSheetTavik& grid, int rows) {
+  grid.clearSpans();
   grid.SetColumnCount(kResultColumns);
   grid.SetRowCount(rows);
   grid.SetFixedRowCount(1);
@@ -27,6 +28,12 @@ void SetUpColumns(CSpreadSheetTavik& grid, int rows) {
   grid.SetDefaultRowHeight(kResultRowHeight);
   for (int row = 0; row < rows; ++row) {
     grid.SetRowHeight(row, kResultRowHeight, false);
+  }
+  // No text of an earlier filling stays to widen a column as the new one is fitted.
+  for (int row = 1; row < rows; ++row) {
+    for (int column = 0; column < kResultColumns; ++column) {
+      grid.SetItemText(row, column, std::string());
+    }
   }
   grid.SetItemText(0, 0, "Parameter");
   grid.SetItemText(0, 1, "Value");
@@ -70,7 +77,6 @@ void FitResultsColumns(CSpreadSheetTavik& grid, const std::vector<int>& widths) 
 
 void ShowResultRows(CSpreadSheetTavik& grid, const std::vector<ZovCalcs::EResultRow>& rows,
                     const std::vector<int>& widths) {
-  grid.clearSpans();
   StartResultsGrid(grid, static_cast<int>(rows.size()));
   const auto isNote = [](const ZovCalcs::EResultRow& row) {
     return row.value.empty() && row.unit.empty();
@@ -84,22 +90,26 @@ void ShowResultRows(CSpreadSheetTavik& grid, const std::vector<ZovCalcs::EResult
     }
   }
   FitResultsColumns(grid, widths);
-  // Notes go in once the columns are fitted to the values, so that they wrap across the
-  // row instead of widening the parameter column.
-  const int rowWidth = std::max(grid.viewport()->width(), grid.horizontalHeader()->length());
   for (int row = 1; row <= static_cast<int>(rows.size()); ++row) {
     const ZovCalcs::EResultRow& result = rows[row - 1];
-    if (!isNote(result)) {
-      continue;
+    if (isNote(result)) {
+      SetResultNote(grid, row, result.parameter, result.bold);
     }
-    grid.SetItemText(row, 0, result.parameter);
-    grid.SetItemFormat(row, 0, GridFormat::kWordBreak);
-    grid.setSpan(row, 0, 1, kResultColumns);
-    QFont font = grid.font();
-    font.setWeight(result.bold ? QFont::Bold : QFont::Normal);
-    const QRect text =
-        QFontMetrics(font).boundingRect(QRect(0, 0, rowWidth - kCellMargins, 0), Qt::TextWordWrap,
-                                        QString::fromStdString(result.parameter));
-    grid.SetRowHeight(row, std::max(kResultRowHeight, text.height() + kCellMargins), false);
   }
+}
+
+void SetResultNote(CSpreadSheetTavik& grid, int row, const std::string& note, bool bold) {
+  const int rowWidth = std::max(grid.viewport()->width(), grid.horizontalHeader()->length());
+  SetResultText(grid, row, std::string(), std::string(), std::string());
+  grid.SetItemText(row, 0, note);
+  grid.SetItemFormat(row, 0, GridFormat::kWordBreak);
+  grid.setSpan(row, 0, 1, kResultColumns);
+  for (int column = 0; column < kResultColumns && bold; ++column) {
+    grid.SetItemFontWeight(row, column, kBold);
+  }
+  QFont font = grid.font();
+  font.setWeight(bold ? QFont::Bold : QFont::Normal);
+  const QRect text = QFontMetrics(font).boundingRect(
+      QRect(0, 0, rowWidth - kCellMargins, 0), Qt::TextWordWrap, QString::fromStdString(note));
+  grid.SetRowHeight(row, std::max(kResultRowHeight, text.height() + kCellMargins), false);
 }

@@ -27,3 +27,6 @@ void FitResultsColumns(CSpreadSheetTavik& grid, const std::vector<int>& widths);
 // the widths or, where the texts need more, fit them.
 void ShowResultRows(CSpreadSheetTavik& grid, const std::vector<ZovCalcs::EResultRow>& rows,
                     const std::vector<int>& widths);
+// A note across the three columns of the row, wrapped (bold for a warning). It goes in once
+// the columns are fitted to the values, so that it wraps instead of widening a column.
+void SetResultNote(CSpreadSheetTavik& grid, int row, const std::string& note, bool bold);

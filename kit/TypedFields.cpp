@@ -43,7 +43,7 @@ void CTypedFields::Show(CEditTavikFloat& box, double stored, const DisplayUnit& 
                         int decimals) {
   const QSignalBlocker quiet(&box);
   ShowInBox(box, stored, unit, decimals);
-  m_shownText.insert(&box, box.text());
+  m_shown.insert(&box, Shown{box.text(), stored, box.CommittedValue()});
 }
 
 void CTypedFields::Show(const UnitField& field, double stored, int decimals) {
@@ -53,16 +53,30 @@ void CTypedFields::Show(const UnitField& field, double stored, int decimals) {
 void CTypedFields::Clear(CEditTavikFloat& box) {
   const QSignalBlocker quiet(&box);
   box.clear();
-  m_shownText.insert(&box, box.text());
+  const Shown before = m_shown.value(&box);
+  m_shown.insert(&box, Shown{box.text(), before.stored, before.boxValue});
 }
 
 double CTypedFields::Value(const CEditTavikFloat& box, const DisplayUnit& unit,
                            double stored) const {
-  const auto shown = m_shownText.constFind(&box);
-  if (shown != m_shownText.constEnd() && *shown == box.text()) {
+  const auto shown = m_shown.constFind(&box);
+  if (shown != m_shown.constEnd() && shown->text == box.text()) {
     return stored;
   }
   return ToStored(HeldNumber(box), unit);
+}
+
+double CTypedFields::ValueInRange(const CEditTavikFloat& box, const DisplayUnit& unit,
+                                  const ValueRanges::ValueRange& range) const {
+  const Shown shown = m_shown.value(&box);
+  const double before =
+      box.CommittedValue() == shown.boxValue ? shown.stored : ToStored(box.CommittedValue(), unit);
+  double typed = 0.0;
+  // A text on its way to a number ("-", "1e") stands for no number yet.
+  if (!TextHelpers::TextToDouble(box.text().toStdString(), typed)) {
+    return before;
+  }
+  return ValueRanges::InRangeOr(range, Value(box, unit, shown.stored), before);
 }
 
 double CTypedFields::Value(const UnitField& field, double stored) const {

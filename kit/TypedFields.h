@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 
+#include "core/ValueRange.h"
 #include "kit/DialogControls.h"
 
 class QLineEdit;
@@ -27,7 +28,19 @@ class CTypedFields {
   // number it holds (0 when none, kept within the box's bounds) in stored units.
   double Value(const CEditTavikFloat& box, const DisplayUnit& unit, double stored) const;
   double Value(const UnitField& field, double stored) const;
+  // For a dialog that takes its fields as they are typed: the number the box holds when
+  // it lies in the range, else (also while the text is no number yet) the value the box
+  // held before the edit, which it shows again when the edit is refused (the stored value
+  // exactly when it was shown), so that neither a refused value nor a number typed on the
+  // way to it is kept.
+  double ValueInRange(const CEditTavikFloat& box, const DisplayUnit& unit,
+                      const ValueRanges::ValueRange& range) const;
 
  private:
-  QHash<const QLineEdit*, QString> m_shownText;
+  struct Shown {
+    QString text;
+    double stored = 0.0;
+    double boxValue = 0.0;  // the box's own value as it was shown
+  };
+  QHash<const QLineEdit*, Shown> m_shown;
 };

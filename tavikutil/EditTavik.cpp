@@ -12,6 +12,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "core/NumberFormat.h"
 #include "core/TextHelpers.h"
@@ -329,8 +330,18 @@ void CEditTavikFloat::AfterFocusIn(bool byTab) {
   }
 }
 
+void CEditTavikFloat::SetTypedValueCheck(std::function<bool(double typed)> check) {
+  m_typedValueCheck = std::move(check);
+}
+
+bool CEditTavikFloat::PassesTypedValueCheck() const {
+  double typed = 0.0;
+  return !m_typedValueCheck || !TextHelpers::TextToDouble(text().toStdString(), typed) ||
+         m_typedValueCheck(typed);
+}
+
 void CEditTavikFloat::BeforeFocusOut() {
-  if (!m_escapeDown && text() != SavedText()) {
+  if (!m_escapeDown && text() != SavedText() && PassesTypedValueCheck()) {
     CommitText();
   }
   m_hasFocus = false;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <functional>
 #include <string>
 
 // The value handed to a partner field.
@@ -93,6 +94,13 @@ class CEditTavikFloat : public CEditTavik {
   // The stored value; while the field has the focus, the typed text read and clamped
   // (0 when it is no number), without storing it.
   double GetValue() const;
+  // The value last set or committed, also while the field has the focus: what the field
+  // shows again when an edit is refused.
+  double CommittedValue() const { return m_value; }
+
+  // Judges each typed number before it is committed: a refused one is never stored, and
+  // the field shows its value from before the edit again. The judge tells the user why.
+  void SetTypedValueCheck(std::function<bool(double typed)> check);
 
   // Sets the partner control (by control id in the same parent; 0 or less: none) and
   // pushes the current value to it.
@@ -126,6 +134,8 @@ class CEditTavikFloat : public CEditTavik {
   bool ValidInsert(const QString& insert) const;
   void PasteFromClipboard();
   bool AllAccepted(const QString& text) const;
+  // Whether the typed number passes the check (text that is no number is not judged).
+  bool PassesTypedValueCheck() const;
   void PushToPartner();
 
   int m_partnerId = 0;
@@ -139,6 +149,7 @@ class CEditTavikFloat : public CEditTavik {
   double m_value = 0.0;
   double m_minimum;
   double m_maximum;
+  std::function<bool(double)> m_typedValueCheck;
 };
 
 class CEditTavikInt : public CEditTavikFloat {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "calcs/channel/IrregularChannelData.h"
@@ -104,6 +105,9 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
   int GetDialogValue() const { return m_dialogValue; }
   void SetDialogValue(int value) { m_dialogValue = value; }
   bool GetResultsShown() const { return m_resultsShown; }
+  // The warnings that go with the computed results: a cross section whose water, normal or
+  // critical, stands above its highest point, against vertical walls assumed at its ends.
+  std::vector<std::string> ResultWarnings() const;
   void SetResultsShown(bool shown) { m_resultsShown = shown; }
   bool GetInputCompleteFlag() const { return m_inputCompleteFlag; }
   void SetInputCompleteFlag(bool complete) { m_inputCompleteFlag = complete; }

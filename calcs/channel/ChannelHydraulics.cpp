@@ -6,6 +6,7 @@
 
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/ChannelConstants.h"
+#include "calcs/channel/ChannelRanges.h"
 #include "core/MessageReporter.h"
 
 namespace ChannelCalcs {
@@ -125,14 +126,20 @@ bool EChannelCalcs::CheckInputs(bool quiet) const {
   if (m_longSlope < kMissingInput) {
     return Warn("Please enter a nonzero slope", quiet);
   }
-  return CheckRoughness(quiet) && CheckShape(quiet);
+  using namespace ChannelRanges;
+  const bool flowGiven = m_solveFor == 1;
+  return ValueRanges::CheckRanges(
+             {{flowGiven ? kChannelFlow : kChannelDepth, flowGiven ? m_flow : m_depth},
+              {kChannelSlope, m_longSlope}},
+             quiet) &&
+         CheckRoughness(quiet) && CheckShape(quiet);
 }
 
 // Manning's equation divides by the channel's n unless an unlined cross section, whose
 // segments carry their own n, is solved.
 bool EChannelCalcs::CheckRoughness(bool quiet) const {
   if (m_mannings >= kSmallestRoughness) {
-    return true;
+    return ValueRanges::CheckRanges({{ChannelRanges::kChannelManningsN, m_mannings}}, quiet);
   }
   if (m_channelType == CROSS_SECTION && m_useLining == 0) {
     return true;
@@ -157,11 +164,16 @@ bool EChannelCalcs::CheckShape(bool quiet) const {
       if (m_sideSlope2 < kMissingInput) {
         return Warn(side2Message, quiet);
       }
-      return true;
+      return ValueRanges::CheckRanges({{ChannelRanges::kChannelWidth, m_width},
+                                       {ChannelRanges::kSideSlope, m_sideSlope1},
+                                       {ChannelRanges::kSideSlope, m_sideSlope2}},
+                                      quiet);
     case RECTANGULAR:
-      return m_width >= kMissingInput || Warn(widthMessage, quiet);
+      return (m_width >= kMissingInput || Warn(widthMessage, quiet)) &&
+             ValueRanges::CheckRanges({{ChannelRanges::kChannelWidth, m_width}}, quiet);
     case CIRCULAR:
-      return m_pipeDiameter >= kMissingInput || Warn(widthMessage, quiet);
+      return (m_pipeDiameter >= kMissingInput || Warn(widthMessage, quiet)) &&
+             ValueRanges::CheckRanges({{ChannelRanges::kPipeDiameter, m_pipeDiameter}}, quiet);
     case CROSS_SECTION: {
       const EIrregularChannelData& section = m_tailwater.section;
       if (section.stations.size() < 3 || section.elevations.size() < 3 ||

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "calcs/channel/ChannelRanges.h"
 #include "calcs/channel/GrateTypes.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
@@ -182,7 +183,17 @@ bool ECurbCalcs::CheckGutterInput(bool quiet) const {
   if (m_gutterWidth <= kZeroInput) {
     return Warn(quiet, "The Width of gutter must be greater than zero");
   }
-  return true;
+  using namespace ChannelRanges;
+  const bool spreadGiven = GetSolveFor() == kFlowFromSpread;
+  return ValueRanges::CheckRanges(
+             {{kCurbLongSlope, m_longSlope},
+              {kCurbPavementSlope, m_pavementSlope},
+              {kCurbManningsN, m_manningsN},
+              {kCurbGutterWidth, m_gutterWidth},
+              {spreadGiven ? kCurbSpread : kCurbFlow, spreadGiven ? m_spreadWidth : m_flow}},
+             quiet) &&
+         (!m_defineGutterSlope ||
+          ValueRanges::CheckRanges({{kCurbGutterSlope, m_gutterSlope}}, quiet));
 }
 
 bool ECurbCalcs::CheckInletInput(bool quiet) const {
@@ -202,6 +213,13 @@ bool ECurbCalcs::CheckInletDimensions(bool quiet) const {
   if (hasOpening && m_inletLength <= 0.0) {
     return Refuse(quiet, "Please enter the inlet length.");
   }
+  using namespace ChannelRanges;
+  if ((UsesGrate() && !ValueRanges::CheckRanges(
+                          {{kGrateWidth, m_grateWidth}, {kGrateLength, m_grateLength}}, quiet)) ||
+      (hasOpening && !ValueRanges::CheckRanges({{kCurbInletLength, m_inletLength}}, quiet)) ||
+      !ValueRanges::CheckRanges({{kCurbLocalDepression, m_localDepression}}, quiet)) {
+    return false;
+  }
   if (m_location != kInSag) {
     return true;
   }
@@ -214,7 +232,7 @@ bool ECurbCalcs::CheckInletDimensions(bool quiet) const {
   if (m_percentClogging < 0.0 || m_percentClogging >= 100.0) {
     return Refuse(quiet, "The percent clogging must be at least 0 and less than 100.");
   }
-  return true;
+  return !opensInSag || ValueRanges::CheckRanges({{kCurbOpeningHeight, m_opening}}, quiet);
 }
 
 bool ECurbCalcs::IsGutterInputComplete() const {
@@ -319,7 +337,32 @@ bool ECurbCalcs::WriteToFile(std::FILE* out) const {
 }
 
 bool ECurbCalcs::ReadFromFile(std::FILE* in) {
-  return Cards().Read(*this, in, "ENDCURBCALC");
+  const bool complete = Cards().Read(*this, in, "ENDCURBCALC");
+  NoteInputsOutOfRange();
+  return complete;
+}
+
+void ECurbCalcs::NoteInputsOutOfRange() const {
+  using namespace ChannelRanges;
+  using ValueRanges::NoteOutOfRange;
+  NoteOutOfRange("LONGSLOPE", kCurbLongSlope, m_longSlope);
+  NoteOutOfRange("PAVEMENTSLOPE", kCurbPavementSlope, m_pavementSlope);
+  if (m_defineGutterSlope) {
+    NoteOutOfRange("GUTTERSLOPE", kCurbGutterSlope, m_gutterSlope);
+  }
+  NoteOutOfRange("MANNINGS", kCurbManningsN, m_manningsN);
+  NoteOutOfRange("GUTTERWIDTH", kCurbGutterWidth, m_gutterWidth);
+  if (m_unknown == kFlowFromSpread) {
+    NoteOutOfRange("WIDTHOFSPREAD", kCurbSpread, m_spreadWidth);
+  } else {
+    NoteOutOfRange("DESIGNFLOW", kCurbFlow, m_flow);
+  }
+  NoteOutOfRange("GRATEWIDTH", kGrateWidth, m_grateWidth);
+  NoteOutOfRange("GRATELENGTH", kGrateLength, m_grateLength);
+  NoteOutOfRange("INLETLENGTH", kCurbInletLength, m_inletLength);
+  NoteOutOfRange("OPENING", kCurbOpeningHeight, m_opening);
+  NoteOutOfRange("LOCALDEPRESSION", kCurbLocalDepression, m_localDepression);
+  NoteOutOfRange("PERCENTCLOGGING", kPercentClogging, m_percentClogging);
 }
 
 }  // namespace CurbCalcs

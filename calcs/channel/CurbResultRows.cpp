@@ -1,5 +1,6 @@
 #include "calcs/channel/CurbResultRows.h"
 
+#include "calcs/channel/ChannelRanges.h"
 #include "calcs/channel/GrateTypes.h"
 
 namespace CurbCalcs {
@@ -41,7 +42,7 @@ std::vector<EResultRow> OnGradeRows(const ECurbCalcs& curb, bool si) {
 }
 
 std::vector<EResultRow> SagRows(const ECurbCalcs& curb, bool si) {
-  return {
+  std::vector<EResultRow> rows{
       ValueResultRow("Perimeter", curb.GetPerimeter(), ResultUnits::kLength, si),
       ValueResultRow("Effective Perimeter", curb.GetEffPerimeter(), ResultUnits::kLength, si),
       ValueResultRow("Area", curb.GetOpeningArea(), ResultUnits::kArea, si),
@@ -53,6 +54,11 @@ std::vector<EResultRow> SagRows(const ECurbCalcs& curb, bool si) {
        false},
       RatioResultRow("Efficiency", curb.GetEfficiency()),
   };
+  const std::string warning = SagSpreadWarning(curb);
+  if (!warning.empty()) {
+    rows.push_back({warning, "", "", true});
+  }
+  return rows;
 }
 
 }  // namespace
@@ -65,6 +71,15 @@ std::string SagDepthLabel(const ECurbCalcs& curb) {
     return "Depth at curb face";
   }
   return "Depth at curb face (upstream of local depression)";
+}
+
+std::string SagSpreadWarning(const ECurbCalcs& curb) {
+  if (curb.GetLocation() != kInSag ||
+      !(curb.GetSagSpreadWidth() > ChannelRanges::kCurbSpread.maximum)) {
+    return std::string();
+  }
+  return "Warning: the water ponded at the sag spreads wider than the widest width of spread "
+         "this analysis takes; the inlet does not drain this flow.";
 }
 
 bool HasSplashOverWarning(const ECurbCalcs& curb) {

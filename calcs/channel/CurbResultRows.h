@@ -19,11 +19,16 @@ std::string SagDepthLabel(const ECurbCalcs& curb);
 // inlet on grade, so that water splashes over it.
 bool HasSplashOverWarning(const ECurbCalcs& curb);
 
+// A warning when the water ponded at an inlet in a sag spreads wider than the widest
+// spread the analysis takes: no such road drains this flow through the inlet. Empty
+// otherwise.
+std::string SagSpreadWarning(const ECurbCalcs& curb);
+
 // The inlet results that the calculator holds, three decimals, converted to SI when si
 // is set: on grade the intercepted and bypass flows, the velocities and the efficiency
 // (with Eo' for a grate in a gutter of its own cross-slope, and a warning when water
 // splashes over the grate); in a sag the weir lengths, orifice areas, depth, spread,
-// flow type and efficiency.
+// flow type and efficiency, with the sag's spread warning.
 std::vector<ZovCalcs::EResultRow> CurbResultRows(const ECurbCalcs& curb, bool si);
 
 }  // namespace CurbCalcs

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "calcs/channel/ChannelRanges.h"
 #include "calcs/channel/GrateTypes.h"
 #include "core/BusyCursor.h"
 #include "core/KorvaneProject.h"
@@ -213,7 +214,11 @@ bool EDitchInletCalcs::CheckGrateInput(bool quiet) const {
   if (usesClogging && !(m_percentClogging >= 0.0 && m_percentClogging < 100.0)) {
     return Warn("Please enter a percent clogging of at least 0 and below 100.", quiet);
   }
-  return true;
+  using namespace ChannelRanges;
+  return ValueRanges::CheckRanges({{kGrateWidth, m_grateWidth}, {kGrateLength, m_grateLength}},
+                                  quiet) &&
+         (!m_computeBlockHeight ||
+          ValueRanges::CheckRanges({{kDistanceToBlock, m_distanceToBlock}}, quiet));
 }
 
 bool EDitchInletCalcs::Compute() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "calcs/channel/ChannelRanges.h"
 #include "calcs/channel/DitchInletCalcs.h"
 #include "calcs/channel/GrateTypes.h"
 #include "core/CardTable.h"
@@ -85,7 +86,13 @@ bool EDitchInletCalcs::WriteToFile(std::FILE* out) const {
 }
 
 bool EDitchInletCalcs::ReadFromFile(std::FILE* in) {
-  return Cards().Read(*this, in, "END_DITCH_INLET_CALC");
+  const bool complete = Cards().Read(*this, in, "END_DITCH_INLET_CALC");
+  using namespace ChannelRanges;
+  ValueRanges::NoteOutOfRange("DITCH_INLET_GRATE_WIDTH", kGrateWidth, m_grateWidth);
+  ValueRanges::NoteOutOfRange("DITCH_INLET_GRATE_LENGTH", kGrateLength, m_grateLength);
+  ValueRanges::NoteOutOfRange("DITCH_INLET_PERCENT_CLOGGING", kPercentClogging, m_percentClogging);
+  ValueRanges::NoteOutOfRange("DITCH_INLET_DISTANCE_TO_BLOCK", kDistanceToBlock, m_distanceToBlock);
+  return complete;
 }
 
 }  // namespace DitchInletCalcs

@@ -31,6 +31,12 @@ const char* const kWallsForCriticalMessage =
     "The critical depth computed from the input parameters entered exceeds the channel's "
     "capacity.  The Korvane assumed vertical walls at the ends of your cross section to "
     "determine the critical depth.";
+const char* const kWallsForFlowMessage =
+    "The flowrate entered exceeded the channel's capacity.  The Korvane assumed vertical "
+    "walls at the ends of your cross section.";
+const char* const kWallsForDepthMessage =
+    "The depth entered exceeded the channel's capacity.  The Korvane assumed vertical walls "
+    "at the ends of your cross section.";
 
 // The wet part of one segment at a water level.
 struct Piece {
@@ -447,10 +453,7 @@ bool EChannelCalcs::SolveIrregular(bool quiet) {
             "decrease the flow",
             quiet);
       }
-      Warn(
-          "The flowrate entered exceeded the channel's capacity.  The Korvane assumed vertical "
-          "walls at the ends of your cross section.",
-          quiet);
+      Warn(kWallsForFlowMessage, quiet);
     } else if (top - bottom < m_criticalDepth) {
       Warn(kWallsForCriticalMessage, quiet);
     }
@@ -467,14 +470,30 @@ bool EChannelCalcs::SolveIrregular(bool quiet) {
     return false;
   }
   if (top - bottom < m_depth) {
-    Warn(
-        "The depth entered exceeded the channel's capacity.  The Korvane assumed vertical walls "
-        "at the ends of your cross section.",
-        quiet);
+    Warn(kWallsForDepthMessage, quiet);
   } else if (top - bottom < m_criticalDepth) {
     Warn(kWallsForCriticalMessage, quiet);
   }
   return true;
+}
+
+std::vector<std::string> EChannelCalcs::ResultWarnings() const {
+  std::vector<std::string> warnings;
+  const EIrregularChannelData& section = GetCrossSection();
+  const std::size_t points = std::min({section.stations.size(), section.elevations.size(),
+                                       static_cast<std::size_t>(std::max(section.pointCount, 0))});
+  if (m_channelType != CROSS_SECTION || points == 0) {
+    return warnings;
+  }
+  const auto end = section.elevations.begin() + static_cast<long>(points);
+  const auto [lowest, highest] = std::minmax_element(section.elevations.begin(), end);
+  const double height = *highest - *lowest;
+  if (height < m_depth) {
+    warnings.emplace_back(m_solveFor == 1 ? kWallsForFlowMessage : kWallsForDepthMessage);
+  } else if (height < m_criticalDepth) {
+    warnings.emplace_back(kWallsForCriticalMessage);
+  }
+  return warnings;
 }
 
 }  // namespace ChannelCalcs

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "calcs/channel/ChannelRanges.h"
 #include "core/BusyCursor.h"
+#include "core/KorvaneProject.h"
 #include "core/UnitConverter.h"
 
 namespace NoSlopeCalc {
@@ -51,7 +53,23 @@ bool ENoSlopeCalc::CheckInput() const {
       return false;
     }
   }
-  return true;
+  return RangeRefusal().empty();
+}
+
+std::string ENoSlopeCalc::RangeRefusal() const {
+  using namespace ChannelRanges;
+  for (const ValueRanges::RangedValue& input :
+       {ValueRanges::RangedValue{kNoSlopeRunoffC, m_runoffC},
+        {kNoSlopeIntensity, m_rainfallIntensity},
+        {kNoSlopeRoadwayWidth, m_deckWidth},
+        {kNoSlopeCrossSlope, m_crossSlope},
+        {kNoSlopeManningsN, m_manningsN},
+        {kNoSlopeTopWidth, m_topWidth}}) {
+    if (!ValueRanges::InRange(input.range, input.value) && input.value != 0.0) {
+      return ValueRanges::RangeMessage(input.range, KorvaneProject::EKorvaneProject::GetUnits());
+    }
+  }
+  return std::string();
 }
 
 void ENoSlopeCalc::ClearResults() {
@@ -111,7 +129,15 @@ bool ENoSlopeCalc::WriteToFile(std::FILE* out) const {
 }
 
 bool ENoSlopeCalc::ReadFromFile(std::FILE* in) {
-  return Cards().Read(*this, in, "ENDNOSLOPEINLETCALC");
+  const bool complete = Cards().Read(*this, in, "ENDNOSLOPEINLETCALC");
+  using namespace ChannelRanges;
+  ValueRanges::NoteOutOfRange("RUNOFFC", kNoSlopeRunoffC, m_runoffC);
+  ValueRanges::NoteOutOfRange("RAINFALLINTENSITY", kNoSlopeIntensity, m_rainfallIntensity);
+  ValueRanges::NoteOutOfRange("DECKWIDTH", kNoSlopeRoadwayWidth, m_deckWidth);
+  ValueRanges::NoteOutOfRange("CROSSSLOPE", kNoSlopeCrossSlope, m_crossSlope);
+  ValueRanges::NoteOutOfRange("MANNINGSN", kNoSlopeManningsN, m_manningsN);
+  ValueRanges::NoteOutOfRange("TOPWIDTH", kNoSlopeTopWidth, m_topWidth);
+  return complete;
 }
 
 }  // namespace NoSlopeCalc

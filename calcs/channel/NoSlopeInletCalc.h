@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "core/CardTable.h"
 #include "core/CopyableCalc.h"
@@ -25,8 +26,12 @@ class ENoSlopeCalc : public ZovCalcs::ECopyableCalc<ENoSlopeCalc> {
   // Reads up to ENDNOSLOPEINLETCALC; false when the file ends before it.
   bool ReadFromFile(std::FILE* in) override;
 
-  // Whether every input is a finite number above 0; the dialog shows results only then.
+  // Whether every input is a finite number above 0 and inside its range; the dialog shows
+  // results only then.
   bool CheckInput() const;
+  // The message of the first input outside its range (a value read so from a file), naming
+  // the field and the range; empty when there is none.
+  std::string RangeRefusal() const;
 
   double GetMinInletPerimeter() const { return m_minInletPerimeter; }
   double GetMaxInletSpacing() const { return m_maxInletSpacing; }

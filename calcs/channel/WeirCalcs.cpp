@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calcs/channel/ChannelRanges.h"
 #include "core/MessageReporter.h"
 
 namespace WeirCalcs {
@@ -119,7 +120,21 @@ bool EWeirCalcs::Calculate(bool quiet) {
     (m_solveFor == kSolveForFlow ? m_flow : m_head) = 0.0;
     return false;
   }
+  if (!InputsInRange(quiet)) {
+    (m_solveFor == kSolveForFlow ? m_flow : m_head) = 0.0;
+    return false;
+  }
   return WeirTypeUsesLength(m_weirType) ? SolveWithLength() : SolveVNotch();
+}
+
+bool EWeirCalcs::InputsInRange(bool quiet) const {
+  using namespace ChannelRanges;
+  const bool forFlow = m_solveFor == kSolveForFlow;
+  return ValueRanges::CheckRanges({{forFlow ? kWeirHead : kWeirFlow, forFlow ? m_head : m_flow},
+                                   {kWeirCoefficient, m_coeff}},
+                                  quiet) &&
+         (!WeirTypeUsesLength(m_weirType) ||
+          ValueRanges::CheckRanges({{kWeirLength, m_length}}, quiet));
 }
 
 std::string EWeirCalcs::NegativeInputMessage() const {
@@ -203,7 +218,21 @@ bool EWeirCalcs::ReadFromFile(std::FILE* in) {
   // The coefficient card comes before the type card: a stored coefficient stays, one
   // of 0 (or none) takes the type's table value.
   SetWeirTypeKeepingCoeff(m_weirType, m_coeff);
+  NoteInputsOutOfRange();
   return complete;
+}
+
+void EWeirCalcs::NoteInputsOutOfRange() const {
+  using namespace ChannelRanges;
+  if (m_solveFor == kSolveForFlow) {
+    ValueRanges::NoteOutOfRange("WEIRHEAD", kWeirHead, m_head);
+  } else {
+    ValueRanges::NoteOutOfRange("WEIRFLOW", kWeirFlow, m_flow);
+  }
+  ValueRanges::NoteOutOfRange("COEFFICIENT", kWeirCoefficient, m_coeff);
+  if (WeirTypeUsesLength(m_weirType)) {
+    ValueRanges::NoteOutOfRange("WEIRLENGTH", kWeirLength, m_length);
+  }
 }
 
 }  // namespace WeirCalcs

@@ -72,6 +72,11 @@ class EWeirCalcs : public ZovCalcs::ECopyableCalc<EWeirCalcs> {
   void Init();
   // The first negative input that the selected equation uses: its message, or empty.
   std::string NegativeInputMessage() const;
+  // The inputs that the selected equation uses lie in their ranges; the first outside is
+  // named unless quiet.
+  bool InputsInRange(bool quiet) const;
+  // Notes each input read outside its range: it is kept as read.
+  void NoteInputsOutOfRange() const;
   bool SolveWithLength();
   bool SolveVNotch();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calcs/hydrology/HydrologyRanges.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 
@@ -175,6 +176,7 @@ bool EDetentionCalcs::ReadFromFile(std::FILE* in) {
   if (!Cards().Read(*this, in, "ENDDETENTIONCALC")) {
     return false;
   }
+  ValueRanges::NoteOutOfRange("INITIALSTORAGE", HydrologyRanges::kInitialStorage, m_initialStorage);
   if (m_storageCap.m_xyArea.GetForceConvertUnits()) {
     ConvertMetricSeries(m_storageCap.m_xyArea, "m^2", "acre");
   }

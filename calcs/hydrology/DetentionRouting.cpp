@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calcs/hydrology/DetentionCalcs.h"
+#include "calcs/hydrology/HydrologyRanges.h"
 #include "core/MessageReporter.h"
 #include "core/UnitConverter.h"
 #include "core/XYInterpolate.h"
@@ -110,7 +111,8 @@ bool EDetentionCalcs::RouteHydrograph(bool quiet) {
   m_discharge.ComputeDischargeCurve(quiet);
   m_instabilityDetected = false;
   m_overflowed = false;
-  if (!Route(quiet)) {
+  if (!ValueRanges::CheckRanges({{HydrologyRanges::kInitialStorage, m_initialStorage}}, quiet) ||
+      !Route(quiet)) {
     ClearRoutingResults();
     return false;
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "calcs/hydrology/HydrologyRanges.h"
 #include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
@@ -69,6 +70,14 @@ bool ERationalCalcs::Calculate(const bool& quiet) {
       return false;
     }
     m_intensity = m_idfCalc.m_rainfallI;
+  }
+  using namespace HydrologyRanges;
+  // An intensity from the IDF curves is a result, not an input.
+  if (!ValueRanges::CheckRanges({{kRunoffCoefficient, m_runoffCoef}, {kRationalArea, m_area}},
+                                quiet) ||
+      (!m_useIDFCalc && !ValueRanges::CheckRanges({{kRainfallIntensity, m_intensity}}, quiet))) {
+    m_flow = 0.0;
+    return false;
   }
   using UnitConverter::ConvertUnits;
   // in/hr -> ft/hr -> ft/s: the "s" to "hr" step turns a rate per hour into one per second.
@@ -173,7 +182,10 @@ bool ERationalCalcs::WriteToFile(std::FILE* out) const {
 }
 
 bool ERationalCalcs::ReadFromFile(std::FILE* in) {
-  return Cards().Read(*this, in, "ENDRATIONALCALC");
+  const bool complete = Cards().Read(*this, in, "ENDRATIONALCALC");
+  ValueRanges::NoteOutOfRange("CONSTANT", HydrologyRanges::kRunoffCoefficient, m_runoffCoef);
+  ValueRanges::NoteOutOfRange("AREA", HydrologyRanges::kRationalArea, m_area);
+  return complete;
 }
 
 }  // namespace RationalCalcs

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "calcs/hydrology/HydrologyRanges.h"
 #include "core/CardTable.h"
 #include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
@@ -236,7 +237,14 @@ bool EStorageCapCalcs::CheckGeometryInput(bool showMessages) const {
   const bool width = m_knownGeometry.m_width > 0.0;
   const bool depth = m_knownGeometry.m_depth > 0.0;
   if (length && width && depth) {
-    return true;
+    using namespace HydrologyRanges;
+    const EKnownGeometryCalcs& g = m_knownGeometry;
+    return ValueRanges::CheckRanges({{kBasinLength, g.m_length},
+                                     {kBasinWidth, g.m_width},
+                                     {kBasinDepth, g.m_depth},
+                                     {kBasinSideSlope, g.m_sideSlope},
+                                     {kBaseElevation, g.m_baseElevation}},
+                                    !showMessages);
   }
   if (!showMessages) {
     return false;

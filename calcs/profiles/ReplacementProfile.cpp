@@ -1,5 +1,6 @@
 #include "calcs/profiles/ReplacementProfile.h"
 
+#include "calcs/profiles/ProfileRanges.h"
 #include "core/CardTable.h"
 
 namespace Profiles {
@@ -26,7 +27,13 @@ bool EReplacementProfile::WriteToFile(std::FILE* out) const {
 }
 
 bool EReplacementProfile::ReadFromFile(std::FILE* in) {
-  return Cards().Read(*this, in, "ENDREPLACEMENTPROFILE");
+  const bool complete = Cards().Read(*this, in, "ENDREPLACEMENTPROFILE");
+  using namespace ProfileRanges;
+  ValueRanges::NoteOutOfRange("MAXSMALLPIPESIZE", kMaxSmallPipeSize, m_maxSmallPipeSize);
+  ValueRanges::NoteOutOfRange("MAXSHALLOWCOVER", kMaxShallowCover, m_maxShallowCover);
+  ValueRanges::NoteOutOfRange("MINMANENTRY", kMinMannedEntrySize, m_minManEntry);
+  ValueRanges::NoteOutOfRange("MAXEXCAVATIONDEPTH", kMaxExcavationDepth, m_maxExcavationDepth);
+  return complete;
 }
 
 }  // namespace Profiles

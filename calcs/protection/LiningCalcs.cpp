@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calcs/protection/LiningRanges.h"
 #include "core/BusyCursor.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
@@ -340,6 +341,11 @@ ELiningCalcs::IterationOutcome ELiningCalcs::IterateNAndDepth() {
 }
 
 bool ELiningCalcs::ComputeData(const bool& quiet) {
+  if (!LiningRanges::ChosenLiningInRange(*this, quiet)) {
+    if (ELiningBaseCalcs* lining = SelectedLining())
+      lining->ClearResults();
+    return false;
+  }
   BusyCursor::ScopedBusyCursor busy;
   TransferChannelGeometry(quiet);
   const IterationOutcome outcome = IterateNAndDepth();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calcs/protection/LiningCalcs.h"
+#include "calcs/protection/LiningRanges.h"
 
 namespace LiningCalcs {
 
@@ -32,7 +33,9 @@ bool ELiningCalcs::WriteToFile(std::FILE* out) const {
 }
 
 bool ELiningCalcs::ReadFromFile(std::FILE* in) {
-  return Cards().Read(*this, in, "ENDLININGCALC");
+  const bool complete = Cards().Read(*this, in, "ENDLININGCALC");
+  LiningRanges::NoteChosenLiningOutOfRange(*this);
+  return complete;
 }
 
 }  // namespace LiningCalcs

@@ -1,6 +1,7 @@
 #include "calcs/scour/AbutmentPage.h"
 
 #include "calcs/scour/ScourPageFields.h"
+#include "calcs/scour/ScourRanges.h"
 
 namespace BridgeScour {
 namespace {
@@ -19,35 +20,44 @@ constexpr Field kAngle{"Angle of Embankment to Flow",
 constexpr Field kEmbankmentLength{"Centerline Length of Embankment", &Abutment::m_lc, "ft", "m"};
 constexpr Field kObstructedLength{"Length of Active Flow Obstructed By Embankment",
                                   &Abutment::m_lPrime, "ft", "m"};
-constexpr Field kObstructedFlow{"Flow Obstructed by Abutment and Approach Embankment",
-                                &Abutment::m_qe, "cfs", "cms"};
+constexpr Field kObstructedFlow = WithRange(
+    Field{"Flow Obstructed by Abutment and Approach Embankment", &Abutment::m_qe, "cfs", "cms"},
+    ScourRanges::kFlow);
 constexpr Field kObstructedArea{"Flow Area Obstructed by Embankment", &Abutment::m_ae, "ft^2",
                                 "m^2"};
-constexpr Field kToeVelocity{"Velocity at Toe of Abutment", &Abutment::m_velocityToe, "ft/s",
-                             "m/s"};
-constexpr Field kToeDepth{"Depth of Flow at Abutment Toe", &Abutment::m_depthToe, "ft", "m"};
+constexpr Field kToeVelocity =
+    WithRange(Field{"Velocity at Toe of Abutment", &Abutment::m_velocityToe, "ft/s", "m/s"},
+              ScourRanges::kVelocity);
+constexpr Field kToeDepth = WithRange(
+    Field{"Depth of Flow at Abutment Toe", &Abutment::m_depthToe, "ft", "m"}, ScourRanges::kDepth);
 constexpr Field kFloodplainWidth{"Width of Flood Plain", &Abutment::m_bf, "ft", "m"};
 // q1 is named after the scour condition once L and Bf are known.
-constexpr Field kUnitDischargeUpstream{"Unit Discharge, Upstream (q1)", &Abutment::m_q1, "cfs/ft",
-                                       "cms/m"};
-constexpr Field kUnitDischargeMainChannel{"Unit Discharge, Upstream in Main Channel (q1)",
-                                          &Abutment::m_q1, "cfs/ft", "cms/m"};
-constexpr Field kUnitDischargeOverbank{
-    "Unit Discharge, Upstream in Active, Approach Overbank Area (q1)", &Abutment::m_q1, "cfs/ft",
-    "cms/m"};
-constexpr Field kUnitDischargeConstricted{"Unit Discharge in Constricted Area (q2)",
-                                          &Abutment::m_q2, "cfs/ft", "cms/m"};
+constexpr Field kUnitDischargeUpstream =
+    WithRange(Field{"Unit Discharge, Upstream (q1)", &Abutment::m_q1, "cfs/ft", "cms/m"},
+              ScourRanges::kUnitDischarge);
+constexpr Field kUnitDischargeMainChannel = WithRange(
+    Field{"Unit Discharge, Upstream in Main Channel (q1)", &Abutment::m_q1, "cfs/ft", "cms/m"},
+    ScourRanges::kUnitDischarge);
+constexpr Field kUnitDischargeOverbank =
+    WithRange(Field{"Unit Discharge, Upstream in Active, Approach Overbank Area (q1)",
+                    &Abutment::m_q1, "cfs/ft", "cms/m"},
+              ScourRanges::kUnitDischarge);
+constexpr Field kUnitDischargeConstricted =
+    WithRange(Field{"Unit Discharge in Constricted Area (q2)", &Abutment::m_q2, "cfs/ft", "cms/m"},
+              ScourRanges::kUnitDischarge);
 constexpr Field kD50{.label = "D50",
                      .member = &Abutment::m_d50,
                      .usUnits = "ft",
                      .siUnits = "mm",
                      .minimum = [](const Abutment& c) { return c.m_d50Min; }};
-constexpr Field kUpstreamDepth{"Upstream Flow Depth", &Abutment::m_y1, "ft", "m"};
+constexpr Field kUpstreamDepth =
+    WithRange(Field{"Upstream Flow Depth", &Abutment::m_y1, "ft", "m"}, ScourRanges::kDepth);
 constexpr Field kCriticalShear{"Critical Shear Stress of Floodplain Material", &Abutment::m_tauC,
                                "lb/ft^2", "Pa"};
 constexpr Field kUnitWeightWater{"Unit Weight of Water", &Abutment::m_gammaW, "lb/ft^3", "kN/m^3"};
 constexpr Field kManningsN{"Manning's n", &Abutment::m_n, "", ""};
-constexpr Field kDepthPrior{"Flow Depth prior to Scour", &Abutment::m_y0, "ft", "m"};
+constexpr Field kDepthPrior =
+    WithRange(Field{"Flow Depth prior to Scour", &Abutment::m_y0, "ft", "m"}, ScourRanges::kDepth);
 
 constexpr Field kFields[] = {kAngle,
                              kEmbankmentLength,

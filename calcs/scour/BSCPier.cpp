@@ -6,6 +6,8 @@
 
 #include "calcs/scour/ScourChecks.h"
 #include "calcs/scour/ScourComponentCards.h"
+#include "calcs/scour/ScourRanges.h"
+#include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/UnitConverter.h"
 
@@ -93,6 +95,16 @@ bool EBSCPier::IsSkewedGroupOfCylinders() const {
 }
 
 std::string EBSCPier::OutOfRangeMessage() const {
+  using namespace ScourRanges;
+  for (const ValueRanges::RangedValue& input :
+       {ValueRanges::RangedValue{kPierApproachVelocity, m_v1},
+        {kPierApproachDepth, m_y1},
+        {kPierWidth, m_width},
+        {kAngleOfAttack, m_theta}}) {
+    if (!ValueRanges::InRange(input.range, input.value)) {
+      return ValueRanges::RangeMessage(input.range, KorvaneProject::EKorvaneProject::GetUnits());
+    }
+  }
   if (m_methodIndex == 0 && m_pileCapInBed == 0 && m_pileWidth > 0.0) {
     // Km takes s/a with more than one row, Ksp with more than one column unless staggered.
     const bool spacingEnters = m_rows > 1 || (m_columns > 1 && !m_staggered);

@@ -1,6 +1,7 @@
 #include "calcs/scour/ContractionPage.h"
 
 #include "calcs/scour/ScourPageFields.h"
+#include "calcs/scour/ScourRanges.h"
 
 namespace BridgeScour {
 namespace {
@@ -8,30 +9,38 @@ namespace {
 using Contraction = EBSCContraction;
 using Field = EScourField<Contraction>;
 
-constexpr Field kDepthUpstream{"Average Depth Upstream of Contraction", &Contraction::m_y1, "ft",
-                               "m"};
+constexpr Field kDepthUpstream =
+    WithRange(Field{"Average Depth Upstream of Contraction", &Contraction::m_y1, "ft", "m"},
+              ScourRanges::kDepth);
 constexpr Field kD50{.label = "D50",
                      .member = &Contraction::m_d50,
                      .usUnits = "ft",
                      .siUnits = "mm",
                      .minimum = [](const Contraction& c) { return c.m_d50Min; }};
-constexpr Field kVelocityUpstream{"Average Velocity Upstream", &Contraction::m_v1, "ft/s", "m/s"};
+constexpr Field kVelocityUpstream = WithRange(
+    Field{"Average Velocity Upstream", &Contraction::m_v1, "ft/s", "m/s"}, ScourRanges::kVelocity);
 // The clear-water inputs, indented under their sub-section.
-constexpr Field kClearFlow{"  Flow in Contracted Section", &Contraction::m_q2, "cfs", "cms"};
+constexpr Field kClearFlow = WithRange(
+    Field{"  Flow in Contracted Section", &Contraction::m_q2, "cfs", "cms"}, ScourRanges::kFlow);
 constexpr Field kClearWidth{"  Bottom Width in Contracted Section", &Contraction::m_w2, "ft", "m"};
-constexpr Field kClearDepth{"  Depth Prior to Scour in Contracted Section", &Contraction::m_y0,
-                            "ft", "m"};
+constexpr Field kClearDepth =
+    WithRange(Field{"  Depth Prior to Scour in Contracted Section", &Contraction::m_y0, "ft", "m"},
+              ScourRanges::kDepth);
 // The live-bed inputs; under "All Methods" they serve both methods.
 constexpr Field kTemperature{"Temperature of Water", &Contraction::m_temperature, "ºF", "ºC"};
 constexpr Field kSlope{"Slope of Energy Grade Line at Approach Section", &Contraction::m_s1,
                        "ft/ft", "m/m"};
-constexpr Field kFlow{"Flow in Contracted Section", &Contraction::m_q2, "cfs", "cms"};
-constexpr Field kFlowUpstream{"Flow Upstream that is Transporting Sediment", &Contraction::m_q1,
-                              "cfs", "cms"};
+constexpr Field kFlow = WithRange(
+    Field{"Flow in Contracted Section", &Contraction::m_q2, "cfs", "cms"}, ScourRanges::kFlow);
+constexpr Field kFlowUpstream = WithRange(
+    Field{"Flow Upstream that is Transporting Sediment", &Contraction::m_q1, "cfs", "cms"},
+    ScourRanges::kFlow);
 constexpr Field kWidth{"Width in Contracted Section", &Contraction::m_w2, "ft", "m"};
 constexpr Field kWidthUpstream{"Width Upstream that is Transporting Sediment", &Contraction::m_w1,
                                "ft", "m"};
-constexpr Field kDepth{"Depth Prior to Scour in Contracted Section", &Contraction::m_y0, "ft", "m"};
+constexpr Field kDepth =
+    WithRange(Field{"Depth Prior to Scour in Contracted Section", &Contraction::m_y0, "ft", "m"},
+              ScourRanges::kDepth);
 constexpr Field kUnitWeightWater{"Unit Weight of Water", &Contraction::m_gamma, "lb/ft^3",
                                  "kN/m^3"};
 constexpr Field kUnitWeightSediment{"Unit Weight of Sediment", &Contraction::m_gammaS, "lb/ft^3",

@@ -1,6 +1,7 @@
 #include "calcs/scour/LongTermPage.h"
 
 #include "calcs/scour/ScourPageFields.h"
+#include "calcs/scour/ScourRanges.h"
 #include "core/UnitConverter.h"
 
 namespace BridgeScour {
@@ -9,15 +10,19 @@ namespace {
 using LongTerm = EBSClongTerm;
 using Field = EScourField<LongTerm>;
 
-constexpr Field kVelocity{"Average Channel Velocity", &LongTerm::m_v, "ft/s", "m/s"};
-constexpr Field kRadius{"Depth or Hydraulic Radius", &LongTerm::m_r, "ft", "m"};
+constexpr Field kVelocity = WithRange(
+    Field{"Average Channel Velocity", &LongTerm::m_v, "ft/s", "m/s"}, ScourRanges::kVelocity);
+constexpr Field kRadius =
+    WithRange(Field{"Depth or Hydraulic Radius", &LongTerm::m_r, "ft", "m"}, ScourRanges::kDepth);
 constexpr Field kShields{"Shield's Parameter", &LongTerm::m_shields, "", ""};
 constexpr Field kUnitWeightWater{"Unit Weight of Water", &LongTerm::m_gammaW, "lb/ft^3", "kN/m^3"};
 constexpr Field kD84{"D84", &LongTerm::m_d84, "ft", "mm"};
 constexpr Field kManningsN{"Manning's n Value", &LongTerm::m_n, "", ""};
 constexpr Field kUnitWeightSediment{"Unit Weight of Sediment", &LongTerm::m_gammaS, "lb/ft^3",
                                     "kN/m^3"};
-constexpr Field kUnitDischarge{"Discharge Per Unit Width", &LongTerm::m_q, "cfs/ft", "cms/m"};
+constexpr Field kUnitDischarge =
+    WithRange(Field{"Discharge Per Unit Width", &LongTerm::m_q, "cfs/ft", "cms/m"},
+              ScourRanges::kUnitDischarge);
 constexpr Field kPercentCoarser{"Percent of Bed Material Coarser than Critical Bed Material Size",
                                 &LongTerm::m_percentCoarser, "%", "%"};
 constexpr Field kD50{"D50", &LongTerm::m_d50, "ft", "mm"};
@@ -27,7 +32,8 @@ constexpr Field kDistance{"Distance Upstream of Base Level Control", &LongTerm::
                           "m"};
 constexpr Field kSupplyCurrent{"Current Sediment Supply", &LongTerm::m_supplyCurrent, "cfs", "cms"};
 constexpr Field kSupplyFuture{"Future Sediment Supply", &LongTerm::m_supplyFuture, "cfs", "cms"};
-constexpr Field kDepth{"Average Channel Depth", &LongTerm::m_y, "ft", "m"};
+constexpr Field kDepth =
+    WithRange(Field{"Average Channel Depth", &LongTerm::m_y, "ft", "m"}, ScourRanges::kDepth);
 constexpr Field kTransportCapacity{"Sediment Transport Capacity Per Unit Width (qs)",
                                    &LongTerm::m_qs, "cfs/ft", "cms/m"};
 

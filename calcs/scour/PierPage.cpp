@@ -1,6 +1,7 @@
 #include "calcs/scour/PierPage.h"
 
 #include "calcs/scour/ScourPageFields.h"
+#include "calcs/scour/ScourRanges.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 
@@ -16,11 +17,21 @@ constexpr Field Positive(const char* label, double Pier::*member, const char* us
   return {label, member, usUnits, siUnits, 0.0};
 }
 
+// A value the pier needs above 0 that has a physical range.
+constexpr Field PositiveIn(const char* label, double Pier::*member, const char* usUnits,
+                           const char* siUnits, const ValueRanges::ValueRange& range) {
+  Field field = Positive(label, member, usUnits, siUnits);
+  field.range = &range;
+  return field;
+}
+
 // The complex pier method's own rows.
 constexpr Field kFrontDistance = Positive(
     "  Distance between Front Edge of Pile Cap or Footing and Pier", &Pier::m_f, "ft", "m");
-constexpr Field kStemWidth = Positive("  Pier Width", &Pier::m_width, "ft", "m");
-constexpr Field kStemLength = Positive("  Pier Length", &Pier::m_length, "ft", "m");
+constexpr Field kStemWidth =
+    PositiveIn("  Pier Width", &Pier::m_width, "ft", "m", ScourRanges::kPierWidth);
+constexpr Field kStemLength =
+    PositiveIn("  Pier Length", &Pier::m_length, "ft", "m", ScourRanges::kPierLength);
 constexpr Field kCapHeight{"  Height of the Pile Cap Above the Bed before Scour", &Pier::m_h0, "ft",
                            "m"};
 constexpr Field kCapThickness = Positive("  Thickness of Pile Cap", &Pier::m_t, "ft", "m");
@@ -31,17 +42,22 @@ constexpr Field kPileSpacing =
 constexpr Field kBedD50 = Positive("  D50", &Pier::m_d50, "ft", "mm");
 constexpr Field kBedD84 = Positive("  D84", &Pier::m_d84, "ft", "mm");
 // The rows of every method.
-constexpr Field kDepth = Positive("Depth Upstream of Pier", &Pier::m_y1, "ft", "m");
-constexpr Field kVelocity = Positive("Velocity Upstream of Pier", &Pier::m_v1, "ft/s", "m/s");
-constexpr Field kWidth = Positive("Width of Pier", &Pier::m_width, "ft", "m");
-constexpr Field kLength = Positive("Length of Pier", &Pier::m_length, "ft", "m");
+constexpr Field kDepth =
+    PositiveIn("Depth Upstream of Pier", &Pier::m_y1, "ft", "m", ScourRanges::kPierApproachDepth);
+constexpr Field kVelocity = PositiveIn("Velocity Upstream of Pier", &Pier::m_v1, "ft/s", "m/s",
+                                       ScourRanges::kPierApproachVelocity);
+constexpr Field kWidth =
+    PositiveIn("Width of Pier", &Pier::m_width, "ft", "m", ScourRanges::kPierWidth);
+constexpr Field kLength =
+    PositiveIn("Length of Pier", &Pier::m_length, "ft", "m", ScourRanges::kPierLength);
 constexpr Field kSpacing = Positive("Spacing between Columns of Piers", &Pier::m_s, "ft", "m");
 constexpr Field kAngle{.label = "Angle of Attack",
                        .member = &Pier::m_theta,
                        .usUnits = "Degrees",
                        .siUnits = "Degrees",
                        .low = 0.0,
-                       .lowIncluded = true};
+                       .lowIncluded = true,
+                       .range = &ScourRanges::kAngleOfAttack};
 constexpr Field kD50{.label = "D50",
                      .member = &Pier::m_d50,
                      .usUnits = "ft",

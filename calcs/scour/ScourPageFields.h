@@ -11,6 +11,7 @@
 #include "calcs/scour/ScourPageRows.h"
 #include "core/MessageReporter.h"
 #include "core/UnitConverter.h"
+#include "core/ValueRange.h"
 
 namespace BridgeScour {
 
@@ -34,7 +35,18 @@ struct EScourField {
   // value stored, and holds the value itself when member is null.
   EBSCContraction Component::*contraction = nullptr;
   double EBSCContraction::*twin = nullptr;
+  // The physical range, when the field has one: a value outside it is refused with a
+  // message that names the field and the range.
+  const ValueRanges::ValueRange* range = nullptr;
 };
+
+// The field with the physical range of what it measures.
+template <typename Component>
+constexpr EScourField<Component> WithRange(EScourField<Component> field,
+                                           const ValueRanges::ValueRange& range) {
+  field.range = &range;
+  return field;
+}
 
 // A count that must be at least 1.
 template <typename Component>
@@ -112,6 +124,15 @@ bool StoreFieldEdit(const Fields& fields, Component& component, const std::strin
               : MustBeText(field.label, field.lowIncluded ? " must be 0 or greater."
                                                           : " must be greater than 0.");
       ZovCalcs::ShowMessageBox(refusal,
+                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+      return true;
+    }
+    if (field.range != nullptr && !ValueRanges::InRange(*field.range, value)) {
+      // The message names the row as the page shows it.
+      const std::string name = MustBeText(field.label, "");
+      ValueRanges::ValueRange named = *field.range;
+      named.field = name.c_str();
+      ZovCalcs::ShowMessageBox(ValueRanges::RangeMessage(named, si),
                                ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
       return true;
     }

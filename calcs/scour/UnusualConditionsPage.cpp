@@ -1,6 +1,7 @@
 #include "calcs/scour/UnusualConditionsPage.h"
 
 #include "calcs/scour/ScourPageFields.h"
+#include "calcs/scour/ScourRanges.h"
 
 namespace BridgeScour {
 namespace {
@@ -28,9 +29,11 @@ constexpr Field InContraction(const char* label, const char* usUnits, const char
 
 constexpr Field kAngle{"Angle of Attack", &Special::m_theta, "Degrees", "Degrees"};
 constexpr Field kDepth =
-    Both("Upstream Channel Flow Depth", &Special::m_y1, "ft", "m", &Contraction::m_y1);
+    WithRange(Both("Upstream Channel Flow Depth", &Special::m_y1, "ft", "m", &Contraction::m_y1),
+              ScourRanges::kDepth);
 constexpr Field kVelocity =
-    Both("Average Velocity Upstream", &Special::m_v1, "ft/s", "m/s", &Contraction::m_v1);
+    WithRange(Both("Average Velocity Upstream", &Special::m_v1, "ft/s", "m/s", &Contraction::m_v1),
+              ScourRanges::kVelocity);
 constexpr Field kD50{.label = "D50",
                      .member = &Special::m_d50,
                      .usUnits = "ft",

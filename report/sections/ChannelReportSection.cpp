@@ -121,6 +121,9 @@ void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source) {
     report.WriteLine("Composite Manning's n Equation:\tLotter method");
     report.WriteLine("Manning's n: " + TextHelpers::FixedToText(channel.GetManningsN(), 4));
   }
+  for (const std::string& warning : channel.ResultWarnings()) {
+    report.WriteLine(warning);
+  }
 }
 
 void RegisterChannelReportSection() {

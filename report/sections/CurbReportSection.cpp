@@ -130,6 +130,10 @@ void WriteInletResults(EReportGenerator& report, CurbLines& lines, const ECurbCa
     lines.Length("Computed Width of Spread at Sag", curb.GetSagSpreadWidth());
     report.WriteLine(curb.GetSagFlowType() == CurbCalcs::kOrificeFlow ? "Flow type: Orifice Flow"
                                                                       : "Flow type: Weir Flow");
+    const std::string warning = CurbCalcs::SagSpreadWarning(curb);
+    if (!warning.empty()) {
+      report.WriteLine(warning);
+    }
   } else {
     lines.Flow("Intercepted Flow", curb.GetInterceptedFlow());
     lines.Flow("Bypass Flow", curb.GetBypassFlow());

@@ -1,4 +1,4 @@
-// The reference channel that the engine, dialog and plot tests share.
+// The reference channels that the engine, dialog, plot and report tests share.
 #pragma once
 
 #include "calcs/channel/ChannelCalcs.h"
@@ -18,6 +18,23 @@ inline ChannelCalcs::EChannelCalcs ReferenceChannel(int type) {
   channel.SetManningsN(0.014);
   channel.SetFlow(50.0);
   channel.SetShearStress(0.15);
+  return channel;
+}
+
+// The cross section (0, 10), (10, 0), (20, 10) ft, n 0.03, S = 0.01, with the flow given:
+// 1844.1 cfs fills it to 12 ft, 2 ft above its top; 15.73 cfs to 2 ft.
+inline ChannelCalcs::EChannelCalcs TenFootVSection(double flow) {
+  ChannelCalcs::EChannelCalcs channel;
+  channel.SetChannelType(ChannelCalcs::CROSS_SECTION);
+  channel.SetLongSlope(0.01);
+  ChannelCalcs::EIrregularChannelData& section = channel.GetCrossSection();
+  section.ResizeLists(3);
+  section.stations = {0, 10, 20};
+  section.elevations = {10, 0, 10};
+  section.mannings = {0.03, 0.03, 0};
+  section.slope = 0.01;
+  channel.SetSolveFor(1);
+  channel.SetFlow(flow);
   return channel;
 }
 

@@ -2,6 +2,7 @@
 // move, and values that do not print exactly must survive a save in every block kind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -192,9 +193,14 @@ const std::set<std::string> kFixturesWithForeignCards = {
     "fuzz/project_reader/ditch_inlet_local_block.kvn", "fuzz/project_reader/noslope.kvn",
     "fuzz/project_reader/seed1.kvn", "unregistered_blocks.kvn"};
 
+// The fixtures that hold values outside their ranges on purpose, with the analysis that
+// holds them: it is read with a note on each such value, kept as it stands.
+const std::map<std::string, std::string> kOutOfRangeFixtures = {
+    {"fuzz/project_reader/noslope.kvn", "Second"}};
+
 // Every fixture project that is meant to read (the damaged ones and those cut short aside)
 // reads without a word: no problem noted in any analysis, no unknown block, the count of
-// analyses as the file states it.
+// analyses as the file states it; a value outside its range is noted as kept.
 TEST_F(ProjectFileRoundTripTest, EveryFixtureProjectReadsWithoutAProblem) {
   int checked = 0;
   for (const ProjectFile& file : FixtureProjects()) {
@@ -214,6 +220,16 @@ TEST_F(ProjectFileRoundTripTest, EveryFixtureProjectReadsWithoutAProblem) {
     }
     EXPECT_EQ(report.Empty(), !kFixturesWithForeignCards.contains(file.name))
         << report.Message(file.name);
+    const auto noted = kOutOfRangeFixtures.find(file.name);
+    if (noted != kOutOfRangeFixtures.end()) {
+      ASSERT_EQ(report.Parts().size(), 1u) << report.Message(file.name);
+      EXPECT_EQ(report.Parts()[0].name, noted->second);
+      const std::vector<std::string>& problems = report.Parts()[0].problems;
+      EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [](const std::string& problem) {
+        return problem.find("which is outside its range; it was kept as it stands.") !=
+               std::string::npos;
+      })) << report.Message(file.name);
+    }
     ++checked;
   }
   EXPECT_GE(checked, 25);

@@ -162,6 +162,19 @@ TEST_F(CurbReportTest, EachInletPrintsItsOwnLines) {
   EXPECT_EQ(slot[31], "Efficiency: 1.0000");
 }
 
+// A curb opening in a sag at 1000 cfs ponds wider than any width of spread the analysis
+// takes: the section prints the warning after the flow type.
+TEST_F(CurbReportTest, ASagSpreadBeyondTheAnalysisPrintsItsWarning) {
+  AddSlottedDrainInSag();
+  EKorvaneProject::GetCalc<ECurbCalcs>(0, ZovCalcs::CURB)->SetFlow(1000.0);
+  const std::vector<std::string> slot = SectionLines(Trace(), "Slotted Drain In Sag");
+  ASSERT_GE(slot.size(), 3u);
+  EXPECT_EQ(slot[slot.size() - 2],
+            "Warning: the water ponded at the sag spreads wider than the widest width of spread "
+            "this analysis takes; the inlet does not drain this flow.");
+  EXPECT_EQ(slot.back().rfind("Efficiency: ", 0), 0u) << slot.back();
+}
+
 // An SI report converts lengths to m, depressions and slots to mm, areas to m^2, flows
 // to cms and velocities to m/s; slopes keep their value under m/m.
 TEST_F(CurbReportTest, AnSIReportConvertsAllButSlopesAndRatios) {

@@ -12,6 +12,7 @@
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
 #include "report/sections/WeirReportSection.h"
+#include "tests/common/ChannelReferenceCases.h"
 #include "tests/common/TestSupport.h"
 #include "tests/report/ReportTestSupport.h"
 
@@ -89,6 +90,19 @@ TEST_F(ReportSectionsTest, ChannelLiningLineOnlyWhenALiningIsUsed) {
   EXPECT_FALSE(Has(Trace(), "Lining Type: "));
   channel.SetUseLining(true);
   EXPECT_TRUE(Has(Trace(), "Lining Type: Rock Riprap - 150 mm (6-inch)\""));
+}
+
+// A cross section filled above its top (the V-section 10 ft high at 1844.1 cfs stands
+// 12 ft deep) prints the warning of its results; within the section it prints none.
+TEST_F(ReportSectionsTest, ChannelAboveItsSectionsTopPrintsTheWarning) {
+  const std::string warning =
+      "The flowrate entered exceeded the channel's capacity.  The Korvane assumed vertical walls "
+      "at the ends of your cross section.";
+  EChannelCalcs& channel = AddChannel();
+  channel = ChannelReferenceCases::TenFootVSection(1844.1);
+  EXPECT_TRUE(Has(Trace(), warning));
+  channel.SetFlow(15.73);
+  EXPECT_FALSE(Has(Trace(), warning));
 }
 
 TEST_F(ReportSectionsTest, ChannelInSIConvertsShearButNotSlopesOrFroude) {

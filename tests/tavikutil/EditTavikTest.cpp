@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "tavikutil/ControlId.h"
 #include "tests/common/QtTestApp.h"
@@ -118,6 +119,29 @@ TEST_F(EditFixture, TheCommitKeepsTheValueWithinItsBounds) {
   Leave();
   EXPECT_EQ(real->GetValue(), 10.0);
   EXPECT_EQ(real->text().toStdString(), "10.0");
+}
+
+// A typed number that the check refuses is never stored: the field shows its value from
+// before the edit again; one it passes is committed. The check sees each number once, as
+// the focus leaves; an unchanged text is not judged.
+TEST_F(EditFixture, ACheckRefusesATypedNumberAndTheFieldKeepsItsValue) {
+  std::vector<double> judged;
+  Leave();
+  real->SetValue(4.0, 3);
+  real->SetTypedValueCheck([&judged](double typed) {
+    judged.push_back(typed);
+    return typed <= 10.0;
+  });
+  Enter(real, "15");
+  Leave();
+  EXPECT_EQ(real->GetValue(), 4.0);
+  EXPECT_EQ(real->text().toStdString(), "4.000");
+  Enter(real, "7.5");
+  Leave();
+  EXPECT_EQ(real->GetValue(), 7.5);
+  Enter(real, "7.500");
+  Leave();
+  EXPECT_EQ(judged, (std::vector<double>{15.0, 7.5}));
 }
 
 TEST_F(EditFixture, BoundsComeInEitherOrderAndPullTheValueIn) {

@@ -12,9 +12,12 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "calcs/channel/ChannelNames.h"
+#include "calcs/channel/ChannelRanges.h"
 #include "calcs/channel/RatingCurves.h"
 #include "calcs/channel/ui/ChannelSectionPlot.h"
 #include "calcs/channel/ui/DlgCurveOptions.h"
@@ -23,6 +26,7 @@
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "kit/DisplayUnits.h"
+#include "kit/RangeRefusal.h"
 #include "kit/ResultsGrid.h"
 #include "kit/TypedFields.h"
 #include "tavikutil/ControlId.h"
@@ -220,6 +224,14 @@ void CDlgChannelCalculations::BuildControls() {
        {m_sideSlope1, m_sideSlope2, m_width, m_slope, m_mannings, m_diameter, m_flow, m_depth}) {
     connect(box, &QLineEdit::textChanged, this, [this] { OnEditInput(); });
   }
+  RefuseOutsideRange(*m_flow, ChannelRanges::kChannelFlow);
+  RefuseOutsideRange(*m_width, ChannelRanges::kChannelWidth);
+  RefuseOutsideRange(*m_diameter, ChannelRanges::kPipeDiameter);
+  RefuseOutsideRange(*m_sideSlope1, ChannelRanges::kSideSlope);
+  RefuseOutsideRange(*m_sideSlope2, ChannelRanges::kSideSlope);
+  RefuseOutsideRange(*m_mannings, ChannelRanges::kChannelManningsN);
+  RefuseOutsideRange(*m_depth, ChannelRanges::kChannelDepth);
+  RefuseOutsideRange(*m_slope, ChannelRanges::kChannelSlope);
   connect(m_typeList, &QComboBox::currentIndexChanged, this, [this] { OnEditInput(); });
   connect(m_liningList, &QComboBox::currentIndexChanged, this, [this] { OnEditInput(); });
   connect(m_enterFlow, &QRadioButton::clicked, this, [this] { OnEditInput(); });
@@ -322,22 +334,25 @@ void CDlgChannelCalculations::OnChangeInput() {
   if (m_initialising) {
     return;
   }
+  // A value outside its range never reaches the channel; its field refuses it.
   m_channel.SetChannelWidth(
-      m_fields.Value(*m_width, DisplayUnits::kLength, m_channel.GetChannelWidth()));
+      m_fields.ValueInRange(*m_width, DisplayUnits::kLength, ChannelRanges::kChannelWidth));
   m_channel.SetPipeDiameter(
-      m_fields.Value(*m_diameter, DisplayUnits::kLength, m_channel.GetPipeDiameter()));
-  m_channel.SetFlow(m_fields.Value(*m_flow, DisplayUnits::kFlow, m_channel.GetFlow()));
+      m_fields.ValueInRange(*m_diameter, DisplayUnits::kLength, ChannelRanges::kPipeDiameter));
+  m_channel.SetFlow(
+      m_fields.ValueInRange(*m_flow, DisplayUnits::kFlow, ChannelRanges::kChannelFlow));
   m_channel.SetChannelDepth(
-      m_fields.Value(*m_depth, DisplayUnits::kLength, m_channel.GetChannelDepth()));
+      m_fields.ValueInRange(*m_depth, DisplayUnits::kLength, ChannelRanges::kChannelDepth));
   const int formerLining = m_channel.GetLiningType();
   TakeListChoices();
   ReadManningsN(m_channel.GetLiningType() != formerLining);
   m_channel.SetSolveFor(EnterFlowChecked() ? 1 : 0);
   m_channel.SetSideSlope1(
-      m_fields.Value(*m_sideSlope1, DisplayUnits::kNone, m_channel.GetSideSlope1()));
+      m_fields.ValueInRange(*m_sideSlope1, DisplayUnits::kNone, ChannelRanges::kSideSlope));
   m_channel.SetSideSlope2(
-      m_fields.Value(*m_sideSlope2, DisplayUnits::kNone, m_channel.GetSideSlope2()));
-  m_channel.SetLongSlope(m_fields.Value(*m_slope, DisplayUnits::kNone, m_channel.GetLongSlope()));
+      m_fields.ValueInRange(*m_sideSlope2, DisplayUnits::kNone, ChannelRanges::kSideSlope));
+  m_channel.SetLongSlope(
+      m_fields.ValueInRange(*m_slope, DisplayUnits::kNone, ChannelRanges::kChannelSlope));
   m_channel.GetCrossSection().slope = m_channel.GetLongSlope();
   m_status->clear();
   UpdateControls();
@@ -351,7 +366,7 @@ void CDlgChannelCalculations::ReadManningsN(bool liningChanged) {
     return;
   }
   m_channel.SetManningsN(
-      m_fields.Value(*m_mannings, DisplayUnits::kNone, m_channel.GetManningsN()));
+      m_fields.ValueInRange(*m_mannings, DisplayUnits::kNone, ChannelRanges::kChannelManningsN));
   if (liningChanged && lining != ChannelCalcs::USER_DEFINED_LINING && !m_channel.GetOverride()) {
     // A vegetative n is computed by Calculate; until then there is none.
     m_channel.SetManningsN(0.0);
@@ -488,6 +503,10 @@ void CDlgChannelCalculations::OnCalculate() {
   m_channel.SetResultsShown(true);
   FillResultsGrid();
   UpdateControls();
+  // The results' warnings stay in sight while the grid scrolls.
+  for (const std::string& warning : m_channel.ResultWarnings()) {
+    m_status->setText(QString::fromStdString(warning));
+  }
   if (m_plots.IsOpen(kSectionPlot)) {
     m_plots.Replace(kSectionPlot, PlotChannelSection(m_channel));
   }
@@ -523,7 +542,9 @@ void CDlgChannelCalculations::FillResultsGrid() {
   const bool vegetative =
       m_channel.GetUseLining() && ChannelCalcs::IsVegetativeClass(m_channel.GetLiningType());
   const bool si = ShowsSI();
-  StartResultsGrid(*m_grid, 14 + (crossSection ? 2 : 0) + (vegetative ? 1 : 0));
+  const std::vector<std::string> warnings = m_channel.ResultWarnings();
+  StartResultsGrid(*m_grid, 14 + (crossSection ? 2 : 0) + (vegetative ? 1 : 0) +
+                                static_cast<int>(warnings.size()));
   int row = 0;
   SetResultValue(*m_grid, ++row, "Flow", m_channel.GetFlow(), DisplayUnits::kFlow, 3);
   SetResultValue(*m_grid, ++row, "Depth", m_channel.GetChannelDepth(), DisplayUnits::kLength, 3);
@@ -559,6 +580,9 @@ void CDlgChannelCalculations::FillResultsGrid() {
                    DisplayUnits::kNone, 4);
   }
   FitResultsColumns(*m_grid, {147, 51, 42});
+  for (const std::string& warning : warnings) {
+    SetResultNote(*m_grid, ++row, warning, true);
+  }
   if (m_channel.GetSolveFor() == 0) {
     m_fields.Show(*m_flow, m_channel.GetFlow(), DisplayUnits::kFlow, kFlowDecimals);
   } else {

@@ -9,14 +9,17 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "calcs/channel/ChannelRanges.h"
 #include "calcs/channel/CurbResultRows.h"
 #include "calcs/channel/GrateTypes.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "kit/CalcEditorEntries.h"
 #include "kit/DialogControls.h"
+#include "kit/RangeRefusal.h"
 #include "kit/ResultsGrid.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
@@ -32,16 +35,17 @@ namespace CurbDlg {
 namespace {
 
 // Depressions, depths at the curb, opening heights and slot widths.
-constexpr DisplayUnit kInches{"in", "mm", "in", "mm"};
+constexpr DisplayUnit kInches = ChannelRanges::kInches;
 constexpr DisplayUnit kSquareFeet{"ft^2", "m^2", "ft^2", "m^2"};
-constexpr DisplayUnit kPercent{"%", "%", "", ""};
+constexpr DisplayUnit kPercent = ChannelRanges::kPercent;
 
 constexpr int kDecimals = 3;
 // Columns of the results grid (pixels) before they fit their texts.
 const std::vector<int> kHeadingWidths{110, 50, 42};
 const std::vector<int> kResultWidths{160, 30, 12};
-// The results grid shows the nine rows of an inlet in a sag without scrolling.
-constexpr int kGridRows = 10;
+// The results grid shows the rows of a grate in a sag and the two lines of its warning
+// without scrolling, and the dialog still fits a screen 800 pixels high at a large font.
+constexpr int kGridRows = 11;
 
 // A slotted drain's slot is at least 1.75 in wide.
 constexpr double kMinimumSlotWidth = 1.75;
@@ -50,18 +54,6 @@ constexpr const char* kLocationNames[] = {"Inlet on grade", "Inlet in sag"};
 constexpr const char* kInletTypeNames[] = {"Grate", "Curb opening", "Slotted drain",
                                            "Sweeper combo", "Equal-length combo"};
 constexpr const char* kMissingInput = "Please enter all necessary fields!";
-
-bool Positive(double value) {
-  return value > 0.0;
-}
-
-bool NotZero(double value) {
-  return value != 0.0;
-}
-
-bool NotNegative(double value) {
-  return value >= 0.0;
-}
 
 bool OpensBesideGutter(int inletType) {
   return inletType == CurbCalcs::kCurbOpening || inletType == CurbCalcs::kSlottedDrain;
@@ -114,13 +106,6 @@ QGroupBox* CDlgCurbAndGutterCalc::BuildGutterGroup() {
   m_curbDepth = AddUnitField(grid, row++, MakeDialogLabel("Depth at Curb:", group), kCurbDepthId,
                              2342, kInches);
   grid->setRowStretch(row, 1);
-  // The bounds of the gutter's inputs, in the unit shown.
-  m_longSlope.box->SetMinAndMax(1e-6, 1.0);
-  m_pavementSlope.box->SetMinAndMax(1e-6, 1.0);
-  m_gutterSlope.box->SetMinAndMax(1e-6, 10.0);
-  m_mannings.box->SetMinAndMax(1e-6, 100.0);
-  m_gutterWidth.box->SetMinAndMax(0.001, 100.0);
-  m_flow.box->SetMinAndMax(0.0, 1000.0);
   return group;
 }
 
@@ -187,25 +172,41 @@ void CDlgCurbAndGutterCalc::ConnectHandlers() {
           [this] { OnKillFocusGrateLength(); });
   connect(m_opening.box, &QLineEdit::editingFinished, this, [this] { OnKillFocusOpening(); });
 
+  using namespace ChannelRanges;
   const struct {
     const UnitField* field;
     void (ECurbCalcs::*set)(double);
-    bool (*passes)(double);
+    const ValueRanges::ValueRange* range;
   } changeHandlers[] = {
-      {&m_longSlope, &ECurbCalcs::SetLongSlope, Positive},
-      {&m_pavementSlope, &ECurbCalcs::SetPavementSlope, Positive},
-      {&m_mannings, &ECurbCalcs::SetManningsN, NotZero},
-      {&m_gutterWidth, &ECurbCalcs::SetGutterWidth, NotNegative},
-      {&m_flow, &ECurbCalcs::SetFlow, NotNegative},
-      {&m_spread, &ECurbCalcs::SetSpreadWidth, NotNegative},
-      {&m_grateWidth, &ECurbCalcs::SetGrateWidth, NotNegative},
-      {&m_grateLength, &ECurbCalcs::SetGrateLength, NotNegative},
-      {&m_inletLength, &ECurbCalcs::SetInletLength, NotNegative},
-      {&m_opening, &ECurbCalcs::SetOpening, NotNegative},
+      {&m_longSlope, &ECurbCalcs::SetLongSlope, &kCurbLongSlope},
+      {&m_pavementSlope, &ECurbCalcs::SetPavementSlope, &kCurbPavementSlope},
+      {&m_mannings, &ECurbCalcs::SetManningsN, &kCurbManningsN},
+      {&m_gutterWidth, &ECurbCalcs::SetGutterWidth, &kCurbGutterWidth},
+      {&m_flow, &ECurbCalcs::SetFlow, &kCurbFlow},
+      {&m_spread, &ECurbCalcs::SetSpreadWidth, &kCurbSpread},
+      {&m_grateWidth, &ECurbCalcs::SetGrateWidth, &kGrateWidth},
+      {&m_grateLength, &ECurbCalcs::SetGrateLength, &kGrateLength},
+      {&m_inletLength, &ECurbCalcs::SetInletLength, &kCurbInletLength},
+      {&m_opening, &ECurbCalcs::SetOpening, &kCurbOpeningHeight},
   };
   for (const auto& handler : changeHandlers) {
     connect(handler.field->box, &QLineEdit::textEdited, this,
-            [this, handler] { OnChangeField(*handler.field, handler.set, handler.passes); });
+            [this, handler] { OnChangeField(*handler.field, handler.set, *handler.range); });
+  }
+  for (const auto& [field, range] : {std::pair{&m_longSlope, &kCurbLongSlope},
+                                     {&m_pavementSlope, &kCurbPavementSlope},
+                                     {&m_gutterSlope, &kCurbGutterSlope},
+                                     {&m_mannings, &kCurbManningsN},
+                                     {&m_gutterWidth, &kCurbGutterWidth},
+                                     {&m_flow, &kCurbFlow},
+                                     {&m_spread, &kCurbSpread},
+                                     {&m_clogging, &kPercentClogging},
+                                     {&m_grateWidth, &kGrateWidth},
+                                     {&m_grateLength, &kGrateLength},
+                                     {&m_inletLength, &kCurbInletLength},
+                                     {&m_opening, &kCurbOpeningHeight},
+                                     {&m_localDepression, &kCurbLocalDepression}}) {
+    RefuseOutsideRange(*field->box, *range);
   }
 }
 
@@ -258,10 +259,6 @@ void CDlgCurbAndGutterCalc::OnInitDialog() {
   }
   // The unit labels and the list names have their width before the first paint.
   layout()->activate();
-}
-
-double CDlgCurbAndGutterCalc::ShownValue(const UnitField& field) const {
-  return ToStored(field.box->GetValue(), field.unit);
 }
 
 void CDlgCurbAndGutterCalc::ReadFields() {
@@ -338,11 +335,8 @@ void CDlgCurbAndGutterCalc::FillResultsGrid(bool headingOnly) {
 }
 
 void CDlgCurbAndGutterCalc::OnChangeField(const UnitField& field, void (ECurbCalcs::*set)(double),
-                                          bool (*passes)(double)) {
-  const double value = ShownValue(field);
-  if (passes(value)) {
-    (m_curb.*set)(value);
-  }
+                                          const ValueRanges::ValueRange& range) {
+  (m_curb.*set)(m_typedFields.ValueInRange(*field.box, field.unit, range));
   ClearResultsOf(&field);
   UpdateControlStates();
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calcs/channel/CurbCalcs.h"
+#include "core/ValueRange.h"
 #include "kit/DialogControls.h"
 #include "kit/TypedFields.h"
 #include "tavikutil/DialogTavik.h"
@@ -93,10 +94,10 @@ class CDlgCurbAndGutterCalc : public CDialogTavik {
   void OnKillFocusGrateWidth();
   void OnKillFocusGrateLength();
   void OnKillFocusOpening();
-  // A typed value reaches the calculator at once when it passes the test, so that the
-  // compute buttons follow what is typed.
+  // A typed value reaches the calculator at once when it lies in its range (else the value
+  // the field was shown with does), so that the compute buttons follow what is typed.
   void OnChangeField(const UnitField& field, void (CurbCalcs::ECurbCalcs::*set)(double),
-                     bool (*passes)(double));
+                     const ValueRanges::ValueRange& range);
 
   // The fields into the calculator (U.S. customary units); a field nobody typed in
   // keeps the calculator's value exactly.
@@ -112,8 +113,6 @@ class CDlgCurbAndGutterCalc : public CDialogTavik {
   // The first input, as shown, that the gutter's (or, with inlet, the inlet's) compute
   // waits for; empty when none.
   std::string WaitingInput(bool inlet) const;
-  // The value in the field, in U.S. customary units, typed or not.
-  double ShownValue(const UnitField& field) const;
   void ShowOpeningLabel();
   void FillResultsGrid(bool headingOnly);
   void UpdateControlStates();

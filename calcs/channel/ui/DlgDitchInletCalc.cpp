@@ -1,4 +1,5 @@
 #include "calcs/channel/ui/DlgDitchInletCalc.h"
+#include "calcs/channel/ChannelRanges.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include "core/MessageReporter.h"
 #include "kit/CalcEditorEntries.h"
 #include "kit/DialogControls.h"
+#include "kit/RangeRefusal.h"
 #include "kit/ResultsGrid.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
@@ -140,20 +142,24 @@ void CDlgDitchInletCalc::ConnectHandlers() {
   });
 
   // The clogging reaches the calculator only when the fields are read.
+  using namespace ChannelRanges;
   const struct {
     const UnitField* field;
     Setter set;
+    const ValueRanges::ValueRange* range;
   } changeHandlers[] = {
-      {&m_flow, &EDitchInletCalcs::SetChannelFlow},
-      {&m_depth, &EDitchInletCalcs::SetChannelDepth},
-      {&m_distance, &EDitchInletCalcs::SetDistanceToBlock},
-      {&m_grateWidth, &EDitchInletCalcs::SetGrateWidth},
-      {&m_grateLength, &EDitchInletCalcs::SetGrateLength},
+      {&m_flow, &EDitchInletCalcs::SetChannelFlow, &kChannelFlow},
+      {&m_depth, &EDitchInletCalcs::SetChannelDepth, &kChannelDepth},
+      {&m_distance, &EDitchInletCalcs::SetDistanceToBlock, &kDistanceToBlock},
+      {&m_grateWidth, &EDitchInletCalcs::SetGrateWidth, &kGrateWidth},
+      {&m_grateLength, &EDitchInletCalcs::SetGrateLength, &kGrateLength},
   };
   for (const auto& handler : changeHandlers) {
     connect(handler.field->box, &QLineEdit::textEdited, this,
-            [this, handler] { OnChangeField(*handler.field, handler.set); });
+            [this, handler] { OnChangeField(*handler.field, handler.set, *handler.range); });
+    RefuseOutsideRange(*handler.field->box, *handler.range);
   }
+  RefuseOutsideRange(*m_clogging.box, kPercentClogging);
 }
 
 void CDlgDitchInletCalc::OnInitDialog() {
@@ -275,11 +281,9 @@ void CDlgDitchInletCalc::ClearResults() {
   FillResultsGrid(true);
 }
 
-void CDlgDitchInletCalc::OnChangeField(const UnitField& field, Setter set) {
-  const double value = ToStored(field.box->GetValue(), field.unit);
-  if (value >= 0.0) {
-    (m_ditchInlet.*set)(value);
-  }
+void CDlgDitchInletCalc::OnChangeField(const UnitField& field, Setter set,
+                                       const ValueRanges::ValueRange& range) {
+  (m_ditchInlet.*set)(m_typedFields.ValueInRange(*field.box, field.unit, range));
   if (&field == &m_grateWidth || &field == &m_grateLength || &field == &m_distance) {
     FillResultsGrid(true);
   } else {

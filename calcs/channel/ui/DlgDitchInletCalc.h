@@ -12,6 +12,7 @@
 
 #include "calcs/channel/DitchInletCalcs.h"
 #include "core/ProjectCalcGuard.h"
+#include "core/ValueRange.h"
 #include "kit/DialogControls.h"
 #include "kit/TypedFields.h"
 #include "tavikutil/DialogTavik.h"
@@ -93,7 +94,7 @@ class CDlgDitchInletCalc : public CDialogTavik {
   void OnSelChangeInletLocation(int location);
   // A typed value of 0 or more reaches the calculator at once, so that the compute
   // buttons follow what is typed.
-  void OnChangeField(const UnitField& field, Setter set);
+  void OnChangeField(const UnitField& field, Setter set, const ValueRanges::ValueRange& range);
 
   // The fields into the calculator (U.S. customary units); a field nobody typed in
   // keeps the calculator's value exactly.

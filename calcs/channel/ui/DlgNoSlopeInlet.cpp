@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <string>
 
+#include "calcs/channel/ChannelRanges.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
-#include "core/UnitConverter.h"
 #include "kit/DialogButtons.h"
+#include "kit/DisplayUnits.h"
 #include "kit/GridRowHelpers.h"
+#include "kit/RangeRefusal.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"
@@ -24,41 +26,28 @@ constexpr int kRowsWithResults = 13;
 constexpr int kRowsWithoutResults = 9;
 constexpr int kColumnWidths[kColumns] = {280, 110, 50, 130};
 
-// One input row: its label, the field it edits, and the units a value typed in SI is
-// converted from and to (empty: the value has no units).
+// One input row: its label, the field it edits, and its range (whose unit converts a value
+// typed in SI).
 struct InputRow {
   const char* label;
   double NoSlopeCalc::ENoSlopeCalc::*field;
-  const char* siUnits;
-  const char* usUnits;
+  const ValueRanges::ValueRange& range;
 };
 
-// Rainfall intensity converts through its length part.
 const InputRow kInputRows[] = {
-    {"Rational Runoff Coefficient, C", &NoSlopeCalc::ENoSlopeCalc::m_runoffC, "", ""},
-    {"5-minute Rainfall Intensity", &NoSlopeCalc::ENoSlopeCalc::m_rainfallIntensity, "mm", "in"},
-    {"Width of Roadway Draining to Curb", &NoSlopeCalc::ENoSlopeCalc::m_deckWidth, "m", "ft"},
-    {"Cross Slope of Roadway Draining to Curb", &NoSlopeCalc::ENoSlopeCalc::m_crossSlope, "m/m",
-     "ft/ft"},
-    {"Manning's Roughness Value for Roadway", &NoSlopeCalc::ENoSlopeCalc::m_manningsN, "", ""},
-    {"Allowable Top Width of Drainage Against Curb", &NoSlopeCalc::ENoSlopeCalc::m_topWidth, "m",
-     "ft"},
+    {"Rational Runoff Coefficient, C", &NoSlopeCalc::ENoSlopeCalc::m_runoffC,
+     ChannelRanges::kNoSlopeRunoffC},
+    {"5-minute Rainfall Intensity", &NoSlopeCalc::ENoSlopeCalc::m_rainfallIntensity,
+     ChannelRanges::kNoSlopeIntensity},
+    {"Width of Roadway Draining to Curb", &NoSlopeCalc::ENoSlopeCalc::m_deckWidth,
+     ChannelRanges::kNoSlopeRoadwayWidth},
+    {"Cross Slope of Roadway Draining to Curb", &NoSlopeCalc::ENoSlopeCalc::m_crossSlope,
+     ChannelRanges::kNoSlopeCrossSlope},
+    {"Manning's Roughness Value for Roadway", &NoSlopeCalc::ENoSlopeCalc::m_manningsN,
+     ChannelRanges::kNoSlopeManningsN},
+    {"Allowable Top Width of Drainage Against Curb", &NoSlopeCalc::ENoSlopeCalc::m_topWidth,
+     ChannelRanges::kNoSlopeTopWidth},
 };
-
-// The value of an edited input in U.S. customary units: 0 for a value of 0 or less, a
-// runoff coefficient of at most 1.
-double StoredInput(const InputRow& input, double value, bool si) {
-  if (value <= 0.0) {
-    return 0.0;
-  }
-  if (si && input.siUnits[0] != '\0') {
-    value = UnitConverter::ConvertUnits(input.siUnits, input.usUnits, value);
-  }
-  if (input.field == &NoSlopeCalc::ENoSlopeCalc::m_runoffC && value > 1.0) {
-    value = 1.0;
-  }
-  return value;
-}
 
 // The label column is at least wide enough for the longest label in the dialog's font.
 int LabelColumnWidth(const QFontMetrics& metrics) {
@@ -155,7 +144,10 @@ void CDlgNoSlopeInlet::FillGrid() {
     value = m_calc.GetApproxTravelTime();
     AddGridValueRow(grid, row, "Approx. Travel Time", value, "min", "min", "", true, 2);
   } else {
-    AddGridSectionRow(grid, row, "Results will be shown when all the input is entered");
+    const std::string refusal = m_calc.RangeRefusal();
+    AddGridSectionRow(
+        grid, row,
+        refusal.empty() ? "Results will be shown when all the input is entered" : refusal);
     grid.setSpan(row, 0, 1, kColumns);
   }
   grid.setColumnWidth(0, LabelColumnWidth(grid.fontMetrics()));
@@ -174,7 +166,10 @@ void CDlgNoSlopeInlet::OnEndEditGrid(int row, int column) {
   const std::string label = m_grid->GetItemText(row, 0);
   for (const InputRow& input : kInputRows) {
     if (TextHelpers::EqualsNoCase(label, input.label)) {
-      m_calc.*input.field = StoredInput(input, value, EKorvaneProject::GetUnits());
+      // A refused value leaves the stored one, which the refilled grid shows again.
+      if (AcceptTypedValue(input.range, value, this)) {
+        m_calc.*input.field = ToStored(value, input.range.unit);
+      }
       m_refill.Request(row);
       return;
     }

@@ -10,12 +10,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <limits>
 
+#include "calcs/channel/ChannelRanges.h"
 #include "core/KorvaneProject.h"
 #include "kit/DialogButtons.h"
 #include "kit/DialogControls.h"
 #include "kit/DisplayUnits.h"
+#include "kit/RangeRefusal.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
 
@@ -26,8 +27,7 @@ namespace WeirDlg {
 
 namespace {
 
-// Weir coefficients: the SI one gives m^3/s from lengths in m.
-constexpr DisplayUnit kCoeffUnits{"", "", "eWeir", "mWeir"};
+constexpr DisplayUnit kCoeffUnits = ChannelRanges::kWeirCoeffUnits;
 
 constexpr int kDecimals = 3;
 constexpr int kSolveForFlow = 0;
@@ -38,11 +38,9 @@ QString UnitLabel(const DisplayUnit& unit) {
   return QStringLiteral("(%1)").arg(QString::fromStdString(ShownUnits(unit)));
 }
 
-// Lengths, flows, heads and coefficients are never negative.
 CEditTavikFloat* MakeField(QWidget* parent, int id) {
   auto* field = new CEditTavikFloat(parent);
   SetControlId(field, id);
-  field->SetMinAndMax(0.0, std::numeric_limits<double>::max());
   field->setMinimumWidth(80);
   field->setAlignment(Qt::AlignRight);
   return field;
@@ -66,6 +64,10 @@ CDlgWeirCalculator::CDlgWeirCalculator(const EWeirCalcs& weir, QWidget* parent)
     : CDialogTavik(kTemplateId, parent), m_weir(weir) {
   setWindowTitle(QStringLiteral("Weir Analysis"));
   BuildControls();
+  RefuseOutsideRange(*m_length, ChannelRanges::kWeirLength);
+  RefuseOutsideRange(*m_coeff, ChannelRanges::kWeirCoefficient);
+  RefuseOutsideRange(*m_head, ChannelRanges::kWeirHead);
+  RefuseOutsideRange(*m_flow, ChannelRanges::kWeirFlow);
 }
 
 void CDlgWeirCalculator::BuildControls() {

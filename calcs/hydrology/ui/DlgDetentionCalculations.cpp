@@ -11,10 +11,10 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <limits>
 #include <string>
 #include <vector>
 
+#include "calcs/hydrology/HydrologyRanges.h"
 #include "calcs/hydrology/ui/DetentionPlots.h"
 #include "calcs/hydrology/ui/DlgDischarge.h"
 #include "calcs/hydrology/ui/DlgStorageCap.h"
@@ -25,6 +25,7 @@
 #include "kit/DisplayUnits.h"
 #include "kit/DlgXYSeries.h"
 #include "kit/GridRowHelpers.h"
+#include "kit/RangeRefusal.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
 #include "tavikutil/SpreadSheetTavik.h"
@@ -36,7 +37,7 @@ namespace DetentionDlg {
 
 namespace {
 
-constexpr DisplayUnit kStorage{"ac-ft", "m^3", "ac-ft", "m^3"};
+constexpr DisplayUnit kStorage = HydrologyRanges::kStorageUnits;
 constexpr DisplayUnit kElevation = DisplayUnits::kLength;
 constexpr DisplayUnit kDischarge = DisplayUnits::kFlow;
 constexpr int kStorageDecimals = 4;
@@ -103,10 +104,13 @@ void CDlgDetentionCalculations::BuildControls() {
   // Storage is never negative.
   m_initialStorage = new CEditTavikFloat(this);
   SetControlId(m_initialStorage, kInitialStorageId);
-  m_initialStorage->SetMinAndMax(0.0, std::numeric_limits<double>::max());
+  RefuseOutsideRange(*m_initialStorage, HydrologyRanges::kInitialStorage);
   m_initialStorage->setAlignment(Qt::AlignRight);
   m_initialStorage->setMinimumWidth(90);
   connect(m_initialStorage, &QLineEdit::textEdited, this,
+          &CDlgDetentionCalculations::OnInitialStorageChanged);
+  // A refused value gives the field back its value from before the edit.
+  connect(m_initialStorage, &QLineEdit::editingFinished, this,
           &CDlgDetentionCalculations::OnInitialStorageChanged);
   m_storageUnits = MakeDialogLabel("", this, kStorageUnitsId);
   m_storageUnits->setMinimumWidth(30);
@@ -220,7 +224,9 @@ void CDlgDetentionCalculations::FillGrid() {
 }
 
 void CDlgDetentionCalculations::OnInitialStorageChanged() {
-  m_calc.m_initialStorage = ToStored(m_initialStorage->GetValue(), kStorage);
+  m_calc.m_initialStorage = ValueRanges::InRangeOr(HydrologyRanges::kInitialStorage,
+                                                   ToStored(m_initialStorage->GetValue(), kStorage),
+                                                   m_calc.m_initialStorage);
 }
 
 bool CDlgDetentionCalculations::Route(const char* failureMessage) {

@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "calcs/channel/ui/DlgWeirCalculator.h"
+#include "calcs/hydrology/HydrologyRanges.h"
 #include "calcs/hydrology/KnownDischarge.h"
 #include "calcs/hydrology/Outlet.h"
 #include "calcs/hydrology/Riser.h"
@@ -22,6 +23,7 @@
 #include "kit/DialogButtons.h"
 #include "kit/DlgXYSeries.h"
 #include "kit/GridRowHelpers.h"
+#include "kit/RangeRefusal.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"
@@ -443,7 +445,7 @@ void CDlgDischarge::OnGridEndEdit(int row, int column) {
         item->setText(QString::fromUtf8(name.c_str()));
       }
     } else if (const auto* real = dynamic_cast<const CGridCellFltCtrl*>(cell)) {
-      if (real->GetValue(value)) {
+      if (real->GetValue(value) && AcceptsValue(row, info.field, value)) {
         if (GridUnitsSI && !info.siUnits.empty()) {
           value = UnitConverter::ConvertUnits(info.siUnits, info.usUnits, value);
         }
@@ -458,6 +460,28 @@ void CDlgDischarge::OnGridEndEdit(int row, int column) {
   }
   // Rebuilt whatever happened, so that the grid shows what the structure holds.
   m_refill.Request(row);
+}
+
+bool CDlgDischarge::AcceptsValue(int row, Field field, double shown) {
+  namespace Ranges = HydrologyRanges;
+  const ValueRanges::ValueRange* range =
+      field == Field::kLength || field == Field::kDiameter || field == Field::kHeight ||
+              field == Field::kWidth || field == Field::kInvert
+          ? &Ranges::kStructureSize
+      : field == Field::kWeirCoeff     ? &Ranges::kStructureWeirCoefficient
+      : field == Field::kOrificeCoeff  ? &Ranges::kStructureCoefficient
+      : field == Field::kManningsN     ? &Ranges::kStructureManningsN
+      : field == Field::kSlope         ? &Ranges::kStructureSlope
+      : field == Field::kBaseElevation ? &Ranges::kBaseElevation
+                                       : nullptr;
+  if (range == nullptr) {
+    return true;
+  }
+  // The message names the row as the grid shows it.
+  const std::string label = m_grid->GetItemText(row, 0);
+  ValueRanges::ValueRange named = *range;
+  named.field = label.c_str();
+  return AcceptTypedValue(named, shown, this);
 }
 
 bool CDlgDischarge::OnChoiceEdited(Field field, long position) {

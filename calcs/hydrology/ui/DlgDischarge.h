@@ -103,6 +103,9 @@ class CDlgDischarge : public CDialogTavik {
   void OnDefineKnownDischarge();
   void OnGridEndEdit(int row, int column);
   // A drop-down list of the page changed: true when it was one.
+  // Whether the number typed into the row lies in the range of what the row edits; if not,
+  // the user is told, naming the row.
+  bool AcceptsValue(int row, Field field, double shown);
   bool OnChoiceEdited(Field field, long position);
   void StoreValue(Field field, double value);
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "calcs/hydrology/HydrologyRanges.h"
 #include "calcs/hydrology/ui/DlgRunCompHydrographs.h"
 #include "calcs/hydrology/ui/RunRationalIDFDialog.h"
 #include "core/KorvaneProject.h"
@@ -16,6 +17,7 @@
 #include "kit/DialogButtons.h"
 #include "kit/DialogControls.h"
 #include "kit/GridRowHelpers.h"
+#include "kit/RangeRefusal.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
 
@@ -296,8 +298,13 @@ void CDlgRationalCalculations::OnEditEnded(int row, int column, CSpreadSheetTavi
 void CDlgRationalCalculations::ApplyCellEdit(int row, double shown) {
   const std::string label = m_grid->GetItemText(row, 0);
   if (label == kCoefficientLabel) {
-    m_calc.m_runoffCoef = std::clamp(shown, 0.0, 1.0);
+    if (AcceptTypedValue(HydrologyRanges::kRunoffCoefficient, shown, this)) {
+      m_calc.m_runoffCoef = shown;
+    }
   } else if (label == kAreaLabel) {
+    if (!AcceptTypedValue(HydrologyRanges::kRationalArea, shown, this)) {
+      return;
+    }
     m_calc.m_area = ToStored(shown, DisplayUnits::kLandArea);
     if (m_calc.m_area > kAreaLimit) {
       const char* message = ShowsSI() ? "The area limitation of 80.9 hectares has been exceeded."
@@ -306,6 +313,9 @@ void CDlgRationalCalculations::ApplyCellEdit(int row, double shown) {
       QTimer::singleShot(0, this, [message] { ZovCalcs::ShowMessageBox(message); });
     }
   } else if (row == m_intensityRow) {
+    if (!AcceptTypedValue(HydrologyRanges::kRainfallIntensity, shown, this)) {
+      return;
+    }
     // An entered intensity replaces the IDF curves' one.
     m_calc.SetIntensity(ToStored(shown, DisplayUnits::kIntensity));
     m_calc.m_idfCalc.m_timeSpecIDF = false;

@@ -11,9 +11,12 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <utility>
 
+#include "calcs/hydrology/HydrologyRanges.h"
 #include "kit/DialogButtons.h"
 #include "kit/DlgXYSeries.h"
+#include "kit/RangeRefusal.h"
 #include "kit/TableCountCheck.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
@@ -113,6 +116,15 @@ void CDlgStorageCap::BuildControls() {
   m_depth = MakeField("Depth:", kDepthId, DisplayUnits::kLength);
   m_sideSlope = MakeField("Side Slope:", kSideSlopeId, DisplayUnits::kSlope);
   m_baseElevation = MakeField("Base Elevation:", kBaseElevationId, DisplayUnits::kLength);
+  using namespace HydrologyRanges;
+  for (const auto& [field, range] : {std::pair{&m_length, &kBasinLength},
+                                     {&m_width, &kBasinWidth},
+                                     {&m_depth, &kBasinDepth},
+                                     {&m_sideSlope, &kBasinSideSlope},
+                                     {&m_baseElevation, &kBaseElevation},
+                                     {&m_demTopElevation, &kTopElevation}}) {
+    RefuseOutsideRange(*field->box, *range);
+  }
   int row = 1;
   for (const Field* field : {&m_length, &m_width, &m_depth, &m_sideSlope, &m_baseElevation}) {
     geometry->addWidget(field->label, row, 0);

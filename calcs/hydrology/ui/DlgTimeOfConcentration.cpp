@@ -11,10 +11,12 @@
 
 #include "calcs/channel/ui/DlgChannelCalculations.h"
 #include "calcs/channel/ui/DlgCurbAndGutterCalc.h"
+#include "calcs/hydrology/HydrologyRanges.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/UnitConverter.h"
 #include "kit/GridRowHelpers.h"
+#include "kit/RangeRefusal.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
 
@@ -474,6 +476,18 @@ bool CDlgTimeOfConcentration::OnChoiceEdited(int row) {
 
 bool CDlgTimeOfConcentration::OnValueEdited(int row, double value) {
   const std::string label = m_grid->GetItemText(row, 0);
+  namespace Ranges = HydrologyRanges;
+  const ValueRanges::ValueRange* range = label == kTopElevation || label == kBottomElevation
+                                             ? &Ranges::kElevation
+                                         : label == kLength        ? &Ranges::kFlowPathLength
+                                         : label == kManningsN     ? &Ranges::kFlowPathManningsN
+                                         : label == kShallowK      ? &Ranges::kShallowFlowK
+                                         : label == kPrecipitation ? &Ranges::kTwoYearRainfall
+                                                                   : nullptr;
+  // A refused value leaves the stored one, which the refilled grid shows again.
+  if (range != nullptr && !AcceptTypedValue(*range, value, this)) {
+    return true;
+  }
   const Section section = SectionOfRow(row);
   auto& sheet = m_record.m_sheetFlow;
   auto& shallow = m_record.m_shallowFlow;
@@ -507,18 +521,18 @@ bool CDlgTimeOfConcentration::OnValueEdited(int row, double value) {
       setBottom(bottom, channel.m_topElevation, channel.m_bottomElevation);
     }
   } else if (label == kLength) {
-    const double length = std::max(0.0, LengthToStored(value));
+    const double length = LengthToStored(value);
     (section == Section::kSheet     ? sheet.m_length
      : section == Section::kShallow ? shallow.m_length
                                     : channel.m_length) = length;
   } else if (label == kManningsN) {
-    (section == Section::kSheet ? sheet.m_mannings : channel.m_mannings) = std::max(0.0, value);
+    (section == Section::kSheet ? sheet.m_mannings : channel.m_mannings) = value;
   } else if (label == kShallowK) {
-    shallow.m_k = std::max(0.0, value);
+    shallow.m_k = value;
   } else if (label == kPrecipitation) {
     const double depth =
         EKorvaneProject::GetUnits() ? UnitConverter::ConvertUnits("mm", "in", value) : value;
-    sheet.m_p2 = std::max(0.0, depth);
+    sheet.m_p2 = depth;
   } else {
     return false;
   }

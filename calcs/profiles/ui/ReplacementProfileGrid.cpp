@@ -4,11 +4,13 @@
 #include <cmath>
 #include <string>
 
+#include "calcs/profiles/ProfileRanges.h"
 #include "calcs/profiles/ui/ProfilePageGrid.h"
 #include "core/KorvaneProject.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 #include "kit/GridRowHelpers.h"
+#include "kit/RangeRefusal.h"
 #include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"
 
@@ -23,20 +25,26 @@ const char kNameCaption[] = "Profile Name:";
 struct DepthRow {
   const char* caption;
   double EReplacementProfile::*field;
+  const ValueRanges::ValueRange& range;
 };
 const DepthRow kDepthRows[] = {
-    {"Maximum Excavation Depth:", &EReplacementProfile::m_maxExcavationDepth},
-    {"Maximum Shallow Cover:", &EReplacementProfile::m_maxShallowCover},
+    {"Maximum Excavation Depth:", &EReplacementProfile::m_maxExcavationDepth,
+     ProfileRanges::kMaxExcavationDepth},
+    {"Maximum Shallow Cover:", &EReplacementProfile::m_maxShallowCover,
+     ProfileRanges::kMaxShallowCover},
 };
 
 // A pipe size (whole inches).
 struct SizeRow {
   const char* caption;
   int EReplacementProfile::*field;
+  const ValueRanges::ValueRange& range;
 };
 const SizeRow kSizeRows[] = {
-    {"Maximum Small Pipe Size:", &EReplacementProfile::m_maxSmallPipeSize},
-    {"Minimum Manned Entry Size:", &EReplacementProfile::m_minManEntry},
+    {"Maximum Small Pipe Size:", &EReplacementProfile::m_maxSmallPipeSize,
+     ProfileRanges::kMaxSmallPipeSize},
+    {"Minimum Manned Entry Size:", &EReplacementProfile::m_minManEntry,
+     ProfileRanges::kMinMannedEntrySize},
 };
 
 // The whole inches of a typed size: false for a negative size or one beyond an int.
@@ -88,19 +96,23 @@ bool ReadReplacementProfileGridCell(int row, int column, CSpreadSheetTavik& grid
   }
   const auto* cell = dynamic_cast<const CGridCellFltCtrl*>(grid.GetCell(row, 1));
   double typed = 0.0;
-  if (cell == nullptr || !cell->GetValue(typed) || !(typed >= 0.0)) {
+  if (cell == nullptr || !cell->GetValue(typed)) {
     return false;
   }
   const bool si = KorvaneProject::EKorvaneProject::GetUnits();
   for (const DepthRow& depth : kDepthRows) {
     if (caption == depth.caption) {
+      if (!AcceptTypedValue(depth.range, typed, &grid)) {
+        return false;
+      }
       profile.*depth.field = si ? UnitConverter::ConvertUnits("m", "ft", typed) : typed;
       return true;
     }
   }
   for (const SizeRow& size : kSizeRows) {
     int inches = 0;
-    if (caption == size.caption && WholeInches(typed, si, inches)) {
+    if (caption == size.caption && AcceptTypedValue(size.range, typed, &grid) &&
+        WholeInches(typed, si, inches)) {
       profile.*size.field = inches;
       return true;
     }

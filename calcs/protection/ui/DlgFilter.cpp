@@ -13,12 +13,14 @@
 #include "calcs/profiles/ProfileDatabase.h"
 #include "calcs/profiles/ui/RiprapClassGrid.h"
 #include "calcs/protection/RiprapBaseCalcs.h"
+#include "calcs/protection/RiprapRanges.h"
 #include "calcs/protection/ui/FilterGradationPlot.h"
 #include "core/KorvaneProject.h"
 #include "kit/DialogButtons.h"
 #include "kit/DisplayUnits.h"
 #include "kit/DlgXYSeries.h"
 #include "kit/GridRowHelpers.h"
+#include "kit/RangeRefusal.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
 
@@ -542,7 +544,17 @@ bool CDlgFilter::OnValueEdited(int row) {
   if (cell == nullptr || !cell->GetValue(value)) {
     return false;
   }
-  value = std::max(value, 0.0);
+  namespace Ranges = RiprapRanges;
+  const ValueRanges::ValueRange* range =
+      caption == "  Hydraulic Conductivity"     ? &Ranges::kHydraulicConductivity
+      : caption == "  Plasticity Index"         ? &Ranges::kFilterPlasticityIndex
+      : caption == "  Undrained Shear Strength" ? &Ranges::kUndrainedShearStrength
+      : caption == "  Opening Size"             ? &Ranges::kOpeningSize
+                                                : nullptr;
+  // A refused value leaves the stored one, which the refilled grid shows again.
+  if (range != nullptr && !AcceptTypedValue(*range, value, this)) {
+    return true;
+  }
   if (caption == "  Hydraulic Conductivity") {
     item->m_conductivity = ToStored(value, kConductivity);
   } else if (caption == "  Plasticity Index") {

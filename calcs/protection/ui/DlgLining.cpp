@@ -13,6 +13,7 @@
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/ui/DlgChannelCalculations.h"
 #include "calcs/protection/LiningNames.h"
+#include "calcs/protection/LiningRanges.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
@@ -22,6 +23,7 @@
 #include "kit/DialogButtons.h"
 #include "kit/DisplayUnits.h"
 #include "kit/GridRowHelpers.h"
+#include "kit/RangeRefusal.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
 
@@ -120,14 +122,11 @@ ELiningCalcs* LiningCalcAt(int index) {
   return EKorvaneProject::GetCalc<ELiningCalcs>(index, ZovCalcs::LINING);
 }
 
-// Computes the analysis and returns whether it succeeded; the engine's messages are
-// collected instead of shown.
-// One value typed into the page: the caption it is recognised by, its lower limit, its
-// unit, and where each lining type keeps it (null: not stored for that type).
+// One value typed into the page: the caption it is recognised by, its range, its unit,
+// and where each lining type keeps it (null: not stored for that type).
 struct ValueEdit {
   const char* caption;
-  bool limited;
-  double lowerLimit;
+  const ValueRanges::ValueRange& range;
   DisplayUnit unit;
   double* (*field)(ELiningCalcs& calc, int liningType);
 };
@@ -151,82 +150,84 @@ double* ProductOnly(ELiningCalcs& calc, int type, double LiningCalcs::ELiningREC
 }
 
 const ValueEdit kValueEdits[] = {
-    {"  Riprap Specific Weight", true, 0.0, Units::kUnitWeight,
+    {"  Riprap Specific Weight", LiningRanges::kRiprapUnitWeight, Units::kUnitWeight,
      [](ELiningCalcs& c, int t) {
        return t == LiningCalcs::RIPRAP ? &c.Riprap().m_gammaStone : nullptr;
      }},
-    {"  Gabion Rock Specific Weight", true, 0.0, Units::kUnitWeight,
+    {"  Gabion Rock Specific Weight", LiningRanges::kGabionUnitWeight, Units::kUnitWeight,
      [](ELiningCalcs& c, int t) {
        return t == LiningCalcs::GABION ? &c.Gabion().m_gammaStone : nullptr;
      }},
-    {"  Water Specific Weight", true, 0.0, Units::kUnitWeight,
+    {"  Water Specific Weight", LiningRanges::kWaterUnitWeight, Units::kUnitWeight,
      [](ELiningCalcs& c, int t) { return Base(c, t, &ELiningBaseCalcs::m_gammaWater); }},
-    {"  Specific Weight of Water", true, 0.0, Units::kUnitWeight,
+    {"  Specific Weight of Water", LiningRanges::kWaterUnitWeight, Units::kUnitWeight,
      [](ELiningCalcs& c, int t) { return Base(c, t, &ELiningBaseCalcs::m_gammaWater); }},
-    {"  Safety Factor", true, 1.0, Units::kNone,
+    {"  Safety Factor", LiningRanges::kSafetyFactor, Units::kNone,
      [](ELiningCalcs& c, int t) { return Base(c, t, &ELiningBaseCalcs::m_safetyFactor); }},
-    {"  Curvature Radius", true, 0.0, Units::kLength,
+    {"  Curvature Radius", LiningRanges::kCurvatureRadius, Units::kLength,
      [](ELiningCalcs& c, int t) { return Base(c, t, &ELiningBaseCalcs::m_curvatureRadius); }},
-    {"  D50", true, 0.0, Units::kLength,
+    {"  D50", LiningRanges::kStoneD50, Units::kLength,
      [](ELiningCalcs& c, int t) -> double* {
        if (t == LiningCalcs::RIPRAP) {
          return &c.Riprap().m_d50;
        }
        return t == LiningCalcs::GABION ? &c.Gabion().m_d50 : nullptr;
      }},
-    {"  D75", true, 0.0, Units::kSmallLength,
+    {"  D75", LiningRanges::kSoilD75, Units::kSmallLength,
      [](ELiningCalcs& c, int t) {
        return SoilLining(c, t, &LiningCalcs::ELiningVegetation::m_d75,
                          &LiningCalcs::ELiningRECP::m_d75);
      }},
-    {"  Plasticity Index", true, 0.0, Units::kNone,
+    {"  Plasticity Index", LiningRanges::kPlasticityIndex, Units::kNone,
      [](ELiningCalcs& c, int t) {
        return t == LiningCalcs::VEGETATION || t == LiningCalcs::RECP
                   ? &LiningOf(c, t).m_plasticityIndex
                   : nullptr;
      }},
-    {"  Void Ratio", false, 0.0, Units::kNone,
+    {"  Void Ratio", LiningRanges::kVoidRatio, Units::kNone,
      [](ELiningCalcs& c, int t) {
        return SoilLining(c, t, &LiningCalcs::ELiningVegetation::m_voidRatio,
                          &LiningCalcs::ELiningRECP::m_voidRatio);
      }},
-    {"  Height of Vegetation", true, 0.0, Units::kLength,
+    {"  Height of Vegetation", LiningRanges::kVegetationHeight, Units::kLength,
      [](ELiningCalcs& c, int t) {
        return t == LiningCalcs::VEGETATION ? &c.Vegetation().m_height : nullptr;
      }},
-    {"  Cf", true, 0.0, Units::kNone,
+    {"  Cf", LiningRanges::kCoverFactor, Units::kNone,
      [](ELiningCalcs& c, int t) {
        return t == LiningCalcs::VEGETATION ? &c.Vegetation().m_cf : nullptr;
      }},
-    {"  Shear Stress on RECP that results in 0.5 in of erosion", true, 0.0, Units::kShear,
+    {"  Shear Stress on RECP that results in 0.5 in of erosion", LiningRanges::kProductShear,
+     Units::kShear,
      [](ELiningCalcs& c, int t) {
        return ProductOnly(c, t, &LiningCalcs::ELiningRECP::m_shearRECP);
      }},
-    {"  Shear Stress on RECP that results in 12.5 mm of erosion", true, 0.0, Units::kShear,
+    {"  Shear Stress on RECP that results in 12.5 mm of erosion", LiningRanges::kProductShear,
+     Units::kShear,
      [](ELiningCalcs& c, int t) {
        return ProductOnly(c, t, &LiningCalcs::ELiningRECP::m_shearRECP);
      }},
-    {"  Manning's n", true, 0.0, Units::kNone,
+    {"  Manning's n", LiningRanges::kManningsN, Units::kNone,
      [](ELiningCalcs& c, int t) {
        return Base(c, t == LiningCalcs::RECP ? t : -1, &ELiningBaseCalcs::m_manningsN);
      }},
-    {"  Shear Stress Mid", true, 0.0, Units::kShear,
+    {"  Shear Stress Mid", LiningRanges::kProductShearMid, Units::kShear,
      [](ELiningCalcs& c, int t) {
        return ProductOnly(c, t, &LiningCalcs::ELiningRECP::m_shearMid);
      }},
-    {"  Manning's n Lower", true, 0.0, Units::kNone,
+    {"  Manning's n Lower", LiningRanges::kManningsLower, Units::kNone,
      [](ELiningCalcs& c, int t) {
        return ProductOnly(c, t, &LiningCalcs::ELiningRECP::m_manningsLow);
      }},
-    {"  Manning's n Mid", true, 0.0, Units::kNone,
+    {"  Manning's n Mid", LiningRanges::kManningsMid, Units::kNone,
      [](ELiningCalcs& c, int t) {
        return ProductOnly(c, t, &LiningCalcs::ELiningRECP::m_manningsMid);
      }},
-    {"  Manning's n Upper", true, 0.0, Units::kNone,
+    {"  Manning's n Upper", LiningRanges::kManningsUpper, Units::kNone,
      [](ELiningCalcs& c, int t) {
        return ProductOnly(c, t, &LiningCalcs::ELiningRECP::m_manningsUp);
      }},
-    {"  Gabion Mattress Thickness", true, 0.0, Units::kLength,
+    {"  Gabion Mattress Thickness", LiningRanges::kMattressThickness, Units::kLength,
      [](ELiningCalcs& c, int t) {
        return t == LiningCalcs::GABION ? &c.Gabion().m_mattressThickness : nullptr;
      }},
@@ -765,8 +766,9 @@ bool CDlgLining::OnValueEdited(int row) {
     if (field == nullptr) {
       return false;
     }
-    if (edit.limited) {
-      value = std::max(value, edit.lowerLimit);
+    // A refused value leaves the stored one, which the refilled page shows again.
+    if (!AcceptTypedValue(edit.range, value, this)) {
+      return true;
     }
     *field = ToStored(value, edit.unit);
     if (caption == "  Plasticity Index") {

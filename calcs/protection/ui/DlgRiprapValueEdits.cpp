@@ -4,10 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "calcs/protection/RiprapRanges.h"
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "calcs/protection/ui/RiprapGridUnits.h"
 #include "core/MessageReporter.h"
 #include "core/UnitConverter.h"
+#include "kit/RangeRefusal.h"
 #include "tavikutil/GridCell.h"
 
 using RiprapCalcs::ECheckDams;
@@ -38,11 +40,11 @@ constexpr unsigned kBendway = TypeBit(ERiprapCalcs::BENDWAY);
 // How a typed value is limited before it is stored.
 enum class Limit {
   kNone,          // stored as typed (elevations may lie below 0)
-  kZero,          // a negative value becomes 0
-  kSafetyFactor,  // a value below 1 becomes 1
+  kZero,          // refused outside 0 to its quantity's physical maximum
+  kSafetyFactor,  // refused outside the safety factor's range
   kBankAngle,     // the range of the side slope correction (H:V), no zero clamp
   kWaveHeight,    // at least the design wave's 10 % height, no zero clamp
-  // Kept within limits with a message (after the zero clamp):
+  // Kept within limits with a message (once inside the range of kZero):
   kSpacing,          // the bendway's computed weir spacings, once it has computed them
   kProjection,       // 60 to 80 degrees
   kTransverseSlope,  // at most 0.2
@@ -307,6 +309,14 @@ double WithinLimits(double value, std::optional<double> lower, std::optional<dou
   return value;
 }
 
+// The caption without its leading blanks, as a message names the field.
+const char* FieldName(const char* caption) {
+  while (*caption == ' ') {
+    ++caption;
+  }
+  return caption;
+}
+
 const ValueEdit* FindValueEdit(const std::string& caption) {
   for (const ValueEdit& edit : kValueEdits) {
     if (caption == edit.caption) {
@@ -342,6 +352,7 @@ bool CDlgRiprap::OnValueEdited(int row) {
   if (type < 0 || (edit->types & TypeBit(type)) == 0U || m_calc.SelectedStructure() == nullptr) {
     return false;
   }
+  // A refused value leaves the stored one, which the refilled grid shows again.
   switch (edit->limit) {
     case Limit::kNone:
       break;
@@ -349,10 +360,15 @@ bool CDlgRiprap::OnValueEdited(int row) {
     case Limit::kSpacing:
     case Limit::kProjection:
     case Limit::kTransverseSlope:
-      value = value < 0.0 ? 0.0 : value;
+      if (!AcceptTypedValue(RiprapRanges::NonNegativeRange(FieldName(edit->caption), edit->unit),
+                            value, this)) {
+        return true;
+      }
       break;
     case Limit::kSafetyFactor:
-      value = value < 1.0 ? 1.0 : value;
+      if (!AcceptTypedValue(RiprapRanges::kSafetyFactor, value, this)) {
+        return true;
+      }
       break;
     case Limit::kBankAngle:
       value = LimitBankAngle(value, type);

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "calcs/protection/RiprapRanges.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
 #include "calcs/protection/ui/RiprapGridUnits.h"
 #include "core/KorvaneProject.h"
 #include "kit/DialogButtons.h"
 #include "kit/GridRowHelpers.h"
+#include "kit/RangeRefusal.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
 
@@ -144,8 +146,22 @@ bool CDlgWave::OnValueEdited(int row) {
   if (cell == nullptr || !cell->GetValue(value)) {
     return false;
   }
-  value = value < 0.0 ? 0.0 : value;
   const std::string caption = m_grid->GetItemText(row, 0);
+  namespace Ranges = RiprapRanges;
+  const ValueRanges::ValueRange* range =
+      caption == "  Wind Speed"                ? &Ranges::kWindSpeed
+      : caption == "  Fetch Length"            ? &Ranges::kFetchLength
+      : caption == "  Still Water Depth"       ? &Ranges::kStillWaterDepth
+      : caption == "  Significant Wave Height" ? &Ranges::kSignificantWaveHeight
+      : caption == "  Wave Period"             ? &Ranges::kWavePeriod
+                                               : nullptr;
+  if (range == nullptr) {
+    return false;
+  }
+  // A refused value leaves the stored one, which the refilled grid shows again.
+  if (!AcceptTypedValue(*range, value, this)) {
+    return true;
+  }
   if (caption == "  Wind Speed") {
     m_wave.SetWindSpeed(ToStored(value, kVelocity));
   } else if (caption == "  Fetch Length") {
@@ -154,10 +170,8 @@ bool CDlgWave::OnValueEdited(int row) {
     m_wave.SetStillWaterDepth(ToStored(value, kLength));
   } else if (caption == "  Significant Wave Height") {
     m_wave.SetSignificantHeight(ToStored(value, kLength));
-  } else if (caption == "  Wave Period") {
-    m_wave.SetPeriod(value);
   } else {
-    return false;
+    m_wave.SetPeriod(value);
   }
   return true;
 }

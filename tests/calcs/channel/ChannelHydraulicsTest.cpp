@@ -308,15 +308,16 @@ TEST(ChannelRootFinder, ReturnsTheLowerBoundWhenItHitsTheTargetAndFailsWithoutAB
   EXPECT_EQ(messages.Messages()[0].text, "Root must be bracketed in NewtonRaphson");
 }
 
-// 1e20 cfs is carried by no depth of the trapezoid: the solve fails, its depth is 0.
-TEST(ChannelRootFinder, AFlowNoDepthCarriesFailsTheSolve) {
+// 1e20 cfs lies outside the flow's range: the input check refuses it naming the field, and
+// no depth is computed.
+TEST(ChannelRootFinder, AFlowOutsideItsRangeIsRefused) {
   EChannelCalcs channel = ReferenceChannel(0);
   channel.SetFlow(1e20);
   MessageCollector messages;
   EXPECT_FALSE(channel.Calculate(false));
   EXPECT_EQ(channel.GetChannelDepth(), 0.0);
   ASSERT_FALSE(messages.Messages().empty());
-  EXPECT_EQ(messages.Messages()[0].text, "Root must be bracketed in NewtonRaphson");
+  EXPECT_EQ(messages.Messages()[0].text, "Flow must be from 0 to 10000000 cfs.");
 }
 
 TEST(ChannelInputComplete, FollowsTheShapeAndTheGivenQuantity) {

@@ -254,8 +254,8 @@ TEST_F(CurbCalcsTest, InputChecksFailQuietlyAndNameTheFault) {
   }
 }
 
-// A flow of 0 or less gives a spread, area and velocity of 0; the spread iteration is
-// capped; no NaN is stored.
+// A flow of 0 gives a spread, area and velocity of 0; a flow outside its range is refused
+// naming the field; no NaN is stored.
 TEST_F(CurbCalcsTest, SpreadFromFlowIsZeroForNoFlowAndTheIterationIsCapped) {
   struct Case {
     double flow;
@@ -264,8 +264,8 @@ TEST_F(CurbCalcsTest, SpreadFromFlowIsZeroForNoFlowAndTheIterationIsCapped) {
   };
   const Case cases[] = {
       {0.0, true, {"Please enter a non-zero value for the flow"}},
-      {-2.0, true, {}},
-      {1e300, false, {"Maximum number of iterations exceeded"}},
+      {-2.0, false, {"Design flow must be from 0 to 1000 cfs."}},
+      {1e300, false, {"Design flow must be from 0 to 1000 cfs."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flow);
@@ -277,8 +277,11 @@ TEST_F(CurbCalcsTest, SpreadFromFlowIsZeroForNoFlowAndTheIterationIsCapped) {
     curb.SetUnknown(CurbCalcs::kSpreadFromFlow);
     EXPECT_EQ(curb.ComputeGutter(), c.succeeds);
     EXPECT_EQ(Texts(messages), c.messages);
-    EXPECT_EQ(curb.GetSpreadWidth(), 0.0);
-    EXPECT_EQ(curb.GetFlowArea(), 0.0);
+    EXPECT_EQ(curb.GetFlow(), c.flow);
+    if (c.succeeds) {
+      EXPECT_EQ(curb.GetSpreadWidth(), 0.0);
+      EXPECT_EQ(curb.GetFlowArea(), 0.0);
+    }
     EXPECT_TRUE(AllFinite(curb));
     curb.Calculate(true);
     EXPECT_EQ(curb.GetVelocity(), 0.0);
@@ -470,7 +473,8 @@ TEST_F(CurbCalcsTest, CloggingOutsideItsRangeIsRefused) {
   }
 }
 
-// Inputs so large that a result overflows leave no infinity or NaN behind.
+// Inputs so large that a result would overflow are refused by their ranges and leave no
+// infinity or NaN behind.
 TEST_F(CurbCalcsTest, OverflowingInputsFailWithoutStoringInfinity) {
   struct Case {
     const char* name;
@@ -479,9 +483,9 @@ TEST_F(CurbCalcsTest, OverflowingInputsFailWithoutStoringInfinity) {
   };
   const Case cases[] = {
       {"grate length", [](ECurbCalcs& c) { c.SetGrateLength(1e300); },
-       "The values entered are too large to be computed."},
+       "Grate length must be from 0 to 100 ft."},
       {"gutter width", [](ECurbCalcs& c) { c.SetGutterWidth(1e300); },
-       "Maximum number of iterations exceeded"},
+       "Gutter width must be more than 0 and at most 100 ft."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -205,6 +205,34 @@ TEST(CurbResultRowsEdgeTest, EqualVelocitiesGiveTheWarning) {
   EXPECT_FALSE(rows[5].bold);
 }
 
+// Water ponded at a sag inlet that spreads wider than any width of spread the analysis
+// takes (1000 ft) gets a warning row at the end of the table, bold; a design flow does not.
+// The curb opening at 1000 cfs ponds some 850 ft deep and 42,000 ft wide.
+TEST(CurbResultRowsEdgeTest, ASpreadAtTheSagWiderThanTheAnalysisTakesIsWarned) {
+  const char* const warning =
+      "Warning: the water ponded at the sag spreads wider than the widest width of spread this "
+      "analysis takes; the inlet does not drain this flow.";
+  struct Case {
+    double flow;
+    bool warned;
+  };
+  for (const Case& c : {Case{1000.0, true}, Case{5.0, false}}) {
+    SCOPED_TRACE(c.flow);
+    ECurbCalcs curb = GrateInSag();
+    curb.SetFlow(c.flow);
+    ASSERT_TRUE(curb.Calculate(true));
+    EXPECT_EQ(curb.GetSagSpreadWidth() > 1000.0, c.warned) << curb.GetSagSpreadWidth();
+    EXPECT_EQ(CurbCalcs::SagSpreadWarning(curb), c.warned ? warning : "");
+    const std::vector<EResultRow> rows = CurbCalcs::CurbResultRows(curb, false);
+    ASSERT_EQ(rows.size(), c.warned ? 9u : 8u);
+    if (c.warned) {
+      EXPECT_EQ(rows.back().parameter, warning);
+      EXPECT_TRUE(rows.back().bold);
+      EXPECT_EQ(rows.back().value, "");
+    }
+  }
+}
+
 // The Eo' row holds the inlet-width Eo of the computation.
 TEST(CurbResultRowsEdgeTest, EoPrimeIsTheInletWidthEo) {
   ECurbCalcs curb = GrateOnGrade(0);

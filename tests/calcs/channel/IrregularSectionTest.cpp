@@ -211,3 +211,41 @@ TEST(EllipticalPipe, DepthAboveTheRiseFails) {
 }
 
 }  // namespace
+
+namespace {
+
+// The V-section 10 ft high: water above its top stands against the vertical walls assumed
+// at its ends, which the results carry as a warning (1844.1 cfs fills it to 12 ft, 2 ft
+// above its top, by the walls case above); water within it carries none.
+TEST(IrregularSection, WaterAboveTheTopIsAWarningOfTheResults) {
+  const char* const flowWalls =
+      "The flowrate entered exceeded the channel's capacity.  The Korvane assumed vertical walls "
+      "at the ends of your cross section.";
+  struct Case {
+    const char* name;
+    int solveFor;
+    double given;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"depth 12 ft", 0, 12.0, kDepthWallsMessage},
+      {"depth 5 ft", 0, 5.0, nullptr},
+      {"flow 1844.1 cfs", 1, 1844.1, flowWalls},
+      {"flow 15.73 cfs", 1, 15.73, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EChannelCalcs channel = VSection(0.03, 0.03);
+    channel.SetSolveFor(c.solveFor);
+    (c.solveFor == 0 ? channel.SetChannelDepth(c.given) : channel.SetFlow(c.given));
+    ASSERT_TRUE(channel.Calculate(true));
+    const std::vector<std::string> warnings = channel.ResultWarnings();
+    if (c.warning == nullptr) {
+      EXPECT_TRUE(warnings.empty());
+    } else {
+      EXPECT_EQ(warnings, std::vector<std::string>{c.warning});
+    }
+  }
+}
+
+}  // namespace

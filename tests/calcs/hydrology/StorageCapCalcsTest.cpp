@@ -173,8 +173,15 @@ TEST(StorageCapCalcsTest, GeometryCheckNamesWhatIsMissing) {
       {5, 5, 5, nullptr},
   };
   for (const Case& c : cases) {
-    ExpectCheck(GeometryBasin(c.length, c.width, c.depth, -1.0, 5), c.message);
+    ExpectCheck(GeometryBasin(c.length, c.width, c.depth, 1.0, 5), c.message);
   }
+}
+
+// A complete geometry with a value outside its range is refused naming it: a negative side
+// slope narrows the basin to nothing as it fills.
+TEST(StorageCapCalcsTest, GeometryCheckRefusesAValueOutsideItsRange) {
+  ExpectCheck(GeometryBasin(5, 5, 5, -1.0, 5), "Side slope (H:V) must be from 0 to 100.");
+  ExpectCheck(GeometryBasin(5, 5, 2000, 1.0, 5), "Depth must be from 0 to 1000 ft.");
 }
 
 TEST(StorageCapCalcsTest, TableCheckNamesWhatIsMissing) {

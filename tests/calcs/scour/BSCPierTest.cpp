@@ -396,8 +396,8 @@ TEST(BSCPier, ChoiceIndexesOutsideTheirListsFailTheCheck) {
 }
 
 // Inputs that would drive a pile group coefficient negative or the skewed group's K2
-// to NaN are refused with a message naming the input and its range, and the method's
-// results are cleared.
+// to NaN, and inputs outside their physical ranges, are refused with a message naming the
+// input and its range, and the method's results are cleared.
 TEST(BSCPier, OutOfRangeFactorsAreRefusedWithTheirRange) {
   struct Case {
     const char* name;
@@ -416,6 +416,10 @@ TEST(BSCPier, OutOfRangeFactorsAreRefusedWithTheirRange) {
   skewed.m_columns = 3;
   skewed.m_s = 20.0;
   skewed.m_theta = 170.0;  // cos θ + 3 sin θ < 0
+  EBSCPier fast = ScourCases::P1();
+  fast.m_v1 = 1e6;
+  EBSCPier deep = ScourCases::P1();
+  deep.m_y1 = 5000.0;
   const char* const spacingRange = "spacing between columns of piles of 1 to 10 pile widths";
   const Case cases[] = {
       {"Ksp < 0: 10 columns at s/a 30", group(1, 10, 45.0), spacingRange},
@@ -423,6 +427,10 @@ TEST(BSCPier, OutOfRangeFactorsAreRefusedWithTheirRange) {
       {"Ksp and Km < 0, a*pg > 0: 2 rows of 10 at s/a 30", group(2, 10, 45.0), spacingRange},
       {"Km < 0: 40 rows of overlapping piles, s/a 0.5", group(40, 1, 0.75), spacingRange},
       {"skewed group at 170 degrees", skewed, "angle of attack of 0 to 90 degrees"},
+      {"an approach velocity of 1,000,000 ft/s read from a file", fast,
+       "Velocity upstream of pier must be from 0 to 100 ft/s."},
+      {"an approach depth of 5000 ft read from a file", deep,
+       "Depth upstream of pier must be from 0 to 1000 ft."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -458,8 +458,9 @@ double PlottedWaterSurface() {
 }
 
 // The open section plot follows the channel: a new computation redraws it in its window's
-// place (100 cfs: y = 1.6081 ft by Manning's equation solved by hand), a failed one closes
-// it; an edit closes the rating curves, which no longer fit the channel.
+// place (100 cfs: y = 1.6081 ft by Manning's equation solved by hand), a flow refused at
+// entry leaves it as it was; an edit closes the rating curves, which no longer fit the
+// channel.
 TEST_F(ChannelDialogTest, OpenPlotsFollowTheChannel) {
   const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
   TestSupport::MessageCollector messages;
@@ -481,19 +482,26 @@ TEST_F(ChannelDialogTest, OpenPlotsFollowTheChannel) {
   EXPECT_NEAR(PlottedWaterSurface(), 1.6081, 0.001);
   EXPECT_EQ(OpenPlots().back()->GetHwnd()->window()->frameGeometry(), place);
 
-  Type(&dialog, CDlgChannelCalculations::kFlow, "1e20");
-  Click(&dialog, CDlgChannelCalculations::kCalculate);
+  Activate(&dialog);
+  TypeKeys(&dialog, CDlgChannelCalculations::kFlow, "1e20");
+  QTest::mouseClick(Find<QAbstractButton>(&dialog, CDlgChannelCalculations::kCalculate),
+                    Qt::LeftButton);
   SettleEventLoop();
-  EXPECT_TRUE(OpenPlots().empty());
+  EXPECT_EQ(Find<CEditTavikFloat>(&dialog, CDlgChannelCalculations::kFlow)->text(), "100.000");
+  ASSERT_EQ(OpenPlots().size(), 1u);
+  EXPECT_NEAR(PlottedWaterSurface(), 1.6081, 0.001);
+  ASSERT_FALSE(messages.Messages().empty());
+  EXPECT_EQ(messages.Messages().back().text, "Flow must be from 0 to 10000000 cfs.");
 
   Type(&dialog, CDlgChannelCalculations::kFlow, "50");
   Click(&dialog, CDlgChannelCalculations::kCalculate);
   AnswerNextDialog([](QWidget* widget) { qobject_cast<QDialog*>(widget)->accept(); });
   Click(&dialog, CDlgChannelCalculations::kComputeCurves);
-  ASSERT_FALSE(OpenPlots().empty());
+  ASSERT_GT(OpenPlots().size(), 1u);
   Type(&dialog, CDlgChannelCalculations::kWidth, "3");
   SettleEventLoop();
-  EXPECT_TRUE(OpenPlots().empty());
+  // The section plot stays; the rating curves have closed.
+  EXPECT_EQ(OpenPlots().size(), 1u);
 }
 
 TEST_F(ChannelDialogTest, CurvesNeedTheShapeInput) {
@@ -554,18 +562,93 @@ std::string BoxText(const QWidget* dialog, int id) {
   return Find<CEditTavikFloat>(dialog, id)->text().toStdString();
 }
 
-// No depth carries 1e20 cfs: the grid keeps its heading alone, the depth box is empty
-// (not the last iterate), the flow stays and the status line says what failed beside the
-// engine's message.
-TEST_F(ChannelDialogTest, AFailedSolveShowsNoResults) {
+// Every input field of the trapezoid refuses a value below and above its range as the focus
+// leaves it, naming the field and the range; the field and the channel keep their value.
+TEST_F(ChannelDialogTest, ValuesOutsideTheirRangesAreRefused) {
+  using Dlg = CDlgChannelCalculations;
+  struct Case {
+    int id;
+    const char* below;
+    const char* above;
+    const char* message;
+  };
+  const Case cases[] = {
+      {Dlg::kSideSlope1, "-1", "2000", "Side slope (H:1V) must be from 0 to 1000."},
+      {Dlg::kSideSlope2, "-1", "2000", "Side slope (H:1V) must be from 0 to 1000."},
+      {Dlg::kWidth, "-2", "200000", "Channel width must be from 0 to 100000 ft."},
+      {Dlg::kSlope, "0", "1.5", "Longitudinal slope must be more than 0 and at most 1 ft/ft."},
+      {Dlg::kMannings, "-0.01", "2", "Manning's roughness must be from 0 to 1."},
+      {Dlg::kFlow, "-50", "2e7", "Flow must be from 0 to 10000000 cfs."},
+  };
   const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
   TestSupport::MessageCollector messages;
   CDlgChannelCalculations dialog(index, nullptr);
   dialog.show();
-  EnterReferenceTrapezoid(&dialog);
+  Activate(&dialog);
+  Find<QComboBox>(&dialog, Dlg::kChannelType)->setCurrentIndex(0);
+  // The reference trapezoid, typed key by key.
+  for (const auto& [id, text] : {std::pair{Dlg::kSideSlope1, "1.5"},
+                                 {Dlg::kSideSlope2, "1.5"},
+                                 {Dlg::kWidth, "2"},
+                                 {Dlg::kSlope, "0.02"},
+                                 {Dlg::kMannings, "0.014"},
+                                 {Dlg::kFlow, "50"}}) {
+    TypeKeys(&dialog, id, text);
+  }
+  QTest::mouseClick(Find<QAbstractButton>(&dialog, Dlg::kCalculate), Qt::LeftButton);
+  const std::string depth = Find<CEditTavikFloat>(&dialog, Dlg::kDepth)->text().toStdString();
+  ASSERT_FALSE(depth.empty());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const std::string before = Find<CEditTavikFloat>(&dialog, c.id)->text().toStdString();
+    for (const char* refused : {c.below, c.above}) {
+      const std::size_t seen = messages.Messages().size();
+      TypeKeys(&dialog, c.id, refused);
+      QTest::mouseClick(Find<QAbstractButton>(&dialog, Dlg::kCalculate), Qt::LeftButton);
+      ASSERT_GE(messages.Messages().size(), seen + 1) << refused;
+      EXPECT_EQ(messages.Messages()[seen].text, c.message);
+      EXPECT_EQ(Find<CEditTavikFloat>(&dialog, c.id)->text().toStdString(), before);
+      // The results are those of the values kept.
+      EXPECT_EQ(Find<CEditTavikFloat>(&dialog, Dlg::kDepth)->text().toStdString(), depth);
+    }
+  }
+  EXPECT_EQ(dialog.WorkingCopy().GetFlow(), 50.0);
+  EXPECT_EQ(dialog.WorkingCopy().GetChannelWidth(), 2.0);
+}
+
+// A cross section filled above its top (the V-section 10 ft high at 1844.1 cfs stands
+// 12 ft deep): the results show the depth with the warning beside them, across the grid.
+TEST_F(ChannelDialogTest, WaterAboveTheSectionsTopIsShownWithItsWarning) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  *EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL) =
+      ChannelReferenceCases::TenFootVSection(1844.1);
+  TestSupport::MessageCollector messages;
+  CDlgChannelCalculations dialog(index, nullptr);
+  dialog.show();
   Click(&dialog, CDlgChannelCalculations::kCalculate);
-  ASSERT_GT(Grid(&dialog).GetRowCount(), 1);
-  Type(&dialog, CDlgChannelCalculations::kFlow, "1e20");
+  const CSpreadSheetTavik& grid = Grid(&dialog);
+  ASSERT_GT(grid.GetRowCount(), 2);
+  EXPECT_EQ(grid.GetItemText(2, 0), "Depth");
+  EXPECT_EQ(grid.GetItemText(2, 1), "12.000");
+  EXPECT_EQ(grid.GetItemText(grid.GetRowCount() - 1, 0),
+            "The flowrate entered exceeded the channel's capacity.  The Korvane assumed vertical "
+            "walls at the ends of your cross section.");
+  EXPECT_EQ(grid.columnSpan(grid.GetRowCount() - 1, 0), 3);
+  EXPECT_EQ(StatusText(&dialog), grid.GetItemText(grid.GetRowCount() - 1, 0));
+  SaveScreenshot(dialog, "channel_dialog_above_section_top.png");
+}
+
+// A flow of 1e20 cfs kept as read from a file: the compute refuses it naming the field,
+// the grid keeps its heading alone, the depth box is empty (not the last iterate), the
+// flow stays and the status line says what failed beside the engine's message.
+TEST_F(ChannelDialogTest, AFailedSolveShowsNoResults) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  EChannelCalcs& stored = *EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL);
+  stored = ChannelReferenceCases::ReferenceChannel(0);
+  stored.SetFlow(1e20);
+  TestSupport::MessageCollector messages;
+  CDlgChannelCalculations dialog(index, nullptr);
+  dialog.show();
   const std::string flowText = BoxText(&dialog, CDlgChannelCalculations::kFlow);
   Click(&dialog, CDlgChannelCalculations::kCalculate);
   EXPECT_EQ(Grid(&dialog).GetRowCount(), 1);
@@ -573,10 +656,9 @@ TEST_F(ChannelDialogTest, AFailedSolveShowsNoResults) {
   EXPECT_EQ(BoxText(&dialog, CDlgChannelCalculations::kFlow), flowText);
   EXPECT_EQ(dialog.WorkingCopy().GetFlow(), 1e20);
   EXPECT_EQ(StatusText(&dialog),
-            "No depth of this channel carries the flow entered. (Root must be bracketed in "
-            "NewtonRaphson)");
+            "The channel's input was refused. (Flow must be from 0 to 10000000 cfs.)");
   ASSERT_FALSE(messages.Messages().empty());
-  EXPECT_EQ(messages.Messages()[0].text, "Root must be bracketed in NewtonRaphson");
+  EXPECT_EQ(messages.Messages()[0].text, "Flow must be from 0 to 10000000 cfs.");
   SaveScreenshot(dialog, "channel_dialog_failed_solve.png");
 
   // A flow that is carried computes again and clears the status line.

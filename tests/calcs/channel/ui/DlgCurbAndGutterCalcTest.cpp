@@ -281,6 +281,96 @@ TEST_F(CurbDialogTest, TypedInputComputesTheReferenceCase) {
   EXPECT_NEAR(curb.GetFlowArea(), 1.6, 0.001);
 }
 
+// Every input field refuses a value below and above its range, naming the field and the
+// range; the field shows its value again and the stored value stays; a value inside is
+// stored. An equal-length combination in a sag enables every field.
+TEST_F(CurbDialogTest, ValuesOutsideTheirRangesAreRefused) {
+  using Dlg = CDlgCurbAndGutterCalc;
+  struct Case {
+    int id;
+    const char* below;
+    const char* inside;
+    const char* above;
+    const char* message;
+    double (ECurbCalcs::*stored)() const;
+    double insideValue;
+  };
+  const Case cases[] = {
+      {Dlg::kLongSlopeId, "0", "0.02", "2",
+       "Longitudinal slope of road must be more than 0 and at most 1 ft/ft.",
+       &ECurbCalcs::GetLongSlope, 0.02},
+      {Dlg::kPavementSlopeId, "-0.02", "0.025", "1.5",
+       "Cross-slope of pavement must be more than 0 and at most 1 ft/ft.",
+       &ECurbCalcs::GetPavementSlope, 0.025},
+      {Dlg::kManningsId, "0", "0.015", "3",
+       "Manning's roughness must be more than 0 and at most 1.", &ECurbCalcs::GetManningsN, 0.015},
+      {Dlg::kGutterWidthId, "-1", "2.5", "200",
+       "Gutter width must be more than 0 and at most 100 ft.", &ECurbCalcs::GetGutterWidth, 2.5},
+      {Dlg::kFlowId, "-5", "6", "999999", "Design flow must be from 0 to 1000 cfs.",
+       &ECurbCalcs::GetFlow, 6.0},
+      {Dlg::kCloggingId, "-5", "20", "150", "Percent clogging must be from 0 to 100 %.",
+       &ECurbCalcs::GetPercentClogging, 20.0},
+      {Dlg::kGrateWidthId, "-2", "1.5", "150", "Grate width must be from 0 to 100 ft.",
+       &ECurbCalcs::GetGrateWidth, 1.5},
+      {Dlg::kGrateLengthId, "-2", "3.5", "150", "Grate length must be from 0 to 100 ft.",
+       &ECurbCalcs::GetGrateLength, 3.5},
+      {Dlg::kOpeningId, "-6", "8", "200", "Curb opening height must be from 0 to 120 in.",
+       &ECurbCalcs::GetOpening, 8.0},
+      {Dlg::kLocalDepressionId, "-1", "2", "200", "Local depression must be from 0 to 120 in.",
+       &ECurbCalcs::GetLocalDepression, 2.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const int index = AddGrateInSag();
+    ProjectCurb(index).SetInletType(CurbCalcs::kEqualLengthCombo);
+    const double storedBefore = (ProjectCurb(index).*c.stored)();
+    MessageCollector messages;
+    AnswerNextDialog([&c, &messages](QWidget* dialog) {
+      Activate(dialog);
+      const std::string before = Text(dialog, c.id);
+      for (const char* refused : {c.below, c.above}) {
+        const std::size_t seen = messages.Messages().size();
+        Type(dialog, c.id, refused);
+        Field(dialog, c.id == Dlg::kLongSlopeId ? Dlg::kManningsId : Dlg::kLongSlopeId)
+            ->setFocus(Qt::MouseFocusReason);
+        ASSERT_GE(messages.Messages().size(), seen + 1) << refused;
+        EXPECT_EQ(messages.Messages()[seen].text, c.message);
+        EXPECT_EQ(Text(dialog, c.id), before);
+      }
+      PressButton(*dialog, QDialogButtonBox::Cancel);
+    });
+    EXPECT_FALSE(EditCurbCalc(index));
+    EXPECT_EQ((ProjectCurb(index).*c.stored)(), storedBefore);
+    AnswerNextDialog([&c](QWidget* dialog) {
+      Activate(dialog);
+      Type(dialog, c.id, c.inside);
+      Field(dialog, c.id == Dlg::kLongSlopeId ? Dlg::kManningsId : Dlg::kLongSlopeId)
+          ->setFocus(Qt::MouseFocusReason);
+      PressButton(*dialog, QDialogButtonBox::Ok);
+    });
+    EXPECT_TRUE(EditCurbCalc(index));
+    EXPECT_NEAR((ProjectCurb(index).*c.stored)(), c.insideValue, 1e-12);
+  }
+}
+
+// An inlet in a sag at 1000 cfs ponds some 42,000 ft wide: the results end with the
+// warning, in bold across the grid.
+TEST_F(CurbDialogTest, ASagSpreadBeyondTheAnalysisIsShownWithItsWarning) {
+  const int index = AddGrateInSag();
+  ProjectCurb(index).SetFlow(1000.0);
+  AnswerNextDialog([](QWidget* dialog) {
+    const CSpreadSheetTavik& grid = Grid(dialog);
+    ASSERT_GT(grid.GetRowCount(), 1);
+    EXPECT_EQ(grid.GetItemText(grid.GetRowCount() - 1, 0),
+              "Warning: the water ponded at the sag spreads wider than the widest width of "
+              "spread this analysis takes; the inlet does not drain this flow.");
+    EXPECT_TRUE(RowIsBold(dialog, grid.GetRowCount() - 1));
+    SaveScreenshot(*dialog, "curb_dialog_sag_spread_warning.png");
+    PressButton(*dialog, QDialogButtonBox::Cancel);
+  });
+  EXPECT_FALSE(EditCurbCalc(index));
+}
+
 // The suite's sag case and case 19's curb opening on grade.
 TEST_P(CurbDialogUnits, SagAndCurbOpeningRowsShowTheReferenceValues) {
   const int sag = AddGrateInSag();

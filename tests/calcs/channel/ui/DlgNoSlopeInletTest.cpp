@@ -124,14 +124,23 @@ TEST_F(DlgNoSlopeInletTest, EnteringTheInputInUSUnitsShowsTheResultsAndOkStoresT
     EXPECT_EQ(Shown(dialog, kDischarge, 2), "cfs");
     EXPECT_FALSE(GridOf(dialog)->IsCellEditable(kSpacing, 1));
     SaveScreenshot(*dialog, "noslope_us.png");
-    // A coefficient above 1 is stored as 1; a negative width as 0, which hides the results.
-    TypeValue(dialog, kC, "1.5");
-    EXPECT_EQ(Shown(dialog, kC), "1.00");
-    TypeValue(dialog, kWidth, "-3");
-    EXPECT_EQ(Shown(dialog, kWidth), "0.00");
-    EXPECT_EQ(GridOf(dialog)->GetRowCount(), 9);
-    TypeValue(dialog, kWidth, "34");
-    TypeValue(dialog, kC, "0.9");
+    // A coefficient above 1 and a negative width are refused naming the field and its
+    // range; the values and the results stay.
+    {
+      TestSupport::MessageCollector messages;
+      TypeValue(dialog, kC, "1.5");
+      QCoreApplication::processEvents();
+      EXPECT_EQ(Shown(dialog, kC), "0.90");
+      TypeValue(dialog, kWidth, "-3");
+      QCoreApplication::processEvents();
+      EXPECT_EQ(Shown(dialog, kWidth), "34.00");
+      EXPECT_EQ(Shown(dialog, kDischarge), "1.32");
+      ASSERT_EQ(messages.Messages().size(), 2u);
+      EXPECT_EQ(messages.Messages()[0].text,
+                "Runoff coefficient must be more than 0 and at most 1.");
+      EXPECT_EQ(messages.Messages()[1].text,
+                "Width of roadway must be more than 0 and at most 1000 ft.");
+    }
     Press(dialog, "OK");
   });
   EXPECT_TRUE(EditNoSlopeCalc(index));

@@ -6,13 +6,16 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <cmath>
 #include <string>
 
+#include "app/MessageBoxSink.h"
 #include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
 #include "kit/EditorRegistry.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
@@ -325,25 +328,90 @@ TEST_F(WeirDialogTest, AnEmbeddedWeirComesBackWholeWithItsTypeCoefficient) {
   EXPECT_NEAR(embedded.GetHead(), std::pow(100.0 / (3.1 * 5.0), 2.0 / 3.0), 1e-9);
 }
 
-TEST_F(WeirDialogTest, NegativeEntriesStopAtZero) {
+// Every field refuses a value below and above its range, naming the field and the range,
+// and keeps its value, so that no result comes from it; a value inside is taken.
+TEST_F(WeirDialogTest, ValuesOutsideTheirRangesAreRefused) {
+  struct Case {
+    int id;
+    bool enterFlow;
+    const char* below;
+    const char* inside;
+    const char* above;
+    const char* message;
+    double (EWeirCalcs::*stored)() const;
+    double insideValue;
+  };
+  const Case cases[] = {
+      {CDlgWeirCalculator::kLengthId, false, "-3", "8", "20000",
+       "Weir length must be from 0 to 10000 ft.", &EWeirCalcs::GetLength, 8.0},
+      {CDlgWeirCalculator::kCoeffId, false, "-1", "3.3", "25",
+       "Weir coefficient must be from 0 to 20.", &EWeirCalcs::GetCoeff, 3.3},
+      {CDlgWeirCalculator::kHeadId, false, "-1", "2", "2000", "Head must be from 0 to 1000 ft.",
+       &EWeirCalcs::GetHead, 2.0},
+      {CDlgWeirCalculator::kFlowId, true, "-100", "50", "2e7",
+       "Flow must be from 0 to 10000000 cfs.", &EWeirCalcs::GetFlow, 50.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+    ProjectWeir(index).SetLength(5.0);
+    ProjectWeir(index).SetHead(1.0);
+    TestSupport::MessageCollector messages;
+    AnswerNextDialog([&c, &messages](QWidget* dialog) {
+      Activate(dialog);
+      Check(dialog,
+            c.enterFlow ? CDlgWeirCalculator::kEnterFlowId : CDlgWeirCalculator::kEnterHeadId);
+      const std::string before = Text(dialog, c.id);
+      const std::string result =
+          Text(dialog, c.enterFlow ? CDlgWeirCalculator::kHeadId : CDlgWeirCalculator::kFlowId);
+      for (const char* refused : {c.below, c.above}) {
+        const std::size_t seen = messages.Messages().size();
+        Type(dialog, c.id, refused);
+        Click(dialog, CDlgWeirCalculator::kCalculateId);
+        ASSERT_EQ(messages.Messages().size(), seen + 1);
+        EXPECT_EQ(messages.Messages().back().text, c.message);
+        EXPECT_EQ(Text(dialog, c.id), before);
+      }
+      if (!c.enterFlow) {
+        EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kFlowId), result);
+      }
+      const std::size_t seen = messages.Messages().size();
+      Type(dialog, c.id, c.inside);
+      Click(dialog, CDlgWeirCalculator::kCalculateId);
+      EXPECT_EQ(messages.Messages().size(), seen);
+      PressButton(*dialog, QDialogButtonBox::Ok);
+    });
+    EXPECT_TRUE(EditWeirCalc(index));
+    EXPECT_NEAR((ProjectWeir(index).*c.stored)(), c.insideValue, 1e-12);
+  }
+}
+
+// The refusal as the program shows it: a warning box over the dialog that names the field
+// and its range; the field shows its value again.
+TEST_F(WeirDialogTest, TheRefusalIsAWarningBoxOverTheDialog) {
   const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
   ProjectWeir(index).SetLength(5.0);
-  TestSupport::MessageCollector messages;
-  AnswerNextDialog([](QWidget* dialog) {
-    Activate(dialog);
-    Type(dialog, CDlgWeirCalculator::kFlowId, "-100");
-    Click(dialog, CDlgWeirCalculator::kCalculateId);
-    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kFlowId), "0.000");
-    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kHeadId), "0.000");
-    Type(dialog, CDlgWeirCalculator::kCoeffId, "-3");
-    PressButton(*dialog, QDialogButtonBox::Ok);
+  const ZovCalcs::ScopedMessageSink boxes([](const std::string& text, unsigned type, unsigned) {
+    return ShowMessageBoxWidget(text, type);
   });
-  EXPECT_TRUE(EditWeirCalc(index));
-  EXPECT_TRUE(messages.Messages().empty());
-  EXPECT_EQ(ProjectWeir(index).GetFlow(), 0.0);
-  EXPECT_EQ(ProjectWeir(index).GetHead(), 0.0);
-  // A coefficient of 0 stored back gives way to the type's table value.
-  EXPECT_EQ(ProjectWeir(index).GetCoeff(), 3.1);
+  std::string shown;
+  AnswerNextDialog([&shown](QWidget* dialog) {
+    Activate(dialog);
+    Check(dialog, CDlgWeirCalculator::kEnterHeadId);
+    AnswerNextDialog([&shown, dialog](QWidget* box) {
+      auto* message = qobject_cast<QMessageBox*>(box);
+      ASSERT_NE(message, nullptr);
+      shown = message->text().toStdString();
+      SaveScreenshot({dialog, box}, "weir_refusal_message.png");
+      message->accept();
+    });
+    Type(dialog, CDlgWeirCalculator::kLengthId, "-3");
+    Click(dialog, CDlgWeirCalculator::kCalculateId);
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kLengthId), "5.000");
+    PressButton(*dialog, QDialogButtonBox::Cancel);
+  });
+  EXPECT_FALSE(EditWeirCalc(index));
+  EXPECT_EQ(shown, "Weir length must be from 0 to 10000 ft.");
 }
 
 TEST_F(WeirDialogTest, AnIndexThatNamesNoWeirOpensNothingAndWritesNothing) {

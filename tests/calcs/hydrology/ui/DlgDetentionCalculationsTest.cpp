@@ -152,16 +152,26 @@ TEST_F(DlgDetentionCalculationsTest, TheOutflowDialogsOkFillsTheTableInBothUnitS
   }
 }
 
+// A storage outside its range (never negative, at most 1,000,000 ac-ft, 1.23349e9 m^3) is
+// refused as the field loses the focus, naming the field; the field and the basin keep
+// the storage from before.
 TEST_F(DlgDetentionCalculationsTest, AnInitialStorageTypedInCubicMetresIsStoredInAcreFeet) {
   OpenReferenceBasin();
   EKorvaneProject::SetUnits(true);
+  MessageCollector messages;
   EXPECT_TRUE(EditBasin(0, true, [](QWidget* dialog) {
     Type(dialog, Dlg::kInitialStorageId, "1233.48");
-    // A storage is never negative.
-    Type(dialog, Dlg::kInitialStorageId, "-5");
-    EXPECT_EQ(qobject_cast<Dlg*>(dialog)->Basin().m_initialStorage, 0.0);
-    Type(dialog, Dlg::kInitialStorageId, "1233.48");
+    Find<CEditTavikFloat>(dialog, Dlg::kInitialStorageId)->clearFocus();
+    const std::string shown = Text(dialog, Dlg::kInitialStorageId);
+    for (const char* refused : {"-5", "2e9"}) {
+      Type(dialog, Dlg::kInitialStorageId, refused);
+      Find<CEditTavikFloat>(dialog, Dlg::kInitialStorageId)->clearFocus();
+      EXPECT_EQ(Text(dialog, Dlg::kInitialStorageId), shown);
+      EXPECT_NEAR(qobject_cast<Dlg*>(dialog)->Basin().m_initialStorage, 1.0, 1e-5);
+    }
   }));
+  ASSERT_EQ(messages.Messages().size(), 2u);
+  EXPECT_EQ(messages.Messages()[0].text, "Initial storage must be from 0 to 1.23349e+09 m^3.");
   EXPECT_NEAR(EKorvaneProject::GetCalc<EDetentionCalcs>(0, ZovCalcs::DETENTION)->m_initialStorage,
               1.0, 1e-5);
 }

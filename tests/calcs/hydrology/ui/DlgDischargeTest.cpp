@@ -205,6 +205,47 @@ TEST_F(DlgDischargeTest, AVNotchDropsTheLengthAndTakesItsCoefficient) {
   EXPECT_EQ(weir->m_weirInvert, 4.5);
 }
 
+// Each number of a structure refuses a value below and above its range, naming the row and
+// the range; the row shows its value again.
+TEST_F(DlgDischargeTest, StructureValuesOutsideTheirRangesAreRefused) {
+  struct Case {
+    int add;
+    const char* label;
+    const char* below;
+    const char* above;
+    const char* message;
+  };
+  const Case cases[] = {
+      {CDlgDischarge::kAddWeirId, "Weir Length", "-3", "2000",
+       "Weir Length must be from 0 to 1000 ft."},
+      {CDlgDischarge::kAddWeirId, "Weir Coefficient", "-1", "25",
+       "Weir Coefficient must be from 0 to 20."},
+      {CDlgDischarge::kAddWeirId, "Height above Base Elev", "-1", "2000",
+       "Height above Base Elev must be from 0 to 1000 ft."},
+      {CDlgDischarge::kAddWeirId, "Base Elevation", "-3000", "40000",
+       "Base Elevation must be from -2000 to 30000 ft."},
+      {CDlgDischarge::kAddRiserId, "Orifice Coefficient", "-0.6", "1.5",
+       "Orifice Coefficient must be from 0 to 1."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    EDischargeData data;
+    CDlgDischarge dialog(&data);
+    dialog.show();
+    Click(&dialog, c.add);
+    const std::string before = Shown(*dialog.Grid(), c.label);
+    MessageCollector messages;
+    for (const char* refused : {c.below, c.above}) {
+      TypeIn(dialog, c.label, refused);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(Shown(*dialog.Grid(), c.label), before) << refused;
+    }
+    ASSERT_EQ(messages.Messages().size(), 2u);
+    EXPECT_EQ(messages.Messages()[0].text, c.message);
+    EXPECT_EQ(messages.Messages()[1].text, c.message);
+  }
+}
+
 TEST_F(DlgDischargeTest, ARisersShapeSetsItsWeirCoefficient) {
   EDischargeData data;
   CDlgDischarge dialog(&data);

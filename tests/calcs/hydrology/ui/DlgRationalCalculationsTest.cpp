@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QListWidget>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -12,12 +14,14 @@
 
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
+#include "app/MessageBoxSink.h"
 #include "app/TreeBar.h"
 #include "calcs/channel/ui/DlgChannelCalculations.h"
 #include "calcs/hydrology/ui/DlgIDFRational.h"
 #include "calcs/hydrology/ui/DlgRunCompHydrographs.h"
 #include "calcs/hydrology/ui/DlgTimeOfConcentration.h"
 #include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
 #include "kit/DlgXYSeries.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
@@ -195,33 +199,72 @@ TEST_P(DlgRationalUnitsTest, ANewAnalysisShowsNineRowsWithoutTheHydrographButton
       *dialog, SI() ? "DlgRationalCalculations_new_SI.png" : "DlgRationalCalculations_new_US.png");
 }
 
-// C stays within 0 to 1; negative areas, intensities and times are stored as 0. The
-// flow follows: C 1 gives 6 x 5 x 43560 / 43200 = 30.25 cfs (computed a hair below, shown
-// 30.2; 0.857 cms), a zero factor none, and Tc plays no part with an entered intensity
-// (21.175 cfs, 0.600 cms).
-TEST_P(DlgRationalUnitsTest, TypedValuesAreKeptWithinTheirRanges) {
+// A coefficient, area or intensity outside its range is refused naming the field and the
+// range: the stored value and the flow stay (0.7 x 6 x 5 x 43560 / 43200 = 21.175 cfs, shown
+// 21.2; 0.600 cms). A negative time is stored as 0, and Tc plays no part with an entered
+// intensity.
+TEST_P(DlgRationalUnitsTest, TypedValuesOutsideTheirRangesAreRefused) {
   const struct {
     const char* label;
     const char* typed;
     double ERationalCalcs::*field;
     double stored;
-    const char* usFlow;
-    const char* siFlow;
+    const char* usMessage;
+    const char* siMessage;
   } cases[] = {
-      {"Runoff Coefficient (C)", "1.5", &ERationalCalcs::m_runoffCoef, 1.0, "30.2", "0.9"},
-      {"Runoff Coefficient (C)", "-0.2", &ERationalCalcs::m_runoffCoef, 0.0, "0.0", "0.0"},
-      {"Area (A)", "-4", &ERationalCalcs::m_area, 0.0, "0.0", "0.0"},
-      {kIntensity, "-2", &ERationalCalcs::m_intensity, 0.0, "0.0", "0.0"},
-      {kTime, "-3", &ERationalCalcs::m_timeOfConc, 0.0, "21.2", "0.6"},
+      {"Runoff Coefficient (C)", "1.5", &ERationalCalcs::m_runoffCoef, 0.7,
+       "Runoff coefficient must be from 0 to 1.", "Runoff coefficient must be from 0 to 1."},
+      {"Runoff Coefficient (C)", "-0.2", &ERationalCalcs::m_runoffCoef, 0.7,
+       "Runoff coefficient must be from 0 to 1.", "Runoff coefficient must be from 0 to 1."},
+      {"Area (A)", "-4", &ERationalCalcs::m_area, 5.0, "Area must be from 0 to 100000 acres.",
+       "Area must be from 0 to 40468.6 hectares."},
+      {"Area (A)", "1e9", &ERationalCalcs::m_area, 5.0, "Area must be from 0 to 100000 acres.",
+       "Area must be from 0 to 40468.6 hectares."},
+      {kIntensity, "-2", &ERationalCalcs::m_intensity, 6.0,
+       "Rainfall intensity must be from 0 to 100 in/hr.",
+       "Rainfall intensity must be from 0 to 2540 mm/hr."},
+      {kTime, "-3", &ERationalCalcs::m_timeOfConc, 0.0, nullptr, nullptr},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.label) + " " + c.typed);
     auto dialog = Open(WorkedCase());
+    MessageCollector messages;
     Type(*dialog->Grid(), c.label, c.typed);
-    EXPECT_EQ(dialog->Rational().*c.field, c.stored) << c.label << " " << c.typed;
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(dialog->Rational().*c.field, c.stored, 1e-12);
     EXPECT_EQ(dialog->Rational().m_idfCalc.m_timeConc, dialog->Rational().m_timeOfConc);
-    EXPECT_EQ(Shown(*dialog->Grid(), kFlow), SI() ? c.siFlow : c.usFlow)
-        << c.label << " " << c.typed;
+    EXPECT_EQ(Shown(*dialog->Grid(), kFlow), SI() ? "0.6" : "21.2");
+    if (c.usMessage != nullptr) {
+      ASSERT_EQ(messages.Messages().size(), 1u);
+      EXPECT_EQ(messages.Messages()[0].text, SI() ? c.siMessage : c.usMessage);
+    } else {
+      EXPECT_TRUE(messages.Messages().empty());
+    }
   }
+}
+
+// The refusal as the program shows it, once the cell's editor has closed: a warning box
+// over the dialog that names the field and its range; the cell shows the stored value.
+TEST_F(DlgRationalTest, TheRefusalIsAWarningBoxOverTheDialog) {
+  auto dialog = Open(WorkedCase());
+  std::string shown;
+  QWidget* window = dialog.get();
+  const ZovCalcs::ScopedMessageSink boxes(
+      [&shown, window](const std::string& text, unsigned type, unsigned) {
+        QTimer::singleShot(0, [&shown, window] {
+          auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+          ASSERT_NE(box, nullptr);
+          shown = box->text().toStdString();
+          SaveScreenshot({window, box}, "rational_refusal_message.png");
+          box->accept();
+        });
+        return ShowMessageBoxWidget(text, type);
+      });
+  Type(*dialog->Grid(), "Runoff Coefficient (C)", "-0.5");
+  SettleEventLoop();
+  EXPECT_EQ(shown, "Runoff coefficient must be from 0 to 1.");
+  EXPECT_EQ(Shown(*dialog->Grid(), "Runoff Coefficient (C)"), "0.70");
+  EXPECT_EQ(dialog->Rational().m_runoffCoef, 0.7);
 }
 
 // 250 acres, and 90 ha (222.4 acres), are stored after the warning.

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QRadioButton>
+#include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -129,6 +130,52 @@ TEST_F(DlgStorageCapTest, TheSideSlopeShowsAsStoredInUsUnits) {
   EXPECT_EQ(Text(&dialog, StorageDlg::kSideSlopeId), "3.00");
   EXPECT_EQ(Text(&dialog, StorageDlg::kLengthId), "100.00");
   SaveScreenshot(dialog, "storage_geometry_us.png");
+}
+
+// Each geometry field refuses a value below and above its range as its focus leaves,
+// naming the field and the range, and shows its value again; OK then stores the basin as it
+// was.
+TEST_F(DlgStorageCapTest, GeometryValuesOutsideTheirRangesAreRefused) {
+  struct Case {
+    int id;
+    const char* below;
+    const char* above;
+    const char* message;
+  };
+  const Case cases[] = {
+      {StorageDlg::kLengthId, "-5", "200000", "Length must be from 0 to 100000 ft."},
+      {StorageDlg::kWidthId, "-5", "200000", "Width must be from 0 to 100000 ft."},
+      {StorageDlg::kDepthId, "-5", "2000", "Depth must be from 0 to 1000 ft."},
+      {StorageDlg::kSideSlopeId, "-1", "101", "Side slope (H:V) must be from 0 to 100."},
+      {StorageDlg::kBaseElevationId, "-3000", "40000",
+       "Base elevation must be from -2000 to 30000 ft."},
+  };
+  EStorageCapCalcs storage = GeometryBasin();
+  const std::string before = Written(storage);
+  StorageDlg dialog(&storage);
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  MessageCollector messages;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const std::string shown = Text(&dialog, c.id);
+    for (const char* refused : {c.below, c.above}) {
+      const std::size_t seen = messages.Messages().size();
+      auto* box = Find<CEditTavikFloat>(&dialog, c.id);
+      box->setFocus(Qt::MouseFocusReason);
+      box->selectAll();
+      QTest::keyClicks(box, QString::fromUtf8(refused));
+      box->clearFocus();
+      ASSERT_EQ(messages.Messages().size(), seen + 1) << refused;
+      EXPECT_EQ(messages.Messages().back().text, c.message);
+      EXPECT_EQ(Text(&dialog, c.id), shown);
+    }
+  }
+  PressButton(dialog, QDialogButtonBox::Ok);
+  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(storage.m_knownGeometry.m_length, 100.0);
+  EXPECT_EQ(storage.m_knownGeometry.m_depth, GeometryBasin().m_knownGeometry.m_depth);
+  EXPECT_EQ(storage.m_knownGeometry.m_sideSlope, 3.0);
 }
 
 TEST_F(DlgStorageCapTest, AGeometryWithoutDepthKeepsTheDialogOpenAndTheTargetUnchanged) {

@@ -149,7 +149,7 @@ TEST_P(DlgTimeOfConcentrationTest, TheWorkedCaseTypedInGivesItsTravelTimes) {
   EXPECT_EQ(RowWithText(grid, "This solution is NOT a final solution!"), -1);
 }
 
-TEST_P(DlgTimeOfConcentrationTest, TypedValuesAreKeptInStepAndWithinBounds) {
+TEST_P(DlgTimeOfConcentrationTest, TypedValuesAreKeptInStepAndRefusedOutsideTheirRanges) {
   ETimeOfConcentration start;
   start.m_sheetFlow.m_topElevation = 0.0;
   start.m_sheetFlow.m_bottomElevation = 100.0;
@@ -158,13 +158,39 @@ TEST_P(DlgTimeOfConcentrationTest, TypedValuesAreKeptInStepAndWithinBounds) {
   // Below the bottom: the top stays 0.01 ft above it.
   Type(grid, kSheet, "Top Elevation", Length(90).c_str());
   EXPECT_NEAR(dialog->Record().m_sheetFlow.m_topElevation, 100.01, 1e-9);
-  // A negative length becomes 0, as do n and k.
-  Type(grid, kSheet, "Length", Length(-5).c_str());
-  EXPECT_EQ(dialog->Record().m_sheetFlow.m_length, 0.0);
-  Type(grid, kSheet, "Manning's n", "-0.2");
-  EXPECT_EQ(dialog->Record().m_sheetFlow.m_mannings, 0.0);
-  Type(grid, kShallow, "k (0.076-0.619)", "-1");
-  EXPECT_EQ(dialog->Record().m_shallowFlow.m_k, 0.0);
+  // A negative length, n or k, and one beyond its range, is refused naming the field and
+  // the range; the stored value stays.
+  {
+    const double length = dialog->Record().m_sheetFlow.m_length;
+    const double n = dialog->Record().m_sheetFlow.m_mannings;
+    const double k = dialog->Record().m_shallowFlow.m_k;
+    TestSupport::MessageCollector messages;
+    Type(grid, kSheet, "Length", Length(-5).c_str());
+    Type(grid, kSheet, "Length", Length(2e6).c_str());
+    Type(grid, kSheet, "Manning's n", "-0.2");
+    Type(grid, kShallow, "k (0.076-0.619)", "-1");
+    Type(grid, kShallow, "k (0.076-0.619)", "11");
+    Type(grid, kSheet, "Top Elevation", Length(40000).c_str());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog->Record().m_sheetFlow.m_length, length);
+    EXPECT_EQ(dialog->Record().m_sheetFlow.m_mannings, n);
+    EXPECT_EQ(dialog->Record().m_shallowFlow.m_k, k);
+    EXPECT_NEAR(dialog->Record().m_sheetFlow.m_topElevation, 100.01, 1e-9);
+    const std::string lengthRange =
+        SI() ? "Length must be from 0 to 304800 m." : "Length must be from 0 to 1000000 ft.";
+    const std::vector<std::string> expected = {lengthRange,
+                                               lengthRange,
+                                               "Manning's n must be from 0 to 1.",
+                                               "k must be from 0 to 10.",
+                                               "k must be from 0 to 10.",
+                                               SI() ? "Elevation must be from -609.6 to 9144 m."
+                                                    : "Elevation must be from -2000 to 30000 ft."};
+    std::vector<std::string> texts;
+    for (const auto& message : messages.Messages()) {
+      texts.push_back(message.text);
+    }
+    EXPECT_EQ(texts, expected);
+  }
   // Elevations below datum are kept; the shallow top and the channel top follow.
   Type(grid, kSheet, "Bottom Elevation", Length(-3).c_str());
   EXPECT_NEAR(dialog->Record().m_sheetFlow.m_bottomElevation, -3.0, 1e-9);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "kit/GridRowHelpers.h"
 #include "tests/calcs/profiles/ui/ProfileGridTestSupport.h"
 #include "tests/common/ShellTest.h"
+#include "tests/common/TestSupport.h"
 
 using KorvaneProject::EKorvaneProject;
 using ProfileGridTest::IsReadOnly;
@@ -138,11 +141,13 @@ TEST_F(ReplacementProfileGridTest, TypedNameBecomesTheName) {
   EXPECT_EQ(profile.m_name, "Urban \"A\"");
 }
 
-// A value the profile cannot take changes nothing and asks for no refill.
+// A value the profile cannot take changes nothing and asks for no refill; a number outside
+// its range is refused with a message that names the field and its range.
 struct RefusedCase {
   bool si;
   int row;
   const char* text;
+  const char* message;
 };
 
 class ReplacementProfileRefusedTest : public ReplacementProfileGridTest,
@@ -152,21 +157,46 @@ TEST_P(ReplacementProfileRefusedTest, ChangesNothing) {
   const RefusedCase& c = GetParam();
   Fill(c.si, false);
   const std::string before = Written(profile);
+  TestSupport::MessageCollector messages;
   grid.SetItemText(c.row, 1, c.text);
   EXPECT_FALSE(Profiles::ReadReplacementProfileGridCell(c.row, 1, grid, profile));
+  QCoreApplication::processEvents();
   EXPECT_EQ(Written(profile), before);
+  if (c.message == nullptr) {
+    EXPECT_TRUE(messages.Messages().empty());
+  } else {
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, c.message);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cells, ReplacementProfileRefusedTest,
-    ::testing::Values(RefusedCase{false, kExcavation, "-5"}, RefusedCase{false, kCover, "-5"},
-                      RefusedCase{false, kSmallPipe, "-5"}, RefusedCase{false, kMannedEntry, "-5"},
-                      RefusedCase{true, kExcavation, "-5"}, RefusedCase{true, kCover, "-5"},
-                      RefusedCase{true, kSmallPipe, "-5"}, RefusedCase{true, kMannedEntry, "-5"},
-                      RefusedCase{false, kSmallPipe, "1e12"}, RefusedCase{true, kSmallPipe, "1e12"},
-                      RefusedCase{false, kMannedEntry, "1e12"},
-                      RefusedCase{true, kMannedEntry, "1e12"}, RefusedCase{false, kName, ""},
-                      RefusedCase{false, kCover, ""}, RefusedCase{true, kSmallPipe, ""}));
+constexpr const char* kExcavationUS = "Maximum excavation depth must be from 0 to 1000 ft.";
+constexpr const char* kExcavationSI = "Maximum excavation depth must be from 0 to 304.8 m.";
+constexpr const char* kCoverUS = "Maximum shallow cover must be from 0 to 1000 ft.";
+constexpr const char* kCoverSI = "Maximum shallow cover must be from 0 to 304.8 m.";
+constexpr const char* kSmallPipeUS = "Maximum small pipe size must be from 0 to 1000 in.";
+constexpr const char* kSmallPipeSI = "Maximum small pipe size must be from 0 to 25400 mm.";
+constexpr const char* kEntryUS = "Minimum manned entry size must be from 0 to 1000 in.";
+constexpr const char* kEntrySI = "Minimum manned entry size must be from 0 to 25400 mm.";
+
+INSTANTIATE_TEST_SUITE_P(Cells, ReplacementProfileRefusedTest,
+                         ::testing::Values(RefusedCase{false, kExcavation, "-5", kExcavationUS},
+                                           RefusedCase{false, kExcavation, "2000", kExcavationUS},
+                                           RefusedCase{false, kCover, "-5", kCoverUS},
+                                           RefusedCase{false, kSmallPipe, "-5", kSmallPipeUS},
+                                           RefusedCase{false, kMannedEntry, "-5", kEntryUS},
+                                           RefusedCase{true, kExcavation, "-5", kExcavationSI},
+                                           RefusedCase{true, kExcavation, "400", kExcavationSI},
+                                           RefusedCase{true, kCover, "-5", kCoverSI},
+                                           RefusedCase{true, kSmallPipe, "-5", kSmallPipeSI},
+                                           RefusedCase{true, kMannedEntry, "-5", kEntrySI},
+                                           RefusedCase{false, kSmallPipe, "1e12", kSmallPipeUS},
+                                           RefusedCase{true, kSmallPipe, "1e12", kSmallPipeSI},
+                                           RefusedCase{false, kMannedEntry, "1e12", kEntryUS},
+                                           RefusedCase{true, kMannedEntry, "1e12", kEntrySI},
+                                           RefusedCase{false, kName, "", nullptr},
+                                           RefusedCase{false, kCover, "", nullptr},
+                                           RefusedCase{true, kSmallPipe, "", nullptr}));
 
 TEST_F(ReplacementProfileGridTest, OnlyTheValueColumnIsRead) {
   Fill(false, false);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -259,9 +260,14 @@ TEST_F(DlgFilterTest, TheGranularPageShowsTheDesignWithItsVerdicts) {
   EXPECT_EQ(dialog.Grid().GetFocusRow(), dialog.RowOf("  Hydraulic Conductivity") + 1);
   SaveScreenshot(dialog.Dialog(), "filter_granular_pass_fail.png");
 
-  // A negative value becomes 0; a focus change keeps the edited row.
+  // A negative value is refused naming the field and its range, and the conductivity
+  // stays; a focus change keeps the edited row.
+  TestSupport::MessageCollector messages;
   dialog.Type("  Hydraulic Conductivity", "-3", Qt::Key_Tab);
-  EXPECT_EQ(dialog.Dialog().WorkingCopy().Layers()[0]->m_conductivity, 0.0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(dialog.Dialog().WorkingCopy().Layers()[0]->m_conductivity, 0.00999);
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, "Hydraulic conductivity must be from 0 to 100 in/s.");
   EXPECT_EQ(dialog.Grid().GetFocusRow(), dialog.RowOf("  Hydraulic Conductivity"));
 }
 

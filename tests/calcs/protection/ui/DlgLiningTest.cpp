@@ -237,7 +237,7 @@ TEST_F(DlgLiningTest, TheVegetationPageShowsCaseV) {
 
 // Values typed in SI are stored in U.S. units; values below their limits are raised to
 // them.
-TEST_F(DlgLiningTest, TypedValuesAreConvertedAndLimited) {
+TEST_F(DlgLiningTest, TypedValuesAreConverted) {
   const int index = AddOwnChannelLining(LiningCalcs::RIPRAP, 10.0, 3.0);
   EKorvaneProject::SetUnits(true);
   EXPECT_TRUE(Edit(index, [](QWidget* dialog) {
@@ -245,17 +245,73 @@ TEST_F(DlgLiningTest, TypedValuesAreConvertedAndLimited) {
     EXPECT_EQ(Shown(dialog, "  Design Flow"), "0.283");
     TypeValue(dialog, "  Water Specific Weight", "9810");
     EXPECT_EQ(Shown(dialog, "  Water Specific Weight"), "9810.000");
-    TypeValue(dialog, "  Safety Factor", "0.5");
-    EXPECT_EQ(Shown(dialog, "  Safety Factor"), "1.000");
-    TypeValue(dialog, "  D50", "-2");
-    EXPECT_EQ(Shown(dialog, "  D50"), "0.000");
-    EXPECT_TRUE(HasRow(dialog, "Results will be shown when all the input is entered"));
     Press(dialog, QDialogButtonBox::Ok);
   }));
   // 9810 N/m^3 / 157.087 = 62.45 lb/ft^3.
   EXPECT_NEAR(LiningAt(index).Riprap().m_gammaWater, 62.45, 0.01);
-  EXPECT_EQ(LiningAt(index).Riprap().m_safetyFactor, 1.0);
-  EXPECT_EQ(LiningAt(index).Riprap().m_d50, 0.0);
+}
+
+// Every value of every lining page refuses a value below and above its range, naming the
+// field and the range, and keeps its stored value; a value inside is stored.
+TEST_F(DlgLiningTest, TypedValuesOutsideTheirRangesAreRefused) {
+  using LiningCalcs::ELiningBaseCalcs;
+  struct Case {
+    int type;
+    const char* caption;
+    const char* below;
+    const char* inside;
+    const char* above;
+    const char* message;
+    double (*stored)(ELiningCalcs&);
+    double insideValue;
+  };
+  const Case cases[] = {
+      {LiningCalcs::RIPRAP, "  Riprap Specific Weight", "-1", "160", "600",
+       "Riprap specific weight must be from 0 to 500 lb/ft^3.",
+       [](ELiningCalcs& c) { return c.Riprap().m_gammaStone; }, 160.0},
+      {LiningCalcs::RIPRAP, "  Water Specific Weight", "-1", "62", "150",
+       "Specific weight of water must be from 0 to 100 lb/ft^3.",
+       [](ELiningCalcs& c) { return c.Riprap().m_gammaWater; }, 62.0},
+      {LiningCalcs::RIPRAP, "  Safety Factor", "0.5", "1.5", "200",
+       "Safety factor must be from 1 to 100.",
+       [](ELiningCalcs& c) { return c.Riprap().m_safetyFactor; }, 1.5},
+      {LiningCalcs::RIPRAP, "  Curvature Radius", "-1", "30", "2e6",
+       "Curvature radius must be from 0 to 1000000 ft.",
+       [](ELiningCalcs& c) { return c.Riprap().m_curvatureRadius; }, 30.0},
+      {LiningCalcs::RIPRAP, "  D50", "-2", "0.5", "60", "D50 must be from 0 to 50 ft.",
+       [](ELiningCalcs& c) { return c.Riprap().m_d50; }, 0.5},
+      {LiningCalcs::GABION, "  Gabion Mattress Thickness", "-1", "1.5", "11",
+       "Gabion mattress thickness must be from 0 to 10 ft.",
+       [](ELiningCalcs& c) { return c.Gabion().m_mattressThickness; }, 1.5},
+      {LiningCalcs::VEGETATION, "  Height of Vegetation", "-1", "0.5", "101",
+       "Height of vegetation must be from 0 to 100 ft.",
+       [](ELiningCalcs& c) { return c.Vegetation().m_height; }, 0.5},
+      {LiningCalcs::VEGETATION, "  Cf", "-0.1", "0.5", "1.5", "Cf must be from 0 to 1.",
+       [](ELiningCalcs& c) { return c.Vegetation().m_cf; }, 0.5},
+      {LiningCalcs::RECP, "  Shear Stress on RECP that results in 0.5 in of erosion", "-5", "2",
+       "150", "Shear stress on RECP must be from 0 to 100 lb/ft^2.",
+       [](ELiningCalcs& c) { return c.Product().m_shearRECP; }, 2.0},
+      {LiningCalcs::RECP, "  D75", "-1", "0.2", "2000", "D75 must be from 0 to 1000 in.",
+       [](ELiningCalcs& c) { return c.Product().m_d75; }, 0.2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    const int index = AddOwnChannelLining(c.type, 10.0, 3.0);
+    TestSupport::MessageCollector messages;
+    EXPECT_TRUE(Edit(index, [&c, &messages](QWidget* dialog) {
+      const std::string before = Shown(dialog, c.caption);
+      for (const char* refused : {c.below, c.above}) {
+        const std::size_t seen = messages.Messages().size();
+        TypeValue(dialog, c.caption, refused);
+        ASSERT_EQ(messages.Messages().size(), seen + 1) << refused;
+        EXPECT_EQ(messages.Messages().back().text, c.message);
+        EXPECT_EQ(Shown(dialog, c.caption), before) << refused;
+      }
+      TypeValue(dialog, c.caption, c.inside);
+      Press(dialog, QDialogButtonBox::Ok);
+    }));
+    EXPECT_NEAR(c.stored(LiningAt(index)), c.insideValue, 1e-12);
+  }
 }
 
 // The manufacturer's three n values keep falling as the shear rises.

@@ -267,35 +267,54 @@ TEST_F(DlgRiprapTest, TheRevetmentEnteredInSIIsStoredInFeet) {
   EXPECT_NEAR(stored.GetSurfaceWidth(), 100.0, 1e-9);
 }
 
-TEST_F(DlgRiprapTest, TypedValuesAreClampedAsTheirRowsSay) {
+// A value outside its range is refused naming the field and the range, and the row keeps
+// its value (shown null); the bank angle keeps to its correction's range as before.
+TEST_F(DlgRiprapTest, TypedValuesAreRefusedOrLimitedAsTheirRowsSay) {
   struct Case {
     int type;
     const char* caption;
     const char* typed;
     const char* shown;
+    const char* message;
   };
   const Case cases[] = {
-      {ERiprapCalcs::REVETMENT, "  Local Depth of Flow", "-2", "0.000"},
-      {ERiprapCalcs::REVETMENT, "  Safety Factor", "0.8", "1.000"},
-      {ERiprapCalcs::REVETMENT, "  Bank Angle", "0.5", "0.966"},
-      {ERiprapCalcs::REVETMENT, "  Bank Angle", "6", "4.011"},
-      {ERiprapCalcs::SPUR, "  Bank Angle", "6", "4.011"},
-      {ERiprapCalcs::SPUR, "  Bank Angle", "0.5", "0.500"},
-      {ERiprapCalcs::SPUR, "  Stability Coefficient", "0.123456789", "0.123"},
-      {ERiprapCalcs::BOTTOMLESS_CULVERT, "  Invert Elevation", "-3", "-3.000"},
+      {ERiprapCalcs::REVETMENT, "  Local Depth of Flow", "-2", nullptr,
+       "Local Depth of Flow must be from 0 to 10000 ft."},
+      {ERiprapCalcs::REVETMENT, "  Local Depth of Flow", "20000", nullptr,
+       "Local Depth of Flow must be from 0 to 10000 ft."},
+      {ERiprapCalcs::REVETMENT, "  Safety Factor", "0.8", nullptr,
+       "Safety factor must be from 1 to 100."},
+      {ERiprapCalcs::REVETMENT, "  Bank Angle", "0.5", "0.966", nullptr},
+      {ERiprapCalcs::REVETMENT, "  Bank Angle", "6", "4.011", nullptr},
+      {ERiprapCalcs::SPUR, "  Bank Angle", "6", "4.011", nullptr},
+      {ERiprapCalcs::SPUR, "  Bank Angle", "0.5", "0.500", nullptr},
+      {ERiprapCalcs::SPUR, "  Stability Coefficient", "0.123456789", "0.123", nullptr},
+      {ERiprapCalcs::BOTTOMLESS_CULVERT, "  Invert Elevation", "-3", "-3.000", nullptr},
       {ERiprapCalcs::BOTTOMLESS_CULVERT, "  Contraction Scour + Long-Term Degradation", "-3",
-       "0.000"},
-      {ERiprapCalcs::CULVERT_APRON, "  Flow", "0.123456789", "0.123"},
-      {ERiprapCalcs::WAVE_ATTACK, "  Angle of Slope Inclination", "2.5", "2.500"},
-      {ERiprapCalcs::ABUTMENT, "  Setback Area", "-1", "0.000"},
+       nullptr, "Contraction Scour + Long-Term Degradation must be from 0 to 10000 ft."},
+      {ERiprapCalcs::CULVERT_APRON, "  Flow", "0.123456789", "0.123", nullptr},
+      {ERiprapCalcs::CULVERT_APRON, "  Flow", "2e7", nullptr,
+       "Flow must be from 0 to 10000000 cfs."},
+      {ERiprapCalcs::WAVE_ATTACK, "  Angle of Slope Inclination", "2.5", "2.500", nullptr},
+      {ERiprapCalcs::ABUTMENT, "  Setback Area", "-1", nullptr,
+       "Setback Area must be from 0 to 100000000 ft^2."},
   };
   ReadProject(RevetmentProject());
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.caption) + " " + c.typed);
     RiprapAt(0).SetStructureType(c.type);
     RiprapDialog dialog(RiprapAt(0), 0);
+    const std::string before = dialog.Shown(c.caption);
+    TestSupport::MessageCollector messages;
     dialog.Type(c.caption, c.typed);
-    EXPECT_EQ(dialog.Shown(c.caption), c.shown);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.Shown(c.caption), c.shown != nullptr ? c.shown : before);
+    if (c.message != nullptr) {
+      ASSERT_EQ(messages.Messages().size(), 1u);
+      EXPECT_EQ(messages.Messages()[0].text, c.message);
+    } else {
+      EXPECT_TRUE(messages.Messages().empty());
+    }
     dialog.Press(QDialogButtonBox::Cancel);
   }
   // The revetment's lowest bank angle is the H:V of 46°, stored unrounded.

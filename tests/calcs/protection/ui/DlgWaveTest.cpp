@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <string>
 
 #include "calcs/protection/Wave.h"
 #include "core/KorvaneProject.h"
 #include "tavikutil/SpreadSheetTavik.h"
 #include "tests/common/ShellTest.h"
+#include "tests/common/TestSupport.h"
 
 using KorvaneProject::EKorvaneProject;
 using WaveCalcs::EWave;
@@ -83,6 +85,42 @@ TEST_F(DlgWaveTest, AnEnteredWaveIsLimitedByTheDepth) {
   dialog.Type("  Wave Period", "3.7e-1");
   EXPECT_EQ(dialog.Dialog().WorkingCopy().GetPeriod(), 0.37);
   SaveScreenshot(dialog.Dialog(), "wave_entered.png");
+}
+
+// Each value refuses a number below and above its range, naming the field and the range;
+// the row shows its value again.
+TEST_F(DlgWaveTest, ValuesOutsideTheirRangesAreRefused) {
+  struct Case {
+    bool calculated;
+    const char* caption;
+    const char* below;
+    const char* above;
+    const char* message;
+  };
+  const Case cases[] = {
+      {true, "  Wind Speed", "-5", "500", "Wind speed must be from 0 to 300 ft/s."},
+      {true, "  Fetch Length", "-1", "6e6", "Fetch length must be from 0 to 5000000 ft."},
+      {true, "  Still Water Depth", "-1", "20000", "Still water depth must be from 0 to 10000 ft."},
+      {false, "  Significant Wave Height", "-1", "300",
+       "Significant wave height must be from 0 to 200 ft."},
+      {false, "  Wave Period", "-1", "101", "Wave period must be from 0 to 100 s."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    EWave wave;
+    wave.SetCalculated(c.calculated);
+    WaveDialog dialog(wave);
+    const std::string before = dialog.Shown(c.caption);
+    TestSupport::MessageCollector messages;
+    for (const char* refused : {c.below, c.above}) {
+      dialog.Type(c.caption, refused);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(dialog.Shown(c.caption), before) << refused;
+    }
+    ASSERT_EQ(messages.Messages().size(), 2u);
+    EXPECT_EQ(messages.Messages()[0].text, c.message);
+    EXPECT_EQ(messages.Messages()[1].text, c.message);
+  }
 }
 
 TEST_F(DlgWaveTest, CancelLeavesTheWaveAndOkCopiesIt) {

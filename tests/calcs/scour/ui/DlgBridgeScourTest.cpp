@@ -413,6 +413,43 @@ TEST_F(DlgBridgeScourTest, AbutmentAllMethodsShowsOneResultsHeadingAndThreeDepth
 }
 
 // C1 of the verification run (a live bed) in U.S. units, then in SI.
+// On every component's page a velocity, depth or flow below 0 or beyond what a river
+// carries is refused naming the row and the range; the row keeps its value.
+TEST_F(DlgBridgeScourTest, EachPageRefusesValuesOutsideTheirRanges) {
+  struct Case {
+    int component;
+    const char* label;
+    const char* below;
+    const char* above;
+    const char* message;
+  };
+  const Case cases[] = {
+      {0, "Flow Obstructed by Abutment and Approach Embankment", "-1", "2e7",
+       "Flow Obstructed by Abutment and Approach Embankment must be from 0 to 10000000 cfs."},
+      {1, "Average Velocity Upstream", "-2", "1e6",
+       "Average Velocity Upstream must be from 0 to 100 ft/s."},
+      {1, "Average Depth Upstream of Contraction", "-2", "1e6",
+       "Average Depth Upstream of Contraction must be from 0 to 1000 ft."},
+      {2, "Average Channel Velocity", "-3", "101",
+       "Average Channel Velocity must be from 0 to 100 ft/s."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const int index = AddScour(c.component);
+    EXPECT_FALSE(Run(index, [&c](QWidget* dialog) {
+      const std::string before = Shown(dialog, c.label);
+      TestSupport::MessageCollector messages;
+      for (const char* refused : {c.below, c.above}) {
+        Type(dialog, c.label, refused);
+        EXPECT_EQ(Shown(dialog, c.label), before) << refused;
+      }
+      ASSERT_EQ(messages.Messages().size(), 2u);
+      EXPECT_EQ(messages.Messages()[0].text, c.message);
+      EXPECT_EQ(messages.Messages()[1].text, c.message);
+    }));
+  }
+}
+
 TEST_F(DlgBridgeScourTest, ContractionLiveBedInBothUnitSystems) {
   const int index = AddScour(1);
   EXPECT_TRUE(Run(
@@ -746,6 +783,29 @@ TEST_F(DlgBridgeScourTest, PierHec18InBothUnitSystems) {
         EXPECT_EQ(messages.Messages()[1].text, "Angle of Attack must be 0 or greater.");
         EXPECT_EQ(Shown(dialog, "Width of Pier"), "4.00");
         EXPECT_EQ(Shown(dialog, "Angle of Attack"), "0.00");
+        // Values beyond their physical ranges are refused naming the range; the results
+        // stay those of the values kept.
+        const struct {
+          const char* label;
+          const char* typed;
+          const char* message;
+          const char* kept;
+        } aboveRange[] = {
+            {"Velocity Upstream of Pier", "1000000",
+             "Velocity Upstream of Pier must be from 0 to 100 ft/s.", "11.02"},
+            {"Depth Upstream of Pier", "2000", "Depth Upstream of Pier must be from 0 to 1000 ft.",
+             "10.20"},
+            {"Width of Pier", "5000", "Width of Pier must be from 0 to 1000 ft.", "4.00"},
+            {"Length of Pier", "20000", "Length of Pier must be from 0 to 10000 ft.", "59.00"},
+            {"Angle of Attack", "200", "Angle of Attack must be from 0 to 180 degrees.", "0.00"},
+        };
+        for (const auto& c : aboveRange) {
+          Type(dialog, c.label, c.typed);
+          ASSERT_FALSE(messages.Messages().empty());
+          EXPECT_EQ(messages.Messages().back().text, c.message);
+          EXPECT_EQ(Shown(dialog, c.label), c.kept);
+          EXPECT_EQ(Shown(dialog, "Scour Depth"), "9.60");
+        }
       },
       true));
   EKorvaneProject::SetUnits(true);

@@ -1,0 +1,68 @@
+// The physical ranges of the channel area's inputs (channel, weir, curb and gutter, ditch
+// and horizontal-grade inlets), in stored units: the dialogs refuse a typed value outside them, the
+// block readers note a value read outside them, and the input checks refuse to compute with one.
+#pragma once
+
+#include "core/ValueRange.h"
+
+namespace ChannelRanges {
+
+using ValueRanges::ValueRange;
+
+inline constexpr DisplayUnit kInches{"in", "mm", "in", "mm"};
+inline constexpr DisplayUnit kPercent{"%", "%", "", ""};
+// Weir coefficients: the SI one gives m^3/s from lengths in m.
+inline constexpr DisplayUnit kWeirCoeffUnits{"", "", "eWeir", "mWeir"};
+
+// A channel: more than the largest river carries, a depth no section reaches.
+inline constexpr ValueRange kChannelFlow{"Flow", 0.0, 1e7, DisplayUnits::kFlow};
+inline constexpr ValueRange kChannelDepth{"Depth", 0.0, 1000.0, DisplayUnits::kLength};
+inline constexpr ValueRange kChannelSlope{"Longitudinal slope", 0.0, 1.0, DisplayUnits::kSlope,
+                                          true};
+inline constexpr ValueRange kChannelWidth{"Channel width", 0.0, 100000.0, DisplayUnits::kLength};
+inline constexpr ValueRange kPipeDiameter{"Pipe diameter", 0.0, 1000.0, DisplayUnits::kLength};
+inline constexpr ValueRange kSideSlope{"Side slope (H:1V)", 0.0, 1000.0};
+inline constexpr ValueRange kChannelManningsN{"Manning's roughness", 0.0, 1.0};
+
+inline constexpr ValueRange kWeirLength{"Weir length", 0.0, 10000.0, DisplayUnits::kLength};
+inline constexpr ValueRange kWeirCoefficient{"Weir coefficient", 0.0, 20.0, kWeirCoeffUnits};
+inline constexpr ValueRange kWeirHead{"Head", 0.0, 1000.0, DisplayUnits::kLength};
+inline constexpr ValueRange kWeirFlow{"Flow", 0.0, 1e7, DisplayUnits::kFlow};
+
+inline constexpr ValueRange kCurbLongSlope{"Longitudinal slope of road", 0.0, 1.0,
+                                           DisplayUnits::kSlope, true};
+inline constexpr ValueRange kCurbPavementSlope{"Cross-slope of pavement", 0.0, 1.0,
+                                               DisplayUnits::kSlope, true};
+inline constexpr ValueRange kCurbGutterSlope{"Cross-slope of gutter", 0.0, 1.0,
+                                             DisplayUnits::kSlope, true};
+inline constexpr ValueRange kCurbManningsN{"Manning's roughness", 0.0, 1.0, DisplayUnits::kNone,
+                                           true};
+inline constexpr ValueRange kCurbGutterWidth{"Gutter width", 0.0, 100.0, DisplayUnits::kLength,
+                                             true};
+inline constexpr ValueRange kCurbFlow{"Design flow", 0.0, 1000.0, DisplayUnits::kFlow};
+inline constexpr ValueRange kCurbSpread{"Width of spread", 0.0, 1000.0, DisplayUnits::kLength};
+inline constexpr ValueRange kPercentClogging{"Percent clogging", 0.0, 100.0, kPercent};
+inline constexpr ValueRange kGrateWidth{"Grate width", 0.0, 100.0, DisplayUnits::kLength};
+inline constexpr ValueRange kGrateLength{"Grate length", 0.0, 100.0, DisplayUnits::kLength};
+inline constexpr ValueRange kCurbInletLength{"Length of inlet", 0.0, 1000.0, DisplayUnits::kLength};
+inline constexpr ValueRange kCurbOpeningHeight{"Curb opening height", 0.0, 120.0, kInches};
+inline constexpr ValueRange kCurbLocalDepression{"Local depression", 0.0, 120.0, kInches};
+
+inline constexpr ValueRange kDistanceToBlock{"Distance from the grate to the channel block", 0.0,
+                                             1000.0, DisplayUnits::kLength};
+
+// The horizontal-grade inlet: 0 stands for a value not entered.
+inline constexpr ValueRange kNoSlopeRunoffC{"Runoff coefficient", 0.0, 1.0, DisplayUnits::kNone,
+                                            true};
+inline constexpr ValueRange kNoSlopeIntensity{"Rainfall intensity", 0.0, 100.0,
+                                              DisplayUnits::kIntensity, true};
+inline constexpr ValueRange kNoSlopeRoadwayWidth{"Width of roadway", 0.0, 1000.0,
+                                                 DisplayUnits::kLength, true};
+inline constexpr ValueRange kNoSlopeCrossSlope{"Cross slope of roadway", 0.0, 1.0,
+                                               DisplayUnits::kSlope, true};
+inline constexpr ValueRange kNoSlopeManningsN{"Manning's roughness", 0.0, 1.0, DisplayUnits::kNone,
+                                              true};
+inline constexpr ValueRange kNoSlopeTopWidth{"Allowable top width", 0.0, 1000.0,
+                                             DisplayUnits::kLength, true};
+
+}  // namespace ChannelRanges

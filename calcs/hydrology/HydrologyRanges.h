@@ -1,0 +1,47 @@
+// The physical ranges of the hydrology area's inputs, in stored units: the dialogs refuse
+// a typed value outside them, the block readers note a value read outside them, and the
+// input checks refuse to compute with one.
+#pragma once
+
+#include "core/ValueRange.h"
+
+namespace HydrologyRanges {
+
+using ValueRanges::ValueRange;
+
+inline constexpr DisplayUnit kStorageUnits{"ac-ft", "m^3", "ac-ft", "m^3"};
+
+inline constexpr ValueRange kRunoffCoefficient{"Runoff coefficient", 0.0, 1.0};
+// Far beyond what the rational method is meant for, which its own warning names.
+inline constexpr ValueRange kRationalArea{"Area", 0.0, 100000.0, DisplayUnits::kLandArea};
+inline constexpr ValueRange kRainfallIntensity{"Rainfall intensity", 0.0, 100.0,
+                                               DisplayUnits::kIntensity};
+// More than the largest reservoirs hold.
+inline constexpr ValueRange kInitialStorage{"Initial storage", 0.0, 1e6, kStorageUnits};
+
+// A basin of known geometry; elevations reach from below sea level to the highest ground.
+inline constexpr ValueRange kBasinLength{"Length", 0.0, 100000.0, DisplayUnits::kLength};
+inline constexpr ValueRange kBasinWidth{"Width", 0.0, 100000.0, DisplayUnits::kLength};
+inline constexpr ValueRange kBasinDepth{"Depth", 0.0, 1000.0, DisplayUnits::kLength};
+inline constexpr ValueRange kBasinSideSlope{"Side slope (H:V)", 0.0, 100.0};
+inline constexpr ValueRange kBaseElevation{"Base elevation", -2000.0, 30000.0,
+                                           DisplayUnits::kLength};
+inline constexpr ValueRange kTopElevation{"Top elevation", -2000.0, 30000.0, DisplayUnits::kLength};
+
+// The time of concentration's flow paths.
+inline constexpr ValueRange kElevation{"Elevation", -2000.0, 30000.0, DisplayUnits::kLength};
+inline constexpr ValueRange kFlowPathLength{"Length", 0.0, 1000000.0, DisplayUnits::kLength};
+inline constexpr ValueRange kFlowPathManningsN{"Manning's n", 0.0, 1.0};
+inline constexpr ValueRange kShallowFlowK{"k", 0.0, 10.0};
+inline constexpr ValueRange kTwoYearRainfall{"2-year 24-hour precipitation depth", 0.0, 100.0,
+                                             DisplayUnit{"in", "mm", "in", "mm"}};
+
+// The outflow structures; a dialog's message names the row.
+inline constexpr ValueRange kStructureSize{"Size", 0.0, 1000.0, DisplayUnits::kLength};
+inline constexpr ValueRange kStructureWeirCoefficient{"Weir coefficient", 0.0, 20.0,
+                                                      DisplayUnit{"", "", "eWeir", "mWeir"}};
+inline constexpr ValueRange kStructureCoefficient{"Coefficient", 0.0, 1.0};
+inline constexpr ValueRange kStructureManningsN{"Manning's n", 0.0, 1.0};
+inline constexpr ValueRange kStructureSlope{"Slope", 0.0, 1.0, DisplayUnits::kSlope};
+
+}  // namespace HydrologyRanges

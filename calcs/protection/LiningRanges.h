@@ -1,0 +1,59 @@
+// The physical ranges of a channel lining's inputs, in stored units, and the inputs of the
+// lining type chosen: the lining dialog refuses a typed value outside its range, the block
+// reader notes a value read outside it, and the computation refuses to run with one.
+#pragma once
+
+#include <vector>
+
+#include "core/ValueRange.h"
+
+namespace LiningCalcs {
+class ELiningCalcs;
+}
+
+namespace LiningRanges {
+
+using ValueRanges::ValueRange;
+
+inline constexpr DisplayUnit kUnitWeight{"lb/ft^3", "N/m^3", "lb/ft^3", "N/m^3"};
+inline constexpr DisplayUnit kShear{"lb/ft^2", "N/m^2", "lb/ft^2", "N/m^2"};
+inline constexpr DisplayUnit kSmallLength{"in", "mm", "in", "mm"};
+
+inline constexpr ValueRange kRiprapUnitWeight{"Riprap specific weight", 0.0, 500.0, kUnitWeight};
+inline constexpr ValueRange kGabionUnitWeight{"Gabion rock specific weight", 0.0, 500.0,
+                                              kUnitWeight};
+inline constexpr ValueRange kWaterUnitWeight{"Specific weight of water", 0.0, 100.0, kUnitWeight};
+inline constexpr ValueRange kSafetyFactor{"Safety factor", 1.0, 100.0};
+inline constexpr ValueRange kCurvatureRadius{"Curvature radius", 0.0, 1e6, DisplayUnits::kLength};
+inline constexpr ValueRange kStoneD50{"D50", 0.0, 50.0, DisplayUnits::kLength};
+inline constexpr ValueRange kSoilD75{"D75", 0.0, 1000.0, kSmallLength};
+inline constexpr ValueRange kPlasticityIndex{"Plasticity index", 0.0, 100.0};
+inline constexpr ValueRange kVoidRatio{"Void ratio", 0.0, 10.0};
+inline constexpr ValueRange kVegetationHeight{"Height of vegetation", 0.0, 100.0,
+                                              DisplayUnits::kLength};
+inline constexpr ValueRange kCoverFactor{"Cf", 0.0, 1.0};
+inline constexpr ValueRange kProductShear{"Shear stress on RECP", 0.0, 100.0, kShear};
+inline constexpr ValueRange kProductShearMid{"Shear stress mid", 0.0, 100.0, kShear};
+inline constexpr ValueRange kManningsN{"Manning's n", 0.0, 1.0};
+inline constexpr ValueRange kManningsLower{"Manning's n lower", 0.0, 1.0};
+inline constexpr ValueRange kManningsMid{"Manning's n mid", 0.0, 1.0};
+inline constexpr ValueRange kManningsUpper{"Manning's n upper", 0.0, 1.0};
+inline constexpr ValueRange kMattressThickness{"Gabion mattress thickness", 0.0, 10.0,
+                                               DisplayUnits::kLength};
+
+// One input of the chosen lining: the card that holds it, its range and its value.
+struct LiningInput {
+  const char* keyword;
+  const ValueRange& range;
+  double value;
+};
+
+// The inputs of the lining type chosen (none for a type outside the list).
+std::vector<LiningInput> ChosenLiningInputs(LiningCalcs::ELiningCalcs& calc);
+// Whether every input of the chosen lining lies in its range; the first outside is named
+// unless quiet.
+bool ChosenLiningInRange(LiningCalcs::ELiningCalcs& calc, bool quiet);
+// Notes each input of the chosen lining read outside its range: it is kept as read.
+void NoteChosenLiningOutOfRange(LiningCalcs::ELiningCalcs& calc);
+
+}  // namespace LiningRanges

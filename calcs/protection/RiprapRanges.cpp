@@ -1,0 +1,31 @@
+#include "calcs/protection/RiprapRanges.h"
+
+#include <string>
+
+namespace RiprapRanges {
+
+namespace {
+
+struct QuantityMaximum {
+  const char* usConvert;
+  double maximum;
+};
+
+constexpr QuantityMaximum kMaxima[] = {
+    {"ft", 10000.0}, {"in", 1000.0}, {"ft/s", 100.0}, {"cfs", 1e7}, {"ft^2", 1e8}, {"eWeir", 20.0},
+};
+constexpr double kNumberMaximum = 1000.0;
+
+}  // namespace
+
+ValueRanges::ValueRange NonNegativeRange(const char* field, const DisplayUnit& unit) {
+  double maximum = kNumberMaximum;
+  for (const QuantityMaximum& quantity : kMaxima) {
+    if (std::string(unit.usConvert) == quantity.usConvert) {
+      maximum = quantity.maximum;
+    }
+  }
+  return {field, 0.0, maximum, unit};
+}
+
+}  // namespace RiprapRanges

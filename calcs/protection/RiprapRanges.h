@@ -1,0 +1,38 @@
+// The physical ranges of the riprap structures' inputs, in stored units. An input that is
+// never negative reaches at most what its quantity could ever need in a design: the riprap
+// dialog refuses a typed value outside, naming the field.
+#pragma once
+
+#include "core/ValueRange.h"
+
+namespace RiprapRanges {
+
+inline constexpr ValueRanges::ValueRange kSafetyFactor{"Safety factor", 1.0, 100.0};
+
+// The design wave: a hurricane's wind, a large lake's fetch, the highest waves of the sea.
+inline constexpr DisplayUnit kWindSpeedUnit{"ft/s", "m/s", "ft/s", "m/s"};
+inline constexpr ValueRanges::ValueRange kWindSpeed{"Wind speed", 0.0, 300.0, kWindSpeedUnit};
+inline constexpr ValueRanges::ValueRange kFetchLength{"Fetch length", 0.0, 5000000.0,
+                                                      DisplayUnits::kLength};
+inline constexpr ValueRanges::ValueRange kStillWaterDepth{"Still water depth", 0.0, 10000.0,
+                                                          DisplayUnits::kLength};
+inline constexpr ValueRanges::ValueRange kSignificantWaveHeight{"Significant wave height", 0.0,
+                                                                200.0, DisplayUnits::kLength};
+inline constexpr ValueRanges::ValueRange kWavePeriod{"Wave period", 0.0, 100.0,
+                                                     DisplayUnit{"s", "s", "", ""}};
+
+// The filter design's soil and layers.
+inline constexpr ValueRanges::ValueRange kHydraulicConductivity{
+    "Hydraulic conductivity", 0.0, 100.0, DisplayUnit{"in/s", "cm/s", "in", "cm"}};
+inline constexpr ValueRanges::ValueRange kFilterPlasticityIndex{"Plasticity index", 0.0, 100.0};
+inline constexpr ValueRanges::ValueRange kUndrainedShearStrength{
+    "Undrained shear strength", 0.0, 100000.0, DisplayUnit{"lb/ft^2", "kPa", "lb/ft^2", "kPa"}};
+inline constexpr ValueRanges::ValueRange kOpeningSize{"Opening size", 0.0, 10.0,
+                                                      DisplayUnit{"in", "mm", "in", "mm"}};
+
+// The range from 0 of an input under the field's name, measured in the unit: a length up
+// to 10000 ft, a small length up to 1000 in, a velocity up to 100 ft/s, a flow up to 1e7
+// cfs, an area up to 1e8 ft^2, a weir coefficient up to 20, any other number up to 1000.
+ValueRanges::ValueRange NonNegativeRange(const char* field, const DisplayUnit& unit);
+
+}  // namespace RiprapRanges

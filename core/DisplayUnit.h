@@ -1,0 +1,25 @@
+// A quantity's units as the user sees them while the calculators keep U.S. customary
+// values: the unit texts of both systems and the labels the unit converter knows them by;
+// the common ones.
+#pragma once
+
+struct DisplayUnit {
+  const char* usText;     // shown in U.S. customary units ("sq ft")
+  const char* siText;     // shown in SI ("m^2")
+  const char* usConvert;  // the converter's labels ("ft2", "m2"); empty: not converted
+  const char* siConvert;
+};
+
+namespace DisplayUnits {
+inline constexpr DisplayUnit kNone{"", "", "", ""};
+inline constexpr DisplayUnit kLength{"ft", "m", "ft", "m"};
+inline constexpr DisplayUnit kArea{"sq ft", "m^2", "ft2", "m2"};
+// Velocities convert through their length part.
+inline constexpr DisplayUnit kVelocity{"fps", "m/s", "ft", "m"};
+inline constexpr DisplayUnit kFlow{"cfs", "cms", "cfs", "cms"};
+inline constexpr DisplayUnit kLandArea{"acres", "hectares", "ac", "ha"};
+// Rainfall intensities convert through their length part.
+inline constexpr DisplayUnit kIntensity{"in/hr", "mm/hr", "in", "mm"};
+inline constexpr DisplayUnit kSlope{"ft/ft", "m/m", "", ""};
+inline constexpr DisplayUnit kShear{"lb/ft^2", "N/m^2", "ppsf", "Npsm"};
+}  // namespace DisplayUnits

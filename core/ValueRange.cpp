@@ -1,0 +1,77 @@
+#include "core/ValueRange.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/CardReadReport.h"
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
+#include "core/TextHelpers.h"
+#include "core/UnitConverter.h"
+
+namespace ValueRanges {
+
+namespace {
+
+// A bound in the units shown, to six significant digits: a converted bound carries no
+// false precision.
+std::string BoundText(double bound, const DisplayUnit& unit, bool si) {
+  if (si && *unit.usConvert != '\0') {
+    bound = UnitConverter::ConvertUnits(unit.usConvert, unit.siConvert, bound);
+  }
+  char text[32];
+  // Whole bounds below a trillion in plain digits ("10000000", not "1e+07").
+  const double whole = std::round(bound);
+  const auto end =
+      whole == bound && std::fabs(whole) < 1e12
+          ? std::to_chars(text, text + sizeof text, static_cast<long long>(whole))
+          : std::to_chars(text, text + sizeof text, bound, std::chars_format::general, 6);
+  return std::string(text, end.ptr);
+}
+
+}  // namespace
+
+bool InRange(const ValueRange& range, double value) {
+  if (std::isnan(value) || value > range.maximum) {
+    return false;
+  }
+  return range.aboveMinimum ? value > range.minimum : value >= range.minimum;
+}
+
+double InRangeOr(const ValueRange& range, double value, double previous) {
+  return InRange(range, value) ? value : previous;
+}
+
+std::string RangeMessage(const ValueRange& range, bool si) {
+  const std::string units = si ? range.unit.siText : range.unit.usText;
+  const std::string minimum = BoundText(range.minimum, range.unit, si);
+  const std::string maximum = BoundText(range.maximum, range.unit, si);
+  const std::string bounds = range.aboveMinimum ? "more than " + minimum + " and at most " + maximum
+                                                : "from " + minimum + " to " + maximum;
+  return std::string(range.field) + " must be " + bounds + (units.empty() ? "" : " " + units) + ".";
+}
+
+bool CheckRanges(std::initializer_list<RangedValue> values, bool quiet) {
+  for (const RangedValue& checked : values) {
+    if (!InRange(checked.range, checked.value)) {
+      if (!quiet) {
+        ZovCalcs::ShowMessageBox(
+            RangeMessage(checked.range, KorvaneProject::EKorvaneProject::GetUnits()),
+            ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+      }
+      return false;
+    }
+  }
+  return true;
+}
+
+void NoteOutOfRange(const char* keyword, const ValueRange& range, double value) {
+  if (InRange(range, value) || (range.aboveMinimum && value == 0.0)) {
+    return;
+  }
+  KeywordCards::ReportCardNote(
+      std::string("The card ") + keyword + " holds " + TextHelpers::FormatCardReal(value) +
+      ", which is outside its range; it was kept as it stands. " + RangeMessage(range, false));
+}
+
+}  // namespace ValueRanges

@@ -1,0 +1,42 @@
+// The physical range of a numeric input: what a design could ever need, not what a design
+// manual prefers. One table of ranges per area serves its dialogs (a typed value outside
+// is refused), its block readers (a value read outside is kept and noted) and its input
+// checks (an analysis with a value outside refuses to compute).
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "core/DisplayUnit.h"
+
+namespace ValueRanges {
+
+struct ValueRange {
+  const char* field;  // as a message names it: "Runoff coefficient"
+  double minimum;     // in stored (U.S. customary) units
+  double maximum;
+  DisplayUnit unit = DisplayUnits::kNone;
+  bool aboveMinimum = false;  // the minimum itself is outside (a length of 0)
+};
+
+// A value read or typed, with the range it must lie in.
+struct RangedValue {
+  const ValueRange& range;
+  double value;
+};
+
+// Whether the stored value lies in the range; never for a value that is no number.
+bool InRange(const ValueRange& range, double value);
+// "Runoff coefficient must be from 0 to 1.", the bounds in SI units when si is set.
+std::string RangeMessage(const ValueRange& range, bool si);
+// The value when it lies in the range, else the one it would replace: what a dialog
+// that reads its fields as they are typed stores.
+double InRangeOr(const ValueRange& range, double value, double previous);
+// The first value outside its range: shows its message (in the project's units) unless
+// quiet, and returns false.
+bool CheckRanges(std::initializer_list<RangedValue> values, bool quiet);
+// Notes a value read outside its range into the block read's report, as kept as read. A 0
+// below a range that excludes it stands for a value not entered yet: no note.
+void NoteOutOfRange(const char* keyword, const ValueRange& range, double value);
+
+}  // namespace ValueRanges
