@@ -3,7 +3,11 @@
 // the printed precision (converted where the units differ), in U.S. and SI units.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 #include <algorithm>
 #include <cctype>
@@ -21,6 +25,7 @@
 #include "calcs/channel/DitchInletCalcs.h"
 #include "calcs/channel/NoSlopeInletCalc.h"
 #include "calcs/channel/WeirCalcs.h"
+#include "calcs/hydrology/RationalCalcs.h"
 #include "calcs/profiles/ProfileDatabase.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/scour/BridgeScourCalc.h"
@@ -92,6 +97,17 @@ bool ParseNumber(const std::string& text, double& value, int& decimals) {
   return true;
 }
 
+// A unit as a dialog shows it, without the brackets around it; a dimensionless value
+// shows none.
+std::string ShownUnit(const std::string& text) {
+  std::string unit = Trimmed(text);
+  if (unit.size() >= 2 && ((unit.front() == '(' && unit.back() == ')') ||
+                           (unit.front() == '[' && unit.back() == ']'))) {
+    unit = Trimmed(unit.substr(1, unit.size() - 2));
+  }
+  return unit == "Dimensionless" ? std::string() : unit;
+}
+
 // Every row of the dialog's grids with a caption and a number beside it.
 std::vector<LabelledValue> DialogValues(QWidget* dialog) {
   std::vector<LabelledValue> values;
@@ -106,7 +122,44 @@ std::vector<LabelledValue> DialogValues(QWidget* dialog) {
           !ParseNumber(grid->GetItemText(row, 1), shown.value, shown.decimals)) {
         continue;
       }
-      shown.unit = grid->GetColumnCount() > 2 ? Trimmed(grid->GetItemText(row, 2)) : std::string();
+      shown.unit =
+          grid->GetColumnCount() > 2 ? ShownUnit(grid->GetItemText(row, 2)) : std::string();
+      values.push_back(shown);
+    }
+  }
+  return values;
+}
+
+// The text a caption widget shows, without its shortcut mark.
+std::string CaptionText(const QWidget* widget) {
+  QString text;
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+    text = label->text();
+  } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+    text = button->text();
+  }
+  return text.remove(QLatin1Char('&')).toStdString();
+}
+
+QWidget* WidgetAt(const QGridLayout& layout, int row, int column) {
+  const QLayoutItem* item = layout.itemAtPosition(row, column);
+  return item != nullptr ? item->widget() : nullptr;
+}
+
+// Every row of the dialog's grid layouts that reads caption, number field and unit, the
+// unit's brackets taken off.
+std::vector<LabelledValue> FieldValues(QWidget* dialog) {
+  std::vector<LabelledValue> values;
+  for (const QGridLayout* layout : dialog->findChildren<QGridLayout*>()) {
+    for (int row = 0; row < layout->rowCount(); ++row) {
+      const auto* field = qobject_cast<const QLineEdit*>(WidgetAt(*layout, row, 1));
+      LabelledValue shown;
+      shown.label = LabelKey(CaptionText(WidgetAt(*layout, row, 0)));
+      if (field == nullptr || shown.label.empty() ||
+          !ParseNumber(field->text().toStdString(), shown.value, shown.decimals)) {
+        continue;
+      }
+      shown.unit = ShownUnit(CaptionText(WidgetAt(*layout, row, 2)));
       values.push_back(shown);
     }
   }
@@ -134,6 +187,28 @@ std::vector<LabelledValue> PrintedValues(const std::vector<std::string>& texts) 
     }
   }
   return values;
+}
+
+// Where a dialog and its section name the same value differently: the dialog's label and
+// the section's.
+const std::map<std::string, std::string>& PrintedLabels() {
+  static const std::map<std::string, std::string> labels = {
+      {"weir length", "length"},
+      {"weir coefficient", "coefficient"},
+      {"enter head", "head"},
+      {"enter flow", "flow"},
+      {"runoff coefficient (c)", "runoff coefficient"},
+      {"area (a)", "basin area"},
+      {"rainfall intensity (i)", "rainfall intensity"},
+      {"time of concentration (tc)", "time of concentration"},
+      {"flowrate (q)", "flowrate"},
+  };
+  return labels;
+}
+
+std::string PrintedLabelOf(const std::string& shownLabel) {
+  const auto found = PrintedLabels().find(shownLabel);
+  return found != PrintedLabels().end() ? found->second : shownLabel;
 }
 
 // Whether the printed value is the shown one at the coarser of their precisions, the
@@ -176,6 +251,8 @@ class ReportMatchesDialogTest : public ShellTest, public ::testing::WithParamInt
     std::vector<LabelledValue> shown;
     AnswerNextDialog([&shown](QWidget* dialog) {
       shown = DialogValues(dialog);
+      const std::vector<LabelledValue> fields = FieldValues(dialog);
+      shown.insert(shown.end(), fields.begin(), fields.end());
       PressButton(*dialog, QDialogButtonBox::Cancel);
     });
     KorvaneEditors::EditCalc(index, nullptr);
@@ -379,6 +456,33 @@ const std::vector<Variant>& Variants() {
        3},
       {"ScourCoarseBed", [] { AddScour(BridgeScour::kSpecial).m_special = ScourCases::S1(); }, 3},
       {"ScourCohesive", [] { AddScour(BridgeScour::kSpecial).m_special = ScourCases::S2(); }, 3},
+      {"Weir",
+       [] {
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+         auto* weir = EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(index, ZovCalcs::WEIR);
+         weir->SetName("Weir");
+         weir->SetLength(10.0);
+         weir->SetHead(1.5);
+         weir->Compute();
+       },
+       3},
+      {"Rational",
+       [] {
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::RATIONAL);
+         auto* rational =
+             EKorvaneProject::GetCalc<RationalCalcs::ERationalCalcs>(index, ZovCalcs::RATIONAL);
+         rational->SetName("Rational");
+         rational->m_runoffCoef = 0.7;
+         rational->SetIntensity(6.0);
+         rational->m_area = 5.0;
+         rational->m_timeOfConc = 12.0;
+         rational->m_idfCalc.m_timeConc = 12.0;
+         rational->m_hydrograph.m_timeOfConc = 12.0;
+         rational->m_hydrograph.m_stormDuration = 12.0;
+         rational->m_hydrograph.m_peakFlow = 0.7 * 6.0 * 5.0 * 43560.0 / 43200.0;
+         EXPECT_TRUE(rational->m_hydrograph.ComputeHydrograph());
+       },
+       3},
       {"ScourPressureFlow", [] { AddScour(BridgeScour::kSpecial).m_special = ScourCases::S3(); },
        3},
   };
@@ -413,7 +517,7 @@ TEST_P(ReportMatchesDialogTest, EveryValueInBothIsTheSame) {
       bool same = false;
       std::string printedTexts;
       for (const LabelledValue& candidate : printed) {
-        if (candidate.label != value.label) {
+        if (candidate.label != PrintedLabelOf(value.label)) {
           continue;
         }
         if (const std::optional<bool> result = SameValue(value, candidate)) {
@@ -430,7 +534,16 @@ TEST_P(ReportMatchesDialogTest, EveryValueInBothIsTheSame) {
                           << value.unit << ", printed" << printedTexts;
       }
     }
-    EXPECT_GE(compared, variant.minimumCompared);
+    std::string labels;
+    for (const LabelledValue& value : shown) {
+      labels += "\n  shown " + value.label + " = " +
+                TextHelpers::FixedToText(value.value, value.decimals) + " " + value.unit;
+    }
+    for (const LabelledValue& value : printed) {
+      labels += "\n  printed " + value.label + " = " +
+                TextHelpers::FixedToText(value.value, value.decimals) + " " + value.unit;
+    }
+    EXPECT_GE(compared, variant.minimumCompared) << "labels:" << labels;
   }
 }
 
