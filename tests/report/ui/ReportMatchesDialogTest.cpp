@@ -512,6 +512,11 @@ DitchInletCalcs::EDitchInletCalcs& AddDitchInlet(double width, double slope) {
   return *inlet;
 }
 
+// A riprap analysis of the structure alone in the project.
+RiprapCalcs::ERiprapCalcs& AddRiprapAlone(const std::string& name, int type) {
+  return RiprapReportTest::AddRiprap(name, type);
+}
+
 const std::vector<Variant>& Variants() {
   static const std::vector<Variant> variants = {
       {"NoSlopeInlet",
@@ -684,6 +689,60 @@ const std::vector<Variant>& Variants() {
          }
        },
        3},
+      {"RiprapBendway",
+       [] {
+         RiprapCalcs::ERiprapCalcs& riprap =
+             AddRiprapAlone("Bendway", RiprapCalcs::ERiprapCalcs::BENDWAY);
+         RiprapCalcs::EBendwayWeirs& weirs = riprap.Bendway().Weirs();
+         weirs.m_depthHigh = 10;
+         weirs.m_depthNormal = 6;
+         weirs.m_depthLow = 2;
+         weirs.m_maxDesignHighWater = 12;
+         weirs.m_meanWidth = 100;
+         weirs.m_radius = 500;
+         weirs.m_bankHeight = 8;
+         weirs.m_length = 20;
+         weirs.m_d100 = 2;
+       },
+       23},
+      {"RiprapCheckDams",
+       [] {
+         RiprapCalcs::ECheckDams& dam =
+             AddRiprapAlone("Check dams", RiprapCalcs::ERiprapCalcs::CHECK_DAMS_DROP)
+                 .CheckDamsDrop()
+                 .CheckDams();
+         dam.m_discharge = 100;
+         dam.m_width = 20;
+         dam.m_depthUp = 3;
+         dam.m_depthDown = 2;
+         dam.m_velocityUp = 2;
+         dam.m_velocityDown = 3;
+         dam.m_bedUp = 105;
+         dam.m_bedDown = 100;
+       },
+       12},
+      {"RiprapBendwaySpurs",
+       [] {
+         RiprapCalcs::ERiprapBendwaySpursWeirs& bendway =
+             AddRiprapAlone("Spurs", RiprapCalcs::ERiprapCalcs::BENDWAY).Bendway();
+         bendway.SetSelType(RiprapCalcs::ERiprapBendwaySpursWeirs::SPURS);
+         bendway.Spurs().m_width = 100;
+         bendway.Spurs().m_permeability = 35.5;
+         bendway.Spurs().m_bankHeight = 8;
+       },
+       5},
+      {"RiprapStillingBasin",
+       [] {
+         RiprapCalcs::ERiprapCheckDamsDrop& structure =
+             AddRiprapAlone("Stilling basin", RiprapCalcs::ERiprapCalcs::CHECK_DAMS_DROP)
+                 .CheckDamsDrop();
+         structure.SetSelType(RiprapCalcs::ERiprapCheckDamsDrop::STILLING_BASIN);
+         structure.CheckDrop().m_depthUp = 2;
+         structure.CheckDrop().m_velocityUp = 4;
+         structure.CheckDrop().m_totalDrop = 6;
+         structure.CheckDrop().m_depthDown = 3;
+       },
+       15},
       {"ScourPressureFlow", [] { AddScour(BridgeScour::kSpecial).m_special = ScourCases::S3(); },
        3},
   };
