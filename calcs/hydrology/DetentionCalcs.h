@@ -25,6 +25,11 @@ inline constexpr double kNoMaxDrawdownTime = 9.99e7;
 inline constexpr const char* kInstabilityMessage =
     "Instability was detected.  Try entering more timesteps into the input hydrograph.";
 
+// What a failed routing says, where the routed hydrograph or the storage curve was asked for.
+inline constexpr const char* kRouteFailureMessage =
+    "There was an error in routing your hydrograph.";
+inline constexpr const char* kStorageCurveFailureMessage = "There was an error in routing.";
+
 class EDetentionCalcs : public ZovCalcs::ECopyableCalc<EDetentionCalcs> {
  public:
   EDetentionCalcs();

@@ -1,9 +1,11 @@
 #include "report/sections/CurbReportSection.h"
 
 #include <string>
+#include <vector>
 
 #include "calcs/channel/CurbResultRows.h"
 #include "calcs/channel/GrateTypes.h"
+#include "calcs/channel/InletInputWarnings.h"
 #include "core/CardTable.h"
 #include "core/TextHelpers.h"
 #include "report/ReportGenerator.h"
@@ -54,7 +56,9 @@ class CurbLines {
   EReportGenerator& m_report;
 };
 
-void WriteGutter(EReportGenerator& report, CurbLines& lines, const ECurbCalcs& curb) {
+// The results give way to what the dialog refuses or asks for.
+void WriteGutter(EReportGenerator& report, CurbLines& lines, const ECurbCalcs& curb,
+                 const std::vector<std::string>& refusals) {
   // The given one of flow and spread among the inputs, the computed one among the results.
   const bool flowGiven = curb.GetSolveFor() == 0;
   report.WriteHeading("Gutter Input Parameters");
@@ -74,6 +78,10 @@ void WriteGutter(EReportGenerator& report, CurbLines& lines, const ECurbCalcs& c
     lines.Length("Width of Spread", curb.GetSpreadWidth());
   }
   report.WriteHeading("Gutter Result Parameters");
+  if (!refusals.empty()) {
+    report.WriteWarnings(refusals);
+    return;
+  }
   if (flowGiven) {
     lines.Length("Width of Spread", curb.GetSpreadWidth());
   } else {
@@ -118,9 +126,14 @@ void WriteInletInputs(EReportGenerator& report, CurbLines& lines, const ECurbCal
   lines.Depth("Local Depression", curb.GetLocalDepression());
 }
 
-void WriteInletResults(EReportGenerator& report, CurbLines& lines, const ECurbCalcs& curb) {
+void WriteInletResults(EReportGenerator& report, CurbLines& lines, const ECurbCalcs& curb,
+                       const std::vector<std::string>& refusals) {
   const int location = curb.GetLocation();
   report.WriteHeading("Inlet Result Parameters");
+  if (!refusals.empty()) {
+    report.WriteWarnings(refusals);
+    return;
+  }
   if (location == CurbCalcs::kInSag) {
     lines.Length("Perimeter", curb.GetPerimeter());
     lines.Length("Effective Perimeter", curb.GetEffPerimeter());
@@ -156,12 +169,16 @@ void WriteCurbReport(EReportGenerator& report, const ECurbCalcs& source) {
   CurbLines lines(report);
   report.WriteHeading("\n\nCurb and Gutter Analysis: " + curb.GetName());
   report.WriteLine("Notes: " + curb.GetNotes());
-  WriteGutter(report, lines, curb);
+  const std::vector<std::string> gutterRefusals = InletInputWarnings::GutterWarnings(curb);
+  WriteGutter(report, lines, curb, gutterRefusals);
   if (curb.GetGutterOnly()) {
     return;
   }
   WriteInletInputs(report, lines, curb);
-  WriteInletResults(report, lines, curb);
+  // An inlet on a gutter without results has none either.
+  WriteInletResults(
+      report, lines, curb,
+      gutterRefusals.empty() ? InletInputWarnings::InletWarnings(curb) : gutterRefusals);
 }
 
 void RegisterCurbReportSection() {

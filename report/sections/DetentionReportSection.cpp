@@ -379,7 +379,8 @@ void WriteInflow(EReportGenerator& report, const EDetentionCalcs& basin) {
       ValueText(Shown(report, basin.m_initialStorage, kVolume), report.Unit(kVolumeUnit)));
 }
 
-void WriteRouting(EReportGenerator& report, const EDetentionCalcs& basin) {
+// A routing that failed prints its message in place of the routed hydrograph.
+void WriteRouting(EReportGenerator& report, const EDetentionCalcs& basin, bool hasRouted) {
   EReportEngine& engine = report.Engine();
   const KeptTogether table(engine);
   // The results heading stands in a paragraph of its own that the next one closes.
@@ -391,6 +392,10 @@ void WriteRouting(EReportGenerator& report, const EDetentionCalcs& basin) {
     engine.SetBold(false);
   }
   report.WriteParagraph("Routed Hydrograph");
+  if (!hasRouted) {
+    report.WriteWarnings({DetentionCalcs::kRouteFailureMessage});
+    return;
+  }
   report.WriteParagraph(HydrographSummary(report, basin.m_xyRoutedHydrograph, "Outflow"));
   report.WriteWarnings(basin.RoutingWarnings());
   double tableY = kRtfHydrographTableY;
@@ -411,7 +416,7 @@ void WriteRouting(EReportGenerator& report, const EDetentionCalcs& basin) {
 
 void WriteDetentionReport(EReportGenerator& report, const EDetentionCalcs& source) {
   EDetentionCalcs basin = source;
-  basin.RouteHydrograph(true);
+  const bool routed = basin.RouteHydrograph(true);
   report.WriteHeading("\n\nDetention Basin Analysis: " + basin.GetName());
   report.WriteLine("Notes: " + basin.GetNotes());
   report.WriteHeading("Storage Input Parameters");
@@ -420,7 +425,7 @@ void WriteDetentionReport(EReportGenerator& report, const EDetentionCalcs& sourc
   WriteStructures(report, basin.m_discharge);
   WriteElevationStorageDischarge(report, basin);
   WriteInflow(report, basin);
-  WriteRouting(report, basin);
+  WriteRouting(report, basin, routed);
 }
 
 void RegisterDetentionReportSection() {

@@ -1,9 +1,11 @@
 #include "report/sections/DitchInletReportSection.h"
 
 #include <string>
+#include <vector>
 
 #include "calcs/channel/DitchInletResultRows.h"
 #include "calcs/channel/GrateTypes.h"
+#include "calcs/channel/InletInputWarnings.h"
 #include "core/CardTable.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
@@ -99,6 +101,15 @@ void WriteOnGradeResults(Paragraph& paragraph, const EDitchInletCalcs& inlet) {
 
 void WriteComputedData(EReportGenerator& report, const EDitchInletCalcs& inlet) {
   report.WriteHeading("\n\nComputed Data:");
+  // What the dialog asks for stands in place of results.
+  std::vector<std::string> missing = InletInputWarnings::ChannelWarnings(inlet);
+  if (missing.empty()) {
+    missing = InletInputWarnings::InletWarnings(inlet);
+  }
+  if (!missing.empty()) {
+    report.WriteWarnings(missing);
+    return;
+  }
   Paragraph paragraph(report);
   if (ShowsSagResults(inlet)) {
     WriteSagResults(paragraph, inlet);

@@ -173,6 +173,57 @@ void WriteWaveAttack(RiprapLines& lines, const ERiprapWaveAttack& attack) {
   }
 }
 
+void WriteCheckDamsDrop(RiprapLines& lines, ERiprapCheckDamsDrop& structure) {
+  lines.Selector(Texts::kCheckDamsTypes, structure.GetSelType());
+  if (structure.GetSelType() == ERiprapCheckDamsDrop::CHECK_DAM) {
+    const ECheckDams& dam = structure.CheckDams();
+    lines.Value(Texts::kDesignDischarge, dam.m_discharge, kFlowUnit);
+    lines.Value(Texts::kChannelWidth, dam.m_width, kLengthUnit);
+    lines.Value(Texts::kHeadwaterDepth, dam.m_depthUp, kLengthUnit);
+    lines.Value(Texts::kTailwaterDepth, dam.m_depthDown, kLengthUnit);
+    lines.Value(Texts::kUpstreamVelocity, dam.m_velocityUp, kVelocityUnit);
+    lines.Value(Texts::kDownstreamVelocity, dam.m_velocityDown, kVelocityUnit);
+    lines.Value(Texts::kUpstreamBed, dam.m_bedUp, kLengthUnit);
+    lines.Value(Texts::kDownstreamBed, dam.m_bedDown, kLengthUnit);
+    return;
+  }
+  const ECheckDrop& drop = structure.CheckDrop();
+  lines.Value(Texts::kHeadwaterDepth, drop.m_depthUp, kLengthUnit);
+  lines.Value(Texts::kTailwaterDepth, drop.m_depthDown, kLengthUnit);
+  lines.Value(Texts::kUpstreamVelocity, drop.m_velocityUp, kVelocityUnit);
+  lines.Value(Texts::kTotalDrop, drop.m_totalDrop, kLengthUnit);
+}
+
+// The spur's orientation and top width stand among its inputs, as in the dialog.
+void WriteBendway(RiprapLines& lines, ERiprapBendwaySpursWeirs& bendway) {
+  lines.Selector(Texts::kBendwayTypes, bendway.GetSelType());
+  if (bendway.GetSelType() == ERiprapBendwaySpursWeirs::WEIRS) {
+    const EBendwayWeirs& weirs = bendway.Weirs();
+    lines.Value(Texts::kHighWaterDepth, weirs.m_depthHigh, kLengthUnit);
+    lines.Value(Texts::kNormalWaterLevel, weirs.m_depthNormal, kLengthUnit);
+    lines.Value(Texts::kLowWaterLevel, weirs.m_depthLow, kLengthUnit);
+    lines.Value(Texts::kMaxDesignHighWater, weirs.m_maxDesignHighWater, kLengthUnit);
+    lines.Value(Texts::kMeanChannelWidth, weirs.m_meanWidth, kLengthUnit);
+    lines.Value(Texts::kRadiusOfCurvature, weirs.m_radius, kLengthUnit);
+    lines.Value(Texts::kBankHeight, weirs.m_bankHeight, kLengthUnit);
+    lines.Quoted(Texts::kProjectionAngle, weirs.m_projectionAngle, Texts::kDegrees);
+    lines.Value(Texts::kTransverseSlope, weirs.m_transverseSlope, kSlopeUnit);
+    // A ratio of horizontal to vertical: no unit.
+    lines.Number(Texts::kTransitionSlope, weirs.m_transitionSlope);
+    lines.Value(Texts::kWeirLength, weirs.m_length, kLengthUnit);
+    lines.Value(Texts::kWeirD100, weirs.m_d100, kLengthUnit);
+    lines.Value(Texts::kWeirSpacing, weirs.m_spacing, kLengthUnit);
+    return;
+  }
+  const EBendwaySpurs& spurs = bendway.Spurs();
+  lines.Value(Texts::kChannelWidth, spurs.m_width, kLengthUnit);
+  lines.Quoted(Texts::kExpansionAngle, spurs.m_expansionAngle, Texts::kDegrees);
+  lines.Quoted(Texts::kSpurOrientation, spurs.m_orientation, Texts::kDegrees);
+  lines.Quoted(Texts::kSpurPermeability, spurs.m_permeability, "%");
+  lines.Value(Texts::kBankHeight, spurs.m_bankHeight, kLengthUnit);
+  lines.Value(Texts::kSpurTopWidth, spurs.m_topWidth, kLengthUnit);
+}
+
 }  // namespace
 
 void WriteRiprapInputs(RiprapLines& lines, ERiprapCalcs& riprap) {
@@ -200,6 +251,12 @@ void WriteRiprapInputs(RiprapLines& lines, ERiprapCalcs& riprap) {
       break;
     case ERiprapCalcs::WAVE_ATTACK:
       WriteWaveAttack(lines, riprap.WaveAttack());
+      break;
+    case ERiprapCalcs::CHECK_DAMS_DROP:
+      WriteCheckDamsDrop(lines, riprap.CheckDamsDrop());
+      break;
+    case ERiprapCalcs::BENDWAY:
+      WriteBendway(lines, riprap.Bendway());
       break;
     default:
       break;

@@ -311,4 +311,88 @@ inline constexpr const char* kSelectedChannel = "Name of Selected Channel: ";
 inline constexpr const char* kOwnWeir = "Report for weir";
 inline constexpr const char* kSelectedWeir = "Name of Selected Weir: ";
 
+// Check dams or a drop into a stilling basin, with the captions of the riprap dialog.
+inline constexpr const char* kCheckDamsTypes[] = {"Structure Type: Check Dam (Unsubmerged)",
+                                                  "Structure Type: Stilling Basin"};
+inline constexpr const char* kDesignDischarge = "Design Discharge: ";
+inline constexpr const char* kChannelWidth = "Channel Width: ";
+inline constexpr const char* kHeadwaterDepth = "Headwater Depth: ";
+inline constexpr const char* kTailwaterDepth = "Tailwater Depth: ";
+inline constexpr const char* kUpstreamVelocity = "Upstream Velocity: ";
+inline constexpr const char* kDownstreamVelocity = "Downstream Velocity: ";
+inline constexpr const char* kUpstreamBed = "Upstream Bed Elevation: ";
+inline constexpr const char* kDownstreamBed = "Downstream Bed Elevation: ";
+inline constexpr const char* kTotalDrop =
+    "Total Drop from the Crest of the Drop to the Flow Line of the Outlet Channel: ";
+inline constexpr const char* kDischargePerWidth = "Discharge Per Unit Width: ";
+inline constexpr const char* kOverfallScour = "Local Scour Depth for a free overfall: ";
+inline constexpr const char* kOverfallScourNote =
+    "measured from the streambed downstream of the drop";
+inline constexpr const char* kHeadDrop = "Total Head Drop: ";
+inline constexpr const char* kHeadDropNote =
+    "measured from the upstream to the downstream energy grade line";
+inline constexpr const char* kUnsupportedHeight = "Unsupported Height of Structure: ";
+inline constexpr const char* kSpecificHead = "Specific head in the approach channel: ";
+inline constexpr const char* kCriticalDepth = "Critical Depth: ";
+inline constexpr const char* kMinTailwater =
+    "Minimum Height for Tailwater Surface above the Floor of the Basin: ";
+inline constexpr const char* kTailwaterBelowCrest =
+    "Vertical Distance of Tailwater Below the Crest: ";
+inline constexpr const char* kCrestToFloor = "Height from Crest to Stilling Basin Floor: ";
+inline constexpr const char* kNappeDistance =
+    "Distance from the Headwall to the Point where the Surface of the Upper Nappe Strikes the "
+    "Stilling Basin Floor: ";
+inline constexpr const char* kDistanceToBlocks =
+    "Distance from the Point at which the Surface of the Upper Nappe Strikes the Stilling Basin "
+    "Floor to the Upstream Face of the Floor Blocks: ";
+inline constexpr const char* kDistanceToEnd =
+    "Distance between the Upstream Face of the Floor Blocks and the End of the Stilling Basin: ";
+inline constexpr const char* kBasinLength = "Minimum Length of the Stilling Basin: ";
+inline constexpr const char* kBlockHeight = "Height of Floor Blocks: ";
+inline constexpr const char* kBlockWidth = "Recommended Width and Spacing of Floor Blocks: ";
+inline constexpr const char* kEndSillHeight = "End Sill Height: ";
+inline constexpr const char* kSidewallHeight = "Sidewall Height above the Tailwater Level: ";
+
+// Bendway weirs or spurs, with the captions of the riprap dialog.
+inline constexpr const char* kBendwayTypes[] = {"Structure Type: Bendway Weir",
+                                                "Structure Type: Bendway Spur"};
+inline constexpr const char* kHighWaterDepth = "Water Depth at the Mean Annual High Water level: ";
+inline constexpr const char* kNormalWaterLevel = "Normal or Seasonal Mean Water Level: ";
+inline constexpr const char* kLowWaterLevel = "Mean Low Water Level: ";
+inline constexpr const char* kMaxDesignHighWater = "Maximum Design High Water: ";
+inline constexpr const char* kMeanChannelWidth = "Mean Channel Width: ";
+inline constexpr const char* kRadiusOfCurvature = "Channel Radius of Curvature: ";
+inline constexpr const char* kBankHeight = "Bank Height: ";
+inline constexpr const char* kProjectionAngle =
+    "Angle of Projection between the Bendway Weir and the Upstream Bankline Tangent: ";
+inline constexpr const char* kTransverseSlope = "Transverse Slope along Centerline of Weir: ";
+inline constexpr const char* kTransitionSlope = "Weir-to-Bank Transition Slope: ";
+inline constexpr const char* kWeirLength = "Bendway Weir Length: ";
+inline constexpr const char* kWeirD100 = "D100: ";
+inline constexpr const char* kWeirSpacing = "Weir Spacing: ";
+inline constexpr const char* kMaxWeirHeight = "Maximum Bendway Weir Height: ";
+inline constexpr const char* kMinWeirHeight = "Minimum Bendway Weir Height: ";
+inline constexpr const char* kHeightAtBankline = "Height of Bendway Weir Structure at Bankline: ";
+inline constexpr const char* kMinKeyDepth = "Minimum Key Depth in Stream Bed: ";
+inline constexpr const char* kMaxWeirLength = "Maximum Bendway Weir Length: ";
+inline constexpr const char* kMinWeirLength = "Minimum Bendway Weir Length: ";
+inline constexpr const char* kMaxWeirSpacing = "Maximum Bendway Weir Spacing: ";
+inline constexpr const char* kMinWeirSpacing = "Minimum Bendway Weir Spacing: ";
+inline constexpr const char* kMinKeyLength = "Minimum Key Length into Bank: ";
+inline constexpr const char* kMinKeyLengthNote =
+    "These formulas compute minimum LK which should be extended in critical locations";
+inline constexpr const char* kMaxTopWidth = "Maximum Weir Top Width: ";
+inline constexpr const char* kMinTopWidth = "Minimum Weir Top Width: ";
+inline constexpr const char* kExpansionAngle = "Expansion Angle Downstream of Spur Nose: ";
+inline constexpr const char* kSpurOrientation = "Spur Orientation Relative to Bank Tangent: ";
+inline constexpr const char* kSpurPermeability = "Spur Permeability: ";
+inline constexpr const char* kSpurTopWidth = "Minimum Top Width of Embankment Spurs: ";
+inline constexpr const char* kEffectiveLength =
+    "Effective Length of Spur, or the Distance between Arcs Describing the Toe of Spurs and the "
+    "Desired Bank Line: ";
+inline constexpr const char* kNoseSpacing = "Spacing between Spurs at the Nose: ";
+inline constexpr const char* kNoseSpacingNote = "Base Spacing on Site Conditions";
+inline constexpr const char* kMaxSpurHeight = "Maximum Spur Height: ";
+inline constexpr const char* kMaxSpurSideSlope = "Maximum Side Slopes of the Spur: ";
+
 }  // namespace Report::RiprapTexts

@@ -62,6 +62,58 @@ void WriteWaveAttackResults(RiprapLines& lines, const ERiprapWaveAttack& attack)
   lines.Paragraph(Texts::kBreakerNote);
 }
 
+void WriteCheckDamsDropResults(RiprapLines& lines, ERiprapCheckDamsDrop& structure) {
+  if (structure.GetSelType() == ERiprapCheckDamsDrop::CHECK_DAM) {
+    const ECheckDams& dam = structure.CheckDams();
+    lines.Value(Texts::kDischargePerWidth, dam.m_unitDischarge, kFlowPerWidthUnit);
+    lines.Value(Texts::kOverfallScour, dam.m_scourDepth, kLengthUnit);
+    lines.Paragraph(Texts::kOverfallScourNote);
+    lines.Value(Texts::kHeadDrop, dam.m_headDrop, kLengthUnit);
+    lines.Paragraph(Texts::kHeadDropNote);
+    lines.Value(Texts::kUnsupportedHeight, dam.m_unsupportedHeight, kLengthUnit);
+    return;
+  }
+  const ECheckDrop& drop = structure.CheckDrop();
+  lines.Value(Texts::kSpecificHead, drop.m_specificHead, kLengthUnit);
+  lines.Value(Texts::kCriticalDepth, drop.m_criticalDepth, kLengthUnit);
+  lines.Value(Texts::kMinTailwater, drop.m_minTailwater, kLengthUnit);
+  lines.Value(Texts::kTailwaterBelowCrest, drop.m_tailwaterBelowCrest, kLengthUnit);
+  lines.Value(Texts::kCrestToFloor, drop.m_crestToFloor, kLengthUnit);
+  lines.Value(Texts::kNappeDistance, drop.m_nappeDistance, kLengthUnit);
+  lines.Value(Texts::kDistanceToBlocks, drop.m_distanceToBlocks, kLengthUnit);
+  lines.Value(Texts::kDistanceToEnd, drop.m_distanceToEnd, kLengthUnit);
+  lines.Value(Texts::kBasinLength, drop.m_basinLength, kLengthUnit);
+  lines.Value(Texts::kBlockHeight, drop.m_blockHeight, kLengthUnit);
+  lines.Value(Texts::kBlockWidth, drop.m_blockWidth, kLengthUnit);
+  lines.Value(Texts::kEndSillHeight, drop.m_endSillHeight, kLengthUnit);
+  lines.Value(Texts::kSidewallHeight, drop.m_sidewallHeight, kLengthUnit);
+}
+
+void WriteBendwayResults(RiprapLines& lines, ERiprapBendwaySpursWeirs& bendway) {
+  if (bendway.GetSelType() == ERiprapBendwaySpursWeirs::WEIRS) {
+    const EBendwayWeirs& weirs = bendway.Weirs();
+    lines.Value(Texts::kMaxWeirHeight, weirs.m_maxHeight, kLengthUnit);
+    lines.Value(Texts::kMinWeirHeight, weirs.m_minHeight, kLengthUnit);
+    lines.Value(Texts::kHeightAtBankline, weirs.m_bankHeightAtLine, kLengthUnit);
+    lines.Value(Texts::kMinKeyDepth, weirs.m_minKeyDepth, kLengthUnit);
+    lines.Value(Texts::kMaxWeirLength, weirs.m_maxLength, kLengthUnit);
+    lines.Value(Texts::kMinWeirLength, weirs.m_minLength, kLengthUnit);
+    lines.Value(Texts::kMaxWeirSpacing, weirs.m_maxSpacing, kLengthUnit);
+    lines.Value(Texts::kMinWeirSpacing, weirs.m_minSpacing, kLengthUnit);
+    lines.Value(Texts::kMinKeyLength, weirs.m_minKeyLength, kLengthUnit);
+    lines.Paragraph(Texts::kMinKeyLengthNote);
+    lines.Value(Texts::kMaxTopWidth, weirs.m_maxTopWidth, kLengthUnit);
+    lines.Value(Texts::kMinTopWidth, weirs.m_minTopWidth, kLengthUnit);
+    return;
+  }
+  const EBendwaySpurs& spurs = bendway.Spurs();
+  lines.Value(Texts::kEffectiveLength, spurs.m_effectiveLength, kLengthUnit);
+  lines.Value(Texts::kNoseSpacing, spurs.m_noseSpacing, kLengthUnit);
+  lines.Paragraph(Texts::kNoseSpacingNote);
+  lines.Value(Texts::kMaxSpurHeight, spurs.m_maxHeight, kLengthUnit);
+  lines.Value(Texts::kMaxSpurSideSlope, spurs.m_maxSideSlope, kSlopeUnit);
+}
+
 }  // namespace
 
 void WriteRiprapResults(RiprapLines& lines, ERiprapCalcs& riprap) {
@@ -115,6 +167,12 @@ void WriteRiprapResults(RiprapLines& lines, ERiprapCalcs& riprap) {
     case ERiprapCalcs::WAVE_ATTACK:
       WriteWaveAttackResults(lines, riprap.WaveAttack());
       lines.SizeFromFeet(Texts::kComputedD50, riprap.WaveAttack().GetD50());
+      return;
+    case ERiprapCalcs::CHECK_DAMS_DROP:
+      WriteCheckDamsDropResults(lines, riprap.CheckDamsDrop());
+      return;
+    case ERiprapCalcs::BENDWAY:
+      WriteBendwayResults(lines, riprap.Bendway());
       return;
     default:
       return;

@@ -22,7 +22,9 @@ constexpr const char* kWeirTypeLines[] = {"Weir Type: Rectangular",
 }  // namespace
 
 void WriteWeirReport(EReportGenerator& report, const WeirCalcs::EWeirCalcs& source) {
+  // Taken in as the dialog takes it: a coefficient never set is the type's table value.
   WeirCalcs::EWeirCalcs weir = source;
+  weir.SetWeirTypeKeepingCoeff(source.GetWeirType(), source.GetCoeff());
   weir.Calculate(true);
 
   const int type = weir.GetWeirType();

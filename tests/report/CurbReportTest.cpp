@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calcs/channel/CurbCalcs.h"
+#include "calcs/channel/InletInputWarnings.h"
 #include "core/KorvaneProject.h"
 #include "report/RecordingReportEngine.h"
 #include "report/ReportGenerator.h"
@@ -193,9 +194,10 @@ TEST_F(CurbReportTest, AnSIReportConvertsAllButSlopesAndRatios) {
   }
 }
 
-// A computation that fails prints 0 for what it would have computed; a code outside its
-// list (kept as read from a file) prints as such.
-TEST_F(CurbReportTest, AFailedComputationPrintsZerosAndUnknownTypesTheirCode) {
+// Input that the dialog would ask for prints its request in place of the gutter's and the
+// inlet's results, never zeros; a code outside its list (kept as read from a file) prints
+// as such.
+TEST_F(CurbReportTest, MissingInputPrintsTheRequestInsteadOfResultsAndUnknownTypesTheirCode) {
   ECurbCalcs& curb = AddCurb("Broken");
   SetReferenceGutter(curb, 1.0);
   curb.SetGrateWidth(1.0);
@@ -204,10 +206,13 @@ TEST_F(CurbReportTest, AFailedComputationPrintsZerosAndUnknownTypesTheirCode) {
   curb.SetManningsN(0.0);
   curb.SetGrateType(9);
   const std::vector<std::string> lines = SectionLines(Trace(), "Broken");
-  for (const char* line :
-       {"Width of Spread: 0.0000 ft", "Area of Flow: 0.0000 ft^2", "Grate Type: (unknown code 9)",
-        "Intercepted Flow: 0.0000 cfs", "Efficiency: 0.0000", "Manning's n: 0.0000"}) {
+  for (const char* line : {"Grate Type: (unknown code 9)", "Manning's n: 0.0000"}) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+  }
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), InletInputWarnings::kMissingInput), 2);
+  for (const char* line : {"Width of Spread: 0.0000 ft", "Area of Flow: 0.0000 ft^2",
+                           "Intercepted Flow: 0.0000 cfs", "Efficiency: 0.0000"}) {
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
   }
   curb.SetInletType(7);
   const std::vector<std::string> unknownType = SectionLines(Trace(), "Broken");

@@ -154,12 +154,14 @@ TEST_F(DetentionReportTest, KnownDischargesTakePagesOfTheirOwnAndOtherStructures
     EXPECT_NE(table.find("ColumnTitle 2 \"Discharge cfs\""), std::string::npos);
     EXPECT_EQ(table.find("NewRow"), std::string::npos);
 
-    // A routing that fails prints its two points of zero and no overflow.
-    const std::string routed = TableTraceAfter(none, "Routed Hydrograph");
-    const std::string zeroRow =
-        "NewRow\nTextOutC 0 \"0.00\"\nTextOutC 1 \"0.00\"\nTextOutC 2 \"0.000000\"\n";
-    EXPECT_EQ(ReportTest::CountOccurrences(routed, "NewRow"), 2);
-    EXPECT_EQ(ReportTest::CountOccurrences(routed, zeroRow), 2);
+    // A routing that fails prints the dialog's message in place of the routed hydrograph,
+    // no zeros and no overflow.
+    const std::string routed = none.substr(none.find("TextOut \"Routed Hydrograph\"\n"));
+    EXPECT_NE(
+        routed.find(std::string("TextOut \"") + DetentionCalcs::kRouteFailureMessage + "\"\n"),
+        std::string::npos);
+    EXPECT_EQ(routed.find("BeginTable "), std::string::npos);
+    EXPECT_EQ(routed.find("Peak Outflow"), std::string::npos);
     EXPECT_EQ(trace.find("Basin Overflowed"), std::string::npos);
   }
 }

@@ -11,6 +11,7 @@
 
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/DitchInletCalcs.h"
+#include "calcs/channel/InletInputWarnings.h"
 #include "core/KorvaneProject.h"
 #include "report/RecordingReportEngine.h"
 #include "report/ReportGenerator.h"
@@ -168,18 +169,21 @@ TEST_F(DitchInletReportTest, AnSIReportConvertsAndNamesTheGrateInSI) {
   }
 }
 
-// A computation that fails prints zeros; a grate type outside the list (kept as read from a
-// file) prints as such.
-TEST_F(DitchInletReportTest, AFailedComputationPrintsZerosAndUnknownGratesTheirCode) {
+// Input that the dialog would ask for prints its request in place of the computed data,
+// never zeros; a grate type outside the list (kept as read from a file) prints as such.
+TEST_F(DitchInletReportTest,
+       MissingInputPrintsTheRequestInsteadOfResultsAndUnknownGratesTheirCode) {
   EDitchInletCalcs& inlet = AddInlet("Broken");
   SetReferenceDitch(inlet.OwnChannel(), 3.9, 0.02);
   ASSERT_TRUE(inlet.Calculate(true));
   inlet.OwnChannel().SetManningsN(0.0);
   inlet.SetGrateType(9);
   const std::vector<std::string> texts = InletTexts(Trace(), "Broken");
-  for (const char* text : {"\\nGrate Type: (unknown code 9)", "Intercepted flow: 0.0000 cfs",
-                           "\\nBypass flow: 0.0000 cfs", "\\nEfficiency: 0.0000 "}) {
-    EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "\\nGrate Type: (unknown code 9)"), texts.end());
+  EXPECT_EQ(texts.back(), InletInputWarnings::kMissingInput);
+  for (const char* text :
+       {"Intercepted flow: 0.0000 cfs", "\\nBypass flow: 0.0000 cfs", "\\nEfficiency: 0.0000 "}) {
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "calcs/profiles/ProfileDatabase.h"
 #include "core/KorvaneProject.h"
 #include "core/ProfileStore.h"
+#include "core/TextHelpers.h"
 #include "report/RecordingReportEngine.h"
 #include "report/ReportGenerator.h"
 #include "tests/calcs/gradation/CountOf.h"
@@ -266,4 +267,38 @@ TEST_P(GradationEdgeCases, TheSectionPrintsWhatTheAnalysisHolds) {
     SCOPED_TRACE(format == ReportFormat::kRtf ? "RTF" : "PDF");
     GetParam().check(Trace(format));
   }
+}
+
+// The percent finer of each bin is computed by the section from the engine's fraction
+// finer: every printed row carries the engine's count, cumulative count and fraction (as a
+// percent at the shown decimals).
+TEST_F(GradationReportTest, TheBinTablePrintsTheEnginesCountsAndFractionFiner) {
+  EWolmanCountCalcs computed = OpenTestAnalysis();
+  computed.ComputeAll(false, true);
+  const EParticleCountCalcs& pebbles =
+      computed.m_particleCounts[computed.m_particleCounts.size() - 3];
+  ASSERT_EQ(pebbles.m_name, "Pebbles");
+  ASSERT_FALSE(pebbles.m_fractionFiner.empty());
+  const std::string trace = Trace(ReportFormat::kPdf);
+  const std::size_t section = trace.find("TextOut \"Name: Pebbles\"");
+  ASSERT_NE(section, std::string::npos);
+  const std::size_t begin = trace.find("BeginTable ", section);
+  const std::string table = trace.substr(begin, trace.find("EndTable", begin) - begin);
+  std::string expected;
+  for (std::size_t i = 0; i < pebbles.m_fractionFiner.size(); ++i) {
+    expected += "TextOutC 1 \"" + TextHelpers::IntToText(pebbles.m_categoryCounts[i]) +
+                "\"\nTextOutC 2 \"" + TextHelpers::IntToText(pebbles.m_cumulativeCounts[i]) +
+                "\"\nTextOutC 3 \"" +
+                TextHelpers::FixedToText(pebbles.m_fractionFiner[i] * 100.0,
+                                         Counts::kShownPercentDecimals) +
+                "\"\n";
+  }
+  std::string printed;
+  for (std::size_t at = table.find("TextOutC 1 "); at != std::string::npos;
+       at = table.find("TextOutC 1 ", at + 1)) {
+    printed += table.substr(at, table.find("NewRow", at) - at);
+  }
+  EXPECT_EQ(printed, expected);
+  // The last bin holds every particle.
+  EXPECT_NE(table.find("TextOutC 3 \"100.0\""), std::string::npos);
 }

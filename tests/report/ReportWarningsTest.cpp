@@ -1,7 +1,8 @@
 // Every warning, verdict and refusal that a dialog shows for an analysis is printed in its
-// report section: a table of the warnings that the lining, riprap and bridge scour dialogs
-// can show, each case built to raise one, the warning found among the texts of the
-// recorded section and, for the scour pages, every warning row of the dialog's page.
+// report section: a table of the warnings that the lining, riprap, bridge scour, curb,
+// ditch inlet and detention dialogs can show, each case built to raise one, the warning found among
+// the texts of the recorded section and, for the scour pages, every warning row of the dialog's
+// page.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +13,9 @@
 
 #include "calcs/channel/CurbCalcs.h"
 #include "calcs/channel/CurbResultRows.h"
+#include "calcs/channel/DitchInletCalcs.h"
 #include "calcs/channel/GrateTypes.h"
+#include "calcs/channel/InletInputWarnings.h"
 #include "calcs/hydrology/DetentionCalcs.h"
 #include "calcs/hydrology/KnownDischarge.h"
 #include "calcs/protection/LiningCalcs.h"
@@ -32,6 +35,7 @@
 #include "tests/calcs/protection/RiprapTestSupport.h"
 #include "tests/calcs/scour/ScourPageCases.h"
 #include "tests/common/CurbReferenceCases.h"
+#include "tests/common/DitchReferenceCases.h"
 #include "tests/report/ReportTestSupport.h"
 #include "tests/report/RiprapReportFixture.h"
 
@@ -84,6 +88,19 @@ void SetSeries(XYSeries::EXYSeries& series, const std::vector<double>& x,
     series.SetXValue(static_cast<int>(i), x[i]);
     series.SetYValue(static_cast<int>(i), y[i]);
   }
+}
+
+// The reference gutter 1 ft wide with a 1 ft square grate on grade, its spread to be found.
+CurbCalcs::ECurbCalcs& AddReferenceCurb() {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CURB);
+  auto* curb = EKorvaneProject::GetCalc<CurbCalcs::ECurbCalcs>(index, ZovCalcs::CURB);
+  curb->SetName("Case");
+  CurbReferenceCases::SetReferenceGutter(*curb, 1.0);
+  curb->SetUnknown(CurbCalcs::kSpreadFromFlow);
+  curb->SetSolveFor(CurbCalcs::kSpreadFromFlow);
+  curb->SetGrateWidth(1.0);
+  curb->SetGrateLength(1.0);
+  return *curb;
 }
 
 struct WarningCase {
@@ -232,20 +249,57 @@ const std::vector<WarningCase>& WarningCases() {
       // splash-over velocity, here one of 1 ft/s given by the user.
       {"CurbSplashOver",
        [] {
-         const int index = EKorvaneProject::AddCalc(ZovCalcs::CURB);
-         auto* curb = EKorvaneProject::GetCalc<CurbCalcs::ECurbCalcs>(index, ZovCalcs::CURB);
-         curb->SetName("Case");
-         CurbReferenceCases::SetReferenceGutter(*curb, 1.0);
-         curb->SetUnknown(CurbCalcs::kSpreadFromFlow);
-         curb->SetSolveFor(CurbCalcs::kSpreadFromFlow);
-         curb->SetGrateWidth(1.0);
-         curb->SetGrateLength(1.0);
-         curb->SetDefinedSplashVelocity(1.0);
-         CurbCalcs::ECurbCalcs computed = *curb;
+         CurbCalcs::ECurbCalcs& curb = AddReferenceCurb();
+         curb.SetDefinedSplashVelocity(1.0);
+         CurbCalcs::ECurbCalcs computed = curb;
          computed.Calculate(true);
          EXPECT_TRUE(CurbCalcs::HasSplashOverWarning(computed));
        },
        GrateTypes::kSplashOverWarning},
+      // The curb dialog's refusals and requests: a gutter without Manning's n, a grate wider
+      // than its depressed gutter, a slot narrower than 1.75 in, a grate without a length.
+      {"CurbGutterInputMissing", [] { AddReferenceCurb().SetManningsN(0.0); },
+       InletInputWarnings::kMissingInput},
+      {"CurbGrateWiderThanGutter",
+       [] {
+         // The reference gutter's cross-slope is defined.
+         AddReferenceCurb().SetGrateWidth(1.5);
+       },
+       InletInputWarnings::kGrateWiderThanGutter},
+      {"CurbSlotTooNarrow",
+       [] {
+         CurbCalcs::ECurbCalcs& curb = AddReferenceCurb();
+         curb.SetInletType(CurbCalcs::kSlottedDrain);
+         curb.SetLocation(CurbCalcs::kInSag);
+         curb.SetInletLength(10.0);
+         curb.SetOpening(1.5);
+       },
+       InletInputWarnings::kSlotTooNarrow},
+      {"CurbInletInputMissing", [] { AddReferenceCurb().SetGrateLength(0.0); },
+       InletInputWarnings::kMissingInput},
+      // The ditch inlet dialog's request for a grate without a width.
+      {"DitchInletInputMissing",
+       [] {
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::DITCHINLET);
+         auto* inlet = EKorvaneProject::GetCalc<DitchInletCalcs::EDitchInletCalcs>(
+             index, ZovCalcs::DITCHINLET);
+         inlet->SetName("Case");
+         inlet->SetGrateLength(2.0);
+         DitchReferenceCases::SetReferenceDitch(inlet->OwnChannel(), 3.9, 0.02);
+       },
+       InletInputWarnings::kMissingInput},
+      // The detention dialog's message for a routing that fails: no outflow structure.
+      {"DetentionRoutingFails",
+       [] {
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::DETENTION);
+         auto* basin =
+             EKorvaneProject::GetCalc<DetentionCalcs::EDetentionCalcs>(index, ZovCalcs::DETENTION);
+         basin->SetName("Case");
+         basin->m_storageCap.m_storageType = StorageCapCalcs::kKnownVolume;
+         SetSeries(basin->m_storageCap.m_xyVolume, {100, 101, 102}, {0, 2, 4});
+         SetSeries(basin->m_xyHydrograph, {0, 10, 20}, {0, 100, 0});
+       },
+       DetentionCalcs::kRouteFailureMessage},
       // The detention dialog's message for an outflow that swings above the falling inflow:
       // a small basin (0.05 ac-ft, 20 cfs at the top) under 10-minute steps.
       {"DetentionInstability",
@@ -281,10 +335,15 @@ const std::vector<WarningCase>& WarningCases() {
 // Whether a printed text is the warning; lines that the section's layout indents or ends
 // with a blank hold it all the same.
 bool Printed(const std::vector<std::string>& texts, const std::string& warning) {
-  return std::any_of(texts.begin(), texts.end(), [&warning](const std::string& text) {
+  // The trace writes a quote in a text as an escape.
+  std::string traced;
+  for (const char c : warning) {
+    traced += c == '"' ? std::string("\\\"") : std::string(1, c);
+  }
+  return std::any_of(texts.begin(), texts.end(), [&traced](const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
     const std::size_t last = text.find_last_not_of(' ');
-    return first != std::string::npos && text.substr(first, last + 1 - first) == warning;
+    return first != std::string::npos && text.substr(first, last + 1 - first) == traced;
   });
 }
 

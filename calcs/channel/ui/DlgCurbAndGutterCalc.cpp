@@ -15,6 +15,7 @@
 #include "calcs/channel/ChannelRanges.h"
 #include "calcs/channel/CurbResultRows.h"
 #include "calcs/channel/GrateTypes.h"
+#include "calcs/channel/InletInputWarnings.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "kit/CalcEditorEntries.h"
@@ -47,17 +48,9 @@ const std::vector<int> kResultWidths{160, 30, 12};
 // without scrolling, and the dialog still fits a screen 800 pixels high at a large font.
 constexpr int kGridRows = 11;
 
-// A slotted drain's slot is at least 1.75 in wide.
-constexpr double kMinimumSlotWidth = 1.75;
-
 constexpr const char* kLocationNames[] = {"Inlet on grade", "Inlet in sag"};
 constexpr const char* kInletTypeNames[] = {"Grate", "Curb opening", "Slotted drain",
                                            "Sweeper combo", "Equal-length combo"};
-constexpr const char* kMissingInput = "Please enter all necessary fields!";
-
-bool OpensBesideGutter(int inletType) {
-  return inletType == CurbCalcs::kCurbOpening || inletType == CurbCalcs::kSlottedDrain;
-}
 
 }  // namespace
 
@@ -379,7 +372,7 @@ void CDlgCurbAndGutterCalc::OnComputeUnknown() {
   if (!m_curb.IsGutterInputComplete()) {
     // A Pavrel project goes without this reminder.
     if (!EKorvaneProject::GetPavrelProject()) {
-      ShowMessageBox(kMissingInput, MessageBox::kOk);
+      ShowMessageBox(InletInputWarnings::kMissingInput, MessageBox::kOk);
     }
     return;
   }
@@ -394,7 +387,7 @@ void CDlgCurbAndGutterCalc::OnComputeUnknown() {
 void CDlgCurbAndGutterCalc::OnComputeInletData() {
   OnComputeUnknown();
   if (!m_curb.IsInletInputComplete()) {
-    ShowMessageBox(kMissingInput, MessageBox::kOk);
+    ShowMessageBox(InletInputWarnings::kMissingInput, MessageBox::kOk);
     return;
   }
   // A failed computation shows no results.
@@ -415,12 +408,12 @@ void CDlgCurbAndGutterCalc::OnDefineGutterSlope() {
   ReadFields();
   if (m_defineGutterSlope->isChecked()) {
     bool define = true;
-    if (m_curb.GetGrateWidth() > m_curb.GetGutterWidth() &&
-        !OpensBesideGutter(m_curb.GetInletType())) {
+    if (InletInputWarnings::GrateExceedsGutter(true, m_curb.GetInletType(), m_curb.GetGrateWidth(),
+                                               m_curb.GetGutterWidth())) {
       define = ShowMessageBox(
-                   "Grate width cannot exceed gutter width with a defined cross gutter slope.\n"
-                   "Do you want to continue to define the cross gutter slope, and adjust the "
-                   "grate width?",
+                   std::string(InletInputWarnings::kGrateWiderThanGutter) +
+                       "\nDo you want to continue to define the cross gutter slope, and adjust the "
+                       "grate width?",
                    MessageBox::kYesNo) == MessageBox::kIdYes;
     }
     if (define && m_curb.GetGrateWidth() > m_curb.GetGutterWidth()) {
@@ -479,26 +472,24 @@ void CDlgCurbAndGutterCalc::OnKillFocusGutterWidth() {
     return;
   }
   // A curb opening or slotted drain has no grate to keep: its width follows the gutter.
-  if (OpensBesideGutter(m_curb.GetInletType())) {
+  if (InletInputWarnings::OpensBesideGutter(m_curb.GetInletType())) {
     m_curb.SetGrateWidth(gutterWidth);
     ShowField(m_grateWidth, gutterWidth);
     return;
   }
-  ShowMessageBox(
-      "Gutter width cannot be less than the grate width with a defined cross gutter slope.",
-      MessageBox::kOk);
+  ShowMessageBox(InletInputWarnings::kGutterNarrowerThanGrate, MessageBox::kOk);
   m_curb.SetGutterWidth(grateWidth);
   ShowField(m_gutterWidth, grateWidth);
 }
 
 void CDlgCurbAndGutterCalc::OnKillFocusGrateWidth() {
-  if (!m_curb.GetDefineGutterSlope() ||
-      !(m_typedFields.Value(m_grateWidth, m_curb.GetGrateWidth()) >
-        m_typedFields.Value(m_gutterWidth, m_curb.GetGutterWidth()))) {
+  if (!InletInputWarnings::GrateExceedsGutter(
+          m_curb.GetDefineGutterSlope(), m_curb.GetInletType(),
+          m_typedFields.Value(m_grateWidth, m_curb.GetGrateWidth()),
+          m_typedFields.Value(m_gutterWidth, m_curb.GetGutterWidth()))) {
     return;
   }
-  ShowMessageBox("Grate width cannot exceed gutter width with a defined cross gutter slope.",
-                 MessageBox::kOk);
+  ShowMessageBox(InletInputWarnings::kGrateWiderThanGutter, MessageBox::kOk);
   m_curb.SetGrateWidth(m_curb.GetGutterWidth());
   ShowField(m_grateWidth, m_curb.GetGrateWidth());
 }
@@ -512,13 +503,13 @@ void CDlgCurbAndGutterCalc::OnKillFocusGrateLength() {
 }
 
 void CDlgCurbAndGutterCalc::OnKillFocusOpening() {
-  if (m_curb.GetInletType() != CurbCalcs::kSlottedDrain ||
-      !(m_typedFields.Value(m_opening, m_curb.GetOpening()) < kMinimumSlotWidth)) {
+  if (!InletInputWarnings::SlotTooNarrow(m_curb.GetInletType(),
+                                         m_typedFields.Value(m_opening, m_curb.GetOpening()))) {
     return;
   }
-  ShowMessageBox("Slot Inlet Widths must be 1.75\" or greater.", MessageBox::kOk);
-  m_curb.SetOpening(kMinimumSlotWidth);
-  ShowField(m_opening, kMinimumSlotWidth);
+  ShowMessageBox(InletInputWarnings::kSlotTooNarrow, MessageBox::kOk);
+  m_curb.SetOpening(InletInputWarnings::kMinimumSlotWidth);
+  ShowField(m_opening, InletInputWarnings::kMinimumSlotWidth);
 }
 
 void CDlgCurbAndGutterCalc::UpdateControlStates() {
@@ -537,7 +528,7 @@ void CDlgCurbAndGutterCalc::UpdateControlStates() {
              inSag && inletType != CurbCalcs::kGrate);
   SetEnabled({m_cloggingLabel, m_clogging.box, m_clogging.unitLabel}, inSag);
   if (inletType >= CurbCalcs::kGrate && inletType <= CurbCalcs::kEqualLengthCombo) {
-    const bool opensBeside = OpensBesideGutter(inletType);
+    const bool opensBeside = InletInputWarnings::OpensBesideGutter(inletType);
     SetEnabled({m_grateWidthLabel, m_grateWidth.box, m_grateWidth.unitLabel, m_grateLengthLabel,
                 m_grateLength.box, m_grateLength.unitLabel, m_grateTypeList},
                !opensBeside);

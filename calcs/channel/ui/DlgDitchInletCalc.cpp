@@ -14,6 +14,7 @@
 
 #include "calcs/channel/DitchInletResultRows.h"
 #include "calcs/channel/GrateTypes.h"
+#include "calcs/channel/InletInputWarnings.h"
 #include "calcs/channel/ui/DlgChannelCalculations.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
@@ -49,7 +50,6 @@ const std::vector<int> kResultWidths{160, 30, 12};
 constexpr int kGridRows = 15;
 
 constexpr const char* kLocationNames[] = {"Inlet on grade", "Inlet in sag"};
-constexpr const char* kMissingInput = "Please enter all necessary fields!";
 
 }  // namespace
 
@@ -310,8 +310,9 @@ void CDlgDitchInletCalc::OnEditChannelData() {
 
 bool CDlgDitchInletCalc::OnComputeUnknown() {
   ReadFields();
-  if (!m_ditchInlet.IsChannelInputComplete()) {
-    ShowMessageBox(kMissingInput, MessageBox::kOk);
+  if (const std::vector<std::string> missing = InletInputWarnings::ChannelWarnings(m_ditchInlet);
+      !missing.empty()) {
+    ShowMessageBox(missing.front(), MessageBox::kOk);
     return false;
   }
   const bool computed = m_ditchInlet.CalculateChannel(false);
@@ -326,8 +327,9 @@ void CDlgDitchInletCalc::OnComputeInletData() {
     FillResultsGrid(true);
     return;
   }
-  if (!m_ditchInlet.IsInputComplete()) {
-    ShowMessageBox(kMissingInput, MessageBox::kOk);
+  if (const std::vector<std::string> missing = InletInputWarnings::InletWarnings(m_ditchInlet);
+      !missing.empty()) {
+    ShowMessageBox(missing.front(), MessageBox::kOk);
     return;
   }
   // A failed computation shows no results.

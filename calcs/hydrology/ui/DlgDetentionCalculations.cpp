@@ -50,9 +50,6 @@ constexpr int kValueColumnWidth = 80;
 constexpr int kGridWidth = 380;
 constexpr int kGridHeight = 320;
 
-const char* const kRouteFailure = "There was an error in routing your hydrograph.";
-const char* const kStorageCurveFailure = "There was an error in routing.";
-
 // A column heading: the quantity with the unit of the project's system.
 std::string Heading(const char* quantity, const DisplayUnit& unit) {
   return std::string(quantity) + " (" + ShownUnits(unit) + ")";
@@ -269,14 +266,14 @@ void CDlgDetentionCalculations::OnDefineInflow() {
 }
 
 void CDlgDetentionCalculations::OnRouteHydrograph() {
-  if (Route(kRouteFailure)) {
+  if (Route(DetentionCalcs::kRouteFailureMessage)) {
     EditXYSeriesCopy(m_calc.m_xyRoutedHydrograph, this);
   }
   UpdateButtonStates();
 }
 
 void CDlgDetentionCalculations::OnStorageCurve() {
-  if (Route(kStorageCurveFailure)) {
+  if (Route(DetentionCalcs::kStorageCurveFailureMessage)) {
     EditXYSeriesCopy(m_calc.m_xyDetStorageCurve, this);
   }
   UpdateButtonStates();
@@ -288,7 +285,7 @@ void CDlgDetentionCalculations::OnPlot() {
 
 // A failed routing is plotted as the series stand after it.
 void CDlgDetentionCalculations::OnPlotHydrographs() {
-  Route(kRouteFailure);
+  Route(DetentionCalcs::kRouteFailureMessage);
   UpdateButtonStates();
   DetentionPlots::PlotRoutedHydrographs(m_calc, frameGeometry().topLeft());
 }

@@ -1,9 +1,17 @@
 // A report prints what the analysis's dialog shows: for each kind and its variants, every
-// value whose label both the dialog's results grids and the section carry is the same at
-// the printed precision (converted where the units differ), in U.S. and SI units.
+// value whose label both the dialog (its grids and its captioned fields, on every page of
+// a dialog of steps) and the section carry is the same at the printed precision (converted
+// where the units differ), in U.S. and SI units; where the two name a value differently a
+// table below pairs the names. A column of a dialog's grid and a column of a printed table
+// with the same title hold the same numbers.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QWidget>
 #include <algorithm>
 #include <cctype>
@@ -11,16 +19,24 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "calcs/assessment/AssessmentReferenceCases.h"
+#include "calcs/assessment/CulvertAssessmentCalc.h"
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/CurbCalcs.h"
 #include "calcs/channel/DitchInletCalcs.h"
 #include "calcs/channel/NoSlopeInletCalc.h"
 #include "calcs/channel/WeirCalcs.h"
+#include "calcs/gradation/WolmanCountCalcs.h"
+#include "calcs/hydrology/DetentionCalcs.h"
+#include "calcs/hydrology/RationalCalcs.h"
+#include "calcs/hydrology/WeirDischargeCalcs.h"
 #include "calcs/profiles/ProfileDatabase.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/scour/BridgeScourCalc.h"
@@ -31,6 +47,7 @@
 #include "report/RecordingReportEngine.h"
 #include "report/ReportGenerator.h"
 #include "tavikutil/SpreadSheetTavik.h"
+#include "tests/calcs/gradation/CountOf.h"
 #include "tests/calcs/protection/LiningTestSupport.h"
 #include "tests/calcs/scour/ScourPageCases.h"
 #include "tests/common/CurbReferenceCases.h"
@@ -92,6 +109,17 @@ bool ParseNumber(const std::string& text, double& value, int& decimals) {
   return true;
 }
 
+// A unit as a dialog shows it, without the brackets around it; a dimensionless value
+// shows none.
+std::string ShownUnit(const std::string& text) {
+  std::string unit = Trimmed(text);
+  if (unit.size() >= 2 && ((unit.front() == '(' && unit.back() == ')') ||
+                           (unit.front() == '[' && unit.back() == ']'))) {
+    unit = Trimmed(unit.substr(1, unit.size() - 2));
+  }
+  return unit == "Dimensionless" ? std::string() : unit;
+}
+
 // Every row of the dialog's grids with a caption and a number beside it.
 std::vector<LabelledValue> DialogValues(QWidget* dialog) {
   std::vector<LabelledValue> values;
@@ -106,11 +134,76 @@ std::vector<LabelledValue> DialogValues(QWidget* dialog) {
           !ParseNumber(grid->GetItemText(row, 1), shown.value, shown.decimals)) {
         continue;
       }
-      shown.unit = grid->GetColumnCount() > 2 ? Trimmed(grid->GetItemText(row, 2)) : std::string();
+      shown.unit =
+          grid->GetColumnCount() > 2 ? ShownUnit(grid->GetItemText(row, 2)) : std::string();
       values.push_back(shown);
     }
   }
   return values;
+}
+
+// The text a caption widget shows, without its shortcut mark.
+std::string CaptionText(const QWidget* widget) {
+  QString text;
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+    text = label->text();
+  } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+    text = button->text();
+  }
+  return text.remove(QLatin1Char('&')).toStdString();
+}
+
+QWidget* WidgetAt(const QGridLayout& layout, int row, int column) {
+  const QLayoutItem* item = layout.itemAtPosition(row, column);
+  return item != nullptr ? item->widget() : nullptr;
+}
+
+// Every row of the dialog's grid layouts that reads caption, number field and unit, the
+// unit's brackets taken off.
+std::vector<LabelledValue> FieldValues(QWidget* dialog) {
+  std::vector<LabelledValue> values;
+  for (const QGridLayout* layout : dialog->findChildren<QGridLayout*>()) {
+    for (int row = 0; row < layout->rowCount(); ++row) {
+      const auto* field = qobject_cast<const QLineEdit*>(WidgetAt(*layout, row, 1));
+      LabelledValue shown;
+      shown.label = LabelKey(CaptionText(WidgetAt(*layout, row, 0)));
+      if (field == nullptr || shown.label.empty() ||
+          !ParseNumber(field->text().toStdString(), shown.value, shown.decimals)) {
+        continue;
+      }
+      shown.unit = ShownUnit(CaptionText(WidgetAt(*layout, row, 2)));
+      values.push_back(shown);
+    }
+  }
+  return values;
+}
+
+// The labelled values of the dialog's grids and fields, on every page that a list of
+// pages (a dialog of steps) can show; a row seen on several pages counts once.
+std::vector<LabelledValue> ShownOnEveryPage(QWidget* dialog) {
+  std::vector<LabelledValue> shown;
+  std::set<std::string> seen;
+  const auto read = [&] {
+    std::vector<LabelledValue> values = DialogValues(dialog);
+    const std::vector<LabelledValue> fields = FieldValues(dialog);
+    values.insert(values.end(), fields.begin(), fields.end());
+    for (const LabelledValue& value : values) {
+      const std::string key = value.label + "|" +
+                              TextHelpers::FixedToText(value.value, value.decimals) + "|" +
+                              value.unit;
+      if (seen.insert(key).second) {
+        shown.push_back(value);
+      }
+    }
+  };
+  read();
+  for (QListWidget* pages : dialog->findChildren<QListWidget*>()) {
+    for (int page = 0; page < pages->count(); ++page) {
+      pages->setCurrentRow(page);
+      read();
+    }
+  }
+  return shown;
 }
 
 // Every printed text of the form "label: number" or "label: number unit".
@@ -136,12 +229,42 @@ std::vector<LabelledValue> PrintedValues(const std::vector<std::string>& texts) 
   return values;
 }
 
+// Where a dialog and its section name the same value differently: the dialog's label and
+// the section's.
+const std::map<std::string, std::string>& PrintedLabels() {
+  static const std::map<std::string, std::string> labels = {
+      {"weir length", "length"},
+      {"weir coefficient", "coefficient"},
+      {"enter head", "head"},
+      {"enter flow", "flow"},
+      {"runoff coefficient (c)", "runoff coefficient"},
+      {"area (a)", "basin area"},
+      {"rainfall intensity (i)", "rainfall intensity"},
+      {"time of concentration (tc)", "time of concentration"},
+      {"flowrate (q)", "flowrate"},
+      {"barrel length", "barrel length (approx)"},
+      {"skew", "skew (0 degrees = perpendicular to road)"},
+      {"upstream", "approx cover upstream"},
+      {"downstream", "approx cover downstream"},
+      {"water depth", "depth"},
+      {"flow velocity", "est. flow velocity"},
+  };
+  return labels;
+}
+
+std::string PrintedLabelOf(const std::string& shownLabel) {
+  const auto found = PrintedLabels().find(shownLabel);
+  return found != PrintedLabels().end() ? found->second : shownLabel;
+}
+
 // Whether the printed value is the shown one at the coarser of their precisions, the
 // shown value converted to the printed unit first; unset when their units cannot be
 // compared.
 std::optional<bool> SameValue(const LabelledValue& shown, const LabelledValue& printed) {
-  // A dialog's short name of a unit.
-  const std::string shownUnit = shown.unit == "fps" ? std::string("ft/s") : shown.unit;
+  // A dialog's short names of units.
+  const std::string shownUnit = shown.unit == "fps"   ? std::string("ft/s")
+                                : shown.unit == "deg" ? std::string("degrees")
+                                                      : shown.unit;
   double factor = 1.0;
   if (LabelKey(shownUnit) != LabelKey(printed.unit)) {
     bool known = false;
@@ -156,11 +279,121 @@ std::optional<bool> SameValue(const LabelledValue& shown, const LabelledValue& p
   return std::abs(shown.value * factor - printed.value) <= tolerance;
 }
 
+// A column of numbers under its title, as a grid of the dialog shows it or a table of the
+// section prints it; every cell carries the column's unit.
+struct Column {
+  std::string title;
+  std::vector<LabelledValue> cells;
+};
+
+// "Name (unit)" or "Name unit": the name as a label key, the unit into unit.
+std::string ColumnName(const std::string& title, std::string& unit) {
+  const std::string text = Trimmed(title);
+  std::size_t split = text.rfind(" (");
+  if (split != std::string::npos && text.back() == ')') {
+    unit = text.substr(split + 2, text.size() - split - 3);
+  } else {
+    split = text.rfind(' ');
+    unit = split == std::string::npos ? std::string() : text.substr(split + 1);
+  }
+  return LabelKey(split == std::string::npos ? text : text.substr(0, split));
+}
+
+// Every column of the dialog's grids with a title in its first row and a number in each
+// row below it.
+std::vector<Column> DialogColumns(QWidget* dialog) {
+  std::vector<Column> columns;
+  for (const CSpreadSheetTavik* grid : dialog->findChildren<CSpreadSheetTavik*>()) {
+    for (int column = 0; column < grid->GetColumnCount() && grid->GetRowCount() > 1; ++column) {
+      Column shown;
+      std::string unit;
+      shown.title = ColumnName(grid->GetItemText(0, column), unit);
+      for (int row = 1; row < grid->GetRowCount(); ++row) {
+        LabelledValue cell;
+        cell.unit = unit;
+        if (!ParseNumber(grid->GetItemText(row, column), cell.value, cell.decimals)) {
+          shown.cells.clear();
+          break;
+        }
+        shown.cells.push_back(cell);
+      }
+      if (!shown.title.empty() && !shown.cells.empty()) {
+        columns.push_back(shown);
+      }
+    }
+  }
+  return columns;
+}
+
+// The text between the first pair of quotes of a traced operation.
+std::string QuotedText(const std::string& line) {
+  const std::size_t open = line.find('"');
+  return open == std::string::npos ? std::string()
+                                   : line.substr(open + 1, line.rfind('"') - open - 1);
+}
+
+// Every column of the tables of a trace.
+std::vector<Column> PrintedColumns(const std::string& trace) {
+  std::vector<Column> columns;
+  std::map<int, Column> table;
+  std::map<int, std::string> units;
+  std::istringstream lines(trace);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string operation;
+    int column = 0;
+    words >> operation >> column;
+    if (operation == "ColumnTitle") {
+      table[column].title = ColumnName(QuotedText(line), units[column]);
+    } else if (operation == "TextOutC") {
+      LabelledValue cell;
+      cell.unit = units[column];
+      if (ParseNumber(QuotedText(line), cell.value, cell.decimals)) {
+        table[column].cells.push_back(cell);
+      }
+    } else if (operation == "EndTable") {
+      for (const auto& [index, printed] : table) {
+        columns.push_back(printed);
+      }
+      table.clear();
+      units.clear();
+    }
+  }
+  return columns;
+}
+
+// How many cells of the shown columns were compared with a printed column of the same
+// title and length; a column whose cells all agree with none of them fails.
+int CompareColumns(const std::vector<Column>& shown, const std::vector<Column>& printed) {
+  int compared = 0;
+  for (const Column& column : shown) {
+    bool comparable = false;
+    bool same = false;
+    for (const Column& candidate : printed) {
+      if (candidate.title != column.title || candidate.cells.size() != column.cells.size()) {
+        continue;
+      }
+      bool all = true;
+      for (std::size_t row = 0; row < column.cells.size(); ++row) {
+        const std::optional<bool> result = SameValue(column.cells[row], candidate.cells[row]);
+        comparable = comparable || result.has_value();
+        all = all && result.value_or(false);
+      }
+      same = same || all;
+    }
+    if (comparable) {
+      compared += static_cast<int>(column.cells.size());
+      EXPECT_TRUE(same) << "column " << column.title << " differs from the printed table";
+    }
+  }
+  return compared;
+}
+
 // One analysis of a kind in one of its variants.
 struct Variant {
   const char* name;
   std::function<void()> build;  // adds the analysis as the project's last one
-  int minimumCompared;          // labels that both must carry
+  int minimumCompared;          // labels (or table cells) that both must carry
 };
 
 class ReportMatchesDialogTest : public ShellTest, public ::testing::WithParamInterface<Variant> {
@@ -170,27 +403,28 @@ class ReportMatchesDialogTest : public ShellTest, public ::testing::WithParamInt
     ProfileDatabase::InitProfileDatabase();
   }
 
-  // The labelled values of the last analysis's dialog.
-  static std::vector<LabelledValue> Shown() {
+  // The labelled values and the columns of the last analysis's dialog.
+  static std::vector<LabelledValue> Shown(std::vector<Column>& columns) {
     const int index = EKorvaneProject::GetNumCalcs() - 1;
     std::vector<LabelledValue> shown;
-    AnswerNextDialog([&shown](QWidget* dialog) {
-      shown = DialogValues(dialog);
+    AnswerNextDialog([&shown, &columns](QWidget* dialog) {
+      shown = ShownOnEveryPage(dialog);
+      columns = DialogColumns(dialog);
       PressButton(*dialog, QDialogButtonBox::Cancel);
     });
     KorvaneEditors::EditCalc(index, nullptr);
     return shown;
   }
 
-  // The labelled values of the last analysis's section, written by the recording engine.
-  std::vector<LabelledValue> Printed() {
+  // The trace of the last analysis's section, written by the recording engine.
+  std::string Printed() {
     const ZovCalcs::EZovCalcs* analysis = ReportTest::ProjectAnalyses().back();
     Report::ERecordingReportEngine engine(Report::ReportFormat::kPdf);
     Report::EReportGenerator report(engine);
     std::string path;
     EXPECT_TRUE(
         report.CreateReport({analysis}, m_folder.File(std::to_string(++m_count)), false, path));
-    return PrintedValues(ReportTest::TracedTexts(engine.Trace()));
+    return engine.Trace();
   }
 
   TestSupport::TempDir m_folder;
@@ -276,6 +510,11 @@ DitchInletCalcs::EDitchInletCalcs& AddDitchInlet(double width, double slope) {
   inlet->SetGrateLength(2.0);
   DitchReferenceCases::SetReferenceDitch(inlet->OwnChannel(), width, slope);
   return *inlet;
+}
+
+// A riprap analysis of the structure alone in the project.
+RiprapCalcs::ERiprapCalcs& AddRiprapAlone(const std::string& name, int type) {
+  return RiprapReportTest::AddRiprap(name, type);
 }
 
 const std::vector<Variant>& Variants() {
@@ -379,6 +618,131 @@ const std::vector<Variant>& Variants() {
        3},
       {"ScourCoarseBed", [] { AddScour(BridgeScour::kSpecial).m_special = ScourCases::S1(); }, 3},
       {"ScourCohesive", [] { AddScour(BridgeScour::kSpecial).m_special = ScourCases::S2(); }, 3},
+      {"Weir",
+       [] {
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+         auto* weir = EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(index, ZovCalcs::WEIR);
+         weir->SetName("Weir");
+         weir->SetLength(10.0);
+         weir->SetHead(1.5);
+         weir->Compute();
+       },
+       3},
+      {"Rational",
+       [] {
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::RATIONAL);
+         auto* rational =
+             EKorvaneProject::GetCalc<RationalCalcs::ERationalCalcs>(index, ZovCalcs::RATIONAL);
+         rational->SetName("Rational");
+         rational->m_runoffCoef = 0.7;
+         rational->SetIntensity(6.0);
+         rational->m_area = 5.0;
+         rational->m_timeOfConc = 12.0;
+         rational->m_idfCalc.m_timeConc = 12.0;
+         rational->m_hydrograph.m_timeOfConc = 12.0;
+         rational->m_hydrograph.m_stormDuration = 12.0;
+         rational->m_hydrograph.m_peakFlow = 0.7 * 6.0 * 5.0 * 43560.0 / 43200.0;
+         EXPECT_TRUE(rational->m_hydrograph.ComputeHydrograph());
+       },
+       3},
+      {"Detention",
+       [] {
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::DETENTION);
+         auto* basin =
+             EKorvaneProject::GetCalc<DetentionCalcs::EDetentionCalcs>(index, ZovCalcs::DETENTION);
+         basin->SetName("Basin");
+         basin->m_storageCap.m_storageType = StorageCapCalcs::kKnownVolume;
+         basin->m_storageCap.m_xyVolume.SetXValues({100.0, 101.0, 102.0});
+         basin->m_storageCap.m_xyVolume.SetYValues({0.0, 2.0, 4.0});
+         basin->m_xyHydrograph.SetXValues({0.0, 10.0, 20.0});
+         basin->m_xyHydrograph.SetYValues({0.0, 100.0, 0.0});
+         auto weir = std::make_unique<DischargeCalcs::EWeirDischargeCalcs>();
+         weir->SetName("Spillway");
+         weir->m_weirLength = 4.0;
+         weir->m_weirInvert = 1.0;
+         basin->m_discharge.AppendCalc(std::move(weir));
+         // Stored as the dialog leaves it: with its curves.
+         basin->RouteHydrograph(true);
+       },
+       3},
+      {"Gradation",
+       [] {
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::WOLMANCOUNT);
+         auto* gradation = EKorvaneProject::GetCalc<WolmanCountCalcs::EWolmanCountCalcs>(
+             index, ZovCalcs::WOLMANCOUNT);
+         gradation->SetName("Gradation");
+         WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs pebbles =
+             GradationTest::CountOf(WolmanCountCalcs::ParticleCountCalcs::kPebbleCount,
+                                    {{1.0, 1.3, 1.7, 2.2, 2.6}, {3.1, 3.9, 4.4, 5.2, 6.5}});
+         pebbles.m_name = "Pebbles";
+         gradation->m_particleCounts.push_back(pebbles);
+       },
+       5},
+      {"CulvertAssessment",
+       [] {
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::CULVERTASSESSMENT);
+         auto* assessment = EKorvaneProject::GetCalc<culvert_assessment::ECulvertAssessmentCalc>(
+             index, ZovCalcs::CULVERTASSESSMENT);
+         assessment->SetName("Assessment");
+         culvert_assessment::FillReferenceCase1(assessment->m_data);
+         while (assessment->m_data.m_photos.RemovePhoto(0)) {
+         }
+       },
+       3},
+      {"RiprapBendway",
+       [] {
+         RiprapCalcs::ERiprapCalcs& riprap =
+             AddRiprapAlone("Bendway", RiprapCalcs::ERiprapCalcs::BENDWAY);
+         RiprapCalcs::EBendwayWeirs& weirs = riprap.Bendway().Weirs();
+         weirs.m_depthHigh = 10;
+         weirs.m_depthNormal = 6;
+         weirs.m_depthLow = 2;
+         weirs.m_maxDesignHighWater = 12;
+         weirs.m_meanWidth = 100;
+         weirs.m_radius = 500;
+         weirs.m_bankHeight = 8;
+         weirs.m_length = 20;
+         weirs.m_d100 = 2;
+       },
+       23},
+      {"RiprapCheckDams",
+       [] {
+         RiprapCalcs::ECheckDams& dam =
+             AddRiprapAlone("Check dams", RiprapCalcs::ERiprapCalcs::CHECK_DAMS_DROP)
+                 .CheckDamsDrop()
+                 .CheckDams();
+         dam.m_discharge = 100;
+         dam.m_width = 20;
+         dam.m_depthUp = 3;
+         dam.m_depthDown = 2;
+         dam.m_velocityUp = 2;
+         dam.m_velocityDown = 3;
+         dam.m_bedUp = 105;
+         dam.m_bedDown = 100;
+       },
+       12},
+      {"RiprapBendwaySpurs",
+       [] {
+         RiprapCalcs::ERiprapBendwaySpursWeirs& bendway =
+             AddRiprapAlone("Spurs", RiprapCalcs::ERiprapCalcs::BENDWAY).Bendway();
+         bendway.SetSelType(RiprapCalcs::ERiprapBendwaySpursWeirs::SPURS);
+         bendway.Spurs().m_width = 100;
+         bendway.Spurs().m_permeability = 35.5;
+         bendway.Spurs().m_bankHeight = 8;
+       },
+       5},
+      {"RiprapStillingBasin",
+       [] {
+         RiprapCalcs::ERiprapCheckDamsDrop& structure =
+             AddRiprapAlone("Stilling basin", RiprapCalcs::ERiprapCalcs::CHECK_DAMS_DROP)
+                 .CheckDamsDrop();
+         structure.SetSelType(RiprapCalcs::ERiprapCheckDamsDrop::STILLING_BASIN);
+         structure.CheckDrop().m_depthUp = 2;
+         structure.CheckDrop().m_velocityUp = 4;
+         structure.CheckDrop().m_totalDrop = 6;
+         structure.CheckDrop().m_depthDown = 3;
+       },
+       15},
       {"ScourPressureFlow", [] { AddScour(BridgeScour::kSpecial).m_special = ScourCases::S3(); },
        3},
   };
@@ -397,8 +761,10 @@ TEST_P(ReportMatchesDialogTest, EveryValueInBothIsTheSame) {
     EKorvaneProject::SetUnits(si);
     variant.build();
     ASSERT_GT(EKorvaneProject::GetNumCalcs(), 0);
-    const std::vector<LabelledValue> shown = Shown();
-    const std::vector<LabelledValue> printed = Printed();
+    std::vector<Column> shownColumns;
+    const std::vector<LabelledValue> shown = Shown(shownColumns);
+    const std::string trace = Printed();
+    const std::vector<LabelledValue> printed = PrintedValues(ReportTest::TracedTexts(trace));
     std::map<std::string, int> shownCount;
     for (const LabelledValue& value : shown) {
       ++shownCount[value.label];
@@ -413,7 +779,7 @@ TEST_P(ReportMatchesDialogTest, EveryValueInBothIsTheSame) {
       bool same = false;
       std::string printedTexts;
       for (const LabelledValue& candidate : printed) {
-        if (candidate.label != value.label) {
+        if (candidate.label != PrintedLabelOf(value.label)) {
           continue;
         }
         if (const std::optional<bool> result = SameValue(value, candidate)) {
@@ -430,7 +796,17 @@ TEST_P(ReportMatchesDialogTest, EveryValueInBothIsTheSame) {
                           << value.unit << ", printed" << printedTexts;
       }
     }
-    EXPECT_GE(compared, variant.minimumCompared);
+    compared += CompareColumns(shownColumns, PrintedColumns(trace));
+    std::string labels;
+    for (const LabelledValue& value : shown) {
+      labels += "\n  shown " + value.label + " = " +
+                TextHelpers::FixedToText(value.value, value.decimals) + " " + value.unit;
+    }
+    for (const LabelledValue& value : printed) {
+      labels += "\n  printed " + value.label + " = " +
+                TextHelpers::FixedToText(value.value, value.decimals) + " " + value.unit;
+    }
+    EXPECT_GE(compared, variant.minimumCompared) << "labels:" << labels;
   }
 }
 
