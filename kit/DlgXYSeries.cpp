@@ -272,6 +272,7 @@ void CDlgXYSeries::FillGrid() {
   }
   m_pointCount->setEnabled(countEditable && m_series.IsSizingEnabled());
   WidenColumnsToTexts(grid);
+  grid.ShowFirstRowAsHeadings();
   // The window widens to show every column whole (the screen bounds it when shown).
   const int needed = grid.horizontalHeader()->length() +
                      grid.verticalScrollBar()->sizeHint().width() + 2 * grid.frameWidth();

@@ -65,6 +65,15 @@ inline void CheckGrid(const CSpreadSheetTavik& grid, std::vector<std::string>& f
       }
     }
   }
+  const QHeaderView& header = *grid.horizontalHeader();
+  for (int column = 0; header.isVisible() && column < grid.GetColumnCount(); ++column) {
+    const int needed = header.sectionSizeHint(column);
+    if (!header.isSectionHidden(column) && needed > header.sectionSize(column)) {
+      found.push_back("heading \"" +
+                      grid.model()->headerData(column, Qt::Horizontal).toString().toStdString() +
+                      "\"" + Room(needed, header.sectionSize(column)));
+    }
+  }
   const int length = grid.horizontalHeader()->length();
   if (length > grid.viewport()->width() && !grid.horizontalScrollBar()->isVisible()) {
     found.push_back("grid columns" + Room(length, grid.viewport()->width()));
