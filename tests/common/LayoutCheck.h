@@ -1,6 +1,6 @@
 // What a window shows that a user cannot read: texts cut by their widgets, grid headings
-// and cells cut by their columns, widgets outside the window, the window outside the
-// screen's available area, a title wider than the window. Each finding names the text
+// and cells cut by their columns, widgets outside the window or cut by their parent, the window
+// outside the screen's available area, a title wider than the window. Each finding names the text
 // and the room it had.
 #pragma once
 
@@ -123,6 +123,12 @@ inline std::vector<std::string> Problems(const QWidget& window) {
       if (!inside.contains(placed)) {
         found.push_back(std::string("widget ") + widget->metaObject()->className() + " \"" +
                         widget->objectName().toStdString() + "\" outside its window");
+      } else if (widget->parentWidget() != &window &&
+                 !widget->parentWidget()->rect().contains(widget->geometry())) {
+        // Cut by its parent: what runs past it is hidden or lies under the next widget.
+        found.push_back(std::string("widget ") + widget->metaObject()->className() + " \"" +
+                        widget->objectName().toStdString() + "\" outside its parent " +
+                        widget->parentWidget()->metaObject()->className());
       }
     }
   }
