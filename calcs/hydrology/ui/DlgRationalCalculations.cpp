@@ -138,6 +138,7 @@ void CDlgRationalCalculations::OnInitDialog() {
   SetMinTrackSize(kMinimumSize, kMinimumSize);
   Recompute();
   RebuildGrid();
+  GrowWindowToShowGrid(*m_grid, true);
 }
 
 void CDlgRationalCalculations::accept() {
@@ -335,6 +336,7 @@ void CDlgRationalCalculations::OnGridButton(int row, int column) {
   }
   Recompute();
   RebuildGrid();
+  GrowWindowToShowGrid(*m_grid, true);
 }
 
 void CDlgRationalCalculations::RunIDFDialog() {
