@@ -11,11 +11,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,20 @@ namespace LayoutCheck {
 
 inline std::string Room(int needed, int had) {
   return " (" + std::to_string(needed) + " > " + std::to_string(had) + ")";
+}
+
+// The width a push button's text (and icon) takes with its margins: its hint, unless that
+// is only the style's least width for a short text.
+inline int PushButtonNeeds(const QPushButton& button) {
+  const QStyle& style = *button.style();
+  QString text = button.text();
+  text.remove(QLatin1Char('&'));
+  int needed = button.fontMetrics().horizontalAdvance(text) +
+               2 * style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+  if (!button.icon().isNull()) {
+    needed += button.iconSize().width() + 4;
+  }
+  return std::min(needed, button.minimumSizeHint().width());
 }
 
 // A visible widget that a scroll area does not hold is laid out in full inside its window.
@@ -102,11 +118,15 @@ inline std::vector<std::string> Problems(const QWidget& window) {
     }
     const auto* button = qobject_cast<const QAbstractButton*>(widget);
     const auto* list = qobject_cast<const QComboBox*>(widget);
-    if ((button != nullptr || list != nullptr) &&
-        widget->minimumSizeHint().width() > widget->width()) {
+    if (button != nullptr || list != nullptr) {
       const QString text = button != nullptr ? button->text() : list->currentText();
-      found.push_back("control \"" + text.toStdString() + "\"" +
-                      Room(widget->minimumSizeHint().width(), widget->width()));
+      // A push button's hint holds the style's least width even for a short text ("...").
+      const int needed = qobject_cast<const QPushButton*>(widget) != nullptr
+                             ? PushButtonNeeds(*qobject_cast<const QPushButton*>(widget))
+                             : widget->minimumSizeHint().width();
+      if (needed > widget->width()) {
+        found.push_back("control \"" + text.toStdString() + "\"" + Room(needed, widget->width()));
+      }
     }
     if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
       const int needed = group->fontMetrics().horizontalAdvance(group->title()) + 20;
