@@ -1,12 +1,15 @@
 // What a window shows that a user cannot read: texts cut by their widgets, grid headings
-// and cells cut by their columns, widgets outside the window or cut by their parent, the window
-// outside the screen's available area, a title wider than the window. Each finding names the text
-// and the room it had.
+// and cells cut by their columns, chart texts cut short, widgets outside the window or cut
+// by their parent, the window outside the screen's available area, a title wider than the
+// window. Each finding names the text and the room it had.
 #pragma once
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QChartView>
 #include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -100,6 +103,21 @@ inline void CheckGrid(const CSpreadSheetTavik& grid, std::vector<std::string>& f
   }
 }
 
+// The texts a chart draws cut short (titles, axis titles, legend entries end in "..." when
+// their room is short).
+inline void CheckChart(const QChartView& view, std::vector<std::string>& found) {
+  for (const QGraphicsItem* item : view.scene()->items()) {
+    const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+    if (text == nullptr || !text->isVisible()) {
+      continue;
+    }
+    const QString shown = text->toPlainText();
+    if (shown.endsWith(QLatin1String("...")) || shown.endsWith(QChar(0x2026))) {
+      found.push_back("chart text \"" + shown.toStdString() + "\"");
+    }
+  }
+}
+
 // Everything the window shows that is cut, outside it or outside the screen.
 inline std::vector<std::string> Problems(const QWidget& window) {
   std::vector<std::string> found;
@@ -137,6 +155,9 @@ inline std::vector<std::string> Problems(const QWidget& window) {
     }
     if (const auto* grid = qobject_cast<const CSpreadSheetTavik*>(widget)) {
       CheckGrid(*grid, found);
+    }
+    if (const auto* chart = qobject_cast<const QChartView*>(widget)) {
+      CheckChart(*chart, found);
     }
     if (!InScrollArea(widget)) {
       const QRect placed(widget->mapTo(&window, QPoint(0, 0)), widget->size());

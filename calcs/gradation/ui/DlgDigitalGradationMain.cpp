@@ -61,6 +61,8 @@ constexpr int kBold = 700;
 constexpr int kButtonMargin = 30;
 constexpr int kParticleTableWidth = 400;
 constexpr int kCanvasHeight = 400;
+// Pixels the plot's title and x axis take above and below the plot area.
+constexpr int kCanvasTitlesHeight = 150;
 // Pixels beside a cell's text.
 constexpr int kNoteMargins = 12;
 constexpr int kResultRows = 6;
@@ -198,7 +200,10 @@ void CDlgDigitalGradationMain::BuildControls() {
   layout->addWidget(m_resultsGrid, 2, 1);
   m_canvas = new PlotCanvas(this);
   SetControlId(m_canvas, kCanvasId);
-  m_canvas->setMinimumHeight(kCanvasHeight);
+  // Tall enough for the y axis's bold title beside the plot's title and x axis.
+  m_canvas->setMinimumHeight(std::max(
+      kCanvasHeight,
+      QFontMetrics(bold).horizontalAdvance(Profiles::kPercentFinerBySize) + kCanvasTitlesHeight));
   layout->addWidget(m_canvas, 3, 1);
 
   auto* buttons = new QHBoxLayout;
