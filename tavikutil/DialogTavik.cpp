@@ -99,11 +99,6 @@ void CDialogTavik::showEvent(QShowEvent* event) {
   }
 }
 
-namespace {
-// Room the title bar's icon and buttons take beside the title (pixels).
-constexpr int kTitleBarButtons = 120;
-}  // namespace
-
 void CDialogTavik::KeepInsideScreen() {
   const QScreen* shown = screen();
   if (shown == nullptr) {
