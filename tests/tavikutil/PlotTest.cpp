@@ -351,9 +351,11 @@ TEST_F(PlotTest, ScreenshotsOfALinePlotAndALogPlot) {
   EXPECT_EQ(plot->CopyBitmapToFile(BuildFolderFile("plot_export.png")), 1);
 }
 
-// The texts the legend draws (elided when its room is short) beside the labels its
-// markers hold.
-std::vector<QString> DrawnLegendTexts(const QLegend& legend) {
+// The texts the legend draws (elided when its room is short, marked when they run past the
+// chart's edge) beside the labels its markers hold.
+std::vector<QString> DrawnLegendTexts(const QChart& chart) {
+  const QLegend& legend = *chart.legend();
+  const QRectF room = chart.sceneBoundingRect();
   std::vector<QString> texts;
   const QList<QGraphicsItem*> children = legend.childItems();
   std::vector<const QGraphicsItem*> pending(children.begin(), children.end());
@@ -362,7 +364,9 @@ std::vector<QString> DrawnLegendTexts(const QLegend& legend) {
     pending.pop_back();
     if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
         text != nullptr && item->isVisible()) {
-      texts.push_back(text->toPlainText());
+      // A text that runs past the chart's edge is cut there.
+      const bool inside = room.contains(item->sceneBoundingRect());
+      texts.push_back(inside ? text->toPlainText() : text->toPlainText() + " (past the edge)");
     }
     for (const QGraphicsItem* child : item->childItems()) {
       pending.push_back(child);
@@ -410,7 +414,7 @@ TEST_P(LegendTextTest, EveryEntryIsDrawnWhole) {
       QString::fromStdString(BuildFolderFile(std::string("plot_legend_") + c.name + ".png"))));
   const QLegend& legend = *Chart()->chart()->legend();
   ASSERT_EQ(LegendLabels(legend).size(), c.entries.size());
-  EXPECT_EQ(DrawnLegendTexts(legend), LegendLabels(legend));
+  EXPECT_EQ(DrawnLegendTexts(*Chart()->chart()), LegendLabels(legend));
 }
 
 const std::vector<std::string> kGradations = {"Riprap Gradation Curve", "Sand Gradation Curve",
