@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
@@ -272,12 +271,8 @@ void CDlgXYSeries::FillGrid() {
   }
   m_pointCount->setEnabled(countEditable && m_series.IsSizingEnabled());
   WidenColumnsToTexts(grid);
-  // The window widens to show every column whole (the screen bounds it when shown).
-  const int needed = grid.horizontalHeader()->length() +
-                     grid.verticalScrollBar()->sizeHint().width() + 2 * grid.frameWidth();
-  if (needed > grid.width()) {
-    resize(width() + needed - grid.width(), height());
-  }
+  grid.ShowFirstRowAsHeadings();
+  GrowWindowToShowGrid(grid, false);
   grid.viewport()->update();
 }
 

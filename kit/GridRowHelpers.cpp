@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <algorithm>
 #include <memory>
 
@@ -285,6 +286,25 @@ void WidenColumnsToTexts(CSpreadSheetTavik& grid) {
     if (widest > grid.columnWidth(column)) {
       grid.setColumnWidth(column, widest);
     }
+  }
+}
+
+void GrowWindowToShowGrid(CSpreadSheetTavik& grid, bool rows) {
+  const int frames = 2 * grid.frameWidth();
+  const int width = grid.horizontalHeader()->length() + frames +
+                    (grid.verticalHeader()->isVisible() ? grid.verticalHeader()->width() : 0);
+  int height = grid.height();
+  if (rows) {
+    height = grid.verticalHeader()->length() + frames +
+             (grid.horizontalHeader()->isVisible() ? grid.horizontalHeader()->height() : 0);
+  }
+  // The scroll bar of the other direction stays in the room when it is still needed.
+  const int extraWidth = width + grid.verticalScrollBar()->sizeHint().width() - grid.width();
+  const int extraHeight = rows ? height - grid.height() : 0;
+  QWidget& window = *grid.window();
+  if (extraWidth > 0 || extraHeight > 0) {
+    window.resize(window.width() + std::max(0, extraWidth),
+                  window.height() + std::max(0, extraHeight));
   }
 }
 

@@ -93,6 +93,9 @@ void FitGridRowHeight(CSpreadSheetTavik& grid, int row);
 // spans columns or wraps is passed over), so that no text is cut; a last column that
 // stretched keeps the width it had, and the grid scrolls when the window is narrower.
 void WidenColumnsToTexts(CSpreadSheetTavik& grid);
+// Grows the grid's window by what the grid lacks to show every column (and, when asked,
+// every row) without scrolling; the screen bounds the window when it is shown.
+void GrowWindowToShowGrid(CSpreadSheetTavik& grid, bool rows);
 void FitGridRowHeights(CSpreadSheetTavik& grid);
 
 // The value in the target unit when the project shows SI, else unchanged; false (and

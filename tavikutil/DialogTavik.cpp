@@ -26,12 +26,17 @@ void CDialogTavik::SetMinTrackSize(int width, int height) {
 
 // Qt keeps the minimum for the client area; it holds only when both values are set. A
 // dialog laid out by a layout never gets smaller than its layout's minimum, which grows
-// when texts or fonts change after the first show.
+// when texts or fonts change after the first show, nor than the height its wrapping
+// texts take at its width (below it the last rows would run under the buttons).
 void CDialogTavik::ApplyMinimumSize() {
   if (m_minTrackWidth != -1 && m_minTrackHeight != -1) {
     QSize minimum(m_minTrackWidth, m_minTrackHeight);
     if (layout() != nullptr) {
       minimum = minimum.expandedTo(layout()->totalMinimumSize());
+      if (layout()->hasHeightForWidth()) {
+        minimum.setHeight(
+            std::max(minimum.height(), layout()->totalMinimumHeightForWidth(width())));
+      }
     }
     setMinimumSize(minimum);
   } else {
@@ -93,11 +98,6 @@ void CDialogTavik::showEvent(QShowEvent* event) {
     KeepInsideScreen();
   }
 }
-
-namespace {
-// Room the title bar's icon and buttons take beside the title (pixels).
-constexpr int kTitleBarButtons = 120;
-}  // namespace
 
 void CDialogTavik::KeepInsideScreen() {
   const QScreen* shown = screen();

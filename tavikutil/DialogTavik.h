@@ -8,6 +8,9 @@
 
 class QAbstractButton;
 
+// Room a title bar's icon and buttons take beside the title (pixels).
+inline constexpr int kTitleBarButtons = 120;
+
 class CDialogTavik : public QDialog {
   Q_OBJECT
 

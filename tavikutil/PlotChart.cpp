@@ -8,12 +8,14 @@
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QSaveFile>
 #include <QScatterSeries>
 #include <QSvgGenerator>
@@ -433,10 +435,8 @@ void PlotChart::Rebuild() {
   anyMarker = AddCustomLegendEntries(xAxis, yAxis) || anyMarker;
   AddXORLine(xAxis, yAxis);
 
-  QLegend* const legend = drawn->legend();
-  legend->setAlignment(
-      LegendAlignment(m_numbers.count(kLegendLocation) != 0 ? GetNumber(kLegendLocation) : 1));
-  legend->setVisible(anyMarker);
+  drawn->legend()->setVisible(anyMarker);
+  PlaceLegend();
   m_built = true;
   viewport()->update();
 }
@@ -644,6 +644,34 @@ void PlotChart::AddXORLine(QAbstractAxis* xAxis, QAbstractAxis* yAxis) {
   for (QLegendMarker* marker : chart()->legend()->markers(line)) {
     marker->setVisible(false);
   }
+}
+
+void PlotChart::PlaceLegend() {
+  QLegend* const legend = chart()->legend();
+  Qt::Alignment alignment =
+      LegendAlignment(m_numbers.count(kLegendLocation) != 0 ? GetNumber(kLegendLocation) : 1);
+  if ((alignment & (Qt::AlignTop | Qt::AlignBottom)) != 0) {
+    // Each named entry takes its text, its marker and the spaces around both (the markers'
+    // own visibility is only known once the legend is laid out).
+    const QFontMetrics metrics(legend->font());
+    int row = 0;
+    for (const QLegendMarker* marker : legend->markers()) {
+      if (!marker->label().isEmpty()) {
+        row += metrics.horizontalAdvance(marker->label()) + 2 * metrics.height() + 16;
+      }
+    }
+    if (row > chart()->size().width()) {
+      alignment = Qt::AlignRight;
+    }
+  }
+  if (legend->alignment() != alignment) {
+    legend->setAlignment(alignment);
+  }
+}
+
+void PlotChart::resizeEvent(QResizeEvent* event) {
+  QChartView::resizeEvent(event);
+  PlaceLegend();
 }
 
 QRectF PlotChart::PlotAreaInView() const {

@@ -108,6 +108,7 @@ class PlotChart : public QChartView {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   struct AxisScale {
@@ -134,6 +135,10 @@ class PlotChart : public QChartView {
   bool AddBarSeries(int subset, class QAbstractAxis* xAxis, class QAbstractAxis* yAxis);
   bool AddCustomLegendEntries(class QAbstractAxis* xAxis, class QAbstractAxis* yAxis);
   void AddXORLine(class QAbstractAxis* xAxis, class QAbstractAxis* yAxis);
+  // The legend where its location says; a row of entries at the top or bottom wider than
+  // the chart would cut every entry's text ("CL..."), so the entries then stand in a
+  // column at the right, where each shows whole.
+  void PlaceLegend();
   static bool PointIsDrawn(double x, double y, bool logX);
   AxisScale ComputeScale(Axis axis) const;
   class QAbstractAxis* AddTopXAxis();

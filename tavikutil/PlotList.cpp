@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "tavikutil/DialogTavik.h"
 #include "tavikutil/PlotInterface.h"
 #include "tavikutil/PlotWindow.h"
 
@@ -102,6 +103,21 @@ QRect PopupGeometry(const QRect* rect, const QWidget* dialog) {
   return QRect(frame.left() + w / 4, frame.top() + h / 4, w / 2, h / 2);
 }
 
+// The place widened for the window's title beside the title bar's buttons, and moved back
+// onto the screen when it grows past its edge.
+QRect WideEnoughForTitle(const QWidget& window, QRect place) {
+  const int needed =
+      window.fontMetrics().horizontalAdvance(window.windowTitle()) + kTitleBarButtons;
+  if (needed <= place.width()) {
+    return place;
+  }
+  const QScreen* screen = window.screen();
+  const QRect room = screen != nullptr ? screen->availableGeometry() : place;
+  place.setWidth(std::min(needed, std::max(place.width(), room.width())));
+  place.moveLeft(std::max(room.left(), std::min(place.left(), room.right() + 1 - place.width())));
+  return place;
+}
+
 // A popup opened while a modal dialog runs belongs to the dialog until it ends (the dialog
 // would block any other window), then to the main window: it can be used and closed while
 // the dialog stays open, and it outlives the dialog.
@@ -128,7 +144,7 @@ CPlotWindowTop* NewPlotWindow(const std::string& title, const QRect* rect, bool 
     QWidget* const dialog = QApplication::activeModalWidget();
     auto* window = new CPlotWindowTop(dialog != nullptr ? dialog : PlotMainWindow());
     window->setWindowTitle(QString::fromStdString(title));
-    window->setGeometry(PopupGeometry(rect, dialog));
+    window->setGeometry(WideEnoughForTitle(*window, PopupGeometry(rect, dialog)));
     BelongToTheDialogWhileItRuns(window, dialog);
     return window;
   }

@@ -295,6 +295,27 @@ void CSpreadSheetTavik::SetFixedColumnCount(int columns) {
   MarkFixedCells();
 }
 
+void CSpreadSheetTavik::ShowFirstRowAsHeadings() {
+  if (rowCount() == 0) {
+    return;
+  }
+  QStringList headings;
+  for (int column = 0; column < columnCount(); ++column) {
+    headings.append(item(0, column) != nullptr ? item(0, column)->text() : QString());
+  }
+  setHorizontalHeaderLabels(headings);
+  QHeaderView& header = *horizontalHeader();
+  header.setSectionsClickable(false);
+  header.show();
+  setRowHidden(0, true);
+  for (int column = 0; column < columnCount(); ++column) {
+    const int needed = header.sectionSizeHint(column);
+    if (needed > columnWidth(column)) {
+      setColumnWidth(column, needed);
+    }
+  }
+}
+
 void CSpreadSheetTavik::FillNewCells() {
   for (int row = 0; row < rowCount(); ++row) {
     for (int column = 0; column < columnCount(); ++column) {

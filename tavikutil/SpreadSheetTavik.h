@@ -44,6 +44,10 @@ class CSpreadSheetTavik : public QTableWidget {
   void SetFixedColumnCount(int columns);
   int GetFixedRowCount() const { return m_fixedRows; }
   int GetFixedColumnCount() const { return m_fixedColumns; }
+  // Shows the first row's texts as the grid's column headings, which stay in view while
+  // the rows scroll; the row itself is hidden but keeps its cells. Called after the first
+  // row is filled; columns widen to show each heading whole.
+  void ShowFirstRowAsHeadings();
   bool IsValid(int row, int column) const;
   // Removes every cell, row and column and the focus and selection: all four counts
   // become 0. Column types and the tab mode stay.

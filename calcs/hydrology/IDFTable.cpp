@@ -14,8 +14,11 @@ namespace {
 
 constexpr int kExportMinutes = 180;
 
-const char* const kPeriodLabels[IDFInputCalcs::kNumPeriods] = {
-    "2-yr.      ", "5-yr.      ", "10-yr.    ", "25-yr.    ", "50-yr.    ", "100-yr.  "};
+const char* const kPeriodLabels[IDFInputCalcs::kNumPeriods] = {"2-yr.",  "5-yr.",  "10-yr.",
+                                                               "25-yr.", "50-yr.", "100-yr."};
+const char* const kDurations[] = {"5-min", "10-min", "15-min", "30-min", "60-min"};
+// Characters of each column, so that the rows line up in a fixed-width font.
+constexpr std::size_t kColumnWidth = 10;
 
 // The value in fixed notation with the given decimals, left-justified in at least
 // width characters ("%-<width>.<decimals>lf" under the "C" locale).
@@ -30,21 +33,33 @@ std::string FixedLeft(double value, int decimals, std::size_t width) {
   return text;
 }
 
+// The text left-justified in its column, with at least one space after it.
+std::string InColumn(std::string text) {
+  text.append(text.size() < kColumnWidth ? kColumnWidth - text.size() : 1, ' ');
+  return text;
+}
+
+std::string HeadingLine() {
+  std::string line = InColumn("");
+  for (const char* duration : kDurations) {
+    line += InColumn(duration);
+  }
+  line.erase(line.find_last_not_of(' ') + 1);
+  return line;
+}
+
 std::string PeriodLine(int position, const IDFInputCalcs::EIDFInterval& period, bool si) {
-  std::string line = kPeriodLabels[position];
+  std::string line = InColumn(kPeriodLabels[position]);
   if (!period.m_computed) {
     return line + "No data computed yet";
   }
   double intensities[5];
   period.GetIntensities(intensities);
-  for (int d = 0; d < 5; ++d) {
-    const double shown =
-        si ? UnitConverter::ConvertUnits("in", "mm", intensities[d]) : intensities[d];
-    if (d > 0) {
-      line += "    ";
-    }
-    line += FixedLeft(shown, 3, 6);
+  for (const double intensity : intensities) {
+    const double shown = si ? UnitConverter::ConvertUnits("in", "mm", intensity) : intensity;
+    line += InColumn(FixedLeft(shown, 3, 0));
   }
+  line.erase(line.find_last_not_of(' ') + 1);
   return line;
 }
 
@@ -52,8 +67,8 @@ std::string PeriodLine(int position, const IDFInputCalcs::EIDFInterval& period, 
 
 std::vector<std::string> MakeTableLines(const IDFInputCalcs::EIDFResults& results, bool si) {
   std::vector<std::string> lines;
-  lines.push_back("              5-min    10-min    15-min    30-min    60-min");
-  lines.push_back(std::string(91, '-'));
+  lines.push_back(HeadingLine());
+  lines.push_back(std::string(lines.front().size(), '-'));
   for (int position = 0; position < IDFInputCalcs::kNumPeriods; ++position) {
     lines.push_back(PeriodLine(position, *results.GetPeriod(position), si));
   }

@@ -11,7 +11,8 @@ namespace IDFTable {
 
 // The eight lines of the table: two heading lines, then one line per return period (2
 // to 100 years) with its 5- to 60-minute intensities, or "No data computed yet". The
-// intensities are in in/hr, or in mm/hr when si is set.
+// intensities are in in/hr, or in mm/hr when si is set. The columns line up in a
+// fixed-width font: each value starts under its duration.
 std::vector<std::string> MakeTableLines(const IDFInputCalcs::EIDFResults& results, bool si);
 
 // The export text: the table lines as given, then the intensities (in/hr) of the six

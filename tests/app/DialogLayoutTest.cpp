@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QPushButton>
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -87,8 +90,14 @@ INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogLayoutTest, ::testing::ValuesIn(Ever
                          });
 
 // The same for analyses with their input and results: every analysis of the fixture
-// projects, in SI at the larger font (the widest texts).
-class FilledDialogLayoutTest : public ShellTest, public ::testing::WithParamInterface<const char*> {
+// projects, its results computed as the user would, in U.S. and SI units at both fonts.
+struct FilledCase {
+  const char* project;
+  bool si;
+  double scale;
+};
+
+class FilledDialogLayoutTest : public ShellTest, public ::testing::WithParamInterface<FilledCase> {
  protected:
   void TearDown() override {
     QApplication::setFont(m_font);
@@ -99,32 +108,75 @@ class FilledDialogLayoutTest : public ShellTest, public ::testing::WithParamInte
   TestSupport::MessageCollector m_messages;
 };
 
+// Presses each command that computes in place ("Compute Inlet Data", "Calculate"); those
+// that open another dialog end in "...".
+void ComputeAll(QWidget& dialog) {
+  for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+    const QString text = button->text().remove(QLatin1Char('&'));
+    if (button->isVisible() && button->isEnabled() && !text.endsWith(QLatin1String("...")) &&
+        (text.startsWith(QLatin1String("Compute")) ||
+         text.startsWith(QLatin1String("Calculate")))) {
+      button->click();
+      SettleEventLoop();
+    }
+  }
+}
+
 TEST_P(FilledDialogLayoutTest, EveryTextShowsInFullInsideTheWindowAndTheScreen) {
+  const FilledCase c = GetParam();
   EKorvaneProject::ResetAll();
-  TestSupport::ScratchFile in(TestSupport::ReadWholeFile(TestSupport::TestDataPath(GetParam())));
+  TestSupport::ScratchFile in(TestSupport::ReadWholeFile(TestSupport::TestDataPath(c.project)));
   ASSERT_TRUE(EKorvaneProject::Read(in.get()));
-  EKorvaneProject::SetUnits(true);
+  EKorvaneProject::SetUnits(c.si);
   QFont larger = m_font;
-  larger.setPointSizeF(m_font.pointSizeF() * 1.25);
+  larger.setPointSizeF(m_font.pointSizeF() * c.scale);
   QApplication::setFont(larger);
   for (int index = 0; index < EKorvaneProject::GetNumCalcs(); ++index) {
     if (!KorvaneEditors::CanEditCalc(index)) {
       continue;
     }
-    SCOPED_TRACE(std::string(GetParam()) + " analysis " + std::to_string(index));
-    AnswerNextDialog([](QWidget* dialog) {
+    SCOPED_TRACE(std::string(c.project) + " analysis " + std::to_string(index));
+    AnswerNextDialog([&c, index](QWidget* dialog) {
       SettleEventLoop();
+      ComputeAll(*dialog);
       EXPECT_EQ(LayoutCheck::Problems(*dialog), std::vector<std::string>{});
+      if (c.si && c.scale > 1.0) {
+        std::string name = std::string("layout_filled_") + c.project + "_" + std::to_string(index);
+        std::replace(name.begin(), name.end(), '/', '_');
+        SaveScreenshot(*dialog, name + ".png");
+      }
       PressButton(*dialog, QDialogButtonBox::Cancel);
     });
     KorvaneEditors::EditCalc(index, nullptr);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, FilledDialogLayoutTest,
-                         ::testing::Values("lining/two_linings.kvn", "riprap/revetment.kvn",
-                                           "riprap/pier_embankment_wave.kvn",
-                                           "scour/abutment_froehlich.kvn",
-                                           "scour/pier_and_unusual.kvn",
-                                           "gradation/gradation_project.kvn",
-                                           "app/rectangular_channel.kvn"));
+std::vector<FilledCase> EveryFilledCase() {
+  std::vector<FilledCase> cases;
+  for (const char* project :
+       {"lining/two_linings.kvn", "riprap/revetment.kvn", "riprap/pier_embankment_wave.kvn",
+        "scour/abutment_froehlich.kvn", "scour/pier_and_unusual.kvn",
+        "gradation/gradation_project.kvn", "app/rectangular_channel.kvn", "app/noslope_deck.kvn",
+        "assessment/AlderCreek.kvn", "fuzz/project_reader/ditch_inlet_project_channel.kvn",
+        "fuzz/project_reader/rational.kvn", "fuzz/project_reader/rational_time.kvn"}) {
+    for (const bool si : {false, true}) {
+      for (const double scale : {1.0, 1.25}) {
+        cases.push_back({project, si, scale});
+      }
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, FilledDialogLayoutTest, ::testing::ValuesIn(EveryFilledCase()),
+                         [](const ::testing::TestParamInfo<FilledCase>& info) {
+                           std::string name = info.param.project;
+                           name = name.substr(0, name.find('.'));
+                           for (char& letter : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(letter))) {
+                               letter = '_';
+                             }
+                           }
+                           return name + (info.param.si ? "_SI" : "_US") +
+                                  (info.param.scale > 1.0 ? "_large" : "_normal");
+                         });

@@ -3,7 +3,9 @@
 // opens beside it and outlives it.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QFont>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -29,6 +31,7 @@
 #include "tavikutil/PlotList.h"
 #include "tests/calcs/channel/ui/ChannelUiTestSupport.h"
 #include "tests/common/ChannelReferenceCases.h"
+#include "tests/common/LayoutCheck.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
@@ -106,13 +109,10 @@ struct PlotKind {
   std::function<EPlot*()> open;
 };
 
-TEST_F(PlotWindowsTest, ARightClickOnEveryKindOfPlotOpensTheProgramsPlotMenu) {
-  CMainFrame frame;
-  int counter = 0;
-  ChannelCalcs::ETailwaterChannel valley = ChannelUiTest::ValleySection();
-  Tailwater::CDlgIrregTWChannel editor(valley, nullptr);
-  editor.show();
-  const PlotKind kinds[] = {
+// Every kind of plot window the program opens; the cross-section editor's plot comes from
+// the editor given.
+std::vector<PlotKind> EveryPlotKind(Tailwater::CDlgIrregTWChannel& editor, int& counter) {
+  return {
       {"channel cross section", [] { return PlotChannelSection(ReferenceTrapezoid()); }},
       {"rating curve",
        [&counter] {
@@ -130,6 +130,15 @@ TEST_F(PlotWindowsTest, ARightClickOnEveryKindOfPlotOpensTheProgramsPlotMenu) {
                                                   QRect(20, 20, 500, 400));
        }},
   };
+}
+
+TEST_F(PlotWindowsTest, ARightClickOnEveryKindOfPlotOpensTheProgramsPlotMenu) {
+  CMainFrame frame;
+  int counter = 0;
+  ChannelCalcs::ETailwaterChannel valley = ChannelUiTest::ValleySection();
+  Tailwater::CDlgIrregTWChannel editor(valley, nullptr);
+  editor.show();
+  const std::vector<PlotKind> kinds = EveryPlotKind(editor, counter);
   for (const PlotKind& kind : kinds) {
     SCOPED_TRACE(kind.name);
     EPlot* plot = kind.open();
@@ -142,6 +151,35 @@ TEST_F(PlotWindowsTest, ARightClickOnEveryKindOfPlotOpensTheProgramsPlotMenu) {
 // The window that shows the plot.
 QWidget* PlotWindow(const EPlot& plot) {
   return plot.GetHwnd()->window();
+}
+
+// Every kind of plot window shows its titles, axis titles and legend entries whole and
+// lies inside the screen, at the application's font and at one 1.25 times as large.
+TEST_F(PlotWindowsTest, EveryKindOfPlotShowsEveryTextWholeInsideTheScreen) {
+  CMainFrame frame;
+  const QFont font = QApplication::font();
+  for (const double scale : {1.0, 1.25}) {
+    QFont larger = font;
+    larger.setPointSizeF(font.pointSizeF() * scale);
+    QApplication::setFont(larger);
+    int counter = 0;
+    ChannelCalcs::ETailwaterChannel valley = ChannelUiTest::ValleySection();
+    Tailwater::CDlgIrregTWChannel editor(valley, nullptr);
+    editor.show();
+    for (const PlotKind& kind : EveryPlotKind(editor, counter)) {
+      SCOPED_TRACE(std::string(kind.name) + (scale > 1.0 ? " at 1.25" : ""));
+      EPlot* plot = kind.open();
+      ASSERT_NE(plot, nullptr);
+      SettleEventLoop();
+      QWidget& window = *PlotWindow(*plot);
+      EXPECT_EQ(LayoutCheck::Problems(window), std::vector<std::string>{});
+      if (scale > 1.0) {
+        SaveScreenshot(window, std::string("plot_window_") + kind.name + ".png");
+      }
+      EKorvaneProject::ResetAll();
+    }
+  }
+  QApplication::setFont(font);
 }
 
 // The cross-section editor runs modally; its plot opens beside it (on the screen), clear of

@@ -10,18 +10,28 @@
 #include <string>
 #include <vector>
 
+#include "calcs/assessment/ui/DlgCulvertReplacementCriteria.h"
+#include "calcs/gradation/DigitalGradationCalc.h"
+#include "calcs/gradation/DigitalGradationMainCalc.h"
+#include "calcs/gradation/ParticleCountCalcs.h"
+#include "calcs/gradation/ui/DlgDigitalGradation.h"
+#include "calcs/gradation/ui/DlgDigitalGradationMain.h"
+#include "calcs/gradation/ui/DlgParticleCount.h"
 #include "calcs/hydrology/DischargeData.h"
 #include "calcs/hydrology/IDFInputCalcs.h"
 #include "calcs/hydrology/RationalHydrograph.h"
 #include "calcs/hydrology/ui/DlgDischarge.h"
 #include "calcs/hydrology/ui/DlgIDFInput.h"
 #include "calcs/hydrology/ui/DlgRunCompHydrographs.h"
+#include "calcs/profiles/ui/DlgKrvProfile.h"
+#include "calcs/profiles/ui/DlgProfileExport.h"
 #include "calcs/protection/FilterCalcs.h"
 #include "calcs/protection/Wave.h"
 #include "calcs/protection/ui/DlgFilter.h"
 #include "calcs/protection/ui/DlgWave.h"
 #include "core/KorvaneProject.h"
 #include "core/XYSeries.h"
+#include "core/ZovCalcs.h"
 #include "kit/DlgXYSeries.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/DlgPlotViewValues.h"
@@ -98,6 +108,33 @@ const Opener kOpeners[] = {
      [] {
        RationalDlg::HydrographDlg::CDlgRunCompHydrographs dialog;
        dialog.SetRecord(RationalHydrograph::ERationalHydrograph());
+       dialog.exec();
+     }},
+    {"replacement criteria",
+     [] {
+       const int index = KorvaneProject::EKorvaneProject::AddCalc(ZovCalcs::CULVERTASSESSMENT);
+       EditReplacementCriteria(index);
+     }},
+    {"particle count",
+     [] {
+       WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs count;
+       EditEmbeddedParticleCountCalc(count);
+     }},
+    {"photo set",
+     [] {
+       DigitalGradationCalcs::EDigitalGradationMainCalc set;
+       EditEmbeddedDigitalGradationMainCalc(set);
+     }},
+    {"photo setup",
+     [] {
+       std::string path;
+       DigitalGradationCalcs::EDigitalGradationCalc calc;
+       EditDigitalGradationCalc(path, calc);
+     }},
+    {"profiles", [] { EditProfiles(); }},
+    {"profile export",
+     [] {
+       database::CDlgProfileExport dialog;
        dialog.exec();
      }},
     {"plot values",

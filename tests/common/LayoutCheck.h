@@ -1,21 +1,26 @@
 // What a window shows that a user cannot read: texts cut by their widgets, grid headings
-// and cells cut by their columns, widgets outside the window, the window outside the
-// screen's available area, a title wider than the window. Each finding names the text
-// and the room it had.
+// and cells cut by their columns, chart texts cut short, widgets outside the window or cut
+// by their parent, the window outside the screen's available area, a title wider than the
+// window. Each finding names the text and the room it had.
 #pragma once
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QChartView>
 #include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,6 +31,20 @@ namespace LayoutCheck {
 
 inline std::string Room(int needed, int had) {
   return " (" + std::to_string(needed) + " > " + std::to_string(had) + ")";
+}
+
+// The width a push button's text (and icon) takes with its margins: its hint, unless that
+// is only the style's least width for a short text.
+inline int PushButtonNeeds(const QPushButton& button) {
+  const QStyle& style = *button.style();
+  QString text = button.text();
+  text.remove(QLatin1Char('&'));
+  int needed = button.fontMetrics().horizontalAdvance(text) +
+               2 * style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+  if (!button.icon().isNull()) {
+    needed += button.iconSize().width() + 4;
+  }
+  return std::min(needed, button.minimumSizeHint().width());
 }
 
 // A visible widget that a scroll area does not hold is laid out in full inside its window.
@@ -65,6 +84,15 @@ inline void CheckGrid(const CSpreadSheetTavik& grid, std::vector<std::string>& f
       }
     }
   }
+  const QHeaderView& header = *grid.horizontalHeader();
+  for (int column = 0; header.isVisible() && column < grid.GetColumnCount(); ++column) {
+    const int needed = header.sectionSizeHint(column);
+    if (!header.isSectionHidden(column) && needed > header.sectionSize(column)) {
+      found.push_back("heading \"" +
+                      grid.model()->headerData(column, Qt::Horizontal).toString().toStdString() +
+                      "\"" + Room(needed, header.sectionSize(column)));
+    }
+  }
   const int length = grid.horizontalHeader()->length();
   if (length > grid.viewport()->width() && !grid.horizontalScrollBar()->isVisible()) {
     found.push_back("grid columns" + Room(length, grid.viewport()->width()));
@@ -72,6 +100,21 @@ inline void CheckGrid(const CSpreadSheetTavik& grid, std::vector<std::string>& f
   const int height = grid.verticalHeader()->length();
   if (height > grid.viewport()->height() && !grid.verticalScrollBar()->isVisible()) {
     found.push_back("grid rows" + Room(height, grid.viewport()->height()));
+  }
+}
+
+// The texts a chart draws cut short (titles, axis titles, legend entries end in "..." when
+// their room is short).
+inline void CheckChart(const QChartView& view, std::vector<std::string>& found) {
+  for (const QGraphicsItem* item : view.scene()->items()) {
+    const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+    if (text == nullptr || !text->isVisible()) {
+      continue;
+    }
+    const QString shown = text->toPlainText();
+    if (shown.endsWith(QLatin1String("...")) || shown.endsWith(QChar(0x2026))) {
+      found.push_back("chart text \"" + shown.toStdString() + "\"");
+    }
   }
 }
 
@@ -93,11 +136,15 @@ inline std::vector<std::string> Problems(const QWidget& window) {
     }
     const auto* button = qobject_cast<const QAbstractButton*>(widget);
     const auto* list = qobject_cast<const QComboBox*>(widget);
-    if ((button != nullptr || list != nullptr) &&
-        widget->minimumSizeHint().width() > widget->width()) {
+    if (button != nullptr || list != nullptr) {
       const QString text = button != nullptr ? button->text() : list->currentText();
-      found.push_back("control \"" + text.toStdString() + "\"" +
-                      Room(widget->minimumSizeHint().width(), widget->width()));
+      // A push button's hint holds the style's least width even for a short text ("...").
+      const int needed = qobject_cast<const QPushButton*>(widget) != nullptr
+                             ? PushButtonNeeds(*qobject_cast<const QPushButton*>(widget))
+                             : widget->minimumSizeHint().width();
+      if (needed > widget->width()) {
+        found.push_back("control \"" + text.toStdString() + "\"" + Room(needed, widget->width()));
+      }
     }
     if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
       const int needed = group->fontMetrics().horizontalAdvance(group->title()) + 20;
@@ -109,11 +156,20 @@ inline std::vector<std::string> Problems(const QWidget& window) {
     if (const auto* grid = qobject_cast<const CSpreadSheetTavik*>(widget)) {
       CheckGrid(*grid, found);
     }
+    if (const auto* chart = qobject_cast<const QChartView*>(widget)) {
+      CheckChart(*chart, found);
+    }
     if (!InScrollArea(widget)) {
       const QRect placed(widget->mapTo(&window, QPoint(0, 0)), widget->size());
       if (!inside.contains(placed)) {
         found.push_back(std::string("widget ") + widget->metaObject()->className() + " \"" +
                         widget->objectName().toStdString() + "\" outside its window");
+      } else if (widget->parentWidget() != &window &&
+                 !widget->parentWidget()->rect().contains(widget->geometry())) {
+        // Cut by its parent: what runs past it is hidden or lies under the next widget.
+        found.push_back(std::string("widget ") + widget->metaObject()->className() + " \"" +
+                        widget->objectName().toStdString() + "\" outside its parent " +
+                        widget->parentWidget()->metaObject()->className());
       }
     }
   }

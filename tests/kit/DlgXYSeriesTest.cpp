@@ -238,6 +238,54 @@ TEST_F(DlgXYSeriesTest, WithoutXValuesTheRowNumbersAreTheXValues) {
   EXPECT_EQ(series.GetXValue(2), 3.0);
 }
 
+namespace {
+
+// The heading a user sees above a column: the header's text, or the first row's while that
+// row is in view at the top of the grid.
+QString ShownHeading(const CSpreadSheetTavik& grid, int column) {
+  if (grid.horizontalHeader()->isVisible()) {
+    return grid.model()->headerData(column, Qt::Horizontal).toString();
+  }
+  const bool inView = !grid.isRowHidden(0) && grid.rowViewportPosition(0) == 0;
+  return inView ? grid.item(0, column)->text() : QString();
+}
+
+}  // namespace
+
+TEST_F(DlgXYSeriesTest, TheHeadingsStayInViewWhenTheRowsScroll) {
+  std::vector<double> x(120);
+  std::vector<double> y(120);
+  for (size_t point = 0; point < x.size(); ++point) {
+    x[point] = 0.25 * static_cast<double>(point);
+    y[point] = 1.5 * static_cast<double>(point);
+  }
+  EXYSeries series = Series(x, y);
+  series.SetYName("Inflow Discharge");
+  series.SetYUnits("cfs");
+  AnswerNextDialog([](QWidget* dialog) {
+    SettleEventLoop();
+    CSpreadSheetTavik& grid = *GridOf(dialog);
+    for (const bool bottom : {false, true}) {
+      SCOPED_TRACE(bottom ? "scrolled to the last row" : "opened");
+      if (bottom) {
+        grid.scrollToBottom();
+        SettleEventLoop();
+        ASSERT_LT(grid.rowViewportPosition(1), 0);
+      }
+      EXPECT_EQ(ShownHeading(grid, 0), QStringLiteral("Number"));
+      EXPECT_EQ(ShownHeading(grid, 1), QStringLiteral("Time"));
+      EXPECT_EQ(ShownHeading(grid, 2), QStringLiteral("Inflow Discharge (cfs)"));
+    }
+    // The first value row sits right below the headings.
+    grid.scrollToTop();
+    SettleEventLoop();
+    EXPECT_EQ(grid.rowViewportPosition(1), 0);
+    SaveScreenshot(*dialog, "series_editor_headings_scrolled.png");
+    Press(dialog, CDlgXYSeries::kCancelId);
+  });
+  EXPECT_FALSE(EditXYSeries(series));
+}
+
 TEST_F(DlgXYSeriesTest, TheNamesColumnShowsAndTakesEveryName) {
   EXYSeries series = Series({1.0, 2.0}, {3.0, 4.0});
   series.SetNamesColumn(true);

@@ -4,6 +4,7 @@
 
 #include <QChart>
 #include <QClipboard>
+#include <QGraphicsTextItem>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QScatterSeries>
 #include <QTest>
 #include <QValueAxis>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -348,5 +350,87 @@ TEST_F(PlotTest, ScreenshotsOfALinePlotAndALogPlot) {
   EXPECT_EQ(log.size(), QSize(640, 460));
   EXPECT_EQ(plot->CopyBitmapToFile(BuildFolderFile("plot_export.png")), 1);
 }
+
+// The texts the legend draws (elided when its room is short, marked when they run past the
+// chart's edge) beside the labels its markers hold.
+std::vector<QString> DrawnLegendTexts(const QChart& chart) {
+  const QLegend& legend = *chart.legend();
+  const QRectF room = chart.sceneBoundingRect();
+  std::vector<QString> texts;
+  const QList<QGraphicsItem*> children = legend.childItems();
+  std::vector<const QGraphicsItem*> pending(children.begin(), children.end());
+  while (!pending.empty()) {
+    const QGraphicsItem* item = pending.back();
+    pending.pop_back();
+    if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        text != nullptr && item->isVisible()) {
+      // A text that runs past the chart's edge is cut there.
+      const bool inside = room.contains(item->sceneBoundingRect());
+      texts.push_back(inside ? text->toPlainText() : text->toPlainText() + " (past the edge)");
+    }
+    for (const QGraphicsItem* child : item->childItems()) {
+      pending.push_back(child);
+    }
+  }
+  std::sort(texts.begin(), texts.end());
+  return texts;
+}
+
+std::vector<QString> LegendLabels(const QLegend& legend) {
+  std::vector<QString> labels;
+  for (const QLegendMarker* marker : legend.markers()) {
+    if (marker->isVisible()) {
+      labels.push_back(marker->label());
+    }
+  }
+  std::sort(labels.begin(), labels.end());
+  return labels;
+}
+
+struct LegendCase {
+  const char* name;
+  std::vector<std::string> entries;
+  int location;
+};
+
+class LegendTextTest : public PlotTest, public ::testing::WithParamInterface<LegendCase> {};
+
+// A legend entry is drawn whole wherever the legend stands, in a window the size the
+// gradation plots open at.
+TEST_P(LegendTextTest, EveryEntryIsDrawnWhole) {
+  const LegendCase& c = GetParam();
+  canvas->resize(500, 500);
+  std::vector<std::vector<std::pair<double, double>>> curves;
+  for (std::size_t entry = 0; entry < c.entries.size(); ++entry) {
+    const double shift = static_cast<double>(entry);
+    curves.push_back({{0.01 + shift, 5.0}, {0.1 + shift, 50.0}, {1.0 + shift, 100.0}});
+  }
+  PlotTestSupport::Fill(*plot, curves, c.entries);
+  plot->SetMainTitle("Gradation Curves");
+  plot->m_legend.ShowLegend(true, c.location);
+  plot->RedrawPlot();
+  const QImage drawn = Screenshot(*canvas);
+  ASSERT_TRUE(drawn.save(
+      QString::fromStdString(BuildFolderFile(std::string("plot_legend_") + c.name + ".png"))));
+  const QLegend& legend = *Chart()->chart()->legend();
+  ASSERT_EQ(LegendLabels(legend).size(), c.entries.size());
+  EXPECT_EQ(DrawnLegendTexts(*Chart()->chart()), LegendLabels(legend));
+}
+
+const std::vector<std::string> kGradations = {"Riprap Gradation Curve", "Sand Gradation Curve",
+                                              "Gravel Gradation Curve", "Soil Gradation Curve"};
+const std::vector<std::string> kClasses = {"CLASS I",  "CLASS II", "CLASS III", "CLASS IV",
+                                           "CLASS V",  "CLASS VI", "CLASS VII", "CLASS VIII",
+                                           "CLASS IX", "CLASS X"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Legends, LegendTextTest,
+    ::testing::Values(LegendCase{"gradations_right", kGradations, EPlotLegend::kRight},
+                      LegendCase{"gradations_left", kGradations, EPlotLegend::kLeft},
+                      LegendCase{"gradations_bottom", kGradations, EPlotLegend::kBottom},
+                      LegendCase{"gradations_top", kGradations, EPlotLegend::kTop},
+                      LegendCase{"classes_bottom", kClasses, EPlotLegend::kBottom},
+                      LegendCase{"classes_right", kClasses, EPlotLegend::kRight}),
+    [](const ::testing::TestParamInfo<LegendCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

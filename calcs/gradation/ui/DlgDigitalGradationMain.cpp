@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -59,6 +61,10 @@ constexpr int kBold = 700;
 constexpr int kButtonMargin = 30;
 constexpr int kParticleTableWidth = 400;
 constexpr int kCanvasHeight = 400;
+// Pixels the plot's title and x axis take above and below the plot area.
+constexpr int kCanvasTitlesHeight = 150;
+// Pixels beside a cell's text.
+constexpr int kNoteMargins = 12;
 constexpr int kResultRows = 6;
 // A photograph counts as set up above this scale length (in).
 constexpr double kSmallestScaleLength = 0.001;
@@ -186,10 +192,18 @@ void CDlgDigitalGradationMain::BuildControls() {
   // The D-values' rows without scrolling.
   m_resultsGrid->setFixedHeight(kResultRows * m_resultsGrid->GetDefaultRowHeight() +
                                 2 * m_resultsGrid->frameWidth() + 2);
+  // Wide enough for its longest text, the bold note that no photograph is complete.
+  QFont bold = m_resultsGrid->font();
+  bold.setBold(true);
+  m_resultsGrid->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(kNoPhotographs) +
+                                 kNoteMargins + 2 * m_resultsGrid->frameWidth());
   layout->addWidget(m_resultsGrid, 2, 1);
   m_canvas = new PlotCanvas(this);
   SetControlId(m_canvas, kCanvasId);
-  m_canvas->setMinimumHeight(kCanvasHeight);
+  // Tall enough for the y axis's bold title beside the plot's title and x axis.
+  m_canvas->setMinimumHeight(std::max(
+      kCanvasHeight,
+      QFontMetrics(bold).horizontalAdvance(Profiles::kPercentFinerBySize) + kCanvasTitlesHeight));
   layout->addWidget(m_canvas, 3, 1);
 
   auto* buttons = new QHBoxLayout;
@@ -219,6 +233,9 @@ void CDlgDigitalGradationMain::BuildControls() {
   layout->setColumnStretch(1, 1);
   setSizeGripEnabled(true);
   resize(820, 940);
+  // The layout's minimum holds, not this first size: on a smaller screen the window
+  // shrinks to fit it.
+  SetMinTrackSize(0, 0);
 
   m_progress = new CDlgRecomputeProgress(this);
   m_computation = std::make_unique<PhotoComputation>(m_progress);

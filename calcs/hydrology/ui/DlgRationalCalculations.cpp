@@ -140,6 +140,7 @@ void CDlgRationalCalculations::OnInitDialog() {
   SetMinTrackSize(kMinimumSize, kMinimumSize);
   Recompute();
   RebuildGrid();
+  GrowWindowToShowGrid(*m_grid, true);
 }
 
 void CDlgRationalCalculations::accept() {
@@ -345,6 +346,7 @@ void CDlgRationalCalculations::OnGridButton(int row, int column) {
   }
   Recompute();
   RebuildGrid();
+  GrowWindowToShowGrid(*m_grid, true);
 }
 
 void CDlgRationalCalculations::RunIDFDialog() {

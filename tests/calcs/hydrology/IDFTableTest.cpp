@@ -28,14 +28,41 @@ TEST(IDFTableTest, TableLinesInBothUnitSystems) {
   results.m_year25.m_computed = false;
   const std::vector<std::string> lines = IDFTable::MakeTableLines(results, false);
   ASSERT_EQ(lines.size(), 8u);
-  EXPECT_EQ(lines[0], "              5-min    10-min    15-min    30-min    60-min");
-  EXPECT_EQ(lines[1], std::string(91, '-'));
-  EXPECT_EQ(lines[2], "2-yr.      6.000     4.770     4.000     2.784     1.800 ");
+  EXPECT_EQ(lines[0], "          5-min     10-min    15-min    30-min    60-min");
+  EXPECT_EQ(lines[1], std::string(lines[0].size(), '-'));
+  EXPECT_EQ(lines[2], "2-yr.     6.000     4.770     4.000     2.784     1.800");
   EXPECT_EQ(lines[5], "25-yr.    No data computed yet");
-  EXPECT_EQ(lines[7].substr(0, 15), "100-yr.  12.000");
+  EXPECT_EQ(lines[7].substr(0, 16), "100-yr.   12.000");
   // 6.0 in/hr = 152.4 mm/hr
   const std::vector<std::string> si = IDFTable::MakeTableLines(results, true);
-  EXPECT_EQ(si[2].substr(0, 20), "2-yr.      152.400  ");
+  EXPECT_EQ(si[2].substr(0, 20), "2-yr.     152.400   ");
+}
+
+// In a fixed-width font every value starts right under its duration and every row's
+// label ends before the first column, in both unit systems (mm/hr values are wider).
+TEST(IDFTableTest, EveryValueStartsUnderItsDuration) {
+  const IDFInputCalcs::EIDFResults results = Hydro35Results();
+  for (const bool si : {false, true}) {
+    SCOPED_TRACE(si ? "SI" : "U.S.");
+    const std::vector<std::string> lines = IDFTable::MakeTableLines(results, si);
+    const std::string& heading = lines[0];
+    std::vector<std::size_t> starts;
+    for (std::size_t at = heading.find_first_not_of(' '); at != std::string::npos;
+         at = heading.find_first_not_of(' ', heading.find(' ', at))) {
+      starts.push_back(at);
+    }
+    ASSERT_EQ(starts.size(), 5u);
+    for (std::size_t line = 2; line < lines.size(); ++line) {
+      const std::string& row = lines[line];
+      SCOPED_TRACE(row);
+      for (const std::size_t start : starts) {
+        ASSERT_LT(start, row.size());
+        EXPECT_EQ(row[start - 1], ' ');
+        EXPECT_NE(row[start], ' ');
+      }
+      EXPECT_EQ(row.find(' ', starts.back()), std::string::npos);
+    }
+  }
 }
 
 TEST(IDFTableTest, ExportTextHoldsTheTableAndEveryMinuteOfTheCurves) {
@@ -52,7 +79,7 @@ TEST(IDFTableTest, ExportTextHoldsTheTableAndEveryMinuteOfTheCurves) {
   }
   ASSERT_EQ(out.size(), 2u + 8u + 2u + 2u + 1u + 180u);
   EXPECT_EQ(out[0], "IDF Table");
-  EXPECT_EQ(out[4], "2-yr.      No data computed yet");
+  EXPECT_EQ(out[4], "2-yr.     No data computed yet");
   EXPECT_EQ(out[12], "IDF Curves");
   EXPECT_EQ(out[14], "Time(min) 2-yr      5-yr      10-yr     25-yr     50-yr     100-yr");
   // t = 20 min: 100 / 30^0.8 = 6.58 in/hr

@@ -98,10 +98,10 @@ TEST_P(DlgIDFRationalTest, ANewAnalysisShowsNoCurves) {
   auto dialog = Open(EIDFCalcs());
   QListWidget& table = Table(dialog.get());
   ASSERT_EQ(table.count(), 8);
-  EXPECT_EQ(Line(dialog.get(), 0), "              5-min    10-min    15-min    30-min    60-min");
-  EXPECT_EQ(Line(dialog.get(), 1), std::string(91, '-'));
-  EXPECT_EQ(Line(dialog.get(), 2), "2-yr.      No data computed yet");
-  EXPECT_EQ(Line(dialog.get(), 7), "100-yr.  No data computed yet");
+  EXPECT_EQ(Line(dialog.get(), 0), "          5-min     10-min    15-min    30-min    60-min");
+  EXPECT_EQ(Line(dialog.get(), 1), std::string(56, '-'));
+  EXPECT_EQ(Line(dialog.get(), 2), "2-yr.     No data computed yet");
+  EXPECT_EQ(Line(dialog.get(), 7), "100-yr.   No data computed yet");
   EXPECT_EQ(table.currentRow(), -1);
   EXPECT_TRUE(Find<QRadioButton>(dialog.get(), CDlgIDFRational::kUserRadioId)->isChecked());
   EXPECT_EQ(TextOf(dialog.get(), CDlgIDFRational::kEquationId), "IDF equation: None");
@@ -145,7 +145,7 @@ TEST_P(DlgIDFRationalTest, Hydro35DepthsGiveTheTableAndTheIntensity) {
     }
     EXPECT_NEAR(Numbers(Line(dialog.get(), 3))[4], 2.214 * kMillimetresPerInch, 0.013);
   } else {
-    EXPECT_EQ(Line(dialog.get(), 2), "2-yr.      6.000     4.770     4.000     2.784     1.800 ");
+    EXPECT_EQ(Line(dialog.get(), 2), "2-yr.     6.000     4.770     4.000     2.784     1.800");
     EXPECT_EQ(Numbers(Line(dialog.get(), 3))[4], 2.214);
   }
   std::vector<std::vector<double>> x, y;

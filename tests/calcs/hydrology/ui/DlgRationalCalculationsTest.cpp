@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -197,6 +200,30 @@ TEST_P(DlgRationalUnitsTest, ANewAnalysisShowsNineRowsWithoutTheHydrographButton
   EXPECT_FALSE(grid.IsCellEditable(RowOf(grid, "Name"), 1));
   SaveScreenshot(
       *dialog, SI() ? "DlgRationalCalculations_new_SI.png" : "DlgRationalCalculations_new_US.png");
+}
+
+// The grid shows every row and column without scrolling, at the application's font and
+// at one 1.25 times as large (the screen has room for them).
+TEST_P(DlgRationalUnitsTest, EveryRowAndColumnIsInViewAtBothFonts) {
+  const QFont font = QApplication::font();
+  for (const double scale : {1.0, 1.25}) {
+    SCOPED_TRACE(scale);
+    QFont larger = font;
+    larger.setPointSizeF(font.pointSizeF() * scale);
+    QApplication::setFont(larger);
+    // Every row there is: the IDF curves, the optimisation and the hydrograph.
+    auto dialog = Open(OptimizeCase());
+    const CSpreadSheetTavik& grid = *dialog->Grid();
+    ASSERT_EQ(RowOf(grid, kHydrograph), grid.GetRowCount() - 1);
+    EXPECT_FALSE(grid.verticalScrollBar()->isVisible());
+    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+    EXPECT_LE(grid.verticalHeader()->length(), grid.viewport()->height());
+    EXPECT_LE(grid.horizontalHeader()->length(), grid.viewport()->width());
+    if (scale > 1.0 && SI()) {
+      SaveScreenshot(*dialog, "DlgRationalCalculations_every_row_125.png");
+    }
+  }
+  QApplication::setFont(font);
 }
 
 // A coefficient, area or intensity outside its range is refused naming the field and the
