@@ -340,6 +340,13 @@ ELiningCalcs::IterationOutcome ELiningCalcs::IterateNAndDepth() {
 }
 
 bool ELiningCalcs::ComputeData(const bool& quiet) {
+  if (const std::string outOfList = ChoiceOutOfList(); !outOfList.empty()) {
+    if (ELiningBaseCalcs* lining = SelectedLining())
+      lining->ClearResults();
+    if (!quiet)
+      ZovCalcs::ShowMessageBox(outOfList);
+    return false;
+  }
   BusyCursor::ScopedBusyCursor busy;
   TransferChannelGeometry(quiet);
   const IterationOutcome outcome = IterateNAndDepth();
