@@ -104,6 +104,13 @@ void StoreSeries(XYSeries::EXYSeries& series, const std::vector<double>& x,
 }  // namespace
 
 bool EDetentionCalcs::RouteHydrograph(bool quiet) {
+  if (const std::string outOfList = m_storageCap.ChoiceOutOfList(); !outOfList.empty()) {
+    if (!quiet) {
+      ZovCalcs::ShowMessageBox(outOfList);
+    }
+    ClearRoutingResults();
+    return false;
+  }
   UpdateBaseElevation(false);
   m_storageCap.ComputeCurves(quiet);
   SyncDischargeElevations();

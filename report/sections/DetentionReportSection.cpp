@@ -10,6 +10,7 @@
 #include "calcs/hydrology/Riser.h"
 #include "calcs/hydrology/StandPipe.h"
 #include "calcs/hydrology/WeirDischargeCalcs.h"
+#include "core/CardTable.h"
 #include "core/TextHelpers.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
@@ -182,6 +183,8 @@ void WriteStorage(EReportGenerator& report, const StorageCapCalcs::EStorageCapCa
     report.WriteParagraph("Storage Capacity: Known volume");
     WriteSeriesTable(report, kTopTableY, storage.m_xyVolume, Title(report, "Elevation", kElevation),
                      kElevation, Title(report, "Volume", kVolume), kVolume);
+  } else if (method < StorageCapCalcs::kKnownVolume || method > StorageCapCalcs::kDem) {
+    report.WriteParagraph("Storage Capacity: " + KeywordCards::UnknownCodeText(method));
   }
   if (known || IsRtf(report)) {
     engine.NewPage();
