@@ -104,7 +104,11 @@ void StoreSeries(XYSeries::EXYSeries& series, const std::vector<double>& x,
 }  // namespace
 
 bool EDetentionCalcs::RouteHydrograph(bool quiet) {
-  if (const std::string outOfList = m_storageCap.ChoiceOutOfList(); !outOfList.empty()) {
+  std::string outOfList = m_storageCap.ChoiceOutOfList();
+  if (outOfList.empty()) {
+    outOfList = m_discharge.ChoiceOutOfList();
+  }
+  if (!outOfList.empty()) {
     if (!quiet) {
       ZovCalcs::ShowMessageBox(outOfList);
     }

@@ -283,6 +283,8 @@ void WriteRiser(EReportGenerator& report, const DischargeCalcs::ERiser& riser) {
     lines.Text("Rectangular Opening");
     lines.Length("Opening Width", riser.m_width);
     lines.Length("Opening Height", riser.m_height);
+  } else if (riser.m_holeShape != DischargeCalcs::kCircularHole) {
+    lines.Text("Opening Shape: " + KeywordCards::UnknownCodeText(riser.m_holeShape));
   } else {
     lines.Text("Circular Opening");
     lines.Length("Opening Diameter", riser.m_diameter);
