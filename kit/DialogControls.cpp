@@ -102,6 +102,11 @@ void SelectChoice(QComboBox* list, int index) {
   list->setCurrentIndex(list->count() - 1);
 }
 
+int ChosenIndex(const QComboBox* list) {
+  const int index = list->currentIndex();
+  return index >= 0 && list->itemData(index, kUnknownCodeRole).toBool() ? -1 : index;
+}
+
 double TypedValue(const UnitField& field) {
   double value = 0.0;
   if (!TextHelpers::TextToDouble(field.box->text().toStdString(), value)) {

@@ -42,6 +42,8 @@ void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled);
 // entry after the list that cannot be picked again: the code is kept until a choice is
 // picked.
 void SelectChoice(QComboBox* list, int index);
+// The entry picked, or -1 when none is or the entry shows such an unknown code.
+int ChosenIndex(const QComboBox* list);
 
 // An input a command needs: its name as its label shows it, its value as shown, and
 // whether the command needs it now.

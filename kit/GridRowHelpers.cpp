@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/CardTable.h"
 #include "core/KorvaneProject.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
@@ -129,6 +130,15 @@ void SetGridCellChoice(CSpreadSheetTavik& grid, int row, int column,
   ChangeType(grid, row, std::make_shared<EColTypeCBX>(column, &options, true, true));
   const bool known = selected >= 0 && selected < static_cast<int>(options.size());
   grid.SetItemData(row, column, known ? selected : -1);
+}
+
+void SetGridCellCode(CSpreadSheetTavik& grid, int row, int column,
+                     const std::vector<std::string>& options, int code) {
+  SetGridCellChoice(grid, row, column, options, code);
+  auto* cell = dynamic_cast<CGridCellCombo*>(grid.GetCell(row, column));
+  if ((code < 0 || code >= static_cast<int>(options.size())) && cell != nullptr) {
+    cell->ShowUnlisted(KeywordCards::UnknownCodeText(code));
+  }
 }
 
 void SetGridCellTime(CSpreadSheetTavik& grid, int row, int column, const OleDate::Date* value,

@@ -51,6 +51,11 @@ void SetGridCellButton(CSpreadSheetTavik& grid, int row, int column, const std::
 // An index beyond the options leaves the cell empty.
 void SetGridCellChoice(CSpreadSheetTavik& grid, int row, int column,
                        const std::vector<std::string>& options, int selected);
+// A stored code among the options; one outside them (read so from a file) shows
+// "(unknown code 9)" and leaves the cell without a choice, so the code is kept until one is
+// picked.
+void SetGridCellCode(CSpreadSheetTavik& grid, int row, int column,
+                     const std::vector<std::string>& options, int code);
 void SetGridCellTime(CSpreadSheetTavik& grid, int row, int column, const OleDate::Date* value,
                      bool noSeconds);
 // One text per column (at least GridColumnCount of them); the row is not advanced.

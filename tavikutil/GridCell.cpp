@@ -152,6 +152,11 @@ void CGridCellCombo::SetData(long index) {
   }
 }
 
+void CGridCellCombo::ShowUnlisted(const std::string& text) {
+  CGridCell::SetText(text);
+  CGridCell::SetData(-1);
+}
+
 void CGridCellCombo::ShowOption(int index) {
   CGridCell::SetText(m_options[static_cast<std::size_t>(index)]);
   // The item's data role holds the position: it travels with the cell's other roles.

@@ -96,6 +96,9 @@ class CGridCellCombo : public CGridCell {
   void SetText(const std::string& text) override;
   // -1 empties the cell; an option's index shows that option; other values do nothing.
   void SetData(long index) override;
+  // Shows a text that is none of the options (a stored code the list does not hold); the
+  // cell's index stays -1 until an option is picked.
+  void ShowUnlisted(const std::string& text);
   // The index of the option shown, or -1. Options may share a text: the cell keeps the
   // position picked, not only the text.
   int GetIndex() const;

@@ -135,21 +135,21 @@ bool ReadPointLines(const Card& card, const KeywordCards::CardTable<EChannelCalc
 const KeywordCards::CardTable<EChannelCalcs>& EChannelCalcs::Cards() {
   using namespace KeywordCards;
   using Calc = EChannelCalcs;
+  // A lining read in use, and not overridden, brings its own n.
+  CardField<Calc> lining = KeptChoiceCard<Calc>("LINING", &Calc::m_lining, LINING_COUNT);
+  lining.read = [](Calc& calc, Card& card, std::FILE*) {
+    calc.SetLiningType(CardKeptChoice(card, LINING_COUNT));
+    return true;
+  };
   const CardField<Calc> maxShear =
       RealCard<Calc>("CALCMAXSHEARSTRESS", &Calc::m_calcMaxShearStress);
   static const CardTable<Calc> table(
       CardLayout{},
       {TextCard<Calc>("CHANNELNAME", &Calc::m_name),
        NotesCard<Calc>("CHANNELNOTES", &Calc::m_notes),
-       ChoiceCard<Calc>("CHANNELTYPE", &Calc::m_channelType, CHANNEL_TYPE_COUNT),
+       KeptChoiceCard<Calc>("CHANNELTYPE", &Calc::m_channelType, CHANNEL_TYPE_COUNT),
        IntCard<Calc>("ZSCALE", &Calc::m_zScale),
-       // A lining read in use, and not overridden, brings its own n.
-       {"LINING",
-        [](Calc& calc, Card& card, std::FILE*) {
-          calc.SetLiningType(CardChoice(card, LINING_COUNT));
-          return true;
-        },
-        IntCard<Calc>("LINING", &Calc::m_lining).write},
+       lining,
        ChoiceCard<Calc, int>("CALCTYPE", &Calc::m_solveFor, kSolveForChoices),
        // The older card named the unknown: other than 0, the flow (solved from the depth).
        {"UNKNOWN",

@@ -7,6 +7,7 @@
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/ChannelConstants.h"
 #include "calcs/channel/ChannelRanges.h"
+#include "core/CardTable.h"
 #include "core/MessageReporter.h"
 
 namespace ChannelCalcs {
@@ -116,6 +117,9 @@ bool Warn(const char* text, bool quiet) {
 }
 
 bool EChannelCalcs::CheckInputs(bool quiet) const {
+  if (const std::string outOfList = Cards().ChoiceOutOfList(*this); !outOfList.empty()) {
+    return Warn(outOfList.c_str(), quiet);
+  }
   if (m_solveFor == 1) {
     if (m_flow < kMissingInput) {
       return Warn("Please enter a flow or change the calculation type.", quiet);

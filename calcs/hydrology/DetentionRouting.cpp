@@ -105,6 +105,17 @@ void StoreSeries(XYSeries::EXYSeries& series, const std::vector<double>& x,
 }  // namespace
 
 bool EDetentionCalcs::RouteHydrograph(bool quiet) {
+  std::string outOfList = m_storageCap.ChoiceOutOfList();
+  if (outOfList.empty()) {
+    outOfList = m_discharge.ChoiceOutOfList();
+  }
+  if (!outOfList.empty()) {
+    if (!quiet) {
+      ZovCalcs::ShowMessageBox(outOfList);
+    }
+    ClearRoutingResults();
+    return false;
+  }
   UpdateBaseElevation(false);
   m_storageCap.ComputeCurves(quiet);
   SyncDischargeElevations();

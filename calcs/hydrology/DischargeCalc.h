@@ -35,6 +35,9 @@ class EDischargeCalc {
   // Whether the inputs allow a discharge; the first missing one is shown in a warning
   // that ends with the structure's name.
   virtual bool Validate() const;
+  // The message that refuses to compute while a code read from a file lies outside its
+  // list; empty when none does.
+  virtual std::string ChoiceOutOfList() const = 0;
   // Reads the block after its keyword line: true at the kind's end keyword; false at a
   // keyword that no kind uses and at the end of the file. Cards of other kinds are
   // skipped.
@@ -79,6 +82,11 @@ template <typename Kind>
 class EDischargeKind : public EDischargeCalc {
  public:
   using EDischargeCalc::EDischargeCalc;
+
+ public:
+  std::string ChoiceOutOfList() const override {
+    return Kind::Cards().ChoiceOutOfList(static_cast<const Kind&>(*this));
+  }
 
  private:
   bool ReadCards(std::FILE* in, const std::string& endKeyword) override {

@@ -203,6 +203,15 @@ bool EDischargeData::Validate() const {
   return true;
 }
 
+std::string EDischargeData::ChoiceOutOfList() const {
+  for (const auto& calc : m_calcs) {
+    if (std::string message = calc->ChoiceOutOfList(); !message.empty()) {
+      return message;
+    }
+  }
+  return std::string();
+}
+
 // At each elevation E_i (ft) of the basin: Q_i = sum over the structures of their
 // discharge at E_i (cfs), in list order.
 bool EDischargeData::ComputeDischargeCurve(bool /*quiet*/) {

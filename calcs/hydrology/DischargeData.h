@@ -56,6 +56,9 @@ class EDischargeData {
   bool SetupKnownDischarges();
   // Every structure's check in list order; false at the first that fails.
   bool Validate() const;
+  // The first structure's message that refuses to compute with a code outside its list;
+  // empty when none holds one.
+  std::string ChoiceOutOfList() const;
   // The composite curve: at each elevation, the sum of the structures' discharges.
   bool ComputeDischargeCurve(bool quiet);
   bool ComputeData() { return ComputeDischargeCurve(false); }

@@ -127,7 +127,7 @@ std::vector<KeywordCards::CardField<EIDFInputCalcs>> InputFields() {
   std::vector<CardField<Input>> fields = {
       IntCard("STATE", &Input::m_state), IntCard("REGION", &Input::m_region),
       IntCard("Y2EQ", &Input::m_y2Eq), IntCard("Y100EQ", &Input::m_y100Eq),
-      ChoiceCard("CTYPE", &Input::m_dataType, USERDATA + 1)};
+      KeptChoiceCard<Input>("CTYPE", &Input::m_dataType, USERDATA + 1)};
   for (std::size_t v = 0; v < 7; ++v) {
     const std::string keyword = "VAR" + TextHelpers::IntToText(static_cast<int>(v) + 1);
     fields.push_back({keyword,
@@ -254,6 +254,12 @@ bool EIDFInputCalcs::ComputeCurves(const bool& quiet) {
 }
 
 bool EIDFInputCalcs::CheckStormData(bool report) const {
+  if (const std::string outOfList = InputCards().ChoiceOutOfList(*this); !outOfList.empty()) {
+    if (report) {
+      Warn(outOfList.c_str());
+    }
+    return false;
+  }
   bool usable = true;
   if (m_dataType == HYDRO35) {
     for (int v = 0; v < 6; ++v) {
@@ -289,6 +295,9 @@ bool EIDFInputCalcs::HasCompleteUserPeriod() const {
 }
 
 bool EIDFInputCalcs::Validate(const bool& report) const {
+  if (m_dataType < HYDRO35 || m_dataType > USERDATA) {
+    return CheckStormData(report);
+  }
   if (m_dataType == USERDATA) {
     const double period = m_var[0];
     if (!(period >= 0.0 && period < kNumPeriods)) {

@@ -22,6 +22,9 @@ std::unique_ptr<EDischargeCalc> ERiser::Clone() const {
 }
 
 bool ERiser::Validate() const {
+  if (const std::string outOfList = ChoiceOutOfList(); !outOfList.empty()) {
+    return RefuseInput(outOfList + " Structure: ");
+  }
   if (m_holeShape == kCircularHole) {
     if (m_diameter <= 0.0) {
       return RefuseInput("Please define a diameter for outlet: ");
@@ -95,7 +98,7 @@ const KeywordCards::CardTable<ERiser>& ERiser::Cards() {
   using namespace KeywordCards;
   using Kind = ERiser;
   static const CardTable<Kind> table = StructureCards<Kind>(
-      {ChoiceCard("RISERHOLESHAPE", &Kind::m_holeShape, kCircularHole + 1),
+      {KeptChoiceCard<Kind>("RISERHOLESHAPE", &Kind::m_holeShape, kCircularHole + 1),
        RealCard("RISERWIDTH", &Kind::m_width), RealCard("RISERHEIGHT", &Kind::m_height),
        RealCard("RISERDIAMETER", &Kind::m_diameter), RealCard("RISERWEIRCOEFF", &Kind::m_weirCoeff),
        RealCard("RISERORIFICE", &Kind::m_orificeCoeff),

@@ -88,7 +88,7 @@ const KeywordCards::CardTable<EStorageCapCalcs>& StorageCards() {
   static const CardTable<Storage> table(
       CardLayout{},
       {CountCard("NUMPOINTS", &Storage::m_numPoints),
-       ChoiceCard("STORAGETYPE", &Storage::m_storageType, kDem + 1),
+       KeptChoiceCard<Storage>("STORAGETYPE", &Storage::m_storageType, kDem + 1),
        IntCard("CHANGEDCURVE", &Storage::m_changedCurve),
        OwnBlockCard("STORKNOWNGEOM", &Storage::m_knownGeometry),
        ObjectCard("XYVOL", &Storage::m_xyVolume, &XYSeries::EXYSeries::WriteToFile,
@@ -220,7 +220,17 @@ void EStorageCapCalcs::BuildFromGeometry() {
   }
 }
 
+std::string EStorageCapCalcs::ChoiceOutOfList() const {
+  return StorageCards().ChoiceOutOfList(*this);
+}
+
 bool EStorageCapCalcs::CheckInput(bool showMessages) const {
+  if (const std::string outOfList = ChoiceOutOfList(); !outOfList.empty()) {
+    if (showMessages) {
+      ZovCalcs::ShowMessageBox(outOfList);
+    }
+    return false;
+  }
   switch (m_storageType) {
     case kKnownGeometry:
       return CheckGeometryInput(showMessages);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "core/XYSeries.h"
@@ -69,6 +70,9 @@ class EStorageCapCalcs {
   // Whether the chosen method has its input; the first thing missing is shown in a
   // warning when showMessages is set.
   virtual bool CheckInput(bool showMessages) const;
+  // The message that refuses to compute while the storage type read from a file lies
+  // outside its list; empty when it does not.
+  std::string ChoiceOutOfList() const;
 
   std::vector<double> GetElevationCurve() const { return m_elevationCurve; }
   std::vector<double> GetStorageCurve() const { return m_storageCurve; }

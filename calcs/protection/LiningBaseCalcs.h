@@ -53,6 +53,9 @@ class ELiningBaseCalcs : public ProtectionCalcs::EChannelHandover {
   virtual double GetBendPermissibleShear() const;
   // Every result of the lining to 0 and every verdict to false (a failed compute).
   virtual void ClearResults();
+  // The message that refuses to compute while a code read from a file lies outside its
+  // list; empty when none does.
+  virtual std::string ChoiceOutOfList() const { return std::string(); }
 
   void SetSoilClass(const int& soilClass);
   // Stores PI and re-derives C1-C6 of the current soil class.

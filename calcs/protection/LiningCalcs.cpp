@@ -341,6 +341,13 @@ ELiningCalcs::IterationOutcome ELiningCalcs::IterateNAndDepth() {
 }
 
 bool ELiningCalcs::ComputeData(const bool& quiet) {
+  if (const std::string outOfList = ChoiceOutOfList(); !outOfList.empty()) {
+    if (ELiningBaseCalcs* lining = SelectedLining())
+      lining->ClearResults();
+    if (!quiet)
+      ZovCalcs::ShowMessageBox(outOfList);
+    return false;
+  }
   if (!LiningRanges::ChosenLiningInRange(*this, quiet)) {
     if (ELiningBaseCalcs* lining = SelectedLining())
       lining->ClearResults();

@@ -66,6 +66,9 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   // there is none.
   int GetSelectedChannelIndex();
 
+  // The message that refuses to compute while the lining type, or a code of the selected
+  // lining, read from a file lies outside its list; empty when none does.
+  std::string ChoiceOutOfList();
   int GetLiningType() const { return m_liningType; }
   void SetLiningType(int type) { m_liningType = type; }
   int GetSelMethod() const { return m_selMethod; }

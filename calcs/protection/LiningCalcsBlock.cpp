@@ -13,7 +13,7 @@ const KeywordCards::CardTable<ELiningCalcs>& ELiningCalcs::Cards() {
   static const CardTable<Calc> table(
       CardLayout{},
       {TextCard<Calc>("LININGNAME", &Calc::m_name), NotesCard<Calc>("LININGNOTES", &Calc::m_notes),
-       ChoiceCard("LININGTYPE", &Calc::m_liningType, LINING_TYPE_COUNT),
+       KeptChoiceCard<Calc>("LININGTYPE", &Calc::m_liningType, LINING_TYPE_COUNT),
        IntCard("SELMETHOD", &Calc::m_selMethod),
        ValueCard<Calc, int>(
            "SELCHANNEL", &Calc::m_selChannel,
@@ -36,6 +36,14 @@ bool ELiningCalcs::ReadFromFile(std::FILE* in) {
   const bool complete = Cards().Read(*this, in, "ENDLININGCALC");
   LiningRanges::NoteChosenLiningOutOfRange(*this);
   return complete;
+}
+
+std::string ELiningCalcs::ChoiceOutOfList() {
+  std::string message = Cards().ChoiceOutOfList(*this);
+  if (const ELiningBaseCalcs* lining = SelectedLining(); message.empty() && lining != nullptr) {
+    message = lining->ChoiceOutOfList();
+  }
+  return message;
 }
 
 }  // namespace LiningCalcs

@@ -26,13 +26,17 @@ const KeywordCards::CardTable<ELiningRECP>& ProductCards() {
            RealCard("MANNINGMID", &Lining::m_manningsMid),
            RealCard("MANNINGUP", &Lining::m_manningsUp)},
           {NonZeroFlagCard("MANNINGRANGE", &Lining::m_manningsRange),
-           ChoiceCard<Lining, int>("SOILCLASS", &Lining::m_soilClass, SOIL_CLASS_COUNT),
+           KeptChoiceCard<Lining>("SOILCLASS", &Lining::m_soilClass, SOIL_CLASS_COUNT),
            // The stored type only; n stays as its own card gave it.
-           ChoiceCard("RECPTYPE", &Lining::m_recpType, RECP_TYPE_COUNT)}));
+           KeptChoiceCard<Lining>("RECPTYPE", &Lining::m_recpType, RECP_TYPE_COUNT)}));
   return table;
 }
 
 }  // namespace
+
+std::string ELiningRECP::ChoiceOutOfList() const {
+  return ProductCards().ChoiceOutOfList(*this);
+}
 
 ELiningRECP::ELiningRECP() {
   SetRECPType(OPEN_WEAVE_TEXTILE);
@@ -45,6 +49,8 @@ void ELiningRECP::SetRECPType(const int& type) {
 }
 
 bool ELiningRECP::CheckInput() {
+  if (!ChoiceOutOfList().empty())
+    return false;
   if (!(m_flow > 0.0 && m_shearRECP > 0.0))
     return false;
   if (m_manningsRange) {

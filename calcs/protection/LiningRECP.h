@@ -22,6 +22,7 @@ class ELiningRECP : public ELiningBaseCalcs {
   bool ComputeData(const bool& quiet) override;
   double GetBendPermissibleShear() const override;
   void ClearResults() override;
+  std::string ChoiceOutOfList() const override;
   // Stores the product type; a known type also sets its typical n.
   void SetRECPType(const int& type);
 

@@ -18,8 +18,8 @@ constexpr int kShapeCount = 3;
 const KeywordCards::CardTable<ELiningRiprap>& RiprapLiningCards() {
   static const KeywordCards::CardTable<ELiningRiprap> table(
       KeywordCards::CardLayout{"\t"},
-      StoneCards(
-          KeywordCards::ChoiceCard("SHAPEFACTOR", &ELiningRiprap::m_shapeFactor, kShapeCount)));
+      StoneCards(KeywordCards::KeptChoiceCard<ELiningRiprap>(
+          "SHAPEFACTOR", &ELiningRiprap::m_shapeFactor, kShapeCount)));
   return table;
 }
 
@@ -64,6 +64,10 @@ double SideShearRatio(double z) {
 }
 
 }  // namespace
+
+std::string ELiningRiprap::ChoiceOutOfList() const {
+  return RiprapLiningCards().ChoiceOutOfList(*this);
+}
 
 double AngleOfReposeDegrees(int shape, double d50) {
   switch (shape) {

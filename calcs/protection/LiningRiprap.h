@@ -14,6 +14,7 @@ class ELiningRiprap : public ELiningStoneCalcs {
   bool CheckStability() override;
   bool ComputeData(const bool& quiet) override;
   void ClearResults() override;
+  std::string ChoiceOutOfList() const override;
 
   bool WriteToFile(std::FILE* out) const;
   bool ReadFromFile(std::FILE* in);

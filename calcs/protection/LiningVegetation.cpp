@@ -31,15 +31,21 @@ const KeywordCards::CardTable<ELiningVegetation>& VegetationCards() {
       WithSoilCards<Lining>(
           {LiningBaseCard<Lining>(), RealCard("HEIGHT", &Lining::m_height),
            RealCard("CN", &Lining::m_cn), RealCard("CF", &Lining::m_cf)},
-          {ChoiceCard("CONDITION", &Lining::m_condition, kConditionCount),
-           ChoiceCard("GROWTHFORM", &Lining::m_growthForm, kGrowthFormCount),
-           ChoiceCard<Lining, int>("SOILCLASS", &Lining::m_soilClass, SOIL_CLASS_COUNT)}));
+          {KeptChoiceCard<Lining>("CONDITION", &Lining::m_condition, kConditionCount),
+           KeptChoiceCard<Lining>("GROWTHFORM", &Lining::m_growthForm, kGrowthFormCount),
+           KeptChoiceCard<Lining>("SOILCLASS", &Lining::m_soilClass, SOIL_CLASS_COUNT)}));
   return table;
 }
 
 }  // namespace
 
+std::string ELiningVegetation::ChoiceOutOfList() const {
+  return VegetationCards().ChoiceOutOfList(*this);
+}
+
 bool ELiningVegetation::CheckInput() {
+  if (!ChoiceOutOfList().empty())
+    return false;
   if (!(m_flow > 0.0 && m_gammaWater > 0.0 && m_height > 0.0 && m_cf > 0.0 && m_cf < 1.0))
     return false;
   if (m_condition < 0 || m_condition >= kConditionCount)
@@ -65,10 +71,10 @@ void ELiningVegetation::ClearResults() {
 }
 
 void ELiningVegetation::SetCoverFactor() {
-  if (m_condition < 0 || m_condition >= kConditionCount)
+  if (m_condition < 0 || m_condition >= kConditionCount || m_growthForm < 0 ||
+      m_growthForm >= kGrowthFormCount)
     return;
-  const int form = (m_growthForm == 0 || m_growthForm == 1) ? m_growthForm : 2;
-  m_cf = kCoverFactor[m_condition][form];
+  m_cf = kCoverFactor[m_condition][m_growthForm];
 }
 
 // Inputs: channel values (ft, cfs), height (ft), condition, Cf, soil (D75 in inches, or

@@ -13,6 +13,7 @@ class ELiningVegetation : public ELiningBaseCalcs {
   bool ComputeData(const bool& quiet) override;
   double GetBendPermissibleShear() const override;
   void ClearResults() override;
+  std::string ChoiceOutOfList() const override;
   // The cover factor Cf of the condition and growth form (HEC-15 Table 4.5).
   void SetCoverFactor();
 

@@ -11,7 +11,14 @@ bool ERiprapAbutment::CheckInput() const {
   return InputProblem().empty();
 }
 
+std::string ERiprapAbutment::CodesOutOfList() const {
+  return CodesOutOfListWith(Cards());
+}
+
 std::string ERiprapAbutment::InputProblem() const {
+  if (std::string codes = CodesOutOfList(); !codes.empty()) {
+    return codes;
+  }
   // The maximum velocity takes no part in the sizing but belongs to a complete design.
   if (m_setBackLength <= 0.0 || m_mainChannelDepth <= 0.0 || m_toeDepth <= 0.0 ||
       m_totalDischarge <= 0.0 || m_overbankDischarge <= 0.0 || m_bridgeArea <= 0.0 ||
@@ -86,8 +93,8 @@ const KeywordCards::CardTable<ERiprapAbutment>& ERiprapAbutment::Cards() {
   using Self = ERiprapAbutment;
   static const CardTable<Self> table(
       CardLayout{"\t"},
-      {ChoiceCard("ABUTSTRUCTURE", &Self::m_structure, GUIDE_BANK + 1),
-       ChoiceCard("ABUTTYPE", &Self::m_abutmentType, VERTICAL_WALL + 1),
+      {KeptChoiceCard<Self>("ABUTSTRUCTURE", &Self::m_structure, GUIDE_BANK + 1),
+       KeptChoiceCard<Self>("ABUTTYPE", &Self::m_abutmentType, VERTICAL_WALL + 1),
        RealCard("SETBACKLENGTH", &Self::m_setBackLength),
        RealCard("AVEFLOWDEPTH", &Self::m_mainChannelDepth),
        RealCard("ABUTTOEDEPTH", &Self::m_toeDepth),

@@ -36,7 +36,14 @@ bool ERiprapBaseCalcs::CheckInput() const {
 }
 
 std::string ERiprapBaseCalcs::InputProblem() const {
+  if (std::string codes = CodesOutOfList(); !codes.empty()) {
+    return codes;
+  }
   return CheckInput() ? std::string() : kMissingInputProblem;
+}
+
+std::string ERiprapBaseCalcs::CodesOutOfList() const {
+  return BaseCards().ChoiceOutOfList(*this);
 }
 
 double ERiprapBaseCalcs::GetMinimumSafetyFactor() const {
@@ -87,7 +94,7 @@ const KeywordCards::CardTable<ERiprapBaseCalcs>& ERiprapBaseCalcs::BaseCards() {
        RealCard<Base>("RIPRAPD50", &Base::m_d50), RealCard<Base>("RIPRAPD100", &Base::m_d100),
        RealCard<Base>("RIPRAPMINTHICK", &Base::m_minThickness),
        // The coefficient is never derived from the stability type here: a file keeps both.
-       ChoiceCard<Base, int>("RIPRAPSTABILITYTYPE", &Base::m_stabilityType, kStabilityTypeCount),
+       KeptChoiceCard<Base>("RIPRAPSTABILITYTYPE", &Base::m_stabilityType, kStabilityTypeCount),
        RealCard<Base>("RIPRAPSTABILITYCOEF", &Base::m_stabilityCoeff),
        NonZeroFlagCard<Base>("GEOMCALC", &Base::m_geometryComputed),
        NonZeroFlagCard<Base>("TRAPORTRI", &Base::m_trapezoidal)});

@@ -46,6 +46,9 @@ class ERiprapBaseCalcs : protected ProtectionCalcs::EChannelHandover {
   // input not entered yet, else one sentence naming the refused value and what it must
   // be. A structure without its own reasons gives the missing-input one.
   virtual std::string InputProblem() const;
+  // The message that refuses to compute while a code read from a file lies outside its
+  // list; empty when none does.
+  virtual std::string CodesOutOfList() const;
   virtual double GetMinimumSafetyFactor() const;
   virtual double GetSafetyFactor() const;
   // The larger of the minimum and the entered safety factor.
@@ -118,6 +121,13 @@ class ERiprapBaseCalcs : protected ProtectionCalcs::EChannelHandover {
   // Input: D30 (ft). Sets D50 (ft), then the class and the minimum layer thickness (in).
   // False, with no class picked, when D30 or the base results are not finite.
   bool SizeFromD30(double d30);
+
+  // The codes of the structure's own cards, then those of the base cards.
+  template <typename Structure>
+  std::string CodesOutOfListWith(const KeywordCards::CardTable<Structure>& cards) const {
+    const std::string own = cards.ChoiceOutOfList(static_cast<const Structure&>(*this));
+    return own.empty() ? ERiprapBaseCalcs::CodesOutOfList() : own;
+  }
 
   // A structure's block: "\t" + keyword, the base card group, the structure's own cards,
   // then "\tEND" + keyword. Every part is written even after a failed one.

@@ -182,7 +182,14 @@ bool ERiprapBendwaySpursWeirs::CheckInput() const {
   return InputProblem().empty();
 }
 
+std::string ERiprapBendwaySpursWeirs::CodesOutOfList() const {
+  return CodesOutOfListWith(Cards());
+}
+
 std::string ERiprapBendwaySpursWeirs::InputProblem() const {
+  if (std::string codes = CodesOutOfList(); !codes.empty()) {
+    return codes;
+  }
   return m_selType != WEIRS ? m_spurs.InputProblem() : m_weirs.InputProblem();
 }
 
@@ -196,7 +203,7 @@ const KeywordCards::CardTable<ERiprapBendwaySpursWeirs>& ERiprapBendwaySpursWeir
   using Self = ERiprapBendwaySpursWeirs;
   static const CardTable<Self> table(
       CardLayout{"\t"},
-      {ChoiceCard("SELTYPE", &Self::m_selType, SPURS + 1),
+      {KeptChoiceCard<Self>("SELTYPE", &Self::m_selType, SPURS + 1),
        OwnBlockCard("BENDWAYWEIR", &Self::m_weirs), OwnBlockCard("SPURS", &Self::m_spurs)});
   return table;
 }

@@ -95,6 +95,7 @@ class ERiprapBendwaySpursWeirs : public ERiprapBaseCalcs {
 
   bool CheckInput() const override;
   std::string InputProblem() const override;
+  std::string CodesOutOfList() const override;
   bool ComputeData(const bool& quiet) override;
 
   bool WriteToFile(std::FILE* out) const;

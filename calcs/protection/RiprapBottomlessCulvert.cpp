@@ -12,7 +12,14 @@ bool ERiprapBottomlessCulvert::CheckInput() const {
 }
 
 // Elevations may be 0 or below; below a specific gravity of 1 the stone floats.
+std::string ERiprapBottomlessCulvert::CodesOutOfList() const {
+  return CodesOutOfListWith(Cards());
+}
+
 std::string ERiprapBottomlessCulvert::InputProblem() const {
+  if (std::string codes = CodesOutOfList(); !codes.empty()) {
+    return codes;
+  }
   if (m_entranceVelocity <= 0.0 || m_flowDepth <= 0.0) {
     return kMissingInputProblem;
   }
@@ -84,7 +91,7 @@ const KeywordCards::CardTable<ERiprapBottomlessCulvert>& ERiprapBottomlessCulver
       CardLayout{"\t"},
       {RealCard("SIZINGCOEFFICIENT", &Self::m_sizingCoeff),
        RealCard("VELOCITY", &Self::m_entranceVelocity), RealCard("FLOWDEPTH", &Self::m_flowDepth),
-       ChoiceCard("SIZINGTYPE", &Self::m_designCurve, ENVELOPE + 1),
+       KeptChoiceCard<Self>("SIZINGTYPE", &Self::m_designCurve, ENVELOPE + 1),
        RealCard("INVERTELEVATION", &Self::m_invertElevation),
        RealCard("SCOURPLUSDEGRADATION", &Self::m_scourPlusDegradation)});
   return table;

@@ -13,6 +13,7 @@ class ERiprapBottomlessCulvert : public ERiprapBaseCalcs {
 
   bool CheckInput() const override;
   std::string InputProblem() const override;
+  std::string CodesOutOfList() const override;
   bool ComputeData(const bool& quiet) override;
 
   bool WriteToFile(std::FILE* out) const;

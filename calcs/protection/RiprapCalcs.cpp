@@ -374,8 +374,14 @@ bool ERiprapCalcs::ComputeStructure(const bool& quiet) {
   if (m_structureType < REVETMENT || m_structureType > BENDWAY) {
     return false;
   }
-  OverrideChannelManningsN(n);
   ERiprapBaseCalcs* structure = SelectedStructure();
+  if (const std::string codes = structure->CodesOutOfList(); !codes.empty()) {
+    if (!quiet) {
+      ZovCalcs::ShowMessageBox(codes);
+    }
+    return false;
+  }
+  OverrideChannelManningsN(n);
   if (n > 0.0) {
     structure->SetManningsN(n);
   }

@@ -169,7 +169,14 @@ bool ERiprapCheckDamsDrop::CheckInput() const {
   return InputProblem().empty();
 }
 
+std::string ERiprapCheckDamsDrop::CodesOutOfList() const {
+  return CodesOutOfListWith(Cards());
+}
+
 std::string ERiprapCheckDamsDrop::InputProblem() const {
+  if (std::string codes = CodesOutOfList(); !codes.empty()) {
+    return codes;
+  }
   return m_selType != CHECK_DAM ? m_checkDrop.InputProblem() : m_checkDams.InputProblem();
 }
 
@@ -181,10 +188,10 @@ bool ERiprapCheckDamsDrop::ComputeData(const bool& quiet) {
 const KeywordCards::CardTable<ERiprapCheckDamsDrop>& ERiprapCheckDamsDrop::Cards() {
   using namespace KeywordCards;
   using Self = ERiprapCheckDamsDrop;
-  static const CardTable<Self> table(CardLayout{"\t"},
-                                     {ChoiceCard("SELTYPE", &Self::m_selType, STILLING_BASIN + 1),
-                                      OwnBlockCard("CHECKDAMS", &Self::m_checkDams),
-                                      OwnBlockCard("CHECKDROP", &Self::m_checkDrop)});
+  static const CardTable<Self> table(
+      CardLayout{"\t"}, {KeptChoiceCard<Self>("SELTYPE", &Self::m_selType, STILLING_BASIN + 1),
+                         OwnBlockCard("CHECKDAMS", &Self::m_checkDams),
+                         OwnBlockCard("CHECKDROP", &Self::m_checkDrop)});
   return table;
 }
 

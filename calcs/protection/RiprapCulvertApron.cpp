@@ -89,6 +89,9 @@ bool ERiprapCulvertApron::CheckInput() const {
 
 // The tailwater is needed only at a supercritical outlet.
 std::string ERiprapCulvertApron::InputProblem() const {
+  if (std::string codes = CodesOutOfList(); !codes.empty()) {
+    return codes;
+  }
   if (m_culvertFlow <= 0.0 || m_diameter <= 0.0 || (m_supercritical && m_tailwater <= 0.0) ||
       m_normalDepth <= 0.0) {
     return kMissingInputProblem;

@@ -21,6 +21,9 @@ bool ERiprapEmbankment::CheckInput() const {
 }
 
 std::string ERiprapEmbankment::InputProblem() const {
+  if (std::string codes = CodesOutOfList(); !codes.empty()) {
+    return codes;
+  }
   if (m_embankmentSlope <= 0.0 || m_totalDischarge <= 0.0 || m_overtopLength <= 0.0 ||
       m_crestCoeff <= 0.0 || m_sizingCoeff <= 0.0 || m_manningStrickler <= 0.0 ||
       m_uniformity <= 0.0 || m_porosity <= 0.0 || m_angleOfRepose <= 0.0 ||

@@ -11,7 +11,14 @@ bool ERiprapPier::CheckInput() const {
   return InputProblem().empty();
 }
 
+std::string ERiprapPier::CodesOutOfList() const {
+  return CodesOutOfListWith(Cards());
+}
+
 std::string ERiprapPier::InputProblem() const {
+  if (std::string codes = CodesOutOfList(); !codes.empty()) {
+    return codes;
+  }
   const bool velocityMissing = m_velocityType == AVERAGE_VELOCITY
                                    ? m_averageVelocity <= 0.0 || m_velocityAdjustment <= 0.0
                                    : m_localVelocity <= 0.0;
@@ -73,8 +80,8 @@ const KeywordCards::CardTable<ERiprapPier>& ERiprapPier::Cards() {
   using Self = ERiprapPier;
   static const CardTable<Self> table(
       CardLayout{"\t"},
-      {ChoiceCard("VELOCITYTYPE", &Self::m_velocityType, LOCAL_VELOCITY + 1),
-       ChoiceCard("PIERSHAPE", &Self::m_pierShape, SQUARE_FACED + 1),
+      {KeptChoiceCard<Self>("VELOCITYTYPE", &Self::m_velocityType, LOCAL_VELOCITY + 1),
+       KeptChoiceCard<Self>("PIERSHAPE", &Self::m_pierShape, SQUARE_FACED + 1),
        RealCard("RIPRAPAVEVELOCITY", &Self::m_averageVelocity),
        RealCard("RIPRAPLOCALVELOCITY", &Self::m_localVelocity),
        RealCard("VELOCITYADJUST", &Self::m_velocityAdjustment),

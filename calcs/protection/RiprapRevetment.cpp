@@ -18,7 +18,14 @@ bool ERiprapRevetment::CheckInput() const {
   return InputProblem().empty();
 }
 
+std::string ERiprapRevetment::CodesOutOfList() const {
+  return CodesOutOfListWith(Cards());
+}
+
 std::string ERiprapRevetment::InputProblem() const {
+  if (std::string codes = CodesOutOfList(); !codes.empty()) {
+    return codes;
+  }
   const bool inBend =
       m_protectionLocation == INSIDE_OF_BEND || m_protectionLocation == OUTSIDE_OF_BEND;
   if (m_localDepth <= kMinimumInput || (inBend && m_bendRadius <= kMinimumInput) ||
@@ -83,8 +90,8 @@ const KeywordCards::CardTable<ERiprapRevetment>& ERiprapRevetment::Cards() {
   using Self = ERiprapRevetment;
   static const CardTable<Self> table(
       CardLayout{"\t"},
-      {ChoiceCard("CHANNELTYPE", &Self::m_channelType, TRAPEZOIDAL + 1),
-       ChoiceCard("PROTECTIONLOCATION", &Self::m_protectionLocation, END_OF_DIKE + 1),
+      {KeptChoiceCard<Self>("CHANNELTYPE", &Self::m_channelType, TRAPEZOIDAL + 1),
+       KeptChoiceCard<Self>("PROTECTIONLOCATION", &Self::m_protectionLocation, END_OF_DIKE + 1),
        RealCard("LOCALDEPTH", &Self::m_localDepth), RealCard("CURVERADIUS", &Self::m_bendRadius),
        RealCard("CHANVELOCITY", &Self::m_averageVelocity),
        RealCard("BANKANGLE", &Self::m_bankAngle), RealCard("SURFACEWIDTH", &Self::m_surfaceWidth)});

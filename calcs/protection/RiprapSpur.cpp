@@ -12,7 +12,14 @@ bool ERiprapSpur::CheckInput() const {
   return InputProblem().empty();
 }
 
+std::string ERiprapSpur::CodesOutOfList() const {
+  return CodesOutOfListWith(Cards());
+}
+
 std::string ERiprapSpur::InputProblem() const {
+  if (std::string codes = CodesOutOfList(); !codes.empty()) {
+    return codes;
+  }
   if (m_spurDepth <= 0.0 || m_bendRadius <= 0.0 || m_averageVelocity <= 0.0 || m_bankAngle <= 0.0 ||
       m_velocityCoeff <= 0.0 || m_surfaceWidth <= 0.0) {
     return kMissingInputProblem;
@@ -55,7 +62,7 @@ const KeywordCards::CardTable<ERiprapSpur>& ERiprapSpur::Cards() {
   using Self = ERiprapSpur;
   static const CardTable<Self> table(
       CardLayout{"\t"},
-      {ChoiceCard("CHANNELTYPE", &Self::m_channelType, TRAPEZOIDAL + 1),
+      {KeptChoiceCard<Self>("CHANNELTYPE", &Self::m_channelType, TRAPEZOIDAL + 1),
        RealCard("SPURDEPTH", &Self::m_spurDepth), RealCard("VELOCITYC", &Self::m_velocityCoeff),
        RealCard("CURVERADIUS", &Self::m_bendRadius),
        RealCard("CHANVELOCITY", &Self::m_averageVelocity),

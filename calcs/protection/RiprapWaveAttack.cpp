@@ -25,7 +25,14 @@ bool ERiprapWaveAttack::CheckInput() const {
   return InputProblem().empty();
 }
 
+std::string ERiprapWaveAttack::CodesOutOfList() const {
+  return CodesOutOfListWith(Cards());
+}
+
 std::string ERiprapWaveAttack::InputProblem() const {
+  if (std::string codes = CodesOutOfList(); !codes.empty()) {
+    return codes;
+  }
   if (!m_wave.CheckInput() || m_specificGravity <= 0.0 || m_waterSpecificGravity <= 0.0 ||
       m_slopeAngle <= 0.0) {
     return kMissingInputProblem;
@@ -117,7 +124,7 @@ const KeywordCards::CardTable<ERiprapWaveAttack>& ERiprapWaveAttack::Cards() {
       CardLayout{"\t"},
       {OwnBlockCard("WAVE", &Self::m_wave), RealCard("ARMORROUGHNESS", &Self::m_armorRoughness),
        RealCard("ANGLEOFSLOPE", &Self::m_slopeAngle), RealCard("FREEBOARD", &Self::m_freeboard),
-       ChoiceCard("METHODTYPE", &Self::m_method, PILARCZYK + 1),
+       KeptChoiceCard<Self>("METHODTYPE", &Self::m_method, PILARCZYK + 1),
        RealCard("EMPIRICALRIPRAPCOEFF", &Self::m_hudsonCoeff),
        RealCard("SGOFWATER", &Self::m_waterSpecificGravity),
        RealCard("WAVELENGTH", &Self::m_waveLength),

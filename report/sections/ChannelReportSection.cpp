@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calcs/channel/ChannelNames.h"
+#include "core/CardTable.h"
 #include "core/TextHelpers.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
@@ -72,9 +73,9 @@ void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source) {
   report.WriteHeading("\n\nChannel Analysis: " + channel.GetName());
   report.WriteLine("Notes: " + channel.GetNotes());
   report.WriteHeading("Input Parameters");
-  report.WriteLine("Channel Type: ",
-                   NameFromTable(ChannelCalcs::kChannelTypeNames,
-                                 &ChannelCalcs::ChannelTypeNames::reportName, type, "Unknown"));
+  report.WriteLine("Channel Type: ", NameFromTable(ChannelCalcs::kChannelTypeNames,
+                                                   &ChannelCalcs::ChannelTypeNames::reportName,
+                                                   type, KeywordCards::UnknownCodeText(type)));
   if (type == ChannelCalcs::TRAPEZOIDAL || type == ChannelCalcs::TRIANGULAR) {
     report.WriteLine("Side Slope 1 (Z1): " + ValueText(channel.GetSideSlope1(), slopeUnit));
     report.WriteLine("Side Slope 2 (Z2): " + ValueText(channel.GetSideSlope2(), slopeUnit));
@@ -93,9 +94,11 @@ void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source) {
     report.WriteLine("Manning's n: " + TextHelpers::FixedToText(channel.GetManningsN(), 4));
   }
   if (channel.GetUseLining()) {
-    report.WriteLine("Lining Type: " + NameFromTable(ChannelCalcs::kChannelLinings,
-                                                     &ChannelCalcs::ChannelLiningNames::reportName,
-                                                     channel.GetLiningType(), "Unknown"));
+    report.WriteLine("Lining Type: " +
+                     NameFromTable(ChannelCalcs::kChannelLinings,
+                                   &ChannelCalcs::ChannelLiningNames::reportName,
+                                   channel.GetLiningType(),
+                                   KeywordCards::UnknownCodeText(channel.GetLiningType())));
   }
   // The given value among the inputs, the computed one among the results.
   const std::string flowLine = "Flow: " + flow(channel.GetFlow());

@@ -10,6 +10,7 @@
 #include "calcs/hydrology/Riser.h"
 #include "calcs/hydrology/StandPipe.h"
 #include "calcs/hydrology/WeirDischargeCalcs.h"
+#include "core/CardTable.h"
 #include "core/TextHelpers.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
@@ -182,6 +183,8 @@ void WriteStorage(EReportGenerator& report, const StorageCapCalcs::EStorageCapCa
     report.WriteParagraph("Storage Capacity: Known volume");
     WriteSeriesTable(report, kTopTableY, storage.m_xyVolume, Title(report, "Elevation", kElevation),
                      kElevation, Title(report, "Volume", kVolume), kVolume);
+  } else if (method < StorageCapCalcs::kKnownVolume || method > StorageCapCalcs::kDem) {
+    report.WriteParagraph("Storage Capacity: " + KeywordCards::UnknownCodeText(method));
   }
   if (known || IsRtf(report)) {
     engine.NewPage();
@@ -280,6 +283,8 @@ void WriteRiser(EReportGenerator& report, const DischargeCalcs::ERiser& riser) {
     lines.Text("Rectangular Opening");
     lines.Length("Opening Width", riser.m_width);
     lines.Length("Opening Height", riser.m_height);
+  } else if (riser.m_holeShape != DischargeCalcs::kCircularHole) {
+    lines.Text("Opening Shape: " + KeywordCards::UnknownCodeText(riser.m_holeShape));
   } else {
     lines.Text("Circular Opening");
     lines.Length("Opening Diameter", riser.m_diameter);

@@ -5,6 +5,7 @@
 
 #include "calcs/protection/LiningNames.h"
 #include "calcs/protection/LiningWarnings.h"
+#include "core/CardTable.h"
 #include "core/KorvaneProject.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
@@ -88,9 +89,10 @@ void WriteStoneInputs(LiningLines& lines, ELiningCalcs& lining, int type) {
     lines.Value("D50: ", riprap.m_d50, kLengthUnit);
     lines.Value("Riprap Specific Weight: ", riprap.m_gammaStone, kUnitWeightUnit);
     lines.Value("Water Specific Weight: ", riprap.m_gammaWater, kUnitWeightUnit);
-    lines.Tab("Riprap Shape is " + NameFromTable(LiningCalcs::kStoneShapes,
-                                                 &LiningCalcs::StoneShape::reportName,
-                                                 riprap.m_shapeFactor, ""));
+    lines.Tab("Riprap Shape is " +
+              NameFromTable(LiningCalcs::kStoneShapes, &LiningCalcs::StoneShape::reportName,
+                            riprap.m_shapeFactor,
+                            KeywordCards::UnknownCodeText(riprap.m_shapeFactor)));
   } else {
     const LiningCalcs::ELiningGabion& gabion = lining.Gabion();
     lines.Value("D50: ", gabion.m_d50, kLengthUnit);
@@ -109,7 +111,7 @@ void WriteProductInputs(EReportGenerator& report, LiningLines& lines,
     lines.Tab("Manning's n value input as user-supplied n");
     lines.Tab("RECP is " + NameFromTable(LiningCalcs::kRecpProducts,
                                          &LiningCalcs::RecpProduct::reportName, product.m_recpType,
-                                         ""));
+                                         KeywordCards::UnknownCodeText(product.m_recpType)));
     lines.TrailingBlank("Manning's n: ", product.m_manningsN);
     const std::string range = NameFromTable(
         LiningCalcs::kRecpProducts, &LiningCalcs::RecpProduct::nRange, product.m_recpType, "");
@@ -132,7 +134,8 @@ void WriteSoil(LiningLines& lines, const ELiningBaseCalcs& lining, bool cohesive
     lines.Value("D75: ", d75, kSmallLengthUnit);
     return;
   }
-  lines.Tab("Soil Class is " + NameFromList(LiningCalcs::kSoilClassNames, lining.m_soilClass, ""));
+  lines.Tab("Soil Class is " + NameFromList(LiningCalcs::kSoilClassNames, lining.m_soilClass,
+                                            KeywordCards::UnknownCodeText(lining.m_soilClass)));
   lines.Bare("Plasticity Index: ", lining.m_plasticityIndex, kIndexDecimals);
   lines.Bare("Void Ratio: ", voidRatio);
   const double coefficients[] = {lining.m_c1, lining.m_c2, lining.m_c3,
@@ -158,9 +161,11 @@ void WriteSoilLiningInputs(EReportGenerator& report, LiningLines& lines, ELining
   lines.Value("Specific Weight of Water: ", vegetation.m_gammaWater, kUnitWeightUnit);
   lines.Value("Height of Vegetation: ", vegetation.m_height, kLengthUnit);
   lines.Tab("Vegetation Condition is " +
-            NameFromList(LiningCalcs::kVegetationConditionNames, vegetation.m_condition, ""));
+            NameFromList(LiningCalcs::kVegetationConditionNames, vegetation.m_condition,
+                         KeywordCards::UnknownCodeText(vegetation.m_condition)));
   lines.Tab("Growth Form of Vegetation is " +
-            NameFromList(LiningCalcs::kGrowthFormNames, vegetation.m_growthForm, ""));
+            NameFromList(LiningCalcs::kGrowthFormNames, vegetation.m_growthForm,
+                         KeywordCards::UnknownCodeText(vegetation.m_growthForm)));
   lines.TrailingBlank("Cf: ", vegetation.m_cf);
   lines.Paragraph(
       "See HEC-15, Table 4.5 (default: 0.75 for Good cover factor and Mixed growth "
@@ -401,7 +406,8 @@ void WriteLiningReport(EReportGenerator& report, const ELiningCalcs& source) {
   lines.Indented("Notes: " + lining.GetNotes());
   lines.Heading("Lining Input Parameters");
   const int type = lining.GetLiningType();
-  lines.Indented("Channel Lining Type: " + NameFromList(LiningCalcs::kLiningTypeNames, type, ""));
+  lines.Indented("Channel Lining Type: " + NameFromList(LiningCalcs::kLiningTypeNames, type,
+                                                        KeywordCards::UnknownCodeText(type)));
   if (type >= 0 && type < LiningCalcs::LINING_TYPE_COUNT) {
     WriteLiningBody(report, lines, lining, type, outcome);
   }

@@ -165,6 +165,8 @@ void WriteWaveAttack(RiprapLines& lines, const ERiprapWaveAttack& attack) {
     lines.Value(Texts::kDesignWaveHeight, attack.Wave().GetDesignHeight(), kLengthUnit);
     lines.Paragraph(Texts::kDesignWaveHeightNote);
     lines.Number(Texts::kEmpiricalCoeff, attack.GetHudsonCoeff());
+  } else if (attack.GetMethod() != ERiprapWaveAttack::PILARCZYK) {
+    lines.Paragraph("Method: " + KeywordCards::UnknownCodeText(attack.GetMethod()));
   } else {
     lines.Paragraph(Texts::kPilarczykSelected);
     lines.Number(Texts::kPilarczykCoeff, attack.GetPilarczykCoeff());

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 
+#include "core/CardTable.h"
 #include "report/ReportGenerator.h"
 
 namespace Report {
@@ -26,10 +27,10 @@ class RiprapLines {
   // A heading: the heading state, the paragraph, the body state.
   void Heading(const std::string& text) { m_report.WriteHeading(text); }
   void Paragraph(const std::string& text) { m_report.WriteParagraph(text); }
-  // The text of a selector's value; an empty paragraph for a value outside the list.
+  // The text of a selector's value; "(unknown code 9)" for a code outside the list.
   template <std::size_t Count>
   void Selector(const char* const (&texts)[Count], int index) {
-    Paragraph(NameFromList(texts, index, std::string()));
+    Paragraph(NameFromList(texts, index, KeywordCards::UnknownCodeText(index)));
   }
 
   // label, value, a blank and the unit label of the entry; the value is held in the

@@ -144,14 +144,15 @@ const DamagedCase kDamagedCases[] = {
       "feet\", which is not a number; 0 was used."},
      {{"Rectangular ditch", true}},
      "Route 12 ditch"},
+    // A code outside its list is kept as read: noted, and noted again when the save is read.
     {"ChannelChoiceOutsideItsList",
      "channel_type_out_of_list.kvn",
      true,
      {"The analysis \"Rectangular ditch\" was read with problems:\n- Line 16: The card CHANNELTYPE "
-      "holds "
-      "99, which is not one of its choices; the first choice was used."},
+      "holds 99, which is not one of its choices; it was kept as it stands."},
      {{"Rectangular ditch", true}},
-     "Route 12 ditch"},
+     "Route 12 ditch",
+     false},
     // Unclosed quotes in one-line texts end at their line: the next card is read as a card.
     {"UnclosedQuotesEndAtTheirLine",
      "unclosed_quotes.kvn",
@@ -204,7 +205,9 @@ TEST_P(DamagedProjectFile, SaysWhatIsWrongOnceAndKeepsWhatItHolds) {
     const ProjectReadReport::Scope scope(report);
     EXPECT_TRUE(EKorvaneProject::Read(again.get()));
   }
-  EXPECT_TRUE(report.IsComplete() && report.Parts().empty()) << report.Message("saved");
+  const bool onlyNotes = !test.withProblems && !test.said.empty();
+  EXPECT_TRUE(report.IsComplete() && (report.Parts().empty() || onlyNotes))
+      << report.Message("saved");
   EXPECT_EQ(Analyses(), test.analyses);
   EXPECT_EQ(WrittenProject(), saved);
 }

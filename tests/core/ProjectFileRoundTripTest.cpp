@@ -108,7 +108,7 @@ const std::map<std::string, std::uint64_t> kWrittenFixtures = {
     {"app/rectangular_channel.kvn", 11890905638746659453ull},
     {"assessment/AlderCreek.kvn", 6144581760761023980ull},
     {"damaged/binary.kvn", 0ull},
-    {"damaged/channel_type_out_of_list.kvn", 4031577126242393224ull},
+    {"damaged/channel_type_out_of_list.kvn", 7376933541275025072ull},
     {"damaged/channel_width_not_a_number.kvn", 9997594664782507440ull},
     {"damaged/cut_short.kvn", 0ull},
     {"damaged/empty.kvn", 0ull},

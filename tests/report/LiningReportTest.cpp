@@ -259,8 +259,8 @@ TEST_F(LiningReportTest, TheReportComputesOnCopiesAndLeavesTheProjectUnchanged) 
 }
 
 // A lining whose input is missing prints the dialog's note in place of results, never
-// zeros or verdicts; values outside their lists print the fixed beginning of their lines,
-// and a lining type outside the four goes straight to the channel summary.
+// zeros or verdicts; codes outside their lists print as unknown codes, and a lining type
+// outside the four goes straight to the channel summary.
 TEST_F(LiningReportTest, FailuresAndValuesOutsideTheListsPrintWhatTheCopyHolds) {
   ELiningCalcs& riprap = AddLining("Odd riprap", LiningCalcs::RIPRAP);
   riprap.Riprap().m_shapeFactor = 7;
@@ -275,7 +275,7 @@ TEST_F(LiningReportTest, FailuresAndValuesOutsideTheListsPrintWhatTheCopyHolds) 
   const std::string trace = Trace(ReportFormat::kRtf);
 
   const std::vector<std::string> odd = ReportTest::SectionTexts(trace, kHeadingMark, "Odd riprap");
-  for (const char* line : {"Riprap Shape is ", "D50: 0.000 ft", "Lining Results"}) {
+  for (const char* line : {"Riprap Shape is (unknown code 7)", "D50: 0.000 ft", "Lining Results"}) {
     EXPECT_TRUE(Has(odd, line)) << line;
   }
   EXPECT_TRUE(Has(odd, LiningCalcs::kGeometryNote) || Has(odd, LiningCalcs::kIncompleteNote));
@@ -286,17 +286,18 @@ TEST_F(LiningReportTest, FailuresAndValuesOutsideTheListsPrintWhatTheCopyHolds) 
   const std::vector<std::string> oddGrass =
       ReportTest::SectionTexts(trace, kHeadingMark, "Odd grass");
   for (const char* line :
-       {"Vegetation Condition is ", "Growth Form of Vegetation is ", "Soil Class is "}) {
+       {"Vegetation Condition is (unknown code 9)",
+        "Growth Form of Vegetation is (unknown code -1)", "Soil Class is (unknown code 12)"}) {
     EXPECT_TRUE(Has(oddGrass, line)) << line;
   }
   const std::vector<std::string> oddProduct =
       ReportTest::SectionTexts(trace, kHeadingMark, "Odd product");
-  EXPECT_TRUE(Has(oddProduct, "RECP is "));
+  EXPECT_TRUE(Has(oddProduct, "RECP is (unknown code 5)"));
   EXPECT_TRUE(Has(oddProduct, "Manning's n range: "));
   const std::vector<std::string> oddType =
       ReportTest::SectionTexts(trace, kHeadingMark, "Odd type");
   ASSERT_GE(oddType.size(), 5u);
-  EXPECT_EQ(oddType[3], "Channel Lining Type: ");
+  EXPECT_EQ(oddType[3], "Channel Lining Type: (unknown code 6)");
   EXPECT_EQ(oddType[4], "Channel Summary");
 }
 

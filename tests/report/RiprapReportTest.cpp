@@ -311,15 +311,16 @@ TEST_F(RiprapReportSectionTest, SelectorsChooseTheirLines) {
   EXPECT_FALSE(Has(guide, "The water will spill through the abutment"));
   EXPECT_FALSE(Has(guide, "The abutment will be a vertical wall"));
 
-  // The odd revetment's channel type and location paragraphs are empty.
+  // The odd revetment's channel type and location print their unknown codes.
   const std::size_t at = trace.find("Riprap Analysis: Odd revetment");
   const std::size_t type = trace.find("TextOut \"Riprap Type: Revetment\"", at);
-  EXPECT_NE(trace.find("EndPara\nBeginPara\nTextOut \"\"\nEndPara\nBeginPara\nTextOut \"Local "
-                       "Depth of Flow: ",
+  EXPECT_NE(trace.find("EndPara\nBeginPara\nTextOut \"(unknown code 5)\"\nEndPara\nBeginPara\n"
+                       "TextOut \"Local Depth of Flow: ",
                        type),
             std::string::npos);
   const std::size_t location = trace.find("TextOut \".966 < Bank Angle < 4.011\"", at);
-  EXPECT_EQ(trace.find("BeginPara\nTextOut \"\"\nEndPara\nBeginPara\nTextOut \"Specific Gravity",
+  EXPECT_EQ(trace.find("BeginPara\nTextOut \"(unknown code -1)\"\nEndPara\nBeginPara\nTextOut "
+                       "\"Specific Gravity",
                        location),
             trace.find("EndPara\n", location) + 8);
 }

@@ -284,9 +284,14 @@ void CDlgChannelCalculations::ShowListChoices() {
   const QSignalBlocker quietTypes(m_typeList);
   const QSignalBlocker quietLinings(m_liningList);
   // A type without an entry (elliptical, box) shows none and is kept until one is chosen.
-  m_typeList->setCurrentIndex(
-      m_channel.GetChannelType() < m_typeList->count() ? m_channel.GetChannelType() : -1);
-  m_liningList->setCurrentIndex(m_channel.GetLiningType());
+  const int type = m_channel.GetChannelType();
+  if (type == ChannelCalcs::ELLIPTICAL || type == ChannelCalcs::BOX) {
+    SelectChoice(m_typeList, ChannelCalcs::TRAPEZOIDAL);
+    m_typeList->setCurrentIndex(-1);
+  } else {
+    SelectChoice(m_typeList, type);
+  }
+  SelectChoice(m_liningList, m_channel.GetLiningType());
 }
 
 void CDlgChannelCalculations::ShowUnitTexts() {
@@ -376,11 +381,11 @@ void CDlgChannelCalculations::ReadManningsN(bool liningChanged) {
 
 // A list without a choice (a type or lining the lists do not hold) keeps the stored one.
 void CDlgChannelCalculations::TakeListChoices() {
-  if (m_typeList->currentIndex() >= 0) {
-    m_channel.SetChannelType(m_typeList->currentIndex());
+  if (ChosenIndex(m_typeList) >= 0) {
+    m_channel.SetChannelType(ChosenIndex(m_typeList));
   }
-  if (m_liningList->currentIndex() >= 0) {
-    m_channel.SetLiningType(m_liningList->currentIndex());
+  if (ChosenIndex(m_liningList) >= 0) {
+    m_channel.SetLiningType(ChosenIndex(m_liningList));
   }
 }
 

@@ -270,6 +270,7 @@ void CDlgDischarge::AddChoiceRow(int& row, const char* label,
                                  const std::vector<std::string>& options, int selected,
                                  Field field) {
   AddGridChoiceRow(*m_grid, row, label, options, selected, "");
+  SetGridCellCode(*m_grid, row, 1, options, selected);
   SetGridCellReadOnlyText(*m_grid, row, 2, "", GridLabelColor);
   NoteRow(row, field);
 }
@@ -335,8 +336,7 @@ void CDlgDischarge::FillRiserPage(int& row) {
   const auto& riser = static_cast<const ERiser&>(*m_data.GetCurrentCalc());
   AddGridTextRow(*m_grid, row, "Name", riser.GetName(), "", false);
   NoteRow(row, Field::kName);
-  AddChoiceRow(row, "Opening Shape Type", kHoleShapes,
-               riser.m_holeShape == DischargeCalcs::kCircularHole ? 1 : 0, Field::kHoleShape);
+  AddChoiceRow(row, "Opening Shape Type", kHoleShapes, riser.m_holeShape, Field::kHoleShape);
   if (riser.m_holeShape == DischargeCalcs::kCircularHole) {
     AddValueRows(row, {{"Opening Diameter", Field::kDiameter, 3, "ft", "m"}});
   } else {

@@ -287,7 +287,7 @@ CDlgLining::CDlgLining(const ELiningCalcs& calc, int index, QWidget* parent)
 void CDlgLining::OnInitDialog() {
   CDialogTavik::OnInitDialog();
   setWindowTitle(QString::fromUtf8(m_calc.GetName().c_str()));
-  m_liningType->setCurrentIndex(m_calc.GetLiningType());
+  SelectChoice(m_liningType, m_calc.GetLiningType());
   SetMinTrackSize(150, 150);
   FillGrid();
   if (m_calc.CheckSelectedLining()) {
@@ -434,10 +434,10 @@ void CDlgLining::FillRiprapGrid(ParameterGridPage& page) {
   page.Input("  D50", riprap.m_d50, Units::kLength);
   page.Input("  Riprap Specific Weight", riprap.m_gammaStone, Units::kUnitWeight);
   page.Input("  Water Specific Weight", riprap.m_gammaWater, Units::kUnitWeight);
-  m_marks.riprapShape = page.Choice(
-      "  Riprap Shape", Names(LiningCalcs::kStoneShapes, &LiningCalcs::StoneShape::name),
-      riprap.m_shapeFactor,
-      "This is used with D50 to compute the angle of repose (See HEC-15, Figure 6.1)");
+  m_marks.riprapShape =
+      page.Code("  Riprap Shape", Names(LiningCalcs::kStoneShapes, &LiningCalcs::StoneShape::name),
+                riprap.m_shapeFactor,
+                "This is used with D50 to compute the angle of repose (See HEC-15, Figure 6.1)");
   AddStoneSafetyFactors(page, riprap, complete);
   if (!geometry) {
     page.Section(kGeometryNote);
@@ -487,11 +487,11 @@ void CDlgLining::FillVegetationGrid(ParameterGridPage& page) {
   page.Section("Input Parameters");
   page.Input("  Specific Weight of Water", vegetation.m_gammaWater, Units::kUnitWeight);
   page.Input("  Height of Vegetation", vegetation.m_height, Units::kLength);
-  m_marks.condition = page.Choice("  Condition of Vegetation",
-                                  Names(std::begin(LiningCalcs::kVegetationConditionNames),
-                                        std::end(LiningCalcs::kVegetationConditionNames)),
-                                  vegetation.m_condition);
-  m_marks.growthForm = page.Choice(
+  m_marks.condition = page.Code("  Condition of Vegetation",
+                                Names(std::begin(LiningCalcs::kVegetationConditionNames),
+                                      std::end(LiningCalcs::kVegetationConditionNames)),
+                                vegetation.m_condition);
+  m_marks.growthForm = page.Code(
       "  Growth Form of Vegetation",
       Names(std::begin(LiningCalcs::kGrowthFormNames), std::end(LiningCalcs::kGrowthFormNames)),
       vegetation.m_growthForm);
@@ -502,7 +502,7 @@ void CDlgLining::FillVegetationGrid(ParameterGridPage& page) {
     page.Input("  D75", vegetation.m_d75, Units::kSmallLength,
                "0.1 is the default value; Change this value based on noncohesive soil data");
   } else {
-    m_marks.soilClass = page.Choice(
+    m_marks.soilClass = page.Code(
         "  Soil Class",
         Names(std::begin(LiningCalcs::kSoilClassNames), std::end(LiningCalcs::kSoilClassNames)),
         vegetation.m_soilClass);
@@ -549,9 +549,9 @@ void CDlgLining::FillRECPGrid(ParameterGridPage& page) {
   m_marks.manningsInput =
       page.Choice("  Input Manning's Value as:", kManningsInputs, product.m_manningsRange ? 1 : 0);
   if (!product.m_manningsRange) {
-    m_marks.recpType = page.Choice(
-        "  RECP Type", Names(LiningCalcs::kRecpProducts, &LiningCalcs::RecpProduct::name),
-        product.m_recpType);
+    m_marks.recpType =
+        page.Code("  RECP Type", Names(LiningCalcs::kRecpProducts, &LiningCalcs::RecpProduct::name),
+                  product.m_recpType);
     page.Input("  Manning's n", product.m_manningsN, Units::kNone, RangeNote(product.m_recpType));
   } else {
     page.Input("  Shear Stress Mid", product.m_shearMid, Units::kShear);
@@ -564,7 +564,7 @@ void CDlgLining::FillRECPGrid(ParameterGridPage& page) {
   if (!product.m_cohesive) {
     page.Input("  D75", product.m_d75, Units::kSmallLength);
   } else {
-    m_marks.soilClass = page.Choice(
+    m_marks.soilClass = page.Code(
         "  Soil Class",
         Names(std::begin(LiningCalcs::kSoilClassNames), std::end(LiningCalcs::kSoilClassNames)),
         product.m_soilClass);

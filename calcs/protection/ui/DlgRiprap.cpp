@@ -303,8 +303,7 @@ void CDlgRiprap::AddClassRows(ParameterGridPage& page, const ERiprapBaseCalcs& s
 }
 
 int CDlgRiprap::AddRiprapShapeRow(ParameterGridPage& page, const ERiprapBaseCalcs& structure) {
-  m_marks.riprapShape =
-      page.Choice("  Riprap Shape", kRiprapShapes, structure.GetStabilityType() == 0 ? 0 : 1);
+  m_marks.riprapShape = page.Code("  Riprap Shape", kRiprapShapes, structure.GetStabilityType());
   return m_marks.riprapShape;
 }
 

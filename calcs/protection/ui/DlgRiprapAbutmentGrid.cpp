@@ -20,10 +20,9 @@ void CDlgRiprap::FillAbutmentGrid(ParameterGridPage& page) {
   ERiprapAbutment& abutment = m_calc.Abutment();
   AddChannelRows(page, abutment, true);
   m_marks.abutmentStructure =
-      page.Choice("  Structure Type", kAbutmentStructures, abutment.GetStructure());
+      page.Code("  Structure Type", kAbutmentStructures, abutment.GetStructure());
   if (abutment.GetStructure() == ERiprapAbutment::ABUTMENT) {
-    m_marks.abutmentType =
-        page.Choice("  Abutment Type", kAbutmentTypes, abutment.GetAbutmentType());
+    m_marks.abutmentType = page.Code("  Abutment Type", kAbutmentTypes, abutment.GetAbutmentType());
   }
   page.Input("  Set-back Length", abutment.GetSetBackLength(), kLength,
              Report::RiprapTexts::kSetBackNote);

@@ -83,7 +83,7 @@ void CDlgRiprap::FillBendwayGrid(ParameterGridPage& page) {
   ERiprapBendwaySpursWeirs& bendway = m_calc.Bendway();
   const bool weirs = bendway.GetSelType() == ERiprapBendwaySpursWeirs::WEIRS;
   page.Section("Input Parameters");
-  m_marks.bendwayType = page.Choice("  Select Structure Type", kBendwayTypes, weirs ? 0 : 1);
+  m_marks.bendwayType = page.Code("  Select Structure Type", kBendwayTypes, bendway.GetSelType());
   if (weirs) {
     AddWeirInputRows(page, bendway.Weirs());
   } else {

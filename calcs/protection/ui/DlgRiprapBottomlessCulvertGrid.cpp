@@ -18,7 +18,7 @@ constexpr const char* kLayerNote = "See HEC 23, Figure 18.10";
 void CDlgRiprap::FillBottomlessCulvertGrid(ParameterGridPage& page) {
   ERiprapBottomlessCulvert& culvert = m_calc.BottomlessCulvert();
   AddChannelRows(page, culvert, culvert.IsTrapezoidal());
-  m_marks.designCurve = page.Choice("  Design Curve", kDesignCurves, culvert.GetDesignCurve());
+  m_marks.designCurve = page.Code("  Design Curve", kDesignCurves, culvert.GetDesignCurve());
   page.Input("  Average Velocity at the culvert entrance", culvert.GetEntranceVelocity(),
              kVelocity);
   page.Input("  Average Flow Depth at the culvert entrance", culvert.GetFlowDepth(), kLength);

@@ -14,8 +14,9 @@ void CDlgRiprap::FillCheckDamsGrid(ParameterGridPage& page) {
   ERiprapCheckDamsDrop& structure = m_calc.CheckDamsDrop();
   AddChannelRows(page, structure, true);
   const bool checkDam = structure.GetSelType() == ERiprapCheckDamsDrop::CHECK_DAM;
-  m_marks.checkDamsType = page.Choice("  Select Structure Type", kCheckDamsTypes, checkDam ? 0 : 1,
-                                      "Check Dam method applies to h/Yd ratios of 1.0 and greater");
+  m_marks.checkDamsType =
+      page.Code("  Select Structure Type", kCheckDamsTypes, structure.GetSelType(),
+                "Check Dam method applies to h/Yd ratios of 1.0 and greater");
   const ECheckDams& dam = structure.CheckDams();
   const ECheckDrop& drop = structure.CheckDrop();
   if (checkDam) {

@@ -18,7 +18,7 @@ void CDlgRiprap::FillPierGrid(ParameterGridPage& page) {
   ERiprapPier& pier = m_calc.Pier();
   AddChannelRows(page, pier, true);
   m_marks.velocityInputType =
-      page.Choice("  Velocity Input Type", kPierVelocityTypes, pier.GetVelocityType());
+      page.Code("  Velocity Input Type", kPierVelocityTypes, pier.GetVelocityType());
   if (pier.GetVelocityType() == ERiprapPier::AVERAGE_VELOCITY) {
     page.Input("  Channel Average Velocity (at the bridge)", pier.GetAverageVelocity(), kVelocity);
     page.Input("  Velocity Adjustment Factor for location in the channel",
@@ -28,7 +28,7 @@ void CDlgRiprap::FillPierGrid(ParameterGridPage& page) {
   } else {
     page.Input("  Local Velocity near Pier", pier.GetLocalVelocity(), kVelocity);
   }
-  m_marks.pierShape = page.Choice("  Pier Shape Factor", kPierShapes, pier.GetPierShape());
+  m_marks.pierShape = page.Code("  Pier Shape Factor", kPierShapes, pier.GetPierShape());
   page.Input("  Pier Width (normal to flow)", pier.GetPierWidth(), kLength);
   page.Input("  Contraction Scour Depth", pier.GetScourDepth(), kLength);
   page.Input("  Bed Form Depth", pier.GetBedFormDepth(), kLength);

@@ -12,7 +12,7 @@ using namespace GridUnits;
 void CDlgRiprap::FillRevetmentGrid(ParameterGridPage& page) {
   ERiprapRevetment& revetment = m_calc.Revetment();
   AddChannelRows(page, revetment, true);
-  m_marks.channelType = page.Choice("  Channel Type", kChannelTypes, revetment.GetChannelType());
+  m_marks.channelType = page.Code("  Channel Type", kChannelTypes, revetment.GetChannelType());
   page.Input("  Local Depth of Flow", revetment.GetLocalDepth(), kLength);
   AddRiprapShapeRow(page, revetment);
   page.Input("  Stability Coefficient", revetment.GetStabilityCoeff(), kNone,
@@ -32,7 +32,7 @@ void CDlgRiprap::FillRevetmentGrid(ParameterGridPage& page) {
              Report::RiprapTexts::kBankAngleNote);
   page.Result("  Bank Angle", revetment.GetBankAngleDegrees(), kDegrees, "14 < Bank Angle < 46");
   m_marks.protectionLocation =
-      page.Choice("  Protection Location", kProtectionLocations, revetment.GetProtectionLocation());
+      page.Code("  Protection Location", kProtectionLocations, revetment.GetProtectionLocation());
   page.Input("  Specific Gravity of Riprap", revetment.GetSpecificGravity(), kNone);
   page.Input("  Safety Factor", revetment.GetSafetyFactor(), kNone);
   if (!AddResultsHead(page, revetment)) {

@@ -12,7 +12,7 @@ using namespace GridUnits;
 void CDlgRiprap::FillSpurGrid(ParameterGridPage& page) {
   ERiprapSpur& spur = m_calc.Spur();
   AddChannelRows(page, spur, true);
-  m_marks.channelType = page.Choice("  Channel Type", kChannelTypes, spur.GetChannelType());
+  m_marks.channelType = page.Code("  Channel Type", kChannelTypes, spur.GetChannelType());
   page.Input("  Flow Depth at End of Spurs", spur.GetSpurDepth(), kLength);
   AddRiprapShapeRow(page, spur);
   page.Input("  Stability Coefficient", spur.GetStabilityCoeff(), kNone,

@@ -49,7 +49,7 @@ void CDlgRiprap::FillWaveAttackGrid(ParameterGridPage& page) {
   page.Input("  Specific Gravity of Water", attack.GetWaterSpecificGravity(), kNone,
              "Fresh water = 1.0, sea water = 1.03");
   const bool hudson = attack.GetMethod() == ERiprapWaveAttack::HUDSON;
-  m_marks.method = page.Choice("  Method", kWaveMethods, hudson ? 0 : 1);
+  m_marks.method = page.Code("  Method", kWaveMethods, attack.GetMethod());
   if (hudson) {
     page.Input("  Design Wave Height", wave.GetDesignHeight(), kLength,
                "Minimum value is the Ten Percent Wave: " +

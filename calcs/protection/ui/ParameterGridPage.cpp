@@ -56,6 +56,14 @@ int ParameterGridPage::Choice(const std::string& caption, const std::vector<std:
   return row;
 }
 
+int ParameterGridPage::Code(const std::string& caption, const std::vector<std::string>& options,
+                            int code, const std::string& note) {
+  const int row = Next();
+  Labels(row, caption, std::string(), note);
+  SetGridCellCode(m_grid, row, 1, options, code);
+  return row;
+}
+
 int ParameterGridPage::Button(const std::string& caption, const std::string& text,
                               const std::string& note) {
   const int row = Next();

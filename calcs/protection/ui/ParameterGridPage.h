@@ -46,6 +46,9 @@ class ParameterGridPage {
                  const std::string& note = std::string());
   int Choice(const std::string& caption, const std::vector<std::string>& options, int selected,
              const std::string& note = std::string());
+  // A stored code: one outside the options shows "(unknown code 9)" and is kept.
+  int Code(const std::string& caption, const std::vector<std::string>& options, int code,
+           const std::string& note = std::string());
   int Button(const std::string& caption, const std::string& text, const std::string& note);
   void Bold(int row, bool bold);
   // Rows added by a grid row helper after the last row: rows is how many it adds at

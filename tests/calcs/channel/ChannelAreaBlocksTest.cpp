@@ -205,9 +205,6 @@ std::string NotAChoice(const std::string& card, const std::string& value) {
          ", which is not one of its choices; the first choice was used.";
 }
 
-const Reading kChannelType = [](const EZovCalcs& c) {
-  return As<EChannelCalcs>(c).GetChannelType() * 1.0;
-};
 const Reading kChannelDepth = [](const EZovCalcs& c) {
   return As<EChannelCalcs>(c).GetChannelDepth();
 };
@@ -219,8 +216,6 @@ const Reading kInletGrateWidth = [](const EZovCalcs& c) {
 };
 
 const std::string kWidthProblem = NotANumber("WIDTH", "ten feet");
-const std::string kChannelTypeProblem = NotAChoice("CHANNELTYPE", "99");
-const std::string kLiningProblem = NotAChoice("LINING", "15");
 const std::string kSolveForProblem = NotAChoice("CALCTYPE", "2");
 const std::string kNestedCountProblem =
     "The count CROSSECTIONDATA -1 is outside 0 to 100000; the point lines that follow it were "
@@ -237,18 +232,9 @@ const std::string kInletGrateProblem = KeptChoice("DITCH_INLET_GRATETYPE", "-3")
 INSTANTIATE_TEST_SUITE_P(
     Cards, ChannelAreaDamageTest,
     ::testing::Values(
-        DamageCase{"ChannelTypeOutsideItsList", Make<EChannelCalcs>,
-                   "CHANNELTYPE 99\nDEPTH 1.25\nENDCHANNELCALC\n", kChannelTypeProblem.c_str(),
-                   kChannelType, 0.0, kChannelDepth, 1.25},
         DamageCase{"ChannelWidthInWords", Make<EChannelCalcs>,
                    "WIDTH ten feet\nDEPTH 1.25\nENDCHANNELCALC\n", kWidthProblem.c_str(),
                    [](const EZovCalcs& c) { return As<EChannelCalcs>(c).GetChannelWidth(); }, 0.0,
-                   kChannelDepth, 1.25},
-        // The first lining in use brings its own n, 0.015.
-        DamageCase{"ChannelLiningOutsideItsList", Make<EChannelCalcs>,
-                   "USELINING 1\nMANNINGS 0.05\nLINING 15\nDEPTH 1.25\nENDCHANNELCALC\n",
-                   kLiningProblem.c_str(),
-                   [](const EZovCalcs& c) { return As<EChannelCalcs>(c).GetManningsN(); }, 0.015,
                    kChannelDepth, 1.25},
         DamageCase{"ChannelSolveForOutsideItsList", Make<EChannelCalcs>,
                    "CALCTYPE 2\nDEPTH 1.25\nENDCHANNELCALC\n", kSolveForProblem.c_str(),
@@ -343,7 +329,9 @@ TEST_P(KeptCodeTest, IsSavedAsReadAndRefusedWhenComputing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cards, KeptCodeTest,
-    ::testing::Values(KeptCodeCase{"WEIRTYPE", "7", Make<EWeirCalcs>},
+    ::testing::Values(KeptCodeCase{"CHANNELTYPE", "7", Make<EChannelCalcs>},
+                      KeptCodeCase{"LINING", "15", Make<EChannelCalcs>},
+                      KeptCodeCase{"WEIRTYPE", "7", Make<EWeirCalcs>},
                       KeptCodeCase{"LOCATION", "2", MakeInlet<ECurbCalcs>},
                       KeptCodeCase{"INLETTYPE", "-1", MakeInlet<ECurbCalcs>},
                       KeptCodeCase{"GRATETYPE", "9", MakeInlet<ECurbCalcs>},

@@ -283,11 +283,16 @@ TEST(ChannelVegetativeLining, QuietSilencesTheRelaxedRetryToo) {
   }
 }
 
-TEST(ChannelSolve, UnlistedTypeAndSolveForComputeNothing) {
+TEST(ChannelSolve, UnlistedTypeIsRefusedByName) {
   EChannelCalcs channel = ReferenceChannel(7);
-  EXPECT_TRUE(channel.Calculate(false));
+  const MessageCollector messages;
+  EXPECT_FALSE(channel.Calculate(false));
   EXPECT_EQ(channel.GetChannelDepth(), 0.0);
   EXPECT_EQ(channel.GetFlowArea(), 0.0);
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text,
+            "The card CHANNELTYPE holds 7, which is not one of its choices: please pick one in the "
+            "dialog before computing.");
 }
 
 TEST(ChannelRootFinder, ReturnsTheLowerBoundWhenItHitsTheTargetAndFailsWithoutABracket) {

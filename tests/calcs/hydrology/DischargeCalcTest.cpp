@@ -391,4 +391,29 @@ TEST(DischargeCalcTest, KnownBlockAppliesItsFlagsAndSkipsOtherKeywords) {
   EXPECT_EQ(cut.m_invert, 3.5);
 }
 
+// A riser's opening shape outside its list is kept as read and written back unchanged;
+// its check refuses it by name until a shape is picked.
+TEST(DischargeCalcTest, ARiserShapeOutsideItsListIsKeptAndRefused) {
+  ERiser riser = CircularRiser(1.5, 0.5, 0.0);
+  riser.SetName("Riser A");
+  ScratchFile written;
+  ASSERT_TRUE(riser.WriteToFile(written.get()));
+  std::string text = written.Contents();
+  const std::string card = "RISERHOLESHAPE       1\n";
+  ASSERT_NE(text.find(card), std::string::npos) << text;
+  text.replace(text.find(card), card.size(), "RISERHOLESHAPE       9\n");
+  ERiser read;
+  ASSERT_TRUE(ReadBlock(text.substr(text.find('\n') + 1), read));
+  EXPECT_EQ(read.m_holeShape, 9);
+  ScratchFile again;
+  ASSERT_TRUE(read.WriteToFile(again.get()));
+  EXPECT_EQ(again.Contents(), text);
+  const MessageCollector messages;
+  EXPECT_FALSE(read.Validate());
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text,
+            "The card RISERHOLESHAPE holds 9, which is not one of its choices: please pick one in "
+            "the dialog before computing. Structure: Riser A");
+}
+
 }  // namespace

@@ -402,6 +402,36 @@ TEST(IDFInputCalcsTest, IDFVarsBlockRoundTripKeepsEveryDigit) {
   EXPECT_EQ(third.Contents(), again.Contents());
 }
 
+// A kind of storm data outside its list is kept as read and written back unchanged; the
+// computation and the check refuse it by name until a kind is picked.
+TEST(IDFInputCalcsTest, AKindOfDataOutsideItsListIsKeptAndRefused) {
+  EIDFInputCalcs written = NOAARecord(9, 1, {1, 2, 2, 4, 47.17, 122, 30});
+  ScratchFile file;
+  ASSERT_TRUE(written.WriteToFile(file.get()));
+  std::string text = file.Contents();
+  const std::string card = "CTYPE                1\n";
+  ASSERT_NE(text.find(card), std::string::npos) << text;
+  text.replace(text.find(card), card.size(), "CTYPE                9\n");
+  ScratchFile damaged(text);
+  std::string opening;
+  ASSERT_TRUE(KeywordCards::ReadCardLine(opening, damaged.get()));
+  EIDFInputCalcs read;
+  ASSERT_TRUE(read.ReadFromFile(damaged.get()));
+  EXPECT_EQ(read.m_dataType, 9);
+  ScratchFile again;
+  ASSERT_TRUE(read.WriteToFile(again.get()));
+  EXPECT_EQ(again.Contents(), text);
+  const std::string refusal =
+      "The card CTYPE holds 9, which is not one of its choices: please pick one in the dialog "
+      "before computing.";
+  const MessageCollector messages;
+  EXPECT_FALSE(read.ComputeCurves(false));
+  EXPECT_FALSE(read.Validate(true));
+  ASSERT_EQ(messages.Messages().size(), 2u);
+  EXPECT_EQ(messages.Messages()[0].text, refusal);
+  EXPECT_EQ(messages.Messages()[1].text, refusal);
+}
+
 TEST(IDFInputCalcsTest, ResultsWithOneSectionRecordItsPeriod) {
   ScratchFile file(
       "\tYEAR100\n\tInterval\nCOMPUTED             1\nMIN60                2.5\nENDINTERVAL\n"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "calcs/hydrology/DetentionCalcs.h"
 #include "calcs/hydrology/StorageCapCalcs.h"
 #include "tests/common/TestSupport.h"
 
@@ -345,6 +346,31 @@ TEST(StorageCapCalcsTest, FixtureRoundTripsByteForByte) {
   EStorageCapCalcs read;
   ASSERT_TRUE(ReadBlock(BodyOf(fixture), read));
   EXPECT_EQ(Written(read), fixture);
+}
+
+// A storage type outside its list is kept as read and written back unchanged; the input
+// check and the routing refuse it by name until a type is picked.
+TEST(StorageCapCalcsTest, AStorageTypeOutsideItsListIsKeptAndRefused) {
+  const std::string fixture =
+      TestSupport::ReadWholeFile(TestSupport::TestDataPath("detention/storage_capacity_block.txt"));
+  const std::string card = "STORAGETYPE          2\n";
+  ASSERT_NE(fixture.find(card), std::string::npos);
+  std::string damaged = fixture;
+  damaged.replace(damaged.find(card), card.size(), "STORAGETYPE          9\n");
+  EStorageCapCalcs read;
+  ASSERT_TRUE(ReadBlock(BodyOf(damaged), read));
+  EXPECT_EQ(Written(read), damaged);
+  const std::string refusal =
+      "The card STORAGETYPE holds 9, which is not one of its choices: please pick one in the "
+      "dialog before computing.";
+  const TestSupport::MessageCollector messages;
+  EXPECT_FALSE(read.CheckInput(true));
+  DetentionCalcs::EDetentionCalcs detention;
+  detention.m_storageCap = read;
+  EXPECT_FALSE(detention.RouteHydrograph(false));
+  ASSERT_EQ(messages.Messages().size(), 2u);
+  EXPECT_EQ(messages.Messages()[0].text, refusal);
+  EXPECT_EQ(messages.Messages()[1].text, refusal);
 }
 
 TEST(StorageCapCalcsTest, CopiesAreIndependent) {

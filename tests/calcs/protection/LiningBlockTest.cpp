@@ -259,10 +259,9 @@ namespace {
 struct LiningChoiceCase {
   const char* name;
   const char* card;     // as written for MakeAnalysis()
-  const char* damaged;  // the same card outside its list
-  const char* problem;
-  int (*read)(ELiningCalcs& calc);
-  int expected;
+  const char* keyword;  // the same card outside its list: keyword and code
+  const char* code;
+  int liningType;  // the lining whose codes the compute uses
 };
 
 class LiningChoiceTest : public LiningBlockTest,
@@ -270,51 +269,50 @@ class LiningChoiceTest : public LiningBlockTest,
 
 }  // namespace
 
-// A choice outside its list is noted once, naming the card, and read as the first choice;
-// the rest of the analysis reads on.
-TEST_P(LiningChoiceTest, ChoiceOutsideItsListReadsAsTheFirst) {
+// A choice outside its list is noted once, naming the card, kept as read and written back
+// unchanged; the compute is refused, naming the card, until a choice is picked.
+TEST_P(LiningChoiceTest, ChoiceOutsideItsListIsKeptAndRefused) {
   const LiningChoiceCase& c = GetParam();
   const std::string block = BlockOf(MakeAnalysis());
   ASSERT_NE(block.find(c.card), std::string::npos);
+  const std::string damaged = KeywordCards::PadKeyword(c.keyword) + " " + c.code;
   KeywordCards::CardReadReport report;
   ELiningCalcs back;
   {
     KeywordCards::CardReadReport::Scope scope(report);
-    ASSERT_TRUE(ReadBlock(Replace(block, c.card, c.damaged), back));
+    ASSERT_TRUE(ReadBlock(Replace(block, c.card, damaged), back));
   }
   ASSERT_EQ(report.Problems().size(), 1u);
-  EXPECT_EQ(report.Problems()[0], c.problem);
-  EXPECT_EQ(c.read(back), c.expected);
+  EXPECT_EQ(report.Problems()[0], "The card " + std::string(c.keyword) + " holds " + c.code +
+                                      ", which is not one of its choices; it was kept as it "
+                                      "stands.");
+  EXPECT_FALSE(report.ChangedData());
   EXPECT_EQ(back.Gabion().m_mattressThickness, 0.75);
+  EXPECT_EQ(BlockOf(back), Replace(block, c.card, damaged));
+  back.SetLiningType(c.liningType);
+  const TestSupport::MessageCollector messages;
+  EXPECT_FALSE(back.Compute());
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text,
+            "The card " + std::string(c.keyword) + " holds " + c.code +
+                ", which is not one of its choices: please pick one in the dialog before "
+                "computing.");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cards, LiningChoiceTest,
-    ::testing::Values(
-        LiningChoiceCase{"LiningType", "LININGTYPE           0", "LININGTYPE           4",
-                         "The card LININGTYPE holds 4, which is not one of its choices; the first "
-                         "choice was used.",
-                         [](ELiningCalcs& c) { return c.GetLiningType(); }, 0},
-        LiningChoiceCase{"Shape", "SHAPEFACTOR          2", "SHAPEFACTOR          -1",
-                         "The card SHAPEFACTOR holds -1, which is not one of its choices; the "
-                         "first choice was used.",
-                         [](ELiningCalcs& c) { return c.Riprap().m_shapeFactor; }, 0},
-        LiningChoiceCase{"Condition", "CONDITION            2", "CONDITION            5",
-                         "The card CONDITION holds 5, which is not one of its choices; the first "
-                         "choice was used.",
-                         [](ELiningCalcs& c) { return c.Vegetation().m_condition; }, 0},
-        LiningChoiceCase{"GrowthForm", "GROWTHFORM           2", "GROWTHFORM           3",
-                         "The card GROWTHFORM holds 3, which is not one of its choices; the first "
-                         "choice was used.",
-                         [](ELiningCalcs& c) { return c.Vegetation().m_growthForm; }, 0},
-        LiningChoiceCase{"SoilClass", "SOILCLASS            6", "SOILCLASS            8",
-                         "The card SOILCLASS holds 8, which is not one of its choices; the first "
-                         "choice was used.",
-                         [](ELiningCalcs& c) { return c.Vegetation().m_soilClass; }, 0},
-        LiningChoiceCase{"ProductType", "RECPTYPE             1", "RECPTYPE             2147483647",
-                         "The card RECPTYPE holds 2147483647, which is not one of its choices; the "
-                         "first choice was used.",
-                         [](ELiningCalcs& c) { return c.Product().m_recpType; }, 0}),
+    ::testing::Values(LiningChoiceCase{"LiningType", "LININGTYPE           0", "LININGTYPE", "4",
+                                       LiningCalcs::LINING_TYPE_COUNT},
+                      LiningChoiceCase{"Shape", "SHAPEFACTOR          2", "SHAPEFACTOR", "-1",
+                                       LiningCalcs::RIPRAP},
+                      LiningChoiceCase{"Condition", "CONDITION            2", "CONDITION", "5",
+                                       LiningCalcs::VEGETATION},
+                      LiningChoiceCase{"GrowthForm", "GROWTHFORM           2", "GROWTHFORM", "3",
+                                       LiningCalcs::VEGETATION},
+                      LiningChoiceCase{"SoilClass", "SOILCLASS            6", "SOILCLASS", "8",
+                                       LiningCalcs::VEGETATION},
+                      LiningChoiceCase{"ProductType", "RECPTYPE             1", "RECPTYPE",
+                                       "2147483647", LiningCalcs::RECP}),
     [](const ::testing::TestParamInfo<LiningChoiceCase>& info) { return info.param.name; });
 
 // A lining or the own channel cut short inside the block leaves the analysis incomplete

@@ -66,12 +66,14 @@ TEST(LiningVegetation, CoverFactorByConditionAndGrowthForm) {
   lining.m_growthForm = 1;
   lining.SetCoverFactor();
   EXPECT_DOUBLE_EQ(lining.m_cf, 0.41);
+  // A code outside its list (kept as read from a file) leaves Cf as it stands.
   lining.m_growthForm = 7;
   lining.SetCoverFactor();
-  EXPECT_DOUBLE_EQ(lining.m_cf, 0.62);
+  EXPECT_DOUBLE_EQ(lining.m_cf, 0.41);
+  lining.m_growthForm = 2;
   lining.m_condition = 9;
   lining.SetCoverFactor();
-  EXPECT_DOUBLE_EQ(lining.m_cf, 0.62);
+  EXPECT_DOUBLE_EQ(lining.m_cf, 0.41);
 }
 
 TEST(LiningVegetation, BendIsTestedAgainstTheVegetationsPermissibleShear) {

@@ -419,7 +419,7 @@ struct RiprapChoiceCase {
   const char* damaged;  // the same card outside its list
   const char* keyword;
   const char* value;
-  int (*read)(ERiprapCalcs& analysis);
+  int structureType;  // the structure whose codes the compute uses
 };
 
 class RiprapChoiceTest : public RiprapTest::RiprapFixture,
@@ -427,11 +427,12 @@ class RiprapChoiceTest : public RiprapTest::RiprapFixture,
 
 }  // namespace
 
-// A choice outside its list is noted once, naming the card, and read as the first choice;
-// the rest of the analysis reads on.
-TEST_P(RiprapChoiceTest, ChoiceOutsideItsListReadsAsTheFirst) {
+// A choice outside its list is noted once, naming the card, kept as read and written back
+// unchanged; computing the structure is refused, naming the card, until one is picked.
+TEST_P(RiprapChoiceTest, ChoiceOutsideItsListIsKeptAndRefused) {
   const RiprapChoiceCase& c = GetParam();
-  ScratchFile in(Replaced(TenStructures(), c.card, c.damaged));
+  const std::string damaged = Replaced(TenStructures(), c.card, c.damaged);
+  ScratchFile in(damaged);
   KeywordCards::CardReadReport report;
   ERiprapCalcs analysis;
   {
@@ -440,33 +441,55 @@ TEST_P(RiprapChoiceTest, ChoiceOutsideItsListReadsAsTheFirst) {
   }
   ASSERT_EQ(report.Problems().size(), 1u);
   EXPECT_EQ(report.Problems()[0], std::string("The card ") + c.keyword + " holds " + c.value +
-                                      ", which is not one of its choices; the first choice "
-                                      "was used.");
-  EXPECT_EQ(c.read(analysis), 0);
+                                      ", which is not one of its choices; it was kept as it "
+                                      "stands.");
+  EXPECT_FALSE(report.ChangedData());
   EXPECT_EQ(analysis.Filter().Layers().size(), 1u);
+  ScratchFile out;
+  ASSERT_TRUE(analysis.WriteToFile(out.get()));
+  EXPECT_EQ(out.Contents().substr(std::string("\nRIPRAPCALC\n").size()), damaged);
+  analysis.SetStructureType(c.structureType);
+  const std::string refusal = std::string("The card ") + c.keyword + " holds " + c.value +
+                              ", which is not one of its choices: please pick one in the "
+                              "dialog before computing.";
+  EXPECT_EQ(analysis.SelectedStructure()->InputProblem(), refusal);
+  const TestSupport::MessageCollector messages;
+  EXPECT_FALSE(analysis.Compute());
+  ASSERT_FALSE(messages.Messages().empty());
+  EXPECT_EQ(messages.Messages().back().text, refusal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cards, RiprapChoiceTest,
     ::testing::Values(
         RiprapChoiceCase{"StabilityType", "RIPRAPSTABILITYTYPE  1", "RIPRAPSTABILITYTYPE  2",
-                         "RIPRAPSTABILITYTYPE", "2",
-                         [](ERiprapCalcs& a) { return a.Spur().GetStabilityType(); }},
+                         "RIPRAPSTABILITYTYPE", "2", ERiprapCalcs::SPUR},
+        RiprapChoiceCase{"RevetmentChannelType", "\tCHANNELTYPE          1\n\tPROTECTION",
+                         "\tCHANNELTYPE          9\n\tPROTECTION", "CHANNELTYPE", "9",
+                         ERiprapCalcs::REVETMENT},
         RiprapChoiceCase{"ProtectionLocation", "PROTECTIONLOCATION   2", "PROTECTIONLOCATION   5",
-                         "PROTECTIONLOCATION", "5",
-                         [](ERiprapCalcs& a) { return a.Revetment().GetProtectionLocation(); }},
+                         "PROTECTIONLOCATION", "5", ERiprapCalcs::REVETMENT},
+        RiprapChoiceCase{"VelocityType", "VELOCITYTYPE         0", "VELOCITYTYPE         9",
+                         "VELOCITYTYPE", "9", ERiprapCalcs::PIER},
         RiprapChoiceCase{"PierShape", "PIERSHAPE            1", "PIERSHAPE            -1",
-                         "PIERSHAPE", "-1",
-                         [](ERiprapCalcs& a) { return a.Pier().GetPierShape(); }},
-        RiprapChoiceCase{"AbutmentType", "ABUTTYPE             1", "ABUTTYPE             2",
-                         "ABUTTYPE", "2",
-                         [](ERiprapCalcs& a) { return a.Abutment().GetAbutmentType(); }},
+                         "PIERSHAPE", "-1", ERiprapCalcs::PIER},
+        RiprapChoiceCase{"AbutmentStructure", "ABUTSTRUCTURE        0", "ABUTSTRUCTURE        9",
+                         "ABUTSTRUCTURE", "9", ERiprapCalcs::ABUTMENT},
+        RiprapChoiceCase{"AbutmentType", "ABUTTYPE             1", "ABUTTYPE             3",
+                         "ABUTTYPE", "3", ERiprapCalcs::ABUTMENT},
+        RiprapChoiceCase{"SpurChannelType", "\tCHANNELTYPE          1\n\tSPURDEPTH",
+                         "\tCHANNELTYPE          9\n\tSPURDEPTH", "CHANNELTYPE", "9",
+                         ERiprapCalcs::SPUR},
         RiprapChoiceCase{"DesignCurve", "SIZINGTYPE           1", "SIZINGTYPE           2147483647",
-                         "SIZINGTYPE", "2147483647",
-                         [](ERiprapCalcs& a) { return a.BottomlessCulvert().GetDesignCurve(); }},
+                         "SIZINGTYPE", "2147483647", ERiprapCalcs::BOTTOMLESS_CULVERT},
+        RiprapChoiceCase{"WaveMethod", "METHODTYPE           0", "METHODTYPE           2",
+                         "METHODTYPE", "2", ERiprapCalcs::WAVE_ATTACK},
         RiprapChoiceCase{"BendwayType", "SELTYPE              1\n\tBENDWAYWEIR",
                          "SELTYPE              7\n\tBENDWAYWEIR", "SELTYPE", "7",
-                         [](ERiprapCalcs& a) { return a.Bendway().GetSelType(); }}),
+                         ERiprapCalcs::BENDWAY},
+        RiprapChoiceCase{"CheckDamsType", "SELTYPE              1\n\tCHECKDAMS",
+                         "SELTYPE              9\n\tCHECKDAMS", "SELTYPE", "9",
+                         ERiprapCalcs::CHECK_DAMS_DROP}),
     [](const ::testing::TestParamInfo<RiprapChoiceCase>& info) { return info.param.name; });
 
 // A structure, wave, channel, weir or filter cut short inside the analysis leaves it

@@ -75,9 +75,9 @@ TEST_F(ChannelDialogTest, ANewChannelOpensWithoutResultsAndWithoutCommands) {
   EXPECT_EQ(Grid(&dialog).GetItemText(0, 0), "Parameter");
 }
 
-// A channel type outside the list is read as the first type, and the dialog opens on it
-// with that type's fields.
-TEST_F(ChannelDialogTest, ATypeOutsideTheListOpensAsTheFirstType) {
+// A channel type outside the list is kept as read: the dialog shows it as an unknown code
+// until a type is picked, which then shows that type's fields.
+TEST_F(ChannelDialogTest, ATypeOutsideTheListIsShownAndKeptUntilOneIsPicked) {
   TestSupport::ScratchFile file(
       "KORVANEPROJECT\nUNITS 0\nNUMCALCS 1\n\nCHANNELCALC\nCHANNELNAME \"Damaged type\"\n"
       "CHANNELTYPE 99\nSIDESLOPE1 2.5\nENDCHANNELCALC\nENDOFFILE\n");
@@ -85,12 +85,14 @@ TEST_F(ChannelDialogTest, ATypeOutsideTheListOpensAsTheFirstType) {
   ASSERT_EQ(EKorvaneProject::GetNumCalcs(), 1);
   CDlgChannelCalculations dialog(0, nullptr);
   dialog.show();
-  const auto* types = Find<QComboBox>(&dialog, CDlgChannelCalculations::kChannelType);
-  EXPECT_EQ(types->currentIndex(), 0);
+  auto* types = Find<QComboBox>(&dialog, CDlgChannelCalculations::kChannelType);
+  EXPECT_EQ(types->currentText(), QStringLiteral("(unknown code 99)"));
+  EXPECT_EQ(dialog.WorkingCopy().GetChannelType(), 99);
+  SaveScreenshot(dialog, "channel_dialog_type_outside_list.png");
+  types->setCurrentIndex(0);
   EXPECT_EQ(types->currentText(), QStringLiteral("Trapezoidal"));
   EXPECT_TRUE(Enabled(&dialog, CDlgChannelCalculations::kSideSlope1));
   EXPECT_EQ(dialog.WorkingCopy().GetChannelType(), ChannelCalcs::TRAPEZOIDAL);
-  SaveScreenshot(dialog, "channel_dialog_type_outside_list.png");
 }
 
 // The reference trapezoid typed into a new channel: the results grid shows the depth

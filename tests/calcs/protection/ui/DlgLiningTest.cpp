@@ -586,6 +586,25 @@ TEST_F(DlgLiningTest, AChannelPastTheListShowsNoSelectionAndNoButton) {
   EXPECT_EQ(LiningAt(kRiprap).GetSelChannel(), 5);
 }
 
+// A code outside its list (kept as read from a file) shows as an unknown code, refuses the
+// compute by name, and OK without an edit keeps it.
+TEST_F(DlgLiningTest, AnUnknownConditionIsShownRefusedAndKept) {
+  LiningAt(kGrass).Vegetation().m_condition = 9;
+  const TestSupport::MessageCollector messages;
+  EXPECT_TRUE(Edit(kGrass, [](QWidget* dialog) {
+    EXPECT_EQ(Shown(dialog, "  Condition of Vegetation"), "(unknown code 9)");
+    EXPECT_EQ(Shown(dialog, "  Growth Form of Vegetation"), "mixed");
+    EXPECT_FALSE(HasRow(dialog, "The bottom of the bend is stable"));
+    SaveScreenshot(*dialog, "lining_unknown_condition.png");
+    Press(dialog, QDialogButtonBox::Ok);
+  }));
+  EXPECT_EQ(LiningAt(kGrass).Vegetation().m_condition, 9);
+  ASSERT_FALSE(messages.Messages().empty());
+  EXPECT_EQ(messages.Messages().back().text,
+            "The card CONDITION holds 9, which is not one of its choices: please pick one in the "
+            "dialog before computing.");
+}
+
 TEST_F(DlgLiningTest, OkWritesTheCopyAndItsBlockReadsBackAlike) {
   EXPECT_TRUE(Edit(kRiprap, [](QWidget* dialog) {
     TypeValue(dialog, "  Curvature Radius", "80");

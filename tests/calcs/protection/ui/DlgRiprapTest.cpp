@@ -401,6 +401,23 @@ TEST_F(DlgRiprapTest, ThePierShowsItsCase) {
   EXPECT_EQ(dialog.Shown("  Design Velocity"), "12.000");
 }
 
+// A pier shape outside its list (kept as read from a file) shows as an unknown code, and
+// the dialog names it in place of results until a shape is picked.
+TEST_F(DlgRiprapTest, AnUnknownPierShapeIsShownRefusedAndKeptUntilOneIsPicked) {
+  ERiprapCalcs calc = PierAnalysis();
+  calc.Pier().SetPierShape(9);
+  RiprapDialog dialog(calc, -1);
+  EXPECT_EQ(dialog.Shown("  Pier Shape Factor"), "(unknown code 9)");
+  EXPECT_EQ(dialog.LastRowText(),
+            "The card PIERSHAPE holds 9, which is not one of its choices: please pick one in the "
+            "dialog before computing.");
+  EXPECT_FALSE(dialog.HasRow("  Design Velocity"));
+  EXPECT_EQ(dialog.Copy().Pier().GetPierShape(), 9);
+  SaveScreenshot(dialog.Dialog(), "riprap_pier_unknown_shape.png");
+  dialog.Choose("  Pier Shape Factor", "round-nose pier");
+  EXPECT_EQ(dialog.Shown("  Design Velocity"), "13.500");
+}
+
 // An entered extent stands until another pier input changes; then the pier's 2a does.
 TEST_F(DlgRiprapTest, APierInputEditClearsTheEnteredExtent) {
   RiprapDialog dialog(PierAnalysis(), -1);
