@@ -24,11 +24,14 @@ cv::Mat Overlay(const cv::Mat& colour, const cv::Mat& framedMask, Paint paint) {
   cv::Mat result(colour.size(), colour.type());
   cv::parallel_for_(cv::Range(0, result.rows), [&](const cv::Range& range) {
     for (int i = range.start; i < range.end; ++i) {
-      const cv::Vec3b* source = colour.ptr<cv::Vec3b>(i);
+      std::copy_n(colour.ptr<unsigned char>(i), result.cols * result.elemSize(),
+                  result.ptr<unsigned char>(i));
       cv::Vec3b* row = result.ptr<cv::Vec3b>(i);
       const unsigned char* mask = framedMask.ptr<unsigned char>(i + 1) + 1;
       for (int j = 0; j < result.cols; ++j) {
-        row[j] = mask[j] != 0 ? paint(source[j]) : source[j];
+        if (mask[j] != 0) {
+          row[j] = paint(row[j]);
+        }
       }
     }
   });
