@@ -1,6 +1,9 @@
 #include "calcs/assessment/PhotoPixels.h"
 
+#include <algorithm>
 #include <cstddef>
+
+#include <opencv2/core/utility.hpp>
 
 namespace {
 
@@ -8,17 +11,32 @@ std::uint32_t Rgb(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
   return (red << 16) | (green << 8) | blue;
 }
 
-// The pixel of the channel values (8-bit, in the matrix's order).
-std::uint32_t PixelOf(const unsigned char* channels, int count) {
-  switch (count) {
+// Writes out[x] = extra | pixel(channels of column x) for the columns of one row.
+template <int kChannels, typename Pixel>
+void WriteRow(const unsigned char* row, int cols, std::uint32_t extra, std::uint32_t* out,
+              Pixel pixel) {
+  for (int x = 0; x < cols; ++x) {
+    out[x] = extra | pixel(row + static_cast<std::ptrdiff_t>(x) * kChannels);
+  }
+}
+
+// One row's pixels from its channel values (8-bit, in the matrix's order).
+void WriteRowPixels(const unsigned char* row, int cols, int channels, std::uint32_t extra,
+                    std::uint32_t* out) {
+  switch (channels) {
     case 1:
-      return Rgb(channels[0], channels[0], channels[0]);
+      WriteRow<1>(row, cols, extra, out,
+                  [](const unsigned char* c) { return Rgb(c[0], c[0], c[0]); });
+      break;
     case 2:
-      return Rgb(channels[0], channels[1], 0);
+      WriteRow<2>(row, cols, extra, out, [](const unsigned char* c) { return Rgb(c[0], c[1], 0); });
+      break;
     case 3:
-      return Rgb(channels[2], channels[1], channels[0]);
+      WriteRow<3>(row, cols, extra, out,
+                  [](const unsigned char* c) { return Rgb(c[2], c[1], c[0]); });
+      break;
     default:
-      return 0;
+      std::fill_n(out, cols, extra);
   }
 }
 
@@ -34,17 +52,21 @@ cv::Mat EightBitImage(const cv::Mat& image) {
 }
 
 std::vector<std::uint32_t> MatToPixels(const cv::Mat& image) {
+  std::vector<std::uint32_t> pixels(image.dims == 2 ? image.total() : 0);
+  WritePixels(image, 0, pixels.data(), static_cast<std::size_t>(image.cols));
+  return pixels;
+}
+
+void WritePixels(const cv::Mat& image, std::uint32_t extra, std::uint32_t* out,
+                 std::size_t rowStep) {
   const cv::Mat working = EightBitImage(image);
   const int channels = working.channels();
-  std::vector<std::uint32_t> pixels;
-  pixels.reserve(working.total());
   // Row by row through the matrix's own row step, so that a region of a larger image
   // gives its own pixels.
-  for (int y = 0; y < working.rows; ++y) {
-    const unsigned char* row = working.ptr<unsigned char>(y);
-    for (int x = 0; x < working.cols; ++x) {
-      pixels.push_back(PixelOf(row + static_cast<std::ptrdiff_t>(x) * channels, channels));
+  cv::parallel_for_(cv::Range(0, working.rows), [&](const cv::Range& range) {
+    for (int y = range.start; y < range.end; ++y) {
+      WriteRowPixels(working.ptr<unsigned char>(y), working.cols, channels, extra,
+                     out + static_cast<std::size_t>(y) * rowStep);
     }
-  }
-  return pixels;
+  });
 }
