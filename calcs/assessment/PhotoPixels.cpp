@@ -1,44 +1,24 @@
 #include "calcs/assessment/PhotoPixels.h"
 
-#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstddef>
 
-#include <opencv2/core/utility.hpp>
+#include <opencv2/core.hpp>
 
 namespace {
 
-std::uint32_t Rgb(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
-  return (red << 16) | (green << 8) | blue;
-}
+// The pixels are written as bytes: 0x00RRGGBB is blue, green, red, 0 in memory.
+static_assert(std::endian::native == std::endian::little);
 
-// Writes out[x] = extra | pixel(channels of column x) for the columns of one row.
-template <int kChannels, typename Pixel>
-void WriteRow(const unsigned char* row, int cols, std::uint32_t extra, std::uint32_t* out,
-              Pixel pixel) {
-  for (int x = 0; x < cols; ++x) {
-    out[x] = extra | pixel(row + static_cast<std::ptrdiff_t>(x) * kChannels);
-  }
-}
-
-// One row's pixels from its channel values (8-bit, in the matrix's order).
-void WriteRowPixels(const unsigned char* row, int cols, int channels, std::uint32_t extra,
-                    std::uint32_t* out) {
-  switch (channels) {
-    case 1:
-      WriteRow<1>(row, cols, extra, out,
-                  [](const unsigned char* c) { return Rgb(c[0], c[0], c[0]); });
-      break;
-    case 2:
-      WriteRow<2>(row, cols, extra, out, [](const unsigned char* c) { return Rgb(c[0], c[1], 0); });
-      break;
-    case 3:
-      WriteRow<3>(row, cols, extra, out,
-                  [](const unsigned char* c) { return Rgb(c[2], c[1], c[0]); });
-      break;
-    default:
-      std::fill_n(out, cols, extra);
-  }
-}
+// Which channel of the image each byte of a pixel takes, in memory order (blue, green,
+// red, the fourth byte), by the image's channel count; -1 for a byte of 0.
+constexpr std::array<std::array<int, 4>, 4> kBytesFrom = {{
+    {-1, -1, -1, -1},  // no channel count of a photograph: black
+    {0, 0, 0, -1},     // grey
+    {-1, 1, 0, -1},    // red and green
+    {0, 1, 2, -1},     // blue, green, red
+}};
 
 }  // namespace
 
@@ -60,13 +40,19 @@ std::vector<std::uint32_t> MatToPixels(const cv::Mat& image) {
 void WritePixels(const cv::Mat& image, std::uint32_t extra, std::uint32_t* out,
                  std::size_t rowStep) {
   const cv::Mat working = EightBitImage(image);
+  if (working.dims != 2 || working.empty()) {
+    return;
+  }
+  // The pixels as an image of four 8-bit channels over `out`; the channels are moved by
+  // OpenCV's own loops (a region of a larger image gives its own pixels).
+  cv::Mat pixels(working.rows, working.cols, CV_8UC4, out, rowStep * sizeof(std::uint32_t));
   const int channels = working.channels();
-  // Row by row through the matrix's own row step, so that a region of a larger image
-  // gives its own pixels.
-  cv::parallel_for_(cv::Range(0, working.rows), [&](const cv::Range& range) {
-    for (int y = range.start; y < range.end; ++y) {
-      WriteRowPixels(working.ptr<unsigned char>(y), working.cols, channels, extra,
-                     out + static_cast<std::size_t>(y) * rowStep);
-    }
-  });
+  const std::array<int, 4>& from = kBytesFrom[channels < 4 ? channels : 0];
+  const std::array<int, 8> pairs = {from[0], 0, from[1], 1, from[2], 2, from[3], 3};
+  cv::mixChannels(&working, 1, &pixels, 1, pairs.data(), 4);
+  if (extra != 0) {
+    cv::bitwise_or(
+        pixels, cv::Scalar(extra & 0xFFu, (extra >> 8) & 0xFFu, (extra >> 16) & 0xFFu, extra >> 24),
+        pixels);
+  }
 }

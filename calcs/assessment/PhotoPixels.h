@@ -18,7 +18,6 @@ cv::Mat EightBitImage(const cv::Mat& image);
 std::vector<std::uint32_t> MatToPixels(const cv::Mat& image);
 
 // The same pixels, each with the bits of `extra` set as well, written row by row to `out`
-// with rowStep values from the start of one row to the next; rows are converted side by
-// side.
+// with rowStep values from the start of one row to the next (nothing for an empty image).
 void WritePixels(const cv::Mat& image, std::uint32_t extra, std::uint32_t* out,
                  std::size_t rowStep);
