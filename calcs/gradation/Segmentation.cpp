@@ -23,6 +23,7 @@ namespace {
 // up-left, up, up-right, right, down-right, down, down-left, left (column, row steps).
 constexpr std::array<int, 8> kColumnSteps = {-1, 0, 1, 1, 1, 0, -1, -1};
 constexpr std::array<int, 8> kRowSteps = {-1, -1, -1, 0, 1, 1, 1, 0};
+// The neighbours straight above and below, in that order.
 constexpr int kUp = 1;
 constexpr int kDown = 5;
 
