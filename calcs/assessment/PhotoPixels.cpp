@@ -1,26 +1,24 @@
 #include "calcs/assessment/PhotoPixels.h"
 
+#include <array>
+#include <bit>
 #include <cstddef>
+
+#include <opencv2/core.hpp>
 
 namespace {
 
-std::uint32_t Rgb(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
-  return (red << 16) | (green << 8) | blue;
-}
+// The pixels are written as bytes: 0x00RRGGBB is blue, green, red, 0 in memory.
+static_assert(std::endian::native == std::endian::little);
 
-// The pixel of the channel values (8-bit, in the matrix's order).
-std::uint32_t PixelOf(const unsigned char* channels, int count) {
-  switch (count) {
-    case 1:
-      return Rgb(channels[0], channels[0], channels[0]);
-    case 2:
-      return Rgb(channels[0], channels[1], 0);
-    case 3:
-      return Rgb(channels[2], channels[1], channels[0]);
-    default:
-      return 0;
-  }
-}
+// Which channel of the image each byte of a pixel takes, in memory order (blue, green,
+// red, the fourth byte), by the image's channel count; -1 for a byte of 0.
+constexpr std::array<std::array<int, 4>, 4> kBytesFrom = {{
+    {-1, -1, -1, -1},  // no channel count of a photograph: black
+    {0, 0, 0, -1},     // grey
+    {-1, 1, 0, -1},    // red and green
+    {0, 1, 2, -1},     // blue, green, red
+}};
 
 }  // namespace
 
@@ -34,17 +32,27 @@ cv::Mat EightBitImage(const cv::Mat& image) {
 }
 
 std::vector<std::uint32_t> MatToPixels(const cv::Mat& image) {
-  const cv::Mat working = EightBitImage(image);
-  const int channels = working.channels();
-  std::vector<std::uint32_t> pixels;
-  pixels.reserve(working.total());
-  // Row by row through the matrix's own row step, so that a region of a larger image
-  // gives its own pixels.
-  for (int y = 0; y < working.rows; ++y) {
-    const unsigned char* row = working.ptr<unsigned char>(y);
-    for (int x = 0; x < working.cols; ++x) {
-      pixels.push_back(PixelOf(row + static_cast<std::ptrdiff_t>(x) * channels, channels));
-    }
-  }
+  std::vector<std::uint32_t> pixels(image.dims == 2 ? image.total() : 0);
+  WritePixels(image, 0, pixels.data(), static_cast<std::size_t>(image.cols));
   return pixels;
+}
+
+void WritePixels(const cv::Mat& image, std::uint32_t extra, std::uint32_t* out,
+                 std::size_t rowStep) {
+  const cv::Mat working = EightBitImage(image);
+  if (working.dims != 2 || working.empty()) {
+    return;
+  }
+  // The pixels as an image of four 8-bit channels over `out`; the channels are moved by
+  // OpenCV's own loops (a region of a larger image gives its own pixels).
+  cv::Mat pixels(working.rows, working.cols, CV_8UC4, out, rowStep * sizeof(std::uint32_t));
+  const int channels = working.channels();
+  const std::array<int, 4>& from = kBytesFrom[channels < 4 ? channels : 0];
+  const std::array<int, 8> pairs = {from[0], 0, from[1], 1, from[2], 2, from[3], 3};
+  cv::mixChannels(&working, 1, &pixels, 1, pairs.data(), 4);
+  if (extra != 0) {
+    cv::bitwise_or(
+        pixels, cv::Scalar(extra & 0xFFu, (extra >> 8) & 0xFFu, (extra >> 16) & 0xFFu, extra >> 24),
+        pixels);
+  }
 }

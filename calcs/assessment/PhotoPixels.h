@@ -2,6 +2,7 @@
 // reports. The matrix's values are taken as 8 bits; other depths are converted first.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <opencv2/core.hpp>
 #include <vector>
@@ -15,3 +16,8 @@ cv::Mat EightBitImage(const cv::Mat& image);
 // three channels are read in the matrix's blue-green-red order. Any other channel count
 // gives pixels of 0.
 std::vector<std::uint32_t> MatToPixels(const cv::Mat& image);
+
+// The same pixels, each with the bits of `extra` set as well, written row by row to `out`
+// with rowStep values from the start of one row to the next (nothing for an empty image).
+void WritePixels(const cv::Mat& image, std::uint32_t extra, std::uint32_t* out,
+                 std::size_t rowStep);

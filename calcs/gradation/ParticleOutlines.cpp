@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include "core/MessageReporter.h"
@@ -16,19 +17,24 @@ constexpr std::size_t kFewestOutlinePoints = 8;
 // Fits more elongated than this are no particles.
 constexpr float kLargestAxisRatio = 8.0f;
 
-// A copy of the colour image where each masked pixel is replaced by paint(pixel).
+// A copy of the colour image where each masked pixel is replaced by paint(pixel); rows
+// are copied and painted side by side.
 template <typename Paint>
 cv::Mat Overlay(const cv::Mat& colour, const cv::Mat& framedMask, Paint paint) {
-  cv::Mat result = colour.clone();
-  for (int i = 0; i < result.rows; ++i) {
-    cv::Vec3b* row = result.ptr<cv::Vec3b>(i);
-    const unsigned char* mask = framedMask.ptr<unsigned char>(i + 1) + 1;
-    for (int j = 0; j < result.cols; ++j) {
-      if (mask[j] != 0) {
-        row[j] = paint(row[j]);
+  cv::Mat result(colour.size(), colour.type());
+  cv::parallel_for_(cv::Range(0, result.rows), [&](const cv::Range& range) {
+    for (int i = range.start; i < range.end; ++i) {
+      std::copy_n(colour.ptr<unsigned char>(i), result.cols * result.elemSize(),
+                  result.ptr<unsigned char>(i));
+      cv::Vec3b* row = result.ptr<cv::Vec3b>(i);
+      const unsigned char* mask = framedMask.ptr<unsigned char>(i + 1) + 1;
+      for (int j = 0; j < result.cols; ++j) {
+        if (mask[j] != 0) {
+          row[j] = paint(row[j]);
+        }
       }
     }
-  }
+  });
   return result;
 }
 

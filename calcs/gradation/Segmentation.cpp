@@ -23,6 +23,9 @@ namespace {
 // up-left, up, up-right, right, down-right, down, down-left, left (column, row steps).
 constexpr std::array<int, 8> kColumnSteps = {-1, 0, 1, 1, 1, 0, -1, -1};
 constexpr std::array<int, 8> kRowSteps = {-1, -1, -1, 0, 1, 1, 1, 0};
+// The neighbours straight above and below, in that order.
+constexpr int kUp = 1;
+constexpr int kDown = 5;
 
 // Per-pixel state of the watershed: the uphill direction in the low bits, flags above.
 constexpr std::uint8_t kDirectionMask = 0x0F;
@@ -188,6 +191,7 @@ class LevelSets {
       if (m_next % kPixelsPerCancelQuery == 0 && progress.IsCancelRequested()) {
         return false;
       }
+      FetchAhead();
       Add(p);
     }
     return true;
@@ -219,6 +223,19 @@ class LevelSets {
     int pixel;
     int next;
   };
+
+  // Pixels come in order of distance, scattered over the image: while one is added, the
+  // neighbourhood of one further on is fetched.
+  void FetchAhead() const {
+    if (m_next + kFetchAhead < m_order.size()) {
+      const int later = m_order[m_next + kFetchAhead];
+      for (const int pixel : {later + m_offsets[kUp], later, later + m_offsets[kDown]}) {
+        __builtin_prefetch(&m_parent[pixel]);
+      }
+      __builtin_prefetch(&m_distance[later]);
+      __builtin_prefetch(&m_state[later]);
+    }
+  }
 
   int Find(int p) {
     while (m_parent[p] >= 0) {

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include <opencv2/core/mat.hpp>
+#include <opencv2/core/utility.hpp>
 
 namespace LargePages {
 namespace {
 
 constexpr std::size_t kPage = std::size_t{2} << 20;
+constexpr std::size_t kSmallPage = std::size_t{4} << 10;
 // Blocks below kSmallestWholeBlock share large pages in slots of kSmallestBlock, so that
 // a small image does not hold a whole large page.
 constexpr std::size_t kSlot = kSmallestBlock;
@@ -75,6 +77,20 @@ void* TakeKept(Blocks& blocks, std::size_t& length) {
   return block;
 }
 
+// Touches every page of a fresh block, the large pages split over threads: the system
+// clears each page at its first touch, which would otherwise happen page by page in
+// whatever loop first writes the block, often on one thread.
+void FaultIn(unsigned char* block, std::size_t length) {
+  const int pages = static_cast<int>(length / kPage);
+  cv::parallel_for_(cv::Range(0, pages), [block](const cv::Range& range) {
+    // Every small page too, for where the system gives no large pages.
+    for (std::size_t offset = static_cast<std::size_t>(range.start) * kPage;
+         offset < static_cast<std::size_t>(range.end) * kPage; offset += kSmallPage) {
+      *static_cast<volatile unsigned char*>(block + offset) = 0;
+    }
+  });
+}
+
 // A fresh block of `length` (a whole number of large pages) on a large-page boundary.
 void* Mapped(std::size_t length) {
   // One large page more than needed, so that an aligned block of `length` lies inside.
@@ -95,6 +111,7 @@ void* Mapped(std::size_t length) {
   void* block = reinterpret_cast<void*>(aligned);
   // Only advice: where large pages are off, the block works on small ones.
   madvise(block, length, MADV_HUGEPAGE);
+  FaultIn(static_cast<unsigned char*>(block), length);
   return block;
 }
 

@@ -1,7 +1,7 @@
 #include "calcs/assessment/ui/PhotoImage.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "calcs/assessment/PhotoPixels.h"
 
@@ -16,13 +16,12 @@ QImage MatToDIBSection(cv::Mat image) {
   if (image.empty()) {
     return QImage();
   }
-  const std::vector<std::uint32_t> pixels = MatToPixels(image);
   QImage picture(image.cols, image.rows, QImage::Format_RGB32);
-  for (int y = 0; y < image.rows; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-    for (int x = 0; x < image.cols; ++x) {
-      line[x] = kOpaque | pixels[static_cast<std::size_t>(y) * image.cols + x];
-    }
+  if (picture.isNull()) {
+    return picture;
   }
+  // RGB32 lines are whole pixels long.
+  WritePixels(image, kOpaque, reinterpret_cast<std::uint32_t*>(picture.bits()),
+              static_cast<std::size_t>(picture.bytesPerLine()) / sizeof(std::uint32_t));
   return picture;
 }

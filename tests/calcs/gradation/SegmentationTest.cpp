@@ -239,16 +239,12 @@ struct CancelPoint {
 
 class WatershedCancel : public ::testing::TestWithParam<CancelPoint> {};
 
-// The binary image of a full-size photograph (4000 x 3000), and work arrays that a
-// watershed of it touched already, as the analysis's buffers are after its first run (a
-// run stopped in its search has touched every array).
+// The binary image of a full-size photograph (4000 x 3000), and work arrays that the
+// cases share, as an analysis's runs share its buffers. A cancel ends the run before it
+// allocates anything more, so whether the arrays were touched before does not change the
+// time a cancel takes.
 struct FullSizeWatershed {
-  FullSizeWatershed() : framed(Framed(RandomGrains(3000, 4000, 3000, 11))) {
-    CancelFrom searching("Watershed: Searching for False Maxima", 2);
-    EProgressReporter progress;
-    progress.Attach(&searching);
-    DigitalGradationCalcs::Watershed(framed, 0.9f, progress, workspace);
-  }
+  FullSizeWatershed() : framed(Framed(RandomGrains(3000, 4000, 3000, 11))) {}
   cv::Mat framed;
   DigitalGradationCalcs::WatershedWorkspace workspace;
 };
