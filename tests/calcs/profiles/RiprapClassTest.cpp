@@ -181,13 +181,14 @@ TEST(RiprapClassTest, AnOrderReadOutsideItsRangeIsKeptAndNoted) {
   KeywordCards::CardReadReport report;
   {
     const KeywordCards::CardReadReport::Scope scope(report);
-    ASSERT_TRUE(Read("RIPRAPCLASS\nRIPRAPCLASSNUMBER -4\nENDRIPRAPCLASS\n", read));
+    ASSERT_TRUE(Read("RIPRAPCLASS\nRIPRAPCLASSNUMBER -40000\nENDRIPRAPCLASS\n", read));
   }
-  EXPECT_EQ(read.m_classNumber, -4);
-  EXPECT_EQ(report.Problems(),
-            std::vector<std::string>{"The card RIPRAPCLASSNUMBER holds -4.000000, which is outside "
-                                     "its range; it was kept as it stands. Riprap class order "
-                                     "must be from 0 to 10000."});
+  EXPECT_EQ(read.m_classNumber, -40000);
+  EXPECT_EQ(
+      report.Problems(),
+      std::vector<std::string>{"The card RIPRAPCLASSNUMBER holds -40000.000000, which is outside "
+                               "its range; it was kept as it stands. Riprap class order "
+                               "must be from -10000 to 10000."});
 }
 
 TEST(RiprapClassTest, BlockCutShortKeepsWhatWasRead) {

@@ -165,10 +165,10 @@ TEST_F(RiprapClassGridTest, EditedNameAndOrderCellsChangeTheClass) {
   EXPECT_EQ(classOne.m_name, "Quarry run");
 }
 
-// An order below 0 or beyond any profile's count of classes is refused naming the field;
-// the class keeps its order.
+// An order far beyond any profile's count of classes is refused naming the field; the
+// class keeps its order.
 TEST_F(RiprapClassGridTest, AnOrderOutsideItsRangeIsRefused) {
-  for (const char* typed : {"-1", "10001"}) {
+  for (const char* typed : {"-10001", "10001"}) {
     Profiles::FillRiprapClassGrid(grid, classOne, false);
     const std::string before = Written(classOne);
     TestSupport::MessageCollector messages;
@@ -177,7 +177,7 @@ TEST_F(RiprapClassGridTest, AnOrderOutsideItsRangeIsRefused) {
     QCoreApplication::processEvents();
     EXPECT_EQ(Written(classOne), before) << typed;
     ASSERT_EQ(messages.Messages().size(), 1u) << typed;
-    EXPECT_EQ(messages.Messages()[0].text, "Riprap class order must be from 0 to 10000.");
+    EXPECT_EQ(messages.Messages()[0].text, "Riprap class order must be from -10000 to 10000.");
   }
 }
 
