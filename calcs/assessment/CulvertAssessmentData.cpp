@@ -33,6 +33,10 @@ bool ECulvertAssessmentData::RunDecisionProcess() {
   m_results.Reset();
   m_furtherInfo.m_openTrench = true;
   SyncReplacementProfile();
+  // A threshold read outside its range would steer the walk to a wrong recommendation.
+  if (!m_replacementProfile.CheckInput(false)) {
+    return false;
+  }
   ECulvertDecisionWalk(*this).Run();
   return m_results.areComplete();
 }

@@ -36,7 +36,8 @@ class ECulvertAssessmentData {
  public:
   // Walks the decision process over the record with the current profile's thresholds at
   // m_replacementProfileIndex (an index outside the list is first replaced, see
-  // SyncReplacementProfile); true when the results are complete.
+  // SyncReplacementProfile); true when the results are complete. A threshold outside its
+  // range is named and nothing is walked.
   bool RunDecisionProcess();
 
   // The index made valid for the current profile (kept when inside its list, else the

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/ChannelRanges.h"
 #include "core/CardReadReport.h"
 #include "core/CardTable.h"
 #include "core/TextHelpers.h"
@@ -213,7 +214,44 @@ bool EChannelCalcs::WriteToFile(std::FILE* out) const {
 }
 
 bool EChannelCalcs::ReadFromFile(std::FILE* in) {
-  return Cards().Read(*this, in, kEndKeyword);
+  const bool complete = Cards().Read(*this, in, kEndKeyword);
+  NoteInputsOutOfRange();
+  return complete;
+}
+
+void EChannelCalcs::NoteInputsOutOfRange() const {
+  using namespace ChannelRanges;
+  using ValueRanges::NoteOutOfRange;
+  if (m_solveFor == 1) {
+    NoteOutOfRange("FLOW", kChannelFlow, m_flow);
+  } else {
+    NoteOutOfRange("DEPTH", kChannelDepth, m_depth);
+  }
+  NoteOutOfRange("LONGSLOPE", kChannelSlope, m_longSlope);
+  NoteOutOfRange("MANNINGS", kChannelManningsN, m_mannings);
+  switch (m_channelType) {
+    case TRAPEZOIDAL:
+    case TRIANGULAR:
+      NoteOutOfRange("SIDESLOPE1", kSideSlope, m_sideSlope1);
+      NoteOutOfRange("SIDESLOPE2", kSideSlope, m_sideSlope2);
+      if (m_channelType == TRAPEZOIDAL) {
+        NoteOutOfRange("WIDTH", kChannelWidth, m_width);
+      }
+      break;
+    case RECTANGULAR:
+      NoteOutOfRange("WIDTH", kChannelWidth, m_width);
+      break;
+    case CIRCULAR:
+      NoteOutOfRange("PIPEDIAMETER", kPipeDiameter, m_pipeDiameter);
+      break;
+    case ELLIPTICAL:
+    case BOX:
+      NoteOutOfRange("SPAN", kSpan, m_span);
+      NoteOutOfRange("RISE", kRise, m_rise);
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace ChannelCalcs

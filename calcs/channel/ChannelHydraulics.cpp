@@ -196,10 +196,15 @@ bool EChannelCalcs::CheckShape(bool quiet) const {
     }
     case ELLIPTICAL:
     case BOX:
-      if (m_span < kMissingInput) {
+      // A negative size is no missing one: its range names it.
+      if (m_span >= 0.0 && m_span < kMissingInput) {
         return Warn("Please Enter a Span.", quiet);
       }
-      return m_rise >= kMissingInput || Warn("Please Enter a Rise.", quiet);
+      if (m_rise >= 0.0 && m_rise < kMissingInput) {
+        return Warn("Please Enter a Rise.", quiet);
+      }
+      return ValueRanges::CheckRanges(
+          {{ChannelRanges::kSpan, m_span}, {ChannelRanges::kRise, m_rise}}, quiet);
     default:
       return true;
   }

@@ -21,6 +21,9 @@ inline constexpr ValueRange kChannelSlope{"Longitudinal slope", 0.0, 1.0, Displa
                                           true};
 inline constexpr ValueRange kChannelWidth{"Channel width", 0.0, 100000.0, DisplayUnits::kLength};
 inline constexpr ValueRange kPipeDiameter{"Pipe diameter", 0.0, 1000.0, DisplayUnits::kLength};
+// A box's or an elliptical pipe's opening.
+inline constexpr ValueRange kSpan{"Span", 0.0, 1000.0, DisplayUnits::kLength};
+inline constexpr ValueRange kRise{"Rise", 0.0, 1000.0, DisplayUnits::kLength};
 inline constexpr ValueRange kSideSlope{"Side slope (H:1V)", 0.0, 1000.0};
 inline constexpr ValueRange kChannelManningsN{"Manning's roughness", 0.0, 1.0};
 

@@ -28,6 +28,22 @@ inline constexpr ValueRange kBaseElevation{"Base elevation", -2000.0, 30000.0,
                                            DisplayUnits::kLength};
 inline constexpr ValueRange kTopElevation{"Top elevation", -2000.0, 30000.0, DisplayUnits::kLength};
 
+// The storm values of IDF data: depths up to beyond the wettest day ever measured, a site
+// anywhere on the globe.
+inline constexpr ValueRange kStormDepth{"Rainfall depth", 0.0, 200.0,
+                                        DisplayUnit{"in", "mm", "in", "mm"}};
+inline constexpr ValueRange kLatitude{"Latitude", -90.0, 90.0};
+inline constexpr ValueRange kLongitude{"Longitude", -180.0, 180.0};
+// NOAA's site elevation is given in hundreds of feet, in either system of units.
+inline constexpr ValueRange kSiteElevation{"Elevation", -20.0, 300.0,
+                                           DisplayUnit{"hundreds of ft", "hundreds of ft", "", ""}};
+
+// The modified rational hydrograph: a storm of more than two months, a recession limb of
+// any slope a basin could give.
+inline constexpr ValueRange kRecessionLimb{"R (Recession limb coefficient)", 0.0, 100.0};
+inline constexpr ValueRange kStormDuration{"Storm duration", 0.0, 100000.0,
+                                           DisplayUnit{"min", "min", "", ""}};
+
 // The time of concentration's flow paths.
 inline constexpr ValueRange kElevation{"Elevation", -2000.0, 30000.0, DisplayUnits::kLength};
 inline constexpr ValueRange kFlowPathLength{"Length", 0.0, 1000000.0, DisplayUnits::kLength};

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "calcs/hydrology/HydrologyRanges.h"
 #include "calcs/hydrology/NOAAAtlas2.h"
 #include "core/CardTable.h"
 #include "core/MessageReporter.h"
@@ -253,12 +254,49 @@ bool EIDFInputCalcs::ComputeCurves(const bool& quiet) {
   return true;
 }
 
+const ValueRanges::ValueRange* EIDFInputCalcs::StormValueRange(int dataType, int v) {
+  using namespace HydrologyRanges;
+  switch (dataType) {
+    case HYDRO35:
+      return v >= 0 && v < 6 ? &kStormDepth : nullptr;
+    case NOAAATLAS2: {
+      static const ValueRanges::ValueRange* const kNoaa[NOAAAtlas2::kNumVariables] = {
+          &kStormDepth, &kStormDepth, &kStormDepth,   &kStormDepth,
+          &kLatitude,   &kLongitude,  &kSiteElevation};
+      return v >= 0 && v < NOAAAtlas2::kNumVariables ? kNoaa[v] : nullptr;
+    }
+    default:
+      return v >= 1 && v <= 5 ? &kRainfallIntensity : nullptr;
+  }
+}
+
+const ValueRanges::ValueRange* EIDFInputCalcs::UsedStormValueRange(int v) const {
+  const auto variable = static_cast<NOAAAtlas2::Variable>(v);
+  const bool used = m_dataType != NOAAATLAS2 || NOAAAtlas2::Y2EquationUses(m_y2Eq, variable) ||
+                    NOAAAtlas2::Y100EquationUses(m_y100Eq, variable);
+  return used ? StormValueRange(m_dataType, v) : nullptr;
+}
+
+const ValueRanges::ValueRange* EIDFInputCalcs::StormValueOutOfRange(int& v) const {
+  for (v = 0; v < 7; ++v) {
+    const ValueRanges::ValueRange* range = UsedStormValueRange(v);
+    if (range != nullptr && !ValueRanges::InRange(*range, m_var[v])) {
+      return range;
+    }
+  }
+  return nullptr;
+}
+
 bool EIDFInputCalcs::CheckStormData(bool report) const {
   if (const std::string outOfList = InputCards().ChoiceOutOfList(*this); !outOfList.empty()) {
     if (report) {
       Warn(outOfList.c_str());
     }
     return false;
+  }
+  int outside = 0;
+  if (const ValueRanges::ValueRange* range = StormValueOutOfRange(outside)) {
+    return ValueRanges::CheckRanges({{*range, m_var[outside]}}, !report);
   }
   bool usable = true;
   if (m_dataType == HYDRO35) {
@@ -531,7 +569,14 @@ bool EIDFInputCalcs::WriteToFile(std::FILE* out) const {
 }
 
 bool EIDFInputCalcs::ReadFromFile(std::FILE* in) {
-  return InputCards().Read(*this, in, "ENDIDFVARS");
+  const bool complete = InputCards().Read(*this, in, "ENDIDFVARS");
+  for (int v = 0; v < 7; ++v) {
+    if (const ValueRanges::ValueRange* range = UsedStormValueRange(v)) {
+      ValueRanges::NoteOutOfRange(("VAR" + TextHelpers::IntToText(v + 1)).c_str(), *range,
+                                  m_var[v]);
+    }
+  }
+  return complete;
 }
 
 }  // namespace IDFInputCalcs

@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+#include "core/ValueRange.h"
+
 namespace IDFInputCalcs {
 
 // The return periods, by position.
@@ -125,10 +127,20 @@ class EIDFInputCalcs {
   double m_var[7] = {0, 0, 0, 0, 0, 0, 0};
   EIDFResults m_results;
 
+  // The range of storm value v (VAR1 is 0) for the kind of data; null where the kind has no
+  // such value or it is no measured one (the user data's period).
+  static const ValueRanges::ValueRange* StormValueRange(int dataType, int v);
+
  private:
   // Whether the inputs that the kind of data uses are usable (Hydro-35 depths, the
   // NOAA values that the equations use); user data are checked per period.
+  // A value outside its range is refused naming it.
   bool CheckStormData(bool report) const;
+  // The first storm value the kind of data uses that lies outside its range (v its index);
+  // null when none.
+  const ValueRanges::ValueRange* StormValueOutOfRange(int& v) const;
+  // The range of storm value v when the kind of data (and its equations) use it.
+  const ValueRanges::ValueRange* UsedStormValueRange(int v) const;
   // Whether a stored user period has all five intensities at 1e-6 or more.
   bool HasCompleteUserPeriod() const;
   void ComputeIntermediateYear(EIDFInterval& period, int method, int position);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calcs/hydrology/HydrologyRanges.h"
 #include "core/CardReadReport.h"
 #include "core/CardTable.h"
 #include "core/TextHelpers.h"
@@ -303,7 +304,7 @@ bool ERationalHydrograph::ComputeHydrograph() {
   m_records.clear();
   const bool computed = m_hydroType >= DEKALB && m_hydroType <= UNIVERSAL;
   int numOrds = 0;
-  if (computed && InputsAreFinite()) {
+  if (computed && InputsAreFinite() && CheckModifiedRanges(true)) {
     switch (m_hydroType) {
       case DEKALB:
         numOrds = PrepareRatioHydrograph(
@@ -383,7 +384,19 @@ bool ERationalHydrograph::WriteToFile(std::FILE* out) const {
 }
 
 bool ERationalHydrograph::ReadFromFile(std::FILE* in) {
-  return Cards().Read(*this, in, "ENDRATIONALHYDROGRAPH");
+  const bool complete = Cards().Read(*this, in, "ENDRATIONALHYDROGRAPH");
+  if (m_hydroType == MODIFIED) {
+    ValueRanges::NoteOutOfRange("RECESSLIMB", HydrologyRanges::kRecessionLimb, m_recessionLimb);
+    ValueRanges::NoteOutOfRange("STORMDURAT", HydrologyRanges::kStormDuration, m_stormDuration);
+  }
+  return complete;
+}
+
+bool ERationalHydrograph::CheckModifiedRanges(bool quiet) const {
+  return m_hydroType != MODIFIED ||
+         ValueRanges::CheckRanges({{HydrologyRanges::kRecessionLimb, m_recessionLimb},
+                                   {HydrologyRanges::kStormDuration, m_stormDuration}},
+                                  quiet);
 }
 
 }  // namespace RationalHydrograph

@@ -59,6 +59,9 @@ class ERationalHydrograph {
   // method has R below 0 or when the hydrograph would have more than kMaxOrdinates
   // ordinates; the series' name and view-only flag are set in every case.
   bool ComputeHydrograph();
+  // Whether the modified method's R and storm duration lie in their ranges (true for the
+  // other methods); names the first that does not unless quiet.
+  bool CheckModifiedRanges(bool quiet) const;
   // Whether the current method's hydrograph would have more than kMaxOrdinates
   // ordinates, for which ComputeHydrograph refuses it.
   bool IsTooLong() const;

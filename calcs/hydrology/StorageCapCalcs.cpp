@@ -110,7 +110,15 @@ const KeywordCards::CardTable<EStorageCapCalcs>& StorageCards() {
 }  // namespace
 
 bool EKnownGeometryCalcs::ReadFromFile(std::FILE* in) {
-  return GeometryCards().Read(*this, in, "ENDSTORKNOWNGEOM");
+  const bool complete = GeometryCards().Read(*this, in, "ENDSTORKNOWNGEOM");
+  using namespace HydrologyRanges;
+  using ValueRanges::NoteOutOfRange;
+  NoteOutOfRange("LENGTH", kBasinLength, m_length);
+  NoteOutOfRange("WIDTH", kBasinWidth, m_width);
+  NoteOutOfRange("DEPTH", kBasinDepth, m_depth);
+  NoteOutOfRange("SIDESLOPE", kBasinSideSlope, m_sideSlope);
+  NoteOutOfRange("BASEELEV", kBaseElevation, m_baseElevation);
+  return complete;
 }
 
 bool EKnownGeometryCalcs::WriteToFile(std::FILE* out) const {

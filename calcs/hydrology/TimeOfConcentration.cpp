@@ -1,5 +1,8 @@
 #include "calcs/hydrology/TimeOfConcentration.h"
 
+#include <tuple>
+
+#include "calcs/hydrology/HydrologyRanges.h"
 #include "core/CardTable.h"
 
 namespace TimeOfConcentration {
@@ -25,6 +28,13 @@ const KeywordCards::CardTable<ETimeOfConcentration>& TimeCards() {
 // computable.
 double ETimeOfConcentration::ComputeTotalTime() {
   m_totalTime = 0.0;
+  if (!CheckInput(true)) {
+    m_sheetFlow.m_travelTime = 0.0;
+    m_shallowFlow.m_velocity = 0.0;
+    m_shallowFlow.m_travelTime = 0.0;
+    m_channelFlow.m_travelTime = 0.0;
+    return 0.0;
+  }
   if (m_enableSheetFlow && m_sheetFlow.HasData()) {
     m_totalTime += m_sheetFlow.ComputeTravelTime();
   }
@@ -35,6 +45,29 @@ double ETimeOfConcentration::ComputeTotalTime() {
     m_totalTime += m_channelFlow.ComputeTravelTime();
   }
   return m_totalTime;
+}
+
+bool ETimeOfConcentration::CheckInput(bool quiet) const {
+  using namespace HydrologyRanges;
+  using ValueRanges::CheckRanges;
+  const ETimeSheetFlow& sheet = m_sheetFlow;
+  const ETimeShallowFlow& shallow = m_shallowFlow;
+  const ETimeChannelFlow& channel = m_channelFlow;
+  return (!m_enableSheetFlow || CheckRanges({{kElevation, sheet.m_topElevation},
+                                             {kElevation, sheet.m_bottomElevation},
+                                             {kFlowPathLength, sheet.m_length},
+                                             {kFlowPathManningsN, sheet.m_mannings},
+                                             {kTwoYearRainfall, sheet.m_p2}},
+                                            quiet)) &&
+         (!m_enableShallowFlow || CheckRanges({{kElevation, shallow.m_topElevation},
+                                               {kElevation, shallow.m_bottomElevation},
+                                               {kFlowPathLength, shallow.m_length},
+                                               {kShallowFlowK, shallow.m_k}},
+                                              quiet)) &&
+         (!m_enableChannelFlow || CheckRanges({{kElevation, channel.m_topElevation},
+                                               {kElevation, channel.m_bottomElevation},
+                                               {kFlowPathLength, channel.m_length}},
+                                              quiet));
 }
 
 void ETimeOfConcentration::ComputeWithFlow(const double& flow) {
@@ -51,7 +84,25 @@ bool ETimeOfConcentration::WriteToFile(std::FILE* out) const {
 }
 
 bool ETimeOfConcentration::ReadFromFile(std::FILE* in) {
-  return TimeCards().Read(*this, in, "ENDTIME");
+  const bool complete = TimeCards().Read(*this, in, "ENDTIME");
+  NoteInputsOutOfRange();
+  return complete;
+}
+
+void ETimeOfConcentration::NoteInputsOutOfRange() const {
+  using namespace HydrologyRanges;
+  using ValueRanges::NoteOutOfRange;
+  for (const auto& [top, bottom, length] :
+       {std::tuple{m_sheetFlow.m_topElevation, m_sheetFlow.m_bottomElevation, m_sheetFlow.m_length},
+        {m_shallowFlow.m_topElevation, m_shallowFlow.m_bottomElevation, m_shallowFlow.m_length},
+        {m_channelFlow.m_topElevation, m_channelFlow.m_bottomElevation, m_channelFlow.m_length}}) {
+    NoteOutOfRange("TOPELEVATION", kElevation, top);
+    NoteOutOfRange("BOTTOMELEVATION", kElevation, bottom);
+    NoteOutOfRange("LENGTH", kFlowPathLength, length);
+  }
+  NoteOutOfRange("MANNINGS", kFlowPathManningsN, m_sheetFlow.m_mannings);
+  NoteOutOfRange("P2", kTwoYearRainfall, m_sheetFlow.m_p2);
+  NoteOutOfRange("K", kShallowFlowK, m_shallowFlow.m_k);
 }
 
 }  // namespace TimeOfConcentration

@@ -17,7 +17,11 @@ class ETimeOfConcentration {
   // The total travel time (min), as last computed and stored.
   double GetTotalTime() const { return m_totalTime; }
   // Recomputes the enabled segments that have data; stores and returns their sum (min).
+  // With an input outside its range nothing is computed: the times are 0.
   double ComputeTotalTime();
+  // Whether every input of the enabled segments lies in its range; names the first that
+  // does not unless quiet.
+  bool CheckInput(bool quiet) const;
   // Hands the flow (cfs) to the channel segment's source, then recomputes the total.
   void ComputeWithFlow(const double& flow);
 
@@ -26,7 +30,7 @@ class ETimeOfConcentration {
 
   bool WriteToFile(std::FILE* out) const;
   // Reads from just after the "TIME" line up to ENDTIME; false at the end of the file,
-  // with what was read kept.
+  // with what was read kept. A value outside its range is kept and noted.
   bool ReadFromFile(std::FILE* in);
 
   ETimeSheetFlow m_sheetFlow;
@@ -36,6 +40,9 @@ class ETimeOfConcentration {
   bool m_enableSheetFlow = true;
   bool m_enableShallowFlow = true;
   bool m_enableChannelFlow = true;
+
+ private:
+  void NoteInputsOutOfRange() const;
 };
 
 }  // namespace TimeOfConcentration

@@ -19,4 +19,8 @@ inline constexpr ValueRange kMaxSmallPipeSize{"Maximum small pipe size", 0.0, 10
 inline constexpr ValueRange kMinMannedEntrySize{"Minimum manned entry size", 0.0, 1000.0,
                                                 kPipeSize};
 
+// The number that orders a profile's riprap classes: no quantity (a file may order with
+// negatives), but none is ever far from the count of classes.
+inline constexpr ValueRange kRiprapClassOrder{"Riprap class order", -10000.0, 10000.0};
+
 }  // namespace ProfileRanges

@@ -36,4 +36,13 @@ bool EReplacementProfile::ReadFromFile(std::FILE* in) {
   return complete;
 }
 
+bool EReplacementProfile::CheckInput(bool quiet) const {
+  using namespace ProfileRanges;
+  return ValueRanges::CheckRanges({{kMaxSmallPipeSize, static_cast<double>(m_maxSmallPipeSize)},
+                                   {kMaxShallowCover, m_maxShallowCover},
+                                   {kMinMannedEntrySize, static_cast<double>(m_minManEntry)},
+                                   {kMaxExcavationDepth, m_maxExcavationDepth}},
+                                  quiet);
+}
+
 }  // namespace Profiles

@@ -16,6 +16,9 @@ class EReplacementProfile {
   // Reads from the line after REPLACEMENTPROFILE: true at ENDREPLACEMENTPROFILE,
   // false at the end of the file (what was read stays).
   bool ReadFromFile(std::FILE* in);
+  // Whether the four thresholds lie in their ranges; names the first that does not
+  // unless quiet.
+  bool CheckInput(bool quiet) const;
 
   std::string m_name = "New Replacement Profile";
   int m_maxSmallPipeSize = 36;         // in

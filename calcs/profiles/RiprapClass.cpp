@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "calcs/profiles/ProfileRanges.h"
 #include "core/CardTable.h"
 #include "core/TextHelpers.h"
 #include "core/XYInterpolate.h"
@@ -157,7 +158,9 @@ bool ERiprapClass::WriteToFile(std::FILE* out) const {
 }
 
 bool ERiprapClass::ReadFromFile(std::FILE* in) {
-  return Cards().Read(*this, in, "ENDRIPRAPCLASS");
+  const bool complete = Cards().Read(*this, in, "ENDRIPRAPCLASS");
+  ValueRanges::NoteOutOfRange("RIPRAPCLASSNUMBER", ProfileRanges::kRiprapClassOrder, m_classNumber);
+  return complete;
 }
 
 bool CompareRiprapClassNumbers(const ERiprapClass& a, const ERiprapClass& b) {

@@ -34,7 +34,9 @@ bool ERiprapCalcs::WriteToFile(std::FILE* out) const {
 }
 
 bool ERiprapCalcs::ReadFromFile(std::FILE* in) {
-  return Cards().Read(*this, in, "ENDRIPRAPCALC");
+  const bool complete = Cards().Read(*this, in, "ENDRIPRAPCALC");
+  NoteSharedValuesOutOfRange();
+  return complete;
 }
 
 }  // namespace RiprapCalcs

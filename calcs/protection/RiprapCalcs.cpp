@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "calcs/protection/RiprapRanges.h"
 #include "core/BusyCursor.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
@@ -70,6 +71,51 @@ std::vector<ERiprapBaseCalcs*> ERiprapCalcs::AllStructures() {
 bool ERiprapCalcs::CheckSelectedStructure() const {
   const ERiprapBaseCalcs* structure = SelectedStructure();
   return structure != nullptr && structure->CheckInput();
+}
+
+std::vector<ERiprapCalcs::SharedValue> ERiprapCalcs::SharedValues() const {
+  const ERiprapBaseCalcs* structure = SelectedStructure();
+  std::vector<SharedValue> values;
+  if (structure == nullptr) {
+    return values;
+  }
+  const int type = m_structureType;
+  const bool bank = type == REVETMENT || type == SPUR;
+  if (bank || type == PIER || type == ABUTMENT) {
+    values.push_back(
+        {"RIPRAPSAFETYFACTOR", RiprapRanges::kSafetyFactor, structure->GetSafetyFactor()});
+  }
+  if (bank || type == PIER || type == ABUTMENT || type == EMBANKMENT || type == WAVE_ATTACK) {
+    values.push_back(
+        {"RIPRAPSGRIPRAP",
+         RiprapRanges::NonNegativeRange("Specific Gravity of Riprap", DisplayUnits::kNone),
+         structure->GetSpecificGravity()});
+  }
+  if (bank) {
+    values.push_back({"RIPRAPSTABILITYCOEF",
+                      RiprapRanges::NonNegativeRange("Stability Coefficient", DisplayUnits::kNone),
+                      structure->GetStabilityCoeff()});
+    values.push_back(
+        {"RIPRAPBLANKETTHICK",
+         RiprapRanges::NonNegativeRange("Blanket Thickness Coefficient", DisplayUnits::kNone),
+         structure->GetThicknessCoeff()});
+  }
+  return values;
+}
+
+std::string ERiprapCalcs::SharedValueProblem() const {
+  for (const SharedValue& shared : SharedValues()) {
+    if (!ValueRanges::InRange(shared.range, shared.value)) {
+      return ValueRanges::RangeMessage(shared.range, KorvaneProject::EKorvaneProject::GetUnits());
+    }
+  }
+  return std::string();
+}
+
+void ERiprapCalcs::NoteSharedValuesOutOfRange() const {
+  for (const SharedValue& shared : SharedValues()) {
+    ValueRanges::NoteOutOfRange(shared.keyword, shared.range, shared.value);
+  }
 }
 
 int ERiprapCalcs::GetSelectedRiprapClassIndex() const {
@@ -366,6 +412,14 @@ void ERiprapCalcs::TransferEmbankmentToWeir(WeirCalcs::EWeirCalcs& weir) const {
 // date for the next computation and the dialog, and an untouched own channel must not
 // fail a structure designed from entered values.
 bool ERiprapCalcs::ComputeStructure(const bool& quiet) {
+  const std::string rangeProblem = SharedValueProblem();
+  if (!rangeProblem.empty()) {
+    if (!quiet) {
+      ZovCalcs::ShowMessageBox(rangeProblem,
+                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+    }
+    return false;
+  }
   if (m_selMethod == 0) {
     ResolveSource(m_selChannel, m_selChannelGuid, ZovCalcs::CHANNEL, quiet);
     ResolveSource(m_selWeir, m_selWeirGuid, ZovCalcs::WEIR, quiet);

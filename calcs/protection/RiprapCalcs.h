@@ -23,6 +23,7 @@
 #include "calcs/protection/RiprapSpur.h"
 #include "calcs/protection/RiprapWaveAttack.h"
 #include "core/CopyableCalc.h"
+#include "core/ValueRange.h"
 
 namespace RiprapCalcs {
 
@@ -65,6 +66,10 @@ class ERiprapCalcs : public ZovCalcs::ECopyableCalc<ERiprapCalcs> {
   bool ComputeData(const bool& quiet);
   // The input check of the chosen structure; false for a type without one.
   bool CheckSelectedStructure() const;
+  // The message naming the first value the chosen structure shares with others (safety
+  // factor, specific gravity, stability and blanket thickness coefficients, where it uses
+  // them) that lies outside its range; empty when all lie in theirs.
+  std::string SharedValueProblem() const;
   int GetSelectedRiprapClassIndex() const;
 
   // List indexes of the project channel and weir in use; -1 when there is none.
@@ -148,6 +153,15 @@ class ERiprapCalcs : public ZovCalcs::ECopyableCalc<ERiprapCalcs> {
   static const KeywordCards::CardTable<ERiprapCalcs>& Cards();
   // The chosen structure's computation and the channel step after it.
   bool ComputeStructure(const bool& quiet);
+  // A value the chosen structure shares with others, its card and its range.
+  struct SharedValue {
+    const char* keyword;
+    ValueRanges::ValueRange range;
+    double value;
+  };
+  std::vector<SharedValue> SharedValues() const;
+  // A shared value read outside its range is kept and noted.
+  void NoteSharedValuesOutOfRange() const;
 
   int m_structureType = REVETMENT;
   bool m_channelComputed = false;

@@ -30,7 +30,8 @@ constexpr Field kToeVelocity =
               ScourRanges::kVelocity);
 constexpr Field kToeDepth = WithRange(
     Field{"Depth of Flow at Abutment Toe", &Abutment::m_depthToe, "ft", "m"}, ScourRanges::kDepth);
-constexpr Field kFloodplainWidth{"Width of Flood Plain", &Abutment::m_bf, "ft", "m"};
+constexpr Field kFloodplainWidth =
+    WithRange(Field{"Width of Flood Plain", &Abutment::m_bf, "ft", "m"}, ScourRanges::kWidth);
 // q1 is named after the scour condition once L and Bf are known.
 constexpr Field kUnitDischargeUpstream =
     WithRange(Field{"Unit Discharge, Upstream (q1)", &Abutment::m_q1, "cfs/ft", "cms/m"},
@@ -45,16 +46,19 @@ constexpr Field kUnitDischargeOverbank =
 constexpr Field kUnitDischargeConstricted =
     WithRange(Field{"Unit Discharge in Constricted Area (q2)", &Abutment::m_q2, "cfs/ft", "cms/m"},
               ScourRanges::kUnitDischarge);
-constexpr Field kD50{.label = "D50",
-                     .member = &Abutment::m_d50,
-                     .usUnits = "ft",
-                     .siUnits = "mm",
-                     .minimum = [](const Abutment& c) { return c.m_d50Min; }};
+constexpr Field kD50 = WithRange(Field{.label = "D50",
+                                       .member = &Abutment::m_d50,
+                                       .usUnits = "ft",
+                                       .siUnits = "mm",
+                                       .minimum = [](const Abutment& c) { return c.m_d50Min; }},
+                                 ScourRanges::kGrainSize);
 constexpr Field kUpstreamDepth =
     WithRange(Field{"Upstream Flow Depth", &Abutment::m_y1, "ft", "m"}, ScourRanges::kDepth);
 constexpr Field kCriticalShear{"Critical Shear Stress of Floodplain Material", &Abutment::m_tauC,
                                "lb/ft^2", "Pa"};
-constexpr Field kUnitWeightWater{"Unit Weight of Water", &Abutment::m_gammaW, "lb/ft^3", "kN/m^3"};
+constexpr Field kUnitWeightWater =
+    WithRange(Field{"Unit Weight of Water", &Abutment::m_gammaW, "lb/ft^3", "kN/m^3"},
+              ScourRanges::kUnitWeight);
 constexpr Field kManningsN{"Manning's n", &Abutment::m_n, "", ""};
 constexpr Field kDepthPrior =
     WithRange(Field{"Flow Depth prior to Scour", &Abutment::m_y0, "ft", "m"}, ScourRanges::kDepth);

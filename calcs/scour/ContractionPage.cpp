@@ -12,17 +12,20 @@ using Field = EScourField<Contraction>;
 constexpr Field kDepthUpstream =
     WithRange(Field{"Average Depth Upstream of Contraction", &Contraction::m_y1, "ft", "m"},
               ScourRanges::kDepth);
-constexpr Field kD50{.label = "D50",
-                     .member = &Contraction::m_d50,
-                     .usUnits = "ft",
-                     .siUnits = "mm",
-                     .minimum = [](const Contraction& c) { return c.m_d50Min; }};
+constexpr Field kD50 = WithRange(Field{.label = "D50",
+                                       .member = &Contraction::m_d50,
+                                       .usUnits = "ft",
+                                       .siUnits = "mm",
+                                       .minimum = [](const Contraction& c) { return c.m_d50Min; }},
+                                 ScourRanges::kGrainSize);
 constexpr Field kVelocityUpstream = WithRange(
     Field{"Average Velocity Upstream", &Contraction::m_v1, "ft/s", "m/s"}, ScourRanges::kVelocity);
 // The clear-water inputs, indented under their sub-section.
 constexpr Field kClearFlow = WithRange(
     Field{"  Flow in Contracted Section", &Contraction::m_q2, "cfs", "cms"}, ScourRanges::kFlow);
-constexpr Field kClearWidth{"  Bottom Width in Contracted Section", &Contraction::m_w2, "ft", "m"};
+constexpr Field kClearWidth =
+    WithRange(Field{"  Bottom Width in Contracted Section", &Contraction::m_w2, "ft", "m"},
+              ScourRanges::kWidth);
 constexpr Field kClearDepth =
     WithRange(Field{"  Depth Prior to Scour in Contracted Section", &Contraction::m_y0, "ft", "m"},
               ScourRanges::kDepth);
@@ -35,16 +38,20 @@ constexpr Field kFlow = WithRange(
 constexpr Field kFlowUpstream = WithRange(
     Field{"Flow Upstream that is Transporting Sediment", &Contraction::m_q1, "cfs", "cms"},
     ScourRanges::kFlow);
-constexpr Field kWidth{"Width in Contracted Section", &Contraction::m_w2, "ft", "m"};
-constexpr Field kWidthUpstream{"Width Upstream that is Transporting Sediment", &Contraction::m_w1,
-                               "ft", "m"};
+constexpr Field kWidth = WithRange(
+    Field{"Width in Contracted Section", &Contraction::m_w2, "ft", "m"}, ScourRanges::kWidth);
+constexpr Field kWidthUpstream =
+    WithRange(Field{"Width Upstream that is Transporting Sediment", &Contraction::m_w1, "ft", "m"},
+              ScourRanges::kWidth);
 constexpr Field kDepth =
     WithRange(Field{"Depth Prior to Scour in Contracted Section", &Contraction::m_y0, "ft", "m"},
               ScourRanges::kDepth);
-constexpr Field kUnitWeightWater{"Unit Weight of Water", &Contraction::m_gamma, "lb/ft^3",
-                                 "kN/m^3"};
-constexpr Field kUnitWeightSediment{"Unit Weight of Sediment", &Contraction::m_gammaS, "lb/ft^3",
-                                    "kN/m^3"};
+constexpr Field kUnitWeightWater =
+    WithRange(Field{"Unit Weight of Water", &Contraction::m_gamma, "lb/ft^3", "kN/m^3"},
+              ScourRanges::kUnitWeight);
+constexpr Field kUnitWeightSediment =
+    WithRange(Field{"Unit Weight of Sediment", &Contraction::m_gammaS, "lb/ft^3", "kN/m^3"},
+              ScourRanges::kUnitWeight);
 
 constexpr Field kFields[] = {kDepthUpstream,
                              kD50,

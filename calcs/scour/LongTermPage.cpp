@@ -15,17 +15,22 @@ constexpr Field kVelocity = WithRange(
 constexpr Field kRadius =
     WithRange(Field{"Depth or Hydraulic Radius", &LongTerm::m_r, "ft", "m"}, ScourRanges::kDepth);
 constexpr Field kShields{"Shield's Parameter", &LongTerm::m_shields, "", ""};
-constexpr Field kUnitWeightWater{"Unit Weight of Water", &LongTerm::m_gammaW, "lb/ft^3", "kN/m^3"};
-constexpr Field kD84{"D84", &LongTerm::m_d84, "ft", "mm"};
+constexpr Field kUnitWeightWater =
+    WithRange(Field{"Unit Weight of Water", &LongTerm::m_gammaW, "lb/ft^3", "kN/m^3"},
+              ScourRanges::kUnitWeight);
+constexpr Field kD84 =
+    WithRange(Field{"D84", &LongTerm::m_d84, "ft", "mm"}, ScourRanges::kGrainSize);
 constexpr Field kManningsN{"Manning's n Value", &LongTerm::m_n, "", ""};
-constexpr Field kUnitWeightSediment{"Unit Weight of Sediment", &LongTerm::m_gammaS, "lb/ft^3",
-                                    "kN/m^3"};
+constexpr Field kUnitWeightSediment =
+    WithRange(Field{"Unit Weight of Sediment", &LongTerm::m_gammaS, "lb/ft^3", "kN/m^3"},
+              ScourRanges::kUnitWeight);
 constexpr Field kUnitDischarge =
     WithRange(Field{"Discharge Per Unit Width", &LongTerm::m_q, "cfs/ft", "cms/m"},
               ScourRanges::kUnitDischarge);
 constexpr Field kPercentCoarser{"Percent of Bed Material Coarser than Critical Bed Material Size",
                                 &LongTerm::m_percentCoarser, "%", "%"};
-constexpr Field kD50{"D50", &LongTerm::m_d50, "ft", "mm"};
+constexpr Field kD50 =
+    WithRange(Field{"D50", &LongTerm::m_d50, "ft", "mm"}, ScourRanges::kGrainSize);
 constexpr Field kD90{"D90", &LongTerm::m_d90, "ft", "mm"};
 constexpr Field kSlope{"Current Slope", &LongTerm::m_s0, "ft/ft", "m/m"};
 constexpr Field kDistance{"Distance Upstream of Base Level Control", &LongTerm::m_distance, "ft",

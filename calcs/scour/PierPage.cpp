@@ -35,12 +35,16 @@ constexpr Field kStemLength =
 constexpr Field kCapHeight{"  Height of the Pile Cap Above the Bed before Scour", &Pier::m_h0, "ft",
                            "m"};
 constexpr Field kCapThickness = Positive("  Thickness of Pile Cap", &Pier::m_t, "ft", "m");
-constexpr Field kCapWidth = Positive("  Pile Cap Width", &Pier::m_bpc, "ft", "m");
-constexpr Field kPileWidth = Positive("  Individual Pile Width", &Pier::m_pileWidth, "ft", "m");
+constexpr Field kCapWidth =
+    WithRange(Positive("  Pile Cap Width", &Pier::m_bpc, "ft", "m"), ScourRanges::kWidth);
+constexpr Field kPileWidth = WithRange(
+    Positive("  Individual Pile Width", &Pier::m_pileWidth, "ft", "m"), ScourRanges::kWidth);
 constexpr Field kPileSpacing =
     Positive("  Spacing between Columns of Piles", &Pier::m_s, "ft", "m");
-constexpr Field kBedD50 = Positive("  D50", &Pier::m_d50, "ft", "mm");
-constexpr Field kBedD84 = Positive("  D84", &Pier::m_d84, "ft", "mm");
+constexpr Field kBedD50 =
+    WithRange(Positive("  D50", &Pier::m_d50, "ft", "mm"), ScourRanges::kGrainSize);
+constexpr Field kBedD84 =
+    WithRange(Positive("  D84", &Pier::m_d84, "ft", "mm"), ScourRanges::kGrainSize);
 // The rows of every method.
 constexpr Field kDepth =
     PositiveIn("Depth Upstream of Pier", &Pier::m_y1, "ft", "m", ScourRanges::kPierApproachDepth);
@@ -58,13 +62,14 @@ constexpr Field kAngle{.label = "Angle of Attack",
                        .low = 0.0,
                        .lowIncluded = true,
                        .range = &ScourRanges::kAngleOfAttack};
-constexpr Field kD50{.label = "D50",
-                     .member = &Pier::m_d50,
-                     .usUnits = "ft",
-                     .siUnits = "mm",
-                     .low = 0.0,
-                     .minimum = [](const Pier& p) { return p.GetMinD50(); },
-                     .maximum = [](const Pier& p) { return p.GetMaxD50(); }};
+constexpr Field kD50 = WithRange(Field{.label = "D50",
+                                       .member = &Pier::m_d50,
+                                       .usUnits = "ft",
+                                       .siUnits = "mm",
+                                       .low = 0.0,
+                                       .minimum = [](const Pier& p) { return p.GetMinD50(); },
+                                       .maximum = [](const Pier& p) { return p.GetMaxD50(); }},
+                                 ScourRanges::kGrainSize);
 
 constexpr Field kFields[] = {kFrontDistance, kStemWidth, kStemLength,  kCapHeight, kCapThickness,
                              kCapWidth,      kPileWidth, kPileSpacing, kBedD50,    kBedD84,

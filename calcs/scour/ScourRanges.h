@@ -27,5 +27,12 @@ inline constexpr ValueRange kVelocity{"Velocity", 0.0, 100.0, kVelocityUnit};
 inline constexpr ValueRange kDepth{"Depth", 0.0, 1000.0, DisplayUnits::kLength};
 inline constexpr ValueRange kFlow{"Flow", 0.0, 1e7, DisplayUnits::kFlow};
 inline constexpr ValueRange kUnitDischarge{"Unit discharge", 0.0, 100000.0, kUnitDischargeUnit};
+inline constexpr ValueRange kWidth{"Width", 0.0, 100000.0, DisplayUnits::kLength};
+// Grain sizes up to the largest boulders a stream moves, shown in mm.
+inline constexpr ValueRange kGrainSize{"Grain size", 0.0, 50.0,
+                                       DisplayUnit{"ft", "mm", "ft", "mm"}};
+// Beyond the densest rock, let alone water or sediment.
+inline constexpr ValueRange kUnitWeight{"Unit weight", 0.0, 1000.0,
+                                        DisplayUnit{"lb/ft^3", "kN/m^3", "lb/ft^3", "kN/m^3"}};
 
 }  // namespace ScourRanges

@@ -34,30 +34,38 @@ constexpr Field kDepth =
 constexpr Field kVelocity =
     WithRange(Both("Average Velocity Upstream", &Special::m_v1, "ft/s", "m/s", &Contraction::m_v1),
               ScourRanges::kVelocity);
-constexpr Field kD50{.label = "D50",
-                     .member = &Special::m_d50,
-                     .usUnits = "ft",
-                     .siUnits = "mm",
-                     .minimum = [](const Special& s) { return s.GetMinD50(); },
-                     .contraction = &Special::m_contraction,
-                     .twin = &Contraction::m_d50};
-constexpr Field kD84{"D84", &Special::m_d84, "ft", "mm"};
-constexpr Field kWidth{"Pier Width", &Special::m_width, "ft", "m"};
-constexpr Field kLength{"Pier Length", &Special::m_length, "ft", "m"};
-constexpr Field kUnitWeightSediment = Both("Unit Weight of Sediment", &Special::m_gammaS, "lb/ft^3",
-                                           "kN/m^3", &Contraction::m_gammaS);
-constexpr Field kUnitWeightWater =
-    Both("Unit Weight of Water", &Special::m_gammaW, "lb/ft^3", "kN/m^3", &Contraction::m_gamma);
+constexpr Field kD50 = WithRange(Field{.label = "D50",
+                                       .member = &Special::m_d50,
+                                       .usUnits = "ft",
+                                       .siUnits = "mm",
+                                       .minimum = [](const Special& s) { return s.GetMinD50(); },
+                                       .contraction = &Special::m_contraction,
+                                       .twin = &Contraction::m_d50},
+                                 ScourRanges::kGrainSize);
+constexpr Field kD84 =
+    WithRange(Field{"D84", &Special::m_d84, "ft", "mm"}, ScourRanges::kGrainSize);
+constexpr Field kWidth =
+    WithRange(Field{"Pier Width", &Special::m_width, "ft", "m"}, ScourRanges::kPierWidth);
+constexpr Field kLength =
+    WithRange(Field{"Pier Length", &Special::m_length, "ft", "m"}, ScourRanges::kPierLength);
+constexpr Field kUnitWeightSediment = WithRange(Both("Unit Weight of Sediment", &Special::m_gammaS,
+                                                     "lb/ft^3", "kN/m^3", &Contraction::m_gammaS),
+                                                ScourRanges::kUnitWeight);
+constexpr Field kUnitWeightWater = WithRange(
+    Both("Unit Weight of Water", &Special::m_gammaW, "lb/ft^3", "kN/m^3", &Contraction::m_gamma),
+    ScourRanges::kUnitWeight);
 constexpr Field kSoilVelocity =
     Both("Critical Velocity for Soil", &Special::m_vc, "ft/s", "m/s", &Contraction::m_vc);
 constexpr Field kDuration{"Flow Duration", &Special::m_flowDuration, "hr", "hr"};
 constexpr Field kErosionRate{"Initial Erosion Rate", &Special::m_erosionRate, "ft/hr", "m/hr"};
-constexpr Field kContractedWidth =
-    Both("Width of the Contracted Section", &Special::m_w2, "ft", "m", &Contraction::m_w2);
+constexpr Field kContractedWidth = WithRange(
+    Both("Width of the Contracted Section", &Special::m_w2, "ft", "m", &Contraction::m_w2),
+    ScourRanges::kWidth);
 constexpr Field kContractedFlow =
     Both("Flow through bridge opening", &Special::m_q2, "cfs", "cms", &Contraction::m_q2);
 constexpr Field kUpstreamWidth =
-    InContraction("Width of the Upstream Section", "ft", "m", &Contraction::m_w1);
+    WithRange(InContraction("Width of the Upstream Section", "ft", "m", &Contraction::m_w1),
+              ScourRanges::kWidth);
 constexpr Field kUpstreamFlow =
     InContraction("Flow in Upstream Section", "cfs", "cms", &Contraction::m_q1);
 constexpr Field kSlope = InContraction("Slope of Energy Grade Line at Approach Section", "ft/ft",

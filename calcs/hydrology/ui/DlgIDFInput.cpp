@@ -12,6 +12,7 @@
 
 #include "calcs/hydrology/NOAAAtlas2.h"
 #include "kit/DisplayUnits.h"
+#include "kit/RangeRefusal.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
 
@@ -106,9 +107,9 @@ CDlgIDFInput::CDlgIDFInput(QWidget* parent) : CDialogTavik(kTemplateId, parent) 
   const DisplayUnit* const noaa[kRows] = {&kDepth, &kDepth, &kDepth, &kDepth, site, site, site};
   const DisplayUnit* const intensities[kRows] = {&kIntensity, &kIntensity, &kIntensity, &kIntensity,
                                                  &kIntensity, site,        site};
-  AddFields(*grid, kHydro35FieldIds.data(), 6, 0, depths, m_hydro35Fields);
-  AddFields(*grid, kNOAAFieldIds.data(), 7, 0, noaa, m_noaaFields);
-  AddFields(*grid, kUserFieldIds.data(), 5, 1, intensities, m_userFields);
+  AddFields(*grid, IDFInputCalcs::HYDRO35, kHydro35FieldIds.data(), 6, 0, depths, m_hydro35Fields);
+  AddFields(*grid, IDFInputCalcs::NOAAATLAS2, kNOAAFieldIds.data(), 7, 0, noaa, m_noaaFields);
+  AddFields(*grid, IDFInputCalcs::USERDATA, kUserFieldIds.data(), 5, 1, intensities, m_userFields);
   grid->setColumnStretch(1, 1);
   layout->addLayout(grid);
 
@@ -140,7 +141,7 @@ void CDlgIDFInput::SetRecord(const IDFInputCalcs::EIDFInputCalcs& input, bool ow
 }
 
 // Field i shows VAR(firstVar + i) in row firstVar + i of the grid.
-void CDlgIDFInput::AddFields(QGridLayout& grid, const int* ids, int count, int firstVar,
+void CDlgIDFInput::AddFields(QGridLayout& grid, int kind, const int* ids, int count, int firstVar,
                              const DisplayUnit* const* units, std::vector<Field>& fields) {
   for (int i = 0; i < count; ++i) {
     Field field;
@@ -150,6 +151,10 @@ void CDlgIDFInput::AddFields(QGridLayout& grid, const int* ids, int count, int f
                                kFieldDigits);
     field.var = firstVar + i;
     field.unit = units[field.var];
+    field.range = IDFInputCalcs::EIDFInputCalcs::StormValueRange(kind, field.var);
+    if (field.range != nullptr) {
+      RefuseOutsideRange(*field.box, *field.range);
+    }
     grid.addWidget(field.box, field.var, 1);
     fields.push_back(field);
   }
@@ -229,7 +234,12 @@ void CDlgIDFInput::ShowFields(const std::vector<Field>& fields) {
 }
 
 void CDlgIDFInput::OnFieldEdited(const Field& field) {
-  const double value = ReadFromBox(*field.box, *field.unit);
+  // Neither a refused value nor a number typed on the way to it is kept.
+  double value = ReadFromBox(*field.box, *field.unit);
+  if (field.range != nullptr) {
+    value = ValueRanges::InRangeOr(*field.range, value,
+                                   ToStored(field.box->CommittedValue(), *field.unit));
+  }
   m_input.m_var[field.var] = value;
   if (DataKind(m_input.m_dataType) != IDFInputCalcs::USERDATA) {
     return;

@@ -62,10 +62,12 @@ class CDlgIDFInput : public CDialogTavik {
     CEditTavikFloat* box = nullptr;
     int var = 0;                        // index into m_var
     const DisplayUnit* unit = nullptr;  // how it is shown
+    const ValueRanges::ValueRange* range = nullptr;
   };
 
   // Makes the fields with the ids for VAR(firstVar) on, units by variable.
-  void AddFields(QGridLayout& grid, const int* ids, int count, int firstVar,
+  // Fields of the kind of data; a value typed outside its range is refused.
+  void AddFields(QGridLayout& grid, int kind, const int* ids, int count, int firstVar,
                  const DisplayUnit* const* units, std::vector<Field>& fields);
   void ShowKind();
   void ShowFields(const std::vector<Field>& fields);

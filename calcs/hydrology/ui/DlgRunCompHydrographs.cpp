@@ -9,9 +9,11 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "calcs/hydrology/HydrologyRanges.h"
 #include "core/MessageReporter.h"
 #include "kit/DialogButtons.h"
 #include "kit/DlgXYSeries.h"
+#include "kit/RangeRefusal.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
 
@@ -63,6 +65,8 @@ void CDlgRunCompHydrographs::BuildControls() {
   m_duration = AddUnitField(grid, 2, nullptr, kDurationId, 0, DisplayUnits::kNone);
   m_durationLabel = MakeDialogLabel("Storm Duration (min)", group, kDurationLabelId);
   grid->addWidget(m_durationLabel, 2, 2);
+  RefuseOutsideRange(*m_recession.box, HydrologyRanges::kRecessionLimb);
+  RefuseOutsideRange(*m_duration.box, HydrologyRanges::kStormDuration);
 
   LayOutWithOkCancel(this, group);
   auto* buttons = findChild<QDialogButtonBox*>();
@@ -102,6 +106,9 @@ bool CDlgRunCompHydrographs::CheckModifiedInputs() {
   }
   if (!(m_hydrograph.m_recessionLimb > 0.0)) {
     ZovCalcs::ShowMessageBox(kRecessionMessage, ZovCalcs::MessageBox::kIconWarning, 0);
+    return false;
+  }
+  if (!m_hydrograph.CheckModifiedRanges(false)) {
     return false;
   }
   if (m_hydrograph.m_stormDuration < m_hydrograph.m_timeOfConc) {

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "calcs/profiles/ProfileRanges.h"
 #include "calcs/profiles/ui/ProfilePageGrid.h"
 #include "core/TextHelpers.h"
 #include "kit/DlgXYSeries.h"
 #include "kit/GridRowHelpers.h"
+#include "kit/RangeRefusal.h"
 #include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"
 
@@ -106,7 +108,8 @@ bool ReadRiprapClassGridCell(int row, CSpreadSheetTavik& grid, ERiprapClass& rip
   } else if (caption == kOrderCaption) {
     const auto* cell = dynamic_cast<const CGridCellIntCtrl*>(grid.GetCell(row, 1));
     int number = 0;
-    if (cell != nullptr && cell->GetValue(number)) {
+    if (cell != nullptr && cell->GetValue(number) &&
+        AcceptTypedValue(ProfileRanges::kRiprapClassOrder, number, &grid)) {
       riprapClass.m_classNumber = number;
     }
   }

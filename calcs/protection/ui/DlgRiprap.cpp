@@ -266,7 +266,18 @@ void CDlgRiprap::AddSourceChoice(ParameterGridPage& page, int typeId, const std:
   page.Grid().EnableCell(buttonRow, 1, selection >= 0);
 }
 
+bool CDlgRiprap::AddSharedValueProblem(ParameterGridPage& page) const {
+  const std::string problem = m_calc.SharedValueProblem();
+  if (!problem.empty()) {
+    page.Warning(problem);
+  }
+  return !problem.empty();
+}
+
 bool CDlgRiprap::AddResultsHead(ParameterGridPage& page, const ERiprapBaseCalcs& structure) {
+  if (AddSharedValueProblem(page)) {
+    return false;
+  }
   const std::string problem = structure.InputProblem();
   if (problem.empty()) {
     page.Section("Results");

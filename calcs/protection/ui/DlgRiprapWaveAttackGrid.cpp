@@ -60,6 +60,9 @@ void CDlgRiprap::FillWaveAttackGrid(ParameterGridPage& page) {
     page.Result("  Stability Upgrade Factor", attack.GetStabilityUpgrade(), kNone);
     page.Input("  Stability Factor", attack.GetStabilityFactor(), kNone);
   }
+  if (AddSharedValueProblem(page)) {
+    return;
+  }
   const std::string problem = attack.InputProblem();
   if (problem == RiprapCalcs::kMissingInputProblem) {
     page.SubSection(problem);

@@ -245,6 +245,22 @@ TEST_F(CulvertAssessmentCalcTest, IndexOutsideTheListIsReplacedInComputeAndCard)
   EXPECT_DOUBLE_EQ(calc.m_data.m_replacementProfile.m_maxExcavationDepth, 20.0);
 }
 
+// A threshold outside its range (read so from a profile file) is named and nothing is
+// walked: no recommendation stands on it.
+TEST_F(CulvertAssessmentCalcTest, AThresholdOutsideItsRangeIsRefusedNamingIt) {
+  UseProfile("Wide", {"A"}, {5000}, 0);
+  ECulvertAssessmentCalc calc;
+  TestSupport::MessageCollector messages;
+  EXPECT_FALSE(calc.Compute());
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, "Maximum small pipe size must be from 0 to 1000 in.");
+  EXPECT_FALSE(calc.m_data.m_results.areComplete());
+  EXPECT_EQ(calc.m_data.m_results, culvert_assessment::ECulvertAssessmentResults());
+  UseProfile("Usual", {"B"}, {72}, 0);
+  calc.Compute();
+  EXPECT_FALSE(calc.m_data.m_results == culvert_assessment::ECulvertAssessmentResults());
+}
+
 TEST_F(CulvertAssessmentCalcTest, ComputeShowsTheWaitCursorAndReturnsCompleteness) {
   std::vector<bool> busy;
   BusyCursor::SetBusyHook([&](bool on) { busy.push_back(on); });

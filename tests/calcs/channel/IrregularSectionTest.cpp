@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include <string>
+#include <vector>
+
 #include "calcs/channel/ChannelCalcs.h"
+#include "core/CardReadReport.h"
 #include "tests/common/TestSupport.h"
 
 using ChannelCalcs::EChannelCalcs;
@@ -153,6 +157,81 @@ TEST(EllipticalPipe, PolygonStepFollowsTheRise) {
     EXPECT_EQ(section.elevations.front(), section.elevations.back());
     EXPECT_EQ(section.elevations.front(), c.rise / 2.0);
   }
+}
+
+// A box or elliptical opening of 4 ft by 3.5 ft carrying 10 cfs at a slope of 0.01.
+EChannelCalcs Opening(int type) {
+  EChannelCalcs channel;
+  channel.SetChannelType(type);
+  channel.SetSpan(4.0);
+  channel.SetRise(3.5);
+  channel.SetLongSlope(0.01);
+  channel.SetManningsN(0.013);
+  channel.SetFlow(10.0);
+  channel.SetSolveFor(1);
+  return channel;
+}
+
+// A span or rise below, inside and above its range: outside, the solve is refused naming
+// the field, nothing is computed and the value stays.
+TEST(EllipticalPipe, ASpanOrRiseOutsideItsRangeIsRefused) {
+  struct Row {
+    const char* name;
+    void (EChannelCalcs::*set)(double);
+    double (EChannelCalcs::*get)() const;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"span", &EChannelCalcs::SetSpan, &EChannelCalcs::GetSpan, "Span must be from 0 to 1000 ft."},
+      {"rise", &EChannelCalcs::SetRise, &EChannelCalcs::GetRise, "Rise must be from 0 to 1000 ft."},
+  };
+  for (const int type : {ChannelCalcs::BOX, ChannelCalcs::ELLIPTICAL}) {
+    for (const Row& row : rows) {
+      for (const double value : {-1.0, 5.0, 1001.0}) {
+        SCOPED_TRACE(std::string(row.name) + " " + std::to_string(type) + " " +
+                     std::to_string(value));
+        EChannelCalcs channel = Opening(type);
+        (channel.*row.set)(value);
+        const bool inside = value == 5.0;
+        MessageCollector messages;
+        EXPECT_EQ(channel.Calculate(false), inside);
+        EXPECT_EQ((channel.*row.get)(), value);
+        EXPECT_EQ(channel.GetChannelDepth() > 0.0, inside);
+        if (inside) {
+          EXPECT_TRUE(messages.Messages().empty());
+        } else {
+          ASSERT_EQ(messages.Messages().size(), 1u);
+          EXPECT_EQ(messages.Messages()[0].text, row.message);
+        }
+      }
+    }
+  }
+}
+
+// A span read outside its range is kept as read and noted; the solve then refuses it.
+TEST(EllipticalPipe, ASpanReadOutsideItsRangeIsKeptNotedAndRefused) {
+  EChannelCalcs written = Opening(ChannelCalcs::BOX);
+  written.SetSpan(5000.0);
+  TestSupport::ScratchFile file;
+  ASSERT_TRUE(written.WriteToFile(file.get()));
+  const std::string text = file.Contents();
+  const std::size_t opening = text.find_first_not_of('\n');
+  TestSupport::ScratchFile body(text.substr(text.find('\n', opening) + 1));
+  EChannelCalcs read;
+  KeywordCards::CardReadReport report;
+  {
+    const KeywordCards::CardReadReport::Scope scope(report);
+    ASSERT_TRUE(read.ReadFromFile(body.get()));
+  }
+  EXPECT_EQ(report.Problems(),
+            std::vector<std::string>{"The card SPAN holds 5000.000000, which is outside its "
+                                     "range; it was kept as it stands. Span must be from 0 to "
+                                     "1000 ft."});
+  EXPECT_EQ(read.GetSpan(), 5000.0);
+  MessageCollector messages;
+  EXPECT_FALSE(read.Calculate(false));
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, "Span must be from 0 to 1000 ft.");
 }
 
 TEST(EllipticalPipe, HalfFullPipeHasHalfThePolygonArea) {

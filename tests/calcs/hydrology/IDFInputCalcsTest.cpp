@@ -6,8 +6,11 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <string>
 #include <vector>
 
+#include "core/CardReadReport.h"
 #include "core/KeywordCards.h"
 #include "tests/calcs/hydrology/CurveIntensities.h"
 #include "tests/common/TestSupport.h"
@@ -266,6 +269,24 @@ TEST(IDFInputCalcsTest, RefusedStormDataKeepTheLastGoodCurves) {
        0,
        {1.1, 2.4, 2.4, 6.0, 0, 0, 0},
        kInvalidData},
+      {"Hydro-35 depth beyond any storm",
+       IDFInputCalcs::HYDRO35,
+       0,
+       0,
+       {0.5, 1.0, 1.8, 1.0, 2.0, 500.0, 0},
+       "Rainfall depth must be from 0 to 200 in."},
+      {"Hydro-35 negative depth",
+       IDFInputCalcs::HYDRO35,
+       0,
+       0,
+       {0.5, -1.0, 1.8, 1.0, 2.0, 3.6, 0},
+       "Rainfall depth must be from 0 to 200 in."},
+      {"NOAA latitude beyond the pole",
+       IDFInputCalcs::NOAAATLAS2,
+       9,
+       1,
+       {1, 2, 2, 4, 95.0, 122, 30},
+       "Latitude must be from -90 to 90."},
       {"NOAA negative 1-hour depth",
        IDFInputCalcs::NOAAATLAS2,
        0,
@@ -359,6 +380,36 @@ TEST(IDFInputCalcsTest, ValidateWarnsAsTheInputDialogDoes) {
       EXPECT_EQ(messages.Messages()[0].text, c.message);
     }
   }
+}
+
+// A storm value read outside its range is kept as read and noted; the curves are then
+// refused naming it.
+TEST(IDFInputCalcsTest, AStormValueReadOutsideItsRangeIsKeptNotedAndRefused) {
+  EIDFInputCalcs written;
+  written.m_dataType = IDFInputCalcs::HYDRO35;
+  const double depths[6] = {0.5, 1.0, 1.8, 1.0, 2.0, 360.0};
+  std::copy(std::begin(depths), std::end(depths), written.m_var);
+  ScratchFile file;
+  ASSERT_TRUE(written.WriteToFile(file.get()));
+  std::rewind(file.get());
+  std::string opening;
+  ASSERT_TRUE(KeywordCards::ReadCardLine(opening, file.get()));
+  EIDFInputCalcs read;
+  KeywordCards::CardReadReport report;
+  {
+    const KeywordCards::CardReadReport::Scope scope(report);
+    ASSERT_TRUE(read.ReadFromFile(file.get()));
+  }
+  EXPECT_EQ(report.Problems(),
+            std::vector<std::string>{"The card VAR6 holds 360.000000, which is outside its range; "
+                                     "it was kept as it stands. Rainfall depth must be from 0 to "
+                                     "200 in."});
+  EXPECT_EQ(read.m_var[5], 360.0);
+  MessageCollector messages;
+  EXPECT_FALSE(read.ComputeCurves(false));
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, "Rainfall depth must be from 0 to 200 in.");
+  EXPECT_FALSE(read.m_results.m_year2.m_computed);
 }
 
 TEST(IDFInputCalcsTest, IDFVarsBlockRoundTripKeepsEveryDigit) {

@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
+#include "core/CardReadReport.h"
 #include "core/KeywordCards.h"
 #include "tests/common/TestSupport.h"
 
@@ -149,6 +151,66 @@ TEST(RationalHydrographTest, RefusedInputsLeaveAnEmptySeries) {
     EXPECT_TRUE(hydrograph.GetSeries().IsViewOnly()) << c.what;
     EXPECT_EQ(SeriesName(hydrograph).rfind("Basin A - ", 0), 0u) << c.what;
   }
+}
+
+// The modified method's R and storm duration below, inside and above their ranges: outside,
+// no hydrograph is computed and the check names the field.
+TEST(RationalHydrographTest, ModifiedInputsOutsideTheirRangesAreNamed) {
+  const struct {
+    const char* what;
+    double duration;
+    double recession;
+    const char* message;  // null: inside
+  } cases[] = {
+      {"R below", 20, -0.5, "R (Recession limb coefficient) must be from 0 to 100."},
+      {"R inside", 20, 1.5, nullptr},
+      {"R above", 20, 101, "R (Recession limb coefficient) must be from 0 to 100."},
+      {"D below", -5, 1.5, "Storm duration must be from 0 to 100000 min."},
+      {"D above", 2e5, 1.5, "Storm duration must be from 0 to 100000 min."},
+  };
+  for (const auto& c : cases) {
+    bool result = false;
+    const ERationalHydrograph hydrograph = Compute(
+        {c.what, RationalHydrograph::MODIFIED, 10, c.duration, c.recession, 30, 0, {}}, result);
+    EXPECT_EQ(result, c.message == nullptr) << c.what;
+    EXPECT_EQ(hydrograph.m_recessionLimb, c.recession) << c.what;
+    TestSupport::MessageCollector messages;
+    EXPECT_EQ(hydrograph.CheckModifiedRanges(false), c.message == nullptr) << c.what;
+    if (c.message != nullptr) {
+      EXPECT_TRUE(hydrograph.GetRecords().empty()) << c.what;
+      ASSERT_EQ(messages.Messages().size(), 1u) << c.what;
+      EXPECT_EQ(messages.Messages()[0].text, c.message) << c.what;
+    }
+  }
+}
+
+// A modified hydrograph's R read outside its range is kept as read and noted, and refused.
+TEST(RationalHydrographTest, AnRReadOutsideItsRangeIsKeptNotedAndRefused) {
+  bool result = false;
+  ERationalHydrograph written =
+      Compute({"R 1.5", RationalHydrograph::MODIFIED, 10, 20, 1.5, 30, 36, {}}, result);
+  ASSERT_TRUE(result);
+  written.m_recessionLimb = 250.0;
+  ScratchFile file;
+  ASSERT_TRUE(written.WriteToFile(file.get()));
+  std::rewind(file.get());
+  std::string line;
+  KeywordCards::ReadCardLine(line, file.get());
+  KeywordCards::ReadCardLine(line, file.get());
+  ASSERT_EQ(line, "RATIONALHYDROGRAPH");
+  ERationalHydrograph read;
+  KeywordCards::CardReadReport report;
+  {
+    const KeywordCards::CardReadReport::Scope scope(report);
+    ASSERT_TRUE(read.ReadFromFile(file.get()));
+  }
+  EXPECT_EQ(report.Problems(),
+            std::vector<std::string>{"The card RECESSLIMB holds 250.000000, which is outside its "
+                                     "range; it was kept as it stands. R (Recession limb "
+                                     "coefficient) must be from 0 to 100."});
+  EXPECT_EQ(read.m_recessionLimb, 250.0);
+  EXPECT_FALSE(read.ComputeHydrograph());
+  EXPECT_TRUE(read.GetRecords().empty());
 }
 
 // Each method's last ordinate against the limit of 100000: trapezoids end at D + R Tc,

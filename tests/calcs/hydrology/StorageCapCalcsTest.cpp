@@ -5,6 +5,7 @@
 
 #include "calcs/hydrology/DetentionCalcs.h"
 #include "calcs/hydrology/StorageCapCalcs.h"
+#include "core/CardReadReport.h"
 #include "tests/common/TestSupport.h"
 
 using StorageCapCalcs::EStorageCapCalcs;
@@ -183,6 +184,26 @@ TEST(StorageCapCalcsTest, GeometryCheckNamesWhatIsMissing) {
 TEST(StorageCapCalcsTest, GeometryCheckRefusesAValueOutsideItsRange) {
   ExpectCheck(GeometryBasin(5, 5, 5, -1.0, 5), "Side slope (H:V) must be from 0 to 100.");
   ExpectCheck(GeometryBasin(5, 5, 2000, 1.0, 5), "Depth must be from 0 to 1000 ft.");
+}
+
+// A geometry value outside its range read from a file is kept as read and noted, and the
+// check refuses it naming the field.
+TEST(StorageCapCalcsTest, AGeometryValueReadOutsideItsRangeIsKeptNotedAndRefused) {
+  EStorageCapCalcs storage;
+  KeywordCards::CardReadReport report;
+  {
+    const KeywordCards::CardReadReport::Scope scope(report);
+    ASSERT_TRUE(
+        ReadBlock("STORAGETYPE 2\nSTORKNOWNGEOM\nLENGTH 200\nWIDTH 150000\nDEPTH 8\n"
+                  "SIDESLOPE 2\nBASEELEV 1021.125\nENDSTORKNOWNGEOM\nENDSTORAGECAPACITY\n",
+                  storage));
+  }
+  EXPECT_EQ(
+      report.Problems(),
+      std::vector<std::string>{"The card WIDTH holds 150000.000000, which is outside its range; "
+                               "it was kept as it stands. Width must be from 0 to 100000 ft."});
+  EXPECT_EQ(storage.m_knownGeometry.m_width, 150000.0);
+  ExpectCheck(storage, "Width must be from 0 to 100000 ft.");
 }
 
 TEST(StorageCapCalcsTest, TableCheckNamesWhatIsMissing) {

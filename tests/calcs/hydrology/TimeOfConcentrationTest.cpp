@@ -5,13 +5,16 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "core/CardReadReport.h"
 #include "core/KeywordCards.h"
 #include "tests/calcs/hydrology/TimeWorkedCases.h"
 #include "tests/common/TestSupport.h"
 
 namespace {
 
+using TestSupport::MessageCollector;
 using TestSupport::ReadWholeFile;
 using TestSupport::ScratchFile;
 using TestSupport::TestDataPath;
@@ -161,6 +164,80 @@ TEST(TimeOfConcentrationTest, BlockRoundTripKeepsTheSolutionFlag) {
   ScratchFile again;
   ASSERT_TRUE(read.WriteToFile(again.get()));
   EXPECT_EQ(again.Contents(), file.Contents());
+}
+
+// Each flow-path input below, inside and above its range: outside, nothing is computed and
+// the check names the field; inside, the worked total changes only by that input.
+TEST(TimeOfConcentrationTest, AnInputOutsideItsRangeComputesNothingAndIsNamed) {
+  struct Row {
+    const char* name;
+    double& (*field)(ETimeOfConcentration&);
+    double below, inside, above;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"sheet top", [](ETimeOfConcentration& r) -> double& { return r.m_sheetFlow.m_topElevation; },
+       -2001.0, 102.0, 30001.0, "Elevation must be from -2000 to 30000 ft."},
+      {"sheet length", [](ETimeOfConcentration& r) -> double& { return r.m_sheetFlow.m_length; },
+       -1.0, 50.0, 1e6 + 1.0, "Length must be from 0 to 1000000 ft."},
+      {"sheet n", [](ETimeOfConcentration& r) -> double& { return r.m_sheetFlow.m_mannings; }, -0.1,
+       0.15, 1.5, "Manning's n must be from 0 to 1."},
+      {"rainfall", [](ETimeOfConcentration& r) -> double& { return r.m_sheetFlow.m_p2; }, -3.0, 4.0,
+       101.0, "2-year 24-hour precipitation depth must be from 0 to 100 in."},
+      {"shallow bottom",
+       [](ETimeOfConcentration& r) -> double& { return r.m_shallowFlow.m_bottomElevation; },
+       -2500.0, 98.0, 40000.0, "Elevation must be from -2000 to 30000 ft."},
+      {"shallow k", [](ETimeOfConcentration& r) -> double& { return r.m_shallowFlow.m_k; }, -0.5,
+       0.5, 11.0, "k must be from 0 to 10."},
+  };
+  for (const Row& row : rows) {
+    for (const double value : {row.below, row.inside, row.above}) {
+      ETimeOfConcentration record = WorkedRecord();
+      row.field(record) = value;
+      const bool inside = value == row.inside;
+      MessageCollector messages;
+      EXPECT_EQ(record.CheckInput(false), inside) << row.name << " " << value;
+      EXPECT_EQ(record.ComputeTotalTime() > 0.0, inside) << row.name << " " << value;
+      EXPECT_EQ(row.field(record), value) << row.name;
+      if (inside) {
+        EXPECT_TRUE(messages.Messages().empty()) << row.name;
+      } else {
+        ASSERT_EQ(messages.Messages().size(), 1u) << row.name << " " << value;
+        EXPECT_EQ(messages.Messages()[0].text, row.message);
+        EXPECT_EQ(record.m_sheetFlow.m_travelTime, 0.0);
+        EXPECT_EQ(record.m_shallowFlow.m_travelTime, 0.0);
+      }
+    }
+  }
+  // A disabled segment's inputs are not its analysis's.
+  ETimeOfConcentration disabled = WorkedRecord();
+  disabled.m_shallowFlow.m_k = -1.0;
+  disabled.m_enableShallowFlow = false;
+  EXPECT_TRUE(disabled.CheckInput(true));
+}
+
+// A value outside its range read from a file is kept as read and noted; the total is
+// then refused, naming the field.
+TEST(TimeOfConcentrationTest, AValueReadOutsideItsRangeIsKeptNotedAndRefused) {
+  ETimeOfConcentration record;
+  KeywordCards::CardReadReport report;
+  {
+    const KeywordCards::CardReadReport::Scope scope(report);
+    ASSERT_TRUE(ReadBlock(record,
+                          "\tTIME\n\tTIMESHEETFLOW\nTOPELEVATION 101\nBOTTOMELEVATION 100\n"
+                          "LENGTH 100\nMANNINGS 0.24\nP2 3.5\nENDTIMESHEETFLOW\n\tTIMESHALLOW\n"
+                          "TOPELEVATION 100\nBOTTOMELEVATION 99\nLENGTH 200\nK 12.5\n"
+                          "ENDTIMESHALLOW\nENABLE_CHANNEL_FLOW 0\nENDTIME\n"));
+  }
+  EXPECT_EQ(report.Problems(), std::vector<std::string>{
+                                   "The card K holds 12.500000, which is outside its range; it was "
+                                   "kept as it stands. k must be from 0 to 10."});
+  EXPECT_EQ(record.m_shallowFlow.m_k, 12.5);
+  MessageCollector messages;
+  EXPECT_EQ(record.ComputeTotalTime(), 0.0);
+  EXPECT_FALSE(record.CheckInput(false));
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, "k must be from 0 to 10.");
 }
 
 TEST(TimeOfConcentrationTest, ReadingFlagsAndCutOffBlocks) {

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "core/CardReadReport.h"
 #include "core/TextHelpers.h"
 #include "tests/common/BlockText.h"
 #include "tests/common/RealRoundTrip.h"
+#include "tests/common/TestSupport.h"
 
 using BlockText::Read;
 using BlockText::Written;
@@ -68,4 +73,59 @@ TEST(ReplacementProfileTest, ThresholdsOfEveryMagnitudeSurviveASave) {
       {Member<EReplacementProfile>("MAXSHALLOWCOVER", &EReplacementProfile::m_maxShallowCover),
        Member<EReplacementProfile>("MAXEXCAVATIONDEPTH",
                                    &EReplacementProfile::m_maxExcavationDepth)});
+}
+
+// Each threshold below, inside and above its range: outside, the check names it and the
+// profile keeps the value.
+TEST(ReplacementProfileTest, AThresholdOutsideItsRangeIsNamed) {
+  struct Row {
+    const char* name;
+    void (*set)(EReplacementProfile&, double);
+    double below, inside, above;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"small pipe",
+       [](EReplacementProfile& p, double v) { p.m_maxSmallPipeSize = static_cast<int>(v); }, -1.0,
+       60.0, 1001.0, "Maximum small pipe size must be from 0 to 1000 in."},
+      {"shallow cover", [](EReplacementProfile& p, double v) { p.m_maxShallowCover = v; }, -0.5,
+       6.5, 1000.5, "Maximum shallow cover must be from 0 to 1000 ft."},
+      {"manned entry",
+       [](EReplacementProfile& p, double v) { p.m_minManEntry = static_cast<int>(v); }, -12.0, 54.0,
+       1200.0, "Minimum manned entry size must be from 0 to 1000 in."},
+      {"excavation", [](EReplacementProfile& p, double v) { p.m_maxExcavationDepth = v; }, -5.0,
+       25.0, 1500.0, "Maximum excavation depth must be from 0 to 1000 ft."},
+  };
+  for (const Row& row : rows) {
+    for (const double value : {row.below, row.inside, row.above}) {
+      EReplacementProfile profile;
+      row.set(profile, value);
+      const bool inside = value == row.inside;
+      TestSupport::MessageCollector messages;
+      EXPECT_EQ(profile.CheckInput(false), inside) << row.name << " " << value;
+      EXPECT_EQ(profile.CheckInput(true), inside) << row.name << " " << value;
+      if (inside) {
+        EXPECT_TRUE(messages.Messages().empty()) << row.name;
+      } else {
+        ASSERT_EQ(messages.Messages().size(), 1u) << row.name << " " << value;
+        EXPECT_EQ(messages.Messages()[0].text, row.message);
+      }
+    }
+  }
+}
+
+TEST(ReplacementProfileTest, AThresholdReadOutsideItsRangeIsKeptNotedAndRefused) {
+  EReplacementProfile profile;
+  KeywordCards::CardReadReport report;
+  {
+    const KeywordCards::CardReadReport::Scope scope(report);
+    ASSERT_TRUE(
+        Read("REPLACEMENTPROFILE\nMAXEXCAVATIONDEPTH 1500\nENDREPLACEMENTPROFILE\n", profile));
+  }
+  EXPECT_EQ(report.Problems(),
+            std::vector<std::string>{"The card MAXEXCAVATIONDEPTH holds 1500.000000, which is "
+                                     "outside its range; it was kept as it stands. Maximum "
+                                     "excavation depth must be from 0 to 1000 ft."});
+  EXPECT_EQ(profile.m_maxExcavationDepth, 1500.0);
+  EXPECT_FALSE(profile.CheckInput(true));
 }

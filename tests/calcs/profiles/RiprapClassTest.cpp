@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "core/CardReadReport.h"
 #include "core/TextHelpers.h"
 #include "tests/common/BlockText.h"
 
@@ -169,6 +173,22 @@ TEST(RiprapClassTest, BlockRoundTripsWithItsCurvesInAnyCaseAndLineEnd) {
   ASSERT_TRUE(Read(block, read));
   EXPECT_EQ(read.GetName(), "Zo\xc3\xab's ''coarse'' class");
   EXPECT_EQ(Written(read), block);
+}
+
+// An order read outside its range is kept as read and noted.
+TEST(RiprapClassTest, AnOrderReadOutsideItsRangeIsKeptAndNoted) {
+  ERiprapClass read(0);
+  KeywordCards::CardReadReport report;
+  {
+    const KeywordCards::CardReadReport::Scope scope(report);
+    ASSERT_TRUE(Read("RIPRAPCLASS\nRIPRAPCLASSNUMBER -40000\nENDRIPRAPCLASS\n", read));
+  }
+  EXPECT_EQ(read.m_classNumber, -40000);
+  EXPECT_EQ(
+      report.Problems(),
+      std::vector<std::string>{"The card RIPRAPCLASSNUMBER holds -40000.000000, which is outside "
+                               "its range; it was kept as it stands. Riprap class order "
+                               "must be from -10000 to 10000."});
 }
 
 TEST(RiprapClassTest, BlockCutShortKeepsWhatWasRead) {

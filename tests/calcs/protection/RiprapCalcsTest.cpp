@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "calcs/protection/RiprapCalcs.h"
@@ -187,6 +188,86 @@ TEST_F(RiprapAnalysisTest, ResultIsTheStructures) {
     EXPECT_EQ(analysis.IsChannelComputed(), c.channelComputes);
     EXPECT_EQ(analysis.Revetment().GetDepth() > 0.0, c.channelComputes);
   }
+}
+
+// A value the structures share below, inside and above its range: outside, the analysis
+// refuses to compute naming the field, and the value stays as it was set.
+TEST_F(RiprapAnalysisTest, ASharedValueOutsideItsRangeIsRefusedNamingIt) {
+  using Revetment = RiprapCalcs::ERiprapRevetment;
+  struct Row {
+    const char* name;
+    void (*set)(Revetment&, double);
+    double (*get)(const Revetment&);
+    double below, inside, above;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"safety factor", [](Revetment& r, double v) { r.SetSafetyFactor(v); },
+       [](const Revetment& r) { return r.GetSafetyFactor(); }, 0.5, 1.5, 101.0,
+       "Safety factor must be from 1 to 100."},
+      {"specific gravity", [](Revetment& r, double v) { r.SetSpecificGravity(v); },
+       [](const Revetment& r) { return r.GetSpecificGravity(); }, -1.0, 2.5, 1001.0,
+       "Specific Gravity of Riprap must be from 0 to 1000."},
+      {"stability", [](Revetment& r, double v) { r.SetStabilityCoeff(v); },
+       [](const Revetment& r) { return r.GetStabilityCoeff(); }, -0.1, 0.375, 1e6,
+       "Stability Coefficient must be from 0 to 1000."},
+      {"thickness", [](Revetment& r, double v) { r.SetThicknessCoeff(v); },
+       [](const Revetment& r) { return r.GetThicknessCoeff(); }, -1.0, 1.5, 1500.0,
+       "Blanket Thickness Coefficient must be from 0 to 1000."},
+  };
+  for (const Row& row : rows) {
+    for (const double value : {row.below, row.inside, row.above}) {
+      SCOPED_TRACE(std::string(row.name) + " " + std::to_string(value));
+      ERiprapCalcs analysis;
+      RiprapTest::MakeBendRevetment(analysis.Revetment());
+      row.set(analysis.Revetment(), value);
+      const bool inside = value == row.inside;
+      TestSupport::MessageCollector messages;
+      EXPECT_EQ(analysis.Compute(), inside);
+      EXPECT_EQ(row.get(analysis.Revetment()), value);
+      EXPECT_EQ(analysis.SharedValueProblem().empty(), inside);
+      if (!inside) {
+        ASSERT_EQ(messages.Messages().size(), 1u);
+        EXPECT_EQ(messages.Messages()[0].text, row.message);
+        EXPECT_EQ(analysis.Revetment().GetD50(), 0.0);
+        EXPECT_FALSE(analysis.ComputeData(true));
+        EXPECT_EQ(messages.Messages().size(), 1u) << "quiet shows nothing";
+      }
+    }
+  }
+  // A structure that takes no safety factor is not refused for one.
+  ERiprapCalcs apron;
+  apron.SetStructureType(ERiprapCalcs::CULVERT_APRON);
+  apron.CulvertApron().SetSafetyFactor(0.0);
+  EXPECT_EQ(apron.SharedValueProblem(), "");
+}
+
+// A shared value read outside its range is kept as read and noted, and the analysis then
+// refuses to compute naming the field.
+TEST_F(RiprapAnalysisTest, ASharedValueReadOutsideItsRangeIsKeptNotedAndRefused) {
+  ERiprapCalcs written;
+  RiprapTest::MakeBendRevetment(written.Revetment());
+  written.Revetment().SetSafetyFactor(150.0);
+  ScratchFile file;
+  ASSERT_TRUE(written.WriteToFile(file.get()));
+  const std::string opening = "\nRIPRAPCALC\n";
+  ASSERT_EQ(file.Contents().rfind(opening, 0), 0u);
+  ScratchFile in(file.Contents().substr(opening.size()));
+  ERiprapCalcs read;
+  KeywordCards::CardReadReport report;
+  {
+    const KeywordCards::CardReadReport::Scope scope(report);
+    ASSERT_TRUE(read.ReadFromFile(in.get()));
+  }
+  EXPECT_EQ(report.Problems(),
+            std::vector<std::string>{"The card RIPRAPSAFETYFACTOR holds 150.000000, which is "
+                                     "outside its range; it was kept as it stands. Safety factor "
+                                     "must be from 1 to 100."});
+  EXPECT_EQ(read.Revetment().GetSafetyFactor(), 150.0);
+  TestSupport::MessageCollector messages;
+  EXPECT_FALSE(read.Compute());
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, "Safety factor must be from 1 to 100.");
 }
 
 TEST_F(RiprapAnalysisTest, StructureTypesWithoutAComputation) {

@@ -201,7 +201,7 @@ const EditCase kEditCases[] = {
     {"Duration", "Flow Duration", 0.123456789, true, &EBSCSpecial::m_flowDuration, 0.123456789},
     {"OpeningInMetres", "Vertical Size of Bridge Opening Prior to Scour", 2.4, true,
      &EBSCSpecial::m_hb, 2.4 / 0.3048},
-    {"NegativeWidthIsStored", "Pier Width", -1.0, false, &EBSCSpecial::m_width, -1.0},
+    {"WidestPierIsStored", "Pier Width", 1000.0, false, &EBSCSpecial::m_width, 1000.0},
 };
 
 class SpecialPageEdit : public ::testing::TestWithParam<EditCase> {};
@@ -216,6 +216,37 @@ INSTANTIATE_TEST_SUITE_P(Fields, SpecialPageEdit, ::testing::ValuesIn(kEditCases
                          ScourCases::CaseName());
 
 }  // namespace
+
+// A width, grain size or unit weight below 0 or beyond any stream's is refused naming the
+// row and its range; the stored value stays.
+TEST(SpecialPage, ValuesOutsideTheirRangesAreRefused) {
+  struct Row {
+    const char* label;
+    double below, above;
+    double EBSCSpecial::*member;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"Pier Width", -1.0, 1001.0, &EBSCSpecial::m_width, "Pier Width must be from 0 to 1000 ft."},
+      {"D84", -0.1, 51.0, &EBSCSpecial::m_d84, "D84 must be from 0 to 50 ft."},
+      {"Unit Weight of Sediment", -165.0, 1200.0, &EBSCSpecial::m_gammaS,
+       "Unit Weight of Sediment must be from 0 to 1000 lb/ft^3."},
+      {"Width of the Contracted Section", -5.0, 2e5, &EBSCSpecial::m_w2,
+       "Width of the Contracted Section must be from 0 to 100000 ft."},
+  };
+  for (const Row& row : rows) {
+    for (const double value : {row.below, row.above}) {
+      SCOPED_TRACE(std::string(row.label) + " " + std::to_string(value));
+      EBSCSpecial s = ScourCases::S3();
+      const double before = s.*row.member;
+      TestSupport::MessageCollector messages;
+      EXPECT_TRUE(EditSpecialPage(s, row.label, &value, -1, false));
+      EXPECT_EQ(s.*row.member, before);
+      ASSERT_EQ(messages.Messages().size(), 1u);
+      EXPECT_EQ(messages.Messages()[0].text, row.message);
+    }
+  }
+}
 
 // The values both components hold reach the contraction component too; those only it
 // holds reach it alone.

@@ -128,6 +128,59 @@ TEST_P(DlgIDFInputTest, DepthsAreStoredInInchesAndSiteValuesUnconverted) {
   EXPECT_NEAR(stored.m_results.m_year2.m_min60, 0.44, 0.01);
 }
 
+// A depth, latitude or intensity below or above its range is refused naming the field: the
+// field shows and the record keeps the value from before; a value inside is taken.
+TEST_P(DlgIDFInputTest, ValuesOutsideTheirRangesAreRefused) {
+  const struct {
+    int dataType;
+    int id;
+    int other;  // a field of the same kind that takes the focus
+    int var;
+    const char* below;
+    const char* inside;
+    const char* above;
+    double stored;
+    const char* usMessage;
+    const char* siMessage;
+  } cases[] = {
+      {IDFInputCalcs::HYDRO35, CDlgIDFInput::kHydro35FieldIds[2], CDlgIDFInput::kHydro35FieldIds[0],
+       2, "-1", "2", "1e20", 2.0, "Rainfall depth must be from 0 to 200 in.",
+       "Rainfall depth must be from 0 to 5080 mm."},
+      {IDFInputCalcs::NOAAATLAS2, CDlgIDFInput::kNOAAFieldIds[4], CDlgIDFInput::kNOAAFieldIds[0], 4,
+       "-95", "47.75", "95", 47.75, "Latitude must be from -90 to 90.",
+       "Latitude must be from -90 to 90."},
+      {IDFInputCalcs::USERDATA, CDlgIDFInput::kUserFieldIds[0], CDlgIDFInput::kUserFieldIds[1], 1,
+       "-3", "6", "1e4", 6.0, "Rainfall intensity must be from 0 to 100 in/hr.",
+       "Rainfall intensity must be from 0 to 2540 mm/hr."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.usMessage);
+    EIDFInputCalcs input = Kind(c.dataType);
+    input.m_state = 9;  // a NOAA region whose equations use the latitude
+    input.m_region = 1;
+    auto dialog = Open(input);
+    Activate(dialog.get());
+    const std::string before = TextOf(dialog.get(), c.id);
+    MessageCollector messages;
+    for (const char* refused : {c.below, c.above}) {
+      Type(dialog.get(), c.id, refused);
+      MoveFocusTo(dialog.get(), c.other);
+      EXPECT_EQ(TextOf(dialog.get(), c.id), before) << refused;
+      EXPECT_EQ(dialog->Record().m_var[c.var], 0.0) << refused;
+    }
+    ASSERT_EQ(messages.Messages().size(), 2u);
+    EXPECT_EQ(messages.Messages()[0].text, SI() ? c.siMessage : c.usMessage);
+    EXPECT_EQ(messages.Messages()[1].text, SI() ? c.siMessage : c.usMessage);
+    if (SI() && c.dataType != IDFInputCalcs::NOAAATLAS2) {
+      continue;  // the inside value is typed in U.S. units
+    }
+    Type(dialog.get(), c.id, c.inside);
+    MoveFocusTo(dialog.get(), c.other);
+    EXPECT_EQ(messages.Messages().size(), 2u);
+    EXPECT_NEAR(dialog->Record().m_var[c.var], c.stored, 1e-12);
+  }
+}
+
 TEST_P(DlgIDFInputTest, UserPeriodsKeepTheirValuesWhenTheListSwitches) {
   auto dialog = Open(Kind(IDFInputCalcs::USERDATA));
   Activate(dialog.get());

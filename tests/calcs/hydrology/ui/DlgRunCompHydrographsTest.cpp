@@ -106,6 +106,36 @@ TEST_F(DlgRunCompHydrographsTest, RZeroIsRefusedWithItsMessage) {
   EXPECT_TRUE(dialog->Record().GetRecords().empty());
 }
 
+// An R or a storm duration typed outside its range is refused naming the field; the field
+// shows its value from before.
+TEST_F(DlgRunCompHydrographsTest, ValuesOutsideTheirRangesAreRefused) {
+  const struct {
+    int id;
+    int other;
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {CDlgRunCompHydrographs::kRecessionId, CDlgRunCompHydrographs::kDurationId, "-1",
+       "R (Recession limb coefficient) must be from 0 to 100."},
+      {CDlgRunCompHydrographs::kRecessionId, CDlgRunCompHydrographs::kDurationId, "101",
+       "R (Recession limb coefficient) must be from 0 to 100."},
+      {CDlgRunCompHydrographs::kDurationId, CDlgRunCompHydrographs::kRecessionId, "1e9",
+       "Storm duration must be from 0 to 100000 min."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    auto dialog = Open(Record(RationalHydrograph::MODIFIED, 10, 20, 30));
+    Activate(dialog.get());
+    const std::string before = TextOf(dialog.get(), c.id);
+    MessageCollector messages;
+    Type(dialog.get(), c.id, c.typed);
+    MoveFocusTo(dialog.get(), c.other);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, c.message);
+    EXPECT_EQ(TextOf(dialog.get(), c.id), before);
+  }
+}
+
 // Tc 12.6 with a storm of 10 min: the whole minute above Tc is offered, and taken.
 TEST_F(DlgRunCompHydrographsTest, AShortStormOffersTheWholeMinuteAboveTc) {
   auto dialog = Open(Record(RationalHydrograph::MODIFIED, 12.6, 20, 30));
@@ -203,7 +233,7 @@ TEST_F(DlgRunCompHydrographsTest, ARefusedHydrographKeepsTheDialogOpen) {
     const char* duration;
     const char* message;
   } cases[] = {
-      {"storm of 1e9 min", Record(RationalHydrograph::MODIFIED, 10, 20, 30), "1000000000",
+      {"storm of 99999 min", Record(RationalHydrograph::MODIFIED, 10, 20, 30), "99999",
        "The hydrograph is too long: more than 100000 one-minute ordinates."},
       {"Tc no number",
        Record(RationalHydrograph::RATIONAL, std::numeric_limits<double>::quiet_NaN(), 20, 30),

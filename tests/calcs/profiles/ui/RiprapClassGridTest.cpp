@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "tavikutil/ControlId.h"
 #include "tests/calcs/profiles/ui/ProfileGridTestSupport.h"
 #include "tests/common/ShellTest.h"
+#include "tests/common/TestSupport.h"
 
 using ProfileGridTest::IsReadOnly;
 using ProfileGridTest::RowTexts;
@@ -161,6 +163,22 @@ TEST_F(RiprapClassGridTest, EditedNameAndOrderCellsChangeTheClass) {
   grid.SetItemText(kName, 1, "Quarry run");
   EXPECT_FALSE(Profiles::ReadRiprapClassGridCell(kName, grid, classOne));
   EXPECT_EQ(classOne.m_name, "Quarry run");
+}
+
+// An order far beyond any profile's count of classes is refused naming the field; the
+// class keeps its order.
+TEST_F(RiprapClassGridTest, AnOrderOutsideItsRangeIsRefused) {
+  for (const char* typed : {"-10001", "10001"}) {
+    Profiles::FillRiprapClassGrid(grid, classOne, false);
+    const std::string before = Written(classOne);
+    TestSupport::MessageCollector messages;
+    grid.SetItemText(kOrder, 1, typed);
+    EXPECT_FALSE(Profiles::ReadRiprapClassGridCell(kOrder, grid, classOne));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Written(classOne), before) << typed;
+    ASSERT_EQ(messages.Messages().size(), 1u) << typed;
+    EXPECT_EQ(messages.Messages()[0].text, "Riprap class order must be from -10000 to 10000.");
+  }
 }
 
 TEST_F(RiprapClassGridTest, EmptiedNameOrOrderCellChangesNothing) {

@@ -469,6 +469,18 @@ TEST_F(DlgRiprapTest, AMarkOfAnEarlierGridOpensNothing) {
   }});
 }
 
+// A shared value outside its range (as read from a file) is shown as it stands, with the
+// refusal naming it in place of results.
+TEST_F(DlgRiprapTest, ASharedValueReadOutsideItsRangeShowsNoResults) {
+  ERiprapCalcs analysis = HudsonAnalysis();
+  analysis.WaveAttack().SetSpecificGravity(1500.0);
+  RiprapDialog dialog(analysis, -1);
+  EXPECT_EQ(dialog.Shown("  Specific Gravity of Riprap"), "1500.000");
+  EXPECT_EQ(dialog.LastRowText(), "Specific Gravity of Riprap must be from 0 to 1000.");
+  EXPECT_FALSE(dialog.HasRow("Results"));
+  EXPECT_FALSE(dialog.HasRow("  Weight of the Median Riprap Particle Size"));
+}
+
 TEST_F(DlgRiprapTest, TheHudsonCaseShowsTheMedianWeightInBothSystems) {
   RiprapDialog us(HudsonAnalysis(), -1);
   EXPECT_EQ(us.Shown("  Weight of the Median Riprap Particle Size"), "225.886");

@@ -413,25 +413,30 @@ TEST_F(DlgBridgeScourTest, AbutmentAllMethodsShowsOneResultsHeadingAndThreeDepth
 }
 
 // C1 of the verification run (a live bed) in U.S. units, then in SI.
-// On every component's page a velocity, depth or flow below 0 or beyond what a river
-// carries is refused naming the row and the range; the row keeps its value.
+// On every component's page a velocity, depth, flow, width, grain size or unit weight below
+// 0 or beyond what a river carries is refused naming the row and the range; the row keeps
+// its value, and a value inside is taken.
 TEST_F(DlgBridgeScourTest, EachPageRefusesValuesOutsideTheirRanges) {
   struct Case {
     int component;
     const char* label;
     const char* below;
+    const char* inside;
     const char* above;
     const char* message;
   };
   const Case cases[] = {
-      {0, "Flow Obstructed by Abutment and Approach Embankment", "-1", "2e7",
+      {0, "Flow Obstructed by Abutment and Approach Embankment", "-1", "500", "2e7",
        "Flow Obstructed by Abutment and Approach Embankment must be from 0 to 10000000 cfs."},
-      {1, "Average Velocity Upstream", "-2", "1e6",
+      {1, "Average Velocity Upstream", "-2", "3", "1e6",
        "Average Velocity Upstream must be from 0 to 100 ft/s."},
-      {1, "Average Depth Upstream of Contraction", "-2", "1e6",
+      {1, "Average Depth Upstream of Contraction", "-2", "5", "1e6",
        "Average Depth Upstream of Contraction must be from 0 to 1000 ft."},
-      {2, "Average Channel Velocity", "-3", "101",
+      {2, "Average Channel Velocity", "-3", "4", "101",
        "Average Channel Velocity must be from 0 to 100 ft/s."},
+      {1, "D50", "-0.01", "0.1", "51", "D50 must be from 0 to 50 ft."},
+      {2, "Unit Weight of Water", "-62.4", "62.4", "1001",
+       "Unit Weight of Water must be from 0 to 1000 lb/ft^3."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -446,6 +451,8 @@ TEST_F(DlgBridgeScourTest, EachPageRefusesValuesOutsideTheirRanges) {
       ASSERT_EQ(messages.Messages().size(), 2u);
       EXPECT_EQ(messages.Messages()[0].text, c.message);
       EXPECT_EQ(messages.Messages()[1].text, c.message);
+      Type(dialog, c.label, c.inside);
+      EXPECT_EQ(messages.Messages().size(), 2u) << c.inside << " is taken without a word";
     }));
   }
 }
