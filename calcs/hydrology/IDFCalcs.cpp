@@ -106,6 +106,9 @@ bool EIDFCalcs::ComputeIntensity(const bool& quiet) {
     }
     return false;
   }
+  if (!m_tcEntered && !m_timeOfConcentration.CheckInput(quiet)) {
+    return false;
+  }
   const IDFInputCalcs::EIDFInterval* period = GetChosenPeriod();
   const double a = period != nullptr ? period->m_a : 0.0;
   const double b = period != nullptr ? period->m_b : 0.0;

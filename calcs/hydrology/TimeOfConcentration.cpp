@@ -1,6 +1,7 @@
 #include "calcs/hydrology/TimeOfConcentration.h"
 
 #include "core/CardTable.h"
+#include "core/MessageReporter.h"
 
 namespace TimeOfConcentration {
 namespace {
@@ -25,6 +26,9 @@ const KeywordCards::CardTable<ETimeOfConcentration>& TimeCards() {
 // computable.
 double ETimeOfConcentration::ComputeTotalTime() {
   m_totalTime = 0.0;
+  if (!CheckInput(true)) {
+    return m_totalTime;
+  }
   if (m_enableSheetFlow && m_sheetFlow.HasData()) {
     m_totalTime += m_sheetFlow.ComputeTravelTime();
   }
@@ -35,6 +39,15 @@ double ETimeOfConcentration::ComputeTotalTime() {
     m_totalTime += m_channelFlow.ComputeTravelTime();
   }
   return m_totalTime;
+}
+
+bool ETimeOfConcentration::CheckInput(bool quiet) const {
+  const std::string refusal = m_enableChannelFlow ? m_channelFlow.ChoiceOutOfList() : "";
+  if (!refusal.empty() && !quiet) {
+    ZovCalcs::ShowMessageBox(refusal,
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+  }
+  return refusal.empty();
 }
 
 void ETimeOfConcentration::ComputeWithFlow(const double& flow) {

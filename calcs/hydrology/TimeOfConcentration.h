@@ -17,7 +17,11 @@ class ETimeOfConcentration {
   // The total travel time (min), as last computed and stored.
   double GetTotalTime() const { return m_totalTime; }
   // Recomputes the enabled segments that have data; stores and returns their sum (min).
+  // A refused channel segment (see CheckInput) leaves the total at 0 rather than out of it.
   double ComputeTotalTime();
+  // False, with the message unless quiet, while the enabled channel segment holds a source
+  // kind kept outside its list: a Tc without its channel travel time would be too short.
+  bool CheckInput(bool quiet) const;
   // Hands the flow (cfs) to the channel segment's source, then recomputes the total.
   void ComputeWithFlow(const double& flow);
 
