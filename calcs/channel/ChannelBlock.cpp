@@ -151,7 +151,7 @@ const KeywordCards::CardTable<EChannelCalcs>& EChannelCalcs::Cards() {
        KeptChoiceCard<Calc>("CHANNELTYPE", &Calc::m_channelType, CHANNEL_TYPE_COUNT),
        IntCard<Calc>("ZSCALE", &Calc::m_zScale),
        lining,
-       ChoiceCard<Calc, int>("CALCTYPE", &Calc::m_solveFor, kSolveForChoices),
+       KeptChoiceCard<Calc>("CALCTYPE", &Calc::m_solveFor, kSolveForChoices),
        // The older card named the unknown: other than 0, the flow (solved from the depth).
        {"UNKNOWN",
         [](Calc& calc, Card& card, std::FILE*) {

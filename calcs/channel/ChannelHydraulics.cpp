@@ -309,9 +309,6 @@ bool EChannelCalcs::SolveSection(bool quiet) {
   if (m_channelType == CROSS_SECTION || m_channelType == ELLIPTICAL) {
     return SolveIrregular(quiet);
   }
-  if (m_solveFor != 0 && m_solveFor != 1) {
-    return true;
-  }
   switch (m_channelType) {
     case TRAPEZOIDAL:
       return SolveTrapezoid(quiet);

@@ -50,7 +50,7 @@ const KeywordCards::CardTable<Calc>& CountCards() {
   static const CardTable<Calc> table(
       CardLayout{"\t"},
       {WithLayout(TextCard("GRADATIONNAME", &Calc::m_name), CardLayout{"\t", 20, true}),
-       ChoiceCard("GRADATIONTYPE", &Calc::m_gradationType, kImageGradation + 1),
+       KeptChoiceCard("GRADATIONTYPE", &Calc::m_gradationType, kImageGradation + 1),
        IntCard("COUNTTYPE", &Calc::m_countType),
        {"RIPRAPINDEX",
         [](Calc& calc, Card& card, std::FILE*) {
@@ -158,12 +158,20 @@ bool EParticleCountCalcs::Compute() {
   return Compute(false);
 }
 
+std::string EParticleCountCalcs::ChoiceOutOfList() const {
+  return CountCards().ChoiceOutOfList(*this);
+}
+
 bool EParticleCountCalcs::Compute(const bool& fromPhotoSet) {
   const BusyCursor::ScopedBusyCursor busy;
   m_categorySizes.clear();
   m_categoryCounts.clear();
   m_cumulativeCounts.clear();
   m_fractionFiner.clear();
+  if (!ChoiceOutOfList().empty()) {
+    m_d5 = m_d15 = m_d50 = m_d85 = m_d100 = 0.0;
+    return false;
+  }
   if (m_gradationType == kImageGradation) {
     // Its D-values come from its photo gradation set, through the analysis.
     return true;

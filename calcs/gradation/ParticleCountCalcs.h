@@ -56,11 +56,15 @@ class EParticleCountCalcs {
   virtual bool HasData() const;
 
   // Classes, counts, fractions finer and D-values; a band or an image gradation
-  // fills only its D-values (see the .cpp). Always true.
+  // fills only its D-values (see the .cpp). False, with nothing computed, for a kind kept
+  // outside its list.
   virtual bool Compute(const bool& fromPhotoSet);
   virtual bool Compute();
   // Turns the class counts into counts weighted by particle size, keeping the total.
   virtual bool ApplySizeWeighting(const bool& fromPhotoSet);
+
+  // The message refusing a gradation kind kept as read outside its list; empty otherwise.
+  std::string ChoiceOutOfList() const;
 
   // Appends an empty transect named "Transect <n>".
   void AddTransect();

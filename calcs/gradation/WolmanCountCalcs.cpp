@@ -48,7 +48,14 @@ bool EWolmanCountCalcs::ComputeAll(const bool& fromPhotoSet, const bool& quiet) 
   const BusyCursor::ScopedBusyCursor busy;
   bool computed = true;
   std::string incomplete;
+  std::string refusal;
   for (EParticleCountCalcs& count : m_particleCounts) {
+    if (const std::string outOfList = count.ChoiceOutOfList(); !outOfList.empty()) {
+      LeaveEmpty(count);
+      refusal = refusal.empty() ? outOfList : refusal;
+      computed = false;
+      continue;
+    }
     if (!count.HasData()) {
       LeaveEmpty(count);
       incomplete += (incomplete.empty() ? "\"" : ", \"") + count.GetName() + "\"";
@@ -63,9 +70,12 @@ bool EWolmanCountCalcs::ComputeAll(const bool& fromPhotoSet, const bool& quiet) 
   }
   for (DigitalGradationCalcs::EDigitalGradationMainCalc& set : m_imageGradations) {
     const int index = FindCountForImageGuid(set.GetGuid());
-    // The set of an incomplete image gradation waits with it.
-    if (index >= 0 && !m_particleCounts[static_cast<std::size_t>(index)].HasData()) {
-      continue;
+    // The set of an incomplete or refused image gradation waits with it.
+    if (index >= 0) {
+      const EParticleCountCalcs& count = m_particleCounts[static_cast<std::size_t>(index)];
+      if (!count.HasData() || !count.ChoiceOutOfList().empty()) {
+        continue;
+      }
     }
     if (!set.ComputeData()) {
       computed = false;
@@ -81,6 +91,10 @@ bool EWolmanCountCalcs::ComputeAll(const bool& fromPhotoSet, const bool& quiet) 
       count.m_d100 = pooled.m_d100;
       count.m_countType = pooled.m_countType;
     }
+  }
+  if (!refusal.empty() && !quiet) {
+    ZovCalcs::ShowMessageBox(refusal,
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
   }
   if (!incomplete.empty() && !quiet) {
     ZovCalcs::ShowMessageBox("Please enter at least one transect for " + incomplete +

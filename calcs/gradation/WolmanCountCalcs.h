@@ -37,8 +37,9 @@ class EWolmanCountCalcs : public ZovCalcs::ECopyableCalc<EWolmanCountCalcs> {
   // Every gradation in list order, then every set, whose D-values go to the image
   // gradation holding its GUID. A gradation without a transect (and its set) is left
   // empty, without classes or sizes, while the others are computed; it makes the result
-  // false, with one message naming every such gradation unless quiet. A gradation or a
-  // set that fails makes it false too.
+  // false, with one message naming every such gradation unless quiet. A gradation whose kind
+  // lies outside its list is left empty too, with a message naming the card and the code
+  // unless quiet. A gradation or a set that fails makes it false too.
   virtual bool ComputeAll(const bool& fromPhotoSet, const bool& quiet);
 
   // Append "gradation <n + 1>" (a particle count) and "riprap <n + 1>" (class 0 of the

@@ -106,7 +106,8 @@ bool EIDFCalcs::ComputeIntensity(const bool& quiet) {
     }
     return false;
   }
-  // A time of concentration from flow paths with an input outside its range is none.
+  // A time of concentration from flow paths with an input outside its range, or with a
+  // channel method outside its list, is none.
   if (!m_tcEntered && !m_timeOfConcentration.CheckInput(quiet)) {
     return false;
   }

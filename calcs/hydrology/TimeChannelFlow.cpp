@@ -21,7 +21,7 @@ const KeywordCards::CardTable<ETimeChannelFlow>& ETimeChannelFlow::Cards() {
                      input("BOTTOMELEVATION", &Segment::m_bottomElevation),
                      RealCard("LENGTH", &Segment::m_length),
                      input("MANNINGS", &Segment::m_mannings),
-                     ChoiceCard("METHOD", &Segment::m_method, kCurbSource + 1),
+                     KeptChoiceCard("METHOD", &Segment::m_method, kCurbSource + 1),
                      IntCard("CHANCURB", &Segment::m_chanCurb),
                      {"SOURCEGUID",
                       [](Segment& segment, Card& card, std::FILE*) {
@@ -159,6 +159,10 @@ double ETimeChannelFlow::ComputeTravelTime() {
   }
   m_travelTime = m_length / 60.0 / m_velocity;  // Tt = L / (60 V)
   return m_travelTime;
+}
+
+std::string ETimeChannelFlow::ChoiceOutOfList() const {
+  return Cards().ChoiceOutOfList(*this);
 }
 
 bool ETimeChannelFlow::WriteToFile(std::FILE* out) const {

@@ -96,6 +96,9 @@ class ETimeChannelFlow {
   void ResolveProjectSource(const std::string& analysisName);
   const std::optional<ZovCalcs::KorvaneGuid>& GetSourceGuid() const { return m_sourceGuid; }
 
+  // The message refusing a METHOD kept as read outside its list; empty otherwise.
+  std::string ChoiceOutOfList() const;
+
   bool WriteToFile(std::FILE* out) const;
   // Reads from just after "TIMECHANNEL" up to ENDTIMECHANNEL; false at the end of the
   // file, with what was read kept.

@@ -4,6 +4,7 @@
 
 #include "calcs/hydrology/HydrologyRanges.h"
 #include "core/CardTable.h"
+#include "core/MessageReporter.h"
 
 namespace TimeOfConcentration {
 namespace {
@@ -48,6 +49,14 @@ double ETimeOfConcentration::ComputeTotalTime() {
 }
 
 bool ETimeOfConcentration::CheckInput(bool quiet) const {
+  const std::string refusal = m_enableChannelFlow ? m_channelFlow.ChoiceOutOfList() : "";
+  if (!refusal.empty()) {
+    if (!quiet) {
+      ZovCalcs::ShowMessageBox(refusal,
+                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+    }
+    return false;
+  }
   using namespace HydrologyRanges;
   using ValueRanges::CheckRanges;
   const ETimeSheetFlow& sheet = m_sheetFlow;

@@ -17,10 +17,11 @@ class ETimeOfConcentration {
   // The total travel time (min), as last computed and stored.
   double GetTotalTime() const { return m_totalTime; }
   // Recomputes the enabled segments that have data; stores and returns their sum (min).
-  // With an input outside its range nothing is computed: the times are 0.
+  // With an input outside its range, or a channel method outside its list, nothing is
+  // computed: the times are 0 (a Tc without its channel travel time would be too short).
   double ComputeTotalTime();
-  // Whether every input of the enabled segments lies in its range; names the first that
-  // does not unless quiet.
+  // Whether the enabled channel segment's method is one of its choices and every input of
+  // the enabled segments lies in its range; names the first fault unless quiet.
   bool CheckInput(bool quiet) const;
   // Hands the flow (cfs) to the channel segment's source, then recomputes the total.
   void ComputeWithFlow(const double& flow);

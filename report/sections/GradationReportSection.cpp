@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calcs/profiles/ProfileDatabase.h"
+#include "core/CardTable.h"
 #include "core/TextHelpers.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
@@ -83,16 +84,18 @@ void GradationWriter::Write() {
 void GradationWriter::WriteGradation(std::size_t index) {
   const EParticleCountCalcs& count = m_analysis.m_particleCounts[index];
   const int type = count.m_gradationType;
-  if (type == Counts::kParticleCount) {
-    Heading("Gradation Input Parameters");
-  } else if (type == Counts::kImageGradation) {
+  if (type == Counts::kImageGradation) {
     Heading("Image Gradation Input Parameters");
-  } else {
+  } else if (type == Counts::kStandardRiprap) {
     Heading("Riprap Class Input Parameters");
+  } else {
+    Heading("Gradation Input Parameters");
   }
   Body();
   m_report.WriteParagraph("Name: " + count.GetName());
-  if (type == Counts::kStandardRiprap) {
+  if (!count.ChoiceOutOfList().empty()) {
+    m_report.WriteParagraph("Gradation Type: " + KeywordCards::UnknownCodeText(type));
+  } else if (type == Counts::kStandardRiprap) {
     WriteRiprapClass(count);
   } else if (type == Counts::kParticleCount) {
     WriteParticleCount(count, -1);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calcs/hydrology/NOAAAtlas2.h"
+#include "core/CardTable.h"
 #include "core/KorvaneProject.h"
 #include "core/TextHelpers.h"
 #include "report/ReportGenerator.h"
@@ -207,8 +208,8 @@ void WriteShallowFlow(RationalLines& lines, const TimeOfConcentration::ETimeShal
 void WriteChannelFlow(RationalLines& lines, const ETimeChannelFlow& channel) {
   lines.Line(std::string());
   lines.Heading("Channel Flow Input Parameters", Form::kTab);
-  lines.Line("Define as: " +
-             NameFromList(kSourceMethods, channel.m_method, "Hydraulic Radius Entered Directly"));
+  lines.Line("Define as: " + NameFromList(kSourceMethods, channel.m_method,
+                                          KeywordCards::UnknownCodeText(channel.m_method)));
   if (channel.m_method == TimeOfConcentration::kChannelSource) {
     lines.Line("Channel Name: " + channel.GetSourceName());
   } else if (channel.m_method == TimeOfConcentration::kCurbSource) {

@@ -124,10 +124,10 @@ const DamagedCase kDamagedCases[] = {
      true,
      {"The analysis \"" + std::string(kCreek) +
       "\" was read with problems:\n- Line 20: The card GRADATIONTYPE holds 7, which is not one of "
-      "its "
-      "choices; the first choice was used."},
+      "its choices; it was kept as it stands."},
      {{kCreek, true}},
-     "Bar samples"},
+     "Bar samples",
+     false},
     {"RiprapFilterValueNotANumber",
      "riprap_filter_not_a_number.kvn",
      true,

@@ -262,9 +262,10 @@ void CDlgChannelCalculations::OnInitDialog() {
   m_channel.Calculate(true);
   ShowListChoices();
   ShowUnitTexts();
+  // A calculation type outside the pair checks neither button, and stays until one is clicked.
   const bool flowGiven = m_channel.GetSolveFor() == 1;
   m_enterFlow->setChecked(flowGiven);
-  m_enterDepth->setChecked(!flowGiven);
+  m_enterDepth->setChecked(m_channel.GetSolveFor() == 0);
   SetBoxReadOnly(*m_flow, !flowGiven);
   SetBoxReadOnly(*m_depth, flowGiven);
   m_channel.SetResultsShown(false);
@@ -351,7 +352,6 @@ void CDlgChannelCalculations::OnChangeInput() {
   const int formerLining = m_channel.GetLiningType();
   TakeListChoices();
   ReadManningsN(m_channel.GetLiningType() != formerLining);
-  m_channel.SetSolveFor(EnterFlowChecked() ? 1 : 0);
   m_channel.SetSideSlope1(
       m_fields.ValueInRange(*m_sideSlope1, DisplayUnits::kNone, ChannelRanges::kSideSlope));
   m_channel.SetSideSlope2(
@@ -379,8 +379,12 @@ void CDlgChannelCalculations::ReadManningsN(bool liningChanged) {
   }
 }
 
-// A list without a choice (a type or lining the lists do not hold) keeps the stored one.
+// A list without a choice (a type or lining the lists do not hold) keeps the stored one, and
+// so does the pair of calculation types with neither button checked.
 void CDlgChannelCalculations::TakeListChoices() {
+  if (m_enterFlow->isChecked() || m_enterDepth->isChecked()) {
+    m_channel.SetSolveFor(m_enterFlow->isChecked() ? 1 : 0);
+  }
   if (ChosenIndex(m_typeList) >= 0) {
     m_channel.SetChannelType(ChosenIndex(m_typeList));
   }
@@ -392,7 +396,6 @@ void CDlgChannelCalculations::TakeListChoices() {
 void CDlgChannelCalculations::UpdateControls() {
   TakeListChoices();
   const bool flowGiven = EnterFlowChecked();
-  m_channel.SetSolveFor(flowGiven ? 1 : 0);
   SetBoxReadOnly(*m_depth, flowGiven);
   SetBoxReadOnly(*m_flow, !flowGiven);
   ShowResultBox();

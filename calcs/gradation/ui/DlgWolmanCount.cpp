@@ -21,6 +21,7 @@
 #include "calcs/gradation/ui/GradationPlot.h"
 #include "calcs/profiles/ProfileDatabase.h"
 #include "calcs/profiles/ui/RiprapClassGrid.h"
+#include "core/CardTable.h"
 #include "core/KorvaneProject.h"
 #include "kit/CalcEditorEntries.h"
 #include "kit/DialogControls.h"
@@ -269,7 +270,9 @@ void CDlgWolmanCount::FillGrid() {
   SetGridRowTexts(grid, 0, {"Parameter", "Value", "Units", "Notes"}, GridTextColor, true, false);
   int row = 0;
   AddInputRows(row, *gradation);
-  AddResultRows(row, *gradation);
+  if (gradation->ChoiceOutOfList().empty()) {
+    AddResultRows(row, *gradation);
+  }
   grid.SetRowCount(row + 1);
   FitColumns();
 }
@@ -280,6 +283,12 @@ void CDlgWolmanCount::AddInputRows(int& row, const Gradation& gradation) {
   AddGridTextRow(grid, row, kNameLabel, gradation.GetName(), "", false);
   m_nameRow = row;
   const int kind = gradation.m_gradationType;
+  if (const std::string refusal = gradation.ChoiceOutOfList(); !refusal.empty()) {
+    // A kind kept outside its list has no rows of its own: its code and the refusal show.
+    AddGridTextRow(grid, row, "  Gradation Type", KeywordCards::UnknownCodeText(kind), refusal,
+                   true);
+    return;
+  }
   if (kind == Particle::kStandardRiprap) {
     const Profiles::EProfile profile = ProfileDatabase::GetCurrentProfile();
     std::vector<std::string> classes;

@@ -277,7 +277,9 @@ void CDlgTimeOfConcentration::FillChannelRows(int& row) {
   AddValue(grid, row, kBottomElevation, channel.m_bottomElevation, "ft", "m", "", false, 3);
   AddValue(grid, row, kLength, channel.m_length, "ft", "m", "", false, 3);
   AddValue(grid, row, kManningsN, channel.m_mannings, "", "", "", true, 4);
-  AddGridChoiceRow(grid, row, "Define Channel as:", kMethods, channel.m_method, "");
+  AddGridChoiceRow(grid, row, "Define Channel as:", kMethods, channel.m_method,
+                   channel.ChoiceOutOfList());
+  SetGridCellCode(grid, row, 1, kMethods, channel.m_method);
   m_methodRow = row;
   FillSourceRows(row);
   if (channel.HasData()) {

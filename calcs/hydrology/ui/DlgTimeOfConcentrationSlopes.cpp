@@ -85,6 +85,9 @@ ZovCalcs::EZovCalcs& LocalSource(ETimeChannelFlow& segment) {
 
 bool CDlgTimeOfConcentration::CheckSlopes() {
   ETimeChannelFlow& segment = m_record.m_channelFlow;
+  if (!segment.ChoiceOutOfList().empty()) {
+    return true;  // a source kind outside its list has no calculator to compare with
+  }
   const double calculatorSlope = segment.GetSourceSlope();  // ft/ft
   double slope = segment.m_slope;                           // ft/ft
   if (slope <= 0.0) {

@@ -216,7 +216,7 @@ const Reading kInletGrateWidth = [](const EZovCalcs& c) {
 };
 
 const std::string kWidthProblem = NotANumber("WIDTH", "ten feet");
-const std::string kSolveForProblem = NotAChoice("CALCTYPE", "2");
+const std::string kSolveForProblem = KeptChoice("CALCTYPE", "2");
 const std::string kNestedCountProblem =
     "The count CROSSECTIONDATA -1 is outside 0 to 100000; the point lines that follow it were "
     "read.";
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                    kChannelDepth, 1.25},
         DamageCase{"ChannelSolveForOutsideItsList", Make<EChannelCalcs>,
                    "CALCTYPE 2\nDEPTH 1.25\nENDCHANNELCALC\n", kSolveForProblem.c_str(),
-                   [](const EZovCalcs& c) { return c.GetSolveFor() * 1.0; }, 0.0, kChannelDepth,
+                   [](const EZovCalcs& c) { return c.GetSolveFor() * 1.0; }, 2.0, kChannelDepth,
                    1.25},
         DamageCase{"NestedChannelPointCount", Make<EDitchInletCalcs>,
                    "CHANNELCALC\nCHANNELTYPE 4\nCROSSECTIONDATA -1\n"
@@ -331,6 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cards, KeptCodeTest,
     ::testing::Values(KeptCodeCase{"CHANNELTYPE", "7", Make<EChannelCalcs>},
                       KeptCodeCase{"LINING", "15", Make<EChannelCalcs>},
+                      KeptCodeCase{"CALCTYPE", "2", Make<EChannelCalcs>},
                       KeptCodeCase{"WEIRTYPE", "7", Make<EWeirCalcs>},
                       KeptCodeCase{"LOCATION", "2", MakeInlet<ECurbCalcs>},
                       KeptCodeCase{"INLETTYPE", "-1", MakeInlet<ECurbCalcs>},

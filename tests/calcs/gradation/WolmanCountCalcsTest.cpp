@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -185,6 +186,38 @@ TEST_F(WolmanCountTest, ImageGradationWithoutASetHasNoSizes) {
   ASSERT_TRUE(calc.ComputeAll(false, false));
   EXPECT_EQ(image.m_d50, 0.0);
   EXPECT_TRUE(image.m_categorySizes.empty());
+}
+
+// A gradation kind outside its list is saved as read; computing leaves that gradation empty
+// and names the card and its code, once, unless quiet.
+TEST_F(WolmanCountTest, AKindOutsideItsListIsKeptAndRefused) {
+  const std::string fixture = Fixture("wolman_block.txt");
+  const std::string card = "\tGRADATIONTYPE        1\n";
+  std::string damaged = fixture;
+  damaged.replace(damaged.find(card), card.size(), "\tGRADATIONTYPE        7\n");
+  EWolmanCountCalcs calc;
+  ASSERT_TRUE(ReadBlock(damaged, calc));
+  EXPECT_EQ(Written(calc), damaged);
+  auto refused =
+      std::find_if(calc.m_particleCounts.begin(), calc.m_particleCounts.end(),
+                   [](const EParticleCountCalcs& count) { return count.m_gradationType == 7; });
+  ASSERT_NE(refused, calc.m_particleCounts.end());
+  refused->m_d50 = 3.0;
+  {
+    const TestSupport::MessageCollector messages;
+    EXPECT_FALSE(calc.Compute());
+    ASSERT_EQ(messages.Messages().size(), 1U);
+    EXPECT_EQ(messages.Messages()[0].text,
+              "The card GRADATIONTYPE holds 7, which is not one of its choices: please pick one "
+              "in the dialog before computing.");
+  }
+  EXPECT_EQ(refused->m_d50, 0.0);
+  EXPECT_TRUE(refused->m_fractionFiner.empty());
+  EXPECT_FALSE(refused->Compute());
+  const TestSupport::MessageCollector quiet;
+  EXPECT_FALSE(calc.ComputeAll(false, true));
+  EXPECT_TRUE(quiet.Messages().empty());
+  EXPECT_EQ(Written(calc), damaged);
 }
 
 // The fixture holds a two-transect count, a class II band, a user-defined band, a name

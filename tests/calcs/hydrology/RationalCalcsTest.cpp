@@ -293,6 +293,41 @@ TEST(RationalOptimizeTest, TimeRecordRoundTripsInsideTheAnalysis) {
   EXPECT_TRUE(partial.m_idfCalc.m_timeOfConcentration.m_channelFlow.m_solution);
 }
 
+// A channel segment whose source kind lies outside its list is saved as read; the time of
+// concentration is not computed without it, and the analysis refuses naming the card.
+TEST(RationalOptimizeTest, AChannelMethodOutsideItsListIsKeptAndRefused) {
+  ERationalCalcs written = OptimizeCase();
+  ScratchFile file;
+  ASSERT_TRUE(written.WriteToFile(file.get()));
+  std::string text = file.Contents();
+  const std::string card = "\nMETHOD               0\n";
+  ASSERT_NE(text.find(card), std::string::npos) << text;
+  text.replace(text.find(card), card.size(), "\nMETHOD               7\n");
+  ERationalCalcs read;
+  ASSERT_TRUE(ReadBlock(read, text.substr(1)));
+  ScratchFile again;
+  ASSERT_TRUE(read.WriteToFile(again.get()));
+  EXPECT_EQ(again.Contents(), text);
+  TimeOfConcentration::ETimeOfConcentration& time = read.m_idfCalc.m_timeOfConcentration;
+  EXPECT_EQ(time.ComputeTotalTime(), 0.0);
+  {
+    const MessageCollector quiet;
+    EXPECT_FALSE(read.Calculate(true));
+    EXPECT_TRUE(quiet.Messages().empty());
+  }
+  const MessageCollector messages;
+  EXPECT_FALSE(read.Calculate(false));
+  EXPECT_EQ(read.GetFlow(), 0.0);
+  ASSERT_EQ(messages.Messages().size(), 1U);
+  EXPECT_EQ(messages.Messages()[0].text,
+            "The card METHOD holds 7, which is not one of its choices: please pick one in the "
+            "dialog before computing.");
+  // Picking a kind computes again.
+  time.m_channelFlow.m_method = TimeOfConcentration::kChannelSource;
+  EXPECT_TRUE(read.OptimizeFlow());
+  EXPECT_GT(read.GetFlow(), 0.0);
+}
+
 TEST(RationalOptimizeTest, ConvergesWithALocalChannel) {
   ERationalCalcs rational = OptimizeCase();
   ASSERT_TRUE(rational.CanOptimizeFlow());

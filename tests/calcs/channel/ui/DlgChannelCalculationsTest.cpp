@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidget>
 #include <cmath>
@@ -93,6 +94,26 @@ TEST_F(ChannelDialogTest, ATypeOutsideTheListIsShownAndKeptUntilOneIsPicked) {
   EXPECT_EQ(types->currentText(), QStringLiteral("Trapezoidal"));
   EXPECT_TRUE(Enabled(&dialog, CDlgChannelCalculations::kSideSlope1));
   EXPECT_EQ(dialog.WorkingCopy().GetChannelType(), ChannelCalcs::TRAPEZOIDAL);
+}
+
+// A calculation type outside the pair checks neither button and survives edits of the other
+// fields; clicking a button picks that type.
+TEST_F(ChannelDialogTest, ACalculationTypeOutsideThePairIsKeptUntilAButtonIsClicked) {
+  TestSupport::ScratchFile file(
+      "KORVANEPROJECT\nUNITS 0\nNUMCALCS 1\n\nCHANNELCALC\nCHANNELNAME \"Damaged kind\"\n"
+      "CHANNELTYPE 0\nCALCTYPE 5\nWIDTH 2\nENDCHANNELCALC\nENDOFFILE\n");
+  ASSERT_TRUE(EKorvaneProject::Read(file.get()));
+  CDlgChannelCalculations dialog(0, nullptr);
+  dialog.show();
+  auto* enterFlow = Find<QRadioButton>(&dialog, CDlgChannelCalculations::kEnterFlow);
+  auto* enterDepth = Find<QRadioButton>(&dialog, CDlgChannelCalculations::kEnterDepth);
+  EXPECT_FALSE(enterFlow->isChecked());
+  EXPECT_FALSE(enterDepth->isChecked());
+  Type(&dialog, CDlgChannelCalculations::kWidth, "3");
+  EXPECT_EQ(dialog.WorkingCopy().GetSolveFor(), 5);
+  EXPECT_FALSE(dialog.WorkingCopy().CheckInputs(true));
+  enterDepth->click();
+  EXPECT_EQ(dialog.WorkingCopy().GetSolveFor(), 0);
 }
 
 // The reference trapezoid typed into a new channel: the results grid shows the depth

@@ -427,6 +427,30 @@ TEST_F(GradationListTest, OpenDialogKindOneWithoutAParticleCountSavesAtOnce) {
 
 // An image gradation whose photo set is gone has no photographs to define: its cell
 // stays disabled.
+// A gradation kind outside its list picks no page: its code and the refusal are shown, and
+// OK keeps the code.
+TEST_F(GradationListTest, AKindOutsideItsListShowsItsCodeAndIsKept) {
+  const int index = AddPebbleCountAnalysis();
+  ProjectAnalysis(index).m_particleCounts[0].m_gradationType = 7;
+  const std::string before = WrittenProject();
+  const bool accepted = RunDialog(index, true, [](QWidget* dialog) {
+    Select(dialog, 0);
+    const CSpreadSheetTavik& grid = GridOf(dialog);
+    const int kind = RowOf(grid, "  Gradation Type");
+    ASSERT_GE(kind, 0);
+    EXPECT_EQ(grid.GetItemText(kind, 1), "(unknown code 7)");
+    EXPECT_EQ(grid.GetItemText(kind, 3),
+              "The card GRADATIONTYPE holds 7, which is not one of its choices: please pick one "
+              "in the dialog before computing.");
+    EXPECT_EQ(RowOf(grid, "  D50"), -1);
+    EXPECT_EQ(ButtonRow(grid, "Define Particle Counts..."), -1);
+    SaveScreenshot(*dialog, "DlgWolmanCountUnknownKind.png");
+  });
+  EXPECT_TRUE(accepted);
+  EXPECT_EQ(ProjectAnalysis(index).m_particleCounts[0].m_gradationType, 7);
+  EXPECT_EQ(WrittenProject(), before);
+}
+
 TEST_F(GradationListTest, ImageGradationWithoutAPhotoSetHasNothingToDefine) {
   const int index = EKorvaneProject::AddCalc(ZovCalcs::WOLMANCOUNT);
   ProjectAnalysis(index).AddImageGradation();

@@ -238,6 +238,32 @@ TEST_P(DlgTimeOfConcentrationTest, AStoredSourceChoiceBeyondTheListSelectsNothin
   EXPECT_EQ(dialog->Record().m_channelFlow.m_chanCurb, -1);
 }
 
+// A source kind outside its list shows as an unknown code, with the refusal beside it; no
+// total is shown, OK without an edit keeps the code, and picking a kind takes it.
+TEST_P(DlgTimeOfConcentrationTest, AMethodOutsideItsListIsShownAndKeptUntilOneIsPicked) {
+  ETimeOfConcentration record = ChannelOnly();
+  record.m_channelFlow.m_method = 7;
+  auto dialog = OpenDialog(record);
+  CSpreadSheetTavik& grid = *dialog->Grid();
+  const int method = RowOf(grid, kChannel, "Define Channel as:");
+  ASSERT_GT(method, 0);
+  EXPECT_EQ(grid.GetItemText(method, 1), "(unknown code 7)");
+  EXPECT_EQ(grid.GetItemText(method, 3),
+            "The card METHOD holds 7, which is not one of its choices: please pick one in the "
+            "dialog before computing.");
+  EXPECT_EQ(RowWithText(grid, "Total Time of Concentration"), -1);
+  SaveScreenshot(*dialog, SI() ? "time_unknown_method_si.png" : "time_unknown_method_us.png");
+  const std::string before = Written(dialog->Record());
+  dialog->accept();
+  EXPECT_EQ(dialog->Record().m_channelFlow.m_method, 7);
+  EXPECT_EQ(Written(dialog->Record()), before);
+
+  auto picked = OpenDialog(record);
+  CSpreadSheetTavik& pickedGrid = *picked->Grid();
+  ChooseInRow(pickedGrid, RowOf(pickedGrid, kChannel, "Define Channel as:"), 0);
+  EXPECT_EQ(picked->Record().m_channelFlow.m_method, TimeOfConcentration::kChannelSource);
+}
+
 TEST_P(DlgTimeOfConcentrationTest, ExplainAndAClearedCellChangeNothing) {
   auto dialog = OpenDialog(WorkedCase());
   CSpreadSheetTavik& grid = *dialog->Grid();
