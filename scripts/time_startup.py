@@ -50,8 +50,8 @@ def main():
         sys.exit(__doc__)
     mode, runs, cpu = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
     programs = []
-    for spec in sys.argv[4:]:
-        name, _, command = spec.partition("=")
+    for argument in sys.argv[4:]:
+        name, _, command = argument.partition("=")
         programs.append((name, shlex.split(command)))
     # One run of each first, not counted: the files come into the page cache.
     for _, argv in programs:
