@@ -15,7 +15,8 @@ EResultRow ValueResultRow(const std::string& parameter, double value, const ERes
                           bool si, bool bold) {
   const double shown =
       si ? UnitConverter::ConvertUnits(unit.usConvert, unit.siConvert, value) : value;
-  return {parameter, TextHelpers::FixedToText(shown, kDecimals), si ? unit.si : unit.us, bold};
+  return {parameter, TextHelpers::FixedToText(shown, kDecimals), si ? unit.siText : unit.usText,
+          bold};
 }
 
 EResultRow RatioResultRow(const std::string& parameter, double value) {

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/DisplayUnit.h"
+
 namespace ZovCalcs {
 
 struct EResultRow {
@@ -14,13 +16,9 @@ struct EResultRow {
   bool bold = false;
 };
 
-// A result's unit in both systems and the unit converter's labels for it.
-struct EResultUnit {
-  const char* us;
-  const char* si;
-  const char* usConvert;
-  const char* siConvert;
-};
+// A result's unit in both systems and the unit converter's labels for it; the results
+// tables write areas as "ft^2", so they keep constants of their own.
+using EResultUnit = DisplayUnit;
 
 namespace ResultUnits {
 inline constexpr EResultUnit kFlow{"cfs", "cms", "cfs", "cms"};
