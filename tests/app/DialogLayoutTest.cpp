@@ -15,6 +15,7 @@
 #include "core/ZovCalcs.h"
 #include "kit/EditorRegistry.h"
 #include "tests/common/LayoutCheck.h"
+#include "tests/common/ScaledFontTest.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
@@ -28,19 +29,12 @@ struct LayoutCase {
   double scale;
 };
 
-class DialogLayoutTest : public ShellTest, public ::testing::WithParamInterface<LayoutCase> {
+class DialogLayoutTest : public ScaledFontTest<LayoutCase> {
  protected:
   void SetUp() override {
-    ShellTest::SetUp();
+    ScaledFontTest::SetUp();
     EKorvaneProject::ResetAll();
   }
-  void TearDown() override {
-    QApplication::setFont(m_font);
-    EKorvaneProject::SetUnits(false);
-    ShellTest::TearDown();
-  }
-  QFont m_font = QApplication::font();
-  TestSupport::MessageCollector m_messages;
 };
 
 std::vector<LayoutCase> EveryCase() {
@@ -63,9 +57,7 @@ TEST_P(DialogLayoutTest, EveryTextShowsInFullInsideTheWindowAndTheScreen) {
     GTEST_SKIP() << "no editor for type " << c.type;
   }
   EKorvaneProject::SetUnits(c.si);
-  QFont larger = m_font;
-  larger.setPointSizeF(m_font.pointSizeF() * c.scale);
-  QApplication::setFont(larger);
+  ScaleFont(c.scale);
   const int index = EKorvaneProject::AddCalc(c.type);
   ASSERT_GE(index, 0);
   bool answered = false;
@@ -97,16 +89,7 @@ struct FilledCase {
   double scale;
 };
 
-class FilledDialogLayoutTest : public ShellTest, public ::testing::WithParamInterface<FilledCase> {
- protected:
-  void TearDown() override {
-    QApplication::setFont(m_font);
-    EKorvaneProject::SetUnits(false);
-    ShellTest::TearDown();
-  }
-  QFont m_font = QApplication::font();
-  TestSupport::MessageCollector m_messages;
-};
+using FilledDialogLayoutTest = ScaledFontTest<FilledCase>;
 
 // Presses each command that computes in place ("Compute Inlet Data", "Calculate"); those
 // that open another dialog end in "...".
@@ -128,9 +111,7 @@ TEST_P(FilledDialogLayoutTest, EveryTextShowsInFullInsideTheWindowAndTheScreen) 
   TestSupport::ScratchFile in(TestSupport::ReadWholeFile(TestSupport::TestDataPath(c.project)));
   ASSERT_TRUE(EKorvaneProject::Read(in.get()));
   EKorvaneProject::SetUnits(c.si);
-  QFont larger = m_font;
-  larger.setPointSizeF(m_font.pointSizeF() * c.scale);
-  QApplication::setFont(larger);
+  ScaleFont(c.scale);
   for (int index = 0; index < EKorvaneProject::GetNumCalcs(); ++index) {
     if (!KorvaneEditors::CanEditCalc(index)) {
       continue;

@@ -36,6 +36,7 @@
 #include "tavikutil/ControlId.h"
 #include "tavikutil/DlgPlotViewValues.h"
 #include "tests/common/LayoutCheck.h"
+#include "tests/common/ScaledFontTest.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
@@ -145,16 +146,7 @@ const Opener kOpeners[] = {
      }},
 };
 
-class SubDialogLayoutTest : public ShellTest,
-                            public ::testing::WithParamInterface<std::tuple<int, double>> {
- protected:
-  void TearDown() override {
-    QApplication::setFont(m_font);
-    ShellTest::TearDown();
-  }
-  QFont m_font = QApplication::font();
-  TestSupport::MessageCollector m_messages;
-};
+using SubDialogLayoutTest = ScaledFontTest<std::tuple<int, double>>;
 
 }  // namespace
 
@@ -162,9 +154,7 @@ TEST_P(SubDialogLayoutTest, EveryTextShowsInFullInsideTheWindowAndTheScreen) {
   const Opener& opener = kOpeners[std::get<0>(GetParam())];
   const double scale = std::get<1>(GetParam());
   SCOPED_TRACE(opener.name);
-  QFont larger = m_font;
-  larger.setPointSizeF(m_font.pointSizeF() * scale);
-  QApplication::setFont(larger);
+  ScaleFont(scale);
   bool answered = false;
   AnswerNextDialog([&answered, &opener, scale](QWidget* dialog) {
     answered = true;

@@ -1,0 +1,31 @@
+// A test that lays dialogs out at a larger application font and in either unit system:
+// both are put back after each test, and the dialogs' messages are collected.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFont>
+
+#include "core/KorvaneProject.h"
+#include "tests/common/ShellTest.h"
+#include "tests/common/TestSupport.h"
+
+template <typename Param>
+class ScaledFontTest : public ShellTest, public ::testing::WithParamInterface<Param> {
+ protected:
+  void TearDown() override {
+    QApplication::setFont(m_font);
+    KorvaneProject::EKorvaneProject::SetUnits(false);
+    ShellTest::TearDown();
+  }
+  // The application's font, as it was, times the scale.
+  void ScaleFont(double scale) {
+    QFont larger = m_font;
+    larger.setPointSizeF(m_font.pointSizeF() * scale);
+    QApplication::setFont(larger);
+  }
+
+  QFont m_font = QApplication::font();
+  TestSupport::MessageCollector m_messages;
+};
