@@ -18,8 +18,6 @@ namespace {
 constexpr int kMaxOptimizePasses = 100;
 constexpr double kStopChange = 0.0001;
 constexpr double kSettledChange = 0.0005;
-// The channel segment's METHOD that selects no source.
-constexpr int kNoSourceMethod = 2;
 
 // While it lives, each distinct message is passed on once only: the optimisation's
 // passes would otherwise repeat the same warning up to a hundred times.
@@ -104,7 +102,9 @@ void ERationalCalcs::UpdateHydrograph() {
 
 bool ERationalCalcs::CanOptimizeFlow() const {
   return !m_idfCalc.m_tcEntered &&
-         m_idfCalc.m_timeOfConcentration.m_channelFlow.m_method != kNoSourceMethod && m_useIDFCalc;
+         m_idfCalc.m_timeOfConcentration.m_channelFlow.m_method !=
+             TimeOfConcentration::kNoSourceMethod &&
+         m_useIDFCalc;
 }
 
 void ERationalCalcs::ApplyTrialFlow(const double& flow) {

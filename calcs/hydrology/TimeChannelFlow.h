@@ -21,6 +21,9 @@ enum SourceMethod : int {
   kChannelSource = 0,
   kCurbSource = 1,
 };
+// The METHOD that the total-time rows and the flow optimisation treat as "no channel flow
+// source": no final-solution row, nothing to optimise.
+inline constexpr int kNoSourceMethod = 2;
 
 // CHANCURB: the entries of the source choice list before the project's calculators.
 inline constexpr int kNoSourceChoice = -1;

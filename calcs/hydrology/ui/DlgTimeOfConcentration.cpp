@@ -327,7 +327,7 @@ void CDlgTimeOfConcentration::FillTotalRows(int& row) {
   AddGridSubsectionRow(grid, row, "Total Time of Concentration");
   AddValue(grid, row, kTravelTime, m_record.m_totalTime, "min", "min", "", true, 3);
   m_explainRow = 0;
-  if (m_record.m_channelFlow.m_method == 2) {
+  if (m_record.m_channelFlow.m_method == TimeOfConcentration::kNoSourceMethod) {
     return;
   }
   if (m_record.m_channelFlow.m_solution) {
