@@ -152,9 +152,24 @@ void EWolmanCountCalcs::AddImageGradation() {
       "image gradation " + TextHelpers::IntToText(static_cast<int>(m_particleCounts.size()) + 1);
   count.m_gradationType = ParticleCountCalcs::kImageGradation;
   count.m_countType = ParticleCountCalcs::kRiprapCount;
+  m_particleCounts.push_back(count);
+  LinkNewPhotoSet(m_particleCounts.back());
+}
+
+void EWolmanCountCalcs::ChooseGradationKind(std::size_t index, int kind) {
+  ParticleCountCalcs::EParticleCountCalcs& count = m_particleCounts.at(index);
+  count.m_gradationType = kind;
+  if (kind == ParticleCountCalcs::kImageGradation &&
+      FindImageGradationForCount(static_cast<unsigned>(index)) < 0) {
+    LinkNewPhotoSet(count);
+    m_imageGradations.back().SetName(count.GetName());
+    m_imageGradations.back().SetCountType(count.m_countType);
+  }
+}
+
+void EWolmanCountCalcs::LinkNewPhotoSet(ParticleCountCalcs::EParticleCountCalcs& count) {
   const DigitalGradationCalcs::EDigitalGradationMainCalc set;
   count.m_imageGuid = set.GetGuid();
-  m_particleCounts.push_back(count);
   m_imageGradations.push_back(set);
 }
 

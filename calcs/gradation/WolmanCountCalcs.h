@@ -48,6 +48,9 @@ class EWolmanCountCalcs : public ZovCalcs::ECopyableCalc<EWolmanCountCalcs> {
   void AddRiprapGradation();
   // Appends "image gradation <n + 1>" and a new photo gradation set linked to it.
   void AddImageGradation();
+  // Gives the gradation at the index the kind picked for a kind read outside its list. What
+  // was read is kept; an image gradation without a set of its own gets a new linked set.
+  void ChooseGradationKind(std::size_t index, int kind);
   // Removes the gradation at the index, and the set linked to it; other indexes change
   // nothing.
   void DeleteGradation(const int& index);
@@ -63,6 +66,8 @@ class EWolmanCountCalcs : public ZovCalcs::ECopyableCalc<EWolmanCountCalcs> {
   std::vector<DigitalGradationCalcs::EDigitalGradationMainCalc> m_imageGradations;
 
  private:
+  // Appends a new photo gradation set and links the gradation to it.
+  void LinkNewPhotoSet(ParticleCountCalcs::EParticleCountCalcs& count);
   static const KeywordCards::CardTable<EWolmanCountCalcs>& Cards();
   // Reads one set and links it; false when the file ends inside it.
   bool ReadSet(std::FILE* in);

@@ -54,6 +54,8 @@ constexpr int kListHeight = 140;
 const char kNameLabel[] = "  Name";
 const char kUserDefined[] = "User-Defined";
 const std::vector<std::string> kCountTypes{"Riprap Count", "Streambed Pebble Count"};
+// The gradation kinds in code order, named as their add buttons name them.
+const std::vector<std::string> kKinds{"Gradation", "Standard Riprap Gradation", "Image Gradation"};
 
 // The D-values of a count, with their labels.
 struct DValue {
@@ -255,7 +257,7 @@ void CDlgWolmanCount::FillGrid() {
   grid.SetRowCount(0);
   grid.SetColumnCount(0);
   grid.clearSpans();
-  m_nameRow = m_countTypeRow = m_riprapClassRow = -1;
+  m_nameRow = m_kindRow = m_countTypeRow = m_riprapClassRow = -1;
   m_defineRow = m_upperRangeRow = m_lowerRangeRow = -1;
   const Gradation* gradation = SelectedGradation();
   if (gradation == nullptr) {
@@ -284,9 +286,11 @@ void CDlgWolmanCount::AddInputRows(int& row, const Gradation& gradation) {
   m_nameRow = row;
   const int kind = gradation.m_gradationType;
   if (const std::string refusal = gradation.ChoiceOutOfList(); !refusal.empty()) {
-    // A kind kept outside its list has no rows of its own: its code and the refusal show.
-    AddGridTextRow(grid, row, "  Gradation Type", KeywordCards::UnknownCodeText(kind), refusal,
-                   true);
+    // A kind kept outside its list has no rows of its own: its code and the refusal show
+    // until a kind is picked.
+    AddGridChoiceRow(grid, row, "  Gradation Type", kKinds, kind, refusal);
+    SetGridCellCode(grid, row, 1, kKinds, kind);
+    m_kindRow = row;
     return;
   }
   if (kind == Particle::kStandardRiprap) {
@@ -382,7 +386,9 @@ void CDlgWolmanCount::OnEndEditGrid(int row, int column) {
   if (choice < 0) {
     return;
   }
-  if (row == m_countTypeRow) {
+  if (row == m_kindRow) {
+    m_analysis.ChooseGradationKind(static_cast<std::size_t>(m_selected), choice);
+  } else if (row == m_countTypeRow) {
     gradation->m_countType = choice;
     const int set = m_analysis.FindImageGradationForCount(static_cast<unsigned>(m_selected));
     if (gradation->m_gradationType == Particle::kImageGradation && set >= 0) {

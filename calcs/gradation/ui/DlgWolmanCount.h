@@ -75,6 +75,7 @@ class CDlgWolmanCount : public CDialogTavik {
   int m_selected = -1;
   // Rows of the grid as last filled; -1 for a row not shown.
   int m_nameRow = -1;
+  int m_kindRow = -1;
   int m_countTypeRow = -1;
   int m_riprapClassRow = -1;
   int m_defineRow = -1;

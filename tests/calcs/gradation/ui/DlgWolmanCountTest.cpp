@@ -4,6 +4,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -450,6 +451,49 @@ TEST_F(GradationListTest, AKindOutsideItsListShowsItsCodeAndIsKept) {
   EXPECT_EQ(ProjectAnalysis(index).m_particleCounts[0].m_gradationType, 7);
   EXPECT_EQ(WrittenProject(), before);
 }
+
+// A kind read outside its list is picked in the dialog, as its refusal asks: the gradation
+// gets that kind's page, what was read is kept, and an image gradation gets a set of its own.
+struct KindPick {
+  const char* option;
+  int kind;
+  const char* rowOfTheKind;
+};
+
+class GradationKindPickTest : public GradationDialogTest,
+                              public ::testing::WithParamInterface<KindPick> {};
+
+TEST_P(GradationKindPickTest, AKindOutsideItsListIsPickedInTheDialog) {
+  const KindPick& pick = GetParam();
+  const int index = AddPebbleCountAnalysis();
+  ProjectAnalysis(index).m_particleCounts[0].m_gradationType = 7;
+  const std::size_t transects = ProjectAnalysis(index).m_particleCounts[0].m_transects.size();
+  const bool accepted = RunDialog(index, true, [&pick](QWidget* dialog) {
+    Select(dialog, 0);
+    CSpreadSheetTavik& grid = GridOf(dialog);
+    ChooseInRow(grid, RowOf(grid, "  Gradation Type"), pick.option);
+    EXPECT_EQ(RowOf(grid, "  Gradation Type"), -1);
+    EXPECT_GE(std::max(RowOf(grid, pick.rowOfTheKind), ButtonRow(grid, pick.rowOfTheKind)), 0)
+        << pick.rowOfTheKind;
+  });
+  ASSERT_TRUE(accepted);
+  const EWolmanCountCalcs& saved = ProjectAnalysis(index);
+  EXPECT_EQ(saved.m_particleCounts[0].m_gradationType, pick.kind);
+  EXPECT_EQ(saved.m_particleCounts[0].m_transects.size(), transects);
+  EXPECT_TRUE(saved.m_particleCounts[0].ChoiceOutOfList().empty());
+  const int set = saved.FindImageGradationForCount(0);
+  EXPECT_EQ(set >= 0, pick.kind == 2);
+  if (set >= 0) {
+    EXPECT_EQ(saved.m_imageGradations[static_cast<std::size_t>(set)].GetName(),
+              saved.m_particleCounts[0].GetName());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, GradationKindPickTest,
+    ::testing::Values(KindPick{"Gradation", 0, "  Gradation Count Type"},
+                      KindPick{"Standard Riprap Gradation", 1, "  Riprap Class"},
+                      KindPick{"Image Gradation", 2, "Define Image Gradations..."}));
 
 TEST_F(GradationListTest, ImageGradationWithoutAPhotoSetHasNothingToDefine) {
   const int index = EKorvaneProject::AddCalc(ZovCalcs::WOLMANCOUNT);
