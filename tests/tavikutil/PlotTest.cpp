@@ -391,15 +391,17 @@ struct LegendCase {
   const char* name;
   std::vector<std::string> entries;
   int location;
+  int width;
 };
 
 class LegendTextTest : public PlotTest, public ::testing::WithParamInterface<LegendCase> {};
 
 // A legend entry is drawn whole wherever the legend stands, in a window the size the
-// gradation plots open at.
+// gradation plots open at and in a narrow one, where a side legend needs more than the
+// share of the width the chart's own layout gives it.
 TEST_P(LegendTextTest, EveryEntryIsDrawnWhole) {
   const LegendCase& c = GetParam();
-  canvas->resize(500, 500);
+  canvas->resize(c.width, 500);
   std::vector<std::vector<std::pair<double, double>>> curves;
   for (std::size_t entry = 0; entry < c.entries.size(); ++entry) {
     const double shift = static_cast<double>(entry);
@@ -425,12 +427,17 @@ const std::vector<std::string> kClasses = {"CLASS I",  "CLASS II", "CLASS III", 
 
 INSTANTIATE_TEST_SUITE_P(
     Legends, LegendTextTest,
-    ::testing::Values(LegendCase{"gradations_right", kGradations, EPlotLegend::kRight},
-                      LegendCase{"gradations_left", kGradations, EPlotLegend::kLeft},
-                      LegendCase{"gradations_bottom", kGradations, EPlotLegend::kBottom},
-                      LegendCase{"gradations_top", kGradations, EPlotLegend::kTop},
-                      LegendCase{"classes_bottom", kClasses, EPlotLegend::kBottom},
-                      LegendCase{"classes_right", kClasses, EPlotLegend::kRight}),
+    ::testing::Values(LegendCase{"gradations_right", kGradations, EPlotLegend::kRight, 500},
+                      LegendCase{"gradations_left", kGradations, EPlotLegend::kLeft, 500},
+                      LegendCase{"gradations_bottom", kGradations, EPlotLegend::kBottom, 500},
+                      LegendCase{"gradations_top", kGradations, EPlotLegend::kTop, 500},
+                      LegendCase{"classes_bottom", kClasses, EPlotLegend::kBottom, 500},
+                      LegendCase{"classes_right", kClasses, EPlotLegend::kRight, 500},
+                      LegendCase{"narrow_gradations_right", kGradations, EPlotLegend::kRight, 360},
+                      LegendCase{"narrow_gradations_left", kGradations, EPlotLegend::kLeft, 360},
+                      LegendCase{"narrow_gradations_bottom", kGradations, EPlotLegend::kBottom,
+                                 360},
+                      LegendCase{"narrow_classes_right", kClasses, EPlotLegend::kRight, 360}),
     [](const ::testing::TestParamInfo<LegendCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
