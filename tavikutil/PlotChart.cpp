@@ -691,8 +691,9 @@ QSizeF PlotChart::SideLegendSize(const QLegend& legend) {
       ++rows;
     }
   }
-  const int row = metrics.height() + 10;
-  return QSizeF(widest + 2 * metrics.height() + 16, rows * row + 10);
+  // A text item keeps a margin of 4 pixels all round inside an entry's own margin.
+  const int row = metrics.height() + 18;
+  return QSizeF(widest + 2 * metrics.height() + 24, rows * row + 10);
 }
 
 void PlotChart::KeepSideLegendWhole(Qt::Alignment alignment) {
