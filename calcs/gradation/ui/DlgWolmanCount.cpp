@@ -287,6 +287,7 @@ void CDlgWolmanCount::AddInputRows(int& row, const Gradation& gradation) {
     // A kind kept outside its list has no rows of its own: its code and the refusal show.
     AddGridTextRow(grid, row, "  Gradation Type", KeywordCards::UnknownCodeText(kind), refusal,
                    true);
+    WrapGridNote(grid, row);
     return;
   }
   if (kind == Particle::kStandardRiprap) {
