@@ -22,6 +22,7 @@
 #include "tavikutil/DlgAxisTitles.h"
 #include "tavikutil/PlotList.h"
 #include "tavikutil/PlotProperties.h"
+#include "tests/common/LayoutCheck.h"
 #include "tests/common/TestSupport.h"
 #include "tests/tavikutil/PlotTestSupport.h"
 
@@ -417,6 +418,18 @@ TEST_P(LegendTextTest, EveryEntryIsDrawnWhole) {
   const QLegend& legend = *Chart()->chart()->legend();
   ASSERT_EQ(LegendLabels(legend).size(), c.entries.size());
   EXPECT_EQ(DrawnLegendTexts(*Chart()->chart()), LegendLabels(legend));
+  // The legend stands clear of the axes' texts, which show whole.
+  const QRectF legendRoom = legend.sceneBoundingRect();
+  for (const QGraphicsItem* item : Chart()->scene()->items()) {
+    const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+    if (text != nullptr && text->isVisible() && !legend.isAncestorOf(text)) {
+      EXPECT_FALSE(text->sceneBoundingRect().intersects(legendRoom))
+          << text->toPlainText().toStdString();
+    }
+  }
+  std::vector<std::string> cut;
+  LayoutCheck::CheckChart(*Chart(), cut);
+  EXPECT_EQ(cut, std::vector<std::string>{});
 }
 
 const std::vector<std::string> kGradations = {"Riprap Gradation Curve", "Sand Gradation Curve",
