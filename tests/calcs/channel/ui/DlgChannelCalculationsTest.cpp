@@ -537,6 +537,39 @@ TEST_F(ChannelDialogTest, OpenPlotsFollowTheChannel) {
   EXPECT_TRUE(OpenPlots().empty());
 }
 
+// Points changed in the cross-section editor clear the results and close the section plot
+// drawn from the old points; a cancelled editor changes nothing and both stay.
+TEST_F(ChannelDialogTest, AnEditedCrossSectionClearsTheResultsAndTheirPlot) {
+  for (const bool accepted : {true, false}) {
+    SCOPED_TRACE(accepted ? "OK" : "Cancel");
+    EKorvaneProject::ResetAll();
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+    EChannelCalcs& channel = *EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL);
+    channel = ChannelReferenceCases::ReferenceChannel(ChannelCalcs::CROSS_SECTION);
+    channel.SetSolveFor(1);
+    channel.GetTailwaterChannel() = ValleySection();
+    channel.SetLongSlope(0.002);
+    CDlgChannelCalculations dialog(index, nullptr);
+    dialog.show();
+    Click(&dialog, CDlgChannelCalculations::kPlot);
+    ASSERT_EQ(OpenPlots().size(), 1u);
+    ASSERT_GT(Grid(&dialog).GetRowCount(), 1);
+    AnswerNextDialog([accepted](QWidget* widget) {
+      if (accepted) {
+        qobject_cast<QDialog*>(widget)->accept();
+      } else {
+        qobject_cast<QDialog*>(widget)->reject();
+      }
+    });
+    Click(&dialog, CDlgChannelCalculations::kDefine);
+    SettleEventLoop();
+    EXPECT_EQ(OpenPlots().size(), accepted ? 0u : 1u);
+    EXPECT_EQ(Grid(&dialog).GetRowCount() == 1, accepted);
+    EXPECT_EQ(Find<CEditTavikFloat>(&dialog, CDlgChannelCalculations::kDepth)->text().isEmpty(),
+              accepted);
+  }
+}
+
 TEST_F(ChannelDialogTest, CurvesNeedTheShapeInput) {
   EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
   auto* stored = EKorvaneProject::GetCalc<EChannelCalcs>(0, ZovCalcs::CHANNEL);
