@@ -318,6 +318,11 @@ void GrowWindowToShowGrid(CSpreadSheetTavik& grid, bool rows) {
   }
 }
 
+void WrapGridNote(CSpreadSheetTavik& grid, int row) {
+  grid.SetItemFormat(row, GridColumnCount - 1, GridFormat::kWordBreak);
+  grid.FitRowToWrappedText(row);
+}
+
 void FitGridRowHeight(CSpreadSheetTavik& grid, int row) {
   const QFontMetrics metrics(grid.font());
   int lines = 1;

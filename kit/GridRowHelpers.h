@@ -92,6 +92,9 @@ void AddGridChoiceRow(CSpreadSheetTavik& grid, int& row, const std::string& labe
 void AddGridButtonRow(CSpreadSheetTavik& grid, int& row, const std::string& label,
                       const std::string& caption, const std::string& note);
 
+// A note too long for the notes column (a refusal) wraps there, its row growing to show all
+// of it at whatever width the window gives the column.
+void WrapGridNote(CSpreadSheetTavik& grid, int row);
 // Row heights of 19 pixels per line of the row's widest wrapped text.
 void FitGridRowHeight(CSpreadSheetTavik& grid, int row);
 // Widens each column to the widest text of the cells that stand in it alone (a cell that

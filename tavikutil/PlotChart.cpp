@@ -9,6 +9,7 @@
 #include <QDateTimeAxis>
 #include <QFile>
 #include <QFontMetrics>
+#include <QGraphicsLayout>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -133,6 +134,13 @@ double AxisValueOfDate(double days) {
   return static_cast<double>(QDateTime(date, time).toMSecsSinceEpoch());
 }
 
+// The room around the chart's title, axes and legend.
+const QMargins kChartMargins(6, 6, 6, 6);
+// The chart's own layout gives a side legend at most this share of its width.
+constexpr qreal kSideLegendShare = 0.4;
+// The share of the width a side legend placed by hand may take, the rest left to the plot.
+constexpr qreal kSideLegendMostShare = 0.6;
+
 }  // namespace
 
 PlotChart::PlotChart(int chartType, QWidget* parent) : QChartView(parent), m_chartType(chartType) {
@@ -141,7 +149,7 @@ PlotChart::PlotChart(int chartType, QWidget* parent) : QChartView(parent), m_cha
   setFrameShape(QFrame::NoFrame);
   setBackgroundBrush(Qt::white);
   chart()->setBackgroundRoundness(0);
-  chart()->setMargins(QMargins(6, 6, 6, 6));
+  chart()->setMargins(kChartMargins);
 }
 
 PlotChart::~PlotChart() = default;
@@ -667,6 +675,59 @@ void PlotChart::PlaceLegend() {
   if (legend->alignment() != alignment) {
     legend->setAlignment(alignment);
   }
+  KeepSideLegendWhole(alignment);
+}
+
+// A column of the named entries: the longest text beside its marker and the spaces around
+// both, one row of text and padding each (the legend's own size hint follows its last
+// layout, not the alignment just set).
+QSizeF PlotChart::SideLegendSize(const QLegend& legend) {
+  const QFontMetrics metrics(legend.font());
+  int widest = 0;
+  int rows = 0;
+  for (const QLegendMarker* marker : legend.markers()) {
+    if (!marker->label().isEmpty()) {
+      widest = std::max(widest, metrics.horizontalAdvance(marker->label()));
+      ++rows;
+    }
+  }
+  // A text item keeps a margin of 4 pixels all round inside an entry's own margin.
+  const int row = metrics.height() + 18;
+  return QSizeF(widest + 2 * metrics.height() + 24, rows * row + 10);
+}
+
+void PlotChart::KeepSideLegendWhole(Qt::Alignment alignment) {
+  QLegend* const legend = chart()->legend();
+  // The plot area follows the chart's layout again, and the legend's size its alignment.
+  chart()->setPlotArea(QRectF());
+  const QSizeF room = chart()->size();
+  const QSizeF needed = SideLegendSize(*legend);
+  const bool side = (alignment & (Qt::AlignLeft | Qt::AlignRight)) != 0;
+  if (!side || !legend->isVisible() || needed.width() <= kSideLegendShare * room.width()) {
+    legend->attachToChart();
+    return;
+  }
+  // The legend leaves the chart's layout and stands beside a plot area narrowed for it; the
+  // title keeps the chart's whole width.
+  legend->detachFromChart();
+  chart()->layout()->activate();
+  const qreal width = std::min(needed.width(), kSideLegendMostShare * room.width());
+  const qreal height =
+      std::min(needed.height(), room.height() - kChartMargins.top() - kChartMargins.bottom());
+  const bool right = (alignment & Qt::AlignRight) != 0;
+  const qreal x = right ? room.width() - kChartMargins.right() - width : kChartMargins.left();
+  QRectF area = chart()->plotArea();
+  if (right) {
+    area.setRight(x - kChartMargins.right());
+  } else {
+    area.setLeft(area.left() + width + kChartMargins.left());
+  }
+  chart()->setPlotArea(area);
+  // The fixed area reaches the axes and series only through a new layout pass.
+  chart()->layout()->invalidate();
+  chart()->layout()->activate();
+  legend->setGeometry(QRectF(x, (room.height() - height) / 2.0, width, height));
+  legend->update();
 }
 
 void PlotChart::resizeEvent(QResizeEvent* event) {

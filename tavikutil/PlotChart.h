@@ -139,6 +139,11 @@ class PlotChart : public QChartView {
   // the chart would cut every entry's text ("CL..."), so the entries then stand in a
   // column at the right, where each shows whole.
   void PlaceLegend();
+  // A side legend wider than the share of the chart that its layout gives it (which would
+  // elide its entries, "Riprap Grada...") is placed by hand in a margin as wide as its
+  // longest entry.
+  void KeepSideLegendWhole(Qt::Alignment alignment);
+  static QSizeF SideLegendSize(const class QLegend& legend);
   static bool PointIsDrawn(double x, double y, bool logX);
   AxisScale ComputeScale(Axis axis) const;
   class QAbstractAxis* AddTopXAxis();

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -144,6 +145,11 @@ CSpreadSheetTavik::CSpreadSheetTavik(QWidget* parent) : QTableWidget(parent) {
   // Only cells formatted for it wrap their text.
   setWordWrap(false);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+    for (const int row : m_rowsFittedToText) {
+      GrowRowToWrappedText(row);
+    }
+  });
   connect(this, &QTableWidget::currentCellChanged, this, [this] {
     if (m_trackFocusCell) {
       viewport()->update();
@@ -277,6 +283,7 @@ bool CSpreadSheetTavik::IsTrackedHeading(int row, int column) const {
 
 void CSpreadSheetTavik::SetRowCount(int rows) {
   setRowCount(std::max(0, rows));
+  m_rowsFittedToText.erase(m_rowsFittedToText.lower_bound(rowCount()), m_rowsFittedToText.end());
   FillNewCells();
 }
 
@@ -407,6 +414,44 @@ void CSpreadSheetTavik::SetDefaultTextColour(const QColor& colour) {
   QPalette colours = palette();
   colours.setColor(QPalette::Text, colour);
   setPalette(colours);
+}
+
+void CSpreadSheetTavik::updateGeometries() {
+  QTableWidget::updateGeometries();
+  // A stretched last column takes its width here, without a resize signal of its own.
+  for (const int row : m_rowsFittedToText) {
+    GrowRowToWrappedText(row);
+  }
+}
+
+void CSpreadSheetTavik::FitRowToWrappedText(int row) {
+  if (row >= 0 && row < rowCount()) {
+    m_rowsFittedToText.insert(row);
+    GrowRowToWrappedText(row);
+  }
+}
+
+void CSpreadSheetTavik::GrowRowToWrappedText(int row) {
+  // The room a cell's style leaves around its text, across and down.
+  constexpr int kTextMargins = 8;
+  int needed = 0;
+  for (int column = 0; column < columnCount(); ++column) {
+    const CGridCell* cell = GetCell(row, column);
+    if (cell == nullptr || (cell->GetFormat() & GridFormat::kWordBreak) == 0) {
+      continue;
+    }
+    int room = 0;
+    for (int span = 0; span < columnSpan(row, column); ++span) {
+      room += columnWidth(column + span);
+    }
+    const QRect text = QFontMetrics(cell->font())
+                           .boundingRect(QRect(0, 0, std::max(1, room - kTextMargins), 0),
+                                         Qt::TextWordWrap, cell->text());
+    needed = std::max(needed, text.height() + kTextMargins);
+  }
+  if (needed > 0) {
+    setRowHeight(row, std::max(GetDefaultRowHeight(), needed));
+  }
 }
 
 void CSpreadSheetTavik::SetRowHeight(int row, int height, bool resetScrollBars) {

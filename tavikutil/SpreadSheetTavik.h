@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,9 @@ class CSpreadSheetTavik : public QTableWidget {
   void SetItemFormat(int row, int column, unsigned format);
   void SetDefaultTextColour(const QColor& colour);
   void SetRowHeight(int row, int height, bool resetScrollBars = true);
+  // The row grows to show every line of its wrapping cells at their columns' widths, now
+  // and whenever a column's width changes (as a notes column does with the window).
+  void FitRowToWrappedText(int row);
   int GetRowHeight(int row) const { return rowHeight(row); }
   void SetDefaultRowHeight(int height);
   int GetDefaultRowHeight() const;
@@ -173,6 +177,7 @@ class CSpreadSheetTavik : public QTableWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void updateGeometries() override;
   // Every in-place editor closes here, by the delegate's ending or the view's own.
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
@@ -180,6 +185,7 @@ class CSpreadSheetTavik : public QTableWidget {
   friend class CSpreadSheetDelegate;
 
   void FillNewCells();
+  void GrowRowToWrappedText(int row);
   // Widens the columns by the room left in the grid's width, evenly, the last of them
   // taking the pixels that do not divide.
   void SpreadRoomOver(int firstColumn, int lastColumn);
@@ -201,6 +207,7 @@ class CSpreadSheetTavik : public QTableWidget {
   QRect FillRectangle() const;
 
   std::vector<std::unique_ptr<EColType>> m_columnTypes;
+  std::set<int> m_rowsFittedToText;
   int m_fixedRows = 0;
   int m_fixedColumns = 0;
   bool m_customTabs = false;

@@ -21,4 +21,11 @@ std::vector<std::string> ClassWarnings(const ERiprapBaseCalcs& structure) {
   return {};
 }
 
+std::string CrestLevelWarning(double level, const std::string& what) {
+  if (level < 0.0) {
+    return "Negative: the " + what + " lies below the crest (measured upward from the crest)";
+  }
+  return "The " + what + " lies at or above the crest (measured upward from the crest)";
+}
+
 }  // namespace RiprapCalcs

@@ -1,6 +1,6 @@
 // The warnings a riprap structure's results carry, worded as the riprap dialog shows them
-// and the report prints them at the same place: the input check's refusal, and the class
-// that the computed D50 could not be placed in.
+// and the report prints them at the same place: the input check's refusal, the class
+// that the computed D50 could not be placed in, and the sign of a level.
 #pragma once
 
 #include <string>
@@ -17,5 +17,10 @@ std::vector<std::string> InputWarnings(const ERiprapBaseCalcs& structure);
 // "No riprap class in the current profile", or "Computed D50 exceeds <largest class>
 // median D50" when no class of the profile holds the computed D50; empty otherwise.
 std::vector<std::string> ClassWarnings(const ERiprapBaseCalcs& structure);
+
+// Where a stilling basin level lies that the method counts upward from the crest (the
+// tailwater's h0, the floor's h): below the crest it is negative, which its caption ("...
+// Below the Crest", "Height from Crest to ...") would read the other way round.
+std::string CrestLevelWarning(double level, const std::string& what);
 
 }  // namespace RiprapCalcs

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "calcs/channel/CurbComputeOutcome.h"
 #include "calcs/channel/CurbResultRows.h"
 #include "calcs/channel/GrateTypes.h"
 #include "calcs/channel/InletInputWarnings.h"
@@ -165,20 +166,27 @@ void WriteInletResults(EReportGenerator& report, CurbLines& lines, const ECurbCa
 
 void WriteCurbReport(EReportGenerator& report, const ECurbCalcs& source) {
   ECurbCalcs curb = source;
-  curb.Calculate(true);
   CurbLines lines(report);
   report.WriteHeading("\n\nCurb and Gutter Analysis: " + curb.GetName());
   report.WriteLine("Notes: " + curb.GetNotes());
-  const std::vector<std::string> gutterRefusals = InletInputWarnings::GutterWarnings(curb);
+  std::vector<std::string> gutterRefusals = InletInputWarnings::GutterWarnings(curb);
+  std::vector<std::string> inletRefusals =
+      gutterRefusals.empty() ? InletInputWarnings::InletWarnings(curb) : gutterRefusals;
+  // A computation that fails with its input complete prints why, never its zeros.
+  if (gutterRefusals.empty()) {
+    CurbCalcs::CurbComputeOutcome outcome = CurbCalcs::ComputeRecordingFailures(curb);
+    gutterRefusals = std::move(outcome.gutter);
+    if (inletRefusals.empty()) {
+      inletRefusals = gutterRefusals.empty() ? std::move(outcome.inlet) : gutterRefusals;
+    }
+  }
   WriteGutter(report, lines, curb, gutterRefusals);
   if (curb.GetGutterOnly()) {
     return;
   }
   WriteInletInputs(report, lines, curb);
   // An inlet on a gutter without results has none either.
-  WriteInletResults(
-      report, lines, curb,
-      gutterRefusals.empty() ? InletInputWarnings::InletWarnings(curb) : gutterRefusals);
+  WriteInletResults(report, lines, curb, inletRefusals);
 }
 
 void RegisterCurbReportSection() {

@@ -1,6 +1,8 @@
 #include "report/sections/RiprapResultBlocks.h"
 
+#include "calcs/protection/RiprapWarnings.h"
 #include "core/TextHelpers.h"
+#include "report/ReportGenerator.h"
 #include "report/sections/RiprapReportLines.h"
 #include "report/sections/RiprapReportTexts.h"
 
@@ -78,7 +80,11 @@ void WriteCheckDamsDropResults(RiprapLines& lines, ERiprapCheckDamsDrop& structu
   lines.Value(Texts::kCriticalDepth, drop.m_criticalDepth, kLengthUnit);
   lines.Value(Texts::kMinTailwater, drop.m_minTailwater, kLengthUnit);
   lines.Value(Texts::kTailwaterBelowCrest, drop.m_tailwaterBelowCrest, kLengthUnit);
+  lines.Report().WriteWarnings(
+      {RiprapCalcs::CrestLevelWarning(drop.m_tailwaterBelowCrest, "tailwater")});
   lines.Value(Texts::kCrestToFloor, drop.m_crestToFloor, kLengthUnit);
+  lines.Report().WriteWarnings(
+      {RiprapCalcs::CrestLevelWarning(drop.m_crestToFloor, "basin floor")});
   lines.Value(Texts::kNappeDistance, drop.m_nappeDistance, kLengthUnit);
   lines.Value(Texts::kDistanceToBlocks, drop.m_distanceToBlocks, kLengthUnit);
   lines.Value(Texts::kDistanceToEnd, drop.m_distanceToEnd, kLengthUnit);

@@ -22,7 +22,11 @@
 #include "calcs/channel/ui/RatingCurveWindows.h"
 #include "calcs/hydrology/DetentionCalcs.h"
 #include "calcs/hydrology/ui/DetentionPlots.h"
+#include "calcs/profiles/Profile.h"
 #include "calcs/profiles/ui/GradationPlotWindow.h"
+#include "calcs/profiles/ui/RiprapClassPlot.h"
+#include "calcs/protection/FilterCalcs.h"
+#include "calcs/protection/ui/FilterGradationPlot.h"
 #include "core/KorvaneProject.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/Plot.h"
@@ -55,6 +59,28 @@ DetentionCalcs::EDetentionCalcs& ReferenceBasin() {
   EXPECT_TRUE(
       EKorvaneProject::OpenFile(TestSupport::TestDataPath("fuzz/project_reader/detention.kvn")));
   return *EKorvaneProject::GetCalc<DetentionCalcs::EDetentionCalcs>(0, ZovCalcs::DETENTION);
+}
+
+// A filter set with a curve on each of the riprap, one sand layer and the soil (sizes in
+// inches), whose plot's legend names all three.
+EPlot* PlotReferenceFilter() {
+  using RiprapCalcs::FilterCalcs::EFilterBaseCalcs;
+  RiprapCalcs::FilterCalcs::EFilterCalcs set;
+  const auto setCurve = [](EFilterBaseCalcs& item, const std::vector<double>& sizes) {
+    item.GradationCurve().Clear();
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+      item.GradationCurve().AddPoint(sizes[i], 10.0 + 80.0 * static_cast<double>(i) / 3.0, "");
+    }
+  };
+  setCurve(set.Soil(), {0.0004, 0.002, 0.004, 0.008});
+  EFilterBaseCalcs& sand = set.AddLayer(EFilterBaseCalcs::GRANULAR);
+  sand.SetName("Sand");
+  set.RenumberItems();
+  sand.m_baseId = set.Soil().m_index;
+  setCurve(sand, {0.01, 0.03, 0.05, 0.08});
+  setCurve(set.Riprap(), {3.0, 6.0, 9.0, 12.0});
+  set.LinkLayers();
+  return PlotFilterGradationCurves(set, QPoint(30, 30));
 }
 
 std::vector<std::string> MenuTexts(const QMenu& menu) {
@@ -128,6 +154,11 @@ std::vector<PlotKind> EveryPlotKind(Tailwater::CDlgIrregTWChannel& editor, int& 
        [] {
          return Profiles::OpenGradationPlotWindow("Gradation", "Percent Finer - %",
                                                   QRect(20, 20, 500, 400));
+       }},
+      {"filter gradation", [] { return PlotReferenceFilter(); }},
+      {"riprap classes",
+       [] {
+         return Profiles::ShowRiprapClassPlot(Profiles::EProfile().m_riprapClasses, QPoint(20, 30));
        }},
   };
 }

@@ -59,8 +59,8 @@ inline bool InScrollArea(const QWidget* widget) {
 }
 
 // The cells of the grid whose text is wider than the column it stands in (a cell spanning
-// columns, or wrapping, has their room); the columns past the viewport when the grid
-// shows no horizontal scroll bar.
+// columns has their room), or, wrapped there, taller than its row; the columns past the
+// viewport when the grid shows no horizontal scroll bar.
 inline void CheckGrid(const CSpreadSheetTavik& grid, std::vector<std::string>& found) {
   const QFontMetrics metrics(grid.font());
   for (int row = 0; row < grid.GetRowCount(); ++row) {
@@ -69,8 +69,7 @@ inline void CheckGrid(const CSpreadSheetTavik& grid, std::vector<std::string>& f
     }
     for (int column = 0; column < grid.GetColumnCount(); ++column) {
       const CGridCell* cell = grid.GetCell(row, column);
-      if (cell == nullptr || (cell->GetFormat() & GridFormat::kWordBreak) != 0 ||
-          cell->DrawsItself()) {
+      if (cell == nullptr || cell->DrawsItself()) {
         continue;
       }
       int room = 0;
@@ -78,6 +77,22 @@ inline void CheckGrid(const CSpreadSheetTavik& grid, std::vector<std::string>& f
         room += grid.columnWidth(column + span);
       }
       const std::string text = cell->GetText();
+      if ((cell->GetFormat() & GridFormat::kWordBreak) != 0) {
+        // A wrapped text needs its lines' height at the column's width.
+        const int lines = QFontMetrics(cell->font())
+                              .boundingRect(QRect(0, 0, std::max(1, room - 6), 0), Qt::TextWordWrap,
+                                            QString::fromStdString(text))
+                              .height();
+        int height = 0;
+        for (int span = 0; span < grid.rowSpan(row, column); ++span) {
+          height += grid.rowHeight(row + span);
+        }
+        if (!text.empty() && lines > height) {
+          found.push_back("wrapped grid cell \"" + text + "\" " + std::to_string(lines) +
+                          " px high in " + std::to_string(height));
+        }
+        continue;
+      }
       const int needed = metrics.horizontalAdvance(QString::fromStdString(text)) + 6;
       if (!text.empty() && needed > room) {
         found.push_back("grid cell \"" + text + "\"" + Room(needed, room));

@@ -225,6 +225,45 @@ TEST_F(CurbReportTest, MissingInputPrintsTheRequestInsteadOfResultsAndUnknownTyp
       unknownLocation.end());
 }
 
+// A computation that fails with all its input given prints why in place of the results it
+// could not give, never zeros: a negative gutter cross-slope fails the gutter and the
+// inlet; a fully clogged sag grate fails the inlet alone, and the gutter's results stay
+// (the spread of 8.33 ft that the same gutter prints alone).
+TEST_F(CurbReportTest, AFailedComputationPrintsWhyInsteadOfZeros) {
+  ECurbCalcs& slope = AddCurb("Negative Slope");
+  SetReferenceGutter(slope, 2.0);
+  slope.SetDefineGutterSlope(true);
+  slope.SetGutterSlope(-0.1);
+  slope.SetGrateWidth(2.0);
+  slope.SetGrateLength(4.0);
+  ECurbCalcs& clogged = AddCurb("Clogged");
+  SetReferenceGutter(clogged, 2.0);
+  clogged.SetLocation(CurbCalcs::kInSag);
+  clogged.SetGrateWidth(2.0);
+  clogged.SetGrateLength(4.0);
+  clogged.SetPercentClogging(100.0);
+  const std::string trace = Trace();
+  const std::vector<std::string> slopeLines = SectionLines(trace, "Negative Slope");
+  EXPECT_EQ(std::count(slopeLines.begin(), slopeLines.end(),
+                       "The Cross-slope of gutter must be greater than zero"),
+            2);
+  const std::vector<std::string> cloggedLines = SectionLines(trace, "Clogged");
+  EXPECT_EQ(std::count(cloggedLines.begin(), cloggedLines.end(),
+                       "The percent clogging must be at least 0 and less than 100."),
+            1);
+  EXPECT_EQ(std::count_if(cloggedLines.begin(), cloggedLines.end(),
+                          [](const std::string& line) {
+                            return line.rfind("Width of Spread: 8.33", 0) == 0;
+                          }),
+            1);
+  for (const auto* lines : {&slopeLines, &cloggedLines}) {
+    for (const char* line : {"Perimeter: 0.0000 ft", "Efficiency: 0.0000", "Area: 0.0000 ft^2",
+                             "Intercepted Flow: 0.0000 cfs", "Gutter Depression: 0.0000 in"}) {
+      EXPECT_EQ(std::find(lines->begin(), lines->end(), line), lines->end()) << line;
+    }
+  }
+}
+
 TEST_F(CurbReportTest, TheReportComputesOnCopiesAndLeavesTheProjectUnchanged) {
   AddReportProject();
   const std::string before = ReportTest::WrittenProject();

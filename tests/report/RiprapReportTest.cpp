@@ -354,6 +354,26 @@ TEST_F(RiprapReportSectionTest, ARefusedComputationPrintsItsReasonInsteadOfResul
   }
 }
 
+// The stilling basin's levels below the crest print negative, each with the warning the
+// dialog shows beside it (yu = 2 ft, Vu = 4 ft/s, Dr = 6 ft, yd = 2 ft: h0 = -4 ft,
+// h = -4 - 2.15 yc = -7.223 ft with yc = 1.499 ft).
+TEST_F(RiprapReportSectionTest, TheStillingBasinSaysWhereItsLevelsLie) {
+  ERiprapCalcs& basin = AddRiprap("Basin", ERiprapCalcs::CHECK_DAMS_DROP);
+  basin.SetSelChannel(ERiprapCalcs::kNoSource);
+  basin.CheckDamsDrop().SetSelType(RiprapCalcs::ERiprapCheckDamsDrop::STILLING_BASIN);
+  RiprapCalcs::ECheckDrop& drop = basin.CheckDamsDrop().CheckDrop();
+  drop.m_depthUp = 2;
+  drop.m_velocityUp = 4;
+  drop.m_totalDrop = 6;
+  drop.m_depthDown = 2;
+  EXPECT_TRUE(
+      InOrder(Section(ReportFormat::kRtf, "Basin"),
+              {"Vertical Distance of Tailwater Below the Crest: -4.000 ft",
+               "Negative: the tailwater lies below the crest (measured upward from the crest)",
+               "Height from Crest to Stilling Basin Floor: -7.223 ft",
+               "Negative: the basin floor lies below the crest (measured upward from the crest)"}));
+}
+
 TEST_F(RiprapReportSectionTest, TracesMatchTheReferencesInUSAndSI) {
   EKorvaneProject::SetTitle("Creek Crossing");
   EKorvaneProject::SetDesigner("J. Ortiz");

@@ -22,6 +22,7 @@
 #include "tavikutil/DlgAxisTitles.h"
 #include "tavikutil/PlotList.h"
 #include "tavikutil/PlotProperties.h"
+#include "tests/common/LayoutCheck.h"
 #include "tests/common/TestSupport.h"
 #include "tests/tavikutil/PlotTestSupport.h"
 
@@ -391,15 +392,17 @@ struct LegendCase {
   const char* name;
   std::vector<std::string> entries;
   int location;
+  int width;
 };
 
 class LegendTextTest : public PlotTest, public ::testing::WithParamInterface<LegendCase> {};
 
 // A legend entry is drawn whole wherever the legend stands, in a window the size the
-// gradation plots open at.
+// gradation plots open at and in a narrow one, where a side legend needs more than the
+// share of the width the chart's own layout gives it.
 TEST_P(LegendTextTest, EveryEntryIsDrawnWhole) {
   const LegendCase& c = GetParam();
-  canvas->resize(500, 500);
+  canvas->resize(c.width, 500);
   std::vector<std::vector<std::pair<double, double>>> curves;
   for (std::size_t entry = 0; entry < c.entries.size(); ++entry) {
     const double shift = static_cast<double>(entry);
@@ -415,6 +418,18 @@ TEST_P(LegendTextTest, EveryEntryIsDrawnWhole) {
   const QLegend& legend = *Chart()->chart()->legend();
   ASSERT_EQ(LegendLabels(legend).size(), c.entries.size());
   EXPECT_EQ(DrawnLegendTexts(*Chart()->chart()), LegendLabels(legend));
+  // The legend stands clear of the axes' texts, which show whole.
+  const QRectF legendRoom = legend.sceneBoundingRect();
+  for (const QGraphicsItem* item : Chart()->scene()->items()) {
+    const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+    if (text != nullptr && text->isVisible() && !legend.isAncestorOf(text)) {
+      EXPECT_FALSE(text->sceneBoundingRect().intersects(legendRoom))
+          << text->toPlainText().toStdString();
+    }
+  }
+  std::vector<std::string> cut;
+  LayoutCheck::CheckChart(*Chart(), cut);
+  EXPECT_EQ(cut, std::vector<std::string>{});
 }
 
 const std::vector<std::string> kGradations = {"Riprap Gradation Curve", "Sand Gradation Curve",
@@ -425,12 +440,17 @@ const std::vector<std::string> kClasses = {"CLASS I",  "CLASS II", "CLASS III", 
 
 INSTANTIATE_TEST_SUITE_P(
     Legends, LegendTextTest,
-    ::testing::Values(LegendCase{"gradations_right", kGradations, EPlotLegend::kRight},
-                      LegendCase{"gradations_left", kGradations, EPlotLegend::kLeft},
-                      LegendCase{"gradations_bottom", kGradations, EPlotLegend::kBottom},
-                      LegendCase{"gradations_top", kGradations, EPlotLegend::kTop},
-                      LegendCase{"classes_bottom", kClasses, EPlotLegend::kBottom},
-                      LegendCase{"classes_right", kClasses, EPlotLegend::kRight}),
+    ::testing::Values(LegendCase{"gradations_right", kGradations, EPlotLegend::kRight, 500},
+                      LegendCase{"gradations_left", kGradations, EPlotLegend::kLeft, 500},
+                      LegendCase{"gradations_bottom", kGradations, EPlotLegend::kBottom, 500},
+                      LegendCase{"gradations_top", kGradations, EPlotLegend::kTop, 500},
+                      LegendCase{"classes_bottom", kClasses, EPlotLegend::kBottom, 500},
+                      LegendCase{"classes_right", kClasses, EPlotLegend::kRight, 500},
+                      LegendCase{"narrow_gradations_right", kGradations, EPlotLegend::kRight, 360},
+                      LegendCase{"narrow_gradations_left", kGradations, EPlotLegend::kLeft, 360},
+                      LegendCase{"narrow_gradations_bottom", kGradations, EPlotLegend::kBottom,
+                                 360},
+                      LegendCase{"narrow_classes_right", kClasses, EPlotLegend::kRight, 360}),
     [](const ::testing::TestParamInfo<LegendCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

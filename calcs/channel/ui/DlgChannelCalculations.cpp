@@ -324,16 +324,21 @@ bool CDlgChannelCalculations::EnterFlowChecked() const {
 
 void CDlgChannelCalculations::OnEditInput() {
   if (!m_initialising) {
-    m_plots.Close(kCurvePlots);
-    // The results belong to the inputs they came from: a change clears them until the
-    // next Calculate, the computed one of flow and depth included.
-    if (m_channel.GetResultsShown()) {
-      m_channel.SetResultsShown(false);
-      FillResultsGrid();
-      m_fields.Clear(EnterFlowChecked() ? *m_depth : *m_flow);
-    }
+    DropResults();
   }
   OnChangeInput();
+}
+
+// The results belong to the inputs they came from: a change clears them until the next
+// Calculate, the computed one of flow and depth and the plots drawn from them included.
+void CDlgChannelCalculations::DropResults() {
+  m_plots.Close(kCurvePlots);
+  m_plots.Close(kSectionPlot);
+  if (m_channel.GetResultsShown()) {
+    m_channel.SetResultsShown(false);
+    FillResultsGrid();
+    m_fields.Clear(EnterFlowChecked() ? *m_depth : *m_flow);
+  }
 }
 
 void CDlgChannelCalculations::OnChangeInput() {
@@ -479,12 +484,14 @@ void CDlgChannelCalculations::UpdateCommandButtons() {
 }
 
 void CDlgChannelCalculations::OnUseLining() {
+  DropResults();
   m_channel.SetUseLining(m_useLining->isChecked());
   SetEnabled({m_liningLabel, m_liningList, m_override}, m_channel.GetUseLining());
   OnChangeInput();
 }
 
 void CDlgChannelCalculations::OnOverrideDefault() {
+  DropResults();
   m_channel.SetOverride(m_override->isChecked());
   SetBoxReadOnly(*m_mannings, !m_channel.GetOverride());
   OnChangeInput();
@@ -634,7 +641,9 @@ void CDlgChannelCalculations::OnDefineSection() {
   ChannelCalcs::ETailwaterChannel& tailwater = m_channel.GetTailwaterChannel();
   tailwater.channelSlope = m_channel.GetLongSlope();
   tailwater.section.slope = m_channel.GetLongSlope();
-  Tailwater::EditIrregularChannel(tailwater, this);
+  if (Tailwater::EditIrregularChannel(tailwater, this)) {
+    DropResults();
+  }
   m_channel.SetLongSlope(tailwater.section.slope);
   m_fields.Show(*m_slope, m_channel.GetLongSlope(), DisplayUnits::kNone, kAutomatic);
   UpdateControls();

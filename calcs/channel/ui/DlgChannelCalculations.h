@@ -69,8 +69,8 @@ class CDlgChannelCalculations : public CDialogTavik {
   void ShowUnitTexts();
   void ShowInputs();
 
-  // An edit of an input: the rating curves no longer fit the channel and close.
   void OnEditInput();
+  void DropResults();
   void OnChangeInput();
   void TakeListChoices();
   void ReadManningsN(bool liningChanged);
@@ -92,8 +92,8 @@ class CDlgChannelCalculations : public CDialogTavik {
 
   ChannelCalcs::EChannelCalcs m_channel;
   CTypedFields m_fields;
-  // The section plot is redrawn at each computation (closed after a failed one); the
-  // rating curves close at an edit.
+  // The section plot is redrawn at each computation (closed after a failed one); every
+  // plot closes at an edit, as the results do.
   CDialogPlots m_plots;
   int m_index = -1;
   int m_plotCounter = 0;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calcs/channel/ChannelRanges.h"
+#include "calcs/channel/CurbComputeOutcome.h"
 #include "calcs/channel/CurbResultRows.h"
 #include "calcs/channel/GrateTypes.h"
 #include "calcs/channel/InletInputWarnings.h"
@@ -376,11 +377,12 @@ void CDlgCurbAndGutterCalc::OnComputeUnknown() {
     }
     return;
   }
+  const ZovCalcs::ScopedMessageRecorder engine;
   const bool computed = m_curb.ComputeGutter();
   ShowFields();
   if (!computed) {
     ClearGutterResults();
-    FillResultsGrid(true);
+    ShowFailure(engine.Texts());
   }
 }
 
@@ -390,9 +392,24 @@ void CDlgCurbAndGutterCalc::OnComputeInletData() {
     ShowMessageBox(InletInputWarnings::kMissingInput, MessageBox::kOk);
     return;
   }
-  // A failed computation shows no results.
-  FillResultsGrid(!m_curb.Compute());
+  const ZovCalcs::ScopedMessageRecorder engine;
+  if (m_curb.Compute()) {
+    FillResultsGrid(false);
+  } else {
+    ShowFailure(engine.Texts());
+  }
   UpdateControlStates();
+}
+
+// A failed computation shows no results, and says why where they would be.
+void CDlgCurbAndGutterCalc::ShowFailure(const std::vector<std::string>& shown) {
+  const std::vector<std::string> warnings = CurbCalcs::FailureWarnings(shown);
+  StartResultsGrid(*m_grid, static_cast<int>(warnings.size()));
+  FitResultsColumns(*m_grid, kHeadingWidths);
+  int row = 0;
+  for (const std::string& warning : warnings) {
+    SetResultNote(*m_grid, ++row, warning, true);
+  }
 }
 
 void CDlgCurbAndGutterCalc::OnSelectUnknown() {

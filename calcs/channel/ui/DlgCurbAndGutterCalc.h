@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "calcs/channel/CurbCalcs.h"
 #include "core/ValueRange.h"
@@ -115,6 +116,7 @@ class CDlgCurbAndGutterCalc : public CDialogTavik {
   std::string WaitingInput(bool inlet) const;
   void ShowOpeningLabel();
   void FillResultsGrid(bool headingOnly);
+  void ShowFailure(const std::vector<std::string>& shown);
   void UpdateControlStates();
 
   CurbCalcs::ECurbCalcs m_curb;

@@ -290,6 +290,7 @@ void CDlgWolmanCount::AddInputRows(int& row, const Gradation& gradation) {
     // until a kind is picked.
     AddGridChoiceRow(grid, row, "  Gradation Type", kKinds, kind, refusal);
     SetGridCellCode(grid, row, 1, kKinds, kind);
+    WrapGridNote(grid, row);
     m_kindRow = row;
     return;
   }

@@ -277,9 +277,12 @@ void CDlgTimeOfConcentration::FillChannelRows(int& row) {
   AddValue(grid, row, kBottomElevation, channel.m_bottomElevation, "ft", "m", "", false, 3);
   AddValue(grid, row, kLength, channel.m_length, "ft", "m", "", false, 3);
   AddValue(grid, row, kManningsN, channel.m_mannings, "", "", "", true, 4);
-  AddGridChoiceRow(grid, row, "Define Channel as:", kMethods, channel.m_method,
-                   channel.ChoiceOutOfList());
+  const std::string refusal = channel.ChoiceOutOfList();
+  AddGridChoiceRow(grid, row, "Define Channel as:", kMethods, channel.m_method, refusal);
   SetGridCellCode(grid, row, 1, kMethods, channel.m_method);
+  if (!refusal.empty()) {
+    WrapGridNote(grid, row);
+  }
   m_methodRow = row;
   FillSourceRows(row);
   if (channel.HasData()) {

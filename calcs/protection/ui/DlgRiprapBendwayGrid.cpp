@@ -26,7 +26,7 @@ void AddWeirInputRows(ParameterGridPage& page, const EBendwayWeirs& weirs) {
              weirs.m_projectionAngle, kDegrees, "Must be or be between 60 and 80 degrees");
   page.Input("  Transverse Slope along Centerline of Weir", weirs.m_transverseSlope, kSlope,
              "Must be less than or equal to 0.2");
-  page.Input("  Weir-to-Bank Transition Slope", weirs.m_transitionSlope, kLength,
+  page.Input("  Weir-to-Bank Transition Slope", weirs.m_transitionSlope, kNone,
              "Must be or be between 0.5 and 0.67");
   page.Input("  Bendway Weir Length", weirs.m_length, kLength);
   page.Input("  D100", weirs.m_d100, kLength);

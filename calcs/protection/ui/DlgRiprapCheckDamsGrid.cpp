@@ -1,3 +1,4 @@
+#include "calcs/protection/RiprapWarnings.h"
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
 #include "calcs/protection/ui/RiprapGridUnits.h"
@@ -52,8 +53,9 @@ void CDlgRiprap::FillCheckDamsGrid(ParameterGridPage& page) {
   page.Result("  Minimum Height for Tailwater Surface above the Floor of the Basin",
               drop.m_minTailwater, kLength);
   page.Result("  Vertical Distance of Tailwater Below the Crest", drop.m_tailwaterBelowCrest,
-              kLength);
-  page.Result("  Height from Crest to Stilling Basin Floor", drop.m_crestToFloor, kLength);
+              kLength, RiprapCalcs::CrestLevelWarning(drop.m_tailwaterBelowCrest, "tailwater"));
+  page.Result("  Height from Crest to Stilling Basin Floor", drop.m_crestToFloor, kLength,
+              RiprapCalcs::CrestLevelWarning(drop.m_crestToFloor, "basin floor"));
   page.Result(
       "  Distance from the Headwall to the Point where the Surface of the Upper Nappe Strikes "
       "the Stilling Basin Floor",

@@ -221,7 +221,7 @@ const ValueEdit
                 {"  Transverse Slope along Centerline of Weir", kBendway, kNone,
                  Limit::kTransverseSlope,
                  [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_transverseSlope = v; }},
-                {"  Weir-to-Bank Transition Slope", kBendway, kLength, Limit::kZero,
+                {"  Weir-to-Bank Transition Slope", kBendway, kNone, Limit::kZero,
                  [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_transitionSlope = v; }},
                 {"  Bendway Weir Length", kBendway, kLength, Limit::kZero,
                  [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_length = v; }},

@@ -14,7 +14,9 @@ using RiprapCalcs::FilterCalcs::EFilterBaseCalcs;
 
 namespace {
 
-constexpr int kPlotSize = 500;
+// Wide enough for the size axis's decades beside a legend of whole curve names.
+constexpr int kPlotWidth = 660;
+constexpr int kPlotHeight = 500;
 const char kTitle[] = "Gradation Curves";
 constexpr DisplayUnit kSize{"in", "mm", "in", "mm"};
 
@@ -65,7 +67,7 @@ EPlot* PlotFilterGradationCurves(RiprapCalcs::FilterCalcs::EFilterCalcs& set,
   }
 
   EPlot* plot = Profiles::OpenGradationPlotWindow(kTitle, "Percent Finer by weight - %",
-                                                  QRect(topLeft, QSize(kPlotSize, kPlotSize)));
+                                                  QRect(topLeft, QSize(kPlotWidth, kPlotHeight)));
   if (plot == nullptr) {
     return nullptr;
   }

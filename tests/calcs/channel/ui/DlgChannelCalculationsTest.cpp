@@ -481,9 +481,9 @@ double PlottedWaterSurface() {
 }
 
 // The open section plot follows the channel: a new computation redraws it in its window's
-// place (100 cfs: y = 1.6081 ft by Manning's equation solved by hand), a flow refused at
-// entry leaves it as it was; an edit closes the rating curves, which no longer fit the
-// channel.
+// place; any edit closes it with the results, as it closes the rating curves, so no plot
+// shows a water surface of other inputs. A flow refused at entry never reaches the plot
+// (100 cfs: y = 1.6081 ft by Manning's equation solved by hand).
 TEST_F(ChannelDialogTest, OpenPlotsFollowTheChannel) {
   const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
   TestSupport::MessageCollector messages;
@@ -496,14 +496,18 @@ TEST_F(ChannelDialogTest, OpenPlotsFollowTheChannel) {
   QWidget* window = OpenPlots().back()->GetHwnd()->window();
   window->setGeometry(QRect(70, 80, 420, 330));
   const QRect place = window->frameGeometry();
-
-  Type(&dialog, CDlgChannelCalculations::kFlow, "100");
-  ASSERT_EQ(OpenPlots().size(), 1u);
   Click(&dialog, CDlgChannelCalculations::kCalculate);
   SettleEventLoop();
   ASSERT_EQ(OpenPlots().size(), 1u);
-  EXPECT_NEAR(PlottedWaterSurface(), 1.6081, 0.001);
+  EXPECT_NEAR(PlottedWaterSurface(), kReferenceDepth, 0.001);
   EXPECT_EQ(OpenPlots().back()->GetHwnd()->window()->frameGeometry(), place);
+
+  Type(&dialog, CDlgChannelCalculations::kFlow, "100");
+  SettleEventLoop();
+  EXPECT_TRUE(OpenPlots().empty());
+  Click(&dialog, CDlgChannelCalculations::kPlot);
+  ASSERT_EQ(OpenPlots().size(), 1u);
+  EXPECT_NEAR(PlottedWaterSurface(), 1.6081, 0.001);
 
   Activate(&dialog);
   TypeKeys(&dialog, CDlgChannelCalculations::kFlow, "1e20");
@@ -511,20 +515,59 @@ TEST_F(ChannelDialogTest, OpenPlotsFollowTheChannel) {
                     Qt::LeftButton);
   SettleEventLoop();
   EXPECT_EQ(Find<CEditTavikFloat>(&dialog, CDlgChannelCalculations::kFlow)->text(), "100.000");
-  ASSERT_EQ(OpenPlots().size(), 1u);
-  EXPECT_NEAR(PlottedWaterSurface(), 1.6081, 0.001);
   ASSERT_FALSE(messages.Messages().empty());
   EXPECT_EQ(messages.Messages().back().text, "Flow must be from 0 to 10000000 cfs.");
+  Click(&dialog, CDlgChannelCalculations::kPlot);
+  ASSERT_EQ(OpenPlots().size(), 1u);
+  EXPECT_NEAR(PlottedWaterSurface(), 1.6081, 0.001);
+
+  // The lining choice changes the roughness the surface came from.
+  Click(&dialog, CDlgChannelCalculations::kUseLining);
+  SettleEventLoop();
+  EXPECT_TRUE(OpenPlots().empty());
+  Click(&dialog, CDlgChannelCalculations::kUseLining);
 
   Type(&dialog, CDlgChannelCalculations::kFlow, "50");
-  Click(&dialog, CDlgChannelCalculations::kCalculate);
+  Click(&dialog, CDlgChannelCalculations::kPlot);
   AnswerNextDialog([](QWidget* widget) { qobject_cast<QDialog*>(widget)->accept(); });
   Click(&dialog, CDlgChannelCalculations::kComputeCurves);
-  ASSERT_GT(OpenPlots().size(), 1u);
+  ASSERT_GE(OpenPlots().size(), 2u);
   Type(&dialog, CDlgChannelCalculations::kWidth, "3");
   SettleEventLoop();
-  // The section plot stays; the rating curves have closed.
-  EXPECT_EQ(OpenPlots().size(), 1u);
+  EXPECT_TRUE(OpenPlots().empty());
+}
+
+// Points changed in the cross-section editor clear the results and close the section plot
+// drawn from the old points; a cancelled editor changes nothing and both stay.
+TEST_F(ChannelDialogTest, AnEditedCrossSectionClearsTheResultsAndTheirPlot) {
+  for (const bool accepted : {true, false}) {
+    SCOPED_TRACE(accepted ? "OK" : "Cancel");
+    EKorvaneProject::ResetAll();
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+    EChannelCalcs& channel = *EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL);
+    channel = ChannelReferenceCases::ReferenceChannel(ChannelCalcs::CROSS_SECTION);
+    channel.SetSolveFor(1);
+    channel.GetTailwaterChannel() = ValleySection();
+    channel.SetLongSlope(0.002);
+    CDlgChannelCalculations dialog(index, nullptr);
+    dialog.show();
+    Click(&dialog, CDlgChannelCalculations::kPlot);
+    ASSERT_EQ(OpenPlots().size(), 1u);
+    ASSERT_GT(Grid(&dialog).GetRowCount(), 1);
+    AnswerNextDialog([accepted](QWidget* widget) {
+      if (accepted) {
+        qobject_cast<QDialog*>(widget)->accept();
+      } else {
+        qobject_cast<QDialog*>(widget)->reject();
+      }
+    });
+    Click(&dialog, CDlgChannelCalculations::kDefine);
+    SettleEventLoop();
+    EXPECT_EQ(OpenPlots().size(), accepted ? 0u : 1u);
+    EXPECT_EQ(Grid(&dialog).GetRowCount() == 1, accepted);
+    EXPECT_EQ(Find<CEditTavikFloat>(&dialog, CDlgChannelCalculations::kDepth)->text().isEmpty(),
+              accepted);
+  }
 }
 
 TEST_F(ChannelDialogTest, CurvesNeedTheShapeInput) {

@@ -660,8 +660,9 @@ TEST_F(CurbDialogTest, TheShellEditsACurbInTheCurbDialog) {
   EXPECT_NEAR(ProjectCurb(index).GetEfficiency(), 0.342, 0.001);
 }
 
-// A computation that fails shows no results: a stored negative gutter cross-slope leaves
-// the gutter's results empty, a fully clogged sag inlet leaves the grid at its heading.
+// A computation that fails with all its input given shows no results and says why where
+// they would be: a stored negative gutter cross-slope leaves the gutter's results empty, a
+// fully clogged sag inlet keeps the gutter's and shows no inlet results.
 TEST_F(CurbDialogTest, AFailedComputationShowsNoResults) {
   struct Case {
     const char* name;
@@ -681,7 +682,9 @@ TEST_F(CurbDialogTest, AFailedComputationShowsNoResults) {
     c.spoil(ProjectCurb(index));
     MessageCollector messages;
     AnswerNextDialog([&c](QWidget* dialog) {
-      EXPECT_EQ(Grid(dialog).GetRowCount(), 1);
+      ASSERT_EQ(Grid(dialog).GetRowCount(), 2);
+      EXPECT_EQ(Grid(dialog).GetItemText(1, 0), c.message);
+      EXPECT_EQ(Grid(dialog).GetItemText(1, 1), "");
       for (const int id :
            {CDlgCurbAndGutterCalc::kSpreadId, CDlgCurbAndGutterCalc::kGutterDepressionId,
             CDlgCurbAndGutterCalc::kFlowAreaId, CDlgCurbAndGutterCalc::kESubOId,
@@ -690,6 +693,9 @@ TEST_F(CurbDialogTest, AFailedComputationShowsNoResults) {
       }
       // The given flow stays.
       EXPECT_EQ(Text(dialog, CDlgCurbAndGutterCalc::kFlowId), "7.500");
+      if (c.gutterShown) {
+        SaveScreenshot(*dialog, "curb_failed_inlet.png");
+      }
       PressButton(*dialog, QDialogButtonBox::Cancel);
     });
     EXPECT_FALSE(EditCurbCalc(index));

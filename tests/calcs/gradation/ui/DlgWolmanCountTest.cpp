@@ -18,6 +18,7 @@
 #include "tavikutil/PlotProperties.h"
 #include "tests/calcs/gradation/CountOf.h"
 #include "tests/calcs/gradation/ui/GradationUiTestSupport.h"
+#include "tests/common/LayoutCheck.h"
 #include "tests/common/TestSupport.h"
 
 using GradationTest::CountOf;
@@ -446,6 +447,8 @@ TEST_F(GradationListTest, AKindOutsideItsListShowsItsCodeAndIsKept) {
     EXPECT_EQ(RowOf(grid, "  D50"), -1);
     EXPECT_EQ(ButtonRow(grid, "Define Particle Counts..."), -1);
     SaveScreenshot(*dialog, "DlgWolmanCountUnknownKind.png");
+    // The refusal shows whole, wrapped in its notes cell.
+    EXPECT_EQ(LayoutCheck::Problems(*dialog), std::vector<std::string>{});
   });
   EXPECT_TRUE(accepted);
   EXPECT_EQ(ProjectAnalysis(index).m_particleCounts[0].m_gradationType, 7);

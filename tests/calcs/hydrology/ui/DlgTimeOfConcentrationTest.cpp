@@ -12,6 +12,7 @@
 #include "core/KorvaneProject.h"
 #include "tavikutil/ControlId.h"
 #include "tests/calcs/hydrology/ui/TimeDialogTestSupport.h"
+#include "tests/common/LayoutCheck.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
@@ -253,6 +254,8 @@ TEST_P(DlgTimeOfConcentrationTest, AMethodOutsideItsListIsShownAndKeptUntilOneIs
             "dialog before computing.");
   EXPECT_EQ(RowWithText(grid, "Total Time of Concentration"), -1);
   SaveScreenshot(*dialog, SI() ? "time_unknown_method_si.png" : "time_unknown_method_us.png");
+  // The refusal shows whole, wrapped in its notes cell.
+  EXPECT_EQ(LayoutCheck::Problems(*dialog), std::vector<std::string>{});
   const std::string before = Written(dialog->Record());
   dialog->accept();
   EXPECT_EQ(dialog->Record().m_channelFlow.m_method, 7);

@@ -595,6 +595,61 @@ TEST_F(DlgRiprapTest, ACheckDamWithEqualBedElevationsSaysWhy) {
   EXPECT_TRUE(dialog.HasRow("  Unsupported Height of Structure"));
 }
 
+// The stilling basin counts its levels upward from the crest, so h0 and h show negative
+// below it; each says where it lies beside its value. Worked example: yu = 2 ft, Vu =
+// 4 ft/s, Dr = 6 ft: yc = 2/3 (16/64.348 + 2) = 1.4990 ft; yd = 2 ft gives h0 = 2 - 6 =
+// -4 ft and h = -4 - 2.15 yc = -7.2228 ft; yd = 6.5 ft gives h0 = 0.5 ft (above the crest)
+// and h = -2.7228 ft.
+TEST_F(DlgRiprapTest, TheStillingBasinSaysWhereItsLevelsLieBesideThem) {
+  struct Case {
+    double tailwater;
+    const char* h0;
+    const char* h0Note;
+    const char* h;
+  };
+  const Case cases[] = {
+      {2.0, "-4.000",
+       "Negative: the tailwater lies below the crest (measured upward from the crest)", "-7.223"},
+      {6.5, "0.500", "The tailwater lies at or above the crest (measured upward from the crest)",
+       "-2.723"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tailwater);
+    ERiprapCalcs calc = AnalysisOfType(ERiprapCalcs::CHECK_DAMS_DROP);
+    calc.CheckDamsDrop().SetSelType(RiprapCalcs::ERiprapCheckDamsDrop::STILLING_BASIN);
+    RiprapCalcs::ECheckDrop& drop = calc.CheckDamsDrop().CheckDrop();
+    drop.m_depthUp = 2.0;
+    drop.m_velocityUp = 4.0;
+    drop.m_totalDrop = 6.0;
+    drop.m_depthDown = c.tailwater;
+    RiprapDialog dialog(calc, -1);
+    const char* h0Row = "  Vertical Distance of Tailwater Below the Crest";
+    const char* hRow = "  Height from Crest to Stilling Basin Floor";
+    EXPECT_EQ(dialog.Shown(h0Row), c.h0);
+    EXPECT_EQ(dialog.Shown(h0Row, 0, 3), c.h0Note);
+    EXPECT_EQ(dialog.Shown(hRow), c.h);
+    EXPECT_EQ(dialog.Shown(hRow, 0, 3),
+              "Negative: the basin floor lies below the crest (measured upward from the crest)");
+    if (c.tailwater == 2.0) {
+      SaveScreenshot(dialog.Dialog(), "riprap_stilling_basin.png");
+    }
+  }
+}
+
+// The weir-to-bank transition slope is a ratio: no unit, and in SI stored as typed.
+TEST_F(DlgRiprapTest, TheTransitionSlopeIsARatioInBothSystems) {
+  for (const bool si : {false, true}) {
+    SCOPED_TRACE(si ? "SI" : "U.S.");
+    EKorvaneProject::SetUnits(si);
+    RiprapDialog dialog(AnalysisOfType(ERiprapCalcs::BENDWAY), -1);
+    const char* row = "  Weir-to-Bank Transition Slope";
+    EXPECT_EQ(dialog.Shown(row), "0.500");
+    EXPECT_EQ(dialog.Shown(row, 0, 2), "");
+    dialog.Type(row, "0.6");
+    EXPECT_EQ(dialog.Copy().Bendway().Weirs().m_transitionSlope, 0.6);
+  }
+}
+
 TEST_F(DlgRiprapTest, TheFilterButtonFillsTheRiprapCurveWithTheClassSizes) {
   ReadProject(RevetmentProject());
   RiprapDialog dialog(RiprapAt(0), 0);
