@@ -87,6 +87,19 @@ constexpr EScourChoiceField<Abutment> kChoices[] = {{kAbutmentType, &Abutment::m
 constexpr EScourSwitch<Abutment> kSwitches[] = {
     {"Define Shear Stress of floodplain", &Abutment::m_defineShear}};
 
+// The cards whose values have a range; a value is ranged under the first row that edits it.
+constexpr EScourRangedCard<Abutment> kRangedCards[] = {
+    {"FLOWOBSTRUCTED", &kObstructedFlow},
+    {"VTIPABUT", &kToeVelocity},
+    {"FLOWDEPTHATABUT", &kToeDepth},
+    {"FLOODPLAINWIDTH", &kFloodplainWidth},
+    {"UNITDISCHARGEUP", &kUnitDischargeUpstream},
+    {"UNITDISCHARGECON", &kUnitDischargeConstricted},
+    {"D50", &kD50},
+    {"UPSTREAMFLOWDEPTH", &kUpstreamDepth},
+    {"UNITEWEIGHTWATER", &kUnitWeightWater},
+    {"FLOWDEPTHPRIOR", &kDepthPrior}};
+
 constexpr std::array<int, 4> kColumnWidths = {300, 140, 50, 175};
 
 // A size given below this (ft) counts as not given.
@@ -202,7 +215,8 @@ EScourPage AbutmentPageRows(EBSCAbutment& abutment, bool si) {
   const bool froehlich = method == 0 || all;
   const bool hire = method == 1 || all;
   const bool nchrp = method == 2 || all;
-  const bool complete = abutment.CheckInput();
+  const std::string outOfRange = AbutmentRangeProblem(abutment, si);
+  const bool complete = abutment.CheckInput() && outOfRange.empty();
   const Abutment& a = abutment;
 
   EScourPageRows rows(si);
@@ -231,6 +245,8 @@ EScourPage AbutmentPageRows(EBSCAbutment& abutment, bool si) {
       rows.Result(std::string("Scour Hole Depth") + (all ? " determined by the NCHRP method" : ""),
                   a.GetScourDepthNCHRP(), "ft", "m", 2, kZeroScourNote);
     }
+  } else if (!outOfRange.empty()) {
+    rows.Warning(outOfRange);
   } else if (froehlich || hire || nchrp) {
     rows.Section(kResultsPending);
   }
@@ -245,6 +261,14 @@ bool EditAbutmentPage(EBSCAbutment& abutment, const std::string& label, const do
 
 bool ToggleAbutmentPage(EBSCAbutment& abutment, const std::string& label) {
   return ToggleSwitch(kSwitches, abutment, label);
+}
+
+std::string AbutmentRangeProblem(const EBSCAbutment& abutment, bool si) {
+  return RangedCardsProblem(kRangedCards, abutment, si);
+}
+
+void NoteAbutmentOutOfRange(const EBSCAbutment& abutment) {
+  NoteRangedCards(kRangedCards, abutment);
 }
 
 std::string AbutmentD50RangeText(const EBSCAbutment& abutment, bool si) {

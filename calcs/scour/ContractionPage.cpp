@@ -69,6 +69,19 @@ constexpr Field kFields[] = {kDepthUpstream,
                              kUnitWeightWater,
                              kUnitWeightSediment};
 
+// The cards whose values have a range; a value is ranged under the first row that edits it.
+constexpr EScourRangedCard<Contraction> kRangedCards[] = {
+    {"DEPTHUPSTREAM", &kDepthUpstream},
+    {"D50", &kD50},
+    {"VELOCITYUPSTREAM", &kVelocityUpstream},
+    {"FLOWCONTRACTED", &kFlow},
+    {"WIDTHCONTRACTED", &kWidth},
+    {"DEPTHPRIORTOSCOUR", &kDepth},
+    {"FLOWUPSTREAM", &kFlowUpstream},
+    {"WIDTHUPSTREAM", &kWidthUpstream},
+    {"UNITWEIGHTWATER", &kUnitWeightWater},
+    {"UNITWEIGHTSEDIMENT", &kUnitWeightSediment}};
+
 constexpr std::array<int, 4> kColumnWidths = {300, 140, 60, 155};
 
 // A size given below this (ft) counts as not given.
@@ -135,7 +148,8 @@ EScourPage ContractionPageRows(EBSCContraction& contraction, bool si) {
   const bool conditionInput = c.CheckConditionInput();
   const bool clearWater = c.IsClearWater();
   const bool all = c.m_methodIndex == 1;
-  const bool complete = contraction.CheckInput();
+  const std::string outOfRange = ContractionRangeProblem(c, si);
+  const bool complete = contraction.CheckInput() && outOfRange.empty();
 
   EScourPageRows rows(si);
   rows.Section(kInputParameters);
@@ -165,6 +179,8 @@ EScourPage ContractionPageRows(EBSCContraction& contraction, bool si) {
     if (!clearWater || all) {
       AddLiveBedResults(rows, c, clearWater, all);
     }
+  } else if (!outOfRange.empty()) {
+    rows.Warning(outOfRange);
   } else {
     rows.Section(kResultsPending);
   }
@@ -174,6 +190,14 @@ EScourPage ContractionPageRows(EBSCContraction& contraction, bool si) {
 bool EditContractionPage(EBSCContraction& contraction, const std::string& label,
                          const double* number, bool si) {
   return StoreFieldEdit(kFields, contraction, label, number, si);
+}
+
+std::string ContractionRangeProblem(const EBSCContraction& contraction, bool si) {
+  return RangedCardsProblem(kRangedCards, contraction, si);
+}
+
+void NoteContractionOutOfRange(const EBSCContraction& contraction) {
+  NoteRangedCards(kRangedCards, contraction);
 }
 
 std::string ContractionD50RangeText(const EBSCContraction& contraction, bool si) {

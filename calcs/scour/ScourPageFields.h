@@ -86,6 +86,45 @@ double FieldValue(const EScourField<Component>& field, const Component& componen
                                  : component.*field.contraction.*field.twin;
 }
 
+// "<Row> must be from A to B.": the field's range under the row's name.
+template <typename Component>
+std::string FieldRangeMessage(const EScourField<Component>& field, bool si) {
+  const std::string name = MustBeText(field.label, "");
+  ValueRanges::ValueRange named = *field.range;
+  named.field = name.c_str();
+  return ValueRanges::RangeMessage(named, si);
+}
+
+// A card of the component's block whose value has a physical range, with the row (a field
+// that has a range) that edits it.
+template <typename Component>
+struct EScourRangedCard {
+  const char* keyword;
+  const EScourField<Component>* field;
+};
+
+// The message of the first card whose value lies outside its range; empty when none does.
+template <typename Component, typename Cards>
+std::string RangedCardsProblem(const Cards& cards, const Component& component, bool si) {
+  for (const EScourRangedCard<Component>& card : cards) {
+    if (!ValueRanges::InRange(*card.field->range, FieldValue(*card.field, component))) {
+      return FieldRangeMessage(*card.field, si);
+    }
+  }
+  return std::string();
+}
+
+// Notes each card read outside its range, kept as read.
+template <typename Component, typename Cards>
+void NoteRangedCards(const Cards& cards, const Component& component) {
+  for (const EScourRangedCard<Component>& card : cards) {
+    const std::string name = MustBeText(card.field->label, "");
+    ValueRanges::ValueRange named = *card.field->range;
+    named.field = name.c_str();
+    ValueRanges::NoteOutOfRange(card.keyword, named, FieldValue(*card.field, component));
+  }
+}
+
 // An input row of the field showing the component's value.
 template <typename Component>
 void AddInputRow(EScourPageRows& rows, const EScourField<Component>& field,
@@ -128,11 +167,7 @@ bool StoreFieldEdit(const Fields& fields, Component& component, const std::strin
       return true;
     }
     if (field.range != nullptr && !ValueRanges::InRange(*field.range, value)) {
-      // The message names the row as the page shows it.
-      const std::string name = MustBeText(field.label, "");
-      ValueRanges::ValueRange named = *field.range;
-      named.field = name.c_str();
-      ZovCalcs::ShowMessageBox(ValueRanges::RangeMessage(named, si),
+      ZovCalcs::ShowMessageBox(FieldRangeMessage(field, si),
                                ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
       return true;
     }
