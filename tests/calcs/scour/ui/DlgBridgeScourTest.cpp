@@ -489,6 +489,24 @@ TEST_F(DlgBridgeScourTest, EachPageRefusesValuesOutsideTheirRanges) {
   }
 }
 
+// A width read outside its range is shown as it stands, with its range in place of the
+// results; a width inside typed over it brings the results.
+TEST_F(DlgBridgeScourTest, AnInputReadOutsideItsRangeShowsItsRangeInPlaceOfResults) {
+  const int index = AddScour(1);
+  EditableScour(index).m_contraction = ScourCases::C1();
+  EditableScour(index).m_contraction.m_w1 = 123456.0;
+  EXPECT_FALSE(Run(index, [](QWidget* dialog) {
+    const CSpreadSheetTavik* grid = GridOf(dialog);
+    EXPECT_EQ(Shown(dialog, "Width Upstream that is Transporting Sediment"), "123456.00");
+    EXPECT_EQ(grid->GetItemText(grid->GetRowCount() - 1, 0),
+              "Width Upstream that is Transporting Sediment must be from 0 to 100000 ft.");
+    EXPECT_EQ(RowWith(dialog, "Scour Depth"), -1);
+    SaveScreenshot(*dialog, "scour_input_outside_its_range.png");
+    Type(dialog, "Width Upstream that is Transporting Sediment", "322");
+    EXPECT_EQ(Shown(dialog, "Scour Depth"), "10.07");
+  }));
+}
+
 // C1 of the verification run (a live bed) in U.S. units, then in SI.
 TEST_F(DlgBridgeScourTest, ContractionLiveBedInBothUnitSystems) {
   const int index = AddScour(1);
