@@ -32,10 +32,7 @@ std::string EBridgeScourCalc::RangeProblem() const {
   }
 }
 
-bool EBridgeScourCalc::CheckInput() {
-  if (!RangeProblem().empty()) {
-    return false;
-  }
+bool EBridgeScourCalc::CheckComponentInput() {
   switch (m_componentIndex) {
     case kAbutment:
       return m_abutment.CheckInput();
@@ -52,13 +49,20 @@ bool EBridgeScourCalc::CheckInput() {
   }
 }
 
+bool EBridgeScourCalc::CheckInput() {
+  return CheckComponentInput() && RangeProblem().empty();
+}
+
 bool EBridgeScourCalc::Compute() {
+  // The component's check first: it brings up to date what decides the rows its method
+  // shows (the contraction's scour condition), and so the inputs the range check takes.
+  const bool checked = CheckComponentInput();
   if (const std::string problem = RangeProblem(); !problem.empty()) {
     ZovCalcs::ShowMessageBox(problem,
                              ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
     return false;
   }
-  if (!CheckInput()) {
+  if (!checked) {
     return false;
   }
   switch (m_componentIndex) {

@@ -172,6 +172,13 @@ void AddInputs(EScourPageRows& rows, const LongTerm& c, const Methods& run) {
   }
 }
 
+// The input rows alone, as the methods chosen lay them out.
+EScourPage InputRows(const LongTerm& c) {
+  EScourPageRows rows(false);
+  AddInputs(rows, c, Methods(c));
+  return std::move(rows).Page(kArmoringColumnWidths);
+}
+
 void AddArmoringResults(EScourPageRows& rows, const LongTerm& c, bool all) {
   rows.Section(all ? "Results of Armoring" : "Results");
   rows.Result("Boundary Shear Stress", c.m_tau, "lb/ft2", "Pa", 4);
@@ -282,11 +289,11 @@ EScourPage LongTermPageRows(EBSClongTerm& longTerm, bool si) {
 }
 
 std::string LongTermRangeProblem(const EBSClongTerm& longTerm, bool si) {
-  return RangedCardsProblem(kRangedCards, longTerm, si);
+  return RangedCardsProblem(kRangedCards, longTerm, InputRows(longTerm), si);
 }
 
 void NoteLongTermOutOfRange(const EBSClongTerm& longTerm) {
-  NoteRangedCards(kRangedCards, longTerm);
+  NoteRangedCards(kRangedCards, longTerm, InputRows(longTerm));
 }
 
 bool EditLongTermPage(EBSClongTerm& longTerm, const std::string& label, const double* number,

@@ -184,6 +184,13 @@ void AddInputs(EScourPageRows& rows, const Special& s) {
   }
 }
 
+// The input rows alone, as the case chosen lays them out.
+EScourPage InputRows(const Special& s) {
+  EScourPageRows rows(false);
+  AddInputs(rows, s);
+  return std::move(rows).Page(kColumnWidths);
+}
+
 void AddResults(EScourPageRows& rows, Special& special) {
   const Special& s = special;
   rows.Section("Results");
@@ -295,11 +302,11 @@ EScourPage SpecialPageRows(EBSCSpecial& special, bool si) {
 }
 
 std::string SpecialRangeProblem(const EBSCSpecial& special, bool si) {
-  return RangedCardsProblem(kRangedCards, special, si);
+  return RangedCardsProblem(kRangedCards, special, InputRows(special), si);
 }
 
 void NoteSpecialOutOfRange(const EBSCSpecial& special) {
-  NoteRangedCards(kRangedCards, special);
+  NoteRangedCards(kRangedCards, special, InputRows(special));
 }
 
 bool EditSpecialPage(EBSCSpecial& special, const std::string& label, const double* number,

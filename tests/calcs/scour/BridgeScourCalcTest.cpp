@@ -380,7 +380,7 @@ struct ScourRangeCase {
   double (*read)(const EBridgeScourCalc&);
   double value;
   const char* keyword;
-  const char* message;
+  const char* message;  // null: the component's method shows no row of the input
 };
 
 class ScourRangeTest : public ::testing::TestWithParam<ScourRangeCase> {};
@@ -389,7 +389,8 @@ class ScourRangeTest : public ::testing::TestWithParam<ScourRangeCase> {};
 
 // An input of the component in use read outside its range is noted once, naming its card,
 // kept as read and written back unchanged; computing is refused naming the field, also for
-// a row the component's default method does not show.
+// a row the component's default method does not show once its method shows it. An input
+// that the method chosen does not show is kept but neither noted nor refused.
 TEST_P(ScourRangeTest, InputReadOutsideItsRangeIsKeptNotedAndRefused) {
   const ScourRangeCase& c = GetParam();
   EBridgeScourCalc written;
@@ -402,14 +403,19 @@ TEST_P(ScourRangeTest, InputReadOutsideItsRangeIsKeptNotedAndRefused) {
     const KeywordCards::CardReadReport::Scope scope(report);
     ASSERT_TRUE(ReadBlock(text, calc));
   }
+  // A card holds its value to a relative 1e-9.
+  EXPECT_NEAR(c.read(calc), c.value, 1e-9 * std::fabs(c.value));
+  EXPECT_EQ(Written(calc), text);
+  if (c.message == nullptr) {
+    EXPECT_TRUE(report.Problems().empty());
+    EXPECT_EQ(calc.RangeProblem(), "");
+    return;
+  }
   EXPECT_EQ(report.Problems(),
             std::vector<std::string>{std::string("The card ") + c.keyword + " holds " +
                                      TextHelpers::FormatCardReal(c.value) +
                                      ", which is outside its range; it was kept as it stands. " +
                                      c.message});
-  // A card holds its value to a relative 1e-9.
-  EXPECT_NEAR(c.read(calc), c.value, 1e-9 * std::fabs(c.value));
-  EXPECT_EQ(Written(calc), text);
   EXPECT_FALSE(calc.CheckInput());
   TestSupport::MessageCollector messages;
   EXPECT_FALSE(calc.Compute());
@@ -428,7 +434,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "Flow Obstructed by Abutment and Approach Embankment must be from 0 to "
                        "10000000 cfs."},
         ScourRangeCase{"AbutmentFloodPlainWidth", BridgeScour::kAbutment,
-                       [](EBridgeScourCalc& s, double v) { s.m_abutment.m_bf = v; },
+                       [](EBridgeScourCalc& s, double v) {
+                         s.m_abutment.m_methodIndex = 2;
+                         s.m_abutment.m_bf = v;
+                       },
                        [](const EBridgeScourCalc& s) { return s.m_abutment.m_bf; }, -3.7e-8,
                        "FLOODPLAINWIDTH", "Width of Flood Plain must be from 0 to 100000 ft."},
         ScourRangeCase{"ContractionDepth", BridgeScour::kContraction,
@@ -437,12 +446,19 @@ INSTANTIATE_TEST_SUITE_P(
                        1000.123456789, "DEPTHUPSTREAM",
                        "Average Depth Upstream of Contraction must be from 0 to 1000 ft."},
         ScourRangeCase{"ContractionUpstreamWidth", BridgeScour::kContraction,
-                       [](EBridgeScourCalc& s, double v) { s.m_contraction.m_w1 = v; },
+                       [](EBridgeScourCalc& s, double v) {
+                         s.m_contraction = ScourCases::C1();
+                         s.m_contraction.m_w1 = v;
+                       },
                        [](const EBridgeScourCalc& s) { return s.m_contraction.m_w1; }, -0.123456789,
                        "WIDTHUPSTREAM",
                        "Width Upstream that is Transporting Sediment must be from 0 to 100000 ft."},
         ScourRangeCase{"LongTermD50", BridgeScour::kLongTerm,
-                       [](EBridgeScourCalc& s, double v) { s.m_longTerm.m_d50 = v; },
+                       [](EBridgeScourCalc& s, double v) {
+                         s.m_longTerm.m_methodIndex = 1;
+                         s.m_longTerm.m_slopeEquation = 1;
+                         s.m_longTerm.m_d50 = v;
+                       },
                        [](const EBridgeScourCalc& s) { return s.m_longTerm.m_d50; }, 50.123456789,
                        "D50", "D50 must be from 0 to 50 ft."},
         ScourRangeCase{"LongTermUnitWeight", BridgeScour::kLongTerm,
@@ -458,10 +474,22 @@ INSTANTIATE_TEST_SUITE_P(
                        [](const EBridgeScourCalc& s) { return s.m_special.m_v1; }, 100.123456789,
                        "VELOCITYUPSTREAM", "Average Velocity Upstream must be from 0 to 100 ft/s."},
         ScourRangeCase{"SpecialUpstreamFlow", BridgeScour::kSpecial,
-                       [](EBridgeScourCalc& s, double v) { s.m_special.m_contraction.m_q1 = v; },
+                       [](EBridgeScourCalc& s, double v) {
+                         s.m_special.m_caseIndex = 2;
+                         s.m_special.m_contraction.m_q1 = v;
+                       },
                        [](const EBridgeScourCalc& s) { return s.m_special.m_contraction.m_q1; },
                        -3.7e-8, "FLOWUPSTREAM",
-                       "Flow in Upstream Section must be from 0 to 10000000 cfs."}),
+                       "Flow in Upstream Section must be from 0 to 10000000 cfs."},
+        // Froehlich's method shows no flood plain width, nor armoring a D50.
+        ScourRangeCase{"UnusedAbutmentWidth", BridgeScour::kAbutment,
+                       [](EBridgeScourCalc& s, double v) { s.m_abutment.m_bf = v; },
+                       [](const EBridgeScourCalc& s) { return s.m_abutment.m_bf; }, -3.7e-8,
+                       "FLOODPLAINWIDTH", nullptr},
+        ScourRangeCase{"UnusedLongTermD50", BridgeScour::kLongTerm,
+                       [](EBridgeScourCalc& s, double v) { s.m_longTerm.m_d50 = v; },
+                       [](const EBridgeScourCalc& s) { return s.m_longTerm.m_d50; }, 50.123456789,
+                       "D50", nullptr}),
     [](const ::testing::TestParamInfo<ScourRangeCase>& info) { return info.param.name; });
 
 // A complete case computes; with one input outside its range the analysis refuses and the
