@@ -38,15 +38,14 @@ bool IsRevetment(int type) {
   return type == ERiprapCalcs::REVETMENT;
 }
 
+bool IsCheckDam(const ERiprapCalcs& calc) {
+  return calc.CheckDamsDrop().GetSelType() == ERiprapCheckDamsDrop::CHECK_DAM;
+}
+
 // The check dam's member while the check dam is chosen, else the stilling basin's.
 double& DamOrDrop(ERiprapCalcs& calc, double ECheckDams::*dam, double ECheckDrop::*drop) {
   ERiprapCheckDamsDrop& structure = calc.CheckDamsDrop();
-  return structure.GetSelType() == ERiprapCheckDamsDrop::CHECK_DAM ? structure.CheckDams().*dam
-                                                                   : structure.CheckDrop().*drop;
-}
-
-bool IsCheckDam(const ERiprapCalcs& calc) {
-  return calc.CheckDamsDrop().GetSelType() == ERiprapCheckDamsDrop::CHECK_DAM;
+  return IsCheckDam(calc) ? structure.CheckDams().*dam : structure.CheckDrop().*drop;
 }
 
 // The check dam's value and card while the check dam is chosen, else the stilling basin's.
@@ -99,8 +98,8 @@ const StructureValue kStructureValues[] = {
      [](ERiprapCalcs& c, int t, double v) {
        IsRevetment(t) ? c.Revetment().SetBendRadius(v) : c.Spur().SetBendRadius(v);
      },
-     // A revetment outside a bend stands for a straight channel's radius, far beyond any
-     // bend's.
+     // Only a revetment in a bend is held to the range: elsewhere the radius may still hold
+     // the straight channel's stand-in, far beyond any bend's, which computes as straight.
      [](const ERiprapCalcs& c, int t) {
        if (!IsRevetment(t)) {
          return Stored("CURVERADIUS", c.Spur().GetBendRadius());
@@ -322,9 +321,7 @@ const StructureValue kStructureValues[] = {
      }},
     {"  Bank Height", kBendway, kLength, ValueLimit::kZero,
      [](ERiprapCalcs& c, int, double v) {
-       ERiprapBendwaySpursWeirs& bendway = c.Bendway();
-       (bendway.GetSelType() == ERiprapBendwaySpursWeirs::WEIRS ? bendway.Weirs().m_bankHeight
-                                                                : bendway.Spurs().m_bankHeight) = v;
+       (IsWeirs(c) ? c.Bendway().Weirs().m_bankHeight : c.Bendway().Spurs().m_bankHeight) = v;
      },
      [](const ERiprapCalcs& c, int) {
        return IsWeirs(c) ? WeirValue(c, "BANKHEIGHT", &EBendwayWeirs::m_bankHeight)

@@ -641,6 +641,11 @@ INSTANTIATE_TEST_SUITE_P(
                         10000.123456789,
                         [](const ERiprapCalcs& a) { return a.Revetment().GetLocalDepth(); },
                         "Local Depth of Flow must be from 0 to 10000 ft."},
+        // A bend keeps no straight channel's stand-in radius.
+        RiprapRangeCase{
+            "RevetmentBendRadius", ERiprapCalcs::REVETMENT, "CURVERADIUS          300.000000",
+            999999999.0, [](const ERiprapCalcs& a) { return a.Revetment().GetBendRadius(); },
+            "Centerline Radius of Curvature of Channel Bend must be from 0 to 10000 ft."},
         RiprapRangeCase{"PierVelocity", ERiprapCalcs::PIER, "RIPRAPAVEVELOCITY    10.000000",
                         100.123456789,
                         [](const ERiprapCalcs& a) { return a.Pier().GetAverageVelocity(); },
