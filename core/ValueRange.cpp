@@ -66,11 +66,15 @@ bool CheckRanges(std::initializer_list<RangedValue> values, bool quiet) {
 }
 
 void NoteOutOfRange(const char* keyword, const ValueRange& range, double value) {
+  NoteOutOfRange(keyword, range, value, value);
+}
+
+void NoteOutOfRange(const char* keyword, const ValueRange& range, double value, double held) {
   if (InRange(range, value) || (range.aboveMinimum && value == 0.0)) {
     return;
   }
   KeywordCards::ReportCardNote(
-      std::string("The card ") + keyword + " holds " + TextHelpers::FormatCardReal(value) +
+      std::string("The card ") + keyword + " holds " + TextHelpers::FormatCardReal(held) +
       ", which is outside its range; it was kept as it stands. " + RangeMessage(range, false));
 }
 

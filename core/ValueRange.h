@@ -38,5 +38,7 @@ bool CheckRanges(std::initializer_list<RangedValue> values, bool quiet);
 // Notes a value read outside its range into the block read's report, as kept as read. A 0
 // below a range that excludes it stands for a value not entered yet: no note.
 void NoteOutOfRange(const char* keyword, const ValueRange& range, double value);
+// The same for a card that holds the value in other units than the range's (held).
+void NoteOutOfRange(const char* keyword, const ValueRange& range, double value, double held);
 
 }  // namespace ValueRanges

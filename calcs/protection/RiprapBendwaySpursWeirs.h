@@ -103,6 +103,8 @@ class ERiprapBendwaySpursWeirs : public ERiprapBaseCalcs {
 
   EBendwayWeirs& Weirs() { return m_weirs; }
   EBendwaySpurs& Spurs() { return m_spurs; }
+  const EBendwayWeirs& Weirs() const { return m_weirs; }
+  const EBendwaySpurs& Spurs() const { return m_spurs; }
   int GetSelType() const { return m_selType; }
   void SetSelType(int type) { m_selType = type; }
 

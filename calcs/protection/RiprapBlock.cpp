@@ -35,7 +35,7 @@ bool ERiprapCalcs::WriteToFile(std::FILE* out) const {
 
 bool ERiprapCalcs::ReadFromFile(std::FILE* in) {
   const bool complete = Cards().Read(*this, in, "ENDRIPRAPCALC");
-  NoteSharedValuesOutOfRange();
+  NoteValuesOutOfRange();
   return complete;
 }
 

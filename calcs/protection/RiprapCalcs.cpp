@@ -1,8 +1,9 @@
 #include "calcs/protection/RiprapCalcs.h"
 
+#include <optional>
 #include <utility>
 
-#include "calcs/protection/RiprapRanges.h"
+#include "calcs/protection/RiprapStructureValues.h"
 #include "core/BusyCursor.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
@@ -73,48 +74,37 @@ bool ERiprapCalcs::CheckSelectedStructure() const {
   return structure != nullptr && structure->CheckInput();
 }
 
-std::vector<ERiprapCalcs::SharedValue> ERiprapCalcs::SharedValues() const {
-  const ERiprapBaseCalcs* structure = SelectedStructure();
-  std::vector<SharedValue> values;
-  if (structure == nullptr) {
+std::vector<ERiprapCalcs::RangedValue> ERiprapCalcs::RangedValues() const {
+  std::vector<RangedValue> values;
+  const int type = m_structureType;
+  if (SelectedStructure() == nullptr) {
     return values;
   }
-  const int type = m_structureType;
-  const bool bank = type == REVETMENT || type == SPUR;
-  if (bank || type == PIER || type == ABUTMENT) {
-    values.push_back(
-        {"RIPRAPSAFETYFACTOR", RiprapRanges::kSafetyFactor, structure->GetSafetyFactor()});
-  }
-  if (bank || type == PIER || type == ABUTMENT || type == EMBANKMENT || type == WAVE_ATTACK) {
-    values.push_back(
-        {"RIPRAPSGRIPRAP",
-         RiprapRanges::NonNegativeRange("Specific Gravity of Riprap", DisplayUnits::kNone),
-         structure->GetSpecificGravity()});
-  }
-  if (bank) {
-    values.push_back({"RIPRAPSTABILITYCOEF",
-                      RiprapRanges::NonNegativeRange("Stability Coefficient", DisplayUnits::kNone),
-                      structure->GetStabilityCoeff()});
-    values.push_back(
-        {"RIPRAPBLANKETTHICK",
-         RiprapRanges::NonNegativeRange("Blanket Thickness Coefficient", DisplayUnits::kNone),
-         structure->GetThicknessCoeff()});
+  for (const StructureValue& entry : StructureValues()) {
+    if ((entry.types & TypeBit(type)) == 0U) {
+      continue;
+    }
+    const std::optional<ValueRanges::ValueRange> range = StructureValueRange(entry);
+    const std::optional<StoredValue> stored = entry.find(*this, type);
+    if (range && stored) {
+      values.push_back({stored->keyword, *range, stored->value, stored->held});
+    }
   }
   return values;
 }
 
-std::string ERiprapCalcs::SharedValueProblem() const {
-  for (const SharedValue& shared : SharedValues()) {
-    if (!ValueRanges::InRange(shared.range, shared.value)) {
-      return ValueRanges::RangeMessage(shared.range, KorvaneProject::EKorvaneProject::GetUnits());
+std::string ERiprapCalcs::ValueRangeProblem() const {
+  for (const RangedValue& ranged : RangedValues()) {
+    if (!ValueRanges::InRange(ranged.range, ranged.value)) {
+      return ValueRanges::RangeMessage(ranged.range, KorvaneProject::EKorvaneProject::GetUnits());
     }
   }
   return std::string();
 }
 
-void ERiprapCalcs::NoteSharedValuesOutOfRange() const {
-  for (const SharedValue& shared : SharedValues()) {
-    ValueRanges::NoteOutOfRange(shared.keyword, shared.range, shared.value);
+void ERiprapCalcs::NoteValuesOutOfRange() const {
+  for (const RangedValue& ranged : RangedValues()) {
+    ValueRanges::NoteOutOfRange(ranged.keyword, ranged.range, ranged.value, ranged.held);
   }
 }
 
@@ -412,14 +402,6 @@ void ERiprapCalcs::TransferEmbankmentToWeir(WeirCalcs::EWeirCalcs& weir) const {
 // date for the next computation and the dialog, and an untouched own channel must not
 // fail a structure designed from entered values.
 bool ERiprapCalcs::ComputeStructure(const bool& quiet) {
-  const std::string rangeProblem = SharedValueProblem();
-  if (!rangeProblem.empty()) {
-    if (!quiet) {
-      ZovCalcs::ShowMessageBox(rangeProblem,
-                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
-    }
-    return false;
-  }
   if (m_selMethod == 0) {
     ResolveSource(m_selChannel, m_selChannelGuid, ZovCalcs::CHANNEL, quiet);
     ResolveSource(m_selWeir, m_selWeirGuid, ZovCalcs::WEIR, quiet);
@@ -432,6 +414,14 @@ bool ERiprapCalcs::ComputeStructure(const bool& quiet) {
   if (const std::string codes = structure->CodesOutOfList(); !codes.empty()) {
     if (!quiet) {
       ZovCalcs::ShowMessageBox(codes);
+    }
+    return false;
+  }
+  const std::string rangeProblem = ValueRangeProblem();
+  if (!rangeProblem.empty()) {
+    if (!quiet) {
+      ZovCalcs::ShowMessageBox(rangeProblem,
+                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
     }
     return false;
   }

@@ -66,10 +66,9 @@ class ERiprapCalcs : public ZovCalcs::ECopyableCalc<ERiprapCalcs> {
   bool ComputeData(const bool& quiet);
   // The input check of the chosen structure; false for a type without one.
   bool CheckSelectedStructure() const;
-  // The message naming the first value the chosen structure shares with others (safety
-  // factor, specific gravity, stability and blanket thickness coefficients, where it uses
-  // them) that lies outside its range; empty when all lie in theirs.
-  std::string SharedValueProblem() const;
+  // The message naming the first value of the chosen structure, as its present choices use
+  // them, that lies outside its range; empty when all lie in theirs.
+  std::string ValueRangeProblem() const;
   int GetSelectedRiprapClassIndex() const;
 
   // List indexes of the project channel and weir in use; -1 when there is none.
@@ -135,6 +134,16 @@ class ERiprapCalcs : public ZovCalcs::ECopyableCalc<ERiprapCalcs> {
   FilterCalcs::EFilterCalcs& Filter() { return m_filter; }
   ChannelCalcs::EChannelCalcs& Channel() { return m_channel; }
   WeirCalcs::EWeirCalcs& Weir() { return m_weir; }
+  const ERiprapRevetment& Revetment() const { return m_revetment; }
+  const ERiprapPier& Pier() const { return m_pier; }
+  const ERiprapAbutment& Abutment() const { return m_abutment; }
+  const ERiprapSpur& Spur() const { return m_spur; }
+  const ERiprapEmbankment& Embankment() const { return m_embankment; }
+  const ERiprapCulvertApron& CulvertApron() const { return m_culvertApron; }
+  const ERiprapBottomlessCulvert& BottomlessCulvert() const { return m_bottomlessCulvert; }
+  const ERiprapWaveAttack& WaveAttack() const { return m_waveAttack; }
+  const ERiprapBendwaySpursWeirs& Bendway() const { return m_bendway; }
+  const ERiprapCheckDamsDrop& CheckDamsDrop() const { return m_checkDamsDrop; }
 
  private:
   // All ten structures, in type order: every one receives the channel values.
@@ -153,15 +162,16 @@ class ERiprapCalcs : public ZovCalcs::ECopyableCalc<ERiprapCalcs> {
   static const KeywordCards::CardTable<ERiprapCalcs>& Cards();
   // The chosen structure's computation and the channel step after it.
   bool ComputeStructure(const bool& quiet);
-  // A value the chosen structure shares with others, its card and its range.
-  struct SharedValue {
+  // A value the chosen structure uses, its card and its range.
+  struct RangedValue {
     const char* keyword;
     ValueRanges::ValueRange range;
     double value;
+    double held;  // what the card holds
   };
-  std::vector<SharedValue> SharedValues() const;
-  // A shared value read outside its range is kept and noted.
-  void NoteSharedValuesOutOfRange() const;
+  std::vector<RangedValue> RangedValues() const;
+  // A value read outside its range is kept and noted.
+  void NoteValuesOutOfRange() const;
 
   int m_structureType = REVETMENT;
   bool m_channelComputed = false;

@@ -98,6 +98,8 @@ class ERiprapCheckDamsDrop : public ERiprapBaseCalcs {
 
   ECheckDams& CheckDams() { return m_checkDams; }
   ECheckDrop& CheckDrop() { return m_checkDrop; }
+  const ECheckDams& CheckDams() const { return m_checkDams; }
+  const ECheckDrop& CheckDrop() const { return m_checkDrop; }
   int GetSelType() const { return m_selType; }
   void SetSelType(int type) { m_selType = type; }
 

@@ -87,6 +87,21 @@ constexpr EScourChoiceField<Abutment> kChoices[] = {{kAbutmentType, &Abutment::m
 constexpr EScourSwitch<Abutment> kSwitches[] = {
     {"Define Shear Stress of floodplain", &Abutment::m_defineShear}};
 
+// The cards whose values have a range, with the rows that edit them.
+constexpr EScourRangedCard<Abutment> kRangedCards[] = {
+    {"FLOWOBSTRUCTED", &kObstructedFlow},
+    {"VTIPABUT", &kToeVelocity},
+    {"FLOWDEPTHATABUT", &kToeDepth},
+    {"FLOODPLAINWIDTH", &kFloodplainWidth},
+    {"UNITDISCHARGEUP", &kUnitDischargeUpstream},
+    {"UNITDISCHARGEUP", &kUnitDischargeMainChannel},
+    {"UNITDISCHARGEUP", &kUnitDischargeOverbank},
+    {"UNITDISCHARGECON", &kUnitDischargeConstricted},
+    {"D50", &kD50},
+    {"UPSTREAMFLOWDEPTH", &kUpstreamDepth},
+    {"UNITEWEIGHTWATER", &kUnitWeightWater},
+    {"FLOWDEPTHPRIOR", &kDepthPrior}};
+
 constexpr std::array<int, 4> kColumnWidths = {300, 140, 50, 175};
 
 // A size given below this (ft) counts as not given.
@@ -99,8 +114,21 @@ const Field& UnitDischargeUpstreamField(const Abutment& a) {
   return a.m_conditionA ? kUnitDischargeMainChannel : kUnitDischargeOverbank;
 }
 
-void AddInputs(EScourPageRows& rows, Abutment& abutment, bool froehlich, bool hire, bool nchrp) {
-  const Abutment& a = abutment;
+// The methods that run: one, or all three under "All Methods".
+bool RunsFroehlich(const Abutment& a) {
+  return a.m_methodIndex == 0 || a.m_methodIndex == 3;
+}
+bool RunsHire(const Abutment& a) {
+  return a.m_methodIndex == 1 || a.m_methodIndex == 3;
+}
+bool RunsNchrp(const Abutment& a) {
+  return a.m_methodIndex == 2 || a.m_methodIndex == 3;
+}
+
+void AddInputs(EScourPageRows& rows, const Abutment& a) {
+  const bool froehlich = RunsFroehlich(a);
+  const bool hire = RunsHire(a);
+  const bool nchrp = RunsNchrp(a);
   rows.Section(kInputParameters);
   rows.Choice(kAbutmentType,
               {"Vertical-wall abutment", "Vertical-wall abutment with wing walls",
@@ -132,6 +160,13 @@ void AddInputs(EScourPageRows& rows, Abutment& abutment, bool froehlich, bool hi
     }
     AddInputRow(rows, kDepthPrior, a, 2);
   }
+}
+
+// The input rows alone, as the method chosen lays them out.
+EScourPage InputRows(const Abutment& a) {
+  EScourPageRows rows(false);
+  AddInputs(rows, a);
+  return std::move(rows).Page(kColumnWidths);
 }
 
 // The rows that appear as the inputs become complete come after every input, so that
@@ -197,16 +232,16 @@ void AddNchrpResults(EScourPageRows& rows, const Abutment& a, bool all) {
 
 EScourPage AbutmentPageRows(EBSCAbutment& abutment, bool si) {
   abutment.Compute();
-  const int method = abutment.m_methodIndex;
-  const bool all = method == 3;
-  const bool froehlich = method == 0 || all;
-  const bool hire = method == 1 || all;
-  const bool nchrp = method == 2 || all;
-  const bool complete = abutment.CheckInput();
+  const bool all = abutment.m_methodIndex == 3;
+  const bool froehlich = RunsFroehlich(abutment);
+  const bool hire = RunsHire(abutment);
+  const bool nchrp = RunsNchrp(abutment);
+  const std::string outOfRange = AbutmentRangeProblem(abutment, si);
+  const bool complete = abutment.CheckInput() && outOfRange.empty();
   const Abutment& a = abutment;
 
   EScourPageRows rows(si);
-  AddInputs(rows, abutment, froehlich, hire, nchrp);
+  AddInputs(rows, abutment);
   AddInputNotes(rows, abutment, nchrp);
   if (complete) {
     if (froehlich) {
@@ -231,6 +266,8 @@ EScourPage AbutmentPageRows(EBSCAbutment& abutment, bool si) {
       rows.Result(std::string("Scour Hole Depth") + (all ? " determined by the NCHRP method" : ""),
                   a.GetScourDepthNCHRP(), "ft", "m", 2, kZeroScourNote);
     }
+  } else if (!outOfRange.empty()) {
+    rows.Warning(outOfRange);
   } else if (froehlich || hire || nchrp) {
     rows.Section(kResultsPending);
   }
@@ -245,6 +282,14 @@ bool EditAbutmentPage(EBSCAbutment& abutment, const std::string& label, const do
 
 bool ToggleAbutmentPage(EBSCAbutment& abutment, const std::string& label) {
   return ToggleSwitch(kSwitches, abutment, label);
+}
+
+std::string AbutmentRangeProblem(const EBSCAbutment& abutment, bool si) {
+  return RangedCardsProblem(kRangedCards, abutment, InputRows(abutment), si);
+}
+
+void NoteAbutmentOutOfRange(const EBSCAbutment& abutment) {
+  NoteRangedCards(kRangedCards, abutment, InputRows(abutment));
 }
 
 std::string AbutmentD50RangeText(const EBSCAbutment& abutment, bool si) {

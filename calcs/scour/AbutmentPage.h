@@ -24,6 +24,12 @@ bool EditAbutmentPage(EBSCAbutment& abutment, const std::string& label, const do
 // Toggles the switch with the label; true when it is one.
 bool ToggleAbutmentPage(EBSCAbutment& abutment, const std::string& label);
 
+// The message naming the first input outside its range, as the page names it; empty when
+// every input lies in its range.
+std::string AbutmentRangeProblem(const EBSCAbutment& abutment, bool si);
+// Notes each input read outside its range, kept as read.
+void NoteAbutmentOutOfRange(const EBSCAbutment& abutment);
+
 // The note of the D50 row.
 std::string AbutmentD50RangeText(const EBSCAbutment& abutment, bool si);
 // The method that the length/depth ratio suggests instead of the one chosen.

@@ -1,6 +1,7 @@
 #include "calcs/scour/BSCPier.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -94,13 +95,27 @@ bool EBSCPier::IsSkewedGroupOfCylinders() const {
   return m_noseShape == kGroupOfCylinders && m_theta > 0.01;
 }
 
-std::string EBSCPier::OutOfRangeMessage() const {
+namespace {
+
+// The inputs with a physical range, and their cards.
+struct RangedInput {
+  const char* keyword;
+  const ValueRanges::ValueRange& range;
+  double value;
+};
+
+std::array<RangedInput, 4> RangedInputs(const EBSCPier& pier) {
   using namespace ScourRanges;
-  for (const ValueRanges::RangedValue& input :
-       {ValueRanges::RangedValue{kPierApproachVelocity, m_v1},
-        {kPierApproachDepth, m_y1},
-        {kPierWidth, m_width},
-        {kAngleOfAttack, m_theta}}) {
+  return {{{"VELOCITYUPSTREAM", kPierApproachVelocity, pier.m_v1},
+           {"DEPTHUPSTREAM", kPierApproachDepth, pier.m_y1},
+           {"PIERWIDTH", kPierWidth, pier.m_width},
+           {"ANGLEOFATTACK", kAngleOfAttack, pier.m_theta}}};
+}
+
+}  // namespace
+
+std::string EBSCPier::OutOfRangeMessage() const {
+  for (const RangedInput& input : RangedInputs(*this)) {
     if (!ValueRanges::InRange(input.range, input.value)) {
       return ValueRanges::RangeMessage(input.range, KorvaneProject::EKorvaneProject::GetUnits());
     }
@@ -120,6 +135,12 @@ std::string EBSCPier::OutOfRangeMessage() const {
     return "Please enter an angle of attack of 0 to 90 degrees for a skewed group of cylinders.";
   }
   return std::string();
+}
+
+void EBSCPier::NoteOutOfRange() const {
+  for (const RangedInput& input : RangedInputs(*this)) {
+    ValueRanges::NoteOutOfRange(input.keyword, input.range, input.value);
+  }
 }
 
 void EBSCPier::ClearSelectedMethodResults() {

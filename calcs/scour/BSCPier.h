@@ -24,6 +24,8 @@ class EBSCPier {
   // The refusal of an input outside the range of the selected method's fits, naming
   // the input and its range; empty when there is none. Valid after CheckInput.
   std::string OutOfRangeMessage() const;
+  // Notes each input read outside its physical range, kept as read.
+  void NoteOutOfRange() const;
   // Checks, then runs the selected method. "All Methods" runs HEC-18, then Florida DOT,
   // and keeps both methods' results; it succeeds only when both do.
   bool Compute();

@@ -1,6 +1,12 @@
 #include "calcs/scour/BridgeScourCalc.h"
 
+#include "calcs/scour/AbutmentPage.h"
+#include "calcs/scour/ContractionPage.h"
+#include "calcs/scour/LongTermPage.h"
+#include "calcs/scour/UnusualConditionsPage.h"
 #include "core/CardTable.h"
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
 
 namespace BridgeScour {
 
@@ -8,7 +14,25 @@ EBridgeScourCalc::EBridgeScourCalc() : ECopyableCalc(ZovCalcs::BRIDGESCOUR) {
   m_name = "Bridge Scour Analysis";
 }
 
-bool EBridgeScourCalc::CheckInput() {
+std::string EBridgeScourCalc::RangeProblem() const {
+  const bool si = KorvaneProject::EKorvaneProject::GetUnits();
+  switch (m_componentIndex) {
+    case kAbutment:
+      return AbutmentRangeProblem(m_abutment, si);
+    case kContraction:
+      return ContractionRangeProblem(m_contraction, si);
+    case kLongTerm:
+      return LongTermRangeProblem(m_longTerm, si);
+    case kPier:
+      return m_pier.OutOfRangeMessage();
+    case kSpecial:
+      return SpecialRangeProblem(m_special, si);
+    default:
+      return std::string();
+  }
+}
+
+bool EBridgeScourCalc::CheckComponentInput() {
   switch (m_componentIndex) {
     case kAbutment:
       return m_abutment.CheckInput();
@@ -25,8 +49,20 @@ bool EBridgeScourCalc::CheckInput() {
   }
 }
 
+bool EBridgeScourCalc::CheckInput() {
+  return CheckComponentInput() && RangeProblem().empty();
+}
+
 bool EBridgeScourCalc::Compute() {
-  if (!CheckInput()) {
+  // The component's check first: it brings up to date what decides the rows its method
+  // shows (the contraction's scour condition), and so the inputs the range check takes.
+  const bool checked = CheckComponentInput();
+  if (const std::string problem = RangeProblem(); !problem.empty()) {
+    ZovCalcs::ShowMessageBox(problem,
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+    return false;
+  }
+  if (!checked) {
     return false;
   }
   switch (m_componentIndex) {
@@ -145,7 +181,28 @@ bool EBridgeScourCalc::ReadFromFile(std::FILE* in) {
   // Older blocks carry no notes.
   m_notes.clear();
   // A sub-block that ends with the file ends the block.
-  return Cards().Read(*this, in, "ENDBRIDGESCOURCALC");
+  const bool complete = Cards().Read(*this, in, "ENDBRIDGESCOURCALC");
+  // The component in use: its inputs read outside their ranges are kept and noted.
+  switch (m_componentIndex) {
+    case kAbutment:
+      NoteAbutmentOutOfRange(m_abutment);
+      break;
+    case kContraction:
+      NoteContractionOutOfRange(m_contraction);
+      break;
+    case kLongTerm:
+      NoteLongTermOutOfRange(m_longTerm);
+      break;
+    case kPier:
+      m_pier.NoteOutOfRange();
+      break;
+    case kSpecial:
+      NoteSpecialOutOfRange(m_special);
+      break;
+    default:
+      break;
+  }
+  return complete;
 }
 
 }  // namespace BridgeScour

@@ -30,9 +30,12 @@ class EBridgeScourCalc : public ZovCalcs::ECopyableCalc<EBridgeScourCalc> {
   EBridgeScourCalc();
 
   // The selected component's check, then its computation; false for an index outside
-  // the five components.
+  // the five components. An input outside its range is named in a message.
   bool Compute() override;
   bool CheckInput();
+  // The message naming the selected component's first input, of those its method shows,
+  // outside its range (the pier's own refusal for the pier); empty when there is none.
+  std::string RangeProblem() const;
   // The selected component's method index; 0 for an index outside the components.
   int GetMethodIndex() const;
   // Stores the selected component's method index; nothing for an index outside.
@@ -54,6 +57,8 @@ class EBridgeScourCalc : public ZovCalcs::ECopyableCalc<EBridgeScourCalc> {
 
  private:
   static const KeywordCards::CardTable<EBridgeScourCalc>& Cards();
+  // The selected component's own input check.
+  bool CheckComponentInput();
 };
 
 }  // namespace BridgeScour

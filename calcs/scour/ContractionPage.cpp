@@ -69,6 +69,22 @@ constexpr Field kFields[] = {kDepthUpstream,
                              kUnitWeightWater,
                              kUnitWeightSediment};
 
+// The cards whose values have a range, with the rows that edit them.
+constexpr EScourRangedCard<Contraction> kRangedCards[] = {
+    {"DEPTHUPSTREAM", &kDepthUpstream},
+    {"D50", &kD50},
+    {"VELOCITYUPSTREAM", &kVelocityUpstream},
+    {"FLOWCONTRACTED", &kClearFlow},
+    {"WIDTHCONTRACTED", &kClearWidth},
+    {"DEPTHPRIORTOSCOUR", &kClearDepth},
+    {"FLOWCONTRACTED", &kFlow},
+    {"FLOWUPSTREAM", &kFlowUpstream},
+    {"WIDTHCONTRACTED", &kWidth},
+    {"WIDTHUPSTREAM", &kWidthUpstream},
+    {"DEPTHPRIORTOSCOUR", &kDepth},
+    {"UNITWEIGHTWATER", &kUnitWeightWater},
+    {"UNITWEIGHTSEDIMENT", &kUnitWeightSediment}};
+
 constexpr std::array<int, 4> kColumnWidths = {300, 140, 60, 155};
 
 // A size given below this (ft) counts as not given.
@@ -93,6 +109,24 @@ void AddMethodInputs(EScourPageRows& rows, const Contraction& c, bool clearWater
     AddInputRow(rows, kUnitWeightWater, c, 2);
     AddInputRow(rows, kUnitWeightSediment, c, 2);
   }
+}
+
+// The approach inputs, then those of the condition's method (or of both).
+void AddInputs(EScourPageRows& rows, const Contraction& c) {
+  rows.Section(kInputParameters);
+  AddInputRow(rows, kDepthUpstream, c, 2);
+  AddInputRow(rows, kD50, c, rows.SizeDecimals(), ContractionD50RangeText(c, rows.IsSI()));
+  AddInputRow(rows, kVelocityUpstream, c, 2);
+  if (c.CheckConditionInput()) {
+    AddMethodInputs(rows, c, c.IsClearWater(), c.m_methodIndex == 1);
+  }
+}
+
+// The input rows alone, as the component's present state lays them out.
+EScourPage InputRows(const Contraction& c) {
+  EScourPageRows rows(false);
+  AddInputs(rows, c);
+  return std::move(rows).Page(kColumnWidths);
 }
 
 void AddClearWaterResults(EScourPageRows& rows, const Contraction& c, bool all) {
@@ -135,18 +169,13 @@ EScourPage ContractionPageRows(EBSCContraction& contraction, bool si) {
   const bool conditionInput = c.CheckConditionInput();
   const bool clearWater = c.IsClearWater();
   const bool all = c.m_methodIndex == 1;
-  const bool complete = contraction.CheckInput();
+  const std::string outOfRange = ContractionRangeProblem(c, si);
+  const bool complete = contraction.CheckInput() && outOfRange.empty();
 
   EScourPageRows rows(si);
-  rows.Section(kInputParameters);
-  AddInputRow(rows, kDepthUpstream, c, 2);
-  AddInputRow(rows, kD50, c, rows.SizeDecimals(), ContractionD50RangeText(c, si));
-  AddInputRow(rows, kVelocityUpstream, c, 2);
   // The condition and the warning come after every input, so that they move none as they
   // appear.
-  if (conditionInput) {
-    AddMethodInputs(rows, c, clearWater, all);
-  }
+  AddInputs(rows, c);
   for (const std::string& warning : ContractionD50Warnings(c)) {
     rows.Warning(warning);
   }
@@ -165,6 +194,8 @@ EScourPage ContractionPageRows(EBSCContraction& contraction, bool si) {
     if (!clearWater || all) {
       AddLiveBedResults(rows, c, clearWater, all);
     }
+  } else if (!outOfRange.empty()) {
+    rows.Warning(outOfRange);
   } else {
     rows.Section(kResultsPending);
   }
@@ -174,6 +205,14 @@ EScourPage ContractionPageRows(EBSCContraction& contraction, bool si) {
 bool EditContractionPage(EBSCContraction& contraction, const std::string& label,
                          const double* number, bool si) {
   return StoreFieldEdit(kFields, contraction, label, number, si);
+}
+
+std::string ContractionRangeProblem(const EBSCContraction& contraction, bool si) {
+  return RangedCardsProblem(kRangedCards, contraction, InputRows(contraction), si);
+}
+
+void NoteContractionOutOfRange(const EBSCContraction& contraction) {
+  NoteRangedCards(kRangedCards, contraction, InputRows(contraction));
 }
 
 std::string ContractionD50RangeText(const EBSCContraction& contraction, bool si) {

@@ -19,6 +19,12 @@ EScourPage ContractionPageRows(EBSCContraction& contraction, bool si);
 bool EditContractionPage(EBSCContraction& contraction, const std::string& label,
                          const double* number, bool si);
 
+// The message naming the first input outside its range, as the page names it; empty when
+// every input lies in its range.
+std::string ContractionRangeProblem(const EBSCContraction& contraction, bool si);
+// Notes each input read outside its range, kept as read.
+void NoteContractionOutOfRange(const EBSCContraction& contraction);
+
 // The note of the D50 row.
 std::string ContractionD50RangeText(const EBSCContraction& contraction, bool si);
 // A D50 given below the method's limit.

@@ -42,6 +42,16 @@ constexpr Field kDepth =
 constexpr Field kTransportCapacity{"Sediment Transport Capacity Per Unit Width (qs)",
                                    &LongTerm::m_qs, "cfs/ft", "cms/m"};
 
+// The cards whose values have a range.
+constexpr EScourRangedCard<LongTerm> kRangedCards[] = {{"AVERAGECHANNELVELOCITY", &kVelocity},
+                                                       {"HYDRAULICRADIUS", &kRadius},
+                                                       {"UNITWEIGHTWATER", &kUnitWeightWater},
+                                                       {"D84", &kD84},
+                                                       {"UNITWEIGHTSEDIMENT", &kUnitWeightSediment},
+                                                       {"DISCHARGEUNITWIDTH", &kUnitDischarge},
+                                                       {"D50", &kD50},
+                                                       {"AVERAGECHANNELDEPTH", &kDepth}};
+
 constexpr Field kFields[] = {kVelocity,
                              kRadius,
                              kShields,
@@ -162,6 +172,13 @@ void AddInputs(EScourPageRows& rows, const LongTerm& c, const Methods& run) {
   }
 }
 
+// The input rows alone, as the methods chosen lay them out.
+EScourPage InputRows(const LongTerm& c) {
+  EScourPageRows rows(false);
+  AddInputs(rows, c, Methods(c));
+  return std::move(rows).Page(kArmoringColumnWidths);
+}
+
 void AddArmoringResults(EScourPageRows& rows, const LongTerm& c, bool all) {
   rows.Section(all ? "Results of Armoring" : "Results");
   rows.Result("Boundary Shear Stress", c.m_tau, "lb/ft2", "Pa", 4);
@@ -250,7 +267,10 @@ EScourPage LongTermPageRows(EBSClongTerm& longTerm, bool si) {
 
   EScourPageRows rows(si);
   AddInputs(rows, c, run);
-  if (c.CheckInput()) {
+  const std::string outOfRange = LongTermRangeProblem(c, si);
+  if (!outOfRange.empty()) {
+    rows.Warning(outOfRange);
+  } else if (c.CheckInput()) {
     if (run.armoring) {
       AddArmoringResults(rows, c, all);
     }
@@ -266,6 +286,14 @@ EScourPage LongTermPageRows(EBSClongTerm& longTerm, bool si) {
     }
   }
   return std::move(rows).Page(run.slope ? kSlopeColumnWidths : kArmoringColumnWidths);
+}
+
+std::string LongTermRangeProblem(const EBSClongTerm& longTerm, bool si) {
+  return RangedCardsProblem(kRangedCards, longTerm, InputRows(longTerm), si);
+}
+
+void NoteLongTermOutOfRange(const EBSClongTerm& longTerm) {
+  NoteRangedCards(kRangedCards, longTerm, InputRows(longTerm));
 }
 
 bool EditLongTermPage(EBSClongTerm& longTerm, const std::string& label, const double* number,

@@ -14,6 +14,12 @@ namespace BridgeScour {
 // Computes the component, then lays out what it holds.
 EScourPage LongTermPageRows(EBSClongTerm& longTerm, bool si);
 
+// The message naming the first input outside its range, as the page names it; empty when
+// every input lies in its range.
+std::string LongTermRangeProblem(const EBSClongTerm& longTerm, bool si);
+// Notes each input read outside its range, kept as read.
+void NoteLongTermOutOfRange(const EBSClongTerm& longTerm);
+
 // Stores a number typed into the row with the label (SI entries converted), or the
 // option picked in the slope equation or armor thickness factor list. True when the
 // label edits.

@@ -4,8 +4,10 @@
 // from the same entries, so that a label shown is always a label that edits.
 #pragma once
 
+#include <algorithm>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "calcs/scour/BSCContraction.h"
 #include "calcs/scour/ScourPageRows.h"
@@ -86,6 +88,66 @@ double FieldValue(const EScourField<Component>& field, const Component& componen
                                  : component.*field.contraction.*field.twin;
 }
 
+// "<Row> must be from A to B.": the field's range under the row's name.
+template <typename Component>
+std::string FieldRangeMessage(const EScourField<Component>& field, bool si) {
+  const std::string name = MustBeText(field.label, "");
+  ValueRanges::ValueRange named = *field.range;
+  named.field = name.c_str();
+  return ValueRanges::RangeMessage(named, si);
+}
+
+// A card of the component's block whose value has a physical range, with a row (a field
+// that has a range) that edits it. A card that several rows edit is listed with each: the
+// one a method shows is checked.
+template <typename Component>
+struct EScourRangedCard {
+  const char* keyword;
+  const EScourField<Component>* field;
+};
+
+// Whether the page shows a row with the label.
+inline bool ShowsRow(const EScourPage& page, const char* label) {
+  for (const EScourPageRow& row : page.rows) {
+    if (row.label == label) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The message of the first card shown among the inputs whose value lies outside its
+// range; empty when none does.
+template <typename Component, typename Cards>
+std::string RangedCardsProblem(const Cards& cards, const Component& component,
+                               const EScourPage& inputs, bool si) {
+  for (const EScourRangedCard<Component>& card : cards) {
+    if (ShowsRow(inputs, card.field->label) &&
+        !ValueRanges::InRange(*card.field->range, FieldValue(*card.field, component))) {
+      return FieldRangeMessage(*card.field, si);
+    }
+  }
+  return std::string();
+}
+
+// Notes each card shown among the inputs that was read outside its range, kept as read;
+// a card that two rows edit is noted once.
+template <typename Component, typename Cards>
+void NoteRangedCards(const Cards& cards, const Component& component, const EScourPage& inputs) {
+  std::vector<std::string> noted;
+  for (const EScourRangedCard<Component>& card : cards) {
+    if (!ShowsRow(inputs, card.field->label) ||
+        std::find(noted.begin(), noted.end(), card.keyword) != noted.end()) {
+      continue;
+    }
+    noted.emplace_back(card.keyword);
+    const std::string name = MustBeText(card.field->label, "");
+    ValueRanges::ValueRange named = *card.field->range;
+    named.field = name.c_str();
+    ValueRanges::NoteOutOfRange(card.keyword, named, FieldValue(*card.field, component));
+  }
+}
+
 // An input row of the field showing the component's value.
 template <typename Component>
 void AddInputRow(EScourPageRows& rows, const EScourField<Component>& field,
@@ -128,11 +190,7 @@ bool StoreFieldEdit(const Fields& fields, Component& component, const std::strin
       return true;
     }
     if (field.range != nullptr && !ValueRanges::InRange(*field.range, value)) {
-      // The message names the row as the page shows it.
-      const std::string name = MustBeText(field.label, "");
-      ValueRanges::ValueRange named = *field.range;
-      named.field = name.c_str();
-      ZovCalcs::ShowMessageBox(ValueRanges::RangeMessage(named, si),
+      ZovCalcs::ShowMessageBox(FieldRangeMessage(field, si),
                                ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
       return true;
     }

@@ -62,17 +62,33 @@ constexpr Field kContractedWidth = WithRange(
     Both("Width of the Contracted Section", &Special::m_w2, "ft", "m", &Contraction::m_w2),
     ScourRanges::kWidth);
 constexpr Field kContractedFlow =
-    Both("Flow through bridge opening", &Special::m_q2, "cfs", "cms", &Contraction::m_q2);
+    WithRange(Both("Flow through bridge opening", &Special::m_q2, "cfs", "cms", &Contraction::m_q2),
+              ScourRanges::kFlow);
 constexpr Field kUpstreamWidth =
     WithRange(InContraction("Width of the Upstream Section", "ft", "m", &Contraction::m_w1),
               ScourRanges::kWidth);
 constexpr Field kUpstreamFlow =
-    InContraction("Flow in Upstream Section", "cfs", "cms", &Contraction::m_q1);
+    WithRange(InContraction("Flow in Upstream Section", "cfs", "cms", &Contraction::m_q1),
+              ScourRanges::kFlow);
 constexpr Field kSlope = InContraction("Slope of Energy Grade Line at Approach Section", "ft/ft",
                                        "m/m", &Contraction::m_s1);
 constexpr Field kOpening{"Vertical Size of Bridge Opening Prior to Scour", &Special::m_hb, "ft",
                          "m"};
 constexpr Field kDeckThickness{"Deck Thickness", &Special::m_deckThickness, "ft", "m"};
+
+// The cards whose values have a range.
+constexpr EScourRangedCard<Special> kRangedCards[] = {{"DEPTHUPSTREAM", &kDepth},
+                                                      {"VELOCITYUPSTREAM", &kVelocity},
+                                                      {"D50", &kD50},
+                                                      {"D84", &kD84},
+                                                      {"PIERWIDTH", &kWidth},
+                                                      {"PIERLENGTH", &kLength},
+                                                      {"UNITWEIGHTSEDIMENT", &kUnitWeightSediment},
+                                                      {"UNITWEIGHTWATER", &kUnitWeightWater},
+                                                      {"WIDTHCONTRACTED", &kContractedWidth},
+                                                      {"FLOWCONTRACTED", &kContractedFlow},
+                                                      {"WIDTHUPSTREAM", &kUpstreamWidth},
+                                                      {"FLOWUPSTREAM", &kUpstreamFlow}};
 
 constexpr Field kFields[] = {kAngle,
                              kDepth,
@@ -168,6 +184,13 @@ void AddInputs(EScourPageRows& rows, const Special& s) {
   }
 }
 
+// The input rows alone, as the case chosen lays them out.
+EScourPage InputRows(const Special& s) {
+  EScourPageRows rows(false);
+  AddInputs(rows, s);
+  return std::move(rows).Page(kColumnWidths);
+}
+
 void AddResults(EScourPageRows& rows, Special& special) {
   const Special& s = special;
   rows.Section("Results");
@@ -258,9 +281,12 @@ std::string SpecialInputRefusal(const EBSCSpecial& special) {
 EScourPage SpecialPageRows(EBSCSpecial& special, bool si) {
   const bool computed = special.Compute();
   const bool complete = special.CheckInput();
+  const std::string outOfRange = SpecialRangeProblem(special, si);
   EScourPageRows rows(si);
   AddInputs(rows, special);
-  if (!complete) {
+  if (!outOfRange.empty()) {
+    rows.Warning(outOfRange);
+  } else if (!complete) {
     const std::string refusal = SpecialInputRefusal(special);
     if (refusal.empty()) {
       rows.Section(kResultsPending);
@@ -273,6 +299,14 @@ EScourPage SpecialPageRows(EBSCSpecial& special, bool si) {
     AddResults(rows, special);
   }
   return std::move(rows).Page(kColumnWidths);
+}
+
+std::string SpecialRangeProblem(const EBSCSpecial& special, bool si) {
+  return RangedCardsProblem(kRangedCards, special, InputRows(special), si);
+}
+
+void NoteSpecialOutOfRange(const EBSCSpecial& special) {
+  NoteRangedCards(kRangedCards, special, InputRows(special));
 }
 
 bool EditSpecialPage(EBSCSpecial& special, const std::string& label, const double* number,

@@ -15,6 +15,12 @@ namespace BridgeScour {
 // Computes the component, then lays out what it holds.
 EScourPage SpecialPageRows(EBSCSpecial& special, bool si);
 
+// The message naming the first input outside its range, as the page names it; empty when
+// every input lies in its range.
+std::string SpecialRangeProblem(const EBSCSpecial& special, bool si);
+// Notes each input read outside its range, kept as read.
+void NoteSpecialOutOfRange(const EBSCSpecial& special);
+
 // Stores a number typed into the row with the label (SI entries converted), also into
 // the component's contraction component where that holds the same value, or the option
 // picked in the pier shape list. A D50 below the case's limit is stored only when the

@@ -151,14 +151,15 @@ void WriteAbutmentCommonLines(ScourLines& lines, const EBSCAbutment& a) {
   lines.Length("Projected Length of Embankment:", a.GetLengthOfEmbankmentProjectedNormalToFlow());
 }
 
-void WriteFroehlichLines(ScourLines& lines, const EBSCAbutment& a, bool complete) {
+void WriteFroehlichLines(ScourLines& lines, const EBSCAbutment& a, bool complete,
+                         const std::string& refusal) {
   lines.SubHeading("\n\nFroehlich's Method");
   WriteAbutmentCommonLines(lines, a);
   lines.Length("Length of Active Flow Obstructed by Embankment:", a.m_lPrime);
   lines.Flow("Flow Obstructed by Abutment and Approach Embankment:", a.m_qe);
   lines.Value("Flow Area Obstructed by Embankment:", a.m_ae, kAreaUnit, 2);
   if (!complete) {
-    lines.Refusal({});
+    lines.Refusal(refusal);
     return;
   }
   lines.Text("Result Parameters");
@@ -170,13 +171,14 @@ void WriteFroehlichLines(ScourLines& lines, const EBSCAbutment& a, bool complete
   lines.Length("Scour Hole Depth from Froehlich Method:", a.GetScourDepthFroehlich());
 }
 
-void WriteHireLines(ScourLines& lines, const EBSCAbutment& a, bool complete) {
+void WriteHireLines(ScourLines& lines, const EBSCAbutment& a, bool complete,
+                    const std::string& refusal) {
   lines.SubHeading("\n\nHIRE Method");
   WriteAbutmentCommonLines(lines, a);
   lines.Velocity("Velocity at Toe of Abutment:", a.m_velocityToe);
   lines.Length("Depth of Flow at Abutment Toe:", a.m_depthToe);
   if (!complete) {
-    lines.Refusal({});
+    lines.Refusal(refusal);
     return;
   }
   lines.Text("Result Parameters");
@@ -186,7 +188,8 @@ void WriteHireLines(ScourLines& lines, const EBSCAbutment& a, bool complete) {
   lines.Length("Scour Hole Depth from HIRE Method:", a.GetScourDepthHIRE());
 }
 
-void WriteNchrpLines(ScourLines& lines, const EBSCAbutment& a, bool complete) {
+void WriteNchrpLines(ScourLines& lines, const EBSCAbutment& a, bool complete,
+                     const std::string& refusal) {
   lines.SubHeading("\n\nNCHRP Method");
   WriteAbutmentCommonLines(lines, a);
   lines.Length("Width of Flood Plain:", a.m_bf);
@@ -203,7 +206,7 @@ void WriteNchrpLines(ScourLines& lines, const EBSCAbutment& a, bool complete) {
   }
   lines.Length("Flow Depth Prior to Scour:", a.m_y0);
   if (!complete) {
-    lines.Refusal({});
+    lines.Refusal(refusal);
     return;
   }
   lines.Text("Result Parameters");
@@ -632,15 +635,16 @@ void WriteAbutmentScourSection(EReportGenerator& report, EBridgeScourCalc& scour
   lines.Opening("\n\nAbutment Scour", NameFromList(kAbutmentMethods, a.m_methodIndex, ""));
   lines.Warnings(BridgeScour::AbutmentMethodWarnings(a));
   const int method = scour.GetMethodIndex();
-  const bool complete = scour.m_abutment.CheckInput();
+  const std::string outOfRange = scour.RangeProblem();
+  const bool complete = scour.m_abutment.CheckInput() && outOfRange.empty();
   if (method == kFroehlich || method == kAllAbutmentMethods) {
-    WriteFroehlichLines(lines, a, complete);
+    WriteFroehlichLines(lines, a, complete, outOfRange);
   }
   if (method == kHire || method == kAllAbutmentMethods) {
-    WriteHireLines(lines, a, complete);
+    WriteHireLines(lines, a, complete, outOfRange);
   }
   if (method == kNchrp || method == kAllAbutmentMethods) {
-    WriteNchrpLines(lines, a, complete);
+    WriteNchrpLines(lines, a, complete, outOfRange);
   }
 }
 
@@ -652,8 +656,9 @@ void WriteContractionScourSection(EReportGenerator& report, EBridgeScourCalc& sc
   const bool all = c.m_methodIndex == kAllContractionMethods;
   const bool clearWater = c.IsClearWater();
   WriteContractionInputs(lines, c, clearWater, all);
-  if (!c.CheckInput()) {
-    lines.Refusal({});
+  const std::string outOfRange = scour.RangeProblem();
+  if (!c.CheckInput() || !outOfRange.empty()) {
+    lines.Refusal(outOfRange);
     return;
   }
   if (clearWater || all) {
@@ -678,7 +683,8 @@ void WriteLongTermScourSection(EReportGenerator& report, EBridgeScourCalc& scour
   const int index = t.m_methodIndex;
   const bool slope = index == kEquilibriumSlope || index == kAllLongTermMethods;
   const bool armoring = index == kArmoring || index == kAllLongTermMethods;
-  const bool checked = t.CheckInput();
+  const std::string outOfRange = scour.RangeProblem();
+  const bool checked = t.CheckInput() && outOfRange.empty();
   if (armoring && checked) {
     WriteArmoringResults(lines, t);
   }
@@ -686,7 +692,7 @@ void WriteLongTermScourSection(EReportGenerator& report, EBridgeScourCalc& scour
     WriteTransportCapacity(lines, t);
   }
   if (!checked) {
-    lines.Refusal(BridgeScour::LongTermInputRefusal(t));
+    lines.Refusal(outOfRange.empty() ? BridgeScour::LongTermInputRefusal(t) : outOfRange);
   } else if (slope) {
     WriteSlopeResults(lines, t);
   }
@@ -712,7 +718,7 @@ void WritePierScourSection(EReportGenerator& report, EBridgeScourCalc& scour) {
     WriteFloridaDotInputs(lines, p);
   }
   if (!checked) {
-    lines.Refusal({});
+    lines.Refusal(scour.RangeProblem());
     return;
   }
   if (index == kComplexPier) {
@@ -732,7 +738,9 @@ void WriteSpecialScourSection(EReportGenerator& report, EBridgeScourCalc& scour)
   ScourLines lines(report);
   lines.Opening("Special Condition Scour", NameFromList(kSpecialCases, s.m_caseIndex, ""));
   WriteSpecialInputs(lines, s);
-  if (!s.CheckInput()) {
+  if (const std::string outOfRange = scour.RangeProblem(); !outOfRange.empty()) {
+    lines.Refusal(outOfRange);
+  } else if (!s.CheckInput()) {
     lines.Refusal(BridgeScour::SpecialInputRefusal(s));
   } else if (!computed) {
     lines.Warnings({BridgeScour::kNoScourDepth});

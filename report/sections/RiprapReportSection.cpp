@@ -80,6 +80,11 @@ bool WriteInputProblem(RiprapLines& lines, const ERiprapCalcs& riprap) {
   if (structure == nullptr) {
     return true;
   }
+  // A value outside its range refused the compute: what the structure holds is no result.
+  if (const std::string outOfRange = riprap.ValueRangeProblem(); !outOfRange.empty()) {
+    lines.Report().WriteWarnings({outOfRange});
+    return false;
+  }
   const std::string problem = structure->InputProblem();
   if (problem.empty()) {
     return true;

@@ -170,6 +170,54 @@ const std::vector<LineCase>& LineCases() {
         "  Scour may be limited by armoring. Select ‘All Methods’ option to check. "},
        {"Results of Clear Water Method", "Recommendations",
         "  Bottom Width in Contracted Section:"}},
+      // An input outside its range (as read from a file) is printed as it stands, with its
+      // range in place of results.
+      {"AbutmentFlowOutsideItsRange",
+       [] {
+         BridgeScour::EBSCAbutment a = ScourCases::A1();
+         a.m_qe = 2e7;
+         AddAbutment("Case", a);
+       },
+       false,
+       {"Flow Obstructed by Abutment and Approach Embankment: 20000000.00 cfs",
+        "Flow Obstructed by Abutment and Approach Embankment must be from 0 to 10000000 cfs."},
+       {"Result Parameters", "Scour Hole Depth"}},
+      {"ContractionWidthOutsideItsRange",
+       [] {
+         BridgeScour::EBSCContraction c = ScourCases::C1();
+         c.m_w1 = 123456.0;
+         AddContraction("Case", c);
+       },
+       false,
+       {"Width Upstream that is Transporting Sediment must be from 0 to 100000 ft."},
+       {"Results of Live Bed", "  Scour Depth", "  Shear Velocity:"}},
+      {"LongTermUnitWeightOutsideItsRange",
+       [] {
+         BridgeScour::EBSClongTerm t = ScourCases::L1();
+         t.m_gammaW = 1500.0;
+         AddLongTerm("Case", t);
+       },
+       true,
+       {"Unit Weight of Water must be from 0 to 157.087 kN/m^3."},
+       {"Critical Bed Material Size:"}},
+      {"PierVelocityOutsideItsRange",
+       [] {
+         BridgeScour::EBSCPier p = ScourCases::P1();
+         p.m_v1 = 1e6;
+         AddPier("Case", p);
+       },
+       false,
+       {"Velocity upstream of pier must be from 0 to 100 ft/s."},
+       {"Result Parameters", "Scour Depth"}},
+      {"SpecialD84OutsideItsRange",
+       [] {
+         BridgeScour::EBSCSpecial s = ScourCases::S1();
+         s.m_d84 = 60.0;
+         AddSpecial("Case", s);
+       },
+       false,
+       {"D84 must be from 0 to 50 ft."},
+       {"Result Parameters", "Scour Depth:"}},
       {"ArmorThicknessFactorUS",
        [] { AddLongTerm("Case", ScourCases::L1()); },
        false,

@@ -237,7 +237,7 @@ const std::vector<WarningCase>& WarningCases() {
          pier.SetPierWidth(3);
          pier.SetScourDepth(-1);
        },
-       "The contraction scour depth must not be negative."},
+       "Contraction Scour Depth must be from 0 to 10000 ft."},
       {"RiprapFloatingStone",
        [] {
          RiprapCalcs::ERiprapRevetment& revetment =

@@ -334,23 +334,38 @@ TEST_F(RiprapReportSectionTest, TheReportComputesOnACopyAndLeavesTheProjectUncha
   EXPECT_EQ(EKorvaneProject::GetCalc<ERiprapCalcs>(2, ZovCalcs::RIPRAP)->Pier().GetD50(), 0.0);
 }
 
-// A computation that the input check refuses prints the refusal in place of its results,
-// never zeros, and places no class.
+// A computation that the input check refuses (a negative scour depth, a bed form depth
+// beyond any river's, as read from a file) prints the refusal in place of its results,
+// never zeros nor the results computed before, and places no class.
 TEST_F(RiprapReportSectionTest, ARefusedComputationPrintsItsReasonInsteadOfResults) {
-  AddPier();
-  ERiprapCalcs& pier = *EKorvaneProject::GetCalc<ERiprapCalcs>(0, ZovCalcs::RIPRAP);
-  ASSERT_TRUE(pier.ComputeData(true));
-  ASSERT_GT(pier.Pier().GetD50(), 0.0);
-  pier.Pier().SetScourDepth(-1);
-  const std::vector<std::string> lines = Section(ReportFormat::kRtf, "Pier");
-  EXPECT_TRUE(InOrder(lines, {"Contraction Scour Depth: -1.000 ft", "Result Parameters",
-                              "The contraction scour depth must not be negative.", "Riprap Class",
-                              "Layout Recommendations"}));
-  for (const std::string& line : lines) {
-    EXPECT_EQ(line.rfind("Computed D50: ", 0), std::string::npos) << line;
-    EXPECT_EQ(line.rfind("Design Velocity: ", 0), std::string::npos) << line;
-    EXPECT_EQ(line.rfind("Depth of Riprap below Streambed: ", 0), std::string::npos) << line;
-    EXPECT_EQ(line.rfind("Riprap Class: ", 0), std::string::npos) << line;
+  struct Case {
+    void (*damage)(RiprapCalcs::ERiprapPier&);
+    const char* input;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {[](RiprapCalcs::ERiprapPier& p) { p.SetScourDepth(-1); },
+       "Contraction Scour Depth: -1.000 ft", "Contraction Scour Depth must be from 0 to 10000 ft."},
+      {[](RiprapCalcs::ERiprapPier& p) { p.SetBedFormDepth(20000); },
+       "Bed Form Depth: 20000.000 ft", "Bed Form Depth must be from 0 to 10000 ft."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    EKorvaneProject::ResetAll();
+    AddPier();
+    ERiprapCalcs& pier = *EKorvaneProject::GetCalc<ERiprapCalcs>(0, ZovCalcs::RIPRAP);
+    ASSERT_TRUE(pier.ComputeData(true));
+    ASSERT_GT(pier.Pier().GetD50(), 0.0);
+    c.damage(pier.Pier());
+    const std::vector<std::string> lines = Section(ReportFormat::kRtf, "Pier");
+    EXPECT_TRUE(InOrder(lines, {c.input, "Result Parameters", c.refusal, "Riprap Class",
+                                "Layout Recommendations"}));
+    for (const std::string& line : lines) {
+      EXPECT_EQ(line.rfind("Computed D50: ", 0), std::string::npos) << line;
+      EXPECT_EQ(line.rfind("Design Velocity: ", 0), std::string::npos) << line;
+      EXPECT_EQ(line.rfind("Depth of Riprap below Streambed: ", 0), std::string::npos) << line;
+      EXPECT_EQ(line.rfind("Riprap Class: ", 0), std::string::npos) << line;
+    }
   }
 }
 

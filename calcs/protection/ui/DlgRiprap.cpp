@@ -266,8 +266,8 @@ void CDlgRiprap::AddSourceChoice(ParameterGridPage& page, int typeId, const std:
   page.Grid().EnableCell(buttonRow, 1, selection >= 0);
 }
 
-bool CDlgRiprap::AddSharedValueProblem(ParameterGridPage& page) const {
-  const std::string problem = m_calc.SharedValueProblem();
+bool CDlgRiprap::AddValueRangeProblem(ParameterGridPage& page) const {
+  const std::string problem = m_calc.ValueRangeProblem();
   if (!problem.empty()) {
     page.Warning(problem);
   }
@@ -275,7 +275,7 @@ bool CDlgRiprap::AddSharedValueProblem(ParameterGridPage& page) const {
 }
 
 bool CDlgRiprap::AddResultsHead(ParameterGridPage& page, const ERiprapBaseCalcs& structure) {
-  if (AddSharedValueProblem(page)) {
+  if (AddValueRangeProblem(page)) {
     return false;
   }
   const std::string problem = structure.InputProblem();

@@ -86,9 +86,8 @@ class CDlgRiprap : public CProtectionGridDialog<RiprapCalcs::ERiprapCalcs> {
   // a choice; a choice past the list is none (-1).
   void AddSourceChoice(ParameterGridPage& page, int typeId, const std::string& caption,
                        const std::string& button, int& choiceRow, int& buttonRow);
-  // Warns of a shared value read outside its range (no result stands on it); true when it
-  // did.
-  bool AddSharedValueProblem(ParameterGridPage& page) const;
+  // Warns of a value read outside its range (no result stands on it); true when it did.
+  bool AddValueRangeProblem(ParameterGridPage& page) const;
   // "Results", or the reason the check refuses (the grid ends there); true for results.
   bool AddResultsHead(ParameterGridPage& page, const RiprapCalcs::ERiprapBaseCalcs& structure);
   // The class picked: the warning when the computed D50 exceeds every class, the rows a

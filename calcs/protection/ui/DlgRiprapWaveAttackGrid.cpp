@@ -60,7 +60,7 @@ void CDlgRiprap::FillWaveAttackGrid(ParameterGridPage& page) {
     page.Result("  Stability Upgrade Factor", attack.GetStabilityUpgrade(), kNone);
     page.Input("  Stability Factor", attack.GetStabilityFactor(), kNone);
   }
-  if (AddSharedValueProblem(page)) {
+  if (AddValueRangeProblem(page)) {
     return;
   }
   const std::string problem = attack.InputProblem();

@@ -4,24 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "calcs/protection/RiprapUnits.h"
 #include "kit/DisplayUnits.h"
 
 namespace RiprapDlg::GridUnits {
 
 inline constexpr double kInchesPerFoot = 12.0;
 
-inline constexpr DisplayUnit kNone{"", "", "", ""};
-inline constexpr DisplayUnit kLength{"ft", "m", "ft", "m"};
-inline constexpr DisplayUnit kSmallLength{"in", "mm", "in", "mm"};
-inline constexpr DisplayUnit kVelocity{"ft/s", "m/s", "ft/s", "m/s"};
-inline constexpr DisplayUnit kFlow{"cfs", "cms", "cfs", "cms"};
-inline constexpr DisplayUnit kArea{"ft^2", "m^2", "ft^2", "m^2"};
-inline constexpr DisplayUnit kSlope{"ft/ft", "m/m", "", ""};
-inline constexpr DisplayUnit kBankAngle{"H:V (_:1)", "H:V (_:1)", "", ""};
-// Discharge per unit width converts as ft²/s.
-inline constexpr DisplayUnit kUnitDischarge{"cfs/ft", "cms/m", "ft^2", "m^2"};
-inline constexpr DisplayUnit kWeirCoeff{"", "", "eWeir", "mWeir"};
-inline constexpr DisplayUnit kDegrees{"degrees", "degrees", "", ""};
+using namespace ::RiprapUnits;
 
 inline const std::vector<std::string> kRiprapShapes = {"angular rock", "rounded rock"};
 inline const std::vector<std::string> kChannelTypes = {"natural channel", "trapezoidal channel"};

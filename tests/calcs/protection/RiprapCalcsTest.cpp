@@ -9,6 +9,7 @@
 #include "core/BusyCursor.h"
 #include "core/CardReadReport.h"
 #include "core/KorvaneProject.h"
+#include "core/TextHelpers.h"
 #include "tests/calcs/protection/RiprapTestSupport.h"
 #include "tests/common/RandomRealCards.h"
 #include "tests/common/TestSupport.h"
@@ -225,7 +226,7 @@ TEST_F(RiprapAnalysisTest, ASharedValueOutsideItsRangeIsRefusedNamingIt) {
       TestSupport::MessageCollector messages;
       EXPECT_EQ(analysis.Compute(), inside);
       EXPECT_EQ(row.get(analysis.Revetment()), value);
-      EXPECT_EQ(analysis.SharedValueProblem().empty(), inside);
+      EXPECT_EQ(analysis.ValueRangeProblem().empty(), inside);
       if (!inside) {
         ASSERT_EQ(messages.Messages().size(), 1u);
         EXPECT_EQ(messages.Messages()[0].text, row.message);
@@ -239,7 +240,7 @@ TEST_F(RiprapAnalysisTest, ASharedValueOutsideItsRangeIsRefusedNamingIt) {
   ERiprapCalcs apron;
   apron.SetStructureType(ERiprapCalcs::CULVERT_APRON);
   apron.CulvertApron().SetSafetyFactor(0.0);
-  EXPECT_EQ(apron.SharedValueProblem(), "");
+  EXPECT_EQ(apron.ValueRangeProblem(), "");
 }
 
 // A shared value read outside its range is kept as read and noted, and the analysis then
@@ -572,6 +573,129 @@ INSTANTIATE_TEST_SUITE_P(
                          "SELTYPE              9\n\tCHECKDAMS", "SELTYPE", "9",
                          ERiprapCalcs::CHECK_DAMS_DROP}),
     [](const ::testing::TestParamInfo<RiprapChoiceCase>& info) { return info.param.name; });
+
+namespace {
+
+struct RiprapRangeCase {
+  const char* name;
+  int structureType;
+  const char* card;  // as the fixture holds it: the keyword padded to its value's column
+  double value;      // the value the damaged card holds
+  double (*read)(const ERiprapCalcs&);
+  const char* message;  // null: the structure's present choices do not use the value
+};
+
+class RiprapRangeTest : public RiprapTest::RiprapFixture,
+                        public ::testing::WithParamInterface<RiprapRangeCase> {};
+
+}  // namespace
+
+// A value of the chosen structure read outside its range is noted once, naming the card,
+// kept as read and written back unchanged; computing is refused naming the field. A value
+// the structure's present choices leave unused is neither noted nor refused.
+TEST_P(RiprapRangeTest, ValueReadOutsideItsRangeIsKeptNotedAndRefused) {
+  const RiprapRangeCase& c = GetParam();
+  const std::string card(c.card);
+  const std::size_t column = card.find_first_of("0123456789-", card.find(' '));
+  const std::string held = TextHelpers::FormatCardReal(c.value);
+  const std::string damaged =
+      Replaced(Replaced(TenStructures(), "STRUCTURETYPE        5",
+                        "STRUCTURETYPE        " + std::to_string(c.structureType)),
+               card, card.substr(0, column) + held);
+  ScratchFile in(damaged);
+  KeywordCards::CardReadReport report;
+  ERiprapCalcs analysis;
+  {
+    const KeywordCards::CardReadReport::Scope scope(report);
+    ASSERT_TRUE(analysis.ReadFromFile(in.get()));
+  }
+  EXPECT_NEAR(c.read(analysis), c.value, TextHelpers::kCardRealTolerance * std::fabs(c.value));
+  ScratchFile out;
+  ASSERT_TRUE(analysis.WriteToFile(out.get()));
+  EXPECT_EQ(out.Contents().substr(std::string("\nRIPRAPCALC\n").size()), damaged);
+  if (c.message == nullptr) {
+    EXPECT_TRUE(report.Problems().empty());
+    EXPECT_EQ(analysis.ValueRangeProblem(), "");
+    return;
+  }
+  const std::string keyword = card.substr(0, card.find(' '));
+  EXPECT_EQ(report.Problems(),
+            std::vector<std::string>{
+                "The card " + keyword.substr(keyword.find_first_not_of('\t')) + " holds " + held +
+                ", which is outside its range; it was kept as it stands. " + c.message});
+  EXPECT_EQ(analysis.ValueRangeProblem(), c.message);
+  TestSupport::MessageCollector messages;
+  EXPECT_FALSE(analysis.Compute());
+  ASSERT_FALSE(messages.Messages().empty());
+  EXPECT_EQ(messages.Messages().back().text, c.message);
+  const std::size_t shown = messages.Messages().size();
+  EXPECT_FALSE(analysis.ComputeData(true));
+  EXPECT_EQ(messages.Messages().size(), shown) << "quiet shows nothing";
+  EXPECT_NEAR(c.read(analysis), c.value, TextHelpers::kCardRealTolerance * std::fabs(c.value));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RiprapRangeTest,
+    ::testing::Values(
+        RiprapRangeCase{"RevetmentDepth", ERiprapCalcs::REVETMENT, "LOCALDEPTH           10.000000",
+                        10000.123456789,
+                        [](const ERiprapCalcs& a) { return a.Revetment().GetLocalDepth(); },
+                        "Local Depth of Flow must be from 0 to 10000 ft."},
+        // A bend keeps no straight channel's stand-in radius.
+        RiprapRangeCase{
+            "RevetmentBendRadius", ERiprapCalcs::REVETMENT, "CURVERADIUS          300.000000",
+            999999999.0, [](const ERiprapCalcs& a) { return a.Revetment().GetBendRadius(); },
+            "Centerline Radius of Curvature of Channel Bend must be from 0 to 10000 ft."},
+        RiprapRangeCase{"PierVelocity", ERiprapCalcs::PIER, "RIPRAPAVEVELOCITY    10.000000",
+                        100.123456789,
+                        [](const ERiprapCalcs& a) { return a.Pier().GetAverageVelocity(); },
+                        "Channel Average Velocity (at the bridge) must be from 0 to 100 ft/s."},
+        RiprapRangeCase{"AbutmentSetBack", ERiprapCalcs::ABUTMENT, "SETBACKLENGTH        50.000000",
+                        -3.7e-8,
+                        [](const ERiprapCalcs& a) { return a.Abutment().GetSetBackLength(); },
+                        "Set-back Length must be from 0 to 10000 ft."},
+        RiprapRangeCase{"SpurDepth", ERiprapCalcs::SPUR, "SPURDEPTH            8.000000",
+                        12345.678901234,
+                        [](const ERiprapCalcs& a) { return a.Spur().GetSpurDepth(); },
+                        "Flow Depth at End of Spurs must be from 0 to 10000 ft."},
+        RiprapRangeCase{"EmbankmentLength", ERiprapCalcs::EMBANKMENT,
+                        "OVERTOPLENGTH        10.000000", -0.123456789,
+                        [](const ERiprapCalcs& a) { return a.Embankment().GetOvertopLength(); },
+                        "Embankment Overtopping Length must be from 0 to 10000 ft."},
+        RiprapRangeCase{"ApronFlow", ERiprapCalcs::CULVERT_APRON,
+                        "\tFLOW                 21.000000", 12345678.9,
+                        [](const ERiprapCalcs& a) { return a.CulvertApron().GetCulvertFlow(); },
+                        "Flow must be from 0 to 10000000 cfs."},
+        RiprapRangeCase{"BottomlessDepth", ERiprapCalcs::BOTTOMLESS_CULVERT,
+                        "FLOWDEPTH            4.000000", -3.7e-8,
+                        [](const ERiprapCalcs& a) { return a.BottomlessCulvert().GetFlowDepth(); },
+                        "Average Flow Depth at the culvert entrance must be from 0 to 10000 ft."},
+        // Held as an angle (radians), ranged as the H:V the user types: 1e-5 rad is a slope
+        // of 100000:1.
+        RiprapRangeCase{"WaveSlope", ERiprapCalcs::WAVE_ATTACK, "ANGLEOFSLOPE         2.000000",
+                        1e-5, [](const ERiprapCalcs& a) { return a.WaveAttack().GetSlopeAngle(); },
+                        "Angle of Slope Inclination must be from 0 to 1000."},
+        RiprapRangeCase{"BendwaySpurPermeability", ERiprapCalcs::BENDWAY,
+                        "PERMEABILITY         35.500000", 1000.123456789,
+                        [](const ERiprapCalcs& a) { return a.Bendway().Spurs().m_permeability; },
+                        "Spur Permeability must be from 0 to 1000."},
+        RiprapRangeCase{
+            "StillingBasinDrop", ERiprapCalcs::CHECK_DAMS_DROP, "TOTALDROP            5.000000",
+            -3.7e-8,
+            [](const ERiprapCalcs& a) { return a.CheckDamsDrop().CheckDrop().m_totalDrop; },
+            "Total Drop from the Crest of the Drop to the Flow Line of the Outlet "
+            "Channel must be from 0 to 10000 ft."},
+        // The bendway shows its spurs and the check dams their stilling basin: the weir's
+        // D100 and the check dam's discharge are not used.
+        RiprapRangeCase{"UnusedWeirSize", ERiprapCalcs::BENDWAY, "D100                 2.500000",
+                        123456.789,
+                        [](const ERiprapCalcs& a) { return a.Bendway().Weirs().m_d100; }, nullptr},
+        RiprapRangeCase{
+            "UnusedDamDischarge", ERiprapCalcs::CHECK_DAMS_DROP, "DISCHARGE            50.000000",
+            -3.7e-8,
+            [](const ERiprapCalcs& a) { return a.CheckDamsDrop().CheckDams().m_discharge; },
+            nullptr}),
+    [](const ::testing::TestParamInfo<RiprapRangeCase>& info) { return info.param.name; });
 
 // A structure, wave, channel, weir or filter cut short inside the analysis leaves it
 // incomplete: the nested block's reader says so, and the analysis passes it on.

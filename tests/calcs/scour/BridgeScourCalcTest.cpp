@@ -2,10 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
+#include "calcs/scour/AbutmentPage.h"
+#include "calcs/scour/ContractionPage.h"
+#include "calcs/scour/LongTermPage.h"
+#include "calcs/scour/UnusualConditionsPage.h"
 #include "core/CalculatorRegistry.h"
+#include "core/CardReadReport.h"
 #include "core/KorvaneProject.h"
+#include "core/TextHelpers.h"
+#include "tests/calcs/scour/ScourPageCases.h"
 #include "tests/common/RealRoundTrip.h"
 #include "tests/common/TestSupport.h"
 
@@ -360,6 +369,186 @@ TEST(BridgeScourCalc, ComponentIndexOutsideTheComponentsIsKept) {
   EXPECT_EQ(calc.m_pier.m_methodIndex, 1);
   EXPECT_EQ(calc.m_special.m_caseIndex, 0);
   EXPECT_NE(Written(calc).find("\tBRIDGESCOURLOCATION 7\n"), std::string::npos);
+}
+
+namespace {
+
+struct ScourRangeCase {
+  const char* name;
+  int component;
+  void (*set)(EBridgeScourCalc&, double);
+  double (*read)(const EBridgeScourCalc&);
+  double value;
+  const char* keyword;
+  const char* message;  // null: the component's method shows no row of the input
+};
+
+class ScourRangeTest : public ::testing::TestWithParam<ScourRangeCase> {};
+
+}  // namespace
+
+// An input of the component in use read outside its range is noted once, naming its card,
+// kept as read and written back unchanged; computing is refused naming the field, also for
+// a row the component's default method does not show once its method shows it. An input
+// that the method chosen does not show is kept but neither noted nor refused.
+TEST_P(ScourRangeTest, InputReadOutsideItsRangeIsKeptNotedAndRefused) {
+  const ScourRangeCase& c = GetParam();
+  EBridgeScourCalc written;
+  written.m_componentIndex = c.component;
+  c.set(written, c.value);
+  const std::string text = Written(written);
+  EBridgeScourCalc calc;
+  KeywordCards::CardReadReport report;
+  {
+    const KeywordCards::CardReadReport::Scope scope(report);
+    ASSERT_TRUE(ReadBlock(text, calc));
+  }
+  // A card holds its value to a relative 1e-9.
+  EXPECT_NEAR(c.read(calc), c.value, 1e-9 * std::fabs(c.value));
+  EXPECT_EQ(Written(calc), text);
+  if (c.message == nullptr) {
+    EXPECT_TRUE(report.Problems().empty());
+    EXPECT_EQ(calc.RangeProblem(), "");
+    return;
+  }
+  EXPECT_EQ(report.Problems(),
+            std::vector<std::string>{std::string("The card ") + c.keyword + " holds " +
+                                     TextHelpers::FormatCardReal(c.value) +
+                                     ", which is outside its range; it was kept as it stands. " +
+                                     c.message});
+  EXPECT_FALSE(calc.CheckInput());
+  TestSupport::MessageCollector messages;
+  EXPECT_FALSE(calc.Compute());
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, c.message);
+  EXPECT_EQ(Written(calc), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ScourRangeTest,
+    ::testing::Values(
+        ScourRangeCase{"AbutmentObstructedFlow", BridgeScour::kAbutment,
+                       [](EBridgeScourCalc& s, double v) { s.m_abutment.m_qe = v; },
+                       [](const EBridgeScourCalc& s) { return s.m_abutment.m_qe; }, 12345678.9,
+                       "FLOWOBSTRUCTED",
+                       "Flow Obstructed by Abutment and Approach Embankment must be from 0 to "
+                       "10000000 cfs."},
+        ScourRangeCase{"AbutmentFloodPlainWidth", BridgeScour::kAbutment,
+                       [](EBridgeScourCalc& s, double v) {
+                         s.m_abutment.m_methodIndex = 2;
+                         s.m_abutment.m_bf = v;
+                       },
+                       [](const EBridgeScourCalc& s) { return s.m_abutment.m_bf; }, -3.7e-8,
+                       "FLOODPLAINWIDTH", "Width of Flood Plain must be from 0 to 100000 ft."},
+        ScourRangeCase{"ContractionDepth", BridgeScour::kContraction,
+                       [](EBridgeScourCalc& s, double v) { s.m_contraction.m_y1 = v; },
+                       [](const EBridgeScourCalc& s) { return s.m_contraction.m_y1; },
+                       1000.123456789, "DEPTHUPSTREAM",
+                       "Average Depth Upstream of Contraction must be from 0 to 1000 ft."},
+        ScourRangeCase{"ContractionUpstreamWidth", BridgeScour::kContraction,
+                       [](EBridgeScourCalc& s, double v) {
+                         s.m_contraction = ScourCases::C1();
+                         s.m_contraction.m_w1 = v;
+                       },
+                       [](const EBridgeScourCalc& s) { return s.m_contraction.m_w1; }, -0.123456789,
+                       "WIDTHUPSTREAM",
+                       "Width Upstream that is Transporting Sediment must be from 0 to 100000 ft."},
+        ScourRangeCase{"LongTermD50", BridgeScour::kLongTerm,
+                       [](EBridgeScourCalc& s, double v) {
+                         s.m_longTerm.m_methodIndex = 1;
+                         s.m_longTerm.m_slopeEquation = 1;
+                         s.m_longTerm.m_d50 = v;
+                       },
+                       [](const EBridgeScourCalc& s) { return s.m_longTerm.m_d50; }, 50.123456789,
+                       "D50", "D50 must be from 0 to 50 ft."},
+        ScourRangeCase{"LongTermUnitWeight", BridgeScour::kLongTerm,
+                       [](EBridgeScourCalc& s, double v) { s.m_longTerm.m_gammaW = v; },
+                       [](const EBridgeScourCalc& s) { return s.m_longTerm.m_gammaW; }, 1000.5,
+                       "UNITWEIGHTWATER", "Unit Weight of Water must be from 0 to 1000 lb/ft^3."},
+        ScourRangeCase{"PierVelocity", BridgeScour::kPier,
+                       [](EBridgeScourCalc& s, double v) { s.m_pier.m_v1 = v; },
+                       [](const EBridgeScourCalc& s) { return s.m_pier.m_v1; }, 1e6,
+                       "VELOCITYUPSTREAM", "Velocity upstream of pier must be from 0 to 100 ft/s."},
+        ScourRangeCase{"SpecialVelocity", BridgeScour::kSpecial,
+                       [](EBridgeScourCalc& s, double v) { s.m_special.m_v1 = v; },
+                       [](const EBridgeScourCalc& s) { return s.m_special.m_v1; }, 100.123456789,
+                       "VELOCITYUPSTREAM", "Average Velocity Upstream must be from 0 to 100 ft/s."},
+        ScourRangeCase{"SpecialUpstreamFlow", BridgeScour::kSpecial,
+                       [](EBridgeScourCalc& s, double v) {
+                         s.m_special.m_caseIndex = 2;
+                         s.m_special.m_contraction.m_q1 = v;
+                       },
+                       [](const EBridgeScourCalc& s) { return s.m_special.m_contraction.m_q1; },
+                       -3.7e-8, "FLOWUPSTREAM",
+                       "Flow in Upstream Section must be from 0 to 10000000 cfs."},
+        // Froehlich's method shows no flood plain width, nor armoring a D50.
+        ScourRangeCase{"UnusedAbutmentWidth", BridgeScour::kAbutment,
+                       [](EBridgeScourCalc& s, double v) { s.m_abutment.m_bf = v; },
+                       [](const EBridgeScourCalc& s) { return s.m_abutment.m_bf; }, -3.7e-8,
+                       "FLOODPLAINWIDTH", nullptr},
+        ScourRangeCase{"UnusedLongTermD50", BridgeScour::kLongTerm,
+                       [](EBridgeScourCalc& s, double v) { s.m_longTerm.m_d50 = v; },
+                       [](const EBridgeScourCalc& s) { return s.m_longTerm.m_d50; }, 50.123456789,
+                       "D50", nullptr}),
+    [](const ::testing::TestParamInfo<ScourRangeCase>& info) { return info.param.name; });
+
+// A complete case computes; with one input outside its range the analysis refuses and the
+// page shows the range, naming the row, in place of its results.
+TEST(BridgeScourCalc, APageShowsAnInputOutsideItsRangeInPlaceOfResults) {
+  struct Case {
+    const char* name;
+    void (*make)(EBridgeScourCalc&);
+    void (*damage)(EBridgeScourCalc&);
+    BridgeScour::EScourPage (*page)(EBridgeScourCalc&);
+    const char* message;
+  };
+  const Case cases[] = {
+      {"abutment",
+       [](EBridgeScourCalc& s) {
+         s.m_componentIndex = BridgeScour::kAbutment;
+         s.m_abutment = ScourCases::A1();
+       },
+       [](EBridgeScourCalc& s) { s.m_abutment.m_qe = 2e7; },
+       [](EBridgeScourCalc& s) { return BridgeScour::AbutmentPageRows(s.m_abutment, false); },
+       "Flow Obstructed by Abutment and Approach Embankment must be from 0 to 10000000 cfs."},
+      {"contraction",
+       [](EBridgeScourCalc& s) {
+         s.m_componentIndex = BridgeScour::kContraction;
+         s.m_contraction = ScourCases::C1();
+       },
+       [](EBridgeScourCalc& s) { s.m_contraction.m_w1 = 1e6; },
+       [](EBridgeScourCalc& s) { return BridgeScour::ContractionPageRows(s.m_contraction, false); },
+       "Width Upstream that is Transporting Sediment must be from 0 to 100000 ft."},
+      {"long-term",
+       [](EBridgeScourCalc& s) {
+         s.m_componentIndex = BridgeScour::kLongTerm;
+         s.m_longTerm = ScourCases::L1();
+       },
+       [](EBridgeScourCalc& s) { s.m_longTerm.m_gammaW = 1500.0; },
+       [](EBridgeScourCalc& s) { return BridgeScour::LongTermPageRows(s.m_longTerm, false); },
+       "Unit Weight of Water must be from 0 to 1000 lb/ft^3."},
+      {"special",
+       [](EBridgeScourCalc& s) {
+         s.m_componentIndex = BridgeScour::kSpecial;
+         s.m_special = ScourCases::S1();
+       },
+       [](EBridgeScourCalc& s) { s.m_special.m_d84 = 60.0; },
+       [](EBridgeScourCalc& s) { return BridgeScour::SpecialPageRows(s.m_special, false); },
+       "D84 must be from 0 to 50 ft."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EBridgeScourCalc calc;
+    c.make(calc);
+    TestSupport::MessageCollector messages;
+    EXPECT_TRUE(calc.Compute());
+    EXPECT_NE(ScourCases::Labels(c.page(calc)).back(), c.message);
+    c.damage(calc);
+    EXPECT_FALSE(calc.Compute());
+    EXPECT_EQ(ScourCases::Labels(c.page(calc)).back(), c.message);
+    ASSERT_FALSE(messages.Messages().empty());
+    EXPECT_EQ(messages.Messages().back().text, c.message);
+  }
 }
 
 TEST(BridgeScourCalc, MethodIndexBelongsToTheSelectedComponent) {

@@ -78,7 +78,10 @@ const LayoutCase kLayoutCases[] = {
            kArmoringInputs,
            {"Warning: the unit weight of sediment must be greater than the unit weight of "
             "water"}})},
-    {"CoarseBedShallowerThanItsRoughness", L1With([](EBSClongTerm& t) { t.m_d84 = 70.0; }),
+    {"CoarseBedShallowerThanItsRoughness", L1With([](EBSClongTerm& t) {
+       t.m_r = 1.0;
+       t.m_d84 = 4.0;
+     }),
      Join({{"Input Parameters"},
            kArmoringInputs,
            {"Warning: for a coarse bed, 12.27 times the depth or hydraulic radius must be "

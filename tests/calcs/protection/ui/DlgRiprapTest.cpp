@@ -469,16 +469,61 @@ TEST_F(DlgRiprapTest, AMarkOfAnEarlierGridOpensNothing) {
   }});
 }
 
-// A shared value outside its range (as read from a file) is shown as it stands, with the
-// refusal naming it in place of results.
-TEST_F(DlgRiprapTest, ASharedValueReadOutsideItsRangeShowsNoResults) {
-  ERiprapCalcs analysis = HudsonAnalysis();
-  analysis.WaveAttack().SetSpecificGravity(1500.0);
-  RiprapDialog dialog(analysis, -1);
-  EXPECT_EQ(dialog.Shown("  Specific Gravity of Riprap"), "1500.000");
-  EXPECT_EQ(dialog.LastRowText(), "Specific Gravity of Riprap must be from 0 to 1000.");
-  EXPECT_FALSE(dialog.HasRow("Results"));
-  EXPECT_FALSE(dialog.HasRow("  Weight of the Median Riprap Particle Size"));
+// A value outside its range (as read from a file), shared by structures or a structure's
+// own, is shown as it stands, with the refusal naming it in place of results; once a value
+// inside is typed, the results come.
+TEST_F(DlgRiprapTest, AValueReadOutsideItsRangeShowsNoResults) {
+  struct Case {
+    const char* name;
+    ERiprapCalcs (*make)();
+    const char* caption;
+    const char* shown;
+    const char* message;
+    const char* inside;
+    const char* result;  // a result row the analysis shows once it computes
+    const char* screenshot = nullptr;
+  };
+  const Case cases[] = {
+      {"shared specific gravity",
+       [] {
+         ERiprapCalcs analysis = HudsonAnalysis();
+         analysis.WaveAttack().SetSpecificGravity(1500.0);
+         return analysis;
+       },
+       "  Specific Gravity of Riprap", "1500.000",
+       "Specific Gravity of Riprap must be from 0 to 1000.", "2.65",
+       "  Weight of the Median Riprap Particle Size"},
+      {"wave attack freeboard",
+       [] {
+         ERiprapCalcs analysis = HudsonAnalysis();
+         analysis.WaveAttack().SetFreeboard(12345.5);
+         return analysis;
+       },
+       "  Freeboard", "12345.500", "Freeboard must be from 0 to 10000 ft.", "1.5",
+       "  Weight of the Median Riprap Particle Size"},
+      {"pier velocity",
+       [] {
+         ERiprapCalcs analysis = PierAnalysis();
+         analysis.Pier().SetAverageVelocity(-3.0);
+         return analysis;
+       },
+       "  Channel Average Velocity (at the bridge)", "-3.000",
+       "Channel Average Velocity (at the bridge) must be from 0 to 100 ft/s.", "10",
+       "  Design Velocity", "riprap_value_outside_its_range.png"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RiprapDialog dialog(c.make(), -1);
+    EXPECT_EQ(dialog.Shown(c.caption), c.shown);
+    EXPECT_EQ(dialog.LastRowText(), c.message);
+    EXPECT_FALSE(dialog.HasRow("Results"));
+    EXPECT_FALSE(dialog.HasRow(c.result));
+    if (c.screenshot != nullptr) {
+      SaveScreenshot(dialog.Dialog(), c.screenshot);
+    }
+    dialog.Type(c.caption, c.inside);
+    EXPECT_TRUE(dialog.HasRow(c.result));
+  }
 }
 
 TEST_F(DlgRiprapTest, TheHudsonCaseShowsTheMedianWeightInBothSystems) {

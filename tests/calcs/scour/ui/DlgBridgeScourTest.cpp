@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/KorvaneApp.h"
@@ -412,10 +413,10 @@ TEST_F(DlgBridgeScourTest, AbutmentAllMethodsShowsOneResultsHeadingAndThreeDepth
   }));
 }
 
-// C1 of the verification run (a live bed) in U.S. units, then in SI.
 // On every component's page a velocity, depth, flow, width, grain size or unit weight below
 // 0 or beyond what a river carries is refused naming the row and the range; the row keeps
-// its value, and a value inside is taken.
+// its value, and a value inside is taken. Rows that another method or a given approach
+// brings up are reached so first.
 TEST_F(DlgBridgeScourTest, EachPageRefusesValuesOutsideTheirRanges) {
   struct Case {
     int component;
@@ -424,7 +425,16 @@ TEST_F(DlgBridgeScourTest, EachPageRefusesValuesOutsideTheirRanges) {
     const char* inside;
     const char* above;
     const char* message;
+    int method = 0;
+    std::vector<std::pair<const char*, const char*>> given = {};
+    const char* choice = nullptr;  // a list row, set to its option 1
   };
+  // A clear-water approach (Vc 2.11 ft/s), which under "All Methods" brings up the rows of
+  // both methods.
+  const std::vector<std::pair<const char*, const char*>> approach = {
+      {"Average Depth Upstream of Contraction", "8.6"},
+      {"D50", "0.0023"},
+      {"Average Velocity Upstream", "1.5"}};
   const Case cases[] = {
       {0, "Flow Obstructed by Abutment and Approach Embankment", "-1", "500", "2e7",
        "Flow Obstructed by Abutment and Approach Embankment must be from 0 to 10000000 cfs."},
@@ -437,11 +447,33 @@ TEST_F(DlgBridgeScourTest, EachPageRefusesValuesOutsideTheirRanges) {
       {1, "D50", "-0.01", "0.1", "51", "D50 must be from 0 to 50 ft."},
       {2, "Unit Weight of Water", "-62.4", "62.4", "1001",
        "Unit Weight of Water must be from 0 to 1000 lb/ft^3."},
+      {1, "  Bottom Width in Contracted Section", "-1", "118.25", "2e5",
+       "Bottom Width in Contracted Section must be from 0 to 100000 ft.", 1, approach},
+      {1, "Width in Contracted Section", "-0.5", "118.25", "1e6",
+       "Width in Contracted Section must be from 0 to 100000 ft.", 1, approach},
+      {1, "Width Upstream that is Transporting Sediment", "-322", "322", "100001",
+       "Width Upstream that is Transporting Sediment must be from 0 to 100000 ft.", 1, approach},
+      {2,
+       "D50",
+       "-0.002",
+       "0.002",
+       "50.5",
+       "D50 must be from 0 to 50 ft.",
+       1,
+       {},
+       "Slope Equation"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     const int index = AddScour(c.component);
     EXPECT_FALSE(Run(index, [&c](QWidget* dialog) {
+      Choose(dialog, CDlgBridgeScour::kMethodListId, c.method);
+      for (const auto& [label, text] : c.given) {
+        Type(dialog, label, text);
+      }
+      if (c.choice != nullptr) {
+        Pick(dialog, c.choice, 1);
+      }
       const std::string before = Shown(dialog, c.label);
       TestSupport::MessageCollector messages;
       for (const char* refused : {c.below, c.above}) {
@@ -457,6 +489,25 @@ TEST_F(DlgBridgeScourTest, EachPageRefusesValuesOutsideTheirRanges) {
   }
 }
 
+// A width read outside its range is shown as it stands, with its range in place of the
+// results; a width inside typed over it brings the results.
+TEST_F(DlgBridgeScourTest, AnInputReadOutsideItsRangeShowsItsRangeInPlaceOfResults) {
+  const int index = AddScour(1);
+  EditableScour(index).m_contraction = ScourCases::C1();
+  EditableScour(index).m_contraction.m_w1 = 123456.0;
+  EXPECT_FALSE(Run(index, [](QWidget* dialog) {
+    const CSpreadSheetTavik* grid = GridOf(dialog);
+    EXPECT_EQ(Shown(dialog, "Width Upstream that is Transporting Sediment"), "123456.00");
+    EXPECT_EQ(grid->GetItemText(grid->GetRowCount() - 1, 0),
+              "Width Upstream that is Transporting Sediment must be from 0 to 100000 ft.");
+    EXPECT_EQ(RowWith(dialog, "Scour Depth"), -1);
+    SaveScreenshot(*dialog, "scour_input_outside_its_range.png");
+    Type(dialog, "Width Upstream that is Transporting Sediment", "322");
+    EXPECT_EQ(Shown(dialog, "Scour Depth"), "10.07");
+  }));
+}
+
+// C1 of the verification run (a live bed) in U.S. units, then in SI.
 TEST_F(DlgBridgeScourTest, ContractionLiveBedInBothUnitSystems) {
   const int index = AddScour(1);
   EXPECT_TRUE(Run(

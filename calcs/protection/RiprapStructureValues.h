@@ -1,0 +1,59 @@
+// The numbers of the riprap structures that the user enters: each value's caption as the
+// grids show it, the structure types that hold it, its unit, its limits, where it is
+// stored and the card it is saved under. The dialog takes typed values through it, and
+// the analysis checks the values of the chosen structure against the same ranges.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "core/DisplayUnit.h"
+#include "core/ValueRange.h"
+
+namespace RiprapCalcs {
+
+class ERiprapCalcs;
+
+// How a value is limited.
+enum class ValueLimit {
+  kNone,          // no range (elevations may lie below 0)
+  kZero,          // from 0 to its quantity's physical maximum
+  kSafetyFactor,  // the safety factor's range
+  kBankAngle,     // the range of the side slope correction (H:V), kept within it as typed
+  kWaveHeight,    // at least the design wave's 10 % height, raised to it as typed
+  // In the range of kZero, and as typed kept within further limits with a message:
+  kSpacing,          // the bendway's computed weir spacings, once it has computed them
+  kProjection,       // 60 to 80 degrees
+  kTransverseSlope,  // at most 0.2
+};
+
+// A value in the unit's stored units, with its card and what the card holds.
+struct StoredValue {
+  const char* keyword;
+  double value;
+  double held;
+};
+
+struct StructureValue {
+  const char* caption;
+  unsigned types;  // bits of the structure types, see TypeBit
+  DisplayUnit unit;
+  ValueLimit limit;
+  void (*store)(ERiprapCalcs& calc, int type, double value);
+  // The value of the structure of the type, when the structure uses it with its present
+  // choices.
+  std::optional<StoredValue> (*find)(const ERiprapCalcs& calc, int type);
+};
+
+constexpr unsigned TypeBit(int type) {
+  return 1U << static_cast<unsigned>(type);
+}
+
+std::span<const StructureValue> StructureValues();
+// The value with the caption, null for a caption that edits no value.
+const StructureValue* FindStructureValue(const std::string& caption);
+// The range the value must lie in; none for a value limited otherwise.
+std::optional<ValueRanges::ValueRange> StructureValueRange(const StructureValue& value);
+
+}  // namespace RiprapCalcs
