@@ -300,32 +300,88 @@ TEST_P(PhotoSetupTest, ReferencePhotographGivesTheDrawnSizes) {
   EXPECT_EQ(dialog->GetFileName(), m_path);
 }
 
+// Every numeric setting: a value below or above its range is refused naming the field and
+// the range, the analysis and the shown value stay; a value inside is stored.
 TEST_P(PhotoSetupTest, EntriesOutsideTheirRangeAreRefused) {
   EDigitalGradationCalc calc;
   calc.m_advancedControls = true;
   calc.m_autoResize = false;
   auto dialog = Open(calc);
   ClickCheck(*dialog, "Advanced Settings");
-  const std::string before = BlockText(dialog->Calc());
+  ClickCheck(*dialog, "Automate Threshold Selection");
+  const auto stored = [&dialog](const std::string& label) -> double {
+    const EDigitalGradationCalc& c = dialog->Calc();
+    if (label == "Scale Line Length") {
+      return c.m_scaleWorldDistance;
+    }
+    if (label == "Resolution") {
+      return c.m_resizePercentage;
+    }
+    if (label == "Median Filter Radius") {
+      return c.m_medianRadius;
+    }
+    if (label == "Background Subtraction Radius") {
+      return c.m_rollingBallRadius;
+    }
+    if (label == "Threshold Value (0-256)") {
+      return c.m_threshold;
+    }
+    if (label == "Morphologic Iterations") {
+      return c.m_morphologicIterations;
+    }
+    return c.m_floodDepth;
+  };
   struct Entry {
     const char* label;
-    const char* text;
+    const char* below;
+    const char* above;
     const char* message;
-    const char* shown;
+    const char* inside;
+    double storedInside;
   };
+  const Entry scale =
+      SI() ? Entry{"Scale Line Length",
+                   "0",
+                   "254001",
+                   "Scale Line Length must be more than 0.00254 and at most 254000 cm.",
+                   "30.48",
+                   12.0}
+           : Entry{"Scale Line Length",
+                   "0",
+                   "100001",
+                   "Scale Line Length must be more than 0.001 and at most 100000 in.",
+                   "12",
+                   12.0};
   const Entry entries[] = {
-      {"Median Filter Radius", "201", "Median Filter Radius must be from 0 to 200 px.", "2"},
-      {"Resolution", "0", "Resolution must be from 1 to 400 %.", "100"},
-      {"Flood Depth (for Watershedding)", "3",
-       "Flood Depth (for Watershedding) must be from 0.01 to 2 px.", "0.90"},
+      scale,
+      {"Resolution", "0", "401", "Resolution must be from 1 to 400 %.", "50", 50.0},
+      {"Median Filter Radius", "-1", "201", "Median Filter Radius must be from 0 to 200 px.", "5",
+       5.0},
+      {"Background Subtraction Radius", "-1", "1001",
+       "Background Subtraction Radius must be from 0 to 1000 px.", "300", 300.0},
+      {"Threshold Value (0-256)", "-1", "257", "Threshold Value must be from 0 to 256.", "100",
+       100.0},
+      {"Morphologic Iterations", "-1", "101", "Morphologic Iterations must be from 0 to 100.", "3",
+       3.0},
+      {"Flood Depth (for Watershedding)", "0", "3",
+       "Flood Depth (for Watershedding) must be from 0.01 to 2 px.", "1.5", 1.5},
   };
   for (const Entry& entry : entries) {
+    for (const char* refused : {entry.below, entry.above}) {
+      const std::string before = BlockText(dialog->Calc());
+      const int row = RowOf(*dialog->Grid(), entry.label);
+      const std::string shown = dialog->Grid()->GetItemText(row, 1);
+      TestSupport::MessageCollector messages;
+      Type(*dialog, entry.label, refused);
+      ASSERT_EQ(messages.Messages().size(), 1u) << entry.label << " " << refused;
+      EXPECT_EQ(messages.Messages()[0].text, entry.message);
+      EXPECT_EQ(BlockText(dialog->Calc()), before) << entry.label << " " << refused;
+      EXPECT_EQ(dialog->Grid()->GetItemText(RowOf(*dialog->Grid(), entry.label), 1), shown);
+    }
     TestSupport::MessageCollector messages;
-    Type(*dialog, entry.label, entry.text);
-    ASSERT_EQ(messages.Messages().size(), 1u) << entry.label;
-    EXPECT_EQ(messages.Messages()[0].text, entry.message);
-    EXPECT_EQ(BlockText(dialog->Calc()), before) << entry.label;
-    EXPECT_EQ(dialog->Grid()->GetItemText(RowOf(*dialog->Grid(), entry.label), 1), entry.shown);
+    Type(*dialog, entry.label, entry.inside);
+    EXPECT_TRUE(messages.Messages().empty()) << entry.label;
+    EXPECT_NEAR(stored(entry.label), entry.storedInside, 1e-12) << entry.label;
   }
 }
 
