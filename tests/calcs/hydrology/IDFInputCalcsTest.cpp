@@ -40,6 +40,18 @@ EIDFInputCalcs NOAARecord(int state, int region, const double (&vars)[7]) {
   return record;
 }
 
+// Writes the record's block and reads it back into read, the read's notes in report.
+void WrittenAndRead(const EIDFInputCalcs& written, EIDFInputCalcs& read,
+                    KeywordCards::CardReadReport& report) {
+  ScratchFile file;
+  ASSERT_TRUE(written.WriteToFile(file.get()));
+  std::rewind(file.get());
+  std::string opening;
+  ASSERT_TRUE(KeywordCards::ReadCardLine(opening, file.get()));
+  const KeywordCards::CardReadReport::Scope scope(report);
+  ASSERT_TRUE(read.ReadFromFile(file.get()));
+}
+
 TEST(IDFInputCalcsTest, Hydro35DepthsBecomeIntensitiesOfAllPeriods) {
   EIDFInputCalcs record;
   record.m_dataType = IDFInputCalcs::HYDRO35;
@@ -390,17 +402,9 @@ TEST(IDFInputCalcsTest, AStormValueReadOutsideItsRangeIsKeptNotedAndRefused) {
   written.m_dataType = IDFInputCalcs::HYDRO35;
   const double depths[6] = {0.5, 1.0, 1.8, 1.0, 2.0, 360.0};
   std::copy(std::begin(depths), std::end(depths), written.m_var);
-  ScratchFile file;
-  ASSERT_TRUE(written.WriteToFile(file.get()));
-  std::rewind(file.get());
-  std::string opening;
-  ASSERT_TRUE(KeywordCards::ReadCardLine(opening, file.get()));
   EIDFInputCalcs read;
   KeywordCards::CardReadReport report;
-  {
-    const KeywordCards::CardReadReport::Scope scope(report);
-    ASSERT_TRUE(read.ReadFromFile(file.get()));
-  }
+  WrittenAndRead(written, read, report);
   EXPECT_EQ(report.Problems(),
             std::vector<std::string>{"The card VAR6 holds 360.000000, which is outside its range; "
                                      "it was kept as it stands. Rainfall depth must be from 0 to "
@@ -441,17 +445,9 @@ TEST(IDFInputCalcsTest, AUserIntensityOfAPeriodNotShownIsCheckedAndNoted) {
     written.m_results.m_year2.GetIntensities(shown);
     std::copy(std::begin(shown), std::end(shown), written.m_var + 1);
     written.m_results.GetPeriod(c.position)->*c.duration = c.value;
-    ScratchFile file;
-    ASSERT_TRUE(written.WriteToFile(file.get()));
-    std::rewind(file.get());
-    std::string opening;
-    ASSERT_TRUE(KeywordCards::ReadCardLine(opening, file.get()));
     EIDFInputCalcs read;
     KeywordCards::CardReadReport report;
-    {
-      const KeywordCards::CardReadReport::Scope scope(report);
-      ASSERT_TRUE(read.ReadFromFile(file.get()));
-    }
+    WrittenAndRead(written, read, report);
     EXPECT_EQ(report.Problems(),
               std::vector<std::string>{std::string("The card ") + c.note + " holds " +
                                        TextHelpers::FormatCardReal(c.value) +

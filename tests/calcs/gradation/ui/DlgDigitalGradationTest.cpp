@@ -309,28 +309,6 @@ TEST_P(PhotoSetupTest, EntriesOutsideTheirRangeAreRefused) {
   auto dialog = Open(calc);
   ClickCheck(*dialog, "Advanced Settings");
   ClickCheck(*dialog, "Automate Threshold Selection");
-  const auto stored = [&dialog](const std::string& label) -> double {
-    const EDigitalGradationCalc& c = dialog->Calc();
-    if (label == "Scale Line Length") {
-      return c.m_scaleWorldDistance;
-    }
-    if (label == "Resolution") {
-      return c.m_resizePercentage;
-    }
-    if (label == "Median Filter Radius") {
-      return c.m_medianRadius;
-    }
-    if (label == "Background Subtraction Radius") {
-      return c.m_rollingBallRadius;
-    }
-    if (label == "Threshold Value (0-256)") {
-      return c.m_threshold;
-    }
-    if (label == "Morphologic Iterations") {
-      return c.m_morphologicIterations;
-    }
-    return c.m_floodDepth;
-  };
   struct Entry {
     const char* label;
     const char* below;
@@ -338,33 +316,40 @@ TEST_P(PhotoSetupTest, EntriesOutsideTheirRangeAreRefused) {
     const char* message;
     const char* inside;
     double storedInside;
+    double (*stored)(const EDigitalGradationCalc&);
   };
+  const auto scaleLength = [](const EDigitalGradationCalc& c) { return c.m_scaleWorldDistance; };
   const Entry scale =
       SI() ? Entry{"Scale Line Length",
                    "0",
                    "254001",
                    "Scale Line Length must be more than 0.00254 and at most 254000 cm.",
                    "30.48",
-                   12.0}
+                   12.0,
+                   scaleLength}
            : Entry{"Scale Line Length",
                    "0",
                    "100001",
                    "Scale Line Length must be more than 0.001 and at most 100000 in.",
                    "12",
-                   12.0};
+                   12.0,
+                   scaleLength};
   const Entry entries[] = {
       scale,
-      {"Resolution", "0", "401", "Resolution must be from 1 to 400 %.", "50", 50.0},
+      {"Resolution", "0", "401", "Resolution must be from 1 to 400 %.", "50", 50.0,
+       [](const EDigitalGradationCalc& c) { return double(c.m_resizePercentage); }},
       {"Median Filter Radius", "-1", "201", "Median Filter Radius must be from 0 to 200 px.", "5",
-       5.0},
+       5.0, [](const EDigitalGradationCalc& c) { return double(c.m_medianRadius); }},
       {"Background Subtraction Radius", "-1", "1001",
-       "Background Subtraction Radius must be from 0 to 1000 px.", "300", 300.0},
+       "Background Subtraction Radius must be from 0 to 1000 px.", "300", 300.0,
+       [](const EDigitalGradationCalc& c) { return double(c.m_rollingBallRadius); }},
       {"Threshold Value (0-256)", "-1", "257", "Threshold Value must be from 0 to 256.", "100",
-       100.0},
+       100.0, [](const EDigitalGradationCalc& c) { return double(c.m_threshold); }},
       {"Morphologic Iterations", "-1", "101", "Morphologic Iterations must be from 0 to 100.", "3",
-       3.0},
+       3.0, [](const EDigitalGradationCalc& c) { return double(c.m_morphologicIterations); }},
       {"Flood Depth (for Watershedding)", "0", "3",
-       "Flood Depth (for Watershedding) must be from 0.01 to 2 px.", "1.5", 1.5},
+       "Flood Depth (for Watershedding) must be from 0.01 to 2 px.", "1.5", 1.5,
+       [](const EDigitalGradationCalc& c) { return double(c.m_floodDepth); }},
   };
   for (const Entry& entry : entries) {
     for (const char* refused : {entry.below, entry.above}) {
@@ -381,8 +366,32 @@ TEST_P(PhotoSetupTest, EntriesOutsideTheirRangeAreRefused) {
     TestSupport::MessageCollector messages;
     Type(*dialog, entry.label, entry.inside);
     EXPECT_TRUE(messages.Messages().empty()) << entry.label;
-    EXPECT_NEAR(stored(entry.label), entry.storedInside, 1e-12) << entry.label;
+    EXPECT_NEAR(entry.stored(dialog->Calc()), entry.storedInside, 1e-12) << entry.label;
   }
+}
+
+// A setting read outside its range stays as read: the step that needs it does not run and
+// the status line names the field and its range; a value typed inside then lets it run.
+TEST_P(PhotoSetupTest, ASettingReadOutsideItsRangeStopsTheStepThatNeedsIt) {
+  EDigitalGradationCalc calc;
+  calc.m_advancedControls = true;
+  calc.m_lineMoved = true;
+  calc.m_scaleWorldDistance = 12.0;
+  calc.m_medianRadius = 500;
+  auto dialog = Open(calc);
+  dialog->ChooseView(kMedianView);
+  WaitForComputation(*dialog);
+  auto* status =
+      qobject_cast<QLineEdit*>(FindControl(dialog.get(), CDlgDigitalGradation::kStatusId));
+  EXPECT_EQ(status->text().toStdString(), "Median Filter Radius must be from 0 to 200 px.");
+  EXPECT_LT(dialog->Calc().GetStageCount(), DigitalGradationCalcs::MEDIAN);
+  EXPECT_EQ(dialog->Calc().m_medianRadius, 500);
+  SaveScreenshot(*dialog,
+                 SI() ? "photo_setup_read_outside_si.png" : "photo_setup_read_outside_us.png");
+
+  Type(*dialog, "Median Filter Radius", "3");
+  WaitForComputation(*dialog);
+  EXPECT_GE(dialog->Calc().GetStageCount(), DigitalGradationCalcs::MEDIAN);
 }
 
 TEST_P(PhotoSetupTest, BrowseTakesTheWholeNewPhotograph) {
