@@ -101,6 +101,15 @@ float ReadFloodDepth(double depth) {
   return static_cast<float>(std::clamp(depth, -largest, largest));
 }
 
+// A single-precision setting as its range judges it: the value a bound rounds to counts as
+// that bound (0.01 is stored a little below 0.01).
+double AsJudged(float value, const ValueRanges::ValueRange& range) {
+  if (value == static_cast<float>(range.minimum)) {
+    return range.minimum;
+  }
+  return value == static_cast<float>(range.maximum) ? range.maximum : value;
+}
+
 // Outside its range, and not the 0 that stands for a value not entered yet.
 bool IsRefused(const ValueRanges::ValueRange& range, double value) {
   return !ValueRanges::InRange(range, value) && !(range.aboveMinimum && value == 0.0);
@@ -700,7 +709,7 @@ std::vector<EDigitalGradationCalc::RangedSetting> EDigitalGradationCalc::RangedS
   }
   settings.push_back(
       {"MORPHOLOGICITERATIONS", kIterations, static_cast<double>(m_morphologicIterations), 6});
-  settings.push_back({"FLOODDEPTH", kFloodDepth, static_cast<double>(m_floodDepth), 7});
+  settings.push_back({"FLOODDEPTH", kFloodDepth, AsJudged(m_floodDepth, kFloodDepth), 7});
   settings.push_back({"SCALEWORLDDISTANCE", kScaleLength, m_scaleWorldDistance, 10});
   return settings;
 }

@@ -578,6 +578,19 @@ TEST_F(DigitalGradationTest, ASettingReadOutsideItsRangeIsKeptNotedAndRefused) {
     EXPECT_EQ(calc.GetStageCount(), 0) << keyword << c.value;
     EXPECT_TRUE(calc.GetGradationCurve().GetNumPoints() == 0) << keyword << c.value;
   }
+
+  // The flood depth is held in single precision: its bounds, so held, lie inside.
+  for (const char* bound : {"0.01", "2"}) {
+    TestSupport::ScratchFile file(block("FLOODDEPTH", bound));
+    EDigitalGradationCalc calc;
+    KeywordCards::CardReadReport report;
+    {
+      const KeywordCards::CardReadReport::Scope scope(report);
+      ASSERT_TRUE(calc.ReadFromFile(file.get()));
+    }
+    EXPECT_TRUE(report.Problems().empty()) << bound;
+    EXPECT_EQ(calc.SettingOutOfRange(DigitalGradationCalcs::RESULTS), "") << bound;
+  }
 }
 
 TEST_F(DigitalGradationTest, BlockRoundTrips) {
