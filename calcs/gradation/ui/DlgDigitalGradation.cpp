@@ -463,7 +463,8 @@ bool CDlgDigitalGradation::StoreSetting(const std::string& label, double value) 
   if (setting == std::end(kSettings)) {
     return false;
   }
-  if (!AcceptTypedValue(setting->range, value)) {
+  // The message waits for the cell's editor to close.
+  if (!AcceptTypedValue(setting->range, value, this)) {
     m_refill.Request(m_focusRow);
     return false;
   }

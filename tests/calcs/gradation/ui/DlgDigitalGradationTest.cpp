@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/MessageBoxSink.h"
 #include "calcs/gradation/DigitalGradationCalc.h"
 #include "calcs/gradation/ui/DigitalGradationPlotCanvas.h"
 #include "calcs/gradation/ui/DlgParticleCount.h"
@@ -368,6 +370,34 @@ TEST_P(PhotoSetupTest, EntriesOutsideTheirRangeAreRefused) {
     EXPECT_TRUE(messages.Messages().empty()) << entry.label;
     EXPECT_NEAR(entry.stored(dialog->Calc()), entry.storedInside, 1e-12) << entry.label;
   }
+}
+
+// The refusal as the program shows it, once the cell's editor has closed: a warning box over
+// the dialog that names the field and its range in the units shown.
+TEST_P(PhotoSetupTest, TheRefusalIsAWarningBoxOverTheDialog) {
+  EDigitalGradationCalc calc;
+  calc.m_scaleWorldDistance = 0.123456789;
+  auto dialog = Open(calc);
+  std::string shown;
+  QWidget* window = dialog.get();
+  const ZovCalcs::ScopedMessageSink boxes(
+      [&shown, window](const std::string& text, unsigned type, unsigned) {
+        QTimer::singleShot(0, [&shown, window] {
+          auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+          ASSERT_NE(box, nullptr);
+          shown = box->text().toStdString();
+          SaveScreenshot({window, box}, SI() ? "photo_setup_refusal_message_si.png"
+                                             : "photo_setup_refusal_message_us.png");
+          box->accept();
+        });
+        return ShowMessageBoxWidget(text, type);
+      });
+  Type(*dialog, "Scale Line Length", "-1");
+  EXPECT_EQ(shown, SI() ? "Scale Line Length must be more than 0.00254 and at most 254000 cm."
+                        : "Scale Line Length must be more than 0.001 and at most 100000 in.");
+  EXPECT_EQ(dialog->Calc().m_scaleWorldDistance, 0.123456789);
+  EXPECT_EQ(dialog->Grid()->GetItemText(RowOf(*dialog->Grid(), "Scale Line Length"), 1),
+            SI() ? "0.31" : "0.12");
 }
 
 // A setting read outside its range stays as read: the step that needs it does not run and
