@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -20,7 +19,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/MessageBoxSink.h"
 #include "calcs/gradation/DigitalGradationCalc.h"
 #include "calcs/gradation/ui/DigitalGradationPlotCanvas.h"
 #include "calcs/gradation/ui/DlgParticleCount.h"
@@ -30,6 +28,7 @@
 #include "core/MessageReporter.h"
 #include "tests/calcs/gradation/ui/GradationUiTestSupport.h"
 #include "tests/calcs/gradation/ui/PhotoUiTestSupport.h"
+#include "tests/common/MessageBoxShot.h"
 #include "tests/common/TestSupport.h"
 #include "verification/ReferenceGrainPhotos.h"
 
@@ -378,23 +377,11 @@ TEST_P(PhotoSetupTest, TheRefusalIsAWarningBoxOverTheDialog) {
   EDigitalGradationCalc calc;
   calc.m_scaleWorldDistance = 0.123456789;
   auto dialog = Open(calc);
-  std::string shown;
-  QWidget* window = dialog.get();
-  const ZovCalcs::ScopedMessageSink boxes(
-      [&shown, window](const std::string& text, unsigned type, unsigned) {
-        QTimer::singleShot(0, [&shown, window] {
-          auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-          ASSERT_NE(box, nullptr);
-          shown = box->text().toStdString();
-          SaveScreenshot({window, box}, SI() ? "photo_setup_refusal_message_si.png"
-                                             : "photo_setup_refusal_message_us.png");
-          box->accept();
-        });
-        return ShowMessageBoxWidget(text, type);
-      });
+  const ScopedMessageBoxShot box(dialog.get(), SI() ? "photo_setup_refusal_message_si.png"
+                                                    : "photo_setup_refusal_message_us.png");
   Type(*dialog, "Scale Line Length", "-1");
-  EXPECT_EQ(shown, SI() ? "Scale Line Length must be more than 0.00254 and at most 254000 cm."
-                        : "Scale Line Length must be more than 0.001 and at most 100000 in.");
+  EXPECT_EQ(box.Shown(), SI() ? "Scale Line Length must be more than 0.00254 and at most 254000 cm."
+                              : "Scale Line Length must be more than 0.001 and at most 100000 in.");
   EXPECT_EQ(dialog->Calc().m_scaleWorldDistance, 0.123456789);
   EXPECT_EQ(dialog->Grid()->GetItemText(RowOf(*dialog->Grid(), "Scale Line Length"), 1),
             SI() ? "0.31" : "0.12");
