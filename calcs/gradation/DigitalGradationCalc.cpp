@@ -5,12 +5,14 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <new>
 #include <sstream>
 
 #include <opencv2/imgproc.hpp>
 
 #include "calcs/gradation/DoubtfulResult.h"
+#include "calcs/gradation/GradationRanges.h"
 #include "calcs/gradation/RollingBall.h"
 #include "calcs/gradation/Segmentation.h"
 #include "calcs/photos/PhotoReader.h"
@@ -27,14 +29,13 @@ namespace {
 constexpr double kManageablePixels = 4000000.0;
 // No resized image exceeds this many pixels.
 constexpr double kLargestResizedPixels = 50000000.0;
-constexpr int kSmallestResizePercentage = 1;
-constexpr int kLargestResizePercentage = 400;
-constexpr int kLargestMedianRadius = 200;
-constexpr int kLargestThreshold = 256;
-constexpr int kLargestRollingBallRadius = 1000;
-constexpr int kLargestMorphologicIterations = 100;
-constexpr float kSmallestFloodDepth = 0.01f;
-constexpr float kLargestFloodDepth = 2.0f;
+constexpr int kSmallestResizePercentage = static_cast<int>(GradationRanges::kResolution.minimum);
+constexpr int kLargestResizePercentage = static_cast<int>(GradationRanges::kResolution.maximum);
+constexpr int kLargestMedianRadius = static_cast<int>(GradationRanges::kMedianRadius.maximum);
+constexpr int kLargestThreshold = static_cast<int>(GradationRanges::kThreshold.maximum);
+constexpr int kLargestRollingBallRadius = static_cast<int>(GradationRanges::kBallRadius.maximum);
+constexpr int kLargestMorphologicIterations =
+    static_cast<int>(GradationRanges::kIterations.maximum);
 
 const char* const kStepStatus[] = {
     "Correcting For Tilt",    "Cropping",
@@ -89,18 +90,34 @@ bool IsRegularFile(const std::string& path) {
 }
 
 float ClampFloodDepth(double depth) {
-  return static_cast<float>(std::clamp(depth, static_cast<double>(kSmallestFloodDepth),
-                                       static_cast<double>(kLargestFloodDepth)));
+  return static_cast<float>(std::clamp(depth, GradationRanges::kFloodDepth.minimum,
+                                       GradationRanges::kFloodDepth.maximum));
+}
+
+// A depth read as the nearest single-precision value; one beyond that precision's reach
+// is held at its largest value, still outside its range.
+float ReadFloodDepth(double depth) {
+  const double largest = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(depth, -largest, largest));
+}
+
+// A single-precision setting as its range judges it: the value a bound rounds to counts as
+// that bound (0.01 is stored a little below 0.01).
+double AsJudged(float value, const ValueRanges::ValueRange& range) {
+  if (value == static_cast<float>(range.minimum)) {
+    return range.minimum;
+  }
+  return value == static_cast<float>(range.maximum) ? range.maximum : value;
+}
+
+// Outside its range, and not the 0 that stands for a value not entered yet.
+bool IsRefused(const ValueRanges::ValueRange& range, double value) {
+  return !ValueRanges::InRange(range, value) && !(range.aboveMinimum && value == 0.0);
 }
 
 std::string CropText(const CropRect& rect) {
   return TextHelpers::IntToText(rect.left) + ", " + TextHelpers::IntToText(rect.top) + ", " +
          TextHelpers::IntToText(rect.right) + ", " + TextHelpers::IntToText(rect.bottom);
-}
-
-// A setting held to 0 to most; a negative one reads as most, as it always has.
-int AtMost(int value, int most) {
-  return static_cast<int>(std::min(static_cast<unsigned>(value), static_cast<unsigned>(most)));
 }
 
 // The photograph's path; the photograph is read with it unless reading photographs is off.
@@ -250,6 +267,10 @@ bool EDigitalGradationCalc::ComputeData(int stage) {
   }
   if (static_cast<unsigned>(stage) > RESULTS) {
     m_progress.ShowStatus("Index beyond acceptable range");
+    return false;
+  }
+  if (const std::string refused = SettingOutOfRange(stage); !refused.empty()) {
+    m_progress.ShowStatus(refused);
     return false;
   }
   m_progress.SetRange(m_stageCount, stage);
@@ -606,8 +627,8 @@ void EDigitalGradationCalc::DetachProgress() {
   ReleaseImages();
 }
 
-// The photograph's settings as its block stores them: the settings that bound an image step
-// are held to their bounds as they are read.
+// The photograph's settings as its block stores them; a setting outside its range is kept
+// as read (ReadFromFile notes it) and the analysis refuses to run a step with it.
 const KeywordCards::CardTable<EDigitalGradationCalc>& EDigitalGradationCalc::Cards() {
   using namespace KeywordCards;
   using Calc = EDigitalGradationCalc;
@@ -615,30 +636,11 @@ const KeywordCards::CardTable<EDigitalGradationCalc>& EDigitalGradationCalc::Car
       CardLayout{},
       {PhotoPathCard(),
        CropRectCard(),
-       ValueCard<Calc, int>(
-           "MEDIANRADIUS", &Calc::m_medianRadius,
-           [](const Card& card) { return AtMost(CardInt(card), kLargestMedianRadius); },
-           TextHelpers::IntToText),
-       ValueCard<Calc, int>(
-           "ROLLINGBALLRADIUS", &Calc::m_rollingBallRadius,
-           [](const Card& card) { return std::clamp(CardInt(card), 0, kLargestRollingBallRadius); },
-           TextHelpers::IntToText),
-       ValueCard<Calc, int>(
-           "THRESHOLD", &Calc::m_threshold,
-           [](const Card& card) { return AtMost(CardInt(card), kLargestThreshold); },
-           TextHelpers::IntToText),
-       ValueCard<Calc, int>(
-           "MORPHOLOGICITERATIONS", &Calc::m_morphologicIterations,
-           [](const Card& card) {
-             return std::clamp(CardInt(card), 0, kLargestMorphologicIterations);
-           },
-           TextHelpers::IntToText),
-       ValueCard<Calc, int>(
-           "RESIZEPERCENTAGE", &Calc::m_resizePercentage,
-           [](const Card& card) {
-             return std::clamp(CardInt(card), kSmallestResizePercentage, kLargestResizePercentage);
-           },
-           TextHelpers::IntToText),
+       IntCard("MEDIANRADIUS", &Calc::m_medianRadius),
+       IntCard("ROLLINGBALLRADIUS", &Calc::m_rollingBallRadius),
+       IntCard("THRESHOLD", &Calc::m_threshold),
+       IntCard("MORPHOLOGICITERATIONS", &Calc::m_morphologicIterations),
+       IntCard("RESIZEPERCENTAGE", &Calc::m_resizePercentage),
        IntCard("COUNTTYPE", &Calc::m_countType),
        RealCard("PIXELSPERINCHX", &Calc::m_pixelsPerInchX),
        RealCard("PIXELSPERINCHY", &Calc::m_pixelsPerInchY),
@@ -654,7 +656,7 @@ const KeywordCards::CardTable<EDigitalGradationCalc>& EDigitalGradationCalc::Car
         [](Calc& calc, Card& card, std::FILE*) {
           double depth = 0.0;
           if (TextHelpers::TextToDouble(card.firstWord, depth)) {
-            calc.m_floodDepth = ClampFloodDepth(depth);
+            calc.m_floodDepth = ReadFloodDepth(depth);
           }
           return true;
         },
@@ -685,7 +687,41 @@ bool EDigitalGradationCalc::WriteToFile(std::FILE* out) const {
 }
 
 bool EDigitalGradationCalc::ReadFromFile(std::FILE* in) {
-  return Cards().Read(*this, in, "ENDDIGITALGRADATIONCALC");
+  const bool complete = Cards().Read(*this, in, "ENDDIGITALGRADATIONCALC");
+  for (const RangedSetting& setting : RangedSettings()) {
+    ValueRanges::NoteOutOfRange(setting.keyword, setting.range, setting.value);
+  }
+  return complete;
+}
+
+std::vector<EDigitalGradationCalc::RangedSetting> EDigitalGradationCalc::RangedSettings() const {
+  using namespace GradationRanges;
+  std::vector<RangedSetting> settings;
+  if (!m_autoResize) {
+    settings.push_back(
+        {"RESIZEPERCENTAGE", kResolution, static_cast<double>(m_resizePercentage), 1});
+  }
+  settings.push_back({"MEDIANRADIUS", kMedianRadius, static_cast<double>(m_medianRadius), 4});
+  settings.push_back(
+      {"ROLLINGBALLRADIUS", kBallRadius, static_cast<double>(m_rollingBallRadius), 5});
+  if (!m_automatedThreshold) {
+    settings.push_back({"THRESHOLD", kThreshold, static_cast<double>(m_threshold), 6});
+  }
+  settings.push_back(
+      {"MORPHOLOGICITERATIONS", kIterations, static_cast<double>(m_morphologicIterations), 6});
+  settings.push_back({"FLOODDEPTH", kFloodDepth, AsJudged(m_floodDepth, kFloodDepth), 7});
+  settings.push_back({"SCALEWORLDDISTANCE", kScaleLength, m_scaleWorldDistance, 10});
+  return settings;
+}
+
+std::string EDigitalGradationCalc::SettingOutOfRange(int stage) const {
+  for (const RangedSetting& setting : RangedSettings()) {
+    if (setting.step >= m_stageCount && setting.step < stage &&
+        IsRefused(setting.range, setting.value)) {
+      return ValueRanges::RangeMessage(setting.range, KorvaneProject::EKorvaneProject::GetUnits());
+    }
+  }
+  return {};
 }
 
 }  // namespace DigitalGradationCalcs

@@ -16,6 +16,7 @@
 #include "calcs/gradation/ParticleOutlines.h"
 #include "calcs/gradation/PhotoProgress.h"
 #include "core/CardTable.h"
+#include "core/ValueRange.h"
 #include "core/XYSeries.h"
 
 namespace DigitalGradationCalcs {
@@ -86,6 +87,11 @@ class EDigitalGradationCalc {
   // seen wrong.
   std::string DoubtfulResultWarning() const;
   const cv::Mat& GetStageImage(int stage) const;
+  // The range message of the first setting in use that a step still to run up to the stage
+  // needs and that lies outside its range (a scale length of 0 is none entered yet, which
+  // the results step reports itself); empty when there is none. ComputeData shows it as
+  // its status and runs no step.
+  std::string SettingOutOfRange(int stage) const;
 
   // Setters: each lowers the stage count so that the steps using the value run again.
   void SetCropRect(const CropRect& rect);
@@ -108,6 +114,7 @@ class EDigitalGradationCalc {
   bool WriteToFile(std::FILE* out) const;
   // Reads up to ENDDIGITALGRADATIONCALC (true) or the end of the file (false); the
   // photograph is read when its file exists, unless reading photographs is switched off.
+  // A setting in use outside its range is kept as read and noted.
   bool ReadFromFile(std::FILE* in);
   // Whether block readers open the photographs they name (off in the fuzz targets).
   static void SetLoadPhotosOnRead(bool load);
@@ -142,6 +149,16 @@ class EDigitalGradationCalc {
 
  private:
   static const KeywordCards::CardTable<EDigitalGradationCalc>& Cards();
+  // A setting with a range, its card and the first step that uses it.
+  struct RangedSetting {
+    const char* keyword;
+    const ValueRanges::ValueRange& range;
+    double value;
+    int step;
+  };
+  // The settings with a range that the analysis uses (the resolution only when it is not
+  // automated, the threshold likewise).
+  std::vector<RangedSetting> RangedSettings() const;
   enum class StepOutcome { kDone, kFailed, kCancelled };
   StepOutcome RunStep(int step, AnalysisBuffers& buffers);
   // Ends a cancelled computation: the images of the step it stopped in are released.

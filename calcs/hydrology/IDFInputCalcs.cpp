@@ -75,6 +75,31 @@ bool IsAtLeastLimit(double value) {
   return value >= kInputLimit;
 }
 
+constexpr int kDurationMinutes[5] = {5, 10, 15, 30, 60};
+
+// Offers visit(range, intensity, keyword) each user intensity of every period, its range
+// named by the period and the duration ("Rainfall intensity (25 yr, 15 min)") and its card
+// by the period ("MIN15 (YEAR25)"), until visit returns false; false then.
+template <typename Visit>
+bool VisitUserIntensities(const EIDFResults& results, Visit visit) {
+  for (int position = 0; position < kNumPeriods; ++position) {
+    double intensities[5];
+    results.GetPeriod(position)->GetIntensities(intensities);
+    const std::string years = TextHelpers::IntToText(kPeriodYears[position]);
+    for (int d = 0; d < 5; ++d) {
+      const std::string minutes = TextHelpers::IntToText(kDurationMinutes[d]);
+      const std::string field = std::string(HydrologyRanges::kRainfallIntensity.field) + " (" +
+                                years + " yr, " + minutes + " min)";
+      ValueRanges::ValueRange named = HydrologyRanges::kRainfallIntensity;
+      named.field = field.c_str();
+      if (!visit(named, intensities[d], "MIN" + minutes + " (YEAR" + years + ")")) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 const KeywordCards::CardTable<EIDFInterval>& IntervalCards() {
   using namespace KeywordCards;
   using Interval = EIDFInterval;
@@ -297,6 +322,14 @@ bool EIDFInputCalcs::CheckStormData(bool report) const {
   int outside = 0;
   if (const ValueRanges::ValueRange* range = StormValueOutOfRange(outside)) {
     return ValueRanges::CheckRanges({{*range, m_var[outside]}}, !report);
+  }
+  // Every period is fitted, not only the one on show.
+  if (m_dataType == USERDATA &&
+      !VisitUserIntensities(m_results, [report](const ValueRanges::ValueRange& range,
+                                                double intensity, const std::string&) {
+        return ValueRanges::CheckRanges({{range, intensity}}, !report);
+      })) {
+    return false;
   }
   bool usable = true;
   if (m_dataType == HYDRO35) {
@@ -575,6 +608,13 @@ bool EIDFInputCalcs::ReadFromFile(std::FILE* in) {
       ValueRanges::NoteOutOfRange(("VAR" + TextHelpers::IntToText(v + 1)).c_str(), *range,
                                   m_var[v]);
     }
+  }
+  if (m_dataType == USERDATA) {
+    VisitUserIntensities(m_results, [](const ValueRanges::ValueRange& range, double intensity,
+                                       const std::string& keyword) {
+      ValueRanges::NoteOutOfRange(keyword.c_str(), range, intensity);
+      return true;
+    });
   }
   return complete;
 }

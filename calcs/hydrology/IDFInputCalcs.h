@@ -115,7 +115,8 @@ class EIDFInputCalcs {
 
   bool WriteToFile(std::FILE* out) const;
   // Reads from just after the "IDFVARS" line up to ENDIDFVARS; false at the end of the
-  // file.
+  // file. A used storm value outside its range, and for user data an intensity of any
+  // period outside its range, is kept as read and noted.
   bool ReadFromFile(std::FILE* in);
 
   double m_fitTolerance = 0.001;
@@ -134,7 +135,8 @@ class EIDFInputCalcs {
  private:
   // Whether the inputs that the kind of data uses are usable (Hydro-35 depths, the
   // NOAA values that the equations use); user data are checked per period.
-  // A value outside its range is refused naming it.
+  // A value outside its range is refused naming it; for user data, the intensities of
+  // every period, named by period and duration.
   bool CheckStormData(bool report) const;
   // The first storm value the kind of data uses that lies outside its range (v its index);
   // null when none.

@@ -12,9 +12,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 
+#include "calcs/gradation/GradationRanges.h"
 #include "calcs/gradation/ui/DigitalGradationPlotCanvas.h"
 #include "calcs/gradation/ui/NumberEntryDlg.h"
 #include "calcs/gradation/ui/PhotoComputation.h"
@@ -23,9 +23,10 @@
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
-#include "core/UnitConverter.h"
 #include "kit/DialogControls.h"
+#include "kit/DisplayUnits.h"
 #include "kit/GridRowHelpers.h"
+#include "kit/RangeRefusal.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"
@@ -45,8 +46,6 @@ constexpr int kCanvasHeight = 510;
 // The smallest canvas keeps its divisions by the client size safe.
 constexpr int kSmallestCanvasWidth = 340;
 constexpr int kSmallestCanvasHeight = 255;
-// A photograph counts as set up above this scale length (in).
-constexpr double kSmallestScaleLength = 0.001;
 
 const char* const kViews[] = {"Set Scale",
                               "Set Cropping Extents",
@@ -79,21 +78,17 @@ const char kMoveLineFirst[] =
     "Please move the line over an object of known length in the image.  Then enter the length "
     "of that object in the prompt for 'Scale Line Length'";
 
-// The settings' ranges, those of the analysis's setters.
-struct SettingRange {
+// The settings typed into the grid, by the label of their row.
+struct GridSetting {
   const char* label;
-  double lowest;
-  double highest;
-  const char* units;
+  const ValueRanges::ValueRange& range;
 };
-const SettingRange kRanges[] = {
-    {kMedianRadius, 0, 200, " px"}, {kBallRadius, 0, 1000, " px"}, {kThreshold, 0, 256, ""},
-    {kIterations, 0, 100, ""},      {kResolution, 1, 400, " %"},   {kFloodDepth, 0.01, 2, " px"},
+const GridSetting kSettings[] = {
+    {kScaleLength, GradationRanges::kScaleLength},   {kResolution, GradationRanges::kResolution},
+    {kMedianRadius, GradationRanges::kMedianRadius}, {kBallRadius, GradationRanges::kBallRadius},
+    {kThreshold, GradationRanges::kThreshold},       {kIterations, GradationRanges::kIterations},
+    {kFloodDepth, GradationRanges::kFloodDepth},
 };
-
-std::string NumberText(double value) {
-  return TextHelpers::DoubleToText(value);
-}
 
 // The row's label without leading white space.
 std::string RowLabel(const CSpreadSheetTavik& grid, int row) {
@@ -115,15 +110,6 @@ bool CellValue(const CSpreadSheetTavik& grid, int row, int column, double& value
   }
   const auto* real = dynamic_cast<const CGridCellFltCtrl*>(cell);
   return real != nullptr && real->GetValue(value);
-}
-
-// A length typed in the project's units as inches; 0 for anything but a finite number
-// above 0.
-double ScaleLengthInches(double typed) {
-  if (!std::isfinite(typed) || typed <= 0.0) {
-    return 0.0;
-  }
-  return EKorvaneProject::GetUnits() ? UnitConverter::ConvertUnits("cm", "in", typed) : typed;
 }
 
 }  // namespace
@@ -340,7 +326,7 @@ void CDlgDigitalGradation::SelectView(bool keepIndex) {
       ZovCalcs::ShowMessageBox(kMoveLineFirst);
       m_view = 0;
       FocusScaleLength();
-    } else if (m_calc.m_scaleWorldDistance <= kSmallestScaleLength) {
+    } else if (!ValueRanges::InRange(GradationRanges::kScaleLength, m_calc.m_scaleWorldDistance)) {
       PromptScaleLength();
     }
   }
@@ -353,12 +339,13 @@ void CDlgDigitalGradation::SelectView(bool keepIndex) {
 void CDlgDigitalGradation::PromptScaleLength() {
   std::string text;
   double typed = 0.0;
-  if (PromptNumberEntry("Input Scale Line Length", "Please Enter a Scale Line Length", text,
-                        this)) {
-    // Text that is no number stores 0, as does a cancelled entry.
-    TextHelpers::TextToDouble(text, typed);
+  if (!PromptNumberEntry("Input Scale Line Length", "Please Enter a Scale Line Length", text,
+                         this) ||
+      !TextHelpers::TextToDouble(text, typed)) {
+    m_calc.SetScaleWorldDistance(0.0);
+  } else if (AcceptTypedValue(GradationRanges::kScaleLength, typed)) {
+    m_calc.SetScaleWorldDistance(ToStored(typed, GradationRanges::kScaleLength.unit));
   }
-  m_calc.SetScaleWorldDistance(ScaleLengthInches(typed));
   FocusScaleLength();
 }
 
@@ -471,28 +458,20 @@ void CDlgDigitalGradation::OnEndEditGrid(int row, int column) {
 }
 
 bool CDlgDigitalGradation::StoreSetting(const std::string& label, double value) {
-  if (label == kScaleLength) {
-    // A length of 0 or less is not stored; the refill shows the stored one again.
-    const double inches = ScaleLengthInches(value);
-    if (inches > 0.0) {
-      m_calc.SetScaleWorldDistance(inches);
-    }
-    return true;
-  }
-  const auto* range = std::find_if(std::begin(kRanges), std::end(kRanges),
-                                   [&](const SettingRange& r) { return label == r.label; });
-  if (range == std::end(kRanges)) {
+  const auto* setting = std::find_if(std::begin(kSettings), std::end(kSettings),
+                                     [&](const GridSetting& s) { return label == s.label; });
+  if (setting == std::end(kSettings)) {
     return false;
   }
-  if (!std::isfinite(value) || value < range->lowest || value > range->highest) {
-    ZovCalcs::ShowMessageBox(std::string(range->label) + " must be from " +
-                             NumberText(range->lowest) + " to " + NumberText(range->highest) +
-                             range->units + ".");
+  // The message waits for the cell's editor to close.
+  if (!AcceptTypedValue(setting->range, value, this)) {
     m_refill.Request(m_focusRow);
     return false;
   }
   const int whole = static_cast<int>(value);
-  if (label == kMedianRadius) {
+  if (label == kScaleLength) {
+    m_calc.SetScaleWorldDistance(ToStored(value, setting->range.unit));
+  } else if (label == kMedianRadius) {
     m_calc.SetMedianRadius(whole);
   } else if (label == kBallRadius) {
     m_calc.SetRollingBallRadius(whole);

@@ -91,8 +91,8 @@ class CDlgDigitalGradation : public CDialogTavik {
   void ShowViewAndRefill();
   // keepIndex false takes the list's selection as the view first.
   void SelectView(bool keepIndex);
-  // Asks for the scale line's length and stores it; a cancelled or unusable entry
-  // stores 0.
+  // Asks for the scale line's length and stores it; a cancelled entry or text that is no
+  // number stores 0, a length outside its range is refused and the stored one stays.
   void PromptScaleLength();
   void SelectInList(int view);
   void FocusScaleLength();
@@ -101,8 +101,8 @@ class CDlgDigitalGradation : public CDialogTavik {
   void OnBrowse();
   void OnGridClick(int row, int column);
   void OnEndEditGrid(int row, int column);
-  // Stores an edited setting when it lies within its range, else says so; true when the
-  // row holds a setting.
+  // Stores an edited setting when it lies within its range, else says so and keeps the
+  // stored one; true when a setting was stored.
   bool StoreSetting(const std::string& label, double value);
   void OnStop();
   void OnComputationFinished(bool success);

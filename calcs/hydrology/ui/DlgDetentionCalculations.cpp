@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
@@ -159,10 +158,7 @@ void CDlgDetentionCalculations::OnInitDialog() {
   if (!m_calc.m_storageCap.m_elevationCurve.empty()) {
     FillGrid();
   }
-  {
-    const QSignalBlocker quiet(m_initialStorage);
-    ShowInBox(*m_initialStorage, m_calc.m_initialStorage, kStorage, kStorageDecimals);
-  }
+  m_typed.Show(*m_initialStorage, m_calc.m_initialStorage, kStorage, kStorageDecimals);
   m_storageUnits->setText(QString::fromUtf8(ShownUnits(kStorage).c_str()));
   setWindowTitle(QString::fromUtf8(m_calc.GetName().c_str()));
   layout()->activate();
@@ -221,9 +217,8 @@ void CDlgDetentionCalculations::FillGrid() {
 }
 
 void CDlgDetentionCalculations::OnInitialStorageChanged() {
-  m_calc.m_initialStorage = ValueRanges::InRangeOr(HydrologyRanges::kInitialStorage,
-                                                   ToStored(m_initialStorage->GetValue(), kStorage),
-                                                   m_calc.m_initialStorage);
+  m_calc.m_initialStorage =
+      m_typed.ValueInRange(*m_initialStorage, kStorage, HydrologyRanges::kInitialStorage);
 }
 
 bool CDlgDetentionCalculations::Route(const char* failureMessage) {

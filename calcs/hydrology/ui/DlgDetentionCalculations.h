@@ -7,6 +7,7 @@
 #pragma once
 
 #include "calcs/hydrology/DetentionCalcs.h"
+#include "kit/TypedFields.h"
 #include "tavikutil/DialogTavik.h"
 
 class CEditTavikFloat;
@@ -66,6 +67,8 @@ class CDlgDetentionCalculations : public CDialogTavik {
   DetentionCalcs::EDetentionCalcs m_calc;
   CSpreadSheetTavik* m_grid = nullptr;
   CEditTavikFloat* m_initialStorage = nullptr;
+  // What the initial storage was shown with: a refused entry keeps the stored value exactly.
+  CTypedFields m_typed;
   QLabel* m_storageUnits = nullptr;
   QPushButton* m_defineOutflow = nullptr;
   QPushButton* m_defineInflow = nullptr;

@@ -225,21 +225,19 @@ void CDlgIDFInput::ShowKind() {
 void CDlgIDFInput::ShowFields(const std::vector<Field>& fields) {
   for (const Field& field : fields) {
     const double value = m_input.m_var[field.var];
+    m_typed.Show(*field.box, value, *field.unit, -1);
     if (m_emptyUnset && value == 0.0) {
-      field.box->setText(QString());
-    } else {
-      ShowInBox(*field.box, value, *field.unit, -1);
+      m_typed.Clear(*field.box);
     }
   }
 }
 
 void CDlgIDFInput::OnFieldEdited(const Field& field) {
-  // Neither a refused value nor a number typed on the way to it is kept.
-  double value = ReadFromBox(*field.box, *field.unit);
-  if (field.range != nullptr) {
-    value = ValueRanges::InRangeOr(*field.range, value,
-                                   ToStored(field.box->CommittedValue(), *field.unit));
-  }
+  // Neither a refused value nor a number typed on the way to it is kept: the stored value
+  // stays exactly, never its shown text converted back.
+  const double value = field.range != nullptr
+                           ? m_typed.ValueInRange(*field.box, *field.unit, *field.range)
+                           : m_typed.Value(*field.box, *field.unit, m_input.m_var[field.var]);
   m_input.m_var[field.var] = value;
   if (DataKind(m_input.m_dataType) != IDFInputCalcs::USERDATA) {
     return;

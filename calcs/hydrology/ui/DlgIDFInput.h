@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calcs/hydrology/IDFInputCalcs.h"
+#include "kit/TypedFields.h"
 #include "tavikutil/DialogTavik.h"
 
 class CEditTavikFloat;
@@ -97,6 +98,8 @@ class CDlgIDFInput : public CDialogTavik {
   std::vector<Field> m_hydro35Fields;
   std::vector<Field> m_noaaFields;
   std::vector<Field> m_userFields;
+  // What each field was shown with, so that a refused entry keeps the stored value.
+  CTypedFields m_typed;
 };
 
 }  // namespace RationalDlg

@@ -62,8 +62,6 @@ CDlgStorageCap::Field CDlgStorageCap::MakeField(const char* label, int id,
   field.label = label != nullptr ? MakeLabel(label, this) : nullptr;
   field.unitLabel = MakeLabel("", this);
   field.unit = unit;
-  const CEditTavikFloat* box = field.box;
-  connect(field.box, &QLineEdit::textEdited, this, [this, box] { m_typedIn.insert(box); });
   return field;
 }
 
@@ -185,13 +183,11 @@ void CDlgStorageCap::OnInitDialog() {
 }
 
 void CDlgStorageCap::ShowField(const Field& field, double stored) {
-  const QSignalBlocker quiet(field.box);
-  ShowInBox(*field.box, stored, field.unit, kDecimals);
-  m_typedIn.remove(field.box);
+  m_typed.Show(*field.box, stored, field.unit, kDecimals);
 }
 
 double CDlgStorageCap::FieldValue(const Field& field, double stored) const {
-  return m_typedIn.contains(field.box) ? ReadFromBox(*field.box, field.unit) : stored;
+  return m_typed.Value(*field.box, field.unit, stored);
 }
 
 int CDlgStorageCap::CheckedMethod() const {

@@ -7,10 +7,9 @@
 // units and shown in SI when the project is.
 #pragma once
 
-#include <QSet>
-
 #include "calcs/hydrology/StorageCapCalcs.h"
 #include "kit/DisplayUnits.h"
+#include "kit/TypedFields.h"
 #include "tavikutil/DialogTavik.h"
 
 class CEditTavikFloat;
@@ -84,8 +83,9 @@ class CDlgStorageCap : public CDialogTavik {
 
   StorageCapCalcs::EStorageCapCalcs* m_target;
   StorageCapCalcs::EStorageCapCalcs m_storage;
-  // The fields the user typed in.
-  QSet<const CEditTavikFloat*> m_typedIn;
+  // What each field was shown with: a field shows its value rounded, and one the user did
+  // not change (or whose entry was refused) hands back the stored value exactly.
+  CTypedFields m_typed;
   bool m_pointCountTyped = false;
   // The typed count the user let drop rows; -1 before one.
   int m_acceptedCount = -1;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <random>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "core/CardReadReport.h"
 #include "core/KorvaneProject.h"
 #include "tests/calcs/gradation/SameImages.h"
 #include "tests/common/RandomRealCards.h"
@@ -483,8 +485,9 @@ TEST_F(DigitalGradationTest, BlockReadsEverySettingWithoutItsPhotograph) {
   EXPECT_EQ(calc.m_cropRect.right, 300);
   EXPECT_EQ(calc.m_cropRect.bottom, 400);
   EXPECT_EQ(calc.m_medianRadius, 4);
-  EXPECT_EQ(calc.m_rollingBallRadius, 1000);
-  EXPECT_EQ(calc.m_resizePercentage, 1);
+  // Settings outside their ranges are kept as read.
+  EXPECT_EQ(calc.m_rollingBallRadius, 2147483647);
+  EXPECT_EQ(calc.m_resizePercentage, -2147483648);
   EXPECT_FLOAT_EQ(calc.m_floodDepth, 0.9f);
   EXPECT_EQ(calc.m_scaleWorldDistance, 12.0);
   EXPECT_FALSE(calc.m_autoResize);
@@ -494,6 +497,100 @@ TEST_F(DigitalGradationTest, BlockReadsEverySettingWithoutItsPhotograph) {
   EDigitalGradationCalc refused;
   ASSERT_TRUE(refused.ReadFromFile(hostile.get()));
   EXPECT_EQ(refused.m_cropRect.right, 0);  // not ordered after clamping: refused
+}
+
+// Each setting in use, read below or above its range: kept as read, noted with its range,
+// and no step runs with it; the same block with every setting inside computes.
+TEST_F(DigitalGradationTest, ASettingReadOutsideItsRangeIsKeptNotedAndRefused) {
+  const std::string path = Save("grains.png", GrainPhoto({40, 60, 80}));
+  const std::vector<std::pair<std::string, std::string>> inside = {
+      {"MEDIANRADIUS", "2"},        {"ROLLINGBALLRADIUS", "200"},
+      {"THRESHOLD", "20"},          {"MORPHOLOGICITERATIONS", "1"},
+      {"RESIZEPERCENTAGE", "100"},  {"SCALEPIXELDISTANCE", "100"},
+      {"SCALEWORLDDISTANCE", "10"}, {"FLOODDEPTH", "0.9"},
+      {"AUTOMATEDTHRESHOLD", "0"},  {"AUTORESIZE", "0"}};
+  const auto block = [&](const std::string& keyword, const std::string& value) {
+    std::string text = "FILENAME \"" + path + "\"\n";
+    for (const auto& [card, usual] : inside) {
+      text += card + " " + (card == keyword ? value : usual) + "\n";
+    }
+    return text + "ENDDIGITALGRADATIONCALC\n";
+  };
+  struct Case {
+    const char* keyword;
+    const char* value;
+    double kept;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"", "", 0.0, ""},
+      {"RESIZEPERCENTAGE", "0", 0.0, "Resolution must be from 1 to 400 %."},
+      {"RESIZEPERCENTAGE", "401", 401.0, "Resolution must be from 1 to 400 %."},
+      {"MEDIANRADIUS", "-1", -1.0, "Median Filter Radius must be from 0 to 200 px."},
+      {"MEDIANRADIUS", "201", 201.0, "Median Filter Radius must be from 0 to 200 px."},
+      {"ROLLINGBALLRADIUS", "-1", -1.0, "Background Subtraction Radius must be from 0 to 1000 px."},
+      {"ROLLINGBALLRADIUS", "1001", 1001.0,
+       "Background Subtraction Radius must be from 0 to 1000 px."},
+      {"THRESHOLD", "-1", -1.0, "Threshold Value must be from 0 to 256."},
+      {"THRESHOLD", "257", 257.0, "Threshold Value must be from 0 to 256."},
+      {"MORPHOLOGICITERATIONS", "-1", -1.0, "Morphologic Iterations must be from 0 to 100."},
+      {"MORPHOLOGICITERATIONS", "101", 101.0, "Morphologic Iterations must be from 0 to 100."},
+      {"FLOODDEPTH", "0.005", 0.005, "Flood Depth (for Watershedding) must be from 0.01 to 2 px."},
+      {"FLOODDEPTH", "2.5", 2.5, "Flood Depth (for Watershedding) must be from 0.01 to 2 px."},
+      {"SCALEWORLDDISTANCE", "-2", -2.0,
+       "Scale Line Length must be more than 0.001 and at most 100000 in."},
+      {"SCALEWORLDDISTANCE", "2e5", 2e5,
+       "Scale Line Length must be more than 0.001 and at most 100000 in."},
+  };
+  for (const Case& c : cases) {
+    const std::string keyword = c.keyword;
+    TestSupport::ScratchFile file(block(keyword, c.value));
+    EDigitalGradationCalc calc;
+    KeywordCards::CardReadReport report;
+    {
+      const KeywordCards::CardReadReport::Scope scope(report);
+      ASSERT_TRUE(calc.ReadFromFile(file.get())) << keyword;
+    }
+    StatusRecorder status;
+    calc.SetProgressWindows(&status);
+    if (keyword.empty()) {
+      EXPECT_TRUE(report.Problems().empty());
+      EXPECT_TRUE(calc.ComputeData(DigitalGradationCalcs::RESULTS));
+      EXPECT_EQ(calc.GetStageCount(), DigitalGradationCalcs::RESULTS);
+      continue;
+    }
+    const std::map<std::string, double> kept = {
+        {"RESIZEPERCENTAGE", calc.m_resizePercentage},
+        {"MEDIANRADIUS", calc.m_medianRadius},
+        {"ROLLINGBALLRADIUS", calc.m_rollingBallRadius},
+        {"THRESHOLD", calc.m_threshold},
+        {"MORPHOLOGICITERATIONS", calc.m_morphologicIterations},
+        {"FLOODDEPTH", calc.m_floodDepth},
+        {"SCALEWORLDDISTANCE", calc.m_scaleWorldDistance}};
+    EXPECT_NEAR(kept.at(keyword), c.kept, 1e-6 * std::fabs(c.kept)) << keyword << c.value;
+    ASSERT_EQ(report.Problems().size(), 1u) << keyword << c.value;
+    const std::string& note = report.Problems()[0];
+    EXPECT_EQ(note.rfind("The card " + keyword + " holds ", 0), 0u) << note;
+    EXPECT_NE(note.find("it was kept as it stands. " + std::string(c.message)), std::string::npos)
+        << note;
+    EXPECT_FALSE(calc.ComputeData(DigitalGradationCalcs::RESULTS)) << keyword << c.value;
+    EXPECT_TRUE(status.Saw(c.message)) << keyword << c.value;
+    EXPECT_EQ(calc.GetStageCount(), 0) << keyword << c.value;
+    EXPECT_TRUE(calc.GetGradationCurve().GetNumPoints() == 0) << keyword << c.value;
+  }
+
+  // The flood depth is held in single precision: its bounds, so held, lie inside.
+  for (const char* bound : {"0.01", "2"}) {
+    TestSupport::ScratchFile file(block("FLOODDEPTH", bound));
+    EDigitalGradationCalc calc;
+    KeywordCards::CardReadReport report;
+    {
+      const KeywordCards::CardReadReport::Scope scope(report);
+      ASSERT_TRUE(calc.ReadFromFile(file.get()));
+    }
+    EXPECT_TRUE(report.Problems().empty()) << bound;
+    EXPECT_EQ(calc.SettingOutOfRange(DigitalGradationCalcs::RESULTS), "") << bound;
+  }
 }
 
 TEST_F(DigitalGradationTest, BlockRoundTrips) {

@@ -12,6 +12,7 @@
 
 #include "core/CardReadReport.h"
 #include "core/KeywordCards.h"
+#include "core/TextHelpers.h"
 #include "tests/calcs/hydrology/CurveIntensities.h"
 #include "tests/common/TestSupport.h"
 
@@ -37,6 +38,18 @@ EIDFInputCalcs NOAARecord(int state, int region, const double (&vars)[7]) {
   bool lat = false, lon = false, elev = false;
   record.SetRegionEquations(lat, lon, elev);
   return record;
+}
+
+// Writes the record's block and reads it back into read, the read's notes in report.
+void WrittenAndRead(const EIDFInputCalcs& written, EIDFInputCalcs& read,
+                    KeywordCards::CardReadReport& report) {
+  ScratchFile file;
+  ASSERT_TRUE(written.WriteToFile(file.get()));
+  std::rewind(file.get());
+  std::string opening;
+  ASSERT_TRUE(KeywordCards::ReadCardLine(opening, file.get()));
+  const KeywordCards::CardReadReport::Scope scope(report);
+  ASSERT_TRUE(read.ReadFromFile(file.get()));
 }
 
 TEST(IDFInputCalcsTest, Hydro35DepthsBecomeIntensitiesOfAllPeriods) {
@@ -389,17 +402,9 @@ TEST(IDFInputCalcsTest, AStormValueReadOutsideItsRangeIsKeptNotedAndRefused) {
   written.m_dataType = IDFInputCalcs::HYDRO35;
   const double depths[6] = {0.5, 1.0, 1.8, 1.0, 2.0, 360.0};
   std::copy(std::begin(depths), std::end(depths), written.m_var);
-  ScratchFile file;
-  ASSERT_TRUE(written.WriteToFile(file.get()));
-  std::rewind(file.get());
-  std::string opening;
-  ASSERT_TRUE(KeywordCards::ReadCardLine(opening, file.get()));
   EIDFInputCalcs read;
   KeywordCards::CardReadReport report;
-  {
-    const KeywordCards::CardReadReport::Scope scope(report);
-    ASSERT_TRUE(read.ReadFromFile(file.get()));
-  }
+  WrittenAndRead(written, read, report);
   EXPECT_EQ(report.Problems(),
             std::vector<std::string>{"The card VAR6 holds 360.000000, which is outside its range; "
                                      "it was kept as it stands. Rainfall depth must be from 0 to "
@@ -410,6 +415,53 @@ TEST(IDFInputCalcsTest, AStormValueReadOutsideItsRangeIsKeptNotedAndRefused) {
   ASSERT_EQ(messages.Messages().size(), 1u);
   EXPECT_EQ(messages.Messages()[0].text, "Rainfall depth must be from 0 to 200 in.");
   EXPECT_FALSE(read.m_results.m_year2.m_computed);
+}
+
+// User data: every period is fitted, so an intensity of a period not on show (VAR1 shows
+// the 2-year period) is checked and noted as the shown ones are.
+TEST(IDFInputCalcsTest, AUserIntensityOfAPeriodNotShownIsCheckedAndNoted) {
+  struct Case {
+    int position;
+    double EIDFInterval::*duration;
+    double value;
+    const char* note;
+    const char* message;
+  };
+  const Case cases[] = {
+      {3, &EIDFInterval::m_min15, 150.0, "MIN15 (YEAR25)",
+       "Rainfall intensity (25 yr, 15 min) must be from 0 to 100 in/hr."},
+      {5, &EIDFInterval::m_min60, -0.5, "MIN60 (YEAR100)",
+       "Rainfall intensity (100 yr, 60 min) must be from 0 to 100 in/hr."},
+  };
+  for (const Case& c : cases) {
+    EIDFInputCalcs written;
+    written.m_dataType = IDFInputCalcs::USERDATA;
+    for (int p = 0; p < IDFInputCalcs::kNumPeriods; ++p) {
+      SetIntensitiesFromCurve(*written.m_results.GetPeriod(p), 60.0 + 10.0 * p, 10.0, 0.8);
+    }
+    ASSERT_TRUE(written.ComputeCurves(true)) << c.note;
+    written.m_var[0] = 0;
+    double shown[5];
+    written.m_results.m_year2.GetIntensities(shown);
+    std::copy(std::begin(shown), std::end(shown), written.m_var + 1);
+    written.m_results.GetPeriod(c.position)->*c.duration = c.value;
+    EIDFInputCalcs read;
+    KeywordCards::CardReadReport report;
+    WrittenAndRead(written, read, report);
+    EXPECT_EQ(report.Problems(),
+              std::vector<std::string>{std::string("The card ") + c.note + " holds " +
+                                       TextHelpers::FormatCardReal(c.value) +
+                                       ", which is outside its range; it was kept as it "
+                                       "stands. " +
+                                       c.message});
+    EXPECT_EQ(read.m_results.GetPeriod(c.position)->*c.duration, c.value);
+    const EIDFInterval fitted = *read.m_results.GetPeriod(c.position);
+    MessageCollector messages;
+    EXPECT_FALSE(read.ComputeCurves(false)) << c.note;
+    ASSERT_EQ(messages.Messages().size(), 1u) << c.note;
+    EXPECT_EQ(messages.Messages()[0].text, c.message);
+    EXPECT_EQ(read.m_results.GetPeriod(c.position)->m_a, fitted.m_a) << c.note;
+  }
 }
 
 TEST(IDFInputCalcsTest, IDFVarsBlockRoundTripKeepsEveryDigit) {

@@ -28,6 +28,7 @@
 #include "core/MessageReporter.h"
 #include "tests/calcs/gradation/ui/GradationUiTestSupport.h"
 #include "tests/calcs/gradation/ui/PhotoUiTestSupport.h"
+#include "tests/common/MessageBoxShot.h"
 #include "tests/common/TestSupport.h"
 #include "verification/ReferenceGrainPhotos.h"
 
@@ -300,33 +301,114 @@ TEST_P(PhotoSetupTest, ReferencePhotographGivesTheDrawnSizes) {
   EXPECT_EQ(dialog->GetFileName(), m_path);
 }
 
+// Every numeric setting: a value below or above its range is refused naming the field and
+// the range, the analysis and the shown value stay; a value inside is stored.
 TEST_P(PhotoSetupTest, EntriesOutsideTheirRangeAreRefused) {
   EDigitalGradationCalc calc;
   calc.m_advancedControls = true;
   calc.m_autoResize = false;
   auto dialog = Open(calc);
   ClickCheck(*dialog, "Advanced Settings");
-  const std::string before = BlockText(dialog->Calc());
+  ClickCheck(*dialog, "Automate Threshold Selection");
   struct Entry {
     const char* label;
-    const char* text;
+    const char* below;
+    const char* above;
     const char* message;
-    const char* shown;
+    const char* inside;
+    double storedInside;
+    double (*stored)(const EDigitalGradationCalc&);
   };
+  const auto scaleLength = [](const EDigitalGradationCalc& c) { return c.m_scaleWorldDistance; };
+  const Entry scale =
+      SI() ? Entry{"Scale Line Length",
+                   "0",
+                   "254001",
+                   "Scale Line Length must be more than 0.00254 and at most 254000 cm.",
+                   "30.48",
+                   12.0,
+                   scaleLength}
+           : Entry{"Scale Line Length",
+                   "0",
+                   "100001",
+                   "Scale Line Length must be more than 0.001 and at most 100000 in.",
+                   "12",
+                   12.0,
+                   scaleLength};
   const Entry entries[] = {
-      {"Median Filter Radius", "201", "Median Filter Radius must be from 0 to 200 px.", "2"},
-      {"Resolution", "0", "Resolution must be from 1 to 400 %.", "100"},
-      {"Flood Depth (for Watershedding)", "3",
-       "Flood Depth (for Watershedding) must be from 0.01 to 2 px.", "0.90"},
+      scale,
+      {"Resolution", "0", "401", "Resolution must be from 1 to 400 %.", "50", 50.0,
+       [](const EDigitalGradationCalc& c) { return double(c.m_resizePercentage); }},
+      {"Median Filter Radius", "-1", "201", "Median Filter Radius must be from 0 to 200 px.", "5",
+       5.0, [](const EDigitalGradationCalc& c) { return double(c.m_medianRadius); }},
+      {"Background Subtraction Radius", "-1", "1001",
+       "Background Subtraction Radius must be from 0 to 1000 px.", "300", 300.0,
+       [](const EDigitalGradationCalc& c) { return double(c.m_rollingBallRadius); }},
+      {"Threshold Value (0-256)", "-1", "257", "Threshold Value must be from 0 to 256.", "100",
+       100.0, [](const EDigitalGradationCalc& c) { return double(c.m_threshold); }},
+      {"Morphologic Iterations", "-1", "101", "Morphologic Iterations must be from 0 to 100.", "3",
+       3.0, [](const EDigitalGradationCalc& c) { return double(c.m_morphologicIterations); }},
+      {"Flood Depth (for Watershedding)", "0", "3",
+       "Flood Depth (for Watershedding) must be from 0.01 to 2 px.", "1.5", 1.5,
+       [](const EDigitalGradationCalc& c) { return double(c.m_floodDepth); }},
   };
   for (const Entry& entry : entries) {
+    for (const char* refused : {entry.below, entry.above}) {
+      const std::string before = BlockText(dialog->Calc());
+      const int row = RowOf(*dialog->Grid(), entry.label);
+      const std::string shown = dialog->Grid()->GetItemText(row, 1);
+      TestSupport::MessageCollector messages;
+      Type(*dialog, entry.label, refused);
+      ASSERT_EQ(messages.Messages().size(), 1u) << entry.label << " " << refused;
+      EXPECT_EQ(messages.Messages()[0].text, entry.message);
+      EXPECT_EQ(BlockText(dialog->Calc()), before) << entry.label << " " << refused;
+      EXPECT_EQ(dialog->Grid()->GetItemText(RowOf(*dialog->Grid(), entry.label), 1), shown);
+    }
     TestSupport::MessageCollector messages;
-    Type(*dialog, entry.label, entry.text);
-    ASSERT_EQ(messages.Messages().size(), 1u) << entry.label;
-    EXPECT_EQ(messages.Messages()[0].text, entry.message);
-    EXPECT_EQ(BlockText(dialog->Calc()), before) << entry.label;
-    EXPECT_EQ(dialog->Grid()->GetItemText(RowOf(*dialog->Grid(), entry.label), 1), entry.shown);
+    Type(*dialog, entry.label, entry.inside);
+    EXPECT_TRUE(messages.Messages().empty()) << entry.label;
+    EXPECT_NEAR(entry.stored(dialog->Calc()), entry.storedInside, 1e-12) << entry.label;
   }
+}
+
+// The refusal as the program shows it, once the cell's editor has closed: a warning box over
+// the dialog that names the field and its range in the units shown.
+TEST_P(PhotoSetupTest, TheRefusalIsAWarningBoxOverTheDialog) {
+  EDigitalGradationCalc calc;
+  calc.m_scaleWorldDistance = 0.123456789;
+  auto dialog = Open(calc);
+  const ScopedMessageBoxShot box(dialog.get(), SI() ? "photo_setup_refusal_message_si.png"
+                                                    : "photo_setup_refusal_message_us.png");
+  Type(*dialog, "Scale Line Length", "-1");
+  EXPECT_EQ(box.Shown(), SI() ? "Scale Line Length must be more than 0.00254 and at most 254000 cm."
+                              : "Scale Line Length must be more than 0.001 and at most 100000 in.");
+  EXPECT_EQ(dialog->Calc().m_scaleWorldDistance, 0.123456789);
+  EXPECT_EQ(dialog->Grid()->GetItemText(RowOf(*dialog->Grid(), "Scale Line Length"), 1),
+            SI() ? "0.31" : "0.12");
+}
+
+// A setting read outside its range stays as read: the step that needs it does not run and
+// the status line names the field and its range; a value typed inside then lets it run.
+TEST_P(PhotoSetupTest, ASettingReadOutsideItsRangeStopsTheStepThatNeedsIt) {
+  EDigitalGradationCalc calc;
+  calc.m_advancedControls = true;
+  calc.m_lineMoved = true;
+  calc.m_scaleWorldDistance = 12.0;
+  calc.m_medianRadius = 500;
+  auto dialog = Open(calc);
+  dialog->ChooseView(kMedianView);
+  WaitForComputation(*dialog);
+  auto* status =
+      qobject_cast<QLineEdit*>(FindControl(dialog.get(), CDlgDigitalGradation::kStatusId));
+  EXPECT_EQ(status->text().toStdString(), "Median Filter Radius must be from 0 to 200 px.");
+  EXPECT_LT(dialog->Calc().GetStageCount(), DigitalGradationCalcs::MEDIAN);
+  EXPECT_EQ(dialog->Calc().m_medianRadius, 500);
+  SaveScreenshot(*dialog,
+                 SI() ? "photo_setup_read_outside_si.png" : "photo_setup_read_outside_us.png");
+
+  Type(*dialog, "Median Filter Radius", "3");
+  WaitForComputation(*dialog);
+  EXPECT_GE(dialog->Calc().GetStageCount(), DigitalGradationCalcs::MEDIAN);
 }
 
 TEST_P(PhotoSetupTest, BrowseTakesTheWholeNewPhotograph) {

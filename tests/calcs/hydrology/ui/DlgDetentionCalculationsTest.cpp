@@ -176,6 +176,26 @@ TEST_F(DlgDetentionCalculationsTest, AnInitialStorageTypedInCubicMetresIsStoredI
               1.0, 1e-5);
 }
 
+// In SI the initial storage shows rounded: refused entries, and a number typed on the way to
+// one ("2" of "2e9"), leave the stored value exactly as it was.
+TEST_F(DlgDetentionCalculationsTest, ARefusedInitialStorageInSIKeepsTheStoredValueExactly) {
+  OpenReferenceBasin();
+  const double stored = 0.123456789;
+  EKorvaneProject::GetCalc<EDetentionCalcs>(0, ZovCalcs::DETENTION)->m_initialStorage = stored;
+  EKorvaneProject::SetUnits(true);
+  MessageCollector messages;
+  EXPECT_TRUE(EditBasin(0, true, [stored](QWidget* dialog) {
+    for (const char* refused : {"-5", "2e9"}) {
+      Type(dialog, Dlg::kInitialStorageId, refused);
+      Find<CEditTavikFloat>(dialog, Dlg::kInitialStorageId)->clearFocus();
+      EXPECT_EQ(qobject_cast<Dlg*>(dialog)->Basin().m_initialStorage, stored) << refused;
+    }
+  }));
+  ASSERT_EQ(messages.Messages().size(), 2u);
+  EXPECT_EQ(EKorvaneProject::GetCalc<EDetentionCalcs>(0, ZovCalcs::DETENTION)->m_initialStorage,
+            stored);
+}
+
 TEST_F(DlgDetentionCalculationsTest, TheOverflowWarningComesOnceUntilAnInputChanges) {
   // 5000 cfs for 10 min each way is 3,000,000 ft^3, about 69 ac-ft, in a basin of 22.4.
   SetTriangularInflow(OpenReferenceBasin(), 5000.0);

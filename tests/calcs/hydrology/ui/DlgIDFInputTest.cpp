@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "core/KorvaneProject.h"
@@ -178,6 +180,69 @@ TEST_P(DlgIDFInputTest, ValuesOutsideTheirRangesAreRefused) {
     MoveFocusTo(dialog.get(), c.other);
     EXPECT_EQ(messages.Messages().size(), 2u);
     EXPECT_NEAR(dialog->Record().m_var[c.var], c.stored, 1e-12);
+  }
+}
+
+// A refused entry leaves the stored value exactly as it was, never the value its field
+// showed converted back (0.123456789 and 1.7 in do not come back from mm exactly); OK then
+// hands back every value exactly, edited or not.
+TEST_P(DlgIDFInputTest, ARefusedEntryLeavesTheStoredValueExactly) {
+  struct Case {
+    int dataType;
+    int id;
+    int other;
+    int var;
+  };
+  const Case cases[] = {
+      {IDFInputCalcs::HYDRO35, CDlgIDFInput::kHydro35FieldIds[0], CDlgIDFInput::kHydro35FieldIds[1],
+       0},
+      {IDFInputCalcs::NOAAATLAS2, CDlgIDFInput::kNOAAFieldIds[0], CDlgIDFInput::kNOAAFieldIds[1],
+       0},
+      {IDFInputCalcs::USERDATA, CDlgIDFInput::kUserFieldIds[4], CDlgIDFInput::kUserFieldIds[3], 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dataType);
+    EIDFInputCalcs input = Kind(c.dataType);
+    input.m_state = 9;
+    input.m_region = 1;
+    bool latitude = false, longitude = false, elevation = false;
+    input.SetRegionEquations(latitude, longitude, elevation);
+    const double noaa[7] = {1.7, 2.0, 2.0, 4.0, 47.17, 122.0, 30.0};
+    std::copy(std::begin(noaa), std::end(noaa), input.m_var);
+    if (c.dataType == IDFInputCalcs::HYDRO35) {
+      std::copy(std::begin(kHydro35Depths), std::end(kHydro35Depths), input.m_var);
+      input.m_var[0] = 0.123456789;
+    } else if (c.dataType == IDFInputCalcs::USERDATA) {
+      const double intensities[5] = {6.123456789, 4.8, 4.0, 2.7, 1.7};
+      input.m_var[0] = 0;
+      std::copy(std::begin(intensities), std::end(intensities), input.m_var + 1);
+      IDFInputCalcs::EIDFInterval& year2 = input.m_results.m_year2;
+      year2.m_min5 = intensities[0];
+      year2.m_min10 = intensities[1];
+      year2.m_min15 = intensities[2];
+      year2.m_min30 = intensities[3];
+      year2.m_min60 = intensities[4];
+    }
+    const EIDFInputCalcs before = input;
+    auto dialog = Open(input);
+    Activate(dialog.get());
+    MessageCollector messages;
+    for (const char* refused : {"-3", "1e20"}) {
+      Type(dialog.get(), c.id, refused);
+      MoveFocusTo(dialog.get(), c.other);
+    }
+    ASSERT_EQ(messages.Messages().size(), 2u);
+    EXPECT_EQ(dialog->Record().m_var[c.var], before.m_var[c.var]);
+    PressButton(*dialog, QDialogButtonBox::Ok);
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    if (c.dataType == IDFInputCalcs::USERDATA) {
+      EXPECT_EQ(dialog->Record().m_results.m_year2.m_min60, before.m_results.m_year2.m_min60);
+      EXPECT_EQ(dialog->Record().m_results.m_year2.m_min5, before.m_results.m_year2.m_min5);
+    } else {
+      for (int v = 0; v < 7; ++v) {
+        EXPECT_EQ(dialog->Record().m_var[v], before.m_var[v]) << v;
+      }
+    }
   }
 }
 

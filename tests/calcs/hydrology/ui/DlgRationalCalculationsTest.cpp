@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -17,7 +16,6 @@
 
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
-#include "app/MessageBoxSink.h"
 #include "app/TreeBar.h"
 #include "calcs/channel/ui/DlgChannelCalculations.h"
 #include "calcs/hydrology/ui/DlgIDFRational.h"
@@ -30,6 +28,7 @@
 #include "tavikutil/GridCell.h"
 #include "tests/calcs/hydrology/ui/IDFDialogTestSupport.h"
 #include "tests/calcs/hydrology/ui/TimeDialogTestSupport.h"
+#include "tests/common/MessageBoxShot.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
@@ -274,22 +273,10 @@ TEST_P(DlgRationalUnitsTest, TypedValuesOutsideTheirRangesAreRefused) {
 // over the dialog that names the field and its range; the cell shows the stored value.
 TEST_F(DlgRationalTest, TheRefusalIsAWarningBoxOverTheDialog) {
   auto dialog = Open(WorkedCase());
-  std::string shown;
-  QWidget* window = dialog.get();
-  const ZovCalcs::ScopedMessageSink boxes(
-      [&shown, window](const std::string& text, unsigned type, unsigned) {
-        QTimer::singleShot(0, [&shown, window] {
-          auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-          ASSERT_NE(box, nullptr);
-          shown = box->text().toStdString();
-          SaveScreenshot({window, box}, "rational_refusal_message.png");
-          box->accept();
-        });
-        return ShowMessageBoxWidget(text, type);
-      });
+  const ScopedMessageBoxShot box(dialog.get(), "rational_refusal_message.png");
   Type(*dialog->Grid(), "Runoff Coefficient (C)", "-0.5");
   SettleEventLoop();
-  EXPECT_EQ(shown, "Runoff coefficient must be from 0 to 1.");
+  EXPECT_EQ(box.Shown(), "Runoff coefficient must be from 0 to 1.");
   EXPECT_EQ(Shown(*dialog->Grid(), "Runoff Coefficient (C)"), "0.70");
   EXPECT_EQ(dialog->Rational().m_runoffCoef, 0.7);
 }

@@ -192,6 +192,28 @@ class DlgRunCompHydrographsUnitsTest : public ShellTest,
 INSTANTIATE_TEST_SUITE_P(BothUnitSystems, DlgRunCompHydrographsUnitsTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "SI" : "US"; });
 
+// In either system of units a refused entry leaves the stored value exactly as it was,
+// though the field shows it rounded.
+TEST_P(DlgRunCompHydrographsUnitsTest, ARefusedEntryLeavesTheStoredValueExactly) {
+  ERationalHydrograph hydrograph = Record(RationalHydrograph::MODIFIED, 10, 20.123456789, 30);
+  hydrograph.m_recessionLimb = 1.123456789;
+  auto dialog = Open(hydrograph);
+  Activate(dialog.get());
+  MessageCollector messages;
+  Type(dialog.get(), CDlgRunCompHydrographs::kRecessionId, "-1");
+  MoveFocusTo(dialog.get(), CDlgRunCompHydrographs::kDurationId);
+  Type(dialog.get(), CDlgRunCompHydrographs::kDurationId, "1e9");
+  MoveFocusTo(dialog.get(), CDlgRunCompHydrographs::kRecessionId);
+  ASSERT_EQ(messages.Messages().size(), 2u);
+  AnswerNextDialog(
+      [](QWidget* series) { IDFDialogTest::Click(series, XYSeries::CDlgXYSeries::kCancelId); });
+  PressButton(*dialog, QDialogButtonBox::Ok);
+  SettleEventLoop();
+  ASSERT_EQ(dialog->result(), QDialog::Accepted);
+  EXPECT_EQ(dialog->Record().m_recessionLimb, 1.123456789);
+  EXPECT_EQ(dialog->Record().m_stormDuration, 20.123456789);
+}
+
 // Tc 10 and Q 30: y = 3 i up to 10 min, then 30 - 3 (i - 10) down to 0 at 20 min.
 TEST_P(DlgRunCompHydrographsUnitsTest, TheRationalMethodShowsItsTriangleViewOnly) {
   const bool si = GetParam();

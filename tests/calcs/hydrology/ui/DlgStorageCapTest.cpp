@@ -178,6 +178,33 @@ TEST_F(DlgStorageCapTest, GeometryValuesOutsideTheirRangesAreRefused) {
   EXPECT_EQ(storage.m_knownGeometry.m_sideSlope, 3.0);
 }
 
+// In SI a geometry field shows its value rounded: a refused entry leaves the stored value
+// exactly as it was, and OK hands back every field's stored value exactly.
+TEST_F(DlgStorageCapTest, ARefusedEntryInSILeavesTheStoredValueExactly) {
+  EKorvaneProject::SetUnits(true);
+  EStorageCapCalcs storage = GeometryBasin();
+  storage.m_knownGeometry.m_length = 0.123456789 / 0.3048 + 100.0;
+  storage.m_knownGeometry.m_width = 3.7e-8 + 50.0;
+  const EStorageCapCalcs before = storage;
+  StorageDlg dialog(&storage);
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  MessageCollector messages;
+  for (const int id : {StorageDlg::kLengthId, StorageDlg::kWidthId}) {
+    auto* box = Find<CEditTavikFloat>(&dialog, id);
+    box->setFocus(Qt::MouseFocusReason);
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("-5"));
+    box->clearFocus();
+  }
+  ASSERT_EQ(messages.Messages().size(), 2u);
+  PressButton(dialog, QDialogButtonBox::Ok);
+  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(storage.m_knownGeometry.m_length, before.m_knownGeometry.m_length);
+  EXPECT_EQ(storage.m_knownGeometry.m_width, before.m_knownGeometry.m_width);
+  EXPECT_EQ(storage.m_knownGeometry.m_baseElevation, before.m_knownGeometry.m_baseElevation);
+}
+
 TEST_F(DlgStorageCapTest, AGeometryWithoutDepthKeepsTheDialogOpenAndTheTargetUnchanged) {
   EStorageCapCalcs storage = GeometryBasin();
   const std::string before = Written(storage);
