@@ -96,6 +96,30 @@ TEST_F(DeferredIconTest, ASizedIconReadsOnlyThePicturesDrawn) {
   EXPECT_EQ(made, (std::vector<int>{32, 16, 128}));
 }
 
+TEST_F(DeferredIconTest, ASizedIconDrawsAsOneIconOfAllItsPictures) {
+  // Pictures that differ at every size, with an edge that shows how they were scaled.
+  const auto picture = [](int size) {
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(QColor(0, size, 255 - size, 200));
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    painter.drawLine(0, 0, size - 1, size / 2);
+    return QPixmap::fromImage(image);
+  };
+  QIcon whole;
+  for (const int size : {16, 24, 32}) {
+    whole.addPixmap(picture(size));
+  }
+  const QIcon sized =
+      DeferredSizedIcon({16, 24, 32}, [&picture](int size) { return QIcon(picture(size)); });
+  for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+    for (const int size : {8, 12, 16, 20, 24, 28, 32, 48, 64}) {
+      EXPECT_EQ(Picture(sized, size, mode), Picture(whole, size, mode)) << size << " mode " << mode;
+    }
+    EXPECT_EQ(sized.availableSizes(mode), whole.availableSizes(mode)) << mode;
+  }
+}
+
 TEST_F(DeferredIconTest, KindBadgesAreDrawnInTheirColours) {
   // The channel's badge is blue below its top edge, above its letters.
   const QImage badge = Picture(CalcTypeIcon(0), 32, QIcon::Normal);
