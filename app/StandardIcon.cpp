@@ -39,15 +39,28 @@ bool DesktopThemeSet() {
   return !theme.isEmpty() && theme != QIcon::fallbackThemeName();
 }
 
+// The style's own icon as it draws it without a theme: it searches the icon theme only
+// for an application aware of the desktop's settings, and that first search reads the
+// theme's whole index.
+QIcon StyleIconWithoutTheme(QStyle::StandardPixmap picture) {
+  const bool aware = QGuiApplication::desktopSettingsAware();
+  QGuiApplication::setDesktopSettingsAware(false);
+  QIcon icon = QApplication::style()->standardIcon(picture);
+  QGuiApplication::setDesktopSettingsAware(aware);
+  return icon;
+}
+
 }  // namespace
 
 QIcon StandardIcon(QStyle::StandardPixmap picture) {
+  if (DesktopThemeSet()) {
+    return DeferredIcon([picture] { return QApplication::style()->standardIcon(picture); });
+  }
   const auto builtIn = std::find_if(
       std::begin(kBuiltInPictures), std::end(kBuiltInPictures),
       [picture](const BuiltInPicture& candidate) { return candidate.picture == picture; });
-  if (builtIn == std::end(kBuiltInPictures) || DesktopThemeSet() ||
-      !QFile::exists(BuiltInFile(builtIn->stem, 16))) {
-    return DeferredIcon([picture] { return QApplication::style()->standardIcon(picture); });
+  if (builtIn == std::end(kBuiltInPictures) || !QFile::exists(BuiltInFile(builtIn->stem, 16))) {
+    return DeferredIcon([picture] { return StyleIconWithoutTheme(picture); });
   }
   const char* stem = builtIn->stem;
   return DeferredSizedIcon({16, 32, 128}, [stem](int size) {

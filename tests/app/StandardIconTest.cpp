@@ -21,7 +21,7 @@ constexpr QStyle::StandardPixmap kPictures[] = {
     QStyle::SP_TrashIcon,          QStyle::SP_MessageBoxQuestion,
 };
 
-TEST_F(StandardIconTest, DrawsAsTheStylesOwnIcon) {
+void ExpectDrawnAsTheStyleDraws() {
   for (const QStyle::StandardPixmap picture : kPictures) {
     const QIcon ours = StandardIcon(picture);
     const QIcon style = QApplication::style()->standardIcon(picture);
@@ -57,6 +57,23 @@ TEST_F(StandardIconTest, DrawsAsTheStylesOwnIcon) {
       EXPECT_EQ(painted, expected) << picture << " ratio " << ratio;
     }
   }
+}
+
+TEST_F(StandardIconTest, DrawsAsTheStylesOwnIcon) {
+  ExpectDrawnAsTheStyleDraws();
+}
+
+// A desktop without a theme of its own names the fallback theme, which the style
+// searches first.
+TEST_F(StandardIconTest, DrawsAsTheStyleWhereOnlyTheFallbackThemeIsNamed) {
+  const QString theme = QIcon::themeName();
+  const QString fallback = QIcon::fallbackThemeName();
+  QIcon::setFallbackThemeName(QStringLiteral("hicolor"));
+  QIcon::setThemeName(QStringLiteral("hicolor"));
+  EXPECT_EQ(QIcon::themeName(), QStringLiteral("hicolor"));
+  ExpectDrawnAsTheStyleDraws();
+  QIcon::setThemeName(theme);
+  QIcon::setFallbackThemeName(fallback);
 }
 
 }  // namespace
