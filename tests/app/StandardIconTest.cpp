@@ -30,9 +30,16 @@ void ExpectDrawnAsTheStyleDraws() {
            {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
         for (const int size : {8, 16, 20, 22, 24, 32, 48, 64, 128, 200}) {
           const QSize asked(size, size);
-          EXPECT_EQ(ours.pixmap(asked, 1.0, mode, state).toImage(),
-                    style.pixmap(asked, 1.0, mode, state).toImage())
-              << picture << " size " << size << " mode " << mode << " state " << state;
+          // A tool button asks at its screen's device pixel ratio.
+          for (const qreal ratio : {1.0, 2.0}) {
+            const QPixmap ourPixmap = ours.pixmap(asked, ratio, mode, state);
+            const QPixmap stylePixmap = style.pixmap(asked, ratio, mode, state);
+            EXPECT_EQ(ourPixmap.toImage(), stylePixmap.toImage())
+                << picture << " size " << size << " ratio " << ratio << " mode " << mode
+                << " state " << state;
+            EXPECT_EQ(ourPixmap.devicePixelRatio(), stylePixmap.devicePixelRatio())
+                << picture << " size " << size << " ratio " << ratio;
+          }
           EXPECT_EQ(ours.actualSize(asked, mode, state), style.actualSize(asked, mode, state))
               << picture << " size " << size;
         }
