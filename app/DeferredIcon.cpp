@@ -4,23 +4,36 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
 
-struct MadeIcon {
-  std::function<QIcon()> make;
-  QIcon icon;
-  bool made = false;
+// The icons behind one deferred icon: one for every size when `sizes` is empty, else
+// one per size.
+struct MadeIcons {
+  std::vector<int> sizes;
+  std::function<QIcon(int)> make;
+  std::vector<std::optional<QIcon>> icons;
 
-  const QIcon& Get() {
-    if (!made) {
-      icon = make();
-      made = true;
-      make = nullptr;
+  std::size_t Slot(const QSize& size) const {
+    const long long asked = static_cast<long long>(size.width()) * size.height();
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+      if (static_cast<long long>(sizes[i]) * sizes[i] >= asked) {
+        return i;
+      }
     }
-    return icon;
+    return sizes.empty() ? 0 : sizes.size() - 1;
+  }
+
+  const QIcon& For(const QSize& size) {
+    std::optional<QIcon>& icon = icons[Slot(size)];
+    if (!icon) {
+      icon = make(sizes.empty() ? 0 : sizes[Slot(size)]);
+    }
+    return *icon;
   }
 };
 
@@ -28,10 +41,10 @@ struct MadeIcon {
 // pixel ratio of 1, since the sizes handed to an engine are in device pixels already.
 class DeferredIconEngine final : public QIconEngine {
  public:
-  explicit DeferredIconEngine(std::shared_ptr<MadeIcon> made) : m_made(std::move(made)) {}
+  explicit DeferredIconEngine(std::shared_ptr<MadeIcons> made) : m_made(std::move(made)) {}
 
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return m_made->Get().pixmap(size, 1.0, mode, state);
+    return m_made->For(size).pixmap(size, 1.0, mode, state);
   }
   QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
     return pixmap(size, mode, state).size();
@@ -40,8 +53,19 @@ class DeferredIconEngine final : public QIconEngine {
     const qreal ratio = painter->device()->devicePixelRatio();
     painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
   }
+  // Pictures of known sizes are listed without reading them, as Qt lists the pictures it
+  // was given: those of the Normal mode and Off state only.
   QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-    return m_made->Get().availableSizes(mode, state);
+    if (m_made->sizes.empty()) {
+      return m_made->For(QSize()).availableSizes(mode, state);
+    }
+    QList<QSize> sizes;
+    if (mode == QIcon::Normal && state == QIcon::Off) {
+      for (const int size : m_made->sizes) {
+        sizes.append(QSize(size, size));
+      }
+    }
+    return sizes;
   }
   // Asked before drawing (a menu makes room for icons): answered without making it.
   bool isNull() override { return false; }
@@ -49,13 +73,23 @@ class DeferredIconEngine final : public QIconEngine {
   QString key() const override { return QStringLiteral("DeferredIconEngine"); }
 
  private:
-  std::shared_ptr<MadeIcon> m_made;
+  std::shared_ptr<MadeIcons> m_made;
 };
+
+QIcon MakeDeferred(std::vector<int> sizes, std::function<QIcon(int)> make) {
+  auto made = std::make_shared<MadeIcons>();
+  made->icons.resize(sizes.empty() ? 1 : sizes.size());
+  made->sizes = std::move(sizes);
+  made->make = std::move(make);
+  return QIcon(new DeferredIconEngine(std::move(made)));
+}
 
 }  // namespace
 
 QIcon DeferredIcon(std::function<QIcon()> make) {
-  auto made = std::make_shared<MadeIcon>();
-  made->make = std::move(make);
-  return QIcon(new DeferredIconEngine(std::move(made)));
+  return MakeDeferred({}, [make = std::move(make)](int) { return make(); });
+}
+
+QIcon DeferredSizedIcon(std::vector<int> sizes, std::function<QIcon(int size)> make) {
+  return MakeDeferred(std::move(sizes), std::move(make));
 }

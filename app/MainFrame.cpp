@@ -23,10 +23,10 @@
 #include "app/AboutDlg.h"
 #include "app/AnalysisCommands.h"
 #include "app/CommandIds.h"
-#include "app/DeferredIcon.h"
 #include "app/ItemNotesDlg.h"
 #include "app/ProjectNotesDlg.h"
 #include "app/ShellIcons.h"
+#include "app/StandardIcon.h"
 #include "app/TreeBar.h"
 #include "calcs/profiles/ProfileDatabase.h"
 #include "core/BusyCursor.h"
@@ -77,11 +77,6 @@ bool IsReadable(const std::string& path) {
   }
   std::fclose(file);
   return std::filesystem::is_regular_file(path);
-}
-
-// The style's own picture, loaded when first drawn.
-QIcon StandardIcon(QStyle::StandardPixmap picture) {
-  return DeferredIcon([picture] { return QApplication::style()->standardIcon(picture); });
 }
 
 // Asks before a deletion that nothing can take back; No is the default answer.

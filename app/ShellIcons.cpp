@@ -48,12 +48,11 @@ QPixmap Badge(const char* letters, const QColor& colour, int size) {
   return pixmap;
 }
 
+// Each size is painted when first drawn: a tree shows its kinds at one size and the tool
+// bar at another, and every size of letters loads a font of its own.
 QIcon BadgeIcon(const char* letters, const QColor& colour) {
-  QIcon icon;
-  for (const int size : {16, 24, 32}) {
-    icon.addPixmap(Badge(letters, colour, size));
-  }
-  return icon;
+  return DeferredSizedIcon(
+      {16, 24, 32}, [letters, colour](int size) { return QIcon(Badge(letters, colour, size)); });
 }
 
 }  // namespace
@@ -67,8 +66,7 @@ QIcon CalcTypeIcon(int typeId) {
   static const std::array<QIcon, kLooks.size()> icons = [] {
     std::array<QIcon, kLooks.size()> deferred;
     for (std::size_t i = 0; i < kLooks.size(); ++i) {
-      const IconLook look = kLooks[i];
-      deferred[i] = DeferredIcon([look] { return BadgeIcon(look.letters, look.colour); });
+      deferred[i] = BadgeIcon(kLooks[i].letters, kLooks[i].colour);
     }
     return deferred;
   }();
@@ -76,6 +74,6 @@ QIcon CalcTypeIcon(int typeId) {
 }
 
 QIcon ProjectRootIcon() {
-  static const QIcon icon = DeferredIcon([] { return BadgeIcon("P", QColor(80, 80, 80)); });
+  static const QIcon icon = BadgeIcon("P", QColor(80, 80, 80));
   return icon;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
@@ -154,25 +155,52 @@ constexpr int kBlockColumns = 32;
   }
 }
 
-// The erosion of one centre row at the columns where part of the ball's square lies
-// outside the image: only the taps over image pixels count, in the same order.
-void ErodeEdgeColumns(const float* const* rowsIn, int dyBegin, int dyEnd, const float* heights,
-                      int width, int cols, float* out, int xBegin, int xEnd) {
-  const int half = width / 2;
-  for (int x = xBegin; x < xEnd; ++x) {
-    float value = std::numeric_limits<float>::max();
-    const int dxBegin = std::max(0, 2 * half - x);
-    const int dxEnd = std::min(width, cols + 2 * half - x);
-    for (int dy = dyBegin; dy < dyEnd; ++dy) {
-      const float* in = rowsIn[dy];
-      const float* h = heights + dy * width;
-      for (int dx = dxBegin; dx < dxEnd; ++dx) {
-        const float candidate = in[x + dx - 2 * half] - h[dx];
-        value = candidate < value ? candidate : value;
-      }
-    }
-    out[x] = value;
+// Rows of the image around the columns where part of the ball's square lies outside it,
+// with +infinity beyond the image: a tap there gives +infinity, which never replaces a
+// position, and every centre's square holds an image pixel, so eroding these rows as whole
+// rows are gives the minimum over the taps over image pixels, visited in the same order.
+// The centres are eroded in whole blocks of columns; those past the last asked for are
+// dropped.
+struct EdgeRows {
+  int stride;
+  std::vector<float> values;
+  std::vector<const float*> rows;
+  std::vector<float> eroded;
+
+  // At most width - 1 centres lie on either side.
+  explicit EdgeRows(int width)
+      : stride(BlockedCount(width) + width),
+        values(static_cast<std::size_t>(width) * stride),
+        rows(static_cast<std::size_t>(width)),
+        eroded(static_cast<std::size_t>(BlockedCount(width))) {}
+
+  static int BlockedCount(int count) {
+    return (count + kBlockColumns - 1) / kBlockColumns * kBlockColumns;
   }
+};
+
+// The erosion of one centre row at the centres [xBegin, xEnd) near the image's sides.
+void ErodeEdgeColumns(const float* const* rowsIn, int dyBegin, int dyEnd, const float* heights,
+                      int width, int cols, float* out, int xBegin, int xEnd, EdgeRows& edge) {
+  const int count = xEnd - xBegin;
+  if (count <= 0) {
+    return;
+  }
+  const int blocked = EdgeRows::BlockedCount(count);
+  // Centre x's square starts at image column x - 2 half = x - (width - 1).
+  const int firstColumn = xBegin - (width - 1);
+  const int length = blocked + width - 1;
+  for (int dy = dyBegin; dy < dyEnd; ++dy) {
+    float* row = edge.values.data() + static_cast<std::size_t>(dy) * edge.stride;
+    for (int k = 0; k < length; ++k) {
+      const int column = firstColumn + k;
+      row[k] = column >= 0 && column < cols ? rowsIn[dy][column]
+                                            : std::numeric_limits<float>::infinity();
+    }
+    edge.rows[static_cast<std::size_t>(dy)] = row;
+  }
+  ErodeRow(edge.rows.data(), dyBegin, dyEnd, heights, width, edge.eroded.data(), blocked);
+  std::copy(edge.eroded.begin(), edge.eroded.begin() + count, out + xBegin);
 }
 
 }  // namespace
@@ -205,6 +233,7 @@ bool RollBall(const RollingBall& ball, const cv::Mat& image, cv::Mat& output,
   const bool erodedAll =
       ParallelBands(centreRows, kRollBandRows, progress, [&](const cv::Range& range) {
         std::vector<const float*> rowsIn(static_cast<std::size_t>(width));
+        EdgeRows edge(width);
         for (int y = range.start; y < range.end; ++y) {
           float* out = eroded.ptr<float>(y);
           const int dyBegin = std::max(0, 2 * half - y);
@@ -212,11 +241,12 @@ bool RollBall(const RollingBall& ball, const cv::Mat& image, cv::Mat& output,
           for (int dy = dyBegin; dy < dyEnd; ++dy) {
             rowsIn[dy] = image.ptr<float>(y + dy - 2 * half);
           }
-          ErodeEdgeColumns(rowsIn.data(), dyBegin, dyEnd, heights, width, cols, out, 0, fullBegin);
+          ErodeEdgeColumns(rowsIn.data(), dyBegin, dyEnd, heights, width, cols, out, 0, fullBegin,
+                           edge);
           ErodeRow(rowsIn.data(), dyBegin, dyEnd, heights, width, out + fullBegin,
                    fullEnd - fullBegin);
           ErodeEdgeColumns(rowsIn.data(), dyBegin, dyEnd, heights, width, cols, out, fullEnd,
-                           centreCols);
+                           centreCols, edge);
         }
       });
   if (!erodedAll) {

@@ -84,9 +84,10 @@ cv::Mat LiteralBackground(const cv::Mat& image, int radius) {
   return background;
 }
 
-cv::Mat RandomImage(int rows, int cols, unsigned seed) {
+cv::Mat RandomImage(int rows, int cols, unsigned seed, float lowest = -255.0f,
+                    float highest = 0.0f) {
   std::mt19937 engine(seed);
-  std::uniform_real_distribution<float> level(-255.0f, 0.0f);
+  std::uniform_real_distribution<float> level(lowest, highest);
   cv::Mat image(rows, cols, CV_32F);
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < cols; ++c) {
@@ -123,13 +124,35 @@ TEST(RollingBall, FastRollEqualsTheLiteralLoopBitForBit) {
     int rows;
     int cols;
   };
-  unsigned seed = 1;
-  for (const Size size : {Size{1, 1}, Size{1, 37}, Size{5, 5}, Size{301, 203}}) {
-    for (const int radius : {-1, 0, 3, 10, 11, 30, 50, 101, 200, 1000}) {
-      const cv::Mat image = RandomImage(size.rows, size.cols, seed++);
-      const cv::Mat fast = DigitalGradationCalcs::ComputeBackground(image, radius);
-      EXPECT_TRUE(GradationTest::SameImages(fast, LiteralBackground(image, radius)))
-          << size.rows << " x " << size.cols << " at R " << radius;
+  // Dark levels under every kind of ball; and bright levels far above the ball's height,
+  // where a centre near a side of the image takes its position from the few pixels under
+  // its square, which only pixels that are not there could undercut.
+  struct Levels {
+    float lowest;
+    float highest;
+    std::vector<Size> sizes;
+    std::vector<int> radii;
+    unsigned firstSeed;
+  };
+  const Levels cases[] = {
+      {-255.0f,
+       0.0f,
+       {{1, 1}, {1, 37}, {5, 5}, {301, 203}},
+       {-1, 0, 3, 10, 11, 30, 50, 101, 200, 1000},
+       1},
+      {1000.0f, 1255.0f, {{1, 37}, {5, 5}, {40, 57}, {33, 90}}, {3, 10, 30, 50}, 500},
+  };
+  for (const Levels& levels : cases) {
+    unsigned seed = levels.firstSeed;
+    for (const Size size : levels.sizes) {
+      for (const int radius : levels.radii) {
+        const cv::Mat image =
+            RandomImage(size.rows, size.cols, seed++, levels.lowest, levels.highest);
+        const cv::Mat fast = DigitalGradationCalcs::ComputeBackground(image, radius);
+        EXPECT_TRUE(GradationTest::SameImages(fast, LiteralBackground(image, radius)))
+            << size.rows << " x " << size.cols << " at R " << radius << " levels from "
+            << levels.lowest;
+      }
     }
   }
 }
