@@ -84,79 +84,136 @@ void ForEachBlock(std::size_t n, const Body& body) {
   });
 }
 
+// Sorts the pixels of one bucket (in index order, their distance bits sharing the high
+// half) by the falling low half of those bits, stably: a radix sort of packed (key, pixel)
+// pairs in the two scratch arrays, one pass per byte of the key, a pass whose byte every
+// pair shares skipped.
+void SortBucket(const float* distance, int* pixels, std::size_t n,
+                std::vector<std::uint64_t>& pairs, std::vector<std::uint64_t>& sorted) {
+  pairs.resize(n);
+  sorted.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint32_t low = std::bit_cast<std::uint32_t>(distance[pixels[i]]) & 0xFFFFu;
+    pairs[i] =
+        (static_cast<std::uint64_t>(0xFFFFu - low) << 32) | static_cast<std::uint32_t>(pixels[i]);
+  }
+  for (int shift = 32; shift < 48; shift += 8) {
+    std::array<std::size_t, 256> start{};
+    for (const std::uint64_t pair : pairs) {
+      ++start[(pair >> shift) & 0xFF];
+    }
+    if (std::find(start.begin(), start.end(), n) != start.end()) {
+      continue;
+    }
+    std::size_t placed = 0;
+    for (std::size_t& s : start) {
+      placed += std::exchange(s, placed);
+    }
+    for (const std::uint64_t pair : pairs) {
+      sorted[start[(pair >> shift) & 0xFF]++] = pair;
+    }
+    pairs.swap(sorted);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    pixels[i] = static_cast<int>(pairs[i] & 0xFFFFFFFFu);
+  }
+}
+
 // Particle pixels in falling order of distance (ties by pixel index), into
-// workspace.order, by a radix sort on the bits of the distance: positive floats order as
-// their bit patterns. Each pass counts and scatters fixed blocks of the keys side by
-// side; a pass whose byte every key shares is skipped. False when the progress sink
+// workspace.order; positive floats order as their bit patterns. A counting sort deals the
+// pixels into buckets by the high half of the bits, fixed blocks of the image counted and
+// scattered side by side, so that each bucket holds its pixels in index order; then the
+// buckets that hold more than one value are sorted by the low half, side by side. Only
+// the order itself takes memory the size of the image. False when the progress sink
 // asked to cancel.
 bool PixelsByFallingDistance(const float* distance, const EProgressReporter& progress,
                              WatershedWorkspace& workspace) {
   const LargePages::Buffer<std::uint8_t>& state = workspace.state;
-  LargePages::Buffer<std::uint64_t>& keys = workspace.keys;
-  LargePages::Buffer<std::uint64_t>& sorted = workspace.sorted;
+  const auto high = [distance](std::size_t p) {
+    return std::bit_cast<std::uint32_t>(distance[p]) >> 16;
+  };
   if (progress.IsCancelRequested()) {
     return false;
   }
   const std::size_t count = state.size();
-  std::array<std::size_t, kSortBlocks + 1> first{};
+  std::array<std::uint32_t, kSortBlocks> lowest{};
+  std::array<std::uint32_t, kSortBlocks> highest{};
   ForEachBlock(count, [&](int b, std::size_t begin, std::size_t end) {
-    first[b + 1] = static_cast<std::size_t>(
-        std::count_if(state.begin() + begin, state.begin() + end,
-                      [](std::uint8_t s) { return (s & kForeground) != 0; }));
-  });
-  for (int b = 0; b < kSortBlocks; ++b) {
-    first[b + 1] += first[b];
-  }
-  const std::size_t total = first[kSortBlocks];
-  keys.resize(total);
-  sorted.resize(total);
-  ForEachBlock(count, [&](int b, std::size_t begin, std::size_t end) {
-    std::size_t next = first[b];
+    std::uint32_t least = 0xFFFFu;
+    std::uint32_t most = 0;
     for (std::size_t p = begin; p < end; ++p) {
       if ((state[p] & kForeground) != 0) {
-        const std::uint32_t bits = std::bit_cast<std::uint32_t>(distance[p]);
-        keys[next++] = (static_cast<std::uint64_t>(~bits) << 32) | static_cast<std::uint32_t>(p);
+        least = std::min(least, high(p));
+        most = std::max(most, high(p));
+      }
+    }
+    lowest[b] = least;
+    highest[b] = most;
+  });
+  const std::uint32_t least = *std::min_element(lowest.begin(), lowest.end());
+  const std::uint32_t most = *std::max_element(highest.begin(), highest.end());
+  LargePages::Buffer<int>& order = workspace.order;
+  if (least > most) {
+    order.clear();
+    return true;
+  }
+  // Bucket 0 holds the highest distances.
+  const std::size_t buckets = most - least + 1;
+  std::vector<std::size_t> start(kSortBlocks * buckets);
+  ForEachBlock(count, [&](int b, std::size_t begin, std::size_t end) {
+    std::size_t* blockStart = start.data() + static_cast<std::size_t>(b) * buckets;
+    for (std::size_t p = begin; p < end; ++p) {
+      if ((state[p] & kForeground) != 0) {
+        ++blockStart[most - high(p)];
       }
     }
   });
-  std::vector<std::array<std::size_t, 256>> start(kSortBlocks);
-  for (int shift = 32; shift < 64; shift += 8) {
-    if (progress.IsCancelRequested()) {
-      return false;
+  // Each block's pixels of one bucket go after those of every higher bucket and after
+  // the same bucket's pixels of the blocks before it.
+  std::vector<std::size_t> bucketStart(buckets + 1);
+  std::size_t placed = 0;
+  for (std::size_t v = 0; v < buckets; ++v) {
+    bucketStart[v] = placed;
+    for (int b = 0; b < kSortBlocks; ++b) {
+      placed += std::exchange(start[static_cast<std::size_t>(b) * buckets + v], placed);
     }
-    ForEachBlock(total, [&](int b, std::size_t begin, std::size_t end) {
-      start[b].fill(0);
-      for (std::size_t i = begin; i < end; ++i) {
-        ++start[b][(keys[i] >> shift) & 0xFF];
-      }
-    });
-    // Each block's keys of one byte value go after those of every smaller value and after
-    // the same value's keys of the blocks before it: the sort stays stable.
-    std::size_t placed = 0;
-    bool shared = false;
-    for (int value = 0; value < 256; ++value) {
-      const std::size_t valueStart = placed;
-      for (int b = 0; b < kSortBlocks; ++b) {
-        const std::size_t n = start[b][value];
-        start[b][value] = placed;
-        placed += n;
-      }
-      shared = shared || (placed - valueStart == total && total > 0);
-    }
-    if (shared) {
-      continue;
-    }
-    ForEachBlock(total, [&](int b, std::size_t begin, std::size_t end) {
-      for (std::size_t i = begin; i < end; ++i) {
-        sorted[start[b][(keys[i] >> shift) & 0xFF]++] = keys[i];
-      }
-    });
-    keys.swap(sorted);
   }
-  workspace.order.resize(total);
-  ForEachBlock(total, [&](int, std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) {
-      workspace.order[i] = static_cast<int>(keys[i] & 0xFFFFFFFFu);
+  bucketStart[buckets] = placed;
+  if (progress.IsCancelRequested()) {
+    return false;
+  }
+  order.resize(placed);
+  ForEachBlock(count, [&](int b, std::size_t begin, std::size_t end) {
+    std::size_t* blockStart = start.data() + static_cast<std::size_t>(b) * buckets;
+    for (std::size_t p = begin; p < end; ++p) {
+      if ((state[p] & kForeground) != 0) {
+        order[blockStart[most - high(p)]++] = static_cast<int>(p);
+      }
+    }
+  });
+  if (progress.IsCancelRequested()) {
+    return false;
+  }
+  // The buckets in fixed groups of about equal numbers of pixels, each with its own
+  // scratch arrays.
+  std::vector<std::size_t> groupStart(1, 0);
+  for (std::size_t v = 1; v < buckets; ++v) {
+    if (bucketStart[v] * kSortBlocks >= groupStart.size() * placed) {
+      groupStart.push_back(v);
+    }
+  }
+  groupStart.push_back(buckets);
+  const int groups = static_cast<int>(groupStart.size()) - 1;
+  cv::parallel_for_(cv::Range(0, groups), [&](const cv::Range& range) {
+    std::vector<std::uint64_t> pairs;
+    std::vector<std::uint64_t> sorted;
+    for (int g = range.start; g < range.end; ++g) {
+      for (std::size_t v = groupStart[g]; v < groupStart[g + 1]; ++v) {
+        const std::size_t n = bucketStart[v + 1] - bucketStart[v];
+        if (n > 1) {
+          SortBucket(distance, order.data() + bucketStart[v], n, pairs, sorted);
+        }
+      }
     }
   });
   return true;

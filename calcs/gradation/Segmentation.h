@@ -35,8 +35,6 @@ struct WatershedWorkspace {
   LargePages::Buffer<int> fate;
   LargePages::Buffer<std::uint8_t> state;
   LargePages::Buffer<int> parent;
-  LargePages::Buffer<std::uint64_t> keys;
-  LargePages::Buffer<std::uint64_t> sorted;
   LargePages::Buffer<int> order;
   LargePages::Buffer<std::uint32_t> chamfer;
 };
