@@ -385,7 +385,7 @@ class LevelSets {
 };
 
 // Replaces every particle pixel's maximum by the one its merge chain ends at.
-void LabelRegions(const std::vector<int>& root, LargePages::Buffer<int>& labels) {
+void LabelRegions(const std::vector<int>& root, LargePages::Buffer<std::uint32_t>& labels) {
   const int count = static_cast<int>(labels.size());
   cv::parallel_for_(cv::Range(0, count), [&](const cv::Range& range) {
     for (int p = range.start; p < range.end; ++p) {
@@ -397,15 +397,15 @@ void LabelRegions(const std::vector<int>& root, LargePages::Buffer<int>& labels)
 // Cuts one-pixel lines between regions: every neighbour of a labelled pixel that holds
 // another label is cleared, in place and in row-major order, so a cleared pixel clears
 // nothing itself.
-void ClearBoundaries(const std::array<int, 8>& offsets, LargePages::Buffer<int>& labels) {
+void ClearBoundaries(const std::array<int, 8>& offsets, LargePages::Buffer<std::uint32_t>& labels) {
   const int count = static_cast<int>(labels.size());
   for (int p = 0; p < count; ++p) {
-    const int w = labels[p];
+    const std::uint32_t w = labels[p];
     if (w == 0) {
       continue;
     }
     for (int k = 0; k < 8; ++k) {
-      int& neighbour = labels[p + offsets[k]];
+      std::uint32_t& neighbour = labels[p + offsets[k]];
       if (neighbour != w) {
         neighbour = 0;
       }
@@ -415,13 +415,13 @@ void ClearBoundaries(const std::array<int, 8>& offsets, LargePages::Buffer<int>&
 
 // The region image: each labelled pixel holds the pixel index of its region's maximum,
 // saturated to 255.
-void RegionMask(const LargePages::Buffer<int>& labels, const std::vector<int>& maximumPixel,
-                cv::Mat& regions) {
+void RegionMask(const LargePages::Buffer<std::uint32_t>& labels,
+                const std::vector<int>& maximumPixel, cv::Mat& regions) {
   const int cols = regions.cols;
   cv::parallel_for_(cv::Range(0, regions.rows), [&](const cv::Range& range) {
     for (int i = range.start; i < range.end; ++i) {
       unsigned char* out = regions.ptr<unsigned char>(i);
-      const int* label = labels.data() + static_cast<std::size_t>(i) * cols;
+      const std::uint32_t* label = labels.data() + static_cast<std::size_t>(i) * cols;
       for (int j = 0; j < cols; ++j) {
         out[j] = label[j] == 0 ? 0 : cv::saturate_cast<unsigned char>(maximumPixel[label[j]]);
       }
@@ -479,7 +479,7 @@ WatershedResult Watershed(const cv::Mat& framed, float floodDepth,
   };
   progress.ShowStatus("Finding Maxima");
   progress.ShowStatus("Watershed: Distance Transform");
-  if (!DistanceMap(framed, result.distance, workspace.chamfer, progress)) {
+  if (!DistanceMap(framed, result.distance, workspace.fate, progress)) {
     return cancelled();
   }
   const int rows = framed.rows;
@@ -491,7 +491,7 @@ WatershedResult Watershed(const cv::Mat& framed, float floodDepth,
   progress.ShowStatus("Watershed: Zeroing Out Required Arrays");
   // fate: the number (from 1, in order of discovery) of the maximum that the pixel
   // climbs to, 0 for the background; it becomes the region label at the end.
-  LargePages::Buffer<int>& fate = workspace.fate;
+  LargePages::Buffer<std::uint32_t>& fate = workspace.fate;
   fate.assign(static_cast<std::size_t>(count), 0);
   std::array<int, 8> offsets{};
   for (int k = 0; k < 8; ++k) {
@@ -644,7 +644,7 @@ WatershedResult Watershed(const cv::Mat& framed, float floodDepth,
   }
   const auto targetAtTop = [&](const LevelSets::Set& set, int m, float value) {
     if (value == set.height) {
-      return fate[m];
+      return static_cast<int>(fate[m]);
     }
     int target = -1;
     bool shared = true;

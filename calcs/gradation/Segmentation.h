@@ -31,12 +31,13 @@ struct WatershedResult {
 
 // Per-pixel work arrays of the watershed, kept from one run to the next: the pages of a
 // fresh array of a full-size photograph cost more to touch than the work done in them.
+// The distance map's fixed-point scratch is done with before the fate of the pixels is
+// needed, so the two share one array.
 struct WatershedWorkspace {
-  LargePages::Buffer<int> fate;
+  LargePages::Buffer<std::uint32_t> fate;
   LargePages::Buffer<std::uint8_t> state;
   LargePages::Buffer<int> parent;
   LargePages::Buffer<int> order;
-  LargePages::Buffer<std::uint32_t> chamfer;
 };
 
 // Watershed of a framed binary image (CV_8UC1): every foreground pixel climbs the
