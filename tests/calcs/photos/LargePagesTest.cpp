@@ -89,6 +89,21 @@ TEST(LargePagesTest, FreedBlocksAreReusedForRequestsTheyFit) {
   LargePages::Free(again, 24 * kMegabyte);
 }
 
+// A kept block goes only to a request of at least half its length: a much smaller image
+// would leave the next image of the block's own size to fresh pages.
+TEST(LargePagesTest, KeptBlocksServeRequestsOfAtLeastHalfTheirLength) {
+  constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+  void* large = LargePages::Allocate(90 * kMegabyte);
+  ASSERT_NE(large, nullptr);
+  LargePages::Free(large, 90 * kMegabyte);
+  void* small = LargePages::Allocate(40 * kMegabyte);
+  EXPECT_NE(small, large);
+  void* near = LargePages::Allocate(85 * kMegabyte);
+  EXPECT_EQ(near, large);
+  LargePages::Free(near, 85 * kMegabyte);
+  LargePages::Free(small, 40 * kMegabyte);
+}
+
 TEST(LargePagesTest, KeptBlocksStayWithinTheirBound) {
   constexpr std::size_t kBlock = std::size_t{61} << 20;
   std::vector<void*> blocks;
