@@ -220,11 +220,16 @@ bool PixelsByFallingDistance(const float* distance, const EProgressReporter& pro
 }
 
 // The connected sets of particle pixels at or above a falling level, grown from the
-// highest pixel down (union-find). A flood from a maximum covers exactly the set that
-// holds it once the level reaches the flood's lower limit, so each flood's extent is
-// known without walking it. Each set keeps its greatest distance, the pixels at that
-// distance, and the maxima in it that no flood has taken yet. The pixels come in the
-// order that PixelsByFallingDistance left in the workspace.
+// highest pixel down. A flood from a maximum covers exactly the set that holds it once
+// the level reaches the flood's lower limit, so each flood's extent is known without
+// walking it. Each set keeps its greatest distance, the pixels at that distance, and the
+// maxima in it that no flood has taken yet. The pixels come in the order that
+// PixelsByFallingDistance left in the workspace.
+//
+// Each added pixel holds the number of a set that it joined; joined sets are merged by
+// union-find over the set numbers. The sets are far fewer than the pixels, so their
+// union-find stays in the cache, while the pixels, scattered over the image, are read
+// only in the rows around the one added (and fetched ahead).
 class LevelSets {
  public:
   LevelSets(const float* distance, const std::array<int, 8>& offsets, WatershedWorkspace& workspace)
@@ -232,8 +237,8 @@ class LevelSets {
         m_state(workspace.state),
         m_offsets(offsets),
         m_order(workspace.order),
-        m_parent(workspace.parent) {
-    m_parent.assign(m_state.size(), kNotAdded);
+        m_setOf(workspace.setOf) {
+    m_setOf.assign(m_state.size(), kNotAdded);
   }
 
   // Adds every particle pixel that a flood from a maximum of height `value` enters:
@@ -263,7 +268,7 @@ class LevelSets {
     int maximaEnd;
   };
 
-  Set& SetOf(int p) { return m_sets[static_cast<std::size_t>(-2 - m_parent[Find(p)])]; }
+  Set& SetOf(int p) { return m_sets[static_cast<std::size_t>(Find(m_setOf[p]))]; }
 
   // The pixels of a list, in no particular order.
   template <typename Visit>
@@ -274,7 +279,6 @@ class LevelSets {
   }
 
  private:
-  // m_parent: kNotAdded, a parent pixel (>= 0), or -2 - index of the set for a root.
   static constexpr int kNotAdded = -1;
   struct Node {
     int pixel;
@@ -287,22 +291,20 @@ class LevelSets {
     if (m_next + kFetchAhead < m_order.size()) {
       const int later = m_order[m_next + kFetchAhead];
       for (const int pixel : {later + m_offsets[kUp], later, later + m_offsets[kDown]}) {
-        __builtin_prefetch(&m_parent[pixel]);
+        __builtin_prefetch(&m_setOf[pixel]);
       }
       __builtin_prefetch(&m_distance[later]);
       __builtin_prefetch(&m_state[later]);
     }
   }
 
-  int Find(int p) {
-    while (m_parent[p] >= 0) {
-      const int parent = m_parent[p];
-      if (m_parent[parent] >= 0) {
-        m_parent[p] = m_parent[parent];
-      }
-      p = parent;
+  // The root of set s, halving the path on the way.
+  int Find(int s) {
+    while (m_parent[s] != s) {
+      m_parent[s] = m_parent[m_parent[s]];
+      s = m_parent[s];
     }
-    return p;
+    return s;
   }
 
   int NewList(int pixel) {
@@ -325,19 +327,19 @@ class LevelSets {
   void Add(int p) {
     int root = -1;
     for (const int offset : m_offsets) {
-      if (m_parent[p + offset] != kNotAdded) {
-        const int other = Find(p + offset);
+      const int joined = m_setOf[p + offset];
+      if (joined != kNotAdded) {
+        const int other = Find(joined);
         root = root < 0 ? other : Union(root, other);
       }
     }
     if (root < 0) {
+      root = static_cast<int>(m_sets.size());
       m_sets.push_back({m_distance[p], 0, -1, -1, -1, -1});
-      m_parent[p] = -2 - static_cast<int>(m_sets.size() - 1);
-      root = p;
-    } else {
-      m_parent[p] = root;
+      m_parent.push_back(root);
     }
-    Set& set = m_sets[static_cast<std::size_t>(-2 - m_parent[root])];
+    m_setOf[p] = root;
+    Set& set = m_sets[static_cast<std::size_t>(root)];
     ++set.size;
     // Pixels come in falling order: this one is at most as high as the set.
     if (m_distance[p] == set.height) {
@@ -355,8 +357,8 @@ class LevelSets {
     if (a == b) {
       return a;
     }
-    Set* big = &m_sets[static_cast<std::size_t>(-2 - m_parent[a])];
-    Set* small = &m_sets[static_cast<std::size_t>(-2 - m_parent[b])];
+    Set* big = &m_sets[static_cast<std::size_t>(a)];
+    Set* small = &m_sets[static_cast<std::size_t>(b)];
     if (big->size < small->size) {
       std::swap(a, b);
       std::swap(big, small);
@@ -370,7 +372,7 @@ class LevelSets {
       Append(big->tops, big->topsEnd, small->tops, small->topsEnd, m_nodes);
     }
     Append(big->maxima, big->maximaEnd, small->maxima, small->maximaEnd, m_nodes);
-    m_parent[b] = a;
+    m_parent[static_cast<std::size_t>(b)] = a;
     return a;
   }
 
@@ -379,7 +381,10 @@ class LevelSets {
   const std::array<int, 8>& m_offsets;
   const LargePages::Buffer<int>& m_order;
   std::size_t m_next = 0;
-  LargePages::Buffer<int>& m_parent;
+  // Per pixel: kNotAdded, or the number of a set that the pixel joined.
+  LargePages::Buffer<int>& m_setOf;
+  // Per set: the set it was merged into, itself for a root.
+  std::vector<int> m_parent;
   std::vector<Set> m_sets;
   std::vector<Node> m_nodes;
 };

@@ -36,7 +36,7 @@ struct WatershedResult {
 struct WatershedWorkspace {
   LargePages::Buffer<std::uint32_t> fate;
   LargePages::Buffer<std::uint8_t> state;
-  LargePages::Buffer<int> parent;
+  LargePages::Buffer<int> setOf;
   LargePages::Buffer<int> order;
 };
 
