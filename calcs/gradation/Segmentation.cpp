@@ -84,10 +84,19 @@ void ForEachBlock(std::size_t n, const Body& body) {
   });
 }
 
+// The entry of the order for a pixel that starts a run of equal distances, and the pixel
+// of an entry.
+int RunStart(int pixel) {
+  return -1 - pixel;
+}
+int PixelOf(int entry) {
+  return entry < 0 ? -1 - entry : entry;
+}
+
 // Sorts the pixels of one bucket (in index order, their distance bits sharing the high
-// half) by the falling low half of those bits, stably: a radix sort of packed (key, pixel)
-// pairs in the two scratch arrays, one pass per byte of the key, a pass whose byte every
-// pair shares skipped.
+// half) by the falling low half of those bits, stably, and marks the first pixel of each
+// run of equal distances: a radix sort of packed (key, pixel) pairs in the two scratch
+// arrays, one pass per byte of the key, a pass whose byte every pair shares skipped.
 void SortBucket(const float* distance, int* pixels, std::size_t n,
                 std::vector<std::uint64_t>& pairs, std::vector<std::uint64_t>& sorted) {
   pairs.resize(n);
@@ -115,7 +124,8 @@ void SortBucket(const float* distance, int* pixels, std::size_t n,
     pairs.swap(sorted);
   }
   for (std::size_t i = 0; i < n; ++i) {
-    pixels[i] = static_cast<int>(pairs[i] & 0xFFFFFFFFu);
+    const int pixel = static_cast<int>(pairs[i] & 0xFFFFFFFFu);
+    pixels[i] = i == 0 || (pairs[i] >> 32) != (pairs[i - 1] >> 32) ? RunStart(pixel) : pixel;
   }
 }
 
@@ -124,8 +134,10 @@ void SortBucket(const float* distance, int* pixels, std::size_t n,
 // pixels into buckets by the high half of the bits, fixed blocks of the image counted and
 // scattered side by side, so that each bucket holds its pixels in index order; then the
 // buckets that hold more than one value are sorted by the low half, side by side. Only
-// the order itself takes memory the size of the image. False when the progress sink
-// asked to cancel.
+// the order itself takes memory the size of the image. The first pixel of each run of
+// equal distances is entered as RunStart(pixel), so that whoever takes the pixels in
+// this order reads a distance once per run. False when the progress sink asked to
+// cancel.
 bool PixelsByFallingDistance(const float* distance, const EProgressReporter& progress,
                              WatershedWorkspace& workspace) {
   const LargePages::Buffer<std::uint8_t>& state = workspace.state;
@@ -212,6 +224,8 @@ bool PixelsByFallingDistance(const float* distance, const EProgressReporter& pro
         const std::size_t n = bucketStart[v + 1] - bucketStart[v];
         if (n > 1) {
           SortBucket(distance, order.data() + bucketStart[v], n, pairs, sorted);
+        } else if (n == 1) {
+          order[bucketStart[v]] = RunStart(order[bucketStart[v]]);
         }
       }
     }
@@ -224,7 +238,7 @@ bool PixelsByFallingDistance(const float* distance, const EProgressReporter& pro
 // the level reaches the flood's lower limit, so each flood's extent is known without
 // walking it. Each set keeps its greatest distance, the pixels at that distance, and the
 // maxima in it that no flood has taken yet. The pixels come in the order that
-// PixelsByFallingDistance left in the workspace.
+// PixelsByFallingDistance left in the workspace, their distance read once per run.
 //
 // Each added pixel holds the number of a set that it joined; joined sets are merged by
 // union-find over the set numbers. The sets are far fewer than the pixels, so their
@@ -232,13 +246,17 @@ bool PixelsByFallingDistance(const float* distance, const EProgressReporter& pro
 // only in the rows around the one added (and fetched ahead).
 class LevelSets {
  public:
-  LevelSets(const float* distance, const std::array<int, 8>& offsets, WatershedWorkspace& workspace)
+  // maxima: every maximum, none of them flooded yet.
+  LevelSets(const float* distance, const std::array<int, 8>& offsets,
+            const std::vector<MaximumHeight>& maxima, WatershedWorkspace& workspace)
       : m_distance(distance),
-        m_state(workspace.state),
         m_offsets(offsets),
         m_order(workspace.order),
         m_setOf(workspace.setOf) {
-    m_setOf.assign(m_state.size(), kNotAdded);
+    m_setOf.assign(workspace.state.size(), kNotAdded);
+    for (const MaximumHeight& maximum : maxima) {
+      m_setOf[maximum.index] = kNotAddedMaximum;
+    }
   }
 
   // Adds every particle pixel that a flood from a maximum of height `value` enters:
@@ -246,9 +264,14 @@ class LevelSets {
   // the progress sink asked to cancel.
   bool Lower(float value, float floodDepth, const EProgressReporter& progress) {
     for (; m_next < m_order.size(); ++m_next) {
-      const int p = m_order[m_next];
-      if (value - m_distance[p] > floodDepth) {
-        return true;
+      const int entry = m_order[m_next];
+      const int p = PixelOf(entry);
+      // The pixels of a run share their distance and so the test.
+      if (entry < 0) {
+        if (value - m_distance[p] > floodDepth) {
+          return true;
+        }
+        m_runDistance = m_distance[p];
       }
       if (m_next % kPixelsPerCancelQuery == 0 && progress.IsCancelRequested()) {
         return false;
@@ -279,7 +302,10 @@ class LevelSets {
   }
 
  private:
+  // m_setOf of a pixel not added yet. Only added maxima are ever flooded, so a maximum
+  // not added yet is still unflooded.
   static constexpr int kNotAdded = -1;
+  static constexpr int kNotAddedMaximum = -2;
   struct Node {
     int pixel;
     int next;
@@ -289,12 +315,10 @@ class LevelSets {
   // neighbourhood of one further on is fetched.
   void FetchAhead() const {
     if (m_next + kFetchAhead < m_order.size()) {
-      const int later = m_order[m_next + kFetchAhead];
+      const int later = PixelOf(m_order[m_next + kFetchAhead]);
       for (const int pixel : {later + m_offsets[kUp], later, later + m_offsets[kDown]}) {
         __builtin_prefetch(&m_setOf[pixel]);
       }
-      __builtin_prefetch(&m_distance[later]);
-      __builtin_prefetch(&m_state[later]);
     }
   }
 
@@ -325,28 +349,29 @@ class LevelSets {
   }
 
   void Add(int p) {
+    const bool maximum = m_setOf[p] == kNotAddedMaximum;
     int root = -1;
     for (const int offset : m_offsets) {
       const int joined = m_setOf[p + offset];
-      if (joined != kNotAdded) {
+      if (joined >= 0) {
         const int other = Find(joined);
         root = root < 0 ? other : Union(root, other);
       }
     }
     if (root < 0) {
       root = static_cast<int>(m_sets.size());
-      m_sets.push_back({m_distance[p], 0, -1, -1, -1, -1});
+      m_sets.push_back({m_runDistance, 0, -1, -1, -1, -1});
       m_parent.push_back(root);
     }
     m_setOf[p] = root;
     Set& set = m_sets[static_cast<std::size_t>(root)];
     ++set.size;
     // Pixels come in falling order: this one is at most as high as the set.
-    if (m_distance[p] == set.height) {
+    if (m_runDistance == set.height) {
       const int node = NewList(p);
       Append(set.tops, set.topsEnd, node, node, m_nodes);
     }
-    if ((m_state[p] & kUnprocessedMaximum) != 0) {
+    if (maximum) {
       const int node = NewList(p);
       Append(set.maxima, set.maximaEnd, node, node, m_nodes);
     }
@@ -377,11 +402,13 @@ class LevelSets {
   }
 
   const float* m_distance;
-  const LargePages::Buffer<std::uint8_t>& m_state;
   const std::array<int, 8>& m_offsets;
   const LargePages::Buffer<int>& m_order;
   std::size_t m_next = 0;
-  // Per pixel: kNotAdded, or the number of a set that the pixel joined.
+  // The distance of the run that m_next is in.
+  float m_runDistance = 0.0f;
+  // Per pixel: kNotAdded or kNotAddedMaximum, or the number of a set that the pixel
+  // joined.
   LargePages::Buffer<int>& m_setOf;
   // Per set: the set it was merged into, itself for a root.
   std::vector<int> m_parent;
@@ -645,7 +672,7 @@ WatershedResult Watershed(const cv::Mat& framed, float floodDepth,
     if (!PixelsByFallingDistance(distance, progress, workspace)) {
       return cancelled();
     }
-    levels.emplace(distance, offsets, workspace);
+    levels.emplace(distance, offsets, maxima, workspace);
   }
   const auto targetAtTop = [&](const LevelSets::Set& set, int m, float value) {
     if (value == set.height) {
