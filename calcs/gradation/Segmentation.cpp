@@ -94,17 +94,17 @@ int PixelOf(int entry) {
 }
 
 // Sorts the pixels of one bucket (in index order, their distance bits sharing the high
-// half) by the falling low half of those bits, stably, and marks the first pixel of each
-// run of equal distances: a radix sort of packed (key, pixel) pairs in the two scratch
-// arrays, one pass per byte of the key, a pass whose byte every pair shares skipped.
-void SortBucket(const float* distance, int* pixels, std::size_t n,
-                std::vector<std::uint64_t>& pairs, std::vector<std::uint64_t>& sorted) {
+// half, the low halves beside them) by the falling low half, stably, and marks the first
+// pixel of each run of equal distances: a radix sort of packed (key, pixel) pairs in the
+// two scratch arrays, one pass per byte of the key, a pass whose byte every pair shares
+// skipped.
+void SortBucket(int* pixels, const int* lows, std::size_t n, std::vector<std::uint64_t>& pairs,
+                std::vector<std::uint64_t>& sorted) {
   pairs.resize(n);
   sorted.resize(n);
   for (std::size_t i = 0; i < n; ++i) {
-    const std::uint32_t low = std::bit_cast<std::uint32_t>(distance[pixels[i]]) & 0xFFFFu;
-    pairs[i] =
-        (static_cast<std::uint64_t>(0xFFFFu - low) << 32) | static_cast<std::uint32_t>(pixels[i]);
+    pairs[i] = (static_cast<std::uint64_t>(0xFFFF - lows[i]) << 32) |
+               static_cast<std::uint32_t>(pixels[i]);
   }
   for (int shift = 32; shift < 48; shift += 8) {
     std::array<std::size_t, 256> start{};
@@ -195,11 +195,19 @@ bool PixelsByFallingDistance(const float* distance, const EProgressReporter& pro
     return false;
   }
   order.resize(placed);
+  // The low halves go beside the pixels, into the level sets' array (taken at the size
+  // they need) before its own use: gathered later from the distance map, each would be a
+  // cache miss.
+  LargePages::Buffer<int>& lows = workspace.setOf;
+  lows.reserve(count);
+  lows.resize(placed);
   ForEachBlock(count, [&](int b, std::size_t begin, std::size_t end) {
     std::size_t* blockStart = start.data() + static_cast<std::size_t>(b) * buckets;
     for (std::size_t p = begin; p < end; ++p) {
       if ((state[p] & kForeground) != 0) {
-        order[blockStart[most - high(p)]++] = static_cast<int>(p);
+        const std::size_t position = blockStart[most - high(p)]++;
+        order[position] = static_cast<int>(p);
+        lows[position] = static_cast<int>(std::bit_cast<std::uint32_t>(distance[p]) & 0xFFFFu);
       }
     }
   });
@@ -223,7 +231,7 @@ bool PixelsByFallingDistance(const float* distance, const EProgressReporter& pro
       for (std::size_t v = groupStart[g]; v < groupStart[g + 1]; ++v) {
         const std::size_t n = bucketStart[v + 1] - bucketStart[v];
         if (n > 1) {
-          SortBucket(distance, order.data() + bucketStart[v], n, pairs, sorted);
+          SortBucket(order.data() + bucketStart[v], lows.data() + bucketStart[v], n, pairs, sorted);
         } else if (n == 1) {
           order[bucketStart[v]] = RunStart(order[bucketStart[v]]);
         }

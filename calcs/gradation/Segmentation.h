@@ -31,8 +31,9 @@ struct WatershedResult {
 
 // Per-pixel work arrays of the watershed, kept from one run to the next: the pages of a
 // fresh array of a full-size photograph cost more to touch than the work done in them.
-// The distance map's fixed-point scratch is done with before the fate of the pixels is
-// needed, so the two share one array.
+// Arrays whose uses do not overlap are shared: the distance map's fixed-point scratch
+// becomes the fate of the pixels, and the sort's low halves of the distances the level
+// sets' set numbers.
 struct WatershedWorkspace {
   LargePages::Buffer<std::uint32_t> fate;
   LargePages::Buffer<std::uint8_t> state;
