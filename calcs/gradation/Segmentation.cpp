@@ -84,99 +84,187 @@ void ForEachBlock(std::size_t n, const Body& body) {
   });
 }
 
+// The entry of the order for a pixel that starts a run of equal distances, and the pixel
+// of an entry.
+int RunStart(int pixel) {
+  return -1 - pixel;
+}
+int PixelOf(int entry) {
+  return entry < 0 ? -1 - entry : entry;
+}
+
+// Sorts the pixels of one bucket (in index order, their distance bits sharing the high
+// half, the low halves beside them) by the falling low half, stably, and marks the first
+// pixel of each run of equal distances: a radix sort of packed (key, pixel) pairs in the
+// two scratch arrays, one pass per byte of the key, a pass whose byte every pair shares
+// skipped.
+void SortBucket(int* pixels, const int* lows, std::size_t n, std::vector<std::uint64_t>& pairs,
+                std::vector<std::uint64_t>& sorted) {
+  pairs.resize(n);
+  sorted.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    pairs[i] = (static_cast<std::uint64_t>(0xFFFF - lows[i]) << 32) |
+               static_cast<std::uint32_t>(pixels[i]);
+  }
+  for (int shift = 32; shift < 48; shift += 8) {
+    std::array<std::size_t, 256> start{};
+    for (const std::uint64_t pair : pairs) {
+      ++start[(pair >> shift) & 0xFF];
+    }
+    if (std::find(start.begin(), start.end(), n) != start.end()) {
+      continue;
+    }
+    std::size_t placed = 0;
+    for (std::size_t& s : start) {
+      placed += std::exchange(s, placed);
+    }
+    for (const std::uint64_t pair : pairs) {
+      sorted[start[(pair >> shift) & 0xFF]++] = pair;
+    }
+    pairs.swap(sorted);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const int pixel = static_cast<int>(pairs[i] & 0xFFFFFFFFu);
+    pixels[i] = i == 0 || (pairs[i] >> 32) != (pairs[i - 1] >> 32) ? RunStart(pixel) : pixel;
+  }
+}
+
 // Particle pixels in falling order of distance (ties by pixel index), into
-// workspace.order, by a radix sort on the bits of the distance: positive floats order as
-// their bit patterns. Each pass counts and scatters fixed blocks of the keys side by
-// side; a pass whose byte every key shares is skipped. False when the progress sink
-// asked to cancel.
+// workspace.order; positive floats order as their bit patterns. A counting sort deals the
+// pixels into buckets by the high half of the bits, fixed blocks of the image counted and
+// scattered side by side, so that each bucket holds its pixels in index order; then the
+// buckets that hold more than one value are sorted by the low half, side by side. Only
+// the order itself takes memory the size of the image. The first pixel of each run of
+// equal distances is entered as RunStart(pixel), so that whoever takes the pixels in
+// this order reads a distance once per run. False when the progress sink asked to
+// cancel.
 bool PixelsByFallingDistance(const float* distance, const EProgressReporter& progress,
                              WatershedWorkspace& workspace) {
   const LargePages::Buffer<std::uint8_t>& state = workspace.state;
-  LargePages::Buffer<std::uint64_t>& keys = workspace.keys;
-  LargePages::Buffer<std::uint64_t>& sorted = workspace.sorted;
+  const auto high = [distance](std::size_t p) {
+    return std::bit_cast<std::uint32_t>(distance[p]) >> 16;
+  };
   if (progress.IsCancelRequested()) {
     return false;
   }
   const std::size_t count = state.size();
-  std::array<std::size_t, kSortBlocks + 1> first{};
+  std::array<std::uint32_t, kSortBlocks> lowest{};
+  std::array<std::uint32_t, kSortBlocks> highest{};
   ForEachBlock(count, [&](int b, std::size_t begin, std::size_t end) {
-    first[b + 1] = static_cast<std::size_t>(
-        std::count_if(state.begin() + begin, state.begin() + end,
-                      [](std::uint8_t s) { return (s & kForeground) != 0; }));
-  });
-  for (int b = 0; b < kSortBlocks; ++b) {
-    first[b + 1] += first[b];
-  }
-  const std::size_t total = first[kSortBlocks];
-  keys.resize(total);
-  sorted.resize(total);
-  ForEachBlock(count, [&](int b, std::size_t begin, std::size_t end) {
-    std::size_t next = first[b];
+    std::uint32_t least = 0xFFFFu;
+    std::uint32_t most = 0;
     for (std::size_t p = begin; p < end; ++p) {
       if ((state[p] & kForeground) != 0) {
-        const std::uint32_t bits = std::bit_cast<std::uint32_t>(distance[p]);
-        keys[next++] = (static_cast<std::uint64_t>(~bits) << 32) | static_cast<std::uint32_t>(p);
+        least = std::min(least, high(p));
+        most = std::max(most, high(p));
+      }
+    }
+    lowest[b] = least;
+    highest[b] = most;
+  });
+  const std::uint32_t least = *std::min_element(lowest.begin(), lowest.end());
+  const std::uint32_t most = *std::max_element(highest.begin(), highest.end());
+  LargePages::Buffer<int>& order = workspace.order;
+  if (least > most) {
+    order.clear();
+    return true;
+  }
+  // Bucket 0 holds the highest distances.
+  const std::size_t buckets = most - least + 1;
+  std::vector<std::size_t> start(kSortBlocks * buckets);
+  ForEachBlock(count, [&](int b, std::size_t begin, std::size_t end) {
+    std::size_t* blockStart = start.data() + static_cast<std::size_t>(b) * buckets;
+    for (std::size_t p = begin; p < end; ++p) {
+      if ((state[p] & kForeground) != 0) {
+        ++blockStart[most - high(p)];
       }
     }
   });
-  std::vector<std::array<std::size_t, 256>> start(kSortBlocks);
-  for (int shift = 32; shift < 64; shift += 8) {
-    if (progress.IsCancelRequested()) {
-      return false;
+  // Each block's pixels of one bucket go after those of every higher bucket and after
+  // the same bucket's pixels of the blocks before it.
+  std::vector<std::size_t> bucketStart(buckets + 1);
+  std::size_t placed = 0;
+  for (std::size_t v = 0; v < buckets; ++v) {
+    bucketStart[v] = placed;
+    for (int b = 0; b < kSortBlocks; ++b) {
+      placed += std::exchange(start[static_cast<std::size_t>(b) * buckets + v], placed);
     }
-    ForEachBlock(total, [&](int b, std::size_t begin, std::size_t end) {
-      start[b].fill(0);
-      for (std::size_t i = begin; i < end; ++i) {
-        ++start[b][(keys[i] >> shift) & 0xFF];
-      }
-    });
-    // Each block's keys of one byte value go after those of every smaller value and after
-    // the same value's keys of the blocks before it: the sort stays stable.
-    std::size_t placed = 0;
-    bool shared = false;
-    for (int value = 0; value < 256; ++value) {
-      const std::size_t valueStart = placed;
-      for (int b = 0; b < kSortBlocks; ++b) {
-        const std::size_t n = start[b][value];
-        start[b][value] = placed;
-        placed += n;
-      }
-      shared = shared || (placed - valueStart == total && total > 0);
-    }
-    if (shared) {
-      continue;
-    }
-    ForEachBlock(total, [&](int b, std::size_t begin, std::size_t end) {
-      for (std::size_t i = begin; i < end; ++i) {
-        sorted[start[b][(keys[i] >> shift) & 0xFF]++] = keys[i];
-      }
-    });
-    keys.swap(sorted);
   }
-  workspace.order.resize(total);
-  ForEachBlock(total, [&](int, std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) {
-      workspace.order[i] = static_cast<int>(keys[i] & 0xFFFFFFFFu);
+  bucketStart[buckets] = placed;
+  if (progress.IsCancelRequested()) {
+    return false;
+  }
+  order.resize(placed);
+  // The low halves go beside the pixels, into the level sets' array (taken at the size
+  // they need) before its own use: gathered later from the distance map, each would be a
+  // cache miss.
+  LargePages::Buffer<int>& lows = workspace.setOf;
+  lows.reserve(count);
+  lows.resize(placed);
+  ForEachBlock(count, [&](int b, std::size_t begin, std::size_t end) {
+    std::size_t* blockStart = start.data() + static_cast<std::size_t>(b) * buckets;
+    for (std::size_t p = begin; p < end; ++p) {
+      if ((state[p] & kForeground) != 0) {
+        const std::size_t position = blockStart[most - high(p)]++;
+        order[position] = static_cast<int>(p);
+        lows[position] = static_cast<int>(std::bit_cast<std::uint32_t>(distance[p]) & 0xFFFFu);
+      }
+    }
+  });
+  if (progress.IsCancelRequested()) {
+    return false;
+  }
+  // The buckets in fixed groups of about equal numbers of pixels, each with its own
+  // scratch arrays.
+  std::vector<std::size_t> groupStart(1, 0);
+  for (std::size_t v = 1; v < buckets; ++v) {
+    if (bucketStart[v] * kSortBlocks >= groupStart.size() * placed) {
+      groupStart.push_back(v);
+    }
+  }
+  groupStart.push_back(buckets);
+  const int groups = static_cast<int>(groupStart.size()) - 1;
+  cv::parallel_for_(cv::Range(0, groups), [&](const cv::Range& range) {
+    std::vector<std::uint64_t> pairs;
+    std::vector<std::uint64_t> sorted;
+    for (int g = range.start; g < range.end; ++g) {
+      for (std::size_t v = groupStart[g]; v < groupStart[g + 1]; ++v) {
+        const std::size_t n = bucketStart[v + 1] - bucketStart[v];
+        if (n > 1) {
+          SortBucket(order.data() + bucketStart[v], lows.data() + bucketStart[v], n, pairs, sorted);
+        } else if (n == 1) {
+          order[bucketStart[v]] = RunStart(order[bucketStart[v]]);
+        }
+      }
     }
   });
   return true;
 }
 
 // The connected sets of particle pixels at or above a falling level, grown from the
-// highest pixel down (union-find). A flood from a maximum covers exactly the set that
-// holds it once the level reaches the flood's lower limit, so each flood's extent is
-// known without walking it. Each set keeps its greatest distance, the pixels at that
-// distance, and the maxima in it that no flood has taken yet. The pixels come in the
-// order that PixelsByFallingDistance left in the workspace.
+// highest pixel down. A flood from a maximum covers exactly the set that holds it once
+// the level reaches the flood's lower limit, so each flood's extent is known without
+// walking it. Each set keeps its greatest distance, the pixels at that distance, and the
+// maxima in it that no flood has taken yet. The pixels come in the order that
+// PixelsByFallingDistance left in the workspace, their distance read once per run.
+//
+// Each added pixel holds the number of a set that it joined; joined sets are merged by
+// union-find over the set numbers. The sets are far fewer than the pixels, so their
+// union-find stays in the cache, while the pixels, scattered over the image, are read
+// only in the rows around the one added (and fetched ahead).
 class LevelSets {
  public:
-  LevelSets(const float* distance, const std::array<int, 8>& offsets, WatershedWorkspace& workspace)
+  // maxima: every maximum, none of them flooded yet.
+  LevelSets(const float* distance, const std::array<int, 8>& offsets,
+            const std::vector<MaximumHeight>& maxima, WatershedWorkspace& workspace)
       : m_distance(distance),
-        m_state(workspace.state),
         m_offsets(offsets),
         m_order(workspace.order),
-        m_parent(workspace.parent) {
-    m_parent.assign(m_state.size(), kNotAdded);
+        m_setOf(workspace.setOf) {
+    m_setOf.assign(workspace.state.size(), kNotAdded);
+    for (const MaximumHeight& maximum : maxima) {
+      m_setOf[maximum.index] = kNotAddedMaximum;
+    }
   }
 
   // Adds every particle pixel that a flood from a maximum of height `value` enters:
@@ -184,9 +272,14 @@ class LevelSets {
   // the progress sink asked to cancel.
   bool Lower(float value, float floodDepth, const EProgressReporter& progress) {
     for (; m_next < m_order.size(); ++m_next) {
-      const int p = m_order[m_next];
-      if (value - m_distance[p] > floodDepth) {
-        return true;
+      const int entry = m_order[m_next];
+      const int p = PixelOf(entry);
+      // The pixels of a run share their distance and so the test.
+      if (entry < 0) {
+        if (value - m_distance[p] > floodDepth) {
+          return true;
+        }
+        m_runDistance = m_distance[p];
       }
       if (m_next % kPixelsPerCancelQuery == 0 && progress.IsCancelRequested()) {
         return false;
@@ -206,7 +299,7 @@ class LevelSets {
     int maximaEnd;
   };
 
-  Set& SetOf(int p) { return m_sets[static_cast<std::size_t>(-2 - m_parent[Find(p)])]; }
+  Set& SetOf(int p) { return m_sets[static_cast<std::size_t>(Find(m_setOf[p]))]; }
 
   // The pixels of a list, in no particular order.
   template <typename Visit>
@@ -217,8 +310,10 @@ class LevelSets {
   }
 
  private:
-  // m_parent: kNotAdded, a parent pixel (>= 0), or -2 - index of the set for a root.
+  // m_setOf of a pixel not added yet. Only added maxima are ever flooded, so a maximum
+  // not added yet is still unflooded.
   static constexpr int kNotAdded = -1;
+  static constexpr int kNotAddedMaximum = -2;
   struct Node {
     int pixel;
     int next;
@@ -228,24 +323,20 @@ class LevelSets {
   // neighbourhood of one further on is fetched.
   void FetchAhead() const {
     if (m_next + kFetchAhead < m_order.size()) {
-      const int later = m_order[m_next + kFetchAhead];
+      const int later = PixelOf(m_order[m_next + kFetchAhead]);
       for (const int pixel : {later + m_offsets[kUp], later, later + m_offsets[kDown]}) {
-        __builtin_prefetch(&m_parent[pixel]);
+        __builtin_prefetch(&m_setOf[pixel]);
       }
-      __builtin_prefetch(&m_distance[later]);
-      __builtin_prefetch(&m_state[later]);
     }
   }
 
-  int Find(int p) {
-    while (m_parent[p] >= 0) {
-      const int parent = m_parent[p];
-      if (m_parent[parent] >= 0) {
-        m_parent[p] = m_parent[parent];
-      }
-      p = parent;
+  // The root of set s, halving the path on the way.
+  int Find(int s) {
+    while (m_parent[s] != s) {
+      m_parent[s] = m_parent[m_parent[s]];
+      s = m_parent[s];
     }
-    return p;
+    return s;
   }
 
   int NewList(int pixel) {
@@ -266,28 +357,29 @@ class LevelSets {
   }
 
   void Add(int p) {
+    const bool maximum = m_setOf[p] == kNotAddedMaximum;
     int root = -1;
     for (const int offset : m_offsets) {
-      if (m_parent[p + offset] != kNotAdded) {
-        const int other = Find(p + offset);
+      const int joined = m_setOf[p + offset];
+      if (joined >= 0) {
+        const int other = Find(joined);
         root = root < 0 ? other : Union(root, other);
       }
     }
     if (root < 0) {
-      m_sets.push_back({m_distance[p], 0, -1, -1, -1, -1});
-      m_parent[p] = -2 - static_cast<int>(m_sets.size() - 1);
-      root = p;
-    } else {
-      m_parent[p] = root;
+      root = static_cast<int>(m_sets.size());
+      m_sets.push_back({m_runDistance, 0, -1, -1, -1, -1});
+      m_parent.push_back(root);
     }
-    Set& set = m_sets[static_cast<std::size_t>(-2 - m_parent[root])];
+    m_setOf[p] = root;
+    Set& set = m_sets[static_cast<std::size_t>(root)];
     ++set.size;
     // Pixels come in falling order: this one is at most as high as the set.
-    if (m_distance[p] == set.height) {
+    if (m_runDistance == set.height) {
       const int node = NewList(p);
       Append(set.tops, set.topsEnd, node, node, m_nodes);
     }
-    if ((m_state[p] & kUnprocessedMaximum) != 0) {
+    if (maximum) {
       const int node = NewList(p);
       Append(set.maxima, set.maximaEnd, node, node, m_nodes);
     }
@@ -298,8 +390,8 @@ class LevelSets {
     if (a == b) {
       return a;
     }
-    Set* big = &m_sets[static_cast<std::size_t>(-2 - m_parent[a])];
-    Set* small = &m_sets[static_cast<std::size_t>(-2 - m_parent[b])];
+    Set* big = &m_sets[static_cast<std::size_t>(a)];
+    Set* small = &m_sets[static_cast<std::size_t>(b)];
     if (big->size < small->size) {
       std::swap(a, b);
       std::swap(big, small);
@@ -313,22 +405,27 @@ class LevelSets {
       Append(big->tops, big->topsEnd, small->tops, small->topsEnd, m_nodes);
     }
     Append(big->maxima, big->maximaEnd, small->maxima, small->maximaEnd, m_nodes);
-    m_parent[b] = a;
+    m_parent[static_cast<std::size_t>(b)] = a;
     return a;
   }
 
   const float* m_distance;
-  const LargePages::Buffer<std::uint8_t>& m_state;
   const std::array<int, 8>& m_offsets;
   const LargePages::Buffer<int>& m_order;
   std::size_t m_next = 0;
-  LargePages::Buffer<int>& m_parent;
+  // The distance of the run that m_next is in.
+  float m_runDistance = 0.0f;
+  // Per pixel: kNotAdded or kNotAddedMaximum, or the number of a set that the pixel
+  // joined.
+  LargePages::Buffer<int>& m_setOf;
+  // Per set: the set it was merged into, itself for a root.
+  std::vector<int> m_parent;
   std::vector<Set> m_sets;
   std::vector<Node> m_nodes;
 };
 
 // Replaces every particle pixel's maximum by the one its merge chain ends at.
-void LabelRegions(const std::vector<int>& root, LargePages::Buffer<int>& labels) {
+void LabelRegions(const std::vector<int>& root, LargePages::Buffer<std::uint32_t>& labels) {
   const int count = static_cast<int>(labels.size());
   cv::parallel_for_(cv::Range(0, count), [&](const cv::Range& range) {
     for (int p = range.start; p < range.end; ++p) {
@@ -340,15 +437,15 @@ void LabelRegions(const std::vector<int>& root, LargePages::Buffer<int>& labels)
 // Cuts one-pixel lines between regions: every neighbour of a labelled pixel that holds
 // another label is cleared, in place and in row-major order, so a cleared pixel clears
 // nothing itself.
-void ClearBoundaries(const std::array<int, 8>& offsets, LargePages::Buffer<int>& labels) {
+void ClearBoundaries(const std::array<int, 8>& offsets, LargePages::Buffer<std::uint32_t>& labels) {
   const int count = static_cast<int>(labels.size());
   for (int p = 0; p < count; ++p) {
-    const int w = labels[p];
+    const std::uint32_t w = labels[p];
     if (w == 0) {
       continue;
     }
     for (int k = 0; k < 8; ++k) {
-      int& neighbour = labels[p + offsets[k]];
+      std::uint32_t& neighbour = labels[p + offsets[k]];
       if (neighbour != w) {
         neighbour = 0;
       }
@@ -358,13 +455,13 @@ void ClearBoundaries(const std::array<int, 8>& offsets, LargePages::Buffer<int>&
 
 // The region image: each labelled pixel holds the pixel index of its region's maximum,
 // saturated to 255.
-void RegionMask(const LargePages::Buffer<int>& labels, const std::vector<int>& maximumPixel,
-                cv::Mat& regions) {
+void RegionMask(const LargePages::Buffer<std::uint32_t>& labels,
+                const std::vector<int>& maximumPixel, cv::Mat& regions) {
   const int cols = regions.cols;
   cv::parallel_for_(cv::Range(0, regions.rows), [&](const cv::Range& range) {
     for (int i = range.start; i < range.end; ++i) {
       unsigned char* out = regions.ptr<unsigned char>(i);
-      const int* label = labels.data() + static_cast<std::size_t>(i) * cols;
+      const std::uint32_t* label = labels.data() + static_cast<std::size_t>(i) * cols;
       for (int j = 0; j < cols; ++j) {
         out[j] = label[j] == 0 ? 0 : cv::saturate_cast<unsigned char>(maximumPixel[label[j]]);
       }
@@ -422,7 +519,7 @@ WatershedResult Watershed(const cv::Mat& framed, float floodDepth,
   };
   progress.ShowStatus("Finding Maxima");
   progress.ShowStatus("Watershed: Distance Transform");
-  if (!DistanceMap(framed, result.distance, workspace.chamfer, progress)) {
+  if (!DistanceMap(framed, result.distance, workspace.fate, progress)) {
     return cancelled();
   }
   const int rows = framed.rows;
@@ -434,7 +531,7 @@ WatershedResult Watershed(const cv::Mat& framed, float floodDepth,
   progress.ShowStatus("Watershed: Zeroing Out Required Arrays");
   // fate: the number (from 1, in order of discovery) of the maximum that the pixel
   // climbs to, 0 for the background; it becomes the region label at the end.
-  LargePages::Buffer<int>& fate = workspace.fate;
+  LargePages::Buffer<std::uint32_t>& fate = workspace.fate;
   fate.assign(static_cast<std::size_t>(count), 0);
   std::array<int, 8> offsets{};
   for (int k = 0; k < 8; ++k) {
@@ -583,11 +680,11 @@ WatershedResult Watershed(const cv::Mat& framed, float floodDepth,
     if (!PixelsByFallingDistance(distance, progress, workspace)) {
       return cancelled();
     }
-    levels.emplace(distance, offsets, workspace);
+    levels.emplace(distance, offsets, maxima, workspace);
   }
   const auto targetAtTop = [&](const LevelSets::Set& set, int m, float value) {
     if (value == set.height) {
-      return fate[m];
+      return static_cast<int>(fate[m]);
     }
     int target = -1;
     bool shared = true;

@@ -31,14 +31,14 @@ struct WatershedResult {
 
 // Per-pixel work arrays of the watershed, kept from one run to the next: the pages of a
 // fresh array of a full-size photograph cost more to touch than the work done in them.
+// Arrays whose uses do not overlap are shared: the distance map's fixed-point scratch
+// becomes the fate of the pixels, and the sort's low halves of the distances the level
+// sets' set numbers.
 struct WatershedWorkspace {
-  LargePages::Buffer<int> fate;
+  LargePages::Buffer<std::uint32_t> fate;
   LargePages::Buffer<std::uint8_t> state;
-  LargePages::Buffer<int> parent;
-  LargePages::Buffer<std::uint64_t> keys;
-  LargePages::Buffer<std::uint64_t> sorted;
+  LargePages::Buffer<int> setOf;
   LargePages::Buffer<int> order;
-  LargePages::Buffer<std::uint32_t> chamfer;
 };
 
 // Watershed of a framed binary image (CV_8UC1): every foreground pixel climbs the

@@ -22,8 +22,10 @@ constexpr std::size_t kSlot = kSmallestBlock;
 constexpr std::size_t kSlotsPerPage = kPage / kSlot;
 static_assert(kSlotsPerPage <= 8 && kPage % kSlot == 0 && kSmallestWholeBlock <= kPage);
 // A kept block serves a request of at least this fraction of its length: images of a
-// smaller photograph reuse those of a larger one without holding far more than they need.
-constexpr std::size_t kMostWaste = 4;
+// smaller photograph reuse those of a larger one without holding far more than they need,
+// and a small image does not take the block that a larger one of the same analysis
+// would otherwise reuse, leaving that one to fresh pages.
+constexpr std::size_t kMostWaste = 2;
 
 std::uintptr_t RoundedUp(std::uintptr_t value, std::uintptr_t unit) {
   return (value + unit - 1) / unit * unit;

@@ -68,8 +68,9 @@ TEST(LargePagesTest, SmallBlocksShareALargePage) {
   LargePages::Free(another, kSlot);
 }
 
-// A freed block serves the next request it fits without holding far more than asked
-// for, and a block longer than asked for is freed whole.
+// A freed block serves the next request it fits of at least half its length: a much
+// smaller image would leave the next image of the block's own size to fresh pages. A
+// block longer than asked for is freed whole.
 TEST(LargePagesTest, FreedBlocksAreReusedForRequestsTheyFit) {
   constexpr std::size_t kMegabyte = std::size_t{1} << 20;
   void* first = LargePages::Allocate(23 * kMegabyte);
@@ -78,11 +79,11 @@ TEST(LargePagesTest, FreedBlocksAreReusedForRequestsTheyFit) {
   void* smaller = LargePages::Allocate(19 * kMegabyte);
   EXPECT_EQ(smaller, first);
   // Freed under its request's size, the block still goes back whole: it is too long for
-  // a small request and serves its full length again.
+  // a request of less than half its length and serves its full length again.
   LargePages::Free(smaller, 19 * kMegabyte);
-  void* tiny = LargePages::Allocate(2 * kMegabyte);
-  EXPECT_NE(tiny, first);
-  LargePages::Free(tiny, 2 * kMegabyte);
+  void* small = LargePages::Allocate(11 * kMegabyte);
+  EXPECT_NE(small, first);
+  LargePages::Free(small, 11 * kMegabyte);
   void* again = LargePages::Allocate(24 * kMegabyte);
   EXPECT_EQ(again, first);
   static_cast<unsigned char*>(again)[24 * kMegabyte - 1] = 1;
