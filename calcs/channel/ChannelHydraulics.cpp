@@ -74,11 +74,13 @@ void TrapezoidalFlow(double y, double& q, double& dq, const EChannelCalcs& chann
   const double perimeter = b + y * sides;
   const double topWidth = b + (z1 + z2) * y;
   const double r = area / perimeter;
-  q = factor * area * std::pow(r, 2.0 / 3.0);
+  // One R^(2/3) for the flow and its slope: the root finders call this in their loops.
+  const double r23 = std::pow(r, 2.0 / 3.0);
+  q = factor * area * r23;
   // dQ/dy = (k/n)·√S·[T·R^(2/3) + (2/3)·A·R^(−1/3)·(T/P − A·P′/P²)]
-  dq = factor * (topWidth * std::pow(r, 2.0 / 3.0) +
-                 2.0 / 3.0 * area * std::pow(r, -1.0 / 3.0) *
-                     (topWidth / perimeter - area * sides / (perimeter * perimeter)));
+  dq = factor *
+       (topWidth * r23 + 2.0 / 3.0 * area * std::pow(r, -1.0 / 3.0) *
+                             (topWidth / perimeter - area * sides / (perimeter * perimeter)));
 }
 
 // Rectangle: flow and dQ/dy at depth y (ft).
@@ -87,24 +89,27 @@ void RectangularFlow(double y, double& q, double& dq, const EChannelCalcs& chann
   const double factor = kManningFactor / channel.GetManningsN() * std::sqrt(channel.GetLongSlope());
   const double perimeter = b + 2.0 * y;
   const double r = b * y / perimeter;
-  q = factor * b * y * std::pow(r, 2.0 / 3.0);
+  const double r23 = std::pow(r, 2.0 / 3.0);
+  q = factor * b * y * r23;
   // dQ/dy = (k/n)·√S·[B·R^(2/3) + (2/3)·y·B·R^(−1/3)·(B/P − 2·y·B/P²)]
-  dq = factor *
-       (b * std::pow(r, 2.0 / 3.0) + 2.0 / 3.0 * y * b * std::pow(r, -1.0 / 3.0) *
-                                         (b / perimeter - 2.0 * y * b / (perimeter * perimeter)));
+  dq = factor * (b * r23 + 2.0 / 3.0 * y * b * std::pow(r, -1.0 / 3.0) *
+                               (b / perimeter - 2.0 * y * b / (perimeter * perimeter)));
 }
 
 // Circle: flow and dQ/dθ at the central angle θ (rad) of the water surface.
 void CircularFlow(double theta, double& q, double& dq, const EChannelCalcs& channel) {
   const double d = channel.GetPipeDiameter();
   const double factor = kManningFactor / channel.GetManningsN() * std::sqrt(channel.GetLongSlope());
-  const double area = d * d / 8.0 * (theta - std::sin(theta));
-  const double r = d / 4.0 * (1.0 - std::sin(theta) / theta);
-  q = factor * area * std::pow(r, 2.0 / 3.0);
+  const double sinTheta = std::sin(theta);
+  const double cosTheta = std::cos(theta);
+  const double area = d * d / 8.0 * (theta - sinTheta);
+  const double r = d / 4.0 * (1.0 - sinTheta / theta);
+  const double r23 = std::pow(r, 2.0 / 3.0);
+  q = factor * area * r23;
   // dQ/dθ = (k/n)·√S·[D²/8·(1 − cos θ)·R^(2/3) + (2/3)·A·R^(−1/3)·D/4·(sin θ − θ·cos θ)/θ²]
-  dq = factor * (d * d / 8.0 * (1.0 - std::cos(theta)) * std::pow(r, 2.0 / 3.0) +
+  dq = factor * (d * d / 8.0 * (1.0 - cosTheta) * r23 +
                  2.0 / 3.0 * area * std::pow(r, -1.0 / 3.0) * d / 4.0 *
-                     (std::sin(theta) - theta * std::cos(theta)) / (theta * theta));
+                     (sinTheta - theta * cosTheta) / (theta * theta));
 }
 
 }  // namespace
