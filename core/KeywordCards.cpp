@@ -141,7 +141,7 @@ bool ReadCardLine(std::string& line, std::FILE* in) {
   }
   const std::size_t kept = line.find_last_not_of('\r');
   line.erase(kept == std::string::npos ? 0 : kept + 1);
-  line = TextEncoding::ToUtf8(line);
+  TextEncoding::MakeUtf8(line);
   if (CardReadReport* report = CardReadReport::Scope::Current()) {
     report->CountLine();
   }

@@ -89,4 +89,10 @@ std::string ToUtf8(const std::string& text) {
   return IsValidUtf8(text) ? text : Windows1252ToUtf8(text);
 }
 
+void MakeUtf8(std::string& text) {
+  if (!IsValidUtf8(text)) {
+    text = Windows1252ToUtf8(text);
+  }
+}
+
 }  // namespace TextEncoding

@@ -16,5 +16,7 @@ std::string Windows1252ToUtf8(const std::string& text);
 
 // The text itself when it is valid UTF-8, else its Windows-1252 reading.
 std::string ToUtf8(const std::string& text);
+// The same in place: valid UTF-8 is left as it is, without a copy.
+void MakeUtf8(std::string& text);
 
 }  // namespace TextEncoding
