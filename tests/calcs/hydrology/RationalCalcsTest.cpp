@@ -44,6 +44,12 @@ ERationalCalcs EnteredCase() {
   return rational;
 }
 
+std::string Written(const ERationalCalcs& rational) {
+  ScratchFile file;
+  EXPECT_TRUE(rational.WriteToFile(file.get()));
+  return file.Contents();
+}
+
 // Reads a RATIONALCALC block from text that begins with its keyword line.
 bool ReadBlock(ERationalCalcs& rational, const std::string& text) {
   ScratchFile file(text);
@@ -462,22 +468,15 @@ TEST(RationalCalcsTest, AnInputReadOutsideItsRangeIsKeptNotedAndRefused) {
     SCOPED_TRACE(c.card);
     ERationalCalcs written = EnteredCase();
     c.set(written);
-    ScratchFile file;
-    ASSERT_TRUE(written.WriteToFile(file.get()));
-    std::rewind(file.get());
-    std::string line;
-    KeywordCards::ReadCardLine(line, file.get());
-    KeywordCards::ReadCardLine(line, file.get());
-    ASSERT_EQ(line, "RATIONALCALC");
+    const std::string text = Written(written);
     ERationalCalcs read;
     KeywordCards::CardReadReport report;
     {
       const KeywordCards::CardReadReport::Scope scope(report);
-      ASSERT_TRUE(read.ReadFromFile(file.get()));
+      // The block begins with a blank line.
+      ASSERT_TRUE(ReadBlock(read, text.substr(1)));
     }
-    ScratchFile again;
-    ASSERT_TRUE(read.WriteToFile(again.get()));
-    EXPECT_EQ(again.Contents(), file.Contents());
+    EXPECT_EQ(Written(read), text);
     if (c.note == nullptr) {
       EXPECT_TRUE(report.Problems().empty());
       EXPECT_EQ(read.RangeProblem(), "");
