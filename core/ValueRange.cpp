@@ -51,18 +51,22 @@ std::string RangeMessage(const ValueRange& range, bool si) {
   return std::string(range.field) + " must be " + bounds + (units.empty() ? "" : " " + units) + ".";
 }
 
-bool CheckRanges(std::initializer_list<RangedValue> values, bool quiet) {
+std::string RangeProblem(std::initializer_list<RangedValue> values, bool si) {
   for (const RangedValue& checked : values) {
     if (!InRange(checked.range, checked.value)) {
-      if (!quiet) {
-        ZovCalcs::ShowMessageBox(
-            RangeMessage(checked.range, KorvaneProject::EKorvaneProject::GetUnits()),
-            ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
-      }
-      return false;
+      return RangeMessage(checked.range, si);
     }
   }
-  return true;
+  return std::string();
+}
+
+bool CheckRanges(std::initializer_list<RangedValue> values, bool quiet) {
+  const std::string problem = RangeProblem(values, KorvaneProject::EKorvaneProject::GetUnits());
+  if (!problem.empty() && !quiet) {
+    ZovCalcs::ShowMessageBox(problem,
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+  }
+  return problem.empty();
 }
 
 void NoteOutOfRange(const char* keyword, const ValueRange& range, double value) {

@@ -32,6 +32,9 @@ std::string RangeMessage(const ValueRange& range, bool si);
 // The value when it lies in the range, else the one it would replace: what a dialog
 // that reads its fields as they are typed stores.
 double InRangeOr(const ValueRange& range, double value, double previous);
+// The message of the first value outside its range (in SI units when si is set); empty
+// when every value lies in its range.
+std::string RangeProblem(std::initializer_list<RangedValue> values, bool si);
 // The first value outside its range: shows its message (in the project's units) unless
 // quiet, and returns false.
 bool CheckRanges(std::initializer_list<RangedValue> values, bool quiet);

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
-#include <limits>
 
 #include "core/CardTable.h"
 #include "core/TextHelpers.h"
@@ -57,8 +56,6 @@ UnitField AddUnitField(QGridLayout* grid, int row, QWidget* label, int id, int u
   SetControlId(field.box, id);
   field.box->setMinimumWidth(kFieldWidth);
   field.box->setAlignment(Qt::AlignRight);
-  // Flows, depths, lengths and percentages are never negative.
-  field.box->SetMinAndMax(0.0, std::numeric_limits<double>::max());
   field.unit = unit;
   if (label != nullptr) {
     grid->addWidget(label, row, 0);

@@ -30,8 +30,9 @@ QLabel* MakeDialogLabel(const char* text, QWidget* parent, int id = 0);
 QPushButton* MakeCommandButton(const char* text, QWidget* parent, int id);
 // A drop-down list as wide as its longest choice.
 QComboBox* MakeChoiceList(QWidget* parent, int id);
-// In the row of the grid: the label (none when null), a number field that takes no
-// negative value, and the field's unit label (none when unitLabelId is 0).
+// In the row of the grid: the label (none when null), a number field without bounds (its
+// dialog gives it its range, RefuseOutsideRange), and the field's unit label (none when
+// unitLabelId is 0).
 UnitField AddUnitField(QGridLayout* grid, int row, QWidget* label, int id, int unitLabelId,
                        const DisplayUnit& unit);
 // The field's unit label reads "(unit)" in the project's unit system.

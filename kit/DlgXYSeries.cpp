@@ -51,12 +51,6 @@ std::string PointName(const EXYSeries& series, int index) {
   return name;
 }
 
-std::string WithNumber(const char* text, int number) {
-  std::string result(text);
-  const std::size_t at = result.find("%d");
-  return result.replace(at, 2, std::to_string(number));
-}
-
 }  // namespace
 
 CDlgXYSeries::CDlgXYSeries(const EXYSeries& series, QWidget* parent)
@@ -315,24 +309,14 @@ bool CDlgXYSeries::OnKillFocusPointCount() {
   if (count == m_series.GetNumPoints()) {
     return true;
   }
-  bool taken = true;
-  if (m_series.IsMaxEnabled()) {
-    if (count > m_series.GetMax()) {
-      ZovCalcs::ShowMessageBox(
-          WithNumber("Please enter %d or less number of points", m_series.GetMax()));
-      taken = false;
-    }
-  } else if (m_series.IsMinEnabled() && count < m_series.GetMin()) {
-    ZovCalcs::ShowMessageBox(
-        WithNumber("Please enter %d or more number of points", m_series.GetMin()));
-    taken = false;
-  }
   QString field = m_countLabel->text();
   if (field.endsWith(QLatin1Char(':'))) {
     field.chop(1);
   }
-  if (!taken || !TableCountCheck::ConfirmDroppedRows(
-                    field.toStdString(), count, TableCountCheck::RowsHoldingValues(m_series))) {
+  const int minimum = m_series.IsMinEnabled() ? m_series.GetMin() : 0;
+  const int maximum = m_series.IsMaxEnabled() ? m_series.GetMax() : INT_MAX;
+  if (!TableCountCheck::AcceptTableCount(field.toStdString(), count, minimum, maximum,
+                                         TableCountCheck::RowsHoldingValues(m_series))) {
     m_pointCount->SetValue(m_series.GetNumPoints());
     return false;
   }

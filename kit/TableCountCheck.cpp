@@ -1,5 +1,7 @@
 #include "kit/TableCountCheck.h"
 
+#include <limits>
+
 #include "core/MessageReporter.h"
 #include "core/XYSeries.h"
 
@@ -18,9 +20,11 @@ bool AcceptTableCount(const std::string& field, int count, int minimum, int maxi
                       int rowsHoldingValues) {
   using namespace ZovCalcs::MessageBox;
   if (count < minimum || count > maximum) {
-    ZovCalcs::ShowMessageBox(
-        field + " must be from " + std::to_string(minimum) + " to " + std::to_string(maximum) + ".",
-        kOk | kIconWarning);
+    const std::string bounds =
+        maximum == std::numeric_limits<int>::max()
+            ? std::to_string(minimum) + " or more"
+            : "from " + std::to_string(minimum) + " to " + std::to_string(maximum);
+    ZovCalcs::ShowMessageBox(field + " must be " + bounds + ".", kOk | kIconWarning);
     return false;
   }
   return ConfirmDroppedRows(field, count, rowsHoldingValues);

@@ -59,6 +59,13 @@ double Clamp(double value, double minimum, double maximum) {
   return value < minimum ? minimum : value;
 }
 
+// A typed number outside the bounds is refused, never moved to one: the field keeps its
+// value, as for a number its typed-value check refuses.
+template <typename T>
+bool InBounds(T value, T minimum, T maximum) {
+  return value >= minimum && value <= maximum;
+}
+
 // Bounds given in either order; a value outside them is moved to the nearer one.
 // Returns whether the value moved.
 template <typename T>
@@ -247,7 +254,7 @@ double CEditTavikFloat::GetValue() const {
   if (!TextHelpers::TextToDouble(text().toStdString(), typed)) {
     return 0.0;
   }
-  return Clamp(typed, m_minimum, m_maximum);
+  return InBounds(typed, m_minimum, m_maximum) ? typed : m_value;
 }
 
 void CEditTavikFloat::DisplayValue() {
@@ -267,8 +274,9 @@ void CEditTavikFloat::DisplayValue() {
 
 void CEditTavikFloat::CommitText() {
   double typed = 0.0;
-  if (TextHelpers::TextToDouble(text().toStdString(), typed)) {
-    m_value = Clamp(typed, m_minimum, m_maximum);
+  if (TextHelpers::TextToDouble(text().toStdString(), typed) &&
+      InBounds(typed, m_minimum, m_maximum)) {
+    m_value = typed;
   }
 }
 
@@ -483,7 +491,7 @@ int CEditTavikInt::GetValue() const {
   if (!TextToInt(text().toStdString(), typed)) {
     return 0;
   }
-  return typed >= m_maximum ? m_maximum : (typed < m_minimum ? m_minimum : typed);
+  return InBounds(typed, m_minimum, m_maximum) ? typed : m_value;
 }
 
 void CEditTavikInt::DisplayValue() {
@@ -492,8 +500,8 @@ void CEditTavikInt::DisplayValue() {
 
 void CEditTavikInt::CommitText() {
   int typed = 0;
-  if (TextToInt(text().toStdString(), typed)) {
-    m_value = typed > m_maximum ? m_maximum : (typed < m_minimum ? m_minimum : typed);
+  if (TextToInt(text().toStdString(), typed) && InBounds(typed, m_minimum, m_maximum)) {
+    m_value = typed;
   }
 }
 

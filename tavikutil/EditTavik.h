@@ -81,7 +81,8 @@ class CEditTavikFloat : public CEditTavik {
   // The value clamped to the bounds; a precision of 0 or more replaces the stored one.
   void SetValue(double value, int precision) override;
   void SetValue(int value) override;
-  // Bounds in either order; a value outside them is moved inside and shown again.
+  // Bounds in either order; a value set by code outside them is moved inside and shown
+  // again, a typed one is refused (the field keeps its value).
   virtual void SetMinAndMax(double a, double b);
   virtual void SetMinAndMax(int a, int b);
   void SetPrec(int precision);
@@ -91,8 +92,8 @@ class CEditTavikFloat : public CEditTavik {
   void UseExp(bool use) { m_exponent = use; }
   void GetMin(double& minimum) const { minimum = m_minimum; }
   void GetMax(double& maximum) const { maximum = m_maximum; }
-  // The stored value; while the field has the focus, the typed text read and clamped
-  // (0 when it is no number), without storing it.
+  // The stored value; while the field has the focus, the typed number when it lies within
+  // the bounds, else the stored value (0 when the text is no number), without storing it.
   double GetValue() const;
   // The value last set or committed, also while the field has the focus: what the field
   // shows again when an edit is refused.

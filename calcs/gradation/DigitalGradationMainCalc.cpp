@@ -12,9 +12,6 @@
 namespace DigitalGradationCalcs {
 namespace {
 
-// The digital gradation dialog's range of photographs.
-constexpr int kMostPhotographs = 50;
-
 // Re-reads the photograph from the path, keeping the crop the user chose.
 void ReloadKeepingCrop(EDigitalGradationCalc& gradation, const std::string& path, bool quiet) {
   const CropRect crop = gradation.m_cropRect;

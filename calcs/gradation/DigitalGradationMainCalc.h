@@ -17,6 +17,9 @@
 
 namespace DigitalGradationCalcs {
 
+// The most photographs a set holds.
+inline constexpr int kMostPhotographs = 50;
+
 class EDigitalGradationMainCalc : public ZovCalcs::ECopyableCalc<EDigitalGradationMainCalc> {
  public:
   EDigitalGradationMainCalc();

@@ -16,6 +16,9 @@ inline constexpr ValueRange kRunoffCoefficient{"Runoff coefficient", 0.0, 1.0};
 inline constexpr ValueRange kRationalArea{"Area", 0.0, 100000.0, DisplayUnits::kLandArea};
 inline constexpr ValueRange kRainfallIntensity{"Rainfall intensity", 0.0, 100.0,
                                                DisplayUnits::kIntensity};
+// Longer than any storm lasts.
+inline constexpr ValueRange kTimeOfConcentration{"Time of concentration", 0.0, 100000.0,
+                                                 DisplayUnit{"min", "min", "", ""}};
 // More than the largest reservoirs hold.
 inline constexpr ValueRange kInitialStorage{"Initial storage", 0.0, 1e6, kStorageUnits};
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "calcs/hydrology/HydrologyRanges.h"
+#include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
@@ -61,21 +62,35 @@ void ERationalCalcs::SetIntensity(const double& intensity) {
 
 // The rational formula in consistent units.
 //   C (-), i (in/hr), A (acres)  ->  Q (cfs) = C i A 43560 / 43200
+std::string ERationalCalcs::RangeProblem() const {
+  using namespace HydrologyRanges;
+  const bool si = KorvaneProject::EKorvaneProject::GetUnits();
+  std::string problem = ValueRanges::RangeProblem({{kRunoffCoefficient, m_runoffCoef},
+                                                   {kRationalArea, m_area},
+                                                   {kTimeOfConcentration, m_timeOfConc}},
+                                                  si);
+  if (problem.empty() && !m_useIDFCalc) {
+    problem = ValueRanges::RangeProblem({{kRainfallIntensity, m_intensity}}, si);
+  }
+  return problem;
+}
+
 bool ERationalCalcs::Calculate(const bool& quiet) {
+  // The IDF curves take the time of concentration: the inputs are checked before.
+  if (const std::string problem = RangeProblem(); !problem.empty()) {
+    if (!quiet) {
+      ZovCalcs::ShowMessageBox(problem,
+                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+    }
+    m_flow = 0.0;
+    return false;
+  }
   if (m_useIDFCalc) {
     if (!m_idfCalc.RecomputeIntensity(quiet)) {
       m_flow = 0.0;
       return false;
     }
     m_intensity = m_idfCalc.m_rainfallI;
-  }
-  using namespace HydrologyRanges;
-  // An intensity from the IDF curves is a result, not an input.
-  if (!ValueRanges::CheckRanges({{kRunoffCoefficient, m_runoffCoef}, {kRationalArea, m_area}},
-                                quiet) ||
-      (!m_useIDFCalc && !ValueRanges::CheckRanges({{kRainfallIntensity, m_intensity}}, quiet))) {
-    m_flow = 0.0;
-    return false;
   }
   using UnitConverter::ConvertUnits;
   // in/hr -> ft/hr -> ft/s: the "s" to "hr" step turns a rate per hour into one per second.
@@ -185,6 +200,10 @@ bool ERationalCalcs::ReadFromFile(std::FILE* in) {
   const bool complete = Cards().Read(*this, in, "ENDRATIONALCALC");
   ValueRanges::NoteOutOfRange("CONSTANT", HydrologyRanges::kRunoffCoefficient, m_runoffCoef);
   ValueRanges::NoteOutOfRange("AREA", HydrologyRanges::kRationalArea, m_area);
+  ValueRanges::NoteOutOfRange("TIMEOFCONC", HydrologyRanges::kTimeOfConcentration, m_timeOfConc);
+  if (!m_useIDFCalc) {
+    ValueRanges::NoteOutOfRange("INTENSITY", HydrologyRanges::kRainfallIntensity, m_intensity);
+  }
   return complete;
 }
 

@@ -25,6 +25,9 @@ class ERationalCalcs : public ZovCalcs::ECopyableCalc<ERationalCalcs> {
   // Q = C i A with i from the IDF curves when USEIDFCALC is set. False, with Q 0, when
   // the IDF intensity cannot be computed or the product is not finite.
   bool Calculate(const bool& quiet);
+  // The refusal of the first input outside its range, naming it (an intensity from the IDF
+  // curves is a result, not an input); empty when there is none.
+  std::string RangeProblem() const;
   // Calculate with messages; the hydrograph then follows the flow (UpdateHydrograph).
   bool Compute() override;
   // The hydrograph takes the analysis's name, flow and time of concentration, and is built

@@ -3,6 +3,7 @@
 #include "calcs/scour/AbutmentPage.h"
 #include "calcs/scour/ContractionPage.h"
 #include "calcs/scour/LongTermPage.h"
+#include "calcs/scour/PierPage.h"
 #include "calcs/scour/UnusualConditionsPage.h"
 #include "core/CardTable.h"
 #include "core/KorvaneProject.h"
@@ -24,7 +25,7 @@ std::string EBridgeScourCalc::RangeProblem() const {
     case kLongTerm:
       return LongTermRangeProblem(m_longTerm, si);
     case kPier:
-      return m_pier.OutOfRangeMessage();
+      return PierRangeProblem(m_pier, si);
     case kSpecial:
       return SpecialRangeProblem(m_special, si);
     default:
@@ -194,7 +195,7 @@ bool EBridgeScourCalc::ReadFromFile(std::FILE* in) {
       NoteLongTermOutOfRange(m_longTerm);
       break;
     case kPier:
-      m_pier.NoteOutOfRange();
+      NotePierOutOfRange(m_pier);
       break;
     case kSpecial:
       NoteSpecialOutOfRange(m_special);

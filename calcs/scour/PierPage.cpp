@@ -76,6 +76,16 @@ constexpr Field kFields[] = {kFrontDistance, kStemWidth, kStemLength,  kCapHeigh
                              kDepth,         kVelocity,  kWidth,       kLength,    kSpacing,
                              kAngle,         kD50};
 
+// The ranged rows the pier's own check leaves (it holds the approach, the width and the
+// angle whatever the method shows).
+constexpr EScourRangedCard<Pier> kRangedCards[] = {{"PIERLENGTH", &kStemLength},
+                                                   {"PIERLENGTH", &kLength},
+                                                   {"PILECAPWIDTH", &kCapWidth},
+                                                   {"PILEWIDTH", &kPileWidth},
+                                                   {"D50", &kBedD50},
+                                                   {"D50", &kD50},
+                                                   {"D84", &kBedD84}};
+
 constexpr const char* kPileRows = "  Number of Rows of Piles";
 constexpr const char* kPileColumns = "  Number of Columns of Piles";
 constexpr const char* kColumns = "Number of Columns";
@@ -274,6 +284,32 @@ void AddFloridaDotResults(EScourPageRows& rows, const Pier& p, bool all) {
               p.GetScourDepthForFDOT(), "ft", "m", 2);
 }
 
+void AddInputs(EScourPageRows& rows, Pier& pier) {
+  const int method = pier.m_methodIndex;
+  const bool all = method == 3;
+  rows.Section(kInputParameters);
+  if (method == 0) {
+    AddComplexInputs(rows, pier);
+  } else if (method == 1 || all) {
+    AddHec18Inputs(rows, pier, all);
+  } else if (method == 2) {
+    AddFloridaDotInputs(rows, pier);
+  }
+  if (method == 2 || all) {
+    AddD50Rows(rows, pier);
+  }
+}
+
+// The input rows alone, as the method chosen lays them out.
+EScourPage InputRows(const Pier& pier) {
+  Pier shown = pier;
+  // The check decides whether the pile cap sits in the bed, and so which rows show.
+  shown.CheckInput();
+  EScourPageRows rows(false);
+  AddInputs(rows, shown);
+  return std::move(rows).Page(kColumnWidths);
+}
+
 }  // namespace
 
 bool IsSkewedCylinderGroup(const EBSCPier& pier) {
@@ -297,23 +333,19 @@ bool FloridaDotSucceeded(const EBSCPier& pier) {
 }
 
 EScourPage PierPageRows(EBSCPier& pier, bool si) {
-  pier.Compute();
+  // A value outside its range stands in place of the results, computed from nothing.
+  const std::string outOfRange = PierRangeProblem(pier, si);
+  if (outOfRange.empty()) {
+    pier.Compute();
+  }
   const bool complete = pier.CheckInput();
   const int method = pier.m_methodIndex;
   const bool all = method == 3;
   EScourPageRows rows(si);
-  rows.Section(kInputParameters);
-  if (method == 0) {
-    AddComplexInputs(rows, pier);
-  } else if (method == 1 || all) {
-    AddHec18Inputs(rows, pier, all);
-  } else if (method == 2) {
-    AddFloridaDotInputs(rows, pier);
-  }
-  if (method == 2 || all) {
-    AddD50Rows(rows, pier);
-  }
-  if (!complete) {
+  AddInputs(rows, pier);
+  if (!outOfRange.empty()) {
+    rows.Warning(outOfRange);
+  } else if (!complete) {
     rows.Section(kResultsPending);
   } else if (method == 0) {
     AddComplexResults(rows, pier);
@@ -326,6 +358,18 @@ EScourPage PierPageRows(EBSCPier& pier, bool si) {
     }
   }
   return std::move(rows).Page(kColumnWidths);
+}
+
+std::string PierRangeProblem(const EBSCPier& pier, bool si) {
+  if (std::string own = pier.OutOfRangeMessage(); !own.empty()) {
+    return own;
+  }
+  return RangedCardsProblem(kRangedCards, pier, InputRows(pier), si);
+}
+
+void NotePierOutOfRange(const EBSCPier& pier) {
+  pier.NoteOutOfRange();
+  NoteRangedCards(kRangedCards, pier, InputRows(pier));
 }
 
 bool EditPierPage(EBSCPier& pier, const std::string& label, const double* number, long option,

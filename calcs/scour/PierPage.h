@@ -15,6 +15,12 @@ namespace BridgeScour {
 // Computes the component, then lays out what it holds.
 EScourPage PierPageRows(EBSCPier& pier, bool si);
 
+// The refusal of an input outside its range among those the method shows (the pier's
+// own check first), naming the row; empty when there is none.
+std::string PierRangeProblem(const EBSCPier& pier, bool si);
+// Notes each such input read outside its range, kept as read.
+void NotePierOutOfRange(const EBSCPier& pier);
+
 // Stores a number typed into the row with the label (SI entries converted), or the
 // option picked in a list. Pier sizes, depths, velocities and counts must be above 0
 // and an angle at least 0 (refused with a message otherwise); the pile cap height takes

@@ -341,7 +341,12 @@ void WriteRationalReport(EReportGenerator& report, const ERationalCalcs& source)
     lines.Line("Recurrence Year: " + period);
   }
   report.WriteHeading("Rational Method Results");
-  lines.Value("Flowrate", rational.GetFlow(), 1, kFlowUnit, "cfs", "cms");
+  // A value kept as read outside its range gives no flow: the refusal stands in its place.
+  if (const std::string refusal = rational.RangeProblem(); !refusal.empty()) {
+    report.WriteWarnings({refusal});
+  } else {
+    lines.Value("Flowrate", rational.GetFlow(), 1, kFlowUnit, "cfs", "cms");
+  }
   if (rational.m_useIDFCalc) {
     WriteIdf(report, lines, rational, period);
     WriteTimeOfConcentration(report, lines, idf);

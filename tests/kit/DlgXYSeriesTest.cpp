@@ -115,21 +115,24 @@ TEST_F(DlgXYSeriesTest, ADefaultSeriesInUSUnits) {
 
 TEST_F(DlgXYSeriesTest, EnforcedLimitsRefuseACountWithTheLimitNamed) {
   struct Case {
-    bool max;
-    int limit;
+    int minimum;  // 0: not enforced
+    int maximum;
     const char* typed;
     const char* message;  // empty: accepted
   };
   const Case cases[] = {
-      {true, 900, "900", ""},
-      {true, 900, "901", "Please enter 900 or less number of points"},
-      {false, 2, "1", "Please enter 2 or more number of points"},
-      {false, 2, "2", ""},
+      {0, 900, "900", ""},
+      {0, 900, "901", "Number of x, y points must be from 0 to 900."},
+      {2, 0, "1", "Number of x, y points must be 2 or more."},
+      {2, 0, "2", ""},
+      {2, 900, "1", "Number of x, y points must be from 2 to 900."},
   };
   for (const Case& c : cases) {
     EXYSeries series = Series({0.0}, {1.0});
-    (c.max ? series.SetEnableMax(true) : series.SetEnableMin(true));
-    (c.max ? series.SetMax(c.limit) : series.SetMin(c.limit));
+    series.SetEnableMin(c.minimum > 0);
+    series.SetMin(c.minimum);
+    series.SetEnableMax(c.maximum > 0);
+    series.SetMax(c.maximum);
     const int before = series.GetNumPoints();
     TestSupport::MessageCollector messages;
     AnswerNextDialog([&c, before](QWidget* dialog) {

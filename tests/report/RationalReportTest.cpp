@@ -190,6 +190,29 @@ TEST_P(RationalReportFormats, AnAnalysisWithoutIdfPrintsItsInputsFlowAndHydrogra
             std::string::npos);
 }
 
+// An input kept as read outside its range prints its refusal in place of the flow, which
+// would otherwise read 0.0.
+TEST_F(RationalReportTest, AnInputOutsideItsRangePrintsItsRefusalInsteadOfTheFlow) {
+  const struct {
+    void (*damage)(ERationalCalcs&);
+    const char* refusal;
+  } cases[] = {
+      {[](ERationalCalcs& r) { r.m_area = -4.0; }, "Area must be from 0 to 100000 acres."},
+      {[](ERationalCalcs& r) { r.m_timeOfConc = -5.0; },
+       "Time of concentration must be from 0 to 100000 min."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    EKorvaneProject::DeleteAllCalcs();
+    c.damage(AddEnteredCase("Lot 4"));
+    const std::vector<std::string> lines = SectionLines(Trace(), "Lot 4");
+    EXPECT_TRUE(Has(lines, c.refusal));
+    EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.rfind("Flowrate", 0) == 0;
+    }));
+  }
+}
+
 // A selected 25-year curve names its period in the inputs, the IDF results and the
 // hydrograph summary.
 TEST_F(RationalReportTest, ASelectedReturnPeriodIsNamedThreeTimes) {

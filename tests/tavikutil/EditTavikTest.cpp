@@ -106,14 +106,22 @@ TEST_F(EditFixture, TextsSetByCodeAreFiltered) {
   EXPECT_EQ(real->text().toStdString(), "");
 }
 
-TEST_F(EditFixture, TheCommitKeepsTheValueWithinItsBounds) {
+// A typed number outside the bounds is refused, never moved to a bound: the field keeps
+// its value; one inside is committed.
+TEST_F(EditFixture, ANumberTypedOutsideTheBoundsIsRefusedAndTheFieldKeepsItsValue) {
   real->SetMinAndMax(0.0, 10.0);
   real->SetValue(4.0, -1);
   Enter(real, "15");
-  EXPECT_EQ(real->GetValue(), 10.0);  // read and clamped while typing, not stored
+  EXPECT_EQ(real->GetValue(), 4.0);  // read while typing, not stored
+  Leave();
+  EXPECT_EQ(real->GetValue(), 4.0);
+  EXPECT_EQ(real->text().toStdString(), "4.0");
+  Enter(real, "-2");
+  Leave();
+  EXPECT_EQ(real->GetValue(), 4.0);
+  Enter(real, "10");
   Leave();
   EXPECT_EQ(real->GetValue(), 10.0);
-  EXPECT_EQ(real->text().toStdString(), "10.0");
   Enter(real, "-");
   EXPECT_EQ(real->GetValue(), 0.0);
   Leave();
@@ -205,7 +213,10 @@ TEST_F(EditFixture, IntegerFieldsTruncateTowardZero) {
   EXPECT_EQ(integer->GetValue(), 0);
   Enter(integer, "12");
   Leave();
-  EXPECT_EQ(integer->GetValue(), 5);
+  EXPECT_EQ(integer->GetValue(), 0);
+  Enter(integer, "4");
+  Leave();
+  EXPECT_EQ(integer->GetValue(), 4);
 }
 
 TEST_F(EditFixture, APartnerMirrorsTheValue) {

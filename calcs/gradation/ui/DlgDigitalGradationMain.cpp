@@ -32,6 +32,7 @@
 #include "kit/CalcEditorEntries.h"
 #include "kit/DialogControls.h"
 #include "kit/GridRowHelpers.h"
+#include "kit/TableCountCheck.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
 #include "tavikutil/Plot.h"
@@ -44,6 +45,7 @@
 using DigitalGradationCalcs::CDlgRecomputeProgress;
 using DigitalGradationCalcs::EDigitalGradationCalc;
 using DigitalGradationCalcs::EDigitalGradationMainCalc;
+using DigitalGradationCalcs::kMostPhotographs;
 using DigitalGradationCalcs::PhotoComputation;
 using KorvaneProject::EKorvaneProject;
 using WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs;
@@ -51,7 +53,7 @@ using WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs;
 namespace DigitalGradationMainDlg {
 namespace {
 
-constexpr int kMostPhotographs = 50;
+constexpr const char* kPhotoCountField = "Number of Photos";
 constexpr int kCorrectionDecimals = 3;
 constexpr int kPhotoColumns = 6;
 constexpr int kFileNameWidth = 300;
@@ -157,7 +159,7 @@ QWidget* CDlgDigitalGradationMain::BuildTopRow() {
   auto* top = new QWidget(this);
   auto* row = new QHBoxLayout(top);
   row->setContentsMargins(0, 0, 0, 0);
-  row->addWidget(MakeDialogLabel("Number of Photos:", top));
+  row->addWidget(MakeDialogLabel((std::string(kPhotoCountField) + ":").c_str(), top));
   m_photoCount = new CEditTavikInt(top);
   SetControlId(m_photoCount, kPhotoCountId);
   m_photoCount->setFixedWidth(70);
@@ -274,7 +276,6 @@ void CDlgDigitalGradationMain::OnInitDialog() {
   setWindowTitle(QString::fromUtf8(m_set.GetName().c_str()));
   m_zeroWarningShown = false;
   GridUnitsSI = EKorvaneProject::GetUnits();
-  m_photoCount->SetMinAndMax(0, kMostPhotographs);
   m_photoCount->SetValue(m_set.GetNumberOfGradations());
   m_plot = std::make_unique<EPlot>(kScatterChart, kPlotTitle, static_cast<int>(kTemplateId),
                                    kCanvasId, m_canvas);
@@ -511,7 +512,17 @@ void CDlgDigitalGradationMain::OnPhotoGridEndEdit(int row, int column) {
 }
 
 void CDlgDigitalGradationMain::OnChangeNumberOfPhotos() {
-  m_set.SetNumberOfGradations(m_photoCount->GetValue());
+  const int count = m_photoCount->GetValue();
+  if (count == m_set.GetNumberOfGradations()) {
+    return;
+  }
+  // Lowering the count keeps the photographs beyond it in the set: no row is lost.
+  if (!TableCountCheck::AcceptTableCount(kPhotoCountField, count, 0, kMostPhotographs, 0)) {
+    const QSignalBlocker quiet(m_photoCount);
+    m_photoCount->SetValue(m_set.GetNumberOfGradations());
+    return;
+  }
+  m_set.SetNumberOfGradations(count);
   if (!m_initialising) {
     FillPhotoGrid();
   }

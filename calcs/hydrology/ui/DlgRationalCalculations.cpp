@@ -84,23 +84,13 @@ void SetTimeOfConcentration(ERationalCalcs& rational, double tc) {
   rational.m_idfCalc.m_timeConc = tc;
 }
 
-// Negative areas, intensities and times of concentration are stored as 0.
-void ClearNegativeInputs(ERationalCalcs& rational) {
-  rational.m_area = std::max(rational.m_area, 0.0);
-  if (rational.m_intensity < 0.0) {
-    rational.SetIntensity(0.0);
-  }
-  if (rational.m_timeOfConc < 0.0) {
-    SetTimeOfConcentration(rational, 0.0);
-  }
-}
-
 }  // namespace
 
 CDlgRationalCalculations::CDlgRationalCalculations(const ERationalCalcs& rational, QWidget* parent)
     : CDialogTavik(kTemplateId, parent),
       m_calc(rational),
       m_grid(new CSpreadSheetTavik(this)),
+      m_refusal(MakeDialogLabel("", this, kRefusalId)),
       m_refill(m_grid, [this] { RebuildGrid(); }) {
   setWindowTitle(QString::fromStdString(m_calc.GetName()));
   SetControlId(m_grid, kGridId);
@@ -109,6 +99,10 @@ CDlgRationalCalculations::CDlgRationalCalculations(const ERationalCalcs& rationa
   column->setContentsMargins(0, 0, 0, 0);
   column->addWidget(MakeDialogLabel("Parameters", content));
   column->addWidget(m_grid);
+  m_refusal->setWordWrap(true);
+  m_refusal->setStyleSheet(QStringLiteral("color: red;"));
+  m_refusal->hide();
+  column->addWidget(m_refusal);
   LayOutWithOkCancel(this, content);
   setSizeGripEnabled(true);
   m_grid->horizontalHeader()->setStretchLastSection(true);
@@ -144,7 +138,10 @@ void CDlgRationalCalculations::OnInitDialog() {
 }
 
 void CDlgRationalCalculations::accept() {
-  m_calc.UpdateHydrograph();
+  // An analysis refused for a value kept as read keeps its hydrograph as read too.
+  if (m_calc.RangeProblem().empty()) {
+    m_calc.UpdateHydrograph();
+  }
   CDialogTavik::accept();
 }
 
@@ -154,8 +151,12 @@ void CDlgRationalCalculations::reject() {
 }
 
 void CDlgRationalCalculations::Recompute() {
-  ClearNegativeInputs(m_calc);
-  m_computed = m_calc.Compute();
+  // Computing would clear the flow that OK writes back: a value kept as read leaves the
+  // analysis untouched until it is mended.
+  const std::string refusal = m_calc.RangeProblem();
+  m_refusal->setText(QString::fromStdString(refusal));
+  m_refusal->setVisible(!refusal.empty());
+  m_computed = refusal.empty() && m_calc.Compute();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -214,8 +215,8 @@ void CDlgRationalCalculations::AddButtonRow(int& row, const std::string& label,
 
 void CDlgRationalCalculations::FillGrid() {
   const ERationalCalcs& r = m_calc;
-  const bool hydrographInputs = r.m_runoffCoef != 0.0 && r.m_intensity != 0.0 && r.m_area != 0.0 &&
-                                r.m_timeOfConc != 0.0 && r.GetFlow() != 0.0;
+  const bool hydrographInputs = m_computed && r.m_runoffCoef != 0.0 && r.m_intensity != 0.0 &&
+                                r.m_area != 0.0 && r.m_timeOfConc != 0.0 && r.GetFlow() != 0.0;
   // The cells copy the values they are given.
   const double area = ToShown(r.m_area, DisplayUnits::kLandArea);
   const double intensity = ToShown(r.m_intensity, DisplayUnits::kIntensity);
@@ -321,6 +322,9 @@ void CDlgRationalCalculations::ApplyCellEdit(int row, double shown) {
     m_calc.SetIntensity(ToStored(shown, DisplayUnits::kIntensity));
     m_calc.m_idfCalc.m_timeSpecIDF = false;
   } else if (row == m_timeRow) {
+    if (!AcceptTypedValue(HydrologyRanges::kTimeOfConcentration, shown, this)) {
+      return;
+    }
     // An entered time of concentration: the flow optimisation no longer applies.
     SetTimeOfConcentration(m_calc, shown);
     m_calc.m_idfCalc.m_tcEntered = true;

@@ -19,6 +19,8 @@
 #include "tavikutil/DialogTavik.h"
 #include "tavikutil/SpreadSheetTavik.h"
 
+class QLabel;
+
 namespace RationalDlg {
 
 class CDlgRationalCalculations : public CDialogTavik {
@@ -27,6 +29,7 @@ class CDlgRationalCalculations : public CDialogTavik {
  public:
   static constexpr unsigned kTemplateId = 248;
   static constexpr int kGridId = 1000;
+  static constexpr int kRefusalId = 1001;
 
   // The dialog's analysis starts as a copy of the given one; the project as it is now is
   // what Cancel puts back.
@@ -37,7 +40,7 @@ class CDlgRationalCalculations : public CDialogTavik {
   CSpreadSheetTavik* Grid() const { return m_grid; }
 
   // The hydrograph takes the analysis's name, flow and time of concentration, and a
-  // built one is built again from them.
+  // built one is built again from them, unless an input lies outside its range.
   void accept() override;
   void reject() override;
 
@@ -46,7 +49,8 @@ class CDlgRationalCalculations : public CDialogTavik {
 
  private:
   // Recomputes the analysis (the flow) with messages; the flow shows empty after a
-  // failure.
+  // failure. An input outside its range is named below the grid instead, the analysis
+  // left as it stands.
   void Recompute();
   // Rebuilds the whole grid from the analysis.
   void RebuildGrid();
@@ -73,6 +77,7 @@ class CDlgRationalCalculations : public CDialogTavik {
   // The project's analyses when the dialog was made; Cancel puts them back.
   KorvaneProject::EProjectCalcGuard m_projectGuard;
   CSpreadSheetTavik* m_grid;
+  QLabel* m_refusal;
   CDeferredGridRefill m_refill;
   // Whether the last computation gave a flow.
   bool m_computed = true;

@@ -44,6 +44,12 @@ ERationalCalcs EnteredCase() {
   return rational;
 }
 
+std::string Written(const ERationalCalcs& rational) {
+  ScratchFile file;
+  EXPECT_TRUE(rational.WriteToFile(file.get()));
+  return file.Contents();
+}
+
 // Reads a RATIONALCALC block from text that begins with its keyword line.
 bool ReadBlock(ERationalCalcs& rational, const std::string& text) {
   ScratchFile file(text);
@@ -414,3 +420,77 @@ TEST_F(RationalProjectTest, CrossSectionSourceWarnsOnceAfterSettling) {
 }
 
 }  // namespace
+
+// An input read outside its range is kept as read, noted naming its card, and written back
+// unchanged; the analysis refuses to compute naming the field. An intensity that the IDF
+// curves give is a result: neither noted nor refused.
+TEST(RationalCalcsTest, AnInputReadOutsideItsRangeIsKeptNotedAndRefused) {
+  struct Case {
+    const char* card;
+    void (*set)(ERationalCalcs&);
+    const char* note;  // null: nothing noted
+    const char* message;
+  };
+  const Case cases[] = {
+      {"AREA", [](ERationalCalcs& r) { r.m_area = -0.123456789; },
+       "The card AREA holds -0.123456789, which is outside its range; it was kept as it stands. "
+       "Area must be from 0 to 100000 acres.",
+       "Area must be from 0 to 100000 acres."},
+      {"INTENSITY", [](ERationalCalcs& r) { r.SetIntensity(-2.5); },
+       "The card INTENSITY holds -2.500000, which is outside its range; it was kept as it stands. "
+       "Rainfall intensity must be from 0 to 100 in/hr.",
+       "Rainfall intensity must be from 0 to 100 in/hr."},
+      {"TIMEOFCONC",
+       [](ERationalCalcs& r) {
+         r.m_timeOfConc = -5.0;
+         r.m_idfCalc.m_timeConc = -5.0;
+       },
+       "The card TIMEOFCONC holds -5.000000, which is outside its range; it was kept as it "
+       "stands. Time of concentration must be from 0 to 100000 min.",
+       "Time of concentration must be from 0 to 100000 min."},
+      {"TIMEOFCONC with IDF curves",
+       [](ERationalCalcs& r) {
+         SetTenYearData(r, 100, 10, 0.8);
+         r.m_timeOfConc = 200000.0;
+         r.m_idfCalc.m_timeConc = 200000.0;
+       },
+       "The card TIMEOFCONC holds 200000.000000, which is outside its range; it was kept as it "
+       "stands. Time of concentration must be from 0 to 100000 min.",
+       "Time of concentration must be from 0 to 100000 min."},
+      {"INTENSITY of the IDF curves",
+       [](ERationalCalcs& r) {
+         SetTenYearData(r, 100, 10, 0.8);
+         r.m_intensity = -1.0;
+       },
+       nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.card);
+    ERationalCalcs written = EnteredCase();
+    c.set(written);
+    const std::string text = Written(written);
+    ERationalCalcs read;
+    KeywordCards::CardReadReport report;
+    {
+      const KeywordCards::CardReadReport::Scope scope(report);
+      // The block begins with a blank line.
+      ASSERT_TRUE(ReadBlock(read, text.substr(1)));
+    }
+    EXPECT_EQ(Written(read), text);
+    if (c.note == nullptr) {
+      EXPECT_TRUE(report.Problems().empty());
+      EXPECT_EQ(read.RangeProblem(), "");
+      continue;
+    }
+    EXPECT_EQ(report.Problems(), std::vector<std::string>{c.note});
+    EXPECT_EQ(read.m_area, written.m_area);
+    EXPECT_EQ(read.m_intensity, written.m_intensity);
+    EXPECT_EQ(read.m_timeOfConc, written.m_timeOfConc);
+    MessageCollector messages;
+    EXPECT_FALSE(read.Compute());
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, c.message);
+    EXPECT_EQ(read.GetFlow(), 0.0);
+    EXPECT_EQ(read.RangeProblem(), c.message);
+  }
+}

@@ -469,6 +469,41 @@ INSTANTIATE_TEST_SUITE_P(
                        [](EBridgeScourCalc& s, double v) { s.m_pier.m_v1 = v; },
                        [](const EBridgeScourCalc& s) { return s.m_pier.m_v1; }, 1e6,
                        "VELOCITYUPSTREAM", "Velocity upstream of pier must be from 0 to 100 ft/s."},
+        ScourRangeCase{"PierLength", BridgeScour::kPier,
+                       [](EBridgeScourCalc& s, double v) {
+                         s.m_pier = ScourCases::P1();
+                         s.m_pier.m_length = v;
+                       },
+                       [](const EBridgeScourCalc& s) { return s.m_pier.m_length; }, 10000.123456789,
+                       "PIERLENGTH", "Length of Pier must be from 0 to 10000 ft."},
+        ScourRangeCase{"PierCapWidth", BridgeScour::kPier,
+                       [](EBridgeScourCalc& s, double v) {
+                         s.m_pier = ScourCases::P4();
+                         s.m_pier.m_bpc = v;
+                       },
+                       [](const EBridgeScourCalc& s) { return s.m_pier.m_bpc; }, -3.7e-8,
+                       "PILECAPWIDTH", "Pile Cap Width must be from 0 to 100000 ft."},
+        ScourRangeCase{"PierPileWidth", BridgeScour::kPier,
+                       [](EBridgeScourCalc& s, double v) {
+                         s.m_pier = ScourCases::P4();
+                         s.m_pier.m_pileWidth = v;
+                       },
+                       [](const EBridgeScourCalc& s) { return s.m_pier.m_pileWidth; }, -0.123456789,
+                       "PILEWIDTH", "Individual Pile Width must be from 0 to 100000 ft."},
+        ScourRangeCase{"PierBedD84", BridgeScour::kPier,
+                       [](EBridgeScourCalc& s, double v) {
+                         s.m_pier = ScourCases::P3();
+                         s.m_pier.m_d84 = v;
+                       },
+                       [](const EBridgeScourCalc& s) { return s.m_pier.m_d84; }, 50.123456789,
+                       "D84", "D84 must be from 0 to 50 ft."},
+        ScourRangeCase{"PierFloridaDotD50", BridgeScour::kPier,
+                       [](EBridgeScourCalc& s, double v) {
+                         s.m_pier = ScourCases::P5();
+                         s.m_pier.m_d50 = v;
+                       },
+                       [](const EBridgeScourCalc& s) { return s.m_pier.m_d50; }, 50.123456789,
+                       "D50", "D50 must be from 0 to 50 ft."},
         ScourRangeCase{"SpecialVelocity", BridgeScour::kSpecial,
                        [](EBridgeScourCalc& s, double v) { s.m_special.m_v1 = v; },
                        [](const EBridgeScourCalc& s) { return s.m_special.m_v1; }, 100.123456789,
@@ -486,6 +521,21 @@ INSTANTIATE_TEST_SUITE_P(
                        [](EBridgeScourCalc& s, double v) { s.m_abutment.m_bf = v; },
                        [](const EBridgeScourCalc& s) { return s.m_abutment.m_bf; }, -3.7e-8,
                        "FLOODPLAINWIDTH", nullptr},
+        // HEC-18 shows no D50; an exposed pile cap no D84.
+        ScourRangeCase{"UnusedPierD50", BridgeScour::kPier,
+                       [](EBridgeScourCalc& s, double v) {
+                         s.m_pier = ScourCases::P1();
+                         s.m_pier.m_d50 = v;
+                       },
+                       [](const EBridgeScourCalc& s) { return s.m_pier.m_d50; }, 50.123456789,
+                       "D50", nullptr},
+        ScourRangeCase{"UnusedPierD84", BridgeScour::kPier,
+                       [](EBridgeScourCalc& s, double v) {
+                         s.m_pier = ScourCases::P4();
+                         s.m_pier.m_d84 = v;
+                       },
+                       [](const EBridgeScourCalc& s) { return s.m_pier.m_d84; }, 60.0, "D84",
+                       nullptr},
         ScourRangeCase{"UnusedLongTermD50", BridgeScour::kLongTerm,
                        [](EBridgeScourCalc& s, double v) { s.m_longTerm.m_d50 = v; },
                        [](const EBridgeScourCalc& s) { return s.m_longTerm.m_d50; }, 50.123456789,

@@ -238,6 +238,41 @@ TEST(PierPage, D50RowsOfFloridaDot) {
   EXPECT_TRUE(Has(page, kNotFloridaDot));
 }
 
+// A value outside its range, of the pier's own check or of a row only the method shows,
+// stands in place of the results, named; refreshing the page asks and tells nothing.
+TEST(PierPage, AnInputOutsideItsRangeShowsInPlaceOfResultsWithoutAMessage) {
+  struct Case {
+    const char* name;
+    EBSCPier pier;
+    const char* message;
+  };
+  EBSCPier fast = ScourCases::P1();
+  fast.m_v1 = 1e6;
+  EBSCPier longPier = ScourCases::P1();
+  longPier.m_length = 20000.0;
+  EBSCPier pileWidth = ScourCases::P4();
+  pileWidth.m_pileWidth = -1.0;
+  EBSCPier coarse = ScourCases::P5();
+  coarse.m_d50 = 60.0;
+  const Case cases[] = {
+      {"approach velocity", fast, "Velocity upstream of pier must be from 0 to 100 ft/s."},
+      {"HEC-18 pier length", longPier, "Length of Pier must be from 0 to 10000 ft."},
+      {"pile width", pileWidth, "Individual Pile Width must be from 0 to 100000 ft."},
+      {"Florida DOT D50", coarse, "D50 must be from 0 to 50 ft."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EBSCPier p = c.pier;
+    TestSupport::MessageCollector messages;
+    for (int refresh = 0; refresh < 2; ++refresh) {
+      const std::vector<std::string> labels = Labels(PierPageRows(p, false));
+      EXPECT_EQ(labels.back(), c.message);
+      EXPECT_EQ(std::count(labels.begin(), labels.end(), "Results"), 0);
+    }
+    EXPECT_TRUE(messages.Messages().empty());
+  }
+}
+
 TEST(PierPage, DuneHeightNotes) {
   EXPECT_EQ(BridgeScour::DuneHeightNote(0, false), "Dune Height is N/A");
   EXPECT_EQ(BridgeScour::DuneHeightNote(1, true), "Dune Height is N/A");

@@ -21,6 +21,7 @@
 #include "tavikutil/PlotList.h"
 #include "tavikutil/SpreadSheetTavik.h"
 #include "tests/common/ShellTest.h"
+#include "tests/common/TestSupport.h"
 
 namespace ChannelUiTest {
 
@@ -51,6 +52,33 @@ inline void TypeKeys(const QWidget* dialog, int id, const char* text) {
   box->setFocus(Qt::MouseFocusReason);
   box->selectAll();
   QTest::keyClicks(box, QString::fromUtf8(text));
+}
+
+// Types -1 over each number box that takes input now, as a user does, and leaves it:
+// each refuses it with a message and shows its value again (none turns it into 0).
+// Returns how many boxes were tried.
+inline int ExpectEachInputBoxRefusesANegative(QWidget* dialog,
+                                              const TestSupport::MessageCollector& messages) {
+  int tried = 0;
+  for (CEditTavikFloat* box : dialog->findChildren<CEditTavikFloat*>()) {
+    // Counts take no minus sign at all.
+    if (!box->isVisible() || !box->isEnabled() || box->isReadOnly() ||
+        qobject_cast<CEditTavikInt*>(box) != nullptr) {
+      continue;
+    }
+    SCOPED_TRACE("control " + std::to_string(GetControlId(box)));
+    const QString before = box->text();
+    const std::size_t seen = messages.Messages().size();
+    box->setFocus(Qt::MouseFocusReason);
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("-1"));
+    box->clearFocus();
+    QCoreApplication::processEvents();
+    EXPECT_GT(messages.Messages().size(), seen);
+    EXPECT_EQ(box->text(), before);
+    ++tried;
+  }
+  return tried;
 }
 
 // Picks the entry of the drop-down list, as the user does.

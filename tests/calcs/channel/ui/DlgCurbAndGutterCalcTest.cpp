@@ -78,6 +78,7 @@ bool RowIsBold(const QWidget* dialog, int row) {
 
 using ChannelUiTest::Activate;
 using ChannelUiTest::Choose;
+using ChannelUiTest::ExpectEachInputBoxRefusesANegative;
 
 void Type(QWidget* dialog, int id, const char* text) {
   ChannelUiTest::TypeKeys(dialog, id, text);
@@ -350,6 +351,29 @@ TEST_F(CurbDialogTest, ValuesOutsideTheirRangesAreRefused) {
     });
     EXPECT_TRUE(EditCurbCalc(index));
     EXPECT_NEAR((ProjectCurb(index).*c.stored)(), c.insideValue, 1e-12);
+  }
+}
+
+// Every number box that takes input has its range: a negative typed into any of them is
+// refused with a message, never stored as 0 (flow from the spread and a defined gutter
+// slope open the spread and gutter slope boxes).
+TEST_F(CurbDialogTest, EveryInputBoxRefusesANegative) {
+  // Slopes, n, gutter width, flow or spread, clogging, grate width and length, opening and
+  // local depression; with a defined gutter slope, that too.
+  for (const auto& [spreadGiven, boxes] : {std::pair{false, 10}, {true, 11}}) {
+    SCOPED_TRACE(spreadGiven ? "flow from spread" : "spread from flow");
+    const int index = AddGrateInSag();
+    ECurbCalcs& curb = ProjectCurb(index);
+    curb.SetInletType(CurbCalcs::kEqualLengthCombo);
+    curb.SetDefineGutterSlope(spreadGiven);
+    curb.SetUnknown(spreadGiven ? CurbCalcs::kFlowFromSpread : CurbCalcs::kSpreadFromFlow);
+    MessageCollector messages;
+    AnswerNextDialog([&messages, boxes = boxes](QWidget* dialog) {
+      Activate(dialog);
+      EXPECT_EQ(ExpectEachInputBoxRefusesANegative(dialog, messages), boxes);
+      PressButton(*dialog, QDialogButtonBox::Cancel);
+    });
+    EXPECT_FALSE(EditCurbCalc(index));
   }
 }
 

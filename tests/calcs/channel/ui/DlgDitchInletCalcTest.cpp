@@ -76,7 +76,9 @@ void TypeIn(QWidget* dialog, int id, const char* text) {
   ChannelUiTest::TypeKeys(dialog, id, text);
 }
 
+using ChannelUiTest::Activate;
 using ChannelUiTest::Choose;
+using ChannelUiTest::ExpectEachInputBoxRefusesANegative;
 
 std::string WrittenProject() {
   TestSupport::ScratchFile file;
@@ -336,6 +338,20 @@ TEST_F(DitchInletDialogTest, ANewChannelStaysOnlyAfterOk) {
   EXPECT_EQ(&inlet.GetChannelCalc(), &ProjectChannel(2));
   EXPECT_EQ(ProjectChannel(2).GetFlow(), 4.25);
   EXPECT_EQ(ProjectChannel(kChannel).GetFlow(), 9.9);
+}
+
+// Every number box that takes input has its range: a negative typed into any of them is
+// refused with a message, never stored as 0.
+TEST_F(DitchInletDialogTest, EveryInputBoxRefusesANegative) {
+  AddReferenceCase(3.9, 0.02, DitchInletCalcs::kOnGrade, true);
+  TestSupport::MessageCollector messages;
+  AnswerNextDialog([&messages](QWidget* dialog) {
+    Activate(dialog);
+    // Flow, clogging, distance to the block, grate width and length.
+    EXPECT_EQ(ExpectEachInputBoxRefusesANegative(dialog, messages), 5);
+    PressButton(*dialog, QDialogButtonBox::Cancel);
+  });
+  EXPECT_FALSE(EditDitchInletCalc(kInlet));
 }
 
 TEST_F(DitchInletDialogTest, AnIndexWithoutADropInletOpensNothing) {

@@ -219,6 +219,24 @@ TEST_P(DigitalGradationMainTest, NewSetAndThePhotoCount) {
   EXPECT_EQ(set.GetNumberOfGradations(), 1);
 }
 
+// A count above the most photographs a set holds is refused naming the field and its
+// range, never moved to 50: the set keeps the count typed before it.
+TEST_P(DigitalGradationMainTest, APhotoCountAboveFiftyIsRefused) {
+  EDigitalGradationMainCalc set;
+  EXPECT_FALSE(RunOn(set, false, [](QWidget* dialog) {
+    TestSupport::MessageCollector messages;
+    TypePhotoCount(dialog, "75");  // 7 taken as typed, then 75 refused
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, "Number of Photos must be from 0 to 50.");
+    EXPECT_EQ(Control<CEditTavikInt>(dialog, Dialog::kPhotoCountId)->text(), "7");
+    EXPECT_EQ(Main(dialog)->Set().GetNumberOfGradations(), 7);
+    EXPECT_EQ(Statuses(dialog).size(), 7u);
+    TypePhotoCount(dialog, "50");
+    EXPECT_EQ(Main(dialog)->Set().GetNumberOfGradations(), 50);
+    EXPECT_EQ(messages.Messages().size(), 1u);
+  }));
+}
+
 // The state of each photograph: a relative name found under the project's folder, the
 // set-up limit of 0.001 in, a name that names no file.
 TEST_P(DigitalGradationMainTest, PhotographStates) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
@@ -227,8 +228,8 @@ TEST_P(DlgRationalUnitsTest, EveryRowAndColumnIsInViewAtBothFonts) {
 
 // A coefficient, area or intensity outside its range is refused naming the field and the
 // range: the stored value and the flow stay (0.7 x 6 x 5 x 43560 / 43200 = 21.175 cfs, shown
-// 21.2; 0.600 cms). A negative time is stored as 0, and Tc plays no part with an entered
-// intensity.
+// 21.2; 0.600 cms). A negative time is refused as well, though Tc plays no part in the flow
+// with an entered intensity.
 TEST_P(DlgRationalUnitsTest, TypedValuesOutsideTheirRangesAreRefused) {
   const struct {
     const char* label;
@@ -249,7 +250,12 @@ TEST_P(DlgRationalUnitsTest, TypedValuesOutsideTheirRangesAreRefused) {
       {kIntensity, "-2", &ERationalCalcs::m_intensity, 6.0,
        "Rainfall intensity must be from 0 to 100 in/hr.",
        "Rainfall intensity must be from 0 to 2540 mm/hr."},
-      {kTime, "-3", &ERationalCalcs::m_timeOfConc, 0.0, nullptr, nullptr},
+      {kTime, "-3", &ERationalCalcs::m_timeOfConc, 2.0,
+       "Time of concentration must be from 0 to 100000 min.",
+       "Time of concentration must be from 0 to 100000 min."},
+      {kTime, "200000", &ERationalCalcs::m_timeOfConc, 2.0,
+       "Time of concentration must be from 0 to 100000 min.",
+       "Time of concentration must be from 0 to 100000 min."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.label) + " " + c.typed);
@@ -260,12 +266,8 @@ TEST_P(DlgRationalUnitsTest, TypedValuesOutsideTheirRangesAreRefused) {
     EXPECT_NEAR(dialog->Rational().*c.field, c.stored, 1e-12);
     EXPECT_EQ(dialog->Rational().m_idfCalc.m_timeConc, dialog->Rational().m_timeOfConc);
     EXPECT_EQ(Shown(*dialog->Grid(), kFlow), SI() ? "0.6" : "21.2");
-    if (c.usMessage != nullptr) {
-      ASSERT_EQ(messages.Messages().size(), 1u);
-      EXPECT_EQ(messages.Messages()[0].text, SI() ? c.siMessage : c.usMessage);
-    } else {
-      EXPECT_TRUE(messages.Messages().empty());
-    }
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, SI() ? c.siMessage : c.usMessage);
   }
 }
 
@@ -279,6 +281,63 @@ TEST_F(DlgRationalTest, TheRefusalIsAWarningBoxOverTheDialog) {
   EXPECT_EQ(box.Shown(), "Runoff coefficient must be from 0 to 1.");
   EXPECT_EQ(Shown(*dialog->Grid(), "Runoff Coefficient (C)"), "0.70");
   EXPECT_EQ(dialog->Rational().m_runoffCoef, 0.7);
+}
+
+// A negative area, intensity or time read from a file is kept and shown as read; the
+// refusal below the grid names the field, no flow is shown and no message pops up. OK
+// without edits leaves the project as it was; typing a value inside brings the flow back.
+TEST_F(DlgRationalTest, AValueReadOutsideItsRangeIsShownAsReadWithItsRefusal) {
+  const struct {
+    const char* label;
+    void (*damage)(ERationalCalcs&);
+    const char* shown;
+    const char* refusal;
+    const char* mended;
+  } cases[] = {
+      {"Area (A)", [](ERationalCalcs& r) { r.m_area = -4.0; }, "-4.00",
+       "Area must be from 0 to 100000 acres.", "5"},
+      {kIntensity, [](ERationalCalcs& r) { r.m_intensity = -2.0; }, "-2.00",
+       "Rainfall intensity must be from 0 to 100 in/hr.", "6"},
+      {kTime,
+       [](ERationalCalcs& r) {
+         r.m_timeOfConc = -5.0;
+         r.m_idfCalc.m_timeConc = -5.0;
+       },
+       "-5.00", "Time of concentration must be from 0 to 100000 min.", "2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    ERationalCalcs values = WorkedCase();
+    c.damage(values);
+    const int index = AddProjectRational(values);
+    const std::string before = WrittenProject();
+    MessageCollector messages;
+    AnswerNextDialog([&c](QWidget* widget) {
+      auto* dialog = qobject_cast<CDlgRationalCalculations*>(widget);
+      const auto* refusal =
+          qobject_cast<QLabel*>(FindControl(dialog, CDlgRationalCalculations::kRefusalId));
+      ASSERT_NE(refusal, nullptr);
+      EXPECT_TRUE(refusal->isVisible());
+      EXPECT_EQ(refusal->text().toStdString(), c.refusal);
+      EXPECT_EQ(Shown(*dialog->Grid(), c.label), c.shown);
+      EXPECT_EQ(Shown(*dialog->Grid(), kFlow), "");
+      EXPECT_FALSE(ButtonEnabled(*dialog->Grid(), kHydrograph));
+      if (c.label == kTime) {
+        SaveScreenshot(*dialog, "rational_value_outside_its_range.png");
+      }
+      PressButton(*widget, QDialogButtonBox::Ok);
+    });
+    EXPECT_TRUE(EditRationalCalc(index));
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_TRUE(WrittenProject() == before);
+
+    auto dialog = Open(values);
+    Type(*dialog->Grid(), c.label, c.mended);
+    SettleEventLoop();
+    EXPECT_FALSE(FindControl(dialog.get(), CDlgRationalCalculations::kRefusalId)->isVisible());
+    EXPECT_EQ(Shown(*dialog->Grid(), kFlow), "21.2");
+    EXPECT_TRUE(messages.Messages().empty());
+  }
 }
 
 // 250 acres, and 90 ha (222.4 acres), are stored after the warning.

@@ -507,6 +507,27 @@ TEST_F(DlgBridgeScourTest, AnInputReadOutsideItsRangeShowsItsRangeInPlaceOfResul
   }));
 }
 
+// A pier length read out of range stands in place of the results: no message at opening
+// nor at each refill; typing a length inside brings the results.
+TEST_F(DlgBridgeScourTest, APierInputReadOutsideItsRangeShowsItsRangeWithoutAMessage) {
+  const int index = AddScour(BridgeScour::kPier);
+  EditableScour(index).m_pier = ScourCases::P1();
+  EditableScour(index).m_pier.m_length = 20000.0;
+  TestSupport::MessageCollector messages;
+  EXPECT_FALSE(Run(index, [&messages](QWidget* dialog) {
+    const CSpreadSheetTavik* grid = GridOf(dialog);
+    EXPECT_EQ(Shown(dialog, "Length of Pier"), "20000.00");
+    EXPECT_EQ(grid->GetItemText(grid->GetRowCount() - 1, 0),
+              "Length of Pier must be from 0 to 10000 ft.");
+    EXPECT_EQ(RowWith(dialog, "Scour Depth"), -1);
+    Type(dialog, "Angle of Attack", "0");
+    EXPECT_TRUE(messages.Messages().empty());
+    SaveScreenshot(*dialog, "scour_pier_input_outside_its_range.png");
+    Type(dialog, "Length of Pier", "59");
+    EXPECT_EQ(Shown(dialog, "Scour Depth"), "9.60");
+  }));
+}
+
 // C1 of the verification run (a live bed) in U.S. units, then in SI.
 TEST_F(DlgBridgeScourTest, ContractionLiveBedInBothUnitSystems) {
   const int index = AddScour(1);
