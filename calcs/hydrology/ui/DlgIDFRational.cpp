@@ -18,12 +18,14 @@
 #include <locale>
 #include <sstream>
 
+#include "calcs/hydrology/HydrologyRanges.h"
 #include "calcs/hydrology/IDFTable.h"
 #include "calcs/hydrology/ui/DlgIDFInput.h"
 #include "calcs/hydrology/ui/RunTimeOfConcentrationDialog.h"
 #include "core/MessageReporter.h"
 #include "kit/DisplayUnits.h"
 #include "kit/ProjectFileDialogs.h"
+#include "kit/RangeRefusal.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
 #include "tavikutil/Plot.h"
@@ -148,6 +150,7 @@ QWidget* CDlgIDFRational::MakeTimeGroup() {
   layout->addWidget(m_computeTc, 1, 2, 1, 2);
   m_tcLabel = MakeLabel("tc:", kTcLabelId, group);
   m_tc = MakeTimeBox(kTcId, group);
+  RefuseOutsideRange(*m_tc, HydrologyRanges::kTimeOfConcentration);
   m_tcUnit = MakeLabel("(min)", kTcUnitId, group);
   layout->addWidget(m_tcLabel, 2, 0);
   layout->addWidget(m_tc, 2, 1);
@@ -158,6 +161,7 @@ QWidget* CDlgIDFRational::MakeTimeGroup() {
   m_minTcCheck = new QCheckBox(QStringLiteral("Minimum tc:"), group);
   SetControlId(m_minTcCheck, kMinTcCheckId);
   m_minTc = MakeTimeBox(kMinTcId, group);
+  RefuseOutsideRange(*m_minTc, HydrologyRanges::kTimeOfConcentration);
   layout->addWidget(m_minTcCheck, 4, 0);
   layout->addWidget(m_minTc, 4, 1);
   layout->addWidget(MakeLabel("(min)", kMinTcUnitId, group), 4, 2);
@@ -207,7 +211,6 @@ void CDlgIDFRational::ConnectHandlers() {
   connect(m_defineParameters, &QPushButton::clicked, this, [this] { OnDefineParameters(); });
   connect(m_minTcCheck, &QCheckBox::clicked, this, [this] { OnMinTcCheck(); });
   connect(m_table, &QListWidget::currentRowChanged, this, [this] { OnCurveSelChange(); });
-  connect(m_tc, &QLineEdit::textEdited, this, [this] { m_tcTyped = true; });
   connect(m_tc, &QLineEdit::editingFinished, this, [this] { OnTcKillFocus(); });
   connect(m_minTc, &QLineEdit::textEdited, this, [this] { OnMinTcChange(); });
   connect(m_minTc, &QLineEdit::editingFinished, this, [this] { OnMinTcKillFocus(); });
@@ -236,8 +239,7 @@ void CDlgIDFRational::OnInitDialog() {
   ShowTimeOfConcentration();
   ShowEquationText();
   DrawCurves();
-  m_minTc->SetValue(m_idf.m_timeConcMin, kTcDecimals);
-  m_minTcTyped = false;
+  ShowMinTc();
   m_minTcCheck->setChecked(m_idf.m_timeConcMinEnable);
   m_minTc->setEnabled(m_idf.m_timeConcMinEnable);
 }
@@ -285,14 +287,15 @@ void CDlgIDFRational::CheckDataKind() {
 // Time of concentration
 
 void CDlgIDFRational::ShowTc() {
-  m_tc->SetValue(m_idf.m_timeConc, kTcDecimals);
-  m_tcTyped = false;
+  m_typedTimes.Show(*m_tc, m_idf.m_timeConc, DisplayUnits::kNone, kTcDecimals);
+}
+
+void CDlgIDFRational::ShowMinTc() {
+  m_typedTimes.Show(*m_minTc, m_idf.m_timeConcMin, DisplayUnits::kNone, kTcDecimals);
 }
 
 void CDlgIDFRational::TakeTypedTc() {
-  if (m_tcTyped) {
-    m_idf.m_timeConc = ReadFromBox(*m_tc, DisplayUnits::kNone);
-  }
+  m_idf.m_timeConc = m_typedTimes.Value(*m_tc, DisplayUnits::kNone, m_idf.m_timeConc);
 }
 
 void CDlgIDFRational::OnSpecifiedTc() {
@@ -324,16 +327,13 @@ void CDlgIDFRational::OnTcKillFocus() {
 }
 
 void CDlgIDFRational::OnMinTcChange() {
-  m_minTcTyped = true;
-  m_idf.m_timeConcMin = ReadFromBox(*m_minTc, DisplayUnits::kNone);
+  m_idf.m_timeConcMin = m_typedTimes.ValueInRange(*m_minTc, DisplayUnits::kNone,
+                                                  HydrologyRanges::kTimeOfConcentration);
 }
 
 void CDlgIDFRational::OnMinTcKillFocus() {
-  if (m_minTcTyped) {
-    m_idf.m_timeConcMin = ReadFromBox(*m_minTc, DisplayUnits::kNone);
-  }
-  m_minTc->SetValue(m_idf.m_timeConcMin, kTcDecimals);
-  m_minTcTyped = false;
+  OnMinTcChange();
+  ShowMinTc();
   if (m_idf.m_timeConcMin > m_idf.m_timeConc) {
     m_idf.m_timeConc = m_idf.m_timeConcMin;
     ShowTc();

@@ -17,6 +17,7 @@
 
 #include "calcs/hydrology/IDFCalcs.h"
 #include "core/ProjectCalcGuard.h"
+#include "kit/TypedFields.h"
 #include "tavikutil/DialogTavik.h"
 
 class CEditTavikFloat;
@@ -114,6 +115,7 @@ class CDlgIDFRational : public CDialogTavik {
   // The entered time of concentration takes the field's value when it was typed in.
   void TakeTypedTc();
   void ShowTc();
+  void ShowMinTc();
   int SelectedLine() const;
   // A heading line or nothing is selected.
   bool NoCurveSelected() const;
@@ -143,10 +145,9 @@ class CDlgIDFRational : public CDialogTavik {
   std::string m_exportFileName;
   std::string m_exportPath;
   KorvaneProject::EProjectCalcGuard m_projectGuard;
-  // Whether a field was typed in since it last showed its value: an untouched field
-  // hands back the stored value exactly.
-  bool m_tcTyped = false;
-  bool m_minTcTyped = false;
+  // The times as shown: a field left alone, or one whose entry was refused, hands back
+  // its stored value exactly.
+  CTypedFields m_typedTimes;
 };
 
 }  // namespace RationalDlg::IDFDlg

@@ -224,6 +224,54 @@ TEST_P(DlgIDFRationalTest, AFieldLeftAloneKeepsItsStoredValue) {
   EXPECT_EQ(dialog->Record().m_timeConc, 12.3456789);
 }
 
+// A time typed outside its range is refused by name and leaves the stored time exactly as
+// it was; one inside it is taken.
+struct TimeEntry {
+  int field;
+  const char* typed;
+  bool refused;
+  double stored;
+};
+
+class DlgIDFRationalTimeRangeTest : public ShellTest,
+                                    public ::testing::WithParamInterface<TimeEntry> {};
+
+TEST_P(DlgIDFRationalTimeRangeTest, ATimeOutsideItsRangeIsRefusedByName) {
+  const TimeEntry& entry = GetParam();
+  EIDFCalcs idf = Hydro35Record();
+  idf.m_tcEntered = true;
+  idf.m_timeConc = 12.3456789;
+  idf.m_timeConcMin = 4.3210987;
+  idf.m_timeConcMinEnable = true;
+  idf.m_curveIndex = 3;
+  auto dialog = Open(idf);
+  Activate(dialog.get());
+  MessageCollector messages;
+  Type(dialog.get(), entry.field, entry.typed);
+  MoveFocusTo(dialog.get(), CDlgIDFRational::kComputeIntensityId);
+  SettleEventLoop();
+  dialog->accept();
+  const EIDFCalcs& record = dialog->Record();
+  if (entry.refused) {
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, "Time of concentration must be from 0 to 100000 min.");
+  } else {
+    EXPECT_TRUE(messages.Messages().empty());
+  }
+  const bool minimum = entry.field == CDlgIDFRational::kMinTcId;
+  EXPECT_EQ(minimum ? record.m_timeConcMin : record.m_timeConc, entry.stored);
+  EXPECT_EQ(minimum ? record.m_timeConc : record.m_timeConcMin, minimum ? 12.3456789 : 4.3210987);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BelowInsideAbove, DlgIDFRationalTimeRangeTest,
+    ::testing::Values(TimeEntry{CDlgIDFRational::kTcId, "-1", true, 12.3456789},
+                      TimeEntry{CDlgIDFRational::kTcId, "30.5", false, 30.5},
+                      TimeEntry{CDlgIDFRational::kTcId, "200000", true, 12.3456789},
+                      TimeEntry{CDlgIDFRational::kMinTcId, "-1", true, 4.3210987},
+                      TimeEntry{CDlgIDFRational::kMinTcId, "7.25", false, 7.25},
+                      TimeEntry{CDlgIDFRational::kMinTcId, "200000", true, 4.3210987}));
+
 TEST_P(DlgIDFRationalTest, CancelInTheInputDialogChangesNothing) {
   const EIDFCalcs idf = Hydro35Record();
   auto dialog = Open(idf);
