@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/AtomicFile.h"
+#include "core/CardReadReport.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/ProfileStore.h"
@@ -366,6 +367,10 @@ bool ReadProfileDatabaseFile(const std::string& path) {
   if (file == nullptr) {
     return false;
   }
+  // The database file is read on its own terms: loaded while a project is being read, its
+  // notes are not the project's.
+  KeywordCards::CardReadReport ownNotes;
+  const KeywordCards::CardReadReport::Scope scope(ownNotes);
   const bool complete = ReadProfileDatabase(file);
   std::fclose(file);
   return complete;

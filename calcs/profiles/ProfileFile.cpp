@@ -60,7 +60,9 @@ const KeywordCards::CardTable<EProfileFile>& Cards() {
         }},
        OptionalCard("SELECTEDPROFILE", &EProfileFile::m_selectedProfile, ReadIndexCard, IndexText),
        OptionalCard("DEFAULTPROFILE", &EProfileFile::m_defaultProfile, ReadIndexCard, IndexText),
-       OptionalCard("DEFAULTUNITS", &EProfileFile::m_defaultUnits, CardFlag, FlagText)});
+       OptionalCard("DEFAULTUNITS", &EProfileFile::m_defaultUnits, CardFlag, FlagText),
+       // The database file's own opening line; in a project its reader takes that line.
+       PassedOverCard<EProfileFile>("DATABASE")});
   return table;
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/AtomicFile.h"
+#include "core/CardReadReport.h"
 #include "core/KorvaneProject.h"
 #include "core/TextHelpers.h"
 #include "tests/calcs/profiles/DatabaseFixture.h"
@@ -112,6 +113,29 @@ TEST_F(ProfileDatabaseTest, LoadingDropsTheBuiltInNameAndClampsTheSelection) {
     EXPECT_EQ(GetSelectedProfileIndex(), 2);
     EXPECT_EQ(GetProfile(1).m_riprapClasses.size(), 10u);
   }
+}
+
+// The database file's opening line is one of its own cards, and what the file holds is no
+// note of a project being read when the database happens to load then.
+TEST_F(ProfileDatabaseTest, LoadingTheFileAddsNoNoteToAProjectBeingRead) {
+  KeywordCards::CardReadReport project;
+  {
+    const KeywordCards::CardReadReport::Scope scope(project);
+    StartWith(DatabaseWith({"A"}, "UNKNOWNCARD 1\n"));
+  }
+  EXPECT_TRUE(project.Problems().empty());
+  EXPECT_EQ(GetProfileCount(), 2);
+
+  ResetProfileDatabase();
+  const std::string fresh = DatabaseWith({"A", "B"}, "SELECTEDPROFILE 2\n");
+  TestSupport::ScratchFile file(fresh);
+  KeywordCards::CardReadReport own;
+  {
+    const KeywordCards::CardReadReport::Scope scope(own);
+    EXPECT_TRUE(ReadProfileDatabase(file.get()));
+  }
+  EXPECT_TRUE(own.Problems().empty());
+  EXPECT_EQ(GetSelectedProfileIndex(), 2);
 }
 
 TEST_F(ProfileDatabaseTest, SavingWritesTheSelectionAsTheDefaultProfile) {
