@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calcs/gradation/GradationRanges.h"
 #include "core/BusyCursor.h"
 #include "core/CardTable.h"
 #include "core/ImageFiles.h"
@@ -38,6 +39,11 @@ bool EDigitalGradationMainCalc::Compute() {
 bool EDigitalGradationMainCalc::ComputeData() {
   const BusyCursor::ScopedBusyCursor busy;
   m_particleCount.m_transects.clear();
+  // A factor outside its range weighs nothing: the combined count stays empty.
+  if (!CorrectionFactorRefusal().empty()) {
+    m_particleCount.Compute(true);
+    return false;
+  }
   m_particleCount.m_correctionFactor = m_correctionFactor;
   m_particleCount.m_countType = m_countType;
   m_particleCount.m_weightContainer = m_weightContainer;
@@ -199,7 +205,10 @@ bool EDigitalGradationMainCalc::ReadFromFile(std::FILE* in) {
   m_photoFileNames.clear();
   m_gradations.clear();
   m_numGradations = 0;
-  return Cards().Read(*this, in, "ENDDIGITALGRADATIONMAINCALC");
+  const bool complete = Cards().Read(*this, in, "ENDDIGITALGRADATIONMAINCALC");
+  ValueRanges::NoteOutOfRange("CORRECTIONFACTOR", GradationRanges::kCorrectionFactor,
+                              m_correctionFactor);
+  return complete;
 }
 
 EDigitalGradationCalc& EDigitalGradationMainCalc::GetGradation(int index) {
@@ -230,6 +239,13 @@ void EDigitalGradationMainCalc::SetCountType(const int& countType) {
 void EDigitalGradationMainCalc::SetCorrectionFactor(const double& factor) {
   m_correctionFactor = factor;
   ComputeData();
+}
+
+std::string EDigitalGradationMainCalc::CorrectionFactorRefusal() const {
+  return ValueRanges::InRange(GradationRanges::kCorrectionFactor, m_correctionFactor)
+             ? std::string()
+             : ValueRanges::RangeMessage(GradationRanges::kCorrectionFactor,
+                                         KorvaneProject::EKorvaneProject::GetUnits());
 }
 
 void EDigitalGradationMainCalc::SetWeightContainer(const bool& weight) {

@@ -69,6 +69,8 @@ class EDigitalGradationMainCalc : public ZovCalcs::ECopyableCalc<EDigitalGradati
   // Setters that recompute the pooled count; indexes outside the lists are ignored.
   void SetCountType(const int& countType);
   void SetCorrectionFactor(const double& factor);
+  // The refusal of a correction factor outside its range; empty when it lies inside.
+  std::string CorrectionFactorRefusal() const;
   void SetWeightContainer(const bool& weight);
   void SetAdvancedControls(const bool& advanced);
   void SetGradation(const int& index, EDigitalGradationCalc gradation);

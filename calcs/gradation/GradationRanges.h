@@ -22,5 +22,8 @@ inline constexpr ValueRange kBallRadius{"Background Subtraction Radius", 0.0, 10
 inline constexpr ValueRange kThreshold{"Threshold Value", 0.0, 256.0};
 inline constexpr ValueRange kIterations{"Morphologic Iterations", 0.0, 100.0};
 inline constexpr ValueRange kFloodDepth{"Flood Depth (for Watershedding)", 0.01, 2.0, kPixels};
+// The exponent of a photo set's size weighting: 3 weighs grains by volume; far beyond it
+// the largest class alone makes the whole weight.
+inline constexpr ValueRange kCorrectionFactor{"Correction Factor", 0.0, 10.0};
 
 }  // namespace GradationRanges

@@ -78,6 +78,11 @@ bool EWolmanCountCalcs::ComputeAll(const bool& fromPhotoSet, const bool& quiet) 
       }
     }
     if (!set.ComputeData()) {
+      // No numbers of the refused set stay behind on its gradation.
+      if (index >= 0) {
+        ClearDValues(m_particleCounts[static_cast<std::size_t>(index)]);
+      }
+      refusal = refusal.empty() ? set.CorrectionFactorRefusal() : refusal;
       computed = false;
       continue;
     }

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "calcs/gradation/GradationPlotData.h"
+#include "calcs/gradation/GradationRanges.h"
 #include "calcs/gradation/ui/DlgDigitalGradation.h"
 #include "calcs/gradation/ui/DlgRecomputeProgress.h"
 #include "calcs/gradation/ui/GradationPlot.h"
@@ -31,7 +32,9 @@
 #include "core/MessageReporter.h"
 #include "kit/CalcEditorEntries.h"
 #include "kit/DialogControls.h"
+#include "kit/DisplayUnits.h"
 #include "kit/GridRowHelpers.h"
+#include "kit/RangeRefusal.h"
 #include "kit/TableCountCheck.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
@@ -174,6 +177,7 @@ QWidget* CDlgDigitalGradationMain::BuildTopRow() {
   m_correctionFactor = new CEditTavikFloat(top);
   SetControlId(m_correctionFactor, kCorrectionFactorId);
   m_correctionFactor->setFixedWidth(70);
+  RefuseOutsideRange(*m_correctionFactor, GradationRanges::kCorrectionFactor);
   row->addWidget(m_correctionFactor);
   return top;
 }
@@ -286,7 +290,8 @@ void CDlgDigitalGradationMain::OnInitDialog() {
   {
     // The stored factor stays exact until the user types another.
     const QSignalBlocker quiet(m_correctionFactor);
-    m_correctionFactor->SetValue(m_set.m_correctionFactor, kCorrectionDecimals);
+    m_typedFactor.Show(*m_correctionFactor, m_set.m_correctionFactor, DisplayUnits::kNone,
+                       kCorrectionDecimals);
   }
   FillPhotoGrid();
   m_initialising = false;
@@ -529,7 +534,9 @@ void CDlgDigitalGradationMain::OnChangeNumberOfPhotos() {
 }
 
 void CDlgDigitalGradationMain::OnChangeCorrectionFactor() {
-  m_set.SetCorrectionFactor(m_correctionFactor->GetValue());
+  // Applied as typed, but never a number outside the range, not even on the way to one.
+  m_set.SetCorrectionFactor(m_typedFactor.ValueInRange(*m_correctionFactor, DisplayUnits::kNone,
+                                                       GradationRanges::kCorrectionFactor));
   FillParticleTable();
 }
 

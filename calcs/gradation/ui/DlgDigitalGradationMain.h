@@ -10,6 +10,7 @@
 #include <string>
 
 #include "calcs/gradation/DigitalGradationMainCalc.h"
+#include "kit/TypedFields.h"
 #include "tavikutil/DialogTavik.h"
 
 class CEditTavikFloat;
@@ -110,6 +111,8 @@ class CDlgDigitalGradationMain : public CDialogTavik {
   QLabel* m_correctionLabel = nullptr;
   QLabel* m_doubtfulResults = nullptr;
   CEditTavikFloat* m_correctionFactor = nullptr;
+  // The factor as shown: left alone, or after a refused entry, it stays the stored one.
+  CTypedFields m_typedFactor;
   QPushButton* m_plotCombined = nullptr;
   QPushButton* m_plotAll = nullptr;
   QPushButton* m_recompute = nullptr;

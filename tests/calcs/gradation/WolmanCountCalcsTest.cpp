@@ -10,6 +10,7 @@
 #include "calcs/profiles/ProfileDatabase.h"
 #include "core/BusyCursor.h"
 #include "core/CalculatorRegistry.h"
+#include "core/CardReadReport.h"
 #include "core/KeywordCards.h"
 #include "core/KorvaneProject.h"
 #include "tests/common/TestSupport.h"
@@ -257,6 +258,50 @@ TEST_F(WolmanCountTest, BlockReadsEveryPart) {
   EXPECT_NEAR(image.m_d85, 5.242641, 1e-6);
   EXPECT_EQ(image.m_countType, 1);
   EXPECT_NEAR(calc.m_particleCounts[2].m_d5, 5.428571, 1e-6);
+}
+
+// A photo set's correction factor read outside its range is kept as read and noted; the
+// analysis then refuses the set by name and leaves its gradation without D-values.
+TEST_F(WolmanCountTest, ACorrectionFactorOutsideItsRangeIsKeptNotedAndRefused) {
+  struct Case {
+    const char* factor;
+    bool refused;
+  };
+  const Case cases[] = {{"-1.000000", true},
+                        {"0.000000", false},
+                        {"10.000000", false},
+                        {"10.500000", true},
+                        {"1e300", true}};
+  const std::string fixture = Fixture("wolman_block.txt");
+  const std::string stored = "CORRECTIONFACTOR     2.500000";
+  ASSERT_NE(fixture.find(stored), std::string::npos);
+  for (const Case& c : cases) {
+    std::string text = fixture;
+    text.replace(text.find(stored), stored.size(), std::string("CORRECTIONFACTOR     ") + c.factor);
+    EWolmanCountCalcs calc;
+    KeywordCards::CardReadReport report;
+    {
+      const KeywordCards::CardReadReport::Scope scope(report);
+      ASSERT_TRUE(ReadBlock(text, calc)) << c.factor;
+    }
+    ASSERT_EQ(report.Problems().size(), c.refused ? 1u : 0u) << c.factor;
+    TestSupport::MessageCollector messages;
+    EXPECT_EQ(calc.ComputeAll(false, false), !c.refused) << c.factor;
+    const EParticleCountCalcs& image = calc.m_particleCounts[0];
+    if (c.refused) {
+      EXPECT_NE(report.Problems()[0].find("The card CORRECTIONFACTOR holds"), std::string::npos);
+      ASSERT_EQ(messages.Messages().size(), 1u) << c.factor;
+      EXPECT_EQ(messages.Messages()[0].text, "Correction Factor must be from 0 to 10.");
+      EXPECT_EQ(image.m_d50, 0.0) << c.factor;
+    } else {
+      EXPECT_TRUE(messages.Messages().empty()) << c.factor;
+      EXPECT_NEAR(image.m_d50, 2.828427, 1e-6) << c.factor;  // unweighted, as read
+    }
+    // The large factor prints in full, so only the others give their text back.
+    if (std::string(c.factor) != "1e300") {
+      EXPECT_EQ(Written(calc), text) << c.factor;
+    }
+  }
 }
 
 TEST_F(WolmanCountTest, SetsBeforeTheirGradationsAreDropped) {

@@ -237,6 +237,46 @@ TEST_P(DigitalGradationMainTest, APhotoCountAboveFiftyIsRefused) {
   }));
 }
 
+// The correction factor is applied as typed inside its range; a factor outside it (or on
+// the way to one) never reaches the set, and leaving the field names the field and range.
+TEST_P(DigitalGradationMainTest, ACorrectionFactorOutsideItsRangeIsRefused) {
+  struct Case {
+    const char* typed;
+    bool refused;
+    double stored;
+  };
+  const Case cases[] = {{"-1", true, 2.123456789},
+                        {"3.25", false, 3.25},
+                        {"10", false, 10.0},
+                        {"25", true, 2.123456789}};
+  for (const Case& c : cases) {
+    EDigitalGradationMainCalc set;
+    set.SetAdvancedControls(true);
+    set.SetCorrectionFactor(2.123456789);
+    EXPECT_TRUE(RunOn(set, true, [&c](QWidget* dialog) {
+      ActivateEditor(dialog);
+      TestSupport::MessageCollector messages;
+      auto* field = Control<CEditTavikFloat>(dialog, Dialog::kCorrectionFactorId);
+      ASSERT_TRUE(field->isEnabled());
+      field->setFocus();
+      QCoreApplication::processEvents();
+      field->selectAll();
+      QTest::keyClicks(field, QString::fromUtf8(c.typed));
+      SettleEventLoop();
+      Control<QWidget>(dialog, Dialog::kPhotoCountId)->setFocus();
+      SettleEventLoop();
+      if (c.refused) {
+        ASSERT_EQ(messages.Messages().size(), 1u) << c.typed;
+        EXPECT_EQ(messages.Messages()[0].text, "Correction Factor must be from 0 to 10.");
+      } else {
+        EXPECT_TRUE(messages.Messages().empty()) << c.typed;
+      }
+      EXPECT_EQ(Main(dialog)->Set().m_correctionFactor, c.stored) << c.typed;
+    }));
+    EXPECT_EQ(set.m_correctionFactor, c.stored) << c.typed;
+  }
+}
+
 // The state of each photograph: a relative name found under the project's folder, the
 // set-up limit of 0.001 in, a name that names no file.
 TEST_P(DigitalGradationMainTest, PhotographStates) {
