@@ -165,6 +165,11 @@ void GradationWriter::WriteParticleCount(const EParticleCountCalcs& count, int p
   }
   if (image) {
     WritePhotographSettings(*photos);
+    // A set refused for its correction factor has no results to print.
+    if (const std::string refusal = photos->CorrectionFactorRefusal(); !refusal.empty()) {
+      m_report.WriteWarnings({refusal});
+      return;
+    }
   }
   m_engine.NewPage();
   {

@@ -244,6 +244,21 @@ const EdgeCase kEdgeCases[] = {
                                            "No photographs are linked to this image gradation.",
                                            "\\n", "Individual Image Results:"}));
      }},
+    // A set refused for its correction factor prints the refusal, not results.
+    {"AnImageGradationRefusedForItsCorrectionFactor",
+     [](EWolmanCountCalcs& analysis) {
+       analysis.m_particleCounts.resize(1);
+       analysis.m_imageGradations[0].m_correctionFactor = 50.0;
+     },
+     [](const std::string& trace) {
+       const std::vector<std::string> lines = SectionLines(trace);
+       EXPECT_NE(std::find(lines.begin(), lines.end(), "Correction Factor must be from 0 to 10."),
+                 lines.end());
+       EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                               [](const std::string& line) { return line.rfind("D50", 0) == 0; }),
+                 0);
+       EXPECT_EQ(trace.find("Gradation Result Parameters"), std::string::npos);
+     }},
     {"EachPhotographTitleInTheBodyState", [](EWolmanCountCalcs&) {},
      [](const std::string& trace) {
        EXPECT_EQ(ReportTest::CountOccurrences(trace,

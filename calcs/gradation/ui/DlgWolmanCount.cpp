@@ -343,8 +343,14 @@ void CDlgWolmanCount::AddResultRows(int& row, const Gradation& gradation) {
     }
     return;
   }
-  if (!gradation.HasData()) {
-    AddBoldSectionRow(grid, row, "Results will be shown when all the input is entered");
+  // A photo set refused for its correction factor has no results: its refusal stands there.
+  const DigitalGradationCalcs::EDigitalGradationMainCalc* set =
+      gradation.m_gradationType == Particle::kImageGradation ? LinkedPhotoSet() : nullptr;
+  const std::string refusal = set != nullptr ? set->CorrectionFactorRefusal() : std::string();
+  if (!refusal.empty() || !gradation.HasData()) {
+    AddBoldSectionRow(
+        grid, row,
+        refusal.empty() ? "Results will be shown when all the input is entered" : refusal);
     grid.setSpan(row, 0, 1, kColumns);
     return;
   }

@@ -498,6 +498,21 @@ INSTANTIATE_TEST_SUITE_P(
                       KindPick{"Standard Riprap Gradation", 1, "  Riprap Class"},
                       KindPick{"Image Gradation", 2, "Define Image Gradations..."}));
 
+// An image gradation whose set holds a correction factor outside its range shows the
+// refusal where its results would stand, never the empty set's sizes.
+TEST_F(GradationListTest, ARefusedPhotoSetShowsItsRefusalInPlaceOfResults) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::WOLMANCOUNT);
+  ProjectAnalysis(index).AddImageGradation();
+  ProjectAnalysis(index).m_imageGradations[0].m_correctionFactor = 50.0;
+  RunDialog(index, false, [](QWidget* dialog) {
+    Select(dialog, 0);
+    const CSpreadSheetTavik& grid = GridOf(dialog);
+    EXPECT_GE(RowOf(grid, "Correction Factor must be from 0 to 10."), 0);
+    EXPECT_EQ(RowOf(grid, "  D50"), -1);
+    EXPECT_EQ(RowOf(grid, "Results will be shown when all the input is entered"), -1);
+  });
+}
+
 TEST_F(GradationListTest, ImageGradationWithoutAPhotoSetHasNothingToDefine) {
   const int index = EKorvaneProject::AddCalc(ZovCalcs::WOLMANCOUNT);
   ProjectAnalysis(index).AddImageGradation();
