@@ -51,6 +51,10 @@ std::string RangeMessage(const ValueRange& range, bool si) {
   return std::string(range.field) + " must be " + bounds + (units.empty() ? "" : " " + units) + ".";
 }
 
+bool StandsForNotEntered(const ValueRange& range, double value) {
+  return range.aboveMinimum && value == 0.0;
+}
+
 std::string RangeProblem(std::initializer_list<RangedValue> values, bool si) {
   for (const RangedValue& checked : values) {
     if (!InRange(checked.range, checked.value)) {
@@ -74,7 +78,7 @@ void NoteOutOfRange(const char* keyword, const ValueRange& range, double value) 
 }
 
 void NoteOutOfRange(const char* keyword, const ValueRange& range, double value, double held) {
-  if (InRange(range, value) || (range.aboveMinimum && value == 0.0)) {
+  if (InRange(range, value) || StandsForNotEntered(range, value)) {
     return;
   }
   KeywordCards::ReportCardNote(

@@ -27,6 +27,9 @@ struct RangedValue {
 
 // Whether the stored value lies in the range; never for a value that is no number.
 bool InRange(const ValueRange& range, double value);
+// Whether the value is a 0 below a range that excludes it: a value not entered yet, which
+// is neither noted nor refused until something needs it.
+bool StandsForNotEntered(const ValueRange& range, double value);
 // "Runoff coefficient must be from 0 to 1.", the bounds in SI units when si is set.
 std::string RangeMessage(const ValueRange& range, bool si);
 // The value when it lies in the range, else the one it would replace: what a dialog

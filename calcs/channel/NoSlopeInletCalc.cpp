@@ -65,7 +65,8 @@ std::string ENoSlopeCalc::RangeRefusal() const {
         {kNoSlopeCrossSlope, m_crossSlope},
         {kNoSlopeManningsN, m_manningsN},
         {kNoSlopeTopWidth, m_topWidth}}) {
-    if (!ValueRanges::InRange(input.range, input.value) && input.value != 0.0) {
+    if (!ValueRanges::InRange(input.range, input.value) &&
+        !ValueRanges::StandsForNotEntered(input.range, input.value)) {
       return ValueRanges::RangeMessage(input.range, KorvaneProject::EKorvaneProject::GetUnits());
     }
   }

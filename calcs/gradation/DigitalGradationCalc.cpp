@@ -112,7 +112,7 @@ double AsJudged(float value, const ValueRanges::ValueRange& range) {
 
 // Outside its range, and not the 0 that stands for a value not entered yet.
 bool IsRefused(const ValueRanges::ValueRange& range, double value) {
-  return !ValueRanges::InRange(range, value) && !(range.aboveMinimum && value == 0.0);
+  return !ValueRanges::InRange(range, value) && !ValueRanges::StandsForNotEntered(range, value);
 }
 
 std::string CropText(const CropRect& rect) {

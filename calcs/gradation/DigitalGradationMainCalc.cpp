@@ -242,10 +242,8 @@ void EDigitalGradationMainCalc::SetCorrectionFactor(const double& factor) {
 }
 
 std::string EDigitalGradationMainCalc::CorrectionFactorRefusal() const {
-  return ValueRanges::InRange(GradationRanges::kCorrectionFactor, m_correctionFactor)
-             ? std::string()
-             : ValueRanges::RangeMessage(GradationRanges::kCorrectionFactor,
-                                         KorvaneProject::EKorvaneProject::GetUnits());
+  return ValueRanges::RangeProblem({{GradationRanges::kCorrectionFactor, m_correctionFactor}},
+                                   KorvaneProject::EKorvaneProject::GetUnits());
 }
 
 void EDigitalGradationMainCalc::SetWeightContainer(const bool& weight) {
