@@ -11,6 +11,7 @@
 #include "app/MainFrame.h"
 #include "app/MainWndPlacement.h"
 #include "app/MessageBoxSink.h"
+#include "app/VectorRegistersFilter.h"
 #include "core/BusyCursor.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
@@ -67,6 +68,8 @@ void SetUpApplication() {
       QApplication::restoreOverrideCursor();
     }
   });
+  // Last: setting the style up may leave the vector registers' upper halves in use.
+  CVectorRegistersFilter::Install();
 }
 
 CKorvaneApp::CKorvaneApp(std::vector<std::string> arguments)

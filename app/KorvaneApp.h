@@ -17,7 +17,8 @@ class CMainWndPlacement;
 
 // The style, settings names, program folder and profile database folder of the
 // program; the interface library's messages go through the engine's message sink, and
-// the engine's busy operations show the wait cursor.
+// the engine's busy operations show the wait cursor; the interface thread computes with
+// its vector registers' upper halves cleared.
 // Needs the application object.
 void SetUpApplication();
 

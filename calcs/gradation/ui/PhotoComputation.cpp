@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/MessageReporter.h"
+#include "core/VectorRegisters.h"
 
 namespace DigitalGradationCalcs {
 
@@ -76,6 +77,8 @@ bool PhotoComputation::StartJob(std::function<bool(IPhotoProgress& progress)> jo
   m_pending = Pending();
   m_messages.clear();
   m_worker = std::thread([this, job = std::move(job)] {
+    // A thread starts with its maker's registers, which painting may have left in use.
+    VectorRegisters::ClearUpperHalves();
     bool succeeded = false;
     {
       // A message box must not be built here: the worker's messages wait for the end.
