@@ -14,6 +14,7 @@
 #include "calcs/channel/WeirCalcs.h"
 #include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"
+#include "core/VectorRegisters.h"
 #include "report/PdfReportEngine.h"
 #include "report/ReportGenerator.h"
 #include "report/sections/ChannelReportSection.h"
@@ -30,7 +31,11 @@ void EnsureApplication() {
   static char* argv[] = {name, nullptr};
   static QGuiApplication* const application = [] {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    return new QGuiApplication(argc, argv);
+    auto* made = new QGuiApplication(argc, argv);
+    // As the program's set-up does: the application object leaves the vector registers'
+    // upper halves in use, which would slow every instruction of the report's own code.
+    VectorRegisters::ClearUpperHalves();
+    return made;
   }();
   benchmark::DoNotOptimize(application);
 }
