@@ -7,6 +7,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "calcs/photos/LargePages.h"
+#include "calcs/photos/ParallelLoops.h"
 #include "verification/PhotoWriter.h"
 
 namespace GrainPhotos {
@@ -365,7 +366,7 @@ void GrainPhotoGenerator::PaintAll(cv::Mat& coverage, cv::Mat& owner) const {
   coverage.setTo(0.0f);
   owner.create(m_settings.height, m_settings.width, CV_32SC1);
   owner.setTo(-1);
-  cv::parallel_for_(cv::Range(0, m_settings.height), [&](const cv::Range& rows) {
+  ParallelLoops::For(cv::Range(0, m_settings.height), [&](const cv::Range& rows) {
     for (std::size_t i = 0; i < m_grains.size(); ++i) {
       Paint(i, rows, coverage, owner);
     }
@@ -383,7 +384,7 @@ cv::Mat GrainPhotoGenerator::Render() const {
     tones[i] = kDarkestGrain + kGrainToneRange * Hash(seed, 3, static_cast<std::int64_t>(i), 0);
   }
   cv::Mat photo(m_settings.height, m_settings.width, CV_8UC3);
-  cv::parallel_for_(cv::Range(0, photo.rows), [&](const cv::Range& rows) {
+  ParallelLoops::For(cv::Range(0, photo.rows), [&](const cv::Range& rows) {
     for (int y = rows.start; y < rows.end; ++y) {
       const float* cover = coverage.ptr<float>(y);
       const int* owners = owner.ptr<int>(y);

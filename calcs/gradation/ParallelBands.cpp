@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <opencv2/core/utility.hpp>
+#include "calcs/photos/ParallelLoops.h"
 
 namespace DigitalGradationCalcs {
 
@@ -12,7 +12,7 @@ bool ParallelBands(int count, int bandSize, const EProgressReporter& progress,
     if (progress.IsCancelRequested()) {
       return false;
     }
-    cv::parallel_for_(cv::Range(start, std::min(count, start + bandSize)), body);
+    ParallelLoops::For(cv::Range(start, std::min(count, start + bandSize)), body);
   }
   return true;
 }

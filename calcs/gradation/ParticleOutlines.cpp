@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "calcs/photos/ParallelLoops.h"
 #include "core/MessageReporter.h"
 
 namespace DigitalGradationCalcs {
@@ -22,7 +22,7 @@ constexpr float kLargestAxisRatio = 8.0f;
 template <typename Paint>
 cv::Mat Overlay(const cv::Mat& colour, const cv::Mat& framedMask, Paint paint) {
   cv::Mat result(colour.size(), colour.type());
-  cv::parallel_for_(cv::Range(0, result.rows), [&](const cv::Range& range) {
+  ParallelLoops::For(cv::Range(0, result.rows), [&](const cv::Range& range) {
     for (int i = range.start; i < range.end; ++i) {
       std::copy_n(colour.ptr<unsigned char>(i), result.cols * result.elemSize(),
                   result.ptr<unsigned char>(i));

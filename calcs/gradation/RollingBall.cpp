@@ -5,10 +5,10 @@
 #include <limits>
 #include <vector>
 
-#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include "calcs/gradation/ParallelBands.h"
+#include "calcs/photos/ParallelLoops.h"
 
 namespace DigitalGradationCalcs {
 namespace {
@@ -307,7 +307,7 @@ cv::Mat RollingBallBackground::GetResult(BackgroundWorkspace& workspace,
   // image, darker where the image dips below it. (B - F) + 255 is rounded to the nearest
   // grey level, half to even, and clamped to 0..255.
   cv::Mat result(m_image.size(), CV_8UC1);
-  cv::parallel_for_(cv::Range(0, result.rows), [&](const cv::Range& range) {
+  ParallelLoops::For(cv::Range(0, result.rows), [&](const cv::Range& range) {
     for (int y = range.start; y < range.end; ++y) {
       const float* b = background.ptr<float>(y);
       const float* f = negated.ptr<float>(y);

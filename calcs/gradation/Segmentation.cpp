@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include "calcs/gradation/DistanceMap.h"
 #include "calcs/gradation/ParallelBands.h"
+#include "calcs/photos/ParallelLoops.h"
 #include "core/TextHelpers.h"
 
 namespace DigitalGradationCalcs {
@@ -77,7 +77,7 @@ bool UphillDirections(const cv::Mat& distanceMap, const std::array<int, 8>& offs
 template <typename Body>
 void ForEachBlock(std::size_t n, const Body& body) {
   const auto start = [n](int b) { return n * static_cast<std::size_t>(b) / kSortBlocks; };
-  cv::parallel_for_(cv::Range(0, kSortBlocks), [&](const cv::Range& range) {
+  ParallelLoops::For(cv::Range(0, kSortBlocks), [&](const cv::Range& range) {
     for (int b = range.start; b < range.end; ++b) {
       body(b, start(b), start(b + 1));
     }
@@ -224,7 +224,7 @@ bool PixelsByFallingDistance(const float* distance, const EProgressReporter& pro
   }
   groupStart.push_back(buckets);
   const int groups = static_cast<int>(groupStart.size()) - 1;
-  cv::parallel_for_(cv::Range(0, groups), [&](const cv::Range& range) {
+  ParallelLoops::For(cv::Range(0, groups), [&](const cv::Range& range) {
     std::vector<std::uint64_t> pairs;
     std::vector<std::uint64_t> sorted;
     for (int g = range.start; g < range.end; ++g) {
@@ -427,7 +427,7 @@ class LevelSets {
 // Replaces every particle pixel's maximum by the one its merge chain ends at.
 void LabelRegions(const std::vector<int>& root, LargePages::Buffer<std::uint32_t>& labels) {
   const int count = static_cast<int>(labels.size());
-  cv::parallel_for_(cv::Range(0, count), [&](const cv::Range& range) {
+  ParallelLoops::For(cv::Range(0, count), [&](const cv::Range& range) {
     for (int p = range.start; p < range.end; ++p) {
       labels[p] = root[labels[p]];
     }
@@ -458,7 +458,7 @@ void ClearBoundaries(const std::array<int, 8>& offsets, LargePages::Buffer<std::
 void RegionMask(const LargePages::Buffer<std::uint32_t>& labels,
                 const std::vector<int>& maximumPixel, cv::Mat& regions) {
   const int cols = regions.cols;
-  cv::parallel_for_(cv::Range(0, regions.rows), [&](const cv::Range& range) {
+  ParallelLoops::For(cv::Range(0, regions.rows), [&](const cv::Range& range) {
     for (int i = range.start; i < range.end; ++i) {
       unsigned char* out = regions.ptr<unsigned char>(i);
       const std::uint32_t* label = labels.data() + static_cast<std::size_t>(i) * cols;

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include <opencv2/core/mat.hpp>
-#include <opencv2/core/utility.hpp>
+
+#include "calcs/photos/ParallelLoops.h"
 
 namespace LargePages {
 namespace {
@@ -84,7 +85,7 @@ void* TakeKept(Blocks& blocks, std::size_t& length) {
 // whatever loop first writes the block, often on one thread.
 void FaultIn(unsigned char* block, std::size_t length) {
   const int pages = static_cast<int>(length / kPage);
-  cv::parallel_for_(cv::Range(0, pages), [block](const cv::Range& range) {
+  ParallelLoops::For(cv::Range(0, pages), [block](const cv::Range& range) {
     // Every small page too, for where the system gives no large pages.
     for (std::size_t offset = static_cast<std::size_t>(range.start) * kPage;
          offset < static_cast<std::size_t>(range.end) * kPage; offset += kSmallPage) {
