@@ -32,10 +32,15 @@ std::vector<std::string> CRecentFileList::Paths() const {
 
 void CRecentFileList::Add(const std::string& given) {
   const std::string path = AbsolutePath(given);
-  std::vector<std::string> paths = Paths();
+  const std::vector<std::string> stored = Paths();
+  std::vector<std::string> paths = stored;
   paths.erase(std::remove(paths.begin(), paths.end(), path), paths.end());
   paths.insert(paths.begin(), path);
-  Store(paths);
+  // A batch run saves the same project run after run: a list that stays as it was is not
+  // written again, which would rewrite and sync the settings file every time.
+  if (paths != stored) {
+    Store(paths);
+  }
 }
 
 void CRecentFileList::Remove(const std::string& given) {

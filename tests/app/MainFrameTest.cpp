@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -757,6 +758,30 @@ TEST_F(MainFrameTest, TheRecentFileListKeepsTheFourNewest) {
             (std::vector<std::string>{"/p/c.kvn", "/p/e.kvn", "/p/d.kvn", "/p/b.kvn"}));
   recent.Remove("/p/e.kvn");
   EXPECT_EQ(recent.Paths(), (std::vector<std::string>{"/p/c.kvn", "/p/d.kvn", "/p/b.kvn"}));
+}
+
+// Saving the project that already heads the list (every batch run of one project) leaves
+// the settings file alone; a new head is written.
+TEST_F(MainFrameTest, TheRecentFileListIsWrittenOnlyWhenItChanges) {
+  std::string file;
+  {
+    QSettings settings(QStringLiteral("Osgard"), QStringLiteral("Korvane"));
+    settings.remove(QStringLiteral("Recent File List"));
+    file = settings.fileName().toStdString();
+  }
+  CRecentFileList recent;
+  recent.Add("/p/a.kvn");
+  struct stat written {};
+  ASSERT_EQ(stat(file.c_str(), &written), 0) << file;
+  recent.Add("/p/a.kvn");
+  struct stat again {};
+  ASSERT_EQ(stat(file.c_str(), &again), 0);
+  EXPECT_EQ(again.st_ino, written.st_ino);
+  recent.Add("/p/b.kvn");
+  struct stat changed {};
+  ASSERT_EQ(stat(file.c_str(), &changed), 0);
+  EXPECT_NE(changed.st_ino, written.st_ino);
+  EXPECT_EQ(recent.Paths(), (std::vector<std::string>{"/p/b.kvn", "/p/a.kvn"}));
 }
 
 // A batch run names its project relative to the folder it starts in; the list keeps the
