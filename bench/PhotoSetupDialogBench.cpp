@@ -12,7 +12,6 @@
 
 #include <opencv2/core/utility.hpp>
 
-#include "app/VectorRegistersFilter.h"
 #include "bench/BenchGrainPhoto.h"
 #include "calcs/gradation/DigitalGradationCalc.h"
 #include "calcs/gradation/ui/DlgDigitalGradation.h"
@@ -27,9 +26,6 @@ QApplication& Application() {
   static char* argv[] = {name, nullptr};
   qputenv("QT_QPA_PLATFORM", "offscreen");
   static QApplication application(argc, argv);
-  // As the program's set-up does: the interface thread handles each event with the vector
-  // registers' upper halves cleared.
-  CVectorRegistersFilter::Install();
   return application;
 }
 
