@@ -41,7 +41,7 @@ QLabel* MakeLabel(const char* text, QWidget* parent, int id = 0) {
 }
 
 QString UnitText(const DisplayUnit& unit) {
-  return QString::fromUtf8(("(" + ShownUnits(unit) + ")").c_str());
+  return QLatin1Char('(') + QString::fromUtf8(ShownUnits(unit).c_str()) + QLatin1Char(')');
 }
 
 }  // namespace
