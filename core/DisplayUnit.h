@@ -22,4 +22,11 @@ inline constexpr DisplayUnit kLandArea{"acres", "hectares", "ac", "ha"};
 inline constexpr DisplayUnit kIntensity{"in/hr", "mm/hr", "in", "mm"};
 inline constexpr DisplayUnit kSlope{"ft/ft", "m/m", "", ""};
 inline constexpr DisplayUnit kShear{"lb/ft^2", "N/m^2", "ppsf", "Npsm"};
+inline constexpr DisplayUnit kSmallLength{"in", "mm", "in", "mm"};
+inline constexpr DisplayUnit kPercent{"%", "%", "", ""};
+inline constexpr DisplayUnit kDegrees{"degrees", "degrees", "", ""};
+// Discharge per unit width converts as ft^2/s.
+inline constexpr DisplayUnit kUnitDischarge{"cfs/ft", "cms/m", "ft2", "m2"};
+// Weir coefficients: the SI one gives m^3/s from lengths in m.
+inline constexpr DisplayUnit kWeirCoefficient{"", "", "eWeir", "mWeir"};
 }  // namespace DisplayUnits

@@ -9,11 +9,6 @@ namespace ChannelRanges {
 
 using ValueRanges::ValueRange;
 
-inline constexpr DisplayUnit kInches{"in", "mm", "in", "mm"};
-inline constexpr DisplayUnit kPercent{"%", "%", "", ""};
-// Weir coefficients: the SI one gives m^3/s from lengths in m.
-inline constexpr DisplayUnit kWeirCoeffUnits{"", "", "eWeir", "mWeir"};
-
 // A channel: more than the largest river carries, a depth no section reaches.
 inline constexpr ValueRange kChannelFlow{"Flow", 0.0, 1e7, DisplayUnits::kFlow};
 inline constexpr ValueRange kChannelDepth{"Depth", 0.0, 1000.0, DisplayUnits::kLength};
@@ -28,7 +23,8 @@ inline constexpr ValueRange kSideSlope{"Side slope (H:1V)", 0.0, 1000.0};
 inline constexpr ValueRange kChannelManningsN{"Manning's roughness", 0.0, 1.0};
 
 inline constexpr ValueRange kWeirLength{"Weir length", 0.0, 10000.0, DisplayUnits::kLength};
-inline constexpr ValueRange kWeirCoefficient{"Weir coefficient", 0.0, 20.0, kWeirCoeffUnits};
+inline constexpr ValueRange kWeirCoefficient{"Weir coefficient", 0.0, 20.0,
+                                             DisplayUnits::kWeirCoefficient};
 inline constexpr ValueRange kWeirHead{"Head", 0.0, 1000.0, DisplayUnits::kLength};
 inline constexpr ValueRange kWeirFlow{"Flow", 0.0, 1e7, DisplayUnits::kFlow};
 
@@ -44,12 +40,15 @@ inline constexpr ValueRange kCurbGutterWidth{"Gutter width", 0.0, 100.0, Display
                                              true};
 inline constexpr ValueRange kCurbFlow{"Design flow", 0.0, 1000.0, DisplayUnits::kFlow};
 inline constexpr ValueRange kCurbSpread{"Width of spread", 0.0, 1000.0, DisplayUnits::kLength};
-inline constexpr ValueRange kPercentClogging{"Percent clogging", 0.0, 100.0, kPercent};
+inline constexpr ValueRange kPercentClogging{"Percent clogging", 0.0, 100.0,
+                                             DisplayUnits::kPercent};
 inline constexpr ValueRange kGrateWidth{"Grate width", 0.0, 100.0, DisplayUnits::kLength};
 inline constexpr ValueRange kGrateLength{"Grate length", 0.0, 100.0, DisplayUnits::kLength};
 inline constexpr ValueRange kCurbInletLength{"Length of inlet", 0.0, 1000.0, DisplayUnits::kLength};
-inline constexpr ValueRange kCurbOpeningHeight{"Curb opening height", 0.0, 120.0, kInches};
-inline constexpr ValueRange kCurbLocalDepression{"Local depression", 0.0, 120.0, kInches};
+inline constexpr ValueRange kCurbOpeningHeight{"Curb opening height", 0.0, 120.0,
+                                               DisplayUnits::kSmallLength};
+inline constexpr ValueRange kCurbLocalDepression{"Local depression", 0.0, 120.0,
+                                                 DisplayUnits::kSmallLength};
 
 inline constexpr ValueRange kDistanceToBlock{"Distance from the grate to the channel block", 0.0,
                                              1000.0, DisplayUnits::kLength};

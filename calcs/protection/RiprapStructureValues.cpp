@@ -200,7 +200,7 @@ const StructureValue kStructureValues[] = {
      [](const ERiprapCalcs& c, int) {
        return Stored("OVERTOPLENGTH", c.Embankment().GetOvertopLength());
      }},
-    {"  Weir Flow Coefficient", kEmbankment, kWeirCoeff, ValueLimit::kZero,
+    {"  Weir Flow Coefficient", kEmbankment, kWeirCoefficient, ValueLimit::kZero,
      [](ERiprapCalcs& c, int, double v) { c.Embankment().SetCrestCoeff(v); },
      [](const ERiprapCalcs& c, int) { return Stored("WEIRC", c.Embankment().GetCrestCoeff()); }},
     {"  Coefficient of Uniformity of the Riprap", kEmbankment, kNone, ValueLimit::kZero,

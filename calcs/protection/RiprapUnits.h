@@ -6,17 +6,18 @@
 
 namespace RiprapUnits {
 
-inline constexpr DisplayUnit kNone{"", "", "", ""};
-inline constexpr DisplayUnit kLength{"ft", "m", "ft", "m"};
-inline constexpr DisplayUnit kSmallLength{"in", "mm", "in", "mm"};
+using DisplayUnits::kDegrees;
+using DisplayUnits::kFlow;
+using DisplayUnits::kLength;
+using DisplayUnits::kNone;
+using DisplayUnits::kPercent;
+using DisplayUnits::kSlope;
+using DisplayUnits::kSmallLength;
+using DisplayUnits::kUnitDischarge;
+using DisplayUnits::kWeirCoefficient;
+// Riprap's own texts for these.
 inline constexpr DisplayUnit kVelocity{"ft/s", "m/s", "ft/s", "m/s"};
-inline constexpr DisplayUnit kFlow{"cfs", "cms", "cfs", "cms"};
 inline constexpr DisplayUnit kArea{"ft^2", "m^2", "ft^2", "m^2"};
-inline constexpr DisplayUnit kSlope{"ft/ft", "m/m", "", ""};
 inline constexpr DisplayUnit kBankAngle{"H:V (_:1)", "H:V (_:1)", "", ""};
-// Discharge per unit width converts as ft²/s.
-inline constexpr DisplayUnit kUnitDischarge{"cfs/ft", "cms/m", "ft^2", "m^2"};
-inline constexpr DisplayUnit kWeirCoeff{"", "", "eWeir", "mWeir"};
-inline constexpr DisplayUnit kDegrees{"degrees", "degrees", "", ""};
 
 }  // namespace RiprapUnits

@@ -9,9 +9,6 @@ namespace ScourRanges {
 using ValueRanges::ValueRange;
 
 inline constexpr DisplayUnit kVelocityUnit{"ft/s", "m/s", "ft", "m"};
-// Discharge per unit width converts as ft^2/s.
-inline constexpr DisplayUnit kUnitDischargeUnit{"cfs/ft", "cms/m", "ft2", "m2"};
-inline constexpr DisplayUnit kDegrees{"degrees", "degrees", "", ""};
 
 // Faster than any river runs, deeper and wider than any bridge opening.
 inline constexpr ValueRange kPierApproachVelocity{"Velocity upstream of pier", 0.0, 100.0,
@@ -20,13 +17,14 @@ inline constexpr ValueRange kPierApproachDepth{"Depth upstream of pier", 0.0, 10
                                                DisplayUnits::kLength};
 inline constexpr ValueRange kPierWidth{"Width of pier", 0.0, 1000.0, DisplayUnits::kLength};
 inline constexpr ValueRange kPierLength{"Length of pier", 0.0, 10000.0, DisplayUnits::kLength};
-inline constexpr ValueRange kAngleOfAttack{"Angle of attack", 0.0, 180.0, kDegrees};
+inline constexpr ValueRange kAngleOfAttack{"Angle of attack", 0.0, 180.0, DisplayUnits::kDegrees};
 
 // What the other components' rows measure; a page's message names the row.
 inline constexpr ValueRange kVelocity{"Velocity", 0.0, 100.0, kVelocityUnit};
 inline constexpr ValueRange kDepth{"Depth", 0.0, 1000.0, DisplayUnits::kLength};
 inline constexpr ValueRange kFlow{"Flow", 0.0, 1e7, DisplayUnits::kFlow};
-inline constexpr ValueRange kUnitDischarge{"Unit discharge", 0.0, 100000.0, kUnitDischargeUnit};
+inline constexpr ValueRange kUnitDischarge{"Unit discharge", 0.0, 100000.0,
+                                           DisplayUnits::kUnitDischarge};
 inline constexpr ValueRange kWidth{"Width", 0.0, 100000.0, DisplayUnits::kLength};
 // Grain sizes up to the largest boulders a stream moves, shown in mm.
 inline constexpr ValueRange kGrainSize{"Grain size", 0.0, 50.0,

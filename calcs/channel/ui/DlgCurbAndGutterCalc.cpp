@@ -37,9 +37,9 @@ namespace CurbDlg {
 namespace {
 
 // Depressions, depths at the curb, opening heights and slot widths.
-constexpr DisplayUnit kInches = ChannelRanges::kInches;
+constexpr DisplayUnit kInches = DisplayUnits::kSmallLength;
 constexpr DisplayUnit kSquareFeet{"ft^2", "m^2", "ft^2", "m^2"};
-constexpr DisplayUnit kPercent = ChannelRanges::kPercent;
+constexpr DisplayUnit kPercent = DisplayUnits::kPercent;
 
 constexpr int kDecimals = 3;
 // Columns of the results grid (pixels) before they fit their texts.

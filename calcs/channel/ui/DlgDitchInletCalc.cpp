@@ -36,7 +36,7 @@ namespace DitchInletDlg {
 namespace {
 
 constexpr DisplayUnit kFeetPerSecond{"ft/s", "m/s", "ft", "m"};
-constexpr DisplayUnit kPercent{"%", "%", "", ""};
+constexpr DisplayUnit kPercent = DisplayUnits::kPercent;
 
 constexpr int kDecimals = 3;
 // The channel's solve-for selector as the radios set it.

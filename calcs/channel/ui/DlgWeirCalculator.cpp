@@ -27,7 +27,7 @@ namespace WeirDlg {
 
 namespace {
 
-constexpr DisplayUnit kCoeffUnits = ChannelRanges::kWeirCoeffUnits;
+constexpr DisplayUnit kCoeffUnits = DisplayUnits::kWeirCoefficient;
 
 constexpr int kDecimals = 3;
 constexpr int kSolveForFlow = 0;

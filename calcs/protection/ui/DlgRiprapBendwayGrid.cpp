@@ -12,8 +12,6 @@ using namespace GridUnits;
 
 namespace {
 
-constexpr DisplayUnit kPercent{"%", "%", "", ""};
-
 void AddWeirInputRows(ParameterGridPage& page, const EBendwayWeirs& weirs) {
   page.Input("  Water Depth at the Mean Annual High Water level", weirs.m_depthHigh, kLength);
   page.Input("  Normal or Seasonal Mean Water Level", weirs.m_depthNormal, kLength);

@@ -46,7 +46,7 @@ void CDlgRiprap::FillEmbankmentGrid(ParameterGridPage& page) {
   page.Input("  Embankment Slope", embankment.GetEmbankmentSlope(), kEmbankmentSlope);
   page.Input("  Total Discharge", embankment.GetTotalDischarge(), kFlow);
   page.Input("  Embankment Overtopping Length", embankment.GetOvertopLength(), kLength);
-  page.Input("  Weir Flow Coefficient", embankment.GetCrestCoeff(), kWeirCoeff);
+  page.Input("  Weir Flow Coefficient", embankment.GetCrestCoeff(), kWeirCoefficient);
   const double sizingCoeff = embankment.GetSizingCoeff();
   page.Result("  Riprap Sizing Equation Coefficient",
               ShowsSI() ? sizingCoeff * kSizingCoeffToSI : sizingCoeff, kSizingCoeffUnit);
