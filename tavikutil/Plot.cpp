@@ -5,11 +5,10 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSaveFile>
 #include <algorithm>
 
+#include "tavikutil/ChartLibrary.h"
 #include "tavikutil/DlgAxisTitles.h"
 #include "tavikutil/DlgPlotDisplayOptions.h"
 #include "tavikutil/DlgPlotExport.h"
@@ -862,22 +861,18 @@ int EPlot::Print() {
   if (GetHwnd() == nullptr) {
     return 0;
   }
-  QPrinter printer;
-  QPrintDialog dialog(&printer);
-  if (dialog.exec() != QDialog::Accepted) {
-    return 0;
-  }
-  return PrintTo(printer) ? 1 : 0;
+  ChartLibrary* const library = ChartLibrary::Get();
+  return library != nullptr ? library->Print(*this) : 0;
 }
 
 // The chart is drawn at twice the export size and scaled to fit the page.
-bool EPlot::PrintTo(QPrinter& printer) const {
+bool EPlot::PrintTo(QPaintDevice& device) const {
   const PlotChart* chart = GetHwnd();
   if (chart == nullptr) {
     return false;
   }
   const QImage image = chart->RenderImage(QSize(2 * kExportWidth, 2 * kExportHeight));
-  QPainter painter(&printer);
+  QPainter painter(&device);
   if (!painter.isActive()) {
     return false;
   }

@@ -19,7 +19,7 @@
 #include "tavikutil/RightMenu.h"
 #include "tavikutil/StdStr.h"
 
-class QPrinter;
+class QPaintDevice;
 class QWidget;
 
 // A point in graph values.
@@ -145,8 +145,9 @@ class EPlot {
   bool ReadPEPlot(const std::string& path, const std::string& title, const QRect* rect);
   // Prints the chart after the print dialog; 1 when printed.
   int Print();
-  // Draws the chart onto the printer's page; false when nothing could be painted.
-  bool PrintTo(QPrinter& printer) const;
+  // Draws the chart onto a printer's page (or any paint device); false when nothing could
+  // be painted.
+  bool PrintTo(QPaintDevice& device) const;
 
   // A notification code from the chart; 1 when handled.
   int HandlePlotEvent(int code);

@@ -1,11 +1,12 @@
 // The chart window of a plot: it keeps the chart's numbered properties (titles, data,
-// ranges, line and symbol types, legend entries) as its own model and draws them with
-// Qt Charts when asked to rebuild. Mouse activity is reported as notification codes to
-// whoever hosts the chart.
+// ranges, line and symbol types, legend entries) as its own model and has them drawn,
+// when asked to rebuild, by a drawing that the chart library makes (ChartLibrary).
+// Mouse activity is reported as notification codes to whoever hosts the chart.
 #pragma once
 
-#include <QChartView>
-#include <QPointer>
+#include <QByteArray>
+#include <QImage>
+#include <QWidget>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "tavikutil/PlotChartModel.h"
+
+class ChartDrawing;
 
 // The hot spot under the cursor: its rectangle, its kind and two words whose meaning
 // depends on the kind (5: subset and point of a data point; 15 and 16: the x and the
@@ -24,7 +27,7 @@ struct HOTSPOTDATA {
   std::int32_t w2 = 0;
 };
 
-class PlotChart : public QChartView {
+class PlotChart : public QWidget {
   Q_OBJECT
 
  public:
@@ -45,6 +48,20 @@ class PlotChart : public QChartView {
   ~PlotChart() override;
 
   int ChartType() const { return m_chartType; }
+
+  // An axis's range, and whether it is logarithmic.
+  struct AxisScale {
+    double min = 0.0;
+    double max = 1.0;
+    bool log = false;
+  };
+  enum class Axis { kBottomX, kTopX, kY };
+  // The scales of the last drawing's axes (its ranges rounded to nice numbers).
+  struct Scales {
+    AxisScale x;
+    AxisScale topX;
+    AxisScale y;
+  };
 
   // Number and string properties; an unset one reads as 0 or "".
   void SetNumber(int property, long long value);
@@ -70,9 +87,23 @@ class PlotChart : public QChartView {
   void SetTextItem(int property, int index, const std::string& text);
   std::vector<std::string> GetTextArray(int property) const;
   std::string GetTextItem(int property, int index) const;
+  // Whether a number or an array was set at all.
+  bool HasNumber(int property) const { return m_numbers.count(property) != 0; }
+  bool HasArray(int property) const { return m_arrays.count(property) != 0; }
+
+  // What the drawing asks of the model: an axis's range before rounding; whether a point
+  // has a place on the axes; whether the last subset has an x axis of its own at the top
+  // (3661).
+  AxisScale ComputeScale(Axis axis) const;
+  static bool PointIsDrawn(double x, double y, bool logX);
+  bool HasTopXAxis() const;
 
   // Draws the model afresh.
   void Rebuild();
+
+  // The drawing's widget, a child filling the chart; null when the chart library could not
+  // be loaded.
+  QWidget* DrawingWidget() const;
 
   // The latest cursor position in the chart's pixels, and the hot spot there.
   QPoint CursorPosition() const { return m_cursor; }
@@ -108,45 +139,16 @@ class PlotChart : public QChartView {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
-  struct AxisScale {
-    double min = 0.0;
-    double max = 1.0;
-    bool log = false;
-  };
-  enum class Axis { kBottomX, kTopX, kY };
   void CopyModelFrom(const PlotChart& other);
   // A shown copy of this chart at the size, laid out and drawn, for exports.
   std::unique_ptr<PlotChart> LaidOutCopy(const QSize& size) const;
   // Moves every subset's values of the array one point back and puts the subset's item
   // last (a subset without an item keeps its values).
   void AppendToSubsets(int property, const double* items, int count);
-  // Whether x values are dates, and an x value as the drawn series holds it.
-  bool IsDateTimeX() const;
-  double SeriesX(double x) const;
-  // Whether the last subset has an x axis of its own at the top (3661).
-  bool HasTopXAxis() const;
   // The x axis that the subset's points are drawn against.
   const AxisScale& XScaleOfSubset(long long subset) const;
-  // Each answers whether it put an entry in the legend.
-  bool AddSubsetSeries(int subset, class QAbstractAxis* xAxis, class QAbstractAxis* yAxis);
-  bool AddBarSeries(int subset, class QAbstractAxis* xAxis, class QAbstractAxis* yAxis);
-  bool AddCustomLegendEntries(class QAbstractAxis* xAxis, class QAbstractAxis* yAxis);
-  void AddXORLine(class QAbstractAxis* xAxis, class QAbstractAxis* yAxis);
-  // The legend where its location says; a row of entries at the top or bottom wider than
-  // the chart would cut every entry's text ("CL..."), so the entries then stand in a
-  // column at the right, where each shows whole.
-  void PlaceLegend();
-  // A side legend wider than the share of the chart that its layout gives it (which would
-  // elide its entries, "Riprap Grada...") is placed by hand in a margin as wide as its
-  // longest entry.
-  void KeepSideLegendWhole(Qt::Alignment alignment);
-  static QSizeF SideLegendSize(const class QLegend& legend);
-  static bool PointIsDrawn(double x, double y, bool logX);
-  AxisScale ComputeScale(Axis axis) const;
-  class QAbstractAxis* AddTopXAxis();
   QPointF ToPixel(double x, double y, const AxisScale& xScale) const;
   QRectF PlotAreaInView() const;
 
@@ -155,11 +157,11 @@ class PlotChart : public QChartView {
   std::map<int, std::string> m_strings;
   std::map<int, std::vector<unsigned char>> m_arrays;
   std::map<int, std::vector<std::string>> m_textArrays;
-  AxisScale m_xScale;
-  AxisScale m_topXScale;
-  AxisScale m_yScale;
+  Scales m_scales;
   bool m_built = false;
   QPoint m_cursor;
+  // A child widget, deleted with the chart.
+  ChartDrawing* m_drawing = nullptr;
 };
 
 // The names of the line and symbol types, indexed by type number.

@@ -8,6 +8,7 @@
 #include "tavikutil/PlotInterface.h"
 #include "tavikutil/PlotList.h"
 #include "tavikutil/PlotProperties.h"
+#include "tests/common/DrawnChart.h"
 #include "tests/tavikutil/PlotTestSupport.h"
 
 using namespace PlotProperty;
@@ -165,7 +166,7 @@ TEST_F(PlotEventsTest, ADoubleClickOnAnAxisOpensTheAxisTitles) {
     opened = dialog->windowTitle() == "Axis Titles";
     dialog->reject();
   });
-  const QRectF area = plot.GetHwnd()->chart()->plotArea();
+  const QRectF area = DrawnChart(plot.GetHwnd())->plotArea();
   At(PlotChart::kDoubleClick,
      QPoint(static_cast<int>(area.center().x()), static_cast<int>(area.bottom()) + 12));
   EXPECT_TRUE(opened);

@@ -16,6 +16,7 @@
 #include "tavikutil/PlotRealtime.h"
 #include "tavikutil/PlotScatter.h"
 #include "tavikutil/PlotWindow.h"
+#include "tests/common/DrawnChart.h"
 #include "tests/common/QtTestApp.h"
 
 using namespace PlotProperty;
@@ -33,7 +34,7 @@ struct PlotKindsTest : ::testing::Test {
   template <typename Series>
   int CountSeries(const EPlot& plot) const {
     int count = 0;
-    for (QAbstractSeries* series : plot.GetHwnd()->chart()->series()) {
+    for (QAbstractSeries* series : DrawnChart(plot.GetHwnd())->series()) {
       count += qobject_cast<Series*>(series) != nullptr ? 1 : 0;
     }
     return count;
@@ -75,7 +76,7 @@ TEST_F(PlotKindsTest, AScatterPlotDrawsSymbolsWithoutLines) {
   FillTwoCurves(plot);
   EXPECT_EQ(CountSeries<QLineSeries>(plot), 0);
   ASSERT_EQ(CountSeries<QScatterSeries>(plot), 2);
-  const auto* first = qobject_cast<QScatterSeries*>(plot.GetHwnd()->chart()->series()[0]);
+  const auto* first = qobject_cast<QScatterSeries*>(DrawnChart(plot.GetHwnd())->series()[0]);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->count(), 4);
   EXPECT_EQ(first->color(), QColor(200, 0, 0));
@@ -106,7 +107,7 @@ TEST_F(PlotKindsTest, ABarPlotDrawsBarsStandingOnZero) {
   plot.SetMainTitle("Peak flows");
   plot.RedrawPlot();
   ASSERT_EQ(CountSeries<QAreaSeries>(plot), 1);
-  const auto* bars = qobject_cast<QAreaSeries*>(plot.GetHwnd()->chart()->series()[0]);
+  const auto* bars = qobject_cast<QAreaSeries*>(DrawnChart(plot.GetHwnd())->series()[0]);
   // Four corners a bar, each bar 0.8 wide around its x (1 to 4) and as high as its value.
   const QList<QPointF> outline = bars->upperSeries()->points();
   ASSERT_EQ(outline.size(), 16);
@@ -148,7 +149,7 @@ TEST_F(PlotKindsTest, ARealtimePlotKeepsTheLastTenPoints) {
   EXPECT_EQ(chart->GetDoubles(kXData), xs);
   EXPECT_EQ(chart->GetDoubles(kYData), ys);
   ASSERT_EQ(CountSeries<QLineSeries>(plot), 1);
-  EXPECT_EQ(qobject_cast<QLineSeries*>(chart->chart()->series()[0])->count(), 10);
+  EXPECT_EQ(qobject_cast<QLineSeries*>(DrawnChart(chart)->series()[0])->count(), 10);
   plot.SetMainTitle("Stage");
   plot.RedrawPlot();
   Save(plot, "plot_kind_realtime.png");
@@ -168,7 +169,7 @@ TEST_F(PlotKindsTest, DateTimeXValuesShowAsDates) {
     plot.AppendPoint(day.value + hour * 6.0 / 24.0, 1.5 + hour);
   }
   EXPECT_EQ(plot.GetHwnd()->GetDoubles(kXData).back(), day.value + 0.75);
-  const QList<QAbstractAxis*> axes = plot.GetHwnd()->chart()->axes(Qt::Horizontal);
+  const QList<QAbstractAxis*> axes = DrawnChart(plot.GetHwnd())->axes(Qt::Horizontal);
   ASSERT_EQ(axes.size(), 1);
   const auto* dates = qobject_cast<QDateTimeAxis*>(axes[0]);
   ASSERT_NE(dates, nullptr);

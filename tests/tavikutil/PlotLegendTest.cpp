@@ -8,6 +8,7 @@
 
 #include "tavikutil/PlotInterface.h"
 #include "tavikutil/PlotProperties.h"
+#include "tests/common/DrawnChart.h"
 #include "tests/tavikutil/PlotTestSupport.h"
 
 using namespace PlotProperty;
@@ -24,7 +25,7 @@ struct PlotLegendTest : ::testing::Test, CanvasPlot {
   std::vector<QString> ShownNames() const {
     QApplication::processEvents();
     std::vector<QString> names;
-    for (QLegendMarker* marker : Chart()->chart()->legend()->markers()) {
+    for (QLegendMarker* marker : DrawnChart(Chart())->legend()->markers()) {
       if (marker->isVisible()) {
         names.push_back(marker->label());
       }
@@ -54,7 +55,7 @@ TEST_F(PlotLegendTest, HidingStoresTheLocationForTheNextShow) {
   EXPECT_EQ(Chart()->GetNumber(kLegendLocation), 0);
   EXPECT_EQ(Chart()->GetInts(kLegendSubsets), std::vector<std::int32_t>{-1});
   plot->RedrawPlot();
-  EXPECT_FALSE(Chart()->chart()->legend()->isVisible());
+  EXPECT_FALSE(DrawnChart(Chart())->legend()->isVisible());
   legend.ShowLegend(true, -1);
   EXPECT_EQ(Chart()->GetNumber(kLegendLocation), EPlotLegend::kLeft);
 }
@@ -68,13 +69,13 @@ TEST_F(PlotLegendTest, TheLegendStandsAtEachLocation) {
     plot->m_legend.ShowLegend(true, location);
     plot->RedrawPlot();
     EXPECT_EQ(pmGetLegendLocation(Chart()), location);
-    EXPECT_TRUE(Chart()->chart()->legend()->isVisible());
-    EXPECT_EQ(Chart()->chart()->legend()->alignment(), alignment) << location;
+    EXPECT_TRUE(DrawnChart(Chart())->legend()->isVisible());
+    EXPECT_EQ(DrawnChart(Chart())->legend()->alignment(), alignment) << location;
     EXPECT_EQ(ShownNames().size(), 5u);
   }
   plot->HandlePlotLegendNone();
   EXPECT_EQ(pmGetLegendLocation(Chart()), -1);
-  EXPECT_FALSE(Chart()->chart()->legend()->isVisible());
+  EXPECT_FALSE(DrawnChart(Chart())->legend()->isVisible());
 }
 
 TEST_F(PlotLegendTest, CustomEntriesReplaceTheSubsets) {

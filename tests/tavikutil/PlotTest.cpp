@@ -22,6 +22,7 @@
 #include "tavikutil/DlgAxisTitles.h"
 #include "tavikutil/PlotList.h"
 #include "tavikutil/PlotProperties.h"
+#include "tests/common/DrawnChart.h"
 #include "tests/common/LayoutCheck.h"
 #include "tests/common/TestSupport.h"
 #include "tests/tavikutil/PlotTestSupport.h"
@@ -61,7 +62,7 @@ std::vector<std::pair<double, double>> RatingCurve() {
 struct PlotTest : ::testing::Test, CanvasPlot {
   std::vector<QLineSeries*> LinesNamed(const QString& name) const {
     std::vector<QLineSeries*> lines;
-    for (QAbstractSeries* series : Chart()->chart()->series()) {
+    for (QAbstractSeries* series : DrawnChart(Chart())->series()) {
       auto* line = qobject_cast<QLineSeries*>(series);
       if (line != nullptr && series->type() == QAbstractSeries::SeriesTypeLine &&
           line->name() == name) {
@@ -102,7 +103,7 @@ TEST_F(PlotTest, RangeTypesSetOnlyTheLimitsTheyName) {
   plot->SetYRange(2.0, 8.0, EPlot::kBothGiven);
   PlotTestSupport::Fill(*plot, {{{0, 1}, {20, 30}}}, {"Flow"});
   plot->RedrawPlot();
-  auto* y = qobject_cast<QValueAxis*>(Chart()->chart()->axes(Qt::Vertical).at(0));
+  auto* y = qobject_cast<QValueAxis*>(DrawnChart(Chart())->axes(Qt::Vertical).at(0));
   ASSERT_NE(y, nullptr);
   EXPECT_DOUBLE_EQ(y->min(), 2.0);
   EXPECT_DOUBLE_EQ(y->max(), 8.0);
@@ -124,7 +125,7 @@ TEST_F(PlotTest, LineAndSymbolTypesAreKeptPerSubset) {
   plot->RedrawPlot();
   EXPECT_DOUBLE_EQ(LinesNamed("Velocity").at(0)->pen().widthF(), 3.0);
   int scatters = 0;
-  for (QAbstractSeries* series : Chart()->chart()->series()) {
+  for (QAbstractSeries* series : DrawnChart(Chart())->series()) {
     scatters += series->type() == QAbstractSeries::SeriesTypeScatter ? 1 : 0;
   }
   EXPECT_EQ(scatters, 1);
@@ -143,7 +144,7 @@ TEST_F(PlotTest, TheNoValueMarkerLeavesAGapInTheCurve) {
   EXPECT_EQ(pieces[1]->count(), 1);
   QApplication::processEvents();
   int markers = 0;
-  for (QLegendMarker* marker : Chart()->chart()->legend()->markers()) {
+  for (QLegendMarker* marker : DrawnChart(Chart())->legend()->markers()) {
     markers += marker->isVisible() ? 1 : 0;
   }
   EXPECT_EQ(markers, 2);
@@ -154,7 +155,7 @@ TEST_F(PlotTest, ALogarithmicXAxisLeavesOutValuesAtOrBelowZero) {
                         {"Gradation"});
   plot->SetProperty(kXScale, kLogScale);
   plot->RedrawPlot();
-  auto* x = qobject_cast<QLogValueAxis*>(Chart()->chart()->axes(Qt::Horizontal).at(0));
+  auto* x = qobject_cast<QLogValueAxis*>(DrawnChart(Chart())->axes(Qt::Horizontal).at(0));
   ASSERT_NE(x, nullptr);
   EXPECT_NEAR(x->min(), 0.01, 1e-9);
   EXPECT_DOUBLE_EQ(x->max(), 10.0);
@@ -206,7 +207,7 @@ TEST_F(PlotTest, ASecondXAxisScalesTheLastSubsetAlone) {
   PlotTestSupport::Fill(*plot, {discharge, storage}, {"Discharge", "Storage"});
   const auto horizontalRanges = [this] {
     std::map<Qt::Alignment::Int, std::pair<double, double>> ranges;
-    for (QAbstractAxis* axis : Chart()->chart()->axes(Qt::Horizontal)) {
+    for (QAbstractAxis* axis : DrawnChart(Chart())->axes(Qt::Horizontal)) {
       const auto* values = qobject_cast<QValueAxis*>(axis);
       ranges[axis->alignment()] = {values->min(), values->max()};
     }
@@ -228,25 +229,25 @@ TEST_F(PlotTest, ASecondXAxisScalesTheLastSubsetAlone) {
   EXPECT_EQ(ranges.at(Qt::AlignTop).first, 0.0);
   EXPECT_GE(ranges.at(Qt::AlignTop).second, 22.4058);
   EXPECT_LE(ranges.at(Qt::AlignTop).second, 30.0);
-  QAbstractAxis* top = Chart()->chart()->axes(Qt::Horizontal, LinesNamed("Storage").at(0)).at(0);
+  QAbstractAxis* top = DrawnChart(Chart())->axes(Qt::Horizontal, LinesNamed("Storage").at(0)).at(0);
   EXPECT_EQ(top->alignment(), Qt::AlignTop);
   EXPECT_EQ(top->titleText(), "Storage (acre-ft)");
   EXPECT_EQ(
-      Chart()->chart()->axes(Qt::Horizontal, LinesNamed("Discharge").at(0)).at(0)->alignment(),
+      DrawnChart(Chart())->axes(Qt::Horizontal, LinesNamed("Discharge").at(0)).at(0)->alignment(),
       Qt::AlignBottom);
   // The elevation axis is shared.
-  EXPECT_EQ(Chart()->chart()->axes(Qt::Vertical).size(), 1u);
+  EXPECT_EQ(DrawnChart(Chart())->axes(Qt::Vertical).size(), 1u);
 
   // The storage curve's top point is found where it is drawn, on the top axis.
   QApplication::processEvents();
-  const QRectF area = Chart()->chart()->plotArea();
+  const QRectF area = DrawnChart(Chart())->plotArea();
   const double fx = 22.4058 / ranges.at(Qt::AlignTop).second;
   const QValueAxis* elevation =
-      qobject_cast<QValueAxis*>(Chart()->chart()->axes(Qt::Vertical).at(0));
+      qobject_cast<QValueAxis*>(DrawnChart(Chart())->axes(Qt::Vertical).at(0));
   const double fy = (20.0 - elevation->min()) / (elevation->max() - elevation->min());
-  const QPointF scene = Chart()->chart()->mapToScene(
+  const QPointF scene = DrawnChart(Chart())->mapToScene(
       QPointF(area.left() + fx * area.width(), area.bottom() - fy * area.height()));
-  Chart()->SetCursorPosition(Chart()->mapFromScene(scene));
+  Chart()->SetCursorPosition(DrawingView(Chart())->mapFromScene(scene));
   const HOTSPOTDATA spot = Chart()->HotSpot();
   EXPECT_EQ(spot.nHotSpotType, PlotChart::kHotSpotPoint);
   EXPECT_EQ(spot.w1, 1);
@@ -415,12 +416,12 @@ TEST_P(LegendTextTest, EveryEntryIsDrawnWhole) {
   const QImage drawn = Screenshot(*canvas);
   ASSERT_TRUE(drawn.save(
       QString::fromStdString(BuildFolderFile(std::string("plot_legend_") + c.name + ".png"))));
-  const QLegend& legend = *Chart()->chart()->legend();
+  const QLegend& legend = *DrawnChart(Chart())->legend();
   ASSERT_EQ(LegendLabels(legend).size(), c.entries.size());
-  EXPECT_EQ(DrawnLegendTexts(*Chart()->chart()), LegendLabels(legend));
+  EXPECT_EQ(DrawnLegendTexts(*DrawnChart(Chart())), LegendLabels(legend));
   // The legend stands clear of the axes' texts, which show whole.
   const QRectF legendRoom = legend.sceneBoundingRect();
-  for (const QGraphicsItem* item : Chart()->scene()->items()) {
+  for (const QGraphicsItem* item : DrawingView(Chart())->scene()->items()) {
     const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
     if (text != nullptr && text->isVisible() && !legend.isAncestorOf(text)) {
       EXPECT_FALSE(text->sceneBoundingRect().intersects(legendRoom))
@@ -428,7 +429,7 @@ TEST_P(LegendTextTest, EveryEntryIsDrawnWhole) {
     }
   }
   std::vector<std::string> cut;
-  LayoutCheck::CheckChart(*Chart(), cut);
+  LayoutCheck::CheckChart(*DrawingView(Chart()), cut);
   EXPECT_EQ(cut, std::vector<std::string>{});
 }
 

@@ -19,6 +19,7 @@
 #include "tavikutil/PlotList.h"
 #include "tavikutil/PlotProperties.h"
 #include "tests/calcs/hydrology/ui/DetentionDialogTestSupport.h"
+#include "tests/common/DrawnChart.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
@@ -100,7 +101,7 @@ TEST_F(DetentionPlotsTest, StorageAndDischargeShareTheElevationsOnTwoXAxes) {
     EXPECT_NEAR(storage.second, si ? 6.096 : 20.0, 1e-9);
     EXPECT_EQ(discharge.second, storage.second);
     // The storage curve is drawn against the top axis.
-    const QList<QAbstractAxis*> axes = chart.chart()->axes(Qt::Horizontal);
+    const QList<QAbstractAxis*> axes = DrawnChart(&chart)->axes(Qt::Horizontal);
     ASSERT_EQ(axes.size(), 2);
     EXPECT_EQ(axes.at(1)->alignment(), Qt::AlignTop);
     EXPECT_EQ(axes.at(1)->titleText().toStdString(), si ? "Storage (m^3)" : "Storage (acre-ft)");
@@ -124,7 +125,7 @@ TEST_F(DetentionPlotsTest, WithoutAnOutflowCurveTheStorageIsPlottedAlone) {
   EXPECT_EQ(chart.GetNumber(kSecondXAxis), 0);
   EXPECT_EQ(chart.GetInts(kSubsetColors),
             std::vector<std::int32_t>{static_cast<std::int32_t>(MUcolor(255, 0, 0).Value())});
-  EXPECT_EQ(chart.chart()->axes(Qt::Horizontal).size(), 1);
+  EXPECT_EQ(DrawnChart(&chart)->axes(Qt::Horizontal).size(), 1);
   EXPECT_NEAR(LastDrawnPoint(chart, 0).first, 22.4058, 1e-4);
 }
 
