@@ -173,3 +173,31 @@ TEST_F(PlotEventsTest, ADoubleClickOnAnAxisOpensTheAxisTitles) {
 }
 
 }  // namespace
+
+namespace {
+
+// Clicks as the window system delivers them, to whatever widget stands under the pointer:
+// the chart itself takes them, not the drawing that fills it.
+TEST_F(PlotEventsTest, TheWindowsClicksReachTheChartThroughItsDrawing) {
+  PlotChart* const chart = plot.GetHwnd();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
+  std::vector<int> codes;
+  QObject::connect(chart, &PlotChart::notification, [&codes](int code) {
+    if (code != PlotChart::kMouseMove) {
+      codes.push_back(code);
+    }
+  });
+  const QPoint point = Pixel(5, 8);
+  QWindow* const window = canvas.windowHandle();
+  const QPoint inWindow = chart->mapTo(&canvas, point);
+  QTest::mousePress(window, Qt::LeftButton, {}, inWindow);
+  EXPECT_EQ(chart->CursorPosition(), point);
+  QTest::mouseRelease(window, Qt::LeftButton, {}, inWindow);
+  EXPECT_EQ(plot.clicks, (std::vector<std::pair<int, int>>{{0, 1}}));
+  // This plot has no menu of its own: the request is only announced.
+  QTest::mouseClick(window, Qt::RightButton, {}, inWindow);
+  EXPECT_EQ(codes,
+            (std::vector<int>{PlotChart::kClick, PlotChart::kButtonUp, PlotChart::kMenuRequest}));
+}
+
+}  // namespace
