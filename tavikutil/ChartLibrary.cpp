@@ -9,6 +9,7 @@
 namespace {
 
 constexpr const char* kModuleName = "libtavikchart.so";
+constexpr const char* kCannotDraw = "Charts cannot be drawn, exported or printed: ";
 
 // Beside this library, wherever the program was built or put.
 std::string ModulePath() {
@@ -26,15 +27,14 @@ ChartLibrary* Load() {
   void* const handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     const char* const error = dlerror();
-    xgShowMessage("Charts cannot be drawn, exported or printed: the chart library " + path +
-                  " could not be loaded (" + (error != nullptr ? error : "no reason given") + ").");
+    xgShowMessage(kCannotDraw + ("the chart library " + path) + " could not be loaded (" +
+                  (error != nullptr ? error : "no reason given") + ").");
     return nullptr;
   }
   using EntryPoint = ChartLibrary* (*)();
   const auto entry = reinterpret_cast<EntryPoint>(dlsym(handle, "TavikChartLibrary"));
   if (entry == nullptr) {
-    xgShowMessage("Charts cannot be drawn, exported or printed: " + path +
-                  " is not the chart library.");
+    xgShowMessage(kCannotDraw + path + " is not the chart library.");
     return nullptr;
   }
   return entry();
