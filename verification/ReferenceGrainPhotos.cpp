@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <utility>
 
 namespace GrainPhotos {
@@ -120,6 +121,16 @@ ReferencePhoto ReferencePhotoB() {
 
 ReferencePhoto QuickReferencePhoto() {
   return ClassSafePhoto(kQuickPhoto, kQuickPhoto);
+}
+
+bool WriteReferencePhoto(const ReferencePhoto& photo, const std::string& path) {
+  if (photo.storedFile.empty()) {
+    return GrainPhotoGenerator(photo.settings).Write(path);
+  }
+  std::ofstream file(path, std::ios::binary);
+  file.write(photo.storedFile.data(), static_cast<std::streamsize>(photo.storedFile.size()));
+  file.close();
+  return !file.fail();
 }
 
 std::vector<double> SortedSizes(const ReferencePhoto& photo) {

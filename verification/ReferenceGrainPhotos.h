@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "verification/GrainPhotoGenerator.h"
@@ -18,6 +19,9 @@ struct ReferencePhoto {
   double scalePixelDistance = 0.0;  // pixels of the photograph as read
   bool autoResize = true;
   int resizePercentage = 100;
+  // The photograph's file as the program stores it, drawn from the settings when the
+  // program was built; empty: drawn when it is written.
+  std::string_view storedFile;
 
   // Real length of one pixel of the photograph as read and of the analysed image (in).
   double InchesPerPhotoPixel() const;
@@ -35,6 +39,10 @@ ReferencePhoto ReferencePhotoA();
 ReferencePhoto ReferencePhotoB();
 // The verification run's case: one photograph, 640 x 480, analysed as it is.
 ReferencePhoto QuickReferencePhoto();
+
+// Writes the photograph's file: the stored one, else the photograph drawn from the
+// settings. False when it cannot be written.
+bool WriteReferencePhoto(const ReferencePhoto& photo, const std::string& path);
 
 // The generated minor axes of a photograph in inches, ascending.
 std::vector<double> SortedSizes(const ReferencePhoto& photo);

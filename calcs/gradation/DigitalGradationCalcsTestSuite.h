@@ -2,9 +2,10 @@
 // sizes are known by construction go through the whole photo analysis, are pooled in a
 // photo gradation set, and the set's riprap and pebble counts, weighted and unweighted,
 // are compared with class counts worked out by hand from the drawn sizes. The
-// verification run takes one small photograph, so that it stays quick; the developer
-// tests run the same steps on a larger case of two photographs, one of them resized.
-// The photographs are written to this process's temporary folder and removed again.
+// verification run takes one small photograph, so that it stays quick, drawn when the
+// program was built; the developer tests run the same steps on a larger case of two
+// photographs, one of them resized, drawn as they run. The photographs are written to
+// this process's temporary folder and removed again.
 #pragma once
 
 #include <cxxtest/TestSuite.h>
@@ -19,7 +20,7 @@
 
 #include "calcs/gradation/DigitalGradationMainCalc.h"
 #include "core/TempFolders.h"
-#include "verification/ReferenceGrainPhotos.h"
+#include "verification/StoredReferencePhotos.h"
 
 class DigitalGradationCalcsTestSuite : public CxxTest::TestSuite {
  public:
@@ -53,7 +54,7 @@ class DigitalGradationCalcsTestSuite : public CxxTest::TestSuite {
         {0, 0, 0, 0, 8, 2, 4, 5, 4, 0, 0, 0}, {0, 0, 0, 0, 8, 10, 14, 19, 23, 23, 23, 23}, 19.625};
     expected.alluviumUnweighted = {{8, 2, 6, 7}, {8, 10, 16, 23}, 21.8504, 0.07};
     expected.alluviumWeighted = {{2, 1, 7, 13}, {2, 3, 10, 23}, 29.3397, 0.07};
-    RunCase({GrainPhotos::QuickReferencePhoto()}, expected);
+    RunCase({GrainPhotos::StoredQuickReferencePhoto()}, expected);
   }
 
   // Analyses the photographs, pools them in one set and checks the set's four counts.
@@ -100,7 +101,7 @@ class DigitalGradationCalcsTestSuite : public CxxTest::TestSuite {
       for (const GrainPhotos::ReferencePhoto& photo : photos) {
         paths.push_back(folder + photo.fileName);
         TSM_ASSERT("Reference Photograph Not Written",
-                   GrainPhotos::GrainPhotoGenerator(photo.settings).Write(paths.back()));
+                   GrainPhotos::WriteReferencePhoto(photo, paths.back()));
       }
     }
     ~PhotoFiles() {

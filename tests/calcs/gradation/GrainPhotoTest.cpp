@@ -9,6 +9,8 @@
 
 #include "calcs/gradation/DigitalGradationCalc.h"
 #include "calcs/gradation/RollingBall.h"
+#include "tests/common/TestSupport.h"
+#include "verification/StoredReferencePhotos.h"
 
 using namespace GrainPhotos;
 
@@ -52,6 +54,23 @@ TEST(GrainPhoto, SameSettingsGiveTheSamePhotograph) {
   GrainPhotoSettings otherSeed = settings;
   ++otherSeed.seed;
   EXPECT_NE(GrainPhotoGenerator(otherSeed).SortedMinorAxes(), first.SortedMinorAxes());
+}
+
+// The verification run writes the photograph the build stored; it must be, byte for byte,
+// the one its settings draw now, or the run would check an outdated photograph.
+TEST(GrainPhoto, TheStoredQuickPhotographIsTheOneItsSettingsDraw) {
+  const ReferencePhoto stored = StoredQuickReferencePhoto();
+  const ReferencePhoto drawn = QuickReferencePhoto();
+  ASSERT_TRUE(drawn.storedFile.empty());
+  EXPECT_EQ(stored.fileName, drawn.fileName);
+  EXPECT_EQ(SortedSizes(stored), SortedSizes(drawn));
+  const TestSupport::TempDir folder;
+  ASSERT_TRUE(WriteReferencePhoto(drawn, folder.File("drawn.jpg")));
+  ASSERT_TRUE(WriteReferencePhoto(stored, folder.File("stored.jpg")));
+  const std::string drawnFile = TestSupport::ReadWholeFile(folder.File("drawn.jpg"));
+  ASSERT_FALSE(drawnFile.empty());
+  EXPECT_TRUE(drawnFile == stored.storedFile);
+  EXPECT_TRUE(TestSupport::ReadWholeFile(folder.File("stored.jpg")) == drawnFile);
 }
 
 TEST(GrainPhoto, GrainsKeepTheirSettings) {
