@@ -79,16 +79,21 @@ namespace {
 // Columns that the roll keeps in registers at a time: four 8-float vectors.
 constexpr int kBlockColumns = 32;
 
+// The count rounded up to whole blocks of columns.
+int BlockedCount(int count) {
+  return (count + kBlockColumns - 1) / kBlockColumns * kBlockColumns;
+}
+
 // One row of the erosion: out[x] = min over the ball's rows dy in [dyBegin, dyEnd) and
-// columns dx of rowsIn[dy][x + dx] - heights[dy][dx], for every x in [0, count). Each
-// rowsIn[dy] is readable from its start to count + width - 1 floats on. The taps are
-// visited in the same order for every pixel, so the result does not depend on how the
-// columns are blocked. Compiled for AVX2 and for the baseline, chosen at load time.
+// columns dx of rowsIn[dy][x + dx] - heights[dy][dx], for every x in [0, count), count a
+// whole number of blocks. Each rowsIn[dy] is readable from its start to count + width - 1
+// floats on. The taps are visited in the same order for every pixel, so the result does
+// not depend on how the columns are blocked. Compiled for AVX2 and for the baseline,
+// chosen at load time.
 [[gnu::target_clones("avx2", "default")]] void ErodeRow(const float* const* rowsIn, int dyBegin,
                                                         int dyEnd, const float* heights, int width,
                                                         float* out, int count) {
-  int x0 = 0;
-  for (; x0 + kBlockColumns <= count; x0 += kBlockColumns) {
+  for (int x0 = 0; x0 < count; x0 += kBlockColumns) {
     float acc[kBlockColumns];
     std::fill(acc, acc + kBlockColumns, std::numeric_limits<float>::max());
     for (int dy = dyBegin; dy < dyEnd; ++dy) {
@@ -104,28 +109,17 @@ constexpr int kBlockColumns = 32;
     }
     std::copy(acc, acc + kBlockColumns, out + x0);
   }
-  for (int x = x0; x < count; ++x) {
-    float value = std::numeric_limits<float>::max();
-    for (int dy = dyBegin; dy < dyEnd; ++dy) {
-      const float* in = rowsIn[dy] + x;
-      const float* h = heights + dy * width;
-      for (int dx = 0; dx < width; ++dx) {
-        const float candidate = in[dx] - h[dx];
-        value = candidate < value ? candidate : value;
-      }
-    }
-    out[x] = value;
-  }
 }
 
 // One row of the dilation: out[x] = max over dy, dx of rowsIn[dy][x - dx] + heights[dy][dx]
 // for every x in [0, count); each rowsIn[dy] is readable from width - 1 floats before its
-// start. The same tap order for every pixel, as in ErodeRow.
+// start to BlockedCount(count) floats on. The last block is computed whole and only its
+// first columns kept: a scalar loop over the leftover columns would cost, on a small
+// image, as much as all the blocks. The same tap order for every pixel, as in ErodeRow.
 [[gnu::target_clones("avx2", "default")]] void DilateRow(const float* const* rowsIn,
                                                          const float* heights, int width,
                                                          float* out, int count) {
-  int x0 = 0;
-  for (; x0 + kBlockColumns <= count; x0 += kBlockColumns) {
+  for (int x0 = 0; x0 < count; x0 += kBlockColumns) {
     float acc[kBlockColumns];
     std::fill(acc, acc + kBlockColumns, -std::numeric_limits<float>::max());
     for (int dy = 0; dy < width; ++dy) {
@@ -139,19 +133,7 @@ constexpr int kBlockColumns = 32;
         }
       }
     }
-    std::copy(acc, acc + kBlockColumns, out + x0);
-  }
-  for (int x = x0; x < count; ++x) {
-    float value = -std::numeric_limits<float>::max();
-    for (int dy = 0; dy < width; ++dy) {
-      const float* in = rowsIn[dy] + x;
-      const float* h = heights + dy * width;
-      for (int dx = 0; dx < width; ++dx) {
-        const float candidate = in[-dx] + h[dx];
-        value = candidate > value ? candidate : value;
-      }
-    }
-    out[x] = value;
+    std::copy(acc, acc + std::min(kBlockColumns, count - x0), out + x0);
   }
 }
 
@@ -167,16 +149,13 @@ struct EdgeRows {
   std::vector<const float*> rows;
   std::vector<float> eroded;
 
-  // At most width - 1 centres lie on either side.
+  // At most width - 1 centres lie on the left; on the right, those and the full centres
+  // short of a whole block.
   explicit EdgeRows(int width)
-      : stride(BlockedCount(width) + width),
+      : stride(BlockedCount(width + kBlockColumns) + width),
         values(static_cast<std::size_t>(width) * stride),
         rows(static_cast<std::size_t>(width)),
-        eroded(static_cast<std::size_t>(BlockedCount(width))) {}
-
-  static int BlockedCount(int count) {
-    return (count + kBlockColumns - 1) / kBlockColumns * kBlockColumns;
-  }
+        eroded(static_cast<std::size_t>(BlockedCount(width + kBlockColumns))) {}
 };
 
 // The erosion of one centre row at the centres [xBegin, xEnd) near the image's sides.
@@ -186,7 +165,7 @@ void ErodeEdgeColumns(const float* const* rowsIn, int dyBegin, int dyEnd, const 
   if (count <= 0) {
     return;
   }
-  const int blocked = EdgeRows::BlockedCount(count);
+  const int blocked = BlockedCount(count);
   // Centre x's square starts at image column x - 2 half = x - (width - 1).
   const int firstColumn = xBegin - (width - 1);
   const int length = blocked + width - 1;
@@ -225,11 +204,15 @@ bool RollBall(const RollingBall& ball, const cv::Mat& image, cv::Mat& output,
   // Centre (row Y, column X) of the extended grid lies over image pixel (Y - half,
   // X - half); its square's pixel (dy, dx) is image pixel (Y + dy - 2 half, X + dx - 2 half).
   // Centres X in [2 half, cols) have their whole square over image columns X - 2 half to
-  // X: they are eroded in blocks, the others one by one.
+  // X: the whole blocks of them are eroded in place, the others through padded copies of
+  // their rows.
   const int fullBegin = 2 * half;
-  const int fullEnd = std::max(fullBegin, cols);
+  const int fullEnd = fullBegin + std::max(0, cols - fullBegin) / kBlockColumns * kBlockColumns;
+  // The dilation reads whole blocks of columns: the eroded rows run on past the last
+  // centre to the end of the last block, with values that reach no kept pixel.
   cv::Mat& eroded = workspace.eroded;
-  eroded.create(centreRows, centreCols, CV_32F);
+  const int erodedCols = std::max(centreCols, 2 * half + BlockedCount(cols));
+  eroded.create(centreRows, erodedCols, CV_32F);
   const bool erodedAll =
       ParallelBands(centreRows, kRollBandRows, progress, [&](const cv::Range& range) {
         std::vector<const float*> rowsIn(static_cast<std::size_t>(width));
@@ -247,6 +230,7 @@ bool RollBall(const RollingBall& ball, const cv::Mat& image, cv::Mat& output,
                    fullEnd - fullBegin);
           ErodeEdgeColumns(rowsIn.data(), dyBegin, dyEnd, heights, width, cols, out, fullEnd,
                            centreCols, edge);
+          std::fill(out + centreCols, out + erodedCols, -std::numeric_limits<float>::max());
         }
       });
   if (!erodedAll) {
