@@ -101,10 +101,22 @@ std::string WithoutNewGuids(const std::string& text, const std::string& original
   return result.append(last, text.cend());
 }
 
+// The text with the project's date replaced by a mark when the original has no date
+// card: a project read without one is dated the day it is read.
+std::string WithoutNewDate(const std::string& text, const std::string& original) {
+  static const std::regex dateCard("(^|\n)DATE[ \t]");
+  if (std::regex_search(original, dateCard)) {
+    return text;
+  }
+  static const std::regex writtenDate("(^|\n)(DATE[ \t]+)[^\r\n]*");
+  return std::regex_replace(text, writtenDate, "$1$2(the day it was read)",
+                            std::regex_constants::format_first_only);
+}
+
 // What each fixture project writes after it is read: the fingerprint of the bytes, 0 for a
 // file that must be refused as incomplete.
 const std::map<std::string, std::uint64_t> kWrittenFixtures = {
-    {"app/noslope_deck.kvn", 13628874414687725763ull},
+    {"app/noslope_deck.kvn", 14137979467797942759ull},
     {"app/rectangular_channel.kvn", 11890905638746659453ull},
     {"assessment/AlderCreek.kvn", 6144581760761023980ull},
     {"damaged/binary.kvn", 0ull},
@@ -122,8 +134,8 @@ const std::map<std::string, std::uint64_t> kWrittenFixtures = {
     {"damaged/unclosed_quotes.kvn", 8428547637922641550ull},
     {"detention/basin_impossible_point_count.kvn", 0ull},
     {"fuzz/project_reader/culvert_assessment.kvn", 6144581760761023980ull},
-    {"fuzz/project_reader/culvert_assessment_case1.kvn", 9770250957536516928ull},
-    {"fuzz/project_reader/culvert_assessment_new.kvn", 4244373232266992480ull},
+    {"fuzz/project_reader/culvert_assessment_case1.kvn", 12375753021282590900ull},
+    {"fuzz/project_reader/culvert_assessment_new.kvn", 8271469707773830732ull},
     {"fuzz/project_reader/culvert_assessment_odd_photos.kvn", 0ull},
     {"fuzz/project_reader/damaged_blocks.kvn", 0ull},
     {"fuzz/project_reader/detention.kvn", 8723349770894101750ull},
@@ -133,28 +145,28 @@ const std::map<std::string, std::uint64_t> kWrittenFixtures = {
     {"fuzz/project_reader/lining_cut_short.kvn", 0ull},
     {"fuzz/project_reader/lining_recp_gabion.kvn", 17917364460285861978ull},
     {"fuzz/project_reader/lining_two_linings.kvn", 5073227804120388018ull},
-    {"fuzz/project_reader/noslope.kvn", 10997727265612668767ull},
+    {"fuzz/project_reader/noslope.kvn", 3923144305699534837ull},
     {"fuzz/project_reader/noslope_cut_short.kvn", 0ull},
     {"fuzz/project_reader/rational.kvn", 3217479508014675272ull},
     {"fuzz/project_reader/rational_time.kvn", 11631980810271744537ull},
-    {"fuzz/project_reader/riprap_bendway.kvn", 6505065919027304729ull},
-    {"fuzz/project_reader/riprap_check_dams.kvn", 14480800623818797458ull},
+    {"fuzz/project_reader/riprap_bendway.kvn", 9818262544381501887ull},
+    {"fuzz/project_reader/riprap_check_dams.kvn", 15790679343787715408ull},
     {"fuzz/project_reader/riprap_cut_short.kvn", 0ull},
-    {"fuzz/project_reader/riprap_every_block.kvn", 2496220784112875829ull},
+    {"fuzz/project_reader/riprap_every_block.kvn", 13606956662286217227ull},
     {"fuzz/project_reader/riprap_filter_cut_short.kvn", 0ull},
-    {"fuzz/project_reader/riprap_filter_layers.kvn", 11396241530308349499ull},
-    {"fuzz/project_reader/riprap_guids.kvn", 13493518377209973948ull},
+    {"fuzz/project_reader/riprap_filter_layers.kvn", 17223957422220196815ull},
+    {"fuzz/project_reader/riprap_guids.kvn", 13569541056835879946ull},
     {"fuzz/project_reader/riprap_wave_cut_short.kvn", 0ull},
     {"fuzz/project_reader/seed1.kvn", 18260098262178029203ull},
     {"fuzz/project_reader/seed2.kvn", 0ull},
     {"fuzz/project_reader/seed3.kvn", 0ull},
-    {"fuzz/project_reader/seed4.kvn", 18232232026119147650ull},
-    {"fuzz/project_reader/seed5.kvn", 17935992099447662856ull},
+    {"fuzz/project_reader/seed4.kvn", 14134952119938079174ull},
+    {"fuzz/project_reader/seed5.kvn", 2200676078311800746ull},
     {"gradation/gradation_project.kvn", 501775915748844620ull},
     {"lining/two_linings.kvn", 5073227804120388018ull},
     {"riprap/geotextile_problem_soil.kvn", 7167362433999606523ull},
     {"riprap/pier_embankment_wave.kvn", 11422000271805962784ull},
-    {"riprap/revetment.kvn", 1148704553461866581ull},
+    {"riprap/revetment.kvn", 995417865803640159ull},
     {"scour/abutment_froehlich.kvn", 9523401633574510605ull},
     {"scour/pier_and_unusual.kvn", 6945449833306567825ull},
     {"unregistered_blocks.kvn", 4606272126135930546ull},
@@ -179,7 +191,9 @@ TEST_F(ProjectFileRoundTripTest, EveryFixtureProjectRoundTripsByteForByte) {
       continue;
     }
     ASSERT_TRUE(read);
-    EXPECT_EQ(Fingerprint(WithoutNewGuids(first, file.text)), expected->second) << first;
+    EXPECT_EQ(Fingerprint(WithoutNewDate(WithoutNewGuids(first, file.text), file.text)),
+              expected->second)
+        << first;
     std::string second;
     ASSERT_TRUE(ReadAndWrite(first, second));
     EXPECT_EQ(second, first);
