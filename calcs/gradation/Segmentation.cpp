@@ -557,6 +557,7 @@ WatershedResult Watershed(const cv::Mat& framed, float floodDepth,
   std::vector<int> maximumPixel(1, 0);
   std::vector<int> path;
   path.reserve(1000);
+  std::size_t particlePixels = 0;
   for (int p = 0; p < count; ++p) {
     if (interval > 0 && p == nextStep) {
       progress.Step();
@@ -565,7 +566,11 @@ WatershedResult Watershed(const cv::Mat& framed, float floodDepth,
       }
       nextStep += interval;
     }
-    if ((state[p] & kForeground) == 0 || fate[p] != 0) {
+    if ((state[p] & kForeground) == 0) {
+      continue;
+    }
+    ++particlePixels;
+    if (fate[p] != 0) {
       continue;
     }
     path.clear();
@@ -675,13 +680,19 @@ WatershedResult Watershed(const cv::Mat& framed, float floodDepth,
   // flood from the highest pixel keeps its own maximum). The flood's extent is the
   // level set holding m. A negative depth would keep m out of its own level set, so
   // then every flood is walked.
+  //
+  // The level sets cost a sort of every particle pixel, and a small photograph's floods
+  // together take far fewer pixels than that; so floods are walked until they have taken
+  // the workspace's share of the particle pixels, and only then are the level sets built,
+  // from the top down, so that they also hold every pixel of the floods walked before.
+  // That bounds the cost of floods that overlap again and again, and what is walked does
+  // not depend on the number of threads.
   std::optional<LevelSets> levels;
-  if (!(floodDepth < 0.0f)) {
-    if (!PixelsByFallingDistance(distance, progress, workspace)) {
-      return cancelled();
-    }
-    levels.emplace(distance, offsets, maxima, workspace);
-  }
+  double walkedPixels = 0.0;
+  const double walkLimit = workspace.walkShare * static_cast<double>(particlePixels);
+  const auto levelSetsPay = [&] {
+    return !levels && !(floodDepth < 0.0f) && walkedPixels >= walkLimit;
+  };
   const auto targetAtTop = [&](const LevelSets::Set& set, int m, float value) {
     if (value == set.height) {
       return static_cast<int>(fate[m]);
@@ -714,6 +725,12 @@ WatershedResult Watershed(const cv::Mat& framed, float floodDepth,
     --left;
 
     int target = -1;
+    if (levelSetsPay()) {
+      if (!PixelsByFallingDistance(distance, progress, workspace)) {
+        return cancelled();
+      }
+      levels.emplace(distance, offsets, maxima, workspace);
+    }
     if (levels) {
       if (!levels->Lower(value, floodDepth, progress)) {
         return cancelled();
@@ -733,6 +750,7 @@ WatershedResult Watershed(const cv::Mat& framed, float floodDepth,
       set.maxima = set.maximaEnd = -1;
     } else {
       target = floodTarget(m, value);
+      walkedPixels += static_cast<double>(toExpand.size() + belowFlood.size());
     }
     for (const int r : maximaReached) {
       if ((state[r] & kInMaximaList) != 0) {

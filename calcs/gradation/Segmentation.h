@@ -35,6 +35,10 @@ struct WatershedResult {
 // becomes the fate of the pixels, and the sort's low halves of the distances the level
 // sets' set numbers.
 struct WatershedWorkspace {
+  // The share of the particle pixels that floods are walked over before the sorted
+  // level sets take over: an eighth keeps what a large photograph walks before them
+  // small. 0 sorts before the first flood; the regions are the same either way.
+  double walkShare = 0.125;
   LargePages::Buffer<std::uint32_t> fate;
   LargePages::Buffer<std::uint8_t> state;
   LargePages::Buffer<int> setOf;

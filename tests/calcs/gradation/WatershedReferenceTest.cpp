@@ -187,11 +187,18 @@ TEST(WatershedReference, AgreesWithEveryFloodWalkedInFull) {
     const cv::Mat framed = FramedDrawing(drawings[i]);
     for (const float depth : {-0.5f, 0.01f, 0.9f, 2.0f, 6.0f}) {
       const cv::Mat expected = LiteralRegions(framed, depth);
-      const cv::Mat regions = DigitalGradationCalcs::Watershed(
-                                  framed, depth, DigitalGradationCalcs::EProgressReporter())
-                                  .regions;
-      ASSERT_EQ(regions.size(), expected.size());
-      EXPECT_EQ(cv::countNonZero(regions != expected), 0) << "drawing " << i << " depth " << depth;
+      // Level sets from the first flood, from part way down, and never.
+      for (const double walkShare : {0.0, 0.01, 1e9}) {
+        DigitalGradationCalcs::WatershedWorkspace workspace;
+        workspace.walkShare = walkShare;
+        const cv::Mat regions =
+            DigitalGradationCalcs::Watershed(framed, depth,
+                                             DigitalGradationCalcs::EProgressReporter(), workspace)
+                .regions;
+        ASSERT_EQ(regions.size(), expected.size());
+        EXPECT_EQ(cv::countNonZero(regions != expected), 0)
+            << "drawing " << i << " depth " << depth << " walk share " << walkShare;
+      }
     }
   }
 }
