@@ -46,29 +46,48 @@ constexpr std::size_t kPixelsPerCancelQuery = 1 << 16;
 // Blocks of the radix sort; fixed, so that nothing depends on the number of threads.
 constexpr int kSortBlocks = 64;
 
-// Every particle pixel's steepest higher neighbour (kLocalMaximum when none), with the
-// foreground flag; 0 for the background.
+// Pixels [begin, end) of one row inside the frame: each one's steepest higher neighbour
+// (kLocalMaximum when none) with the foreground flag, 0 for the background. Without
+// branches, so that the row goes through the vector units; compiled for AVX2 and for the
+// baseline, chosen at load time.
+[[gnu::target_clones("avx2", "default")]] void UphillRow(const float* __restrict distance,
+                                                         const std::array<int, 8>& neighbours,
+                                                         std::uint8_t* __restrict state, int begin,
+                                                         int end) {
+  const std::array<int, 8> offsets = neighbours;
+  for (int p = begin; p < end; ++p) {
+    const float here = distance[p];
+    float best = here;
+    int uphill = kLocalMaximum;
+    for (int k = 0; k < 8; ++k) {
+      // Strictly higher: among equal neighbours the first in the order wins.
+      const float neighbour = distance[p + offsets[k]];
+      const bool higher = neighbour > best;
+      uphill = higher ? k : uphill;
+      best = higher ? neighbour : best;
+    }
+    state[p] = static_cast<std::uint8_t>(here == 0.0f ? 0 : kForeground | uphill);
+  }
+}
+
+// Every particle pixel's steepest higher neighbour, with the foreground flag; 0 for the
+// background, the frame among it.
 bool UphillDirections(const cv::Mat& distanceMap, const std::array<int, 8>& offsets,
                       const EProgressReporter& progress, LargePages::Buffer<std::uint8_t>& state) {
+  const int rows = distanceMap.rows;
   const int cols = distanceMap.cols;
   const float* distance = distanceMap.ptr<float>(0);
   state.resize(distanceMap.total());
-  return ParallelBands(distanceMap.rows, kBandRows, progress, [&](const cv::Range& range) {
-    for (int p = range.start * cols; p < range.end * cols; ++p) {
-      if (distance[p] == 0.0f) {
-        state[p] = 0;
+  return ParallelBands(rows, kBandRows, progress, [&](const cv::Range& range) {
+    for (int i = range.start; i < range.end; ++i) {
+      std::uint8_t* row = state.data() + static_cast<std::size_t>(i) * cols;
+      if (i == 0 || i == rows - 1) {
+        std::fill(row, row + cols, std::uint8_t{0});
         continue;
       }
-      std::uint8_t uphill = kLocalMaximum;
-      float best = distance[p];
-      for (int k = 0; k < 8; ++k) {
-        // Strictly higher: among equal neighbours the first in the order wins.
-        if (distance[p + offsets[k]] > best) {
-          uphill = static_cast<std::uint8_t>(k);
-          best = distance[p + offsets[k]];
-        }
-      }
-      state[p] = kForeground | uphill;
+      row[0] = 0;
+      row[cols - 1] = 0;
+      UphillRow(distance, offsets, state.data(), i * cols + 1, (i + 1) * cols - 1);
     }
   });
 }
