@@ -1,7 +1,9 @@
 #include "calcs/gradation/DistanceMap.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cstring>
 #include <thread>
 
 #include <opencv2/core/utility.hpp>
@@ -27,6 +29,75 @@ constexpr int kRowsPerCancelQuery = 64;
 // nor on a narrow image, where each row's thread would wait on the row before it.
 constexpr int kMostThreads = 16;
 constexpr int kColumnsPerThread = 4 * kChunkColumns;
+
+// One chunk's distances, as the passes work them out.
+using Chunk = std::array<std::uint32_t, kChunkColumns>;
+
+// Eight distances side by side, for the scans along a row.
+using Lanes = std::uint32_t __attribute__((vector_size(32)));
+
+// For count pixels from t on, the least distance through the mask's steps that start in
+// the two rows above (step = -stride, with the pixel itself when `source` marks it
+// background: 0) or below (step = stride, with the pixel's forward distance). No pixel
+// depends on another, so the chunk goes through the vector units; compiled for AVX2 and
+// for the baseline, chosen at load time.
+[[gnu::target_clones("avx2", "default")]] void FromRowsBeside(const std::uint32_t* __restrict t,
+                                                              std::ptrdiff_t step,
+                                                              const unsigned char* source,
+                                                              int count,
+                                                              std::uint32_t* __restrict least) {
+  const std::ptrdiff_t side = step > 0 ? -1 : 1;
+  for (int j = 0; j < count; ++j) {
+    std::uint32_t best = t[j + 2 * step + side] + kKnight;
+    best = std::min(best, t[j + 2 * step - side] + kKnight);
+    best = std::min(best, t[j + step + 2 * side] + kKnight);
+    best = std::min(best, t[j + step + side] + kDiagonal);
+    best = std::min(best, t[j + step] + kStraight);
+    best = std::min(best, t[j + step - side] + kDiagonal);
+    best = std::min(best, t[j + step - 2 * side] + kKnight);
+    least[j] = best;
+  }
+  if (source != nullptr) {
+    for (int j = 0; j < count; ++j) {
+      least[j] = source[j] == 0 ? 0 : least[j];
+    }
+  } else {
+    for (int j = 0; j < count; ++j) {
+      least[j] = std::min(least[j], t[j]);
+    }
+  }
+}
+
+// The step along the row: out[j] = min(least[j], out[j - 1] + kStraight), out[-1] being
+// `before`; that is, the least of least[k] + (j - k) kStraight over k <= j and of before
+// + (j + 1) kStraight. Eight pixels at a time, each group's minimum spread over 1, 2 and 4
+// lanes; every sum stays below 2^32, since no distance exceeds kFar. Compiled for AVX2 and
+// for the baseline, chosen at load time.
+[[gnu::target_clones("avx2", "default")]] void ScanAlong(const std::uint32_t* __restrict least,
+                                                         int count, std::uint32_t before,
+                                                         std::uint32_t* __restrict out) {
+  const Lanes far = {kFar, kFar, kFar, kFar, kFar, kFar, kFar, kFar};
+  const Lanes ramp = {1, 2, 3, 4, 5, 6, 7, 8};
+  int j = 0;
+  for (; j + 8 <= count; j += 8) {
+    Lanes v;
+    std::memcpy(&v, least + j, sizeof v);
+    Lanes w = __builtin_shufflevector(far, v, 0, 8, 9, 10, 11, 12, 13, 14) + kStraight;
+    v = v < w ? v : w;
+    w = __builtin_shufflevector(far, v, 0, 1, 8, 9, 10, 11, 12, 13) + 2 * kStraight;
+    v = v < w ? v : w;
+    w = __builtin_shufflevector(far, v, 0, 1, 2, 3, 8, 9, 10, 11) + 4 * kStraight;
+    v = v < w ? v : w;
+    w = before + ramp * kStraight;
+    v = v < w ? v : w;
+    std::memcpy(out + j, &v, sizeof v);
+    before = v[7];
+  }
+  for (; j < count; ++j) {
+    before = std::min(least[j], before + kStraight);
+    out[j] = before;
+  }
+}
 
 // Rows are dealt out to the threads in turn. A pass fills each row in chunks of columns
 // (left to right forward, right to left backward) and counts the columns filled; a
@@ -109,45 +180,28 @@ class ChamferPass {
   void Forward(int i, int begin, int end) {
     const unsigned char* source = m_binary.ptr<unsigned char>(i);
     std::uint32_t* t = Row(i);
-    const std::ptrdiff_t s = m_stride;
-    for (int j = begin; j < end; ++j) {
-      if (source[j] == 0) {
-        t[j] = 0;
-        continue;
-      }
-      std::uint32_t best = t[j - 2 * s - 1] + kKnight;
-      best = std::min(best, t[j - 2 * s + 1] + kKnight);
-      best = std::min(best, t[j - s - 2] + kKnight);
-      best = std::min(best, t[j - s - 1] + kDiagonal);
-      best = std::min(best, t[j - s] + kStraight);
-      best = std::min(best, t[j - s + 1] + kDiagonal);
-      best = std::min(best, t[j - s + 2] + kKnight);
-      best = std::min(best, t[j - 1] + kStraight);
-      t[j] = best;
-    }
+    Chunk least;
+    const int count = end - begin;
+    FromRowsBeside(t + begin, -m_stride, source + begin, count, least.data());
+    ScanAlong(least.data(), count, t[begin - 1], t + begin);
   }
 
   // Backward pass over columns [begin, end) of row i, right to left: the mask looks at the
-  // two rows below and to the right; the distances are written out.
+  // two rows below and to the right; the distances are written out. The row is scanned
+  // reversed, so that one scan serves both passes.
   void Backward(int i, int begin, int end) {
     std::uint32_t* t = Row(i);
-    float* out = m_distance.ptr<float>(i);
-    const std::ptrdiff_t s = m_stride;
+    const int count = end - begin;
+    Chunk least;
+    FromRowsBeside(t + begin, m_stride, nullptr, count, least.data());
+    Chunk reversed;
+    std::reverse_copy(least.begin(), least.begin() + count, reversed.begin());
+    ScanAlong(reversed.data(), count, t[end], least.data());
+    std::reverse_copy(least.begin(), least.begin() + count, t + begin);
+    float* out = m_distance.ptr<float>(i) + begin;
     constexpr float kScale = 1.0f / (1 << kShift);
-    for (int j = end - 1; j >= begin; --j) {
-      std::uint32_t best = t[j];
-      if (best > kStraight) {
-        best = std::min(best, t[j + 2 * s + 1] + kKnight);
-        best = std::min(best, t[j + 2 * s - 1] + kKnight);
-        best = std::min(best, t[j + s + 2] + kKnight);
-        best = std::min(best, t[j + s + 1] + kDiagonal);
-        best = std::min(best, t[j + s] + kStraight);
-        best = std::min(best, t[j + s - 1] + kDiagonal);
-        best = std::min(best, t[j + s - 2] + kKnight);
-        best = std::min(best, t[j + 1] + kStraight);
-        t[j] = best;
-      }
-      out[j] = static_cast<float>(best) * kScale;
+    for (int j = 0; j < count; ++j) {
+      out[j] = static_cast<float>(t[begin + j]) * kScale;
     }
   }
 
