@@ -29,11 +29,11 @@ struct WatershedResult {
   bool cancelled = false;  // the progress sink asked to cancel; regions and distance empty
 };
 
-// Per-pixel work arrays of the watershed, kept from one run to the next: the pages of a
-// fresh array of a full-size photograph cost more to touch than the work done in them.
-// Arrays whose uses do not overlap are shared: the distance map's fixed-point scratch
-// becomes the fate of the pixels, and the sort's low halves of the distances the level
-// sets' set numbers.
+// How the watershed works, and its per-pixel work arrays, kept from one run to the next:
+// the pages of a fresh array of a full-size photograph cost more to touch than the work
+// done in them. Arrays whose uses do not overlap are shared: the distance map's
+// fixed-point scratch becomes the fate of the pixels, and the sort's low halves of the
+// distances the level sets' set numbers.
 struct WatershedWorkspace {
   // The share of the particle pixels that floods are walked over before the sorted
   // level sets take over: an eighth keeps what a large photograph walks before them
