@@ -20,7 +20,10 @@ void BM_VerificationPhotoToStage(benchmark::State& state) {
   const GrainPhotos::ReferencePhoto photo = GrainPhotos::StoredQuickReferencePhoto();
   const std::string path =
       (std::filesystem::temp_directory_path() / "korvane_verification_photo_bench.jpg").string();
-  GrainPhotos::WriteReferencePhoto(photo, path);
+  if (!GrainPhotos::WriteReferencePhoto(photo, path)) {
+    state.SkipWithError("the photograph could not be written");
+    return;
+  }
   for (auto _ : state) {
     DigitalGradationCalcs::EDigitalGradationCalc calc;
     calc.SetPhoto(path, true);

@@ -37,14 +37,11 @@ using Chunk = std::array<std::uint32_t, kChunkColumns>;
 using Lanes = std::uint32_t __attribute__((vector_size(32)));
 
 // For count pixels from t on, the least distance through the mask's steps that start in
-// the two rows above (step = -stride, with the pixel itself when `source` marks it
-// background: 0) or below (step = stride, with the pixel's forward distance). No pixel
-// depends on another, so the chunk goes through the vector units; compiled for AVX2 and
-// for the baseline, chosen at load time.
+// the two rows above (step = -stride) or below (step = stride). No pixel depends on
+// another, so the chunk goes through the vector units; compiled for AVX2 and for the
+// baseline, chosen at load time.
 [[gnu::target_clones("avx2", "default")]] void FromRowsBeside(const std::uint32_t* __restrict t,
-                                                              std::ptrdiff_t step,
-                                                              const unsigned char* source,
-                                                              int count,
+                                                              std::ptrdiff_t step, int count,
                                                               std::uint32_t* __restrict least) {
   const std::ptrdiff_t side = step > 0 ? -1 : 1;
   for (int j = 0; j < count; ++j) {
@@ -56,15 +53,6 @@ using Lanes = std::uint32_t __attribute__((vector_size(32)));
     best = std::min(best, t[j + step - side] + kDiagonal);
     best = std::min(best, t[j + step - 2 * side] + kKnight);
     least[j] = best;
-  }
-  if (source != nullptr) {
-    for (int j = 0; j < count; ++j) {
-      least[j] = source[j] == 0 ? 0 : least[j];
-    }
-  } else {
-    for (int j = 0; j < count; ++j) {
-      least[j] = std::min(least[j], t[j]);
-    }
   }
 }
 
@@ -182,7 +170,11 @@ class ChamferPass {
     std::uint32_t* t = Row(i);
     Chunk least;
     const int count = end - begin;
-    FromRowsBeside(t + begin, -m_stride, source + begin, count, least.data());
+    FromRowsBeside(t + begin, -m_stride, count, least.data());
+    // A background pixel is 0, whatever lies beside it.
+    for (int j = 0; j < count; ++j) {
+      least[j] = source[begin + j] == 0 ? 0 : least[j];
+    }
     ScanAlong(least.data(), count, t[begin - 1], t + begin);
   }
 
@@ -193,9 +185,12 @@ class ChamferPass {
     std::uint32_t* t = Row(i);
     const int count = end - begin;
     Chunk least;
-    FromRowsBeside(t + begin, m_stride, nullptr, count, least.data());
+    FromRowsBeside(t + begin, m_stride, count, least.data());
+    // Reversed, each with the distance the forward pass gave it.
     Chunk reversed;
-    std::reverse_copy(least.begin(), least.begin() + count, reversed.begin());
+    for (int j = 0; j < count; ++j) {
+      reversed[count - 1 - j] = std::min(least[j], t[begin + j]);
+    }
     ScanAlong(reversed.data(), count, t[end], least.data());
     std::reverse_copy(least.begin(), least.begin() + count, t + begin);
     float* out = m_distance.ptr<float>(i) + begin;
