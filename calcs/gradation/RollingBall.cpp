@@ -84,30 +84,45 @@ int BlockedCount(int count) {
   return (count + kBlockColumns - 1) / kBlockColumns * kBlockColumns;
 }
 
+// The ball's rows are taken two at a time, each into accumulators of its own: a min or
+// max waits for the one before it in its accumulator, and two rows give the vector units
+// twice as many independent ones to work on. An odd last row is paired with itself, which
+// changes no minimum or maximum. Min and max are exact, so how the taps are grouped
+// changes no bit.
+
 // One row of the erosion: out[x] = min over the ball's rows dy in [dyBegin, dyEnd) and
 // columns dx of rowsIn[dy][x + dx] - heights[dy][dx], for every x in [0, count), count a
 // whole number of blocks. Each rowsIn[dy] is readable from its start to count + width - 1
-// floats on. The taps are visited in the same order for every pixel, so the result does
-// not depend on how the columns are blocked. Compiled for AVX2 and for the baseline,
-// chosen at load time.
-[[gnu::target_clones("avx2", "default")]] void ErodeRow(const float* const* rowsIn, int dyBegin,
-                                                        int dyEnd, const float* heights, int width,
-                                                        float* out, int count) {
+// floats on. Compiled for AVX-512, for AVX2 and for the baseline, chosen at load time.
+[[gnu::target_clones("avx512f", "avx2", "default")]] void ErodeRow(const float* const* rowsIn,
+                                                                   int dyBegin, int dyEnd,
+                                                                   const float* heights, int width,
+                                                                   float* out, int count) {
   for (int x0 = 0; x0 < count; x0 += kBlockColumns) {
     float acc[kBlockColumns];
+    float accNext[kBlockColumns];
     std::fill(acc, acc + kBlockColumns, std::numeric_limits<float>::max());
-    for (int dy = dyBegin; dy < dyEnd; ++dy) {
+    std::fill(accNext, accNext + kBlockColumns, std::numeric_limits<float>::max());
+    for (int dy = dyBegin; dy < dyEnd; dy += 2) {
+      const int dyNext = std::min(dy + 1, dyEnd - 1);
       const float* in = rowsIn[dy] + x0;
+      const float* inNext = rowsIn[dyNext] + x0;
       const float* h = heights + dy * width;
+      const float* hNext = heights + dyNext * width;
       for (int dx = 0; dx < width; ++dx) {
         const float height = h[dx];
+        const float heightNext = hNext[dx];
         for (int j = 0; j < kBlockColumns; ++j) {
           const float candidate = in[dx + j] - height;
           acc[j] = candidate < acc[j] ? candidate : acc[j];
+          const float candidateNext = inNext[dx + j] - heightNext;
+          accNext[j] = candidateNext < accNext[j] ? candidateNext : accNext[j];
         }
       }
     }
-    std::copy(acc, acc + kBlockColumns, out + x0);
+    for (int j = 0; j < kBlockColumns; ++j) {
+      out[x0 + j] = accNext[j] < acc[j] ? accNext[j] : acc[j];
+    }
   }
 }
 
@@ -115,71 +130,37 @@ int BlockedCount(int count) {
 // for every x in [0, count); each rowsIn[dy] is readable from width - 1 floats before its
 // start to BlockedCount(count) floats on. The last block is computed whole and only its
 // first columns kept: a scalar loop over the leftover columns would cost, on a small
-// image, as much as all the blocks. The same tap order for every pixel, as in ErodeRow.
-[[gnu::target_clones("avx2", "default")]] void DilateRow(const float* const* rowsIn,
-                                                         const float* heights, int width,
-                                                         float* out, int count) {
+// image, as much as all the blocks.
+[[gnu::target_clones("avx512f", "avx2", "default")]] void DilateRow(const float* const* rowsIn,
+                                                                    const float* heights, int width,
+                                                                    float* out, int count) {
   for (int x0 = 0; x0 < count; x0 += kBlockColumns) {
     float acc[kBlockColumns];
+    float accNext[kBlockColumns];
     std::fill(acc, acc + kBlockColumns, -std::numeric_limits<float>::max());
-    for (int dy = 0; dy < width; ++dy) {
+    std::fill(accNext, accNext + kBlockColumns, -std::numeric_limits<float>::max());
+    for (int dy = 0; dy < width; dy += 2) {
+      const int dyNext = std::min(dy + 1, width - 1);
       const float* in = rowsIn[dy] + x0;
+      const float* inNext = rowsIn[dyNext] + x0;
       const float* h = heights + dy * width;
+      const float* hNext = heights + dyNext * width;
       for (int dx = 0; dx < width; ++dx) {
         const float height = h[dx];
+        const float heightNext = hNext[dx];
         for (int j = 0; j < kBlockColumns; ++j) {
           const float candidate = in[j - dx] + height;
           acc[j] = candidate > acc[j] ? candidate : acc[j];
+          const float candidateNext = inNext[j - dx] + heightNext;
+          accNext[j] = candidateNext > accNext[j] ? candidateNext : accNext[j];
         }
       }
     }
-    std::copy(acc, acc + std::min(kBlockColumns, count - x0), out + x0);
-  }
-}
-
-// Rows of the image around the columns where part of the ball's square lies outside it,
-// with +infinity beyond the image: a tap there gives +infinity, which never replaces a
-// position, and every centre's square holds an image pixel, so eroding these rows as whole
-// rows are gives the minimum over the taps over image pixels, visited in the same order.
-// The centres are eroded in whole blocks of columns; those past the last asked for are
-// dropped.
-struct EdgeRows {
-  int stride;
-  std::vector<float> values;
-  std::vector<const float*> rows;
-  std::vector<float> eroded;
-
-  // At most width - 1 centres lie on the left; on the right, those and the full centres
-  // short of a whole block.
-  explicit EdgeRows(int width)
-      : stride(BlockedCount(width + kBlockColumns) + width),
-        values(static_cast<std::size_t>(width) * stride),
-        rows(static_cast<std::size_t>(width)),
-        eroded(static_cast<std::size_t>(BlockedCount(width + kBlockColumns))) {}
-};
-
-// The erosion of one centre row at the centres [xBegin, xEnd) near the image's sides.
-void ErodeEdgeColumns(const float* const* rowsIn, int dyBegin, int dyEnd, const float* heights,
-                      int width, int cols, float* out, int xBegin, int xEnd, EdgeRows& edge) {
-  const int count = xEnd - xBegin;
-  if (count <= 0) {
-    return;
-  }
-  const int blocked = BlockedCount(count);
-  // Centre x's square starts at image column x - 2 half = x - (width - 1).
-  const int firstColumn = xBegin - (width - 1);
-  const int length = blocked + width - 1;
-  for (int dy = dyBegin; dy < dyEnd; ++dy) {
-    float* row = edge.values.data() + static_cast<std::size_t>(dy) * edge.stride;
-    for (int k = 0; k < length; ++k) {
-      const int column = firstColumn + k;
-      row[k] = column >= 0 && column < cols ? rowsIn[dy][column]
-                                            : std::numeric_limits<float>::infinity();
+    const int kept = std::min(kBlockColumns, count - x0);
+    for (int j = 0; j < kept; ++j) {
+      out[x0 + j] = accNext[j] > acc[j] ? accNext[j] : acc[j];
     }
-    edge.rows[static_cast<std::size_t>(dy)] = row;
   }
-  ErodeRow(edge.rows.data(), dyBegin, dyEnd, heights, width, edge.eroded.data(), blocked);
-  std::copy(edge.eroded.begin(), edge.eroded.begin() + count, out + xBegin);
 }
 
 }  // namespace
@@ -203,34 +184,32 @@ bool RollBall(const RollingBall& ball, const cv::Mat& image, cv::Mat& output,
 
   // Centre (row Y, column X) of the extended grid lies over image pixel (Y - half,
   // X - half); its square's pixel (dy, dx) is image pixel (Y + dy - 2 half, X + dx - 2 half).
-  // Centres X in [2 half, cols) have their whole square over image columns X - 2 half to
-  // X: the whole blocks of them are eroded in place, the others through padded copies of
-  // their rows.
-  const int fullBegin = 2 * half;
-  const int fullEnd = fullBegin + std::max(0, cols - fullBegin) / kBlockColumns * kBlockColumns;
+  // The erosion reads the image through a copy padded with +infinity to the left and right:
+  // a tap there gives +infinity, which never replaces a position, and every centre's square
+  // holds an image pixel, so every centre row is eroded in whole blocks of columns. Rows
+  // outside the image are left out of the taps instead.
   // The dilation reads whole blocks of columns: the eroded rows run on past the last
   // centre to the end of the last block, with values that reach no kept pixel.
   cv::Mat& eroded = workspace.eroded;
   const int erodedCols = std::max(centreCols, 2 * half + BlockedCount(cols));
-  eroded.create(centreRows, erodedCols, CV_32F);
+  const int erodedCount = BlockedCount(erodedCols);
+  eroded.create(centreRows, erodedCount, CV_32F);
+  cv::copyMakeBorder(image, workspace.padded, 0, 0, 2 * half,
+                     erodedCount + width - 1 - 2 * half - cols, cv::BORDER_CONSTANT,
+                     cv::Scalar(std::numeric_limits<float>::infinity()));
+  const cv::Mat& padded = workspace.padded;
   const bool erodedAll =
       ParallelBands(centreRows, kRollBandRows, progress, [&](const cv::Range& range) {
         std::vector<const float*> rowsIn(static_cast<std::size_t>(width));
-        EdgeRows edge(width);
         for (int y = range.start; y < range.end; ++y) {
           float* out = eroded.ptr<float>(y);
           const int dyBegin = std::max(0, 2 * half - y);
           const int dyEnd = std::min(width, rows + 2 * half - y);
           for (int dy = dyBegin; dy < dyEnd; ++dy) {
-            rowsIn[dy] = image.ptr<float>(y + dy - 2 * half);
+            rowsIn[dy] = padded.ptr<float>(y + dy - 2 * half);
           }
-          ErodeEdgeColumns(rowsIn.data(), dyBegin, dyEnd, heights, width, cols, out, 0, fullBegin,
-                           edge);
-          ErodeRow(rowsIn.data(), dyBegin, dyEnd, heights, width, out + fullBegin,
-                   fullEnd - fullBegin);
-          ErodeEdgeColumns(rowsIn.data(), dyBegin, dyEnd, heights, width, cols, out, fullEnd,
-                           centreCols, edge);
-          std::fill(out + centreCols, out + erodedCols, -std::numeric_limits<float>::max());
+          ErodeRow(rowsIn.data(), dyBegin, dyEnd, heights, width, out, erodedCount);
+          std::fill(out + centreCols, out + erodedCount, -std::numeric_limits<float>::max());
         }
       });
   if (!erodedAll) {

@@ -38,6 +38,7 @@ struct BackgroundWorkspace {
   cv::Mat negated;
   cv::Mat smoothed;
   cv::Mat small;
+  cv::Mat padded;
   cv::Mat eroded;
   cv::Mat rolled;
   cv::Mat background;
