@@ -1,7 +1,9 @@
 #include "calcs/hydrology/IDFInputCalcs.h"
 
+#include <array>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "calcs/hydrology/HydrologyRanges.h"
@@ -25,6 +27,28 @@ const char* const kNoCurveMessage =
 
 constexpr double kDurations[5] = {5.0, 10.0, 15.0, 30.0, 60.0};  // min
 constexpr int kMaxFitIterations = 400;
+// Offsets whose duration logarithms a thread keeps at most.
+constexpr std::size_t kMostKeptOffsets = 4096;
+
+// log10(t + B) for the five durations. B moves from 0 in halved steps of 0.5 min for every
+// curve, so the fits of a run keep coming back to the same few hundred offsets: each
+// thread keeps their logarithms, computed as before, up to a bound.
+std::array<double, 5> DurationLogs(double offset) {
+  thread_local std::unordered_map<double, std::array<double, 5>> kept;
+  const auto found = kept.find(offset);
+  if (found != kept.end()) {
+    return found->second;
+  }
+  if (kept.size() >= kMostKeptOffsets) {
+    kept.clear();
+  }
+  std::array<double, 5> logs;
+  for (int j = 0; j < 5; ++j) {
+    logs[j] = std::log10(kDurations[j] + offset);
+  }
+  kept.emplace(offset, logs);
+  return logs;
+}
 
 // Hydro-35 (NOAA Technical Memorandum NWS HYDRO-35, 1977): the 10- and 30-minute depths
 // from the 5-, 15- and 60-minute depths.
@@ -548,9 +572,8 @@ void FitIDFCurve(const double (&intensities)[5], double /*tolerance*/, double& a
   for (int iteration = 0; iteration < kMaxFitIterations; ++iteration) {
     // Least-squares line through (log10(t + B), log10 i).
     double sx = 0.0, sxx = 0.0, sxy = 0.0;
-    double x[5];
+    const std::array<double, 5> x = DurationLogs(offset);
     for (int j = 0; j < 5; ++j) {
-      x[j] = std::log10(kDurations[j] + offset);
       sx += x[j];
       sxx += x[j] * x[j];
       sxy += x[j] * y[j];
