@@ -361,6 +361,7 @@ void GrainPhotoGenerator::Paint(std::size_t index, const cv::Range& rows, cv::Ma
 void GrainPhotoGenerator::PaintAll(cv::Mat& coverage, cv::Mat& owner) const {
   // Fresh pages cost more than the painting; the photo analysis's images are wanted on
   // large pages anyway.
+  ParallelLoops::SerialOnOneProcessor();
   LargePages::UseForImages();
   coverage.create(m_settings.height, m_settings.width, CV_32FC1);
   coverage.setTo(0.0f);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "calcs/photos/LargePages.h"
+#include "calcs/photos/ParallelLoops.h"
 
 namespace DigitalGradationCalcs {
 namespace {
@@ -23,6 +24,7 @@ Pool& BufferPool() {
 }  // namespace
 
 ScopedAnalysisBuffers::ScopedAnalysisBuffers() {
+  ParallelLoops::SerialOnOneProcessor();
   LargePages::UseForImages();
   Pool& pool = BufferPool();
   {

@@ -10,6 +10,11 @@
 
 namespace ParallelLoops {
 
+// Where the process may run on one processor only, leaves OpenCV's loops (these and its
+// own) to run serially: its pool of threads would add only the cost of starting it. Every
+// way into the photo engine calls it first; later calls do nothing.
+void SerialOnOneProcessor();
+
 // cv::parallel_for_ over `range`, with the same pieces.
 void For(const cv::Range& range, const std::function<void(const cv::Range&)>& body);
 

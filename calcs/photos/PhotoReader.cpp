@@ -12,6 +12,7 @@
 #include "calcs/photos/BmpDecoder.h"
 #include "calcs/photos/JpegErrorExit.h"
 #include "calcs/photos/LargePages.h"
+#include "calcs/photos/ParallelLoops.h"
 #include "calcs/photos/TiffDecoder.h"
 
 namespace PhotoReader {
@@ -358,6 +359,7 @@ cv::Mat DecodeTiff(const std::uint8_t* data, std::size_t size, std::size_t maxPi
 
 cv::Mat DecodePhoto(const std::uint8_t* data, std::size_t size, std::size_t maxPixels,
                     std::string& reason) {
+  ParallelLoops::SerialOnOneProcessor();
   LargePages::UseForImages();
   reason.clear();
   try {
