@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <cstdio>
 #include <filesystem>
@@ -102,7 +103,6 @@ CMainFrame::CMainFrame(Parts parts) {
 
 void CMainFrame::BuildWindow() {
   setWindowTitle(QString::fromUtf8(EKorvaneProject::GetMainWindowTitle().c_str()));
-  setWindowIcon(CalcTypeIcon(ZovCalcs::CHANNEL));
   setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
   m_documentArea = new QMdiArea(this);
   m_documentArea->setViewMode(QMdiArea::TabbedView);
@@ -554,6 +554,17 @@ CMainFrame::CloseResult CMainFrame::CloseProject() {
   }
   m_projectClosed = true;
   return CloseResult::kClosed;
+}
+
+bool CMainFrame::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  if (event->type() == QEvent::Paint && !m_iconSet) {
+    m_iconSet = true;
+    // The window system takes the icon in every size it has, each painted with letters of
+    // a font of its own: it follows the window's first painting instead of holding it up.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(CalcTypeIcon(ZovCalcs::CHANNEL)); });
+  }
+  return handled;
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

@@ -114,6 +114,7 @@ class CMainFrame : public QMainWindow {
   int ClickSelectsCrossing() const { return m_crossingMode == 0 ? 1 : 0; }
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -164,4 +165,5 @@ class CMainFrame : public QMainWindow {
   bool m_imageFileChosen = false;
   int m_crossingMode = 0;
   int m_profileBeforeNew = 0;
+  bool m_iconSet = false;
 };

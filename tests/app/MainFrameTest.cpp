@@ -575,6 +575,16 @@ TEST_F(MainFrameTest, AChangedDatabaseIsWrittenAtCloseAndAnUnchangedOneIsNot) {
   EXPECT_NE(TestSupport::ReadWholeFile(DatabaseFile()).find("\"District 4\""), std::string::npos);
 }
 
+// The icon, painted in several sizes, is set once the window has painted itself first.
+TEST_F(MainFrameTest, TheWindowIconFollowsTheFirstPainting) {
+  CMainFrame frame;
+  EXPECT_FALSE(frame.testAttribute(Qt::WA_SetWindowIcon));
+  frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return frame.testAttribute(Qt::WA_SetWindowIcon); }));
+  EXPECT_FALSE(frame.windowIcon().pixmap(32).isNull());
+}
+
 TEST_F(MainFrameTest, ScreenshotWithTheExampleProjectOpen) {
   CMainFrame frame;
   frame.resize(1100, 720);
