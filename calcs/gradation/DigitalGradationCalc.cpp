@@ -13,6 +13,7 @@
 
 #include "calcs/gradation/DoubtfulResult.h"
 #include "calcs/gradation/GradationRanges.h"
+#include "calcs/gradation/MedianBlur.h"
 #include "calcs/gradation/RollingBall.h"
 #include "calcs/gradation/Segmentation.h"
 #include "calcs/photos/PhotoReader.h"
@@ -409,7 +410,7 @@ bool EDigitalGradationCalc::ConvertToGrey() {
 bool EDigitalGradationCalc::MedianFilter() {
   m_progress.ShowStatus("Performing Median Filter");
   cv::Mat median;
-  cv::medianBlur(m_stages[GREY], median, 2 * m_medianRadius + 1);
+  MedianBlur(m_stages[GREY], m_medianRadius, median);
   m_stages[MEDIAN] = median;
   return true;
 }
