@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include <opencv2/imgproc.hpp>
@@ -16,6 +18,8 @@ namespace {
 constexpr std::size_t kFewestOutlinePoints = 8;
 // Fits more elongated than this are no particles.
 constexpr float kLargestAxisRatio = 8.0f;
+// Mask pixels an overlay passes over at a time where none is set.
+constexpr int kSkipped = 8;
 
 // A copy of the colour image where each masked pixel is replaced by paint(pixel); rows
 // are copied and painted side by side.
@@ -28,9 +32,20 @@ cv::Mat Overlay(const cv::Mat& colour, const cv::Mat& framedMask, Paint paint) {
                   result.ptr<unsigned char>(i));
       cv::Vec3b* row = result.ptr<cv::Vec3b>(i);
       const unsigned char* mask = framedMask.ptr<unsigned char>(i + 1) + 1;
-      for (int j = 0; j < result.cols; ++j) {
-        if (mask[j] != 0) {
-          row[j] = paint(row[j]);
+      // Masks are mostly empty: eight of their pixels are passed over at a time.
+      for (int j = 0; j < result.cols; j += kSkipped) {
+        const int end = std::min(j + kSkipped, result.cols);
+        std::uint64_t eight = 0;
+        if (end - j == kSkipped) {
+          std::memcpy(&eight, mask + j, sizeof eight);
+          if (eight == 0) {
+            continue;
+          }
+        }
+        for (int k = j; k < end; ++k) {
+          if (mask[k] != 0) {
+            row[k] = paint(row[k]);
+          }
         }
       }
     }

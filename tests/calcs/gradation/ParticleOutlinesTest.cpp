@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include <opencv2/imgproc.hpp>
 
@@ -82,6 +83,34 @@ TEST(ParticleOutlines, Overlays) {
   // 0.3 x 100 + 178, 0.3 x 51 = 15.3, 0.3 x 200.
   EXPECT_EQ(tinted.at<cv::Vec3b>(0, 1), cv::Vec3b(208, 15, 60));
   EXPECT_EQ(colour.at<cv::Vec3b>(0, 1), cv::Vec3b(100, 51, 200));  // a copy was painted
+}
+
+// Rows whose widths are no multiple of the pixels passed over at a time, with set mask
+// pixels in every position, among runs of empty ones.
+TEST(ParticleOutlines, OverlaysPaintExactlyTheMaskedPixels) {
+  for (const int cols : {1, 7, 8, 21, 64}) {
+    cv::Mat colour(5, cols, CV_8UC3);
+    cv::randu(colour, 0, 256);
+    cv::Mat mask(7, cols + 2, CV_8UC1, cv::Scalar(0));
+    cv::RNG random(static_cast<std::uint64_t>(cols));
+    for (int r = 1; r <= 5; ++r) {
+      for (int c = 1; c <= cols; ++c) {
+        if (random.uniform(0, 4) == 0) {
+          mask.at<unsigned char>(r, c) = 255;
+        }
+      }
+    }
+    const cv::Mat marked = MarkContours(colour, mask);
+    for (int r = 0; r < 5; ++r) {
+      for (int c = 0; c < cols; ++c) {
+        const cv::Vec3b expected = mask.at<unsigned char>(r + 1, c + 1) != 0
+                                       ? cv::Vec3b(0, 0, 255)
+                                       : colour.at<cv::Vec3b>(r, c);
+        EXPECT_EQ(marked.at<cv::Vec3b>(r, c), expected)
+            << cols << " columns, at " << r << ", " << c;
+      }
+    }
+  }
 }
 
 TEST(ParticleOutlines, ScaleAndNames) {
