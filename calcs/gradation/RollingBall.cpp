@@ -84,11 +84,49 @@ int BlockedCount(int count) {
   return (count + kBlockColumns - 1) / kBlockColumns * kBlockColumns;
 }
 
-// The ball's rows are taken two at a time, each into accumulators of its own: a min or
-// max waits for the one before it in its accumulator, and two rows give the vector units
-// twice as many independent ones to work on. An odd last row is paired with itself, which
-// changes no minimum or maximum. Min and max are exact, so how the taps are grouped
-// changes no bit.
+// One block of columns [x0, x0 + kBlockColumns) of the roll over the ball's rows dy in
+// [dyBegin, dyEnd), its first `kept` columns written to out: for the erosion the minimum of
+// rowsIn[dy][x + dx] - heights[dy][dx], for the dilation the maximum of rowsIn[dy][x - dx] +
+// heights[dy][dx]. The ball's rows are taken two at a time, each into accumulators of its
+// own: a min or max waits for the one before it in its accumulator, and two rows give the
+// vector units twice as many independent ones to work on. An odd last row is paired with
+// itself, which changes no minimum or maximum. Min and max are exact, so how the taps are
+// grouped changes no bit; x - h is x + (-h) exactly.
+template <bool kErosion>
+[[gnu::always_inline]] inline void RollBlock(const float* const* rowsIn, int dyBegin, int dyEnd,
+                                             const float* heights, int width, int x0, int kept,
+                                             float* out) {
+  constexpr float kStart =
+      kErosion ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
+  constexpr int kStep = kErosion ? 1 : -1;
+  const auto better = [](float candidate, float current) {
+    return kErosion ? candidate < current : candidate > current;
+  };
+  float acc[kBlockColumns];
+  float accNext[kBlockColumns];
+  std::fill(acc, acc + kBlockColumns, kStart);
+  std::fill(accNext, accNext + kBlockColumns, kStart);
+  for (int dy = dyBegin; dy < dyEnd; dy += 2) {
+    const int dyNext = std::min(dy + 1, dyEnd - 1);
+    const float* in = rowsIn[dy] + x0;
+    const float* inNext = rowsIn[dyNext] + x0;
+    const float* h = heights + dy * width;
+    const float* hNext = heights + dyNext * width;
+    for (int dx = 0; dx < width; ++dx) {
+      const float height = kErosion ? -h[dx] : h[dx];
+      const float heightNext = kErosion ? -hNext[dx] : hNext[dx];
+      for (int j = 0; j < kBlockColumns; ++j) {
+        const float candidate = in[kStep * dx + j] + height;
+        acc[j] = better(candidate, acc[j]) ? candidate : acc[j];
+        const float candidateNext = inNext[kStep * dx + j] + heightNext;
+        accNext[j] = better(candidateNext, accNext[j]) ? candidateNext : accNext[j];
+      }
+    }
+  }
+  for (int j = 0; j < kept; ++j) {
+    out[x0 + j] = better(accNext[j], acc[j]) ? accNext[j] : acc[j];
+  }
+}
 
 // One row of the erosion: out[x] = min over the ball's rows dy in [dyBegin, dyEnd) and
 // columns dx of rowsIn[dy][x + dx] - heights[dy][dx], for every x in [0, count), count a
@@ -99,30 +137,7 @@ int BlockedCount(int count) {
                                                                    const float* heights, int width,
                                                                    float* out, int count) {
   for (int x0 = 0; x0 < count; x0 += kBlockColumns) {
-    float acc[kBlockColumns];
-    float accNext[kBlockColumns];
-    std::fill(acc, acc + kBlockColumns, std::numeric_limits<float>::max());
-    std::fill(accNext, accNext + kBlockColumns, std::numeric_limits<float>::max());
-    for (int dy = dyBegin; dy < dyEnd; dy += 2) {
-      const int dyNext = std::min(dy + 1, dyEnd - 1);
-      const float* in = rowsIn[dy] + x0;
-      const float* inNext = rowsIn[dyNext] + x0;
-      const float* h = heights + dy * width;
-      const float* hNext = heights + dyNext * width;
-      for (int dx = 0; dx < width; ++dx) {
-        const float height = h[dx];
-        const float heightNext = hNext[dx];
-        for (int j = 0; j < kBlockColumns; ++j) {
-          const float candidate = in[dx + j] - height;
-          acc[j] = candidate < acc[j] ? candidate : acc[j];
-          const float candidateNext = inNext[dx + j] - heightNext;
-          accNext[j] = candidateNext < accNext[j] ? candidateNext : accNext[j];
-        }
-      }
-    }
-    for (int j = 0; j < kBlockColumns; ++j) {
-      out[x0 + j] = accNext[j] < acc[j] ? accNext[j] : acc[j];
-    }
+    RollBlock<true>(rowsIn, dyBegin, dyEnd, heights, width, x0, kBlockColumns, out);
   }
 }
 
@@ -135,31 +150,8 @@ int BlockedCount(int count) {
                                                                     const float* heights, int width,
                                                                     float* out, int count) {
   for (int x0 = 0; x0 < count; x0 += kBlockColumns) {
-    float acc[kBlockColumns];
-    float accNext[kBlockColumns];
-    std::fill(acc, acc + kBlockColumns, -std::numeric_limits<float>::max());
-    std::fill(accNext, accNext + kBlockColumns, -std::numeric_limits<float>::max());
-    for (int dy = 0; dy < width; dy += 2) {
-      const int dyNext = std::min(dy + 1, width - 1);
-      const float* in = rowsIn[dy] + x0;
-      const float* inNext = rowsIn[dyNext] + x0;
-      const float* h = heights + dy * width;
-      const float* hNext = heights + dyNext * width;
-      for (int dx = 0; dx < width; ++dx) {
-        const float height = h[dx];
-        const float heightNext = hNext[dx];
-        for (int j = 0; j < kBlockColumns; ++j) {
-          const float candidate = in[j - dx] + height;
-          acc[j] = candidate > acc[j] ? candidate : acc[j];
-          const float candidateNext = inNext[j - dx] + heightNext;
-          accNext[j] = candidateNext > accNext[j] ? candidateNext : accNext[j];
-        }
-      }
-    }
-    const int kept = std::min(kBlockColumns, count - x0);
-    for (int j = 0; j < kept; ++j) {
-      out[x0 + j] = accNext[j] > acc[j] ? accNext[j] : acc[j];
-    }
+    RollBlock<false>(rowsIn, 0, width, heights, width, x0, std::min(kBlockColumns, count - x0),
+                     out);
   }
 }
 
