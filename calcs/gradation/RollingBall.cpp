@@ -228,6 +228,9 @@ const cv::Mat& ComputeBackground(const cv::Mat& image, int radius, BackgroundWor
   cv::blur(image, workspace.smoothed, cv::Size(3, 3), cv::Point(-1, -1), cv::BORDER_REFLECT_101);
   if (factor > 1) {
     ShrinkByMinimum(workspace.smoothed, factor, workspace.small);
+    // Done with: the enlarged background takes its memory, so that the step holds two
+    // images of the photograph's size at a time instead of three.
+    workspace.smoothed.release();
     if (RollBall(ball, workspace.small, workspace.rolled, workspace, progress)) {
       cv::resize(workspace.rolled, workspace.background, image.size(), 0.0, 0.0, cv::INTER_LINEAR);
       return workspace.background;
