@@ -39,12 +39,17 @@ QPixmap Badge(const char* letters, const QColor& colour, int size) {
   painter.setBrush(colour);
   const qreal radius = size / 5.0;
   painter.drawRoundedRect(QRectF(0.5, 0.5, size - 1.0, size - 1.0), radius, radius);
+  // Two letters are the one letter's font scaled down: a font of another size would be
+  // looked up and loaded on its own.
   QFont font = painter.font();
   font.setBold(true);
-  font.setPixelSize(size * (std::char_traits<char>::length(letters) > 1 ? 9 : 12) / 16);
+  font.setPixelSize(size * 12 / 16);
   painter.setFont(font);
   painter.setPen(Qt::white);
-  painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QString::fromLatin1(letters));
+  const qreal scale = std::char_traits<char>::length(letters) > 1 ? 0.75 : 1.0;
+  painter.scale(scale, scale);
+  painter.drawText(QRectF(0.0, 0.0, size / scale, size / scale), Qt::AlignCenter,
+                   QString::fromLatin1(letters));
   return pixmap;
 }
 
