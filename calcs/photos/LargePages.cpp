@@ -17,11 +17,8 @@ namespace {
 
 constexpr std::size_t kPage = std::size_t{2} << 20;
 constexpr std::size_t kSmallPage = std::size_t{4} << 10;
-// Blocks below kSmallestWholeBlock share large pages in slots of kSmallestBlock, so that
-// a small image does not hold a whole large page.
-constexpr std::size_t kSlot = kSmallestBlock;
 constexpr std::size_t kSlotsPerPage = kPage / kSlot;
-static_assert(kSlotsPerPage <= 8 && kPage % kSlot == 0 && kSmallestWholeBlock <= kPage);
+static_assert(kSlotsPerPage <= 32 && kPage % kSlot == 0 && kSmallestWholeBlock <= kPage);
 // A kept block serves a request of at least this fraction of its length: images of a
 // smaller photograph reuse those of a larger one without holding far more than they need,
 // and a small image does not take the block that a larger one of the same analysis
@@ -39,8 +36,8 @@ std::size_t Length(std::size_t bytes) {
 }
 
 // The slots [first, first + count) of a shared page as bits.
-std::uint8_t SlotBits(std::size_t first, std::size_t count) {
-  return static_cast<std::uint8_t>(((1U << count) - 1U) << first);
+std::uint32_t SlotBits(std::size_t first, std::size_t count) {
+  return static_cast<std::uint32_t>(((std::uint64_t{1} << count) - 1U) << first);
 }
 
 // The blocks in use with their lengths (a reused block can be longer than its request;
@@ -49,7 +46,7 @@ std::uint8_t SlotBits(std::size_t first, std::size_t count) {
 struct Blocks {
   std::mutex mutex;
   std::unordered_map<void*, std::size_t> used;
-  std::unordered_map<void*, std::uint8_t> sharedPages;
+  std::unordered_map<void*, std::uint32_t> sharedPages;
   std::vector<std::pair<void*, std::size_t>> kept;
   std::size_t keptBytes = 0;
 };
@@ -179,7 +176,7 @@ void* TakeSlots(Blocks& blocks, std::size_t length) {
   const std::size_t count = length / kSlot;
   for (auto& [page, inUse] : blocks.sharedPages) {
     for (std::size_t first = 0; first + count <= kSlotsPerPage; ++first) {
-      const std::uint8_t wanted = SlotBits(first, count);
+      const std::uint32_t wanted = SlotBits(first, count);
       if ((inUse & wanted) == 0) {
         inUse |= wanted;
         return static_cast<unsigned char*>(page) + first * kSlot;
@@ -245,7 +242,7 @@ void Free(void* block, std::size_t bytes) {
     if (shared == blocks.sharedPages.end()) {
       return;
     }
-    shared->second &= static_cast<std::uint8_t>(~SlotBits(address % kPage / kSlot, length / kSlot));
+    shared->second &= ~SlotBits(address % kPage / kSlot, length / kSlot);
     if (shared->second != 0) {
       return;
     }

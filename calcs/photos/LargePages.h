@@ -13,9 +13,12 @@ namespace LargePages {
 // Smaller blocks come from the ordinary heap. From here up blocks sit on large pages: one
 // large page costs far less to clear than the faults of the small pages it replaces.
 inline constexpr std::size_t kSmallestBlock = std::size_t{256} << 10;
-// Blocks below this share large pages, in slots of kSmallestBlock, so that a small image
-// does not hold a whole large page; from here up a block takes whole large pages.
+// Blocks below this share large pages, in slots of kSlot, so that a small image does not
+// hold a whole large page; from here up a block takes whole large pages.
 inline constexpr std::size_t kSmallestWholeBlock = std::size_t{1} << 20;
+// Small, so that an image wastes little of its page (a 640 x 480 grey image takes 320 KB,
+// not 512 KB) and the images of a small photograph fit in fewer fresh pages.
+inline constexpr std::size_t kSlot = std::size_t{64} << 10;
 
 // Freed blocks are kept for reuse up to this many bytes in all: fresh pages cost their
 // clearing, and the images of one analysis come in a few sizes over and over.

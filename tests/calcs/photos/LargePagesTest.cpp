@@ -38,8 +38,9 @@ TEST(LargePagesTest, BlocksAreAlignedAndWritableToTheirLastByte) {
 // Blocks below kSmallestWholeBlock take slots of a shared large page, each its own, and
 // the page is kept for reuse only once all of them are freed.
 TEST(LargePagesTest, SmallBlocksShareALargePage) {
-  constexpr std::size_t kSlot = LargePages::kSmallestBlock;
-  const std::size_t sizes[] = {kSlot + 1, kSlot + 1, LargePages::kSmallestWholeBlock - 1};
+  constexpr std::size_t kSlot = LargePages::kSlot;
+  const std::size_t sizes[] = {LargePages::kSmallestBlock + 1, LargePages::kSmallestBlock + 1,
+                               LargePages::kSmallestWholeBlock - 1, 6 * kSlot};
   std::vector<unsigned char*> blocks;
   for (const std::size_t bytes : sizes) {
     blocks.push_back(static_cast<unsigned char*>(LargePages::Allocate(bytes)));
@@ -47,7 +48,7 @@ TEST(LargePagesTest, SmallBlocksShareALargePage) {
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(blocks.back()) % kSlot, 0u);
     EXPECT_EQ(PageOf(blocks.back()), PageOf(blocks.front()));
   }
-  // Two, two and four slots fill the page without overlapping.
+  // Five, five, sixteen and six slots fill the page without overlapping.
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     std::fill(blocks[i], blocks[i] + sizes[i], static_cast<unsigned char>(i + 1));
   }
@@ -62,6 +63,7 @@ TEST(LargePagesTest, SmallBlocksShareALargePage) {
   ASSERT_LT(kept + kLargePage, LargePages::kMostKept);
   LargePages::Free(blocks[0], sizes[0]);
   LargePages::Free(blocks[2], sizes[2]);
+  LargePages::Free(blocks[3], sizes[3]);
   EXPECT_EQ(LargePages::KeptBytes(), kept);
   LargePages::Free(blocks[1], sizes[1]);
   EXPECT_EQ(LargePages::KeptBytes(), kept + kLargePage);
