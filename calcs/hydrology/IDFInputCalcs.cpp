@@ -1,5 +1,6 @@
 #include "calcs/hydrology/IDFInputCalcs.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -48,6 +49,49 @@ std::array<double, 5> DurationLogs(double offset) {
   }
   kept.emplace(offset, logs);
   return logs;
+}
+
+// One offset tried by the fit, with its line and error.
+struct TriedOffset {
+  double offset;
+  double slope;
+  double coefficient;
+  double error;
+};
+constexpr std::size_t kTriesKept = 8;
+
+// The least-squares line through (log10(t + B), log10 i) for B = offset, y = log10 i and
+// sy their sum, with its error: the sum of the absolute deviations in log space.
+TriedOffset TryOffset(double offset, const double (&y)[5], double sy) {
+  double sx = 0.0, sxx = 0.0, sxy = 0.0;
+  const std::array<double, 5> x = DurationLogs(offset);
+  for (int j = 0; j < 5; ++j) {
+    sx += x[j];
+    sxx += x[j] * x[j];
+    sxy += x[j] * y[j];
+  }
+  const double denominator = 5.0 * sxx - sx * sx;
+  const double slope = (5.0 * sxy - sx * sy) / denominator;
+  const double intercept = (sy * sxx - sxy * sx) / denominator;
+  const double coefficient = std::pow(10.0, intercept);
+  const double logCoefficient = std::log10(coefficient);
+  double error = 0.0;
+  for (int j = 0; j < 5; ++j) {
+    error += std::fabs(y[j] - slope * x[j] - logCoefficient);
+  }
+  return {offset, slope, coefficient, error};
+}
+
+// The try of `offset` among the last ones made (`made` in all, the latest kTriesKept kept
+// round the array); nullptr when it is not among them.
+const TriedOffset* FindTry(const std::array<TriedOffset, kTriesKept>& tries, std::size_t made,
+                           double offset) {
+  for (std::size_t i = 0; i < std::min(made, kTriesKept); ++i) {
+    if (tries[i].offset == offset) {
+      return &tries[i];
+    }
+  }
+  return nullptr;
 }
 
 // Hydro-35 (NOAA Technical Memorandum NWS HYDRO-35, 1977): the 10- and 30-minute depths
@@ -569,25 +613,21 @@ void FitIDFCurve(const double (&intensities)[5], double /*tolerance*/, double& a
     y[j] = std::log10(intensities[j]);
     sy += y[j];
   }
+  // A failed step returns to the last improvement and the next one steps forward again, so
+  // about a quarter of the offsets tried have been tried two or three iterations before:
+  // their line and error are taken from the last few tries instead of computed again.
+  std::array<TriedOffset, kTriesKept> tries{};
+  std::size_t triesMade = 0;
   for (int iteration = 0; iteration < kMaxFitIterations; ++iteration) {
-    // Least-squares line through (log10(t + B), log10 i).
-    double sx = 0.0, sxx = 0.0, sxy = 0.0;
-    const std::array<double, 5> x = DurationLogs(offset);
-    for (int j = 0; j < 5; ++j) {
-      sx += x[j];
-      sxx += x[j] * x[j];
-      sxy += x[j] * y[j];
+    const TriedOffset* tried = FindTry(tries, triesMade, offset);
+    if (tried == nullptr) {
+      TriedOffset& made = tries[triesMade++ % kTriesKept];
+      made = TryOffset(offset, y, sy);
+      tried = &made;
     }
-    const double denominator = 5.0 * sxx - sx * sx;
-    slope = (5.0 * sxy - sx * sy) / denominator;
-    const double intercept = (sy * sxx - sxy * sx) / denominator;
-    coefficient = std::pow(10.0, intercept);
-    // Sum of the absolute deviations in log space.
-    const double logCoefficient = std::log10(coefficient);
-    double error = 0.0;
-    for (int j = 0; j < 5; ++j) {
-      error += std::fabs(y[j] - slope * x[j] - logCoefficient);
-    }
+    slope = tried->slope;
+    coefficient = tried->coefficient;
+    const double error = tried->error;
     // The search stops where its iterations would only repeat themselves (the results
     // are those of running them all): when no rule changes anything, or when B rests
     // on the last improvement and the halved step no longer moves it.
