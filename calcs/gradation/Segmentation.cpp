@@ -453,15 +453,42 @@ void LabelRegions(const std::vector<int>& root, LargePages::Buffer<std::uint32_t
   });
 }
 
+// Pixels taken at a time by ClearBoundaries where nothing is to be cut.
+constexpr int kClearBlock = 8;
+
+// Whether every pixel of rows above, at and below `p`, from one column left of its block
+// to one column right of it, holds w. Without branches, so that it goes through the
+// vector units.
+bool BlockAndNeighboursHold(const std::uint32_t* labels, int p, int cols, std::uint32_t w) {
+  std::uint32_t differ = 0;
+  for (const std::uint32_t* row : {labels + p - cols, labels + p, labels + p + cols}) {
+    for (int k = 0; k < kClearBlock; ++k) {
+      differ |= (row[k - 1] ^ w) | (row[k + 1] ^ w);
+    }
+  }
+  return differ == 0;
+}
+
+// Whether the block at `p` is background.
+bool BlockIsBackground(const std::uint32_t* labels, int p) {
+  std::uint32_t any = 0;
+  for (int k = 0; k < kClearBlock; ++k) {
+    any |= labels[p + k];
+  }
+  return any == 0;
+}
+
 // Cuts one-pixel lines between regions: every neighbour of a labelled pixel that holds
 // another label is cleared, in place and in row-major order, so a cleared pixel clears
-// nothing itself.
-void ClearBoundaries(const std::array<int, 8>& offsets, LargePages::Buffer<std::uint32_t>& labels) {
-  const int count = static_cast<int>(labels.size());
-  for (int p = 0; p < count; ++p) {
+// nothing itself. The frame (first and last rows and columns) is background. A block of
+// background pixels, or of pixels whose neighbours all share their label, changes nothing
+// and is passed over whole.
+void ClearBoundaries(const std::array<int, 8>& offsets, int rows, int cols,
+                     LargePages::Buffer<std::uint32_t>& labels) {
+  const auto clear = [&](int p) {
     const std::uint32_t w = labels[p];
     if (w == 0) {
-      continue;
+      return;
     }
     for (int k = 0; k < 8; ++k) {
       std::uint32_t& neighbour = labels[p + offsets[k]];
@@ -469,18 +496,44 @@ void ClearBoundaries(const std::array<int, 8>& offsets, LargePages::Buffer<std::
         neighbour = 0;
       }
     }
+  };
+  for (int i = 1; i < rows - 1; ++i) {
+    const int rowStart = i * cols;
+    int j = 1;
+    for (; j + kClearBlock < cols; j += kClearBlock) {
+      const int p = rowStart + j;
+      if (BlockIsBackground(labels.data(), p) ||
+          BlockAndNeighboursHold(labels.data(), p, cols, labels[p])) {
+        continue;
+      }
+      for (int q = p; q < p + kClearBlock; ++q) {
+        clear(q);
+      }
+    }
+    for (; j < cols - 1; ++j) {
+      clear(rowStart + j);
+    }
   }
 }
 
 // The region image: each labelled pixel holds the pixel index of its region's maximum,
-// saturated to 255.
+// saturated to 255. Where every maximum lies at pixel 255 or beyond (as on any image 255
+// or more pixels wide, whose first row is frame), that is 255 for every labelled pixel.
 void RegionMask(const LargePages::Buffer<std::uint32_t>& labels,
                 const std::vector<int>& maximumPixel, cv::Mat& regions) {
   const int cols = regions.cols;
+  const bool allSaturate =
+      std::all_of(maximumPixel.begin() + 1, maximumPixel.end(), [](int p) { return p >= 255; });
   ParallelLoops::For(cv::Range(0, regions.rows), [&](const cv::Range& range) {
     for (int i = range.start; i < range.end; ++i) {
       unsigned char* out = regions.ptr<unsigned char>(i);
       const std::uint32_t* label = labels.data() + static_cast<std::size_t>(i) * cols;
+      if (allSaturate) {
+        for (int j = 0; j < cols; ++j) {
+          out[j] = label[j] == 0 ? 0 : 255;
+        }
+        continue;
+      }
       for (int j = 0; j < cols; ++j) {
         out[j] = label[j] == 0 ? 0 : cv::saturate_cast<unsigned char>(maximumPixel[label[j]]);
       }
@@ -591,6 +644,14 @@ WatershedResult Watershed(const cv::Mat& framed, float floodDepth,
     ++particlePixels;
     if (fate[p] != 0) {
       continue;
+    }
+    // Most climbs end at the next pixel, one whose fate is known already.
+    const int direction = state[p] & kDirectionMask;
+    if (direction != kLocalMaximum) {
+      if (const std::uint32_t known = fate[p + offsets[direction]]; known != 0) {
+        fate[p] = known;
+        continue;
+      }
     }
     path.clear();
     int v = p;
@@ -801,7 +862,7 @@ WatershedResult Watershed(const cv::Mat& framed, float floodDepth,
   }
 
   LabelRegions(merge, fate);
-  ClearBoundaries(offsets, fate);
+  ClearBoundaries(offsets, rows, cols, fate);
   result.regions.create(rows, cols, CV_8UC1);
   RegionMask(fate, maximumPixel, result.regions);
 

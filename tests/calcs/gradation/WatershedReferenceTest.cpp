@@ -176,10 +176,24 @@ cv::Mat BridgedTwins() {
   return drawing;
 }
 
+// Small enough that its maxima lie before pixel 255: its region image holds their pixel
+// indices, not 255.
+cv::Mat SmallGrains() {
+  cv::Mat drawing = cv::Mat::zeros(12, 20, CV_8UC1);
+  cv::circle(drawing, cv::Point(5, 5), 4, cv::Scalar(255), cv::FILLED);
+  cv::circle(drawing, cv::Point(13, 6), 4, cv::Scalar(255), cv::FILLED);
+  return drawing;
+}
+
 }  // namespace
 
+TEST(WatershedReference, SmallImagesHoldTheIndicesOfTheirMaxima) {
+  const cv::Mat expected = LiteralRegions(FramedDrawing(SmallGrains()), 0.9f);
+  EXPECT_GT(cv::countNonZero((expected > 0) & (expected < 255)), 0);
+}
+
 TEST(WatershedReference, AgreesWithEveryFloodWalkedInFull) {
-  std::vector<cv::Mat> drawings{BridgedTwins()};
+  std::vector<cv::Mat> drawings{BridgedTwins(), SmallGrains()};
   for (unsigned seed = 1; seed <= 4; ++seed) {
     drawings.push_back(RandomGrains(seed));
   }
