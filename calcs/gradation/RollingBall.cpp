@@ -1,6 +1,7 @@
 #include "calcs/gradation/RollingBall.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -47,6 +48,62 @@ void ShrinkByMinimum(const cv::Mat& image, int factor, cv::Mat& small) {
           out[j] = std::min(out[j], in[c]);
         }
       }
+    }
+  }
+}
+
+// The sums of three neighbours across of one row of grey levels, the sides reflected as
+// the mean reflects them (a single column is its own neighbour).
+void SumsAcross(const unsigned char* in, int cols, int* sums) {
+  if (cols == 1) {
+    sums[0] = 3 * in[0];
+    return;
+  }
+  sums[0] = 2 * in[1] + in[0];
+  for (int x = 1; x < cols - 1; ++x) {
+    sums[x] = in[x - 1] + in[x] + in[x + 1];
+  }
+  sums[cols - 1] = 2 * in[cols - 2] + in[cols - 1];
+}
+
+// ShrinkByMinimum of the 3 x 3 mean of the negated grey image, bit for bit, without
+// either image: integer sums are exact, the mean of -I is -(sum of I) / 9 rounded once
+// to float, and rounding keeps order, so each block's minimum is the mean of its largest
+// sum.
+void ShrinkNegatedMean(const cv::Mat& grey, int factor, cv::Mat& small) {
+  const int width = grey.cols;
+  small.create((grey.rows + factor - 1) / factor, (width + factor - 1) / factor, CV_32F);
+  // The sums across of the three rows a row's sums take, each row in the slot of its
+  // index modulo 3 (rows y - 1, y and y + 1 never share one), computed once.
+  std::vector<int> across(3 * static_cast<std::size_t>(width));
+  std::array<int, 3> slotRow = {-1, -1, -1};
+  const auto acrossOf = [&](int row) {
+    int* sums = across.data() + static_cast<std::size_t>(row % 3) * width;
+    if (slotRow[row % 3] != row) {
+      SumsAcross(grey.ptr<unsigned char>(row), width, sums);
+      slotRow[row % 3] = row;
+    }
+    return static_cast<const int*>(sums);
+  };
+  // The largest sum of each column over the rows of a block.
+  std::vector<int> largest(static_cast<std::size_t>(width));
+  for (int i = 0; i < small.rows; ++i) {
+    std::fill(largest.begin(), largest.end(), 0);
+    const int rowEnd = std::min(factor * i + factor, grey.rows);
+    for (int y = factor * i; y < rowEnd; ++y) {
+      const int* above = acrossOf(cv::borderInterpolate(y - 1, grey.rows, cv::BORDER_REFLECT_101));
+      const int* here = acrossOf(y);
+      const int* below = acrossOf(cv::borderInterpolate(y + 1, grey.rows, cv::BORDER_REFLECT_101));
+      for (int x = 0; x < width; ++x) {
+        largest[x] = std::max(largest[x], above[x] + here[x] + below[x]);
+      }
+    }
+    float* out = small.ptr<float>(i);
+    for (int j = 0; j < small.cols; ++j) {
+      const auto block = largest.begin() + factor * j;
+      const int most =
+          *std::max_element(block, largest.begin() + std::min(factor * j + factor, width));
+      out[j] = static_cast<float>(static_cast<double>(-most) * (1.0 / 9.0));
     }
   }
 }
@@ -220,10 +277,31 @@ bool RollBall(const RollingBall& ball, const cv::Mat& image, cv::Mat& output,
   });
 }
 
-const cv::Mat& ComputeBackground(const cv::Mat& image, int radius, BackgroundWorkspace& workspace,
-                                 const EProgressReporter& progress) {
+namespace {
+
+RollingBall BuiltBall(int radius) {
   RollingBall ball(radius);
   ball.Build(radius, kBallTrimPercent);
+  return ball;
+}
+
+// The roll under the shrunk image in the workspace, enlarged to `size`: the workspace's
+// background, empty when the progress sink asked to cancel.
+const cv::Mat& RollShrunk(const RollingBall& ball, cv::Size size, BackgroundWorkspace& workspace,
+                          const EProgressReporter& progress) {
+  if (RollBall(ball, workspace.small, workspace.rolled, workspace, progress)) {
+    cv::resize(workspace.rolled, workspace.background, size, 0.0, 0.0, cv::INTER_LINEAR);
+  } else {
+    workspace.background.release();
+  }
+  return workspace.background;
+}
+
+}  // namespace
+
+const cv::Mat& ComputeBackground(const cv::Mat& image, int radius, BackgroundWorkspace& workspace,
+                                 const EProgressReporter& progress) {
+  const RollingBall ball = BuiltBall(radius);
   const int factor = ball.GetShrinkFactor();
   cv::blur(image, workspace.smoothed, cv::Size(3, 3), cv::Point(-1, -1), cv::BORDER_REFLECT_101);
   if (factor > 1) {
@@ -231,14 +309,11 @@ const cv::Mat& ComputeBackground(const cv::Mat& image, int radius, BackgroundWor
     // Done with: the enlarged background takes its memory, so that the step holds two
     // images of the photograph's size at a time instead of three.
     workspace.smoothed.release();
-    if (RollBall(ball, workspace.small, workspace.rolled, workspace, progress)) {
-      cv::resize(workspace.rolled, workspace.background, image.size(), 0.0, 0.0, cv::INTER_LINEAR);
-      return workspace.background;
-    }
-  } else if (RollBall(ball, workspace.smoothed, workspace.background, workspace, progress)) {
-    return workspace.background;
+    return RollShrunk(ball, image.size(), workspace, progress);
   }
-  workspace.background.release();
+  if (!RollBall(ball, workspace.smoothed, workspace.background, workspace, progress)) {
+    workspace.background.release();
+  }
   return workspace.background;
 }
 
@@ -253,25 +328,31 @@ RollingBallBackground::RollingBallBackground(const cv::Mat& image, int radius)
 
 cv::Mat RollingBallBackground::GetResult(BackgroundWorkspace& workspace,
                                          const EProgressReporter& progress) {
-  cv::Mat& negated = workspace.negated;
-  m_image.convertTo(negated, CV_32F, -1.0, 0.0);
-  // The workspace's background is overwritten by the next subtraction; it is used here
-  // only.
-  const cv::Mat& background = ComputeBackground(negated, m_radius, workspace, progress);
-  if (background.empty()) {
+  // The background of F = -I. A ball that shrinks the image takes the shrunk mean
+  // straight from the grey levels; the others roll over the mean of F itself.
+  const RollingBall ball = BuiltBall(m_radius);
+  const cv::Mat* background = nullptr;
+  if (ball.GetShrinkFactor() > 1) {
+    ShrinkNegatedMean(m_image, ball.GetShrinkFactor(), workspace.small);
+    background = &RollShrunk(ball, m_image.size(), workspace, progress);
+  } else {
+    m_image.convertTo(workspace.negated, CV_32F, -1.0, 0.0);
+    background = &ComputeBackground(workspace.negated, m_radius, workspace, progress);
+  }
+  if (background->empty()) {
     return {};
   }
-  // saturate(255 - (F - B)) with F = -I: white where the ball's envelope lies on the
-  // image, darker where the image dips below it. (B - F) + 255 is rounded to the nearest
-  // grey level, half to even, and clamped to 0..255.
+  // saturate(255 - (F - B)): white where the ball's envelope lies on the image, darker
+  // where the image dips below it. B - F is B + I exactly; (B + I) + 255 is rounded to the
+  // nearest grey level, half to even, and clamped to 0..255.
   cv::Mat result(m_image.size(), CV_8UC1);
   ParallelLoops::For(cv::Range(0, result.rows), [&](const cv::Range& range) {
     for (int y = range.start; y < range.end; ++y) {
-      const float* b = background.ptr<float>(y);
-      const float* f = negated.ptr<float>(y);
+      const float* b = background->ptr<float>(y);
+      const unsigned char* grey = m_image.ptr<unsigned char>(y);
       unsigned char* out = result.ptr<unsigned char>(y);
       for (int x = 0; x < result.cols; ++x) {
-        out[x] = cv::saturate_cast<unsigned char>((b[x] - f[x]) + 255.0f);
+        out[x] = cv::saturate_cast<unsigned char>((b[x] + static_cast<float>(grey[x])) + 255.0f);
       }
     }
   });

@@ -178,6 +178,44 @@ TEST(RollingBall, SmallImageShrinksToOnePixelAndComesBack) {
   EXPECT_EQ(background.size(), cv::Size(5, 5));
 }
 
+// The subtraction as first written: the mean and the shrinking on the negated image in
+// floats, and the result from F = -I itself.
+cv::Mat FloatRouteResult(const cv::Mat& grey, int radius) {
+  cv::Mat negated;
+  grey.convertTo(negated, CV_32F, -1.0, 0.0);
+  const cv::Mat background = DigitalGradationCalcs::ComputeBackground(negated, radius);
+  cv::Mat result(grey.size(), CV_8UC1);
+  for (int r = 0; r < grey.rows; ++r) {
+    for (int c = 0; c < grey.cols; ++c) {
+      result.at<unsigned char>(r, c) = cv::saturate_cast<unsigned char>(
+          (background.at<float>(r, c) - negated.at<float>(r, c)) + 255.0f);
+    }
+  }
+  return result;
+}
+
+TEST(RollingBall, SubtractionEqualsTheFloatRouteBitForBit) {
+  struct Size {
+    int rows;
+    int cols;
+  };
+  std::mt19937 engine(17);
+  for (const Size size : {Size{1, 1}, Size{1, 37}, Size{37, 1}, Size{2, 2}, Size{7, 9},
+                          Size{61, 83}, Size{240, 320}}) {
+    for (const int radius : {3, 11, 30, 31, 100, 101, 200}) {
+      cv::Mat grey(size.rows, size.cols, CV_8UC1);
+      for (int i = 0; i < grey.rows; ++i) {
+        for (int j = 0; j < grey.cols; ++j) {
+          grey.at<unsigned char>(i, j) = static_cast<unsigned char>(engine() % 256);
+        }
+      }
+      RollingBallBackground subtractor(grey, radius);
+      EXPECT_TRUE(GradationTest::SameImages(subtractor.GetResult(), FloatRouteResult(grey, radius)))
+          << size.rows << " x " << size.cols << " at R " << radius;
+    }
+  }
+}
+
 TEST(RollingBall, FlatImagesBecomeWhite) {
   for (const int level : {0, 1, 100, 128, 200, 255}) {
     for (const int radius : {3, 11, 50}) {
