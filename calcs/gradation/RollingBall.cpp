@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include "calcs/gradation/ParallelBands.h"
@@ -105,6 +106,34 @@ void ShrinkNegatedMean(const cv::Mat& grey, int factor, cv::Mat& small) {
           *std::max_element(block, largest.begin() + std::min(factor * j + factor, width));
       out[j] = static_cast<float>(static_cast<double>(-most) * (1.0 / 9.0));
     }
+  }
+}
+
+// One row of the subtraction: saturate((b + grey) + 255), rounded half to even. Sixteen
+// pixels at a time in the vector units, with the same additions and the same rounding
+// (the processor's, to nearest even) as the scalar saturate_cast.
+void SubtractRow(const float* b, const unsigned char* grey, unsigned char* out, int cols) {
+  int x = 0;
+#if CV_SIMD128
+  const cv::v_float32x4 white = cv::v_setall_f32(255.0f);
+  for (; x + 16 <= cols; x += 16) {
+    cv::v_uint16x8 low;
+    cv::v_uint16x8 high;
+    cv::v_expand(cv::v_load(grey + x), low, high);
+    std::array<cv::v_uint32x4, 4> levels;
+    cv::v_expand(low, levels[0], levels[1]);
+    cv::v_expand(high, levels[2], levels[3]);
+    std::array<cv::v_int32x4, 4> rounded;
+    for (int k = 0; k < 4; ++k) {
+      const cv::v_float32x4 level = cv::v_cvt_f32(cv::v_reinterpret_as_s32(levels[k]));
+      rounded[k] = cv::v_round((cv::v_load(b + x + 4 * k) + level) + white);
+    }
+    cv::v_store(out + x, cv::v_pack_u(cv::v_pack(rounded[0], rounded[1]),
+                                      cv::v_pack(rounded[2], rounded[3])));
+  }
+#endif
+  for (; x < cols; ++x) {
+    out[x] = cv::saturate_cast<unsigned char>((b[x] + static_cast<float>(grey[x])) + 255.0f);
   }
 }
 
@@ -348,12 +377,8 @@ cv::Mat RollingBallBackground::GetResult(BackgroundWorkspace& workspace,
   cv::Mat result(m_image.size(), CV_8UC1);
   ParallelLoops::For(cv::Range(0, result.rows), [&](const cv::Range& range) {
     for (int y = range.start; y < range.end; ++y) {
-      const float* b = background->ptr<float>(y);
-      const unsigned char* grey = m_image.ptr<unsigned char>(y);
-      unsigned char* out = result.ptr<unsigned char>(y);
-      for (int x = 0; x < result.cols; ++x) {
-        out[x] = cv::saturate_cast<unsigned char>((b[x] + static_cast<float>(grey[x])) + 255.0f);
-      }
+      SubtractRow(background->ptr<float>(y), m_image.ptr<unsigned char>(y),
+                  result.ptr<unsigned char>(y), result.cols);
     }
   });
   return result;
