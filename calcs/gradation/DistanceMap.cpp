@@ -223,7 +223,9 @@ bool DistanceMap(const cv::Mat& binary, cv::Mat& distance,
   scratch.assign(static_cast<std::size_t>(binary.rows + 2 * kBorder) * stride, kFar);
   distance.create(binary.size(), CV_32F);
   const int most = std::min({binary.rows, binary.cols / kColumnsPerThread, kMostThreads});
-  const int threads = std::clamp(cv::getNumThreads(), 1, std::max(most, 1));
+  // Asked only where more than one thread could work: the first question sets OpenCV's
+  // thread pool up, which a map on one thread never needs.
+  const int threads = most > 1 ? std::clamp(cv::getNumThreads(), 1, most) : 1;
   return ChamferPass(binary, scratch.data(), stride, distance).Run(threads, progress);
 }
 
