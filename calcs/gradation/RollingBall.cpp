@@ -326,11 +326,9 @@ const cv::Mat& RollShrunk(const RollingBall& ball, cv::Size size, BackgroundWork
   return workspace.background;
 }
 
-}  // namespace
-
-const cv::Mat& ComputeBackground(const cv::Mat& image, int radius, BackgroundWorkspace& workspace,
-                                 const EProgressReporter& progress) {
-  const RollingBall ball = BuiltBall(radius);
+// ComputeBackground with the ball built.
+const cv::Mat& BackgroundOf(const cv::Mat& image, const RollingBall& ball,
+                            BackgroundWorkspace& workspace, const EProgressReporter& progress) {
   const int factor = ball.GetShrinkFactor();
   cv::blur(image, workspace.smoothed, cv::Size(3, 3), cv::Point(-1, -1), cv::BORDER_REFLECT_101);
   if (factor > 1) {
@@ -344,6 +342,13 @@ const cv::Mat& ComputeBackground(const cv::Mat& image, int radius, BackgroundWor
     workspace.background.release();
   }
   return workspace.background;
+}
+
+}  // namespace
+
+const cv::Mat& ComputeBackground(const cv::Mat& image, int radius, BackgroundWorkspace& workspace,
+                                 const EProgressReporter& progress) {
+  return BackgroundOf(image, BuiltBall(radius), workspace, progress);
 }
 
 cv::Mat ComputeBackground(const cv::Mat& image, int radius) {
@@ -366,7 +371,7 @@ cv::Mat RollingBallBackground::GetResult(BackgroundWorkspace& workspace,
     background = &RollShrunk(ball, m_image.size(), workspace, progress);
   } else {
     m_image.convertTo(workspace.negated, CV_32F, -1.0, 0.0);
-    background = &ComputeBackground(workspace.negated, m_radius, workspace, progress);
+    background = &BackgroundOf(workspace.negated, ball, workspace, progress);
   }
   if (background->empty()) {
     return {};
