@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QStandardPaths>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QThread>
 #include <set>
 #include <utility>
 
+#include "app/KorvaneStyle.h"
 #include "app/MainFrame.h"
 #include "app/MainWndPlacement.h"
 #include "app/MessageBoxSink.h"
@@ -46,7 +46,7 @@ bool HasBatchDialog(int typeId, int dialogKind) {
 void SetUpApplication() {
   QApplication::setOrganizationName(QStringLiteral("Osgard"));
   QApplication::setApplicationName(QStringLiteral("Korvane"));
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setStyle(new CKorvaneStyle);
   QApplication::setPalette(QApplication::style()->standardPalette());
   imSetMapBorderColor(QApplication::palette().color(QPalette::Dark));
   xgSetApplicationPath(

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <algorithm>
 #include <iterator>
@@ -64,8 +66,10 @@ QIcon StandardIcon(QStyle::StandardPixmap picture) {
   }
   const char* stem = builtIn->stem;
   return DeferredSizedIcon({16, 32, 128}, [stem](int size) {
-    QIcon icon;
-    icon.addFile(BuiltInFile(stem, size), QSize(size, size));
-    return icon;
+    // Read as the PNG it is: a file whose format is left to be found loads every
+    // image-format plugin first, to ask each whether it reads the file.
+    QImageReader reader(BuiltInFile(stem, size), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
   });
 }
