@@ -103,8 +103,8 @@ bool CKorvaneApp::InitInstance() {
   }
   // The batch runs and the verification run never show the window.
   m_frame =
-      std::make_unique<CMainFrame>(batch || info.m_automation ? CMainFrame::Parts::kCloseHandler
-                                                              : CMainFrame::Parts::kWholeWindow);
+      std::make_unique<CMainFrame>(info.StartsInteractive() ? CMainFrame::Parts::kWholeWindow
+                                                            : CMainFrame::Parts::kCloseHandler);
   if (info.m_automation) {
     m_exitCode = RunVerificationStep();
     return false;

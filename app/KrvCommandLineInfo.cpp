@@ -40,6 +40,10 @@ void CKrvCommandLineInfo::ParseParam(const std::string& parameter, bool isSwitch
   }
 }
 
+bool CKrvCommandLineInfo::StartsInteractive() const {
+  return !m_automation && !m_batchOpenDialog && !m_batchRunAll;
+}
+
 bool TakeBatchTokens(const CKrvCommandLineInfo& info, BatchTokens& tokens) {
   const std::vector<std::string>& parameters = info.m_parameters;
   if (info.m_batchOpenDialog && parameters.size() >= 3) {

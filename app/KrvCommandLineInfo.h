@@ -13,6 +13,9 @@ class CKrvCommandLineInfo {
   void ParseCommandLine(const std::vector<std::string>& arguments);
   // One argument: a switch without its leading character, or a plain parameter.
   void ParseParam(const std::string& parameter, bool isSwitch);
+  // Whether the run starts the program for the user, with its main window: no batch
+  // switch and no verification switch.
+  bool StartsInteractive() const;
 
   bool m_saveWithoutAsking = false;
   bool m_batchOpenDialog = false;

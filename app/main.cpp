@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/FontConfigWarmUp.h"
 #include "app/KorvaneApp.h"
+#include "app/KrvCommandLineInfo.h"
 #include "app/RegisterEditors.h"
 #include "core/CalculatorRegistry.h"
 
@@ -16,12 +18,17 @@ QApplication* theApplication = nullptr;
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  CKrvCommandLineInfo commandLine;
+  commandLine.ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  // Read while the application object connects to the display.
+  CFontConfigWarmUp fontConfig(commandLine.StartsInteractive());
   theApplication = new QApplication(argc, argv);
   // Qt takes the locale from the environment; numbers never follow it.
   std::setlocale(LC_NUMERIC, "C");
   SetUpApplication();
   RegisterCalculatorTypes();
   RegisterEditors();
+  fontConfig.Wait();
   int exitCode = 0;
   bool interactive = false;
   {

@@ -70,18 +70,19 @@ TEST(CKrvCommandLineInfo, SwitchesAndParameters) {
     std::vector<std::string> arguments;
     bool save, openDialog, runAll, automation;
     std::string fileName;
+    bool interactive;
   };
   const Case cases[] = {
-      {{"/s"}, true, false, false, false, ""},
-      {{"/S"}, true, false, false, false, ""},
-      {{"-Save"}, true, false, false, false, ""},
-      {{"/sx"}, true, false, false, false, ""},
-      {{"/xs"}, false, false, false, false, ""},
-      {{"-OPEN_DLG", "2", "1", "a.kvn"}, true, true, false, false, "2"},
-      {{"a.kvn", "-openrunsave"}, true, false, true, false, "a.kvn"},
-      {{"/AUTOMATION"}, false, false, false, true, ""},
+      {{"/s"}, true, false, false, false, "", true},
+      {{"/S"}, true, false, false, false, "", true},
+      {{"-Save"}, true, false, false, false, "", true},
+      {{"/sx"}, true, false, false, false, "", true},
+      {{"/xs"}, false, false, false, false, "", true},
+      {{"-OPEN_DLG", "2", "1", "a.kvn"}, true, true, false, false, "2", false},
+      {{"a.kvn", "-openrunsave"}, true, false, true, false, "a.kvn", false},
+      {{"/AUTOMATION"}, false, false, false, true, "", false},
       // An absolute path is a path, not a switch.
-      {{"/home/user/Route 9.kvn"}, false, false, false, false, "/home/user/Route 9.kvn"},
+      {{"/home/user/Route 9.kvn"}, false, false, false, false, "/home/user/Route 9.kvn", true},
   };
   for (const Case& test : cases) {
     CKrvCommandLineInfo info;
@@ -91,6 +92,7 @@ TEST(CKrvCommandLineInfo, SwitchesAndParameters) {
     EXPECT_EQ(info.m_batchRunAll, test.runAll) << test.arguments[0];
     EXPECT_EQ(info.m_automation, test.automation) << test.arguments[0];
     EXPECT_EQ(info.m_fileName, test.fileName) << test.arguments[0];
+    EXPECT_EQ(info.StartsInteractive(), test.interactive) << test.arguments[0];
   }
 }
 
