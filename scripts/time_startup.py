@@ -2,6 +2,7 @@
 """Times programs from their start, in turn (A B A B ...), on one processor, and prints
 each one's median, minimum and maximum, its median against the first one's, and the exit
 statuses it gave (a batch run that ends with other than its usual status did other work).
+The timer itself runs on the other processors, where there are any.
 
   time_startup.py exit|paint RUNS CPU NAME=COMMAND [NAME=COMMAND ...]
 
@@ -49,6 +50,11 @@ def main():
     if len(sys.argv) < 5 or sys.argv[1] not in ("exit", "paint"):
         sys.exit(__doc__)
     mode, runs, cpu = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+    # The timer wakes for every line of the painting log: on the timed program's processor
+    # each wake-up would hold that program up, the more the more widgets it paints.
+    others = os.sched_getaffinity(0) - {cpu}
+    if others:
+        os.sched_setaffinity(0, others)
     programs = []
     for argument in sys.argv[4:]:
         name, _, command = argument.partition("=")
