@@ -28,8 +28,9 @@ QIcon CKorvaneStyle::standardIcon(StandardPixmap picture, const QStyleOption* op
                                   const QWidget* widget) const {
   const bool extension = picture == SP_ToolBarHorizontalExtensionButton ||
                          picture == SP_ToolBarVerticalExtensionButton;
-  // The picture is drawn later with a copy of the option; a copy keeps only what every
-  // option has, all that a plain option (as the extension button gives) holds.
+  // The picture is drawn later, from a copy of the option: only a plain option (the kind
+  // an extension button gives) is whole in a copy; a picture asked with any other is
+  // drawn at once.
   if (!extension || (option != nullptr && option->type != QStyleOption::SO_Default)) {
     return QProxyStyle::standardIcon(picture, option, widget);
   }
