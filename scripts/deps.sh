@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   g++ make cmake ninja-build ccache pkg-config
   qt6-base-dev libfontconfig-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
-  libopencv-dev libjpeg62-turbo-dev libpng-dev libtiff-dev cimg-dev libboost-dev cxxtest
+  libopencv-dev liblapack-dev libblas-dev libglx-dev libtbb-dev libjpeg62-turbo-dev libpng-dev libtiff-dev cimg-dev libboost-dev cxxtest
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev lld
   poppler-utils unrtf fonts-dejavu-core fonts-liberation2 xvfb xauth locales
