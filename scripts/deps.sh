@@ -10,7 +10,7 @@ packages=(
   libopencv-dev liblapack-dev libblas-dev libglx-dev libtbb-dev libjpeg62-turbo-dev libpng-dev libtiff-dev cimg-dev libboost-dev cxxtest
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev lld
-  poppler-utils unrtf fonts-dejavu-core fonts-liberation2 xvfb xauth locales
+  poppler-utils unrtf fonts-dejavu-core fonts-liberation2 xvfb xauth libxcb1-dev locales
 )
 
 sudo_cmd=()

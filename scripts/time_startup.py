@@ -7,8 +7,9 @@ The timer itself runs on the other processors, where there are any.
   time_startup.py exit|paint RUNS CPU NAME=COMMAND [NAME=COMMAND ...]
 
 exit: until the program has ended. paint: until its first window has been painted and
-flushed to the screen (Qt reports it on its painting log, which is switched on for every
-program alike); the program is then ended. COMMAND is split as a shell splits words and
+sent to the X server; the program is then ended. The library named by PAINT_PROBE in the
+environment (bench/PaintProbe.cpp, built as libpaint_probe.so) is preloaded into every
+program alike and reports that moment. COMMAND is split as a shell splits words and
 started without a shell; the environment passes on."""
 
 import os
@@ -18,13 +19,14 @@ import subprocess
 import sys
 import time
 
-FLUSH_LINE = b"Flushing top level"
+PAINTED_LINE = b"painted\n"
 
 
 def run_once(mode, argv, cpu):
     env = dict(os.environ)
     if mode == "paint":
-        env["QT_LOGGING_RULES"] = "qt.widgets.painting=true"
+        probe = os.path.abspath(env["PAINT_PROBE"])
+        env["LD_PRELOAD"] = " ".join(filter(None, [probe, env.get("LD_PRELOAD")]))
     start = time.perf_counter()
     process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL,
                                stdout=subprocess.DEVNULL,
@@ -35,7 +37,7 @@ def run_once(mode, argv, cpu):
         return time.perf_counter() - start, status
     painted = None
     for line in process.stderr:
-        if FLUSH_LINE in line:
+        if line == PAINTED_LINE:
             painted = time.perf_counter() - start
             break
     process.kill()
@@ -50,8 +52,10 @@ def main():
     if len(sys.argv) < 5 or sys.argv[1] not in ("exit", "paint"):
         sys.exit(__doc__)
     mode, runs, cpu = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
-    # The timer wakes for every line of the painting log: on the timed program's processor
-    # each wake-up would hold that program up, the more the more widgets it paints.
+    if mode == "paint" and not os.path.isfile(os.environ.get("PAINT_PROBE", "")):
+        sys.exit("paint: PAINT_PROBE must name the probe library, libpaint_probe.so")
+    # The timer wakes whenever a program writes on its standard error: on the timed
+    # program's processor each wake-up would hold that program up.
     others = os.sched_getaffinity(0) - {cpu}
     if others:
         os.sched_setaffinity(0, others)
