@@ -1,8 +1,12 @@
 #include "app/KorvaneStyle.h"
 
 #include <QApplication>
+#include <QLinearGradient>
+#include <QMainWindow>
+#include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
+#include <QStyleOptionToolBar>
 #include <optional>
 
 #include "app/DeferredIcon.h"
@@ -18,6 +22,31 @@ std::optional<QStyleOption> Copied(const QStyleOption* option) {
   QStyleOption copy = *option;
   copy.styleObject = nullptr;
   return copy;
+}
+
+// The background and edge lines that Fusion gives a horizontal tool bar of a main window's
+// top area: a light gradient, a light line at the top, and at the bottom a shadow line,
+// over a light one on the last bar, where the bars meet the window's centre.
+void DrawTopToolBar(const QStyleOptionToolBar& bar, QPainter& painter) {
+  const QRect& rect = bar.rect;
+  const QColor window = bar.palette.window().color();
+  QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+  gradient.setColorAt(0, window.lighter(104));
+  gradient.setColorAt(1, window);
+  painter.fillRect(rect, gradient);
+  const QColor light(255, 255, 255, 90);
+  const QColor shadow(0, 0, 0, 60);
+  const auto line = [&](int y, const QColor& colour) {
+    painter.fillRect(QRect(rect.left(), y, rect.width(), 1), colour);
+  };
+  if (bar.positionOfLine == QStyleOptionToolBar::End ||
+      bar.positionOfLine == QStyleOptionToolBar::OnlyOne) {
+    line(rect.bottom(), light);
+    line(rect.bottom() - 1, shadow);
+  } else {
+    line(rect.bottom(), shadow);
+  }
+  line(rect.top(), light);
 }
 
 }  // namespace
@@ -41,4 +70,18 @@ QIcon CKorvaneStyle::standardIcon(StandardPixmap picture, const QStyleOption* op
     return style != nullptr ? style->QProxyStyle::standardIcon(picture, given, widget.data())
                             : QApplication::style()->standardIcon(picture, given, widget.data());
   });
+}
+
+void CKorvaneStyle::drawControl(ControlElement element, const QStyleOption* option,
+                                QPainter* painter, const QWidget* widget) const {
+  const auto* bar = qstyleoption_cast<const QStyleOptionToolBar*>(option);
+  // Fusion draws no background for a tool bar outside a main window.
+  const bool mainWindowBar =
+      widget == nullptr || qobject_cast<const QMainWindow*>(widget->parentWidget()) != nullptr;
+  if (element == CE_ToolBar && bar != nullptr && painter != nullptr && mainWindowBar &&
+      bar->toolBarArea == Qt::TopToolBarArea && (bar->state & State_Horizontal)) {
+    DrawTopToolBar(*bar, *painter);
+    return;
+  }
+  QProxyStyle::drawControl(element, option, painter, widget);
 }
