@@ -27,6 +27,9 @@ using ZovCalcs::ShowMessageBox;
 
 namespace {
 
+// How an interactive start shows the main window: where and as it was last left.
+constexpr unsigned kStartShowCommand = ShowCommand::kShowNormal;
+
 // The (type id, dialog kind) pairs that open a dialog in an "open_dlg" run; every
 // other kind shows nothing and saves the project unchanged.
 bool HasBatchDialog(int typeId, int dialogKind) {
@@ -102,9 +105,10 @@ bool CKorvaneApp::InitInstance() {
     return false;
   }
   // The batch runs and the verification run never show the window.
-  m_frame =
-      std::make_unique<CMainFrame>(info.StartsInteractive() ? CMainFrame::Parts::kWholeWindow
-                                                            : CMainFrame::Parts::kCloseHandler);
+  m_frame = info.StartsInteractive()
+                ? std::make_unique<CMainFrame>(CMainFrame::Parts::kWholeWindow,
+                                               OpeningNormalRect(kStartShowCommand))
+                : std::make_unique<CMainFrame>(CMainFrame::Parts::kCloseHandler);
   if (info.m_automation) {
     m_exitCode = RunVerificationStep();
     return false;
@@ -121,7 +125,7 @@ void CKorvaneApp::StartInteractive(const CKrvCommandLineInfo& info) {
     InstallMessageBoxSink();
   }
   // The keeper lives as a child of the window.
-  new CMainWndPlacement(m_frame.get(), ShowCommand::kShowNormal);
+  new CMainWndPlacement(m_frame.get(), kStartShowCommand);
   if (!info.m_fileName.empty()) {
     // Opened as File Open does: the project knows its file, which joins the recent files.
     const std::string path = AbsoluteCommandLinePath(info.m_fileName);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
@@ -89,15 +90,26 @@ bool ConfirmDeletion(const std::string& question) {
 
 }  // namespace
 
-CMainFrame::CMainFrame(Parts parts) {
+CMainFrame::CMainFrame(Parts parts, const std::optional<QRect>& openingRect) {
   ProfileDatabase::ApplyStartSettings();
   xgCleanOldTempDirs();
   ouGetTempFilename("bmp", m_imageFile);
   if (parts == Parts::kWholeWindow) {
+    if (openingRect) {
+      PrepareSurface(*openingRect);
+    }
     BuildWindow();
   } else {
     // Plots that a batch dialog opens stand beside it and free their data when closed.
     pmPlotDefaults(false);
+  }
+}
+
+void CMainFrame::PrepareSurface(const QRect& rect) {
+  setGeometry(rect);
+  winId();
+  if (QBackingStore* store = backingStore()) {
+    store->resize(size());
   }
 }
 

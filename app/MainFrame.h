@@ -5,8 +5,10 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QRect>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,8 +34,12 @@ class CMainFrame : public QMainWindow {
   enum class Parts { kWholeWindow, kCloseHandler };
 
   // Loads the profile database and applies its start settings (unit system, profile in
-  // use), removes the temporary folders of ended runs and builds the parts, hidden.
-  explicit CMainFrame(Parts parts = Parts::kWholeWindow);
+  // use), removes the temporary folders of ended runs and builds the parts, hidden. With
+  // an opening rectangle the whole window takes it, and its native window and drawing
+  // surface are made before the parts are built: the window system then makes them (an X
+  // server on its own processor) while the parts are built, not after, as the window shows.
+  explicit CMainFrame(Parts parts = Parts::kWholeWindow,
+                      const std::optional<QRect>& openingRect = std::nullopt);
   ~CMainFrame() override;
 
   // The action of a command id (menus, toolbars, context menus); null for an unknown id.
@@ -120,6 +126,7 @@ class CMainFrame : public QMainWindow {
  private:
   QAction* AddAction(int commandId, const QString& text, const QString& statusTip = QString());
   void Alias(int commandId, int existingId);
+  void PrepareSurface(const QRect& rect);
   void BuildWindow();
   void CreateActions();
   void CreateMenus();

@@ -1,6 +1,7 @@
 #include "app/MainWndPlacement.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
@@ -10,6 +11,42 @@ namespace {
 
 // The share of the available screen's width and height that a first start takes.
 constexpr double kFirstStartShare = 0.8;
+
+QString SettingsKey(const QString& section, const QString& entry) {
+  return section + QLatin1Char('/') + entry;
+}
+
+std::optional<WindowPlacementRecord> StoredPlacement(const QString& key) {
+  const QSettings settings(QStringLiteral("Osgard"), QStringLiteral("Korvane"));
+  const std::string text = settings.value(key).toString().toStdString();
+  if (text.empty()) {
+    return std::nullopt;
+  }
+  return ParsePlacement(text);
+}
+
+// The show command that a window placed with `showCommand` and the stored record (if any)
+// is shown with.
+unsigned ShownWith(unsigned showCommand, const std::optional<WindowPlacementRecord>& stored) {
+  if (stored && (showCommand == ShowCommand::kShowNormal || showCommand == ShowCommand::kShow)) {
+    return stored->showCommand;
+  }
+  return showCommand;
+}
+
+bool OpensNormal(unsigned shownWith) {
+  switch (shownWith) {
+    case ShowCommand::kHide:
+    case ShowCommand::kShowMinimized:
+    case ShowCommand::kMinimize:
+    case ShowCommand::kShowMinNoActive:
+    case ShowCommand::kForceMinimize:
+    case ShowCommand::kShowMaximized:
+      return false;
+    default:
+      return true;
+  }
+}
 
 // The normal rectangle of a record as a Qt rectangle (right and bottom exclusive there).
 QRect NormalRect(const WindowPlacementRecord& record) {
@@ -40,6 +77,22 @@ QRect FirstStartRect(const QRect& available) {
   return rect;
 }
 
+std::optional<QRect> OpeningNormalRect(unsigned showCommand, const QString& section,
+                                       const QString& entry) {
+  const std::optional<WindowPlacementRecord> stored = StoredPlacement(SettingsKey(section, entry));
+  if (showCommand == ShowCommand::kDeferred || !OpensNormal(ShownWith(showCommand, stored))) {
+    return std::nullopt;
+  }
+  if (stored) {
+    return NormalRect(*stored);
+  }
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) {
+    return std::nullopt;
+  }
+  return FirstStartRect(screen->availableGeometry());
+}
+
 std::string FormatPlacement(const WindowPlacementRecord& record) {
   char text[160];
   std::snprintf(text, sizeof text, "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d", record.flags,
@@ -50,16 +103,14 @@ std::string FormatPlacement(const WindowPlacementRecord& record) {
 
 CMainWndPlacement::CMainWndPlacement(QWidget* window, unsigned showCommand, const QString& section,
                                      const QString& entry)
-    : QObject(window), m_window(window), m_key(section + QLatin1Char('/') + entry) {
+    : QObject(window), m_window(window), m_key(SettingsKey(section, entry)) {
   m_window->installEventFilter(this);
   if (showCommand == ShowCommand::kDeferred) {
     return;
   }
   m_applied = true;
   if (std::optional<WindowPlacementRecord> stored = ReadPlacement()) {
-    if (showCommand != ShowCommand::kShowNormal && showCommand != ShowCommand::kShow) {
-      stored->showCommand = showCommand;
-    }
+    stored->showCommand = ShownWith(showCommand, stored);
     Apply(*stored);
   } else {
     const QRect firstStart = FirstStartRect(m_window->screen()->availableGeometry());
@@ -74,12 +125,7 @@ CMainWndPlacement::CMainWndPlacement(QWidget* window, unsigned showCommand, cons
 }
 
 std::optional<WindowPlacementRecord> CMainWndPlacement::ReadPlacement() const {
-  const QSettings settings(QStringLiteral("Osgard"), QStringLiteral("Korvane"));
-  const std::string text = settings.value(m_key).toString().toStdString();
-  if (text.empty()) {
-    return std::nullopt;
-  }
-  return ParsePlacement(text);
+  return StoredPlacement(m_key);
 }
 
 void CMainWndPlacement::WritePlacement() const {

@@ -51,6 +51,13 @@ std::string FormatPlacement(const WindowPlacementRecord& record);
 // screen, centred, wide enough for the project tree beside an analysis dialog.
 QRect FirstStartRect(const QRect& available);
 
+// The rectangle in which a main window placed with the show command opens: the stored
+// normal rectangle, or a first start's on the primary screen. Nothing when the window
+// opens maximised, minimised or hidden, whose size the window system decides.
+std::optional<QRect> OpeningNormalRect(unsigned showCommand,
+                                       const QString& section = QStringLiteral("Settings"),
+                                       const QString& entry = QStringLiteral("MainWndPos"));
+
 // Keeps the main window's placement. It lives as a child of the window (so it goes with
 // it), watches the window's events, and writes the placement when the window closes.
 class CMainWndPlacement : public QObject {

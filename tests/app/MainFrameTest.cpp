@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -573,6 +574,23 @@ TEST_F(MainFrameTest, AChangedDatabaseIsWrittenAtCloseAndAnUnchangedOneIsNot) {
   std::filesystem::remove(DatabaseFile());
   EXPECT_EQ(frame.CloseProject(), CMainFrame::CloseResult::kClosed);
   EXPECT_NE(TestSupport::ReadWholeFile(DatabaseFile()).find("\"District 4\""), std::string::npos);
+}
+
+// Given the rectangle it opens in, the window makes its native window and drawing surface
+// of that size before it is built, and stays hidden; without one it makes neither.
+TEST_F(MainFrameTest, AnOpeningRectangleMakesTheSurfaceBeforeTheWindowShows) {
+  const QRect opening(120, 80, 1010, 690);
+  CMainFrame prepared(CMainFrame::Parts::kWholeWindow, opening);
+  EXPECT_TRUE(prepared.testAttribute(Qt::WA_WState_Created));
+  EXPECT_FALSE(prepared.isVisible());
+  EXPECT_EQ(prepared.geometry(), opening);
+  ASSERT_NE(prepared.backingStore(), nullptr);
+  EXPECT_EQ(prepared.backingStore()->size(), opening.size());
+  ASSERT_NE(prepared.TreeBar(), nullptr);
+
+  CMainFrame plain;
+  EXPECT_FALSE(plain.testAttribute(Qt::WA_WState_Created));
+  EXPECT_EQ(plain.backingStore(), nullptr);
 }
 
 // The icon, painted in several sizes, is set once the window has painted itself first.

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
 #include <QSettings>
+#include <optional>
 
 #include "tests/common/QtTestApp.h"
 
@@ -111,4 +113,43 @@ TEST(MainWndPlacement, AMinimisedStartWinsOverTheStoredState) {
   QMainWindow window;
   new CMainWndPlacement(&window, ShowCommand::kShowMinimized);
   EXPECT_TRUE(window.isMinimized());
+}
+
+// Where the window opens, known before it is built: the stored normal rectangle, the first
+// start's, or nothing when the window opens maximised, minimised or hidden.
+TEST(OpeningNormalRect, IsTheRectangleTheWindowOpensNormallyIn) {
+  TestSupport::TestApplication();
+  const QRect firstStart = FirstStartRect(QGuiApplication::primaryScreen()->availableGeometry());
+  struct Case {
+    QString stored;  // null: nothing stored
+    unsigned showCommand;
+    std::optional<QRect> expected;
+  };
+  const Case cases[] = {
+      {QString(), ShowCommand::kShowNormal, firstStart},
+      {QStringLiteral("0,1,-1,-1,-1,-1,300,150,1100,750"), ShowCommand::kShowNormal,
+       QRect(300, 150, 800, 600)},
+      {QStringLiteral("0,1,-1,-1,-1,-1,300,150,1100,750"), ShowCommand::kShow,
+       QRect(300, 150, 800, 600)},
+      {QStringLiteral("0,1,-1,-1,-1,-1,10,20,410"), ShowCommand::kShowNormal, firstStart},
+      {QStringLiteral("2,3,-1,-1,-8,-8,10,20,410,620"), ShowCommand::kShowNormal, std::nullopt},
+      {QStringLiteral("0,2,-1,-1,-1,-1,10,20,410,620"), ShowCommand::kShowNormal, std::nullopt},
+      {QStringLiteral("0,0,-1,-1,-1,-1,10,20,410,620"), ShowCommand::kShowNormal, std::nullopt},
+      {QStringLiteral("2,3,-1,-1,-8,-8,10,20,410,620"), ShowCommand::kRestore,
+       QRect(10, 20, 400, 600)},
+      {QStringLiteral("0,1,-1,-1,-1,-1,10,20,410,620"), ShowCommand::kShowMinimized, std::nullopt},
+      {QString(), ShowCommand::kShowMaximized, std::nullopt},
+      {QString(), ShowCommand::kDeferred, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    Store(c.stored);
+    EXPECT_EQ(OpeningNormalRect(c.showCommand), c.expected)
+        << c.stored.toStdString() << " shown with " << c.showCommand;
+    // The placement opens the window there.
+    if (c.expected) {
+      QMainWindow window;
+      new CMainWndPlacement(&window, c.showCommand);
+      EXPECT_EQ(window.geometry(), *c.expected) << c.stored.toStdString();
+    }
+  }
 }
