@@ -17,7 +17,7 @@ class CKorvaneStyle : public QProxyStyle {
 
   // Fusion strokes a tool bar's edge lines pixel by pixel, and Qt's raster engine hands
   // every 255 such pixels to its painting threads and waits for them: on one processor a
-  // start spent about 250 thread switches on the three tool bars' lines. The lines of a
+  // start spent about 600 thread switches on the three tool bars' lines. The lines of a
   // top tool bar are filled as rectangles instead, pixel for pixel the same.
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget = nullptr) const override;
