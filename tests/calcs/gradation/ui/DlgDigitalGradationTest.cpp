@@ -72,15 +72,30 @@ void AnswerWhenShown(const std::function<void(Dialog*)>& answer) {
   poll->start(10);
 }
 
-// Reference photograph A, drawn once for all the tests of the program.
-const std::string& SharedReferencePhotoA() {
+// A reference photograph drawn into the folder, once for all the tests of the program.
+std::string DrawnOnce(const TestSupport::TempDir& folder,
+                      const GrainPhotos::ReferencePhoto& photo) {
+  const std::string file = folder.File(photo.fileName);
+  EXPECT_TRUE(GrainPhotos::GrainPhotoGenerator(photo.settings).Write(file));
+  return file;
+}
+
+const TestSupport::TempDir& SharedPhotoFolder() {
   static const TestSupport::TempDir folder;
-  static const std::string path = [] {
-    const GrainPhotos::ReferencePhoto photo = GrainPhotos::ReferencePhotoA();
-    const std::string file = folder.File(photo.fileName);
-    EXPECT_TRUE(GrainPhotos::GrainPhotoGenerator(photo.settings).Write(file));
-    return file;
-  }();
+  return folder;
+}
+
+// Reference photograph A, 1600 x 1200.
+const std::string& SharedReferencePhotoA() {
+  static const std::string path = DrawnOnce(SharedPhotoFolder(), GrainPhotos::ReferencePhotoA());
+  return path;
+}
+
+// The verification run's photograph, 640 x 480: enough for a case that follows the
+// dialog's views and messages, not the sizes measured.
+const std::string& SharedQuickPhoto() {
+  static const std::string path =
+      DrawnOnce(SharedPhotoFolder(), GrainPhotos::QuickReferencePhoto());
   return path;
 }
 
@@ -97,6 +112,13 @@ class PhotoSetupTest : public GradationUiTest::GradationDialogTest,
   }
 
   static bool SI() { return GetParam(); }
+
+  // The dialog opens the verification run's small photograph instead.
+  void UseQuickPhoto() {
+    m_photo = GrainPhotos::QuickReferencePhoto();
+    m_path = m_dir.File(m_photo.fileName);
+    ASSERT_TRUE(std::filesystem::copy_file(SharedQuickPhoto(), m_path));
+  }
 
   // Opens the dialog on the analysis, its canvas 800 x 600.
   std::unique_ptr<CDlgDigitalGradation> Open(const EDigitalGradationCalc& calc) {
@@ -187,6 +209,7 @@ TEST_P(PhotoSetupTest, GridRowsFollowTheSettings) {
 }
 
 TEST_P(PhotoSetupTest, ViewsNeedAMovedLineAndALength) {
+  UseQuickPhoto();
   EDigitalGradationCalc calc;
   auto dialog = Open(calc);
   SaveScreenshot(*dialog, SI() ? "photo_setup_scale_si.png" : "photo_setup_scale_us.png");
@@ -304,6 +327,7 @@ TEST_P(PhotoSetupTest, ReferencePhotographGivesTheDrawnSizes) {
 // Every numeric setting: a value below or above its range is refused naming the field and
 // the range, the analysis and the shown value stay; a value inside is stored.
 TEST_P(PhotoSetupTest, EntriesOutsideTheirRangeAreRefused) {
+  UseQuickPhoto();
   EDigitalGradationCalc calc;
   calc.m_advancedControls = true;
   calc.m_autoResize = false;
