@@ -34,17 +34,22 @@ unsigned ShownWith(unsigned showCommand, const std::optional<WindowPlacementReco
   return showCommand;
 }
 
-bool OpensNormal(unsigned shownWith) {
-  switch (shownWith) {
+// What a show command does with the window.
+enum class Shown { kHidden, kMinimized, kMaximized, kNormal };
+
+Shown ShownAs(unsigned showCommand) {
+  switch (showCommand) {
     case ShowCommand::kHide:
+      return Shown::kHidden;
     case ShowCommand::kShowMinimized:
     case ShowCommand::kMinimize:
     case ShowCommand::kShowMinNoActive:
     case ShowCommand::kForceMinimize:
+      return Shown::kMinimized;
     case ShowCommand::kShowMaximized:
-      return false;
+      return Shown::kMaximized;
     default:
-      return true;
+      return Shown::kNormal;
   }
 }
 
@@ -80,7 +85,8 @@ QRect FirstStartRect(const QRect& available) {
 std::optional<QRect> OpeningNormalRect(unsigned showCommand, const QString& section,
                                        const QString& entry) {
   const std::optional<WindowPlacementRecord> stored = StoredPlacement(SettingsKey(section, entry));
-  if (showCommand == ShowCommand::kDeferred || !OpensNormal(ShownWith(showCommand, stored))) {
+  if (showCommand == ShowCommand::kDeferred ||
+      ShownAs(ShownWith(showCommand, stored)) != Shown::kNormal) {
     return std::nullopt;
   }
   if (stored) {
@@ -146,20 +152,17 @@ void CMainWndPlacement::WritePlacement() const {
 
 void CMainWndPlacement::Apply(const WindowPlacementRecord& record) const {
   m_window->setGeometry(NormalRect(record));
-  switch (record.showCommand) {
-    case ShowCommand::kHide:
+  switch (ShownAs(record.showCommand)) {
+    case Shown::kHidden:
       m_window->hide();
       break;
-    case ShowCommand::kShowMinimized:
-    case ShowCommand::kMinimize:
-    case ShowCommand::kShowMinNoActive:
-    case ShowCommand::kForceMinimize:
+    case Shown::kMinimized:
       m_window->showMinimized();
       break;
-    case ShowCommand::kShowMaximized:
+    case Shown::kMaximized:
       m_window->showMaximized();
       break;
-    default:
+    case Shown::kNormal:
       m_window->showNormal();
       break;
   }
