@@ -3,7 +3,34 @@
 # the compiler launcher (ccache) like every compile, so that a source that another build or
 # clone has checked already is not read again; a source with a warning fails and is never
 # cached.
+# Every source of the pass is read after a precompiled header of the standard library:
+# reading it again for each source was most of the pass. The clang build reads each source
+# as it stands, so an include that a source lacks still fails there.
 find_program(KORVANE_GCC g++)
+
+set(KORVANE_GCC_WARNING_FLAGS -std=c++20 -Wall -Wextra -Werror -Winvalid-pch)
+set(KORVANE_GCC_WARNINGS_HEADER ${CMAKE_BINARY_DIR}/gcc-warnings/StandardHeaders.hxx)
+
+# The header, its GCC image and the image's checksum, made once for every target's pass.
+function(korvane_gcc_warnings_header)
+  if(TARGET korvane_gcc_warnings_header)
+    return()
+  endif()
+  set(text "")
+  foreach(header algorithm array charconv cmath cstdint cstdio cstring functional limits
+                 memory optional string utility vector)
+    string(APPEND text "#include <${header}>\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${KORVANE_GCC_WARNINGS_HEADER} CONTENT "${text}")
+  add_custom_command(
+    OUTPUT ${KORVANE_GCC_WARNINGS_HEADER}.gch ${KORVANE_GCC_WARNINGS_HEADER}.gch.sum
+    COMMAND ${CMAKE_COMMAND} -DCOMPILER=${KORVANE_GCC} "-DFLAGS=${KORVANE_GCC_WARNING_FLAGS}"
+            -DHEADER=${KORVANE_GCC_WARNINGS_HEADER} -P ${PROJECT_SOURCE_DIR}/cmake/GccHeaderImage.cmake
+    DEPENDS ${KORVANE_GCC_WARNINGS_HEADER} ${PROJECT_SOURCE_DIR}/cmake/GccHeaderImage.cmake
+    COMMENT "GCC warnings: the standard headers"
+    VERBATIM)
+  add_custom_target(korvane_gcc_warnings_header DEPENDS ${KORVANE_GCC_WARNINGS_HEADER}.gch)
+endfunction()
 
 # korvane_check_gcc_warnings(target [system include folders...])
 function(korvane_check_gcc_warnings target)
@@ -13,6 +40,7 @@ function(korvane_check_gcc_warnings target)
   if(NOT KORVANE_GCC)
     message(FATAL_ERROR "g++ is needed to check the engine's warnings")
   endif()
+  korvane_gcc_warnings_header()
   set(system_includes)
   foreach(folder ${ARGN})
     list(APPEND system_includes -isystem ${folder})
@@ -24,11 +52,11 @@ function(korvane_check_gcc_warnings target)
     set(stamp ${CMAKE_BINARY_DIR}/gcc-warnings/${relative}.checked)
     add_custom_command(
       OUTPUT ${stamp}
-      COMMAND ${CMAKE_CXX_COMPILER_LAUNCHER} ${KORVANE_GCC} -std=c++20 -fsyntax-only -Wall
-              -Wextra -Werror -I${PROJECT_SOURCE_DIR} ${system_includes} -MD -MF ${stamp}.d
-              -MT ${stamp} ${source}
+      COMMAND ${CMAKE_CXX_COMPILER_LAUNCHER} ${KORVANE_GCC} ${KORVANE_GCC_WARNING_FLAGS}
+              -fsyntax-only -include ${KORVANE_GCC_WARNINGS_HEADER} -I${PROJECT_SOURCE_DIR}
+              ${system_includes} -MD -MF ${stamp}.d -MT ${stamp} ${source}
       COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-      DEPENDS ${source}
+      DEPENDS ${source} ${KORVANE_GCC_WARNINGS_HEADER}.gch
       DEPFILE ${stamp}.d
       COMMENT "GCC warnings: ${relative}"
       VERBATIM)
