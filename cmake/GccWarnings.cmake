@@ -11,7 +11,7 @@ find_program(KORVANE_GCC g++)
 set(KORVANE_GCC_WARNING_FLAGS -std=c++20 -Wall -Wextra -Werror -Winvalid-pch)
 set(KORVANE_GCC_WARNINGS_HEADER ${CMAKE_BINARY_DIR}/gcc-warnings/StandardHeaders.hxx)
 
-# The header, its GCC image and the image's checksum, made once for every target's pass.
+# The header and its GCC image, made once for every target's pass.
 function(korvane_gcc_warnings_header)
   if(TARGET korvane_gcc_warnings_header)
     return()
@@ -22,11 +22,15 @@ function(korvane_gcc_warnings_header)
     string(APPEND text "#include <${header}>\n")
   endforeach()
   file(CONFIGURE OUTPUT ${KORVANE_GCC_WARNINGS_HEADER} CONTENT "${text}")
+  # Made here, never taken from ccache, with the checksum that ccache knows it by.
   add_custom_command(
-    OUTPUT ${KORVANE_GCC_WARNINGS_HEADER}.gch ${KORVANE_GCC_WARNINGS_HEADER}.gch.sum
-    COMMAND ${CMAKE_COMMAND} -DCOMPILER=${KORVANE_GCC} "-DFLAGS=${KORVANE_GCC_WARNING_FLAGS}"
-            -DHEADER=${KORVANE_GCC_WARNINGS_HEADER} -P ${PROJECT_SOURCE_DIR}/cmake/GccHeaderImage.cmake
-    DEPENDS ${KORVANE_GCC_WARNINGS_HEADER} ${PROJECT_SOURCE_DIR}/cmake/GccHeaderImage.cmake
+    OUTPUT ${KORVANE_GCC_WARNINGS_HEADER}.gch
+    COMMAND ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} /bin/sh
+            ${PROJECT_SOURCE_DIR}/cmake/PchChecksum.sh ${KORVANE_GCC} ${KORVANE_GCC_WARNING_FLAGS}
+            -x c++-header ${KORVANE_GCC_WARNINGS_HEADER} -o ${KORVANE_GCC_WARNINGS_HEADER}.gch
+            -MD -MF ${KORVANE_GCC_WARNINGS_HEADER}.gch.d
+    DEPENDS ${KORVANE_GCC_WARNINGS_HEADER} ${PROJECT_SOURCE_DIR}/cmake/PchChecksum.sh
+    DEPFILE ${KORVANE_GCC_WARNINGS_HEADER}.gch.d
     COMMENT "GCC warnings: the standard headers"
     VERBATIM)
   add_custom_target(korvane_gcc_warnings_header DEPENDS ${KORVANE_GCC_WARNINGS_HEADER}.gch)
