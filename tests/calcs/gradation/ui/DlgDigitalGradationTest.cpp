@@ -106,18 +106,19 @@ class PhotoSetupTest : public GradationUiTest::GradationDialogTest,
   void SetUp() override {
     GradationDialogTest::SetUp();
     KorvaneProject::EKorvaneProject::SetUnits(GetParam());
-    m_photo = GrainPhotos::ReferencePhotoA();
-    m_path = m_dir.File(m_photo.fileName);
-    ASSERT_TRUE(std::filesystem::copy_file(SharedReferencePhotoA(), m_path));
+    UsePhoto(GrainPhotos::ReferencePhotoA(), SharedReferencePhotoA());
   }
 
   static bool SI() { return GetParam(); }
 
   // The dialog opens the verification run's small photograph instead.
-  void UseQuickPhoto() {
-    m_photo = GrainPhotos::QuickReferencePhoto();
+  void UseQuickPhoto() { UsePhoto(GrainPhotos::QuickReferencePhoto(), SharedQuickPhoto()); }
+
+  // The dialog opens a copy of the drawn photograph in the test's own folder.
+  void UsePhoto(const GrainPhotos::ReferencePhoto& photo, const std::string& drawn) {
+    m_photo = photo;
     m_path = m_dir.File(m_photo.fileName);
-    ASSERT_TRUE(std::filesystem::copy_file(SharedQuickPhoto(), m_path));
+    ASSERT_TRUE(std::filesystem::copy_file(drawn, m_path));
   }
 
   // Opens the dialog on the analysis, its canvas 800 x 600.
