@@ -1,5 +1,7 @@
 #include "tests/common/TestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,7 +15,22 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/KorvaneProject.h"
+#include "core/ZovCalcs.h"
+
 namespace TestSupport {
+
+void ExpectNear(double actual, double expected, double relTol) {
+  EXPECT_NEAR(actual, expected, std::max(std::abs(expected) * relTol, 1e-12));
+}
+
+void ExpectNear(const std::vector<double>& actual, const std::vector<double>& expected,
+                double tolerance) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_NEAR(actual[i], expected[i], tolerance) << "value " << i;
+  }
+}
 
 ScratchFile::ScratchFile(const std::string& content) : m_file(std::tmpfile()) {
   if (m_file == nullptr) {
@@ -41,6 +58,18 @@ std::string ScratchFile::Contents() const {
   }
   std::fseek(m_file, position, SEEK_SET);
   return text;
+}
+
+std::string WrittenProject() {
+  ScratchFile file;
+  EXPECT_TRUE(KorvaneProject::EKorvaneProject::Write(file.get()));
+  return file.Contents();
+}
+
+std::string Written(const ZovCalcs::EZovCalcs& calc) {
+  ScratchFile file;
+  EXPECT_TRUE(calc.WriteToFile(file.get()));
+  return file.Contents();
 }
 
 TempDir::TempDir() {

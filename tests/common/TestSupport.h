@@ -8,7 +8,25 @@
 
 #include "core/MessageReporter.h"
 
+namespace ZovCalcs {
+class EZovCalcs;
+}
+
 namespace TestSupport {
+
+// Exact conversions, for the SI values that tests expect.
+inline constexpr double kMetresPerFoot = 0.3048;
+inline constexpr double kCmsPerCfs = 0.028316846592;
+
+// Relative tolerance of hand-computed reference values.
+inline constexpr double kRelTol = 1e-5;
+
+// Expects the value within the relative tolerance of the expected one (within 1e-12 of an
+// expected zero).
+void ExpectNear(double actual, double expected, double relTol = kRelTol);
+// Expects as many values as expected, each within the tolerance of its expected value.
+void ExpectNear(const std::vector<double>& actual, const std::vector<double>& expected,
+                double tolerance);
 
 // A temporary file holding the given bytes, positioned at its start.
 class ScratchFile {
@@ -25,6 +43,12 @@ class ScratchFile {
  private:
   std::FILE* m_file;
 };
+
+// The calculator's block as it writes it to a project file (the write must succeed).
+std::string Written(const ZovCalcs::EZovCalcs& calc);
+
+// The open project as it writes it to a file (the write must succeed).
+std::string WrittenProject();
 
 // A private temporary folder, removed with everything in it.
 class TempDir {

@@ -88,10 +88,6 @@ std::vector<std::string> SectionLines(const std::string& trace, const std::strin
   return ReportTest::SectionTexts(trace, kHeadingPrefix, name);
 }
 
-bool Has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 bool HasLineStarting(const std::vector<std::string>& lines, const std::string& start) {
   return std::any_of(lines.begin(), lines.end(),
                      [&start](const std::string& line) { return line.rfind(start, 0) == 0; });
@@ -246,7 +242,7 @@ TEST_P(BridgeScourLineTest, PrintsItsLinesAndNoneOfTheOthers) {
   const std::vector<std::string> lines = SectionLines(Trace(), "Case");
   ASSERT_FALSE(lines.empty());
   for (const std::string& line : c.printed) {
-    EXPECT_TRUE(Has(lines, line)) << line;
+    EXPECT_TRUE(ReportTest::Has(lines, line)) << line;
   }
   for (const std::string& start : c.absent) {
     EXPECT_FALSE(HasLineStarting(lines, start)) << start;

@@ -24,8 +24,6 @@ using Report::ReportFormat;
 namespace {
 
 // Conversions of the design manual's SI tables.
-constexpr double kMetresPerFoot = 0.3048;
-constexpr double kCmsPerCfs = 0.028316846592;
 constexpr double kMmPerInch = 25.4;
 
 ECurbCalcs& AddCurb(const std::string& name) {
@@ -298,19 +296,24 @@ TEST_P(CurbReportFormats, TheDocumentShowsTheValuesAndUnits) {
   AddReportProject();
   const std::string text = DocumentText(c.format);
   const std::vector<ReportTest::ReadBack> values = {
-      {"Gutter Only", "Gutter Width: ", 2.0, 1e-4, "ft", "m", kMetresPerFoot},
-      {"Gutter Only", "Width of Spread: ", 8.338, 0.001, "ft", "m", kMetresPerFoot},
-      {"Grate On Grade", "Intercepted Flow: ", 2.563, 0.001, "cfs", "cms", kCmsPerCfs},
-      {"Grate On Grade", "Bypass Flow: ", 4.937, 0.001, "cfs", "cms", kCmsPerCfs},
-      {"Grate On Grade", "Approach Velocity: ", 4.689, 0.001, "ft/s", "m/s", kMetresPerFoot},
-      {"Grate On Grade", "Splash-over Velocity: ", 5.656, 0.001, "ft/s", "m/s", kMetresPerFoot},
-      {"Curb Opening On Grade", "Design Flow: ", 1.963, 0.001, "cfs", "cms", kCmsPerCfs},
+      {"Gutter Only", "Gutter Width: ", 2.0, 1e-4, "ft", "m", TestSupport::kMetresPerFoot},
+      {"Gutter Only", "Width of Spread: ", 8.338, 0.001, "ft", "m", TestSupport::kMetresPerFoot},
+      {"Grate On Grade", "Intercepted Flow: ", 2.563, 0.001, "cfs", "cms", TestSupport::kCmsPerCfs},
+      {"Grate On Grade", "Bypass Flow: ", 4.937, 0.001, "cfs", "cms", TestSupport::kCmsPerCfs},
+      {"Grate On Grade", "Approach Velocity: ", 4.689, 0.001, "ft/s", "m/s",
+       TestSupport::kMetresPerFoot},
+      {"Grate On Grade", "Splash-over Velocity: ", 5.656, 0.001, "ft/s", "m/s",
+       TestSupport::kMetresPerFoot},
+      {"Curb Opening On Grade", "Design Flow: ", 1.963, 0.001, "cfs", "cms",
+       TestSupport::kCmsPerCfs},
       {"Curb Opening On Grade", "Area of Flow: ", 0.766, 0.001, "ft^2", "m^2",
-       kMetresPerFoot * kMetresPerFoot},
+       TestSupport::kMetresPerFoot * TestSupport::kMetresPerFoot},
       {"Slotted Drain In Sag", "Percent Clogging: ", 15.0, 1e-4, "%", "%", 1.0},
       {"Slotted Drain In Sag", "Slot width: ", 1.75, 1e-4, "in", "mm", kMmPerInch},
-      {"Slotted Drain In Sag", "Effective Perimeter: ", 8.5, 1e-4, "ft", "m", kMetresPerFoot},
-      {"Slotted Drain In Sag", "Depth at curb face: ", 0.8893, 1e-4, "ft", "m", kMetresPerFoot},
+      {"Slotted Drain In Sag", "Effective Perimeter: ", 8.5, 1e-4, "ft", "m",
+       TestSupport::kMetresPerFoot},
+      {"Slotted Drain In Sag", "Depth at curb face: ", 0.8893, 1e-4, "ft", "m",
+       TestSupport::kMetresPerFoot},
   };
   ReportTest::ExpectValues(text, "Curb and Gutter Analysis: ", values, c.si);
   // The efficiencies carry no unit.

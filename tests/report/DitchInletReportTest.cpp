@@ -26,9 +26,6 @@ using Report::ReportFormat;
 
 namespace {
 
-constexpr double kMetresPerFoot = 0.3048;
-constexpr double kCmsPerCfs = 0.028316846592;
-
 const char kHeading[] = "\\n\\nMedian/Ditch Drop-Inlet Analysis: ";
 
 using DitchReferenceCases::SetReferenceDitch;
@@ -228,14 +225,16 @@ TEST_P(DitchInletReportFormats, TheDocumentShowsTheChannelValuesAndUnits) {
   EXPECT_NE(text.find("Channel Analysis: Median ditch"), std::string::npos);
   EXPECT_NE(text.find("Recommend 0.5 ft (0.15 m) Freeboard be added to Minimum Block Height"),
             std::string::npos);
-  const double m2 = kMetresPerFoot * kMetresPerFoot;
+  const double m2 = TestSupport::kMetresPerFoot * TestSupport::kMetresPerFoot;
   const std::vector<ReportTest::ReadBack> values = {
-      {"On Grade", "Intercepted flow: ", 3.2432, 1e-4, "cfs", "cms", kCmsPerCfs},
-      {"On Grade", "Grate Width: ", 2.0, 1e-4, "ft", "m", kMetresPerFoot},
-      {"Splash Over", "Approach Velocity: ", 3.2772, 1e-4, "ft/s", "m/s", kMetresPerFoot},
+      {"On Grade", "Intercepted flow: ", 3.2432, 1e-4, "cfs", "cms", TestSupport::kCmsPerCfs},
+      {"On Grade", "Grate Width: ", 2.0, 1e-4, "ft", "m", TestSupport::kMetresPerFoot},
+      {"Splash Over", "Approach Velocity: ", 3.2772, 1e-4, "ft/s", "m/s",
+       TestSupport::kMetresPerFoot},
       {"In Sag", "Effective Area: ", 3.6, 1e-4, "ft^2", "m^2", m2},
-      {"In Sag", "Computed Top Width at Sag: ", 8.6496, 1e-4, "ft", "m", kMetresPerFoot},
-      {"Block", "Minimum Block Height: ", 0.7423, 1e-4, "ft", "m", kMetresPerFoot},
+      {"In Sag", "Computed Top Width at Sag: ", 8.6496, 1e-4, "ft", "m",
+       TestSupport::kMetresPerFoot},
+      {"Block", "Minimum Block Height: ", 0.7423, 1e-4, "ft", "m", TestSupport::kMetresPerFoot},
   };
   ReportTest::ExpectValues(text, "Median/Ditch Drop-Inlet Analysis: ", values, c.si);
 }

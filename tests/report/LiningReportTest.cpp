@@ -71,10 +71,6 @@ void AddReportProject() {
   rectangle.Riprap().m_d50 = 0.5;
 }
 
-bool Has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 // The value printed after the label, or a negative number when there is none.
 double ValueAfter(const std::vector<std::string>& lines, const std::string& label) {
   for (const std::string& line : lines) {
@@ -155,7 +151,8 @@ TEST_F(LiningReportTest, EachLiningTypePrintsItsLines) {
             ReportTest::SectionTexts(trace, kHeadingMark, expected.analysis);
         ASSERT_FALSE(section.empty()) << expected.analysis;
         for (const std::string& line : si ? expected.si : expected.us) {
-          EXPECT_TRUE(Has(section, line)) << expected.analysis << ": " << line << (si ? " SI" : "");
+          EXPECT_TRUE(ReportTest::Has(section, line))
+              << expected.analysis << ": " << line << (si ? " SI" : "");
         }
       }
     }
@@ -226,8 +223,8 @@ TEST_F(LiningReportTest, FormatsDifferOnlyWhereTheyShould) {
   EXPECT_EQ(count(Section(ReportFormat::kRtf, "Turf mat"), "Manning's n: "), 1);
   EXPECT_EQ(count(Section(ReportFormat::kPdf, "Turf mat"), "Manning's n: "), 2);
   const std::vector<std::string> rectangle = Section(ReportFormat::kPdf, "Rectangle riprap");
-  EXPECT_FALSE(Has(rectangle, "Channel Side Shear Results"));
-  EXPECT_FALSE(Has(rectangle, "Channel Bend Shear Results"));
+  EXPECT_FALSE(ReportTest::Has(rectangle, "Channel Side Shear Results"));
+  EXPECT_FALSE(ReportTest::Has(rectangle, "Channel Bend Shear Results"));
 
   const std::string pdf = Trace(ReportFormat::kPdf);
   const std::size_t riprap = pdf.find("Channel Lining Analysis: Riprap on the ditch");
@@ -276,24 +273,25 @@ TEST_F(LiningReportTest, FailuresAndValuesOutsideTheListsPrintWhatTheCopyHolds) 
 
   const std::vector<std::string> odd = ReportTest::SectionTexts(trace, kHeadingMark, "Odd riprap");
   for (const char* line : {"Riprap Shape is (unknown code 7)", "D50: 0.000 ft", "Lining Results"}) {
-    EXPECT_TRUE(Has(odd, line)) << line;
+    EXPECT_TRUE(ReportTest::Has(odd, line)) << line;
   }
-  EXPECT_TRUE(Has(odd, LiningCalcs::kGeometryNote) || Has(odd, LiningCalcs::kIncompleteNote));
+  EXPECT_TRUE(ReportTest::Has(odd, LiningCalcs::kGeometryNote) ||
+              ReportTest::Has(odd, LiningCalcs::kIncompleteNote));
   for (const char* line :
        {"Manning's n: 0.000", "channel bottom is NOT stable", "the channel is NOT stable"}) {
-    EXPECT_FALSE(Has(odd, line)) << line;
+    EXPECT_FALSE(ReportTest::Has(odd, line)) << line;
   }
   const std::vector<std::string> oddGrass =
       ReportTest::SectionTexts(trace, kHeadingMark, "Odd grass");
   for (const char* line :
        {"Vegetation Condition is (unknown code 9)",
         "Growth Form of Vegetation is (unknown code -1)", "Soil Class is (unknown code 12)"}) {
-    EXPECT_TRUE(Has(oddGrass, line)) << line;
+    EXPECT_TRUE(ReportTest::Has(oddGrass, line)) << line;
   }
   const std::vector<std::string> oddProduct =
       ReportTest::SectionTexts(trace, kHeadingMark, "Odd product");
-  EXPECT_TRUE(Has(oddProduct, "RECP is (unknown code 5)"));
-  EXPECT_TRUE(Has(oddProduct, "Manning's n range: "));
+  EXPECT_TRUE(ReportTest::Has(oddProduct, "RECP is (unknown code 5)"));
+  EXPECT_TRUE(ReportTest::Has(oddProduct, "Manning's n range: "));
   const std::vector<std::string> oddType =
       ReportTest::SectionTexts(trace, kHeadingMark, "Odd type");
   ASSERT_GE(oddType.size(), 5u);

@@ -46,16 +46,6 @@ class ProfileReportTest : public ReportTest::ReportSectionTest {
   TestSupport::TempDir m_databaseFolder;
 };
 
-// The texts that follow the first one equal to the start, the start included.
-std::vector<std::string> LinesFrom(const std::vector<std::string>& lines, const std::string& start,
-                                   std::size_t count) {
-  const auto at = std::find(lines.begin(), lines.end(), start);
-  const auto end = lines.end() - at < static_cast<std::ptrdiff_t>(count)
-                       ? lines.end()
-                       : at + static_cast<std::ptrdiff_t>(count);
-  return std::vector<std::string>(at, end);
-}
-
 class ProfileReportFormats : public ProfileReportTest,
                              public ::testing::WithParamInterface<ReportTest::FormatCase> {};
 
@@ -174,7 +164,7 @@ TEST_F(ProfileReportTest, SizesOfZeroAndEmptyListsPrintLess) {
       "The following values are an 'average' of the size fraction range for the selected riprap "
       "class.";
   EXPECT_EQ(
-      LinesFrom(lines, "\\nSelected Profile: Sparse", 20),
+      ReportTest::LinesFrom(lines, "\\nSelected Profile: Sparse", 20),
       (std::vector<std::string>{
           "\\nSelected Profile: Sparse", "Culvert Assessment Profiles",
           "Not available in the current profile", "Riprap Classes", "Riprap Class Name: Fines",

@@ -85,35 +85,12 @@ ERationalCalcs& AddIdfCase(const std::string& name) {
 // The lines of the section of the named analysis (the sections it embeds included), up
 // to the next rational section.
 std::vector<std::string> SectionLines(const std::string& trace, const std::string& name) {
-  const std::string heading = "\\n\\nRational Analysis: ";
-  std::vector<std::string> section;
-  bool inside = false;
-  for (const std::string& line : ReportTest::TracedTexts(trace)) {
-    if (line.rfind(heading, 0) == 0) {
-      inside = line == heading + name;
-    }
-    if (inside) {
-      section.push_back(line);
-    }
-  }
-  return section;
-}
-
-bool Has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-// The lines that follow the first one equal to the start, as many as the block has.
-std::vector<std::string> LinesFrom(const std::vector<std::string>& lines, const std::string& start,
-                                   std::size_t count) {
-  const auto at = std::find(lines.begin(), lines.end(), start);
-  const std::size_t available = static_cast<std::size_t>(lines.end() - at);
-  return std::vector<std::string>(at, at + static_cast<std::ptrdiff_t>(std::min(count, available)));
+  return ReportTest::SectionTexts(trace, "\\n\\nRational Analysis: ", name);
 }
 
 // The block of lines starting at its first line, or a note saying it is missing.
 void ExpectBlock(const std::vector<std::string>& lines, const std::vector<std::string>& block) {
-  const std::vector<std::string> found = LinesFrom(lines, block.front(), block.size());
+  const std::vector<std::string> found = ReportTest::LinesFrom(lines, block.front(), block.size());
   for (std::size_t i = 0; i < block.size(); ++i) {
     ASSERT_LT(i, found.size()) << "missing from " << block[i];
     EXPECT_EQ(found[i], block[i]) << "line " << i << " of the block";
@@ -167,8 +144,8 @@ TEST_P(RationalReportFormats, AnAnalysisWithoutIdfPrintsItsInputsFlowAndHydrogra
                       c.si ? "Rainfall Intensity: 152.40 mm/hr" : "Rainfall Intensity: 6.00 in/hr",
                       "Time of Concentration: 2.00 minutes", "Rational Method Results",
                       c.si ? "Flowrate: 0.6 cms" : "Flowrate: 21.2 cfs"});
-  EXPECT_FALSE(Has(lines, "IDF Input Parameters"));
-  EXPECT_FALSE(Has(lines, "Time of Concentration Input Parameters"));
+  EXPECT_FALSE(ReportTest::Has(lines, "IDF Input Parameters"));
+  EXPECT_FALSE(ReportTest::Has(lines, "Time of Concentration Input Parameters"));
   const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
     return line.rfind("Hydrograph - ", 0) == 0;
   });
@@ -206,7 +183,7 @@ TEST_F(RationalReportTest, AnInputOutsideItsRangePrintsItsRefusalInsteadOfTheFlo
     EKorvaneProject::DeleteAllCalcs();
     c.damage(AddEnteredCase("Lot 4"));
     const std::vector<std::string> lines = SectionLines(Trace(), "Lot 4");
-    EXPECT_TRUE(Has(lines, c.refusal));
+    EXPECT_TRUE(ReportTest::Has(lines, c.refusal));
     EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
       return line.rfind("Flowrate", 0) == 0;
     }));
@@ -223,7 +200,7 @@ TEST_F(RationalReportTest, ASelectedReturnPeriodIsNamedThreeTimes) {
   idf.m_timeSpecIDF = true;
   for (const ReportFormat format : {ReportFormat::kRtf, ReportFormat::kPdf}) {
     const std::vector<std::string> lines = SectionLines(Trace(format), "Lot 5");
-    EXPECT_TRUE(Has(lines, "Recurrence Year: 25 year"));
+    EXPECT_TRUE(ReportTest::Has(lines, "Recurrence Year: 25 year"));
     const auto results = std::find(lines.begin(), lines.end(), "IDF Results");
     ASSERT_NE(results, lines.end());
     EXPECT_EQ((results + 1)->rfind("25 year IDF equation: i = ", 0), 0u) << *(results + 1);
@@ -238,7 +215,7 @@ TEST_F(RationalReportTest, ASelectedReturnPeriodIsNamedThreeTimes) {
   }
   idf.m_timeSpecIDF = false;
   const std::vector<std::string> unselected = SectionLines(Trace(ReportFormat::kRtf), "Lot 5");
-  EXPECT_FALSE(Has(unselected, "Recurrence Year: "));
+  EXPECT_FALSE(ReportTest::Has(unselected, "Recurrence Year: "));
   const auto results = std::find(unselected.begin(), unselected.end(), "IDF Results");
   ASSERT_NE(results, unselected.end());
   EXPECT_EQ((results + 1)->rfind("IDF equation: ", 0), 0u) << *(results + 1);
@@ -369,7 +346,7 @@ TEST_F(RationalReportTest, ASpecifiedTimeOfConcentrationStopsAfterItsTwoLines) {
   for (const ReportFormat format : {ReportFormat::kRtf, ReportFormat::kPdf}) {
     const std::vector<std::string> lines = SectionLines(Trace(format), "Lot 8");
     const std::vector<std::string> block =
-        LinesFrom(lines, "Time of Concentration Input Parameters", 5);
+        ReportTest::LinesFrom(lines, "Time of Concentration Input Parameters", 5);
     ASSERT_EQ(block.size(), 5u);
     EXPECT_EQ(
         std::vector<std::string>(block.begin(), block.end() - 1),
@@ -518,9 +495,10 @@ TEST_F(RationalReportTest, AllSegmentsPrintTheirInputsResultsAndTheirChannel) {
         "Recommended length not to exceed 30 m.  Maximum length is 90 m", "Manning's n: 0.2400 ",
         "2 yr, 24 hr precip: 91.4400 mm", "Slope: 0.0200 m/m", "k: 16.1345 ",
         "Velocity: 0.4918 m/s", "Velocity: 0.7620 m/s", "Time of Concentration: 12.30 min"}) {
-    EXPECT_TRUE(Has(si, line)) << line;
+    EXPECT_TRUE(ReportTest::Has(si, line)) << line;
   }
-  EXPECT_FALSE(Has(si, "Recommended length not to exceed 100'.  Maximum length is 300'"));
+  EXPECT_FALSE(
+      ReportTest::Has(si, "Recommended length not to exceed 100'.  Maximum length is 300'"));
 }
 
 namespace {
@@ -605,7 +583,7 @@ TEST_P(RationalSources, TheSourceIsNamedAndReportedGutterOnly) {
       source.push_back(c.embedded);
     }
     const std::vector<std::string> printed =
-        LinesFrom(lines, "Not a final iterated solution", source.size() + 1);
+        ReportTest::LinesFrom(lines, "Not a final iterated solution", source.size() + 1);
     ASSERT_GE(printed.size(), source.size());
     EXPECT_EQ(std::vector<std::string>(printed.begin(), printed.begin() + source.size()), source);
     if (*c.embedded == '\0') {
@@ -614,8 +592,8 @@ TEST_P(RationalSources, TheSourceIsNamedAndReportedGutterOnly) {
     // The embedded gutter stops at its results; the project's curb still reports its
     // inlet in its own section.
     if (c.method == 1) {
-      EXPECT_TRUE(Has(lines, "Gutter Result Parameters"));
-      EXPECT_FALSE(Has(lines, "Inlet Input Parameters"));
+      EXPECT_TRUE(ReportTest::Has(lines, "Gutter Result Parameters"));
+      EXPECT_FALSE(ReportTest::Has(lines, "Inlet Input Parameters"));
     }
     if (c.projectCurb) {
       EXPECT_EQ(ReportTest::CountOccurrences(trace, "TextOut \"Inlet Input Parameters\""), 1);

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -104,18 +105,23 @@ std::vector<std::string> SectionTexts(const std::string& trace, const std::strin
   return section;
 }
 
+std::vector<std::string> LinesFrom(const std::vector<std::string>& lines, const std::string& start,
+                                   std::size_t count) {
+  const auto at = std::find(lines.begin(), lines.end(), start);
+  const std::size_t available = static_cast<std::size_t>(lines.end() - at);
+  return std::vector<std::string>(at, at + static_cast<std::ptrdiff_t>(std::min(count, available)));
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
 std::vector<const ZovCalcs::EZovCalcs*> ProjectAnalyses() {
   std::vector<const ZovCalcs::EZovCalcs*> analyses;
   for (int i = 0; i < KorvaneProject::EKorvaneProject::GetNumCalcs(); ++i) {
     analyses.push_back(KorvaneProject::EKorvaneProject::GetCalcAt(i));
   }
   return analyses;
-}
-
-std::string WrittenProject() {
-  TestSupport::ScratchFile file;
-  EXPECT_TRUE(KorvaneProject::EKorvaneProject::Write(file.get()));
-  return file.Contents();
 }
 
 void ReportSectionTest::SetUp() {

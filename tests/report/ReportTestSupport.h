@@ -13,6 +13,10 @@
 
 namespace ReportTest {
 
+using TestSupport::kCmsPerCfs;
+using TestSupport::kMetresPerFoot;
+using TestSupport::WrittenProject;
+
 // Files the section writers that the report tests exercise in the report's section table
 // (the program files them through each area's registration).
 void RegisterSectionsUnderTest();
@@ -34,6 +38,13 @@ std::vector<std::string> SectionTexts(const std::string& trace, const std::strin
 
 // The trace equals the stored reference (a path under tests/data).
 void ExpectTraceMatchesReference(const std::string& trace, const std::string& reference);
+
+// The count lines from the first that is start (fewer at the end; none without it).
+std::vector<std::string> LinesFrom(const std::vector<std::string>& lines, const std::string& start,
+                                   std::size_t count);
+
+// Whether one of the lines is the line.
+bool Has(const std::vector<std::string>& lines, const std::string& line);
 
 // The number of pages of a PDF (pdfinfo); 0 when it cannot be read.
 int PdfPageCount(const std::string& path);
@@ -69,9 +80,8 @@ bool ReadValue(const std::string& text, const std::string& marker, const std::st
 // double blanks out in their own ways.
 std::string Collapsed(const std::string& text);
 
-// The project's analyses in list order, and the whole project file as written.
+// The project's analyses in list order.
 std::vector<const ZovCalcs::EZovCalcs*> ProjectAnalyses();
-std::string WrittenProject();
 
 // A fresh project for each test, and reports of all its analyses.
 class ReportSectionTest : public ::testing::Test {

@@ -10,15 +10,10 @@
 
 namespace {
 
-void ProcessDeletes() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-}
-
 struct PlotListTest : ::testing::Test {
   void SetUp() override {
     pmDeletePlots("Plots All");
-    ProcessDeletes();
+    PlotTestSupport::ProcessDeletes();
   }
   void TearDown() override {
     SetPlotWindowCallback(nullptr);
@@ -76,7 +71,7 @@ TEST_F(PlotListTest, ClosingAWindowTellsTheProgramAndLeavesNoChartBehind) {
                        [&closed](int key, PlotChart* chart) { closed.emplace_back(key, chart); });
   PlotChart* const chart = plot->GetHwnd();
   EXPECT_TRUE(chart->window()->close());
-  ProcessDeletes();
+  PlotTestSupport::ProcessDeletes();
   QObject::disconnect(connection);
   ASSERT_EQ(closed.size(), 1u);
   EXPECT_EQ(closed[0], std::make_pair(plot->GetPlotId(), chart));
@@ -92,7 +87,7 @@ TEST_F(PlotListTest, WithTheCallbackClosingAWindowDeletesItsPlot) {
   auto* plot = new EPlot(304, "Plot", nullptr, true, false);
   EXPECT_TRUE(pmPlotDataExists());
   plot->GetHwnd()->window()->close();
-  ProcessDeletes();
+  PlotTestSupport::ProcessDeletes();
   EXPECT_FALSE(pmPlotDataExists());
 }
 
@@ -106,10 +101,10 @@ TEST_F(PlotListTest, DeletingAPlotClosesItsWindowQuietly) {
     const EPlot copy(*plot);
     EXPECT_EQ(copy.GetHwnd(), plot->GetHwnd());
   }
-  ProcessDeletes();
+  PlotTestSupport::ProcessDeletes();
   EXPECT_FALSE(window.isNull());
   plot.reset();
-  ProcessDeletes();
+  PlotTestSupport::ProcessDeletes();
   QObject::disconnect(connection);
   EXPECT_TRUE(window.isNull());
   EXPECT_EQ(messages, 0);
@@ -120,12 +115,12 @@ TEST_F(PlotListTest, DeletingAllPlotsStartsTheIdsAgain) {
   new EPlot(304, "", nullptr, true, false);
   new EPlot(304, "", nullptr, true, false);
   pmDeletePlots("Generic");
-  ProcessDeletes();
+  PlotTestSupport::ProcessDeletes();
   EXPECT_FALSE(pmPlotDataExists());
   auto* third = new EPlot(304, "", nullptr, true, false);
   EXPECT_EQ(third->GetPlotId(), 3);
   pmDeletePlots("Plots All");
-  ProcessDeletes();
+  PlotTestSupport::ProcessDeletes();
   EPlot next(304, "", nullptr, true, false);
   EXPECT_EQ(next.GetPlotId(), 1);
 }

@@ -15,6 +15,12 @@
 
 namespace PlotTestSupport {
 
+// Deletes the objects whose deletion was posted, as the event loop would.
+inline void ProcessDeletes() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
 // A canvas shown at 640 x 460 with one plot in it.
 struct CanvasPlot {
   CanvasPlot() : canvas(std::make_unique<PlotCanvas>()) {

@@ -11,11 +11,6 @@
 
 namespace {
 
-void ProcessDeletes() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-}
-
 // A main window with a tabbed document area, known to the plot layer; closing a plot
 // window deletes its plot.
 struct PlotWindowTest : ::testing::Test {
@@ -30,7 +25,7 @@ struct PlotWindowTest : ::testing::Test {
   }
   ~PlotWindowTest() override {
     pmDeletePlots("Plots All");
-    ProcessDeletes();
+    PlotTestSupport::ProcessDeletes();
     SetPlotWindowCallback(nullptr);
     SetPlotMainWindow(nullptr);
   }
@@ -69,12 +64,12 @@ TEST_F(PlotWindowTest, ClosingAnyPlotWindowFreesItsPlot) {
     QWidget* window = closed->GetHwnd()->parentWidget();
     ASSERT_NE(qobject_cast<CPlotWindowTop*>(window), nullptr);
     ASSERT_EQ(ClosePlotHostOfChart(closed->GetHwnd()), 1);
-    ProcessDeletes();
+    PlotTestSupport::ProcessDeletes();
     EXPECT_EQ(ThePlotList().NumPlots(), before - 1);
     EXPECT_EQ(ThePlotList().PlotFromId(kept->GetPlotId()), kept);
     EXPECT_EQ(area->subWindowList().size(), c.topLevel ? 0 : 1);
     delete kept;
-    ProcessDeletes();
+    PlotTestSupport::ProcessDeletes();
     EXPECT_TRUE(area->subWindowList().isEmpty());
   }
 }
@@ -87,7 +82,7 @@ TEST_F(PlotWindowTest, ClosingTheTabFreesThePlot) {
   const auto connection = QObject::connect(&PlotMessages(), &EPlotMessages::plotWindowClosed,
                                            [&closedMessages] { ++closedMessages; });
   area->subWindowList()[0]->close();
-  ProcessDeletes();
+  PlotTestSupport::ProcessDeletes();
   QObject::disconnect(connection);
   EXPECT_EQ(ThePlotList().PlotFromId(id), nullptr);
   EXPECT_EQ(ThePlotList().NumPlots(), 0);

@@ -22,6 +22,7 @@
 #include "core/TextHelpers.h"
 #include "tests/calcs/channel/BlockTestSupport.h"
 
+using ChannelBlockTest::Body;
 using ChannelBlockTest::ReadBlock;
 using ChannelBlockTest::Written;
 using ChannelCalcs::EChannelCalcs;
@@ -32,12 +33,6 @@ using WeirCalcs::EWeirCalcs;
 using ZovCalcs::EZovCalcs;
 
 namespace {
-
-// The written block after its opening keyword, as the project reader hands it on.
-std::string Body(const std::string& written) {
-  const std::size_t opening = written.find_first_not_of('\n');
-  return written.substr(written.find('\n', opening) + 1);
-}
 
 // The words of each line of the text.
 std::vector<std::vector<std::string>> WordsByLine(const std::string& text) {

@@ -10,16 +10,13 @@
 #include "tests/common/ProjectFixture.h"
 #include "tests/common/TestSupport.h"
 
+using ChannelBlockTest::Body;
 using ChannelBlockTest::ReadBlock;
 using ChannelBlockTest::Written;
 using ChannelCalcs::EChannelCalcs;
 using TestSupport::ScratchFile;
 
 namespace {
-
-std::string Body(const std::string& written) {
-  return written.substr(written.find("CHANNELCALC\n") + 12);
-}
 
 EChannelCalcs FiveObstacleSection() {
   EChannelCalcs channel;

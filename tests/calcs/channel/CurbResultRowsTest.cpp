@@ -9,6 +9,7 @@
 
 #include "tests/common/CurbReferenceCases.h"
 #include "tests/common/ResultRowSupport.h"
+#include "tests/common/TestSupport.h"
 
 using CurbCalcs::ECurbCalcs;
 using ZovCalcs::EResultRow;
@@ -55,8 +56,6 @@ const char* const kWarning =
     "grate or a different configuration.";
 
 // Conversions of the design manual's SI tables.
-constexpr double kMetresPerFoot = 0.3048;
-constexpr double kCmsPerCfs = 0.028316846592;
 // Values show three decimals.
 constexpr double kShown = 0.0005;
 // The verification suite's tolerance.
@@ -98,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { return OpeningOnGrade(CurbCalcs::kSlottedDrain); },
                  true,
                  {"Intercepted Flow", "Bypass Flow", "Approach Velocity", "Efficiency"},
-                 {{"Intercepted Flow", 1.853 * kCmsPerCfs, "cms", false},
-                  {"Approach Velocity", 2.562 * kMetresPerFoot, "m/s", false},
+                 {{"Intercepted Flow", 1.853 * TestSupport::kCmsPerCfs, "cms", false},
+                  {"Approach Velocity", 2.562 * TestSupport::kMetresPerFoot, "m/s", false},
                   {"Efficiency", 0.944, "", false}}},
         RowsCase{"GrateBelowSplashOver",
                  [] { return GrateOnGrade(0); },
@@ -126,9 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
                  true,
                  {"Eo'", "Intercepted Flow", "Bypass Flow", "Approach Velocity",
                   "Splash-over Velocity", "Efficiency", kWarning},
-                 {{"Bypass Flow", 5.334 * kCmsPerCfs, "cms", false},
-                  {"Approach Velocity", 4.689 * kMetresPerFoot, "m/s", true},
-                  {"Splash-over Velocity", 2.924 * kMetresPerFoot, "m/s", true}}},
+                 {{"Bypass Flow", 5.334 * TestSupport::kCmsPerCfs, "cms", false},
+                  {"Approach Velocity", 4.689 * TestSupport::kMetresPerFoot, "m/s", true},
+                  {"Splash-over Velocity", 2.924 * TestSupport::kMetresPerFoot, "m/s", true}}},
         RowsCase{"GrateInUniformGutterHasNoEoPrime",
                  [] {
                    ECurbCalcs curb = GrateOnGrade(0);
@@ -152,15 +151,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Effective Area", 5.04, "ft^2", false},
                   {"Depth at center of grate", 0.584, "ft", false},
                   {"Efficiency", 1.0, "", false}}},
-        RowsCase{"GrateInSagSI",
-                 [] { return GrateInSag(); },
-                 true,
-                 {"Perimeter", "Effective Perimeter", "Area", "Effective Area",
-                  "Depth at center of grate", "Computed Width of Spread at Sag", "Flow type",
-                  "Efficiency"},
-                 {{"Perimeter", 8.0 * kMetresPerFoot, "m", false},
-                  {"Area", 7.2 * kMetresPerFoot* kMetresPerFoot, "m^2", false},
-                  {"Depth at center of grate", 0.584 * kMetresPerFoot, "m", false}}}),
+        RowsCase{
+            "GrateInSagSI",
+            [] { return GrateInSag(); },
+            true,
+            {"Perimeter", "Effective Perimeter", "Area", "Effective Area",
+             "Depth at center of grate", "Computed Width of Spread at Sag", "Flow type",
+             "Efficiency"},
+            {{"Perimeter", 8.0 * TestSupport::kMetresPerFoot, "m", false},
+             {"Area", 7.2 * TestSupport::kMetresPerFoot* TestSupport::kMetresPerFoot, "m^2", false},
+             {"Depth at center of grate", 0.584 * TestSupport::kMetresPerFoot, "m", false}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(CurbResultRowsTest, RowsFollowTheInletAndShowTheReferenceValues) {

@@ -11,6 +11,7 @@
 #include "calcs/channel/GrateTypes.h"
 #include "tests/common/DitchReferenceCases.h"
 #include "tests/common/ResultRowSupport.h"
+#include "tests/common/TestSupport.h"
 
 using DitchInletCalcs::EDitchInletCalcs;
 using ZovCalcs::EResultRow;
@@ -18,8 +19,6 @@ using ZovCalcs::EResultRow;
 namespace {
 
 // Conversions of the design manual's SI tables.
-constexpr double kMetresPerFoot = 0.3048;
-constexpr double kCmsPerCfs = 0.028316846592;
 // Three decimals shown, plus the verification suite's tolerance.
 constexpr double kTolerance = 0.0005 + 0.001;
 
@@ -75,7 +74,7 @@ std::vector<std::string> Concat(std::vector<std::string> head,
   return head;
 }
 
-const double kArea = kMetresPerFoot * kMetresPerFoot;
+const double kArea = TestSupport::kMetresPerFoot * TestSupport::kMetresPerFoot;
 
 // Cases 1, 3 and 5 of the suite (the approach velocity is the channel engine's 3.277
 // ft/s at its depth 0.456 ft; the velocity head is 3.9332^2 / 64.4), case 1 under a
@@ -88,10 +87,10 @@ const RowsCase kCases[] = {
      false,
      0.0,
      {"Intercepted Flow", "Bypass Flow", "Approach Velocity", "Splash-over Velocity", "Efficiency"},
-     {{"Intercepted Flow", 3.243, kCmsPerCfs, "cfs", "cms", false},
-      {"Bypass Flow", 6.657, kCmsPerCfs, "cfs", "cms", false},
-      {"Approach Velocity", 3.277, kMetresPerFoot, "fps", "m/s", false},
-      {"Splash-over Velocity", 8.129, kMetresPerFoot, "fps", "m/s", false},
+     {{"Intercepted Flow", 3.243, TestSupport::kCmsPerCfs, "cfs", "cms", false},
+      {"Bypass Flow", 6.657, TestSupport::kCmsPerCfs, "cfs", "cms", false},
+      {"Approach Velocity", 3.277, TestSupport::kMetresPerFoot, "fps", "m/s", false},
+      {"Splash-over Velocity", 8.129, TestSupport::kMetresPerFoot, "fps", "m/s", false},
       {"Efficiency", 0.328, 1.0, "", "", false}}},
     {"SplashOver",
      3.9,
@@ -101,8 +100,8 @@ const RowsCase kCases[] = {
      3.0,
      {"Intercepted Flow", "Bypass Flow", "Approach Velocity", "Splash-over Velocity", "Efficiency",
       GrateTypes::kSplashOverWarning},
-     {{"Approach Velocity", 3.277, kMetresPerFoot, "fps", "m/s", true},
-      {"Splash-over Velocity", 3.0, kMetresPerFoot, "fps", "m/s", true},
+     {{"Approach Velocity", 3.277, TestSupport::kMetresPerFoot, "fps", "m/s", true},
+      {"Splash-over Velocity", 3.0, TestSupport::kMetresPerFoot, "fps", "m/s", true},
       // Rf = 1 - 0.09 (3.277 - 3.0) = 0.975 takes Eo (1 - Rf) = 0.301 x 0.025 off E.
       {"Efficiency", 0.328 - 0.301 * 0.0249, 1.0, "", "", false}}},
     {"InSag",
@@ -112,12 +111,12 @@ const RowsCase kCases[] = {
      false,
      0.0,
      Concat(SagParameters(kSagTopWidth), {"Efficiency"}),
-     {{"Perimeter", 8.0, kMetresPerFoot, "ft", "m", false},
-      {"Effective Perimeter", 8.0, kMetresPerFoot, "ft", "m", false},
+     {{"Perimeter", 8.0, TestSupport::kMetresPerFoot, "ft", "m", false},
+      {"Effective Perimeter", 8.0, TestSupport::kMetresPerFoot, "ft", "m", false},
       {"Area", 3.6, kArea, "ft^2", "m^2", false},
       {"Effective Area", 3.6, kArea, "ft^2", "m^2", false},
-      {"Depth at Center of Grate", 0.554, kMetresPerFoot, "ft", "m", false},
-      {kSagTopWidth, 8.65, kMetresPerFoot, "ft", "m", false},
+      {"Depth at Center of Grate", 0.554, TestSupport::kMetresPerFoot, "ft", "m", false},
+      {kSagTopWidth, 8.65, TestSupport::kMetresPerFoot, "ft", "m", false},
       {"Efficiency", 1.0, 1.0, "", "", false}}},
     {"BlockFlagInSag",
      2.0,
@@ -126,7 +125,7 @@ const RowsCase kCases[] = {
      true,
      0.0,
      Concat(SagParameters(kSagTopWidth), {"Efficiency"}),
-     {{"Depth at Center of Grate", 0.554, kMetresPerFoot, "ft", "m", false}}},
+     {{"Depth at Center of Grate", 0.554, TestSupport::kMetresPerFoot, "ft", "m", false}}},
     {"BlockOnGrade",
      2.0,
      0.03,
@@ -136,11 +135,12 @@ const RowsCase kCases[] = {
      Concat(SagParameters(kGradeTopWidth),
             {"Computed Velocity Head of Approach Flow", "Computed Depth at Block",
              "Computed Specific Energy", "Minimum Block Height", "<freeboard>", "Efficiency"}),
-     {{kGradeTopWidth, 8.65, kMetresPerFoot, "ft", "m", false},
-      {"Computed Velocity Head of Approach Flow", 0.24022, kMetresPerFoot, "ft", "m", false},
-      {"Computed Depth at Block", 0.584, kMetresPerFoot, "ft", "m", false},
-      {"Computed Specific Energy", 0.742, kMetresPerFoot, "ft", "m", false},
-      {"Minimum Block Height", 0.742, kMetresPerFoot, "ft", "m", false},
+     {{kGradeTopWidth, 8.65, TestSupport::kMetresPerFoot, "ft", "m", false},
+      {"Computed Velocity Head of Approach Flow", 0.24022, TestSupport::kMetresPerFoot, "ft", "m",
+       false},
+      {"Computed Depth at Block", 0.584, TestSupport::kMetresPerFoot, "ft", "m", false},
+      {"Computed Specific Energy", 0.742, TestSupport::kMetresPerFoot, "ft", "m", false},
+      {"Minimum Block Height", 0.742, TestSupport::kMetresPerFoot, "ft", "m", false},
       {"Efficiency", 1.0, 1.0, "", "", false}}},
 };
 

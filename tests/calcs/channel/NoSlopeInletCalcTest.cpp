@@ -9,6 +9,7 @@
 #include "core/CalculatorRegistry.h"
 #include "core/KeywordCards.h"
 #include "core/KorvaneProject.h"
+#include "tests/calcs/channel/BlockTestSupport.h"
 #include "tests/common/TestSupport.h"
 
 using KorvaneProject::EKorvaneProject;
@@ -42,12 +43,6 @@ std::string Written(const ENoSlopeCalc& calc) {
 bool ReadBlock(const std::string& block, ENoSlopeCalc& calc) {
   ScratchFile file(block);
   return calc.ReadFromFile(file.get());
-}
-
-std::string BodyOf(const std::string& written) {
-  const std::string opening = "NOSLOPEINLETCALC\n";
-  EXPECT_EQ(written.rfind(opening, 0), 0u);
-  return written.substr(opening.size());
 }
 
 constexpr Inputs kReference{0.9, 7.3, 34.0, 0.02, 0.016, 10.0};
@@ -157,7 +152,7 @@ TEST(NoSlopeInletCalcTest, BlockRoundTripsByteForByteWithItsNotes) {
     calc.SetNotes(notes);
     const std::string written = Written(calc);
     ENoSlopeCalc read;
-    EXPECT_TRUE(ReadBlock(BodyOf(written), read));
+    EXPECT_TRUE(ReadBlock(ChannelBlockTest::BodyAfter(written, "NOSLOPEINLETCALC\n"), read));
     EXPECT_EQ(read.GetNotes(), notes);
     EXPECT_EQ(read.GetName(), "Bridge deck");
     EXPECT_EQ(read.GetGuidText(), calc.GetGuidText());

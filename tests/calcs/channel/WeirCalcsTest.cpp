@@ -7,6 +7,7 @@
 #include "calcs/channel/WeirCalcs.h"
 #include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"
+#include "tests/calcs/channel/BlockTestSupport.h"
 #include "tests/common/TestSupport.h"
 
 using TestSupport::MessageCollector;
@@ -37,13 +38,6 @@ std::string Written(const EWeirCalcs& weir) {
 bool ReadBlock(const std::string& block, EWeirCalcs& weir) {
   ScratchFile file(block);
   return weir.ReadFromFile(file.get());
-}
-
-// The written block without its leading empty line and WEIRCALC keyword.
-std::string BodyOf(const std::string& written) {
-  const std::string opening = "\nWEIRCALC\n";
-  EXPECT_EQ(written.rfind(opening, 0), 0u);
-  return written.substr(opening.size());
 }
 
 TEST(WeirCalcsTest, NewWeirHasTheDefaultsAndFailsToCompute) {
@@ -223,7 +217,8 @@ TEST(WeirCalcsTest, EveryTypeRoundTrips) {
     weir.SetNotes("first line\nsecond line");
     const std::string written = Written(weir);
     EWeirCalcs read;
-    ASSERT_TRUE(ReadBlock(BodyOf(written), read)) << "type " << type;
+    ASSERT_TRUE(ReadBlock(ChannelBlockTest::BodyAfter(written, "\nWEIRCALC\n"), read))
+        << "type " << type;
     EXPECT_EQ(read.GetName(), weir.GetName());
     EXPECT_EQ(read.GetNotes(), weir.GetNotes());
     EXPECT_EQ(read.GetWeirType(), type);

@@ -16,14 +16,13 @@
 
 #include "calcs/gradation/WolmanCountCalcs.h"
 #include "calcs/profiles/ProfileDatabase.h"
+#include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"
 #include "tests/common/TestSupport.h"
 
 using DigitalGradationCalcs::EDigitalGradationMainCalc;
 using KorvaneProject::EKorvaneProject;
 using TestSupport::ScratchFile;
-
-void RegisterCalculatorTypes();
 
 namespace {
 

@@ -8,8 +8,10 @@
 
 #include "calcs/profiles/ProfileDatabase.h"
 #include "tests/calcs/gradation/CountOf.h"
+#include "tests/common/TestSupport.h"
 
 using GradationTest::CountOf;
+using TestSupport::ExpectNear;
 using WolmanCountCalcs::AnalysisPlotData;
 using WolmanCountCalcs::EWolmanCountCalcs;
 using WolmanCountCalcs::GradationCurveColour;
@@ -28,14 +30,6 @@ class GradationPlotDataTest : public ::testing::Test {
 };
 
 const std::vector<double> kPebbleSizes{1.0, 1.3, 1.7, 2.2, 2.6, 3.1, 3.9, 4.4, 5.2, 6.5};
-
-void ExpectNear(const std::vector<double>& actual, const std::vector<double>& expected,
-                double tolerance) {
-  ASSERT_EQ(actual.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_NEAR(actual[i], expected[i], tolerance) << "point " << i;
-  }
-}
 
 }  // namespace
 

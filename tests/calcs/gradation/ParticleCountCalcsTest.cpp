@@ -10,8 +10,10 @@
 #include "calcs/profiles/ProfileDatabase.h"
 #include "core/BusyCursor.h"
 #include "tests/calcs/gradation/CountOf.h"
+#include "tests/common/TestSupport.h"
 
 using GradationTest::CountOf;
+using TestSupport::ExpectNear;
 using WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs;
 
 namespace {
@@ -24,14 +26,6 @@ class ParticleCountTest : public ::testing::Test {
   void SetUp() override { ProfileDatabase::ResetProfileDatabase(); }
   void TearDown() override { ProfileDatabase::ResetProfileDatabase(); }
 };
-
-void ExpectNear(const std::vector<double>& actual, const std::vector<double>& expected,
-                double tolerance) {
-  ASSERT_EQ(actual.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_NEAR(actual[i], expected[i], tolerance) << "entry " << i;
-  }
-}
 
 std::vector<double> DValues(const EParticleCountCalcs& count) {
   return {count.m_d5, count.m_d15, count.m_d50, count.m_d85, count.m_d100};

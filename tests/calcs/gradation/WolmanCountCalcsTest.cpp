@@ -20,8 +20,6 @@ using TestSupport::ScratchFile;
 using WolmanCountCalcs::EWolmanCountCalcs;
 using WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs;
 
-void RegisterCalculatorTypes();
-
 namespace {
 
 class WolmanCountTest : public ::testing::Test {

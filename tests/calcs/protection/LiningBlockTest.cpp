@@ -17,12 +17,6 @@ using LiningCalcs::ELiningCalcs;
 
 namespace {
 
-std::string BlockOf(const ZovCalcs::EZovCalcs& calc) {
-  TestSupport::ScratchFile file;
-  calc.WriteToFile(file.get());
-  return file.Contents();
-}
-
 // Reads a block from just after its opening keyword, as the project reader does.
 bool ReadBlock(const std::string& text, ELiningCalcs& calc) {
   const std::string opening = "\nLININGCALC\n";
@@ -81,7 +75,7 @@ TEST_F(LiningBlockTest, DefaultAnalysisWritesTheKnownHead) {
       "\tRIPRAPLINING\n"
       "\t\tSAFETYFACTOR         1.000000\n"
       "\t\tGAMMAWATER           62.400000\n";
-  const std::string block = BlockOf(ELiningCalcs());
+  const std::string block = TestSupport::Written(ELiningCalcs());
   EXPECT_EQ(block.substr(0, head.size()), head);
   EXPECT_NE(block.find("\tENDRIPRAPLINING\n\tVEGLINING\n"), std::string::npos);
   EXPECT_NE(block.find("\tSOILCLASS            3\n\tRECPTYPE             0\n\tENDRECPLINING\n"),
@@ -94,10 +88,10 @@ TEST_F(LiningBlockTest, EveryLiningTypeReadsBackUnchanged) {
   for (int type = 0; type < 4; ++type) {
     ELiningCalcs calc = MakeAnalysis();
     calc.SetLiningType(type);
-    const std::string first = BlockOf(calc);
+    const std::string first = TestSupport::Written(calc);
     ELiningCalcs back;
     ASSERT_TRUE(ReadBlock(first, back)) << type;
-    EXPECT_EQ(BlockOf(back), first) << type;
+    EXPECT_EQ(TestSupport::Written(back), first) << type;
     EXPECT_EQ(back.GetName(), "Ditch ''A''");
     EXPECT_EQ(back.GetNotes(), "first line\nsecond line");
     EXPECT_EQ(back.Product().m_recpType, 1);
@@ -108,7 +102,7 @@ TEST_F(LiningBlockTest, EveryLiningTypeReadsBackUnchanged) {
 
 TEST_F(LiningBlockTest, ReordersCaseAndLineEndsDoNotMatter) {
   ELiningCalcs calc = MakeAnalysis();
-  const std::string block = BlockOf(calc);
+  const std::string block = TestSupport::Written(calc);
   const auto cut = [&block](const std::string& from, const std::string& to) {
     const auto start = block.find(from);
     return block.substr(start, block.find(to, start) + to.size() - start);
@@ -132,14 +126,14 @@ TEST_F(LiningBlockTest, ReordersCaseAndLineEndsDoNotMatter) {
   lower = Replace(lower, "\n", "\r\n");
   ELiningCalcs fromLower;
   ASSERT_TRUE(ReadBlock(lower.substr(2), fromLower));
-  EXPECT_EQ(BlockOf(fromLower), block);
+  EXPECT_EQ(TestSupport::Written(fromLower), block);
 }
 
 TEST_F(LiningBlockTest, SoilClassGeometryFlagSelectionAndCutShortBlocks) {
   ELiningCalcs calc;
   calc.Product().SetSoilClass(5);
   calc.Product().m_plasticityIndex = 25.0;  // the class's coefficients are not re-derived here
-  std::string block = BlockOf(calc);
+  std::string block = TestSupport::Written(calc);
   block = Replace(
       block,
       "\t\tGEOMCALC             0\n\t\tCURVATURERAD         0.000000\n\t\tENDBASECLASS\n\tD50",
@@ -159,17 +153,17 @@ TEST_F(LiningBlockTest, SoilClassGeometryFlagSelectionAndCutShortBlocks) {
 
   ELiningCalcs noClass;
   noClass.Vegetation().SetSoilClass(6);
-  ASSERT_TRUE(ReadBlock(Replace(BlockOf(ELiningCalcs()), "\tSOILCLASS            3\n\tENDVEGLINING",
-                                "\tENDVEGLINING"),
+  ASSERT_TRUE(ReadBlock(Replace(TestSupport::Written(ELiningCalcs()),
+                                "\tSOILCLASS            3\n\tENDVEGLINING", "\tENDVEGLINING"),
                         noClass));
   EXPECT_EQ(noClass.Vegetation().m_soilClass, 6);
   ELiningCalcs fresh;
-  ASSERT_TRUE(ReadBlock(Replace(BlockOf(ELiningCalcs()), "\tSOILCLASS            3\n\tENDVEGLINING",
-                                "\tENDVEGLINING"),
+  ASSERT_TRUE(ReadBlock(Replace(TestSupport::Written(ELiningCalcs()),
+                                "\tSOILCLASS            3\n\tENDVEGLINING", "\tENDVEGLINING"),
                         fresh));
   EXPECT_EQ(fresh.Vegetation().m_soilClass, 3);
 
-  const std::string full = BlockOf(MakeAnalysis());
+  const std::string full = TestSupport::Written(MakeAnalysis());
   ELiningCalcs cut;
   EXPECT_FALSE(ReadBlock(full.substr(0, full.find("\tGABIONLINING")), cut));
 }
@@ -183,9 +177,9 @@ TEST_F(LiningBlockTest, ProjectChannelIsFollowedByItsGuid) {
   lining->SetSelChannel(3);
   ASSERT_EQ(lining->GetSelectedChannelIndex(), second);
   EXPECT_EQ(lining->GetSelChannelGuid(), secondGuid);
-  EXPECT_NE(
-      BlockOf(*lining).find("SELCHANNEL           3\nSELCHANNELGUID       " + secondGuid + "\n"),
-      std::string::npos);
+  EXPECT_NE(TestSupport::Written(*lining).find("SELCHANNEL           3\nSELCHANNELGUID       " +
+                                               secondGuid + "\n"),
+            std::string::npos);
 
   // The first channel goes: the lining follows its channel to position 2.
   EKorvaneProject::DeleteCalc(first);
@@ -237,18 +231,18 @@ TEST_F(LiningBlockTest, EveryRealSurvivesASave) {
   for (int round = 0; round < 20; ++round) {
     std::vector<TestSupport::RealCardValue> values;
     const std::string text = TestSupport::WithRandomReals(
-        BlockOf(MakeAnalysis()), {"C1", "C2", "C3", "C4", "C5", "C6"}, random, values);
+        TestSupport::Written(MakeAnalysis()), {"C1", "C2", "C3", "C4", "C5", "C6"}, random, values);
     ASSERT_GT(values.size(), 50u);
     ELiningCalcs back;
     ASSERT_TRUE(ReadBlock(text, back));
-    TestSupport::ExpectRealsWrittenBack(BlockOf(back), values);
+    TestSupport::ExpectRealsWrittenBack(TestSupport::Written(back), values);
   }
   ELiningCalcs exact = MakeAnalysis();
   exact.Gabion().m_mattressThickness = 3.7e-8;
   exact.Vegetation().m_cf = 0.123456789;
   exact.Riprap().m_gammaWater = -2.5e-11;
   ELiningCalcs back;
-  ASSERT_TRUE(ReadBlock(BlockOf(exact), back));
+  ASSERT_TRUE(ReadBlock(TestSupport::Written(exact), back));
   EXPECT_EQ(back.Gabion().m_mattressThickness, 3.7e-8);
   EXPECT_EQ(back.Vegetation().m_cf, 0.123456789);
   EXPECT_EQ(back.Riprap().m_gammaWater, -2.5e-11);
@@ -273,7 +267,7 @@ class LiningChoiceTest : public LiningBlockTest,
 // unchanged; the compute is refused, naming the card, until a choice is picked.
 TEST_P(LiningChoiceTest, ChoiceOutsideItsListIsKeptAndRefused) {
   const LiningChoiceCase& c = GetParam();
-  const std::string block = BlockOf(MakeAnalysis());
+  const std::string block = TestSupport::Written(MakeAnalysis());
   ASSERT_NE(block.find(c.card), std::string::npos);
   const std::string damaged = KeywordCards::PadKeyword(c.keyword) + " " + c.code;
   KeywordCards::CardReadReport report;
@@ -288,7 +282,7 @@ TEST_P(LiningChoiceTest, ChoiceOutsideItsListIsKeptAndRefused) {
                                       "stands.");
   EXPECT_FALSE(report.ChangedData());
   EXPECT_EQ(back.Gabion().m_mattressThickness, 0.75);
-  EXPECT_EQ(BlockOf(back), Replace(block, c.card, damaged));
+  EXPECT_EQ(TestSupport::Written(back), Replace(block, c.card, damaged));
   back.SetLiningType(c.liningType);
   const TestSupport::MessageCollector messages;
   EXPECT_FALSE(back.Compute());
@@ -318,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A lining or the own channel cut short inside the block leaves the analysis incomplete
 // with what was read kept: the nested block's reader says so, and the analysis passes it on.
 TEST_F(LiningBlockTest, NestedBlockCutShortMakesTheAnalysisIncomplete) {
-  const std::string block = BlockOf(MakeAnalysis());
+  const std::string block = TestSupport::Written(MakeAnalysis());
   for (const char* end : {"\tENDRIPRAPLINING\n", "\tENDVEGLINING\n", "\tENDRECPLINING\n",
                           "\tENDGABIONLINING\n", "ENDCHANNELCALC\n", "\t\tENDBASECLASS\n"}) {
     SCOPED_TRACE(end);

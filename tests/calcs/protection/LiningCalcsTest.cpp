@@ -26,12 +26,6 @@ void MakeCaseR(ELiningCalcs& calc) {
   calc.Riprap().m_curvatureRadius = 60.0;
 }
 
-std::string BlockOf(const ZovCalcs::EZovCalcs& calc) {
-  TestSupport::ScratchFile file;
-  calc.WriteToFile(file.get());
-  return file.Contents();
-}
-
 class LiningCalcsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -84,13 +78,13 @@ TEST_F(LiningCalcsTest, CaseRSettlesOnItsOwnChannel) {
 TEST_F(LiningCalcsTest, CaseRHasTheSameResultsOnAProjectChannelThatItLeavesAlone) {
   const int index = AddProjectChannel();
   EChannelCalcs* channel = EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL);
-  const std::string before = BlockOf(*channel);
+  const std::string before = TestSupport::Written(*channel);
   ELiningCalcs calc;
   MakeCaseR(calc);
   calc.SetSelChannel(LiningCalcs::kFirstProjectChannel);
   ASSERT_TRUE(calc.Compute());
   ExpectCaseR(calc);
-  EXPECT_EQ(BlockOf(*channel), before);
+  EXPECT_EQ(TestSupport::Written(*channel), before);
   EXPECT_EQ(calc.GetSelChannelGuid(), channel->GetGuidText());
   EXPECT_EQ(calc.GetSelectedChannelIndex(), index);
 }
@@ -115,7 +109,7 @@ TEST_F(LiningCalcsTest, AFlippingIterationFailsWithOneWarning) {
     ELiningCalcs calc;
     LiningTest::MakeTrapezoid(calc.OwnChannel(), 60.0, 3.0, 0.005, 50.0);
     MakeCaseR(calc);
-    const std::string ownBefore = BlockOf(calc.OwnChannel());
+    const std::string ownBefore = TestSupport::Written(calc.OwnChannel());
     TestSupport::MessageCollector messages;
     EXPECT_FALSE(calc.ComputeData(quiet));
     EXPECT_EQ(calc.Riprap().m_manningsN, 0.0);
@@ -126,7 +120,7 @@ TEST_F(LiningCalcsTest, AFlippingIterationFailsWithOneWarning) {
     if (!quiet) {
       EXPECT_EQ(messages.Messages()[0].text, "Maximum number of iterations exceeded");
     }
-    EXPECT_EQ(BlockOf(calc.OwnChannel()), ownBefore);
+    EXPECT_EQ(TestSupport::Written(calc.OwnChannel()), ownBefore);
   }
 }
 
@@ -134,7 +128,7 @@ TEST_F(LiningCalcsTest, CrossSectionAndLiningChannelsTakeTheNInTheCopyOnly) {
   const int index = AddProjectChannel();
   EChannelCalcs* channel = EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL);
   channel->SetUseLining(true);
-  const std::string before = BlockOf(*channel);
+  const std::string before = TestSupport::Written(*channel);
   ELiningCalcs calc;
   MakeCaseR(calc);
   calc.SetSelChannel(LiningCalcs::kFirstProjectChannel);
@@ -142,7 +136,7 @@ TEST_F(LiningCalcsTest, CrossSectionAndLiningChannelsTakeTheNInTheCopyOnly) {
   ASSERT_TRUE(calc.ComputeChannel().has_value());
   EXPECT_TRUE(calc.ComputeChannel()->GetOverride());
   EXPECT_NEAR(calc.ComputeChannel()->GetManningsN(), 0.066263, kNTol);
-  EXPECT_EQ(BlockOf(*channel), before);
+  EXPECT_EQ(TestSupport::Written(*channel), before);
   EXPECT_FALSE(channel->GetOverride());
 
   ELiningCalcs section;
@@ -184,9 +178,9 @@ TEST_F(LiningCalcsTest, ComputesThatCannotRunChangeNothing) {
     MakeCaseR(calc);
     c.setup(calc);
     calc.TransferChannelGeometry();
-    const std::string before = BlockOf(calc);
+    const std::string before = TestSupport::Written(calc);
     EXPECT_FALSE(calc.ComputeData(true)) << c.what;
-    EXPECT_EQ(BlockOf(calc), before) << c.what;
+    EXPECT_EQ(TestSupport::Written(calc), before) << c.what;
     EXPECT_EQ(calc.GetLiningManningsN(), 0.0) << c.what;
   }
   ELiningCalcs missing;

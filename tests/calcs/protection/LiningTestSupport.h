@@ -9,14 +9,12 @@
 
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/protection/LiningBaseCalcs.h"
+#include "tests/common/TestSupport.h"
 
 namespace LiningTest {
 
-inline constexpr double kRelTol = 1e-5;
-
-inline void ExpectNear(double actual, double expected, double relTol = kRelTol) {
-  EXPECT_NEAR(actual, expected, std::max(std::abs(expected) * relTol, 1e-12));
-}
+using TestSupport::ExpectNear;
+using TestSupport::kRelTol;
 
 // A trapezoid (Z > 0) or rectangle (Z = 0) of bottom width B (ft) and side slope Z at
 // depth y (ft), slope S and flow Q (cfs), handed over as the lining calculator does.

@@ -9,15 +9,12 @@
 
 #include "calcs/profiles/Profile.h"
 #include "calcs/protection/RiprapRevetment.h"
+#include "tests/common/TestSupport.h"
 
 namespace RiprapTest {
 
-// Relative tolerance of the hand-computed reference values.
-inline constexpr double kRelTol = 1e-5;
-
-inline void ExpectNear(double actual, double expected, double relTol = kRelTol) {
-  EXPECT_NEAR(actual, expected, std::max(std::abs(expected) * relTol, 1e-12));
-}
+using TestSupport::ExpectNear;
+using TestSupport::kRelTol;
 
 // A class whose average D50 and D100 (in) are the given sizes.
 Profiles::ERiprapClass MakeClass(int number, double d50, double d100);

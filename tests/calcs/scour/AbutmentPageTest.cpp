@@ -15,12 +15,12 @@ using BridgeScour::AbutmentPageRows;
 using BridgeScour::EBSCAbutment;
 using BridgeScour::EditAbutmentPage;
 using ScourCases::Join;
+using ScourCases::kPending;
 using ScourCases::Labels;
 using ScourCases::RowOf;
 
 namespace {
 
-const std::string kPending = "Results will be shown when all the input is entered";
 const std::vector<std::string> kEmbankment = {"Abutment Type", "Angle of Embankment to Flow",
                                               "Centerline Length of Embankment"};
 const std::string kProjected = "Projected Length of Embankment";
@@ -76,13 +76,7 @@ std::function<EBSCAbutment()> With(Make make, Change change) {
   };
 }
 
-struct LayoutCase {
-  const char* name;
-  std::function<EBSCAbutment()> make;
-  std::vector<std::string> labels;
-};
-
-const LayoutCase kLayoutCases[] = {
+const ScourCases::LayoutCase<EBSCAbutment> kLayoutCases[] = {
     {"NewComponent", [] { return EBSCAbutment(); },
      Join({{"Input Parameters"}, kEmbankment, kFroehlichInputs, {kPending}})},
     {"FroehlichComplete", ScourCases::A1,
@@ -178,7 +172,7 @@ const LayoutCase kLayoutCases[] = {
            {kPending}})},
 };
 
-class AbutmentPageLayout : public ::testing::TestWithParam<LayoutCase> {};
+class AbutmentPageLayout : public ::testing::TestWithParam<ScourCases::LayoutCase<EBSCAbutment>> {};
 
 TEST_P(AbutmentPageLayout, ShowsTheRowsOfTheState) {
   EBSCAbutment abutment = GetParam().make();

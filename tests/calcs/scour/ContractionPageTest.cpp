@@ -15,6 +15,7 @@ using BridgeScour::EBSCContraction;
 using BridgeScour::EditContractionPage;
 using BridgeScour::PageRowKind;
 using ScourCases::Join;
+using ScourCases::kPending;
 using ScourCases::Labels;
 using ScourCases::RowOf;
 
@@ -47,13 +48,6 @@ const std::vector<std::string> kLiveBedResults = {"k1", "Shear Velocity", "Fall 
                                                   "Scour Depth"};
 const std::vector<std::string> kShear = {"Shear Applied to Bed by Live-Bed Scour",
                                          "Shear Required for Movement of D50 Particle"};
-const std::string kPending = "Results will be shown when all the input is entered";
-
-struct LayoutCase {
-  const char* name;
-  std::function<EBSCContraction()> make;
-  std::vector<std::string> labels;
-};
 
 // C2 with an approach velocity below its critical velocity of 1.41 ft/s.
 EBSCContraction ClearWaterAllMethods() {
@@ -62,7 +56,7 @@ EBSCContraction ClearWaterAllMethods() {
   return c;
 }
 
-const LayoutCase kLayoutCases[] = {
+const ScourCases::LayoutCase<EBSCContraction> kLayoutCases[] = {
     {"NewComponent", [] { return EBSCContraction(); }, Join({kApproach, {kPending}})},
     {"D50BelowTheLimitFromAFile",
      [] {
@@ -125,7 +119,8 @@ const LayoutCase kLayoutCases[] = {
      Join({kApproach, kClearWaterInputs, kCondition, {"Results"}, kClearWaterResults})},
 };
 
-class ContractionPageLayout : public ::testing::TestWithParam<LayoutCase> {};
+class ContractionPageLayout
+    : public ::testing::TestWithParam<ScourCases::LayoutCase<EBSCContraction>> {};
 
 TEST_P(ContractionPageLayout, ShowsTheRowsOfTheState) {
   EBSCContraction contraction = GetParam().make();

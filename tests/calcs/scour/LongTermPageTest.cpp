@@ -14,14 +14,15 @@
 using BridgeScour::EBSClongTerm;
 using BridgeScour::EditLongTermPage;
 using BridgeScour::LongTermPageRows;
+using ScourCases::Has;
 using ScourCases::Join;
+using ScourCases::kPending;
 using ScourCases::Labels;
 using ScourCases::NoSupply;
 using ScourCases::RowOf;
 
 namespace {
 
-const std::string kPending = "Results will be shown when all the input is entered";
 const std::string kMorePending = "More Results Pending Further Input";
 const std::vector<std::string> kArmoringInputs = {"Shield's Parameter",
                                                   "Depth or Hydraulic Radius",
@@ -54,13 +55,7 @@ std::function<EBSClongTerm()> L1With(Change change) {
   };
 }
 
-struct LayoutCase {
-  const char* name;
-  std::function<EBSClongTerm()> make;
-  std::vector<std::string> labels;
-};
-
-const LayoutCase kLayoutCases[] = {
+const ScourCases::LayoutCase<EBSClongTerm> kLayoutCases[] = {
     {"NewComponent",
      [] { return EBSClongTerm(); },
      {"Input Parameters", "Shield's Parameter", "Depth or Hydraulic Radius",
@@ -135,7 +130,7 @@ const LayoutCase kLayoutCases[] = {
       "Ultimate Degradation Amount"}},
 };
 
-class LongTermPageLayout : public ::testing::TestWithParam<LayoutCase> {};
+class LongTermPageLayout : public ::testing::TestWithParam<ScourCases::LayoutCase<EBSClongTerm>> {};
 
 TEST_P(LongTermPageLayout, ShowsTheRowsOfTheState) {
   EBSClongTerm longTerm = GetParam().make();
@@ -145,11 +140,6 @@ TEST_P(LongTermPageLayout, ShowsTheRowsOfTheState) {
 
 INSTANTIATE_TEST_SUITE_P(States, LongTermPageLayout, ::testing::ValuesIn(kLayoutCases),
                          ScourCases::CaseName());
-
-bool Has(const BridgeScour::EScourPage& page, const std::string& label) {
-  const std::vector<std::string> labels = Labels(page);
-  return std::find(labels.begin(), labels.end(), label) != labels.end();
-}
 
 }  // namespace
 

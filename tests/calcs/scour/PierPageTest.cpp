@@ -15,13 +15,14 @@
 using BridgeScour::EBSCPier;
 using BridgeScour::EditPierPage;
 using BridgeScour::PierPageRows;
+using ScourCases::Has;
 using ScourCases::Join;
+using ScourCases::kPending;
 using ScourCases::Labels;
 using ScourCases::RowOf;
 
 namespace {
 
-const std::string kPending = "Results will be shown when all the input is entered";
 const std::string kNoDepth = "Warning: no scour depth can be computed for these inputs";
 const std::string kNotFloridaDot = "Warning: the Florida DOT method does not apply to these inputs";
 const std::vector<std::string> kHec18Inputs = {
@@ -49,11 +50,6 @@ const std::vector<std::string> kComplexStemAndCap = {
     "  Thickness of Pile Cap",
     "  Pile Cap Width"};
 
-bool Has(const BridgeScour::EScourPage& page, const std::string& label) {
-  const std::vector<std::string> labels = Labels(page);
-  return std::find(labels.begin(), labels.end(), label) != labels.end();
-}
-
 template <typename Change>
 std::function<EBSCPier()> With(EBSCPier (*make)(), Change change) {
   return [make, change] {
@@ -79,13 +75,7 @@ void MakeCylinderGroup(EBSCPier& p, double angle) {
   p.m_columns = 3;
 }
 
-struct LayoutCase {
-  const char* name;
-  std::function<EBSCPier()> make;
-  std::vector<std::string> labels;
-};
-
-const LayoutCase kLayoutCases[] = {
+const ScourCases::LayoutCase<EBSCPier> kLayoutCases[] = {
     {"NewComponent", [] { return EBSCPier(); },
      Join({{"Input Parameters"}, kHec18Inputs, {kPending}})},
     {"Hec18AlignedRoundNose", ScourCases::P1,
@@ -153,7 +143,7 @@ const LayoutCase kLayoutCases[] = {
            {"Bed Material Parameters", "Bed Material", "  D50", "  D84", kNoDepth}})},
 };
 
-class PierPageLayout : public ::testing::TestWithParam<LayoutCase> {};
+class PierPageLayout : public ::testing::TestWithParam<ScourCases::LayoutCase<EBSCPier>> {};
 
 TEST_P(PierPageLayout, ShowsTheRowsOfTheState) {
   EBSCPier pier = GetParam().make();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -263,6 +264,12 @@ inline std::vector<std::string> Labels(const BridgeScour::EScourPage& page) {
   return labels;
 }
 
+// Whether the page has a row with the label.
+inline bool Has(const BridgeScour::EScourPage& page, const std::string& label) {
+  const std::vector<std::string> labels = Labels(page);
+  return std::find(labels.begin(), labels.end(), label) != labels.end();
+}
+
 // The nth row (from 0) with the label; a failure and an empty row when there is none.
 inline BridgeScour::EScourPageRow RowOf(const BridgeScour::EScourPage& page,
                                         const std::string& label, int nth = 0) {
@@ -274,6 +281,17 @@ inline BridgeScour::EScourPageRow RowOf(const BridgeScour::EScourPage& page,
   ADD_FAILURE() << "no row " << label;
   return {};
 }
+
+// The last row of a page until all of its input is entered.
+inline const std::string kPending = "Results will be shown when all the input is entered";
+
+// The rows (their labels) that a page shows for a state of its component.
+template <typename Component>
+struct LayoutCase {
+  const char* name;
+  std::function<Component()> make;
+  std::vector<std::string> labels;
+};
 
 // A number typed into a page's row, and what the component's member then holds.
 template <typename Component>

@@ -14,12 +14,12 @@ using BridgeScour::EBSCSpecial;
 using BridgeScour::EditSpecialPage;
 using BridgeScour::SpecialPageRows;
 using ScourCases::Join;
+using ScourCases::kPending;
 using ScourCases::Labels;
 using ScourCases::RowOf;
 
 namespace {
 
-const std::string kPending = "Results will be shown when all the input is entered";
 const std::vector<std::string> kCoarseBedInputs = {"Input Parameters",
                                                    "Pier Shape",
                                                    "Angle of Attack",
@@ -71,13 +71,7 @@ EBSCSpecial LiveBedPressureFlow() {
   return s;
 }
 
-struct LayoutCase {
-  const char* name;
-  std::function<EBSCSpecial()> make;
-  std::vector<std::string> labels;
-};
-
-const LayoutCase kLayoutCases[] = {
+const ScourCases::LayoutCase<EBSCSpecial> kLayoutCases[] = {
     {"NewCoarseBed", [] { return EBSCSpecial(); },
      Join({kCoarseBedInputs, kCoarseBedPier, {kPending}})},
     {"CoarseBedNotCoarseEnough", With(ScourCases::S1, [](EBSCSpecial& s) { s.m_d84 = 0.6; }),
@@ -130,7 +124,7 @@ const LayoutCase kLayoutCases[] = {
             "the bridge opening"}})},
 };
 
-class SpecialPageLayout : public ::testing::TestWithParam<LayoutCase> {};
+class SpecialPageLayout : public ::testing::TestWithParam<ScourCases::LayoutCase<EBSCSpecial>> {};
 
 TEST_P(SpecialPageLayout, ShowsTheRowsOfTheState) {
   EBSCSpecial special = GetParam().make();

@@ -55,13 +55,6 @@ bool Enabled(const QWidget* dialog, int id) {
   return FindControl(dialog, id)->isEnabled();
 }
 
-// The project as it would be saved.
-std::string SavedProject() {
-  TestSupport::ScratchFile file;
-  EXPECT_TRUE(EKorvaneProject::Write(file.get()));
-  return file.Contents();
-}
-
 using ChannelDialogTest = ChannelUiTest::ChannelDialogTest;
 
 TEST_F(ChannelDialogTest, ANewChannelOpensWithoutResultsAndWithoutCommands) {
@@ -251,7 +244,7 @@ TEST_F(ChannelDialogTest, EveryTextFitsItsWidgetForEachTypeAndUnitSystem) {
 // Cancel after edits and a computation leaves the project as it would have been saved.
 TEST_F(ChannelDialogTest, CancelLeavesTheProjectUnchanged) {
   EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
-  const std::string before = SavedProject();
+  const std::string before = TestSupport::WrittenProject();
   bool shown = false;
   AnswerNextDialog([&shown](QWidget* widget) {
     shown = true;
@@ -261,7 +254,7 @@ TEST_F(ChannelDialogTest, CancelLeavesTheProjectUnchanged) {
   });
   EXPECT_FALSE(EditChannelCalc(0));
   EXPECT_TRUE(shown);
-  EXPECT_EQ(SavedProject(), before);
+  EXPECT_EQ(TestSupport::WrittenProject(), before);
 }
 
 // A double-click in the tree opens the dialog; OK writes the computed channel back, and
@@ -293,7 +286,7 @@ TEST_F(ChannelDialogTest, OkFromTheTreeWritesTheResultBack) {
 TEST_F(ChannelDialogTest, AnIndexThatNamesNoChannelOpensNothing) {
   EKorvaneProject::AddCalc(ZovCalcs::WEIR);
   EKorvaneProject::SetCurrentCalcIndex(-1);
-  const std::string before = SavedProject();
+  const std::string before = TestSupport::WrittenProject();
   int opened = 0;
   for (const int index : {-1, 0, 1, 7}) {
     QTimer::singleShot(0, [&opened] {
@@ -306,7 +299,7 @@ TEST_F(ChannelDialogTest, AnIndexThatNamesNoChannelOpensNothing) {
     QApplication::processEvents();
   }
   EXPECT_EQ(opened, 0);
-  EXPECT_EQ(SavedProject(), before);
+  EXPECT_EQ(TestSupport::WrittenProject(), before);
 }
 
 TEST_F(ChannelDialogTest, AnEmbeddedChannelIsCopiedBackOnlyAfterOk) {

@@ -34,8 +34,6 @@ namespace MessageBox = ZovCalcs::MessageBox;
 namespace {
 
 // Conversions of the design manual's SI tables.
-constexpr double kMetresPerFoot = 0.3048;
-constexpr double kCmsPerCfs = 0.028316846592;
 // The verification suite's tolerance, plus half the last of the three decimals shown.
 constexpr double kReference = 0.001 + 0.0005;
 
@@ -91,12 +89,6 @@ void LeaveField(QWidget* dialog) {
 
 void Click(QWidget* dialog, int id) {
   QTest::mouseClick(Control<QAbstractButton>(dialog, id), Qt::LeftButton);
-}
-
-std::string WrittenProject() {
-  TestSupport::ScratchFile file;
-  EXPECT_TRUE(EKorvaneProject::Write(file.get()));
-  return file.Contents();
 }
 
 ECurbCalcs& ProjectCurb(int index) {
@@ -172,9 +164,9 @@ INSTANTIATE_TEST_SUITE_P(Units, CurbDialogUnits, ::testing::Values(false, true),
 // The suite's case 6 opens with its results; case 7's grate type, computed, splashes over.
 TEST_P(CurbDialogUnits, AnOnGradeGrateShowsTheReferenceResultsAndTheSplashOverWarning) {
   const int index = AddGrateOnGrade(0);
-  const double flow = SI() ? kCmsPerCfs : 1.0;
-  const double length = SI() ? kMetresPerFoot : 1.0;
-  const std::string before = WrittenProject();
+  const double flow = SI() ? TestSupport::kCmsPerCfs : 1.0;
+  const double length = SI() ? TestSupport::kMetresPerFoot : 1.0;
+  const std::string before = TestSupport::WrittenProject();
   AnswerNextDialog([&](QWidget* dialog) {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Curb and Gutter Analysis"));
     EXPECT_EQ(Grid(dialog).GetRowCount(), 7);
@@ -210,7 +202,7 @@ TEST_P(CurbDialogUnits, AnOnGradeGrateShowsTheReferenceResultsAndTheSplashOverWa
     PressButton(*dialog, QDialogButtonBox::Cancel);
   });
   EXPECT_FALSE(EditCurbCalc(index));
-  EXPECT_EQ(WrittenProject(), before);
+  EXPECT_EQ(TestSupport::WrittenProject(), before);
 }
 
 // OK recomputes: a grate type chosen and OK pressed at once stores that type's results.
@@ -398,7 +390,7 @@ TEST_F(CurbDialogTest, ASagSpreadBeyondTheAnalysisIsShownWithItsWarning) {
 // The suite's sag case and case 19's curb opening on grade.
 TEST_P(CurbDialogUnits, SagAndCurbOpeningRowsShowTheReferenceValues) {
   const int sag = AddGrateInSag();
-  const double length = SI() ? kMetresPerFoot : 1.0;
+  const double length = SI() ? TestSupport::kMetresPerFoot : 1.0;
   AnswerNextDialog([&](QWidget* dialog) {
     EXPECT_EQ(Grid(dialog).GetRowCount(), 9);
     EXPECT_NEAR(Result(dialog, "Perimeter"), 8.0 * length, kReference);
@@ -421,8 +413,8 @@ TEST_P(CurbDialogUnits, SagAndCurbOpeningRowsShowTheReferenceValues) {
   AnswerNextDialog([&](QWidget* dialog) {
     EXPECT_TRUE(Control<QRadioButton>(dialog, CDlgCurbAndGutterCalc::kSpreadRadioId)->isChecked());
     EXPECT_TRUE(Field(dialog, CDlgCurbAndGutterCalc::kFlowId)->isReadOnly());
-    EXPECT_NEAR(Shown(dialog, CDlgCurbAndGutterCalc::kFlowId), 1.963 * (SI() ? kCmsPerCfs : 1.0),
-                kReference);
+    EXPECT_NEAR(Shown(dialog, CDlgCurbAndGutterCalc::kFlowId),
+                1.963 * (SI() ? TestSupport::kCmsPerCfs : 1.0), kReference);
     EXPECT_EQ(Grid(dialog).GetRowCount(), 5);
     EXPECT_NEAR(Result(dialog, "Efficiency"), 0.944, kReference);
     EXPECT_EQ(ResultRow(dialog, "Splash-over Velocity"), -1);
@@ -566,7 +558,7 @@ TEST_P(CurbDialogUnits, TheGutterOnlyLayoutShowsTheGutterAlone) {
   EXPECT_TRUE(EditCurbCalc(gutterOnly));
   const ECurbCalcs& curb = ProjectCurb(gutterOnly);
   EXPECT_TRUE(curb.GetGutterOnly());
-  EXPECT_NEAR(curb.GetFlow(), SI() ? 0.3 / kCmsPerCfs : 10.0, 1e-9);
+  EXPECT_NEAR(curb.GetFlow(), SI() ? 0.3 / TestSupport::kCmsPerCfs : 10.0, 1e-9);
   // The gutter computed, no inlet result.
   EXPECT_GT(curb.GetSpreadWidth(), 10.054);
   EXPECT_EQ(curb.GetInterceptedFlow(), 0.0);
@@ -609,7 +601,7 @@ TEST_F(CurbDialogTest, CancelLeavesTheProjectAndTheEmbeddedCalculatorAsTheyWere)
   embedded.SetName("Segment gutter");
   SetReferenceGutter(embedded, 2.0);
   embedded.SetGutterOnly(true);
-  const std::string projectBefore = WrittenProject();
+  const std::string projectBefore = TestSupport::WrittenProject();
   TestSupport::ScratchFile embeddedBefore;
   ASSERT_TRUE(embedded.WriteToFile(embeddedBefore.get()));
   const auto changeAndCancel = [](QWidget* dialog) {
@@ -625,7 +617,7 @@ TEST_F(CurbDialogTest, CancelLeavesTheProjectAndTheEmbeddedCalculatorAsTheyWere)
   EXPECT_FALSE(EditCurrentCurbCalc());
   AnswerNextDialog(changeAndCancel);
   EXPECT_FALSE(EditEmbeddedCurbCalc(embedded));
-  EXPECT_EQ(WrittenProject(), projectBefore);
+  EXPECT_EQ(TestSupport::WrittenProject(), projectBefore);
   TestSupport::ScratchFile embeddedAfter;
   ASSERT_TRUE(embedded.WriteToFile(embeddedAfter.get()));
   EXPECT_EQ(embeddedAfter.Contents(), embeddedBefore.Contents());
@@ -646,7 +638,7 @@ TEST_F(CurbDialogTest, CancelLeavesTheProjectAndTheEmbeddedCalculatorAsTheyWere)
 TEST_F(CurbDialogTest, AnIndexThatNamesNoCurbOpensNothingAndWritesNothing) {
   EKorvaneProject::AddCalc(ZovCalcs::WEIR);
   EKorvaneProject::SetCurrentCalcIndex(-1);
-  const std::string before = WrittenProject();
+  const std::string before = TestSupport::WrittenProject();
   std::vector<std::function<bool()>> calls;
   for (const int index : {-1, 0, 1, 7}) {
     calls.push_back([index] { return EditCurbCalc(index); });
@@ -654,7 +646,7 @@ TEST_F(CurbDialogTest, AnIndexThatNamesNoCurbOpensNothingAndWritesNothing) {
   }
   calls.push_back([] { return EditCurrentCurbCalc(); });
   ExpectEachRefusesWithoutADialog(calls);
-  EXPECT_EQ(WrittenProject(), before);
+  EXPECT_EQ(TestSupport::WrittenProject(), before);
 }
 
 TEST_F(CurbDialogTest, OpenDialogKindZeroOnACurbEditsItAndSavesOnlyAfterOk) {
@@ -741,7 +733,7 @@ TEST_F(CurbDialogTest, AnUnknownGrateCodeIsShownAndKeptUntilOneIsPicked) {
   MessageCollector messages;
   EXPECT_TRUE(EditCurbCalc(index));
   EXPECT_EQ(ProjectCurb(index).GetGrateType(), 9);
-  EXPECT_NE(WrittenProject().find("GRATETYPE            9\n"), std::string::npos);
+  EXPECT_NE(TestSupport::WrittenProject().find("GRATETYPE            9\n"), std::string::npos);
   AnswerNextDialog([](QWidget* dialog) {
     Choose(dialog, CDlgCurbAndGutterCalc::kGrateTypeListId, 1);
     PressButton(*dialog, QDialogButtonBox::Ok);

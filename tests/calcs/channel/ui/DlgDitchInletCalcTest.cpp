@@ -33,8 +33,6 @@ using KorvaneProject::EKorvaneProject;
 namespace {
 
 // Conversions of the design manual's SI tables.
-constexpr double kMetresPerFoot = 0.3048;
-constexpr double kCmsPerCfs = 0.028316846592;
 // Three decimals shown, plus the verification suite's tolerance.
 constexpr double kTolerance = 0.0005 + 0.001;
 
@@ -80,12 +78,6 @@ using ChannelUiTest::Activate;
 using ChannelUiTest::Choose;
 using ChannelUiTest::ExpectEachInputBoxRefusesANegative;
 
-std::string WrittenProject() {
-  TestSupport::ScratchFile file;
-  EXPECT_TRUE(EKorvaneProject::Write(file.get()));
-  return file.Contents();
-}
-
 EChannelCalcs& ProjectChannel(int index) {
   auto* channel = EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL);
   EXPECT_NE(channel, nullptr);
@@ -129,8 +121,8 @@ class DitchInletDialogUnits : public ShellTest, public ::testing::WithParamInter
     EKorvaneProject::SetUnits(GetParam());
   }
   bool SI() const { return GetParam(); }
-  double Flow() const { return SI() ? kCmsPerCfs : 1.0; }
-  double Length() const { return SI() ? kMetresPerFoot : 1.0; }
+  double Flow() const { return SI() ? TestSupport::kCmsPerCfs : 1.0; }
+  double Length() const { return SI() ? TestSupport::kMetresPerFoot : 1.0; }
   std::string Name() const { return GetParam() ? "si" : "us"; }
 };
 
@@ -143,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Units, DitchInletDialogUnits, ::testing::Bool(),
 // under a splash-over velocity of 3 ft/s the velocities and the warning stand out.
 TEST_P(DitchInletDialogUnits, OnGradeShowsTheReferenceResultsAndTheSplashOverWarning) {
   AddReferenceCase(3.9, 0.02, DitchInletCalcs::kOnGrade, false);
-  const std::string before = WrittenProject();
+  const std::string before = TestSupport::WrittenProject();
   AnswerNextDialog([this](QWidget* dialog) {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Median/Ditch Drop-Inlet Analysis"));
     EXPECT_EQ(Control<QComboBox>(dialog, CDlgDitchInletCalc::kChannelListId)->currentText(),
@@ -185,7 +177,7 @@ TEST_P(DitchInletDialogUnits, OnGradeShowsTheReferenceResultsAndTheSplashOverWar
   });
   EXPECT_FALSE(EditDitchInletCalc(kInlet));
   // The channel computed on opening is put back too.
-  EXPECT_EQ(WrittenProject(), before);
+  EXPECT_EQ(TestSupport::WrittenProject(), before);
 
   ProjectInlet(kInlet).SetUserSplashOverVelocity(3.0);
   AnswerNextDialog([this](QWidget* dialog) {
@@ -268,7 +260,7 @@ TEST_F(DitchInletDialogTest, ComputeUnknownChangesTheProjectChannelUntilCancel) 
   AddReferenceCase(3.9, 0.02, DitchInletCalcs::kOnGrade, false);
   ASSERT_TRUE(ProjectChannel(kChannel).Calculate(true));
   const double depth = ProjectChannel(kChannel).GetChannelDepth();
-  const std::string before = WrittenProject();
+  const std::string before = TestSupport::WrittenProject();
   EChannelCalcs expected = ProjectChannel(kChannel);
   expected.SetFlow(12.5);
   ASSERT_TRUE(expected.Calculate(true));
@@ -286,7 +278,7 @@ TEST_F(DitchInletDialogTest, ComputeUnknownChangesTheProjectChannelUntilCancel) 
     if (!ok) {
       EXPECT_EQ(ProjectChannel(kChannel).GetFlow(), 9.9);
       EXPECT_EQ(ProjectChannel(kChannel).GetChannelDepth(), depth);
-      EXPECT_EQ(WrittenProject(), before);
+      EXPECT_EQ(TestSupport::WrittenProject(), before);
     }
   }
   EXPECT_EQ(ProjectChannel(kChannel).GetFlow(), 12.5);
@@ -304,7 +296,7 @@ TEST_F(DitchInletDialogTest, ANewChannelStaysOnlyAfterOk) {
   EKorvaneProject::SetCurrentCalcIndex(kInlet);
   const std::vector<std::string> tree = ProjectTreeLabels(frame);
   ASSERT_EQ(tree.size(), 3u);
-  const std::string before = WrittenProject();
+  const std::string before = TestSupport::WrittenProject();
 
   for (const bool ok : {false, true}) {
     AnswerNextDialog([ok, &frame, &tree](QWidget* dialog) {
@@ -329,7 +321,7 @@ TEST_F(DitchInletDialogTest, ANewChannelStaysOnlyAfterOk) {
     if (!ok) {
       EXPECT_EQ(ProjectTreeLabels(frame), tree);
       EXPECT_EQ(EKorvaneProject::GetCurrentCalcIndex(), kInlet);
-      EXPECT_EQ(WrittenProject(), before);
+      EXPECT_EQ(TestSupport::WrittenProject(), before);
     }
   }
   ASSERT_EQ(EKorvaneProject::CountCalcsOfType(ZovCalcs::CHANNEL), 2);
@@ -357,13 +349,13 @@ TEST_F(DitchInletDialogTest, EveryInputBoxRefusesANegative) {
 TEST_F(DitchInletDialogTest, AnIndexWithoutADropInletOpensNothing) {
   AddReferenceCase(3.9, 0.02, DitchInletCalcs::kOnGrade, false);
   EKorvaneProject::SetCurrentCalcIndex(kChannel);
-  const std::string before = WrittenProject();
+  const std::string before = TestSupport::WrittenProject();
   ExpectEachRefusesWithoutADialog(
       {[] { return EditDitchInletCalc(kChannel); }, [] { return EditDitchInletCalc(-1); },
        [] { return EditDitchInletCalc(2); }, [] { return EditCurrentDitchInletCalc(); },
        [] { return EditDitchInletCalcInBatch(kChannel, 0); },
        [] { return EditDitchInletCalcInBatch(kInlet, 1); }});
-  EXPECT_EQ(WrittenProject(), before);
+  EXPECT_EQ(TestSupport::WrittenProject(), before);
 }
 
 // An older file's channel position past the list, without a GUID: the own channel.
@@ -392,10 +384,10 @@ TEST_F(DitchInletDialogTest, OkWithoutEditsLeavesTheProjectAsItWas) {
   inlet.SetDistanceToBlock(3.7e-8);
   inlet.SetPercentClogging(12.3456789);
   ASSERT_TRUE(inlet.Compute());
-  const std::string before = WrittenProject();
+  const std::string before = TestSupport::WrittenProject();
   AnswerNextDialog([](QWidget* dialog) { PressButton(*dialog, QDialogButtonBox::Ok); });
   EXPECT_TRUE(EditDitchInletCalc(0));
-  EXPECT_EQ(WrittenProject(), before);
+  EXPECT_EQ(TestSupport::WrittenProject(), before);
   EXPECT_EQ(inlet.GetGrateWidth(), 2.123456789);
   EXPECT_EQ(inlet.GetDistanceToBlock(), 3.7e-8);
 }

@@ -30,8 +30,6 @@ namespace {
 
 // Conversions of the design manual's SI tables: 1 ft = 0.3048 m, 1 cfs = 0.028316846592
 // m^3/s, and the weir coefficient of Q = C L H^1.5 in SI is the U.S. one / 1.81172981809.
-constexpr double kMetresPerFoot = 0.3048;
-constexpr double kCmsPerCfs = 0.028316846592;
 constexpr double kUSWeirCoeffPerSI = 1.81172981809;
 // Fields show three decimals.
 constexpr double kShownTolerance = 0.0005;
@@ -87,12 +85,6 @@ void ChooseType(QWidget* dialog, int weirType) {
 std::string Written(const EWeirCalcs& weir) {
   TestSupport::ScratchFile file;
   EXPECT_TRUE(weir.WriteToFile(file.get()));
-  return file.Contents();
-}
-
-std::string WrittenProject() {
-  TestSupport::ScratchFile file;
-  EXPECT_TRUE(EKorvaneProject::Write(file.get()));
   return file.Contents();
 }
 
@@ -182,7 +174,7 @@ TEST_P(WeirDialogUnits, EnteredValuesGiveTheWeirEquationsResultAndOkStoresIt) {
   // Rectangular weir, 5 ft long, 100 cfs: H = (Q / (C L))^(2/3) with C = 3.1; the
   // V-notch of 90 degrees with a head of 2 ft: Q = C H^2.5 with C = 2.5.
   const double lengthFt = 5.0;
-  const double flowCfs = si ? 2.832 / kCmsPerCfs : 100.0;
+  const double flowCfs = si ? 2.832 / TestSupport::kCmsPerCfs : 100.0;
   const double headFt = std::pow(flowCfs / (3.1 * lengthFt), 2.0 / 3.0);
   const double vNotchHeadFt = 2.0;
   const double vNotchFlowCfs = 2.5 * std::pow(vNotchHeadFt, 2.5);
@@ -191,8 +183,8 @@ TEST_P(WeirDialogUnits, EnteredValuesGiveTheWeirEquationsResultAndOkStoresIt) {
     Type(dialog, CDlgWeirCalculator::kLengthId, si ? "1.524" : "5");
     Type(dialog, CDlgWeirCalculator::kFlowId, si ? "2.832" : "100");
     Click(dialog, CDlgWeirCalculator::kCalculateId);
-    EXPECT_NEAR(Shown(dialog, CDlgWeirCalculator::kHeadId), si ? headFt * kMetresPerFoot : headFt,
-                kShownTolerance);
+    EXPECT_NEAR(Shown(dialog, CDlgWeirCalculator::kHeadId),
+                si ? headFt * TestSupport::kMetresPerFoot : headFt, kShownTolerance);
     SaveScreenshot(*dialog, std::string("weir_dialog_computed_") + GetParam().name + ".png");
 
     // Checking "Enter Head:" changes no value; the next calculation gives the flow.
@@ -262,7 +254,7 @@ TEST_F(WeirDialogTest, CancelLeavesTheProjectTheStructuresAndTheEmbeddedWeirAsTh
   structure.SetCoeff(3.0);
   EWeirCalcs embedded;
   embedded.SetName("Riprap weir");
-  const std::string projectBefore = WrittenProject();
+  const std::string projectBefore = TestSupport::WrittenProject();
   const std::string structureBefore = Written(structure);
   const std::string embeddedBefore = Written(embedded);
 
@@ -281,7 +273,7 @@ TEST_F(WeirDialogTest, CancelLeavesTheProjectTheStructuresAndTheEmbeddedWeirAsTh
   EXPECT_FALSE(EditDischargeWeirCalc(structure));
   AnswerNextDialog(changeAndCancel);
   EXPECT_FALSE(EditEmbeddedWeirCalc(embedded));
-  EXPECT_EQ(WrittenProject(), projectBefore);
+  EXPECT_EQ(TestSupport::WrittenProject(), projectBefore);
   EXPECT_EQ(Written(structure), structureBefore);
   EXPECT_EQ(Written(embedded), embeddedBefore);
 }
@@ -417,7 +409,7 @@ TEST_F(WeirDialogTest, TheRefusalIsAWarningBoxOverTheDialog) {
 TEST_F(WeirDialogTest, AnIndexThatNamesNoWeirOpensNothingAndWritesNothing) {
   EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
   EKorvaneProject::SetCurrentCalcIndex(-1);
-  const std::string before = WrittenProject();
+  const std::string before = TestSupport::WrittenProject();
   std::vector<std::function<bool()>> calls;
   for (const int index : {-1, 0, 1, 7}) {
     calls.push_back([index] { return EditWeirCalc(index); });
@@ -425,7 +417,7 @@ TEST_F(WeirDialogTest, AnIndexThatNamesNoWeirOpensNothingAndWritesNothing) {
   }
   calls.push_back([] { return EditCurrentWeirCalc(); });
   ExpectEachRefusesWithoutADialog(calls);
-  EXPECT_EQ(WrittenProject(), before);
+  EXPECT_EQ(TestSupport::WrittenProject(), before);
 }
 
 TEST_F(WeirDialogTest, OpenDialogKindZeroOnAWeirEditsItAndSavesOnlyAfterOk) {

@@ -103,12 +103,6 @@ int AddPebbleCountAnalysis() {
   return index;
 }
 
-std::string WrittenProject() {
-  TestSupport::ScratchFile file;
-  EXPECT_TRUE(EKorvaneProject::Write(file.get()));
-  return file.Contents();
-}
-
 // Runs the dialog on the project's analysis; `edit` works in it before OK or Cancel.
 bool RunDialog(int index, bool ok, const std::function<void(QWidget*)>& edit) {
   return RunAnswering([index] { return EditWolmanCountCalc(index); }, ok, edit);
@@ -370,18 +364,18 @@ TEST_F(GradationListTest, ZeroSizeIsReportedOncePerPlot) {
 TEST_F(GradationListTest, CancelChangesNothingAndOtherAnalysesAreRefused) {
   const int index = AddPebbleCountAnalysis();
   const int channel = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
-  const std::string before = WrittenProject();
+  const std::string before = TestSupport::WrittenProject();
   EXPECT_FALSE(RunDialog(index, false, [](QWidget* dialog) {
     Select(dialog, 0);
     CSpreadSheetTavik& grid = GridOf(dialog);
     TypeInGridCell(grid, RowOf(grid, "  Name"), 1, "renamed");
     Press(dialog, CDlgWolmanCount::kAddRiprapId);
   }));
-  EXPECT_EQ(WrittenProject(), before);
+  EXPECT_EQ(TestSupport::WrittenProject(), before);
   ExpectEachRefusesWithoutADialog({[channel] { return EditWolmanCountCalc(channel); },
                                    [] { return EditWolmanCountCalc(7); },
                                    [channel] { return EditWolmanCountInBatch(channel, 0); }});
-  EXPECT_EQ(WrittenProject(), before);
+  EXPECT_EQ(TestSupport::WrittenProject(), before);
 }
 
 // "-open_dlg 0 0" edits the analysis, "-open_dlg 0 1" its pebble count; each saves only
@@ -434,7 +428,7 @@ TEST_F(GradationListTest, OpenDialogKindOneWithoutAParticleCountSavesAtOnce) {
 TEST_F(GradationListTest, AKindOutsideItsListShowsItsCodeAndIsKept) {
   const int index = AddPebbleCountAnalysis();
   ProjectAnalysis(index).m_particleCounts[0].m_gradationType = 7;
-  const std::string before = WrittenProject();
+  const std::string before = TestSupport::WrittenProject();
   const bool accepted = RunDialog(index, true, [](QWidget* dialog) {
     Select(dialog, 0);
     const CSpreadSheetTavik& grid = GridOf(dialog);
@@ -452,7 +446,7 @@ TEST_F(GradationListTest, AKindOutsideItsListShowsItsCodeAndIsKept) {
   });
   EXPECT_TRUE(accepted);
   EXPECT_EQ(ProjectAnalysis(index).m_particleCounts[0].m_gradationType, 7);
-  EXPECT_EQ(WrittenProject(), before);
+  EXPECT_EQ(TestSupport::WrittenProject(), before);
 }
 
 // A kind read outside its list is picked in the dialog, as its refusal asks: the gradation

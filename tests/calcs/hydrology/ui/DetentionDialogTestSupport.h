@@ -9,14 +9,24 @@
 #include <QTest>
 #include <string>
 
+#include "calcs/hydrology/DetentionCalcs.h"
 #include "calcs/hydrology/DischargeData.h"
 #include "calcs/hydrology/StorageCapCalcs.h"
+#include "core/KorvaneProject.h"
 #include "tavikutil/EditTavik.h"
 #include "tavikutil/SpreadSheetTavik.h"
 #include "tests/calcs/channel/ui/ChannelUiTestSupport.h"
 #include "tests/common/TestSupport.h"
 
 namespace DetentionDialogTest {
+
+// Opens the reference basin's project; its detention analysis.
+inline DetentionCalcs::EDetentionCalcs& OpenReferenceBasin() {
+  EXPECT_TRUE(KorvaneProject::EKorvaneProject::OpenFile(
+      TestSupport::TestDataPath("fuzz/project_reader/detention.kvn")));
+  return *KorvaneProject::EKorvaneProject::GetCalc<DetentionCalcs::EDetentionCalcs>(
+      0, ZovCalcs::DETENTION);
+}
 
 using ChannelUiTest::Click;
 using ChannelUiTest::Find;

@@ -30,12 +30,6 @@ using KorvaneProject::EKorvaneProject;
 
 namespace {
 
-EDetentionCalcs& OpenReferenceBasin() {
-  EXPECT_TRUE(
-      EKorvaneProject::OpenFile(TestSupport::TestDataPath("fuzz/project_reader/detention.kvn")));
-  return *EKorvaneProject::GetCalc<EDetentionCalcs>(0, ZovCalcs::DETENTION);
-}
-
 // The last point of the subset that the chart draws (-9999 marks points left out).
 std::pair<double, double> LastDrawnPoint(const PlotChart& chart, int subset) {
   const long long points = chart.GetNumber(kPoints);
@@ -75,7 +69,7 @@ class DetentionPlotsTest : public ShellTest {
 // (1233.4818 m^3/ac-ft), 16.711 cms (0.0283168 cms/cfs) at 6.096 m.
 TEST_F(DetentionPlotsTest, StorageAndDischargeShareTheElevationsOnTwoXAxes) {
   for (const bool si : {false, true}) {
-    EDetentionCalcs& basin = OpenReferenceBasin();
+    EDetentionCalcs& basin = DetentionDialogTest::OpenReferenceBasin();
     EKorvaneProject::SetUnits(si);
     EPlot* plot = DetentionPlots::PlotStorageDischargeCurves(basin);
     ASSERT_NE(plot, nullptr);
@@ -113,7 +107,7 @@ TEST_F(DetentionPlotsTest, StorageAndDischargeShareTheElevationsOnTwoXAxes) {
 }
 
 TEST_F(DetentionPlotsTest, WithoutAnOutflowCurveTheStorageIsPlottedAlone) {
-  EDetentionCalcs& basin = OpenReferenceBasin();
+  EDetentionCalcs& basin = DetentionDialogTest::OpenReferenceBasin();
   basin.m_discharge.m_xyDischarge.Clear();
   EPlot* plot = DetentionPlots::PlotStorageDischargeCurves(basin);
   ASSERT_NE(plot, nullptr);
@@ -131,7 +125,7 @@ TEST_F(DetentionPlotsTest, WithoutAnOutflowCurveTheStorageIsPlottedAlone) {
 
 TEST_F(DetentionPlotsTest, TheHydrographsAreTitledAfterTheInflowSeries) {
   for (const bool si : {false, true}) {
-    EDetentionCalcs& basin = OpenReferenceBasin();
+    EDetentionCalcs& basin = DetentionDialogTest::OpenReferenceBasin();
     EKorvaneProject::SetUnits(si);
     ASSERT_TRUE(basin.Compute());
     EPlot* plot = DetentionPlots::PlotRoutedHydrographs(basin, QPoint(40, 40));
@@ -164,7 +158,7 @@ TEST_F(DetentionPlotsTest, TheHydrographsAreTitledAfterTheInflowSeries) {
 
 TEST_F(DetentionPlotsTest, TheHydrographPlotsMenuIsTheProgramsPlotMenu) {
   CMainFrame frame;
-  EDetentionCalcs& basin = OpenReferenceBasin();
+  EDetentionCalcs& basin = DetentionDialogTest::OpenReferenceBasin();
   EPlot* plot = DetentionPlots::PlotRoutedHydrographs(basin, QPoint(40, 40));
   ASSERT_NE(plot, nullptr);
   std::vector<std::string> entries;
@@ -196,7 +190,7 @@ TEST_F(DetentionPlotsTest, TheHydrographPlotsMenuIsTheProgramsPlotMenu) {
 // at 60 min stepping 10 min to 240 min: the routed curve ends at the stop. Each press opens a
 // window that outlives the dialog, and closing them frees both plots.
 TEST_F(DetentionPlotsTest, EachPressOpensAWindowThatOutlivesTheDialog) {
-  EDetentionCalcs& basin = OpenReferenceBasin();
+  EDetentionCalcs& basin = DetentionDialogTest::OpenReferenceBasin();
   std::vector<double> times;
   std::vector<double> flows;
   for (int i = 0; i <= 24; ++i) {

@@ -27,15 +27,6 @@ using Dlg = CDlgDetentionCalculations;
 
 namespace {
 
-// The reference basin of the fixture: 200 ft square at the bottom, 20 ft deep, side
-// slope 1, a known discharge on the storage elevations and a weir 5 ft long 10 ft above
-// the base, with a 25-point inflow hydrograph.
-EDetentionCalcs& OpenReferenceBasin() {
-  EXPECT_TRUE(
-      EKorvaneProject::OpenFile(TestSupport::TestDataPath("fuzz/project_reader/detention.kvn")));
-  return *EKorvaneProject::GetCalc<EDetentionCalcs>(0, ZovCalcs::DETENTION);
-}
-
 // A triangular inflow peaking at 10 min: peak x 600 s of volume.
 void SetTriangularInflow(EDetentionCalcs& basin, double peak) {
   basin.m_xyHydrograph.SetXValues({0.0, 10.0, 20.0});
@@ -132,7 +123,7 @@ TEST_F(DlgDetentionCalculationsTest, EachButtonWaitsForTheInputBeforeIt) {
 // (0.3048 m/ft, 1233.4818 m^3/ac-ft, 0.0283168 cms/cfs).
 TEST_F(DlgDetentionCalculationsTest, TheOutflowDialogsOkFillsTheTableInBothUnitSystems) {
   for (const bool si : {false, true}) {
-    OpenReferenceBasin();
+    DetentionDialogTest::OpenReferenceBasin();
     EKorvaneProject::SetUnits(si);
     MessageCollector messages;
     EXPECT_TRUE(EditBasin(0, true, [si](QWidget* dialog) {
@@ -156,7 +147,7 @@ TEST_F(DlgDetentionCalculationsTest, TheOutflowDialogsOkFillsTheTableInBothUnitS
 // refused as the field loses the focus, naming the field; the field and the basin keep
 // the storage from before.
 TEST_F(DlgDetentionCalculationsTest, AnInitialStorageTypedInCubicMetresIsStoredInAcreFeet) {
-  OpenReferenceBasin();
+  DetentionDialogTest::OpenReferenceBasin();
   EKorvaneProject::SetUnits(true);
   MessageCollector messages;
   EXPECT_TRUE(EditBasin(0, true, [](QWidget* dialog) {
@@ -179,7 +170,7 @@ TEST_F(DlgDetentionCalculationsTest, AnInitialStorageTypedInCubicMetresIsStoredI
 // In SI the initial storage shows rounded: refused entries, and a number typed on the way to
 // one ("2" of "2e9"), leave the stored value exactly as it was.
 TEST_F(DlgDetentionCalculationsTest, ARefusedInitialStorageInSIKeepsTheStoredValueExactly) {
-  OpenReferenceBasin();
+  DetentionDialogTest::OpenReferenceBasin();
   const double stored = 0.123456789;
   EKorvaneProject::GetCalc<EDetentionCalcs>(0, ZovCalcs::DETENTION)->m_initialStorage = stored;
   EKorvaneProject::SetUnits(true);
@@ -198,7 +189,7 @@ TEST_F(DlgDetentionCalculationsTest, ARefusedInitialStorageInSIKeepsTheStoredVal
 
 TEST_F(DlgDetentionCalculationsTest, TheOverflowWarningComesOnceUntilAnInputChanges) {
   // 5000 cfs for 10 min each way is 3,000,000 ft^3, about 69 ac-ft, in a basin of 22.4.
-  SetTriangularInflow(OpenReferenceBasin(), 5000.0);
+  SetTriangularInflow(DetentionDialogTest::OpenReferenceBasin(), 5000.0);
   MessageCollector messages;
   EXPECT_FALSE(EditBasin(0, false, [&messages](QWidget* dialog) {
     // Opening routes once and warns.
@@ -217,7 +208,7 @@ TEST_F(DlgDetentionCalculationsTest, TheOverflowWarningComesOnceUntilAnInputChan
 }
 
 TEST_F(DlgDetentionCalculationsTest, CancelLeavesTheProjectAsItWasAfterEveryInputDialog) {
-  OpenReferenceBasin();
+  DetentionDialogTest::OpenReferenceBasin();
   const std::string before = Written(*EKorvaneProject::GetCalc<EDetentionCalcs>(0, 3));
   MessageCollector messages;
   EXPECT_FALSE(EditBasin(0, false, [](QWidget* dialog) {
@@ -243,7 +234,7 @@ TEST_F(DlgDetentionCalculationsTest, CancelLeavesTheProjectAsItWasAfterEveryInpu
 }
 
 TEST_F(DlgDetentionCalculationsTest, TheEmbeddedEntryHandsBackTheCopyOnlyAfterOk) {
-  EDetentionCalcs basin = OpenReferenceBasin();
+  EDetentionCalcs basin = DetentionDialogTest::OpenReferenceBasin();
   basin.SetName("Pond 4+50");
   const std::string before = Written(basin);
   for (const bool ok : {false, true}) {
@@ -290,7 +281,7 @@ const char* const kRouteFailed = "There was an error in routing your hydrograph.
 
 TEST_P(DetentionRoutingMessagesTest, TheButtonShowsTheRoutingsMessageThenItsOwn) {
   const RoutingCase& routing = GetParam();
-  EDetentionCalcs& basin = OpenReferenceBasin();
+  EDetentionCalcs& basin = DetentionDialogTest::OpenReferenceBasin();
   routing.setUp(basin);
   MessageCollector messages;
   EXPECT_TRUE(EditBasin(0, true, [&routing, &messages](QWidget* dialog) {
@@ -363,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RoutingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DlgDetentionCalculationsTest, ABasinAcceptedWithOkIsReported) {
-  OpenReferenceBasin();
+  DetentionDialogTest::OpenReferenceBasin();
   EXPECT_TRUE(EditBasin(0, true, [](QWidget* dialog) {
     PressAnswering(dialog, Dlg::kDefineOutflowId, AcceptNested);
   }));
@@ -379,7 +370,7 @@ TEST_F(DlgDetentionCalculationsTest, ABasinAcceptedWithOkIsReported) {
 }
 
 TEST_F(DlgDetentionCalculationsTest, OkWithoutAnEditLeavesTheSavedProjectAsItWas) {
-  OpenReferenceBasin();
+  DetentionDialogTest::OpenReferenceBasin();
   // The stored curves are rounded in the file; the dialog's first compute replaces them
   // with the computed values, which are what a second OK must leave as they were.
   ASSERT_TRUE(EditBasin(0, true, [](QWidget*) {}));

@@ -67,12 +67,6 @@ std::string Written(const EIDFCalcs& idf) {
   return file.Contents();
 }
 
-std::string WrittenProject() {
-  TestSupport::ScratchFile file;
-  EXPECT_TRUE(EKorvaneProject::Write(file.get()));
-  return file.Contents();
-}
-
 std::string Printed(const char* format, double a, double b, double m) {
   char text[200];
   std::snprintf(text, sizeof text, format, a, b, m);
@@ -406,7 +400,7 @@ TEST_F(DlgIDFRationalProjectTest, DefineParametersHandsTheNOAADepthToTheCopyOnly
 TEST_F(DlgIDFRationalProjectTest, EscapePutsBackWhatTheTimeOfConcentrationDialogMade) {
   EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
   EKorvaneProject::SetCurrentCalcIndex(-1);
-  const std::string before = WrittenProject();
+  const std::string before = TestSupport::WrittenProject();
   auto dialog = Open(NOAAWithoutSheetDepth());
   Activate(dialog.get());
   AnswerNextDialog([](QWidget* widget) {
@@ -430,7 +424,7 @@ TEST_F(DlgIDFRationalProjectTest, EscapePutsBackWhatTheTimeOfConcentrationDialog
   QTest::keyClick(dialog.get(), Qt::Key_Escape);
   EXPECT_EQ(dialog->result(), QDialog::Rejected);
   EXPECT_EQ(EKorvaneProject::GetNumCalcs(), 1);
-  EXPECT_EQ(WrittenProject(), before);
+  EXPECT_EQ(TestSupport::WrittenProject(), before);
 }
 
 struct SourceCase {

@@ -101,12 +101,6 @@ std::string Written(const ERationalCalcs& rational) {
   return file.Contents();
 }
 
-std::string WrittenProject() {
-  TestSupport::ScratchFile file;
-  EXPECT_TRUE(EKorvaneProject::Write(file.get()));
-  return file.Contents();
-}
-
 // The worked case of the rational formula: Q = 0.7 x 6 x 5 x 43560 / 43200 = 21.175 cfs.
 ERationalCalcs WorkedCase() {
   ERationalCalcs rational;
@@ -310,7 +304,7 @@ TEST_F(DlgRationalTest, AValueReadOutsideItsRangeIsShownAsReadWithItsRefusal) {
     ERationalCalcs values = WorkedCase();
     c.damage(values);
     const int index = AddProjectRational(values);
-    const std::string before = WrittenProject();
+    const std::string before = TestSupport::WrittenProject();
     MessageCollector messages;
     AnswerNextDialog([&c](QWidget* widget) {
       auto* dialog = qobject_cast<CDlgRationalCalculations*>(widget);
@@ -329,7 +323,7 @@ TEST_F(DlgRationalTest, AValueReadOutsideItsRangeIsShownAsReadWithItsRefusal) {
     });
     EXPECT_TRUE(EditRationalCalc(index));
     EXPECT_TRUE(messages.Messages().empty());
-    EXPECT_TRUE(WrittenProject() == before);
+    EXPECT_TRUE(TestSupport::WrittenProject() == before);
 
     auto dialog = Open(values);
     Type(*dialog->Grid(), c.label, c.mended);
@@ -400,7 +394,7 @@ TEST_P(DlgRationalUnitsTest, OkWithoutEditsKeepsTheAnalysis) {
   values.m_hydrograph.m_peakFlow = values.GetFlow();
   values.m_hydrograph.m_timeOfConc = values.m_timeOfConc;
   const int index = AddProjectRational(values);
-  const std::string before = WrittenProject();
+  const std::string before = TestSupport::WrittenProject();
   AnswerNextDialog([](QWidget* widget) {
     CSpreadSheetTavik& grid = *qobject_cast<CDlgRationalCalculations*>(widget)->Grid();
     for (const char* label : {"Runoff Coefficient (C)", "Area (A)", kIntensity, kTime}) {
@@ -410,7 +404,7 @@ TEST_P(DlgRationalUnitsTest, OkWithoutEditsKeepsTheAnalysis) {
     PressButton(*widget, QDialogButtonBox::Ok);
   });
   EXPECT_TRUE(EditRationalCalc(index));
-  EXPECT_EQ(WrittenProject(), before);
+  EXPECT_EQ(TestSupport::WrittenProject(), before);
 }
 
 TEST_F(DlgRationalTest, ComputeThenCancelInTheIDFDialogChangesNothing) {
@@ -667,7 +661,7 @@ TEST_F(DlgRationalTest, TheHydrographFollowsTheOptimizedFlowThroughSaves) {
 TEST_F(DlgRationalTest, CancelPutsBackWhatTheSubDialogsChanged) {
   const ERationalCalcs values = OptimizeCase();
   const int index = AddProjectRational(values);
-  const std::string before = WrittenProject();
+  const std::string before = TestSupport::WrittenProject();
   auto dialog = Open(ProjectRational(index));
   CSpreadSheetTavik& grid = *dialog->Grid();
   MessageCollector messages;
@@ -698,7 +692,7 @@ TEST_F(DlgRationalTest, CancelPutsBackWhatTheSubDialogsChanged) {
   EXPECT_NE(Written(dialog->Rational()), Written(values));
   dialog->reject();
   EXPECT_EQ(EKorvaneProject::GetNumCalcs(), 1);
-  EXPECT_EQ(WrittenProject(), before);
+  EXPECT_EQ(TestSupport::WrittenProject(), before);
 }
 
 // The grid takes the room the window gains; OK and Cancel keep to the lower right.
@@ -717,12 +711,12 @@ TEST_F(DlgRationalTest, AnIndexWithoutARationalAnalysisOpensNothing) {
   EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
   AddProjectRational(WorkedCase());
   EKorvaneProject::SetCurrentCalcIndex(-1);
-  const std::string before = WrittenProject();
+  const std::string before = TestSupport::WrittenProject();
   ExpectEachRefusesWithoutADialog(
       {[] { return EditRationalCalc(0); }, [] { return EditRationalCalc(2); },
        [] { return EditRationalCalc(-2); }, [] { return EditRationalCalc(-1); },
        [] { return EditCurrentRationalCalc(); }});
-  EXPECT_EQ(WrittenProject(), before);
+  EXPECT_EQ(TestSupport::WrittenProject(), before);
 }
 
 TEST_F(DlgRationalTest, TheCurrentAnalysisOpensThroughItsEditorEntry) {

@@ -27,7 +27,6 @@ const char* const kExplanationStart =
     "The solution is calculated based on an assumption of the final flow and the depth";
 
 // Conversions of the unit converter.
-constexpr double kMetresPerFoot = 0.3048;
 
 // The row whose first cell holds the text; -1 when none.
 int RowWithText(const CSpreadSheetTavik& grid, const std::string& text) {
@@ -42,13 +41,6 @@ int RowWithText(const CSpreadSheetTavik& grid, const std::string& text) {
 double ShownNumber(const CSpreadSheetTavik& grid, const std::string& section,
                    const std::string& label) {
   return std::stod(Shown(grid, section, label));
-}
-
-// The project saved to a string, to compare it whole.
-std::string WrittenProject() {
-  TestSupport::ScratchFile file;
-  EXPECT_TRUE(EKorvaneProject::Write(file.get()));
-  return file.Contents();
 }
 
 // A channel segment 100 ft to 99 ft over 200 ft (S 0.005, as the trapezoid's).
@@ -75,7 +67,7 @@ class DlgTimeOfConcentrationTest : public ShellTest, public ::testing::WithParam
   bool SI() const { return GetParam(); }
   // A length or elevation (ft) as typed in the project's units.
   std::string Length(double feet) const {
-    return std::to_string(SI() ? feet * kMetresPerFoot : feet);
+    return std::to_string(SI() ? feet * TestSupport::kMetresPerFoot : feet);
   }
 };
 
@@ -331,8 +323,8 @@ TEST_P(DlgTimeOfConcentrationTest, ALocalChannelSourceGivesTheChannelFlowTime) {
   EXPECT_EQ(record.m_channelFlow.m_mannings, 0.03);
   EXPECT_NEAR(record.m_channelFlow.m_travelTime, 200.0 / 60.0 / velocity, 1e-9);
   EXPECT_EQ(Shown(grid, kChannel, "Manning's n"), "0.0300");
-  EXPECT_NEAR(ShownNumber(grid, kChannel, "Velocity"), SI() ? velocity * kMetresPerFoot : velocity,
-              0.0005);
+  EXPECT_NEAR(ShownNumber(grid, kChannel, "Velocity"),
+              SI() ? velocity * TestSupport::kMetresPerFoot : velocity, 0.0005);
   EXPECT_NEAR(ShownNumber(grid, kChannel, "Time of Concentration"), 200.0 / 60.0 / velocity,
               0.0005);
   SaveScreenshot(
@@ -367,7 +359,7 @@ TEST_P(DlgTimeOfConcentrationTest, CancelRemovesAChannelMadeThroughCreateNew) {
   const int existing = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
   *EKorvaneProject::GetCalc<EChannelCalcs>(existing, ZovCalcs::CHANNEL) = Trapezoid();
   EKorvaneProject::SetCurrentCalcIndex(-1);
-  const std::string before = WrittenProject();
+  const std::string before = TestSupport::WrittenProject();
   int treeRefreshes = 0;
   KorvaneProject::ProjectListener listener;
   listener.calcListChanged = [&treeRefreshes] { ++treeRefreshes; };
@@ -396,7 +388,7 @@ TEST_P(DlgTimeOfConcentrationTest, CancelRemovesAChannelMadeThroughCreateNew) {
   dialog->reject();
   EXPECT_EQ(EKorvaneProject::GetNumCalcs(), 1);
   EXPECT_EQ(EKorvaneProject::GetCurrentCalcIndex(), -1);
-  EXPECT_EQ(WrittenProject(), before);
+  EXPECT_EQ(TestSupport::WrittenProject(), before);
   EXPECT_GT(treeRefreshes, 0);
   EKorvaneProject::SetListener({});
 }
@@ -405,7 +397,7 @@ TEST_P(DlgTimeOfConcentrationTest, CancelTakesBackASlopeSetOnAProjectChannel) {
   const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
   auto* channel = EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL);
   *channel = Trapezoid();
-  const std::string before = WrittenProject();
+  const std::string before = TestSupport::WrittenProject();
   ETimeOfConcentration record = ChannelOnly();
   record.m_channelFlow.m_bottomElevation = 98.0;  // S 0.01 against the channel's 0.005
   record.m_channelFlow.ChooseSource(2);
@@ -419,7 +411,7 @@ TEST_P(DlgTimeOfConcentrationTest, CancelTakesBackASlopeSetOnAProjectChannel) {
   EXPECT_NEAR(channel->GetLongSlope(), 0.01, 1e-12);
   dialog->reject();
   EXPECT_EQ(channel->GetLongSlope(), 0.005);
-  EXPECT_EQ(WrittenProject(), before);
+  EXPECT_EQ(TestSupport::WrittenProject(), before);
 }
 
 TEST_P(DlgTimeOfConcentrationTest, AllThreeSegmentsWithData) {

@@ -129,12 +129,6 @@ ELiningCalcs& LiningAt(int index) {
   return *lining;
 }
 
-std::string SavedProject() {
-  TestSupport::ScratchFile file;
-  EXPECT_TRUE(EKorvaneProject::Write(file.get()));
-  return file.Contents();
-}
-
 class DlgLiningTest : public ShellTest {
  protected:
   void SetUp() override {
@@ -175,7 +169,7 @@ class DlgLiningTest : public ShellTest {
 // Case R of the lining engine on the fixture's riprap lining (tolerances: 0.002 ft of
 // depth, 0.0002 of n, 0.5 % of shear, as shown to three decimals).
 TEST_F(DlgLiningTest, TheRiprapPageShowsCaseRAndCancelLeavesTheProject) {
-  const std::string before = SavedProject();
+  const std::string before = TestSupport::WrittenProject();
   EXPECT_FALSE(Edit(kRiprap, [](QWidget* dialog) {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Riprap on the ditch"));
     EXPECT_EQ(GridOf(dialog).GetRowCount(), 54);
@@ -201,7 +195,7 @@ TEST_F(DlgLiningTest, TheRiprapPageShowsCaseRAndCancelLeavesTheProject) {
     GridOf(dialog).scrollToBottom();
     SaveScreenshot(*dialog, "lining_riprap_us_results.png");
   }));
-  EXPECT_EQ(SavedProject(), before);
+  EXPECT_EQ(TestSupport::WrittenProject(), before);
 }
 
 TEST_F(DlgLiningTest, TheRiprapPageInSIConvertsTheChannelAndShears) {
@@ -497,9 +491,9 @@ TEST_F(DlgLiningTest, SwitchingLiningTypesKeepsEveryInputAndOkStoresAll) {
   EXPECT_EQ(lining.Gabion().m_mattressThickness, 0.75);
   // OK stored the inputs with the results of their compute; the block reads back alike.
   EXPECT_GT(lining.Vegetation().m_manningsN, 0.0);
-  const std::string saved = SavedProject();
+  const std::string saved = TestSupport::WrittenProject();
   ReadProject(saved);
-  EXPECT_EQ(SavedProject(), saved);
+  EXPECT_EQ(TestSupport::WrittenProject(), saved);
 }
 
 // Return or Tab moves on to the next row; a click elsewhere keeps the edited one.
@@ -532,7 +526,7 @@ TEST_F(DlgLiningTest, TheChannelButtonEditsTheOwnChannel) {
 // again, with the current analysis, so that the saved project is as before.
 TEST_F(DlgLiningTest, CreateNewAddsAChannelThatCancelRemoves) {
   EKorvaneProject::SetCurrentCalcIndex(kGrass);
-  const std::string before = SavedProject();
+  const std::string before = TestSupport::WrittenProject();
   const int channelsBefore = EKorvaneProject::CountCalcsOfType(ZovCalcs::CHANNEL);
   EXPECT_FALSE(Edit(kGrass, [channelsBefore](QWidget* dialog) {
     Choose(dialog, "  Select Channel", "<Create New>");
@@ -544,13 +538,13 @@ TEST_F(DlgLiningTest, CreateNewAddsAChannelThatCancelRemoves) {
   }));
   EXPECT_EQ(EKorvaneProject::CountCalcsOfType(ZovCalcs::CHANNEL), channelsBefore);
   EXPECT_EQ(EKorvaneProject::GetCurrentCalcIndex(), kGrass);
-  EXPECT_EQ(SavedProject(), before);
+  EXPECT_EQ(TestSupport::WrittenProject(), before);
 }
 
 // The project channel's dialog changes the channel the lining reads; Cancel of the lining
 // puts the channel back as it was.
 TEST_F(DlgLiningTest, AProjectChannelEditedThroughTheButtonIsRestoredByCancel) {
-  const std::string before = SavedProject();
+  const std::string before = TestSupport::WrittenProject();
   EXPECT_FALSE(Edit(kRiprap, [](QWidget* dialog) {
     PressGridButton(dialog, CDlgLining::kChannelButtonRow, [](QDialog* channel) {
       auto* dlg = dynamic_cast<ChannelDlg::CDlgChannelCalculations*>(channel);
@@ -565,7 +559,7 @@ TEST_F(DlgLiningTest, AProjectChannelEditedThroughTheButtonIsRestoredByCancel) {
     EXPECT_EQ(Shown(dialog, "  Design Flow"), "60.000");
   }));
   EXPECT_EQ(EKorvaneProject::GetCalc<EChannelCalcs>(kDitch, ZovCalcs::CHANNEL)->GetFlow(), 50.0);
-  EXPECT_EQ(SavedProject(), before);
+  EXPECT_EQ(TestSupport::WrittenProject(), before);
 }
 
 // An older file without the channel's GUID whose channel position lies past the list.
@@ -614,20 +608,20 @@ TEST_F(DlgLiningTest, OkWritesTheCopyAndItsBlockReadsBackAlike) {
   EXPECT_EQ(lining.Riprap().m_curvatureRadius, 80.0);
   EXPECT_NEAR(lining.Riprap().m_manningsN, 0.066263, 0.0002);
   const double bendShear = lining.Riprap().m_bendShear;
-  const std::string saved = SavedProject();
+  const std::string saved = TestSupport::WrittenProject();
   ReadProject(saved);
   ASSERT_TRUE(LiningAt(kRiprap).Compute());
   EXPECT_EQ(LiningAt(kRiprap).Riprap().m_bendShear, bendShear);
-  EXPECT_EQ(SavedProject(), saved);
+  EXPECT_EQ(TestSupport::WrittenProject(), saved);
 }
 
 TEST_F(DlgLiningTest, AnIndexWithoutALiningOpensNothing) {
-  const std::string before = SavedProject();
+  const std::string before = TestSupport::WrittenProject();
   ExpectEachRefusesWithoutADialog(
       {[] { return EditLiningCalc(kDitch); }, [] { return EditLiningCalc(-5); },
        [] { return EditLiningCalc(40); }, [] { return EditLiningInBatch(kDitch, 0); },
        [] { return EditLiningInBatch(kRiprap, 1); }});
-  EXPECT_EQ(SavedProject(), before);
+  EXPECT_EQ(TestSupport::WrittenProject(), before);
 }
 
 TEST_F(DlgLiningTest, AnEmbeddedAnalysisIsCopiedBackWholeOnlyAfterOk) {

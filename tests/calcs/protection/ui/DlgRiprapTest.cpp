@@ -43,12 +43,6 @@ ERiprapCalcs& RiprapAt(int index) {
   return *riprap;
 }
 
-std::string SavedProject() {
-  TestSupport::ScratchFile file;
-  EXPECT_TRUE(EKorvaneProject::Write(file.get()));
-  return file.Contents();
-}
-
 void ReadProject(const std::string& text) {
   TestSupport::ScratchFile in(text);
   ASSERT_TRUE(EKorvaneProject::Read(in.get()));
@@ -219,7 +213,7 @@ TEST_F(DlgRiprapTest, TheRevetmentShowsItsCaseAndOkStoresTheD50ItShowed) {
     dialog.Press(QDialogButtonBox::Ok);
   }
   EXPECT_NEAR(RiprapAt(0).Revetment().GetD50(), 0.745502, 1e-6);
-  EXPECT_NE(SavedProject().find("RIPRAPD50            0.745502"), std::string::npos);
+  EXPECT_NE(TestSupport::WrittenProject().find("RIPRAPD50            0.745502"), std::string::npos);
   EXPECT_TRUE(m_messages.Messages().empty());
 }
 
@@ -733,7 +727,7 @@ TEST_F(DlgRiprapTest, TheOwnChannelOpensInTheChannelDialog) {
 
 TEST_F(DlgRiprapTest, CreateNewAddsAChannelThatCancelRemoves) {
   ReadProject(RevetmentProject());
-  const std::string before = SavedProject();
+  const std::string before = TestSupport::WrittenProject();
   RiprapDialog dialog(RiprapAt(0), 0);
   dialog.Choose("  Select Channel", "<Create New>");
   dialog.PressGridButton(dialog.ButtonRow("Channel Calculator..."), [](QDialog* channel) {
@@ -744,7 +738,7 @@ TEST_F(DlgRiprapTest, CreateNewAddsAChannelThatCancelRemoves) {
   EXPECT_EQ(dialog.Copy().GetSelChannel(), ERiprapCalcs::kFirstProjectSource);
   dialog.Press(QDialogButtonBox::Cancel);
   EXPECT_EQ(EKorvaneProject::CountCalcsOfType(ZovCalcs::CHANNEL), 0);
-  EXPECT_EQ(SavedProject(), before);
+  EXPECT_EQ(TestSupport::WrittenProject(), before);
 }
 
 TEST_F(DlgRiprapTest, AProjectChannelWhoseDialogIsCancelledKeepsItsN) {
@@ -770,11 +764,11 @@ TEST_F(DlgRiprapTest, AProjectWeirWhoseDialogIsCancelledIsUnchanged) {
   riprap.SetSelWeir(ERiprapCalcs::kFirstProjectSource);
   riprap.Embankment().SetTotalDischarge(30.0);
   riprap.Embankment().SetOvertopLength(10.0);
-  const std::string before = SavedProject();
+  const std::string before = TestSupport::WrittenProject();
   RiprapDialog dialog(riprap, 0);
   dialog.PressGridButton(dialog.ButtonRow("Weir Calculator..."),
                          [](QDialog* inner) { PressButton(*inner, QDialogButtonBox::Cancel); });
-  EXPECT_EQ(SavedProject(), before);
+  EXPECT_EQ(TestSupport::WrittenProject(), before);
 }
 
 TEST_F(DlgRiprapTest, AChannelPastTheListShowsNoChoiceAndOkKeepsItUnset) {
@@ -796,11 +790,11 @@ TEST_F(DlgRiprapTest, AChannelPastTheListShowsNoChoiceAndOkKeepsItUnset) {
 TEST_F(DlgRiprapTest, AnIndexWithoutARiprapAnalysisOpensNothing) {
   ReadProject(RevetmentProject());
   EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
-  const std::string before = SavedProject();
+  const std::string before = TestSupport::WrittenProject();
   ExpectEachRefusesWithoutADialog({[] { return EditRiprapCalc(1); },
                                    [] { return EditRiprapCalc(7); },
                                    [] { return EditRiprapCalc(-3); }});
-  EXPECT_EQ(SavedProject(), before);
+  EXPECT_EQ(TestSupport::WrittenProject(), before);
   EXPECT_TRUE(KorvaneEditors::CanEditCalc(0));
 }
 

@@ -139,12 +139,6 @@ int AddScour(int component) {
   return index;
 }
 
-std::string WrittenProject() {
-  TestSupport::ScratchFile file;
-  EXPECT_TRUE(EKorvaneProject::Write(file.get()));
-  return file.Contents();
-}
-
 // Saves the project and reads it back from the file.
 void SaveAndReopen(const TestSupport::TempDir& dir) {
   const std::string path = dir.File("scour.kvn");
@@ -707,14 +701,14 @@ TEST_F(DlgBridgeScourTest, AUserDefinedQsSurvivesSavingAndReopening) {
 TEST_F(DlgBridgeScourTest, CancelAfterEditsLeavesTheProjectAsItWas) {
   const int index = AddScour(0);
   EditableScour(index).m_abutment = ScourCases::A1();
-  const std::string before = WrittenProject();
+  const std::string before = TestSupport::WrittenProject();
   EXPECT_FALSE(Run(index, [](QWidget* dialog) {
     Type(dialog, "Centerline Length of Embankment", "95");
     Choose(dialog, CDlgBridgeScour::kMethodListId, 3);
     Choose(dialog, CDlgBridgeScour::kLocationListId, 2);
     Toggle(dialog, "Coarse Bed Material");
   }));
-  EXPECT_EQ(WrittenProject(), before);
+  EXPECT_EQ(TestSupport::WrittenProject(), before);
 }
 
 // OK without edits keeps every stored value, even those the grid rounds.
@@ -723,12 +717,12 @@ TEST_F(DlgBridgeScourTest, OkWithoutEditsKeepsTheBlock) {
   EditableScour(index).m_longTerm = ScourCases::L1AndL3();
   EditableScour(index).m_longTerm.m_d50 = 0.000123456789;
   EditableScour(index).m_longTerm.Compute();
-  const std::string before = WrittenProject();
+  const std::string before = TestSupport::WrittenProject();
   EKorvaneProject::SetUnits(true);
   EXPECT_TRUE(Run(
       index, [](QWidget*) {}, true));
   EKorvaneProject::SetUnits(false);
-  EXPECT_EQ(WrittenProject(), before);
+  EXPECT_EQ(TestSupport::WrittenProject(), before);
 }
 
 // A double-click in the tree opens the dialog; OK writes the analysis back, and the tree
@@ -754,7 +748,7 @@ TEST_F(DlgBridgeScourTest, OkFromTheTreeWritesBack) {
 TEST_F(DlgBridgeScourTest, AnIndexWithoutABridgeScourAnalysisRefusesToOpen) {
   EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
   const int scour = AddScour(0);
-  const std::string before = WrittenProject();
+  const std::string before = TestSupport::WrittenProject();
   for (const int index : {-2, 0, scour + 1, 40}) {
     TestSupport::MessageCollector messages;
     ExpectEachRefusesWithoutADialog({[index] { return EditBridgeScour(index); }});
@@ -762,7 +756,7 @@ TEST_F(DlgBridgeScourTest, AnIndexWithoutABridgeScourAnalysisRefusesToOpen) {
     EXPECT_EQ(messages.Messages()[0].text, "There is no bridge scour analysis at index " +
                                                std::to_string(index) + " of the project.");
   }
-  EXPECT_EQ(WrittenProject(), before);
+  EXPECT_EQ(TestSupport::WrittenProject(), before);
 }
 
 TEST_F(DlgBridgeScourTest, TheCurrentAnalysisOpensThroughItsEditorEntry) {
@@ -1076,7 +1070,7 @@ TEST_F(DlgBridgeScourTest, CancelAfterPierAndSpecialEditsLeavesTheProjectAsItWas
   const int index = AddScour(3);
   EditableScour(index).m_pier = ScourCases::P4();
   EditableScour(index).m_special = ScourCases::S2();
-  const std::string before = WrittenProject();
+  const std::string before = TestSupport::WrittenProject();
   EXPECT_FALSE(Run(index, [](QWidget* dialog) {
     Type(dialog, "  Pile Cap Width", "60");
     Toggle(dialog, "  Rows are Staggered");
@@ -1084,5 +1078,5 @@ TEST_F(DlgBridgeScourTest, CancelAfterPierAndSpecialEditsLeavesTheProjectAsItWas
     Type(dialog, "Flow Duration", "12");
     Choose(dialog, CDlgBridgeScour::kMethodListId, 2);
   }));
-  EXPECT_EQ(WrittenProject(), before);
+  EXPECT_EQ(TestSupport::WrittenProject(), before);
 }
