@@ -9,8 +9,13 @@ namespace {
 
 constexpr std::size_t kExcerptCharacters = 80;
 
+// Appended, not prepended: GCC 12 warns falsely (-Wrestrict) on a literal put before a
+// temporary string.
 std::string Quoted(const std::string& value) {
-  return "\"" + DamagedTextExcerpt(value) + "\"";
+  std::string quoted = "\"";
+  quoted += DamagedTextExcerpt(value);
+  quoted += '"';
+  return quoted;
 }
 
 }  // namespace

@@ -132,7 +132,10 @@ bool CopyCompletely(const std::string& sourcePath, const struct stat& source,
 // "<base>_<n>.<ext>", or "<name>_<n>" for a name without an extension.
 std::string NumberedName(const std::string& name, int number) {
   const std::size_t dot = name.rfind('.');
-  const std::string suffix = "_" + std::to_string(number);
+  // Appended, not prepended: GCC 12 warns falsely (-Wrestrict) on a literal put before a
+  // temporary string.
+  std::string suffix = "_";
+  suffix += std::to_string(number);
   if (dot == std::string::npos || dot == 0) {
     return name + suffix;
   }

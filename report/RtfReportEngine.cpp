@@ -197,7 +197,10 @@ void ERtfReportEngine::OpenBlock(Block block) {
   CloseBlock();
   const EngineState& state = State();
   const int indent = Twips(state.formatting.leftIndent);
-  m_body += "{" + ParagraphFormat(state);
+  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a literal put before a
+  // temporary string.
+  m_body += '{';
+  m_body += ParagraphFormat(state);
   if (block == Block::kTabLine) {
     // The first text stands before the indent, each further text at the next stop.
     m_body += "\\fi-" + Number(indent) + "\\li" + Number(indent) + "\\tx" + Number(indent);
@@ -250,7 +253,11 @@ void ERtfReportEngine::TextOut(const std::string& text) {
   if (!tab && text.empty()) {
     return;
   }
-  m_body += "{" + CharacterFormat(State()) + (tab ? "\\tab " : "") + EscapeRtfText(text) + "}";
+  m_body += '{';
+  m_body += CharacterFormat(State());
+  m_body += tab ? "\\tab " : "";
+  m_body += EscapeRtfText(text);
+  m_body += '}';
 }
 
 void ERtfReportEngine::TextOutXY(double x, double y, const std::string& text) {
@@ -350,7 +357,11 @@ void ERtfReportEngine::NewRow() {
 void ERtfReportEngine::TextOutC(int column, const std::string& text) {
   if (m_inTable && m_table.rowOpen && column >= 0 &&
       column < static_cast<int>(m_table.cells.size())) {
-    m_table.cells[column] += "{" + CharacterFormat(State()) + EscapeRtfText(text) + "}";
+    std::string& cell = m_table.cells[column];
+    cell += '{';
+    cell += CharacterFormat(State());
+    cell += EscapeRtfText(text);
+    cell += '}';
   }
 }
 

@@ -150,7 +150,10 @@ bool pmGetBestFitFormula(PlotChart* chart, int fitIndex, std::string& text) {
       text += "x";
     }
     if (power >= 2) {
-      text += "^" + std::to_string(power);
+      // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a literal put before
+      // a temporary string.
+      text += '^';
+      text += std::to_string(power);
     }
   }
   return n > 0;
