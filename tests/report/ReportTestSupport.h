@@ -13,8 +13,6 @@
 
 namespace ReportTest {
 
-using TestSupport::kCmsPerCfs;
-using TestSupport::kMetresPerFoot;
 using TestSupport::WrittenProject;
 
 // Files the section writers that the report tests exercise in the report's section table

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "calcs/channel/ChannelCalcs.h"
@@ -14,7 +13,6 @@
 namespace LiningTest {
 
 using TestSupport::ExpectNear;
-using TestSupport::kRelTol;
 
 // A trapezoid (Z > 0) or rectangle (Z = 0) of bottom width B (ft) and side slope Z at
 // depth y (ft), slope S and flow Q (cfs), handed over as the lining calculator does.
