@@ -56,7 +56,7 @@ constexpr const char* kInletTypeNames[] = {"Grate", "Curb opening", "Slotted dra
 }  // namespace
 
 CDlgCurbAndGutterCalc::CDlgCurbAndGutterCalc(const ECurbCalcs& curb, QWidget* parent)
-    : CDialogTavik(kTemplateId, parent), m_curb(curb) {
+    : CDialogTavik(kTemplateId, parent), m_curb(curb), m_gutterResultsCurrent(curb.GetInletOnly()) {
   setWindowTitle(QString::fromUtf8(m_curb.GetName().c_str()));
   BuildControls();
   ConnectHandlers();
@@ -299,9 +299,13 @@ void CDlgCurbAndGutterCalc::ShowFields() {
   ShowField(m_opening, c.GetOpening());
   ShowField(m_clogging, c.GetPercentClogging());
   ShowField(m_eSubO, c.GetESubO());
+  if (!m_gutterResultsCurrent) {
+    ClearGutterResults();
+  }
 }
 
 void CDlgCurbAndGutterCalc::ClearGutterResults() {
+  m_gutterResultsCurrent = false;
   UnitField* computed = m_curb.GetUnknown() == CurbCalcs::kFlowFromSpread ? &m_flow : &m_spread;
   for (const UnitField* field :
        {&m_gutterDepression, &m_flowArea, &m_eSubO, &m_curbDepth, computed}) {
@@ -378,10 +382,9 @@ void CDlgCurbAndGutterCalc::OnComputeUnknown() {
     return;
   }
   const ZovCalcs::ScopedMessageRecorder engine;
-  const bool computed = m_curb.ComputeGutter();
+  m_gutterResultsCurrent = m_curb.ComputeGutter();
   ShowFields();
-  if (!computed) {
-    ClearGutterResults();
+  if (!m_gutterResultsCurrent) {
     ShowFailure(engine.Texts());
   }
 }
@@ -397,6 +400,10 @@ void CDlgCurbAndGutterCalc::OnComputeInletData() {
     FillResultsGrid(false);
   } else {
     ShowFailure(engine.Texts());
+    // The failed inlet cleared the gutter's results that stay shown: the calculator holds
+    // them again, so that whatever shows its fields next shows them and not zeros.
+    m_gutterResultsCurrent = m_curb.ComputeGutterFlow(true);
+    ShowFields();
   }
   UpdateControlStates();
 }

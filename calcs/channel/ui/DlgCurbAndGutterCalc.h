@@ -103,10 +103,13 @@ class CDlgCurbAndGutterCalc : public CDialogTavik {
   // The fields into the calculator (U.S. customary units); a field nobody typed in
   // keeps the calculator's value exactly.
   void ReadFields();
+  // The inputs as the calculator holds them, and the gutter's results only while they
+  // belong to those inputs.
   void ShowFields();
   void ShowField(const UnitField& field, double stored);
-  // The gutter's results and the computed one of flow and spread left empty after a
-  // failed gutter computation.
+  // The gutter's results and the computed one of flow and spread left empty (after a
+  // failed gutter computation, or a change of the inputs they came from) until the gutter
+  // is computed again.
   void ClearGutterResults();
   // An input changed: the results that depend on it are cleared (the gutter's and the
   // inlet's for a gutter input, the inlet's for an inlet input).
@@ -121,6 +124,9 @@ class CDlgCurbAndGutterCalc : public CDialogTavik {
 
   CurbCalcs::ECurbCalcs m_curb;
   CTypedFields m_typedFields;
+  // Whether the calculator's gutter results belong to the inputs shown; the gutter of an
+  // inlet-only analysis is another analysis's, shown as it holds it.
+  bool m_gutterResultsCurrent = false;
 
   UnitField m_longSlope;
   UnitField m_pavementSlope;

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calcs/channel/GrateTypes.h"
 #include "core/KorvaneProject.h"
@@ -369,22 +371,32 @@ TEST_F(CurbDialogTest, EveryInputBoxRefusesANegative) {
   }
 }
 
-// An inlet in a sag at 1000 cfs ponds some 42,000 ft wide: the results end with the
-// warning, in bold across the grid.
-TEST_F(CurbDialogTest, ASagSpreadBeyondTheAnalysisIsShownWithItsWarning) {
-  const int index = AddGrateInSag();
-  ProjectCurb(index).SetFlow(1000.0);
-  AnswerNextDialog([](QWidget* dialog) {
-    const CSpreadSheetTavik& grid = Grid(dialog);
-    ASSERT_GT(grid.GetRowCount(), 1);
-    EXPECT_EQ(grid.GetItemText(grid.GetRowCount() - 1, 0),
-              "Warning: the water ponded at the sag spreads wider than the widest width of "
-              "spread this analysis takes; the inlet does not drain this flow.");
-    EXPECT_TRUE(RowIsBold(dialog, grid.GetRowCount() - 1));
-    SaveScreenshot(*dialog, "curb_dialog_sag_spread_warning.png");
-    PressButton(*dialog, QDialogButtonBox::Cancel);
-  });
-  EXPECT_FALSE(EditCurbCalc(index));
+// An inlet in a sag at 1000 cfs ponds some 42,000 ft wide and does not drain the flow: the
+// results end with the warning, in bold across the grid, and show no efficiency of 1 that
+// the warning contradicts.
+TEST_F(CurbDialogTest, ASagSpreadBeyondTheAnalysisIsShownWithItsWarningAndNoEfficiency) {
+  for (const int inletType : {CurbCalcs::kGrate, CurbCalcs::kCurbOpening}) {
+    SCOPED_TRACE(inletType);
+    const int index = AddGrateInSag();
+    ProjectCurb(index).SetInletType(inletType);
+    ProjectCurb(index).SetInletLength(10.0);
+    ProjectCurb(index).SetFlow(1000.0);
+    AnswerNextDialog([inletType](QWidget* dialog) {
+      const CSpreadSheetTavik& grid = Grid(dialog);
+      ASSERT_EQ(grid.GetRowCount(), 9);
+      EXPECT_EQ(grid.GetItemText(grid.GetRowCount() - 1, 0),
+                "Warning: the water ponded at the sag spreads wider than the widest width of "
+                "spread this analysis takes; the inlet does not drain this flow.");
+      EXPECT_TRUE(RowIsBold(dialog, grid.GetRowCount() - 1));
+      EXPECT_EQ(ResultRow(dialog, "Efficiency"), -1);
+      EXPECT_EQ(grid.GetItemText(grid.GetRowCount() - 2, 0), "Flow type");
+      if (inletType == CurbCalcs::kCurbOpening) {
+        SaveScreenshot(*dialog, "curb_dialog_sag_spread_warning.png");
+      }
+      PressButton(*dialog, QDialogButtonBox::Cancel);
+    });
+    EXPECT_FALSE(EditCurbCalc(index));
+  }
 }
 
 // The suite's sag case and case 19's curb opening on grade.
@@ -784,4 +796,58 @@ TEST_F(CurbDialogTest, AChangedInputClearsItsResultsAndAGreyedCommandSaysWhatItW
     });
     EditCurbCalc(index);
   }
+}
+
+// The gutter's results shown belong to the inputs shown on every path: a changed flow clears
+// them, and a choice of the inlet that follows (location, type, grate type) brings none of
+// the old flow's back; after a failed inlet, such a choice shows the gutter's results that
+// stood beside the failure, never the zeros the failure left in the calculator.
+TEST_F(CurbDialogTest, AnInletChoiceAfterAChangeShowsNoResultsOfTheOldInputs) {
+  const int gutterIds[] = {CDlgCurbAndGutterCalc::kSpreadId,
+                           CDlgCurbAndGutterCalc::kGutterDepressionId,
+                           CDlgCurbAndGutterCalc::kFlowAreaId, CDlgCurbAndGutterCalc::kESubOId,
+                           CDlgCurbAndGutterCalc::kCurbDepthId};
+  const std::pair<int, int> choices[] = {{CDlgCurbAndGutterCalc::kLocationListId, 1},
+                                         {CDlgCurbAndGutterCalc::kInletTypeListId, 1},
+                                         {CDlgCurbAndGutterCalc::kGrateTypeListId, 2}};
+  for (const auto& [list, entry] : choices) {
+    SCOPED_TRACE(list);
+    const int index = AddGrateOnGrade(0);
+    AnswerNextDialog([&, list = list, entry = entry](QWidget* dialog) {
+      Activate(dialog);
+      for (const int id : gutterIds) {
+        ASSERT_FALSE(Text(dialog, id).empty()) << id;
+      }
+      Type(dialog, CDlgCurbAndGutterCalc::kFlowId, "9");
+      Choose(dialog, list, entry);
+      for (const int id : gutterIds) {
+        EXPECT_EQ(Text(dialog, id), "") << id;
+      }
+      EXPECT_EQ(Text(dialog, CDlgCurbAndGutterCalc::kFlowId), "9.000");
+      // Computed again, they are the new flow's.
+      Click(dialog, CDlgCurbAndGutterCalc::kComputeUnknownId);
+      EXPECT_GT(Shown(dialog, CDlgCurbAndGutterCalc::kSpreadId), 10.054 + kReference);
+      PressButton(*dialog, QDialogButtonBox::Cancel);
+    });
+    EditCurbCalc(index);
+  }
+
+  const int clogged = AddGrateInSag();
+  ProjectCurb(clogged).SetPercentClogging(100.0);
+  MessageCollector messages;
+  AnswerNextDialog([&gutterIds](QWidget* dialog) {
+    ASSERT_EQ(Grid(dialog).GetRowCount(), 2);
+    std::vector<std::string> shown;
+    for (const int id : gutterIds) {
+      shown.push_back(Text(dialog, id));
+      ASSERT_FALSE(shown.back().empty()) << id;
+      ASSERT_GT(Shown(dialog, id), 0.0) << id;
+    }
+    Choose(dialog, CDlgCurbAndGutterCalc::kGrateTypeListId, 1);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      EXPECT_EQ(Text(dialog, gutterIds[i]), shown[i]) << gutterIds[i];
+    }
+    PressButton(*dialog, QDialogButtonBox::Cancel);
+  });
+  EditCurbCalc(clogged);
 }
