@@ -52,11 +52,11 @@ std::vector<EResultRow> SagRows(const ECurbCalcs& curb, bool si) {
                      ResultUnits::kLength, si),
       {"Flow type", curb.GetSagFlowType() == kOrificeFlow ? "Orifice Flow" : "Weir Flow", "",
        false},
-      RatioResultRow("Efficiency", curb.GetEfficiency()),
   };
-  const std::string warning = SagSpreadWarning(curb);
-  if (!warning.empty()) {
-    rows.push_back({warning, "", "", true});
+  if (ShowsEfficiency(curb)) {
+    rows.push_back(RatioResultRow("Efficiency", curb.GetEfficiency()));
+  } else {
+    rows.push_back({SagSpreadWarning(curb), "", "", true});
   }
   return rows;
 }
@@ -80,6 +80,10 @@ std::string SagSpreadWarning(const ECurbCalcs& curb) {
   }
   return "Warning: the water ponded at the sag spreads wider than the widest width of spread "
          "this analysis takes; the inlet does not drain this flow.";
+}
+
+bool ShowsEfficiency(const ECurbCalcs& curb) {
+  return SagSpreadWarning(curb).empty();
 }
 
 bool HasSplashOverWarning(const ECurbCalcs& curb) {

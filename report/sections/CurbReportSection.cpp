@@ -159,7 +159,9 @@ void WriteInletResults(EReportGenerator& report, CurbLines& lines, const ECurbCa
       report.WriteWarnings({GrateTypes::kSplashOverWarning});
     }
   }
-  lines.Ratio("Efficiency", curb.GetEfficiency());
+  if (CurbCalcs::ShowsEfficiency(curb)) {
+    lines.Ratio("Efficiency", curb.GetEfficiency());
+  }
 }
 
 }  // namespace

@@ -206,29 +206,42 @@ TEST(CurbResultRowsEdgeTest, EqualVelocitiesGiveTheWarning) {
 }
 
 // Water ponded at a sag inlet that spreads wider than any width of spread the analysis
-// takes (1000 ft) gets a warning row at the end of the table, bold; a design flow does not.
-// The curb opening at 1000 cfs ponds some 850 ft deep and 42,000 ft wide.
-TEST(CurbResultRowsEdgeTest, ASpreadAtTheSagWiderThanTheAnalysisTakesIsWarned) {
+// takes (1000 ft) does not drain through the inlet: the table ends with the warning, bold,
+// in place of the efficiency of 1 that it contradicts; a design flow keeps its efficiency.
+// At 1000 cfs the curb opening ponds some 850 ft deep and 42,000 ft wide.
+TEST(CurbResultRowsEdgeTest, ASpreadAtTheSagWiderThanTheAnalysisTakesIsWarnedWithoutEfficiency) {
   const char* const warning =
       "Warning: the water ponded at the sag spreads wider than the widest width of spread this "
       "analysis takes; the inlet does not drain this flow.";
   struct Case {
+    int inletType;
     double flow;
     bool warned;
   };
-  for (const Case& c : {Case{1000.0, true}, Case{5.0, false}}) {
-    SCOPED_TRACE(c.flow);
+  for (const Case& c : {Case{CurbCalcs::kGrate, 1000.0, true}, Case{CurbCalcs::kGrate, 5.0, false},
+                        Case{CurbCalcs::kCurbOpening, 1000.0, true},
+                        Case{CurbCalcs::kCurbOpening, 5.0, false}}) {
+    SCOPED_TRACE(std::to_string(c.inletType) + " at " + std::to_string(c.flow));
     ECurbCalcs curb = GrateInSag();
+    curb.SetInletType(c.inletType);
+    curb.SetInletLength(10.0);
     curb.SetFlow(c.flow);
     ASSERT_TRUE(curb.Calculate(true));
+    ASSERT_EQ(curb.GetEfficiency(), 1.0);
     EXPECT_EQ(curb.GetSagSpreadWidth() > 1000.0, c.warned) << curb.GetSagSpreadWidth();
     EXPECT_EQ(CurbCalcs::SagSpreadWarning(curb), c.warned ? warning : "");
+    EXPECT_EQ(CurbCalcs::ShowsEfficiency(curb), !c.warned);
     const std::vector<EResultRow> rows = CurbCalcs::CurbResultRows(curb, false);
-    ASSERT_EQ(rows.size(), c.warned ? 9u : 8u);
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_EQ(rows[6].parameter, "Flow type");
     if (c.warned) {
+      EXPECT_EQ(Find(rows, "Efficiency"), nullptr);
       EXPECT_EQ(rows.back().parameter, warning);
       EXPECT_TRUE(rows.back().bold);
       EXPECT_EQ(rows.back().value, "");
+    } else {
+      EXPECT_EQ(rows.back().parameter, "Efficiency");
+      EXPECT_EQ(rows.back().value, "1.000");
     }
   }
 }
