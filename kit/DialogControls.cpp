@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
@@ -148,11 +149,16 @@ InletDialogParts LayOutInletDialog(QDialog* dialog, QWidget* left, QWidget* righ
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(0, 0, 0, 0);
   column->addLayout(groups);
-  auto* command = new QHBoxLayout;
-  command->addStretch(1);
-  command->addWidget(parts.compute);
-  command->addWidget(parts.waiting);
-  command->addStretch(1);
+  // The button stands in the middle column between two that share the room equally, its
+  // note at the start of the right one: the note's coming, going and length never move it.
+  auto* command = new QGridLayout;
+  command->setHorizontalSpacing(0);
+  command->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 0);
+  command->addWidget(parts.compute, 0, 1);
+  command->addWidget(parts.waiting, 0, 2, Qt::AlignLeft | Qt::AlignVCenter);
+  command->setColumnStretch(0, 1);
+  command->setColumnStretch(2, 1);
+  parts.waiting->setIndent(parts.waiting->fontMetrics().averageCharWidth());
   column->addLayout(command);
   column->addWidget(parts.grid, 1);
   LayOutWithOkCancel(dialog, content);

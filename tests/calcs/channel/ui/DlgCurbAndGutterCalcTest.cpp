@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -850,4 +852,47 @@ TEST_F(CurbDialogTest, AnInletChoiceAfterAChangeShowsNoResultsOfTheOldInputs) {
     PressButton(*dialog, QDialogButtonBox::Cancel);
   });
   EditCurbCalc(clogged);
+}
+
+// The compute button stays where it is while its waiting note comes, changes and goes, at
+// the application's font and at one 1.25 times as large.
+TEST_F(CurbDialogTest, TheComputeButtonStaysStillWhileItsWaitingNoteChanges) {
+  const QFont font = QApplication::font();
+  for (const double scale : {1.0, 1.25}) {
+    SCOPED_TRACE(scale);
+    QFont larger = font;
+    larger.setPointSizeF(font.pointSizeF() * scale);
+    QApplication::setFont(larger);
+    const int index = AddGrateOnGrade(0);
+    AnswerNextDialog([](QWidget* dialog) {
+      Activate(dialog);
+      const auto* button = Control<QPushButton>(dialog, CDlgCurbAndGutterCalc::kComputeInletId);
+      const auto* note = Control<QLabel>(dialog, InletDialogParts::kWaitingNoteId);
+      SettleEventLoop();
+      ASSERT_FALSE(note->isVisible());
+      const QRect still = button->geometry();
+      const QSize size = dialog->size();
+      // The longest note first, then a short one, then none again.
+      const std::pair<int, const char*> steps[] = {{CDlgCurbAndGutterCalc::kLongSlopeId, "0"},
+                                                   {CDlgCurbAndGutterCalc::kLongSlopeId, "0.03"},
+                                                   {CDlgCurbAndGutterCalc::kGrateWidthId, "0"},
+                                                   {CDlgCurbAndGutterCalc::kGrateWidthId, "1"},
+                                                   {CDlgCurbAndGutterCalc::kGrateLengthId, "0"},
+                                                   {CDlgCurbAndGutterCalc::kGrateLengthId, "1"}};
+      for (const auto& [id, typed] : steps) {
+        Type(dialog, id, typed);
+        SettleEventLoop();
+        EXPECT_EQ(note->isVisible(), std::string(typed) == "0") << id;
+        EXPECT_EQ(button->geometry(), still) << id << " " << typed;
+        EXPECT_EQ(dialog->size(), size) << id << " " << typed;
+        if (note->isVisible()) {
+          EXPECT_GE(note->geometry().left(), still.right()) << id;
+          EXPECT_LE(note->geometry().right(), note->parentWidget()->width()) << id;
+        }
+      }
+      PressButton(*dialog, QDialogButtonBox::Cancel);
+    });
+    EditCurbCalc(index);
+  }
+  QApplication::setFont(font);
 }

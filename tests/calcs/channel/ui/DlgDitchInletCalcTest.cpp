@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -416,13 +417,18 @@ TEST_F(DitchInletDialogTest, OpenDialogKindZeroSavesOnlyAfterOk) {
 }
 
 // A changed flow clears the computed depth and velocity and the inlet's results; with a
-// flow of 0 the commands wait, greyed, and say for what.
+// flow of 0 the commands wait, greyed, and say for what; the compute button stays still
+// while its note comes and goes.
 TEST_F(DitchInletDialogTest, AChangedInputClearsItsResultsAndAGreyedCommandSaysWhatItWaitsFor) {
   AddReferenceCase(2.0, 0.03, DitchInletCalcs::kOnGrade, false);
   AnswerNextDialog([](QWidget* dialog) {
     ASSERT_GT(Grid(dialog).GetRowCount(), 1);
     ChannelUiTest::Activate(dialog);
+    const QWidget* button = Control<QPushButton>(dialog, CDlgDitchInletCalc::kComputeInletId);
+    const QRect still = button->geometry();
     ChannelUiTest::TypeKeys(dialog, CDlgDitchInletCalc::kFlowId, "0");
+    SettleEventLoop();
+    EXPECT_EQ(button->geometry(), still);
     EXPECT_EQ(Grid(dialog).GetRowCount(), 1);
     EXPECT_EQ(ChannelUiTest::Find<CEditTavikFloat>(dialog, CDlgDitchInletCalc::kDepthId)->text(),
               QString());
@@ -433,6 +439,8 @@ TEST_F(DitchInletDialogTest, AChangedInputClearsItsResultsAndAGreyedCommandSaysW
     ChannelUiTest::TypeKeys(dialog, CDlgDitchInletCalc::kFlowId, "5");
     EXPECT_TRUE(IsEnabled(dialog, CDlgDitchInletCalc::kComputeInletId));
     EXPECT_FALSE(Control<QLabel>(dialog, InletDialogParts::kWaitingNoteId)->isVisible());
+    SettleEventLoop();
+    EXPECT_EQ(button->geometry(), still);
     PressButton(*dialog, QDialogButtonBox::Cancel);
   });
   EditDitchInletCalc(kInlet);
