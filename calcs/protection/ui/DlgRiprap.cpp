@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
@@ -55,6 +56,19 @@ const char* const kStructureTypeNames[] = {"Revetment (channel slopes 2% or less
                                            "Open-Bottom Culvert Protection",
                                            "Wave Attack"};
 constexpr int kListedTypes = static_cast<int>(std::size(kStructureTypeNames));
+
+// The name the list shows, greyed, for the check dams and the bendway structures while the
+// grid holds one of them: nothing chooses them, but the box names what the grid shows.
+const char* FileOnlyTypeName(int type) {
+  switch (type) {
+    case ERiprapCalcs::CHECK_DAMS_DROP:
+      return "Check Dam/Stilling Basin";
+    case ERiprapCalcs::BENDWAY:
+      return "Bendway Weir/Spur";
+    default:
+      return nullptr;
+  }
+}
 
 ERiprapCalcs* RiprapCalcAt(int index) {
   return EKorvaneProject::GetCalc<ERiprapCalcs>(index, ZovCalcs::RIPRAP);
@@ -109,7 +123,15 @@ void CDlgRiprap::OnInitDialog() {
   CDialogTavik::OnInitDialog();
   setWindowTitle(QString::fromUtf8(m_calc.GetName().c_str()));
   const int type = m_calc.GetStructureType();
-  m_structureType->setCurrentIndex(type >= 0 && type < kListedTypes ? type : -1);
+  if (const char* name = FileOnlyTypeName(type)) {
+    m_structureType->addItem(QString::fromUtf8(name));
+    if (auto* model = qobject_cast<QStandardItemModel*>(m_structureType->model())) {
+      model->item(kListedTypes)->setEnabled(false);
+    }
+    m_structureType->setCurrentIndex(kListedTypes);
+  } else {
+    m_structureType->setCurrentIndex(type >= 0 && type < kListedTypes ? type : -1);
+  }
   m_calc.TransferChannelValues();
   m_calc.TransferWeirValues();
   if (m_calc.CheckSelectedStructure()) {

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
@@ -564,16 +565,63 @@ TEST_F(DlgRiprapTest, InSIAnApronFlowIsStoredInCfs) {
   EXPECT_NEAR(apron.Copy().CulvertApron().GetCulvertFlow(), 353.147, 1e-3);
 }
 
-// A bendway analysis from a file: no list entry names it.
-TEST_F(DlgRiprapTest, ABendwayAnalysisOpensWithoutAListSelection) {
-  ReadProject(RevetmentProject());
-  RiprapAt(0).SetStructureType(ERiprapCalcs::BENDWAY);
+// The check dams, the stilling basin and the bendway structures come from files only: the
+// structure type box names the structure the grid holds, greyed in the list so that nothing
+// chooses it, and a type chosen from the list replaces it.
+TEST_F(DlgRiprapTest, TheStructureTypeBoxNamesTheFileOnlyStructureTheGridHolds) {
+  struct Case {
+    const char* name;
+    std::function<void()> load;
+    const char* listed;
+    const char* selected;
+  };
+  const auto fixture = [](const char* file) {
+    return [file] {
+      ASSERT_TRUE(EKorvaneProject::OpenFile(
+          TestSupport::TestDataPath(std::string("fuzz/project_reader/") + file)));
+    };
+  };
+  const auto revetmentAs = [](int type) {
+    return [type] {
+      ReadProject(RevetmentProject());
+      RiprapAt(0).SetStructureType(type);
+    };
+  };
+  const Case cases[] = {
+      {"stilling basin fixture", fixture("riprap_check_dams.kvn"), "Check Dam/Stilling Basin",
+       "Stilling Basin"},
+      {"bendway spur fixture", fixture("riprap_bendway.kvn"), "Bendway Weir/Spur", "Bendway Spur"},
+      {"check dam", revetmentAs(ERiprapCalcs::CHECK_DAMS_DROP), "Check Dam/Stilling Basin",
+       "Check Dam (Unsubmerged)"},
+      {"bendway weir", revetmentAs(ERiprapCalcs::BENDWAY), "Bendway Weir/Spur", "Bendway Weir"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EKorvaneProject::ResetAll();
+    c.load();
+    int index = 0;
+    while (EKorvaneProject::GetCalc<ERiprapCalcs>(index, ZovCalcs::RIPRAP) == nullptr) {
+      ASSERT_LT(++index, EKorvaneProject::GetNumCalcs());
+    }
+    RiprapDialog dialog(RiprapAt(index), index);
+    QComboBox& list = dialog.TypeList();
+    EXPECT_EQ(list.currentText().toStdString(), c.listed);
+    ASSERT_EQ(list.count(), ERiprapCalcs::WAVE_ATTACK + 2);
+    const auto* model = qobject_cast<const QStandardItemModel*>(list.model());
+    ASSERT_NE(model, nullptr);
+    EXPECT_FALSE(model->item(list.currentIndex())->isEnabled());
+    EXPECT_EQ(dialog.Shown("  Select Structure Type"), c.selected);
+    EXPECT_FALSE(dialog.FilterButton().isEnabled());
+    if (std::string(c.name) == "stilling basin fixture") {
+      SaveScreenshot(dialog.Dialog(), "riprap_stilling_basin_type.png");
+    }
+  }
+  // A listed type chosen shows its own grid and its name.
   RiprapDialog dialog(RiprapAt(0), 0);
-  EXPECT_EQ(dialog.TypeList().currentIndex(), -1);
-  EXPECT_FALSE(dialog.FilterButton().isEnabled());
-  EXPECT_EQ(dialog.Shown("  Select Structure Type"), "Bendway Weir");
   EXPECT_EQ(dialog.LastRowText(), RiprapCalcs::kMissingInputProblem);
   dialog.ChooseType(ERiprapCalcs::REVETMENT);
+  EXPECT_EQ(dialog.TypeList().currentText(),
+            QStringLiteral("Revetment (channel slopes 2% or less)"));
   EXPECT_EQ(dialog.Shown("  D50", 1), "0.746");
 }
 
