@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSizeGrip>
+#include <algorithm>
+#include <cmath>
 
 #include "core/NumberFormat.h"
 #include "tavikutil/ControlId.h"
@@ -11,19 +13,38 @@
 #include "tavikutil/SpreadSheetTavik.h"
 
 namespace {
-// Grid rows below the fixed row 0: the curve names, the column titles (the axis titles
-// with their units), then the values.
-constexpr int kNameRow = 1;
-constexpr int kTitleRow = 2;
-constexpr int kFirstValueRow = 3;
+// Row 0 holds the column headings, which the grid shows as its header so that they stay in
+// view while the values scroll: the point number, then each curve's name over the x and
+// y titles (the axis titles with their units). The values follow from row 1.
+constexpr int kFirstValueRow = 1;
 // The digit budget of a value text.
 constexpr int kValueDigits = 15;
 const QColor kReadOnlyGrey(200, 200, 200);
-// Room around a curve's name in its cell (pixels).
-constexpr int kNameMargins = 12;
+// A series shows its values with the decimals they have, up to the most that keep six
+// significant digits of its largest value, and never fewer than three: what was typed shows
+// whole, a computed value with no more digits than it can mean.
+constexpr int kSignificantDigits = 6;
+constexpr int kLeastDecimals = 3;
 
-std::string ValueText(double value) {
-  return FormatFloatText(value, -1, kValueDigits, 0);
+bool IsPoint(double value) {
+  return value != PlotProperty::kNoValue && std::isfinite(value);
+}
+
+// The most decimals the values of one series (an x or a y column) show.
+int SeriesDecimals(const std::vector<double>& values) {
+  double largest = 0.0;
+  for (const double value : values) {
+    if (IsPoint(value)) {
+      largest = std::max(largest, std::fabs(value));
+    }
+  }
+  const int wholeDigits =
+      largest >= 1.0 ? static_cast<int>(std::floor(std::log10(largest))) + 1 : 0;
+  return std::clamp(kSignificantDigits - wholeDigits, kLeastDecimals, kValueDigits);
+}
+
+std::string ValueText(double value, int decimals) {
+  return FormatFloatText(value, decimals, kValueDigits, kFormatMaxPrecision);
 }
 
 }  // namespace
@@ -70,21 +91,33 @@ void CDlgPlotViewValues::FillGrid() {
   m_grid->SetFixedColumnCount(0);
   m_grid->SetRowCount(m_points + kFirstValueRow);
   m_grid->SetColumnCount(2 * m_sets + 1);
+  m_grid->SetItemText(0, 0, "Point");
   for (int i = 0; i < m_sets; ++i) {
-    m_grid->SetItemText(kTitleRow, 2 * i + 1, m_xTitle);
-    m_grid->SetItemText(kTitleRow, 2 * i + 2, m_yTitle);
+    m_grid->SetItemText(0, 2 * i + 1, m_names[i] + "\n" + m_xTitle);
+    m_grid->SetItemText(0, 2 * i + 2, m_names[i] + "\n" + m_yTitle);
   }
-  for (int j = 0; j < m_points; ++j) {
-    const int row = kFirstValueRow + j;
-    m_grid->SetItemText(row, 0, std::to_string(j + 1));
-    for (int i = 0; i < m_sets; ++i) {
+  for (int i = 0; i < m_sets; ++i) {
+    // A point whose x is missing, or that has no y, shows an empty pair of cells.
+    std::vector<double> xs;
+    std::vector<double> ys;
+    for (int j = 0; j < m_points; ++j) {
       const double x = j < static_cast<int>(m_x[i].size()) ? m_x[i][j] : PlotProperty::kNoValue;
-      if (x == PlotProperty::kNoValue || j >= static_cast<int>(m_y[i].size())) {
+      const bool shown = x != PlotProperty::kNoValue && j < static_cast<int>(m_y[i].size());
+      xs.push_back(shown ? x : PlotProperty::kNoValue);
+      ys.push_back(shown ? m_y[i][j] : PlotProperty::kNoValue);
+    }
+    const int xDecimals = SeriesDecimals(xs);
+    const int yDecimals = SeriesDecimals(ys);
+    for (int j = 0; j < m_points; ++j) {
+      if (xs[j] == PlotProperty::kNoValue) {
         continue;
       }
-      m_grid->SetItemText(row, 2 * i + 1, ValueText(x));
-      m_grid->SetItemText(row, 2 * i + 2, ValueText(m_y[i][j]));
+      m_grid->SetItemText(kFirstValueRow + j, 2 * i + 1, ValueText(xs[j], xDecimals));
+      m_grid->SetItemText(kFirstValueRow + j, 2 * i + 2, ValueText(ys[j], yDecimals));
     }
+  }
+  for (int j = 0; j < m_points; ++j) {
+    m_grid->SetItemText(kFirstValueRow + j, 0, std::to_string(j + 1));
   }
   for (int row = 0; row < m_grid->GetRowCount(); ++row) {
     for (int column = 0; column < m_grid->GetColumnCount(); ++column) {
@@ -96,18 +129,7 @@ void CDlgPlotViewValues::FillGrid() {
   m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   m_grid->resizeColumnsToContents();
-  // A curve's name heads its two columns: set after the columns took their values' widths,
-  // so that a long name widens neither alone.
-  for (int i = 0; i < m_sets; ++i) {
-    m_grid->setSpan(kNameRow, 2 * i + 1, 1, 2);
-    m_grid->SetItemText(kNameRow, 2 * i + 1, m_names[i]);
-    const int nameWidth =
-        m_grid->fontMetrics().horizontalAdvance(QString::fromStdString(m_names[i])) + kNameMargins;
-    const int shown = m_grid->columnWidth(2 * i + 1) + m_grid->columnWidth(2 * i + 2);
-    if (nameWidth > shown) {
-      m_grid->setColumnWidth(2 * i + 2, m_grid->columnWidth(2 * i + 2) + nameWidth - shown);
-    }
-  }
+  m_grid->ShowFirstRowAsHeadings();
   m_grid->horizontalHeader()->setStretchLastSection(true);
 }
 

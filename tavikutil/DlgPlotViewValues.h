@@ -1,4 +1,6 @@
-// The View Values dialog: a plot's curves as columns of x/y values in a read-only grid.
+// The View Values dialog: a plot's curves as columns of x/y values in a read-only grid,
+// under a header of the curves' names and the axis titles that stays in view, each column
+// at the precision of its own values.
 #pragma once
 
 #include <string>
@@ -25,7 +27,8 @@ class CDlgPlotViewValues : public CDialogTavik {
   void SetXTitle(const std::string& title) { m_xTitle = title; }
   void SetYTitle(const std::string& title) { m_yTitle = title; }
 
-  // The text of a grid cell (row 0 is the fixed row); "" outside the grid.
+  // The text of a grid cell (row 0 holds the headings that the header shows, the values
+  // start at row 1); "" outside the grid.
   std::string CellText(int row, int column) const;
   int RowCount() const;
   int ColumnCount() const;
