@@ -38,7 +38,7 @@ class EPlot {
   // A plot without a chart, not in the plot list.
   EPlot();
   // A plot in a new window of its own (a popup window); an empty title becomes
-  // "Plot <id>", and the hint flag appends the double-click hint.
+  // "Plot <id>", and the hint flag appends the hint that a right click opens the menu.
   EPlot(int chartType, const char* title, const QRect* rect, bool topLevel, bool hint);
   // A plot inside the parent window (a PlotCanvas); with id -1 the registered plot
   // window with the key is reused.
