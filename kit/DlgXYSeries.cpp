@@ -358,7 +358,8 @@ void CDlgXYSeries::OnIncrementalData() {
 
 void CDlgXYSeries::OnPlot() {
   const std::string name = Text(m_series, &EXYSeries::GetNameLength, &EXYSeries::GetName);
-  const QRect rect(mapToGlobal(QPoint(0, 0)), QSize(kPlotSize, kPlotSize));
+  // The plot opens beside the editor: the rectangle's place counts away from it.
+  const QRect rect(QPoint(), QSize(kPlotSize, kPlotSize));
   auto* plot = new EPlot(kScatterChart, name.c_str(), &rect, true, true);
   if (plot->GetHwnd() == nullptr) {
     delete plot;

@@ -1,12 +1,15 @@
 #include "tavikutil/DialogTavik.h"
 
 #include <QAbstractButton>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "tavikutil/ControlId.h"
 #include "tavikutil/TavikHelp.h"
@@ -99,6 +102,24 @@ void CDialogTavik::showEvent(QShowEvent* event) {
   }
 }
 
+namespace {
+// Room a title bar's icon, buttons and margins take beside the title (pixels).
+constexpr int kTitleBarButtons = 150;
+// How much larger than the window's font a title bar's font may be.
+constexpr double kTitleFontScale = 1.2;
+}  // namespace
+
+int TitleBarWidth(const QWidget& window) {
+  QFont font = window.font();
+  font.setBold(true);
+  if (font.pointSizeF() > 0.0) {
+    font.setPointSizeF(font.pointSizeF() * kTitleFontScale);
+  } else {
+    font.setPixelSize(static_cast<int>(std::ceil(font.pixelSize() * kTitleFontScale)));
+  }
+  return QFontMetrics(font).horizontalAdvance(window.windowTitle()) + kTitleBarButtons;
+}
+
 void CDialogTavik::KeepInsideScreen() {
   const QScreen* shown = screen();
   if (shown == nullptr) {
@@ -107,7 +128,7 @@ void CDialogTavik::KeepInsideScreen() {
   const QRect available = shown->availableGeometry();
   const QSize frameExtra = frameGeometry().size() - size();
   // Wide enough for the title beside the title bar's buttons, where the window may grow.
-  const int titleWidth = fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarButtons;
+  const int titleWidth = TitleBarWidth(*this);
   const QSize wanted(std::min(std::max(width(), titleWidth), maximumWidth()), height());
   const QSize fitted = wanted.boundedTo(available.size() - frameExtra).expandedTo(minimumSize());
   if (fitted != size()) {

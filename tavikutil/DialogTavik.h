@@ -7,9 +7,11 @@
 #include <QDialog>
 
 class QAbstractButton;
+class QWidget;
 
-// Room a title bar's icon and buttons take beside the title (pixels).
-inline constexpr int kTitleBarButtons = 120;
+// The width a title bar needs to show the window's whole title: a window manager draws it
+// bold and up to a fifth larger than the window's font, beside its icon and buttons.
+int TitleBarWidth(const QWidget& window);
 
 class CDialogTavik : public QDialog {
   Q_OBJECT

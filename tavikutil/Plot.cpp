@@ -64,7 +64,7 @@ EPlot::EPlot(int chartType, const char* title, const QRect* rect, bool topLevel,
     windowTitle = "Plot " + std::to_string(m_plotId);
   }
   if (hint) {
-    windowTitle += " - Right click in plot for options";
+    windowTitle += " - Right click for options";
   }
   m_hChart = CreatePlotHost(chartType, windowTitle, m_plotId, -1, nullptr, rect, topLevel);
   m_legend.SetPlot(this);

@@ -104,15 +104,21 @@ QRect PopupGeometry(const QRect* rect, const QWidget* dialog) {
 }
 
 // The place widened for the window's title beside the title bar's buttons, and moved back
-// onto the screen when it grows past its edge.
-QRect WideEnoughForTitle(const QWidget& window, QRect place) {
-  const int needed =
-      window.fontMetrics().horizontalAdvance(window.windowTitle()) + kTitleBarButtons;
+// onto the screen when it grows past its edge; the window's frame is taken to be as wide as
+// that of the window it opens from, when there is one.
+QRect WideEnoughForTitle(const QWidget& window, QRect place, const QWidget* opener) {
+  const int needed = TitleBarWidth(window);
   if (needed <= place.width()) {
     return place;
   }
   const QScreen* screen = window.screen();
-  const QRect room = screen != nullptr ? screen->availableGeometry() : place;
+  QRect room = screen != nullptr ? screen->availableGeometry() : place;
+  if (opener != nullptr) {
+    const QRect frame = opener->frameGeometry();
+    const QRect client = opener->geometry();
+    room.adjust(client.left() - frame.left(), client.top() - frame.top(),
+                client.right() - frame.right(), client.bottom() - frame.bottom());
+  }
   place.setWidth(std::min(needed, std::max(place.width(), room.width())));
   place.moveLeft(std::max(room.left(), std::min(place.left(), room.right() + 1 - place.width())));
   return place;
@@ -144,7 +150,8 @@ CPlotWindowTop* NewPlotWindow(const std::string& title, const QRect* rect, bool 
     QWidget* const dialog = QApplication::activeModalWidget();
     auto* window = new CPlotWindowTop(dialog != nullptr ? dialog : PlotMainWindow());
     window->setWindowTitle(QString::fromStdString(title));
-    window->setGeometry(WideEnoughForTitle(*window, PopupGeometry(rect, dialog)));
+    window->setGeometry(WideEnoughForTitle(*window, PopupGeometry(rect, dialog),
+                                           dialog != nullptr ? dialog : PlotMainWindow()));
     BelongToTheDialogWhileItRuns(window, dialog);
     return window;
   }

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -175,6 +176,14 @@ TEST_F(PlotWindowsTest, ARightClickOnEveryKindOfPlotOpensTheProgramsPlotMenu) {
     EPlot* plot = kind.open();
     ASSERT_NE(plot, nullptr);
     EXPECT_EQ(RightClickMenu(*plot), kProgramPlotMenuTexts);
+    // A title that names a gesture names the one that opens the menu.
+    const std::string title = plot->GetHwnd()->window()->windowTitle().toStdString();
+    EXPECT_EQ(title.find("ouble click"), std::string::npos) << title;
+    const std::string hint = " - Right click for options";
+    EXPECT_TRUE(
+        title.find(" click") == std::string::npos ||
+        title.compare(title.size() - std::min(title.size(), hint.size()), hint.size(), hint) == 0)
+        << title;
     EKorvaneProject::ResetAll();
   }
 }

@@ -29,7 +29,7 @@ TEST_F(PlotListTest, PlotsInWindowsOfTheirOwnAreNumberedAndTitled) {
   EXPECT_EQ(second.GetPlotId(), 2);
   EXPECT_EQ(first.GetHwnd()->window()->windowTitle(), "Plot 1");
   EXPECT_EQ(second.GetHwnd()->window()->windowTitle(),
-            "Rating Curve - Right click in plot for options");
+            "Rating Curve - Right click for options");
   EXPECT_EQ(ThePlotList().PlotFromId(2), &second);
   EXPECT_EQ(ThePlotList().PlotFromHwnd(first.GetHwnd()), &first);
   EXPECT_EQ(ThePlotList().PlotFromId(-1), nullptr);

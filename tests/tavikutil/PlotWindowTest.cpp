@@ -42,7 +42,7 @@ TEST_F(PlotWindowTest, WithoutTheTopLevelFlagAPlotOpensAsATab) {
   QMdiSubWindow* tab = area->subWindowList()[0];
   EXPECT_NE(qobject_cast<CPlotWindow*>(tab), nullptr);
   EXPECT_EQ(plot->GetHwnd()->window(), &main);
-  EXPECT_EQ(tab->windowTitle(), "Rating Curve - Right click in plot for options");
+  EXPECT_EQ(tab->windowTitle(), "Rating Curve - Right click for options");
   EXPECT_TRUE(tab->isMaximized());
 
   auto* popup = new EPlot(304, "Outline", nullptr, true, false);

@@ -2,16 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTimer>
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/KorvaneProject.h"
 #include "kit/DlgXYSeries.h"
+#include "tavikutil/Plot.h"
+#include "tavikutil/PlotChart.h"
+#include "tavikutil/PlotList.h"
 #include "tests/calcs/hydrology/ui/IDFDialogTestSupport.h"
+#include "tests/common/LayoutCheck.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
@@ -273,4 +281,56 @@ TEST_F(DlgRunCompHydrographsTest, ARefusedHydrographKeepsTheDialogOpen) {
     EXPECT_EQ(messages.Messages()[0].text, c.message) << c.what;
     EXPECT_TRUE(dialog->Record().GetRecords().empty()) << c.what;
   }
+}
+
+// The hydrograph's windows show their whole titles at their default sizes, at the
+// application's font and at one 1.25 times as large: the series editor and the plot that
+// its Plot button opens.
+TEST_F(DlgRunCompHydrographsTest, TheHydrographWindowsShowTheirWholeTitles) {
+  const QFont font = QApplication::font();
+  for (const double scale : {1.0, 1.25}) {
+    SCOPED_TRACE(scale);
+    QFont larger = font;
+    larger.setPointSizeF(font.pointSizeF() * scale);
+    QApplication::setFont(larger);
+    auto dialog = Open(Record(RationalHydrograph::RATIONAL, 10, 0, 30));
+    bool shown = false;
+    AnswerNextDialog([&shown, scale](QWidget* series) {
+      shown = true;
+      SettleEventLoop();
+      EXPECT_EQ(series->windowTitle(), QStringLiteral("Basin 2 - Rational Hydrograph Method"));
+      EXPECT_EQ(LayoutCheck::Problems(*series), std::vector<std::string>{});
+      // A window manager draws the title bold and up to a fifth larger than the window's
+      // font, beside an icon and three buttons of some 40 px each: the editor is wide
+      // enough for that, so that no part of the series' name is cut.
+      QFont titleFont = series->font();
+      titleFont.setBold(true);
+      titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
+      EXPECT_GE(series->width(),
+                QFontMetrics(titleFont).horizontalAdvance(series->windowTitle()) + 150);
+      IDFDialogTest::Click(series, XYSeries::CDlgXYSeries::kPlotId);
+      SettleEventLoop();
+      ASSERT_EQ(ThePlotList().NumPlots(), 1);
+      QWidget& window = *ThePlotList().Plots().back()->GetHwnd()->window();
+      EXPECT_EQ(window.windowTitle(),
+                QStringLiteral("Basin 2 - Rational Hydrograph Method - Right click for options"));
+      QFont plotTitleFont = window.font();
+      plotTitleFont.setBold(true);
+      plotTitleFont.setPointSizeF(plotTitleFont.pointSizeF() * 1.2);
+      EXPECT_GE(window.width(),
+                QFontMetrics(plotTitleFont).horizontalAdvance(window.windowTitle()) + 150);
+      EXPECT_EQ(LayoutCheck::Problems(window), std::vector<std::string>{});
+      if (scale > 1.0) {
+        SaveScreenshot(*series, "hydrograph_series_editor_125.png");
+        SaveScreenshot(window, "hydrograph_plot_window_125.png");
+      }
+      window.close();
+      SettleEventLoop();
+      IDFDialogTest::Click(series, XYSeries::CDlgXYSeries::kOkId);
+    });
+    PressButton(*dialog, QDialogButtonBox::Ok);
+    SettleEventLoop();
+    EXPECT_TRUE(shown);
+  }
+  QApplication::setFont(font);
 }
