@@ -174,6 +174,7 @@ void CDlgCurbAndGutterCalc::ConnectHandlers() {
   } changeHandlers[] = {
       {&m_longSlope, &ECurbCalcs::SetLongSlope, &kCurbLongSlope},
       {&m_pavementSlope, &ECurbCalcs::SetPavementSlope, &kCurbPavementSlope},
+      {&m_gutterSlope, &ECurbCalcs::SetGutterSlope, &kCurbGutterSlope},
       {&m_mannings, &ECurbCalcs::SetManningsN, &kCurbManningsN},
       {&m_gutterWidth, &ECurbCalcs::SetGutterWidth, &kCurbGutterWidth},
       {&m_flow, &ECurbCalcs::SetFlow, &kCurbFlow},
@@ -182,6 +183,8 @@ void CDlgCurbAndGutterCalc::ConnectHandlers() {
       {&m_grateLength, &ECurbCalcs::SetGrateLength, &kGrateLength},
       {&m_inletLength, &ECurbCalcs::SetInletLength, &kCurbInletLength},
       {&m_opening, &ECurbCalcs::SetOpening, &kCurbOpeningHeight},
+      {&m_clogging, &ECurbCalcs::SetPercentClogging, &kPercentClogging},
+      {&m_localDepression, &ECurbCalcs::SetLocalDepression, &kCurbLocalDepression},
   };
   for (const auto& handler : changeHandlers) {
     connect(handler.field->box, &QLineEdit::textEdited, this,
@@ -341,7 +344,8 @@ void CDlgCurbAndGutterCalc::OnChangeField(const UnitField& field, void (ECurbCal
 
 void CDlgCurbAndGutterCalc::ClearResultsOf(const UnitField* field) {
   const bool inletInput = field == &m_grateWidth || field == &m_grateLength ||
-                          field == &m_inletLength || field == &m_opening;
+                          field == &m_inletLength || field == &m_opening || field == &m_clogging ||
+                          field == &m_localDepression;
   if (!inletInput) {
     ClearGutterResults();
   }

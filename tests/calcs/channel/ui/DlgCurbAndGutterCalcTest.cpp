@@ -896,3 +896,37 @@ TEST_F(CurbDialogTest, TheComputeButtonStaysStillWhileItsWaitingNoteChanges) {
   }
   QApplication::setFont(font);
 }
+
+// Every input typed clears the results it made, the clogging, the local depression and the
+// gutter's own cross-slope as well: the inlet's for an inlet input, the gutter's too for a
+// gutter input.
+TEST_F(CurbDialogTest, EveryTypedInputClearsTheResultsItMade) {
+  const struct {
+    int field;
+    const char* typed;
+    bool gutterCleared;
+  } cases[] = {
+      {CDlgCurbAndGutterCalc::kCloggingId, "20", false},
+      {CDlgCurbAndGutterCalc::kLocalDepressionId, "1", false},
+      {CDlgCurbAndGutterCalc::kGutterSlopeId, "0.1", true},
+      {CDlgCurbAndGutterCalc::kOpeningId, "6", false},
+      {CDlgCurbAndGutterCalc::kManningsId, "0.016", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    const int index = AddGrateInSag();
+    ProjectCurb(index).SetInletType(CurbCalcs::kEqualLengthCombo);
+    ProjectCurb(index).SetInletLength(4.0);
+    AnswerNextDialog([&c](QWidget* dialog) {
+      Activate(dialog);
+      ASSERT_EQ(Grid(dialog).GetRowCount(), 9);
+      ASSERT_FALSE(Text(dialog, CDlgCurbAndGutterCalc::kCurbDepthId).empty());
+      Type(dialog, c.field, c.typed);
+      EXPECT_EQ(Grid(dialog).GetRowCount(), 1);
+      EXPECT_EQ(Text(dialog, CDlgCurbAndGutterCalc::kCurbDepthId).empty(), c.gutterCleared);
+      EXPECT_EQ(Text(dialog, CDlgCurbAndGutterCalc::kSpreadId).empty(), c.gutterCleared);
+      PressButton(*dialog, QDialogButtonBox::Cancel);
+    });
+    EditCurbCalc(index);
+  }
+}
