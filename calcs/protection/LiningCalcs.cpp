@@ -364,13 +364,12 @@ std::string ELiningCalcs::FailureReason(IterationOutcome outcome) {
   else if (m_liningType == GABION)
     stone = &m_gabion;
   if (stone != nullptr && stone->m_relativeDepth < 1.0) {
-    return "Manning's n of the lining cannot be found: the flow is too shallow for the stone "
-           "(its mean depth fell to " +
-           TextHelpers::FixedToText(stone->m_relativeDepth, 3) +
-           " times D50 before n and depth agreed).";
+    return "The flow is too shallow for the stone: Manning's n was not found (mean depth fell "
+           "to " +
+           TextHelpers::FixedToText(stone->m_relativeDepth, 3) + " D50).";
   }
-  return "Manning's n of the lining cannot be found: the channel cannot be solved with the "
-         "trial n of " +
+  return "Manning's n of the lining was not found: the channel cannot be solved at the trial n "
+         "of " +
          TextHelpers::FixedToText(GetLiningManningsN(), 4) + ".";
 }
 

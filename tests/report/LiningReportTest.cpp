@@ -440,8 +440,7 @@ TEST_P(LiningReportFormats, EachLiningPrintsTheFlowAtItsOwnNOrWhyItHasNone) {
   const std::size_t at = text.find("Channel Lining Analysis: Shallow stone");
   ASSERT_NE(at, std::string::npos);
   const std::string failed = text.substr(at, text.find("Channel Summary", at) - at);
-  EXPECT_NE(failed.find("Manning's n of the lining cannot be found: the flow is too shallow for "
-                        "the stone"),
+  EXPECT_NE(failed.find("The flow is too shallow for the stone: Manning's n was not found"),
             std::string::npos)
       << failed;
   for (const char* result : {"Calculated Safety Factor",

@@ -131,8 +131,8 @@ TEST_P(LiningRiprapSweepTest, ComputesOrSaysWhy) {
   }
   ASSERT_EQ(messages.Messages().size(), 1u);
   const std::string& reason = messages.Messages()[0].text;
-  EXPECT_EQ(reason.rfind("Manning's n of the lining cannot be found: the flow is too shallow for "
-                         "the stone (its mean depth fell to ",
+  EXPECT_EQ(reason.rfind("The flow is too shallow for the stone: Manning's n was not found "
+                         "(mean depth fell to ",
                          0),
             0u)
       << reason;
