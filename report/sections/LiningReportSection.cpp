@@ -304,8 +304,10 @@ void WriteLiningFlow(LiningLines& lines, const ELiningBaseCalcs& base) {
   lines.Heading("Channel Flow at the Lining's Manning's n");
   lines.Value("Channel Depth: ", base.m_depth, kLengthUnit);
   lines.Value("Area: ", base.m_area, kAreaUnit);
-  lines.Value("Average Velocity: ", base.m_velocity, kVelocityUnit);
+  lines.Value("Top Width: ", base.m_topWidth, kLengthUnit);
+  lines.Value("Wetted Perimeter: ", base.m_wettedPerimeter, kLengthUnit);
   lines.Value("Hydraulic Radius: ", base.m_hydraulicRadius, kLengthUnit);
+  lines.Value("Average Velocity: ", base.m_velocity, kVelocityUnit);
 }
 
 // What stands in place of the results, as the dialog shows it: the note that the channel's

@@ -414,6 +414,8 @@ TEST_P(LiningReportFormats, EachLiningPrintsTheFlowAtItsOwnNOrWhyItHasNone) {
     } values[] = {
         {"Channel Depth: ", lining.m_depth, length, c.si ? "m" : "ft"},
         {"Area: ", lining.m_area, length * length, c.si ? "m^2" : "ft^2"},
+        {"Top Width: ", lining.m_topWidth, length, c.si ? "m" : "ft"},
+        {"Wetted Perimeter: ", lining.m_wettedPerimeter, length, c.si ? "m" : "ft"},
         {"Average Velocity: ", lining.m_velocity, length, c.si ? "m/s" : "ft/s"},
         {"Hydraulic Radius: ", lining.m_hydraulicRadius, length, c.si ? "m" : "ft"},
     };
