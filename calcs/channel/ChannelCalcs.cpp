@@ -109,6 +109,13 @@ bool EChannelCalcs::Calculate(bool quiet) {
   return solved;
 }
 
+bool EChannelCalcs::CalculateAtTrialN(bool quiet) {
+  m_trialN = true;
+  const bool solved = Calculate(quiet);
+  m_trialN = false;
+  return solved;
+}
+
 // Manning's n of a grass lining of retardance class A to E.
 //   HYDRADIUS R (ft), LONGSLOPE S (ft/ft)  ->  n (-)
 double EChannelCalcs::ComputeVegetativeN() const {

@@ -83,6 +83,9 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
   // failure the results are cleared (the inputs stay) and false is returned. Quiet
   // suppresses every message box.
   bool Calculate(bool quiet);
+  // Calculate for a solver that sets the n itself (an iteration's trial value): the n
+  // only has to be usable, since a range bounds what is entered, not how it is solved.
+  bool CalculateAtTrialN(bool quiet);
   // One solve with the current Manning's n.
   bool SolveSection(bool quiet);
   // The input check, with its messages unless quiet.
@@ -242,6 +245,8 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
 
   bool m_resultsShown = false;
   bool m_inputCompleteFlag = false;
+  // Set only while CalculateAtTrialN runs.
+  bool m_trialN = false;
   int m_channelType = TRAPEZOIDAL;
   int m_zScale = 0;
   int m_lining = 0;

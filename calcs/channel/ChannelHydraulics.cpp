@@ -145,10 +145,11 @@ bool EChannelCalcs::CheckInputs(bool quiet) const {
 }
 
 // Manning's equation divides by the channel's n unless an unlined cross section, whose
-// segments carry their own n, is solved.
+// segments carry their own n, is solved. A solver's trial n is not an entered value.
 bool EChannelCalcs::CheckRoughness(bool quiet) const {
   if (m_mannings >= kSmallestRoughness) {
-    return ValueRanges::CheckRanges({{ChannelRanges::kChannelManningsN, m_mannings}}, quiet);
+    return m_trialN ||
+           ValueRanges::CheckRanges({{ChannelRanges::kChannelManningsN, m_mannings}}, quiet);
   }
   if (m_channelType == CROSS_SECTION && m_useLining == 0) {
     return true;

@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "calcs/protection/LiningRanges.h"
+#include "calcs/protection/LiningWarnings.h"
 #include "core/BusyCursor.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "core/TextHelpers.h"
 
 namespace LiningCalcs {
 
@@ -267,7 +269,7 @@ bool ELiningCalcs::RecomputeChannel() {
   // Every pass applies the lining's n first (OVERRIDE when the copy uses a lining), so the
   // copy never iterates a grass lining's n here and one solve gives every value that a
   // second would.
-  if (!m_computeChannel->Calculate(true))
+  if (!m_computeChannel->CalculateAtTrialN(true))
     return false;
   SetGeometryComputed(true);
   GiveChannelToLinings(ShapeOf(*m_computeChannel), FlowValuesOf(*m_computeChannel));
@@ -298,7 +300,7 @@ bool ELiningCalcs::RunPass(int maxIterations, double depthPenalty, double exitTo
     const double fromStart = std::abs(depth - startDepth);
     m_workChannel.SetChannelDepth(depth);
     m_workChannel.SetManningsN(n);
-    if (!m_workChannel.Calculate(true))
+    if (!m_workChannel.CalculateAtTrialN(true))
       return false;
     const double flow = m_workChannel.GetFlow();
     double change = std::abs(flow - lastFlow);
@@ -319,25 +321,56 @@ ELiningCalcs::IterationOutcome ELiningCalcs::IterateNAndDepth() {
   const double startDepth = GetLiningDepth();
   double lastFlow = GetLiningFlow();
   if (!(startN > 0.0))
-    return kFailed;
+    return kNoInput;
   ApplyManningsNToChannel(startN);
   if (!RecomputeChannel())
-    return kFailed;
+    return kNoTrialFlow;
   CopySelectedChannel();
   double depthMove = 0.0;
   if (!RunPass(kBlodgettPasses, 0.001, 0.001, startDepth, lastFlow, depthMove))
-    return kFailed;
+    return kNoTrialFlow;
   // Shallow flow over coarse linings may now use the Bathurst equation.
   SetUseBathurst(true);
   if (!RunPass(kBathurstPasses, 0.01, 0.0005, startDepth, lastFlow, depthMove))
-    return kFailed;
+    return kNoTrialFlow;
   if (depthMove > kSettledDepthMove)
     return kNotSettled;
   const double finalN = ComputeSelectedLining(false);
   if (!(finalN > 0.0))
-    return kFailed;
+    return kNoInput;
   ApplyManningsNToChannel(finalN);
   return kSettled;
+}
+
+std::string ELiningCalcs::FailureReason(IterationOutcome outcome) {
+  ELiningBaseCalcs* lining = SelectedLining();
+  switch (outcome) {
+    case kNoInput:
+      if (lining == nullptr)
+        return std::string();
+      return lining->m_geometryComputed ? kIncompleteNote : kGeometryNote;
+    case kNotSettled:
+      return "Maximum number of iterations exceeded";
+    case kNoTrialFlow:
+      break;
+    case kSettled:
+      return std::string();
+  }
+  // A stone lining's n falls with the depth below about one stone: the trials then run
+  // towards no flow depth at all.
+  const ELiningStoneCalcs* stone = nullptr;
+  if (m_liningType == RIPRAP)
+    stone = &m_riprap;
+  else if (m_liningType == GABION)
+    stone = &m_gabion;
+  if (stone != nullptr && stone->m_relativeDepth < 1.0) {
+    return "The flow is too shallow for the stone: Manning's n was not found (mean depth fell "
+           "to " +
+           TextHelpers::FixedToText(stone->m_relativeDepth, 3) + " D50).";
+  }
+  return "Manning's n of the lining was not found: the channel cannot be solved at the trial n "
+         "of " +
+         TextHelpers::FixedToText(GetLiningManningsN(), 4) + ".";
 }
 
 bool ELiningCalcs::ComputeData(const bool& quiet) {
@@ -357,14 +390,15 @@ bool ELiningCalcs::ComputeData(const bool& quiet) {
   TransferChannelGeometry(quiet);
   const IterationOutcome outcome = IterateNAndDepth();
   if (outcome != kSettled) {
+    const std::string reason = FailureReason(outcome);
+    // The channel values of the last trial belong to no result.
+    TransferChannelGeometry(true);
     if (ELiningBaseCalcs* lining = SelectedLining())
       lining->ClearResults();
-    if (outcome == kNotSettled && !quiet)
-      ZovCalcs::ShowMessageBox("Maximum number of iterations exceeded");
+    if (!quiet && !reason.empty())
+      ZovCalcs::ShowMessageBox(reason);
     return false;
   }
-  if (m_selChannel == kOwnChannel && m_computeChannel)
-    m_channel = *m_computeChannel;
   return true;
 }
 

@@ -1,7 +1,8 @@
 // The channel lining design analysis: one channel, four lining types, and the
 // iteration of the lining's Manning's n against the channel's flow depth. The channel
-// is the analysis's own or a channel analysis of the project; a project channel is only
-// ever read: every compute works on a copy of the selected channel.
+// is the analysis's own or a channel analysis of the project, and either is only ever
+// read: every compute works on a copy of the selected channel, which keeps the lining's
+// n and the flow at it, so that the channel's entered n is never replaced by a solver's.
 #pragma once
 
 #include <memory>
@@ -39,8 +40,8 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
 
   void SetDefaults();
   // Hands the selected channel over, then iterates n and depth until they agree. On
-  // failure the selected lining's results are 0 and false is returned; quiet silences
-  // the warning of a compute that has not settled.
+  // failure the selected lining's results are 0, the linings hold the channel as handed
+  // over (not the last trial) and false is returned; unless quiet, a message says why.
   bool ComputeData(const bool& quiet);
   // Takes a fresh copy of the selected channel, computes it and hands its values to
   // all four linings.
@@ -95,8 +96,11 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   void HandOverChannel();
   void GiveChannelToLinings(const ChannelShape& shape, const ChannelFlowValues& flowValues);
   void TransferChannelGeometry(bool quiet);
-  enum IterationOutcome { kSettled, kFailed, kNotSettled };
+  enum IterationOutcome { kSettled, kNoInput, kNoTrialFlow, kNotSettled };
   IterationOutcome IterateNAndDepth();
+  // Why the iteration ended without results, in words for the user; empty when the
+  // selected lining has none to give.
+  std::string FailureReason(IterationOutcome outcome);
   bool RunPass(int maxIterations, double depthPenalty, double exitTolerance, double startDepth,
                double& lastFlow, double& depthMove);
   int ResolveChannel(bool quiet);

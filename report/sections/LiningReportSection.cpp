@@ -298,6 +298,18 @@ void WriteGabionLayout(LiningLines& lines, const LiningCalcs::ELiningGabion& gab
   lines.Paragraph(LiningCalcs::kRevetmentExtentNote);
 }
 
+// The channel's flow at the lining's n, as the dialog shows it above the lining: the
+// results that follow come from this depth, not from the one the channel's own n gives.
+void WriteLiningFlow(LiningLines& lines, const ELiningBaseCalcs& base) {
+  lines.Heading("Channel Flow at the Lining's Manning's n");
+  lines.Value("Channel Depth: ", base.m_depth, kLengthUnit);
+  lines.Value("Area: ", base.m_area, kAreaUnit);
+  lines.Value("Top Width: ", base.m_topWidth, kLengthUnit);
+  lines.Value("Wetted Perimeter: ", base.m_wettedPerimeter, kLengthUnit);
+  lines.Value("Hydraulic Radius: ", base.m_hydraulicRadius, kLengthUnit);
+  lines.Value("Average Velocity: ", base.m_velocity, kVelocityUnit);
+}
+
 // What stands in place of the results, as the dialog shows it: the note that the channel's
 // geometry or some input is missing, or the failed computation's messages. False when
 // the lining has results.
@@ -327,9 +339,13 @@ void WriteLiningBody(EReportGenerator& report, LiningLines& lines, ELiningCalcs&
     WriteSoilLiningInputs(report, lines, lining, type);
   }
   lines.Bare("Safety Factor: ", base.GetSafetyFactor());
-  if (stone) {
+  // The calculated factor is a result: a failed computation has none.
+  if (stone && outcome.computed) {
     lines.Bare("Calculated Safety Factor: ",
                static_cast<LiningCalcs::ELiningStoneCalcs&>(base).m_reynoldsSafetyFactor);
+  }
+  if (outcome.computed) {
+    WriteLiningFlow(lines, base);
   }
   lines.Heading("Lining Results");
   if (WriteMissingResults(lines, base, outcome)) {

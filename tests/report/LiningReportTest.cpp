@@ -371,3 +371,82 @@ TEST_P(LiningReportFormats, TheDocumentShowsTheLinesAndValues) {
       text.substr(turfMat, text.find("Channel Summary", turfMat) - turfMat), "Manning's n: ");
   EXPECT_EQ(manningsLines, c.format == ReportFormat::kPdf ? 2 : 1);
 }
+
+// Every lining type prints the channel's flow at its own n as its dialog shows it (the
+// riprap and the gabion deeper than the channel's own n of 0.035 gives), and a lining whose
+// n cannot be found prints why in place of its results.
+TEST_P(LiningReportFormats, EachLiningPrintsTheFlowAtItsOwnNOrWhyItHasNone) {
+  const ReportTest::FormatCase c = GetParam();
+  AddReportProject();
+  ELiningCalcs& shallow = AddLining("Shallow stone", LiningCalcs::RIPRAP);
+  LiningTest::MakeTrapezoid(shallow.OwnChannel(), 4.0, 3.0, 0.005, 1.0);
+  shallow.Riprap().m_d50 = 1.0;
+  EKorvaneProject::SetUnits(c.si);
+  const std::string text = DocumentText(c.format);
+  const double length = c.si ? 0.3048 : 1.0;  // m or ft per ft
+
+  struct FlowCase {
+    const char* analysis;
+    bool deeperThanTheChannel;
+  };
+  for (const FlowCase& flowCase :
+       {FlowCase{"Riprap on the ditch", true}, FlowCase{"Grass swale", false},
+        FlowCase{"Turf mat", false}, FlowCase{"Gabion mattress", true}}) {
+    ELiningCalcs dialog;
+    for (const ZovCalcs::EZovCalcs* analysis : ReportTest::ProjectAnalyses()) {
+      if (analysis->GetName() == flowCase.analysis) {
+        dialog = *static_cast<const ELiningCalcs*>(analysis);
+      }
+    }
+    ASSERT_TRUE(LiningCalcs::ComputeCollectingMessages(dialog).computed) << flowCase.analysis;
+    const LiningCalcs::ELiningBaseCalcs& lining =
+        dialog.GetLiningType() == LiningCalcs::RIPRAP       ? dialog.Riprap()
+        : dialog.GetLiningType() == LiningCalcs::VEGETATION ? dialog.Vegetation()
+        : dialog.GetLiningType() == LiningCalcs::RECP
+            ? static_cast<const LiningCalcs::ELiningBaseCalcs&>(dialog.Product())
+            : dialog.Gabion();
+    const std::string marker = std::string("Channel Lining Analysis: ") + flowCase.analysis;
+    const struct {
+      const char* label;
+      double us;
+      double factor;
+      const char* unit;
+    } values[] = {
+        {"Channel Depth: ", lining.m_depth, length, c.si ? "m" : "ft"},
+        {"Area: ", lining.m_area, length * length, c.si ? "m^2" : "ft^2"},
+        {"Top Width: ", lining.m_topWidth, length, c.si ? "m" : "ft"},
+        {"Wetted Perimeter: ", lining.m_wettedPerimeter, length, c.si ? "m" : "ft"},
+        {"Average Velocity: ", lining.m_velocity, length, c.si ? "m/s" : "ft/s"},
+        {"Hydraulic Radius: ", lining.m_hydraulicRadius, length, c.si ? "m" : "ft"},
+    };
+    for (const auto& value : values) {
+      double printed = 0.0;
+      std::string unit;
+      ASSERT_TRUE(ReportTest::ReadValue(text, marker, value.label, printed, unit))
+          << flowCase.analysis << ": " << value.label;
+      EXPECT_NEAR(printed, value.us * value.factor, 0.0005) << flowCase.analysis << value.label;
+      EXPECT_EQ(unit, value.unit) << flowCase.analysis << value.label;
+    }
+    // The channel analysis's own n gives another depth: the one the shears do not use.
+    ChannelCalcs::EChannelCalcs channel =
+        dialog.GetSelChannel() == LiningCalcs::kOwnChannel
+            ? dialog.OwnChannel()
+            : *EKorvaneProject::GetCalc<EChannelCalcs>(dialog.GetSelectedChannelIndex(),
+                                                       ZovCalcs::CHANNEL);
+    ASSERT_TRUE(channel.Calculate(true));
+    if (flowCase.deeperThanTheChannel) {
+      EXPECT_GT(lining.m_depth, channel.GetChannelDepth() + 0.1) << flowCase.analysis;
+    }
+  }
+
+  const std::size_t at = text.find("Channel Lining Analysis: Shallow stone");
+  ASSERT_NE(at, std::string::npos);
+  const std::string failed = text.substr(at, text.find("Channel Summary", at) - at);
+  EXPECT_NE(failed.find("The flow is too shallow for the stone: Manning's n was not found"),
+            std::string::npos)
+      << failed;
+  for (const char* result : {"Calculated Safety Factor",
+                             "Channel Depth: ", "Manning's n: ", "Relative Flow Depth", "stable"}) {
+    EXPECT_EQ(failed.find(result), std::string::npos) << result;
+  }
+}

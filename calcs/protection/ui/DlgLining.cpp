@@ -403,11 +403,11 @@ void AddStabilityRows(ParameterGridPage& page, ELiningBaseCalcs& lining) {
 // The safety factors of a stone lining: the one entered and, with results, the one from
 // the particle Reynolds number; the one that governs is bold.
 void AddStoneSafetyFactors(ParameterGridPage& page, LiningCalcs::ELiningStoneCalcs& stone,
-                           bool inputComplete) {
+                           bool computed) {
   const double design = stone.GetDesignSafetyFactor();
   const int entered = page.Input("  Safety Factor", stone.GetSafetyFactor(), Units::kNone);
-  page.Bold(entered, inputComplete && stone.GetSafetyFactor() == design);
-  if (inputComplete) {
+  page.Bold(entered, computed && stone.GetSafetyFactor() == design);
+  if (computed) {
     const int computed =
         page.Result("  Calculated Safety Factor", stone.m_reynoldsSafetyFactor, Units::kNone);
     page.Bold(computed, stone.m_reynoldsSafetyFactor == design);
@@ -438,7 +438,7 @@ void CDlgLining::FillRiprapGrid(ParameterGridPage& page) {
       page.Code("  Riprap Shape", Names(LiningCalcs::kStoneShapes, &LiningCalcs::StoneShape::name),
                 riprap.m_shapeFactor,
                 "This is used with D50 to compute the angle of repose (See HEC-15, Figure 6.1)");
-  AddStoneSafetyFactors(page, riprap, complete);
+  AddStoneSafetyFactors(page, riprap, complete && m_outcome.computed);
   if (!geometry) {
     page.Section(kGeometryNote);
   }
@@ -606,7 +606,7 @@ void CDlgLining::FillGabionGrid(ParameterGridPage& page) {
   page.Input("  D50", gabion.m_d50, Units::kLength);
   page.Input("  Gabion Rock Specific Weight", gabion.m_gammaStone, Units::kUnitWeight);
   page.Input("  Gabion Mattress Thickness", gabion.m_mattressThickness, Units::kLength);
-  AddStoneSafetyFactors(page, gabion, complete);
+  AddStoneSafetyFactors(page, gabion, complete && m_outcome.computed);
   const bool results = AddResultsHeading(page, geometry, complete);
   if (results) {
     AddStoneManningsN(page, gabion);

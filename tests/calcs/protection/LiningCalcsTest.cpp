@@ -68,9 +68,12 @@ TEST_F(LiningCalcsTest, CaseRSettlesOnItsOwnChannel) {
   MakeCaseR(calc);
   ASSERT_TRUE(calc.ComputeData(true));
   ExpectCaseR(calc);
-  // The own channel takes the lining's n, and solving it again gives the final depth.
-  EXPECT_NEAR(calc.OwnChannel().GetManningsN(), 0.066263, kNTol);
-  EChannelCalcs again = calc.OwnChannel();
+  // The own channel keeps its entered n; the compute copy takes the lining's, and solving
+  // it again gives the final depth.
+  EXPECT_EQ(calc.OwnChannel().GetManningsN(), 0.035);
+  ASSERT_TRUE(calc.ComputeChannel().has_value());
+  EXPECT_NEAR(calc.ComputeChannel()->GetManningsN(), 0.066263, kNTol);
+  EChannelCalcs again = *calc.ComputeChannel();
   ASSERT_TRUE(again.Calculate(true));
   EXPECT_NEAR(again.GetChannelDepth(), calc.Riprap().m_depth, kDepthTol);
 }
