@@ -45,7 +45,8 @@ TEST(WeirCalcsTest, NewWeirHasTheDefaultsAndFailsToCompute) {
   EXPECT_EQ(weir.GetCalcType(), ZovCalcs::WEIR);
   EXPECT_EQ(weir.GetName(), "Weir Analysis");
   EXPECT_EQ(weir.GetWeirType(), WeirCalcs::kRectangular);
-  EXPECT_EQ(weir.GetCoeff(), 0.0);
+  // The rectangular weir's table coefficient, which its dialog shows.
+  EXPECT_EQ(weir.GetCoeff(), 3.1);
   EXPECT_EQ(weir.GetLength(), 0.0);
   EXPECT_EQ(weir.GetSolveFor(), 1);
   weir.SetHead(2.0);
@@ -101,7 +102,6 @@ TEST(WeirCalcsTest, FlowFromHead) {
   };
   const std::vector<Case> cases = {
       {0, 3.1, 5.0, 2.0, 43.841},   // 3.1 x 5 x 2^1.5
-      {0, 3.1, 0.0, 1.0, 0.0},      // no crest length: no flow, but a solution
       {4, 1.035, 5.0, 2.0, 5.855},  // 1.035 x 2^2.5
   };
   for (const Case& c : cases) {
@@ -120,7 +120,8 @@ TEST(WeirCalcsTest, ZeroInputsFailAndClearTheDocumentedValue) {
     double flowAfter, headAfter;
   };
   const std::vector<Case> cases = {
-      {"rectangular flow, no coefficient", 0, 0, 0.0, 5.0, 7.0, 2.0, 7.0, 0.0},
+      {"rectangular flow, no coefficient", 0, 0, 0.0, 5.0, 7.0, 2.0, 0.0, 2.0},
+      {"rectangular flow, no length", 0, 0, 3.1, 0.0, 7.0, 1.0, 0.0, 1.0},
       {"rectangular flow, no head", 0, 0, 3.1, 5.0, 7.0, 0.00009, 7.0, 0.0},
       {"rectangular head, no length", 0, 1, 3.1, 0.0, 100.0, 2.0, 100.0, 0.0},
       {"rectangular head, flow below tolerance", 1, 1, 3.367, 5.0, 0.00009, 2.0, 0.00009, 0.0},

@@ -182,7 +182,7 @@ TEST(StorageCapCalcsTest, GeometryCheckNamesWhatIsMissing) {
 // A complete geometry with a value outside its range is refused naming it: a negative side
 // slope narrows the basin to nothing as it fills.
 TEST(StorageCapCalcsTest, GeometryCheckRefusesAValueOutsideItsRange) {
-  ExpectCheck(GeometryBasin(5, 5, 5, -1.0, 5), "Side slope (H:V) must be from 0 to 100.");
+  ExpectCheck(GeometryBasin(5, 5, 5, -1.0, 5), "Side slope (H:V) must be from 0 to 1000.");
   ExpectCheck(GeometryBasin(5, 5, 2000, 1.0, 5), "Depth must be from 0 to 1000 ft.");
 }
 
@@ -221,7 +221,9 @@ TEST(StorageCapCalcsTest, TableCheckNamesWhatIsMissing) {
       {0, {0, 0}, {0, 2}, "Please define an Elevation Series or choose a different method"},
       {1, {0, 0}, {3, 0}, "Please define an Elevation Series or choose a different method"},
       {0, {1, 2}, {0, 0}, "Please define a Volume Series or choose a different method"},
-      {1, {1, 2}, {0, -1}, "Please define a Area Series or choose a different method"},
+      {1, {1, 2}, {0, 0}, "Please define a Area Series or choose a different method"},
+      // An area below 0 is refused naming the field, as one above the range.
+      {1, {1, 2}, {0, -1}, "Area must be from 0 to 100000 acres."},
       {0, {4, 0}, {0, 7}, nullptr},
       // A basin below the datum: elevations under 0 are elevations all the same.
       {1, {-12, -10}, {1, 3}, nullptr},

@@ -638,14 +638,22 @@ INSTANTIATE_TEST_SUITE_P(
     Values, RiprapRangeTest,
     ::testing::Values(
         RiprapRangeCase{"RevetmentDepth", ERiprapCalcs::REVETMENT, "LOCALDEPTH           10.000000",
-                        10000.123456789,
+                        100000.123456789,
                         [](const ERiprapCalcs& a) { return a.Revetment().GetLocalDepth(); },
-                        "Local Depth of Flow must be from 0 to 10000 ft."},
-        // A bend keeps no straight channel's stand-in radius.
+                        "Local Depth of Flow must be from 0 to 100000 ft."},
+        // A radius reaches the straight reach's stand-in, 999999999 ft, and no further.
         RiprapRangeCase{
             "RevetmentBendRadius", ERiprapCalcs::REVETMENT, "CURVERADIUS          300.000000",
-            999999999.0, [](const ERiprapCalcs& a) { return a.Revetment().GetBendRadius(); },
-            "Centerline Radius of Curvature of Channel Bend must be from 0 to 10000 ft."},
+            12345678901.5, [](const ERiprapCalcs& a) { return a.Revetment().GetBendRadius(); },
+            "Centerline Radius of Curvature of Channel Bend must be from 0 to 10000000000 ft."},
+        RiprapRangeCase{"RevetmentBankAngle", ERiprapCalcs::REVETMENT,
+                        "BANKANGLE            2.500000", 0.5,
+                        [](const ERiprapCalcs& a) { return a.Revetment().GetBankAngle(); },
+                        "Bank Angle must be from 0.965689 to 4.01078 H:V."},
+        RiprapRangeCase{"SpurBankAngle", ERiprapCalcs::SPUR, "BANKANGLE            3.000000",
+                        4.5, [](const ERiprapCalcs& a) { return a.Spur().GetBankAngle(); },
+                        "Bank Angle must be from 0.965689 to 4.01078 H:V."},
+
         RiprapRangeCase{"PierVelocity", ERiprapCalcs::PIER, "RIPRAPAVEVELOCITY    10.000000",
                         100.123456789,
                         [](const ERiprapCalcs& a) { return a.Pier().GetAverageVelocity(); },
@@ -653,15 +661,15 @@ INSTANTIATE_TEST_SUITE_P(
         RiprapRangeCase{"AbutmentSetBack", ERiprapCalcs::ABUTMENT, "SETBACKLENGTH        50.000000",
                         -3.7e-8,
                         [](const ERiprapCalcs& a) { return a.Abutment().GetSetBackLength(); },
-                        "Set-back Length must be from 0 to 10000 ft."},
+                        "Set-back Length must be from 0 to 100000 ft."},
         RiprapRangeCase{"SpurDepth", ERiprapCalcs::SPUR, "SPURDEPTH            8.000000",
-                        12345.678901234,
+                        123456.78901234,
                         [](const ERiprapCalcs& a) { return a.Spur().GetSpurDepth(); },
-                        "Flow Depth at End of Spurs must be from 0 to 10000 ft."},
+                        "Flow Depth at End of Spurs must be from 0 to 100000 ft."},
         RiprapRangeCase{"EmbankmentLength", ERiprapCalcs::EMBANKMENT,
                         "OVERTOPLENGTH        10.000000", -0.123456789,
                         [](const ERiprapCalcs& a) { return a.Embankment().GetOvertopLength(); },
-                        "Embankment Overtopping Length must be from 0 to 10000 ft."},
+                        "Embankment Overtopping Length must be from 0 to 100000 ft."},
         RiprapRangeCase{"ApronFlow", ERiprapCalcs::CULVERT_APRON,
                         "\tFLOW                 21.000000", 12345678.9,
                         [](const ERiprapCalcs& a) { return a.CulvertApron().GetCulvertFlow(); },
@@ -669,7 +677,7 @@ INSTANTIATE_TEST_SUITE_P(
         RiprapRangeCase{"BottomlessDepth", ERiprapCalcs::BOTTOMLESS_CULVERT,
                         "FLOWDEPTH            4.000000", -3.7e-8,
                         [](const ERiprapCalcs& a) { return a.BottomlessCulvert().GetFlowDepth(); },
-                        "Average Flow Depth at the culvert entrance must be from 0 to 10000 ft."},
+                        "Average Flow Depth at the culvert entrance must be from 0 to 100000 ft."},
         // Held as an angle (radians), ranged as the H:V the user types: 1e-5 rad is a slope
         // of 100000:1.
         RiprapRangeCase{"WaveSlope", ERiprapCalcs::WAVE_ATTACK, "ANGLEOFSLOPE         2.000000",
@@ -684,7 +692,7 @@ INSTANTIATE_TEST_SUITE_P(
             -3.7e-8,
             [](const ERiprapCalcs& a) { return a.CheckDamsDrop().CheckDrop().m_totalDrop; },
             "Total Drop from the Crest of the Drop to the Flow Line of the Outlet "
-            "Channel must be from 0 to 10000 ft."},
+            "Channel must be from 0 to 100000 ft."},
         // The bendway shows its spurs and the check dams their stilling basin: the weir's
         // D100 and the check dam's discharge are not used.
         RiprapRangeCase{"UnusedWeirSize", ERiprapCalcs::BENDWAY, "D100                 2.500000",
