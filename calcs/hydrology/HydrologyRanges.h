@@ -28,7 +28,8 @@ inline constexpr ValueRange kInitialStorage{"Initial storage", 0.0, kMaxStorage,
 inline constexpr ValueRange kBasinLength{"Length", 0.0, 1000000.0, DisplayUnits::kLength};
 inline constexpr ValueRange kBasinWidth{"Width", 0.0, 100000.0, DisplayUnits::kLength};
 inline constexpr ValueRange kBasinDepth{"Depth", 0.0, 1000.0, DisplayUnits::kLength};
-inline constexpr ValueRange kBasinSideSlope{"Side slope (H:V)", 0.0, ChannelRanges::kSideSlope.maximum};
+inline constexpr ValueRange kBasinSideSlope{"Side slope (H:V)", 0.0,
+                                            ChannelRanges::kSideSlope.maximum};
 inline constexpr ValueRange kBaseElevation{"Base elevation", -2000.0, 30000.0,
                                            DisplayUnits::kLength};
 inline constexpr ValueRange kTopElevation{"Top elevation", -2000.0, 30000.0, DisplayUnits::kLength};
@@ -73,13 +74,20 @@ inline constexpr ValueRange kStructureSlope{"Slope", 0.0, ChannelRanges::kMaxSlo
 
 // Every range of the table, for the checks that hold across the tables.
 inline constexpr const ValueRange* kAllRanges[] = {
-    &kRunoffCoefficient, &kRationalArea,     &kRainfallIntensity,    &kTimeOfConcentration,
-    &kInitialStorage,    &kBasinLength,      &kBasinWidth,           &kBasinDepth,
-    &kBasinSideSlope,    &kBaseElevation,    &kTopElevation,         &kStormDepth,
-    &kLatitude,          &kLongitude,        &kSiteElevation,        &kRecessionLimb,
-    &kStormDuration,     &kElevation,        &kFlowPathLength,       &kFlowPathManningsN,
-    &kShallowFlowK,      &kTwoYearRainfall,  &kStorageVolume,        &kStorageArea,
-    &kStructureSize,     &kStructureCoefficient, &kStructureManningsN, &kStructureSlope,
+    &kRunoffCoefficient,  &kRationalArea,
+    &kRainfallIntensity,  &kTimeOfConcentration,
+    &kInitialStorage,     &kBasinLength,
+    &kBasinWidth,         &kBasinDepth,
+    &kBasinSideSlope,     &kBaseElevation,
+    &kTopElevation,       &kStormDepth,
+    &kLatitude,           &kLongitude,
+    &kSiteElevation,      &kRecessionLimb,
+    &kStormDuration,      &kElevation,
+    &kFlowPathLength,     &kFlowPathManningsN,
+    &kShallowFlowK,       &kTwoYearRainfall,
+    &kStorageVolume,      &kStorageArea,
+    &kStructureSize,      &kStructureCoefficient,
+    &kStructureManningsN, &kStructureSlope,
 };
 
 }  // namespace HydrologyRanges

@@ -51,11 +51,10 @@ inline constexpr ValueRange kMattressThickness{"Gabion mattress thickness", 0.0,
 
 // Every range of the table, for the checks that hold across the tables.
 inline constexpr const ValueRange* kAllRanges[] = {
-    &kRiprapUnitWeight, &kGabionUnitWeight, &kWaterUnitWeight,  &kSafetyFactor,
-    &kCurvatureRadius,  &kStoneD50,         &kSoilD75,          &kPlasticityIndex,
-    &kVoidRatio,        &kVegetationHeight, &kCoverFactor,      &kProductShear,
-    &kProductShearMid,  &kManningsN,        &kManningsLower,    &kManningsMid,
-    &kManningsUpper,    &kMattressThickness,
+    &kRiprapUnitWeight, &kGabionUnitWeight, &kWaterUnitWeight,   &kSafetyFactor, &kCurvatureRadius,
+    &kStoneD50,         &kSoilD75,          &kPlasticityIndex,   &kVoidRatio,    &kVegetationHeight,
+    &kCoverFactor,      &kProductShear,     &kProductShearMid,   &kManningsN,    &kManningsLower,
+    &kManningsMid,      &kManningsUpper,    &kMattressThickness,
 };
 
 // One input of the chosen lining: the card that holds it, its range and its value.

@@ -31,6 +31,14 @@ inline constexpr ValueRanges::ValueRange kUndrainedShearStrength{
 inline constexpr ValueRanges::ValueRange kOpeningSize{"Opening size", 0.0, 10.0,
                                                       DisplayUnit{"in", "mm", "in", "mm"}};
 
+// Every range of the table, for the checks that hold across the tables (the structure
+// values' own come from their table).
+inline constexpr const ValueRanges::ValueRange* kAllRanges[] = {
+    &kSafetyFactor,           &kWindSpeed,   &kFetchLength,           &kStillWaterDepth,
+    &kSignificantWaveHeight,  &kWavePeriod,  &kHydraulicConductivity, &kFilterPlasticityIndex,
+    &kUndrainedShearStrength, &kOpeningSize,
+};
+
 // The range from 0 of an input under the field's name, measured in the unit: a length up
 // to 100000 ft (a road that overtops for miles), a small length up to 1000 in, a velocity
 // up to 100 ft/s, a flow up to 1e7 cfs, an area up to 1e8 ft^2, a weir coefficient up to

@@ -219,6 +219,13 @@ void CDlgWeirCalculator::OnSolveForClicked() {
   int checked = 0;
   RadioGroup(this, kEnterHeadId, &checked, 1);
   m_weir.SetSolveFor(checked == 0 ? kSolveForFlow : kSolveForHead);
+  // The field that now takes an entry shows its stored value, also where it showed no
+  // result.
+  if (checked == 0) {
+    m_fields.Show(*m_head, m_weir.GetHead(), DisplayUnits::kLength, kDecimals);
+  } else {
+    m_fields.Show(*m_flow, m_weir.GetFlow(), DisplayUnits::kFlow, kDecimals);
+  }
   UpdateControlStates();
 }
 

@@ -143,10 +143,10 @@ TEST_F(DlgStorageCapTest, GeometryValuesOutsideTheirRangesAreRefused) {
     const char* message;
   };
   const Case cases[] = {
-      {StorageDlg::kLengthId, "-5", "200000", "Length must be from 0 to 100000 ft."},
+      {StorageDlg::kLengthId, "-5", "2000000", "Length must be from 0 to 1000000 ft."},
       {StorageDlg::kWidthId, "-5", "200000", "Width must be from 0 to 100000 ft."},
       {StorageDlg::kDepthId, "-5", "2000", "Depth must be from 0 to 1000 ft."},
-      {StorageDlg::kSideSlopeId, "-1", "101", "Side slope (H:V) must be from 0 to 100."},
+      {StorageDlg::kSideSlopeId, "-1", "1001", "Side slope (H:V) must be from 0 to 1000."},
       {StorageDlg::kBaseElevationId, "-3000", "40000",
        "Base elevation must be from -2000 to 30000 ft."},
   };

@@ -214,7 +214,7 @@ TEST_F(DlgRiprapTest, TheRevetmentShowsItsCaseAndOkStoresTheD50ItShowed) {
   }
   EXPECT_NEAR(RiprapAt(0).Revetment().GetD50(), 0.745502, 1e-6);
   EXPECT_NE(TestSupport::WrittenProject().find("RIPRAPD50            0.745502"), std::string::npos);
-  EXPECT_TRUE(m_messages.Messages().empty());
+  EXPECT_TRUE(m_messages.Messages().empty()) << m_messages.Messages().front().text;
 }
 
 TEST_F(DlgRiprapTest, StraightChannelAndRoundedRockChangeTheRevetment) {
@@ -285,7 +285,7 @@ TEST_F(DlgRiprapTest, TypedValuesAreRefusedOrLimitedAsTheirRowsSay) {
       {ERiprapCalcs::SPUR, "  Bank Angle", "0.5", nullptr, kBankAngleRange},
       {ERiprapCalcs::REVETMENT, "  Bank Angle", "0.966", "0.966", nullptr},
       {ERiprapCalcs::REVETMENT, "  Centerline Radius of Curvature of Channel Bend", "15000",
-       "15000.000", nullptr},
+       "15000", nullptr},
       {ERiprapCalcs::SPUR, "  Centerline Radius of Curvature of Channel Bend", "999999999",
        "999999999.000", nullptr},
       {ERiprapCalcs::EMBANKMENT, "  Embankment Overtopping Length", "12000", "12000.000", nullptr},
@@ -500,10 +500,10 @@ TEST_F(DlgRiprapTest, AValueReadOutsideItsRangeShowsNoResults) {
       {"wave attack freeboard",
        [] {
          ERiprapCalcs analysis = HudsonAnalysis();
-         analysis.WaveAttack().SetFreeboard(12345.5);
+         analysis.WaveAttack().SetFreeboard(123456.5);
          return analysis;
        },
-       "  Freeboard", "12345.500", "Freeboard must be from 0 to 10000 ft.", "1.5",
+       "  Freeboard", "123456.500", "Freeboard must be from 0 to 100000 ft.", "1.5",
        "  Weight of the Median Riprap Particle Size"},
       {"pier velocity",
        [] {
