@@ -55,8 +55,8 @@ inline constexpr ValueRange kElevation{"Elevation", -2000.0, 30000.0, DisplayUni
 inline constexpr ValueRange kFlowPathLength{"Length", 0.0, 1000000.0, DisplayUnits::kLength};
 inline constexpr ValueRange kFlowPathManningsN{"Manning's n", 0.0, ChannelRanges::kMaxManningsN};
 inline constexpr ValueRange kShallowFlowK{"k", 0.0, 10.0};
-inline constexpr ValueRange kTwoYearRainfall{"2-year 24-hour precipitation depth", 0.0, 100.0,
-                                             DisplayUnit{"in", "mm", "in", "mm"}};
+inline constexpr ValueRange kTwoYearRainfall{"2-year 24-hour precipitation depth", 0.0,
+                                             kStormDepth.maximum, kStormDepth.unit};
 
 // The storage tables: volumes and areas of a basin at its elevations.
 inline constexpr ValueRange kStorageVolume{"Volume", 0.0, kMaxStorage, kStorageUnits};

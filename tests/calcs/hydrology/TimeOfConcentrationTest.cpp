@@ -183,7 +183,7 @@ TEST(TimeOfConcentrationTest, AnInputOutsideItsRangeComputesNothingAndIsNamed) {
       {"sheet n", [](ETimeOfConcentration& r) -> double& { return r.m_sheetFlow.m_mannings; }, -0.1,
        0.15, 101.0, "Manning's n must be from 0 to 100."},
       {"rainfall", [](ETimeOfConcentration& r) -> double& { return r.m_sheetFlow.m_p2; }, -3.0, 4.0,
-       101.0, "2-year 24-hour precipitation depth must be from 0 to 100 in."},
+       201.0, "2-year 24-hour precipitation depth must be from 0 to 200 in."},
       {"shallow bottom",
        [](ETimeOfConcentration& r) -> double& { return r.m_shallowFlow.m_bottomElevation; },
        -2500.0, 98.0, 40000.0, "Elevation must be from -2000 to 30000 ft."},
