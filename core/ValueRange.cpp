@@ -52,7 +52,7 @@ std::string RangeMessage(const ValueRange& range, bool si) {
 }
 
 bool StandsForNotEntered(const ValueRange& range, double value) {
-  return range.aboveMinimum && value == 0.0;
+  return range.aboveMinimum && !range.zeroIsEntry && value == 0.0;
 }
 
 std::string RangeProblem(std::initializer_list<RangedValue> values, bool si) {

@@ -17,6 +17,9 @@ struct ValueRange {
   double maximum;
   DisplayUnit unit = DisplayUnits::kNone;
   bool aboveMinimum = false;  // the minimum itself is outside (a length of 0)
+  // A 0 below the range is a value entered that the analysis cannot use (a water unit
+  // weight of 0), never one not entered yet: a file holding it is noted.
+  bool zeroIsEntry = false;
 };
 
 // A value read or typed, with the range it must lie in.
@@ -27,8 +30,9 @@ struct RangedValue {
 
 // Whether the stored value lies in the range; never for a value that is no number.
 bool InRange(const ValueRange& range, double value);
-// Whether the value is a 0 below a range that excludes it: a value not entered yet, which
-// is neither noted nor refused until something needs it.
+// Whether the value is a 0 below a range that excludes it and that does not take a 0 as an
+// entry: a value not entered yet, which is neither noted nor refused until something needs
+// it.
 bool StandsForNotEntered(const ValueRange& range, double value);
 // "Runoff coefficient must be from 0 to 1.", the bounds in SI units when si is set.
 std::string RangeMessage(const ValueRange& range, bool si);
@@ -42,7 +46,7 @@ std::string RangeProblem(std::initializer_list<RangedValue> values, bool si);
 // quiet, and returns false.
 bool CheckRanges(std::initializer_list<RangedValue> values, bool quiet);
 // Notes a value read outside its range into the block read's report, as kept as read. A 0
-// below a range that excludes it stands for a value not entered yet: no note.
+// that stands for a value not entered yet (StandsForNotEntered) is not noted.
 void NoteOutOfRange(const char* keyword, const ValueRange& range, double value);
 // The same for a card that holds the value in other units than the range's (held).
 void NoteOutOfRange(const char* keyword, const ValueRange& range, double value, double held);

@@ -15,7 +15,9 @@
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/UnitConverter.h"
+#include "kit/DisplayUnits.h"
 #include "kit/GridRowHelpers.h"
+#include "kit/RangeRefusal.h"
 #include "kit/TableCountCheck.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
@@ -296,12 +298,31 @@ void CDlgXYSeries::OnGridEndEdit(int row, int column) {
   if (cell == nullptr || !cell->GetValue(value)) {
     value = 0.0;  // an emptied cell stores 0
   }
-  if (column == XColumn()) {
-    m_series.SetXValue(index, Stored(Axis::kX, value));
-  } else if (column == YColumn()) {
-    m_series.SetYValue(index, Stored(Axis::kY, value));
+  const bool x = column == XColumn();
+  if (!x && column != YColumn()) {
+    return;
+  }
+  const Axis axis = x ? Axis::kX : Axis::kY;
+  // The range is told in the project's units, whatever the table converts.
+  if (const ValueRanges::ValueRange* range = x ? m_xRange : m_yRange;
+      range != nullptr &&
+      !AcceptTypedValue(*range, ToShown(Stored(axis, value), range->unit), this)) {
+    SetCellValue(axis, row, column,
+                 Shown(axis, x ? m_series.GetXValue(index) : m_series.GetYValue(index)));
+    return;
+  }
+  if (x) {
+    m_series.SetXValue(index, Stored(axis, value));
+  } else {
+    m_series.SetYValue(index, Stored(axis, value));
   }
   m_grid->viewport()->update();
+}
+
+void CDlgXYSeries::SetValueRanges(const ValueRanges::ValueRange* x,
+                                  const ValueRanges::ValueRange* y) {
+  m_xRange = x;
+  m_yRange = y;
 }
 
 bool CDlgXYSeries::OnKillFocusPointCount() {
@@ -411,7 +432,13 @@ void CDlgXYSeries::OnPlot() {
 }  // namespace XYSeries
 
 bool EditXYSeries(XYSeries::EXYSeries& series, QWidget* parent) {
+  return EditXYSeries(series, nullptr, nullptr, parent);
+}
+
+bool EditXYSeries(XYSeries::EXYSeries& series, const ValueRanges::ValueRange* xRange,
+                  const ValueRanges::ValueRange* yRange, QWidget* parent) {
   XYSeries::CDlgXYSeries dialog(series, parent);
+  dialog.SetValueRanges(xRange, yRange);
   if (dialog.exec() != QDialog::Accepted) {
     return false;
   }

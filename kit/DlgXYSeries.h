@@ -4,6 +4,7 @@
 // the project asks for it, and hands the copy back only on OK.
 #pragma once
 
+#include "core/ValueRange.h"
 #include "core/XYSeries.h"
 #include "tavikutil/DialogTavik.h"
 
@@ -31,6 +32,9 @@ class CDlgXYSeries : public CDialogTavik {
   explicit CDlgXYSeries(const EXYSeries& series, QWidget* parent = nullptr);
 
   EXYSeries GetSeries() const { return m_series; }
+  // The ranges that typed x and y values must lie in (null: any number); a value outside
+  // is refused naming its range, and the stored one stays.
+  void SetValueRanges(const ValueRanges::ValueRange* x, const ValueRanges::ValueRange* y);
 
  protected:
   void OnInitDialog() override;
@@ -73,6 +77,8 @@ class CDlgXYSeries : public CDialogTavik {
   QLabel* m_countLabel;
   CEditTavikInt* m_pointCount;
   QPushButton* m_plot;
+  const ValueRanges::ValueRange* m_xRange = nullptr;
+  const ValueRanges::ValueRange* m_yRange = nullptr;
 };
 
 }  // namespace XYSeries
@@ -80,6 +86,9 @@ class CDlgXYSeries : public CDialogTavik {
 // Edits the series in the editor; after OK the series takes the edit (true), after
 // Cancel it stays as it was (false).
 bool EditXYSeries(XYSeries::EXYSeries& series, QWidget* parent = nullptr);
+// The same, with the ranges that typed x and y values must lie in.
+bool EditXYSeries(XYSeries::EXYSeries& series, const ValueRanges::ValueRange* xRange,
+                  const ValueRanges::ValueRange* yRange, QWidget* parent = nullptr);
 // Edits a copy of the series and assigns the copy back whether or not OK was pressed;
 // always false (its callers ignore the result).
 bool EditXYSeriesCopy(XYSeries::EXYSeries& series, QWidget* parent = nullptr);

@@ -65,10 +65,10 @@ EWeirCalcs::EWeirCalcs() : ECopyableCalc(ZovCalcs::WEIR) {
   Init();
 }
 
+// A new weir holds its type's table coefficient, the one its dialog shows.
 void EWeirCalcs::Init() {
-  m_coeff = 0.0;
   m_length = 0.0;
-  m_weirType = kRectangular;
+  SetWeirType(kRectangular);
   m_name = "Weir Analysis";
 }
 
@@ -125,6 +125,11 @@ bool EWeirCalcs::Calculate(bool quiet) {
     return false;
   }
   return WeirTypeUsesLength(m_weirType) ? SolveWithLength() : SolveVNotch();
+}
+
+bool EWeirCalcs::AwaitsInput() const {
+  return WeirTypeUsesLength(m_weirType) &&
+         ValueRanges::StandsForNotEntered(ChannelRanges::kWeirLength, m_length);
 }
 
 bool EWeirCalcs::InputsInRange(bool quiet) const {
@@ -214,6 +219,8 @@ bool EWeirCalcs::WriteToFile(std::FILE* out) const {
 }
 
 bool EWeirCalcs::ReadFromFile(std::FILE* in) {
+  // A block without a coefficient card takes its type's table value.
+  m_coeff = 0.0;
   const bool complete = Cards().Read(*this, in, "ENDWEIRCALC");
   // The coefficient card comes before the type card: a stored coefficient stays, one
   // of 0 (or none) takes the type's table value.

@@ -48,6 +48,9 @@ class EWeirCalcs : public ZovCalcs::ECopyableCalc<EWeirCalcs> {
   // taken, for a type or selector outside its range, an input that counts as zero, or a
   // negative input; a negative input is refused with a message unless quiet.
   virtual bool Calculate(bool quiet);
+  // Whether an input that the type's equation uses is not entered yet (the crest length
+  // of a new weir): a computation would refuse it by name.
+  bool AwaitsInput() const;
 
   double GetCoeff() const { return m_coeff; }
   void SetCoeff(double coeff) { m_coeff = coeff; }

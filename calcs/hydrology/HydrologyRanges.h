@@ -3,6 +3,7 @@
 // input checks refuse to compute with one.
 #pragma once
 
+#include "calcs/channel/ChannelRanges.h"
 #include "core/ValueRange.h"
 
 namespace HydrologyRanges {
@@ -20,13 +21,15 @@ inline constexpr ValueRange kRainfallIntensity{"Rainfall intensity", 0.0, 100.0,
 inline constexpr ValueRange kTimeOfConcentration{"Time of concentration", 0.0, 100000.0,
                                                  DisplayUnit{"min", "min", "", ""}};
 // More than the largest reservoirs hold.
-inline constexpr ValueRange kInitialStorage{"Initial storage", 0.0, 1e6, kStorageUnits};
+inline constexpr double kMaxStorage = 1e6;
+inline constexpr ValueRange kInitialStorage{"Initial storage", 0.0, kMaxStorage, kStorageUnits};
 
 // A basin of known geometry; elevations reach from below sea level to the highest ground.
-inline constexpr ValueRange kBasinLength{"Length", 0.0, 100000.0, DisplayUnits::kLength};
+inline constexpr ValueRange kBasinLength{"Length", 0.0, 1000000.0, DisplayUnits::kLength};
 inline constexpr ValueRange kBasinWidth{"Width", 0.0, 100000.0, DisplayUnits::kLength};
 inline constexpr ValueRange kBasinDepth{"Depth", 0.0, 1000.0, DisplayUnits::kLength};
-inline constexpr ValueRange kBasinSideSlope{"Side slope (H:V)", 0.0, 100.0};
+inline constexpr ValueRange kBasinSideSlope{"Side slope (H:V)", 0.0,
+                                            ChannelRanges::kSideSlope.maximum};
 inline constexpr ValueRange kBaseElevation{"Base elevation", -2000.0, 30000.0,
                                            DisplayUnits::kLength};
 inline constexpr ValueRange kTopElevation{"Top elevation", -2000.0, 30000.0, DisplayUnits::kLength};
@@ -50,17 +53,41 @@ inline constexpr ValueRange kStormDuration{"Storm duration", 0.0, 100000.0,
 // The time of concentration's flow paths.
 inline constexpr ValueRange kElevation{"Elevation", -2000.0, 30000.0, DisplayUnits::kLength};
 inline constexpr ValueRange kFlowPathLength{"Length", 0.0, 1000000.0, DisplayUnits::kLength};
-inline constexpr ValueRange kFlowPathManningsN{"Manning's n", 0.0, 1.0};
+inline constexpr ValueRange kFlowPathManningsN{"Manning's n", 0.0, ChannelRanges::kMaxManningsN};
 inline constexpr ValueRange kShallowFlowK{"k", 0.0, 10.0};
-inline constexpr ValueRange kTwoYearRainfall{"2-year 24-hour precipitation depth", 0.0, 100.0,
-                                             DisplayUnit{"in", "mm", "in", "mm"}};
+inline constexpr ValueRange kTwoYearRainfall{"2-year 24-hour precipitation depth", 0.0,
+                                             kStormDepth.maximum, kStormDepth.unit};
 
-// The outflow structures; a dialog's message names the row.
+// The storage tables: volumes and areas of a basin at its elevations.
+inline constexpr ValueRange kStorageVolume{"Volume", 0.0, kMaxStorage, kStorageUnits};
+inline constexpr ValueRange kStorageArea{"Area", 0.0, kRationalArea.maximum,
+                                         DisplayUnit{"acres", "m^2", "acres", "m^2"}};
+
+// The outflow structures; a dialog's message names the row. A weir is the weir analysis's.
 inline constexpr ValueRange kStructureSize{"Size", 0.0, 1000.0, DisplayUnits::kLength};
-inline constexpr ValueRange kStructureWeirCoefficient{"Weir coefficient", 0.0, 20.0,
-                                                      DisplayUnit{"", "", "eWeir", "mWeir"}};
+inline constexpr const ValueRange& kStructureWeirLength = ChannelRanges::kWeirLength;
+inline constexpr const ValueRange& kStructureWeirCoefficient = ChannelRanges::kWeirCoefficient;
 inline constexpr ValueRange kStructureCoefficient{"Coefficient", 0.0, 1.0};
-inline constexpr ValueRange kStructureManningsN{"Manning's n", 0.0, 1.0};
-inline constexpr ValueRange kStructureSlope{"Slope", 0.0, 1.0, DisplayUnits::kSlope};
+inline constexpr ValueRange kStructureManningsN{"Manning's n", 0.0, ChannelRanges::kMaxManningsN};
+inline constexpr ValueRange kStructureSlope{"Slope", 0.0, ChannelRanges::kMaxSlope,
+                                            DisplayUnits::kSlope};
+
+// Every range of the table, for the checks that hold across the tables.
+inline constexpr const ValueRange* kAllRanges[] = {
+    &kRunoffCoefficient,  &kRationalArea,
+    &kRainfallIntensity,  &kTimeOfConcentration,
+    &kInitialStorage,     &kBasinLength,
+    &kBasinWidth,         &kBasinDepth,
+    &kBasinSideSlope,     &kBaseElevation,
+    &kTopElevation,       &kStormDepth,
+    &kLatitude,           &kLongitude,
+    &kSiteElevation,      &kRecessionLimb,
+    &kStormDuration,      &kElevation,
+    &kFlowPathLength,     &kFlowPathManningsN,
+    &kShallowFlowK,       &kTwoYearRainfall,
+    &kStorageVolume,      &kStorageArea,
+    &kStructureSize,      &kStructureCoefficient,
+    &kStructureManningsN, &kStructureSlope,
+};
 
 }  // namespace HydrologyRanges

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "calcs/hydrology/HydrologyRanges.h"
 #include "core/CardTable.h"
@@ -105,6 +106,14 @@ const KeywordCards::CardTable<EStorageCapCalcs>& StorageCards() {
        EndCard<Storage>("ENDSTORAGE"),
        BlankLinesOnly<Storage>()});
   return table;
+}
+
+// The ranges of a table's elevations and values: volumes for the volume table (and the
+// terrain model's), areas for the area table.
+const ValueRanges::ValueRange& TableValueRange(const XYSeries::EXYSeries& series,
+                                               const EStorageCapCalcs& storage) {
+  return &series == &storage.m_xyArea ? HydrologyRanges::kStorageArea
+                                      : HydrologyRanges::kStorageVolume;
 }
 
 }  // namespace
@@ -294,6 +303,13 @@ bool EStorageCapCalcs::CheckTableInput(bool showMessages) const {
     anyElevation = anyElevation || series.GetXValue(i) != 0.0;
     anyValue = anyValue || series.GetYValue(i) > 0.0;
   }
+  for (int i = 0; i < count; ++i) {
+    if (!ValueRanges::CheckRanges({{HydrologyRanges::kElevation, series.GetXValue(i)},
+                                   {TableValueRange(series, *this), series.GetYValue(i)}},
+                                  !showMessages)) {
+      return false;
+    }
+  }
   if (anyElevation && anyValue) {
     return true;
   }
@@ -317,7 +333,15 @@ bool EStorageCapCalcs::WriteToFile(std::FILE* out) const {
 }
 
 bool EStorageCapCalcs::ReadFromFile(std::FILE* in) {
-  return StorageCards().Read(*this, in, "ENDSTORAGECAPACITY");
+  const bool complete = StorageCards().Read(*this, in, "ENDSTORAGECAPACITY");
+  for (const auto& [keyword, series] : {std::pair{"XYVOL", &m_xyVolume}, {"XYAREA", &m_xyArea}}) {
+    const int count = PairedPointCount(*series);
+    for (int i = 0; i < count; ++i) {
+      ValueRanges::NoteOutOfRange(keyword, HydrologyRanges::kElevation, series->GetXValue(i));
+      ValueRanges::NoteOutOfRange(keyword, TableValueRange(*series, *this), series->GetYValue(i));
+    }
+  }
+  return complete;
 }
 
 }  // namespace StorageCapCalcs

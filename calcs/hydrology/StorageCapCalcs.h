@@ -62,13 +62,14 @@ class EStorageCapCalcs {
   virtual bool Compute() { return ComputeCurves(false); }
   // Reads from the line after STORAGECAPACITY: true at ENDSTORAGECAPACITY (or
   // ENDSTORAGE); false at an unknown keyword, an incomplete curve, a point count that is
-  // negative or not sane, or the end of the file. Blank lines are skipped.
+  // negative or not sane, or the end of the file. Blank lines are skipped. A table value
+  // outside its range is noted and kept.
   virtual bool ReadFromFile(std::FILE* in);
   // The whole block, STORAGECAPACITY to ENDSTORAGECAPACITY; the terrain-model lines
   // only when that option is shown.
   virtual bool WriteToFile(std::FILE* out) const;
-  // Whether the chosen method has its input; the first thing missing is shown in a
-  // warning when showMessages is set.
+  // Whether the chosen method has its input, every value of its table in its range; the
+  // first thing missing or outside is shown in a warning when showMessages is set.
   virtual bool CheckInput(bool showMessages) const;
   // The message that refuses to compute while the storage type read from a file lies
   // outside its list; empty when it does not.

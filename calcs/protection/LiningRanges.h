@@ -19,27 +19,43 @@ inline constexpr DisplayUnit kUnitWeight{"lb/ft^3", "N/m^3", "lb/ft^3", "N/m^3"}
 inline constexpr DisplayUnit kShear{"lb/ft^2", "N/m^2", "lb/ft^2", "N/m^2"};
 inline constexpr DisplayUnit kSmallLength{"in", "mm", "in", "mm"};
 
-inline constexpr ValueRange kRiprapUnitWeight{"Riprap specific weight", 0.0, 500.0, kUnitWeight};
-inline constexpr ValueRange kGabionUnitWeight{"Gabion rock specific weight", 0.0, 500.0,
+// Unit weights up to beyond the densest rock; water's cannot be 0, which no flow has.
+inline constexpr double kMaxUnitWeight = 1000.0;
+inline constexpr ValueRange kRiprapUnitWeight{"Riprap specific weight", 0.0, kMaxUnitWeight,
                                               kUnitWeight};
-inline constexpr ValueRange kWaterUnitWeight{"Specific weight of water", 0.0, 100.0, kUnitWeight};
+inline constexpr ValueRange kGabionUnitWeight{"Gabion rock specific weight", 0.0, kMaxUnitWeight,
+                                              kUnitWeight};
+inline constexpr ValueRange kWaterUnitWeight{
+    "Specific weight of water", 0.0, kMaxUnitWeight, kUnitWeight, true, true};
 inline constexpr ValueRange kSafetyFactor{"Safety factor", 1.0, 100.0};
-inline constexpr ValueRange kCurvatureRadius{"Curvature radius", 0.0, 1e6, DisplayUnits::kLength};
+// Up to the radius that stands for a straight reach (999999999 ft).
+inline constexpr ValueRange kCurvatureRadius{"Curvature radius", 0.0, 1e10, DisplayUnits::kLength};
 inline constexpr ValueRange kStoneD50{"D50", 0.0, 50.0, DisplayUnits::kLength};
 inline constexpr ValueRange kSoilD75{"D75", 0.0, 1000.0, kSmallLength};
-inline constexpr ValueRange kPlasticityIndex{"Plasticity index", 0.0, 100.0};
+// Montmorillonitic clays reach a plasticity index of 300, bentonites more.
+inline constexpr ValueRange kPlasticityIndex{"Plasticity index", 0.0, 1000.0};
 inline constexpr ValueRange kVoidRatio{"Void ratio", 0.0, 10.0};
 inline constexpr ValueRange kVegetationHeight{"Height of vegetation", 0.0, 100.0,
                                               DisplayUnits::kLength};
 inline constexpr ValueRange kCoverFactor{"Cf", 0.0, 1.0};
 inline constexpr ValueRange kProductShear{"Shear stress on RECP", 0.0, 100.0, kShear};
 inline constexpr ValueRange kProductShearMid{"Shear stress mid", 0.0, 100.0, kShear};
-inline constexpr ValueRange kManningsN{"Manning's n", 0.0, 1.0};
-inline constexpr ValueRange kManningsLower{"Manning's n lower", 0.0, 1.0};
-inline constexpr ValueRange kManningsMid{"Manning's n mid", 0.0, 1.0};
-inline constexpr ValueRange kManningsUpper{"Manning's n upper", 0.0, 1.0};
+// Manning's n as every table bounds it.
+inline constexpr double kMaxManningsN = 100.0;
+inline constexpr ValueRange kManningsN{"Manning's n", 0.0, kMaxManningsN};
+inline constexpr ValueRange kManningsLower{"Manning's n lower", 0.0, kMaxManningsN};
+inline constexpr ValueRange kManningsMid{"Manning's n mid", 0.0, kMaxManningsN};
+inline constexpr ValueRange kManningsUpper{"Manning's n upper", 0.0, kMaxManningsN};
 inline constexpr ValueRange kMattressThickness{"Gabion mattress thickness", 0.0, 10.0,
                                                DisplayUnits::kLength};
+
+// Every range of the table, for the checks that hold across the tables.
+inline constexpr const ValueRange* kAllRanges[] = {
+    &kRiprapUnitWeight, &kGabionUnitWeight, &kWaterUnitWeight,   &kSafetyFactor, &kCurvatureRadius,
+    &kStoneD50,         &kSoilD75,          &kPlasticityIndex,   &kVoidRatio,    &kVegetationHeight,
+    &kCoverFactor,      &kProductShear,     &kProductShearMid,   &kManningsN,    &kManningsLower,
+    &kManningsMid,      &kManningsUpper,    &kMattressThickness,
+};
 
 // One input of the chosen lining: the card that holds it, its range and its value.
 struct LiningInput {

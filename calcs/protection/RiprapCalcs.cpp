@@ -352,8 +352,8 @@ void ERiprapCalcs::TransferWeirValues() {
   }
   double length = 0.0, coeff = 0.0, head = 0.0, flow = 0.0;
   const auto readWeir = [&](WeirCalcs::EWeirCalcs& weir) {
-    // The weir may show its own messages.
-    if (!weir.Compute()) {
+    // The weir may show its own messages, except for a crest length not entered yet.
+    if (!weir.Calculate(weir.AwaitsInput())) {
       SetWeirComputed(false);
       return;
     }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/UnitConverter.h"
+
 namespace RiprapRanges {
 
 namespace {
@@ -12,7 +14,7 @@ struct QuantityMaximum {
 };
 
 constexpr QuantityMaximum kMaxima[] = {
-    {"ft", 10000.0}, {"in", 1000.0}, {"ft/s", 100.0}, {"cfs", 1e7}, {"ft^2", 1e8}, {"eWeir", 20.0},
+    {"ft", 100000.0}, {"in", 1000.0}, {"ft/s", 100.0}, {"cfs", 1e7}, {"ft^2", 1e8}, {"eWeir", 20.0},
 };
 constexpr double kNumberMaximum = 1000.0;
 
@@ -26,6 +28,15 @@ ValueRanges::ValueRange NonNegativeRange(const char* field, const DisplayUnit& u
     }
   }
   return {field, 0.0, maximum, unit};
+}
+
+ValueRanges::ValueRange BendRadiusRange(const char* field) {
+  return {field, 0.0, 1e10, DisplayUnits::kLength};
+}
+
+ValueRanges::ValueRange BankAngleRange(const char* field) {
+  return {field, UnitConverter::ConvertUnits("degrees", "H:V", 46.0),
+          UnitConverter::ConvertUnits("degrees", "H:V", 14.0), DisplayUnit{"H:V", "H:V", "", ""}};
 }
 
 }  // namespace RiprapRanges

@@ -22,17 +22,33 @@ inline constexpr ValueRanges::ValueRange kWavePeriod{"Wave period", 0.0, 100.0,
                                                      DisplayUnit{"s", "s", "", ""}};
 
 // The filter design's soil and layers.
+// Conductivities up to open-graded rock's, plasticity up to the most plastic clays'.
 inline constexpr ValueRanges::ValueRange kHydraulicConductivity{
-    "Hydraulic conductivity", 0.0, 100.0, DisplayUnit{"in/s", "cm/s", "in", "cm"}};
-inline constexpr ValueRanges::ValueRange kFilterPlasticityIndex{"Plasticity index", 0.0, 100.0};
+    "Hydraulic conductivity", 0.0, 10000.0, DisplayUnit{"in/s", "cm/s", "in", "cm"}};
+inline constexpr ValueRanges::ValueRange kFilterPlasticityIndex{"Plasticity index", 0.0, 1000.0};
 inline constexpr ValueRanges::ValueRange kUndrainedShearStrength{
     "Undrained shear strength", 0.0, 100000.0, DisplayUnit{"lb/ft^2", "kPa", "lb/ft^2", "kPa"}};
 inline constexpr ValueRanges::ValueRange kOpeningSize{"Opening size", 0.0, 10.0,
                                                       DisplayUnit{"in", "mm", "in", "mm"}};
 
+// Every range of the table, for the checks that hold across the tables (the structure
+// values' own come from their table).
+inline constexpr const ValueRanges::ValueRange* kAllRanges[] = {
+    &kSafetyFactor,           &kWindSpeed,   &kFetchLength,           &kStillWaterDepth,
+    &kSignificantWaveHeight,  &kWavePeriod,  &kHydraulicConductivity, &kFilterPlasticityIndex,
+    &kUndrainedShearStrength, &kOpeningSize,
+};
+
 // The range from 0 of an input under the field's name, measured in the unit: a length up
-// to 10000 ft, a small length up to 1000 in, a velocity up to 100 ft/s, a flow up to 1e7
-// cfs, an area up to 1e8 ft^2, a weir coefficient up to 20, any other number up to 1000.
+// to 100000 ft (a road that overtops for miles), a small length up to 1000 in, a velocity
+// up to 100 ft/s, a flow up to 1e7 cfs, an area up to 1e8 ft^2, a weir coefficient up to
+// 20, any other number up to 1000.
 ValueRanges::ValueRange NonNegativeRange(const char* field, const DisplayUnit& unit);
+// The range of a channel bend's radius (ft) under the field's name: up to the radius that
+// stands for a straight reach (999999999 ft).
+ValueRanges::ValueRange BendRadiusRange(const char* field);
+// The range of a bank angle (H:V) under the field's name: the side slope correction's,
+// from 46 degrees (0.966) to 14 degrees (4.011).
+ValueRanges::ValueRange BankAngleRange(const char* field);
 
 }  // namespace RiprapRanges

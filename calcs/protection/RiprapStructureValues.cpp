@@ -94,12 +94,11 @@ const StructureValue kStructureValues[] = {
        return Stored("RIPRAPSAFETYFACTOR", c.SelectedStructure()->GetSafetyFactor());
      }},
     {"  Centerline Radius of Curvature of Channel Bend", kRevetment | kSpur, kLength,
-     ValueLimit::kZero,
+     ValueLimit::kBendRadius,
      [](ERiprapCalcs& c, int t, double v) {
        IsRevetment(t) ? c.Revetment().SetBendRadius(v) : c.Spur().SetBendRadius(v);
      },
-     // Only a revetment in a bend is held to the range: elsewhere the radius may still hold
-     // the straight channel's stand-in, far beyond any bend's, which computes as straight.
+     // A revetment in a straight reach does not use the radius.
      [](const ERiprapCalcs& c, int t) {
        if (!IsRevetment(t)) {
          return Stored("CURVERADIUS", c.Spur().GetBendRadius());
@@ -314,7 +313,7 @@ const StructureValue kStructureValues[] = {
      [](const ERiprapCalcs& c, int) {
        return WeirValue(c, "WIDTHMEAN", &EBendwayWeirs::m_meanWidth);
      }},
-    {"  Channel Radius of Curvature", kBendway, kLength, ValueLimit::kZero,
+    {"  Channel Radius of Curvature", kBendway, kLength, ValueLimit::kBendRadius,
      [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_radius = v; },
      [](const ERiprapCalcs& c, int) {
        return WeirValue(c, "RADIUSCURVATURE", &EBendwayWeirs::m_radius);
@@ -440,7 +439,10 @@ const StructureValue kStructureValues[] = {
      [](ERiprapCalcs& c, int t, double v) {
        IsRevetment(t) ? c.Revetment().SetBankAngle(v) : c.Spur().SetBankAngle(v);
      },
-     NoRange},
+     [](const ERiprapCalcs& c, int t) {
+       return Stored("BANKANGLE",
+                     IsRevetment(t) ? c.Revetment().GetBankAngle() : c.Spur().GetBankAngle());
+     }},
 };
 
 // The caption without its leading blanks, as a message names the field.
@@ -475,6 +477,10 @@ std::optional<ValueRanges::ValueRange> StructureValueRange(const StructureValue&
       return RiprapRanges::NonNegativeRange(FieldName(value.caption), value.unit);
     case ValueLimit::kSafetyFactor:
       return RiprapRanges::kSafetyFactor;
+    case ValueLimit::kBendRadius:
+      return RiprapRanges::BendRadiusRange(FieldName(value.caption));
+    case ValueLimit::kBankAngle:
+      return RiprapRanges::BankAngleRange(FieldName(value.caption));
     default:
       return std::nullopt;
   }

@@ -20,7 +20,8 @@ enum class ValueLimit {
   kNone,          // no range (elevations may lie below 0)
   kZero,          // from 0 to its quantity's physical maximum
   kSafetyFactor,  // the safety factor's range
-  kBankAngle,     // the range of the side slope correction (H:V), kept within it as typed
+  kBendRadius,    // from 0 to the radius that stands for a straight reach
+  kBankAngle,     // the range of the side slope correction (H:V)
   kWaveHeight,    // at least the design wave's 10 % height, raised to it as typed
   // In the range of kZero, and as typed kept within further limits with a message:
   kSpacing,          // the bendway's computed weir spacings, once it has computed them

@@ -26,9 +26,13 @@ bool WithinCriticalVelocityFit(double d50Mm) {
 }
 
 // Pile spacing over pile width within which the pile spacing and aligned rows
-// coefficients stay positive for any number of piles (the piles do not overlap).
+// coefficients stay positive for any number of piles (the piles do not overlap). The
+// upper end is where Km's slope in the number of rows, 0.1 - 0.0714 (2.4 - 1.1 x + 0.1 x^2),
+// turns negative, just above 10 (Ksp's own end, 4^(5/3), lies beyond it): a spacing of 10
+// pile widths is inside however its ratio rounds.
 constexpr double kMinPileSpacingRatio = 1.0;
-constexpr double kMaxPileSpacingRatio = 10.0;
+const double kMaxPileSpacingRatio =
+    (1.1 + std::sqrt(1.1 * 1.1 - 4.0 * 0.1 * (2.4 - 0.1 / 0.0714))) / (2.0 * 0.1);
 
 // The largest angle of attack (degrees) of a skewed group of cylinders, taken as a pier
 // of length n·a: beyond it cos θ + n sin θ may turn negative under K2's power.

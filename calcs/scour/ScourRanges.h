@@ -33,4 +33,20 @@ inline constexpr ValueRange kGrainSize{"Grain size", 0.0, 50.0,
 inline constexpr ValueRange kUnitWeight{"Unit weight", 0.0, 1000.0,
                                         DisplayUnit{"lb/ft^3", "kN/m^3", "lb/ft^3", "kN/m^3"}};
 
+// Every range of the table, for the checks that hold across the tables.
+inline constexpr const ValueRange* kAllRanges[] = {
+    &kPierApproachVelocity,
+    &kPierApproachDepth,
+    &kPierWidth,
+    &kPierLength,
+    &kAngleOfAttack,
+    &kVelocity,
+    &kDepth,
+    &kFlow,
+    &kUnitDischarge,
+    &kWidth,
+    &kGrainSize,
+    &kUnitWeight,
+};
+
 }  // namespace ScourRanges

@@ -345,9 +345,10 @@ TEST_F(RiprapReportSectionTest, ARefusedComputationPrintsItsReasonInsteadOfResul
   };
   const Case cases[] = {
       {[](RiprapCalcs::ERiprapPier& p) { p.SetScourDepth(-1); },
-       "Contraction Scour Depth: -1.000 ft", "Contraction Scour Depth must be from 0 to 10000 ft."},
-      {[](RiprapCalcs::ERiprapPier& p) { p.SetBedFormDepth(20000); },
-       "Bed Form Depth: 20000.000 ft", "Bed Form Depth must be from 0 to 10000 ft."},
+       "Contraction Scour Depth: -1.000 ft",
+       "Contraction Scour Depth must be from 0 to 100000 ft."},
+      {[](RiprapCalcs::ERiprapPier& p) { p.SetBedFormDepth(200000); },
+       "Bed Form Depth: 200000.000 ft", "Bed Form Depth must be from 0 to 100000 ft."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.refusal);

@@ -148,13 +148,17 @@ void CDlgWeirCalculator::OnInitDialog() {
   if (m_weir.GetName() == kWeirEditorName) {
     setWindowTitle(QString::fromUtf8(kWeirEditorName));
   }
-  // Only the result fields change; a refusal shows the engine's message.
-  m_weir.Compute();
+  // Only the result fields change; a refusal shows the engine's message, except for an
+  // input that a new weir has not been given yet.
+  const bool computed = m_weir.Calculate(m_weir.AwaitsInput());
   m_lengthUnits->setText(UnitLabel(DisplayUnits::kLength));
   m_headUnits->setText(UnitLabel(DisplayUnits::kLength));
   m_flowUnits->setText(UnitLabel(DisplayUnits::kFlow));
   m_fields.Show(*m_length, m_weir.GetLength(), DisplayUnits::kLength, kDecimals);
   ShowResults();
+  if (!computed) {
+    ClearResult();
+  }
   ShowCoeff();
   for (int type = 0; type < WeirCalcs::kNumWeirTypes; ++type) {
     m_typeList->addItem(QString::fromStdString(WeirCalcs::WeirTypeName(type)));
@@ -185,9 +189,13 @@ void CDlgWeirCalculator::ReadFields() {
 
 void CDlgWeirCalculator::OnCalculate() {
   ReadFields();
-  // The type is not applied again: an entered coefficient is computed with as it is.
-  m_weir.Compute();
+  // The type is not applied again: an entered coefficient is computed with as it is. A
+  // refused computation shows no result.
+  const bool computed = m_weir.Compute();
   ShowResults();
+  if (!computed) {
+    ClearResult();
+  }
   m_fields.Show(*m_length, m_weir.GetLength(), DisplayUnits::kLength, kDecimals);
   UpdateControlStates();
 }
@@ -211,6 +219,13 @@ void CDlgWeirCalculator::OnSolveForClicked() {
   int checked = 0;
   RadioGroup(this, kEnterHeadId, &checked, 1);
   m_weir.SetSolveFor(checked == 0 ? kSolveForFlow : kSolveForHead);
+  // The field that now takes an entry shows its stored value, also where it showed no
+  // result.
+  if (checked == 0) {
+    m_fields.Show(*m_head, m_weir.GetHead(), DisplayUnits::kLength, kDecimals);
+  } else {
+    m_fields.Show(*m_flow, m_weir.GetFlow(), DisplayUnits::kFlow, kDecimals);
+  }
   UpdateControlStates();
 }
 

@@ -465,9 +465,10 @@ void CDlgDischarge::OnGridEndEdit(int row, int column) {
 bool CDlgDischarge::AcceptsValue(int row, Field field, double shown) {
   namespace Ranges = HydrologyRanges;
   const ValueRanges::ValueRange* range =
-      field == Field::kLength || field == Field::kDiameter || field == Field::kHeight ||
-              field == Field::kWidth || field == Field::kInvert
+      field == Field::kDiameter || field == Field::kHeight || field == Field::kWidth ||
+              field == Field::kInvert
           ? &Ranges::kStructureSize
+      : field == Field::kLength        ? &Ranges::kStructureWeirLength
       : field == Field::kWeirCoeff     ? &Ranges::kStructureWeirCoefficient
       : field == Field::kOrificeCoeff  ? &Ranges::kStructureCoefficient
       : field == Field::kManningsN     ? &Ranges::kStructureManningsN

@@ -268,7 +268,10 @@ void CDlgStorageCap::OnDefine(EXYSeries& series) {
   if (m_pointCountTyped || edited.GetNumPoints() < kMinPoints) {
     edited.SetNumPoints(m_pointCount->GetValue());
   }
-  if (!EditXYSeries(edited, this)) {
+  const bool area = &series == &m_storage.m_xyArea;
+  if (!EditXYSeries(edited, &HydrologyRanges::kElevation,
+                    area ? &HydrologyRanges::kStorageArea : &HydrologyRanges::kStorageVolume,
+                    this)) {
     return;
   }
   edited.FromIncremental();

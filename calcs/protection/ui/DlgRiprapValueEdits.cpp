@@ -8,7 +8,6 @@
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "calcs/protection/ui/RiprapGridUnits.h"
 #include "core/MessageReporter.h"
-#include "core/UnitConverter.h"
 #include "kit/RangeRefusal.h"
 #include "tavikutil/GridCell.h"
 
@@ -25,10 +24,6 @@ using RiprapCalcs::TypeBit;
 using RiprapCalcs::ValueLimit;
 
 constexpr const char* kPierExtentCaption = "    Minimum Riprap Extent";
-
-bool IsRevetment(int type) {
-  return type == ERiprapCalcs::REVETMENT;
-}
 
 constexpr const char* kTooSmall =
     "The value entered is too small.  Please enter a value greater than";
@@ -53,18 +48,6 @@ double WithinLimits(double value, std::optional<double> lower, std::optional<dou
   return value;
 }
 
-// The bank angle (H:V) within the side slope correction's range: no bank flatter than
-// 14°, and for the revetment none steeper than 46°. The spur keeps a steeper angle, which
-// its check then refuses with the reason.
-double LimitBankAngle(double angle, int type) {
-  const double flattest = UnitConverter::ConvertUnits("degrees", "H:V", 14.0);
-  const double steepest = UnitConverter::ConvertUnits("degrees", "H:V", 46.0);
-  if (IsRevetment(type) && angle < steepest) {
-    return steepest;
-  }
-  return angle > flattest ? flattest : angle;
-}
-
 }  // namespace
 
 bool CDlgRiprap::OnValueEdited(int row) {
@@ -84,9 +67,7 @@ bool CDlgRiprap::OnValueEdited(int row) {
       range && !AcceptTypedValue(*range, value, this)) {
     return true;
   }
-  if (edit->limit == ValueLimit::kBankAngle) {
-    value = LimitBankAngle(value, type);
-  } else if (edit->limit == ValueLimit::kWaveHeight) {
+  if (edit->limit == ValueLimit::kWaveHeight) {
     const double lowest = ToShown(m_calc.WaveAttack().Wave().GetHeight10(), kLength);
     value = value < lowest ? lowest : value;
   }

@@ -264,8 +264,8 @@ TEST_F(CurbCalcsTest, SpreadFromFlowIsZeroForNoFlowAndTheIterationIsCapped) {
   };
   const Case cases[] = {
       {0.0, true, {"Please enter a non-zero value for the flow"}},
-      {-2.0, false, {"Design flow must be from 0 to 1000 cfs."}},
-      {1e300, false, {"Design flow must be from 0 to 1000 cfs."}},
+      {-2.0, false, {"Design flow must be from 0 to 10000000 cfs."}},
+      {1e300, false, {"Design flow must be from 0 to 10000000 cfs."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flow);

@@ -116,7 +116,8 @@ TEST(NoSlopeInletCalcTest, AnyInputZeroNegativeOrNotFiniteFailsAndClearsTheResul
 TEST(NoSlopeInletCalcTest, InputsBeyondTheirRangesAreRefusedAndNoResultIsKept) {
   ENoSlopeCalc calc = MakeCalc({0.9, 7.3, 34.0, 1e300, 0.016, 1e300});
   EXPECT_FALSE(calc.CheckInput());
-  EXPECT_EQ(calc.RangeRefusal(), "Cross slope of roadway must be more than 0 and at most 1 ft/ft.");
+  EXPECT_EQ(calc.RangeRefusal(),
+            "Cross slope of roadway must be more than 0 and at most 10 ft/ft.");
   EXPECT_FALSE(calc.Compute());
   EXPECT_EQ(calc.GetMaxInletSpacing(), 0.0);
   EXPECT_EQ(calc.GetDischarge(), 0.0);

@@ -6,6 +6,7 @@
 
 #include "calcs/channel/WeirCalcs.h"
 #include "core/CalculatorRegistry.h"
+#include "core/CardReadReport.h"
 #include "core/KorvaneProject.h"
 #include "tests/calcs/channel/BlockTestSupport.h"
 #include "tests/common/TestSupport.h"
@@ -45,7 +46,8 @@ TEST(WeirCalcsTest, NewWeirHasTheDefaultsAndFailsToCompute) {
   EXPECT_EQ(weir.GetCalcType(), ZovCalcs::WEIR);
   EXPECT_EQ(weir.GetName(), "Weir Analysis");
   EXPECT_EQ(weir.GetWeirType(), WeirCalcs::kRectangular);
-  EXPECT_EQ(weir.GetCoeff(), 0.0);
+  // The rectangular weir's table coefficient, which its dialog shows.
+  EXPECT_EQ(weir.GetCoeff(), 3.1);
   EXPECT_EQ(weir.GetLength(), 0.0);
   EXPECT_EQ(weir.GetSolveFor(), 1);
   weir.SetHead(2.0);
@@ -101,7 +103,6 @@ TEST(WeirCalcsTest, FlowFromHead) {
   };
   const std::vector<Case> cases = {
       {0, 3.1, 5.0, 2.0, 43.841},   // 3.1 x 5 x 2^1.5
-      {0, 3.1, 0.0, 1.0, 0.0},      // no crest length: no flow, but a solution
       {4, 1.035, 5.0, 2.0, 5.855},  // 1.035 x 2^2.5
   };
   for (const Case& c : cases) {
@@ -120,7 +121,8 @@ TEST(WeirCalcsTest, ZeroInputsFailAndClearTheDocumentedValue) {
     double flowAfter, headAfter;
   };
   const std::vector<Case> cases = {
-      {"rectangular flow, no coefficient", 0, 0, 0.0, 5.0, 7.0, 2.0, 7.0, 0.0},
+      {"rectangular flow, no coefficient", 0, 0, 0.0, 5.0, 7.0, 2.0, 0.0, 2.0},
+      {"rectangular flow, no length", 0, 0, 3.1, 0.0, 7.0, 1.0, 0.0, 1.0},
       {"rectangular flow, no head", 0, 0, 3.1, 5.0, 7.0, 0.00009, 7.0, 0.0},
       {"rectangular head, no length", 0, 1, 3.1, 0.0, 100.0, 2.0, 100.0, 0.0},
       {"rectangular head, flow below tolerance", 1, 1, 3.367, 5.0, 0.00009, 2.0, 0.00009, 0.0},
@@ -347,6 +349,63 @@ TEST(WeirCalcsTest, TheProjectMakesAndReadsWeirs) {
   EXPECT_EQ(read->GetName(), "Read");
   EXPECT_EQ(read->GetCoeff(), 2.5);
   EKorvaneProject::ResetAll();
+}
+
+// A road 12,000 ft long overtopped by 50,000 cfs at C 2.6 is a rectangular weir:
+// H = (Q / (C L))^(2/3) = (50000 / 31200)^(2/3) = 1.369442 ft, and back Q = C L H^1.5.
+TEST(WeirCalcsTest, AMileLongRoadOvertopsAsAWeir) {
+  EWeirCalcs weir = MakeWeir(WeirCalcs::kRectangular, 2.6, 12000.0, 50000.0, 0.0, 1);
+  TestSupport::MessageCollector messages;
+  ASSERT_TRUE(weir.Compute());
+  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_NEAR(weir.GetHead(), 1.369442, 1e-6);
+  EXPECT_NEAR(2.6 * 12000.0 * std::pow(weir.GetHead(), 1.5), 50000.0, 1e-6);
+}
+
+// A weir without a crest length or a coefficient, typed or read, is refused naming the
+// field: no head of 0 is given as a result. A new weir's 0 length is not entered yet and
+// not noted when read.
+TEST(WeirCalcsTest, AWeirWithoutLengthOrCoefficientIsRefusedByName) {
+  struct Case {
+    const char* block;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"COEFFICIENT 3.1\nWEIRTYPE 0\nWEIRLENGTH 0\nWEIRFLOW 10\nENDWEIRCALC\n",
+       "Weir length must be more than 0 and at most 100000 ft."},
+      {"COEFFICIENT 3.367\nWEIRTYPE 1\nWEIRFLOW 10\nENDWEIRCALC\n",
+       "Weir length must be more than 0 and at most 100000 ft."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.block);
+    EWeirCalcs weir;
+    KeywordCards::CardReadReport report;
+    {
+      const KeywordCards::CardReadReport::Scope scope(report);
+      ASSERT_TRUE(ReadBlock(c.block, weir));
+    }
+    EXPECT_TRUE(report.Problems().empty());
+    weir.SetHead(7.0);
+    TestSupport::MessageCollector messages;
+    EXPECT_FALSE(weir.Compute());
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, c.message);
+    EXPECT_EQ(weir.GetHead(), 0.0);
+    EXPECT_EQ(weir.GetFlow(), 10.0);
+  }
+  EWeirCalcs noCoefficient = MakeWeir(WeirCalcs::kRectangular, 0.0, 5.0, 10.0, 0.0, 1);
+  TestSupport::MessageCollector messages;
+  EXPECT_FALSE(noCoefficient.Compute());
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, "Weir coefficient must be more than 0 and at most 20.");
+}
+
+// A new weir holds the table coefficient that its dialog shows, and a save writes it.
+TEST(WeirCalcsTest, ANewWeirIsSavedWithTheCoefficientItShows) {
+  const EWeirCalcs weir;
+  EXPECT_EQ(weir.GetCoeff(), 3.1);
+  EXPECT_NE(Written(weir).find("COEFFICIENT          3.100000\n"), std::string::npos)
+      << Written(weir);
 }
 
 }  // namespace

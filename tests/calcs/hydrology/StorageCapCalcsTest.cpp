@@ -182,7 +182,7 @@ TEST(StorageCapCalcsTest, GeometryCheckNamesWhatIsMissing) {
 // A complete geometry with a value outside its range is refused naming it: a negative side
 // slope narrows the basin to nothing as it fills.
 TEST(StorageCapCalcsTest, GeometryCheckRefusesAValueOutsideItsRange) {
-  ExpectCheck(GeometryBasin(5, 5, 5, -1.0, 5), "Side slope (H:V) must be from 0 to 100.");
+  ExpectCheck(GeometryBasin(5, 5, 5, -1.0, 5), "Side slope (H:V) must be from 0 to 1000.");
   ExpectCheck(GeometryBasin(5, 5, 2000, 1.0, 5), "Depth must be from 0 to 1000 ft.");
 }
 
@@ -206,6 +206,45 @@ TEST(StorageCapCalcsTest, AGeometryValueReadOutsideItsRangeIsKeptNotedAndRefused
   ExpectCheck(storage, "Width must be from 0 to 100000 ft.");
 }
 
+// A table value outside its range read from a file (a volume below 0, an area beyond the
+// largest basin) is kept as read and noted, and the check refuses it naming the field.
+TEST(StorageCapCalcsTest, ATableValueReadOutsideItsRangeIsKeptNotedAndRefused) {
+  struct Case {
+    const char* block;
+    int type;
+    const char* note;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"STORAGETYPE 0\nXYVOL\nXSERIES 3\n100\n101\n102\nYSERIES 3\n0\n-1\n2\n"
+       "ENDXYSERIES\nENDSTORAGECAPACITY\n",
+       StorageCapCalcs::kKnownVolume,
+       "The card XYVOL holds -1.000000, which is outside its range; it was kept as it stands. "
+       "Volume "
+       "must be from 0 to 1000000 ac-ft.",
+       "Volume must be from 0 to 1000000 ac-ft."},
+      {"STORAGETYPE 1\nXYAREA\nXSERIES 2\n100\n101\nYSERIES 2\n1\n123456.5\n"
+       "ENDXYSERIES\nENDSTORAGECAPACITY\n",
+       StorageCapCalcs::kKnownArea,
+       "The card XYAREA holds 123456.500000, which is outside its range; it was kept as it "
+       "stands. Area must be from 0 to 100000 acres.",
+       "Area must be from 0 to 100000 acres."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    EStorageCapCalcs storage;
+    KeywordCards::CardReadReport report;
+    {
+      const KeywordCards::CardReadReport::Scope scope(report);
+      ASSERT_TRUE(ReadBlock(c.block, storage));
+    }
+    EXPECT_EQ(storage.m_storageType, c.type);
+    EXPECT_EQ(report.Problems(), std::vector<std::string>{c.note});
+    EXPECT_FALSE(report.ChangedData());
+    ExpectCheck(storage, c.message);
+  }
+}
+
 TEST(StorageCapCalcsTest, TableCheckNamesWhatIsMissing) {
   struct Case {
     int type;
@@ -221,7 +260,9 @@ TEST(StorageCapCalcsTest, TableCheckNamesWhatIsMissing) {
       {0, {0, 0}, {0, 2}, "Please define an Elevation Series or choose a different method"},
       {1, {0, 0}, {3, 0}, "Please define an Elevation Series or choose a different method"},
       {0, {1, 2}, {0, 0}, "Please define a Volume Series or choose a different method"},
-      {1, {1, 2}, {0, -1}, "Please define a Area Series or choose a different method"},
+      {1, {1, 2}, {0, 0}, "Please define a Area Series or choose a different method"},
+      // An area below 0 is refused naming the field, as one above the range.
+      {1, {1, 2}, {0, -1}, "Area must be from 0 to 100000 acres."},
       {0, {4, 0}, {0, 7}, nullptr},
       // A basin below the datum: elevations under 0 are elevations all the same.
       {1, {-12, -10}, {1, 3}, nullptr},

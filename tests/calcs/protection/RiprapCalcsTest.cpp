@@ -638,14 +638,22 @@ INSTANTIATE_TEST_SUITE_P(
     Values, RiprapRangeTest,
     ::testing::Values(
         RiprapRangeCase{"RevetmentDepth", ERiprapCalcs::REVETMENT, "LOCALDEPTH           10.000000",
-                        10000.123456789,
+                        100000.123456789,
                         [](const ERiprapCalcs& a) { return a.Revetment().GetLocalDepth(); },
-                        "Local Depth of Flow must be from 0 to 10000 ft."},
-        // A bend keeps no straight channel's stand-in radius.
+                        "Local Depth of Flow must be from 0 to 100000 ft."},
+        // A radius reaches the straight reach's stand-in, 999999999 ft, and no further.
         RiprapRangeCase{
             "RevetmentBendRadius", ERiprapCalcs::REVETMENT, "CURVERADIUS          300.000000",
-            999999999.0, [](const ERiprapCalcs& a) { return a.Revetment().GetBendRadius(); },
-            "Centerline Radius of Curvature of Channel Bend must be from 0 to 10000 ft."},
+            12345678901.5, [](const ERiprapCalcs& a) { return a.Revetment().GetBendRadius(); },
+            "Centerline Radius of Curvature of Channel Bend must be from 0 to 10000000000 ft."},
+        RiprapRangeCase{"RevetmentBankAngle", ERiprapCalcs::REVETMENT,
+                        "BANKANGLE            2.500000", 0.5,
+                        [](const ERiprapCalcs& a) { return a.Revetment().GetBankAngle(); },
+                        "Bank Angle must be from 0.965689 to 4.01078 H:V."},
+        RiprapRangeCase{"SpurBankAngle", ERiprapCalcs::SPUR, "BANKANGLE            3.000000", 4.5,
+                        [](const ERiprapCalcs& a) { return a.Spur().GetBankAngle(); },
+                        "Bank Angle must be from 0.965689 to 4.01078 H:V."},
+
         RiprapRangeCase{"PierVelocity", ERiprapCalcs::PIER, "RIPRAPAVEVELOCITY    10.000000",
                         100.123456789,
                         [](const ERiprapCalcs& a) { return a.Pier().GetAverageVelocity(); },
@@ -653,15 +661,15 @@ INSTANTIATE_TEST_SUITE_P(
         RiprapRangeCase{"AbutmentSetBack", ERiprapCalcs::ABUTMENT, "SETBACKLENGTH        50.000000",
                         -3.7e-8,
                         [](const ERiprapCalcs& a) { return a.Abutment().GetSetBackLength(); },
-                        "Set-back Length must be from 0 to 10000 ft."},
+                        "Set-back Length must be from 0 to 100000 ft."},
         RiprapRangeCase{"SpurDepth", ERiprapCalcs::SPUR, "SPURDEPTH            8.000000",
-                        12345.678901234,
+                        123456.78901234,
                         [](const ERiprapCalcs& a) { return a.Spur().GetSpurDepth(); },
-                        "Flow Depth at End of Spurs must be from 0 to 10000 ft."},
+                        "Flow Depth at End of Spurs must be from 0 to 100000 ft."},
         RiprapRangeCase{"EmbankmentLength", ERiprapCalcs::EMBANKMENT,
                         "OVERTOPLENGTH        10.000000", -0.123456789,
                         [](const ERiprapCalcs& a) { return a.Embankment().GetOvertopLength(); },
-                        "Embankment Overtopping Length must be from 0 to 10000 ft."},
+                        "Embankment Overtopping Length must be from 0 to 100000 ft."},
         RiprapRangeCase{"ApronFlow", ERiprapCalcs::CULVERT_APRON,
                         "\tFLOW                 21.000000", 12345678.9,
                         [](const ERiprapCalcs& a) { return a.CulvertApron().GetCulvertFlow(); },
@@ -669,7 +677,7 @@ INSTANTIATE_TEST_SUITE_P(
         RiprapRangeCase{"BottomlessDepth", ERiprapCalcs::BOTTOMLESS_CULVERT,
                         "FLOWDEPTH            4.000000", -3.7e-8,
                         [](const ERiprapCalcs& a) { return a.BottomlessCulvert().GetFlowDepth(); },
-                        "Average Flow Depth at the culvert entrance must be from 0 to 10000 ft."},
+                        "Average Flow Depth at the culvert entrance must be from 0 to 100000 ft."},
         // Held as an angle (radians), ranged as the H:V the user types: 1e-5 rad is a slope
         // of 100000:1.
         RiprapRangeCase{"WaveSlope", ERiprapCalcs::WAVE_ATTACK, "ANGLEOFSLOPE         2.000000",
@@ -684,7 +692,7 @@ INSTANTIATE_TEST_SUITE_P(
             -3.7e-8,
             [](const ERiprapCalcs& a) { return a.CheckDamsDrop().CheckDrop().m_totalDrop; },
             "Total Drop from the Crest of the Drop to the Flow Line of the Outlet "
-            "Channel must be from 0 to 10000 ft."},
+            "Channel must be from 0 to 100000 ft."},
         // The bendway shows its spurs and the check dams their stilling basin: the weir's
         // D100 and the check dam's discharge are not used.
         RiprapRangeCase{"UnusedWeirSize", ERiprapCalcs::BENDWAY, "D100                 2.500000",
@@ -696,6 +704,102 @@ INSTANTIATE_TEST_SUITE_P(
             [](const ERiprapCalcs& a) { return a.CheckDamsDrop().CheckDams().m_discharge; },
             nullptr}),
     [](const ::testing::TestParamInfo<RiprapRangeCase>& info) { return info.param.name; });
+
+namespace {
+
+struct RiprapDesignCase {
+  const char* name;
+  int structureType;
+  std::vector<std::pair<std::string, std::string>> cards;  // each card as the fixture holds
+                                                           // it, and as the design has it
+};
+
+class RiprapDesignTest : public RiprapTest::RiprapFixture,
+                         public ::testing::WithParamInterface<RiprapDesignCase> {};
+
+// H = (Q / (C L))^(2/3) over a broad crest: 50,000 cfs over 12,000 ft at C 2.6 gives
+// (1.602564)^(2/3) = 1.369442 ft.
+constexpr double kLongRoadHead = 1.369442;
+
+}  // namespace
+
+// Designs of large rivers and long roads are read without a note and computed: a bend of
+// 15,000 ft on a 2,000-ft river, the radius that stands for a straight reach, bendway weirs
+// on such a river, a road that overtops over 12,000 ft.
+TEST_P(RiprapDesignTest, ALargeRiversDesignIsReadAndComputed) {
+  const RiprapDesignCase& c = GetParam();
+  // The analysis's own channel and weir: the fixture's project ones are not in this project.
+  std::string text = Replaced(TenStructures(), "STRUCTURETYPE        5",
+                              "STRUCTURETYPE        " + std::to_string(c.structureType));
+  for (const auto& [from, to] :
+       {std::pair<std::string, std::string>{"SELCHANNEL           3", "SELCHANNEL           0"},
+        {"SELWEIR              2", "SELWEIR              0"},
+        {"SELCHANNELGUID       0a0b0c0d-0e0f-4001-8203-040506070809\n", ""},
+        {"SELWEIRGUID          1a1b1c1d-1e1f-4101-8203-141516171819\n", ""}}) {
+    text = Replaced(text, from, to);
+  }
+  for (const auto& [from, to] : c.cards) {
+    text = Replaced(text, from, to);
+  }
+  ScratchFile in(text);
+  KeywordCards::CardReadReport report;
+  ERiprapCalcs analysis;
+  {
+    const KeywordCards::CardReadReport::Scope scope(report);
+    ASSERT_TRUE(analysis.ReadFromFile(in.get()));
+  }
+  EXPECT_TRUE(report.Problems().empty()) << report.Problems().front();
+  EXPECT_EQ(analysis.ValueRangeProblem(), "");
+  TestSupport::MessageCollector messages;
+  EXPECT_TRUE(analysis.Compute());
+  EXPECT_TRUE(messages.Messages().empty()) << messages.Messages().front().text;
+  switch (c.structureType) {
+    case ERiprapCalcs::REVETMENT:
+      // Trapezoidal channel, R/W 7.5 within the correction's 8: 8 (1.71 - 0.78 log10 7.5).
+      EXPECT_NEAR(analysis.Revetment().GetDesignVelocity(), 8.219618, 1e-6);
+      break;
+    case ERiprapCalcs::EMBANKMENT:
+      EXPECT_NEAR(analysis.Embankment().GetOvertopHead(), kLongRoadHead, 1e-6);
+      break;
+    case ERiprapCalcs::SPUR:
+      EXPECT_GT(analysis.Spur().GetD30(), 0.0);
+      break;
+    default:
+      EXPECT_GT(analysis.Bendway().Weirs().m_maxSpacing, 0.0);
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, RiprapDesignTest,
+    ::testing::Values(
+        RiprapDesignCase{"RevetmentInALargeBend",
+                         ERiprapCalcs::REVETMENT,
+                         {{"CURVERADIUS          300.000000", "CURVERADIUS          15000"},
+                          {"SURFACEWIDTH         100.000000", "SURFACEWIDTH         2000"}}},
+        RiprapDesignCase{"SpurInALargeBend",
+                         ERiprapCalcs::SPUR,
+                         {{"CURVERADIUS          400.000000", "CURVERADIUS          15000"},
+                          {"\tSURFACEWIDTH         100.000000\n\tENDSPUR",
+                           "\tSURFACEWIDTH         2000\n\tENDSPUR"}}},
+        RiprapDesignCase{
+            "SpurInAStraightReach",
+            ERiprapCalcs::SPUR,
+            {{"CURVERADIUS          400.000000", "CURVERADIUS          999999999.000000"}}},
+        RiprapDesignCase{
+            "BendwayWeirsOnALargeRiver",
+            ERiprapCalcs::BENDWAY,
+            {{"SELTYPE              1\n\tBENDWAYWEIR", "SELTYPE              0\n\tBENDWAYWEIR"},
+             {"WIDTHMEAN            100.000000", "WIDTHMEAN            2000"},
+             {"RADIUSCURVATURE      500.000000", "RADIUSCURVATURE      15000"},
+             {"TRANSVERSESLOPE      0.000000", "TRANSVERSESLOPE      0.2"},
+             {"TRANSITIONSLOPE      0.000000", "TRANSITIONSLOPE      0.5"}}},
+        RiprapDesignCase{"EmbankmentOfALongRoad",
+                         ERiprapCalcs::EMBANKMENT,
+                         {{"RIPRAPTOTALDISCHARGE 10.000000", "RIPRAPTOTALDISCHARGE 50000"},
+                          {"WEIRC                3.000000", "WEIRC                2.6"},
+                          {"OVERTOPLENGTH        10.000000", "OVERTOPLENGTH        12000"}}}),
+    [](const ::testing::TestParamInfo<RiprapDesignCase>& info) { return info.param.name; });
 
 // A structure, wave, channel, weir or filter cut short inside the analysis leaves it
 // incomplete: the nested block's reader says so, and the analysis passes it on.

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "core/UnitConverter.h"
 #include "tests/calcs/scour/ScourPageCases.h"
 #include "tests/common/TestSupport.h"
 
@@ -459,6 +460,19 @@ TEST(BSCPier, OutOfRangeFactorsAreRefusedWithTheirRange) {
     EXPECT_GT(p.GetCoefficientForPileSpacing(), 0.0);
     EXPECT_GT(p.GetCoefficientForNumberOfAlignedRows(), 0.0);
     EXPECT_TRUE(messages.Messages().empty());
+  }
+  // Ten pile widths as entered in SI, 3 m between 0.3-m piles: s/a rounds to just above 10,
+  // where both coefficients still hold. Km = 0.9 + 0.1 m - 0.0714 (m - 1)(2.4 - 1.1 s/a +
+  // 0.1 (s/a)^2) = 1.1 - 0.0714 x 1.4 = 1.00004 for two rows.
+  EBSCPier tenWidths = group(2, 4, UnitConverter::ConvertUnits("m", "ft", 3.0));
+  tenWidths.m_pileWidth = UnitConverter::ConvertUnits("m", "ft", 0.3);
+  ASSERT_GT(tenWidths.m_s / tenWidths.m_pileWidth, 10.0);
+  {
+    TestSupport::MessageCollector messages;
+    ASSERT_TRUE(tenWidths.Compute());
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_GT(tenWidths.GetCoefficientForPileSpacing(), 0.0);
+    EXPECT_NEAR(tenWidths.GetCoefficientForNumberOfAlignedRows(), 1.00004, 1e-6);
   }
   skewed.m_theta = 90.0;
   ASSERT_TRUE(skewed.Compute());

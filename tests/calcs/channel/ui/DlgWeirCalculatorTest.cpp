@@ -128,10 +128,11 @@ TEST_P(WeirDialogUnits, ANewWeirShowsItsTypeCoefficientAndTheTypesLockTheirField
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Weir Analysis"));
     EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kCoeffId), units.newCoeff);
     EXPECT_FALSE(Field(dialog, CDlgWeirCalculator::kCoeffId)->isReadOnly());
-    for (const int id : {CDlgWeirCalculator::kLengthId, CDlgWeirCalculator::kFlowId,
-                         CDlgWeirCalculator::kHeadId}) {
+    for (const int id : {CDlgWeirCalculator::kLengthId, CDlgWeirCalculator::kFlowId}) {
       EXPECT_EQ(Text(dialog, id), "0.000") << id;
     }
+    // Nothing computes without a crest length: no head is shown.
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kHeadId), "");
     EXPECT_TRUE(Control<QRadioButton>(dialog, CDlgWeirCalculator::kEnterFlowId)->isChecked());
     EXPECT_FALSE(Field(dialog, CDlgWeirCalculator::kFlowId)->isReadOnly());
     EXPECT_TRUE(Field(dialog, CDlgWeirCalculator::kHeadId)->isReadOnly());
@@ -161,9 +162,12 @@ TEST_P(WeirDialogUnits, ANewWeirShowsItsTypeCoefficientAndTheTypesLockTheirField
     PressButton(*dialog, QDialogButtonBox::Cancel);
   });
   EXPECT_FALSE(EditWeirCalc(index));
-  // Cancel: the new weir is as it was made.
+  // Cancel: the new weir is as it was made, with the coefficient its dialog showed, and
+  // it is saved so.
   EXPECT_EQ(ProjectWeir(index).GetWeirType(), WeirCalcs::kRectangular);
-  EXPECT_EQ(ProjectWeir(index).GetCoeff(), 0.0);
+  EXPECT_EQ(ProjectWeir(index).GetCoeff(), 3.1);
+  EXPECT_NE(Written(ProjectWeir(index)).find("COEFFICIENT          3.100000"), std::string::npos)
+      << Written(ProjectWeir(index));
 }
 
 TEST_P(WeirDialogUnits, EnteredValuesGiveTheWeirEquationsResultAndOkStoresIt) {
@@ -334,10 +338,12 @@ TEST_F(WeirDialogTest, ValuesOutsideTheirRangesAreRefused) {
     double insideValue;
   };
   const Case cases[] = {
-      {CDlgWeirCalculator::kLengthId, false, "-3", "8", "20000",
-       "Weir length must be from 0 to 10000 ft.", &EWeirCalcs::GetLength, 8.0},
-      {CDlgWeirCalculator::kCoeffId, false, "-1", "3.3", "25",
-       "Weir coefficient must be from 0 to 20.", &EWeirCalcs::GetCoeff, 3.3},
+      {CDlgWeirCalculator::kLengthId, false, "0", "12000", "200000",
+       "Weir length must be more than 0 and at most 100000 ft.", &EWeirCalcs::GetLength, 12000.0},
+      {CDlgWeirCalculator::kLengthId, false, "-3", "8", "1e9",
+       "Weir length must be more than 0 and at most 100000 ft.", &EWeirCalcs::GetLength, 8.0},
+      {CDlgWeirCalculator::kCoeffId, false, "0", "3.3", "25",
+       "Weir coefficient must be more than 0 and at most 20.", &EWeirCalcs::GetCoeff, 3.3},
       {CDlgWeirCalculator::kHeadId, false, "-1", "2", "2000", "Head must be from 0 to 1000 ft.",
        &EWeirCalcs::GetHead, 2.0},
       {CDlgWeirCalculator::kFlowId, true, "-100", "50", "2e7",
@@ -348,6 +354,8 @@ TEST_F(WeirDialogTest, ValuesOutsideTheirRangesAreRefused) {
     const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
     ProjectWeir(index).SetLength(5.0);
     ProjectWeir(index).SetHead(1.0);
+    ProjectWeir(index).SetFlow(15.5);
+    ProjectWeir(index).SetSolveFor(c.enterFlow ? 1 : 0);
     TestSupport::MessageCollector messages;
     AnswerNextDialog([&c, &messages](QWidget* dialog) {
       Activate(dialog);
@@ -403,7 +411,7 @@ TEST_F(WeirDialogTest, TheRefusalIsAWarningBoxOverTheDialog) {
     PressButton(*dialog, QDialogButtonBox::Cancel);
   });
   EXPECT_FALSE(EditWeirCalc(index));
-  EXPECT_EQ(shown, "Weir length must be from 0 to 10000 ft.");
+  EXPECT_EQ(shown, "Weir length must be more than 0 and at most 100000 ft.");
 }
 
 TEST_F(WeirDialogTest, AnIndexThatNamesNoWeirOpensNothingAndWritesNothing) {
@@ -497,4 +505,54 @@ TEST_F(WeirDialogTest, AChangedInputClearsTheComputedHead) {
     });
     EditWeirCalc(index);
   }
+}
+
+// A weir that holds no crest length or no coefficient (as a file may hold them) computes
+// nothing: Calculate names the field and the head stays blank, never 0.000.
+TEST_F(WeirDialogTest, AWeirThatCannotComputeShowsNoResult) {
+  struct Case {
+    double length, coeff;
+    const char* message;
+  };
+  const Case cases[] = {
+      {0.0, 3.1, "Weir length must be more than 0 and at most 100000 ft."},
+      {5.0, 0.0, "Weir coefficient must be more than 0 and at most 20."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    EWeirCalcs weir;
+    weir.SetLength(c.length);
+    weir.SetCoeff(c.coeff);
+    weir.SetFlow(10.0);
+    TestSupport::MessageCollector messages;
+    CDlgWeirCalculator dialog(weir);
+    dialog.show();
+    Activate(&dialog);
+    Click(&dialog, CDlgWeirCalculator::kCalculateId);
+    ASSERT_FALSE(messages.Messages().empty());
+    EXPECT_EQ(messages.Messages().back().text, c.message);
+    EXPECT_EQ(Text(&dialog, CDlgWeirCalculator::kHeadId), "");
+    EXPECT_EQ(Text(&dialog, CDlgWeirCalculator::kFlowId), "10.000");
+    PressButton(dialog, QDialogButtonBox::Cancel);
+  }
+}
+
+// A road 12,000 ft long overtopped by 50,000 cfs at C 2.6: H = (Q / (C L))^(2/3) =
+// (50000 / 31200)^(2/3) = 1.369 ft.
+TEST_F(WeirDialogTest, AMileLongRoadOvertopsAsAWeir) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+  AnswerNextDialog([](QWidget* dialog) {
+    Activate(dialog);
+    TestSupport::MessageCollector messages;
+    Type(dialog, CDlgWeirCalculator::kLengthId, "12000");
+    Type(dialog, CDlgWeirCalculator::kCoeffId, "2.6");
+    Type(dialog, CDlgWeirCalculator::kFlowId, "50000");
+    Click(dialog, CDlgWeirCalculator::kCalculateId);
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kHeadId), "1.369");
+    PressButton(*dialog, QDialogButtonBox::Ok);
+  });
+  EXPECT_TRUE(EditWeirCalc(index));
+  EXPECT_NEAR(ProjectWeir(index).GetHead(), std::pow(50000.0 / (2.6 * 12000.0), 2.0 / 3.0), 1e-12);
+  EXPECT_NEAR(ProjectWeir(index).GetHead(), 1.369442, 1e-6);
 }

@@ -216,10 +216,10 @@ TEST_F(DlgDischargeTest, StructureValuesOutsideTheirRangesAreRefused) {
     const char* message;
   };
   const Case cases[] = {
-      {CDlgDischarge::kAddWeirId, "Weir Length", "-3", "2000",
-       "Weir Length must be from 0 to 1000 ft."},
-      {CDlgDischarge::kAddWeirId, "Weir Coefficient", "-1", "25",
-       "Weir Coefficient must be from 0 to 20."},
+      {CDlgDischarge::kAddWeirId, "Weir Length", "-3", "200000",
+       "Weir Length must be more than 0 and at most 100000 ft."},
+      {CDlgDischarge::kAddWeirId, "Weir Coefficient", "0", "25",
+       "Weir Coefficient must be more than 0 and at most 20."},
       {CDlgDischarge::kAddWeirId, "Height above Base Elev", "-1", "2000",
        "Height above Base Elev must be from 0 to 1000 ft."},
       {CDlgDischarge::kAddWeirId, "Base Elevation", "-3000", "40000",
@@ -244,6 +244,20 @@ TEST_F(DlgDischargeTest, StructureValuesOutsideTheirRangesAreRefused) {
     EXPECT_EQ(messages.Messages()[0].text, c.message);
     EXPECT_EQ(messages.Messages()[1].text, c.message);
   }
+}
+
+// An outflow weir as long as the weir analysis's longest, a road that overtops over
+// 12,000 ft, is taken as typed.
+TEST_F(DlgDischargeTest, ALongRoadIsTakenAsAnOutflowWeir) {
+  EDischargeData data;
+  CDlgDischarge dialog(&data);
+  dialog.show();
+  Click(&dialog, CDlgDischarge::kAddWeirId);
+  MessageCollector messages;
+  TypeIn(dialog, "Weir Length", "12000");
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_EQ(Shown(*dialog.Grid(), "Weir Length"), "12000.00");
 }
 
 TEST_F(DlgDischargeTest, ARisersShapeSetsItsWeirCoefficient) {

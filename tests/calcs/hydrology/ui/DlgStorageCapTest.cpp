@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/KeywordCards.h"
 #include "core/KorvaneProject.h"
 #include "kit/DlgXYSeries.h"
+#include "tavikutil/SpreadSheetTavik.h"
 #include "tests/calcs/hydrology/ui/DetentionDialogTestSupport.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
@@ -143,10 +145,10 @@ TEST_F(DlgStorageCapTest, GeometryValuesOutsideTheirRangesAreRefused) {
     const char* message;
   };
   const Case cases[] = {
-      {StorageDlg::kLengthId, "-5", "200000", "Length must be from 0 to 100000 ft."},
+      {StorageDlg::kLengthId, "-5", "2000000", "Length must be from 0 to 1000000 ft."},
       {StorageDlg::kWidthId, "-5", "200000", "Width must be from 0 to 100000 ft."},
       {StorageDlg::kDepthId, "-5", "2000", "Depth must be from 0 to 1000 ft."},
-      {StorageDlg::kSideSlopeId, "-1", "101", "Side slope (H:V) must be from 0 to 100."},
+      {StorageDlg::kSideSlopeId, "-1", "1001", "Side slope (H:V) must be from 0 to 1000."},
       {StorageDlg::kBaseElevationId, "-3000", "40000",
        "Base elevation must be from -2000 to 30000 ft."},
   };
@@ -246,6 +248,41 @@ TEST_F(DlgStorageCapTest, DefineOpensTheTypedCountAndItsCancelKeepsTableAndCount
   ASSERT_EQ(storage.m_xyVolume.GetNumPoints(), 12);
   EXPECT_EQ(storage.m_xyVolume.GetYValue(11), 0.123456789 * 11);
   EXPECT_EQ(storage.m_xyArea.GetNumPoints(), 10);
+}
+
+// A volume below 0 or an elevation beyond any ground typed in the table is refused naming
+// the field, and the table keeps its value.
+TEST_F(DlgStorageCapTest, ATableValueOutsideItsRangeIsRefusedAsTyped) {
+  EStorageCapCalcs storage = TwoTableBasin(StorageCapCalcs::kKnownVolume);
+  StorageDlg dialog(&storage);
+  dialog.show();
+  MessageCollector messages;
+  AnswerNextDialog([](QWidget* editor) {
+    auto* grid =
+        qobject_cast<CSpreadSheetTavik*>(FindControl(editor, XYSeries::CDlgXYSeries::kGridId));
+    ASSERT_NE(grid, nullptr);
+    for (const auto& [column, typed] : {std::pair{2, "-1"}, std::pair{1, "40000"}}) {
+      const std::string shown = grid->GetItemText(3, column);
+      TypeInGridCell(*grid, 3, column, typed);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(grid->GetItemText(3, column), shown) << typed;
+    }
+    TypeInGridCell(*grid, 4, 2, "12.5");
+    QCoreApplication::processEvents();
+    Click(editor, XYSeries::CDlgXYSeries::kOkId);
+  });
+  Click(&dialog, StorageDlg::kDefineVolumeId);
+  std::vector<std::string> texts;
+  for (const auto& message : messages.Messages()) {
+    texts.push_back(message.text);
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{"Volume must be from 0 to 1000000 ac-ft.",
+                                             "Elevation must be from -2000 to 30000 ft."}));
+  PressButton(dialog, QDialogButtonBox::Ok);
+  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(storage.m_xyVolume.GetYValue(2), 0.123456789 * 2);
+  EXPECT_EQ(storage.m_xyVolume.GetXValue(2), 102.0);
+  EXPECT_EQ(storage.m_xyVolume.GetYValue(3), 12.5);
 }
 
 TEST_F(DlgStorageCapTest, CancelInTheEditorLeavesTheTableAsItWas) {

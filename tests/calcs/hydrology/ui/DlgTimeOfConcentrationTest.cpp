@@ -173,7 +173,7 @@ TEST_P(DlgTimeOfConcentrationTest, TypedValuesAreKeptInStepAndRefusedOutsideThei
         SI() ? "Length must be from 0 to 304800 m." : "Length must be from 0 to 1000000 ft.";
     const std::vector<std::string> expected = {lengthRange,
                                                lengthRange,
-                                               "Manning's n must be from 0 to 1.",
+                                               "Manning's n must be from 0 to 100.",
                                                "k must be from 0 to 10.",
                                                "k must be from 0 to 10.",
                                                SI() ? "Elevation must be from -609.6 to 9144 m."

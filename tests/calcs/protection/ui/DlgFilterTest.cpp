@@ -267,7 +267,7 @@ TEST_F(DlgFilterTest, TheGranularPageShowsTheDesignWithItsVerdicts) {
   QCoreApplication::processEvents();
   EXPECT_EQ(dialog.Dialog().WorkingCopy().Layers()[0]->m_conductivity, 0.00999);
   ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_EQ(messages.Messages()[0].text, "Hydraulic conductivity must be from 0 to 100 in/s.");
+  EXPECT_EQ(messages.Messages()[0].text, "Hydraulic conductivity must be from 0 to 10000 in/s.");
   EXPECT_EQ(dialog.Grid().GetFocusRow(), dialog.RowOf("  Hydraulic Conductivity"));
 }
 

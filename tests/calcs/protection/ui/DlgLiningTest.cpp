@@ -260,17 +260,17 @@ TEST_F(DlgLiningTest, TypedValuesOutsideTheirRangesAreRefused) {
     double insideValue;
   };
   const Case cases[] = {
-      {LiningCalcs::RIPRAP, "  Riprap Specific Weight", "-1", "160", "600",
-       "Riprap specific weight must be from 0 to 500 lb/ft^3.",
+      {LiningCalcs::RIPRAP, "  Riprap Specific Weight", "-1", "160", "1100",
+       "Riprap specific weight must be from 0 to 1000 lb/ft^3.",
        [](ELiningCalcs& c) { return c.Riprap().m_gammaStone; }, 160.0},
-      {LiningCalcs::RIPRAP, "  Water Specific Weight", "-1", "62", "150",
-       "Specific weight of water must be from 0 to 100 lb/ft^3.",
+      {LiningCalcs::RIPRAP, "  Water Specific Weight", "0", "62", "1100",
+       "Specific weight of water must be more than 0 and at most 1000 lb/ft^3.",
        [](ELiningCalcs& c) { return c.Riprap().m_gammaWater; }, 62.0},
       {LiningCalcs::RIPRAP, "  Safety Factor", "0.5", "1.5", "200",
        "Safety factor must be from 1 to 100.",
        [](ELiningCalcs& c) { return c.Riprap().m_safetyFactor; }, 1.5},
-      {LiningCalcs::RIPRAP, "  Curvature Radius", "-1", "30", "2e6",
-       "Curvature radius must be from 0 to 1000000 ft.",
+      {LiningCalcs::RIPRAP, "  Curvature Radius", "-1", "30", "2e10",
+       "Curvature radius must be from 0 to 10000000000 ft.",
        [](ELiningCalcs& c) { return c.Riprap().m_curvatureRadius; }, 30.0},
       {LiningCalcs::RIPRAP, "  D50", "-2", "0.5", "60", "D50 must be from 0 to 50 ft.",
        [](ELiningCalcs& c) { return c.Riprap().m_d50; }, 0.5},

@@ -36,7 +36,7 @@ using RiprapDlg::CDlgRiprap;
 
 namespace {
 
-constexpr const char* kBankAngleReason = "The bank angle must lie between 0.966 and 4.011 (H:V).";
+constexpr const char* kBankAngleRange = "Bank Angle must be from 0.965689 to 4.01078 H:V.";
 
 ERiprapCalcs& RiprapAt(int index) {
   auto* riprap = EKorvaneProject::GetCalc<ERiprapCalcs>(index, ZovCalcs::RIPRAP);
@@ -215,7 +215,7 @@ TEST_F(DlgRiprapTest, TheRevetmentShowsItsCaseAndOkStoresTheD50ItShowed) {
   }
   EXPECT_NEAR(RiprapAt(0).Revetment().GetD50(), 0.745502, 1e-6);
   EXPECT_NE(TestSupport::WrittenProject().find("RIPRAPD50            0.745502"), std::string::npos);
-  EXPECT_TRUE(m_messages.Messages().empty());
+  EXPECT_TRUE(m_messages.Messages().empty()) << m_messages.Messages().front().text;
 }
 
 TEST_F(DlgRiprapTest, StraightChannelAndRoundedRockChangeTheRevetment) {
@@ -263,7 +263,8 @@ TEST_F(DlgRiprapTest, TheRevetmentEnteredInSIIsStoredInFeet) {
 }
 
 // A value outside its range is refused naming the field and the range, and the row keeps
-// its value (shown null); the bank angle keeps to its correction's range as before.
+// its value (shown null); the bank angle's range is its correction's. A bend of a large
+// river, the radius that stands for a straight reach and a long overtopped road are taken.
 TEST_F(DlgRiprapTest, TypedValuesAreRefusedOrLimitedAsTheirRowsSay) {
   struct Case {
     int type;
@@ -274,19 +275,25 @@ TEST_F(DlgRiprapTest, TypedValuesAreRefusedOrLimitedAsTheirRowsSay) {
   };
   const Case cases[] = {
       {ERiprapCalcs::REVETMENT, "  Local Depth of Flow", "-2", nullptr,
-       "Local Depth of Flow must be from 0 to 10000 ft."},
-      {ERiprapCalcs::REVETMENT, "  Local Depth of Flow", "20000", nullptr,
-       "Local Depth of Flow must be from 0 to 10000 ft."},
+       "Local Depth of Flow must be from 0 to 100000 ft."},
+      {ERiprapCalcs::REVETMENT, "  Local Depth of Flow", "200000", nullptr,
+       "Local Depth of Flow must be from 0 to 100000 ft."},
       {ERiprapCalcs::REVETMENT, "  Safety Factor", "0.8", nullptr,
        "Safety factor must be from 1 to 100."},
-      {ERiprapCalcs::REVETMENT, "  Bank Angle", "0.5", "0.966", nullptr},
-      {ERiprapCalcs::REVETMENT, "  Bank Angle", "6", "4.011", nullptr},
-      {ERiprapCalcs::SPUR, "  Bank Angle", "6", "4.011", nullptr},
-      {ERiprapCalcs::SPUR, "  Bank Angle", "0.5", "0.500", nullptr},
+      {ERiprapCalcs::REVETMENT, "  Bank Angle", "0.5", nullptr, kBankAngleRange},
+      {ERiprapCalcs::REVETMENT, "  Bank Angle", "6", nullptr, kBankAngleRange},
+      {ERiprapCalcs::SPUR, "  Bank Angle", "6", nullptr, kBankAngleRange},
+      {ERiprapCalcs::SPUR, "  Bank Angle", "0.5", nullptr, kBankAngleRange},
+      {ERiprapCalcs::REVETMENT, "  Bank Angle", "0.966", "0.966", nullptr},
+      {ERiprapCalcs::REVETMENT, "  Centerline Radius of Curvature of Channel Bend", "15000",
+       "15000", nullptr},
+      {ERiprapCalcs::SPUR, "  Centerline Radius of Curvature of Channel Bend", "999999999",
+       "999999999.000", nullptr},
+      {ERiprapCalcs::EMBANKMENT, "  Embankment Overtopping Length", "12000", "12000.000", nullptr},
       {ERiprapCalcs::SPUR, "  Stability Coefficient", "0.123456789", "0.123", nullptr},
       {ERiprapCalcs::BOTTOMLESS_CULVERT, "  Invert Elevation", "-3", "-3.000", nullptr},
       {ERiprapCalcs::BOTTOMLESS_CULVERT, "  Contraction Scour + Long-Term Degradation", "-3",
-       nullptr, "Contraction Scour + Long-Term Degradation must be from 0 to 10000 ft."},
+       nullptr, "Contraction Scour + Long-Term Degradation must be from 0 to 100000 ft."},
       {ERiprapCalcs::CULVERT_APRON, "  Flow", "0.123456789", "0.123", nullptr},
       {ERiprapCalcs::CULVERT_APRON, "  Flow", "2e7", nullptr,
        "Flow must be from 0 to 10000000 cfs."},
@@ -312,13 +319,17 @@ TEST_F(DlgRiprapTest, TypedValuesAreRefusedOrLimitedAsTheirRowsSay) {
     }
     dialog.Press(QDialogButtonBox::Cancel);
   }
-  // The revetment's lowest bank angle is the H:V of 46°, stored unrounded.
+  // A refused bank angle leaves the stored one as it was.
   RiprapAt(0).SetStructureType(ERiprapCalcs::REVETMENT);
+  const double stored = RiprapAt(0).Revetment().GetBankAngle();
   RiprapDialog dialog(RiprapAt(0), 0);
-  dialog.Type("  Bank Angle", "0.5");
+  {
+    TestSupport::MessageCollector messages;
+    dialog.Type("  Bank Angle", "0.5");
+    QCoreApplication::processEvents();
+  }
   dialog.Press(QDialogButtonBox::Ok);
-  EXPECT_DOUBLE_EQ(RiprapAt(0).Revetment().GetBankAngle(),
-                   UnitConverter::ConvertUnits("degrees", "H:V", 46.0));
+  EXPECT_EQ(RiprapAt(0).Revetment().GetBankAngle(), stored);
 }
 
 TEST_F(DlgRiprapTest, AnEditOfAnotherTypesCaptionStoresNothing) {
@@ -332,20 +343,19 @@ TEST_F(DlgRiprapTest, AnEditOfAnotherTypesCaptionStoresNothing) {
   EXPECT_TRUE(dialog.IsReadOnly("  Velocity Distribution Coefficient"));
 }
 
-// A spur bank angle of 0.5 stays as typed and the results head says why there are none.
+// A spur bank angle of 0.5 held by the analysis (as a file may hold it) is shown as it is,
+// and the results head says why there are none.
 TEST_F(DlgRiprapTest, TheSpurShowsWhyItsBankAngleIsRefused) {
   ReadProject(RevetmentProject());
   RiprapAt(0).SetStructureType(ERiprapCalcs::SPUR);
+  RiprapAt(0).Spur().SetBankAngle(0.5);
   RiprapDialog dialog(RiprapAt(0), 0);
   dialog.Type("  Flow Depth at End of Spurs", "10");
   dialog.Type("  Centerline Radius of Curvature of Channel Bend", "300");
   dialog.Type("  Channel Cross-sectional Average Velocity", "8");
   dialog.Type("  Width of Water Surface at Upstream End of Channel Bend", "100");
-  EXPECT_TRUE(dialog.HasRow("Results"));
-  EXPECT_TRUE(dialog.FilterButton().isEnabled());
-  dialog.Type("  Bank Angle", "0.5");
   EXPECT_EQ(dialog.Shown("  Bank Angle"), "0.500");
-  EXPECT_EQ(dialog.LastRowText(), kBankAngleReason);
+  EXPECT_EQ(dialog.LastRowText(), kBankAngleRange);
   EXPECT_FALSE(dialog.HasRow("Results"));
   EXPECT_FALSE(dialog.FilterButton().isEnabled());
   SaveScreenshot(dialog.Dialog(), "riprap_spur_bank_angle.png");
@@ -491,10 +501,10 @@ TEST_F(DlgRiprapTest, AValueReadOutsideItsRangeShowsNoResults) {
       {"wave attack freeboard",
        [] {
          ERiprapCalcs analysis = HudsonAnalysis();
-         analysis.WaveAttack().SetFreeboard(12345.5);
+         analysis.WaveAttack().SetFreeboard(123456.5);
          return analysis;
        },
-       "  Freeboard", "12345.500", "Freeboard must be from 0 to 10000 ft.", "1.5",
+       "  Freeboard", "123456.500", "Freeboard must be from 0 to 100000 ft.", "1.5",
        "  Weight of the Median Riprap Particle Size"},
       {"pier velocity",
        [] {
