@@ -166,6 +166,76 @@ bool TextToDouble(const std::string& text, double& value) {
   return true;
 }
 
+TypedNumber ReadTypedNumber(const std::string& text, double& value) {
+  std::string trimmed(text);
+  if (!TrimLeft(trimmed) || !TrimRight(trimmed)) {
+    return TypedNumber::kEmpty;
+  }
+  if (trimmed.find(',') != std::string::npos) {
+    return TypedNumber::kComma;
+  }
+  // Digits, signs, points and exponent marks only: from_chars would also take "inf", "nan"
+  // and the infinity of "1e400" read by a looser reader.
+  if (trimmed.find_first_not_of("0123456789+-.eE") != std::string::npos) {
+    return TypedNumber::kNotANumber;
+  }
+  const char* begin = trimmed.c_str();
+  const char* end = begin + trimmed.size();
+  if (*begin == '+' && begin + 1 < end && begin[1] != '-' && begin[1] != '+') {
+    ++begin;
+  }
+  double parsed = 0.0;
+  const auto result = std::from_chars(begin, end, parsed);
+  if (result.ec == std::errc::result_out_of_range && result.ptr == end) {
+    return TypedNumber::kOutOfRange;
+  }
+  if (result.ec != std::errc() || result.ptr != end || !std::isfinite(parsed)) {
+    return TypedNumber::kNotANumber;
+  }
+  value = parsed;
+  return TypedNumber::kRead;
+}
+
+TypedNumber ReadTypedInteger(const std::string& text, int& value) {
+  double number = 0.0;
+  const TypedNumber reading = ReadTypedNumber(text, number);
+  if (reading != TypedNumber::kRead) {
+    return reading;
+  }
+  if (number != std::trunc(number)) {
+    return TypedNumber::kNotWhole;
+  }
+  if (number < static_cast<double>(INT_MIN) || number > static_cast<double>(INT_MAX)) {
+    return TypedNumber::kOutOfRange;
+  }
+  value = static_cast<int>(number);
+  return TypedNumber::kRead;
+}
+
+std::string TypedNumberMessage(const std::string& field, const std::string& text,
+                               TypedNumber reading) {
+  const char* wanted = nullptr;
+  switch (reading) {
+    case TypedNumber::kRead:
+    case TypedNumber::kEmpty:
+      return std::string();
+    case TypedNumber::kComma:
+      wanted = "a number with a point as its decimal mark and no thousands separators";
+      break;
+    case TypedNumber::kNotANumber:
+      wanted = "a number";
+      break;
+    case TypedNumber::kOutOfRange:
+      wanted = "a number that the program can hold";
+      break;
+    case TypedNumber::kNotWhole:
+      wanted = "a whole number";
+      break;
+  }
+  return field + " takes " + wanted + ": \"" + Abridged(text, 40) +
+         "\" was not taken, and the value stays as it was.";
+}
+
 int ParseLeadingInt(const std::string& text) {
   const char* begin = SkipToNumber(text);
   const char* end = text.c_str() + text.size();

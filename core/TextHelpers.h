@@ -52,6 +52,25 @@ std::string FixedToText(double value, int precision);
 // are ignored. Infinities and NaN are refused.
 bool TextToDouble(const std::string& text, double& value);
 
+// What a number that a person typed reads as. Only one whole number with a point as its
+// decimal mark is read, blanks around it aside: nothing is cut off at a comma, a letter or
+// a second point, and nothing is left out.
+enum class TypedNumber {
+  kRead,        // the value holds the number
+  kEmpty,       // nothing but white space: each entry keeps its own rule for a blank
+  kComma,       // holds a comma, as a decimal mark or a thousands separator
+  kNotANumber,  // anything else that is not one number ("abc", "1.2.3", "0x10", "inf")
+  kOutOfRange,  // beyond what the program can hold ("1e400")
+  kNotWhole,    // a whole number was asked for ("30.5")
+};
+TypedNumber ReadTypedNumber(const std::string& text, double& value);
+// A whole number within the int range; "1e3" is 1000.
+TypedNumber ReadTypedInteger(const std::string& text, int& value);
+// The message of a refused entry, naming the field and quoting the text: empty for a
+// number read and for a blank.
+std::string TypedNumberMessage(const std::string& field, const std::string& text,
+                               TypedNumber reading);
+
 // The card conversions of atoi and atof: the leading number of the text, 0 when the
 // text does not begin with one. Integers out of range are clamped to the int range;
 // infinities and NaN give 0.

@@ -107,7 +107,8 @@ int ChosenIndex(const QComboBox* list) {
 
 double TypedValue(const UnitField& field) {
   double value = 0.0;
-  if (!TextHelpers::TextToDouble(field.box->text().toStdString(), value)) {
+  if (TextHelpers::ReadTypedNumber(field.box->text().toStdString(), value) !=
+      TextHelpers::TypedNumber::kRead) {
     return 0.0;
   }
   return ToStored(value, field.unit);

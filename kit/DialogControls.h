@@ -54,7 +54,7 @@ struct NeededInput {
   bool needed = true;
 };
 // The number the field shows as typed, unclamped, in U.S. customary units; 0 for an
-// empty field or one without a number.
+// empty field or one whose text is not one number.
 double TypedValue(const UnitField& field);
 // The name of the first needed input that is not above 0; empty when every one is.
 std::string FirstMissingInput(std::initializer_list<NeededInput> inputs);

@@ -4,7 +4,6 @@
 #include <QSignalBlocker>
 
 #include "core/KorvaneProject.h"
-#include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 #include "tavikutil/EditTavik.h"
 
@@ -39,10 +38,6 @@ void ShowInBox(CEditTavikFloat& box, double stored, const DisplayUnit& unit, int
   box.SetValue(ToShown(stored, unit), precision);
   // A long number shows its leading digits.
   box.setCursorPosition(0);
-}
-
-double ReadFromBox(const CEditTavikFloat& box, const DisplayUnit& unit) {
-  return ToStored(TextHelpers::ParseLeadingDouble(box.text().toStdString()), unit);
 }
 
 void SetBoxReadOnly(CEditTavikFloat& box, bool readOnly) {

@@ -19,7 +19,5 @@ double ToStored(double shown, const DisplayUnit& unit);
 
 // A number box shows the stored value converted, with the precision (-1: automatic).
 void ShowInBox(CEditTavikFloat& box, double stored, const DisplayUnit& unit, int precision);
-// The number at the start of the box's text (0 when none), converted to stored units.
-double ReadFromBox(const CEditTavikFloat& box, const DisplayUnit& unit);
 // A read-only box is drawn on its window's colour, so that it reads as a result.
 void SetBoxReadOnly(CEditTavikFloat& box, bool readOnly);

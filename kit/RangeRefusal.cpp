@@ -28,4 +28,5 @@ bool AcceptTypedValue(const ValueRanges::ValueRange& range, double shown, QObjec
 void RefuseOutsideRange(CEditTavikFloat& box, const ValueRanges::ValueRange& range) {
   box.SetMinAndMax(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
   box.SetTypedValueCheck([range](double typed) { return AcceptTypedValue(range, typed); });
+  box.SetFieldName(range.field);
 }

@@ -14,5 +14,6 @@ class QObject;
 bool AcceptTypedValue(const ValueRanges::ValueRange& range, double shown,
                       QObject* deferTo = nullptr);
 // The field refuses a typed value outside the range instead of moving it to a bound: the
-// range is its only limit.
+// range is its only limit. A refusal of text that is not one number names the field as the
+// range does.
 void RefuseOutsideRange(CEditTavikFloat& box, const ValueRanges::ValueRange& range);

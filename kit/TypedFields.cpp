@@ -1,7 +1,6 @@
 #include "kit/TypedFields.h"
 
 #include <QSignalBlocker>
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -10,31 +9,41 @@
 
 namespace {
 
-// Whether the text is the value shown to the decimals the text has: a box keeps the number
-// typed into it while it shows it rounded.
-bool ShowsRounded(const std::string& text, double value) {
+// Whether the text, a number read whole, is the value shown to the decimals the text has:
+// a box keeps the number typed into it while it shows it rounded.
+bool ShowsRounded(const std::string& text, double number, double value) {
   const std::size_t point = text.find('.');
   if (text.find_first_of("eE") != std::string::npos || point == std::string::npos) {
-    return TextHelpers::ParseLeadingDouble(text) == value;
+    return number == value;
   }
   const std::size_t digitsEnd = text.find_first_not_of("0123456789", point + 1);
   const int decimals =
       static_cast<int>((digitsEnd == std::string::npos ? text.size() : digitsEnd) - point - 1);
   const double halfStep = 0.5 * std::pow(10.0, -decimals) * (1.0 + 1e-9);
-  return std::fabs(TextHelpers::ParseLeadingDouble(text) - value) <= halfStep;
+  return std::fabs(number - value) <= halfStep;
 }
 
-// The number the box holds: the one typed into it, not its rounded text.
+// The number the box holds: the one typed into it, not its rounded text. A text that is not
+// one number, or a number outside the box's bounds, holds the box's value from before the
+// edit, which the box shows again as its focus leaves; an empty box holds 0.
 double HeldNumber(const CEditTavikFloat& box) {
   const std::string text = box.text().toStdString();
-  if (ShowsRounded(text, box.GetValue())) {
+  double number = 0.0;
+  const TextHelpers::TypedNumber reading = TextHelpers::ReadTypedNumber(text, number);
+  if (reading == TextHelpers::TypedNumber::kEmpty) {
+    return 0.0;
+  }
+  if (reading != TextHelpers::TypedNumber::kRead) {
+    return box.CommittedValue();
+  }
+  if (ShowsRounded(text, number, box.GetValue())) {
     return box.GetValue();
   }
   double minimum = 0.0;
   double maximum = 0.0;
   box.GetMin(minimum);
   box.GetMax(maximum);
-  return std::clamp(TextHelpers::ParseLeadingDouble(text), minimum, maximum);
+  return number >= minimum && number <= maximum ? number : box.CommittedValue();
 }
 
 }  // namespace
@@ -72,8 +81,9 @@ double CTypedFields::ValueInRange(const CEditTavikFloat& box, const DisplayUnit&
   const double before =
       box.CommittedValue() == shown.boxValue ? shown.stored : ToStored(box.CommittedValue(), unit);
   double typed = 0.0;
-  // A text on its way to a number ("-", "1e") stands for no number yet.
-  if (!TextHelpers::TextToDouble(box.text().toStdString(), typed)) {
+  // A text on its way to a number ("-", "1e", "2,") stands for no number yet.
+  if (TextHelpers::ReadTypedNumber(box.text().toStdString(), typed) !=
+      TextHelpers::TypedNumber::kRead) {
     return before;
   }
   return ValueRanges::InRangeOr(range, Value(box, unit, shown.stored), before);

@@ -1,13 +1,11 @@
 #include "tavikutil/EditTavik.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QFontDatabase>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -15,41 +13,62 @@
 #include <utility>
 
 #include "core/NumberFormat.h"
-#include "core/TextHelpers.h"
 #include "tavikutil/ControlId.h"
+#include "tavikutil/TavikMessage.h"
 
 namespace {
 
 // Digit budget of a double in a field.
 constexpr int kFieldDigits = 15;
 
-const QString kSignsAndMarks = QStringLiteral("+-.eE");
-
-// Every printable ASCII character except the digits and the characters of `keep`.
-QString RejectedKeys(const QString& keep) {
-  QString rejected;
-  for (char c = ' '; c <= '~'; ++c) {
-    if ((c < '0' || c > '9') && !keep.contains(QLatin1Char(c))) {
-      rejected.append(QLatin1Char(c));
-    }
+// A label's text as a name: without its mnemonic marks, its colon and blanks.
+std::string NameOfLabel(const QLabel& label) {
+  QString name = label.text();
+  name.remove(QLatin1Char('&'));
+  name = name.trimmed();
+  if (name.endsWith(QLatin1Char(':'))) {
+    name.chop(1);
   }
-  return rejected;
+  return name.trimmed().toStdString();
 }
 
-// The leading integer of the text ("%d"); false when the text does not begin with one.
-bool TextToInt(const std::string& text, int& value) {
-  std::size_t i = text.find_first_not_of(" \t\n\r\f\v");
-  if (i == std::string::npos) {
-    return false;
+// The label whose buddy the field is, else the nearest label before the field in its row
+// of a grid or form layout of its parent.
+const QLabel* LabelOf(const QWidget& field) {
+  const QWidget* parent = field.parentWidget();
+  if (parent == nullptr) {
+    return nullptr;
   }
-  if (text[i] == '+' || text[i] == '-') {
-    ++i;
+  for (const QLabel* label : parent->findChildren<QLabel*>()) {
+    if (label->buddy() == &field && !label->text().isEmpty()) {
+      return label;
+    }
   }
-  if (i >= text.size() || text[i] < '0' || text[i] > '9') {
-    return false;
+  for (QFormLayout* form : parent->findChildren<QFormLayout*>()) {
+    if (const auto* label =
+            qobject_cast<const QLabel*>(form->labelForField(const_cast<QWidget*>(&field)))) {
+      return label;
+    }
   }
-  value = TextHelpers::ParseLeadingInt(text);
-  return true;
+  for (QGridLayout* grid : parent->findChildren<QGridLayout*>()) {
+    const int index = grid->indexOf(&field);
+    if (index < 0) {
+      continue;
+    }
+    int row = 0;
+    int column = 0;
+    int rows = 0;
+    int columns = 0;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    for (int before = column - 1; before >= 0; --before) {
+      const QLayoutItem* item = grid->itemAtPosition(row, before);
+      const auto* label = item != nullptr ? qobject_cast<const QLabel*>(item->widget()) : nullptr;
+      if (label != nullptr && !label->text().isEmpty()) {
+        return label;
+      }
+    }
+  }
+  return nullptr;
 }
 
 double Clamp(double value, double minimum, double maximum) {
@@ -90,8 +109,6 @@ int TruncateToInt(double value) {
 
 CEditTavik::CEditTavik(QWidget* parent) : QLineEdit(parent) {
   setMouseTracking(true);
-  // Dropped text would bypass the filters.
-  setAcceptDrops(false);
 }
 
 CEditTavik::~CEditTavik() = default;
@@ -203,11 +220,10 @@ void CEditTavik::mouseMoveEvent(QMouseEvent* event) {
 // ---------------------------------------------------------------------------------------
 
 CEditTavikFloat::CEditTavikFloat(QWidget* parent)
-    : CEditTavikFloat(parent, RejectedKeys(kSignsAndMarks), QStringLiteral("1234567890-+eE.")) {}
+    : CEditTavikFloat(parent, QStringLiteral("1234567890-+eE.")) {}
 
-CEditTavikFloat::CEditTavikFloat(QWidget* parent, const QString& rejected, const QString& accepted)
+CEditTavikFloat::CEditTavikFloat(QWidget* parent, const QString& accepted)
     : CEditTavik(parent),
-      m_rejected(rejected),
       m_accepted(accepted),
       m_minimum(std::numeric_limits<double>::lowest()),
       m_maximum(std::numeric_limits<double>::max()) {
@@ -251,7 +267,8 @@ double CEditTavikFloat::GetValue() const {
     return m_value;
   }
   double typed = 0.0;
-  if (!TextHelpers::TextToDouble(text().toStdString(), typed)) {
+  if (TextHelpers::ReadTypedNumber(text().toStdString(), typed) !=
+      TextHelpers::TypedNumber::kRead) {
     return 0.0;
   }
   return InBounds(typed, m_minimum, m_maximum) ? typed : m_value;
@@ -272,12 +289,26 @@ void CEditTavikFloat::DisplayValue() {
   setText(QString::fromStdString(shown));
 }
 
-void CEditTavikFloat::CommitText() {
-  double typed = 0.0;
-  if (TextHelpers::TextToDouble(text().toStdString(), typed) &&
-      InBounds(typed, m_minimum, m_maximum)) {
+TextHelpers::TypedNumber CEditTavikFloat::ReadText(double& typed) const {
+  return TextHelpers::ReadTypedNumber(text().toStdString(), typed);
+}
+
+void CEditTavikFloat::Commit(double typed) {
+  if (InBounds(typed, m_minimum, m_maximum)) {
     m_value = typed;
   }
+}
+
+std::string CEditTavikFloat::FieldName() const {
+  if (!m_fieldName.empty()) {
+    return m_fieldName;
+  }
+  const QLabel* label = LabelOf(*this);
+  if (label != nullptr) {
+    return NameOfLabel(*label);
+  }
+  return accessibleName().isEmpty() ? std::string("The number field")
+                                    : accessibleName().toStdString();
 }
 
 bool CEditTavikFloat::Valid(const QString& text) {
@@ -304,20 +335,6 @@ bool CEditTavikFloat::Valid(const QString& text) {
   return true;
 }
 
-bool CEditTavikFloat::ValidInsert(const QString& insert) const {
-  const QString current = text();
-  if (current.isEmpty()) {
-    return true;
-  }
-  int start = cursorPosition();
-  int end = start;
-  if (hasSelectedText()) {
-    start = selectionStart();
-    end = start + static_cast<int>(selectedText().size());
-  }
-  return Valid(current.left(start) + insert + current.mid(end));
-}
-
 bool CEditTavikFloat::AllAccepted(const QString& text) const {
   for (const QChar c : text) {
     if (!m_accepted.contains(c)) {
@@ -342,60 +359,22 @@ void CEditTavikFloat::SetTypedValueCheck(std::function<bool(double typed)> check
   m_typedValueCheck = std::move(check);
 }
 
-bool CEditTavikFloat::PassesTypedValueCheck() const {
-  double typed = 0.0;
-  return !m_typedValueCheck || !TextHelpers::TextToDouble(text().toStdString(), typed) ||
-         m_typedValueCheck(typed);
-}
-
+// A blank keeps the value; a text that is not one number of the field's kind is refused
+// with a message, never read in part.
 void CEditTavikFloat::BeforeFocusOut() {
-  if (!m_escapeDown && text() != SavedText() && PassesTypedValueCheck()) {
-    CommitText();
+  if (!m_escapeDown && text() != SavedText()) {
+    double typed = 0.0;
+    const TextHelpers::TypedNumber reading = ReadText(typed);
+    if (reading == TextHelpers::TypedNumber::kRead) {
+      if (!m_typedValueCheck || m_typedValueCheck(typed)) {
+        Commit(typed);
+      }
+    } else if (reading != TextHelpers::TypedNumber::kEmpty) {
+      xgShowMessage(TextHelpers::TypedNumberMessage(FieldName(), text().toStdString(), reading));
+    }
   }
   m_hasFocus = false;
   DisplayValue();
-}
-
-void CEditTavikFloat::PasteFromClipboard() {
-  const QString pasted = QApplication::clipboard()->text();
-  if (pasted.isEmpty() || !AllAccepted(pasted) || !ValidInsert(pasted)) {
-    return;
-  }
-  insert(pasted);
-}
-
-void CEditTavikFloat::keyPressEvent(QKeyEvent* event) {
-  if (event->matches(QKeySequence::Paste)) {
-    PasteFromClipboard();
-    event->accept();
-    return;
-  }
-  const QString typed = event->text();
-  if (typed.size() == 1 && !(event->modifiers() & Qt::ControlModifier)) {
-    const QChar c = typed[0];
-    if (m_rejected.contains(c)) {
-      event->accept();
-      return;
-    }
-    if (kSignsAndMarks.contains(c) && !ValidInsert(typed)) {
-      event->accept();
-      return;
-    }
-  }
-  CEditTavik::keyPressEvent(event);
-}
-
-// The standard menu, with its Paste going through the filter.
-void CEditTavikFloat::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu* menu = createStandardContextMenu();
-  for (QAction* action : menu->actions()) {
-    if (action->objectName() == QLatin1String("edit-paste")) {
-      disconnect(action, nullptr, nullptr, nullptr);
-      connect(action, &QAction::triggered, this, [this] { PasteFromClipboard(); });
-    }
-  }
-  menu->exec(event->globalPos());
-  delete menu;
 }
 
 EditValueRecord CEditTavikFloat::PartnerRecord() const {
@@ -458,8 +437,7 @@ void CEditTavikFloat::SetValueRecord(const EditValueRecord& record) {
 // ---------------------------------------------------------------------------------------
 
 CEditTavikInt::CEditTavikInt(QWidget* parent)
-    : CEditTavikFloat(parent, RejectedKeys(QStringLiteral("+-eE")),
-                      QStringLiteral("1234567890+-eE")),
+    : CEditTavikFloat(parent, QStringLiteral("1234567890+-eE")),
       m_minimum(INT_MIN),
       m_maximum(INT_MAX) {}
 
@@ -488,7 +466,8 @@ int CEditTavikInt::GetValue() const {
     return m_value;
   }
   int typed = 0;
-  if (!TextToInt(text().toStdString(), typed)) {
+  if (TextHelpers::ReadTypedInteger(text().toStdString(), typed) !=
+      TextHelpers::TypedNumber::kRead) {
     return 0;
   }
   return InBounds(typed, m_minimum, m_maximum) ? typed : m_value;
@@ -498,10 +477,18 @@ void CEditTavikInt::DisplayValue() {
   setText(QString::number(m_value));
 }
 
-void CEditTavikInt::CommitText() {
-  int typed = 0;
-  if (TextToInt(text().toStdString(), typed) && InBounds(typed, m_minimum, m_maximum)) {
-    m_value = typed;
+TextHelpers::TypedNumber CEditTavikInt::ReadText(double& typed) const {
+  int whole = 0;
+  const TextHelpers::TypedNumber reading =
+      TextHelpers::ReadTypedInteger(text().toStdString(), whole);
+  typed = whole;
+  return reading;
+}
+
+void CEditTavikInt::Commit(double typed) {
+  const int whole = static_cast<int>(typed);
+  if (InBounds(whole, m_minimum, m_maximum)) {
+    m_value = whole;
   }
 }
 

@@ -1,13 +1,16 @@
-// Numeric input fields. The text always keeps the shape of a number: keystrokes, pastes
-// and texts set by code are filtered. The value is committed, within its bounds, when
-// the field loses the focus; Escape puts back the text from before editing; Enter takes
-// the focus away; Tab selects the whole text. A field can mirror its value into a
-// partner control of the same parent.
+// Numeric input fields. What is typed or pasted arrives as it is; texts set by code are
+// filtered. When the field loses the focus its text is read as one whole number and
+// committed within its bounds, or refused with a message that names the field (the value
+// stays); Escape puts back the text from before editing; Enter takes the focus away; Tab
+// selects the whole text. A field can mirror its value into a partner control of the
+// same parent.
 #pragma once
 
 #include <QLineEdit>
 #include <functional>
 #include <string>
+
+#include "core/TextHelpers.h"
 
 // The value handed to a partner field.
 struct EditValueRecord {
@@ -93,7 +96,8 @@ class CEditTavikFloat : public CEditTavik {
   void GetMin(double& minimum) const { minimum = m_minimum; }
   void GetMax(double& maximum) const { maximum = m_maximum; }
   // The stored value; while the field has the focus, the typed number when it lies within
-  // the bounds, else the stored value (0 when the text is no number), without storing it.
+  // the bounds, else the stored value (0 when the text is not one number), without storing
+  // it.
   double GetValue() const;
   // The value last set or committed, also while the field has the focus: what the field
   // shows again when an edit is refused.
@@ -102,6 +106,11 @@ class CEditTavikFloat : public CEditTavik {
   // Judges each typed number before it is committed: a refused one is never stored, and
   // the field shows its value from before the edit again. The judge tells the user why.
   void SetTypedValueCheck(std::function<bool(double typed)> check);
+  // The name by which a refusal of typed text calls the field. Without one, the field is
+  // called by its label: the label whose buddy it is, or the label before it in its
+  // layout's row.
+  void SetFieldName(const std::string& name) { m_fieldName = name; }
+  std::string FieldName() const;
 
   // Sets the partner control (by control id in the same parent; 0 or less: none) and
   // pushes the current value to it.
@@ -113,11 +122,14 @@ class CEditTavikFloat : public CEditTavik {
   static bool Valid(const QString& text);
 
  protected:
-  // The rejected keystrokes and the characters that pasted or code-set text may hold.
-  CEditTavikFloat(QWidget* parent, const QString& rejected, const QString& accepted);
+  // The characters that code-set text may hold.
+  CEditTavikFloat(QWidget* parent, const QString& accepted);
 
   virtual void DisplayValue();
-  virtual void CommitText();
+  // The text read as the field's kind of number.
+  virtual TextHelpers::TypedNumber ReadText(double& typed) const;
+  // Stores a number read from the text when it lies within the bounds.
+  virtual void Commit(double typed);
   // The value for the partner.
   virtual EditValueRecord PartnerRecord() const;
   virtual QString PartnerText() const;
@@ -127,23 +139,15 @@ class CEditTavikFloat : public CEditTavik {
   bool AcceptsText(const QString& text) const override;
   void AfterFocusIn(bool byTab) override;
   void BeforeFocusOut() override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
 
-  // Whether the text would have the shape of a number with `insert` typed or pasted
-  // over the selection. An empty field accepts anything.
-  bool ValidInsert(const QString& insert) const;
-  void PasteFromClipboard();
   bool AllAccepted(const QString& text) const;
-  // Whether the typed number passes the check (text that is no number is not judged).
-  bool PassesTypedValueCheck() const;
   void PushToPartner();
 
   int m_partnerId = 0;
 
  private:
-  QString m_rejected;
   QString m_accepted;
+  std::string m_fieldName;
   int m_precision = -1;
   int m_maximumPrecision = -1;
   bool m_exponent = false;
@@ -168,7 +172,8 @@ class CEditTavikInt : public CEditTavikFloat {
 
  protected:
   void DisplayValue() override;
-  void CommitText() override;
+  TextHelpers::TypedNumber ReadText(double& typed) const override;
+  void Commit(double typed) override;
   EditValueRecord PartnerRecord() const override;
   QString PartnerText() const override;
   void SetValueFromText(const std::string& text) override;

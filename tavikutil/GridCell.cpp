@@ -10,7 +10,6 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "core/NumberFormat.h"
@@ -29,11 +28,6 @@ constexpr int kFloatDigits = 8;
 
 // Buttons and check boxes keep this far from a cell's sides.
 constexpr int kButtonMargin = 4;
-
-std::string LeftTrimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  return first == std::string::npos ? std::string() : text.substr(first);
-}
 
 // The drop-arrow column at the right of a cell rectangle.
 QRect ArrowRect(const QRect& cell, const QWidget* view) {
@@ -243,28 +237,22 @@ void CGridCellCombo::Paint(QPainter* painter, const QStyleOptionViewItem& option
 // ---------------------------------------------------------------------------------------
 
 void CGridCellIntCtrl::SetText(const std::string& text) {
-  const std::string trimmed = LeftTrimmed(text);
-  if (trimmed.empty()) {
-    CGridCell::SetText(std::string());
-    return;
+  int number = 0;
+  switch (TextHelpers::ReadTypedInteger(text, number)) {
+    case TextHelpers::TypedNumber::kRead:
+      CGridCell::SetText(std::to_string(number));
+      break;
+    case TextHelpers::TypedNumber::kEmpty:
+      CGridCell::SetText(std::string());
+      break;
+    default:
+      break;
   }
-  double number = 0.0;
-  if (!TextHelpers::TextToDouble(trimmed, number)) {
-    return;
-  }
-  if (number > INT_MAX) {
-    CGridCell::SetText(std::to_string(INT_MAX));
-  } else if (number < INT_MIN) {
-    CGridCell::SetText(std::to_string(INT_MIN));
-  } else {
-    // The leading integer: 3.7 gives 3, 1e3 gives 1.
-    const std::size_t digits = trimmed.find_first_not_of("+-0123456789", 1);
-    const std::string integer = trimmed.substr(0, digits);
-    if (integer.find_first_of("0123456789") == std::string::npos) {
-      return;
-    }
-    CGridCell::SetText(std::to_string(TextHelpers::ParseLeadingInt(integer)));
-  }
+}
+
+TextHelpers::TypedNumber CGridCellIntCtrl::ReadTypedText(const std::string& text) const {
+  int number = 0;
+  return TextHelpers::ReadTypedInteger(text, number);
 }
 
 void CGridCellIntCtrl::SetValue(const int* value) {
@@ -290,7 +278,7 @@ void CGridCellFltCtrl::SetPrecision(int precision, bool singlePrecision, int max
 
 void CGridCellFltCtrl::SetText(const std::string& text) {
   double number = 0.0;
-  if (text.empty() || !TextHelpers::TextToDouble(text, number)) {
+  if (TextHelpers::ReadTypedNumber(text, number) != TextHelpers::TypedNumber::kRead) {
     CGridCell::SetText(std::string());
     return;
   }
@@ -298,6 +286,11 @@ void CGridCellFltCtrl::SetText(const std::string& text) {
     number = static_cast<float>(number);
   }
   SetValue(&number);
+}
+
+TextHelpers::TypedNumber CGridCellFltCtrl::ReadTypedText(const std::string& text) const {
+  double number = 0.0;
+  return TextHelpers::ReadTypedNumber(text, number);
 }
 
 void CGridCellFltCtrl::SetValue(const double* value) {
@@ -328,7 +321,7 @@ bool CGridCellFltCtrl::GetValue(double& value) const {
     return true;
   }
   double number = 0.0;
-  TextHelpers::TextToDouble(text, number);
+  TextHelpers::ReadTypedNumber(text, number);
   value = m_singlePrecision ? static_cast<float>(number) : number;
   return true;
 }
@@ -519,14 +512,19 @@ void CGridCellFltXYCrv::SetText(const std::string& text) {
     return;
   }
   double number = 0.0;
-  if (picked < 0 && !text.empty() && TextHelpers::TextToDouble(text, number) &&
-      std::isfinite(number)) {
+  if (picked < 0 && TextHelpers::ReadTypedNumber(text, number) == TextHelpers::TypedNumber::kRead) {
     m_selection = 0;
     m_value = number;
   } else if (picked == 0) {
     m_selection = 0;
   }
   Refresh();
+}
+
+TextHelpers::TypedNumber CGridCellFltXYCrv::ReadTypedText(const std::string& text) const {
+  double number = 0.0;
+  return IndexFromComboText(text) >= 0 ? TextHelpers::TypedNumber::kRead
+                                       : TextHelpers::ReadTypedNumber(text, number);
 }
 
 QWidget* CGridCellFltXYCrv::CreateEditor(QWidget* parent) const {

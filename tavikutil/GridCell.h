@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/OleDate.h"
+#include "core/TextHelpers.h"
 #include "tavikutil/ColType.h"
 
 class QPainter;
@@ -38,6 +39,12 @@ class CGridCell : public QTableWidgetItem {
 
   // Sets the text as the cell takes it (typed cells may refuse or reshape it).
   virtual void SetText(const std::string& text);
+  // How the cell reads a text typed or pasted into it: a number cell refuses what is not
+  // one whole number of its kind, which the grid then never writes; other cells read
+  // every text.
+  virtual TextHelpers::TypedNumber ReadTypedText(const std::string&) const {
+    return TextHelpers::TypedNumber::kRead;
+  }
   std::string GetText() const;
 
   unsigned GetState() const;
@@ -125,9 +132,10 @@ class CGridCellCombo : public CGridCell {
 class CGridCellIntCtrl : public CGridCell {
  public:
   int Kind() const override { return kColTypeInt; }
-  // The leading integer of the text, saturated to the int range; a text without one
-  // is refused; an empty text empties the cell.
+  // A text that reads as one whole number within the int range is shown in decimal; an
+  // empty text empties the cell; any other text is refused (the cell keeps its text).
   void SetText(const std::string& text) override;
+  TextHelpers::TypedNumber ReadTypedText(const std::string& text) const override;
   // Shows the value; null empties the cell.
   void SetValue(const int* value);
   // The value of the text; false for an empty cell.
@@ -139,8 +147,10 @@ class CGridCellFltCtrl : public CGridCell {
  public:
   int Kind() const override { return kColTypeReal; }
   void SetPrecision(int precision, bool singlePrecision, int maximumPrecision);
-  // A text that reads as a number is shown formatted; anything else empties the cell.
+  // A text that reads as one whole number is shown formatted; anything else empties the
+  // cell.
   void SetText(const std::string& text) override;
+  TextHelpers::TypedNumber ReadTypedText(const std::string& text) const override;
   // Shows the value; null empties the cell.
   void SetValue(const double* value);
   // The value given or typed, whole, as long as the cell shows it (the text may be
@@ -244,9 +254,11 @@ class CGridCellFltXYCrv : public CGridCell {
   int GetNumber() const { return m_number; }
   const std::string& GetName() const { return m_name; }
 
-  // An option picked from the list becomes the selection; a number switches to the
-  // value; anything else shows the selection's own text again.
+  // An option picked from the list becomes the selection; a text that reads as one whole
+  // number switches to the value; anything else shows the selection's own text again.
   void SetText(const std::string& text) override;
+  // An option or one whole number.
+  TextHelpers::TypedNumber ReadTypedText(const std::string& text) const override;
 
   QWidget* CreateEditor(QWidget* parent) const override;
   void SetEditorData(QWidget* editor) const override;

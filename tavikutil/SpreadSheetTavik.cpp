@@ -10,9 +10,12 @@
 #include <QMenu>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <cstdlib>
 
 #include "core/NumberFormat.h"
+#include "core/TextHelpers.h"
+#include "tavikutil/TavikMessage.h"
 
 namespace {
 
@@ -102,7 +105,8 @@ class CSpreadSheetDelegate : public QStyledItemDelegate {
 
   void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
     CGridCell* cell = m_grid->GetCell(index.row(), index.column());
-    if (cell == nullptr) {
+    if (cell == nullptr ||
+        !m_grid->TakesTypedText(index.row(), index.column(), cell->EditorText(editor))) {
       return;
     }
     cell->TakeEditorValue(editor);
@@ -697,7 +701,7 @@ void CSpreadSheetTavik::MoveToNextRow(int row, int column) {
 
 bool CSpreadSheetTavik::ValidatedSetText(int row, int column, const std::string& text) {
   CGridCell* cell = GetCell(row, column);
-  if (cell == nullptr || !IsCellEditable(row, column)) {
+  if (cell == nullptr || !IsCellEditable(row, column) || !TakesTypedText(row, column, text)) {
     return false;
   }
   bool refuse = false;
@@ -710,6 +714,47 @@ bool CSpreadSheetTavik::ValidatedSetText(int row, int column, const std::string&
     emit endLabelEdit(row, column);
   }
   return true;
+}
+
+bool CSpreadSheetTavik::TakesTypedText(int row, int column, const std::string& text) {
+  const CGridCell* cell = GetCell(row, column);
+  const TextHelpers::TypedNumber reading =
+      cell != nullptr ? cell->ReadTypedText(text) : TextHelpers::TypedNumber::kRead;
+  const std::string message =
+      TextHelpers::TypedNumberMessage(FieldName(row, column), text, reading);
+  if (message.empty()) {
+    return true;
+  }
+  if (m_refusals.empty()) {
+    QTimer::singleShot(0, this, [this] {
+      std::string told;
+      for (const std::string& refusal : m_refusals) {
+        told += (told.empty() ? "" : "\n") + refusal;
+      }
+      m_refusals.clear();
+      xgShowMessage(told);
+    });
+  }
+  m_refusals.push_back(message);
+  return false;
+}
+
+std::string CSpreadSheetTavik::FieldName(int row, int column) const {
+  const CGridCell* label = column > 0 ? GetCell(row, 0) : nullptr;
+  double number = 0.0;
+  std::string name = label != nullptr ? label->GetText() : std::string();
+  // A first column of row numbers labels no field; labels indented under a section keep
+  // their words only.
+  if (label != nullptr && !IsCellEditable(row, 0) && TextHelpers::TrimLeft(name) &&
+      TextHelpers::TrimRight(name) &&
+      TextHelpers::ReadTypedNumber(name, number) != TextHelpers::TypedNumber::kRead) {
+    return name;
+  }
+  const CGridCell* heading = m_fixedRows > 0 && row >= m_fixedRows ? GetCell(0, column) : nullptr;
+  if (heading != nullptr && !heading->GetText().empty()) {
+    return heading->GetText() + " in row " + std::to_string(row - m_fixedRows + 1);
+  }
+  return "The cell in row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1);
 }
 
 void CSpreadSheetTavik::ClearSelection() {

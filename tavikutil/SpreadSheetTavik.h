@@ -3,7 +3,9 @@
 // integers, reals, colours). Cells are built from column-type records; buttons and check
 // boxes notify the dialog; a right click offers Cut, Copy and Paste; the fill handle of
 // the focus cell continues number series; with custom tabs the keys move down the value
-// column; an in-place edit tells how it ended (Enter, Tab, Escape or focus loss).
+// column; an in-place edit tells how it ended (Enter, Tab, Escape or focus loss). A text
+// typed or pasted into a number cell that is not one whole number is never written: the
+// user is told, naming the cell's field, and the cell keeps its value.
 #pragma once
 
 #include <QColor>
@@ -87,6 +89,9 @@ class CSpreadSheetTavik : public QTableWidget {
   CGridCell* GetCell(int row, int column) const;
   // Through the cell, so that typed cells take the text their way; false off the grid.
   bool SetItemText(int row, int column, const std::string& text);
+  // The field a cell holds, as a refusal names it: the row's label (an uneditable first
+  // column that is not a number), else the column's heading with the row's number.
+  std::string FieldName(int row, int column) const;
   std::string GetItemText(int row, int column) const;
   void SetItemState(int row, int column, unsigned state);
   unsigned GetItemState(int row, int column) const;
@@ -194,8 +199,12 @@ class CSpreadSheetTavik : public QTableWidget {
   void MarkFixedCells();
   const EColType* FindColumnType(int column) const;
   // Writes the text into the cell with the notifications around it; false when the
-  // dialog refused or the cell is not editable.
+  // dialog or the cell refused or the cell is not editable.
   bool ValidatedSetText(int row, int column, const std::string& text);
+  // Whether the cell reads the text typed or pasted into it; when not, the user is told
+  // once the events queued before are handled (an in-place editor closes first), all the
+  // refusals of a paste in one message.
+  bool TakesTypedText(int row, int column, const std::string& text);
   void ClearSelection();
   bool HandleCustomTab(QKeyEvent* event);
   // The nearest visible row from `row` in the direction (+1, -1), or -1.
@@ -228,4 +237,5 @@ class CSpreadSheetTavik : public QTableWidget {
   // (none when the view closes it, as when another cell becomes current).
   QPersistentModelIndex m_editedCell;
   std::optional<EditEnd> m_delegateEnd;
+  std::vector<std::string> m_refusals;
 };

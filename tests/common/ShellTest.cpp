@@ -22,7 +22,22 @@
 #include "core/ProfileStore.h"
 #include "kit/EditorRegistry.h"
 #include "tavikutil/SpreadSheetTavik.h"
+#include "tavikutil/TavikMessage.h"
 #include "tests/common/TestSupport.h"
+
+namespace {
+
+// The interface library's messages (a refused entry in a number field or a grid cell)
+// reach the engine's sink, as the program's start-up arranges, so that the tests' sinks
+// see them and no box waits for a user.
+[[maybe_unused]] const bool kLibraryMessagesReachTheSink = [] {
+  xgSetMessageHandler([](const std::string& text) {
+    ZovCalcs::ShowMessageBox(text, ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+  });
+  return true;
+}();
+
+}  // namespace
 
 void PressButton(QWidget& dialog, QDialogButtonBox::StandardButton which) {
   dialog.findChild<QDialogButtonBox*>()->button(which)->click();

@@ -159,6 +159,74 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"99999999999", true, 99999999999.0, 2147483647},
                       NumberCase{"-99999999999", true, -99999999999.0, -2147483647 - 1}));
 
+namespace {
+
+struct TypedCase {
+  const char* text;
+  TypedNumber reading;
+  double value;  // when read
+  TypedNumber integerReading;
+};
+
+}  // namespace
+
+class TypedNumberTest : public ::testing::TestWithParam<TypedCase> {};
+
+// A typed entry is one whole number with a point as its decimal mark, or it is refused:
+// never cut at a comma, a letter or a second point.
+TEST_P(TypedNumberTest, ReadsOneWholeNumberOrRefusesTheText) {
+  const TypedCase& c = GetParam();
+  double value = -99.0;
+  EXPECT_EQ(ReadTypedNumber(c.text, value), c.reading);
+  EXPECT_EQ(value, c.reading == TypedNumber::kRead ? c.value : -99.0);
+  int integer = -99;
+  EXPECT_EQ(ReadTypedInteger(c.text, integer), c.integerReading);
+  EXPECT_EQ(integer, c.integerReading == TypedNumber::kRead ? static_cast<int>(c.value) : -99);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TypedNumberTest,
+    ::testing::Values(
+        TypedCase{"2.5", TypedNumber::kRead, 2.5, TypedNumber::kNotWhole},
+        TypedCase{"-3.7e-8", TypedNumber::kRead, -3.7e-8, TypedNumber::kNotWhole},
+        TypedCase{" 2.5 ", TypedNumber::kRead, 2.5, TypedNumber::kNotWhole},
+        TypedCase{"+0.123456789", TypedNumber::kRead, 0.123456789, TypedNumber::kNotWhole},
+        TypedCase{"5.", TypedNumber::kRead, 5.0, TypedNumber::kRead},
+        TypedCase{"1e3", TypedNumber::kRead, 1000.0, TypedNumber::kRead},
+        TypedCase{"-12", TypedNumber::kRead, -12.0, TypedNumber::kRead},
+        TypedCase{"2,5", TypedNumber::kComma, 0.0, TypedNumber::kComma},
+        TypedCase{"1,000", TypedNumber::kComma, 0.0, TypedNumber::kComma},
+        TypedCase{"1e400", TypedNumber::kOutOfRange, 0.0, TypedNumber::kOutOfRange},
+        TypedCase{"-1e400", TypedNumber::kOutOfRange, 0.0, TypedNumber::kOutOfRange},
+        TypedCase{"1e-400", TypedNumber::kOutOfRange, 0.0, TypedNumber::kOutOfRange},
+        TypedCase{"99999999999", TypedNumber::kRead, 99999999999.0, TypedNumber::kOutOfRange},
+        TypedCase{"abc", TypedNumber::kNotANumber, 0.0, TypedNumber::kNotANumber},
+        TypedCase{"12abc", TypedNumber::kNotANumber, 0.0, TypedNumber::kNotANumber},
+        TypedCase{"1.2.3", TypedNumber::kNotANumber, 0.0, TypedNumber::kNotANumber},
+        TypedCase{"2 5", TypedNumber::kNotANumber, 0.0, TypedNumber::kNotANumber},
+        TypedCase{"1e", TypedNumber::kNotANumber, 0.0, TypedNumber::kNotANumber},
+        TypedCase{"-", TypedNumber::kNotANumber, 0.0, TypedNumber::kNotANumber},
+        TypedCase{"+-5", TypedNumber::kNotANumber, 0.0, TypedNumber::kNotANumber},
+        TypedCase{"0x10", TypedNumber::kNotANumber, 0.0, TypedNumber::kNotANumber},
+        TypedCase{"inf", TypedNumber::kNotANumber, 0.0, TypedNumber::kNotANumber},
+        TypedCase{"nan", TypedNumber::kNotANumber, 0.0, TypedNumber::kNotANumber},
+        TypedCase{"", TypedNumber::kEmpty, 0.0, TypedNumber::kEmpty},
+        TypedCase{" \t", TypedNumber::kEmpty, 0.0, TypedNumber::kEmpty}));
+
+TEST(TextHelpersTest, ARefusedEntryIsToldByTheFieldsName) {
+  EXPECT_EQ(TypedNumberMessage("Wind speed", "2,5", TypedNumber::kComma),
+            "Wind speed takes a number with a point as its decimal mark and no thousands "
+            "separators: \"2,5\" was not taken, and the value stays as it was.");
+  EXPECT_EQ(TypedNumberMessage("Area (A)", "abc", TypedNumber::kNotANumber),
+            "Area (A) takes a number: \"abc\" was not taken, and the value stays as it was.");
+  EXPECT_NE(TypedNumberMessage("Area", "1e400", TypedNumber::kOutOfRange).find("can hold"),
+            std::string::npos);
+  EXPECT_NE(TypedNumberMessage("Barrels", "30.5", TypedNumber::kNotWhole).find("whole number"),
+            std::string::npos);
+  EXPECT_EQ(TypedNumberMessage("Area", "2.5", TypedNumber::kRead), "");
+  EXPECT_EQ(TypedNumberMessage("Area", "", TypedNumber::kEmpty), "");
+}
+
 TEST(TextHelpersTest, CardValueToBoolIsTrueOnlyForOne) {
   EXPECT_TRUE(CardValueToBool("1"));
   EXPECT_TRUE(CardValueToBool("01"));

@@ -13,6 +13,7 @@
 #include "core/UnitConverter.h"
 #include "tavikutil/SpreadSheetTavik.h"
 #include "tests/common/QtTestApp.h"
+#include "tests/common/TestSupport.h"
 
 namespace {
 
@@ -154,11 +155,16 @@ TEST_F(ParameterGrid, ABlockPastedIntoTheValueColumnGoesThroughTheCells) {
   Fill(false);
   grid.SetFocusCell(2, 1);
   QApplication::clipboard()->setText(QStringLiteral("12.5\n0.25\n4.4\n3.9\n"));
+  TestSupport::MessageCollector messages;
   grid.PasteTextToGrid();
   EXPECT_EQ(grid.GetItemText(2, 1), "12.5");
   EXPECT_EQ(grid.GetItemText(3, 1), "0.25");
   EXPECT_EQ(grid.GetItemText(4, 1), "4.4");
-  EXPECT_EQ(grid.GetItemText(5, 1), "3");
+  // The count of barrels takes a whole number: 3.9 is refused by name, never cut to 3.
+  EXPECT_EQ(grid.GetItemText(5, 1), "2");
+  QCoreApplication::processEvents();
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text.rfind("Number of barrels takes a whole number", 0), 0u);
 }
 
 TEST_F(ParameterGrid, WarningRowsAreBoldWhiteOnRedUpToTheUnits) {

@@ -5,16 +5,33 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <string>
 #include <vector>
 
 #include "tavikutil/ControlId.h"
+#include "tavikutil/TavikMessage.h"
 #include "tests/common/QtTestApp.h"
 
 namespace {
+
+// Keeps the library's messages while it lives.
+class MessageLog {
+ public:
+  MessageLog()
+      : m_previous(
+            xgSetMessageHandler([this](const std::string& text) { m_texts.push_back(text); })) {}
+  ~MessageLog() { xgSetMessageHandler(m_previous); }
+  const std::vector<std::string>& Texts() const { return m_texts; }
+
+ private:
+  std::vector<std::string> m_texts;
+  TavikMessageHandler m_previous;
+};
 
 // A dialog with a real field, an integer field and a button to take the focus to.
 class EditFixture : public ::testing::Test {
@@ -43,6 +60,8 @@ class EditFixture : public ::testing::Test {
   void Leave() { other->setFocus(Qt::OtherFocusReason); }
 
   TestSupport::WithApplication application;
+  // Refusals while the fields close are kept, never shown.
+  MessageLog refusals;
   QDialog dialog;
   CEditTavikFloat* real = nullptr;
   CEditTavikInt* integer = nullptr;
@@ -61,7 +80,9 @@ class EditKeys : public EditFixture, public ::testing::WithParamInterface<KeyCas
 
 }  // namespace
 
-TEST_P(EditKeys, OnlyKeysThatKeepTheShapeOfANumberArrive) {
+// No key is dropped: the text is what was typed, and it is judged whole when the focus
+// leaves.
+TEST_P(EditKeys, EveryKeyArrivesAsTyped) {
   const KeyCase& c = GetParam();
   CEditTavik* field = c.integerField ? static_cast<CEditTavik*>(integer) : real;
   Enter(field, c.before, c.caret);
@@ -71,31 +92,121 @@ TEST_P(EditKeys, OnlyKeysThatKeepTheShapeOfANumberArrive) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EditKeys,
-    ::testing::Values(KeyCase{false, "", -1, 'a', ""}, KeyCase{false, "1", -1, ',', "1"},
-                      KeyCase{false, "1", -1, ' ', "1"}, KeyCase{true, "1", -1, '.', "1"},
-                      KeyCase{false, "12", 1, '-', "12"}, KeyCase{false, "1e", -1, '-', "1e-"},
-                      KeyCase{false, "1.5", -1, '.', "1.5"}, KeyCase{false, "1e", -1, '.', "1e"},
-                      KeyCase{false, "1e5", -1, 'e', "1e5"}, KeyCase{false, "", -1, '-', "-"},
-                      KeyCase{false, "", -1, 'E', "E"}, KeyCase{false, "12", 0, '+', "+12"},
+    ::testing::Values(KeyCase{false, "", -1, 'a', "a"}, KeyCase{false, "2", -1, ',', "2,"},
+                      KeyCase{false, "1", -1, ' ', "1 "}, KeyCase{true, "1", -1, '.', "1."},
+                      KeyCase{false, "12", 1, '-', "1-2"}, KeyCase{false, "1e", -1, '-', "1e-"},
+                      KeyCase{false, "1.5", -1, '.', "1.5."},
+                      KeyCase{false, "1e5", -1, 'e', "1e5e"}, KeyCase{false, "12", 0, '+', "+12"},
                       KeyCase{false, "12", -1, '7', "127"}, KeyCase{true, "4", -1, 'e', "4e"}));
 
-TEST_F(EditFixture, PastesAreFilteredAsAWhole) {
-  QApplication::clipboard()->setText(QStringLiteral("12a"));
-  Enter(real, "");
-  QTest::keySequence(real, QKeySequence::Paste);
-  EXPECT_EQ(real->text().toStdString(), "");
-  // Into an empty field every permitted character goes, whatever its shape.
+TEST_F(EditFixture, APasteArrivesWholeAndIsReadWhole) {
+  MessageLog messages;
+  real->SetValue(4.0, -1);
   QApplication::clipboard()->setText(QStringLiteral("1.2.3"));
+  Enter(real, "");
   QTest::keySequence(real, QKeySequence::Paste);
   EXPECT_EQ(real->text().toStdString(), "1.2.3");
   Leave();
-  EXPECT_EQ(real->GetValue(), 1.2);
-  EXPECT_EQ(real->text().toStdString(), "1.2");
-  // Into a text, the result must keep the shape of a number.
-  QApplication::clipboard()->setText(QStringLiteral(".5"));
-  Enter(real, "1.2");
+  EXPECT_EQ(real->GetValue(), 4.0);
+  EXPECT_EQ(real->text().toStdString(), "4.0");
+  EXPECT_EQ(messages.Texts().size(), 1u);
+  QApplication::clipboard()->setText(QStringLiteral("3.7e-8"));
+  Enter(real, "");
   QTest::keySequence(real, QKeySequence::Paste);
-  EXPECT_EQ(real->text().toStdString(), "1.2");
+  Leave();
+  EXPECT_EQ(real->GetValue(), 3.7e-8);
+  EXPECT_EQ(messages.Texts().size(), 1u);
+}
+
+namespace {
+
+struct RefusedCase {
+  bool integerField;
+  const char* typed;
+  const char* told;  // what the message says the field takes
+};
+
+class RefusedEntries : public EditFixture, public ::testing::WithParamInterface<RefusedCase> {};
+
+}  // namespace
+
+// Typed key by key, a text that is not one whole number is refused by the field's name and
+// the value stays; nothing is cut at a comma or a letter.
+TEST_P(RefusedEntries, AreToldByNameAndKeepTheValue) {
+  const RefusedCase& c = GetParam();
+  MessageLog messages;
+  CEditTavikFloat* field = c.integerField ? integer : real;
+  field->SetValue(7, -1);
+  field->SetFieldName(c.integerField ? "Number of barrels" : "Wind speed");
+  const std::string shown = field->text().toStdString();
+  Enter(field, "");
+  QTest::keyClicks(field, QString::fromUtf8(c.typed));
+  EXPECT_EQ(field->text().toStdString(), c.typed);
+  Leave();
+  const double kept = c.integerField ? integer->GetValue() : real->GetValue();
+  EXPECT_EQ(kept, 7.0);
+  EXPECT_EQ(field->text().toStdString(), shown);
+  ASSERT_EQ(messages.Texts().size(), 1u);
+  const std::string& message = messages.Texts()[0];
+  EXPECT_EQ(message.rfind(c.integerField ? "Number of barrels takes " : "Wind speed takes ", 0), 0u)
+      << message;
+  EXPECT_NE(message.find(c.told), std::string::npos) << message;
+  EXPECT_NE(message.find(std::string("\"") + c.typed + "\""), std::string::npos) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RefusedEntries,
+    ::testing::Values(RefusedCase{false, "2,5", "a point as its decimal mark"},
+                      RefusedCase{false, "1,000", "a point as its decimal mark"},
+                      RefusedCase{false, "1e400", "a number that the program can hold"},
+                      RefusedCase{false, "abc", "takes a number:"},
+                      RefusedCase{false, "1.2.3", "takes a number:"},
+                      RefusedCase{true, "2,5", "a point as its decimal mark"},
+                      RefusedCase{true, "1,000", "a point as its decimal mark"},
+                      RefusedCase{true, "1e400", "a number that the program can hold"},
+                      RefusedCase{true, "99999999999", "a number that the program can hold"},
+                      RefusedCase{true, "abc", "takes a number:"},
+                      RefusedCase{true, "30.5", "a whole number"}));
+
+TEST_F(EditFixture, AnIntegerFieldReadsAWholeNumberInExponentForm) {
+  MessageLog messages;
+  Enter(integer, "");
+  QTest::keyClicks(integer, QStringLiteral("1e3"));
+  Leave();
+  EXPECT_EQ(integer->GetValue(), 1000);
+  EXPECT_TRUE(messages.Texts().empty());
+}
+
+// A blank keeps the value without a word, as before.
+TEST_F(EditFixture, ABlankKeepsTheValueSilently) {
+  MessageLog messages;
+  real->SetValue(2.5, -1);
+  Enter(real, "");
+  Leave();
+  EXPECT_EQ(real->GetValue(), 2.5);
+  EXPECT_EQ(real->text().toStdString(), "2.5");
+  EXPECT_TRUE(messages.Texts().empty());
+}
+
+// A field without a name given is called by its label: its buddy's, or the one before it
+// in its grid row.
+TEST_F(EditFixture, AFieldWithoutANameIsCalledByItsLabel) {
+  QWidget panel;
+  auto* grid = new QGridLayout(&panel);
+  auto* inRow = new CEditTavikFloat(&panel);
+  auto* buddied = new CEditTavikFloat(&panel);
+  auto* bare = new CEditTavikFloat(&panel);
+  grid->addWidget(new QLabel(QStringLiteral("Channel &Width:"), &panel), 0, 0);
+  grid->addWidget(inRow, 0, 1);
+  auto* buddy = new QLabel(QStringLiteral("Slope"), &panel);
+  buddy->setBuddy(buddied);
+  grid->addWidget(buddied, 1, 1);
+  grid->addWidget(bare, 2, 0);
+  EXPECT_EQ(inRow->FieldName(), "Channel Width");
+  EXPECT_EQ(buddied->FieldName(), "Slope");
+  EXPECT_EQ(bare->FieldName(), "The number field");
+  bare->SetFieldName("Flow");
+  EXPECT_EQ(bare->FieldName(), "Flow");
 }
 
 TEST_F(EditFixture, TextsSetByCodeAreFiltered) {
@@ -124,7 +235,10 @@ TEST_F(EditFixture, ANumberTypedOutsideTheBoundsIsRefusedAndTheFieldKeepsItsValu
   EXPECT_EQ(real->GetValue(), 10.0);
   Enter(real, "-");
   EXPECT_EQ(real->GetValue(), 0.0);
-  Leave();
+  {
+    MessageLog refused;
+    Leave();
+  }
   EXPECT_EQ(real->GetValue(), 10.0);
   EXPECT_EQ(real->text().toStdString(), "10.0");
 }

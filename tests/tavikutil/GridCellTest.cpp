@@ -17,7 +17,8 @@ class IntCellText : public ::testing::TestWithParam<TextCase> {};
 
 }  // namespace
 
-TEST_P(IntCellText, KeepsTheLeadingIntegerWithinTheIntRange) {
+// A text is one whole number within the int range or it is refused, never cut short.
+TEST_P(IntCellText, TakesOneWholeNumberWithinTheIntRange) {
   const TextCase& c = GetParam();
   CGridCellIntCtrl cell;
   cell.SetText(c.before);
@@ -25,13 +26,13 @@ TEST_P(IntCellText, KeepsTheLeadingIntegerWithinTheIntRange) {
   EXPECT_EQ(cell.GetText(), c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IntCellText,
-                         ::testing::Values(TextCase{"5", "99999999999", "2147483647"},
-                                           TextCase{"5", "-99999999999", "-2147483648"},
-                                           TextCase{"5", "abc", "5"}, TextCase{"5", "", ""},
-                                           TextCase{"5", "3.7", "3"}, TextCase{"5", "12cfs", "12"},
-                                           TextCase{"5", "1e3", "1"}, TextCase{"5", "  -42", "-42"},
-                                           TextCase{"5", "-", "5"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IntCellText,
+    ::testing::Values(TextCase{"5", "99999999999", "5"}, TextCase{"5", "-99999999999", "5"},
+                      TextCase{"5", "2147483647", "2147483647"}, TextCase{"5", "abc", "5"},
+                      TextCase{"5", "", ""}, TextCase{"5", "3.7", "5"}, TextCase{"5", "12cfs", "5"},
+                      TextCase{"5", "1,000", "5"}, TextCase{"5", "1e3", "1000"},
+                      TextCase{"5", "  -42", "-42"}, TextCase{"5", "-", "5"}));
 
 TEST(GridCells, IntCellsGiveTheirValueTyped) {
   CGridCellIntCtrl cell;
@@ -76,6 +77,31 @@ TEST(GridCells, RealCellsReadTextAsNumbers) {
   cell.SetText("abc");
   EXPECT_EQ(cell.GetText(), "");
   EXPECT_FALSE(cell.GetValue(value));
+  // Nothing is read in part: "2,5" is no 2.
+  cell.SetText("2,5");
+  EXPECT_EQ(cell.GetText(), "");
+}
+
+// What each number cell refuses when it is typed or pasted: the grid never writes it.
+TEST(GridCells, NumberCellsRefuseTypedTextThatIsNotOneNumber) {
+  using TextHelpers::TypedNumber;
+  TestSupport::TestApplication();
+  CGridCellFltCtrl real;
+  CGridCellIntCtrl whole;
+  CGridCellFltXYCrv choice;
+  CGridCell plain;
+  for (const CGridCell* cell : std::initializer_list<const CGridCell*>{&real, &whole, &choice}) {
+    EXPECT_EQ(cell->ReadTypedText("2,5"), TypedNumber::kComma);
+    EXPECT_EQ(cell->ReadTypedText("1,000"), TypedNumber::kComma);
+    EXPECT_EQ(cell->ReadTypedText("1e400"), TypedNumber::kOutOfRange);
+    EXPECT_EQ(cell->ReadTypedText("abc"), TypedNumber::kNotANumber);
+    EXPECT_EQ(cell->ReadTypedText("1e3"), TypedNumber::kRead);
+    EXPECT_EQ(cell->ReadTypedText(""), TypedNumber::kEmpty);
+  }
+  EXPECT_EQ(real.ReadTypedText("30.5"), TypedNumber::kRead);
+  EXPECT_EQ(whole.ReadTypedText("30.5"), TypedNumber::kNotWhole);
+  EXPECT_EQ(choice.ReadTypedText("<transient>"), TypedNumber::kRead);
+  EXPECT_EQ(plain.ReadTypedText("2,5"), TypedNumber::kRead);
 }
 
 // A cell shows its decimals, but hands back the number it was given or typed whole: a

@@ -15,6 +15,7 @@
 #include <functional>
 #include <iterator>
 
+#include "tavikutil/TavikMessage.h"
 #include "tests/common/QtTestApp.h"
 
 namespace {
@@ -48,7 +49,10 @@ class GridFixture : public ::testing::Test {
                      [this](int row, int column, bool*) { Note("begin", row, column); });
     QObject::connect(grid, &CSpreadSheetTavik::batchChangeBegin, [this] { log.push_back("-135"); });
     QObject::connect(grid, &CSpreadSheetTavik::batchChangeEnd, [this] { log.push_back("-136"); });
+    previousHandler =
+        xgSetMessageHandler([this](const std::string& text) { messages.push_back(text); });
   }
+  void TearDown() override { xgSetMessageHandler(previousHandler); }
   void Log(void (CSpreadSheetTavik::*signal)(int, int), const std::string& name) {
     QObject::connect(grid, signal, [this, name](int row, int column) { Note(name, row, column); });
   }
@@ -97,9 +101,84 @@ class GridFixture : public ::testing::Test {
   QWidget window;
   CSpreadSheetTavik* grid = nullptr;
   QPushButton* after = nullptr;
+  std::vector<std::string> messages;
+  TavikMessageHandler previousHandler;
 };
 
+struct RefusedCellCase {
+  int kind;
+  const char* typed;
+  const char* told;  // what the message says the field takes
+};
+
+class RefusedCellText : public GridFixture,
+                        public ::testing::WithParamInterface<RefusedCellCase> {};
+
 }  // namespace
+
+// Typed key by key into a number cell, a text that is not one whole number is refused by
+// the row's label and never written: the cell keeps its value and the dialog hears nothing.
+TEST_P(RefusedCellText, IsToldByTheFieldsNameAndNeverWritten) {
+  const RefusedCellCase& c = GetParam();
+  if (c.kind == kColTypeInt) {
+    grid->ChangeCellType(3, kColTypeInt, std::make_shared<EColTypeINT>(1));
+  } else {
+    grid->ChangeCellType(3, kColTypeReal, std::make_shared<EColTypeFLT>(1, 2));
+  }
+  grid->SetItemText(3, 0, "Area (A)");
+  grid->SetItemState(3, 0, GridState::kReadOnly);
+  grid->SetItemText(3, 1, "7");
+  const std::string before = grid->GetItemText(3, 1);
+  log.clear();
+  QWidget* editor = TypeIntoCell(3, 1, QString::fromUtf8(c.typed));
+  ASSERT_NE(editor, grid);
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(grid->GetItemText(3, 1), before);
+  EXPECT_EQ(std::find(log.begin(), log.end(), "end 3,1"), log.end());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("Area (A) takes ", 0), 0u) << messages[0];
+  EXPECT_NE(messages[0].find(c.told), std::string::npos) << messages[0];
+  EXPECT_NE(messages[0].find(std::string("\"") + c.typed + "\""), std::string::npos) << messages[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RefusedCellText,
+    ::testing::Values(RefusedCellCase{kColTypeReal, "2,5", "a point as its decimal mark"},
+                      RefusedCellCase{kColTypeReal, "0,5", "a point as its decimal mark"},
+                      RefusedCellCase{kColTypeReal, "1,000", "a point as its decimal mark"},
+                      RefusedCellCase{kColTypeReal, "1e400", "a number that the program can hold"},
+                      RefusedCellCase{kColTypeReal, "abc", "takes a number:"},
+                      RefusedCellCase{kColTypeInt, "2,5", "a point as its decimal mark"},
+                      RefusedCellCase{kColTypeInt, "1,000", "a point as its decimal mark"},
+                      RefusedCellCase{kColTypeInt, "1e400", "a number that the program can hold"},
+                      RefusedCellCase{kColTypeInt, "abc", "takes a number:"},
+                      RefusedCellCase{kColTypeInt, "30.5", "a whole number"}));
+
+// A pasted block writes what its number cells read and refuses the rest in one message,
+// naming each cell by its column's heading and row.
+TEST_F(GridFixture, APasteRefusesTextThatIsNotOneNumberInOneMessage) {
+  grid->ChangeColumnType(new EColTypeFLT(1, -1));
+  grid->SetItemText(0, 1, "Depth (ft)");
+  grid->SetItemText(2, 1, "4.5");
+  QApplication::clipboard()->setText(QStringLiteral("1.5\n2,5\n1e400\n3.7e-8\n"));
+  grid->SetFocusCell(1, 1);
+  QTest::keySequence(grid, QKeySequence::Paste);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(grid->GetItemText(1, 1), "1.5");
+  EXPECT_EQ(grid->GetItemText(2, 1), "4.5");
+  EXPECT_EQ(grid->GetItemText(3, 1), "");
+  double value = 0.0;
+  ASSERT_TRUE(dynamic_cast<CGridCellFltCtrl*>(grid->GetCell(4, 1))->GetValue(value));
+  EXPECT_EQ(value, 3.7e-8);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("Depth (ft) in row 2 takes a number with a point"), std::string::npos)
+      << messages[0];
+  EXPECT_NE(messages[0].find("Depth (ft) in row 3 takes a number that the program can hold"),
+            std::string::npos)
+      << messages[0];
+}
 
 TEST_F(GridFixture, RecordsBuildTheirKindOfCell) {
   const std::vector<std::string> options = {"A", "B"};
@@ -259,8 +338,10 @@ TEST_F(GridFixture, ABlockPastesFromTheFocusCellThroughTheCells) {
   EXPECT_EQ(grid->GetItemText(1, 1), "1.5");
   EXPECT_EQ(grid->GetItemText(1, 2), "7.9");
   EXPECT_EQ(grid->GetItemText(2, 1), "abc");
-  // The integer cell takes 7.9 as 7 elsewhere, and keeps its text against "def".
+  // The integer cell keeps its text against "def", and says why.
   EXPECT_EQ(grid->GetItemText(2, 2), "");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(messages.size(), 1u);
   log.erase(std::remove(log.begin(), log.end(), "changing 1,1"), log.end());
   EXPECT_EQ(log.front(), "-135");
   EXPECT_EQ(log.back(), "-136");
@@ -488,8 +569,9 @@ TEST_F(GridFixture, OnlyAnOpenedEditEnds) {
   ASSERT_NE(editor, grid);
   QTest::keyClick(editor, Qt::Key_Return);
   QCoreApplication::processEvents();
+  // Refused as no number, the text is never written: the dialog hears only the ending.
   EXPECT_EQ(grid->GetItemText(2, 1), "7");
-  EXPECT_EQ(EditLog(), (std::vector<std::string>{"end 2,1", "ended Enter 2,1"}));
+  EXPECT_EQ(EditLog(), (std::vector<std::string>{"ended Enter 2,1"}));
 }
 
 // The grid's calls that the dialogs make, each with what it must leave behind.

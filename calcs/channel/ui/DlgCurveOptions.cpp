@@ -73,8 +73,10 @@ void CDlgCurveOptions::OnInitDialog() {
 }
 
 void CDlgCurveOptions::accept() {
-  const int increments = TextHelpers::ParseLeadingInt(m_increments->text().toStdString());
-  if (increments < 1 || increments > kMaxIncrements) {
+  int increments = 0;
+  if (TextHelpers::ReadTypedInteger(m_increments->text().toStdString(), increments) !=
+          TextHelpers::TypedNumber::kRead ||
+      increments < 1 || increments > kMaxIncrements) {
     ZovCalcs::ShowMessageBox(
         "Please enter a number of increments from 1 to " + std::to_string(kMaxIncrements) + ".",
         ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);

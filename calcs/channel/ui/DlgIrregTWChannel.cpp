@@ -232,11 +232,12 @@ void CDlgIrregTWChannel::OnEndEditGrid(int row, int column) {
 }
 
 void CDlgIrregTWChannel::OnChangeNumPoints() {
-  const std::string text = m_numPoints->text().toStdString();
-  if (text.empty()) {
+  int count = 0;
+  // A text that is not one whole number yet waits for the end of the typing.
+  if (TextHelpers::ReadTypedInteger(m_numPoints->text().toStdString(), count) !=
+      TextHelpers::TypedNumber::kRead) {
     return;
   }
-  const int count = TextHelpers::ParseLeadingInt(text);
   if (count > kMaxPoints) {
     ZovCalcs::ShowMessageBox("Maximum allowable number of points exceeded");
     ShowPointCount();
@@ -250,7 +251,17 @@ void CDlgIrregTWChannel::OnChangeNumPoints() {
 }
 
 void CDlgIrregTWChannel::OnNumPointsEntered() {
-  const int count = TextHelpers::ParseLeadingInt(m_numPoints->text().toStdString());
+  const std::string text = m_numPoints->text().toStdString();
+  int count = 0;
+  // An empty count stands for 0, which the count check refuses.
+  const TextHelpers::TypedNumber reading = TextHelpers::ReadTypedInteger(text, count);
+  if (reading != TextHelpers::TypedNumber::kRead && reading != TextHelpers::TypedNumber::kEmpty) {
+    ZovCalcs::ShowMessageBox(
+        TextHelpers::TypedNumberMessage("Number of Cross-sec Points", text, reading),
+        ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+    ShowPointCount();
+    return;
+  }
   if (count == m_count) {
     return;
   }

@@ -339,10 +339,16 @@ void CDlgDigitalGradation::SelectView(bool keepIndex) {
 void CDlgDigitalGradation::PromptScaleLength() {
   std::string text;
   double typed = 0.0;
-  if (!PromptNumberEntry("Input Scale Line Length", "Please Enter a Scale Line Length", text,
-                         this) ||
-      !TextHelpers::TextToDouble(text, typed)) {
+  const bool entered =
+      PromptNumberEntry("Input Scale Line Length", "Please Enter a Scale Line Length", text, this);
+  const TextHelpers::TypedNumber reading = TextHelpers::ReadTypedNumber(text, typed);
+  if (!entered || reading == TextHelpers::TypedNumber::kEmpty) {
     m_calc.SetScaleWorldDistance(0.0);
+  } else if (reading != TextHelpers::TypedNumber::kRead) {
+    // Nothing of it is read: the scale keeps its length.
+    ZovCalcs::ShowMessageBox(
+        TextHelpers::TypedNumberMessage(GradationRanges::kScaleLength.field, text, reading),
+        ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
   } else if (AcceptTypedValue(GradationRanges::kScaleLength, typed)) {
     m_calc.SetScaleWorldDistance(ToStored(typed, GradationRanges::kScaleLength.unit));
   }

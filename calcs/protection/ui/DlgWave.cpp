@@ -142,8 +142,7 @@ bool CDlgWave::OnChoiceEdited(int row) {
 
 bool CDlgWave::OnValueEdited(int row) {
   const auto* cell = dynamic_cast<const CGridCellFltCtrl*>(m_grid->GetCell(row, 1));
-  double value = 0.0;
-  if (cell == nullptr || !cell->GetValue(value)) {
+  if (cell == nullptr) {
     return false;
   }
   const std::string caption = m_grid->GetItemText(row, 0);
@@ -158,8 +157,10 @@ bool CDlgWave::OnValueEdited(int row) {
   if (range == nullptr) {
     return false;
   }
-  // A refused value leaves the stored one, which the refilled grid shows again.
-  if (!AcceptTypedValue(*range, value, this)) {
+  // A refused value, or an emptied cell, leaves the stored one, which the refilled grid
+  // shows again beside its results.
+  double value = 0.0;
+  if (!cell->GetValue(value) || !AcceptTypedValue(*range, value, this)) {
     return true;
   }
   if (caption == "  Wind Speed") {

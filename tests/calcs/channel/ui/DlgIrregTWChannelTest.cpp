@@ -179,6 +179,25 @@ TEST_F(CrossSectionEditorTest, ACountNeverDropsEnteredPointsWithoutAsking) {
   }
 }
 
+// A count that is not one whole number is refused by name, never read in part ("5,5" is no
+// 5); the table keeps its rows.
+TEST_F(CrossSectionEditorTest, ACountThatIsNotOneWholeNumberIsRefusedByName) {
+  for (const char* typed : {"5,5", "4.5", "abc"}) {
+    ETailwaterChannel record = ValleySection();
+    CDlgIrregTWChannel dialog(record, nullptr);
+    dialog.show();
+    auto* count = Find<QLineEdit>(&dialog, CDlgIrregTWChannel::kNumPoints);
+    TestSupport::MessageCollector messages;
+    count->setText(QString::fromUtf8(typed));
+    emit count->editingFinished();
+    ASSERT_EQ(messages.Messages().size(), 1u) << typed;
+    EXPECT_EQ(messages.Messages()[0].text.rfind("Number of Cross-sec Points takes ", 0), 0u)
+        << messages.Messages()[0].text;
+    EXPECT_EQ(Grid(&dialog).GetRowCount() - 1, 3) << typed;
+    EXPECT_EQ(count->text(), QStringLiteral("3"));
+  }
+}
+
 // In SI the grid shows metres and takes metres; untouched points are written back
 // unrounded; the slope is never converted.
 TEST_F(CrossSectionEditorTest, InSIStationsAndElevationsAreInMetres) {

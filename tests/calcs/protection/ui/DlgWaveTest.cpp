@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QTest>
 #include <string>
 
 #include "calcs/protection/Wave.h"
@@ -121,6 +124,48 @@ TEST_F(DlgWaveTest, ValuesOutsideTheirRangesAreRefused) {
     EXPECT_EQ(messages.Messages()[0].text, c.message);
     EXPECT_EQ(messages.Messages()[1].text, c.message);
   }
+}
+
+// Text that is not one number, typed key by key or pasted, is refused by the field's name:
+// the stored speed and the results computed with it stay, and an emptied cell shows them
+// again.
+TEST_F(DlgWaveTest, TextThatIsNotOneNumberIsRefusedAndTheResultsStay) {
+  EWave wave;
+  wave.SetWindSpeed(50.0);
+  wave.SetFetchLength(10000.0);
+  wave.SetStillWaterDepth(20.0);
+  WaveDialog dialog(wave);
+  CSpreadSheetTavik& grid = dialog.Grid();
+  const std::string speed = dialog.Shown("  Wind Speed");
+  ASSERT_EQ(dialog.Shown("  Significant Wave Height"), "1.471");
+  TestSupport::MessageCollector messages;
+  for (const char* typed : {"abc", "2,5", "1,000", "1e400"}) {
+    SCOPED_TRACE(typed);
+    grid.setFocus();
+    grid.SetFocusCell(dialog.RowOf("  Wind Speed"), 1);
+    QTest::keyClicks(&grid, QString::fromUtf8(typed).left(1));
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, &grid);
+    QTest::keyClicks(editor, QString::fromUtf8(typed).mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    SettleEventLoop();
+    EXPECT_EQ(dialog.Shown("  Wind Speed"), speed);
+    EXPECT_EQ(dialog.Shown("  Significant Wave Height"), "1.471");
+  }
+  QApplication::clipboard()->setText(QStringLiteral("1e400"));
+  grid.SetFocusCell(dialog.RowOf("  Wind Speed"), 1);
+  QTest::keySequence(&grid, QKeySequence::Paste);
+  SettleEventLoop();
+  EXPECT_EQ(dialog.Shown("  Wind Speed"), speed);
+  ASSERT_EQ(messages.Messages().size(), 5u);
+  for (const auto& message : messages.Messages()) {
+    EXPECT_EQ(message.text.rfind("Wind Speed takes a number", 0), 0u) << message.text;
+  }
+  EXPECT_NE(messages.Messages()[1].text.find("a point as its decimal mark"), std::string::npos);
+  dialog.Type("  Wind Speed", "");
+  EXPECT_EQ(dialog.Shown("  Wind Speed"), speed);
+  EXPECT_EQ(dialog.Shown("  Significant Wave Height"), "1.471");
+  EXPECT_EQ(dialog.Dialog().WorkingCopy().GetWindSpeed(), 50.0);
 }
 
 TEST_F(DlgWaveTest, CancelLeavesTheWaveAndOkCopiesIt) {
