@@ -11,7 +11,6 @@
 #include "calcs/hydrology/StandPipe.h"
 #include "calcs/hydrology/WeirDischargeCalcs.h"
 #include "core/CardTable.h"
-#include "core/TextHelpers.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
 #include "report/sections/HydrographSummary.h"
@@ -103,9 +102,8 @@ void WriteTable(EReportGenerator& report, double y, int rows, const std::vector<
     for (std::size_t c = 0; c < columns.size(); ++c) {
       const Column& column = columns[c];
       if (const std::optional<double> value = column.value(row)) {
-        engine.TextOutC(
-            static_cast<int>(c),
-            TextHelpers::FixedToText(Shown(report, *value, column.quantity), column.decimals));
+        engine.TextOutC(static_cast<int>(c),
+                        NumberText(Shown(report, *value, column.quantity), column.decimals));
       }
     }
   }
@@ -142,7 +140,7 @@ class BasinLines {
     Text(label + ": " + ValueText(slope, m_report.Unit(kSlopeUnit)));
   }
   void Number(const std::string& label, double value) {
-    Text(label + ": " + TextHelpers::FixedToText(value, kLineDecimals));
+    Text(label + ": " + NumberText(value, kLineDecimals));
   }
   void WeirCoefficient(double coefficient) {
     Number("Weir Coefficient", m_report.Shown(coefficient, "eWeir", "mWeir"));

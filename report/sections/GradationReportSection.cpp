@@ -36,7 +36,7 @@ class GradationWriter {
   }
   void Body() { m_engine.RestoreEngineState(m_report.GetStates().body); }
   std::string Size(double inches, int decimals = Counts::kShownSizeDecimals) const {
-    return TextHelpers::FixedToText(m_report.Shown(inches, "in", "mm"), decimals);
+    return NumberText(m_report.Shown(inches, "in", "mm"), decimals);
   }
   // "label: value unit", left out for a value below 0 (not determined).
   void DValue(const std::string& label, double inches) {
@@ -141,7 +141,7 @@ void GradationWriter::WriteRangeTable(const std::string& heading,
   for (int i = 0; i < points; ++i) {
     m_engine.NewRow();
     m_engine.TextOutC(0, Size(range.GetXValue(i), range.GetXPrecision()));
-    m_engine.TextOutC(1, TextHelpers::FixedToText(range.GetYValue(i), range.GetYPrecision()));
+    m_engine.TextOutC(1, NumberText(range.GetYValue(i), range.GetYPrecision()));
   }
   m_engine.EndTable();
 }
@@ -230,7 +230,7 @@ void GradationWriter::WriteBins(const EParticleCountCalcs& source) {
     m_engine.TextOutC(0, size >= kOpenBinSize ? std::string("Larger") : Size(size));
     m_engine.TextOutC(1, TextHelpers::IntToText(source.m_categoryCounts[i]));
     m_engine.TextOutC(2, TextHelpers::IntToText(source.m_cumulativeCounts[i]));
-    m_engine.TextOutC(3, TextHelpers::FixedToText(source.m_fractionFiner[i] * 100.0,
+    m_engine.TextOutC(3, NumberText(source.m_fractionFiner[i] * 100.0,
                                                   Counts::kShownPercentDecimals));
   }
   m_engine.EndTable();
