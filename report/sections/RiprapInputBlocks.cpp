@@ -128,6 +128,10 @@ void WriteWave(RiprapLines& lines, const WaveCalcs::EWave& wave) {
   lines.Value(Texts::kFetchLength, wave.GetFetchLength(), kLengthUnit);
   lines.Value(Texts::kStillWaterDepth, wave.GetStillWaterDepth(), kLengthUnit);
   lines.Heading(Texts::kWaveResults);
+  if (!wave.CheckInput()) {
+    lines.Report().WriteWarnings({Texts::kWaveResultsMissing});
+    return;
+  }
   lines.Number(Texts::kWindVelocityCoeff, wave.GetWindVelocityCoeff());
   lines.Number(Texts::kDragCoeff, wave.GetDragCoeff());
   lines.Value(Texts::kFrictionVelocity, wave.GetFrictionVelocity(), kVelocityUnit);

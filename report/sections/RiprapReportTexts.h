@@ -125,6 +125,8 @@ inline constexpr const char* kWindSpeed = "Wind Speed: ";
 inline constexpr const char* kFetchLength = "Fetch Length: ";
 inline constexpr const char* kStillWaterDepth = "Still Water Depth: ";
 inline constexpr const char* kWaveResults = "Wave Result Parameters";
+inline constexpr const char* kWaveResultsMissing =
+    "Wave Results will be shown when all the input is entered";
 inline constexpr const char* kWindVelocityCoeff = "Wind Velocity Coefficient: ";
 inline constexpr const char* kDragCoeff = "Coefficient of Drag: ";
 inline constexpr const char* kFrictionVelocity = "Friction Velocity: ";
