@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calcs/channel/ChannelCalcs.h"
+#include "calcs/gradation/WolmanCountCalcs.h"
 #include "calcs/protection/RiprapCalcs.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
@@ -159,6 +160,48 @@ void ChannelWithoutSlope() {
   channel->SetFlow(20.0);
   channel->SetSolveFor(1);
 }
+
+// The photographs of the gradation project cropped to 10 px at 0.12 in a pixel: the grains
+// of 1 to 6.5 in found in them are larger than the 1.2 in analysed, and the photo set's dialog
+// calls each result doubtful.
+void PhotographsCroppedSmall() {
+  auto* analysis =
+      EKorvaneProject::GetCalc<WolmanCountCalcs::EWolmanCountCalcs>(0, ZovCalcs::WOLMANCOUNT);
+  ASSERT_NE(analysis, nullptr);
+  for (auto& photos : analysis->m_imageGradations) {
+    for (int k = 0; k < photos.GetNumberOfGradations(); ++k) {
+      DigitalGradationCalcs::EDigitalGradationCalc& photo = photos.GetGradation(k);
+      // 12 in over 100 px: the 10 px crop is 1.2 in wide.
+      photo.m_scaleWorldDistance = 12.0;
+      photo.m_scalePixelDistance = 100.0;
+      photo.m_cropRect = {0, 0, 10, 10};
+    }
+  }
+}
+
+class PhotographDoubtTest : public ::testing::TestWithParam<ReportTest::FormatCase> {};
+
+// The doubt stands with each photograph's particles and with the gradation they make.
+TEST_P(PhotographDoubtTest, TheDoubtStandsWithThePhotographsResultsAndTheCombinedGradation) {
+  const ReportTest::FormatCase f = GetParam();
+  const std::string path = RenderedReport("gradation/gradation_project.kvn", "cropped",
+                                          PhotographsCroppedSmall, f.format, f.si);
+  const std::string text = ReportTest::Collapsed(
+      f.format == ReportFormat::kPdf ? ReportTest::PdfText(path) : ReportTest::RtfText(path));
+  const std::string doubt =
+      "The result is doubtful: the background radius (3 px) is smaller "
+      "than the grains; particles larger than the photographed area were "
+      "found.";
+  const std::size_t combined = text.find("Gradation Result Parameters Photograph 1: " + doubt);
+  EXPECT_NE(combined, std::string::npos) << text;
+  const std::size_t image = text.find("Results from Image: ");
+  ASSERT_NE(image, std::string::npos);
+  EXPECT_NE(text.find(doubt, image), std::string::npos);
+  EXPECT_LT(text.find(doubt, image), text.find("Number", image));
+}
+
+INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, PhotographDoubtTest,
+                         ::testing::ValuesIn(ReportTest::kFormatCases), ReportTest::FormatCaseName);
 
 struct RefusalCase {
   const char* name;
