@@ -38,6 +38,8 @@ constexpr Quantity kDischarge = {"cfs", "cms", kFlowUnit};
 constexpr Quantity kTime = {nullptr, nullptr, kNoUnit};
 
 constexpr int kCellDecimals = 2;
+// Storage volumes as the storage dialogs show them.
+constexpr int kStorageCellDecimals = 4;
 constexpr int kStorageDecimals = 6;
 constexpr int kLineDecimals = 4;
 
@@ -353,7 +355,7 @@ void WriteElevationStorageDischarge(EReportGenerator& report, const EDetentionCa
     WriteTable(report, kLowerTableY, static_cast<int>(elevations.size()),
                {{Title(report, "Elevation", kElevation), kElevation, kCellDecimals,
                  [&elevations](int i) { return At(elevations, i); }},
-                {Title(report, "Storage", kVolume), kVolume, kCellDecimals,
+                {Title(report, "Storage", kVolume), kVolume, kStorageCellDecimals,
                  [&storages](int i) { return At(storages, i); }},
                 {Title(report, "Discharge", kDischarge), kDischarge, kCellDecimals,
                  [&discharges](int i) { return YAt(discharges, i); }}});

@@ -1,7 +1,9 @@
 #include "report/sections/RiprapInputBlocks.h"
 
+#include <string>
 #include <type_traits>
 
+#include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 #include "report/sections/RiprapReportLines.h"
 #include "report/sections/RiprapReportTexts.h"
@@ -167,7 +169,10 @@ void WriteWaveAttack(RiprapLines& lines, const ERiprapWaveAttack& attack) {
   if (attack.GetMethod() == ERiprapWaveAttack::HUDSON) {
     lines.Paragraph(Texts::kHudsonSelected);
     lines.Value(Texts::kDesignWaveHeight, attack.Wave().GetDesignHeight(), kLengthUnit);
-    lines.Paragraph(Texts::kDesignWaveHeightNote);
+    // The least design wave, as many digits as the dialog gives it.
+    lines.Paragraph(
+        std::string(Texts::kDesignWaveHeightNote) + ": " +
+        TextHelpers::DoubleToText(lines.Report().Shown(attack.Wave().GetHeight10(), kLengthUnit)));
     lines.Number(Texts::kEmpiricalCoeff, attack.GetHudsonCoeff());
   } else if (attack.GetMethod() != ERiprapWaveAttack::PILARCZYK) {
     lines.Paragraph("Method: " + KeywordCards::UnknownCodeText(attack.GetMethod()));

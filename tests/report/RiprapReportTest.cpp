@@ -226,7 +226,7 @@ TEST_F(RiprapReportSectionTest, PagesAndBlocksComeInOrder) {
       revetment, {"\\nRiprap Analysis: Bend revetment", "Notes: ", "Input Parameters",
                   "Riprap Type: Revetment", "Safety Factor: 1.100", "Result Parameters",
                   "Side slope Correction Factor: 0.942", "Computed D50: 8.946 in", "Riprap Class",
-                  "Riprap Class: II", "Layout Recommendations",
+                  "Riprap Class Order: 2", "Layout Recommendations",
                   "Minimum Riprap Thickness: 18.000 in", "No channel used in calculations"}));
   EXPECT_FALSE(Has(revetment, "Which is the Average Velocity with Spurs"));
   EXPECT_FALSE(Has(revetment, "Riprap shape should be angular"));
