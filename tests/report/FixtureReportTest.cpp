@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -328,5 +329,71 @@ INSTANTIATE_TEST_SUITE_P(KindsAndFormats, RefusalTest,
                          ::testing::Combine(::testing::ValuesIn(kRefusalCases),
                                             ::testing::ValuesIn(ReportTest::kFormatCases)),
                          RefusalCaseName);
+
+}  // namespace
+
+namespace {
+
+struct DialogTextCase {
+  const char* name;
+  const char* fixture;
+  std::vector<std::string> present;
+  std::vector<std::string> absent;
+};
+
+// Where no format is laid down, the report prints what the dialog shows, worded as it is.
+const DialogTextCase kDialogTextCases[] = {
+    {"EmbankmentAndWave",
+     "riprap/pier_embankment_wave.kvn",
+     {"Manning-Strickler Coefficient: 0.034", "Depth determined from broad-crested weir equation",
+      "Minimum value is the Ten Percent Wave: ",
+      "Riprap Class Name: CLASS IV Riprap Class Order: 4"},
+     {"rectangular weir equation", "Riprap Name: ", "Riprap Class: IV"}},
+    {"CulvertApron",
+     "fuzz/project_reader/riprap_every_block.kvn",
+     {"The sizing equation assumes a rock s.g.=2.65. If s.g. is not 2.65, rock size (D50) should "
+      "be adjusted inversely using the actual s.g"},
+     {}},
+    // The storage dialog shows 0.9275 ac-ft where the report printed 0.93.
+    {"DetentionStorage", "fuzz/project_reader/detention.kvn", {"20.00 22.4058 590.15"}, {"22.41 "}},
+    // The gradation dialog shows D-values at two decimals.
+    {"GradationSizes",
+     "gradation/gradation_project.kvn",
+     {"D50: 2.83 in", "D15 Lower: 6.00 in"},
+     {"D50: 2.8284", "D15 Lower: 6.0000"}},
+};
+
+void PrintTo(const DialogTextCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class DialogTextTest : public ::testing::TestWithParam<std::tuple<DialogTextCase, ReportFormat>> {};
+
+TEST_P(DialogTextTest, TheReportPrintsWhatTheDialogShows) {
+  const auto& [c, format] = GetParam();
+  const std::string path = RenderedReport(c.fixture, std::string(), nullptr, format, false);
+  const std::string text = ReportTest::Collapsed(
+      format == ReportFormat::kPdf ? ReportTest::PdfText(path) : ReportTest::RtfText(path));
+  for (const std::string& part : c.present) {
+    const std::size_t at = text.find(part);
+    EXPECT_NE(at, std::string::npos) << part;
+    // A note that ends in a colon is followed by its number.
+    if (at != std::string::npos && part.back() == ' ' && part[part.size() - 2] == ':') {
+      EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(text[at + part.size()]))) << part;
+    }
+  }
+  for (const std::string& part : c.absent) {
+    EXPECT_EQ(text.find(part), std::string::npos) << part;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, DialogTextTest,
+                         ::testing::Combine(::testing::ValuesIn(kDialogTextCases),
+                                            ::testing::Values(ReportFormat::kPdf,
+                                                              ReportFormat::kRtf)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) == ReportFormat::kPdf ? "Pdf" : "Rtf");
+                         });
 
 }  // namespace
