@@ -49,6 +49,15 @@ std::string ExponentText(double value, int decimals) {
   return text;
 }
 
+// Whether a double's magnitude reaches the largest that its fixed form shows within the
+// digit budget.
+bool TooLargeForFixed(double magnitude, int digits) {
+  const double largest = std::pow(10.0, digits - 3);
+  return digits >= 8 &&
+         (magnitude - largest > std::fabs((magnitude + largest) * kEpsilon) ||
+          std::fabs(magnitude - largest) <= std::fabs((magnitude + largest) * kEpsilon));
+}
+
 // The decimals that show the value within the digit budget; sets kFormatExponent when
 // the value is too large or too small for the fixed form.
 int AutomaticDecimals(double value, int digits, int& flags) {
@@ -57,10 +66,8 @@ int AutomaticDecimals(double value, int digits, int& flags) {
   }
   const double magnitude = std::fabs(value);
   if (digits >= 8) {
-    const double largest = std::pow(10.0, digits - 3);
     const double smallest = 1e-5;
-    if (magnitude - largest > std::fabs((magnitude + largest) * kEpsilon) ||
-        std::fabs(magnitude - largest) <= std::fabs((magnitude + largest) * kEpsilon) ||
+    if (TooLargeForFixed(magnitude, digits) ||
         (magnitude > 0.0 && smallest - magnitude > std::fabs((magnitude + smallest) * kEpsilon))) {
       flags |= kFormatExponent;
     }
@@ -163,6 +170,12 @@ std::string FormatFloatText(double value, int precision, int digits, int flags) 
     decimals = automatic ? found : std::min(precision, found);
   }
   decimals = std::abs(decimals);
+  // A double too large for its fixed form is shown in exponent form, never as hundreds of
+  // digits.
+  if (!automatic && !maximum && (flags & kFormatSinglePrecision) == 0 && std::isfinite(value) &&
+      TooLargeForFixed(std::fabs(value), digits)) {
+    flags |= kFormatExponent;
+  }
 
   std::string text =
       (flags & kFormatExponent) ? ExponentText(value, decimals) : FixedText(value, decimals);

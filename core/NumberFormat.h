@@ -23,7 +23,8 @@ enum NumberFormatFlags : int {
 // automatically within the digit budget `digits` (15 for a double in a grid cell);
 // another precision is the number of decimals, or their maximum with
 // kFormatMaxPrecision. Automatic texts lose their trailing zeros but keep one decimal
-// ("100.0", "1.0e+012").
+// ("100.0", "1.0e+012"). A double (not kFormatSinglePrecision) of 10^(digits - 3) or more is
+// written in exponent form whatever the precision ("1.00e+308" with 2 decimals).
 std::string FormatFloatText(double value, int precision, int digits, int flags);
 
 // The next text of a drag-filled number series: the last value plus the step from the

@@ -38,6 +38,33 @@ constexpr double kDevicePerPixel = kDotsPerInch / kPixelsPerInch;
 constexpr int kFirstRowsKept = 2;
 constexpr int kLastRowsKept = 5;
 
+// A heading keeps at least this many lines under it on its page, and all of them when
+// they are no more than kShortBlockLines.
+constexpr int kLinesAfterHeading = 2;
+constexpr int kShortBlockLines = 6;
+
+// The report writes its headings bold in 12 points, its title larger; body text is smaller
+// or plain.
+constexpr double kHeadingPoints = 12.0;
+
+bool IsHeading(const EngineState& state) {
+  return state.font.bold && state.font.size >= kHeadingPoints;
+}
+
+// The lines that a text shows: one for each piece between line feeds that is not blank.
+int TextLines(const std::string& text) {
+  int lines = 0;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    if (text.find_first_not_of(" \t", start) < end) {
+      ++lines;
+    }
+    start = end + 1;
+  }
+  return lines;
+}
+
 // Title rows are shaded lightly so that the column titles stand apart from the data.
 const QColor kTitleShade(0xE8, 0xE8, 0xE8);
 
@@ -167,6 +194,8 @@ class EPdfReportEngine::Painter {
   // laid out is logged.
   bool measuring = false;
   std::vector<int> rowPages;
+  // The page of each line of body text and each data row laid out while measuring.
+  std::vector<int> linePages;
   // The data rows of the kept lines (counted from 0) that start a page.
   std::set<int> breakBeforeRows;
   int keptRow = 0;
@@ -425,6 +454,9 @@ class EPdfReportEngine::Painter {
         }
       }
       DrawLine(line, left + AlignedOffset(line, width, formatting.alignment), y + line.ascent);
+      if (measuring && !line.items.empty() && !IsHeading(para.state)) {
+        linePages.push_back(pages);
+      }
       y += line.height;
       atPageTop = false;
     }
@@ -578,6 +610,7 @@ class EPdfReportEngine::Painter {
       DrawRow(laid, rowHeight, ToColor(table.pen.brushColor));
       table.rowOpen = false;
       rowPages.push_back(pages);
+      linePages.push_back(pages);
       ++keptRow;
     }
   }
@@ -614,6 +647,10 @@ void EPdfReportEngine::BeginDoc() {
   m_painter->pages = 0;
   m_keepDepth = 0;
   m_kept.clear();
+  m_gathering = false;
+  m_block = Block();
+  m_pending.clear();
+  m_paragraphOpen = false;
   if (!StartDocument()) {
     return;
   }
@@ -634,6 +671,7 @@ bool EPdfReportEngine::EndDoc() {
     m_keepDepth = 1;
     EndKeepTogether();
   }
+  CloseBlocks(false);
   if (!m_painter->End()) {
     Fail("the PDF document could not be finished.");
     return false;
@@ -659,27 +697,54 @@ void EPdfReportEngine::NewPage() {
   if (m_status != EngineStatus::kStarted) {
     return;
   }
+  // The new page stays; a heading that would stand before it follows it.
+  Steps heading = CloseBlocks(m_keepDepth == 0);
   Step([this] {
     m_painter->FinishFlow();
     m_painter->StartPage();
   });
+  if (!heading.empty()) {
+    m_gathering = true;
+    m_block.steps = std::move(heading);
+  }
 }
 
 void EPdfReportEngine::BeginPara() {
   if (m_status == EngineStatus::kStarted) {
-    Step([this, state = State()] { m_painter->StartParagraph(state, false); });
+    StartParagraph(false);
   }
 }
 
 void EPdfReportEngine::EndPara() {
   if (m_status == EngineStatus::kStarted) {
     Step([this] { m_painter->FinishParagraph(); });
+    EndParagraph();
   }
 }
 
 void EPdfReportEngine::BeginTab() {
   if (m_status == EngineStatus::kStarted) {
-    Step([this, state = State()] { m_painter->StartParagraph(state, true); });
+    StartParagraph(true);
+  }
+}
+
+void EPdfReportEngine::StartParagraph(bool tabLine) {
+  EndParagraph();
+  m_paragraphIsHeading = IsHeading(State());
+  m_paragraphLines = 0;
+  m_paragraphOpen = true;
+  if (m_paragraphIsHeading && m_keepDepth == 0) {
+    HeadingStarts();
+  }
+  Step([this, tabLine, state = State()] { m_painter->StartParagraph(state, tabLine); });
+}
+
+void EPdfReportEngine::EndParagraph() {
+  if (m_paragraphOpen) {
+    m_paragraphOpen = false;
+    if (!m_paragraphIsHeading) {
+      AddLines(m_paragraphLines);
+    }
   }
 }
 
@@ -689,6 +754,10 @@ void EPdfReportEngine::EndTab() {
 
 void EPdfReportEngine::TextOut(const std::string& text) {
   if (m_status == EngineStatus::kStarted) {
+    if (!m_paragraphOpen) {
+      StartParagraph(false);
+    }
+    m_paragraphLines += TextLines(text);
     Step([this, text, state = State()] {
       if (m_painter->inTable) {
         m_painter->FinishTable();
@@ -702,6 +771,8 @@ void EPdfReportEngine::TextOutXY(double x, double y, const std::string& text) {
   if (m_status != EngineStatus::kStarted) {
     return;
   }
+  // Text placed on the page belongs to the page where the flow stands.
+  FlushBlocks();
   Step([this, x, y, text, state = State()] {
     Painter& p = *m_painter;
     const Painter::Run run = p.MakeRun(text, state);
@@ -720,6 +791,7 @@ void EPdfReportEngine::BeginTable(double x, double y, int columns) {
   if (m_status != EngineStatus::kStarted) {
     return;
   }
+  EndParagraph();
   Step([this, x, y, columns, state = State()] {
     Painter& p = *m_painter;
     p.FinishFlow();
@@ -773,6 +845,7 @@ void EPdfReportEngine::NewRow() {
     p.table.cells.assign(p.table.titles.size(), Painter::Cell());
     p.table.rowOpen = true;
   });
+  AddLines(1);
 }
 
 void EPdfReportEngine::TextOutC(int column, const std::string& text) {
@@ -799,6 +872,7 @@ void EPdfReportEngine::DrawImageXY(double x, double y, const ReportImage& image)
       image.rgb.size() < static_cast<std::size_t>(image.width) * image.height * 3) {
     return;
   }
+  FlushBlocks();
   Step([this, x, y, image, stretch = State().imageStretch] {
     Painter& p = *m_painter;
     if (p.measuring) {
@@ -819,9 +893,20 @@ void EPdfReportEngine::DrawImageXY(double x, double y, const ReportImage& image)
 }
 
 void EPdfReportEngine::BeginKeepTogether() {
-  if (m_status == EngineStatus::kStarted) {
-    ++m_keepDepth;
+  if (m_status != EngineStatus::kStarted) {
+    return;
   }
+  if (m_keepDepth == 0 && m_gathering) {
+    // The heading gathered goes with the lines kept together after it.
+    if (!m_pending.empty()) {
+      PlaceKept(m_pending);
+      m_pending.clear();
+    }
+    m_kept = std::move(m_block.steps);
+    m_block = Block();
+    m_gathering = false;
+  }
+  ++m_keepDepth;
 }
 
 void EPdfReportEngine::EndKeepTogether() {
@@ -836,8 +921,76 @@ void EPdfReportEngine::EndKeepTogether() {
 void EPdfReportEngine::Step(std::function<void()> step) {
   if (m_keepDepth > 0) {
     m_kept.push_back(std::move(step));
+  } else if (m_gathering) {
+    m_block.steps.push_back(std::move(step));
   } else {
     step();
+  }
+}
+
+void EPdfReportEngine::HeadingStarts() {
+  if (m_gathering && m_block.linesSinceHeading < kLinesAfterHeading) {
+    m_block.lastHeadingAt = m_block.steps.size();
+    m_block.linesSinceHeading = 0;
+    return;
+  }
+  if (m_gathering) {
+    // A short block is held until it is known whether the next one closes the section.
+    if (!m_pending.empty()) {
+      PlaceKept(m_pending);
+    }
+    m_pending = std::move(m_block.steps);
+  }
+  m_block = Block();
+  m_gathering = true;
+}
+
+void EPdfReportEngine::AddLines(int lines) {
+  if (!m_gathering || m_keepDepth > 0) {
+    return;
+  }
+  m_block.linesSinceHeading += lines;
+  if (m_block.linesSinceHeading > kShortBlockLines) {
+    // A long block: its heading goes with its first lines, the rest flows.
+    FlushBlocks();
+  }
+}
+
+EPdfReportEngine::Steps EPdfReportEngine::CloseBlocks(bool splitTrailingHeading) {
+  Steps heading;
+  if (!m_gathering) {
+    return heading;
+  }
+  if (splitTrailingHeading && m_block.linesSinceHeading == 0) {
+    const auto at = m_block.steps.begin() + static_cast<std::ptrdiff_t>(m_block.lastHeadingAt);
+    heading.assign(std::make_move_iterator(at), std::make_move_iterator(m_block.steps.end()));
+    m_block.steps.erase(at, m_block.steps.end());
+  }
+  Steps closing = std::move(m_pending);
+  closing.insert(closing.end(), std::make_move_iterator(m_block.steps.begin()),
+                 std::make_move_iterator(m_block.steps.end()));
+  m_pending.clear();
+  m_block = Block();
+  m_gathering = false;
+  if (!closing.empty()) {
+    PlaceKept(closing);
+  }
+  return heading;
+}
+
+void EPdfReportEngine::FlushBlocks() {
+  if (!m_gathering) {
+    return;
+  }
+  m_gathering = false;
+  if (!m_pending.empty()) {
+    PlaceKept(m_pending);
+    m_pending.clear();
+  }
+  const Steps block = std::move(m_block.steps);
+  m_block = Block();
+  if (!block.empty()) {
+    PlaceKept(block);
   }
 }
 
@@ -847,6 +1000,7 @@ EPdfReportEngine::Measure EPdfReportEngine::MeasureKept(
   const Painter::Flow saved = p.flow;
   p.measuring = true;
   p.rowPages.clear();
+  p.linePages.clear();
   p.keptRow = 0;
   if (fromPageTop) {
     p.FinishParagraph();
@@ -858,10 +1012,11 @@ EPdfReportEngine::Measure EPdfReportEngine::MeasureKept(
     step();
   }
   p.FinishParagraph();
-  Measure measure{p.pages - firstPage, firstPage, std::move(p.rowPages)};
+  Measure measure{p.pages - firstPage, firstPage, std::move(p.rowPages), std::move(p.linePages)};
   p.measuring = false;
   p.flow = saved;
   p.rowPages.clear();
+  p.linePages.clear();
   return measure;
 }
 
@@ -875,7 +1030,13 @@ void EPdfReportEngine::PlaceKept(const std::vector<std::function<void()>>& kept)
     // Lines that fit a page of their own start one; longer ones start one only when this
     // page would hold too few of their rows.
     const long firstRows = std::count(here.rowPages.begin(), here.rowPages.end(), here.firstPage);
-    newPage = alone.pageBreaks == 0 || (!here.rowPages.empty() && firstRows < kFirstRowsKept);
+    // Nor does a heading stay behind with fewer than its first lines.
+    const long firstLines =
+        std::count(here.linePages.begin(), here.linePages.end(), here.firstPage);
+    const long linesWanted =
+        std::min(static_cast<long>(here.linePages.size()), long{kLinesAfterHeading});
+    newPage = alone.pageBreaks == 0 || (!here.rowPages.empty() && firstRows < kFirstRowsKept) ||
+              firstLines < linesWanted;
     if (newPage) {
       here = alone;
     }

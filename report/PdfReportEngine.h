@@ -1,8 +1,12 @@
 // The PDF engine: pages painted with QPdfWriter and QPainter. Paragraphs flow down
 // the page, wrap at the right margin and continue on a new page; tables break
 // between rows and repeat their title row on every page they reach. Lines kept together
-// are laid out first and start a new page when that keeps them on one. A
-// QGuiApplication must exist before BeginDoc.
+// are laid out first and start a new page when that keeps them on one. A heading (a bold
+// paragraph of 12 points or more, as the report's heading state writes it) is kept with
+// at least the first two lines under it, and whole with them when they are six or fewer;
+// a short block that closes a section takes the short block before it along, and a
+// heading that a new page would leave behind moves past it. A QGuiApplication must exist
+// before BeginDoc.
 #pragma once
 
 #include <functional>
@@ -52,10 +56,37 @@ class EPdfReportEngine : public EReportEngine {
     int pageBreaks = 0;
     int firstPage = 0;
     std::vector<int> rowPages;
+    // The page of each line of body text and each table row.
+    std::vector<int> linePages;
   };
 
-  // Runs the step now, or keeps it while lines are kept together.
+  using Steps = std::vector<std::function<void()>>;
+
+  // A heading with the lines under it, held until it is known how they break.
+  struct Block {
+    Steps steps;
+    // Lines under the latest heading of the block, and where that heading begins.
+    int linesSinceHeading = 0;
+    std::size_t lastHeadingAt = 0;
+  };
+
+  // Runs the step now, or keeps it while lines are kept together or a heading's block is
+  // gathered.
   void Step(std::function<void()> step);
+  // A heading begins: it joins the block gathered when the heading before it has fewer
+  // than two lines yet, or starts a block of its own.
+  void HeadingStarts();
+  // Lines of body text or table rows were written under the block's heading.
+  void AddLines(int lines);
+  // The section ends (a new page or the document's end): the gathered blocks are placed,
+  // a closing block together with the short one before it. A heading with nothing under
+  // it yet is handed back to follow the new page.
+  Steps CloseBlocks(bool splitTrailingHeading);
+  // Places the blocks gathered so far, each alone.
+  void FlushBlocks();
+  // The paragraph steps, with what the gathering needs to know of them.
+  void StartParagraph(bool tabLine);
+  void EndParagraph();
   // The kept steps laid out without painting, from here or from the top of a new page.
   Measure MeasureKept(const std::vector<std::function<void()>>& kept, bool fromPageTop);
   // Paints the kept steps, on a new page when they fit one but not the rest of this one,
@@ -65,6 +96,15 @@ class EPdfReportEngine : public EReportEngine {
   std::unique_ptr<Painter> m_painter;
   int m_keepDepth = 0;
   std::vector<std::function<void()>> m_kept;
+  // A heading's block being gathered, and the short block before it, held to go with it
+  // when it closes the section.
+  bool m_gathering = false;
+  Block m_block;
+  Steps m_pending;
+  // The paragraph being written: whether it is a heading and the lines of its texts.
+  bool m_paragraphIsHeading = false;
+  int m_paragraphLines = 0;
+  bool m_paragraphOpen = false;
 };
 
 }  // namespace Report

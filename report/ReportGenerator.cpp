@@ -3,6 +3,7 @@
 #include "core/FileSystem.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "core/NumberFormat.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 #include "report/PdfReportEngine.h"
@@ -84,8 +85,13 @@ std::string FormatReportDate(const OleDate::Date& date) {
          TextHelpers::IntToText(day.year);
 }
 
+std::string NumberText(double value, int decimals) {
+  constexpr int kDoubleDigits = 15;
+  return FormatFloatText(value, decimals, kDoubleDigits, 0);
+}
+
 std::string ValueText(double value, const std::string& unit) {
-  return TextHelpers::FixedToText(value, 4) + " " + unit;
+  return NumberText(value, 4) + " " + unit;
 }
 
 std::string ReportFilePath(const std::string& path, ReportFormat format) {
@@ -142,7 +148,7 @@ void EReportGenerator::WriteIntLine(const std::string& label, int value, const s
   if (m_si && !unit.empty()) {
     const std::string shownUnit = UnitConverter::OtherSystemUnits(unit);
     const double converted = UnitConverter::ConvertUnits(unit, shownUnit, value);
-    text = label + " " + TextHelpers::FixedToText(converted, 4) + " " + shownUnit;
+    text = label + " " + NumberText(converted, 4) + " " + shownUnit;
   }
   m_engine.BeginPara();
   m_engine.TextOut(text);
@@ -154,7 +160,7 @@ void EReportGenerator::WriteValueLine(const std::string& label, double value,
                                       int precision) {
   const double shown = m_si ? UnitConverter::ConvertUnits(storedUnit, shownUnit, value) : value;
   m_engine.BeginPara();
-  m_engine.TextOut(label + " " + TextHelpers::FixedToText(shown, precision) + " " + shownUnit);
+  m_engine.TextOut(label + " " + NumberText(shown, precision) + " " + shownUnit);
   m_engine.EndPara();
 }
 

@@ -45,7 +45,11 @@ std::string UnitLabelText(int entry, bool si);
 // DateTime" for an invalid date.
 std::string FormatReportDate(const OleDate::Date& date);
 
-// "%1.4lf %s": the value with four decimals ("C" conventions), a blank and the unit.
+// The value with the given decimals ("C" conventions), or in exponent form when it is too
+// large for that fixed form.
+std::string NumberText(double value, int decimals);
+
+// "%1.4lf %s": the value with four decimals as NumberText gives it, a blank and the unit.
 std::string ValueText(double value, const std::string& unit);
 
 // The entry of a list of names, or the fallback for an index outside the list.

@@ -92,6 +92,11 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
   bool CheckInputs(bool quiet) const;
   // A silent test of whether the inputs suffice for results to be computed and shown.
   bool IsInputComplete() const;
+  // The input that keeps the channel from being computed, in plain words.
+  const char* MissingInputText() const;
+  // Why Calculate gave no results, in plain words: the missing input, the refused input or
+  // the solve that found no depth or flow.
+  std::string FailureText(bool inputAccepted) const;
 
   // Manning's n of a vegetative lining (retardance classes A to E) at the current
   // hydraulic radius and slope (Eq. of the vegetative lining design chart).

@@ -216,6 +216,33 @@ bool EChannelCalcs::CheckShape(bool quiet) const {
   }
 }
 
+const char* EChannelCalcs::MissingInputText() const {
+  if (m_longSlope <= 0.0) {
+    return "Enter a longitudinal slope greater than zero.";
+  }
+  if (GetSolveFor() == 1 && GetFlow() <= 0.0) {
+    return "Enter a flow greater than zero.";
+  }
+  if (GetSolveFor() == 0 && m_depth <= 0.0) {
+    return "Enter a depth greater than zero.";
+  }
+  if (m_mannings <= 0.0 && m_useLining == 0) {
+    return "Enter a Manning's roughness greater than zero.";
+  }
+  return "Enter the dimensions of the channel.";
+}
+
+std::string EChannelCalcs::FailureText(bool inputAccepted) const {
+  if (!IsInputComplete()) {
+    return MissingInputText();
+  }
+  if (!inputAccepted) {
+    return "The channel's input was refused.";
+  }
+  return GetSolveFor() == 1 ? "No depth of this channel carries the flow entered."
+                            : "No flow of this channel fits the depth entered.";
+}
+
 bool EChannelCalcs::IsInputComplete() const {
   const bool positiveN = m_mannings > 0.0;
   const bool liningGivesN = m_useLining != 0 && (IsVegetativeClass(m_lining) || m_override == 0);

@@ -56,6 +56,14 @@ bool ENoSlopeCalc::CheckInput() const {
   return RangeRefusal().empty();
 }
 
+std::string ENoSlopeCalc::ResultsRefusal() const {
+  if (CheckInput()) {
+    return std::string();
+  }
+  const std::string refusal = RangeRefusal();
+  return refusal.empty() ? "Results will be shown when all the input is entered" : refusal;
+}
+
 std::string ENoSlopeCalc::RangeRefusal() const {
   using namespace ChannelRanges;
   for (const ValueRanges::RangedValue& input :

@@ -32,6 +32,9 @@ class ENoSlopeCalc : public ZovCalcs::ECopyableCalc<ENoSlopeCalc> {
   // The message of the first input outside its range (a value read so from a file), naming
   // the field and the range; empty when there is none.
   std::string RangeRefusal() const;
+  // Why there are no results, as the dialog and the report say it: the range refusal, or
+  // that input is still missing; empty when the input passes the check.
+  std::string ResultsRefusal() const;
 
   double GetMinInletPerimeter() const { return m_minInletPerimeter; }
   double GetMaxInletSpacing() const { return m_maxInletSpacing; }

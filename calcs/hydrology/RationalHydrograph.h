@@ -13,6 +13,12 @@
 
 namespace RationalHydrograph {
 
+// Why ComputeHydrograph built no hydrograph: one too long, or values that give none.
+inline constexpr const char* kTooLongMessage =
+    "The hydrograph is too long: more than 100000 one-minute ordinates.";
+inline constexpr const char* kNotComputedMessage =
+    "The hydrograph cannot be computed from these values.";
+
 // Methods (HYDROTYPE).
 enum HydroType : int { DEKALB = 0, MODIFIED = 1, RATIONAL = 2, UNIVERSAL = 3, USERDEFINED = 4 };
 

@@ -31,6 +31,10 @@ inline constexpr int kLocalSource = 0;
 inline constexpr int kCreateNewSource = 1;
 inline constexpr int kFirstProjectSource = 2;
 
+// What a source that cannot carry the segment's flow gives instead of a travel time.
+inline constexpr const char* kCapacityMessage =
+    "The channel capacity is less than the specified flow!";
+
 class ETimeChannelFlow {
  public:
   ETimeChannelFlow();

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "calcs/channel/ChannelNames.h"
 #include "core/CardTable.h"
-#include "core/TextHelpers.h"
+#include "core/MessageReporter.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
 
@@ -34,12 +35,11 @@ void WriteCrossSection(EReportGenerator& report, const EChannelCalcs& channel) {
                                static_cast<int>(section.elevations.size())});
   for (int i = 0; i < points; ++i) {
     engine.NewRow();
-    engine.TextOutC(0, TextHelpers::FixedToText(report.Shown(section.stations[i], "ft", "m"), 2));
-    engine.TextOutC(1, TextHelpers::FixedToText(report.Shown(section.elevations[i], "ft", "m"), 2));
+    engine.TextOutC(0, NumberText(report.Shown(section.stations[i], "ft", "m"), 2));
+    engine.TextOutC(1, NumberText(report.Shown(section.elevations[i], "ft", "m"), 2));
     const bool lastPoint = i == points - 1;
     const bool hasN = i < static_cast<int>(section.mannings.size());
-    engine.TextOutC(
-        2, !lastPoint && hasN ? TextHelpers::FixedToText(section.mannings[i], 4) : "-----");
+    engine.TextOutC(2, !lastPoint && hasN ? NumberText(section.mannings[i], 4) : "-----");
   }
   engine.EndTable();
   if (engine.GetFormat() == ReportFormat::kPdf) {
@@ -52,7 +52,25 @@ void WriteCrossSection(EReportGenerator& report, const EChannelCalcs& channel) {
 
 void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source) {
   EChannelCalcs channel = source;
-  channel.Calculate(true);
+  const bool inputAccepted = channel.CheckInputs(true);
+  std::string failure;
+  {
+    // The engine's own words go with the failure, as the dialog's status line gives them;
+    // writing a report shows no message.
+    std::vector<std::string> texts;
+    const ZovCalcs::ScopedThreadMessageSink collect(
+        [&texts](const std::string& text, unsigned, unsigned) {
+          texts.push_back(text);
+          return ZovCalcs::MessageBox::kIdOk;
+        });
+    if (!channel.Calculate(false)) {
+      failure = channel.FailureText(inputAccepted);
+      // Missing input is named alone, as the dialog names it before any computation.
+      if (!texts.empty() && channel.IsInputComplete()) {
+        failure += " (" + texts.front() + ")";
+      }
+    }
+  }
 
   const int type = channel.GetChannelType();
   const bool flowGiven = channel.GetSolveFor() != 0;
@@ -91,7 +109,7 @@ void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source) {
   }
   report.WriteLine("Longitudinal Slope: " + ValueText(channel.GetLongSlope(), slopeUnit));
   if (type != ChannelCalcs::CROSS_SECTION) {
-    report.WriteLine("Manning's n: " + TextHelpers::FixedToText(channel.GetManningsN(), 4));
+    report.WriteLine("Manning's n: " + NumberText(channel.GetManningsN(), 4));
   }
   if (channel.GetUseLining()) {
     report.WriteLine("Lining Type: " +
@@ -106,6 +124,10 @@ void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source) {
   report.WriteLine(flowGiven ? flowLine : depthLine);
 
   report.WriteHeading("Result Parameters");
+  if (!failure.empty()) {
+    report.WriteWarnings({failure});
+    return;
+  }
   report.WriteLine(flowGiven ? depthLine : flowLine);
   report.WriteLine("Area of Flow: " + ValueText(report.Shown(channel.GetFlowArea(), "ft^2", "m^2"),
                                                 report.Unit(kAreaUnit)));
@@ -113,7 +135,7 @@ void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source) {
   report.WriteLine("Hydraulic Radius: " + length(channel.GetHydRadius()));
   report.WriteLine("Average Velocity: " + velocity(channel.GetVelocity()));
   report.WriteLine("Top Width: " + length(channel.GetTopWidth()));
-  report.WriteLine("Froude Number: " + TextHelpers::FixedToText(channel.GetFroude(), 4));
+  report.WriteLine("Froude Number: " + NumberText(channel.GetFroude(), 4));
   report.WriteLine("Critical Depth: " + length(channel.GetCritDepth()));
   report.WriteLine("Critical Velocity: " + velocity(channel.GetCritVelocity()));
   report.WriteLine("Critical Slope: " + ValueText(channel.GetCritSlope(), slopeUnit));
@@ -122,7 +144,7 @@ void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source) {
   report.WriteLine("Calculated Avg Shear Stress: " + shear(channel.GetCalcAvgShearStress()));
   if (type == ChannelCalcs::CROSS_SECTION) {
     report.WriteLine("Composite Manning's n Equation:\tLotter method");
-    report.WriteLine("Manning's n: " + TextHelpers::FixedToText(channel.GetManningsN(), 4));
+    report.WriteLine("Manning's n: " + NumberText(channel.GetManningsN(), 4));
   }
   for (const std::string& warning : channel.ResultWarnings()) {
     report.WriteLine(warning);

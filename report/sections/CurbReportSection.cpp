@@ -8,7 +8,6 @@
 #include "calcs/channel/GrateTypes.h"
 #include "calcs/channel/InletInputWarnings.h"
 #include "core/CardTable.h"
-#include "core/TextHelpers.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
 #include "report/sections/GrateTypeLines.h"
@@ -50,7 +49,7 @@ class CurbLines {
     m_report.WriteLine(label + ": " + ValueText(slope, m_report.Unit(kSlopeUnit)));
   }
   void Ratio(const std::string& label, double ratio) {
-    m_report.WriteLine(label + ": " + TextHelpers::FixedToText(ratio, kDecimals));
+    m_report.WriteLine(label + ": " + NumberText(ratio, kDecimals));
   }
 
  private:
@@ -103,8 +102,8 @@ void WriteInletInputs(EReportGenerator& report, CurbLines& lines, const ECurbCal
                        ? "Inlet Location: Inlet in Sag"
                        : "Inlet Location: " + KeywordCards::UnknownCodeText(location));
   if (location == CurbCalcs::kInSag) {
-    report.WriteLine("Percent Clogging: " +
-                     TextHelpers::FixedToText(curb.GetPercentClogging(), kDecimals) + " %");
+    report.WriteLine("Percent Clogging: " + NumberText(curb.GetPercentClogging(), kDecimals) +
+                     " %");
   }
   report.WriteLine(NameFromList(kInletTypeLines, inletType,
                                 "Inlet Type: " + KeywordCards::UnknownCodeText(inletType)));

@@ -11,7 +11,6 @@
 #include "calcs/hydrology/StandPipe.h"
 #include "calcs/hydrology/WeirDischargeCalcs.h"
 #include "core/CardTable.h"
-#include "core/TextHelpers.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
 #include "report/sections/HydrographSummary.h"
@@ -39,6 +38,8 @@ constexpr Quantity kDischarge = {"cfs", "cms", kFlowUnit};
 constexpr Quantity kTime = {nullptr, nullptr, kNoUnit};
 
 constexpr int kCellDecimals = 2;
+// Storage volumes as the storage dialogs show them.
+constexpr int kStorageCellDecimals = 4;
 constexpr int kStorageDecimals = 6;
 constexpr int kLineDecimals = 4;
 
@@ -103,9 +104,8 @@ void WriteTable(EReportGenerator& report, double y, int rows, const std::vector<
     for (std::size_t c = 0; c < columns.size(); ++c) {
       const Column& column = columns[c];
       if (const std::optional<double> value = column.value(row)) {
-        engine.TextOutC(
-            static_cast<int>(c),
-            TextHelpers::FixedToText(Shown(report, *value, column.quantity), column.decimals));
+        engine.TextOutC(static_cast<int>(c),
+                        NumberText(Shown(report, *value, column.quantity), column.decimals));
       }
     }
   }
@@ -142,7 +142,7 @@ class BasinLines {
     Text(label + ": " + ValueText(slope, m_report.Unit(kSlopeUnit)));
   }
   void Number(const std::string& label, double value) {
-    Text(label + ": " + TextHelpers::FixedToText(value, kLineDecimals));
+    Text(label + ": " + NumberText(value, kLineDecimals));
   }
   void WeirCoefficient(double coefficient) {
     Number("Weir Coefficient", m_report.Shown(coefficient, "eWeir", "mWeir"));
@@ -355,7 +355,7 @@ void WriteElevationStorageDischarge(EReportGenerator& report, const EDetentionCa
     WriteTable(report, kLowerTableY, static_cast<int>(elevations.size()),
                {{Title(report, "Elevation", kElevation), kElevation, kCellDecimals,
                  [&elevations](int i) { return At(elevations, i); }},
-                {Title(report, "Storage", kVolume), kVolume, kCellDecimals,
+                {Title(report, "Storage", kVolume), kVolume, kStorageCellDecimals,
                  [&storages](int i) { return At(storages, i); }},
                 {Title(report, "Discharge", kDischarge), kDischarge, kCellDecimals,
                  [&discharges](int i) { return YAt(discharges, i); }}});

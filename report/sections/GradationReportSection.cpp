@@ -36,14 +36,12 @@ class GradationWriter {
   }
   void Body() { m_engine.RestoreEngineState(m_report.GetStates().body); }
   std::string Size(double inches, int decimals = Counts::kShownSizeDecimals) const {
-    return TextHelpers::FixedToText(m_report.Shown(inches, "in", "mm"), decimals);
+    return NumberText(m_report.Shown(inches, "in", "mm"), decimals);
   }
   // "label: value unit", left out for a value below 0 (not determined).
   void DValue(const std::string& label, double inches) {
     if (inches >= 0.0) {
-      m_report.WriteParagraph(
-          label + ": " +
-          ValueText(m_report.Shown(inches, "in", "mm"), m_report.Unit(kSmallLengthUnit)));
+      m_report.WriteParagraph(label + ": " + Size(inches) + " " + m_report.Unit(kSmallLengthUnit));
     }
   }
   std::string SizeTitle(const std::string& name) const {
@@ -56,6 +54,9 @@ class GradationWriter {
   void WriteRangeTable(const std::string& heading, const XYSeries::EXYSeries& range);
   void WriteParticleCount(const EParticleCountCalcs& count, int photoSet);
   void WritePhotographSettings(DigitalGradationCalcs::EDigitalGradationMainCalc& photos);
+  // The doubts of the set's photographs, as its dialog lists them.
+  static std::vector<std::string> PhotoDoubts(
+      DigitalGradationCalcs::EDigitalGradationMainCalc& photos);
   void WriteBins(const EParticleCountCalcs& source);
   void WriteMeasurements(std::size_t index);
   void WriteParticleTable(const XYSeries::EXYSeries& particles);
@@ -141,7 +142,7 @@ void GradationWriter::WriteRangeTable(const std::string& heading,
   for (int i = 0; i < points; ++i) {
     m_engine.NewRow();
     m_engine.TextOutC(0, Size(range.GetXValue(i), range.GetXPrecision()));
-    m_engine.TextOutC(1, TextHelpers::FixedToText(range.GetYValue(i), range.GetYPrecision()));
+    m_engine.TextOutC(1, NumberText(range.GetYValue(i), range.GetYPrecision()));
   }
   m_engine.EndTable();
 }
@@ -179,11 +180,27 @@ void GradationWriter::WriteParticleCount(const EParticleCountCalcs& count, int p
   }
   m_engine.NewPage();
   m_report.WriteHeading("Gradation Result Parameters");
+  // The combined gradation is as doubtful as the photographs it combines.
+  if (image) {
+    m_report.WriteWarnings(PhotoDoubts(*photos));
+  }
   DValue("D5", source.m_d5);
   DValue("D15", source.m_d15);
   DValue("D50", source.m_d50);
   DValue("D85", source.m_d85);
   DValue("D100", source.m_d100);
+}
+
+std::vector<std::string> GradationWriter::PhotoDoubts(
+    DigitalGradationCalcs::EDigitalGradationMainCalc& photos) {
+  std::vector<std::string> doubts;
+  for (int k = 0; k < photos.GetNumberOfGradations(); ++k) {
+    const std::string doubt = photos.GetGradation(k).DoubtfulResultWarning();
+    if (!doubt.empty()) {
+      doubts.push_back("Photograph " + TextHelpers::IntToText(k + 1) + ": " + doubt);
+    }
+  }
+  return doubts;
 }
 
 void GradationWriter::WritePhotographSettings(
@@ -230,8 +247,8 @@ void GradationWriter::WriteBins(const EParticleCountCalcs& source) {
     m_engine.TextOutC(0, size >= kOpenBinSize ? std::string("Larger") : Size(size));
     m_engine.TextOutC(1, TextHelpers::IntToText(source.m_categoryCounts[i]));
     m_engine.TextOutC(2, TextHelpers::IntToText(source.m_cumulativeCounts[i]));
-    m_engine.TextOutC(3, TextHelpers::FixedToText(source.m_fractionFiner[i] * 100.0,
-                                                  Counts::kShownPercentDecimals));
+    m_engine.TextOutC(3,
+                      NumberText(source.m_fractionFiner[i] * 100.0, Counts::kShownPercentDecimals));
   }
   m_engine.EndTable();
 }
@@ -264,6 +281,9 @@ void GradationWriter::WriteMeasurements(std::size_t index) {
     const KeptTogether table(m_engine);
     Body();
     m_report.WriteParagraph("Results from Image: " + photos.GetPhotoFileName(k));
+    if (const std::string doubt = photos.GetGradation(k).DoubtfulResultWarning(); !doubt.empty()) {
+      m_report.WriteWarnings({doubt});
+    }
     WriteParticleTable(photos.GetGradation(k).GetGradationCurve());
   }
 }

@@ -1,6 +1,5 @@
 #include "report/sections/HydrographSummary.h"
 
-#include "core/TextHelpers.h"
 #include "report/ReportGenerator.h"
 
 namespace Report {
@@ -12,11 +11,10 @@ std::string HydrographSummary(const EReportGenerator& report, const XYSeries::EX
   double volume = 0.0;
   hydrograph.GetPeakAndVolume(timeToPeak, peak, volume);
   const std::string qualifier = kind.empty() ? std::string(" ") : " " + kind + " ";
-  return "Peak" + qualifier +
-         "Discharge: " + TextHelpers::FixedToText(report.Shown(peak, "cfs", "cms"), 3) + " " +
-         report.Unit(kFlowUnit) + ", Time to Peak: " + TextHelpers::FixedToText(timeToPeak, 2) +
+  return "Peak" + qualifier + "Discharge: " + NumberText(report.Shown(peak, "cfs", "cms"), 3) +
+         " " + report.Unit(kFlowUnit) + ", Time to Peak: " + NumberText(timeToPeak, 2) +
          " (min), Total" + qualifier +
-         "Volume: " + TextHelpers::FixedToText(report.Shown(volume, "cfs", "cms"), 2) +
+         "Volume: " + NumberText(report.Shown(volume, "cfs", "cms"), 2) +
          (report.IsSI() ? " m^3" : " ft^3");
 }
 

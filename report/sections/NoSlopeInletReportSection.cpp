@@ -7,7 +7,7 @@ namespace Report {
 
 void WriteNoSlopeInletReport(EReportGenerator& report, const NoSlopeCalc::ENoSlopeCalc& source) {
   NoSlopeCalc::ENoSlopeCalc inlet = source;
-  inlet.Compute();
+  const bool computed = inlet.Compute();
 
   report.WriteHeading("\n\nHorizontal Grade Inlet Analysis: " + inlet.GetName());
   report.WriteLine("Notes: " + inlet.GetNotes());
@@ -25,6 +25,13 @@ void WriteNoSlopeInletReport(EReportGenerator& report, const NoSlopeCalc::ENoSlo
   report.WriteConvertedValueLine("Allowable Top Width of Drainage Against Curb: ", inlet.m_topWidth,
                                  "ft", 2);
   report.WriteHeading("Output Parameters");
+  // The dialog shows why in place of results it cannot give, and so does the report.
+  if (!computed) {
+    const std::string refusal = inlet.ResultsRefusal();
+    report.WriteWarnings(
+        {refusal.empty() ? "The results could not be computed from this input." : refusal});
+    return;
+  }
   report.WriteConvertedValueLine("Minimum Inlet Perimeter, P: ", inlet.GetMinInletPerimeter(), "ft",
                                  2);
   report.WriteConvertedValueLine("Maximum Inlet Spacing, Lc: ", inlet.GetMaxInletSpacing(), "ft",

@@ -90,13 +90,10 @@ void WriteRiprapClassReport(EReportGenerator& report, int index) {
   }
   const int last = static_cast<int>(profile.m_riprapClasses.size()) - 1;
   const Profiles::ERiprapClass& riprapClass = profile.m_riprapClasses[std::clamp(index, 0, last)];
-  const bool rtf = report.Engine().GetFormat() == ReportFormat::kRtf;
-  // A class's name, order and sizes stand on one page.
+  // A class's name, order and sizes stand on one page, named as the profile dialog names them.
   const KeptTogether block(report.Engine());
-  WriteBlockName(report, (rtf ? "Riprap Class Name: " : "Riprap Name: ") + riprapClass.GetName());
-  report.WriteParagraph(rtf ? "Riprap Class Order: " +
-                                  TextHelpers::IntToText(riprapClass.m_classNumber)
-                            : "Riprap Class: " + riprapClass.GetRomanNumeral());
+  WriteBlockName(report, "Riprap Class Name: " + riprapClass.GetName());
+  report.WriteParagraph("Riprap Class Order: " + TextHelpers::IntToText(riprapClass.m_classNumber));
   report.WriteParagraph(
       "The following values are an 'average' of the size fraction range for the selected riprap "
       "class.");

@@ -31,6 +31,10 @@ constexpr const char* kNoaaDepthLabels[] = {"2 yr, 6 hr", "2 yr, 24 hr", "100 yr
                                             "100 yr, 24 hr"};
 constexpr const char* kSourceMethods[] = {"Channel Calculation", "Curb and Gutter Calculation"};
 
+// What stands in place of the results of a segment whose input is not complete.
+constexpr const char* kMissingInput = "Results will be shown when all the input is entered";
+constexpr const char* kNoFall = "The top elevation must be above the bottom elevation.";
+
 // The NOAA Atlas 2 site elevation is held in hundreds of feet.
 constexpr double kFeetPerElevationUnit = 100.0;
 
@@ -45,6 +49,7 @@ class RationalLines {
       : m_report(report), m_rtf(report.Engine().GetFormat() == ReportFormat::kRtf) {}
 
   bool IsRtf() const { return m_rtf; }
+  EReportGenerator& Report() { return m_report; }
 
   void Line(const std::string& text, Form form = Form::kTab) {
     if (!m_rtf || form == Form::kParagraph) {
@@ -67,8 +72,7 @@ class RationalLines {
   // "label: value unit", the value converted from the U.S. to the SI label in SI.
   void Value(const std::string& label, double value, int decimals, int unit, const char* usLabel,
              const char* siLabel) {
-    Line(label + ": " +
-         TextHelpers::FixedToText(m_report.Shown(value, usLabel, siLabel), decimals) + " " +
+    Line(label + ": " + NumberText(m_report.Shown(value, usLabel, siLabel), decimals) + " " +
          m_report.Unit(unit));
   }
   void Elevation(const std::string& label, double feet) {
@@ -81,15 +85,24 @@ class RationalLines {
     Value("Velocity", feetPerSecond, 4, kVelocityUnit, "ft", "m");
   }
   void Slope(double slope) {
-    Line("Slope: " + TextHelpers::FixedToText(slope, 4) + " " + m_report.Unit(kSlopeUnit));
+    Line("Slope: " + NumberText(slope, 4) + " " + m_report.Unit(kSlopeUnit));
   }
   // A coefficient printed with an empty unit text, as its line has always been.
   void Coefficient(const std::string& label, double value) {
-    Line(label + ": " + TextHelpers::FixedToText(value, 4) + " ");
+    Line(label + ": " + NumberText(value, 4) + " ");
   }
   void Minutes(double minutes) { Line("Time of Concentration: " + Fixed2(minutes) + " min"); }
 
-  static std::string Fixed2(double value) { return TextHelpers::FixedToText(value, 2); }
+  static std::string Fixed2(double value) { return NumberText(value, 2); }
+
+  // In place of a segment's results: why it has none; false when it has them.
+  bool Refused(bool hasData, double slope) {
+    if (hasData && slope > 0.0) {
+      return false;
+    }
+    m_report.WriteWarnings({hasData ? kNoFall : kMissingInput});
+    return true;
+  }
 
  private:
   EReportGenerator& m_report;
@@ -152,10 +165,10 @@ void WriteIdf(EReportGenerator& report, RationalLines& lines, const ERationalCal
     bool needsElevation = false;
     input.SetRegionEquations(needsLatitude, needsLongitude, needsElevation);
     if (needsLatitude) {
-      lines.Line("Latitude: " + TextHelpers::FixedToText(input.m_var[4], 4));
+      lines.Line("Latitude: " + NumberText(input.m_var[4], 4));
     }
     if (needsLongitude) {
-      lines.Line("Longitude: " + TextHelpers::FixedToText(input.m_var[5], 4));
+      lines.Line("Longitude: " + NumberText(input.m_var[5], 4));
     }
     if (needsElevation) {
       lines.Value("Elevation", input.m_var[6] * kFeetPerElevationUnit, 4, kLengthUnit, "ft", "m");
@@ -186,6 +199,9 @@ void WriteSheetFlow(EReportGenerator& report, RationalLines& lines,
   lines.Line("See HDS-2 Table 2.1", Form::kParagraph);
   lines.Depth("2 yr, 24 hr precip", sheet.m_p2);
   lines.Heading("Sheet Flow Results", Form::kTab);
+  if (lines.Refused(sheet.HasData(), sheet.m_slope)) {
+    return;
+  }
   lines.Slope(sheet.m_slope);
   lines.Minutes(sheet.m_travelTime);
 }
@@ -199,6 +215,9 @@ void WriteShallowFlow(RationalLines& lines, const TimeOfConcentration::ETimeShal
   lines.Coefficient("k", shallow.m_k);
   lines.Line("See HDS-2 Table 2.2", Form::kParagraph);
   lines.Heading("Shallow Concentrated Flow Results", Form::kTab);
+  if (lines.Refused(shallow.HasData(), shallow.m_slope)) {
+    return;
+  }
   lines.Slope(shallow.m_slope);
   lines.Velocity(shallow.m_velocity);
   lines.Line("HDS-2 equation 2.7", Form::kParagraph);
@@ -220,6 +239,16 @@ void WriteChannelFlow(RationalLines& lines, const ETimeChannelFlow& channel) {
   lines.Elevation("Length", channel.m_length);
   lines.Coefficient("Manning's n", channel.m_mannings);
   lines.Heading("Channel Flow Results", Form::kParagraph);
+  // The data check looks the source up; the report's copy may do so.
+  ETimeChannelFlow checked = channel;
+  const bool hasData = checked.HasData();
+  if (!checked.m_capacityOk) {
+    lines.Report().WriteWarnings({TimeOfConcentration::kCapacityMessage});
+    return;
+  }
+  if (lines.Refused(hasData, channel.m_slope)) {
+    return;
+  }
   lines.Slope(channel.m_slope);
   lines.Velocity(channel.m_velocity);
   lines.Line("Determined by Channel or Curb & Gutter Calculator", Form::kParagraph);
@@ -293,14 +322,18 @@ void WriteTimeOfConcentration(EReportGenerator& report, RationalLines& lines,
 }
 
 void WriteHydrograph(EReportGenerator& report, RationalLines& lines,
-                     const XYSeries::EXYSeries& series, const std::string& period,
-                     bool periodShown) {
+                     const XYSeries::EXYSeries& series, const std::string& period, bool periodShown,
+                     const std::string& refusal) {
   EReportEngine& engine = report.Engine();
   engine.NewPage();
   const KeptTogether table(engine);
   std::string name(static_cast<std::size_t>(series.GetNameLength()), ' ');
   series.GetName(name);
   report.WriteHeading("Hydrograph - " + name);
+  if (!refusal.empty()) {
+    report.WriteWarnings({refusal});
+    return;
+  }
   const std::string summary = HydrographSummary(report, series, std::string());
   report.WriteParagraph(periodShown ? period + " recurrence Interval, " + summary : summary);
   if (lines.IsRtf()) {
@@ -323,9 +356,24 @@ void WriteHydrograph(EReportGenerator& report, RationalLines& lines,
 void WriteRationalReport(EReportGenerator& report, const ERationalCalcs& source) {
   ERationalCalcs rational = source;
   rational.Calculate(true);
-  // The hydrograph the analysis stores, as its dialog and file hold it: a report draws no
-  // hydrograph of its own.
-  const XYSeries::EXYSeries& hydrograph = source.m_hydrograph.GetSeries();
+  // The hydrograph is built again from the flow and the time of concentration just
+  // computed, as the dialog's Compute Hydrograph builds it; a user's points stay as they are.
+  RationalHydrograph::ERationalHydrograph& built = rational.m_hydrograph;
+  const bool hadHydrograph = built.GetSeries().GetXSize() > 0;
+  built.m_name = rational.GetName();
+  built.m_peakFlow = rational.GetFlow();
+  built.m_timeOfConc = rational.m_timeOfConc;
+  if (built.m_stormDuration <= ZovCalcs::EZovCalcs::GetTolerance()) {
+    built.m_stormDuration = rational.m_timeOfConc;
+  }
+  std::string hydrographRefusal;
+  if (!built.ComputeHydrograph()) {
+    const std::string rangeProblem = rational.RangeProblem();
+    hydrographRefusal = !rangeProblem.empty() ? rangeProblem
+                        : built.IsTooLong()   ? RationalHydrograph::kTooLongMessage
+                                              : RationalHydrograph::kNotComputedMessage;
+  }
+  const XYSeries::EXYSeries& hydrograph = built.GetSeries();
 
   RationalLines lines(report);
   const IDFCalcs::EIDFCalcs& idf = rational.m_idfCalc;
@@ -351,8 +399,8 @@ void WriteRationalReport(EReportGenerator& report, const ERationalCalcs& source)
     WriteIdf(report, lines, rational, period);
     WriteTimeOfConcentration(report, lines, idf);
   }
-  if (hydrograph.GetXSize() > 0) {
-    WriteHydrograph(report, lines, hydrograph, period, idf.m_timeSpecIDF);
+  if (hydrograph.GetXSize() > 0 || (hadHydrograph && !hydrographRefusal.empty())) {
+    WriteHydrograph(report, lines, hydrograph, period, idf.m_timeSpecIDF, hydrographRefusal);
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/TextHelpers.h"
+#include "report/ReportGenerator.h"
 #include "report/sections/RiprapReportLines.h"
 #include "report/sections/RiprapReportTexts.h"
 
@@ -28,7 +28,7 @@ void Size(RiprapLines& lines, const std::string& label, double inches) {
 // A conductivity held in in/s, in cm/s in SI.
 void Conductivity(RiprapLines& lines, double inchesPerSecond) {
   const double shown = lines.Report().Shown(inchesPerSecond, "in", "cm");
-  lines.Paragraph(Texts::kConductivity + TextHelpers::FixedToText(shown, kConductivityDecimals) +
+  lines.Paragraph(Texts::kConductivity + NumberText(shown, kConductivityDecimals) +
                   (lines.IsSI() ? " cm/s" : " in/s"));
 }
 
@@ -52,9 +52,9 @@ void WriteGradation(RiprapLines& lines, const std::string& title, const EFilterB
     const XYSeries::EXYSeries curve = layer.GetGradationCurve();
     for (int i = 0; i < curve.GetNumPoints(); ++i) {
       engine.NewRow();
-      engine.TextOutC(0, TextHelpers::FixedToText(report.Shown(curve.GetXValue(i), "in", "mm"),
-                                                  curve.GetXPrecision()));
-      engine.TextOutC(1, TextHelpers::FixedToText(curve.GetYValue(i), curve.GetYPrecision()));
+      engine.TextOutC(
+          0, NumberText(report.Shown(curve.GetXValue(i), "in", "mm"), curve.GetXPrecision()));
+      engine.TextOutC(1, NumberText(curve.GetYValue(i), curve.GetYPrecision()));
     }
     engine.EndTable();
   }

@@ -1,7 +1,9 @@
 #include "report/sections/RiprapInputBlocks.h"
 
+#include <string>
 #include <type_traits>
 
+#include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 #include "report/sections/RiprapReportLines.h"
 #include "report/sections/RiprapReportTexts.h"
@@ -128,6 +130,10 @@ void WriteWave(RiprapLines& lines, const WaveCalcs::EWave& wave) {
   lines.Value(Texts::kFetchLength, wave.GetFetchLength(), kLengthUnit);
   lines.Value(Texts::kStillWaterDepth, wave.GetStillWaterDepth(), kLengthUnit);
   lines.Heading(Texts::kWaveResults);
+  if (!wave.CheckInput()) {
+    lines.Report().WriteWarnings({Texts::kWaveResultsMissing});
+    return;
+  }
   lines.Number(Texts::kWindVelocityCoeff, wave.GetWindVelocityCoeff());
   lines.Number(Texts::kDragCoeff, wave.GetDragCoeff());
   lines.Value(Texts::kFrictionVelocity, wave.GetFrictionVelocity(), kVelocityUnit);
@@ -163,7 +169,10 @@ void WriteWaveAttack(RiprapLines& lines, const ERiprapWaveAttack& attack) {
   if (attack.GetMethod() == ERiprapWaveAttack::HUDSON) {
     lines.Paragraph(Texts::kHudsonSelected);
     lines.Value(Texts::kDesignWaveHeight, attack.Wave().GetDesignHeight(), kLengthUnit);
-    lines.Paragraph(Texts::kDesignWaveHeightNote);
+    // The least design wave, as many digits as the dialog gives it.
+    lines.Paragraph(
+        std::string(Texts::kDesignWaveHeightNote) + ": " +
+        TextHelpers::DoubleToText(lines.Report().Shown(attack.Wave().GetHeight10(), kLengthUnit)));
     lines.Number(Texts::kEmpiricalCoeff, attack.GetHudsonCoeff());
   } else if (attack.GetMethod() != ERiprapWaveAttack::PILARCZYK) {
     lines.Paragraph("Method: " + KeywordCards::UnknownCodeText(attack.GetMethod()));

@@ -1,7 +1,7 @@
 #include "report/sections/RiprapReportLines.h"
 
-#include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
+#include "report/ReportGenerator.h"
 #include "report/sections/RiprapReportTexts.h"
 
 namespace Report {
@@ -15,7 +15,7 @@ void RiprapLines::BodyState() {
 }
 
 void RiprapLines::Value(const std::string& label, double usValue, int entry, int decimals) {
-  Paragraph(label + TextHelpers::FixedToText(m_report.Shown(usValue, entry), decimals) + " " +
+  Paragraph(label + NumberText(m_report.Shown(usValue, entry), decimals) + " " +
             m_report.Unit(entry));
 }
 
@@ -24,16 +24,16 @@ void RiprapLines::SizeFromFeet(const std::string& label, double feet) {
 }
 
 void RiprapLines::Number(const std::string& label, double value, int decimals) {
-  Paragraph(label + TextHelpers::FixedToText(value, decimals));
+  Paragraph(label + NumberText(value, decimals));
 }
 
 void RiprapLines::Quoted(const std::string& label, double value, const std::string& unit) {
-  Paragraph(label + TextHelpers::FixedToText(value, kDecimals) + " " + unit);
+  Paragraph(label + NumberText(value, kDecimals) + " " + unit);
 }
 
 void RiprapLines::Ratio(const std::string& label, double ratio) {
   const bool rtf = m_report.Engine().GetFormat() == ReportFormat::kRtf;
-  Paragraph(label + TextHelpers::FixedToText(ratio, kDecimals) +
+  Paragraph(label + NumberText(ratio, kDecimals) +
             (rtf ? RiprapTexts::kRatioSuffixRtf : RiprapTexts::kRatioSuffixPdf));
 }
 

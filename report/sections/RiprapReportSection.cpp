@@ -56,14 +56,10 @@ bool UsesChannel(ERiprapCalcs& riprap) {
   }
 }
 
-// The class placed, with the warning when the computed D50 exceeds every class; nothing
-// is placed for a structure whose input was refused.
-void WriteClassPage(RiprapLines& lines, ERiprapCalcs& riprap, bool computed) {
+// The class placed, with the warning when the computed D50 exceeds every class.
+void WriteClassPage(RiprapLines& lines, ERiprapCalcs& riprap) {
   lines.Engine().NewPage();
   lines.Heading(Texts::kRiprapClass);
-  if (!computed) {
-    return;
-  }
   if (NeedsAngularRiprap(riprap.GetStructureType())) {
     lines.Paragraph(Texts::kAngularNote);
   }
@@ -138,7 +134,12 @@ void WriteRiprapReport(EReportGenerator& report, const ERiprapCalcs& source) {
   // The compute reads the project's channel and weir through copies: a report shows no
   // message and changes nothing.
   ERiprapCalcs riprap = source;
-  riprap.ComputeData(true);
+  const bool structureComputed = riprap.ComputeData(true);
+  // The design wave is the wave calculator's, which the dialog computes whatever becomes of
+  // the slope's riprap: what the file holds of it may be stale.
+  if (!structureComputed && riprap.GetStructureType() == ERiprapCalcs::WAVE_ATTACK) {
+    riprap.WaveAttack().Wave().ComputeData(true);
+  }
 
   RiprapLines lines(report);
   const int type = riprap.GetStructureType();
@@ -157,17 +158,19 @@ void WriteRiprapReport(EReportGenerator& report, const ERiprapCalcs& source) {
   if (computed) {
     WriteRiprapResults(lines, riprap);
   }
-  if (IsKnownType(type)) {
-    WriteClassPage(lines, riprap, computed);
+  // A structure refused has no class, no layout and, as its dialog's greyed button says, no
+  // filter to design.
+  if (IsKnownType(type) && computed) {
+    WriteClassPage(lines, riprap);
   }
-  if (HasRiprapLayout(type)) {
+  if (HasRiprapLayout(type) && computed) {
     engine.NewPage();
     lines.Heading(Texts::kLayout);
-    if (computed) {
-      WriteRiprapLayout(lines, riprap);
-    }
+    WriteRiprapLayout(lines, riprap);
   }
-  WriteRiprapFilter(lines, riprap.Filter());
+  if (IsKnownType(type) && riprap.CheckSelectedStructure()) {
+    WriteRiprapFilter(lines, riprap.Filter());
+  }
   WriteChannel(lines, riprap);
   WriteWeir(lines, riprap);
 }

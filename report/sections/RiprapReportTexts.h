@@ -125,6 +125,8 @@ inline constexpr const char* kWindSpeed = "Wind Speed: ";
 inline constexpr const char* kFetchLength = "Fetch Length: ";
 inline constexpr const char* kStillWaterDepth = "Still Water Depth: ";
 inline constexpr const char* kWaveResults = "Wave Result Parameters";
+inline constexpr const char* kWaveResultsMissing =
+    "Wave Results will be shown when all the input is entered";
 inline constexpr const char* kWindVelocityCoeff = "Wind Velocity Coefficient: ";
 inline constexpr const char* kDragCoeff = "Coefficient of Drag: ";
 inline constexpr const char* kFrictionVelocity = "Friction Velocity: ";
@@ -186,7 +188,12 @@ inline constexpr const char* kComputedD50 = "Computed D50: ";
 
 // Embankment results.
 inline constexpr const char* kOvertopDepth = "Overtopping Depth: ";
-inline constexpr const char* kOvertopDepthNote = "Depth determined from rectangular weir equation";
+inline constexpr const char* kOvertopDepthNote =
+    "Depth determined from broad-crested weir equation";
+inline constexpr const char* kManningStrickler = "Manning-Strickler Coefficient: ";
+inline constexpr const char* kApronGravityNote =
+    "The sizing equation assumes a rock s.g.=2.65.  If s.g. is not 2.65, rock size (D50) should "
+    "be adjusted inversely using the actual s.g";
 inline constexpr const char* kUnitDischarge = "Unit Discharge: ";
 inline constexpr const char* kSlope = "Slope: ";
 inline constexpr const char* kSlopeAngle = "Slope Angle: ";

@@ -19,6 +19,7 @@ void WriteDesignVelocity(RiprapLines& lines, const ERiprapBaseCalcs& structure) 
 }
 
 void WriteEmbankmentResults(RiprapLines& lines, ERiprapEmbankment& embankment) {
+  lines.Number(Texts::kManningStrickler, embankment.GetManningStrickler());
   lines.Value(Texts::kOvertopDepth, embankment.GetOvertopHead(), kLengthUnit);
   lines.Paragraph(Texts::kOvertopDepthNote);
   lines.Value(Texts::kUnitDischarge, embankment.GetUnitDischarge(), kFlowPerWidthUnit);
@@ -165,6 +166,7 @@ void WriteRiprapResults(RiprapLines& lines, ERiprapCalcs& riprap) {
       lines.Value(Texts::kTailwaterUsed, apron.GetTailwaterUsed(), kLengthUnit);
       lines.Value(Texts::kDiameterUsed, apron.GetDiameterUsed(), kLengthUnit);
       lines.SizeFromFeet(Texts::kComputedD50, apron.GetD50());
+      lines.Paragraph(Texts::kApronGravityNote);
       return;
     }
     case ERiprapCalcs::BOTTOMLESS_CULVERT:

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/CardTable.h"
-#include "core/TextHelpers.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
 
@@ -41,7 +40,7 @@ void WriteWeirReport(EReportGenerator& report, const WeirCalcs::EWeirCalcs& sour
       NameFromList(kWeirTypeLines, type, "Weir Type: " + KeywordCards::UnknownCodeText(type)));
   // The coefficient in the form of the report's unit system (÷ 1.81172981809 in SI).
   report.WriteLine("Coefficient: " +
-                   TextHelpers::FixedToText(report.Shown(weir.GetCoeff(), "eWeir", "mWeir"), 4));
+                   NumberText(report.Shown(weir.GetCoeff(), "eWeir", "mWeir"), 4));
   if (type == WeirCalcs::kRectangular || type == WeirCalcs::kCipolletti) {
     report.WriteLine("Length: " + ValueText(report.Shown(weir.GetLength(), "ft", "m"),
                                             report.Unit(kLengthUnit)));

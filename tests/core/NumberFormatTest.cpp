@@ -47,6 +47,12 @@ TEST(NumberFormatTest, FormatFloatTextGivesTheDocumentedTexts) {
       {"maximum above the automatic decimals", 2.5, 4, 15, kFormatMaxPrecision, "2.5"},
       {"exponent with precision", 12345.0, 2, 15, kFormatExponent, "1.23e+004"},
       {"large exponent", -3.5e125, -1, 15, 0, "-3.5e+125"},
+      // A fixed precision keeps its decimals but not a fixed form of hundreds of digits.
+      {"largest double at a fixed precision", 1e308, 2, 15, 0, "1.00e+308"},
+      {"negative large at a fixed precision", -2.5e12, 1, 15, 0, "-2.5e+012"},
+      {"just below the exponent form", 999999999999.5, 1, 15, 0, "999999999999.5"},
+      {"single precision keeps its fixed form", 123456.0, 2, 8, kFormatSinglePrecision,
+       "123456.00"},
   };
   for (const FormatCase& c : cases) {
     EXPECT_EQ(FormatFloatText(c.value, c.precision, c.digits, c.flags), c.expected) << c.name;

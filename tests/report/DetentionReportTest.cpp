@@ -291,8 +291,8 @@ const Expected kReferenceTexts[] = {
     {"Height above base: 10.0000 ft", "Height above base: 3.0480 m"},
     {"Base Elevation: 0.0000 ft", "Base Elevation: 0.0000 m"},
     {"Elevation ft Storage ac-ft Discharge cfs", "Elevation m Storage m^3 Discharge cms"},
-    // The suite's reference row at 20 ft.
-    {"20.00 22.41 590.15", "6.10 27637.24 16.71"},
+    // The suite's reference row at 20 ft, the storage at the storage dialog's four decimals.
+    {"20.00 22.4058 590.15", "6.10 27637.2423 16.71"},
     {"Peak Inflow Discharge: 100.000 cfs, Time to Peak: 10.00 (min), Total Inflow Volume: "
      "60000.00 ft^3",
      "Peak Inflow Discharge: 2.832 cms, Time to Peak: 10.00 (min), Total Inflow Volume: 1699.01 "

@@ -173,18 +173,20 @@ TEST_F(NoSlopeInletReportSectionTest, EmptyNotesPrintTheNotesLabelAlone) {
   }
 }
 
-TEST_F(NoSlopeInletReportSectionTest, ZeroCrossSlopePrintsZeroResultsAndLeavesTheProjectAsItWas) {
+TEST_F(NoSlopeInletReportSectionTest, ZeroCrossSlopePrintsWhyInPlaceOfResultsAndLeavesTheProject) {
   ENoSlopeCalc& inlet = AddReferenceInlet();
   ASSERT_TRUE(inlet.Compute());
   inlet.m_crossSlope = 0.0;
   std::vector<std::string> inputs = kUsInputs;
   inputs[3] = "Cross Slope of Roadway Draining to Curb:  0.0000 ft/ft";
-  // The copy's computation fails the check, so its results are 0.
-  EXPECT_EQ(Section(ReportFormat::kPdf),
-            ExpectedSection(
-                ReportFormat::kPdf, kNotes, inputs,
-                {"Minimum Inlet Perimeter, P:  0.00 ft", "Maximum Inlet Spacing, Lc:  0.00 ft",
-                 "Discharge:  0.00 cfs", "Approx. Travel Time:  0.00 min"}));
+  // The copy's computation fails the check: the dialog's words stand where results would.
+  const std::string section = Section(ReportFormat::kPdf);
+  const std::string withoutResults = ExpectedSection(ReportFormat::kPdf, kNotes, inputs, {});
+  EXPECT_EQ(section.substr(0, withoutResults.size()), withoutResults);
+  EXPECT_NE(section.find(Quoted("Results will be shown when all the input is entered")),
+            std::string::npos);
+  EXPECT_EQ(section.find("Minimum Inlet Perimeter"), std::string::npos);
+  EXPECT_EQ(section.find("0.00 cfs"), std::string::npos);
   // The project's inlet keeps its input and the results of its last computation.
   EXPECT_EQ(inlet.m_crossSlope, 0.0);
   EXPECT_NEAR(inlet.GetMinInletPerimeter(), 4.7823, 1e-4);

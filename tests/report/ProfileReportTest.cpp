@@ -95,8 +95,8 @@ TEST_P(ProfileReportFormats, TheDocumentEndsWithTheProfilesLimitsAndClasses) {
       const std::size_t at = text.find(c.si ? e.si : e.us);
       EXPECT_EQ(at != std::string::npos && at > weir, include) << (c.si ? e.si : e.us);
     }
-    const std::string classThree = pdf ? "Riprap Name: CLASS III Riprap Class: III"
-                                       : "Riprap Class Name: CLASS III Riprap Class Order: 3";
+    // Both formats name the class as the profile dialog does.
+    const std::string classThree = "Riprap Class Name: CLASS III Riprap Class Order: 3";
     EXPECT_EQ(text.find(classThree) != std::string::npos, include);
     if (!pdf) {
       continue;

@@ -107,26 +107,57 @@ class RationalReportFormats : public RationalReportTest,
 INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, RationalReportFormats,
                          ::testing::ValuesIn(ReportTest::kFormatCases), ReportTest::FormatCaseName);
 
-// The table prints the hydrograph that the analysis stores, row for row at two decimals,
-// and draws none of its own: a stored triangle of another peak prints as stored.
-TEST_F(RationalReportTest, TheHydrographPrintedIsTheOneStored) {
-  for (const double peak : {21.175, 30.0}) {
+// The table prints the hydrograph built again from the flow just computed, row for row at
+// two decimals: a stored triangle of another peak is no result of these inputs. The
+// rational triangle of Tc = D = 2 min peaks at Q = C i A at 2 min.
+TEST_F(RationalReportTest, TheHydrographIsBuiltAgainFromTheComputedFlow) {
+  for (const double storedPeak : {21.175, 30.0}) {
     EKorvaneProject::DeleteAllCalcs();
     ERationalCalcs& rational = AddEnteredCase("Lot 4");
-    rational.m_hydrograph.m_peakFlow = peak;
+    rational.m_hydrograph.m_peakFlow = storedPeak;
     ASSERT_TRUE(rational.m_hydrograph.ComputeHydrograph());
-    const XYSeries::EXYSeries& stored = rational.m_hydrograph.GetSeries();
+    ERationalCalcs computed = rational;
+    ASSERT_TRUE(computed.Calculate(true));
+    // 0.7 x 6 in/hr x 5 acres, with 43,560 ft^2 per acre and 43,200 in-s per ft-hr.
+    EXPECT_NEAR(computed.GetFlow(), 0.7 * 6.0 * 5.0 * 43560.0 / 43200.0, 0.01);
     const std::vector<std::pair<std::string, std::string>> rows = HydrographRows(Trace());
-    ASSERT_EQ(static_cast<int>(rows.size()), stored.GetXSize()) << peak;
-    for (int i = 0; i < stored.GetXSize(); ++i) {
-      const std::size_t row = static_cast<std::size_t>(i);
-      EXPECT_EQ(rows[row].first, TextHelpers::FixedToText(stored.GetXValue(i), 2)) << peak;
-      EXPECT_EQ(rows[row].second, TextHelpers::FixedToText(stored.GetYValue(i), 2)) << peak;
-    }
-    EXPECT_NE(std::find(rows.begin(), rows.end(),
-                        std::make_pair(std::string("2.00"), TextHelpers::FixedToText(peak, 2))),
-              rows.end());
+    ASSERT_EQ(rows.size(), 5U) << storedPeak;
+    EXPECT_EQ(rows[2],
+              std::make_pair(std::string("2.00"), TextHelpers::FixedToText(computed.GetFlow(), 2)))
+        << storedPeak;
+    EXPECT_EQ(rows[4], std::make_pair(std::string("4.00"), std::string("0.00"))) << storedPeak;
   }
+}
+
+// A hydrograph of the user's own points follows no flow: it prints as stored.
+TEST_F(RationalReportTest, AUserDefinedHydrographPrintsAsStored) {
+  ERationalCalcs& rational = AddEnteredCase("Lot 4");
+  rational.m_hydrograph.m_hydroType = RationalHydrograph::USERDEFINED;
+  XYSeries::EXYSeries& series = rational.m_hydrograph.GetSeries();
+  series.Clear();
+  series.AddPoint(0.0, 0.0, "");
+  series.AddPoint(5.0, 12.345, "");
+  series.AddPoint(10.0, 0.0, "");
+  const std::vector<std::pair<std::string, std::string>> rows = HydrographRows(Trace());
+  ASSERT_EQ(rows.size(), 3U);
+  EXPECT_EQ(rows[1], std::make_pair(std::string("5.00"), std::string("12.35")));
+}
+
+// A hydrograph that the flow cannot build says why on its page instead of a table of zeros.
+TEST_F(RationalReportTest, AHydrographThatCannotBeBuiltSaysWhy) {
+  ERationalCalcs& rational = AddEnteredCase("Lot 4");
+  // A storm of no duration at a time of concentration of none builds no ordinate.
+  rational.m_timeOfConc = 0.0;
+  const std::vector<std::string> lines = SectionLines(Trace(), "Lot 4");
+  const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.rfind("Hydrograph - ", 0) == 0;
+  });
+  ASSERT_NE(heading, lines.end());
+  ASSERT_NE(heading + 1, lines.end());
+  EXPECT_EQ(*(heading + 1), "The hydrograph cannot be computed from these values.");
+  EXPECT_FALSE(ReportTest::Has(lines,
+                               "Peak Discharge: 0.000 cfs, Time to Peak: 0.00 (min), "
+                               "Total Volume: 0.00 ft^3"));
 }
 
 // Without an IDF curve: inputs, flow and the hydrograph page. The rational hydrograph of
@@ -163,8 +194,12 @@ TEST_P(RationalReportFormats, AnAnalysisWithoutIdfPrintsItsInputsFlowAndHydrogra
   EXPECT_NE(trace.find(c.si ? "ColumnTitle 1 \"Flow cms\"" : "ColumnTitle 1 \"Flow cfs\"", table),
             std::string::npos);
   EXPECT_EQ(ReportTest::CountOccurrences(trace.substr(table), "NewRow"), 5);
-  EXPECT_NE(trace.find(c.si ? "TextOutC 1 \"0.60\"" : "TextOutC 1 \"21.18\"", table),
-            std::string::npos);
+  // The peak row holds the computed flow Q = C i A (21.175 cfs, as near as the double gets).
+  ERationalCalcs computed = *EKorvaneProject::GetCalc<ERationalCalcs>(0, ZovCalcs::RATIONAL);
+  ASSERT_TRUE(computed.Calculate(true));
+  EXPECT_NEAR(computed.GetFlow(), 21.175, 1e-9);
+  const std::string peakRow = c.si ? "0.60" : TextHelpers::FixedToText(computed.GetFlow(), 2);
+  EXPECT_NE(trace.find("TextOutC 1 \"" + peakRow + "\"", table), std::string::npos);
 }
 
 // An input kept as read outside its range prints its refusal in place of the flow, which

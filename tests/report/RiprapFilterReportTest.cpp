@@ -195,6 +195,10 @@ TEST_F(RiprapFilterReportTest, EachGradationTableStandsOnItsOwnPage) {
 // in, the soil's D50 0.002 + 20/30 x 0.002 = 0.00333333 in, conductivity ratio 0.1 / 0.001.
 TEST_F(RiprapFilterReportTest, AGeotextileLayerPrintsTheSoilsSizes) {
   ERiprapCalcs& riprap = AddRiprap("Geotextile pier", ERiprapCalcs::PIER);
+  // A pier that computes: the filter of a refused structure is not designed.
+  riprap.Pier().SetAverageVelocity(10);
+  riprap.Pier().SetLocalVelocity(10);
+  riprap.Pier().SetPierWidth(3);
   EFilterCalcs& filter = riprap.Filter();
   SetCurve(filter.Soil(), kSoil);
   filter.Soil().m_conductivity = 0.001;
@@ -312,8 +316,8 @@ TEST_F(RiprapFilterReportTest, TheChannelAndWeirOfTheStructure) {
   }
 }
 
-// A type outside the list prints the headings only; the check dams print their class
-// page; a profile without classes says so in the class block.
+// A type outside the list prints the headings only; check dams without input print no
+// class page; a profile without classes says so in the class block.
 TEST_F(RiprapFilterReportTest, TypesWithoutBlocksAndAProfileWithoutClasses) {
   AddRiprap("Odd type", 12);
   AddRiprap("Check dam", ERiprapCalcs::CHECK_DAMS_DROP);
@@ -324,11 +328,12 @@ TEST_F(RiprapFilterReportTest, TypesWithoutBlocksAndAProfileWithoutClasses) {
                                       "Result Parameters", "No channel used in calculations"}));
   const std::vector<std::string> checkDam =
       ReportTest::SectionTexts(trace, RiprapReportTest::kHeadingMark, "Check dam");
-  // Its input is missing: the line that says so stands in place of results, and no class is
-  // placed.
+  // Its input is missing: the line that says so stands in place of results, and no class
+  // page follows.
   EXPECT_TRUE(
       InOrder(checkDam, {"Result Parameters", "Results will be shown when all the input is entered",
-                         "Riprap Class", "No channel used in calculations"}));
+                         "No channel used in calculations"}));
+  EXPECT_FALSE(Has(checkDam, "Riprap Class"));
   EXPECT_FALSE(Has(checkDam, "Riprap Class: I"));
   EXPECT_FALSE(Has(checkDam, "Layout Recommendations"));
 

@@ -226,7 +226,7 @@ TEST_F(RiprapReportSectionTest, PagesAndBlocksComeInOrder) {
       revetment, {"\\nRiprap Analysis: Bend revetment", "Notes: ", "Input Parameters",
                   "Riprap Type: Revetment", "Safety Factor: 1.100", "Result Parameters",
                   "Side slope Correction Factor: 0.942", "Computed D50: 8.946 in", "Riprap Class",
-                  "Riprap Class: II", "Layout Recommendations",
+                  "Riprap Class Order: 2", "Layout Recommendations",
                   "Minimum Riprap Thickness: 18.000 in", "No channel used in calculations"}));
   EXPECT_FALSE(Has(revetment, "Which is the Average Velocity with Spurs"));
   EXPECT_FALSE(Has(revetment, "Riprap shape should be angular"));
@@ -336,7 +336,8 @@ TEST_F(RiprapReportSectionTest, TheReportComputesOnACopyAndLeavesTheProjectUncha
 
 // A computation that the input check refuses (a negative scour depth, a bed form depth
 // beyond any river's, as read from a file) prints the refusal in place of its results,
-// never zeros nor the results computed before, and places no class.
+// never zeros nor the results computed before, and neither a class page, a layout nor a
+// filter that the dialog would not give.
 TEST_F(RiprapReportSectionTest, ARefusedComputationPrintsItsReasonInsteadOfResults) {
   struct Case {
     void (*damage)(RiprapCalcs::ERiprapPier&);
@@ -359,8 +360,9 @@ TEST_F(RiprapReportSectionTest, ARefusedComputationPrintsItsReasonInsteadOfResul
     ASSERT_GT(pier.Pier().GetD50(), 0.0);
     c.damage(pier.Pier());
     const std::vector<std::string> lines = Section(ReportFormat::kRtf, "Pier");
-    EXPECT_TRUE(InOrder(lines, {c.input, "Result Parameters", c.refusal, "Riprap Class",
-                                "Layout Recommendations"}));
+    EXPECT_TRUE(InOrder(lines, {c.input, "Result Parameters", c.refusal}));
+    EXPECT_FALSE(Has(lines, "Riprap Class"));
+    EXPECT_FALSE(Has(lines, "Layout Recommendations"));
     for (const std::string& line : lines) {
       EXPECT_EQ(line.rfind("Computed D50: ", 0), std::string::npos) << line;
       EXPECT_EQ(line.rfind("Design Velocity: ", 0), std::string::npos) << line;

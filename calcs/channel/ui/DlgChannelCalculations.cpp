@@ -100,23 +100,6 @@ bool HasSectionPoints(const EChannelCalcs& channel) {
   return *highest > *lowest;
 }
 
-// The input that keeps Calculate, Plot and Compute Curves disabled, in plain words.
-const char* MissingInputText(const EChannelCalcs& channel) {
-  if (channel.GetLongSlope() <= 0.0) {
-    return "Enter a longitudinal slope greater than zero.";
-  }
-  if (channel.GetSolveFor() == 1 && channel.GetFlow() <= 0.0) {
-    return "Enter a flow greater than zero.";
-  }
-  if (channel.GetSolveFor() == 0 && channel.GetChannelDepth() <= 0.0) {
-    return "Enter a depth greater than zero.";
-  }
-  if (channel.GetManningsN() <= 0.0 && !channel.GetUseLining()) {
-    return "Enter a Manning's roughness greater than zero.";
-  }
-  return "Enter the dimensions of the channel.";
-}
-
 QPushButton* NewButton(const char* text, int id) {
   auto* button = new QPushButton(QString::fromUtf8(text));
   SetControlId(button, id);
@@ -474,7 +457,7 @@ void CDlgChannelCalculations::ShowResultBox() {
 void CDlgChannelCalculations::UpdateCommandButtons() {
   if (!m_channel.IsInputComplete()) {
     SetEnabled({m_calculate, m_plot, m_computeCurves}, false);
-    m_status->setText(QString::fromUtf8(MissingInputText(m_channel)));
+    m_status->setText(QString::fromUtf8(m_channel.MissingInputText()));
     return;
   }
   SetEnabled({m_calculate, m_plot}, true);
@@ -506,10 +489,7 @@ void CDlgChannelCalculations::OnCalculate() {
   const ZovCalcs::ScopedMessageRecorder engine;
   const bool inputAccepted = m_channel.CheckInputs(true);
   if (!m_channel.Compute()) {
-    const char* what = !inputAccepted       ? "The channel's input was refused."
-                       : EnterFlowChecked() ? "No depth of this channel carries the flow entered."
-                                            : "No flow of this channel fits the depth entered.";
-    ShowFailure(what, engine.Texts());
+    ShowFailure(m_channel.FailureText(inputAccepted), engine.Texts());
     return;
   }
   // A vegetative lining's n is computed.

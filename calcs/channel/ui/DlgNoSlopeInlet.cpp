@@ -144,10 +144,7 @@ void CDlgNoSlopeInlet::FillGrid() {
     value = m_calc.GetApproxTravelTime();
     AddGridValueRow(grid, row, "Approx. Travel Time", value, "min", "min", "", true, 2);
   } else {
-    const std::string refusal = m_calc.RangeRefusal();
-    AddGridSectionRow(
-        grid, row,
-        refusal.empty() ? "Results will be shown when all the input is entered" : refusal);
+    AddGridSectionRow(grid, row, m_calc.ResultsRefusal());
     grid.setSpan(row, 0, 1, kColumns);
   }
   grid.setColumnWidth(0, LabelColumnWidth(grid.fontMetrics()));

@@ -31,9 +31,6 @@ constexpr const char* kMethodNames[] = {"Dekalb hydrograph method", "Modified hy
 constexpr const char* kRecessionMessage = "The falling limb factor (R) must be greater than zero";
 constexpr const char* kDurationMessage =
     "The storm duration must be greater than or equal to the time of concentration";
-constexpr const char* kTooLongMessage =
-    "The hydrograph is too long: more than 100000 one-minute ordinates.";
-constexpr const char* kNotComputedMessage = "The hydrograph cannot be computed from these values.";
 
 // The fields show the decimals their values have.
 constexpr int kAutomaticDecimals = -1;
@@ -128,7 +125,8 @@ void CDlgRunCompHydrographs::accept() {
     return;
   }
   if (!m_hydrograph.ComputeHydrograph()) {
-    ZovCalcs::ShowMessageBox(m_hydrograph.IsTooLong() ? kTooLongMessage : kNotComputedMessage,
+    ZovCalcs::ShowMessageBox(m_hydrograph.IsTooLong() ? RationalHydrograph::kTooLongMessage
+                                                      : RationalHydrograph::kNotComputedMessage,
                              ZovCalcs::MessageBox::kIconWarning, 0);
     return;
   }

@@ -52,7 +52,6 @@ const char* const kVelocity = "Velocity";
 const char* const kTravelTime = "Time of Concentration";
 const char* const kFinalSolution = "This solution is a final solution.";
 const char* const kNotFinalSolution = "This solution is NOT a final solution!";
-const char* const kCapacityMessage = "The channel capacity is less than the specified flow!";
 const char* const kExplanation =
     "The solution is calculated based on an assumption of the final flow and the depth in the "
     "channel or gutter.  When you return to the Rational Method dialog, a button titled "
@@ -582,7 +581,7 @@ void CDlgTimeOfConcentration::OnGridButton(int row, int column) {
   channel.m_solution = false;
   m_record.ComputeTotalTime();
   if (m_record.m_enableChannelFlow && !channel.m_capacityOk) {
-    ZovCalcs::ShowMessageBox(kCapacityMessage, ZovCalcs::MessageBox::kOk, 0);
+    ZovCalcs::ShowMessageBox(TimeOfConcentration::kCapacityMessage, ZovCalcs::MessageBox::kOk, 0);
   }
   FillGrid();
 }

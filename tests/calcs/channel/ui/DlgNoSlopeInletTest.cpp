@@ -100,6 +100,27 @@ TEST_F(DlgNoSlopeInletTest, ANewAnalysisShowsItsInputAndWhatIsMissing) {
   EXPECT_FALSE(EditNoSlopeCalc(index));
 }
 
+// A coefficient read from a file as 1e308 shows in exponent form, not as 310 digits, and
+// the refusal that names it stands where the results would.
+TEST_F(DlgNoSlopeInletTest, AHugeCoefficientShowsInExponentFormBesideItsRefusal) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::NOSLOPE);
+  auto* calc = EKorvaneProject::GetCalc<ENoSlopeCalc>(index, ZovCalcs::NOSLOPE);
+  calc->SetName("Second");
+  calc->m_runoffC = 1e308;
+  calc->m_rainfallIntensity = 7.3;
+  calc->m_deckWidth = 34.0;
+  calc->m_crossSlope = 0.02;
+  calc->m_topWidth = 10.0;
+  AnswerNextDialog([](QWidget* dialog) {
+    EXPECT_EQ(Shown(dialog, kC), "1.00e+308");
+    EXPECT_EQ(Shown(dialog, kResultsTitle, 0),
+              "Runoff coefficient must be more than 0 and at most 1.");
+    SaveScreenshot(*dialog, "noslope_huge_coefficient.png");
+    Press(dialog, "Cancel");
+  });
+  EXPECT_FALSE(EditNoSlopeCalc(index));
+}
+
 // Hand calculation for C 0.9, i 7.3 in/hr, W 34 ft, Sx 0.02, n 0.016, T 10 ft:
 // P = (0.9 x 7.3 x 34)^0.33 x 10^0.61 / (102.5 x 0.02^0.06 x 0.016^0.67) = 4.7823 ft,
 // Lc = 1312 x 0.02^1.44 x 10^2.11 / (0.016 x 0.9 x 7.3 x 34)^0.67 = 257.5117 ft,

@@ -364,7 +364,8 @@ TEST_F(DlgDetentionCalculationsTest, ABasinAcceptedWithOkIsReported) {
   std::string path;
   ASSERT_TRUE(
       report.CreateReport({EKorvaneProject::GetCalcAt(0)}, folder.File("report"), false, path));
-  EXPECT_NE(engine.Trace().find("NewRow\nTextOutC 0 \"20.00\"\nTextOutC 1 \"22.41\"\n"
+  // The storage at the storage dialog's four decimals.
+  EXPECT_NE(engine.Trace().find("NewRow\nTextOutC 0 \"20.00\"\nTextOutC 1 \"22.4058\"\n"
                                 "TextOutC 2 \"590.15\"\n"),
             std::string::npos);
 }

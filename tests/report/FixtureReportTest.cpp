@@ -1,0 +1,399 @@
+// Whole reports of the stored project files: every PDF keeps its headings with the lines
+// under them, and a computation that is refused or cannot be done says why in place of
+// its results, in both formats and both unit systems.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "calcs/channel/ChannelCalcs.h"
+#include "calcs/gradation/WolmanCountCalcs.h"
+#include "calcs/protection/RiprapCalcs.h"
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
+#include "report/ReportGenerator.h"
+#include "tests/common/TestSupport.h"
+#include "tests/report/ReportTestSupport.h"
+
+using KorvaneProject::EKorvaneProject;
+using Report::ReportFormat;
+
+namespace {
+
+// Headings print in 12 points, body text in 11 and tables in 9: a line whose words stand
+// taller than this is a heading (or the title).
+constexpr double kHeadingHeight = 13.0;
+
+// A change made to a project after it is read, before its report is written.
+using Change = void (*)();
+
+// Reports written once for the whole run: a file's report, keyed by the file, the name of
+// the change made to it, the format and the units.
+std::string RenderedReport(const std::string& fixture, const std::string& changeName, Change change,
+                           ReportFormat format, bool si) {
+  static std::unique_ptr<TestSupport::TempDir> folder;
+  static std::map<std::tuple<std::string, std::string, ReportFormat, bool>, std::string> written;
+  if (!folder) {
+    folder = std::make_unique<TestSupport::TempDir>();
+  }
+  const auto key = std::make_tuple(fixture, changeName, format, si);
+  if (const auto found = written.find(key); found != written.end()) {
+    return found->second;
+  }
+  // What a damaged file's reading says is not under test here: what it read is reported.
+  const ZovCalcs::MessageSink shown = ZovCalcs::SetMessageSink(
+      [](const std::string&, unsigned, unsigned) { return ZovCalcs::MessageBox::kIdOk; });
+  EKorvaneProject::ResetAll();
+  EKorvaneProject::OpenFile(TestSupport::TestDataPath(fixture));
+  if (change != nullptr) {
+    change();
+  }
+  EKorvaneProject::SetUnits(si);
+  std::string path;
+  if (!ReportTest::ProjectAnalyses().empty()) {
+    EXPECT_TRUE(Report::WriteReport(ReportTest::ProjectAnalyses(), format,
+                                    folder->File(std::to_string(written.size())), false, path))
+        << fixture;
+  }
+  EKorvaneProject::ResetAll();
+  ZovCalcs::SetMessageSink(shown);
+  written[key] = path;
+  if (std::getenv("KORVANE_KEEP_REPORTS") != nullptr) {
+    std::filesystem::copy_file(path,
+                               "/tmp/rep/kept_" + std::to_string(written.size()) +
+                                   std::filesystem::path(path).extension().string(),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  return path;
+}
+
+// Every project file the tests keep.
+std::vector<std::string> Fixtures() {
+  const std::filesystem::path root = TestSupport::TestDataPath("");
+  std::vector<std::string> fixtures;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.path().extension() == ".kvn") {
+      fixtures.push_back(std::filesystem::relative(entry.path(), root).string());
+    }
+  }
+  std::sort(fixtures.begin(), fixtures.end());
+  return fixtures;
+}
+
+// The last line of each page but the last, when it is a heading.
+std::vector<std::string> HeadingsEndingPages(const std::string& pdf) {
+  const ReportTest::PdfLayout layout = ReportTest::PdfWords(pdf);
+  int pages = 0;
+  for (const ReportTest::PdfWord& word : layout.words) {
+    pages = std::max(pages, word.page);
+  }
+  std::vector<std::string> found;
+  for (int page = 1; page < pages; ++page) {
+    double lastTop = -1.0;
+    for (const ReportTest::PdfWord& word : layout.words) {
+      if (word.page == page) {
+        lastTop = std::max(lastTop, word.yMin);
+      }
+    }
+    std::string line;
+    bool heading = false;
+    for (const ReportTest::PdfWord& word : layout.words) {
+      if (word.page == page && word.yMin > lastTop - 2.0) {
+        line += word.text + " ";
+        heading = heading || word.yMax - word.yMin > kHeadingHeight;
+      }
+    }
+    if (heading) {
+      found.push_back("page " + std::to_string(page) + ": " + line);
+    }
+  }
+  return found;
+}
+
+// Each file once, in one unit system or the other by turns (the pages of the lining report
+// in U.S. units and of the rational and drop-inlet reports in SI once ended in headings).
+TEST(FixtureReportTest, NoPageOfAnyFixturesPdfEndsWithAHeading) {
+  const std::vector<std::string> fixtures = Fixtures();
+  for (std::size_t i = 0; i < fixtures.size(); ++i) {
+    const std::string& fixture = fixtures[i];
+    const bool namedInUs = fixture.find("lining_recp_gabion") != std::string::npos;
+    const bool namedInSi = fixture.find("rational.kvn") != std::string::npos ||
+                           fixture.find("ditch_inlet_project_channel") != std::string::npos;
+    for (const bool si : {false, true}) {
+      if (namedInUs ? si : namedInSi ? !si : si != (i % 2 == 1)) {
+        continue;
+      }
+      SCOPED_TRACE(fixture + (si ? " SI" : " U.S."));
+      const std::string pdf =
+          RenderedReport(fixture, std::string(), nullptr, ReportFormat::kPdf, si);
+      if (!pdf.empty()) {
+        EXPECT_EQ(HeadingsEndingPages(pdf), std::vector<std::string>());
+      }
+    }
+  }
+}
+
+// The riprap of the file set to its wave attack, whose slope the input check refuses.
+void WaveAttackSelected() {
+  for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
+    if (auto* riprap = dynamic_cast<RiprapCalcs::ERiprapCalcs*>(EKorvaneProject::GetCalcAt(i))) {
+      riprap->SetStructureType(RiprapCalcs::ERiprapCalcs::WAVE_ATTACK);
+    }
+  }
+}
+
+// A channel whose longitudinal slope was never entered.
+void ChannelWithoutSlope() {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  auto* channel = EKorvaneProject::GetCalc<ChannelCalcs::EChannelCalcs>(index, ZovCalcs::CHANNEL);
+  ASSERT_NE(channel, nullptr);
+  channel->SetName("Flat ditch");
+  channel->SetChannelType(ChannelCalcs::RECTANGULAR);
+  channel->SetChannelWidth(4.0);
+  channel->SetManningsN(0.03);
+  channel->SetFlow(20.0);
+  channel->SetSolveFor(1);
+}
+
+// The photographs of the gradation project cropped to 10 px at 0.12 in a pixel: the grains
+// of 1 to 6.5 in found in them are larger than the 1.2 in analysed, and the photo set's dialog
+// calls each result doubtful.
+void PhotographsCroppedSmall() {
+  auto* analysis =
+      EKorvaneProject::GetCalc<WolmanCountCalcs::EWolmanCountCalcs>(0, ZovCalcs::WOLMANCOUNT);
+  ASSERT_NE(analysis, nullptr);
+  for (auto& photos : analysis->m_imageGradations) {
+    for (int k = 0; k < photos.GetNumberOfGradations(); ++k) {
+      DigitalGradationCalcs::EDigitalGradationCalc& photo = photos.GetGradation(k);
+      // 12 in over 100 px: the 10 px crop is 1.2 in wide.
+      photo.m_scaleWorldDistance = 12.0;
+      photo.m_scalePixelDistance = 100.0;
+      photo.m_cropRect = {0, 0, 10, 10};
+    }
+  }
+}
+
+class PhotographDoubtTest : public ::testing::TestWithParam<ReportTest::FormatCase> {};
+
+// The doubt stands with each photograph's particles and with the gradation they make.
+TEST_P(PhotographDoubtTest, TheDoubtStandsWithThePhotographsResultsAndTheCombinedGradation) {
+  const ReportTest::FormatCase f = GetParam();
+  const std::string path = RenderedReport("gradation/gradation_project.kvn", "cropped",
+                                          PhotographsCroppedSmall, f.format, f.si);
+  const std::string text = ReportTest::Collapsed(
+      f.format == ReportFormat::kPdf ? ReportTest::PdfText(path) : ReportTest::RtfText(path));
+  const std::string doubt =
+      "The result is doubtful: the background radius (3 px) is smaller "
+      "than the grains; particles larger than the photographed area were "
+      "found.";
+  const std::size_t combined = text.find("Gradation Result Parameters Photograph 1: " + doubt);
+  EXPECT_NE(combined, std::string::npos) << text;
+  const std::size_t image = text.find("Results from Image: ");
+  ASSERT_NE(image, std::string::npos);
+  EXPECT_NE(text.find(doubt, image), std::string::npos);
+  EXPECT_LT(text.find(doubt, image), text.find("Number", image));
+}
+
+INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, PhotographDoubtTest,
+                         ::testing::ValuesIn(ReportTest::kFormatCases), ReportTest::FormatCaseName);
+
+struct RefusalCase {
+  const char* name;
+  const char* fixture;
+  Change change;
+  // The section: from its heading up to the next text that begins like a section heading.
+  const char* heading;
+  std::vector<std::string> present;
+  // Result lines of zeros or stale values that must not be printed.
+  std::vector<std::string> absent;
+};
+
+const RefusalCase kRefusalCases[] = {
+    {"HorizontalGradeInlet",
+     "fuzz/project_reader/noslope.kvn",
+     nullptr,
+     "Horizontal Grade Inlet Analysis: Second",
+     {"Runoff coefficient must be more than 0 and at most 1.",
+      "Rational Runoff Coefficient: 1.00e+308"},
+     {"Minimum Inlet Perimeter", "Maximum Inlet Spacing", "Discharge:", "Approx. Travel Time",
+      "000000000000"}},
+    {"RiprapWaveAttack",
+     "fuzz/project_reader/riprap_every_block.kvn",
+     WaveAttackSelected,
+     "Riprap Analysis: Ten structures",
+     {"Significant Wave Height: ",
+      "Result Parameters Angle of Slope Inclination must be from 0 to 1000."},
+     {"Wave Height: 0.000", "Coefficient of Drag: 0.000", "Friction Velocity: 0.000",
+      "Riprap Class", "Riprap Filter", "1.471", "1.947"}},
+    {"RationalTimeOfConcentration",
+     "fuzz/project_reader/rational.kvn",
+     nullptr,
+     "Rational Analysis: Rational Method Analysis\n",
+     {"Shallow Concentrated Flow Results Results will be shown when all the input is entered",
+      "Channel Flow Results Results will be shown when all the input is entered",
+      "Result Parameters Enter a longitudinal slope greater than zero."},
+     {"Velocity: 0.0000", "Time of Concentration: 0.00 min", "Depth: 0.0000",
+      "Average Velocity: 0.0000"}},
+    {"RationalHydrographOfTheFile",
+     "fuzz/project_reader/rational_time.kvn",
+     nullptr,
+     "Rational Analysis: ",
+     {"Hydrograph - "},
+     {"Peak Discharge: 0.000", "Total Volume: 0.00 "}},
+    {"RationalHydrographNeverBuilt",
+     "fuzz/project_reader/rational.kvn",
+     nullptr,
+     "Rational Analysis: Rational Method Analysis 2",
+     {"Hydrograph - Rational Method Analysis 2"},
+     {"Peak Discharge: 0.000", "Total Volume: 0.00 "}},
+    {"ChannelWithoutSlope",
+     "fuzz/project_reader/noslope.kvn",
+     ChannelWithoutSlope,
+     "Channel Analysis: Flat ditch",
+     {"Result Parameters Enter a longitudinal slope greater than zero."},
+     {"Depth: 0.0000", "Average Velocity: 0.0000", "Froude Number: 0.0000"}},
+    {"ChannelOfADamagedFile",
+     "fuzz/project_reader/damaged_blocks.kvn",
+     nullptr,
+     "Channel Analysis: ",
+     {"Result Parameters Enter"},
+     {"Critical Velocity: 0.0000", "Calculated Avg Shear Stress: 0.0000"}},
+};
+
+// The collapsed text of the section that starts at the heading, up to the next
+// analysis's heading. A heading that ends in a line feed must end where its line ends.
+std::string SectionText(const std::string& document, const std::string& heading) {
+  std::string marker = heading;
+  std::size_t start = std::string::npos;
+  if (!marker.empty() && marker.back() == '\n') {
+    marker.pop_back();
+    for (std::size_t at = document.find(marker); at != std::string::npos;
+         at = document.find(marker, at + 1)) {
+      const char next = at + marker.size() < document.size() ? document[at + marker.size()] : '\n';
+      if (next == '\n' || next == '\r') {
+        start = at;
+        break;
+      }
+    }
+  } else {
+    start = document.find(marker);
+  }
+  if (start == std::string::npos) {
+    return std::string();
+  }
+  std::size_t end = document.size();
+  for (const char* next : {"Horizontal Grade Inlet Analysis: ", "Riprap Analysis: ",
+                           "Rational Analysis: ", "Channel Lining Analysis: "}) {
+    end = std::min(end, document.find(next, start + marker.size()));
+  }
+  return ReportTest::Collapsed(document.substr(start, end - start));
+}
+
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class RefusalTest
+    : public ::testing::TestWithParam<std::tuple<RefusalCase, ReportTest::FormatCase>> {};
+
+TEST_P(RefusalTest, TheSectionSaysWhyInPlaceOfResults) {
+  const auto& [c, f] = GetParam();
+  const std::string path =
+      RenderedReport(c.fixture, c.change != nullptr ? c.name : "", c.change, f.format, f.si);
+  const std::string document =
+      f.format == ReportFormat::kPdf ? ReportTest::PdfText(path) : ReportTest::RtfText(path);
+  const std::string section = SectionText(document, c.heading);
+  ASSERT_FALSE(section.empty()) << c.heading;
+  for (const std::string& text : c.present) {
+    EXPECT_NE(section.find(text), std::string::npos) << text << "\n" << section;
+  }
+  for (const std::string& text : c.absent) {
+    EXPECT_EQ(section.find(text), std::string::npos) << text << "\n" << section;
+  }
+}
+
+std::string RefusalCaseName(
+    const ::testing::TestParamInfo<std::tuple<RefusalCase, ReportTest::FormatCase>>& info) {
+  return std::string(std::get<0>(info.param).name) +
+         ReportTest::FormatCaseName({std::get<1>(info.param), info.index});
+}
+
+INSTANTIATE_TEST_SUITE_P(KindsAndFormats, RefusalTest,
+                         ::testing::Combine(::testing::ValuesIn(kRefusalCases),
+                                            ::testing::ValuesIn(ReportTest::kFormatCases)),
+                         RefusalCaseName);
+
+}  // namespace
+
+namespace {
+
+struct DialogTextCase {
+  const char* name;
+  const char* fixture;
+  std::vector<std::string> present;
+  std::vector<std::string> absent;
+};
+
+// Where no format is laid down, the report prints what the dialog shows, worded as it is.
+const DialogTextCase kDialogTextCases[] = {
+    {"EmbankmentAndWave",
+     "riprap/pier_embankment_wave.kvn",
+     {"Manning-Strickler Coefficient: 0.034", "Depth determined from broad-crested weir equation",
+      "Minimum value is the Ten Percent Wave: ",
+      "Riprap Class Name: CLASS IV Riprap Class Order: 4"},
+     {"rectangular weir equation", "Riprap Name: ", "Riprap Class: IV"}},
+    {"CulvertApron",
+     "fuzz/project_reader/riprap_every_block.kvn",
+     {"The sizing equation assumes a rock s.g.=2.65. If s.g. is not 2.65, rock size (D50) should "
+      "be adjusted inversely using the actual s.g"},
+     {}},
+    // The storage dialog shows 0.9275 ac-ft where the report printed 0.93.
+    {"DetentionStorage", "fuzz/project_reader/detention.kvn", {"20.00 22.4058 590.15"}, {"22.41 "}},
+    // The gradation dialog shows D-values at two decimals.
+    {"GradationSizes",
+     "gradation/gradation_project.kvn",
+     {"D50: 2.83 in", "D15 Lower: 6.00 in"},
+     {"D50: 2.8284", "D15 Lower: 6.0000"}},
+};
+
+void PrintTo(const DialogTextCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class DialogTextTest : public ::testing::TestWithParam<std::tuple<DialogTextCase, ReportFormat>> {};
+
+TEST_P(DialogTextTest, TheReportPrintsWhatTheDialogShows) {
+  const auto& [c, format] = GetParam();
+  const std::string path = RenderedReport(c.fixture, std::string(), nullptr, format, false);
+  const std::string text = ReportTest::Collapsed(
+      format == ReportFormat::kPdf ? ReportTest::PdfText(path) : ReportTest::RtfText(path));
+  for (const std::string& part : c.present) {
+    const std::size_t at = text.find(part);
+    EXPECT_NE(at, std::string::npos) << part;
+    // A note that ends in a colon is followed by its number.
+    if (at != std::string::npos && part.back() == ' ' && part[part.size() - 2] == ':') {
+      EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(text[at + part.size()]))) << part;
+    }
+  }
+  for (const std::string& part : c.absent) {
+    EXPECT_EQ(text.find(part), std::string::npos) << part;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, DialogTextTest,
+                         ::testing::Combine(::testing::ValuesIn(kDialogTextCases),
+                                            ::testing::Values(ReportFormat::kPdf,
+                                                              ReportFormat::kRtf)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) == ReportFormat::kPdf ? "Pdf" : "Rtf");
+                         });
+
+}  // namespace
