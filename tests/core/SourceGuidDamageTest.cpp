@@ -98,6 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  "DITCH_INLET_SELCHANNEL 3"},
                       GuidDamage{"Lining", "lining/two_linings.kvn",
                                  "SELCHANNELGUID       787ccf32-4e58-4beb-bdc4-c5f84047ae66",
+                                 "SELCHANNEL 2"},
+                      GuidDamage{"Riprap", "fuzz/project_reader/riprap_bendway.kvn",
+                                 "SELCHANNELGUID       0a0b0c0d-0e0f-4001-8203-040506070809",
                                  "SELCHANNEL 2"}),
     [](const ::testing::TestParamInfo<GuidDamage>& info) { return std::string(info.param.name); });
 
