@@ -104,6 +104,10 @@ bool CKorvaneApp::InitInstance() {
     m_exitCode = -1;
     return false;
   }
+  // Messages of the start (a profile database read with problems) are shown in the window.
+  if (info.StartsInteractive() && m_showMessageBoxes) {
+    InstallMessageBoxSink();
+  }
   // The batch runs and the verification run never show the window.
   m_frame = info.StartsInteractive()
                 ? std::make_unique<CMainFrame>(CMainFrame::Parts::kWholeWindow,
@@ -121,9 +125,6 @@ bool CKorvaneApp::InitInstance() {
 }
 
 void CKorvaneApp::StartInteractive(const CKrvCommandLineInfo& info) {
-  if (m_showMessageBoxes) {
-    InstallMessageBoxSink();
-  }
   // The keeper lives as a child of the window.
   new CMainWndPlacement(m_frame.get(), kStartShowCommand);
   if (!info.m_fileName.empty()) {

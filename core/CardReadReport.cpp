@@ -28,6 +28,13 @@ void CardReadReport::Add(const std::string& problem, bool changedData) {
   }
 }
 
+void CardReadReport::AddOnLine(int line, const std::string& problem) {
+  const int current = m_line;
+  m_line = line;
+  Add(problem, true);
+  m_line = current;
+}
+
 std::vector<std::string> CardReadReport::ProblemsWithLines() const {
   std::vector<std::string> problems;
   for (std::size_t i = 0; i < m_problems.size(); ++i) {

@@ -27,6 +27,11 @@ class CardReadReport {
   // read replaced or dropped what the file holds, so that a save would not write the file
   // back as it was.
   void Add(const std::string& problem, bool changedData = true);
+  // A problem found after its card was read (a link looked up once the whole file is read),
+  // named with the card's line.
+  void AddOnLine(int line, const std::string& problem);
+  // The line of the card being read.
+  int Line() const { return m_line; }
   const std::vector<std::string>& Problems() const { return m_problems; }
   // Each problem led by its line: "Line 52: ...".
   std::vector<std::string> ProblemsWithLines() const;

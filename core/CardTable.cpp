@@ -111,6 +111,27 @@ int CardKeptChoice(const Card& card, int count) {
   return choice;
 }
 
+void GuidCardRead::MarkRead() {
+  const CardReadReport* report = CardReadReport::Scope::Current();
+  m_read = true;
+  m_line = report != nullptr ? report->Line() : 0;
+}
+
+bool GuidCardRead::Take() {
+  const bool read = m_read;
+  m_read = false;
+  return read && CardReadReport::Scope::Current() != nullptr;
+}
+
+void GuidCardRead::ReportNoAnalysis(const std::string& keyword, const std::string& guid,
+                                    const std::string& what, const std::string& used) const {
+  if (CardReadReport* report = CardReadReport::Scope::Current()) {
+    report->AddOnLine(m_line, "The card " + keyword + " holds " + DamagedTextExcerpt(guid) +
+                                  ", which names no " + what + " analysis of the project; " + used +
+                                  ".");
+  }
+}
+
 std::string ChoiceOutOfListMessage(const std::string& keyword, int code) {
   return "The card " + keyword + " holds " + TextHelpers::IntToText(code) +
          ", which is not one of its choices: please pick one in the dialog before computing.";

@@ -344,16 +344,39 @@ CardField<Owner> OwnBlockCard(std::string keyword, Member Owner::*member) {
           }};
 }
 
+// A source's GUID card read from a file, until the project's link step looks the GUID up once
+// the whole file has been read: a GUID that names no analysis then is a problem of that card,
+// named with its line.
+class GuidCardRead {
+ public:
+  // The card has just been read (on the line that the open read report counts).
+  void MarkRead();
+  // For the link step: whether a card was read since the last call while a project read's
+  // report is open to hear of its problem. Clears the mark.
+  bool Take();
+  // Notes that the card's GUID names no analysis of the kind (what: "channel"); `used` says
+  // what the analysis uses instead.
+  void ReportNoAnalysis(const std::string& keyword, const std::string& guid,
+                        const std::string& what, const std::string& used) const;
+
+ private:
+  bool m_read = false;
+  int m_line = 0;
+};
+
 // The GUID of a source picked by its list position: written only while the position names a
 // listed source (firstListed on) and its GUID is known, since the position alone changes
-// when the list does.
+// when the list does. The read is marked in `read` when the owner has one.
 template <typename Owner>
 CardField<Owner> SourceGuidCard(std::string keyword, std::string Owner::*guid, int Owner::*position,
-                                int firstListed) {
+                                int firstListed, GuidCardRead Owner::*read = nullptr) {
   const std::string name = keyword;
   return {std::move(keyword),
-          [guid](Owner& owner, Card& card, std::FILE*) {
+          [guid, read](Owner& owner, Card& card, std::FILE*) {
             owner.*guid = card.firstWord;
+            if (read != nullptr) {
+              (owner.*read).MarkRead();
+            }
             return true;
           },
           [guid, position, firstListed, name](const Owner& owner, const CardLayout& layout,

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/CalculatorRegistry.h"
+#include "core/CardTable.h"
 #include "core/KorvaneProjectState.h"
 #include "core/PlaceholderCalc.h"
 #include "core/TextHelpers.h"
@@ -282,6 +283,24 @@ void EKorvaneProject::ResolveProjectReferences() {
   for (int i = 0; i < GetNumCalcs(); ++i) {
     State().calcs[i]->ResolveProjectReferences();
   }
+}
+
+bool EKorvaneProject::DropReadGuidOfNoAnalysis(const SourceLinkCards& link,
+                                               KeywordCards::GuidCardRead& read,
+                                               const std::string& guidText, int& position) {
+  if (!read.Take() || guidText.empty() || FindCalcByGuidText(guidText, link.typeId) >= 0) {
+    return false;
+  }
+  // A position that names no analysis either: the analysis is gone, and the source falls
+  // back to the own data with the warning of a lost source.
+  if (position < link.firstListed || FindCalcOfType(position - link.firstListed, link.typeId) < 0) {
+    return false;
+  }
+  const std::string what = link.what;
+  read.ReportNoAnalysis(link.guidKeyword, guidText, what,
+                        "the " + what + " analysis at its position (" + link.positionKeyword + " " +
+                            TextHelpers::IntToText(position) + ") is used");
+  return true;
 }
 
 void EKorvaneProject::ResetProjectInfo() {

@@ -13,7 +13,21 @@
 #include "core/XYSeries.h"
 #include "core/ZovCalcs.h"
 
+namespace KeywordCards {
+class GuidCardRead;
+}
+
 namespace KorvaneProject {
+
+// A source that an analysis picks by its position among the project's analyses of a kind,
+// with that analysis's GUID beside it, as its cards name them.
+struct SourceLinkCards {
+  const char* guidKeyword;
+  const char* positionKeyword;
+  int typeId;
+  const char* what;  // the kind as the messages name it: "channel"
+  int firstListed;   // the position of the kind's first analysis
+};
 
 // What the main window hears of the project. Each is optional; without calcInserted
 // or calcRemoved, calcListChanged is told instead.
@@ -126,6 +140,14 @@ class EKorvaneProject {
   // Lets every analysis find again the analyses it uses; run after a project has been
   // read and after every change of the list.
   static void ResolveProjectReferences();
+  // For an analysis's part of the link step after a read, when the source's GUID card was
+  // read since the last step (read.Take()): a GUID that names no analysis of the kind while
+  // the position beside it names one is a damaged card, noted in the open read report; the
+  // position is used and kept (the GUID is to be replaced by that analysis's). True then, and
+  // the GUID is to be dropped.
+  static bool DropReadGuidOfNoAnalysis(const SourceLinkCards& link,
+                                       KeywordCards::GuidCardRead& read,
+                                       const std::string& guidText, int& position);
   // Tells the listener that the list or its names changed: the project tree rebuilds.
   static void RefreshProjectTree();
 

@@ -414,7 +414,21 @@ bool EKorvaneProject::Read(std::FILE* in) {
     report.SetIncomplete();
   }
   RelinkImagesFrom(firstNew);
-  ResolveProjectReferences();
+  // The links of the analyses read are looked up now that every analysis is known: a link
+  // that finds nothing is a problem of the analysis that holds it.
+  State().index.Invalidate();
+  for (int i = 0; i < GetNumCalcs(); ++i) {
+    if (i < firstNew) {
+      State().calcs[i]->ResolveProjectReferences();
+      continue;
+    }
+    KeywordCards::CardReadReport problems;
+    {
+      const KeywordCards::CardReadReport::Scope scope(problems);
+      State().calcs[i]->ResolveProjectReferences();
+    }
+    report.AddLinkProblems(GetCalcAt(i)->GetName(), problems.ProblemsWithLines());
+  }
   return report.IsComplete();
 }
 

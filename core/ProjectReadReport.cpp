@@ -35,6 +35,22 @@ void ProjectReadReport::AddPart(const std::string& name, bool isAnalysis,
   }
 }
 
+void ProjectReadReport::AddLinkProblems(const std::string& name,
+                                        const std::vector<std::string>& problems) {
+  if (problems.empty()) {
+    return;
+  }
+  const auto part = std::find_if(m_parts.begin(), m_parts.end(), [&name](const Part& each) {
+    return each.isAnalysis && each.name == name;
+  });
+  if (part == m_parts.end()) {
+    m_parts.push_back({name, true, problems, true});
+    return;
+  }
+  part->problems.insert(part->problems.end(), problems.begin(), problems.end());
+  part->changedData = true;
+}
+
 bool ProjectReadReport::Empty() const {
   return !m_notAProject && m_complete && (!m_statedCount || *m_statedCount == m_readCount) &&
          m_unknownKeywords.empty() && m_damagedSpans.empty() && m_parts.empty();

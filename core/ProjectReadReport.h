@@ -57,6 +57,9 @@ class ProjectReadReport {
   void AddPart(const std::string& name, bool isAnalysis, std::vector<std::string> problems,
                bool complete, bool changedData = true);
   const std::vector<Part>& Parts() const { return m_parts; }
+  // Problems of an analysis found once the whole file was read (its links looked up): they
+  // join its part when it has one.
+  void AddLinkProblems(const std::string& name, const std::vector<std::string>& problems);
 
   // Nothing to tell.
   bool Empty() const;

@@ -2,15 +2,12 @@
 // found is told in a message, and what was read must write back. A seed that reads without
 // a word, with one byte changed, either says what is wrong or still gives every analysis
 // of the seed with its name (the line of the byte may rename the analysis it names): an
-// analysis is never lost in silence.
-#include <algorithm>
+// analysis is never lost in silence. Nor is a value: unless the read is one with problems (a
+// batch run saves nothing then), its save differs from the seed's in the damaged card alone.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +17,7 @@
 #include "core/ProjectReadReport.h"
 #include "fuzz/FuzzEngine.h"
 #include "fuzz/FuzzStreams.h"
+#include "fuzz/OneByteDamage.h"
 
 using KorvaneProject::EKorvaneProject;
 
@@ -46,10 +44,18 @@ std::vector<std::string> ReadProject(const std::uint8_t* data, std::size_t size,
   return names;
 }
 
-// A seed that reads without a word, with the names of its analyses.
+std::string WrittenProject() {
+  return fuzz_streams::WrittenText([](std::FILE* out) { EKorvaneProject::Write(out); });
+}
+
+// A seed that reads without a word, with the names of its analyses and its save; the save
+// is compared only when two reads save the same (an analysis without its GUID card gets a
+// new one at each read).
 struct CleanSeed {
   std::string text;
   std::vector<std::string> names;
+  std::string saved;
+  bool savesAlike = false;
 };
 
 std::vector<CleanSeed>& CleanSeeds() {
@@ -58,56 +64,17 @@ std::vector<CleanSeed>& CleanSeeds() {
 }
 
 void LoadCleanSeeds() {
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(KORVANE_FUZZ_SEEDS, error)) {
-    std::ifstream file(entry.path(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    CleanSeed seed{bytes.str(), {}};
+  for (const std::string& text : one_byte_damage::SeedTexts(KORVANE_FUZZ_SEEDS)) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     KorvaneProject::ProjectReadReport report;
-    seed.names = ReadProject(reinterpret_cast<const std::uint8_t*>(seed.text.data()),
-                             seed.text.size(), report);
-    if (report.Empty()) {
-      CleanSeeds().push_back(std::move(seed));
+    CleanSeed seed{text, ReadProject(bytes, text.size(), report), WrittenProject(), false};
+    if (!report.Empty()) {
+      continue;
     }
-  }
-}
-
-// The offset of the one byte in which the input differs from the text; npos when it differs
-// in none or in more.
-std::size_t OneByteChanged(const std::string& text, const std::uint8_t* data, std::size_t size) {
-  if (text.size() != size) {
-    return std::string::npos;
-  }
-  std::size_t changed = std::string::npos;
-  for (std::size_t i = 0; i < size; ++i) {
-    if (static_cast<std::uint8_t>(text[i]) != data[i]) {
-      if (changed != std::string::npos) {
-        return std::string::npos;
-      }
-      changed = i;
-    }
-  }
-  return changed;
-}
-
-// Every analysis of the seed is among those read with its name, but one that its changed
-// line names (the line after it too when the byte changed is its end).
-void RequireEveryAnalysis(const CleanSeed& seed, std::size_t changed,
-                          std::vector<std::string> read) {
-  const std::size_t lineStart =
-      changed == 0 ? std::string::npos : seed.text.rfind('\n', changed - 1);
-  const std::size_t begin = lineStart == std::string::npos ? 0 : lineStart + 1;
-  const std::size_t end = seed.text.find('\n', changed + 1);
-  const std::string line =
-      seed.text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
-  for (const std::string& name : seed.names) {
-    const auto found = std::find(read.begin(), read.end(), name);
-    if (found != read.end()) {
-      read.erase(found);
-    } else if (line.find(name) == std::string::npos) {
-      std::abort();
-    }
+    KorvaneProject::ProjectReadReport again;
+    ReadProject(bytes, text.size(), again);
+    seed.savesAlike = WrittenProject() == seed.saved;
+    CleanSeeds().push_back(std::move(seed));
   }
 }
 
@@ -126,14 +93,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (report.Message("fuzz.kvn").empty() != report.Empty()) {
     std::abort();
   }
-  if (report.Empty()) {
-    for (const CleanSeed& seed : CleanSeeds()) {
-      const std::size_t changed = OneByteChanged(seed.text, data, size);
-      if (changed != std::string::npos) {
-        RequireEveryAnalysis(seed, changed, names);
-      }
+  const std::string written = WrittenProject();
+  for (const CleanSeed& seed : CleanSeeds()) {
+    const std::size_t changed = one_byte_damage::OneByteChanged(seed.text, data, size);
+    if (changed == std::string::npos) {
+      continue;
+    }
+    if (report.Empty() &&
+        !one_byte_damage::KeepsEveryName(seed.names, names,
+                                         one_byte_damage::DamagedLine(seed.text, changed))) {
+      std::abort();
+    }
+    if (!report.ReadWithProblems() && seed.savesAlike &&
+        !one_byte_damage::DifferInOnePlace(seed.saved, written)) {
+      std::abort();
     }
   }
-  fuzz_streams::WrittenText([](std::FILE* out) { EKorvaneProject::Write(out); });
   return 0;
 }

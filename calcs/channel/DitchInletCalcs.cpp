@@ -144,6 +144,17 @@ const EChannelCalcs& EDitchInletCalcs::GetChannelCalc() const {
 }
 
 void EDitchInletCalcs::ResolveProjectReferences() {
+  static const KorvaneProject::SourceLinkCards kLink{"DITCH_INLET_SELCHANNEL_GUID",
+                                                     "DITCH_INLET_SELCHANNEL", ZovCalcs::CHANNEL,
+                                                     "channel", kFirstProjectChannel};
+  std::string guidText;
+  if (m_selChannelGuid) {
+    ZovCalcs::GuidToString(*m_selChannelGuid, guidText);
+  }
+  if (EKorvaneProject::DropReadGuidOfNoAnalysis(kLink, m_selChannelGuidRead, guidText,
+                                                m_selChannel)) {
+    m_selChannelGuid.reset();
+  }
   // A GUID beside a position below the project's channels was read from a file whose
   // position card was damaged or missing: the GUID still names the channel.
   if (m_selChannel < kFirstProjectChannel && !m_selChannelGuid) {

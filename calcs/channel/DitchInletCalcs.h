@@ -154,6 +154,7 @@ class EDitchInletCalcs : public ZovCalcs::ECopyableCalc<EDitchInletCalcs> {
 
   int m_selChannel = kOwnChannel;
   std::optional<ZovCalcs::KorvaneGuid> m_selChannelGuid;
+  KeywordCards::GuidCardRead m_selChannelGuidRead;
   ChannelCalcs::EChannelCalcs m_channel;
   bool m_computeBlockHeight = false;
   double m_velocityHead = 0.0;    // ft

@@ -65,6 +65,11 @@ const KeywordCards::CardTable<EDitchInletCalcs>& EDitchInletCalcs::Cards() {
           ZovCalcs::KorvaneGuid guid;
           if (ZovCalcs::StringToGuid(card.firstWord, guid)) {
             calc.m_selChannelGuid = guid;
+            calc.m_selChannelGuidRead.MarkRead();
+          } else {
+            ReportCardProblem("The card " + card.keyword + " holds " +
+                              DamagedTextExcerpt(card.firstWord) +
+                              ", which is not a GUID; the channel at its position is used.");
           }
           return true;
         },

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/BusyCursor.h"
+#include "core/CardReadReport.h"
 #include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
 
@@ -269,8 +270,16 @@ bool EWolmanCountCalcs::ReadFromFile(std::FILE* in) {
 bool EWolmanCountCalcs::ReadSet(std::FILE* in) {
   DigitalGradationCalcs::EDigitalGradationMainCalc set;
   const bool complete = set.ReadFromFile(in);
-  // A set belongs to the gradation holding its GUID; without one it is dropped.
+  // A set belongs to the gradation holding its GUID; without one it is dropped, and said so
+  // (a damaged GUID on either side would lose the set in silence).
   const int index = FindCountForImageGuid(set.GetGuid());
+  if (index < 0) {
+    std::string guid;
+    ZovCalcs::GuidToString(set.GetGuid(), guid);
+    KeywordCards::ReportCardProblem(
+        "The image gradation \"" + KeywordCards::DamagedTextExcerpt(set.GetName()) + "\" (GUID " +
+        guid + ") belongs to no gradation of the analysis; it was not read and will not be saved.");
+  }
   if (index >= 0) {
     EParticleCountCalcs& count = m_particleCounts[static_cast<std::size_t>(index)];
     count.m_name = set.GetName();

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/CardReadReport.h"
+
 namespace Profiles {
 
 std::string IndexText(int index) {
@@ -18,13 +20,21 @@ int ReadIndexCard(const KeywordCards::Card& card) {
     ++first;
   }
   std::int64_t value = 0;
-  const std::errc error = std::from_chars(first, last, value).ec;
+  const auto [end, error] = std::from_chars(first, last, value);
   if (error == std::errc::invalid_argument) {
+    KeywordCards::ReportCardProblem(KeywordCards::NotANumberProblem(card.keyword, card.value));
     return 0;
   }
   if (error == std::errc::result_out_of_range || value < std::numeric_limits<std::int32_t>::min() ||
       value > std::numeric_limits<std::uint32_t>::max()) {
+    KeywordCards::ReportCardProblem("The card " + card.keyword + " holds " +
+                                    KeywordCards::DamagedTextExcerpt(firstWord) +
+                                    ", which is no index a file can hold; no entry was used.");
     return -1;
+  }
+  if (end != last) {
+    KeywordCards::ReportCardProblem(KeywordCards::TextAfterNumberProblem(
+        card.keyword, firstWord, std::string(firstWord.data(), end)));
   }
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
 }

@@ -15,7 +15,8 @@ std::string IndexText(int index);
 
 // The index of the card's first word: an unsigned 32-bit number read back with the
 // same bits ("4294967295" gives -1); a signed number as it stands; text that is no
-// number gives 0, a number outside 32 bits -1 (outside every list).
+// number gives 0, a number outside 32 bits -1 (outside every list). Either, and a
+// number followed by other text, is noted in the open read report.
 int ReadIndexCard(const KeywordCards::Card& card);
 
 template <typename Owner>

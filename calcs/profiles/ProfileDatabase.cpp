@@ -21,7 +21,10 @@ namespace {
 namespace MessageBox = ZovCalcs::MessageBox;
 
 const char kDatabaseFileName[] = "KrvDatabase.krvdb";
-const char kBackupSuffix[] = ".bak";
+// The name of the copy kept of a file read with problems says so.
+const char kAsideSuffix[] = ".read-with-problems";
+// The most problems the message at start lists.
+constexpr std::size_t kMaxListedProblems = 20;
 
 struct Database {
   std::vector<EProfile> profiles;
@@ -30,8 +33,8 @@ struct Database {
   bool defaultUnits = false;  // true: SI
   bool profilesChanged = false;
   bool initialised = false;
-  // The file on disk could not be read to its end: it is set aside before a save.
-  bool keepUnreadFile = false;
+  // The file on disk was read with problems: before the first save it is copied here.
+  std::string asidePath;
   std::string databasePath;
   FileWriter writer;
 };
@@ -45,17 +48,81 @@ bool IsInList(int index) {
   return index >= 0 && index < GetProfileCount();
 }
 
-// Puts a database file that could not be read aside as "<file>.bak", replacing an
-// older copy, so that the save that follows cannot destroy what it still holds.
-bool KeepUnreadFile(const std::string& path, std::string& error) {
+// The first of "<file>.read-with-problems", "<file>.read-with-problems-2", ... that names
+// nothing yet: an older copy is never replaced.
+std::string FreeAsidePath(const std::string& path) {
+  for (int number = 1;; ++number) {
+    std::string aside = path + kAsideSuffix;
+    if (number > 1) {
+      aside += "-" + std::to_string(number);
+    }
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) {
+      return aside;
+    }
+  }
+}
+
+// Copies the database file read with problems aside, so that the save that follows cannot
+// destroy what it still holds; a name taken since the start moves the copy to the next.
+bool KeepFileReadWithProblems(const std::string& path, std::string& error) {
+  Database& db = Db();
   std::error_code ec;
-  std::filesystem::rename(path, path + kBackupSuffix, ec);
-  if (ec && std::filesystem::exists(path)) {
-    error = "cannot keep the unread file as " + path + kBackupSuffix + ": " + ec.message();
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+    db.asidePath.clear();
+    return true;
+  }
+  if (std::filesystem::exists(std::filesystem::symlink_status(db.asidePath, ec))) {
+    db.asidePath = FreeAsidePath(path);
+  }
+  if (!std::filesystem::copy_file(path, db.asidePath, ec)) {
+    error = "cannot keep the file read with problems as " + db.asidePath + ": " + ec.message();
     return false;
   }
-  Db().keepUnreadFile = false;
+  db.asidePath.clear();
   return true;
+}
+
+// Reads the file under a report of its own: loaded while a project is being read, its
+// problems are not the project's. False when the file cannot be opened or ends too soon.
+bool ReadFileWithReport(const std::string& path, KeywordCards::CardReadReport& report) {
+  std::FILE* file = std::fopen(path.c_str(), "r");
+  if (file == nullptr) {
+    return false;
+  }
+  bool complete = false;
+  {
+    const KeywordCards::CardReadReport::Scope scope(report);
+    complete = ReadProfileDatabase(file);
+  }
+  std::fclose(file);
+  return complete;
+}
+
+// The message at start about a database file read with problems: each problem with its line,
+// and where the file as it was read will be kept.
+std::string ReadProblemsMessage(const std::string& path, bool complete,
+                                const KeywordCards::CardReadReport& report,
+                                const std::string& aside) {
+  std::string message = "The profile database " + path + " was read with problems:";
+  std::vector<std::string> problems = report.ProblemsWithLines();
+  if (!complete) {
+    problems.push_back(
+        "It could not be read to its end: a block is cut short or its end card "
+        "ENDDATABASE is missing.");
+  }
+  for (std::size_t i = 0; i < problems.size() && i < kMaxListedProblems; ++i) {
+    message += "\n- " + problems[i];
+  }
+  if (problems.size() > kMaxListedProblems) {
+    message += "\n" + std::to_string(problems.size() - kMaxListedProblems) + " more not listed.";
+  }
+  message += "\nThe profiles read from it are kept";
+  if (!aside.empty()) {
+    message +=
+        "; before the profiles are next saved, the file as it was read will be kept as " + aside;
+  }
+  return message + ".";
 }
 
 // The profile's PROFILE block as text, under the given name; nothing when it cannot be
@@ -130,14 +197,16 @@ void InitProfileDatabase() {
     // Failures show up in the save that follows.
     std::filesystem::create_directories(folder, ec);
     SaveProfileDatabase();
-  } else if (!LoadProfileDatabase()) {
-    db.keepUnreadFile = true;
-    ZovCalcs::ShowMessageBox("The profile database " + db.databasePath +
-                                 " could not be read to its end. The profiles read from it are "
-                                 "kept; the file will be saved as " +
-                                 kDatabaseFileName + kBackupSuffix +
-                                 " before the profiles are next saved.",
-                             MessageBox::kOk | MessageBox::kIconWarning, 0);
+  } else {
+    KeywordCards::CardReadReport report;
+    const bool complete = ReadFileWithReport(db.databasePath, report);
+    if (!complete || report.ChangedData()) {
+      db.asidePath = FreeAsidePath(db.databasePath);
+    }
+    if (!complete || !report.Empty()) {
+      ZovCalcs::ShowMessageBox(ReadProblemsMessage(db.databasePath, complete, report, db.asidePath),
+                               MessageBox::kOk | MessageBox::kIconWarning, 0);
+    }
   }
 }
 
@@ -362,27 +431,10 @@ bool WriteProfileDatabase(std::FILE* file) {
   return written.Write(file);
 }
 
-bool ReadProfileDatabaseFile(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "r");
-  if (file == nullptr) {
-    return false;
-  }
-  // The database file is read on its own terms: loaded while a project is being read, its
-  // notes are not the project's.
-  KeywordCards::CardReadReport ownNotes;
-  const KeywordCards::CardReadReport::Scope scope(ownNotes);
-  const bool complete = ReadProfileDatabase(file);
-  std::fclose(file);
-  return complete;
-}
-
-bool LoadProfileDatabase() {
-  return ReadProfileDatabaseFile(Db().databasePath);
-}
-
 bool SaveProfileDatabaseFile(const std::string& path) {
   std::string error;
-  bool saved = !Db().keepUnreadFile || path != Db().databasePath || KeepUnreadFile(path, error);
+  bool saved =
+      Db().asidePath.empty() || path != Db().databasePath || KeepFileReadWithProblems(path, error);
   saved = saved && WriteThrough(path, error);
   if (!saved) {
     ZovCalcs::ShowMessageBox("Error writing file " + path + "\n" + error,

@@ -18,8 +18,11 @@ namespace ProfileDatabase {
 const std::string& GetBuiltInProfileName();
 
 // Once per run: the built-in profile, then the user's database file, which is created
-// when it is missing. A file that exists but cannot be read to its end is reported and
-// kept as "KrvDatabase.krvdb.bak" at the first save. Later calls return at once.
+// when it is missing. What a file that exists was read with (each problem with its line, a
+// block cut short) is told at once; when the read replaced or dropped what the file holds,
+// the file as read is kept as "KrvDatabase.krvdb.read-with-problems" (numbered when that
+// name is taken) before the first save, and the message names that copy. Later calls
+// return at once.
 void InitProfileDatabase();
 // The folder and path of the database file (set by InitProfileDatabase).
 std::string GetDatabasePath();
@@ -86,8 +89,6 @@ bool ReadProfileDatabase(std::FILE* file, DatabaseSource source = DatabaseSource
 // Writes the DATABASE block: every profile but the built-in one, the selection (which
 // also becomes the default profile) and the project's unit system as the default.
 bool WriteProfileDatabase(std::FILE* file);
-bool ReadProfileDatabaseFile(const std::string& path);
-bool LoadProfileDatabase();
 // Writes the file without ever destroying the last good one; "Error writing file"
 // with the path when the save fails.
 bool SaveProfileDatabaseFile(const std::string& path);

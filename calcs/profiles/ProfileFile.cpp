@@ -30,6 +30,25 @@ KeywordCards::CardField<EProfileFile> OptionalCard(const char* keyword,
           }};
 }
 
+// A database card naming a profile by its index in the file's list (0 the built-in profile,
+// the unsigned -1 none), written after the profiles: one that names no profile read before it
+// cannot be kept, and is noted.
+KeywordCards::CardField<EProfileFile> ProfileIndexCard(const char* keyword,
+                                                       std::optional<int> EProfileFile::*member) {
+  KeywordCards::CardField<EProfileFile> field =
+      OptionalCard(keyword, member, ReadIndexCard, IndexText);
+  field.read = [member](EProfileFile& file, KeywordCards::Card& card, std::FILE*) {
+    const int index = ReadIndexCard(card);
+    if (index != -1 && (index < 0 || index > static_cast<int>(file.m_profiles.size()))) {
+      KeywordCards::ReportCardProblem("The card " + card.keyword + " holds " + card.firstWord +
+                                      ", which names no profile of the file.");
+    }
+    file.*member = index;
+    return true;
+  };
+  return field;
+}
+
 // The profile blocks and the cards of a DATABASE block. An export file holds the profile
 // blocks alone.
 const KeywordCards::CardTable<EProfileFile>& Cards() {
@@ -58,8 +77,8 @@ const KeywordCards::CardTable<EProfileFile>& Cards() {
           }
           return ok;
         }},
-       OptionalCard("SELECTEDPROFILE", &EProfileFile::m_selectedProfile, ReadIndexCard, IndexText),
-       OptionalCard("DEFAULTPROFILE", &EProfileFile::m_defaultProfile, ReadIndexCard, IndexText),
+       ProfileIndexCard("SELECTEDPROFILE", &EProfileFile::m_selectedProfile),
+       ProfileIndexCard("DEFAULTPROFILE", &EProfileFile::m_defaultProfile),
        OptionalCard("DEFAULTUNITS", &EProfileFile::m_defaultUnits, CardFlag, FlagText),
        // The database file's own opening line; in a project its reader takes that line.
        PassedOverCard<EProfileFile>("DATABASE")});

@@ -140,6 +140,12 @@ int ELiningCalcs::ResolveChannel(bool quiet) {
 }
 
 void ELiningCalcs::ResolveProjectReferences() {
+  static const KorvaneProject::SourceLinkCards kLink{
+      "SELCHANNELGUID", "SELCHANNEL", ZovCalcs::CHANNEL, "channel", kFirstProjectChannel};
+  if (EKorvaneProject::DropReadGuidOfNoAnalysis(kLink, m_selChannelGuidRead, m_selChannelGuid,
+                                                m_selChannel)) {
+    m_selChannelGuid.clear();
+  }
   ResolveChannel(false);
 }
 

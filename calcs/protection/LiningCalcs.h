@@ -109,6 +109,7 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   int m_selMethod = 0;
   int m_selChannel = kOwnChannel;
   std::string m_selChannelGuid;
+  KeywordCards::GuidCardRead m_selChannelGuidRead;
   ELiningRiprap m_riprap;
   ELiningVegetation m_vegetation;
   ELiningRECP m_recp;

@@ -19,7 +19,7 @@ const KeywordCards::CardTable<ELiningCalcs>& ELiningCalcs::Cards() {
            "SELCHANNEL", &Calc::m_selChannel,
            [](const Card& card) { return std::max(0, CardInt(card)); }, TextHelpers::IntToText),
        SourceGuidCard("SELCHANNELGUID", &Calc::m_selChannelGuid, &Calc::m_selChannel,
-                      kFirstProjectChannel),
+                      kFirstProjectChannel, &Calc::m_selChannelGuidRead),
        OwnBlockCard("RIPRAPLINING", &Calc::m_riprap),
        OwnBlockCard("VEGLINING", &Calc::m_vegetation), OwnBlockCard("RECPLINING", &Calc::m_recp),
        OwnBlockCard("GABIONLINING", &Calc::m_gabion), OwnBlockCard("CHANNELCALC", &Calc::m_channel),

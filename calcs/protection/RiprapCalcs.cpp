@@ -194,6 +194,18 @@ int ERiprapCalcs::ResolveSource(int& selection, std::string& guid, int typeId, b
 }
 
 void ERiprapCalcs::ResolveProjectReferences() {
+  static const KorvaneProject::SourceLinkCards kChannelLink{
+      "SELCHANNELGUID", "SELCHANNEL", ZovCalcs::CHANNEL, "channel", kFirstProjectSource};
+  static const KorvaneProject::SourceLinkCards kWeirLink{"SELWEIRGUID", "SELWEIR", ZovCalcs::WEIR,
+                                                         "weir", kFirstProjectSource};
+  if (EKorvaneProject::DropReadGuidOfNoAnalysis(kChannelLink, m_selChannelGuidRead,
+                                                m_selChannelGuid, m_selChannel)) {
+    m_selChannelGuid.clear();
+  }
+  if (EKorvaneProject::DropReadGuidOfNoAnalysis(kWeirLink, m_selWeirGuidRead, m_selWeirGuid,
+                                                m_selWeir)) {
+    m_selWeirGuid.clear();
+  }
   ResolveSource(m_selChannel, m_selChannelGuid, ZovCalcs::CHANNEL, false);
   ResolveSource(m_selWeir, m_selWeirGuid, ZovCalcs::WEIR, false);
 }

@@ -181,6 +181,8 @@ class ERiprapCalcs : public ZovCalcs::ECopyableCalc<ERiprapCalcs> {
   int m_selWeir = kOwnSource;
   std::string m_selChannelGuid;
   std::string m_selWeirGuid;
+  KeywordCards::GuidCardRead m_selChannelGuidRead;
+  KeywordCards::GuidCardRead m_selWeirGuidRead;
   ERiprapRevetment m_revetment;
   ERiprapPier m_pier;
   ERiprapAbutment m_abutment;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 #include <QToolBar>
 #include <cmath>
 #include <filesystem>
@@ -15,6 +17,7 @@
 #include "app/MainWndPlacement.h"
 #include "app/RecentFileList.h"
 #include "core/KorvaneProject.h"
+#include "core/ProfileStore.h"
 #include "kit/EditorRegistry.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
@@ -305,6 +308,33 @@ TEST_F(KorvaneAppTest, OnlyAnInteractiveStartBuildsTheWindow) {
   EXPECT_TRUE(frame.isVisible());
   EXPECT_EQ(frame.geometry(), FirstStartRect(frame.screen()->availableGeometry()));
   SaveScreenshot(frame, "main_frame_first_start.png");
+}
+
+// A profile database read with problems is named in a box of the window's start, which
+// names the copy kept of it.
+TEST_F(KorvaneAppTest, AnInteractiveStartShowsTheDatabasesProblemsInABox) {
+  std::filesystem::create_directories(ProfileStore::GetDatabaseFolder());
+  TestSupport::WriteWholeFile(DatabaseFile(), "DATABASE\nDEFAULTPROFILE x\nENDDATABASE\n");
+  std::vector<std::string> shown;
+  QTimer answerer;
+  QObject::connect(&answerer, &QTimer::timeout, [&shown] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown.push_back(box->text().toStdString());
+      SaveScreenshot(*box, "database_read_with_problems.png");
+      box->done(QMessageBox::Ok);
+    }
+  });
+  answerer.start(10);
+  CKorvaneApp app({});
+  ASSERT_TRUE(app.InitInstance());
+  answerer.stop();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], "The profile database " + DatabaseFile() +
+                          " was read with problems:\n- Line 2: The card DEFAULTPROFILE holds "
+                          "\"x\", which is not a number; 0 was used.\nThe profiles read from it "
+                          "are kept; before the profiles are next saved, the file as it was read "
+                          "will be kept as " +
+                          DatabaseFile() + ".read-with-problems.");
 }
 
 // Started as "korvane ../other/ditch.kvn" from another folder, the project knows its

@@ -205,7 +205,7 @@ TEST_F(ProjectFileRoundTripTest, EveryFixtureProjectRoundTripsByteForByte) {
 // finite numbers: they read, and name what they hold.
 const std::set<std::string> kFixturesWithForeignCards = {
     "fuzz/project_reader/ditch_inlet_local_block.kvn", "fuzz/project_reader/noslope.kvn",
-    "fuzz/project_reader/seed1.kvn", "unregistered_blocks.kvn"};
+    "fuzz/project_reader/seed1.kvn", "fuzz/project_reader/seed5.kvn", "unregistered_blocks.kvn"};
 
 // The fixtures that hold values outside their ranges on purpose, with the analysis that
 // holds them: it is read with a note on each such value, kept as it stands.

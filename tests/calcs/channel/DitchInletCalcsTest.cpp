@@ -11,6 +11,7 @@
 #include "calcs/channel/ChannelCalcs.h"
 #include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"
+#include "core/ProjectReadReport.h"
 #include "tests/common/TestSupport.h"
 
 using ChannelCalcs::EChannelCalcs;
@@ -411,37 +412,63 @@ TEST_F(DitchInletProjectTest, ReadingFindsTheChannelByGuidOrPosition) {
     text.replace(text.find(from), from.size(), to);
     return text;
   };
+  const std::string noChannel =
+      "DITCH_INLET_SELCHANNEL_GUID 00000000-0000-4000-8000-000000000000\n";
   struct Case {
     const char* name;
     std::string text;
     const char* channel;  // the channel in use after the read
     int selection;
-    bool warned;
+    // The problem that the read names (on the GUID card's line, 58); empty for none.
+    std::string problem;
+    bool warned = false;
   };
   const Case cases[] = {
       // The channel stands after the drop inlet in the file.
-      {"GuidAfterTheInlet", fixture, "Median ditch", 3, false},
+      {"GuidAfterTheInlet", fixture, "Median ditch", 3, ""},
       // A stored GUID wins over the position.
       {"GuidWinsOverPosition", replaced("DITCH_INLET_SELCHANNEL 3\n", "DITCH_INLET_SELCHANNEL 2\n"),
-       "Median ditch", 3, false},
-      {"GuidOfNoChannel",
-       replaced(guidCard, "DITCH_INLET_SELCHANNEL_GUID 00000000-0000-4000-8000-000000000000\n"),
-       "Local ditch", 0, true},
+       "Median ditch", 3, ""},
+      // A GUID of no channel beside a position of one: the card is damaged, the position used.
+      {"GuidOfNoChannel", replaced(guidCard, noChannel), "Median ditch", 3,
+       "Line 58: The card DITCH_INLET_SELCHANNEL_GUID holds 00000000-0000-4000-8000-000000000000, "
+       "which names no channel analysis of the project; the channel analysis at its position "
+       "(DITCH_INLET_SELCHANNEL 3) is used."},
+      // The channel is gone from the file: the local data, with a warning.
+      {"GuidAndPositionOfNoChannel",
+       replaced("DITCH_INLET_SELCHANNEL 3\n" + guidCard, "DITCH_INLET_SELCHANNEL 9\n" + noChannel),
+       "Local ditch", 0, "", true},
+      {"NotAGuid", replaced(guidCard, "DITCH_INLET_SELCHANNEL_GUID 5a0f3c9e-8b21\n"),
+       "Median ditch", 3,
+       "Line 58: The card DITCH_INLET_SELCHANNEL_GUID holds 5a0f3c9e-8b21, which is not a GUID; "
+       "the channel at its position is used."},
       // An older file: the position names the channel.
       {"NoGuidCard",
        replaced("DITCH_INLET_SELCHANNEL 3\n" + guidCard, "DITCH_INLET_SELCHANNEL 2\n"),
-       "Shoulder ditch", 2, false},
+       "Shoulder ditch", 2, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MessageCollector messages;
-    ASSERT_TRUE(ReadBack(c.text));
+    KorvaneProject::ProjectReadReport report;
+    {
+      const KorvaneProject::ProjectReadReport::Scope scope(report);
+      ASSERT_TRUE(ReadBack(c.text));
+    }
     EDitchInletCalcs& inlet = Inlet(IndexOfName("Median inlet"));
     EXPECT_EQ(inlet.GetChannelCalc().GetName(), c.channel);
     EXPECT_EQ(inlet.GetSelChannel(), c.selection);
     ASSERT_EQ(messages.Messages().size(), c.warned ? 1u : 0u);
     if (c.warned) {
       EXPECT_EQ(messages.Messages()[0].text, kNotFound);
+    }
+    // A named problem makes the read one with problems: a batch run saves nothing.
+    EXPECT_EQ(report.ReadWithProblems(), !c.problem.empty());
+    if (!c.problem.empty()) {
+      const std::string message = report.Message("p.kvn");
+      EXPECT_NE(message.find(c.problem), std::string::npos) << message;
+    }
+    if (c.selection == 0) {
       EXPECT_EQ(WrittenProject().find("DITCH_INLET_SELCHANNEL_GUID"), std::string::npos);
     } else {
       // The GUID of the channel in use is kept, or taken from the position.

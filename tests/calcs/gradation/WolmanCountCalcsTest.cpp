@@ -219,6 +219,33 @@ TEST_F(WolmanCountTest, AKindOutsideItsListIsKeptAndRefused) {
   EXPECT_EQ(Written(calc), damaged);
 }
 
+// A set whose GUID no gradation holds (one hex digit of either GUID damaged) cannot be kept:
+// the read says so, so that it is never lost in silence.
+TEST_F(WolmanCountTest, ASetOfNoGradationIsNamed) {
+  const std::string fixture = Fixture("wolman_block.txt");
+  const std::string guid = "7d9f2c44-5b1a-4e8e-9c3d-2a6b8f0e1d35";
+  ASSERT_EQ(TestSupport::CountOccurrences(fixture, guid), 2u);
+  for (const std::size_t which : {0, 1}) {
+    SCOPED_TRACE(which);
+    std::string damaged = fixture;
+    const std::size_t at = which == 0 ? damaged.find(guid) : damaged.rfind(guid);
+    damaged[at + 33] = 'f';
+    EWolmanCountCalcs calc;
+    KeywordCards::CardReadReport report;
+    {
+      const KeywordCards::CardReadReport::Scope scope(report);
+      ASSERT_TRUE(ReadBlock(damaged, calc));
+    }
+    EXPECT_TRUE(report.ChangedData());
+    ASSERT_EQ(report.Problems().size(), 1u);
+    EXPECT_EQ(report.Problems()[0],
+              "The image gradation \"Bar sample\" (GUID " +
+                  (which == 0 ? guid : guid.substr(0, 33) + "f" + guid.substr(34)) +
+                  ") belongs to no gradation of the analysis; it was not read and will not be "
+                  "saved.");
+  }
+}
+
 // The fixture holds a two-transect count, a class II band, a user-defined band, a name
 // and notes with a quote, "º" and two lines, and one hand-written set block.
 TEST_F(WolmanCountTest, BlockRoundTripsByteForByte) {

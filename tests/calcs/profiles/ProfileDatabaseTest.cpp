@@ -279,15 +279,17 @@ TEST_F(ProfileDatabaseTest, FileCutShortIsReportedAndKeptBeforeTheNextSave) {
   ASSERT_EQ(messages.Messages().size(), 1u);
   EXPECT_NE(messages.Messages()[0].text.find(DatabaseFile()), std::string::npos);
   EXPECT_EQ(ProfileNames(), (std::vector<std::string>{"Osgard Profile (read-only)", "A", "B"}));
-  // The file is never overwritten in place: the first save keeps it as a backup.
+  // The file is never overwritten in place: the first save keeps it aside.
+  const std::string aside = DatabaseFile() + ".read-with-problems";
+  EXPECT_NE(messages.Messages()[0].text.find(aside), std::string::npos);
   SelectProfile(1);
   ASSERT_TRUE(SaveProfileDatabaseIfChanged());
-  EXPECT_EQ(TestSupport::ReadWholeFile(DatabaseFile() + ".bak"), cut);
+  EXPECT_EQ(TestSupport::ReadWholeFile(aside), cut);
   EXPECT_NE(DatabaseText().find("ENDDATABASE"), std::string::npos);
   ASSERT_TRUE(SaveProfileDatabase());
-  EXPECT_EQ(TestSupport::ReadWholeFile(DatabaseFile() + ".bak"), cut);
-  EXPECT_EQ(m_folder.Entries(),
-            (std::vector<std::string>{"KrvDatabase.krvdb", "KrvDatabase.krvdb.bak"}));
+  EXPECT_EQ(TestSupport::ReadWholeFile(aside), cut);
+  EXPECT_EQ(m_folder.Entries(), (std::vector<std::string>{"KrvDatabase.krvdb",
+                                                          "KrvDatabase.krvdb.read-with-problems"}));
 }
 
 TEST_F(ProfileDatabaseTest, FailingSaveLeavesTheOldFileAndSaysWhere) {

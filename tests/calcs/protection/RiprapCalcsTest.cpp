@@ -350,6 +350,8 @@ TEST_F(RiprapAnalysisTest, LostProjectChannelFallsBackToTheOwnChannelOnce) {
   ASSERT_NE(text.find(card), std::string::npos);
   text.replace(text.find(card), card.size(),
                "SELCHANNELGUID       00000000-0000-4000-8000-000000000000");
+  // The channel is gone from the file: its position names no channel either.
+  text.replace(text.find("SELCHANNEL           2"), 22, "SELCHANNEL           5");
 
   EKorvaneProject::ResetAll();
   TestSupport::MessageCollector messages;

@@ -1,0 +1,139 @@
+// The user's profile database read with problems: each is named with its line at once, and
+// the file as it was read is kept aside before it is rewritten.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "calcs/profiles/ProfileDatabase.h"
+#include "tests/calcs/profiles/DatabaseFixture.h"
+#include "tests/calcs/profiles/ProfileFileText.h"
+#include "tests/common/TestSupport.h"
+
+using namespace ProfileDatabase;
+using ProfileFileText::DatabaseWith;
+using ProfileFileText::ProfileNames;
+
+namespace {
+
+// Two profiles, the second in use and the default, as the program writes them.
+std::string TwoProfileDatabase() {
+  return DatabaseWith({"District 3", "District 4"},
+                      "SELECTEDPROFILE      2\nDEFAULTPROFILE       2\nDEFAULTUNITS         0\n");
+}
+
+struct Damage {
+  const char* name;
+  std::string from;  // its first occurrence is damaged
+  std::string to;
+  // What the message says of it, after "Line <line of the damage>: "; empty for none.
+  const char* problem;
+  bool keptAside;  // the read replaced or dropped what the file holds
+  // The message names the problem's line (not so for a value checked once its block is read).
+  bool lineNamed = true;
+};
+
+std::ostream& operator<<(std::ostream& out, const Damage& damage) {
+  return out << damage.name;
+}
+
+class DatabaseReadProblemsTest : public TestSupport::DatabaseFixture,
+                                 public ::testing::WithParamInterface<Damage> {
+ protected:
+  std::string AsideFile() const { return DatabaseFile() + ".read-with-problems"; }
+};
+
+// The damage, and the line (from 1) that it falls on.
+std::pair<std::string, int> Damaged(const std::string& text, const Damage& damage) {
+  const std::size_t at = text.find(damage.from);
+  EXPECT_NE(at, std::string::npos) << damage.from;
+  std::string damaged = text;
+  damaged.replace(at, damage.from.size(), damage.to);
+  const auto line = static_cast<int>(std::count(text.begin(), text.begin() + at, '\n')) + 1;
+  return {damaged, line};
+}
+
+TEST_P(DatabaseReadProblemsTest, AreNamedAndTheFileIsKeptAsideBeforeASave) {
+  const Damage& damage = GetParam();
+  const auto [damaged, line] = Damaged(TwoProfileDatabase(), damage);
+  TestSupport::MessageCollector messages;
+  StartWith(damaged);
+  if (damage.problem[0] == '\0') {
+    EXPECT_TRUE(messages.Messages().empty());
+  } else {
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    const std::string& message = messages.Messages()[0].text;
+    EXPECT_NE(message.find("The profile database " + DatabaseFile() + " was read with problems"),
+              std::string::npos)
+        << message;
+    const std::string lineText = damage.lineNamed ? "Line " + std::to_string(line) + ": " : "";
+    EXPECT_NE(message.find(lineText + damage.problem), std::string::npos) << message;
+    EXPECT_EQ(message.find(AsideFile()) != std::string::npos, damage.keptAside) << message;
+  }
+  // A project brings a third profile: the database is saved at the end of the run.
+  Profiles::EProfile brought;
+  brought.m_name = "District 9";
+  MergeProfile(brought);
+  MarkProfilesChanged();
+  ASSERT_TRUE(SaveProfileDatabaseIfChanged());
+  EXPECT_NE(DatabaseText().find("\"District 9\""), std::string::npos);
+  if (damage.keptAside) {
+    EXPECT_EQ(TestSupport::ReadWholeFile(AsideFile()), damaged);
+  }
+  const std::vector<std::string> expected =
+      damage.keptAside
+          ? std::vector<std::string>{"KrvDatabase.krvdb", "KrvDatabase.krvdb.read-with-problems"}
+          : std::vector<std::string>{"KrvDatabase.krvdb"};
+  EXPECT_EQ(m_folder.Entries(), expected);
+  // The copy is kept once: later saves write over the file they wrote.
+  ASSERT_TRUE(SaveProfileDatabase());
+  EXPECT_EQ(m_folder.Entries(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DatabaseReadProblemsTest,
+    ::testing::Values(
+        Damage{"Clean", "DATABASE\n", "DATABASE\n", "", false},
+        // A lost line end: the first profile's cards are read as the database's.
+        Damage{"DatabaseLineJoined", "DATABASE\nPROFILE\n", "DATABASExPROFILE\n",
+               "The card DATABASExPROFILE is not one of this block's cards", true},
+        // The blocks after a damaged end card are read into the entry it fails to close.
+        Damage{"ReplacementEndDamaged", "ENDREPLACEMENTPROFILE", "ENDREPLxCEMENTPROFILE",
+               "The card ENDREPLxCEMENTPROFILE is not one of this block's cards", true},
+        Damage{"ProfileEndDamaged", "ENDPROFILE\nPROFILE\n", "ENDPROFIxE\nPROFILE\n",
+               "The card ENDPROFIxE is not one of this block's cards", true},
+        Damage{"DefaultProfileNotANumber", "DEFAULTPROFILE       2", "DEFAULTPROFILE       x",
+               "The card DEFAULTPROFILE holds \"x\", which is not a number; 0 was used.", true},
+        Damage{"DefaultProfileOfNoProfile", "DEFAULTPROFILE       2", "DEFAULTPROFILE       7",
+               "The card DEFAULTPROFILE holds 7, which names no profile of the file.", true},
+        Damage{"DefaultClassWithText", "DEFAULTRIPRAP        0", "DEFAULTRIPRAP        0x",
+               "The card DEFAULTRIPRAP holds \"0x\", which is not a number; 0 was used.", true},
+        Damage{"ClassNumberWithText", "RIPRAPCLASSNUMBER    3", "RIPRAPCLASSNUMBER    3x",
+               "The card RIPRAPCLASSNUMBER holds \"3x\", which is not a number; 3 was used.", true},
+        // A value outside its range is kept as read: it is named, and nothing needs keeping.
+        Damage{"ValueKeptOutsideItsRange", "MAXEXCAVATIONDEPTH   20", "MAXEXCAVATIONDEPTH   20000",
+               "The card MAXEXCAVATIONDEPTH holds 20000", false, false}),
+    [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+using DatabaseAsideTest = TestSupport::DatabaseFixture;
+
+// An older copy kept aside is never replaced: the next one takes a number.
+TEST_F(DatabaseAsideTest, AnOlderCopyKeptAsideIsNeverReplaced) {
+  const std::string older = DatabaseFile() + ".read-with-problems";
+  TestSupport::WriteWholeFile(older, "older copy");
+  std::string damaged = TwoProfileDatabase();
+  damaged.replace(damaged.find("DEFAULTPROFILE       2"), 22, "DEFAULTPROFILE       x");
+  TestSupport::MessageCollector messages;
+  StartWith(damaged);
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_NE(messages.Messages()[0].text.find(older + "-2."), std::string::npos)
+      << messages.Messages()[0].text;
+  SelectProfile(1);
+  ASSERT_TRUE(SaveProfileDatabaseIfChanged());
+  EXPECT_EQ(TestSupport::ReadWholeFile(older), "older copy");
+  EXPECT_EQ(TestSupport::ReadWholeFile(older + "-2"), damaged);
+  EXPECT_EQ(ProfileNames(),
+            (std::vector<std::string>{"Osgard Profile (read-only)", "District 3", "District 4"}));
+}
+
+}  // namespace
