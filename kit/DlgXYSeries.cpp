@@ -11,11 +11,14 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/UnitConverter.h"
+#include "kit/DisplayUnits.h"
 #include "kit/GridRowHelpers.h"
+#include "kit/RangeRefusal.h"
 #include "kit/TableCountCheck.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
@@ -53,8 +56,9 @@ std::string PointName(const EXYSeries& series, int index) {
 
 }  // namespace
 
-CDlgXYSeries::CDlgXYSeries(const EXYSeries& series, QWidget* parent)
+CDlgXYSeries::CDlgXYSeries(const EXYSeries& series, QWidget* parent, XYSeriesRules rules)
     : CDialogTavik(131, parent),
+      m_rules(std::move(rules)),
       m_grid(new CSpreadSheetTavik(this)),
       m_note(new QLabel(this)),
       m_incremental(new QCheckBox(QStringLiteral("Incremental Data"), this)),
@@ -296,10 +300,24 @@ void CDlgXYSeries::OnGridEndEdit(int row, int column) {
   if (cell == nullptr || !cell->GetValue(value)) {
     value = 0.0;  // an emptied cell stores 0
   }
-  if (column == XColumn()) {
-    m_series.SetXValue(index, Stored(Axis::kX, value));
-  } else if (column == YColumn()) {
-    m_series.SetYValue(index, Stored(Axis::kY, value));
+  const Axis axis = column == XColumn() ? Axis::kX : Axis::kY;
+  if (column != XColumn() && column != YColumn()) {
+    return;
+  }
+  const ValueRanges::ValueRange* range = axis == Axis::kX ? m_rules.x : m_rules.y;
+  const double stored = Stored(axis, value);
+  if (range != nullptr && !AcceptTypedValue(*range, ToShown(stored, range->unit), m_grid)) {
+    // The cell shows the value it had again.
+    SetCellValue(
+        axis, row, column,
+        Shown(axis, axis == Axis::kX ? m_series.GetXValue(index) : m_series.GetYValue(index)));
+    m_grid->viewport()->update();
+    return;
+  }
+  if (axis == Axis::kX) {
+    m_series.SetXValue(index, stored);
+  } else {
+    m_series.SetYValue(index, stored);
   }
   m_grid->viewport()->update();
 }
@@ -342,6 +360,13 @@ void CDlgXYSeries::accept() {
   }
   if (m_series.IsYMustIncrease() && !YIncreases()) {
     return;
+  }
+  if (m_rules.check) {
+    if (const std::string refusal = m_rules.check(m_series); !refusal.empty()) {
+      ZovCalcs::ShowMessageBox(refusal,
+                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+      return;
+    }
   }
   if (m_series.GetAutoFromIncremental()) {
     m_series.FromIncremental();
@@ -409,8 +434,8 @@ void CDlgXYSeries::OnPlot() {
 
 }  // namespace XYSeries
 
-bool EditXYSeries(XYSeries::EXYSeries& series, QWidget* parent) {
-  XYSeries::CDlgXYSeries dialog(series, parent);
+bool EditXYSeries(XYSeries::EXYSeries& series, QWidget* parent, XYSeries::XYSeriesRules rules) {
+  XYSeries::CDlgXYSeries dialog(series, parent, std::move(rules));
   if (dialog.exec() != QDialog::Accepted) {
     return false;
   }

@@ -4,6 +4,10 @@
 // the project asks for it, and hands the copy back only on OK.
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include "core/ValueRange.h"
 #include "core/XYSeries.h"
 #include "tavikutil/DialogTavik.h"
 
@@ -14,6 +18,15 @@ class QLabel;
 class QPushButton;
 
 namespace XYSeries {
+
+// What an editor's owner asks of the values: the range of a typed x or y (a cell outside
+// it is refused, naming the field, and shows its value again) and a check of the whole
+// series when OK is pressed (a message refuses it; empty lets it pass).
+struct XYSeriesRules {
+  const ValueRanges::ValueRange* x = nullptr;
+  const ValueRanges::ValueRange* y = nullptr;
+  std::function<std::string(const EXYSeries&)> check;
+};
 
 class CDlgXYSeries : public CDialogTavik {
   Q_OBJECT
@@ -28,7 +41,8 @@ class CDlgXYSeries : public CDialogTavik {
   static constexpr int kOkId = 1;
   static constexpr int kCancelId = 2;
 
-  explicit CDlgXYSeries(const EXYSeries& series, QWidget* parent = nullptr);
+  explicit CDlgXYSeries(const EXYSeries& series, QWidget* parent = nullptr,
+                        XYSeriesRules rules = {});
 
   EXYSeries GetSeries() const { return m_series; }
 
@@ -67,6 +81,7 @@ class CDlgXYSeries : public CDialogTavik {
   bool YIncreases() const;
 
   EXYSeries m_series;
+  XYSeriesRules m_rules;
   CSpreadSheetTavik* m_grid;
   QLabel* m_note;
   QCheckBox* m_incremental;
@@ -79,7 +94,8 @@ class CDlgXYSeries : public CDialogTavik {
 
 // Edits the series in the editor; after OK the series takes the edit (true), after
 // Cancel it stays as it was (false).
-bool EditXYSeries(XYSeries::EXYSeries& series, QWidget* parent = nullptr);
+bool EditXYSeries(XYSeries::EXYSeries& series, QWidget* parent = nullptr,
+                  XYSeries::XYSeriesRules rules = {});
 // Edits a copy of the series and assigns the copy back whether or not OK was pressed;
 // always false (its callers ignore the result).
 bool EditXYSeriesCopy(XYSeries::EXYSeries& series, QWidget* parent = nullptr);
