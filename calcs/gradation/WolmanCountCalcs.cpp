@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/BusyCursor.h"
+#include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
 
@@ -59,6 +60,13 @@ bool EWolmanCountCalcs::ComputeAll(const bool& fromPhotoSet, const bool& quiet) 
     if (!count.HasData()) {
       LeaveEmpty(count);
       incomplete += (incomplete.empty() ? "\"" : ", \"") + count.GetName() + "\"";
+      computed = false;
+      continue;
+    }
+    if (const std::string problem = count.SizeProblem(KorvaneProject::EKorvaneProject::GetUnits());
+        !fromPhotoSet && !problem.empty()) {
+      LeaveEmpty(count);
+      refusal = refusal.empty() ? problem : refusal;
       computed = false;
       continue;
     }
