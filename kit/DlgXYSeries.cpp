@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
@@ -55,8 +56,9 @@ std::string PointName(const EXYSeries& series, int index) {
 
 }  // namespace
 
-CDlgXYSeries::CDlgXYSeries(const EXYSeries& series, QWidget* parent)
+CDlgXYSeries::CDlgXYSeries(const EXYSeries& series, QWidget* parent, XYSeriesRules rules)
     : CDialogTavik(131, parent),
+      m_rules(std::move(rules)),
       m_grid(new CSpreadSheetTavik(this)),
       m_note(new QLabel(this)),
       m_incremental(new QCheckBox(QStringLiteral("Incremental Data"), this)),
@@ -298,31 +300,26 @@ void CDlgXYSeries::OnGridEndEdit(int row, int column) {
   if (cell == nullptr || !cell->GetValue(value)) {
     value = 0.0;  // an emptied cell stores 0
   }
-  const bool x = column == XColumn();
-  if (!x && column != YColumn()) {
+  const Axis axis = column == XColumn() ? Axis::kX : Axis::kY;
+  if (column != XColumn() && column != YColumn()) {
     return;
   }
-  const Axis axis = x ? Axis::kX : Axis::kY;
-  // The range is told in the project's units, whatever the table converts.
-  if (const ValueRanges::ValueRange* range = x ? m_xRange : m_yRange;
-      range != nullptr &&
-      !AcceptTypedValue(*range, ToShown(Stored(axis, value), range->unit), this)) {
-    SetCellValue(axis, row, column,
-                 Shown(axis, x ? m_series.GetXValue(index) : m_series.GetYValue(index)));
+  const ValueRanges::ValueRange* range = axis == Axis::kX ? m_rules.x : m_rules.y;
+  const double stored = Stored(axis, value);
+  if (range != nullptr && !AcceptTypedValue(*range, ToShown(stored, range->unit), m_grid)) {
+    // The cell shows the value it had again.
+    SetCellValue(
+        axis, row, column,
+        Shown(axis, axis == Axis::kX ? m_series.GetXValue(index) : m_series.GetYValue(index)));
+    m_grid->viewport()->update();
     return;
   }
-  if (x) {
-    m_series.SetXValue(index, Stored(axis, value));
+  if (axis == Axis::kX) {
+    m_series.SetXValue(index, stored);
   } else {
-    m_series.SetYValue(index, Stored(axis, value));
+    m_series.SetYValue(index, stored);
   }
   m_grid->viewport()->update();
-}
-
-void CDlgXYSeries::SetValueRanges(const ValueRanges::ValueRange* x,
-                                  const ValueRanges::ValueRange* y) {
-  m_xRange = x;
-  m_yRange = y;
 }
 
 bool CDlgXYSeries::OnKillFocusPointCount() {
@@ -364,6 +361,13 @@ void CDlgXYSeries::accept() {
   if (m_series.IsYMustIncrease() && !YIncreases()) {
     return;
   }
+  if (m_rules.check) {
+    if (const std::string refusal = m_rules.check(m_series); !refusal.empty()) {
+      ZovCalcs::ShowMessageBox(refusal,
+                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+      return;
+    }
+  }
   if (m_series.GetAutoFromIncremental()) {
     m_series.FromIncremental();
   }
@@ -379,8 +383,7 @@ void CDlgXYSeries::OnIncrementalData() {
 
 void CDlgXYSeries::OnPlot() {
   const std::string name = Text(m_series, &EXYSeries::GetNameLength, &EXYSeries::GetName);
-  // The plot opens beside the editor: the rectangle's place counts away from it.
-  const QRect rect(QPoint(), QSize(kPlotSize, kPlotSize));
+  const QRect rect(mapToGlobal(QPoint(0, 0)), QSize(kPlotSize, kPlotSize));
   auto* plot = new EPlot(kScatterChart, name.c_str(), &rect, true, true);
   if (plot->GetHwnd() == nullptr) {
     delete plot;
@@ -431,14 +434,8 @@ void CDlgXYSeries::OnPlot() {
 
 }  // namespace XYSeries
 
-bool EditXYSeries(XYSeries::EXYSeries& series, QWidget* parent) {
-  return EditXYSeries(series, nullptr, nullptr, parent);
-}
-
-bool EditXYSeries(XYSeries::EXYSeries& series, const ValueRanges::ValueRange* xRange,
-                  const ValueRanges::ValueRange* yRange, QWidget* parent) {
-  XYSeries::CDlgXYSeries dialog(series, parent);
-  dialog.SetValueRanges(xRange, yRange);
+bool EditXYSeries(XYSeries::EXYSeries& series, QWidget* parent, XYSeries::XYSeriesRules rules) {
+  XYSeries::CDlgXYSeries dialog(series, parent, std::move(rules));
   if (dialog.exec() != QDialog::Accepted) {
     return false;
   }

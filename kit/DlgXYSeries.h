@@ -4,6 +4,9 @@
 // the project asks for it, and hands the copy back only on OK.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "core/ValueRange.h"
 #include "core/XYSeries.h"
 #include "tavikutil/DialogTavik.h"
@@ -15,6 +18,15 @@ class QLabel;
 class QPushButton;
 
 namespace XYSeries {
+
+// What an editor's owner asks of the values: the range of a typed x or y (a cell outside
+// it is refused, naming the field, and shows its value again) and a check of the whole
+// series when OK is pressed (a message refuses it; empty lets it pass).
+struct XYSeriesRules {
+  const ValueRanges::ValueRange* x = nullptr;
+  const ValueRanges::ValueRange* y = nullptr;
+  std::function<std::string(const EXYSeries&)> check;
+};
 
 class CDlgXYSeries : public CDialogTavik {
   Q_OBJECT
@@ -29,12 +41,10 @@ class CDlgXYSeries : public CDialogTavik {
   static constexpr int kOkId = 1;
   static constexpr int kCancelId = 2;
 
-  explicit CDlgXYSeries(const EXYSeries& series, QWidget* parent = nullptr);
+  explicit CDlgXYSeries(const EXYSeries& series, QWidget* parent = nullptr,
+                        XYSeriesRules rules = {});
 
   EXYSeries GetSeries() const { return m_series; }
-  // The ranges that typed x and y values must lie in (null: any number); a value outside
-  // is refused naming its range, and the stored one stays.
-  void SetValueRanges(const ValueRanges::ValueRange* x, const ValueRanges::ValueRange* y);
 
  protected:
   void OnInitDialog() override;
@@ -71,24 +81,21 @@ class CDlgXYSeries : public CDialogTavik {
   bool YIncreases() const;
 
   EXYSeries m_series;
+  XYSeriesRules m_rules;
   CSpreadSheetTavik* m_grid;
   QLabel* m_note;
   QCheckBox* m_incremental;
   QLabel* m_countLabel;
   CEditTavikInt* m_pointCount;
   QPushButton* m_plot;
-  const ValueRanges::ValueRange* m_xRange = nullptr;
-  const ValueRanges::ValueRange* m_yRange = nullptr;
 };
 
 }  // namespace XYSeries
 
 // Edits the series in the editor; after OK the series takes the edit (true), after
 // Cancel it stays as it was (false).
-bool EditXYSeries(XYSeries::EXYSeries& series, QWidget* parent = nullptr);
-// The same, with the ranges that typed x and y values must lie in.
-bool EditXYSeries(XYSeries::EXYSeries& series, const ValueRanges::ValueRange* xRange,
-                  const ValueRanges::ValueRange* yRange, QWidget* parent = nullptr);
+bool EditXYSeries(XYSeries::EXYSeries& series, QWidget* parent = nullptr,
+                  XYSeries::XYSeriesRules rules = {});
 // Edits a copy of the series and assigns the copy back whether or not OK was pressed;
 // always false (its callers ignore the result).
 bool EditXYSeriesCopy(XYSeries::EXYSeries& series, QWidget* parent = nullptr);

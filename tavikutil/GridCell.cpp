@@ -339,14 +339,10 @@ void CGridCellTimeCtrl::SetText(const std::string& text) {
     SetValue(&now);
     return;
   }
-  const QLocale locale = QLocale::system();
-  const QString given = QString::fromStdString(text);
-  QDateTime read = locale.toDateTime(given, QLocale::ShortFormat);
-  if (!read.isValid()) {
-    read = QDateTime(locale.toDate(given, QLocale::ShortFormat), QTime(0, 0));
-  }
-  if (read.isValid()) {
-    m_value = OleFromDateTime(read);
+  // The editor hands back the text in the cell's own format, which the short formats
+  // alone may not read (no seconds, a widened year).
+  if (const OleDate::Date read = ParseLocaleDate(text); read.valid) {
+    m_value = read;
   }
   CGridCell::SetText(text);
 }

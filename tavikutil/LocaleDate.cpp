@@ -38,19 +38,17 @@ OleDate::Date OleFromDateTime(const QDateTime& value) {
   return result;
 }
 
-std::string FormatLocaleDate(const OleDate::Date& value, int flags) {
-  const QDateTime dateTime = DateTimeFromOle(value);
-  if (!dateTime.isValid()) {
-    return std::string();
-  }
-  const QLocale locale = QLocale::system();
-  QString text;
+namespace {
+
+// The picture of the date and the time that the flags ask for, in the user's short formats.
+QString LocalePicture(const QLocale& locale, int flags) {
+  QStringList parts;
   if (flags & kLocaleDate) {
     QString picture = locale.dateFormat(QLocale::ShortFormat);
     if (picture.contains(QLatin1String("yy")) && !picture.contains(QLatin1String("yyyy"))) {
       picture.replace(picture.indexOf(QLatin1String("yy")), 2, QStringLiteral("yyyy"));
     }
-    text = locale.toString(dateTime.date(), picture);
+    parts << picture;
   }
   if (flags & kLocaleTime) {
     // The short format without a time zone; seconds added after the minutes when wanted.
@@ -60,7 +58,35 @@ std::string FormatLocaleDate(const OleDate::Date& value, int flags) {
     } else if (!picture.contains(QLatin1String("ss"))) {
       picture.replace(QLatin1String("mm"), QLatin1String("mm:ss"));
     }
-    text += QLatin1Char(' ') + locale.toString(dateTime.time(), picture);
+    parts << picture;
   }
-  return text.toStdString();
+  return parts.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+std::string FormatLocaleDate(const OleDate::Date& value, int flags) {
+  const QDateTime dateTime = DateTimeFromOle(value);
+  if (!dateTime.isValid()) {
+    return std::string();
+  }
+  const QLocale locale = QLocale::system();
+  return locale.toString(dateTime, LocalePicture(locale, flags)).toStdString();
+}
+
+OleDate::Date ParseLocaleDate(const std::string& text) {
+  const QLocale locale = QLocale::system();
+  const QString given = QString::fromStdString(text).trimmed();
+  for (const int flags : {kLocaleDate | kLocaleTime | kLocaleNoSeconds, kLocaleDate | kLocaleTime,
+                          static_cast<int>(kLocaleDate)}) {
+    const QDateTime read = locale.toDateTime(given, LocalePicture(locale, flags));
+    if (read.isValid()) {
+      return OleFromDateTime(read);
+    }
+  }
+  QDateTime read = locale.toDateTime(given, QLocale::ShortFormat);
+  if (!read.isValid()) {
+    read = QDateTime(locale.toDate(given, QLocale::ShortFormat), QTime(0, 0));
+  }
+  return OleFromDateTime(read);
 }

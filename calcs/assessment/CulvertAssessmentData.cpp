@@ -1,8 +1,11 @@
 #include "calcs/assessment/CulvertAssessmentData.h"
 
+#include "calcs/assessment/AssessmentRanges.h"
 #include "calcs/assessment/CulvertDecisionWalk.h"
 #include "calcs/assessment/CulvertRecordIO.h"
 #include "calcs/profiles/ProfileDatabase.h"
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
 
 namespace culvert_assessment {
 namespace {
@@ -35,6 +38,18 @@ bool ECulvertAssessmentData::RunDecisionProcess() {
   SyncReplacementProfile();
   // A threshold read outside its range would steer the walk to a wrong recommendation.
   if (!m_replacementProfile.CheckInput(false)) {
+    return false;
+  }
+  // So would a record that no culvert can have.
+  const bool si = KorvaneProject::EKorvaneProject::GetUnits();
+  std::string problem = m_culvertInfo.RangeProblem(si);
+  if (problem.empty() &&
+      !ValueRanges::InRange(AssessmentRanges::kWaypoint, m_siteInfo.m_gpsWaypointNo)) {
+    problem = ValueRanges::RangeMessage(AssessmentRanges::kWaypoint, si);
+  }
+  if (!problem.empty()) {
+    ZovCalcs::ShowMessageBox(problem,
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
     return false;
   }
   ECulvertDecisionWalk(*this).Run();

@@ -37,7 +37,7 @@ class ECulvertAssessmentData {
   // Walks the decision process over the record with the current profile's thresholds at
   // m_replacementProfileIndex (an index outside the list is first replaced, see
   // SyncReplacementProfile); true when the results are complete. A threshold outside its
-  // range is named and nothing is walked.
+  // range, or a number of the record outside its range, is named and nothing is walked.
   bool RunDecisionProcess();
 
   // The index made valid for the current profile (kept when inside its list, else the

@@ -1,5 +1,8 @@
 #include "calcs/assessment/CulvertInfo.h"
 
+#include <vector>
+
+#include "calcs/assessment/AssessmentRanges.h"
 #include "calcs/assessment/CulvertRecordIO.h"
 
 namespace culvert_assessment {
@@ -45,7 +48,46 @@ bool ECulvertInfo::WriteToFile(std::FILE* out) const {
 }
 
 bool ECulvertInfo::ReadFromFile(std::FILE* in) {
-  return Cards().Read(*this, in, "ENDCULVERTINFO");
+  const bool complete = Cards().Read(*this, in, "ENDCULVERTINFO");
+  using namespace AssessmentRanges;
+  using ValueRanges::NoteOutOfRange;
+  NoteOutOfRange("NOOFBARRELS", kBarrelCount, m_noOfBarrels);
+  NoteOutOfRange("BARRELLENGTH", kBarrelLength, m_barrelLength);
+  NoteOutOfRange("SKEW", kSkew, m_skew);
+  NoteOutOfRange("UPSTREAMCOVER", kUpstreamCover, m_upstreamCover);
+  NoteOutOfRange("DOWNSTREAMCOVER", kDownstreamCover, m_downstreamCover);
+  NoteOutOfRange("SPAN", kSpan, m_span);
+  NoteOutOfRange("RISE", kRise, m_rise);
+  NoteOutOfRange("WATERDEPTH", kWaterDepth, m_waterDepth);
+  NoteOutOfRange("FLOWVELOCITY", kFlowVelocity, m_flowVelocity);
+  return complete;
+}
+
+std::string ECulvertInfo::RangeProblem(bool si) const {
+  using namespace AssessmentRanges;
+  std::vector<ValueRanges::RangedValue> values = {
+      {kBarrelCount, static_cast<double>(m_noOfBarrels)},
+      {kBarrelLength, m_barrelLength},
+      {kSkew, m_skew},
+      {kUpstreamCover, m_upstreamCover},
+      {kDownstreamCover, m_downstreamCover}};
+  if (m_barrelShape == kCircular) {
+    values.push_back({kDiameter, m_rise});
+  } else {
+    values.push_back({kSpan, m_span});
+    values.push_back({kRise, m_rise});
+  }
+  if (m_waterPresent == kYes) {
+    values.push_back({kWaterDepth, m_waterDepth});
+    values.push_back({kFlowVelocity, m_flowVelocity});
+  }
+  for (const ValueRanges::RangedValue& checked : values) {
+    if (!ValueRanges::InRange(checked.range, checked.value) &&
+        !ValueRanges::StandsForNotEntered(checked.range, checked.value)) {
+      return ValueRanges::RangeMessage(checked.range, si);
+    }
+  }
+  return std::string();
 }
 
 }  // namespace culvert_assessment

@@ -17,8 +17,13 @@ class ECulvertInfo {
   // The block CULVERTINFO; false when a write failed.
   bool WriteToFile(std::FILE* out) const;
   // Reads from the line after CULVERTINFO: true at ENDCULVERTINFO, false at the end of
-  // the file.
+  // the file. A number outside its range is noted and kept as read.
   bool ReadFromFile(std::FILE* in);
+  // The message of the first number the record shows that lies outside its range (the
+  // span only for a barrel that is not circular, the water's depth and velocity only
+  // where water is present; a size or length of 0 stands for none entered); empty when
+  // every one lies in its range. In SI units when si is set.
+  std::string RangeProblem(bool si) const;
 
   int m_noOfBarrels = 1;
   double m_barrelLength = 0.0;  // ft, approximate

@@ -1,5 +1,6 @@
 #include "calcs/assessment/CulvertSiteInfo.h"
 
+#include "calcs/assessment/AssessmentRanges.h"
 #include "calcs/assessment/CulvertRecordIO.h"
 
 namespace culvert_assessment {
@@ -28,7 +29,9 @@ bool ECulvertSiteInfo::WriteToFile(std::FILE* out) const {
 }
 
 bool ECulvertSiteInfo::ReadFromFile(std::FILE* in) {
-  return Cards().Read(*this, in, "ENDSITEINFO");
+  const bool complete = Cards().Read(*this, in, "ENDSITEINFO");
+  ValueRanges::NoteOutOfRange("GPSROADCLWAYPOINTNO", AssessmentRanges::kWaypoint, m_gpsWaypointNo);
+  return complete;
 }
 
 }  // namespace culvert_assessment

@@ -20,6 +20,7 @@ class ECulvertSiteInfo {
   // The block SITEINFO; false when a write failed.
   bool WriteToFile(std::FILE* out) const;
   // Reads from the line after SITEINFO: true at ENDSITEINFO, false at the end of the file.
+  // A waypoint number outside its range is noted and kept as read.
   bool ReadFromFile(std::FILE* in);
 
   std::string m_facilityLocation;

@@ -526,6 +526,15 @@ const cv::Mat& EDigitalGradationCalc::GetStageImage(int stage) const {
   return m_stages.at(static_cast<std::size_t>(stage));
 }
 
+void EDigitalGradationCalc::ClearResults() {
+  m_results.SetNumPoints(0);
+  m_resultsValid = false;
+  m_outlines.clear();
+  m_ellipses.clear();
+  m_foregroundFraction = -1.0;
+  ReleaseImages();
+}
+
 void EDigitalGradationCalc::ReleaseImages() {
   for (cv::Mat& image : m_stages) {
     image.release();

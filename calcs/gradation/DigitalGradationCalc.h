@@ -82,6 +82,9 @@ class EDigitalGradationCalc {
   // The image of the stage, the photograph as read when the stage cannot be computed.
   cv::Mat GetViewImage(int stage);
   XYSeries::EXYSeries GetGradationCurve() const { return m_results; }
+  // Drops the sizes, outlines and images of the photograph analysed, so that another
+  // photograph in its place starts uncomputed; the settings stay.
+  void ClearResults();
   // Why the sizes held cannot be right, from the stored sizes, crop and scale, and from
   // the particles' share of the area when it was thresholded here; empty when nothing is
   // seen wrong.

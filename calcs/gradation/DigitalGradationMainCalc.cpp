@@ -228,6 +228,16 @@ void EDigitalGradationMainCalc::SetPhotoFileName(int index, const std::string& p
   }
 }
 
+void EDigitalGradationMainCalc::ReplacePhotograph(int index, const std::string& path) {
+  if (!IsInUse(index) || static_cast<std::size_t>(index) >= m_gradations.size() ||
+      GetPhotoFileName(index) == path) {
+    return;
+  }
+  SetPhotoFileName(index, path);
+  m_gradations[static_cast<std::size_t>(index)].ClearResults();
+  ComputeData();
+}
+
 void EDigitalGradationMainCalc::SetCountType(const int& countType) {
   m_countType = countType;
   for (EDigitalGradationCalc& gradation : m_gradations) {

@@ -61,6 +61,10 @@ class EDigitalGradationMainCalc : public ZovCalcs::ECopyableCalc<EDigitalGradati
   // Entry i of the file-name list; empty outside the list.
   std::string GetPhotoFileName(const int& index) const;
   void SetPhotoFileName(int index, const std::string& path);
+  // Another file in place of photograph i: its results were the old file's, so they are
+  // dropped (the photograph stands as not computed) and the pooled count follows. The same
+  // name changes nothing; an index outside the list is ignored.
+  void ReplacePhotograph(int index, const std::string& path);
   WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs GetParticleCount() const {
     return m_particleCount;
   }

@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "calcs/profiles/ProfileDatabase.h"
+#include "calcs/profiles/ProfileRanges.h"
 #include "core/BusyCursor.h"
 #include "core/CardTable.h"
 #include "core/TextHelpers.h"
@@ -162,13 +163,39 @@ std::string EParticleCountCalcs::ChoiceOutOfList() const {
   return CountCards().ChoiceOutOfList(*this);
 }
 
+std::string TransectSizeProblem(const XYSeries::EXYSeries& transect, bool si, bool blanksLeftOut) {
+  const ValueRanges::ValueRange& range = ProfileRanges::kParticleSize;
+  for (int i = 0; i < transect.GetYSize(); ++i) {
+    const double size = transect.GetYValue(i);
+    if (!ValueRanges::InRange(range, size) &&
+        !(blanksLeftOut && ValueRanges::StandsForNotEntered(range, size))) {
+      return "Point " + TextHelpers::IntToText(i + 1) + ": " + ValueRanges::RangeMessage(range, si);
+    }
+  }
+  return std::string();
+}
+
+std::string EParticleCountCalcs::SizeProblem(bool si) const {
+  if (m_gradationType != kParticleCount || !m_editable) {
+    return std::string();
+  }
+  for (const XYSeries::EXYSeries& transect : m_transects) {
+    if (const std::string problem = TransectSizeProblem(transect, si, true); !problem.empty()) {
+      std::string name(static_cast<std::size_t>(transect.GetNameLength()), ' ');
+      transect.GetName(name);
+      return "\"" + m_name + "\", " + name + ", " + problem;
+    }
+  }
+  return std::string();
+}
+
 bool EParticleCountCalcs::Compute(const bool& fromPhotoSet) {
   const BusyCursor::ScopedBusyCursor busy;
   m_categorySizes.clear();
   m_categoryCounts.clear();
   m_cumulativeCounts.clear();
   m_fractionFiner.clear();
-  if (!ChoiceOutOfList().empty()) {
+  if (!ChoiceOutOfList().empty() || (!fromPhotoSet && !SizeProblem(false).empty())) {
     m_d5 = m_d15 = m_d50 = m_d85 = m_d100 = 0.0;
     return false;
   }
@@ -397,7 +424,16 @@ bool EParticleCountCalcs::WriteToFile(std::FILE* out) const {
 }
 
 bool EParticleCountCalcs::ReadFromFile(std::FILE* in) {
-  return CountCards().Read(*this, in, "ENDPARTICLECOUNT");
+  const bool complete = CountCards().Read(*this, in, "ENDPARTICLECOUNT");
+  if (m_gradationType == kParticleCount) {
+    for (const XYSeries::EXYSeries& transect : m_transects) {
+      for (int i = 0; i < transect.GetYSize(); ++i) {
+        ValueRanges::NoteOutOfRange("TRANSECTS", ProfileRanges::kParticleSize,
+                                    transect.GetYValue(i));
+      }
+    }
+  }
+  return complete;
 }
 
 }  // namespace WolmanCountCalcs::ParticleCountCalcs

@@ -57,7 +57,7 @@ class EParticleCountCalcs {
 
   // Classes, counts, fractions finer and D-values; a band or an image gradation
   // fills only its D-values (see the .cpp). False, with nothing computed, for a kind kept
-  // outside its list.
+  // outside its list or an entered size outside its range (SizeProblem).
   virtual bool Compute(const bool& fromPhotoSet);
   virtual bool Compute();
   // Turns the class counts into counts weighted by particle size, keeping the total.
@@ -65,6 +65,11 @@ class EParticleCountCalcs {
 
   // The message refusing a gradation kind kept as read outside its list; empty otherwise.
   std::string ChoiceOutOfList() const;
+  // The refusal of a particle count whose transect holds a size outside its range, naming
+  // the gradation, the transect and the point (the range in SI units when si is set); a
+  // size of 0 is a point not entered and is left out of the count. Empty otherwise, and
+  // for counts from photographs, whose sizes are measured, not entered.
+  std::string SizeProblem(bool si) const;
 
   // Appends an empty transect named "Transect <n>".
   void AddTransect();
@@ -125,6 +130,11 @@ class EParticleCountCalcs {
 
   EProfileDatabaseGuard m_profileDatabaseGuard;
 };
+
+// The first size of a transect outside its range, as "Point 3: ..." (the range in SI units
+// when si is set); a 0 (a point not entered) passes when blanks are left out of the count.
+// Empty when every size lies in its range.
+std::string TransectSizeProblem(const XYSeries::EXYSeries& transect, bool si, bool blanksLeftOut);
 
 // Whether a size is a particle: finite and above 0.
 bool IsParticleSize(double size);

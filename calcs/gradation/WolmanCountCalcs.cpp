@@ -4,6 +4,7 @@
 
 #include "core/BusyCursor.h"
 #include "core/CardReadReport.h"
+#include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
 
@@ -60,6 +61,13 @@ bool EWolmanCountCalcs::ComputeAll(const bool& fromPhotoSet, const bool& quiet) 
     if (!count.HasData()) {
       LeaveEmpty(count);
       incomplete += (incomplete.empty() ? "\"" : ", \"") + count.GetName() + "\"";
+      computed = false;
+      continue;
+    }
+    if (const std::string problem = count.SizeProblem(KorvaneProject::EKorvaneProject::GetUnits());
+        !fromPhotoSet && !problem.empty()) {
+      LeaveEmpty(count);
+      refusal = refusal.empty() ? problem : refusal;
       computed = false;
       continue;
     }

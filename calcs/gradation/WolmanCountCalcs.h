@@ -38,9 +38,10 @@ class EWolmanCountCalcs : public ZovCalcs::ECopyableCalc<EWolmanCountCalcs> {
   // gradation holding its GUID. A gradation without a transect (and its set) is left
   // empty, without classes or sizes, while the others are computed; it makes the result
   // false, with one message naming every such gradation unless quiet. A gradation whose kind
-  // lies outside its list is left empty too, with a message naming the card and the code
-  // unless quiet. A gradation or a set that fails makes it false too; a set refused for its
-  // correction factor leaves its gradation without D-values, with that refusal unless quiet.
+  // lies outside its list, or whose entered size lies outside its range, is left empty too,
+  // with a message naming the card and the code, or the transect and point, unless quiet. A
+  // gradation or a set that fails makes it false too; a set refused for its correction factor
+  // leaves its gradation without D-values, with that refusal unless quiet.
   virtual bool ComputeAll(const bool& fromPhotoSet, const bool& quiet);
 
   // Append "gradation <n + 1>" (a particle count) and "riprap <n + 1>" (class 0 of the

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "calcs/profiles/IndexCard.h"
+#include "core/CardReadReport.h"
 #include "core/CardTable.h"
+#include "core/TextHelpers.h"
 
 namespace Profiles {
 namespace {
@@ -87,7 +89,25 @@ bool EProfile::WriteToFile(std::FILE* out) const {
 }
 
 bool EProfile::ReadFromFile(std::FILE* in) {
-  return Cards().Read(*this, in, "ENDPROFILE");
+  const bool complete = Cards().Read(*this, in, "ENDPROFILE");
+  if (const std::string problem = RiprapClassOrderProblem(); !problem.empty()) {
+    KeywordCards::ReportCardNote("The profile \"" + m_name +
+                                 "\" was kept as it stands: " + problem);
+  }
+  return complete;
+}
+
+std::string EProfile::RiprapClassOrderProblem() const {
+  for (std::size_t i = 0; i < m_riprapClasses.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (m_riprapClasses[i].m_classNumber == m_riprapClasses[j].m_classNumber) {
+        return "Riprap class order " + TextHelpers::IntToText(m_riprapClasses[i].m_classNumber) +
+               " is given to both \"" + m_riprapClasses[j].m_name + "\" and \"" +
+               m_riprapClasses[i].m_name + "\"; each class needs its own order.";
+      }
+    }
+  }
+  return std::string();
 }
 
 void EProfile::ReadReplacementProfile(std::FILE* in) {

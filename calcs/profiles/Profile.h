@@ -36,6 +36,9 @@ class EProfile {
 
   // Sorts the classes by class number.
   void SortRiprapClasses();
+  // The first order that two classes share, named with both classes; empty when every
+  // class has its own.
+  std::string RiprapClassOrderProblem() const;
   // Sorts the classes and returns the one with the highest number; a default class
   // (number 0) when there is none.
   ERiprapClass GetLargestRiprapClass();

@@ -19,8 +19,15 @@ inline constexpr ValueRange kMaxSmallPipeSize{"Maximum small pipe size", 0.0, 10
 inline constexpr ValueRange kMinMannedEntrySize{"Minimum manned entry size", 0.0, 1000.0,
                                                 kPipeSize};
 
-// The number that orders a profile's riprap classes: no quantity (a file may order with
-// negatives), but none is ever far from the count of classes.
-inline constexpr ValueRange kRiprapClassOrder{"Riprap class order", -10000.0, 10000.0};
+// The number that orders a profile's riprap classes and gives their numeral: CLASS I is 1;
+// none is ever far from the count of classes.
+inline constexpr ValueRange kRiprapClassOrder{"Riprap class order", 1.0, 10000.0};
+
+// A stone's or grain's intermediate dimension, in a count or a class limit: any grain
+// above nothing, up to a 100-ft boulder (no stone measured along a transect or placed as
+// riprap comes near it).
+inline constexpr ValueRange kParticleSize{"Intermediate Dimension", 0.0, 1200.0, kPipeSize, true};
+inline constexpr ValueRange kPercentSmaller{"Cumulative Percent Smaller", 0.0, 100.0,
+                                            DisplayUnits::kPercent};
 
 }  // namespace ProfileRanges

@@ -1,7 +1,10 @@
 #include "calcs/profiles/ReplacementProfile.h"
 
 #include "calcs/profiles/ProfileRanges.h"
+#include "core/CardReadReport.h"
 #include "core/CardTable.h"
+#include "core/MessageReporter.h"
+#include "core/TextHelpers.h"
 
 namespace Profiles {
 namespace {
@@ -33,16 +36,39 @@ bool EReplacementProfile::ReadFromFile(std::FILE* in) {
   ValueRanges::NoteOutOfRange("MAXSHALLOWCOVER", kMaxShallowCover, m_maxShallowCover);
   ValueRanges::NoteOutOfRange("MINMANENTRY", kMinMannedEntrySize, m_minManEntry);
   ValueRanges::NoteOutOfRange("MAXEXCAVATIONDEPTH", kMaxExcavationDepth, m_maxExcavationDepth);
+  if (const std::string problem = SizeOrderProblem(); !problem.empty()) {
+    KeywordCards::ReportCardNote(
+        "The cards MAXSMALLPIPESIZE and MINMANENTRY were kept as they "
+        "stand. " +
+        problem);
+  }
   return complete;
 }
 
 bool EReplacementProfile::CheckInput(bool quiet) const {
   using namespace ProfileRanges;
-  return ValueRanges::CheckRanges({{kMaxSmallPipeSize, static_cast<double>(m_maxSmallPipeSize)},
-                                   {kMaxShallowCover, m_maxShallowCover},
-                                   {kMinMannedEntrySize, static_cast<double>(m_minManEntry)},
-                                   {kMaxExcavationDepth, m_maxExcavationDepth}},
-                                  quiet);
+  if (!ValueRanges::CheckRanges({{kMaxSmallPipeSize, static_cast<double>(m_maxSmallPipeSize)},
+                                 {kMaxShallowCover, m_maxShallowCover},
+                                 {kMinMannedEntrySize, static_cast<double>(m_minManEntry)},
+                                 {kMaxExcavationDepth, m_maxExcavationDepth}},
+                                quiet)) {
+    return false;
+  }
+  const std::string problem = SizeOrderProblem();
+  if (!problem.empty() && !quiet) {
+    ZovCalcs::ShowMessageBox(problem,
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+  }
+  return problem.empty();
+}
+
+std::string EReplacementProfile::SizeOrderProblem() const {
+  if (m_minManEntry >= m_maxSmallPipeSize) {
+    return std::string();
+  }
+  return "Minimum manned entry size (" + TextHelpers::IntToText(m_minManEntry) +
+         " in) must be at or above the maximum small pipe size (" +
+         TextHelpers::IntToText(m_maxSmallPipeSize) + " in).";
 }
 
 }  // namespace Profiles

@@ -16,9 +16,13 @@ class EReplacementProfile {
   // Reads from the line after REPLACEMENTPROFILE: true at ENDREPLACEMENTPROFILE,
   // false at the end of the file (what was read stays).
   bool ReadFromFile(std::FILE* in);
-  // Whether the four thresholds lie in their ranges; names the first that does not
-  // unless quiet.
+  // Whether the four thresholds lie in their ranges and the manned-entry size is not below
+  // the small-pipe size; names the first problem unless quiet.
   bool CheckInput(bool quiet) const;
+  // The refusal of a minimum manned-entry size below the maximum small-pipe size, with
+  // which a pipe between them would count as small and as large enough to enter at once;
+  // empty when in order.
+  std::string SizeOrderProblem() const;
 
   std::string m_name = "New Replacement Profile";
   int m_maxSmallPipeSize = 36;         // in

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "calcs/profiles/ProfileRanges.h"
+#include "core/CardReadReport.h"
 #include "core/CardTable.h"
 #include "core/TextHelpers.h"
+#include "core/UnitConverter.h"
 #include "core/XYInterpolate.h"
 
 namespace Profiles {
@@ -44,6 +49,17 @@ void AddStandardPoints(XYSeries::EXYSeries& curve, const std::array<double, 4>& 
   for (std::size_t i = 0; i < sizes.size(); ++i) {
     curve.AddPoint(sizes[i], kStandardPercents[i], "");
   }
+}
+
+const char kUpperCurveName[] = "Upper Range Gradation";
+const char kLowerCurveName[] = "Lower Range Gradation";
+
+// A size (in) as a message shows it: in mm when si is set, to four significant digits.
+std::string SizeText(double inches, bool si) {
+  const double shown = si ? UnitConverter::ConvertUnits("in", "mm", inches) : inches;
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, shown, std::chars_format::general, 4);
+  return std::string(text, end.ptr) + (si ? " mm" : " in");
 }
 
 const KeywordCards::CardTable<ERiprapClass>& Cards() {
@@ -153,6 +169,66 @@ std::string ERiprapClass::GetRomanNumeral() const {
   return std::string(kTens[m_classNumber / 10]) + kUnits[m_classNumber % 10];
 }
 
+std::string GradationCurveProblem(const XYSeries::EXYSeries& curve, const std::string& name,
+                                  bool si) {
+  using ProfileRanges::kParticleSize;
+  using ProfileRanges::kPercentSmaller;
+  std::vector<std::pair<double, double>> points;
+  for (int i = 0; i < curve.GetNumPoints(); ++i) {
+    const double size = curve.GetXValue(i);
+    const double percent = curve.GetYValue(i);
+    const std::string point = name + ", point " + TextHelpers::IntToText(i + 1) + ": ";
+    if (!ValueRanges::InRange(kParticleSize, size)) {
+      return point + ValueRanges::RangeMessage(kParticleSize, si);
+    }
+    if (!ValueRanges::InRange(kPercentSmaller, percent)) {
+      return point + ValueRanges::RangeMessage(kPercentSmaller, si);
+    }
+    points.emplace_back(size, percent);
+  }
+  std::sort(points.begin(), points.end());
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    if (points[i].second < points[i - 1].second) {
+      return name + ": the percent smaller must rise with the size (" +
+             SizeText(points[i].first, si) + " is given a smaller percent than " +
+             SizeText(points[i - 1].first, si) + ").";
+    }
+  }
+  return std::string();
+}
+
+std::string ERiprapClass::LimitProblem(bool si) const {
+  if (m_name.empty()) {
+    return "Riprap Class Name must not be blank.";
+  }
+  if (!ValueRanges::InRange(ProfileRanges::kRiprapClassOrder, m_classNumber)) {
+    return ValueRanges::RangeMessage(ProfileRanges::kRiprapClassOrder, si);
+  }
+  return CurveProblem(si);
+}
+
+std::string ERiprapClass::CurveProblem(bool si) const {
+  for (const auto& [curve, name] :
+       {std::pair{&m_upperLimit, kUpperCurveName}, std::pair{&m_lowerLimit, kLowerCurveName}}) {
+    if (std::string problem = GradationCurveProblem(*curve, m_name + " " + name, si);
+        !problem.empty()) {
+      return problem;
+    }
+  }
+  static constexpr std::pair<const char*, double> kChecked[] = {
+      {"D15", 15.0}, {"D50", 50.0}, {"D85", 85.0}, {"D100", 100.0}};
+  for (const auto& [caption, percent] : kChecked) {
+    const double upper = GetSizeAtPercent(true, percent);
+    const double lower = GetSizeAtPercent(false, percent);
+    // A curve that does not reach the percent gives no size there.
+    if (upper > 0.0 && lower > 0.0 && upper < lower) {
+      return m_name + ": " + caption + " Upper (" + SizeText(upper, si) + ") must be at or above " +
+             caption + " Lower (" + SizeText(lower, si) + ").";
+    }
+  }
+  return std::string();
+}
+
 bool ERiprapClass::WriteToFile(std::FILE* out) const {
   return Cards().WriteBlock(*this, "", "RIPRAPCLASS", "ENDRIPRAPCLASS", out);
 }
@@ -160,6 +236,13 @@ bool ERiprapClass::WriteToFile(std::FILE* out) const {
 bool ERiprapClass::ReadFromFile(std::FILE* in) {
   const bool complete = Cards().Read(*this, in, "ENDRIPRAPCLASS");
   ValueRanges::NoteOutOfRange("RIPRAPCLASSNUMBER", ProfileRanges::kRiprapClassOrder, m_classNumber);
+  // The order was noted above; the limits' own problems are noted as read, kept as read.
+  if (ValueRanges::InRange(ProfileRanges::kRiprapClassOrder, m_classNumber)) {
+    if (const std::string problem = LimitProblem(false); !problem.empty()) {
+      KeywordCards::ReportCardNote("The riprap class \"" + m_name +
+                                   "\" was kept as it stands, but cannot be used: " + problem);
+    }
+  }
   return complete;
 }
 

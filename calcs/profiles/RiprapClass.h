@@ -44,6 +44,14 @@ class ERiprapClass {
   // Whether a lower-curve percent lies strictly within 0.001 of the percent.
   bool HasLowerCurvePercent(double percent) const;
 
+  // The first reason the class cannot be used as entered: a blank name, an order outside
+  // its range, a limit curve breaking the rules of a gradation curve, or an upper limit
+  // size below the lower one at 15, 50, 85 or 100 %; empty when there is none. Sizes in
+  // the message in mm when si is set.
+  std::string LimitProblem(bool si) const;
+  // The same for the limit curves alone.
+  std::string CurveProblem(bool si) const;
+
   // The class number as a Roman numeral ("I" to "L"); "L+" outside 1 to 50.
   std::string GetRomanNumeral() const;
 
@@ -65,6 +73,12 @@ class ERiprapClass {
 // A gradation curve's axes: intermediate dimension (in, shown in mm) against cumulative
 // percent smaller, x values on, incremental entry and point limits off.
 void SetUpGradationCurve(XYSeries::EXYSeries& curve);
+
+// The first reason a gradation curve cannot be used as entered, its message starting with
+// the curve's name: a size or percent outside its range, or a percent that falls as the
+// size rises (in any order of entry); empty when there is none.
+std::string GradationCurveProblem(const XYSeries::EXYSeries& curve, const std::string& name,
+                                  bool si);
 
 // The order of a profile's classes: a's number is below b's.
 bool CompareRiprapClassNumbers(const ERiprapClass& a, const ERiprapClass& b);

@@ -21,6 +21,7 @@
 #include <limits>
 #include <string>
 
+#include "calcs/assessment/AssessmentRanges.h"
 #include "calcs/assessment/CulvertPerformanceMatrices.h"
 #include "calcs/assessment/CulvertRepairMatrices.h"
 #include "calcs/assessment/ui/DlgCulvertReplacementCriteria.h"
@@ -30,9 +31,10 @@
 #include "calcs/profiles/ProfileDatabase.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
-#include "core/UnitConverter.h"
 #include "core/ZovCalcs.h"
+#include "kit/DisplayUnits.h"
 #include "kit/GridRowHelpers.h"
+#include "kit/RangeRefusal.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
 #include "tavikutil/ImageWnd.h"
@@ -142,43 +144,24 @@ const Strings* const kCulvertChoiceOptions[] = {
     &kSlopeNames,  &kShapeNames,  &kMaterialNames, &kAppurtenanceNames, &kAppurtenanceNames,
     &kAnswerNames, &kAnswerNames, &kAnswerNames,   &kAnswerNames,       &kAnswerNames};
 
-// A real row of the Culvert Information page: its units, the labels a typed SI value is
-// converted with, and the range of values it takes as entered.
+// A real row of the Culvert Information page: its field and the range (with the units) of
+// the values it takes as entered.
 struct RealRow {
   const char* label;
   double ECulvertInfo::*field;
-  const char* usUnits;
-  const char* siUnits;
-  const char* usConversion;
-  const char* siConversion;
-  double lowest;
-  bool lowestTaken;
-  double highest;
-  const char* refusal;
+  const ValueRanges::ValueRange& range;
 };
 
-constexpr double kNoLimit = std::numeric_limits<double>::infinity();
-
 const RealRow kRealRows[] = {
-    {"Barrel Length:", &ECulvertInfo::m_barrelLength, "ft", "m", "ft", "m", 0.0, false, kNoLimit,
-     "Barrel length must be greater than 0."},
-    {"Skew:", &ECulvertInfo::m_skew, "deg", "deg", "deg", "deg", -90.0, true, 90.0,
-     "Skew must be between -90 and 90 degrees."},
-    {"Upstream:", &ECulvertInfo::m_upstreamCover, "ft", "m", "ft", "m", 0.0, true, kNoLimit,
-     "Upstream cover must be 0 or more."},
-    {"Downstream:", &ECulvertInfo::m_downstreamCover, "ft", "m", "ft", "m", 0.0, true, kNoLimit,
-     "Downstream cover must be 0 or more."},
-    {"Span:", &ECulvertInfo::m_span, "in", "cm", "in", "cm", 0.0, false, kNoLimit,
-     "Span must be greater than 0."},
-    {"Rise:", &ECulvertInfo::m_rise, "in", "cm", "in", "cm", 0.0, false, kNoLimit,
-     "Rise must be greater than 0."},
-    {"Diameter:", &ECulvertInfo::m_rise, "in", "cm", "in", "cm", 0.0, false, kNoLimit,
-     "Diameter must be greater than 0."},
-    {"Water Depth:", &ECulvertInfo::m_waterDepth, "ft", "m", "ft", "m", 0.0, true, kNoLimit,
-     "Water depth must be 0 or more."},
-    // Velocities convert through their length part, as the grid shows them.
-    {"Flow Velocity:", &ECulvertInfo::m_flowVelocity, "ft/s", "m/s", "ft", "m", 0.0, true, kNoLimit,
-     "Flow velocity must be 0 or more."},
+    {"Barrel Length:", &ECulvertInfo::m_barrelLength, AssessmentRanges::kBarrelLength},
+    {"Skew:", &ECulvertInfo::m_skew, AssessmentRanges::kSkew},
+    {"Upstream:", &ECulvertInfo::m_upstreamCover, AssessmentRanges::kUpstreamCover},
+    {"Downstream:", &ECulvertInfo::m_downstreamCover, AssessmentRanges::kDownstreamCover},
+    {"Span:", &ECulvertInfo::m_span, AssessmentRanges::kSpan},
+    {"Rise:", &ECulvertInfo::m_rise, AssessmentRanges::kRise},
+    {"Diameter:", &ECulvertInfo::m_rise, AssessmentRanges::kDiameter},
+    {"Water Depth:", &ECulvertInfo::m_waterDepth, AssessmentRanges::kWaterDepth},
+    {"Flow Velocity:", &ECulvertInfo::m_flowVelocity, AssessmentRanges::kFlowVelocity},
 };
 
 enum RealRowIndex {
@@ -265,8 +248,8 @@ int LabelColumnWidth(const CSpreadSheetTavik& grid, int least) {
 
 void AddValueRow(CSpreadSheetTavik& grid, int& row, const RealRow& real, double value,
                  const std::string& labelIndent, const std::string& note) {
-  AddGridValueRow(grid, row, labelIndent + real.label, value, real.usUnits, real.siUnits, note,
-                  false, kPrecision);
+  AddGridValueRow(grid, row, labelIndent + real.label, value, real.range.unit.usText,
+                  real.range.unit.siText, note, false, kPrecision);
 }
 
 ECulvertAssessmentCalc* AssessmentAt(int index) {
@@ -892,31 +875,25 @@ bool CDlgCulvertAssessment::ApplyNumberEdit(const std::string& label, int row) {
   ECulvertAssessmentData& data = m_calc.m_data;
   // Whole numbers: the waypoint and the number of barrels.
   int* whole = nullptr;
-  int lowestWhole = 0;
-  const char* wholeRefusal = "";
+  const ValueRanges::ValueRange* wholeRange = nullptr;
   if (kind == kSiteInformation && label == kWaypointLabel) {
     whole = &data.m_siteInfo.m_gpsWaypointNo;
-    wholeRefusal = "GPS road CL waypoint number must be 0 or more.";
+    wholeRange = &AssessmentRanges::kWaypoint;
   } else if (kind == kCulvertInformation && label == kBarrelsLabel) {
     whole = &data.m_culvertInfo.m_noOfBarrels;
-    lowestWhole = 1;
-    wholeRefusal = "No. of barrels must be a whole number of 1 or more.";
+    wholeRange = &AssessmentRanges::kBarrelCount;
   }
   if (whole != nullptr) {
     const auto* intCell = dynamic_cast<const CGridCellIntCtrl*>(cell);
     int entered = 0;
-    if (intCell != nullptr && intCell->GetValue(entered)) {
-      if (entered < lowestWhole) {
-        ZovCalcs::ShowMessageBox(wholeRefusal);
-      } else {
-        *whole = entered;
-        RefillAfterEdit(row);
-        return true;
-      }
+    const bool taken = intCell != nullptr && intCell->GetValue(entered) &&
+                       AcceptTypedValue(*wholeRange, entered, m_grid);
+    if (taken) {
+      *whole = entered;
     }
     // An emptied or refused number shows the stored value again.
     RefillAfterEdit(row);
-    return false;
+    return taken;
   }
   const RealRow* real = kind == kCulvertInformation ? FindLabel(kRealRows, label) : nullptr;
   if (real == nullptr) {
@@ -924,23 +901,13 @@ bool CDlgCulvertAssessment::ApplyNumberEdit(const std::string& label, int row) {
   }
   const auto* realCell = dynamic_cast<const CGridCellFltCtrl*>(cell);
   double entered = 0.0;
-  if (realCell != nullptr && realCell->GetValue(entered)) {
-    const bool inRange =
-        std::isfinite(entered) &&
-        (entered > real->lowest || (real->lowestTaken && entered == real->lowest)) &&
-        entered <= real->highest;
-    if (inRange) {
-      data.m_culvertInfo.*real->field =
-          EKorvaneProject::GetUnits()
-              ? UnitConverter::ConvertUnits(real->siConversion, real->usConversion, entered)
-              : entered;
-      RefillAfterEdit(row);
-      return true;
-    }
-    ZovCalcs::ShowMessageBox(real->refusal);
+  const bool taken = realCell != nullptr && realCell->GetValue(entered) &&
+                     AcceptTypedValue(real->range, entered, m_grid);
+  if (taken) {
+    data.m_culvertInfo.*real->field = ToStored(entered, real->range.unit);
   }
   RefillAfterEdit(row);
-  return false;
+  return taken;
 }
 
 void CDlgCulvertAssessment::OnGridClick(int row, int column) {

@@ -264,7 +264,8 @@ void CDlgDigitalGradationMain::ConnectHandlers() {
   connect(m_photoGrid, &CSpreadSheetTavik::endLabelEdit, this, [this](int row, int column) {
     QTimer::singleShot(0, this, [this, row, column] { OnPhotoGridEndEdit(row, column); });
   });
-  connect(m_photoCount, &QLineEdit::textChanged, this,
+  // The count acts once its entry is complete, never on the numbers typed on the way.
+  connect(m_photoCount, &QLineEdit::editingFinished, this,
           &CDlgDigitalGradationMain::OnChangeNumberOfPhotos);
   connect(m_correctionFactor, &QLineEdit::textChanged, this,
           &CDlgDigitalGradationMain::OnChangeCorrectionFactor);
@@ -342,8 +343,16 @@ void CDlgDigitalGradationMain::FillPhotoGrid() {
                                         {kRemoveColumn, "Remove..."}}) {
     grid.SetColumnWidth(column, grid.fontMetrics().horizontalAdvance(caption) + kButtonMargin);
   }
+  // The status shows its whole text; the file name takes the rest of the width.
+  int statusWidth = grid.fontMetrics().horizontalAdvance(QStringLiteral("Status"));
+  for (int row = 1; row <= photos; ++row) {
+    statusWidth = std::max(statusWidth, grid.fontMetrics().horizontalAdvance(QString::fromUtf8(
+                                            grid.GetItemText(row, kStatusColumn).c_str())));
+  }
+  grid.horizontalHeader()->setStretchLastSection(false);
+  grid.SetColumnWidth(kStatusColumn, statusWidth + kButtonMargin);
   grid.SetColumnWidth(kFileNameColumn, kFileNameWidth);
-  grid.horizontalHeader()->setStretchLastSection(true);
+  grid.horizontalHeader()->setSectionResizeMode(kFileNameColumn, QHeaderView::Stretch);
   FillParticleTable();
 }
 
@@ -466,8 +475,7 @@ void CDlgDigitalGradationMain::Browse(int photo) {
   if (path.empty()) {
     return;
   }
-  // The photograph's analysis changes only when it is set up.
-  m_set.SetPhotoFileName(photo, path);
+  m_set.ReplacePhotograph(photo, path);
   ShowChangedPhotographs();
 }
 
@@ -512,7 +520,7 @@ void CDlgDigitalGradationMain::OnPhotoGridEndEdit(int row, int column) {
   if (name.empty()) {
     return;
   }
-  m_set.SetPhotoFileName(row - 1, name);
+  m_set.ReplacePhotograph(row - 1, name);
   FillPhotoGrid();
 }
 
@@ -607,6 +615,11 @@ void CDlgDigitalGradationMain::SetComputing(bool computing) {
 
 void CDlgDigitalGradationMain::accept() {
   if (IsComputing()) {
+    return;
+  }
+  // A count typed and not yet left is taken, or refused, before the set is.
+  OnChangeNumberOfPhotos();
+  if (m_photoCount->GetValue() != m_set.GetNumberOfGradations()) {
     return;
   }
   CDialogTavik::accept();

@@ -13,10 +13,12 @@
 #include "calcs/gradation/GradationPlotData.h"
 #include "calcs/gradation/ui/GradationPlot.h"
 #include "calcs/gradation/ui/ParticleClassTable.h"
+#include "calcs/profiles/ProfileRanges.h"
 #include "core/KorvaneProject.h"
 #include "kit/CalcEditorEntries.h"
 #include "kit/DialogButtons.h"
 #include "kit/DialogControls.h"
+#include "kit/DisplayUnits.h"
 #include "kit/DlgXYSeries.h"
 #include "kit/GridRowHelpers.h"
 #include "tavikutil/ControlId.h"
@@ -129,7 +131,13 @@ void CDlgParticleCount::OnEditTransect() {
   if (m_selection >= 0 && m_selection < transects) {
     XYSeries::EXYSeries& transect = m_count.m_transects[static_cast<std::size_t>(m_selection)];
     if (m_count.m_editable) {
-      EditXYSeries(transect, this);
+      // Every point of a transect entered here is a stone: a blank one is refused too.
+      XYSeries::XYSeriesRules rules;
+      rules.y = &ProfileRanges::kParticleSize;
+      rules.check = [](const XYSeries::EXYSeries& edited) {
+        return WolmanCountCalcs::ParticleCountCalcs::TransectSizeProblem(edited, ShowsSI(), false);
+      };
+      EditXYSeries(transect, this, rules);
     } else {
       // A photograph's sizes are its analysis's: they are shown, never changed here.
       XYSeries::EXYSeries shown(transect);

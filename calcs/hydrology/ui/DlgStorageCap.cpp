@@ -269,9 +269,10 @@ void CDlgStorageCap::OnDefine(EXYSeries& series) {
     edited.SetNumPoints(m_pointCount->GetValue());
   }
   const bool area = &series == &m_storage.m_xyArea;
-  if (!EditXYSeries(edited, &HydrologyRanges::kElevation,
-                    area ? &HydrologyRanges::kStorageArea : &HydrologyRanges::kStorageVolume,
-                    this)) {
+  if (!EditXYSeries(edited, this,
+                    {&HydrologyRanges::kElevation,
+                     area ? &HydrologyRanges::kStorageArea : &HydrologyRanges::kStorageVolume,
+                     {}})) {
     return;
   }
   edited.FromIncremental();

@@ -3,11 +3,13 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <string>
+#include <vector>
 
 #include "calcs/profiles/ProfileDatabase.h"
 #include "calcs/profiles/ui/ProfilePageGrid.h"
@@ -16,6 +18,7 @@
 #include "calcs/profiles/ui/RiprapClassPlot.h"
 #include "calcs/profiles/ui/TreeCtrlKrv.h"
 #include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
 #include "kit/GridRowHelpers.h"
 #include "tavikutil/ControlId.h"
@@ -326,8 +329,15 @@ void CDlgKrvProfile::OnGridEndEdit(int row, int column) {
     RefreshAfterEdit(nameRow);
   } else if (kind == kRiprapItem && index >= 0 &&
              index < static_cast<int>(m_profile.m_riprapClasses.size())) {
-    Profiles::ReadRiprapClassGridCell(row, *m_grid,
-                                      m_profile.m_riprapClasses[static_cast<std::size_t>(index)]);
+    std::vector<int> takenOrders;
+    for (int other = 0; other < static_cast<int>(m_profile.m_riprapClasses.size()); ++other) {
+      if (other != index) {
+        takenOrders.push_back(
+            m_profile.m_riprapClasses[static_cast<std::size_t>(other)].m_classNumber);
+      }
+    }
+    Profiles::ReadRiprapClassGridCell(
+        row, *m_grid, m_profile.m_riprapClasses[static_cast<std::size_t>(index)], takenOrders);
     RefreshAfterEdit(row == 1);
   }
 }
@@ -422,7 +432,44 @@ void CDlgKrvProfile::OnPlot() {
   }
 }
 
+std::string CDlgKrvProfile::EntryProblem() const {
+  const bool si = KorvaneProject::EKorvaneProject::GetUnits();
+  for (const Profiles::ERiprapClass& riprapClass : m_profile.m_riprapClasses) {
+    if (std::string problem = riprapClass.LimitProblem(si); !problem.empty()) {
+      return problem;
+    }
+  }
+  if (std::string problem = m_profile.RiprapClassOrderProblem(); !problem.empty()) {
+    return problem;
+  }
+  for (const Profiles::EReplacementProfile& replacement : m_profile.m_replacementProfiles) {
+    if (std::string problem = replacement.SizeOrderProblem(); !problem.empty()) {
+      return replacement.m_name + ": " + problem;
+    }
+  }
+  return std::string();
+}
+
+void CDlgKrvProfile::keyPressEvent(QKeyEvent* event) {
+  // Return presses the button that has the focus, never OK from anywhere else.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+      button->click();
+    }
+    event->accept();
+    return;
+  }
+  CDialogTavik::keyPressEvent(event);
+}
+
 void CDlgKrvProfile::accept() {
+  if (!m_readOnly) {
+    if (const std::string problem = EntryProblem(); !problem.empty()) {
+      ZovCalcs::ShowMessageBox(problem,
+                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+      return;
+    }
+  }
   m_profile.SortRiprapClasses();
   if (m_newProfile) {
     ProfileDatabase::AddNewProfile();

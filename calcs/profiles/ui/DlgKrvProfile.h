@@ -5,10 +5,13 @@
 // and writes it back only on OK. The built-in profile is shown read-only.
 #pragma once
 
+#include <string>
+
 #include "calcs/profiles/Profile.h"
 #include "tavikutil/DialogTavik.h"
 
 class CSpreadSheetTavik;
+class QKeyEvent;
 class QPushButton;
 class QTreeWidgetItem;
 
@@ -39,8 +42,10 @@ class CDlgKrvProfile : public CDialogTavik {
  protected:
   void OnInitDialog() override;
   // Sorts the classes and stores the profile: appended and selected when the dialog was
-  // opened on "<new>", else in place of the profile it was opened on.
+  // opened on "<new>", else in place of the profile it was opened on. An editable profile
+  // that breaks a rule of its entries is refused, naming the entry, and the dialog stays.
   void accept() override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // Rebuilds the tree from the profile. Keeping the selection selects the entry to
@@ -64,6 +69,11 @@ class CDlgKrvProfile : public CDialogTavik {
   void OnDelete();
   void OnSetDefault();
   void OnPlot();
+
+  // The first rule an entry breaks: a riprap class that cannot be used, two classes of one
+  // order, a replacement profile whose manned-entry size lies below its small-pipe size;
+  // empty when none.
+  std::string EntryProblem() const;
 
   int SelectedKind() const;
   int SelectedIndex() const;

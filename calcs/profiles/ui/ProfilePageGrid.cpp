@@ -1,8 +1,10 @@
 #include "calcs/profiles/ui/ProfilePageGrid.h"
 
 #include <QFontMetrics>
+#include <QTimer>
 #include <algorithm>
 
+#include "core/MessageReporter.h"
 #include "kit/GridRowHelpers.h"
 #include "tavikutil/SpreadSheetTavik.h"
 
@@ -36,6 +38,13 @@ void StartProfilePageGrid(CSpreadSheetTavik& grid, int rows) {
   for (int column = 0; column < kColumns; ++column) {
     grid.setColumnWidth(column, widths[column]);
   }
+}
+
+void RefuseCellEdit(CSpreadSheetTavik& grid, const std::string& message) {
+  QTimer::singleShot(0, &grid, [message] {
+    ZovCalcs::ShowMessageBox(message,
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+  });
 }
 
 }  // namespace Profiles

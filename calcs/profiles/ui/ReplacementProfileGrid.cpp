@@ -47,17 +47,16 @@ const SizeRow kSizeRows[] = {
      ProfileRanges::kMinMannedEntrySize},
 };
 
-// The whole inches of a typed size: false for a negative size or one beyond an int.
+// The whole inches of a typed size (in range): false for a size that is no whole number of
+// inches; in SI within the half millimetre that the field shows.
 bool WholeInches(double typed, bool si, int& inches) {
-  if (!(typed >= 0.0)) {
+  const double size = si ? UnitConverter::ConvertUnits("mm", "in", typed) : typed;
+  const double whole = std::round(size);
+  const double slack = si ? UnitConverter::ConvertUnits("mm", "in", 0.5) : 0.0;
+  if (!(std::fabs(size - whole) <= slack) || whole > static_cast<double>(INT_MAX)) {
     return false;
   }
-  const double size =
-      si ? std::floor(UnitConverter::ConvertUnits("mm", "in", typed) + 0.5) : std::trunc(typed);
-  if (size > static_cast<double>(INT_MAX)) {
-    return false;
-  }
-  inches = static_cast<int>(size);
+  inches = static_cast<int>(whole);
   return true;
 }
 
@@ -110,12 +109,26 @@ bool ReadReplacementProfileGridCell(int row, int column, CSpreadSheetTavik& grid
     }
   }
   for (const SizeRow& size : kSizeRows) {
-    int inches = 0;
-    if (caption == size.caption && AcceptTypedValue(size.range, typed, &grid) &&
-        WholeInches(typed, si, inches)) {
-      profile.*size.field = inches;
-      return true;
+    if (caption != size.caption) {
+      continue;
     }
+    int inches = 0;
+    if (!AcceptTypedValue(size.range, typed, &grid)) {
+      return false;
+    }
+    if (!WholeInches(typed, si, inches)) {
+      RefuseCellEdit(grid, std::string(size.range.field) + " must be a whole number of inches" +
+                               (si ? " (25.4 mm each)." : "."));
+      return false;
+    }
+    EReplacementProfile edited = profile;
+    edited.*size.field = inches;
+    if (const std::string problem = edited.SizeOrderProblem(); !problem.empty()) {
+      RefuseCellEdit(grid, problem);
+      return false;
+    }
+    profile = edited;
+    return true;
   }
   return false;
 }

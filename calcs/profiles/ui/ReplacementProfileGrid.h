@@ -13,10 +13,11 @@ namespace Profiles {
 void FillReplacementProfileGrid(CSpreadSheetTavik& grid, const EReplacementProfile& profile,
                                 bool readOnly);
 // Takes the edited value cell (column 1) of the row into the profile: true when a field
-// was changed, after which the caller refills the grid. An emptied cell, a negative value
-// and a size beyond a whole number of inches change nothing. Typed sizes are whole inches:
-// in SI the millimetres are rounded to the nearest inch (so that a shown 914 mm stores
-// 36 in again), in U.S. units the inches are truncated.
+// was changed, after which the caller refills the grid. An emptied cell changes nothing; a
+// value outside its range, a size that is no whole number of inches and a minimum
+// manned-entry size below the maximum small-pipe size are refused, naming the field, and
+// change nothing. In SI a size within half a millimetre of whole inches is taken as those
+// inches (a shown 914 mm stores 36 in again).
 bool ReadReplacementProfileGridCell(int row, int column, CSpreadSheetTavik& grid,
                                     EReplacementProfile& profile);
 

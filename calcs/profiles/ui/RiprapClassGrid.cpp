@@ -1,10 +1,12 @@
 #include "calcs/profiles/ui/RiprapClassGrid.h"
 
+#include <algorithm>
 #include <string>
 
 #include "calcs/profiles/ProfileRanges.h"
 #include "calcs/profiles/ui/ProfilePageGrid.h"
 #include "core/TextHelpers.h"
+#include "kit/DisplayUnits.h"
 #include "kit/DlgXYSeries.h"
 #include "kit/GridRowHelpers.h"
 #include "kit/RangeRefusal.h"
@@ -98,19 +100,29 @@ void AddRiprapClassGridRows(CSpreadSheetTavik& grid, int& row, const ERiprapClas
   AddRiprapClassRangeRows(grid, row, riprapClass);
 }
 
-bool ReadRiprapClassGridCell(int row, CSpreadSheetTavik& grid, ERiprapClass& riprapClass) {
+bool ReadRiprapClassGridCell(int row, CSpreadSheetTavik& grid, ERiprapClass& riprapClass,
+                             const std::vector<int>& takenOrders) {
   const std::string caption = Caption(grid, row);
   if (caption == kNameCaption) {
-    const std::string name = grid.GetItemText(row, 1);
-    if (!name.empty()) {
-      riprapClass.m_name = name;
+    std::string name = grid.GetItemText(row, 1);
+    TextHelpers::TrimLeft(name);
+    if (name.empty()) {
+      RefuseCellEdit(grid, "Riprap Class Name must not be blank.");
+    } else {
+      riprapClass.m_name = grid.GetItemText(row, 1);
     }
   } else if (caption == kOrderCaption) {
     const auto* cell = dynamic_cast<const CGridCellIntCtrl*>(grid.GetCell(row, 1));
     int number = 0;
     if (cell != nullptr && cell->GetValue(number) &&
         AcceptTypedValue(ProfileRanges::kRiprapClassOrder, number, &grid)) {
-      riprapClass.m_classNumber = number;
+      if (number != riprapClass.m_classNumber &&
+          std::find(takenOrders.begin(), takenOrders.end(), number) != takenOrders.end()) {
+        RefuseCellEdit(grid, "Riprap class order " + TextHelpers::IntToText(number) +
+                                 " is held by another class; each class needs its own order.");
+      } else {
+        riprapClass.m_classNumber = number;
+      }
     }
   }
   return false;
@@ -130,7 +142,17 @@ void EditRiprapClassCurve(int row, const CSpreadSheetTavik& grid, ERiprapClass& 
   // The view-only flag belongs to this run of the editor, never to the stored curve.
   XYSeries::EXYSeries working(*curve);
   working.SetViewOnly(readOnly);
-  if (EditXYSeries(working, parent) && !readOnly) {
+  XYSeries::XYSeriesRules rules{&ProfileRanges::kParticleSize, &ProfileRanges::kPercentSmaller,
+                                nullptr};
+  const bool upper = curve == &riprapClass.m_upperLimit;
+  if (!readOnly) {
+    rules.check = [riprapClass, upper](const XYSeries::EXYSeries& edited) {
+      ERiprapClass tried = riprapClass;
+      (upper ? tried.m_upperLimit : tried.m_lowerLimit) = edited;
+      return tried.CurveProblem(ShowsSI());
+    };
+  }
+  if (EditXYSeries(working, parent, rules) && !readOnly) {
     *curve = working;
   }
 }

@@ -5,6 +5,8 @@
 // their column count and SI flag first (the class grid sets its own column count).
 #pragma once
 
+#include <vector>
+
 #include "calcs/profiles/RiprapClass.h"
 
 class CSpreadSheetTavik;
@@ -31,12 +33,16 @@ int GetRiprapClassGridRowCount(const ERiprapClass& riprapClass);
 void FillRiprapClassGrid(CSpreadSheetTavik& grid, const ERiprapClass& riprapClass, bool readOnly);
 void AddRiprapClassGridRows(CSpreadSheetTavik& grid, int& row, const ERiprapClass& riprapClass,
                             bool readOnly);
-// Takes the edited name or order cell of the row into the class; an emptied cell changes
-// nothing. Always false: the caller refills the grid after every edit.
-bool ReadRiprapClassGridCell(int row, CSpreadSheetTavik& grid, ERiprapClass& riprapClass);
+// Takes the edited name or order cell of the row into the class. A blank name, an order
+// outside its range or one that another class holds (takenOrders) is refused, naming the
+// field, and changes nothing. Always false: the caller refills the grid after every edit.
+bool ReadRiprapClassGridCell(int row, CSpreadSheetTavik& grid, ERiprapClass& riprapClass,
+                             const std::vector<int>& takenOrders = {});
 // The curve button of the row was pressed: the x/y series editor opens on a copy of that
-// curve (view only when read-only); OK on an editable curve stores the edit, anything
-// else leaves the class as it was. A row without a curve button does nothing.
+// curve (view only when read-only), refusing a typed size or percent outside its range and,
+// on OK, a curve that breaks the rules of a gradation curve or lies on the wrong side of the
+// class's other limit; OK on an editable curve stores the edit, anything else leaves the
+// class as it was. A row without a curve button does nothing.
 void EditRiprapClassCurve(int row, const CSpreadSheetTavik& grid, ERiprapClass& riprapClass,
                           bool readOnly, QWidget* parent = nullptr);
 

@@ -2,6 +2,8 @@
 // a working folder of its own, for the culvert assessment tests.
 #pragma once
 
+#include <algorithm>
+
 #include <unistd.h>
 
 #include <set>
@@ -47,7 +49,8 @@ class AssessmentFixture : public DatabaseFixture {
   }
 
   // A profile named after its replacement profiles, each with the maximum small pipe
-  // size given, whose default is the entry at defaultIndex; it becomes the profile in use.
+  // size given (and a manned-entry size not below it), whose default is the entry at
+  // defaultIndex; it becomes the profile in use.
   static void UseProfile(const std::string& name, const std::vector<std::string>& entries,
                          const std::vector<int>& smallPipeSizes, int defaultIndex) {
     Profiles::EProfile profile;
@@ -57,6 +60,7 @@ class AssessmentFixture : public DatabaseFixture {
       Profiles::EReplacementProfile entry;
       entry.m_name = entries[i];
       entry.m_maxSmallPipeSize = smallPipeSizes[i];
+      entry.m_minManEntry = std::max(entry.m_minManEntry, smallPipeSizes[i]);
       profile.m_replacementProfiles.push_back(entry);
     }
     profile.m_defaultReplacementProfile = defaultIndex;

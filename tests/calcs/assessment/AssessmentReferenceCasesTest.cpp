@@ -14,13 +14,15 @@ namespace {
 
 class ReferenceCasesTest : public TestSupport::DatabaseFixture {
  protected:
-  // The user's database selects a profile whose maximum small pipe size is 120 in.
+  // The user's database selects a profile whose maximum small pipe size is 120 in (and its
+  // manned-entry size with it, which may not lie below).
   void SetUp() override {
     DatabaseFixture::SetUp();
     Profiles::EProfile bigPipes;
     bigPipes.m_name = "Big pipes";
     bigPipes.m_replacementProfiles.front().m_name = "Big";
     bigPipes.m_replacementProfiles.front().m_maxSmallPipeSize = 120;
+    bigPipes.m_replacementProfiles.front().m_minManEntry = 120;
     StartWith("DATABASE\n" + BlockText::Written(bigPipes) + "SELECTEDPROFILE 1\nENDDATABASE\n");
     ASSERT_EQ(ProfileDatabase::GetSelectedProfileIndex(), 1);
     ASSERT_FALSE(ProfileDatabase::HaveProfilesChanged());

@@ -48,8 +48,8 @@ XYSeries::EXYSeries Curve(const std::vector<std::pair<double, double>>& points) 
 TEST_F(ParticleCountTest, RiprapCountClassesAndDValues) {
   const std::vector<std::vector<double>> cases = {
       {2.0, 5.0, 20.0},
-      // Sizes that are no particles change nothing.
-      {2.0, 0.0, 5.0, -1.0, kNaN, 20.0, std::numeric_limits<double>::infinity()},
+      // A 0 is a point not entered: it changes nothing.
+      {2.0, 0.0, 5.0, 0.0, 20.0},
   };
   for (const std::vector<double>& sizes : cases) {
     EParticleCountCalcs count = CountOf(0, {sizes});
@@ -64,6 +64,21 @@ TEST_F(ParticleCountTest, RiprapCountClassesAndDValues) {
     ExpectNear(count.m_fractionFiner,
                {third, third, 2 * third, 2 * third, 2 * third, 2 * third, 1, 1, 1, 1, 1, 1}, 1e-12);
     ExpectNear(DValues(count), {-1.0, -1.0, 5.125, 20.85, 24.0}, kTolerance);
+  }
+}
+
+// A size that is no stone is refused: the count computes nothing and names the point.
+TEST_F(ParticleCountTest, ASizeThatIsNoStoneIsRefused) {
+  for (const double size : {-1.0, kNaN, std::numeric_limits<double>::infinity(), 1200.5}) {
+    EParticleCountCalcs count = CountOf(0, {{2.0, 5.0}, {20.0, size}});
+    count.m_d50 = 7.0;
+    EXPECT_FALSE(count.Compute()) << size;
+    EXPECT_EQ(count.SizeProblem(false),
+              "\"\", Transect 2, Point 2: Intermediate Dimension must be more than 0 and at most "
+              "1200 in.")
+        << size;
+    EXPECT_TRUE(count.m_categorySizes.empty()) << size;
+    EXPECT_EQ(count.m_d50, 0.0) << size;
   }
 }
 
@@ -89,7 +104,7 @@ TEST_F(ParticleCountTest, PebbleCountOfTenSizes) {
 
 TEST_F(ParticleCountTest, EmptyPebbleCountHasOneClassAndNoSizes) {
   for (const std::vector<std::vector<double>>& transects :
-       std::vector<std::vector<std::vector<double>>>{{}, {{}}, {{0.0, -2.0}}}) {
+       std::vector<std::vector<std::vector<double>>>{{}, {{}}, {{0.0, 0.0}}}) {
     EParticleCountCalcs count = CountOf(1, transects);
     count.m_d50 = 7.0;
     ASSERT_TRUE(count.Compute());

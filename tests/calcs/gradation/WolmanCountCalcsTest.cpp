@@ -329,6 +329,64 @@ TEST_F(WolmanCountTest, ACorrectionFactorOutsideItsRangeIsKeptNotedAndRefused) {
   }
 }
 
+// A transect's stone of -3 in or of 1,000,000 in is kept as read and noted, and the
+// analysis refuses to compute the gradation, naming it, the transect and the point; a 0 is
+// a point not entered, left out of the count, and a 100-ft boulder is a stone.
+struct TransectSizeCase {
+  const char* name;
+  double size;
+  bool refused;
+  double d100;  // when computed (in): the riprap count's class bound above the largest stone
+};
+
+class TransectSizeTest : public WolmanCountTest,
+                         public ::testing::WithParamInterface<TransectSizeCase> {};
+
+TEST_P(TransectSizeTest, IsKeptNotedAndRefusedOrCounted) {
+  const TransectSizeCase& c = GetParam();
+  EWolmanCountCalcs written;
+  written.AddGradation();
+  EParticleCountCalcs& count = written.m_particleCounts[0];
+  count.AddTransect();
+  for (const double size : {2.0, 5.0, c.size, 20.0}) {
+    count.m_transects[0].AddPoint(0.0, size, "");
+  }
+  const std::string text = Written(written);
+  EWolmanCountCalcs read;
+  KeywordCards::CardReadReport report;
+  {
+    const KeywordCards::CardReadReport::Scope scope(report);
+    ASSERT_TRUE(ReadBlock(text, read));
+  }
+  EXPECT_EQ(Written(read), text);
+  EXPECT_FALSE(report.ChangedData());
+  TestSupport::MessageCollector messages;
+  EXPECT_EQ(read.ComputeAll(false, false), !c.refused);
+  const EParticleCountCalcs& gradation = read.m_particleCounts[0];
+  if (c.refused) {
+    ASSERT_EQ(report.Problems().size(), 1u);
+    EXPECT_NE(report.Problems()[0].find("The card TRANSECTS holds"), std::string::npos);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text,
+              "\"gradation 1\", Transect 1, Point 3: Intermediate Dimension must be more than 0 "
+              "and at most 1200 in.");
+    EXPECT_EQ(gradation.m_d100, 0.0);
+    EXPECT_TRUE(gradation.m_categorySizes.empty());
+  } else {
+    EXPECT_TRUE(report.Problems().empty());
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_NEAR(gradation.m_d100, c.d100, 1e-9);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, TransectSizeTest,
+    ::testing::Values(TransectSizeCase{"Negative", -3.0, true, 0.0},
+                      TransectSizeCase{"Million", 1e6, true, 0.0},
+                      TransectSizeCase{"NotEntered", 0.0, false, 24.0},
+                      TransectSizeCase{"HundredFootBoulder", 1200.0, false, 10000000.0}),
+    [](const ::testing::TestParamInfo<TransectSizeCase>& info) { return info.param.name; });
+
 TEST_F(WolmanCountTest, SetsBeforeTheirGradationsAreDropped) {
   const std::string fixture = Fixture("wolman_block.txt");
   const std::size_t particles = fixture.find("PARTICLES");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/CardReadReport.h"
 #include "core/TextHelpers.h"
 #include "tests/common/BlockText.h"
 #include "tests/common/TestSupport.h"
@@ -206,4 +207,28 @@ TEST(ProfileTest, BlockCutShortKeepsItsEntries) {
   EXPECT_EQ(read.GetName(), "Cut");
   EXPECT_EQ(ClassNumbers(read), (std::vector<int>{1, 2, 0}));
   EXPECT_EQ(ClassNames(read).back(), "CLASS III");
+}
+
+// Two classes of one order are kept as read and noted, naming both; the standard profile
+// gives every class its own.
+TEST(ProfileTest, TwoClassesOfOneOrderAreKeptAndNoted) {
+  EXPECT_EQ(EProfile().RiprapClassOrderProblem(), "");
+  EProfile written;
+  written.m_name = "Repeated";
+  written.m_riprapClasses.push_back(ERiprapClass(3));
+  written.m_riprapClasses.back().m_name = "CLASS III (Copy)";
+  EProfile read(nullptr);
+  KeywordCards::CardReadReport report;
+  {
+    const KeywordCards::CardReadReport::Scope scope(report);
+    ASSERT_TRUE(Read(Written(written), read));
+  }
+  EXPECT_EQ(Written(read), Written(written));
+  EXPECT_FALSE(report.ChangedData());
+  const std::string problem =
+      "Riprap class order 3 is given to both \"CLASS III\" and \"CLASS III (Copy)\"; each class "
+      "needs its own order.";
+  EXPECT_EQ(read.RiprapClassOrderProblem(), problem);
+  EXPECT_EQ(report.Problems(),
+            std::vector<std::string>{"The profile \"Repeated\" was kept as it stands: " + problem});
 }

@@ -140,7 +140,7 @@ TEST_F(ProjectProfileTest, ReopeningAProjectNeverDuplicatesItsProfiles) {
   const std::string saved = folder.File("job copy.kvn");
   TestSupport::WriteWholeFile(
       original, Project("DATABASE\n" + ProfileBlock("Gravel", 30) + ProfileBlock("Sand", 41) +
-                        ProfileBlock("Clay", 50) + "ENDDATABASE\n" + ProfileBlock("Gravel", 30)));
+                        ProfileBlock("Clay", 45) + "ENDDATABASE\n" + ProfileBlock("Gravel", 30)));
   const std::vector<std::string> expected = {"Osgard Profile (read-only)", "Gravel", "Sand",
                                              "Sand (2)", "Clay"};
   TestSupport::MessageCollector messages;

@@ -87,7 +87,7 @@ TEST(ReplacementProfileTest, AThresholdOutsideItsRangeIsNamed) {
   const Row rows[] = {
       {"small pipe",
        [](EReplacementProfile& p, double v) { p.m_maxSmallPipeSize = static_cast<int>(v); }, -1.0,
-       60.0, 1001.0, "Maximum small pipe size must be from 0 to 1000 in."},
+       42.0, 1001.0, "Maximum small pipe size must be from 0 to 1000 in."},
       {"shallow cover", [](EReplacementProfile& p, double v) { p.m_maxShallowCover = v; }, -0.5,
        6.5, 1000.5, "Maximum shallow cover must be from 0 to 1000 ft."},
       {"manned entry",
@@ -128,4 +128,31 @@ TEST(ReplacementProfileTest, AThresholdReadOutsideItsRangeIsKeptNotedAndRefused)
                                      "excavation depth must be from 0 to 1000 ft."});
   EXPECT_EQ(profile.m_maxExcavationDepth, 1500.0);
   EXPECT_FALSE(profile.CheckInput(true));
+}
+
+// A manned-entry size below the small-pipe size is kept as read, noted, and refused by the
+// check the decision walk makes.
+TEST(ReplacementProfileTest, AMannedEntrySizeBelowTheSmallPipeSizeIsKeptNotedAndRefused) {
+  EReplacementProfile profile;
+  KeywordCards::CardReadReport report;
+  {
+    const KeywordCards::CardReadReport::Scope scope(report);
+    ASSERT_TRUE(
+        Read("REPLACEMENTPROFILE\nMAXSMALLPIPESIZE 30\nMINMANENTRY 12\n"
+             "ENDREPLACEMENTPROFILE\n",
+             profile));
+  }
+  const std::string problem =
+      "Minimum manned entry size (12 in) must be at or above the maximum small pipe size (30 in).";
+  EXPECT_EQ(report.Problems(),
+            std::vector<std::string>{
+                "The cards MAXSMALLPIPESIZE and MINMANENTRY were kept as they stand. " + problem});
+  EXPECT_FALSE(report.ChangedData());
+  EXPECT_EQ(profile.m_minManEntry, 12);
+  TestSupport::MessageCollector messages;
+  EXPECT_FALSE(profile.CheckInput(false));
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, problem);
+  profile.m_minManEntry = 30;
+  EXPECT_TRUE(profile.CheckInput(true));
 }

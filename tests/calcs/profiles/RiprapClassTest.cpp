@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -188,7 +189,69 @@ TEST(RiprapClassTest, AnOrderReadOutsideItsRangeIsKeptAndNoted) {
       report.Problems(),
       std::vector<std::string>{"The card RIPRAPCLASSNUMBER holds -40000.000000, which is outside "
                                "its range; it was kept as it stands. Riprap class order "
-                               "must be from -10000 to 10000."});
+                               "must be from 1 to 10000."});
+}
+
+// A class read with limits that no gradation can have is kept as read, with a note that
+// names the class and the rule; the class's own check gives the same reason.
+struct LimitReadCase {
+  const char* name;
+  std::function<void(ERiprapClass&)> damage;
+  const char* problem;
+};
+
+class RiprapClassLimitReadTest : public ::testing::TestWithParam<LimitReadCase> {};
+
+TEST_P(RiprapClassLimitReadTest, IsKeptAndNoted) {
+  const LimitReadCase& c = GetParam();
+  ERiprapClass written(2);
+  c.damage(written);
+  ERiprapClass read;
+  KeywordCards::CardReadReport report;
+  {
+    const KeywordCards::CardReadReport::Scope scope(report);
+    ASSERT_TRUE(Read(Written(written), read));
+  }
+  EXPECT_EQ(Written(read), Written(written));
+  EXPECT_FALSE(report.ChangedData());
+  EXPECT_EQ(report.Problems(),
+            std::vector<std::string>{"The riprap class \"" + read.m_name +
+                                     "\" was kept as it stands, but cannot be used: " + c.problem});
+  EXPECT_EQ(read.LimitProblem(false), c.problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, RiprapClassLimitReadTest,
+    ::testing::Values(
+        LimitReadCase{"NegativeSize", [](ERiprapClass& c) { c.m_lowerLimit.SetXValue(0, -6.0); },
+                      "CLASS II Lower Range Gradation, point 1: Intermediate Dimension must be "
+                      "more than 0 and at most 1200 in."},
+        LimitReadCase{"PercentAboveAll",
+                      [](ERiprapClass& c) { c.m_upperLimit.SetYValue(3, 150.0); },
+                      "CLASS II Upper Range Gradation, point 4: Cumulative Percent Smaller must "
+                      "be from 0 to 100 %."},
+        LimitReadCase{"FallingPercent", [](ERiprapClass& c) { c.m_upperLimit.SetYValue(1, 10.0); },
+                      "CLASS II Upper Range Gradation: the percent smaller must rise with the "
+                      "size (11 in is given a smaller percent than 8 in)."},
+        LimitReadCase{"RowsOfZeros", [](ERiprapClass& c) { c.m_upperLimit.SetNumPoints(30); },
+                      "CLASS II Upper Range Gradation, point 5: Intermediate Dimension must be "
+                      "more than 0 and at most 1200 in."},
+        LimitReadCase{"UpperBelowLower",
+                      [](ERiprapClass& c) {
+                        // D50 and D85 of the upper limit at its D15's 8 in (percents still
+                        // rising): its D85 lies below the lower limit's 11 in.
+                        c.m_upperLimit.SetXValue(1, 8.0);
+                        c.m_upperLimit.SetXValue(2, 8.0);
+                      },
+                      "CLASS II: D85 Upper (8 in) must be at or above D85 Lower (11 in)."},
+        LimitReadCase{"BlankName", [](ERiprapClass& c) { c.m_name.clear(); },
+                      "Riprap Class Name must not be blank."}),
+    [](const ::testing::TestParamInfo<LimitReadCase>& info) { return info.param.name; });
+
+TEST(RiprapClassTest, EveryStandardClassCanBeUsed) {
+  for (int number = 1; number <= 10; ++number) {
+    EXPECT_EQ(ERiprapClass(number).LimitProblem(false), "") << number;
+  }
 }
 
 TEST(RiprapClassTest, BlockCutShortKeepsWhatWasRead) {

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QDateTimeEdit>
 #include <QImage>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -20,11 +23,13 @@
 #include "calcs/assessment/AssessmentReferenceCases.h"
 #include "calcs/assessment/ui/DlgCulvertReplacementCriteria.h"
 #include "calcs/profiles/ProfileDatabase.h"
+#include "core/CardReadReport.h"
 #include "core/KorvaneProject.h"
 #include "core/ZovCalcs.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
 #include "tavikutil/ImageWnd.h"
+#include "tavikutil/LocaleDate.h"
 #include "tavikutil/SpreadSheetTavik.h"
 #include "tests/calcs/hydrology/ui/TimeDialogTestSupport.h"
 #include "tests/calcs/profiles/ui/ProfileGridTestSupport.h"
@@ -309,6 +314,12 @@ double Length(const ECulvertAssessmentData& d) {
 double Barrels(const ECulvertAssessmentData& d) {
   return d.m_culvertInfo.m_noOfBarrels;
 }
+double Rise(const ECulvertAssessmentData& d) {
+  return d.m_culvertInfo.m_rise;
+}
+double Span(const ECulvertAssessmentData& d) {
+  return d.m_culvertInfo.m_span;
+}
 double Cover(const ECulvertAssessmentData& d) {
   return d.m_culvertInfo.m_upstreamCover;
 }
@@ -325,19 +336,140 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{"SkewZero", kCulvertInformation, "Skew:", "0", Skew, 0.0, "", "0.000"},
         StoreCase{"SkewNegative", kCulvertInformation, "Skew:", "-15", Skew, -15.0, "", "-15.000"},
         StoreCase{"SkewTooLarge", kCulvertInformation, "Skew:", "95", Skew, 15.0,
-                  "Skew must be between -90 and 90 degrees.", "15.000"},
+                  "Skew must be from -90 to 90 deg.", "15.000"},
         StoreCase{"LengthZero", kCulvertInformation, "Barrel Length:", "0", Length, 120.0,
-                  "Barrel length must be greater than 0.", "120.000"},
+                  "Barrel length must be more than 0 and at most 100000 ft.", "120.000"},
+        StoreCase{"LengthBillion", kCulvertInformation, "Barrel Length:", "1e9", Length, 120.0,
+                  "Barrel length must be more than 0 and at most 100000 ft.", "120.000"},
+        StoreCase{"LengthLongest", kCulvertInformation, "Barrel Length:", "100000", Length,
+                  100000.0, "", nullptr},
         StoreCase{"LengthEmptied", kCulvertInformation, "Barrel Length:", "", Length, 120.0, "",
                   "120.000"},
         StoreCase{"BarrelsZero", kCulvertInformation, "No. of Barrels:", "0", Barrels, 1.0,
-                  "No. of barrels must be a whole number of 1 or more.", "1"},
+                  "No. of barrels must be from 1 to 100.", "1"},
+        StoreCase{"BarrelsThousand", kCulvertInformation, "No. of Barrels:", "1000", Barrels, 1.0,
+                  "No. of barrels must be from 1 to 100.", "1"},
+        StoreCase{"BarrelsTwelve", kCulvertInformation, "No. of Barrels:", "12", Barrels, 12.0, "",
+                  "12"},
+        StoreCase{"RiseTenMillion", kCulvertInformation, "Rise:", "10000000", Rise, 108.0,
+                  "Rise must be more than 0 and at most 1200 in.", "108.000"},
+        StoreCase{"SpanNegative", kCulvertInformation, "Span:", "-6", Span, 72.0,
+                  "Span must be more than 0 and at most 1200 in.", "72.000"},
         StoreCase{"CoverZero", kCulvertInformation, "Upstream:", "0", Cover, 0.0, "", "0.000"},
+        StoreCase{"CoverDeepFill", kCulvertInformation, "Upstream:", "2000", Cover, 30.0,
+                  "Upstream cover must be from 0 to 1000 ft.", "30.000"},
         StoreCase{"WaypointNegative", Dlg::kSiteInformation, "GPS Road CL Waypoint Number:", "-3",
-                  Waypoint, 232.0, "GPS road CL waypoint number must be 0 or more.", "232"},
+                  Waypoint, 232.0, "GPS road CL waypoint number must be from 0 to 999999999.",
+                  "232"},
+        StoreCase{"WaypointElevenDigits", Dlg::kSiteInformation,
+                  "GPS Road CL Waypoint Number:", "99999999999", Waypoint, 232.0,
+                  "GPS road CL waypoint number must be from 0 to 999999999.", "232"},
         StoreCase{"ProjectEmptied", Dlg::kInvestigators, "Project:", "", ProjectLength, 0.0, "",
                   ""}),
     [](const ::testing::TestParamInfo<StoreCase>& info) { return info.param.name; });
+
+// The date's own editor sets the date and time, whichever way the edit ends, and the saved
+// DATETIME follows: 19 Jul 2024 14:30 is day 45492 and 14.5 h of 24.
+struct DateCase {
+  const char* name;
+  bool tabOut;  // the edit ends by Tab instead of Return
+};
+
+class DateTimeTest : public DlgCulvertAssessmentTest,
+                     public ::testing::WithParamInterface<DateCase> {};
+
+TEST_P(DateTimeTest, TheDateIsSetAndSaved) {
+  culvert_assessment::FillReferenceCase1(Calc().m_data);
+  const double before = Calc().m_data.m_assessor.m_dateTime.value;
+  const QDateTime chosen(QDate(2024, 7, 19), QTime(14, 30));
+  const double chosenDay = 45492.0 + 14.5 / 24.0;
+  ASSERT_GT(std::fabs(before - chosenDay), 1.0);
+  EXPECT_TRUE(Run([&](Dlg& dialog) {
+    CSpreadSheetTavik& grid = *dialog.Grid();
+    const int row = RowOf(grid, "Date & Time:");
+    ASSERT_GE(row, 0);
+    grid.setCurrentCell(row, 1);
+    grid.editItem(grid.item(row, 1));
+    auto* editor = qobject_cast<QDateTimeEdit*>(grid.indexWidget(grid.model()->index(row, 1)));
+    ASSERT_NE(editor, nullptr);
+    editor->setDateTime(chosen.addDays(-1));
+    // The day goes up by one, as the Up arrow on the day does.
+    editor->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(editor, Qt::Key_Up);
+    ASSERT_EQ(editor->dateTime(), chosen);
+    QTest::keyClick(editor, GetParam().tabOut ? Qt::Key_Tab : Qt::Key_Return);
+    SettleEventLoop();
+    EXPECT_NEAR(dialog.WorkingCopy().m_data.m_assessor.m_dateTime.value, chosenDay, 1e-6);
+    EXPECT_EQ(
+        grid.GetItemText(row, 1),
+        FormatLocaleDate(OleFromDateTime(chosen), kLocaleDate | kLocaleTime | kLocaleNoSeconds));
+  }));
+  EXPECT_NEAR(Calc().m_data.m_assessor.m_dateTime.value, chosenDay, 1e-6);
+  const std::string block = Block();
+  const std::size_t card = block.find("DATETIME");
+  ASSERT_NE(card, std::string::npos);
+  EXPECT_NEAR(std::stod(block.substr(card + 8, block.find('\n', card) - card - 8)), chosenDay,
+              1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(CulvertAssessor, DateTimeTest,
+                         ::testing::Values(DateCase{"Return", false}, DateCase{"Tab", true}),
+                         [](const ::testing::TestParamInfo<DateCase>& info) {
+                           return info.param.name;
+                         });
+
+// A record read with numbers no culvert can have is not walked: the refusal names the
+// field, and no result is shown as complete.
+struct ReadRangeCase {
+  const char* name;
+  std::function<void(ECulvertAssessmentData&)> damage;
+  const char* card;
+  const char* message;
+};
+
+class ReadRangeTest : public DlgCulvertAssessmentTest,
+                      public ::testing::WithParamInterface<ReadRangeCase> {};
+
+TEST_P(ReadRangeTest, IsNotedWhenReadAndRefusedByTheWalk) {
+  const ReadRangeCase& c = GetParam();
+  ECulvertAssessmentCalc written;
+  culvert_assessment::FillReferenceCase1(written.m_data);
+  c.damage(written.m_data);
+  KeywordCards::CardReadReport report;
+  ECulvertAssessmentCalc read;
+  {
+    const KeywordCards::CardReadReport::Scope scope(report);
+    ASSERT_TRUE(BlockText::Read(BlockText::Written(written), read));
+  }
+  ASSERT_EQ(report.Problems().size(), 1u);
+  EXPECT_NE(report.Problems()[0].find(std::string("The card ") + c.card), std::string::npos)
+      << report.Problems()[0];
+  EXPECT_FALSE(report.ChangedData());
+  EXPECT_EQ(BlockText::Written(read), BlockText::Written(written));
+  TestSupport::MessageCollector messages;
+  EXPECT_FALSE(read.Compute());
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, c.message);
+  EXPECT_FALSE(read.m_data.m_results.areComplete());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CulvertRecord, ReadRangeTest,
+    ::testing::Values(
+        ReadRangeCase{"ThousandBarrels",
+                      [](ECulvertAssessmentData& d) { d.m_culvertInfo.m_noOfBarrels = 1000; },
+                      "NOOFBARRELS", "No. of barrels must be from 1 to 100."},
+        ReadRangeCase{"BillionFootBarrel",
+                      [](ECulvertAssessmentData& d) { d.m_culvertInfo.m_barrelLength = 1e9; },
+                      "BARRELLENGTH", "Barrel length must be more than 0 and at most 100000 ft."},
+        ReadRangeCase{"TenMillionInchRise",
+                      [](ECulvertAssessmentData& d) { d.m_culvertInfo.m_rise = 1e7; }, "RISE",
+                      "Rise must be more than 0 and at most 1200 in."},
+        ReadRangeCase{"NegativeWaypoint",
+                      [](ECulvertAssessmentData& d) { d.m_siteInfo.m_gpsWaypointNo = -3; },
+                      "GPSROADCLWAYPOINTNO",
+                      "GPS road CL waypoint number must be from 0 to 999999999."}),
+    [](const ::testing::TestParamInfo<ReadRangeCase>& info) { return info.param.name; });
 
 TEST_F(DlgCulvertAssessmentTest, NewAssessmentConditionAndPerformance) {
   Run([](Dlg& dialog) {

@@ -76,8 +76,9 @@ bool IsDisabled(const CSpreadSheetTavik& grid, int row, int column) {
   return (grid.GetCell(row, column)->GetState() & GridState::kDisabled) != 0;
 }
 
-// Types the number into the photo count field, as the user does over the selected text.
-void TypePhotoCount(QWidget* dialog, const char* count) {
+// Types the number into the photo count field, as the user does over the selected text;
+// the entry is complete when the focus leaves the field, unless asked to stay.
+void TypePhotoCount(QWidget* dialog, const char* count, bool leave = true) {
   ActivateEditor(dialog);
   auto* field = Control<CEditTavikInt>(dialog, Dialog::kPhotoCountId);
   field->setFocus();
@@ -85,6 +86,10 @@ void TypePhotoCount(QWidget* dialog, const char* count) {
   field->selectAll();
   QTest::keyClicks(field, QString::fromUtf8(count));
   SettleEventLoop();
+  if (leave) {
+    PhotoGrid(dialog).setFocus();
+    SettleEventLoop();
+  }
 }
 
 // Presses the photo grid's button of the photograph (from 0) in the column; `answer`,
@@ -225,16 +230,43 @@ TEST_P(DigitalGradationMainTest, APhotoCountAboveFiftyIsRefused) {
   EDigitalGradationMainCalc set;
   EXPECT_FALSE(RunOn(set, false, [](QWidget* dialog) {
     TestSupport::MessageCollector messages;
-    TypePhotoCount(dialog, "75");  // 7 taken as typed, then 75 refused
+    TypePhotoCount(dialog, "75");  // refused whole: the 7 typed on the way is never taken
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].text, "Number of Photos must be from 0 to 50.");
-    EXPECT_EQ(Control<CEditTavikInt>(dialog, Dialog::kPhotoCountId)->text(), "7");
-    EXPECT_EQ(Main(dialog)->Set().GetNumberOfGradations(), 7);
-    EXPECT_EQ(Statuses(dialog).size(), 7u);
+    EXPECT_EQ(Control<CEditTavikInt>(dialog, Dialog::kPhotoCountId)->text(), "1");
+    EXPECT_EQ(Main(dialog)->Set().GetNumberOfGradations(), 1);
+    EXPECT_EQ(Statuses(dialog).size(), 1u);
     TypePhotoCount(dialog, "50");
     EXPECT_EQ(Main(dialog)->Set().GetNumberOfGradations(), 50);
     EXPECT_EQ(messages.Messages().size(), 1u);
   }));
+}
+
+// The count acts once its entry is complete: "1000" typed key by key changes no row on the
+// way (1, 10, 100), is refused as a whole when the field is left, and OK refuses it too.
+TEST_P(DigitalGradationMainTest, ThePhotoCountActsWhenItsEntryIsComplete) {
+  EDigitalGradationMainCalc set;
+  TestSupport::MessageCollector messages;
+  EXPECT_TRUE(RunOn(set, true, [&messages](QWidget* dialog) {
+    TypePhotoCount(dialog, "1000", false);
+    EXPECT_EQ(Statuses(dialog).size(), 1u);
+    EXPECT_TRUE(messages.Messages().empty());
+    PhotoGrid(dialog).setFocus();
+    SettleEventLoop();
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, "Number of Photos must be from 0 to 50.");
+    EXPECT_EQ(Statuses(dialog).size(), 1u);
+    TypePhotoCount(dialog, "12", false);
+    EXPECT_EQ(Statuses(dialog).size(), 1u);
+    PhotoGrid(dialog).setFocus();
+    SettleEventLoop();
+    EXPECT_EQ(Statuses(dialog).size(), 12u);
+    // Typed and not left: OK takes it.
+    TypePhotoCount(dialog, "4", false);
+    EXPECT_EQ(Statuses(dialog).size(), 12u);
+  }));
+  EXPECT_EQ(set.GetNumberOfGradations(), 4);
+  EXPECT_EQ(messages.Messages().size(), 1u);
 }
 
 // The correction factor is applied as typed inside its range; a factor outside it (or on
@@ -582,6 +614,61 @@ TEST_P(DigitalGradationMainTest, BrowseRefusesAFileThatIsNotAnImage) {
   EXPECT_EQ(Written(set), before);
 }
 
+// Browse of another file on a computed photograph drops that photograph's results: its
+// status says it is not computed, the combined gradation holds the other photograph's
+// sizes alone, and OK stores the set so.
+TEST_P(DigitalGradationMainTest, BrowseOfAnotherFileClearsThePhotographsResults) {
+  EDigitalGradationMainCalc& set = OpenFixture();
+  const XYSeries::EXYSeries second = set.GetGradation(1).GetGradationCurve();
+  ASSERT_GT(set.GetGradation(0).GetGradationCurve().GetNumPoints(), 0);
+  ASSERT_GT(second.GetNumPoints(), 0);
+  const std::string other = m_dir.File("photos/bar2.jpg");
+  EXPECT_TRUE(RunOn(set, true, [&](QWidget* dialog) {
+    ASSERT_EQ(Statuses(dialog), (std::vector<std::string>{"Complete", "Complete"}));
+    PressPhotoButton(dialog, 0, Dialog::kBrowseColumn, [&other](QWidget* files) {
+      auto* chooser = qobject_cast<QFileDialog*>(files);
+      ASSERT_NE(chooser, nullptr);
+      chooser->selectFile(QString::fromStdString(other));
+      static_cast<QDialog*>(chooser)->accept();
+    });
+    EXPECT_EQ(Statuses(dialog), (std::vector<std::string>{"Incomplete", "Complete"}));
+    EXPECT_EQ(PhotoGrid(dialog).GetItemText(1, Dialog::kFileNameColumn), other);
+    const EDigitalGradationMainCalc shown = Main(dialog)->Set();
+    int pooled = 0;
+    for (const XYSeries::EXYSeries& transect : shown.GetParticleCount().m_transects) {
+      pooled += transect.GetNumPoints();
+    }
+    EXPECT_EQ(pooled, second.GetNumPoints());
+    SaveScreenshot(*dialog, SI() ? "DlgDigitalGradationMain_browsed_si.png"
+                                 : "DlgDigitalGradationMain_browsed_us.png");
+  }));
+  EXPECT_EQ(set.GetPhotoFileName(0), other);
+  EXPECT_EQ(set.GetGradation(0).GetGradationCurve().GetNumPoints(), 0);
+  EXPECT_FALSE(set.GetGradation(0).m_resultsValid);
+  EXPECT_EQ(set.GetGradation(1).GetGradationCurve().GetNumPoints(), second.GetNumPoints());
+}
+
+// The status column is as wide as its longest text, so that each is shown whole.
+TEST_P(DigitalGradationMainTest, TheStatusColumnShowsItsTextsWhole) {
+  EDigitalGradationMainCalc& set = OpenFixture();
+  set.SetNumberOfGradations(3);
+  set.SetPhotoFileName(2, "photos/missing.jpg");
+  set.ComputeAllGradations();
+  RunOn(set, false, [](QWidget* dialog) {
+    const CSpreadSheetTavik& grid = PhotoGrid(dialog);
+    const std::vector<std::string> statuses = Statuses(dialog);
+    ASSERT_EQ(statuses.size(), 3u);
+    EXPECT_EQ(statuses[2], "Not Found; Not Recomputed, No Results");
+    for (const std::string& status : statuses) {
+      EXPECT_GT(grid.columnWidth(Dialog::kStatusColumn),
+                grid.fontMetrics().horizontalAdvance(QString::fromStdString(status)))
+          << status;
+    }
+    SaveScreenshot(*dialog, SI() ? "DlgDigitalGradationMain_status_si.png"
+                                 : "DlgDigitalGradationMain_status_us.png");
+  });
+}
+
 // "Setup..." on a photograph whose file is missing says so and opens nothing.
 TEST_P(DigitalGradationMainTest, SetupOfAMissingPhotographSaysItsFileIsMissing) {
   EKorvaneProject::SetPath(m_dir.File("creek.kvn"));
@@ -627,11 +714,12 @@ TEST_P(DigitalGradationMainTest, CancelKeepsTheSet) {
     });
     SettleEventLoop();
     EXPECT_EQ(Main(dialog)->Set().GetPhotoFileName(1), other);
-    EXPECT_EQ(Statuses(dialog), (std::vector<std::string>{"Complete", "Complete"}));
+    // The results were the old file's: the browsed photograph is not computed.
+    EXPECT_EQ(Statuses(dialog), (std::vector<std::string>{"Complete", "Incomplete"}));
     PressPhotoButton(dialog, 0, Dialog::kSetupColumn,
                      [](QWidget* inner) { PressButton(*inner, QDialogButtonBox::Ok); });
     PressPhotoButton(dialog, 0, Dialog::kRemoveColumn);
-    EXPECT_EQ(Statuses(dialog), (std::vector<std::string>{"Complete"}));
+    EXPECT_EQ(Statuses(dialog), (std::vector<std::string>{"Incomplete"}));
     EXPECT_EQ(Control<CEditTavikInt>(dialog, Dialog::kPhotoCountId)->text(), "1");
   }));
   EXPECT_EQ(Written(set), before);

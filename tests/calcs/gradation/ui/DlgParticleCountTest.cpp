@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <string>
 #include <vector>
 
 #include "core/KorvaneProject.h"
+#include "kit/DlgXYSeries.h"
+#include "tavikutil/EditTavik.h"
 #include "tavikutil/PlotList.h"
 #include "tavikutil/PlotProperties.h"
 #include "tests/calcs/gradation/CountOf.h"
 #include "tests/calcs/gradation/ui/GradationUiTestSupport.h"
+#include "tests/common/TestSupport.h"
 
 using GradationTest::CountOf;
 using KorvaneProject::EKorvaneProject;
@@ -88,6 +93,56 @@ TEST_P(ParticleCountDialogTest, RiprapCountTypedIntoANewTransect) {
   ASSERT_EQ(count.m_transects.size(), 1u);
   ASSERT_EQ(count.m_transects[0].GetNumPoints(), 3);
   EXPECT_NEAR(count.m_transects[0].GetYValue(2), 20.0, 1e-9);
+  EXPECT_NEAR(count.m_d85, 20.85, 1e-9);
+}
+
+// A stone's size is typed above 0 and at most 1200 in (30480 mm): -3 and 1,000,000 are
+// refused as typed, naming the field, and the cell shows its value again; OK refuses a point
+// left blank. The transect keeps what was typed in range.
+TEST_P(ParticleCountDialogTest, TransectSizesOutsideTheirRangeAreRefused) {
+  EParticleCountCalcs count;
+  TestSupport::MessageCollector messages;
+  RunDialog(count, true, [&messages](QWidget* dialog) {
+    Press(dialog, CDlgParticleCount::kAddTransectId);
+    GradationDialogTest::AnswerNext([&messages](QWidget* editor) {
+      ActivateEditor(editor);
+      auto* countField = Control<CEditTavikInt>(editor, XYSeries::CDlgXYSeries::kPointCountId);
+      auto* grid = Control<CSpreadSheetTavik>(editor, XYSeries::CDlgXYSeries::kGridId);
+      countField->setFocus();
+      QCoreApplication::processEvents();
+      countField->selectAll();
+      QTest::keyClicks(countField, "3");
+      grid->setFocus();
+      QCoreApplication::processEvents();
+      const std::string range = SI() ? "Intermediate Dimension must be more than 0 and at most "
+                                       "30480 mm."
+                                     : "Intermediate Dimension must be more than 0 and at most "
+                                       "1200 in.";
+      TypeInGridCell(*grid, 1, 1, SI() ? "127" : "5");
+      for (const char* typed : {"-3", "1000000"}) {
+        TypeInGridCell(*grid, 2, 1, typed);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(messages.Messages().empty()) << typed;
+        EXPECT_EQ(messages.Messages().back().text, range) << typed;
+        EXPECT_EQ(grid->GetItemText(2, 1), "0.0") << typed;
+      }
+      TypeInGridCell(*grid, 2, 1, SI() ? "508" : "20");
+      const std::size_t before = messages.Messages().size();
+      // Point 3 is still blank: OK is refused and the editor stays.
+      Control<QPushButton>(editor, XYSeries::CDlgXYSeries::kOkId)->click();
+      ASSERT_EQ(messages.Messages().size(), before + 1);
+      EXPECT_EQ(messages.Messages().back().text, "Point 3: " + range);
+      ASSERT_TRUE(editor->isVisible());
+      TypeInGridCell(*grid, 3, 1, SI() ? "50.8" : "2");
+      CloseEditor(editor, true);
+    });
+    Press(dialog, CDlgParticleCount::kEditTransectId);
+  });
+  ASSERT_EQ(count.m_transects.size(), 1u);
+  ASSERT_EQ(count.m_transects[0].GetNumPoints(), 3);
+  EXPECT_NEAR(count.m_transects[0].GetYValue(0), 5.0, 1e-9);
+  EXPECT_NEAR(count.m_transects[0].GetYValue(1), 20.0, 1e-9);
+  EXPECT_NEAR(count.m_transects[0].GetYValue(2), 2.0, 1e-9);
   EXPECT_NEAR(count.m_d85, 20.85, 1e-9);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -312,16 +313,26 @@ TEST_F(DlgKrvProfileTest, RenamingInTheTreeFollowsThePageRules) {
   EXPECT_EQ(stored.m_riprapClasses[1].m_name, "Class 2 stone");
 }
 
+// Add appends a copy of CLASS I; OK refuses two classes of one order, naming them, and takes
+// the profile once each class has its own, sorted by order.
 TEST_F(DlgKrvProfileTest, AddRiprapClassAppendsClassOneAndOkSortsTheClasses) {
   EProfile shown;
-  Run(kThree, [&shown](QWidget* dialog) {
+  TestSupport::MessageCollector messages;
+  Run(kThree, [&shown, &messages](QWidget* dialog) {
     ButtonOf(dialog, CDlgKrvProfile::kAddRiprapClassId).click();
     const Strings classes = Labels(dialog, ProfileDlg::kRiprapFolder);
     ASSERT_EQ(classes.size(), 11u);
     EXPECT_EQ(classes.back(), "CLASS I");
     EXPECT_EQ(ProfileDlg::CTreeCtrlKrv::IndexOf(TreeOf(dialog).currentItem()), 10);
+    PressButton(*dialog, QDialogButtonBox::Ok);
+    ASSERT_TRUE(dialog->isVisible());
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text,
+              "Riprap class order 1 is given to both \"CLASS I\" and \"CLASS I\"; each class "
+              "needs its own order.");
+    TypeInGridCell(GridOf(dialog), 2, 1, "12");
     Select(dialog, "CLASS II");
-    TypeInGridCell(GridOf(dialog), 2, 1, "7");
+    TypeInGridCell(GridOf(dialog), 2, 1, "11");
     KorvaneProject::EKorvaneProject::SetUnits(true);
     Select(dialog, "Urban");
     SaveScreenshot(*dialog, "ProfileDialogReplacementSI.png");
@@ -334,13 +345,39 @@ TEST_F(DlgKrvProfileTest, AddRiprapClassAppendsClassOneAndOkSortsTheClasses) {
   const EProfile stored = ProfileDatabase::GetProfile(kThree);
   ASSERT_EQ(stored.m_riprapClasses.size(), 11u);
   EXPECT_EQ(stored.m_riprapClasses[0].m_name, "CLASS I");
-  EXPECT_EQ(stored.m_riprapClasses[1].m_name, "CLASS I");
-  EXPECT_EQ(stored.m_riprapClasses[2].m_name, "CLASS III");
-  int seven = 0;
-  for (const Profiles::ERiprapClass& riprapClass : stored.m_riprapClasses) {
-    seven += riprapClass.m_name == "CLASS II" && riprapClass.m_classNumber == 7 ? 1 : 0;
-  }
-  EXPECT_EQ(seven, 1);
+  EXPECT_EQ(stored.m_riprapClasses[1].m_name, "CLASS III");
+  EXPECT_EQ(stored.m_riprapClasses[9].m_name, "CLASS II");
+  EXPECT_EQ(stored.m_riprapClasses[9].m_classNumber, 11);
+  EXPECT_EQ(stored.m_riprapClasses[10].m_name, "CLASS I");
+  EXPECT_EQ(stored.m_riprapClasses[10].m_classNumber, 12);
+}
+
+// Return on the tree, a class's page or a button other than OK never presses OK: the dialog
+// stays open, and only OK itself stores the profile.
+TEST_F(DlgKrvProfileTest, AStrayReturnNeverPressesOk) {
+  const std::string before = ProfileGridTest::Written(ProfileDatabase::GetProfile(kThree));
+  const bool stored = Run(
+      kThree,
+      [](QWidget* dialog) {
+        QApplication::setActiveWindow(dialog);
+        Select(dialog, "CLASS IV");
+        for (QWidget* target : std::vector<QWidget*>{&TreeOf(dialog), &GridOf(dialog),
+                                                     &ButtonOf(dialog, CDlgKrvProfile::kPlotId)}) {
+          target->setFocus();
+          QTest::keyClick(target, Qt::Key_Return);
+          SettleEventLoop();
+          EXPECT_TRUE(dialog->isVisible()) << target->metaObject()->className();
+          if (!dialog->isVisible()) {
+            return;
+          }
+        }
+        QTest::keyClick(dialog, Qt::Key_Enter);
+        SettleEventLoop();
+        EXPECT_TRUE(dialog->isVisible());
+      },
+      false);
+  EXPECT_FALSE(stored);
+  EXPECT_EQ(ProfileGridTest::Written(ProfileDatabase::GetProfile(kThree)), before);
 }
 
 TEST_F(DlgKrvProfileTest, PlotShowsTheFolderOrTheClass) {

@@ -116,19 +116,19 @@ TEST_P(ReplacementProfileTypedTest, StoresTheTypedValueInUSUnits) {
   }
 }
 
-// 1.5 m / 0.3048 = 4.921260 ft; 7.5 m = 24.606299 ft; 1200 mm / 25.4 = 47.24 in; 914 mm
-// = 35.98 in, which rounds to the 36 in it was shown for; 1219 mm = 47.99 in. A size typed
-// in inches is truncated to whole inches: 42.9 stores 42.
+// 1.5 m / 0.3048 = 4.921260 ft; 7.5 m = 24.606299 ft; 1016 mm / 25.4 = 40 in; 914 mm
+// = 35.98 in, within the half millimetre shown of the 36 in it was shown for; 1219 mm =
+// 47.99 in.
 INSTANTIATE_TEST_SUITE_P(
     Cells, ReplacementProfileTypedTest,
     ::testing::Values(
         TypedCase{true, kCover, "1.5", &EReplacementProfile::m_maxShallowCover, nullptr, 4.92126},
         TypedCase{true, kExcavation, "7.5", &EReplacementProfile::m_maxExcavationDepth, nullptr,
                   24.60630},
-        TypedCase{true, kSmallPipe, "1200", nullptr, &EReplacementProfile::m_maxSmallPipeSize, 47},
+        TypedCase{true, kSmallPipe, "1016", nullptr, &EReplacementProfile::m_maxSmallPipeSize, 40},
         TypedCase{true, kSmallPipe, "914", nullptr, &EReplacementProfile::m_maxSmallPipeSize, 36},
         TypedCase{true, kMannedEntry, "1219", nullptr, &EReplacementProfile::m_minManEntry, 48},
-        TypedCase{false, kSmallPipe, "42.9", nullptr, &EReplacementProfile::m_maxSmallPipeSize, 42},
+        TypedCase{false, kSmallPipe, "42", nullptr, &EReplacementProfile::m_maxSmallPipeSize, 42},
         TypedCase{false, kMannedEntry, "60", nullptr, &EReplacementProfile::m_minManEntry, 60},
         TypedCase{false, kCover, "3.5", &EReplacementProfile::m_maxShallowCover, nullptr, 3.5},
         TypedCase{false, kExcavation, "25.5", &EReplacementProfile::m_maxExcavationDepth, nullptr,
@@ -178,6 +178,15 @@ constexpr const char* kSmallPipeUS = "Maximum small pipe size must be from 0 to 
 constexpr const char* kSmallPipeSI = "Maximum small pipe size must be from 0 to 25400 mm.";
 constexpr const char* kEntryUS = "Minimum manned entry size must be from 0 to 1000 in.";
 constexpr const char* kEntrySI = "Minimum manned entry size must be from 0 to 25400 mm.";
+// A pipe size is whole inches (the field shows whole millimetres in SI: 1200 mm is 47.24 in),
+// and no pipe is both small and large enough to enter.
+constexpr const char* kSmallPipeWhole = "Maximum small pipe size must be a whole number of inches.";
+constexpr const char* kSmallPipeWholeSI =
+    "Maximum small pipe size must be a whole number of inches (25.4 mm each).";
+constexpr const char* kEntryBelowSmall =
+    "Minimum manned entry size (12 in) must be at or above the maximum small pipe size (36 in).";
+constexpr const char* kSmallAboveEntry =
+    "Minimum manned entry size (48 in) must be at or above the maximum small pipe size (60 in).";
 
 INSTANTIATE_TEST_SUITE_P(Cells, ReplacementProfileRefusedTest,
                          ::testing::Values(RefusedCase{false, kExcavation, "-5", kExcavationUS},
@@ -194,6 +203,10 @@ INSTANTIATE_TEST_SUITE_P(Cells, ReplacementProfileRefusedTest,
                                            RefusedCase{true, kSmallPipe, "1e12", kSmallPipeSI},
                                            RefusedCase{false, kMannedEntry, "1e12", kEntryUS},
                                            RefusedCase{true, kMannedEntry, "1e12", kEntrySI},
+                                           RefusedCase{false, kSmallPipe, "30.5", kSmallPipeWhole},
+                                           RefusedCase{true, kSmallPipe, "1200", kSmallPipeWholeSI},
+                                           RefusedCase{false, kMannedEntry, "12", kEntryBelowSmall},
+                                           RefusedCase{false, kSmallPipe, "60", kSmallAboveEntry},
                                            RefusedCase{false, kName, "", nullptr},
                                            RefusedCase{false, kCover, "", nullptr},
                                            RefusedCase{true, kSmallPipe, "", nullptr}));

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -165,10 +169,10 @@ TEST_F(RiprapClassGridTest, EditedNameAndOrderCellsChangeTheClass) {
   EXPECT_EQ(classOne.m_name, "Quarry run");
 }
 
-// An order far beyond any profile's count of classes is refused naming the field; the
-// class keeps its order.
+// An order below CLASS I's or far beyond any profile's count of classes is refused naming
+// the field; the class keeps its order.
 TEST_F(RiprapClassGridTest, AnOrderOutsideItsRangeIsRefused) {
-  for (const char* typed : {"-10001", "10001"}) {
+  for (const char* typed : {"-3", "0", "10001"}) {
     Profiles::FillRiprapClassGrid(grid, classOne, false);
     const std::string before = Written(classOne);
     TestSupport::MessageCollector messages;
@@ -177,7 +181,7 @@ TEST_F(RiprapClassGridTest, AnOrderOutsideItsRangeIsRefused) {
     QCoreApplication::processEvents();
     EXPECT_EQ(Written(classOne), before) << typed;
     ASSERT_EQ(messages.Messages().size(), 1u) << typed;
-    EXPECT_EQ(messages.Messages()[0].text, "Riprap class order must be from -10000 to 10000.");
+    EXPECT_EQ(messages.Messages()[0].text, "Riprap class order must be from 1 to 10000.");
   }
 }
 
@@ -190,6 +194,50 @@ TEST_F(RiprapClassGridTest, EmptiedNameOrOrderCellChangesNothing) {
     EXPECT_EQ(Written(classOne), before) << row;
   }
 }
+
+// A blank name and an order another class holds are refused by name; the class stays.
+struct CellRuleCase {
+  const char* name;
+  int row;
+  const char* typed;
+  const char* message;  // empty: taken
+  const char* storedName;
+  int storedOrder;
+};
+
+class RiprapClassCellRuleTest : public RiprapClassGridTest,
+                                public ::testing::WithParamInterface<CellRuleCase> {};
+
+TEST_P(RiprapClassCellRuleTest, TakesOrRefusesTheTypedCell) {
+  const CellRuleCase& c = GetParam();
+  Profiles::FillRiprapClassGrid(grid, classOne, false);
+  TestSupport::MessageCollector messages;
+  grid.SetItemText(c.row, 1, c.typed);
+  EXPECT_FALSE(Profiles::ReadRiprapClassGridCell(c.row, grid, classOne, {2, 3, 4, 11}));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(classOne.m_name, c.storedName);
+  EXPECT_EQ(classOne.m_classNumber, c.storedOrder);
+  ASSERT_EQ(messages.Messages().size(), c.message[0] == '\0' ? 0u : 1u);
+  if (c.message[0] != '\0') {
+    EXPECT_EQ(messages.Messages()[0].text, c.message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, RiprapClassCellRuleTest,
+    ::testing::Values(CellRuleCase{"BlankName", kName, "   ",
+                                   "Riprap Class Name must not be blank.", "CLASS I", 1},
+                      CellRuleCase{"NewName", kName, "Quarry run", "", "Quarry run", 1},
+                      CellRuleCase{"NegativeOrder", kOrder, "-3",
+                                   "Riprap class order must be from 1 to 10000.", "CLASS I", 1},
+                      CellRuleCase{
+                          "RepeatedOrder", kOrder, "4",
+                          "Riprap class order 4 is held by another class; each class needs its own "
+                          "order.",
+                          "CLASS I", 1},
+                      CellRuleCase{"OwnOrderAgain", kOrder, "1", "", "CLASS I", 1},
+                      CellRuleCase{"FreeOrder", kOrder, "12", "", "CLASS I", 12}),
+    [](const ::testing::TestParamInfo<CellRuleCase>& info) { return info.param.name; });
 
 // The x/y series editor that EditRiprapClassCurve opens.
 XYSeries::CDlgXYSeries* SeriesEditor(QWidget* dialog) {
@@ -224,6 +272,103 @@ TEST_F(RiprapClassGridTest, OkInTheEditorStoresTheEditedUpperCurve) {
   EXPECT_EQ(Written(classOne.m_lowerLimit), Written(original.m_lowerLimit));
   EXPECT_FALSE(classOne.m_upperLimit.IsViewOnly());
 }
+
+// The limit curves take sizes above 0 (to a 100-ft boulder) and percents from 0 to 100 as
+// they are typed; OK refuses a curve whose percent falls as the size rises, rows left at 0
+// after the point count was raised, and an upper limit below the lower one. A refused curve
+// leaves the class as it was.
+struct CurveRuleCase {
+  const char* name;
+  bool si;
+  int button;
+  std::function<void(QWidget* editor)> edit;
+  const char* message;
+};
+
+// Both limit curves' sizes and percents, in point order.
+std::vector<double> Points(const ERiprapClass& riprapClass) {
+  std::vector<double> points;
+  for (const XYSeries::EXYSeries* curve : {&riprapClass.m_upperLimit, &riprapClass.m_lowerLimit}) {
+    for (int i = 0; i < curve->GetNumPoints(); ++i) {
+      points.push_back(curve->GetXValue(i));
+      points.push_back(curve->GetYValue(i));
+    }
+    points.push_back(-1.0);
+  }
+  return points;
+}
+
+class RiprapClassCurveRuleTest : public RiprapClassGridTest,
+                                 public ::testing::WithParamInterface<CurveRuleCase> {};
+
+TEST_P(RiprapClassCurveRuleTest, RefusesWhatNoGradationCanBe) {
+  const CurveRuleCase& c = GetParam();
+  KorvaneProject::EKorvaneProject::SetUnits(c.si);
+  Profiles::FillRiprapClassGrid(grid, classOne, false);
+  TestSupport::MessageCollector messages;
+  AnswerNextDialog([&c](QWidget* dialog) {
+    c.edit(dialog);
+    QCoreApplication::processEvents();
+    PressInEditor(dialog, XYSeries::CDlgXYSeries::kOkId);
+    if (dialog->isVisible()) {
+      PressInEditor(dialog, XYSeries::CDlgXYSeries::kCancelId);
+    }
+  });
+  Profiles::EditRiprapClassCurve(c.button, grid, classOne, false);
+  EXPECT_EQ(Points(classOne), Points(ERiprapClass(1)));
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, c.message);
+}
+
+void TypeSize(QWidget* editor, int row, const char* typed) {
+  TypeInGridCell(EditorGrid(editor), row, 1, typed);
+}
+
+void TypePercent(QWidget* editor, int row, const char* typed) {
+  TypeInGridCell(EditorGrid(editor), row, 2, typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Curves, RiprapClassCurveRuleTest,
+    ::testing::Values(
+        CurveRuleCase{"NegativeSize", false, kUpperButton, [](QWidget* e) { TypeSize(e, 1, "-6"); },
+                      "Intermediate Dimension must be more than 0 and at most 1200 in."},
+        CurveRuleCase{"NegativeSizeSI", true, kLowerButton,
+                      [](QWidget* e) { TypeSize(e, 2, "-150"); },
+                      "Intermediate Dimension must be more than 0 and at most 30480 mm."},
+        CurveRuleCase{"MillionInches", false, kUpperButton,
+                      [](QWidget* e) { TypeSize(e, 4, "1000000"); },
+                      "Intermediate Dimension must be more than 0 and at most 1200 in."},
+        CurveRuleCase{"PercentAboveAll", false, kLowerButton,
+                      [](QWidget* e) { TypePercent(e, 4, "150"); },
+                      "Cumulative Percent Smaller must be from 0 to 100 %."},
+        CurveRuleCase{"FallingPercent", false, kUpperButton,
+                      [](QWidget* e) { TypePercent(e, 2, "10"); },
+                      "CLASS I Upper Range Gradation: the percent smaller must rise with the size "
+                      "(8 in is given a smaller percent than 6 in)."},
+        CurveRuleCase{"RowsOfZeros", false, kUpperButton,
+                      [](QWidget* e) {
+                        auto* count = qobject_cast<QLineEdit*>(
+                            FindControl(e, XYSeries::CDlgXYSeries::kPointCountId));
+                        QApplication::setActiveWindow(e);
+                        ASSERT_TRUE(QTest::qWaitForWindowActive(e));
+                        count->setFocus();
+                        QCoreApplication::processEvents();
+                        count->selectAll();
+                        QTest::keyClicks(count, "30");
+                        EditorGrid(e).setFocus();
+                        QCoreApplication::processEvents();
+                        EXPECT_EQ(EditorGrid(e).GetRowCount(), 31);
+                      },
+                      "CLASS I Upper Range Gradation, point 5: Intermediate Dimension must be "
+                      "more than 0 and at most 1200 in."},
+        CurveRuleCase{"UpperBelowLower", false, kUpperButton,
+                      [](QWidget* e) {
+                        TypeSize(e, 2, "6.5");
+                        TypeSize(e, 3, "6.8");
+                      },
+                      "CLASS I: D85 Upper (6.8 in) must be at or above D85 Lower (7 in)."}),
+    [](const ::testing::TestParamInfo<CurveRuleCase>& info) { return info.param.name; });
 
 TEST_F(RiprapClassGridTest, CancelInTheEditorLeavesTheClass) {
   Profiles::FillRiprapClassGrid(grid, classOne, false);
