@@ -748,6 +748,10 @@ std::string CSpreadSheetTavik::FieldName(int row, int column) const {
   if (label != nullptr && !IsCellEditable(row, 0) && TextHelpers::TrimLeft(name) &&
       TextHelpers::TrimRight(name) &&
       TextHelpers::ReadTypedNumber(name, number) != TextHelpers::TypedNumber::kRead) {
+    // "Skew:" names the field Skew in a sentence.
+    if (name.size() > 1 && name.back() == ':') {
+      name.pop_back();
+    }
     return name;
   }
   const CGridCell* heading = m_fixedRows > 0 && row >= m_fixedRows ? GetCell(0, column) : nullptr;

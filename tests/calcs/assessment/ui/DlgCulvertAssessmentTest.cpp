@@ -361,9 +361,12 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{"WaypointNegative", Dlg::kSiteInformation, "GPS Road CL Waypoint Number:", "-3",
                   Waypoint, 232.0, "GPS road CL waypoint number must be from 0 to 999999999.",
                   "232"},
-        StoreCase{"WaypointElevenDigits", Dlg::kSiteInformation,
-                  "GPS Road CL Waypoint Number:", "99999999999", Waypoint, 232.0,
-                  "GPS road CL waypoint number must be from 0 to 999999999.", "232"},
+        StoreCase{
+            "WaypointElevenDigits", Dlg::kSiteInformation,
+            "GPS Road CL Waypoint Number:", "99999999999", Waypoint, 232.0,
+            "GPS Road CL Waypoint Number takes a number that the program can hold: \"99999999999\" "
+            "was not taken, and the value stays as it was.",
+            "232"},
         StoreCase{"ProjectEmptied", Dlg::kInvestigators, "Project:", "", ProjectLength, 0.0, "",
                   ""}),
     [](const ::testing::TestParamInfo<StoreCase>& info) { return info.param.name; });
