@@ -60,8 +60,15 @@ int CardInt(const Card& card) {
   return CardNumber<int>(card.keyword, card.firstWord, card.value);
 }
 
+bool NotedFlag(const Card& card, bool set) {
+  if (card.value != "0" && card.value != "1") {
+    ReportCardProblem(NotAFlagProblem(card.keyword, card.value, set));
+  }
+  return set;
+}
+
 bool CardFlag(const Card& card) {
-  return CardInt(card) == 1;
+  return NotedFlag(card, TextHelpers::ParseLeadingInt(card.firstWord) == 1);
 }
 
 UnknownCards::~UnknownCards() {
@@ -77,11 +84,11 @@ void UnknownCards::Add(const std::string& keyword) {
 }
 
 std::string CardText(Card& card) {
-  return ReadQuotedValue(card.value, nullptr);
+  return ReadQuotedCard(card, nullptr);
 }
 
 std::string CardLongText(Card& card, std::FILE* in) {
-  return ReadQuotedValue(card.value, in);
+  return ReadQuotedCard(card, in);
 }
 
 bool CardCount(const Card& card, int maxCount, int& count) {
