@@ -31,11 +31,12 @@ struct CardLayout {
 bool WriteLaidOutCard(const CardLayout& layout, const std::string& keyword,
                       const std::string& valueText, std::FILE* out);
 
-// The value of a card as the readers have always taken it: the number its first word
-// begins with; a flag is set by "1" only (any other value is noted). A value that is not a finite
-// number (text, nan, inf, 1e400, -1e-400) still reads as 0, as stored files expect, and a number
-// followed by other text ("21x") as that number; either is noted in the open read report, since a
-// save would not write the file's text back.
+// The value of a card as the readers have always taken it: the number its value begins
+// with; a flag is set by "1" only (any other value is noted). A value that is not a finite
+// number (text, nan, inf, 1e400, -1e-400) still reads as 0, as stored files expect, and a
+// number followed by other text ("21x", or a card joined to it by a lost line end) as that
+// number; either is noted in the open read report, since a save would not write the file's
+// text back.
 double CardReal(const Card& card);
 // A number given by a line of its own (a value line of a list), named by its list's keyword.
 double CardRealOf(const std::string& keyword, const std::string& word);

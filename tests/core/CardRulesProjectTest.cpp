@@ -94,6 +94,11 @@ const DamagedCase kCases[] = {
      "The project's header was read with problems:\n- Line 3: The card NUMCALCS holds \"1xTITLE  "
      "              \"Route 12 ditch\"\", which is not a count of analyses; the analyses were "
      "counted as read."},
+    // ... or to a number, by a blank.
+    {"FlowJoinedToTheWidth", "app/rectangular_channel.kvn", 18,
+     "FLOW                 100.000000\nWIDTH", "FLOW                 100.000000 WIDTH",
+     "- Line 18: The card FLOW holds \"100.000000 WIDTH                10.000000\", which is not a "
+     "number; 100.000000 was used."},
     // Counts of analyses that no count can be.
     {"CountBeyondThirtyTwoBits", "app/rectangular_channel.kvn", 3, "NUMCALCS             1",
      "NUMCALCS             4294967297",

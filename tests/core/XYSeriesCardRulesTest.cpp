@@ -122,6 +122,8 @@ const DamagedSeriesCard kDamagedCards[] = {
     {"CountJoinedToItsFirstValue", "XSERIES              2\n0.000000",
      "XSERIES              2x0.000000",
      "Line 16: The card XSERIES holds \"2x0.000000\", which is not a number; 2 was used."},
+    {"CountJoinedByABlank", "XSERIES              2\n0.000000", "XSERIES              2 0.000000",
+     "Line 16: The card XSERIES holds \"2 0.000000\", which is not a number; 2 was used."},
     // ... or joins two values on one line.
     {"TwoValuesOnALine", "0.000000\n10.000000", "0.000000 10.000000",
      "Line 17: The card XSERIES holds \"0.000000 10.000000\", which is not a number; 0.000000 "
