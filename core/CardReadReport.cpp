@@ -1,6 +1,8 @@
 #include "core/CardReadReport.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 
 #include "core/TextHelpers.h"
 
@@ -35,6 +37,30 @@ void CardReadReport::AddOnLine(int line, const std::string& problem) {
   m_line = current;
 }
 
+void CardReadReport::SeeCard(const std::string& keyword, const std::string& firstWord) {
+  // Value lines of a list (numbers) name no card.
+  if (!keyword.empty() && std::isalpha(static_cast<unsigned char>(keyword[0])) != 0) {
+    m_cards[TextHelpers::ToLower(keyword)].push_back({m_line, firstWord});
+  }
+}
+
+void CardReadReport::AddOnCard(const std::string& keyword, double value, const std::string& problem,
+                               bool changedData) {
+  const int current = m_line;
+  const auto cards = m_cards.find(TextHelpers::ToLower(keyword));
+  if (cards != m_cards.end() && !cards->second.empty()) {
+    // A value kept in single precision reads back within a float's precision.
+    const auto held =
+        std::find_if(cards->second.rbegin(), cards->second.rend(), [value](const CardSeen& card) {
+          const double read = TextHelpers::ParseLeadingDouble(card.firstWord);
+          return std::fabs(read - value) <= 1e-6 * std::fabs(value);
+        });
+    m_line = held != cards->second.rend() ? held->line : cards->second.back().line;
+  }
+  Add(problem, changedData);
+  m_line = current;
+}
+
 std::vector<std::string> CardReadReport::ProblemsWithLines() const {
   std::vector<std::string> problems;
   for (std::size_t i = 0; i < m_problems.size(); ++i) {
@@ -52,6 +78,12 @@ void ReportCardProblem(const std::string& problem) {
 void ReportCardNote(const std::string& note) {
   if (CardReadReport* report = CardReadReport::Scope::Current()) {
     report->Add(note, false);
+  }
+}
+
+void ReportCardNote(const std::string& keyword, double value, const std::string& note) {
+  if (CardReadReport* report = CardReadReport::Scope::Current()) {
+    report->AddOnCard(keyword, value, note, false);
   }
 }
 
@@ -107,6 +139,22 @@ std::string ChoiceOutOfListProblem(const std::string& keyword, const std::string
 std::string ChoiceKeptProblem(const std::string& keyword, const std::string& value) {
   return "The card " + keyword + " holds " + DamagedTextExcerpt(value) +
          ", which is not one of its choices; it was kept as it stands.";
+}
+
+std::string NotAFlagProblem(const std::string& keyword, const std::string& value, bool set) {
+  return "The card " + DamagedTextExcerpt(keyword) + " holds " + Quoted(value) +
+         ", which is neither 0 nor 1; it was read as " + (set ? "1" : "0") + ".";
+}
+
+std::string TextAfterQuoteProblem(const std::string& keyword, const std::string& text) {
+  return "The card " + DamagedTextExcerpt(keyword) + " holds " + Quoted(text) +
+         " after its closing quote; that text was not read and will not be saved.";
+}
+
+std::string ValueNotUsedProblem(const std::string& keyword, const std::string& value,
+                                const std::string& where) {
+  return "The card " + DamagedTextExcerpt(keyword) + " holds " + DamagedTextExcerpt(value) +
+         ", which is " + where + "; it was not used.";
 }
 
 }  // namespace KeywordCards

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/ThreadScope.h"
@@ -22,6 +23,9 @@ class CardReadReport {
   void CountLine() { ++m_line; }
   // A reader gave the line back to its stream, to be read again.
   void UncountLine() { --m_line; }
+  // The line just counted is a card of the keyword with the value's first word: a problem
+  // found once the block is read (a value outside its range) is named with its card's line.
+  void SeeCard(const std::string& keyword, const std::string& firstWord);
 
   // A problem met once is kept once, with the line it was first met on. `changedData`: the
   // read replaced or dropped what the file holds, so that a save would not write the file
@@ -32,6 +36,11 @@ class CardReadReport {
   void AddOnLine(int line, const std::string& problem);
   // The line of the card being read.
   int Line() const { return m_line; }
+  // The same, on the line of the card of the keyword that held the value: the last such card
+  // read whose value reads as it, else the last card of the keyword, else the line counted
+  // last.
+  void AddOnCard(const std::string& keyword, double value, const std::string& problem,
+                 bool changedData);
   const std::vector<std::string>& Problems() const { return m_problems; }
   // Each problem led by its line: "Line 52: ...".
   std::vector<std::string> ProblemsWithLines() const;
@@ -42,6 +51,11 @@ class CardReadReport {
  private:
   std::vector<std::string> m_problems;
   std::vector<int> m_lines;
+  struct CardSeen {
+    int line;
+    std::string firstWord;
+  };
+  std::unordered_map<std::string, std::vector<CardSeen>> m_cards;  // by lower-case keyword
   int m_line = 0;
   bool m_changedData = false;
 };
@@ -52,6 +66,9 @@ class CardReadReport {
 void ReportCardProblem(const std::string& problem);
 // Notes a card whose value was kept exactly as read (a save writes it back unchanged).
 void ReportCardNote(const std::string& note);
+// The same for a value checked once its block is read: on the line of the card of the keyword
+// that held the value.
+void ReportCardNote(const std::string& keyword, double value, const std::string& note);
 
 // The part of a damaged text that a message quotes: at most its first 80 characters, then
 // "…", so that a damaged line of any length is quoted in a line's worth.
@@ -78,5 +95,14 @@ std::string CountOutOfBoundsLinesReadProblem(const std::string& keyword, const s
                                              int maxCount, const std::string& what);
 std::string ChoiceOutOfListProblem(const std::string& keyword, const std::string& value);
 std::string ChoiceKeptProblem(const std::string& keyword, const std::string& value);
+// A flag holding anything but 0 or 1: it was read as set or clear, as its block reads it.
+std::string NotAFlagProblem(const std::string& keyword, const std::string& value, bool set);
+// Text after the closing quote of a quoted value (a lost line end that joined the next card
+// to it): the value was read up to its quote, the text after it dropped.
+std::string TextAfterQuoteProblem(const std::string& keyword, const std::string& text);
+// A value that lies outside what its card may hold, so that it was not used; `where` says
+// where it lies ("outside 0 to 10", "above 10").
+std::string ValueNotUsedProblem(const std::string& keyword, const std::string& value,
+                                const std::string& where);
 
 }  // namespace KeywordCards

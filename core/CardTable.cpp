@@ -19,12 +19,12 @@ bool WriteLaidOutCard(const CardLayout& layout, const std::string& keyword,
 
 namespace {
 
-// The number that a card's first word begins with, with the problem noted when the word is
-// not wholly a number: text that is no number, or a number a Number cannot hold (1e400,
-// -1e-400, nan, inf), reads as 0; a number followed by other text ("21x") reads as that
+// The number that a card's value begins with, with the problem noted when the value is not
+// wholly a number: text that is no number, or a number a Number cannot hold (1e400, -1e-400,
+// nan, inf), reads as 0; a number followed by other text ("21x", "21 WIDTH 4") reads as that
 // number.
 template <typename Number>
-Number CardNumber(const std::string& keyword, const std::string& word, const std::string& value) {
+Number CardNumber(const std::string& keyword, const std::string& word) {
   const char* begin = word.c_str();
   if (*begin == '+' && begin[1] != '-') {
     ++begin;
@@ -33,7 +33,7 @@ Number CardNumber(const std::string& keyword, const std::string& word, const std
   Number number{};
   const auto result = std::from_chars(begin, end, number);
   if (result.ec == std::errc::invalid_argument || result.ptr == begin) {
-    ReportCardProblem(NotANumberProblem(keyword, value));
+    ReportCardProblem(NotANumberProblem(keyword, word));
     return 0;
   }
   if (result.ec == std::errc::result_out_of_range || !std::isfinite(static_cast<double>(number))) {
@@ -48,20 +48,29 @@ Number CardNumber(const std::string& keyword, const std::string& word, const std
 
 }  // namespace
 
+// The whole value: a number followed by a further word (a card joined to it by a lost line
+// end) is not the card's number alone.
 double CardReal(const Card& card) {
-  return CardNumber<double>(card.keyword, card.firstWord, card.value);
+  return CardNumber<double>(card.keyword, card.value);
 }
 
 double CardRealOf(const std::string& keyword, const std::string& word) {
-  return CardNumber<double>(keyword, word, word);
+  return CardNumber<double>(keyword, word);
 }
 
 int CardInt(const Card& card) {
-  return CardNumber<int>(card.keyword, card.firstWord, card.value);
+  return CardNumber<int>(card.keyword, card.value);
+}
+
+bool NotedFlag(const Card& card, bool set) {
+  if (card.value != "0" && card.value != "1") {
+    ReportCardProblem(NotAFlagProblem(card.keyword, card.value, set));
+  }
+  return set;
 }
 
 bool CardFlag(const Card& card) {
-  return CardInt(card) == 1;
+  return NotedFlag(card, TextHelpers::ParseLeadingInt(card.firstWord) == 1);
 }
 
 UnknownCards::~UnknownCards() {
@@ -77,11 +86,11 @@ void UnknownCards::Add(const std::string& keyword) {
 }
 
 std::string CardText(Card& card) {
-  return ReadQuotedValue(card.value, nullptr);
+  return ReadQuotedCard(card, nullptr);
 }
 
 std::string CardLongText(Card& card, std::FILE* in) {
-  return ReadQuotedValue(card.value, in);
+  return ReadQuotedCard(card, in);
 }
 
 bool CardCount(const Card& card, int maxCount, int& count) {

@@ -31,18 +31,22 @@ struct CardLayout {
 bool WriteLaidOutCard(const CardLayout& layout, const std::string& keyword,
                       const std::string& valueText, std::FILE* out);
 
-// The value of a card as the readers have always taken it: the number its first word
-// begins with; a flag is set by "1" only. A value that is not a finite number (text, nan,
-// inf, 1e400, -1e-400) still reads as 0, as stored files expect, and a number followed by
-// other text ("21x") as that number; either is noted in the open read report, since a save
-// would not write the file's text back.
+// The value of a card as the readers have always taken it: the number its value begins
+// with; a flag is set by "1" only (any other value is noted). A value that is not a finite
+// number (text, nan, inf, 1e400, -1e-400) still reads as 0, as stored files expect, and a
+// number followed by other text ("21x", or a card joined to it by a lost line end) as that
+// number; either is noted in the open read report, since a save would not write the file's
+// text back.
 double CardReal(const Card& card);
 // A number given by a line of its own (a value line of a list), named by its list's keyword.
 double CardRealOf(const std::string& keyword, const std::string& word);
 int CardInt(const Card& card);
+// A flag as its block reads it (set): a card holding anything but 0 or 1 is noted with the
+// value it was read as, since a save writes 0 or 1.
+bool NotedFlag(const Card& card, bool set);
 bool CardFlag(const Card& card);
 // A quoted value on its own line: an unclosed quote ends at the end of the line, so that
-// a damaged name never swallows the cards after it.
+// a damaged name never swallows the cards after it. Text after the closing quote is noted.
 std::string CardText(Card& card);
 // A quoted value that may span lines (notes), reading on to its closing quote.
 std::string CardLongText(Card& card, std::FILE* in);
@@ -325,11 +329,15 @@ CardField<Owner> OtherCards(std::function<bool(Owner&, Card&, std::FILE*)> read)
   return {std::string(), std::move(read), nullptr};
 }
 
-// A flag set by any number other than 0, as some blocks have always read it ("2" sets it).
+// A flag set by any number other than 0, as some blocks have always read it ("2" sets it,
+// and is noted).
 template <typename Owner>
 CardField<Owner> NonZeroFlagCard(std::string keyword, bool Owner::*member) {
   return ValueCard<Owner, bool>(
-      std::move(keyword), member, [](const Card& card) { return CardInt(card) != 0; },
+      std::move(keyword), member,
+      [](const Card& card) {
+        return NotedFlag(card, TextHelpers::ParseLeadingInt(card.firstWord) != 0);
+      },
       [](bool value) { return std::string(value ? "1" : "0"); });
 }
 
@@ -423,6 +431,9 @@ class CardTable {
       if (TextHelpers::EqualsNoCase(card.keyword, endKeyword)) {
         return true;
       }
+      NoteJoinedQuotedCard(card, [this, &endKeyword](const std::string& keyword) {
+        return Reads(keyword) || TextHelpers::EqualsNoCase(keyword, endKeyword);
+      });
       const CardField<Owner>* field = FieldOf(card.keyword);
       if (field == nullptr) {
         // A card only written (a result computed again) is no loss; any other is named.

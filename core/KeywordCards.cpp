@@ -1,5 +1,6 @@
 #include "core/KeywordCards.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/CardReadReport.h"
@@ -174,11 +175,15 @@ bool SplitCard(std::string& line, std::string& keyword) {
   return SplitKeywordAndValue(line, keyword);
 }
 
-std::string ReadQuotedValue(std::string& value, std::FILE* in) {
+namespace {
+
+// ReadQuotedValue, with what followed the closing quote on its line left in `after`.
+std::string ReadQuoted(std::string& value, std::FILE* in, std::string& after) {
   const std::size_t none = std::string::npos;
   std::string text = value;
   bool linesRead = false;
-  for (;;) {
+  after.clear();
+  for (bool firstPass = true;; firstPass = false) {
     const std::size_t first = text.find('"');
     const std::size_t last = text.rfind('"');
     std::string next;
@@ -190,6 +195,9 @@ std::string ReadQuotedValue(std::string& value, std::FILE* in) {
       }
       const std::size_t closing = working.rfind('"');
       next = closing == 0 ? working.substr(1) : working.substr(1, closing - 1);
+      if (firstPass && closing != 0) {
+        after = working.substr(closing + 1);
+      }
     } else if (first == none || first == last) {
       next = text.substr(0, first);
     } else {
@@ -210,6 +218,50 @@ std::string ReadQuotedValue(std::string& value, std::FILE* in) {
   return text;
 }
 
+}  // namespace
+
+std::string ReadQuotedValue(std::string& value, std::FILE* in) {
+  std::string after;
+  return ReadQuoted(value, in, after);
+}
+
+std::string ReadQuotedCard(Card& card, std::FILE* in) {
+  std::string after;
+  std::string text = ReadQuoted(card.value, in, after);
+  TextHelpers::TrimLeft(after);
+  if (!after.empty()) {
+    ReportCardProblem(TextAfterQuoteProblem(card.keyword, after));
+  }
+  return text;
+}
+
+std::string JoinedQuotedCard(const std::string& value,
+                             const std::function<bool(const std::string&)>& isKeyword) {
+  const std::size_t last = value.rfind('"');
+  if (value.empty() || value[0] != '"' || last == 0) {
+    return std::string();
+  }
+  for (std::size_t quote = value.find('"', 1); quote < last; quote = value.find('"', quote + 1)) {
+    const std::string after = value.substr(quote + 1);
+    // The line end replaced by another character, or dropped.
+    for (const std::size_t skipped : {std::size_t{1}, std::size_t{0}}) {
+      std::string next = after.substr(std::min(skipped, after.size()));
+      std::string keyword;
+      if (SplitKeywordAndValue(next, keyword) && isKeyword(keyword)) {
+        return after;
+      }
+    }
+  }
+  return std::string();
+}
+
+void NoteJoinedQuotedCard(const Card& card,
+                          const std::function<bool(const std::string&)>& isKeyword) {
+  if (const std::string joined = JoinedQuotedCard(card.value, isKeyword); !joined.empty()) {
+    ReportCardProblem(TextAfterQuoteProblem(card.keyword, joined));
+  }
+}
+
 bool ReadCard(std::FILE* in, Card& card) {
   card = Card();
   std::string line;
@@ -225,6 +277,9 @@ bool ReadCard(std::FILE* in, Card& card) {
     card.value = raw.substr(raw.rfind(card.value));
   }
   SplitCard(line, card.firstWord);
+  if (CardReadReport* report = CardReadReport::Scope::Current()) {
+    report->SeeCard(card.keyword, card.firstWord);
+  }
   return true;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,5 +65,20 @@ struct Card {
 
 // Reads and splits the next line; false at the end of the file (card left empty).
 bool ReadCard(std::FILE* in, Card& card);
+
+// The card's quoted value as ReadQuotedValue reads it (further lines from the stream when
+// one is given). Text after the closing quote, which a save would not write, is noted as a
+// problem of the card.
+std::string ReadQuotedCard(Card& card, std::FILE* in);
+
+// A card joined to a quoted value by a lost line end, when that card is itself quoted: the
+// value's text from an inner quote on, when after it (and one character that took the
+// line end's place, and blanks) stands a keyword that isKeyword knows; empty when there is
+// none. Inner quotes of older files ("12" pipe") are text, not such a card.
+std::string JoinedQuotedCard(const std::string& value,
+                             const std::function<bool(const std::string&)>& isKeyword);
+// Notes a card joined to the card's quoted value as text after its closing quote.
+void NoteJoinedQuotedCard(const Card& card,
+                          const std::function<bool(const std::string&)>& isKeyword);
 
 }  // namespace KeywordCards

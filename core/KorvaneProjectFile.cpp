@@ -7,6 +7,7 @@
 #include "core/AtomicFile.h"
 #include "core/CalculatorRegistry.h"
 #include "core/CardReadReport.h"
+#include "core/CardTable.h"
 #include "core/FileSystem.h"
 #include "core/ImageFiles.h"
 #include "core/KeywordCards.h"
@@ -90,6 +91,14 @@ bool IsDateCardValue(const std::string& value) {
   return numbers == std::vector<int>{-1, -1, -1} ||
          (numbers.size() == 3 &&
           OleDate::FromCalendarDay(numbers[0], numbers[1], numbers[2]).valid);
+}
+
+std::string NotACountOfAnalysesProblem(const std::string& value) {
+  std::string quoted = "\"";
+  quoted += KeywordCards::DamagedTextExcerpt(value);
+  quoted += '"';
+  return "The card NUMCALCS holds " + quoted +
+         ", which is not a count of analyses; the analyses were counted as read.";
 }
 
 // A stream over the text's bytes from begin to end; the text outlives it.
@@ -240,8 +249,8 @@ bool EKorvaneProject::Write(std::FILE* out) {
       return false;
     }
   }
+  // The series writes its block's opening line itself.
   if (ProjectSeries().GetNumPoints() > 0 || State().seriesBlockRead) {
-    ok = KeywordCards::WriteTextLine("PROJECTXYSERIES", out) && ok;
     ok = ProjectSeries().WriteToFile(out) && ok;
   }
   ok = KeywordCards::WriteText("ENDOFFILE", out) && ok;
@@ -343,26 +352,45 @@ bool EKorvaneProject::Read(std::FILE* in) {
   std::size_t unknownSearchBudget = 4 * text.size();
   bool ended = false;
   KeywordCards::Card card;
+  // The header's cards, each named with its own line.
+  KeywordCards::CardReadReport header;
+  const auto readHeaderCard = [&](long lineStart, const std::function<void()>& read) {
+    header.SetLinesBefore(lines.LineAt(static_cast<std::size_t>(lineStart)));
+    const KeywordCards::CardReadReport::Scope scope(header);
+    KeywordCards::NoteJoinedQuotedCard(card, [](const std::string& keyword) {
+      return KeywordTables::MapProjectKeyword(keyword) != KeywordTables::kProjectKeywordOtherCode;
+    });
+    read();
+  };
   for (long lineStart = std::ftell(top); !ended && KeywordCards::ReadCard(top, card);
        lineStart = std::ftell(top)) {
     const auto bodyStart = static_cast<std::size_t>(std::ftell(top));
     switch (KeywordTables::MapProjectKeyword(card.keyword)) {
       case kUnitsCode:
-        SetUnits(TextHelpers::ParseLeadingInt(card.firstWord) != 0);
+        readHeaderCard(lineStart, [&] {
+          SetUnits(
+              KeywordCards::NotedFlag(card, TextHelpers::ParseLeadingInt(card.firstWord) != 0));
+        });
         break;
       case kNumCalcsCode:
-        if (std::optional<int> count = WholeNumber(card.firstWord)) {
-          report.SetStatedCount(*count);
-        }
+        readHeaderCard(lineStart, [&] {
+          // The whole value: a count followed by anything (a lost line end) is no count.
+          if (std::optional<int> count = WholeNumber(card.value); count && *count >= 0) {
+            report.SetStatedCount(*count);
+          } else {
+            KeywordCards::ReportCardProblem(NotACountOfAnalysesProblem(card.value));
+          }
+        });
         break;
       case kTitleCode:
-        SetTitle(KeywordCards::ReadQuotedValue(card.value, nullptr));
+        readHeaderCard(lineStart, [&] { SetTitle(KeywordCards::ReadQuotedCard(card, nullptr)); });
         break;
       case kDesignerCode:
-        SetDesigner(KeywordCards::ReadQuotedValue(card.value, nullptr));
+        readHeaderCard(lineStart,
+                       [&] { SetDesigner(KeywordCards::ReadQuotedCard(card, nullptr)); });
         break;
       case kNotesCode:
-        SetNotes(KeywordCards::ReadQuotedValue(card.value, top));
+        readHeaderCard(lineStart, [&] { SetNotes(KeywordCards::ReadQuotedCard(card, top)); });
         break;
       case kDateCode:
         SetDate(DateFromCardValue(card.value));
@@ -409,6 +437,8 @@ bool EKorvaneProject::Read(std::FILE* in) {
     }
   }
   std::fclose(top);
+  report.AddPart("The project's header", false, header.ProblemsWithLines(), true,
+                 header.ChangedData());
   report.SetReadCount(GetNumCalcs() - firstNew);
   if (!ended) {
     report.SetIncomplete();

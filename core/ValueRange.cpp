@@ -82,8 +82,9 @@ void NoteOutOfRange(const char* keyword, const ValueRange& range, double value, 
     return;
   }
   KeywordCards::ReportCardNote(
+      keyword, held,
       std::string("The card ") + keyword + " holds " + TextHelpers::FormatCardReal(held) +
-      ", which is outside its range; it was kept as it stands. " + RangeMessage(range, false));
+          ", which is outside its range; it was kept as it stands. " + RangeMessage(range, false));
 }
 
 }  // namespace ValueRanges

@@ -45,8 +45,9 @@ std::string RangeProblem(std::initializer_list<RangedValue> values, bool si);
 // The first value outside its range: shows its message (in the project's units) unless
 // quiet, and returns false.
 bool CheckRanges(std::initializer_list<RangedValue> values, bool quiet);
-// Notes a value read outside its range into the block read's report, as kept as read. A 0
-// that stands for a value not entered yet (StandsForNotEntered) is not noted.
+// Notes a value read outside its range into the block read's report, as kept as read, on
+// the line of the card that held it. A 0 below a range that excludes it stands
+// for a value not entered yet: no note.
 void NoteOutOfRange(const char* keyword, const ValueRange& range, double value);
 // The same for a card that holds the value in other units than the range's (held).
 void NoteOutOfRange(const char* keyword, const ValueRange& range, double value, double held);

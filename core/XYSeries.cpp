@@ -122,13 +122,14 @@ bool WriteUnpaddedIntCard(const char* keyword, int value, std::FILE* out) {
 enum class ValueLines { kComplete, kStoppedAtCard, kEndOfFile };
 
 // Reads the value lines announced by an XSERIES or YSERIES card into the values, one
-// number per line (text that is not a number is noted and gives 0). A count that is negative or not
-// sane is noted and the lines that follow are read all the same, so that a damaged count
-// never drops the stored values. A line holding one of the block's keywords ends the
-// values early, so that a count larger than the lines that follow cannot swallow the
-// cards after it: that card is left in the card argument. The values hold what was read.
+// number per line (a line that is not one number is noted and gives the number it begins
+// with, or 0). A count that is negative or not sane is noted and the lines that follow are
+// read all the same, so that a damaged count never drops the stored values. A line holding
+// one of the block's keywords ends the values early, so that a count larger than the lines
+// that follow cannot swallow the cards after it: that card is left in the card argument.
+// The values hold what was read.
 ValueLines ReadValueLines(std::FILE* in, KeywordCards::Card& card, std::vector<double>& values) {
-  int count = TextHelpers::ParseLeadingInt(card.firstWord);
+  int count = KeywordCards::CardInt(card);
   if (!IsSaneCount(count)) {
     KeywordCards::ReportCardProblem(KeywordCards::CountOutOfBoundsLinesReadProblem(
         card.keyword, card.firstWord, kMaxCountRead, "value lines"));
@@ -147,7 +148,8 @@ ValueLines ReadValueLines(std::FILE* in, KeywordCards::Card& card, std::vector<d
       result = ValueLines::kStoppedAtCard;
       break;
     }
-    read.push_back(KeywordCards::CardRealOf(keyword, card.keyword));
+    read.push_back(KeywordCards::CardRealOf(
+        keyword, card.value.empty() ? card.keyword : card.keyword + " " + card.value));
   }
   values = std::move(read);
   return result;
@@ -555,6 +557,7 @@ bool EXYSeries::ReadFromFile(std::FILE* in) {
   // NameVecEntry cards fill the names in turn, up to the count of the last NameVec.
   std::size_t nextNameEntry = 0;
   std::size_t nameVecCount = 0;
+  KeywordCards::UnknownCards unknown;
   KeywordCards::Card card;
   bool haveCard = KeywordCards::ReadCard(in, card);
   while (haveCard) {
@@ -571,17 +574,33 @@ bool EXYSeries::ReadFromFile(std::FILE* in) {
         continue;
       }
     } else if (code == kNameVec) {
-      const int count = TextHelpers::ParseLeadingInt(card.firstWord);
+      const int count = KeywordCards::CardInt(card);
       if (IsSaneCount(count)) {
         nameVecCount = ToSize(count);
         m_names.resize(nameVecCount, " ");
+      } else {
+        KeywordCards::ReportCardProblem(KeywordCards::ValueNotUsedProblem(
+            card.keyword, card.firstWord, "outside 0 to " + TextHelpers::IntToText(kMaxCountRead)));
       }
     } else if (code == kNameVecEntry) {
-      const std::string name = KeywordCards::ReadQuotedValue(card.value, in);
+      const std::string name = KeywordCards::CardLongText(card, in);
       if (nextNameEntry < std::min(nameVecCount, m_names.size())) {
         m_names[nextNameEntry] = name;
+      } else {
+        KeywordCards::ReportCardProblem("The card " + card.keyword +
+                                        " holds a name beyond the count of NameVec; it was not "
+                                        "read and will not be saved.");
       }
       ++nextNameEntry;
+    } else if (code == KeywordTables::kXYSeriesKeywordOtherCode) {
+      // Saves of earlier versions wrote the project series' opening line twice.
+      const bool ownOpening =
+          m_projectSeries && TextHelpers::EqualsNoCase(card.keyword, "PROJECTXYSERIES");
+      if (!card.keyword.empty() && !ownOpening) {
+        // A damaged card, or a damaged end card: the cards after it are read on as the
+        // series'.
+        unknown.Add(card.keyword);
+      }
     } else {
       ReadCardValue(code, card, in);
     }
@@ -591,48 +610,49 @@ bool EXYSeries::ReadFromFile(std::FILE* in) {
 }
 
 void EXYSeries::ReadCardValue(unsigned code, KeywordCards::Card& card, std::FILE* in) {
-  const bool flag = TextHelpers::CardValueToBool(card.firstWord);
-  const int number = TextHelpers::ParseLeadingInt(card.firstWord);
   switch (code) {
     case kAutoToIncremental:
-      SetAutoToIncremental(flag);
+      SetAutoToIncremental(KeywordCards::CardFlag(card));
       return;
     case kAutoFromIncremental:
-      SetAutoFromIncremental(flag);
+      SetAutoFromIncremental(KeywordCards::CardFlag(card));
       return;
     case kForceConvertUnits:
-      SetForceConvertUnits(flag);
+      SetForceConvertUnits(KeywordCards::CardFlag(card));
       return;
     case kForceNoConvertUnits:
-      SetForceNoConvertUnits(flag);
+      SetForceNoConvertUnits(KeywordCards::CardFlag(card));
       return;
     case kMin:
       // MIN grows the series, so it is held to the same bound as a count.
-      if (number <= kMaxCountRead) {
-        SetMin(number);
+      if (const int minimum = KeywordCards::CardInt(card); minimum <= kMaxCountRead) {
+        SetMin(minimum);
+      } else {
+        KeywordCards::ReportCardProblem(KeywordCards::ValueNotUsedProblem(
+            card.keyword, card.firstWord, "above " + TextHelpers::IntToText(kMaxCountRead)));
       }
       return;
     case kMax:
-      m_max = number;
+      m_max = KeywordCards::CardInt(card);
       return;
     case kXPrecision:
-      m_xPrecision = number;
+      m_xPrecision = KeywordCards::CardInt(card);
       return;
     case kYPrecision:
-      m_yPrecision = number;
+      m_yPrecision = KeywordCards::CardInt(card);
       return;
     default:
       break;
   }
   if (const auto* text = FindCard(kTextCards, code)) {
-    this->*text->field = KeywordCards::ReadQuotedValue(card.value, in);
+    KeywordCards::NoteJoinedQuotedCard(card, [](const std::string& keyword) {
+      return KeywordTables::MapXYSeriesKeyword(keyword) != KeywordTables::kXYSeriesKeywordOtherCode;
+    });
+    this->*text->field = KeywordCards::CardLongText(card, in);
   } else if (const auto* incremental = FindCard(kIncrementalFlagCards, code)) {
-    this->*incremental->field = flag;
+    this->*incremental->field = KeywordCards::CardFlag(card);
   } else if (const auto* option = FindCard(kOptionFlagCards, code)) {
-    this->*option->field = flag;
-  } else if (code == KeywordTables::kXYSeriesKeywordOtherCode && !card.keyword.empty()) {
-    // A damaged card, or a damaged end card: the cards after it are read on as the series'.
-    KeywordCards::ReportCardProblem(KeywordCards::UnknownCardProblem(card.keyword));
+    this->*option->field = KeywordCards::CardFlag(card);
   }
 }
 

@@ -278,10 +278,11 @@ const KeywordCards::CardTable<ECurbCalcs>& ECurbCalcs::Cards() {
        RealCard<Calc>("LOCALDEPRESSION", &Calc::m_localDepression),
        RealCard<Calc>("EFFICIENCY", &Calc::m_efficiency),
        RealCard<Calc>("LONGSLOPE", &Calc::m_longSlope),
-       // Written as a flag; any positive value reads as set.
+       // Written as a flag; any positive value reads as set (and is noted).
        {"DEFINEGUTTERSLOPE",
         [](Calc& calc, Card& card, std::FILE*) {
-          calc.m_defineGutterSlope = CardReal(card) > 0.0;
+          calc.m_defineGutterSlope =
+              NotedFlag(card, TextHelpers::ParseLeadingDouble(card.firstWord) > 0.0);
           return true;
         },
         FlagCard<Calc>("DEFINEGUTTERSLOPE", &Calc::m_defineGutterSlope).write},

@@ -47,6 +47,9 @@ const KeywordCards::CardTable<EDitchInletCalcs>& EDitchInletCalcs::Cards() {
        KeptChoiceCard<Calc>("DITCH_INLET_GRATETYPE", &Calc::m_grateType,
                             GrateTypes::kGrateTypeCount),
        GuidCard<Calc>("DITCH_INLET_GUID"),
+       // Results of other versions, computed again: known, never kept.
+       PassedOverCard<Calc>("DITCH_INLET_LOCAL_DEPRESSION"),
+       PassedOverCard<Calc>("DITCH_INLET_CALCULATEDFLOW"),
        // Always the embedded channel: a project channel is written as its own analysis.
        {"CHANNELCALC",
         [](Calc& calc, Card&, std::FILE* in) { return calc.m_channel.ReadFromFile(in); },

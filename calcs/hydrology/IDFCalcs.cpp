@@ -34,9 +34,12 @@ const KeywordCards::CardTable<EIDFCalcs>& IDFCards() {
   static const CardTable<EIDFCalcs> table(
       CardLayout{},
       {IntCard("NOAAPRECIP", &EIDFCalcs::m_noaaPrecip),
-       // Any count above 0 marks the time as entered.
+       // Any count above 0 marks the time as entered (and is noted).
        ReadWith(FlagCard("TOCENTERED", &EIDFCalcs::m_tcEntered),
-                [](EIDFCalcs& idf, const Card& card) { idf.m_tcEntered = CardInt(card) > 0; }),
+                [](EIDFCalcs& idf, const Card& card) {
+                  idf.m_tcEntered =
+                      NotedFlag(card, TextHelpers::ParseLeadingInt(card.firstWord) > 0);
+                }),
        // A choice outside the table is no choice.
        ReadWith(IntCard("CINTERVAL", &EIDFCalcs::m_curveIndex),
                 [](EIDFCalcs& idf, const Card& card) {

@@ -509,7 +509,8 @@ class NonZeroFlagTest : public ::testing::TestWithParam<NonZeroFlagCase> {};
 
 }  // namespace
 
-// Any number but 0 sets the flag; a value that is not a number clears it and is noted.
+// Any number but 0 sets the flag; a value that is not a number clears it. Anything but 0
+// or 1 is noted: a save writes 0 or 1.
 TEST_P(NonZeroFlagTest, ReadsAnyNonZeroNumberAsSet) {
   CardReadReport report;
   Weir read;
@@ -525,8 +526,8 @@ TEST_P(NonZeroFlagTest, ReadsAnyNonZeroNumberAsSet) {
 
 INSTANTIATE_TEST_SUITE_P(Cards, NonZeroFlagTest,
                          ::testing::Values(NonZeroFlagCase{"1", true, false},
-                                           NonZeroFlagCase{"2", true, false},
-                                           NonZeroFlagCase{"-1", true, false},
+                                           NonZeroFlagCase{"2", true, true},
+                                           NonZeroFlagCase{"-1", true, true},
                                            NonZeroFlagCase{"0", false, false},
                                            NonZeroFlagCase{"yes", false, true}));
 

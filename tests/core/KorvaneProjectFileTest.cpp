@@ -124,8 +124,9 @@ TEST_F(ProjectFileTest, UnregisteredAnalysesRoundTripByteForByte) {
   EXPECT_NE(first.find("PROFILE\nPROFILENAME          \"District 4\"\n"
                        "DEFAULTCULVREPLACEMENTPROFILE 0\nDEFAULTRIPRAP        2\nENDPROFILE\n"),
             std::string::npos);
-  // A series read from a file is written after the project's keyword and its own.
-  EXPECT_NE(first.find("PROJECTXYSERIES\nPROJECTXYSERIES\n"), std::string::npos);
+  // A series read from a file opens with its keyword once.
+  EXPECT_EQ(TestSupport::CountOccurrences(first, "PROJECTXYSERIES"), 1u);
+  EXPECT_NE(first.find("PROJECTXYSERIES\nSERIESNAME"), std::string::npos);
 
   EKorvaneProject::ResetAll();
   ProfileDatabase::ResetProfileDatabase();

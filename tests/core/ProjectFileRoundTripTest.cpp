@@ -116,7 +116,7 @@ std::string WithoutNewDate(const std::string& text, const std::string& original)
 // What each fixture project writes after it is read: the fingerprint of the bytes, 0 for a
 // file that must be refused as incomplete.
 const std::map<std::string, std::uint64_t> kWrittenFixtures = {
-    {"app/noslope_deck.kvn", 14137979467797942759ull},
+    {"app/noslope_deck.kvn", 8019241939862748918ull},
     {"app/rectangular_channel.kvn", 11890905638746659453ull},
     {"assessment/AlderCreek.kvn", 6144581760761023980ull},
     {"damaged/binary.kvn", 0ull},
@@ -145,7 +145,7 @@ const std::map<std::string, std::uint64_t> kWrittenFixtures = {
     {"fuzz/project_reader/lining_cut_short.kvn", 0ull},
     {"fuzz/project_reader/lining_recp_gabion.kvn", 17917364460285861978ull},
     {"fuzz/project_reader/lining_two_linings.kvn", 5073227804120388018ull},
-    {"fuzz/project_reader/noslope.kvn", 3923144305699534837ull},
+    {"fuzz/project_reader/noslope.kvn", 593101625254480468ull},
     {"fuzz/project_reader/noslope_cut_short.kvn", 0ull},
     {"fuzz/project_reader/rational.kvn", 3217479508014675272ull},
     {"fuzz/project_reader/rational_time.kvn", 11631980810271744537ull},
@@ -157,7 +157,7 @@ const std::map<std::string, std::uint64_t> kWrittenFixtures = {
     {"fuzz/project_reader/riprap_filter_layers.kvn", 17223957422220196815ull},
     {"fuzz/project_reader/riprap_guids.kvn", 13569541056835879946ull},
     {"fuzz/project_reader/riprap_wave_cut_short.kvn", 0ull},
-    {"fuzz/project_reader/seed1.kvn", 18260098262178029203ull},
+    {"fuzz/project_reader/seed1.kvn", 8275825867259703130ull},
     {"fuzz/project_reader/seed2.kvn", 0ull},
     {"fuzz/project_reader/seed3.kvn", 0ull},
     {"fuzz/project_reader/seed4.kvn", 14134952119938079174ull},
@@ -170,7 +170,7 @@ const std::map<std::string, std::uint64_t> kWrittenFixtures = {
     {"riprap/revetment.kvn", 995417865803640159ull},
     {"scour/abutment_froehlich.kvn", 9523401633574510605ull},
     {"scour/pier_and_unusual.kvn", 6945449833306567825ull},
-    {"unregistered_blocks.kvn", 4606272126135930546ull},
+    {"unregistered_blocks.kvn", 11463371769066387699ull},
 };
 
 // Reading a fixture and writing it gives the same bytes as it always has; reading and
@@ -205,8 +205,8 @@ TEST_F(ProjectFileRoundTripTest, EveryFixtureProjectRoundTripsByteForByte) {
 // The fixtures that hold, on purpose, cards foreign to their blocks or values that are not
 // finite numbers: they read, and name what they hold.
 const std::set<std::string> kFixturesWithForeignCards = {
-    "fuzz/project_reader/ditch_inlet_local_block.kvn", "fuzz/project_reader/noslope.kvn",
-    "fuzz/project_reader/seed1.kvn", "fuzz/project_reader/seed5.kvn", "unregistered_blocks.kvn"};
+    "fuzz/project_reader/noslope.kvn", "fuzz/project_reader/seed1.kvn",
+    "fuzz/project_reader/seed5.kvn", "unregistered_blocks.kvn"};
 
 // The fixtures that hold values outside their ranges on purpose, with the analysis that
 // holds them: it is read with a note on each such value, kept as it stands.
