@@ -37,6 +37,7 @@
 #include "tests/calcs/channel/ui/ChannelUiTestSupport.h"
 #include "tests/common/ChannelReferenceCases.h"
 #include "tests/common/LayoutCheck.h"
+#include "tests/common/ScaledFontTest.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
@@ -199,9 +200,7 @@ TEST_F(PlotWindowsTest, EveryKindOfPlotShowsEveryTextWholeInsideTheScreen) {
   CMainFrame frame;
   const QFont font = QApplication::font();
   for (const double scale : {1.0, 1.25}) {
-    QFont larger = font;
-    larger.setPointSizeF(font.pointSizeF() * scale);
-    QApplication::setFont(larger);
+    ScaleApplicationFont(font, scale);
     int counter = 0;
     ChannelCalcs::ETailwaterChannel valley = ChannelUiTest::ValleySection();
     Tailwater::CDlgIrregTWChannel editor(valley, nullptr);

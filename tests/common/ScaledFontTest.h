@@ -11,6 +11,13 @@
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
+// Sets the application's font to the base font times the scale.
+inline void ScaleApplicationFont(const QFont& base, double scale) {
+  QFont larger = base;
+  larger.setPointSizeF(base.pointSizeF() * scale);
+  QApplication::setFont(larger);
+}
+
 template <typename Param>
 class ScaledFontTest : public ShellTest, public ::testing::WithParamInterface<Param> {
  protected:
@@ -20,11 +27,7 @@ class ScaledFontTest : public ShellTest, public ::testing::WithParamInterface<Pa
     ShellTest::TearDown();
   }
   // The application's font, as it was, times the scale.
-  void ScaleFont(double scale) {
-    QFont larger = m_font;
-    larger.setPointSizeF(m_font.pointSizeF() * scale);
-    QApplication::setFont(larger);
-  }
+  void ScaleFont(double scale) { ScaleApplicationFont(m_font, scale); }
 
   QFont m_font = QApplication::font();
   TestSupport::MessageCollector m_messages;

@@ -19,6 +19,7 @@
 #include "core/KorvaneProject.h"
 #include "tests/calcs/channel/ui/ChannelUiTestSupport.h"
 #include "tests/common/ChannelReferenceCases.h"
+#include "tests/common/ScaledFontTest.h"
 #include "tests/common/TestSupport.h"
 
 using ChannelCalcs::EChannelCalcs;
@@ -225,9 +226,7 @@ TEST_F(ChannelDialogTest, EveryTextFitsItsWidgetForEachTypeAndUnitSystem) {
         CDlgChannelCalculations dialog(index, nullptr);
         dialog.show();
         SettleEventLoop();
-        QFont larger = font;
-        larger.setPointSizeF(font.pointSizeF() * scale);
-        QApplication::setFont(larger);
+        ScaleApplicationFont(font, scale);
         SettleEventLoop();
         EXPECT_EQ(CutTexts(dialog), std::vector<std::string>{});
         EXPECT_GT(Grid(&dialog).GetRowCount(), 1);

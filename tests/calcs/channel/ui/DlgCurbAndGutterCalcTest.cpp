@@ -26,6 +26,7 @@
 #include "tavikutil/SpreadSheetTavik.h"
 #include "tests/calcs/channel/ui/ChannelUiTestSupport.h"
 #include "tests/common/CurbReferenceCases.h"
+#include "tests/common/ScaledFontTest.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
@@ -861,9 +862,7 @@ TEST_F(CurbDialogTest, TheComputeButtonStaysStillWhileItsWaitingNoteChanges) {
   const QFont font = QApplication::font();
   for (const double scale : {1.0, 1.25}) {
     SCOPED_TRACE(scale);
-    QFont larger = font;
-    larger.setPointSizeF(font.pointSizeF() * scale);
-    QApplication::setFont(larger);
+    ScaleApplicationFont(font, scale);
     const int index = AddGrateOnGrade(0);
     AnswerNextDialog([](QWidget* dialog) {
       Activate(dialog);

@@ -30,6 +30,7 @@
 #include "tests/calcs/hydrology/ui/IDFDialogTestSupport.h"
 #include "tests/calcs/hydrology/ui/TimeDialogTestSupport.h"
 #include "tests/common/MessageBoxShot.h"
+#include "tests/common/ScaledFontTest.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
@@ -202,9 +203,7 @@ TEST_P(DlgRationalUnitsTest, EveryRowAndColumnIsInViewAtBothFonts) {
   const QFont font = QApplication::font();
   for (const double scale : {1.0, 1.25}) {
     SCOPED_TRACE(scale);
-    QFont larger = font;
-    larger.setPointSizeF(font.pointSizeF() * scale);
-    QApplication::setFont(larger);
+    ScaleApplicationFont(font, scale);
     // Every row there is: the IDF curves, the optimisation and the hydrograph.
     auto dialog = Open(OptimizeCase());
     const CSpreadSheetTavik& grid = *dialog->Grid();

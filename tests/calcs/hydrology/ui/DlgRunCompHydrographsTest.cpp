@@ -20,6 +20,7 @@
 #include "tavikutil/PlotList.h"
 #include "tests/calcs/hydrology/ui/IDFDialogTestSupport.h"
 #include "tests/common/LayoutCheck.h"
+#include "tests/common/ScaledFontTest.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
@@ -290,9 +291,7 @@ TEST_F(DlgRunCompHydrographsTest, TheHydrographWindowsShowTheirWholeTitles) {
   const QFont font = QApplication::font();
   for (const double scale : {1.0, 1.25}) {
     SCOPED_TRACE(scale);
-    QFont larger = font;
-    larger.setPointSizeF(font.pointSizeF() * scale);
-    QApplication::setFont(larger);
+    ScaleApplicationFont(font, scale);
     auto dialog = Open(Record(RationalHydrograph::RATIONAL, 10, 0, 30));
     bool shown = false;
     AnswerNextDialog([&shown, scale](QWidget* series) {
