@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calcs/channel/ChannelRanges.h"
+#include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 
 namespace WeirCalcs {
@@ -101,30 +102,31 @@ bool EWeirCalcs::Compute() {
 
 bool EWeirCalcs::Calculate(bool quiet) {
   // A type read from a file outside its list is kept until one is picked.
-  if (const std::string outOfList = Cards().ChoiceOutOfList(*this); !outOfList.empty()) {
-    if (!quiet) {
-      ZovCalcs::ShowMessageBox(outOfList,
-                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
-    }
+  const bool outOfList = !Cards().ChoiceOutOfList(*this).empty();
+  const std::string refusal = Refusal();
+  if (!refusal.empty() && !quiet) {
+    ZovCalcs::ShowMessageBox(refusal,
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+  }
+  if (outOfList || !IsWeirType(m_weirType) ||
+      (m_solveFor != kSolveForFlow && m_solveFor != kSolveForHead)) {
     return false;
   }
-  if (!IsWeirType(m_weirType) || (m_solveFor != kSolveForFlow && m_solveFor != kSolveForHead)) {
-    return false;
-  }
-  const std::string refusal = NegativeInputMessage();
   if (!refusal.empty()) {
-    if (!quiet) {
-      ZovCalcs::ShowMessageBox(refusal,
-                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
-    }
-    (m_solveFor == kSolveForFlow ? m_flow : m_head) = 0.0;
-    return false;
-  }
-  if (!InputsInRange(quiet)) {
     (m_solveFor == kSolveForFlow ? m_flow : m_head) = 0.0;
     return false;
   }
   return WeirTypeUsesLength(m_weirType) ? SolveWithLength() : SolveVNotch();
+}
+
+std::string EWeirCalcs::Refusal() const {
+  if (std::string outOfList = Cards().ChoiceOutOfList(*this); !outOfList.empty()) {
+    return outOfList;
+  }
+  if (std::string negative = NegativeInputMessage(); !negative.empty()) {
+    return negative;
+  }
+  return RangeRefusal();
 }
 
 bool EWeirCalcs::AwaitsInput() const {
@@ -132,14 +134,17 @@ bool EWeirCalcs::AwaitsInput() const {
          ValueRanges::StandsForNotEntered(ChannelRanges::kWeirLength, m_length);
 }
 
-bool EWeirCalcs::InputsInRange(bool quiet) const {
+std::string EWeirCalcs::RangeRefusal() const {
   using namespace ChannelRanges;
+  const bool si = KorvaneProject::EKorvaneProject::GetUnits();
   const bool forFlow = m_solveFor == kSolveForFlow;
-  return ValueRanges::CheckRanges({{forFlow ? kWeirHead : kWeirFlow, forFlow ? m_head : m_flow},
-                                   {kWeirCoefficient, m_coeff}},
-                                  quiet) &&
-         (!WeirTypeUsesLength(m_weirType) ||
-          ValueRanges::CheckRanges({{kWeirLength, m_length}}, quiet));
+  std::string problem = ValueRanges::RangeProblem(
+      {{forFlow ? kWeirHead : kWeirFlow, forFlow ? m_head : m_flow}, {kWeirCoefficient, m_coeff}},
+      si);
+  if (problem.empty() && WeirTypeUsesLength(m_weirType)) {
+    problem = ValueRanges::RangeProblem({{kWeirLength, m_length}}, si);
+  }
+  return problem;
 }
 
 std::string EWeirCalcs::NegativeInputMessage() const {

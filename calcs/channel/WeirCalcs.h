@@ -51,6 +51,9 @@ class EWeirCalcs : public ZovCalcs::ECopyableCalc<EWeirCalcs> {
   // Whether an input that the type's equation uses is not entered yet (the crest length
   // of a new weir): a computation would refuse it by name.
   bool AwaitsInput() const;
+  // The words a computation refuses these inputs with, in the project's units (empty when
+  // it would compute): a type outside its list, a negative input, or one outside its range.
+  std::string Refusal() const;
 
   double GetCoeff() const { return m_coeff; }
   void SetCoeff(double coeff) { m_coeff = coeff; }
@@ -75,9 +78,9 @@ class EWeirCalcs : public ZovCalcs::ECopyableCalc<EWeirCalcs> {
   void Init();
   // The first negative input that the selected equation uses: its message, or empty.
   std::string NegativeInputMessage() const;
-  // The inputs that the selected equation uses lie in their ranges; the first outside is
-  // named unless quiet.
-  bool InputsInRange(bool quiet) const;
+  // The first input that the selected equation uses outside its range: its message in the
+  // project's units, or empty.
+  std::string RangeRefusal() const;
   // Notes each input read outside its range: it is kept as read.
   void NoteInputsOutOfRange() const;
   bool SolveWithLength();

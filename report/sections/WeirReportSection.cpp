@@ -18,13 +18,24 @@ constexpr const char* kWeirTypeLines[] = {"Weir Type: Rectangular",
                                           "Weir Type: V-notch - 22.5 degrees",
                                           "Weir Type: User-defined V-notch weir"};
 
+// Why a weir has no result: its refusal, else the zero given value that leaves nothing to
+// solve for.
+std::string WhyNoResult(const WeirCalcs::EWeirCalcs& weir, bool flowGiven) {
+  const std::string refusal = weir.Refusal();
+  if (!refusal.empty()) {
+    return refusal;
+  }
+  return flowGiven ? "Enter a flow greater than zero." : "Enter a head greater than zero.";
+}
+
 }  // namespace
 
 void WriteWeirReport(EReportGenerator& report, const WeirCalcs::EWeirCalcs& source) {
   // Taken in as the dialog takes it: a coefficient never set is the type's table value.
   WeirCalcs::EWeirCalcs weir = source;
   weir.SetWeirTypeKeepingCoeff(source.GetWeirType(), source.GetCoeff());
-  weir.Calculate(true);
+  // A weir that cannot compute prints why in place of its result.
+  const bool computed = weir.Calculate(true);
 
   const int type = weir.GetWeirType();
   const bool flowGiven = weir.GetSolveFor() != 0;
@@ -48,7 +59,7 @@ void WriteWeirReport(EReportGenerator& report, const WeirCalcs::EWeirCalcs& sour
   // The given value among the inputs, the computed one among the results.
   report.WriteLine(flowGiven ? flowLine : headLine);
   report.WriteHeading("Result Parameters");
-  report.WriteLine(flowGiven ? headLine : flowLine);
+  report.WriteLine(computed ? (flowGiven ? headLine : flowLine) : WhyNoResult(weir, flowGiven));
 }
 
 void RegisterWeirReportSection() {

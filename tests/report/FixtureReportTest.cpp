@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/WeirCalcs.h"
 #include "calcs/gradation/WolmanCountCalcs.h"
 #include "calcs/protection/RiprapCalcs.h"
 #include "core/KorvaneProject.h"
@@ -162,6 +163,18 @@ void ChannelWithoutSlope() {
   channel->SetSolveFor(1);
 }
 
+// A weir whose crest was left without a length: its head cannot be solved for.
+void WeirWithoutLength() {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+  auto* weir = EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(index, ZovCalcs::WEIR);
+  ASSERT_NE(weir, nullptr);
+  weir->SetName("Crest of no length");
+  weir->SetLength(0.0);
+  weir->SetCoeff(3.1);
+  weir->SetFlow(10.0);
+  weir->SetSolveFor(1);
+}
+
 // The photographs of the gradation project cropped to 10 px at 0.12 in a pixel: the grains
 // of 1 to 6.5 in found in them are larger than the 1.2 in analysed, and the photo set's dialog
 // calls each result doubtful.
@@ -259,6 +272,12 @@ const RefusalCase kRefusalCases[] = {
      "Channel Analysis: Flat ditch",
      {"Result Parameters Enter a longitudinal slope greater than zero."},
      {"Depth: 0.0000", "Average Velocity: 0.0000", "Froude Number: 0.0000"}},
+    {"WeirWithoutLength",
+     "fuzz/project_reader/noslope.kvn",
+     WeirWithoutLength,
+     "Weir Analysis: Crest of no length",
+     {"Result Parameters Weir length must be more than 0"},
+     {"Head: 0.000"}},
     {"ChannelOfADamagedFile",
      "fuzz/project_reader/damaged_blocks.kvn",
      nullptr,
@@ -290,7 +309,7 @@ std::string SectionText(const std::string& document, const std::string& heading)
   }
   std::size_t end = document.size();
   for (const char* next : {"Horizontal Grade Inlet Analysis: ", "Riprap Analysis: ",
-                           "Rational Analysis: ", "Channel Lining Analysis: "}) {
+                           "Rational Analysis: ", "Channel Lining Analysis: ", "Weir Analysis: "}) {
     end = std::min(end, document.find(next, start + marker.size()));
   }
   return ReportTest::Collapsed(document.substr(start, end - start));
