@@ -78,6 +78,12 @@ const KeywordCards::CardTable<ERiprapClass>& Cards() {
 
 }  // namespace
 
+// The points that hold both a size and a percent: a file may switch a curve's sizes off
+// and hold fewer sizes than percents.
+int PointsWithSizes(const XYSeries::EXYSeries& curve) {
+  return std::min(curve.GetNumPoints(), curve.GetXSize());
+}
+
 void SetUpGradationCurve(XYSeries::EXYSeries& curve) {
   curve.SetXName("Intermediate Dimension");
   curve.SetXUnits("in");
@@ -115,7 +121,7 @@ void ERiprapClass::SetUpCurves() {
 
 double ERiprapClass::GetSizeAtPercent(bool upper, double percent) const {
   const XYSeries::EXYSeries& curve = upper ? m_upperLimit : m_lowerLimit;
-  const int count = curve.GetNumPoints();
+  const int count = PointsWithSizes(curve);
   std::vector<double> percents;
   std::vector<double> sizes;
   for (int i = 0; i < count; ++i) {
@@ -173,6 +179,9 @@ std::string GradationCurveProblem(const XYSeries::EXYSeries& curve, const std::s
                                   bool si) {
   using ProfileRanges::kParticleSize;
   using ProfileRanges::kPercentSmaller;
+  if (PointsWithSizes(curve) < curve.GetNumPoints()) {
+    return name + ": a point holds a percent and no size.";
+  }
   std::vector<std::pair<double, double>> points;
   for (int i = 0; i < curve.GetNumPoints(); ++i) {
     const double size = curve.GetXValue(i);

@@ -248,6 +248,33 @@ INSTANTIATE_TEST_SUITE_P(
                       "Riprap Class Name must not be blank."}),
     [](const ::testing::TestParamInfo<LimitReadCase>& info) { return info.param.name; });
 
+// A curve whose sizes a file switched off and cut short holds percents without sizes:
+// the read names it instead of reading past the sizes.
+TEST(RiprapClassTest, ACurveWithFewerSizesThanPercentsIsNoted) {
+  std::string text = Written(ERiprapClass(2));
+  const std::size_t enable = text.find("ENABLEX              1");
+  ASSERT_NE(enable, std::string::npos);
+  text.replace(enable, 22, "ENABLEX              0");
+  const std::size_t sizes = text.find("XSERIES              4\n", enable);
+  ASSERT_NE(sizes, std::string::npos);
+  const std::size_t third = text.find('\n', text.find('\n', text.find('\n', sizes) + 1) + 1);
+  const std::size_t percents = text.find("YSERIES", sizes);
+  text.replace(sizes, percents - sizes,
+               "XSERIES              2" +
+                   text.substr(text.find('\n', sizes), third - text.find('\n', sizes)) + "\n");
+  ERiprapClass read;
+  KeywordCards::CardReadReport report;
+  {
+    const KeywordCards::CardReadReport::Scope scope(report);
+    Read(text, read);
+  }
+  EXPECT_EQ(read.m_upperLimit.GetXSize(), 2);
+  EXPECT_EQ(read.LimitProblem(false),
+            "CLASS II Upper Range Gradation: a point holds a percent and no size.");
+  EXPECT_FALSE(report.Problems().empty());
+  EXPECT_GE(read.GetSizeAtPercent(true, 50.0), 0.0);
+}
+
 TEST(RiprapClassTest, EveryStandardClassCanBeUsed) {
   for (int number = 1; number <= 10; ++number) {
     EXPECT_EQ(ERiprapClass(number).LimitProblem(false), "") << number;
