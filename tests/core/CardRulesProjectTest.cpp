@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "calcs/profiles/ProfileDatabase.h"
 #include "core/KorvaneProject.h"
+#include "tests/common/EmptyProject.h"
 #include "tests/common/TestSupport.h"
 
 using KorvaneProject::EKorvaneProject;
@@ -17,10 +17,7 @@ namespace {
 
 using TestSupport::CountOccurrences;
 
-void ResetProject() {
-  EKorvaneProject::ResetAll();
-  ProfileDatabase::ResetProfileDatabase();
-}
+using TestSupport::ResetProject;
 
 class CardRulesProjectTest : public ::testing::Test {
  protected:

@@ -14,11 +14,11 @@
 #include <utility>
 #include <vector>
 
-#include "calcs/profiles/ProfileDatabase.h"
 #include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"
 #include "core/ProjectFileLayout.h"
 #include "core/ProjectReadReport.h"
+#include "tests/common/EmptyProject.h"
 #include "tests/common/TestSupport.h"
 
 using KorvaneProject::EKorvaneProject;
@@ -29,10 +29,7 @@ namespace {
 
 using TestSupport::CountOccurrences;
 
-void ResetProject() {
-  EKorvaneProject::ResetAll();
-  ProfileDatabase::ResetProfileDatabase();
-}
+using TestSupport::ResetProject;
 
 // The names of the project's analyses, each with whether this build can open it.
 using AnalysisList = std::vector<std::pair<std::string, bool>>;

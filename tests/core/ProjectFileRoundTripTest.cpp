@@ -12,10 +12,10 @@
 #include <set>
 #include <sstream>
 
-#include "calcs/profiles/ProfileDatabase.h"
 #include "core/KorvaneProject.h"
 #include "core/ProjectReadReport.h"
 #include "core/TextHelpers.h"
+#include "tests/common/EmptyProject.h"
 #include "tests/common/TestSupport.h"
 
 using KorvaneProject::EKorvaneProject;
@@ -43,10 +43,7 @@ std::vector<ProjectFile> FixtureProjects() {
   return files;
 }
 
-void ResetProject() {
-  EKorvaneProject::ResetAll();
-  ProfileDatabase::ResetProfileDatabase();
-}
+using TestSupport::ResetProject;
 
 // Reads the text as a project and writes the project back; false when the read fails.
 bool ReadAndWrite(const std::string& text, std::string& written) {

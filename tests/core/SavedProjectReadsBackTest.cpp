@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "calcs/profiles/ProfileDatabase.h"
 #include "core/KorvaneProject.h"
 #include "core/ProjectReadReport.h"
+#include "tests/common/EmptyProject.h"
 #include "tests/common/TestSupport.h"
 
 using KorvaneProject::EKorvaneProject;
@@ -19,10 +19,7 @@ using TestSupport::ScratchFile;
 
 namespace {
 
-void ResetProject() {
-  EKorvaneProject::ResetAll();
-  ProfileDatabase::ResetProfileDatabase();
-}
+using TestSupport::ResetProject;
 
 // The ".kvn" files under the folder and its subfolders, sorted.
 std::vector<std::filesystem::path> Projects(const std::filesystem::path& folder) {
