@@ -11,6 +11,8 @@ namespace {
 
 struct Registry {
   std::map<int, EditorEntry> editors;
+  std::map<int, std::function<bool(ZovCalcs::EZovCalcs& held, QWidget* parent)>> heldEditors;
+  std::function<bool(WeirCalcs::EWeirCalcs& weir, QWidget* parent)> outflowWeirEditor;
   std::function<bool()> seriesEditor;
   std::function<void(QWidget* parent)> reportGenerator;
   std::function<bool(QWidget* parent)> profileEditor;
@@ -27,6 +29,16 @@ Registry& TheRegistry() {
 
 void RegisterEditor(int typeId, EditorEntry entry) {
   TheRegistry().editors[typeId] = std::move(entry);
+}
+
+void RegisterHeldEditor(int typeId,
+                        std::function<bool(ZovCalcs::EZovCalcs& held, QWidget* parent)> editor) {
+  TheRegistry().heldEditors[typeId] = std::move(editor);
+}
+
+void RegisterOutflowWeirEditor(
+    std::function<bool(WeirCalcs::EWeirCalcs& weir, QWidget* parent)> editor) {
+  TheRegistry().outflowWeirEditor = std::move(editor);
 }
 
 void RegisterSeriesEditor(std::function<bool()> editor) {
@@ -92,6 +104,16 @@ bool EditCalc(int index, QWidget* parent) {
     return false;
   }
   return FindEditor(KorvaneProject::EKorvaneProject::GetCalcType(index))->editCalc(index, parent);
+}
+
+bool EditHeldCalc(ZovCalcs::EZovCalcs& held, QWidget* parent) {
+  const auto found = TheRegistry().heldEditors.find(held.GetCalcType());
+  return found != TheRegistry().heldEditors.end() && found->second(held, parent);
+}
+
+bool EditOutflowWeir(WeirCalcs::EWeirCalcs& weir, QWidget* parent) {
+  const auto& editor = TheRegistry().outflowWeirEditor;
+  return editor && editor(weir, parent);
 }
 
 }  // namespace KorvaneEditors

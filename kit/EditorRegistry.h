@@ -6,7 +6,13 @@
 
 #include <functional>
 
+#include "core/ZovCalcs.h"
+
 class QWidget;
+
+namespace WeirCalcs {
+class EWeirCalcs;
+}
 
 namespace KorvaneEditors {
 
@@ -21,6 +27,24 @@ struct EditorEntry {
 };
 
 void RegisterEditor(int typeId, EditorEntry entry);
+// The editor of an analysis of the kind that another analysis holds (a lining's or a
+// riprap design's channel, a time of concentration segment's curb): it edits a copy and
+// writes it back whole after OK, and is true for OK. Dialogs of one area open another
+// area's this way, without knowing its dialog.
+void RegisterHeldEditor(int typeId,
+                        std::function<bool(ZovCalcs::EZovCalcs& held, QWidget* parent)> editor);
+// The same for an editor of the calculator's own class.
+template <typename Calc>
+void RegisterHeldEditor(int typeId, bool (*edit)(Calc& held, QWidget* parent)) {
+  RegisterHeldEditor(typeId, [edit](ZovCalcs::EZovCalcs& held, QWidget* parent) {
+    auto* calc = dynamic_cast<Calc*>(&held);
+    return calc != nullptr && edit(*calc, parent);
+  });
+}
+// The "Weir Editor" of a detention basin's weir outflow: its weir values go in and, after
+// OK, come back; true for OK.
+void RegisterOutflowWeirEditor(
+    std::function<bool(WeirCalcs::EWeirCalcs& weir, QWidget* parent)> editor);
 // The project's own x/y series editor; its result is the dialog's.
 void RegisterSeriesEditor(std::function<bool()> editor);
 // The Create Report command: asks for the report's file and runs the report dialog.
@@ -47,5 +71,10 @@ const std::function<void(QWidget* parent)>& ProfileExporter();
 bool CanEditCalc(int index);
 // Opens the calculator's editor; false when it has none or the dialog was cancelled.
 bool EditCalc(int index, QWidget* parent);
+// Opens the held analysis's editor by its kind; false when the kind has none or the
+// dialog was cancelled.
+bool EditHeldCalc(ZovCalcs::EZovCalcs& held, QWidget* parent);
+// Opens the weir outflow's editor; false when there is none or the dialog was cancelled.
+bool EditOutflowWeir(WeirCalcs::EWeirCalcs& weir, QWidget* parent);
 
 }  // namespace KorvaneEditors

@@ -25,8 +25,6 @@
 #include "calcs/assessment/CulvertPerformanceMatrices.h"
 #include "calcs/assessment/CulvertRepairMatrices.h"
 #include "calcs/assessment/ui/DlgCulvertReplacementCriteria.h"
-#include "calcs/assessment/ui/PhotoImage.h"
-#include "calcs/gradation/ui/PhotoFileDialog.h"
 #include "calcs/photos/PhotoReader.h"
 #include "calcs/profiles/ProfileDatabase.h"
 #include "core/KorvaneProject.h"
@@ -34,6 +32,8 @@
 #include "core/ZovCalcs.h"
 #include "kit/DisplayUnits.h"
 #include "kit/GridRowHelpers.h"
+#include "kit/PhotoFileDialog.h"
+#include "kit/PhotoImage.h"
 #include "kit/RangeRefusal.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
@@ -959,7 +959,7 @@ void CDlgCulvertAssessment::OnPhotosClick(int row, int column) {
     return;
   }
   if (column == kBrowseColumn) {
-    const std::string path = DigitalGradationCalcs::ChoosePhotoFile(this);
+    const std::string path = ChoosePhotoFile(this);
     if (!path.empty()) {
       photos.SetPhotoPath(
           photo,

@@ -2,10 +2,10 @@
 
 #include "calcs/assessment/CulvertAssessmentData.h"
 #include "calcs/profiles/ProfileDatabase.h"
-#include "calcs/profiles/ui/ReplacementProfileGrid.h"
 #include "core/KorvaneProject.h"
 #include "kit/DialogButtons.h"
 #include "kit/GridRowHelpers.h"
+#include "kit/ReplacementProfileGrid.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/SpreadSheetTavik.h"
 

@@ -17,6 +17,10 @@ void RegisterChannelEditors() {
   KorvaneEditors::RegisterEditor(ZovCalcs::CHANNEL, {EditChannelCalc, EditChannelInBatch});
   KorvaneEditors::RegisterEditor(ZovCalcs::WEIR, {EditWeirCalc, EditWeirCalcInBatch});
   KorvaneEditors::RegisterEditor(ZovCalcs::CURB, {EditCurbCalc, EditCurbCalcInBatch});
+  KorvaneEditors::RegisterHeldEditor(ZovCalcs::CHANNEL, &EditEmbeddedChannelCalc);
+  KorvaneEditors::RegisterHeldEditor(ZovCalcs::WEIR, &EditEmbeddedWeirCalc);
+  KorvaneEditors::RegisterHeldEditor(ZovCalcs::CURB, &EditEmbeddedCurbCalc);
+  KorvaneEditors::RegisterOutflowWeirEditor(EditDischargeWeirCalc);
   KorvaneEditors::RegisterEditor(ZovCalcs::DITCHINLET,
                                  {EditDitchInletCalc, EditDitchInletCalcInBatch});
   KorvaneEditors::RegisterEditor(

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "calcs/assessment/ui/PhotoImage.h"
+#include "kit/PhotoImage.h"
 
 namespace DigitalGradationCalcs {
 namespace {

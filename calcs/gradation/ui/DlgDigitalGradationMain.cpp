@@ -23,17 +23,17 @@
 #include "calcs/gradation/ui/GradationPlot.h"
 #include "calcs/gradation/ui/ParticleClassTable.h"
 #include "calcs/gradation/ui/PhotoComputation.h"
-#include "calcs/gradation/ui/PhotoFileDialog.h"
 #include "calcs/gradation/ui/PhotoViewWindow.h"
 #include "calcs/gradation/ui/PhotographStatusProgress.h"
-#include "calcs/profiles/ui/GradationPlotWindow.h"
 #include "core/ImageFiles.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "kit/CalcEditorEntries.h"
 #include "kit/DialogControls.h"
 #include "kit/DisplayUnits.h"
+#include "kit/GradationPlotWindow.h"
 #include "kit/GridRowHelpers.h"
+#include "kit/PhotoFileDialog.h"
 #include "kit/RangeRefusal.h"
 #include "kit/TableCountCheck.h"
 #include "tavikutil/ControlId.h"
@@ -471,7 +471,7 @@ void CDlgDigitalGradationMain::OnPhotoGridButton(int row, int column) {
 }
 
 void CDlgDigitalGradationMain::Browse(int photo) {
-  const std::string path = DigitalGradationCalcs::ChoosePhotoFile(this);
+  const std::string path = ChoosePhotoFile(this);
   if (path.empty()) {
     return;
   }

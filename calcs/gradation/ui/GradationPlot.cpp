@@ -3,7 +3,7 @@
 #include <QRect>
 #include <cstddef>
 
-#include "calcs/profiles/ui/GradationPlotWindow.h"
+#include "kit/GradationPlotWindow.h"
 #include "tavikutil/Plot.h"
 #include "tavikutil/PlotData.h"
 

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 #include <exception>
 
-#include "calcs/assessment/ui/PhotoImage.h"
 #include "calcs/photos/PhotoReader.h"
+#include "kit/PhotoImage.h"
 #include "tavikutil/ImageWnd.h"
 
 namespace DigitalGradationMainDlg {

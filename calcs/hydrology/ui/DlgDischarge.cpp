@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "calcs/channel/ui/DlgWeirCalculator.h"
 #include "calcs/hydrology/HydrologyRanges.h"
 #include "calcs/hydrology/KnownDischarge.h"
 #include "calcs/hydrology/Outlet.h"
@@ -22,6 +21,7 @@
 #include "core/UnitConverter.h"
 #include "kit/DialogButtons.h"
 #include "kit/DlgXYSeries.h"
+#include "kit/EditorRegistry.h"
 #include "kit/GridRowHelpers.h"
 #include "kit/RangeRefusal.h"
 #include "tavikutil/ControlId.h"
@@ -381,7 +381,7 @@ void CDlgDischarge::OnWeirEditor() {
     ZovCalcs::ShowMessageBox("Please select a weir ", ZovCalcs::MessageBox::kIconWarning);
   } else {
     weir->SyncToWeirCalc();
-    if (EditDischargeWeirCalc(weir->m_weirCalc, this)) {
+    if (KorvaneEditors::EditOutflowWeir(weir->m_weirCalc, this)) {
       weir->SyncFromWeirCalc();
     }
   }

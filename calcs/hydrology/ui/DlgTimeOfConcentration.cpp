@@ -9,12 +9,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "calcs/channel/ui/DlgChannelCalculations.h"
-#include "calcs/channel/ui/DlgCurbAndGutterCalc.h"
 #include "calcs/hydrology/HydrologyRanges.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/UnitConverter.h"
+#include "kit/EditorRegistry.h"
 #include "kit/GridRowHelpers.h"
 #include "kit/RangeRefusal.h"
 #include "tavikutil/ControlId.h"
@@ -602,8 +601,9 @@ bool CDlgTimeOfConcentration::OpenSource() {
     if (!CheckSlopes()) {
       return false;
     }
-    if (curb ? EditEmbeddedCurbCalc(channel.m_localCurb, this)
-             : EditEmbeddedChannelCalc(channel.m_localChannel, this)) {
+    ZovCalcs::EZovCalcs& local =
+        curb ? static_cast<ZovCalcs::EZovCalcs&>(channel.m_localCurb) : channel.m_localChannel;
+    if (KorvaneEditors::EditHeldCalc(local, this)) {
       curb ? channel.PullFromLocalCurb() : channel.PullFromLocalChannel();
       CheckSlopes();
     }
@@ -630,7 +630,7 @@ bool CDlgTimeOfConcentration::OpenSource() {
   if (!CheckSlopes()) {
     return false;
   }
-  if (curb ? EditCurbCalc(index, this) : EditChannelCalc(index, this)) {
+  if (KorvaneEditors::EditCalc(index, this)) {
     curb ? channel.PullFromProjectCurb(k) : channel.PullFromProjectChannel(k);
     CheckSlopes();
   }

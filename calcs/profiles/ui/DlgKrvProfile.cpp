@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "calcs/profiles/ProfileDatabase.h"
-#include "calcs/profiles/ui/ProfilePageGrid.h"
-#include "calcs/profiles/ui/ReplacementProfileGrid.h"
-#include "calcs/profiles/ui/RiprapClassGrid.h"
 #include "calcs/profiles/ui/RiprapClassPlot.h"
 #include "calcs/profiles/ui/TreeCtrlKrv.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
 #include "kit/GridRowHelpers.h"
+#include "kit/ProfilePageGrid.h"
+#include "kit/ReplacementProfileGrid.h"
+#include "kit/RiprapClassGrid.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/SpreadSheetTavik.h"
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "calcs/profiles/ui/GradationPlotWindow.h"
 #include "core/KorvaneProject.h"
 #include "core/UnitConverter.h"
+#include "kit/GradationPlotWindow.h"
 #include "kit/GridRowHelpers.h"
 #include "tavikutil/PlotData.h"
 

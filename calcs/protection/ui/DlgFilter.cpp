@@ -11,7 +11,6 @@
 #include <array>
 
 #include "calcs/profiles/ProfileDatabase.h"
-#include "calcs/profiles/ui/RiprapClassGrid.h"
 #include "calcs/protection/RiprapBaseCalcs.h"
 #include "calcs/protection/RiprapRanges.h"
 #include "calcs/protection/ui/FilterGradationPlot.h"
@@ -21,6 +20,7 @@
 #include "kit/DlgXYSeries.h"
 #include "kit/GridRowHelpers.h"
 #include "kit/RangeRefusal.h"
+#include "kit/RiprapClassGrid.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
 

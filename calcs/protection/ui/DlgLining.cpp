@@ -11,7 +11,6 @@
 #include <string>
 
 #include "calcs/channel/ChannelCalcs.h"
-#include "calcs/channel/ui/DlgChannelCalculations.h"
 #include "calcs/protection/LiningNames.h"
 #include "calcs/protection/LiningRanges.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
@@ -21,7 +20,9 @@
 #include "core/UnitConverter.h"
 #include "kit/CalcEditorEntries.h"
 #include "kit/DialogButtons.h"
+#include "kit/DialogControls.h"
 #include "kit/DisplayUnits.h"
+#include "kit/EditorRegistry.h"
 #include "kit/GridRowHelpers.h"
 #include "kit/RangeRefusal.h"
 #include "tavikutil/ControlId.h"
@@ -795,7 +796,7 @@ void CDlgLining::OnGridButton(int row, int column) {
 void CDlgLining::OnChannelButton() {
   const int selection = m_calc.GetSelChannel();
   if (selection == LiningCalcs::kOwnChannel) {
-    EditEmbeddedChannelCalc(m_calc.OwnChannel(), this);
+    KorvaneEditors::EditHeldCalc(m_calc.OwnChannel(), this);
   } else if (selection == LiningCalcs::kNewChannel) {
     const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
     if (index < 0) {
@@ -803,11 +804,11 @@ void CDlgLining::OnChannelButton() {
     }
     m_calc.SetSelChannel(EKorvaneProject::CountCalcsOfType(ZovCalcs::CHANNEL) + 1);
     EKorvaneProject::RefreshProjectTree();
-    EditChannelCalc(index, this);
+    KorvaneEditors::EditCalc(index, this);
   } else {
     const int index = m_calc.GetSelectedChannelIndex();
     if (index >= 0) {
-      EditChannelCalc(index, this);
+      KorvaneEditors::EditCalc(index, this);
     }
   }
 }

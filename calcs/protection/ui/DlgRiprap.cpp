@@ -13,9 +13,6 @@
 #include <vector>
 
 #include "calcs/channel/ChannelCalcs.h"
-#include "calcs/channel/ui/DlgChannelCalculations.h"
-#include "calcs/channel/ui/DlgWeirCalculator.h"
-#include "calcs/profiles/ui/RiprapClassGrid.h"
 #include "calcs/protection/RiprapWarnings.h"
 #include "calcs/protection/ui/DlgFilter.h"
 #include "calcs/protection/ui/DlgWave.h"
@@ -24,7 +21,9 @@
 #include "core/KorvaneProject.h"
 #include "kit/CalcEditorEntries.h"
 #include "kit/DialogButtons.h"
+#include "kit/EditorRegistry.h"
 #include "kit/GridRowHelpers.h"
+#include "kit/RiprapClassGrid.h"
 #include "tavikutil/ControlId.h"
 
 using KorvaneProject::EKorvaneProject;
@@ -639,7 +638,7 @@ void CDlgRiprap::OnGridButton(int row, int column) {
 void CDlgRiprap::OnChannelButton() {
   const int selection = m_calc.GetSelChannel();
   if (selection == ERiprapCalcs::kOwnSource) {
-    EditEmbeddedChannelCalc(m_calc.Channel(), this);
+    KorvaneEditors::EditHeldCalc(m_calc.Channel(), this);
     m_calc.TransferChannelValues();
   } else if (selection == ERiprapCalcs::kNoSource) {
     const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
@@ -648,7 +647,7 @@ void CDlgRiprap::OnChannelButton() {
     }
     m_calc.SetSelChannel(EKorvaneProject::CountCalcsOfType(ZovCalcs::CHANNEL) + 1);
     EKorvaneProject::RefreshProjectTree();
-    if (EditChannelCalc(index, this)) {
+    if (KorvaneEditors::EditCalc(index, this)) {
       m_calc.TransferChannelValues();
     }
   } else if (auto* channel = EKorvaneProject::GetCalc<ChannelCalcs::EChannelCalcs>(
@@ -657,7 +656,7 @@ void CDlgRiprap::OnChannelButton() {
     // pressed.
     ChannelCalcs::EChannelCalcs copy = *channel;
     copy.SetManningsN(m_calc.GetStructureManningsN());
-    if (EditEmbeddedChannelCalc(copy, this)) {
+    if (KorvaneEditors::EditHeldCalc(copy, this)) {
       *channel = copy;
       m_calc.TransferChannelValues();
     }
@@ -667,7 +666,7 @@ void CDlgRiprap::OnChannelButton() {
 void CDlgRiprap::OnWeirButton() {
   const int selection = m_calc.GetSelWeir();
   if (selection == ERiprapCalcs::kOwnSource) {
-    EditEmbeddedWeirCalc(m_calc.Weir(), this);
+    KorvaneEditors::EditHeldCalc(m_calc.Weir(), this);
     m_calc.TransferWeirValues();
   } else if (selection == ERiprapCalcs::kNoSource) {
     const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
@@ -676,7 +675,7 @@ void CDlgRiprap::OnWeirButton() {
     }
     m_calc.SetSelWeir(EKorvaneProject::CountCalcsOfType(ZovCalcs::WEIR) + 1);
     EKorvaneProject::RefreshProjectTree();
-    if (EditWeirCalc(index, this)) {
+    if (KorvaneEditors::EditCalc(index, this)) {
       m_calc.TransferWeirValues();
     }
   } else if (auto* weir = EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(
@@ -685,7 +684,7 @@ void CDlgRiprap::OnWeirButton() {
     // pressed.
     WeirCalcs::EWeirCalcs copy = *weir;
     m_calc.TransferEmbankmentToWeir(copy);
-    if (EditEmbeddedWeirCalc(copy, this)) {
+    if (KorvaneEditors::EditHeldCalc(copy, this)) {
       *weir = copy;
       m_calc.TransferWeirValues();
     }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "calcs/profiles/ui/GradationPlotWindow.h"
 #include "kit/DisplayUnits.h"
+#include "kit/GradationPlotWindow.h"
 #include "tavikutil/Plot.h"
 #include "tavikutil/PlotData.h"
 

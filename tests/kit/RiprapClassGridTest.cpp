@@ -1,4 +1,4 @@
-#include "calcs/profiles/ui/RiprapClassGrid.h"
+#include "kit/RiprapClassGrid.h"
 
 #include <gtest/gtest.h>
 

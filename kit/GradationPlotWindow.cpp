@@ -1,4 +1,4 @@
-#include "calcs/profiles/ui/GradationPlotWindow.h"
+#include "kit/GradationPlotWindow.h"
 
 #include "core/MessageReporter.h"
 #include "kit/DisplayUnits.h"

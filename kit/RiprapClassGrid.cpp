@@ -1,14 +1,14 @@
-#include "calcs/profiles/ui/RiprapClassGrid.h"
+#include "kit/RiprapClassGrid.h"
 
 #include <algorithm>
 #include <string>
 
 #include "calcs/profiles/ProfileRanges.h"
-#include "calcs/profiles/ui/ProfilePageGrid.h"
 #include "core/TextHelpers.h"
 #include "kit/DisplayUnits.h"
 #include "kit/DlgXYSeries.h"
 #include "kit/GridRowHelpers.h"
+#include "kit/ProfilePageGrid.h"
 #include "kit/RangeRefusal.h"
 #include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"

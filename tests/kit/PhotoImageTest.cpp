@@ -1,10 +1,10 @@
 // Photographs read into image matrices as pictures, and shown in the image window.
-#include "calcs/assessment/ui/PhotoImage.h"
+#include "kit/PhotoImage.h"
 
 #include <gtest/gtest.h>
 
 #include "tavikutil/ImageWnd.h"
-#include "tests/calcs/assessment/PhotoCases.h"
+#include "tests/calcs/photos/PhotoCases.h"
 #include "tests/common/QtTestApp.h"
 #include "tests/common/ShellTest.h"
 

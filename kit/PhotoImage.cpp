@@ -1,9 +1,9 @@
-#include "calcs/assessment/ui/PhotoImage.h"
+#include "kit/PhotoImage.h"
 
 #include <cstddef>
 #include <cstdint>
 
-#include "calcs/assessment/PhotoPixels.h"
+#include "calcs/photos/PhotoPixels.h"
 
 namespace {
 

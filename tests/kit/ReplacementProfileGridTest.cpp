@@ -1,4 +1,4 @@
-#include "calcs/profiles/ui/ReplacementProfileGrid.h"
+#include "kit/ReplacementProfileGrid.h"
 
 #include <gtest/gtest.h>
 

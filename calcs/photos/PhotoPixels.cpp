@@ -1,4 +1,4 @@
-#include "calcs/assessment/PhotoPixels.h"
+#include "calcs/photos/PhotoPixels.h"
 
 #include <array>
 #include <bit>

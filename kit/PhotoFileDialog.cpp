@@ -1,12 +1,10 @@
-#include "calcs/gradation/ui/PhotoFileDialog.h"
+#include "kit/PhotoFileDialog.h"
 
 #include <QFileDialog>
 
 #include "calcs/photos/PhotoReader.h"
 #include "core/MessageReporter.h"
 #include "kit/ProjectFileDialogs.h"
-
-namespace DigitalGradationCalcs {
 
 std::string ChoosePhotoFile(QWidget* parent) {
   QFileDialog dialog(parent, QStringLiteral("Open"));
@@ -27,5 +25,3 @@ std::string ChoosePhotoFile(QWidget* parent) {
   }
   return path;
 }
-
-}  // namespace DigitalGradationCalcs

@@ -1,8 +1,8 @@
-#include "calcs/assessment/PhotoCImg.h"
+#include "calcs/photos/PhotoCImg.h"
 
 #include <cstddef>
 
-#include "calcs/assessment/PhotoPixels.h"
+#include "calcs/photos/PhotoPixels.h"
 
 cimg_library::CImg<unsigned char> MatToCImg(cv::Mat image) {
   const int channels = image.channels();

@@ -1,4 +1,4 @@
-#include "calcs/profiles/ui/ProfilePageGrid.h"
+#include "kit/ProfilePageGrid.h"
 
 #include <QFontMetrics>
 #include <QTimer>

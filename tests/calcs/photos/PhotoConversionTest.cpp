@@ -1,9 +1,9 @@
 // The pixels and CImg images of photographs read into image matrices.
 #include <gtest/gtest.h>
 
-#include "calcs/assessment/PhotoCImg.h"
-#include "calcs/assessment/PhotoPixels.h"
-#include "tests/calcs/assessment/PhotoCases.h"
+#include "calcs/photos/PhotoCImg.h"
+#include "calcs/photos/PhotoPixels.h"
+#include "tests/calcs/photos/PhotoCases.h"
 
 namespace {
 

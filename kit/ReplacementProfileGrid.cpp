@@ -1,15 +1,15 @@
-#include "calcs/profiles/ui/ReplacementProfileGrid.h"
+#include "kit/ReplacementProfileGrid.h"
 
 #include <climits>
 #include <cmath>
 #include <string>
 
 #include "calcs/profiles/ProfileRanges.h"
-#include "calcs/profiles/ui/ProfilePageGrid.h"
 #include "core/KorvaneProject.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 #include "kit/GridRowHelpers.h"
+#include "kit/ProfilePageGrid.h"
 #include "kit/RangeRefusal.h"
 #include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"
