@@ -478,6 +478,10 @@ bool EDigitalGradationCalc::GenerateResults() {
   return m_resultsValid;
 }
 
+bool EDigitalGradationCalc::IsSetUp() const {
+  return m_lineMoved && m_scaleWorldDistance > GradationRanges::kScaleLength.minimum;
+}
+
 std::string EDigitalGradationCalc::DoubtfulResultWarning() const {
   AnalysisOutcome outcome;
   for (int i = 0; i < m_results.GetNumPoints(); ++i) {

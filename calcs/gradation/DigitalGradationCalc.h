@@ -82,6 +82,9 @@ class EDigitalGradationCalc {
   // The image of the stage, the photograph as read when the stage cannot be computed.
   cv::Mat GetViewImage(int stage);
   XYSeries::EXYSeries GetGradationCurve() const { return m_results; }
+  // Whether the photograph is set up: its scale line was drawn and given a length. Without
+  // that scale its particles have no sizes, so it is neither computed nor pooled.
+  bool IsSetUp() const;
   // Drops the sizes, outlines and images of the photograph analysed, so that another
   // photograph in its place starts uncomputed; the settings stay.
   void ClearResults();

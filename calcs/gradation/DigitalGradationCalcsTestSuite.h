@@ -127,8 +127,10 @@ class DigitalGradationCalcsTestSuite : public CxxTest::TestSuite {
     calc.SetMedianRadius(2);
     calc.SetRollingBallRadius(GrainPhotos::kReferenceBallRadius);
     calc.SetScaleWorldDistance(photo.scaleWorldDistance);
+    // The scale line drawn on the photograph, as its setup dialog draws it.
     calc.SetScalePoints(cv::Point(134, 90), cv::Point(192, 166));
     calc.m_scalePixelDistance = photo.scalePixelDistance;
+    calc.m_lineMoved = true;
     calc.SetAutoResize(photo.autoResize);
     calc.Resize(photo.resizePercentage);
     TSM_ASSERT("Digital Gradation Failed to Process Image",

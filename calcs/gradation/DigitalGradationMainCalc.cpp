@@ -25,6 +25,16 @@ std::string PhotoInSet(const std::string& setName, int index) {
   return "photo set \"" + setName + "\", photograph " + TextHelpers::IntToText(index + 1);
 }
 
+// What a photograph that the last "Recompute" could not compute contributes instead.
+std::string NotComputedReason(const EDigitalGradationCalc& gradation) {
+  if (!gradation.IsSetUp()) {
+    return "it is not set up (it has no scale), so it is not in the combined gradation.";
+  }
+  return gradation.GetGradationCurve().GetNumPoints() > 0
+             ? "its previous results were used."
+             : "it has no previous results, so none were used.";
+}
+
 }  // namespace
 
 EDigitalGradationMainCalc::EDigitalGradationMainCalc() : ECopyableCalc(ZovCalcs::WOLMANCOUNT) {
@@ -48,6 +58,11 @@ bool EDigitalGradationMainCalc::ComputeData() {
   m_particleCount.m_countType = m_countType;
   m_particleCount.m_weightContainer = m_weightContainer;
   for (int i = 0; i < m_numGradations; ++i) {
+    // Sizes held by a photograph without a scale (an old file's, or another scale's) are
+    // no sizes of this photograph.
+    if (!m_gradations[i].IsSetUp()) {
+      continue;
+    }
     const XYSeries::EXYSeries curve = m_gradations[i].GetGradationCurve();
     if (curve.GetNumPoints() > 0) {
       m_particleCount.m_transects.push_back(curve);
@@ -70,6 +85,10 @@ bool EDigitalGradationMainCalc::ComputeAllGradations(IPhotoProgress* progress) {
       progress->ShowPhotograph(i + 1, m_numGradations);
     }
     EDigitalGradationCalc& gradation = m_gradations[i];
+    if (!gradation.IsSetUp()) {
+      m_notComputed.push_back(i);
+      continue;
+    }
     const EDigitalGradationCalc previous = gradation;
     gradation.SetProgressWindows(progress);
     ReloadKeepingCrop(gradation, m_photoFileNames[i], false);
@@ -100,9 +119,7 @@ std::string EDigitalGradationMainCalc::NotComputedMessage() const {
     }
     const std::string name = m_photoFileNames[i].empty() ? "(no file)" : m_photoFileNames[i];
     message += "\nPhotograph " + TextHelpers::IntToText(i + 1) + ", " + name + ": " +
-               (m_gradations[i].GetGradationCurve().GetNumPoints() > 0
-                    ? "its previous results were used."
-                    : "it has no previous results, so none were used.");
+               NotComputedReason(m_gradations[i]);
   }
   return message.empty() ? message : "These photographs could not be computed:" + message;
 }

@@ -26,14 +26,16 @@ class EDigitalGradationMainCalc : public ZovCalcs::ECopyableCalc<EDigitalGradati
 
   // ComputeData.
   bool Compute() override;
-  // Pools the sizes that the photographs in use hold now; no image work.
+  // Pools the sizes that the photographs in use hold now; no image work. A photograph
+  // that is not set up (no scale) stays out, whatever sizes it holds.
   bool ComputeData();
   // Re-reads and computes every photograph in use (one photograph's images held at a
   // time), then pools; false when any photograph failed. A photograph that fails keeps
   // the analysis it had, and so contributes its previous results (or none). A progress
   // sink hears which photograph is computed and each one's steps; when it asks to cancel,
   // the run ends at once with false and the photographs after the current one stay as
-  // they were.
+  // they were. A photograph that is not set up is neither read nor computed: it counts as
+  // not computed and stays out of the pool.
   bool ComputeAllGradations(IPhotoProgress* progress = nullptr);
   // Whether photograph i could not be computed by the last ComputeAllGradations.
   bool WasNotComputed(int index) const;

@@ -71,8 +71,6 @@ constexpr int kCanvasTitlesHeight = 150;
 // Pixels beside a cell's text.
 constexpr int kNoteMargins = 12;
 constexpr int kResultRows = 6;
-// A photograph counts as set up above this scale length (in).
-constexpr double kSmallestScaleLength = 0.001;
 
 // The in-dialog plot: a scatter chart with lines, 3 pixels wide, and square symbols.
 constexpr int kScatterChart = 304;
@@ -125,7 +123,7 @@ std::string FileStatus(EDigitalGradationMainCalc& set, int photo, bool& found) {
     set.SetAlternativePath(photo, underProject);
   }
   const EDigitalGradationCalc& analysis = set.GetGradation(photo);
-  if (!analysis.m_lineMoved || !(analysis.m_scaleWorldDistance > kSmallestScaleLength)) {
+  if (!analysis.IsSetUp()) {
     return "Not Setup";
   }
   if (analysis.GetGradationCurve().GetNumPoints() == 0) {
@@ -134,10 +132,14 @@ std::string FileStatus(EDigitalGradationMainCalc& set, int photo, bool& found) {
   return analysis.DoubtfulResultWarning().empty() ? "Complete" : "Complete, Doubtful Result";
 }
 
-// The file's status; a photograph the last "Recompute" could not compute says what it
-// contributes instead.
+// The file's status. A named photograph without a scale says that it is not in the
+// combined gradation; one the last "Recompute" could not compute says what it contributes
+// instead.
 std::string PhotoStatus(EDigitalGradationMainCalc& set, int photo, bool& found) {
   const std::string status = FileStatus(set, photo, found);
+  if (!set.GetPhotoFileName(photo).empty() && !set.GetGradation(photo).IsSetUp()) {
+    return status + "; No Scale, Not in the Combined Gradation";
+  }
   if (!set.WasNotComputed(photo)) {
     return status;
   }

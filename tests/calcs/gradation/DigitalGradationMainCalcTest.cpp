@@ -80,6 +80,7 @@ class PhotoSetProjectTest : public ::testing::Test {
       photo.SetPhoto(paths[i], true);
       photo.m_scalePixelDistance = 100.0;
       photo.SetScaleWorldDistance(10.0);
+      photo.m_lineMoved = true;
       photo.SetRollingBallRadius(200);
     }
     return *calc;

@@ -329,9 +329,14 @@ TEST_P(DigitalGradationMainTest, PhotographStates) {
   const std::string before = Written(set);
   EXPECT_TRUE(RunOn(set, true, [&](QWidget* dialog) {
     EXPECT_EQ(Statuses(dialog),
-              (std::vector<std::string>{"Not Setup", "Not Setup", "Incomplete", "Not Found"}));
+              (std::vector<std::string>{"Not Setup; No Scale, Not in the Combined Gradation",
+                                        "Not Setup; No Scale, Not in the Combined Gradation",
+                                        "Incomplete",
+                                        "Not Found; No Scale, Not in the Combined Gradation"}));
     EXPECT_FALSE(IsDisabled(PhotoGrid(dialog), 1, Dialog::kViewColumn));
     EXPECT_TRUE(IsDisabled(PhotoGrid(dialog), 4, Dialog::kViewColumn));
+    SaveScreenshot(*dialog, SI() ? "DlgDigitalGradationMain_states_si.png"
+                                 : "DlgDigitalGradationMain_states_us.png");
   }));
   EXPECT_EQ(set.GetGradation(0).m_alternativePath, photo);
   EXPECT_EQ(set.GetGradation(3).m_alternativePath, "");
@@ -604,7 +609,9 @@ TEST_P(DigitalGradationMainTest, BrowseRefusesAFileThatIsNotAnImage) {
         ASSERT_EQ(messages.Messages().size(), 1u) << file.path;
         EXPECT_EQ(messages.Messages()[0].text.rfind(file.message, 0), 0u)
             << messages.Messages()[0].text;
-        EXPECT_EQ(Statuses(dialog), (std::vector<std::string>{"No Image", "Not Setup"}));
+        EXPECT_EQ(Statuses(dialog),
+                  (std::vector<std::string>{"No Image",
+                                            "Not Setup; No Scale, Not in the Combined Gradation"}));
         EXPECT_EQ(PhotoGrid(dialog).GetItemText(place + 1, Dialog::kFileNameColumn),
                   place == 0 ? "" : photo);
         EXPECT_EQ(Written(Main(dialog)->Set()), before) << file.path << " " << place;
@@ -653,6 +660,8 @@ TEST_P(DigitalGradationMainTest, TheStatusColumnShowsItsTextsWhole) {
   EDigitalGradationMainCalc& set = OpenFixture();
   set.SetNumberOfGradations(3);
   set.SetPhotoFileName(2, "photos/missing.jpg");
+  set.GetGradation(2).m_lineMoved = true;
+  set.GetGradation(2).SetScaleWorldDistance(12.0);
   set.ComputeAllGradations();
   RunOn(set, false, [](QWidget* dialog) {
     const CSpreadSheetTavik& grid = PhotoGrid(dialog);
@@ -688,7 +697,8 @@ TEST_P(DigitalGradationMainTest, SetupOfAMissingPhotographSaysItsFileIsMissing) 
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].text,
               "The file of photograph 1, photos/gone.jpg, is missing.");
-    EXPECT_EQ(Statuses(dialog), std::vector<std::string>{"Not Found"});
+    EXPECT_EQ(Statuses(dialog),
+              std::vector<std::string>{"Not Found; No Scale, Not in the Combined Gradation"});
   });
   EXPECT_EQ(Written(set), before);
 }
