@@ -1,6 +1,7 @@
 #include "app/MessageBoxSink.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -69,17 +70,36 @@ int AskSaveSaveAsCancel(QMessageBox& box, unsigned type) {
   return box.clickedButton() == saveAs ? MessageBox::kIdNo : MessageBox::kIdCancel;
 }
 
+// The window a box stands in front of: the modal dialog in front, else the active window,
+// else the program's main window. A box of its own has no window to stand in front of:
+// where the window system's activation of the main window is still on its way (after a
+// file dialog closes, while the program starts) it may land behind that window, unseen,
+// and still take every click, so that a double click on an analysis opened nothing.
+QWidget* BoxParent() {
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    return modal;
+  }
+  if (QWidget* active = QApplication::activeWindow()) {
+    return active;
+  }
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (qobject_cast<QMainWindow*>(window) != nullptr && window->isVisible()) {
+      return window;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 int ShowMessageBoxWidget(const std::string& text, unsigned type) {
   if ((type & kButtonsMask) == MessageBox::kSaveSaveAsCancel) {
     QMessageBox box(IconOf(type), QApplication::applicationDisplayName(),
-                    QString::fromUtf8(text.c_str()), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    QString::fromUtf8(text.c_str()), QMessageBox::NoButton, BoxParent());
     return AskSaveSaveAsCancel(box, type);
   }
   QMessageBox box(IconOf(type), QApplication::applicationDisplayName(),
-                  QString::fromUtf8(text.c_str()), ButtonsOf(type), QApplication::activeWindow());
+                  QString::fromUtf8(text.c_str()), ButtonsOf(type), BoxParent());
   // Closing the box with Escape or its frame answers Cancel, or No without Cancel.
   if ((type & kButtonsMask) == MessageBox::kYesNo) {
     box.setEscapeButton(QMessageBox::No);
