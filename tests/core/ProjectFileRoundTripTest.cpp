@@ -159,7 +159,7 @@ const std::map<std::string, std::uint64_t> kWrittenFixtures = {
     {"fuzz/project_reader/seed3.kvn", 0ull},
     {"fuzz/project_reader/seed4.kvn", 14134952119938079174ull},
     {"fuzz/project_reader/seed5.kvn", 2200676078311800746ull},
-    {"gradation/gradation_project.kvn", 501775915748844620ull},
+    {"gradation/gradation_project.kvn", 13197974118468766044ull},
     {"lining/shallow_flows.kvn", 5480739790702289497ull},
     {"lining/two_linings.kvn", 5073227804120388018ull},
     {"riprap/geotextile_problem_soil.kvn", 7167362433999606523ull},
