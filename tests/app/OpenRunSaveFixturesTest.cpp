@@ -215,6 +215,30 @@ const Case kCases[] = {
       {"DEPTH", 0.6846, 0.007},
       {"MANNINGSN", 0.1601, 5e-4, 0, "\"Stone on its own ditch\""},
       {"MANNINGSN", 0.6449, 5e-4, 1, "\"Tall grass\""}}},
+    // The 1 ft stone on 0.05 cfs at S 0.02: no depth in Bathurst's range carries so little.
+    {"LiningStoneTooLarge",
+     "lining/shallow_flows.kvn",
+     [](const TestSupport::TempDir&, const std::string& project) {
+       ReplaceInFile(project, "FLOW                 1.000000", "FLOW                 0.050000");
+       ReplaceInFile(project, "LONGSLOPE            0.005000", "LONGSLOPE            0.020000");
+     },
+     {{"MANNINGSN", 0.0, 0.0}, {"MANNINGS", 0.035, 0.0}},
+     false,
+     {"Channel Lining Design Analysis \"Stone on a shallow flow\": The stone is too large for "
+      "this flow by the lining's n relations (from a mean depth of 0.3 D50)."}},
+    // Two linings that lack input: each says so, naming itself.
+    {"LiningsWithoutInput",
+     "lining/two_linings.kvn",
+     [](const TestSupport::TempDir&, const std::string& project) {
+       ReplaceInFile(project, "D50                  0.500000", "D50                  0.000000");
+       ReplaceInFile(project, "LININGTYPE           1", "LININGTYPE           0");
+     },
+     {},
+     false,
+     {"Channel Lining Design Analysis \"Riprap on the ditch\": Results will be shown when all "
+      "the input is entered",
+      "Channel Lining Design Analysis \"Grass swale\": Results will be shown when all the input "
+      "is entered"}},
     // A gradation analysis whose set's photographs are absent: the stored sizes give the
     // same counts, so the file comes back as it was.
     {"Gradation", "gradation/gradation_project.kvn", nullptr, {}, true},
