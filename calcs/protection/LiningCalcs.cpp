@@ -288,7 +288,7 @@ std::optional<double> ELiningCalcs::LiningFlowAt(double depth, double designFlow
 // The depth at which Manning's equation with the lining's own n carries the channel's
 // design flow. The bracket grows from the shallowest depth at which the lining's n
 // relation holds, so neither the channel's n nor an earlier result moves the answer.
-ELiningCalcs::IterationOutcome ELiningCalcs::SolveLiningDepth() {
+ELiningCalcs::DepthOutcome ELiningCalcs::SolveLiningDepth() {
   ELiningBaseCalcs* lining = SelectedLining();
   if (lining == nullptr || !lining->CheckInput() || !m_computeChannel)
     return kNoInput;
@@ -338,7 +338,7 @@ ELiningCalcs::IterationOutcome ELiningCalcs::SolveLiningDepth() {
   return kSettled;
 }
 
-std::string ELiningCalcs::FailureReason(IterationOutcome outcome) {
+std::string ELiningCalcs::FailureReason(DepthOutcome outcome) {
   ELiningBaseCalcs* lining = SelectedLining();
   const bool stone = m_liningType == RIPRAP || m_liningType == GABION;
   switch (outcome) {
@@ -378,7 +378,7 @@ bool ELiningCalcs::ComputeData(const bool& quiet) {
   }
   BusyCursor::ScopedBusyCursor busy;
   TransferChannelGeometry(quiet);
-  const IterationOutcome outcome = SolveLiningDepth();
+  const DepthOutcome outcome = SolveLiningDepth();
   if (outcome != kSettled) {
     const std::string reason = FailureReason(outcome);
     // The channel values of the last trial belong to no result.

@@ -95,8 +95,8 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
                             const ChannelFlowValues& flowValues);
   void GiveChannelToLinings(const ChannelShape& shape, const ChannelFlowValues& flowValues);
   void TransferChannelGeometry(bool quiet);
-  enum IterationOutcome { kSettled, kNoInput, kStoneTooLarge, kFlowInStep, kNoDepth };
-  IterationOutcome SolveLiningDepth();
+  enum DepthOutcome { kSettled, kNoInput, kStoneTooLarge, kFlowInStep, kNoDepth };
+  DepthOutcome SolveLiningDepth();
   // The working channel solved for its geometry at a trial depth (ft); false when it
   // cannot hold that depth.
   bool SolveWorkChannelAt(double depth);
@@ -109,7 +109,7 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   std::optional<double> LiningFlowAt(double depth, double designFlow);
   // Why the solve ended without results, in words for the user; empty when the selected
   // lining has none to give.
-  std::string FailureReason(IterationOutcome outcome);
+  std::string FailureReason(DepthOutcome outcome);
   int ResolveChannel(bool quiet);
 
   int m_liningType = RIPRAP;
