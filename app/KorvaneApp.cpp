@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "app/AnalysisMessages.h"
 #include "app/KorvaneStyle.h"
 #include "app/MainFrame.h"
 #include "app/MainWndPlacement.h"
@@ -159,7 +160,9 @@ bool CKorvaneApp::RunBatch(const CKrvCommandLineInfo& info, const BatchTokens& t
   m_frame->SetSaveWithoutAsking(tokens.path);
   if (info.m_batchRunAll) {
     for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
-      EKorvaneProject::GetCalcAt(i)->Compute();
+      ZovCalcs::EZovCalcs* calc = EKorvaneProject::GetCalcAt(i);
+      CScopedAnalysisMessages named(*calc);
+      calc->Compute();
     }
   } else if (!RunOpenDialog(tokens)) {
     m_exitCode = -1;
@@ -202,6 +205,7 @@ bool CKorvaneApp::EditInBatch(int index, int dialogKind) {
   if (!HasBatchDialog(calc->GetCalcType(), dialogKind)) {
     return true;
   }
+  CScopedAnalysisMessages named(*calc);
   const KorvaneEditors::EditorEntry* entry = KorvaneEditors::FindEditor(calc->GetCalcType());
   if (!EKorvaneProject::IsCalcAvailable(index) || entry == nullptr || !entry->editInBatch) {
     ShowMessageBox("The analysis \"" + calc->GetName() +

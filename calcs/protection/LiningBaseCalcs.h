@@ -49,6 +49,9 @@ class ELiningBaseCalcs : public ProtectionCalcs::EChannelHandover {
   virtual bool CheckStability();
   virtual double GetDesignSafetyFactor();
   virtual bool ComputeData(const bool& quiet);
+  // The smallest mean flow depth A/T (ft) at which the lining's n relation holds; 0 when
+  // it holds at every depth.
+  virtual double SmallestMeanDepth() const { return 0.0; }
   // The permissible shear that the bend shear is tested against (lb/ft^2).
   virtual double GetBendPermissibleShear() const;
   // Every result of the lining to 0 and every verdict to false (a failed compute).

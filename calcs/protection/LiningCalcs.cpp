@@ -1,13 +1,14 @@
 #include "calcs/protection/LiningCalcs.h"
 
 #include <cmath>
+#include <initializer_list>
 
+#include "calcs/protection/LiningDepthSearch.h"
 #include "calcs/protection/LiningRanges.h"
 #include "calcs/protection/LiningWarnings.h"
 #include "core/BusyCursor.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
-#include "core/TextHelpers.h"
 
 namespace LiningCalcs {
 
@@ -16,11 +17,12 @@ using KorvaneProject::EKorvaneProject;
 
 namespace {
 
-constexpr double kStartManningsN = 0.035;    // a channel without n starts from this
-constexpr double kSmallestN = 0.001;         // stands in for an n that is not usable
-constexpr double kSettledDepthMove = 0.001;  // ft
-constexpr int kBlodgettPasses = 50;
-constexpr int kBathurstPasses = 200;
+// The n at which a trial depth's geometry is solved: any n gives the same area and widths.
+constexpr double kGeometryManningsN = 0.035;
+// The first depth tried for a lining whose n relation holds at every depth (ft).
+constexpr double kFirstDepthStep = 0.1;
+// How far the flow at the solved depth may lie from the design flow, relative to it.
+constexpr double kFlowTolerance = 1e-6;
 
 }  // namespace
 
@@ -91,16 +93,7 @@ double ELiningCalcs::ComputeSelectedLining(const bool& quiet) {
   ELiningBaseCalcs* lining = SelectedLining();
   lining->ComputeData(quiet);
   const double n = lining->m_manningsN;
-  // Blodgett's denominator vanishes near a relative depth of 0.372.
-  if (!(n > 0.0) || !std::isfinite(n)) {
-    lining->m_manningsN = kSmallestN;
-    return kSmallestN;
-  }
-  return n;
-}
-
-double ELiningCalcs::ComputeSelectedLining() {
-  return ComputeSelectedLining(false);
+  return n > 0.0 && std::isfinite(n) ? n : 0.0;
 }
 
 void ELiningCalcs::SetSelChannel(int selection) {
@@ -224,35 +217,27 @@ void ELiningCalcs::HandOverChannel() {
   GiveChannelToLinings(shape, flowValues);
 }
 
+void ELiningCalcs::GiveChannelTo(ELiningBaseCalcs& lining, const ChannelShape& shape,
+                                 const ChannelFlowValues& flowValues) {
+  lining.SetChannelInput(shape.width, shape.sideSlope1, shape.sideSlope2, shape.slope, shape.depth,
+                         shape.flow, shape.trapezoidal);
+  lining.SetChannelHydraulics(flowValues.topWidth, flowValues.wettedPerimeter, flowValues.hydRadius,
+                              flowValues.velocity, flowValues.area);
+}
+
 void ELiningCalcs::GiveChannelToLinings(const ChannelShape& shape,
                                         const ChannelFlowValues& flowValues) {
-  ELiningBaseCalcs* const linings[] = {&m_riprap, &m_vegetation, &m_recp, &m_gabion};
-  for (ELiningBaseCalcs* lining : linings) {
-    lining->SetChannelInput(shape.width, shape.sideSlope1, shape.sideSlope2, shape.slope,
-                            shape.depth, shape.flow, shape.trapezoidal);
-    lining->SetChannelHydraulics(flowValues.topWidth, flowValues.wettedPerimeter,
-                                 flowValues.hydRadius, flowValues.velocity, flowValues.area);
-  }
+  for (ELiningBaseCalcs* lining :
+       std::initializer_list<ELiningBaseCalcs*>{&m_riprap, &m_vegetation, &m_recp, &m_gabion})
+    GiveChannelTo(*lining, shape, flowValues);
 }
 
-double ELiningCalcs::GetChannelManningsN() {
-  if (m_selMethod != 0)
-    return 0.0;
-  if (m_computeChannel)
-    return m_computeChannel->GetManningsN();
-  if (m_selChannel == kOwnChannel)
-    return m_channel.GetManningsN();
-  const EChannelCalcs* channel =
-      EKorvaneProject::GetCalc<EChannelCalcs>(GetSelectedChannelIndex(), ZovCalcs::CHANNEL);
-  return channel != nullptr ? channel->GetManningsN() : 0.0;
-}
+namespace {
 
-void ELiningCalcs::ApplyManningsNToChannel(const double& n) {
-  if (m_selMethod != 0 || !m_computeChannel)
-    return;
-  EChannelCalcs& channel = *m_computeChannel;
+// A channel lined with the lining takes its n in every station of a cross section, and
+// keeps it over the default n of the channel's own lining.
+void LineChannelWithN(EChannelCalcs& channel, double n) {
   channel.SetManningsN(n);
-  // The channel then keeps this n instead of its own lining's default.
   if (channel.GetUseLining())
     channel.SetOverride(true);
   if (channel.GetChannelType() == ChannelCalcs::CROSS_SECTION) {
@@ -261,122 +246,121 @@ void ELiningCalcs::ApplyManningsNToChannel(const double& n) {
   }
 }
 
-void ELiningCalcs::SetChannelManningsN() {
-  if (m_selMethod == 0 && m_computeChannel)
-    m_computeChannel->SetManningsN(GetLiningManningsN());
-}
+}  // namespace
 
-bool ELiningCalcs::RecomputeChannel() {
+void ELiningCalcs::ApplyManningsNToChannel(const double& n) {
   if (m_selMethod != 0 || !m_computeChannel)
-    return false;
-  if (m_selChannel != kOwnChannel && m_selChannel < kFirstProjectChannel)
-    return false;
-  SetChannelManningsN();
-  // Every pass applies the lining's n first (OVERRIDE when the copy uses a lining), so the
-  // copy never iterates a grass lining's n here and one solve gives every value that a
-  // second would.
-  if (!m_computeChannel->CalculateAtTrialN(true))
-    return false;
-  SetGeometryComputed(true);
-  GiveChannelToLinings(ShapeOf(*m_computeChannel), FlowValuesOf(*m_computeChannel));
-  return true;
+    return;
+  LineChannelWithN(*m_computeChannel, n);
 }
 
-void ELiningCalcs::CopySelectedChannel() {
-  m_workChannel = m_computeChannel ? *m_computeChannel : m_channel;
+bool ELiningCalcs::SolveWorkChannelAt(double depth) {
+  m_workChannel.SetChannelDepth(depth);
+  LineChannelWithN(m_workChannel, kGeometryManningsN);
+  return m_workChannel.CalculateAtTrialN(true);
+}
+
+std::optional<double> ELiningCalcs::MeanDepthAt(double depth) {
+  if (!SolveWorkChannelAt(depth) || !(m_workChannel.GetTopWidth() > 0.0))
+    return std::nullopt;
+  return m_workChannel.GetFlowArea() / m_workChannel.GetTopWidth();
+}
+
+std::optional<double> ELiningCalcs::LiningFlowAt(double depth, double designFlow) {
+  ELiningBaseCalcs* lining = SelectedLining();
+  const std::optional<double> meanDepth = MeanDepthAt(depth);
+  if (lining == nullptr || !meanDepth || *meanDepth < lining->SmallestMeanDepth())
+    return std::nullopt;
+  ChannelShape shape = ShapeOf(m_workChannel);
+  shape.flow = designFlow;
+  ChannelFlowValues flowValues = FlowValuesOf(m_workChannel);
+  flowValues.velocity = designFlow / flowValues.area;
+  GiveChannelTo(*lining, shape, flowValues);
+  const double n = ComputeSelectedLining(true);
+  if (!(n > 0.0))
+    return std::nullopt;
+  LineChannelWithN(m_workChannel, n);
+  if (!m_workChannel.CalculateAtTrialN(true))
+    return std::nullopt;
+  return m_workChannel.GetFlow();
+}
+
+// The depth at which Manning's equation with the lining's own n carries the channel's
+// design flow. The bracket grows from the shallowest depth at which the lining's n
+// relation holds, so neither the channel's n nor an earlier result moves the answer.
+ELiningCalcs::DepthOutcome ELiningCalcs::SolveLiningDepth() {
+  ELiningBaseCalcs* lining = SelectedLining();
+  if (lining == nullptr || !lining->CheckInput() || !m_computeChannel)
+    return kNoInput;
+  // The design flow is the channel's own, whether it was given it or computed it from its
+  // depth; the copy is then given that flow, and the lining finds its own depth.
+  const double designFlow = lining->m_flow;
+  EChannelCalcs& channel = *m_computeChannel;
+  channel.SetSolveForIndex(1);
+  channel.SetFlow(designFlow);
+  m_workChannel = channel;
   m_workChannel.SetSolveForIndex(0);
-}
-
-// One pass of the n-depth iteration. Inputs: the pass's cap, the flow penalty added
-// while the depth stands more than 0.001 ft from the start depth (cfs), the exit
-// tolerance on the flow change (cfs), the start depth (ft). Outputs: the last flow
-// (cfs) and the depth move of the last iteration (ft); false when a compute fails.
-bool ELiningCalcs::RunPass(int maxIterations, double depthPenalty, double exitTolerance,
-                           double startDepth, double& lastFlow, double& depthMove) {
-  for (int iteration = 0; iteration < maxIterations; ++iteration) {
-    const double n = ComputeSelectedLining(false);
-    if (!(n > 0.0))
-      return false;
-    const double previousDepth = GetLiningDepth();
-    ApplyManningsNToChannel(n);
-    if (!RecomputeChannel())
-      return false;
-    const double depth = GetLiningDepth();
-    depthMove = std::abs(depth - previousDepth);
-    const double fromStart = std::abs(depth - startDepth);
-    m_workChannel.SetChannelDepth(depth);
-    m_workChannel.SetManningsN(n);
-    if (!m_workChannel.CalculateAtTrialN(true))
-      return false;
-    const double flow = m_workChannel.GetFlow();
-    double change = std::abs(flow - lastFlow);
-    if (fromStart > kSettledDepthMove)
-      change += depthPenalty;
-    lastFlow = flow;
-    if (change <= exitTolerance)
-      break;
-  }
-  return true;
-}
-
-ELiningCalcs::IterationOutcome ELiningCalcs::IterateNAndDepth() {
-  SetUseBathurst(false);
-  if (GetChannelManningsN() <= 0.0)
-    ApplyManningsNToChannel(kStartManningsN);
-  const double startN = ComputeSelectedLining(false);
-  const double startDepth = GetLiningDepth();
-  double lastFlow = GetLiningFlow();
-  if (!(startN > 0.0))
-    return kNoInput;
-  ApplyManningsNToChannel(startN);
-  if (!RecomputeChannel())
-    return kNoTrialFlow;
-  CopySelectedChannel();
-  double depthMove = 0.0;
-  if (!RunPass(kBlodgettPasses, 0.001, 0.001, startDepth, lastFlow, depthMove))
-    return kNoTrialFlow;
-  // Shallow flow over coarse linings may now use the Bathurst equation.
+  // Shallow flow over coarse linings takes Bathurst's relation.
   SetUseBathurst(true);
-  if (!RunPass(kBathurstPasses, 0.01, 0.0005, startDepth, lastFlow, depthMove))
-    return kNoTrialFlow;
-  if (depthMove > kSettledDepthMove)
-    return kNotSettled;
-  const double finalN = ComputeSelectedLining(false);
-  if (!(finalN > 0.0))
+  double lowest = 0.0;
+  double firstStep = kFirstDepthStep;
+  if (const double smallest = lining->SmallestMeanDepth(); smallest > 0.0) {
+    const std::optional<DepthBracket> bound =
+        BracketDepth([this](double depth) { return MeanDepthAt(depth); }, 0.0, smallest, smallest);
+    if (!bound)
+      return kNoDepth;
+    lowest = bound->above;
+    firstStep = lowest;
+    const std::optional<double> flow = LiningFlowAt(lowest, designFlow);
+    if (!flow)
+      return kNoDepth;
+    if (*flow > designFlow * (1.0 + kFlowTolerance))
+      return kStoneTooLarge;
+  }
+  const std::optional<DepthBracket> bracket =
+      BracketDepth([this, designFlow](double depth) { return LiningFlowAt(depth, designFlow); },
+                   lowest, firstStep, designFlow);
+  if (!bracket)
+    return kNoDepth;
+  // A step in the lining's n can hold the flow between two depths as close as one likes.
+  const std::optional<double> flow = LiningFlowAt(bracket->above, designFlow);
+  if (!flow)
+    return kNoDepth;
+  if (std::abs(*flow - designFlow) > kFlowTolerance * designFlow)
+    return kFlowInStep;
+  channel = m_workChannel;
+  channel.SetSolveForIndex(1);
+  channel.SetFlow(designFlow);
+  SetGeometryComputed(true);
+  GiveChannelToLinings(ShapeOf(channel), FlowValuesOf(channel));
+  if (!(ComputeSelectedLining(false) > 0.0))
     return kNoInput;
-  ApplyManningsNToChannel(finalN);
   return kSettled;
 }
 
-std::string ELiningCalcs::FailureReason(IterationOutcome outcome) {
+std::string ELiningCalcs::FailureReason(DepthOutcome outcome) {
   ELiningBaseCalcs* lining = SelectedLining();
+  const bool stone = m_liningType == RIPRAP || m_liningType == GABION;
   switch (outcome) {
     case kNoInput:
       if (lining == nullptr)
         return std::string();
       return lining->m_geometryComputed ? kIncompleteNote : kGeometryNote;
-    case kNotSettled:
-      return "Maximum number of iterations exceeded";
-    case kNoTrialFlow:
-      break;
+    case kStoneTooLarge:
+      return "The stone is too large for this flow by the lining's n relations (from a mean "
+             "depth of 0.3 D50).";
+    case kFlowInStep:
+      if (stone) {
+        return "No depth carries this flow: it falls in the step of the lining's n at a mean "
+               "depth of 1.5 D50 (Bathurst to Blodgett).";
+      }
+      return "No depth carries this flow: it falls in a step of the lining's n.";
+    case kNoDepth:
+      return "No depth of the channel carries the design flow at the lining's n.";
     case kSettled:
-      return std::string();
+      break;
   }
-  // A stone lining's n falls with the depth below about one stone: the trials then run
-  // towards no flow depth at all.
-  const ELiningStoneCalcs* stone = nullptr;
-  if (m_liningType == RIPRAP)
-    stone = &m_riprap;
-  else if (m_liningType == GABION)
-    stone = &m_gabion;
-  if (stone != nullptr && stone->m_relativeDepth < 1.0) {
-    return "The flow is too shallow for the stone: Manning's n was not found (mean depth fell "
-           "to " +
-           TextHelpers::FixedToText(stone->m_relativeDepth, 3) + " D50).";
-  }
-  return "Manning's n of the lining was not found: the channel cannot be solved at the trial n "
-         "of " +
-         TextHelpers::FixedToText(GetLiningManningsN(), 4) + ".";
+  return std::string();
 }
 
 bool ELiningCalcs::ComputeData(const bool& quiet) {
@@ -394,7 +378,7 @@ bool ELiningCalcs::ComputeData(const bool& quiet) {
   }
   BusyCursor::ScopedBusyCursor busy;
   TransferChannelGeometry(quiet);
-  const IterationOutcome outcome = IterateNAndDepth();
+  const DepthOutcome outcome = SolveLiningDepth();
   if (outcome != kSettled) {
     const std::string reason = FailureReason(outcome);
     // The channel values of the last trial belong to no result.
@@ -405,6 +389,10 @@ bool ELiningCalcs::ComputeData(const bool& quiet) {
       ZovCalcs::ShowMessageBox(reason);
     return false;
   }
+  // The own channel given its flow holds the lining's n and the flow at it. One given its
+  // depth keeps the depth and n that define its design flow.
+  if (m_selChannel == kOwnChannel && m_channel.GetSolveFor() == 1)
+    m_channel = *m_computeChannel;
   return true;
 }
 

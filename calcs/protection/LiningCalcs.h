@@ -1,8 +1,8 @@
-// The channel lining design analysis: one channel, four lining types, and the
-// iteration of the lining's Manning's n against the channel's flow depth. The channel
-// is the analysis's own or a channel analysis of the project, and either is only ever
-// read: every compute works on a copy of the selected channel, which keeps the lining's
-// n and the flow at it, so that the channel's entered n is never replaced by a solver's.
+// The channel lining design analysis: one channel, four lining types, and the flow
+// depth at which the lining's own Manning's n carries the channel's design flow. The
+// channel is the analysis's own or a channel analysis of the project. A project channel
+// is only ever read: every compute works on a copy of the selected channel, which takes
+// the lining's n and the flow at it. An own channel given its flow takes them too.
 #pragma once
 
 #include <memory>
@@ -39,9 +39,10 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   virtual bool CheckSelectedLining();
 
   void SetDefaults();
-  // Hands the selected channel over, then iterates n and depth until they agree. On
-  // failure the selected lining's results are 0, the linings hold the channel as handed
-  // over (not the last trial) and false is returned; unless quiet, a message says why.
+  // Hands the selected channel over, then solves the lining's depth for the channel's
+  // design flow. On failure the selected lining's results are 0, the linings hold the
+  // channel as handed over (not a trial) and false is returned; unless quiet, a message
+  // says why.
   bool ComputeData(const bool& quiet);
   // Takes a fresh copy of the selected channel, computes it and hands its values to
   // all four linings.
@@ -51,18 +52,14 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   double GetLiningDepth();
   double GetLiningFlow();
   void SetUseBathurst(const bool& use);
+  // Computes the selected lining with the channel it holds; its n, or 0 when its input
+  // is incomplete or the n is not usable.
   double ComputeSelectedLining(const bool& quiet);
-  double ComputeSelectedLining();
   void SetGeometryComputed(const bool& computed);
 
-  // Manning's n of the selected channel: of the compute copy once one is held.
-  double GetChannelManningsN();
   // The compute copy takes the n (with OVERRIDE when it uses a lining, and in every
   // station of a cross section).
   void ApplyManningsNToChannel(const double& n);
-  void SetChannelManningsN();
-  bool RecomputeChannel();
-  void CopySelectedChannel();
   // The project index of the selected channel analysis, found by its GUID; -1 when
   // there is none.
   int GetSelectedChannelIndex();
@@ -94,15 +91,25 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   static const KeywordCards::CardTable<ELiningCalcs>& Cards();
   ELiningBaseCalcs* SelectedLining();
   void HandOverChannel();
+  static void GiveChannelTo(ELiningBaseCalcs& lining, const ChannelShape& shape,
+                            const ChannelFlowValues& flowValues);
   void GiveChannelToLinings(const ChannelShape& shape, const ChannelFlowValues& flowValues);
   void TransferChannelGeometry(bool quiet);
-  enum IterationOutcome { kSettled, kNoInput, kNoTrialFlow, kNotSettled };
-  IterationOutcome IterateNAndDepth();
-  // Why the iteration ended without results, in words for the user; empty when the
-  // selected lining has none to give.
-  std::string FailureReason(IterationOutcome outcome);
-  bool RunPass(int maxIterations, double depthPenalty, double exitTolerance, double startDepth,
-               double& lastFlow, double& depthMove);
+  enum DepthOutcome { kSettled, kNoInput, kStoneTooLarge, kFlowInStep, kNoDepth };
+  DepthOutcome SolveLiningDepth();
+  // The working channel solved for its geometry at a trial depth (ft); false when it
+  // cannot hold that depth.
+  bool SolveWorkChannelAt(double depth);
+  // The mean depth A/T at a trial depth (ft); none when the channel cannot hold it.
+  std::optional<double> MeanDepthAt(double depth);
+  // Hands the channel at a trial depth (ft), carrying the design flow (cfs), to the
+  // selected lining and returns the flow that Manning's equation gives there with the
+  // lining's n (cfs); none where the channel or the lining's n relation cannot be
+  // evaluated.
+  std::optional<double> LiningFlowAt(double depth, double designFlow);
+  // Why the solve ended without results, in words for the user; empty when the selected
+  // lining has none to give.
+  std::string FailureReason(DepthOutcome outcome);
   int ResolveChannel(bool quiet);
 
   int m_liningType = RIPRAP;

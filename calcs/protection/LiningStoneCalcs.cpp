@@ -9,11 +9,17 @@ namespace {
 
 constexpr double kGravity = 32.2;                   // ft/s^2 of the shear velocity
 constexpr double kKinematicViscosity = 0.00001217;  // ft^2/s, water
+// The shallowest relative depth da/D50 of the flume data behind Bathurst's relation.
+constexpr double kBathurstLowestRelativeDepth = 0.3;
 
 }  // namespace
 
 double ELiningStoneCalcs::GetDesignSafetyFactor() {
   return std::max(m_safetyFactor, m_reynoldsSafetyFactor);
+}
+
+double ELiningStoneCalcs::SmallestMeanDepth() const {
+  return kBathurstLowestRelativeDepth * m_d50;
 }
 
 void ELiningStoneCalcs::ClearResults() {

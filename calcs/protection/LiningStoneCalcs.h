@@ -13,6 +13,8 @@ class ELiningStoneCalcs : public ELiningBaseCalcs {
  public:
   double GetDesignSafetyFactor() override;
   void ClearResults() override;
+  // Bathurst's relation holds from a mean depth of 0.3 D50.
+  double SmallestMeanDepth() const override;
 
   double m_d50 = 0.0;
   double m_gammaStone = 165.0;

@@ -24,10 +24,10 @@ std::vector<std::string> FailureWarnings(const LiningOutcome& outcome) {
   return outcome.messages;
 }
 
-std::vector<std::string> ReposeWarnings(ELiningCalcs& calc) {
+std::vector<std::string> ReposeWarnings(ELiningCalcs& calc, const LiningOutcome& outcome) {
   ELiningRiprap& riprap = calc.Riprap();
-  if (calc.GetLiningType() == RIPRAP && riprap.m_trapezoidal && riprap.m_k2 <= 0.001 &&
-      riprap.CheckInput()) {
+  if (outcome.computed && calc.GetLiningType() == RIPRAP && riprap.m_trapezoidal &&
+      riprap.m_k2 <= 0.001 && riprap.CheckInput()) {
     return {"The side slope of the channel is greater than the angle of repose"};
   }
   return {};

@@ -29,7 +29,8 @@ LiningOutcome ComputeCollectingMessages(ELiningCalcs& calc);
 // sentence that says so when it gave none; empty when it succeeded.
 std::vector<std::string> FailureWarnings(const LiningOutcome& outcome);
 
-// A riprap lining on sloping sides steeper than its angle of repose.
-std::vector<std::string> ReposeWarnings(ELiningCalcs& calc);
+// A riprap lining on sloping sides steeper than its angle of repose; only a computation
+// that succeeded has computed the sides.
+std::vector<std::string> ReposeWarnings(ELiningCalcs& calc, const LiningOutcome& outcome);
 
 }  // namespace LiningCalcs

@@ -173,7 +173,8 @@ void WriteSoilLiningInputs(EReportGenerator& report, LiningLines& lines, ELining
   WriteSoil(lines, vegetation, vegetation.m_cohesive, vegetation.m_d75, vegetation.m_voidRatio);
 }
 
-void WriteStoneResults(LiningLines& lines, ELiningCalcs& lining, int type) {
+void WriteStoneResults(LiningLines& lines, ELiningCalcs& lining, int type,
+                       const LiningCalcs::LiningOutcome& outcome) {
   LiningCalcs::ELiningStoneCalcs& stone =
       type == LiningCalcs::RIPRAP ? static_cast<LiningCalcs::ELiningStoneCalcs&>(lining.Riprap())
                                   : lining.Gabion();
@@ -181,7 +182,7 @@ void WriteStoneResults(LiningLines& lines, ELiningCalcs& lining, int type) {
     const double degrees =
         UnitConverter::ConvertUnits("RADIANS", "Degrees", lining.Riprap().m_angleOfRepose);
     lines.Tab("Angle of Repose: " + TextHelpers::FixedToText(degrees, kDecimals) + " degrees");
-    lines.Warnings(LiningCalcs::ReposeWarnings(lining));
+    lines.Warnings(LiningCalcs::ReposeWarnings(lining, outcome));
   }
   // Blodgett above a relative depth of 1.5, Bathurst at or below it.
   const bool blodgett = stone.m_relativeDepth > 1.5;
@@ -352,7 +353,7 @@ void WriteLiningBody(EReportGenerator& report, LiningLines& lines, ELiningCalcs&
     return;
   }
   if (stone) {
-    WriteStoneResults(lines, lining, type);
+    WriteStoneResults(lines, lining, type, outcome);
   } else {
     WriteSoilLiningResults(lines, lining, type);
   }

@@ -5,11 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QPointer>
-#include <QPushButton>
-#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <ostream>
@@ -18,6 +13,7 @@
 
 #include "app/KorvaneApp.h"
 #include "core/KorvaneProject.h"
+#include "tests/common/OkToEveryDialog.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
@@ -41,44 +37,6 @@ int CountAnalyses(const std::string& path) {
   EKorvaneProject::ResetAll();
   return count;
 }
-
-// Presses OK in whichever modal dialog is open, for as long as it lives; counts them.
-// A dialog that refuses OK without edits (input it needs is missing) is cancelled.
-class OkToEveryDialog {
- public:
-  OkToEveryDialog() {
-    QObject::connect(&m_timer, &QTimer::timeout, [this] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (dialog == nullptr || !dialog->isVisible()) {
-        return;
-      }
-      if (dialog == m_last) {
-        ++m_cancelled;
-        dialog->reject();
-        return;
-      }
-      m_last = dialog;
-      ++m_shown;
-      auto* buttons = dialog->findChild<QDialogButtonBox*>();
-      QPushButton* ok = buttons != nullptr ? buttons->button(QDialogButtonBox::Ok) : nullptr;
-      if (ok != nullptr) {
-        ok->click();
-      } else {
-        dialog->accept();
-      }
-    });
-    m_timer.start(20);
-  }
-
-  int Shown() const { return m_shown; }
-  int Cancelled() const { return m_cancelled; }
-
- private:
-  QTimer m_timer;
-  QPointer<QDialog> m_last;
-  int m_shown = 0;
-  int m_cancelled = 0;
-};
 
 // A dialog that fills a value on OK as it is meant to (a value derived from others, which
 // the file held out of date): its first OK may change the file, a second one must not.

@@ -189,8 +189,8 @@ const Case kCases[] = {
      {},
      true},
     // A channel (B 4 ft, Z 3, S 0.02, Q 50 cfs, n 0.035), a riprap lining on it and a
-    // vegetative lining on its own channel: the linings' n iterations settle, and both the
-    // own channel and the project channel keep their entered n.
+    // vegetative lining on its own channel (Q 20 cfs, S 0.005): the project channel keeps
+    // its entered n and depth, the own channel holds the grass's n and the flow at it.
     {"Lining",
      "lining/two_linings.kvn",
      nullptr,
@@ -198,18 +198,47 @@ const Case kCases[] = {
       {"DEPTH", 1.2415, 0.002},
       {"MANNINGSN", 0.066263, 2e-4},
       {"MANNINGSN", 0.058282, 2e-4, 1, "LININGTYPE           1"},
-      {"MANNINGS", 0.035, 1e-9, 0, "LININGTYPE           1"}}},
-    // Linings on shallow flows, each on its own ditch: 1 ft stone on 1 cfs (B 4 ft, Z 3,
-    // S 0.005) has no n, and says so; 0.5 ft stone on the same flow and a 3-ft grass on
-    // 0.05 cfs (B 2 ft, S 0.001) settle although their first trial n lies above 1.
+      {"MANNINGS", 0.058282, 2e-4, 0, "LININGTYPE           1"},
+      {"DEPTH", 1.42817, 0.002, 0, "LININGTYPE           1"},
+      {"AREAOFFLOW", 4.0 * 1.42817 + 3.0 * 1.42817 * 1.42817, 0.02, 0, "LININGTYPE           1"},
+      {"AVEVELOCITY", 20.0 / (4.0 * 1.42817 + 3.0 * 1.42817 * 1.42817), 0.01, 0,
+       "LININGTYPE           1"}}},
+    // Linings on shallow flows, each on its own ditch (B 4 ft, Z 3): by hand, 1 ft stone on
+    // 1 cfs at S 0.005 lies 0.6846 ft deep at n 0.2734 (Bathurst), 0.5 ft stone on the same
+    // flow 0.5133 ft deep at n 0.1601; a 3-ft grass on 0.05 cfs (B 2 ft, S 0.001) settles
+    // although its n lies above 0.6.
     {"LiningShallowFlows",
      "lining/shallow_flows.kvn",
      nullptr,
-     {{"MANNINGSN", 0.0, 0.0},
+     {{"MANNINGSN", 0.2734, 0.003},
+      {"MANNINGS", 0.2734, 0.003},
+      {"DEPTH", 0.6846, 0.007},
       {"MANNINGSN", 0.1601, 5e-4, 0, "\"Stone on its own ditch\""},
-      {"MANNINGSN", 0.6449, 5e-4, 1, "\"Tall grass\""}},
+      {"MANNINGSN", 0.6449, 5e-4, 1, "\"Tall grass\""}}},
+    // The 1 ft stone on 0.05 cfs at S 0.02: no depth in Bathurst's range carries so little.
+    {"LiningStoneTooLarge",
+     "lining/shallow_flows.kvn",
+     [](const TestSupport::TempDir&, const std::string& project) {
+       ReplaceInFile(project, "FLOW                 1.000000", "FLOW                 0.050000");
+       ReplaceInFile(project, "LONGSLOPE            0.005000", "LONGSLOPE            0.020000");
+     },
+     {{"MANNINGSN", 0.0, 0.0}, {"MANNINGS", 0.035, 0.0}},
      false,
-     {"The flow is too shallow for the stone: Manning's n was not found (mean depth fell to "}},
+     {"Channel Lining Design Analysis \"Stone on a shallow flow\": The stone is too large for "
+      "this flow by the lining's n relations (from a mean depth of 0.3 D50)."}},
+    // Two linings that lack input: each says so, naming itself.
+    {"LiningsWithoutInput",
+     "lining/two_linings.kvn",
+     [](const TestSupport::TempDir&, const std::string& project) {
+       ReplaceInFile(project, "D50                  0.500000", "D50                  0.000000");
+       ReplaceInFile(project, "LININGTYPE           1", "LININGTYPE           0");
+     },
+     {},
+     false,
+     {"Channel Lining Design Analysis \"Riprap on the ditch\": Results will be shown when all "
+      "the input is entered",
+      "Channel Lining Design Analysis \"Grass swale\": Results will be shown when all the input "
+      "is entered"}},
     // A gradation analysis whose set's photographs are absent: the stored sizes give the
     // same counts, so the file comes back as it was.
     {"Gradation", "gradation/gradation_project.kvn", nullptr, {}, true},

@@ -38,9 +38,10 @@ TEST_P(OpenRunSaveTwice, TheSecondRunSavesTheSameBytes) {
   EXPECT_TRUE(TestSupport::ReadWholeFile(project) == saved);
 }
 
-// The deck's project holds a project x/y series.
+// The deck's project holds a project x/y series; the linings' own channels hold their flow.
 INSTANTIATE_TEST_SUITE_P(Fixtures, OpenRunSaveTwice,
-                         ::testing::Values("app/noslope_deck.kvn", "app/rectangular_channel.kvn"));
+                         ::testing::Values("app/noslope_deck.kvn", "app/rectangular_channel.kvn",
+                                           "lining/two_linings.kvn", "lining/shallow_flows.kvn"));
 
 // A lost line end joined the channel's type to its name: the run names the card and saves
 // nothing.

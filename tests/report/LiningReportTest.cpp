@@ -373,13 +373,14 @@ TEST_P(LiningReportFormats, TheDocumentShowsTheLinesAndValues) {
 }
 
 // Every lining type prints the channel's flow at its own n as its dialog shows it (the
-// riprap and the gabion deeper than the channel's own n of 0.035 gives), and a lining whose
-// n cannot be found prints why in place of its results.
+// riprap and the gabion deeper than the channel's entered n of 0.035 gives), and a lining
+// that no depth suits prints why in place of its results.
 TEST_P(LiningReportFormats, EachLiningPrintsTheFlowAtItsOwnNOrWhyItHasNone) {
   const ReportTest::FormatCase c = GetParam();
   AddReportProject();
   ELiningCalcs& shallow = AddLining("Shallow stone", LiningCalcs::RIPRAP);
-  LiningTest::MakeTrapezoid(shallow.OwnChannel(), 4.0, 3.0, 0.005, 1.0);
+  // No depth in Bathurst's range carries as little as 0.05 cfs over 1 ft stone.
+  LiningTest::MakeTrapezoid(shallow.OwnChannel(), 4.0, 3.0, 0.02, 0.05);
   shallow.Riprap().m_d50 = 1.0;
   EKorvaneProject::SetUnits(c.si);
   const std::string text = DocumentText(c.format);
@@ -398,6 +399,13 @@ TEST_P(LiningReportFormats, EachLiningPrintsTheFlowAtItsOwnNOrWhyItHasNone) {
         dialog = *static_cast<const ELiningCalcs*>(analysis);
       }
     }
+    // The channel analysis's own n gives another depth: the one the shears do not use.
+    ChannelCalcs::EChannelCalcs channel =
+        dialog.GetSelChannel() == LiningCalcs::kOwnChannel
+            ? dialog.OwnChannel()
+            : *EKorvaneProject::GetCalc<EChannelCalcs>(dialog.GetSelectedChannelIndex(),
+                                                       ZovCalcs::CHANNEL);
+    ASSERT_TRUE(channel.Calculate(true));
     ASSERT_TRUE(LiningCalcs::ComputeCollectingMessages(dialog).computed) << flowCase.analysis;
     const LiningCalcs::ELiningBaseCalcs& lining =
         dialog.GetLiningType() == LiningCalcs::RIPRAP       ? dialog.Riprap()
@@ -427,13 +435,6 @@ TEST_P(LiningReportFormats, EachLiningPrintsTheFlowAtItsOwnNOrWhyItHasNone) {
       EXPECT_NEAR(printed, value.us * value.factor, 0.0005) << flowCase.analysis << value.label;
       EXPECT_EQ(unit, value.unit) << flowCase.analysis << value.label;
     }
-    // The channel analysis's own n gives another depth: the one the shears do not use.
-    ChannelCalcs::EChannelCalcs channel =
-        dialog.GetSelChannel() == LiningCalcs::kOwnChannel
-            ? dialog.OwnChannel()
-            : *EKorvaneProject::GetCalc<EChannelCalcs>(dialog.GetSelectedChannelIndex(),
-                                                       ZovCalcs::CHANNEL);
-    ASSERT_TRUE(channel.Calculate(true));
     if (flowCase.deeperThanTheChannel) {
       EXPECT_GT(lining.m_depth, channel.GetChannelDepth() + 0.1) << flowCase.analysis;
     }
@@ -442,9 +443,7 @@ TEST_P(LiningReportFormats, EachLiningPrintsTheFlowAtItsOwnNOrWhyItHasNone) {
   const std::size_t at = text.find("Channel Lining Analysis: Shallow stone");
   ASSERT_NE(at, std::string::npos);
   const std::string failed = text.substr(at, text.find("Channel Summary", at) - at);
-  EXPECT_NE(failed.find("The flow is too shallow for the stone: Manning's n was not found"),
-            std::string::npos)
-      << failed;
+  EXPECT_NE(failed.find("The stone is too large for this flow"), std::string::npos) << failed;
   for (const char* result : {"Calculated Safety Factor",
                              "Channel Depth: ", "Manning's n: ", "Relative Flow Depth", "stable"}) {
     EXPECT_EQ(failed.find(result), std::string::npos) << result;

@@ -301,7 +301,7 @@ void CDlgLining::OnInitDialog() {
 void CDlgLining::FillGrid() {
   m_outcome = LiningCalcs::ComputeCollectingMessages(m_calc);
   const int page = PageOf(m_calc.GetLiningType());
-  for (const std::string& warning : LiningCalcs::ReposeWarnings(m_calc)) {
+  for (const std::string& warning : LiningCalcs::ReposeWarnings(m_calc, m_outcome)) {
     ZovCalcs::ShowMessageBox(warning);
   }
 

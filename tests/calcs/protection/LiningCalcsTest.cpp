@@ -68,12 +68,12 @@ TEST_F(LiningCalcsTest, CaseRSettlesOnItsOwnChannel) {
   MakeCaseR(calc);
   ASSERT_TRUE(calc.ComputeData(true));
   ExpectCaseR(calc);
-  // The own channel keeps its entered n; the compute copy takes the lining's, and solving
-  // it again gives the final depth.
-  EXPECT_EQ(calc.OwnChannel().GetManningsN(), 0.035);
-  ASSERT_TRUE(calc.ComputeChannel().has_value());
-  EXPECT_NEAR(calc.ComputeChannel()->GetManningsN(), 0.066263, kNTol);
-  EChannelCalcs again = *calc.ComputeChannel();
+  // The own channel, given its flow, holds the lining's n and the flow at it; solving it
+  // again gives the lining's depth.
+  EXPECT_NEAR(calc.OwnChannel().GetManningsN(), 0.066263, kNTol);
+  EXPECT_EQ(calc.OwnChannel().GetChannelDepth(), calc.Riprap().m_depth);
+  EXPECT_EQ(calc.OwnChannel().GetFlow(), 50.0);
+  EChannelCalcs again = calc.OwnChannel();
   ASSERT_TRUE(again.Calculate(true));
   EXPECT_NEAR(again.GetChannelDepth(), calc.Riprap().m_depth, kDepthTol);
 }
@@ -107,7 +107,9 @@ TEST_F(LiningCalcsTest, VegetationBendIsStableInCaseV) {
   EXPECT_TRUE(v.m_bendStable);
 }
 
-TEST_F(LiningCalcsTest, AFlippingIterationFailsWithOneWarning) {
+// On a 60-ft bottom, Bathurst's n up to a mean depth of 1.5 D50 carries 23.7 cfs and
+// Blodgett's n just above it more than 50 cfs: no depth carries the 50 cfs.
+TEST_F(LiningCalcsTest, AFlowInTheStepOfNIsRefusedWithOneMessage) {
   for (const bool quiet : {false, true}) {
     ELiningCalcs calc;
     LiningTest::MakeTrapezoid(calc.OwnChannel(), 60.0, 3.0, 0.005, 50.0);
@@ -121,7 +123,9 @@ TEST_F(LiningCalcsTest, AFlippingIterationFailsWithOneWarning) {
     EXPECT_FALSE(calc.Riprap().m_stable);
     ASSERT_EQ(messages.Messages().size(), quiet ? 0u : 1u);
     if (!quiet) {
-      EXPECT_EQ(messages.Messages()[0].text, "Maximum number of iterations exceeded");
+      EXPECT_EQ(messages.Messages()[0].text,
+                "No depth carries this flow: it falls in the step of the lining's n at a mean "
+                "depth of 1.5 D50 (Bathurst to Blodgett).");
     }
     EXPECT_EQ(TestSupport::Written(calc.OwnChannel()), ownBefore);
   }
@@ -194,14 +198,13 @@ TEST_F(LiningCalcsTest, ComputesThatCannotRunChangeNothing) {
   EXPECT_EQ(missing.Riprap().m_flow, 0.0);
 }
 
-TEST_F(LiningCalcsTest, UnusableLiningNBecomesTheSmallestN) {
+TEST_F(LiningCalcsTest, AnUnusableLiningNIsNoN) {
   ELiningCalcs calc;
   // Mean depth 0.814286 ft over D50 at a relative depth of 0.3: Blodgett's denominator
   // is negative.
   LiningTest::HandOverTrapezoid(calc.Riprap(), 4.0, 3.0, 1.2, 0.02, 50.0);
   calc.Riprap().m_d50 = 0.814286 / 0.3;
-  EXPECT_EQ(calc.ComputeSelectedLining(true), 0.001);
-  EXPECT_EQ(calc.GetLiningManningsN(), 0.001);
+  EXPECT_EQ(calc.ComputeSelectedLining(true), 0.0);
   calc.SetLiningType(7);
   EXPECT_EQ(calc.ComputeSelectedLining(true), 0.0);
   EXPECT_FALSE(calc.CheckSelectedLining());

@@ -44,7 +44,9 @@ TEST_F(LiningProjectTest, ReadComputeEveryAnalysisAndSave) {
   ASSERT_TRUE(channel && riprap && grass);
   EXPECT_NEAR(riprap->Riprap().m_manningsN, 0.066263, 0.0002);
   EXPECT_NEAR(grass->Vegetation().m_manningsN, 0.058282, 0.0002);
-  EXPECT_EQ(grass->OwnChannel().GetManningsN(), 0.035);
+  // The grass's own channel, given its flow, holds the lining's n and the flow at it.
+  EXPECT_EQ(grass->OwnChannel().GetManningsN(), grass->Vegetation().m_manningsN);
+  EXPECT_NEAR(grass->OwnChannel().GetChannelDepth(), 1.42817, 0.002);
   EXPECT_EQ(channel->GetManningsN(), 0.035);
   EXPECT_NEAR(channel->GetChannelDepth(), 1.2415, 0.002);
   EXPECT_EQ(riprap->GetSelChannelGuid(), channel->GetGuidText());

@@ -1,5 +1,6 @@
-// Linings on shallow flows: the iteration's trial n is not held to the range of an entered
-// channel n, and a lining whose n cannot be found says why instead of keeping zeros.
+// Linings on shallow flows: the lining's depth is the one at which its own n relation carries
+// the design flow, whatever n the channel was entered with; a trial n is not held to the
+// range of an entered n; a stone too large for the flow is refused with the reason.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -75,10 +76,11 @@ TEST_P(LiningTrialNTest, ComputesAsBeforeTheRanges) {
           ? static_cast<const LiningCalcs::ELiningBaseCalcs&>(calc.Riprap())
           : calc.Vegetation();
   EXPECT_NEAR(ManningFlow(lining), flow, 0.01 * flow);
-  // The channel keeps its entered n: the next compute starts where this one did.
-  EXPECT_EQ(calc.OwnChannel().GetManningsN(), 0.035);
+  // The own channel holds the lining's n; computing again from it gives the same result.
+  EXPECT_NEAR(calc.OwnChannel().GetManningsN(), calc.GetLiningManningsN(), 1e-12);
+  const double n = calc.GetLiningManningsN();
   ASSERT_TRUE(calc.Compute());
-  EXPECT_NEAR(calc.GetLiningManningsN(), GetParam().n, 0.001);
+  EXPECT_EQ(calc.GetLiningManningsN(), n);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,15 +101,128 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// A riprap lining on its own trapezoid (B 4 ft, Z 3) and its solution by hand: the depth
+// (ft) at which Manning's equation, n by Blodgett above a mean depth of 1.5 D50 and by
+// Bathurst at or below it, carries Q (cfs) on S; none where Bathurst's range (from a mean
+// depth of 0.3 D50) holds no such depth. The hand values come from a bisection of those
+// relations written apart from this program.
+struct HandCase {
+  double d50;  // ft
+  double flow;
+  double slope;
+  double depth;  // ft; 0 when there is none
+  double n;
+};
+
+constexpr double kNone = 0.0;
+
+// The stone is refused by name, without a depth; the lining holds the channel as handed
+// over at the channel's n, not a trial.
+void ExpectTooLarge(ELiningCalcs& calc, const TestSupport::MessageCollector& messages) {
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text,
+            "The stone is too large for this flow by the lining's n relations (from a mean "
+            "depth of 0.3 D50).");
+  EXPECT_EQ(calc.Riprap().m_manningsN, 0.0);
+  EChannelCalcs channel = calc.OwnChannel();
+  ASSERT_TRUE(channel.Calculate(true));
+  EXPECT_NEAR(calc.Riprap().m_depth, channel.GetChannelDepth(), 1e-9);
+}
+
+void ExpectHandSolution(ELiningCalcs& calc, const HandCase& hand) {
+  TestSupport::MessageCollector messages;
+  const bool computed = calc.Compute();
+  if (hand.depth == kNone) {
+    EXPECT_FALSE(computed);
+    ExpectTooLarge(calc, messages);
+    return;
+  }
+  ASSERT_TRUE(computed) << (messages.Messages().empty() ? "" : messages.Messages()[0].text);
+  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_NEAR(calc.Riprap().m_depth, hand.depth, 0.01 * hand.depth);
+  EXPECT_NEAR(calc.Riprap().m_manningsN, hand.n, 0.01 * hand.n);
+  EXPECT_NEAR(ManningFlow(calc.Riprap()), hand.flow, 0.01 * hand.flow);
+}
+
+// The four ditches, each from an entered channel n of 0.035, 0.1 and 0.3.
+class LiningHandCaseTest : public ::testing::TestWithParam<std::tuple<HandCase, double>> {};
+
+TEST_P(LiningHandCaseTest, FindsTheHandSolutionFromAnyChannelN) {
+  const auto [hand, channelN] = GetParam();
+  ELiningCalcs calc;
+  LiningTest::MakeTrapezoid(calc.OwnChannel(), 4.0, 3.0, hand.slope, hand.flow);
+  calc.OwnChannel().SetManningsN(channelN);
+  calc.Riprap().m_d50 = hand.d50;
+  ExpectHandSolution(calc, hand);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ditches, LiningHandCaseTest,
+    ::testing::Combine(::testing::Values(HandCase{0.5, 1.0, 0.02, 0.333, 0.147},
+                                         HandCase{0.25, 0.2, 0.005, 0.239, 0.205},
+                                         HandCase{1.0, 10.0, 0.05, 0.720, 0.095},
+                                         HandCase{1.0, 1.0, 0.005, 0.684, 0.273},
+                                         HandCase{1.0, 0.05, 0.02, kNone, kNone}),
+                       ::testing::Values(0.035, 0.1, 0.3)));
+
 // The "Grass swale" of the lining fixture switched to riprap: D50 0.25 to 2 ft, Q 0.05 to
 // 5 cfs, S 0.005 to 0.05.
-using SweepCase = std::tuple<double, double, double>;
+constexpr HandCase kSweep[] = {
+    {0.25, 0.05, 0.005, 0.16805, 0.44808},
+    {0.25, 0.05, 0.02, 0.10893, 0.42826},
+    {0.25, 0.05, 0.05, kNone, kNone},
+    {0.25, 0.5, 0.005, 0.31442, 0.13290},
+    {0.25, 0.5, 0.02, 0.20463, 0.12572},
+    {0.25, 0.5, 0.05, 0.13887, 0.10229},
+    {0.25, 1, 0.005, 0.39490, 0.09962},
+    {0.25, 1, 0.02, 0.26046, 0.09553},
+    {0.25, 1, 0.05, 0.18179, 0.08107},
+    {0.25, 5, 0.005, 0.71608, 0.05954},
+    {0.25, 5, 0.02, 0.52578, 0.06695},
+    {0.25, 5, 0.05, 0.35932, 0.05323},
+    {0.5, 0.05, 0.005, 0.22790, 0.75734},
+    {0.5, 0.05, 0.02, kNone, kNone},
+    {0.5, 0.05, 0.05, kNone, kNone},
+    {0.5, 0.5, 0.005, 0.41326, 0.21617},
+    {0.5, 0.5, 0.02, 0.26559, 0.19768},
+    {0.5, 0.5, 0.05, 0.17815, 0.15661},
+    {0.5, 1, 0.005, 0.51328, 0.16015},
+    {0.5, 1, 0.02, 0.33348, 0.14746},
+    {0.5, 1, 0.05, 0.22909, 0.12083},
+    {0.5, 5, 0.005, 0.88980, 0.09033},
+    {0.5, 5, 0.02, 0.60094, 0.08569},
+    {0.5, 5, 0.05, 0.43830, 0.07600},
+    {1, 0.05, 0.005, kNone, kNone},
+    {1, 0.05, 0.02, kNone, kNone},
+    {1, 0.05, 0.05, kNone, kNone},
+    {1, 0.5, 0.005, 0.55802, 0.37348},
+    {1, 0.5, 0.02, kNone, kNone},
+    {1, 0.5, 0.05, kNone, kNone},
+    {1, 1, 0.005, 0.68460, 0.27344},
+    {1, 1, 0.02, 0.43863, 0.24067},
+    {1, 1, 0.05, kNone, kNone},
+    {1, 5, 0.005, 1.14895, 0.14967},
+    {1, 5, 0.02, 0.76303, 0.13436},
+    {1, 5, 0.05, 0.54661, 0.11369},
+    {2, 0.05, 0.005, kNone, kNone},
+    {2, 0.05, 0.02, kNone, kNone},
+    {2, 0.05, 0.05, kNone, kNone},
+    {2, 0.5, 0.005, kNone, kNone},
+    {2, 0.5, 0.02, kNone, kNone},
+    {2, 0.5, 0.05, kNone, kNone},
+    {2, 1, 0.005, 0.94002, 0.50270},
+    {2, 1, 0.02, kNone, kNone},
+    {2, 1, 0.05, kNone, kNone},
+    {2, 5, 0.005, 1.51990, 0.26527},
+    {2, 5, 0.02, 0.99389, 0.22434},
+    {2, 5, 0.05, kNone, kNone},
+};
 
 class LiningRiprapSweepTest : public LiningProjectFixture,
-                              public ::testing::WithParamInterface<SweepCase> {};
+                              public ::testing::WithParamInterface<HandCase> {};
 
-TEST_P(LiningRiprapSweepTest, ComputesOrSaysWhy) {
-  const auto [d50, flow, slope] = GetParam();
+TEST_P(LiningRiprapSweepTest, EqualsItsHandSolutionOrSaysThereIsNone) {
+  const HandCase& hand = GetParam();
   TestSupport::ScratchFile in(
       TestSupport::ReadWholeFile(TestSupport::TestDataPath("lining/two_linings.kvn")));
   ASSERT_TRUE(EKorvaneProject::Read(in.get()));
@@ -115,39 +230,13 @@ TEST_P(LiningRiprapSweepTest, ComputesOrSaysWhy) {
   ASSERT_NE(swale, nullptr);
   ASSERT_EQ(swale->GetName(), "Grass swale");
   swale->SetLiningType(LiningCalcs::RIPRAP);
-  swale->Riprap().m_d50 = d50;
-  swale->OwnChannel().SetFlow(flow);
-  swale->OwnChannel().SetLongSlope(slope);
-
-  TestSupport::MessageCollector messages;
-  const bool computed = swale->Compute();
-  const LiningCalcs::ELiningRiprap& riprap = swale->Riprap();
-  if (computed) {
-    EXPECT_TRUE(messages.Messages().empty());
-    EXPECT_GT(riprap.m_manningsN, 0.0);
-    EXPECT_GT(riprap.m_depth, 0.0);
-    EXPECT_NEAR(ManningFlow(riprap), flow, 0.01 * flow);
-    return;
-  }
-  ASSERT_EQ(messages.Messages().size(), 1u);
-  const std::string& reason = messages.Messages()[0].text;
-  EXPECT_EQ(reason.rfind("The flow is too shallow for the stone: Manning's n was not found "
-                         "(mean depth fell to ",
-                         0),
-            0u)
-      << reason;
-  EXPECT_EQ(riprap.m_manningsN, 0.0);
-  // The lining holds the channel as handed over at the channel's n, not the last trial.
-  EChannelCalcs channel = swale->OwnChannel();
-  ASSERT_TRUE(channel.Calculate(true));
-  EXPECT_NEAR(riprap.m_depth, channel.GetChannelDepth(), 1e-9);
-  EXPECT_NEAR(riprap.m_area, channel.GetFlowArea(), 1e-9);
+  swale->Riprap().m_d50 = hand.d50;
+  swale->OwnChannel().SetFlow(hand.flow);
+  swale->OwnChannel().SetLongSlope(hand.slope);
+  ExpectHandSolution(*swale, hand);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sweep, LiningRiprapSweepTest,
-                         ::testing::Combine(::testing::Values(0.25, 0.5, 1.0, 2.0),
-                                            ::testing::Values(0.05, 0.5, 1.0, 5.0),
-                                            ::testing::Values(0.005, 0.02, 0.05)));
+INSTANTIATE_TEST_SUITE_P(Sweep, LiningRiprapSweepTest, ::testing::ValuesIn(kSweep));
 
 TEST(LiningFailureReason, IncompleteInputAndMissingChannelAreNamed) {
   ELiningCalcs stone;

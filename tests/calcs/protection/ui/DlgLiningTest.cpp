@@ -671,35 +671,36 @@ TEST_F(DlgLiningTest, OpenDialogKindZeroWritesBackOnlyAfterOk) {
   EXPECT_NEAR(LiningAt(0).Riprap().m_manningsN, 0.066263, 0.0002);
 }
 
-// 1 ft stone on 1 cfs in the swale's ditch (B 4 ft, Z 3, S 0.005): the lining's n cannot be
-// found, and the page says why where the results would be, beside the channel as the channel
-// analysis solves it (0.218 ft at n 0.035, not the last trial's depth). With 0.5 ft stone
-// the trial n exceeds the range of an entered n, and the page shows the settled flow.
-TEST_F(DlgLiningTest, ALiningWithoutAnNSaysWhyAndOneWithATrialNAboveOneComputes) {
+// 1 ft stone on 0.05 cfs in the swale's ditch (B 4 ft, Z 3, S 0.02): no depth in Bathurst's
+// range carries so little, and the page says why where the results would be, beside the
+// channel as the channel analysis solves it (0.025 ft at n 0.035), with no word of the side
+// slopes, which no result has tested. With 0.25 ft stone the lining's n of 0.428 (by hand,
+// at 0.1089 ft) lies far above the channel's, and the page shows that flow.
+TEST_F(DlgLiningTest, AStoneTooLargeForItsFlowSaysWhyAndASmallerStoneComputes) {
   const int index = EKorvaneProject::AddCalc(ZovCalcs::LINING);
-  LiningTest::MakeTrapezoid(LiningAt(index).OwnChannel(), 4.0, 3.0, 0.005, 1.0);
+  LiningTest::MakeTrapezoid(LiningAt(index).OwnChannel(), 4.0, 3.0, 0.02, 0.05);
   LiningAt(index).Riprap().m_d50 = 1.0;
-  EXPECT_TRUE(Edit(index, [](QWidget* dialog) {
+  const TestSupport::MessageCollector messages;
+  EXPECT_TRUE(Edit(index, [&messages](QWidget* dialog) {
     const int results = RowOf(dialog, "Results");
     ASSERT_GE(results, 0);
     const std::string reason = GridOf(dialog).GetItemText(results + 1, 0);
-    EXPECT_EQ(reason.rfind("The flow is too shallow for the stone: Manning's n was not found", 0),
-              0u)
-        << reason;
+    EXPECT_EQ(reason.rfind("The stone is too large for this flow", 0), 0u) << reason;
     for (const char* result : {"  Calculated Safety Factor", "  Angle of Repose", "  n (Bathurst)",
                                "  n (Blodgett)", "  Stable D50"}) {
       EXPECT_FALSE(HasRow(dialog, result)) << result;
     }
-    EXPECT_NEAR(ShownValue(dialog, "  Channel Depth"), 0.218, 0.0005);
+    EXPECT_NEAR(ShownValue(dialog, "  Channel Depth"), 0.025, 0.0005);
+    EXPECT_TRUE(messages.Messages().empty()) << messages.Messages()[0].text;
     GridOf(dialog).scrollToBottom();
-    SaveScreenshot(*dialog, "lining_riprap_shallow.png");
+    SaveScreenshot(*dialog, "lining_riprap_stone_too_large.png");
 
-    TypeValue(dialog, "  D50", "0.5");
-    EXPECT_NEAR(ShownValue(dialog, "  n (Bathurst)"), 0.160, 0.0005);
-    EXPECT_NEAR(ShownValue(dialog, "  Channel Depth"), 0.513, 0.0005);
+    TypeValue(dialog, "  D50", "0.25");
+    EXPECT_NEAR(ShownValue(dialog, "  n (Bathurst)"), 0.428, 0.0005);
+    EXPECT_NEAR(ShownValue(dialog, "  Channel Depth"), 0.109, 0.0005);
     EXPECT_TRUE(HasRow(dialog, "  Calculated Safety Factor"));
     Press(dialog, QDialogButtonBox::Ok);
   }));
-  EXPECT_NEAR(LiningAt(index).Riprap().m_manningsN, 0.1601, 0.0005);
-  EXPECT_NEAR(LiningAt(index).Riprap().m_depth, 0.5133, 0.0005);
+  EXPECT_NEAR(LiningAt(index).Riprap().m_manningsN, 0.42826, 0.01 * 0.42826);
+  EXPECT_NEAR(LiningAt(index).Riprap().m_depth, 0.10893, 0.01 * 0.10893);
 }
