@@ -67,8 +67,8 @@ struct Card {
 bool ReadCard(std::FILE* in, Card& card);
 
 // The card's quoted value as ReadQuotedValue reads it (further lines from the stream when
-// one is given). Text after the closing quote, which a save would not write, is noted as a
-// problem of the card.
+// one is given). Text before the opening quote and text after the closing quote, which a
+// save would not write, are noted as problems of the card.
 std::string ReadQuotedCard(Card& card, std::FILE* in);
 
 // A card joined to a quoted value by a lost line end, when that card is itself quoted: the
