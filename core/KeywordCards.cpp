@@ -114,6 +114,15 @@ std::string QuotedText(const std::string& value) {
   return quoted;
 }
 
+std::string DoubleQuoteRefusal(const std::string& field, const std::string& text) {
+  if (text.find('"') == std::string::npos) {
+    return std::string();
+  }
+  return "The field " + field +
+         " cannot hold a double quote (\"): the project file has no place for one. Please type "
+         "two apostrophes ('') instead.";
+}
+
 bool WriteStringCard(const std::string& keyword, const std::string& value, std::FILE* out) {
   return WriteCard(keyword, QuotedText(value), out);
 }

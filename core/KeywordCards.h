@@ -36,6 +36,10 @@ std::string PadKeyword(const std::string& keyword);
 std::string QuoteSafe(const std::string& value);
 // The text made safe and between double quotes, as a quoted card holds it.
 std::string QuotedText(const std::string& value);
+// The message that refuses a text typed with a double quote into the field (a title): a quoted
+// card has no place for one, and it would read back as two apostrophes. Empty when the text
+// holds none.
+std::string DoubleQuoteRefusal(const std::string& field, const std::string& text);
 
 // The next line of the stream without its line end; false at the end of the file.
 // NUL bytes are dropped, all trailing carriage returns are stripped (a carriage
