@@ -90,7 +90,8 @@ bool ConfirmDeletion(const std::string& question) {
 
 }  // namespace
 
-CMainFrame::CMainFrame(Parts parts, const std::optional<QRect>& openingRect) {
+CMainFrame::CMainFrame(Parts parts, const std::optional<QRect>& openingRect)
+    : m_windowless(parts == Parts::kCloseHandler) {
   ProfileDatabase::ApplyStartSettings();
   xgCleanOldTempDirs();
   ouGetTempFilename("bmp", m_imageFile);
@@ -541,7 +542,13 @@ void CMainFrame::SetSaveWithoutAsking(const std::string& path) {
 }
 
 CMainFrame::CloseResult CMainFrame::CloseProject() {
-  if (!ProfileDatabase::SaveProfileDatabaseAtClose()) {
+  if (m_windowless) {
+    // The failed save has said what could not be written; the project is not saved either,
+    // as after any failed save of a batch run.
+    if (!ProfileDatabase::SaveProfileDatabaseIfChanged()) {
+      return CloseResult::kSaveFailed;
+    }
+  } else if (!ProfileDatabase::SaveProfileDatabaseAtClose()) {
     return CloseResult::kCancelled;
   }
   if (ProjectHoldsData()) {

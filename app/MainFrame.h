@@ -63,7 +63,9 @@ class CMainFrame : public QMainWindow {
   // The close handler: saves a changed profile database, then a project that holds
   // anything (to the command-line path without asking, else after asking), and empties
   // the project. Cancelled: the user kept the window open; kSaveFailed: the project
-  // could not be saved and is still there.
+  // could not be saved and is still there, or, in a run without the window, the profile
+  // database could not be saved (nobody could answer whether to close without it), and the
+  // project was not saved either.
   CloseResult CloseProject();
 
   // File commands.
@@ -165,6 +167,8 @@ class CMainFrame : public QMainWindow {
   QMenu* m_contextMenu = nullptr;
   CRecentFileList m_recentFiles;
   bool m_saveWithoutAsking = false;
+  // A run without the window (batch, verification): nobody answers a question.
+  bool m_windowless = false;
   std::string m_commandLinePath;
   bool m_projectClosed = false;
   EPlot* m_menuPlot = nullptr;

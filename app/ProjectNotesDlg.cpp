@@ -5,8 +5,11 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <tuple>
 
+#include "core/KeywordCards.h"
 #include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
 #include "kit/DialogButtons.h"
 #include "tavikutil/ControlId.h"
 
@@ -72,6 +75,17 @@ void CDlgProjectNotes::OnInitDialog() {
 }
 
 void CDlgProjectNotes::accept() {
+  // A one-line text typed with a double quote is refused as typed: it could not read back.
+  for (const auto& [field, text, edit] : {std::tuple{"Project Title", &m_title, m_titleEdit},
+                                          std::tuple{"Designer", &m_designer, m_designerEdit}}) {
+    if (const std::string refusal = KeywordCards::DoubleQuoteRefusal(field, *text);
+        !refusal.empty()) {
+      ZovCalcs::ShowMessageBox(refusal,
+                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+      edit->setFocus();
+      return;
+    }
+  }
   const QDate shown = m_dateEdit->date();
   // The same calendar day keeps the stored date (and its time of day) unchanged.
   if (!m_date.valid || ToQDate(m_date) != shown) {

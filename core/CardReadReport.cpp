@@ -112,6 +112,11 @@ std::string UnknownCardProblem(const std::string& keyword) {
          " is not one of this block's cards; it was not read and will not be saved.";
 }
 
+std::string CardEndsBlockProblem(const std::string& keyword) {
+  return "The card " + DamagedTextExcerpt(keyword) +
+         " is not one of this block's cards; the rest of the analysis was not read.";
+}
+
 std::string MoreUnknownCardsProblem(int count) {
   return TextHelpers::IntToText(count) + (count == 1 ? " more card" : " more cards") +
          " after it, up to this line, " + (count == 1 ? "is" : "are") +
@@ -123,6 +128,11 @@ std::string CountOutOfBoundsProblem(const std::string& keyword, const std::strin
                                     int maxCount) {
   return "The count " + keyword + " " + DamagedTextExcerpt(value) + " is outside 0 to " +
          TextHelpers::IntToText(maxCount) + "; the rest of the analysis was not read.";
+}
+
+std::string CountKeptProblem(const std::string& keyword, const std::string& value, int maxCount) {
+  return "The count " + keyword + " " + DamagedTextExcerpt(value) + " is outside 0 to " +
+         TextHelpers::IntToText(maxCount) + "; it was kept as it stands.";
 }
 
 std::string CountOutOfBoundsLinesReadProblem(const std::string& keyword, const std::string& value,
@@ -149,6 +159,31 @@ std::string NotAFlagProblem(const std::string& keyword, const std::string& value
 std::string TextAfterQuoteProblem(const std::string& keyword, const std::string& text) {
   return "The card " + DamagedTextExcerpt(keyword) + " holds " + Quoted(text) +
          " after its closing quote; that text was not read and will not be saved.";
+}
+
+std::string NotAGuidProblem(const std::string& keyword, const std::string& value,
+                            const std::string& used) {
+  return "The card " + DamagedTextExcerpt(keyword) + " holds " + Quoted(value) +
+         ", which is not a GUID; " + used + ".";
+}
+
+std::string TextAfterGuidProblem(const std::string& keyword, const std::string& value) {
+  return "The card " + DamagedTextExcerpt(keyword) + " holds " + Quoted(value) +
+         ", which is a GUID followed by other text; the GUID was used, and the text after it "
+         "was not read and will not be saved.";
+}
+
+std::string TextBeforeQuoteProblem(const std::string& keyword, const std::string& text) {
+  return "The card " + DamagedTextExcerpt(keyword) + " holds " + Quoted(text) +
+         " before its opening quote; that text was not read and will not be saved.";
+}
+
+std::string RepeatedCardProblem(const std::string& keyword, const std::string& first,
+                                int firstLine) {
+  return "The card " + DamagedTextExcerpt(keyword) +
+         " stands a second time in this block, which holds it once (the first" +
+         (keyword == first ? std::string() : ", " + DamagedTextExcerpt(first) + ",") + " on line " +
+         TextHelpers::IntToText(firstLine) + "); the value read last was used.";
 }
 
 std::string ValueNotUsedProblem(const std::string& keyword, const std::string& value,

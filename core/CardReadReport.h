@@ -85,10 +85,14 @@ std::string TextAfterNumberProblem(const std::string& keyword, const std::string
                                    const std::string& used);
 // A keyword that no card of the block reads.
 std::string UnknownCardProblem(const std::string& keyword);
+// A keyword that no card of a block holding no foreign cards reads: the block ends there.
+std::string CardEndsBlockProblem(const std::string& keyword);
 // The count of such cards after the first one named.
 std::string MoreUnknownCardsProblem(int count);
 std::string CountOutOfBoundsProblem(const std::string& keyword, const std::string& value,
                                     int maxCount);
+// A count outside its bounds that sizes nothing, kept as read.
+std::string CountKeptProblem(const std::string& keyword, const std::string& value, int maxCount);
 // A count outside its bounds whose lines mark their own end, so that they were read all
 // the same (what names the lines: "point lines", "value lines").
 std::string CountOutOfBoundsLinesReadProblem(const std::string& keyword, const std::string& value,
@@ -100,6 +104,19 @@ std::string NotAFlagProblem(const std::string& keyword, const std::string& value
 // Text after the closing quote of a quoted value (a lost line end that joined the next card
 // to it): the value was read up to its quote, the text after it dropped.
 std::string TextAfterQuoteProblem(const std::string& keyword, const std::string& text);
+// A value that does not begin with a GUID; `used` says what is used instead.
+std::string NotAGuidProblem(const std::string& keyword, const std::string& value,
+                            const std::string& used);
+// A GUID followed by other text (a card joined to it by a lost line end): the GUID was used.
+std::string TextAfterGuidProblem(const std::string& keyword, const std::string& value);
+// Text between the keyword of a quoted card and its opening quote: the value was read from
+// its quote on, that text dropped.
+std::string TextBeforeQuoteProblem(const std::string& keyword, const std::string& text);
+// A card that its block holds once, met again in the block (keywords are read in any
+// case, so "xSERIES" is a second XSERIES; `first` is the keyword as the first one wrote it,
+// on firstLine): the value read last was used.
+std::string RepeatedCardProblem(const std::string& keyword, const std::string& first,
+                                int firstLine);
 // A value that lies outside what its card may hold, so that it was not used; `where` says
 // where it lies ("outside 0 to 10", "above 10").
 std::string ValueNotUsedProblem(const std::string& keyword, const std::string& value,

@@ -1,9 +1,11 @@
 #include "core/CardTable.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "core/CardReadReport.h"
+#include "core/KorvaneGuid.h"
 
 namespace KeywordCards {
 
@@ -85,6 +87,18 @@ void UnknownCards::Add(const std::string& keyword) {
   }
 }
 
+void OnceCards::See(const std::string& keyword) {
+  const auto first = std::find_if(m_seen.begin(), m_seen.end(), [&keyword](const Seen& seen) {
+    return TextHelpers::EqualsNoCase(seen.keyword, keyword);
+  });
+  if (first != m_seen.end()) {
+    ReportCardProblem(RepeatedCardProblem(keyword, first->keyword, first->line));
+  } else {
+    const CardReadReport* report = CardReadReport::Scope::Current();
+    m_seen.push_back({keyword, report != nullptr ? report->Line() : 0});
+  }
+}
+
 std::string CardText(Card& card) {
   return ReadQuotedCard(card, nullptr);
 }
@@ -118,6 +132,25 @@ int CardKeptChoice(const Card& card, int count) {
     ReportCardNote(ChoiceKeptProblem(card.keyword, card.firstWord));
   }
   return choice;
+}
+
+std::string CardGuidText(const Card& card) {
+  const std::string& value = card.value;
+  const bool braced = !value.empty() && value[0] == '{';
+  const std::size_t start = braced ? 1 : 0;
+  ZovCalcs::KorvaneGuid guid;
+  if (value.size() < start + ZovCalcs::kGuidTextLength ||
+      !ZovCalcs::StringToGuid(value.substr(start, ZovCalcs::kGuidTextLength), guid)) {
+    return std::string();
+  }
+  std::size_t end = start + ZovCalcs::kGuidTextLength;
+  if (braced && end < value.size() && value[end] == '}') {
+    ++end;
+  }
+  if (end < value.size()) {
+    ReportCardProblem(TextAfterGuidProblem(card.keyword, value));
+  }
+  return value.substr(0, end);
 }
 
 void GuidCardRead::MarkRead() {

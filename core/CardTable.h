@@ -72,9 +72,26 @@ class UnknownCards {
   UnknownCards& operator=(const UnknownCards&) = delete;
   ~UnknownCards();
   void Add(const std::string& keyword);
+  // Some card of the block was unknown (its end damaged, say, so that the next block's
+  // cards follow).
+  bool Met() const { return m_count > 0; }
 
  private:
   int m_count = 0;
+};
+
+// The cards of one block that the block holds once: one met again (in any letter case) is
+// named with its line.
+class OnceCards {
+ public:
+  void See(const std::string& keyword);
+
+ private:
+  struct Seen {
+    std::string keyword;  // as the first card of the keyword wrote it
+    int line;
+  };
+  std::vector<Seen> m_seen;
 };
 
 template <typename Owner>
@@ -93,6 +110,8 @@ struct CardField {
   // For a code kept as read: the message that refuses to compute while the owner holds a
   // code outside the card's list, else empty.
   std::function<std::string(const Owner&)> outOfList{};
+  // The block holds the card once (a value, not a row or a nested block that may repeat).
+  bool once = false;
 };
 
 // A card of one value: parse takes it from the card, format gives the value's text.
@@ -107,7 +126,10 @@ CardField<Owner> ValueCard(std::string keyword, Value Owner::*member, Value (*pa
           },
           [member, format, name](const Owner& owner, const CardLayout& layout, std::FILE* out) {
             return WriteLaidOutCard(layout, name, format(owner.*member), out);
-          }};
+          },
+          false,
+          {},
+          true};
 }
 
 template <typename Owner>
@@ -127,18 +149,32 @@ CardField<Owner> FlagCard(std::string keyword, bool Owner::*member) {
                                 [](bool value) { return std::string(value ? "1" : "0"); });
 }
 
-// The owner's GUID, through its GetGuidText and SetGuidText.
+// The GUID that a card's value begins with (as written, braces and all), read from the
+// whole value: text after it (a card joined to it by a lost line end) is noted, since a save
+// writes the GUID alone. Empty when the value does not begin with a GUID; the caller notes
+// that, knowing what is used instead.
+std::string CardGuidText(const Card& card);
+
+// The owner's GUID, through its GetGuidText and SetGuidText; a value that is no GUID leaves
+// the owner its own.
 template <typename Owner>
 CardField<Owner> GuidCard(std::string keyword) {
   const std::string name = keyword;
   return {std::move(keyword),
           [](Owner& owner, Card& card, std::FILE*) {
-            owner.SetGuidText(card.firstWord);
+            if (const std::string guid = CardGuidText(card); !guid.empty()) {
+              owner.SetGuidText(guid);
+            } else {
+              ReportCardProblem(NotAGuidProblem(card.keyword, card.value, "it was not used"));
+            }
             return true;
           },
           [name](const Owner& owner, const CardLayout& layout, std::FILE* out) {
             return WriteLaidOutCard(layout, name, owner.GetGuidText(), out);
-          }};
+          },
+          false,
+          {},
+          true};
 }
 
 // A choice stored as its index (an int or an enumeration) among count choices.
@@ -153,7 +189,10 @@ CardField<Owner> ChoiceCard(std::string keyword, Choice Owner::*member, int coun
           [member, name](const Owner& owner, const CardLayout& layout, std::FILE* out) {
             return WriteLaidOutCard(layout, name,
                                     TextHelpers::IntToText(static_cast<int>(owner.*member)), out);
-          }};
+          },
+          false,
+          {},
+          true};
 }
 
 // A quoted text: a double quote inside is written as two apostrophes. A one-line text
@@ -168,7 +207,10 @@ CardField<Owner> QuotedCard(std::string keyword, std::string Owner::*member, boo
           },
           [member, name](const Owner& owner, const CardLayout& layout, std::FILE* out) {
             return WriteLaidOutCard(layout, name, QuotedText(owner.*member), out);
-          }};
+          },
+          false,
+          {},
+          true};
 }
 
 template <typename Owner>
@@ -212,7 +254,10 @@ CardField<Owner> RowsCard(std::string keyword, std::vector<Row> Owner::*rows,
               ok = (row.*writeRow)(out) && ok;
             }
             return ok;
-          }};
+          },
+          false,
+          {},
+          true};
 }
 
 // A count kept as a member (the points a table is to have): one outside 0 to maxCount
@@ -229,6 +274,20 @@ CardField<Owner> CountCard(std::string keyword, int Owner::*member, int maxCount
     return true;
   };
   return field;
+}
+
+// A count that sizes nothing (the piles of a group): one outside 0 to maxCount is kept as
+// read and noted, since a save writes it back unchanged.
+template <typename Owner>
+CardField<Owner> KeptCountCard(std::string keyword, int Owner::*member,
+                               int maxCount = kMaxCardCount) {
+  return ReadWith(IntCard(std::move(keyword), member),
+                  [member, maxCount](Owner& owner, const Card& card) {
+                    owner.*member = CardInt(card);
+                    if (owner.*member < 0 || owner.*member > maxCount) {
+                      ReportCardNote(CountKeptProblem(card.keyword, card.firstWord, maxCount));
+                    }
+                  });
 }
 
 // A member that reads and writes its own cards (a series, a record with its own reader),
@@ -322,8 +381,8 @@ CardField<Owner> PassedOverCard(std::string keyword) {
 }
 
 // Every card that no other field of the table takes, blank lines included (their keyword is
-// empty): the handler skips it (true) or ends the block as incomplete (false), for blocks
-// whose files never hold foreign cards.
+// empty): the handler skips it (true) or ends the block as incomplete (false, the card named
+// with its line), for blocks whose files never hold foreign cards.
 template <typename Owner>
 CardField<Owner> OtherCards(std::function<bool(Owner&, Card&, std::FILE*)> read) {
   return {std::string(), std::move(read), nullptr};
@@ -381,7 +440,9 @@ CardField<Owner> SourceGuidCard(std::string keyword, std::string Owner::*guid, i
   const std::string name = keyword;
   return {std::move(keyword),
           [guid, read](Owner& owner, Card& card, std::FILE*) {
-            owner.*guid = card.firstWord;
+            // A value that is no GUID is kept whole, for the link step to name.
+            const std::string text = CardGuidText(card);
+            owner.*guid = text.empty() ? card.value : text;
             if (read != nullptr) {
               (owner.*read).MarkRead();
             }
@@ -391,7 +452,10 @@ CardField<Owner> SourceGuidCard(std::string keyword, std::string Owner::*guid, i
                                               std::FILE* out) {
             return owner.*position < firstListed || (owner.*guid).empty() ||
                    WriteLaidOutCard(layout, name, owner.*guid, out);
-          }};
+          },
+          false,
+          {},
+          true};
 }
 
 template <typename Owner>
@@ -426,6 +490,7 @@ class CardTable {
   // on, with what was read kept.
   bool Read(Owner& owner, std::FILE* in, const std::string& endKeyword) const {
     UnknownCards unknown;
+    OnceCards once;
     Card card;
     while (ReadCard(in, card)) {
       if (TextHelpers::EqualsNoCase(card.keyword, endKeyword)) {
@@ -442,7 +507,17 @@ class CardTable {
         }
         continue;
       }
+      // After an unknown card, the cards that follow may be the next block's: the unknown
+      // card is named already.
+      if (field->once && !unknown.Met()) {
+        once.See(card.keyword);
+      }
       if (field->read && !field->read(owner, card, in)) {
+        // A field of its own has named its problem; a block that holds no foreign cards
+        // names the card that it ends at.
+        if (field->keyword.empty()) {
+          ReportCardProblem(CardEndsBlockProblem(card.keyword));
+        }
         return false;
       }
       if (field->ends) {

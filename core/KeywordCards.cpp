@@ -114,6 +114,15 @@ std::string QuotedText(const std::string& value) {
   return quoted;
 }
 
+std::string DoubleQuoteRefusal(const std::string& field, const std::string& text) {
+  if (text.find('"') == std::string::npos) {
+    return std::string();
+  }
+  return "The field " + field +
+         " cannot hold a double quote (\"): the project file has no place for one. Please type "
+         "two apostrophes ('') instead.";
+}
+
 bool WriteStringCard(const std::string& keyword, const std::string& value, std::FILE* out) {
   return WriteCard(keyword, QuotedText(value), out);
 }
@@ -225,7 +234,32 @@ std::string ReadQuotedValue(std::string& value, std::FILE* in) {
   return ReadQuoted(value, in, after);
 }
 
+namespace {
+
+// Text between the keyword and the opening quote (a blank damaged into a letter) is dropped
+// and noted: a save writes the value from its quote on. A value whose only quote ends it is
+// an unquoted value with its closing quote, and a one-line value needs a closing quote too;
+// those are read as before.
+void DropTextBeforeQuote(Card& card, bool multiLine) {
+  std::string& value = card.value;
+  const std::size_t quote = value.find('"');
+  if (quote == 0 || quote == std::string::npos) {
+    return;
+  }
+  const bool closes = value.find('"', quote + 1) != std::string::npos;
+  if (!closes && !(multiLine && quote + 1 < value.size())) {
+    return;
+  }
+  std::string before = value.substr(0, quote);
+  TextHelpers::TrimRight(before);
+  ReportCardProblem(TextBeforeQuoteProblem(card.keyword, before));
+  value.erase(0, quote);
+}
+
+}  // namespace
+
 std::string ReadQuotedCard(Card& card, std::FILE* in) {
+  DropTextBeforeQuote(card, in != nullptr);
   std::string after;
   std::string text = ReadQuoted(card.value, in, after);
   TextHelpers::TrimLeft(after);

@@ -36,6 +36,10 @@ std::string PadKeyword(const std::string& keyword);
 std::string QuoteSafe(const std::string& value);
 // The text made safe and between double quotes, as a quoted card holds it.
 std::string QuotedText(const std::string& value);
+// The message that refuses a text typed with a double quote into the field (a title): a quoted
+// card has no place for one, and it would read back as two apostrophes. Empty when the text
+// holds none.
+std::string DoubleQuoteRefusal(const std::string& field, const std::string& text);
 
 // The next line of the stream without its line end; false at the end of the file.
 // NUL bytes are dropped, all trailing carriage returns are stripped (a carriage
@@ -67,8 +71,8 @@ struct Card {
 bool ReadCard(std::FILE* in, Card& card);
 
 // The card's quoted value as ReadQuotedValue reads it (further lines from the stream when
-// one is given). Text after the closing quote, which a save would not write, is noted as a
-// problem of the card.
+// one is given). Text before the opening quote and text after the closing quote, which a
+// save would not write, are noted as problems of the card.
 std::string ReadQuotedCard(Card& card, std::FILE* in);
 
 // A card joined to a quoted value by a lost line end, when that card is itself quoted: the

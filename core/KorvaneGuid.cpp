@@ -6,8 +6,6 @@
 namespace ZovCalcs {
 namespace {
 
-constexpr std::size_t kGuidTextLength = 36;
-
 int HexValue(char c) {
   if (c >= '0' && c <= '9') {
     return c - '0';

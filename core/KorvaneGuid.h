@@ -2,6 +2,7 @@
 // the calculator's block as 36 lower-case hexadecimal digits and dashes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,9 @@ struct KorvaneGuid {
   bool operator==(const KorvaneGuid& other) const;
   bool operator!=(const KorvaneGuid& other) const { return !(*this == other); }
 };
+
+// The length of the 8-4-4-4-12 text form.
+inline constexpr std::size_t kGuidTextLength = 36;
 
 // A new random version-4 GUID.
 KorvaneGuid CreateGuid();

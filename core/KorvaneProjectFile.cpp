@@ -354,9 +354,12 @@ bool EKorvaneProject::Read(std::FILE* in) {
   KeywordCards::Card card;
   // The header's cards, each named with its own line.
   KeywordCards::CardReadReport header;
+  // Each header card stands once in a project.
+  KeywordCards::OnceCards headerCards;
   const auto readHeaderCard = [&](long lineStart, const std::function<void()>& read) {
     header.SetLinesBefore(lines.LineAt(static_cast<std::size_t>(lineStart)));
     const KeywordCards::CardReadReport::Scope scope(header);
+    headerCards.See(card.keyword);
     KeywordCards::NoteJoinedQuotedCard(card, [](const std::string& keyword) {
       return KeywordTables::MapProjectKeyword(keyword) != KeywordTables::kProjectKeywordOtherCode;
     });
@@ -393,7 +396,7 @@ bool EKorvaneProject::Read(std::FILE* in) {
         readHeaderCard(lineStart, [&] { SetNotes(KeywordCards::ReadQuotedCard(card, top)); });
         break;
       case kDateCode:
-        SetDate(DateFromCardValue(card.value));
+        readHeaderCard(lineStart, [&] { SetDate(DateFromCardValue(card.value)); });
         if (!IsDateCardValue(card.value)) {
           report.AddPart(
               "The project's date", false,

@@ -558,12 +558,17 @@ bool EXYSeries::ReadFromFile(std::FILE* in) {
   std::size_t nextNameEntry = 0;
   std::size_t nameVecCount = 0;
   KeywordCards::UnknownCards unknown;
+  // Every card but the name entries and unknown ones stands once in a series.
+  KeywordCards::OnceCards once;
   KeywordCards::Card card;
   bool haveCard = KeywordCards::ReadCard(in, card);
   while (haveCard) {
     const unsigned code = KeywordTables::MapXYSeriesKeyword(card.keyword);
     if (code == kEndXYSeries) {
       return true;
+    }
+    if (code != kNameVecEntry && code != KeywordTables::kXYSeriesKeywordOtherCode) {
+      once.See(card.keyword);
     }
     if (code == kXSeries || code == kYSeries) {
       const ValueLines result = ReadValueLines(in, card, code == kXSeries ? m_x : m_y);

@@ -66,13 +66,12 @@ const KeywordCards::CardTable<EDitchInletCalcs>& EDitchInletCalcs::Cards() {
        {"DITCH_INLET_SELCHANNEL_GUID",
         [](Calc& calc, Card& card, std::FILE*) {
           ZovCalcs::KorvaneGuid guid;
-          if (ZovCalcs::StringToGuid(card.firstWord, guid)) {
+          if (ZovCalcs::StringToGuid(CardGuidText(card), guid)) {
             calc.m_selChannelGuid = guid;
             calc.m_selChannelGuidRead.MarkRead();
           } else {
-            ReportCardProblem("The card " + card.keyword + " holds " +
-                              DamagedTextExcerpt(card.firstWord) +
-                              ", which is not a GUID; the channel at its position is used.");
+            ReportCardProblem(
+                NotAGuidProblem(card.keyword, card.value, "the channel at its position is used"));
           }
           return true;
         },

@@ -69,7 +69,10 @@ const KeywordCards::CardTable<Calc>& CountCards() {
                 &XYSeries::EXYSeries::ReadFromFile),
        WithLayout(CardField<Calc>{"IMAGEGUID",
                                   [](Calc& calc, Card& card, std::FILE*) {
-                                    calc.SetImageGuidFromText(card.firstWord);
+                                    if (!calc.SetImageGuidFromText(CardGuidText(card))) {
+                                      ReportCardProblem(NotAGuidProblem(card.keyword, card.value,
+                                                                        "it was not used"));
+                                    }
                                     return true;
                                   },
                                   [](const Calc& calc, const CardLayout& layout, std::FILE* out) {

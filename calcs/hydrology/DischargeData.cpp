@@ -288,7 +288,8 @@ bool EDischargeData::ReadFromFile(std::FILE* in) {
 }
 
 // Each line of the run that opens a structure block makes that structure, which reads
-// its block and joins the list with what its reader found; other lines are used up.
+// its block and joins the list with what its reader found; other lines are used up, and a
+// card among them is named.
 bool EDischargeData::ReadStructureRun(int lines, std::FILE* in) {
   KeywordCards::Card card;
   for (int taken = 0; taken < lines; ++taken) {
@@ -303,6 +304,8 @@ bool EDischargeData::ReadStructureRun(int lines, std::FILE* in) {
       if (!complete) {
         return false;
       }
+    } else if (!card.keyword.empty()) {
+      KeywordCards::ReportCardProblem(KeywordCards::UnknownCardProblem(card.keyword));
     }
   }
   return true;

@@ -4,6 +4,12 @@
 #include "core/KorvaneProject.h"
 
 namespace TimeOfConcentration {
+namespace {
+
+// What a segment uses when its source's GUID card holds no GUID.
+constexpr const char* kByPlace = "the source at its position is used";
+
+}  // namespace
 
 const KeywordCards::CardTable<ETimeChannelFlow>& ETimeChannelFlow::Cards() {
   using namespace KeywordCards;
@@ -26,8 +32,10 @@ const KeywordCards::CardTable<ETimeChannelFlow>& ETimeChannelFlow::Cards() {
                      {"SOURCEGUID",
                       [](Segment& segment, Card& card, std::FILE*) {
                         ZovCalcs::KorvaneGuid guid;
-                        if (ZovCalcs::StringToGuid(card.firstWord, guid)) {
+                        if (ZovCalcs::StringToGuid(CardGuidText(card), guid)) {
                           segment.m_sourceGuid = guid;
+                        } else {
+                          ReportCardProblem(NotAGuidProblem(card.keyword, card.value, kByPlace));
                         }
                         return true;
                       },

@@ -4,8 +4,11 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <csignal>
 #include <filesystem>
 #include <string>
+
+#include <sys/resource.h>
 
 #include "tests/calcs/profiles/ProfileFileText.h"
 #include "tests/common/TestSupport.h"
@@ -17,12 +20,19 @@ struct ProgramRun {
   std::string errors;
 };
 
-// "openrunsave" on the path, with the user's data folder given.
-ProgramRun RunOpenRunSave(const std::string& path, const std::string& dataFolder) {
+// "openrunsave" on the path, with the user's data folder given; with a file size limit (bytes)
+// every write past it fails, as on a full disk.
+ProgramRun RunOpenRunSave(const std::string& path, const std::string& dataFolder,
+                          rlim_t fileSizeLimit = RLIM_INFINITY) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(dataFolder));
   process.setProcessEnvironment(environment);
+  process.setChildProcessModifier([fileSizeLimit] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{fileSizeLimit, fileSizeLimit};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  });
   process.start(QStringLiteral(KORVANE_PROGRAM),
                 {QStringLiteral("-openrunsave"), QString::fromStdString(path)});
   EXPECT_TRUE(process.waitForFinished(120000));
@@ -68,4 +78,30 @@ TEST(ProfileDatabaseRun, DamageIsNamedOnStandardErrorAndTheFileIsKeptAside) {
   EXPECT_NE(run.errors.find(aside), std::string::npos) << run.errors;
   EXPECT_EQ(TestSupport::ReadWholeFile(aside), damaged);
   EXPECT_NE(TestSupport::ReadWholeFile(database).find("\"District 9\""), std::string::npos);
+}
+
+// A full disk in a batch run: nobody could answer whether to close without the profiles, so
+// the run names the file it could not write, saves nothing and fails as a failed save does.
+TEST(ProfileDatabaseRun, AFullDiskIsNamedAndNothingIsSaved) {
+  TestSupport::TempDir data;
+  const std::string folder = data.File("Tindrel/Korvane");
+  std::filesystem::create_directories(folder);
+  const std::string database = folder + "/KrvDatabase.krvdb";
+  const std::string stored = ProfileFileText::DatabaseWith(
+      {"District 3"}, "SELECTEDPROFILE      1\nDEFAULTPROFILE       1\nDEFAULTUNITS         0\n");
+  TestSupport::WriteWholeFile(database, stored);
+  TestSupport::TempDir dir;
+  const std::string project = dir.File("ditch.kvn");
+  const std::string text = ProjectBringingAProfile();
+  TestSupport::WriteWholeFile(project, text);
+  // Below the size of the database with the project's profile added.
+  const rlim_t limit = stored.size() + 64;
+  ASSERT_GT(text.size(), limit);
+
+  const ProgramRun run = RunOpenRunSave(project, data.Path(), limit);
+  EXPECT_EQ(run.exitCode, 255) << run.errors;
+  EXPECT_NE(run.errors.find("Error writing file " + database), std::string::npos) << run.errors;
+  EXPECT_EQ(run.errors.find("Close without saving the profiles?"), std::string::npos) << run.errors;
+  EXPECT_EQ(TestSupport::ReadWholeFile(database), stored);
+  EXPECT_EQ(TestSupport::ReadWholeFile(project), text);
 }

@@ -48,19 +48,48 @@ TEST_F(ProjectNotesDlgTest, CancelChangesNothingAndOkStoresAllFour) {
     EXPECT_EQ(Control<QLineEdit>(dialog, CDlgProjectNotes::kDesignerId)->text(),
               QStringLiteral("A. Engineer"));
     Control<QLineEdit>(dialog, CDlgProjectNotes::kTitleId)
-        ->setText(QStringLiteral("Route 9 – 24\""));
+        ->setText(QStringLiteral("Route 9 – 24''"));
     Control<QPlainTextEdit>(dialog, CDlgProjectNotes::kNotesId)
         ->setPlainText(QStringLiteral("line one\nline two"));
     EXPECT_TRUE(dialog->grab().save(QCoreApplication::applicationDirPath() + "/project_notes.png"));
     PressButton(*dialog, QDialogButtonBox::Ok);
   });
   EXPECT_TRUE(EditProjectNotes());
-  EXPECT_EQ(EKorvaneProject::GetTitle(), "Route 9 – 24\"");
+  EXPECT_EQ(EKorvaneProject::GetTitle(), "Route 9 – 24''");
   EXPECT_EQ(EKorvaneProject::GetNotes(), "line one\nline two");
   EXPECT_EQ(EKorvaneProject::GetDesigner(), "A. Engineer");
   // The same calendar day: the stored date is kept as it was.
   EXPECT_EQ(EKorvaneProject::GetDate().value, date.value);
   EXPECT_TRUE(EKorvaneProject::GetDate().valid);
+}
+
+// A double quote typed into the title or the designer would read back as two apostrophes: OK
+// refuses it as typed, naming the field, and the dialog stays open with what was typed.
+TEST_F(ProjectNotesDlgTest, ADoubleQuoteInTheTitleIsRefusedNamingTheField) {
+  using projectNotes::CDlgProjectNotes;
+  EKorvaneProject::SetTitle("Route 9");
+  EKorvaneProject::SetDesigner("A. Engineer");
+  for (const int id : {CDlgProjectNotes::kTitleId, CDlgProjectNotes::kDesignerId}) {
+    SCOPED_TRACE(id);
+    const std::string field = id == CDlgProjectNotes::kTitleId ? "Project Title" : "Designer";
+    AnswerNextDialog([id, field](QWidget* dialog) {
+      auto* edit = Control<QLineEdit>(dialog, id);
+      edit->setText(QStringLiteral("Route 12 \"A\""));
+      TestSupport::MessageCollector messages;
+      PressButton(*dialog, QDialogButtonBox::Ok);
+      ASSERT_EQ(messages.Messages().size(), 1u);
+      EXPECT_EQ(messages.Messages()[0].text,
+                "The field " + field +
+                    " cannot hold a double quote (\"): the project file has no place for one. "
+                    "Please type two apostrophes ('') instead.");
+      EXPECT_TRUE(dialog->isVisible());
+      EXPECT_EQ(edit->text(), QStringLiteral("Route 12 \"A\""));
+      PressButton(*dialog, QDialogButtonBox::Cancel);
+    });
+    EXPECT_FALSE(EditProjectNotes());
+  }
+  EXPECT_EQ(EKorvaneProject::GetTitle(), "Route 9");
+  EXPECT_EQ(EKorvaneProject::GetDesigner(), "A. Engineer");
 }
 
 TEST_F(ProjectNotesDlgTest, AnInvalidDateBecomesTheDateShown) {

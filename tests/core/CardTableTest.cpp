@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cards, CardTableProblemTest,
     ::testing::Values(
         ProblemCase{"Sound", "DEPTH -2.5e-3\nCOUNT +4\nSHAPE 2\nNAME \"a\"\nENDSAMPLE\n", ""},
-        ProblemCase{"WordsForANumber", "DEPTH ten feet\nDEPTH ten feet\nENDSAMPLE\n",
+        ProblemCase{"WordsForANumber", "DEPTH ten feet\nENDSAMPLE\n",
                     "The card DEPTH holds \"ten feet\", which is not a number; 0 was used."},
         ProblemCase{"NoValue", "DEPTH\nENDSAMPLE\n",
                     "The card DEPTH holds \"\", which is not a number; 0 was used."},
@@ -605,3 +605,52 @@ INSTANTIATE_TEST_SUITE_P(Codes, KeptChoiceCardTest,
                                            KeptChoiceCase{"3", 3, true},
                                            KeptChoiceCase{"-1", -1, true},
                                            KeptChoiceCase{"2147483647", 2147483647, true}));
+
+namespace {
+
+struct GuidValueCase {
+  const char* name;
+  std::string value;
+  std::string guid;     // what the card gives; empty: no GUID
+  std::string problem;  // empty: none
+};
+
+class CardGuidTextTest : public ::testing::TestWithParam<GuidValueCase> {};
+
+}  // namespace
+
+// A GUID card reads its whole value: a GUID alone (braces allowed) reads clean, a GUID followed
+// by anything (a card joined by a lost line end) gives the GUID and names the text.
+TEST_P(CardGuidTextTest, ReadsTheWholeValue) {
+  const GuidValueCase& c = GetParam();
+  KeywordCards::Card card;
+  card.keyword = "WEIRGUID";
+  card.value = c.value;
+  CardReadReport report;
+  {
+    const CardReadReport::Scope scope(report);
+    EXPECT_EQ(KeywordCards::CardGuidText(card), c.guid);
+  }
+  EXPECT_EQ(report.Problems(),
+            c.problem.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.problem});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, CardGuidTextTest,
+    ::testing::Values(
+        GuidValueCase{"Alone", "6f9619ff-8b86-d011-b42d-00c04fc964ff",
+                      "6f9619ff-8b86-d011-b42d-00c04fc964ff", ""},
+        GuidValueCase{"InBraces", "{6F9619FF-8B86-D011-B42D-00C04FC964FF}",
+                      "{6F9619FF-8B86-D011-B42D-00C04FC964FF}", ""},
+        GuidValueCase{"CardJoined", "6f9619ff-8b86-d011-b42d-00c04fc964ff WEIRNAME \"Crest\"",
+                      "6f9619ff-8b86-d011-b42d-00c04fc964ff",
+                      "The card WEIRGUID holds \"6f9619ff-8b86-d011-b42d-00c04fc964ff WEIRNAME "
+                      "\"Crest\"\", which is a GUID followed by other text; the GUID was used, "
+                      "and the text after it was not read and will not be saved."},
+        GuidValueCase{"LetterAfter", "{6f9619ff-8b86-d011-b42d-00c04fc964ff}x",
+                      "{6f9619ff-8b86-d011-b42d-00c04fc964ff}",
+                      "The card WEIRGUID holds \"{6f9619ff-8b86-d011-b42d-00c04fc964ff}x\", which "
+                      "is a GUID followed by other text; the GUID was used, and the text after it "
+                      "was not read and will not be saved."},
+        GuidValueCase{"NoGuid", "6f9619ff-8b86", "", ""}),
+    [](const ::testing::TestParamInfo<GuidValueCase>& info) { return info.param.name; });

@@ -1,7 +1,10 @@
 // One byte of a clean file damaged, at offsets spread over the whole file: a project of each
 // kind of analysis and the user's profile database. Each damaged file either reads with a
 // named problem (a batch run then saves nothing; a profile database is kept aside before it
-// is rewritten) or is saved with every line but the damaged one unchanged.
+// is rewritten) or is saved with every line but the damaged one unchanged. Besides, the
+// damages that used to change data without a word, at every place they can stand: a lost
+// line end after a GUID card, a keyword's first letter turned into another card's, and text
+// before an opening quote; each is named with its line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -91,24 +94,130 @@ std::vector<std::size_t> SampledOffsets(std::size_t first, std::size_t size) {
   return offsets;
 }
 
-// Each damaged copy of the clean text (from the first offset on) that the check finds at
-// fault, with the damage named.
+// One byte of the clean text replaced.
+struct Damage {
+  std::size_t offset;
+  char replacement;
+};
+
+// Each damaged copy of the clean text that the check finds at fault, with the damage named.
 template <typename Check>
-void SweepText(const std::string& clean, std::size_t first, Check check) {
+void SweepDamages(const std::string& clean, const std::vector<Damage>& damages, Check check) {
+  for (const Damage& damage : damages) {
+    std::string damaged = clean;
+    damaged[damage.offset] = damage.replacement;
+    std::string difference;
+    if (!check(damaged, damage.offset, difference)) {
+      ADD_FAILURE() << "offset " << damage.offset << ": \"" << LineAt(clean, damage.offset)
+                    << "\" -> \"" << LineAt(damaged, damage.offset) << "\": " << difference;
+    }
+  }
+}
+
+// The sampled offsets (from the first on), each with every replacement that changes it.
+std::vector<Damage> SampledDamages(const std::string& clean, std::size_t first) {
+  std::vector<Damage> damages;
   for (const std::size_t offset : SampledOffsets(first, clean.size())) {
     for (const char replacement : kReplacements) {
-      if (clean[offset] == replacement) {
-        continue;
-      }
-      std::string damaged = clean;
-      damaged[offset] = replacement;
-      std::string difference;
-      if (!check(damaged, offset, difference)) {
-        ADD_FAILURE() << "offset " << offset << ": \"" << LineAt(clean, offset) << "\" -> \""
-                      << LineAt(damaged, offset) << "\": " << difference;
+      if (clean[offset] != replacement) {
+        damages.push_back({offset, replacement});
       }
     }
   }
+  return damages;
+}
+
+// A card line of the text: where its keyword begins and ends, and where its line ends.
+struct CardLine {
+  std::size_t keyword;
+  std::size_t keywordEnd;
+  std::size_t lineEnd;
+};
+
+std::vector<CardLine> CardLines(const std::string& text, std::size_t first) {
+  std::vector<CardLine> cards;
+  for (std::size_t start = first; start < text.size();) {
+    std::size_t end = text.find('\n', start);
+    end = end == std::string::npos ? text.size() : end;
+    const std::size_t keyword = text.find_first_not_of(" \t", start);
+    if (keyword < end && std::isalpha(static_cast<unsigned char>(text[keyword])) != 0) {
+      const std::size_t keywordEnd = std::min(end, text.find_first_of(" \t", keyword));
+      cards.push_back({keyword, keywordEnd, end});
+    }
+    start = end + 1;
+  }
+  return cards;
+}
+
+bool EqualsNoCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// The damages that used to change data silently, wherever they can stand in the text (from
+// the first offset on): the line end after a GUID card lost (a blank in its place); a keyword's
+// first letter turned into that of another card of the text whose keyword then reads alike, in
+// lower case (YSERIES into xSERIES); the blank before an opening quote turned into a letter. A card
+// whose keyword is among those damaged before (the cards of the many series alike, read by the same
+// code) is left out, to keep the sweep short; the keywords damaged are added.
+std::vector<Damage> TargetedDamages(const std::string& clean, std::size_t first,
+                                    std::vector<std::string>& damagedKeywords) {
+  const std::vector<CardLine> cards = CardLines(clean, first);
+  std::vector<std::string> keywords;
+  for (const CardLine& card : cards) {
+    keywords.push_back(clean.substr(card.keyword, card.keywordEnd - card.keyword));
+  }
+  std::vector<Damage> damages;
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    const CardLine& card = cards[i];
+    const std::string& keyword = keywords[i];
+    if (std::find_if(damagedKeywords.begin(), damagedKeywords.end(),
+                     [&keyword](const std::string& damaged) {
+                       return EqualsNoCase(damaged, keyword);
+                     }) != damagedKeywords.end()) {
+      continue;
+    }
+    damagedKeywords.push_back(keyword);
+    if (keyword.size() > 4 && EqualsNoCase(keyword.substr(keyword.size() - 4), "GUID") &&
+        card.lineEnd < clean.size() && card.lineEnd + 1 < clean.size()) {
+      damages.push_back({card.lineEnd, ' '});
+    }
+    std::vector<char> letters;
+    for (const std::string& other : keywords) {
+      const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(other[0])));
+      if (!EqualsNoCase(other, keyword) && EqualsNoCase(other.substr(1), keyword.substr(1)) &&
+          std::find(letters.begin(), letters.end(), letter) == letters.end()) {
+        letters.push_back(letter);
+        damages.push_back({card.keyword, letter});
+      }
+    }
+    const std::size_t quote = clean.find_first_not_of(" \t", card.keywordEnd);
+    if (quote < card.lineEnd && clean[quote] == '"' && quote > card.keywordEnd) {
+      damages.push_back({quote - 1, 'x'});
+    }
+  }
+  return damages;
+}
+
+// Whether one of the messages names the line that the offset lies on ("Line 12: ...", "the
+// block at line 12").
+bool NamesTheLine(const std::vector<std::string>& said, const std::string& damaged,
+                  std::size_t offset) {
+  const std::string line =
+      "ine " + std::to_string(std::count(damaged.begin(), damaged.begin() + offset, '\n') + 1);
+  for (const std::string& message : said) {
+    for (std::size_t at = message.find(line); at != std::string::npos;
+         at = message.find(line, at + 1)) {
+      const std::size_t after = at + line.size();
+      if (after == message.size() ||
+          std::isdigit(static_cast<unsigned char>(message[after])) == 0) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 class DamageSweepTest : public ::testing::Test {
@@ -207,22 +316,36 @@ std::size_t AfterTheProfileBlock(const std::string& saved) {
 
 TEST_F(DamageSweepTest, EveryProjectKind) {
   bool first = true;
+  std::vector<std::string> damagedKeywords;
   for (const SweepFixture& fixture : kFixtures) {
     SCOPED_TRACE(fixture.file);
     const std::string clean = CleanProject(ProjectText(fixture), fixture.file);
     if (clean.empty()) {
       continue;
     }
-    SweepText(clean, first ? 0 : AfterTheProfileBlock(clean),
-              [this](const std::string& damaged, std::size_t offset, std::string& difference) {
-                std::vector<std::string> said;
-                if (!OpensForASave(damaged, said)) {
-                  difference = "refused without a word";
-                  return !said.empty();
-                }
-                return KeepsEveryOtherLine(damaged, offset, TestSupport::WrittenProject(),
-                                           difference);
-              });
+    const std::size_t from = first ? 0 : AfterTheProfileBlock(clean);
+    SweepDamages(clean, SampledDamages(clean, from),
+                 [this](const std::string& damaged, std::size_t offset, std::string& difference) {
+                   std::vector<std::string> said;
+                   if (!OpensForASave(damaged, said)) {
+                     difference = "refused without a word";
+                     return !said.empty();
+                   }
+                   return KeepsEveryOtherLine(damaged, offset, TestSupport::WrittenProject(),
+                                              difference);
+                 });
+    // The profile block's cards are those of the profile database, swept below.
+    SweepDamages(
+        clean, TargetedDamages(clean, AfterTheProfileBlock(clean), damagedKeywords),
+        [this](const std::string& damaged, std::size_t offset, std::string& difference) {
+          std::vector<std::string> said;
+          if (!OpensForASave(damaged, said)) {
+            difference =
+                "refused without naming the line: " + (said.empty() ? std::string() : said.back());
+            return NamesTheLine(said, damaged, offset);
+          }
+          return KeepsEveryOtherLine(damaged, offset, TestSupport::WrittenProject(), difference);
+        });
     first = false;
   }
 }
@@ -231,11 +354,16 @@ TEST_F(DamageSweepTest, ProfileDatabase) {
   const std::string database = m_folder.File("KrvDatabase.krvdb");
   // Loads the text as the user's database at a start, then saves it as a run's end does;
   // false when the start said that the file as read is kept aside.
-  const auto loadAndSave = [&database](const std::string& text, std::string& saved) {
+  std::vector<std::string> said;
+  const auto loadAndSave = [&database, &said](const std::string& text, std::string& saved) {
     TestSupport::WriteWholeFile(database, text);
     Reset();
     TestSupport::MessageCollector messages;
     ProfileDatabase::ApplyStartSettings();
+    said.clear();
+    for (const auto& message : messages.Messages()) {
+      said.push_back(message.text);
+    }
     for (const auto& message : messages.Messages()) {
       if (message.text.find("will be kept as") != std::string::npos) {
         return false;
@@ -253,10 +381,22 @@ TEST_F(DamageSweepTest, ProfileDatabase) {
   std::string again;
   ASSERT_TRUE(loadAndSave(clean, again));
   ASSERT_EQ(again, clean);
-  SweepText(clean, 0, [&](const std::string& damaged, std::size_t offset, std::string& difference) {
-    std::string saved;
-    return !loadAndSave(damaged, saved) || KeepsEveryOtherLine(damaged, offset, saved, difference);
-  });
+  SweepDamages(clean, SampledDamages(clean, 0),
+               [&](const std::string& damaged, std::size_t offset, std::string& difference) {
+                 std::string saved;
+                 return !loadAndSave(damaged, saved) ||
+                        KeepsEveryOtherLine(damaged, offset, saved, difference);
+               });
+  std::vector<std::string> damagedKeywords;
+  SweepDamages(clean, TargetedDamages(clean, 0, damagedKeywords),
+               [&](const std::string& damaged, std::size_t offset, std::string& difference) {
+                 std::string saved;
+                 if (!loadAndSave(damaged, saved)) {
+                   difference = "kept aside without naming the line";
+                   return NamesTheLine(said, damaged, offset);
+                 }
+                 return KeepsEveryOtherLine(damaged, offset, saved, difference);
+               });
 }
 
 }  // namespace

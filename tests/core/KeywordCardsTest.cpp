@@ -323,6 +323,65 @@ INSTANTIATE_TEST_SUITE_P(
                    {"END"}}),
     [](const ::testing::TestParamInfo<QuotedCase>& info) { return std::string(info.param.name); });
 
+namespace {
+
+struct BeforeQuoteCase {
+  const char* name;
+  std::string bytes;  // the card and the lines after it
+  bool multiLine;     // a note, read on over further lines
+  std::string value;
+  std::string problem;  // empty: the card reads without one
+  std::vector<std::string> rest;
+};
+
+class TextBeforeQuoteTest : public ::testing::TestWithParam<BeforeQuoteCase> {};
+
+}  // namespace
+
+// Text between the keyword and the opening quote (a blank damaged into a letter) is dropped
+// and named; a value whose only quote ends it reads as it always has.
+TEST_P(TextBeforeQuoteTest, IsDroppedAndNamed) {
+  const BeforeQuoteCase& c = GetParam();
+  ScratchFile file(c.bytes);
+  Card card;
+  ASSERT_TRUE(KeywordCards::ReadCard(file.get(), card));
+  KeywordCards::CardReadReport report;
+  {
+    const KeywordCards::CardReadReport::Scope scope(report);
+    EXPECT_EQ(KeywordCards::ReadQuotedCard(card, c.multiLine ? file.get() : nullptr), c.value);
+  }
+  EXPECT_EQ(report.Problems(),
+            c.problem.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.problem});
+  std::vector<std::string> rest;
+  for (std::string line; KeywordCards::ReadCardLine(line, file.get());) {
+    rest.push_back(line);
+  }
+  EXPECT_EQ(rest, c.rest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quoted, TextBeforeQuoteTest,
+    ::testing::Values(
+        BeforeQuoteCase{"ATitle",
+                        "TITLE x \"Route 12 ditch\"\nUNITS 1\n",
+                        false,
+                        "Route 12 ditch",
+                        "The card TITLE holds \"x\" before its opening quote; that text was not "
+                        "read and will not be saved.",
+                        {"UNITS 1"}},
+        BeforeQuoteCase{"ANoteOverTwoLines",
+                        "NOTES x\"first\nsecond\"\nEND\n",
+                        true,
+                        "first\nsecond",
+                        "The card NOTES holds \"x\" before its opening quote; that text was not "
+                        "read and will not be saved.",
+                        {"END"}},
+        BeforeQuoteCase{
+            "OnlyAClosingQuote", "TITLE Route 12\"\nEND\n", false, "Route 12", "", {"END"}}),
+    [](const ::testing::TestParamInfo<BeforeQuoteCase>& info) {
+      return std::string(info.param.name);
+    });
+
 TEST(QuotedValue, NoteWithQuoteAndKeywordLineRoundTrips) {
   ScratchFile file;
   KeywordCards::WriteStringCard("NOTES", "Pipe 24\" dia.\nUNITS 1", file.get());

@@ -440,7 +440,8 @@ TEST_F(DitchInletProjectTest, ReadingFindsTheChannelByGuidOrPosition) {
        "Local ditch", 0, "", true},
       {"NotAGuid", replaced(guidCard, "DITCH_INLET_SELCHANNEL_GUID 5a0f3c9e-8b21\n"),
        "Median ditch", 3,
-       "Line 58: The card DITCH_INLET_SELCHANNEL_GUID holds 5a0f3c9e-8b21, which is not a GUID; "
+       "Line 58: The card DITCH_INLET_SELCHANNEL_GUID holds \"5a0f3c9e-8b21\", which is not a "
+       "GUID; "
        "the channel at its position is used."},
       // An older file: the position names the channel.
       {"NoGuidCard",

@@ -424,6 +424,29 @@ TEST_P(ScourRangeTest, InputReadOutsideItsRangeIsKeptNotedAndRefused) {
   EXPECT_EQ(Written(calc), text);
 }
 
+// A count of piles that no group holds (NUMCOLS 2147483647) is kept as read, so that the save
+// writes it back, and noted with its card; a count within bounds is not.
+TEST(ScourPileCounts, ACountOutOfBoundsIsKeptAndNoted) {
+  EBridgeScourCalc written;
+  written.m_componentIndex = BridgeScour::kPier;
+  written.m_pier.m_columns = 2147483647;
+  written.m_pier.m_rows = 4;
+  const std::string text = Written(written);
+  EBridgeScourCalc calc;
+  KeywordCards::CardReadReport report;
+  {
+    const KeywordCards::CardReadReport::Scope scope(report);
+    ASSERT_TRUE(ReadBlock(text, calc));
+  }
+  EXPECT_EQ(calc.m_pier.m_columns, 2147483647);
+  EXPECT_EQ(calc.m_pier.m_rows, 4);
+  EXPECT_EQ(Written(calc), text);
+  EXPECT_EQ(report.Problems(),
+            std::vector<std::string>{
+                "The count NUMCOLS 2147483647 is outside 0 to 100000; it was kept as it stands."});
+  EXPECT_FALSE(report.ChangedData());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ScourRangeTest,
     ::testing::Values(

@@ -1,0 +1,172 @@
+// The one-byte damages that used to change a project's or the profile database's data without
+// a word, or were refused without a line: a lost line end after a GUID card, a card met twice
+// in its block, a keyword damaged inside the detention basin's sub-blocks, and text before a
+// text card's opening quote. Each read now names the damaged card with its line, and is one
+// with problems (a batch run saves nothing; the database is kept aside before a rewrite).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calcs/profiles/ProfileDatabase.h"
+#include "core/KorvaneProject.h"
+#include "core/ProfileStore.h"
+#include "tests/common/TestSupport.h"
+
+using KorvaneProject::EKorvaneProject;
+
+namespace {
+
+struct NamedDamage {
+  const char* name;
+  const char* fixture;  // in tests/data
+  std::string intact;   // its first occurrence in the fixture is damaged
+  std::string damaged;
+  std::string problem;  // the problem as the read names it, with its line
+};
+
+std::ostream& operator<<(std::ostream& out, const NamedDamage& damage) {
+  return out << damage.name;
+}
+
+std::string Damaged(const std::string& text, const NamedDamage& damage) {
+  std::string damaged = text;
+  const std::size_t at = damaged.find(damage.intact);
+  EXPECT_NE(at, std::string::npos) << damage.intact;
+  return at == std::string::npos ? damaged
+                                 : damaged.replace(at, damage.intact.size(), damage.damaged);
+}
+
+std::string AllSaid(const TestSupport::MessageCollector& messages) {
+  std::string said;
+  for (const auto& message : messages.Messages()) {
+    said += message.text + "\n";
+  }
+  return said;
+}
+
+class ProjectCardDamageTest : public ::testing::TestWithParam<NamedDamage> {
+ protected:
+  void TearDown() override {
+    EKorvaneProject::ResetAll();
+    ProfileDatabase::ResetProfileDatabase();
+  }
+};
+
+TEST_P(ProjectCardDamageTest, IsNamedWithItsLine) {
+  const NamedDamage& damage = GetParam();
+  const std::string text = TestSupport::ReadWholeFile(TestSupport::TestDataPath(damage.fixture));
+  const TestSupport::TempDir dir;
+  const std::string path = dir.File("damaged.kvn");
+  TestSupport::WriteWholeFile(path, Damaged(text, damage));
+  EKorvaneProject::ResetAll();
+  ProfileDatabase::ResetProfileDatabase();
+  const TestSupport::MessageCollector messages;
+  EKorvaneProject::OpenFile(path);
+  EXPECT_TRUE(EKorvaneProject::WasReadWithProblems());
+  const std::string said = AllSaid(messages);
+  EXPECT_NE(said.find(damage.problem), std::string::npos) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, ProjectCardDamageTest,
+    ::testing::Values(
+        // The line end after a GUID card lost: the card after it was dropped.
+        NamedDamage{"NoSlopeGuid", "app/noslope_deck.kvn", "aabbccddeeff\n\tNOSLOPENAME",
+                    "aabbccddeeff \tNOSLOPENAME",
+                    "Line 6: The card NOSLOPEGUID holds \"00112233-4455-6677-8899-aabbccddeeff "
+                    "\tNOSLOPENAME         \"Bridge deck\"\", which is a GUID followed by other "
+                    "text; the GUID was used, and the text after it was not read and will not be "
+                    "saved."},
+        NamedDamage{"BridgeScourGuid", "scour/abutment_froehlich.kvn",
+                    "0d2b4a6c8e10\n\tBRIDGESCOURNAME", "0d2b4a6c8e10x\tBRIDGESCOURNAME",
+                    "Line 16: The card BRIDGESCOURGUID holds \"5a3c1e2f-9b7d-4c6a-8e1f-"
+                    "0d2b4a6c8e10x\tBRIDGESCOURNAME"},
+        NamedDamage{"DigitalGradationGuid", "gradation/gradation_project.kvn",
+                    "2a6b8f0e1d35\n\tDIGIGRADNAME", "2a6b8f0e1d35 \tDIGIGRADNAME",
+                    "Line 1421: The card DIGIGRADGUID holds"},
+        NamedDamage{"DetentionGuid", "fuzz/project_reader/detention.kvn",
+                    "dcc16897af75\nMINQDRAWDOWN", "dcc16897af75 MINQDRAWDOWN",
+                    "Line 1987: The card DETENTIONGUID holds \"cb4d673b-7efa-4100-b514-"
+                    "dcc16897af75 MINQDRAWDOWN 1.500000\", which is a GUID followed by other "
+                    "text"},
+        NamedDamage{"SourceGuid", "fuzz/project_reader/rational_time.kvn", "dd358d340a93\nSOLUTION",
+                    "dd358d340a93 SOLUTION",
+                    "Line 1072: The card SOURCEGUID holds \"4f1f4447-0bd9-4f45-a7c1-dd358d340a93 "
+                    "SOLUTION             1\", which is a GUID followed by other text"},
+        // A keyword read in any case: xSERIES is a second XSERIES.
+        NamedDamage{"SecondXSeries", "app/noslope_deck.kvn", "YSERIES              2\n0.0",
+                    "xSERIES              2\n0.0",
+                    "Line 22: The card xSERIES stands a second time in this block, which holds "
+                    "it once (the first, XSERIES, on line 19); the value read last was used."},
+        NamedDamage{"SecondTitle", "app/noslope_deck.kvn", "\"Deck drainage\"\n",
+                    "\"Deck drainage\"\ntitle \"Deck\"\n",
+                    "Line 5: The card title stands a second time in this block, which holds it "
+                    "once (the first, TITLE, on line 4); the value read last was used."},
+        // A keyword damaged inside the detention basin's sub-blocks, which hold no foreign
+        // cards.
+        NamedDamage{"StorageCard", "fuzz/project_reader/detention.kvn", "\nSTORAGETYPE ",
+                    "\nxTORAGETYPE ",
+                    "Line 999: The card xTORAGETYPE is not one of this block's cards; the rest of "
+                    "the analysis was not read."},
+        NamedDamage{"GeometryCard", "fuzz/project_reader/detention.kvn", "STORKNOWNGEOM\nLENGTH",
+                    "STORKNOWNGEOM\nxENGTH",
+                    "Line 1002: The card xENGTH is not one of this block's cards; the rest of the "
+                    "analysis was not read."},
+        NamedDamage{"StructureOpening", "fuzz/project_reader/detention.kvn", "\nWEIR\nNAME",
+                    "\nxEIR\nNAME",
+                    "Line 1336: The card xEIR is not one of this block's cards; it was not read "
+                    "and will not be saved."},
+        NamedDamage{"OutflowEnd", "fuzz/project_reader/detention.kvn", "\nENDDISCHARGEDATA",
+                    "\nxNDDISCHARGEDATA",
+                    "Line 1538: The card xNDDISCHARGEDATA is not one of this block's cards; the "
+                    "rest of the analysis was not read."},
+        // Text between the keyword and the opening quote.
+        NamedDamage{"TextBeforeTheTitle", "app/noslope_deck.kvn", "TITLE                \"",
+                    "TITLE               x\"",
+                    "Line 4: The card TITLE holds \"x\" before its opening quote; that text was "
+                    "not read and will not be saved."},
+        NamedDamage{"TextBeforeANote", "app/noslope_deck.kvn", "NOSLOPENOTES        \"",
+                    "NOSLOPENOTES x      \"",
+                    "The card NOSLOPENOTES holds \"x\" before its opening quote"}),
+    [](const ::testing::TestParamInfo<NamedDamage>& info) { return info.param.name; });
+
+class DatabaseCardDamageTest : public ::testing::TestWithParam<NamedDamage> {
+ protected:
+  void SetUp() override { ProfileStore::SetDatabaseFolder(m_folder.Path()); }
+  void TearDown() override {
+    ProfileDatabase::ResetProfileDatabase();
+    ProfileStore::SetDatabaseFolder("");
+  }
+  TestSupport::TempDir m_folder;
+};
+
+// The user's database as a run starts with it: the damage is named with its line, and the
+// file as read is kept aside.
+TEST_P(DatabaseCardDamageTest, IsNamedWithItsLine) {
+  const NamedDamage& damage = GetParam();
+  const std::string text =
+      TestSupport::ReadWholeFile(TestSupport::TestDataPath(damage.fixture)).substr(1);
+  TestSupport::WriteWholeFile(m_folder.File("KrvDatabase.krvdb"), Damaged(text, damage));
+  ProfileDatabase::ResetProfileDatabase();
+  const TestSupport::MessageCollector messages;
+  ProfileDatabase::ApplyStartSettings();
+  const std::string said = AllSaid(messages);
+  EXPECT_NE(said.find("will be kept as"), std::string::npos) << said;
+  EXPECT_NE(said.find(damage.problem), std::string::npos) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, DatabaseCardDamageTest,
+    ::testing::Values(
+        NamedDamage{"SecondXConvert", "fuzz/profile_file_reader/database.txt", "YCONVERT",
+                    "xCONVERT",
+                    "The card xCONVERT stands a second time in this block, which holds it once "
+                    "(the first, XCONVERT, on line "},
+        NamedDamage{"TextBeforeAProfileName", "fuzz/profile_file_reader/database.txt",
+                    "PROFILENAME          \"", "PROFILENAME         x\"",
+                    "The card PROFILENAME holds \"x\" before its opening quote; that text was "
+                    "not read and will not be saved."}),
+    [](const ::testing::TestParamInfo<NamedDamage>& info) { return info.param.name; });
+
+}  // namespace
