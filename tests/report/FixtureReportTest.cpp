@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -118,9 +119,54 @@ std::vector<std::string> HeadingsEndingPages(const std::string& pdf) {
   return found;
 }
 
-// Each file once, in one unit system or the other by turns (the pages of the lining report
+// The lines of each page, top to bottom: words whose tops lie within 2 pt, and whether
+// the line is a heading.
+struct PageLine {
+  double top = 0.0;
+  bool heading = false;
+  std::string text;
+};
+std::map<int, std::vector<PageLine>> PageLines(const ReportTest::PdfLayout& layout) {
+  std::map<int, std::vector<PageLine>> pages;
+  for (const ReportTest::PdfWord& word : layout.words) {
+    std::vector<PageLine>& lines = pages[word.page];
+    auto line = std::find_if(lines.begin(), lines.end(), [&word](const PageLine& l) {
+      return std::abs(l.top - word.yMin) < 2.0;
+    });
+    if (line == lines.end()) {
+      lines.push_back({word.yMin, false, std::string()});
+      line = lines.end() - 1;
+    }
+    line->heading = line->heading || word.yMax - word.yMin > kHeadingHeight;
+    line->text += word.text + " ";
+  }
+  for (auto& [page, lines] : pages) {
+    std::sort(lines.begin(), lines.end(),
+              [](const PageLine& a, const PageLine& b) { return a.top < b.top; });
+  }
+  return pages;
+}
+
+// The pages that begin with one or two lines of the block before them: lines that are no
+// heading, followed by a heading or by nothing else on the page.
+std::vector<std::string> ShortBlockTailsOpeningPages(const std::string& pdf) {
+  const std::map<int, std::vector<PageLine>> pages = PageLines(ReportTest::PdfWords(pdf));
+  std::vector<std::string> found;
+  for (const auto& [page, lines] : pages) {
+    const auto heading =
+        std::find_if(lines.begin(), lines.end(), [](const PageLine& line) { return line.heading; });
+    const long carried = heading - lines.begin();
+    if (page > 1 && carried > 0 && carried < 3) {
+      found.push_back("page " + std::to_string(page) + ": " + lines.front().text);
+    }
+  }
+  return found;
+}
+
+// Each file once, in one unit system or the other by turns, no page ending with a heading
+// nor beginning with one or two lines of a block (the pages of the lining report
 // in U.S. units and of the rational and drop-inlet reports in SI once ended in headings).
-TEST(FixtureReportTest, NoPageOfAnyFixturesPdfEndsWithAHeading) {
+TEST(FixtureReportTest, NoPageOfAnyFixturesPdfEndsWithAHeadingOrOpensWithAShortTail) {
   const std::vector<std::string> fixtures = Fixtures();
   for (std::size_t i = 0; i < fixtures.size(); ++i) {
     const std::string& fixture = fixtures[i];
@@ -136,10 +182,52 @@ TEST(FixtureReportTest, NoPageOfAnyFixturesPdfEndsWithAHeading) {
           RenderedReport(fixture, std::string(), nullptr, ReportFormat::kPdf, si);
       if (!pdf.empty()) {
         EXPECT_EQ(HeadingsEndingPages(pdf), std::vector<std::string>());
+        EXPECT_EQ(ShortBlockTailsOpeningPages(pdf), std::vector<std::string>());
       }
     }
   }
 }
+
+// The paragraphs of the flow of an RTF file (no table cells, no text placed on the page)
+// written in the heading's 12-point bold that do not keep with the paragraph after them.
+std::vector<std::string> HeadingsNotKeptWithNext(const std::string& rtf) {
+  const std::string text = TestSupport::ReadWholeFile(rtf);
+  std::vector<std::string> found;
+  for (std::size_t at = text.find("{\\pard"); at != std::string::npos;
+       at = text.find("{\\pard", at + 1)) {
+    const std::size_t end = text.find("\\par}", at);
+    const std::string paragraph = text.substr(at, end - at);
+    const std::size_t formatEnd = paragraph.find('\n');
+    if (paragraph.find("\\fs24\\b\\") != std::string::npos &&
+        paragraph.find("\\intbl") == std::string::npos &&
+        paragraph.find("\\posx") == std::string::npos &&
+        paragraph.substr(0, formatEnd).find("\\keepn") == std::string::npos) {
+      found.push_back(paragraph);
+    }
+  }
+  return found;
+}
+
+class KeepRuleTest : public ::testing::TestWithParam<ReportTest::FormatCase> {};
+
+// One project of every kind of analysis in one report: no page ends with a heading, and no
+// page begins with fewer than three lines of a block that the page before could not hold;
+// in the RTF every heading keeps with the paragraph after it.
+TEST_P(KeepRuleTest, HeadingsKeepTheirLinesAndNoPageBeginsWithAShortTail) {
+  const ReportTest::FormatCase f = GetParam();
+  const std::string path =
+      RenderedReport("report/every_kind.kvn", std::string(), nullptr, f.format, f.si);
+  ASSERT_FALSE(path.empty());
+  if (f.format == ReportFormat::kPdf) {
+    EXPECT_EQ(HeadingsEndingPages(path), std::vector<std::string>());
+    EXPECT_EQ(ShortBlockTailsOpeningPages(path), std::vector<std::string>());
+  } else {
+    EXPECT_EQ(HeadingsNotKeptWithNext(path), std::vector<std::string>());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, KeepRuleTest,
+                         ::testing::ValuesIn(ReportTest::kFormatCases), ReportTest::FormatCaseName);
 
 // The riprap of the file set to its wave attack, whose slope the input check refuses.
 void WaveAttackSelected() {
