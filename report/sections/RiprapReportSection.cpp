@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "calcs/channel/WeirCalcs.h"
 #include "calcs/protection/RiprapWarnings.h"
 #include "core/KorvaneProject.h"
 #include "report/ReportGenerator.h"
@@ -122,7 +123,16 @@ void WriteWeir(RiprapLines& lines, ERiprapCalcs& riprap) {
   }
   if (riprap.GetSelWeir() == ERiprapCalcs::kOwnSource) {
     lines.Heading(Texts::kOwnWeir);
-    WriteWeirReport(lines.Report(), riprap.Weir());
+    // The embankment is designed for its own total discharge: the weir is shown carrying
+    // it, on a copy.
+    EReportGenerator& report = lines.Report();
+    const double discharge = riprap.Embankment().GetTotalDischarge();
+    WeirCalcs::EWeirCalcs used = riprap.Weir();
+    used.SetFlow(discharge);
+    used.SetSolveFor(WeirCalcs::kSolveForHead);
+    lines.Paragraph(Texts::kWeirAtDischarge +
+                    ValueText(report.Shown(discharge, "cfs", "cms"), report.Unit(kFlowUnit)));
+    WriteWeirReport(report, used);
     return;
   }
   WriteSelectedName(lines, Texts::kSelectedWeir, riprap.GetSelectedWeirIndex(), ZovCalcs::WEIR);

@@ -316,6 +316,8 @@ inline constexpr const char* kNoChannel = "No channel used in calculations";
 inline constexpr const char* kOwnChannel = "Report for channel";
 inline constexpr const char* kSelectedChannel = "Name of Selected Channel: ";
 inline constexpr const char* kOwnWeir = "Report for weir";
+inline constexpr const char* kWeirAtDischarge =
+    "Weir computed at the embankment's total discharge: ";
 inline constexpr const char* kSelectedWeir = "Name of Selected Weir: ";
 
 // Check dams or a drop into a stilling basin, with the captions of the riprap dialog.

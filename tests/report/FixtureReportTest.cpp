@@ -281,6 +281,15 @@ void PhotographsCroppedSmall() {
   }
 }
 
+// The riprap of the file set to its embankment: its own weir stands beside it.
+void EmbankmentSelected() {
+  for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
+    if (auto* riprap = dynamic_cast<RiprapCalcs::ERiprapCalcs*>(EKorvaneProject::GetCalcAt(i))) {
+      riprap->SetStructureType(RiprapCalcs::ERiprapCalcs::EMBANKMENT);
+    }
+  }
+}
+
 class PhotographDoubtTest : public ::testing::TestWithParam<ReportTest::FormatCase> {};
 
 // The doubt stands with each photograph's particles and with the gradation they make.
@@ -410,20 +419,29 @@ void PrintTo(const RefusalCase& c, std::ostream* out) {
 class RefusalTest
     : public ::testing::TestWithParam<std::tuple<RefusalCase, ReportTest::FormatCase>> {};
 
-TEST_P(RefusalTest, TheSectionSaysWhyInPlaceOfResults) {
-  const auto& [c, f] = GetParam();
+// The section of the file's report (changed as named) that starts at the heading holds each
+// present text and none of the absent ones.
+void ExpectSectionTexts(const char* fixture, const char* changeName, Change change,
+                        const char* heading, const ReportTest::FormatCase& f,
+                        const std::vector<std::string>& present,
+                        const std::vector<std::string>& absent) {
   const std::string path =
-      RenderedReport(c.fixture, c.change != nullptr ? c.name : "", c.change, f.format, f.si);
+      RenderedReport(fixture, change != nullptr ? changeName : "", change, f.format, f.si);
   const std::string document =
       f.format == ReportFormat::kPdf ? ReportTest::PdfText(path) : ReportTest::RtfText(path);
-  const std::string section = SectionText(document, c.heading);
-  ASSERT_FALSE(section.empty()) << c.heading;
-  for (const std::string& text : c.present) {
+  const std::string section = SectionText(document, heading);
+  ASSERT_FALSE(section.empty()) << heading;
+  for (const std::string& text : present) {
     EXPECT_NE(section.find(text), std::string::npos) << text << "\n" << section;
   }
-  for (const std::string& text : c.absent) {
+  for (const std::string& text : absent) {
     EXPECT_EQ(section.find(text), std::string::npos) << text << "\n" << section;
   }
+}
+
+TEST_P(RefusalTest, TheSectionSaysWhyInPlaceOfResults) {
+  const auto& [c, f] = GetParam();
+  ExpectSectionTexts(c.fixture, c.name, c.change, c.heading, f, c.present, c.absent);
 }
 
 std::string RefusalCaseName(
@@ -440,6 +458,76 @@ INSTANTIATE_TEST_SUITE_P(KindsAndFormats, RefusalTest,
 }  // namespace
 
 namespace {
+
+// A section that prints what its analysis used and what its dialog shows, in both formats
+// and both unit systems.
+struct UsedCase {
+  const char* name;
+  const char* fixture;
+  Change change;
+  const char* heading;
+  std::vector<std::string> present;
+  std::vector<std::string> us;
+  std::vector<std::string> si;
+  std::vector<std::string> absent;
+};
+
+const UsedCase kUsedCases[] = {
+    // The time of concentration's channel segment took its velocity (3.2074 ft/s) at the
+    // rational flow of 35.5637 cfs, not at the channel's own 20 cfs (2.7447 ft/s).
+    {"RationalTimeChannel",
+     "fuzz/project_reader/rational_time.kvn",
+     nullptr,
+     "Rational Analysis: ",
+     {"Report for channel used in Time of Concentration calculations Channel computed at the "
+      "rational method's flow: "},
+     {"flow: 35.5637 cfs Channel Analysis: Roadside ditch", "Flow: 35.5637 cfs",
+      "Average Velocity: 3.2074 ft/s"},
+     {"flow: 1.0071 cms Channel Analysis: Roadside ditch", "Flow: 1.0071 cms",
+      "Average Velocity: 0.9776 m/s"},
+     {"Average Velocity: 2.7447", "Average Velocity: 0.8366", "Flow: 20.0000"}},
+    // The embankment is designed for 10 cfs; its own weir held none. The line above the
+    // weir says so, and the weir carries the 10 cfs.
+    {"EmbankmentWeirLine",
+     "fuzz/project_reader/riprap_every_block.kvn",
+     EmbankmentSelected,
+     "Report for weir",
+     {"Report for weir Weir computed at the embankment's total discharge: "},
+     {"discharge: 10.0000 cfs"},
+     {"discharge: 0.2832 cms"},
+     {}},
+    {"EmbankmentWeir",
+     "fuzz/project_reader/riprap_every_block.kvn",
+     EmbankmentSelected,
+     "Weir Analysis: Own weir",
+     {},
+     {"Flow: 10.0000 cfs"},
+     {"Flow: 0.2832 cms"},
+     {"Flow: 0.0000", "Enter a flow greater than zero."}},
+};
+
+void PrintTo(const UsedCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class UsedAndShownTest
+    : public ::testing::TestWithParam<std::tuple<UsedCase, ReportTest::FormatCase>> {};
+
+TEST_P(UsedAndShownTest, TheSectionPrintsWhatWasUsedAndWhatTheDialogShows) {
+  const auto& [c, f] = GetParam();
+  std::vector<std::string> present = c.present;
+  present.insert(present.end(), (f.si ? c.si : c.us).begin(), (f.si ? c.si : c.us).end());
+  ExpectSectionTexts(c.fixture, c.name, c.change, c.heading, f, present, c.absent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KindsAndFormats, UsedAndShownTest,
+    ::testing::Combine(::testing::ValuesIn(kUsedCases),
+                       ::testing::ValuesIn(ReportTest::kFormatCases)),
+    [](const ::testing::TestParamInfo<std::tuple<UsedCase, ReportTest::FormatCase>>& info) {
+      return std::string(std::get<0>(info.param).name) +
+             ReportTest::FormatCaseName({std::get<1>(info.param), info.index});
+    });
 
 struct DialogTextCase {
   const char* name;
