@@ -25,10 +25,6 @@ using KorvaneProject::EKorvaneProject;
 using RiprapCalcs::ERiprapCalcs;
 namespace Texts = RiprapTexts;
 
-bool IsKnownType(int type) {
-  return type >= ERiprapCalcs::REVETMENT && type <= ERiprapCalcs::BENDWAY;
-}
-
 // The structures whose riprap must be angular.
 bool NeedsAngularRiprap(int type) {
   return type == ERiprapCalcs::PIER || type == ERiprapCalcs::ABUTMENT ||
@@ -169,8 +165,9 @@ void WriteRiprapReport(EReportGenerator& report, const ERiprapCalcs& source) {
     WriteRiprapResults(lines, riprap);
   }
   // A structure refused has no class, no layout and, as its dialog's greyed button says, no
-  // filter to design.
-  if (IsKnownType(type) && computed) {
+  // filter to design; nor have the check dams and bendway structures, whose dialogs show no
+  // class.
+  if (riprap.DesignsRiprapClass() && computed) {
     WriteClassPage(lines, riprap);
   }
   if (HasRiprapLayout(type) && computed) {
@@ -178,7 +175,7 @@ void WriteRiprapReport(EReportGenerator& report, const ERiprapCalcs& source) {
     lines.Heading(Texts::kLayout);
     WriteRiprapLayout(lines, riprap);
   }
-  if (IsKnownType(type) && riprap.CheckSelectedStructure()) {
+  if (riprap.DesignsRiprapClass() && riprap.CheckSelectedStructure()) {
     WriteRiprapFilter(lines, riprap.Filter());
   }
   WriteChannel(lines, riprap);

@@ -504,6 +504,15 @@ const UsedCase kUsedCases[] = {
      {"Flow: 10.0000 cfs"},
      {"Flow: 0.2832 cms"},
      {"Flow: 0.0000", "Enter a flow greater than zero."}},
+    // The check dam's and stilling basin's dialog shows no class and no filter design.
+    {"CheckDam",
+     "fuzz/project_reader/riprap_check_dams.kvn",
+     nullptr,
+     "Riprap Analysis: Ten structures",
+     {"Structure Type: Stilling Basin"},
+     {},
+     {},
+     {"Riprap Class Name", "Riprap Filter", "Granular Filter", "Geotextile"}},
 };
 
 void PrintTo(const UsedCase& c, std::ostream* out) {
