@@ -290,6 +290,16 @@ void EmbankmentSelected() {
   }
 }
 
+// The second photograph of the gradation project replaced by a file browsed but never
+// computed.
+void PhotographReplaced() {
+  auto* analysis =
+      EKorvaneProject::GetCalc<WolmanCountCalcs::EWolmanCountCalcs>(0, ZovCalcs::WOLMANCOUNT);
+  ASSERT_NE(analysis, nullptr);
+  ASSERT_FALSE(analysis->m_imageGradations.empty());
+  analysis->m_imageGradations.front().ReplacePhotograph(1, "photos/browsed.jpg");
+}
+
 class PhotographDoubtTest : public ::testing::TestWithParam<ReportTest::FormatCase> {};
 
 // The doubt stands with each photograph's particles and with the gradation they make.
@@ -513,6 +523,16 @@ const UsedCase kUsedCases[] = {
      {},
      {},
      {"Riprap Class Name", "Riprap Filter", "Granular Filter", "Geotextile"}},
+    // A photograph browsed and never computed says so in place of a table of titles.
+    {"PhotographNotComputed",
+     "gradation/gradation_project.kvn",
+     PhotographReplaced,
+     "Wolman Count Analysis: ",
+     {"Results from Image: photos/browsed.jpg This photograph is not computed: it has no "
+      "particles yet."},
+     {},
+     {},
+     {"Results from Image: photos/browsed.jpg Number"}},
 };
 
 void PrintTo(const UsedCase& c, std::ostream* out) {
