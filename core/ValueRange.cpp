@@ -6,12 +6,24 @@
 #include "core/CardReadReport.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "core/NumberFormat.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 
 namespace ValueRanges {
 
 namespace {
+
+// The value a card holds as its note names it: the card's own text, or the exponent form
+// where that text would run to hundreds of digits, as the dialogs and the reports show it.
+std::string HeldText(double held) {
+  constexpr int kDoubleDigits = 15;
+  constexpr double kExponentFrom = 1e12;
+  if (std::isfinite(held) && std::fabs(held) >= kExponentFrom) {
+    return FormatFloatText(held, -1, kDoubleDigits, 0);
+  }
+  return TextHelpers::FormatCardReal(held);
+}
 
 // A bound in the units shown, to six significant digits: a converted bound carries no
 // false precision.
@@ -81,10 +93,10 @@ void NoteOutOfRange(const char* keyword, const ValueRange& range, double value, 
   if (InRange(range, value) || StandsForNotEntered(range, value)) {
     return;
   }
-  KeywordCards::ReportCardNote(
-      keyword, held,
-      std::string("The card ") + keyword + " holds " + TextHelpers::FormatCardReal(held) +
-          ", which is outside its range; it was kept as it stands. " + RangeMessage(range, false));
+  KeywordCards::ReportCardNote(keyword, held,
+                               std::string("The card ") + keyword + " holds " + HeldText(held) +
+                                   ", which is outside its range; it was kept as it stands. " +
+                                   RangeMessage(range, false));
 }
 
 }  // namespace ValueRanges

@@ -114,19 +114,9 @@ double TypedValue(const UnitField& field) {
   return ToStored(value, field.unit);
 }
 
-std::string FirstMissingInput(std::initializer_list<NeededInput> inputs) {
-  for (const NeededInput& input : inputs) {
-    if (input.needed && !(input.value > 0.0)) {
-      return input.name;
-    }
-  }
-  return std::string();
-}
-
 void ShowWaitingFor(QLabel* note, const std::string& input) {
   note->setVisible(!input.empty());
-  note->setText(input.empty() ? QString()
-                              : QStringLiteral("Waiting for: ") + QString::fromStdString(input));
+  note->setText(QString::fromStdString(NeededInputs::WaitingForText(input)));
 }
 
 InletDialogParts LayOutInletDialog(QDialog* dialog, QWidget* left, QWidget* right,

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/NeededInput.h"
 #include "kit/DisplayUnits.h"
 
 class CEditTavikFloat;
@@ -46,18 +47,11 @@ void SelectChoice(QComboBox* list, int index);
 // The entry picked, or -1 when none is or the entry shows such an unknown code.
 int ChosenIndex(const QComboBox* list);
 
-// An input a command needs: its name as its label shows it, its value as shown, and
-// whether the command needs it now.
-struct NeededInput {
-  const char* name;
-  double value;
-  bool needed = true;
-};
+using NeededInputs::FirstMissingInput;
+using NeededInputs::NeededInput;
 // The number the field shows as typed, unclamped, in U.S. customary units; 0 for an
 // empty field or one whose text is not one number.
 double TypedValue(const UnitField& field);
-// The name of the first needed input that is not above 0; empty when every one is.
-std::string FirstMissingInput(std::initializer_list<NeededInput> inputs);
 // The note beside a greyed command: which input it waits for; hidden when none.
 void ShowWaitingFor(QLabel* note, const std::string& input);
 

@@ -17,7 +17,6 @@ namespace Profiles {
 namespace {
 
 constexpr int kClassGridRows = 14;
-constexpr int kSizePrecision = 2;
 
 const char kNameCaption[] = "Riprap Class Name";
 const char kOrderCaption[] = "Riprap Class Order";
@@ -39,7 +38,7 @@ const char kAverageNote[] =
 // A read-only size (in) of the class, shown in mm in SI.
 void AddSizeRow(CSpreadSheetTavik& grid, int& row, const std::string& caption, double size,
                 const std::string& note) {
-  AddGridValueRow(grid, row, caption, size, "in", "mm", note, true, kSizePrecision);
+  AddGridValueRow(grid, row, caption, size, "in", "mm", note, true, kClassSizeDecimals);
 }
 
 // The caption of the row without its leading blanks.

@@ -1,12 +1,10 @@
-// The PDF engine: pages painted with QPdfWriter and QPainter. Paragraphs flow down
-// the page, wrap at the right margin and continue on a new page; tables break
-// between rows and repeat their title row on every page they reach. Lines kept together
-// are laid out first and start a new page when that keeps them on one. A heading (a bold
-// paragraph of 12 points or more, as the report's heading state writes it) is kept with
-// at least the first two lines under it, and whole with them when they are six or fewer;
-// a short block that closes a section takes the short block before it along, and a
-// heading that a new page would leave behind moves past it. A QGuiApplication must exist
-// before BeginDoc.
+// The PDF engine: the report's pages laid out by PdfPainter. Lines kept together
+// are laid out first and start a new page when that keeps them on one. A heading (a
+// paragraph written in a state marked as a heading) is kept with at least the first two
+// lines under it, and whole with them when they are six or fewer; a block that breaks
+// across pages leaves at least three of its lines on the page it ends on; a short block
+// that closes a section takes the short block before it along, and a heading that a new
+// page would leave behind moves past it. A QGuiApplication must exist before BeginDoc.
 #pragma once
 
 #include <functional>
@@ -17,6 +15,8 @@
 #include "report/ReportEngine.h"
 
 namespace Report {
+
+class PdfPainter;
 
 class EPdfReportEngine : public EReportEngine {
  public:
@@ -48,8 +48,6 @@ class EPdfReportEngine : public EReportEngine {
   int GetPageCount() const;
 
  private:
-  class Painter;
-
   // The page breaks that lines kept together take, the page they start on and the page of
   // each of their table rows.
   struct Measure {
@@ -58,6 +56,8 @@ class EPdfReportEngine : public EReportEngine {
     std::vector<int> rowPages;
     // The page of each line of body text and each table row.
     std::vector<int> linePages;
+    // The lines above the last heading among them.
+    int linesBeforeLastHeading = 0;
   };
 
   using Steps = std::vector<std::function<void()>>;
@@ -91,9 +91,12 @@ class EPdfReportEngine : public EReportEngine {
   Measure MeasureKept(const std::vector<std::function<void()>>& kept, bool fromPageTop);
   // Paints the kept steps, on a new page when they fit one but not the rest of this one,
   // and with no table page holding fewer than two of their rows where that can be helped.
-  void PlaceKept(const std::vector<std::function<void()>>& kept);
+  // A block that is not whole (a long one) starts a new page only for its first lines, and
+  // flows on from where it starts otherwise. No page begins with fewer than a few of the
+  // kept lines where that can be helped.
+  void PlaceKept(const std::vector<std::function<void()>>& kept, bool whole = true);
 
-  std::unique_ptr<Painter> m_painter;
+  std::unique_ptr<PdfPainter> m_painter;
   int m_keepDepth = 0;
   std::vector<std::function<void()>> m_kept;
   // A heading's block being gathered, and the short block before it, held to go with it

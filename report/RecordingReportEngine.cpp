@@ -203,6 +203,11 @@ void ERecordingReportEngine::SetLineSpacing(double spacing) {
   Record("LineSpacing", Number(spacing));
 }
 
+void ERecordingReportEngine::SetHeading(bool heading) {
+  EReportEngine::SetHeading(heading);
+  Record("Heading", Flag(heading));
+}
+
 void ERecordingReportEngine::SetTextColor(std::uint32_t color) {
   EReportEngine::SetTextColor(color);
   Record("TextColor", Color(color));

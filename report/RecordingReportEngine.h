@@ -46,6 +46,7 @@ class ERecordingReportEngine : public EReportEngine {
   void SetBeforeSpace(double space) override;
   void SetLeftIndent(double indent) override;
   void SetLineSpacing(double spacing) override;
+  void SetHeading(bool heading) override;
   void SetTextColor(std::uint32_t color) override;
   void SetColumnWidth(double width) override;
   void SetRowHeight(double height) override;

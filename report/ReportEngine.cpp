@@ -45,6 +45,10 @@ void EReportEngine::SetLineSpacing(double spacing) {
   m_state.formatting.lineSpacing = spacing;
 }
 
+void EReportEngine::SetHeading(bool heading) {
+  m_state.formatting.heading = heading;
+}
+
 void EReportEngine::SetTextColor(std::uint32_t color) {
   m_state.textColor = color;
 }

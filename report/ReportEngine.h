@@ -56,6 +56,8 @@ struct TextFormatting {
   double beforeSpace = 0.0;  // above each paragraph
   double leftIndent = 0.0;
   double lineSpacing = 1.0;  // multiple of the font's line height
+  // A heading: its paragraph stays on the page of the lines that follow it.
+  bool heading = false;
 };
 
 // Applies to the tables begun after it is set.
@@ -158,6 +160,9 @@ class EReportEngine {
   virtual void SetBeforeSpace(double space);
   virtual void SetLeftIndent(double indent);
   virtual void SetLineSpacing(double spacing);
+  // Marks the paragraphs that follow as headings (the report's title and section
+  // headings), or as body text.
+  virtual void SetHeading(bool heading);
   virtual void SetTextColor(std::uint32_t color);
   virtual void SetColumnWidth(double width);
   virtual void SetRowHeight(double height);

@@ -281,6 +281,7 @@ void EReportGenerator::WriteTitle() {
   m_engine.SetFontSize(18);
   m_engine.SetBold(true);
   m_engine.SetTextColor(kBlack);
+  m_engine.SetHeading(true);
   m_engine.BeginPara();
   m_engine.TextOut("Hydraulic Analysis Report");
   m_engine.EndPara();
@@ -296,6 +297,7 @@ void EReportGenerator::SaveStates() {
   m_states.heading = m_engine.SaveEngineState();
 
   const auto body = [this](bool underline, bool bold) {
+    m_engine.SetHeading(false);
     m_engine.SetUnderline(underline);
     m_engine.SetFontSize(11);
     m_engine.SetLeftIndent(48);

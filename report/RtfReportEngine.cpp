@@ -173,6 +173,10 @@ std::string ERtfReportEngine::ParagraphFormat(const EngineState& state) const {
   std::string format = "\\pard\\plain";
   format += AlignmentWord(formatting.alignment);
   format += "\\sb" + Number(Twips(formatting.beforeSpace));
+  if (formatting.heading) {
+    // A heading stays with the paragraph after it.
+    format += "\\keepn";
+  }
   if (formatting.lineSpacing > 0.0 && formatting.lineSpacing != 1.0) {
     format +=
         "\\sl" + Number(static_cast<int>(std::lround(240 * formatting.lineSpacing))) + "\\slmult1";

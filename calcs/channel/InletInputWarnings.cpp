@@ -1,5 +1,7 @@
 #include "calcs/channel/InletInputWarnings.h"
 
+#include "core/NeededInput.h"
+
 namespace InletInputWarnings {
 
 bool OpensBesideGutter(int inletType) {
@@ -15,10 +17,63 @@ bool SlotTooNarrow(int inletType, double slotWidth) {
   return inletType == CurbCalcs::kSlottedDrain && slotWidth < kMinimumSlotWidth;
 }
 
+CurbInputs StoredCurbInputs(const CurbCalcs::ECurbCalcs& curb) {
+  return {curb.GetLongSlope(),   curb.GetPavementSlope(), curb.GetManningsN(),
+          curb.GetGutterWidth(), curb.GetFlow(),          curb.GetSpreadWidth(),
+          curb.GetGrateWidth(),  curb.GetGrateLength(),   curb.GetInletLength(),
+          curb.GetOpening()};
+}
+
+std::string OpeningName(int inletType) {
+  if (inletType == CurbCalcs::kSlottedDrain) {
+    return "Slot width";
+  }
+  if (inletType >= CurbCalcs::kCurbOpening && inletType <= CurbCalcs::kEqualLengthCombo) {
+    return "Curb opening height";
+  }
+  return "Curb Opening Height";
+}
+
+std::string CurbWaitingInput(const CurbCalcs::ECurbCalcs& curb, const CurbInputs& shown,
+                             bool inlet) {
+  const bool gutter = !curb.GetInletOnly();
+  const bool spreadGiven = curb.GetUnknown() == CurbCalcs::kFlowFromSpread;
+  const int type = curb.GetInletType();
+  const bool grate = type == CurbCalcs::kGrate || type == CurbCalcs::kSweeperCombo ||
+                     type == CurbCalcs::kEqualLengthCombo;
+  const bool curbLength = type == CurbCalcs::kCurbOpening || type == CurbCalcs::kSlottedDrain ||
+                          type == CurbCalcs::kSweeperCombo;
+  const bool opening = curb.GetLocation() != CurbCalcs::kOnGrade && type != CurbCalcs::kGrate &&
+                       type <= CurbCalcs::kEqualLengthCombo;
+  const std::string openingName = OpeningName(type);
+  return NeededInputs::FirstMissingInput(
+      {{"Longitudinal Slope of Road", shown.longSlope, gutter},
+       {"Cross-slope of Pavement", shown.pavementSlope, gutter},
+       {"Manning's Roughness", shown.mannings, gutter},
+       {"Gutter Width", shown.gutterWidth, gutter},
+       {spreadGiven ? "Width of Spread" : "Design Flow", spreadGiven ? shown.spread : shown.flow,
+        gutter},
+       {"Grate Width", shown.grateWidth, inlet && grate},
+       {"Grate Length", shown.grateLength, inlet && grate},
+       {"Length of Inlet", shown.inletLength, inlet && curbLength},
+       {openingName.c_str(), shown.opening, inlet && opening}});
+}
+
+namespace {
+
+// What the dialog's note says the stored analysis waits for; the reminder its command
+// gives when the note has nothing to name.
+std::string WaitingWords(const CurbCalcs::ECurbCalcs& curb, bool inlet) {
+  const std::string waiting = CurbWaitingInput(curb, StoredCurbInputs(curb), inlet);
+  return waiting.empty() ? std::string(kMissingInput) : NeededInputs::WaitingForText(waiting);
+}
+
+}  // namespace
+
 std::vector<std::string> GutterWarnings(const CurbCalcs::ECurbCalcs& curb) {
   std::vector<std::string> warnings;
   if (!curb.IsGutterInputComplete()) {
-    warnings.emplace_back(kMissingInput);
+    warnings.push_back(WaitingWords(curb, false));
   }
   if (!curb.GetGutterOnly() && GrateExceedsGutter(curb.GetDefineGutterSlope(), curb.GetInletType(),
                                                   curb.GetGrateWidth(), curb.GetGutterWidth())) {
@@ -30,7 +85,7 @@ std::vector<std::string> GutterWarnings(const CurbCalcs::ECurbCalcs& curb) {
 std::vector<std::string> InletWarnings(const CurbCalcs::ECurbCalcs& curb) {
   std::vector<std::string> warnings;
   if (!curb.IsInletInputComplete()) {
-    warnings.emplace_back(kMissingInput);
+    warnings.push_back(WaitingWords(curb, true));
   } else if (SlotTooNarrow(curb.GetInletType(), curb.GetOpening())) {
     warnings.emplace_back(kSlotTooNarrow);
   }

@@ -38,6 +38,30 @@ std::vector<std::string> GutterWarnings(const CurbCalcs::ECurbCalcs& curb);
 // The refusals that the stored inlet meets: missing input, a slot too narrow.
 std::vector<std::string> InletWarnings(const CurbCalcs::ECurbCalcs& curb);
 
+// The values that decide what the curb and gutter's computations wait for, in U.S.
+// customary units: as the dialog's fields show them, or as the analysis stores them.
+struct CurbInputs {
+  double longSlope = 0.0;
+  double pavementSlope = 0.0;
+  double mannings = 0.0;
+  double gutterWidth = 0.0;
+  double flow = 0.0;
+  double spread = 0.0;
+  double grateWidth = 0.0;
+  double grateLength = 0.0;
+  double inletLength = 0.0;
+  double opening = 0.0;
+};
+CurbInputs StoredCurbInputs(const CurbCalcs::ECurbCalcs& curb);
+
+// The label of the curb opening's field for the inlet type, without its colon.
+std::string OpeningName(int inletType);
+
+// The first input that the gutter's computation (or, with inlet, the inlet's too) waits
+// for, named as its field's label names it; empty when none.
+std::string CurbWaitingInput(const CurbCalcs::ECurbCalcs& curb, const CurbInputs& shown,
+                             bool inlet);
+
 // Missing input of the ditch's channel or of its inlet.
 std::vector<std::string> ChannelWarnings(const DitchInletCalcs::EDitchInletCalcs& inlet);
 std::vector<std::string> InletWarnings(const DitchInletCalcs::EDitchInletCalcs& inlet);

@@ -41,9 +41,6 @@ bool CountsAsZero(double value) {
   return std::fabs(value) < ZovCalcs::EZovCalcs::GetTolerance();
 }
 
-constexpr int kSolveForFlow = 0;
-constexpr int kSolveForHead = 1;
-
 }  // namespace
 
 std::string WeirTypeName(int weirType) {

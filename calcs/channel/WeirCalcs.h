@@ -25,7 +25,12 @@ enum WeirType : int {
   kVNotch22_5 = 5,
   kUserVNotch = 6,
 };
+
 inline constexpr int kNumWeirTypes = 7;
+
+// The solve-for selector: the flow from the head, or the head from the flow.
+inline constexpr int kSolveForFlow = 0;
+inline constexpr int kSolveForHead = 1;
 
 // The name of a weir type as the type list and the report show it; empty outside 0-6.
 std::string WeirTypeName(int weirType);

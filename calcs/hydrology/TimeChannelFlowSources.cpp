@@ -45,22 +45,20 @@ void WarnChannelVerticalWalls(const EChannelCalcs& channel) {
   }
 }
 
-// A copy of the channel computed quietly for the flow (cfs): depth from flow.
+}  // namespace
+
 bool ComputeChannelAtFlow(EChannelCalcs& channel, double flow) {
   channel.SetFlow(flow);
   channel.SetSolveFor(kDepthFromFlow);
   return channel.Calculate(true);
 }
 
-// The gutter computed quietly for the flow (cfs): spread from flow.
 bool ComputeCurbAtFlow(ECurbCalcs& curb, double flow) {
   curb.SetFlow(flow);
   curb.SetSolveFor(kCurbSelector);
   curb.SetUnknown(kSpreadFromFlow);
   return curb.ComputeGutterFlow(true) && curb.Calculate(true);
 }
-
-}  // namespace
 
 int ETimeChannelFlow::SourceType() const {
   if (m_method == kChannelSource) {

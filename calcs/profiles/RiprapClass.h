@@ -11,6 +11,9 @@
 
 namespace Profiles {
 
+// The decimals that a class's sizes are shown with, in inches or millimetres.
+inline constexpr int kClassSizeDecimals = 2;
+
 class ERiprapClass {
  public:
   // Both curves set up, no points, named "No Name", class number 0.

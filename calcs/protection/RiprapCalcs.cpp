@@ -74,6 +74,10 @@ bool ERiprapCalcs::CheckSelectedStructure() const {
   return structure != nullptr && structure->CheckInput();
 }
 
+bool ERiprapCalcs::DesignsRiprapClass() const {
+  return m_structureType >= REVETMENT && m_structureType <= WAVE_ATTACK;
+}
+
 std::vector<ERiprapCalcs::RangedValue> ERiprapCalcs::RangedValues() const {
   std::vector<RangedValue> values;
   const int type = m_structureType;

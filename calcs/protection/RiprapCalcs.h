@@ -66,6 +66,9 @@ class ERiprapCalcs : public ZovCalcs::ECopyableCalc<ERiprapCalcs> {
   bool ComputeData(const bool& quiet);
   // The input check of the chosen structure; false for a type without one.
   bool CheckSelectedStructure() const;
+  // Whether the chosen structure's design ends in a riprap class, from which a filter can
+  // be designed: every structure but the check dams and the bendway structures.
+  bool DesignsRiprapClass() const;
   // The message naming the first value of the chosen structure, as its present choices use
   // them, that lies outside its range; empty when all lie in theirs.
   std::string ValueRangeProblem() const;

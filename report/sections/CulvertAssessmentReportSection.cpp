@@ -227,31 +227,6 @@ bool WriteUnreadablePhotos(AssessmentLines& lines, const std::vector<ListedPhoto
   return any;
 }
 
-// The photographs listed by description and path; the decision path, each step with its
-// notes under it as the dialog shows them.
-void WriteRtfResults(EReportGenerator& report, AssessmentLines& lines,
-                     const ECulvertAssessmentData& data) {
-  const std::vector<ListedPhoto> listed = ReadListedPhotos(report.Engine(), data.m_photos);
-  if (!listed.empty()) {
-    lines.Heading("Photos");
-  }
-  for (const ListedPhoto& entry : listed) {
-    if (entry.read.image) {
-      WritePhotoLines(lines, entry.photo);
-      lines.Text(std::string(), std::string());
-    }
-  }
-  WriteUnreadablePhotos(lines, listed);
-  lines.Heading("Results");
-  report.WriteWarnings(data.m_results.IncompleteWarnings());
-  for (const ECulvertDecisionStep& step : data.m_results.m_steps) {
-    lines.BodyState();
-    lines.Step(step);
-    lines.StepNotes(step);
-  }
-  WriteNotes(lines, data.m_assessmentNotes);
-}
-
 // The steps, or the recommendations only, each with its notes.
 void WriteStepsWithNotes(AssessmentLines& lines, const std::vector<ECulvertDecisionStep>& steps,
                          bool recommendationsOnly) {
@@ -264,11 +239,11 @@ void WriteStepsWithNotes(AssessmentLines& lines, const std::vector<ECulvertDecis
   }
 }
 
-// The photographs on pages of their own, each drawn below its description and path; the
-// files that cannot be read are listed under the heading instead. Nothing, not even a
-// page, when no slot names a file.
-void DrawPhotographs(EReportGenerator& report, AssessmentLines& lines,
-                     const ECulvertPhotoList& list) {
+// The photographs under their heading, each by its description and path, the files that
+// cannot be read listed first; nothing, not even a page, when no slot names a file. In a
+// PDF each photograph is drawn below its lines, on a page of its own.
+void WritePhotographs(EReportGenerator& report, AssessmentLines& lines,
+                      const ECulvertPhotoList& list) {
   EReportEngine& engine = report.Engine();
   const std::vector<ListedPhoto> listed = ReadListedPhotos(engine, list);
   if (listed.empty()) {
@@ -284,6 +259,11 @@ void DrawPhotographs(EReportGenerator& report, AssessmentLines& lines,
     if (!entry.read.image) {
       continue;
     }
+    if (!lines.IsPdf()) {
+      WritePhotoLines(lines, entry.photo);
+      lines.Text(std::string(), std::string());
+      continue;
+    }
     if (pageUsed) {
       engine.NewPage();
     }
@@ -294,9 +274,9 @@ void DrawPhotographs(EReportGenerator& report, AssessmentLines& lines,
 }
 
 // The recommendations with their notes, the notes, the whole decision path with its
-// notes, and the photographs drawn.
-void WritePdfResults(EReportGenerator& report, AssessmentLines& lines,
-                     const ECulvertAssessmentData& data) {
+// notes, and the photographs, in both formats.
+void WriteResults(EReportGenerator& report, AssessmentLines& lines,
+                  const ECulvertAssessmentData& data) {
   lines.Heading("Results");
   report.WriteWarnings(data.m_results.IncompleteWarnings());
   WriteStepsWithNotes(lines, data.m_results.m_steps, true);
@@ -304,7 +284,7 @@ void WritePdfResults(EReportGenerator& report, AssessmentLines& lines,
   report.Engine().NewPage();
   lines.Heading("Intermediate Results");
   WriteStepsWithNotes(lines, data.m_results.m_steps, false);
-  DrawPhotographs(report, lines, data.m_photos);
+  WritePhotographs(report, lines, data.m_photos);
 }
 
 }  // namespace
@@ -345,11 +325,7 @@ void WriteCulvertAssessmentReport(EReportGenerator& report, const ECulvertAssess
   WritePerformanceTable(report, data.m_performance);
 
   engine.NewPage();
-  if (lines.IsPdf()) {
-    WritePdfResults(report, lines, data);
-  } else {
-    WriteRtfResults(report, lines, data);
-  }
+  WriteResults(report, lines, data);
 }
 
 void RegisterCulvertAssessmentReportSection() {

@@ -376,12 +376,13 @@ void WriteInflow(EReportGenerator& report, const EDetentionCalcs& basin) {
     WriteSeriesTable(report, IsRtf(report) ? kRtfHydrographTableY : kPdfInflowTableY,
                      basin.m_xyHydrograph, "Time (min)", kTime,
                      Title(report, "Discharge", kDischarge), kDischarge);
+    // The last line of the inputs stays with them rather than open a page alone.
+    engine.RestoreEngineState(report.GetStates().body);
+    report.WriteParagraph(
+        "Initial Storage = " +
+        ValueText(Shown(report, basin.m_initialStorage, kVolume), report.Unit(kVolumeUnit)));
   }
   engine.NewPage();
-  engine.RestoreEngineState(report.GetStates().body);
-  report.WriteParagraph(
-      "Initial Storage = " +
-      ValueText(Shown(report, basin.m_initialStorage, kVolume), report.Unit(kVolumeUnit)));
 }
 
 // A routing that failed prints its message in place of the routed hydrograph.

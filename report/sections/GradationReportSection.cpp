@@ -22,6 +22,9 @@ namespace Counts = WolmanCountCalcs::ParticleCountCalcs;
 constexpr double kOpenBinSize = 100000.0;
 constexpr int kTableY = 45;
 
+// In place of the particles of a photograph that has none.
+constexpr const char* kNotComputed = "This photograph is not computed: it has no particles yet.";
+
 class GradationWriter {
  public:
   GradationWriter(EReportGenerator& report, EWolmanCountCalcs& analysis)
@@ -281,10 +284,17 @@ void GradationWriter::WriteMeasurements(std::size_t index) {
     const KeptTogether table(m_engine);
     Body();
     m_report.WriteParagraph("Results from Image: " + photos.GetPhotoFileName(k));
+    const XYSeries::EXYSeries& particles = photos.GetGradation(k).GetGradationCurve();
+    // A photograph browsed but never computed has no particles: a table of titles alone
+    // would say nothing.
+    if (particles.GetNumPoints() == 0) {
+      m_report.WriteWarnings({kNotComputed});
+      continue;
+    }
     if (const std::string doubt = photos.GetGradation(k).DoubtfulResultWarning(); !doubt.empty()) {
       m_report.WriteWarnings({doubt});
     }
-    WriteParticleTable(photos.GetGradation(k).GetGradationCurve());
+    WriteParticleTable(particles);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calcs/profiles/ProfileDatabase.h"
+#include "calcs/profiles/RiprapClass.h"
 #include "core/TextHelpers.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
@@ -101,9 +102,12 @@ void WriteRiprapClassReport(EReportGenerator& report, int index) {
                                                   {"d85: ", riprapClass.GetAverageD85()},
                                                   {"d50: ", riprapClass.GetAverageD50()},
                                                   {"d15: ", riprapClass.GetAverageD15()}};
+  // At the decimals of the class grid's sizes.
   for (const auto& [label, size] : sizes) {
     if (size > 0.0) {
-      report.WriteParagraph(SizeText(report, label, size, kSmallLengthUnit));
+      report.WriteParagraph(
+          label + NumberText(report.Shown(size, kSmallLengthUnit), Profiles::kClassSizeDecimals) +
+          " " + report.Unit(kSmallLengthUnit));
     }
   }
 }

@@ -257,10 +257,20 @@ void WriteChannelFlow(RationalLines& lines, const ETimeChannelFlow& channel) {
 
 // The section of the channel or the gutter that the channel-flow segment takes its
 // velocity from: its own calculator, or the project's that it names; nothing when the
-// project's is not there.
-void WriteSource(EReportGenerator& report, RationalLines& lines, const ETimeChannelFlow& channel) {
+// project's is not there. A final iterated solution took its velocity at the rational
+// flow (cfs): the source is shown computed at that flow, on a copy; otherwise (or without a
+// rational flow) at its own, and the line above it says which.
+void WriteSource(EReportGenerator& report, RationalLines& lines, const ETimeChannelFlow& channel,
+                 double rationalFlow) {
   using KorvaneProject::EKorvaneProject;
   const bool local = channel.m_chanCurb == TimeOfConcentration::kLocalSource;
+  const bool atRationalFlow = channel.m_solution && rationalFlow > 0.0;
+  const auto flowLine = [&report, atRationalFlow](const std::string& source, double flow) {
+    report.WriteLine(source +
+                     (atRationalFlow ? " computed at the rational method's flow: "
+                                     : " shown at its own flow: ") +
+                     ValueText(report.Shown(flow, "cfs", "cms"), report.Unit(kFlowUnit)));
+  };
   if (channel.m_method == TimeOfConcentration::kChannelSource) {
     report.WriteHeading("Report for channel used in Time of Concentration calculations");
     const ChannelCalcs::EChannelCalcs* source =
@@ -268,7 +278,14 @@ void WriteSource(EReportGenerator& report, RationalLines& lines, const ETimeChan
               : EKorvaneProject::GetCalc<ChannelCalcs::EChannelCalcs>(channel.GetSourceCalcIndex(),
                                                                       ZovCalcs::CHANNEL);
     if (source != nullptr) {
-      WriteChannelReport(report, *source);
+      ChannelCalcs::EChannelCalcs used = *source;
+      if (atRationalFlow) {
+        TimeOfConcentration::ComputeChannelAtFlow(used, rationalFlow);
+      } else {
+        used.Calculate(true);
+      }
+      flowLine("Channel", used.GetFlow());
+      WriteChannelReport(report, used);
     }
   } else if (channel.m_method == TimeOfConcentration::kCurbSource) {
     if (!lines.IsRtf()) {
@@ -281,13 +298,19 @@ void WriteSource(EReportGenerator& report, RationalLines& lines, const ETimeChan
       // Only the gutter carries the flow of the segment.
       CurbCalcs::ECurbCalcs gutter = *source;
       gutter.SetGutterOnly(true);
+      if (atRationalFlow) {
+        TimeOfConcentration::ComputeCurbAtFlow(gutter, rationalFlow);
+      } else {
+        gutter.ComputeGutterFlow(true);
+      }
+      flowLine("Gutter", gutter.GetFlow());
       WriteCurbReport(report, gutter);
     }
   }
 }
 
 void WriteTimeOfConcentration(EReportGenerator& report, RationalLines& lines,
-                              const IDFCalcs::EIDFCalcs& idf) {
+                              const IDFCalcs::EIDFCalcs& idf, double rationalFlow) {
   const TimeOfConcentration::ETimeOfConcentration& time = idf.m_timeOfConcentration;
   lines.Heading("Time of Concentration Input Parameters", Form::kFirstCell);
   if (idf.m_timeConcMinEnable) {
@@ -317,7 +340,7 @@ void WriteTimeOfConcentration(EReportGenerator& report, RationalLines& lines,
   if (time.m_enableChannelFlow) {
     lines.Line(time.m_channelFlow.m_solution ? "Final Iterated Solution"
                                              : "Not a final iterated solution");
-    WriteSource(report, lines, time.m_channelFlow);
+    WriteSource(report, lines, time.m_channelFlow, rationalFlow);
   }
 }
 
@@ -397,7 +420,7 @@ void WriteRationalReport(EReportGenerator& report, const ERationalCalcs& source)
   }
   if (rational.m_useIDFCalc) {
     WriteIdf(report, lines, rational, period);
-    WriteTimeOfConcentration(report, lines, idf);
+    WriteTimeOfConcentration(report, lines, idf, rational.GetFlow());
   }
   if (hydrograph.GetXSize() > 0 || (hadHydrograph && !hydrographRefusal.empty())) {
     WriteHydrograph(report, lines, hydrograph, period, idf.m_timeSpecIDF, hydrographRefusal);

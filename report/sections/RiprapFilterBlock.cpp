@@ -127,10 +127,11 @@ void WriteGranular(RiprapLines& lines, const EGranularCalcs& granular) {
   lines.Heading(Texts::kGranularInputs);
   lines.Paragraph(Texts::kGranular + granular.GetName());
   NextFinerLayer(lines, granular);
-  WriteGradation(lines, Texts::kForLayer + granular.GetName(), granular);
+  // Before the gradation's page: alone after it, the line would open the next page.
   if (granular.m_conductivity > 0.0) {
     Conductivity(lines, granular.m_conductivity);
   }
+  WriteGradation(lines, Texts::kForLayer + granular.GetName(), granular);
   lines.Heading(Texts::kGranularResults);
   lines.Number(Texts::kUniformityCoeff, granular.GetCu(), kCoefficientDecimals);
   Size(lines, Texts::kD50, granular.GetD50());

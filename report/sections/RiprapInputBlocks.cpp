@@ -42,7 +42,12 @@ void WriteBend(RiprapLines& lines, const Bend& bend) {
   if constexpr (spur) {
     lines.Paragraph(Texts::kSpurVelocityNote);
   }
-  lines.Value(Texts::kBendRadius, bend.GetBendRadius(), kLengthUnit);
+  // The revetment's dialog says what its radius of a straight channel stands for.
+  if (!spur && bend.GetBendRadius() >= ERiprapRevetment::kStraightRadius) {
+    lines.Paragraph(Texts::kBendRadius + std::string(Texts::kStraightRadiusNote));
+  } else {
+    lines.Value(Texts::kBendRadius, bend.GetBendRadius(), kLengthUnit);
+  }
   lines.Value(Texts::kSurfaceWidth, bend.GetSurfaceWidth(), kLengthUnit);
   lines.Ratio(Texts::kBankAngle, bend.GetBankAngle());
   lines.Paragraph(Texts::kBankAngleNote);

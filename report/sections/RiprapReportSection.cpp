@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "calcs/channel/WeirCalcs.h"
 #include "calcs/protection/RiprapWarnings.h"
 #include "core/KorvaneProject.h"
 #include "report/ReportGenerator.h"
@@ -23,10 +24,6 @@ namespace {
 using KorvaneProject::EKorvaneProject;
 using RiprapCalcs::ERiprapCalcs;
 namespace Texts = RiprapTexts;
-
-bool IsKnownType(int type) {
-  return type >= ERiprapCalcs::REVETMENT && type <= ERiprapCalcs::BENDWAY;
-}
 
 // The structures whose riprap must be angular.
 bool NeedsAngularRiprap(int type) {
@@ -122,7 +119,16 @@ void WriteWeir(RiprapLines& lines, ERiprapCalcs& riprap) {
   }
   if (riprap.GetSelWeir() == ERiprapCalcs::kOwnSource) {
     lines.Heading(Texts::kOwnWeir);
-    WriteWeirReport(lines.Report(), riprap.Weir());
+    // The embankment is designed for its own total discharge: the weir is shown carrying
+    // it, on a copy.
+    EReportGenerator& report = lines.Report();
+    const double discharge = riprap.Embankment().GetTotalDischarge();
+    WeirCalcs::EWeirCalcs used = riprap.Weir();
+    used.SetFlow(discharge);
+    used.SetSolveFor(WeirCalcs::kSolveForHead);
+    lines.Paragraph(Texts::kWeirAtDischarge +
+                    ValueText(report.Shown(discharge, "cfs", "cms"), report.Unit(kFlowUnit)));
+    WriteWeirReport(report, used);
     return;
   }
   WriteSelectedName(lines, Texts::kSelectedWeir, riprap.GetSelectedWeirIndex(), ZovCalcs::WEIR);
@@ -159,8 +165,9 @@ void WriteRiprapReport(EReportGenerator& report, const ERiprapCalcs& source) {
     WriteRiprapResults(lines, riprap);
   }
   // A structure refused has no class, no layout and, as its dialog's greyed button says, no
-  // filter to design.
-  if (IsKnownType(type) && computed) {
+  // filter to design; nor have the check dams and bendway structures, whose dialogs show no
+  // class.
+  if (riprap.DesignsRiprapClass() && computed) {
     WriteClassPage(lines, riprap);
   }
   if (HasRiprapLayout(type) && computed) {
@@ -168,7 +175,7 @@ void WriteRiprapReport(EReportGenerator& report, const ERiprapCalcs& source) {
     lines.Heading(Texts::kLayout);
     WriteRiprapLayout(lines, riprap);
   }
-  if (IsKnownType(type) && riprap.CheckSelectedStructure()) {
+  if (riprap.DesignsRiprapClass() && riprap.CheckSelectedStructure()) {
     WriteRiprapFilter(lines, riprap.Filter());
   }
   WriteChannel(lines, riprap);

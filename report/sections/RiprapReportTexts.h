@@ -42,6 +42,10 @@ inline constexpr const char* kVelocityDistributionCoeff = "Velocity Distribution
 inline constexpr const char* kChannelVelocity = "Channel Cross-sectional Average Velocity: ";
 inline constexpr const char* kSpurVelocityNote = "Which is the Average Velocity with Spurs";
 inline constexpr const char* kBendRadius = "Centerline Radius of Curvature of Channel Bend: ";
+// What the dialog says of the radius that stands for a straight channel, and the report in
+// its place.
+inline constexpr const char* kStraightRadiusNote =
+    "Infinite Radius for straight channels are approximated by using a large number";
 inline constexpr const char* kSurfaceWidth =
     "Width of Water Surface at Upstream End of Channel Bend: ";
 inline constexpr const char* kBankAngle = "Bank Angle: ";
@@ -316,6 +320,8 @@ inline constexpr const char* kNoChannel = "No channel used in calculations";
 inline constexpr const char* kOwnChannel = "Report for channel";
 inline constexpr const char* kSelectedChannel = "Name of Selected Channel: ";
 inline constexpr const char* kOwnWeir = "Report for weir";
+inline constexpr const char* kWeirAtDischarge =
+    "Weir computed at the embankment's total discharge: ";
 inline constexpr const char* kSelectedWeir = "Name of Selected Weir: ";
 
 // Check dams or a drop into a stilling basin, with the captions of the riprap dialog.

@@ -162,6 +162,7 @@ const std::map<std::string, std::uint64_t> kWrittenFixtures = {
     {"gradation/gradation_project.kvn", 13197974118468766044ull},
     {"lining/shallow_flows.kvn", 5480739790702289497ull},
     {"lining/two_linings.kvn", 5073227804120388018ull},
+    {"report/every_kind.kvn", 866796768164330461ull},
     {"riprap/geotextile_problem_soil.kvn", 7167362433999606523ull},
     {"riprap/pier_embankment_wave.kvn", 11422000271805962784ull},
     {"riprap/revetment.kvn", 995417865803640159ull},

@@ -212,15 +212,17 @@ const std::vector<EdgeCase>& EdgeCases() {
        {},
        true,
        0},
+      // The RTF prints what the PDF prints.
       {"NoRecommendationRtf",
        StartAfresh,
        ReportFormat::kRtf,
        false,
        {{"Results", "Need to know if simple maintenance will allow access. See Further Info.",
-         "Condition rating Unknown?  Yes", "Will simple maintenance allow access?  Unknown",
-         "Notes"}},
+         "Notes"},
+        {"Intermediate Results", "Condition rating Unknown?  Yes",
+         "Will simple maintenance allow access?  Unknown"}},
        {},
-       false,
+       true,
        0},
       {"RatingOutsideItsList",
        [](ECulvertAssessmentCalc& a, const TestSupport::TempDir&) {
@@ -455,11 +457,11 @@ TEST_P(CulvertAssessmentReportFormats, TheDocumentShowsTheReferenceCases) {
     const char* expected = c.si && shown.si != nullptr ? shown.si : shown.us;
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
   }
-  // The recommendation under "Results", and in PDF again under "Intermediate Results".
+  // The recommendation under "Results", and again under "Intermediate Results", in both
+  // formats.
   const std::string marina = text.substr(text.find("Culvert Assessment: Marina"));
-  EXPECT_EQ(ReportTest::CountOccurrences(marina, "Request Maintenance Then Re-assess"),
-            pdf ? 2 : 1);
-  EXPECT_EQ(marina.find("Intermediate Results") != std::string::npos, pdf);
+  EXPECT_EQ(ReportTest::CountOccurrences(marina, "Request Maintenance Then Re-assess"), 2);
+  EXPECT_NE(marina.find("Intermediate Results"), std::string::npos);
   // The note as typed, one line per line.
   EXPECT_NE(raw.find("Joints need repair {see sketch} \\ near the inlet\nScour hole at the caf"),
             std::string::npos);
@@ -473,7 +475,9 @@ TEST_P(CulvertAssessmentReportFormats, TheDocumentShowsTheReferenceCases) {
     EXPECT_NEAR(GapAfter(layout, "Present?", "No"), 2 * one, 0.1 * one);
     return;
   }
-  EXPECT_NE(text.find("Description: Inlet Path: inlet.png Description: Outlet Path: outlet.png"),
+  // As in the PDF, the file that cannot be read is listed first.
+  EXPECT_NE(text.find("Description: Outlet Path: outlet.png (photograph not readable: file not "
+                      "found) Description: Inlet Path: inlet.png"),
             std::string::npos);
   // unrtf's text output shows a character beyond ASCII as "?"; its HTML names it.
   EXPECT_NE(ReportTest::RunProgram("unrtf", {"--html", path}).find("caf&eacute; bend"),

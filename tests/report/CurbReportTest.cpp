@@ -211,7 +211,8 @@ TEST_F(CurbReportTest, MissingInputPrintsTheRequestInsteadOfResultsAndUnknownTyp
   for (const char* line : {"Grate Type: (unknown code 9)", "Manning's n: 0.0000"}) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
   }
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), InletInputWarnings::kMissingInput), 2);
+  // The gutter's request and the inlet's, in the words of the dialog's note.
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Waiting for: Manning's Roughness"), 2);
   for (const char* line : {"Width of Spread: 0.0000 ft", "Area of Flow: 0.0000 ft^2",
                            "Intercepted Flow: 0.0000 cfs", "Efficiency: 0.0000"}) {
     EXPECT_EQ(std::find(lines.begin(), lines.end(), line), lines.end()) << line;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -118,9 +119,54 @@ std::vector<std::string> HeadingsEndingPages(const std::string& pdf) {
   return found;
 }
 
-// Each file once, in one unit system or the other by turns (the pages of the lining report
+// The lines of each page, top to bottom: words whose tops lie within 2 pt, and whether
+// the line is a heading.
+struct PageLine {
+  double top = 0.0;
+  bool heading = false;
+  std::string text;
+};
+std::map<int, std::vector<PageLine>> PageLines(const ReportTest::PdfLayout& layout) {
+  std::map<int, std::vector<PageLine>> pages;
+  for (const ReportTest::PdfWord& word : layout.words) {
+    std::vector<PageLine>& lines = pages[word.page];
+    auto line = std::find_if(lines.begin(), lines.end(), [&word](const PageLine& l) {
+      return std::abs(l.top - word.yMin) < 2.0;
+    });
+    if (line == lines.end()) {
+      lines.push_back({word.yMin, false, std::string()});
+      line = lines.end() - 1;
+    }
+    line->heading = line->heading || word.yMax - word.yMin > kHeadingHeight;
+    line->text += word.text + " ";
+  }
+  for (auto& [page, lines] : pages) {
+    std::sort(lines.begin(), lines.end(),
+              [](const PageLine& a, const PageLine& b) { return a.top < b.top; });
+  }
+  return pages;
+}
+
+// The pages that begin with one or two lines of the block before them: lines that are no
+// heading, followed by a heading or by nothing else on the page.
+std::vector<std::string> ShortBlockTailsOpeningPages(const std::string& pdf) {
+  const std::map<int, std::vector<PageLine>> pages = PageLines(ReportTest::PdfWords(pdf));
+  std::vector<std::string> found;
+  for (const auto& [page, lines] : pages) {
+    const auto heading =
+        std::find_if(lines.begin(), lines.end(), [](const PageLine& line) { return line.heading; });
+    const long carried = heading - lines.begin();
+    if (page > 1 && carried > 0 && carried < 3) {
+      found.push_back("page " + std::to_string(page) + ": " + lines.front().text);
+    }
+  }
+  return found;
+}
+
+// Each file once, in one unit system or the other by turns, no page ending with a heading
+// nor beginning with one or two lines of a block (the pages of the lining report
 // in U.S. units and of the rational and drop-inlet reports in SI once ended in headings).
-TEST(FixtureReportTest, NoPageOfAnyFixturesPdfEndsWithAHeading) {
+TEST(FixtureReportTest, NoPageOfAnyFixturesPdfEndsWithAHeadingOrOpensWithAShortTail) {
   const std::vector<std::string> fixtures = Fixtures();
   for (std::size_t i = 0; i < fixtures.size(); ++i) {
     const std::string& fixture = fixtures[i];
@@ -136,10 +182,52 @@ TEST(FixtureReportTest, NoPageOfAnyFixturesPdfEndsWithAHeading) {
           RenderedReport(fixture, std::string(), nullptr, ReportFormat::kPdf, si);
       if (!pdf.empty()) {
         EXPECT_EQ(HeadingsEndingPages(pdf), std::vector<std::string>());
+        EXPECT_EQ(ShortBlockTailsOpeningPages(pdf), std::vector<std::string>());
       }
     }
   }
 }
+
+// The paragraphs of the flow of an RTF file (no table cells, no text placed on the page)
+// written in the heading's 12-point bold that do not keep with the paragraph after them.
+std::vector<std::string> HeadingsNotKeptWithNext(const std::string& rtf) {
+  const std::string text = TestSupport::ReadWholeFile(rtf);
+  std::vector<std::string> found;
+  for (std::size_t at = text.find("{\\pard"); at != std::string::npos;
+       at = text.find("{\\pard", at + 1)) {
+    const std::size_t end = text.find("\\par}", at);
+    const std::string paragraph = text.substr(at, end - at);
+    const std::size_t formatEnd = paragraph.find('\n');
+    if (paragraph.find("\\fs24\\b\\") != std::string::npos &&
+        paragraph.find("\\intbl") == std::string::npos &&
+        paragraph.find("\\posx") == std::string::npos &&
+        paragraph.substr(0, formatEnd).find("\\keepn") == std::string::npos) {
+      found.push_back(paragraph);
+    }
+  }
+  return found;
+}
+
+class KeepRuleTest : public ::testing::TestWithParam<ReportTest::FormatCase> {};
+
+// One project of every kind of analysis in one report: no page ends with a heading, and no
+// page begins with fewer than three lines of a block that the page before could not hold;
+// in the RTF every heading keeps with the paragraph after it.
+TEST_P(KeepRuleTest, HeadingsKeepTheirLinesAndNoPageBeginsWithAShortTail) {
+  const ReportTest::FormatCase f = GetParam();
+  const std::string path =
+      RenderedReport("report/every_kind.kvn", std::string(), nullptr, f.format, f.si);
+  ASSERT_FALSE(path.empty());
+  if (f.format == ReportFormat::kPdf) {
+    EXPECT_EQ(HeadingsEndingPages(path), std::vector<std::string>());
+    EXPECT_EQ(ShortBlockTailsOpeningPages(path), std::vector<std::string>());
+  } else {
+    EXPECT_EQ(HeadingsNotKeptWithNext(path), std::vector<std::string>());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, KeepRuleTest,
+                         ::testing::ValuesIn(ReportTest::kFormatCases), ReportTest::FormatCaseName);
 
 // The riprap of the file set to its wave attack, whose slope the input check refuses.
 void WaveAttackSelected() {
@@ -191,6 +279,25 @@ void PhotographsCroppedSmall() {
       photo.m_cropRect = {0, 0, 10, 10};
     }
   }
+}
+
+// The riprap of the file set to its embankment: its own weir stands beside it.
+void EmbankmentSelected() {
+  for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
+    if (auto* riprap = dynamic_cast<RiprapCalcs::ERiprapCalcs*>(EKorvaneProject::GetCalcAt(i))) {
+      riprap->SetStructureType(RiprapCalcs::ERiprapCalcs::EMBANKMENT);
+    }
+  }
+}
+
+// The second photograph of the gradation project replaced by a file browsed but never
+// computed.
+void PhotographReplaced() {
+  auto* analysis =
+      EKorvaneProject::GetCalc<WolmanCountCalcs::EWolmanCountCalcs>(0, ZovCalcs::WOLMANCOUNT);
+  ASSERT_NE(analysis, nullptr);
+  ASSERT_FALSE(analysis->m_imageGradations.empty());
+  analysis->m_imageGradations.front().ReplacePhotograph(1, "photos/browsed.jpg");
 }
 
 class PhotographDoubtTest : public ::testing::TestWithParam<ReportTest::FormatCase> {};
@@ -322,20 +429,29 @@ void PrintTo(const RefusalCase& c, std::ostream* out) {
 class RefusalTest
     : public ::testing::TestWithParam<std::tuple<RefusalCase, ReportTest::FormatCase>> {};
 
-TEST_P(RefusalTest, TheSectionSaysWhyInPlaceOfResults) {
-  const auto& [c, f] = GetParam();
+// The section of the file's report (changed as named) that starts at the heading holds each
+// present text and none of the absent ones.
+void ExpectSectionTexts(const char* fixture, const char* changeName, Change change,
+                        const char* heading, const ReportTest::FormatCase& f,
+                        const std::vector<std::string>& present,
+                        const std::vector<std::string>& absent) {
   const std::string path =
-      RenderedReport(c.fixture, c.change != nullptr ? c.name : "", c.change, f.format, f.si);
+      RenderedReport(fixture, change != nullptr ? changeName : "", change, f.format, f.si);
   const std::string document =
       f.format == ReportFormat::kPdf ? ReportTest::PdfText(path) : ReportTest::RtfText(path);
-  const std::string section = SectionText(document, c.heading);
-  ASSERT_FALSE(section.empty()) << c.heading;
-  for (const std::string& text : c.present) {
+  const std::string section = SectionText(document, heading);
+  ASSERT_FALSE(section.empty()) << heading;
+  for (const std::string& text : present) {
     EXPECT_NE(section.find(text), std::string::npos) << text << "\n" << section;
   }
-  for (const std::string& text : c.absent) {
+  for (const std::string& text : absent) {
     EXPECT_EQ(section.find(text), std::string::npos) << text << "\n" << section;
   }
+}
+
+TEST_P(RefusalTest, TheSectionSaysWhyInPlaceOfResults) {
+  const auto& [c, f] = GetParam();
+  ExpectSectionTexts(c.fixture, c.name, c.change, c.heading, f, c.present, c.absent);
 }
 
 std::string RefusalCaseName(
@@ -352,6 +468,95 @@ INSTANTIATE_TEST_SUITE_P(KindsAndFormats, RefusalTest,
 }  // namespace
 
 namespace {
+
+// A section that prints what its analysis used and what its dialog shows, in both formats
+// and both unit systems.
+struct UsedCase {
+  const char* name;
+  const char* fixture;
+  Change change;
+  const char* heading;
+  std::vector<std::string> present;
+  std::vector<std::string> us;
+  std::vector<std::string> si;
+  std::vector<std::string> absent;
+};
+
+const UsedCase kUsedCases[] = {
+    // The time of concentration's channel segment took its velocity (3.2074 ft/s) at the
+    // rational flow of 35.5637 cfs, not at the channel's own 20 cfs (2.7447 ft/s).
+    {"RationalTimeChannel",
+     "fuzz/project_reader/rational_time.kvn",
+     nullptr,
+     "Rational Analysis: ",
+     {"Report for channel used in Time of Concentration calculations Channel computed at the "
+      "rational method's flow: "},
+     {"flow: 35.5637 cfs Channel Analysis: Roadside ditch", "Flow: 35.5637 cfs",
+      "Average Velocity: 3.2074 ft/s"},
+     {"flow: 1.0071 cms Channel Analysis: Roadside ditch", "Flow: 1.0071 cms",
+      "Average Velocity: 0.9776 m/s"},
+     {"Average Velocity: 2.7447", "Average Velocity: 0.8366", "Flow: 20.0000"}},
+    // The embankment is designed for 10 cfs; its own weir held none. The line above the
+    // weir says so, and the weir carries the 10 cfs.
+    {"EmbankmentWeirLine",
+     "fuzz/project_reader/riprap_every_block.kvn",
+     EmbankmentSelected,
+     "Report for weir",
+     {"Report for weir Weir computed at the embankment's total discharge: "},
+     {"discharge: 10.0000 cfs"},
+     {"discharge: 0.2832 cms"},
+     {}},
+    {"EmbankmentWeir",
+     "fuzz/project_reader/riprap_every_block.kvn",
+     EmbankmentSelected,
+     "Weir Analysis: Own weir",
+     {},
+     {"Flow: 10.0000 cfs"},
+     {"Flow: 0.2832 cms"},
+     {"Flow: 0.0000", "Enter a flow greater than zero."}},
+    // The check dam's and stilling basin's dialog shows no class and no filter design.
+    {"CheckDam",
+     "fuzz/project_reader/riprap_check_dams.kvn",
+     nullptr,
+     "Riprap Analysis: Ten structures",
+     {"Structure Type: Stilling Basin"},
+     {},
+     {},
+     {"Riprap Class Name", "Riprap Filter", "Granular Filter", "Geotextile"}},
+    // A photograph browsed and never computed says so in place of a table of titles.
+    {"PhotographNotComputed",
+     "gradation/gradation_project.kvn",
+     PhotographReplaced,
+     "Wolman Count Analysis: ",
+     {"Results from Image: photos/browsed.jpg This photograph is not computed: it has no "
+      "particles yet."},
+     {},
+     {},
+     {"Results from Image: photos/browsed.jpg Number"}},
+};
+
+void PrintTo(const UsedCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class UsedAndShownTest
+    : public ::testing::TestWithParam<std::tuple<UsedCase, ReportTest::FormatCase>> {};
+
+TEST_P(UsedAndShownTest, TheSectionPrintsWhatWasUsedAndWhatTheDialogShows) {
+  const auto& [c, f] = GetParam();
+  std::vector<std::string> present = c.present;
+  present.insert(present.end(), (f.si ? c.si : c.us).begin(), (f.si ? c.si : c.us).end());
+  ExpectSectionTexts(c.fixture, c.name, c.change, c.heading, f, present, c.absent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KindsAndFormats, UsedAndShownTest,
+    ::testing::Combine(::testing::ValuesIn(kUsedCases),
+                       ::testing::ValuesIn(ReportTest::kFormatCases)),
+    [](const ::testing::TestParamInfo<std::tuple<UsedCase, ReportTest::FormatCase>>& info) {
+      return std::string(std::get<0>(info.param).name) +
+             ReportTest::FormatCaseName({std::get<1>(info.param), info.index});
+    });
 
 struct DialogTextCase {
   const char* name;

@@ -356,3 +356,81 @@ TEST(PdfReportEngineTest, AKeptTableLongerThanAPageLeavesNoShortHeadOrTail) {
   EXPECT_EQ(PageOf(layout, "Heading"), 2);
   EXPECT_EQ(PageOf(layout, Word(0)), 2);
 }
+
+// Text written down past a table's place (a warning above a particle table) pushes the
+// table below it with room to spare: the text never touches the table's top rule.
+TEST(PdfReportEngineTest, TextThatReachesATablesPlaceStandsClearOfItsRule) {
+  TestSupport::TempDir folder;
+  const std::string path = folder.File("pushed.pdf");
+  EPdfReportEngine engine;
+  StartBody(engine, path);
+  engine.BeginPara();
+  engine.TextOut("Above");
+  engine.EndPara();
+  engine.BeginPara();
+  engine.TextOut("Warning");
+  engine.EndPara();
+  engine.SetTableTitle(false);
+  engine.SetRowHeight(1);
+  engine.SetInternalMargin(0, 0, 0, 0);
+  engine.SetColumnWidth(200);
+  engine.BeginTable(0, 10, 1);
+  engine.NewRow();
+  engine.TextOutC(0, "Cell");
+  engine.EndTable();
+  ASSERT_TRUE(engine.EndDoc()) << engine.GetErrorMessage();
+
+  const ReportTest::PdfLayout layout = ReportTest::PdfWords(path);
+  double warningBottom = 0.0;
+  double cellTop = 0.0;
+  for (const ReportTest::PdfWord& word : layout.words) {
+    if (word.text == "Warning") {
+      warningBottom = word.yMax;
+    } else if (word.text == "Cell") {
+      cellTop = word.yMin;
+    }
+  }
+  // The rule lies the cell's 4-pixel (3-point) margin above its text, and at least 6 pixels
+  // (4.5 points) below the text above.
+  EXPECT_GE(cellTop - warningBottom, 3.0 + 4.5 - kTolerancePoints);
+}
+
+// A heading's block of ten lines below filler of every height near the page's foot: the
+// page it ends on holds none of its lines or at least three, and its heading keeps at least
+// two under it.
+TEST(PdfReportEngineTest, ABlockLeavesNoOneOrTwoLinesAtTheTopOfAPage) {
+  TestSupport::TempDir folder;
+  const int perPage = ParagraphsPerPage(folder.File("calibration.pdf"));
+  constexpr int kBlockLines = 10;
+  for (int filler = perPage - kBlockLines - 4; filler < perPage; ++filler) {
+    SCOPED_TRACE(filler);
+    const std::string path = folder.File("block" + std::to_string(filler) + ".pdf");
+    EPdfReportEngine engine;
+    StartBody(engine, path);
+    FillFirstPage(engine, filler);
+    const int body = engine.SaveEngineState();
+    engine.SetFontSize(12);
+    engine.SetBold(true);
+    engine.SetHeading(true);
+    engine.BeginPara();
+    engine.TextOut("Heading");
+    engine.EndPara();
+    engine.RestoreEngineState(body);
+    for (int i = 0; i < kBlockLines; ++i) {
+      engine.BeginPara();
+      engine.TextOut(Word(i));
+      engine.EndPara();
+    }
+    ASSERT_TRUE(engine.EndDoc()) << engine.GetErrorMessage();
+    const ReportTest::PdfLayout layout = ReportTest::PdfWords(path);
+    const int last = PageOf(layout, Word(kBlockLines - 1));
+    int onLast = 0;
+    int underHeading = 0;
+    for (int i = 0; i < kBlockLines; ++i) {
+      onLast += PageOf(layout, Word(i)) == last ? 1 : 0;
+      underHeading += PageOf(layout, Word(i)) == PageOf(layout, "Heading") ? 1 : 0;
+    }
+    EXPECT_TRUE(onLast == kBlockLines || onLast >= 3) << onLast;
+    EXPECT_GE(underHeading, 2);
+  }
+}

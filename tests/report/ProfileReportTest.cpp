@@ -67,10 +67,11 @@ const Expected kProfileTexts[] = {
      "Maximum Excavation Depth: 6.096 m Maximum Shallow Cover: 1.2192 m Maximum Small Pipe Size: "
      "914.4 mm Minimum Manned Entry Size: 1219.2 mm"},
     {"Riprap Classes", "Riprap Classes"},
+    // A class's sizes at the class grid's two decimals.
     {"The following values are an 'average' of the size fraction range for the selected riprap "
-     "class. d100: 12 in d85: 9 in d50: 6.5 in d15: 4.5 in",
+     "class. d100: 12.00 in d85: 9.00 in d50: 6.50 in d15: 4.50 in",
      "The following values are an 'average' of the size fraction range for the selected riprap "
-     "class. d100: 304.8 mm d85: 228.6 mm d50: 165.1 mm d15: 114.3 mm"},
+     "class. d100: 304.80 mm d85: 228.60 mm d50: 165.10 mm d15: 114.30 mm"},
 };
 
 }  // namespace
@@ -168,7 +169,7 @@ TEST_F(ProfileReportTest, SizesOfZeroAndEmptyListsPrintLess) {
       (std::vector<std::string>{
           "\\nSelected Profile: Sparse", "Culvert Assessment Profiles",
           "Not available in the current profile", "Riprap Classes", "Riprap Class Name: Fines",
-          "Riprap Class Order: 12", average, "d85: 0.45 in", "d50: 1.5 in", "d15: 0.75 in",
+          "Riprap Class Order: 12", average, "d85: 0.45 in", "d50: 1.50 in", "d15: 0.75 in",
           "Riprap Class Name: User Defined", "Riprap Class Order: 11", average}));
   // The empty list says so; an empty paragraph and the page break follow.
   const std::string trace = Trace(ReportFormat::kPdf, true);

@@ -475,6 +475,7 @@ TEST_F(RationalReportTest, AllSegmentsPrintTheirInputsResultsAndTheirChannel) {
   SetSegments(rational);
   SetSwale(rational.m_idfCalc.m_timeOfConcentration.m_channelFlow.m_localChannel, "Swale");
   const std::vector<std::string> us = SectionLines(Trace(ReportFormat::kRtf), "Lot 10");
+  // The case has no rational flow for the channel to be computed at: it stands at its own.
   ExpectBlock(us, {"Computed Time of Concentration",
                    "Time of Concentration: 27.23 min",
                    "Sheet Flow Input Parameters",
@@ -515,6 +516,7 @@ TEST_F(RationalReportTest, AllSegmentsPrintTheirInputsResultsAndTheirChannel) {
                    "Time of Concentration: 27.23 min",
                    "Final Iterated Solution",
                    "Report for channel used in Time of Concentration calculations",
+                   "Channel shown at its own flow: 20.0000 cfs",
                    "\\n\\nChannel Analysis: Swale",
                    "Notes: ",
                    "Input Parameters",
@@ -614,13 +616,23 @@ TEST_P(RationalSources, TheSourceIsNamedAndReportedGutterOnly) {
     if (c.method == 0 || format == ReportFormat::kPdf) {
       source.push_back(c.pdfHeading);
     }
+    // Not a final solution: the source stands at its own flow, and says so.
+    const std::string flowLine =
+        c.method == 0 ? "Channel shown at its own flow: " : "Gutter shown at its own flow: ";
     if (*c.embedded != '\0') {
+      source.push_back(flowLine);
       source.push_back(c.embedded);
     }
     const std::vector<std::string> printed =
         ReportTest::LinesFrom(lines, "Not a final iterated solution", source.size() + 1);
     ASSERT_GE(printed.size(), source.size());
-    EXPECT_EQ(std::vector<std::string>(printed.begin(), printed.begin() + source.size()), source);
+    std::vector<std::string> head(printed.begin(), printed.begin() + source.size());
+    if (*c.embedded != '\0') {
+      std::string& flow = head[source.size() - 2];
+      EXPECT_EQ(flow.rfind(flowLine, 0), 0u) << flow;
+      flow = flow.substr(0, flowLine.size());
+    }
+    EXPECT_EQ(head, source);
     if (*c.embedded == '\0') {
       EXPECT_EQ(printed.back().rfind("Hydrograph - ", 0), 0u) << printed.back();
     }

@@ -258,8 +258,9 @@ const std::vector<WarningCase>& WarningCases() {
        GrateTypes::kSplashOverWarning},
       // The curb dialog's refusals and requests: a gutter without Manning's n, a grate wider
       // than its depressed gutter, a slot narrower than 1.75 in, a grate without a length.
+      // The words of the dialog's note beside its greyed command.
       {"CurbGutterInputMissing", [] { AddReferenceCurb().SetManningsN(0.0); },
-       InletInputWarnings::kMissingInput},
+       "Waiting for: Manning's Roughness"},
       {"CurbGrateWiderThanGutter",
        [] {
          // The reference gutter's cross-slope is defined.
@@ -276,7 +277,7 @@ const std::vector<WarningCase>& WarningCases() {
        },
        InletInputWarnings::kSlotTooNarrow},
       {"CurbInletInputMissing", [] { AddReferenceCurb().SetGrateLength(0.0); },
-       InletInputWarnings::kMissingInput},
+       "Waiting for: Grate Length"},
       // The ditch inlet dialog's request for a grate without a width.
       {"DitchInletInputMissing",
        [] {

@@ -107,8 +107,10 @@ TEST_F(RiprapFilterReportTest, TheLayersPrintFromTheRiprapDownToTheSoil) {
   // 0.0433333 in = 1.10067 mm, 0.068 in = 1.7272 mm, 0.01 in/s = 0.0254 cm/s.
   const Expected cases[] = {
       {false,
+       // The layer's conductivity stands before its gradation's page, which its results
+       // follow.
        {"Granular Filter: Granular Filter 1", "Next Finer Layer: Soil",
-        "Gradation Curve Data for Granular Filter 1", "Hydraulic Conductivity: 0.010000000 in/s",
+        "Hydraulic Conductivity: 0.010000000 in/s", "Gradation Curve Data for Granular Filter 1",
         "Granular Filter Result Parameters", "Coefficient of Uniformity: 5.0000",
         "D50: 0.043333 in", "Maximum D50: 0.068000 in", "Maximum A50: 20.4000",
         "Filter D50 is suitable", "Conductivity Ratio: 10.000", "Filter Conductivity is suitable"},

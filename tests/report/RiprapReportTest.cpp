@@ -53,11 +53,14 @@ const ExpectedLines kExpected[] = {
      {"Local Depth of Flow: 3.048 m", "Channel Cross-sectional Average Velocity: 2.438 m/s",
       "Design Velocity: 3.262 m/s", "Computed D30: 189.358 mm", "Computed D50: 227.229 mm",
       "Minimum Riprap Thickness: 457.200 mm", "Side slope Correction Factor: 0.942"}},
+    // The radius that stands for a straight channel prints the dialog's words for it.
     {"Straight revetment",
      {"The channel is a natural channel",
-      "Centerline Radius of Curvature of Channel Bend: 999999999.000 ft",
+      "Centerline Radius of Curvature of Channel Bend: Infinite Radius for straight channels are "
+      "approximated by using a large number",
       "The location of the revetment protection is on a straight channel"},
-     {"Centerline Radius of Curvature of Channel Bend: 304799999.695 m"}},
+     {"Centerline Radius of Curvature of Channel Bend: Infinite Radius for straight channels are "
+      "approximated by using a large number"}},
     // D50 1.18783 ft; the blanket 46.5 in below the streambed; extents 2a = 6 ft and 4 ft.
     {"Pier",
      {"Riprap Type: Pier", "The velocity is specified as average velocity at the bridge",

@@ -319,10 +319,9 @@ void CDlgCurbAndGutterCalc::ClearGutterResults() {
 
 void CDlgCurbAndGutterCalc::ShowOpeningLabel() {
   const int inletType = m_curb.GetInletType();
-  if (inletType == CurbCalcs::kSlottedDrain) {
-    m_openingLabel->setText(QStringLiteral("Slot width:"));
-  } else if (inletType >= CurbCalcs::kCurbOpening && inletType <= CurbCalcs::kEqualLengthCombo) {
-    m_openingLabel->setText(QStringLiteral("Curb opening height:"));
+  if (inletType >= CurbCalcs::kCurbOpening && inletType <= CurbCalcs::kEqualLengthCombo) {
+    m_openingLabel->setText(
+        QString::fromStdString(InletInputWarnings::OpeningName(inletType) + ":"));
   }
 }
 
@@ -353,27 +352,18 @@ void CDlgCurbAndGutterCalc::ClearResultsOf(const UnitField* field) {
 }
 
 std::string CDlgCurbAndGutterCalc::WaitingInput(bool inlet) const {
-  const ECurbCalcs& c = m_curb;
-  const bool gutter = !c.GetInletOnly();
-  const bool spreadGiven = c.GetUnknown() == CurbCalcs::kFlowFromSpread;
-  const int type = c.GetInletType();
-  const bool grate = type == CurbCalcs::kGrate || type == CurbCalcs::kSweeperCombo ||
-                     type == CurbCalcs::kEqualLengthCombo;
-  const bool curbLength = type == CurbCalcs::kCurbOpening || type == CurbCalcs::kSlottedDrain ||
-                          type == CurbCalcs::kSweeperCombo;
-  const bool opening = c.GetLocation() != CurbCalcs::kOnGrade && type != CurbCalcs::kGrate &&
-                       type <= CurbCalcs::kEqualLengthCombo;
-  const std::string openingName = m_openingLabel->text().chopped(1).toStdString();
-  return FirstMissingInput({{"Longitudinal Slope of Road", TypedValue(m_longSlope), gutter},
-                            {"Cross-slope of Pavement", TypedValue(m_pavementSlope), gutter},
-                            {"Manning's Roughness", TypedValue(m_mannings), gutter},
-                            {"Gutter Width", TypedValue(m_gutterWidth), gutter},
-                            {spreadGiven ? "Width of Spread" : "Design Flow",
-                             TypedValue(spreadGiven ? m_spread : m_flow), gutter},
-                            {"Grate Width", TypedValue(m_grateWidth), inlet && grate},
-                            {"Grate Length", TypedValue(m_grateLength), inlet && grate},
-                            {"Length of Inlet", TypedValue(m_inletLength), inlet && curbLength},
-                            {openingName.c_str(), TypedValue(m_opening), inlet && opening}});
+  InletInputWarnings::CurbInputs shown;
+  shown.longSlope = TypedValue(m_longSlope);
+  shown.pavementSlope = TypedValue(m_pavementSlope);
+  shown.mannings = TypedValue(m_mannings);
+  shown.gutterWidth = TypedValue(m_gutterWidth);
+  shown.flow = TypedValue(m_flow);
+  shown.spread = TypedValue(m_spread);
+  shown.grateWidth = TypedValue(m_grateWidth);
+  shown.grateLength = TypedValue(m_grateLength);
+  shown.inletLength = TypedValue(m_inletLength);
+  shown.opening = TypedValue(m_opening);
+  return InletInputWarnings::CurbWaitingInput(m_curb, shown, inlet);
 }
 
 void CDlgCurbAndGutterCalc::OnComputeUnknown() {

@@ -228,8 +228,7 @@ void CDlgRiprap::SetColumnWidths() {
 }
 
 void CDlgRiprap::UpdateFilterButton() {
-  const int type = m_calc.GetStructureType();
-  m_filterButton->setEnabled(type >= 0 && type < kListedTypes && m_calc.CheckSelectedStructure());
+  m_filterButton->setEnabled(m_calc.DesignsRiprapClass() && m_calc.CheckSelectedStructure());
 }
 
 void CDlgRiprap::AddChannelRows(ParameterGridPage& page, const ERiprapBaseCalcs& structure,

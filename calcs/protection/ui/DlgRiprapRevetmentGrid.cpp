@@ -20,9 +20,9 @@ void CDlgRiprap::FillRevetmentGrid(ParameterGridPage& page) {
   page.Input("  Blanket Thickness Coefficient", revetment.GetThicknessCoeff(), kNone);
   page.Input("  Channel Cross-sectional Average Velocity", revetment.GetAverageVelocity(),
              kVelocity);
-  const int radiusRow = page.Input(
-      "  Centerline Radius of Curvature of Channel Bend", revetment.GetBendRadius(), kLength,
-      "Infinite Radius for straight channels are approximated by using a large number", 0);
+  const int radiusRow =
+      page.Input("  Centerline Radius of Curvature of Channel Bend", revetment.GetBendRadius(),
+                 kLength, Report::RiprapTexts::kStraightRadiusNote, 0);
   if (revetment.GetProtectionLocation() == ERiprapRevetment::STRAIGHT) {
     SetGridCellReadOnly(page.Grid(), radiusRow, 1, GridReadOnlyColor);
   }

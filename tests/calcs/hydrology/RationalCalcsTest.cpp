@@ -436,6 +436,12 @@ TEST(RationalCalcsTest, AnInputReadOutsideItsRangeIsKeptNotedAndRefused) {
        "The card AREA holds -0.123456789, which is outside its range; it was kept as it stands. "
        "Area must be from 0 to 100000 acres.",
        "Area must be from 0 to 100000 acres."},
+      // A value of 309 digits is named in exponent form, as the dialogs and the report
+      // show it, not cut off at the message box's edge.
+      {"AREA of 1e308", [](ERationalCalcs& r) { r.m_area = 1e308; },
+       "The card AREA holds 1.0e+308, which is outside its range; it was kept as it stands. "
+       "Area must be from 0 to 100000 acres.",
+       "Area must be from 0 to 100000 acres."},
       {"INTENSITY", [](ERationalCalcs& r) { r.SetIntensity(-2.5); },
        "The card INTENSITY holds -2.500000, which is outside its range; it was kept as it stands. "
        "Rainfall intensity must be from 0 to 100 in/hr.",
