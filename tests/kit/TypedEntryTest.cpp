@@ -25,7 +25,7 @@
 namespace {
 
 const ValueRanges::ValueRange kCoefficient{"Runoff coefficient", 0.0, 1.0};
-// Shown to three decimals: the stored value is not what the field's text says.
+// Shown to six significant digits: the stored value is not what the field's text says.
 constexpr double kStored = 0.123456789;
 
 enum class Entry { kRealField, kIntegerField, kRangedField, kRealCell, kIntegerCell };
@@ -137,7 +137,7 @@ TEST_P(TypedEntry, IsRefusedByNameAndTheStoredValueStays) {
       name = "Flow";
       TypeIntoField(*real, typed);
       EXPECT_EQ(real->GetValue(), kStored);
-      EXPECT_EQ(real->text().toStdString(), "0.123");
+      EXPECT_EQ(real->text().toStdString(), "0.123457");
       break;
     case Entry::kIntegerField:
       name = "Number of barrels";
@@ -154,14 +154,14 @@ TEST_P(TypedEntry, IsRefusedByNameAndTheStoredValueStays) {
       other->setFocus(Qt::OtherFocusReason);
       SettleEventLoop();
       EXPECT_EQ(shown.Value(*ranged, DisplayUnits::kNone, kStored), kStored);
-      EXPECT_EQ(ranged->text().toStdString(), "0.123");
+      EXPECT_EQ(ranged->text().toStdString(), "0.123457");
       break;
     }
     case Entry::kRealCell:
       name = "Runoff Coefficient (C)";
       TypeIntoCell(realRow, typed);
       EXPECT_EQ(cellValue, kStored);
-      EXPECT_EQ(grid->GetItemText(realRow, 1), "0.12");
+      EXPECT_EQ(grid->GetItemText(realRow, 1), "0.123457");
       EXPECT_EQ(handled, 0);
       break;
     case Entry::kIntegerCell:

@@ -267,7 +267,8 @@ TEST_F(DlgStorageCapTest, ATableValueOutsideItsRangeIsRefusedAsTyped) {
       QCoreApplication::processEvents();
       EXPECT_EQ(grid->GetItemText(3, column), shown) << typed;
     }
-    TypeInGridCell(*grid, 4, 2, "12.5");
+    // The last volume, so that the volume still rises with the elevation.
+    TypeInGridCell(*grid, 30, 2, "12.5");
     QCoreApplication::processEvents();
     Click(editor, XYSeries::CDlgXYSeries::kOkId);
   });
@@ -282,7 +283,7 @@ TEST_F(DlgStorageCapTest, ATableValueOutsideItsRangeIsRefusedAsTyped) {
   ASSERT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(storage.m_xyVolume.GetYValue(2), 0.123456789 * 2);
   EXPECT_EQ(storage.m_xyVolume.GetXValue(2), 102.0);
-  EXPECT_EQ(storage.m_xyVolume.GetYValue(3), 12.5);
+  EXPECT_EQ(storage.m_xyVolume.GetYValue(29), 12.5);
 }
 
 TEST_F(DlgStorageCapTest, CancelInTheEditorLeavesTheTableAsItWas) {

@@ -38,7 +38,8 @@ class ReplacementProfileGridTest : public ShellTest {
 };
 
 // The default thresholds 20.0 ft, 4.0 ft, 36 in and 48 in; in SI 6.096 m, 1.2192 m,
-// 914.4 mm and 1219.2 mm at one decimal for depths and none for sizes.
+// 914.4 mm and 1219.2 mm: at least one decimal for depths and none for sizes, and as many
+// more as the value needs.
 struct ShownCase {
   bool si;
   Strings excavation;
@@ -79,10 +80,10 @@ INSTANTIATE_TEST_SUITE_P(UnitSystems, ReplacementProfileShownTest,
                                                      {"Minimum Manned Entry Size:", "48", "in"}},
                                            ShownCase{
                                                true,
-                                               {"Maximum Excavation Depth:", "6.1", "m"},
-                                               {"Maximum Shallow Cover:", "1.2", "m"},
-                                               {"Maximum Small Pipe Size:", "914", "mm"},
-                                               {"Minimum Manned Entry Size:", "1219", "mm"}}));
+                                               {"Maximum Excavation Depth:", "6.096", "m"},
+                                               {"Maximum Shallow Cover:", "1.2192", "m"},
+                                               {"Maximum Small Pipe Size:", "914.4", "mm"},
+                                               {"Minimum Manned Entry Size:", "1219.2", "mm"}}));
 
 TEST_F(ReplacementProfileGridTest, ReadOnlyMakesEveryValueCellReadOnly) {
   Fill(false, true);
