@@ -92,6 +92,19 @@ TEST_F(ReplacementProfileGridTest, ReadOnlyMakesEveryValueCellReadOnly) {
   }
 }
 
+// A depth shows at least its one decimal and as many more as its value needs: an excavation
+// depth of 0.25 ft never shows as 0.2.
+TEST_F(ReplacementProfileGridTest, ADepthShowsTheDigitsItsValueNeeds) {
+  profile.m_maxExcavationDepth = 0.25;
+  profile.m_maxShallowCover = 0.123456789;
+  Fill(false, false);
+  EXPECT_EQ(RowTexts(grid, kExcavation, 3), (Strings{"Maximum Excavation Depth:", "0.25", "ft"}));
+  EXPECT_EQ(RowTexts(grid, kCover, 3), (Strings{"Maximum Shallow Cover:", "0.123457", "ft"}));
+  grid.SetItemText(kExcavation, 1, "0.25");
+  ASSERT_TRUE(Profiles::ReadReplacementProfileGridCell(kExcavation, 1, grid, profile));
+  EXPECT_EQ(profile.m_maxExcavationDepth, 0.25);
+}
+
 // A value typed into a cell, and the field it must give in U.S. customary units.
 struct TypedCase {
   bool si;
