@@ -64,7 +64,11 @@ void CTypedFields::Clear(CEditTavikFloat& box) {
 double CTypedFields::Value(const CEditTavikFloat& box, const DisplayUnit& unit,
                            double stored) const {
   const auto shown = m_shown.constFind(&box);
-  if (shown != m_shown.constEnd() && shown->text == box.text()) {
+  // Shown again with other decimals (a result that became an entry) it still stands for
+  // the stored value.
+  if (shown != m_shown.constEnd() &&
+      (shown->text == box.text() ||
+       (box.ShowsStoredValue() && box.CommittedValue() == shown->boxValue))) {
     return stored;
   }
   return ToStored(HeldNumber(box), unit);

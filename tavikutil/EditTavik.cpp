@@ -286,7 +286,7 @@ double CEditTavikFloat::GetValue() const {
 }
 
 TextHelpers::TypedNumber CEditTavikFloat::ReadEntry(double& typed) const {
-  if (text() == m_displayedText) {
+  if (ShowsStoredValue()) {
     typed = StoredValue();
     return TextHelpers::TypedNumber::kRead;
   }
@@ -313,7 +313,7 @@ void CEditTavikFloat::DisplayValue() {
 void CEditTavikFloat::changeEvent(QEvent* event) {
   CEditTavik::changeEvent(event);
   // An entry and a result show the same value with different decimals.
-  if (event->type() == QEvent::ReadOnlyChange && !m_hasFocus && text() == m_displayedText) {
+  if (event->type() == QEvent::ReadOnlyChange && !m_hasFocus && ShowsStoredValue()) {
     DisplayValue();
   }
 }

@@ -104,6 +104,8 @@ class CEditTavikFloat : public CEditTavik {
   // the text is not one number of the field's kind (typed is left as it was). Every reading of a
   // field's typed text goes through here.
   TextHelpers::TypedNumber ReadEntry(double& typed) const;
+  // Whether the field shows the text shown for its stored value (nobody edited it since).
+  bool ShowsStoredValue() const { return text() == m_displayedText; }
   // The value last set or committed, also while the field has the focus: what the field
   // shows again when an edit is refused.
   double CommittedValue() const { return m_value; }

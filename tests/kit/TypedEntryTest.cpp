@@ -289,3 +289,17 @@ INSTANTIATE_TEST_SUITE_P(Ways, EmptiedEntry, ::testing::ValuesIn(EmptiedCases())
                            return std::to_string(static_cast<int>(info.param.entry)) +
                                   EmptyingName(info.param.how);
                          });
+
+// A result shows its precision and an entry the digits its value needs; a result that
+// becomes an entry shows them and still stands for the stored value, exactly.
+TEST_F(EntryFixture, AResultThatBecomesAnEntryShowsTheDigitsItsValueNeeds) {
+  ranged->setReadOnly(true);
+  shown.Show(*ranged, kStored, DisplayUnits::kNone, 3);
+  EXPECT_EQ(ranged->text().toStdString(), "0.123");
+  ranged->setReadOnly(false);
+  EXPECT_EQ(ranged->text().toStdString(), "0.123457");
+  EXPECT_EQ(shown.Value(*ranged, DisplayUnits::kNone, kStored), kStored);
+  ranged->setReadOnly(true);
+  EXPECT_EQ(ranged->text().toStdString(), "0.123");
+  EXPECT_EQ(shown.Value(*ranged, DisplayUnits::kNone, kStored), kStored);
+}

@@ -143,3 +143,14 @@ TEST_F(RationalTypedTextTest, AnEmptiedCellIsRefusedByNameAndTheValuesStay) {
   EXPECT_EQ(dialog->Rational().m_runoffCoef, 0.7);
   EXPECT_GT(dialog->Rational().GetFlow(), 0.0);
 }
+
+TEST_F(RationalTypedTextTest, TheEmptiedCellsRefusalIsAWarningBoxOverTheDialog) {
+  const ScopedMessageBoxShot box(dialog.get(), "rational_emptied_message.png");
+  EmptyGridCell(Grid(), RowOf("Area (A)"), 1, Emptying::kBackspace);
+  SettleEventLoop();
+  EXPECT_EQ(box.Shown(),
+            "Area (A) takes a number: an empty entry was not taken, and the value stays as it "
+            "was.");
+  EXPECT_EQ(Shown("Area (A)"), "5.00");
+  EXPECT_EQ(dialog->Rational().m_area, 5.0);
+}
