@@ -100,6 +100,18 @@ class EntryFixture : public ShellTest {
     SettleEventLoop();
   }
 
+  // The cells were refused: no value reached the edit handler, the texts stay.
+  void ExpectRealCellKept() {
+    EXPECT_EQ(cellValue, kStored);
+    EXPECT_EQ(grid->GetItemText(realRow, 1), "0.123457");
+    EXPECT_EQ(handled, 0);
+  }
+  void ExpectIntegerCellKept() {
+    EXPECT_EQ(cellWhole, 3);
+    EXPECT_EQ(grid->GetItemText(integerRow, 1), "3");
+    EXPECT_EQ(handled, 0);
+  }
+
   void TypeIntoCell(int row, const QString& text) {
     grid->setFocus();
     grid->SetFocusCell(row, 1);
@@ -169,16 +181,12 @@ TEST_P(TypedEntry, IsRefusedByNameAndTheStoredValueStays) {
     case Entry::kRealCell:
       name = "Runoff Coefficient (C)";
       TypeIntoCell(realRow, typed);
-      EXPECT_EQ(cellValue, kStored);
-      EXPECT_EQ(grid->GetItemText(realRow, 1), "0.123457");
-      EXPECT_EQ(handled, 0);
+      ExpectRealCellKept();
       break;
     case Entry::kIntegerCell:
       name = "Number of Barrels";
       TypeIntoCell(integerRow, typed);
-      EXPECT_EQ(cellWhole, 3);
-      EXPECT_EQ(grid->GetItemText(integerRow, 1), "3");
-      EXPECT_EQ(handled, 0);
+      ExpectIntegerCellKept();
       break;
   }
   ASSERT_EQ(messages.Messages().size(), 1u);
@@ -256,16 +264,12 @@ TEST_P(EmptiedEntry, IsRefusedByNameAndTheStoredValueStays) {
     case Entry::kRealCell:
       name = "Runoff Coefficient (C)";
       EmptyGridCell(*grid, realRow, 1, c.how);
-      EXPECT_EQ(cellValue, kStored);
-      EXPECT_EQ(grid->GetItemText(realRow, 1), "0.123457");
-      EXPECT_EQ(handled, 0);
+      ExpectRealCellKept();
       break;
     case Entry::kIntegerCell:
       name = "Number of Barrels";
       EmptyGridCell(*grid, integerRow, 1, c.how);
-      EXPECT_EQ(cellWhole, 3);
-      EXPECT_EQ(grid->GetItemText(integerRow, 1), "3");
-      EXPECT_EQ(handled, 0);
+      ExpectIntegerCellKept();
       break;
   }
   ASSERT_EQ(messages.Messages().size(), 1u);

@@ -69,6 +69,14 @@ bool Enabled(const QWidget* dialog, int id) {
   return FindControl(dialog, id)->isEnabled();
 }
 
+// The grid of the table editor that a Define button opened.
+CSpreadSheetTavik* EditorGrid(QWidget* editor) {
+  auto* grid =
+      qobject_cast<CSpreadSheetTavik*>(FindControl(editor, XYSeries::CDlgXYSeries::kGridId));
+  EXPECT_NE(grid, nullptr);
+  return grid;
+}
+
 std::string Count(const QWidget* dialog) {
   return Find<CEditTavikInt>(dialog, StorageDlg::kPointCountId)->text().toStdString();
 }
@@ -259,8 +267,7 @@ TEST_F(DlgStorageCapTest, ATableValueOutsideItsRangeIsRefusedAsTyped) {
   dialog.show();
   MessageCollector messages;
   AnswerNextDialog([](QWidget* editor) {
-    auto* grid =
-        qobject_cast<CSpreadSheetTavik*>(FindControl(editor, XYSeries::CDlgXYSeries::kGridId));
+    CSpreadSheetTavik* grid = EditorGrid(editor);
     ASSERT_NE(grid, nullptr);
     for (const auto& [column, typed] : {std::pair{2, "-1"}, std::pair{1, "40000"}}) {
       const std::string shown = grid->GetItemText(3, column);
@@ -531,8 +538,7 @@ TEST_F(DlgStorageCapTest, AnEmptiedTableCellIsRefusedByNameAndOkKeepsTheTable) {
   dialog.show();
   MessageCollector messages;
   AnswerNextDialog([](QWidget* editor) {
-    auto* grid =
-        qobject_cast<CSpreadSheetTavik*>(FindControl(editor, XYSeries::CDlgXYSeries::kGridId));
+    CSpreadSheetTavik* grid = EditorGrid(editor);
     ASSERT_NE(grid, nullptr);
     for (const int column : {1, 2}) {
       for (const Emptying how : {Emptying::kBackspace, Emptying::kDelete, Emptying::kTypedOver}) {
@@ -580,8 +586,7 @@ TEST_F(DlgStorageCapTest, AVolumeThatFallsAsTheElevationRisesIsRefusedOnOk) {
   MessageCollector messages;
   bool stayedOpen = false;
   AnswerNextDialog([&stayedOpen](QWidget* editor) {
-    auto* grid =
-        qobject_cast<CSpreadSheetTavik*>(FindControl(editor, XYSeries::CDlgXYSeries::kGridId));
+    CSpreadSheetTavik* grid = EditorGrid(editor);
     ASSERT_NE(grid, nullptr);
     Click(editor, XYSeries::CDlgXYSeries::kOkId);
     stayedOpen = editor->isVisible();
