@@ -17,6 +17,7 @@
 #include "kit/DlgXYSeries.h"
 #include "tavikutil/SpreadSheetTavik.h"
 #include "tests/calcs/hydrology/ui/DetentionDialogTestSupport.h"
+#include "tests/common/MessageBoxShot.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
@@ -588,7 +589,12 @@ TEST_F(DlgStorageCapTest, AVolumeThatFallsAsTheElevationRisesIsRefusedOnOk) {
   AnswerNextDialog([&stayedOpen](QWidget* editor) {
     CSpreadSheetTavik* grid = EditorGrid(editor);
     ASSERT_NE(grid, nullptr);
-    Click(editor, XYSeries::CDlgXYSeries::kOkId);
+    {
+      const ScopedMessageBoxShot box(editor, "storage_falling_volume_refused.png");
+      Click(editor, XYSeries::CDlgXYSeries::kOkId);
+      EXPECT_EQ(box.Shown(),
+                "Volume must not fall as the elevation rises: point 2 holds less than point 1.");
+    }
     stayedOpen = editor->isVisible();
     // Mended, the curve is taken.
     TypeInGridCell(*grid, 1, 2, "0");
@@ -596,9 +602,7 @@ TEST_F(DlgStorageCapTest, AVolumeThatFallsAsTheElevationRisesIsRefusedOnOk) {
   });
   Click(&dialog, StorageDlg::kDefineVolumeId);
   EXPECT_TRUE(stayedOpen);
-  ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_EQ(messages.Messages()[0].text,
-            "Volume must not fall as the elevation rises: point 2 holds less than point 1.");
+  EXPECT_TRUE(messages.Messages().empty());
   PressButton(dialog, QDialogButtonBox::Ok);
   ASSERT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(storage.m_xyVolume.GetYValue(0), 0.0);
