@@ -188,6 +188,25 @@ std::string FormatFloatText(double value, int precision, int digits, int flags) 
   return text;
 }
 
+int DecimalsShowingValue(double value, int precision) {
+  if (precision < 0 || !std::isfinite(value) || value == 0.0) {
+    return precision;
+  }
+  // Six significant digits without trailing zeros, like "%g": "0.001", "1.23457e-07".
+  char buffer[64];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+  const std::string text(buffer, result.ptr);
+  const std::size_t exponentAt = text.find('e');
+  const std::string mantissa = text.substr(0, exponentAt);
+  const std::size_t point = mantissa.find('.');
+  int decimals = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+  if (exponentAt != std::string::npos) {
+    decimals -= std::atoi(text.c_str() + exponentAt + 1);
+  }
+  return std::max(precision, decimals);
+}
+
 std::string NextAutoFillText(const std::string& last, const std::string& previous) {
   if (!IsNumberText(previous) || last.empty()) {
     return previous;

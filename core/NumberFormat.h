@@ -27,6 +27,12 @@ enum NumberFormatFlags : int {
 // written in exponent form whatever the precision ("1.00e+308" with 2 decimals).
 std::string FormatFloatText(double value, int precision, int digits, int flags);
 
+// The decimals with which an entered value shows as itself: at least the precision, more
+// where the value needs them, up to six significant digits (0.001 at precision 2 shows
+// three, never "0.00"; 0.25 at precision 1 shows two). A precision below 0 is returned as
+// it is (automatic).
+int DecimalsShowingValue(double value, int precision);
+
 // The next text of a drag-filled number series: the last value plus the step from the
 // previous to the last value. A previous text that is not a number repeats (text
 // series alternate with a period of two cells); an empty last text repeats the

@@ -217,8 +217,11 @@ std::string TypedNumberMessage(const std::string& field, const std::string& text
   const char* wanted = nullptr;
   switch (reading) {
     case TypedNumber::kRead:
-    case TypedNumber::kEmpty:
       return std::string();
+    case TypedNumber::kEmpty:
+      return field +
+             " takes a number: an empty entry was not taken, and the value stays as it "
+             "was.";
     case TypedNumber::kComma:
       wanted = "a number with a point as its decimal mark and no thousands separators";
       break;

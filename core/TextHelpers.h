@@ -57,7 +57,8 @@ bool TextToDouble(const std::string& text, double& value);
 // a second point, and nothing is left out.
 enum class TypedNumber {
   kRead,        // the value holds the number
-  kEmpty,       // nothing but white space: each entry keeps its own rule for a blank
+  kEmpty,       // nothing but white space: refused like any text that is not one number
+                // (only an entry that gives a blank a meaning takes it, and shows it so)
   kComma,       // holds a comma, as a decimal mark or a thousands separator
   kNotANumber,  // anything else that is not one number ("abc", "1.2.3", "0x10", "inf")
   kOutOfRange,  // beyond what the program can hold ("1e400")
@@ -66,8 +67,8 @@ enum class TypedNumber {
 TypedNumber ReadTypedNumber(const std::string& text, double& value);
 // A whole number within the int range; "1e3" is 1000.
 TypedNumber ReadTypedInteger(const std::string& text, int& value);
-// The message of a refused entry, naming the field and quoting the text: empty for a
-// number read and for a blank.
+// The message of a refused entry, naming the field and quoting the text (an emptied entry
+// is refused too, never read as 0): empty for a number read.
 std::string TypedNumberMessage(const std::string& field, const std::string& text,
                                TypedNumber reading);
 

@@ -27,9 +27,12 @@ std::string HeldText(double held) {
 
 // A bound in the units shown, to six significant digits: a converted bound carries no
 // false precision.
-std::string BoundText(double bound, const DisplayUnit& unit, bool si) {
+std::string BoundText(double bound, const DisplayUnit& unit, bool si, int decimals) {
   if (si && *unit.usConvert != '\0') {
     bound = UnitConverter::ConvertUnits(unit.usConvert, unit.siConvert, bound);
+  }
+  if (decimals >= 0) {
+    return TextHelpers::FixedToText(bound, decimals);
   }
   char text[32];
   // Whole bounds below a trillion in plain digits ("10000000", not "1e+07").
@@ -56,8 +59,8 @@ double InRangeOr(const ValueRange& range, double value, double previous) {
 
 std::string RangeMessage(const ValueRange& range, bool si) {
   const std::string units = si ? range.unit.siText : range.unit.usText;
-  const std::string minimum = BoundText(range.minimum, range.unit, si);
-  const std::string maximum = BoundText(range.maximum, range.unit, si);
+  const std::string minimum = BoundText(range.minimum, range.unit, si, range.boundDecimals);
+  const std::string maximum = BoundText(range.maximum, range.unit, si, range.boundDecimals);
   const std::string bounds = range.aboveMinimum ? "more than " + minimum + " and at most " + maximum
                                                 : "from " + minimum + " to " + maximum;
   return std::string(range.field) + " must be " + bounds + (units.empty() ? "" : " " + units) + ".";

@@ -107,8 +107,7 @@ int ChosenIndex(const QComboBox* list) {
 
 double TypedValue(const UnitField& field) {
   double value = 0.0;
-  if (TextHelpers::ReadTypedNumber(field.box->text().toStdString(), value) !=
-      TextHelpers::TypedNumber::kRead) {
+  if (field.box->ReadEntry(value) != TextHelpers::TypedNumber::kRead) {
     return 0.0;
   }
   return ToStored(value, field.unit);

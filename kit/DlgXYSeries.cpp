@@ -277,13 +277,15 @@ void CDlgXYSeries::FillGrid() {
 void CDlgXYSeries::SetCellValue(Axis axis, int row, int column, double value) {
   const int precision = axis == Axis::kX ? m_series.GetXPrecision() : m_series.GetYPrecision();
   const double smallest = std::pow(10.0, -precision);
-  if (m_series.IsBlankNearZero() && -smallest < value && value < smallest) {
-    m_grid->SetItemText(row, column, std::string());
+  auto* cell = dynamic_cast<CGridCellFltCtrl*>(m_grid->GetCell(row, column));
+  if (cell == nullptr) {
     return;
   }
-  if (auto* cell = dynamic_cast<CGridCellFltCtrl*>(m_grid->GetCell(row, column))) {
-    cell->SetValue(&value);
-  }
+  // Where a blank stands for a point not entered (0), an emptied cell says so; elsewhere
+  // it is refused like any text that is not one number.
+  cell->TakeBlank(m_series.IsBlankNearZero());
+  const bool blank = m_series.IsBlankNearZero() && -smallest < value && value < smallest;
+  cell->SetValue(blank ? nullptr : &value);
 }
 
 void CDlgXYSeries::OnGridEndEdit(int row, int column) {
@@ -297,8 +299,9 @@ void CDlgXYSeries::OnGridEndEdit(int row, int column) {
   }
   const auto* cell = dynamic_cast<const CGridCellFltCtrl*>(m_grid->GetCell(row, column));
   double value = 0.0;
-  if (cell == nullptr || !cell->GetValue(value)) {
-    value = 0.0;  // an emptied cell stores 0
+  // Only a cell whose blank stands for a point not entered is ever emptied: it holds 0.
+  if (cell == nullptr || (!cell->GetValue(value) && !m_series.IsBlankNearZero())) {
+    return;
   }
   const Axis axis = column == XColumn() ? Axis::kX : Axis::kY;
   if (column != XColumn() && column != YColumn()) {

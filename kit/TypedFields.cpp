@@ -24,19 +24,14 @@ bool ShowsRounded(const std::string& text, double number, double value) {
 }
 
 // The number the box holds: the one typed into it, not its rounded text. A text that is not
-// one number, or a number outside the box's bounds, holds the box's value from before the
-// edit, which the box shows again as its focus leaves; an empty box holds 0.
+// one number (a blank included), or a number outside the box's bounds, holds the box's value
+// from before the edit, which the box shows again as its focus leaves.
 double HeldNumber(const CEditTavikFloat& box) {
-  const std::string text = box.text().toStdString();
   double number = 0.0;
-  const TextHelpers::TypedNumber reading = TextHelpers::ReadTypedNumber(text, number);
-  if (reading == TextHelpers::TypedNumber::kEmpty) {
-    return 0.0;
-  }
-  if (reading != TextHelpers::TypedNumber::kRead) {
+  if (box.ReadEntry(number) != TextHelpers::TypedNumber::kRead) {
     return box.CommittedValue();
   }
-  if (ShowsRounded(text, number, box.GetValue())) {
+  if (ShowsRounded(box.text().toStdString(), number, box.GetValue())) {
     return box.GetValue();
   }
   double minimum = 0.0;
@@ -69,7 +64,11 @@ void CTypedFields::Clear(CEditTavikFloat& box) {
 double CTypedFields::Value(const CEditTavikFloat& box, const DisplayUnit& unit,
                            double stored) const {
   const auto shown = m_shown.constFind(&box);
-  if (shown != m_shown.constEnd() && shown->text == box.text()) {
+  // Shown again with other decimals (a result that became an entry) it still stands for
+  // the stored value.
+  if (shown != m_shown.constEnd() &&
+      (shown->text == box.text() ||
+       (box.ShowsStoredValue() && box.CommittedValue() == shown->boxValue))) {
     return stored;
   }
   return ToStored(HeldNumber(box), unit);
@@ -81,9 +80,8 @@ double CTypedFields::ValueInRange(const CEditTavikFloat& box, const DisplayUnit&
   const double before =
       box.CommittedValue() == shown.boxValue ? shown.stored : ToStored(box.CommittedValue(), unit);
   double typed = 0.0;
-  // A text on its way to a number ("-", "1e", "2,") stands for no number yet.
-  if (TextHelpers::ReadTypedNumber(box.text().toStdString(), typed) !=
-      TextHelpers::TypedNumber::kRead) {
+  // A text on its way to a number ("-", "1e", "2,", a blank) stands for no number yet.
+  if (box.ReadEntry(typed) != TextHelpers::TypedNumber::kRead) {
     return before;
   }
   return ValueRanges::InRangeOr(range, Value(box, unit, shown.stored), before);

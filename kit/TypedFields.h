@@ -25,8 +25,8 @@ class CTypedFields {
   // the stored value.
   void Clear(CEditTavikFloat& box);
   // The stored value while the box holds the text it was shown with; otherwise the
-  // number it holds in stored units: 0 when it is empty, its value from before the edit
-  // when its text is not one number or lies outside the box's bounds.
+  // number it holds in stored units: its value from before the edit when its text is not
+  // one number (a blank included) or lies outside the box's bounds.
   double Value(const CEditTavikFloat& box, const DisplayUnit& unit, double stored) const;
   double Value(const UnitField& field, double stored) const;
   // For a dialog that takes its fields as they are typed: the number the box holds when

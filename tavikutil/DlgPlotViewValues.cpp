@@ -2,8 +2,11 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSizeGrip>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "core/NumberFormat.h"
@@ -22,7 +25,8 @@ constexpr int kValueDigits = 15;
 const QColor kReadOnlyGrey(200, 200, 200);
 // A series shows its values with the decimals they have, up to the most that keep six
 // significant digits of its largest value, and never fewer than three: what was typed shows
-// whole, a computed value with no more digits than it can mean.
+// whole, a computed value with no more digits than it can mean. Every value of a column
+// shows the same decimals (at least one), so that the points line up.
 constexpr int kSignificantDigits = 6;
 constexpr int kLeastDecimals = 3;
 
@@ -30,7 +34,15 @@ bool IsPoint(double value) {
   return value != PlotProperty::kNoValue && std::isfinite(value);
 }
 
-// The most decimals the values of one series (an x or a y column) show.
+// The decimals of the shortest text that reads back as the value.
+int ShortestDecimals(double value) {
+  char text[400];
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr;
+  const char* point = std::find(text, end, '.');
+  return point == end ? 0 : static_cast<int>(end - point - 1);
+}
+
+// The decimals every value of one series (an x or a y column) shows.
 int SeriesDecimals(const std::vector<double>& values) {
   double largest = 0.0;
   for (const double value : values) {
@@ -40,11 +52,18 @@ int SeriesDecimals(const std::vector<double>& values) {
   }
   const int wholeDigits =
       largest >= 1.0 ? static_cast<int>(std::floor(std::log10(largest))) + 1 : 0;
-  return std::clamp(kSignificantDigits - wholeDigits, kLeastDecimals, kValueDigits);
+  const int most = std::clamp(kSignificantDigits - wholeDigits, kLeastDecimals, kValueDigits);
+  int decimals = 1;
+  for (const double value : values) {
+    if (IsPoint(value)) {
+      decimals = std::max(decimals, std::min(most, ShortestDecimals(value)));
+    }
+  }
+  return decimals;
 }
 
 std::string ValueText(double value, int decimals) {
-  return FormatFloatText(value, decimals, kValueDigits, kFormatMaxPrecision);
+  return FormatFloatText(value, decimals, kValueDigits, 0);
 }
 
 }  // namespace
@@ -137,6 +156,24 @@ void CDlgPlotViewValues::OnInitDialog() {
   CDialogTavik::OnInitDialog();
   FillGrid();
   SetMinTrackSize(200, 150);
+  WidenToShowEveryColumn();
+}
+
+void CDlgPlotViewValues::WidenToShowEveryColumn() {
+  int columns = 0;
+  for (int column = 0; column < m_grid->columnCount(); ++column) {
+    columns += m_grid->columnWidth(column);
+  }
+  const int needed =
+      columns + m_grid->verticalScrollBar()->sizeHint().width() + 2 * m_grid->frameWidth() + 6;
+  const int lacking = needed - m_grid->width();
+  if (lacking <= 0) {
+    return;
+  }
+  // The screen bounds the window; beyond it the grid scrolls.
+  const QScreen* screen = this->screen();
+  const int room = screen != nullptr ? screen->availableGeometry().width() - width() : lacking;
+  resize(width() + std::min(lacking, std::max(room, 0)), height());
 }
 
 void CDlgPlotViewValues::DialogResized(int dx, int dy) {

@@ -1,6 +1,7 @@
 // The View Values dialog: a plot's curves as columns of x/y values in a read-only grid,
 // under a header of the curves' names and the axis titles that stays in view, each column
-// at the precision of its own values.
+// at the precision of its own values, the same decimals down the column; at its first size
+// every column shows.
 #pragma once
 
 #include <string>
@@ -39,6 +40,8 @@ class CDlgPlotViewValues : public CDialogTavik {
 
  private:
   void FillGrid();
+  // Widens the window so that every column shows without a scroll bar, within the screen.
+  void WidenToShowEveryColumn();
 
   CSpreadSheetTavik* m_grid;
   QPushButton* m_ok;

@@ -1,5 +1,6 @@
 #include "tavikutil/EditTavik.h"
 
+#include <QBoxLayout>
 #include <QFocusEvent>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -33,7 +34,7 @@ std::string NameOfLabel(const QLabel& label) {
 }
 
 // The label whose buddy the field is, else the nearest label before the field in its row
-// of a grid or form layout of its parent.
+// of a form, box or grid layout of its parent.
 const QLabel* LabelOf(const QWidget& field) {
   const QWidget* parent = field.parentWidget();
   if (parent == nullptr) {
@@ -48,6 +49,20 @@ const QLabel* LabelOf(const QWidget& field) {
     if (const auto* label =
             qobject_cast<const QLabel*>(form->labelForField(const_cast<QWidget*>(&field)))) {
       return label;
+    }
+  }
+  // A row of a box layout: the nearest label before the field.
+  for (QBoxLayout* box : parent->findChildren<QBoxLayout*>()) {
+    const int index = box->indexOf(&field);
+    if (index < 0 || (box->direction() != QBoxLayout::LeftToRight &&
+                      box->direction() != QBoxLayout::RightToLeft)) {
+      continue;
+    }
+    for (int before = index - 1; before >= 0; --before) {
+      const auto* label = qobject_cast<const QLabel*>(box->itemAt(before)->widget());
+      if (label != nullptr && !label->text().isEmpty()) {
+        return label;
+      }
     }
   }
   for (QGridLayout* grid : parent->findChildren<QGridLayout*>()) {
@@ -263,15 +278,19 @@ void CEditTavikFloat::SetMaxPrec(int maximumPrecision) {
 }
 
 double CEditTavikFloat::GetValue() const {
-  if (!m_hasFocus) {
+  double typed = 0.0;
+  if (!m_hasFocus || ReadEntry(typed) != TextHelpers::TypedNumber::kRead) {
     return m_value;
   }
-  double typed = 0.0;
-  if (TextHelpers::ReadTypedNumber(text().toStdString(), typed) !=
-      TextHelpers::TypedNumber::kRead) {
-    return 0.0;
-  }
   return InBounds(typed, m_minimum, m_maximum) ? typed : m_value;
+}
+
+TextHelpers::TypedNumber CEditTavikFloat::ReadEntry(double& typed) const {
+  if (ShowsStoredValue()) {
+    typed = StoredValue();
+    return TextHelpers::TypedNumber::kRead;
+  }
+  return ReadText(typed);
 }
 
 void CEditTavikFloat::DisplayValue() {
@@ -279,14 +298,29 @@ void CEditTavikFloat::DisplayValue() {
     return;
   }
   if (m_maximumPrecision < 0) {
-    setText(QString::fromStdString(FormatFloatText(m_value, m_precision, kFieldDigits, 0)));
+    // An entry shows the value it holds, never a rounding that reads as another number.
+    const int decimals = isReadOnly() ? m_precision : DecimalsShowingValue(m_value, m_precision);
+    ShowStoredValue(QString::fromStdString(FormatFloatText(m_value, decimals, kFieldDigits, 0)));
     return;
   }
   const std::string shown =
       FormatFloatText(m_value, m_maximumPrecision, kFieldDigits, kFormatMaxPrecision);
   // The stored value becomes what is shown.
   TextHelpers::TextToDouble(shown, m_value);
-  setText(QString::fromStdString(shown));
+  ShowStoredValue(QString::fromStdString(shown));
+}
+
+void CEditTavikFloat::changeEvent(QEvent* event) {
+  CEditTavik::changeEvent(event);
+  // An entry and a result show the same value with different decimals.
+  if (event->type() == QEvent::ReadOnlyChange && !m_hasFocus && ShowsStoredValue()) {
+    DisplayValue();
+  }
+}
+
+void CEditTavikFloat::ShowStoredValue(const QString& shown) {
+  setText(shown);
+  m_displayedText = text();
 }
 
 TextHelpers::TypedNumber CEditTavikFloat::ReadText(double& typed) const {
@@ -359,8 +393,9 @@ void CEditTavikFloat::SetTypedValueCheck(std::function<bool(double typed)> check
   m_typedValueCheck = std::move(check);
 }
 
-// A blank keeps the value; a text that is not one number of the field's kind is refused
-// with a message, never read in part.
+// A text that is not one number of the field's kind, a blank included, is refused with a
+// message, never read in part nor as 0: the value stays. A field that stands for several
+// values (multi) keeps a blank, which leaves them as they are.
 void CEditTavikFloat::BeforeFocusOut() {
   if (!m_escapeDown && text() != SavedText()) {
     double typed = 0.0;
@@ -369,7 +404,7 @@ void CEditTavikFloat::BeforeFocusOut() {
       if (!m_typedValueCheck || m_typedValueCheck(typed)) {
         Commit(typed);
       }
-    } else if (reading != TextHelpers::TypedNumber::kEmpty) {
+    } else if (!(m_multi && reading == TextHelpers::TypedNumber::kEmpty)) {
       xgShowMessage(TextHelpers::TypedNumberMessage(FieldName(), text().toStdString(), reading));
     }
   }
@@ -462,19 +497,16 @@ void CEditTavikInt::SetMinAndMax(double a, double b) {
 }
 
 int CEditTavikInt::GetValue() const {
-  if (!m_hasFocus) {
+  double typed = 0.0;
+  if (!m_hasFocus || ReadEntry(typed) != TextHelpers::TypedNumber::kRead) {
     return m_value;
   }
-  int typed = 0;
-  if (TextHelpers::ReadTypedInteger(text().toStdString(), typed) !=
-      TextHelpers::TypedNumber::kRead) {
-    return 0;
-  }
-  return InBounds(typed, m_minimum, m_maximum) ? typed : m_value;
+  const int whole = static_cast<int>(typed);
+  return InBounds(whole, m_minimum, m_maximum) ? whole : m_value;
 }
 
 void CEditTavikInt::DisplayValue() {
-  setText(QString::number(m_value));
+  ShowStoredValue(QString::number(m_value));
 }
 
 TextHelpers::TypedNumber CEditTavikInt::ReadText(double& typed) const {

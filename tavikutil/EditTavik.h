@@ -96,9 +96,16 @@ class CEditTavikFloat : public CEditTavik {
   void GetMin(double& minimum) const { minimum = m_minimum; }
   void GetMax(double& maximum) const { maximum = m_maximum; }
   // The stored value; while the field has the focus, the typed number when it lies within
-  // the bounds, else the stored value (0 when the text is not one number), without storing
-  // it.
+  // the bounds, else (also while the text is not one number, a blank included) the stored
+  // value, without storing it.
   double GetValue() const;
+  // What the field holds: the stored value (kRead) while it shows the text shown for it;
+  // once its text was edited, the number typed (kRead, not yet judged against the bounds) or why
+  // the text is not one number of the field's kind (typed is left as it was). Every reading of a
+  // field's typed text goes through here.
+  TextHelpers::TypedNumber ReadEntry(double& typed) const;
+  // Whether the field shows the text shown for its stored value (nobody edited it since).
+  bool ShowsStoredValue() const { return text() == m_displayedText; }
   // The value last set or committed, also while the field has the focus: what the field
   // shows again when an edit is refused.
   double CommittedValue() const { return m_value; }
@@ -128,6 +135,10 @@ class CEditTavikFloat : public CEditTavik {
   virtual void DisplayValue();
   // The text read as the field's kind of number.
   virtual TextHelpers::TypedNumber ReadText(double& typed) const;
+  // The value last set or committed, as a double.
+  virtual double StoredValue() const { return m_value; }
+  // Shows the text of the stored value, which the field then stands for.
+  void ShowStoredValue(const QString& shown);
   // Stores a number read from the text when it lies within the bounds.
   virtual void Commit(double typed);
   // The value for the partner.
@@ -137,6 +148,7 @@ class CEditTavikFloat : public CEditTavik {
   virtual void SetValueFromText(const std::string& text);
 
   bool AcceptsText(const QString& text) const override;
+  void changeEvent(QEvent* event) override;
   void AfterFocusIn(bool byTab) override;
   void BeforeFocusOut() override;
 
@@ -147,6 +159,8 @@ class CEditTavikFloat : public CEditTavik {
 
  private:
   QString m_accepted;
+  // The text last shown for the stored value.
+  QString m_displayedText;
   std::string m_fieldName;
   int m_precision = -1;
   int m_maximumPrecision = -1;
@@ -173,6 +187,7 @@ class CEditTavikInt : public CEditTavikFloat {
  protected:
   void DisplayValue() override;
   TextHelpers::TypedNumber ReadText(double& typed) const override;
+  double StoredValue() const override { return m_value; }
   void Commit(double typed) override;
   EditValueRecord PartnerRecord() const override;
   QString PartnerText() const override;

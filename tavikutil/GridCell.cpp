@@ -58,13 +58,19 @@ unsigned CGridCell::GetState() const {
 }
 
 void CGridCell::SetState(unsigned state) {
+  const unsigned before = GetState();
   setData(kStateRole, state);
   Qt::ItemFlags itemFlags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   if (!(state & (GridState::kReadOnly | GridState::kFixed))) {
     itemFlags |= Qt::ItemIsEditable;
   }
   setFlags(itemFlags);
+  if (before != state) {
+    StateChanged();
+  }
 }
+
+void CGridCell::StateChanged() {}
 
 long CGridCell::GetData() const {
   return static_cast<long>(data(kDataRole).toLongLong());
@@ -290,7 +296,10 @@ void CGridCellFltCtrl::SetText(const std::string& text) {
 
 TextHelpers::TypedNumber CGridCellFltCtrl::ReadTypedText(const std::string& text) const {
   double number = 0.0;
-  return TextHelpers::ReadTypedNumber(text, number);
+  const TextHelpers::TypedNumber reading = TextHelpers::ReadTypedNumber(text, number);
+  return reading == TextHelpers::TypedNumber::kEmpty && m_takesBlank
+             ? TextHelpers::TypedNumber::kRead
+             : reading;
 }
 
 void CGridCellFltCtrl::SetValue(const double* value) {
@@ -305,10 +314,24 @@ void CGridCellFltCtrl::SetValue(const double* value) {
     flags |= kFormatSinglePrecision;
   }
   const double shown = m_singlePrecision ? static_cast<float>(*value) : *value;
-  m_valueText = FormatFloatText(shown, capped ? m_maximumPrecision : m_precision,
-                                m_singlePrecision ? kFloatDigits : kDoubleDigits, flags);
+  // An entry shows the value it holds, never a rounding that reads as another number; a
+  // result keeps its precision.
+  const bool entry = !IsReadOnly() && !IsFixed();
+  const int decimals = capped  ? m_maximumPrecision
+                       : entry ? DecimalsShowingValue(shown, m_precision)
+                               : m_precision;
+  m_valueText =
+      FormatFloatText(shown, decimals, m_singlePrecision ? kFloatDigits : kDoubleDigits, flags);
   m_value = shown;
   CGridCell::SetText(m_valueText);
+}
+
+void CGridCellFltCtrl::StateChanged() {
+  // An entry and a result show the same value with different decimals.
+  if (m_value && GetText() == m_valueText) {
+    const double value = *m_value;
+    SetValue(&value);
+  }
 }
 
 bool CGridCellFltCtrl::GetValue(double& value) const {
@@ -321,7 +344,9 @@ bool CGridCellFltCtrl::GetValue(double& value) const {
     return true;
   }
   double number = 0.0;
-  TextHelpers::ReadTypedNumber(text, number);
+  if (TextHelpers::ReadTypedNumber(text, number) != TextHelpers::TypedNumber::kRead) {
+    return false;
+  }
   value = m_singlePrecision ? static_cast<float>(number) : number;
   return true;
 }

@@ -46,6 +46,10 @@ class CGridCell : public QTableWidgetItem {
     return TextHelpers::TypedNumber::kRead;
   }
   std::string GetText() const;
+  // The refusal of a number beyond what the cell can hold, where the field's range says
+  // more than the common refusal ("... must be from 0 to 999999999."); empty: the common one.
+  void SetRangeRefusal(const std::string& message) { m_rangeRefusal = message; }
+  const std::string& RangeRefusal() const { return m_rangeRefusal; }
 
   unsigned GetState() const;
   void SetState(unsigned state);
@@ -81,6 +85,13 @@ class CGridCell : public QTableWidgetItem {
   virtual bool ClickDown(const QPoint& at, const QSize& size);
   // Whether a click at the position opens the cell's list.
   virtual bool InDropArrow(const QPoint&, const QSize&, const QWidget*) const { return false; }
+
+ protected:
+  // Called when the state word changed (a cell became read-only, or editable again).
+  virtual void StateChanged();
+
+ private:
+  std::string m_rangeRefusal;
 };
 
 // A drop-down list: only its options (or, editable, free text too).
@@ -150,14 +161,24 @@ class CGridCellFltCtrl : public CGridCell {
   // A text that reads as one whole number is shown formatted; anything else empties the
   // cell.
   void SetText(const std::string& text) override;
+  // One whole number; a blank is refused like any other text, unless the cell takes it.
   TextHelpers::TypedNumber ReadTypedText(const std::string& text) const override;
-  // Shows the value; null empties the cell.
+  // Where a blank has a meaning (a value not entered), the cell takes an emptied text.
+  void TakeBlank(bool takes) { m_takesBlank = takes; }
+  // Shows the value; null empties the cell. An editable cell shows at least its precision
+  // and as many more decimals as the value needs, up to six significant digits; a
+  // read-only one (a result) its precision.
   void SetValue(const double* value);
   // The value given or typed, whole, as long as the cell shows it (the text may be
-  // rounded to the decimals shown); else the value of the text; false for an empty cell.
+  // rounded to the decimals shown); else the value of the text; false for an empty cell
+  // and for a text that is not one number.
   bool GetValue(double& value) const;
 
+ protected:
+  void StateChanged() override;
+
  private:
+  bool m_takesBlank = false;
   int m_precision = -1;
   int m_maximumPrecision = -1;
   bool m_singlePrecision = false;

@@ -721,7 +721,9 @@ bool CSpreadSheetTavik::TakesTypedText(int row, int column, const std::string& t
   const TextHelpers::TypedNumber reading =
       cell != nullptr ? cell->ReadTypedText(text) : TextHelpers::TypedNumber::kRead;
   const std::string message =
-      TextHelpers::TypedNumberMessage(FieldName(row, column), text, reading);
+      reading == TextHelpers::TypedNumber::kOutOfRange && !cell->RangeRefusal().empty()
+          ? cell->RangeRefusal()
+          : TextHelpers::TypedNumberMessage(FieldName(row, column), text, reading);
   if (message.empty()) {
     return true;
   }

@@ -47,17 +47,21 @@ std::vector<EResultRow> SagRows(const ECurbCalcs& curb, bool si) {
       ValueResultRow("Effective Perimeter", curb.GetEffPerimeter(), ResultUnits::kLength, si),
       ValueResultRow("Area", curb.GetOpeningArea(), ResultUnits::kArea, si),
       ValueResultRow("Effective Area", curb.GetEffOpeningArea(), ResultUnits::kArea, si),
-      ValueResultRow(SagDepthLabel(curb), curb.GetComputedGrateDepth(), ResultUnits::kLength, si),
-      ValueResultRow("Computed Width of Spread at Sag", curb.GetSagSpreadWidth(),
-                     ResultUnits::kLength, si),
-      {"Flow type", curb.GetSagFlowType() == kOrificeFlow ? "Orifice Flow" : "Weir Flow", "",
-       false},
   };
-  if (ShowsEfficiency(curb)) {
-    rows.push_back(RatioResultRow("Efficiency", curb.GetEfficiency()));
-  } else {
+  const EResultRow flowType{
+      "Flow type", curb.GetSagFlowType() == kOrificeFlow ? "Orifice Flow" : "Weir Flow", "", false};
+  // A flow that the inlet does not drain ponds to no depth or spread worth a number.
+  if (!ShowsEfficiency(curb)) {
     rows.push_back({SagSpreadWarning(curb), "", "", true});
+    rows.push_back(flowType);
+    return rows;
   }
+  rows.push_back(
+      ValueResultRow(SagDepthLabel(curb), curb.GetComputedGrateDepth(), ResultUnits::kLength, si));
+  rows.push_back(ValueResultRow("Computed Width of Spread at Sag", curb.GetSagSpreadWidth(),
+                                ResultUnits::kLength, si));
+  rows.push_back(flowType);
+  rows.push_back(RatioResultRow("Efficiency", curb.GetEfficiency()));
   return rows;
 }
 

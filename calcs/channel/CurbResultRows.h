@@ -24,15 +24,18 @@ bool HasSplashOverWarning(const ECurbCalcs& curb);
 // otherwise.
 std::string SagSpreadWarning(const ECurbCalcs& curb);
 
-// Whether the efficiency is a result to show: not beside the sag's spread warning, which
-// says the inlet does not drain the flow that an efficiency of 1 would have it take whole.
+// Whether the efficiency, and in a sag the depth and the spread, are results to show: not
+// beside the sag's spread warning, which says the inlet does not drain the flow that an
+// efficiency of 1 would have it take whole (the depth and spread it ponds to are no design
+// values either).
 bool ShowsEfficiency(const ECurbCalcs& curb);
 
 // The inlet results that the calculator holds, three decimals, converted to SI when si
 // is set: on grade the intercepted and bypass flows, the velocities and the efficiency
 // (with Eo' for a grate in a gutter of its own cross-slope, and a warning when water
 // splashes over the grate); in a sag the weir lengths, orifice areas, depth, spread,
-// flow type and efficiency, with the sag's spread warning in place of the efficiency.
+// flow type and efficiency, with the sag's spread warning in place of the depth, the
+// spread and the efficiency.
 std::vector<ZovCalcs::EResultRow> CurbResultRows(const ECurbCalcs& curb, bool si);
 
 }  // namespace CurbCalcs

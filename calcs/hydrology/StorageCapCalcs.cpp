@@ -344,4 +344,18 @@ bool EStorageCapCalcs::ReadFromFile(std::FILE* in) {
   return complete;
 }
 
+std::string FallingVolumeProblem(const XYSeries::EXYSeries& table) {
+  const int points = std::min(table.GetNumPoints(), table.GetYSize());
+  for (int i = 1; i < points; ++i) {
+    const double rise = table.GetXValue(i) - table.GetXValue(i - 1);
+    const double gain =
+        table.IsIncremental() ? table.GetYValue(i) : table.GetYValue(i) - table.GetYValue(i - 1);
+    if (gain < 0.0 && (table.IsIncremental() || rise > 0.0)) {
+      return "Volume must not fall as the elevation rises: point " + std::to_string(i + 1) +
+             " holds less than point " + std::to_string(i) + ".";
+    }
+  }
+  return std::string();
+}
+
 }  // namespace StorageCapCalcs

@@ -98,4 +98,8 @@ class EStorageCapCalcs {
   bool CheckTableInput(bool showMessages) const;
 };
 
+// Why an elevation-volume table is no storage curve: a volume that falls as the elevation
+// rises (with incremental data, an increment below 0); empty when the volume never falls.
+std::string FallingVolumeProblem(const XYSeries::EXYSeries& table);
+
 }  // namespace StorageCapCalcs

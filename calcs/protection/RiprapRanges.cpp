@@ -35,8 +35,14 @@ ValueRanges::ValueRange BendRadiusRange(const char* field) {
 }
 
 ValueRanges::ValueRange BankAngleRange(const char* field) {
-  return {field, UnitConverter::ConvertUnits("degrees", "H:V", 46.0),
-          UnitConverter::ConvertUnits("degrees", "H:V", 14.0), DisplayUnit{"H:V", "H:V", "", ""}};
+  // The bounds to the three decimals of the field's note and of the analysis's refusal.
+  return {field,
+          UnitConverter::ConvertUnits("degrees", "H:V", 46.0),
+          UnitConverter::ConvertUnits("degrees", "H:V", 14.0),
+          DisplayUnit{"H:V", "H:V", "", ""},
+          false,
+          false,
+          3};
 }
 
 }  // namespace RiprapRanges

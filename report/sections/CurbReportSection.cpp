@@ -139,14 +139,14 @@ void WriteInletResults(EReportGenerator& report, CurbLines& lines, const ECurbCa
     lines.Length("Effective Perimeter", curb.GetEffPerimeter());
     lines.Value("Area", curb.GetOpeningArea(), kAreaUnit, "ft^2", "m^2");
     lines.Value("Effective Area", curb.GetEffOpeningArea(), kAreaUnit, "ft^2", "m^2");
-    lines.Length(CurbCalcs::SagDepthLabel(curb), curb.GetComputedGrateDepth());
-    lines.Length("Computed Width of Spread at Sag", curb.GetSagSpreadWidth());
+    if (CurbCalcs::ShowsEfficiency(curb)) {
+      lines.Length(CurbCalcs::SagDepthLabel(curb), curb.GetComputedGrateDepth());
+      lines.Length("Computed Width of Spread at Sag", curb.GetSagSpreadWidth());
+    } else {
+      report.WriteLine(CurbCalcs::SagSpreadWarning(curb));
+    }
     report.WriteLine(curb.GetSagFlowType() == CurbCalcs::kOrificeFlow ? "Flow type: Orifice Flow"
                                                                       : "Flow type: Weir Flow");
-    const std::string warning = CurbCalcs::SagSpreadWarning(curb);
-    if (!warning.empty()) {
-      report.WriteLine(warning);
-    }
   } else {
     lines.Flow("Intercepted Flow", curb.GetInterceptedFlow());
     lines.Flow("Bypass Flow", curb.GetBypassFlow());

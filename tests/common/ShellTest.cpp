@@ -98,6 +98,51 @@ void TypeInGridCell(CSpreadSheetTavik& grid, int row, int column, const char* te
   SettleEventLoop();
 }
 
+const char* EmptyingName(Emptying how) {
+  switch (how) {
+    case Emptying::kBackspace:
+      return "Backspace";
+    case Emptying::kDelete:
+      return "Delete";
+    case Emptying::kTypedOver:
+      return "TypedOver";
+  }
+  return "";
+}
+
+void EmptyGridCell(CSpreadSheetTavik& grid, int row, int column, Emptying how) {
+  grid.setFocus();
+  grid.setCurrentCell(row, column);
+  if (how == Emptying::kDelete) {
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    SettleEventLoop();
+    return;
+  }
+  // F2 opens the editor on the text; a typed key opens it on that key alone.
+  QTest::keyClick(&grid, how == Emptying::kBackspace ? Qt::Key_F2 : Qt::Key_5);
+  auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(grid.model()->index(row, column)));
+  ASSERT_NE(editor, nullptr) << row << "," << column;
+  if (how == Emptying::kBackspace) {
+    editor->selectAll();
+  }
+  QTest::keyClick(editor, Qt::Key_Backspace);
+  ASSERT_TRUE(editor->text().isEmpty());
+  QTest::keyClick(editor, Qt::Key_Return);
+  SettleEventLoop();
+}
+
+void EmptyField(QLineEdit& field, Emptying how, QWidget& other) {
+  field.setFocus(Qt::TabFocusReason);
+  field.selectAll();
+  if (how == Emptying::kTypedOver) {
+    QTest::keyClick(&field, Qt::Key_5);
+  }
+  QTest::keyClick(&field, how == Emptying::kDelete ? Qt::Key_Delete : Qt::Key_Backspace);
+  ASSERT_TRUE(field.text().isEmpty());
+  other.setFocus(Qt::OtherFocusReason);
+  SettleEventLoop();
+}
+
 void ExpectEachRefusesWithoutADialog(const std::vector<std::function<bool()>>& calls) {
   bool opened = false;
   for (std::size_t i = 0; i < calls.size(); ++i) {

@@ -26,6 +26,7 @@ void SaveScreenshot(const std::vector<QWidget*>& windows, const std::string& fil
 
 class CMainFrame;
 class CSpreadSheetTavik;
+class QLineEdit;
 
 // The labels of the main window's project tree: the root, then each analysis.
 std::vector<std::string> ProjectTreeLabels(const CMainFrame& frame);
@@ -33,6 +34,16 @@ std::vector<std::string> ProjectTreeLabels(const CMainFrame& frame);
 // Types the text into the grid's cell and presses Enter, as the user does, and lets the
 // event loop commit the edit.
 void TypeInGridCell(CSpreadSheetTavik& grid, int row, int column, const char* text);
+
+// The ways a user empties a number entry: its whole text selected and Backspace pressed,
+// Delete pressed (on a grid cell that is not being edited: the grid's own clearing), or its
+// text typed over and the typed key taken back.
+enum class Emptying { kBackspace, kDelete, kTypedOver };
+const char* EmptyingName(Emptying how);
+// Empties the grid's cell as the user does and ends the edit with Return.
+void EmptyGridCell(CSpreadSheetTavik& grid, int row, int column, Emptying how);
+// Empties the field as the user does and moves the focus on to the other widget.
+void EmptyField(QLineEdit& field, Emptying how, QWidget& other);
 
 // Lets the event loop commit a grid edit and run what the dialog deferred to its next
 // pass; under load one timed wait may end before that pass.

@@ -69,3 +69,23 @@ TEST(NumberFormatTest, NextAutoFillTextContinuesNumberSeries) {
         << "last \"" << c.last << "\", previous \"" << c.previous << "\"";
   }
 }
+
+// An entry shows at least its precision and as many more decimals as its value needs, up to
+// six significant digits: never another number.
+TEST(NumberFormat, AnEntryShowsTheDecimalsItsValueNeeds) {
+  struct Case {
+    double value;
+    int precision;
+    int decimals;
+    const char* shown;
+  };
+  for (const Case& c :
+       {Case{0.001, 2, 3, "0.001"}, Case{0.25, 1, 2, "0.25"}, Case{40.0, 2, 2, "40.00"},
+        Case{1.5, 2, 2, "1.50"}, Case{0.123456789, 3, 6, "0.123457"},
+        Case{12.3456789, 2, 4, "12.3457"}, Case{1234567.0, 2, 2, "1234567.00"},
+        Case{3.7e-8, 2, 9, "0.000000037"}, Case{-0.0625, 1, 4, "-0.0625"}, Case{0.0, 2, 2, "0.00"},
+        Case{2.5, -1, -1, "2.5"}}) {
+    EXPECT_EQ(DecimalsShowingValue(c.value, c.precision), c.decimals) << c.value;
+    EXPECT_EQ(FormatFloatText(c.value, c.decimals, 15, 0), c.shown) << c.value;
+  }
+}

@@ -224,7 +224,9 @@ TEST(TextHelpersTest, ARefusedEntryIsToldByTheFieldsName) {
   EXPECT_NE(TypedNumberMessage("Barrels", "30.5", TypedNumber::kNotWhole).find("whole number"),
             std::string::npos);
   EXPECT_EQ(TypedNumberMessage("Area", "2.5", TypedNumber::kRead), "");
-  EXPECT_EQ(TypedNumberMessage("Area", "", TypedNumber::kEmpty), "");
+  // An emptied entry is refused too, never read as 0.
+  EXPECT_EQ(TypedNumberMessage("Area", "", TypedNumber::kEmpty),
+            "Area takes a number: an empty entry was not taken, and the value stays as it was.");
 }
 
 TEST(TextHelpersTest, CardValueToBoolIsTrueOnlyForOne) {

@@ -38,7 +38,8 @@ class ReplacementProfileGridTest : public ShellTest {
 };
 
 // The default thresholds 20.0 ft, 4.0 ft, 36 in and 48 in; in SI 6.096 m, 1.2192 m,
-// 914.4 mm and 1219.2 mm at one decimal for depths and none for sizes.
+// 914.4 mm and 1219.2 mm: at least one decimal for depths and none for sizes, and as many
+// more as the value needs.
 struct ShownCase {
   bool si;
   Strings excavation;
@@ -79,16 +80,29 @@ INSTANTIATE_TEST_SUITE_P(UnitSystems, ReplacementProfileShownTest,
                                                      {"Minimum Manned Entry Size:", "48", "in"}},
                                            ShownCase{
                                                true,
-                                               {"Maximum Excavation Depth:", "6.1", "m"},
-                                               {"Maximum Shallow Cover:", "1.2", "m"},
-                                               {"Maximum Small Pipe Size:", "914", "mm"},
-                                               {"Minimum Manned Entry Size:", "1219", "mm"}}));
+                                               {"Maximum Excavation Depth:", "6.096", "m"},
+                                               {"Maximum Shallow Cover:", "1.2192", "m"},
+                                               {"Maximum Small Pipe Size:", "914.4", "mm"},
+                                               {"Minimum Manned Entry Size:", "1219.2", "mm"}}));
 
 TEST_F(ReplacementProfileGridTest, ReadOnlyMakesEveryValueCellReadOnly) {
   Fill(false, true);
   for (int row = kName; row <= kMannedEntry; ++row) {
     EXPECT_TRUE(IsReadOnly(grid, row, 1)) << row;
   }
+}
+
+// A depth shows at least its one decimal and as many more as its value needs: an excavation
+// depth of 0.25 ft never shows as 0.2.
+TEST_F(ReplacementProfileGridTest, ADepthShowsTheDigitsItsValueNeeds) {
+  profile.m_maxExcavationDepth = 0.25;
+  profile.m_maxShallowCover = 0.123456789;
+  Fill(false, false);
+  EXPECT_EQ(RowTexts(grid, kExcavation, 3), (Strings{"Maximum Excavation Depth:", "0.25", "ft"}));
+  EXPECT_EQ(RowTexts(grid, kCover, 3), (Strings{"Maximum Shallow Cover:", "0.123457", "ft"}));
+  grid.SetItemText(kExcavation, 1, "0.25");
+  ASSERT_TRUE(Profiles::ReadReplacementProfileGridCell(kExcavation, 1, grid, profile));
+  EXPECT_EQ(profile.m_maxExcavationDepth, 0.25);
 }
 
 // A value typed into a cell, and the field it must give in U.S. customary units.

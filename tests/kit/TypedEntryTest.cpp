@@ -25,7 +25,7 @@
 namespace {
 
 const ValueRanges::ValueRange kCoefficient{"Runoff coefficient", 0.0, 1.0};
-// Shown to three decimals: the stored value is not what the field's text says.
+// Shown to six significant digits: the stored value is not what the field's text says.
 constexpr double kStored = 0.123456789;
 
 enum class Entry { kRealField, kIntegerField, kRangedField, kRealCell, kIntegerCell };
@@ -36,7 +36,7 @@ struct EntryCase {
   const char* told;  // what the message says the field takes
 };
 
-class TypedEntry : public ShellTest, public ::testing::WithParamInterface<EntryCase> {
+class EntryFixture : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
@@ -100,6 +100,18 @@ class TypedEntry : public ShellTest, public ::testing::WithParamInterface<EntryC
     SettleEventLoop();
   }
 
+  // The cells were refused: no value reached the edit handler, the texts stay.
+  void ExpectRealCellKept() {
+    EXPECT_EQ(cellValue, kStored);
+    EXPECT_EQ(grid->GetItemText(realRow, 1), "0.123457");
+    EXPECT_EQ(handled, 0);
+  }
+  void ExpectIntegerCellKept() {
+    EXPECT_EQ(cellWhole, 3);
+    EXPECT_EQ(grid->GetItemText(integerRow, 1), "3");
+    EXPECT_EQ(handled, 0);
+  }
+
   void TypeIntoCell(int row, const QString& text) {
     grid->setFocus();
     grid->SetFocusCell(row, 1);
@@ -125,6 +137,15 @@ class TypedEntry : public ShellTest, public ::testing::WithParamInterface<EntryC
   int handled = 0;
 };
 
+class TypedEntry : public EntryFixture, public ::testing::WithParamInterface<EntryCase> {};
+
+struct EmptiedCase {
+  Entry entry;
+  Emptying how;
+};
+
+class EmptiedEntry : public EntryFixture, public ::testing::WithParamInterface<EmptiedCase> {};
+
 }  // namespace
 
 TEST_P(TypedEntry, IsRefusedByNameAndTheStoredValueStays) {
@@ -137,7 +158,7 @@ TEST_P(TypedEntry, IsRefusedByNameAndTheStoredValueStays) {
       name = "Flow";
       TypeIntoField(*real, typed);
       EXPECT_EQ(real->GetValue(), kStored);
-      EXPECT_EQ(real->text().toStdString(), "0.123");
+      EXPECT_EQ(real->text().toStdString(), "0.123457");
       break;
     case Entry::kIntegerField:
       name = "Number of barrels";
@@ -154,22 +175,18 @@ TEST_P(TypedEntry, IsRefusedByNameAndTheStoredValueStays) {
       other->setFocus(Qt::OtherFocusReason);
       SettleEventLoop();
       EXPECT_EQ(shown.Value(*ranged, DisplayUnits::kNone, kStored), kStored);
-      EXPECT_EQ(ranged->text().toStdString(), "0.123");
+      EXPECT_EQ(ranged->text().toStdString(), "0.123457");
       break;
     }
     case Entry::kRealCell:
       name = "Runoff Coefficient (C)";
       TypeIntoCell(realRow, typed);
-      EXPECT_EQ(cellValue, kStored);
-      EXPECT_EQ(grid->GetItemText(realRow, 1), "0.12");
-      EXPECT_EQ(handled, 0);
+      ExpectRealCellKept();
       break;
     case Entry::kIntegerCell:
       name = "Number of Barrels";
       TypeIntoCell(integerRow, typed);
-      EXPECT_EQ(cellWhole, 3);
-      EXPECT_EQ(grid->GetItemText(integerRow, 1), "3");
-      EXPECT_EQ(handled, 0);
+      ExpectIntegerCellKept();
       break;
   }
   ASSERT_EQ(messages.Messages().size(), 1u);
@@ -194,7 +211,7 @@ std::vector<EntryCase> AllCases() {
 INSTANTIATE_TEST_SUITE_P(Texts, TypedEntry, ::testing::ValuesIn(AllCases()));
 
 // A number typed whole still goes in, through the same entries.
-TEST_F(TypedEntry, ANumberTypedWholeIsTaken) {
+TEST_F(EntryFixture, ANumberTypedWholeIsTaken) {
   TestSupport::MessageCollector messages;
   TypeIntoField(*real, QStringLiteral("3.7e-8"));
   EXPECT_EQ(real->GetValue(), 3.7e-8);
@@ -207,4 +224,86 @@ TEST_F(TypedEntry, ANumberTypedWholeIsTaken) {
   TypeIntoCell(integerRow, QStringLiteral("4"));
   EXPECT_EQ(cellWhole, 4);
   EXPECT_TRUE(messages.Messages().empty());
+}
+
+// An entry emptied by Backspace, by Delete or by its text typed over is refused by the
+// field's name like any text that is not one number: the stored value stays, never 0, and
+// shows again; while a field is blank it holds the stored value too.
+TEST_P(EmptiedEntry, IsRefusedByNameAndTheStoredValueStays) {
+  const EmptiedCase& c = GetParam();
+  TestSupport::MessageCollector messages;
+  std::string name;
+  switch (c.entry) {
+    case Entry::kRealField:
+      name = "Flow";
+      EmptyField(*real, c.how, *other);
+      EXPECT_EQ(real->GetValue(), kStored);
+      EXPECT_EQ(real->text().toStdString(), "0.123457");
+      break;
+    case Entry::kIntegerField:
+      name = "Number of barrels";
+      EmptyField(*integer, c.how, *other);
+      EXPECT_EQ(integer->GetValue(), 12);
+      EXPECT_EQ(integer->text().toStdString(), "12");
+      break;
+    case Entry::kRangedField: {
+      name = "Runoff coefficient";
+      EmptyField(*ranged, c.how, *other);
+      EXPECT_EQ(shown.Value(*ranged, DisplayUnits::kNone, kStored), kStored);
+      EXPECT_EQ(ranged->text().toStdString(), "0.123457");
+      // While it is blank, it holds the stored value; Escape brings its text back.
+      ranged->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(ranged, Qt::Key_Backspace);
+      EXPECT_EQ(shown.ValueInRange(*ranged, DisplayUnits::kNone, kCoefficient), kStored);
+      EXPECT_EQ(shown.Value(*ranged, DisplayUnits::kNone, kStored), kStored);
+      QTest::keyClick(ranged, Qt::Key_Escape);
+      other->setFocus(Qt::OtherFocusReason);
+      SettleEventLoop();
+      break;
+    }
+    case Entry::kRealCell:
+      name = "Runoff Coefficient (C)";
+      EmptyGridCell(*grid, realRow, 1, c.how);
+      ExpectRealCellKept();
+      break;
+    case Entry::kIntegerCell:
+      name = "Number of Barrels";
+      EmptyGridCell(*grid, integerRow, 1, c.how);
+      ExpectIntegerCellKept();
+      break;
+  }
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text,
+            name + " takes a number: an empty entry was not taken, and the value stays as it was.");
+}
+
+std::vector<EmptiedCase> EmptiedCases() {
+  std::vector<EmptiedCase> cases;
+  for (const Entry entry : {Entry::kRealField, Entry::kIntegerField, Entry::kRangedField,
+                            Entry::kRealCell, Entry::kIntegerCell}) {
+    for (const Emptying how : {Emptying::kBackspace, Emptying::kDelete, Emptying::kTypedOver}) {
+      cases.push_back({entry, how});
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, EmptiedEntry, ::testing::ValuesIn(EmptiedCases()),
+                         [](const auto& info) {
+                           return std::to_string(static_cast<int>(info.param.entry)) +
+                                  EmptyingName(info.param.how);
+                         });
+
+// A result shows its precision and an entry the digits its value needs; a result that
+// becomes an entry shows them and still stands for the stored value, exactly.
+TEST_F(EntryFixture, AResultThatBecomesAnEntryShowsTheDigitsItsValueNeeds) {
+  ranged->setReadOnly(true);
+  shown.Show(*ranged, kStored, DisplayUnits::kNone, 3);
+  EXPECT_EQ(ranged->text().toStdString(), "0.123");
+  ranged->setReadOnly(false);
+  EXPECT_EQ(ranged->text().toStdString(), "0.123457");
+  EXPECT_EQ(shown.Value(*ranged, DisplayUnits::kNone, kStored), kStored);
+  ranged->setReadOnly(true);
+  EXPECT_EQ(ranged->text().toStdString(), "0.123");
+  EXPECT_EQ(shown.Value(*ranged, DisplayUnits::kNone, kStored), kStored);
 }

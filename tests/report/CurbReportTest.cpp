@@ -162,19 +162,21 @@ TEST_F(CurbReportTest, EachInletPrintsItsOwnLines) {
 }
 
 // A curb opening in a sag at 1000 cfs ponds wider than any width of spread the analysis
-// takes: the section prints the warning after the flow type, as the dialog does, and no
-// efficiency of 1 that the warning contradicts.
+// takes: the section prints the warning in place of the depth and the spread, as the dialog
+// does, and no efficiency of 1 that the warning contradicts.
 TEST_F(CurbReportTest, ASagSpreadBeyondTheAnalysisPrintsItsWarningAndNoEfficiency) {
   AddSlottedDrainInSag();
   EKorvaneProject::GetCalc<ECurbCalcs>(0, ZovCalcs::CURB)->SetFlow(1000.0);
   const std::vector<std::string> slot = SectionLines(Trace(), "Slotted Drain In Sag");
   ASSERT_GE(slot.size(), 3u);
-  EXPECT_EQ(slot[slot.size() - 2], "Flow type: Orifice Flow");
-  EXPECT_EQ(slot.back(),
+  EXPECT_EQ(slot[slot.size() - 2],
             "Warning: the water ponded at the sag spreads wider than the widest width of spread "
             "this analysis takes; the inlet does not drain this flow.");
+  EXPECT_EQ(slot.back(), "Flow type: Orifice Flow");
   for (const std::string& line : slot) {
-    EXPECT_NE(line.rfind("Efficiency", 0), 0u) << line;
+    for (const char* left : {"Efficiency", "Depth at", "Computed Width of Spread at Sag"}) {
+      EXPECT_NE(line.rfind(left, 0), 0u) << line;
+    }
   }
 }
 

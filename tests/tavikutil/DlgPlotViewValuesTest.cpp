@@ -91,8 +91,9 @@ TEST_F(DlgPlotViewValuesTest, TheHeaderStaysInViewWhileTheValuesScroll) {
 }
 
 // Each column shows its values at its series' precision: as many decimals as a value has,
-// up to six significant digits of the column's largest value and never fewer than three.
-// Computed flows of some 12 to 1,234 cfs never show 13 decimals; typed stations stay whole.
+// up to six significant digits of the column's largest value and never fewer than three,
+// the same decimals down the column. Computed flows of some 12 to 1,234 cfs never show 13
+// decimals; typed stations stay whole.
 TEST_F(DlgPlotViewValuesTest, EachColumnShowsItsValuesAtItsSeriesPrecision) {
   CDlgPlotViewValues dialog(
       {{1000.125, 1010.0, 1020.5}, {0.0004, 0.002, 12.0}},
@@ -104,8 +105,27 @@ TEST_F(DlgPlotViewValuesTest, EachColumnShowsItsValuesAtItsSeriesPrecision) {
   const std::vector<std::vector<std::string>> values(cells.begin() + 1, cells.end());
   EXPECT_EQ(values, (std::vector<std::vector<std::string>>{
                         {"1", "1000.125", "12.346", "0.0004", "0.123457"},
-                        {"2", "1010.0", "234.568", "0.002", "0.5"},
-                        {"3", "1020.5", "1234.568", "12.0", "0.987654"}}));
+                        {"2", "1010.000", "234.568", "0.0020", "0.500000"},
+                        {"3", "1020.500", "1234.568", "12.0000", "0.987654"}}));
+}
+
+// The same decimals down a column (5.9290 beside 7.9053, never 5.929), and at its first size
+// the window shows every column of several curves without a scroll bar.
+TEST_F(DlgPlotViewValuesTest, AtItsFirstSizeEveryColumnShowsWithTheSameDecimalsDownIt) {
+  CDlgPlotViewValues dialog({{0.0, 10.0}, {0.0, 10.0}}, {{5.929, 7.9053}, {1.25, 2.5}},
+                            {"Channel Lining Depth", "Second Curve Depth"}, false);
+  dialog.SetXTitle("Station (ft)");
+  dialog.SetYTitle("Depth of Flow (ft)");
+  dialog.show();
+  QApplication::processEvents();
+  EXPECT_EQ(dialog.CellText(1, 2), "5.9290");
+  EXPECT_EQ(dialog.CellText(2, 2), "7.9053");
+  EXPECT_EQ(dialog.CellText(1, 4), "1.25");
+  EXPECT_EQ(dialog.CellText(2, 4), "2.50");
+  CSpreadSheetTavik& grid = Grid(dialog);
+  EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+  EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0);
+  dialog.grab().save(QCoreApplication::applicationDirPath() + "/plot_view_values_columns.png");
 }
 
 TEST_F(DlgPlotViewValuesTest, UnnamedCurvesGapsAndNegatedValues) {
@@ -120,7 +140,7 @@ TEST_F(DlgPlotViewValuesTest, UnnamedCurvesGapsAndNegatedValues) {
   EXPECT_EQ(dialog.CellText(1, 2), "-3.5");
   EXPECT_EQ(dialog.CellText(2, 1), "");
   EXPECT_EQ(dialog.CellText(2, 2), "");
-  EXPECT_EQ(dialog.CellText(2, 4), "1.5");
+  EXPECT_EQ(dialog.CellText(2, 4), "1.50");
 }
 
 TEST_F(DlgPlotViewValuesTest, APlotWithoutDataShowsOnlyTheHeader) {
@@ -146,7 +166,7 @@ TEST_F(DlgPlotViewValuesTest, TheMenuHandlerShowsThePlotsPoints) {
   EXPECT_EQ(shown, (std::vector<std::vector<std::string>>{
                        {"Point", "Normal depth\nFlow (ft^3/s)", "Normal depth\nDepth (ft)"},
                        {"1", "0.5", "1.25"},
-                       {"2", "1.0", "2.5"}}));
+                       {"2", "1.0", "2.50"}}));
 }
 
 }  // namespace

@@ -177,14 +177,31 @@ TEST_F(EditFixture, AnIntegerFieldReadsAWholeNumberInExponentForm) {
   EXPECT_TRUE(messages.Texts().empty());
 }
 
-// A blank keeps the value without a word, as before.
-TEST_F(EditFixture, ABlankKeepsTheValueSilently) {
+// A blank is refused by the field's name like any text that is not one number: the value
+// stays, never 0; while it is typed the field holds its value too.
+TEST_F(EditFixture, ABlankIsRefusedByNameAndTheValueStays) {
   MessageLog messages;
+  real->SetFieldName("Flow");
   real->SetValue(2.5, -1);
   Enter(real, "");
+  EXPECT_EQ(real->GetValue(), 2.5);
   Leave();
   EXPECT_EQ(real->GetValue(), 2.5);
   EXPECT_EQ(real->text().toStdString(), "2.5");
+  EXPECT_EQ(messages.Texts(),
+            (std::vector<std::string>{"Flow takes a number: an empty entry was not taken, and "
+                                      "the value stays as it was."}));
+}
+
+// A field that stands for several values keeps a blank, which leaves them as they are.
+TEST_F(EditFixture, AMultiFieldKeepsABlankSilently) {
+  MessageLog messages;
+  real->SetMulti(true);
+  real->SetValue(2.5, -1);
+  Enter(real, "");
+  Leave();
+  EXPECT_EQ(real->text().toStdString(), "");
+  EXPECT_EQ(real->GetValue(), 2.5);
   EXPECT_TRUE(messages.Texts().empty());
 }
 
@@ -234,7 +251,7 @@ TEST_F(EditFixture, ANumberTypedOutsideTheBoundsIsRefusedAndTheFieldKeepsItsValu
   Leave();
   EXPECT_EQ(real->GetValue(), 10.0);
   Enter(real, "-");
-  EXPECT_EQ(real->GetValue(), 0.0);
+  EXPECT_EQ(real->GetValue(), 10.0);  // no number yet: the value, never 0
   {
     MessageLog refused;
     Leave();

@@ -115,10 +115,11 @@ TEST(GridCells, RealCellsHandBackTheWholeNumber) {
     ASSERT_TRUE(cell.GetValue(value));
     EXPECT_EQ(value, given);
   }
-  cell.SetText("30.7848");
-  EXPECT_EQ(cell.GetText(), "30.785");
+  cell.SetText("30.784812");
+  // An entry shows six significant digits at most.
+  EXPECT_EQ(cell.GetText(), "30.7848");
   ASSERT_TRUE(cell.GetValue(value));
-  EXPECT_EQ(value, 30.7848);
+  EXPECT_EQ(value, 30.784812);
   // Text set past the number is read as it stands.
   cell.CGridCell::SetText("12.5");
   ASSERT_TRUE(cell.GetValue(value));

@@ -427,12 +427,13 @@ TEST_F(GridFixture, TextSeriesRepeatWithAPeriodOfTwo) {
 TEST_F(GridFixture, TypingIntoACellEndsInTheCellsOwnForm) {
   grid->ChangeCellType(2, kColTypeReal, std::make_shared<EColTypeFLT>(1, 2));
   log.clear();
-  QWidget* editor = TypeIntoCell(2, 1, QStringLiteral("3.14159"));
+  QWidget* editor = TypeIntoCell(2, 1, QStringLiteral("3.1415926"));
   ASSERT_NE(editor, grid);
   QTest::keyClick(editor, Qt::Key_Return);
   // The view commits an edit ended by Enter from its event queue.
   QCoreApplication::processEvents();
-  EXPECT_EQ(grid->GetItemText(2, 1), "3.14");
+  // At least its two decimals, at most six significant digits.
+  EXPECT_EQ(grid->GetItemText(2, 1), "3.14159");
   EXPECT_NE(std::find(log.begin(), log.end(), "end 2,1"), log.end());
 }
 

@@ -565,6 +565,9 @@ void CDlgCulvertAssessment::FillSiteInformationPage() {
   for (int text = 0; text < static_cast<int>(std::size(kSiteTexts)); ++text) {
     if (text == kSiteTextsBeforeWaypoint) {
       AddGridIntRow(*m_grid, row, kWaypointLabel, &site.m_gpsWaypointNo, "", false, "");
+      // A number too great for a whole number is refused with the waypoint's own range.
+      m_grid->GetCell(row, 1)->SetRangeRefusal(
+          ValueRanges::RangeMessage(AssessmentRanges::kWaypoint, ShowsSI()));
     }
     AddGridTextRow(*m_grid, row, kSiteTexts[text].label, site.*kSiteTexts[text].field, "", false);
   }

@@ -281,9 +281,11 @@ void CDlgRationalCalculations::OnEndLabelEdit(int row, int column) {
       (before && *before == m_grid->GetItemText(row, column))) {
     return;
   }
-  // An emptied cell reads as 0.
+  // The grid refuses an emptied cell: a cell holds a number or nothing changed.
   double shown = 0.0;
-  cell->GetValue(shown);
+  if (!cell->GetValue(shown)) {
+    return;
+  }
   ApplyCellEdit(row, shown);
   Recompute();
   // The focus goes where the edit took it: a click or an arrow key has moved it already.

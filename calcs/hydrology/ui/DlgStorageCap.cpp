@@ -269,10 +269,14 @@ void CDlgStorageCap::OnDefine(EXYSeries& series) {
     edited.SetNumPoints(m_pointCount->GetValue());
   }
   const bool area = &series == &m_storage.m_xyArea;
-  if (!EditXYSeries(edited, this,
-                    {&HydrologyRanges::kElevation,
-                     area ? &HydrologyRanges::kStorageArea : &HydrologyRanges::kStorageVolume,
-                     {}})) {
+  XYSeries::XYSeriesRules rules{
+      &HydrologyRanges::kElevation,
+      area ? &HydrologyRanges::kStorageArea : &HydrologyRanges::kStorageVolume,
+      {}};
+  if (!area) {
+    rules.check = StorageCapCalcs::FallingVolumeProblem;
+  }
+  if (!EditXYSeries(edited, this, rules)) {
     return;
   }
   edited.FromIncremental();

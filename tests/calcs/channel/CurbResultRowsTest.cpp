@@ -206,9 +206,9 @@ TEST(CurbResultRowsEdgeTest, EqualVelocitiesGiveTheWarning) {
 }
 
 // Water ponded at a sag inlet that spreads wider than any width of spread the analysis
-// takes (1000 ft) does not drain through the inlet: the table ends with the warning, bold,
-// in place of the efficiency of 1 that it contradicts; a design flow keeps its efficiency.
-// At 1000 cfs the curb opening ponds some 850 ft deep and 42,000 ft wide.
+// takes (1000 ft) does not drain through the inlet: the warning, bold, stands in place of
+// the depth, the spread and the efficiency of 1 that it contradicts; a design flow keeps
+// them. At 1000 cfs the curb opening ponds some 850 ft deep and 42,000 ft wide.
 TEST(CurbResultRowsEdgeTest, ASpreadAtTheSagWiderThanTheAnalysisTakesIsWarnedWithoutEfficiency) {
   const char* const warning =
       "Warning: the water ponded at the sag spreads wider than the widest width of spread this "
@@ -218,9 +218,9 @@ TEST(CurbResultRowsEdgeTest, ASpreadAtTheSagWiderThanTheAnalysisTakesIsWarnedWit
     double flow;
     bool warned;
   };
-  for (const Case& c : {Case{CurbCalcs::kGrate, 1000.0, true}, Case{CurbCalcs::kGrate, 5.0, false},
-                        Case{CurbCalcs::kCurbOpening, 1000.0, true},
-                        Case{CurbCalcs::kCurbOpening, 5.0, false}}) {
+  for (const Case& c :
+       {Case{CurbCalcs::kGrate, 1000.0, true}, Case{CurbCalcs::kGrate, 5.0, false},
+        Case{CurbCalcs::kCurbOpening, 1000.0, true}, Case{CurbCalcs::kCurbOpening, 5.0, false}}) {
     SCOPED_TRACE(std::to_string(c.inletType) + " at " + std::to_string(c.flow));
     ECurbCalcs curb = GrateInSag();
     curb.SetInletType(c.inletType);
@@ -232,14 +232,18 @@ TEST(CurbResultRowsEdgeTest, ASpreadAtTheSagWiderThanTheAnalysisTakesIsWarnedWit
     EXPECT_EQ(CurbCalcs::SagSpreadWarning(curb), c.warned ? warning : "");
     EXPECT_EQ(CurbCalcs::ShowsEfficiency(curb), !c.warned);
     const std::vector<EResultRow> rows = CurbCalcs::CurbResultRows(curb, false);
-    ASSERT_EQ(rows.size(), 8u);
-    EXPECT_EQ(rows[6].parameter, "Flow type");
     if (c.warned) {
+      ASSERT_EQ(rows.size(), 6u);
       EXPECT_EQ(Find(rows, "Efficiency"), nullptr);
-      EXPECT_EQ(rows.back().parameter, warning);
-      EXPECT_TRUE(rows.back().bold);
-      EXPECT_EQ(rows.back().value, "");
+      EXPECT_EQ(Find(rows, "Computed Width of Spread at Sag"), nullptr);
+      EXPECT_EQ(Find(rows, CurbCalcs::SagDepthLabel(curb)), nullptr);
+      EXPECT_EQ(rows[4].parameter, warning);
+      EXPECT_TRUE(rows[4].bold);
+      EXPECT_EQ(rows[4].value, "");
+      EXPECT_EQ(rows.back().parameter, "Flow type");
     } else {
+      ASSERT_EQ(rows.size(), 8u);
+      EXPECT_EQ(rows[6].parameter, "Flow type");
       EXPECT_EQ(rows.back().parameter, "Efficiency");
       EXPECT_EQ(rows.back().value, "1.000");
     }

@@ -449,3 +449,40 @@ TEST(StorageCapCalcsTest, CopiesAreIndependent) {
 }
 
 }  // namespace
+
+// A storage curve's volume never falls as the elevation rises; increments of incremental
+// data never fall below 0. The first point that falls is named.
+TEST(StorageCapCalcsTest, AVolumeThatFallsAsTheElevationRisesIsNamed) {
+  struct Case {
+    std::vector<double> elevations;
+    std::vector<double> volumes;
+    bool incremental;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {{1, 2, 3, 4},
+       {1.0, 0.0, 0.0, 4.0},
+       false,
+       "Volume must not fall as the elevation rises: point 2 holds less than point 1."},
+      {{1, 2, 3, 4}, {0.0, 1.0, 1.0, 4.0}, false, ""},
+      {{1, 2, 3},
+       {0.0, 2.0, 1.0},
+       false,
+       "Volume must not fall as the elevation rises: point 3 holds less than point 2."},
+      {{1, 2, 3},
+       {0.0, 2.0, -1.0},
+       true,
+       "Volume must not fall as the elevation rises: point 3 holds less than point 2."},
+      {{1, 2, 3}, {5.0, 2.0, 1.0}, true, ""},
+  };
+  for (const Case& c : cases) {
+    XYSeries::EXYSeries table;
+    table.SetNumPoints(static_cast<int>(c.elevations.size()));
+    table.SetIncremental(c.incremental);
+    for (std::size_t i = 0; i < c.elevations.size(); ++i) {
+      table.SetXValue(static_cast<int>(i), c.elevations[i]);
+      table.SetYValue(static_cast<int>(i), c.volumes[i]);
+    }
+    EXPECT_EQ(StorageCapCalcs::FallingVolumeProblem(table), c.problem);
+  }
+}

@@ -651,10 +651,10 @@ INSTANTIATE_TEST_SUITE_P(
         RiprapRangeCase{"RevetmentBankAngle", ERiprapCalcs::REVETMENT,
                         "BANKANGLE            2.500000", 0.5,
                         [](const ERiprapCalcs& a) { return a.Revetment().GetBankAngle(); },
-                        "Bank Angle must be from 0.965689 to 4.01078 H:V."},
+                        "Bank Angle must be from 0.966 to 4.011 H:V."},
         RiprapRangeCase{"SpurBankAngle", ERiprapCalcs::SPUR, "BANKANGLE            3.000000", 4.5,
                         [](const ERiprapCalcs& a) { return a.Spur().GetBankAngle(); },
-                        "Bank Angle must be from 0.965689 to 4.01078 H:V."},
+                        "Bank Angle must be from 0.966 to 4.011 H:V."},
 
         RiprapRangeCase{"PierVelocity", ERiprapCalcs::PIER, "RIPRAPAVEVELOCITY    10.000000",
                         100.123456789,

@@ -343,7 +343,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "Barrel length must be more than 0 and at most 100000 ft.", "120.000"},
         StoreCase{"LengthLongest", kCulvertInformation, "Barrel Length:", "100000", Length,
                   100000.0, "", nullptr},
-        StoreCase{"LengthEmptied", kCulvertInformation, "Barrel Length:", "", Length, 120.0, "",
+        StoreCase{"LengthEmptied", kCulvertInformation, "Barrel Length:", "", Length, 120.0,
+                  "Barrel Length takes a number: an empty entry was not taken, and the value "
+                  "stays as it was.",
                   "120.000"},
         StoreCase{"BarrelsZero", kCulvertInformation, "No. of Barrels:", "0", Barrels, 1.0,
                   "No. of barrels must be from 1 to 100.", "1"},
@@ -361,12 +363,9 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{"WaypointNegative", Dlg::kSiteInformation, "GPS Road CL Waypoint Number:", "-3",
                   Waypoint, 232.0, "GPS road CL waypoint number must be from 0 to 999999999.",
                   "232"},
-        StoreCase{
-            "WaypointElevenDigits", Dlg::kSiteInformation,
-            "GPS Road CL Waypoint Number:", "99999999999", Waypoint, 232.0,
-            "GPS Road CL Waypoint Number takes a number that the program can hold: \"99999999999\" "
-            "was not taken, and the value stays as it was.",
-            "232"},
+        StoreCase{"WaypointElevenDigits", Dlg::kSiteInformation,
+                  "GPS Road CL Waypoint Number:", "99999999999", Waypoint, 232.0,
+                  "GPS road CL waypoint number must be from 0 to 999999999.", "232"},
         StoreCase{"ProjectEmptied", Dlg::kInvestigators, "Project:", "", ProjectLength, 0.0, "",
                   ""}),
     [](const ::testing::TestParamInfo<StoreCase>& info) { return info.param.name; });

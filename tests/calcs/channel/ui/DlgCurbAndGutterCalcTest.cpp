@@ -376,8 +376,8 @@ TEST_F(CurbDialogTest, EveryInputBoxRefusesANegative) {
 }
 
 // An inlet in a sag at 1000 cfs ponds some 42,000 ft wide and does not drain the flow: the
-// results end with the warning, in bold across the grid, and show no efficiency of 1 that
-// the warning contradicts.
+// warning, in bold across the grid, stands in place of the depth and the spread, and no
+// efficiency of 1 that the warning contradicts is shown.
 TEST_F(CurbDialogTest, ASagSpreadBeyondTheAnalysisIsShownWithItsWarningAndNoEfficiency) {
   for (const int inletType : {CurbCalcs::kGrate, CurbCalcs::kCurbOpening}) {
     SCOPED_TRACE(inletType);
@@ -387,13 +387,16 @@ TEST_F(CurbDialogTest, ASagSpreadBeyondTheAnalysisIsShownWithItsWarningAndNoEffi
     ProjectCurb(index).SetFlow(1000.0);
     AnswerNextDialog([inletType](QWidget* dialog) {
       const CSpreadSheetTavik& grid = Grid(dialog);
-      ASSERT_EQ(grid.GetRowCount(), 9);
-      EXPECT_EQ(grid.GetItemText(grid.GetRowCount() - 1, 0),
+      ASSERT_EQ(grid.GetRowCount(), 7);
+      EXPECT_EQ(grid.GetItemText(grid.GetRowCount() - 2, 0),
                 "Warning: the water ponded at the sag spreads wider than the widest width of "
                 "spread this analysis takes; the inlet does not drain this flow.");
-      EXPECT_TRUE(RowIsBold(dialog, grid.GetRowCount() - 1));
+      EXPECT_TRUE(RowIsBold(dialog, grid.GetRowCount() - 2));
       EXPECT_EQ(ResultRow(dialog, "Efficiency"), -1);
-      EXPECT_EQ(grid.GetItemText(grid.GetRowCount() - 2, 0), "Flow type");
+      EXPECT_EQ(ResultRow(dialog, "Computed Width of Spread at Sag"), -1);
+      EXPECT_EQ(ResultRow(dialog, "Depth at curb face"), -1);
+      EXPECT_EQ(ResultRow(dialog, "Depth at center of grate"), -1);
+      EXPECT_EQ(grid.GetItemText(grid.GetRowCount() - 1, 0), "Flow type");
       if (inletType == CurbCalcs::kCurbOpening) {
         SaveScreenshot(*dialog, "curb_dialog_sag_spread_warning.png");
       }
@@ -452,10 +455,10 @@ TEST_F(CurbDialogTest, UntypedFieldsKeepTheStoredValuesInSI) {
   curb.SetLocalDepression(3.7e-8);
   AnswerNextDialog([](QWidget* dialog) {
     Activate(dialog);
-    EXPECT_EQ(Text(dialog, CDlgCurbAndGutterCalc::kGutterWidthId), "0.610");
-    EXPECT_EQ(Text(dialog, CDlgCurbAndGutterCalc::kGrateWidthId), "0.038");
+    EXPECT_EQ(Text(dialog, CDlgCurbAndGutterCalc::kGutterWidthId), "0.6096");
+    EXPECT_EQ(Text(dialog, CDlgCurbAndGutterCalc::kGrateWidthId), "0.0376296");
     Click(dialog, CDlgCurbAndGutterCalc::kComputeUnknownId);
-    EXPECT_EQ(Text(dialog, CDlgCurbAndGutterCalc::kGutterWidthId), "0.610");
+    EXPECT_EQ(Text(dialog, CDlgCurbAndGutterCalc::kGutterWidthId), "0.6096");
     PressButton(*dialog, QDialogButtonBox::Ok);
   });
   EXPECT_TRUE(EditCurbCalc(index));

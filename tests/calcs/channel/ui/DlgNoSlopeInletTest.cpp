@@ -280,3 +280,34 @@ TEST_F(DlgNoSlopeInletTest, TheCurrentAnalysisOpensThroughItsEditorEntry) {
   EXPECT_EQ(ProjectCalc(second).m_topWidth, 12.0);
   EXPECT_EQ(ProjectCalc(0).m_topWidth, 0.0);
 }
+
+// An emptied C cell (Backspace, Delete, a key typed over and taken back) is refused by its
+// name: the cell shows the 0.90 that the results beside it are computed with, and OK keeps
+// it. A typed C of 0.001 shows as itself, never as 0.00.
+TEST_F(DlgNoSlopeInletTest, AnEmptiedCoefficientIsRefusedAndATinyOneShowsAsItself) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::NOSLOPE);
+  AnswerNextDialog([](QWidget* dialog) {
+    TypeValue(dialog, kIntensity, "7.3");
+    TypeValue(dialog, kWidth, "34");
+    TypeValue(dialog, kCrossSlope, "0.02");
+    TypeValue(dialog, kTopWidth, "10");
+    ASSERT_EQ(Shown(dialog, kDischarge), "1.32");
+    for (const Emptying how : {Emptying::kBackspace, Emptying::kDelete, Emptying::kTypedOver}) {
+      SCOPED_TRACE(EmptyingName(how));
+      TestSupport::MessageCollector messages;
+      EmptyGridCell(*GridOf(dialog), kC, 1, how);
+      EXPECT_EQ(Shown(dialog, kC), "0.90");
+      EXPECT_EQ(Shown(dialog, kDischarge), "1.32");
+      ASSERT_EQ(messages.Messages().size(), 1u);
+      EXPECT_EQ(messages.Messages()[0].text,
+                "Rational Runoff Coefficient, C takes a number: an empty entry was not taken, "
+                "and the value stays as it was.");
+    }
+    TypeValue(dialog, kC, "0.001");
+    EXPECT_EQ(Shown(dialog, kC), "0.001");
+    SaveScreenshot(*dialog, "noslope_tiny_coefficient.png");
+    Press(dialog, "OK");
+  });
+  EXPECT_TRUE(EditNoSlopeCalc(index));
+  EXPECT_EQ(ProjectCalc(index).m_runoffC, 0.001);
+}

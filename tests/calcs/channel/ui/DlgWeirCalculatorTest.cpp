@@ -98,7 +98,8 @@ struct UnitsCase {
   bool si;
   const char* name;
   const char* newCoeff;       // a new rectangular weir's 3.1
-  const char* vNotch45Coeff;  // 1.035
+  const char* vNotch45Coeff;  // 1.035, a result of the type at its three decimals
+  const char* vNotch45Entry;  // the same as an entry: six significant digits
   const char* lengthUnits;
   const char* flowUnits;
 };
@@ -115,11 +116,12 @@ using WeirDialogTest = ShellTest;
 
 }  // namespace
 
-// 3.1 / 1.81172981809 = 1.711 and 1.035 / 1.81172981809 = 0.571 in SI.
-INSTANTIATE_TEST_SUITE_P(Units, WeirDialogUnits,
-                         ::testing::Values(UnitsCase{false, "us", "3.1", "1.035", "(ft)", "(cfs)"},
-                                           UnitsCase{true, "si", "1.711", "0.571", "(m)", "(cms)"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// 3.1 / 1.81172981809 = 1.71107 and 1.035 / 1.81172981809 = 0.571277 in SI.
+INSTANTIATE_TEST_SUITE_P(
+    Units, WeirDialogUnits,
+    ::testing::Values(UnitsCase{false, "us", "3.1", "1.035", "1.035", "(ft)", "(cfs)"},
+                      UnitsCase{true, "si", "1.71107", "0.571", "0.571277", "(m)", "(cms)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(WeirDialogUnits, ANewWeirShowsItsTypeCoefficientAndTheTypesLockTheirFields) {
   const UnitsCase& units = GetParam();
@@ -157,7 +159,7 @@ TEST_P(WeirDialogUnits, ANewWeirShowsItsTypeCoefficientAndTheTypesLockTheirField
 
     ChooseType(dialog, WeirCalcs::kVNotch45);
     ChooseType(dialog, WeirCalcs::kUserVNotch);
-    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kCoeffId), units.vNotch45Coeff);
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kCoeffId), units.vNotch45Entry);
     EXPECT_FALSE(Field(dialog, CDlgWeirCalculator::kCoeffId)->isReadOnly());
     PressButton(*dialog, QDialogButtonBox::Cancel);
   });
@@ -195,6 +197,7 @@ TEST_P(WeirDialogUnits, EnteredValuesGiveTheWeirEquationsResultAndOkStoresIt) {
     Check(dialog, CDlgWeirCalculator::kEnterHeadId);
     EXPECT_FALSE(Field(dialog, CDlgWeirCalculator::kHeadId)->isReadOnly());
     EXPECT_TRUE(Field(dialog, CDlgWeirCalculator::kFlowId)->isReadOnly());
+    // A result shows its precision.
     EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kFlowId), si ? "2.832" : "100.000");
     ChooseType(dialog, WeirCalcs::kVNotch90);
     EXPECT_NEAR(Shown(dialog, CDlgWeirCalculator::kCoeffId), si ? 2.5 / kUSWeirCoeffPerSI : 2.5,
@@ -227,7 +230,7 @@ TEST_P(WeirDialogUnits, AnEnteredRectangularCoefficientIsComputedWithAndKept) {
   AnswerNextDialog([&](QWidget* dialog) {
     Activate(dialog);
     EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kLengthId), si ? "1.524" : "5.000");
-    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kFlowId), si ? "2.832" : "100.000");
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kFlowId), si ? "2.83168" : "100.000");
     const std::string coeff = std::to_string(si ? 2.9 / kUSWeirCoeffPerSI : 2.9);
     Type(dialog, CDlgWeirCalculator::kCoeffId, coeff.c_str());
     PressButton(*dialog, QDialogButtonBox::Ok);

@@ -239,6 +239,13 @@ TEST_P(DigitalGradationMainTest, APhotoCountAboveFiftyIsRefused) {
     TypePhotoCount(dialog, "50");
     EXPECT_EQ(Main(dialog)->Set().GetNumberOfGradations(), 50);
     EXPECT_EQ(messages.Messages().size(), 1u);
+    // A text that is no count is refused by the field's name, not as "The number field".
+    TypePhotoCount(dialog, "1e400");
+    ASSERT_EQ(messages.Messages().size(), 2u);
+    EXPECT_EQ(messages.Messages()[1].text,
+              "Number of Photos takes a number that the program can hold: \"1e400\" was not "
+              "taken, and the value stays as it was.");
+    EXPECT_EQ(Main(dialog)->Set().GetNumberOfGradations(), 50);
   }));
 }
 

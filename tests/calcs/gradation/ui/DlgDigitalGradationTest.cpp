@@ -409,7 +409,7 @@ TEST_P(PhotoSetupTest, TheRefusalIsAWarningBoxOverTheDialog) {
                               : "Scale Line Length must be more than 0.001 and at most 100000 in.");
   EXPECT_EQ(dialog->Calc().m_scaleWorldDistance, 0.123456789);
   EXPECT_EQ(dialog->Grid()->GetItemText(RowOf(*dialog->Grid(), "Scale Line Length"), 1),
-            SI() ? "0.31" : "0.12");
+            SI() ? "0.31358" : "0.123457");
 }
 
 // A setting read outside its range stays as read: the step that needs it does not run and

@@ -211,7 +211,7 @@ TEST_P(DlgIDFRationalTest, AFieldLeftAloneKeepsItsStoredValue) {
   idf.m_curveIndex = 3;
   auto dialog = Open(idf);
   Activate(dialog.get());
-  EXPECT_EQ(TextOf(dialog.get(), CDlgIDFRational::kTcId), "12.35");
+  EXPECT_EQ(TextOf(dialog.get(), CDlgIDFRational::kTcId), "12.3457");
   Find<QWidget>(dialog.get(), CDlgIDFRational::kTcId)->setFocus(Qt::MouseFocusReason);
   MoveFocusTo(dialog.get(), CDlgIDFRational::kComputeIntensityId);
   dialog->accept();

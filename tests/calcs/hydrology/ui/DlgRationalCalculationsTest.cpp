@@ -371,7 +371,7 @@ TEST_P(DlgRationalUnitsTest, TheWorkedCaseShowsItsFlowAndEnablesTheHydrograph) {
   // The stored case opens with the converted values.
   auto reopened = Open(dialog->Rational());
   const CSpreadSheetTavik& shown = *reopened->Grid();
-  EXPECT_EQ(Shown(shown, "Area (A)"), SI() ? "2.02" : "5.00");
+  EXPECT_EQ(Shown(shown, "Area (A)"), SI() ? "2.02343" : "5.00");
   EXPECT_EQ(Shown(shown, kIntensity), SI() ? "152.40" : "6.00");
   EXPECT_EQ(Shown(shown, kTime), "2.00");
   EXPECT_EQ(Shown(shown, kFlow), SI() ? "0.6" : "21.2");
@@ -455,7 +455,8 @@ TEST_P(DlgRationalUnitsTest, OkInTheIDFDialogTakesTheChosenCurve) {
   EXPECT_EQ(Shown(grid, kRecurrence), "25 year");
   EXPECT_EQ(RowOf(grid, kRecurrence), RowOf(grid, kTime) + 1);
   char text[32];
-  std::snprintf(text, sizeof text, "%.2f", SI() ? intensity * 25.4 : intensity);
+  // An entry shows its value to six significant digits.
+  std::snprintf(text, sizeof text, "%.6g", SI() ? intensity * 25.4 : intensity);
   EXPECT_EQ(Shown(grid, kIntensity), text);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include "kit/DlgXYSeries.h"
 #include "tavikutil/SpreadSheetTavik.h"
 #include "tests/calcs/hydrology/ui/DetentionDialogTestSupport.h"
+#include "tests/common/MessageBoxShot.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
@@ -66,6 +68,14 @@ bool Visible(const QWidget* dialog, int id) {
 
 bool Enabled(const QWidget* dialog, int id) {
   return FindControl(dialog, id)->isEnabled();
+}
+
+// The grid of the table editor that a Define button opened.
+CSpreadSheetTavik* EditorGrid(QWidget* editor) {
+  auto* grid =
+      qobject_cast<CSpreadSheetTavik*>(FindControl(editor, XYSeries::CDlgXYSeries::kGridId));
+  EXPECT_NE(grid, nullptr);
+  return grid;
 }
 
 std::string Count(const QWidget* dialog) {
@@ -258,8 +268,7 @@ TEST_F(DlgStorageCapTest, ATableValueOutsideItsRangeIsRefusedAsTyped) {
   dialog.show();
   MessageCollector messages;
   AnswerNextDialog([](QWidget* editor) {
-    auto* grid =
-        qobject_cast<CSpreadSheetTavik*>(FindControl(editor, XYSeries::CDlgXYSeries::kGridId));
+    CSpreadSheetTavik* grid = EditorGrid(editor);
     ASSERT_NE(grid, nullptr);
     for (const auto& [column, typed] : {std::pair{2, "-1"}, std::pair{1, "40000"}}) {
       const std::string shown = grid->GetItemText(3, column);
@@ -267,7 +276,8 @@ TEST_F(DlgStorageCapTest, ATableValueOutsideItsRangeIsRefusedAsTyped) {
       QCoreApplication::processEvents();
       EXPECT_EQ(grid->GetItemText(3, column), shown) << typed;
     }
-    TypeInGridCell(*grid, 4, 2, "12.5");
+    // The last volume, so that the volume still rises with the elevation.
+    TypeInGridCell(*grid, 30, 2, "12.5");
     QCoreApplication::processEvents();
     Click(editor, XYSeries::CDlgXYSeries::kOkId);
   });
@@ -282,7 +292,7 @@ TEST_F(DlgStorageCapTest, ATableValueOutsideItsRangeIsRefusedAsTyped) {
   ASSERT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(storage.m_xyVolume.GetYValue(2), 0.123456789 * 2);
   EXPECT_EQ(storage.m_xyVolume.GetXValue(2), 102.0);
-  EXPECT_EQ(storage.m_xyVolume.GetYValue(3), 12.5);
+  EXPECT_EQ(storage.m_xyVolume.GetYValue(29), 12.5);
 }
 
 TEST_F(DlgStorageCapTest, CancelInTheEditorLeavesTheTableAsItWas) {
@@ -483,3 +493,119 @@ INSTANTIATE_TEST_SUITE_P(
                        "10",
                        10},
         TypedCountCase{"14", ZovCalcs::MessageBox::kIdNo, {}, "14", 14}));
+
+// A count that is no number, or an emptied one, is refused by the field's name (its label
+// before it in its row), never as "The number field"; the count stays.
+TEST_F(DlgStorageCapTest, ACountThatIsNoNumberIsRefusedByTheFieldsName) {
+  EStorageCapCalcs storage = TwoTableBasin(StorageCapCalcs::kKnownVolume);
+  storage.m_xyVolume = RisingTable(11);
+  StorageDlg dialog(&storage);
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  auto* count = Find<CEditTavikInt>(&dialog, StorageDlg::kPointCountId);
+  QWidget* other = FindControl(&dialog, StorageDlg::kDefineVolumeId);
+  MessageCollector messages;
+  count->setFocus(Qt::TabFocusReason);
+  count->selectAll();
+  QTest::keyClicks(count, QStringLiteral("1e400"));
+  other->setFocus(Qt::OtherFocusReason);
+  SettleEventLoop();
+  EmptyField(*count, Emptying::kBackspace, *other);
+  ASSERT_EQ(messages.Messages().size(), 2u);
+  EXPECT_EQ(messages.Messages()[0].text,
+            "Number of Data Points takes a number that the program can hold: \"1e400\" was not "
+            "taken, and the value stays as it was.");
+  EXPECT_EQ(messages.Messages()[1].text,
+            "Number of Data Points takes a number: an empty entry was not taken, and the value "
+            "stays as it was.");
+  EXPECT_EQ(Count(&dialog), "11");
+}
+
+// An elevation or volume emptied by Backspace, by Delete or by a key typed over and taken
+// back is refused by its name; OK keeps the table as it was, never a 0.
+TEST_F(DlgStorageCapTest, AnEmptiedTableCellIsRefusedByNameAndOkKeepsTheTable) {
+  EStorageCapCalcs storage = TwoTableBasin(StorageCapCalcs::kKnownVolume);
+  // The table as a basin names its columns.
+  const EXYSeries rising = storage.m_xyVolume;
+  storage.m_xyVolume = EStorageCapCalcs().m_xyVolume;
+  storage.m_xyVolume.SetNumPoints(rising.GetNumPoints());
+  for (int i = 0; i < rising.GetNumPoints(); ++i) {
+    storage.m_xyVolume.SetXValue(i, rising.GetXValue(i));
+    storage.m_xyVolume.SetYValue(i, rising.GetYValue(i));
+  }
+  const EXYSeries before = storage.m_xyVolume;
+  StorageDlg dialog(&storage);
+  dialog.show();
+  MessageCollector messages;
+  AnswerNextDialog([](QWidget* editor) {
+    CSpreadSheetTavik* grid = EditorGrid(editor);
+    ASSERT_NE(grid, nullptr);
+    for (const int column : {1, 2}) {
+      for (const Emptying how : {Emptying::kBackspace, Emptying::kDelete, Emptying::kTypedOver}) {
+        SCOPED_TRACE(std::to_string(column) + EmptyingName(how));
+        const std::string shown = grid->GetItemText(3, column);
+        EmptyGridCell(*grid, 3, column, how);
+        EXPECT_EQ(grid->GetItemText(3, column), shown);
+      }
+    }
+    Click(editor, XYSeries::CDlgXYSeries::kOkId);
+  });
+  Click(&dialog, StorageDlg::kDefineVolumeId);
+  ASSERT_EQ(messages.Messages().size(), 6u);
+  for (std::size_t i = 0; i < 6; ++i) {
+    const std::string field = i < 3 ? "Elevation" : "Volume";
+    EXPECT_EQ(messages.Messages()[i].text.rfind(field, 0), 0u) << messages.Messages()[i].text;
+    EXPECT_NE(messages.Messages()[i].text.find("takes a number: an empty entry was not taken"),
+              std::string::npos)
+        << messages.Messages()[i].text;
+  }
+  PressButton(dialog, QDialogButtonBox::Ok);
+  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  for (int i = 0; i < before.GetNumPoints(); ++i) {
+    EXPECT_EQ(storage.m_xyVolume.GetXValue(i), before.GetXValue(i)) << i;
+    EXPECT_EQ(storage.m_xyVolume.GetYValue(i), before.GetYValue(i)) << i;
+  }
+}
+
+// A storage curve's volume rises with the elevation: OK refuses 1.0, 0.0, 0.0, 4.0 ac-ft at
+// rising elevations, naming the point, and the editor stays open until it is mended.
+TEST_F(DlgStorageCapTest, AVolumeThatFallsAsTheElevationRisesIsRefusedOnOk) {
+  EStorageCapCalcs storage = TwoTableBasin(StorageCapCalcs::kKnownVolume);
+  EXYSeries falling = EStorageCapCalcs().m_xyVolume;
+  falling.SetNumPoints(4);
+  for (int i = 0; i < 4; ++i) {
+    falling.SetXValue(i, 100.0 + i);
+  }
+  falling.SetYValue(0, 1.0);
+  falling.SetYValue(1, 0.0);
+  falling.SetYValue(2, 0.0);
+  falling.SetYValue(3, 4.0);
+  storage.m_xyVolume = falling;
+  StorageDlg dialog(&storage);
+  dialog.show();
+  MessageCollector messages;
+  bool stayedOpen = false;
+  AnswerNextDialog([&stayedOpen](QWidget* editor) {
+    CSpreadSheetTavik* grid = EditorGrid(editor);
+    ASSERT_NE(grid, nullptr);
+    {
+      const ScopedMessageBoxShot box(editor, "storage_falling_volume_refused.png");
+      Click(editor, XYSeries::CDlgXYSeries::kOkId);
+      EXPECT_EQ(box.Shown(),
+                "Volume must not fall as the elevation rises: point 2 holds less than point 1.");
+    }
+    stayedOpen = editor->isVisible();
+    // Mended, the curve is taken.
+    TypeInGridCell(*grid, 1, 2, "0");
+    Click(editor, XYSeries::CDlgXYSeries::kOkId);
+  });
+  Click(&dialog, StorageDlg::kDefineVolumeId);
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_TRUE(messages.Messages().empty());
+  PressButton(dialog, QDialogButtonBox::Ok);
+  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(storage.m_xyVolume.GetYValue(0), 0.0);
+  EXPECT_EQ(storage.m_xyVolume.GetYValue(3), 4.0);
+  EXPECT_EQ(StorageCapCalcs::FallingVolumeProblem(storage.m_xyVolume), "");
+}

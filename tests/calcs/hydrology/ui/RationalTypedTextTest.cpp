@@ -117,3 +117,40 @@ TEST_F(RationalTypedTextTest, TheRefusalIsAWarningBoxOverTheDialog) {
             "separators: \"2,5\" was not taken, and the value stays as it was.");
   EXPECT_EQ(dialog->Rational().m_area, 5.0);
 }
+
+// F2, select all, Backspace, Return; Delete on the cell; a key typed over and taken back:
+// an emptied area or coefficient is refused by its name, the values and the flow stay, and
+// OK keeps them (never an area or a flow of 0).
+TEST_F(RationalTypedTextTest, AnEmptiedCellIsRefusedByNameAndTheValuesStay) {
+  const std::string flow = Shown("Flowrate (Q)");
+  for (const char* label : {"Area (A)", "Runoff Coefficient (C)"}) {
+    for (const Emptying how : {Emptying::kBackspace, Emptying::kDelete, Emptying::kTypedOver}) {
+      SCOPED_TRACE(std::string(label) + " " + EmptyingName(how));
+      TestSupport::MessageCollector messages;
+      const std::string before = Shown(label);
+      EmptyGridCell(Grid(), RowOf(label), 1, how);
+      ASSERT_EQ(messages.Messages().size(), 1u);
+      EXPECT_EQ(
+          messages.Messages()[0].text,
+          std::string(label) +
+              " takes a number: an empty entry was not taken, and the value stays as it was.");
+      EXPECT_EQ(Shown(label), before);
+      EXPECT_EQ(Shown("Flowrate (Q)"), flow);
+    }
+  }
+  dialog->accept();
+  EXPECT_EQ(dialog->Rational().m_area, 5.0);
+  EXPECT_EQ(dialog->Rational().m_runoffCoef, 0.7);
+  EXPECT_GT(dialog->Rational().GetFlow(), 0.0);
+}
+
+TEST_F(RationalTypedTextTest, TheEmptiedCellsRefusalIsAWarningBoxOverTheDialog) {
+  const ScopedMessageBoxShot box(dialog.get(), "rational_emptied_message.png");
+  EmptyGridCell(Grid(), RowOf("Area (A)"), 1, Emptying::kBackspace);
+  SettleEventLoop();
+  EXPECT_EQ(box.Shown(),
+            "Area (A) takes a number: an empty entry was not taken, and the value stays as it "
+            "was.");
+  EXPECT_EQ(Shown("Area (A)"), "5.00");
+  EXPECT_EQ(dialog->Rational().m_area, 5.0);
+}

@@ -36,7 +36,7 @@ using RiprapDlg::CDlgRiprap;
 
 namespace {
 
-constexpr const char* kBankAngleRange = "Bank Angle must be from 0.965689 to 4.01078 H:V.";
+constexpr const char* kBankAngleRange = "Bank Angle must be from 0.966 to 4.011 H:V.";
 
 ERiprapCalcs& RiprapAt(int index) {
   auto* riprap = EKorvaneProject::GetCalc<ERiprapCalcs>(index, ZovCalcs::RIPRAP);
@@ -290,11 +290,11 @@ TEST_F(DlgRiprapTest, TypedValuesAreRefusedOrLimitedAsTheirRowsSay) {
       {ERiprapCalcs::SPUR, "  Centerline Radius of Curvature of Channel Bend", "999999999",
        "999999999.000", nullptr},
       {ERiprapCalcs::EMBANKMENT, "  Embankment Overtopping Length", "12000", "12000.000", nullptr},
-      {ERiprapCalcs::SPUR, "  Stability Coefficient", "0.123456789", "0.123", nullptr},
+      {ERiprapCalcs::SPUR, "  Stability Coefficient", "0.123456789", "0.123457", nullptr},
       {ERiprapCalcs::BOTTOMLESS_CULVERT, "  Invert Elevation", "-3", "-3.000", nullptr},
       {ERiprapCalcs::BOTTOMLESS_CULVERT, "  Contraction Scour + Long-Term Degradation", "-3",
        nullptr, "Contraction Scour + Long-Term Degradation must be from 0 to 100000 ft."},
-      {ERiprapCalcs::CULVERT_APRON, "  Flow", "0.123456789", "0.123", nullptr},
+      {ERiprapCalcs::CULVERT_APRON, "  Flow", "0.123456789", "0.123457", nullptr},
       {ERiprapCalcs::CULVERT_APRON, "  Flow", "2e7", nullptr,
        "Flow must be from 0 to 10000000 cfs."},
       {ERiprapCalcs::WAVE_ATTACK, "  Angle of Slope Inclination", "2.5", "2.500", nullptr},
@@ -537,7 +537,7 @@ TEST_F(DlgRiprapTest, TheHudsonCaseShowsTheMedianWeightInBothSystems) {
   EXPECT_EQ(us.Shown("  Weight of the Median Riprap Particle Size", 0, 2), "lb");
   // A design wave height below the 10 % wave is raised to it.
   us.Type("  Design Wave Height", "1");
-  EXPECT_EQ(us.Shown("  Design Wave Height"), "1.869");
+  EXPECT_EQ(us.Shown("  Design Wave Height"), "1.86877");
   SaveScreenshot(us.Dialog(), "riprap_wave_attack.png");
   EKorvaneProject::SetUnits(true);
   RiprapDialog si(HudsonAnalysis(), -1);

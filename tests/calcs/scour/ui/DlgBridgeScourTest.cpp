@@ -555,7 +555,7 @@ TEST_F(DlgBridgeScourTest, ContractionLiveBedInBothUnitSystems) {
       index,
       [](QWidget* dialog) {
         EXPECT_EQ(Shown(dialog, "Scour Depth"), "3.07");
-        EXPECT_EQ(Shown(dialog, "D50"), "0.70");
+        EXPECT_EQ(Shown(dialog, "D50"), "0.70104");
         EXPECT_EQ(Shown(dialog, "D50", 0, 2), "mm");
         EXPECT_EQ(Shown(dialog, "D50", 0, 3), "0.0002 m < D50");
         EXPECT_EQ(Shown(dialog, "Temperature of Water", 0, 2), "ºC");
@@ -564,7 +564,7 @@ TEST_F(DlgBridgeScourTest, ContractionLiveBedInBothUnitSystems) {
         ASSERT_EQ(messages.Messages().size(), 1u);
         EXPECT_EQ(messages.Messages()[0].text,
                   "The value is below of the limits of this method.  Do you wish to continue?");
-        EXPECT_EQ(Shown(dialog, "D50"), "0.70");
+        EXPECT_EQ(Shown(dialog, "D50"), "0.70104");
         // Unit weights typed in SI come back as typed.
         Type(dialog, "Unit Weight of Water", "9.81");
         Type(dialog, "Unit Weight of Sediment", "26");
@@ -950,7 +950,7 @@ TEST_F(DlgBridgeScourTest, PierFloridaDot) {
       ASSERT_EQ(messages.Messages().size(), 1u) << size;
       EXPECT_NE(messages.Messages()[0].text.find(size[0] == '0' ? "below" : "above"),
                 std::string::npos);
-      EXPECT_EQ(Shown(dialog, "D50"), "7.32");
+      EXPECT_EQ(Shown(dialog, "D50"), "7.3152");
     }
   }));
   EKorvaneProject::SetUnits(false);
