@@ -85,13 +85,14 @@ std::string FormatReportDate(const OleDate::Date& date) {
          TextHelpers::IntToText(day.year);
 }
 
-std::string NumberText(double value, int decimals) {
+std::string NumberText(double value, int decimals, ValueKind kind) {
   constexpr int kDoubleDigits = 15;
-  return FormatFloatText(value, decimals, kDoubleDigits, 0);
+  const int shown = kind == ValueKind::kEntered ? DecimalsShowingValue(value, decimals) : decimals;
+  return FormatFloatText(value, shown, kDoubleDigits, 0);
 }
 
-std::string ValueText(double value, const std::string& unit) {
-  return NumberText(value, 4) + " " + unit;
+std::string ValueText(double value, const std::string& unit, ValueKind kind) {
+  return NumberText(value, 4, kind) + " " + unit;
 }
 
 std::string ReportFilePath(const std::string& path, ReportFormat format) {
@@ -157,17 +158,18 @@ void EReportGenerator::WriteIntLine(const std::string& label, int value, const s
 
 void EReportGenerator::WriteValueLine(const std::string& label, double value,
                                       const std::string& storedUnit, const std::string& shownUnit,
-                                      int precision) {
+                                      int precision, ValueKind kind) {
   const double shown = m_si ? UnitConverter::ConvertUnits(storedUnit, shownUnit, value) : value;
   m_engine.BeginPara();
-  m_engine.TextOut(label + " " + NumberText(shown, precision) + " " + shownUnit);
+  m_engine.TextOut(label + " " + NumberText(shown, precision, kind) + " " + shownUnit);
   m_engine.EndPara();
 }
 
 void EReportGenerator::WriteConvertedValueLine(const std::string& label, double value,
-                                               const std::string& unit, int precision) {
+                                               const std::string& unit, int precision,
+                                               ValueKind kind) {
   const std::string shownUnit = m_si ? UnitConverter::OtherSystemUnits(unit) : unit;
-  WriteValueLine(label, value, unit, shownUnit, precision);
+  WriteValueLine(label, value, unit, shownUnit, precision, kind);
 }
 
 void EReportGenerator::WriteHeading(const std::string& text) {

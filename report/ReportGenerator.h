@@ -45,12 +45,17 @@ std::string UnitLabelText(int entry, bool si);
 // DateTime" for an invalid date.
 std::string FormatReportDate(const OleDate::Date& date);
 
+// What a printed value is to its dialog: a result, shown in a read-only field at the
+// field's fixed decimals, or a value the user enters, whose field shows at least its
+// decimals and more where the value needs them (0.001 at two decimals shows "0.001").
+enum class ValueKind { kResult, kEntered };
+
 // The value with the given decimals ("C" conventions), or in exponent form when it is too
-// large for that fixed form.
-std::string NumberText(double value, int decimals);
+// large for that fixed form; an entered value with the decimals its dialog field shows.
+std::string NumberText(double value, int decimals, ValueKind kind = ValueKind::kResult);
 
 // "%1.4lf %s": the value with four decimals as NumberText gives it, a blank and the unit.
-std::string ValueText(double value, const std::string& unit);
+std::string ValueText(double value, const std::string& unit, ValueKind kind = ValueKind::kResult);
 
 // The entry of a list of names, or the fallback for an index outside the list.
 template <std::size_t Count>
@@ -121,9 +126,10 @@ class EReportGenerator {
   void WriteTextLine(const std::string& label, const std::string& value);
   void WriteIntLine(const std::string& label, int value, const std::string& unit);
   void WriteValueLine(const std::string& label, double value, const std::string& storedUnit,
-                      const std::string& shownUnit, int precision);
+                      const std::string& shownUnit, int precision,
+                      ValueKind kind = ValueKind::kResult);
   void WriteConvertedValueLine(const std::string& label, double value, const std::string& unit,
-                               int precision);
+                               int precision, ValueKind kind = ValueKind::kResult);
 
   // Section line forms. A section title or sub-heading in the heading state, then the
   // body state; a body line (an RTF tab line or a PDF paragraph); a body line of two

@@ -35,11 +35,14 @@ void WriteCrossSection(EReportGenerator& report, const EChannelCalcs& channel) {
                                static_cast<int>(section.elevations.size())});
   for (int i = 0; i < points; ++i) {
     engine.NewRow();
-    engine.TextOutC(0, NumberText(report.Shown(section.stations[i], "ft", "m"), 2));
-    engine.TextOutC(1, NumberText(report.Shown(section.elevations[i], "ft", "m"), 2));
+    engine.TextOutC(
+        0, NumberText(report.Shown(section.stations[i], "ft", "m"), 2, ValueKind::kEntered));
+    engine.TextOutC(
+        1, NumberText(report.Shown(section.elevations[i], "ft", "m"), 2, ValueKind::kEntered));
     const bool lastPoint = i == points - 1;
     const bool hasN = i < static_cast<int>(section.mannings.size());
-    engine.TextOutC(2, !lastPoint && hasN ? NumberText(section.mannings[i], 4) : "-----");
+    engine.TextOutC(
+        2, !lastPoint && hasN ? NumberText(section.mannings[i], 4, ValueKind::kEntered) : "-----");
   }
   engine.EndTable();
   if (engine.GetFormat() == ReportFormat::kPdf) {
@@ -75,15 +78,17 @@ void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source) {
   const int type = channel.GetChannelType();
   const bool flowGiven = channel.GetSolveFor() != 0;
   const std::string& slopeUnit = report.Unit(kSlopeUnit);
-  const auto length = [&report](double feet) {
-    return ValueText(report.Shown(feet, "ft", "m"), report.Unit(kLengthUnit));
+  // Entered values print as their dialog fields show them, results at fixed decimals.
+  const auto length = [&report](double feet, ValueKind kind = ValueKind::kResult) {
+    return ValueText(report.Shown(feet, "ft", "m"), report.Unit(kLengthUnit), kind);
   };
   const auto velocity = [&report](double feetPerSecond) {
     return ValueText(report.Shown(feetPerSecond, "ft", "m"), report.Unit(kVelocityUnit));
   };
-  const auto flow = [&report](double cfs) {
-    return ValueText(report.Shown(cfs, "cfs", "cms"), report.Unit(kFlowUnit));
+  const auto flow = [&report](double cfs, ValueKind kind) {
+    return ValueText(report.Shown(cfs, "cfs", "cms"), report.Unit(kFlowUnit), kind);
   };
+  constexpr ValueKind kEntered = ValueKind::kEntered;
   const auto shear = [&report](double psf) {
     return ValueText(report.Shown(psf, "psf", "pa"), report.Unit(kShearUnit));
   };
@@ -95,21 +100,23 @@ void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source) {
                                                    &ChannelCalcs::ChannelTypeNames::reportName,
                                                    type, KeywordCards::UnknownCodeText(type)));
   if (type == ChannelCalcs::TRAPEZOIDAL || type == ChannelCalcs::TRIANGULAR) {
-    report.WriteLine("Side Slope 1 (Z1): " + ValueText(channel.GetSideSlope1(), slopeUnit));
-    report.WriteLine("Side Slope 2 (Z2): " + ValueText(channel.GetSideSlope2(), slopeUnit));
+    report.WriteLine("Side Slope 1 (Z1): " +
+                     ValueText(channel.GetSideSlope1(), slopeUnit, kEntered));
+    report.WriteLine("Side Slope 2 (Z2): " +
+                     ValueText(channel.GetSideSlope2(), slopeUnit, kEntered));
   }
   if (type == ChannelCalcs::TRAPEZOIDAL || type == ChannelCalcs::RECTANGULAR) {
-    report.WriteLine("Channel Width: " + length(channel.GetChannelWidth()));
+    report.WriteLine("Channel Width: " + length(channel.GetChannelWidth(), kEntered));
   }
   if (type == ChannelCalcs::CIRCULAR) {
-    report.WriteLine("Pipe Diameter: " + length(channel.GetPipeDiameter()));
+    report.WriteLine("Pipe Diameter: " + length(channel.GetPipeDiameter(), kEntered));
   }
   if (type == ChannelCalcs::CROSS_SECTION) {
     WriteCrossSection(report, channel);
   }
-  report.WriteLine("Longitudinal Slope: " + ValueText(channel.GetLongSlope(), slopeUnit));
+  report.WriteLine("Longitudinal Slope: " + ValueText(channel.GetLongSlope(), slopeUnit, kEntered));
   if (type != ChannelCalcs::CROSS_SECTION) {
-    report.WriteLine("Manning's n: " + NumberText(channel.GetManningsN(), 4));
+    report.WriteLine("Manning's n: " + NumberText(channel.GetManningsN(), 4, kEntered));
   }
   if (channel.GetUseLining()) {
     report.WriteLine("Lining Type: " +
@@ -119,16 +126,18 @@ void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source) {
                                    KeywordCards::UnknownCodeText(channel.GetLiningType())));
   }
   // The given value among the inputs, the computed one among the results.
-  const std::string flowLine = "Flow: " + flow(channel.GetFlow());
-  const std::string depthLine = "Depth: " + length(channel.GetChannelDepth());
-  report.WriteLine(flowGiven ? flowLine : depthLine);
+  const auto flowLine = [&](ValueKind kind) { return "Flow: " + flow(channel.GetFlow(), kind); };
+  const auto depthLine = [&](ValueKind kind) {
+    return "Depth: " + length(channel.GetChannelDepth(), kind);
+  };
+  report.WriteLine(flowGiven ? flowLine(kEntered) : depthLine(kEntered));
 
   report.WriteHeading("Result Parameters");
   if (!failure.empty()) {
     report.WriteWarnings({failure});
     return;
   }
-  report.WriteLine(flowGiven ? depthLine : flowLine);
+  report.WriteLine(flowGiven ? depthLine(ValueKind::kResult) : flowLine(ValueKind::kResult));
   report.WriteLine("Area of Flow: " + ValueText(report.Shown(channel.GetFlowArea(), "ft^2", "m^2"),
                                                 report.Unit(kAreaUnit)));
   report.WriteLine("Wetted Perimeter: " + length(channel.GetWettedPerimeter()));

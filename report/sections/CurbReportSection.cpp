@@ -30,15 +30,17 @@ bool HasGrate(int inletType) {
 }
 
 // The line forms of the section: a label and a value with its unit, converted from the
-// U.S. label to the SI one in an SI report; a slope, never converted; a bare ratio.
+// U.S. label to the SI one in an SI report; a slope, never converted; a bare ratio. The
+// lines print entered values or results, as the dialog shows them.
 class CurbLines {
  public:
-  explicit CurbLines(EReportGenerator& report) : m_report(report) {}
+  CurbLines(EReportGenerator& report, ValueKind kind) : m_report(report), m_kind(kind) {}
 
   void Value(const std::string& label, double value, int unit, const char* usLabel,
              const char* siLabel) {
-    m_report.WriteLine(label + ": " +
-                       ValueText(m_report.Shown(value, usLabel, siLabel), m_report.Unit(unit)));
+    m_report.WriteLine(
+        label + ": " +
+        ValueText(m_report.Shown(value, usLabel, siLabel), m_report.Unit(unit), m_kind));
   }
   void Length(const std::string& label, double feet) { Value(label, feet, kLengthUnit, "ft", "m"); }
   void Depth(const std::string& label, double inches) {
@@ -46,36 +48,40 @@ class CurbLines {
   }
   void Flow(const std::string& label, double cfs) { Value(label, cfs, kFlowUnit, "cfs", "cms"); }
   void Slope(const std::string& label, double slope) {
-    m_report.WriteLine(label + ": " + ValueText(slope, m_report.Unit(kSlopeUnit)));
+    m_report.WriteLine(label + ": " + ValueText(slope, m_report.Unit(kSlopeUnit), m_kind));
   }
   void Ratio(const std::string& label, double ratio) {
-    m_report.WriteLine(label + ": " + NumberText(ratio, kDecimals));
+    m_report.WriteLine(label + ": " + NumberText(ratio, kDecimals, m_kind));
+  }
+  void Percent(const std::string& label, double percent) {
+    m_report.WriteLine(label + ": " + NumberText(percent, kDecimals, m_kind) + " %");
   }
 
  private:
   EReportGenerator& m_report;
+  ValueKind m_kind;
 };
 
 // The results give way to what the dialog refuses or asks for.
-void WriteGutter(EReportGenerator& report, CurbLines& lines, const ECurbCalcs& curb,
-                 const std::vector<std::string>& refusals) {
+void WriteGutter(EReportGenerator& report, CurbLines& entered, CurbLines& lines,
+                 const ECurbCalcs& curb, const std::vector<std::string>& refusals) {
   // The given one of flow and spread among the inputs, the computed one among the results.
   const bool flowGiven = curb.GetSolveFor() == 0;
   report.WriteHeading("Gutter Input Parameters");
-  lines.Slope("Longitudinal Slope of Road", curb.GetLongSlope());
-  lines.Slope("Cross-Slope of Pavement", curb.GetPavementSlope());
+  entered.Slope("Longitudinal Slope of Road", curb.GetLongSlope());
+  entered.Slope("Cross-Slope of Pavement", curb.GetPavementSlope());
   if (curb.GetDefineGutterSlope()) {
     report.WriteLine("Depressed Gutter Geometry");
-    lines.Slope("Cross-Slope of Gutter", curb.GetGutterSlope());
+    entered.Slope("Cross-Slope of Gutter", curb.GetGutterSlope());
   } else {
     report.WriteLine("Uniform Gutter Geometry");
   }
-  lines.Ratio("Manning's n", curb.GetManningsN());
-  lines.Length("Gutter Width", curb.GetGutterWidth());
+  entered.Ratio("Manning's n", curb.GetManningsN());
+  entered.Length("Gutter Width", curb.GetGutterWidth());
   if (flowGiven) {
-    lines.Flow("Design Flow", curb.GetFlow());
+    entered.Flow("Design Flow", curb.GetFlow());
   } else {
-    lines.Length("Width of Spread", curb.GetSpreadWidth());
+    entered.Length("Width of Spread", curb.GetSpreadWidth());
   }
   report.WriteHeading("Gutter Result Parameters");
   if (!refusals.empty()) {
@@ -102,8 +108,7 @@ void WriteInletInputs(EReportGenerator& report, CurbLines& lines, const ECurbCal
                        ? "Inlet Location: Inlet in Sag"
                        : "Inlet Location: " + KeywordCards::UnknownCodeText(location));
   if (location == CurbCalcs::kInSag) {
-    report.WriteLine("Percent Clogging: " + NumberText(curb.GetPercentClogging(), kDecimals) +
-                     " %");
+    lines.Percent("Percent Clogging", curb.GetPercentClogging());
   }
   report.WriteLine(NameFromList(kInletTypeLines, inletType,
                                 "Inlet Type: " + KeywordCards::UnknownCodeText(inletType)));
@@ -167,7 +172,8 @@ void WriteInletResults(EReportGenerator& report, CurbLines& lines, const ECurbCa
 
 void WriteCurbReport(EReportGenerator& report, const ECurbCalcs& source) {
   ECurbCalcs curb = source;
-  CurbLines lines(report);
+  CurbLines entered(report, ValueKind::kEntered);
+  CurbLines lines(report, ValueKind::kResult);
   report.WriteHeading("\n\nCurb and Gutter Analysis: " + curb.GetName());
   report.WriteLine("Notes: " + curb.GetNotes());
   std::vector<std::string> gutterRefusals = InletInputWarnings::GutterWarnings(curb);
@@ -181,11 +187,11 @@ void WriteCurbReport(EReportGenerator& report, const ECurbCalcs& source) {
       inletRefusals = gutterRefusals.empty() ? std::move(outcome.inlet) : gutterRefusals;
     }
   }
-  WriteGutter(report, lines, curb, gutterRefusals);
+  WriteGutter(report, entered, lines, curb, gutterRefusals);
   if (curb.GetGutterOnly()) {
     return;
   }
-  WriteInletInputs(report, lines, curb);
+  WriteInletInputs(report, entered, curb);
   // An inlet on a gutter without results has none either.
   WriteInletResults(report, lines, curb, inletRefusals);
 }

@@ -31,13 +31,14 @@ class Paragraph {
   Paragraph& operator=(const Paragraph&) = delete;
 
   void Text(const std::string& text) { m_report.Engine().TextOut(text); }
-  void Value(const std::string& label, double usValue, int unit) {
-    Text(label + ValueText(m_report.Shown(usValue, unit), m_report.Unit(unit)));
+  void Value(const std::string& label, double usValue, int unit,
+             ValueKind kind = ValueKind::kResult) {
+    Text(label + ValueText(m_report.Shown(usValue, unit), m_report.Unit(unit), kind));
   }
   // A percentage or fraction: never converted; the text ends in the blank of its empty
   // unit.
-  void Number(const std::string& label, double value) {
-    Text(label + ValueText(value, m_report.Unit(kNoUnit)));
+  void Number(const std::string& label, double value, ValueKind kind = ValueKind::kResult) {
+    Text(label + ValueText(value, m_report.Unit(kNoUnit), kind));
   }
 
  private:
@@ -58,13 +59,13 @@ void WriteInletData(EReportGenerator& report, const EDitchInletCalcs& inlet) {
                        : "\nInlet Location: " + KeywordCards::UnknownCodeText(location));
   }
   if (ShowsSagResults(inlet)) {
-    paragraph.Number("\nPercent Clogging: ", inlet.GetPercentClogging());
+    paragraph.Number("\nPercent Clogging: ", inlet.GetPercentClogging(), ValueKind::kEntered);
   }
   std::string grate(1, '\n');
   grate += GrateTypeLine(inlet.GetGrateType(), report.IsSI());
   paragraph.Text(grate);
-  paragraph.Value("\nGrate Width: ", inlet.GetGrateWidth(), kLengthUnit);
-  paragraph.Value("\nGrate Length: ", inlet.GetGrateLength(), kLengthUnit);
+  paragraph.Value("\nGrate Width: ", inlet.GetGrateWidth(), kLengthUnit, ValueKind::kEntered);
+  paragraph.Value("\nGrate Length: ", inlet.GetGrateLength(), kLengthUnit, ValueKind::kEntered);
 }
 
 void WriteSagResults(Paragraph& paragraph, const EDitchInletCalcs& inlet) {

@@ -13,17 +13,18 @@ void WriteNoSlopeInletReport(EReportGenerator& report, const NoSlopeCalc::ENoSlo
   report.WriteLine("Notes: " + inlet.GetNotes());
   // Values are stored in U.S. customary units; the lines convert them in SI reports.
   // The coefficient and the roughness have no unit, the travel time is the same in both.
+  // The inputs print as their dialog fields show them.
+  const auto input = [&report](const std::string& label, double value, const std::string& unit,
+                               int decimals) {
+    report.WriteConvertedValueLine(label, value, unit, decimals, ValueKind::kEntered);
+  };
   report.WriteHeading("Input Parameters");
-  report.WriteConvertedValueLine("Rational Runoff Coefficient: ", inlet.m_runoffC, "", 2);
-  report.WriteConvertedValueLine("5-minute Rainfall Intensity: ", inlet.m_rainfallIntensity,
-                                 "in/hr", 2);
-  report.WriteConvertedValueLine("Width of Roadway Draining to Curb: ", inlet.m_deckWidth, "ft", 2);
-  report.WriteConvertedValueLine("Cross Slope of Roadway Draining to Curb: ", inlet.m_crossSlope,
-                                 "ft/ft", 4);
-  report.WriteConvertedValueLine("Manning's Roughness Value for Roadway: ", inlet.m_manningsN, "",
-                                 4);
-  report.WriteConvertedValueLine("Allowable Top Width of Drainage Against Curb: ", inlet.m_topWidth,
-                                 "ft", 2);
+  input("Rational Runoff Coefficient: ", inlet.m_runoffC, "", 2);
+  input("5-minute Rainfall Intensity: ", inlet.m_rainfallIntensity, "in/hr", 2);
+  input("Width of Roadway Draining to Curb: ", inlet.m_deckWidth, "ft", 2);
+  input("Cross Slope of Roadway Draining to Curb: ", inlet.m_crossSlope, "ft/ft", 4);
+  input("Manning's Roughness Value for Roadway: ", inlet.m_manningsN, "", 4);
+  input("Allowable Top Width of Drainage Against Curb: ", inlet.m_topWidth, "ft", 2);
   report.WriteHeading("Output Parameters");
   // The dialog shows why in place of results it cannot give, and so does the report.
   if (!computed) {

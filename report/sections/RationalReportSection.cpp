@@ -71,15 +71,17 @@ class RationalLines {
   }
   // "label: value unit", the value converted from the U.S. to the SI label in SI.
   void Value(const std::string& label, double value, int decimals, int unit, const char* usLabel,
-             const char* siLabel) {
-    Line(label + ": " + NumberText(m_report.Shown(value, usLabel, siLabel), decimals) + " " +
+             const char* siLabel, ValueKind kind = ValueKind::kResult) {
+    Line(label + ": " + NumberText(m_report.Shown(value, usLabel, siLabel), decimals, kind) + " " +
          m_report.Unit(unit));
   }
+  // A segment's entered elevation or length, at its grid's three decimals.
   void Elevation(const std::string& label, double feet) {
-    Value(label, feet, 2, kLengthUnit, "ft", "m");
+    Value(label, feet, 3, kLengthUnit, "ft", "m", ValueKind::kEntered);
   }
+  // An entered rainfall depth.
   void Depth(const std::string& label, double inches) {
-    Value(label, inches, 4, kSmallLengthUnit, "in", "mm");
+    Value(label, inches, 4, kSmallLengthUnit, "in", "mm", ValueKind::kEntered);
   }
   void Velocity(double feetPerSecond) {
     Value("Velocity", feetPerSecond, 4, kVelocityUnit, "ft", "m");
@@ -88,12 +90,16 @@ class RationalLines {
     Line("Slope: " + NumberText(slope, 4) + " " + m_report.Unit(kSlopeUnit));
   }
   // A coefficient printed with an empty unit text, as its line has always been.
-  void Coefficient(const std::string& label, double value) {
-    Line(label + ": " + NumberText(value, 4) + " ");
+  void Coefficient(const std::string& label, double value, int decimals, ValueKind kind) {
+    Line(label + ": " + NumberText(value, decimals, kind) + " ");
   }
-  void Minutes(double minutes) { Line("Time of Concentration: " + Fixed2(minutes) + " min"); }
+  void Minutes(double minutes, ValueKind kind = ValueKind::kResult) {
+    Line("Time of Concentration: " + Fixed2(minutes, kind) + " min");
+  }
 
-  static std::string Fixed2(double value) { return NumberText(value, 2); }
+  static std::string Fixed2(double value, ValueKind kind = ValueKind::kResult) {
+    return NumberText(value, 2, kind);
+  }
 
   // In place of a segment's results: why it has none; false when it has them.
   bool Refused(bool hasData, double slope) {
@@ -165,13 +171,14 @@ void WriteIdf(EReportGenerator& report, RationalLines& lines, const ERationalCal
     bool needsElevation = false;
     input.SetRegionEquations(needsLatitude, needsLongitude, needsElevation);
     if (needsLatitude) {
-      lines.Line("Latitude: " + NumberText(input.m_var[4], 4));
+      lines.Line("Latitude: " + NumberText(input.m_var[4], 4, ValueKind::kEntered));
     }
     if (needsLongitude) {
-      lines.Line("Longitude: " + NumberText(input.m_var[5], 4));
+      lines.Line("Longitude: " + NumberText(input.m_var[5], 4, ValueKind::kEntered));
     }
     if (needsElevation) {
-      lines.Value("Elevation", input.m_var[6] * kFeetPerElevationUnit, 4, kLengthUnit, "ft", "m");
+      lines.Value("Elevation", input.m_var[6] * kFeetPerElevationUnit, 4, kLengthUnit, "ft", "m",
+                  ValueKind::kEntered);
     }
   } else {
     WriteUserData(report, lines, input);
@@ -195,7 +202,7 @@ void WriteSheetFlow(EReportGenerator& report, RationalLines& lines,
   lines.Line(report.IsSI() ? "Recommended length not to exceed 30 m.  Maximum length is 90 m"
                            : "Recommended length not to exceed 100'.  Maximum length is 300'",
              Form::kParagraph);
-  lines.Coefficient("Manning's n", sheet.m_mannings);
+  lines.Coefficient("Manning's n", sheet.m_mannings, 4, ValueKind::kEntered);
   lines.Line("See HDS-2 Table 2.1", Form::kParagraph);
   lines.Depth("2 yr, 24 hr precip", sheet.m_p2);
   lines.Heading("Sheet Flow Results", Form::kTab);
@@ -212,7 +219,7 @@ void WriteShallowFlow(RationalLines& lines, const TimeOfConcentration::ETimeShal
   lines.Elevation("Top Elevation", shallow.m_topElevation);
   lines.Elevation("Bottom Elevation", shallow.m_bottomElevation);
   lines.Elevation("Length", shallow.m_length);
-  lines.Coefficient("k", shallow.m_k);
+  lines.Coefficient("k", shallow.m_k, 3, ValueKind::kEntered);
   lines.Line("See HDS-2 Table 2.2", Form::kParagraph);
   lines.Heading("Shallow Concentrated Flow Results", Form::kTab);
   if (lines.Refused(shallow.HasData(), shallow.m_slope)) {
@@ -237,7 +244,8 @@ void WriteChannelFlow(RationalLines& lines, const ETimeChannelFlow& channel) {
   lines.Elevation("Top Elevation", channel.m_topElevation);
   lines.Elevation("Bottom Elevation", channel.m_bottomElevation);
   lines.Elevation("Length", channel.m_length);
-  lines.Coefficient("Manning's n", channel.m_mannings);
+  // The source's n, which the segment's grid shows read-only.
+  lines.Coefficient("Manning's n", channel.m_mannings, 4, ValueKind::kResult);
   lines.Heading("Channel Flow Results", Form::kParagraph);
   // The data check looks the source up; the report's copy may do so.
   ETimeChannelFlow checked = channel;
@@ -269,7 +277,8 @@ void WriteSource(EReportGenerator& report, RationalLines& lines, const ETimeChan
     report.WriteLine(source +
                      (atRationalFlow ? " computed at the rational method's flow: "
                                      : " shown at its own flow: ") +
-                     ValueText(report.Shown(flow, "cfs", "cms"), report.Unit(kFlowUnit)));
+                     ValueText(report.Shown(flow, "cfs", "cms"), report.Unit(kFlowUnit),
+                               ValueKind::kEntered));
   };
   if (channel.m_method == TimeOfConcentration::kChannelSource) {
     report.WriteHeading("Report for channel used in Time of Concentration calculations");
@@ -314,13 +323,13 @@ void WriteTimeOfConcentration(EReportGenerator& report, RationalLines& lines,
   const TimeOfConcentration::ETimeOfConcentration& time = idf.m_timeOfConcentration;
   lines.Heading("Time of Concentration Input Parameters", Form::kFirstCell);
   if (idf.m_timeConcMinEnable) {
-    lines.Line(
-        "Minimum Time of Concentration: " + RationalLines::Fixed2(idf.m_timeConcMin) + " min",
-        Form::kParagraph);
+    lines.Line("Minimum Time of Concentration: " +
+                   RationalLines::Fixed2(idf.m_timeConcMin, ValueKind::kEntered) + " min",
+               Form::kParagraph);
   }
   if (idf.m_tcEntered) {
     lines.Line("Specified Time of Concentration");
-    lines.Minutes(idf.GetTimeOfConcentration());
+    lines.Minutes(idf.GetTimeOfConcentration(), ValueKind::kEntered);
     return;
   }
   lines.Line("Computed Time of Concentration");
@@ -403,11 +412,17 @@ void WriteRationalReport(EReportGenerator& report, const ERationalCalcs& source)
   const std::string period = PeriodText(idf);
   report.WriteHeading("\n\nRational Analysis: " + rational.GetName());
   lines.Line("Notes: " + rational.GetNotes());
+  // The inputs print as the dialog's grid shows them, at its two decimals; the flowrate is
+  // its read-only result at one.
   report.WriteHeading("Rational Method Input Parameters");
-  lines.Line("Runoff Coefficient: " + RationalLines::Fixed2(rational.m_runoffCoef));
-  lines.Value("Basin Area", rational.m_area, 4, kLandAreaUnit, "acres", "hectares");
-  lines.Value("Rainfall Intensity", rational.m_intensity, 2, kIntensityUnit, "in", "mm");
-  lines.Line("Time of Concentration: " + RationalLines::Fixed2(rational.m_timeOfConc) + " minutes");
+  lines.Line("Runoff Coefficient: " +
+             RationalLines::Fixed2(rational.m_runoffCoef, ValueKind::kEntered));
+  lines.Value("Basin Area", rational.m_area, 2, kLandAreaUnit, "acres", "hectares",
+              ValueKind::kEntered);
+  lines.Value("Rainfall Intensity", rational.m_intensity, 2, kIntensityUnit, "in", "mm",
+              ValueKind::kEntered);
+  lines.Line("Time of Concentration: " +
+             RationalLines::Fixed2(rational.m_timeOfConc, ValueKind::kEntered) + " minutes");
   if (idf.m_timeSpecIDF) {
     lines.Line("Recurrence Year: " + period);
   }

@@ -134,26 +134,27 @@ void WriteWave(RiprapLines& lines, const WaveCalcs::EWave& wave) {
   lines.Value(Texts::kWindSpeed, wave.GetWindSpeed(), kVelocityUnit);
   lines.Value(Texts::kFetchLength, wave.GetFetchLength(), kLengthUnit);
   lines.Value(Texts::kStillWaterDepth, wave.GetStillWaterDepth(), kLengthUnit);
-  lines.Heading(Texts::kWaveResults);
+  RiprapLines results(lines.Report());
+  results.Heading(Texts::kWaveResults);
   if (!wave.CheckInput()) {
-    lines.Report().WriteWarnings({Texts::kWaveResultsMissing});
+    results.Report().WriteWarnings({Texts::kWaveResultsMissing});
     return;
   }
-  lines.Number(Texts::kWindVelocityCoeff, wave.GetWindVelocityCoeff());
-  lines.Number(Texts::kDragCoeff, wave.GetDragCoeff());
-  lines.Value(Texts::kFrictionVelocity, wave.GetFrictionVelocity(), kVelocityUnit);
-  lines.Number(Texts::kDimensionlessFetch, wave.GetDimensionlessFetch());
-  lines.Number(Texts::kDimensionlessHeight, wave.GetDimensionlessHeight());
-  lines.Value(Texts::kHeight10, wave.GetHeight10(), kLengthUnit);
-  lines.Paragraph(Texts::kHeight10Note);
-  lines.Value(Texts::kHeight5, wave.GetHeight5(), kLengthUnit);
-  lines.Paragraph(Texts::kHeight5Note);
-  lines.Value(Texts::kHeight1, wave.GetHeight1(), kLengthUnit);
-  lines.Paragraph(Texts::kHeight1Note);
-  lines.Number(Texts::kDimensionlessPeriod, wave.GetDimensionlessPeriod());
-  lines.Value(Texts::kSignificantHeight, wave.GetSignificantHeight(), kLengthUnit);
-  lines.Paragraph(Texts::kSignificantHeightNote);
-  lines.Quoted(Texts::kWavePeriod, wave.GetPeriod(), Texts::kSeconds);
+  results.Number(Texts::kWindVelocityCoeff, wave.GetWindVelocityCoeff());
+  results.Number(Texts::kDragCoeff, wave.GetDragCoeff());
+  results.Value(Texts::kFrictionVelocity, wave.GetFrictionVelocity(), kVelocityUnit);
+  results.Number(Texts::kDimensionlessFetch, wave.GetDimensionlessFetch());
+  results.Number(Texts::kDimensionlessHeight, wave.GetDimensionlessHeight());
+  results.Value(Texts::kHeight10, wave.GetHeight10(), kLengthUnit);
+  results.Paragraph(Texts::kHeight10Note);
+  results.Value(Texts::kHeight5, wave.GetHeight5(), kLengthUnit);
+  results.Paragraph(Texts::kHeight5Note);
+  results.Value(Texts::kHeight1, wave.GetHeight1(), kLengthUnit);
+  results.Paragraph(Texts::kHeight1Note);
+  results.Number(Texts::kDimensionlessPeriod, wave.GetDimensionlessPeriod());
+  results.Value(Texts::kSignificantHeight, wave.GetSignificantHeight(), kLengthUnit);
+  results.Paragraph(Texts::kSignificantHeightNote);
+  results.Quoted(Texts::kWavePeriod, wave.GetPeriod(), Texts::kSeconds);
 }
 
 void WriteWaveAttack(RiprapLines& lines, const ERiprapWaveAttack& attack) {
@@ -242,7 +243,8 @@ void WriteBendway(RiprapLines& lines, ERiprapBendwaySpursWeirs& bendway) {
 
 }  // namespace
 
-void WriteRiprapInputs(RiprapLines& lines, ERiprapCalcs& riprap) {
+void WriteRiprapInputs(RiprapLines& body, ERiprapCalcs& riprap) {
+  RiprapLines lines(body.Report(), ValueKind::kEntered);
   switch (riprap.GetStructureType()) {
     case ERiprapCalcs::REVETMENT:
       WriteBend(lines, riprap.Revetment());

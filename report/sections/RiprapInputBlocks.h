@@ -8,7 +8,7 @@ namespace Report {
 class RiprapLines;
 
 // The inputs of the structure type in use; the check dams, the bendway weirs and a type
-// outside the list have none.
-void WriteRiprapInputs(RiprapLines& lines, RiprapCalcs::ERiprapCalcs& riprap);
+// outside the list have none. They print as their dialog fields show them.
+void WriteRiprapInputs(RiprapLines& body, RiprapCalcs::ERiprapCalcs& riprap);
 
 }  // namespace Report

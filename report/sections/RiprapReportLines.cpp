@@ -15,7 +15,7 @@ void RiprapLines::BodyState() {
 }
 
 void RiprapLines::Value(const std::string& label, double usValue, int entry, int decimals) {
-  Paragraph(label + NumberText(m_report.Shown(usValue, entry), decimals) + " " +
+  Paragraph(label + NumberText(m_report.Shown(usValue, entry), decimals, m_kind) + " " +
             m_report.Unit(entry));
 }
 
@@ -24,16 +24,16 @@ void RiprapLines::SizeFromFeet(const std::string& label, double feet) {
 }
 
 void RiprapLines::Number(const std::string& label, double value, int decimals) {
-  Paragraph(label + NumberText(value, decimals));
+  Paragraph(label + NumberText(value, decimals, m_kind));
 }
 
 void RiprapLines::Quoted(const std::string& label, double value, const std::string& unit) {
-  Paragraph(label + NumberText(value, kDecimals) + " " + unit);
+  Paragraph(label + NumberText(value, kDecimals, m_kind) + " " + unit);
 }
 
 void RiprapLines::Ratio(const std::string& label, double ratio) {
   const bool rtf = m_report.Engine().GetFormat() == ReportFormat::kRtf;
-  Paragraph(label + NumberText(ratio, kDecimals) +
+  Paragraph(label + NumberText(ratio, kDecimals, m_kind) +
             (rtf ? RiprapTexts::kRatioSuffixRtf : RiprapTexts::kRatioSuffixPdf));
 }
 

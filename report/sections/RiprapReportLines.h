@@ -1,7 +1,7 @@
 // The line forms of the riprap section: every line is a paragraph, in both document
 // formats. A value prints with the decimals of its field in the riprap or filter dialog
 // (the riprap dialog's three unless given), converted from the U.S. to the SI label of its
-// unit entry in an SI report.
+// unit entry in an SI report. Lines of entered values print them as their fields show them.
 #pragma once
 
 #include <cstddef>
@@ -16,7 +16,8 @@ class RiprapLines {
  public:
   static constexpr int kDecimals = 3;
 
-  explicit RiprapLines(EReportGenerator& report) : m_report(report) {}
+  explicit RiprapLines(EReportGenerator& report, ValueKind kind = ValueKind::kResult)
+      : m_report(report), m_kind(kind) {}
 
   EReportGenerator& Report() { return m_report; }
   EReportEngine& Engine() { return m_report.Engine(); }
@@ -47,6 +48,7 @@ class RiprapLines {
 
  private:
   EReportGenerator& m_report;
+  ValueKind m_kind;
 };
 
 }  // namespace Report

@@ -127,7 +127,8 @@ void WriteWeir(RiprapLines& lines, ERiprapCalcs& riprap) {
     used.SetFlow(discharge);
     used.SetSolveFor(WeirCalcs::kSolveForHead);
     lines.Paragraph(Texts::kWeirAtDischarge +
-                    ValueText(report.Shown(discharge, "cfs", "cms"), report.Unit(kFlowUnit)));
+                    ValueText(report.Shown(discharge, "cfs", "cms"), report.Unit(kFlowUnit),
+                              ValueKind::kEntered));
     WriteWeirReport(report, used);
     return;
   }

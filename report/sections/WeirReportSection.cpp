@@ -39,10 +39,17 @@ void WriteWeirReport(EReportGenerator& report, const WeirCalcs::EWeirCalcs& sour
 
   const int type = weir.GetWeirType();
   const bool flowGiven = weir.GetSolveFor() != 0;
-  const std::string flowLine =
-      "Flow: " + ValueText(report.Shown(weir.GetFlow(), "cfs", "cms"), report.Unit(kFlowUnit));
-  const std::string headLine =
-      "Head: " + ValueText(report.Shown(weir.GetHead(), "ft", "m"), report.Unit(kLengthUnit));
+  // The given value prints as its entry shows it, the computed one at fixed decimals.
+  const auto flowLine = [&](ValueKind kind) {
+    return "Flow: " +
+           ValueText(report.Shown(weir.GetFlow(), "cfs", "cms"), report.Unit(kFlowUnit), kind);
+  };
+  const auto headLine = [&](ValueKind kind) {
+    return "Head: " +
+           ValueText(report.Shown(weir.GetHead(), "ft", "m"), report.Unit(kLengthUnit), kind);
+  };
+  constexpr ValueKind kEntered = ValueKind::kEntered;
+  constexpr ValueKind kResult = ValueKind::kResult;
 
   report.WriteHeading("\n\nWeir Analysis: " + weir.GetName());
   report.WriteLine("Notes: " + weir.GetNotes());
@@ -51,15 +58,16 @@ void WriteWeirReport(EReportGenerator& report, const WeirCalcs::EWeirCalcs& sour
       NameFromList(kWeirTypeLines, type, "Weir Type: " + KeywordCards::UnknownCodeText(type)));
   // The coefficient in the form of the report's unit system (÷ 1.81172981809 in SI).
   report.WriteLine("Coefficient: " +
-                   NumberText(report.Shown(weir.GetCoeff(), "eWeir", "mWeir"), 4));
+                   NumberText(report.Shown(weir.GetCoeff(), "eWeir", "mWeir"), 4, kEntered));
   if (type == WeirCalcs::kRectangular || type == WeirCalcs::kCipolletti) {
     report.WriteLine("Length: " + ValueText(report.Shown(weir.GetLength(), "ft", "m"),
-                                            report.Unit(kLengthUnit)));
+                                            report.Unit(kLengthUnit), kEntered));
   }
   // The given value among the inputs, the computed one among the results.
-  report.WriteLine(flowGiven ? flowLine : headLine);
+  report.WriteLine(flowGiven ? flowLine(kEntered) : headLine(kEntered));
   report.WriteHeading("Result Parameters");
-  report.WriteLine(computed ? (flowGiven ? headLine : flowLine) : WhyNoResult(weir, flowGiven));
+  report.WriteLine(computed ? (flowGiven ? headLine(kResult) : flowLine(kResult))
+                            : WhyNoResult(weir, flowGiven));
 }
 
 void RegisterWeirReportSection() {

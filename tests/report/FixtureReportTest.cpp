@@ -493,7 +493,7 @@ const UsedCase kUsedCases[] = {
       "rational method's flow: "},
      {"flow: 35.5637 cfs Channel Analysis: Roadside ditch", "Flow: 35.5637 cfs",
       "Average Velocity: 3.2074 ft/s"},
-     {"flow: 1.0071 cms Channel Analysis: Roadside ditch", "Flow: 1.0071 cms",
+     {"flow: 1.00705 cms Channel Analysis: Roadside ditch", "Flow: 1.00705 cms",
       "Average Velocity: 0.9776 m/s"},
      {"Average Velocity: 2.7447", "Average Velocity: 0.8366", "Flow: 20.0000"}},
     // The embankment is designed for 10 cfs; its own weir held none. The line above the
@@ -504,7 +504,7 @@ const UsedCase kUsedCases[] = {
      "Report for weir",
      {"Report for weir Weir computed at the embankment's total discharge: "},
      {"discharge: 10.0000 cfs"},
-     {"discharge: 0.2832 cms"},
+     {"discharge: 0.283168 cms"},
      {}},
     {"EmbankmentWeir",
      "fuzz/project_reader/riprap_every_block.kvn",
@@ -512,7 +512,7 @@ const UsedCase kUsedCases[] = {
      "Weir Analysis: Own weir",
      {},
      {"Flow: 10.0000 cfs"},
-     {"Flow: 0.2832 cms"},
+     {"Flow: 0.283168 cms"},
      {"Flow: 0.0000", "Enter a flow greater than zero."}},
     // The check dam's and stilling basin's dialog shows no class and no filter design.
     {"CheckDam",

@@ -64,10 +64,10 @@ const std::vector<std::string> kUsResults = {
 const std::vector<std::string> kSiInputs = {
     "Rational Runoff Coefficient:  0.90 ",
     "5-minute Rainfall Intensity:  185.42 mm/hr",
-    "Width of Roadway Draining to Curb:  10.36 m",
+    "Width of Roadway Draining to Curb:  10.3632 m",
     "Cross Slope of Roadway Draining to Curb:  0.0200 m/m",
     "Manning's Roughness Value for Roadway:  0.0160 ",
-    "Allowable Top Width of Drainage Against Curb:  3.05 m",
+    "Allowable Top Width of Drainage Against Curb:  3.048 m",
 };
 const std::vector<std::string> kSiResults = {
     "Minimum Inlet Perimeter, P:  1.46 m",

@@ -171,7 +171,7 @@ TEST_P(RationalReportFormats, AnAnalysisWithoutIdfPrintsItsInputsFlowAndHydrogra
   const std::vector<std::string> lines = SectionLines(trace, "Lot 4");
   ExpectBlock(lines, {"\\n\\nRational Analysis: Lot 4",
                       "Notes: ", "Rational Method Input Parameters", "Runoff Coefficient: 0.70",
-                      c.si ? "Basin Area: 2.0234 hectares" : "Basin Area: 5.0000 acres",
+                      c.si ? "Basin Area: 2.02343 hectares" : "Basin Area: 5.00 acres",
                       c.si ? "Rainfall Intensity: 152.40 mm/hr" : "Rainfall Intensity: 6.00 in/hr",
                       "Time of Concentration: 2.00 minutes", "Rational Method Results",
                       c.si ? "Flowrate: 0.6 cms" : "Flowrate: 21.2 cfs"});
@@ -479,9 +479,9 @@ TEST_F(RationalReportTest, AllSegmentsPrintTheirInputsResultsAndTheirChannel) {
   ExpectBlock(us, {"Computed Time of Concentration",
                    "Time of Concentration: 27.23 min",
                    "Sheet Flow Input Parameters",
-                   "Top Elevation: 110.00 ft",
-                   "Bottom Elevation: 108.00 ft",
-                   "Length: 100.00 ft",
+                   "Top Elevation: 110.000 ft",
+                   "Bottom Elevation: 108.000 ft",
+                   "Length: 100.000 ft",
                    "Recommended length not to exceed 100'.  Maximum length is 300'",
                    "Manning's n: 0.2400 ",
                    "See HDS-2 Table 2.1",
@@ -490,9 +490,9 @@ TEST_F(RationalReportTest, AllSegmentsPrintTheirInputsResultsAndTheirChannel) {
                    "Slope: 0.0200 ft/ft",
                    "Time of Concentration: 12.30 min",
                    "Shallow Concentrated Flow Input Parameters",
-                   "Top Elevation: 108.00 ft",
-                   "Bottom Elevation: 100.00 ft",
-                   "Length: 800.00 ft",
+                   "Top Elevation: 108.000 ft",
+                   "Bottom Elevation: 100.000 ft",
+                   "Length: 800.000 ft",
                    "k: 16.1345 ",
                    "See HDS-2 Table 2.2",
                    "Shallow Concentrated Flow Results",
@@ -503,9 +503,9 @@ TEST_F(RationalReportTest, AllSegmentsPrintTheirInputsResultsAndTheirChannel) {
                    "Channel Flow Input Parameters",
                    "Define as: Channel Calculation",
                    "Channel Name: Local Channel Data",
-                   "Top Elevation: 100.00 ft",
-                   "Bottom Elevation: 98.00 ft",
-                   "Length: 1000.00 ft",
+                   "Top Elevation: 100.000 ft",
+                   "Bottom Elevation: 98.000 ft",
+                   "Length: 1000.000 ft",
                    "Manning's n: 0.0300 ",
                    "Channel Flow Results",
                    "Slope: 0.0020 ft/ft",
@@ -528,7 +528,7 @@ TEST_F(RationalReportTest, AllSegmentsPrintTheirInputsResultsAndTheirChannel) {
   EKorvaneProject::SetUnits(true);
   const std::vector<std::string> si = SectionLines(Trace(ReportFormat::kPdf), "Lot 10");
   for (const char* line :
-       {"Top Elevation: 33.53 m", "Length: 30.48 m", "Length: 243.84 m", "Length: 304.80 m",
+       {"Top Elevation: 33.528 m", "Length: 30.480 m", "Length: 243.840 m", "Length: 304.800 m",
         "Recommended length not to exceed 30 m.  Maximum length is 90 m", "Manning's n: 0.2400 ",
         "2 yr, 24 hr precip: 91.4400 mm", "Slope: 0.0200 m/m", "k: 16.1345 ",
         "Velocity: 0.4918 m/s", "Velocity: 0.7620 m/s", "Time of Concentration: 12.30 min"}) {
@@ -611,7 +611,7 @@ TEST_P(RationalSources, TheSourceIsNamedAndReportedGutterOnly) {
     ExpectBlock(lines, {"Channel Flow Input Parameters",
                         c.method == 0 ? "Define as: Channel Calculation"
                                       : "Define as: Curb and Gutter Calculation",
-                        c.nameLine, "Top Elevation: 100.00 ft"});
+                        c.nameLine, "Top Elevation: 100.000 ft"});
     std::vector<std::string> source = {"Not a final iterated solution"};
     if (c.method == 0 || format == ReportFormat::kPdf) {
       source.push_back(c.pdfHeading);
@@ -672,7 +672,7 @@ TEST_P(RationalReportFormats, TheDocumentShowsTheSectionsLines) {
   const std::vector<std::string> expected = {
       "Rational Analysis: Lot 4",
       c.si ? "Flowrate: 0.6 cms" : "Flowrate: 21.2 cfs",
-      c.si ? "Basin Area: 2.0234 hectares" : "Basin Area: 5.0000 acres",
+      c.si ? "Basin Area: 2.02343 hectares" : "Basin Area: 5.00 acres",
       c.si ? "Peak Discharge: 0.600 cms, Time to Peak: 2.00 (min), Total Volume: 71.95 m^3"
            : "Peak Discharge: 21.175 cfs, Time to Peak: 2.00 (min), Total Volume: 2541.00 ft^3",
       c.si ? "Time (minutes) Flow cms" : "Time (minutes) Flow cfs",

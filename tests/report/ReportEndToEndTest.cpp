@@ -195,7 +195,7 @@ TEST_P(ReportFormatsTest, PrintsProjectDataAndEveryShapesDepthAndVelocity) {
   ASSERT_TRUE(ReportTest::ReadValue(text, "Weir Analysis: Spillway", "Flow: ", value, unit));
   EXPECT_NEAR(value, c.si ? weirFlow * 0.028316846592 : weirFlow, 1e-4);
   EXPECT_NE(text.find("Weir Type: Rectangular"), std::string::npos);
-  EXPECT_NE(text.find(c.si ? "Coefficient: 1.7111" : "Coefficient: 3.1000"), std::string::npos);
+  EXPECT_NE(text.find(c.si ? "Coefficient: 1.71107" : "Coefficient: 3.1000"), std::string::npos);
 
   ASSERT_TRUE(ReportTest::ReadValue(text, "Bridge Scour Analysis: Coarse Bed Pier",
                                     "Scour Depth: ", value, unit));
