@@ -65,9 +65,9 @@ class AssessmentLines {
   void Integer(const std::string& label, int value) {
     m_report.WriteIntLine(label, value, std::string());
   }
-  // A value held in the U.S. unit, shown in the report's units.
+  // An entered value held in the U.S. unit, shown in the report's units as its field shows it.
   void Value(const std::string& label, double value, const char* usUnit) {
-    m_report.WriteConvertedValueLine(label, value, usUnit, kValueDecimals);
+    m_report.WriteConvertedValueLine(label, value, usUnit, kValueDecimals, ValueKind::kEntered);
   }
   // The step's text, two blanks and its answer.
   void Step(const ECulvertDecisionStep& step) { Text(step.m_text, " " + step.m_answer); }

@@ -92,7 +92,9 @@ std::string Title(const EReportGenerator& report, const char* name, const Quanti
   return std::string(name) + " " + report.Unit(quantity.unit);
 }
 
-void WriteTable(EReportGenerator& report, double y, int rows, const std::vector<Column>& columns) {
+// A table of entered values prints them as their editor's cells show them.
+void WriteTable(EReportGenerator& report, double y, int rows, const std::vector<Column>& columns,
+                ValueKind kind) {
   EReportEngine& engine = report.Engine();
   std::vector<std::string> titles;
   for (const Column& column : columns) {
@@ -105,24 +107,26 @@ void WriteTable(EReportGenerator& report, double y, int rows, const std::vector<
       const Column& column = columns[c];
       if (const std::optional<double> value = column.value(row)) {
         engine.TextOutC(static_cast<int>(c),
-                        NumberText(Shown(report, *value, column.quantity), column.decimals));
+                        NumberText(Shown(report, *value, column.quantity), column.decimals, kind));
       }
     }
   }
   engine.EndTable();
 }
 
-// A two-column table of a series' points, x then y.
+// A two-column table of an entered series' points, x then y.
 void WriteSeriesTable(EReportGenerator& report, double y, const EXYSeries& series,
                       const std::string& xTitle, const Quantity& xQuantity,
                       const std::string& yTitle, const Quantity& yQuantity) {
   WriteTable(report, y, series.GetNumPoints(),
              {{xTitle, xQuantity, kCellDecimals, [&series](int i) { return XAt(series, i); }},
-              {yTitle, yQuantity, kCellDecimals, [&series](int i) { return YAt(series, i); }}});
+              {yTitle, yQuantity, kCellDecimals, [&series](int i) { return YAt(series, i); }}},
+             ValueKind::kEntered);
 }
 
 // The labelled value lines of the section: tab lines in RTF and paragraphs in PDF, or
-// paragraphs in both formats (the riser's form).
+// paragraphs in both formats (the riser's form). Their values are entered, and print as
+// their fields show them.
 class BasinLines {
  public:
   BasinLines(EReportGenerator& report, bool paragraphs)
@@ -136,13 +140,15 @@ class BasinLines {
     }
   }
   void Length(const std::string& label, double feet) {
-    Text(label + ": " + ValueText(Shown(m_report, feet, kElevation), m_report.Unit(kLengthUnit)));
+    Text(label + ": " +
+         ValueText(Shown(m_report, feet, kElevation), m_report.Unit(kLengthUnit),
+                   ValueKind::kEntered));
   }
   void Slope(const std::string& label, double slope) {
-    Text(label + ": " + ValueText(slope, m_report.Unit(kSlopeUnit)));
+    Text(label + ": " + ValueText(slope, m_report.Unit(kSlopeUnit), ValueKind::kEntered));
   }
   void Number(const std::string& label, double value) {
-    Text(label + ": " + NumberText(value, kLineDecimals));
+    Text(label + ": " + NumberText(value, kLineDecimals, ValueKind::kEntered));
   }
   void WeirCoefficient(double coefficient) {
     Number("Weir Coefficient", m_report.Shown(coefficient, "eWeir", "mWeir"));
@@ -219,7 +225,8 @@ void WriteKnownDischarge(EReportGenerator& report, const DischargeCalcs::EKnownD
                  {{elevationTitle, kElevation, kCellDecimals,
                    [&elevations](int i) { return YAt(elevations, i); }},
                   {dischargeTitle, kDischarge, kCellDecimals,
-                   [&discharges](int i) { return YAt(discharges, i); }}});
+                   [&discharges](int i) { return YAt(discharges, i); }}},
+                 ValueKind::kEntered);
     } else {
       WriteSeriesTable(report, tableY, discharges, elevationTitle, kElevation, dischargeTitle,
                        kDischarge);
@@ -358,7 +365,8 @@ void WriteElevationStorageDischarge(EReportGenerator& report, const EDetentionCa
                 {Title(report, "Storage", kVolume), kVolume, kStorageCellDecimals,
                  [&storages](int i) { return At(storages, i); }},
                 {Title(report, "Discharge", kDischarge), kDischarge, kCellDecimals,
-                 [&discharges](int i) { return YAt(discharges, i); }}});
+                 [&discharges](int i) { return YAt(discharges, i); }}},
+               ValueKind::kResult);
   }
   report.Engine().NewPage();
 }
@@ -378,9 +386,9 @@ void WriteInflow(EReportGenerator& report, const EDetentionCalcs& basin) {
                      Title(report, "Discharge", kDischarge), kDischarge);
     // The last line of the inputs stays with them rather than open a page alone.
     engine.RestoreEngineState(report.GetStates().body);
-    report.WriteParagraph(
-        "Initial Storage = " +
-        ValueText(Shown(report, basin.m_initialStorage, kVolume), report.Unit(kVolumeUnit)));
+    report.WriteParagraph("Initial Storage = " +
+                          ValueText(Shown(report, basin.m_initialStorage, kVolume),
+                                    report.Unit(kVolumeUnit), ValueKind::kEntered));
   }
   engine.NewPage();
 }
@@ -415,7 +423,8 @@ void WriteRouting(EReportGenerator& report, const EDetentionCalcs& basin, bool h
               {Title(report, "Discharge", kDischarge), kDischarge, kCellDecimals,
                [&routed](int i) { return YAt(routed, i); }},
               {Title(report, "Storage", kVolume), kVolume, kStorageDecimals,
-               [&storage](int i) { return YAt(storage, i); }}});
+               [&storage](int i) { return YAt(storage, i); }}},
+             ValueKind::kResult);
 }
 
 }  // namespace

@@ -29,11 +29,12 @@ constexpr int kIndexDecimals = 0;
 // The line forms of the section. A tab line is an RTF tab line or a PDF paragraph; the
 // indented form leads with an empty text in RTF (the report's WriteLine); a paragraph is
 // one in both formats. Values print with the decimals the lining dialog shows them with,
-// converted from the U.S. to the SI label of their unit entry in an SI report.
+// converted from the U.S. to the SI label of their unit entry in an SI report. Lines of
+// entered values print them as their fields show them.
 class LiningLines {
  public:
-  explicit LiningLines(EReportGenerator& report)
-      : m_report(report), m_engine(report.Engine()), m_states(report.GetStates()) {}
+  explicit LiningLines(EReportGenerator& report, ValueKind kind = ValueKind::kResult)
+      : m_report(report), m_engine(report.Engine()), m_states(report.GetStates()), m_kind(kind) {}
 
   void Tab(const std::string& text) {
     if (m_engine.GetFormat() == ReportFormat::kRtf) {
@@ -58,17 +59,17 @@ class LiningLines {
   void RestoreBody() { m_engine.RestoreEngineState(m_states.body); }
 
   std::string ValueText(const std::string& label, double usValue, int unit) const {
-    return label + TextHelpers::FixedToText(m_report.Shown(usValue, unit), kDecimals) + " " +
+    return label + NumberText(m_report.Shown(usValue, unit), kDecimals, m_kind) + " " +
            m_report.Unit(unit);
   }
   void Value(const std::string& label, double usValue, int unit) {
     Tab(ValueText(label, usValue, unit));
   }
   void Bare(const std::string& label, double value, int decimals = kDecimals) {
-    Tab(label + TextHelpers::FixedToText(value, decimals));
+    Tab(label + NumberText(value, decimals, m_kind));
   }
   void TrailingBlank(const std::string& label, double value) {
-    Tab(label + TextHelpers::FixedToText(value, kDecimals) + " ");
+    Tab(label + NumberText(value, kDecimals, m_kind) + " ");
   }
   void Verdict(const std::string& subject, bool stable) {
     Tab(subject + (stable ? " is stable" : " is NOT stable"));
@@ -76,11 +77,13 @@ class LiningLines {
   void Warnings(const std::vector<std::string>& texts) { m_report.WriteWarnings(texts); }
 
   EReportEngine& Engine() { return m_engine; }
+  EReportGenerator& Report() { return m_report; }
 
  private:
   EReportGenerator& m_report;
   EReportEngine& m_engine;
   const EReportGenerator::States& m_states;
+  ValueKind m_kind;
 };
 
 void WriteStoneInputs(LiningLines& lines, ELiningCalcs& lining, int type) {
@@ -260,7 +263,9 @@ void WriteRiprapSide(LiningLines& lines, const LiningCalcs::ELiningRiprap& ripra
 
 void WriteBend(LiningLines& lines, ELiningCalcs& lining, const ELiningBaseCalcs& base, int type) {
   lines.Heading("Channel Bend Shear Results");
-  lines.Value("Curvature Radius: ", base.m_curvatureRadius, kLengthUnit);
+  // The radius is entered.
+  LiningLines(lines.Report(), ValueKind::kEntered)
+      .Value("Curvature Radius: ", base.m_curvatureRadius, kLengthUnit);
   lines.Paragraph("No further correction will occur once R/T > 10");
   lines.Value("shear stress on bottom of channel in bend: ", base.m_bendShear, kShearUnit);
   lines.Verdict("bottom of bend of the channel", base.m_bendStable);
@@ -334,12 +339,13 @@ void WriteLiningBody(EReportGenerator& report, LiningLines& lines, ELiningCalcs&
                                   &lining.Gabion()};
   ELiningBaseCalcs& base = *selected[type];
   const bool stone = type == LiningCalcs::RIPRAP || type == LiningCalcs::GABION;
+  LiningLines entered(report, ValueKind::kEntered);
   if (stone) {
-    WriteStoneInputs(lines, lining, type);
+    WriteStoneInputs(entered, lining, type);
   } else {
-    WriteSoilLiningInputs(report, lines, lining, type);
+    WriteSoilLiningInputs(report, entered, lining, type);
   }
-  lines.Bare("Safety Factor: ", base.GetSafetyFactor());
+  entered.Bare("Safety Factor: ", base.GetSafetyFactor());
   // The calculated factor is a result: a failed computation has none.
   if (stone && outcome.computed) {
     lines.Bare("Calculated Safety Factor: ",

@@ -429,7 +429,7 @@ constexpr Shown kShown[] = {
     {"3:15 PM", nullptr},
     {"GPS Road CL Waypoint No. 232 ", nullptr},
     {"No. of Barrels: 1 Barrel Length (approx): 120.00 ft",
-     "No. of Barrels: 1 Barrel Length (approx): 36.58 m"},
+     "No. of Barrels: 1 Barrel Length (approx): 36.576 m"},
     {"Skew (0 degrees = perpendicular to road): 15.00 degrees", nullptr},
     {"Barrel Shape: Box", nullptr},
     {"Utilities Present? No", nullptr},

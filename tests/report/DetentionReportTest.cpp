@@ -287,7 +287,7 @@ const Expected kReferenceTexts[] = {
     {"Known Discharge: Known Discharge", "Known Discharge: Known Discharge"},
     {"Weir: Weir", "Weir: Weir"},
     {"Weir Length: 5.0000 ft", "Weir Length: 1.5240 m"},
-    {"Weir Coefficient: 3.1000", "Weir Coefficient: 1.7111"},
+    {"Weir Coefficient: 3.1000", "Weir Coefficient: 1.71107"},
     {"Height above base: 10.0000 ft", "Height above base: 3.0480 m"},
     {"Base Elevation: 0.0000 ft", "Base Elevation: 0.0000 m"},
     {"Elevation ft Storage ac-ft Discharge cfs", "Elevation m Storage m^3 Discharge cms"},
@@ -306,13 +306,13 @@ const Expected kVariantTexts[] = {
      "Input Parameters Storage Capacity: Known volume Elevation ft Volume ac-ft",
      "Detention Basin Analysis: By Volume Notes: Pond at station 4+50 second line Storage "
      "Input Parameters Storage Capacity: Known volume Elevation m Volume m^3"},
-    {"10.00 10.15", "3.05 12516.07"},
+    {"10.00 10.1469", "3.048 12516.07"},
     {"Detention Basin Analysis: By Terrain Notes: Pond at station 4+50 second line Storage "
      "Input Parameters Storage Capacity: Known volume",
      "Detention Basin Analysis: By Terrain Notes: Pond at station 4+50 second line Storage "
      "Input Parameters Storage Capacity: Known volume"},
-    {"Storage Capacity: Known area Elevation ft Area acres 0.00 0.92 20.00 1.32",
-     "Storage Capacity: Known area Elevation m Area hectares 0.00 0.37 6.10 0.54"},
+    {"Storage Capacity: Known area Elevation ft Area acres 0.00 0.91827 20.00 1.32231",
+     "Storage Capacity: Known area Elevation m Area hectares 0.00 0.371611 6.096 0.535119"},
     {"Outlet: Barrel", "Outlet: Barrel"},
     {"Outlet Type: Circular", "Outlet Type: Circular"},
     {"Diameter: 2.0000 ft", "Diameter: 0.6096 m"},

@@ -99,15 +99,16 @@ struct ExpectedLines {
   std::vector<std::string> si;
 };
 
-// Lines of each lining type, in U.S. and SI units, with the dialog's three decimals (hand
-// values: 0.5 ft = 0.1524 m, 0.1 in = 2.54 mm, 2 ft = 0.6096 m).
+// Lines of each lining type, in U.S. and SI units, with the dialog's three decimals and the
+// digits an entered value needs beyond them (hand values: 0.5 ft = 0.1524 m, 0.1 in = 2.54 mm,
+// 2 ft = 0.6096 m).
 const ExpectedLines kExpected[] = {
     {"Riprap on the ditch",
      {"Channel Lining Type: Riprap, Cobble, or Gravel", "D50: 0.500 ft",
       "Riprap Specific Weight: 165.000 lb/ft^3", "Riprap Shape is Angular",
       "Manning's n method: Blodgett", "bottom of bend of the channel is NOT stable",
       "the channel is NOT stable", "Channel Summary", "Name of Selected Channel: Roadside ditch"},
-     {"D50: 0.152 m", "Manning's n method: Blodgett", "Name of Selected Channel: Roadside ditch"}},
+     {"D50: 0.1524 m", "Manning's n method: Blodgett", "Name of Selected Channel: Roadside ditch"}},
     {"Grass swale",
      {"Channel Lining Type: Vegetation", "Vegetation Condition is good",
       "Growth Form of Vegetation is mixed", "soil is noncohesive", "D75: 0.100 in", "Cf: 0.750 ",
