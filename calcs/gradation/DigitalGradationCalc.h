@@ -21,6 +21,10 @@
 
 namespace DigitalGradationCalcs {
 
+// What a photograph that is not set up is, in the messages and reports that name it.
+inline constexpr const char* kNotSetUpText =
+    "not set up (it has no scale), so it is not in the combined gradation.";
+
 // Stages of the pipeline: ComputeData(k) runs the steps 0 to k - 1.
 enum Stage : int {
   PHOTO = 0,
@@ -83,7 +87,8 @@ class EDigitalGradationCalc {
   cv::Mat GetViewImage(int stage);
   XYSeries::EXYSeries GetGradationCurve() const { return m_results; }
   // Whether the photograph is set up: its scale line was drawn and given a length. Without
-  // that scale its particles have no sizes, so it is neither computed nor pooled.
+  // that scale its particles have no sizes, so it is neither computed nor pooled
+  // (kNotSetUpText says so).
   bool IsSetUp() const;
   // Drops the sizes, outlines and images of the photograph analysed, so that another
   // photograph in its place starts uncomputed; the settings stay.

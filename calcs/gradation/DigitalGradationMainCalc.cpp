@@ -28,7 +28,7 @@ std::string PhotoInSet(const std::string& setName, int index) {
 // What a photograph that the last "Recompute" could not compute contributes instead.
 std::string NotComputedReason(const EDigitalGradationCalc& gradation) {
   if (!gradation.IsSetUp()) {
-    return "it is not set up (it has no scale), so it is not in the combined gradation.";
+    return std::string("it is ") + kNotSetUpText;
   }
   return gradation.GetGradationCurve().GetNumPoints() > 0
              ? "its previous results were used."

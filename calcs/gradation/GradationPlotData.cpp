@@ -153,7 +153,8 @@ GradationPlotData PhotoSetPlotData(const DigitalGradationCalcs::EDigitalGradatio
     curve.name = photos.GetPhotoFileName(i);
     curve.colour = GradationCurveColourAt(i);
     const XYSeries::EXYSeries sizes = photos.GetGradation(i).GetGradationCurve();
-    if (sizes.GetNumPoints() > 0) {
+    // Sizes held without a scale are no sizes of the photograph: it is not drawn.
+    if (photos.GetGradation(i).IsSetUp() && sizes.GetNumPoints() > 0) {
       EParticleCountCalcs count = photos.GetParticleCount();
       count.m_transects.assign(1, sizes);
       count.Compute(true);

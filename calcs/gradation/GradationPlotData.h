@@ -52,7 +52,8 @@ GradationPlotData ParticleCountPlotData(const ParticleCountCalcs::EParticleCount
 GradationPlotData AnalysisPlotData(const EWolmanCountCalcs& analysis, int index, bool si);
 // One curve per photograph in use of the set, named by its file name as listed and
 // coloured by its position: the set's combined count made of that photograph's sizes
-// alone, as in ParticleCountPlotData. A photograph without sizes has no points.
+// alone, as in ParticleCountPlotData. A photograph without sizes, or not set up (without a
+// scale), has no points.
 GradationPlotData PhotoSetPlotData(const DigitalGradationCalcs::EDigitalGradationMainCalc& set,
                                    bool si);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calcs/gradation/DigitalGradationCalc.h"
 #include "calcs/profiles/ProfileDatabase.h"
 #include "core/CardTable.h"
 #include "core/TextHelpers.h"
@@ -198,6 +199,10 @@ std::vector<std::string> GradationWriter::PhotoDoubts(
     DigitalGradationCalcs::EDigitalGradationMainCalc& photos) {
   std::vector<std::string> doubts;
   for (int k = 0; k < photos.GetNumberOfGradations(); ++k) {
+    // A photograph that is not set up is not in the combined gradation.
+    if (!photos.GetGradation(k).IsSetUp()) {
+      continue;
+    }
     const std::string doubt = photos.GetGradation(k).DoubtfulResultWarning();
     if (!doubt.empty()) {
       doubts.push_back("Photograph " + TextHelpers::IntToText(k + 1) + ": " + doubt);
@@ -284,6 +289,12 @@ void GradationWriter::WriteMeasurements(std::size_t index) {
     const KeptTogether table(m_engine);
     Body();
     m_report.WriteParagraph("Results from Image: " + photos.GetPhotoFileName(k));
+    // Sizes held without a scale are no sizes of the photograph, as its dialog row says.
+    if (!photos.GetGradation(k).IsSetUp()) {
+      m_report.WriteWarnings(
+          {std::string("This photograph is ") + DigitalGradationCalcs::kNotSetUpText});
+      continue;
+    }
     const XYSeries::EXYSeries& particles = photos.GetGradation(k).GetGradationCurve();
     // A photograph browsed but never computed has no particles: a table of titles alone
     // would say nothing.

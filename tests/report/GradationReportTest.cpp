@@ -85,8 +85,8 @@ struct Expected {
 };
 
 // The pebble count's bins are powers of the square root of 2 (in); its D50 lies between
-// the 2.6 and 3.1 in particles: 2^1.5 = 2.8284 in, printed at the dialog's 2.83 in. The riprap count's D5 and D15 fall
-// below its smallest bin of 3 in and are not determined.
+// the 2.6 and 3.1 in particles: 2^1.5 = 2.8284 in, printed at the dialog's 2.83 in. The riprap
+// count's D5 and D15 fall below its smallest bin of 3 in and are not determined.
 const Expected kTexts[] = {
     // unrtf writes the degree sign in a form of its own.
     {"Wolman Count Analysis: Creek ''A'' at 24", "Wolman Count Analysis: Creek ''A'' at 24"},
@@ -260,6 +260,25 @@ const EdgeCase kEdgeCases[] = {
                                [](const std::string& line) { return line.rfind("D50", 0) == 0; }),
                  0);
        EXPECT_EQ(trace.find("Gradation Result Parameters"), std::string::npos);
+     }},
+    // A photograph without a scale holds sizes of no use (an old file's): it is not in the
+    // combined gradation, and its results say so in place of its particles.
+    {"APhotographWithoutAScale",
+     [](EWolmanCountCalcs& analysis) {
+       analysis.m_particleCounts.resize(1);
+       analysis.m_imageGradations[0].GetGradation(1).m_lineMoved = false;
+     },
+     [](const std::string& trace) {
+       const std::vector<std::string> lines = SectionLines(trace);
+       const auto second = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+         return line.rfind("Results from Image: ", 0) == 0 && line.find("bar2.jpg") != line.npos;
+       });
+       ASSERT_NE(second, lines.end());
+       ASSERT_NE(second + 1, lines.end());
+       EXPECT_EQ(*(second + 1),
+                 "This photograph is not set up (it has no scale), so it is not in the combined "
+                 "gradation.");
+       EXPECT_EQ(ReportTest::CountOccurrences(trace, "ColumnTitle 0 \"Number\""), 1);
      }},
     {"EachPhotographTitleInTheBodyState", [](EWolmanCountCalcs&) {},
      [](const std::string& trace) {

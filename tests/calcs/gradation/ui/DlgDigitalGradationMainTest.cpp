@@ -565,6 +565,25 @@ TEST_P(DigitalGradationMainTest, PlotAllGradationsColoursByPosition) {
   });
 }
 
+// A photograph without a scale keeps the sizes an old file gave it, which are no sizes of
+// it: its row says it is not in the combined gradation, and its curve is not drawn.
+TEST_P(DigitalGradationMainTest, PlotAllGradationsDrawsNoPhotographWithoutAScale) {
+  EDigitalGradationMainCalc& set = OpenFixture();
+  ASSERT_GT(set.GetGradation(1).GetGradationCurve().GetNumPoints(), 0);
+  set.GetGradation(1).m_lineMoved = false;
+  RunOn(set, false, [](QWidget* dialog) {
+    ASSERT_EQ(Statuses(dialog)[1], "Not Setup; No Scale, Not in the Combined Gradation");
+    Press(dialog, Dialog::kPlotAllId);
+    EPlot* plot = ThePlotList().Plots().back();
+    std::vector<std::vector<double>> x;
+    std::vector<std::vector<double>> y;
+    plot->GetPlotData(x, y);
+    ASSERT_EQ(y.size(), 2u);
+    EXPECT_FALSE(Drawn(y[0]).empty());
+    EXPECT_TRUE(Drawn(y[1]).empty());
+  });
+}
+
 // "View..." shows the photograph in a window of its own titled with its path.
 TEST_P(DigitalGradationMainTest, ViewShowsThePhotograph) {
   EDigitalGradationMainCalc& set = OpenFixture();
