@@ -284,25 +284,27 @@ void GradationWriter::WriteMeasurements(std::size_t index) {
   DigitalGradationCalcs::EDigitalGradationMainCalc& photos =
       m_analysis.m_imageGradations[static_cast<std::size_t>(photoSet)];
   for (int k = 0; k < photos.GetNumberOfGradations(); ++k) {
-    // Every title in the body state, not in the state of the table before it.
-    m_engine.NewPage();
+    const DigitalGradationCalcs::EDigitalGradationCalc& photo = photos.GetGradation(k);
+    const XYSeries::EXYSeries particles = photo.GetGradationCurve();
+    // In place of a table: sizes held without a scale are no sizes of the photograph (as its
+    // dialog row says), and one browsed but never computed has no particles.
+    const std::string noTable =
+        !photo.IsSetUp() ? std::string("This photograph is ") + DigitalGradationCalcs::kNotSetUpText
+        : particles.GetNumPoints() == 0 ? std::string(kNotComputed)
+                                        : std::string();
+    // A table starts a page; the two lines said in its place stand under what came before.
+    if (noTable.empty()) {
+      m_engine.NewPage();
+    }
     const KeptTogether table(m_engine);
+    // Every title in the body state, not in the state of the table before it.
     Body();
     m_report.WriteParagraph("Results from Image: " + photos.GetPhotoFileName(k));
-    // Sizes held without a scale are no sizes of the photograph, as its dialog row says.
-    if (!photos.GetGradation(k).IsSetUp()) {
-      m_report.WriteWarnings(
-          {std::string("This photograph is ") + DigitalGradationCalcs::kNotSetUpText});
+    if (!noTable.empty()) {
+      m_report.WriteWarnings({noTable});
       continue;
     }
-    const XYSeries::EXYSeries& particles = photos.GetGradation(k).GetGradationCurve();
-    // A photograph browsed but never computed has no particles: a table of titles alone
-    // would say nothing.
-    if (particles.GetNumPoints() == 0) {
-      m_report.WriteWarnings({kNotComputed});
-      continue;
-    }
-    if (const std::string doubt = photos.GetGradation(k).DoubtfulResultWarning(); !doubt.empty()) {
+    if (const std::string doubt = photo.DoubtfulResultWarning(); !doubt.empty()) {
       m_report.WriteWarnings({doubt});
     }
     WriteParticleTable(particles);
