@@ -67,7 +67,9 @@ constexpr int kMeyerPeterMuller = 1;
 constexpr int kTransportEqualsSupply = 2;
 constexpr int kReducedSupply = 3;
 
-// The line forms of the section, all paragraphs through the report's line writers.
+// The line forms of the section, all paragraphs through the report's line writers. After an
+// inputs heading the values print as their dialog fields show them, after a results heading
+// at their fixed decimals.
 class ScourLines {
  public:
   explicit ScourLines(EReportGenerator& report) : m_report(report) {}
@@ -82,21 +84,34 @@ class ScourLines {
     Text(heading);
     Text("Computation Type:", computationType);
     BodyState();
-    Text(BridgeScour::kInputParameters);
+    Inputs(BridgeScour::kInputParameters);
   }
-  // A heading inside a part.
+  // A method's heading inside a part; its inputs follow.
   void SubHeading(const std::string& heading) {
     HeadingState();
     Text(heading);
     BodyState();
+    m_kind = ValueKind::kEntered;
+  }
+  // The heading of the entered values, or of the results, that follow.
+  void Inputs(const std::string& heading) {
+    Text(heading);
+    m_kind = ValueKind::kEntered;
+  }
+  void Results(const std::string& heading) {
+    Text(heading);
+    m_kind = ValueKind::kResult;
   }
   void Text(const std::string& label, const std::string& text = {}) {
     m_report.WriteTextLine(label, text);
   }
   // A value held in the U.S. unit of the unit-label entry, shown in the report's units.
   void Value(const std::string& label, double value, int entry, int decimals) {
-    m_report.WriteValueLine(label, value, UnitLabelText(entry, false), m_report.Unit(entry),
-                            decimals);
+    WriteValue(label, value, entry, decimals, m_kind);
+  }
+  // A value computed from the inputs, printed among them as a result.
+  void Computed(const std::string& label, double value, int entry, int decimals) {
+    WriteValue(label, value, entry, decimals, ValueKind::kResult);
   }
   void Length(const std::string& label, double feet) { Value(label, feet, kLengthUnit, 2); }
   void Velocity(const std::string& label, double feetPerSecond) {
@@ -110,11 +125,11 @@ class ScourLines {
   // A value with a unit of its own ("Degrees", "hr"), converted where it has an SI
   // counterpart.
   void Quoted(const std::string& label, double value, const std::string& unit, int decimals) {
-    m_report.WriteConvertedValueLine(label, value, unit, decimals);
+    m_report.WriteConvertedValueLine(label, value, unit, decimals, m_kind);
   }
   // A coefficient or ratio, without unit.
   void Plain(const std::string& label, double value, int decimals = 2) {
-    m_report.WriteConvertedValueLine(label, value, std::string(), decimals);
+    m_report.WriteConvertedValueLine(label, value, std::string(), decimals, m_kind);
   }
   void Integer(const std::string& label, int value) {
     m_report.WriteIntLine(label, value, std::string());
@@ -134,7 +149,13 @@ class ScourLines {
   void NewPage() { m_report.Engine().NewPage(); }
 
  private:
+  void WriteValue(const std::string& label, double value, int entry, int decimals, ValueKind kind) {
+    m_report.WriteValueLine(label, value, UnitLabelText(entry, false), m_report.Unit(entry),
+                            decimals, kind);
+  }
+
   EReportGenerator& m_report;
+  ValueKind m_kind = ValueKind::kResult;
 };
 
 // Runs the analysis's compute without a message box; what the copy then holds prints.
@@ -148,7 +169,8 @@ void WriteAbutmentCommonLines(ScourLines& lines, const EBSCAbutment& a) {
   lines.Text("Abutment Type:", NameFromList(kAbutmentTypes, a.m_abutmentType, ""));
   lines.Quoted("Angle of Embankment to Flow:", a.m_theta, "Degrees", 2);
   lines.Length("Centerline Length of Embankment:", a.m_lc);
-  lines.Length("Projected Length of Embankment:", a.GetLengthOfEmbankmentProjectedNormalToFlow());
+  lines.Computed("Projected Length of Embankment:", a.GetLengthOfEmbankmentProjectedNormalToFlow(),
+                 kLengthUnit, 2);
 }
 
 void WriteFroehlichLines(ScourLines& lines, const EBSCAbutment& a, bool complete,
@@ -162,7 +184,7 @@ void WriteFroehlichLines(ScourLines& lines, const EBSCAbutment& a, bool complete
     lines.Refusal(refusal);
     return;
   }
-  lines.Text("Result Parameters");
+  lines.Results("Result Parameters");
   lines.Length("Average Depth of Flow on the Floodplain:", a.m_ya);
   lines.Velocity("Average Velocity:", a.GetVe());
   lines.Plain("Froude Number:", a.GetFroudeNumberOfApproachFlow());
@@ -181,7 +203,7 @@ void WriteHireLines(ScourLines& lines, const EBSCAbutment& a, bool complete,
     lines.Refusal(refusal);
     return;
   }
-  lines.Text("Result Parameters");
+  lines.Results("Result Parameters");
   lines.Plain("Froude Number:", a.GetFroudeNumberAtAbutment());
   lines.Plain("Length to Depth Ratio:", a.GetLengthDepthRatioHIRE());
   lines.Text(BridgeScour::kHireRatioNote);
@@ -209,7 +231,7 @@ void WriteNchrpLines(ScourLines& lines, const EBSCAbutment& a, bool complete,
     lines.Refusal(refusal);
     return;
   }
-  lines.Text("Result Parameters");
+  lines.Results("Result Parameters");
   lines.Plain("q2/q1:", a.m_q2OverQ1);
   const EBSCContraction& c = a.m_contraction;
   lines.Velocity("Average Velocity Upstream:", c.GetVelocityAverageUpstream());
@@ -232,12 +254,12 @@ void WriteContractionInputs(ScourLines& lines, const EBSCContraction& c, bool cl
   lines.Size("  D50:", c.m_d50);
   lines.Warnings(BridgeScour::ContractionD50Warnings(c));
   lines.Velocity("  Average Velocity Upstream:", c.m_v1);
-  lines.Text("Results of Scour Condition");
+  lines.Results("Results of Scour Condition");
   lines.Velocity(
       "  Critical velocity above which bed material of size D and smaller will be transported:",
       c.GetVelocityCriticalForSedimentTransport());
   lines.Text("  Contraction Scour Condition:", clearWater ? "Clear-Water" : "Live-Bed");
-  lines.Text("Live Bed and/or Clear Water Input Parameters");
+  lines.Inputs("Live Bed and/or Clear Water Input Parameters");
   if (clearWater) {
     lines.Flow("  Flow in Contracted Section:", c.m_q2);
     lines.Length("  Bottom Width in Contracted Section:", c.m_w2);
@@ -260,7 +282,7 @@ void WriteLiveBedResults(ScourLines& lines, const EBSCContraction& c, bool clear
   if (all) {
     lines.NewPage();
   }
-  lines.Text("Results of Live Bed Method");
+  lines.Results("Results of Live Bed Method");
   lines.Velocity("  Shear Velocity:", c.GetShearVelocity());
   lines.Velocity("  Fall Velocity:", c.GetFallVelocity());
   lines.Length("  Average Depth in Contracted Section after Scour:",
@@ -341,8 +363,8 @@ void WriteLongTermInputs(ScourLines& lines, const EBSClongTerm& t) {
 }
 
 void WriteArmoringResults(ScourLines& lines, const EBSClongTerm& t) {
-  lines.Text(t.m_methodIndex == kAllLongTermMethods ? "Result Parameters of Armoring"
-                                                    : "Result Parameters");
+  lines.Results(t.m_methodIndex == kAllLongTermMethods ? "Result Parameters of Armoring"
+                                                       : "Result Parameters");
   lines.Value("Boundary Shear Stress:", t.m_tau, kShearUnit, 4);
   lines.Value("Critical Bed Material Size:", t.GetD50CriticalForMovement(), kLengthUnit, 4);
   lines.Quoted("Percent of Bed Material Coarser than Critical Bed Material Size:",
@@ -355,13 +377,13 @@ void WriteArmoringResults(ScourLines& lines, const EBSClongTerm& t) {
 }
 
 void WriteTransportCapacity(ScourLines& lines, const EBSClongTerm& t) {
-  lines.Value("Sediment Transport Capacity Per Unit Width:", t.m_qs, kFlowPerWidthUnit, 6);
+  lines.Computed("Sediment Transport Capacity Per Unit Width:", t.m_qs, kFlowPerWidthUnit, 6);
 }
 
 void WriteSlopeResults(ScourLines& lines, const EBSClongTerm& t) {
   const int equation = t.m_slopeEquation;
-  lines.Text(t.m_methodIndex == kAllLongTermMethods ? "Result Parameters of Slope"
-                                                    : "Result Parameters");
+  lines.Results(t.m_methodIndex == kAllLongTermMethods ? "Result Parameters of Slope"
+                                                       : "Result Parameters");
   if (equation == kTransportEqualsSupply || equation == kReducedSupply) {
     lines.Plain("Coefficient A:", t.m_a);
     lines.Plain("Coefficient B:", t.m_b);
@@ -406,7 +428,8 @@ void WriteComplexPierInputs(ScourLines& lines, EBSCPier& p) {
     lines.Integer("  Number of Columns of Piles:", p.m_columns);
     lines.Text(p.m_staggered ? "  Rows are staggered" : "  Rows are NOT staggered");
     if (p.m_pileWidth > 0.0 && p.m_columns > 0) {
-      lines.Length("  Total width of non-overlapping Piles:", p.ComputeProjectedPileGroupWidth());
+      lines.Computed("  Total width of non-overlapping Piles:", p.ComputeProjectedPileGroupWidth(),
+                     kLengthUnit, 2);
     }
   }
   lines.Text("Bed Material Parameters");
@@ -449,7 +472,7 @@ void WriteComplexPierResults(ScourLines& lines, const EBSCPier& p) {
     return;
   }
   const bool inBed = BridgeScour::IsPileCapInBed(p);
-  lines.Text("Result Parameters");
+  lines.Results("Result Parameters");
   lines.Text("Pier Parameters");
   lines.Plain("  Correction Factor for Pier Nose Shape (K1):", p.m_k1);
   lines.Plain("  Correction Factor for Angle of Attack (K2):", p.GetFactorForAngleOfAttackOfFlow());
@@ -496,7 +519,7 @@ void WriteHec18Results(ScourLines& lines, const EBSCPier& p, bool all) {
   }
   const std::string method = all ? " for HEC18 method" : "";
   const bool aligned = p.IsAlignedRoundNose();
-  lines.Text(all ? "Result Parameters of HEC-18 Method" : "Result Parameters");
+  lines.Results(all ? "Result Parameters of HEC-18 Method" : "Result Parameters");
   lines.Plain("Froude Number Upstream:", p.GetFroudeNumberUpstream());
   lines.Plain("Correction Factor for Pier Nose Shape (K1):", p.m_k1);
   lines.Plain("Correction Factor of Angle of Attack (K2):", p.GetFactorForAngleOfAttackOfFlow());
@@ -519,7 +542,7 @@ void WriteFloridaDotResults(ScourLines& lines, const EBSCPier& p, bool all) {
     lines.Warnings({BridgeScour::kFloridaDotDoesNotApply});
     return;
   }
-  lines.Text(all ? "Result Parameters of Florida DOT Method" : "Result Parameters");
+  lines.Results(all ? "Result Parameters of Florida DOT Method" : "Result Parameters");
   lines.Plain("f1:", p.m_f1);
   lines.Plain("f2:", p.m_f2);
   lines.Plain("f3:", p.m_f3);
@@ -550,7 +573,7 @@ void WriteSpecialInputs(ScourLines& lines, EBSCSpecial& s) {
     lines.Size("D50:", s.m_d50);
   }
   if (index == kPressureFlow && c.CheckConditionInput()) {
-    lines.Text("Results of Scour Condition");
+    lines.Results("Results of Scour Condition");
     c.Compute();
     lines.Velocity(
         "  Critical velocity above which bed material of size D and smaller will be "
@@ -560,7 +583,7 @@ void WriteSpecialInputs(ScourLines& lines, EBSCSpecial& s) {
                BridgeScour::SpecialIsClearWater(s) ? "Clear Water" : "Live Bed");
   }
   if (index == kPressureFlow) {
-    lines.Text("Input Parameters for Bridge Scour");
+    lines.Inputs("Input Parameters for Bridge Scour");
   }
   if (index == kCoarseBed) {
     lines.Size("D84:", s.m_d84);
@@ -575,7 +598,7 @@ void WriteSpecialInputs(ScourLines& lines, EBSCSpecial& s) {
   }
   if (index == kCohesive) {
     lines.Velocity("Critical Velocity for Soil:", s.m_vc);
-    lines.Text("Input Parameters for Time Rate of Scour");
+    lines.Inputs("Input Parameters for Time Rate of Scour");
     lines.Quoted("Flow Duration:", s.m_flowDuration, "hr", 2);
     lines.Quoted("Initial Erosion Rate:", s.m_erosionRate, "ft/hr", lines.IsSI() ? 4 : 2);
   }
@@ -593,7 +616,7 @@ void WriteSpecialInputs(ScourLines& lines, EBSCSpecial& s) {
 }
 
 void WriteSpecialResults(ScourLines& lines, EBSCSpecial& s) {
-  lines.Text("Result Parameters");
+  lines.Results("Result Parameters");
   switch (s.m_caseIndex) {
     case kCoarseBed:
       lines.Plain("Sediment Gradation Coefficient (Sigma):", s.m_sigma);
@@ -662,7 +685,7 @@ void WriteContractionScourSection(EReportGenerator& report, EBridgeScourCalc& sc
     return;
   }
   if (clearWater || all) {
-    lines.Text("Results of Clear Water Method");
+    lines.Results("Results of Clear Water Method");
     lines.Size("  Diameter of the smallest nontransportable particle in the bed material:",
                c.GetDiameterOfSmallestNonmovingParticle());
     lines.Length("  Average Depth in Contracted Section after Scour:",
