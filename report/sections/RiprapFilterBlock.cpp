@@ -25,10 +25,11 @@ void Size(RiprapLines& lines, const std::string& label, double inches) {
   lines.Value(label, inches, kSmallLengthUnit, kSizeDecimals);
 }
 
-// A conductivity held in in/s, in cm/s in SI.
+// An entered conductivity held in in/s, in cm/s in SI.
 void Conductivity(RiprapLines& lines, double inchesPerSecond) {
   const double shown = lines.Report().Shown(inchesPerSecond, "in", "cm");
-  lines.Paragraph(Texts::kConductivity + NumberText(shown, kConductivityDecimals) +
+  lines.Paragraph(Texts::kConductivity +
+                  NumberText(shown, kConductivityDecimals, ValueKind::kEntered) +
                   (lines.IsSI() ? " cm/s" : " in/s"));
 }
 
@@ -108,7 +109,8 @@ void WriteGeotextile(RiprapLines& lines, const EGeotextileCalcs& geotextile) {
   if (geotextile.m_conductivity > 0.0) {
     Conductivity(lines, geotextile.m_conductivity);
   }
-  Size(lines, Texts::kOpeningSize, geotextile.m_openingSize);
+  RiprapLines entered(lines.Report(), ValueKind::kEntered);
+  Size(entered, Texts::kOpeningSize, geotextile.m_openingSize);
   lines.Selector(Texts::kFlowTypes, geotextile.m_flowType);
   // The sizes are those of the soil that the geotextile retains.
   lines.Heading(Texts::kGeotextileResults);
@@ -145,13 +147,14 @@ void WriteSoil(RiprapLines& lines, const EGranularCalcs& soil) {
   lines.Paragraph(Texts::kSoilLayer + soil.GetName());
   WriteGradation(lines, Texts::kForSoil, soil);
   Conductivity(lines, soil.m_conductivity);
+  RiprapLines entered(lines.Report(), ValueKind::kEntered);
   if (soil.m_definePI) {
     lines.Paragraph(Texts::kPIDefined);
-    lines.Number(Texts::kPlasticityIndex, soil.m_plasticityIndex);
+    entered.Number(Texts::kPlasticityIndex, soil.m_plasticityIndex);
   } else {
     lines.Paragraph(Texts::kPINotDefined);
   }
-  lines.Value(Texts::kShearStrength, soil.m_shearStrength, kShearUnit, kStrengthDecimals);
+  entered.Value(Texts::kShearStrength, soil.m_shearStrength, kShearUnit, kStrengthDecimals);
   lines.Paragraph(Texts::kShearStrengthNote);
   lines.Heading(Texts::kSoilResults);
   lines.Number(Texts::kUniformityCoeff, soil.GetCu(), kCoefficientDecimals);
