@@ -39,8 +39,9 @@ class GradationWriter {
     m_report.WriteParagraph(text);
   }
   void Body() { m_engine.RestoreEngineState(m_report.GetStates().body); }
-  std::string Size(double inches, int decimals = Counts::kShownSizeDecimals) const {
-    return NumberText(m_report.Shown(inches, "in", "mm"), decimals);
+  std::string Size(double inches, int decimals = Counts::kShownSizeDecimals,
+                   ValueKind kind = ValueKind::kResult) const {
+    return NumberText(m_report.Shown(inches, "in", "mm"), decimals, kind);
   }
   // "label: value unit", left out for a value below 0 (not determined).
   void DValue(const std::string& label, double inches) {
@@ -63,7 +64,8 @@ class GradationWriter {
       DigitalGradationCalcs::EDigitalGradationMainCalc& photos);
   void WriteBins(const EParticleCountCalcs& source);
   void WriteMeasurements(std::size_t index);
-  void WriteParticleTable(const XYSeries::EXYSeries& particles);
+  // A transect's entered sizes print as its grid shows them, a photograph's at fixed decimals.
+  void WriteParticleTable(const XYSeries::EXYSeries& particles, ValueKind kind);
 
   EReportGenerator& m_report;
   EReportEngine& m_engine;
@@ -270,7 +272,7 @@ void GradationWriter::WriteMeasurements(std::size_t index) {
       m_engine.NewPage();
       const KeptTogether table(m_engine);
       Heading("Transect " + TextHelpers::IntToText(static_cast<int>(k) + 1));
-      WriteParticleTable(count.m_transects[k]);
+      WriteParticleTable(count.m_transects[k], ValueKind::kEntered);
     }
     return;
   }
@@ -307,16 +309,16 @@ void GradationWriter::WriteMeasurements(std::size_t index) {
     if (const std::string doubt = photo.DoubtfulResultWarning(); !doubt.empty()) {
       m_report.WriteWarnings({doubt});
     }
-    WriteParticleTable(particles);
+    WriteParticleTable(particles, ValueKind::kResult);
   }
 }
 
-void GradationWriter::WriteParticleTable(const XYSeries::EXYSeries& particles) {
+void GradationWriter::WriteParticleTable(const XYSeries::EXYSeries& particles, ValueKind kind) {
   m_report.BeginTable(kTableY, {"Number", SizeTitle("Intermediate Dimension")});
   for (int j = 0; j < std::min(particles.GetNumPoints(), particles.GetYSize()); ++j) {
     m_engine.NewRow();
     m_engine.TextOutC(0, TextHelpers::IntToText(j + 1));
-    m_engine.TextOutC(1, Size(particles.GetYValue(j), particles.GetYPrecision()));
+    m_engine.TextOutC(1, Size(particles.GetYValue(j), particles.GetYPrecision(), kind));
   }
   m_engine.EndTable();
 }
