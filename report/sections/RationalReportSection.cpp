@@ -274,11 +274,11 @@ void WriteSource(EReportGenerator& report, RationalLines& lines, const ETimeChan
   const bool local = channel.m_chanCurb == TimeOfConcentration::kLocalSource;
   const bool atRationalFlow = channel.m_solution && rationalFlow > 0.0;
   const auto flowLine = [&report, atRationalFlow](const std::string& source, double flow) {
-    report.WriteLine(source +
-                     (atRationalFlow ? " computed at the rational method's flow: "
-                                     : " shown at its own flow: ") +
-                     ValueText(report.Shown(flow, "cfs", "cms"), report.Unit(kFlowUnit),
-                               ValueKind::kEntered));
+    report.WriteLine(
+        source +
+        (atRationalFlow ? " computed at the rational method's flow: "
+                        : " shown at its own flow: ") +
+        ValueText(report.Shown(flow, "cfs", "cms"), report.Unit(kFlowUnit), ValueKind::kEntered));
   };
   if (channel.m_method == TimeOfConcentration::kChannelSource) {
     report.WriteHeading("Report for channel used in Time of Concentration calculations");

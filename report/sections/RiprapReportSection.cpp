@@ -126,9 +126,9 @@ void WriteWeir(RiprapLines& lines, ERiprapCalcs& riprap) {
     WeirCalcs::EWeirCalcs used = riprap.Weir();
     used.SetFlow(discharge);
     used.SetSolveFor(WeirCalcs::kSolveForHead);
-    lines.Paragraph(Texts::kWeirAtDischarge +
-                    ValueText(report.Shown(discharge, "cfs", "cms"), report.Unit(kFlowUnit),
-                              ValueKind::kEntered));
+    lines.Paragraph(Texts::kWeirAtDischarge + ValueText(report.Shown(discharge, "cfs", "cms"),
+                                                        report.Unit(kFlowUnit),
+                                                        ValueKind::kEntered));
     WriteWeirReport(report, used);
     return;
   }

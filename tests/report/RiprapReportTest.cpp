@@ -113,7 +113,8 @@ const ExpectedLines kExpected[] = {
       "Culvert Diameter Used in Computations: 2.000 ft", "Computed D50: 6.819 in",
       "Riprap shape should be angular", "Apron Length: 8.000 ft", "Apron Depth: 2.612 ft",
       "Apron Width (at end): 11.333 ft"},
-     {"Flow: 0.594654 cms", "Tailwater Depth Used in Computations: 0.244 m", "Apron Length: 2.438 m"}},
+     {"Flow: 0.594654 cms", "Tailwater Depth Used in Computations: 0.244 m",
+      "Apron Length: 2.438 m"}},
     // D50 1.309085 ft; 55.5 in above the footing, 56.5 in in all, 60 in wide, 229.5 in out.
     {"Open-bottom culvert",
      {"Riprap Type: Open-Bottom Culvert Outlet Protection",
