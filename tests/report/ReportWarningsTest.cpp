@@ -317,6 +317,22 @@ const std::vector<WarningCase>& WarningCases() {
          SetSeries(basin->m_xyHydrograph, {0, 10, 20, 30, 40, 50}, {0, 10, 6, 3, 1, 0});
        },
        DetentionCalcs::kInstabilityMessage},
+      // The refusal of a stored volume table that falls at its third point, with an outflow
+      // and an inflow that route otherwise.
+      {"DetentionFallingVolume",
+       [] {
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::DETENTION);
+         auto* basin =
+             EKorvaneProject::GetCalc<DetentionCalcs::EDetentionCalcs>(index, ZovCalcs::DETENTION);
+         basin->SetName("Case");
+         basin->m_storageCap.m_storageType = StorageCapCalcs::kKnownVolume;
+         SetSeries(basin->m_storageCap.m_xyVolume, {100, 101, 102, 103}, {0, 2, 1, 4});
+         auto known = std::make_unique<DischargeCalcs::EKnownDischarge>();
+         SetSeries(known->m_xyKnownDischarge, {100, 101, 102, 103}, {0, 50, 100, 150});
+         basin->m_discharge.AppendCalc(std::move(known));
+         SetSeries(basin->m_xyHydrograph, {0, 10, 20}, {0, 100, 0});
+       },
+       "Volume must not fall as the elevation rises: point 3 holds less than point 2."},
       // The lining dialog's message for sides steeper than the riprap's angle of repose.
       {"LiningSidesSteeperThanRepose",
        [] {
