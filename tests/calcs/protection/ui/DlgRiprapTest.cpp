@@ -76,6 +76,15 @@ ERiprapCalcs AnalysisOfType(int type) {
   return calc;
 }
 
+// An embankment of the slope (H:V) overtopped by 30 cfs over 10 ft.
+ERiprapCalcs EmbankmentAnalysis(double slope) {
+  ERiprapCalcs calc = AnalysisOfType(ERiprapCalcs::EMBANKMENT);
+  calc.Embankment().SetEmbankmentSlope(slope);
+  calc.Embankment().SetTotalDischarge(30.0);
+  calc.Embankment().SetOvertopLength(10.0);
+  return calc;
+}
+
 // The Hudson case: S 2.65, Sw 1, KD 2.2, slope 2 H:V, wind wave of 50 ft/s over 10 000 ft
 // in 20 ft of water, design wave height 3 ft.
 ERiprapCalcs HudsonAnalysis() {
@@ -440,11 +449,7 @@ TEST_F(DlgRiprapTest, APierInputEditClearsTheEnteredExtent) {
 // A stone that cannot rest on a 1:2 (H:V) embankment says why in a red row longer than the
 // narrowest window: the row wraps it whole within the window.
 TEST_F(DlgRiprapTest, AReasonLongerThanTheWindowWrapsWhole) {
-  ERiprapCalcs calc = AnalysisOfType(ERiprapCalcs::EMBANKMENT);
-  calc.Embankment().SetEmbankmentSlope(0.5);
-  calc.Embankment().SetTotalDischarge(30.0);
-  calc.Embankment().SetOvertopLength(10.0);
-  RiprapDialog dialog(calc, -1);
+  RiprapDialog dialog(EmbankmentAnalysis(0.5), -1);
   dialog.Dialog().resize(dialog.Dialog().minimumSizeHint().width(), dialog.Dialog().height());
   SettleEventLoop();
   const std::string reason =
@@ -459,11 +464,7 @@ TEST_F(DlgRiprapTest, AReasonLongerThanTheWindowWrapsWhole) {
 }
 
 TEST_F(DlgRiprapTest, TheEmbankmentShowsItsCase) {
-  ERiprapCalcs calc = AnalysisOfType(ERiprapCalcs::EMBANKMENT);
-  calc.Embankment().SetEmbankmentSlope(2.0);
-  calc.Embankment().SetTotalDischarge(30.0);
-  calc.Embankment().SetOvertopLength(10.0);
-  RiprapDialog dialog(calc, -1);
+  RiprapDialog dialog(EmbankmentAnalysis(2.0), -1);
   EXPECT_EQ(dialog.Shown("  Smallest Possible Median Rock Size", 0), "14.057");
   EXPECT_EQ(dialog.Shown("  Smallest Possible Median Rock Size", 1), "1.171");
   EXPECT_EQ(dialog.Shown("  Number of Iterations"), "2");
