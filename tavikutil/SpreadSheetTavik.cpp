@@ -72,7 +72,15 @@ class CSpreadSheetDelegate : public QStyledItemDelegate {
     QStyleOptionViewItem styled(option);
     initStyleOption(&styled, index);
     if (cell == nullptr || !cell->DrawsItself()) {
-      QStyledItemDelegate::paint(painter, option, index);
+      // A fitted row's text wraps where its row's height was worked out; the background
+      // still fills the whole cell.
+      QStyleOptionViewItem wrapped(option);
+      const int wrapWidth = m_grid->WrapWidth(index.row(), index.column());
+      if (wrapWidth < option.rect.width()) {
+        m_grid->style()->drawPrimitive(QStyle::PE_PanelItemViewItem, &styled, painter, m_grid);
+        wrapped.rect.setWidth(wrapWidth);
+      }
+      QStyledItemDelegate::paint(painter, wrapped, index);
       return;
     }
     m_grid->style()->drawPrimitive(QStyle::PE_PanelItemViewItem, &styled, painter, m_grid);
@@ -444,10 +452,7 @@ void CSpreadSheetTavik::GrowRowToWrappedText(int row) {
     if (cell == nullptr || (cell->GetFormat() & GridFormat::kWordBreak) == 0) {
       continue;
     }
-    int room = 0;
-    for (int span = 0; span < columnSpan(row, column); ++span) {
-      room += columnWidth(column + span);
-    }
+    const int room = WrapWidth(row, column);
     const QRect text = QFontMetrics(cell->font())
                            .boundingRect(QRect(0, 0, std::max(1, room - kTextMargins), 0),
                                          Qt::TextWordWrap, cell->text());
@@ -456,6 +461,19 @@ void CSpreadSheetTavik::GrowRowToWrappedText(int row) {
   if (needed > 0) {
     setRowHeight(row, std::max(GetDefaultRowHeight(), needed));
   }
+}
+
+int CSpreadSheetTavik::WrapWidth(int row, int column) const {
+  int room = 0;
+  for (int span = 0; span < columnSpan(row, column); ++span) {
+    room += columnWidth(column + span);
+  }
+  if (m_rowsFittedToText.count(row) == 0) {
+    return room;
+  }
+  const CGridCell* cell = GetCell(row, column);
+  const bool wraps = cell != nullptr && (cell->GetFormat() & GridFormat::kWordBreak) != 0;
+  return wraps ? std::min(room, viewport()->width()) : room;
 }
 
 void CSpreadSheetTavik::SetRowHeight(int row, int height, bool resetScrollBars) {

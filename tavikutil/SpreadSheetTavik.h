@@ -104,8 +104,9 @@ class CSpreadSheetTavik : public QTableWidget {
   void SetItemFormat(int row, int column, unsigned format);
   void SetDefaultTextColour(const QColor& colour);
   void SetRowHeight(int row, int height, bool resetScrollBars = true);
-  // The row grows to show every line of its wrapping cells at their columns' widths, now
-  // and whenever a column's width changes (as a notes column does with the window).
+  // The row grows to show every line of its wrapping cells at their columns' widths (no
+  // wider than the viewport), now and whenever a column's or the viewport's width changes
+  // (as a notes column does with the window).
   void FitRowToWrappedText(int row);
   int GetRowHeight(int row) const { return rowHeight(row); }
   void SetDefaultRowHeight(int height);
@@ -191,6 +192,10 @@ class CSpreadSheetTavik : public QTableWidget {
 
   void FillNewCells();
   void GrowRowToWrappedText(int row);
+  // The width at which the cell's text is laid out: its columns' width; for a wrapping
+  // cell of a fitted row, no more than the viewport's, so that a cell spanning columns
+  // past the window's edge shows every line of its text without scrolling.
+  int WrapWidth(int row, int column) const;
   // Widens the columns by the room left in the grid's width, evenly, the last of them
   // taking the pixels that do not divide.
   void SpreadRoomOver(int firstColumn, int lastColumn);

@@ -44,10 +44,14 @@ class EDetentionCalcs : public ZovCalcs::ECopyableCalc<EDetentionCalcs> {
   // RouteHydrograph with messages allowed.
   bool Compute() override;
   // Routes the inflow through the basin. False, with both output series at two points
-  // of zero and both result flags clear, when the inflow or the discharge curve is not
-  // defined, the time steps are uneven, the initial storage exceeds the basin, or the
-  // routing does not end; quiet suppresses every message.
+  // of zero and both result flags clear, when the basin refuses (Refusal), the inflow or
+  // the discharge curve is not defined, the time steps are uneven, the initial storage
+  // exceeds the basin, or the routing does not end; quiet suppresses every message.
   virtual bool RouteHydrograph(bool quiet);
+  // The message that refuses to route: a choice read outside its list (the storage
+  // type's, then the structures'), else a stored volume that falls as the elevation
+  // rises; empty when none does.
+  std::string Refusal() const;
   // The warnings of the last routing that the dialog shows and the report prints with the
   // routed hydrograph: the instability.
   std::vector<std::string> RoutingWarnings() const;

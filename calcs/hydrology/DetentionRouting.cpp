@@ -104,14 +104,20 @@ void StoreSeries(XYSeries::EXYSeries& series, const std::vector<double>& x,
 
 }  // namespace
 
-bool EDetentionCalcs::RouteHydrograph(bool quiet) {
-  std::string outOfList = m_storageCap.ChoiceOutOfList();
-  if (outOfList.empty()) {
-    outOfList = m_discharge.ChoiceOutOfList();
+std::string EDetentionCalcs::Refusal() const {
+  if (std::string outOfList = m_storageCap.ChoiceOutOfList(); !outOfList.empty()) {
+    return outOfList;
   }
-  if (!outOfList.empty()) {
+  if (std::string outOfList = m_discharge.ChoiceOutOfList(); !outOfList.empty()) {
+    return outOfList;
+  }
+  return m_storageCap.Refusal();
+}
+
+bool EDetentionCalcs::RouteHydrograph(bool quiet) {
+  if (const std::string refusal = Refusal(); !refusal.empty()) {
     if (!quiet) {
-      ZovCalcs::ShowMessageBox(outOfList);
+      ZovCalcs::ShowMessageBox(refusal);
     }
     ClearRoutingResults();
     return false;

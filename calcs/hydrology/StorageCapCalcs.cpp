@@ -241,6 +241,16 @@ std::string EStorageCapCalcs::ChoiceOutOfList() const {
   return StorageCards().ChoiceOutOfList(*this);
 }
 
+std::string EStorageCapCalcs::FallingVolume() const {
+  const bool fromVolumes = m_storageType == kKnownVolume || m_storageType == kDem;
+  return fromVolumes ? FallingVolumeProblem(m_xyVolume) : std::string();
+}
+
+std::string EStorageCapCalcs::Refusal() const {
+  const std::string outOfList = ChoiceOutOfList();
+  return outOfList.empty() ? FallingVolume() : outOfList;
+}
+
 bool EStorageCapCalcs::CheckInput(bool showMessages) const {
   if (const std::string outOfList = ChoiceOutOfList(); !outOfList.empty()) {
     if (showMessages) {
@@ -253,10 +263,21 @@ bool EStorageCapCalcs::CheckInput(bool showMessages) const {
       return CheckGeometryInput(showMessages);
     case kKnownVolume:
     case kKnownArea:
-      return CheckTableInput(showMessages);
+      if (!CheckTableInput(showMessages)) {
+        return false;
+      }
+      break;
     default:
-      return true;
+      break;
   }
+  // A volume kept as read may fall; the table's editor refuses one typed so.
+  if (const std::string falling = FallingVolume(); !falling.empty()) {
+    if (showMessages) {
+      ShowWarning(falling.c_str());
+    }
+    return false;
+  }
+  return true;
 }
 
 bool EStorageCapCalcs::CheckGeometryInput(bool showMessages) const {

@@ -68,12 +68,17 @@ class EStorageCapCalcs {
   // The whole block, STORAGECAPACITY to ENDSTORAGECAPACITY; the terrain-model lines
   // only when that option is shown.
   virtual bool WriteToFile(std::FILE* out) const;
-  // Whether the chosen method has its input, every value of its table in its range; the
-  // first thing missing or outside is shown in a warning when showMessages is set.
+  // Whether the chosen method has its input, every value of its table in its range and a
+  // volume that never falls; the first thing missing, outside or falling is shown in a
+  // warning when showMessages is set.
   virtual bool CheckInput(bool showMessages) const;
   // The message that refuses to compute while the storage type read from a file lies
   // outside its list; empty when it does not.
   std::string ChoiceOutOfList() const;
+  // The message that refuses to route through the curves: the storage type outside its
+  // list, else a volume table (the terrain model's too) whose volume falls as the
+  // elevation rises; empty when the curves can be routed through.
+  std::string Refusal() const;
 
   std::vector<double> GetElevationCurve() const { return m_elevationCurve; }
   std::vector<double> GetStorageCurve() const { return m_storageCurve; }
@@ -96,6 +101,8 @@ class EStorageCapCalcs {
   void BuildFromGeometry();
   bool CheckGeometryInput(bool showMessages) const;
   bool CheckTableInput(bool showMessages) const;
+  // FallingVolumeProblem of the volume table, where the method builds from it.
+  std::string FallingVolume() const;
 };
 
 // Why an elevation-volume table is no storage curve: a volume that falls as the elevation

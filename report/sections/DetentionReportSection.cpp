@@ -393,7 +393,8 @@ void WriteInflow(EReportGenerator& report, const EDetentionCalcs& basin) {
   engine.NewPage();
 }
 
-// A routing that failed prints its message in place of the routed hydrograph.
+// A routing that failed prints why (the basin's refusal, else the routing's failure) in
+// place of the routed hydrograph.
 void WriteRouting(EReportGenerator& report, const EDetentionCalcs& basin, bool hasRouted) {
   EReportEngine& engine = report.Engine();
   const KeptTogether table(engine);
@@ -407,7 +408,8 @@ void WriteRouting(EReportGenerator& report, const EDetentionCalcs& basin, bool h
   }
   report.WriteParagraph("Routed Hydrograph");
   if (!hasRouted) {
-    report.WriteWarnings({DetentionCalcs::kRouteFailureMessage});
+    const std::string refusal = basin.Refusal();
+    report.WriteWarnings({refusal.empty() ? DetentionCalcs::kRouteFailureMessage : refusal});
     return;
   }
   report.WriteParagraph(HydrographSummary(report, basin.m_xyRoutedHydrograph, "Outflow"));

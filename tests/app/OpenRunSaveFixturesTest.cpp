@@ -188,6 +188,15 @@ const Case kCases[] = {
      },
      {},
      true},
+    // A basin whose stored volume table falls at its 12th point (10 ac-ft after 11.27):
+    // the routing refuses it by name and the file keeps the table and the cleared results.
+    {"DetentionFallingVolume",
+     "detention/falling_volume.kvn",
+     nullptr,
+     {},
+     true,
+     {"Detention Basin Analysis \"Falling pond\": Volume must not fall as the elevation rises: "
+      "point 12 holds less than point 11."}},
     // A channel (B 4 ft, Z 3, S 0.02, Q 50 cfs, n 0.035), a riprap lining on it and a
     // vegetative lining on its own channel (Q 20 cfs, S 0.005): the project channel keeps
     // its entered n and depth, the own channel holds the grass's n and the flow at it.

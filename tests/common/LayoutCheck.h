@@ -133,6 +133,32 @@ inline void CheckChart(const QChartView& view, std::vector<std::string>& found) 
   }
 }
 
+// Why the text of the row's first cell does not show whole in the unscrolled grid: one
+// line wider than its cell's room within the viewport, or wrapped there into more lines
+// than the row holds; empty when it shows whole.
+inline std::string CutRowText(const CSpreadSheetTavik& grid, int row) {
+  constexpr int kTextMargins = 8;
+  const CGridCell* cell = grid.GetCell(row, 0);
+  if (cell == nullptr) {
+    return "no cell in row " + std::to_string(row);
+  }
+  int room = 0;
+  for (int span = 0; span < grid.columnSpan(row, 0); ++span) {
+    room += grid.columnWidth(span);
+  }
+  room = std::min(room, grid.viewport()->width()) - kTextMargins;
+  const QString text = QString::fromStdString(cell->GetText());
+  const QFontMetrics metrics(cell->font());
+  if ((cell->GetFormat() & GridFormat::kWordBreak) == 0) {
+    const int needed = metrics.horizontalAdvance(text);
+    return needed > room ? "one line" + Room(needed, room) : std::string();
+  }
+  const int needed =
+      metrics.boundingRect(QRect(0, 0, room, 0), Qt::TextWordWrap, text).height() + kTextMargins;
+  return needed > grid.rowHeight(row) ? "wrapped lines" + Room(needed, grid.rowHeight(row))
+                                      : std::string();
+}
+
 // Everything the window shows that is cut, outside it or outside the screen.
 inline std::vector<std::string> Problems(const QWidget& window) {
   std::vector<std::string> found;

@@ -130,6 +130,7 @@ const std::map<std::string, std::uint64_t> kWrittenFixtures = {
     {"damaged/stray_line.kvn", 5912318527073964311ull},
     {"damaged/unclosed_quotes.kvn", 8428547637922641550ull},
     {"detention/basin_impossible_point_count.kvn", 0ull},
+    {"detention/falling_volume.kvn", 9291638185769093179ull},
     {"fuzz/project_reader/culvert_assessment.kvn", 6144581760761023980ull},
     {"fuzz/project_reader/culvert_assessment_case1.kvn", 12375753021282590900ull},
     {"fuzz/project_reader/culvert_assessment_new.kvn", 8271469707773830732ull},

@@ -90,6 +90,29 @@ void SetSeries(XYSeries::EXYSeries& series, const std::vector<double>& x,
   }
 }
 
+// A basin named "Case" in the project, its storage given by the volumes (ac-ft) at the
+// elevations (ft), with a triangular inflow peaking at 100 cfs at 10 min.
+DetentionCalcs::EDetentionCalcs& AddVolumeBasin(const std::vector<double>& elevations,
+                                                const std::vector<double>& volumes) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::DETENTION);
+  auto* basin =
+      EKorvaneProject::GetCalc<DetentionCalcs::EDetentionCalcs>(index, ZovCalcs::DETENTION);
+  basin->SetName("Case");
+  basin->m_storageCap.m_storageType = StorageCapCalcs::kKnownVolume;
+  SetSeries(basin->m_storageCap.m_xyVolume, elevations, volumes);
+  SetSeries(basin->m_xyHydrograph, {0, 10, 20}, {0, 100, 0});
+  return *basin;
+}
+
+// A known discharge (cfs) at the elevations (ft) as the basin's outflow.
+void AppendKnownDischarge(DetentionCalcs::EDetentionCalcs& basin,
+                          const std::vector<double>& elevations,
+                          const std::vector<double>& discharges) {
+  auto known = std::make_unique<DischargeCalcs::EKnownDischarge>();
+  SetSeries(known->m_xyKnownDischarge, elevations, discharges);
+  basin.m_discharge.AppendCalc(std::move(known));
+}
+
 // The reference gutter 1 ft wide with a 1 ft square grate on grade, its spread to be found.
 CurbCalcs::ECurbCalcs& AddReferenceCurb() {
   const int index = EKorvaneProject::AddCalc(ZovCalcs::CURB);
@@ -292,31 +315,27 @@ const std::vector<WarningCase>& WarningCases() {
       // The detention dialog's message for a routing that fails: no outflow structure.
       {"DetentionRoutingFails",
        [] {
-         const int index = EKorvaneProject::AddCalc(ZovCalcs::DETENTION);
-         auto* basin =
-             EKorvaneProject::GetCalc<DetentionCalcs::EDetentionCalcs>(index, ZovCalcs::DETENTION);
-         basin->SetName("Case");
-         basin->m_storageCap.m_storageType = StorageCapCalcs::kKnownVolume;
-         SetSeries(basin->m_storageCap.m_xyVolume, {100, 101, 102}, {0, 2, 4});
-         SetSeries(basin->m_xyHydrograph, {0, 10, 20}, {0, 100, 0});
+         AddVolumeBasin({100, 101, 102}, {0, 2, 4});
        },
        DetentionCalcs::kRouteFailureMessage},
       // The detention dialog's message for an outflow that swings above the falling inflow:
       // a small basin (0.05 ac-ft, 20 cfs at the top) under 10-minute steps.
       {"DetentionInstability",
        [] {
-         const int index = EKorvaneProject::AddCalc(ZovCalcs::DETENTION);
-         auto* basin =
-             EKorvaneProject::GetCalc<DetentionCalcs::EDetentionCalcs>(index, ZovCalcs::DETENTION);
-         basin->SetName("Case");
-         basin->m_storageCap.m_storageType = StorageCapCalcs::kKnownVolume;
-         SetSeries(basin->m_storageCap.m_xyVolume, {0, 1, 2, 3}, {0, 0.05 / 3, 0.1 / 3, 0.05});
-         auto known = std::make_unique<DischargeCalcs::EKnownDischarge>();
-         SetSeries(known->m_xyKnownDischarge, {0, 1, 2, 3}, {0, 20.0 / 3 * 0.2, 20.0 / 3 * 2, 20});
-         basin->m_discharge.AppendCalc(std::move(known));
-         SetSeries(basin->m_xyHydrograph, {0, 10, 20, 30, 40, 50}, {0, 10, 6, 3, 1, 0});
+         DetentionCalcs::EDetentionCalcs& basin =
+             AddVolumeBasin({0, 1, 2, 3}, {0, 0.05 / 3, 0.1 / 3, 0.05});
+         AppendKnownDischarge(basin, {0, 1, 2, 3}, {0, 20.0 / 3 * 0.2, 20.0 / 3 * 2, 20});
+         SetSeries(basin.m_xyHydrograph, {0, 10, 20, 30, 40, 50}, {0, 10, 6, 3, 1, 0});
        },
        DetentionCalcs::kInstabilityMessage},
+      // The refusal of a stored volume table that falls at its third point, with an outflow
+      // and an inflow that route otherwise.
+      {"DetentionFallingVolume",
+       [] {
+         AppendKnownDischarge(AddVolumeBasin({100, 101, 102, 103}, {0, 2, 1, 4}),
+                              {100, 101, 102, 103}, {0, 50, 100, 150});
+       },
+       "Volume must not fall as the elevation rises: point 3 holds less than point 2."},
       // The lining dialog's message for sides steeper than the riprap's angle of repose.
       {"LiningSidesSteeperThanRepose",
        [] {

@@ -3,6 +3,7 @@
 #include <QColor>
 
 #include "core/KorvaneProject.h"
+#include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"
 
 namespace {
@@ -92,7 +93,8 @@ int ParameterGridPage::Next() {
   return m_row;
 }
 
-// A whole row of read-only texts on a colour, bold in columns 0 to 2.
+// A whole row of read-only texts on a colour, bold in columns 0 to 2; a text longer than
+// the grid is wide wraps, its row growing to hold every line.
 int ParameterGridPage::Band(const std::string& text, GridColour background, GridColour foreground) {
   const int row = Next();
   for (int column = 0; column < kColumns; ++column) {
@@ -104,6 +106,8 @@ int ParameterGridPage::Band(const std::string& text, GridColour background, Grid
                            QColor(foreground & 0xFF, (foreground >> 8) & 0xFF, foreground >> 16));
   }
   m_grid.setSpan(row, 0, 1, kColumns);
+  m_grid.SetItemFormat(row, 0, GridFormat::kWordBreak);
+  m_grid.FitRowToWrappedText(row);
   return row;
 }
 

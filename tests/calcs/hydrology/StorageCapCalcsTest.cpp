@@ -435,6 +435,49 @@ TEST(StorageCapCalcsTest, AStorageTypeOutsideItsListIsKeptAndRefused) {
   EXPECT_EQ(messages.Messages()[1].text, refusal);
 }
 
+// A volume table read from a file whose volume falls at its third point is kept as read;
+// the input check and the routing refuse it by name wherever the method builds from the
+// volumes (the terrain model's too). The area method does not use it.
+TEST(StorageCapCalcsTest, AStoredVolumeThatFallsIsKeptAndRefusedByThePoint) {
+  const std::string fallingVolumes =
+      "XYVOL\nXSERIES 3\n100\n101\n102\nYSERIES 3\n0\n2\n1.5\nENDXYSERIES\n"
+      "XYAREA\nXSERIES 2\n100\n102\nYSERIES 2\n1\n1\nENDXYSERIES\nENDSTORAGECAPACITY\n";
+  const std::string refusal =
+      "Volume must not fall as the elevation rises: point 3 holds less than point 2.";
+  struct Case {
+    int type;
+    bool refused;
+  };
+  for (const Case c : {Case{StorageCapCalcs::kKnownVolume, true}, Case{StorageCapCalcs::kDem, true},
+                       Case{StorageCapCalcs::kKnownArea, false}}) {
+    SCOPED_TRACE(c.type);
+    EStorageCapCalcs read;
+    ASSERT_TRUE(ReadBlock("STORAGETYPE " + std::to_string(c.type) + "\n" + fallingVolumes, read));
+    EXPECT_EQ(read.Refusal(), c.refused ? refusal : "");
+    ExpectCheck(read, c.refused ? refusal.c_str() : nullptr);
+
+    DetentionCalcs::EDetentionCalcs detention;
+    detention.m_storageCap = read;
+    const std::string written = Written(detention.m_storageCap);
+    detention.m_xyHydrograph.SetXValues({0.0, 10.0, 20.0});
+    detention.m_xyHydrograph.SetYValues({0.0, 100.0, 0.0});
+    const TestSupport::MessageCollector messages;
+    if (c.refused) {
+      EXPECT_FALSE(detention.RouteHydrograph(false));
+      ASSERT_EQ(messages.Messages().size(), 1u);
+      EXPECT_EQ(messages.Messages()[0].text, refusal);
+      EXPECT_EQ(detention.Refusal(), refusal);
+      EXPECT_EQ(detention.m_xyRoutedHydrograph.GetNumPoints(), 2);
+      EXPECT_EQ(detention.m_xyRoutedHydrograph.GetYValue(1), 0.0);
+    } else {
+      EXPECT_EQ(detention.Refusal(), "");
+    }
+    // What was read stays as read.
+    EXPECT_EQ(Written(detention.m_storageCap), written);
+    EXPECT_EQ(detention.m_storageCap.m_xyVolume.GetYValue(2), 1.5);
+  }
+}
+
 TEST(StorageCapCalcsTest, CopiesAreIndependent) {
   const EStorageCapCalcs original = FilledRecord(true);
   EStorageCapCalcs copy;

@@ -319,6 +319,12 @@ void BelowTheFirstStorage(EDetentionCalcs& basin) {
   basin.m_storageCap.m_xyVolume.SetYValues({1.0, 10.1469, 22.4058});
   basin.m_initialStorage = 0.5;
 }
+// A volume table kept as read whose volume falls at its second point.
+void FallingVolume(EDetentionCalcs& basin) {
+  basin.m_storageCap.m_storageType = StorageCapCalcs::kKnownVolume;
+  basin.m_storageCap.m_xyVolume.SetXValues({0.0, 10.0, 20.0});
+  basin.m_storageCap.m_xyVolume.SetYValues({10.0, 5.0, 22.4058});
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DetentionRoutingMessagesTest,
@@ -351,7 +357,14 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     {kUneven, kRouteFailed}},
         RoutingCase{
-            "BelowTheFirstStoragePoint", BelowTheFirstStorage, Dlg::kRouteHydrographId, true, {}}),
+            "BelowTheFirstStoragePoint", BelowTheFirstStorage, Dlg::kRouteHydrographId, true, {}},
+        RoutingCase{
+            "FallingVolumeRoute",
+            FallingVolume,
+            Dlg::kRouteHydrographId,
+            false,
+            {"Volume must not fall as the elevation rises: point 2 holds less than point 1.",
+             kRouteFailed}}),
     [](const ::testing::TestParamInfo<RoutingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DlgDetentionCalculationsTest, ABasinAcceptedWithOkIsReported) {

@@ -609,3 +609,25 @@ TEST_F(DlgStorageCapTest, AVolumeThatFallsAsTheElevationRisesIsRefusedOnOk) {
   EXPECT_EQ(storage.m_xyVolume.GetYValue(3), 4.0);
   EXPECT_EQ(StorageCapCalcs::FallingVolumeProblem(storage.m_xyVolume), "");
 }
+
+// A falling volume table kept as read from a file: OK without edits refuses it by its
+// point and leaves the target as it was; another method is taken.
+TEST_F(DlgStorageCapTest, AStoredVolumeThatFallsIsRefusedOnOkUntilAnotherMethodIsChosen) {
+  EStorageCapCalcs storage = TwoTableBasin(StorageCapCalcs::kKnownVolume);
+  storage.m_xyVolume.SetYValue(5, 0.1);
+  const std::string before = Written(storage);
+  StorageDlg dialog(&storage);
+  dialog.show();
+  MessageCollector messages;
+  PressButton(dialog, QDialogButtonBox::Ok);
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text,
+            "Volume must not fall as the elevation rises: point 6 holds less than point 5.");
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(Written(storage), before);
+  Find<QRadioButton>(&dialog, StorageDlg::kKnownGeometryId)->click();
+  PressButton(dialog, QDialogButtonBox::Ok);
+  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(storage.m_storageType, StorageCapCalcs::kKnownGeometry);
+  EXPECT_EQ(storage.m_xyVolume.GetYValue(5), 0.1);
+}

@@ -21,6 +21,7 @@
 #include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"
 #include "tests/calcs/protection/LiningTestSupport.h"
+#include "tests/common/LayoutCheck.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
@@ -694,6 +695,13 @@ TEST_F(DlgLiningTest, AStoneTooLargeForItsFlowSaysWhyAndASmallerStoneComputes) {
     EXPECT_TRUE(messages.Messages().empty()) << messages.Messages()[0].text;
     GridOf(dialog).scrollToBottom();
     SaveScreenshot(*dialog, "lining_riprap_stone_too_large.png");
+    // Narrowed below the reason's length, the row wraps it whole within the window.
+    dialog->resize(520, dialog->height());
+    SettleEventLoop();
+    EXPECT_EQ(GridOf(dialog).GetItemText(results + 1, 0), reason);
+    EXPECT_EQ(LayoutCheck::CutRowText(GridOf(dialog), results + 1), "");
+    EXPECT_GT(GridOf(dialog).rowHeight(results + 1), GridOf(dialog).rowHeight(results));
+    SaveScreenshot(*dialog, "lining_riprap_stone_too_large_narrow.png");
 
     TypeValue(dialog, "  D50", "0.25");
     EXPECT_NEAR(ShownValue(dialog, "  n (Bathurst)"), 0.428, 0.0005);

@@ -26,6 +26,7 @@
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"
+#include "tests/common/LayoutCheck.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
@@ -72,6 +73,15 @@ ERiprapCalcs AnalysisOfType(int type) {
   calc.SetStructureType(type);
   calc.SetSelChannel(ERiprapCalcs::kNoSource);
   calc.SetSelWeir(ERiprapCalcs::kNoSource);
+  return calc;
+}
+
+// An embankment of the slope (H:V) overtopped by 30 cfs over 10 ft.
+ERiprapCalcs EmbankmentAnalysis(double slope) {
+  ERiprapCalcs calc = AnalysisOfType(ERiprapCalcs::EMBANKMENT);
+  calc.Embankment().SetEmbankmentSlope(slope);
+  calc.Embankment().SetTotalDischarge(30.0);
+  calc.Embankment().SetOvertopLength(10.0);
   return calc;
 }
 
@@ -436,12 +446,25 @@ TEST_F(DlgRiprapTest, APierInputEditClearsTheEnteredExtent) {
   EXPECT_EQ(dialog.Shown("    Filter Placement Extent"), "5.333");
 }
 
+// A stone that cannot rest on a 1:2 (H:V) embankment says why in a red row longer than the
+// narrowest window: the row wraps it whole within the window.
+TEST_F(DlgRiprapTest, AReasonLongerThanTheWindowWrapsWhole) {
+  RiprapDialog dialog(EmbankmentAnalysis(0.5), -1);
+  dialog.Dialog().resize(dialog.Dialog().minimumSizeHint().width(), dialog.Dialog().height());
+  SettleEventLoop();
+  const std::string reason =
+      "The angle of repose must be greater than the slope angle of the embankment and less than "
+      "90 degrees.";
+  const int row = dialog.RowOf(reason);
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(LayoutCheck::CutRowText(dialog.Grid(), row), "");
+  EXPECT_GT(dialog.Grid().rowHeight(row), dialog.Grid().rowHeight(row - 1));
+  dialog.Grid().scrollTo(dialog.Grid().model()->index(row, 0));
+  SaveScreenshot(dialog.Dialog(), "riprap_reason_wrapped.png");
+}
+
 TEST_F(DlgRiprapTest, TheEmbankmentShowsItsCase) {
-  ERiprapCalcs calc = AnalysisOfType(ERiprapCalcs::EMBANKMENT);
-  calc.Embankment().SetEmbankmentSlope(2.0);
-  calc.Embankment().SetTotalDischarge(30.0);
-  calc.Embankment().SetOvertopLength(10.0);
-  RiprapDialog dialog(calc, -1);
+  RiprapDialog dialog(EmbankmentAnalysis(2.0), -1);
   EXPECT_EQ(dialog.Shown("  Smallest Possible Median Rock Size", 0), "14.057");
   EXPECT_EQ(dialog.Shown("  Smallest Possible Median Rock Size", 1), "1.171");
   EXPECT_EQ(dialog.Shown("  Number of Iterations"), "2");
