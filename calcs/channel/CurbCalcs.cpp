@@ -301,9 +301,7 @@ const KeywordCards::CardTable<ECurbCalcs>& ECurbCalcs::Cards() {
        RealCard<Calc>("GRATEEFFFLOWAREA", &Calc::m_effOpeningArea),
        RealCard<Calc>("GRATEDEPTH", &Calc::m_grateDepth),
        RealCard<Calc>("COMPUTEDGRATEDEPTH", &Calc::m_computedGrateDepth),
-       // The spread at a sag inlet is computed again, never read.
-       {"COMPUTEDSPREADWIDTH", nullptr,
-        RealCard<Calc>("COMPUTEDSPREADWIDTH", &Calc::m_sagSpreadWidth).write},
+       RealCard<Calc>("COMPUTEDSPREADWIDTH", &Calc::m_sagSpreadWidth),
        RealCard<Calc>("BYPASSFLOW", &Calc::m_bypassFlow),
        RealCard<Calc>("MANNINGS", &Calc::m_manningsN),
        RealCard<Calc>("SPLASHOVERVELOCITY", &Calc::m_splashOverVelocity),

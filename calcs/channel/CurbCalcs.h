@@ -110,6 +110,10 @@ class ECurbCalcs : public ZovCalcs::ECopyableCalc<ECurbCalcs> {
   void SetInletLength(double value) { m_inletLength = value; }
   int GetUnknown() const { return m_unknown; }
   void SetUnknown(int value) { m_unknown = value; }
+  // What is solved for is the unknown that the UNKNOWN card holds, so that a project read
+  // again solves, shows and reports what it was saved with.
+  int GetSolveFor() const override { return m_unknown; }
+  void SetSolveFor(const int& solveFor) override { m_unknown = solveFor; }
   double GetGrateWidth() const { return m_grateWidth; }
   void SetGrateWidth(double value) { m_grateWidth = value; }
   double GetGrateLength() const { return m_grateLength; }
