@@ -116,7 +116,20 @@ bool EWeirCalcs::Calculate(bool quiet) {
     (m_solveFor == kSolveForFlow ? m_flow : m_head) = 0.0;
     return false;
   }
-  return WeirTypeUsesLength(m_weirType) ? SolveWithLength() : SolveVNotch();
+  const bool solved = WeirTypeUsesLength(m_weirType) ? SolveWithLength() : SolveVNotch();
+  if (!solved && !quiet) {
+    ZovCalcs::ShowMessageBox(WhyNoResult(),
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+  }
+  return solved;
+}
+
+std::string EWeirCalcs::WhyNoResult() const {
+  if (std::string refusal = Refusal(); !refusal.empty()) {
+    return refusal;
+  }
+  return m_solveFor == kSolveForFlow ? "Enter a head greater than zero."
+                                     : "Enter a flow greater than zero.";
 }
 
 std::string EWeirCalcs::Refusal() const {
@@ -130,8 +143,9 @@ std::string EWeirCalcs::Refusal() const {
 }
 
 bool EWeirCalcs::AwaitsInput() const {
-  return WeirTypeUsesLength(m_weirType) &&
-         ValueRanges::StandsForNotEntered(ChannelRanges::kWeirLength, m_length);
+  const double given = m_solveFor == kSolveForFlow ? m_head : m_flow;
+  return given == 0.0 || (WeirTypeUsesLength(m_weirType) &&
+                          ValueRanges::StandsForNotEntered(ChannelRanges::kWeirLength, m_length));
 }
 
 std::string EWeirCalcs::RangeRefusal() const {

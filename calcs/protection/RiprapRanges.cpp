@@ -34,6 +34,18 @@ ValueRanges::ValueRange BendRadiusRange(const char* field) {
   return {field, 0.0, 1e10, DisplayUnits::kLength};
 }
 
+ValueRanges::ValueRange ProjectionAngleRange(const char* field) {
+  return {field, 60.0, 80.0, DisplayUnits::kDegrees};
+}
+
+ValueRanges::ValueRange TransverseSlopeRange(const char* field) {
+  return {field, 0.0, 0.2, DisplayUnits::kNone, true, true};
+}
+
+ValueRanges::ValueRange TransitionSlopeRange(const char* field) {
+  return {field, 0.0, 10.0, DisplayUnits::kNone, true, true};
+}
+
 ValueRanges::ValueRange BankAngleRange(const char* field) {
   return {field, UnitConverter::ConvertUnits("degrees", "H:V", 46.0),
           UnitConverter::ConvertUnits("degrees", "H:V", 14.0), DisplayUnit{"H:V", "H:V", "", ""}};

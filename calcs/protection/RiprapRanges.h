@@ -47,6 +47,16 @@ ValueRanges::ValueRange NonNegativeRange(const char* field, const DisplayUnit& u
 // The range of a channel bend's radius (ft) under the field's name: up to the radius that
 // stands for a straight reach (999999999 ft).
 ValueRanges::ValueRange BendRadiusRange(const char* field);
+// The bendway weirs' angle of projection (degrees) under the field's name: 60 to 80.
+ValueRanges::ValueRange ProjectionAngleRange(const char* field);
+// The bendway weirs' transverse slope (ft/ft) under the field's name: more than 0 (a weir
+// of no slope cannot be laid out), at most 0.2.
+ValueRanges::ValueRange TransverseSlopeRange(const char* field);
+// The weir-to-bank transition slope under the field's name: more than 0, at most a slope's
+// 10. Its note advises the slopes from kFlattestTransitionSlope to kSteepestTransitionSlope.
+ValueRanges::ValueRange TransitionSlopeRange(const char* field);
+inline constexpr double kFlattestTransitionSlope = 0.5;
+inline constexpr double kSteepestTransitionSlope = 0.67;
 // The range of a bank angle (H:V) under the field's name: the side slope correction's,
 // from 46 degrees (0.966) to 14 degrees (4.011).
 ValueRanges::ValueRange BankAngleRange(const char* field);

@@ -3,6 +3,7 @@
 #include "calcs/protection/RiprapCalcs.h"
 #include "calcs/protection/RiprapRanges.h"
 #include "calcs/protection/RiprapUnits.h"
+#include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 
 namespace RiprapCalcs {
@@ -330,7 +331,7 @@ const StructureValue kStructureValues[] = {
      [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_spacing = v; },
      [](const ERiprapCalcs& c, int) { return WeirValue(c, "SPACING", &EBendwayWeirs::m_spacing); }},
     {"  Angle of Projection between the Bendway Weir and the Upstream Bankline Tangent", kBendway,
-     kNone, ValueLimit::kProjection,
+     kDegrees, ValueLimit::kProjection,
      [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_projectionAngle = v; },
      [](const ERiprapCalcs& c, int) {
        return WeirValue(c, "ANGLEOFPROJECTION", &EBendwayWeirs::m_projectionAngle);
@@ -340,7 +341,7 @@ const StructureValue kStructureValues[] = {
      [](const ERiprapCalcs& c, int) {
        return WeirValue(c, "TRANSVERSESLOPE", &EBendwayWeirs::m_transverseSlope);
      }},
-    {"  Weir-to-Bank Transition Slope", kBendway, kNone, ValueLimit::kZero,
+    {"  Weir-to-Bank Transition Slope", kBendway, kNone, ValueLimit::kTransitionSlope,
      [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_transitionSlope = v; },
      [](const ERiprapCalcs& c, int) {
        return WeirValue(c, "TRANSITIONSLOPE", &EBendwayWeirs::m_transitionSlope);
@@ -472,9 +473,13 @@ std::optional<ValueRanges::ValueRange> StructureValueRange(const StructureValue&
   switch (value.limit) {
     case ValueLimit::kZero:
     case ValueLimit::kSpacing:
-    case ValueLimit::kProjection:
-    case ValueLimit::kTransverseSlope:
       return RiprapRanges::NonNegativeRange(FieldName(value.caption), value.unit);
+    case ValueLimit::kProjection:
+      return RiprapRanges::ProjectionAngleRange(FieldName(value.caption));
+    case ValueLimit::kTransverseSlope:
+      return RiprapRanges::TransverseSlopeRange(FieldName(value.caption));
+    case ValueLimit::kTransitionSlope:
+      return RiprapRanges::TransitionSlopeRange(FieldName(value.caption));
     case ValueLimit::kSafetyFactor:
       return RiprapRanges::kSafetyFactor;
     case ValueLimit::kBendRadius:
@@ -484,6 +489,28 @@ std::optional<ValueRanges::ValueRange> StructureValueRange(const StructureValue&
     default:
       return std::nullopt;
   }
+}
+
+std::optional<ValueRanges::ValueRange> TypedValueRange(const StructureValue& value,
+                                                       const ERiprapCalcs& calc) {
+  const EBendwayWeirs& weirs = calc.Bendway().Weirs();
+  // Until the bendway has computed its spacings there is nothing to hold a spacing to.
+  if (value.limit == ValueLimit::kSpacing &&
+      (weirs.m_minSpacing != 0.0 || weirs.m_maxSpacing != 0.0)) {
+    return ValueRanges::ValueRange{FieldName(value.caption), weirs.m_minSpacing, weirs.m_maxSpacing,
+                                   value.unit};
+  }
+  return StructureValueRange(value);
+}
+
+std::string TypedValueWarning(const StructureValue& value, double stored) {
+  if (value.limit != ValueLimit::kTransitionSlope ||
+      (stored >= RiprapRanges::kFlattestTransitionSlope &&
+       stored <= RiprapRanges::kSteepestTransitionSlope)) {
+    return std::string();
+  }
+  return std::string(FieldName(value.caption)) + " " + TextHelpers::FormatCardReal(stored) +
+         " lies outside the 0.5 to 0.67 its note gives; it was kept.";
 }
 
 }  // namespace RiprapCalcs
