@@ -275,9 +275,17 @@ TEST_F(DlgRiprapTest, TypedValuesAreRefusedOrLimitedAsTheirRowsSay) {
   };
   const Case cases[] = {
       {ERiprapCalcs::REVETMENT, "  Local Depth of Flow", "-2", nullptr,
-       "Local Depth of Flow must be from 0 to 100000 ft."},
-      {ERiprapCalcs::REVETMENT, "  Local Depth of Flow", "200000", nullptr,
-       "Local Depth of Flow must be from 0 to 100000 ft."},
+       "Local Depth of Flow must be from 0 to 1000 ft."},
+      // A depth keeps a depth's range, whatever a road's overtopping length reaches.
+      {ERiprapCalcs::REVETMENT, "  Local Depth of Flow", "50000", nullptr,
+       "Local Depth of Flow must be from 0 to 1000 ft."},
+      {ERiprapCalcs::EMBANKMENT, "  Porosity", "45", nullptr,
+       "Porosity must be at least 0 and less than 1."},
+      {ERiprapCalcs::EMBANKMENT, "  Porosity", "0.45", "0.450", nullptr},
+      {ERiprapCalcs::EMBANKMENT, "  Angle of Repose", "90", nullptr,
+       "Angle of Repose must be at least 0 and less than 90 degrees."},
+      {ERiprapCalcs::CULVERT_APRON, "  Culvert Diameter", "150", nullptr,
+       "Culvert Diameter must be from 0 to 100 ft."},
       {ERiprapCalcs::REVETMENT, "  Safety Factor", "0.8", nullptr,
        "Safety factor must be from 1 to 100."},
       {ERiprapCalcs::REVETMENT, "  Bank Angle", "0.5", nullptr, kBankAngleRange},
@@ -293,7 +301,7 @@ TEST_F(DlgRiprapTest, TypedValuesAreRefusedOrLimitedAsTheirRowsSay) {
       {ERiprapCalcs::SPUR, "  Stability Coefficient", "0.123456789", "0.123", nullptr},
       {ERiprapCalcs::BOTTOMLESS_CULVERT, "  Invert Elevation", "-3", "-3.000", nullptr},
       {ERiprapCalcs::BOTTOMLESS_CULVERT, "  Contraction Scour + Long-Term Degradation", "-3",
-       nullptr, "Contraction Scour + Long-Term Degradation must be from 0 to 100000 ft."},
+       nullptr, "Contraction Scour + Long-Term Degradation must be from 0 to 1000 ft."},
       {ERiprapCalcs::CULVERT_APRON, "  Flow", "0.123456789", "0.123", nullptr},
       {ERiprapCalcs::CULVERT_APRON, "  Flow", "2e7", nullptr,
        "Flow must be from 0 to 10000000 cfs."},
@@ -496,7 +504,7 @@ TEST_F(DlgRiprapTest, AValueReadOutsideItsRangeShowsNoResults) {
          return analysis;
        },
        "  Specific Gravity of Riprap", "1500.000",
-       "Specific Gravity of Riprap must be from 0 to 1000.", "2.65",
+       "Specific Gravity of Riprap must be from 0 to 10.", "2.65",
        "  Weight of the Median Riprap Particle Size"},
       {"wave attack freeboard",
        [] {
@@ -504,7 +512,7 @@ TEST_F(DlgRiprapTest, AValueReadOutsideItsRangeShowsNoResults) {
          analysis.WaveAttack().SetFreeboard(123456.5);
          return analysis;
        },
-       "  Freeboard", "123456.500", "Freeboard must be from 0 to 100000 ft.", "1.5",
+       "  Freeboard", "123456.500", "Freeboard must be from 0 to 1000 ft.", "1.5",
        "  Weight of the Median Riprap Particle Size"},
       {"pier velocity",
        [] {
