@@ -187,8 +187,6 @@ class ECurbCalcs : public ZovCalcs::ECopyableCalc<ECurbCalcs> {
   // Ratio of the flow over a width next to the curb to the whole flow, at the stored spread.
   double FlowRatioOverWidth(double width, bool quiet) const;
   bool CheckInletDimensions(bool quiet) const;
-  // Notes each input read outside its range: it is kept as read.
-  void NoteInputsOutOfRange() const;
   // The steps of Calculate; false at the first that fails.
   bool ComputeGutterAndInlet(bool quiet);
   // Every result and the computed one of flow and spread back to 0.

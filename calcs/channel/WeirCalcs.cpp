@@ -221,13 +221,19 @@ bool EWeirCalcs::SolveVNotch() {
 
 const KeywordCards::CardTable<EWeirCalcs>& EWeirCalcs::Cards() {
   using namespace KeywordCards;
+  using namespace ChannelRanges;
   using Calc = EWeirCalcs;
   static const CardTable<Calc> table(
       CardLayout{},
       {TextCard<Calc>("WEIRNAME", &Calc::m_name), NotesCard<Calc>("WEIRNOTES", &Calc::m_notes),
-       RealCard<Calc>("COEFFICIENT", &Calc::m_coeff), RealCard<Calc>("WEIRLENGTH", &Calc::m_length),
+       RangedCard<Calc>("COEFFICIENT", &Calc::m_coeff, kWeirCoefficient),
+       RangedCard<Calc>("WEIRLENGTH", &Calc::m_length, kWeirLength,
+                        [](const Calc& weir) { return WeirTypeUsesLength(weir.m_weirType); }),
        KeptChoiceCard<Calc>("WEIRTYPE", &Calc::m_weirType, kNumWeirTypes),
-       RealCard<Calc>("WEIRFLOW", &Calc::m_flow), RealCard<Calc>("WEIRHEAD", &Calc::m_head),
+       RangedCard<Calc>("WEIRFLOW", &Calc::m_flow, kWeirFlow,
+                        [](const Calc& weir) { return weir.m_solveFor != kSolveForFlow; }),
+       RangedCard<Calc>("WEIRHEAD", &Calc::m_head, kWeirHead,
+                        [](const Calc& weir) { return weir.m_solveFor == kSolveForFlow; }),
        GuidCard<Calc>("WEIRGUID")});
   return table;
 }
@@ -244,21 +250,8 @@ bool EWeirCalcs::ReadFromFile(std::FILE* in) {
   // The coefficient card comes before the type card: a stored coefficient stays, one
   // of 0 (or none) takes the type's table value.
   SetWeirTypeKeepingCoeff(m_weirType, m_coeff);
-  NoteInputsOutOfRange();
+  Cards().NoteValuesOutOfRange(*this);
   return complete;
-}
-
-void EWeirCalcs::NoteInputsOutOfRange() const {
-  using namespace ChannelRanges;
-  if (m_solveFor == kSolveForFlow) {
-    ValueRanges::NoteOutOfRange("WEIRHEAD", kWeirHead, m_head);
-  } else {
-    ValueRanges::NoteOutOfRange("WEIRFLOW", kWeirFlow, m_flow);
-  }
-  ValueRanges::NoteOutOfRange("COEFFICIENT", kWeirCoefficient, m_coeff);
-  if (WeirTypeUsesLength(m_weirType)) {
-    ValueRanges::NoteOutOfRange("WEIRLENGTH", kWeirLength, m_length);
-  }
 }
 
 }  // namespace WeirCalcs

@@ -84,8 +84,6 @@ class EWeirCalcs : public ZovCalcs::ECopyableCalc<EWeirCalcs> {
   // The first input that the selected equation uses outside its range: its message in the
   // project's units, or empty.
   std::string RangeRefusal() const;
-  // Notes each input read outside its range: it is kept as read.
-  void NoteInputsOutOfRange() const;
   bool SolveWithLength();
   bool SolveVNotch();
 
