@@ -741,6 +741,9 @@ TEST_F(DlgRiprapTest, AStoredBendwayValueOutsideItsLimitsIsNamedInPlaceOfResults
     RiprapDialog dialog(calc, -1);
     EXPECT_EQ(dialog.LastRowText(), c.reason);
     EXPECT_FALSE(dialog.HasRow("Results will be shown when all the input is entered"));
+    if (c.angle == 20.0) {
+      SaveScreenshot(dialog.Dialog(), "riprap_bendway_stored_angle.png");
+    }
   }
 }
 
