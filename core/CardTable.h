@@ -15,6 +15,7 @@
 #include "core/CardReadReport.h"
 #include "core/KeywordCards.h"
 #include "core/TextHelpers.h"
+#include "core/ValueRange.h"
 
 namespace KeywordCards {
 
@@ -112,6 +113,8 @@ struct CardField {
   std::function<std::string(const Owner&)> outOfList{};
   // The block holds the card once (a value, not a row or a nested block that may repeat).
   bool once = false;
+  // For a value with a range: notes the owner's value when it lies outside (kept as read).
+  std::function<void(const Owner&)> noteRange{};
 };
 
 // A card of one value: parse takes it from the card, format gives the value's text.
@@ -136,6 +139,29 @@ template <typename Owner>
 CardField<Owner> RealCard(std::string keyword, double Owner::*member) {
   return ValueCard<Owner, double>(std::move(keyword), member, CardReal,
                                   [](double value) { return TextHelpers::FormatCardReal(value); });
+}
+
+// A card of a real that carries the range its value must lie in: once the block is read,
+// the table's NoteValuesOutOfRange notes a value outside it on the card's line, while
+// `applies` (when given) says the owner uses the value. RangedCard is a RealCard with one.
+template <typename Owner>
+CardField<Owner> RangedField(
+    CardField<Owner> field, double Owner::*member, const ValueRanges::ValueRange& range,
+    std::type_identity_t<std::function<bool(const Owner&)>> applies = nullptr) {
+  field.noteRange = [name = field.keyword, member, &range,
+                     applies = std::move(applies)](const Owner& owner) {
+    if (!applies || applies(owner)) {
+      ValueRanges::NoteOutOfRange(name.c_str(), range, owner.*member);
+    }
+  };
+  return field;
+}
+
+template <typename Owner>
+CardField<Owner> RangedCard(
+    std::string keyword, double Owner::*member, const ValueRanges::ValueRange& range,
+    std::type_identity_t<std::function<bool(const Owner&)>> applies = nullptr) {
+  return RangedField(RealCard(std::move(keyword), member), member, range, std::move(applies));
 }
 
 template <typename Owner>
@@ -362,6 +388,7 @@ template <typename Owner>
 CardField<Owner> Alias(CardField<Owner> field, std::string keyword) {
   field.keyword = std::move(keyword);
   field.write = nullptr;
+  field.noteRange = nullptr;  // the card it stands for notes the value
   return field;
 }
 
@@ -538,6 +565,16 @@ class CardTable {
       }
     }
     return std::string();
+  }
+
+  // Notes each ranged card's value that lies outside its range: after a read, once every
+  // card that says whether a value is used has been read.
+  void NoteValuesOutOfRange(const Owner& owner) const {
+    for (const CardField<Owner>& field : m_fields) {
+      if (field.noteRange) {
+        field.noteRange(owner);
+      }
+    }
   }
 
   // Whether a card of the table reads this keyword (in any case): how a reader of lines

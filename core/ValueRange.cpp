@@ -47,7 +47,8 @@ std::string BoundText(double bound, const DisplayUnit& unit, bool si, int decima
 }  // namespace
 
 bool InRange(const ValueRange& range, double value) {
-  if (std::isnan(value) || value > range.maximum) {
+  if (std::isnan(value) || value > range.maximum ||
+      (range.belowMaximum && value == range.maximum)) {
     return false;
   }
   return range.aboveMinimum ? value > range.minimum : value >= range.minimum;
@@ -61,8 +62,10 @@ std::string RangeMessage(const ValueRange& range, bool si) {
   const std::string units = si ? range.unit.siText : range.unit.usText;
   const std::string minimum = BoundText(range.minimum, range.unit, si, range.boundDecimals);
   const std::string maximum = BoundText(range.maximum, range.unit, si, range.boundDecimals);
-  const std::string bounds = range.aboveMinimum ? "more than " + minimum + " and at most " + maximum
-                                                : "from " + minimum + " to " + maximum;
+  const std::string lower = range.aboveMinimum ? "more than " + minimum : "at least " + minimum;
+  const std::string bounds = range.belowMaximum   ? lower + " and less than " + maximum
+                             : range.aboveMinimum ? lower + " and at most " + maximum
+                                                  : "from " + minimum + " to " + maximum;
   return std::string(range.field) + " must be " + bounds + (units.empty() ? "" : " " + units) + ".";
 }
 

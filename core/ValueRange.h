@@ -20,6 +20,7 @@ struct ValueRange {
   // A 0 below the range is a value entered that the analysis cannot use (a water unit
   // weight of 0), never one not entered yet: a file holding it is noted.
   bool zeroIsEntry = false;
+  bool belowMaximum = false;  // the maximum itself is outside (an angle of 90 degrees)
   // Decimals of the bounds as messages give them, where a note beside the field gives them so
   // (-1: six significant digits).
   int boundDecimals = -1;

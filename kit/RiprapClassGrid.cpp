@@ -152,6 +152,9 @@ void EditRiprapClassCurve(int row, const CSpreadSheetTavik& grid, ERiprapClass& 
     };
   }
   if (EditXYSeries(working, parent, rules) && !readOnly) {
+    // The units the editor showed belong to its run too: the sizes come back in inches
+    // whichever it showed, and the stored curve keeps its own flag.
+    working.SetConvertUnits(curve->GetConvertUnits());
     *curve = working;
   }
 }

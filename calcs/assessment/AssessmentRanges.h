@@ -31,4 +31,10 @@ inline constexpr ValueRange kDiameter{"Diameter", 0.0, 1200.0, kBarrelSize, true
 inline constexpr ValueRange kWaterDepth{"Water depth", 0.0, 1000.0, DisplayUnits::kLength};
 inline constexpr ValueRange kFlowVelocity{"Flow velocity", 0.0, 100.0, kVelocity};
 
+// Every range of the table, for the checks that hold across the tables.
+inline constexpr const ValueRange* kAllRanges[] = {
+    &kWaypoint, &kBarrelCount, &kBarrelLength, &kSkew,       &kUpstreamCover, &kDownstreamCover,
+    &kSpan,     &kRise,        &kDiameter,     &kWaterDepth, &kFlowVelocity,
+};
+
 }  // namespace AssessmentRanges

@@ -10,23 +10,26 @@ namespace {
 
 const KeywordCards::CardTable<ECulvertInfo>& Cards() {
   using namespace KeywordCards;
+  using namespace AssessmentRanges;
   using Info = ECulvertInfo;
   // Codes outside their lists are kept: the texts show them as not recognised.
   static const CardTable<Info> table(
       CardLayout{},
       {IntCard("NOOFBARRELS", &Info::m_noOfBarrels),
-       RealCard("BARRELLENGTH", &Info::m_barrelLength),
+       RangedCard("BARRELLENGTH", &Info::m_barrelLength, kBarrelLength),
        KeptChoiceCard("BARRELSLOPE", &Info::m_barrelSlope, kBarrelSlopeCount),
-       RealCard("SKEW", &Info::m_skew), RealCard("UPSTREAMCOVER", &Info::m_upstreamCover),
-       RealCard("DOWNSTREAMCOVER", &Info::m_downstreamCover),
+       RangedCard("SKEW", &Info::m_skew, kSkew),
+       RangedCard("UPSTREAMCOVER", &Info::m_upstreamCover, kUpstreamCover),
+       RangedCard("DOWNSTREAMCOVER", &Info::m_downstreamCover, kDownstreamCover),
        KeptChoiceCard("BARRELSHAPE", &Info::m_barrelShape, kBarrelShapeCount),
-       RealCard("SPAN", &Info::m_span), RealCard("RISE", &Info::m_rise),
+       RangedCard("SPAN", &Info::m_span, kSpan), RangedCard("RISE", &Info::m_rise, kRise),
        KeptChoiceCard("MATERIAL", &Info::m_material, kPipeMaterialCount),
        KeptChoiceCard("UPSTREAMAPPURTENANCE", &Info::m_upstreamAppurtenance, kAppurtenanceCount),
        KeptChoiceCard("DOWNSTREAMAPPURTENANCE", &Info::m_downstreamAppurtenance,
                       kAppurtenanceCount),
        KeptChoiceCard("WATERPRESENT", &Info::m_waterPresent, kAnswerCodeCount),
-       RealCard("WATERDEPTH", &Info::m_waterDepth), RealCard("FLOWVELOCITY", &Info::m_flowVelocity),
+       RangedCard("WATERDEPTH", &Info::m_waterDepth, kWaterDepth),
+       RangedCard("FLOWVELOCITY", &Info::m_flowVelocity, kFlowVelocity),
        KeptChoiceCard("POSSIBLEAOPFISHPASSAGE", &Info::m_possibleAopFishPassage, kAnswerCodeCount),
        KeptChoiceCard("UTILITIESPRESENT", &Info::m_utilitiesPresent, kAnswerCodeCount),
        // The keyword keeps the file format's spelling; the list may span lines.
@@ -51,15 +54,9 @@ bool ECulvertInfo::ReadFromFile(std::FILE* in) {
   const bool complete = Cards().Read(*this, in, "ENDCULVERTINFO");
   using namespace AssessmentRanges;
   using ValueRanges::NoteOutOfRange;
+  // The count of barrels is a whole number, which no real card holds.
   NoteOutOfRange("NOOFBARRELS", kBarrelCount, m_noOfBarrels);
-  NoteOutOfRange("BARRELLENGTH", kBarrelLength, m_barrelLength);
-  NoteOutOfRange("SKEW", kSkew, m_skew);
-  NoteOutOfRange("UPSTREAMCOVER", kUpstreamCover, m_upstreamCover);
-  NoteOutOfRange("DOWNSTREAMCOVER", kDownstreamCover, m_downstreamCover);
-  NoteOutOfRange("SPAN", kSpan, m_span);
-  NoteOutOfRange("RISE", kRise, m_rise);
-  NoteOutOfRange("WATERDEPTH", kWaterDepth, m_waterDepth);
-  NoteOutOfRange("FLOWVELOCITY", kFlowVelocity, m_flowVelocity);
+  Cards().NoteValuesOutOfRange(*this);
   return complete;
 }
 

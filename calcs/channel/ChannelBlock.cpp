@@ -144,6 +144,14 @@ const KeywordCards::CardTable<EChannelCalcs>& EChannelCalcs::Cards() {
   };
   const CardField<Calc> maxShear =
       RealCard<Calc>("CALCMAXSHEARSTRESS", &Calc::m_calcMaxShearStress);
+  // The shape's dimensions are noted outside their ranges only for the shapes that use them.
+  using namespace ChannelRanges;
+  const auto hasSideSlopes = [](const Calc& c) {
+    return c.m_channelType == TRAPEZOIDAL || c.m_channelType == TRIANGULAR;
+  };
+  const auto hasSpanAndRise = [](const Calc& c) {
+    return c.m_channelType == ELLIPTICAL || c.m_channelType == BOX;
+  };
   static const CardTable<Calc> table(
       CardLayout{},
       {TextCard<Calc>("CHANNELNAME", &Calc::m_name),
@@ -159,14 +167,21 @@ const KeywordCards::CardTable<EChannelCalcs>& EChannelCalcs::Cards() {
           return true;
         },
         nullptr},
-       ValueCard<Calc, double>("FLOW", &Calc::m_flow, CardReal, FormatFlow),
-       RealCard<Calc>("SIDESLOPE1", &Calc::m_sideSlope1),
-       RealCard<Calc>("SIDESLOPE2", &Calc::m_sideSlope2),
-       RealCard<Calc>("WIDTH", &Calc::m_width),
-       RealCard<Calc>("DEPTH", &Calc::m_depth),
-       RealCard<Calc>("LONGSLOPE", &Calc::m_longSlope),
-       RealCard<Calc>("MANNINGS", &Calc::m_mannings),
-       RealCard<Calc>("PIPEDIAMETER", &Calc::m_pipeDiameter),
+       RangedField<Calc>(ValueCard<Calc, double>("FLOW", &Calc::m_flow, CardReal, FormatFlow),
+                         &Calc::m_flow, kChannelFlow,
+                         [](const Calc& c) { return c.m_solveFor == 1; }),
+       RangedCard<Calc>("SIDESLOPE1", &Calc::m_sideSlope1, kSideSlope, hasSideSlopes),
+       RangedCard<Calc>("SIDESLOPE2", &Calc::m_sideSlope2, kSideSlope, hasSideSlopes),
+       RangedCard<Calc>("WIDTH", &Calc::m_width, kChannelWidth,
+                        [](const Calc& c) {
+                          return c.m_channelType == TRAPEZOIDAL || c.m_channelType == RECTANGULAR;
+                        }),
+       RangedCard<Calc>("DEPTH", &Calc::m_depth, kChannelDepth,
+                        [](const Calc& c) { return c.m_solveFor != 1; }),
+       RangedCard<Calc>("LONGSLOPE", &Calc::m_longSlope, kChannelSlope),
+       RangedCard<Calc>("MANNINGS", &Calc::m_mannings, kChannelManningsN),
+       RangedCard<Calc>("PIPEDIAMETER", &Calc::m_pipeDiameter, kPipeDiameter,
+                        [](const Calc& c) { return c.m_channelType == CIRCULAR; }),
        RealCard<Calc>("HYDRADIUS", &Calc::m_hydRadius),
        RealCard<Calc>("PERMSHEARSTRESS", &Calc::m_permShearStress),
        maxShear,
@@ -184,8 +199,8 @@ const KeywordCards::CardTable<EChannelCalcs>& EChannelCalcs::Cards() {
        RealCard<Calc>("STABILITYFACTOR", &Calc::m_stabilityFactor),
        IntCard<Calc>("USELINING", &Calc::m_useLining),
        IntCard<Calc>("OVERRIDE", &Calc::m_override),
-       RealCard<Calc>("RISE", &Calc::m_rise),
-       RealCard<Calc>("SPAN", &Calc::m_span),
+       RangedCard<Calc>("RISE", &Calc::m_rise, kRise, hasSpanAndRise),
+       RangedCard<Calc>("SPAN", &Calc::m_span, kSpan, hasSpanAndRise),
        {"CROSSSECTIONREADONLY",
         [](Calc& calc, Card& card, std::FILE*) {
           calc.m_tailwater.section.readOnly = CardFlag(card);
@@ -215,43 +230,8 @@ bool EChannelCalcs::WriteToFile(std::FILE* out) const {
 
 bool EChannelCalcs::ReadFromFile(std::FILE* in) {
   const bool complete = Cards().Read(*this, in, kEndKeyword);
-  NoteInputsOutOfRange();
+  Cards().NoteValuesOutOfRange(*this);
   return complete;
-}
-
-void EChannelCalcs::NoteInputsOutOfRange() const {
-  using namespace ChannelRanges;
-  using ValueRanges::NoteOutOfRange;
-  if (m_solveFor == 1) {
-    NoteOutOfRange("FLOW", kChannelFlow, m_flow);
-  } else {
-    NoteOutOfRange("DEPTH", kChannelDepth, m_depth);
-  }
-  NoteOutOfRange("LONGSLOPE", kChannelSlope, m_longSlope);
-  NoteOutOfRange("MANNINGS", kChannelManningsN, m_mannings);
-  switch (m_channelType) {
-    case TRAPEZOIDAL:
-    case TRIANGULAR:
-      NoteOutOfRange("SIDESLOPE1", kSideSlope, m_sideSlope1);
-      NoteOutOfRange("SIDESLOPE2", kSideSlope, m_sideSlope2);
-      if (m_channelType == TRAPEZOIDAL) {
-        NoteOutOfRange("WIDTH", kChannelWidth, m_width);
-      }
-      break;
-    case RECTANGULAR:
-      NoteOutOfRange("WIDTH", kChannelWidth, m_width);
-      break;
-    case CIRCULAR:
-      NoteOutOfRange("PIPEDIAMETER", kPipeDiameter, m_pipeDiameter);
-      break;
-    case ELLIPTICAL:
-    case BOX:
-      NoteOutOfRange("SPAN", kSpan, m_span);
-      NoteOutOfRange("RISE", kRise, m_rise);
-      break;
-    default:
-      break;
-  }
 }
 
 }  // namespace ChannelCalcs

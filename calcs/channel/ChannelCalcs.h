@@ -207,8 +207,6 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
  private:
   // The block's cards: one table writes and reads them.
   static const KeywordCards::CardTable<EChannelCalcs>& Cards();
-  // An input of the channel's shape and solve read outside its range is kept and noted.
-  void NoteInputsOutOfRange() const;
   // Sets every result of a solve to 0: the flow too when it was being computed.
   void ClearResults();
   bool IsVegetativeLining() const;

@@ -264,20 +264,21 @@ bool ECurbCalcs::IsInletInputComplete() const {
 
 const KeywordCards::CardTable<ECurbCalcs>& ECurbCalcs::Cards() {
   using namespace KeywordCards;
+  using namespace ChannelRanges;
   using Calc = ECurbCalcs;
   static const CardTable<Calc> table(
       CardLayout{},
       {TextCard<Calc>("CURBNAME", &Calc::m_name),
        NotesCard<Calc>("CURBNOTES", &Calc::m_notes),
        KeptChoiceCard<Calc>("LOCATION", &Calc::m_location, kLocationCount),
-       RealCard<Calc>("INLETLENGTH", &Calc::m_inletLength),
+       RangedCard<Calc>("INLETLENGTH", &Calc::m_inletLength, kCurbInletLength),
        ChoiceCard<Calc>("UNKNOWN", &Calc::m_unknown, kUnknownCount),
-       RealCard<Calc>("GRATEWIDTH", &Calc::m_grateWidth),
-       RealCard<Calc>("GRATELENGTH", &Calc::m_grateLength),
+       RangedCard<Calc>("GRATEWIDTH", &Calc::m_grateWidth, kGrateWidth),
+       RangedCard<Calc>("GRATELENGTH", &Calc::m_grateLength, kGrateLength),
        RealCard<Calc>("GUTTERDEPRESSION", &Calc::m_gutterDepression),
-       RealCard<Calc>("LOCALDEPRESSION", &Calc::m_localDepression),
+       RangedCard<Calc>("LOCALDEPRESSION", &Calc::m_localDepression, kCurbLocalDepression),
        RealCard<Calc>("EFFICIENCY", &Calc::m_efficiency),
-       RealCard<Calc>("LONGSLOPE", &Calc::m_longSlope),
+       RangedCard<Calc>("LONGSLOPE", &Calc::m_longSlope, kCurbLongSlope),
        // Written as a flag; any positive value reads as set (and is noted).
        {"DEFINEGUTTERSLOPE",
         [](Calc& calc, Card& card, std::FILE*) {
@@ -286,30 +287,31 @@ const KeywordCards::CardTable<ECurbCalcs>& ECurbCalcs::Cards() {
           return true;
         },
         FlagCard<Calc>("DEFINEGUTTERSLOPE", &Calc::m_defineGutterSlope).write},
-       RealCard<Calc>("GUTTERSLOPE", &Calc::m_gutterSlope),
-       RealCard<Calc>("GUTTERWIDTH", &Calc::m_gutterWidth),
-       RealCard<Calc>("PAVEMENTSLOPE", &Calc::m_pavementSlope),
-       RealCard<Calc>("WIDTHOFSPREAD", &Calc::m_spreadWidth),
+       RangedCard<Calc>("GUTTERSLOPE", &Calc::m_gutterSlope, kCurbGutterSlope,
+                        [](const Calc& curb) { return curb.m_defineGutterSlope; }),
+       RangedCard<Calc>("GUTTERWIDTH", &Calc::m_gutterWidth, kCurbGutterWidth),
+       RangedCard<Calc>("PAVEMENTSLOPE", &Calc::m_pavementSlope, kCurbPavementSlope),
+       RangedCard<Calc>("WIDTHOFSPREAD", &Calc::m_spreadWidth, kCurbSpread,
+                        [](const Calc& curb) { return curb.m_unknown == kFlowFromSpread; }),
        RealCard<Calc>("AREAOFFLOW", &Calc::m_flowArea),
        RealCard<Calc>("VELOCITY", &Calc::m_velocity),
        RealCard<Calc>("INTERCEPTEDFLOW", &Calc::m_interceptedFlow),
-       RealCard<Calc>("OPENING", &Calc::m_opening),
-       RealCard<Calc>("PERCENTCLOGGING", &Calc::m_percentClogging),
+       RangedCard<Calc>("OPENING", &Calc::m_opening, kCurbOpeningHeight),
+       RangedCard<Calc>("PERCENTCLOGGING", &Calc::m_percentClogging, kPercentClogging),
        RealCard<Calc>("GRATEPERIMETER", &Calc::m_perimeter),
        RealCard<Calc>("GRATEEFFPERIMETER", &Calc::m_effPerimeter),
        RealCard<Calc>("GRATEFLOWAREA", &Calc::m_openingArea),
        RealCard<Calc>("GRATEEFFFLOWAREA", &Calc::m_effOpeningArea),
        RealCard<Calc>("GRATEDEPTH", &Calc::m_grateDepth),
        RealCard<Calc>("COMPUTEDGRATEDEPTH", &Calc::m_computedGrateDepth),
-       // The spread at a sag inlet is computed again, never read.
-       {"COMPUTEDSPREADWIDTH", nullptr,
-        RealCard<Calc>("COMPUTEDSPREADWIDTH", &Calc::m_sagSpreadWidth).write},
+       RealCard<Calc>("COMPUTEDSPREADWIDTH", &Calc::m_sagSpreadWidth),
        RealCard<Calc>("BYPASSFLOW", &Calc::m_bypassFlow),
-       RealCard<Calc>("MANNINGS", &Calc::m_manningsN),
+       RangedCard<Calc>("MANNINGS", &Calc::m_manningsN, kCurbManningsN),
        RealCard<Calc>("SPLASHOVERVELOCITY", &Calc::m_splashOverVelocity),
        RealCard<Calc>("DEFINESPLASHVELOCITY", &Calc::m_definedSplashVelocity),
        RealCard<Calc>("DEFINEOPENINGRATIO", &Calc::m_definedOpeningRatio),
-       RealCard<Calc>("DESIGNFLOW", &Calc::m_flow),
+       RangedCard<Calc>("DESIGNFLOW", &Calc::m_flow, kCurbFlow,
+                        [](const Calc& curb) { return curb.m_unknown != kFlowFromSpread; }),
        KeptChoiceCard<Calc>("INLETTYPE", &Calc::m_inletType, kInletTypeCount),
        KeptChoiceCard<Calc>("GRATETYPE", &Calc::m_grateType, GrateTypes::kGrateTypeCount),
        RealCard<Calc>("CALCULATEDFLOW", &Calc::m_calculatedFlow),
@@ -339,31 +341,8 @@ bool ECurbCalcs::WriteToFile(std::FILE* out) const {
 
 bool ECurbCalcs::ReadFromFile(std::FILE* in) {
   const bool complete = Cards().Read(*this, in, "ENDCURBCALC");
-  NoteInputsOutOfRange();
+  Cards().NoteValuesOutOfRange(*this);
   return complete;
-}
-
-void ECurbCalcs::NoteInputsOutOfRange() const {
-  using namespace ChannelRanges;
-  using ValueRanges::NoteOutOfRange;
-  NoteOutOfRange("LONGSLOPE", kCurbLongSlope, m_longSlope);
-  NoteOutOfRange("PAVEMENTSLOPE", kCurbPavementSlope, m_pavementSlope);
-  if (m_defineGutterSlope) {
-    NoteOutOfRange("GUTTERSLOPE", kCurbGutterSlope, m_gutterSlope);
-  }
-  NoteOutOfRange("MANNINGS", kCurbManningsN, m_manningsN);
-  NoteOutOfRange("GUTTERWIDTH", kCurbGutterWidth, m_gutterWidth);
-  if (m_unknown == kFlowFromSpread) {
-    NoteOutOfRange("WIDTHOFSPREAD", kCurbSpread, m_spreadWidth);
-  } else {
-    NoteOutOfRange("DESIGNFLOW", kCurbFlow, m_flow);
-  }
-  NoteOutOfRange("GRATEWIDTH", kGrateWidth, m_grateWidth);
-  NoteOutOfRange("GRATELENGTH", kGrateLength, m_grateLength);
-  NoteOutOfRange("INLETLENGTH", kCurbInletLength, m_inletLength);
-  NoteOutOfRange("OPENING", kCurbOpeningHeight, m_opening);
-  NoteOutOfRange("LOCALDEPRESSION", kCurbLocalDepression, m_localDepression);
-  NoteOutOfRange("PERCENTCLOGGING", kPercentClogging, m_percentClogging);
 }
 
 }  // namespace CurbCalcs

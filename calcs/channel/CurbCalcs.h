@@ -110,6 +110,10 @@ class ECurbCalcs : public ZovCalcs::ECopyableCalc<ECurbCalcs> {
   void SetInletLength(double value) { m_inletLength = value; }
   int GetUnknown() const { return m_unknown; }
   void SetUnknown(int value) { m_unknown = value; }
+  // What is solved for is the unknown that the UNKNOWN card holds, so that a project read
+  // again solves, shows and reports what it was saved with.
+  int GetSolveFor() const override { return m_unknown; }
+  void SetSolveFor(const int& solveFor) override { m_unknown = solveFor; }
   double GetGrateWidth() const { return m_grateWidth; }
   void SetGrateWidth(double value) { m_grateWidth = value; }
   double GetGrateLength() const { return m_grateLength; }
@@ -183,8 +187,6 @@ class ECurbCalcs : public ZovCalcs::ECopyableCalc<ECurbCalcs> {
   // Ratio of the flow over a width next to the curb to the whole flow, at the stored spread.
   double FlowRatioOverWidth(double width, bool quiet) const;
   bool CheckInletDimensions(bool quiet) const;
-  // Notes each input read outside its range: it is kept as read.
-  void NoteInputsOutOfRange() const;
   // The steps of Calculate; false at the first that fails.
   bool ComputeGutterAndInlet(bool quiet);
   // Every result and the computed one of flow and spread back to 0.

@@ -19,9 +19,10 @@ constexpr int kLocationCount = kInSag + 1;
 
 const KeywordCards::CardTable<EDitchInletCalcs>& EDitchInletCalcs::Cards() {
   using namespace KeywordCards;
+  using namespace ChannelRanges;
   using Calc = EDitchInletCalcs;
   const CardField<Calc> distance =
-      RealCard<Calc>("DITCH_INLET_DISTANCE_TO_BLOCK", &Calc::m_distanceToBlock);
+      RangedCard<Calc>("DITCH_INLET_DISTANCE_TO_BLOCK", &Calc::m_distanceToBlock, kDistanceToBlock);
   static const CardTable<Calc> table(
       CardLayout{},
       {TextCard<Calc>("DITCH_INLET_NAME", &Calc::m_name),
@@ -30,11 +31,11 @@ const KeywordCards::CardTable<EDitchInletCalcs>& EDitchInletCalcs::Cards() {
        KeptChoiceCard<Calc>("DITCH_INLET_LOCATION", &Calc::m_location, kLocationCount),
        distance,
        Alias(distance, "DITCH_DISTANCE_TO_BLOCK"),
-       RealCard<Calc>("DITCH_INLET_GRATE_WIDTH", &Calc::m_grateWidth),
-       RealCard<Calc>("DITCH_INLET_GRATE_LENGTH", &Calc::m_grateLength),
+       RangedCard<Calc>("DITCH_INLET_GRATE_WIDTH", &Calc::m_grateWidth, kGrateWidth),
+       RangedCard<Calc>("DITCH_INLET_GRATE_LENGTH", &Calc::m_grateLength, kGrateLength),
        RealCard<Calc>("DITCH_INLET_EFFICIENCY", &Calc::m_efficiency),
        RealCard<Calc>("DITCH_INLET_INTERCEPTED_FLOW", &Calc::m_interceptedFlow),
-       RealCard<Calc>("DITCH_INLET_PERCENT_CLOGGING", &Calc::m_percentClogging),
+       RangedCard<Calc>("DITCH_INLET_PERCENT_CLOGGING", &Calc::m_percentClogging, kPercentClogging),
        RealCard<Calc>("DITCH_INLET_GRATE_PERIMETER", &Calc::m_perimeter),
        RealCard<Calc>("DITCH_INLET_GRATE_EFF_PERIMETER", &Calc::m_effPerimeter),
        RealCard<Calc>("DITCH_INLET_GRATE_AREA", &Calc::m_openingArea),
@@ -94,11 +95,7 @@ bool EDitchInletCalcs::WriteToFile(std::FILE* out) const {
 
 bool EDitchInletCalcs::ReadFromFile(std::FILE* in) {
   const bool complete = Cards().Read(*this, in, "END_DITCH_INLET_CALC");
-  using namespace ChannelRanges;
-  ValueRanges::NoteOutOfRange("DITCH_INLET_GRATE_WIDTH", kGrateWidth, m_grateWidth);
-  ValueRanges::NoteOutOfRange("DITCH_INLET_GRATE_LENGTH", kGrateLength, m_grateLength);
-  ValueRanges::NoteOutOfRange("DITCH_INLET_PERCENT_CLOGGING", kPercentClogging, m_percentClogging);
-  ValueRanges::NoteOutOfRange("DITCH_INLET_DISTANCE_TO_BLOCK", kDistanceToBlock, m_distanceToBlock);
+  Cards().NoteValuesOutOfRange(*this);
   return complete;
 }
 

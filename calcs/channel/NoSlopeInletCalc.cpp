@@ -117,17 +117,19 @@ bool ENoSlopeCalc::Compute() {
 
 const KeywordCards::CardTable<ENoSlopeCalc>& ENoSlopeCalc::Cards() {
   using namespace KeywordCards;
+  using namespace ChannelRanges;
   using Calc = ENoSlopeCalc;
   // Every card but the GUID begins with a tab, which counts in the keyword's field.
   static const CardTable<Calc> table(
       CardLayout{"\t", 20, true},
       {WithLayout(GuidCard<Calc>("NOSLOPEGUID"), CardLayout{}),
-       TextCard<Calc>("NOSLOPENAME", &Calc::m_name), RealCard<Calc>("RUNOFFC", &Calc::m_runoffC),
-       RealCard<Calc>("RAINFALLINTENSITY", &Calc::m_rainfallIntensity),
-       RealCard<Calc>("DECKWIDTH", &Calc::m_deckWidth),
-       RealCard<Calc>("CROSSSLOPE", &Calc::m_crossSlope),
-       RealCard<Calc>("MANNINGSN", &Calc::m_manningsN),
-       RealCard<Calc>("TOPWIDTH", &Calc::m_topWidth),
+       TextCard<Calc>("NOSLOPENAME", &Calc::m_name),
+       RangedCard<Calc>("RUNOFFC", &Calc::m_runoffC, kNoSlopeRunoffC),
+       RangedCard<Calc>("RAINFALLINTENSITY", &Calc::m_rainfallIntensity, kNoSlopeIntensity),
+       RangedCard<Calc>("DECKWIDTH", &Calc::m_deckWidth, kNoSlopeRoadwayWidth),
+       RangedCard<Calc>("CROSSSLOPE", &Calc::m_crossSlope, kNoSlopeCrossSlope),
+       RangedCard<Calc>("MANNINGSN", &Calc::m_manningsN, kNoSlopeManningsN),
+       RangedCard<Calc>("TOPWIDTH", &Calc::m_topWidth, kNoSlopeTopWidth),
        // Ours: without it the calculator's notes would be lost on every save.
        NotesCard<Calc>("NOSLOPENOTES", &Calc::m_notes)});
   return table;
@@ -139,13 +141,7 @@ bool ENoSlopeCalc::WriteToFile(std::FILE* out) const {
 
 bool ENoSlopeCalc::ReadFromFile(std::FILE* in) {
   const bool complete = Cards().Read(*this, in, "ENDNOSLOPEINLETCALC");
-  using namespace ChannelRanges;
-  ValueRanges::NoteOutOfRange("RUNOFFC", kNoSlopeRunoffC, m_runoffC);
-  ValueRanges::NoteOutOfRange("RAINFALLINTENSITY", kNoSlopeIntensity, m_rainfallIntensity);
-  ValueRanges::NoteOutOfRange("DECKWIDTH", kNoSlopeRoadwayWidth, m_deckWidth);
-  ValueRanges::NoteOutOfRange("CROSSSLOPE", kNoSlopeCrossSlope, m_crossSlope);
-  ValueRanges::NoteOutOfRange("MANNINGSN", kNoSlopeManningsN, m_manningsN);
-  ValueRanges::NoteOutOfRange("TOPWIDTH", kNoSlopeTopWidth, m_topWidth);
+  Cards().NoteValuesOutOfRange(*this);
   return complete;
 }
 

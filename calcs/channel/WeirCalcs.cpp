@@ -113,7 +113,20 @@ bool EWeirCalcs::Calculate(bool quiet) {
     (m_solveFor == kSolveForFlow ? m_flow : m_head) = 0.0;
     return false;
   }
-  return WeirTypeUsesLength(m_weirType) ? SolveWithLength() : SolveVNotch();
+  const bool solved = WeirTypeUsesLength(m_weirType) ? SolveWithLength() : SolveVNotch();
+  if (!solved && !quiet) {
+    ZovCalcs::ShowMessageBox(WhyNoResult(),
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+  }
+  return solved;
+}
+
+std::string EWeirCalcs::WhyNoResult() const {
+  if (std::string refusal = Refusal(); !refusal.empty()) {
+    return refusal;
+  }
+  return m_solveFor == kSolveForFlow ? "Enter a head greater than zero."
+                                     : "Enter a flow greater than zero.";
 }
 
 std::string EWeirCalcs::Refusal() const {
@@ -127,8 +140,9 @@ std::string EWeirCalcs::Refusal() const {
 }
 
 bool EWeirCalcs::AwaitsInput() const {
-  return WeirTypeUsesLength(m_weirType) &&
-         ValueRanges::StandsForNotEntered(ChannelRanges::kWeirLength, m_length);
+  const double given = m_solveFor == kSolveForFlow ? m_head : m_flow;
+  return given == 0.0 || (WeirTypeUsesLength(m_weirType) &&
+                          ValueRanges::StandsForNotEntered(ChannelRanges::kWeirLength, m_length));
 }
 
 std::string EWeirCalcs::RangeRefusal() const {
@@ -204,13 +218,19 @@ bool EWeirCalcs::SolveVNotch() {
 
 const KeywordCards::CardTable<EWeirCalcs>& EWeirCalcs::Cards() {
   using namespace KeywordCards;
+  using namespace ChannelRanges;
   using Calc = EWeirCalcs;
   static const CardTable<Calc> table(
       CardLayout{},
       {TextCard<Calc>("WEIRNAME", &Calc::m_name), NotesCard<Calc>("WEIRNOTES", &Calc::m_notes),
-       RealCard<Calc>("COEFFICIENT", &Calc::m_coeff), RealCard<Calc>("WEIRLENGTH", &Calc::m_length),
+       RangedCard<Calc>("COEFFICIENT", &Calc::m_coeff, kWeirCoefficient),
+       RangedCard<Calc>("WEIRLENGTH", &Calc::m_length, kWeirLength,
+                        [](const Calc& weir) { return WeirTypeUsesLength(weir.m_weirType); }),
        KeptChoiceCard<Calc>("WEIRTYPE", &Calc::m_weirType, kNumWeirTypes),
-       RealCard<Calc>("WEIRFLOW", &Calc::m_flow), RealCard<Calc>("WEIRHEAD", &Calc::m_head),
+       RangedCard<Calc>("WEIRFLOW", &Calc::m_flow, kWeirFlow,
+                        [](const Calc& weir) { return weir.m_solveFor != kSolveForFlow; }),
+       RangedCard<Calc>("WEIRHEAD", &Calc::m_head, kWeirHead,
+                        [](const Calc& weir) { return weir.m_solveFor == kSolveForFlow; }),
        GuidCard<Calc>("WEIRGUID")});
   return table;
 }
@@ -227,21 +247,8 @@ bool EWeirCalcs::ReadFromFile(std::FILE* in) {
   // The coefficient card comes before the type card: a stored coefficient stays, one
   // of 0 (or none) takes the type's table value.
   SetWeirTypeKeepingCoeff(m_weirType, m_coeff);
-  NoteInputsOutOfRange();
+  Cards().NoteValuesOutOfRange(*this);
   return complete;
-}
-
-void EWeirCalcs::NoteInputsOutOfRange() const {
-  using namespace ChannelRanges;
-  if (m_solveFor == kSolveForFlow) {
-    ValueRanges::NoteOutOfRange("WEIRHEAD", kWeirHead, m_head);
-  } else {
-    ValueRanges::NoteOutOfRange("WEIRFLOW", kWeirFlow, m_flow);
-  }
-  ValueRanges::NoteOutOfRange("COEFFICIENT", kWeirCoefficient, m_coeff);
-  if (WeirTypeUsesLength(m_weirType)) {
-    ValueRanges::NoteOutOfRange("WEIRLENGTH", kWeirLength, m_length);
-  }
 }
 
 }  // namespace WeirCalcs

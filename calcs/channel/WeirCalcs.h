@@ -54,11 +54,14 @@ class EWeirCalcs : public ZovCalcs::ECopyableCalc<EWeirCalcs> {
   // negative input; a negative input is refused with a message unless quiet.
   virtual bool Calculate(bool quiet);
   // Whether an input that the type's equation uses is not entered yet (the crest length
-  // of a new weir): a computation would refuse it by name.
+  // of a new weir, its given head or flow of 0): a computation would say so by name.
   bool AwaitsInput() const;
   // The words a computation refuses these inputs with, in the project's units (empty when
   // it would compute): a type outside its list, a negative input, or one outside its range.
   std::string Refusal() const;
+  // Why the weir computes no result: its refusal, else the given head or flow of 0 that
+  // leaves nothing to solve for.
+  std::string WhyNoResult() const;
 
   double GetCoeff() const { return m_coeff; }
   void SetCoeff(double coeff) { m_coeff = coeff; }
@@ -86,8 +89,6 @@ class EWeirCalcs : public ZovCalcs::ECopyableCalc<EWeirCalcs> {
   // The first input that the selected equation uses outside its range: its message in the
   // project's units, or empty.
   std::string RangeRefusal() const;
-  // Notes each input read outside its range: it is kept as read.
-  void NoteInputsOutOfRange() const;
   bool SolveWithLength();
   bool SolveVNotch();
 

@@ -180,7 +180,7 @@ const KeywordCards::CardTable<EDigitalGradationMainCalc>& EDigitalGradationMainC
       {GuidCard<Set>("DIGIGRADGUID"),
        WithLayout(TextCard<Set>("DIGIGRADNAME", &Set::m_name), CardLayout{"\t", 20, true}),
        IntCard("COUNTTYPE", &Set::m_countType),
-       RealCard("CORRECTIONFACTOR", &Set::m_correctionFactor),
+       RangedCard("CORRECTIONFACTOR", &Set::m_correctionFactor, GradationRanges::kCorrectionFactor),
        FlagCard("WEIGHTCONTAINER", &Set::m_weightContainer),
        FlagCard("ADVANCEDCONTROLS", &Set::m_advancedControls),
        // Only the photographs in use: hidden ones are neither saved nor copied. Readers
@@ -223,8 +223,7 @@ bool EDigitalGradationMainCalc::ReadFromFile(std::FILE* in) {
   m_gradations.clear();
   m_numGradations = 0;
   const bool complete = Cards().Read(*this, in, "ENDDIGITALGRADATIONMAINCALC");
-  ValueRanges::NoteOutOfRange("CORRECTIONFACTOR", GradationRanges::kCorrectionFactor,
-                              m_correctionFactor);
+  Cards().NoteValuesOutOfRange(*this);
   return complete;
 }
 

@@ -26,4 +26,10 @@ inline constexpr ValueRange kFloodDepth{"Flood Depth (for Watershedding)", 0.01,
 // the largest class alone makes the whole weight.
 inline constexpr ValueRange kCorrectionFactor{"Correction Factor", 0.0, 10.0};
 
+// Every range of the table, for the checks that hold across the tables.
+inline constexpr const ValueRange* kAllRanges[] = {
+    &kScaleLength, &kResolution, &kMedianRadius, &kBallRadius,
+    &kThreshold,   &kIterations, &kFloodDepth,   &kCorrectionFactor,
+};
+
 }  // namespace GradationRanges

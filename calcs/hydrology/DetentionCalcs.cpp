@@ -144,7 +144,9 @@ const KeywordCards::CardTable<EDetentionCalcs>& EDetentionCalcs::Cards() {
                   &EXYSeries::ReadFromFile),
        ObjectCard("XYDETSTORAGECURVE", &Calc::m_xyDetStorageCurve, &EXYSeries::WriteToFile,
                   &EXYSeries::ReadFromFile),
-       WithLayout(RealCard("INITIALSTORAGE", &Calc::m_initialStorage), unpadded),
+       WithLayout(
+           RangedCard("INITIALSTORAGE", &Calc::m_initialStorage, HydrologyRanges::kInitialStorage),
+           unpadded),
        GuidCard<Calc>("DETENTIONGUID"),
        WrittenWhen(WithLayout(RealCard("MINQDRAWDOWN", &Calc::m_minQDrawdown), unpadded),
                    [](const Calc& calc) { return calc.m_minQDrawdown > 0.0; }),
@@ -176,7 +178,7 @@ bool EDetentionCalcs::ReadFromFile(std::FILE* in) {
   if (!Cards().Read(*this, in, "ENDDETENTIONCALC")) {
     return false;
   }
-  ValueRanges::NoteOutOfRange("INITIALSTORAGE", HydrologyRanges::kInitialStorage, m_initialStorage);
+  Cards().NoteValuesOutOfRange(*this);
   if (m_storageCap.m_xyArea.GetForceConvertUnits()) {
     ConvertMetricSeries(m_storageCap.m_xyArea, "m^2", "acre");
   }

@@ -169,20 +169,25 @@ void ERationalCalcs::ResolveProjectReferences() {
 
 const KeywordCards::CardTable<ERationalCalcs>& ERationalCalcs::Cards() {
   using namespace KeywordCards;
+  using namespace HydrologyRanges;
   using Calc = ERationalCalcs;
-  const CardField<Calc> area = RealCard("AREA", &Calc::m_area);
+  const CardField<Calc> area = RangedCard("AREA", &Calc::m_area, kRationalArea);
   static const CardTable<Calc> table(
       CardLayout{},
       {TextCard<Calc>("RATNAME", &Calc::m_name), NotesCard<Calc>("RATNOTES", &Calc::m_notes),
-       RealCard("CONSTANT", &Calc::m_runoffCoef),
-       ReadWith(RealCard("INTENSITY", &Calc::m_intensity),
-                [](Calc& calc, const Card& card) { calc.SetIntensity(CardReal(card)); }),
+       RangedCard("CONSTANT", &Calc::m_runoffCoef, kRunoffCoefficient),
+       RangedField(
+           ReadWith(RealCard("INTENSITY", &Calc::m_intensity),
+                    [](Calc& calc, const Card& card) { calc.SetIntensity(CardReal(card)); }),
+           &Calc::m_intensity, kRainfallIntensity,
+           [](const Calc& calc) { return !calc.m_useIDFCalc; }),
        RealCard<Calc>("FLOW", &Calc::m_flow), area, Alias(area, "ST_AREA"),
-       ReadWith(RealCard("TIMEOFCONC", &Calc::m_timeOfConc),
-                [](Calc& calc, const Card& card) {
-                  calc.m_timeOfConc = CardReal(card);
-                  calc.m_idfCalc.m_timeConc = calc.m_timeOfConc;
-                }),
+       RangedField(ReadWith(RealCard("TIMEOFCONC", &Calc::m_timeOfConc),
+                            [](Calc& calc, const Card& card) {
+                              calc.m_timeOfConc = CardReal(card);
+                              calc.m_idfCalc.m_timeConc = calc.m_timeOfConc;
+                            }),
+                   &Calc::m_timeOfConc, kTimeOfConcentration),
        // USEIDFCALC after INTENSITY: reading INTENSITY clears the flag.
        FlagCard("USEIDFCALC", &Calc::m_useIDFCalc),
        FlagCard("USEGLOBALIDFCALC", &Calc::m_useGlobalIDFCalc),
@@ -198,12 +203,7 @@ bool ERationalCalcs::WriteToFile(std::FILE* out) const {
 
 bool ERationalCalcs::ReadFromFile(std::FILE* in) {
   const bool complete = Cards().Read(*this, in, "ENDRATIONALCALC");
-  ValueRanges::NoteOutOfRange("CONSTANT", HydrologyRanges::kRunoffCoefficient, m_runoffCoef);
-  ValueRanges::NoteOutOfRange("AREA", HydrologyRanges::kRationalArea, m_area);
-  ValueRanges::NoteOutOfRange("TIMEOFCONC", HydrologyRanges::kTimeOfConcentration, m_timeOfConc);
-  if (!m_useIDFCalc) {
-    ValueRanges::NoteOutOfRange("INTENSITY", HydrologyRanges::kRainfallIntensity, m_intensity);
-  }
+  Cards().NoteValuesOutOfRange(*this);
   return complete;
 }
 

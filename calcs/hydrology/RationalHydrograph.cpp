@@ -339,11 +339,17 @@ bool ERationalHydrograph::ComputeHydrograph() {
 const KeywordCards::CardTable<ERationalHydrograph>& ERationalHydrograph::Cards() {
   using namespace KeywordCards;
   using Hydrograph = ERationalHydrograph;
+  // The recession limb and the storm's duration shape the modified hydrograph only.
+  const auto isModified = [](const Hydrograph& hydrograph) {
+    return hydrograph.m_hydroType == MODIFIED;
+  };
   static const CardTable<Hydrograph> table(
       CardLayout{},
       {TextCard("HYDNAME", &Hydrograph::m_name),
-       RealCard("RECESSLIMB", &Hydrograph::m_recessionLimb),
-       RealCard("STORMDURAT", &Hydrograph::m_stormDuration),
+       RangedCard("RECESSLIMB", &Hydrograph::m_recessionLimb, HydrologyRanges::kRecessionLimb,
+                  isModified),
+       RangedCard("STORMDURAT", &Hydrograph::m_stormDuration, HydrologyRanges::kStormDuration,
+                  isModified),
        RealCard("TIMEOFCONC", &Hydrograph::m_timeOfConc),
        RealCard("FLOW", &Hydrograph::m_peakFlow),
        // A method outside the list computes nothing: the stored points stay, as entered ones.
@@ -385,10 +391,7 @@ bool ERationalHydrograph::WriteToFile(std::FILE* out) const {
 
 bool ERationalHydrograph::ReadFromFile(std::FILE* in) {
   const bool complete = Cards().Read(*this, in, "ENDRATIONALHYDROGRAPH");
-  if (m_hydroType == MODIFIED) {
-    ValueRanges::NoteOutOfRange("RECESSLIMB", HydrologyRanges::kRecessionLimb, m_recessionLimb);
-    ValueRanges::NoteOutOfRange("STORMDURAT", HydrologyRanges::kStormDuration, m_stormDuration);
-  }
+  Cards().NoteValuesOutOfRange(*this);
   return complete;
 }
 

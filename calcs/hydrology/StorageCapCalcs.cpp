@@ -74,9 +74,11 @@ const KeywordCards::CardTable<EKnownGeometryCalcs>& GeometryCards() {
   using Geometry = EKnownGeometryCalcs;
   static const CardTable<Geometry> table(
       CardLayout{},
-      {RealCard("LENGTH", &Geometry::m_length), RealCard("WIDTH", &Geometry::m_width),
-       RealCard("DEPTH", &Geometry::m_depth), RealCard("SIDESLOPE", &Geometry::m_sideSlope),
-       RealCard("BASEELEV", &Geometry::m_baseElevation),
+      {RangedCard("LENGTH", &Geometry::m_length, HydrologyRanges::kBasinLength),
+       RangedCard("WIDTH", &Geometry::m_width, HydrologyRanges::kBasinWidth),
+       RangedCard("DEPTH", &Geometry::m_depth, HydrologyRanges::kBasinDepth),
+       RangedCard("SIDESLOPE", &Geometry::m_sideSlope, HydrologyRanges::kBasinSideSlope),
+       RangedCard("BASEELEV", &Geometry::m_baseElevation, HydrologyRanges::kBaseElevation),
        // Older files close the block so.
        EndCard<Geometry>("ENDXYSERIES"), BlankLinesOnly<Geometry>()});
   return table;
@@ -120,13 +122,7 @@ const ValueRanges::ValueRange& TableValueRange(const XYSeries::EXYSeries& series
 
 bool EKnownGeometryCalcs::ReadFromFile(std::FILE* in) {
   const bool complete = GeometryCards().Read(*this, in, "ENDSTORKNOWNGEOM");
-  using namespace HydrologyRanges;
-  using ValueRanges::NoteOutOfRange;
-  NoteOutOfRange("LENGTH", kBasinLength, m_length);
-  NoteOutOfRange("WIDTH", kBasinWidth, m_width);
-  NoteOutOfRange("DEPTH", kBasinDepth, m_depth);
-  NoteOutOfRange("SIDESLOPE", kBasinSideSlope, m_sideSlope);
-  NoteOutOfRange("BASEELEV", kBaseElevation, m_baseElevation);
+  GeometryCards().NoteValuesOutOfRange(*this);
   return complete;
 }
 

@@ -30,4 +30,10 @@ inline constexpr ValueRange kParticleSize{"Intermediate Dimension", 0.0, 1200.0,
 inline constexpr ValueRange kPercentSmaller{"Cumulative Percent Smaller", 0.0, 100.0,
                                             DisplayUnits::kPercent};
 
+// Every range of the table, for the checks that hold across the tables.
+inline constexpr const ValueRange* kAllRanges[] = {
+    &kMaxExcavationDepth, &kMaxShallowCover, &kMaxSmallPipeSize, &kMinMannedEntrySize,
+    &kRiprapClassOrder,   &kParticleSize,    &kPercentSmaller,
+};
+
 }  // namespace ProfileRanges

@@ -11,15 +11,17 @@ namespace {
 
 const KeywordCards::CardTable<EReplacementProfile>& Cards() {
   using namespace KeywordCards;
+  using namespace ProfileRanges;
   using Profile = EReplacementProfile;
   static const CardTable<Profile> table(
-      CardLayout{}, {TextCard("REPLACEMENTPROFILENAME", &Profile::m_name),
-                     IntCard("MAXSMALLPIPESIZE", &Profile::m_maxSmallPipeSize),
-                     RealCard("MAXSHALLOWCOVER", &Profile::m_maxShallowCover),
-                     IntCard("MINMANENTRY", &Profile::m_minManEntry),
-                     RealCard("MAXEXCAVATIONDEPTH", &Profile::m_maxExcavationDepth),
-                     // An old card that no field holds any more.
-                     PassedOverCard<Profile>("AGGRESSIVEENVLIM")});
+      CardLayout{},
+      {TextCard("REPLACEMENTPROFILENAME", &Profile::m_name),
+       IntCard("MAXSMALLPIPESIZE", &Profile::m_maxSmallPipeSize),
+       RangedCard("MAXSHALLOWCOVER", &Profile::m_maxShallowCover, kMaxShallowCover),
+       IntCard("MINMANENTRY", &Profile::m_minManEntry),
+       RangedCard("MAXEXCAVATIONDEPTH", &Profile::m_maxExcavationDepth, kMaxExcavationDepth),
+       // An old card that no field holds any more.
+       PassedOverCard<Profile>("AGGRESSIVEENVLIM")});
   return table;
 }
 
@@ -32,10 +34,10 @@ bool EReplacementProfile::WriteToFile(std::FILE* out) const {
 bool EReplacementProfile::ReadFromFile(std::FILE* in) {
   const bool complete = Cards().Read(*this, in, "ENDREPLACEMENTPROFILE");
   using namespace ProfileRanges;
+  // The sizes are whole numbers of inches, which no real card holds.
   ValueRanges::NoteOutOfRange("MAXSMALLPIPESIZE", kMaxSmallPipeSize, m_maxSmallPipeSize);
-  ValueRanges::NoteOutOfRange("MAXSHALLOWCOVER", kMaxShallowCover, m_maxShallowCover);
   ValueRanges::NoteOutOfRange("MINMANENTRY", kMinMannedEntrySize, m_minManEntry);
-  ValueRanges::NoteOutOfRange("MAXEXCAVATIONDEPTH", kMaxExcavationDepth, m_maxExcavationDepth);
+  Cards().NoteValuesOutOfRange(*this);
   if (const std::string problem = SizeOrderProblem(); !problem.empty()) {
     KeywordCards::ReportCardNote(
         "The cards MAXSMALLPIPESIZE and MINMANENTRY were kept as they "

@@ -19,12 +19,14 @@ inline constexpr DisplayUnit kUnitWeight{"lb/ft^3", "N/m^3", "lb/ft^3", "N/m^3"}
 inline constexpr DisplayUnit kShear{"lb/ft^2", "N/m^2", "lb/ft^2", "N/m^2"};
 inline constexpr DisplayUnit kSmallLength{"in", "mm", "in", "mm"};
 
-// Unit weights up to beyond the densest rock; water's cannot be 0, which no flow has.
+// Unit weights up to beyond the densest rock; water's cannot be 0, which no flow has, and a
+// stone is heavier than the fresh water's 62.4 lb/ft^3 it lies in.
 inline constexpr double kMaxUnitWeight = 1000.0;
-inline constexpr ValueRange kRiprapUnitWeight{"Riprap specific weight", 0.0, kMaxUnitWeight,
-                                              kUnitWeight};
-inline constexpr ValueRange kGabionUnitWeight{"Gabion rock specific weight", 0.0, kMaxUnitWeight,
-                                              kUnitWeight};
+inline constexpr double kFreshWaterUnitWeight = 62.4;
+inline constexpr ValueRange kRiprapUnitWeight{"Riprap specific weight", kFreshWaterUnitWeight,
+                                              kMaxUnitWeight, kUnitWeight, true};
+inline constexpr ValueRange kGabionUnitWeight{"Gabion rock specific weight", kFreshWaterUnitWeight,
+                                              kMaxUnitWeight, kUnitWeight, true};
 inline constexpr ValueRange kWaterUnitWeight{
     "Specific weight of water", 0.0, kMaxUnitWeight, kUnitWeight, true, true};
 inline constexpr ValueRange kSafetyFactor{"Safety factor", 1.0, 100.0};

@@ -14,7 +14,8 @@ struct QuantityMaximum {
 };
 
 constexpr QuantityMaximum kMaxima[] = {
-    {"ft", 100000.0}, {"in", 1000.0}, {"ft/s", 100.0}, {"cfs", 1e7}, {"ft^2", 1e8}, {"eWeir", 20.0},
+    {"ft", kMaxDepth}, {"in", 1000.0}, {"ft/s", 100.0},
+    {"cfs", 1e7},      {"ft^2", 1e8},  {"eWeir", 20.0},
 };
 constexpr double kNumberMaximum = 1000.0;
 
@@ -30,8 +31,36 @@ ValueRanges::ValueRange NonNegativeRange(const char* field, const DisplayUnit& u
   return {field, 0.0, maximum, unit};
 }
 
+ValueRanges::ValueRange LengthRange(const char* field, double maximum) {
+  return {field, 0.0, maximum, DisplayUnits::kLength};
+}
+
+ValueRanges::ValueRange SpecificGravityRange(const char* field) {
+  return {field, 0.0, 10.0};
+}
+
+ValueRanges::ValueRange PorosityRange(const char* field) {
+  return {field, 0.0, 1.0, DisplayUnits::kNone, false, false, true};
+}
+
+ValueRanges::ValueRange AngleOfReposeRange(const char* field) {
+  return {field, 0.0, 90.0, DisplayUnits::kDegrees, false, false, true};
+}
+
 ValueRanges::ValueRange BendRadiusRange(const char* field) {
   return {field, 0.0, 1e10, DisplayUnits::kLength};
+}
+
+ValueRanges::ValueRange ProjectionAngleRange(const char* field) {
+  return {field, 60.0, 80.0, DisplayUnits::kDegrees};
+}
+
+ValueRanges::ValueRange TransverseSlopeRange(const char* field) {
+  return {field, 0.0, 0.2, DisplayUnits::kNone, true, true};
+}
+
+ValueRanges::ValueRange TransitionSlopeRange(const char* field) {
+  return {field, 0.0, 10.0, DisplayUnits::kNone, true, true};
 }
 
 ValueRanges::ValueRange BankAngleRange(const char* field) {
@@ -40,6 +69,7 @@ ValueRanges::ValueRange BankAngleRange(const char* field) {
           UnitConverter::ConvertUnits("degrees", "H:V", 46.0),
           UnitConverter::ConvertUnits("degrees", "H:V", 14.0),
           DisplayUnit{"H:V", "H:V", "", ""},
+          false,
           false,
           false,
           3};

@@ -39,14 +39,42 @@ inline constexpr const ValueRanges::ValueRange* kAllRanges[] = {
     &kUndrainedShearStrength, &kOpeningSize,
 };
 
+// The largest of a quantity measured in feet, as every area bounds it: a depth, a height,
+// a pier's width or any other length about a structure; a width or length along a reach (a
+// river's width, a weir's length, a spacing); a road that overtops for miles; a culvert's
+// diameter (a 100-ft structural plate arch); a stone (a boulder of 50 ft).
+inline constexpr double kMaxDepth = 1000.0;
+inline constexpr double kMaxReachLength = 100000.0;
+inline constexpr double kMaxOvertopLength = 100000.0;
+inline constexpr double kMaxCulvertDiameter = 100.0;
+inline constexpr double kMaxStoneSize = 50.0;
+
 // The range from 0 of an input under the field's name, measured in the unit: a length up
-// to 100000 ft (a road that overtops for miles), a small length up to 1000 in, a velocity
+// to kMaxDepth, a small length up to 1000 in, a velocity
 // up to 100 ft/s, a flow up to 1e7 cfs, an area up to 1e8 ft^2, a weir coefficient up to
 // 20, any other number up to 1000.
 ValueRanges::ValueRange NonNegativeRange(const char* field, const DisplayUnit& unit);
+// The range from 0 of a length (ft) under the field's name up to the maximum.
+ValueRanges::ValueRange LengthRange(const char* field, double maximum);
+// Riprap stone: a specific gravity up to 10, beyond the densest rock (one of 1 or less, a
+// stone that floats, the structures refuse by their own words); a porosity as a fraction below 1;
+// an angle of repose below 90 degrees.
+ValueRanges::ValueRange SpecificGravityRange(const char* field);
+ValueRanges::ValueRange PorosityRange(const char* field);
+ValueRanges::ValueRange AngleOfReposeRange(const char* field);
 // The range of a channel bend's radius (ft) under the field's name: up to the radius that
 // stands for a straight reach (999999999 ft).
 ValueRanges::ValueRange BendRadiusRange(const char* field);
+// The bendway weirs' angle of projection (degrees) under the field's name: 60 to 80.
+ValueRanges::ValueRange ProjectionAngleRange(const char* field);
+// The bendway weirs' transverse slope (ft/ft) under the field's name: more than 0 (a weir
+// of no slope cannot be laid out), at most 0.2.
+ValueRanges::ValueRange TransverseSlopeRange(const char* field);
+// The weir-to-bank transition slope under the field's name: more than 0, at most a slope's
+// 10. Its note advises the slopes from kFlattestTransitionSlope to kSteepestTransitionSlope.
+ValueRanges::ValueRange TransitionSlopeRange(const char* field);
+inline constexpr double kFlattestTransitionSlope = 0.5;
+inline constexpr double kSteepestTransitionSlope = 0.67;
 // The range of a bank angle (H:V) under the field's name: the side slope correction's,
 // from 46 degrees (0.966) to 14 degrees (4.011).
 ValueRanges::ValueRange BankAngleRange(const char* field);

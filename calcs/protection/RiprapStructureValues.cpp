@@ -3,6 +3,7 @@
 #include "calcs/protection/RiprapCalcs.h"
 #include "calcs/protection/RiprapRanges.h"
 #include "calcs/protection/RiprapUnits.h"
+#include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 
 namespace RiprapCalcs {
@@ -83,7 +84,8 @@ Found PierVelocityValue(const ERiprapCalcs& calc, int velocityType, const char* 
 
 const StructureValue kStructureValues[] = {
     {"  Specific Gravity of Riprap",
-     kRevetment | kPier | kAbutment | kSpur | kEmbankment | kWaveAttack, kNone, ValueLimit::kZero,
+     kRevetment | kPier | kAbutment | kSpur | kEmbankment | kWaveAttack, kNone,
+     ValueLimit::kSpecificGravity,
      [](ERiprapCalcs& c, int, double v) { c.SelectedStructure()->SetSpecificGravity(v); },
      [](const ERiprapCalcs& c, int) {
        return Stored("RIPRAPSGRIPRAP", c.SelectedStructure()->GetSpecificGravity());
@@ -139,7 +141,7 @@ const StructureValue kStructureValues[] = {
                                                     : c.Spur().GetAverageVelocity());
      }},
     {"  Width of Water Surface at Upstream End of Channel Bend", kRevetment | kSpur, kLength,
-     ValueLimit::kZero,
+     ValueLimit::kReachLength,
      [](ERiprapCalcs& c, int t, double v) {
        IsRevetment(t) ? c.Revetment().SetSurfaceWidth(v) : c.Spur().SetSurfaceWidth(v);
      },
@@ -194,7 +196,7 @@ const StructureValue kStructureValues[] = {
      [](const ERiprapCalcs& c, int) {
        return Stored("EMBANKMENTSLOPE", c.Embankment().GetEmbankmentSlope());
      }},
-    {"  Embankment Overtopping Length", kEmbankment, kLength, ValueLimit::kZero,
+    {"  Embankment Overtopping Length", kEmbankment, kLength, ValueLimit::kOvertopLength,
      [](ERiprapCalcs& c, int, double v) { c.Embankment().SetOvertopLength(v); },
      [](const ERiprapCalcs& c, int) {
        return Stored("OVERTOPLENGTH", c.Embankment().GetOvertopLength());
@@ -207,17 +209,17 @@ const StructureValue kStructureValues[] = {
      [](const ERiprapCalcs& c, int) {
        return Stored("UNIFORMITYC", c.Embankment().GetUniformity());
      }},
-    {"  Porosity", kEmbankment, kNone, ValueLimit::kZero,
+    {"  Porosity", kEmbankment, kNone, ValueLimit::kPorosity,
      [](ERiprapCalcs& c, int, double v) { c.Embankment().SetPorosity(v); },
      [](const ERiprapCalcs& c, int) {
        return Stored("RIPRAPPOROSITY", c.Embankment().GetPorosity());
      }},
-    {"  Angle of Repose", kEmbankment, kNone, ValueLimit::kZero,
+    {"  Angle of Repose", kEmbankment, kDegrees, ValueLimit::kAngleOfRepose,
      [](ERiprapCalcs& c, int, double v) { c.Embankment().SetAngleOfRepose(v); },
      [](const ERiprapCalcs& c, int) {
        return Stored("RIPRAPANGLEREPOSE", c.Embankment().GetAngleOfRepose());
      }},
-    {"  Set-back Length", kAbutment, kLength, ValueLimit::kZero,
+    {"  Set-back Length", kAbutment, kLength, ValueLimit::kReachLength,
      [](ERiprapCalcs& c, int, double v) { c.Abutment().SetSetBackLength(v); },
      [](const ERiprapCalcs& c, int) {
        return Stored("SETBACKLENGTH", c.Abutment().GetSetBackLength());
@@ -251,7 +253,7 @@ const StructureValue kStructureValues[] = {
     {"  Flow", kCulvertApron, kFlow, ValueLimit::kZero,
      [](ERiprapCalcs& c, int, double v) { c.CulvertApron().SetCulvertFlow(v); },
      [](const ERiprapCalcs& c, int) { return Stored("FLOW", c.CulvertApron().GetCulvertFlow()); }},
-    {"  Culvert Diameter", kCulvertApron, kLength, ValueLimit::kZero,
+    {"  Culvert Diameter", kCulvertApron, kLength, ValueLimit::kCulvertDiameter,
      [](ERiprapCalcs& c, int, double v) { c.CulvertApron().SetDiameter(v); },
      [](const ERiprapCalcs& c, int) { return Stored("DIAMETER", c.CulvertApron().GetDiameter()); }},
     {"  Normal Depth in Culvert", kCulvertApron, kLength, ValueLimit::kZero,
@@ -276,7 +278,7 @@ const StructureValue kStructureValues[] = {
     {"  Design Discharge", kCheckDams, kFlow, ValueLimit::kZero,
      [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDams().m_discharge = v; },
      [](const ERiprapCalcs& c, int) { return DamValue(c, "DISCHARGE", &ECheckDams::m_discharge); }},
-    {"  Channel Width", kCheckDams | kBendway, kLength, ValueLimit::kZero,
+    {"  Channel Width", kCheckDams | kBendway, kLength, ValueLimit::kReachLength,
      [](ERiprapCalcs& c, int t, double v) {
        if (t == ERiprapCalcs::CHECK_DAMS_DROP) {
          c.CheckDamsDrop().CheckDams().m_width = v;
@@ -308,7 +310,7 @@ const StructureValue kStructureValues[] = {
      [](const ERiprapCalcs& c, int) {
        return WeirValue(c, "HIGHWATERMAXDESIGN", &EBendwayWeirs::m_maxDesignHighWater);
      }},
-    {"  Mean Channel Width", kBendway, kLength, ValueLimit::kZero,
+    {"  Mean Channel Width", kBendway, kLength, ValueLimit::kReachLength,
      [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_meanWidth = v; },
      [](const ERiprapCalcs& c, int) {
        return WeirValue(c, "WIDTHMEAN", &EBendwayWeirs::m_meanWidth);
@@ -330,7 +332,7 @@ const StructureValue kStructureValues[] = {
      [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_spacing = v; },
      [](const ERiprapCalcs& c, int) { return WeirValue(c, "SPACING", &EBendwayWeirs::m_spacing); }},
     {"  Angle of Projection between the Bendway Weir and the Upstream Bankline Tangent", kBendway,
-     kNone, ValueLimit::kProjection,
+     kDegrees, ValueLimit::kProjection,
      [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_projectionAngle = v; },
      [](const ERiprapCalcs& c, int) {
        return WeirValue(c, "ANGLEOFPROJECTION", &EBendwayWeirs::m_projectionAngle);
@@ -340,15 +342,15 @@ const StructureValue kStructureValues[] = {
      [](const ERiprapCalcs& c, int) {
        return WeirValue(c, "TRANSVERSESLOPE", &EBendwayWeirs::m_transverseSlope);
      }},
-    {"  Weir-to-Bank Transition Slope", kBendway, kNone, ValueLimit::kZero,
+    {"  Weir-to-Bank Transition Slope", kBendway, kNone, ValueLimit::kTransitionSlope,
      [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_transitionSlope = v; },
      [](const ERiprapCalcs& c, int) {
        return WeirValue(c, "TRANSITIONSLOPE", &EBendwayWeirs::m_transitionSlope);
      }},
-    {"  Bendway Weir Length", kBendway, kLength, ValueLimit::kZero,
+    {"  Bendway Weir Length", kBendway, kLength, ValueLimit::kReachLength,
      [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_length = v; },
      [](const ERiprapCalcs& c, int) { return WeirValue(c, "LENGTH", &EBendwayWeirs::m_length); }},
-    {"  D100", kBendway, kLength, ValueLimit::kZero,
+    {"  D100", kBendway, kLength, ValueLimit::kStoneSize,
      [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_d100 = v; },
      [](const ERiprapCalcs& c, int) { return WeirValue(c, "D100", &EBendwayWeirs::m_d100); }},
     {"  Expansion Angle Downstream of Spur Nose", kBendway, kNone, ValueLimit::kZero,
@@ -471,10 +473,28 @@ const StructureValue* FindStructureValue(const std::string& caption) {
 std::optional<ValueRanges::ValueRange> StructureValueRange(const StructureValue& value) {
   switch (value.limit) {
     case ValueLimit::kZero:
-    case ValueLimit::kSpacing:
-    case ValueLimit::kProjection:
-    case ValueLimit::kTransverseSlope:
       return RiprapRanges::NonNegativeRange(FieldName(value.caption), value.unit);
+    case ValueLimit::kProjection:
+      return RiprapRanges::ProjectionAngleRange(FieldName(value.caption));
+    case ValueLimit::kTransverseSlope:
+      return RiprapRanges::TransverseSlopeRange(FieldName(value.caption));
+    case ValueLimit::kTransitionSlope:
+      return RiprapRanges::TransitionSlopeRange(FieldName(value.caption));
+    case ValueLimit::kReachLength:
+    case ValueLimit::kSpacing:
+      return RiprapRanges::LengthRange(FieldName(value.caption), RiprapRanges::kMaxReachLength);
+    case ValueLimit::kOvertopLength:
+      return RiprapRanges::LengthRange(FieldName(value.caption), RiprapRanges::kMaxOvertopLength);
+    case ValueLimit::kCulvertDiameter:
+      return RiprapRanges::LengthRange(FieldName(value.caption), RiprapRanges::kMaxCulvertDiameter);
+    case ValueLimit::kStoneSize:
+      return RiprapRanges::LengthRange(FieldName(value.caption), RiprapRanges::kMaxStoneSize);
+    case ValueLimit::kSpecificGravity:
+      return RiprapRanges::SpecificGravityRange(FieldName(value.caption));
+    case ValueLimit::kPorosity:
+      return RiprapRanges::PorosityRange(FieldName(value.caption));
+    case ValueLimit::kAngleOfRepose:
+      return RiprapRanges::AngleOfReposeRange(FieldName(value.caption));
     case ValueLimit::kSafetyFactor:
       return RiprapRanges::kSafetyFactor;
     case ValueLimit::kBendRadius:
@@ -484,6 +504,28 @@ std::optional<ValueRanges::ValueRange> StructureValueRange(const StructureValue&
     default:
       return std::nullopt;
   }
+}
+
+std::optional<ValueRanges::ValueRange> TypedValueRange(const StructureValue& value,
+                                                       const ERiprapCalcs& calc) {
+  const EBendwayWeirs& weirs = calc.Bendway().Weirs();
+  // Until the bendway has computed its spacings there is nothing to hold a spacing to.
+  if (value.limit == ValueLimit::kSpacing &&
+      (weirs.m_minSpacing != 0.0 || weirs.m_maxSpacing != 0.0)) {
+    return ValueRanges::ValueRange{FieldName(value.caption), weirs.m_minSpacing, weirs.m_maxSpacing,
+                                   value.unit};
+  }
+  return StructureValueRange(value);
+}
+
+std::string TypedValueWarning(const StructureValue& value, double stored) {
+  if (value.limit != ValueLimit::kTransitionSlope ||
+      (stored >= RiprapRanges::kFlattestTransitionSlope &&
+       stored <= RiprapRanges::kSteepestTransitionSlope)) {
+    return std::string();
+  }
+  return std::string(FieldName(value.caption)) + " " + TextHelpers::FormatCardReal(stored) +
+         " lies outside the 0.5 to 0.67 its note gives; it was kept.";
 }
 
 }  // namespace RiprapCalcs

@@ -17,16 +17,24 @@ class ERiprapCalcs;
 
 // How a value is limited.
 enum class ValueLimit {
-  kNone,          // no range (elevations may lie below 0)
-  kZero,          // from 0 to its quantity's physical maximum
-  kSafetyFactor,  // the safety factor's range
-  kBendRadius,    // from 0 to the radius that stands for a straight reach
-  kBankAngle,     // the range of the side slope correction (H:V)
-  kWaveHeight,    // at least the design wave's 10 % height, raised to it as typed
-  // In the range of kZero, and as typed kept within further limits with a message:
-  kSpacing,          // the bendway's computed weir spacings, once it has computed them
+  kNone,             // no range (elevations may lie below 0)
+  kZero,             // from 0 to its quantity's physical maximum (a length: a depth's)
+  kReachLength,      // a width or length along a reach
+  kOvertopLength,    // the length of a road that overtops
+  kCulvertDiameter,  // a culvert's diameter
+  kStoneSize,        // a stone's size
+  kSpecificGravity,  // a stone's specific gravity
+  kPorosity,         // a fraction of voids
+  kAngleOfRepose,    // below 90 degrees
+  kSafetyFactor,     // the safety factor's range
+  kBendRadius,       // from 0 to the radius that stands for a straight reach
+  kBankAngle,        // the range of the side slope correction (H:V)
+  kWaveHeight,       // at least the design wave's 10 % height, raised to it as typed
+  kSpacing,          // in the range of kReachLength; as typed, within the bendway's computed weir
+                     // spacings once it has computed them
   kProjection,       // 60 to 80 degrees
-  kTransverseSlope,  // at most 0.2
+  kTransverseSlope,  // more than 0, at most 0.2
+  kTransitionSlope,  // more than 0; one outside the 0.5 to 0.67 its note gives is warned of
 };
 
 // A value in the unit's stored units, with its card and what the card holds.
@@ -56,5 +64,12 @@ std::span<const StructureValue> StructureValues();
 const StructureValue* FindStructureValue(const std::string& caption);
 // The range the value must lie in; none for a value limited otherwise.
 std::optional<ValueRanges::ValueRange> StructureValueRange(const StructureValue& value);
+// The range a value typed into the analysis's structure must lie in: its value range,
+// narrowed for a weir spacing to the spacings the bendway last computed.
+std::optional<ValueRanges::ValueRange> TypedValueRange(const StructureValue& value,
+                                                       const ERiprapCalcs& calc);
+// The warning for a value that its range admits but its note advises against (a weir-to-bank
+// transition slope outside 0.5 to 0.67); empty when there is none.
+std::string TypedValueWarning(const StructureValue& value, double stored);
 
 }  // namespace RiprapCalcs

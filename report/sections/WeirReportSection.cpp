@@ -18,16 +18,6 @@ constexpr const char* kWeirTypeLines[] = {"Weir Type: Rectangular",
                                           "Weir Type: V-notch - 22.5 degrees",
                                           "Weir Type: User-defined V-notch weir"};
 
-// Why a weir has no result: its refusal, else the zero given value that leaves nothing to
-// solve for.
-std::string WhyNoResult(const WeirCalcs::EWeirCalcs& weir, bool flowGiven) {
-  const std::string refusal = weir.Refusal();
-  if (!refusal.empty()) {
-    return refusal;
-  }
-  return flowGiven ? "Enter a flow greater than zero." : "Enter a head greater than zero.";
-}
-
 }  // namespace
 
 void WriteWeirReport(EReportGenerator& report, const WeirCalcs::EWeirCalcs& source) {
@@ -67,7 +57,7 @@ void WriteWeirReport(EReportGenerator& report, const WeirCalcs::EWeirCalcs& sour
   report.WriteLine(flowGiven ? flowLine(kEntered) : headLine(kEntered));
   report.WriteHeading("Result Parameters");
   report.WriteLine(computed ? (flowGiven ? headLine(kResult) : flowLine(kResult))
-                            : WhyNoResult(weir, flowGiven));
+                            : weir.WhyNoResult());
 }
 
 void RegisterWeirReportSection() {

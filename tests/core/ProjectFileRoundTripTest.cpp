@@ -114,6 +114,7 @@ std::string WithoutNewDate(const std::string& text, const std::string& original)
 // file that must be refused as incomplete.
 const std::map<std::string, std::uint64_t> kWrittenFixtures = {
     {"app/noslope_deck.kvn", 8019241939862748918ull},
+    {"app/every_kind_computed.kvn", 14300786221460097373ull},
     {"app/rectangular_channel.kvn", 11890905638746659453ull},
     {"assessment/AlderCreek.kvn", 6144581760761023980ull},
     {"damaged/binary.kvn", 0ull},

@@ -10,6 +10,7 @@
 
 #include "core/KorvaneProject.h"
 #include "core/ProjectReadReport.h"
+#include "core/ZovCalcs.h"
 #include "tests/common/EmptyProject.h"
 #include "tests/common/TestSupport.h"
 
@@ -83,6 +84,22 @@ TEST_F(SavedProjectReadsBackTest, EverySaveReadsBackCleanAndSavesTheSameBytes) {
     ++saved;
   }
   EXPECT_GE(saved, 40);
+}
+
+// A project that holds every kind of analysis, each computed (curb inlets in a sag among
+// them), as the program saved it: read and written again without a compute, it gives the
+// same bytes.
+TEST_F(SavedProjectReadsBackTest, AComputedProjectOfEveryKindSavesItsOwnBytes) {
+  const std::string text =
+      TestSupport::ReadWholeFile(TestSupport::TestDataPath("app/every_kind_computed.kvn"));
+  Read read;
+  ReadText(text, read);
+  ASSERT_TRUE(read.complete);
+  EXPECT_TRUE(read.report.Empty()) << read.report.Message("the project");
+  for (int type = ZovCalcs::CHANNEL; type <= ZovCalcs::NOSLOPE; ++type) {
+    EXPECT_GE(EKorvaneProject::CountCalcsOfType(type), 1) << type;
+  }
+  EXPECT_EQ(TestSupport::WrittenProject(), text);
 }
 
 }  // namespace

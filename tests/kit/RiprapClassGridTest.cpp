@@ -273,6 +273,23 @@ TEST_F(RiprapClassGridTest, OkInTheEditorStoresTheEditedUpperCurve) {
   EXPECT_FALSE(classOne.m_upperLimit.IsViewOnly());
 }
 
+// In SI the editor shows millimetres; OK without edits hands both curves back as they were
+// written, their unit flag included.
+TEST_F(RiprapClassGridTest, OkWithoutEditsInSILeavesTheCurvesAsWritten) {
+  KorvaneProject::EKorvaneProject::SetUnits(true);
+  Profiles::FillRiprapClassGrid(grid, classOne, false);
+  const ERiprapClass original(1);
+  for (const int button : {kUpperButton, kLowerButton}) {
+    AnswerNextDialog([](QWidget* dialog) {
+      EXPECT_NE(EditorGrid(dialog).GetItemText(0, 1).find("mm"), std::string::npos);
+      PressInEditor(dialog, XYSeries::CDlgXYSeries::kOkId);
+    });
+    Profiles::EditRiprapClassCurve(button, grid, classOne, false);
+  }
+  EXPECT_EQ(Written(classOne.m_upperLimit), Written(original.m_upperLimit));
+  EXPECT_EQ(Written(classOne.m_lowerLimit), Written(original.m_lowerLimit));
+}
+
 // The limit curves take sizes above 0 (to a 100-ft boulder) and percents from 0 to 100 as
 // they are typed; OK refuses a curve whose percent falls as the size rises, rows left at 0
 // after the point count was raised, and an upper limit below the lower one. A refused curve

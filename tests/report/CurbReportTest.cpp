@@ -180,6 +180,26 @@ TEST_F(CurbReportTest, ASagSpreadBeyondTheAnalysisPrintsItsWarningAndNoEfficienc
   }
 }
 
+// A project saved and read again reports what it was saved with: the flow given among the
+// inputs and the spread found among the results, as the file's UNKNOWN 0 says.
+TEST_F(CurbReportTest, AProjectReadAgainPrintsTheGivenFlowAsInput) {
+  AddSlottedDrainInSag();
+  ASSERT_TRUE(EKorvaneProject::GetCalc<ECurbCalcs>(0, ZovCalcs::CURB)->Calculate(true));
+  const std::string saved = TestSupport::WrittenProject();
+  ASSERT_NE(saved.find("UNKNOWN              0"), std::string::npos);
+  EKorvaneProject::ResetAll();
+  {
+    TestSupport::ScratchFile in(saved);
+    ASSERT_TRUE(EKorvaneProject::Read(in.get()));
+  }
+  const std::vector<std::string> slot = SectionLines(Trace(), "Slotted Drain In Sag");
+  const auto results = std::find(slot.begin(), slot.end(), "Gutter Result Parameters");
+  ASSERT_NE(results, slot.end());
+  EXPECT_EQ(*(results - 1), "Design Flow: 7.5000 cfs");
+  EXPECT_EQ((results + 1)->rfind("Width of Spread: 8.33", 0), 0u) << *(results + 1);
+  EXPECT_EQ(TestSupport::WrittenProject(), saved);
+}
+
 // An SI report converts lengths to m, depressions and slots to mm, areas to m^2, flows
 // to cms and velocities to m/s; slopes keep their value under m/m.
 TEST_F(CurbReportTest, AnSIReportConvertsAllButSlopesAndRatios) {

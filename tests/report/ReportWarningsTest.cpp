@@ -260,7 +260,7 @@ const std::vector<WarningCase>& WarningCases() {
          pier.SetPierWidth(3);
          pier.SetScourDepth(-1);
        },
-       "Contraction Scour Depth must be from 0 to 100000 ft."},
+       "Contraction Scour Depth must be from 0 to 1000 ft."},
       {"RiprapFloatingStone",
        [] {
          RiprapCalcs::ERiprapRevetment& revetment =

@@ -350,10 +350,9 @@ TEST_F(RiprapReportSectionTest, ARefusedComputationPrintsItsReasonInsteadOfResul
   };
   const Case cases[] = {
       {[](RiprapCalcs::ERiprapPier& p) { p.SetScourDepth(-1); },
-       "Contraction Scour Depth: -1.000 ft",
-       "Contraction Scour Depth must be from 0 to 100000 ft."},
-      {[](RiprapCalcs::ERiprapPier& p) { p.SetBedFormDepth(200000); },
-       "Bed Form Depth: 200000.000 ft", "Bed Form Depth must be from 0 to 100000 ft."},
+       "Contraction Scour Depth: -1.000 ft", "Contraction Scour Depth must be from 0 to 1000 ft."},
+      {[](RiprapCalcs::ERiprapPier& p) { p.SetBedFormDepth(2000); }, "Bed Form Depth: 2000.000 ft",
+       "Bed Form Depth must be from 0 to 1000 ft."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.refusal);

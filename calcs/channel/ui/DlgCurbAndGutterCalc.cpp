@@ -276,7 +276,6 @@ void CDlgCurbAndGutterCalc::ReadFields() {
   const int unknown =
       m_designFlowRadio->isChecked() ? CurbCalcs::kSpreadFromFlow : CurbCalcs::kFlowFromSpread;
   c.SetUnknown(unknown);
-  c.SetSolveFor(unknown);
 }
 
 void CDlgCurbAndGutterCalc::ShowField(const UnitField& field, double stored) {
@@ -417,7 +416,6 @@ void CDlgCurbAndGutterCalc::OnSelectUnknown() {
   const int unknown =
       m_designFlowRadio->isChecked() ? CurbCalcs::kSpreadFromFlow : CurbCalcs::kFlowFromSpread;
   m_curb.SetUnknown(unknown);
-  m_curb.SetSolveFor(unknown);
   ClearResultsOf(nullptr);
   UpdateControlStates();
 }

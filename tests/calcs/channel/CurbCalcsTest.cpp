@@ -767,13 +767,10 @@ TEST_F(CurbCalcsTest, BlockRoundTripsForEveryChoice) {
           EXPECT_EQ(read.GetName(), "Main St ''north''");
           EXPECT_EQ(read.GetNotes(), "two\nlines");
           EXPECT_EQ(read.GetGuidText(), written.GetGuidText());
-          EXPECT_EQ(read.GetSolveFor(), 1);
-          EXPECT_EQ(read.GetSagSpreadWidth(), 0.0);
-          std::string expected = text;
-          const std::size_t sagSpread = expected.find("COMPUTEDSPREADWIDTH");
-          const std::size_t lineEnd = expected.find('\n', sagSpread);
-          expected.replace(sagSpread, lineEnd - sagSpread, "COMPUTEDSPREADWIDTH  0.000000");
-          EXPECT_EQ(WrittenBlock(read), expected);
+          // What is solved for and the spread at a sag inlet read back as saved.
+          EXPECT_EQ(read.GetSolveFor(), unknown);
+          EXPECT_EQ(read.GetSagSpreadWidth(), written.GetSagSpreadWidth());
+          EXPECT_EQ(WrittenBlock(read), text);
         }
       }
     }

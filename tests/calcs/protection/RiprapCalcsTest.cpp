@@ -208,7 +208,7 @@ TEST_F(RiprapAnalysisTest, ASharedValueOutsideItsRangeIsRefusedNamingIt) {
        "Safety factor must be from 1 to 100."},
       {"specific gravity", [](Revetment& r, double v) { r.SetSpecificGravity(v); },
        [](const Revetment& r) { return r.GetSpecificGravity(); }, -1.0, 2.5, 1001.0,
-       "Specific Gravity of Riprap must be from 0 to 1000."},
+       "Specific Gravity of Riprap must be from 0 to 10."},
       {"stability", [](Revetment& r, double v) { r.SetStabilityCoeff(v); },
        [](const Revetment& r) { return r.GetStabilityCoeff(); }, -0.1, 0.375, 1e6,
        "Stability Coefficient must be from 0 to 1000."},
@@ -639,10 +639,11 @@ TEST_P(RiprapRangeTest, ValueReadOutsideItsRangeIsKeptNotedAndRefused) {
 INSTANTIATE_TEST_SUITE_P(
     Values, RiprapRangeTest,
     ::testing::Values(
+        // A depth has a depth's range, not the overtopping length's.
         RiprapRangeCase{"RevetmentDepth", ERiprapCalcs::REVETMENT, "LOCALDEPTH           10.000000",
-                        100000.123456789,
+                        50000.123456789,
                         [](const ERiprapCalcs& a) { return a.Revetment().GetLocalDepth(); },
-                        "Local Depth of Flow must be from 0 to 100000 ft."},
+                        "Local Depth of Flow must be from 0 to 1000 ft."},
         // A radius reaches the straight reach's stand-in, 999999999 ft, and no further.
         RiprapRangeCase{
             "RevetmentBendRadius", ERiprapCalcs::REVETMENT, "CURVERADIUS          300.000000",
@@ -667,7 +668,7 @@ INSTANTIATE_TEST_SUITE_P(
         RiprapRangeCase{"SpurDepth", ERiprapCalcs::SPUR, "SPURDEPTH            8.000000",
                         123456.78901234,
                         [](const ERiprapCalcs& a) { return a.Spur().GetSpurDepth(); },
-                        "Flow Depth at End of Spurs must be from 0 to 100000 ft."},
+                        "Flow Depth at End of Spurs must be from 0 to 1000 ft."},
         RiprapRangeCase{"EmbankmentLength", ERiprapCalcs::EMBANKMENT,
                         "OVERTOPLENGTH        10.000000", -0.123456789,
                         [](const ERiprapCalcs& a) { return a.Embankment().GetOvertopLength(); },
@@ -679,7 +680,7 @@ INSTANTIATE_TEST_SUITE_P(
         RiprapRangeCase{"BottomlessDepth", ERiprapCalcs::BOTTOMLESS_CULVERT,
                         "FLOWDEPTH            4.000000", -3.7e-8,
                         [](const ERiprapCalcs& a) { return a.BottomlessCulvert().GetFlowDepth(); },
-                        "Average Flow Depth at the culvert entrance must be from 0 to 100000 ft."},
+                        "Average Flow Depth at the culvert entrance must be from 0 to 1000 ft."},
         // Held as an angle (radians), ranged as the H:V the user types: 1e-5 rad is a slope
         // of 100000:1.
         RiprapRangeCase{"WaveSlope", ERiprapCalcs::WAVE_ATTACK, "ANGLEOFSLOPE         2.000000",
@@ -694,7 +695,7 @@ INSTANTIATE_TEST_SUITE_P(
             -3.7e-8,
             [](const ERiprapCalcs& a) { return a.CheckDamsDrop().CheckDrop().m_totalDrop; },
             "Total Drop from the Crest of the Drop to the Flow Line of the Outlet "
-            "Channel must be from 0 to 100000 ft."},
+            "Channel must be from 0 to 1000 ft."},
         // The bendway shows its spurs and the check dams their stilling basin: the weir's
         // D100 and the check dam's discharge are not used.
         RiprapRangeCase{"UnusedWeirSize", ERiprapCalcs::BENDWAY, "D100                 2.500000",
@@ -795,7 +796,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"WIDTHMEAN            100.000000", "WIDTHMEAN            2000"},
              {"RADIUSCURVATURE      500.000000", "RADIUSCURVATURE      15000"},
              {"TRANSVERSESLOPE      0.000000", "TRANSVERSESLOPE      0.2"},
-             {"TRANSITIONSLOPE      0.000000", "TRANSITIONSLOPE      0.5"}}},
+             {"TRANSITIONSLOPE      0.000000", "TRANSITIONSLOPE      0.5"},
+             {"ANGLEOFPROJECTION    20.000000", "ANGLEOFPROJECTION    70"}}},
         RiprapDesignCase{"EmbankmentOfALongRoad",
                          ERiprapCalcs::EMBANKMENT,
                          {{"RIPRAPTOTALDISCHARGE 10.000000", "RIPRAPTOTALDISCHARGE 50000"},

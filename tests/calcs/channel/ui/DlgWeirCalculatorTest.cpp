@@ -394,6 +394,7 @@ TEST_F(WeirDialogTest, ValuesOutsideTheirRangesAreRefused) {
 TEST_F(WeirDialogTest, TheRefusalIsAWarningBoxOverTheDialog) {
   const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
   ProjectWeir(index).SetLength(5.0);
+  ProjectWeir(index).SetFlow(10.0);
   const ZovCalcs::ScopedMessageSink boxes([](const std::string& text, unsigned type, unsigned) {
     return ShowMessageBoxWidget(text, type);
   });
@@ -504,6 +505,32 @@ TEST_F(WeirDialogTest, AChangedInputClearsTheComputedHead) {
       EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kHeadId), "") << changed;
       Click(dialog, CDlgWeirCalculator::kCalculateId);
       EXPECT_FALSE(Text(dialog, CDlgWeirCalculator::kHeadId).empty()) << changed;
+      PressButton(*dialog, QDialogButtonBox::Cancel);
+    });
+    EditWeirCalc(index);
+  }
+}
+
+// A given head or flow of 0 leaves nothing to solve for: Calculate says which to enter, as
+// the report does, and the result stays blank. Opening such a weir says nothing yet.
+TEST_F(WeirDialogTest, AGivenHeadOrFlowOfZeroSaysWhatToEnter) {
+  for (const bool flowGiven : {false, true}) {
+    SCOPED_TRACE(flowGiven);
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+    ProjectWeir(index).SetLength(5.0);
+    TestSupport::MessageCollector messages;
+    AnswerNextDialog([flowGiven, &messages](QWidget* dialog) {
+      Activate(dialog);
+      EXPECT_TRUE(messages.Messages().empty());
+      Check(dialog,
+            flowGiven ? CDlgWeirCalculator::kEnterFlowId : CDlgWeirCalculator::kEnterHeadId);
+      Type(dialog, flowGiven ? CDlgWeirCalculator::kFlowId : CDlgWeirCalculator::kHeadId, "0");
+      Click(dialog, CDlgWeirCalculator::kCalculateId);
+      ASSERT_EQ(messages.Messages().size(), 1u);
+      EXPECT_EQ(messages.Messages()[0].text,
+                flowGiven ? "Enter a flow greater than zero." : "Enter a head greater than zero.");
+      EXPECT_EQ(Text(dialog, flowGiven ? CDlgWeirCalculator::kHeadId : CDlgWeirCalculator::kFlowId),
+                "");
       PressButton(*dialog, QDialogButtonBox::Cancel);
     });
     EditWeirCalc(index);

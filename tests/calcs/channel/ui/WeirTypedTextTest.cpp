@@ -53,7 +53,7 @@ class WeirTypedTextTest : public ShellTest {
 TEST_F(WeirTypedTextTest, TextThatIsNotOneNumberIsRefusedByNameAndTheLengthStays) {
   const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
   Weir(index).SetLength(5.0);
-  Weir(index).SetHead(1.0);
+  Weir(index).SetFlow(10.0);
   TestSupport::MessageCollector messages;
   AnswerNextDialog([&messages](QWidget* dialog) {
     QApplication::setActiveWindow(dialog);
@@ -85,6 +85,7 @@ TEST_F(WeirTypedTextTest, TextThatIsNotOneNumberIsRefusedByNameAndTheLengthStays
 TEST_F(WeirTypedTextTest, TheRefusalIsAWarningBoxOverTheDialog) {
   const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
   Weir(index).SetLength(5.0);
+  Weir(index).SetFlow(10.0);
   const ZovCalcs::ScopedMessageSink boxes([](const std::string& text, unsigned type, unsigned) {
     return ShowMessageBoxWidget(text, type);
   });

@@ -261,8 +261,9 @@ TEST_F(DlgLiningTest, TypedValuesOutsideTheirRangesAreRefused) {
     double insideValue;
   };
   const Case cases[] = {
-      {LiningCalcs::RIPRAP, "  Riprap Specific Weight", "-1", "160", "1100",
-       "Riprap specific weight must be from 0 to 1000 lb/ft^3.",
+      // A stone of 1 lb/ft^3 would float.
+      {LiningCalcs::RIPRAP, "  Riprap Specific Weight", "1", "160", "1100",
+       "Riprap specific weight must be more than 62.4 and at most 1000 lb/ft^3.",
        [](ELiningCalcs& c) { return c.Riprap().m_gammaStone; }, 160.0},
       {LiningCalcs::RIPRAP, "  Water Specific Weight", "0", "62", "1100",
        "Specific weight of water must be more than 0 and at most 1000 lb/ft^3.",

@@ -285,9 +285,17 @@ TEST_F(DlgRiprapTest, TypedValuesAreRefusedOrLimitedAsTheirRowsSay) {
   };
   const Case cases[] = {
       {ERiprapCalcs::REVETMENT, "  Local Depth of Flow", "-2", nullptr,
-       "Local Depth of Flow must be from 0 to 100000 ft."},
-      {ERiprapCalcs::REVETMENT, "  Local Depth of Flow", "200000", nullptr,
-       "Local Depth of Flow must be from 0 to 100000 ft."},
+       "Local Depth of Flow must be from 0 to 1000 ft."},
+      // A depth keeps a depth's range, whatever a road's overtopping length reaches.
+      {ERiprapCalcs::REVETMENT, "  Local Depth of Flow", "50000", nullptr,
+       "Local Depth of Flow must be from 0 to 1000 ft."},
+      {ERiprapCalcs::EMBANKMENT, "  Porosity", "45", nullptr,
+       "Porosity must be at least 0 and less than 1."},
+      {ERiprapCalcs::EMBANKMENT, "  Porosity", "0.45", "0.450", nullptr},
+      {ERiprapCalcs::EMBANKMENT, "  Angle of Repose", "90", nullptr,
+       "Angle of Repose must be at least 0 and less than 90 degrees."},
+      {ERiprapCalcs::CULVERT_APRON, "  Culvert Diameter", "150", nullptr,
+       "Culvert Diameter must be from 0 to 100 ft."},
       {ERiprapCalcs::REVETMENT, "  Safety Factor", "0.8", nullptr,
        "Safety factor must be from 1 to 100."},
       {ERiprapCalcs::REVETMENT, "  Bank Angle", "0.5", nullptr, kBankAngleRange},
@@ -303,7 +311,7 @@ TEST_F(DlgRiprapTest, TypedValuesAreRefusedOrLimitedAsTheirRowsSay) {
       {ERiprapCalcs::SPUR, "  Stability Coefficient", "0.123456789", "0.123457", nullptr},
       {ERiprapCalcs::BOTTOMLESS_CULVERT, "  Invert Elevation", "-3", "-3.000", nullptr},
       {ERiprapCalcs::BOTTOMLESS_CULVERT, "  Contraction Scour + Long-Term Degradation", "-3",
-       nullptr, "Contraction Scour + Long-Term Degradation must be from 0 to 100000 ft."},
+       nullptr, "Contraction Scour + Long-Term Degradation must be from 0 to 1000 ft."},
       {ERiprapCalcs::CULVERT_APRON, "  Flow", "0.123456789", "0.123457", nullptr},
       {ERiprapCalcs::CULVERT_APRON, "  Flow", "2e7", nullptr,
        "Flow must be from 0 to 10000000 cfs."},
@@ -519,7 +527,7 @@ TEST_F(DlgRiprapTest, AValueReadOutsideItsRangeShowsNoResults) {
          return analysis;
        },
        "  Specific Gravity of Riprap", "1500.000",
-       "Specific Gravity of Riprap must be from 0 to 1000.", "2.65",
+       "Specific Gravity of Riprap must be from 0 to 10.", "2.65",
        "  Weight of the Median Riprap Particle Size"},
       {"wave attack freeboard",
        [] {
@@ -527,7 +535,7 @@ TEST_F(DlgRiprapTest, AValueReadOutsideItsRangeShowsNoResults) {
          analysis.WaveAttack().SetFreeboard(123456.5);
          return analysis;
        },
-       "  Freeboard", "123456.500", "Freeboard must be from 0 to 100000 ft.", "1.5",
+       "  Freeboard", "123456.500", "Freeboard must be from 0 to 1000 ft.", "1.5",
        "  Weight of the Median Riprap Particle Size"},
       {"pier velocity",
        [] {
@@ -658,40 +666,106 @@ TEST_F(DlgRiprapTest, TheStructureTypeBoxNamesTheFileOnlyStructureTheGridHolds) 
   EXPECT_EQ(dialog.Shown("  D50", 1), "0.746");
 }
 
-TEST_F(DlgRiprapTest, TheBendwayLimitsSayWhatTheyChanged) {
+// Bendway weirs with every input entered: W 100 ft, R 500 ft, L 20 ft.
+ERiprapCalcs EnteredBendwayWeirs() {
+  ERiprapCalcs calc = AnalysisOfType(ERiprapCalcs::BENDWAY);
+  RiprapCalcs::EBendwayWeirs& weirs = calc.Bendway().Weirs();
+  weirs.m_depthHigh = 10.0;
+  weirs.m_depthNormal = 6.0;
+  weirs.m_depthLow = 2.0;
+  weirs.m_maxDesignHighWater = 12.0;
+  weirs.m_meanWidth = 100.0;
+  weirs.m_radius = 500.0;
+  weirs.m_bankHeight = 8.0;
+  weirs.m_length = 20.0;
+  weirs.m_d100 = 1.5;
+  return calc;
+}
+
+// The bendway weir's limited values refuse what lies outside their limits by name and keep
+// their value; a computed spacing range holds the spacing typed. The transition slope is
+// taken outside the slopes its note gives, with a warning that names it.
+TEST_F(DlgRiprapTest, TheBendwayWeirRefusesByNameAndKeepsItsValues) {
   struct Case {
     const char* caption;
     const char* typed;
     const char* message;  // empty: none
     double stored;
   };
+  const char* const kAngle =
+      "  Angle of Projection between the Bendway Weir and the Upstream Bankline Tangent";
+  const char* const kAngleRange =
+      "Angle of Projection between the Bendway Weir and the Upstream Bankline Tangent must be "
+      "from 60 to 80 degrees.";
+  const char* const kTransverseRange =
+      "Transverse Slope along Centerline of Weir must be more than 0 and at most 0.2.";
   const Case cases[] = {
-      {"  Angle of Projection between the Bendway Weir and the Upstream Bankline Tangent", "55",
-       "The value entered is too small.  Please enter a value greater than 60.000000", 60.0},
-      {"  Angle of Projection between the Bendway Weir and the Upstream Bankline Tangent", "85",
-       "The value entered is too great.  Please enter a value less than 80.000000", 80.0},
-      {"  Transverse Slope along Centerline of Weir", "0.3",
-       "The value entered is too great.  Please enter a value less than 0.200000", 0.2},
-      // No spacing computed yet: the typed one stands.
-      {"  Weir Spacing", "123.456789", "", 123.456789},
+      {kAngle, "55", kAngleRange, 60.0},
+      {kAngle, "100", kAngleRange, 60.0},
+      {kAngle, "75", "", 75.0},
+      {"  Transverse Slope along Centerline of Weir", "0.5", kTransverseRange, 0.2},
+      {"  Transverse Slope along Centerline of Weir", "0", kTransverseRange, 0.2},
+      {"  Transverse Slope along Centerline of Weir", "0.15", "", 0.15},
+      {"  Weir-to-Bank Transition Slope", "0",
+       "Weir-to-Bank Transition Slope must be more than 0 and at most 10.", 0.5},
+      {"  Weir-to-Bank Transition Slope", "0.3",
+       "Weir-to-Bank Transition Slope 0.300000 lies outside the 0.5 to 0.67 its note gives; it "
+       "was kept.",
+       0.3},
+      // W 100 ft, R 500 ft, L 20 ft: Sc = 1.5 L (R/W)^0.8 (L/W)^0.3 = 67.082 ft below
+      // 4 L = 80 ft, and 5 L = 100 ft below the tangent distance sqrt(500^2 - 480^2) = 140 ft:
+      // the spacings run from 67.082 to 100 ft.
+      {"  Weir Spacing", "50", "Weir Spacing must be from 67.082 to 100 ft.", 0.0},
+      {"  Weir Spacing", "90", "", 90.0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.caption);
+    SCOPED_TRACE(std::string(c.caption) + " " + c.typed);
+    RiprapDialog dialog(EnteredBendwayWeirs(), -1);
     TestSupport::MessageCollector messages;
-    RiprapDialog dialog(AnalysisOfType(ERiprapCalcs::BENDWAY), -1);
     dialog.Type(c.caption, c.typed);
     ERiprapCalcs copy = dialog.Copy();
-    const RiprapCalcs::EBendwayWeirs& weirs = copy.Bendway().Weirs();
-    const double stored = std::string(c.caption) == "  Weir Spacing" ? weirs.m_spacing
-                          : std::string(c.caption).find("Angle") != std::string::npos
-                              ? weirs.m_projectionAngle
-                              : weirs.m_transverseSlope;
-    EXPECT_EQ(stored, c.stored);
+    const RiprapCalcs::EBendwayWeirs& typed = copy.Bendway().Weirs();
+    const std::string caption = c.caption;
+    const double stored = caption == "  Weir Spacing"                    ? typed.m_spacing
+                          : caption == kAngle                            ? typed.m_projectionAngle
+                          : caption == "  Weir-to-Bank Transition Slope" ? typed.m_transitionSlope
+                                                                         : typed.m_transverseSlope;
+    if (caption != "  Weir Spacing" || *c.message == '\0') {
+      EXPECT_EQ(stored, c.stored);
+    }
     if (*c.message == '\0') {
-      EXPECT_TRUE(messages.Messages().empty());
+      EXPECT_TRUE(messages.Messages().empty()) << messages.Messages().front().text;
     } else {
       ASSERT_EQ(messages.Messages().size(), 1u);
       EXPECT_EQ(messages.Messages()[0].text, c.message);
+    }
+  }
+}
+
+// A stored angle outside 60 to 80 degrees or a slope of 0 says what cannot be computed in
+// place of the results, never that input is missing.
+TEST_F(DlgRiprapTest, AStoredBendwayValueOutsideItsLimitsIsNamedInPlaceOfResults) {
+  struct Case {
+    double angle, transverse;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {20.0, 0.2,
+       "Angle of Projection between the Bendway Weir and the Upstream Bankline Tangent must be "
+       "from 60 to 80 degrees."},
+      {60.0, 0.0, "Transverse Slope along Centerline of Weir must be more than 0 and at most 0.2."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    ERiprapCalcs calc = EnteredBendwayWeirs();
+    RiprapCalcs::EBendwayWeirs& weirs = calc.Bendway().Weirs();
+    weirs.m_projectionAngle = c.angle;
+    weirs.m_transverseSlope = c.transverse;
+    RiprapDialog dialog(calc, -1);
+    EXPECT_EQ(dialog.LastRowText(), c.reason);
+    EXPECT_FALSE(dialog.HasRow("Results will be shown when all the input is entered"));
+    if (c.angle == 20.0) {
+      SaveScreenshot(dialog.Dialog(), "riprap_bendway_stored_angle.png");
     }
   }
 }

@@ -11,8 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "calcs/assessment/AssessmentRanges.h"
 #include "calcs/channel/ChannelRanges.h"
+#include "calcs/gradation/GradationRanges.h"
 #include "calcs/hydrology/HydrologyRanges.h"
+#include "calcs/profiles/ProfileRanges.h"
 #include "calcs/protection/LiningRanges.h"
 #include "calcs/protection/RiprapRanges.h"
 #include "calcs/protection/RiprapStructureValues.h"
@@ -43,6 +46,9 @@ std::vector<TableRange> EveryRange() {
   AddTable(ranges, "lining", LiningRanges::kAllRanges);
   AddTable(ranges, "riprap", RiprapRanges::kAllRanges);
   AddTable(ranges, "scour", ScourRanges::kAllRanges);
+  AddTable(ranges, "assessment", AssessmentRanges::kAllRanges);
+  AddTable(ranges, "gradation", GradationRanges::kAllRanges);
+  AddTable(ranges, "profiles", ProfileRanges::kAllRanges);
   for (const RiprapCalcs::StructureValue& value : RiprapCalcs::StructureValues()) {
     if (const auto range = RiprapCalcs::StructureValueRange(value)) {
       ranges.push_back({"riprap structures", *range});
@@ -71,12 +77,21 @@ std::string Describe(const TableRange& entry) {
          " to " + std::to_string(entry.range.maximum) + " " + entry.range.unit.usText;
 }
 
+// A bound in feet where the range measures a length in inches (a culvert's size), else as
+// it stands.
+double InFeet(const TableRange& entry, double bound) {
+  return std::string(entry.range.unit.usConvert) == "in"
+             ? UnitConverter::ConvertUnits("in", "ft", bound)
+             : bound;
+}
+
 void ExpectSameBounds(const std::vector<TableRange>& group, const std::string& quantity) {
+  const TableRange& first = group.front();
   for (const TableRange& entry : group) {
-    EXPECT_EQ(entry.range.minimum, group.front().range.minimum)
-        << quantity << ": " << Describe(entry) << " against " << Describe(group.front());
-    EXPECT_EQ(entry.range.maximum, group.front().range.maximum)
-        << quantity << ": " << Describe(entry) << " against " << Describe(group.front());
+    EXPECT_NEAR(InFeet(entry, entry.range.minimum), InFeet(first, first.range.minimum), 1e-9)
+        << quantity << ": " << Describe(entry) << " against " << Describe(first);
+    EXPECT_NEAR(InFeet(entry, entry.range.maximum), InFeet(first, first.range.maximum), 1e-9)
+        << quantity << ": " << Describe(entry) << " against " << Describe(first);
   }
 }
 
@@ -140,11 +155,42 @@ TEST(InputRangesTest, OneQuantityHasOneRangeEverywhere) {
       {"plasticity index",
        {{"lining", LiningRanges::kPlasticityIndex},
         {"filter", RiprapRanges::kFilterPlasticityIndex}}},
-      {"unit weight",
+      {"unit weight of stone",
        {{"lining riprap", LiningRanges::kRiprapUnitWeight},
-        {"lining gabion", LiningRanges::kGabionUnitWeight},
-        {"lining water", LiningRanges::kWaterUnitWeight},
-        {"scour", ScourRanges::kUnitWeight}}},
+        {"lining gabion", LiningRanges::kGabionUnitWeight}}},
+      {"unit weight of water",
+       {{"lining water", LiningRanges::kWaterUnitWeight}, {"scour", ScourRanges::kUnitWeight}}},
+      {"depth of water",
+       {{"channel", kChannelDepth},
+        {"weir head", kWeirHead},
+        {"scour", ScourRanges::kDepth},
+        {"scour pier", ScourRanges::kPierApproachDepth},
+        {"assessment", AssessmentRanges::kWaterDepth},
+        {"riprap revetment", StructureRange("  Local Depth of Flow")},
+        {"riprap abutment", StructureRange("  Main Channel Average Flow Depth")},
+        {"riprap culvert", StructureRange("  Normal Depth in Culvert")},
+        {"riprap bendway", StructureRange("  Mean Low Water Level")}}},
+      {"width of a channel",
+       {{"channel", kChannelWidth},
+        {"scour", ScourRanges::kWidth},
+        {"riprap revetment",
+         StructureRange("  Width of Water Surface at Upstream End of Channel Bend")},
+        {"riprap check dam", StructureRange("  Channel Width")},
+        {"riprap bendway", StructureRange("  Mean Channel Width")}}},
+      {"pier width",
+       {{"scour", ScourRanges::kPierWidth},
+        {"riprap pier", StructureRange("  Pier Width (normal to flow)")}}},
+      {"culvert diameter",
+       {{"assessment", AssessmentRanges::kDiameter},
+        {"riprap apron", StructureRange("  Culvert Diameter")}}},
+      {"stone size",
+       {{"lining", LiningRanges::kStoneD50},
+        {"scour", ScourRanges::kGrainSize},
+        {"riprap bendway", StructureRange("  D100")}}},
+      {"cover over a culvert",
+       {{"assessment upstream", AssessmentRanges::kUpstreamCover},
+        {"assessment downstream", AssessmentRanges::kDownstreamCover},
+        {"profile", ProfileRanges::kMaxShallowCover}}},
       {"side slope", {{"channel", kSideSlope}, {"basin", HydrologyRanges::kBasinSideSlope}}},
       {"elevation",
        {{"basin base", HydrologyRanges::kBaseElevation},
@@ -160,7 +206,8 @@ TEST(InputRangesTest, OneQuantityHasOneRangeEverywhere) {
       {"water velocity",
        {{"scour", ScourRanges::kVelocity},
         {"scour pier", ScourRanges::kPierApproachVelocity},
-        {"riprap", StructureRange("  Channel Cross-sectional Average Velocity")}}},
+        {"riprap", StructureRange("  Channel Cross-sectional Average Velocity")},
+        {"assessment", AssessmentRanges::kFlowVelocity}}},
   };
   for (const auto& [quantity, group] : quantities) {
     groups[quantity] = group;
@@ -217,6 +264,24 @@ TEST(InputRangesTest, RealDesignsAreAdmittedAndWhatCannotComputeIsNot) {
       {"a bank at 0.5 H:V", StructureRange("  Bank Angle"), 0.5, false},
       {"a bank at 46 degrees", StructureRange("  Bank Angle"),
        UnitConverter::ConvertUnits("degrees", "H:V", 46.0), true},
+      {"a revetment's local depth of 50,000 ft", StructureRange("  Local Depth of Flow"), 50000.0,
+       false},
+      {"a pier 2,000 ft wide", StructureRange("  Pier Width (normal to flow)"), 2000.0, false},
+      {"a culvert 150 ft across", StructureRange("  Culvert Diameter"), 150.0, false},
+      {"a stone of 60 ft", StructureRange("  D100"), 60.0, false},
+      {"a porosity of 0.45", StructureRange("  Porosity"), 0.45, true},
+      {"a porosity typed as 45 %", StructureRange("  Porosity"), 45.0, false},
+      {"a porosity of 1, no stone at all", StructureRange("  Porosity"), 1.0, false},
+      {"an angle of repose of 42 degrees", StructureRange("  Angle of Repose"), 42.0, true},
+      {"an angle of repose of 90 degrees", StructureRange("  Angle of Repose"), 90.0, false},
+      {"a riprap of specific gravity 2.65", StructureRange("  Specific Gravity of Riprap"), 2.65,
+       true},
+      {"a riprap denser than any rock", StructureRange("  Specific Gravity of Riprap"), 25.0,
+       false},
+      {"a stone of 1 lb/ft^3", LiningRanges::kRiprapUnitWeight, 1.0, false},
+      {"a stone of 165 lb/ft^3", LiningRanges::kRiprapUnitWeight, 165.0, true},
+      {"a gabion's rock of 1 lb/ft^3", LiningRanges::kGabionUnitWeight, 1.0, false},
+      {"a bendway weir spacing over a river", StructureRange("  Weir Spacing"), 2500.0, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ValueRanges::InRange(c.range, c.value), c.inside)
