@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "calcs/hydrology/DetentionCalcs.h"
 #include "core/KorvaneProject.h"
 #include "core/ProjectReadReport.h"
 #include "core/TextHelpers.h"
@@ -268,7 +269,12 @@ std::string WithRandomReals(const std::string& text, bool negative, std::mt19937
     std::smatch match;
     std::string line = lines[i];
     if (std::regex_match(line, match, kRealCard) && match[1].str().find('"') == std::string::npos) {
-      double value = mantissa(random) * std::pow(10.0, std::floor(exponent(random)));
+      // A drawdown time at or above the no-limit value is not written at all: draw one below.
+      const bool drawdownTime = match[1].str().find("MAXTDRAWDOWN") != std::string::npos;
+      double value = 0.0;
+      do {
+        value = mantissa(random) * std::pow(10.0, std::floor(exponent(random)));
+      } while (drawdownTime && value >= DetentionCalcs::kNoMaxDrawdownTime);
       if (negative) {
         value = -value;
       }
