@@ -565,6 +565,13 @@ bool EXYSeries::ReadFromFile(std::FILE* in) {
   while (haveCard) {
     const unsigned code = KeywordTables::MapXYSeriesKeyword(card.keyword);
     if (code == kEndXYSeries) {
+      // A save writes one entry per name: fewer mean that a damaged entry took in the next.
+      if (nextNameEntry < nameVecCount) {
+        KeywordCards::ReportCardProblem(
+            "The card NameVec counts " + TextHelpers::IntToText(static_cast<int>(nameVecCount)) +
+            " names, but only " + TextHelpers::IntToText(static_cast<int>(nextNameEntry)) +
+            " NameVecEntry cards stand before the series' end; the names missing were not read.");
+      }
       return true;
     }
     if (code != kNameVecEntry && code != KeywordTables::kXYSeriesKeywordOtherCode) {

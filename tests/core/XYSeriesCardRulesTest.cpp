@@ -131,6 +131,10 @@ const DamagedSeriesCard kDamagedCards[] = {
     {"NameAfterItsCount", "NameVec              2", "NameVec              1",
      "Line 24: The card NameVecEntry holds a name beyond the count of NameVec; it was not read "
      "and will not be saved."},
+    // A name that lost its closing quote reads on into the next entry, which is then missing.
+    {"NameWithoutItsClosingQuote", "NameVecEntry         \"start\"", "NameVecEntry         \"start",
+     "Line 25: The card NameVec counts 2 names, but only 1 NameVecEntry cards stand before the "
+     "series' end; the names missing were not read."},
     {"TextAfterAClosingQuote", "SERIESNAME           \"Inflow\"\nNOTE                 \"\"",
      "SERIESNAME           \"Inflow\"xNOTE                 \"\"",
      "Line 2: The card SERIESNAME holds \"xNOTE                 \"\"\" after its closing "
