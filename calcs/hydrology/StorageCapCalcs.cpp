@@ -362,7 +362,7 @@ bool EStorageCapCalcs::ReadFromFile(std::FILE* in) {
 }
 
 std::string FallingVolumeProblem(const XYSeries::EXYSeries& table) {
-  const int points = std::min(table.GetNumPoints(), table.GetYSize());
+  const int points = std::min(table.GetNumPoints(), PairedPointCount(table));
   for (int i = 1; i < points; ++i) {
     const double rise = table.GetXValue(i) - table.GetXValue(i - 1);
     const double gain =

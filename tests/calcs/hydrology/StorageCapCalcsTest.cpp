@@ -529,3 +529,15 @@ TEST(StorageCapCalcsTest, AVolumeThatFallsAsTheElevationRisesIsNamed) {
     EXPECT_EQ(StorageCapCalcs::FallingVolumeProblem(table), c.problem);
   }
 }
+
+// A table read with more volumes than elevations (its x turned off by a damaged flag) is
+// checked over the points it pairs.
+TEST(StorageCapCalcsTest, AFallingVolumeCheckReadsOnlyThePairedPoints) {
+  TestSupport::ScratchFile in(
+      "ENABLEX              0\nXSERIES              2\n1.0\n2.0\nYSERIES              "
+      "3\n0.0\n1.0\n0.5\nENDXYSERIES\n");
+  XYSeries::EXYSeries table;
+  ASSERT_TRUE(table.ReadFromFile(in.get()));
+  ASSERT_GT(table.GetNumPoints(), table.GetXSize());
+  EXPECT_EQ(StorageCapCalcs::FallingVolumeProblem(table), "");
+}
