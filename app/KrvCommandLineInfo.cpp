@@ -5,6 +5,25 @@
 
 #include "core/TextHelpers.h"
 
+namespace {
+
+// Any switch that begins with this letter (in either case) saves without asking at close.
+constexpr char kSaveSwitch[] = "S";
+
+// The switches that start a mode of their own; the batch modes save without asking.
+struct ModeSwitch {
+  const char* name;
+  bool CKrvCommandLineInfo::*mode;
+  bool saves;
+};
+const ModeSwitch kModeSwitches[] = {
+    {"open_dlg", &CKrvCommandLineInfo::m_batchOpenDialog, true},
+    {"openrunsave", &CKrvCommandLineInfo::m_batchRunAll, true},
+    {"Automation", &CKrvCommandLineInfo::m_automation, false},
+};
+
+}  // namespace
+
 void CKrvCommandLineInfo::ParseCommandLine(const std::vector<std::string>& arguments) {
   for (const std::string& argument : arguments) {
     const bool dashed = !argument.empty() && argument[0] == '-';
@@ -26,18 +45,23 @@ void CKrvCommandLineInfo::ParseParam(const std::string& parameter, bool isSwitch
     m_parameters.push_back(parameter);
     return;
   }
-  if (!parameter.empty() && (parameter[0] == 'S' || parameter[0] == 's')) {
+  if (TextHelpers::EqualsNoCase(parameter.substr(0, 1), kSaveSwitch)) {
     m_saveWithoutAsking = true;
   }
-  if (TextHelpers::EqualsNoCase(parameter, "open_dlg")) {
-    m_saveWithoutAsking = true;
-    m_batchOpenDialog = true;
-  } else if (TextHelpers::EqualsNoCase(parameter, "openrunsave")) {
-    m_saveWithoutAsking = true;
-    m_batchRunAll = true;
-  } else if (TextHelpers::EqualsNoCase(parameter, "Automation")) {
-    m_automation = true;
+  for (const ModeSwitch& mode : kModeSwitches) {
+    if (TextHelpers::EqualsNoCase(parameter, mode.name)) {
+      this->*mode.mode = true;
+      m_saveWithoutAsking = m_saveWithoutAsking || mode.saves;
+    }
   }
+}
+
+std::vector<std::string> CKrvCommandLineInfo::Switches() {
+  std::vector<std::string> names = {kSaveSwitch};
+  for (const ModeSwitch& mode : kModeSwitches) {
+    names.emplace_back(mode.name);
+  }
+  return names;
 }
 
 bool CKrvCommandLineInfo::StartsInteractive() const {

@@ -16,6 +16,9 @@ class CKrvCommandLineInfo {
   // Whether the run starts the program for the user, with its main window: no batch
   // switch and no verification switch.
   bool StartsInteractive() const;
+  // The switches the parser knows, as typed after "-" or "/" in any letter case: first the
+  // save switch, of which the first letter is enough, then the mode switches.
+  static std::vector<std::string> Switches();
 
   bool m_saveWithoutAsking = false;
   bool m_batchOpenDialog = false;

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QUrl>
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/CommandIds.h"
+#include "app/KrvCommandLineInfo.h"
+#include "app/MainFrame.h"
+#include "core/CalculatorRegistry.h"
+#include "kit/DocumentViewer.h"
+#include "tavikutil/TavikProcess.h"
+#include "tests/common/ShellTest.h"
+#include "tests/common/TestSupport.h"
+#include "tests/report/ReportTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kGuideName[] = "Desktop Reference Guide.pdf";
+
+std::string Lowered(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// The count of the '#' that open a Markdown heading; 0 for a line of any other kind.
+std::size_t HeadingLevel(const std::string& line) {
+  const std::size_t marks = line.find_first_not_of('#');
+  return marks != std::string::npos && line[marks] == ' ' ? marks : 0;
+}
+
+// The guide's lines from the heading given to the next heading of its level or above.
+std::string GuideSection(const std::string& heading) {
+  std::istringstream lines(TestSupport::ReadWholeFile(KORVANE_REFERENCE_GUIDE));
+  std::string section;
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t level = HeadingLevel(line);
+    if (!section.empty() && level > 0 && level <= HeadingLevel(heading)) {
+      break;
+    }
+    if (!section.empty() || line == heading) {
+      section += line + "\n";
+    }
+  }
+  return section;
+}
+
+// A main window whose program folder is the one given; Help's document opener only
+// records what it was handed.
+class ReferenceGuideTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    m_previousFolder = xgGetApplicationPath();
+  }
+  void TearDown() override {
+    xgSetApplicationPath(m_previousFolder.c_str());
+    ShellTest::TearDown();
+  }
+  // The document that Help opened from the program folder given; empty when none.
+  std::string OpenedByHelp(const std::string& programFolder) {
+    xgSetApplicationPath((programFolder + "/").c_str());
+    std::string opened;
+    const DocumentViewer::ScopedOpener opener([&opened](const QUrl& url) {
+      opened = url.toLocalFile().toStdString();
+      return true;
+    });
+    CMainFrame frame;
+    frame.Action(CommandId::kReferenceGuide)->trigger();
+    return opened;
+  }
+
+ private:
+  std::string m_previousFolder;
+};
+
+const std::string kBuiltGuide = (fs::path(KORVANE_PROGRAM).parent_path() / kGuideName).string();
+
+// The PDF holds the guide's text: its title and every kind of analysis.
+TEST_F(ReferenceGuideTest, TheBuildSetsTheGuideAsAPdfBesideTheProgram) {
+  EXPECT_EQ(TestSupport::ReadWholeFile(kBuiltGuide).substr(0, 5), "%PDF-");
+  const std::string text = ReportTest::PdfText(kBuiltGuide);
+  EXPECT_NE(text.find("Desktop Reference Guide"), std::string::npos);
+  for (int type = 0; const ZovCalcs::CalculatorTypeEntry* kind = ZovCalcs::FindCalculatorType(type);
+       ++type) {
+    EXPECT_NE(text.find(kind->defaultName), std::string::npos) << kind->defaultName;
+  }
+}
+
+TEST_F(ReferenceGuideTest, HelpOpensTheBuiltGuideFromTheProgramsFolder) {
+  TestSupport::MessageCollector messages;
+  const std::string opened = OpenedByHelp(fs::path(KORVANE_PROGRAM).parent_path());
+  EXPECT_TRUE(messages.Messages().empty());
+  ASSERT_FALSE(opened.empty());
+  EXPECT_TRUE(fs::equivalent(opened, kBuiltGuide)) << opened;
+}
+
+// An installed program finds the guide in share/korvane beside its own folder.
+TEST_F(ReferenceGuideTest, HelpOpensTheGuideInstalledUnderShare) {
+  TestSupport::TempDir prefix;
+  fs::create_directories(prefix.File("bin"));
+  fs::create_directories(prefix.File("share/korvane"));
+  fs::copy_file(kBuiltGuide, prefix.File("share/korvane/") + kGuideName);
+  TestSupport::MessageCollector messages;
+  const std::string opened = OpenedByHelp(prefix.File("bin"));
+  EXPECT_TRUE(messages.Messages().empty());
+  ASSERT_FALSE(opened.empty());
+  EXPECT_TRUE(fs::equivalent(opened, prefix.File("share/korvane/") + kGuideName)) << opened;
+}
+
+// Every kind of analysis has a section under its own name.
+TEST_F(ReferenceGuideTest, EveryKindOfAnalysisHasItsSection) {
+  int kinds = 0;
+  for (int type = 0; const ZovCalcs::CalculatorTypeEntry* kind = ZovCalcs::FindCalculatorType(type);
+       ++type, ++kinds) {
+    const std::string section = GuideSection("### " + kind->defaultName);
+    EXPECT_GT(std::count(section.begin(), section.end(), '\n'), 3)
+        << "no section \"### " << kind->defaultName << "\" in the guide";
+  }
+  EXPECT_EQ(kinds, ZovCalcs::NOSLOPE + 1);
+}
+
+// Every switch that the command-line parser knows is shown in the guide's command line.
+TEST_F(ReferenceGuideTest, EveryCommandLineSwitchIsShown) {
+  const std::string commandLine = Lowered(GuideSection("## The command line"));
+  ASSERT_FALSE(commandLine.empty());
+  const std::vector<std::string> switches = CKrvCommandLineInfo::Switches();
+  EXPECT_EQ(switches.size(), 4u);
+  for (const std::string& name : switches) {
+    const std::string typed = "-" + Lowered(name);
+    EXPECT_TRUE(commandLine.find("`" + typed) != std::string::npos ||
+                commandLine.find(" " + typed) != std::string::npos)
+        << "the switch " << name << " is not shown";
+  }
+}
+
+}  // namespace
