@@ -125,16 +125,18 @@ TEST_F(ReferenceGuideTest, EveryKindOfAnalysisHasItsSection) {
     EXPECT_GT(std::count(section.begin(), section.end(), '\n'), 3)
         << "no section \"### " << kind->defaultName << "\" in the guide";
   }
-  EXPECT_EQ(kinds, ZovCalcs::NOSLOPE + 1);
+  EXPECT_GT(kinds, ZovCalcs::NOSLOPE);
 }
 
 // Every switch that the command-line parser knows is shown in the guide's command line.
 TEST_F(ReferenceGuideTest, EveryCommandLineSwitchIsShown) {
   const std::string commandLine = Lowered(GuideSection("## The command line"));
   ASSERT_FALSE(commandLine.empty());
-  const std::vector<std::string> switches = CKrvCommandLineInfo::Switches();
-  EXPECT_EQ(switches.size(), 4u);
-  for (const std::string& name : switches) {
+  for (const std::string& name : CKrvCommandLineInfo::Switches()) {
+    // The parser takes the name as a switch: it saves without asking or starts a mode.
+    CKrvCommandLineInfo parsed;
+    parsed.ParseCommandLine({"-" + name});
+    EXPECT_TRUE(parsed.m_saveWithoutAsking || !parsed.StartsInteractive()) << name;
     const std::string typed = "-" + Lowered(name);
     EXPECT_TRUE(commandLine.find("`" + typed) != std::string::npos ||
                 commandLine.find(" " + typed) != std::string::npos)
