@@ -264,6 +264,10 @@ void ERtfReportEngine::TextOut(const std::string& text) {
   m_body += '}';
 }
 
+void ERtfReportEngine::Line(const std::vector<std::string>& texts) {
+  TabLine(texts);
+}
+
 void ERtfReportEngine::TextOutXY(double x, double y, const std::string& text) {
   if (m_status != EngineStatus::kStarted) {
     return;

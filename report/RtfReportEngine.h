@@ -31,6 +31,8 @@ class ERtfReportEngine : public EReportEngine {
   void BeginTab() override;
   void EndTab() override;
   void TextOut(const std::string& text) override;
+  // A tab line: the texts at the tab stops after the indent.
+  void Line(const std::vector<std::string>& texts) override;
   void TextOutXY(double x, double y, const std::string& text) override;
   void BeginTable(double x, double y, int columns) override;
   void SetColumnTitle(int column, const std::string& title) override;
