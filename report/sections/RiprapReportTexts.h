@@ -29,9 +29,8 @@ inline constexpr const char* kStabilityCoeffNote =
 inline constexpr const char* kBlanketThicknessCoeff = "Blanket Thickness Coefficient: ";
 inline constexpr const char* kSpecificGravity = "Specific Gravity of Riprap: ";
 inline constexpr const char* kSafetyFactor = "Safety Factor: ";
-// The suffix of a horizontal-to-vertical ratio, by document format.
-inline constexpr const char* kRatioSuffixRtf = ":1 H:V";
-inline constexpr const char* kRatioSuffixPdf = ":1 (H:V)";
+// The suffix of a horizontal-to-vertical ratio.
+inline constexpr const char* kRatioSuffix = ":1 (H:V)";
 
 // Revetment and spur inputs.
 inline constexpr const char* kChannelTypes[] = {"The channel is a natural channel",
