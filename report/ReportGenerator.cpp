@@ -197,6 +197,13 @@ void EReportGenerator::WriteValue(const std::string& label, double usValue, int 
   WriteLine(label + NumberText(Shown(usValue, entry), decimals, kind) + " " + Unit(entry));
 }
 
+void EReportGenerator::WriteNotes(const std::string& notes) {
+  m_engine.RestoreEngineState(m_states.body);
+  m_engine.SetHeading(true);
+  WriteLine("Notes: " + notes);
+  m_engine.RestoreEngineState(m_states.body);
+}
+
 void EReportGenerator::WriteWarnings(const std::vector<std::string>& texts) {
   if (texts.empty()) {
     return;

@@ -142,6 +142,9 @@ class EReportGenerator {
   void WriteLine(const std::string& first, const std::string& second);
   void WriteValue(const std::string& label, double usValue, int entry, int decimals,
                   ValueKind kind = ValueKind::kResult);
+  // The body line "Notes: " and a section's notes under its title; like a heading, it
+  // stays on the page of the lines that follow it.
+  void WriteNotes(const std::string& notes);
   // The warnings, verdicts and refusals the engine gives for the result just written, one
   // body line each in red, as the dialogs show them; the state is kept.
   void WriteWarnings(const std::vector<std::string>& texts);

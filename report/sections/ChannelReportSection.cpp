@@ -87,7 +87,7 @@ void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source) {
   };
 
   report.WriteHeading("\n\nChannel Analysis: " + channel.GetName());
-  report.WriteLine("Notes: " + channel.GetNotes());
+  report.WriteNotes(channel.GetNotes());
   report.WriteHeading("Input Parameters");
   report.WriteLine("Channel Type: ", NameFromTable(ChannelCalcs::kChannelTypeNames,
                                                    &ChannelCalcs::ChannelTypeNames::reportName,

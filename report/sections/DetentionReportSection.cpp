@@ -171,14 +171,13 @@ void WriteStorage(EReportGenerator& report, const StorageCapCalcs::EStorageCapCa
     lines.Slope("Side slope", basin.m_sideSlope);
     lines.Length("Base elevation", basin.m_baseElevation);
   } else if (method == StorageCapCalcs::kKnownArea) {
-    engine.NewPage();
+    // The table stays with the section's title, notes and heading above it.
     const KeptTogether table(engine);
     report.WriteParagraph("Storage Capacity: Known area");
     WriteSeriesTable(report, kTopTableY, storage.m_xyArea, Title(report, "Elevation", kElevation),
                      kElevation, Title(report, "Area", kLandArea), kLandArea);
   } else if (known) {
     // A terrain model's volume table reads as a known volume.
-    engine.NewPage();
     const KeptTogether table(engine);
     report.WriteParagraph("Storage Capacity: Known volume");
     WriteSeriesTable(report, kTopTableY, storage.m_xyVolume, Title(report, "Elevation", kElevation),
@@ -413,7 +412,7 @@ void WriteDetentionReport(EReportGenerator& report, const EDetentionCalcs& sourc
   EDetentionCalcs basin = source;
   const bool routed = basin.RouteHydrograph(true);
   report.WriteHeading("\n\nDetention Basin Analysis: " + basin.GetName());
-  report.WriteLine("Notes: " + basin.GetNotes());
+  report.WriteNotes(basin.GetNotes());
   report.WriteHeading("Storage Input Parameters");
   WriteStorage(report, basin.m_storageCap);
   report.WriteHeading("Discharge Input Parameters");

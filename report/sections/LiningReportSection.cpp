@@ -389,7 +389,7 @@ void WriteLiningReport(EReportGenerator& report, const ELiningCalcs& source) {
 
   LiningLines lines(report);
   lines.Heading("\n\nChannel Lining Analysis: " + lining.GetName());
-  lines.Tab("Notes: " + lining.GetNotes());
+  report.WriteNotes(lining.GetNotes());
   lines.Heading("Lining Input Parameters");
   const int type = lining.GetLiningType();
   lines.Tab("Channel Lining Type: " +

@@ -371,7 +371,7 @@ void WriteRationalReport(EReportGenerator& report, const ERationalCalcs& source)
   const IDFCalcs::EIDFCalcs& idf = rational.m_idfCalc;
   const std::string period = PeriodText(idf);
   report.WriteHeading("\n\nRational Analysis: " + rational.GetName());
-  lines.Line("Notes: " + rational.GetNotes());
+  report.WriteNotes(rational.GetNotes());
   // The inputs print as the dialog's grid shows them, at its two decimals; the flowrate is
   // its read-only result at one.
   report.WriteHeading("Rational Method Input Parameters");

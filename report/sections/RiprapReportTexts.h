@@ -7,7 +7,6 @@ namespace Report::RiprapTexts {
 
 // Head of the section.
 inline constexpr const char* kHeading = "\nRiprap Analysis: ";
-inline constexpr const char* kNotes = "Notes: ";
 inline constexpr const char* kInputParameters = "Input Parameters";
 // By structure type; the check dams and bendway weirs have no text.
 inline constexpr const char* kTypeTexts[] = {"Riprap Type: Revetment",
