@@ -173,11 +173,11 @@ TEST_F(DitchInletReportTest,
   EDitchInletCalcs& inlet = AddInlet("Broken");
   SetReferenceDitch(inlet.OwnChannel(), 3.9, 0.02);
   ASSERT_TRUE(inlet.Calculate(true));
-  inlet.OwnChannel().SetManningsN(0.0);
+  inlet.OwnChannel().SetLongSlope(0.0);
   inlet.SetGrateType(9);
   const std::vector<std::string> texts = InletTexts(Trace(), "Broken");
   EXPECT_NE(std::find(texts.begin(), texts.end(), "\\nGrate Type: (unknown code 9)"), texts.end());
-  EXPECT_EQ(texts.back(), "Enter a Manning's roughness greater than zero.");
+  EXPECT_EQ(texts.back(), "Enter a longitudinal slope greater than zero.");
   for (const char* text :
        {"Intercepted flow: 0.0000 cfs", "\\nBypass flow: 0.0000 cfs", "\\nEfficiency: 0.0000 "}) {
     EXPECT_EQ(std::find(texts.begin(), texts.end(), text), texts.end()) << text;

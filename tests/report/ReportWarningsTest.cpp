@@ -312,19 +312,6 @@ const std::vector<WarningCase>& WarningCases() {
          DitchReferenceCases::SetReferenceDitch(inlet->OwnChannel(), 3.9, 0.02);
        },
        "Waiting for: Grate Width"},
-      // A ditch whose channel has no slope: the channel's words name what is missing.
-      {"DitchInletChannelSlopeMissing",
-       [] {
-         const int index = EKorvaneProject::AddCalc(ZovCalcs::DITCHINLET);
-         auto* inlet = EKorvaneProject::GetCalc<DitchInletCalcs::EDitchInletCalcs>(
-             index, ZovCalcs::DITCHINLET);
-         inlet->SetName("Case");
-         inlet->SetGrateWidth(2.0);
-         inlet->SetGrateLength(2.0);
-         DitchReferenceCases::SetReferenceDitch(inlet->OwnChannel(), 3.9, 0.02);
-         inlet->OwnChannel().SetLongSlope(0.0);
-       },
-       "Enter a longitudinal slope greater than zero."},
       // The detention dialog's message for a routing that fails: no outflow structure.
       {"DetentionRoutingFails",
        [] {
