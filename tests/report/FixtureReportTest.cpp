@@ -490,6 +490,24 @@ std::vector<std::string> EmptyHeadings(const std::string& collapsedText) {
   return found;
 }
 
+// Each file's RTF in one unit system or the other by turns: no heading stands before a hard
+// page break (a new page once followed headings that kept with the next paragraph), and no
+// heading heads nothing.
+TEST(FixtureReportTest, NoHeadingOfAnyFixturesRtfStandsBeforeAPageBreakOrHeadsNothing) {
+  const std::vector<std::string> fixtures = Fixtures();
+  for (std::size_t i = 0; i < fixtures.size(); ++i) {
+    const bool si = i % 2 == 1;
+    SCOPED_TRACE(fixtures[i] + (si ? " SI" : " U.S."));
+    const std::string rtf =
+        RenderedReport(fixtures[i], std::string(), nullptr, ReportFormat::kRtf, si);
+    if (!rtf.empty()) {
+      EXPECT_EQ(RtfHeadingsBeforeAPageBreak(rtf), std::vector<std::string>());
+      EXPECT_EQ(EmptyHeadings(ReportTest::Collapsed(ReportTest::RtfText(rtf))),
+                std::vector<std::string>());
+    }
+  }
+}
+
 struct TitleCase {
   const char* fixture;
   ReportTest::FormatCase format;
