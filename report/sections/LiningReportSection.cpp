@@ -45,7 +45,7 @@ class LiningLines {
            m_report.Unit(unit);
   }
   void Value(const std::string& label, double usValue, int unit) {
-    Tab(ValueText(label, usValue, unit));
+    m_report.WriteValue(label, usValue, unit, kDecimals, m_kind);
   }
   void Bare(const std::string& label, double value, int decimals = kDecimals) {
     Tab(label + NumberText(value, decimals, m_kind));
