@@ -121,6 +121,14 @@ void ERecordingReportEngine::TextOut(const std::string& text) {
   Record("TextOut", Quoted(text));
 }
 
+void ERecordingReportEngine::Line(const std::vector<std::string>& texts) {
+  if (m_format == ReportFormat::kRtf) {
+    TabLine(texts);
+  } else {
+    EReportEngine::Line(texts);
+  }
+}
+
 void ERecordingReportEngine::TextOutXY(double x, double y, const std::string& text) {
   Record("TextOutXY", Number(x) + " " + Number(y) + " " + Quoted(text));
 }

@@ -1,7 +1,6 @@
 // An engine for tests: every operation becomes one line of a plain-text trace, which
 // EndDoc writes to the file name like any other report. The trace runs on across
-// documents. It takes the format whose
-// line forms the section writers should choose.
+// documents. It takes the format whose engine it imitates in laying lines out.
 #pragma once
 
 #include <string>
@@ -27,6 +26,8 @@ class ERecordingReportEngine : public EReportEngine {
   void BeginTab() override;
   void EndTab() override;
   void TextOut(const std::string& text) override;
+  // Laid out as the imitated format's engine lays a line out.
+  void Line(const std::vector<std::string>& texts) override;
   void TextOutXY(double x, double y, const std::string& text) override;
   void BeginTable(double x, double y, int columns) override;
   void SetColumnTitle(int column, const std::string& title) override;

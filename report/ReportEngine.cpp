@@ -13,6 +13,25 @@ void EReportEngine::SetPageSetup(const PageSetup& page) {
   m_page = page;
 }
 
+void EReportEngine::Line(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const std::string& text : texts) {
+    joined += text;
+  }
+  BeginPara();
+  TextOut(joined);
+  EndPara();
+}
+
+void EReportEngine::TabLine(const std::vector<std::string>& texts) {
+  BeginTab();
+  TextOut(std::string());
+  for (const std::string& text : texts) {
+    TextOut(text);
+  }
+  EndTab();
+}
+
 void EReportEngine::SetFontName(const std::string& name) {
   m_state.font.name = name;
 }

@@ -1,8 +1,8 @@
 // The document engine that every report writer talks to: a small vocabulary of
 // operations (document, paragraphs, tab lines, tables with a title row, fonts, saved
 // formatting states, new pages, positioned text and images). The RTF, PDF and
-// recording engines implement it; a section writer never knows which one it drives,
-// and asks GetFormat only where the two document formats lay a line out differently.
+// recording engines implement it; a section writer never knows which one it drives:
+// a body line is written once and each engine lays it out in its own way.
 //
 // Lengths are pixels of 1/96 inch, measured from the page margins. Texts are UTF-8.
 // Colours are 0x00BBGGRR values (0 black, 0xFFFFFF white).
@@ -102,8 +102,7 @@ class EReportEngine {
   EReportEngine(const EReportEngine&) = delete;
   EReportEngine& operator=(const EReportEngine&) = delete;
 
-  // The document format the engine writes; section writers choose their line forms
-  // by it.
+  // The document format the engine writes, for the file's extension.
   virtual ReportFormat GetFormat() const = 0;
 
   // The document. BeginDoc starts a document for the file name; EndDoc finishes it
@@ -130,6 +129,10 @@ class EReportEngine {
   virtual void BeginTab() = 0;
   virtual void EndTab() = 0;
   virtual void TextOut(const std::string& text) = 0;
+  // A body line of texts that read on from one another ("Channel Type: ", "Trapezoidal"),
+  // in the current state: one paragraph of the texts joined, unless the engine lays
+  // them out at its tab stops.
+  virtual void Line(const std::vector<std::string>& texts);
   // Text at a position on the current page, outside the flow.
   virtual void TextOutXY(double x, double y, const std::string& text) = 0;
 
@@ -188,6 +191,10 @@ class EReportEngine {
   bool StartDocument();
   // Fails the document with a message naming the path.
   void Fail(const std::string& what);
+
+  // A body line as a tab line: an empty text before the indent, then each text at the
+  // next tab stop.
+  void TabLine(const std::vector<std::string>& texts);
 
   const EngineState& State() const { return m_state; }
   const PageSetup& Page() const { return m_page; }

@@ -185,28 +185,23 @@ void EReportGenerator::WriteParagraph(const std::string& text) {
 }
 
 void EReportGenerator::WriteLine(const std::string& text) {
-  if (m_engine.GetFormat() == ReportFormat::kRtf) {
-    m_engine.BeginTab();
-    m_engine.TextOut(std::string());
-    m_engine.TextOut(text);
-    m_engine.EndTab();
-  } else {
-    m_engine.BeginPara();
-    m_engine.TextOut(text);
-    m_engine.EndPara();
-  }
+  m_engine.Line({text});
 }
 
 void EReportGenerator::WriteLine(const std::string& first, const std::string& second) {
-  if (m_engine.GetFormat() == ReportFormat::kRtf) {
-    m_engine.BeginTab();
-    m_engine.TextOut(std::string());
-    m_engine.TextOut(first);
-    m_engine.TextOut(second);
-    m_engine.EndTab();
-  } else {
-    WriteLine(first + second);
-  }
+  m_engine.Line({first, second});
+}
+
+void EReportGenerator::WriteValue(const std::string& label, double usValue, int entry, int decimals,
+                                  ValueKind kind) {
+  WriteLine(label + NumberText(Shown(usValue, entry), decimals, kind) + " " + Unit(entry));
+}
+
+void EReportGenerator::WriteNotes(const std::string& notes) {
+  m_engine.RestoreEngineState(m_states.body);
+  m_engine.SetHeading(true);
+  WriteLine("Notes: " + notes);
+  m_engine.RestoreEngineState(m_states.body);
 }
 
 void EReportGenerator::WriteWarnings(const std::vector<std::string>& texts) {
@@ -334,37 +329,13 @@ void EReportGenerator::WriteProjectData() {
   const std::string date = FormatReportDate(EKorvaneProject::GetDate());
   const std::string units =
       std::string("Project Units:  ") + (m_si ? "SI Units (Metric)" : "U.S. Customary Units");
-  if (m_engine.GetFormat() == ReportFormat::kRtf) {
-    const auto tabLine = [this](const std::vector<std::string>& texts) {
-      m_engine.BeginTab();
-      m_engine.TextOut(std::string());
-      for (const std::string& text : texts) {
-        m_engine.TextOut(text);
-      }
-      m_engine.EndTab();
-    };
-    tabLine({"Project Title:", EKorvaneProject::GetTitle()});
-    tabLine({"Designer:", EKorvaneProject::GetDesigner()});
-    tabLine({"Project Date:", date});
-    tabLine({units});
-    tabLine({"Notes:", std::string(), EKorvaneProject::GetNotes()});
-    m_engine.EndPara();
-    return;
-  }
-  const auto paragraph = [this](const std::vector<std::string>& texts) {
-    m_engine.BeginPara();
-    for (const std::string& text : texts) {
-      m_engine.TextOut(text);
-    }
-    m_engine.EndPara();
-  };
-  paragraph({"Project Title: ", EKorvaneProject::GetTitle()});
-  paragraph({"Designer: ", EKorvaneProject::GetDesigner()});
-  paragraph({"Project Date: ", date});
-  paragraph({units});
-  std::string notes = "Notes: " + EKorvaneProject::GetNotes();
+  std::string notes = EKorvaneProject::GetNotes();
   TextHelpers::TrimRight(notes);
-  paragraph({notes});
+  WriteLine("Project Title: ", EKorvaneProject::GetTitle());
+  WriteLine("Designer: ", EKorvaneProject::GetDesigner());
+  WriteLine("Project Date: ", date);
+  WriteLine(units);
+  WriteLine("Notes: ", notes);
 }
 
 void EReportGenerator::WriteSection(const ZovCalcs::EZovCalcs& analysis) {

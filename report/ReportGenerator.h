@@ -131,14 +131,20 @@ class EReportGenerator {
   void WriteConvertedValueLine(const std::string& label, double value, const std::string& unit,
                                int precision, ValueKind kind = ValueKind::kResult);
 
-  // Section line forms. A section title or sub-heading in the heading state, then the
-  // body state; a body line (an RTF tab line or a PDF paragraph); a body line of two
-  // texts (two tab texts in RTF, one joined text in PDF).
+  // The report's lines, which each engine lays out in its own way. A section title or
+  // sub-heading in the heading state, then the body state; a note (a paragraph of one
+  // text in the current state); a body line, of one text or of two that read on; a body
+  // line of a labelled value held in the U.S. unit of a unit-label entry, in the report's
+  // units with the decimals given and the entry's label.
   void WriteHeading(const std::string& text);
-  // A paragraph of one text in the current state.
   void WriteParagraph(const std::string& text);
   void WriteLine(const std::string& text);
   void WriteLine(const std::string& first, const std::string& second);
+  void WriteValue(const std::string& label, double usValue, int entry, int decimals,
+                  ValueKind kind = ValueKind::kResult);
+  // The body line "Notes: " and a section's notes under its title; like a heading, it
+  // stays on the page of the lines that follow it.
+  void WriteNotes(const std::string& notes);
   // The warnings, verdicts and refusals the engine gives for the result just written, one
   // body line each in red, as the dialogs show them; the state is kept.
   void WriteWarnings(const std::vector<std::string>& texts);

@@ -96,6 +96,8 @@ void ERtfReportEngine::BeginDoc() {
   m_colors.clear();
   m_block = Block::kNone;
   m_inTable = false;
+  m_keepDepth = 0;
+  m_headingsFrom = std::string::npos;
   StartDocument();
 }
 
@@ -147,7 +149,24 @@ void ERtfReportEngine::NewPage() {
     EndTable();
   }
   CloseBlock();
-  m_body += "\\page\n";
+  // A heading stays with what it heads: the new page goes before it.
+  const std::string page = "\\page\n";
+  if (m_headingsFrom == std::string::npos) {
+    m_body += page;
+  } else {
+    m_body.insert(m_headingsFrom, page);
+    m_headingsFrom += page.size();
+  }
+}
+
+void ERtfReportEngine::BeginKeepTogether() {
+  ++m_keepDepth;
+}
+
+void ERtfReportEngine::EndKeepTogether() {
+  if (m_keepDepth > 0) {
+    --m_keepDepth;
+  }
 }
 
 int ERtfReportEngine::FontIndex(const std::string& name) {
@@ -173,8 +192,7 @@ std::string ERtfReportEngine::ParagraphFormat(const EngineState& state) const {
   std::string format = "\\pard\\plain";
   format += AlignmentWord(formatting.alignment);
   format += "\\sb" + Number(Twips(formatting.beforeSpace));
-  if (formatting.heading) {
-    // A heading stays with the paragraph after it.
+  if (formatting.heading || m_keepDepth > 0) {
     format += "\\keepn";
   }
   if (formatting.lineSpacing > 0.0 && formatting.lineSpacing != 1.0) {
@@ -200,6 +218,10 @@ void ERtfReportEngine::OpenBlock(Block block) {
   }
   CloseBlock();
   const EngineState& state = State();
+  m_blockIsHeading = state.formatting.heading;
+  if (m_blockIsHeading && m_headingsFrom == std::string::npos) {
+    m_headingsFrom = m_body.size();
+  }
   const int indent = Twips(state.formatting.leftIndent);
   // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a literal put before a
   // temporary string.
@@ -257,6 +279,9 @@ void ERtfReportEngine::TextOut(const std::string& text) {
   if (!tab && text.empty()) {
     return;
   }
+  if (!m_blockIsHeading && !text.empty()) {
+    m_headingsFrom = std::string::npos;
+  }
   m_body += '{';
   m_body += CharacterFormat(State());
   m_body += tab ? "\\tab " : "";
@@ -264,11 +289,16 @@ void ERtfReportEngine::TextOut(const std::string& text) {
   m_body += '}';
 }
 
+void ERtfReportEngine::Line(const std::vector<std::string>& texts) {
+  TabLine(texts);
+}
+
 void ERtfReportEngine::TextOutXY(double x, double y, const std::string& text) {
   if (m_status != EngineStatus::kStarted) {
     return;
   }
   CloseBlock();
+  m_headingsFrom = std::string::npos;
   m_body += "{\\pard\\plain\\phmrg\\pvmrg\\posx" + Number(Twips(x)) + "\\posy" + Number(Twips(y)) +
             "{" + CharacterFormat(State()) + EscapeRtfText(text) + "}\\par}\n";
 }
@@ -344,6 +374,7 @@ void ERtfReportEngine::FlushRow() {
     m_table.titleWritten = true;
   }
   if (m_table.rowOpen) {
+    m_headingsFrom = std::string::npos;
     WriteRow(m_table.cells, false);
     m_table.rowOpen = false;
   }

@@ -1,7 +1,9 @@
 // The RTF engine: plain RTF 1.x text written by our own code. Paragraph and
 // character formatting come from the engine state at each call; tables become RTF
 // rows whose title row repeats on every page. Every group and paragraph is closed
-// before the document ends, whatever order the writers called in.
+// before the document ends, whatever order the writers called in. Headings, and the
+// paragraphs of lines kept together, keep with the paragraph after them; a new page that
+// would follow headings at once is written before them.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +33,8 @@ class ERtfReportEngine : public EReportEngine {
   void BeginTab() override;
   void EndTab() override;
   void TextOut(const std::string& text) override;
+  // A tab line: the texts at the tab stops after the indent.
+  void Line(const std::vector<std::string>& texts) override;
   void TextOutXY(double x, double y, const std::string& text) override;
   void BeginTable(double x, double y, int columns) override;
   void SetColumnTitle(int column, const std::string& title) override;
@@ -40,6 +44,8 @@ class ERtfReportEngine : public EReportEngine {
   void EndTable() override;
   // RTF reports carry no pictures: the call writes nothing.
   void DrawImageXY(double x, double y, const ReportImage& image) override;
+  void BeginKeepTogether() override;
+  void EndKeepTogether() override;
 
  private:
   enum class Block { kNone, kParagraph, kTabLine };
@@ -73,8 +79,13 @@ class ERtfReportEngine : public EReportEngine {
   std::vector<std::uint32_t> m_colors;
   Block m_block = Block::kNone;
   bool m_blockHasText = false;
+  bool m_blockIsHeading = false;
   bool m_inTable = false;
   Table m_table;
+  int m_keepDepth = 0;
+  // Where the headings that nothing has followed yet begin in the body; npos when the
+  // last text written was no heading.
+  std::size_t m_headingsFrom = std::string::npos;
 };
 
 }  // namespace Report

@@ -96,14 +96,16 @@ std::vector<std::string> ChannelWarnings(const DitchInletCalcs::EDitchInletCalcs
   if (inlet.IsChannelInputComplete()) {
     return {};
   }
-  return {kMissingInput};
+  return {inlet.GetChannelCalc().MissingInputText()};
 }
 
 std::vector<std::string> InletWarnings(const DitchInletCalcs::EDitchInletCalcs& inlet) {
   if (inlet.IsInputComplete()) {
     return {};
   }
-  return {kMissingInput};
+  const std::string waiting = NeededInputs::FirstMissingInput(
+      {{"Grate Width", inlet.GetGrateWidth()}, {"Grate Length", inlet.GetGrateLength()}});
+  return {waiting.empty() ? std::string(kMissingInput) : NeededInputs::WaitingForText(waiting)};
 }
 
 }  // namespace InletInputWarnings

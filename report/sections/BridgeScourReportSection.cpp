@@ -776,7 +776,7 @@ void WriteBridgeScourReport(EReportGenerator& report, const EBridgeScourCalc& so
   EBridgeScourCalc scour = source;
   ScourLines lines(report);
   report.WriteHeading("\n\nBridge Scour Analysis: " + scour.GetName());
-  lines.Text("Notes:", scour.GetNotes());
+  report.WriteNotes(scour.GetNotes());
   lines.BodyState();
   switch (scour.m_componentIndex) {
     case BridgeScour::kAbutment:

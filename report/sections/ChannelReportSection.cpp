@@ -18,13 +18,9 @@ using ChannelCalcs::EChannelCalcs;
 
 void WriteCrossSection(EReportGenerator& report, const EChannelCalcs& channel) {
   EReportEngine& engine = report.Engine();
-  const EReportGenerator::States& states = report.GetStates();
   engine.NewPage();
   const KeptTogether table(engine);
-  engine.RestoreEngineState(states.heading);
-  engine.BeginPara();
-  engine.TextOut("Cross Section Data");
-  engine.EndPara();
+  report.WriteHeading("Cross Section Data");
   // Manning's n keeps the engine's alignment.
   report.BeginTable(45,
                     {"Station " + report.Unit(kLengthUnit), "Elevation " + report.Unit(kLengthUnit),
@@ -45,10 +41,7 @@ void WriteCrossSection(EReportGenerator& report, const EChannelCalcs& channel) {
         2, !lastPoint && hasN ? NumberText(section.mannings[i], 4, ValueKind::kEntered) : "-----");
   }
   engine.EndTable();
-  if (engine.GetFormat() == ReportFormat::kPdf) {
-    engine.NewPage();
-  }
-  engine.RestoreEngineState(states.body);
+  engine.RestoreEngineState(report.GetStates().body);
 }
 
 }  // namespace
@@ -94,7 +87,7 @@ void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source) {
   };
 
   report.WriteHeading("\n\nChannel Analysis: " + channel.GetName());
-  report.WriteLine("Notes: " + channel.GetNotes());
+  report.WriteNotes(channel.GetNotes());
   report.WriteHeading("Input Parameters");
   report.WriteLine("Channel Type: ", NameFromTable(ChannelCalcs::kChannelTypeNames,
                                                    &ChannelCalcs::ChannelTypeNames::reportName,

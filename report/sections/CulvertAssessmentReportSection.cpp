@@ -43,16 +43,11 @@ constexpr double kPhotoY = 150;
 
 constexpr int kValueDecimals = 2;
 
-// The line forms of the section, through the report's line writers. Labels that differ
-// between the formats are chosen here; a label that ends in a blank prints two blanks
-// before its value.
+// The line forms of the section, through the report's line writers; a label that ends in
+// a blank prints two blanks before its value.
 class AssessmentLines {
  public:
-  explicit AssessmentLines(EReportGenerator& report)
-      : m_report(report), m_pdf(report.Engine().GetFormat() == ReportFormat::kPdf) {}
-
-  bool IsPdf() const { return m_pdf; }
-  const char* Label(const char* rtf, const char* pdf) const { return m_pdf ? pdf : rtf; }
+  explicit AssessmentLines(EReportGenerator& report) : m_report(report) {}
 
   void HeadingState() { m_report.Engine().RestoreEngineState(m_report.GetStates().heading); }
   void BodyState() { m_report.Engine().RestoreEngineState(m_report.GetStates().body); }
@@ -87,17 +82,16 @@ class AssessmentLines {
 
  private:
   EReportGenerator& m_report;
-  bool m_pdf;
 };
 
 void WriteAssessor(AssessmentLines& lines, const culvert_assessment::ECulvertAssessor& assessor) {
-  lines.Heading(lines.Label("Investigators", "Assessor Information"));
-  lines.Text(lines.Label("Analysis by: ", "Analysis by:"), assessor.GetAnalysisBy());
-  lines.Text(lines.Label("Field Assessment by: ", "Field Assessment by:"),
-             assessor.GetFieldAssessmentBy());
-  lines.Text(lines.Label("Date: ", "Date:"), assessor.GetDateText());
-  lines.Text(lines.Label("Time: ", "Time:"), assessor.GetTimeText());
-  lines.Text(lines.Label("Project: ", "Project:"), assessor.GetProject());
+  // Headed and labelled as the dialog's page of the assessors.
+  lines.Heading("Investigators");
+  lines.Text("Analysis by:", assessor.GetAnalysisBy());
+  lines.Text("Field Assessment by:", assessor.GetFieldAssessmentBy());
+  lines.Text("Date:", assessor.GetDateText());
+  lines.Text("Time:", assessor.GetTimeText());
+  lines.Text("Project:", assessor.GetProject());
 }
 
 void WriteSiteInfo(AssessmentLines& lines, const culvert_assessment::ECulvertSiteInfo& site) {
@@ -126,7 +120,7 @@ void WriteCulvertInfo(AssessmentLines& lines, const culvert_assessment::ECulvert
   lines.Text("Upstream Appurtenance:", GetAppurtenanceText(info.m_upstreamAppurtenance));
   lines.Text("Downstream Appurtenance:", GetAppurtenanceText(info.m_downstreamAppurtenance));
   lines.Text("Flowing or Standing Water? ", GetYesNoUnknownText(info.m_waterPresent));
-  lines.Value(lines.Label("Depth: ", "Depth:"), info.m_waterDepth, "ft");
+  lines.Value("Depth:", info.m_waterDepth, "ft");
   lines.Value("Est. Flow Velocity:", info.m_flowVelocity, "ft/s");
   lines.Text("Possible AOP/fish passage? ", GetYesNoUnknownText(info.m_possibleAopFishPassage));
   lines.Text("Utilities Present? ", GetYesNoUnknownText(info.m_utilitiesPresent));
@@ -179,7 +173,11 @@ void WritePerformanceTable(EReportGenerator& report, const ECulvertPerformance& 
   engine.EndTable();
 }
 
+// The assessment's notes under their heading; neither when there are none.
 void WriteNotes(AssessmentLines& lines, const std::string& notes) {
+  if (notes.find_first_not_of(" \t\r\n") == std::string::npos) {
+    return;
+  }
   lines.Heading("Notes");
   lines.Text(notes, std::string());
 }
@@ -240,8 +238,9 @@ void WriteStepsWithNotes(AssessmentLines& lines, const std::vector<ECulvertDecis
 }
 
 // The photographs under their heading, each by its description and path, the files that
-// cannot be read listed first; nothing, not even a page, when no slot names a file. In a
-// PDF each photograph is drawn below its lines, on a page of its own.
+// cannot be read listed first; nothing, not even a page, when no slot names a file. Each
+// photograph is drawn below its lines, on a page of its own, where the engine draws
+// pictures.
 void WritePhotographs(EReportGenerator& report, AssessmentLines& lines,
                       const ECulvertPhotoList& list) {
   EReportEngine& engine = report.Engine();
@@ -257,11 +256,6 @@ void WritePhotographs(EReportGenerator& report, AssessmentLines& lines,
   bool pageUsed = WriteUnreadablePhotos(lines, listed);
   for (const ListedPhoto& entry : listed) {
     if (!entry.read.image) {
-      continue;
-    }
-    if (!lines.IsPdf()) {
-      WritePhotoLines(lines, entry.photo);
-      lines.Text(std::string(), std::string());
       continue;
     }
     if (pageUsed) {
@@ -301,8 +295,7 @@ void WriteCulvertAssessmentReport(EReportGenerator& report, const ECulvertAssess
     engine.NewPage();
   }
   lines.HeadingState();
-  lines.Text(lines.Label("\n\nCulvert Assessment:\t", "\n\nCulvert Assessment:"),
-             assessment.GetName());
+  lines.Text("\n\nCulvert Assessment:", assessment.GetName());
   lines.BodyState();
   WriteReplacementProfileReport(report, data.m_replacementProfileIndex);
   // Each group of the field record stands on one page.

@@ -175,7 +175,7 @@ void WriteCurbReport(EReportGenerator& report, const ECurbCalcs& source) {
   CurbLines entered(report, ValueKind::kEntered);
   CurbLines lines(report, ValueKind::kResult);
   report.WriteHeading("\n\nCurb and Gutter Analysis: " + curb.GetName());
-  report.WriteLine("Notes: " + curb.GetNotes());
+  report.WriteNotes(curb.GetNotes());
   std::vector<std::string> gutterRefusals = InletInputWarnings::GutterWarnings(curb);
   std::vector<std::string> inletRefusals =
       gutterRefusals.empty() ? InletInputWarnings::InletWarnings(curb) : gutterRefusals;

@@ -47,10 +47,9 @@ constexpr int kLineDecimals = 4;
 // one after the discharge heading or the storage heading, the hydrograph tables.
 constexpr double kTopTableY = 45;
 constexpr double kLowerTableY = 90;
-constexpr double kRtfHydrographTableY = 135;
-constexpr double kPdfInflowTableY = 150;
-constexpr double kPdfRoutedTableY = 145;
-constexpr double kPdfOverflowedRoutedTableY = 180;
+constexpr double kInflowTableY = 150;
+constexpr double kRoutedTableY = 145;
+constexpr double kOverflowedRoutedTableY = 180;
 
 // Point i of a series, or none past its points (or past its x values).
 std::optional<double> XAt(const EXYSeries& series, int i) {
@@ -124,9 +123,8 @@ void WriteSeriesTable(EReportGenerator& report, double y, const EXYSeries& serie
              ValueKind::kEntered);
 }
 
-// The labelled value lines of the section: tab lines in RTF and paragraphs in PDF, or
-// paragraphs in both formats (the riser's form). Their values are entered, and print as
-// their fields show them.
+// The labelled value lines of the section: body lines, or paragraphs (the riser's form).
+// Their values are entered, and print as their fields show them.
 class BasinLines {
  public:
   BasinLines(EReportGenerator& report, bool paragraphs)
@@ -159,10 +157,6 @@ class BasinLines {
   bool m_paragraphs;
 };
 
-bool IsRtf(EReportGenerator& report) {
-  return report.Engine().GetFormat() == ReportFormat::kRtf;
-}
-
 void WriteStorage(EReportGenerator& report, const StorageCapCalcs::EStorageCapCalcs& storage) {
   EReportEngine& engine = report.Engine();
   const int method = storage.m_storageType;
@@ -177,14 +171,13 @@ void WriteStorage(EReportGenerator& report, const StorageCapCalcs::EStorageCapCa
     lines.Slope("Side slope", basin.m_sideSlope);
     lines.Length("Base elevation", basin.m_baseElevation);
   } else if (method == StorageCapCalcs::kKnownArea) {
-    engine.NewPage();
+    // The table stays with the section's title, notes and heading above it.
     const KeptTogether table(engine);
     report.WriteParagraph("Storage Capacity: Known area");
     WriteSeriesTable(report, kTopTableY, storage.m_xyArea, Title(report, "Elevation", kElevation),
                      kElevation, Title(report, "Area", kLandArea), kLandArea);
   } else if (known) {
     // A terrain model's volume table reads as a known volume.
-    engine.NewPage();
     const KeptTogether table(engine);
     report.WriteParagraph("Storage Capacity: Known volume");
     WriteSeriesTable(report, kTopTableY, storage.m_xyVolume, Title(report, "Elevation", kElevation),
@@ -192,23 +185,15 @@ void WriteStorage(EReportGenerator& report, const StorageCapCalcs::EStorageCapCa
   } else if (method < StorageCapCalcs::kKnownVolume || method > StorageCapCalcs::kDem) {
     report.WriteParagraph("Storage Capacity: " + KeywordCards::UnknownCodeText(method));
   }
-  if (known || IsRtf(report)) {
+  if (known) {
     engine.NewPage();
   }
 }
 
-// An empty paragraph of two texts in RTF, two empty paragraphs in PDF.
+// Two empty paragraphs between structures.
 void WriteSpacer(EReportGenerator& report) {
-  EReportEngine& engine = report.Engine();
-  if (IsRtf(report)) {
-    engine.BeginPara();
-    engine.TextOut(std::string());
-    engine.TextOut(std::string());
-    engine.EndPara();
-  } else {
-    report.WriteParagraph(std::string());
-    report.WriteParagraph(std::string());
-  }
+  report.WriteParagraph(std::string());
+  report.WriteParagraph(std::string());
 }
 
 void WriteKnownDischarge(EReportGenerator& report, const DischargeCalcs::EKnownDischarge& known,
@@ -235,19 +220,15 @@ void WriteKnownDischarge(EReportGenerator& report, const DischargeCalcs::EKnownD
   report.Engine().NewPage();
 }
 
-// The name paragraph of a structure, then the body state for its lines. The RTF report
-// writes a weir's and an outlet's name in the body state; every other name stands in the
-// state that the structure before it left.
-void WriteStructureName(EReportGenerator& report, const std::string& text, bool bodyInRtf) {
-  if (bodyInRtf && IsRtf(report)) {
-    report.Engine().RestoreEngineState(report.GetStates().body);
-  }
-  report.WriteParagraph(text);
+// The name paragraph of a structure in the body state, whatever the structure before it
+// left (a known discharge's table leaves the table's).
+void WriteStructureName(EReportGenerator& report, const std::string& text) {
   report.Engine().RestoreEngineState(report.GetStates().body);
+  report.WriteParagraph(text);
 }
 
 void WriteWeir(EReportGenerator& report, const DischargeCalcs::EWeirDischargeCalcs& weir) {
-  WriteStructureName(report, "Weir: " + weir.GetName(), true);
+  WriteStructureName(report, "Weir: " + weir.GetName());
   BasinLines lines(report, false);
   lines.Length("Weir Length", weir.m_weirLength);
   lines.WeirCoefficient(weir.m_weirCoeff);
@@ -256,7 +237,7 @@ void WriteWeir(EReportGenerator& report, const DischargeCalcs::EWeirDischargeCal
 }
 
 void WriteOutlet(EReportGenerator& report, const DischargeCalcs::EOutlet& outlet) {
-  WriteStructureName(report, "Outlet: " + outlet.GetName(), true);
+  WriteStructureName(report, "Outlet: " + outlet.GetName());
   BasinLines lines(report, false);
   if (outlet.m_outletType == 0) {
     lines.Text("Outlet Type: Circular");
@@ -274,7 +255,7 @@ void WriteOutlet(EReportGenerator& report, const DischargeCalcs::EOutlet& outlet
 }
 
 void WriteStandPipe(EReportGenerator& report, const DischargeCalcs::EStandPipe& pipe) {
-  WriteStructureName(report, "Standpipe: " + pipe.GetName(), false);
+  WriteStructureName(report, "Standpipe: " + pipe.GetName());
   BasinLines lines(report, false);
   lines.Length("Pipe Diameter", pipe.m_diameter);
   lines.WeirCoefficient(pipe.m_weirCoeff);
@@ -284,7 +265,7 @@ void WriteStandPipe(EReportGenerator& report, const DischargeCalcs::EStandPipe& 
 }
 
 void WriteRiser(EReportGenerator& report, const DischargeCalcs::ERiser& riser) {
-  WriteStructureName(report, "Riser: " + riser.GetName(), false);
+  WriteStructureName(report, "Riser: " + riser.GetName());
   BasinLines lines(report, true);
   if (riser.m_holeShape == DischargeCalcs::kRectangularHole) {
     lines.Text("Rectangular Opening");
@@ -381,8 +362,7 @@ void WriteInflow(EReportGenerator& report, const EDetentionCalcs& basin) {
     engine.RestoreEngineState(report.GetStates().body);
     engine.TextOut(HydrographSummary(report, basin.m_xyHydrograph, "Inflow"));
     engine.EndPara();
-    WriteSeriesTable(report, IsRtf(report) ? kRtfHydrographTableY : kPdfInflowTableY,
-                     basin.m_xyHydrograph, "Time (min)", kTime,
+    WriteSeriesTable(report, kInflowTableY, basin.m_xyHydrograph, "Time (min)", kTime,
                      Title(report, "Discharge", kDischarge), kDischarge);
     // The last line of the inputs stays with them rather than open a page alone.
     engine.RestoreEngineState(report.GetStates().body);
@@ -414,10 +394,7 @@ void WriteRouting(EReportGenerator& report, const EDetentionCalcs& basin, bool h
   }
   report.WriteParagraph(HydrographSummary(report, basin.m_xyRoutedHydrograph, "Outflow"));
   report.WriteWarnings(basin.RoutingWarnings());
-  double tableY = kRtfHydrographTableY;
-  if (!IsRtf(report)) {
-    tableY = basin.m_overflowed ? kPdfOverflowedRoutedTableY : kPdfRoutedTableY;
-  }
+  const double tableY = basin.m_overflowed ? kOverflowedRoutedTableY : kRoutedTableY;
   const EXYSeries& routed = basin.m_xyRoutedHydrograph;
   const EXYSeries& storage = basin.m_xyDetStorageCurve;
   WriteTable(report, tableY, routed.GetNumPoints(),
@@ -435,7 +412,7 @@ void WriteDetentionReport(EReportGenerator& report, const EDetentionCalcs& sourc
   EDetentionCalcs basin = source;
   const bool routed = basin.RouteHydrograph(true);
   report.WriteHeading("\n\nDetention Basin Analysis: " + basin.GetName());
-  report.WriteLine("Notes: " + basin.GetNotes());
+  report.WriteNotes(basin.GetNotes());
   report.WriteHeading("Storage Input Parameters");
   WriteStorage(report, basin.m_storageCap);
   report.WriteHeading("Discharge Input Parameters");

@@ -133,7 +133,7 @@ void WriteDitchInletReport(EReportGenerator& report, const EDitchInletCalcs& sou
   inlet.Calculate(true);
 
   report.WriteHeading("\n\nMedian/Ditch Drop-Inlet Analysis: " + inlet.GetName());
-  report.WriteLine("Notes: " + inlet.GetNotes());
+  report.WriteNotes(inlet.GetNotes());
   report.WriteLine(projectChannel ? "Using the following channel: " + channelInUse.GetName()
                                   : std::string("Using Local Channel"));
   WriteChannelReport(report, inlet.OwnChannel());

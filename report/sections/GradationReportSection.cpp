@@ -74,7 +74,7 @@ class GradationWriter {
 
 void GradationWriter::Write() {
   m_report.WriteHeading("\n\nWolman Count Analysis: " + m_analysis.GetName());
-  m_report.WriteParagraph("Notes: " + m_analysis.GetNotes());
+  m_report.WriteNotes(m_analysis.GetNotes());
   m_report.WriteHeading("Gradations and Riprap Classes:");
   bool anyImage = false;
   for (std::size_t i = 0; i < m_analysis.m_particleCounts.size(); ++i) {

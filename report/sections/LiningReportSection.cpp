@@ -26,36 +26,18 @@ constexpr int kDecimals = 3;
 constexpr int kCoefficientDecimals = 5;
 constexpr int kIndexDecimals = 0;
 
-// The line forms of the section. A tab line is an RTF tab line or a PDF paragraph; the
-// indented form leads with an empty text in RTF (the report's WriteLine); a paragraph is
-// one in both formats. Values print with the decimals the lining dialog shows them with,
-// converted from the U.S. to the SI label of their unit entry in an SI report. Lines of
-// entered values print them as their fields show them.
+// The line forms of the section, through the report's line writers. Values print with the
+// decimals the lining dialog shows them with, converted from the U.S. to the SI label of
+// their unit entry in an SI report. Lines of entered values print them as their fields
+// show them.
 class LiningLines {
  public:
   explicit LiningLines(EReportGenerator& report, ValueKind kind = ValueKind::kResult)
       : m_report(report), m_engine(report.Engine()), m_states(report.GetStates()), m_kind(kind) {}
 
-  void Tab(const std::string& text) {
-    if (m_engine.GetFormat() == ReportFormat::kRtf) {
-      m_engine.BeginTab();
-      m_engine.TextOut(text);
-      m_engine.EndTab();
-    } else {
-      Paragraph(text);
-    }
-  }
-  void Indented(const std::string& text) { m_report.WriteLine(text); }
-  void Paragraph(const std::string& text) {
-    m_engine.BeginPara();
-    m_engine.TextOut(text);
-    m_engine.EndPara();
-  }
-  void Heading(const std::string& text) {
-    m_engine.RestoreEngineState(m_states.heading);
-    Tab(text);
-    RestoreBody();
-  }
+  void Tab(const std::string& text) { m_report.WriteLine(text); }
+  void Paragraph(const std::string& text) { m_report.WriteParagraph(text); }
+  void Heading(const std::string& text) { m_report.WriteHeading(text); }
   void RestoreBody() { m_engine.RestoreEngineState(m_states.body); }
 
   std::string ValueText(const std::string& label, double usValue, int unit) const {
@@ -63,7 +45,7 @@ class LiningLines {
            m_report.Unit(unit);
   }
   void Value(const std::string& label, double usValue, int unit) {
-    Tab(ValueText(label, usValue, unit));
+    m_report.WriteValue(label, usValue, unit, kDecimals, m_kind);
   }
   void Bare(const std::string& label, double value, int decimals = kDecimals) {
     Tab(label + NumberText(value, decimals, m_kind));
@@ -76,7 +58,6 @@ class LiningLines {
   }
   void Warnings(const std::vector<std::string>& texts) { m_report.WriteWarnings(texts); }
 
-  EReportEngine& Engine() { return m_engine; }
   EReportGenerator& Report() { return m_report; }
 
  private:
@@ -211,8 +192,8 @@ void WriteStoneResults(LiningLines& lines, ELiningCalcs& lining, int type,
   }
 }
 
-// The vegetation's or product's shears; in PDF the product's user-supplied n is printed
-// again among the results.
+// The vegetation's or product's shears; the product's n among them only where the
+// manufacturer's data give it, as the dialog shows it.
 void WriteSoilLiningResults(LiningLines& lines, ELiningCalcs& lining, int type) {
   const bool vegetation = type == LiningCalcs::VEGETATION;
   ELiningBaseCalcs& base =
@@ -227,8 +208,7 @@ void WriteSoilLiningResults(LiningLines& lines, ELiningCalcs& lining, int type) 
   lines.Value("Permissible Soil Shear Stress: ", base.m_permissibleShear, kShearUnit);
   lines.Value("Mean Boundary Shear Stress: ", meanBoundaryShear, kShearUnit);
   lines.Value("Maximum Shear Stress on the Channel Bottom: ", base.m_maxShear, kShearUnit);
-  if (vegetation || lining.Product().m_manningsRange ||
-      lines.Engine().GetFormat() == ReportFormat::kPdf) {
+  if (vegetation || lining.Product().m_manningsRange) {
     lines.Bare("Manning's n: ", base.m_manningsN);
   }
   if (vegetation) {
@@ -370,9 +350,6 @@ void WriteLiningBody(EReportGenerator& report, LiningLines& lines, ELiningCalcs&
   }
   if (riprapSides) {
     WriteRiprapSide(lines, lining.Riprap());
-    if (lines.Engine().GetFormat() == ReportFormat::kPdf) {
-      lines.Engine().NewPage();
-    }
   }
   if (base.m_curvatureRadius > 0.0) {
     WriteBend(lines, lining, base, type);
@@ -384,33 +361,21 @@ void WriteLiningBody(EReportGenerator& report, LiningLines& lines, ELiningCalcs&
   }
 }
 
+// The channel the lining lies in, under its heading; neither when there is none to name.
 void WriteChannelSummary(EReportGenerator& report, LiningLines& lines, ELiningCalcs& lining) {
-  lines.Heading("Channel Summary");
   if (lining.GetSelChannel() == LiningCalcs::kOwnChannel) {
-    EReportEngine& engine = report.Engine();
-    engine.RestoreEngineState(report.GetStates().heading);
-    if (engine.GetFormat() == ReportFormat::kRtf) {
-      engine.BeginTab();
-    } else {
-      engine.BeginPara();
-    }
-    engine.TextOut(std::string());
-    engine.TextOut("Report for channel");
-    if (engine.GetFormat() == ReportFormat::kRtf) {
-      engine.EndTab();
-    } else {
-      engine.EndPara();
-    }
-    lines.RestoreBody();
+    lines.Heading("Channel Summary");
+    lines.Heading("Report for channel");
     WriteChannelReport(report, lining.OwnChannel());
     return;
   }
   const int index = lining.GetSelectedChannelIndex();
-  if (index < 0) {
-    return;
-  }
-  if (const ZovCalcs::EZovCalcs* channel =
-          KorvaneProject::EKorvaneProject::GetCalc<ZovCalcs::EZovCalcs>(index, ZovCalcs::CHANNEL)) {
+  const ZovCalcs::EZovCalcs* channel =
+      index < 0
+          ? nullptr
+          : KorvaneProject::EKorvaneProject::GetCalc<ZovCalcs::EZovCalcs>(index, ZovCalcs::CHANNEL);
+  if (channel != nullptr) {
+    lines.Heading("Channel Summary");
     lines.Tab("Name of Selected Channel: " + channel->GetName());
   }
 }
@@ -423,14 +388,12 @@ void WriteLiningReport(EReportGenerator& report, const ELiningCalcs& source) {
   const LiningCalcs::LiningOutcome outcome = LiningCalcs::ComputeCollectingMessages(lining);
 
   LiningLines lines(report);
-  report.Engine().RestoreEngineState(report.GetStates().heading);
-  lines.Tab("\n\nChannel Lining Analysis: " + lining.GetName());
-  lines.RestoreBody();
-  lines.Indented("Notes: " + lining.GetNotes());
+  lines.Heading("\n\nChannel Lining Analysis: " + lining.GetName());
+  report.WriteNotes(lining.GetNotes());
   lines.Heading("Lining Input Parameters");
   const int type = lining.GetLiningType();
-  lines.Indented("Channel Lining Type: " + NameFromList(LiningCalcs::kLiningTypeNames, type,
-                                                        KeywordCards::UnknownCodeText(type)));
+  lines.Tab("Channel Lining Type: " +
+            NameFromList(LiningCalcs::kLiningTypeNames, type, KeywordCards::UnknownCodeText(type)));
   if (type >= 0 && type < LiningCalcs::LINING_TYPE_COUNT) {
     WriteLiningBody(report, lines, lining, type, outcome);
   }

@@ -10,7 +10,7 @@ void WriteNoSlopeInletReport(EReportGenerator& report, const NoSlopeCalc::ENoSlo
   const bool computed = inlet.Compute();
 
   report.WriteHeading("\n\nHorizontal Grade Inlet Analysis: " + inlet.GetName());
-  report.WriteLine("Notes: " + inlet.GetNotes());
+  report.WriteNotes(inlet.GetNotes());
   // Values are stored in U.S. customary units; the lines convert them in SI reports.
   // The coefficient and the roughness have no unit, the travel time is the same in both.
   // The inputs print as their dialog fields show them.

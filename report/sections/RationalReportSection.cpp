@@ -38,37 +38,15 @@ constexpr const char* kNoFall = "The top elevation must be above the bottom elev
 // The NOAA Atlas 2 site elevation is held in hundreds of feet.
 constexpr double kFeetPerElevationUnit = 100.0;
 
-// The forms of a line in an RTF report: a tab line with an empty first cell, a tab line
-// whose first cell holds the text, a paragraph. A PDF report writes every line as a
-// paragraph.
-enum class Form { kTab, kFirstCell, kParagraph };
-
 class RationalLines {
  public:
-  explicit RationalLines(EReportGenerator& report)
-      : m_report(report), m_rtf(report.Engine().GetFormat() == ReportFormat::kRtf) {}
+  explicit RationalLines(EReportGenerator& report) : m_report(report) {}
 
-  bool IsRtf() const { return m_rtf; }
   EReportGenerator& Report() { return m_report; }
 
-  void Line(const std::string& text, Form form = Form::kTab) {
-    if (!m_rtf || form == Form::kParagraph) {
-      m_report.WriteParagraph(text);
-    } else if (form == Form::kTab) {
-      m_report.WriteLine(text);
-    } else {
-      EReportEngine& engine = m_report.Engine();
-      engine.BeginTab();
-      engine.TextOut(text);
-      engine.EndTab();
-    }
-  }
-  void Heading(const std::string& text, Form form) {
-    EReportEngine& engine = m_report.Engine();
-    engine.RestoreEngineState(m_report.GetStates().heading);
-    Line(text, form);
-    engine.RestoreEngineState(m_report.GetStates().body);
-  }
+  void Line(const std::string& text) { m_report.WriteLine(text); }
+  void Note(const std::string& text) { m_report.WriteParagraph(text); }
+  void Heading(const std::string& text) { m_report.WriteHeading(text); }
   // "label: value unit", the value converted from the U.S. to the SI label in SI.
   void Value(const std::string& label, double value, int decimals, int unit, const char* usLabel,
              const char* siLabel, ValueKind kind = ValueKind::kResult) {
@@ -112,7 +90,6 @@ class RationalLines {
 
  private:
   EReportGenerator& m_report;
-  bool m_rtf;
 };
 
 // "25 year" for the selected return period; empty when none is selected.
@@ -127,10 +104,6 @@ std::string PeriodText(const IDFCalcs::EIDFCalcs& idf) {
 void WriteUserData(EReportGenerator& report, RationalLines& lines,
                    const IDFInputCalcs::EIDFInputCalcs& input) {
   lines.Line("User Supplied Data");
-  // The PDF report names the data only.
-  if (!lines.IsRtf()) {
-    return;
-  }
   for (int position = 0; position < static_cast<int>(std::size(kPeriodYears)); ++position) {
     double intensities[std::size(kDurations)] = {};
     input.m_results.GetPeriod(position)->GetIntensities(intensities);
@@ -183,29 +156,26 @@ void WriteIdf(EReportGenerator& report, RationalLines& lines, const ERationalCal
   } else {
     WriteUserData(report, lines, input);
   }
-  lines.Heading("IDF Results", Form::kFirstCell);
+  lines.Heading("IDF Results");
   const std::string periodPrefix = rational.m_idfCalc.m_timeSpecIDF ? period + " " : std::string();
-  lines.Line(periodPrefix + rational.m_idfCalc.GetEquationText(rational.m_idfCalc.m_curveIndex),
-             Form::kFirstCell);
+  lines.Line(periodPrefix + rational.m_idfCalc.GetEquationText(rational.m_idfCalc.m_curveIndex));
   lines.Line("Intensity: " + ValueText(report.Shown(rational.m_intensity, "in", "mm"),
-                                       report.Unit(kIntensityUnit)),
-             Form::kFirstCell);
+                                       report.Unit(kIntensityUnit)));
 }
 
 void WriteSheetFlow(EReportGenerator& report, RationalLines& lines,
                     const TimeOfConcentration::ETimeSheetFlow& sheet) {
   lines.Line(std::string());
-  lines.Heading("Sheet Flow Input Parameters", Form::kTab);
+  lines.Heading("Sheet Flow Input Parameters");
   lines.Elevation("Top Elevation", sheet.m_topElevation);
   lines.Elevation("Bottom Elevation", sheet.m_bottomElevation);
   lines.Elevation("Length", sheet.m_length);
-  lines.Line(report.IsSI() ? "Recommended length not to exceed 30 m.  Maximum length is 90 m"
-                           : "Recommended length not to exceed 100'.  Maximum length is 300'",
-             Form::kParagraph);
+  lines.Note(report.IsSI() ? "Recommended length not to exceed 30 m.  Maximum length is 90 m"
+                           : "Recommended length not to exceed 100'.  Maximum length is 300'");
   lines.Coefficient("Manning's n", sheet.m_mannings, 4, ValueKind::kEntered);
-  lines.Line("See HDS-2 Table 2.1", Form::kParagraph);
+  lines.Note("See HDS-2 Table 2.1");
   lines.Depth("2 yr, 24 hr precip", sheet.m_p2);
-  lines.Heading("Sheet Flow Results", Form::kTab);
+  lines.Heading("Sheet Flow Results");
   if (lines.Refused(sheet.HasData(), sheet.m_slope)) {
     return;
   }
@@ -215,25 +185,25 @@ void WriteSheetFlow(EReportGenerator& report, RationalLines& lines,
 
 void WriteShallowFlow(RationalLines& lines, const TimeOfConcentration::ETimeShallowFlow& shallow) {
   lines.Line(std::string());
-  lines.Heading("Shallow Concentrated Flow Input Parameters", Form::kTab);
+  lines.Heading("Shallow Concentrated Flow Input Parameters");
   lines.Elevation("Top Elevation", shallow.m_topElevation);
   lines.Elevation("Bottom Elevation", shallow.m_bottomElevation);
   lines.Elevation("Length", shallow.m_length);
   lines.Coefficient("k", shallow.m_k, 3, ValueKind::kEntered);
-  lines.Line("See HDS-2 Table 2.2", Form::kParagraph);
-  lines.Heading("Shallow Concentrated Flow Results", Form::kTab);
+  lines.Note("See HDS-2 Table 2.2");
+  lines.Heading("Shallow Concentrated Flow Results");
   if (lines.Refused(shallow.HasData(), shallow.m_slope)) {
     return;
   }
   lines.Slope(shallow.m_slope);
   lines.Velocity(shallow.m_velocity);
-  lines.Line("HDS-2 equation 2.7", Form::kParagraph);
+  lines.Note("HDS-2 equation 2.7");
   lines.Minutes(shallow.m_travelTime);
 }
 
 void WriteChannelFlow(RationalLines& lines, const ETimeChannelFlow& channel) {
   lines.Line(std::string());
-  lines.Heading("Channel Flow Input Parameters", Form::kTab);
+  lines.Heading("Channel Flow Input Parameters");
   lines.Line("Define as: " + NameFromList(kSourceMethods, channel.m_method,
                                           KeywordCards::UnknownCodeText(channel.m_method)));
   if (channel.m_method == TimeOfConcentration::kChannelSource) {
@@ -246,7 +216,7 @@ void WriteChannelFlow(RationalLines& lines, const ETimeChannelFlow& channel) {
   lines.Elevation("Length", channel.m_length);
   // The source's n, which the segment's grid shows read-only.
   lines.Coefficient("Manning's n", channel.m_mannings, 4, ValueKind::kResult);
-  lines.Heading("Channel Flow Results", Form::kParagraph);
+  lines.Heading("Channel Flow Results");
   // The data check looks the source up; the report's copy may do so.
   ETimeChannelFlow checked = channel;
   const bool hasData = checked.HasData();
@@ -259,7 +229,7 @@ void WriteChannelFlow(RationalLines& lines, const ETimeChannelFlow& channel) {
   }
   lines.Slope(channel.m_slope);
   lines.Velocity(channel.m_velocity);
-  lines.Line("Determined by Channel or Curb & Gutter Calculator", Form::kParagraph);
+  lines.Note("Determined by Channel or Curb & Gutter Calculator");
   lines.Minutes(channel.m_travelTime);
 }
 
@@ -268,8 +238,7 @@ void WriteChannelFlow(RationalLines& lines, const ETimeChannelFlow& channel) {
 // project's is not there. A final iterated solution took its velocity at the rational
 // flow (cfs): the source is shown computed at that flow, on a copy; otherwise (or without a
 // rational flow) at its own, and the line above it says which.
-void WriteSource(EReportGenerator& report, RationalLines& lines, const ETimeChannelFlow& channel,
-                 double rationalFlow) {
+void WriteSource(EReportGenerator& report, const ETimeChannelFlow& channel, double rationalFlow) {
   using KorvaneProject::EKorvaneProject;
   const bool local = channel.m_chanCurb == TimeOfConcentration::kLocalSource;
   const bool atRationalFlow = channel.m_solution && rationalFlow > 0.0;
@@ -297,9 +266,7 @@ void WriteSource(EReportGenerator& report, RationalLines& lines, const ETimeChan
       WriteChannelReport(report, used);
     }
   } else if (channel.m_method == TimeOfConcentration::kCurbSource) {
-    if (!lines.IsRtf()) {
-      report.WriteHeading("Report for Curb and Gutter used in Time of Concentration calculations");
-    }
+    report.WriteHeading("Report for Curb and Gutter used in Time of Concentration calculations");
     const CurbCalcs::ECurbCalcs* source = local ? &channel.m_localCurb
                                                 : EKorvaneProject::GetCalc<CurbCalcs::ECurbCalcs>(
                                                       channel.GetSourceCalcIndex(), ZovCalcs::CURB);
@@ -321,11 +288,10 @@ void WriteSource(EReportGenerator& report, RationalLines& lines, const ETimeChan
 void WriteTimeOfConcentration(EReportGenerator& report, RationalLines& lines,
                               const IDFCalcs::EIDFCalcs& idf, double rationalFlow) {
   const TimeOfConcentration::ETimeOfConcentration& time = idf.m_timeOfConcentration;
-  lines.Heading("Time of Concentration Input Parameters", Form::kFirstCell);
+  lines.Heading("Time of Concentration Input Parameters");
   if (idf.m_timeConcMinEnable) {
-    lines.Line("Minimum Time of Concentration: " +
-                   RationalLines::Fixed2(idf.m_timeConcMin, ValueKind::kEntered) + " min",
-               Form::kParagraph);
+    lines.Note("Minimum Time of Concentration: " +
+               RationalLines::Fixed2(idf.m_timeConcMin, ValueKind::kEntered) + " min");
   }
   if (idf.m_tcEntered) {
     lines.Line("Specified Time of Concentration");
@@ -349,13 +315,12 @@ void WriteTimeOfConcentration(EReportGenerator& report, RationalLines& lines,
   if (time.m_enableChannelFlow) {
     lines.Line(time.m_channelFlow.m_solution ? "Final Iterated Solution"
                                              : "Not a final iterated solution");
-    WriteSource(report, lines, time.m_channelFlow, rationalFlow);
+    WriteSource(report, time.m_channelFlow, rationalFlow);
   }
 }
 
-void WriteHydrograph(EReportGenerator& report, RationalLines& lines,
-                     const XYSeries::EXYSeries& series, const std::string& period, bool periodShown,
-                     const std::string& refusal) {
+void WriteHydrograph(EReportGenerator& report, const XYSeries::EXYSeries& series,
+                     const std::string& period, bool periodShown, const std::string& refusal) {
   EReportEngine& engine = report.Engine();
   engine.NewPage();
   const KeptTogether table(engine);
@@ -368,12 +333,7 @@ void WriteHydrograph(EReportGenerator& report, RationalLines& lines,
   }
   const std::string summary = HydrographSummary(report, series, std::string());
   report.WriteParagraph(periodShown ? period + " recurrence Interval, " + summary : summary);
-  if (lines.IsRtf()) {
-    // A paragraph of the table's own state that the table closes.
-    engine.RestoreEngineState(report.GetStates().smallCentred);
-    engine.BeginPara();
-  }
-  report.BeginTable(lines.IsRtf() ? 100 : 90, {"Time (minutes)", "Flow " + report.Unit(kFlowUnit)});
+  report.BeginTable(90, {"Time (minutes)", "Flow " + report.Unit(kFlowUnit)});
   const int rows = std::min(series.GetXSize(), series.GetYSize());
   for (int i = 0; i < rows; ++i) {
     engine.NewRow();
@@ -411,7 +371,7 @@ void WriteRationalReport(EReportGenerator& report, const ERationalCalcs& source)
   const IDFCalcs::EIDFCalcs& idf = rational.m_idfCalc;
   const std::string period = PeriodText(idf);
   report.WriteHeading("\n\nRational Analysis: " + rational.GetName());
-  lines.Line("Notes: " + rational.GetNotes());
+  report.WriteNotes(rational.GetNotes());
   // The inputs print as the dialog's grid shows them, at its two decimals; the flowrate is
   // its read-only result at one.
   report.WriteHeading("Rational Method Input Parameters");
@@ -438,7 +398,7 @@ void WriteRationalReport(EReportGenerator& report, const ERationalCalcs& source)
     WriteTimeOfConcentration(report, lines, idf, rational.GetFlow());
   }
   if (hydrograph.GetXSize() > 0 || (hadHydrograph && !hydrographRefusal.empty())) {
-    WriteHydrograph(report, lines, hydrograph, period, idf.m_timeSpecIDF, hydrographRefusal);
+    WriteHydrograph(report, hydrograph, period, idf.m_timeSpecIDF, hydrographRefusal);
   }
 }
 

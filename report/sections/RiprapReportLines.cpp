@@ -32,9 +32,7 @@ void RiprapLines::Quoted(const std::string& label, double value, const std::stri
 }
 
 void RiprapLines::Ratio(const std::string& label, double ratio) {
-  const bool rtf = m_report.Engine().GetFormat() == ReportFormat::kRtf;
-  Paragraph(label + NumberText(ratio, kDecimals, m_kind) +
-            (rtf ? RiprapTexts::kRatioSuffixRtf : RiprapTexts::kRatioSuffixPdf));
+  Paragraph(label + NumberText(ratio, kDecimals, m_kind) + RiprapTexts::kRatioSuffix);
 }
 
 }  // namespace Report

@@ -43,7 +43,7 @@ class RiprapLines {
   void Number(const std::string& label, double value, int decimals = kDecimals);
   // label, value, a blank and a unit that is the same in both unit systems.
   void Quoted(const std::string& label, double value, const std::string& unit);
-  // A horizontal-to-vertical ratio with the suffix of the document format.
+  // A horizontal-to-vertical ratio.
   void Ratio(const std::string& label, double ratio);
 
  private:

@@ -151,13 +151,14 @@ void WriteRiprapReport(EReportGenerator& report, const ERiprapCalcs& source) {
   RiprapLines lines(report);
   const int type = riprap.GetStructureType();
   lines.Heading(Texts::kHeading + riprap.GetName());
-  lines.Paragraph(Texts::kNotes + riprap.GetNotes());
+  report.WriteNotes(riprap.GetNotes());
   lines.Heading(Texts::kInputParameters);
-  EReportEngine& engine = report.Engine();
-  engine.BeginPara();
-  engine.TextOut(std::string());
-  engine.TextOut(NameFromList(Texts::kTypeTexts, type, std::string()));
-  engine.EndPara();
+  // A structure that the list names has a line of its own under the heading; no empty one
+  // stands between the heading and its lines.
+  if (const std::string typeText = NameFromList(Texts::kTypeTexts, type, std::string());
+      !typeText.empty()) {
+    lines.Paragraph(typeText);
+  }
   WriteRiprapInputs(lines, riprap);
 
   lines.Heading(Texts::kResultParameters);
@@ -172,7 +173,7 @@ void WriteRiprapReport(EReportGenerator& report, const ERiprapCalcs& source) {
     WriteClassPage(lines, riprap);
   }
   if (HasRiprapLayout(type) && computed) {
-    engine.NewPage();
+    report.Engine().NewPage();
     lines.Heading(Texts::kLayout);
     WriteRiprapLayout(lines, riprap);
   }

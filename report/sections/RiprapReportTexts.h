@@ -7,7 +7,6 @@ namespace Report::RiprapTexts {
 
 // Head of the section.
 inline constexpr const char* kHeading = "\nRiprap Analysis: ";
-inline constexpr const char* kNotes = "Notes: ";
 inline constexpr const char* kInputParameters = "Input Parameters";
 // By structure type; the check dams and bendway weirs have no text.
 inline constexpr const char* kTypeTexts[] = {"Riprap Type: Revetment",
@@ -29,9 +28,8 @@ inline constexpr const char* kStabilityCoeffNote =
 inline constexpr const char* kBlanketThicknessCoeff = "Blanket Thickness Coefficient: ";
 inline constexpr const char* kSpecificGravity = "Specific Gravity of Riprap: ";
 inline constexpr const char* kSafetyFactor = "Safety Factor: ";
-// The suffix of a horizontal-to-vertical ratio, by document format.
-inline constexpr const char* kRatioSuffixRtf = ":1 H:V";
-inline constexpr const char* kRatioSuffixPdf = ":1 (H:V)";
+// The suffix of a horizontal-to-vertical ratio.
+inline constexpr const char* kRatioSuffix = ":1 (H:V)";
 
 // Revetment and spur inputs.
 inline constexpr const char* kChannelTypes[] = {"The channel is a natural channel",

@@ -42,7 +42,7 @@ void WriteWeirReport(EReportGenerator& report, const WeirCalcs::EWeirCalcs& sour
   constexpr ValueKind kResult = ValueKind::kResult;
 
   report.WriteHeading("\n\nWeir Analysis: " + weir.GetName());
-  report.WriteLine("Notes: " + weir.GetNotes());
+  report.WriteNotes(weir.GetNotes());
   report.WriteHeading("Input Parameters");
   report.WriteLine(
       NameFromList(kWeirTypeLines, type, "Weir Type: " + KeywordCards::UnknownCodeText(type)));

@@ -101,14 +101,13 @@ class CulvertAssessmentReportTest : public ReportTest::ReportSectionTest {
   TestSupport::TempDir m_databaseFolder;
 };
 
-// The traced title of the assessment: the RTF label ends in a tab.
-std::string TitleName(ReportFormat format, const std::string& name) {
-  return (format == ReportFormat::kRtf ? "\\t " : " ") + name;
+// The traced title of the assessment after its label.
+std::string TitleName(const std::string& name) {
+  return " " + name;
 }
 
-std::vector<std::string> SectionLines(const std::string& trace, ReportFormat format,
-                                      const std::string& name) {
-  return ReportTest::SectionTexts(trace, kHeadingPrefix, TitleName(format, name));
+std::vector<std::string> SectionLines(const std::string& trace, const std::string& name) {
+  return ReportTest::SectionTexts(trace, kHeadingPrefix, TitleName(name));
 }
 
 // Whether the texts hold the run of texts one after another.
@@ -136,8 +135,8 @@ TEST_F(CulvertAssessmentReportTest, OpensItsOwnPageOnlyAfterTheProjectData) {
   AddMarina().SetName("Third");
   for (const ReportFormat format : {ReportFormat::kRtf, ReportFormat::kPdf}) {
     const std::string trace = Trace(format);
-    const std::string first = OperationsBefore(trace, kHeadingPrefix + TitleName(format, "First"));
-    const std::string third = OperationsBefore(trace, kHeadingPrefix + TitleName(format, "Third"));
+    const std::string first = OperationsBefore(trace, kHeadingPrefix + TitleName("First"));
+    const std::string third = OperationsBefore(trace, kHeadingPrefix + TitleName("Third"));
     EXPECT_EQ(ReportTest::CountOccurrences(first, "NewPage"), 1) << first;
     EXPECT_EQ(ReportTest::CountOccurrences(third, "NewPage"), 1) << third;
   }
@@ -206,7 +205,7 @@ const std::vector<EdgeCase>& EdgeCases() {
        false,
        // The walk's reason for stopping stands in red under the results, as in the dialog.
        {{"Results", "Need to know if simple maintenance will allow access. See Further Info.",
-         "Notes"},
+         "Intermediate Results"},
         {"Intermediate Results", "Condition rating Unknown?  Yes",
          "Will simple maintenance allow access?  Unknown"}},
        {},
@@ -218,7 +217,7 @@ const std::vector<EdgeCase>& EdgeCases() {
        ReportFormat::kRtf,
        false,
        {{"Results", "Need to know if simple maintenance will allow access. See Further Info.",
-         "Notes"},
+         "Intermediate Results"},
         {"Intermediate Results", "Condition rating Unknown?  Yes",
          "Will simple maintenance allow access?  Unknown"}},
        {},
@@ -295,7 +294,7 @@ TEST_P(CulvertAssessmentEdgeTest, PrintsWhatTheCaseCallsFor) {
   ECulvertAssessmentCalc& assessment = AddMarina();
   c.edit(assessment, m_folder);
   const std::string trace = Trace(c.format);
-  const std::vector<std::string> lines = SectionLines(trace, c.format, "Marina");
+  const std::vector<std::string> lines = SectionLines(trace, "Marina");
   ASSERT_FALSE(lines.empty());
   for (const std::vector<std::string>& run : c.runs) {
     EXPECT_TRUE(HasRun(lines, run)) << run.front();
@@ -325,7 +324,7 @@ TEST_F(CulvertAssessmentReportTest, NotesStandUnderTheirStepWithoutKeys) {
       [](const culvert_assessment::ECulvertDecisionStep& s) { return !s.m_notes.empty(); });
   ASSERT_NE(step, computed.m_data.m_results.m_steps.end());
   for (const ReportFormat format : {ReportFormat::kPdf, ReportFormat::kRtf}) {
-    const std::vector<std::string> lines = SectionLines(Trace(format), format, "Alder Creek");
+    const std::vector<std::string> lines = SectionLines(Trace(format), "Alder Creek");
     const auto at = std::find(lines.begin(), lines.end(), step->m_text + "  " + step->m_answer);
     ASSERT_NE(at, lines.end()) << step->m_text;
     ASSERT_LT(static_cast<std::size_t>(at - lines.begin()) + step->m_notes.size(), lines.size());
@@ -346,7 +345,7 @@ TEST_F(CulvertAssessmentReportTest, SlotsWithoutAFilePrintNothing) {
   assessment.m_data = ECulvertAssessmentCalc().m_data;
   ASSERT_GT(assessment.m_data.m_photos.GetPhotos().size(), 0u);
   for (const ReportFormat format : {ReportFormat::kPdf, ReportFormat::kRtf}) {
-    const std::vector<std::string> lines = SectionLines(Trace(format), format, "Marina");
+    const std::vector<std::string> lines = SectionLines(Trace(format), "Marina");
     for (const std::string& line : lines) {
       EXPECT_NE(line, "Photos");
       EXPECT_EQ(line.rfind("Description:", 0), std::string::npos) << line;
@@ -484,7 +483,7 @@ TEST_P(CulvertAssessmentReportFormats, TheDocumentShowsTheReferenceCases) {
             std::string::npos);
   // The readers make two blanks one; the document holds them as written.
   const std::string document = TestSupport::ReadWholeFile(path);
-  EXPECT_NE(document.find("Analysis by:  Knowledgeable hydraulic engineer 2"), std::string::npos);
+  EXPECT_NE(document.find("Analysis by: Knowledgeable hydraulic engineer 2"), std::string::npos);
   EXPECT_NE(document.find("Utilities Present?  No"), std::string::npos);
   EXPECT_NE(document.find("Will simple maintenance allow access?  Yes"), std::string::npos);
 }

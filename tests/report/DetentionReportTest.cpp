@@ -179,10 +179,8 @@ TEST_F(DetentionReportTest, AnOverflowedBasinSaysSoInBold) {
     EXPECT_NE(trace.find("Bold true\nBeginPara\nTextOut \"Basin Overflowed\"\nEndPara\nBold false\n"
                          "BeginPara\nTextOut \"Routed Hydrograph\""),
               std::string::npos);
-    EXPECT_EQ(TableAfter(trace, "Routed Hydrograph"),
-              format == ReportFormat::kRtf ? "BeginTable 0 135 3" : "BeginTable 0 180 3");
-    EXPECT_EQ(TableAfter(trace, "Inflow Hydrograph"),
-              format == ReportFormat::kRtf ? "BeginTable 0 135 2" : "BeginTable 0 150 2");
+    EXPECT_EQ(TableAfter(trace, "Routed Hydrograph"), "BeginTable 0 180 3");
+    EXPECT_EQ(TableAfter(trace, "Inflow Hydrograph"), "BeginTable 0 150 2");
   }
 }
 

@@ -166,18 +166,18 @@ TEST_F(DitchInletReportTest, AnSIReportConvertsAndNamesTheGrateInSI) {
   }
 }
 
-// Input that the dialog would ask for prints its request in place of the computed data,
+// Input that the dialog would ask for prints what is missing in place of the computed data,
 // never zeros; a grate type outside the list (kept as read from a file) prints as such.
 TEST_F(DitchInletReportTest,
        MissingInputPrintsTheRequestInsteadOfResultsAndUnknownGratesTheirCode) {
   EDitchInletCalcs& inlet = AddInlet("Broken");
   SetReferenceDitch(inlet.OwnChannel(), 3.9, 0.02);
   ASSERT_TRUE(inlet.Calculate(true));
-  inlet.OwnChannel().SetManningsN(0.0);
+  inlet.OwnChannel().SetLongSlope(0.0);
   inlet.SetGrateType(9);
   const std::vector<std::string> texts = InletTexts(Trace(), "Broken");
   EXPECT_NE(std::find(texts.begin(), texts.end(), "\\nGrate Type: (unknown code 9)"), texts.end());
-  EXPECT_EQ(texts.back(), InletInputWarnings::kMissingInput);
+  EXPECT_EQ(texts.back(), "Enter a longitudinal slope greater than zero.");
   for (const char* text :
        {"Intercepted flow: 0.0000 cfs", "\\nBypass flow: 0.0000 cfs", "\\nEfficiency: 0.0000 "}) {
     EXPECT_EQ(std::find(texts.begin(), texts.end(), text), texts.end()) << text;

@@ -229,6 +229,333 @@ TEST_P(KeepRuleTest, HeadingsKeepTheirLinesAndNoPageBeginsWithAShortTail) {
 INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, KeepRuleTest,
                          ::testing::ValuesIn(ReportTest::kFormatCases), ReportTest::FormatCaseName);
 
+// The words and numbers of a text in order; a character beyond ASCII reads as "?", as
+// unrtf writes it.
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isspace(byte) != 0) {
+      if (!word.empty()) {
+        words.push_back(word);
+        word.clear();
+      }
+    } else if (byte >= 0xC0) {
+      // The lead byte of a UTF-8 character stands for it; its continuation bytes go.
+      word += '?';
+    } else if (byte < 0x80) {
+      word += c;
+    }
+  }
+  if (!word.empty()) {
+    words.push_back(word);
+  }
+  return words;
+}
+
+std::map<std::string, int> WordCounts(const std::vector<std::string>& words) {
+  std::map<std::string, int> counts;
+  for (const std::string& word : words) {
+    ++counts[word];
+  }
+  return counts;
+}
+
+// The text of an RTF file as unrtf reads it, without the header unrtf writes above it.
+std::string RtfBodyText(const std::string& path) {
+  const std::string text = ReportTest::RtfText(path);
+  const std::string rule = "\n-----------------\n";
+  const std::size_t at = text.find(rule);
+  return at == std::string::npos ? text : text.substr(at + rule.size());
+}
+
+// The words of each title row of the RTF file's tables, a row that repeats on every page
+// of its table.
+std::vector<std::vector<std::string>> RtfTitleRows(const std::string& path) {
+  const std::string rtf = TestSupport::ReadWholeFile(path);
+  std::vector<std::vector<std::string>> rows;
+  for (std::size_t at = rtf.find("\\trhdr"); at != std::string::npos;
+       at = rtf.find("\\trhdr", at + 1)) {
+    const std::size_t end = rtf.find("\\row", at);
+    std::string titles;
+    for (std::size_t cell = rtf.find("\\cf", at); cell < end; cell = rtf.find("\\cf", cell + 1)) {
+      const std::size_t start = rtf.find(' ', cell) + 1;
+      std::string title = rtf.substr(start, rtf.find('}', start) - start);
+      // A character beyond ASCII, "\u186?", reads as "?".
+      for (std::size_t u = title.find("\\u"); u != std::string::npos; u = title.find("\\u", u)) {
+        title.replace(u, title.find('?', u) + 1 - u, "?");
+        ++u;
+      }
+      titles += title + " ";
+    }
+    rows.push_back(Words(titles));
+  }
+  return rows;
+}
+
+// The words of a PDF's text without the title rows that its tables repeat at the top of
+// each page they go on to.
+std::vector<std::string> PdfWordsOnce(const std::string& path,
+                                      const std::vector<std::vector<std::string>>& titleRows) {
+  const std::string text = ReportTest::PdfText(path);
+  std::vector<std::string> words;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find('\f', start), text.size());
+    std::vector<std::string> page = Words(text.substr(start, end - start));
+    for (const std::vector<std::string>& titles : titleRows) {
+      const bool repeated =
+          !words.empty() && page.size() >= titles.size() &&
+          std::equal(titles.begin(), titles.end(), page.begin()) &&
+          std::search(words.begin(), words.end(), titles.begin(), titles.end()) != words.end();
+      if (repeated) {
+        page.erase(page.begin(), page.begin() + static_cast<std::ptrdiff_t>(titles.size()));
+        break;
+      }
+    }
+    words.insert(words.end(), page.begin(), page.end());
+    start = end + 1;
+  }
+  return words;
+}
+
+// The words one text holds more often than the other, with the difference of their counts.
+std::vector<std::string> WordsBeyond(const std::map<std::string, int>& text,
+                                     const std::map<std::string, int>& other) {
+  std::vector<std::string> beyond;
+  for (const auto& [word, count] : text) {
+    const auto found = other.find(word);
+    const int extra = count - (found == other.end() ? 0 : found->second);
+    if (extra > 0) {
+      beyond.push_back(word + " x" + std::to_string(extra));
+    }
+  }
+  return beyond;
+}
+
+class FormatAgreementTest : public ::testing::TestWithParam<bool> {};
+
+// The PDF and the RTF of one project of every kind of analysis print the same words and
+// numbers (the RTF once printed the user's intensities that the PDF left out, and headed
+// the culvert's assessors in words of its own).
+TEST_P(FormatAgreementTest, ThePdfAndTheRtfPrintTheSameWordsAndNumbers) {
+  const bool si = GetParam();
+  const std::string pdf =
+      RenderedReport("report/every_kind.kvn", std::string(), nullptr, ReportFormat::kPdf, si);
+  const std::string rtf =
+      RenderedReport("report/every_kind.kvn", std::string(), nullptr, ReportFormat::kRtf, si);
+  ASSERT_FALSE(pdf.empty());
+  ASSERT_FALSE(rtf.empty());
+  const std::map<std::string, int> pdfWords = WordCounts(PdfWordsOnce(pdf, RtfTitleRows(rtf)));
+  const std::map<std::string, int> rtfWords = WordCounts(Words(RtfBodyText(rtf)));
+  ASSERT_GT(pdfWords.size(), 500u);
+  EXPECT_EQ(WordsBeyond(pdfWords, rtfWords), std::vector<std::string>()) << "only in the PDF";
+  EXPECT_EQ(WordsBeyond(rtfWords, pdfWords), std::vector<std::string>()) << "only in the RTF";
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, FormatAgreementTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "SI" : "US");
+                         });
+
+// Whether a line of a report's text is a section's title: the analysis's kind and name.
+bool IsSectionTitle(const std::string& text) {
+  return text.find("Analysis: ") != std::string::npos ||
+         text.find("Culvert Assessment: ") != std::string::npos;
+}
+
+// The section titles of a PDF that do not stand on the page where their first sub-heading
+// and the first line under it stand.
+std::vector<std::string> TitlesApartFromTheirFirstLines(const std::string& pdf) {
+  std::vector<std::string> found;
+  for (const auto& [page, lines] : PageLines(ReportTest::PdfWords(pdf))) {
+    for (auto title = lines.begin(); title != lines.end(); ++title) {
+      if (!title->heading || !IsSectionTitle(title->text)) {
+        continue;
+      }
+      const auto subHeading =
+          std::find_if(title + 1, lines.end(), [](const PageLine& line) { return line.heading; });
+      const bool firstLine = subHeading != lines.end() &&
+                             std::any_of(subHeading + 1, lines.end(),
+                                         [](const PageLine& line) { return !line.heading; });
+      if (!firstLine) {
+        found.push_back("page " + std::to_string(page) + ": " + title->text);
+      }
+    }
+  }
+  return found;
+}
+
+// What the flow of an RTF file holds in order: paragraphs, hard page breaks and table rows.
+struct RtfItem {
+  enum Kind { kParagraph, kPage, kRow } kind = kParagraph;
+  bool heading = false;
+  bool keptWithNext = false;
+  bool hasText = false;
+  std::string text;
+};
+
+std::vector<RtfItem> RtfItems(const std::string& rtf) {
+  const std::string text = TestSupport::ReadWholeFile(rtf);
+  std::vector<RtfItem> items;
+  std::size_t at = 0;
+  while (true) {
+    const std::size_t paragraph = text.find("{\\pard", at);
+    const std::size_t page = text.find("\\page\n", at);
+    const std::size_t row = text.find("\\trowd", at);
+    const std::size_t next = std::min({paragraph, page, row});
+    if (next == std::string::npos) {
+      return items;
+    }
+    RtfItem item;
+    if (next == page) {
+      item.kind = RtfItem::kPage;
+      at = page + 1;
+    } else if (next == row) {
+      item.kind = RtfItem::kRow;
+      at = text.find("\\row", row + 6);
+    } else {
+      const std::size_t end = text.find("\\par}", paragraph);
+      item.text = text.substr(paragraph, end - paragraph);
+      const std::string format = item.text.substr(0, item.text.find('\n'));
+      item.heading = item.text.find("\\fs24\\b\\") != std::string::npos;
+      item.keptWithNext = format.find("\\keepn") != std::string::npos;
+      // A text group that holds more than its character format.
+      for (std::size_t group = item.text.find("{\\f"); group != std::string::npos;
+           group = item.text.find("{\\f", group + 1)) {
+        const std::size_t content = item.text.find(' ', group) + 1;
+        const std::string groupText =
+            item.text.substr(content, item.text.find('}', content) - content);
+        item.hasText = item.hasText || (!groupText.empty() && groupText != "\\tab ");
+      }
+      at = end;
+    }
+    items.push_back(item);
+  }
+}
+
+// The section titles of an RTF file that do not keep with their notes, their sub-headings
+// and the first line or table row under them, or that a hard page break parts from them.
+std::vector<std::string> RtfTitlesNotKeptWithTheirFirstLines(const std::string& rtf) {
+  const std::vector<RtfItem> items = RtfItems(rtf);
+  std::vector<std::string> found;
+  for (auto title = items.begin(); title != items.end(); ++title) {
+    if (title->kind != RtfItem::kParagraph || !title->heading || !IsSectionTitle(title->text)) {
+      continue;
+    }
+    bool kept = true;
+    auto item = title;
+    for (; item != items.end() && kept; ++item) {
+      const bool notes = item->text.find("Notes: ") != std::string::npos;
+      if (item->kind == RtfItem::kRow || (!item->heading && item->hasText && !notes)) {
+        break;
+      }
+      kept = item->kind == RtfItem::kParagraph && item->keptWithNext;
+    }
+    if (!kept || item == items.end()) {
+      found.push_back(title->text);
+    }
+  }
+  return found;
+}
+
+// The headings of an RTF file that a hard page break follows at once.
+std::vector<std::string> RtfHeadingsBeforeAPageBreak(const std::string& rtf) {
+  const std::vector<RtfItem> items = RtfItems(rtf);
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i + 1 < items.size(); ++i) {
+    if (items[i].kind == RtfItem::kParagraph && items[i].heading &&
+        items[i + 1].kind == RtfItem::kPage) {
+      found.push_back(items[i].text);
+    }
+  }
+  return found;
+}
+
+// Headings that head nothing: a channel summary that names no channel, assessment notes
+// without notes.
+std::vector<std::string> EmptyHeadings(const std::string& collapsedText) {
+  std::vector<std::string> found;
+  for (std::size_t at = collapsedText.find("Channel Summary "); at != std::string::npos;
+       at = collapsedText.find("Channel Summary ", at + 1)) {
+    const std::string next = collapsedText.substr(at + 16, 24);
+    if (next.rfind("Report for channel", 0) != 0 && next.rfind("Name of Selected", 0) != 0) {
+      found.push_back("Channel Summary " + next);
+    }
+  }
+  if (collapsedText.find("Notes Intermediate Results") != std::string::npos) {
+    found.emplace_back("Notes Intermediate Results");
+  }
+  return found;
+}
+
+// Each file's RTF in one unit system or the other by turns: no heading stands before a hard
+// page break (a new page once followed headings that kept with the next paragraph), and no
+// heading heads nothing.
+TEST(FixtureReportTest, NoHeadingOfAnyFixturesRtfStandsBeforeAPageBreakOrHeadsNothing) {
+  const std::vector<std::string> fixtures = Fixtures();
+  for (std::size_t i = 0; i < fixtures.size(); ++i) {
+    const bool si = i % 2 == 1;
+    SCOPED_TRACE(fixtures[i] + (si ? " SI" : " U.S."));
+    const std::string rtf =
+        RenderedReport(fixtures[i], std::string(), nullptr, ReportFormat::kRtf, si);
+    if (!rtf.empty()) {
+      EXPECT_EQ(RtfHeadingsBeforeAPageBreak(rtf), std::vector<std::string>());
+      EXPECT_EQ(EmptyHeadings(ReportTest::Collapsed(ReportTest::RtfText(rtf))),
+                std::vector<std::string>());
+    }
+  }
+}
+
+struct TitleCase {
+  const char* fixture;
+  ReportTest::FormatCase format;
+};
+
+class TitleKeepTest : public ::testing::TestWithParam<TitleCase> {};
+
+// A section's title, its notes and its first sub-heading stand on the page of the first
+// lines under that sub-heading, in a report of every kind of analysis and in one of a basin
+// whose two lines of notes once stood alone at the foot of the first page; no RTF heading
+// ends its page before a hard break, and no heading heads nothing.
+TEST_P(TitleKeepTest, TitleNotesAndFirstHeadingStayWithTheFirstLines) {
+  const TitleCase c = GetParam();
+  const std::string path =
+      RenderedReport(c.fixture, std::string(), nullptr, c.format.format, c.format.si);
+  ASSERT_FALSE(path.empty());
+  if (c.format.format == ReportFormat::kPdf) {
+    EXPECT_EQ(TitlesApartFromTheirFirstLines(path), std::vector<std::string>());
+    EXPECT_EQ(HeadingsEndingPages(path), std::vector<std::string>());
+    EXPECT_EQ(EmptyHeadings(ReportTest::Collapsed(ReportTest::PdfText(path))),
+              std::vector<std::string>());
+  } else {
+    EXPECT_EQ(RtfTitlesNotKeptWithTheirFirstLines(path), std::vector<std::string>());
+    EXPECT_EQ(RtfHeadingsBeforeAPageBreak(path), std::vector<std::string>());
+    EXPECT_EQ(EmptyHeadings(ReportTest::Collapsed(ReportTest::RtfText(path))),
+              std::vector<std::string>());
+  }
+}
+
+std::vector<TitleCase> TitleCases() {
+  std::vector<TitleCase> cases;
+  for (const char* fixture : {"report/every_kind.kvn", "detention/falling_volume.kvn"}) {
+    for (const ReportTest::FormatCase& format : ReportTest::kFormatCases) {
+      cases.push_back({fixture, format});
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(FixturesAndFormats, TitleKeepTest, ::testing::ValuesIn(TitleCases()),
+                         [](const ::testing::TestParamInfo<TitleCase>& info) {
+                           return std::string(std::string(info.param.fixture).find("every") !=
+                                                      std::string::npos
+                                                  ? "EveryKind"
+                                                  : "Detention") +
+                                  ReportTest::FormatCaseName({info.param.format, info.index});
+                         });
+
 // The riprap of the file set to its wave attack, whose slope the input check refuses.
 void WaveAttackSelected() {
   for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {

@@ -210,10 +210,10 @@ TEST_F(LiningReportTest, TheGabionPrintsThePermissibleShearOfItsRockAndOfItsMatt
   EXPECT_NEAR(ValueAfter(section, "Permissible shear stress on Mat Thickness: "), mattress, 0.0005);
 }
 
-// The product's user-supplied n is printed once among the RTF inputs and once more among
-// the PDF results; a rectangle has no side block and, without a radius, no bend block; only
-// the trapezoidal riprap starts a new PDF page after its side verdict.
-TEST_F(LiningReportTest, FormatsDifferOnlyWhereTheyShould) {
+// The product's user-supplied n is printed once, among the inputs, in both formats; a
+// rectangle has no side block and, without a radius, no bend block; no riprap starts a new
+// page after its side verdict.
+TEST_F(LiningReportTest, BlocksFollowTheLining) {
   AddReportProject();
   // The lines up to the channel summary: the embedded channel prints its own n.
   const auto count = [](const std::vector<std::string>& lines, const std::string& start) {
@@ -222,7 +222,7 @@ TEST_F(LiningReportTest, FormatsDifferOnlyWhereTheyShould) {
                          [&start](const std::string& line) { return line.rfind(start, 0) == 0; });
   };
   EXPECT_EQ(count(Section(ReportFormat::kRtf, "Turf mat"), "Manning's n: "), 1);
-  EXPECT_EQ(count(Section(ReportFormat::kPdf, "Turf mat"), "Manning's n: "), 2);
+  EXPECT_EQ(count(Section(ReportFormat::kPdf, "Turf mat"), "Manning's n: "), 1);
   const std::vector<std::string> rectangle = Section(ReportFormat::kPdf, "Rectangle riprap");
   EXPECT_FALSE(ReportTest::Has(rectangle, "Channel Side Shear Results"));
   EXPECT_FALSE(ReportTest::Has(rectangle, "Channel Bend Shear Results"));
@@ -231,8 +231,7 @@ TEST_F(LiningReportTest, FormatsDifferOnlyWhereTheyShould) {
   const std::size_t riprap = pdf.find("Channel Lining Analysis: Riprap on the ditch");
   const std::size_t verdict = pdf.find("TextOut \"side of channel is stable\"", riprap);
   ASSERT_NE(verdict, std::string::npos);
-  EXPECT_EQ(pdf.find("NewPage", verdict), pdf.find("EndPara\nNewPage", verdict) + 8);
-  EXPECT_LT(pdf.find("NewPage", verdict), pdf.find("Channel Bend Shear Results", verdict));
+  EXPECT_GT(pdf.find("NewPage", verdict), pdf.find("Channel Bend Shear Results", verdict));
   const std::size_t rectangleAt = pdf.find("Channel Lining Analysis: Rectangle riprap");
   const std::size_t rectangleEnd = pdf.find("Channel Lining Analysis: ", rectangleAt + 1);
   const std::string rectangleTrace = pdf.substr(rectangleAt, rectangleEnd - rectangleAt);
@@ -370,7 +369,7 @@ TEST_P(LiningReportFormats, TheDocumentShowsTheLinesAndValues) {
   const std::size_t turfMat = text.find("Channel Lining Analysis: Turf mat");
   const int manningsLines = ReportTest::CountOccurrences(
       text.substr(turfMat, text.find("Channel Summary", turfMat) - turfMat), "Manning's n: ");
-  EXPECT_EQ(manningsLines, c.format == ReportFormat::kPdf ? 2 : 1);
+  EXPECT_EQ(manningsLines, 1);
 }
 
 // Every lining type prints the channel's flow at its own n as its dialog shows it (the

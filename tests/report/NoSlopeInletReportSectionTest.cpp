@@ -96,9 +96,12 @@ std::string ExpectedSection(ReportFormat format, const std::string& notes,
                             const std::vector<std::string>& inputs,
                             const std::vector<std::string>& results) {
   std::string trace = Heading("\\n\\nHorizontal Grade Inlet Analysis: " + std::string(kName));
+  // The notes keep with what follows them.
+  trace += "RestoreEngineState 2\nHeading true\n";
   trace += format == ReportFormat::kRtf
                ? "BeginTab\nTextOut \"\"\nTextOut " + Quoted("Notes: " + notes) + "\nEndTab\n"
                : Paragraph("Notes: " + notes);
+  trace += "RestoreEngineState 2\n";
   trace += Heading("Input Parameters");
   for (const std::string& line : inputs) {
     trace += Paragraph(line);

@@ -185,12 +185,11 @@ TEST_P(RationalReportFormats, AnAnalysisWithoutIdfPrintsItsInputsFlowAndHydrogra
             c.si ? "Peak Discharge: 0.600 cms, Time to Peak: 2.00 (min), Total Volume: 71.95 m^3"
                  : "Peak Discharge: 21.175 cfs, Time to Peak: 2.00 (min), Total Volume: 2541.00 "
                    "ft^3");
-  // The hydrograph starts a page and its table stands lower in RTF.
+  // The hydrograph starts a page.
   const std::size_t page = trace.rfind("NewPage\n", trace.find("Hydrograph - "));
   EXPECT_EQ(trace.find("TextOut", page), trace.find("TextOut \"Hydrograph - "));
   const std::size_t table = trace.find("BeginTable ", page);
-  EXPECT_EQ(trace.substr(table, trace.find('\n', table) - table),
-            c.format == ReportFormat::kRtf ? "BeginTable 0 100 2" : "BeginTable 0 90 2");
+  EXPECT_EQ(trace.substr(table, trace.find('\n', table) - table), "BeginTable 0 90 2");
   EXPECT_NE(trace.find(c.si ? "ColumnTitle 1 \"Flow cms\"" : "ColumnTitle 1 \"Flow cfs\"", table),
             std::string::npos);
   EXPECT_EQ(ReportTest::CountOccurrences(trace.substr(table), "NewRow"), 5);
@@ -342,18 +341,20 @@ TEST_P(RationalIdfData, TheIdfBlockShowsTheDataOfItsKind) {
   }
 }
 
-// User data: in RTF five lines for each period whose intensities add up to more than 0,
-// in the stream's default notation; in PDF the heading alone.
-TEST_F(RationalReportTest, UserDataListTheirIntensitiesInRtfOnly) {
+// User data: five lines for each period whose intensities add up to more than 0, in the
+// stream's default notation, in both formats.
+TEST_F(RationalReportTest, UserDataListTheirIntensities) {
   IDFInputCalcs::EIDFInterval& year2 = AddIdfCase("Lot 7").m_idfCalc.m_idfInput.m_results.m_year2;
   year2.m_min5 = 4.5;
   year2.m_min10 = 3.75;
   year2.m_min15 = 3.0;
   year2.m_min30 = 2.0;
   year2.m_min60 = 0.123456789;
-  for (const bool si : {false, true}) {
+  for (const auto& [si, format] :
+       {std::pair{false, ReportFormat::kRtf}, std::pair{true, ReportFormat::kRtf},
+        std::pair{false, ReportFormat::kPdf}, std::pair{true, ReportFormat::kPdf}}) {
     EKorvaneProject::SetUnits(si);
-    const std::vector<std::string> rtf = SectionLines(Trace(ReportFormat::kRtf), "Lot 7");
+    const std::vector<std::string> rtf = SectionLines(Trace(format), "Lot 7");
     const std::string unit = si ? " mm/hr" : " in/hr";
     // 4.5 in/hr = 114.3 mm/hr; 0.123456789 in/hr = 3.13580 mm/hr.
     ExpectBlock(
@@ -370,8 +371,6 @@ TEST_F(RationalReportTest, UserDataListTheirIntensitiesInRtfOnly) {
                               return line.find(" year Recurrence, ") != std::string::npos;
                             }),
               10);
-    const std::vector<std::string> pdf = SectionLines(Trace(ReportFormat::kPdf), "Lot 7");
-    ExpectBlock(pdf, {"IDF Input Parameters", "User Supplied Data", "IDF Results"});
   }
 }
 
@@ -549,8 +548,8 @@ struct SourceCase {
   bool projectChannel;
   bool projectCurb;
   const char* nameLine;
-  const char* pdfHeading;  // the RTF report writes no heading for a curb
-  const char* embedded;    // empty for no embedded section
+  const char* heading;
+  const char* embedded;  // empty for no embedded section
 };
 
 const char* const kChannelHeading = "Report for channel used in Time of Concentration calculations";
@@ -612,10 +611,7 @@ TEST_P(RationalSources, TheSourceIsNamedAndReportedGutterOnly) {
                         c.method == 0 ? "Define as: Channel Calculation"
                                       : "Define as: Curb and Gutter Calculation",
                         c.nameLine, "Top Elevation: 100.000 ft"});
-    std::vector<std::string> source = {"Not a final iterated solution"};
-    if (c.method == 0 || format == ReportFormat::kPdf) {
-      source.push_back(c.pdfHeading);
-    }
+    std::vector<std::string> source = {"Not a final iterated solution", c.heading};
     // Not a final solution: the source stands at its own flow, and says so.
     const std::string flowLine =
         c.method == 0 ? "Channel shown at its own flow: " : "Gutter shown at its own flow: ";

@@ -227,9 +227,9 @@ TEST_F(ReportEndToEndTest, TraceOfAChannelAndAWeirMatchesTheReferenceInBothUnitS
     std::string path;
     ASSERT_TRUE(report.CreateReport(ReportTest::ProjectAnalyses(), m_folder.File(si ? "si" : "us"),
                                     false, path));
-    const std::string reference = TestSupport::ReadWholeFile(TestSupport::TestDataPath(
-        si ? "report/channel_weir_si_pdf.trace" : "report/channel_weir_us_rtf.trace"));
-    EXPECT_EQ(engine.Trace(), reference) << (si ? "SI" : "U.S.");
+    ReportTest::ExpectTraceMatchesReference(
+        engine.Trace(),
+        si ? "report/channel_weir_si_pdf.trace" : "report/channel_weir_us_rtf.trace");
   }
 }
 
@@ -252,7 +252,7 @@ TEST_F(ReportEndToEndTest, TheReportComputesOnCopiesAndLeavesTheProjectUnchanged
   EXPECT_EQ(weir->GetFlow(), 0.0);
 }
 
-TEST_F(ReportEndToEndTest, CustomCrossSectionTableStartsANewPageAndPdfAnotherAfterIt) {
+TEST_F(ReportEndToEndTest, CustomCrossSectionTableStartsANewPage) {
   AddChannel(ChannelCalcs::CROSS_SECTION);
   for (const ReportFormat format : {ReportFormat::kRtf, ReportFormat::kPdf}) {
     Report::ERecordingReportEngine engine(format);
@@ -262,8 +262,7 @@ TEST_F(ReportEndToEndTest, CustomCrossSectionTableStartsANewPageAndPdfAnotherAft
                                     m_folder.File(format == ReportFormat::kPdf ? "x" : "y"), false,
                                     path));
     const std::string& trace = engine.Trace();
-    EXPECT_EQ(ReportTest::CountOccurrences(trace, "NewPage\n"),
-              format == ReportFormat::kPdf ? 2 : 1);
+    EXPECT_EQ(ReportTest::CountOccurrences(trace, "NewPage\n"), 1);
     EXPECT_EQ(ReportTest::CountOccurrences(trace, "NewRow\n"), 3);
     EXPECT_NE(trace.find("TextOutC 2 \"0.0350\"\nNewRow"), std::string::npos);
     EXPECT_NE(trace.find("TextOutC 2 \"-----\"\nEndTable"), std::string::npos);

@@ -247,14 +247,14 @@ TEST_F(ReportGeneratorTest, WritesTitleStatesAndProjectDataForRtf) {
       "TextOut \"Project Data\"\n"
       "EndPara\n"
       "RestoreEngineState 2\n"
-      "BeginTab\nTextOut \"\"\nTextOut \"Project Title:\"\nTextOut \"Route 9 {widening}\"\nEndTab\n"
-      "BeginTab\nTextOut \"\"\nTextOut \"Designer:\"\nTextOut \"R. Ames\"\nEndTab\n"
-      "BeginTab\nTextOut \"\"\nTextOut \"Project Date:\"\nTextOut \"Tuesday, March 05, 2013\"\n"
+      "BeginTab\nTextOut \"\"\nTextOut \"Project Title: \"\nTextOut \"Route 9 "
+      "{widening}\"\nEndTab\n"
+      "BeginTab\nTextOut \"\"\nTextOut \"Designer: \"\nTextOut \"R. Ames\"\nEndTab\n"
+      "BeginTab\nTextOut \"\"\nTextOut \"Project Date: \"\nTextOut \"Tuesday, March 05, 2013\"\n"
       "EndTab\n"
       "BeginTab\nTextOut \"\"\nTextOut \"Project Units:  U.S. Customary Units\"\nEndTab\n"
-      "BeginTab\nTextOut \"\"\nTextOut \"Notes:\"\nTextOut \"\"\n"
-      "TextOut \"Culverts checked\\nfor the 50-year flow\\n\\n\"\nEndTab\n"
-      "EndPara\n";
+      "BeginTab\nTextOut \"\"\nTextOut \"Notes: \"\n"
+      "TextOut \"Culverts checked\\nfor the 50-year flow\"\nEndTab\n";
   EXPECT_EQ(trace.substr(0, expected.size()), expected);
 }
 
@@ -265,12 +265,12 @@ TEST_F(ReportGeneratorTest, PdfProjectDataIsParagraphsWithTrimmedNotes) {
       "RestoreEngineState 1\n"
       "BeginPara\nTextOut \"Project Data\"\nEndPara\n"
       "RestoreEngineState 2\n"
-      "BeginPara\nTextOut \"Project Title: \"\nTextOut \"Route 9 {widening}\"\nEndPara\n"
-      "BeginPara\nTextOut \"Designer: \"\nTextOut \"R. Ames\"\nEndPara\n"
-      "BeginPara\nTextOut \"Project Date: \"\nTextOut \"Tuesday, March 05, 2013\"\nEndPara\n"
+      "BeginPara\nTextOut \"Project Title: Route 9 {widening}\"\nEndPara\n"
+      "BeginPara\nTextOut \"Designer: R. Ames\"\nEndPara\n"
+      "BeginPara\nTextOut \"Project Date: Tuesday, March 05, 2013\"\nEndPara\n"
       "BeginPara\nTextOut \"Project Units:  SI Units (Metric)\"\nEndPara\n"
       "BeginPara\nTextOut \"Notes: Culverts checked\\nfor the 50-year flow\"\nEndPara\n";
-  EXPECT_EQ(TraceLines(trace, "RestoreEngineState 1", 23), expected);
+  EXPECT_EQ(TraceLines(trace, "RestoreEngineState 1", 20), expected);
 }
 
 TEST_F(ReportGeneratorTest, EachAnalysisAfterTheFirstStartsANewPage) {

@@ -301,7 +301,7 @@ const std::vector<WarningCase>& WarningCases() {
        InletInputWarnings::kSlotTooNarrow},
       {"CurbInletInputMissing", [] { AddReferenceCurb().SetGrateLength(0.0); },
        "Waiting for: Grate Length"},
-      // The ditch inlet dialog's request for a grate without a width.
+      // The ditch inlet dialog's note for a grate without a width.
       {"DitchInletInputMissing",
        [] {
          const int index = EKorvaneProject::AddCalc(ZovCalcs::DITCHINLET);
@@ -311,7 +311,7 @@ const std::vector<WarningCase>& WarningCases() {
          inlet->SetGrateLength(2.0);
          DitchReferenceCases::SetReferenceDitch(inlet->OwnChannel(), 3.9, 0.02);
        },
-       InletInputWarnings::kMissingInput},
+       "Waiting for: Grate Width"},
       // The detention dialog's message for a routing that fails: no outflow structure.
       {"DetentionRoutingFails",
        [] {

@@ -90,7 +90,7 @@ const ExpectedLines kExpected[] = {
     {"Steep embankment",
      {"Riprap Type: Embankment Overtopping",
       "Calculations will use either total or overbank discharges.", "Total Discharge: 30.000 cfs",
-      "Embankment Slope: 2.000:1 H:V", "Weir Flow Coefficient: 2.840",
+      "Embankment Slope: 2.000:1 (H:V)", "Weir Flow Coefficient: 2.840",
       "Riprap Sizing Equation Coefficient: 0.525 s^0.52/ft^0.04", "Angle of Repose: 42.000 degrees",
       "Unit Discharge: 3.000 cfs/ft", "Slope: 0.500 ft/ft",
       "Smallest Possible Median Rock Size: 14.057 in",
@@ -98,12 +98,12 @@ const ExpectedLines kExpected[] = {
       "Required Interstitial Flow through the Riprap: 3.000 cfs/ft",
       "Flow Provided by a riprap thickness of 2*d50: 3.123 cfs/ft",
       "Thickness required for Flow: 2*d50", "Number of Iterations: 2"},
-     {"Embankment Slope: 2.000:1 H:V", "Weir Flow Coefficient: 1.56756",
+     {"Embankment Slope: 2.000:1 (H:V)", "Weir Flow Coefficient: 1.56756",
       "Riprap Sizing Equation Coefficient: 0.525 s^0.52/ft^0.04", "Slope: 0.500 m/m",
       "Smallest Possible Median Rock Size: 357.056 mm", "Unit Discharge: 0.279 cms/m",
       "Thickness required for all flow to pass thru Riprap: 0.903 m", "Number of Iterations: 2"}},
     {"Flat embankment",
-     {"Embankment Slope: 4.000:1 H:V", "Thickness required for Flow: 2*d50"},
+     {"Embankment Slope: 4.000:1 (H:V)", "Thickness required for Flow: 2*d50"},
      {}},
     // de 2 ft, tailwater 0.4 de = 0.8 ft, D50 0.568228 ft, apron 4 D long.
     {"Culvert outlet",
@@ -145,7 +145,7 @@ const ExpectedLines kExpected[] = {
       "Significant Wave Height: 1.471 ft",
       "Wave Period: 1.947 s",
       "Wave Attack Input Parameters",
-      "Angle of Slope Inclination: 2.000:1 H:V",
+      "Angle of Slope Inclination: 2.000:1 (H:V)",
       "Hudson Method is Selected",
       "Design Wave Height: 3.000 ft",
       "Empirical Riprap Coefficient: 2.200",
@@ -154,7 +154,7 @@ const ExpectedLines kExpected[] = {
       "Computed D50: 14.056 in",
       "No channel used in calculations"},
      {"Significant Wave Height: 0.449 m", "Wave Period: 1.947 s",
-      "Angle of Slope Inclination: 2.000:1 H:V",
+      "Angle of Slope Inclination: 2.000:1 (H:V)",
       "Weight of Median Riprap Particle Size: 102.460 kg", "Computed D50: 357.022 mm"}},
     {"Pilarczyk wave",
      {"Pilarczyk Method is Selected", "Pilarczyk Coefficient: 2.250",
@@ -166,8 +166,7 @@ const ExpectedLines kExpected[] = {
 
 using RiprapReportSectionTest = RiprapReportTest::RiprapSectionTest;
 
-// Each structure prints its own lines, in both formats and unit systems (the H:V suffix
-// of the PDF format is checked apart).
+// Each structure prints its own lines, in both formats and unit systems.
 TEST_F(RiprapReportSectionTest, EachStructurePrintsItsLines) {
   AddReportProject();
   for (const bool si : {false, true}) {
@@ -184,9 +183,8 @@ TEST_F(RiprapReportSectionTest, EachStructurePrintsItsLines) {
   }
 }
 
-// The two formats differ in the ratio suffix only (the class block has its own format
-// rulings).
-TEST_F(RiprapReportSectionTest, TheFormatsDifferInTheRatioSuffixOnly) {
+// The two formats print the same lines (the class block has its own format rulings).
+TEST_F(RiprapReportSectionTest, TheFormatsPrintTheSameLines) {
   AddReportProject();
   const std::string rtfTrace = Trace(ReportFormat::kRtf);
   const std::string pdfTrace = Trace(ReportFormat::kPdf);
@@ -204,15 +202,10 @@ TEST_F(RiprapReportSectionTest, TheFormatsDifferInTheRatioSuffixOnly) {
     rtf.erase(std::remove_if(rtf.begin(), rtf.end(), isClassLine), rtf.end());
     pdf.erase(std::remove_if(pdf.begin(), pdf.end(), isClassLine), pdf.end());
     ASSERT_EQ(rtf.size(), pdf.size());
-    for (std::size_t i = 0; i < rtf.size(); ++i) {
-      const std::size_t suffix = rtf[i].find(":1 H:V");
-      if (suffix != std::string::npos && suffix + 6 == rtf[i].size()) {
-        ++ratios;
-        EXPECT_EQ(rtf[i].substr(0, suffix) + ":1 (H:V)", pdf[i]);
-      } else {
-        EXPECT_EQ(rtf[i], pdf[i]);
-      }
-    }
+    EXPECT_EQ(rtf, pdf);
+    ratios += static_cast<int>(std::count_if(pdf.begin(), pdf.end(), [](const std::string& line) {
+      return line.find(":1 (H:V)") != std::string::npos;
+    }));
   }
   // Two bank angles, two embankment slopes and two slope inclinations.
   EXPECT_EQ(ratios, 6);
@@ -272,7 +265,7 @@ TEST_F(RiprapReportSectionTest, TheSpurPrintsItsLayerInInches) {
       us, {"Riprap Type: Spur", "The channel is a natural channel",
            "Flow Depth at End of Spurs: 8.000 ft", "Velocity Distribution Coefficient: 1.250",
            "Channel Cross-sectional Average Velocity: 6.000 ft/s",
-           "Which is the Average Velocity with Spurs", "Bank Angle: 3.000:1 H:V",
+           "Which is the Average Velocity with Spurs", "Bank Angle: 3.000:1 (H:V)",
            "Local Velocity on the Side Slope: 8.562 ft/s", "Computed D30: 4.537 in",
            "Minimum Riprap Thickness: 15.000 in"}));
   EXPECT_FALSE(Has(us, "Local Depth of Flow: 8.000 ft"));
@@ -436,7 +429,6 @@ TEST_P(RiprapReportFormats, TheDocumentShowsTheValuesAndUnits) {
        0.45359237},
   };
   ReportTest::ExpectValues(text, "Riprap Analysis: ", values, c.si);
-  const std::string suffix = c.format == ReportFormat::kPdf ? "2.500:1 (H:V)" : "2.500:1 H:V";
-  EXPECT_NE(text.find("Bank Angle: " + suffix), std::string::npos);
+  EXPECT_NE(text.find("Bank Angle: 2.500:1 (H:V)"), std::string::npos);
   EXPECT_NE(text.find("Wave Attack Input Parameters"), std::string::npos);
 }
