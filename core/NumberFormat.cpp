@@ -182,6 +182,7 @@ std::string FormatFloatText(double value, int precision, int digits, int flags) 
   if (automatic || maximum) {
     TrimTrailingZeros(text);
   }
+  TextHelpers::DropSignOfZero(text);
   if ((flags & kFormatPadLeft) && static_cast<int>(text.size()) < digits) {
     text.insert(0, digits - text.size(), ' ');
   }

@@ -24,7 +24,8 @@ enum NumberFormatFlags : int {
 // another precision is the number of decimals, or their maximum with
 // kFormatMaxPrecision. Automatic texts lose their trailing zeros but keep one decimal
 // ("100.0", "1.0e+012"). A double (not kFormatSinglePrecision) of 10^(digits - 3) or more is
-// written in exponent form whatever the precision ("1.00e+308" with 2 decimals).
+// written in exponent form whatever the precision ("1.00e+308" with 2 decimals). A text
+// that shows zero has no sign ("0.00" for -0.001 with 2 decimals).
 std::string FormatFloatText(double value, int precision, int digits, int flags);
 
 // The decimals with which an entered value shows as itself: at least the precision, more

@@ -142,7 +142,9 @@ std::string IntToText(int value) {
 std::string DoubleToText(double value) {
   std::ostringstream out = ClassicStream();
   out << value;
-  return out ? out.str() : "ERROR";
+  std::string text = out ? out.str() : "ERROR";
+  DropSignOfZero(text);
+  return text;
 }
 
 std::string FixedToText(double value, int precision) {
@@ -150,7 +152,20 @@ std::string FixedToText(double value, int precision) {
   out.setf(std::ios::fixed, std::ios::floatfield);
   out.precision(precision);
   out << value;
-  return out ? out.str() : "ERROR";
+  std::string text = out ? out.str() : "ERROR";
+  DropSignOfZero(text);
+  return text;
+}
+
+void DropSignOfZero(std::string& text) {
+  if (text.size() < 2 || text[0] != '-') {
+    return;
+  }
+  const std::string mantissa = text.substr(1, text.find_first_of("eE") - 1);
+  if (mantissa.find_first_not_of("0.") == std::string::npos &&
+      mantissa.find('0') != std::string::npos) {
+    text.erase(0, 1);
+  }
 }
 
 bool TextToDouble(const std::string& text, double& value) {

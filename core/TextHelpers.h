@@ -42,10 +42,14 @@ void SplitString(const std::string& text, std::vector<std::string>& tokens,
                  const std::string& delimiters, bool keepQuoted);
 
 // Numbers as text: decimal digits; six significant digits (like "%g"); fixed notation
-// with the given number of decimals. "ERROR" when the conversion fails.
+// with the given number of decimals. "ERROR" when the conversion fails. A number that
+// shows as zero shows without a sign.
 std::string IntToText(int value);
 std::string DoubleToText(double value);
 std::string FixedToText(double value, int precision);
+// Drops the minus sign of a number text whose digits are all zero ("-0.00", "-0",
+// "-0.0e+000"): a negative value rounded to zero, or a negative zero, is shown as zero.
+void DropSignOfZero(std::string& text);
 
 // A real number read from the start of the text (leading white space skipped). On
 // failure 0 is stored and false returned; trailing characters after a valid number

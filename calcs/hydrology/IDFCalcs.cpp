@@ -89,11 +89,6 @@ void EIDFCalcs::UpdateTimeOfConcentration() {
   m_timeOfConcentration.ComputeTotalTime();
 }
 
-bool EIDFCalcs::ComputeWithFlow(const double& flow) {
-  m_timeOfConcentration.ComputeWithFlow(flow);
-  return RecomputeIntensity(false);
-}
-
 const IDFInputCalcs::EIDFInterval* EIDFCalcs::GetChosenPeriod() const {
   return m_idfInput.m_results.GetPeriod(m_curveIndex - kFirstCurveLine);
 }

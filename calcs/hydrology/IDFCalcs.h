@@ -32,10 +32,6 @@ class EIDFCalcs {
   double GetTimeOfConcentration() const;
   // Recomputes the time-of-concentration record's total.
   void UpdateTimeOfConcentration();
-  // Hands the flow (cfs) to the time-of-concentration record (its channel segment's
-  // source and the total), then recomputes the intensity with messages allowed; false
-  // when the intensity cannot be computed.
-  bool ComputeWithFlow(const double& flow);
 
   // Sets the intensity from the chosen curve at the time of concentration in use. A
   // heading line chosen, a curve with M not 0 whose Tc + B is 0 or less, or an

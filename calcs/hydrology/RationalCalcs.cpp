@@ -39,6 +39,13 @@ class OnceMessageSink {
   std::set<std::string> m_shown;
 };
 
+// The capacity message, naming the channel segment's source and what follows from it.
+std::string NotCarriedMessage(const TimeOfConcentration::ETimeChannelFlow& channel,
+                              const std::string& outcome) {
+  return std::string(TimeOfConcentration::kCapacityMessage) + " \"" + channel.GetSourceName() +
+         "\" of the channel flow segment " + outcome;
+}
+
 }  // namespace
 
 ERationalCalcs::ERationalCalcs() : ECopyableCalc(ZovCalcs::RATIONAL) {
@@ -102,7 +109,25 @@ bool ERationalCalcs::Calculate(const bool& quiet) {
     return false;
   }
   m_flow = flow;
+  CheckFinalSolution(quiet);
   return true;
+}
+
+void ERationalCalcs::CheckFinalSolution(bool quiet) {
+  const TimeOfConcentration::ETimeOfConcentration& time = m_idfCalc.m_timeOfConcentration;
+  TimeOfConcentration::ETimeChannelFlow& channel = m_idfCalc.m_timeOfConcentration.m_channelFlow;
+  // Its source (or the flow) changed since the optimisation settled.
+  if (!channel.m_solution || !time.m_enableChannelFlow || !CanOptimizeFlow() || m_flow <= 0.0 ||
+      channel.CarriesFlow(m_flow)) {
+    return;
+  }
+  channel.m_solution = false;
+  if (!quiet) {
+    ZovCalcs::ShowMessageBox(NotCarriedMessage(channel,
+                                               "no longer carries the rational flow: the time of "
+                                               "concentration is not a final solution."),
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+  }
 }
 
 bool ERationalCalcs::Compute() {
@@ -122,11 +147,15 @@ bool ERationalCalcs::CanOptimizeFlow() const {
          m_useIDFCalc;
 }
 
-void ERationalCalcs::ApplyTrialFlow(const double& flow) {
-  m_idfCalc.ComputeWithFlow(flow);
+bool ERationalCalcs::ApplyTrialFlow(const double& flow) {
+  if (!m_idfCalc.m_timeOfConcentration.ComputeWithFlow(flow)) {
+    return false;
+  }
+  m_idfCalc.RecomputeIntensity(false);
   m_intensity = m_idfCalc.m_rainfallI;
   m_timeOfConc = m_idfCalc.GetTimeOfConcentration();
   m_idfCalc.m_timeConc = m_timeOfConc;
+  return true;
 }
 
 // Fixed-point iteration Q(k+1) = C i(Tc(Q(k))) A: the channel segment's travel time
@@ -136,15 +165,20 @@ bool ERationalCalcs::OptimizeFlow() {
   if (m_flow <= 0.0 || !CanOptimizeFlow()) {
     return false;
   }
+  const ERationalCalcs before = *this;
   double previous = m_flow;  // cfs
   double trial = previous;   // cfs
   double change = 0.0;       // cfs
   bool computed = true;
+  bool carried = true;
   {
     const OnceMessageSink once;
     for (int pass = 0; pass < kMaxOptimizePasses; ++pass) {
       trial = previous;
-      ApplyTrialFlow(trial);
+      carried = ApplyTrialFlow(trial);
+      if (!carried) {
+        break;
+      }
       computed = Compute();
       change = std::fabs(m_flow - previous);
       previous = m_flow;
@@ -153,8 +187,19 @@ bool ERationalCalcs::OptimizeFlow() {
       }
     }
   }
-  const bool settled = computed && change < kSettledChange;
   TimeOfConcentration::ETimeChannelFlow& channel = m_idfCalc.m_timeOfConcentration.m_channelFlow;
+  if (!carried) {
+    // A velocity of a flow the channel cannot carry is none: nothing typed is lost.
+    *this = before;
+    channel.m_solution = false;
+    ZovCalcs::ShowMessageBox(NotCarriedMessage(channel,
+                                               "cannot carry the optimisation's trial "
+                                               "flow: the optimisation failed and the "
+                                               "analysis is as it was."),
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+    return false;
+  }
+  const bool settled = computed && change < kSettledChange;
   channel.m_solution = settled;
   if (channel.GetSourceChannelType() == ChannelCalcs::CROSS_SECTION) {
     channel.WarnVerticalWallsAtFlow(trial);

@@ -23,7 +23,9 @@ class ERationalCalcs : public ZovCalcs::ECopyableCalc<ERationalCalcs> {
   void SetIntensity(const double& intensity);
 
   // Q = C i A with i from the IDF curves when USEIDFCALC is set. False, with Q 0, when
-  // the IDF intensity cannot be computed or the product is not finite.
+  // the IDF intensity cannot be computed or the product is not finite. A final solution
+  // whose channel segment's source no longer carries Q is one no more: its flag is
+  // cleared, named in a message unless quiet.
   bool Calculate(const bool& quiet);
   // The refusal of the first input outside its range, naming it (an intensity from the IDF
   // curves is a result, not an input); empty when there is none.
@@ -38,11 +40,14 @@ class ERationalCalcs : public ZovCalcs::ECopyableCalc<ERationalCalcs> {
   // channel segment has a source kind, and the intensity comes from the IDF curves.
   bool CanOptimizeFlow() const;
   // One pass of the optimisation: time of concentration and intensity at the trial
-  // flow (cfs).
-  void ApplyTrialFlow(const double& flow);
+  // flow (cfs). False, with nothing recomputed, when the channel segment's source cannot
+  // carry the trial flow.
+  bool ApplyTrialFlow(const double& flow);
   // Recomputes time of concentration, intensity and flow until the flow settles (at
   // most 100 passes); true when it settled, which marks the channel segment's solution
-  // as final. Changes nothing of other analyses.
+  // as final. A pass whose trial flow the channel segment's source cannot carry fails
+  // the optimisation: a message names the source, and the analysis is put back as it was
+  // before, its solution flag cleared. Changes nothing of other analyses.
   bool OptimizeFlow();
 
   // The channel segment of the time of concentration finds its project source again.
@@ -64,6 +69,8 @@ class ERationalCalcs : public ZovCalcs::ECopyableCalc<ERationalCalcs> {
 
  private:
   static const KeywordCards::CardTable<ERationalCalcs>& Cards();
+  // The final-solution check of Calculate.
+  void CheckFinalSolution(bool quiet);
 };
 
 }  // namespace RationalCalcs

@@ -232,7 +232,9 @@ int ERationalHydrograph::PrepareTrapezoid() {
     y[stormEnd] = qp;
   }
   for (int k = 0; fallSteps > 0 && k <= fallSteps; ++k) {
-    y[stormEnd + k] = qp - k * qp / fallSteps;  // falling limb
+    // Falling limb, Qp (n - k) / n: Qp exactly at its start, 0 exactly at its end and
+    // never a rounding below it.
+    y[stormEnd + k] = qp * (static_cast<double>(fallSteps - k) / fallSteps);
   }
   return numOrds;
 }

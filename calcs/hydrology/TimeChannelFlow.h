@@ -58,7 +58,12 @@ class ETimeChannelFlow {
 
   // Hands the flow (cfs) to the chosen source, computes it quietly and takes its
   // velocity and n. A project source is computed as a copy: the project is not changed.
-  void ComputeSourceWithFlow(const double& flow);
+  // False when the source cannot carry the flow: the segment and its local source then
+  // keep what they held. A segment without a source to compute has nothing to refuse.
+  bool ComputeSourceWithFlow(const double& flow);
+  // Whether the chosen source carries the flow (cfs), computed on a copy; true without a
+  // source to compute.
+  bool CarriesFlow(double flow) const;
 
   // Computing a source quietly and taking its velocity, n and (where the segment lacks
   // them) its length or bottom elevation from its slope.
@@ -150,6 +155,9 @@ class ETimeChannelFlow {
   int ProjectIndexOfGuid() const;
   const ChannelCalcs::EChannelCalcs* ProjectChannel(int index) const;
   const CurbCalcs::ECurbCalcs* ProjectCurb(int index) const;
+  // The source calculator of the segment's METHOD at the place found; null for none.
+  const ChannelCalcs::EChannelCalcs* SourceChannel(const SourceRef& source) const;
+  const CurbCalcs::ECurbCalcs* SourceCurb(const SourceRef& source) const;
 
   bool CheckChannelCapacity(const ChannelCalcs::EChannelCalcs& source);
   void TakeChannelResults(ChannelCalcs::EChannelCalcs& source);

@@ -109,34 +109,64 @@ const ECurbCalcs* ETimeChannelFlow::ProjectCurb(int index) const {
   return EKorvaneProject::GetCalc<ECurbCalcs>(index, ZovCalcs::CURB);
 }
 
-void ETimeChannelFlow::ComputeSourceWithFlow(const double& flow) {
+const EChannelCalcs* ETimeChannelFlow::SourceChannel(const SourceRef& source) const {
+  if (m_method != kChannelSource) {
+    return nullptr;
+  }
+  return source.local ? &m_localChannel : ProjectChannel(source.index);
+}
+
+const ECurbCalcs* ETimeChannelFlow::SourceCurb(const SourceRef& source) const {
+  if (m_method != kCurbSource) {
+    return nullptr;
+  }
+  return source.local ? &m_localCurb : ProjectCurb(source.index);
+}
+
+bool ETimeChannelFlow::ComputeSourceWithFlow(const double& flow) {
   if (m_chanCurb == kCreateNewSource) {
-    return;
+    return true;
+  }
+  // Computed on a copy: a flow the source cannot carry changes nothing.
+  const SourceRef source = FindSource();
+  if (const ECurbCalcs* curb = SourceCurb(source)) {
+    ECurbCalcs copy = *curb;
+    if (!ComputeCurbAtFlow(copy, flow)) {
+      return false;
+    }
+    TakeCurbResults(copy);
+    if (source.local) {
+      m_localCurb = copy;
+    }
+  } else if (const EChannelCalcs* channel = SourceChannel(source)) {
+    EChannelCalcs copy = *channel;
+    if (!ComputeChannelAtFlow(copy, flow)) {
+      return false;
+    }
+    if (source.local) {
+      m_localChannel = copy;
+      PullFromLocalChannel();
+    } else {
+      TakeChannelResults(copy);
+    }
+  }
+  return true;
+}
+
+bool ETimeChannelFlow::CarriesFlow(double flow) const {
+  if (m_chanCurb == kCreateNewSource) {
+    return true;
   }
   const SourceRef source = FindSource();
-  if (m_method == kCurbSource) {
-    if (source.local) {
-      if (ComputeCurbAtFlow(m_localCurb, flow)) {
-        PullFromLocalCurb();
-      }
-    } else if (const ECurbCalcs* projectCurb = ProjectCurb(source.index)) {
-      ECurbCalcs copy = *projectCurb;
-      if (ComputeCurbAtFlow(copy, flow)) {
-        TakeCurbResults(copy);
-      }
-    }
-  } else if (m_method == kChannelSource) {
-    if (source.local) {
-      if (ComputeChannelAtFlow(m_localChannel, flow)) {
-        PullFromLocalChannel();
-      }
-    } else if (const EChannelCalcs* projectChannel = ProjectChannel(source.index)) {
-      EChannelCalcs copy = *projectChannel;
-      if (ComputeChannelAtFlow(copy, flow)) {
-        TakeChannelResults(copy);
-      }
-    }
+  if (const ECurbCalcs* curb = SourceCurb(source)) {
+    ECurbCalcs copy = *curb;
+    return ComputeCurbAtFlow(copy, flow);
   }
+  if (const EChannelCalcs* channel = SourceChannel(source)) {
+    EChannelCalcs copy = *channel;
+    return ComputeChannelAtFlow(copy, flow);
+  }
+  return true;
 }
 
 // Where the segment lacks a length or a bottom elevation, they follow from the

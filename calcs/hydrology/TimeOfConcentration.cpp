@@ -79,9 +79,13 @@ bool ETimeOfConcentration::CheckInput(bool quiet) const {
                                               quiet));
 }
 
-void ETimeOfConcentration::ComputeWithFlow(const double& flow) {
-  m_channelFlow.ComputeSourceWithFlow(flow);
+bool ETimeOfConcentration::ComputeWithFlow(const double& flow) {
+  // A switched-off segment's source is handed the flow too, but adds no time.
+  if (!m_channelFlow.ComputeSourceWithFlow(flow) && m_enableChannelFlow) {
+    return false;
+  }
   ComputeTotalTime();
+  return true;
 }
 
 void ETimeOfConcentration::ResolveProjectSource(const std::string& analysisName) {

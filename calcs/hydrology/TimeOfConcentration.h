@@ -24,7 +24,9 @@ class ETimeOfConcentration {
   // the enabled segments lies in its range; names the first fault unless quiet.
   bool CheckInput(bool quiet) const;
   // Hands the flow (cfs) to the channel segment's source, then recomputes the total.
-  void ComputeWithFlow(const double& flow);
+  // False, with nothing recomputed, when the enabled channel segment's source cannot
+  // carry the flow.
+  bool ComputeWithFlow(const double& flow);
 
   // Finds the channel segment's project source again (see ETimeChannelFlow).
   void ResolveProjectSource(const std::string& analysisName);

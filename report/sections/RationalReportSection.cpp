@@ -313,9 +313,13 @@ void WriteTimeOfConcentration(EReportGenerator& report, RationalLines& lines,
   report.WriteHeading("Total Time of Concentration");
   lines.Minutes(time.m_totalTime);
   if (time.m_enableChannelFlow) {
-    lines.Line(time.m_channelFlow.m_solution ? "Final Iterated Solution"
-                                             : "Not a final iterated solution");
-    WriteSource(report, time.m_channelFlow, rationalFlow);
+    const ETimeChannelFlow& channel = time.m_channelFlow;
+    lines.Line(channel.m_solution ? "Final Iterated Solution" : "Not a final iterated solution");
+    // Why none can be: the source cannot carry the rational flow.
+    if (!channel.m_solution && rationalFlow > 0.0 && !channel.CarriesFlow(rationalFlow)) {
+      report.WriteWarnings({TimeOfConcentration::kCapacityMessage});
+    }
+    WriteSource(report, channel, rationalFlow);
   }
 }
 

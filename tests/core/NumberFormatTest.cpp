@@ -53,6 +53,12 @@ TEST(NumberFormatTest, FormatFloatTextGivesTheDocumentedTexts) {
       {"just below the exponent form", 999999999999.5, 1, 15, 0, "999999999999.5"},
       {"single precision keeps its fixed form", 123456.0, 2, 8, kFormatSinglePrecision,
        "123456.00"},
+      // A value that shows as zero shows no sign: a falling limb's -1.8e-15 at 2 decimals.
+      {"negative rounded to zero", -1.7763568394002505e-15, 2, 15, 0, "0.00"},
+      {"negative zero", -0.0, -1, 15, 0, "0.0"},
+      {"negative zero padded", -0.0, 2, 8, kFormatPadLeft, "    0.00"},
+      {"negative zero in exponent form", -0.0, 1, 15, kFormatExponent, "0.0e+000"},
+      {"negative rounded to a digit", -0.005001, 2, 15, 0, "-0.01"},
   };
   for (const FormatCase& c : cases) {
     EXPECT_EQ(FormatFloatText(c.value, c.precision, c.digits, c.flags), c.expected) << c.name;

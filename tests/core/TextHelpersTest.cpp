@@ -109,6 +109,24 @@ TEST(TextHelpersTest, NumbersToText) {
   EXPECT_EQ(FormatCardReal(0.0), "0.000000");
 }
 
+// A number that shows as zero shows without a sign; one that shows a digit keeps it.
+TEST(TextHelpersTest, ZeroShowsWithoutASign) {
+  EXPECT_EQ(DoubleToText(-0.0), "0");
+  EXPECT_EQ(DoubleToText(-1.7763568394002505e-15), "-1.77636e-15");
+  EXPECT_EQ(FixedToText(-1.7763568394002505e-15, 2), "0.00");
+  EXPECT_EQ(FixedToText(-0.004, 2), "0.00");
+  EXPECT_EQ(FixedToText(-0.005001, 2), "-0.01");
+  EXPECT_EQ(FixedToText(-0.0, 0), "0");
+  for (const char* kept : {"-", "-inf", "-nan", "-1.0e-006", "-0.001", "ERROR"}) {
+    std::string text = kept;
+    DropSignOfZero(text);
+    EXPECT_EQ(text, kept);
+  }
+  std::string exponent = "-0.0e+000";
+  DropSignOfZero(exponent);
+  EXPECT_EQ(exponent, "0.0e+000");
+}
+
 // A value that six decimals cannot give back within 1e-9 relative is written in its
 // shortest exact form, still left-justified in 8 characters.
 TEST(TextHelpersTest, CardRealsSurviveASave) {

@@ -18,6 +18,7 @@
 #include "report/RecordingReportEngine.h"
 #include "report/ReportGenerator.h"
 #include "tests/calcs/hydrology/CurveIntensities.h"
+#include "tests/calcs/hydrology/RationalPipeCase.h"
 #include "tests/common/CurbReferenceCases.h"
 #include "tests/common/TestSupport.h"
 #include "tests/report/ReportTestSupport.h"
@@ -643,6 +644,36 @@ TEST_P(RationalSources, TheSourceIsNamedAndReportedGutterOnly) {
     }
   }
   EXPECT_EQ(ReportTest::WrittenProject(), before);
+}
+
+// The 15-in pipe flowing full at its given depth (6.8 cfs at V 5.564 ft/s) cannot carry the
+// rational flow of 36.4 cfs: after the failed optimisation the report calls the solution
+// no final one and says why; the pipe prints at its own flow and depth.
+TEST_F(RationalReportTest, AChannelThatCannotCarryTheRationalFlowGivesNoFinalSolution) {
+  ERationalCalcs& rational = AddRational("North Basin");
+  rational = HydrologyTest::PipeSegmentCase();
+  {
+    const TestSupport::MessageCollector messages;
+    EXPECT_FALSE(rational.OptimizeFlow());
+  }
+  const double velocity = HydrologyTest::FullPipeVelocity(1.25);  // ft/s
+  // Q = V pi D^2 / 4 = 5.564 x 1.2272 = 6.8283 cfs, printed as entered to six digits
+  const double pipeFlow = velocity * 3.14159265358979 * 1.25 * 1.25 / 4.0;
+  const std::string flowLine =
+      "Channel shown at its own flow: " + TextHelpers::DoubleToText(pipeFlow) + " cfs";
+  for (const ReportFormat format : {ReportFormat::kPdf, ReportFormat::kRtf}) {
+    const std::vector<std::string> lines = SectionLines(Trace(format), "North Basin");
+    ExpectBlock(lines, {"Channel Flow Results", "Slope: 0.0080 ft/ft",
+                        "Velocity: " + TextHelpers::FixedToText(velocity, 4) + " ft/s",
+                        "Determined by Channel or Curb & Gutter Calculator",
+                        "Time of Concentration: " +
+                            TextHelpers::FixedToText(479.0 / 60.0 / velocity, 2) + " min"});
+    ExpectBlock(lines, {"Not a final iterated solution",
+                        "The channel capacity is less than the specified flow!",
+                        "Report for channel used in Time of Concentration calculations", flowLine});
+    EXPECT_FALSE(ReportTest::Has(lines, "Final Iterated Solution"));
+    EXPECT_FALSE(ReportTest::Has(lines, "No depth of this channel carries the flow entered"));
+  }
 }
 
 // Paths of whole documents: the lines the recording engine showed are in the text that

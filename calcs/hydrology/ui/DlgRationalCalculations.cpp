@@ -54,8 +54,6 @@ const char* const kFlowLabel = "Flowrate (Q)";
 const char* const kOptimizeLabel = "Optimize Flowrate (Q)";
 const char* const kHydrographLabel = "Compute Hydrograph";
 
-const char* const kCapacityMessage = "The channel capacity is less than the specified flow!";
-
 // The recurrence years of the IDF curve lines 2 to 7.
 const char* const kRecurrenceYears[] = {"2 year",  "5 year",  "10 year",
                                         "25 year", "50 year", "100 year"};
@@ -372,13 +370,13 @@ void CDlgRationalCalculations::RunHydrographDialog() {
 }
 
 void CDlgRationalCalculations::OptimizeFlow() {
-  const bool& capacityOk = m_calc.m_idfCalc.m_timeOfConcentration.m_channelFlow.m_capacityOk;
-  if (capacityOk) {
-    m_calc.OptimizeFlow();
+  // A source that cannot carry its own flow is refused first; the optimisation names one
+  // that cannot carry a trial flow.
+  if (!m_calc.m_idfCalc.m_timeOfConcentration.m_channelFlow.m_capacityOk) {
+    ZovCalcs::ShowMessageBox(TimeOfConcentration::kCapacityMessage);
+    return;
   }
-  if (!capacityOk) {
-    ZovCalcs::ShowMessageBox(kCapacityMessage);
-  }
+  m_calc.OptimizeFlow();
 }
 
 }  // namespace RationalDlg

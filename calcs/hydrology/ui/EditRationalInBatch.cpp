@@ -25,6 +25,9 @@ void TakeTimeOfConcentrationAndCompute(ERationalCalcs& copy) {
 }
 
 bool EditTimeOfConcentration(ERationalCalcs& copy) {
+  // As the rational dialog computes before it opens: a final solution that no longer
+  // holds is named and shown as none.
+  copy.Calculate(false);
   if (!RunTimeOfConcentrationDialog(copy.m_idfCalc)) {
     return false;
   }

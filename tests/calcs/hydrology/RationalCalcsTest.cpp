@@ -10,6 +10,7 @@
 #include "core/KeywordCards.h"
 #include "core/KorvaneProject.h"
 #include "tests/calcs/hydrology/CurveIntensities.h"
+#include "tests/calcs/hydrology/RationalPipeCase.h"
 #include "tests/calcs/hydrology/RegisteredProject.h"
 #include "tests/common/TestSupport.h"
 
@@ -401,7 +402,8 @@ TEST_F(RationalProjectTest, OptimizationLeavesTheProjectChannelAlone) {
 
 TEST_F(RationalProjectTest, CrossSectionSourceWarnsOnceAfterSettling) {
   // A project cross section whose stored depth of 1.01 ft rises above its lower end
-  // (ends at 10 ft and 9 ft, lowest point 8 ft).
+  // (ends at 10 ft and 9 ft, lowest point 8 ft); at S 0.005 and n 0.03 the rational flow
+  // of about 28 cfs rises above it too (Q = 16.5 d^(8/3) below the lower end).
   const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
   auto* channel = EKorvaneProject::GetCalc<ChannelCalcs::EChannelCalcs>(index, ZovCalcs::CHANNEL);
   channel->SetChannelType(ChannelCalcs::CROSS_SECTION);
@@ -409,7 +411,9 @@ TEST_F(RationalProjectTest, CrossSectionSourceWarnsOnceAfterSettling) {
   section.ResizeLists(3);
   section.stations = {0, 10, 20};
   section.elevations = {10, 8, 9};
+  section.mannings = {0.03, 0.03, 0.03};
   channel->SetChannelDepth(1.01);
+  channel->SetLongSlope(0.005);
   ERationalCalcs rational = OptimizeCase();
   rational.m_idfCalc.m_timeOfConcentration.m_channelFlow.ChooseSource(2);
   MessageCollector messages;
@@ -417,6 +421,95 @@ TEST_F(RationalProjectTest, CrossSectionSourceWarnsOnceAfterSettling) {
   ASSERT_EQ(messages.Messages().size(), 1u);
   EXPECT_NE(messages.Messages()[0].text.find("assumed vertical walls"), std::string::npos);
   EXPECT_EQ(channel->GetChannelDepth(), 1.01);
+}
+
+// A pipe given its depth at the end of the time of concentration (the worked sheet and
+// shallow flow, 20.312385 min, then 479 ft of pipe at S 0.008). By hand at the pipe's
+// velocity V: Tc = 20.312385 + 479 / 60 / V, i = 42 / (Tc + 10)^0.8, Q = C i A 43560 / 43200.
+double PipeCaseFlow(double velocity) {
+  const double tc = 20.312385 + HydrologyTest::kPipeLength / 60.0 / velocity;
+  return 0.315 * 42.0 / std::pow(tc + 10.0, 0.8) * 43.36 * 43560.0 / 43200.0;
+}
+
+std::string CapacityMessage(const std::string& source, const std::string& outcome) {
+  return "The channel capacity is less than the specified flow! \"" + source +
+         "\" of the channel flow segment " + outcome;
+}
+
+constexpr const char* kTrialFailed =
+    "cannot carry the optimisation's trial flow: the optimisation failed and the analysis is "
+    "as it was.";
+constexpr const char* kNoLongerFinal =
+    "no longer carries the rational flow: the time of concentration is not a final solution.";
+
+// The 15-in pipe flowing full (V 5.564 ft/s, Tt 1.435 min) cannot carry the 36.4 cfs of the
+// first trial: the optimisation fails, names the pipe and puts the analysis back as it was,
+// the typed depth and the velocity and travel time from it included; the flag stays clear.
+TEST(RationalOptimizeTest, APipeThatCannotCarryTheTrialFlowFailsTheOptimisation) {
+  ERationalCalcs rational = HydrologyTest::PipeSegmentCase();
+  ASSERT_TRUE(rational.Compute());
+  const TimeOfConcentration::ETimeChannelFlow& channel =
+      rational.m_idfCalc.m_timeOfConcentration.m_channelFlow;
+  const double velocity = HydrologyTest::FullPipeVelocity(1.25);  // ft/s
+  EXPECT_NEAR(velocity, 5.564, 5e-4);
+  EXPECT_NEAR(channel.m_velocity, velocity, 1e-3);
+  EXPECT_NEAR(channel.m_travelTime, 479.0 / 60.0 / velocity, 1e-4);
+  EXPECT_NEAR(rational.GetFlow(), PipeCaseFlow(velocity), 0.01);
+  EXPECT_NEAR(rational.GetFlow(), 36.4, 0.05);
+  const std::string before = Written(rational);
+  MessageCollector messages;
+  EXPECT_FALSE(rational.OptimizeFlow());
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, CapacityMessage("Local Channel Data", kTrialFailed));
+  EXPECT_FALSE(channel.m_solution);
+  EXPECT_EQ(Written(rational), before);
+  EXPECT_EQ(channel.m_localChannel.GetSolveFor(), 0);
+  EXPECT_EQ(channel.m_localChannel.GetChannelDepth(), 1.25);
+  EXPECT_NEAR(channel.m_travelTime, 479.0 / 60.0 / velocity, 1e-4);
+}
+
+// A 3-ft pipe carries the flow: the optimisation settles with the pipe at the rational flow.
+TEST(RationalOptimizeTest, APipeThatCarriesTheFlowSettlesAsAFinalSolution) {
+  ERationalCalcs rational = HydrologyTest::PipeSegmentCase(3.0);
+  MessageCollector messages;
+  ASSERT_TRUE(rational.OptimizeFlow());
+  EXPECT_TRUE(messages.Messages().empty());
+  const TimeOfConcentration::ETimeChannelFlow& channel =
+      rational.m_idfCalc.m_timeOfConcentration.m_channelFlow;
+  EXPECT_TRUE(channel.m_solution);
+  EXPECT_NEAR(rational.GetFlow(), PipeCaseFlow(channel.m_velocity), 0.01);
+  EXPECT_NEAR(channel.m_localChannel.GetFlow(), rational.GetFlow(), 0.0005);
+  EXPECT_LT(channel.m_localChannel.GetChannelDepth(), 3.0);
+  EXPECT_NEAR(channel.m_travelTime, 479.0 / 60.0 / channel.m_velocity, 1e-9);
+}
+
+// A final solution whose project pipe was made smaller afterwards is no final solution
+// when the analysis is computed again: quietly for a report, named once otherwise.
+TEST_F(RationalProjectTest, AFinalSolutionWhosePipeNoLongerCarriesTheFlowIsNoneAnyMore) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  auto* pipe = EKorvaneProject::GetCalc<ChannelCalcs::EChannelCalcs>(index, ZovCalcs::CHANNEL);
+  *pipe = HydrologyTest::PipeAtDepth(3.0, 1.25);
+  pipe->SetName("Trunk Pipe");
+  ERationalCalcs rational = HydrologyTest::PipeSegmentCase();
+  TimeOfConcentration::ETimeChannelFlow& channel =
+      rational.m_idfCalc.m_timeOfConcentration.m_channelFlow;
+  channel.ChooseSource(2);
+  ASSERT_TRUE(rational.OptimizeFlow());
+  ASSERT_TRUE(channel.m_solution);
+  pipe->SetPipeDiameter(1.25);
+  {
+    ERationalCalcs reported = rational;
+    const MessageCollector quiet;
+    EXPECT_TRUE(reported.Calculate(true));
+    EXPECT_FALSE(reported.m_idfCalc.m_timeOfConcentration.m_channelFlow.m_solution);
+    EXPECT_TRUE(quiet.Messages().empty());
+  }
+  const MessageCollector messages;
+  EXPECT_TRUE(rational.Compute());
+  EXPECT_FALSE(channel.m_solution);
+  EXPECT_TRUE(rational.Compute());
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, CapacityMessage("Trunk Pipe", kNoLongerFinal));
 }
 
 }  // namespace

@@ -124,6 +124,35 @@ TEST(RationalHydrographTest, OrdinatesOfEachMethod) {
   }
 }
 
+// The falling limb by hand, y[D + k] = Qp (n - k) / n with n = trunc(R Tc): it ends at 0
+// exactly and never dips below (Qp - k Qp / n rounds to -5.6e-17 at k = n for Qp 0.4, n 3).
+TEST(RationalHydrographTest, TheFallingLimbEndsAtZeroAndNeverBelow) {
+  using RationalHydrograph::MODIFIED;
+  using RationalHydrograph::RATIONAL;
+  const HydrographCase cases[] = {
+      {"Rational Tc 3 Qp 0.4", RATIONAL, 3, 0, 1, 0.4, 7, {}},
+      {"Rational Tc 6 Qp 0.1", RATIONAL, 6, 0, 1, 0.1, 13, {}},
+      {"Modified Tc 4 D 6 R 1.5 Qp 0.1", MODIFIED, 4, 6, 1.5, 0.1, 13, {}},
+  };
+  for (const HydrographCase& c : cases) {
+    bool result = false;
+    const ERationalHydrograph hydrograph = Compute(c, result);
+    ASSERT_TRUE(result) << c.what;
+    const std::vector<double>& y = hydrograph.GetRecords().at(0).m_hydroData.at(0);
+    ASSERT_EQ(y.size(), static_cast<std::size_t>(c.count)) << c.what;
+    const int stormEnd = static_cast<int>(c.duration > 0.0 ? c.duration : c.tc);
+    const int steps = static_cast<int>(c.recession * c.tc);
+    for (int k = 0; k <= steps; ++k) {
+      EXPECT_NEAR(y[stormEnd + k], c.peak * (steps - k) / steps, 1e-15) << c.what << " k " << k;
+    }
+    EXPECT_EQ(y.back(), 0.0) << c.what;
+    for (std::size_t i = 0; i < y.size(); ++i) {
+      EXPECT_FALSE(std::signbit(y[i])) << c.what << " y[" << i << "] = " << y[i];
+      EXPECT_FALSE(std::signbit(hydrograph.GetSeries().GetYValue(static_cast<int>(i)))) << c.what;
+    }
+  }
+}
+
 TEST(RationalHydrographTest, RefusedInputsLeaveAnEmptySeries) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const HydrographCase cases[] = {

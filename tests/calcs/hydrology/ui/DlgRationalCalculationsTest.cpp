@@ -27,6 +27,7 @@
 #include "kit/DlgXYSeries.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
+#include "tests/calcs/hydrology/RationalPipeCase.h"
 #include "tests/calcs/hydrology/ui/IDFDialogTestSupport.h"
 #include "tests/calcs/hydrology/ui/TimeDialogTestSupport.h"
 #include "tests/common/MessageBoxShot.h"
@@ -548,6 +549,42 @@ TEST_F(DlgRationalTest, OptimizeRefusesAChannelWithoutCapacity) {
   ASSERT_EQ(messages.Messages().size(), 1u);
   EXPECT_EQ(messages.Messages()[0].text, "The channel capacity is less than the specified flow!");
   EXPECT_EQ(Written(dialog->Rational()), before);
+}
+
+// The 15-in pipe flowing full (V 5.564 ft/s, Tt 1.435 min) cannot carry the 36.4 cfs of the
+// optimisation's first trial: the capacity message names it, the analysis stays as it was,
+// and the time of concentration dialog shows the typed depth's velocity and travel time as
+// no final solution.
+TEST_F(DlgRationalTest, OptimizeNamesAPipeThatCannotCarryTheTrialFlow) {
+  ERationalCalcs rational = HydrologyTest::PipeSegmentCase();
+  ASSERT_TRUE(rational.Compute());
+  const std::string before = Written(rational);
+  auto dialog = Open(rational);
+  CSpreadSheetTavik& grid = *dialog->Grid();
+  EXPECT_EQ(Shown(grid, kFlow), "36.4");
+  MessageCollector messages;
+  PressInRow(grid, RowOf(grid, kOptimize));
+  SettleEventLoop();
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text,
+            "The channel capacity is less than the specified flow! \"Local Channel Data\" of the "
+            "channel flow segment cannot carry the optimisation's trial flow: the optimisation "
+            "failed and the analysis is as it was.");
+  EXPECT_EQ(Written(dialog->Rational()), before);
+  EXPECT_EQ(Shown(grid, kFlow), "36.4");
+  dialog->grab().save(QStringLiteral("/tmp/rational-optimize-failed.png"));
+
+  const auto time = TimeDialogTest::OpenDialog(dialog->Rational().m_idfCalc.m_timeOfConcentration);
+  const CSpreadSheetTavik& timeGrid = *time->Grid();
+  bool notFinal = false;
+  for (int row = 0; row < timeGrid.GetRowCount(); ++row) {
+    notFinal = notFinal || timeGrid.GetItemText(row, 0) == "This solution is NOT a final solution!";
+  }
+  EXPECT_TRUE(notFinal);
+  using TimeDialogTest::kChannel;
+  EXPECT_EQ(TimeDialogTest::Shown(timeGrid, kChannel, "Velocity"), "5.564");
+  EXPECT_EQ(TimeDialogTest::Shown(timeGrid, kChannel, "Time of Concentration"), "1.435");
+  time->grab().save(QStringLiteral("/tmp/time-after-failed-optimize.png"));
 }
 
 // The hydrograph dialog gets the analysis's name, flow and time of concentration, and

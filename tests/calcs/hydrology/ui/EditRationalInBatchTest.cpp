@@ -18,6 +18,7 @@
 #include "core/KorvaneProject.h"
 #include "kit/EditorRegistry.h"
 #include "tavikutil/ControlId.h"
+#include "tests/calcs/hydrology/RationalPipeCase.h"
 #include "tests/calcs/hydrology/ui/TimeDialogTestSupport.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
@@ -144,6 +145,39 @@ TEST_F(EditRationalInBatchTest, NOAADataGiveTheSheetFlowItsDepthWhenItHasNone) {
   TestSupport::ScratchFile after;
   rational.WriteToFile(after.get());
   EXPECT_EQ(after.Contents(), before);
+}
+
+// The optimisation settled with a 3-ft trunk pipe that was then made a 15-in one, which
+// cannot carry the 36.4 cfs: the time of concentration opens as no final solution, and a
+// message names the pipe.
+TEST_F(EditRationalInBatchTest, AFinalSolutionThatNoLongerHoldsOpensAsNone) {
+  const int pipeIndex = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  auto* pipe = EKorvaneProject::GetCalc<ChannelCalcs::EChannelCalcs>(pipeIndex, ZovCalcs::CHANNEL);
+  *pipe = HydrologyTest::PipeAtDepth(3.0, 1.25);
+  pipe->SetName("Trunk Pipe");
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::RATIONAL);
+  auto* rational = EKorvaneProject::GetCalc<ERationalCalcs>(index, ZovCalcs::RATIONAL);
+  *rational = HydrologyTest::PipeSegmentCase();
+  rational->m_idfCalc.m_timeOfConcentration.m_channelFlow.ChooseSource(2);
+  ASSERT_TRUE(rational->OptimizeFlow());
+  pipe->SetPipeDiameter(1.25);
+  bool notFinal = false;
+  AnswerNextDialog([&notFinal](QWidget* dialog) {
+    auto* time = qobject_cast<CDlgTimeOfConcentration*>(dialog);
+    ASSERT_NE(time, nullptr);
+    const CSpreadSheetTavik& grid = *time->Grid();
+    for (int row = 0; row < grid.GetRowCount(); ++row) {
+      notFinal = notFinal || grid.GetItemText(row, 0) == "This solution is NOT a final solution!";
+    }
+    PressButton(*dialog, QDialogButtonBox::Cancel);
+  });
+  MessageCollector messages;
+  EXPECT_FALSE(EditRationalInBatch(index, 2));
+  EXPECT_TRUE(notFinal);
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_NE(messages.Messages()[0].text.find("\"Trunk Pipe\" of the channel flow segment no "
+                                             "longer carries the rational flow"),
+            std::string::npos);
 }
 
 TEST_F(EditRationalInBatchTest, OtherKindsAreNotOpened) {
