@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -703,13 +703,15 @@ TEST_F(DamagedProjectFileTest, UnnamedAnalysesAreNumberedInTurn) {
   text += "ENDOFFILE\n";
   ScratchFile in(text);
   ProjectReadReport report;
-  const auto start = std::chrono::steady_clock::now();
+  const std::clock_t start = std::clock();
   {
     const ProjectReadReport::Scope scope(report);
     ASSERT_TRUE(EKorvaneProject::Read(in.get()));
   }
-  // Trying every number took half a minute here; the read takes well under a second.
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  // Trying every number took half a minute here; the read takes a few seconds of processor
+  // time with the sanitizers. Processor time, not the clock: a loaded machine stretches the
+  // latter.
+  EXPECT_LT(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC, 10.0);
   EXPECT_TRUE(report.Empty()) << report.Message("many.kvn");
   ASSERT_EQ(EKorvaneProject::GetNumCalcs(), kCount);
   const char* const first[] = {"Channel Analysis",   "Channel Analysis 2", "Channel Analysis 4",
