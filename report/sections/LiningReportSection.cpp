@@ -317,9 +317,9 @@ void WriteLiningFlow(LiningLines& lines, const ELiningBaseCalcs& base) {
 }
 
 // What stands in place of the results, as the dialog shows it: the note that the channel's
-// geometry or some input is missing, or the failed computation's messages. False when
-// the lining has results.
-bool WriteMissingResults(LiningLines& lines, ELiningBaseCalcs& base,
+// geometry or some input is missing, or the failed computation's reason; with results, the
+// shallower depths that also carry the flow. False when the lining has results.
+bool WriteMissingResults(LiningLines& lines, const ELiningCalcs& lining, ELiningBaseCalcs& base,
                          const LiningCalcs::LiningOutcome& outcome) {
   if (!base.m_geometryComputed) {
     lines.Tab(LiningCalcs::kGeometryNote);
@@ -329,7 +329,7 @@ bool WriteMissingResults(LiningLines& lines, ELiningBaseCalcs& base,
     lines.Tab(LiningCalcs::kIncompleteNote);
     return true;
   }
-  lines.Warnings(LiningCalcs::FailureWarnings(outcome));
+  lines.Warnings(LiningCalcs::OutcomeWarnings(lining, outcome));
   return !outcome.computed;
 }
 
@@ -355,7 +355,7 @@ void WriteLiningBody(EReportGenerator& report, LiningLines& lines, ELiningCalcs&
     WriteLiningFlow(lines, base);
   }
   lines.Heading("Lining Results");
-  if (WriteMissingResults(lines, base, outcome)) {
+  if (WriteMissingResults(lines, lining, base, outcome)) {
     return;
   }
   if (stone) {

@@ -349,11 +349,16 @@ void CDlgLining::FillCommonHead(ParameterGridPage& page) {
     return;
   }
   page.Result("  Design Flow", lining.m_flow, Units::kFlow);
-  page.Result("  Channel Depth", lining.m_depth, Units::kLength);
+  // A depth and what follows from it belong to a computed lining only.
+  const bool computed = m_outcome.computed;
+  if (computed)
+    page.Result("  Channel Depth", lining.m_depth, Units::kLength);
   page.Result("  Slope", lining.m_slope, Units::kSlope);
   page.Result("  Bottom Width", lining.m_bottomWidth, Units::kLength);
   page.Result("  Side Slope 1", lining.m_sideSlope1, Units::kSlope);
   page.Result("  Side Slope 2", lining.m_sideSlope2, Units::kSlope);
+  if (!computed)
+    return;
   page.Result("  Area", lining.m_area, Units::kArea);
   page.Result("  Top Width", lining.m_topWidth, Units::kLength);
   page.Result("  Wetted Perimeter", lining.m_wettedPerimeter, Units::kLength);
@@ -373,7 +378,7 @@ bool CDlgLining::AddResultsHeading(ParameterGridPage& page, bool hasGeometry, bo
     return false;
   }
   page.Section("Results");
-  for (const std::string& warning : LiningCalcs::FailureWarnings(m_outcome)) {
+  for (const std::string& warning : LiningCalcs::OutcomeWarnings(m_calc, m_outcome)) {
     page.Warning(warning);
   }
   return m_outcome.computed;
