@@ -63,8 +63,8 @@ std::vector<DepthBracket> FindCrossings(const DepthFunction& quantityAt,
   for (const double depth : depths) {
     const std::optional<double> value = quantityAt(depth);
     if (value && lastValue && (*value < target) != (*lastValue < target)) {
-      const DepthBracket ends = *value < target ? DepthBracket{depth, *lastDepth}
-                                                : DepthBracket{*lastDepth, depth};
+      const DepthBracket ends =
+          *value < target ? DepthBracket{depth, *lastDepth} : DepthBracket{*lastDepth, depth};
       if (const std::optional<DepthBracket> crossing =
               Bisect(quantityAt, ends, target, closeness)) {
         crossings.push_back(*crossing);

@@ -38,8 +38,7 @@ std::optional<DepthBracket> Bisect(const DepthFunction& quantityAt, DepthBracket
 // while growing shortens the step; none while bisecting fails. For a quantity that rises
 // with the depth; none when it never reaches the target.
 std::optional<DepthBracket> BracketDepth(const DepthFunction& quantityAt, double lowest,
-                                         double firstStep, double target,
-                                         Closeness closeness = {});
+                                         double firstStep, double target, Closeness closeness = {});
 
 // Every depth at which the quantity crosses the target between two neighbouring depths of
 // the rising grid, bisected, shallow to deep; nothing is assumed of how the quantity

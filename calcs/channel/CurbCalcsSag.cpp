@@ -94,9 +94,8 @@ std::optional<double> SolveDepthForFlow(const std::function<double(double)>& cap
   const DepthSearch::Closeness closeness{2.0 * kDepthTolerance, 0.0};
   const double lowest = std::max(tooLittle, start);
   const std::optional<DepthSearch::DepthBracket> bracket =
-      std::isfinite(enough)
-          ? DepthSearch::Bisect(passes, {tooLittle, enough}, flow, closeness)
-          : DepthSearch::BracketDepth(passes, lowest, lowest, flow, closeness);
+      std::isfinite(enough) ? DepthSearch::Bisect(passes, {tooLittle, enough}, flow, closeness)
+                            : DepthSearch::BracketDepth(passes, lowest, lowest, flow, closeness);
   if (!bracket)
     return std::nullopt;
   return (bracket->below + bracket->above) / 2.0;

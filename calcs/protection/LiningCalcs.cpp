@@ -174,6 +174,7 @@ void ELiningCalcs::TransferChannelGeometry(bool quiet) {
   }
   if (m_selChannel == kOwnChannel)
     m_computeChannel = m_channel;
+  m_designFlowFromDepth = m_computeChannel && m_computeChannel->GetSolveFor() == 0;
   HandOverChannel();
 }
 

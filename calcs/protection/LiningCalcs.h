@@ -37,6 +37,7 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   bool WriteToFile(std::FILE* out) const override;
   bool ReadFromFile(std::FILE* in) override;
   void ResolveProjectReferences() override;
+  bool TakesProjectAnalyses() const override { return true; }
   virtual bool CheckSelectedLining();
 
   void SetDefaults();
@@ -88,6 +89,9 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   ELiningGabion& Gabion() { return m_gabion; }
   ChannelCalcs::EChannelCalcs& OwnChannel() { return m_channel; }
   const ChannelCalcs::EChannelCalcs& OwnChannel() const { return m_channel; }
+  // Whether the design flow is the one the channel's given depth carries at its n (else
+  // the channel is given its flow).
+  bool DesignFlowFromDepth() const { return m_designFlowFromDepth; }
   // The copy of the selected channel that the last hand-over took, if any.
   const std::optional<ChannelCalcs::EChannelCalcs>& ComputeChannel() const {
     return m_computeChannel;
@@ -135,12 +139,12 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   ChannelCalcs::EChannelCalcs m_workChannel;
   std::optional<ChannelCalcs::EChannelCalcs> m_computeChannel;
   std::string m_failureReason;
+  bool m_designFlowFromDepth = false;
   std::vector<double> m_shallowerDepths;
   // The n the own channel was entered with, and the lining's n a compute last wrote into
   // it (0 when none is known).
   double m_enteredChannelN = 0.0;
   double m_linedChannelN = 0.0;
 };
-
 
 }  // namespace LiningCalcs

@@ -23,9 +23,9 @@ std::string ShallowerDepthsNote(const ELiningCalcs& calc) {
   for (const double depth : depths) {
     if (!listed.empty())
       listed += ", ";
-    listed += TextHelpers::FixedToText(si ? UnitConverter::ConvertUnits("ft", "m", depth) : depth,
-                                       3) +
-              (si ? " m" : " ft");
+    listed +=
+        TextHelpers::FixedToText(si ? UnitConverter::ConvertUnits("ft", "m", depth) : depth, 3) +
+        (si ? " m" : " ft");
   }
   return (depths.size() == 1 ? "A shallower depth also satisfies the lining's relations: "
                              : "Shallower depths also satisfy the lining's relations: ") +

@@ -56,7 +56,8 @@ struct HandChannel {
     const double froude = design.flow / Area(y) / std::sqrt(32.2 * da);
     const double b = 1.14 * std::pow(d50 / t, 0.453) * std::pow(relative, 0.814);
     const double fFroude = std::pow(0.28 * froude / b, std::log10(0.755 / b));
-    const double fReg = 13.434 * std::pow(t / d50, 0.492) * std::pow(b, 1.025 * std::pow(t / d50, 0.118));
+    const double fReg =
+        13.434 * std::pow(t / d50, 0.492) * std::pow(b, 1.025 * std::pow(t / d50, 0.118));
     const double fCg = std::pow(t / da, -b);
     return 1.49 * std::pow(da, 1.0 / 6.0) / (std::sqrt(32.2) * fFroude * fReg * fCg);
   }
@@ -197,8 +198,9 @@ TEST_P(LiningNamedRootsTest, TakesTheDeepestDepthFromAnyChannelN) {
   EXPECT_NEAR(calc.Riprap().m_manningsN, named.n, 0.00006);
   if (named.shallower > 0.0) {
     const std::vector<double>& shallower = calc.GetShallowerDepths();
-    EXPECT_TRUE(std::any_of(shallower.begin(), shallower.end(),
-                            [&](double depth) { return std::abs(depth - named.shallower) < 0.001; }));
+    EXPECT_TRUE(std::any_of(shallower.begin(), shallower.end(), [&](double depth) {
+      return std::abs(depth - named.shallower) < 0.001;
+    }));
     // Batch says so on standard error: the message names it.
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_NE(messages.Messages()[0].text.find("0.998 ft"), std::string::npos)

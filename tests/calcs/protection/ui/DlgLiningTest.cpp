@@ -692,7 +692,12 @@ TEST_F(DlgLiningTest, AStoneTooLargeForItsFlowSaysWhyAndASmallerStoneComputes) {
                                "  n (Blodgett)", "  Stable D50"}) {
       EXPECT_FALSE(HasRow(dialog, result)) << result;
     }
-    EXPECT_NEAR(ShownValue(dialog, "  Channel Depth"), 0.025, 0.0005);
+    // No depth, nor what follows from one, stands for a refused lining.
+    for (const char* result : {"  Channel Depth", "  Area", "  Top Width", "  Wetted Perimeter",
+                               "  Hydraulic Radius", "  Average Velocity"}) {
+      EXPECT_FALSE(HasRow(dialog, result)) << result;
+    }
+    EXPECT_NEAR(ShownValue(dialog, "  Design Flow"), 0.05, 0.0005);
     EXPECT_TRUE(messages.Messages().empty()) << messages.Messages()[0].text;
     GridOf(dialog).scrollToBottom();
     SaveScreenshot(*dialog, "lining_riprap_stone_too_large.png");
