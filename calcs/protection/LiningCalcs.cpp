@@ -26,10 +26,14 @@ constexpr double kShallowestDepth = 0.001;
 // The ratios between neighbouring trial depths in the band where Bathurst's n runs its
 // own course (up to kFineBandTop times its lowest mean depth, past its step at 1.5 D50)
 // and above it.
-constexpr double kFineRatio = 1.01;
-constexpr double kCoarseRatio = 1.05;
-constexpr double kFineBandTop = 7.0;
+constexpr double kFineRatio = 1.02;
+constexpr double kCoarseRatio = 1.1;
+constexpr double kFineBandTop = 6.0;
+// The band's top needs no more than a thousandth of its depth.
 constexpr double kBandCloseness = 1e-3;
+// How close a root's bracket closes, relative to its depth: far below what the flow
+// tolerance needs.
+constexpr double kRootCloseness = 1e-10;
 // How far the flow at the solved depth may lie from the design flow, relative to it.
 constexpr double kFlowTolerance = 1e-6;
 
@@ -352,7 +356,7 @@ ELiningCalcs::DepthOutcome ELiningCalcs::SolveLiningDepth() {
   std::vector<double> roots;
   bool step = false;
   for (const DepthSearch::DepthBracket& crossing :
-       DepthSearch::FindCrossings(flowAt, depths, designFlow)) {
+       DepthSearch::FindCrossings(flowAt, depths, designFlow, {0.0, kRootCloseness})) {
     // A step in the lining's n can hold the flow between two depths as close as one likes.
     const std::optional<double> flow = LiningFlowAt(crossing.above, designFlow);
     if (flow && std::abs(*flow - designFlow) <= kFlowTolerance * designFlow) {
