@@ -695,6 +695,9 @@ bool CMainFrame::SaveTo(const std::string& path, bool (*save)(const std::string&
   bool saved = false;
   {
     BusyCursor::ScopedBusyCursor busy;
+    // A source edited since an analysis that takes it was computed: the file holds every
+    // analysis at its present inputs, as a batch run would compute it.
+    EKorvaneProject::ComputeAnalysesThatTakeOthers();
     saved = save(path);
   }
   if (saved) {

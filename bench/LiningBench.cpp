@@ -1,5 +1,7 @@
-// Timing of the channel lining analysis: the whole n-depth iteration of a riprap lining
-// on a trapezoid (both passes; target under 20 ms per compute, release build).
+// Timing of the channel lining analysis: the whole depth solve of a riprap lining on a
+// trapezoid, over the range of its n relations (target under 1 ms per compute, release
+// build): a roadside ditch that two depths suit, and a wide channel whose shallowest
+// depths Bathurst's relation gives a tiny n.
 #include <benchmark/benchmark.h>
 
 #include "calcs/channel/ChannelCalcs.h"
@@ -7,16 +9,18 @@
 
 namespace {
 
-void RiprapLiningCompute(benchmark::State& state) {
+// B (ft), S, Q (cfs) and D50 (ft) of a 3H:1V trapezoid with a bend of 60 ft.
+void RiprapLiningCompute(benchmark::State& state, double bottom, double slope, double flow,
+                         double d50) {
   LiningCalcs::ELiningCalcs calc;
   ChannelCalcs::EChannelCalcs& channel = calc.OwnChannel();
   channel.SetChannelType(ChannelCalcs::TRAPEZOIDAL);
-  channel.SetChannelWidth(4.0);
+  channel.SetChannelWidth(bottom);
   channel.SetSideSlope1(3.0);
   channel.SetSideSlope2(3.0);
-  channel.SetLongSlope(0.02);
-  channel.SetFlow(50.0);
-  calc.Riprap().m_d50 = 0.5;
+  channel.SetLongSlope(slope);
+  channel.SetFlow(flow);
+  calc.Riprap().m_d50 = d50;
   calc.Riprap().m_curvatureRadius = 60.0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -25,6 +29,10 @@ void RiprapLiningCompute(benchmark::State& state) {
     benchmark::DoNotOptimize(calc.ComputeData(true));
   }
 }
-BENCHMARK(RiprapLiningCompute)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RiprapLiningCompute, Ditch, 4.0, 0.02, 50.0, 0.5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RiprapLiningCompute, DitchOfTwoDepths, 4.0, 0.05, 35.0, 0.5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RiprapLiningCompute, WideChannel, 60.0, 0.05, 200.0, 0.5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/CalculatorRegistry.h"
 #include "core/CardTable.h"
 #include "core/KorvaneProjectState.h"
+#include "core/MessageReporter.h"
 #include "core/PlaceholderCalc.h"
 #include "core/TextHelpers.h"
 
@@ -282,6 +283,18 @@ void EKorvaneProject::ResolveProjectReferences() {
   // By index: an analysis may change itself, never the list.
   for (int i = 0; i < GetNumCalcs(); ++i) {
     State().calcs[i]->ResolveProjectReferences();
+  }
+}
+
+void EKorvaneProject::ComputeAnalysesThatTakeOthers() {
+  // Nothing is shown: the analyses' dialogs and a batch run say what a compute refuses.
+  const ZovCalcs::ScopedThreadMessageSink quiet(
+      [](const std::string&, unsigned, unsigned) { return ZovCalcs::MessageBox::kIdOk; });
+  // In project order, as a batch run computes them.
+  for (int i = 0; i < GetNumCalcs(); ++i) {
+    if (State().calcs[i]->TakesProjectAnalyses()) {
+      State().calcs[i]->Compute();
+    }
   }
 }
 

@@ -140,6 +140,9 @@ class EKorvaneProject {
   // Lets every analysis find again the analyses it uses; run after a project has been
   // read and after every change of the list.
   static void ResolveProjectReferences();
+  // Computes again, quietly and in project order, every analysis that may take another of
+  // the project, so that a save holds their results at the present inputs of their sources.
+  static void ComputeAnalysesThatTakeOthers();
   // For an analysis's part of the link step after a read, when the source's GUID card was
   // read since the last step (read.Take()): a GUID that names no analysis of the kind while
   // the position beside it names one is a damaged card, noted in the open read report; the

@@ -32,6 +32,10 @@ bool EZovCalcs::RelinkImages() {
 
 void EZovCalcs::ResolveProjectReferences() {}
 
+bool EZovCalcs::TakesProjectAnalyses() const {
+  return false;
+}
+
 std::string EZovCalcs::GetGuidText() const {
   std::string text;
   GuidToString(m_guid, text);

@@ -51,6 +51,9 @@ class EZovCalcs {
   // Finds again the other analyses of the project that this one uses, once a project has
   // been read whole and whenever its list of analyses changes. Nothing by default.
   virtual void ResolveProjectReferences();
+  // Whether the analysis may take a channel or another analysis of the project: its source
+  // may have changed since it was computed, so a save from the window computes it again.
+  virtual bool TakesProjectAnalyses() const;
 
   // The calculator's block: written whole; read from just after its opening keyword.
   virtual bool WriteToFile(std::FILE* out) const = 0;

@@ -8,6 +8,7 @@
 #include "calcs/channel/ChannelConstants.h"
 #include "calcs/channel/ChannelRanges.h"
 #include "core/CardTable.h"
+#include "core/DepthSearch.h"
 #include "core/MessageReporter.h"
 
 namespace ChannelCalcs {
@@ -281,53 +282,14 @@ bool EChannelCalcs::IsInputComplete() const {
 
 bool EChannelCalcs::NewtonRaphson(RootFunction function, double x1, double x2, double xacc,
                                   double target, double& root, bool quiet) const {
-  double fl = 0.0;
-  double fh = 0.0;
-  double df = 0.0;
-  function(x1, fl, df, *this);
-  function(x2, fh, df, *this);
-  if ((fl > target && fh > target) || (fl < target && fh < target)) {
-    return Warn("Root must be bracketed in NewtonRaphson", quiet);
-  }
-  if (fl == target || fh == target) {
-    root = fl == target ? x1 : x2;
-    return true;
-  }
-  double xl = fl < target ? x1 : x2;
-  double xh = fl < target ? x2 : x1;
-  root = 0.25 * (x1 + x2);
-  double dxold = std::fabs(x2 - x1);
-  double dx = dxold;
-  double f = 0.0;
-  function(root, f, df, *this);
-  for (int iteration = 0; iteration < kRootIterations; ++iteration) {
-    const double g = f - target;
-    const bool leavesBracket = ((root - xh) * df - g) * ((root - xl) * df - g) > 0.0;
-    if (leavesBracket || std::fabs(2.0 * g) > std::fabs(dxold * df)) {
-      dxold = dx;
-      dx = 0.5 * (xh - xl);
-      root = xl + dx;
-      if (root == xl) {
-        return true;
-      }
-    } else {
-      dxold = dx;
-      dx = g / df;
-      const double previous = root;
-      root -= dx;
-      if (root == previous) {
-        return true;
-      }
-    }
-    if (std::fabs(dx) < xacc) {
+  const auto at = [function, this](double x, double& f, double& df) { function(x, f, df, *this); };
+  switch (DepthSearch::SafeguardedNewton(at, x1, x2, xacc, target, kRootIterations, root)) {
+    case DepthSearch::NewtonOutcome::kRoot:
       return true;
-    }
-    function(root, f, df, *this);
-    if (f < target) {
-      xl = root;
-    } else {
-      xh = root;
-    }
+    case DepthSearch::NewtonOutcome::kNotBracketed:
+      return Warn("Root must be bracketed in NewtonRaphson", quiet);
+    case DepthSearch::NewtonOutcome::kNoConvergence:
+      break;
   }
   return Warn(kMaxIterationsMessage, quiet);
 }

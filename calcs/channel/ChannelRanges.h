@@ -18,10 +18,12 @@ inline constexpr double kMaxSlope = 10.0;
 inline constexpr ValueRange kChannelSlope{"Longitudinal slope", 0.0, kMaxSlope,
                                           DisplayUnits::kSlope, true};
 inline constexpr ValueRange kChannelWidth{"Channel width", 0.0, 100000.0, DisplayUnits::kLength};
-inline constexpr ValueRange kPipeDiameter{"Pipe diameter", 0.0, 1000.0, DisplayUnits::kLength};
-// A box's or an elliptical pipe's opening.
-inline constexpr ValueRange kSpan{"Span", 0.0, 1000.0, DisplayUnits::kLength};
-inline constexpr ValueRange kRise{"Rise", 0.0, 1000.0, DisplayUnits::kLength};
+// A pipe's, a box's or an elliptical pipe's opening: as large as a culvert's (a 100-ft
+// structural plate arch).
+inline constexpr double kMaxOpening = 100.0;
+inline constexpr ValueRange kPipeDiameter{"Pipe diameter", 0.0, kMaxOpening, DisplayUnits::kLength};
+inline constexpr ValueRange kSpan{"Span", 0.0, kMaxOpening, DisplayUnits::kLength};
+inline constexpr ValueRange kRise{"Rise", 0.0, kMaxOpening, DisplayUnits::kLength};
 inline constexpr ValueRange kSideSlope{"Side slope (H:1V)", 0.0, 1000.0};
 // Manning's n of any surface, up to the 100 a gutter's roughness may be given.
 inline constexpr double kMaxManningsN = 100.0;

@@ -9,6 +9,7 @@
 
 #include "calcs/channel/CurbCalcs.h"
 #include "calcs/channel/GrateTypes.h"
+#include "core/DepthSearch.h"
 #include "core/MessageReporter.h"
 
 namespace CurbCalcs {
@@ -29,11 +30,9 @@ constexpr double kDepressedWeirCoefficient = 2.3;
 constexpr double kSlotWeirCoefficient = 2.48;
 // Curb openings up to this length (ft) with a local depression weir over the depression too.
 constexpr double kDepressedOpeningLength = 12.0;
-// The combination inlets' depth searches: stop difference (ft), cap of damped rounds, and
-// cap of bisection rounds (enough to close any bracket of finite depths).
+// The combination inlets' depth searches: stop difference (ft) and cap of damped rounds.
 constexpr double kDepthTolerance = 5e-5;
 constexpr int kMaxDepthRounds = 100;
-constexpr int kMaxBisectionRounds = 2200;
 
 double WeirDepth(double flow, double coefficient, double length) {
   // Q = Cw L d^1.5  ->  d = (Q / (Cw L))^(2/3)
@@ -89,19 +88,17 @@ std::optional<double> SolveDepthForFlow(const std::function<double(double)>& cap
   }
   // The damped update left the bracket or did not settle: first find a depth that passes
   // the flow, then halve the bracket down to the tolerance.
-  for (int round = 0; round < kMaxBisectionRounds && enough - tooLittle > 2.0 * kDepthTolerance;
-       ++round) {
-    const double trial =
-        std::isfinite(enough) ? (tooLittle + enough) / 2.0 : 2.0 * std::max(tooLittle, start);
-    if (!(trial > 0.0) || !std::isfinite(trial)) {
-      return std::nullopt;
-    }
-    record(trial, capacity(trial));
-  }
-  if (!(enough - tooLittle <= 2.0 * kDepthTolerance)) {
+  const DepthSearch::DepthFunction passes = [&capacity](double depth) {
+    return std::optional<double>(capacity(depth));
+  };
+  const DepthSearch::Closeness closeness{2.0 * kDepthTolerance, 0.0};
+  const double lowest = std::max(tooLittle, start);
+  const std::optional<DepthSearch::DepthBracket> bracket =
+      std::isfinite(enough) ? DepthSearch::Bisect(passes, {tooLittle, enough}, flow, closeness)
+                            : DepthSearch::BracketDepth(passes, lowest, lowest, flow, closeness);
+  if (!bracket)
     return std::nullopt;
-  }
-  return (tooLittle + enough) / 2.0;
+  return (bracket->below + bracket->above) / 2.0;
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ class EDitchInletCalcs : public ZovCalcs::ECopyableCalc<EDitchInletCalcs> {
   // Moves the selection to where the selected channel now stands; when it is gone, falls
   // back to the embedded channel with one warning.
   void ResolveProjectReferences() override;
+  bool TakesProjectAnalyses() const override { return true; }
 
   // The channel, then the grate. False when the channel or the input check fails, both
   // grate dimensions are missing or the location is unknown; every result is then 0 (Eo

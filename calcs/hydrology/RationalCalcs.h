@@ -52,6 +52,7 @@ class ERationalCalcs : public ZovCalcs::ECopyableCalc<ERationalCalcs> {
 
   // The channel segment of the time of concentration finds its project source again.
   void ResolveProjectReferences() override;
+  bool TakesProjectAnalyses() const override { return true; }
 
   bool WriteToFile(std::FILE* out) const override;
   // Reads from just after the "RATIONALCALC" line up to ENDRATIONALCALC; false at the

@@ -26,7 +26,8 @@ inline constexpr ValueRange kRiprapClassOrder{"Riprap class order", 1.0, 10000.0
 // A stone's or grain's intermediate dimension, in a count or a class limit: any grain
 // above nothing, up to a 100-ft boulder (no stone measured along a transect or placed as
 // riprap comes near it).
-inline constexpr ValueRange kParticleSize{"Intermediate Dimension", 0.0, 1200.0, kPipeSize, true};
+// Up to a stone's largest, a boulder of 50 ft (600 in).
+inline constexpr ValueRange kParticleSize{"Intermediate Dimension", 0.0, 600.0, kPipeSize, true};
 inline constexpr ValueRange kPercentSmaller{"Cumulative Percent Smaller", 0.0, 100.0,
                                             DisplayUnits::kPercent};
 

@@ -12,6 +12,14 @@ constexpr double kGravityBathurst = 32.2;  // ft/s^2 as the Bathurst equation us
 constexpr double kGravityBend = 32.174;    // ft/s^2 of the superelevation
 constexpr double kLowerRangeMaxPI = 20.0;  // plasticity index bound of the coefficient ranges
 
+// The rows of HEC-15 Table 6.1: Re* up to 4e4 and from 2e5, their F* and safety factors.
+constexpr double kLowReynolds = 40000.0;
+constexpr double kHighReynolds = 200000.0;
+constexpr double kLowShields = 0.047;
+constexpr double kHighShields = 0.15;
+constexpr double kLowSafetyFactor = 1.0;
+constexpr double kHighSafetyFactor = 1.5;
+
 // Coefficients C1..C6 of the permissible shear of a cohesive soil by soil class
 // (HEC-15, Table 4.6): C4, C5, then C1, C2, C3, C6 for PI <= 20 and for PI > 20.
 struct SoilCoefficients {
@@ -214,16 +222,19 @@ bool ELiningBaseCalcs::HasUsableSoilAndChannel(bool cohesive, double voidRatio) 
 // Input: particle Reynolds number Re* = V* D50 / nu. Output: Shields' parameter F*
 // (HEC-15 Table 6.1, linear between Re* 4e4 and 2e5).
 double ShieldsParameter(double reynoldsNumber) {
-  if (reynoldsNumber <= 40000.0)
-    return 0.047;
-  if (reynoldsNumber >= 200000.0)
-    return 0.15;
+  if (reynoldsNumber <= kLowReynolds)
+    return kLowShields;
+  if (reynoldsNumber >= kHighReynolds)
+    return kHighShields;
   return 0.00000064375 * reynoldsNumber + 0.02125;
 }
 
-// Input: F*. Output: safety factor, 1.0 at F* 0.047 to 1.5 at 0.15 (HEC-15 Table 6.1).
+// Input: F*. Output: safety factor on the line through the table's two rows, 1.0 at F*
+// 0.047 and 1.5 at 0.15 (HEC-15 Table 6.1), meeting both exactly.
 double ReynoldsSafetyFactor(double shieldsParameter) {
-  return 4.85436893204 * shieldsParameter + 0.772;
+  return kLowSafetyFactor + (shieldsParameter - kLowShields) *
+                                (kHighSafetyFactor - kLowSafetyFactor) /
+                                (kHighShields - kLowShields);
 }
 
 }  // namespace LiningCalcs

@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
-#include "calcs/protection/LiningDepthSearch.h"
+#include "calcs/channel/ChannelRanges.h"
 #include "calcs/protection/LiningRanges.h"
 #include "calcs/protection/LiningWarnings.h"
 #include "core/BusyCursor.h"
+#include "core/DepthSearch.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 
@@ -19,8 +21,19 @@ namespace {
 
 // The n at which a trial depth's geometry is solved: any n gives the same area and widths.
 constexpr double kGeometryManningsN = 0.035;
-// The first depth tried for a lining whose n relation holds at every depth (ft).
-constexpr double kFirstDepthStep = 0.1;
+// The shallowest depth tried for a lining whose n relation holds at every depth (ft).
+constexpr double kShallowestDepth = 0.001;
+// The ratios between neighbouring trial depths in the band where Bathurst's n runs its
+// own course (up to kFineBandTop times its lowest mean depth, past its step at 1.5 D50)
+// and above it.
+constexpr double kFineRatio = 1.02;
+constexpr double kCoarseRatio = 1.1;
+constexpr double kFineBandTop = 6.0;
+// The band's top needs no more than a thousandth of its depth.
+constexpr double kBandCloseness = 1e-3;
+// How close a root's bracket closes, relative to its depth: far below what the flow
+// tolerance needs.
+constexpr double kRootCloseness = 1e-10;
 // How far the flow at the solved depth may lie from the design flow, relative to it.
 constexpr double kFlowTolerance = 1e-6;
 
@@ -165,6 +178,7 @@ void ELiningCalcs::TransferChannelGeometry(bool quiet) {
   }
   if (m_selChannel == kOwnChannel)
     m_computeChannel = m_channel;
+  m_designFlowFromDepth = m_computeChannel && m_computeChannel->GetSolveFor() == 0;
   HandOverChannel();
 }
 
@@ -279,16 +293,34 @@ std::optional<double> ELiningCalcs::LiningFlowAt(double depth, double designFlow
   const double n = ComputeSelectedLining(true);
   if (!(n > 0.0))
     return std::nullopt;
-  LineChannelWithN(m_workChannel, n);
-  if (!m_workChannel.CalculateAtTrialN(true))
-    return std::nullopt;
-  return m_workChannel.GetFlow();
+  // Manning's flow at one n throughout the section goes as 1/n.
+  return m_workChannel.GetFlow() * kGeometryManningsN / n;
 }
 
-// The depth at which Manning's equation with the lining's own n carries the channel's
-// design flow. The bracket grows from the shallowest depth at which the lining's n
-// relation holds, so neither the channel's n nor an earlier result moves the answer.
+namespace {
+
+// Trial depths from the shallowest the lining's n relation holds (ft) up to where the
+// channel's depth range ends: steps of kFineRatio up to fineUntil, where the n relations
+// change their course (Bathurst's, up to its step), of kCoarseRatio above it.
+std::vector<double> ScanDepths(double lowest, double fineUntil) {
+  std::vector<double> depths;
+  for (double depth = lowest; depth < ChannelRanges::kChannelDepth.maximum;) {
+    depths.push_back(depth);
+    depth *= depth < fineUntil ? kFineRatio : kCoarseRatio;
+  }
+  depths.push_back(ChannelRanges::kChannelDepth.maximum);
+  return depths;
+}
+
+}  // namespace
+
+// Every depth at which Manning's equation with the lining's own n carries the channel's
+// design flow, over the whole range of the lining's n relation and the channel's depths,
+// nothing assumed of how the flow runs with the depth; the deepest is used (the larger
+// shear) and the others are kept to be named. Neither the channel's n nor an earlier
+// result moves the answer.
 ELiningCalcs::DepthOutcome ELiningCalcs::SolveLiningDepth() {
+  m_shallowerDepths.clear();
   ELiningBaseCalcs* lining = SelectedLining();
   if (lining == nullptr || !lining->CheckInput() || !m_computeChannel)
     return kNoInput;
@@ -302,32 +334,52 @@ ELiningCalcs::DepthOutcome ELiningCalcs::SolveLiningDepth() {
   m_workChannel.SetSolveForIndex(0);
   // Shallow flow over coarse linings takes Bathurst's relation.
   SetUseBathurst(true);
-  double lowest = 0.0;
-  double firstStep = kFirstDepthStep;
+  const DepthSearch::DepthFunction meanDepthAt = [this](double depth) {
+    return MeanDepthAt(depth);
+  };
+  double lowest = kShallowestDepth;
+  double fineUntil = kShallowestDepth;
   if (const double smallest = lining->SmallestMeanDepth(); smallest > 0.0) {
-    const std::optional<DepthBracket> bound =
-        BracketDepth([this](double depth) { return MeanDepthAt(depth); }, 0.0, smallest, smallest);
+    const std::optional<DepthSearch::DepthBracket> bound =
+        DepthSearch::BracketDepth(meanDepthAt, 0.0, smallest, smallest);
     if (!bound)
       return kNoDepth;
     lowest = bound->above;
-    firstStep = lowest;
-    const std::optional<double> flow = LiningFlowAt(lowest, designFlow);
-    if (!flow)
-      return kNoDepth;
-    if (*flow > designFlow * (1.0 + kFlowTolerance))
-      return kStoneTooLarge;
+    const std::optional<DepthSearch::DepthBracket> band = DepthSearch::BracketDepth(
+        meanDepthAt, lowest, lowest, smallest * kFineBandTop, {0.0, kBandCloseness});
+    fineUntil = band ? band->above : ChannelRanges::kChannelDepth.maximum;
   }
-  const std::optional<DepthBracket> bracket =
-      BracketDepth([this, designFlow](double depth) { return LiningFlowAt(depth, designFlow); },
-                   lowest, firstStep, designFlow);
-  if (!bracket)
-    return kNoDepth;
-  // A step in the lining's n can hold the flow between two depths as close as one likes.
-  const std::optional<double> flow = LiningFlowAt(bracket->above, designFlow);
+  const DepthSearch::DepthFunction flowAt = [this, designFlow](double depth) {
+    return LiningFlowAt(depth, designFlow);
+  };
+  const std::vector<double> depths = ScanDepths(lowest, fineUntil);
+  std::vector<double> roots;
+  bool step = false;
+  for (const DepthSearch::DepthBracket& crossing :
+       DepthSearch::FindCrossings(flowAt, depths, designFlow, {0.0, kRootCloseness})) {
+    // A step in the lining's n can hold the flow between two depths as close as one likes.
+    const std::optional<double> flow = LiningFlowAt(crossing.above, designFlow);
+    if (flow && std::abs(*flow - designFlow) <= kFlowTolerance * designFlow) {
+      roots.push_back(crossing.above);
+    } else {
+      step = true;
+    }
+  }
+  if (roots.empty()) {
+    if (step)
+      return kFlowInStep;
+    const std::optional<double> shallowest = LiningFlowAt(lowest, designFlow);
+    return lining->SmallestMeanDepth() > 0.0 && shallowest && *shallowest > designFlow
+               ? kStoneTooLarge
+               : kNoDepth;
+  }
+  m_shallowerDepths.assign(roots.begin(), roots.end() - 1);
+  const std::optional<double> flow = LiningFlowAt(roots.back(), designFlow);
   if (!flow)
     return kNoDepth;
-  if (std::abs(*flow - designFlow) > kFlowTolerance * designFlow)
-    return kFlowInStep;
+  LineChannelWithN(m_workChannel, GetLiningManningsN());
+  if (!m_workChannel.CalculateAtTrialN(true))
+    return kNoDepth;
   channel = m_workChannel;
   channel.SetSolveForIndex(1);
   channel.SetFlow(designFlow);
@@ -338,7 +390,7 @@ ELiningCalcs::DepthOutcome ELiningCalcs::SolveLiningDepth() {
   return kSettled;
 }
 
-std::string ELiningCalcs::FailureReason(DepthOutcome outcome) {
+std::string ELiningCalcs::ReasonFor(DepthOutcome outcome) {
   ELiningBaseCalcs* lining = SelectedLining();
   const bool stone = m_liningType == RIPRAP || m_liningType == GABION;
   switch (outcome) {
@@ -363,36 +415,54 @@ std::string ELiningCalcs::FailureReason(DepthOutcome outcome) {
   return std::string();
 }
 
+bool ELiningCalcs::Refuse(const std::string& reason, bool quiet) {
+  m_failureReason = reason;
+  m_shallowerDepths.clear();
+  if (ELiningBaseCalcs* lining = SelectedLining())
+    lining->ClearResults();
+  if (!quiet && !reason.empty())
+    ZovCalcs::ShowMessageBox(reason);
+  return false;
+}
+
+bool ELiningCalcs::OwnChannelTakesLiningN() const {
+  return m_selChannel == kOwnChannel && m_channel.GetSolveFor() == 1;
+}
+
 bool ELiningCalcs::ComputeData(const bool& quiet) {
-  if (const std::string outOfList = ChoiceOutOfList(); !outOfList.empty()) {
-    if (ELiningBaseCalcs* lining = SelectedLining())
-      lining->ClearResults();
-    if (!quiet)
-      ZovCalcs::ShowMessageBox(outOfList);
-    return false;
-  }
-  if (!LiningRanges::ChosenLiningInRange(*this, quiet)) {
-    if (ELiningBaseCalcs* lining = SelectedLining())
-      lining->ClearResults();
-    return false;
+  m_failureReason.clear();
+  m_shallowerDepths.clear();
+  // An n of the own channel that no compute wrote into it was entered.
+  if (OwnChannelTakesLiningN() && m_channel.GetManningsN() != m_linedChannelN)
+    m_enteredChannelN = m_channel.GetManningsN();
+  if (const std::string outOfList = ChoiceOutOfList(); !outOfList.empty())
+    return Refuse(outOfList, quiet);
+  if (const std::string outOfRange = LiningRanges::ChosenLiningRangeProblem(*this);
+      !outOfRange.empty()) {
+    return Refuse(outOfRange, quiet);
   }
   BusyCursor::ScopedBusyCursor busy;
   TransferChannelGeometry(quiet);
   const DepthOutcome outcome = SolveLiningDepth();
   if (outcome != kSettled) {
-    const std::string reason = FailureReason(outcome);
+    // No n the lining found for an earlier flow stays in the own channel as if entered.
+    if (OwnChannelTakesLiningN() && m_channel.GetManningsN() == m_linedChannelN &&
+        m_enteredChannelN > 0.0) {
+      m_channel.SetManningsN(m_enteredChannelN);
+      m_channel.Calculate(true);
+    }
     // The channel values of the last trial belong to no result.
     TransferChannelGeometry(true);
-    if (ELiningBaseCalcs* lining = SelectedLining())
-      lining->ClearResults();
-    if (!quiet && !reason.empty())
-      ZovCalcs::ShowMessageBox(reason);
-    return false;
+    return Refuse(ReasonFor(outcome), quiet);
   }
   // The own channel given its flow holds the lining's n and the flow at it. One given its
   // depth keeps the depth and n that define its design flow.
-  if (m_selChannel == kOwnChannel && m_channel.GetSolveFor() == 1)
+  if (OwnChannelTakesLiningN()) {
     m_channel = *m_computeChannel;
+    m_linedChannelN = m_channel.GetManningsN();
+  }
+  if (!quiet && !m_shallowerDepths.empty())
+    ZovCalcs::ShowMessageBox(ShallowerDepthsNote(*this));
   return true;
 }
 

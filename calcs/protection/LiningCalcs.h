@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/protection/LiningGabion.h"
@@ -36,14 +37,20 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   bool WriteToFile(std::FILE* out) const override;
   bool ReadFromFile(std::FILE* in) override;
   void ResolveProjectReferences() override;
+  bool TakesProjectAnalyses() const override { return true; }
   virtual bool CheckSelectedLining();
 
   void SetDefaults();
   // Hands the selected channel over, then solves the lining's depth for the channel's
   // design flow. On failure the selected lining's results are 0, the linings hold the
-  // channel as handed over (not a trial) and false is returned; unless quiet, a message
-  // says why.
+  // channel as handed over (not a trial), the reason is kept and false is returned; unless
+  // quiet, a message says why, or names the shallower depths that also carry the flow.
   bool ComputeData(const bool& quiet);
+  // Why the last compute gave no results, in words for the user; empty after a success.
+  const std::string& GetFailureReason() const { return m_failureReason; }
+  // The depths (ft), shallow to deep, below the one used at which the lining's n also
+  // carries the design flow; empty after a failure.
+  const std::vector<double>& GetShallowerDepths() const { return m_shallowerDepths; }
   // Takes a fresh copy of the selected channel, computes it and hands its values to
   // all four linings.
   void TransferChannelGeometry();
@@ -82,6 +89,9 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   ELiningGabion& Gabion() { return m_gabion; }
   ChannelCalcs::EChannelCalcs& OwnChannel() { return m_channel; }
   const ChannelCalcs::EChannelCalcs& OwnChannel() const { return m_channel; }
+  // Whether the design flow is the one the channel's given depth carries at its n (else
+  // the channel is given its flow).
+  bool DesignFlowFromDepth() const { return m_designFlowFromDepth; }
   // The copy of the selected channel that the last hand-over took, if any.
   const std::optional<ChannelCalcs::EChannelCalcs>& ComputeChannel() const {
     return m_computeChannel;
@@ -109,7 +119,11 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   std::optional<double> LiningFlowAt(double depth, double designFlow);
   // Why the solve ended without results, in words for the user; empty when the selected
   // lining has none to give.
-  std::string FailureReason(DepthOutcome outcome);
+  std::string ReasonFor(DepthOutcome outcome);
+  // Ends a compute without results for the reason given; always false.
+  bool Refuse(const std::string& reason, bool quiet);
+  // An own channel given its flow takes the lining's n after a compute.
+  bool OwnChannelTakesLiningN() const;
   int ResolveChannel(bool quiet);
 
   int m_liningType = RIPRAP;
@@ -124,6 +138,13 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   ChannelCalcs::EChannelCalcs m_channel;
   ChannelCalcs::EChannelCalcs m_workChannel;
   std::optional<ChannelCalcs::EChannelCalcs> m_computeChannel;
+  std::string m_failureReason;
+  bool m_designFlowFromDepth = false;
+  std::vector<double> m_shallowerDepths;
+  // The n the own channel was entered with, and the lining's n a compute last wrote into
+  // it (0 when none is known).
+  double m_enteredChannelN = 0.0;
+  double m_linedChannelN = 0.0;
 };
 
 }  // namespace LiningCalcs

@@ -1,6 +1,8 @@
 #include "calcs/protection/LiningRanges.h"
 
 #include "calcs/protection/LiningCalcs.h"
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
 
 namespace LiningRanges {
 
@@ -59,13 +61,23 @@ std::vector<LiningInput> ChosenLiningInputs(LiningCalcs::ELiningCalcs& calc) {
   return inputs;
 }
 
-bool ChosenLiningInRange(LiningCalcs::ELiningCalcs& calc, bool quiet) {
+std::string ChosenLiningRangeProblem(LiningCalcs::ELiningCalcs& calc) {
   for (const LiningInput& input : ChosenLiningInputs(calc)) {
-    if (!ValueRanges::CheckRanges({{input.range, input.value}}, quiet)) {
-      return false;
-    }
+    std::string problem = ValueRanges::RangeProblem({{input.range, input.value}},
+                                                    KorvaneProject::EKorvaneProject::GetUnits());
+    if (!problem.empty())
+      return problem;
   }
-  return true;
+  return std::string();
+}
+
+bool ChosenLiningInRange(LiningCalcs::ELiningCalcs& calc, bool quiet) {
+  const std::string problem = ChosenLiningRangeProblem(calc);
+  if (!problem.empty() && !quiet) {
+    ZovCalcs::ShowMessageBox(problem,
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+  }
+  return problem.empty();
 }
 
 void NoteChosenLiningOutOfRange(LiningCalcs::ELiningCalcs& calc) {

@@ -3,6 +3,7 @@
 // reader notes a value read outside it, and the computation refuses to run with one.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/ValueRange.h"
@@ -68,6 +69,9 @@ struct LiningInput {
 
 // The inputs of the lining type chosen (none for a type outside the list).
 std::vector<LiningInput> ChosenLiningInputs(LiningCalcs::ELiningCalcs& calc);
+// The message of the first input of the chosen lining outside its range, in the project's
+// units; empty when every one lies in its range.
+std::string ChosenLiningRangeProblem(LiningCalcs::ELiningCalcs& calc);
 // Whether every input of the chosen lining lies in its range; the first outside is named
 // unless quiet.
 bool ChosenLiningInRange(LiningCalcs::ELiningCalcs& calc, bool quiet);

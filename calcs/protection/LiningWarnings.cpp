@@ -1,17 +1,43 @@
 #include "calcs/protection/LiningWarnings.h"
 
-#include "core/MessageReporter.h"
+#include "core/KorvaneProject.h"
+#include "core/TextHelpers.h"
+#include "core/UnitConverter.h"
 
 namespace LiningCalcs {
 
 LiningOutcome ComputeCollectingMessages(ELiningCalcs& calc) {
   LiningOutcome outcome;
-  ZovCalcs::ScopedMessageSink sink([&outcome](const std::string& text, unsigned, unsigned) {
-    outcome.messages.push_back(text);
-    return ZovCalcs::MessageBox::kIdOk;
-  });
-  outcome.computed = calc.Compute();
+  outcome.computed = calc.ComputeData(true);
+  if (!calc.GetFailureReason().empty())
+    outcome.messages.push_back(calc.GetFailureReason());
   return outcome;
+}
+
+std::string ShallowerDepthsNote(const ELiningCalcs& calc) {
+  const std::vector<double>& depths = calc.GetShallowerDepths();
+  if (depths.empty())
+    return std::string();
+  const bool si = KorvaneProject::EKorvaneProject::GetUnits();
+  std::string listed;
+  for (const double depth : depths) {
+    if (!listed.empty())
+      listed += ", ";
+    listed +=
+        TextHelpers::FixedToText(si ? UnitConverter::ConvertUnits("ft", "m", depth) : depth, 3) +
+        (si ? " m" : " ft");
+  }
+  return (depths.size() == 1 ? "A shallower depth also satisfies the lining's relations: "
+                             : "Shallower depths also satisfy the lining's relations: ") +
+         listed + "; the deepest is used.";
+}
+
+std::vector<std::string> OutcomeWarnings(const ELiningCalcs& calc, const LiningOutcome& outcome) {
+  if (!outcome.computed)
+    return FailureWarnings(outcome);
+  if (std::string note = ShallowerDepthsNote(calc); !note.empty())
+    return {note};
+  return {};
 }
 
 std::vector<std::string> FailureWarnings(const LiningOutcome& outcome) {

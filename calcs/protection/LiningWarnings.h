@@ -22,12 +22,20 @@ struct LiningOutcome {
   std::vector<std::string> messages;
 };
 
-// Computes the lining with messages allowed, collecting them.
+// Computes the lining quietly; its reason, if it fails, is the message.
 LiningOutcome ComputeCollectingMessages(ELiningCalcs& calc);
 
 // What stands in place of the results of a computation that failed: its messages, or a
 // sentence that says so when it gave none; empty when it succeeded.
 std::vector<std::string> FailureWarnings(const LiningOutcome& outcome);
+
+// The sentence that names the shallower depths at which the lining's n also carries the
+// design flow, in the project's units; empty when there are none.
+std::string ShallowerDepthsNote(const ELiningCalcs& calc);
+
+// The warnings of a computation: what stands in place of the results when it failed, the
+// shallower depths when it succeeded.
+std::vector<std::string> OutcomeWarnings(const ELiningCalcs& calc, const LiningOutcome& outcome);
 
 // A riprap lining on sloping sides steeper than its angle of repose; only a computation
 // that succeeded has computed the sides.

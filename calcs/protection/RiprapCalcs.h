@@ -60,6 +60,7 @@ class ERiprapCalcs : public ZovCalcs::ECopyableCalc<ERiprapCalcs> {
   // and whenever the list changes); one that is gone gives way to the own data, with a
   // warning.
   void ResolveProjectReferences() override;
+  bool TakesProjectAnalyses() const override { return true; }
 
   // The structure's computation, then the channel's and the filter design's; quiet
   // suppresses message boxes. The result is the structure's.

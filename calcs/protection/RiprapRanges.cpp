@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calcs/hydrology/HydrologyRanges.h"
 #include "core/UnitConverter.h"
 
 namespace RiprapRanges {
@@ -18,6 +19,8 @@ constexpr QuantityMaximum kMaxima[] = {
     {"cfs", 1e7},      {"ft^2", 1e8},  {"eWeir", 20.0},
 };
 constexpr double kNumberMaximum = 1000.0;
+constexpr double kMaxSpecificGravity = 10.0;
+constexpr double kWaterSpecificGravity = 1.0;
 
 }  // namespace
 
@@ -36,15 +39,24 @@ ValueRanges::ValueRange LengthRange(const char* field, double maximum) {
 }
 
 ValueRanges::ValueRange SpecificGravityRange(const char* field) {
-  return {field, 0.0, 10.0};
+  return {field, 0.0, kMaxSpecificGravity, DisplayUnits::kNone, true};
+}
+
+ValueRanges::ValueRange StoneSpecificGravityRange(const char* field) {
+  return {field, kWaterSpecificGravity, kMaxSpecificGravity, DisplayUnits::kNone, true};
 }
 
 ValueRanges::ValueRange PorosityRange(const char* field) {
   return {field, 0.0, 1.0, DisplayUnits::kNone, false, false, true};
 }
 
-ValueRanges::ValueRange AngleOfReposeRange(const char* field) {
+ValueRanges::ValueRange AcuteAngleRange(const char* field) {
   return {field, 0.0, 90.0, DisplayUnits::kDegrees, false, false, true};
+}
+
+ValueRanges::ValueRange ElevationRange(const char* field) {
+  return {field, HydrologyRanges::kElevation.minimum, HydrologyRanges::kElevation.maximum,
+          DisplayUnits::kLength};
 }
 
 ValueRanges::ValueRange BendRadiusRange(const char* field) {

@@ -3,6 +3,7 @@
 // dialog refuses a typed value outside, naming the field.
 #pragma once
 
+#include "calcs/channel/ChannelRanges.h"
 #include "core/ValueRange.h"
 
 namespace RiprapRanges {
@@ -14,7 +15,7 @@ inline constexpr DisplayUnit kWindSpeedUnit{"ft/s", "m/s", "ft/s", "m/s"};
 inline constexpr ValueRanges::ValueRange kWindSpeed{"Wind speed", 0.0, 300.0, kWindSpeedUnit};
 inline constexpr ValueRanges::ValueRange kFetchLength{"Fetch length", 0.0, 5000000.0,
                                                       DisplayUnits::kLength};
-inline constexpr ValueRanges::ValueRange kStillWaterDepth{"Still water depth", 0.0, 10000.0,
+inline constexpr ValueRanges::ValueRange kStillWaterDepth{"Still water depth", 0.0, 1000.0,
                                                           DisplayUnits::kLength};
 inline constexpr ValueRanges::ValueRange kSignificantWaveHeight{"Significant wave height", 0.0,
                                                                 200.0, DisplayUnits::kLength};
@@ -46,7 +47,7 @@ inline constexpr const ValueRanges::ValueRange* kAllRanges[] = {
 inline constexpr double kMaxDepth = 1000.0;
 inline constexpr double kMaxReachLength = 100000.0;
 inline constexpr double kMaxOvertopLength = 100000.0;
-inline constexpr double kMaxCulvertDiameter = 100.0;
+inline constexpr double kMaxCulvertDiameter = ChannelRanges::kMaxOpening;
 inline constexpr double kMaxStoneSize = 50.0;
 
 // The range from 0 of an input under the field's name, measured in the unit: a length up
@@ -56,12 +57,15 @@ inline constexpr double kMaxStoneSize = 50.0;
 ValueRanges::ValueRange NonNegativeRange(const char* field, const DisplayUnit& unit);
 // The range from 0 of a length (ft) under the field's name up to the maximum.
 ValueRanges::ValueRange LengthRange(const char* field, double maximum);
-// Riprap stone: a specific gravity up to 10, beyond the densest rock (one of 1 or less, a
-// stone that floats, the structures refuse by their own words); a porosity as a fraction below 1;
-// an angle of repose below 90 degrees.
+// A specific gravity: more than 0, up to 10, beyond the densest rock. A stone's exceeds the
+// fresh water's 1 (one that floats holds nothing). A porosity as a fraction below 1; an angle
+// (of repose, of a flow's expansion) below 90 degrees. An elevation from below sea level to the
+// highest ground, as the hydrology's.
 ValueRanges::ValueRange SpecificGravityRange(const char* field);
+ValueRanges::ValueRange StoneSpecificGravityRange(const char* field);
 ValueRanges::ValueRange PorosityRange(const char* field);
-ValueRanges::ValueRange AngleOfReposeRange(const char* field);
+ValueRanges::ValueRange AcuteAngleRange(const char* field);
+ValueRanges::ValueRange ElevationRange(const char* field);
 // The range of a channel bend's radius (ft) under the field's name: up to the radius that
 // stands for a straight reach (999999999 ft).
 ValueRanges::ValueRange BendRadiusRange(const char* field);

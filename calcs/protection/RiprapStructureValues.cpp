@@ -353,7 +353,7 @@ const StructureValue kStructureValues[] = {
     {"  D100", kBendway, kLength, ValueLimit::kStoneSize,
      [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_d100 = v; },
      [](const ERiprapCalcs& c, int) { return WeirValue(c, "D100", &EBendwayWeirs::m_d100); }},
-    {"  Expansion Angle Downstream of Spur Nose", kBendway, kNone, ValueLimit::kZero,
+    {"  Expansion Angle Downstream of Spur Nose", kBendway, kNone, ValueLimit::kAcuteAngle,
      [](ERiprapCalcs& c, int, double v) { c.Bendway().Spurs().m_expansionAngle = v; },
      [](const ERiprapCalcs& c, int) {
        return SpurValue(c, "EXPANSION", &EBendwaySpurs::m_expansionAngle);
@@ -380,10 +380,12 @@ const StructureValue kStructureValues[] = {
     {"  Downstream Velocity", kCheckDams, kVelocity, ValueLimit::kZero,
      [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDams().m_velocityDown = v; },
      [](const ERiprapCalcs& c, int) { return DamValue(c, "VDOWN", &ECheckDams::m_velocityDown); }},
-    {"  Upstream Bed Elevation", kCheckDams, kLength, ValueLimit::kNone,
-     [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDams().m_bedUp = v; }, NoRange},
-    {"  Downstream Bed Elevation", kCheckDams, kLength, ValueLimit::kNone,
-     [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDams().m_bedDown = v; }, NoRange},
+    {"  Upstream Bed Elevation", kCheckDams, kLength, ValueLimit::kElevation,
+     [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDams().m_bedUp = v; },
+     [](const ERiprapCalcs& c, int) { return DamValue(c, "ZUP", &ECheckDams::m_bedUp); }},
+    {"  Downstream Bed Elevation", kCheckDams, kLength, ValueLimit::kElevation,
+     [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDams().m_bedDown = v; },
+     [](const ERiprapCalcs& c, int) { return DamValue(c, "ZDOWN", &ECheckDams::m_bedDown); }},
     {"  Total Drop from the Crest of the Drop to the Flow Line of the Outlet Channel", kCheckDams,
      kLength, ValueLimit::kZero,
      [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDrop().m_totalDrop = v; },
@@ -401,8 +403,11 @@ const StructureValue kStructureValues[] = {
      [](const ERiprapCalcs& c, int) {
        return Stored("FLOWDEPTH", c.BottomlessCulvert().GetFlowDepth());
      }},
-    {"  Invert Elevation", kBottomlessCulvert, kLength, ValueLimit::kNone,
-     [](ERiprapCalcs& c, int, double v) { c.BottomlessCulvert().SetInvertElevation(v); }, NoRange},
+    {"  Invert Elevation", kBottomlessCulvert, kLength, ValueLimit::kElevation,
+     [](ERiprapCalcs& c, int, double v) { c.BottomlessCulvert().SetInvertElevation(v); },
+     [](const ERiprapCalcs& c, int) {
+       return Stored("INVERTELEVATION", c.BottomlessCulvert().GetInvertElevation());
+     }},
     {"  Contraction Scour + Long-Term Degradation", kBottomlessCulvert, kLength, ValueLimit::kZero,
      [](ERiprapCalcs& c, int, double v) { c.BottomlessCulvert().SetScourPlusDegradation(v); },
      [](const ERiprapCalcs& c, int) {
@@ -425,7 +430,7 @@ const StructureValue kStructureValues[] = {
      [](const ERiprapCalcs& c, int) { return Stored("FREEBOARD", c.WaveAttack().GetFreeboard()); }},
     {"  Design Wave Height", kWaveAttack, kLength, ValueLimit::kWaveHeight,
      [](ERiprapCalcs& c, int, double v) { c.WaveAttack().Wave().SetDesignHeight(v); }, NoRange},
-    {"  Specific Gravity of Water", kWaveAttack, kNone, ValueLimit::kZero,
+    {"  Specific Gravity of Water", kWaveAttack, kNone, ValueLimit::kWaterSpecificGravity,
      [](ERiprapCalcs& c, int, double v) { c.WaveAttack().SetWaterSpecificGravity(v); },
      [](const ERiprapCalcs& c, int) {
        return Stored("SGOFWATER", c.WaveAttack().GetWaterSpecificGravity());
@@ -490,11 +495,16 @@ std::optional<ValueRanges::ValueRange> StructureValueRange(const StructureValue&
     case ValueLimit::kStoneSize:
       return RiprapRanges::LengthRange(FieldName(value.caption), RiprapRanges::kMaxStoneSize);
     case ValueLimit::kSpecificGravity:
+      return RiprapRanges::StoneSpecificGravityRange(FieldName(value.caption));
+    case ValueLimit::kWaterSpecificGravity:
       return RiprapRanges::SpecificGravityRange(FieldName(value.caption));
+    case ValueLimit::kElevation:
+      return RiprapRanges::ElevationRange(FieldName(value.caption));
     case ValueLimit::kPorosity:
       return RiprapRanges::PorosityRange(FieldName(value.caption));
     case ValueLimit::kAngleOfRepose:
-      return RiprapRanges::AngleOfReposeRange(FieldName(value.caption));
+    case ValueLimit::kAcuteAngle:
+      return RiprapRanges::AcuteAngleRange(FieldName(value.caption));
     case ValueLimit::kSafetyFactor:
       return RiprapRanges::kSafetyFactor;
     case ValueLimit::kBendRadius:

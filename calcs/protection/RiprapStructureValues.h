@@ -17,19 +17,22 @@ class ERiprapCalcs;
 
 // How a value is limited.
 enum class ValueLimit {
-  kNone,             // no range (elevations may lie below 0)
-  kZero,             // from 0 to its quantity's physical maximum (a length: a depth's)
-  kReachLength,      // a width or length along a reach
-  kOvertopLength,    // the length of a road that overtops
-  kCulvertDiameter,  // a culvert's diameter
-  kStoneSize,        // a stone's size
-  kSpecificGravity,  // a stone's specific gravity
-  kPorosity,         // a fraction of voids
-  kAngleOfRepose,    // below 90 degrees
-  kSafetyFactor,     // the safety factor's range
-  kBendRadius,       // from 0 to the radius that stands for a straight reach
-  kBankAngle,        // the range of the side slope correction (H:V)
-  kWaveHeight,       // at least the design wave's 10 % height, raised to it as typed
+  kNone,                  // no range
+  kZero,                  // from 0 to its quantity's physical maximum (a length: a depth's)
+  kReachLength,           // a width or length along a reach
+  kOvertopLength,         // the length of a road that overtops
+  kCulvertDiameter,       // a culvert's diameter
+  kStoneSize,             // a stone's size
+  kSpecificGravity,       // a stone's specific gravity, more than the water's
+  kWaterSpecificGravity,  // the water's specific gravity
+  kElevation,             // from below sea level to the highest ground
+  kPorosity,              // a fraction of voids
+  kAngleOfRepose,         // below 90 degrees
+  kAcuteAngle,            // below 90 degrees
+  kSafetyFactor,          // the safety factor's range
+  kBendRadius,            // from 0 to the radius that stands for a straight reach
+  kBankAngle,             // the range of the side slope correction (H:V)
+  kWaveHeight,            // at least the design wave's 10 % height, raised to it as typed
   kSpacing,          // in the range of kReachLength; as typed, within the bendway's computed weir
                      // spacings once it has computed them
   kProjection,       // 60 to 80 degrees

@@ -1,8 +1,10 @@
 #include "report/sections/LiningReportSection.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "calcs/channel/ChannelNames.h"
 #include "calcs/protection/LiningNames.h"
 #include "calcs/protection/LiningWarnings.h"
 #include "core/CardTable.h"
@@ -284,6 +286,25 @@ void WriteGabionLayout(LiningLines& lines, const LiningCalcs::ELiningGabion& gab
   lines.Paragraph(LiningCalcs::kRevetmentExtentNote);
 }
 
+// The design the lining is checked for: the channel's name, shape and slope, and the
+// design flow with where it comes from.
+void WriteDesign(LiningLines& lines, const ELiningCalcs& lining, const ELiningBaseCalcs& base) {
+  const std::optional<ChannelCalcs::EChannelCalcs>& channel = lining.ComputeChannel();
+  if (!channel || !base.m_geometryComputed) {
+    return;
+  }
+  lines.Heading("Design Channel and Flow");
+  lines.Tab("Channel: " + channel->GetName());
+  const int shape = channel->GetChannelType();
+  lines.Tab("Channel Shape: " + NameFromTable(ChannelCalcs::kChannelTypeNames,
+                                              &ChannelCalcs::ChannelTypeNames::reportName, shape,
+                                              KeywordCards::UnknownCodeText(shape)));
+  lines.Value("Channel Slope: ", base.m_slope, kSlopeUnit);
+  lines.Value("Design Flow: ", base.m_flow, kFlowUnit);
+  lines.Tab(lining.DesignFlowFromDepth() ? "Design flow from the channel given its depth"
+                                         : "Design flow as the channel is given it");
+}
+
 // The channel's flow at the lining's n, as the dialog shows it above the lining: the
 // results that follow come from this depth, not from the one the channel's own n gives.
 void WriteLiningFlow(LiningLines& lines, const ELiningBaseCalcs& base) {
@@ -297,9 +318,9 @@ void WriteLiningFlow(LiningLines& lines, const ELiningBaseCalcs& base) {
 }
 
 // What stands in place of the results, as the dialog shows it: the note that the channel's
-// geometry or some input is missing, or the failed computation's messages. False when
-// the lining has results.
-bool WriteMissingResults(LiningLines& lines, ELiningBaseCalcs& base,
+// geometry or some input is missing, or the failed computation's reason; with results, the
+// shallower depths that also carry the flow. False when the lining has results.
+bool WriteMissingResults(LiningLines& lines, const ELiningCalcs& lining, ELiningBaseCalcs& base,
                          const LiningCalcs::LiningOutcome& outcome) {
   if (!base.m_geometryComputed) {
     lines.Tab(LiningCalcs::kGeometryNote);
@@ -309,7 +330,7 @@ bool WriteMissingResults(LiningLines& lines, ELiningBaseCalcs& base,
     lines.Tab(LiningCalcs::kIncompleteNote);
     return true;
   }
-  lines.Warnings(LiningCalcs::FailureWarnings(outcome));
+  lines.Warnings(LiningCalcs::OutcomeWarnings(lining, outcome));
   return !outcome.computed;
 }
 
@@ -331,11 +352,12 @@ void WriteLiningBody(EReportGenerator& report, LiningLines& lines, ELiningCalcs&
     lines.Bare("Calculated Safety Factor: ",
                static_cast<LiningCalcs::ELiningStoneCalcs&>(base).m_reynoldsSafetyFactor);
   }
+  WriteDesign(lines, lining, base);
   if (outcome.computed) {
     WriteLiningFlow(lines, base);
   }
   lines.Heading("Lining Results");
-  if (WriteMissingResults(lines, base, outcome)) {
+  if (WriteMissingResults(lines, lining, base, outcome)) {
     return;
   }
   if (stone) {

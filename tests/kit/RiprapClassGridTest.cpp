@@ -349,13 +349,13 @@ INSTANTIATE_TEST_SUITE_P(
     Curves, RiprapClassCurveRuleTest,
     ::testing::Values(
         CurveRuleCase{"NegativeSize", false, kUpperButton, [](QWidget* e) { TypeSize(e, 1, "-6"); },
-                      "Intermediate Dimension must be more than 0 and at most 1200 in."},
+                      "Intermediate Dimension must be more than 0 and at most 600 in."},
         CurveRuleCase{"NegativeSizeSI", true, kLowerButton,
                       [](QWidget* e) { TypeSize(e, 2, "-150"); },
-                      "Intermediate Dimension must be more than 0 and at most 30480 mm."},
+                      "Intermediate Dimension must be more than 0 and at most 15240 mm."},
         CurveRuleCase{"MillionInches", false, kUpperButton,
                       [](QWidget* e) { TypeSize(e, 4, "1000000"); },
-                      "Intermediate Dimension must be more than 0 and at most 1200 in."},
+                      "Intermediate Dimension must be more than 0 and at most 600 in."},
         CurveRuleCase{"PercentAboveAll", false, kLowerButton,
                       [](QWidget* e) { TypePercent(e, 4, "150"); },
                       "Cumulative Percent Smaller must be from 0 to 100 %."},
@@ -378,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(EditorGrid(e).GetRowCount(), 31);
                       },
                       "CLASS I Upper Range Gradation, point 5: Intermediate Dimension must be "
-                      "more than 0 and at most 1200 in."},
+                      "more than 0 and at most 600 in."},
         CurveRuleCase{"UpperBelowLower", false, kUpperButton,
                       [](QWidget* e) {
                         TypeSize(e, 2, "6.5");

@@ -14,6 +14,7 @@
 #include "calcs/protection/LiningWarnings.h"
 #include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"
+#include "core/TextHelpers.h"
 #include "report/RecordingReportEngine.h"
 #include "report/ReportGenerator.h"
 #include "tests/calcs/protection/LiningTestSupport.h"
@@ -107,8 +108,12 @@ const ExpectedLines kExpected[] = {
      {"Channel Lining Type: Riprap, Cobble, or Gravel", "D50: 0.500 ft",
       "Riprap Specific Weight: 165.000 lb/ft^3", "Riprap Shape is Angular",
       "Manning's n method: Blodgett", "bottom of bend of the channel is NOT stable",
-      "the channel is NOT stable", "Channel Summary", "Name of Selected Channel: Roadside ditch"},
-     {"D50: 0.1524 m", "Manning's n method: Blodgett", "Name of Selected Channel: Roadside ditch"}},
+      "the channel is NOT stable", "Channel Summary", "Name of Selected Channel: Roadside ditch",
+      // The design it is checked for: the project channel's name, shape, slope and flow.
+      "Channel: Roadside ditch", "Channel Shape: Trapezoidal", "Channel Slope: 0.020 ft/ft",
+      "Design Flow: 50.000 cfs", "Design flow as the channel is given it"},
+     {"D50: 0.1524 m", "Manning's n method: Blodgett", "Name of Selected Channel: Roadside ditch",
+      "Channel: Roadside ditch", "Channel Shape: Trapezoidal", "Channel Slope: 0.020 m/m"}},
     {"Grass swale",
      {"Channel Lining Type: Vegetation", "Vegetation Condition is good",
       "Growth Form of Vegetation is mixed", "soil is noncohesive", "D75: 0.100 in", "Cf: 0.750 ",
@@ -448,4 +453,47 @@ TEST_P(LiningReportFormats, EachLiningPrintsTheFlowAtItsOwnNOrWhyItHasNone) {
                              "Channel Depth: ", "Manning's n: ", "Relative Flow Depth", "stable"}) {
     EXPECT_EQ(failed.find(result), std::string::npos) << result;
   }
+}
+
+// A steep ditch (B 2 ft, Z 3, S 0.08, typed n 0.035) with 1-ft riprap computed at 10 cfs
+// and then given 1 cfs, which the stone is too large for: the report prints the reason, no
+// depth or shear of the lining, and the channel with the n it was entered with, never the
+// lining's n of 10 cfs. A ditch that two depths suit names the shallower one.
+TEST_P(LiningReportFormats, ARefusedLiningPrintsNothingOfAnEarlierResult) {
+  const ReportTest::FormatCase c = GetParam();
+  ELiningCalcs& refused = AddLining("Refused stone", LiningCalcs::RIPRAP);
+  LiningTest::MakeTrapezoid(refused.OwnChannel(), 2.0, 3.0, 0.08, 10.0);
+  refused.OwnChannel().SetManningsN(0.035);
+  refused.Riprap().m_d50 = 1.0;
+  ASSERT_TRUE(refused.ComputeData(true));
+  const double linedN = refused.GetLiningManningsN();
+  refused.OwnChannel().SetFlow(1.0);
+  ELiningCalcs& twoDepths = AddLining("Two depths", LiningCalcs::RIPRAP);
+  LiningTest::MakeTrapezoid(twoDepths.OwnChannel(), 4.0, 3.0, 0.05, 35.0);
+  twoDepths.Riprap().m_d50 = 0.5;
+  EKorvaneProject::SetUnits(c.si);
+  const std::string text = DocumentText(c.format);
+
+  const std::size_t at = text.find("Channel Lining Analysis: Refused stone");
+  ASSERT_NE(at, std::string::npos);
+  const std::size_t summary = text.find("Channel Summary", at);
+  const std::string lining = text.substr(at, summary - at);
+  EXPECT_NE(lining.find("The stone is too large for this flow"), std::string::npos) << lining;
+  for (const char* result :
+       {"Channel Depth: ", "Area: ", "Average Velocity: ", "shear stress", "Manning's n: "}) {
+    EXPECT_EQ(lining.find(result), std::string::npos) << result;
+  }
+  const std::string channel =
+      text.substr(summary, text.find("Channel Lining Analysis", summary) - summary);
+  EXPECT_EQ(channel.find(TextHelpers::FixedToText(linedN, 4)), std::string::npos) << channel;
+  double n = 0.0;
+  std::string unit;
+  ASSERT_TRUE(
+      ReportTest::ReadValue(text.substr(summary), "Report for channel", "Manning's n: ", n, unit));
+  EXPECT_NEAR(n, 0.035, 1e-9);
+
+  EXPECT_NE(ReportTest::Collapsed(text).find(
+                c.si ? "A shallower depth also satisfies the lining's relations: 0.304 m"
+                     : "A shallower depth also satisfies the lining's relations: 0.998 ft"),
+            std::string::npos);
 }

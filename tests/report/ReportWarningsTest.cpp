@@ -267,7 +267,7 @@ const std::vector<WarningCase>& WarningCases() {
              RiprapReportTest::AddBendRevetment("Case").Revetment();
          revetment.SetSpecificGravity(0.9);
        },
-       RiprapCalcs::kSpecificGravityProblem},
+       "Specific Gravity of Riprap must be more than 1 and at most 10."},
       // The curb dialog's red row when the approach velocity reaches the grate's
       // splash-over velocity, here one of 1 ft/s given by the user.
       {"CurbSplashOver",

@@ -182,12 +182,12 @@ TEST(EllipticalPipe, ASpanOrRiseOutsideItsRangeIsRefused) {
     const char* message;
   };
   const Row rows[] = {
-      {"span", &EChannelCalcs::SetSpan, &EChannelCalcs::GetSpan, "Span must be from 0 to 1000 ft."},
-      {"rise", &EChannelCalcs::SetRise, &EChannelCalcs::GetRise, "Rise must be from 0 to 1000 ft."},
+      {"span", &EChannelCalcs::SetSpan, &EChannelCalcs::GetSpan, "Span must be from 0 to 100 ft."},
+      {"rise", &EChannelCalcs::SetRise, &EChannelCalcs::GetRise, "Rise must be from 0 to 100 ft."},
   };
   for (const int type : {ChannelCalcs::BOX, ChannelCalcs::ELLIPTICAL}) {
     for (const Row& row : rows) {
-      for (const double value : {-1.0, 5.0, 1001.0}) {
+      for (const double value : {-1.0, 5.0, 101.0}) {
         SCOPED_TRACE(std::string(row.name) + " " + std::to_string(type) + " " +
                      std::to_string(value));
         EChannelCalcs channel = Opening(type);
@@ -226,12 +226,12 @@ TEST(EllipticalPipe, ASpanReadOutsideItsRangeIsKeptNotedAndRefused) {
   EXPECT_EQ(report.Problems(),
             std::vector<std::string>{"The card SPAN holds 5000.000000, which is outside its "
                                      "range; it was kept as it stands. Span must be from 0 to "
-                                     "1000 ft."});
+                                     "100 ft."});
   EXPECT_EQ(read.GetSpan(), 5000.0);
   MessageCollector messages;
   EXPECT_FALSE(read.Calculate(false));
   ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_EQ(messages.Messages()[0].text, "Span must be from 0 to 1000 ft.");
+  EXPECT_EQ(messages.Messages()[0].text, "Span must be from 0 to 100 ft.");
 }
 
 TEST(EllipticalPipe, HalfFullPipeHasHalfThePolygonArea) {

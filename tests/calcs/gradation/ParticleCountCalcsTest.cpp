@@ -69,13 +69,13 @@ TEST_F(ParticleCountTest, RiprapCountClassesAndDValues) {
 
 // A size that is no stone is refused: the count computes nothing and names the point.
 TEST_F(ParticleCountTest, ASizeThatIsNoStoneIsRefused) {
-  for (const double size : {-1.0, kNaN, std::numeric_limits<double>::infinity(), 1200.5}) {
+  for (const double size : {-1.0, kNaN, std::numeric_limits<double>::infinity(), 600.5}) {
     EParticleCountCalcs count = CountOf(0, {{2.0, 5.0}, {20.0, size}});
     count.m_d50 = 7.0;
     EXPECT_FALSE(count.Compute()) << size;
     EXPECT_EQ(count.SizeProblem(false),
               "\"\", Transect 2, Point 2: Intermediate Dimension must be more than 0 and at most "
-              "1200 in.")
+              "600 in.")
         << size;
     EXPECT_TRUE(count.m_categorySizes.empty()) << size;
     EXPECT_EQ(count.m_d50, 0.0) << size;

@@ -369,7 +369,7 @@ TEST_P(TransectSizeTest, IsKeptNotedAndRefusedOrCounted) {
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].text,
               "\"gradation 1\", Transect 1, Point 3: Intermediate Dimension must be more than 0 "
-              "and at most 1200 in.");
+              "and at most 600 in.");
     EXPECT_EQ(gradation.m_d100, 0.0);
     EXPECT_TRUE(gradation.m_categorySizes.empty());
   } else {
@@ -384,7 +384,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TransectSizeCase{"Negative", -3.0, true, 0.0},
                       TransectSizeCase{"Million", 1e6, true, 0.0},
                       TransectSizeCase{"NotEntered", 0.0, false, 24.0},
-                      TransectSizeCase{"HundredFootBoulder", 1200.0, false, 10000000.0}),
+                      TransectSizeCase{"FiftyFootBoulder", 600.0, false, 10000000.0},
+                      TransectSizeCase{"HundredFootBoulder", 1200.0, true, 0.0}),
     [](const ::testing::TestParamInfo<TransectSizeCase>& info) { return info.param.name; });
 
 TEST_F(WolmanCountTest, SetsBeforeTheirGradationsAreDropped) {

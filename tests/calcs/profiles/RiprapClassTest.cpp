@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LimitReadCase{"NegativeSize", [](ERiprapClass& c) { c.m_lowerLimit.SetXValue(0, -6.0); },
                       "CLASS II Lower Range Gradation, point 1: Intermediate Dimension must be "
-                      "more than 0 and at most 1200 in."},
+                      "more than 0 and at most 600 in."},
         LimitReadCase{"PercentAboveAll",
                       [](ERiprapClass& c) { c.m_upperLimit.SetYValue(3, 150.0); },
                       "CLASS II Upper Range Gradation, point 4: Cumulative Percent Smaller must "
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "size (11 in is given a smaller percent than 8 in)."},
         LimitReadCase{"RowsOfZeros", [](ERiprapClass& c) { c.m_upperLimit.SetNumPoints(30); },
                       "CLASS II Upper Range Gradation, point 5: Intermediate Dimension must be "
-                      "more than 0 and at most 1200 in."},
+                      "more than 0 and at most 600 in."},
         LimitReadCase{"UpperBelowLower",
                       [](ERiprapClass& c) {
                         // D50 and D85 of the upper limit at its D15's 8 in (percents still

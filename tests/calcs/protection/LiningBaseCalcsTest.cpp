@@ -105,15 +105,18 @@ TEST(LiningBaseCalcs, ShieldsParameterAndSafetyFactorFollowReynolds) {
   struct Case {
     double re, shields, factor;
   };
-  const Case cases[] = {{40000.0, 0.047, 1.000155},
-                        {120000.0, 0.0985, 1.250155},
-                        {200000.0, 0.15, 1.500155},
-                        {131881.0, 0.106148, 1.2872835}};
+  // HEC-15 Table 6.1's rows, and the line between them by hand.
+  const Case cases[] = {{30000.0, 0.047, 1.0},    {40000.0, 0.047, 1.0},
+                        {120000.0, 0.0985, 1.25}, {200000.0, 0.15, 1.5},
+                        {300000.0, 0.15, 1.5},    {131881.0, 0.106148, 1.2871281}};
   for (const Case& c : cases) {
     const double shields = LiningCalcs::ShieldsParameter(c.re);
     ExpectNear(shields, c.shields, 1e-5);
-    ExpectNear(LiningCalcs::ReynoldsSafetyFactor(shields), c.factor, 1e-5);
+    ExpectNear(LiningCalcs::ReynoldsSafetyFactor(shields), c.factor, 1e-7);
   }
+  // The table's two rows exactly, as the table prints them.
+  EXPECT_EQ(LiningCalcs::ReynoldsSafetyFactor(0.047), 1.0);
+  EXPECT_EQ(LiningCalcs::ReynoldsSafetyFactor(0.15), 1.5);
 }
 
 TEST(LiningBaseCalcs, AngleOfReposeReadsTheShapeTables) {

@@ -48,7 +48,7 @@ class LiningCalcsTest : public ::testing::Test {
     EXPECT_NEAR(r.m_depth, 1.68976, kDepthTol);
     EXPECT_NEAR(r.m_relativeDepth, 2.16782, 0.005);
     EXPECT_GT(r.m_relativeDepth, 1.5);  // Blodgett
-    EXPECT_NEAR(r.m_reynoldsSafetyFactor, 1.009087, 1e-4);
+    EXPECT_NEAR(r.m_reynoldsSafetyFactor, 1.008932, 1e-4);
     LiningTest::ExpectNear(r.m_maxShear, 2.10882, kShearRelTol);
     LiningTest::ExpectNear(r.m_permissibleShear, 2.50549, kShearRelTol);
     EXPECT_TRUE(r.m_straightStable);

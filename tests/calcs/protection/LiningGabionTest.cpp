@@ -26,8 +26,8 @@ TEST(LiningGabion, RockAndMattressStrength) {
   ASSERT_TRUE(lining.ComputeData(false));
   ExpectNear(lining.m_shearVelocity, 0.802496);
   ExpectNear(lining.m_shieldsParameter, 0.047);
-  ExpectNear(lining.m_reynoldsSafetyFactor, 1.000155);
-  ExpectNear(lining.GetDesignSafetyFactor(), 1.000155);
+  ExpectNear(lining.m_reynoldsSafetyFactor, 1.0);
+  ExpectNear(lining.GetDesignSafetyFactor(), 1.0);
   ExpectNear(lining.m_rockPermissibleShear, 5.13);
   ExpectNear(lining.m_mattressPermissibleShear, 4.50024);
   ExpectNear(lining.m_permissibleShear, 5.13);

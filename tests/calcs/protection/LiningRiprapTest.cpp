@@ -25,14 +25,14 @@ TEST(LiningRiprap, CaseAIsStableEverywhere) {
   ExpectNear(lining.m_manningsN, 0.0754019);
   ExpectNear(lining.m_shearVelocity, 0.879090);
   ExpectNear(lining.m_shieldsParameter, 0.047);
-  ExpectNear(lining.m_reynoldsSafetyFactor, 1.000155);
+  ExpectNear(lining.m_reynoldsSafetyFactor, 1.0);
   ExpectNear(lining.m_maxShear, 1.4976);
   ExpectNear(lining.m_permissibleShear, 2.4111);
-  ExpectNear(lining.m_stableD50, 0.310612);
+  ExpectNear(lining.m_stableD50, 0.310564);
   ExpectNear(lining.m_k1, 0.868);
   ExpectNear(lining.m_k2, 0.876959);
   ExpectNear(lining.m_permissibleSideShear, 2.114435);
-  ExpectNear(lining.m_stableSideD50, 0.307439);
+  ExpectNear(lining.m_stableSideD50, 0.307391);
   ExpectNear(lining.m_bendFactor, 1.485931);
   ExpectNear(lining.m_bendShear, 2.225330);
   ExpectNear(lining.m_bendProtectionLength, 6.01666);
@@ -49,16 +49,16 @@ TEST(LiningRiprap, SteepSlopeValueGovernsCaseB) {
   ELiningRiprap lining = MakeStone(4.0, 3.0, 0.6, 0.08, 50.0);
   ASSERT_TRUE(lining.ComputeData(false));
   ExpectNear(lining.m_maxShear, 2.9952);
-  ExpectNear(lining.m_permissibleShear, 2.494132);
+  ExpectNear(lining.m_permissibleShear, 2.494262);
   EXPECT_FALSE(lining.m_straightStable);
   EXPECT_EQ(lining.m_k2, 1.0);
-  ExpectNear(lining.m_stableD50, 0.621328);
-  ExpectNear(lining.m_stableSideD50, 0.539313);
+  ExpectNear(lining.m_stableD50, 0.621203);
+  ExpectNear(lining.m_stableSideD50, 0.539204);
   EXPECT_FALSE(lining.m_stable);
 
   ELiningRiprap steeper = MakeStone(4.0, 3.0, 0.6, 0.12, 50.0);
   ASSERT_TRUE(steeper.ComputeData(false));
-  ExpectNear(steeper.m_permissibleShear, 2.804191);
+  ExpectNear(steeper.m_permissibleShear, 2.804317);
 }
 
 TEST(LiningRiprap, RectangleUsesTheFlatValueAtEverySlope) {
@@ -85,7 +85,7 @@ TEST(LiningRiprap, SideSteeperThanReposeHoldsNoStone) {
   EXPECT_EQ(lining.m_k2, 0.0);
   EXPECT_FALSE(lining.m_sideStable);
   EXPECT_FALSE(lining.m_stable);
-  ExpectNear(lining.m_stableSideD50, 100.0 * 0.77 * 0.310612);
+  ExpectNear(lining.m_stableSideD50, 100.0 * 0.77 * 0.310564);
 }
 
 TEST(LiningRiprap, SideAtExactlyTheAngleOfReposeCountsAsSteeper) {

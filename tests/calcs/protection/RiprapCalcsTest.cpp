@@ -206,9 +206,18 @@ TEST_F(RiprapAnalysisTest, ASharedValueOutsideItsRangeIsRefusedNamingIt) {
       {"safety factor", [](Revetment& r, double v) { r.SetSafetyFactor(v); },
        [](const Revetment& r) { return r.GetSafetyFactor(); }, 0.5, 1.5, 101.0,
        "Safety factor must be from 1 to 100."},
+      // A stone no heavier than the water it lies in: as heavy, half as heavy, 1 lb/ft^3.
       {"specific gravity", [](Revetment& r, double v) { r.SetSpecificGravity(v); },
-       [](const Revetment& r) { return r.GetSpecificGravity(); }, -1.0, 2.5, 1001.0,
-       "Specific Gravity of Riprap must be from 0 to 10."},
+       [](const Revetment& r) { return r.GetSpecificGravity(); }, 1.0, 2.5, 1001.0,
+       "Specific Gravity of Riprap must be more than 1 and at most 10."},
+      {"specific gravity of a floating stone",
+       [](Revetment& r, double v) { r.SetSpecificGravity(v); },
+       [](const Revetment& r) { return r.GetSpecificGravity(); }, 0.5, 2.65, 10.5,
+       "Specific Gravity of Riprap must be more than 1 and at most 10."},
+      {"specific gravity of the lightest stone",
+       [](Revetment& r, double v) { r.SetSpecificGravity(v); },
+       [](const Revetment& r) { return r.GetSpecificGravity(); }, 0.016, 1.01, 11.0,
+       "Specific Gravity of Riprap must be more than 1 and at most 10."},
       {"stability", [](Revetment& r, double v) { r.SetStabilityCoeff(v); },
        [](const Revetment& r) { return r.GetStabilityCoeff(); }, -0.1, 0.375, 1e6,
        "Stability Coefficient must be from 0 to 1000."},
@@ -657,6 +666,22 @@ INSTANTIATE_TEST_SUITE_P(
                         [](const ERiprapCalcs& a) { return a.Spur().GetBankAngle(); },
                         "Bank Angle must be from 0.966 to 4.011 H:V."},
 
+        // An elevation has the hydrology's range; the stilling basin uses no bed elevation.
+        RiprapRangeCase{
+            "OpenBottomInvert", ERiprapCalcs::BOTTOMLESS_CULVERT, "INVERTELEVATION      -2.500000",
+            40000.123456789,
+            [](const ERiprapCalcs& a) { return a.BottomlessCulvert().GetInvertElevation(); },
+            "Invert Elevation must be from -2000 to 30000 ft."},
+        RiprapRangeCase{"StillingBasinBedUnused", ERiprapCalcs::CHECK_DAMS_DROP,
+                        "ZUP                  100.000000", -3000.5,
+                        [](const ERiprapCalcs& a) { return a.CheckDamsDrop().CheckDams().m_bedUp; },
+                        nullptr},
+        // An angle has an angle's range.
+        RiprapRangeCase{"SpurExpansionAngle", ERiprapCalcs::BENDWAY,
+                        "EXPANSION            17.000000", 999.5,
+                        [](const ERiprapCalcs& a) { return a.Bendway().Spurs().m_expansionAngle; },
+                        "Expansion Angle Downstream of Spur Nose must be at least 0 and less than "
+                        "90 degrees."},
         RiprapRangeCase{"PierVelocity", ERiprapCalcs::PIER, "RIPRAPAVEVELOCITY    10.000000",
                         100.123456789,
                         [](const ERiprapCalcs& a) { return a.Pier().GetAverageVelocity(); },

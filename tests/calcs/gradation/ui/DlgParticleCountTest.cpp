@@ -96,7 +96,7 @@ TEST_P(ParticleCountDialogTest, RiprapCountTypedIntoANewTransect) {
   EXPECT_NEAR(count.m_d85, 20.85, 1e-9);
 }
 
-// A stone's size is typed above 0 and at most 1200 in (30480 mm): -3 and 1,000,000 are
+// A stone's size is typed above 0 and at most 600 in (15240 mm): -3 and 1,000,000 are
 // refused as typed, naming the field, and the cell shows its value again; OK refuses a point
 // left blank. The transect keeps what was typed in range.
 TEST_P(ParticleCountDialogTest, TransectSizesOutsideTheirRangeAreRefused) {
@@ -115,9 +115,9 @@ TEST_P(ParticleCountDialogTest, TransectSizesOutsideTheirRangeAreRefused) {
       grid->setFocus();
       QCoreApplication::processEvents();
       const std::string range = SI() ? "Intermediate Dimension must be more than 0 and at most "
-                                       "30480 mm."
+                                       "15240 mm."
                                      : "Intermediate Dimension must be more than 0 and at most "
-                                       "1200 in.";
+                                       "600 in.";
       TypeInGridCell(*grid, 1, 1, SI() ? "127" : "5");
       for (const char* typed : {"-3", "1000000"}) {
         TypeInGridCell(*grid, 2, 1, typed);

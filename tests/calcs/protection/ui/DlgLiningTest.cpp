@@ -692,7 +692,12 @@ TEST_F(DlgLiningTest, AStoneTooLargeForItsFlowSaysWhyAndASmallerStoneComputes) {
                                "  n (Blodgett)", "  Stable D50"}) {
       EXPECT_FALSE(HasRow(dialog, result)) << result;
     }
-    EXPECT_NEAR(ShownValue(dialog, "  Channel Depth"), 0.025, 0.0005);
+    // No depth, nor what follows from one, stands for a refused lining.
+    for (const char* result : {"  Channel Depth", "  Area", "  Top Width", "  Wetted Perimeter",
+                               "  Hydraulic Radius", "  Average Velocity"}) {
+      EXPECT_FALSE(HasRow(dialog, result)) << result;
+    }
+    EXPECT_NEAR(ShownValue(dialog, "  Design Flow"), 0.05, 0.0005);
     EXPECT_TRUE(messages.Messages().empty()) << messages.Messages()[0].text;
     GridOf(dialog).scrollToBottom();
     SaveScreenshot(*dialog, "lining_riprap_stone_too_large.png");
@@ -712,4 +717,24 @@ TEST_F(DlgLiningTest, AStoneTooLargeForItsFlowSaysWhyAndASmallerStoneComputes) {
   }));
   EXPECT_NEAR(LiningAt(index).Riprap().m_manningsN, 0.42826, 0.01 * 0.42826);
   EXPECT_NEAR(LiningAt(index).Riprap().m_depth, 0.10893, 0.01 * 0.10893);
+}
+
+// A ditch that two depths suit (B 4 ft, Z 3, S 0.05, D50 0.5 ft, Q 35 cfs) shows the deeper
+// one and names the shallower beneath the results' heading.
+TEST_F(DlgLiningTest, TheDeeperOfTwoDepthsIsShownAndTheShallowerNamed) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::LINING);
+  LiningTest::MakeTrapezoid(LiningAt(index).OwnChannel(), 4.0, 3.0, 0.05, 35.0);
+  LiningAt(index).Riprap().m_d50 = 0.5;
+  // Cancelled once looked at.
+  EXPECT_FALSE(Edit(index, [](QWidget* dialog) {
+    EXPECT_NEAR(ShownValue(dialog, "  Channel Depth"), 1.211, 0.0005);
+    const int results = RowOf(dialog, "Results");
+    ASSERT_GE(results, 0);
+    EXPECT_EQ(GridOf(dialog).GetItemText(results + 1, 0),
+              "A shallower depth also satisfies the lining's relations: 0.998 ft; the deepest "
+              "is used.");
+    EXPECT_TRUE(HasRow(dialog, "  Calculated Safety Factor"));
+    GridOf(dialog).verticalScrollBar()->setValue(results);
+    SaveScreenshot(*dialog, "lining_riprap_two_depths.png");
+  }));
 }

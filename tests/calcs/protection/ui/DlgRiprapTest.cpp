@@ -379,15 +379,18 @@ TEST_F(DlgRiprapTest, TheSpurShowsWhyItsBankAngleIsRefused) {
   SaveScreenshot(dialog.Dialog(), "riprap_spur_bank_angle.png");
 }
 
+// A stone as heavy as the water it lies in, read from a file, is refused by name: typed, the
+// field keeps its value.
 TEST_F(DlgRiprapTest, EachRefusedValueShowsTheEnginesReason) {
   struct Case {
     int type;
     const char* reason;
   };
+  const char* const floats = "Specific Gravity of Riprap must be more than 1 and at most 10.";
   const Case cases[] = {
-      {ERiprapCalcs::REVETMENT, "The specific gravity of the riprap must be greater than 1."},
-      {ERiprapCalcs::SPUR, "The specific gravity of the riprap must be greater than 1."},
-      {ERiprapCalcs::PIER, "The specific gravity of the riprap must be greater than 1."},
+      {ERiprapCalcs::REVETMENT, floats},
+      {ERiprapCalcs::SPUR, floats},
+      {ERiprapCalcs::PIER, floats},
   };
   ReadProject(RevetmentProject());
   for (const Case& c : cases) {
@@ -400,9 +403,14 @@ TEST_F(DlgRiprapTest, EachRefusedValueShowsTheEnginesReason) {
     riprap.Spur().SetSurfaceWidth(100.0);
     riprap.Spur().SetBankAngle(2.5);
     riprap.Pier() = PierAnalysis().Pier();
+    riprap.SelectedStructure()->SetSpecificGravity(1.0);
     RiprapDialog dialog(riprap, -1);
-    dialog.Type("  Specific Gravity of Riprap", "1");
     EXPECT_EQ(dialog.LastRowText(), c.reason);
+    const TestSupport::MessageCollector refused;
+    dialog.Type("  Specific Gravity of Riprap", "0.5");
+    EXPECT_EQ(dialog.Shown("  Specific Gravity of Riprap"), "1.000");
+    ASSERT_EQ(refused.Messages().size(), 1u);
+    EXPECT_EQ(refused.Messages()[0].text, c.reason);
   }
   // Nothing entered yet.
   RiprapDialog fresh(ERiprapCalcs(), -1);
@@ -527,7 +535,7 @@ TEST_F(DlgRiprapTest, AValueReadOutsideItsRangeShowsNoResults) {
          return analysis;
        },
        "  Specific Gravity of Riprap", "1500.000",
-       "Specific Gravity of Riprap must be from 0 to 10.", "2.65",
+       "Specific Gravity of Riprap must be more than 1 and at most 10.", "2.65",
        "  Weight of the Median Riprap Particle Size"},
       {"wave attack freeboard",
        [] {

@@ -103,7 +103,7 @@ TEST_F(DlgWaveTest, ValuesOutsideTheirRangesAreRefused) {
   const Case cases[] = {
       {true, "  Wind Speed", "-5", "500", "Wind speed must be from 0 to 300 ft/s."},
       {true, "  Fetch Length", "-1", "6e6", "Fetch length must be from 0 to 5000000 ft."},
-      {true, "  Still Water Depth", "-1", "20000", "Still water depth must be from 0 to 10000 ft."},
+      {true, "  Still Water Depth", "-1", "2000", "Still water depth must be from 0 to 1000 ft."},
       {false, "  Significant Wave Height", "-1", "300",
        "Significant wave height must be from 0 to 200 ft."},
       {false, "  Wave Period", "-1", "101", "Wave period must be from 0 to 100 s."},

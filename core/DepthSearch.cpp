@@ -1,0 +1,128 @@
+#include "core/DepthSearch.h"
+
+#include <cmath>
+
+namespace DepthSearch {
+
+namespace {
+
+constexpr int kGrowSteps = 80;    // doubling from 1e-3 ft passes any real depth
+constexpr int kShortenings = 60;  // halvings of a step that found no value
+constexpr int kBisections = 200;  // far more than any closeness needs
+
+bool CloseEnough(const DepthBracket& bracket, const Closeness& closeness) {
+  const double width = std::fabs(bracket.above - bracket.below);
+  const double deeper = std::fmax(bracket.above, bracket.below);
+  return width <= closeness.absolute + closeness.relative * deeper;
+}
+
+}  // namespace
+
+std::optional<DepthBracket> Bisect(const DepthFunction& quantityAt, DepthBracket bracket,
+                                   double target, Closeness closeness) {
+  for (int bisection = 0; bisection < kBisections && !CloseEnough(bracket, closeness);
+       ++bisection) {
+    const double middle = 0.5 * (bracket.below + bracket.above);
+    const std::optional<double> value = quantityAt(middle);
+    if (!value)
+      return std::nullopt;
+    (*value < target ? bracket.below : bracket.above) = middle;
+  }
+  return bracket;
+}
+
+std::optional<DepthBracket> BracketDepth(const DepthFunction& quantityAt, double lowest,
+                                         double firstStep, double target, Closeness closeness) {
+  DepthBracket bracket{lowest, lowest + firstStep};
+  double step = firstStep;
+  for (int grow = 0, shorten = 0; grow < kGrowSteps && shorten < kShortenings;) {
+    const std::optional<double> value = quantityAt(bracket.above);
+    if (!value) {
+      // Beyond what the channel holds: approach its limit from the last good depth.
+      step /= 2.0;
+      bracket.above = bracket.below + step;
+      ++shorten;
+      continue;
+    }
+    if (*value >= target)
+      return Bisect(quantityAt, bracket, target, closeness);
+    bracket.below = bracket.above;
+    step *= 2.0;
+    bracket.above = bracket.below + step;
+    ++grow;
+  }
+  return std::nullopt;
+}
+
+std::vector<DepthBracket> FindCrossings(const DepthFunction& quantityAt,
+                                        const std::vector<double>& depths, double target,
+                                        Closeness closeness) {
+  std::vector<DepthBracket> crossings;
+  std::optional<double> lastDepth;
+  std::optional<double> lastValue;
+  for (const double depth : depths) {
+    const std::optional<double> value = quantityAt(depth);
+    if (value && lastValue && (*value < target) != (*lastValue < target)) {
+      const DepthBracket ends =
+          *value < target ? DepthBracket{depth, *lastDepth} : DepthBracket{*lastDepth, depth};
+      if (const std::optional<DepthBracket> crossing =
+              Bisect(quantityAt, ends, target, closeness)) {
+        crossings.push_back(*crossing);
+      }
+    }
+    lastDepth = depth;
+    lastValue = value;
+  }
+  return crossings;
+}
+
+NewtonOutcome SafeguardedNewton(const SlopedFunction& function, double x1, double x2, double xacc,
+                                double target, int maxIterations, double& root) {
+  double fl = 0.0;
+  double fh = 0.0;
+  double df = 0.0;
+  function(x1, fl, df);
+  function(x2, fh, df);
+  if ((fl > target && fh > target) || (fl < target && fh < target))
+    return NewtonOutcome::kNotBracketed;
+  if (fl == target || fh == target) {
+    root = fl == target ? x1 : x2;
+    return NewtonOutcome::kRoot;
+  }
+  double xl = fl < target ? x1 : x2;
+  double xh = fl < target ? x2 : x1;
+  root = 0.25 * (x1 + x2);
+  double dxold = std::fabs(x2 - x1);
+  double dx = dxold;
+  double f = 0.0;
+  function(root, f, df);
+  for (int iteration = 0; iteration < maxIterations; ++iteration) {
+    const double g = f - target;
+    const bool leavesBracket = ((root - xh) * df - g) * ((root - xl) * df - g) > 0.0;
+    if (leavesBracket || std::fabs(2.0 * g) > std::fabs(dxold * df)) {
+      dxold = dx;
+      dx = 0.5 * (xh - xl);
+      root = xl + dx;
+      if (root == xl)
+        return NewtonOutcome::kRoot;
+    } else {
+      dxold = dx;
+      dx = g / df;
+      const double previous = root;
+      root -= dx;
+      if (root == previous)
+        return NewtonOutcome::kRoot;
+    }
+    if (std::fabs(dx) < xacc)
+      return NewtonOutcome::kRoot;
+    function(root, f, df);
+    if (f < target) {
+      xl = root;
+    } else {
+      xh = root;
+    }
+  }
+  return NewtonOutcome::kNoConvergence;
+}
+
+}  // namespace DepthSearch

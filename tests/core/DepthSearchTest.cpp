@@ -1,0 +1,85 @@
+// The project's depth finder: every crossing of a quantity that rises and falls, a step told
+// apart from a root by the caller, the capped growth of a bracket, and the safeguarded
+// Newton step, each against roots known by hand.
+#include "core/DepthSearch.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using DepthSearch::DepthBracket;
+
+std::vector<double> Grid(double from, double to, double step) {
+  std::vector<double> depths;
+  for (double depth = from; depth <= to + 1e-12; depth += step) {
+    depths.push_back(depth);
+  }
+  return depths;
+}
+
+// (y - 1)(y - 2)(y - 3) + 1 meets 1 at 1, 2 and 3: every one is found, shallow to deep.
+TEST(DepthSearch, FindsEveryCrossingOfAQuantityThatRisesAndFalls) {
+  const DepthSearch::DepthFunction cubic = [](double y) {
+    return std::optional<double>((y - 1.0) * (y - 2.0) * (y - 3.0) + 1.0);
+  };
+  const std::vector<DepthBracket> crossings =
+      DepthSearch::FindCrossings(cubic, Grid(0.05, 4.0, 0.3), 1.0);
+  ASSERT_EQ(crossings.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(crossings[i].above, i + 1.0, 1e-11);
+    EXPECT_NEAR(crossings[i].below, i + 1.0, 1e-11);
+  }
+  // The falling crossing keeps the quantity under the target at its deeper end.
+  EXPECT_GT(crossings[1].below, crossings[1].above);
+}
+
+// A step across the target closes on the step, where the quantity is not the target; no
+// value past a depth leaves a gap that no crossing spans.
+TEST(DepthSearch, AStepClosesOnItselfAndAGapHoldsNoCrossing) {
+  const DepthSearch::DepthFunction step = [](double y) -> std::optional<double> {
+    if (y > 3.0) {
+      return std::nullopt;
+    }
+    return y < 1.5 ? 0.5 : 2.0;
+  };
+  const std::vector<DepthBracket> crossings =
+      DepthSearch::FindCrossings(step, Grid(0.1, 5.0, 0.25), 1.0);
+  ASSERT_EQ(crossings.size(), 1u);
+  EXPECT_NEAR(crossings[0].above, 1.5, 1e-11);
+  EXPECT_EQ(*step(crossings[0].above), 2.0);
+}
+
+// The square root of 2 as the depth at which y^2 reaches 2, grown from 0.
+TEST(DepthSearch, BracketDepthGrowsThenBisectsToTheCloseness) {
+  const DepthSearch::DepthFunction square = [](double y) { return std::optional<double>(y * y); };
+  const std::optional<DepthBracket> root = DepthSearch::BracketDepth(square, 0.0, 0.001, 2.0);
+  ASSERT_TRUE(root);
+  EXPECT_NEAR(root->above, std::sqrt(2.0), 1e-11);
+  const std::optional<DepthBracket> coarse =
+      DepthSearch::BracketDepth(square, 0.0, 0.001, 2.0, {0.01, 0.0});
+  ASSERT_TRUE(coarse);
+  EXPECT_LE(coarse->above - coarse->below, 0.01);
+  // A quantity that never reaches the target has no bracket.
+  EXPECT_FALSE(DepthSearch::BracketDepth(square, 0.0, 0.001, 1e300));
+}
+
+TEST(DepthSearch, SafeguardedNewtonFindsABracketedRootAndRefusesAnUnbracketedOne) {
+  const DepthSearch::SlopedFunction cube = [](double x, double& value, double& derivative) {
+    value = x * x * x;
+    derivative = 3.0 * x * x;
+  };
+  double root = 0.0;
+  EXPECT_EQ(DepthSearch::SafeguardedNewton(cube, 0.0, 5.0, 1e-12, 27.0, 100, root),
+            DepthSearch::NewtonOutcome::kRoot);
+  EXPECT_NEAR(root, 3.0, 1e-10);
+  EXPECT_EQ(DepthSearch::SafeguardedNewton(cube, 0.0, 2.0, 1e-12, 27.0, 100, root),
+            DepthSearch::NewtonOutcome::kNotBracketed);
+  EXPECT_EQ(DepthSearch::SafeguardedNewton(cube, 0.0, 5.0, 1e-30, 27.0, 1, root),
+            DepthSearch::NewtonOutcome::kNoConvergence);
+}
+
+}  // namespace
