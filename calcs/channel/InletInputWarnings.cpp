@@ -1,5 +1,7 @@
 #include "calcs/channel/InletInputWarnings.h"
 
+#include <utility>
+
 #include "core/NeededInput.h"
 
 namespace InletInputWarnings {
@@ -100,10 +102,15 @@ std::vector<std::string> ChannelWarnings(const DitchInletCalcs::EDitchInletCalcs
 }
 
 std::vector<std::string> InletWarnings(const DitchInletCalcs::EDitchInletCalcs& inlet) {
-  if (inlet.IsInputComplete()) {
-    return {};
+  if (!inlet.IsInputComplete()) {
+    return {kMissingInput};
   }
-  return {kMissingInput};
+  if (inlet.UsesDitchShape()) {
+    if (std::string refusal = inlet.DitchShape().refusal; !refusal.empty()) {
+      return {std::move(refusal)};
+    }
+  }
+  return {};
 }
 
 }  // namespace InletInputWarnings
