@@ -1,6 +1,7 @@
 #include "calcs/assessment/CulvertAssessmentData.h"
 
 #include "calcs/assessment/AssessmentRanges.h"
+#include "calcs/assessment/CulvertCodes.h"
 #include "calcs/assessment/CulvertDecisionWalk.h"
 #include "calcs/assessment/CulvertRecordIO.h"
 #include "calcs/profiles/ProfileDatabase.h"
@@ -28,6 +29,19 @@ Profiles::EReplacementProfile GetReplacementProfileFor(int index,
 
 ProfileDatabaseLoader::ProfileDatabaseLoader() {
   ProfileDatabase::InitProfileDatabase();
+}
+
+std::vector<std::string> ECulvertAssessmentData::InputConflicts() const {
+  const int rating = m_condition.m_headwallWingwall;
+  if (rating < kCritical || rating > kGood || HasHeadwall(m_culvertInfo.m_upstreamAppurtenance) ||
+      HasHeadwall(m_culvertInfo.m_downstreamAppurtenance)) {
+    return {};
+  }
+  return {"The Headwall/Wingwall condition is rated " + GetConditionRatingText(rating) +
+          " while no headwall is declared (upstream appurtenance " +
+          GetAppurtenanceText(m_culvertInfo.m_upstreamAppurtenance) + ", downstream " +
+          GetAppurtenanceText(m_culvertInfo.m_downstreamAppurtenance) +
+          "): the decision walk takes the culvert as having no headwalls."};
 }
 
 bool ECulvertAssessmentData::RunDecisionProcess() {
