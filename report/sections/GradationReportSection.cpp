@@ -249,6 +249,7 @@ void GradationWriter::WritePhotographSettings(
 
 void GradationWriter::WriteBins(const EParticleCountCalcs& source) {
   if (source.m_categorySizes.empty()) {
+    Body();
     m_report.WriteParagraph(kNoStones);
     return;
   }
