@@ -37,11 +37,10 @@ std::vector<std::string> ECulvertAssessmentData::InputConflicts() const {
       HasHeadwall(m_culvertInfo.m_downstreamAppurtenance)) {
     return {};
   }
-  return {"The Headwall/Wingwall condition is rated " + GetConditionRatingText(rating) +
-          " while no headwall is declared (upstream appurtenance " +
+  return {"Headwall/Wingwall rated " + GetConditionRatingText(rating) +
+          " while no headwall is declared (upstream " +
           GetAppurtenanceText(m_culvertInfo.m_upstreamAppurtenance) + ", downstream " +
-          GetAppurtenanceText(m_culvertInfo.m_downstreamAppurtenance) +
-          "): the decision walk takes the culvert as having no headwalls."};
+          GetAppurtenanceText(m_culvertInfo.m_downstreamAppurtenance) + ")."};
 }
 
 bool ECulvertAssessmentData::RunDecisionProcess() {

@@ -354,7 +354,9 @@ TEST_F(CulvertAssessmentReportTest, ContradictingInputsAreNamedBesideTheWalk) {
   data.m_furtherInfo.m_otherLiningInProject = culvert_assessment::kNo;
   const std::vector<std::string> conflicts = data.InputConflicts();
   ASSERT_EQ(conflicts.size(), 1u);
-  EXPECT_NE(conflicts[0].find("rated Good while no headwall is declared"), std::string::npos);
+  EXPECT_EQ(conflicts[0],
+            "Headwall/Wingwall rated Good while no headwall is declared (upstream N/A, "
+            "downstream N/A).");
   const std::string overall =
       culvert_assessment::GetConditionRatingText(data.m_condition.GetOverallRating());
   for (const ReportFormat format : {ReportFormat::kPdf, ReportFormat::kRtf}) {
