@@ -102,7 +102,20 @@ class CSpreadSheetDelegate : public QStyledItemDelegate {
       return nullptr;
     }
     m_grid->m_editedCell = index;
-    return cell->CreateEditor(parent);
+    QWidget* editor = cell->CreateEditor(parent);
+    // A pick from a list is a choice made: it is written and the edit ends at once, so that
+    // the dialog recomputes with it, whatever the user clicks next.
+    if (auto* list = qobject_cast<QComboBox*>(editor)) {
+      // Signals are not const; the delegate itself is not changed by sending them.
+      auto* self = const_cast<CSpreadSheetDelegate*>(this);
+      connect(list, &QComboBox::activated, self, [self, list] {
+        if (self->m_grid->indexWidget(self->m_grid->m_editedCell) == list) {
+          emit self->commitData(list);
+          emit self->closeEditor(list, QAbstractItemDelegate::NoHint);
+        }
+      });
+    }
+    return editor;
   }
 
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {

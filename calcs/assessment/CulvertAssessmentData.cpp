@@ -1,6 +1,7 @@
 #include "calcs/assessment/CulvertAssessmentData.h"
 
 #include "calcs/assessment/AssessmentRanges.h"
+#include "calcs/assessment/CulvertCodes.h"
 #include "calcs/assessment/CulvertDecisionWalk.h"
 #include "calcs/assessment/CulvertRecordIO.h"
 #include "calcs/profiles/ProfileDatabase.h"
@@ -28,6 +29,18 @@ Profiles::EReplacementProfile GetReplacementProfileFor(int index,
 
 ProfileDatabaseLoader::ProfileDatabaseLoader() {
   ProfileDatabase::InitProfileDatabase();
+}
+
+std::vector<std::string> ECulvertAssessmentData::InputConflicts() const {
+  const int rating = m_condition.m_headwallWingwall;
+  if (rating < kCritical || rating > kGood || HasHeadwall(m_culvertInfo.m_upstreamAppurtenance) ||
+      HasHeadwall(m_culvertInfo.m_downstreamAppurtenance)) {
+    return {};
+  }
+  return {"Headwall/Wingwall rated " + GetConditionRatingText(rating) +
+          " while no headwall is declared (upstream " +
+          GetAppurtenanceText(m_culvertInfo.m_upstreamAppurtenance) + ", downstream " +
+          GetAppurtenanceText(m_culvertInfo.m_downstreamAppurtenance) + ")."};
 }
 
 bool ECulvertAssessmentData::RunDecisionProcess() {

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "calcs/assessment/CulvertAssessmentResults.h"
 #include "calcs/assessment/CulvertAssessor.h"
@@ -48,6 +49,11 @@ class ECulvertAssessmentData {
   // The index that SyncReplacementProfile would store, and the name of that entry (empty
   // when the current profile has none).
   int GetValidReplacementIndex(std::string& name) const;
+
+  // Inputs of the record that contradict each other, in words: a headwall/wingwall
+  // condition rated while neither end declares a headwall. The walk answers its
+  // questions from the appurtenances declared.
+  std::vector<std::string> InputConflicts() const;
 
   // The NOTES block; false when a write failed. The reader: true at ENDNOTES, false at
   // the end of the file.

@@ -51,6 +51,11 @@ enum Appurtenance : int {
 };
 inline constexpr int kAppurtenanceCount = kFlaredEndSection + 1;
 
+// Whether the appurtenance is a headwall (with or without wingwalls).
+inline bool HasHeadwall(int appurtenance) {
+  return appurtenance == kHeadwall || appurtenance == kHeadwallAndWingwalls;
+}
+
 enum BarrelSlope : int {
   kSlopeUnknown = 0,
   kMild = 1,

@@ -16,10 +16,6 @@ bool IsPoorOrCritical(int rating) {
   return rating == kCritical || rating == kPoor;
 }
 
-bool HasHeadwall(int appurtenance) {
-  return appurtenance == kHeadwall || appurtenance == kHeadwallAndWingwalls;
-}
-
 // The missing-information messages shared by the material charts.
 constexpr const char* kMostOfBarrelMessage =
     "Need to know if most of the barrel is rated Poor/Critical. See Further Info.";

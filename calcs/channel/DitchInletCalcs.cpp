@@ -232,6 +232,45 @@ bool EDitchInletCalcs::CheckGrateInput(bool quiet) const {
           ValueRanges::CheckRanges({{kDistanceToBlock, m_distanceToBlock}}, quiet));
 }
 
+ChannelCalcs::SectionBanks EDitchInletCalcs::DitchShape() const {
+  const EChannelCalcs& channel = GetChannelCalc();
+  ChannelCalcs::SectionBanks shape;
+  switch (channel.GetChannelType()) {
+    case ChannelCalcs::TRAPEZOIDAL:
+      shape.bottomWidth = channel.GetChannelWidth();
+      shape.leftSlope = channel.GetSideSlope1();
+      shape.rightSlope = channel.GetSideSlope2();
+      return shape;
+    case ChannelCalcs::RECTANGULAR:
+    case ChannelCalcs::BOX:
+      shape.bottomWidth = channel.GetChannelWidth();
+      return shape;
+    case ChannelCalcs::TRIANGULAR:
+      shape.leftSlope = channel.GetSideSlope1();
+      shape.rightSlope = channel.GetSideSlope2();
+      return shape;
+    case ChannelCalcs::CROSS_SECTION:
+      shape = ChannelCalcs::ReadSectionBanks(channel.GetCrossSection(), channel.GetChannelDepth());
+      break;
+    default:
+      shape.refusal = "a pipe has no bottom width and side slopes for a ditch grate.";
+      break;
+  }
+  if (!shape.refusal.empty()) {
+    shape.refusal = "Channel \"" + channel.GetName() + "\": " + shape.refusal +
+                    " The grate on grade takes the ditch's bottom width and side slopes from it.";
+  }
+  return shape;
+}
+
+bool EDitchInletCalcs::CheckDitchShape(bool quiet) const {
+  if (!UsesDitchShape()) {
+    return true;
+  }
+  const std::string refusal = DitchShape().refusal;
+  return refusal.empty() || Warn(refusal.c_str(), quiet);
+}
+
 bool EDitchInletCalcs::Compute() {
   return Calculate(false);
 }
@@ -239,7 +278,8 @@ bool EDitchInletCalcs::Compute() {
 bool EDitchInletCalcs::Calculate(bool quiet) {
   const BusyCursor::ScopedBusyCursor busy;
   const bool computed = m_grateLength + m_grateWidth >= kSmall && CheckChoices(quiet) &&
-                        CalculateChannel(quiet) && CheckInput(quiet) && ComputeSelectedCase();
+                        CalculateChannel(quiet) && CheckInput(quiet) && CheckDitchShape(quiet) &&
+                        ComputeSelectedCase();
   if (!computed) {
     ClearResults();
   }
@@ -285,9 +325,9 @@ void EDitchInletCalcs::ComputeSplashOverAndEfficiency(double frontalFlowRatio,
       std::clamp(1.0 - 0.09 * (approachVelocity - m_splashOverVelocity), 0.0, 1.0);
   // The side flow runs down the ditch's side slopes to a grate that spans the bottom,
   // across the bottom to a narrower one.
-  const EChannelCalcs& channel = GetChannelCalc();
-  const double bottomWidth = channel.GetChannelWidth();
-  const double sideSlopes = channel.GetSideSlope1() + channel.GetSideSlope2();
+  const ChannelCalcs::SectionBanks shape = DitchShape();
+  const double bottomWidth = shape.bottomWidth;
+  const double sideSlopes = shape.leftSlope + shape.rightSlope;
   double crossSlope = kBottomCrossSlope;
   if (m_grateWidth - bottomWidth > kSmall || std::fabs(bottomWidth - m_grateWidth) <= kSmall) {
     crossSlope = std::fabs(sideSlopes) <= kSmall ? kVerticalSidesCrossSlope : 2.0 / sideSlopes;

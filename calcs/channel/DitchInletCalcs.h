@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/SectionBanks.h"
 #include "core/CardTable.h"
 #include "core/CopyableCalc.h"
 #include "core/KorvaneGuid.h"
@@ -101,6 +102,14 @@ class EDitchInletCalcs : public ZovCalcs::ECopyableCalc<EDitchInletCalcs> {
   // The top width (ft) of a copy of the channel at the computed grate depth; 0 and false
   // when the copy cannot be computed.
   bool ComputeSagTopWidth();
+  // Whether the computation uses the ditch's bottom width and side slopes: the grate on
+  // grade without the block.
+  bool UsesDitchShape() const { return !m_computeBlockHeight && m_location == kOnGrade; }
+  // The bottom width and side slopes (left, right) of the channel in use that the side flow
+  // runs down: a cross section's read at the channel's depth, a rectangle's (or box's)
+  // width between vertical sides, a triangle's slopes without a bottom, a trapezoid's
+  // fields; a pipe has none. A refusal names the channel.
+  ChannelCalcs::SectionBanks DitchShape() const;
   // Splash-over velocity and efficiency of the grate on grade.
   //   frontalFlowRatio Eo (-), approachVelocity V (ft/s)  ->  Vo (ft/s), E (-)
   void ComputeSplashOverAndEfficiency(double frontalFlowRatio, double approachVelocity);
@@ -149,6 +158,8 @@ class EDitchInletCalcs : public ZovCalcs::ECopyableCalc<EDitchInletCalcs> {
   // position; -1 for the embedded channel or a channel that is gone.
   int SelectedChannelIndex() const;
   bool CheckGrateInput(bool quiet) const;
+  // False, said unless quiet, while the computation uses a ditch shape the channel lacks.
+  bool CheckDitchShape(bool quiet) const;
   bool ComputeSelectedCase();
   // Every result back to 0, Eo to 1.
   void ClearResults();

@@ -47,6 +47,12 @@ void AddOnGradeRows(std::vector<EResultRow>& rows, const EDitchInletCalcs& inlet
                                 ResultUnits::kVelocity, si, warning));
   rows.push_back(ValueResultRow("Splash-over Velocity", inlet.GetSplashOverVelocity(),
                                 ResultUnits::kVelocity, si, warning));
+  if (ShowsDitchShapeRead(inlet)) {
+    const ChannelCalcs::SectionBanks shape = inlet.DitchShape();
+    rows.push_back(ValueResultRow(kBottomWidthRead, shape.bottomWidth, ResultUnits::kLength, si));
+    rows.push_back(RatioResultRow(kLeftSlopeRead, shape.leftSlope));
+    rows.push_back(RatioResultRow(kRightSlopeRead, shape.rightSlope));
+  }
 }
 
 }  // namespace
@@ -57,6 +63,12 @@ bool ShowsSagResults(const EDitchInletCalcs& inlet) {
 
 bool ShowsBlockResults(const EDitchInletCalcs& inlet) {
   return inlet.GetComputeBlockHeight() && inlet.GetLocation() != kInSag;
+}
+
+bool ShowsDitchShapeRead(const EDitchInletCalcs& inlet) {
+  return inlet.UsesDitchShape() &&
+         inlet.GetChannelCalc().GetChannelType() == ChannelCalcs::CROSS_SECTION &&
+         inlet.DitchShape().refusal.empty();
 }
 
 bool HasSplashOverWarning(const EDitchInletCalcs& inlet) {

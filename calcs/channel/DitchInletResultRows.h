@@ -19,6 +19,13 @@ bool ShowsBlockResults(const EDitchInletCalcs& inlet);
 // splash-over velocity, so that water splashes over it.
 bool HasSplashOverWarning(const EDitchInletCalcs& inlet);
 
+// Whether the grate on grade takes the ditch's shape read from a cross section, which the
+// results then name with these labels.
+bool ShowsDitchShapeRead(const EDitchInletCalcs& inlet);
+inline constexpr const char* kBottomWidthRead = "Bottom Width Read from Cross Section";
+inline constexpr const char* kLeftSlopeRead = "Left Side Slope Read from Cross Section (H:V)";
+inline constexpr const char* kRightSlopeRead = "Right Side Slope Read from Cross Section (H:V)";
+
 // The results that the calculator holds, three decimals, converted to SI when si is set:
 // in a sag (or with the block) the perimeters, areas, depth, top width and flow type, on
 // grade with the block then its velocity head, depth, energy, height and the freeboard

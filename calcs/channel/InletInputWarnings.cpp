@@ -1,5 +1,7 @@
 #include "calcs/channel/InletInputWarnings.h"
 
+#include <utility>
+
 #include "core/NeededInput.h"
 
 namespace InletInputWarnings {
@@ -100,12 +102,17 @@ std::vector<std::string> ChannelWarnings(const DitchInletCalcs::EDitchInletCalcs
 }
 
 std::vector<std::string> InletWarnings(const DitchInletCalcs::EDitchInletCalcs& inlet) {
-  if (inlet.IsInputComplete()) {
-    return {};
+  if (!inlet.IsInputComplete()) {
+    const std::string waiting = NeededInputs::FirstMissingInput(
+        {{"Grate Width", inlet.GetGrateWidth()}, {"Grate Length", inlet.GetGrateLength()}});
+    return {waiting.empty() ? std::string(kMissingInput) : NeededInputs::WaitingForText(waiting)};
   }
-  const std::string waiting = NeededInputs::FirstMissingInput(
-      {{"Grate Width", inlet.GetGrateWidth()}, {"Grate Length", inlet.GetGrateLength()}});
-  return {waiting.empty() ? std::string(kMissingInput) : NeededInputs::WaitingForText(waiting)};
+  if (inlet.UsesDitchShape()) {
+    if (std::string refusal = inlet.DitchShape().refusal; !refusal.empty()) {
+      return {std::move(refusal)};
+    }
+  }
+  return {};
 }
 
 }  // namespace InletInputWarnings

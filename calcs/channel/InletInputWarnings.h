@@ -62,7 +62,8 @@ std::string OpeningName(int inletType);
 std::string CurbWaitingInput(const CurbCalcs::ECurbCalcs& curb, const CurbInputs& shown,
                              bool inlet);
 
-// Missing input of the ditch's channel or of its inlet.
+// Missing input of the ditch's channel or of its inlet; for the inlet, also a computed
+// channel whose shape gives the grate on grade no bottom width and side slopes.
 std::vector<std::string> ChannelWarnings(const DitchInletCalcs::EDitchInletCalcs& inlet);
 std::vector<std::string> InletWarnings(const DitchInletCalcs::EDitchInletCalcs& inlet);
 

@@ -244,9 +244,14 @@ void EParticleCountCalcs::ComputeSizeClasses() {
     m_categorySizes.assign(kRiprapCountBounds.begin(), kRiprapCountBounds.end());
     return;
   }
+  // Without stones there is no class to count in.
+  const std::vector<double> sizes = ParticleSizes();
+  if (sizes.empty()) {
+    return;
+  }
   double smallest = kSmallestSizeStart;
   double largest = 0.0;
-  for (const double size : ParticleSizes()) {
+  for (const double size : sizes) {
     if (size > kSmallestSizeFloor) {
       smallest = std::min(smallest, size);
     }

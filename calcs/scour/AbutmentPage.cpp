@@ -292,6 +292,10 @@ void NoteAbutmentOutOfRange(const EBSCAbutment& abutment) {
   NoteRangedCards(kRangedCards, abutment, InputRows(abutment));
 }
 
+std::string AbutmentUnitDischargeUpstreamLabel(const EBSCAbutment& abutment) {
+  return UnitDischargeUpstreamField(abutment).label;
+}
+
 std::string AbutmentD50RangeText(const EBSCAbutment& abutment, bool si) {
   return D50RangeText(abutment.m_d50Min, si, 4);
 }

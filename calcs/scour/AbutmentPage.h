@@ -30,6 +30,10 @@ std::string AbutmentRangeProblem(const EBSCAbutment& abutment, bool si);
 // Notes each input read outside its range, kept as read.
 void NoteAbutmentOutOfRange(const EBSCAbutment& abutment);
 
+// The name of the upstream unit discharge q1 for the scour condition the computed
+// component is in, as the page's row names it.
+std::string AbutmentUnitDischargeUpstreamLabel(const EBSCAbutment& abutment);
+
 // The note of the D50 row.
 std::string AbutmentD50RangeText(const EBSCAbutment& abutment, bool si);
 // The method that the length/depth ratio suggests instead of the one chosen.

@@ -46,7 +46,12 @@ void WriteCrossSection(EReportGenerator& report, const EChannelCalcs& channel) {
 
 }  // namespace
 
-void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source) {
+void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& channel) {
+  WriteChannelReport(report, channel, "Channel Analysis: " + channel.GetName());
+}
+
+void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source,
+                        const std::string& heading) {
   EChannelCalcs channel = source;
   const bool inputAccepted = channel.CheckInputs(true);
   std::string failure;
@@ -86,7 +91,7 @@ void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source) {
     return ValueText(report.Shown(psf, "psf", "pa"), report.Unit(kShearUnit));
   };
 
-  report.WriteHeading("\n\nChannel Analysis: " + channel.GetName());
+  report.WriteHeading("\n\n" + heading);
   report.WriteNotes(channel.GetNotes());
   report.WriteHeading("Input Parameters");
   report.WriteLine("Channel Type: ", NameFromTable(ChannelCalcs::kChannelTypeNames,

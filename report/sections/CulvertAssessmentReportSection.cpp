@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calcs/assessment/AssessmentRanges.h"
 #include "calcs/assessment/CulvertCodes.h"
 #include "calcs/assessment/CulvertPageNotes.h"
 #include "report/ReportGenerator.h"
@@ -64,6 +65,13 @@ class AssessmentLines {
   void Value(const std::string& label, double value, const char* usUnit) {
     m_report.WriteConvertedValueLine(label, value, usUnit, kValueDecimals, ValueKind::kEntered);
   }
+  // An entered barrel size held in inches, in the units its field shows.
+  void Size(const std::string& label, double inches) {
+    const DisplayUnit& unit = AssessmentRanges::kBarrelSize;
+    m_report.WriteValueLine(label, inches, unit.usConvert,
+                            m_report.IsSI() ? unit.siConvert : unit.usConvert, kValueDecimals,
+                            ValueKind::kEntered);
+  }
   // The step's text, two blanks and its answer.
   void Step(const ECulvertDecisionStep& step) { Text(step.m_text, " " + step.m_answer); }
   // The step's notes, indented under it; the body state afterwards.
@@ -116,6 +124,12 @@ void WriteCulvertInfo(AssessmentLines& lines, const culvert_assessment::ECulvert
   lines.Value("Approx Cover Upstream:", info.m_upstreamCover, "ft");
   lines.Value("Approx Cover Downstream:", info.m_downstreamCover, "ft");
   lines.Text("Barrel Shape:", GetBarrelShapeText(info.m_barrelShape));
+  if (info.m_barrelShape == kCircular) {
+    lines.Size("Diameter:", info.m_rise);
+  } else {
+    lines.Size("Span:", info.m_span);
+    lines.Size("Rise:", info.m_rise);
+  }
   lines.Text("Pipe Material:", GetPipeMaterialText(info.m_material));
   lines.Text("Upstream Appurtenance:", GetAppurtenanceText(info.m_upstreamAppurtenance));
   lines.Text("Downstream Appurtenance:", GetAppurtenanceText(info.m_downstreamAppurtenance));
@@ -150,6 +164,8 @@ void WriteConditionTable(EReportGenerator& report, const ECulvertCondition& cond
     WriteRow(engine, row.reportName,
              culvert_assessment::GetConditionRatingText(condition.*row.rating));
   }
+  WriteRow(engine, "Overall Rating",
+           culvert_assessment::GetConditionRatingText(condition.GetOverallRating()));
   engine.EndTable();
 }
 
@@ -272,6 +288,7 @@ void WritePhotographs(EReportGenerator& report, AssessmentLines& lines,
 void WriteResults(EReportGenerator& report, AssessmentLines& lines,
                   const ECulvertAssessmentData& data) {
   lines.Heading("Results");
+  report.WriteWarnings(data.InputConflicts());
   report.WriteWarnings(data.m_results.IncompleteWarnings());
   WriteStepsWithNotes(lines, data.m_results.m_steps, true);
   WriteNotes(lines, data.m_assessmentNotes);

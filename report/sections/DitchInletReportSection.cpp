@@ -48,16 +48,13 @@ class Paragraph {
 void WriteInletData(EReportGenerator& report, const EDitchInletCalcs& inlet) {
   report.WriteHeading("\n\nInlet Data:");
   Paragraph paragraph(report);
-  if (ShowsBlockResults(inlet)) {
-    paragraph.Text("Computing the required channel block (berm) height");
-  } else {
-    paragraph.Text("Not computing the channel block (berm) height");
-    const int location = inlet.GetLocation();
-    paragraph.Text(location == DitchInletCalcs::kOnGrade ? "\nInlet Location: Inlet on grade"
-                   : location == DitchInletCalcs::kInSag
-                       ? "\nInlet Location: Inlet in sag"
-                       : "\nInlet Location: " + KeywordCards::UnknownCodeText(location));
-  }
+  paragraph.Text(ShowsBlockResults(inlet) ? "Computing the required channel block (berm) height"
+                                          : "Not computing the channel block (berm) height");
+  const int location = inlet.GetLocation();
+  paragraph.Text(location == DitchInletCalcs::kOnGrade ? "\nInlet Location: Inlet on grade"
+                 : location == DitchInletCalcs::kInSag
+                     ? "\nInlet Location: Inlet in sag"
+                     : "\nInlet Location: " + KeywordCards::UnknownCodeText(location));
   if (ShowsSagResults(inlet)) {
     paragraph.Number("\nPercent Clogging: ", inlet.GetPercentClogging(), ValueKind::kEntered);
   }
@@ -98,6 +95,13 @@ void WriteOnGradeResults(Paragraph& paragraph, const EDitchInletCalcs& inlet) {
     paragraph.Value("\nSplash-over Velocity: ", inlet.GetSplashOverVelocity(), kVelocityUnit);
     paragraph.Text("\n" + std::string(GrateTypes::kSplashOverWarning));
   }
+  if (DitchInletCalcs::ShowsDitchShapeRead(inlet)) {
+    const ChannelCalcs::SectionBanks shape = inlet.DitchShape();
+    paragraph.Value("\n" + std::string(DitchInletCalcs::kBottomWidthRead) + ": ", shape.bottomWidth,
+                    kLengthUnit);
+    paragraph.Number("\n" + std::string(DitchInletCalcs::kLeftSlopeRead) + ": ", shape.leftSlope);
+    paragraph.Number("\n" + std::string(DitchInletCalcs::kRightSlopeRead) + ": ", shape.rightSlope);
+  }
 }
 
 void WriteComputedData(EReportGenerator& report, const EDitchInletCalcs& inlet) {
@@ -136,7 +140,11 @@ void WriteDitchInletReport(EReportGenerator& report, const EDitchInletCalcs& sou
   report.WriteNotes(inlet.GetNotes());
   report.WriteLine(projectChannel ? "Using the following channel: " + channelInUse.GetName()
                                   : std::string("Using Local Channel"));
-  WriteChannelReport(report, inlet.OwnChannel());
+  if (projectChannel) {
+    WriteChannelReport(report, inlet.OwnChannel());
+  } else {
+    WriteChannelReport(report, inlet.OwnChannel(), "Local Channel Data");
+  }
   WriteInletData(report, inlet);
   WriteComputedData(report, inlet);
 }

@@ -21,6 +21,8 @@ namespace Counts = WolmanCountCalcs::ParticleCountCalcs;
 
 // A riprap count's open top bin is stored from this size on (in).
 constexpr double kOpenBinSize = 100000.0;
+// In place of the classes of a pebble count without stones.
+constexpr const char* kNoStones = "No stones counted: no size classes.";
 constexpr int kTableY = 45;
 
 // In place of the particles of a photograph that has none.
@@ -246,6 +248,11 @@ void GradationWriter::WritePhotographSettings(
 }
 
 void GradationWriter::WriteBins(const EParticleCountCalcs& source) {
+  if (source.m_categorySizes.empty()) {
+    Body();
+    m_report.WriteParagraph(kNoStones);
+    return;
+  }
   m_report.BeginTable(kTableY, {SizeTitle("Particle Size"), "Particle count",
                                 "Cumulative Particle count", "Cumulative Percent Finer (%)"});
   const std::size_t bins =

@@ -1,5 +1,6 @@
 #include "tests/common/ShellTest.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QTreeWidgetItem>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "app/KorvaneApp.h"
 #include "app/MainFrame.h"
@@ -21,6 +23,7 @@
 #include "core/MessageReporter.h"
 #include "core/ProfileStore.h"
 #include "kit/EditorRegistry.h"
+#include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"
 #include "tavikutil/TavikMessage.h"
 #include "tests/common/TestSupport.h"
@@ -96,6 +99,77 @@ void TypeInGridCell(CSpreadSheetTavik& grid, int row, int column, const char* te
   editor->setText(QString::fromUtf8(text));
   QTest::keyClick(editor, Qt::Key_Return);
   SettleEventLoop();
+}
+
+void ChooseInGridCell(CSpreadSheetTavik& grid, int row, int column, int option) {
+  grid.window()->activateWindow();
+  SettleEventLoop();
+  const QRect cell = grid.visualRect(grid.model()->index(row, column));
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 3, cell.top() + 4));
+  auto* list = qobject_cast<QComboBox*>(grid.indexWidget(grid.model()->index(row, column)));
+  ASSERT_NE(list, nullptr) << row << "," << column;
+  SettleEventLoop();
+  // The list closes as the option is clicked and hands the focus back to the cell's editor.
+  list->hidePopup();
+  SettleEventLoop();
+  list->setCurrentIndex(option);
+  emit list->activated(option);
+  SettleEventLoop();
+}
+
+namespace {
+
+bool IsChoiceCell(const CSpreadSheetTavik& grid, int row, int column) {
+  const auto* list = dynamic_cast<const CGridCellCombo*>(grid.GetCell(row, column));
+  return list != nullptr && list->GetOptions().size() > 1 && list->DropArrowShown() &&
+         grid.IsCellEditable(row, column);
+}
+
+// A filled number cell other than the one given; (-1, -1) when there is none.
+std::pair<int, int> OtherNumberCell(const CSpreadSheetTavik& grid, int row, int column) {
+  for (int r = 1; r < grid.GetRowCount(); ++r) {
+    for (int c = 0; c < grid.GetColumnCount(); ++c) {
+      const CGridCell* cell = grid.GetCell(r, c);
+      if ((r != row || c != column) && cell != nullptr && cell->Kind() == kColTypeReal &&
+          grid.IsCellEditable(r, c) && !cell->GetText().empty()) {
+        return {r, c};
+      }
+    }
+  }
+  return {-1, -1};
+}
+
+}  // namespace
+
+int SweepGridChoices(CSpreadSheetTavik& grid) {
+  int picked = 0;
+  for (int row = 1; row < grid.GetRowCount(); ++row) {
+    for (int column = 0; column < grid.GetColumnCount(); ++column) {
+      if (!IsChoiceCell(grid, row, column)) {
+        continue;
+      }
+      const auto* list = dynamic_cast<const CGridCellCombo*>(grid.GetCell(row, column));
+      const int option = (list->GetIndex() + 1) % static_cast<int>(list->GetOptions().size());
+      const std::string text = list->GetOptions()[static_cast<std::size_t>(option)];
+      const std::string label = grid.GetItemText(row, 0);
+      SCOPED_TRACE(label + " -> " + text);
+      ChooseInGridCell(grid, row, column, option);
+      ++picked;
+      const auto expectKept = [&] {
+        EXPECT_EQ(grid.GetItemText(row, 0), label);
+        EXPECT_EQ(grid.GetItemText(row, column), text);
+        EXPECT_EQ(grid.indexWidget(grid.model()->index(row, column)), nullptr);
+      };
+      expectKept();
+      const auto [otherRow, otherColumn] = OtherNumberCell(grid, row, column);
+      if (otherRow >= 0) {
+        const std::string other = grid.GetItemText(otherRow, otherColumn);
+        TypeInGridCell(grid, otherRow, otherColumn, other.c_str());
+        expectKept();
+      }
+    }
+  }
+  return picked;
 }
 
 const char* EmptyingName(Emptying how) {

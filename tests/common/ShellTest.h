@@ -35,6 +35,18 @@ std::vector<std::string> ProjectTreeLabels(const CMainFrame& frame);
 // event loop commit the edit.
 void TypeInGridCell(CSpreadSheetTavik& grid, int row, int column, const char* text);
 
+// Picks the option of the grid's list cell as the user does: a click on the cell's arrow
+// opens the list, a click on the option picks it; the event loop then runs. What the user
+// does next (a click on a label or on the window's background) takes the focus nowhere,
+// so nothing but the pick itself may end the edit.
+void ChooseInGridCell(CSpreadSheetTavik& grid, int row, int column, int option);
+
+// Goes down the grid and, in every editable list cell with more than one option, picks
+// the next option (ChooseInGridCell), then types the text of an editable number cell
+// over itself: after each step the row keeps its label and the cell shows the option
+// picked, with no editor left open. Returns how many list cells were picked.
+int SweepGridChoices(CSpreadSheetTavik& grid);
+
 // The ways a user empties a number entry: its whole text selected and Backspace pressed,
 // Delete pressed (on a grid cell that is not being edited: the grid's own clearing), or its
 // text typed over and the typed key taken back.

@@ -105,6 +105,12 @@ struct LineCase {
 
 const std::vector<LineCase>& LineCases() {
   static const std::vector<LineCase> cases = {
+      // L/Bf 0.6: the overbank condition, whose q1 the dialog names the same way.
+      {"NchrpOverbankNamesQ1AsTheDialogDoes",
+       [] { AddAbutment("Case", ScourCases::A4()); },
+       false,
+       {"Unit Discharge, Upstream in Active, Approach Overbank Area (q1): 5.70 cfs/ft"},
+       {"Unit Discharge, Upstream in Main Channel"}},
       {"SkewedGroupAllMethods",
        [] { AddPier("Case", CylinderGroup(3, 20.0)); },
        false,

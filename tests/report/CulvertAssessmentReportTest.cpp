@@ -338,6 +338,43 @@ TEST_F(CulvertAssessmentReportTest, NotesStandUnderTheirStepWithoutKeys) {
   }
 }
 
+// A headwall rated while neither end declares one: the walk answers "no headwalls" as the
+// flowchart has it, and the report says beside it that the inputs contradict; the
+// culvert information prints the diameter that the rise question tests and the condition
+// table the overall rating the dialog shows.
+TEST_F(CulvertAssessmentReportTest, ContradictingInputsAreNamedBesideTheWalk) {
+  ECulvertAssessmentCalc& assessment =
+      AddAssessment("Mosquito Creek", culvert_assessment::FillReferenceCase2);
+  culvert_assessment::ECulvertAssessmentData& data = assessment.m_data;
+  data.m_culvertInfo.m_upstreamAppurtenance = culvert_assessment::kNoAppurtenance;
+  data.m_culvertInfo.m_downstreamAppurtenance = culvert_assessment::kNoAppurtenance;
+  data.m_culvertInfo.m_upstreamCover = 3.0;
+  data.m_culvertInfo.m_downstreamCover = 3.0;
+  data.m_furtherInfo.m_otherLiningInProject = culvert_assessment::kNo;
+  const std::vector<std::string> conflicts = data.InputConflicts();
+  ASSERT_EQ(conflicts.size(), 1u);
+  EXPECT_EQ(conflicts[0],
+            "Headwall/Wingwall rated Good while no headwall is declared (upstream N/A, "
+            "downstream N/A).");
+  const std::string overall =
+      culvert_assessment::GetConditionRatingText(data.m_condition.GetOverallRating());
+  for (const ReportFormat format : {ReportFormat::kPdf, ReportFormat::kRtf}) {
+    const std::string trace = Trace(format);
+    const std::vector<std::string> lines = SectionLines(trace, format, "Mosquito Creek");
+    const auto has = [&lines](const std::string& text) {
+      return std::any_of(lines.begin(), lines.end(), [&text](const std::string& line) {
+        return line.find(text) != std::string::npos;
+      });
+    };
+    EXPECT_TRUE(has("Cover <= 4 feet and no headwalls?  Yes"));
+    EXPECT_TRUE(has(conflicts[0]));
+    EXPECT_TRUE(has("Diameter: 30.00 in"));
+    EXPECT_NE(trace.find("TextOutC 0 \"Overall Rating\"\nTextOutC 1 \"" + overall + "\""),
+              std::string::npos)
+        << overall;
+  }
+}
+
 // A new assessment's photo slots name no file: neither format prints a photo list or a
 // page for them.
 TEST_F(CulvertAssessmentReportTest, SlotsWithoutAFilePrintNothing) {

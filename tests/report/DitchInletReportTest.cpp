@@ -98,6 +98,10 @@ TEST_F(DitchInletReportTest, EachInletWritesItsOwnPieces) {
 
   const std::vector<std::string> fast = ReportTest::SectionTexts(trace, kHeading, "Splash Over");
   EXPECT_EQ(fast[2], "Using Local Channel");
+  // The inlet's own channel under a title of its own, never as a project channel.
+  EXPECT_NE(std::find(fast.begin(), fast.end(), "\\n\\nLocal Channel Data"), fast.end());
+  EXPECT_EQ(std::find(fast.begin(), fast.end(), "\\n\\nChannel Analysis: Channel Analysis"),
+            fast.end());
   const std::vector<std::string> fastInlet = InletTexts(trace, "Splash Over");
   ASSERT_EQ(fastInlet.size(), 13u);
   EXPECT_EQ(std::vector<std::string>(fastInlet.begin() + 7, fastInlet.end()),
@@ -120,10 +124,12 @@ TEST_F(DitchInletReportTest, EachInletWritesItsOwnPieces) {
           "\\nFlow Type: Weir Flow", "\\nEfficiency: 1.0000 "}));
 
   const std::vector<std::string> block = InletTexts(trace, "Block");
-  ASSERT_EQ(block.size(), 20u);
+  ASSERT_EQ(block.size(), 21u);
   EXPECT_EQ(block[1], "Computing the required channel block (berm) height");
-  EXPECT_EQ(block[2], "\\nPercent Clogging: 0.0000 ");
-  EXPECT_EQ(std::vector<std::string>(block.begin() + 12, block.end()),
+  // The block is computed on grade, which the section says too.
+  EXPECT_EQ(block[2], "\\nInlet Location: Inlet on grade");
+  EXPECT_EQ(block[3], "\\nPercent Clogging: 0.0000 ");
+  EXPECT_EQ(std::vector<std::string>(block.begin() + 13, block.end()),
             (std::vector<std::string>{
                 "\\nComputed Top Width at Center of Grate: 8.6496 ft", "\\nFlow Type: Weir Flow",
                 "\\nComputed Velocity Head of Approach Flow: 0.2402 ft",

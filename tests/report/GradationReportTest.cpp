@@ -213,6 +213,21 @@ const EdgeCase kEdgeCases[] = {
        EXPECT_NE(std::find(lines.begin(), lines.end(), "D15 Lower: 0.00 in"), lines.end());
        EXPECT_NE(std::find(lines.begin(), lines.end(), "D15 Upper: 0.00 in"), lines.end());
      }},
+    // A pebble count whose transect holds no stone has no size classes: it says so, with
+    // no class bound made up in their place.
+    {"APebbleCountWithoutStones",
+     [](EWolmanCountCalcs& analysis) {
+       EParticleCountCalcs stoneless = GradationTest::CountOf(Counts::kPebbleCount, {{}});
+       stoneless.m_name = "No stones";
+       analysis.m_particleCounts = {stoneless};
+       analysis.m_imageGradations.clear();
+     },
+     [](const std::string& trace) {
+       const std::vector<std::string> lines = SectionLines(trace);
+       EXPECT_NE(std::find(lines.begin(), lines.end(), "No stones counted: no size classes."),
+                 lines.end());
+       EXPECT_EQ(trace.find("1414"), std::string::npos);
+     }},
     // A count without transects is not computed, but the others still are.
     {"ACountWithoutTransects",
      [](EWolmanCountCalcs& analysis) {

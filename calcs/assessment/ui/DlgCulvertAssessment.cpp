@@ -22,6 +22,7 @@
 #include <string>
 
 #include "calcs/assessment/AssessmentRanges.h"
+#include "calcs/assessment/CulvertPageNotes.h"
 #include "calcs/assessment/CulvertPerformanceMatrices.h"
 #include "calcs/assessment/CulvertRepairMatrices.h"
 #include "calcs/assessment/ui/DlgCulvertReplacementCriteria.h"
@@ -692,7 +693,16 @@ void CDlgCulvertAssessment::FillNotesPage() {
   }
 }
 
+int CDlgCulvertAssessment::StatusRowCount() const {
+  return 1 + static_cast<int>(m_calc.m_data.InputConflicts().size());
+}
+
 void CDlgCulvertAssessment::AddResultsStatusRow(int& row, const std::string& incompleteText) {
+  // Inputs that contradict each other stand above the walk's status.
+  for (const std::string& conflict : m_calc.m_data.InputConflicts()) {
+    AddGridWarningRow(*m_grid, row, conflict);
+    m_grid->SetItemFormat(row, 0, GridFormat::kWordBreak);
+  }
   if (m_calc.m_data.m_results.areComplete()) {
     AddGridStatusRow(*m_grid, row, kComplete);
   } else {
@@ -706,7 +716,7 @@ void CDlgCulvertAssessment::FillFurtherInformationPage() {
   asked.erase(std::remove_if(asked.begin(), asked.end(),
                              [](int item) { return GetFurtherInfoQuestion(item).empty(); }),
               asked.end());
-  StartPage(static_cast<int>(asked.size()) + 2, 2, 1, {"Question", "Answer"});
+  StartPage(static_cast<int>(asked.size()) + 1 + StatusRowCount(), 2, 1, {"Question", "Answer"});
   int row = 0;
   for (const int item : asked) {
     AddGridChoiceRow(*m_grid, row, GetFurtherInfoQuestion(item), kAnswerNames,
@@ -723,7 +733,8 @@ void CDlgCulvertAssessment::FillResultsPage() {
       m_resultSteps.push_back(step);
     }
   }
-  StartPage(static_cast<int>(m_resultSteps.size()) + 2, 2, 1, {"Result", "Notes"});
+  StartPage(static_cast<int>(m_resultSteps.size()) + 1 + StatusRowCount(), 2, 1,
+            {"Result", "Notes"});
   CSpreadSheetTavik& grid = *m_grid;
   int row = 0;
   for (const ECulvertDecisionStep& step : m_resultSteps) {
@@ -743,7 +754,8 @@ void CDlgCulvertAssessment::FillResultsPage() {
 
 void CDlgCulvertAssessment::FillDetailedResultsPage() {
   const std::vector<ECulvertDecisionStep> steps = m_calc.m_data.m_results.m_steps;
-  StartPage(static_cast<int>(steps.size()) + 2, 3, 1, {"Question", "Response", "Notes"});
+  StartPage(static_cast<int>(steps.size()) + 1 + StatusRowCount(), 3, 1,
+            {"Question", "Response", "Notes"});
   CSpreadSheetTavik& grid = *m_grid;
   int row = 0;
   for (const ECulvertDecisionStep& step : steps) {
@@ -924,13 +936,13 @@ void CDlgCulvertAssessment::OnGridClick(int row, int column) {
       break;
     case kResults:
       if (column == 1 && row >= 1 && row <= static_cast<int>(m_resultSteps.size())) {
-        ShowNotes(m_resultSteps[row - 1].m_notes);
+        ShowNotes(m_resultSteps[row - 1]);
       }
       break;
     case kDetailedResults: {
       const std::vector<ECulvertDecisionStep> steps = m_calc.m_data.m_results.m_steps;
       if (column == 2 && row >= 1 && row <= static_cast<int>(steps.size())) {
-        ShowNotes(steps[row - 1].m_notes);
+        ShowNotes(steps[row - 1]);
       }
       break;
     }
@@ -1004,8 +1016,13 @@ void CDlgCulvertAssessment::ViewPhoto(int photo) {
   m_imageWindow->raise();
 }
 
-void CDlgCulvertAssessment::ShowNotes(const std::vector<std::string>& notes) {
-  QMessageBox box(QMessageBox::Information, QStringLiteral("notes"),
+void CDlgCulvertAssessment::ShowNotes(const ECulvertDecisionStep& step) {
+  // The notes as the report prints them, under the step they belong to.
+  std::vector<std::string> notes;
+  for (const std::string& note : step.m_notes) {
+    notes.push_back(PageNoteText(note));
+  }
+  QMessageBox box(QMessageBox::Information, QString::fromUtf8(("Notes: " + step.m_text).c_str()),
                   QString::fromUtf8(JoinNoteLines(notes).c_str()), QMessageBox::Ok, this);
   box.exec();
 }

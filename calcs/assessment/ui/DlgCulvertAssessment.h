@@ -102,7 +102,9 @@ class CDlgCulvertAssessment : public CDialogTavik {
   void FillDetailedResultsPage();
   template <typename Matrix>
   void FillMatrixPage();
-  // The last row of the pages that show results: complete, or what is still needed.
+  // The last rows of the pages that show results: the inputs that contradict each other,
+  // then complete or what is still needed; StatusRowCount counts them.
+  int StatusRowCount() const;
   void AddResultsStatusRow(int& row, const std::string& incompleteText);
 
   void OnGridEndEdit(int row, int column);
@@ -114,7 +116,7 @@ class CDlgCulvertAssessment : public CDialogTavik {
   bool ApplyNumberEdit(const std::string& label, int row);
   void OnPerformanceClick(int row);
   void OnPhotosClick(int row, int column);
-  void ShowNotes(const std::vector<std::string>& notes);
+  void ShowNotes(const ECulvertDecisionStep& step);
   void ViewPhoto(int photo);
   // Rebuilds the page once the grid's edit or click has ended.
   void RefillAfterEdit(int row);

@@ -329,6 +329,7 @@ void CDlgDitchInletCalc::OnComputeInletData() {
   }
   if (const std::vector<std::string> missing = InletInputWarnings::InletWarnings(m_ditchInlet);
       !missing.empty()) {
+    FillResultsGrid(true);
     ShowMessageBox(missing.front(), MessageBox::kOk);
     return;
   }

@@ -13,6 +13,7 @@
 
 #include "calcs/channel/ChannelRanges.h"
 #include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
 #include "kit/DialogButtons.h"
 #include "kit/DialogControls.h"
 #include "kit/DisplayUnits.h"
@@ -249,7 +250,22 @@ void CDlgWeirCalculator::UpdateControlStates() {
 }
 
 void CDlgWeirCalculator::accept() {
-  OnCalculate();
+  if (!m_outlet) {
+    OnCalculate();
+    CDialogTavik::accept();
+    return;
+  }
+  ReadFields();
+  const bool usesLength = WeirCalcs::WeirTypeUsesLength(m_weir.GetWeirType());
+  const char* missing = usesLength && !(m_weir.GetLength() > 0.0) ? "Please enter the weir length."
+                        : !(m_weir.GetCoeff() > 0.0) ? "Please enter the weir coefficient."
+                                                     : nullptr;
+  if (missing != nullptr) {
+    ZovCalcs::ShowMessageBox(missing, ZovCalcs::MessageBox::kOk);
+    return;
+  }
+  // A head or flow given is still solved for, without asking for one.
+  m_weir.Calculate(true);
   CDialogTavik::accept();
 }
 
@@ -283,6 +299,7 @@ bool EditDischargeWeirCalc(EWeirCalcs& weir, QWidget* parent) {
   edited.CopyWeirValues(weir);
   edited.SetName(WeirDlg::kWeirEditorName);
   CDlgWeirCalculator dialog(edited, parent);
+  dialog.SetOutlet(true);
   if (dialog.exec() != QDialog::Accepted) {
     return false;
   }

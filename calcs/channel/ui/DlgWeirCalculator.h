@@ -40,10 +40,15 @@ class CDlgWeirCalculator : public CDialogTavik {
   explicit CDlgWeirCalculator(const WeirCalcs::EWeirCalcs& weir, QWidget* parent = nullptr);
 
   const WeirCalcs::EWeirCalcs& Weir() const { return m_weir; }
+  // The weir is a pond's outlet, whose flows come from the pond's stages: OK asks only
+  // for the crest the weir's type uses (its length and coefficient), never for a head or
+  // a flow.
+  void SetOutlet(bool outlet) { m_outlet = outlet; }
 
  protected:
   void OnInitDialog() override;
-  // OK computes with the values in the fields first; the dialog closes either way.
+  // OK computes with the values in the fields first; the dialog closes either way, but
+  // for an outlet whose crest is not given.
   void accept() override;
 
  private:
@@ -60,6 +65,7 @@ class CDlgWeirCalculator : public CDialogTavik {
   void UpdateControlStates();
 
   WeirCalcs::EWeirCalcs m_weir;
+  bool m_outlet = false;
   CTypedFields m_fields;
   QComboBox* m_typeList = nullptr;
   QLabel* m_lengthLabel = nullptr;

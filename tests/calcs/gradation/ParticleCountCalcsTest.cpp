@@ -102,16 +102,16 @@ TEST_F(ParticleCountTest, PebbleCountOfTenSizes) {
   ExpectNear(DValues(count), {0.535534, 1.121320, 2.828427, 5.242641, 8.0}, kTolerance);
 }
 
-TEST_F(ParticleCountTest, EmptyPebbleCountHasOneClassAndNoSizes) {
+// No stones, no classes: never a class bound made up from the search's starting size.
+TEST_F(ParticleCountTest, EmptyPebbleCountHasNoClassesAndNoSizes) {
   for (const std::vector<std::vector<double>>& transects :
        std::vector<std::vector<std::vector<double>>>{{}, {{}}, {{0.0, 0.0}}}) {
     EParticleCountCalcs count = CountOf(1, transects);
     count.m_d50 = 7.0;
     ASSERT_TRUE(count.Compute());
-    ASSERT_EQ(count.m_categorySizes.size(), 1U);
-    EXPECT_NEAR(count.m_categorySizes[0], 14142.1356, 1e-4);
-    EXPECT_EQ(count.m_categoryCounts, (std::vector<std::int32_t>{0}));
-    EXPECT_EQ(count.m_fractionFiner, (std::vector<double>{0.0}));
+    EXPECT_TRUE(count.m_categorySizes.empty());
+    EXPECT_TRUE(count.m_categoryCounts.empty());
+    EXPECT_TRUE(count.m_fractionFiner.empty());
     EXPECT_EQ(DValues(count), (std::vector<double>(5, 0.0)));
   }
 }

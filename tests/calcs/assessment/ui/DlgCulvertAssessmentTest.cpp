@@ -14,6 +14,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 
 #include "app/KorvaneApp.h"
 #include "calcs/assessment/AssessmentReferenceCases.h"
+#include "calcs/assessment/CulvertPageNotes.h"
 #include "calcs/assessment/ui/DlgCulvertReplacementCriteria.h"
 #include "calcs/profiles/ProfileDatabase.h"
 #include "core/CardReadReport.h"
@@ -581,13 +583,19 @@ TEST_F(DlgCulvertAssessmentTest, ResultNotesOpenInTheNotesBox) {
       message->button(QMessageBox::Ok)->click();
     });
     PressCell(grid, manEntry, 1);
-    EXPECT_EQ(title, "notes");
+    // Titled by the step, the notes without their keys, as the report prints them.
+    EXPECT_EQ(title, "Notes: Localized Man-Entry Repair (see man-entry selection matrix)");
     EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 5);
     EXPECT_EQ(shown.find("\n\n"), std::string::npos);
+    EXPECT_FALSE(std::regex_search(shown, std::regex("Page[0-9]+Note[0-9]+"))) << shown;
     const auto& steps = dialog.WorkingCopy().m_data.m_results.m_steps;
     for (const auto& step : steps) {
       if (step.m_text == "Localized Man-Entry Repair (see man-entry selection matrix)") {
-        EXPECT_EQ(shown, culvert_assessment::JoinNoteLines(step.m_notes));
+        std::vector<std::string> notes;
+        for (const std::string& note : step.m_notes) {
+          notes.push_back(culvert_assessment::PageNoteText(note));
+        }
+        EXPECT_EQ(shown, culvert_assessment::JoinNoteLines(notes));
       }
     }
     for (int row = 1; row + 1 < grid.GetRowCount(); ++row) {
@@ -982,3 +990,82 @@ TEST_F(DlgCulvertAssessmentTest, OpenDialogInBatchShowsNothing) {
 }
 
 }  // namespace
+
+// A headwall rated while neither end declares one: both results pages name the
+// contradiction above the walk, which answers "no headwalls" as the flowchart has it.
+TEST_F(DlgCulvertAssessmentTest, ContradictingInputsAreNamedOnTheResultsPages) {
+  culvert_assessment::FillReferenceCase2(Calc().m_data);
+  culvert_assessment::ECulvertInfo& info = Calc().m_data.m_culvertInfo;
+  info.m_upstreamAppurtenance = culvert_assessment::kNoAppurtenance;
+  info.m_downstreamAppurtenance = culvert_assessment::kNoAppurtenance;
+  info.m_upstreamCover = 3.0;
+  info.m_downstreamCover = 3.0;
+  Calc().m_data.m_furtherInfo.m_otherLiningInProject = culvert_assessment::kNo;
+  Run([](Dlg& dialog) {
+    const std::vector<std::string> conflicts = dialog.WorkingCopy().m_data.InputConflicts();
+    ASSERT_EQ(conflicts.size(), 1u);
+    for (const int page : {Dlg::kResults, Dlg::kDetailedResults}) {
+      GoTo(dialog, page);
+      CSpreadSheetTavik& grid = *dialog.Grid();
+      EXPECT_GE(RowOf(grid, conflicts[0]), 1) << page;
+    }
+    CSpreadSheetTavik& grid = *dialog.Grid();
+    const int question = RowOf(grid, "Cover <= 4 feet and no headwalls?");
+    ASSERT_GE(question, 1);
+    EXPECT_EQ(grid.GetItemText(question, 1), "Yes");
+    SaveScreenshot(dialog, "CulvertAssessmentConflict.png");
+  });
+}
+
+// Return in a grid moves on, as in every other grid: on a cell that is not being edited,
+// and in the editor of every cell of the record's pages (a text, a number, a date, a
+// list); the dialog stays open.
+TEST_F(DlgCulvertAssessmentTest, ReturnInAGridMovesOnAndKeepsTheDialogOpen) {
+  Run([](Dlg& dialog) {
+    GoTo(dialog, kCulvertInformation);
+    CSpreadSheetTavik& grid = *dialog.Grid();
+    const int barrels = RowOf(grid, "No. of Barrels:");
+    ASSERT_GE(barrels, 1);
+    grid.setFocus();
+    grid.SetFocusCell(barrels, 1);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    SettleEventLoop();
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_GT(grid.GetFocusRow(), barrels);
+    for (const int page : {+Dlg::kInvestigators, +Dlg::kSiteInformation, kCulvertInformation,
+                           +Dlg::kCulvertCondition}) {
+      GoTo(dialog, page);
+      for (int row = 1; row < grid.GetRowCount(); ++row) {
+        if (!grid.IsCellEditable(row, 1)) {
+          continue;
+        }
+        grid.setCurrentCell(row, 1);
+        grid.editItem(grid.item(row, 1));
+        QWidget* editor = grid.indexWidget(grid.model()->index(row, 1));
+        if (editor == nullptr) {
+          continue;
+        }
+        editor->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        SettleEventLoop();
+        ASSERT_TRUE(dialog.isVisible()) << page << ": " << grid.GetItemText(row, 0);
+      }
+    }
+  });
+}
+
+// Every list in every page's grid takes its pick at once and keeps it.
+TEST_F(DlgCulvertAssessmentTest, EveryGridListTakesItsPickAtOnce) {
+  culvert_assessment::FillReferenceCase1(Calc().m_data);
+  int picked = 0;
+  Run([&picked](Dlg& dialog) {
+    for (int page = 0; page < Pages(dialog).count(); ++page) {
+      GoTo(dialog, page);
+      if (dialog.Grid()->isVisible()) {
+        SCOPED_TRACE(page);
+        picked += SweepGridChoices(*dialog.Grid());
+      }
+    }
+  });
+  EXPECT_GE(picked, 10);
+}

@@ -586,3 +586,24 @@ TEST_F(WeirDialogTest, AMileLongRoadOvertopsAsAWeir) {
   EXPECT_NEAR(ProjectWeir(index).GetHead(), std::pow(50000.0 / (2.6 * 12000.0), 2.0 / 3.0), 1e-12);
   EXPECT_NEAR(ProjectWeir(index).GetHead(), 1.369442, 1e-6);
 }
+
+// A pond's outlet weir has no flow of its own: OK asks only for the crest its type uses.
+TEST_F(WeirDialogTest, TheWeirEditorOfAnOutletAsksOnlyForItsCrest) {
+  EWeirCalcs structure;
+  structure.SetWeirType(WeirCalcs::kRectangular);
+  structure.SetCoeff(3.1);
+  TestSupport::MessageCollector messages;
+  bool refusedWithoutLength = false;
+  AnswerNextDialog([&refusedWithoutLength](QWidget* dialog) {
+    PressButton(*dialog, QDialogButtonBox::Ok);
+    refusedWithoutLength = dialog->isVisible();
+    Type(dialog, CDlgWeirCalculator::kLengthId, "6");
+    PressButton(*dialog, QDialogButtonBox::Ok);
+  });
+  EXPECT_TRUE(EditDischargeWeirCalc(structure));
+  EXPECT_TRUE(refusedWithoutLength);
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, "Please enter the weir length.");
+  EXPECT_EQ(structure.GetLength(), 6.0);
+  EXPECT_EQ(structure.GetCoeff(), 3.1);
+}

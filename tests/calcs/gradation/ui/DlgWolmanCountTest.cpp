@@ -519,3 +519,17 @@ TEST_F(GradationListTest, ImageGradationWithoutAPhotoSetHasNothingToDefine) {
     EXPECT_TRUE(grid.GetCell(define, 1)->GetState() & GridState::kDisabled);
   });
 }
+
+// Every list in the grid of each kind of gradation takes its pick at once and keeps it.
+TEST_F(GradationListTest, EveryGridListTakesItsPickAtOnce) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::WOLMANCOUNT);
+  int picked = 0;
+  EXPECT_TRUE(RunDialog(index, true, [&picked](QWidget* dialog) {
+    for (const int add : {CDlgWolmanCount::kAddGradationId, CDlgWolmanCount::kAddRiprapId}) {
+      Press(dialog, add);
+      SCOPED_TRACE(add);
+      picked += SweepGridChoices(GridOf(dialog));
+    }
+  }));
+  EXPECT_GE(picked, 2);
+}

@@ -440,3 +440,19 @@ TEST_F(DlgDischargeTest, AnUntouchedOkKeepsEveryStoredValue) {
   EXPECT_EQ(saved->m_weirLength, 3.7e-8 + 12.0);
   EXPECT_EQ(saved->m_weirInvert, 0.123456789);
 }
+
+// Every list in the grid of each kind of structure takes its pick at once and keeps it.
+TEST_F(DlgDischargeTest, EveryGridListTakesItsPickAtOnce) {
+  EDischargeData data;
+  CDlgDischarge dialog(&data);
+  dialog.show();
+  int picked = 0;
+  for (const int add : {CDlgDischarge::kAddWeirId, CDlgDischarge::kAddStandPipeId,
+                        CDlgDischarge::kAddKnownDischargeId, CDlgDischarge::kAddRiserId}) {
+    Click(&dialog, add);
+    SCOPED_TRACE(add);
+    picked += SweepGridChoices(*dialog.Grid());
+  }
+  EXPECT_GE(picked, 1);
+  PressButton(dialog, QDialogButtonBox::Cancel);
+}

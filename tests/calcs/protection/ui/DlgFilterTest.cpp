@@ -507,3 +507,17 @@ TEST_F(DlgFilterTest, OpenDialogKindOneEditsTheFilterDesign) {
   ASSERT_NE(riprap, nullptr);
   EXPECT_EQ(riprap->Filter().Soil().m_conductivity, 0.0037);
 }
+
+// Every list in the grid of each layer's page takes its pick at once and keeps it.
+TEST_F(DlgFilterTest, EveryGridListTakesItsPickAtOnce) {
+  FilterDialog dialog(SetWithSoil());
+  dialog.Click(CDlgFilter::kAddGranularId);
+  dialog.Click(CDlgFilter::kAddGeotextileId);
+  int picked = 0;
+  for (int row = 0; row < dialog.List().topLevelItemCount(); ++row) {
+    dialog.Select(row);
+    SCOPED_TRACE(dialog.ListText(row, 0));
+    picked += SweepGridChoices(dialog.Grid());
+  }
+  EXPECT_GE(picked, 1);
+}

@@ -22,6 +22,7 @@
 #include "calcs/scour/PierPage.h"
 #include "calcs/scour/UnusualConditionsPage.h"
 #include "core/KorvaneProject.h"
+#include "core/TextHelpers.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/SpreadSheetTavik.h"
 #include "tests/calcs/scour/ScourPageCases.h"
@@ -1079,4 +1080,85 @@ TEST_F(DlgBridgeScourTest, CancelAfterPierAndSpecialEditsLeavesTheProjectAsItWas
     Choose(dialog, CDlgBridgeScour::kMethodListId, 2);
   }));
   EXPECT_EQ(TestSupport::WrittenProject(), before);
+}
+
+// A pick from a grid list followed by a click elsewhere is taken at once: the results that
+// belong to it show, another edit keeps it, and OK saves it with those results.
+TEST_F(DlgBridgeScourTest, AChoiceInTheGridRecomputesAtOnceAndStaysChosen) {
+  const int abutment = AddScour(0);
+  EditableScour(abutment).m_abutment = ScourCases::AbutmentAllMethods();
+  EditableScour(abutment).m_abutment.m_abutmentType = 2;
+  BridgeScour::EBSCAbutment vertical = ScourCases::AbutmentAllMethods();
+  ASSERT_TRUE(vertical.Compute());
+  const auto depths = [](const QWidget* dialog) {
+    return std::vector<std::string>{
+        Shown(dialog, "Scour Hole Depth determined by Froehlich's method"),
+        Shown(dialog, "Scour Hole Depth determined by the HIRE method"),
+        Shown(dialog, "Scour Hole Depth determined by the NCHRP method")};
+  };
+  const std::vector<std::string> verticalDepths = {
+      TextHelpers::FixedToText(vertical.GetScourDepthFroehlich(), 2),
+      TextHelpers::FixedToText(vertical.GetScourDepthHIRE(), 2),
+      TextHelpers::FixedToText(vertical.GetScourDepthNCHRP(), 2)};
+  EXPECT_TRUE(Run(
+      abutment,
+      [&](QWidget* dialog) {
+        EXPECT_NE(depths(dialog), verticalDepths);
+        CSpreadSheetTavik* grid = GridOf(dialog);
+        ChooseInGridCell(*grid, RowWith(dialog, "Abutment Type"), 1, 0);
+        EXPECT_EQ(Shown(dialog, "Abutment Type"), "Vertical-wall abutment");
+        EXPECT_EQ(depths(dialog), verticalDepths);
+        const char* other = "Length of Active Flow Obstructed By Embankment";
+        Type(dialog, other, Shown(dialog, other).c_str());
+        EXPECT_EQ(Shown(dialog, "Abutment Type"), "Vertical-wall abutment");
+        EXPECT_EQ(depths(dialog), verticalDepths);
+      },
+      true));
+  const BridgeScour::EBSCAbutment& saved = ProjectScour(abutment).m_abutment;
+  EXPECT_EQ(saved.m_abutmentType, 0);
+  EXPECT_DOUBLE_EQ(saved.GetAmplificationFactor(), vertical.GetAmplificationFactor());
+  EXPECT_DOUBLE_EQ(saved.GetScourDepthFroehlich(), vertical.GetScourDepthFroehlich());
+
+  const int longTerm = AddScour(2);
+  BridgeScour::EBSClongTerm armoring = ScourCases::L1();
+  armoring.m_armorFactor = 2;
+  EditableScour(longTerm).m_longTerm = armoring;
+  EXPECT_TRUE(Run(
+      longTerm,
+      [](QWidget* dialog) {
+        const double dc = ShownNumber(dialog, "Critical Bed Material Size");
+        ChooseInGridCell(*GridOf(dialog), RowWith(dialog, "Armor Thickness Factor"), 1, 2);
+        EXPECT_EQ(Shown(dialog, "Armor Thickness Factor"), "3.0");
+        EXPECT_NEAR(ShownNumber(dialog, "Armor Thickness"), 3.0 * dc, 0.006);
+        Type(dialog, "Average Channel Velocity", "10.7");
+        EXPECT_EQ(Shown(dialog, "Armor Thickness Factor"), "3.0");
+        EXPECT_NEAR(ShownNumber(dialog, "Armor Thickness"), 3.0 * dc, 0.006);
+      },
+      true));
+  const BridgeScour::EBSClongTerm& kept = ProjectScour(longTerm).m_longTerm;
+  EXPECT_EQ(kept.m_armorFactor, 3);
+  EXPECT_DOUBLE_EQ(kept.GetArmorThickness(), 3.0 * kept.GetD50CriticalForMovement());
+}
+
+// Every list in the grid of every component and method takes its pick at once.
+TEST_F(DlgBridgeScourTest, EveryGridListTakesItsPickAtOnce) {
+  const int index = AddScour(0);
+  EditableScour(index).m_abutment = ScourCases::AbutmentAllMethods();
+  EditableScour(index).m_longTerm = ScourCases::L1AndL3();
+  int picked = 0;
+  EXPECT_TRUE(Run(
+      index,
+      [&picked](QWidget* dialog) {
+        for (int component = 0; component < 5; ++component) {
+          Choose(dialog, CDlgBridgeScour::kLocationListId, component);
+          QComboBox* methods = ListOf(dialog, CDlgBridgeScour::kMethodListId);
+          for (int method = 0; method < methods->count(); ++method) {
+            SCOPED_TRACE(std::to_string(component) + "/" + std::to_string(method));
+            Choose(dialog, CDlgBridgeScour::kMethodListId, method);
+            picked += SweepGridChoices(*GridOf(dialog));
+          }
+        }
+      },
+      true));
+  EXPECT_GE(picked, 10);
 }
