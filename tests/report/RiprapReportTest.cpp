@@ -375,6 +375,50 @@ TEST_F(RiprapReportSectionTest, ARefusedComputationPrintsItsReasonInsteadOfResul
   }
 }
 
+// A bendway weir whose length lies outside W/10 to W/4 (W 100 ft), or whose spacing lies
+// outside the spacings its length sets (L 20 ft, R 500 ft: 67.082 to 100 ft), prints the
+// value as entered and the limits in place of its results; none is moved to a limit.
+TEST_F(RiprapReportSectionTest, ABendwayWeirOutsideItsLimitsPrintsThemInPlaceOfResults) {
+  struct Case {
+    double length, spacing;
+    const char* lengthLine;
+    const char* spacingLine;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {30, 80, "Bendway Weir Length: 30.000 ft", "Weir Spacing: 80.000 ft",
+       "Bendway Weir Length must be from 10 to 25 ft for a mean width of 100 ft."},
+      {20, 0, "Bendway Weir Length: 20.000 ft", "Weir Spacing: 0.000 ft",
+       "Weir Spacing must be from 67.082 to 100 ft for a weir length of 20 ft, a mean width of "
+       "100 ft and a radius of curvature of 500 ft."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    EKorvaneProject::ResetAll();
+    ERiprapCalcs& riprap = AddRiprap("Bendway", ERiprapCalcs::BENDWAY);
+    riprap.SetSelChannel(ERiprapCalcs::kNoSource);
+    RiprapCalcs::EBendwayWeirs& weirs = riprap.Bendway().Weirs();
+    weirs.m_depthHigh = 10;
+    weirs.m_depthNormal = 6;
+    weirs.m_depthLow = 2;
+    weirs.m_maxDesignHighWater = 12;
+    weirs.m_meanWidth = 100;
+    weirs.m_radius = 500;
+    weirs.m_bankHeight = 8;
+    weirs.m_d100 = 2;
+    weirs.m_length = c.length;
+    weirs.m_spacing = c.spacing;
+    const std::vector<std::string> lines = Section(ReportFormat::kRtf, "Bendway");
+    EXPECT_TRUE(InOrder(lines, {c.lengthLine, c.spacingLine, c.refusal}));
+    for (const std::string& line : lines) {
+      EXPECT_EQ(line.rfind("Maximum Bendway Weir", 0), std::string::npos) << line;
+      EXPECT_EQ(line.rfind("Minimum Key Length", 0), std::string::npos) << line;
+    }
+    EXPECT_EQ(riprap.Bendway().Weirs().m_length, c.length);
+    EXPECT_EQ(riprap.Bendway().Weirs().m_spacing, c.spacing);
+  }
+}
+
 // The stilling basin's levels below the crest print negative, each with the warning the
 // dialog shows beside it (yu = 2 ft, Vu = 4 ft/s, Dr = 6 ft, yd = 2 ft: h0 = -4 ft,
 // h = -4 - 2.15 yc = -7.223 ft with yc = 1.499 ft).
