@@ -14,6 +14,7 @@
 #include "core/UnitConverter.h"
 #include "report/RecordingReportEngine.h"
 #include "report/ReportGenerator.h"
+#include "tests/calcs/protection/BendwayWeirsCase.h"
 #include "tests/calcs/protection/RiprapTestSupport.h"
 #include "tests/common/TestSupport.h"
 #include "tests/report/ReportTestSupport.h"
@@ -398,14 +399,7 @@ TEST_F(RiprapReportSectionTest, ABendwayWeirOutsideItsLimitsPrintsThemInPlaceOfR
     ERiprapCalcs& riprap = AddRiprap("Bendway", ERiprapCalcs::BENDWAY);
     riprap.SetSelChannel(ERiprapCalcs::kNoSource);
     RiprapCalcs::EBendwayWeirs& weirs = riprap.Bendway().Weirs();
-    weirs.m_depthHigh = 10;
-    weirs.m_depthNormal = 6;
-    weirs.m_depthLow = 2;
-    weirs.m_maxDesignHighWater = 12;
-    weirs.m_meanWidth = 100;
-    weirs.m_radius = 500;
-    weirs.m_bankHeight = 8;
-    weirs.m_d100 = 2;
+    RiprapTest::MakeBendwayWeirs(weirs);
     weirs.m_length = c.length;
     weirs.m_spacing = c.spacing;
     const std::vector<std::string> lines = Section(ReportFormat::kRtf, "Bendway");

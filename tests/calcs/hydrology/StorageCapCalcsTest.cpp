@@ -435,74 +435,43 @@ TEST(StorageCapCalcsTest, AStorageTypeOutsideItsListIsKeptAndRefused) {
   EXPECT_EQ(messages.Messages()[1].text, refusal);
 }
 
-// A volume table read from a file whose volume falls at its third point is kept as read;
-// the input check and the routing refuse it by name wherever the method builds from the
-// volumes (the terrain model's too). The area method does not use it.
-TEST(StorageCapCalcsTest, AStoredVolumeThatFallsIsKeptAndRefusedByThePoint) {
+// Tables read from a file whose volume falls, or whose elevation falls (100, 101, 99 ft), at
+// their third point are kept as read; the input check and the routing refuse by name the table
+// that the method builds from: the volumes for the volume and terrain-model methods, the
+// areas (whose elevation alone must rise) for the area method. The geometry uses neither.
+TEST(StorageCapCalcsTest, AStoredTableThatFallsIsKeptAndRefusedByThePoint) {
   const std::string fallingVolumes =
       "XYVOL\nXSERIES 3\n100\n101\n102\nYSERIES 3\n0\n2\n1.5\nENDXYSERIES\n"
       "XYAREA\nXSERIES 2\n100\n102\nYSERIES 2\n1\n1\nENDXYSERIES\nENDSTORAGECAPACITY\n";
-  const std::string refusal =
-      "Volume must not fall as the elevation rises: point 3 holds less than point 2.";
-  struct Case {
-    int type;
-    bool refused;
-  };
-  for (const Case c : {Case{StorageCapCalcs::kKnownVolume, true}, Case{StorageCapCalcs::kDem, true},
-                       Case{StorageCapCalcs::kKnownArea, false}}) {
-    SCOPED_TRACE(c.type);
-    EStorageCapCalcs read;
-    ASSERT_TRUE(ReadBlock("STORAGETYPE " + std::to_string(c.type) + "\n" + fallingVolumes, read));
-    EXPECT_EQ(read.Refusal(), c.refused ? refusal : "");
-    ExpectCheck(read, c.refused ? refusal.c_str() : nullptr);
-
-    DetentionCalcs::EDetentionCalcs detention;
-    detention.m_storageCap = read;
-    const std::string written = Written(detention.m_storageCap);
-    detention.m_xyHydrograph.SetXValues({0.0, 10.0, 20.0});
-    detention.m_xyHydrograph.SetYValues({0.0, 100.0, 0.0});
-    const TestSupport::MessageCollector messages;
-    if (c.refused) {
-      EXPECT_FALSE(detention.RouteHydrograph(false));
-      ASSERT_EQ(messages.Messages().size(), 1u);
-      EXPECT_EQ(messages.Messages()[0].text, refusal);
-      EXPECT_EQ(detention.Refusal(), refusal);
-      EXPECT_EQ(detention.m_xyRoutedHydrograph.GetNumPoints(), 2);
-      EXPECT_EQ(detention.m_xyRoutedHydrograph.GetYValue(1), 0.0);
-    } else {
-      EXPECT_EQ(detention.Refusal(), "");
-    }
-    // What was read stays as read.
-    EXPECT_EQ(Written(detention.m_storageCap), written);
-    EXPECT_EQ(detention.m_storageCap.m_xyVolume.GetYValue(2), 1.5);
-  }
-}
-
-// Tables read from a file whose elevation falls at their third point (100, 101, 99 ft) are
-// kept as read; the input check and the routing refuse the one the method builds from by
-// name, the volume table for the volume and terrain-model methods, the area table for the
-// area method. The geometry uses neither.
-TEST(StorageCapCalcsTest, AStoredElevationThatDoesNotRiseIsKeptAndRefusedByThePoint) {
   const std::string fallingElevations =
       "XYVOL\nXSERIES 3\n100\n101\n99\nYSERIES 3\n0.5\n1\n2\nENDXYSERIES\n"
       "XYAREA\nXSERIES 3\n100\n101\n99\nYSERIES 3\n1\n1\n1\nENDXYSERIES\n"
       "STORKNOWNGEOM\nLENGTH 100\nWIDTH 100\nDEPTH 5\nSIDESLOPE 2\nBASEELEV 100\n"
       "ENDSTORKNOWNGEOM\nENDSTORAGECAPACITY\n";
-  const std::string refusal =
+  const std::string volumeFalls =
+      "Volume must not fall as the elevation rises: point 3 holds less than point 2.";
+  const std::string elevationFalls =
       "Elevation must rise from point to point: point 3 lies at or below point 2.";
   struct Case {
+    const std::string& tables;
     int type;
-    bool refused;
+    const std::string refusal;  // empty: none
   };
-  for (const Case c :
-       {Case{StorageCapCalcs::kKnownVolume, true}, Case{StorageCapCalcs::kDem, true},
-        Case{StorageCapCalcs::kKnownArea, true}, Case{StorageCapCalcs::kKnownGeometry, false}}) {
-    SCOPED_TRACE(c.type);
+  const Case cases[] = {
+      {fallingVolumes, StorageCapCalcs::kKnownVolume, volumeFalls},
+      {fallingVolumes, StorageCapCalcs::kDem, volumeFalls},
+      {fallingVolumes, StorageCapCalcs::kKnownArea, ""},
+      {fallingElevations, StorageCapCalcs::kKnownVolume, elevationFalls},
+      {fallingElevations, StorageCapCalcs::kDem, elevationFalls},
+      {fallingElevations, StorageCapCalcs::kKnownArea, elevationFalls},
+      {fallingElevations, StorageCapCalcs::kKnownGeometry, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + " " + c.refusal);
     EStorageCapCalcs read;
-    ASSERT_TRUE(
-        ReadBlock("STORAGETYPE " + std::to_string(c.type) + "\n" + fallingElevations, read));
-    EXPECT_EQ(read.Refusal(), c.refused ? refusal : "");
-    ExpectCheck(read, c.refused ? refusal.c_str() : nullptr);
+    ASSERT_TRUE(ReadBlock("STORAGETYPE " + std::to_string(c.type) + "\n" + c.tables, read));
+    EXPECT_EQ(read.Refusal(), c.refusal);
+    ExpectCheck(read, c.refusal.empty() ? nullptr : c.refusal.c_str());
 
     DetentionCalcs::EDetentionCalcs detention;
     detention.m_storageCap = read;
@@ -510,19 +479,16 @@ TEST(StorageCapCalcsTest, AStoredElevationThatDoesNotRiseIsKeptAndRefusedByThePo
     detention.m_xyHydrograph.SetXValues({0.0, 10.0, 20.0});
     detention.m_xyHydrograph.SetYValues({0.0, 100.0, 0.0});
     const TestSupport::MessageCollector messages;
-    if (c.refused) {
+    EXPECT_EQ(detention.Refusal(), c.refusal);
+    if (!c.refusal.empty()) {
       EXPECT_FALSE(detention.RouteHydrograph(false));
       ASSERT_EQ(messages.Messages().size(), 1u);
-      EXPECT_EQ(messages.Messages()[0].text, refusal);
-      EXPECT_EQ(detention.Refusal(), refusal);
+      EXPECT_EQ(messages.Messages()[0].text, c.refusal);
+      EXPECT_EQ(detention.m_xyRoutedHydrograph.GetNumPoints(), 2);
       EXPECT_EQ(detention.m_xyRoutedHydrograph.GetYValue(1), 0.0);
-      // What was read stays as read.
-      EXPECT_EQ(Written(detention.m_storageCap), written);
-    } else {
-      EXPECT_EQ(detention.Refusal(), "");
     }
-    EXPECT_EQ(detention.m_storageCap.m_xyVolume.GetXValue(2), 99.0);
-    EXPECT_EQ(detention.m_storageCap.m_xyArea.GetXValue(2), 99.0);
+    // What was read stays as read.
+    EXPECT_EQ(Written(detention.m_storageCap), written);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "calcs/protection/RiprapBendwaySpursWeirs.h"
 #include "calcs/protection/RiprapCalcs.h"
+#include "tests/calcs/protection/BendwayWeirsCase.h"
 #include "tests/calcs/protection/RiprapTestSupport.h"
 #include "tests/common/TestSupport.h"
 
@@ -13,15 +14,9 @@ namespace {
 
 EBendwayWeirs Weirs(double radius, double length, double spacing) {
   EBendwayWeirs weirs;
-  weirs.m_depthHigh = 10;
-  weirs.m_depthNormal = 6;
-  weirs.m_depthLow = 2;
-  weirs.m_maxDesignHighWater = 12;
-  weirs.m_meanWidth = 100;
+  RiprapTest::MakeBendwayWeirs(weirs);
   weirs.m_radius = radius;
-  weirs.m_bankHeight = 8;
   weirs.m_length = length;
-  weirs.m_d100 = 2;
   weirs.m_spacing = spacing;
   return weirs;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calcs/protection/RiprapCalcs.h"
@@ -475,6 +476,25 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
+// The ten structures with the structure type chosen, on the analysis's own channel and weir
+// (the fixture's project ones are not in this project), with the cards replaced.
+std::string OnOwnSources(int structureType,
+                         const std::vector<std::pair<std::string, std::string>>& cards) {
+  std::string text = Replaced(TenStructures(), "STRUCTURETYPE        5",
+                              "STRUCTURETYPE        " + std::to_string(structureType));
+  for (const auto& [from, to] :
+       {std::pair<std::string, std::string>{"SELCHANNEL           3", "SELCHANNEL           0"},
+        {"SELWEIR              2", "SELWEIR              0"},
+        {"SELCHANNELGUID       0a0b0c0d-0e0f-4001-8203-040506070809\n", ""},
+        {"SELWEIRGUID          1a1b1c1d-1e1f-4101-8203-141516171819\n", ""}}) {
+    text = Replaced(text, from, to);
+  }
+  for (const auto& [from, to] : cards) {
+    text = Replaced(text, from, to);
+  }
+  return text;
+}
+
 }  // namespace
 
 // Every real card of every structure, of the own channel and weir and of the filters gives
@@ -745,21 +765,14 @@ TEST_F(RiprapAnalysisTest, ABendwayWeirOutsideItsLimitsIsKeptAndRefusedByName) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    std::string text = Replaced(TenStructures(), "STRUCTURETYPE        5",
-                                "STRUCTURETYPE        " + std::to_string(ERiprapCalcs::BENDWAY));
-    for (const auto& [from, to] :
-         {std::pair<std::string, std::string>{"SELCHANNEL           3", "SELCHANNEL           0"},
-          {"SELWEIR              2", "SELWEIR              0"},
-          {"SELCHANNELGUID       0a0b0c0d-0e0f-4001-8203-040506070809\n", ""},
-          {"SELWEIRGUID          1a1b1c1d-1e1f-4101-8203-141516171819\n", ""},
-          {"SELTYPE              1\n\tBENDWAYWEIR", "SELTYPE              0\n\tBENDWAYWEIR"},
-          {"TRANSVERSESLOPE      0.000000", "TRANSVERSESLOPE      0.200000"},
-          {"TRANSITIONSLOPE      0.000000", "TRANSITIONSLOPE      0.500000"},
-          {"ANGLEOFPROJECTION    20.000000", "ANGLEOFPROJECTION    70.000000"},
-          {"LENGTH               20.000000", std::string("LENGTH               ") + c.length},
-          {"SPACING              0.000000", std::string("SPACING              ") + c.spacing}}) {
-      text = Replaced(text, from, to);
-    }
+    const std::string text = OnOwnSources(
+        ERiprapCalcs::BENDWAY,
+        {{"SELTYPE              1\n\tBENDWAYWEIR", "SELTYPE              0\n\tBENDWAYWEIR"},
+         {"TRANSVERSESLOPE      0.000000", "TRANSVERSESLOPE      0.200000"},
+         {"TRANSITIONSLOPE      0.000000", "TRANSITIONSLOPE      0.500000"},
+         {"ANGLEOFPROJECTION    20.000000", "ANGLEOFPROJECTION    70.000000"},
+         {"LENGTH               20.000000", std::string("LENGTH               ") + c.length},
+         {"SPACING              0.000000", std::string("SPACING              ") + c.spacing}});
     ScratchFile in(text);
     KeywordCards::CardReadReport report;
     ERiprapCalcs analysis;
@@ -789,20 +802,7 @@ TEST_F(RiprapAnalysisTest, ABendwayWeirOutsideItsLimitsIsKeptAndRefusedByName) {
 // on such a river, a road that overtops over 12,000 ft.
 TEST_P(RiprapDesignTest, ALargeRiversDesignIsReadAndComputed) {
   const RiprapDesignCase& c = GetParam();
-  // The analysis's own channel and weir: the fixture's project ones are not in this project.
-  std::string text = Replaced(TenStructures(), "STRUCTURETYPE        5",
-                              "STRUCTURETYPE        " + std::to_string(c.structureType));
-  for (const auto& [from, to] :
-       {std::pair<std::string, std::string>{"SELCHANNEL           3", "SELCHANNEL           0"},
-        {"SELWEIR              2", "SELWEIR              0"},
-        {"SELCHANNELGUID       0a0b0c0d-0e0f-4001-8203-040506070809\n", ""},
-        {"SELWEIRGUID          1a1b1c1d-1e1f-4101-8203-141516171819\n", ""}}) {
-    text = Replaced(text, from, to);
-  }
-  for (const auto& [from, to] : c.cards) {
-    text = Replaced(text, from, to);
-  }
-  ScratchFile in(text);
+  ScratchFile in(OnOwnSources(c.structureType, c.cards));
   KeywordCards::CardReadReport report;
   ERiprapCalcs analysis;
   {

@@ -26,6 +26,7 @@
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"
+#include "tests/calcs/protection/BendwayWeirsCase.h"
 #include "tests/common/LayoutCheck.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
@@ -666,19 +667,10 @@ TEST_F(DlgRiprapTest, TheStructureTypeBoxNamesTheFileOnlyStructureTheGridHolds) 
   EXPECT_EQ(dialog.Shown("  D50", 1), "0.746");
 }
 
-// Bendway weirs with every input entered: W 100 ft, R 500 ft, L 20 ft.
+// Bendway weirs with every input entered: W 100 ft, R 500 ft, L 20 ft, Sp 80 ft.
 ERiprapCalcs EnteredBendwayWeirs() {
   ERiprapCalcs calc = AnalysisOfType(ERiprapCalcs::BENDWAY);
-  RiprapCalcs::EBendwayWeirs& weirs = calc.Bendway().Weirs();
-  weirs.m_depthHigh = 10.0;
-  weirs.m_depthNormal = 6.0;
-  weirs.m_depthLow = 2.0;
-  weirs.m_maxDesignHighWater = 12.0;
-  weirs.m_meanWidth = 100.0;
-  weirs.m_radius = 500.0;
-  weirs.m_bankHeight = 8.0;
-  weirs.m_length = 20.0;
-  weirs.m_d100 = 1.5;
+  RiprapTest::MakeBendwayWeirs(calc.Bendway().Weirs());
   return calc;
 }
 
