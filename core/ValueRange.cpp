@@ -47,11 +47,15 @@ std::string BoundText(double bound, const DisplayUnit& unit, bool si, int decima
 }  // namespace
 
 bool InRange(const ValueRange& range, double value) {
-  if (std::isnan(value) || value > range.maximum ||
-      (range.belowMaximum && value == range.maximum)) {
+  // Six significant digits round a bound by at most 5e-6 of it.
+  constexpr double kPrintedRounding = 1e-5;
+  const double slack = range.computedBounds ? kPrintedRounding : 0.0;
+  const double maximum = range.maximum + slack * std::fabs(range.maximum);
+  const double minimum = range.minimum - slack * std::fabs(range.minimum);
+  if (std::isnan(value) || value > maximum || (range.belowMaximum && value == maximum)) {
     return false;
   }
-  return range.aboveMinimum ? value > range.minimum : value >= range.minimum;
+  return range.aboveMinimum ? value > minimum : value >= minimum;
 }
 
 double InRangeOr(const ValueRange& range, double value, double previous) {
@@ -59,6 +63,10 @@ double InRangeOr(const ValueRange& range, double value, double previous) {
 }
 
 std::string RangeMessage(const ValueRange& range, bool si) {
+  return RangeMessage(range, si, std::string());
+}
+
+std::string RangeMessage(const ValueRange& range, bool si, const std::string& given) {
   const std::string units = si ? range.unit.siText : range.unit.usText;
   const std::string minimum = BoundText(range.minimum, range.unit, si, range.boundDecimals);
   const std::string maximum = BoundText(range.maximum, range.unit, si, range.boundDecimals);
@@ -66,7 +74,13 @@ std::string RangeMessage(const ValueRange& range, bool si) {
   const std::string bounds = range.belowMaximum   ? lower + " and less than " + maximum
                              : range.aboveMinimum ? lower + " and at most " + maximum
                                                   : "from " + minimum + " to " + maximum;
-  return std::string(range.field) + " must be " + bounds + (units.empty() ? "" : " " + units) + ".";
+  return std::string(range.field) + " must be " + bounds + (units.empty() ? "" : " " + units) +
+         (given.empty() ? "" : " for " + given) + ".";
+}
+
+std::string QuantityText(double stored, const DisplayUnit& unit, bool si) {
+  const std::string units = si ? unit.siText : unit.usText;
+  return BoundText(stored, unit, si, -1) + (units.empty() ? "" : " " + units);
 }
 
 bool StandsForNotEntered(const ValueRange& range, double value) {

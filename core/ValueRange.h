@@ -24,6 +24,9 @@ struct ValueRange {
   // Decimals of the bounds as messages give them, where a note beside the field gives them so
   // (-1: six significant digits).
   int boundDecimals = -1;
+  // Bounds computed from other inputs: a value typed as a message prints a bound (six
+  // significant digits, in either unit system) lies within.
+  bool computedBounds = false;
 };
 
 // A value read or typed, with the range it must lie in.
@@ -40,6 +43,12 @@ bool InRange(const ValueRange& range, double value);
 bool StandsForNotEntered(const ValueRange& range, double value);
 // "Runoff coefficient must be from 0 to 1.", the bounds in SI units when si is set.
 std::string RangeMessage(const ValueRange& range, bool si);
+// The same for a range that other inputs set, with what sets it: "Bendway Weir Length must
+// be from 10 to 25 ft for a mean width of 100 ft." (given: "a mean width of 100 ft").
+std::string RangeMessage(const ValueRange& range, bool si, const std::string& given);
+// A stored value in the unit's shown units, to six significant digits, with the unit's
+// label: "100 ft", "30.48 m".
+std::string QuantityText(double stored, const DisplayUnit& unit, bool si);
 // The value when it lies in the range, else the one it would replace: what a dialog
 // that reads its fields as they are typed stores.
 double InRangeOr(const ValueRange& range, double value, double previous);

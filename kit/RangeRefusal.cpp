@@ -12,7 +12,11 @@ bool AcceptTypedValue(const ValueRanges::ValueRange& range, double shown, QObjec
   if (ValueRanges::InRange(range, ToStored(shown, range.unit))) {
     return true;
   }
-  const std::string message = ValueRanges::RangeMessage(range, ShowsSI());
+  ShowRefusal(ValueRanges::RangeMessage(range, ShowsSI()), deferTo);
+  return false;
+}
+
+void ShowRefusal(const std::string& message, QObject* deferTo) {
   const auto show = [message] {
     ZovCalcs::ShowMessageBox(message,
                              ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
@@ -22,7 +26,6 @@ bool AcceptTypedValue(const ValueRanges::ValueRange& range, double shown, QObjec
   } else {
     QTimer::singleShot(0, deferTo, show);
   }
-  return false;
 }
 
 void RefuseOutsideRange(CEditTavikFloat& box, const ValueRanges::ValueRange& range) {

@@ -3,6 +3,8 @@
 // user is told the field and its range; the stored value stays.
 #pragma once
 
+#include <string>
+
 #include "core/ValueRange.h"
 
 class CEditTavikFloat;
@@ -13,6 +15,9 @@ class QObject;
 // events queued before it are handled, while the context lives.
 bool AcceptTypedValue(const ValueRanges::ValueRange& range, double shown,
                       QObject* deferTo = nullptr);
+// Tells the user why a typed value was refused: at once, or, with a context, as
+// AcceptTypedValue does.
+void ShowRefusal(const std::string& message, QObject* deferTo = nullptr);
 // The field refuses a typed value outside the range instead of moving it to a bound: the
 // range is its only limit. A refusal of text that is not one number names the field as the
 // range does.

@@ -18,6 +18,39 @@ int PairedPointCount(const XYSeries::EXYSeries& series) {
   return std::min(series.GetXSize(), series.GetYSize());
 }
 
+// The first point of the table whose elevation does not rise from the point before, or
+// (volumes set) whose volume falls; with incremental data the x and y of a point after the
+// first are its rise and its gain. Rows added at the end and left at 0 are such points.
+std::string TableProblem(const XYSeries::EXYSeries& table, bool volumes) {
+  const int points = std::min(table.GetNumPoints(), PairedPointCount(table));
+  bool entered = false;
+  for (int i = 0; i < points && !entered; ++i) {
+    entered = table.GetXValue(i) != 0.0 || table.GetYValue(i) != 0.0;
+  }
+  // A table that holds nothing yet is not entered: the method's input check asks for it.
+  if (!entered) {
+    return std::string();
+  }
+  const bool incremental = table.IsIncremental();
+  for (int i = 1; i < points; ++i) {
+    const double rise =
+        incremental ? table.GetXValue(i) : table.GetXValue(i) - table.GetXValue(i - 1);
+    const double gain =
+        incremental ? table.GetYValue(i) : table.GetYValue(i) - table.GetYValue(i - 1);
+    const std::string point = std::to_string(i + 1);
+    const std::string before = std::to_string(i);
+    if (!(rise > 0.0)) {
+      return "Elevation must rise from point to point: point " + point +
+             " lies at or below point " + before + ".";
+    }
+    if (volumes && gain < 0.0) {
+      return "Volume must not fall as the elevation rises: point " + point +
+             " holds less than point " + before + ".";
+    }
+  }
+  return std::string();
+}
+
 void ShowWarning(const char* text) {
   ZovCalcs::ShowMessageBox(text, ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
 }
@@ -237,14 +270,21 @@ std::string EStorageCapCalcs::ChoiceOutOfList() const {
   return StorageCards().ChoiceOutOfList(*this);
 }
 
-std::string EStorageCapCalcs::FallingVolume() const {
-  const bool fromVolumes = m_storageType == kKnownVolume || m_storageType == kDem;
-  return fromVolumes ? FallingVolumeProblem(m_xyVolume) : std::string();
+std::string EStorageCapCalcs::TableProblem() const {
+  switch (m_storageType) {
+    case kKnownVolume:
+    case kDem:
+      return VolumeTableProblem(m_xyVolume);
+    case kKnownArea:
+      return AreaTableProblem(m_xyArea);
+    default:
+      return std::string();
+  }
 }
 
 std::string EStorageCapCalcs::Refusal() const {
   const std::string outOfList = ChoiceOutOfList();
-  return outOfList.empty() ? FallingVolume() : outOfList;
+  return outOfList.empty() ? TableProblem() : outOfList;
 }
 
 bool EStorageCapCalcs::CheckInput(bool showMessages) const {
@@ -266,10 +306,10 @@ bool EStorageCapCalcs::CheckInput(bool showMessages) const {
     default:
       break;
   }
-  // A volume kept as read may fall; the table's editor refuses one typed so.
-  if (const std::string falling = FallingVolume(); !falling.empty()) {
+  // A table kept as read may fall; the table's editor refuses one typed so.
+  if (const std::string problem = TableProblem(); !problem.empty()) {
     if (showMessages) {
-      ShowWarning(falling.c_str());
+      ShowWarning(problem.c_str());
     }
     return false;
   }
@@ -361,18 +401,12 @@ bool EStorageCapCalcs::ReadFromFile(std::FILE* in) {
   return complete;
 }
 
-std::string FallingVolumeProblem(const XYSeries::EXYSeries& table) {
-  const int points = std::min(table.GetNumPoints(), PairedPointCount(table));
-  for (int i = 1; i < points; ++i) {
-    const double rise = table.GetXValue(i) - table.GetXValue(i - 1);
-    const double gain =
-        table.IsIncremental() ? table.GetYValue(i) : table.GetYValue(i) - table.GetYValue(i - 1);
-    if (gain < 0.0 && (table.IsIncremental() || rise > 0.0)) {
-      return "Volume must not fall as the elevation rises: point " + std::to_string(i + 1) +
-             " holds less than point " + std::to_string(i) + ".";
-    }
-  }
-  return std::string();
+std::string VolumeTableProblem(const XYSeries::EXYSeries& table) {
+  return TableProblem(table, true);
+}
+
+std::string AreaTableProblem(const XYSeries::EXYSeries& table) {
+  return TableProblem(table, false);
 }
 
 }  // namespace StorageCapCalcs

@@ -68,16 +68,16 @@ class EStorageCapCalcs {
   // The whole block, STORAGECAPACITY to ENDSTORAGECAPACITY; the terrain-model lines
   // only when that option is shown.
   virtual bool WriteToFile(std::FILE* out) const;
-  // Whether the chosen method has its input, every value of its table in its range and a
-  // volume that never falls; the first thing missing, outside or falling is shown in a
-  // warning when showMessages is set.
+  // Whether the chosen method has its input, every value of its table in its range, an
+  // elevation that rises from point to point and a volume that never falls; the first thing
+  // missing, outside or falling is shown in a warning when showMessages is set.
   virtual bool CheckInput(bool showMessages) const;
   // The message that refuses to compute while the storage type read from a file lies
   // outside its list; empty when it does not.
   std::string ChoiceOutOfList() const;
   // The message that refuses to route through the curves: the storage type outside its
-  // list, else a volume table (the terrain model's too) whose volume falls as the
-  // elevation rises; empty when the curves can be routed through.
+  // list, else the TableProblem of the table the method builds from; empty when the curves
+  // can be routed through.
   std::string Refusal() const;
 
   std::vector<double> GetElevationCurve() const { return m_elevationCurve; }
@@ -101,12 +101,18 @@ class EStorageCapCalcs {
   void BuildFromGeometry();
   bool CheckGeometryInput(bool showMessages) const;
   bool CheckTableInput(bool showMessages) const;
-  // FallingVolumeProblem of the volume table, where the method builds from it.
-  std::string FallingVolume() const;
+  // VolumeTableProblem or AreaTableProblem of the table the method builds from (the
+  // terrain model's volumes too); empty for the geometry.
+  std::string TableProblem() const;
 };
 
-// Why an elevation-volume table is no storage curve: a volume that falls as the elevation
-// rises (with incremental data, an increment below 0); empty when the volume never falls.
-std::string FallingVolumeProblem(const XYSeries::EXYSeries& table);
+// Why an elevation-volume table is no storage curve: an elevation that does not rise from
+// the point before, or a volume that falls as the elevation rises (with incremental data, a
+// rise of 0 or less, an increment below 0); empty when there is neither, or while every point
+// holds 0 (nothing entered yet). The first point that does either is named.
+std::string VolumeTableProblem(const XYSeries::EXYSeries& table);
+// Why an elevation-area table is no storage curve: an elevation that does not rise from the
+// point before, named as VolumeTableProblem names it; empty when every elevation rises.
+std::string AreaTableProblem(const XYSeries::EXYSeries& table);
 
 }  // namespace StorageCapCalcs

@@ -118,4 +118,16 @@ void ETimeOfConcentration::NoteInputsOutOfRange() const {
   NoteOutOfRange("K", kShallowFlowK, m_shallowFlow.m_k);
 }
 
+std::string ElevationOrderProblem(const std::string& segment, bool typedTop, double typed,
+                                  double top, double bottom, bool si) {
+  if ((top == 0.0 && bottom == 0.0) || (typedTop ? typed > bottom : typed < top)) {
+    return std::string();
+  }
+  const DisplayUnit& unit = DisplayUnits::kLength;
+  return typedTop ? segment + " Top Elevation must be above its Bottom Elevation, " +
+                        ValueRanges::QuantityText(bottom, unit, si) + "."
+                  : segment + " Bottom Elevation must be below its Top Elevation, " +
+                        ValueRanges::QuantityText(top, unit, si) + ".";
+}
+
 }  // namespace TimeOfConcentration

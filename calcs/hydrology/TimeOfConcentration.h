@@ -48,4 +48,12 @@ class ETimeOfConcentration {
   void NoteInputsOutOfRange() const;
 };
 
+// Why an elevation typed for a segment cannot stand beside the segment's other elevation
+// (ft): its top must lie above its bottom. segment names the segment ("Sheet Flow"), typedTop
+// whether the top or the bottom was typed, top and bottom the elevations stored; the message
+// gives the other elevation in SI units when si is set. Empty when the typed elevation keeps
+// the top above the bottom, or while the segment holds no elevation yet (both 0).
+std::string ElevationOrderProblem(const std::string& segment, bool typedTop, double typed,
+                                  double top, double bottom, bool si);
+
 }  // namespace TimeOfConcentration

@@ -42,6 +42,10 @@ std::string ERiprapBaseCalcs::InputProblem() const {
   return CheckInput() ? std::string() : kMissingInputProblem;
 }
 
+std::string ERiprapBaseCalcs::LimitProblem(bool /*si*/) const {
+  return std::string();
+}
+
 std::string ERiprapBaseCalcs::CodesOutOfList() const {
   return BaseCards().ChoiceOutOfList(*this);
 }

@@ -46,6 +46,9 @@ class ERiprapBaseCalcs : protected ProtectionCalcs::EChannelHandover {
   // input not entered yet, else one sentence naming the refused value and what it must
   // be. A structure without its own reasons gives the missing-input one.
   virtual std::string InputProblem() const;
+  // Why an entered value lies outside the limits that the structure's other inputs set (in SI
+  // units when si is set); empty when none does, or while an input is not entered yet.
+  virtual std::string LimitProblem(bool si) const;
   // The message that refuses to compute while a code read from a file lies outside its
   // list; empty when none does.
   virtual std::string CodesOutOfList() const;

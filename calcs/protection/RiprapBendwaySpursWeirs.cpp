@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/BusyCursor.h"
+#include "core/KorvaneProject.h"
 #include "core/UnitConverter.h"
 
 namespace RiprapCalcs {
@@ -16,41 +17,102 @@ double Radians(double degrees) {
 
 }  // namespace
 
-double EBendwayWeirs::LimitedLength() const {
-  const double shortest = m_meanWidth / 10.0;
-  const double longest = m_meanWidth / 4.0;
-  return m_length < shortest ? shortest : std::min(m_length, longest);
-}
-
 bool EBendwayWeirs::CheckInput() const {
   return InputProblem().empty();
 }
 
+bool EBendwayWeirs::AwaitsInput() const {
+  return m_depthHigh <= 0.0 || m_depthNormal <= 0.0 || m_depthLow <= 0.0 ||
+         m_maxDesignHighWater <= 0.0 || m_meanWidth <= 0.0 || m_radius <= 0.0 ||
+         m_bankHeight <= 0.0 || m_projectionAngle <= 0.0 || m_transverseSlope <= 0.0 ||
+         m_transitionSlope <= 0.0 || m_d100 <= 0.0;
+}
+
 std::string EBendwayWeirs::InputProblem() const {
-  if (m_depthHigh <= 0.0 || m_depthNormal <= 0.0 || m_depthLow <= 0.0 ||
-      m_maxDesignHighWater <= 0.0 || m_meanWidth <= 0.0 || m_radius <= 0.0 || m_bankHeight <= 0.0 ||
-      m_projectionAngle <= 0.0 || m_transverseSlope <= 0.0 || m_transitionSlope <= 0.0 ||
-      m_d100 <= 0.0) {
+  if (AwaitsInput()) {
     return kMissingInputProblem;
   }
+  return LimitProblem(KorvaneProject::EKorvaneProject::GetUnits());
+}
+
+std::optional<ValueRanges::ValueRange> EBendwayWeirs::LengthRange() const {
+  if (m_meanWidth <= 0.0) {
+    return std::nullopt;
+  }
+  ValueRanges::ValueRange range{"Bendway Weir Length", m_meanWidth / 10.0, m_meanWidth / 4.0,
+                                DisplayUnits::kLength};
+  range.computedBounds = true;
+  return range;
+}
+
+double EBendwayWeirs::SpacingCoefficientLength() const {
+  const double l = m_length;
+  const double w = m_meanWidth;
+  return 1.5 * l * std::pow(m_radius / w, 0.8) * std::pow(l / w, 0.3);
+}
+
+std::optional<ValueRanges::ValueRange> EBendwayWeirs::SpacingRange() const {
+  const std::optional<ValueRanges::ValueRange> length = LengthRange();
+  if (!length || !ValueRanges::InRange(*length, m_length) || m_length > 2.0 * m_radius) {
+    return std::nullopt;
+  }
+  const double sc = SpacingCoefficientLength();
+  const double least = std::min(sc, 4.0 * m_length);
+  // The tangent distance bounds the greatest spacing.
+  const double greatest = std::min(std::max(sc, 5.0 * m_length), TangentDistance());
+  if (greatest < least) {
+    return std::nullopt;
+  }
+  ValueRanges::ValueRange range{"Weir Spacing", least, greatest, DisplayUnits::kLength};
+  range.computedBounds = true;
+  return range;
+}
+
+std::string EBendwayWeirs::LimitProblem(bool si) const {
+  if (AwaitsInput()) {
+    return std::string();
+  }
+  using ValueRanges::QuantityText;
+  const DisplayUnit& unit = DisplayUnits::kLength;
+  const std::optional<ValueRanges::ValueRange> length = LengthRange();
+  if (!ValueRanges::InRange(*length, m_length)) {
+    return ValueRanges::RangeMessage(*length, si,
+                                     "a mean width of " + QuantityText(m_meanWidth, unit, si));
+  }
   // A weir longer than the bend's diameter has no tangent distance.
-  if (LimitedLength() > 2.0 * m_radius) {
+  if (m_length > 2.0 * m_radius) {
     return "The bendway weir length must not exceed twice the channel radius of curvature.";
+  }
+  const std::string given = "a weir length of " + QuantityText(m_length, unit, si) +
+                            ", a mean width of " + QuantityText(m_meanWidth, unit, si) +
+                            " and a radius of curvature of " + QuantityText(m_radius, unit, si);
+  const std::optional<ValueRanges::ValueRange> spacing = SpacingRange();
+  if (!spacing) {
+    return "No Weir Spacing fits " + given + ": the tangent distance, " +
+           QuantityText(TangentDistance(), unit, si) + ", lies below the least spacing, " +
+           QuantityText(std::min(SpacingCoefficientLength(), 4.0 * m_length), unit, si) + ".";
+  }
+  if (!ValueRanges::InRange(*spacing, m_spacing)) {
+    return ValueRanges::RangeMessage(*spacing, si, given);
   }
   return std::string();
 }
 
-double EBendwayWeirs::ComputeTangentDistance() {
+double EBendwayWeirs::TangentDistance() const {
   if (m_radius <= 0.0 || m_length <= 0.0) {
     return 0.0;
   }
   const double ratio = 1.0 - m_length / m_radius;
-  m_tangentDistance = m_radius * std::sqrt(1.0 - ratio * ratio);
+  return m_radius * std::sqrt(1.0 - ratio * ratio);
+}
+
+double EBendwayWeirs::ComputeTangentDistance() {
+  m_tangentDistance = TangentDistance();
   return m_tangentDistance;
 }
 
 // Inputs: water depths Hh, Hn, Hl and the maximum design high water (ft), W, R, bank
-// height, D100 (ft), L and Sp (ft, moved into their ranges).
+// height, D100 (ft), L and Sp (ft, each within the limits the others set).
 // Outputs: weir heights, key depth, length and spacing ranges, tangent distance, key
 // length and top widths (ft).
 bool EBendwayWeirs::Compute() {
@@ -65,19 +127,15 @@ bool EBendwayWeirs::Compute() {
   m_minKeyDepth = m_d100;
   const double w = m_meanWidth;
   m_thirdOfWidth = w / 3.0;
-  m_maxLength = w / 4.0;
-  m_minLength = w / 10.0;
-  m_length = LimitedLength();
+  const ValueRanges::ValueRange length = *LengthRange();
+  m_minLength = length.minimum;
+  m_maxLength = length.maximum;
+  const ValueRanges::ValueRange spacing = *SpacingRange();
+  m_minSpacing = spacing.minimum;
+  m_maxSpacing = spacing.maximum;
+  ComputeTangentDistance();
   const double l = m_length;
   const double r = m_radius;
-  // Spacing Sc = 1.5·L·(R/W)^0.8·(L/W)^0.3.
-  const double sc = 1.5 * l * std::pow(r / w, 0.8) * std::pow(l / w, 0.3);
-  m_minSpacing = std::min(sc, 4.0 * l);
-  m_spacing = std::max(m_spacing, m_minSpacing);
-  m_maxSpacing = std::max(sc, 5.0 * l);
-  // The spacing never exceeds the maximum shown, lowered by the tangent distance.
-  m_maxSpacing = std::min(m_maxSpacing, ComputeTangentDistance());
-  m_spacing = std::min(m_spacing, m_maxSpacing);
   const double sp = m_spacing;
   double key = 1.5 * m_bankHeight;
   const double m = std::tan(Radians(20.0));
@@ -184,6 +242,10 @@ bool ERiprapBendwaySpursWeirs::CheckInput() const {
 
 std::string ERiprapBendwaySpursWeirs::CodesOutOfList() const {
   return CodesOutOfListWith(Cards());
+}
+
+std::string ERiprapBendwaySpursWeirs::LimitProblem(bool si) const {
+  return m_selType != WEIRS ? std::string() : m_weirs.LimitProblem(si);
 }
 
 std::string ERiprapBendwaySpursWeirs::InputProblem() const {

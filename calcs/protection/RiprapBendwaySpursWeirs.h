@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "calcs/protection/RiprapBaseCalcs.h"
+#include "core/ValueRange.h"
 
 namespace RiprapCalcs {
 
@@ -15,11 +17,22 @@ class EBendwayWeirs {
   virtual ~EBendwayWeirs() = default;
   // R·sqrt(1 − (1 − L/R)²) (ft), also stored; 0 when R or L is not above 0.
   virtual double ComputeTangentDistance();
-  // Moves L and Sp into their ranges; false when the input check fails.
+  // The layout at L and Sp as entered; false, with no results, when the input check fails.
   virtual bool Compute();
   virtual bool CheckInput() const;
-  // Why the check refuses, empty when it passes.
+  // Why the check refuses, empty when it passes: the missing input, else LimitProblem in the
+  // project's units.
   std::string InputProblem() const;
+  // The range L must lie in (ft), W/10 to W/4; none until W is entered.
+  std::optional<ValueRanges::ValueRange> LengthRange() const;
+  // The range Sp must lie in at the present L, W and R (ft): from min(Sc, 4 L) to
+  // max(Sc, 5 L), the greatest lowered to the tangent distance; none until L lies in its
+  // range and within 2 R, or when the tangent distance leaves no spacing.
+  std::optional<ValueRanges::ValueRange> SpacingRange() const;
+  // Why L or Sp lies outside the limits that the other inputs set, naming the limits and
+  // what sets them (in SI units when si is set); empty when both lie within, or while an
+  // input is not entered yet.
+  std::string LimitProblem(bool si) const;
 
   bool WriteToFile(std::FILE* out) const;
   // Reads from the line after BENDWAYWEIR; true at ENDBENDWAYWEIR.
@@ -55,8 +68,11 @@ class EBendwayWeirs {
 
  private:
   static const KeywordCards::CardTable<EBendwayWeirs>& Cards();
-  // The weir length held in [W/10, W/4] (ft).
-  double LimitedLength() const;
+  bool AwaitsInput() const;
+  // R·sqrt(1 − (1 − L/R)²) (ft); 0 when R or L is not above 0.
+  double TangentDistance() const;
+  // Sc = 1.5·L·(R/W)^0.8·(L/W)^0.3 (ft).
+  double SpacingCoefficientLength() const;
   void ClearResults();
 };
 
@@ -95,6 +111,7 @@ class ERiprapBendwaySpursWeirs : public ERiprapBaseCalcs {
 
   bool CheckInput() const override;
   std::string InputProblem() const override;
+  std::string LimitProblem(bool si) const override;
   std::string CodesOutOfList() const override;
   bool ComputeData(const bool& quiet) override;
 

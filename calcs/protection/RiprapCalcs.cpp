@@ -98,12 +98,14 @@ std::vector<ERiprapCalcs::RangedValue> ERiprapCalcs::RangedValues() const {
 }
 
 std::string ERiprapCalcs::ValueRangeProblem() const {
+  const bool si = KorvaneProject::EKorvaneProject::GetUnits();
   for (const RangedValue& ranged : RangedValues()) {
     if (!ValueRanges::InRange(ranged.range, ranged.value)) {
-      return ValueRanges::RangeMessage(ranged.range, KorvaneProject::EKorvaneProject::GetUnits());
+      return ValueRanges::RangeMessage(ranged.range, si);
     }
   }
-  return std::string();
+  const ERiprapBaseCalcs* structure = SelectedStructure();
+  return structure != nullptr ? structure->LimitProblem(si) : std::string();
 }
 
 void ERiprapCalcs::NoteValuesOutOfRange() const {

@@ -71,7 +71,8 @@ class ERiprapCalcs : public ZovCalcs::ECopyableCalc<ERiprapCalcs> {
   // be designed: every structure but the check dams and the bendway structures.
   bool DesignsRiprapClass() const;
   // The message naming the first value of the chosen structure, as its present choices use
-  // them, that lies outside its range; empty when all lie in theirs.
+  // them, that lies outside its range, else outside the limits its other inputs set; empty
+  // when all lie in theirs.
   std::string ValueRangeProblem() const;
   int GetSelectedRiprapClassIndex() const;
 

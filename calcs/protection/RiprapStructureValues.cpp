@@ -518,12 +518,11 @@ std::optional<ValueRanges::ValueRange> StructureValueRange(const StructureValue&
 
 std::optional<ValueRanges::ValueRange> TypedValueRange(const StructureValue& value,
                                                        const ERiprapCalcs& calc) {
-  const EBendwayWeirs& weirs = calc.Bendway().Weirs();
-  // Until the bendway has computed its spacings there is nothing to hold a spacing to.
-  if (value.limit == ValueLimit::kSpacing &&
-      (weirs.m_minSpacing != 0.0 || weirs.m_maxSpacing != 0.0)) {
-    return ValueRanges::ValueRange{FieldName(value.caption), weirs.m_minSpacing, weirs.m_maxSpacing,
-                                   value.unit};
+  // Until the length, width and radius set the spacings there is nothing to hold one to.
+  if (value.limit == ValueLimit::kSpacing) {
+    if (std::optional<ValueRanges::ValueRange> spacings = calc.Bendway().Weirs().SpacingRange()) {
+      return spacings;
+    }
   }
   return StructureValueRange(value);
 }

@@ -33,11 +33,11 @@ enum class ValueLimit {
   kBendRadius,            // from 0 to the radius that stands for a straight reach
   kBankAngle,             // the range of the side slope correction (H:V)
   kWaveHeight,            // at least the design wave's 10 % height, raised to it as typed
-  kSpacing,          // in the range of kReachLength; as typed, within the bendway's computed weir
-                     // spacings once it has computed them
-  kProjection,       // 60 to 80 degrees
-  kTransverseSlope,  // more than 0, at most 0.2
-  kTransitionSlope,  // more than 0; one outside the 0.5 to 0.67 its note gives is warned of
+  kSpacing,               // in the range of kReachLength; as typed, within the spacings that the
+                          // bendway weir's length, width and radius set, once they set them
+  kProjection,            // 60 to 80 degrees
+  kTransverseSlope,       // more than 0, at most 0.2
+  kTransitionSlope,       // more than 0; one outside the 0.5 to 0.67 its note gives is warned of
 };
 
 // A value in the unit's stored units, with its card and what the card holds.
@@ -68,7 +68,7 @@ const StructureValue* FindStructureValue(const std::string& caption);
 // The range the value must lie in; none for a value limited otherwise.
 std::optional<ValueRanges::ValueRange> StructureValueRange(const StructureValue& value);
 // The range a value typed into the analysis's structure must lie in: its value range,
-// narrowed for a weir spacing to the spacings the bendway last computed.
+// narrowed for a weir spacing to the spacings that the present weir inputs set.
 std::optional<ValueRanges::ValueRange> TypedValueRange(const StructureValue& value,
                                                        const ERiprapCalcs& calc);
 // The warning for a value that its range admits but its note advises against (a weir-to-bank

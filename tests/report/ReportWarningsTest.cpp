@@ -336,6 +336,13 @@ const std::vector<WarningCase>& WarningCases() {
                               {100, 101, 102, 103}, {0, 50, 100, 150});
        },
        "Volume must not fall as the elevation rises: point 3 holds less than point 2."},
+      // The refusal of a stored volume table whose elevation falls at its third point.
+      {"DetentionFallingElevation",
+       [] {
+         AppendKnownDischarge(AddVolumeBasin({100, 101, 99, 103, 104}, {0.5, 1, 2, 3, 4}),
+                              {100, 101, 102, 103, 104}, {0, 50, 100, 150, 200});
+       },
+       "Elevation must rise from point to point: point 3 lies at or below point 2."},
       // The lining dialog's message for sides steeper than the riprap's angle of repose.
       {"LiningSidesSteeperThanRepose",
        [] {

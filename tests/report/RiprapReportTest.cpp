@@ -14,6 +14,7 @@
 #include "core/UnitConverter.h"
 #include "report/RecordingReportEngine.h"
 #include "report/ReportGenerator.h"
+#include "tests/calcs/protection/BendwayWeirsCase.h"
 #include "tests/calcs/protection/RiprapTestSupport.h"
 #include "tests/common/TestSupport.h"
 #include "tests/report/ReportTestSupport.h"
@@ -365,6 +366,43 @@ TEST_F(RiprapReportSectionTest, ARefusedComputationPrintsItsReasonInsteadOfResul
       EXPECT_EQ(line.rfind("Depth of Riprap below Streambed: ", 0), std::string::npos) << line;
       EXPECT_EQ(line.rfind("Riprap Class: ", 0), std::string::npos) << line;
     }
+  }
+}
+
+// A bendway weir whose length lies outside W/10 to W/4 (W 100 ft), or whose spacing lies
+// outside the spacings its length sets (L 20 ft, R 500 ft: 67.082 to 100 ft), prints the
+// value as entered and the limits in place of its results; none is moved to a limit.
+TEST_F(RiprapReportSectionTest, ABendwayWeirOutsideItsLimitsPrintsThemInPlaceOfResults) {
+  struct Case {
+    double length, spacing;
+    const char* lengthLine;
+    const char* spacingLine;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {30, 80, "Bendway Weir Length: 30.000 ft", "Weir Spacing: 80.000 ft",
+       "Bendway Weir Length must be from 10 to 25 ft for a mean width of 100 ft."},
+      {20, 0, "Bendway Weir Length: 20.000 ft", "Weir Spacing: 0.000 ft",
+       "Weir Spacing must be from 67.082 to 100 ft for a weir length of 20 ft, a mean width of "
+       "100 ft and a radius of curvature of 500 ft."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    EKorvaneProject::ResetAll();
+    ERiprapCalcs& riprap = AddRiprap("Bendway", ERiprapCalcs::BENDWAY);
+    riprap.SetSelChannel(ERiprapCalcs::kNoSource);
+    RiprapCalcs::EBendwayWeirs& weirs = riprap.Bendway().Weirs();
+    RiprapTest::MakeBendwayWeirs(weirs);
+    weirs.m_length = c.length;
+    weirs.m_spacing = c.spacing;
+    const std::vector<std::string> lines = Section(ReportFormat::kRtf, "Bendway");
+    EXPECT_TRUE(InOrder(lines, {c.lengthLine, c.spacingLine, c.refusal}));
+    for (const std::string& line : lines) {
+      EXPECT_EQ(line.rfind("Maximum Bendway Weir", 0), std::string::npos) << line;
+      EXPECT_EQ(line.rfind("Minimum Key Length", 0), std::string::npos) << line;
+    }
+    EXPECT_EQ(riprap.Bendway().Weirs().m_length, c.length);
+    EXPECT_EQ(riprap.Bendway().Weirs().m_spacing, c.spacing);
   }
 }
 

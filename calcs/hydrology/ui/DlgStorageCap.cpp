@@ -272,10 +272,7 @@ void CDlgStorageCap::OnDefine(EXYSeries& series) {
   XYSeries::XYSeriesRules rules{
       &HydrologyRanges::kElevation,
       area ? &HydrologyRanges::kStorageArea : &HydrologyRanges::kStorageVolume,
-      {}};
-  if (!area) {
-    rules.check = StorageCapCalcs::FallingVolumeProblem;
-  }
+      area ? StorageCapCalcs::AreaTableProblem : StorageCapCalcs::VolumeTableProblem};
   if (!EditXYSeries(edited, this, rules)) {
     return;
   }

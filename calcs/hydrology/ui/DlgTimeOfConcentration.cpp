@@ -35,11 +35,13 @@ constexpr int kDropArrowWidth = 24;
 constexpr int kDialogHeight = 650;
 constexpr int kBold = 700;
 
-// The 0.01 ft that a segment's top stays above its bottom.
-constexpr double kElevationStep = 0.01;  // ft
-
 const GridColour kWarningRowColour = GridRGB(200, 5, 5);
 
+const char* const kSheetFlow = "Sheet Flow";
+const char* const kShallowFlow = "Shallow Concentrated Flow";
+const char* const kChannelFlow = "Channel Flow";
+// Indexed by Section.
+const char* const kSectionTitles[] = {kSheetFlow, kShallowFlow, kChannelFlow};
 const char* const kTopElevation = "Top Elevation";
 const char* const kBottomElevation = "Bottom Elevation";
 const char* const kLength = "Length";
@@ -221,7 +223,7 @@ void CDlgTimeOfConcentration::AddSectionRow(int& row, const std::string& title, 
 
 void CDlgTimeOfConcentration::FillSheetRows(int& row) {
   CSpreadSheetTavik& grid = *m_grid;
-  AddSectionRow(row, "Sheet Flow", m_record.m_enableSheetFlow);
+  AddSectionRow(row, kSheetFlow, m_record.m_enableSheetFlow);
   m_sheetEnableRow = row;
   if (!m_record.m_enableSheetFlow) {
     return;
@@ -242,7 +244,7 @@ void CDlgTimeOfConcentration::FillSheetRows(int& row) {
 
 void CDlgTimeOfConcentration::FillShallowRows(int& row) {
   CSpreadSheetTavik& grid = *m_grid;
-  AddSectionRow(row, "Shallow Concentrated Flow", m_record.m_enableShallowFlow);
+  AddSectionRow(row, kShallowFlow, m_record.m_enableShallowFlow);
   m_shallowSectionRow = m_shallowEnableRow = row;
   if (!m_record.m_enableShallowFlow) {
     return;
@@ -263,7 +265,7 @@ void CDlgTimeOfConcentration::FillShallowRows(int& row) {
 
 void CDlgTimeOfConcentration::FillChannelRows(int& row) {
   CSpreadSheetTavik& grid = *m_grid;
-  AddSectionRow(row, "Channel Flow", m_record.m_enableChannelFlow);
+  AddSectionRow(row, kChannelFlow, m_record.m_enableChannelFlow);
   m_channelSectionRow = m_channelEnableRow = row;
   m_methodRow = m_sourceRow = m_sourceButtonRow = 0;
   if (!m_record.m_enableChannelFlow) {
@@ -495,33 +497,30 @@ bool CDlgTimeOfConcentration::OnValueEdited(int row, double value) {
   auto& sheet = m_record.m_sheetFlow;
   auto& shallow = m_record.m_shallowFlow;
   ETimeChannelFlow& channel = m_record.m_channelFlow;
-  // A top stays 0.01 ft above its bottom, and a bottom 0.01 ft below its top.
-  const auto setTop = [](double typed, double& top, double bottom) {
-    top = typed > bottom ? typed : bottom + kElevationStep;
-  };
-  const auto setBottom = [](double typed, double top, double& bottom) {
-    bottom = typed < top ? typed : top - kElevationStep;
-  };
-  if (label == kTopElevation) {
-    const double top = LengthToStored(value);
-    if (section == Section::kSheet) {
-      setTop(top, sheet.m_topElevation, sheet.m_bottomElevation);
-    } else if (section == Section::kShallow) {
-      setTop(top, shallow.m_topElevation, shallow.m_bottomElevation);
-    } else {
-      setTop(top, channel.m_topElevation, channel.m_bottomElevation);
+  if (label == kTopElevation || label == kBottomElevation) {
+    const bool typedTop = label == kTopElevation;
+    double& top = section == Section::kSheet     ? sheet.m_topElevation
+                  : section == Section::kShallow ? shallow.m_topElevation
+                                                 : channel.m_topElevation;
+    double& bottom = section == Section::kSheet     ? sheet.m_bottomElevation
+                     : section == Section::kShallow ? shallow.m_bottomElevation
+                                                    : channel.m_bottomElevation;
+    const double typed = LengthToStored(value);
+    // A refused elevation leaves both as they were, which the refilled grid shows again.
+    if (const std::string problem = TimeOfConcentration::ElevationOrderProblem(
+            kSectionTitles[static_cast<int>(section)], typedTop, typed, top, bottom,
+            EKorvaneProject::GetUnits());
+        !problem.empty()) {
+      ShowRefusal(problem, this);
+      return true;
     }
-  } else if (label == kBottomElevation) {
-    const double bottom = LengthToStored(value);
-    if (section == Section::kSheet) {
-      setBottom(bottom, sheet.m_topElevation, sheet.m_bottomElevation);
+    (typedTop ? top : bottom) = typed;
+    // The segment downstream starts where this one ends.
+    if (!typedTop && section == Section::kSheet) {
       shallow.m_topElevation = sheet.m_bottomElevation;
+    }
+    if (!typedTop && section != Section::kChannel) {
       LinkChannelTop();
-    } else if (section == Section::kShallow) {
-      setBottom(bottom, shallow.m_topElevation, shallow.m_bottomElevation);
-      LinkChannelTop();
-    } else {
-      setBottom(bottom, channel.m_topElevation, channel.m_bottomElevation);
     }
   } else if (label == kLength) {
     const double length = LengthToStored(value);

@@ -263,7 +263,7 @@ TEST(StorageCapCalcsTest, TableCheckNamesWhatIsMissing) {
       {1, {1, 2}, {0, 0}, "Please define a Area Series or choose a different method"},
       // An area below 0 is refused naming the field, as one above the range.
       {1, {1, 2}, {0, -1}, "Area must be from 0 to 100000 acres."},
-      {0, {4, 0}, {0, 7}, nullptr},
+      {0, {-4, 0}, {0, 7}, nullptr},
       // A basin below the datum: elevations under 0 are elevations all the same.
       {1, {-12, -10}, {1, 3}, nullptr},
   };
@@ -435,26 +435,43 @@ TEST(StorageCapCalcsTest, AStorageTypeOutsideItsListIsKeptAndRefused) {
   EXPECT_EQ(messages.Messages()[1].text, refusal);
 }
 
-// A volume table read from a file whose volume falls at its third point is kept as read;
-// the input check and the routing refuse it by name wherever the method builds from the
-// volumes (the terrain model's too). The area method does not use it.
-TEST(StorageCapCalcsTest, AStoredVolumeThatFallsIsKeptAndRefusedByThePoint) {
+// Tables read from a file whose volume falls, or whose elevation falls (100, 101, 99 ft), at
+// their third point are kept as read; the input check and the routing refuse by name the table
+// that the method builds from: the volumes for the volume and terrain-model methods, the
+// areas (whose elevation alone must rise) for the area method. The geometry uses neither.
+TEST(StorageCapCalcsTest, AStoredTableThatFallsIsKeptAndRefusedByThePoint) {
   const std::string fallingVolumes =
       "XYVOL\nXSERIES 3\n100\n101\n102\nYSERIES 3\n0\n2\n1.5\nENDXYSERIES\n"
       "XYAREA\nXSERIES 2\n100\n102\nYSERIES 2\n1\n1\nENDXYSERIES\nENDSTORAGECAPACITY\n";
-  const std::string refusal =
+  const std::string fallingElevations =
+      "XYVOL\nXSERIES 3\n100\n101\n99\nYSERIES 3\n0.5\n1\n2\nENDXYSERIES\n"
+      "XYAREA\nXSERIES 3\n100\n101\n99\nYSERIES 3\n1\n1\n1\nENDXYSERIES\n"
+      "STORKNOWNGEOM\nLENGTH 100\nWIDTH 100\nDEPTH 5\nSIDESLOPE 2\nBASEELEV 100\n"
+      "ENDSTORKNOWNGEOM\nENDSTORAGECAPACITY\n";
+  const std::string volumeFalls =
       "Volume must not fall as the elevation rises: point 3 holds less than point 2.";
+  const std::string elevationFalls =
+      "Elevation must rise from point to point: point 3 lies at or below point 2.";
   struct Case {
+    const std::string& tables;
     int type;
-    bool refused;
+    const std::string refusal;  // empty: none
   };
-  for (const Case c : {Case{StorageCapCalcs::kKnownVolume, true}, Case{StorageCapCalcs::kDem, true},
-                       Case{StorageCapCalcs::kKnownArea, false}}) {
-    SCOPED_TRACE(c.type);
+  const Case cases[] = {
+      {fallingVolumes, StorageCapCalcs::kKnownVolume, volumeFalls},
+      {fallingVolumes, StorageCapCalcs::kDem, volumeFalls},
+      {fallingVolumes, StorageCapCalcs::kKnownArea, ""},
+      {fallingElevations, StorageCapCalcs::kKnownVolume, elevationFalls},
+      {fallingElevations, StorageCapCalcs::kDem, elevationFalls},
+      {fallingElevations, StorageCapCalcs::kKnownArea, elevationFalls},
+      {fallingElevations, StorageCapCalcs::kKnownGeometry, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + " " + c.refusal);
     EStorageCapCalcs read;
-    ASSERT_TRUE(ReadBlock("STORAGETYPE " + std::to_string(c.type) + "\n" + fallingVolumes, read));
-    EXPECT_EQ(read.Refusal(), c.refused ? refusal : "");
-    ExpectCheck(read, c.refused ? refusal.c_str() : nullptr);
+    ASSERT_TRUE(ReadBlock("STORAGETYPE " + std::to_string(c.type) + "\n" + c.tables, read));
+    EXPECT_EQ(read.Refusal(), c.refusal);
+    ExpectCheck(read, c.refusal.empty() ? nullptr : c.refusal.c_str());
 
     DetentionCalcs::EDetentionCalcs detention;
     detention.m_storageCap = read;
@@ -462,19 +479,16 @@ TEST(StorageCapCalcsTest, AStoredVolumeThatFallsIsKeptAndRefusedByThePoint) {
     detention.m_xyHydrograph.SetXValues({0.0, 10.0, 20.0});
     detention.m_xyHydrograph.SetYValues({0.0, 100.0, 0.0});
     const TestSupport::MessageCollector messages;
-    if (c.refused) {
+    EXPECT_EQ(detention.Refusal(), c.refusal);
+    if (!c.refusal.empty()) {
       EXPECT_FALSE(detention.RouteHydrograph(false));
       ASSERT_EQ(messages.Messages().size(), 1u);
-      EXPECT_EQ(messages.Messages()[0].text, refusal);
-      EXPECT_EQ(detention.Refusal(), refusal);
+      EXPECT_EQ(messages.Messages()[0].text, c.refusal);
       EXPECT_EQ(detention.m_xyRoutedHydrograph.GetNumPoints(), 2);
       EXPECT_EQ(detention.m_xyRoutedHydrograph.GetYValue(1), 0.0);
-    } else {
-      EXPECT_EQ(detention.Refusal(), "");
     }
     // What was read stays as read.
     EXPECT_EQ(Written(detention.m_storageCap), written);
-    EXPECT_EQ(detention.m_storageCap.m_xyVolume.GetYValue(2), 1.5);
   }
 }
 
@@ -493,40 +507,60 @@ TEST(StorageCapCalcsTest, CopiesAreIndependent) {
 
 }  // namespace
 
-// A storage curve's volume never falls as the elevation rises; increments of incremental
-// data never fall below 0. The first point that falls is named.
-TEST(StorageCapCalcsTest, AVolumeThatFallsAsTheElevationRisesIsNamed) {
+// A storage curve's elevation rises from point to point and its volume never falls;
+// increments of incremental data (x and y alike after the first point) rise above 0 and never
+// fall below 0. The first point that does not is named; an area may fall.
+TEST(StorageCapCalcsTest, AStorageTableWhoseElevationDoesNotRiseOrWhoseVolumeFallsIsNamed) {
   struct Case {
     std::vector<double> elevations;
-    std::vector<double> volumes;
+    std::vector<double> values;
     bool incremental;
-    const char* problem;
+    const char* volumeProblem;
+    const char* areaProblem;
   };
+  const char* const kPoint3Lies =
+      "Elevation must rise from point to point: point 3 lies at or "
+      "below point 2.";
   const Case cases[] = {
+      {{100, 101, 99, 103, 104}, {0.5, 1.0, 2.0, 3.0, 4.0}, false, kPoint3Lies, kPoint3Lies},
+      {{100, 101, 101}, {0.0, 1.0, 2.0}, false, kPoint3Lies, kPoint3Lies},
+      {{100, 1, 0}, {0.0, 1.0, 1.0}, true, kPoint3Lies, kPoint3Lies},
+      {{100, 1, -2}, {0.0, 1.0, 1.0}, true, kPoint3Lies, kPoint3Lies},
+      // A falling volume after a falling elevation: the elevation is named first.
+      {{100, 99},
+       {2.0, 1.0},
+       false,
+       "Elevation must rise from point to point: point 2 lies at or below point 1.",
+       "Elevation must rise from point to point: point 2 lies at or below point 1."},
       {{1, 2, 3, 4},
        {1.0, 0.0, 0.0, 4.0},
        false,
-       "Volume must not fall as the elevation rises: point 2 holds less than point 1."},
-      {{1, 2, 3, 4}, {0.0, 1.0, 1.0, 4.0}, false, ""},
+       "Volume must not fall as the elevation rises: point 2 holds less than point 1.",
+       ""},
+      {{1, 2, 3, 4}, {0.0, 1.0, 1.0, 4.0}, false, "", ""},
       {{1, 2, 3},
        {0.0, 2.0, 1.0},
        false,
-       "Volume must not fall as the elevation rises: point 3 holds less than point 2."},
+       "Volume must not fall as the elevation rises: point 3 holds less than point 2.",
+       ""},
       {{1, 2, 3},
        {0.0, 2.0, -1.0},
        true,
-       "Volume must not fall as the elevation rises: point 3 holds less than point 2."},
-      {{1, 2, 3}, {5.0, 2.0, 1.0}, true, ""},
+       "Volume must not fall as the elevation rises: point 3 holds less than point 2.",
+       ""},
+      {{1, 2, 3}, {5.0, 2.0, 1.0}, true, "", ""},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.volumeProblem);
     XYSeries::EXYSeries table;
     table.SetNumPoints(static_cast<int>(c.elevations.size()));
     table.SetIncremental(c.incremental);
     for (std::size_t i = 0; i < c.elevations.size(); ++i) {
       table.SetXValue(static_cast<int>(i), c.elevations[i]);
-      table.SetYValue(static_cast<int>(i), c.volumes[i]);
+      table.SetYValue(static_cast<int>(i), c.values[i]);
     }
-    EXPECT_EQ(StorageCapCalcs::FallingVolumeProblem(table), c.problem);
+    EXPECT_EQ(StorageCapCalcs::VolumeTableProblem(table), c.volumeProblem);
+    EXPECT_EQ(StorageCapCalcs::AreaTableProblem(table), c.areaProblem);
   }
 }
 
@@ -539,5 +573,5 @@ TEST(StorageCapCalcsTest, AFallingVolumeCheckReadsOnlyThePairedPoints) {
   XYSeries::EXYSeries table;
   ASSERT_TRUE(table.ReadFromFile(in.get()));
   ASSERT_GT(table.GetNumPoints(), table.GetXSize());
-  EXPECT_EQ(StorageCapCalcs::FallingVolumeProblem(table), "");
+  EXPECT_EQ(StorageCapCalcs::VolumeTableProblem(table), "");
 }

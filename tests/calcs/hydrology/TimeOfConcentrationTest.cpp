@@ -140,6 +140,35 @@ TEST(TimeOfConcentrationTest, ChannelSegmentBelowDatumStoresItsSlope) {
   EXPECT_NEAR(channel.m_slope, 0.02, 1e-12);
 }
 
+// A segment's top lies above its bottom: a typed top at or below the bottom, or a bottom at
+// or above the top, is named with the other elevation; a segment with neither entered takes
+// either.
+TEST(TimeOfConcentrationTest, AnElevationAtOrPastTheOtherIsNamed) {
+  struct Case {
+    bool typedTop;
+    double typed, top, bottom;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {true, 2.384, 0.0, 107.77,
+       "Sheet Flow Top Elevation must be above its Bottom Elevation, 107.77 ft."},
+      {true, 107.77, 110.0, 107.77,
+       "Sheet Flow Top Elevation must be above its Bottom Elevation, 107.77 ft."},
+      {false, 110.0, 110.0, 107.77,
+       "Sheet Flow Bottom Elevation must be below its Top Elevation, 110 ft."},
+      {true, 107.78, 110.0, 107.77, ""},
+      {false, -3.0, 0.0, 107.77, ""},
+      {false, 95.0, 0.0, 0.0, ""},
+      {true, -5.0, 0.0, 0.0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(TimeOfConcentration::ElevationOrderProblem("Sheet Flow", c.typedTop, c.typed, c.top,
+                                                         c.bottom, false),
+              c.problem);
+  }
+}
+
 TEST(TimeOfConcentrationTest, BlockRoundTripKeepsTheSolutionFlag) {
   ETimeOfConcentration written = WorkedRecord();
   written.ComputeTotalTime();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calcs/protection/RiprapCalcs.h"
@@ -484,6 +485,25 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
+// The ten structures with the structure type chosen, on the analysis's own channel and weir
+// (the fixture's project ones are not in this project), with the cards replaced.
+std::string OnOwnSources(int structureType,
+                         const std::vector<std::pair<std::string, std::string>>& cards) {
+  std::string text = Replaced(TenStructures(), "STRUCTURETYPE        5",
+                              "STRUCTURETYPE        " + std::to_string(structureType));
+  for (const auto& [from, to] :
+       {std::pair<std::string, std::string>{"SELCHANNEL           3", "SELCHANNEL           0"},
+        {"SELWEIR              2", "SELWEIR              0"},
+        {"SELCHANNELGUID       0a0b0c0d-0e0f-4001-8203-040506070809\n", ""},
+        {"SELWEIRGUID          1a1b1c1d-1e1f-4101-8203-141516171819\n", ""}}) {
+    text = Replaced(text, from, to);
+  }
+  for (const auto& [from, to] : cards) {
+    text = Replaced(text, from, to);
+  }
+  return text;
+}
+
 }  // namespace
 
 // Every real card of every structure, of the own channel and weir and of the filters gives
@@ -751,25 +771,63 @@ constexpr double kLongRoadHead = 1.369442;
 
 }  // namespace
 
+// A bendway weir (on its own channel) read with a length or spacing outside the limits that
+// its width, radius and length set is read without a note (the card lies in its range),
+// refuses to compute naming the limits, as a batch run shows it, and is written back as read. W 100
+// ft: L from 10 to 25 ft; L 20 ft, R 500 ft: Sp from Sc = 67.082 to 5 L = 100 ft.
+TEST_F(RiprapAnalysisTest, ABendwayWeirOutsideItsLimitsIsKeptAndRefusedByName) {
+  struct Case {
+    const char* length;
+    const char* spacing;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"30.000000", "80.000000",
+       "Bendway Weir Length must be from 10 to 25 ft for a mean width of 100 ft."},
+      {"20.000000", "0.000000",
+       "Weir Spacing must be from 67.082 to 100 ft for a weir length of 20 ft, a mean width of "
+       "100 ft and a radius of curvature of 500 ft."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const std::string text = OnOwnSources(
+        ERiprapCalcs::BENDWAY,
+        {{"SELTYPE              1\n\tBENDWAYWEIR", "SELTYPE              0\n\tBENDWAYWEIR"},
+         {"TRANSVERSESLOPE      0.000000", "TRANSVERSESLOPE      0.200000"},
+         {"TRANSITIONSLOPE      0.000000", "TRANSITIONSLOPE      0.500000"},
+         {"ANGLEOFPROJECTION    20.000000", "ANGLEOFPROJECTION    70.000000"},
+         {"LENGTH               20.000000", std::string("LENGTH               ") + c.length},
+         {"SPACING              0.000000", std::string("SPACING              ") + c.spacing}});
+    ScratchFile in(text);
+    KeywordCards::CardReadReport report;
+    ERiprapCalcs analysis;
+    {
+      const KeywordCards::CardReadReport::Scope scope(report);
+      ASSERT_TRUE(analysis.ReadFromFile(in.get()));
+    }
+    EXPECT_TRUE(report.Problems().empty()) << report.Problems().front();
+    EXPECT_EQ(analysis.ValueRangeProblem(), c.message);
+    TestSupport::MessageCollector messages;
+    EXPECT_FALSE(analysis.Compute());
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, c.message);
+    // The weir block is written back as read (the filter design computes on).
+    const auto weirBlock = [](const std::string& project) {
+      const std::size_t begin = project.find("\tBENDWAYWEIR\n");
+      return project.substr(begin, project.find("\tENDBENDWAYWEIR\n") - begin);
+    };
+    ScratchFile out;
+    ASSERT_TRUE(analysis.WriteToFile(out.get()));
+    EXPECT_EQ(weirBlock(out.Contents()), weirBlock(text));
+  }
+}
+
 // Designs of large rivers and long roads are read without a note and computed: a bend of
 // 15,000 ft on a 2,000-ft river, the radius that stands for a straight reach, bendway weirs
 // on such a river, a road that overtops over 12,000 ft.
 TEST_P(RiprapDesignTest, ALargeRiversDesignIsReadAndComputed) {
   const RiprapDesignCase& c = GetParam();
-  // The analysis's own channel and weir: the fixture's project ones are not in this project.
-  std::string text = Replaced(TenStructures(), "STRUCTURETYPE        5",
-                              "STRUCTURETYPE        " + std::to_string(c.structureType));
-  for (const auto& [from, to] :
-       {std::pair<std::string, std::string>{"SELCHANNEL           3", "SELCHANNEL           0"},
-        {"SELWEIR              2", "SELWEIR              0"},
-        {"SELCHANNELGUID       0a0b0c0d-0e0f-4001-8203-040506070809\n", ""},
-        {"SELWEIRGUID          1a1b1c1d-1e1f-4101-8203-141516171819\n", ""}}) {
-    text = Replaced(text, from, to);
-  }
-  for (const auto& [from, to] : c.cards) {
-    text = Replaced(text, from, to);
-  }
-  ScratchFile in(text);
+  ScratchFile in(OnOwnSources(c.structureType, c.cards));
   KeywordCards::CardReadReport report;
   ERiprapCalcs analysis;
   {
@@ -822,7 +880,11 @@ INSTANTIATE_TEST_SUITE_P(
              {"RADIUSCURVATURE      500.000000", "RADIUSCURVATURE      15000"},
              {"TRANSVERSESLOPE      0.000000", "TRANSVERSESLOPE      0.2"},
              {"TRANSITIONSLOPE      0.000000", "TRANSITIONSLOPE      0.5"},
-             {"ANGLEOFPROJECTION    20.000000", "ANGLEOFPROJECTION    70"}}},
+             {"ANGLEOFPROJECTION    20.000000", "ANGLEOFPROJECTION    70"},
+             // W/10 to W/4; Sc = 1.5 L (R/W)^0.8 (L/W)^0.3 = 1276.70 ft, so from 4 L = 1200
+             // to 5 L = 1500 ft.
+             {"LENGTH               20.000000", "LENGTH               300"},
+             {"SPACING              0.000000", "SPACING              1300"}}},
         RiprapDesignCase{"EmbankmentOfALongRoad",
                          ERiprapCalcs::EMBANKMENT,
                          {{"RIPRAPTOTALDISCHARGE 10.000000", "RIPRAPTOTALDISCHARGE 50000"},

@@ -48,6 +48,7 @@
 #include "report/ReportGenerator.h"
 #include "tavikutil/SpreadSheetTavik.h"
 #include "tests/calcs/gradation/CountOf.h"
+#include "tests/calcs/protection/BendwayWeirsCase.h"
 #include "tests/calcs/protection/LiningTestSupport.h"
 #include "tests/calcs/scour/ScourPageCases.h"
 #include "tests/common/CurbReferenceCases.h"
@@ -693,16 +694,7 @@ const std::vector<Variant>& Variants() {
        [] {
          RiprapCalcs::ERiprapCalcs& riprap =
              AddRiprapAlone("Bendway", RiprapCalcs::ERiprapCalcs::BENDWAY);
-         RiprapCalcs::EBendwayWeirs& weirs = riprap.Bendway().Weirs();
-         weirs.m_depthHigh = 10;
-         weirs.m_depthNormal = 6;
-         weirs.m_depthLow = 2;
-         weirs.m_maxDesignHighWater = 12;
-         weirs.m_meanWidth = 100;
-         weirs.m_radius = 500;
-         weirs.m_bankHeight = 8;
-         weirs.m_length = 20;
-         weirs.m_d100 = 2;
+         RiprapTest::MakeBendwayWeirs(riprap.Bendway().Weirs());
        },
        23},
       {"RiprapCheckDams",

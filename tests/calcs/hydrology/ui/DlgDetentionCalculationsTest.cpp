@@ -326,6 +326,19 @@ void FallingVolume(EDetentionCalcs& basin) {
   basin.m_storageCap.m_xyVolume.SetYValues({10.0, 5.0, 22.4058});
 }
 
+// A volume or an area table kept as read whose elevation falls at its third point.
+void FallingElevation(EDetentionCalcs& basin, int storageType) {
+  basin.m_storageCap.m_storageType = storageType;
+  XYSeries::EXYSeries& table = storageType == StorageCapCalcs::kKnownArea
+                                   ? basin.m_storageCap.m_xyArea
+                                   : basin.m_storageCap.m_xyVolume;
+  table.SetXValues({0.0, 10.0, 5.0});
+  table.SetYValues({1.0, 10.1469, 22.4058});
+}
+
+const char* const kPoint3DoesNotRise =
+    "Elevation must rise from point to point: point 3 lies at or below point 2.";
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, DetentionRoutingMessagesTest,
     ::testing::Values(
@@ -364,7 +377,19 @@ INSTANTIATE_TEST_SUITE_P(
             Dlg::kRouteHydrographId,
             false,
             {"Volume must not fall as the elevation rises: point 2 holds less than point 1.",
-             kRouteFailed}}),
+             kRouteFailed}},
+        RoutingCase{
+            "FallingVolumeElevationRoute",
+            [](EDetentionCalcs& basin) { FallingElevation(basin, StorageCapCalcs::kKnownVolume); },
+            Dlg::kRouteHydrographId,
+            false,
+            {kPoint3DoesNotRise, kRouteFailed}},
+        RoutingCase{
+            "FallingAreaElevationRoute",
+            [](EDetentionCalcs& basin) { FallingElevation(basin, StorageCapCalcs::kKnownArea); },
+            Dlg::kRouteHydrographId,
+            false,
+            {kPoint3DoesNotRise, kRouteFailed}}),
     [](const ::testing::TestParamInfo<RoutingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DlgDetentionCalculationsTest, ABasinAcceptedWithOkIsReported) {

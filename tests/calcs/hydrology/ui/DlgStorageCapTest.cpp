@@ -435,6 +435,7 @@ struct TypedCountCase {
   std::vector<std::string> messages;
   const char* shown;
   int kept;
+  bool accepted = true;
 };
 
 class DlgStorageCapTypedCountTest : public DlgStorageCapTest,
@@ -453,7 +454,7 @@ TEST_P(DlgStorageCapTypedCountTest, ACountNeverCutsTheTableWithoutAsking) {
   Find<CEditTavikInt>(&dialog, StorageDlg::kPointCountId)->editingFinished();
   EXPECT_EQ(Count(&dialog), c.shown);
   PressButton(dialog, QDialogButtonBox::Ok);
-  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  ASSERT_EQ(dialog.result() == QDialog::Accepted, c.accepted);
   EXPECT_EQ(storage.m_xyVolume.GetNumPoints(), c.kept);
   const int lastEntered = std::min(c.kept, 11) - 1;
   EXPECT_EQ(storage.m_xyVolume.GetYValue(lastEntered), 0.123456789 * lastEntered);
@@ -465,6 +466,9 @@ TEST_P(DlgStorageCapTypedCountTest, ACountNeverCutsTheTableWithoutAsking) {
     }
   }
   EXPECT_EQ(shown, c.messages);
+  if (!c.accepted) {
+    PressButton(dialog, QDialogButtonBox::Cancel);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -492,7 +496,15 @@ INSTANTIATE_TEST_SUITE_P(
                         "values. Drop it?"},
                        "10",
                        10},
-        TypedCountCase{"14", ZovCalcs::MessageBox::kIdNo, {}, "14", 14}));
+        // Three rows more leave points 12 to 14 at an elevation of 0, which does not rise:
+        // OK refuses the table by the point and the basin keeps its 11 points.
+        TypedCountCase{"14",
+                       ZovCalcs::MessageBox::kIdNo,
+                       {"Elevation must rise from point to point: point 12 lies at or below "
+                        "point 11."},
+                       "14",
+                       11,
+                       false}));
 
 // A count that is no number, or an emptied one, is refused by the field's name (its label
 // before it in its row), never as "The number field"; the count stays.
@@ -607,7 +619,67 @@ TEST_F(DlgStorageCapTest, AVolumeThatFallsAsTheElevationRisesIsRefusedOnOk) {
   ASSERT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(storage.m_xyVolume.GetYValue(0), 0.0);
   EXPECT_EQ(storage.m_xyVolume.GetYValue(3), 4.0);
-  EXPECT_EQ(StorageCapCalcs::FallingVolumeProblem(storage.m_xyVolume), "");
+  EXPECT_EQ(StorageCapCalcs::VolumeTableProblem(storage.m_xyVolume), "");
+}
+
+// A storage table's elevation rises from point to point: OK in the volume and in the area
+// table's editor refuses 100, 101, 99, 103, 104 ft (0.5 to 4 ac-ft, or acres), naming the
+// point, and the editor stays open until it is mended; a table kept as read so is refused by
+// the storage dialog's OK, its value kept.
+TEST_F(DlgStorageCapTest, AnElevationThatDoesNotRiseIsRefusedOnOkNamingThePoint) {
+  const std::string refusal =
+      "Elevation must rise from point to point: point 3 lies at or below point 2.";
+  for (const bool area : {false, true}) {
+    SCOPED_TRACE(area ? "area" : "volume");
+    EStorageCapCalcs storage =
+        TwoTableBasin(area ? StorageCapCalcs::kKnownArea : StorageCapCalcs::kKnownVolume);
+    EXYSeries& table = area ? storage.m_xyArea : storage.m_xyVolume;
+    table.SetNumPoints(5);
+    const double elevations[] = {100.0, 101.0, 99.0, 103.0, 104.0};
+    const double values[] = {0.5, 1.0, 2.0, 3.0, 4.0};
+    for (int i = 0; i < 5; ++i) {
+      table.SetXValue(i, elevations[i]);
+      table.SetYValue(i, values[i]);
+    }
+    {
+      StorageDlg dialog(&storage);
+      dialog.show();
+      MessageCollector messages;
+      bool stayedOpen = false;
+      AnswerNextDialog([&stayedOpen, &refusal, area](QWidget* editor) {
+        CSpreadSheetTavik* grid = EditorGrid(editor);
+        ASSERT_NE(grid, nullptr);
+        {
+          const ScopedMessageBoxShot box(editor, area ? "storage_area_elevation_refused.png"
+                                                      : "storage_volume_elevation_refused.png");
+          Click(editor, XYSeries::CDlgXYSeries::kOkId);
+          EXPECT_EQ(box.Shown(), refusal);
+        }
+        stayedOpen = editor->isVisible();
+        Click(editor, XYSeries::CDlgXYSeries::kCancelId);
+      });
+      Click(&dialog, area ? StorageDlg::kDefineAreaId : StorageDlg::kDefineVolumeId);
+      EXPECT_TRUE(stayedOpen);
+      EXPECT_TRUE(messages.Messages().empty());
+      // The table kept as it was: the storage dialog's OK refuses it too.
+      PressButton(dialog, QDialogButtonBox::Ok);
+      ASSERT_EQ(messages.Messages().size(), 1u);
+      EXPECT_EQ(messages.Messages()[0].text, refusal);
+      EXPECT_TRUE(dialog.isVisible());
+      // Mended in the editor, the table is taken.
+      AnswerNextDialog([](QWidget* editor) {
+        CSpreadSheetTavik* grid = EditorGrid(editor);
+        ASSERT_NE(grid, nullptr);
+        TypeInGridCell(*grid, 3, 1, "102");
+        Click(editor, XYSeries::CDlgXYSeries::kOkId);
+      });
+      Click(&dialog, area ? StorageDlg::kDefineAreaId : StorageDlg::kDefineVolumeId);
+      PressButton(dialog, QDialogButtonBox::Ok);
+      ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(table.GetXValue(2), 102.0);
+    EXPECT_EQ(table.GetYValue(2), 2.0);
+  }
 }
 
 // A falling volume table kept as read from a file: OK without edits refuses it by its

@@ -148,9 +148,17 @@ TEST_P(DlgTimeOfConcentrationTest, TypedValuesAreKeptInStepAndRefusedOutsideThei
   start.m_sheetFlow.m_bottomElevation = 100.0;
   auto dialog = OpenDialog(start);
   CSpreadSheetTavik& grid = *dialog->Grid();
-  // Below the bottom: the top stays 0.01 ft above it.
-  Type(grid, kSheet, "Top Elevation", Length(90).c_str());
-  EXPECT_NEAR(dialog->Record().m_sheetFlow.m_topElevation, 100.01, 1e-9);
+  // Below the bottom: refused, the top stays.
+  {
+    TestSupport::MessageCollector messages;
+    Type(grid, kSheet, "Top Elevation", Length(90).c_str());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog->Record().m_sheetFlow.m_topElevation, 0.0);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text,
+              SI() ? "Sheet Flow Top Elevation must be above its Bottom Elevation, 30.48 m."
+                   : "Sheet Flow Top Elevation must be above its Bottom Elevation, 100 ft.");
+  }
   // A negative length, n or k, and one beyond its range, is refused naming the field and
   // the range; the stored value stays.
   {
@@ -168,7 +176,7 @@ TEST_P(DlgTimeOfConcentrationTest, TypedValuesAreKeptInStepAndRefusedOutsideThei
     EXPECT_EQ(dialog->Record().m_sheetFlow.m_length, length);
     EXPECT_EQ(dialog->Record().m_sheetFlow.m_mannings, n);
     EXPECT_EQ(dialog->Record().m_shallowFlow.m_k, k);
-    EXPECT_NEAR(dialog->Record().m_sheetFlow.m_topElevation, 100.01, 1e-9);
+    EXPECT_EQ(dialog->Record().m_sheetFlow.m_topElevation, 0.0);
     const std::string lengthRange =
         SI() ? "Length must be from 0 to 304800 m." : "Length must be from 0 to 1000000 ft.";
     const std::vector<std::string> expected = {lengthRange,
@@ -191,6 +199,65 @@ TEST_P(DlgTimeOfConcentrationTest, TypedValuesAreKeptInStepAndRefusedOutsideThei
   EXPECT_NEAR(ShownNumber(grid, kShallow, "Top Elevation"), SI() ? -0.914 : -3.0, 1e-9);
   Type(grid, kShallow, "Bottom Elevation", Length(-7).c_str());
   EXPECT_NEAR(dialog->Record().m_channelFlow.m_topElevation, -7.0, 1e-9);
+}
+
+// An elevation that would put a segment's top at or below its bottom is refused by name
+// with the elevation it must lie above or below, and the stored one stays: the sheet top
+// 2.384 ft below the bottom 107.77 ft, a bottom above its top.
+// A segment that holds no elevation yet takes either first.
+TEST_P(DlgTimeOfConcentrationTest, AnElevationAtOrPastTheOtherIsRefusedAndTheValueKept) {
+  ETimeOfConcentration start;
+  start.m_sheetFlow.m_topElevation = 110.0;
+  start.m_sheetFlow.m_bottomElevation = 107.77;
+  start.m_shallowFlow.m_bottomElevation = 105.0;
+  auto dialog = OpenDialog(start);
+  CSpreadSheetTavik& grid = *dialog->Grid();
+  struct Case {
+    const char* section;
+    const char* label;
+    double typed;
+    const char* us;
+    const char* si;
+  };
+  const Case cases[] = {
+      {kSheet, "Top Elevation", 2.384,
+       "Sheet Flow Top Elevation must be above its Bottom Elevation, 107.77 ft.",
+       "Sheet Flow Top Elevation must be above its Bottom Elevation, 32.8483 m."},
+      {kSheet, "Bottom Elevation", 120.0,
+       "Sheet Flow Bottom Elevation must be below its Top Elevation, 110 ft.",
+       "Sheet Flow Bottom Elevation must be below its Top Elevation, 33.528 m."},
+      {kShallow, "Bottom Elevation", 108.0,
+       "Shallow Concentrated Flow Bottom Elevation must be below its Top Elevation, 107.77 ft.",
+       "Shallow Concentrated Flow Bottom Elevation must be below its Top Elevation, 32.8483 m."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.section) + " " + c.label);
+    MessageCollector messages;
+    Type(grid, c.section, c.label, Length(c.typed).c_str());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, SI() ? c.si : c.us);
+    const ETimeOfConcentration& record = dialog->Record();
+    EXPECT_EQ(record.m_sheetFlow.m_topElevation, 110.0);
+    EXPECT_EQ(record.m_sheetFlow.m_bottomElevation, 107.77);
+    EXPECT_EQ(record.m_shallowFlow.m_topElevation, 107.77);
+    EXPECT_EQ(record.m_shallowFlow.m_bottomElevation, 105.0);
+  }
+  EXPECT_NEAR(ShownNumber(grid, kSheet, "Top Elevation"), SI() ? 33.528 : 110.0, 1e-9);
+  EXPECT_NEAR(ShownNumber(grid, kSheet, "Bottom Elevation"), SI() ? 32.8483 : 107.77, 1e-4);
+
+  // A channel segment with no elevation yet takes its bottom first, then a top above it.
+  ETimeOfConcentration none;
+  none.m_enableSheetFlow = false;
+  none.m_enableShallowFlow = false;
+  auto fresh = OpenDialog(none);
+  MessageCollector messages;
+  Type(*fresh->Grid(), kChannel, "Bottom Elevation", Length(95).c_str());
+  Type(*fresh->Grid(), kChannel, "Top Elevation", Length(96).c_str());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_NEAR(fresh->Record().m_channelFlow.m_bottomElevation, 95.0, 1e-9);
+  EXPECT_NEAR(fresh->Record().m_channelFlow.m_topElevation, 96.0, 1e-9);
 }
 
 using DlgTimeOfConcentrationSITest = ShellTest;

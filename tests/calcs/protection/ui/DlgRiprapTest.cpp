@@ -26,6 +26,7 @@
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"
+#include "tests/calcs/protection/BendwayWeirsCase.h"
 #include "tests/common/LayoutCheck.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
@@ -674,19 +675,10 @@ TEST_F(DlgRiprapTest, TheStructureTypeBoxNamesTheFileOnlyStructureTheGridHolds) 
   EXPECT_EQ(dialog.Shown("  D50", 1), "0.746");
 }
 
-// Bendway weirs with every input entered: W 100 ft, R 500 ft, L 20 ft.
+// Bendway weirs with every input entered: W 100 ft, R 500 ft, L 20 ft, Sp 80 ft.
 ERiprapCalcs EnteredBendwayWeirs() {
   ERiprapCalcs calc = AnalysisOfType(ERiprapCalcs::BENDWAY);
-  RiprapCalcs::EBendwayWeirs& weirs = calc.Bendway().Weirs();
-  weirs.m_depthHigh = 10.0;
-  weirs.m_depthNormal = 6.0;
-  weirs.m_depthLow = 2.0;
-  weirs.m_maxDesignHighWater = 12.0;
-  weirs.m_meanWidth = 100.0;
-  weirs.m_radius = 500.0;
-  weirs.m_bankHeight = 8.0;
-  weirs.m_length = 20.0;
-  weirs.m_d100 = 1.5;
+  RiprapTest::MakeBendwayWeirs(calc.Bendway().Weirs());
   return calc;
 }
 
@@ -775,6 +767,69 @@ TEST_F(DlgRiprapTest, AStoredBendwayValueOutsideItsLimitsIsNamedInPlaceOfResults
     if (c.angle == 20.0) {
       SaveScreenshot(dialog.Dialog(), "riprap_bendway_stored_angle.png");
     }
+  }
+}
+
+// A weir length or spacing outside the limits that the other inputs set stays as typed or
+// stored: no box, the limits are named in place of the results, and OK saves the value.
+// W 100 ft, R 500 ft: L from 10 to 25 ft; L 10 ft: Sc = 1.5 L (R/W)^0.8 (L/W)^0.3 =
+// 27.2438 ft to 5 L = 50 ft; L 20 ft: 67.082 to 100 ft.
+TEST_F(DlgRiprapTest, ABendwayWeirLengthOrSpacingOutsideItsLimitsIsKeptAndNamed) {
+  struct Case {
+    double spacing;
+    const char* typedLength;  // nothing typed when empty
+    const char* reason;
+    const char* savedLength;
+    const char* savedSpacing;
+  };
+  const Case cases[] = {
+      {80.0, "30", "Bendway Weir Length must be from 10 to 25 ft for a mean width of 100 ft.",
+       "30.000000", "80.000000"},
+      {100.0, "5", "Bendway Weir Length must be from 10 to 25 ft for a mean width of 100 ft.",
+       "5.000000", "100.000000"},
+      {100.0, "10",
+       "Weir Spacing must be from 27.2438 to 50 ft for a weir length of 10 ft, a mean width of "
+       "100 ft and a radius of curvature of 500 ft.",
+       "10.000000", "100.000000"},
+      {0.0, "",
+       "Weir Spacing must be from 67.082 to 100 ft for a weir length of 20 ft, a mean width of "
+       "100 ft and a radius of curvature of 500 ft.",
+       "20.000000", "0.000000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    EKorvaneProject::ResetAll();
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::RIPRAP);
+    ERiprapCalcs entered = EnteredBendwayWeirs();
+    entered.Bendway().Weirs().m_spacing = c.spacing;
+    RiprapAt(index).SetStructureType(ERiprapCalcs::BENDWAY);
+    RiprapAt(index).Bendway() = entered.Bendway();
+    TestSupport::MessageCollector messages;
+    {
+      RiprapDialog dialog(RiprapAt(index), index);
+      if (*c.typedLength != '\0') {
+        dialog.Type("  Bendway Weir Length", c.typedLength);
+      }
+      EXPECT_EQ(dialog.LastRowText(), c.reason);
+      EXPECT_FALSE(dialog.HasRow("  Maximum Bendway Weir Spacing"));
+      EXPECT_EQ(dialog.Copy().Bendway().Weirs().m_spacing, c.spacing);
+      if (c.spacing == 80.0) {
+        SaveScreenshot(dialog.Dialog(), "riprap_bendway_length_outside_limits.png");
+      }
+      dialog.Press(QDialogButtonBox::Ok);
+    }
+    EXPECT_TRUE(messages.Messages().empty()) << messages.Messages().front().text;
+    const std::string saved = TestSupport::WrittenProject();
+    const std::size_t begin = saved.find("\tBENDWAYWEIR\n");
+    const std::size_t end = saved.find("\tENDBENDWAYWEIR\n");
+    ASSERT_LT(begin, end);
+    const std::string weirs = saved.substr(begin, end - begin);
+    EXPECT_NE(weirs.find(std::string("\tLENGTH               ") + c.savedLength + "\n"),
+              std::string::npos)
+        << weirs;
+    EXPECT_NE(weirs.find(std::string("\tSPACING              ") + c.savedSpacing + "\n"),
+              std::string::npos)
+        << weirs;
   }
 }
 
