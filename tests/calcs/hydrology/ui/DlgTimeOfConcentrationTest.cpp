@@ -214,7 +214,7 @@ TEST_P(DlgTimeOfConcentrationTest, EditingTheSheetBottomMovesTheShallowTop) {
   EXPECT_NEAR(dialog->Record().m_shallowFlow.m_topElevation, 100.6, 1e-9);
   EXPECT_EQ(Shown(grid, kShallow, "Top Elevation"), SI() ? "30.663" : "100.600");
   // 1.6 ft over 200 ft.
-  EXPECT_EQ(Shown(grid, kShallow, "Slope"), "0.008");
+  EXPECT_EQ(Shown(grid, kShallow, "Slope"), "0.0080");
 }
 
 TEST_P(DlgTimeOfConcentrationTest, AStoredSourceChoiceBeyondTheListSelectsNothing) {
