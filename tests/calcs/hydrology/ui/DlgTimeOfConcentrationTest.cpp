@@ -169,15 +169,16 @@ TEST_P(DlgTimeOfConcentrationTest, TypedValuesAreKeptInStepAndRefusedOutsideThei
     EXPECT_EQ(dialog->Record().m_sheetFlow.m_mannings, n);
     EXPECT_EQ(dialog->Record().m_shallowFlow.m_k, k);
     EXPECT_NEAR(dialog->Record().m_sheetFlow.m_topElevation, 100.01, 1e-9);
-    const std::string lengthRange =
-        SI() ? "Length must be from 0 to 304800 m." : "Length must be from 0 to 1000000 ft.";
-    const std::vector<std::string> expected = {lengthRange,
-                                               lengthRange,
-                                               "Manning's n must be from 0 to 100.",
-                                               "k must be from 0 to 10.",
-                                               "k must be from 0 to 10.",
-                                               SI() ? "Elevation must be from -609.6 to 9144 m."
-                                                    : "Elevation must be from -2000 to 30000 ft."};
+    const std::string lengthRange = SI() ? "Length of the sheet flow must be from 0 to 304800 m."
+                                         : "Length of the sheet flow must be from 0 to 1000000 ft.";
+    const std::vector<std::string> expected = {
+        lengthRange,
+        lengthRange,
+        "Manning's n of the sheet flow must be from 0 to 100.",
+        "k of the shallow concentrated flow must be from 0 to 10.",
+        "k of the shallow concentrated flow must be from 0 to 10.",
+        SI() ? "Elevation of the sheet flow must be from -609.6 to 9144 m."
+             : "Elevation of the sheet flow must be from -2000 to 30000 ft."};
     std::vector<std::string> texts;
     for (const auto& message : messages.Messages()) {
       texts.push_back(message.text);
