@@ -208,6 +208,15 @@ int DecimalsShowingValue(double value, int precision) {
   return std::max(precision, decimals);
 }
 
+int DecimalsShowingResult(double value, int precision) {
+  if (precision < 0 || !std::isfinite(value) || value == 0.0) {
+    return precision;
+  }
+  // The second significant digit stands one place after the leading one.
+  const int leadingPlace = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+  return std::max(precision, 1 - leadingPlace);
+}
+
 std::string NextAutoFillText(const std::string& last, const std::string& previous) {
   if (!IsNumberText(previous) || last.empty()) {
     return previous;

@@ -34,6 +34,11 @@ std::string FormatFloatText(double value, int precision, int digits, int flags);
 // it is (automatic).
 int DecimalsShowingValue(double value, int precision);
 
+// The decimals with which a result shows at least two significant digits: at least the
+// precision, more for a small value (0.00404 at precision 2 shows "0.0040", never "0.00").
+// A precision below 0 is returned as it is (automatic).
+int DecimalsShowingResult(double value, int precision);
+
 // The next text of a drag-filled number series: the last value plus the step from the
 // previous to the last value. A previous text that is not a number repeats (text
 // series alternate with a period of two cells); an empty last text repeats the

@@ -60,8 +60,10 @@ void SetResultText(CSpreadSheetTavik& grid, int row, const std::string& paramete
 
 void SetResultValue(CSpreadSheetTavik& grid, int row, const std::string& parameter, double stored,
                     const DisplayUnit& unit, int decimals) {
+  const double shown = ToShown(stored, unit);
   SetResultText(grid, row, parameter,
-                FormatFloatText(ToShown(stored, unit), decimals, kCellDigits, 0), ShownUnits(unit));
+                FormatFloatText(shown, DecimalsShowingResult(shown, decimals), kCellDigits, 0),
+                ShownUnits(unit));
 }
 
 void FitResultsColumns(CSpreadSheetTavik& grid, const std::vector<int>& widths) {

@@ -61,17 +61,18 @@ void CTypedFields::Clear(CEditTavikFloat& box) {
   m_shown.insert(&box, Shown{box.text(), before.stored, before.boxValue});
 }
 
-double CTypedFields::Value(const CEditTavikFloat& box, const DisplayUnit& unit,
-                           double stored) const {
+bool CTypedFields::StandsForShown(const CEditTavikFloat& box) const {
   const auto shown = m_shown.constFind(&box);
   // Shown again with other decimals (a result that became an entry) it still stands for
   // the stored value.
-  if (shown != m_shown.constEnd() &&
-      (shown->text == box.text() ||
-       (box.ShowsStoredValue() && box.CommittedValue() == shown->boxValue))) {
-    return stored;
-  }
-  return ToStored(HeldNumber(box), unit);
+  return shown != m_shown.constEnd() &&
+         (shown->text == box.text() ||
+          (box.ShowsStoredValue() && box.CommittedValue() == shown->boxValue));
+}
+
+double CTypedFields::Value(const CEditTavikFloat& box, const DisplayUnit& unit,
+                           double stored) const {
+  return StandsForShown(box) ? stored : ToStored(HeldNumber(box), unit);
 }
 
 double CTypedFields::ValueInRange(const CEditTavikFloat& box, const DisplayUnit& unit,

@@ -24,6 +24,9 @@ class CTypedFields {
   // The box shows nothing (a result that failed); until its text changes it stands for
   // the stored value.
   void Clear(CEditTavikFloat& box);
+  // Whether the box stands for the value it was last shown with: its text unchanged, or
+  // shown again (after an edit that was refused, or with other decimals).
+  bool StandsForShown(const CEditTavikFloat& box) const;
   // The stored value while the box holds the text it was shown with; otherwise the
   // number it holds in stored units: its value from before the edit when its text is not
   // one number (a blank included) or lies outside the box's bounds.

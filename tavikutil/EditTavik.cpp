@@ -299,7 +299,8 @@ void CEditTavikFloat::DisplayValue() {
   }
   if (m_maximumPrecision < 0) {
     // An entry shows the value it holds, never a rounding that reads as another number.
-    const int decimals = isReadOnly() ? m_precision : DecimalsShowingValue(m_value, m_precision);
+    const int decimals = isReadOnly() ? DecimalsShowingResult(m_value, m_precision)
+                                      : DecimalsShowingValue(m_value, m_precision);
     ShowStoredValue(QString::fromStdString(FormatFloatText(m_value, decimals, kFieldDigits, 0)));
     return;
   }

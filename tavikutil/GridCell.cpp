@@ -315,11 +315,11 @@ void CGridCellFltCtrl::SetValue(const double* value) {
   }
   const double shown = m_singlePrecision ? static_cast<float>(*value) : *value;
   // An entry shows the value it holds, never a rounding that reads as another number; a
-  // result keeps its precision.
+  // result its precision, or more for two significant digits.
   const bool entry = !IsReadOnly() && !IsFixed();
   const int decimals = capped  ? m_maximumPrecision
                        : entry ? DecimalsShowingValue(shown, m_precision)
-                               : m_precision;
+                               : DecimalsShowingResult(shown, m_precision);
   m_valueText =
       FormatFloatText(shown, decimals, m_singlePrecision ? kFloatDigits : kDoubleDigits, flags);
   m_value = shown;

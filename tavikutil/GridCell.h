@@ -167,7 +167,7 @@ class CGridCellFltCtrl : public CGridCell {
   void TakeBlank(bool takes) { m_takesBlank = takes; }
   // Shows the value; null empties the cell. An editable cell shows at least its precision
   // and as many more decimals as the value needs, up to six significant digits; a
-  // read-only one (a result) its precision.
+  // read-only one (a result) its precision, or more for two significant digits.
   void SetValue(const double* value);
   // The value given or typed, whole, as long as the cell shows it (the text may be
   // rounded to the decimals shown); else the value of the text; false for an empty cell

@@ -984,6 +984,8 @@ void CSpreadSheetTavik::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+void CSpreadSheetTavik::keyboardSearch(const QString&) {}
+
 // ---------------------------------------------------------------------------------------
 // Mouse: typed cells, the fill handle, the right-click menu
 

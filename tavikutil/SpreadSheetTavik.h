@@ -71,6 +71,10 @@ class CSpreadSheetTavik : public QTableWidget {
   bool GetRowResize() const { return m_rowResize; }
   void Refresh();
 
+  // No type-to-find: a key typed where no editor opens (a result, a heading, a check box)
+  // is spent there, never sent on to make another cell current and type into it.
+  void keyboardSearch(const QString& search) override;
+
   // False: no in-place editing in any cell.
   void SetEditable(bool editable) { m_editable = editable; }
   bool IsEditable() const { return m_editable; }

@@ -12,6 +12,11 @@ using ValueRanges::ValueRange;
 // A channel: more than the largest river carries, a depth no section reaches.
 inline constexpr ValueRange kChannelFlow{"Flow", 0.0, 1e7, DisplayUnits::kFlow};
 inline constexpr ValueRange kChannelDepth{"Depth", 0.0, 1000.0, DisplayUnits::kLength};
+// A drop inlet's ditch takes the channel's flow or depth under its own fields' names.
+inline constexpr ValueRange kDitchFlow{"Design flow", kChannelFlow.minimum, kChannelFlow.maximum,
+                                       DisplayUnits::kFlow};
+inline constexpr ValueRange kDitchDepth{"Design depth", kChannelDepth.minimum,
+                                        kChannelDepth.maximum, DisplayUnits::kLength};
 // A slope of any ground or pavement, up to a face far steeper than 45 degrees (a gutter's
 // cross-slope may reach 10).
 inline constexpr double kMaxSlope = 10.0;
@@ -80,6 +85,8 @@ inline constexpr ValueRange kNoSlopeTopWidth{"Allowable top width", 0.0, 1000.0,
 inline constexpr const ValueRange* kAllRanges[] = {
     &kChannelFlow,
     &kChannelDepth,
+    &kDitchFlow,
+    &kDitchDepth,
     &kChannelSlope,
     &kChannelWidth,
     &kPipeDiameter,

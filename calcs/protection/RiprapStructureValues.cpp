@@ -3,6 +3,7 @@
 #include "calcs/protection/RiprapCalcs.h"
 #include "calcs/protection/RiprapRanges.h"
 #include "calcs/protection/RiprapUnits.h"
+#include "core/NumberFormat.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 
@@ -533,7 +534,8 @@ std::string TypedValueWarning(const StructureValue& value, double stored) {
        stored <= RiprapRanges::kSteepestTransitionSlope)) {
     return std::string();
   }
-  return std::string(FieldName(value.caption)) + " " + TextHelpers::FormatCardReal(stored) +
+  // The value as typed, with the digits it has and no more ("0.3", not "0.300000").
+  return std::string(FieldName(value.caption)) + " " + FormatFloatText(stored, -1, 15, 0) +
          " lies outside the 0.5 to 0.67 its note gives; it was kept.";
 }
 

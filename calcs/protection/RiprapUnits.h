@@ -18,6 +18,6 @@ using DisplayUnits::kWeirCoefficient;
 // Riprap's own texts for these.
 inline constexpr DisplayUnit kVelocity{"ft/s", "m/s", "ft/s", "m/s"};
 inline constexpr DisplayUnit kArea{"ft^2", "m^2", "ft^2", "m^2"};
-inline constexpr DisplayUnit kBankAngle{"H:V (_:1)", "H:V (_:1)", "", ""};
+inline constexpr DisplayUnit kBankAngle{"H:1V", "H:1V", "", ""};
 
 }  // namespace RiprapUnits

@@ -27,6 +27,9 @@ constexpr int kTableY = 45;
 
 // In place of the particles of a photograph that has none.
 constexpr const char* kNotComputed = "This photograph is not computed: it has no particles yet.";
+constexpr const char* kNoPhotographSetUp =
+    "No photograph of this image gradation is set up (none has a scale), so the gradation has "
+    "no results.";
 
 class GradationWriter {
  public:
@@ -177,6 +180,11 @@ void GradationWriter::WriteParticleCount(const EParticleCountCalcs& count, int p
     // A set refused for its correction factor has no results to print.
     if (const std::string refusal = photos->CorrectionFactorRefusal(); !refusal.empty()) {
       m_report.WriteWarnings({refusal});
+      return;
+    }
+    // Nor has a set of which no photograph is set up: its sizes would all print as zeros.
+    if (!source.HasData()) {
+      m_report.WriteWarnings({kNoPhotographSetUp});
       return;
     }
   }

@@ -95,3 +95,21 @@ TEST(NumberFormat, AnEntryShowsTheDecimalsItsValueNeeds) {
     EXPECT_EQ(FormatFloatText(c.value, c.decimals, 15, 0), c.shown) << c.value;
   }
 }
+
+// A result shows at least its precision and at least two significant digits: a small value
+// shows its digits, never zeros.
+TEST(NumberFormat, AResultShowsAtLeastTwoSignificantDigits) {
+  struct Case {
+    double value;
+    int precision;
+    const char* shown;
+  };
+  for (const Case& c :
+       {Case{0.0040372, 2, "0.0040"}, Case{0.14, 2, "0.14"}, Case{0.0014158, 2, "0.0014"},
+        Case{12.3456, 2, "12.35"}, Case{1234567.0, 2, "1234567.00"}, Case{0.0, 2, "0.00"},
+        Case{-0.00123, 3, "-0.0012"}, Case{0.99, 1, "0.99"}, Case{3.7e-8, 2, "0.000000037"},
+        Case{0.5, 0, "0.50"}, Case{2.5, -1, "2.5"}}) {
+    EXPECT_EQ(FormatFloatText(c.value, DecimalsShowingResult(c.value, c.precision), 15, 0), c.shown)
+        << c.value;
+  }
+}

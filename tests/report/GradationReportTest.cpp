@@ -295,6 +295,31 @@ const EdgeCase kEdgeCases[] = {
                  "gradation.");
        EXPECT_EQ(ReportTest::CountOccurrences(trace, "ColumnTitle 0 \"Number\""), 1);
      }},
+    // A set of which no photograph is set up has no combined gradation: the section says
+    // so in place of sizes of 0.
+    {"NoPhotographWithAScale",
+     [](EWolmanCountCalcs& analysis) {
+       analysis.m_particleCounts.resize(1);
+       auto& set = analysis.m_imageGradations[0];
+       for (int k = 0; k < set.GetNumberOfGradations(); ++k) {
+         set.GetGradation(k).m_lineMoved = false;
+       }
+     },
+     [](const std::string& trace) {
+       const std::vector<std::string> lines = SectionLines(trace);
+       EXPECT_NE(std::find(lines.begin(), lines.end(),
+                           "No photograph of this image gradation is set up (none has a scale), "
+                           "so the gradation has no results."),
+                 lines.end());
+       for (const char* size : {"D5: ", "D15: ", "D50: ", "D85: ", "D100: "}) {
+         EXPECT_EQ(
+             std::count_if(lines.begin(), lines.end(),
+                           [size](const std::string& line) { return line.rfind(size, 0) == 0; }),
+             0)
+             << size;
+       }
+       EXPECT_EQ(trace.find("Gradation Result Parameters"), std::string::npos);
+     }},
     {"EachPhotographTitleInTheBodyState", [](EWolmanCountCalcs&) {},
      [](const std::string& trace) {
        EXPECT_EQ(ReportTest::CountOccurrences(trace,

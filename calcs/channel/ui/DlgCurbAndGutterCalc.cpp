@@ -189,6 +189,8 @@ void CDlgCurbAndGutterCalc::ConnectHandlers() {
   for (const auto& handler : changeHandlers) {
     connect(handler.field->box, &QLineEdit::textEdited, this,
             [this, handler] { OnChangeField(*handler.field, handler.set, *handler.range); });
+    connect(handler.field->box, &QLineEdit::editingFinished, this,
+            [this, field = handler.field] { OnEndField(*field); });
   }
   for (const auto& [field, range] : {std::pair{&m_longSlope, &kCurbLongSlope},
                                      {&m_pavementSlope, &kCurbPavementSlope},
@@ -325,6 +327,8 @@ void CDlgCurbAndGutterCalc::ShowOpeningLabel() {
 }
 
 void CDlgCurbAndGutterCalc::FillResultsGrid(bool headingOnly) {
+  m_inletResultsShown = !headingOnly;
+  m_failureShown.clear();
   if (headingOnly) {
     ShowResultsHeading(*m_grid);
     FitResultsColumns(*m_grid, kHeadingWidths);
@@ -335,8 +339,39 @@ void CDlgCurbAndGutterCalc::FillResultsGrid(bool headingOnly) {
 
 void CDlgCurbAndGutterCalc::OnChangeField(const UnitField& field, void (ECurbCalcs::*set)(double),
                                           const ValueRanges::ValueRange& range) {
+  if (!m_beforeEdit || m_beforeEdit->field != &field) {
+    m_beforeEdit = BeforeEdit{&field,
+                              field.box->CommittedValue(),
+                              m_curb,
+                              m_gutterResultsCurrent,
+                              m_inletResultsShown,
+                              m_failureShown};
+  }
   (m_curb.*set)(m_typedFields.ValueInRange(*field.box, field.unit, range));
   ClearResultsOf(&field);
+  UpdateControlStates();
+}
+
+void CDlgCurbAndGutterCalc::OnEndField(const UnitField& field) {
+  if (!m_beforeEdit || m_beforeEdit->field != &field) {
+    return;
+  }
+  const BeforeEdit before = std::move(*m_beforeEdit);
+  m_beforeEdit.reset();
+  if (field.box->CommittedValue() != before.fieldValue ||
+      !m_typedFields.StandsForShown(*field.box)) {
+    return;
+  }
+  m_curb = before.curb;
+  m_gutterResultsCurrent = before.gutterResultsCurrent;
+  ShowFields();
+  if (before.inletResultsShown) {
+    FillResultsGrid(false);
+  } else if (!before.failureShown.empty()) {
+    ShowFailureWarnings(before.failureShown);
+  } else {
+    FillResultsGrid(true);
+  }
   UpdateControlStates();
 }
 
@@ -403,7 +438,12 @@ void CDlgCurbAndGutterCalc::OnComputeInletData() {
 
 // A failed computation shows no results, and says why where they would be.
 void CDlgCurbAndGutterCalc::ShowFailure(const std::vector<std::string>& shown) {
-  const std::vector<std::string> warnings = CurbCalcs::FailureWarnings(shown);
+  ShowFailureWarnings(CurbCalcs::FailureWarnings(shown));
+}
+
+void CDlgCurbAndGutterCalc::ShowFailureWarnings(const std::vector<std::string>& warnings) {
+  m_inletResultsShown = false;
+  m_failureShown = warnings;
   StartResultsGrid(*m_grid, static_cast<int>(warnings.size()));
   FitResultsColumns(*m_grid, kHeadingWidths);
   int row = 0;

@@ -6,6 +6,7 @@
 // shown in SI when the project is.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,10 @@ class CDlgCurbAndGutterCalc : public CDialogTavik {
   void OnChangeField(const UnitField& field, void (CurbCalcs::ECurbCalcs::*set)(double),
                      const ValueRanges::ValueRange& range);
 
+  // A field's edit ended: refused (the field holds and shows the value it held before), it
+  // leaves the dialog as it was when the edit began, its results and commands included.
+  void OnEndField(const UnitField& field);
+
   // The fields into the calculator (U.S. customary units); a field nobody typed in
   // keeps the calculator's value exactly.
   void ReadFields();
@@ -120,6 +125,7 @@ class CDlgCurbAndGutterCalc : public CDialogTavik {
   void ShowOpeningLabel();
   void FillResultsGrid(bool headingOnly);
   void ShowFailure(const std::vector<std::string>& shown);
+  void ShowFailureWarnings(const std::vector<std::string>& warnings);
   void UpdateControlStates();
 
   CurbCalcs::ECurbCalcs m_curb;
@@ -127,6 +133,20 @@ class CDlgCurbAndGutterCalc : public CDialogTavik {
   // Whether the calculator's gutter results belong to the inputs shown; the gutter of an
   // inlet-only analysis is another analysis's, shown as it holds it.
   bool m_gutterResultsCurrent = false;
+  // What the results grid shows: the inlet's results, or why its computation failed
+  // (neither: the heading alone).
+  bool m_inletResultsShown = false;
+  std::vector<std::string> m_failureShown;
+  // The dialog as it stood when the edit of a field began, with the value the field held.
+  struct BeforeEdit {
+    const UnitField* field;
+    double fieldValue;
+    CurbCalcs::ECurbCalcs curb;
+    bool gutterResultsCurrent;
+    bool inletResultsShown;
+    std::vector<std::string> failureShown;
+  };
+  std::optional<BeforeEdit> m_beforeEdit;
 
   UnitField m_longSlope;
   UnitField m_pavementSlope;

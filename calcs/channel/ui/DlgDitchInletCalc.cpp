@@ -148,8 +148,8 @@ void CDlgDitchInletCalc::ConnectHandlers() {
     Setter set;
     const ValueRanges::ValueRange* range;
   } changeHandlers[] = {
-      {&m_flow, &EDitchInletCalcs::SetChannelFlow, &kChannelFlow},
-      {&m_depth, &EDitchInletCalcs::SetChannelDepth, &kChannelDepth},
+      {&m_flow, &EDitchInletCalcs::SetChannelFlow, &kDitchFlow},
+      {&m_depth, &EDitchInletCalcs::SetChannelDepth, &kDitchDepth},
       {&m_distance, &EDitchInletCalcs::SetDistanceToBlock, &kDistanceToBlock},
       {&m_grateWidth, &EDitchInletCalcs::SetGrateWidth, &kGrateWidth},
       {&m_grateLength, &EDitchInletCalcs::SetGrateLength, &kGrateLength},

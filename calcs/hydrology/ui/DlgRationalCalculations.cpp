@@ -201,7 +201,8 @@ void CDlgRationalCalculations::AddValueRow(int& row, const std::string& label, c
 void CDlgRationalCalculations::AddTextRow(int& row, const std::string& label,
                                           const std::string& text) {
   AddLabelRow(row, label, "");
-  SetGridCellReadOnlyText(*m_grid, row, kValueColumn, text, GridSectionColor);
+  // Grey as every cell that takes no typing.
+  SetGridCellReadOnlyText(*m_grid, row, kValueColumn, text, GridReadOnlyColor);
 }
 
 void CDlgRationalCalculations::AddButtonRow(int& row, const std::string& label,

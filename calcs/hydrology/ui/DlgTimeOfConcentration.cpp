@@ -479,6 +479,18 @@ bool CDlgTimeOfConcentration::OnChoiceEdited(int row) {
   return true;
 }
 
+std::string CDlgTimeOfConcentration::SegmentName(Section section) {
+  switch (section) {
+    case Section::kSheet:
+      return "sheet flow";
+    case Section::kShallow:
+      return "shallow concentrated flow";
+    case Section::kChannel:
+      return "channel flow";
+  }
+  return std::string();
+}
+
 bool CDlgTimeOfConcentration::OnValueEdited(int row, double value) {
   const std::string label = m_grid->GetItemText(row, 0);
   namespace Ranges = HydrologyRanges;
@@ -489,11 +501,17 @@ bool CDlgTimeOfConcentration::OnValueEdited(int row, double value) {
                                          : label == kShallowK      ? &Ranges::kShallowFlowK
                                          : label == kPrecipitation ? &Ranges::kTwoYearRainfall
                                                                    : nullptr;
-  // A refused value leaves the stored one, which the refilled grid shows again.
-  if (range != nullptr && !AcceptTypedValue(*range, value, this)) {
-    return true;
-  }
   const Section section = SectionOfRow(row);
+  // A refused value leaves the stored one, which the refilled grid shows again. Each
+  // segment has a length, an n and elevations: the refusal names the segment.
+  if (range != nullptr) {
+    const std::string field = std::string(range->field) + " of the " + SegmentName(section);
+    ValueRanges::ValueRange named = *range;
+    named.field = field.c_str();
+    if (!AcceptTypedValue(named, value, this)) {
+      return true;
+    }
+  }
   auto& sheet = m_record.m_sheetFlow;
   auto& shallow = m_record.m_shallowFlow;
   ETimeChannelFlow& channel = m_record.m_channelFlow;

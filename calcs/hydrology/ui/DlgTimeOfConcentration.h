@@ -70,6 +70,8 @@ class CDlgTimeOfConcentration : public CDialogTavik {
   void AddExplainRow(int& row);
   void FitColumns();
   Section SectionOfRow(int row) const;
+  // The segment as a sentence names it ("sheet flow").
+  static std::string SegmentName(Section section);
 
   void OnBeginLabelEdit(int row, int column);
   void OnEndLabelEdit(int row, int column);

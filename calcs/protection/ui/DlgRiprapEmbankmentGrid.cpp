@@ -12,7 +12,7 @@ using namespace GridUnits;
 
 namespace {
 
-constexpr DisplayUnit kEmbankmentSlope{"_H:1V", "_H:1V", "", ""};
+constexpr DisplayUnit kEmbankmentSlope{"H:1V", "H:1V", "", ""};
 constexpr DisplayUnit kSizingCoeffUnit{"s^0.52/ft^0.04", "s^0.52/m^0.04", "", ""};
 // The sizing coefficient holds ft^-0.04: per metre^0.04 it is this much larger.
 const double kSizingCoeffToSI = std::pow(0.3048, -0.04);

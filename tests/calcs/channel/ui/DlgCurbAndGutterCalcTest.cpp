@@ -933,3 +933,76 @@ TEST_F(CurbDialogTest, EveryTypedInputClearsTheResultsItMade) {
     EditCurbCalc(index);
   }
 }
+
+// An emptied slope is refused and shows its value again: the dialog is as it was before
+// the edit, its gutter and inlet results and its commands included, and so it is after OK
+// and a reopen; the analysis keeps its inputs and results.
+TEST_F(CurbDialogTest, ARefusedEmptyingLeavesTheDialogAndTheAnalysisAsTheyWere) {
+  const int gutterIds[] = {CDlgCurbAndGutterCalc::kSpreadId,
+                           CDlgCurbAndGutterCalc::kGutterDepressionId,
+                           CDlgCurbAndGutterCalc::kFlowAreaId, CDlgCurbAndGutterCalc::kESubOId,
+                           CDlgCurbAndGutterCalc::kCurbDepthId};
+  struct Shown {
+    std::vector<std::string> gutter;
+    std::vector<std::string> inlet;
+    bool computeUnknown = false;
+    bool computeInlet = false;
+    std::string waiting;
+  };
+  const auto shownIn = [&gutterIds](const QWidget* dialog) {
+    Shown shown;
+    for (const int id : gutterIds) {
+      shown.gutter.push_back(Text(dialog, id));
+    }
+    const CSpreadSheetTavik& grid = Grid(dialog);
+    for (int row = 0; row < grid.GetRowCount(); ++row) {
+      shown.inlet.push_back(grid.GetItemText(row, 0) + "=" + grid.GetItemText(row, 1));
+    }
+    shown.computeUnknown =
+        Control<QPushButton>(dialog, CDlgCurbAndGutterCalc::kComputeUnknownId)->isEnabled();
+    shown.computeInlet =
+        Control<QPushButton>(dialog, CDlgCurbAndGutterCalc::kComputeInletId)->isEnabled();
+    const auto* note = Control<QLabel>(dialog, InletDialogParts::kWaitingNoteId);
+    shown.waiting = note->isVisible() ? note->text().toStdString() : std::string();
+    return shown;
+  };
+  const auto expectAsBefore = [](const Shown& now, const Shown& before, const char* when) {
+    EXPECT_EQ(now.gutter, before.gutter) << when;
+    EXPECT_EQ(now.inlet, before.inlet) << when;
+    EXPECT_EQ(now.computeUnknown, before.computeUnknown) << when;
+    EXPECT_EQ(now.computeInlet, before.computeInlet) << when;
+    EXPECT_EQ(now.waiting, before.waiting) << when;
+  };
+  const int index = AddGrateOnGrade(0);
+  const ECurbCalcs stored = ProjectCurb(index);
+  Shown before;
+  MessageCollector messages;
+  AnswerNextDialog([&](QWidget* dialog) {
+    Activate(dialog);
+    before = shownIn(dialog);
+    ASSERT_GT(before.inlet.size(), 2u);
+    ASSERT_TRUE(before.computeInlet);
+    ASSERT_EQ(before.waiting, "");
+    for (const int id :
+         {CDlgCurbAndGutterCalc::kLongSlopeId, CDlgCurbAndGutterCalc::kPavementSlopeId}) {
+      const std::string text = Text(dialog, id);
+      EmptyField(*Field(dialog, id), Emptying::kBackspace,
+                 *Field(dialog, CDlgCurbAndGutterCalc::kManningsId));
+      EXPECT_EQ(Text(dialog, id), text);
+    }
+    expectAsBefore(shownIn(dialog), before, "after the refusals");
+    PressButton(*dialog, QDialogButtonBox::Ok);
+  });
+  ASSERT_TRUE(EditCurbCalc(index));
+  EXPECT_EQ(messages.Messages().size(), 2u);
+  const ECurbCalcs& kept = ProjectCurb(index);
+  EXPECT_EQ(kept.GetLongSlope(), stored.GetLongSlope());
+  EXPECT_EQ(kept.GetPavementSlope(), stored.GetPavementSlope());
+  EXPECT_GT(kept.GetInterceptedFlow(), 0.0);
+  AnswerNextDialog([&](QWidget* dialog) {
+    Activate(dialog);
+    expectAsBefore(shownIn(dialog), before, "after OK and a reopen");
+    PressButton(*dialog, QDialogButtonBox::Cancel);
+  });
+  EditCurbCalc(index);
+}

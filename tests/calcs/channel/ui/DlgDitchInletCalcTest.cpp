@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -342,6 +344,11 @@ TEST_F(DitchInletDialogTest, EveryInputBoxRefusesANegative) {
     Activate(dialog);
     // Flow, clogging, distance to the block, grate width and length.
     EXPECT_EQ(ExpectEachInputBoxRefusesANegative(dialog, messages), 5);
+    // The flow's refusal names its field as the dialog labels it.
+    const auto& sent = messages.Messages();
+    EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const auto& message) {
+      return message.text == "Design flow must be from 0 to 10000000 cfs.";
+    }));
     PressButton(*dialog, QDialogButtonBox::Cancel);
   });
   EXPECT_FALSE(EditDitchInletCalc(kInlet));

@@ -196,7 +196,7 @@ TEST_F(DlgNoSlopeInletTest, InSIValuesAreConvertedBothWays) {
     EXPECT_EQ(Shown(dialog, kTopWidth), "3.05");
     EXPECT_EQ(Shown(dialog, kPerimeter), "1.46");
     EXPECT_EQ(Shown(dialog, kSpacing), "78.61");
-    EXPECT_EQ(Shown(dialog, kDischarge), "0.04");
+    EXPECT_EQ(Shown(dialog, kDischarge), "0.037");
     EXPECT_EQ(Shown(dialog, kDischarge, 2), "cms");
     EXPECT_EQ(Shown(dialog, kTravelTime), "1.29");
     SaveScreenshot(*dialog, "noslope_si.png");
@@ -310,4 +310,29 @@ TEST_F(DlgNoSlopeInletTest, AnEmptiedCoefficientIsRefusedAndATinyOneShowsAsItsel
   });
   EXPECT_TRUE(EditNoSlopeCalc(index));
   EXPECT_EQ(ProjectCalc(index).m_runoffC, 0.001);
+}
+
+// A small result shows two significant digits, never 0.00: with C 0.001 the deck above
+// drains 0.14 cfs, which in SI is 0.0040 cms (0.14009 cfs * 0.0283168 m^3/ft^3).
+TEST_F(DlgNoSlopeInletTest, ASmallDischargeShowsItsDigitsInBothUnits) {
+  for (const bool si : {false, true}) {
+    SCOPED_TRACE(si ? "SI" : "U.S.");
+    EKorvaneProject::SetUnits(si);
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::NOSLOPE);
+    AnswerNextDialog([si](QWidget* dialog) {
+      TypeValue(dialog, kIntensity, si ? "185.42" : "7.3");
+      TypeValue(dialog, kWidth, si ? "10.36" : "34");
+      TypeValue(dialog, kCrossSlope, "0.02");
+      TypeValue(dialog, kTopWidth, si ? "3.05" : "10");
+      TypeValue(dialog, kC, "0.001");
+      EXPECT_EQ(Shown(dialog, kDischarge), si ? "0.0040" : "0.14");
+      if (si) {
+        SaveScreenshot(*dialog, "noslope_small_discharge_si.png");
+      }
+      Press(dialog, "OK");
+    });
+    EXPECT_TRUE(EditNoSlopeCalc(index));
+    const double discharge = ProjectCalc(index).GetDischarge();
+    EXPECT_NEAR(si ? discharge * 0.0283168 : discharge, si ? 0.0040 : 0.14, si ? 5e-5 : 5e-3);
+  }
 }

@@ -177,15 +177,16 @@ TEST_P(DlgTimeOfConcentrationTest, TypedValuesAreKeptInStepAndRefusedOutsideThei
     EXPECT_EQ(dialog->Record().m_sheetFlow.m_mannings, n);
     EXPECT_EQ(dialog->Record().m_shallowFlow.m_k, k);
     EXPECT_EQ(dialog->Record().m_sheetFlow.m_topElevation, 0.0);
-    const std::string lengthRange =
-        SI() ? "Length must be from 0 to 304800 m." : "Length must be from 0 to 1000000 ft.";
-    const std::vector<std::string> expected = {lengthRange,
-                                               lengthRange,
-                                               "Manning's n must be from 0 to 100.",
-                                               "k must be from 0 to 10.",
-                                               "k must be from 0 to 10.",
-                                               SI() ? "Elevation must be from -609.6 to 9144 m."
-                                                    : "Elevation must be from -2000 to 30000 ft."};
+    const std::string lengthRange = SI() ? "Length of the sheet flow must be from 0 to 304800 m."
+                                         : "Length of the sheet flow must be from 0 to 1000000 ft.";
+    const std::vector<std::string> expected = {
+        lengthRange,
+        lengthRange,
+        "Manning's n of the sheet flow must be from 0 to 100.",
+        "k of the shallow concentrated flow must be from 0 to 10.",
+        "k of the shallow concentrated flow must be from 0 to 10.",
+        SI() ? "Elevation of the sheet flow must be from -609.6 to 9144 m."
+             : "Elevation of the sheet flow must be from -2000 to 30000 ft."};
     std::vector<std::string> texts;
     for (const auto& message : messages.Messages()) {
       texts.push_back(message.text);
@@ -281,7 +282,7 @@ TEST_P(DlgTimeOfConcentrationTest, EditingTheSheetBottomMovesTheShallowTop) {
   EXPECT_NEAR(dialog->Record().m_shallowFlow.m_topElevation, 100.6, 1e-9);
   EXPECT_EQ(Shown(grid, kShallow, "Top Elevation"), SI() ? "30.663" : "100.600");
   // 1.6 ft over 200 ft.
-  EXPECT_EQ(Shown(grid, kShallow, "Slope"), "0.008");
+  EXPECT_EQ(Shown(grid, kShallow, "Slope"), "0.0080");
 }
 
 TEST_P(DlgTimeOfConcentrationTest, AStoredSourceChoiceBeyondTheListSelectsNothing) {

@@ -709,7 +709,7 @@ TEST_F(DlgRiprapTest, TheBendwayWeirRefusesByNameAndKeepsItsValues) {
       {"  Weir-to-Bank Transition Slope", "0",
        "Weir-to-Bank Transition Slope must be more than 0 and at most 10.", 0.5},
       {"  Weir-to-Bank Transition Slope", "0.3",
-       "Weir-to-Bank Transition Slope 0.300000 lies outside the 0.5 to 0.67 its note gives; it "
+       "Weir-to-Bank Transition Slope 0.3 lies outside the 0.5 to 0.67 its note gives; it "
        "was kept.",
        0.3},
       // W 100 ft, R 500 ft, L 20 ft: Sc = 1.5 L (R/W)^0.8 (L/W)^0.3 = 67.082 ft below
