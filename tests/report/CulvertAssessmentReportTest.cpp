@@ -360,7 +360,7 @@ TEST_F(CulvertAssessmentReportTest, ContradictingInputsAreNamedBesideTheWalk) {
       culvert_assessment::GetConditionRatingText(data.m_condition.GetOverallRating());
   for (const ReportFormat format : {ReportFormat::kPdf, ReportFormat::kRtf}) {
     const std::string trace = Trace(format);
-    const std::vector<std::string> lines = SectionLines(trace, format, "Mosquito Creek");
+    const std::vector<std::string> lines = SectionLines(trace, "Mosquito Creek");
     const auto has = [&lines](const std::string& text) {
       return std::any_of(lines.begin(), lines.end(), [&text](const std::string& line) {
         return line.find(text) != std::string::npos;
