@@ -237,17 +237,24 @@ std::string ReadQuotedValue(std::string& value, std::FILE* in) {
 namespace {
 
 // Text between the keyword and the opening quote (a blank damaged into a letter) is dropped
-// and noted: a save writes the value from its quote on. A value whose only quote ends it is
-// an unquoted value with its closing quote, and a one-line value needs a closing quote too;
-// those are read as before.
+// and noted: a save writes the value from its quote on. A value whose only quote ends it has
+// lost its opening quote, and a one-line value that opens a quote has lost its closing one:
+// the text is read without it, and noted, since a save writes the quotes the file lacks.
 void DropTextBeforeQuote(Card& card, bool multiLine) {
   std::string& value = card.value;
   const std::size_t quote = value.find('"');
-  if (quote == 0 || quote == std::string::npos) {
+  if (quote == std::string::npos) {
     return;
   }
   const bool closes = value.find('"', quote + 1) != std::string::npos;
+  if (quote == 0) {
+    if (!closes && !multiLine) {
+      ReportCardProblem(UnclosedQuoteProblem(card.keyword, value));
+    }
+    return;
+  }
   if (!closes && !(multiLine && quote + 1 < value.size())) {
+    ReportCardProblem(NoOpeningQuoteProblem(card.keyword, value));
     return;
   }
   std::string before = value.substr(0, quote);
@@ -277,8 +284,9 @@ std::string JoinedQuotedCard(const std::string& value,
   }
   for (std::size_t quote = value.find('"', 1); quote < last; quote = value.find('"', quote + 1)) {
     const std::string after = value.substr(quote + 1);
-    // The line end replaced by another character, or dropped.
-    for (const std::size_t skipped : {std::size_t{1}, std::size_t{0}}) {
+    // The line end replaced by another character (a byte above 0x7F is one character of
+    // several bytes once the line is decoded), or dropped.
+    for (const std::size_t skipped : {TextEncoding::Utf8SequenceLength(after), std::size_t{0}}) {
       std::string next = after.substr(std::min(skipped, after.size()));
       std::string keyword;
       if (SplitKeywordAndValue(next, keyword) && isKeyword(keyword)) {
@@ -293,6 +301,12 @@ void NoteJoinedQuotedCard(const Card& card,
                           const std::function<bool(const std::string&)>& isKeyword) {
   if (const std::string joined = JoinedQuotedCard(card.value, isKeyword); !joined.empty()) {
     ReportCardProblem(TextAfterQuoteProblem(card.keyword, joined));
+  }
+}
+
+void NoteTextAfterKeyword(const Card& card) {
+  if (!card.value.empty()) {
+    ReportCardProblem(TextAfterKeywordProblem(card.keyword, card.value));
   }
 }
 

@@ -70,6 +70,10 @@ struct Card {
 // Reads and splits the next line; false at the end of the file (card left empty).
 bool ReadCard(std::FILE* in, Card& card);
 
+// Notes text after a keyword that stands alone on its line (a block's opening or end line):
+// a card joined to it by a lost line end, which a save would not write.
+void NoteTextAfterKeyword(const Card& card);
+
 // The card's quoted value as ReadQuotedValue reads it (further lines from the stream when
 // one is given). Text before the opening quote and text after the closing quote, which a
 // save would not write, are noted as problems of the card.

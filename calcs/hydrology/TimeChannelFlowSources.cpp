@@ -404,6 +404,18 @@ void ETimeChannelFlow::ChooseSource(int choice) {
 }
 
 void ETimeChannelFlow::ResolveProjectSource(const std::string& analysisName) {
+  const KorvaneProject::SourceLinkCards link{"SOURCEGUID", "CHANCURB", SourceType(),
+                                             m_method == kCurbSource ? "curb" : "channel",
+                                             kFirstProjectSource};
+  std::string guidText;
+  if (m_sourceGuid && SourceType() >= 0) {
+    ZovCalcs::GuidToString(*m_sourceGuid, guidText);
+  }
+  // A GUID read from the file that names no source while the position names one: the file is
+  // damaged, and the read says so on the card's line.
+  if (EKorvaneProject::DropReadGuidOfNoAnalysis(link, m_sourceGuidRead, guidText, m_chanCurb)) {
+    m_sourceGuid.reset();
+  }
   if (m_chanCurb < kFirstProjectSource || SourceType() < 0) {
     return;
   }

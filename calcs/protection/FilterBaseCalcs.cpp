@@ -123,16 +123,16 @@ const KeywordCards::CardTable<EFilterBaseCalcs>& EFilterBaseCalcs::BaseCards() {
   const CardLayout tabsInKeyword{kIndent, 20, true};
   static const CardTable<Item> table(
       CardLayout{kIndent},
-      {{"GRADATIONCURVE",
-        [](Item& item, Card&, std::FILE* in) {
-          // A curve cut short ends the file, which the part's reader reports.
-          item.m_curve.ReadFromFile(in);
-          return true;
-        },
-        [](const Item& item, const CardLayout& layout, std::FILE* out) {
-          const bool ok = WriteTextLine(layout.indent + "GRADATIONCURVE", out);
-          return item.m_curve.WriteToFile(out) && ok;
-        }},
+      {KeywordAlone<Item>({"GRADATIONCURVE",
+                           [](Item& item, Card&, std::FILE* in) {
+                             // A curve cut short ends the file, which the part's reader reports.
+                             item.m_curve.ReadFromFile(in);
+                             return true;
+                           },
+                           [](const Item& item, const CardLayout& layout, std::FILE* out) {
+                             const bool ok = WriteTextLine(layout.indent + "GRADATIONCURVE", out);
+                             return item.m_curve.WriteToFile(out) && ok;
+                           }}),
        {"NAME",
         [](Item& item, Card& card, std::FILE*) {
           item.m_name = CardText(card);
@@ -163,8 +163,8 @@ const KeywordCards::CardTable<EFilterBaseCalcs>& EFilterBaseCalcs::BaseCards() {
        WithLayout(FlagCard("PLOTALL", &Item::m_plotAll), tabsInKeyword),
        WithLayout(FlagCard("DEFINEPI", &Item::m_definePI), tabsInKeyword),
        // The layer's and the base's opening lines, which the set's reader passes on.
-       PassedOverCard<Item>("GRANULAR"),
-       PassedOverCard<Item>("FILTERBASE")});
+       KeywordAlone(PassedOverCard<Item>("GRANULAR")),
+       KeywordAlone(PassedOverCard<Item>("FILTERBASE"))});
   return table;
 }
 

@@ -129,7 +129,7 @@ const std::map<std::string, std::uint64_t> kWrittenFixtures = {
     {"damaged/misspelt_block.kvn", 14089258338567673894ull},
     {"damaged/plain_text.kvn", 0ull},
     {"damaged/riprap_filter_not_a_number.kvn", 18325925970220672646ull},
-    {"damaged/stray_line.kvn", 5912318527073964311ull},
+    {"damaged/stray_line.kvn", 11890905638746659453ull},
     {"damaged/unclosed_quotes.kvn", 8428547637922641550ull},
     {"detention/basin_impossible_point_count.kvn", 0ull},
     {"detention/falling_volume.kvn", 9291638185769093179ull},
