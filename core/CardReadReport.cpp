@@ -168,6 +168,11 @@ std::string TextAfterKeywordProblem(const std::string& keyword, const std::strin
          Quoted(text) + "; that text was not read and will not be saved.";
 }
 
+std::string TextAfterFieldProblem(const std::string& keyword, const std::string& text) {
+  return "The card " + DamagedTextExcerpt(keyword) + " holds " + Quoted(text) +
+         " after its padded field; that text was not read and will not be saved.";
+}
+
 std::string NotAGuidProblem(const std::string& keyword, const std::string& value,
                             const std::string& used) {
   return "The card " + DamagedTextExcerpt(keyword) + " holds " + Quoted(value) +
@@ -188,6 +193,12 @@ std::string TextBeforeQuoteProblem(const std::string& keyword, const std::string
 std::string UnclosedQuoteProblem(const std::string& keyword, const std::string& value) {
   return "The card " + DamagedTextExcerpt(keyword) + " holds " + Quoted(value) +
          ", whose quote is not closed on its line; the text was read to the end of the line.";
+}
+
+std::string RanOnQuoteProblem(const std::string& keyword, const std::string& value) {
+  return "The card " + DamagedTextExcerpt(keyword) + " holds " + Quoted(value) +
+         ", whose text runs on into a quoted card of its own (a quote or a line end was lost); "
+         "that card was read as part of the text.";
 }
 
 std::string NoOpeningQuoteProblem(const std::string& keyword, const std::string& value) {

@@ -1,6 +1,7 @@
 #include "core/KeywordCards.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include "core/CardReadReport.h"
@@ -31,15 +32,56 @@ bool ClosesQuotedValue(const std::string& line) {
          line.find_first_not_of(TextHelpers::kWhiteSpace, 1) == std::string::npos;
 }
 
-void AppendContinuationLines(std::string& working, std::FILE* in) {
+// Whether the line that closed a quoted value is a quoted card of its own (a keyword, then a
+// value between quotes): the program writes no quote inside a text, so the value's own
+// closing quote was lost and the value ran on over the cards after it.
+bool IsQuotedCardLine(const std::string& line) {
+  const std::size_t first = line.find('"');
+  if (first == std::string::npos || first == line.rfind('"')) {
+    return false;
+  }
+  std::string before = line.substr(0, first);
+  TextHelpers::TrimLeft(before);
+  TextHelpers::TrimRight(before);
+  return !before.empty() && before.find_first_of(TextHelpers::kWhiteSpace) == std::string::npos;
+}
+
+// Whether a quoted card stands after the first quote of the line that closed a quoted value
+// (after one character that took a lost line end's place, or none): a keyword, blanks, and a
+// quote.
+bool HoldsJoinedQuotedCard(const std::string& line) {
+  const std::size_t quote = line.find('"');
+  if (quote == std::string::npos || quote == line.rfind('"')) {
+    return false;
+  }
+  const std::string after = line.substr(quote + 1);
+  for (const std::size_t skipped : {TextEncoding::Utf8SequenceLength(after), std::size_t{0}}) {
+    const std::size_t word = skipped;
+    std::size_t end = word;
+    while (end < after.size() &&
+           (std::isalnum(static_cast<unsigned char>(after[end])) != 0 || after[end] == '_')) {
+      ++end;
+    }
+    const std::size_t value = after.find_first_not_of(TextHelpers::kWhiteSpace, end);
+    if (end > word + 1 && value > end && value < after.size() && after[value] == '"') {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Appends the lines up to the one that closes the value; true when that line is a quoted card
+// of its own, or holds one joined to the value's end.
+bool AppendContinuationLines(std::string& working, std::FILE* in) {
   std::string line;
   while (ReadCardLine(line, in)) {
     working += '\n';
     working += line;
     if (ClosesQuotedValue(line)) {
-      return;
+      return IsQuotedCardLine(line) || HoldsJoinedQuotedCard(line);
     }
   }
+  return false;
 }
 
 }  // namespace
@@ -186,8 +228,9 @@ bool SplitCard(std::string& line, std::string& keyword) {
 
 namespace {
 
-// ReadQuotedValue, with what followed the closing quote on its line left in `after`.
-std::string ReadQuoted(std::string& value, std::FILE* in, std::string& after) {
+// ReadQuotedValue, with what followed the closing quote on its line left in `after`, and
+// whether the value ran on to a quoted card in `ranOn`.
+std::string ReadQuoted(std::string& value, std::FILE* in, std::string& after, bool& ranOn) {
   const std::size_t none = std::string::npos;
   std::string text = value;
   bool linesRead = false;
@@ -200,7 +243,7 @@ std::string ReadQuoted(std::string& value, std::FILE* in, std::string& after) {
       std::string working = text;
       if (last == 0 && !linesRead && in != nullptr) {
         linesRead = true;
-        AppendContinuationLines(working, in);
+        ranOn = AppendContinuationLines(working, in);
       }
       const std::size_t closing = working.rfind('"');
       next = closing == 0 ? working.substr(1) : working.substr(1, closing - 1);
@@ -231,7 +274,8 @@ std::string ReadQuoted(std::string& value, std::FILE* in, std::string& after) {
 
 std::string ReadQuotedValue(std::string& value, std::FILE* in) {
   std::string after;
-  return ReadQuoted(value, in, after);
+  bool ranOn = false;
+  return ReadQuoted(value, in, after, ranOn);
 }
 
 namespace {
@@ -267,8 +311,15 @@ void DropTextBeforeQuote(Card& card, bool multiLine) {
 
 std::string ReadQuotedCard(Card& card, std::FILE* in) {
   DropTextBeforeQuote(card, in != nullptr);
+  const std::string firstLine = card.value;
+  CardReadReport* report = CardReadReport::Scope::Current();
+  const int line = report != nullptr ? report->Line() : 0;
   std::string after;
-  std::string text = ReadQuoted(card.value, in, after);
+  bool ranOn = false;
+  std::string text = ReadQuoted(card.value, in, after, ranOn);
+  if (ranOn && report != nullptr) {
+    report->AddOnLine(line, RanOnQuoteProblem(card.keyword, firstLine));
+  }
   TextHelpers::TrimLeft(after);
   if (!after.empty()) {
     ReportCardProblem(TextAfterQuoteProblem(card.keyword, after));

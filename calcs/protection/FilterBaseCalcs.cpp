@@ -15,6 +15,9 @@ const char kIndent[] = "\t\t\t\t";
 
 // A name on an unquoted card: a double quote becomes two apostrophes and a line break a
 // blank, so that the name always ends on its own line.
+// The width that a name is padded to on its card.
+constexpr std::size_t kNameField = 50;
+
 std::string CardSafeName(const std::string& name) {
   std::string safe;
   for (const char c : name) {
@@ -135,13 +138,19 @@ const KeywordCards::CardTable<EFilterBaseCalcs>& EFilterBaseCalcs::BaseCards() {
                            }}),
        {"NAME",
         [](Item& item, Card& card, std::FILE*) {
+          // A name padded with blanks to its field, then more text: a card joined to it by
+          // a lost line end.
+          if (card.value.size() > kNameField && card.value[kNameField - 1] == ' ') {
+            ReportCardProblem(TextAfterFieldProblem(card.keyword, card.value.substr(kNameField)));
+            card.value.resize(kNameField);
+          }
           item.m_name = CardText(card);
           TextHelpers::TrimRight(item.m_name);
           return true;
         },
         [](const Item& item, const CardLayout& layout, std::FILE* out) {
           std::string name = CardSafeName(item.m_name);
-          name.resize(std::max<std::size_t>(name.size(), 50), ' ');
+          name.resize(std::max(name.size(), kNameField), ' ');
           return WriteLaidOutCard(layout, "NAME", name, out);
         }},
        RealCard("HYDCONDUCT", &Item::m_conductivity),

@@ -241,16 +241,20 @@ bool NamesOneOf(const std::vector<std::string>& said, const std::vector<std::siz
   return false;
 }
 
-// One damaged copy of a clean text, with the lines (1-based, in the damaged text) that a
-// refusal must name one of: the damaged line or its pair.
+// One damage of a clean text: the bytes from `at` (length of them) replaced by `with`, and the
+// lines (1-based, in the damaged text) that a refusal must name one of: the damaged line or
+// its pair.
 struct Mutant {
-  std::string text;
+  std::size_t at;
+  std::size_t length;
+  std::string with;
   std::vector<std::size_t> lines;
   std::string what;
 };
 
-std::size_t LineNumberAt(const std::string& text, std::size_t offset) {
-  return static_cast<std::size_t>(std::count(text.begin(), text.begin() + offset, '\n')) + 1;
+std::string Mutated(const std::string& clean, const Mutant& mutant) {
+  std::string text = clean;
+  return text.replace(mutant.at, mutant.length, mutant.with);
 }
 
 // Whether the two keywords differ in one byte, and not only in letter case (the readers take
@@ -272,21 +276,26 @@ bool DifferInOneByte(const std::string& a, const std::string& b) {
 // that differs from it in one byte; each card given twice, the copy with another value.
 std::vector<Mutant> EveryClassOfDamage(const std::string& clean) {
   std::vector<Mutant> mutants;
-  const auto replaced = [&clean](std::size_t offset, char byte) {
-    std::string text = clean;
-    text[offset] = byte;
-    return text;
-  };
   unsigned highByte = 0x80;
+  std::size_t line = 1;
+  // Within a text over several lines (a note), a line end is a byte of the text like any
+  // other: no reader can tell it from another character.
+  bool inText = false;
+  std::size_t quotes = 0;
   for (std::size_t offset = 0; offset + 1 < clean.size(); ++offset) {
-    const std::size_t line = LineNumberAt(clean, offset);
     if (clean[offset] == '\n') {
-      for (const char byte : {' ', '\t', 'x', static_cast<char>(highByte)}) {
-        mutants.push_back({replaced(offset, byte), {line, line + 1}, "line end"});
+      inText = (inText && quotes == 0) || (!inText && quotes == 1);
+      quotes = 0;
+      if (!inText) {
+        for (const char byte : {' ', '\t', 'x', static_cast<char>(highByte)}) {
+          mutants.push_back({offset, 1, std::string(1, byte), {line, line + 1}, "line end"});
+        }
+        highByte = highByte == 0xFF ? 0x80 : highByte + 1;
       }
-      highByte = highByte == 0xFF ? 0x80 : highByte + 1;
+      ++line;
     } else if (clean[offset] == '"') {
-      mutants.push_back({replaced(offset, 'x'), {line, line + 1}, "quote"});
+      ++quotes;
+      mutants.push_back({offset, 1, "x", {line, line + 1}, "quote"});
     }
   }
   const std::vector<CardLine> cards = CardLines(clean, 0);
@@ -297,27 +306,40 @@ std::vector<Mutant> EveryClassOfDamage(const std::string& clean) {
       keywords.push_back(std::move(keyword));
     }
   }
+  line = 1;
+  std::size_t counted = 0;
   for (const CardLine& card : cards) {
+    line += static_cast<std::size_t>(
+        std::count(clean.begin() + static_cast<std::ptrdiff_t>(counted),
+                   clean.begin() + static_cast<std::ptrdiff_t>(card.keyword), '\n'));
+    counted = card.keyword;
     const std::string keyword = clean.substr(card.keyword, card.keywordEnd - card.keyword);
-    const std::size_t line = LineNumberAt(clean, card.keyword);
     for (const std::string& other : keywords) {
       if (DifferInOneByte(keyword, other)) {
-        std::string text = clean;
-        text.replace(card.keyword, keyword.size(), other);
-        mutants.push_back({std::move(text), {line}, "keyword " + keyword + " -> " + other});
+        mutants.push_back(
+            {card.keyword, keyword.size(), other, {line}, "keyword " + keyword + " -> " + other});
       }
     }
     const std::size_t value = clean.find_first_not_of(" \t", card.keywordEnd);
-    if (value >= card.lineEnd) {
+    if (value >= card.lineEnd || card.lineEnd >= clean.size()) {
       continue;
     }
     const std::string old = clean.substr(value, card.lineEnd - value);
     const std::string another = old[0] == '"' ? "\"Another text\"" : old == "7" ? "8" : "7";
     const std::size_t lineStart = clean.rfind('\n', card.keyword) + 1;
-    std::string copy = clean.substr(lineStart, value - lineStart) + another + "\n";
-    std::string text = clean;
-    text.insert(card.lineEnd + 1, copy);
-    mutants.push_back({std::move(text), {line, line + 1}, "card given twice"});
+    // A card of a run of rows alike (the names of a series) is one row too many: the row found
+    // beyond the count, or the line after the run, is named.
+    std::vector<std::size_t> named = {line, line + 1};
+    const std::string row = clean.substr(lineStart, card.keywordEnd - lineStart);
+    for (std::size_t next = card.lineEnd + 1;
+         clean.compare(next, row.size(), row) == 0 && next < clean.size();
+         next = clean.find('\n', next) + 1) {
+      named.push_back(named.back() + 1);
+    }
+    named.push_back(named.back() + 1);
+    mutants.push_back({card.lineEnd + 1, 0,
+                       clean.substr(lineStart, value - lineStart) + another + "\n",
+                       std::move(named), "card given twice"});
   }
   return mutants;
 }
@@ -336,8 +358,8 @@ std::vector<Mutant> SweptMutants(std::vector<Mutant> mutants) {
     return mutants;
   }
   std::vector<Mutant> sample;
-  const auto phase = static_cast<std::size_t>(::testing::UnitTest::GetInstance()->random_seed()) %
-                     kSampleStride;
+  const auto phase =
+      static_cast<std::size_t>(::testing::UnitTest::GetInstance()->random_seed()) % kSampleStride;
   for (std::size_t i = phase; i < mutants.size(); i += kSampleStride) {
     sample.push_back(std::move(mutants[i]));
   }
@@ -347,25 +369,24 @@ std::vector<Mutant> SweptMutants(std::vector<Mutant> mutants) {
 // Each mutant refused with a message that names its line or its pair, or saved exactly as the
 // clean text is saved; the count and time of the sweep are recorded.
 template <typename Open>
-void SweepMutants(const std::vector<Mutant>& mutants, const std::string& cleanSaved, Open open) {
+void SweepMutants(const std::string& clean, const std::vector<Mutant>& mutants, Open open) {
   const auto start = std::chrono::steady_clock::now();
   for (const Mutant& mutant : mutants) {
     std::vector<std::string> said;
     std::string saved;
-    if (!open(mutant.text, said, saved)) {
+    if (!open(Mutated(clean, mutant), said, saved)) {
       if (!NamesOneOf(said, mutant.lines)) {
         ADD_FAILURE() << mutant.what << " at line " << mutant.lines[0]
                       << " refused without naming it: " << (said.empty() ? "" : said.back());
       }
-    } else if (saved != cleanSaved) {
+    } else if (saved != clean) {
       std::string difference;
-      const std::vector<std::string> want = Lines(cleanSaved);
+      const std::vector<std::string> want = Lines(clean);
       const std::vector<std::string> got = Lines(saved);
       for (std::size_t i = 0; i < std::max(want.size(), got.size()); ++i) {
         if (i >= want.size() || i >= got.size() || want[i] != got[i]) {
-          difference = "line " + std::to_string(i + 1) + " \"" +
-                       (i < want.size() ? want[i] : "") + "\" saved as \"" +
-                       (i < got.size() ? got[i] : "") + "\"";
+          difference = "line " + std::to_string(i + 1) + " \"" + (i < want.size() ? want[i] : "") +
+                       "\" saved as \"" + (i < got.size() ? got[i] : "") + "\"";
           break;
         }
       }
@@ -374,8 +395,8 @@ void SweepMutants(const std::vector<Mutant>& mutants, const std::string& cleanSa
     }
   }
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  std::cout << "[ sweep    ] " << mutants.size() << " damaged files in " << took.count()
-            << " s" << (WholeSweep() ? " (whole sweep)" : " (sample)") << std::endl;
+  std::cout << "[ sweep    ] " << mutants.size() << " damaged files in " << took.count() << " s"
+            << (WholeSweep() ? " (whole sweep)" : " (sample)") << std::endl;
   ::testing::Test::RecordProperty("mutants", static_cast<int>(mutants.size()));
 }
 
@@ -563,13 +584,13 @@ TEST_F(DamageSweepTest, ProfileDatabase) {
 namespace {
 
 TEST_F(DamageSweepTest, EveryClassOfDamageOverEveryKind) {
-  const std::string clean = CleanProject(
-      TestSupport::ReadWholeFile(TestSupport::TestDataPath("report/every_kind.kvn")),
-      "report/every_kind.kvn");
+  const std::string clean =
+      CleanProject(TestSupport::ReadWholeFile(TestSupport::TestDataPath("report/every_kind.kvn")),
+                   "report/every_kind.kvn");
   ASSERT_FALSE(clean.empty());
-  SweepMutants(SweptMutants(EveryClassOfDamage(clean)), clean,
-               [this](const std::string& text, std::vector<std::string>& said,
-                      std::string& saved) {
+  TestSupport::WriteWholeFile("/tmp/cards/clean_every_kind.kvn", clean);
+  SweepMutants(clean, SweptMutants(EveryClassOfDamage(clean)),
+               [this](const std::string& text, std::vector<std::string>& said, std::string& saved) {
                  if (!OpensForASave(text, said)) {
                    return false;
                  }
@@ -605,7 +626,8 @@ TEST_F(DamageSweepTest, EveryClassOfDamageOverTheProfileDatabase) {
   std::vector<std::string> said;
   std::string clean;
   ASSERT_TRUE(loadAndSave(seed.substr(1), said, clean));
-  SweepMutants(SweptMutants(EveryClassOfDamage(clean)), clean, loadAndSave);
+  TestSupport::WriteWholeFile("/tmp/cards/clean_database.krvdb", clean);
+  SweepMutants(clean, SweptMutants(EveryClassOfDamage(clean)), loadAndSave);
 }
 
 }  // namespace
