@@ -588,7 +588,6 @@ TEST_F(DamageSweepTest, EveryClassOfDamageOverEveryKind) {
       CleanProject(TestSupport::ReadWholeFile(TestSupport::TestDataPath("report/every_kind.kvn")),
                    "report/every_kind.kvn");
   ASSERT_FALSE(clean.empty());
-  TestSupport::WriteWholeFile("/tmp/cards/clean_every_kind.kvn", clean);
   SweepMutants(clean, SweptMutants(EveryClassOfDamage(clean)),
                [this](const std::string& text, std::vector<std::string>& said, std::string& saved) {
                  if (!OpensForASave(text, said)) {
@@ -626,7 +625,6 @@ TEST_F(DamageSweepTest, EveryClassOfDamageOverTheProfileDatabase) {
   std::vector<std::string> said;
   std::string clean;
   ASSERT_TRUE(loadAndSave(seed.substr(1), said, clean));
-  TestSupport::WriteWholeFile("/tmp/cards/clean_database.krvdb", clean);
   SweepMutants(clean, SweptMutants(EveryClassOfDamage(clean)), loadAndSave);
 }
 

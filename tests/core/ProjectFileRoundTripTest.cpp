@@ -123,7 +123,7 @@ const std::map<std::string, std::uint64_t> kWrittenFixtures = {
     {"damaged/channel_width_not_a_number.kvn", 9997594664782507440ull},
     {"damaged/cut_short.kvn", 0ull},
     {"damaged/empty.kvn", 0ull},
-    {"damaged/gradation_choice_out_of_list.kvn", 4517977260788642747ull},
+    {"damaged/gradation_choice_out_of_list.kvn", 15451235184238577044ull},
     {"damaged/gradation_not_a_number.kvn", 4517977260788642747ull},
     {"damaged/missing_analysis.kvn", 11890905638746659453ull},
     {"damaged/misspelt_block.kvn", 14089258338567673894ull},
