@@ -197,8 +197,8 @@ std::string UnclosedQuoteProblem(const std::string& keyword, const std::string& 
 
 std::string RanOnQuoteProblem(const std::string& keyword, const std::string& value) {
   return "The card " + DamagedTextExcerpt(keyword) + " holds " + Quoted(value) +
-         ", whose text runs on into a quoted card of its own (a quote or a line end was lost); "
-         "that card was read as part of the text.";
+         ", whose text runs on into a quoted card of its own or to the end of the file (a "
+         "quote or a line end was lost); what it ran over was read as part of the text.";
 }
 
 std::string NoOpeningQuoteProblem(const std::string& keyword, const std::string& value) {

@@ -118,8 +118,8 @@ std::string TextAfterGuidProblem(const std::string& keyword, const std::string& 
 std::string TextBeforeQuoteProblem(const std::string& keyword, const std::string& text);
 // A quoted value on one line that has lost its closing quote: read to the end of its line.
 std::string UnclosedQuoteProblem(const std::string& keyword, const std::string& value);
-// A quoted value over several lines that ran on into a quoted card (its closing quote lost, or
-// the line end after it).
+// A quoted value over several lines that ran on into a quoted card or to the end of the file
+// (its closing quote lost, or the line end after it).
 std::string RanOnQuoteProblem(const std::string& keyword, const std::string& value);
 // A value that ends in a quote but has lost its opening quote: read without the quote.
 std::string NoOpeningQuoteProblem(const std::string& keyword, const std::string& value);

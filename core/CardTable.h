@@ -47,7 +47,8 @@ int CardInt(const Card& card);
 bool NotedFlag(const Card& card, bool set);
 bool CardFlag(const Card& card);
 // A quoted value on its own line: an unclosed quote ends at the end of the line, so that
-// a damaged name never swallows the cards after it. Text after the closing quote is noted.
+// a damaged name never swallows the cards after it. A lost quote and text after the closing
+// quote are noted.
 std::string CardText(Card& card);
 // A quoted value that may span lines (notes), reading on to its closing quote.
 std::string CardLongText(Card& card, std::FILE* in);

@@ -70,8 +70,9 @@ bool HoldsJoinedQuotedCard(const std::string& line) {
   return false;
 }
 
-// Appends the lines up to the one that closes the value; true when that line is a quoted card
-// of its own, or holds one joined to the value's end.
+// Appends the lines up to the one that closes the value; true when the value ran on: that
+// line is a quoted card of its own or holds one joined to the value's end, or the file ended
+// first.
 bool AppendContinuationLines(std::string& working, std::FILE* in) {
   std::string line;
   while (ReadCardLine(line, in)) {
@@ -81,7 +82,7 @@ bool AppendContinuationLines(std::string& working, std::FILE* in) {
       return IsQuotedCardLine(line) || HoldsJoinedQuotedCard(line);
     }
   }
-  return false;
+  return true;
 }
 
 }  // namespace

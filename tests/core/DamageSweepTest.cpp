@@ -4,7 +4,9 @@
 // is rewritten) or is saved with every line but the damaged one unchanged. Besides, the
 // damages that used to change data without a word, at every place they can stand: a lost
 // line end after a GUID card, a keyword's first letter turned into another card's, and text
-// before an opening quote; each is named with its line.
+// before an opening quote; each is named with its line. Last, every damage of each class over
+// the project of every kind and the profile database (a sample; scripts/fuzz --damage-classes
+// runs them all): refused naming the damaged line or its pair, or saved as the clean file is.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -204,25 +206,6 @@ std::vector<Damage> TargetedDamages(const std::string& clean, std::size_t first,
   return damages;
 }
 
-// Whether one of the messages names the line that the offset lies on ("Line 12: ...", "the
-// block at line 12").
-bool NamesTheLine(const std::vector<std::string>& said, const std::string& damaged,
-                  std::size_t offset) {
-  const std::string line =
-      "ine " + std::to_string(std::count(damaged.begin(), damaged.begin() + offset, '\n') + 1);
-  for (const std::string& message : said) {
-    for (std::size_t at = message.find(line); at != std::string::npos;
-         at = message.find(line, at + 1)) {
-      const std::size_t after = at + line.size();
-      if (after == message.size() ||
-          std::isdigit(static_cast<unsigned char>(message[after])) == 0) {
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
 // Whether one of the messages names one of the lines (1-based).
 bool NamesOneOf(const std::vector<std::string>& said, const std::vector<std::size_t>& lines) {
   for (const std::string& message : said) {
@@ -239,6 +222,15 @@ bool NamesOneOf(const std::vector<std::string>& said, const std::vector<std::siz
     }
   }
   return false;
+}
+
+// Whether one of the messages names the line that the offset lies on ("Line 12: ...", "the
+// block at line 12").
+bool NamesTheLine(const std::vector<std::string>& said, const std::string& damaged,
+                  std::size_t offset) {
+  return NamesOneOf(
+      said,
+      {static_cast<std::size_t>(std::count(damaged.begin(), damaged.begin() + offset, '\n')) + 1});
 }
 
 // One damage of a clean text: the bytes from `at` (length of them) replaced by `with`, and the
@@ -375,7 +367,10 @@ void SweepMutants(const std::string& clean, const std::vector<Mutant>& mutants, 
     std::vector<std::string> said;
     std::string saved;
     if (!open(Mutated(clean, mutant), said, saved)) {
-      if (!NamesOneOf(said, mutant.lines)) {
+      // A damaged first line makes the file no project at all, which is said of the file.
+      const bool noProject = mutant.lines[0] == 1 && !said.empty() &&
+                             said.back().find("is not a Korvane project") != std::string::npos;
+      if (!noProject && !NamesOneOf(said, mutant.lines)) {
         ADD_FAILURE() << mutant.what << " at line " << mutant.lines[0]
                       << " refused without naming it: " << (said.empty() ? "" : said.back());
       }

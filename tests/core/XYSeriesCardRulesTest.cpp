@@ -137,7 +137,8 @@ const DamagedSeriesCard kDamagedCards[] = {
     // both are named, the damaged line first.
     {"NameWithoutItsClosingQuote", "NameVecEntry         \"start\"", "NameVecEntry         \"start",
      "Line 23: The card NameVecEntry holds \"\"start\", whose text runs on into a quoted card of "
-     "its own (a quote or a line end was lost); that card was read as part of the text.",
+     "its own or to the end of the file (a quote or a line end was lost); what it ran over was "
+     "read as part of the text.",
      "Line 25: The card NameVec counts 2 names, but only 1 NameVecEntry cards stand before the "
      "series' end; the names missing were not read."},
     {"TextAfterAClosingQuote", "SERIESNAME           \"Inflow\"\nNOTE                 \"\"",
