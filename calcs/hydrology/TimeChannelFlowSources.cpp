@@ -404,17 +404,16 @@ void ETimeChannelFlow::ChooseSource(int choice) {
 }
 
 void ETimeChannelFlow::ResolveProjectSource(const std::string& analysisName) {
-  const KorvaneProject::SourceLinkCards link{"SOURCEGUID", "CHANCURB", SourceType(),
-                                             m_method == kCurbSource ? "curb" : "channel",
-                                             kFirstProjectSource};
-  std::string guidText;
-  if (m_sourceGuid && SourceType() >= 0) {
+  // A GUID read from the file that names no source: the file is damaged (or the source was
+  // taken out of it), and the read says so on the card's line. The source at its position is
+  // never taken in its place.
+  if (m_sourceGuidRead.Take() && m_sourceGuid && m_chanCurb >= kFirstProjectSource &&
+      SourceType() >= 0 && ProjectIndexOfGuid() < 0) {
+    std::string guidText;
     ZovCalcs::GuidToString(*m_sourceGuid, guidText);
-  }
-  // A GUID read from the file that names no source while the position names one: the file is
-  // damaged, and the read says so on the card's line.
-  if (EKorvaneProject::DropReadGuidOfNoAnalysis(link, m_sourceGuidRead, guidText, m_chanCurb)) {
-    m_sourceGuid.reset();
+    m_sourceGuidRead.ReportNoAnalysis("SOURCEGUID", guidText,
+                                      m_method == kCurbSource ? "curb" : "channel",
+                                      "its local data are used");
   }
   if (m_chanCurb < kFirstProjectSource || SourceType() < 0) {
     return;

@@ -169,14 +169,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "DITCH_INLET_SELCHANNEL 3\n",
                     "DITCH_INLET_SELCHANNEL 3\nDITCH_INLET_SELCHANNEL 0\n",
                     "Line 58: The card DITCH_INLET_SELCHANNEL stands a second time in this block"},
-        // A time of concentration's source whose GUID names no analysis, while its position
-        // names one, is refused like every damaged link.
+        // A time of concentration's source whose GUID names no analysis is refused like every
+        // damaged link.
         NamedDamage{"SourceGuidOfNoAnalysis", "fuzz/project_reader/rational_time.kvn",
                     "SOURCEGUID           4f1f4447-0bd9-4f45-a7c1-dd358d340a93",
                     "SOURCEGUID           4f1f4447-0bd9-4f45-a7c1-dd358d340a94",
                     "Line 1072: The card SOURCEGUID holds 4f1f4447-0bd9-4f45-a7c1-dd358d340a94, "
-                    "which names no channel analysis of the project; the channel analysis at its "
-                    "position (CHANCURB 2) is used."},
+                    "which names no channel analysis of the project; its local data are used."},
         // A keyword with a value is a damaged card, never a block of another version.
         NamedDamage{"DamagedHeaderCard", "app/noslope_deck.kvn", "TITLE                \"",
                     "TITLEx               \"",
