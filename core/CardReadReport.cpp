@@ -161,6 +161,18 @@ std::string TextAfterQuoteProblem(const std::string& keyword, const std::string&
          " after its closing quote; that text was not read and will not be saved.";
 }
 
+std::string TextAfterKeywordProblem(const std::string& keyword, const std::string& text) {
+  return "The keyword " + DamagedTextExcerpt(keyword) +
+         ", which stands alone on its line, is "
+         "followed by " +
+         Quoted(text) + "; that text was not read and will not be saved.";
+}
+
+std::string TextAfterFieldProblem(const std::string& keyword, const std::string& text) {
+  return "The card " + DamagedTextExcerpt(keyword) + " holds " + Quoted(text) +
+         " after its padded field; that text was not read and will not be saved.";
+}
+
 std::string NotAGuidProblem(const std::string& keyword, const std::string& value,
                             const std::string& used) {
   return "The card " + DamagedTextExcerpt(keyword) + " holds " + Quoted(value) +
@@ -176,6 +188,22 @@ std::string TextAfterGuidProblem(const std::string& keyword, const std::string& 
 std::string TextBeforeQuoteProblem(const std::string& keyword, const std::string& text) {
   return "The card " + DamagedTextExcerpt(keyword) + " holds " + Quoted(text) +
          " before its opening quote; that text was not read and will not be saved.";
+}
+
+std::string UnclosedQuoteProblem(const std::string& keyword, const std::string& value) {
+  return "The card " + DamagedTextExcerpt(keyword) + " holds " + Quoted(value) +
+         ", whose quote is not closed on its line; the text was read to the end of the line.";
+}
+
+std::string RanOnQuoteProblem(const std::string& keyword, const std::string& value) {
+  return "The card " + DamagedTextExcerpt(keyword) + " holds " + Quoted(value) +
+         ", whose text runs on into a quoted card of its own or to the end of the file (a "
+         "quote or a line end was lost); what it ran over was read as part of the text.";
+}
+
+std::string NoOpeningQuoteProblem(const std::string& keyword, const std::string& value) {
+  return "The card " + DamagedTextExcerpt(keyword) + " holds " + Quoted(value) +
+         ", which has a closing quote but no opening quote; the text was read without it.";
 }
 
 std::string RepeatedCardProblem(const std::string& keyword, const std::string& first,

@@ -104,6 +104,10 @@ std::string NotAFlagProblem(const std::string& keyword, const std::string& value
 // Text after the closing quote of a quoted value (a lost line end that joined the next card
 // to it): the value was read up to its quote, the text after it dropped.
 std::string TextAfterQuoteProblem(const std::string& keyword, const std::string& text);
+// Text after a keyword that stands alone on its line (a card joined to it by a lost line end).
+std::string TextAfterKeywordProblem(const std::string& keyword, const std::string& text);
+// Text after a value padded to its field (a card joined to it by a lost line end).
+std::string TextAfterFieldProblem(const std::string& keyword, const std::string& text);
 // A value that does not begin with a GUID; `used` says what is used instead.
 std::string NotAGuidProblem(const std::string& keyword, const std::string& value,
                             const std::string& used);
@@ -112,6 +116,13 @@ std::string TextAfterGuidProblem(const std::string& keyword, const std::string& 
 // Text between the keyword of a quoted card and its opening quote: the value was read from
 // its quote on, that text dropped.
 std::string TextBeforeQuoteProblem(const std::string& keyword, const std::string& text);
+// A quoted value on one line that has lost its closing quote: read to the end of its line.
+std::string UnclosedQuoteProblem(const std::string& keyword, const std::string& value);
+// A quoted value over several lines that ran on into a quoted card or to the end of the file
+// (its closing quote lost, or the line end after it).
+std::string RanOnQuoteProblem(const std::string& keyword, const std::string& value);
+// A value that ends in a quote but has lost its opening quote: read without the quote.
+std::string NoOpeningQuoteProblem(const std::string& keyword, const std::string& value);
 // A card that its block holds once, met again in the block (keywords are read in any
 // case, so "xSERIES" is a second XSERIES; `first` is the keyword as the first one wrote it,
 // on firstLine): the value read last was used.

@@ -47,7 +47,8 @@ int CardInt(const Card& card);
 bool NotedFlag(const Card& card, bool set);
 bool CardFlag(const Card& card);
 // A quoted value on its own line: an unclosed quote ends at the end of the line, so that
-// a damaged name never swallows the cards after it. Text after the closing quote is noted.
+// a damaged name never swallows the cards after it. A lost quote and text after the closing
+// quote are noted.
 std::string CardText(Card& card);
 // A quoted value that may span lines (notes), reading on to its closing quote.
 std::string CardLongText(Card& card, std::FILE* in);
@@ -111,11 +112,30 @@ struct CardField {
   // For a code kept as read: the message that refuses to compute while the owner holds a
   // code outside the card's list, else empty.
   std::function<std::string(const Owner&)> outOfList{};
-  // The block holds the card once (a value, not a row or a nested block that may repeat).
-  bool once = false;
+  // The block holds the card once: a second one is named (a card that may repeat says so,
+  // through Repeatable).
+  bool once = true;
   // For a value with a range: notes the owner's value when it lies outside (kept as read).
   std::function<void(const Owner&)> noteRange{};
+  // The keyword stands alone on its line (a nested block's opening line): text after it, a
+  // card joined to it by a lost line end, is named.
+  bool alone = false;
 };
+
+// A card that a block may hold more than once (the blocks of a list, a line of the layout).
+template <typename Owner>
+CardField<Owner> Repeatable(CardField<Owner> field) {
+  field.once = false;
+  return field;
+}
+
+// A card whose keyword stands alone on its line: the opening line of a nested block, a switch
+// set by its presence.
+template <typename Owner>
+CardField<Owner> KeywordAlone(CardField<Owner> field) {
+  field.alone = true;
+  return field;
+}
 
 // A card of one value: parse takes it from the card, format gives the value's text.
 template <typename Owner, typename Value>
@@ -324,12 +344,13 @@ CardField<Owner> ObjectCard(std::string keyword, Member Owner::*member,
                             bool (Member::*write)(std::FILE*) const,
                             bool (Member::*read)(std::FILE*)) {
   const std::string name = keyword;
-  return {std::move(keyword),
-          [member, read](Owner& owner, Card&, std::FILE* in) { return (owner.*member.*read)(in); },
-          [member, write, name](const Owner& owner, const CardLayout& layout, std::FILE* out) {
-            const bool ok = WriteTextLine(layout.indent + name, out);
-            return (owner.*member.*write)(out) && ok;
-          }};
+  return KeywordAlone<Owner>(
+      {std::move(keyword),
+       [member, read](Owner& owner, Card&, std::FILE* in) { return (owner.*member.*read)(in); },
+       [member, write, name](const Owner& owner, const CardLayout& layout, std::FILE* out) {
+         const bool ok = WriteTextLine(layout.indent + name, out);
+         return (owner.*member.*write)(out) && ok;
+       }});
 }
 
 // A member described by a card table of its own: its keyword and its end keyword on lines
@@ -338,14 +359,15 @@ template <typename Owner, typename Member>
 CardField<Owner> BlockCard(std::string keyword, Member Owner::*member,
                            const CardTable<Member>& (*table)(), std::string endKeyword) {
   const std::string name = keyword;
-  return {std::move(keyword),
-          [member, table, endKeyword](Owner& owner, Card&, std::FILE* in) {
-            return table().Read(owner.*member, in, endKeyword);
-          },
-          [member, table, name, endKeyword](const Owner& owner, const CardLayout& layout,
-                                            std::FILE* out) {
-            return table().WriteBlock(owner.*member, layout.indent, name, endKeyword, out);
-          }};
+  return KeywordAlone<Owner>({std::move(keyword),
+                              [member, table, endKeyword](Owner& owner, Card&, std::FILE* in) {
+                                return table().Read(owner.*member, in, endKeyword);
+                              },
+                              [member, table, name, endKeyword](
+                                  const Owner& owner, const CardLayout& layout, std::FILE* out) {
+                                return table().WriteBlock(owner.*member, layout.indent, name,
+                                                          endKeyword, out);
+                              }});
 }
 
 // A card with its own layout (a flag whose tabs were part of its keyword, say).
@@ -395,7 +417,7 @@ CardField<Owner> Alias(CardField<Owner> field, std::string keyword) {
 // Another end keyword that files use for the block: reading ends there, complete.
 template <typename Owner>
 CardField<Owner> EndCard(std::string keyword) {
-  return {std::move(keyword), nullptr, nullptr, true};
+  return KeywordAlone<Owner>({std::move(keyword), nullptr, nullptr, true});
 }
 
 // A card read as known that nothing keeps: a line of the file's layout alone (an opening
@@ -404,7 +426,8 @@ CardField<Owner> EndCard(std::string keyword) {
 // layout's lines again.
 template <typename Owner>
 CardField<Owner> PassedOverCard(std::string keyword) {
-  return {std::move(keyword), [](Owner&, Card&, std::FILE*) { return true; }, nullptr};
+  return Repeatable<Owner>(
+      {std::move(keyword), [](Owner&, Card&, std::FILE*) { return true; }, nullptr});
 }
 
 // Every card that no other field of the table takes, blank lines included (their keyword is
@@ -412,7 +435,7 @@ CardField<Owner> PassedOverCard(std::string keyword) {
 // with its line), for blocks whose files never hold foreign cards.
 template <typename Owner>
 CardField<Owner> OtherCards(std::function<bool(Owner&, Card&, std::FILE*)> read) {
-  return {std::string(), std::move(read), nullptr};
+  return Repeatable<Owner>({std::string(), std::move(read), nullptr});
 }
 
 // A flag set by any number other than 0, as some blocks have always read it ("2" sets it,
@@ -431,11 +454,12 @@ CardField<Owner> NonZeroFlagCard(std::string keyword, bool Owner::*member) {
 // reads on from after that line to its own end.
 template <typename Owner, typename Member>
 CardField<Owner> OwnBlockCard(std::string keyword, Member Owner::*member) {
-  return {std::move(keyword),
-          [member](Owner& owner, Card&, std::FILE* in) { return (owner.*member).ReadFromFile(in); },
-          [member](const Owner& owner, const CardLayout&, std::FILE* out) {
-            return (owner.*member).WriteToFile(out);
-          }};
+  return KeywordAlone<Owner>(
+      {std::move(keyword),
+       [member](Owner& owner, Card&, std::FILE* in) { return (owner.*member).ReadFromFile(in); },
+       [member](const Owner& owner, const CardLayout&, std::FILE* out) {
+         return (owner.*member).WriteToFile(out);
+       }});
 }
 
 // A source's GUID card read from a file, until the project's link step looks the GUID up once
@@ -521,6 +545,7 @@ class CardTable {
     Card card;
     while (ReadCard(in, card)) {
       if (TextHelpers::EqualsNoCase(card.keyword, endKeyword)) {
+        NoteTextAfterKeyword(card);
         return true;
       }
       NoteJoinedQuotedCard(card, [this, &endKeyword](const std::string& keyword) {
@@ -538,6 +563,9 @@ class CardTable {
       // card is named already.
       if (field->once && !unknown.Met()) {
         once.See(card.keyword);
+      }
+      if (field->alone) {
+        NoteTextAfterKeyword(card);
       }
       if (field->read && !field->read(owner, card, in)) {
         // A field of its own has named its problem; a block that holds no foreign cards

@@ -1,6 +1,7 @@
 #include "core/KeywordCards.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include "core/CardReadReport.h"
@@ -31,15 +32,57 @@ bool ClosesQuotedValue(const std::string& line) {
          line.find_first_not_of(TextHelpers::kWhiteSpace, 1) == std::string::npos;
 }
 
-void AppendContinuationLines(std::string& working, std::FILE* in) {
+// Whether the line that closed a quoted value is a quoted card of its own (a keyword, then a
+// value between quotes): the program writes no quote inside a text, so the value's own
+// closing quote was lost and the value ran on over the cards after it.
+bool IsQuotedCardLine(const std::string& line) {
+  const std::size_t first = line.find('"');
+  if (first == std::string::npos || first == line.rfind('"')) {
+    return false;
+  }
+  std::string before = line.substr(0, first);
+  TextHelpers::TrimLeft(before);
+  TextHelpers::TrimRight(before);
+  return !before.empty() && before.find_first_of(TextHelpers::kWhiteSpace) == std::string::npos;
+}
+
+// Whether a quoted card stands after the first quote of the line that closed a quoted value
+// (after one character that took a lost line end's place, or none): a keyword, blanks, and a
+// quote.
+bool HoldsJoinedQuotedCard(const std::string& line) {
+  const std::size_t quote = line.find('"');
+  if (quote == std::string::npos || quote == line.rfind('"')) {
+    return false;
+  }
+  const std::string after = line.substr(quote + 1);
+  for (const std::size_t skipped : {TextEncoding::Utf8SequenceLength(after), std::size_t{0}}) {
+    const std::size_t word = skipped;
+    std::size_t end = word;
+    while (end < after.size() &&
+           (std::isalnum(static_cast<unsigned char>(after[end])) != 0 || after[end] == '_')) {
+      ++end;
+    }
+    const std::size_t value = after.find_first_not_of(TextHelpers::kWhiteSpace, end);
+    if (end > word + 1 && value > end && value < after.size() && after[value] == '"') {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Appends the lines up to the one that closes the value; true when the value ran on: that
+// line is a quoted card of its own or holds one joined to the value's end, or the file ended
+// first.
+bool AppendContinuationLines(std::string& working, std::FILE* in) {
   std::string line;
   while (ReadCardLine(line, in)) {
     working += '\n';
     working += line;
     if (ClosesQuotedValue(line)) {
-      return;
+      return IsQuotedCardLine(line) || HoldsJoinedQuotedCard(line);
     }
   }
+  return true;
 }
 
 }  // namespace
@@ -186,8 +229,9 @@ bool SplitCard(std::string& line, std::string& keyword) {
 
 namespace {
 
-// ReadQuotedValue, with what followed the closing quote on its line left in `after`.
-std::string ReadQuoted(std::string& value, std::FILE* in, std::string& after) {
+// ReadQuotedValue, with what followed the closing quote on its line left in `after`, and
+// whether the value ran on to a quoted card in `ranOn`.
+std::string ReadQuoted(std::string& value, std::FILE* in, std::string& after, bool& ranOn) {
   const std::size_t none = std::string::npos;
   std::string text = value;
   bool linesRead = false;
@@ -200,7 +244,7 @@ std::string ReadQuoted(std::string& value, std::FILE* in, std::string& after) {
       std::string working = text;
       if (last == 0 && !linesRead && in != nullptr) {
         linesRead = true;
-        AppendContinuationLines(working, in);
+        ranOn = AppendContinuationLines(working, in);
       }
       const std::size_t closing = working.rfind('"');
       next = closing == 0 ? working.substr(1) : working.substr(1, closing - 1);
@@ -231,23 +275,31 @@ std::string ReadQuoted(std::string& value, std::FILE* in, std::string& after) {
 
 std::string ReadQuotedValue(std::string& value, std::FILE* in) {
   std::string after;
-  return ReadQuoted(value, in, after);
+  bool ranOn = false;
+  return ReadQuoted(value, in, after, ranOn);
 }
 
 namespace {
 
 // Text between the keyword and the opening quote (a blank damaged into a letter) is dropped
-// and noted: a save writes the value from its quote on. A value whose only quote ends it is
-// an unquoted value with its closing quote, and a one-line value needs a closing quote too;
-// those are read as before.
+// and noted: a save writes the value from its quote on. A value whose only quote ends it has
+// lost its opening quote, and a one-line value that opens a quote has lost its closing one:
+// the text is read without it, and noted, since a save writes the quotes the file lacks.
 void DropTextBeforeQuote(Card& card, bool multiLine) {
   std::string& value = card.value;
   const std::size_t quote = value.find('"');
-  if (quote == 0 || quote == std::string::npos) {
+  if (quote == std::string::npos) {
     return;
   }
   const bool closes = value.find('"', quote + 1) != std::string::npos;
+  if (quote == 0) {
+    if (!closes && !multiLine) {
+      ReportCardProblem(UnclosedQuoteProblem(card.keyword, value));
+    }
+    return;
+  }
   if (!closes && !(multiLine && quote + 1 < value.size())) {
+    ReportCardProblem(NoOpeningQuoteProblem(card.keyword, value));
     return;
   }
   std::string before = value.substr(0, quote);
@@ -260,8 +312,15 @@ void DropTextBeforeQuote(Card& card, bool multiLine) {
 
 std::string ReadQuotedCard(Card& card, std::FILE* in) {
   DropTextBeforeQuote(card, in != nullptr);
+  const std::string firstLine = card.value;
+  CardReadReport* report = CardReadReport::Scope::Current();
+  const int line = report != nullptr ? report->Line() : 0;
   std::string after;
-  std::string text = ReadQuoted(card.value, in, after);
+  bool ranOn = false;
+  std::string text = ReadQuoted(card.value, in, after, ranOn);
+  if (ranOn && report != nullptr) {
+    report->AddOnLine(line, RanOnQuoteProblem(card.keyword, firstLine));
+  }
   TextHelpers::TrimLeft(after);
   if (!after.empty()) {
     ReportCardProblem(TextAfterQuoteProblem(card.keyword, after));
@@ -277,8 +336,9 @@ std::string JoinedQuotedCard(const std::string& value,
   }
   for (std::size_t quote = value.find('"', 1); quote < last; quote = value.find('"', quote + 1)) {
     const std::string after = value.substr(quote + 1);
-    // The line end replaced by another character, or dropped.
-    for (const std::size_t skipped : {std::size_t{1}, std::size_t{0}}) {
+    // The line end replaced by another character (a byte above 0x7F is one character of
+    // several bytes once the line is decoded), or dropped.
+    for (const std::size_t skipped : {TextEncoding::Utf8SequenceLength(after), std::size_t{0}}) {
       std::string next = after.substr(std::min(skipped, after.size()));
       std::string keyword;
       if (SplitKeywordAndValue(next, keyword) && isKeyword(keyword)) {
@@ -293,6 +353,12 @@ void NoteJoinedQuotedCard(const Card& card,
                           const std::function<bool(const std::string&)>& isKeyword) {
   if (const std::string joined = JoinedQuotedCard(card.value, isKeyword); !joined.empty()) {
     ReportCardProblem(TextAfterQuoteProblem(card.keyword, joined));
+  }
+}
+
+void NoteTextAfterKeyword(const Card& card) {
+  if (!card.value.empty()) {
+    ReportCardProblem(TextAfterKeywordProblem(card.keyword, card.value));
   }
 }
 

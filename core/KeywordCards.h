@@ -70,9 +70,14 @@ struct Card {
 // Reads and splits the next line; false at the end of the file (card left empty).
 bool ReadCard(std::FILE* in, Card& card);
 
+// Notes text after a keyword that stands alone on its line (a block's opening or end line):
+// a card joined to it by a lost line end, which a save would not write.
+void NoteTextAfterKeyword(const Card& card);
+
 // The card's quoted value as ReadQuotedValue reads it (further lines from the stream when
 // one is given). Text before the opening quote and text after the closing quote, which a
-// save would not write, are noted as problems of the card.
+// save would not write, are noted as problems of the card; so are a lost opening quote, a
+// one-line value's lost closing quote, and a value that ran on into a quoted card.
 std::string ReadQuotedCard(Card& card, std::FILE* in);
 
 // A card joined to a quoted value by a lost line end, when that card is itself quoted: the

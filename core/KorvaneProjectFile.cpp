@@ -356,19 +356,34 @@ bool EKorvaneProject::Read(std::FILE* in) {
   KeywordCards::CardReadReport header;
   // Each header card stands once in a project.
   KeywordCards::OnceCards headerCards;
-  const auto readHeaderCard = [&](long lineStart, const std::function<void()>& read) {
+  const auto onHeaderLine = [&](long lineStart, const std::function<void()>& read) {
     header.SetLinesBefore(lines.LineAt(static_cast<std::size_t>(lineStart)));
     const KeywordCards::CardReadReport::Scope scope(header);
-    headerCards.See(card.keyword);
-    KeywordCards::NoteJoinedQuotedCard(card, [](const std::string& keyword) {
-      return KeywordTables::MapProjectKeyword(keyword) != KeywordTables::kProjectKeywordOtherCode;
-    });
     read();
+  };
+  const auto readHeaderCard = [&](long lineStart, const std::function<void()>& read) {
+    onHeaderLine(lineStart, [&] {
+      headerCards.See(card.keyword);
+      KeywordCards::NoteJoinedQuotedCard(card, [](const std::string& keyword) {
+        return KeywordTables::MapProjectKeyword(keyword) != KeywordTables::kProjectKeywordOtherCode;
+      });
+      read();
+    });
+  };
+  // A block's begin keyword and the file's end stand alone on their lines.
+  const auto readKeywordAlone = [&](long lineStart) {
+    onHeaderLine(lineStart, [&] { KeywordCards::NoteTextAfterKeyword(card); });
   };
   for (long lineStart = std::ftell(top); !ended && KeywordCards::ReadCard(top, card);
        lineStart = std::ftell(top)) {
     const auto bodyStart = static_cast<std::size_t>(std::ftell(top));
-    switch (KeywordTables::MapProjectKeyword(card.keyword)) {
+    const int code = KeywordTables::MapProjectKeyword(card.keyword);
+    if (code == kEndOfFileCode || code == kDatabaseCode || code == kProfileCode ||
+        code == kProjectSeriesCode ||
+        ZovCalcs::FindCalculatorTypeByKeyword(card.keyword) != nullptr) {
+      readKeywordAlone(lineStart);
+    }
+    switch (code) {
       case kUnitsCode:
         readHeaderCard(lineStart, [&] {
           SetUnits(
@@ -430,6 +445,12 @@ bool EKorvaneProject::Read(std::FILE* in) {
               ProjectFileLayout::FindBlockEnd(text, bodyStart, card.keyword);
           readAnalysis(bodyStart, extent, MakeCalculator(card.keyword));
           std::fseek(top, static_cast<long>(extent.end), SEEK_SET);
+        } else if (ProjectFileLayout::IsUnknownBlockKeyword(card.keyword) && !card.value.empty()) {
+          // A keyword with a value is a card, never a block's begin line: a damaged card of
+          // the header.
+          onHeaderLine(lineStart, [&] {
+            KeywordCards::ReportCardProblem(KeywordCards::UnknownCardProblem(card.keyword));
+          });
         } else if (ProjectFileLayout::IsUnknownBlockKeyword(card.keyword)) {
           const ProjectFileLayout::UnknownExtent extent = ProjectFileLayout::FindUnknownBlockEnd(
               text, bodyStart, card.keyword, unknownSearchBudget);

@@ -1,5 +1,6 @@
 #include "core/TextEncoding.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace TextEncoding {
@@ -69,6 +70,22 @@ bool IsValidUtf8(const std::string& text) {
     i += length;
   }
   return true;
+}
+
+std::size_t Utf8SequenceLength(const std::string& text) {
+  if (text.empty()) {
+    return 0;
+  }
+  const auto lead = static_cast<unsigned char>(text[0]);
+  std::size_t length = 1;
+  if (lead >= 0xC0 && lead < 0xE0) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead < 0xF0) {
+    length = 3;
+  } else if (lead >= 0xF0 && lead < 0xF8) {
+    length = 4;
+  }
+  return std::min(length, text.size());
 }
 
 std::string Windows1252ToUtf8(const std::string& text) {

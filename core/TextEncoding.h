@@ -10,6 +10,10 @@ namespace TextEncoding {
 // above U+10FFFF).
 bool IsValidUtf8(const std::string& text);
 
+// The bytes of the character that the text begins with, as its lead byte announces them (1
+// for ASCII, and for a byte that leads nothing), at most the text's size; 0 for an empty text.
+std::size_t Utf8SequenceLength(const std::string& text);
+
 // Every byte taken as a Windows-1252 character, converted to UTF-8. The five bytes
 // that code page leaves undefined become the C1 control of the same number.
 std::string Windows1252ToUtf8(const std::string& text);

@@ -553,6 +553,17 @@ bool EXYSeries::WriteToFile(std::FILE* out) const {
   return KeywordCards::WriteTextLine("ENDXYSERIES", out) && ok;
 }
 
+namespace {
+
+// Notes a card of the series joined to a quoted value by a lost line end.
+void NoteJoinedCard(const KeywordCards::Card& card) {
+  KeywordCards::NoteJoinedQuotedCard(card, [](const std::string& keyword) {
+    return KeywordTables::MapXYSeriesKeyword(keyword) != KeywordTables::kXYSeriesKeywordOtherCode;
+  });
+}
+
+}  // namespace
+
 bool EXYSeries::ReadFromFile(std::FILE* in) {
   // NameVecEntry cards fill the names in turn, up to the count of the last NameVec.
   std::size_t nextNameEntry = 0;
@@ -595,6 +606,7 @@ bool EXYSeries::ReadFromFile(std::FILE* in) {
             card.keyword, card.firstWord, "outside 0 to " + TextHelpers::IntToText(kMaxCountRead)));
       }
     } else if (code == kNameVecEntry) {
+      NoteJoinedCard(card);
       const std::string name = KeywordCards::CardLongText(card, in);
       if (nextNameEntry < std::min(nameVecCount, m_names.size())) {
         m_names[nextNameEntry] = name;
@@ -657,9 +669,7 @@ void EXYSeries::ReadCardValue(unsigned code, KeywordCards::Card& card, std::FILE
       break;
   }
   if (const auto* text = FindCard(kTextCards, code)) {
-    KeywordCards::NoteJoinedQuotedCard(card, [](const std::string& keyword) {
-      return KeywordTables::MapXYSeriesKeyword(keyword) != KeywordTables::kXYSeriesKeywordOtherCode;
-    });
+    NoteJoinedCard(card);
     this->*text->field = KeywordCards::CardLongText(card, in);
   } else if (const auto* incremental = FindCard(kIncrementalFlagCards, code)) {
     this->*incremental->field = KeywordCards::CardFlag(card);

@@ -54,14 +54,15 @@ bool ECulvertAssessmentCalc::RelinkImages() {
 template <typename Group>
 KeywordCards::CardField<ECulvertAssessmentCalc> ECulvertAssessmentCalc::GroupCard(
     const char* keyword, Group ECulvertAssessmentData::*group) {
-  return {keyword,
-          [group](ECulvertAssessmentCalc& calc, KeywordCards::Card&, std::FILE* in) {
-            calc.m_read.groupsComplete =
-                (calc.m_data.*group).ReadFromFile(in) && calc.m_read.groupsComplete;
-            return true;
-          },
-          [group](const ECulvertAssessmentCalc& calc, const KeywordCards::CardLayout&,
-                  std::FILE* out) { return (calc.m_data.*group).WriteToFile(out); }};
+  return KeywordCards::KeywordAlone<ECulvertAssessmentCalc>(
+      {keyword,
+       [group](ECulvertAssessmentCalc& calc, KeywordCards::Card&, std::FILE* in) {
+         calc.m_read.groupsComplete =
+             (calc.m_data.*group).ReadFromFile(in) && calc.m_read.groupsComplete;
+         return true;
+       },
+       [group](const ECulvertAssessmentCalc& calc, const KeywordCards::CardLayout&,
+               std::FILE* out) { return (calc.m_data.*group).WriteToFile(out); }});
 }
 
 const KeywordCards::CardTable<ECulvertAssessmentCalc>& ECulvertAssessmentCalc::Cards() {
@@ -97,14 +98,15 @@ const KeywordCards::CardTable<ECulvertAssessmentCalc>& ECulvertAssessmentCalc::C
        GroupCard("CULVERTCONDITION", &ECulvertAssessmentData::m_condition),
        GroupCard("CULVERTPERFORMANCE", &ECulvertAssessmentData::m_performance),
        GroupCard("PHOTOS", &ECulvertAssessmentData::m_photos),
-       {"NOTES",
-        [](Calc& calc, Card&, std::FILE* in) {
-          calc.m_read.groupsComplete = calc.m_data.ReadNotes(in) && calc.m_read.groupsComplete;
-          return true;
-        },
-        [](const Calc& calc, const CardLayout&, std::FILE* out) {
-          return calc.m_data.WriteNotes(out);
-        }},
+       KeywordAlone<Calc>({"NOTES",
+                           [](Calc& calc, Card&, std::FILE* in) {
+                             calc.m_read.groupsComplete =
+                                 calc.m_data.ReadNotes(in) && calc.m_read.groupsComplete;
+                             return true;
+                           },
+                           [](const Calc& calc, const CardLayout&, std::FILE* out) {
+                             return calc.m_data.WriteNotes(out);
+                           }}),
        GroupCard("FURTHERINFO", &ECulvertAssessmentData::m_furtherInfo)});
   return table;
 }

@@ -33,11 +33,12 @@ std::string RelinkedAsRead(const std::string& storedPath) {
 }
 
 // The photographs as the block holds them: PHOTO opens the next one, its NAME and PATH
-// follow. A NAME or PATH before the first PHOTO belongs to no photograph: it is skipped
-// and the block, still read to its end, is incomplete.
+// follow, once each. A NAME or PATH before the first PHOTO belongs to no photograph: it is
+// skipped and the block, still read to its end, is incomplete.
 struct PhotoCards {
   std::vector<ECulvertPhoto> photos;
   bool cardBeforeFirstPhoto = false;
+  KeywordCards::OnceCards ofPhoto;  // the cards of the photograph opened last
 };
 
 bool WritePhoto(const ECulvertPhoto& photo, std::FILE* out) {
@@ -47,43 +48,48 @@ bool WritePhoto(const ECulvertPhoto& photo, std::FILE* out) {
   return KeywordCards::WriteText("\nENDPHOTO\n", out) && ok;
 }
 
-// A text card of the photograph opened last, taken through stored.
+// A text card of the photograph opened last, taken through stored: the block holds it once
+// for each photograph.
 KeywordCards::CardField<PhotoCards> PhotoTextCard(const char* keyword,
                                                   std::string ECulvertPhoto::*member,
                                                   std::string (*stored)(const std::string&)) {
-  return {keyword,
-          [keyword, member, stored](PhotoCards& cards, KeywordCards::Card& card, std::FILE*) {
-            const std::string text = KeywordCards::CardText(card);
-            if (cards.photos.empty()) {
-              cards.cardBeforeFirstPhoto = true;
-              KeywordCards::ReportCardProblem(std::string(keyword) + " \"" + text +
-                                              "\" stands before the first PHOTO and is skipped.");
-            } else {
-              cards.photos.back().*member = stored(text);
-            }
-            return true;
-          },
-          nullptr};
+  return KeywordCards::Repeatable<PhotoCards>(
+      {keyword,
+       [keyword, member, stored](PhotoCards& cards, KeywordCards::Card& card, std::FILE*) {
+         cards.ofPhoto.See(card.keyword);
+         const std::string text = KeywordCards::CardText(card);
+         if (cards.photos.empty()) {
+           cards.cardBeforeFirstPhoto = true;
+           KeywordCards::ReportCardProblem(std::string(keyword) + " \"" + text +
+                                           "\" stands before the first PHOTO and is skipped.");
+         } else {
+           cards.photos.back().*member = stored(text);
+         }
+         return true;
+       },
+       nullptr});
 }
 
 const KeywordCards::CardTable<PhotoCards>& Cards() {
   using namespace KeywordCards;
   static const CardTable<PhotoCards> table(
-      CardLayout{}, {{"PHOTO",
-                      [](PhotoCards& cards, Card&, std::FILE*) {
-                        cards.photos.emplace_back();
-                        return true;
-                      },
-                      [](const PhotoCards& cards, const CardLayout&, std::FILE* out) {
-                        bool ok = true;
-                        for (const ECulvertPhoto& photo : cards.photos) {
-                          ok = WritePhoto(photo, out) && ok;
-                        }
-                        return ok;
-                      }},
+      CardLayout{}, {KeywordAlone(Repeatable<PhotoCards>(
+                         {"PHOTO",
+                          [](PhotoCards& cards, Card&, std::FILE*) {
+                            cards.photos.emplace_back();
+                            cards.ofPhoto = OnceCards();
+                            return true;
+                          },
+                          [](const PhotoCards& cards, const CardLayout&, std::FILE* out) {
+                            bool ok = true;
+                            for (const ECulvertPhoto& photo : cards.photos) {
+                              ok = WritePhoto(photo, out) && ok;
+                            }
+                            return ok;
+                          }})),
                      PhotoTextCard("NAME", &ECulvertPhoto::m_description, AsStored),
                      PhotoTextCard("PATH", &ECulvertPhoto::m_path, RelinkedAsRead),
-                     PassedOverCard<PhotoCards>("ENDPHOTO")});
+                     KeywordAlone(PassedOverCard<PhotoCards>("ENDPHOTO"))});
   return table;
 }
 
@@ -170,7 +176,7 @@ void ECulvertPhotoList::RelinkImages() {
 }
 
 bool ECulvertPhotoList::WriteToFile(std::FILE* out) const {
-  const PhotoCards cards{m_photos};
+  const PhotoCards cards{m_photos, false, {}};
   return WriteGroup(Cards(), cards, "PHOTOS", "ENDPHOTOS", out);
 }
 

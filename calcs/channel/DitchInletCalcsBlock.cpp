@@ -52,11 +52,12 @@ const KeywordCards::CardTable<EDitchInletCalcs>& EDitchInletCalcs::Cards() {
        PassedOverCard<Calc>("DITCH_INLET_LOCAL_DEPRESSION"),
        PassedOverCard<Calc>("DITCH_INLET_CALCULATEDFLOW"),
        // Always the embedded channel: a project channel is written as its own analysis.
-       {"CHANNELCALC",
-        [](Calc& calc, Card&, std::FILE* in) { return calc.m_channel.ReadFromFile(in); },
-        [](const Calc& calc, const CardLayout&, std::FILE* out) {
-          return calc.m_channel.WriteToFile(out);
-        }},
+       KeywordAlone<Calc>(
+           {"CHANNELCALC",
+            [](Calc& calc, Card&, std::FILE* in) { return calc.m_channel.ReadFromFile(in); },
+            [](const Calc& calc, const CardLayout&, std::FILE* out) {
+              return calc.m_channel.WriteToFile(out);
+            }}),
        {"DITCH_INLET_SELCHANNEL",
         [](Calc& calc, Card& card, std::FILE*) {
           calc.m_selChannel = std::max(kOwnChannel, CardInt(card));

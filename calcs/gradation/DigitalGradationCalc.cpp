@@ -684,12 +684,13 @@ const KeywordCards::CardTable<EDigitalGradationCalc>& EDigitalGradationCalc::Car
        FlagCard("AUTOMATEDTHRESHOLD", &Calc::m_automatedThreshold),
        FlagCard("AUTORESIZE", &Calc::m_autoResize),
        // The size series: its keyword stands alone in its padded field.
-       {"TRANSECT",
-        [](Calc& calc, Card&, std::FILE* in) { return calc.m_results.ReadFromFile(in); },
-        [](const Calc& calc, const CardLayout&, std::FILE* out) {
-          const bool ok = WriteTextLine(PadKeyword("TRANSECT"), out);
-          return calc.m_results.WriteToFile(out) && ok;
-        }}});
+       KeywordAlone<Calc>(
+           {"TRANSECT",
+            [](Calc& calc, Card&, std::FILE* in) { return calc.m_results.ReadFromFile(in); },
+            [](const Calc& calc, const CardLayout&, std::FILE* out) {
+              const bool ok = WriteTextLine(PadKeyword("TRANSECT"), out);
+              return calc.m_results.WriteToFile(out) && ok;
+            }})});
   return table;
 }
 

@@ -194,19 +194,19 @@ const KeywordCards::CardTable<EDigitalGradationMainCalc>& EDigitalGradationMainC
           }
           return ok;
         }},
-       {"DIGITALGRADATIONCALC",
-        [](Set& set, Card&, std::FILE* in) {
-          EDigitalGradationCalc gradation;
-          const bool complete = gradation.ReadFromFile(in);
-          set.m_photoFileNames.push_back(gradation.m_photoPath);
-          set.m_gradations.push_back(gradation);
-          ++set.m_numGradations;
-          return complete;
-        },
-        nullptr},
+       KeywordAlone(Repeatable<Set>({"DIGITALGRADATIONCALC",
+                                     [](Set& set, Card&, std::FILE* in) {
+                                       EDigitalGradationCalc gradation;
+                                       const bool complete = gradation.ReadFromFile(in);
+                                       set.m_photoFileNames.push_back(gradation.m_photoPath);
+                                       set.m_gradations.push_back(gradation);
+                                       ++set.m_numGradations;
+                                       return complete;
+                                     },
+                                     nullptr})),
        // The block's own opening line, which its owner passes on, and the first word of
        // "Number of Gradations".
-       PassedOverCard<Set>("DIGITALGRADATIONMAINCALC"),
+       KeywordAlone(PassedOverCard<Set>("DIGITALGRADATIONMAINCALC")),
        PassedOverCard<Set>("Number")});
   return table;
 }

@@ -34,16 +34,16 @@ using Calc = EParticleCountCalcs;
 // A band's curve: its keyword padded on a line of its own, then the series' block.
 KeywordCards::CardField<Calc> RangeCard(const std::string& keyword,
                                         XYSeries::EXYSeries Calc::*range) {
-  return {
-      keyword,
-      [range](Calc& calc, KeywordCards::Card&, std::FILE* in) {
-        return (calc.*range).ReadFromFile(in);
-      },
-      [range, keyword](const Calc& calc, const KeywordCards::CardLayout& layout, std::FILE* out) {
-        const bool ok =
-            KeywordCards::WriteTextLine(layout.indent + KeywordCards::PadKeyword(keyword), out);
-        return (calc.*range).WriteToFile(out) && ok;
-      }};
+  return KeywordCards::KeywordAlone<Calc>(
+      {keyword,
+       [range](Calc& calc, KeywordCards::Card&, std::FILE* in) {
+         return (calc.*range).ReadFromFile(in);
+       },
+       [range, keyword](const Calc& calc, const KeywordCards::CardLayout& layout, std::FILE* out) {
+         const bool ok =
+             KeywordCards::WriteTextLine(layout.indent + KeywordCards::PadKeyword(keyword), out);
+         return (calc.*range).WriteToFile(out) && ok;
+       }});
 }
 
 const KeywordCards::CardTable<Calc>& CountCards() {

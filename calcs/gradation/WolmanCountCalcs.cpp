@@ -292,7 +292,10 @@ bool EWolmanCountCalcs::ReadSet(std::FILE* in) {
     EParticleCountCalcs& count = m_particleCounts[static_cast<std::size_t>(index)];
     count.m_name = set.GetName();
     count.m_countType = set.m_countType;
-    count.m_gradationType = ParticleCountCalcs::kImageGradation;
+    // A code outside its list is kept as read, as its card's note says.
+    if (count.ChoiceOutOfList().empty()) {
+      count.m_gradationType = ParticleCountCalcs::kImageGradation;
+    }
     count.m_imageGuid = set.GetGuid();
     m_imageGradations.push_back(set);
   }

@@ -270,8 +270,8 @@ const KeywordCards::CardTable<EDischargeData>& EDischargeData::Cards() {
         OtherCards<Data>([](Data&, Card&, std::FILE*) { return false; })};
     // A structure's keyword outside a run is passed over.
     for (int kind = kKnownDischarge; kind <= kRiser; ++kind) {
-      fields.push_back(
-          {DischargeBlockKeyword(kind), [](Data&, Card&, std::FILE*) { return true; }, nullptr});
+      fields.push_back(Repeatable<Data>(
+          {DischargeBlockKeyword(kind), [](Data&, Card&, std::FILE*) { return true; }, nullptr}));
     }
     return CardTable<Data>(CardLayout{}, std::move(fields));
   }();

@@ -18,15 +18,15 @@ using KeywordCards::CardLayout;
 // A switch stored by its keyword alone on the line: present when set.
 CardField<EIDFCalcs> PresenceCard(const char* keyword, bool EIDFCalcs::*member) {
   const std::string name = keyword;
-  return {name,
-          [member](EIDFCalcs& idf, Card&, std::FILE*) {
-            idf.*member = true;
-            return true;
-          },
-          [member, name](const EIDFCalcs& idf, const CardLayout&, std::FILE* out) {
-            return !(idf.*member) ||
-                   KeywordCards::WriteTextLine(KeywordCards::PadKeyword(name), out);
-          }};
+  return KeywordCards::KeywordAlone<EIDFCalcs>(
+      {name,
+       [member](EIDFCalcs& idf, Card&, std::FILE*) {
+         idf.*member = true;
+         return true;
+       },
+       [member, name](const EIDFCalcs& idf, const CardLayout&, std::FILE* out) {
+         return !(idf.*member) || KeywordCards::WriteTextLine(KeywordCards::PadKeyword(name), out);
+       }});
 }
 
 const KeywordCards::CardTable<EIDFCalcs>& IDFCards() {

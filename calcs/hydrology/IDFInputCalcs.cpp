@@ -183,7 +183,7 @@ const KeywordCards::CardTable<EIDFInterval>& IntervalCards() {
        RealCard("MIN60", &Interval::m_min60), RealCard("A", &Interval::m_a),
        RealCard("B", &Interval::m_b), RealCard("M", &Interval::m_m),
        // The block's own opening line, which the period's YEARn card passes on.
-       PassedOverCard<Interval>("Interval")});
+       KeywordAlone(PassedOverCard<Interval>("Interval"))});
   return table;
 }
 
@@ -194,7 +194,7 @@ std::vector<KeywordCards::CardField<EIDFResults>> PeriodFields() {
   std::vector<CardField<EIDFResults>> fields;
   for (int position = 0; position < kNumPeriods; ++position) {
     const std::string keyword = "YEAR" + TextHelpers::IntToText(kPeriodYears[position]);
-    fields.push_back(
+    fields.push_back(KeywordCards::KeywordAlone<EIDFResults>(
         {keyword,
          [position](EIDFResults& results, Card&, std::FILE* in) {
            results.m_singlePeriod = results.m_singlePeriod == -1 ? position : -2;
@@ -203,7 +203,7 @@ std::vector<KeywordCards::CardField<EIDFResults>> PeriodFields() {
          [position, keyword](const EIDFResults& results, const CardLayout&, std::FILE* out) {
            const bool ok = WriteTextLine("\t" + keyword, out);
            return results.GetPeriod(position)->WriteToFile(out) && ok;
-         }});
+         }}));
   }
   return fields;
 }

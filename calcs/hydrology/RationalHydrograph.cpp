@@ -126,12 +126,13 @@ bool ReadOrdinate(EHydrographRecord& record, KeywordCards::Card& card, std::FILE
 const KeywordCards::CardTable<EHydrographRecord>& RecordCards() {
   using namespace KeywordCards;
   using Record = EHydrographRecord;
-  static const CardTable<Record> table(CardLayout{}, {IntCard("LEVEL", &Record::m_level),
-                                                      IntCard("NUMORDS", &Record::m_numOrds),
-                                                      IntCard("NUMRATIO", &Record::m_numRatio),
-                                                      {"HYDRODATA", CountOfVectors, WriteOrdinates},
-                                                      {"HYDROI", ReadOrdinateVector, nullptr},
-                                                      {"HYDROJ", ReadOrdinate, nullptr}});
+  static const CardTable<Record> table(CardLayout{},
+                                       {IntCard("LEVEL", &Record::m_level),
+                                        IntCard("NUMORDS", &Record::m_numOrds),
+                                        IntCard("NUMRATIO", &Record::m_numRatio),
+                                        {"HYDRODATA", CountOfVectors, WriteOrdinates},
+                                        Repeatable<Record>({"HYDROI", ReadOrdinateVector, nullptr}),
+                                        Repeatable<Record>({"HYDROJ", ReadOrdinate, nullptr})});
   return table;
 }
 
@@ -352,8 +353,7 @@ const KeywordCards::CardTable<ERationalHydrograph>& ERationalHydrograph::Cards()
                   isModified),
        RangedCard("STORMDURAT", &Hydrograph::m_stormDuration, HydrologyRanges::kStormDuration,
                   isModified),
-       RealCard("TIMEOFCONC", &Hydrograph::m_timeOfConc),
-       RealCard("FLOW", &Hydrograph::m_peakFlow),
+       RealCard("TIMEOFCONC", &Hydrograph::m_timeOfConc), RealCard("FLOW", &Hydrograph::m_peakFlow),
        // A method outside the list computes nothing: the stored points stay, as entered ones.
        ReadWith(IntCard("HYDROTYPE", &Hydrograph::m_hydroType),
                 [](Hydrograph& hydrograph, const Card& card) {
@@ -366,23 +366,25 @@ const KeywordCards::CardTable<ERationalHydrograph>& ERationalHydrograph::Cards()
                   }
                 }),
        // Only the first record is kept.
-       {"HYDROGRAPH",
-        [](Hydrograph& hydrograph, Card&, std::FILE* in) {
-          hydrograph.m_records.emplace_back();
-          return hydrograph.m_records.front().ReadFromFile(in);
-        },
-        [](const Hydrograph& hydrograph, const CardLayout&, std::FILE* out) {
-          return hydrograph.m_records.empty() || hydrograph.m_records.front().WriteToFile(out);
-        }},
+       KeywordAlone<Hydrograph>(
+           {"HYDROGRAPH",
+            [](Hydrograph& hydrograph, Card&, std::FILE* in) {
+              hydrograph.m_records.emplace_back();
+              return hydrograph.m_records.front().ReadFromFile(in);
+            },
+            [](const Hydrograph& hydrograph, const CardLayout&, std::FILE* out) {
+              return hydrograph.m_records.empty() || hydrograph.m_records.front().WriteToFile(out);
+            }}),
        OwnBlockCard("HYDROSET", &Hydrograph::m_set),
-       {"XY",
-        [](Hydrograph& hydrograph, Card&, std::FILE* in) {
-          return hydrograph.m_series.ReadFromFile(in);
-        },
-        [](const Hydrograph& hydrograph, const CardLayout&, std::FILE* out) {
-          const bool ok = WriteTextLine(PadKeyword("XY"), out);
-          return hydrograph.m_series.WriteToFile(out) && ok;
-        }}});
+       KeywordAlone<Hydrograph>(
+           {"XY",
+            [](Hydrograph& hydrograph, Card&, std::FILE* in) {
+              return hydrograph.m_series.ReadFromFile(in);
+            },
+            [](const Hydrograph& hydrograph, const CardLayout&, std::FILE* out) {
+              const bool ok = WriteTextLine(PadKeyword("XY"), out);
+              return hydrograph.m_series.WriteToFile(out) && ok;
+            }})});
   return table;
 }
 

@@ -78,7 +78,10 @@ CardField<EStorageCapCalcs> CurveCard(const char* keyword,
            if (!KeywordCards::ReadCardLine(line, in)) {
              return false;
            }
-           values.push_back(TextHelpers::ParseLeadingDouble(line));
+           // The whole line: two values joined by a lost line end are named.
+           TextHelpers::TrimLeft(line);
+           TextHelpers::TrimRight(line);
+           values.push_back(KeywordCards::CardRealOf(card.keyword, line));
          }
          return true;
        },

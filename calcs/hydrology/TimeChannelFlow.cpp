@@ -34,6 +34,7 @@ const KeywordCards::CardTable<ETimeChannelFlow>& ETimeChannelFlow::Cards() {
                         ZovCalcs::KorvaneGuid guid;
                         if (ZovCalcs::StringToGuid(CardGuidText(card), guid)) {
                           segment.m_sourceGuid = guid;
+                          segment.m_sourceGuidRead.MarkRead();
                         } else {
                           ReportCardProblem(NotAGuidProblem(card.keyword, card.value, kByPlace));
                         }

@@ -173,6 +173,7 @@ class ETimeChannelFlow {
   void ComputeProjectSourceWithFlow(int index, double flow);
 
   std::optional<ZovCalcs::KorvaneGuid> m_sourceGuid;
+  KeywordCards::GuidCardRead m_sourceGuidRead;
   // Working copy of the capacity check; not written.
   ChannelCalcs::EChannelCalcs m_checkChannel;
 };

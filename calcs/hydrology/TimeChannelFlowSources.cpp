@@ -434,6 +434,17 @@ void ETimeChannelFlow::ChooseSource(int choice) {
 }
 
 void ETimeChannelFlow::ResolveProjectSource(const std::string& analysisName) {
+  // A GUID read from the file that names no source: the file is damaged (or the source was
+  // taken out of it), and the read says so on the card's line. The source at its position is
+  // never taken in its place.
+  if (m_sourceGuidRead.Take() && m_sourceGuid && m_chanCurb >= kFirstProjectSource &&
+      SourceType() >= 0 && ProjectIndexOfGuid() < 0) {
+    std::string guidText;
+    ZovCalcs::GuidToString(*m_sourceGuid, guidText);
+    m_sourceGuidRead.ReportNoAnalysis("SOURCEGUID", guidText,
+                                      m_method == kCurbSource ? "curb" : "channel",
+                                      "its local data are used");
+  }
   if (m_chanCurb < kFirstProjectSource || SourceType() < 0) {
     return;
   }

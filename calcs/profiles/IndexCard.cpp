@@ -32,9 +32,10 @@ int ReadIndexCard(const KeywordCards::Card& card) {
                                     ", which is no index a file can hold; no entry was used.");
     return -1;
   }
-  if (end != last) {
+  // Text after the number, in its word or after it (a card joined by a lost line end).
+  if (end != last || card.value.size() != firstWord.size()) {
     KeywordCards::ReportCardProblem(KeywordCards::TextAfterNumberProblem(
-        card.keyword, firstWord, std::string(firstWord.data(), end)));
+        card.keyword, card.value, std::string(firstWord.data(), end)));
   }
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
 }

@@ -65,22 +65,24 @@ const KeywordCards::CardTable<EProfile>& EProfile::Cards() {
        IndexCard("DEFAULTRIPRAP", &EProfile::m_defaultRiprapClass),
        // The entries follow one block each; a block cut off by the end of the file keeps
        // what it read.
-       {"REPLACEMENTPROFILE",
-        [](EProfile& profile, Card&, std::FILE* in) {
-          profile.ReadReplacementProfile(in);
-          return true;
-        },
-        [](const EProfile& profile, const CardLayout&, std::FILE* out) {
-          return WriteEach(profile.m_replacementProfiles, out);
-        }},
-       {"RIPRAPCLASS",
-        [](EProfile& profile, Card&, std::FILE* in) {
-          profile.m_riprapClasses.emplace_back().ReadFromFile(in);
-          return true;
-        },
-        [](const EProfile& profile, const CardLayout&, std::FILE* out) {
-          return WriteEach(profile.m_riprapClasses, out);
-        }}});
+       KeywordAlone(
+           Repeatable<EProfile>({"REPLACEMENTPROFILE",
+                                 [](EProfile& profile, Card&, std::FILE* in) {
+                                   profile.ReadReplacementProfile(in);
+                                   return true;
+                                 },
+                                 [](const EProfile& profile, const CardLayout&, std::FILE* out) {
+                                   return WriteEach(profile.m_replacementProfiles, out);
+                                 }})),
+       KeywordAlone(
+           Repeatable<EProfile>({"RIPRAPCLASS",
+                                 [](EProfile& profile, Card&, std::FILE* in) {
+                                   profile.m_riprapClasses.emplace_back().ReadFromFile(in);
+                                   return true;
+                                 },
+                                 [](const EProfile& profile, const CardLayout&, std::FILE* out) {
+                                   return WriteEach(profile.m_riprapClasses, out);
+                                 }}))});
   return table;
 }
 

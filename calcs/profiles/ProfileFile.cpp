@@ -55,33 +55,34 @@ const KeywordCards::CardTable<EProfileFile>& Cards() {
   using namespace KeywordCards;
   static const CardTable<EProfileFile> table(
       CardLayout{},
-      {{"PROFILE",
-        [](EProfileFile& file, Card&, std::FILE* in) {
-          EProfile profile(nullptr);
-          const bool complete = profile.ReadFromFile(in);
-          file.m_cutOff = file.m_cutOff || !complete;
-          if (profile.m_name == ProfileDatabase::GetBuiltInProfileName()) {
-            return true;
-          }
-          if (complete) {
-            file.m_profiles.push_back(std::move(profile));
-          } else {
-            file.m_cutOffProfile = std::move(profile);
-          }
-          return true;
-        },
-        [](const EProfileFile& file, const CardLayout&, std::FILE* out) {
-          bool ok = true;
-          for (const EProfile& profile : file.m_profiles) {
-            ok = profile.WriteToFile(out) && ok;
-          }
-          return ok;
-        }},
+      {KeywordAlone(Repeatable<EProfileFile>(
+           {"PROFILE",
+            [](EProfileFile& file, Card&, std::FILE* in) {
+              EProfile profile(nullptr);
+              const bool complete = profile.ReadFromFile(in);
+              file.m_cutOff = file.m_cutOff || !complete;
+              if (profile.m_name == ProfileDatabase::GetBuiltInProfileName()) {
+                return true;
+              }
+              if (complete) {
+                file.m_profiles.push_back(std::move(profile));
+              } else {
+                file.m_cutOffProfile = std::move(profile);
+              }
+              return true;
+            },
+            [](const EProfileFile& file, const CardLayout&, std::FILE* out) {
+              bool ok = true;
+              for (const EProfile& profile : file.m_profiles) {
+                ok = profile.WriteToFile(out) && ok;
+              }
+              return ok;
+            }})),
        ProfileIndexCard("SELECTEDPROFILE", &EProfileFile::m_selectedProfile),
        ProfileIndexCard("DEFAULTPROFILE", &EProfileFile::m_defaultProfile),
        OptionalCard("DEFAULTUNITS", &EProfileFile::m_defaultUnits, CardFlag, FlagText),
        // The database file's own opening line; in a project its reader takes that line.
-       PassedOverCard<EProfileFile>("DATABASE")});
+       KeywordAlone(PassedOverCard<EProfileFile>("DATABASE"))});
   return table;
 }
 

@@ -15,6 +15,9 @@ const char kIndent[] = "\t\t\t\t";
 
 // A name on an unquoted card: a double quote becomes two apostrophes and a line break a
 // blank, so that the name always ends on its own line.
+// The width that a name is padded to on its card.
+constexpr std::size_t kNameField = 50;
+
 std::string CardSafeName(const std::string& name) {
   std::string safe;
   for (const char c : name) {
@@ -123,25 +126,31 @@ const KeywordCards::CardTable<EFilterBaseCalcs>& EFilterBaseCalcs::BaseCards() {
   const CardLayout tabsInKeyword{kIndent, 20, true};
   static const CardTable<Item> table(
       CardLayout{kIndent},
-      {{"GRADATIONCURVE",
-        [](Item& item, Card&, std::FILE* in) {
-          // A curve cut short ends the file, which the part's reader reports.
-          item.m_curve.ReadFromFile(in);
-          return true;
-        },
-        [](const Item& item, const CardLayout& layout, std::FILE* out) {
-          const bool ok = WriteTextLine(layout.indent + "GRADATIONCURVE", out);
-          return item.m_curve.WriteToFile(out) && ok;
-        }},
+      {KeywordAlone<Item>({"GRADATIONCURVE",
+                           [](Item& item, Card&, std::FILE* in) {
+                             // A curve cut short ends the file, which the part's reader reports.
+                             item.m_curve.ReadFromFile(in);
+                             return true;
+                           },
+                           [](const Item& item, const CardLayout& layout, std::FILE* out) {
+                             const bool ok = WriteTextLine(layout.indent + "GRADATIONCURVE", out);
+                             return item.m_curve.WriteToFile(out) && ok;
+                           }}),
        {"NAME",
         [](Item& item, Card& card, std::FILE*) {
+          // A name padded with blanks to its field, then more text: a card joined to it by
+          // a lost line end.
+          if (card.value.size() > kNameField && card.value[kNameField - 1] == ' ') {
+            ReportCardProblem(TextAfterFieldProblem(card.keyword, card.value.substr(kNameField)));
+            card.value.resize(kNameField);
+          }
           item.m_name = CardText(card);
           TextHelpers::TrimRight(item.m_name);
           return true;
         },
         [](const Item& item, const CardLayout& layout, std::FILE* out) {
           std::string name = CardSafeName(item.m_name);
-          name.resize(std::max<std::size_t>(name.size(), 50), ' ');
+          name.resize(std::max(name.size(), kNameField), ' ');
           return WriteLaidOutCard(layout, "NAME", name, out);
         }},
        RealCard("HYDCONDUCT", &Item::m_conductivity),
@@ -163,8 +172,8 @@ const KeywordCards::CardTable<EFilterBaseCalcs>& EFilterBaseCalcs::BaseCards() {
        WithLayout(FlagCard("PLOTALL", &Item::m_plotAll), tabsInKeyword),
        WithLayout(FlagCard("DEFINEPI", &Item::m_definePI), tabsInKeyword),
        // The layer's and the base's opening lines, which the set's reader passes on.
-       PassedOverCard<Item>("GRANULAR"),
-       PassedOverCard<Item>("FILTERBASE")});
+       KeywordAlone(PassedOverCard<Item>("GRANULAR")),
+       KeywordAlone(PassedOverCard<Item>("FILTERBASE"))});
   return table;
 }
 

@@ -86,14 +86,15 @@ class EFilterBaseCalcs {
 // to its end keyword.
 template <typename Layer>
 KeywordCards::CardField<Layer> FilterBaseCard() {
-  return {"FILTERBASE",
-          [](Layer& layer, KeywordCards::Card&, std::FILE* in) {
-            layer.ReadFilterBase(in);
-            return true;
-          },
-          [](const Layer& layer, const KeywordCards::CardLayout&, std::FILE* out) {
-            return layer.WriteFilterBase(out);
-          }};
+  return KeywordCards::KeywordAlone<Layer>(
+      {"FILTERBASE",
+       [](Layer& layer, KeywordCards::Card&, std::FILE* in) {
+         layer.ReadFilterBase(in);
+         return true;
+       },
+       [](const Layer& layer, const KeywordCards::CardLayout&, std::FILE* out) {
+         return layer.WriteFilterBase(out);
+       }});
 }
 
 }  // namespace RiprapCalcs::FilterCalcs

@@ -165,30 +165,30 @@ const KeywordCards::CardTable<EFilterCalcs>& EFilterCalcs::SetCards() {
   using Set = EFilterCalcs;
   static const CardTable<Set> table(
       CardLayout{},
-      {{"SOIL",
-        [](Set& set, Card&, std::FILE* in) {
-          set.m_soil.ReadGranular(in);
-          set.m_soil.SetName("Soil");
-          set.m_soil.m_isSoil = true;
-          return true;
-        },
-        [](const Set& set, const CardLayout&, std::FILE* out) {
-          const bool ok = WriteText("\nSOIL\n", out);
-          return set.m_soil.WriteGranular(out) && ok;
-        }},
-       {"RIPRAP",
-        [](Set& set, Card&, std::FILE* in) {
-          set.m_riprap.ReadGranular(in);
-          // The file holds the riprap's base id less one.
-          ++set.m_riprap.m_baseId;
-          set.m_riprap.SetName("Riprap");
-          set.m_riprap.m_isRiprap = true;
-          return true;
-        },
-        [](const Set& set, const CardLayout&, std::FILE* out) {
-          const bool ok = WriteText("\nRIPRAP\n", out);
-          return set.m_riprap.WriteGranular(out) && ok;
-        }},
+      {KeywordAlone<Set>({"SOIL",
+                          [](Set& set, Card&, std::FILE* in) {
+                            set.m_soil.ReadGranular(in);
+                            set.m_soil.SetName("Soil");
+                            set.m_soil.m_isSoil = true;
+                            return true;
+                          },
+                          [](const Set& set, const CardLayout&, std::FILE* out) {
+                            const bool ok = WriteText("\nSOIL\n", out);
+                            return set.m_soil.WriteGranular(out) && ok;
+                          }}),
+       KeywordAlone<Set>({"RIPRAP",
+                          [](Set& set, Card&, std::FILE* in) {
+                            set.m_riprap.ReadGranular(in);
+                            // The file holds the riprap's base id less one.
+                            ++set.m_riprap.m_baseId;
+                            set.m_riprap.SetName("Riprap");
+                            set.m_riprap.m_isRiprap = true;
+                            return true;
+                          },
+                          [](const Set& set, const CardLayout&, std::FILE* out) {
+                            const bool ok = WriteText("\nRIPRAP\n", out);
+                            return set.m_riprap.WriteGranular(out) && ok;
+                          }}),
        // The count is written for older readers; the layers are read one block at a time.
        {"FILTERSIZE", nullptr,
         [](const Set& set, const CardLayout&, std::FILE* out) {
@@ -202,19 +202,22 @@ const KeywordCards::CardTable<EFilterCalcs>& EFilterCalcs::SetCards() {
           }
           return ok;
         }},
-       {"GEOTEXTILE",
-        [](Set& set, Card&, std::FILE* in) {
-          static_cast<EGeotextileCalcs&>(set.AddLayer(EFilterBaseCalcs::GEOTEXTILE))
-              .ReadGeotextile(in);
-          return true;
-        },
-        nullptr},
-       {"GRANULAR",
-        [](Set& set, Card&, std::FILE* in) {
-          static_cast<EGranularCalcs&>(set.AddLayer(EFilterBaseCalcs::GRANULAR)).ReadGranular(in);
-          return true;
-        },
-        nullptr}});
+       KeywordAlone(Repeatable<Set>({"GEOTEXTILE",
+                                     [](Set& set, Card&, std::FILE* in) {
+                                       static_cast<EGeotextileCalcs&>(
+                                           set.AddLayer(EFilterBaseCalcs::GEOTEXTILE))
+                                           .ReadGeotextile(in);
+                                       return true;
+                                     },
+                                     nullptr})),
+       KeywordAlone(Repeatable<Set>({"GRANULAR",
+                                     [](Set& set, Card&, std::FILE* in) {
+                                       static_cast<EGranularCalcs&>(
+                                           set.AddLayer(EFilterBaseCalcs::GRANULAR))
+                                           .ReadGranular(in);
+                                       return true;
+                                     },
+                                     nullptr}))});
   return table;
 }
 

@@ -142,12 +142,14 @@ namespace {
 template <typename Component>
 KeywordCards::CardField<EBridgeScourCalc> ComponentCard(const char* keyword,
                                                         Component EBridgeScourCalc::*component) {
-  return {keyword,
-          [component](EBridgeScourCalc& calc, KeywordCards::Card&, std::FILE* in) {
-            return (calc.*component).ReadFromFile(in);
-          },
-          [component](const EBridgeScourCalc& calc, const KeywordCards::CardLayout&,
-                      std::FILE* out) { return (calc.*component).WriteToFile(out); }};
+  return KeywordCards::KeywordAlone<EBridgeScourCalc>(
+      {keyword,
+       [component](EBridgeScourCalc& calc, KeywordCards::Card&, std::FILE* in) {
+         return (calc.*component).ReadFromFile(in);
+       },
+       [component](const EBridgeScourCalc& calc, const KeywordCards::CardLayout&, std::FILE* out) {
+         return (calc.*component).WriteToFile(out);
+       }});
 }
 
 }  // namespace

@@ -128,8 +128,84 @@ INSTANTIATE_TEST_SUITE_P(
                     "not read and will not be saved."},
         NamedDamage{"TextBeforeANote", "app/noslope_deck.kvn", "NOSLOPENOTES        \"",
                     "NOSLOPENOTES x      \"",
-                    "The card NOSLOPENOTES holds \"x\" before its opening quote"}),
+                    "The card NOSLOPENOTES holds \"x\" before its opening quote"},
+        // A line end turned into a blank after a keyword that stands alone on its line: the
+        // card joined to it was dropped.
+        NamedDamage{"TimeJoinedToItsFirstCard", "fuzz/project_reader/rational.kvn",
+                    "\tTIME\nTOTALTIME", "\tTIME TOTALTIME",
+                    "Line 38: The keyword TIME, which stands alone on its line, is followed by "
+                    "\"TOTALTIME            20.312000\"; that text was not read and will not be "
+                    "saved."},
+        NamedDamage{"AnalysisJoinedToItsName", "app/noslope_deck.kvn", "NOSLOPEINLETCALC\n",
+                    "NOSLOPEINLETCALC\t",
+                    "Line 5: The keyword NOSLOPEINLETCALC, which stands alone on its line, is "
+                    "followed by \"NOSLOPEGUID"},
+        // A line end between two quoted cards turned into a byte above 0x7F, which makes the
+        // line Windows-1252.
+        NamedDamage{"TitleJoinedToTheDesignerByAByteAbove7F", "damaged/stray_line.kvn",
+                    "ditch\"\nDESIGNER",
+                    "ditch\"\xe9"
+                    "DESIGNER",
+                    "Line 4: The card TITLE holds \"\xc3\xa9"
+                    "DESIGNER"},
+        NamedDamage{"PhotographNameJoinedToItsPath",
+                    "fuzz/project_reader/culvert_assessment_new.kvn", "\"Inlet\"\nPATH",
+                    "\"Inlet\"\x81PATH", "Line 92: The card NAME holds \"\xc2\x81PATH"},
+        // The program never writes a text without its opening quote.
+        NamedDamage{"TitleWithoutItsOpeningQuote", "damaged/stray_line.kvn",
+                    "TITLE                \"Route", "TITLE                xRoute",
+                    "Line 4: The card TITLE holds \"xRoute 12 ditch\"\", which has a closing "
+                    "quote but no opening quote; the text was read without it."},
+        // Cards that their blocks hold once, written as fields of their own.
+        NamedDamage{"StormValueTurnedIntoTheNext", "fuzz/project_reader/rational.kvn",
+                    "VAR1                 2.0", "VAR2                 2.0",
+                    "Line 58: The card VAR2 stands a second time in this block, which holds it "
+                    "once (the first on line 57)"},
+        NamedDamage{"ScalePointTurnedIntoItsY", "gradation/gradation_project.kvn",
+                    "FIRSTPOINTX          0", "FIRSTPOINTy          0",
+                    "Line 1444: The card FIRSTPOINTY stands a second time in this block, which "
+                    "holds it once (the first, FIRSTPOINTy, on line 1443)"},
+        NamedDamage{"InletChannelGivenTwice", "fuzz/project_reader/ditch_inlet_project_channel.kvn",
+                    "DITCH_INLET_SELCHANNEL 3\n",
+                    "DITCH_INLET_SELCHANNEL 3\nDITCH_INLET_SELCHANNEL 0\n",
+                    "Line 58: The card DITCH_INLET_SELCHANNEL stands a second time in this block"},
+        // A time of concentration's source whose GUID names no analysis is refused like every
+        // damaged link.
+        NamedDamage{"SourceGuidOfNoAnalysis", "fuzz/project_reader/rational_time.kvn",
+                    "SOURCEGUID           4f1f4447-0bd9-4f45-a7c1-dd358d340a93",
+                    "SOURCEGUID           4f1f4447-0bd9-4f45-a7c1-dd358d340a94",
+                    "Line 1072: The card SOURCEGUID holds 4f1f4447-0bd9-4f45-a7c1-dd358d340a94, "
+                    "which names no channel analysis of the project; its local data are used."},
+        // A keyword with a value is a damaged card, never a block of another version.
+        NamedDamage{"DamagedHeaderCard", "app/noslope_deck.kvn", "TITLE                \"",
+                    "TITLEx               \"",
+                    "The project's header was read with problems:\n- Line 4: The card TITLEx is "
+                    "not one of this block's cards; it was not read and will not be saved."}),
     [](const ::testing::TestParamInfo<NamedDamage>& info) { return info.param.name; });
+
+// A damaged header card is no analysis: the project's count of analyses holds.
+TEST_F(ProjectCardDamageTest, DamagedHeaderCardIsNoAnalysis) {
+  const TestSupport::TempDir dir;
+  const std::string path = dir.File("damaged.kvn");
+  std::string text = TestSupport::ReadWholeFile(TestSupport::TestDataPath("app/noslope_deck.kvn"));
+  text.replace(text.find("TITLE "), 6, "TITLEx");
+  TestSupport::WriteWholeFile(path, text);
+  const TestSupport::MessageCollector messages;
+  EKorvaneProject::OpenFile(path);
+  EXPECT_EQ(EKorvaneProject::GetNumCalcs(), 1);
+  EXPECT_EQ(AllSaid(messages).find("were read"), std::string::npos) << AllSaid(messages);
+}
+
+// A code outside its list is kept as the read's note says: the save writes it back.
+TEST_F(ProjectCardDamageTest, CodeOutOfItsListIsSavedAsRead) {
+  const std::string path = TestSupport::TestDataPath("damaged/gradation_choice_out_of_list.kvn");
+  const TestSupport::MessageCollector messages;
+  EKorvaneProject::OpenFile(path);
+  EXPECT_NE(AllSaid(messages).find("GRADATIONTYPE holds 7, which is not one of its choices; it "
+                                   "was kept as it stands."),
+            std::string::npos);
+  EXPECT_NE(TestSupport::WrittenProject().find("GRADATIONTYPE        7\n"), std::string::npos);
+}
 
 class DatabaseCardDamageTest : public ::testing::TestWithParam<NamedDamage> {
  protected:
@@ -166,7 +242,18 @@ INSTANTIATE_TEST_SUITE_P(
         NamedDamage{"TextBeforeAProfileName", "fuzz/profile_file_reader/database.txt",
                     "PROFILENAME          \"", "PROFILENAME         x\"",
                     "The card PROFILENAME holds \"x\" before its opening quote; that text was "
-                    "not read and will not be saved."}),
+                    "not read and will not be saved."},
+        NamedDamage{"ProfileJoinedToItsName", "fuzz/profile_file_reader/database.txt",
+                    "PROFILE\nPROFILENAME", "PROFILE PROFILENAME",
+                    "The keyword PROFILE, which stands alone on its line, is followed by "
+                    "\"PROFILENAME          \"Yard profile\"\""},
+        NamedDamage{"SeriesLabelsJoinedByAByteAbove7F", "fuzz/profile_file_reader/database.txt",
+                    "Dimension\"\nYNAME", "Dimension\"\xf0YNAME",
+                    "The card XNAME holds \"\xc3\xb0YNAME"},
+        NamedDamage{"ProfileNameWithoutItsOpeningQuote", "fuzz/profile_file_reader/database.txt",
+                    "PROFILENAME          \"Yard", "PROFILENAME          xYard",
+                    "The card PROFILENAME holds \"xYard profile\"\", which has a closing quote "
+                    "but no opening quote; the text was read without it."}),
     [](const ::testing::TestParamInfo<NamedDamage>& info) { return info.param.name; });
 
 }  // namespace

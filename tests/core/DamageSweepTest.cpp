@@ -4,12 +4,17 @@
 // is rewritten) or is saved with every line but the damaged one unchanged. Besides, the
 // damages that used to change data without a word, at every place they can stand: a lost
 // line end after a GUID card, a keyword's first letter turned into another card's, and text
-// before an opening quote; each is named with its line.
+// before an opening quote; each is named with its line. Last, every damage of each class over
+// the project of every kind and the profile database (a sample; scripts/fuzz --damage-classes
+// runs them all): refused naming the damaged line or its pair, or saved as the clean file is.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -201,23 +206,193 @@ std::vector<Damage> TargetedDamages(const std::string& clean, std::size_t first,
   return damages;
 }
 
-// Whether one of the messages names the line that the offset lies on ("Line 12: ...", "the
-// block at line 12").
-bool NamesTheLine(const std::vector<std::string>& said, const std::string& damaged,
-                  std::size_t offset) {
-  const std::string line =
-      "ine " + std::to_string(std::count(damaged.begin(), damaged.begin() + offset, '\n') + 1);
+// Whether one of the messages names one of the lines (1-based).
+bool NamesOneOf(const std::vector<std::string>& said, const std::vector<std::size_t>& lines) {
   for (const std::string& message : said) {
-    for (std::size_t at = message.find(line); at != std::string::npos;
-         at = message.find(line, at + 1)) {
-      const std::size_t after = at + line.size();
-      if (after == message.size() ||
-          std::isdigit(static_cast<unsigned char>(message[after])) == 0) {
-        return true;
+    for (const std::size_t number : lines) {
+      const std::string line = "ine " + std::to_string(number);
+      for (std::size_t at = message.find(line); at != std::string::npos;
+           at = message.find(line, at + 1)) {
+        const std::size_t after = at + line.size();
+        if (after == message.size() ||
+            std::isdigit(static_cast<unsigned char>(message[after])) == 0) {
+          return true;
+        }
       }
     }
   }
   return false;
+}
+
+// Whether one of the messages names the line that the offset lies on ("Line 12: ...", "the
+// block at line 12").
+bool NamesTheLine(const std::vector<std::string>& said, const std::string& damaged,
+                  std::size_t offset) {
+  return NamesOneOf(
+      said,
+      {static_cast<std::size_t>(std::count(damaged.begin(), damaged.begin() + offset, '\n')) + 1});
+}
+
+// One damage of a clean text: the bytes from `at` (length of them) replaced by `with`, and the
+// lines (1-based, in the damaged text) that a refusal must name one of: the damaged line or
+// its pair.
+struct Mutant {
+  std::size_t at;
+  std::size_t length;
+  std::string with;
+  std::vector<std::size_t> lines;
+  std::string what;
+};
+
+std::string Mutated(const std::string& clean, const Mutant& mutant) {
+  std::string text = clean;
+  return text.replace(mutant.at, mutant.length, mutant.with);
+}
+
+// Whether the two keywords differ in one byte, and not only in letter case (the readers take
+// keywords in any case).
+bool DifferInOneByte(const std::string& a, const std::string& b) {
+  if (a.size() != b.size() || EqualsNoCase(a, b)) {
+    return false;
+  }
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    differing += a[i] != b[i] ? 1 : 0;
+  }
+  return differing == 1;
+}
+
+// Every damage of each class over the clean text: each line end turned into a blank, a tab,
+// an "x" and a byte above 0x7F (each line end its own, so that the sweep meets them all); each
+// quote turned into an "x"; each card's keyword turned into each other keyword of the text
+// that differs from it in one byte; each card given twice, the copy with another value.
+std::vector<Mutant> EveryClassOfDamage(const std::string& clean) {
+  std::vector<Mutant> mutants;
+  unsigned highByte = 0x80;
+  std::size_t line = 1;
+  // Within a text over several lines (a note), a line end is a byte of the text like any
+  // other: no reader can tell it from another character.
+  bool inText = false;
+  std::size_t quotes = 0;
+  for (std::size_t offset = 0; offset + 1 < clean.size(); ++offset) {
+    if (clean[offset] == '\n') {
+      inText = (inText && quotes == 0) || (!inText && quotes == 1);
+      quotes = 0;
+      if (!inText) {
+        for (const char byte : {' ', '\t', 'x', static_cast<char>(highByte)}) {
+          mutants.push_back({offset, 1, std::string(1, byte), {line, line + 1}, "line end"});
+        }
+        highByte = highByte == 0xFF ? 0x80 : highByte + 1;
+      }
+      ++line;
+    } else if (clean[offset] == '"') {
+      ++quotes;
+      mutants.push_back({offset, 1, "x", {line, line + 1}, "quote"});
+    }
+  }
+  const std::vector<CardLine> cards = CardLines(clean, 0);
+  std::vector<std::string> keywords;
+  for (const CardLine& card : cards) {
+    std::string keyword = clean.substr(card.keyword, card.keywordEnd - card.keyword);
+    if (std::find(keywords.begin(), keywords.end(), keyword) == keywords.end()) {
+      keywords.push_back(std::move(keyword));
+    }
+  }
+  line = 1;
+  std::size_t counted = 0;
+  for (const CardLine& card : cards) {
+    line += static_cast<std::size_t>(
+        std::count(clean.begin() + static_cast<std::ptrdiff_t>(counted),
+                   clean.begin() + static_cast<std::ptrdiff_t>(card.keyword), '\n'));
+    counted = card.keyword;
+    const std::string keyword = clean.substr(card.keyword, card.keywordEnd - card.keyword);
+    for (const std::string& other : keywords) {
+      if (DifferInOneByte(keyword, other)) {
+        mutants.push_back(
+            {card.keyword, keyword.size(), other, {line}, "keyword " + keyword + " -> " + other});
+      }
+    }
+    const std::size_t value = clean.find_first_not_of(" \t", card.keywordEnd);
+    if (value >= card.lineEnd || card.lineEnd >= clean.size()) {
+      continue;
+    }
+    const std::string old = clean.substr(value, card.lineEnd - value);
+    const std::string another = old[0] == '"' ? "\"Another text\"" : old == "7" ? "8" : "7";
+    const std::size_t lineStart = clean.rfind('\n', card.keyword) + 1;
+    // A card of a run of rows alike (the names of a series) is one row too many: the row found
+    // beyond the count, or the line after the run, is named.
+    std::vector<std::size_t> named = {line, line + 1};
+    const std::string row = clean.substr(lineStart, card.keywordEnd - lineStart);
+    for (std::size_t next = card.lineEnd + 1;
+         clean.compare(next, row.size(), row) == 0 && next < clean.size();
+         next = clean.find('\n', next) + 1) {
+      named.push_back(named.back() + 1);
+    }
+    named.push_back(named.back() + 1);
+    mutants.push_back({card.lineEnd + 1, 0,
+                       clean.substr(lineStart, value - lineStart) + another + "\n",
+                       std::move(named), "card given twice"});
+  }
+  return mutants;
+}
+
+// The whole sweep when the environment asks for it (scripts/fuzz --damage-classes), else
+// every sampleStride-th mutant, from a phase that the run's seed moves.
+bool WholeSweep() {
+  const char* whole = std::getenv("KORVANE_DAMAGE_SWEEP");
+  return whole != nullptr && std::string(whole) == "whole";
+}
+
+constexpr std::size_t kSampleStride = 61;
+
+std::vector<Mutant> SweptMutants(std::vector<Mutant> mutants) {
+  if (WholeSweep()) {
+    return mutants;
+  }
+  std::vector<Mutant> sample;
+  const auto phase =
+      static_cast<std::size_t>(::testing::UnitTest::GetInstance()->random_seed()) % kSampleStride;
+  for (std::size_t i = phase; i < mutants.size(); i += kSampleStride) {
+    sample.push_back(std::move(mutants[i]));
+  }
+  return sample;
+}
+
+// Each mutant refused with a message that names its line or its pair, or saved exactly as the
+// clean text is saved; the count and time of the sweep are recorded.
+template <typename Open>
+void SweepMutants(const std::string& clean, const std::vector<Mutant>& mutants, Open open) {
+  const auto start = std::chrono::steady_clock::now();
+  for (const Mutant& mutant : mutants) {
+    std::vector<std::string> said;
+    std::string saved;
+    if (!open(Mutated(clean, mutant), said, saved)) {
+      // A damaged first line makes the file no project at all, which is said of the file.
+      const bool noProject = mutant.lines[0] == 1 && !said.empty() &&
+                             said.back().find("is not a Korvane project") != std::string::npos;
+      if (!noProject && !NamesOneOf(said, mutant.lines)) {
+        ADD_FAILURE() << mutant.what << " at line " << mutant.lines[0]
+                      << " refused without naming it: " << (said.empty() ? "" : said.back());
+      }
+    } else if (saved != clean) {
+      std::string difference;
+      const std::vector<std::string> want = Lines(clean);
+      const std::vector<std::string> got = Lines(saved);
+      for (std::size_t i = 0; i < std::max(want.size(), got.size()); ++i) {
+        if (i >= want.size() || i >= got.size() || want[i] != got[i]) {
+          difference = "line " + std::to_string(i + 1) + " \"" + (i < want.size() ? want[i] : "") +
+                       "\" saved as \"" + (i < got.size() ? got[i] : "") + "\"";
+          break;
+        }
+      }
+      ADD_FAILURE() << mutant.what << " at line " << mutant.lines[0]
+                    << " read without a word and saved otherwise: " << difference;
+    }
+  }
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  std::cout << "[ sweep    ] " << mutants.size() << " damaged files in " << took.count() << " s"
+            << (WholeSweep() ? " (whole sweep)" : " (sample)") << std::endl;
+  ::testing::Test::RecordProperty("mutants", static_cast<int>(mutants.size()));
 }
 
 class DamageSweepTest : public ::testing::Test {
@@ -397,6 +572,55 @@ TEST_F(DamageSweepTest, ProfileDatabase) {
                  }
                  return KeepsEveryOtherLine(damaged, offset, saved, difference);
                });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DamageSweepTest, EveryClassOfDamageOverEveryKind) {
+  const std::string clean =
+      CleanProject(TestSupport::ReadWholeFile(TestSupport::TestDataPath("report/every_kind.kvn")),
+                   "report/every_kind.kvn");
+  ASSERT_FALSE(clean.empty());
+  SweepMutants(clean, SweptMutants(EveryClassOfDamage(clean)),
+               [this](const std::string& text, std::vector<std::string>& said, std::string& saved) {
+                 if (!OpensForASave(text, said)) {
+                   return false;
+                 }
+                 saved = TestSupport::WrittenProject();
+                 return true;
+               });
+}
+
+TEST_F(DamageSweepTest, EveryClassOfDamageOverTheProfileDatabase) {
+  const std::string database = m_folder.File("KrvDatabase.krvdb");
+  // Loads the text as the user's database at a start and saves it as a run's end does; false
+  // when the start said that the file as read is kept aside.
+  const auto loadAndSave = [&database](const std::string& text, std::vector<std::string>& said,
+                                       std::string& saved) {
+    TestSupport::WriteWholeFile(database, text);
+    Reset();
+    TestSupport::MessageCollector messages;
+    ProfileDatabase::ApplyStartSettings();
+    bool keptAside = false;
+    for (const auto& message : messages.Messages()) {
+      said.push_back(message.text);
+      keptAside = keptAside || message.text.find("will be kept as") != std::string::npos;
+    }
+    if (keptAside) {
+      return false;
+    }
+    EXPECT_TRUE(ProfileDatabase::SaveProfileDatabase());
+    saved = TestSupport::ReadWholeFile(database);
+    return true;
+  };
+  const std::string seed = TestSupport::ReadWholeFile(
+      TestSupport::TestDataPath("fuzz/profile_file_reader/database.txt"));
+  std::vector<std::string> said;
+  std::string clean;
+  ASSERT_TRUE(loadAndSave(seed.substr(1), said, clean));
+  SweepMutants(clean, SweptMutants(EveryClassOfDamage(clean)), loadAndSave);
 }
 
 }  // namespace

@@ -100,12 +100,15 @@ const DamagedCase kDamagedCases[] = {
      {{"Misspelt ditch", false}, {"Rectangular ditch", true}},
      "Route 12 ditch"},
     // A line that opens nothing (a damaged card of the project) is kept where it stood.
+    // A keyword with a value is a card, never a block's begin line: a damaged card of the
+    // header, not an analysis.
     {"StrayLine",
      "stray_line.kvn",
      true,
-     {"The line 14 (\"UNxTS\") opens no analysis and no end keyword closes it: line 14 is kept "
-      "as it was read, shown greyed, and saved unchanged."},
-     {{"UNxTS", false}, {"Rectangular ditch", true}},
+     {"The project file says it holds 2 analyses; 1 was read.",
+      "Line 14: The card UNxTS is not one of this block's cards; it was not read and will not be "
+      "saved."},
+     {{"Rectangular ditch", true}},
      "Route 12 ditch"},
     {"GradationValueNotANumber",
      "gradation_not_a_number.kvn",
@@ -151,13 +154,17 @@ const DamagedCase kDamagedCases[] = {
      "Route 12 ditch",
      false},
     // Unclosed quotes in one-line texts end at their line: the next card is read as a card.
+    // The program never writes one, so each is named (a closing quote damaged into a letter
+    // would otherwise join that letter to the text without a word).
     {"UnclosedQuotesEndAtTheirLine",
      "unclosed_quotes.kvn",
      true,
-     {},
+     {"Line 4: The card TITLE holds \"\"Bar samples\", whose quote is not closed on its line; "
+      "the text was read to the end of the line.",
+      "Line 15: The card WOLMANNAME holds \"\"Creek A\", whose quote is not closed on its line; "
+      "the text was read to the end of the line."},
      {{"Creek A", true}},
-     "Bar samples",
-     false},
+     "Bar samples"},
 };
 
 class DamagedProjectFile : public DamagedProjectFileTest,

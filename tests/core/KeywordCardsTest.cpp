@@ -376,8 +376,35 @@ INSTANTIATE_TEST_SUITE_P(
                         "The card NOTES holds \"x\" before its opening quote; that text was not "
                         "read and will not be saved.",
                         {"END"}},
-        BeforeQuoteCase{
-            "OnlyAClosingQuote", "TITLE Route 12\"\nEND\n", false, "Route 12", "", {"END"}}),
+        // The program never writes a text without its opening quote: one lost is named.
+        BeforeQuoteCase{"OnlyAClosingQuote",
+                        "TITLE Route 12\"\nEND\n",
+                        false,
+                        "Route 12",
+                        "The card TITLE holds \"Route 12\"\", which has a closing quote but no "
+                        "opening quote; the text was read without it.",
+                        {"END"}},
+        BeforeQuoteCase{"OpeningQuoteTurnedIntoALetter",
+                        "TITLE xRoute 12 ditch\"\nEND\n",
+                        false,
+                        "xRoute 12 ditch",
+                        "The card TITLE holds \"xRoute 12 ditch\"\", which has a closing quote "
+                        "but no opening quote; the text was read without it.",
+                        {"END"}},
+        BeforeQuoteCase{"AnEmptyNoteWithoutItsOpeningQuote",
+                        "NOTES x\"\nEND\n",
+                        true,
+                        "x",
+                        "The card NOTES holds \"x\"\", which has a closing quote but no opening "
+                        "quote; the text was read without it.",
+                        {"END"}},
+        BeforeQuoteCase{"ClosingQuoteTurnedIntoALetter",
+                        "TITLE \"Route 12 ditchx\nEND\n",
+                        false,
+                        "Route 12 ditchx",
+                        "The card TITLE holds \"\"Route 12 ditchx\", whose quote is not closed on "
+                        "its line; the text was read to the end of the line.",
+                        {"END"}}),
     [](const ::testing::TestParamInfo<BeforeQuoteCase>& info) {
       return std::string(info.param.name);
     });

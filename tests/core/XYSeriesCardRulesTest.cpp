@@ -86,7 +86,9 @@ struct DamagedSeriesCard {
   const char* name;
   const char* intact;
   const char* damaged;
-  const char* said;  // the one problem, with its line
+  const char* said;  // the problem, with its line
+  // A second problem that the damage leads to further on, or null.
+  const char* thenSaid = nullptr;
 };
 
 const DamagedSeriesCard kDamagedCards[] = {
@@ -131,8 +133,12 @@ const DamagedSeriesCard kDamagedCards[] = {
     {"NameAfterItsCount", "NameVec              2", "NameVec              1",
      "Line 24: The card NameVecEntry holds a name beyond the count of NameVec; it was not read "
      "and will not be saved."},
-    // A name that lost its closing quote reads on into the next entry, which is then missing.
+    // A name that lost its closing quote reads on into the next entry, which is then missing:
+    // both are named, the damaged line first.
     {"NameWithoutItsClosingQuote", "NameVecEntry         \"start\"", "NameVecEntry         \"start",
+     "Line 23: The card NameVecEntry holds \"\"start\", whose text runs on into a quoted card of "
+     "its own or to the end of the file (a quote or a line end was lost); what it ran over was "
+     "read as part of the text.",
      "Line 25: The card NameVec counts 2 names, but only 1 NameVecEntry cards stand before the "
      "series' end; the names missing were not read."},
     {"TextAfterAClosingQuote", "SERIESNAME           \"Inflow\"\nNOTE                 \"\"",
@@ -149,7 +155,11 @@ class DamagedSeriesCardTest : public ::testing::TestWithParam<DamagedSeriesCard>
 
 TEST_P(DamagedSeriesCardTest, IsNamedWithItsLineAsAChangeToTheData) {
   const ReadSeries read = Read(Damaged(GetParam().intact, GetParam().damaged));
-  EXPECT_EQ(read.problems, std::vector<std::string>{GetParam().said});
+  std::vector<std::string> said{GetParam().said};
+  if (GetParam().thenSaid != nullptr) {
+    said.emplace_back(GetParam().thenSaid);
+  }
+  EXPECT_EQ(read.problems, said);
   EXPECT_TRUE(read.changedData);
 }
 

@@ -335,13 +335,20 @@ TEST_F(ChannelSourceProjectTest, SourceMissingFromTheFileFallsBackToLocalData) {
   EXPECT_EQ(Segment().m_chanCurb, 0);
   EXPECT_FALSE(Segment().GetSourceGuid().has_value());
   EXPECT_EQ(Segment().GetSourceName(), "Local Channel Data");
-  ASSERT_EQ(messages.Messages().size(), 1u);
+  // The read names the card whose GUID names nothing: a batch run saves nothing.
+  ASSERT_EQ(messages.Messages().size(), 2u);
   EXPECT_EQ(messages.Messages()[0].text,
             "Rational Method Analysis \"Basin 1\": the channel or curb used for the time of "
             "concentration was not found; its local data are used.");
+  EXPECT_NE(messages.Messages()[1].text.find(
+                "The card SOURCEGUID holds " + bGuid +
+                ", which names no channel analysis of the project; its local data are used."),
+            std::string::npos)
+      << messages.Messages()[1].text;
+  EXPECT_TRUE(EKorvaneProject::WasReadWithProblems());
   EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
   Rational()->OptimizeFlow();
-  EXPECT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages().size(), 2u);
 }
 
 TEST_F(ChannelSourceProjectTest, ListChangesNeverRetargetTheSegment) {
