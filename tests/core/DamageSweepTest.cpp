@@ -343,7 +343,7 @@ bool WholeSweep() {
   return whole != nullptr && std::string(whole) == "whole";
 }
 
-constexpr std::size_t kSampleStride = 61;
+constexpr std::size_t kSampleStride = 150;
 
 std::vector<Mutant> SweptMutants(std::vector<Mutant> mutants) {
   if (WholeSweep()) {
