@@ -576,6 +576,7 @@ bool EXYSeries::ReadFromFile(std::FILE* in) {
   while (haveCard) {
     const unsigned code = KeywordTables::MapXYSeriesKeyword(card.keyword);
     if (code == kEndXYSeries) {
+      KeywordCards::NoteTextAfterKeyword(card);
       // A save writes one entry per name: fewer mean that a damaged entry took in the next.
       if (nextNameEntry < nameVecCount) {
         KeywordCards::ReportCardProblem(

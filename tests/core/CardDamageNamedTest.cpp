@@ -140,6 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "NOSLOPEINLETCALC\t",
                     "Line 5: The keyword NOSLOPEINLETCALC, which stands alone on its line, is "
                     "followed by \"NOSLOPEGUID"},
+        NamedDamage{"SeriesEndJoinedToAFilterLayer", "report/every_kind.kvn",
+                    "ENDXYSERIES\n\t\t\t\tNAME", "ENDXYSERIES \t\t\t\tNAME",
+                    "Line 1951: The keyword ENDXYSERIES, which stands alone on its line, is "
+                    "followed by \"NAME"},
         // A line end between two quoted cards turned into a byte above 0x7F, which makes the
         // line Windows-1252.
         NamedDamage{"TitleJoinedToTheDesignerByAByteAbove7F", "damaged/stray_line.kvn",

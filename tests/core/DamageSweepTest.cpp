@@ -273,21 +273,35 @@ std::vector<Mutant> EveryClassOfDamage(const std::string& clean) {
   // Within a text over several lines (a note), a line end is a byte of the text like any
   // other: no reader can tell it from another character.
   bool inText = false;
+  // The first line of the text over several lines that the offset lies in: damage on a later
+  // line of it may be named on the card's own line.
+  std::size_t textLine = 0;
+  const auto named = [&line, &textLine](bool inCard) {
+    std::vector<std::size_t> lines{line, line + 1};
+    if (inCard) {
+      lines.push_back(textLine);
+    }
+    return lines;
+  };
   std::size_t quotes = 0;
   for (std::size_t offset = 0; offset + 1 < clean.size(); ++offset) {
     if (clean[offset] == '\n') {
+      const bool wasInText = inText;
       inText = (inText && quotes == 0) || (!inText && quotes == 1);
       quotes = 0;
+      if (!wasInText && inText) {
+        textLine = line;
+      }
       if (!inText) {
         for (const char byte : {' ', '\t', 'x', static_cast<char>(highByte)}) {
-          mutants.push_back({offset, 1, std::string(1, byte), {line, line + 1}, "line end"});
+          mutants.push_back({offset, 1, std::string(1, byte), named(wasInText), "line end"});
         }
         highByte = highByte == 0xFF ? 0x80 : highByte + 1;
       }
       ++line;
     } else if (clean[offset] == '"') {
       ++quotes;
-      mutants.push_back({offset, 1, "x", {line, line + 1}, "quote"});
+      mutants.push_back({offset, 1, "x", named(inText), "quote"});
     }
   }
   const std::vector<CardLine> cards = CardLines(clean, 0);
