@@ -424,6 +424,28 @@ class DamageSweepTest : public ::testing::Test {
     ProfileDatabase::ResetProfileDatabase();
   }
 
+  // Loads the text as the user's database at a start, then saves it as a run's end does;
+  // false when the start said that the file as read is kept aside. What was said is added.
+  bool LoadsAndSavesDatabase(const std::string& text, std::vector<std::string>& said,
+                             std::string& saved) {
+    const std::string database = m_folder.File("KrvDatabase.krvdb");
+    TestSupport::WriteWholeFile(database, text);
+    Reset();
+    TestSupport::MessageCollector messages;
+    ProfileDatabase::ApplyStartSettings();
+    bool keptAside = false;
+    for (const auto& message : messages.Messages()) {
+      said.push_back(message.text);
+      keptAside = keptAside || message.text.find("will be kept as") != std::string::npos;
+    }
+    if (keptAside) {
+      return false;
+    }
+    EXPECT_TRUE(ProfileDatabase::SaveProfileDatabase());
+    saved = TestSupport::ReadWholeFile(database);
+    return true;
+  }
+
   // Opens the text as the batch runs do: whether they would save it (read complete and
   // without problems), with what was said.
   bool OpensForASave(const std::string& text, std::vector<std::string>& said) {
@@ -540,27 +562,10 @@ TEST_F(DamageSweepTest, EveryProjectKind) {
 }
 
 TEST_F(DamageSweepTest, ProfileDatabase) {
-  const std::string database = m_folder.File("KrvDatabase.krvdb");
-  // Loads the text as the user's database at a start, then saves it as a run's end does;
-  // false when the start said that the file as read is kept aside.
   std::vector<std::string> said;
-  const auto loadAndSave = [&database, &said](const std::string& text, std::string& saved) {
-    TestSupport::WriteWholeFile(database, text);
-    Reset();
-    TestSupport::MessageCollector messages;
-    ProfileDatabase::ApplyStartSettings();
+  const auto loadAndSave = [this, &said](const std::string& text, std::string& saved) {
     said.clear();
-    for (const auto& message : messages.Messages()) {
-      said.push_back(message.text);
-    }
-    for (const auto& message : messages.Messages()) {
-      if (message.text.find("will be kept as") != std::string::npos) {
-        return false;
-      }
-    }
-    EXPECT_TRUE(ProfileDatabase::SaveProfileDatabase());
-    saved = TestSupport::ReadWholeFile(database);
-    return true;
+    return LoadsAndSavesDatabase(text, said, saved);
   };
   // Two profiles of every class; the second in use.
   const std::string seed = TestSupport::ReadWholeFile(
@@ -608,26 +613,9 @@ TEST_F(DamageSweepTest, EveryClassOfDamageOverEveryKind) {
 }
 
 TEST_F(DamageSweepTest, EveryClassOfDamageOverTheProfileDatabase) {
-  const std::string database = m_folder.File("KrvDatabase.krvdb");
-  // Loads the text as the user's database at a start and saves it as a run's end does; false
-  // when the start said that the file as read is kept aside.
-  const auto loadAndSave = [&database](const std::string& text, std::vector<std::string>& said,
-                                       std::string& saved) {
-    TestSupport::WriteWholeFile(database, text);
-    Reset();
-    TestSupport::MessageCollector messages;
-    ProfileDatabase::ApplyStartSettings();
-    bool keptAside = false;
-    for (const auto& message : messages.Messages()) {
-      said.push_back(message.text);
-      keptAside = keptAside || message.text.find("will be kept as") != std::string::npos;
-    }
-    if (keptAside) {
-      return false;
-    }
-    EXPECT_TRUE(ProfileDatabase::SaveProfileDatabase());
-    saved = TestSupport::ReadWholeFile(database);
-    return true;
+  const auto loadAndSave = [this](const std::string& text, std::vector<std::string>& said,
+                                  std::string& saved) {
+    return LoadsAndSavesDatabase(text, said, saved);
   };
   const std::string seed = TestSupport::ReadWholeFile(
       TestSupport::TestDataPath("fuzz/profile_file_reader/database.txt"));
