@@ -95,6 +95,7 @@ CMainFrame::CMainFrame(Parts parts, const std::optional<QRect>& openingRect)
   ProfileDatabase::ApplyStartSettings();
   xgCleanOldTempDirs();
   ouGetTempFilename("bmp", m_imageFile);
+  MarkSaved();
   if (parts == Parts::kWholeWindow) {
     if (openingRect) {
       PrepareSurface(*openingRect);
@@ -558,7 +559,7 @@ CMainFrame::CloseResult CMainFrame::CloseProject() {
       if (!FileSave()) {
         return CloseResult::kSaveFailed;
       }
-    } else {
+    } else if (ChangedSinceSaved()) {
       const int answer = ShowMessageBox("Do you want to save the current project before exiting?",
                                         MessageBox::kYesNoCancel | MessageBox::kIconQuestion, 0);
       if (answer == MessageBox::kIdCancel) {
@@ -594,8 +595,16 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+bool CMainFrame::ChangedSinceSaved() const {
+  return EKorvaneProject::ProjectText() != m_savedText;
+}
+
+void CMainFrame::MarkSaved() {
+  m_savedText = EKorvaneProject::ProjectText();
+}
+
 bool CMainFrame::SaveChangesFirst() {
-  if (!ProjectHoldsData()) {
+  if (!ProjectHoldsData() || !ChangedSinceSaved()) {
     return true;
   }
   const int answer = ShowMessageBox("Do you want to save the current project?",
@@ -612,6 +621,7 @@ void CMainFrame::FileNew() {
   }
   EKorvaneProject::DeleteAllCalcs();
   EKorvaneProject::ResetProjectInfo();
+  MarkSaved();
   RefreshTree();
   EKorvaneProject::SetMainWindowTitle("");
 }
@@ -661,6 +671,7 @@ bool CMainFrame::OpenProject(const std::string& path) {
     EKorvaneProject::SetName("");
     EKorvaneProject::SetMainWindowTitle("");
   }
+  MarkSaved();
   EKorvaneProject::RefreshProjectTree();
   return complete;
 }
@@ -701,6 +712,7 @@ bool CMainFrame::SaveTo(const std::string& path, bool (*save)(const std::string&
     saved = save(path);
   }
   if (saved) {
+    MarkSaved();
     m_recentFiles.Add(path);
   }
   return saved;

@@ -143,9 +143,12 @@ class CMainFrame : public QMainWindow {
   void ListenToTheProject();
   void OpenProgramDocument(const std::string& name);
   void RunReport();
-  // Asks whether to save a project that holds anything; false when the user cancelled
-  // or the save failed.
+  // Asks whether to save a project that holds anything changed since it was opened or
+  // saved; false when the user cancelled or the save failed.
   bool SaveChangesFirst();
+  // Whether a save would write anything other than the project as last opened or saved.
+  bool ChangedSinceSaved() const;
+  void MarkSaved();
   void RefreshTree();
   // Saves the project with the save function, with the wait cursor; a saved path joins
   // the recent files.
@@ -171,6 +174,8 @@ class CMainFrame : public QMainWindow {
   bool m_windowless = false;
   std::string m_commandLinePath;
   bool m_projectClosed = false;
+  // The project's text as last opened, saved or begun anew.
+  std::string m_savedText;
   EPlot* m_menuPlot = nullptr;
   std::string m_imageFile;
   bool m_imageFileChosen = false;

@@ -170,6 +170,9 @@ class EKorvaneProject {
   // The whole project file. False when a calculator cannot write its block ("Problem
   // saving data.") or a write fails.
   static bool Write(std::FILE* out);
+  // The text a save would write now, with no photograph copied: what the window compares
+  // with its last save to know whether there is anything to save.
+  static std::string ProjectText();
   // The header cards and the empty lines after them.
   static bool WriteHeader(std::FILE* out);
   // The photographs folder beside the project file, and the calculators' copies in it.
@@ -207,6 +210,8 @@ class EKorvaneProject {
   static int AppendWithUniqueName(std::unique_ptr<ZovCalcs::EZovCalcs> calc);
   static bool ReadCalculatorBlock(std::unique_ptr<ZovCalcs::EZovCalcs> calc, std::FILE* in);
   static void RelinkImagesFrom(int firstIndex);
+  // The blocks of the project file, from the header to its end card.
+  static bool WriteBlocks(std::FILE* out);
 };
 
 }  // namespace KorvaneProject

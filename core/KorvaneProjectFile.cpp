@@ -236,6 +236,25 @@ bool EKorvaneProject::WriteHeader(std::FILE* out) {
 bool EKorvaneProject::Write(std::FILE* out) {
   ProfileStore::GetProfileStore().Init();
   CreateImagesFolder();
+  return WriteBlocks(out);
+}
+
+std::string EKorvaneProject::ProjectText() {
+  ProfileStore::GetProfileStore().Init();
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  std::FILE* out = ::open_memstream(&buffer, &size);
+  if (out == nullptr) {
+    return std::string();
+  }
+  WriteBlocks(out);
+  std::fclose(out);
+  std::string text(buffer, size);
+  std::free(buffer);
+  return text;
+}
+
+bool EKorvaneProject::WriteBlocks(std::FILE* out) {
   bool ok = WriteHeader(out);
   ok = KeywordCards::WriteText(kBlankLines, out) && ok;
   ok = ProfileStore::GetProfileStore().WriteCurrentProfile(out) && ok;

@@ -80,11 +80,10 @@ TEST_F(MainFrameTest, NewAddRenameDuplicateDeleteSaveAsAndReopenKeepTheTree) {
   EXPECT_TRUE(EKorvaneProject::IsFileKnown());
 
   {
-    MessageCollector asked;
+    MessageCollector none;
     frame.Action(CommandId::kFileNew)->trigger();
-    // Saved just now, but the project holds analyses: the user is asked.
-    ASSERT_EQ(asked.Messages().size(), 1u);
-    EXPECT_EQ(asked.Messages()[0].text, "Do you want to save the current project?");
+    // Saved just now: there is nothing to save, so nothing is asked.
+    EXPECT_TRUE(none.Messages().empty());
   }
   EXPECT_EQ(ProjectTreeLabels(frame), std::vector<std::string>{"Project - Untitled"});
   EXPECT_FALSE(EKorvaneProject::IsFileKnown());
@@ -293,6 +292,40 @@ TEST_F(MainFrameTest, ClosingAsksToSaveAProjectWithAnalyses) {
   }
   EXPECT_NE(TestSupport::ReadWholeFile(path).find("WEIRCALC"), std::string::npos);
   EXPECT_EQ(EKorvaneProject::GetNumCalcs(), 0);
+}
+
+// Exit asks only when a save would write something other than what was last opened or
+// saved: right after a save it asks nothing, after a change it asks again.
+TEST_F(MainFrameTest, ExitAsksNothingRightAfterASaveAndAsksAfterAChange) {
+  TestSupport::TempDir dir;
+  const std::string path = dir.File("saved.kvn");
+  {
+    CMainFrame frame;
+    frame.show();
+    frame.AddCalc(ZovCalcs::WEIR);
+    EKorvaneProject::SetPath(path);
+    EKorvaneProject::SetFileKnown(true);
+    ASSERT_TRUE(frame.FileSave());
+    MessageCollector none;
+    EXPECT_TRUE(frame.close());
+    EXPECT_TRUE(none.Messages().empty()) << none.Messages()[0].text;
+  }
+  CMainFrame reopened;
+  reopened.show();
+  ASSERT_TRUE(reopened.OpenProject(path));
+  {
+    MessageCollector none;
+    EXPECT_EQ(reopened.CloseProject(), CMainFrame::CloseResult::kClosed);
+    EXPECT_TRUE(none.Messages().empty());
+  }
+  CMainFrame changed;
+  changed.show();
+  ASSERT_TRUE(changed.OpenProject(path));
+  EKorvaneProject::SetTitle("Route 12 ditch");
+  MessageCollector cancel(MessageBox::kIdCancel);
+  EXPECT_FALSE(changed.close());
+  ASSERT_EQ(cancel.Messages().size(), 1u);
+  EXPECT_EQ(cancel.Messages()[0].text, "Do you want to save the current project before exiting?");
 }
 
 TEST_F(MainFrameTest, AFailedSaveAtCloseKeepsTheProject) {
