@@ -671,7 +671,12 @@ bool CMainFrame::OpenProject(const std::string& path) {
     EKorvaneProject::SetName("");
     EKorvaneProject::SetMainWindowTitle("");
   }
-  MarkSaved();
+  if (complete && !EKorvaneProject::WasReadWithProblems()) {
+    MarkSaved();
+  } else {
+    // What is on screen is not what the file holds: closing asks.
+    m_savedText.clear();
+  }
   EKorvaneProject::RefreshProjectTree();
   return complete;
 }
