@@ -45,6 +45,8 @@ std::optional<ValueRanges::ValueRange> EBendwayWeirs::LengthRange() const {
   return range;
 }
 
+// Spacing Sc = 1.5·L·(R/W)^0.8·(L/W)^0.3 (ft), from the weir length L, the bend radius R and
+// the mean width W (ft).
 double EBendwayWeirs::SpacingCoefficientLength() const {
   const double l = m_length;
   const double w = m_meanWidth;
