@@ -76,6 +76,34 @@ std::vector<DepthBracket> FindCrossings(const DepthFunction& quantityAt,
   return crossings;
 }
 
+std::optional<DampedTrial> DampedUpdate(const std::function<double(double depth)>& quantityAt,
+                                        double start, double target, int maxTrials,
+                                        const std::function<bool(const DampedTrial&)>& stopsAt) {
+  double depth = start;
+  for (int trial = 0; trial < maxTrials; ++trial) {
+    const double quantity = quantityAt(depth);
+    const DampedTrial seen{depth, quantity, (depth + target * depth / quantity) / 2.0};
+    if (stopsAt(seen))
+      return seen;
+    depth = seen.next;
+  }
+  return std::nullopt;
+}
+
+std::optional<double> HalvingSteps(const std::function<double(double depth)>& quantityAt,
+                                   double start, double step, double target, double within,
+                                   double slack, int maxTrials) {
+  double depth = start;
+  for (int trial = 0; trial < maxTrials; ++trial) {
+    const double quantity = quantityAt(depth);
+    if (std::fabs(target - quantity) <= within)
+      return depth;
+    step /= 2.0;
+    depth += quantity - target > slack ? -step : step;
+  }
+  return std::nullopt;
+}
+
 NewtonOutcome SafeguardedNewton(const SlopedFunction& function, double x1, double x2, double xacc,
                                 double target, int maxIterations, double& root) {
   double fl = 0.0;

@@ -3,6 +3,7 @@
 // and the lining's stability factor.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/ChannelConstants.h"
@@ -29,8 +30,9 @@ constexpr double kMaxFlowDepthRatio = 0.9382;
 // Critical flow is reached when Qc is within this fraction of Q.
 constexpr double kCriticalTolerance = 0.001;
 constexpr double kCircleCriticalSlack = 0.000001;
-// Bounds of the critical-depth iterations; both converge in a few dozen passes.
-constexpr int kCriticalIterations = 1000;
+// Trials of the critical-depth searches, a first and up to 1000 steps; both settle in a
+// few dozen.
+constexpr int kCriticalTrials = 1001;
 
 const char* const kPipeFlowMessage =
     "This channel will not handle that flow.  Either increase the pipe diameter or decrease the "
@@ -464,7 +466,7 @@ bool EChannelCalcs::SolveCircle(bool quiet) {
   return true;
 }
 
-// Critical flow Q²·T = g·A³ by fixed-point iteration on the depth.
+// Critical flow Q²·T = g·A³ by the damped update of the depth.
 //   WIDTH B (ft), SIDESLOPE1/2 Z, FLOW Q (cfs)  ->  critical results
 bool EChannelCalcs::ComputeTrapezoidCriticalFlow(bool quiet) {
   const double z = m_sideSlope1 + m_sideSlope2;
@@ -472,15 +474,16 @@ bool EChannelCalcs::ComputeTrapezoidCriticalFlow(bool quiet) {
     const double area = m_width * y + z / 2.0 * y * y;
     return std::sqrt(kGravity * area * area * area / (m_width + z * y));  // Qc = √(g·A³/T)
   };
-  double yc =
+  const double start =
       m_mannings * m_flow / std::pow(kManningFactor * m_width * std::sqrt(m_longSlope), 0.6);
-  int iteration = 0;
-  while (std::fabs(m_flow - criticalFlow(yc)) > kCriticalTolerance * m_flow) {
-    if (++iteration > kCriticalIterations) {
-      return Warn(kMaxIterationsMessage, quiet);
-    }
-    yc = (yc + m_flow * yc / criticalFlow(yc)) / 2.0;
+  const std::optional<DepthSearch::DampedTrial> settled = DepthSearch::DampedUpdate(
+      criticalFlow, start, m_flow, kCriticalTrials, [this](const DepthSearch::DampedTrial& trial) {
+        return !(std::fabs(m_flow - trial.quantity) > kCriticalTolerance * m_flow);
+      });
+  if (!settled) {
+    return Warn(kMaxIterationsMessage, quiet);
   }
+  const double yc = settled->depth;
   StoreCriticalResults(yc, m_width + z * yc, m_width * yc + z / 2.0 * yc * yc,
                        m_width + yc * SideLengthFactor(m_sideSlope1, m_sideSlope2));
   return true;
@@ -505,29 +508,27 @@ void EChannelCalcs::ComputeTriangleCriticalFlow() {
                        SideLengthFactor(m_sideSlope1, m_sideSlope2) * yc);
 }
 
-// Bisection on the depth until Qc = D^2.5·√(g·((θ − sin θ)/8)³ / sin(θ/2)) matches Q.
+// Halving steps on the depth until Qc = D^2.5·√(g·((θ − sin θ)/8)³ / sin(θ/2)) matches Q.
 //   PIPEDIAMETER D (ft), FLOW Q (cfs)  ->  critical results
 bool EChannelCalcs::ComputeCircleCriticalFlow(bool quiet) {
   const double d = m_pipeDiameter;
   const double radius = d / 2.0;
-  double yc = d / 2.0;
-  double step = d / 2.0;
-  double theta = 0.0;
-  for (int iteration = 0;; ++iteration) {
-    if (iteration > kCriticalIterations) {
-      return Warn(kMaxIterationsMessage, quiet);
-    }
-    theta = 2.0 * std::acos(std::clamp((radius - yc) / radius, -1.0, 1.0));
+  const auto angleAt = [radius](double y) {
+    return 2.0 * std::acos(std::clamp((radius - y) / radius, -1.0, 1.0));
+  };
+  const auto criticalFlow = [d, &angleAt](double y) {
+    const double theta = angleAt(y);
     const double shape = (theta - std::sin(theta)) / 8.0;
-    const double qc =
-        std::pow(d, 2.5) * std::sqrt(kGravity * shape * shape * shape / std::sin(theta / 2.0));
-    if (std::fabs(m_flow - qc) <= kCriticalTolerance * m_flow + kCircleCriticalSlack) {
-      break;
-    }
-    step /= 2.0;
-    yc += qc - m_flow > kCircleCriticalSlack ? -step : step;
+    return std::pow(d, 2.5) * std::sqrt(kGravity * shape * shape * shape / std::sin(theta / 2.0));
+  };
+  const std::optional<double> found = DepthSearch::HalvingSteps(
+      criticalFlow, d / 2.0, d / 2.0, m_flow, kCriticalTolerance * m_flow + kCircleCriticalSlack,
+      kCircleCriticalSlack, kCriticalTrials);
+  if (!found) {
+    return Warn(kMaxIterationsMessage, quiet);
   }
-  const CircleSection section = CircleAtAngle(d, theta);
+  const double yc = *found;
+  const CircleSection section = CircleAtAngle(d, angleAt(yc));
   StoreCriticalResults(yc, 2.0 * std::sqrt(yc * (d - yc)), section.area, section.perimeter);
   return true;
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "calcs/channel/CurbCalcs.h"
+#include "core/DepthSearch.h"
 #include "core/MessageReporter.h"
 #include "core/UnitConverter.h"
 
@@ -17,9 +18,10 @@ constexpr double kFiveThirds = 5.0 / 3.0;
 constexpr double kEightThirds = 8.0 / 3.0;
 // The rounded exponent of the design manual's Eo equations, kept as the system has it.
 constexpr double kEoExponent = 2.67;
-// Relative flow difference at which the spread iteration stops, and its cap of passes.
+// Relative flow difference at which the spread's update stops, and its cap of trials (a
+// first and up to 500 steps).
 constexpr double kSpreadFlowTolerance = 1e-10;
-constexpr int kMaxSpreadPasses = 500;
+constexpr int kMaxSpreadTrials = 501;
 // Below this a length difference counts as zero.
 constexpr double kLengthTolerance = 1e-13;
 
@@ -86,17 +88,17 @@ std::optional<double> ECurbCalcs::ComputeSpreadFromFlow(double flow) const {
       return 1.0;
     }
   }
-  // T_new = (T + Q T / Q(T)) / 2: Q grows with T^(8/3), so the update closes in from
-  // either side.
-  for (int pass = 0; pass <= kMaxSpreadPasses; ++pass) {
-    const double flowAtSpread = ComputeFlowFromSpread(spread);
-    const double next = (spread + flow * spread / flowAtSpread) / 2.0;
-    if (std::fabs(flowAtSpread - flow) < kSpreadFlowTolerance * flow) {
-      return next;
-    }
-    spread = next;
+  // The damped update T' = (T + Q T / Q(T)) / 2: Q grows with T^(8/3), so it closes in
+  // from either side.
+  const std::optional<DepthSearch::DampedTrial> settled = DepthSearch::DampedUpdate(
+      [this](double trial) { return ComputeFlowFromSpread(trial); }, spread, flow, kMaxSpreadTrials,
+      [flow](const DepthSearch::DampedTrial& trial) {
+        return std::fabs(trial.quantity - flow) < kSpreadFlowTolerance * flow;
+      });
+  if (!settled) {
+    return std::nullopt;
   }
-  return std::nullopt;
+  return settled->next;
 }
 
 double ECurbCalcs::ComputeGutterEo(bool quiet) const {

@@ -69,22 +69,25 @@ std::optional<double> SolveDepthForFlow(const std::function<double(double)>& cap
     return first;
   }
   record(start, startCapacity);
-  double depth = first;
-  bool bisecting = false;
-  for (int round = 0; round < kMaxDepthRounds && !bisecting; ++round) {
-    if (noHead(depth)) {
-      return depth;
-    }
-    const double passed = capacity(depth);
-    record(depth, passed);
-    const double next = (depth + depth * flow / passed) / 2.0;
-    if (!(next > tooLittle && next < enough)) {
-      bisecting = true;
-    } else if (std::fabs(next - depth) <= kDepthTolerance) {
-      return next;
-    } else {
-      depth = next;
-    }
+  std::optional<double> settled;
+  DepthSearch::DampedUpdate(capacity, first, flow, kMaxDepthRounds,
+                            [&](const DepthSearch::DampedTrial& trial) {
+                              if (noHead(trial.depth)) {
+                                settled = trial.depth;
+                                return true;
+                              }
+                              record(trial.depth, trial.quantity);
+                              if (!(trial.next > tooLittle && trial.next < enough)) {
+                                return true;
+                              }
+                              if (std::fabs(trial.next - trial.depth) <= kDepthTolerance) {
+                                settled = trial.next;
+                                return true;
+                              }
+                              return false;
+                            });
+  if (settled) {
+    return settled;
   }
   // The damped update left the bracket or did not settle: first find a depth that passes
   // the flow, then halve the bracket down to the tolerance.

@@ -1,6 +1,6 @@
 // The project's depth finder: every crossing of a quantity that rises and falls, a step told
-// apart from a root by the caller, the capped growth of a bracket, and the safeguarded
-// Newton step, each against roots known by hand.
+// apart from a root by the caller, the capped growth of a bracket, the damped update, the
+// halving steps and the safeguarded Newton step, each against roots known by hand.
 #include "core/DepthSearch.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +65,42 @@ TEST(DepthSearch, BracketDepthGrowsThenBisectsToTheCloseness) {
   EXPECT_LE(coarse->above - coarse->below, 0.01);
   // A quantity that never reaches the target has no bracket.
   EXPECT_FALSE(DepthSearch::BracketDepth(square, 0.0, 0.001, 1e300));
+}
+
+// T^(8/3) = 5 at T = 5^(3/8): the damped update closes in on it from above and from below,
+// each trial's next halfway to the full step; a cap that ends it first gives nothing.
+TEST(DepthSearch, DampedUpdateClosesInFromEitherSide) {
+  const auto gutter = [](double spread) { return std::pow(spread, 8.0 / 3.0); };
+  const double root = std::pow(5.0, 3.0 / 8.0);
+  for (const double start : {0.2, 9.0}) {
+    int trials = 0;
+    const std::optional<DepthSearch::DampedTrial> settled = DepthSearch::DampedUpdate(
+        gutter, start, 5.0, 100, [&trials](const DepthSearch::DampedTrial& trial) {
+          ++trials;
+          EXPECT_DOUBLE_EQ(trial.next, (trial.depth + 5.0 * trial.depth / trial.quantity) / 2.0);
+          return std::fabs(trial.quantity - 5.0) < 1e-12 * 5.0;
+        });
+    ASSERT_TRUE(settled) << start;
+    EXPECT_NEAR(settled->depth, root, 1e-12) << start;
+    EXPECT_GT(trials, 3) << start;
+  }
+  EXPECT_FALSE(DepthSearch::DampedUpdate(gutter, 0.2, 5.0, 3,
+                                         [](const DepthSearch::DampedTrial&) { return false; }));
+}
+
+// y^3 = 20 from the middle of 0 to 8, by steps of 2, 1, 0.5, ... down while y^3 lies over
+// the target by more than the slack: the first depth within reach. y^3 = 27 is reached on
+// the third trial (4, down to 2, up to 3), and not at all within two.
+TEST(DepthSearch, HalvingStepsStopWithinReachOfTheTarget) {
+  const auto cube = [](double y) { return y * y * y; };
+  const std::optional<double> found =
+      DepthSearch::HalvingSteps(cube, 4.0, 4.0, 20.0, 1e-9, 0.0, 200);
+  ASSERT_TRUE(found);
+  EXPECT_LE(std::fabs(cube(*found) - 20.0), 1e-9);
+  EXPECT_NEAR(*found, std::cbrt(20.0), 1e-10);
+  EXPECT_EQ(DepthSearch::HalvingSteps(cube, 4.0, 4.0, 27.0, 0.0, 0.0, 3),
+            std::optional<double>(3.0));
+  EXPECT_FALSE(DepthSearch::HalvingSteps(cube, 4.0, 4.0, 27.0, 0.0, 0.0, 2));
 }
 
 TEST(DepthSearch, SafeguardedNewtonFindsABracketedRootAndRefusesAnUnbracketedOne) {
