@@ -9,6 +9,7 @@ namespace {
 constexpr int kGrowSteps = 80;    // doubling from 1e-3 ft passes any real depth
 constexpr int kShortenings = 60;  // halvings of a step that found no value
 constexpr int kBisections = 200;  // far more than any closeness needs
+constexpr int kHalvings = 1100;   // from any real depth down past the smallest double
 
 bool CloseEnough(const DepthBracket& bracket, const Closeness& closeness) {
   const double width = std::fabs(bracket.above - bracket.below);
@@ -50,6 +51,21 @@ std::optional<DepthBracket> BracketDepth(const DepthFunction& quantityAt, double
     step *= 2.0;
     bracket.above = bracket.below + step;
     ++grow;
+  }
+  return std::nullopt;
+}
+
+std::optional<DepthBracket> BracketDepthBelow(const DepthFunction& quantityAt, double highest,
+                                              double target, Closeness closeness) {
+  DepthBracket bracket{highest / 2.0, highest};
+  for (int halving = 0; halving < kHalvings && bracket.below > 0.0; ++halving) {
+    const std::optional<double> value = quantityAt(bracket.below);
+    if (!value)
+      return std::nullopt;
+    if (*value < target)
+      return Bisect(quantityAt, bracket, target, closeness);
+    bracket.above = bracket.below;
+    bracket.below /= 2.0;
   }
   return std::nullopt;
 }

@@ -41,6 +41,14 @@ std::optional<DepthBracket> Bisect(const DepthFunction& quantityAt, DepthBracket
 std::optional<DepthBracket> BracketDepth(const DepthFunction& quantityAt, double lowest,
                                          double firstStep, double target, Closeness closeness = {});
 
+// Halves the depth from highest (where the quantity lies at or over the target) until the
+// quantity lies under the target, then bisects that bracket. For a quantity that falls to 0
+// with the depth (a flow), which every positive target then brackets above a depth of 0,
+// however thin; capped (the halvings pass the smallest positive double). None when the
+// quantity never falls under the target or a trial cannot be evaluated.
+std::optional<DepthBracket> BracketDepthBelow(const DepthFunction& quantityAt, double highest,
+                                              double target, Closeness closeness = {});
+
 // Every depth at which the quantity crosses the target between two neighbouring depths of
 // the rising grid, bisected, shallow to deep; nothing is assumed of how the quantity
 // runs between them. A crossing at a step of the quantity closes on the step: the caller

@@ -34,6 +34,8 @@ constexpr double kCircleCriticalSlack = 0.000001;
 // few dozen.
 constexpr int kCriticalTrials = 1001;
 
+const char* const kNoDepthMessage = "No depth of this channel carries the flow entered.";
+
 const char* const kPipeFlowMessage =
     "This channel will not handle that flow.  Either increase the pipe diameter or decrease the "
     "flow";
@@ -242,8 +244,7 @@ std::string EChannelCalcs::FailureText(bool inputAccepted) const {
   if (!inputAccepted) {
     return "The channel's input was refused.";
   }
-  return GetSolveFor() == 1 ? "No depth of this channel carries the flow entered."
-                            : "No flow of this channel fits the depth entered.";
+  return GetSolveFor() == 1 ? kNoDepthMessage : "No flow of this channel fits the depth entered.";
 }
 
 bool EChannelCalcs::IsInputComplete() const {
@@ -282,14 +283,34 @@ bool EChannelCalcs::IsInputComplete() const {
   return m_solveFor != 1 || m_flow > 0.0;
 }
 
+// A flow thinner than the one at x1 lies between 0 and x1: the flow falls to 0 with the
+// depth, so halving x1 brackets it, however thin, and bisection closes on it.
 bool EChannelCalcs::NewtonRaphson(RootFunction function, double x1, double x2, double xacc,
                                   double target, double& root, bool quiet) const {
   const auto at = [function, this](double x, double& f, double& df) { function(x, f, df, *this); };
+  double atLowest = 0.0;
+  double slope = 0.0;
+  at(x1, atLowest, slope);
+  if (atLowest > target) {
+    const DepthSearch::DepthFunction flowAt = [&at](double x) {
+      double f = 0.0;
+      double df = 0.0;
+      at(x, f, df);
+      return std::optional<double>(f);
+    };
+    const std::optional<DepthSearch::DepthBracket> thin =
+        DepthSearch::BracketDepthBelow(flowAt, x1, target);
+    if (!thin) {
+      return Warn(kNoDepthMessage, quiet);
+    }
+    root = thin->above;
+    return true;
+  }
   switch (DepthSearch::SafeguardedNewton(at, x1, x2, xacc, target, kRootIterations, root)) {
     case DepthSearch::NewtonOutcome::kRoot:
       return true;
     case DepthSearch::NewtonOutcome::kNotBracketed:
-      return Warn("Root must be bracketed in NewtonRaphson", quiet);
+      return Warn(kNoDepthMessage, quiet);
     case DepthSearch::NewtonOutcome::kNoConvergence:
       break;
   }

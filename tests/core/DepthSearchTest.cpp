@@ -1,6 +1,7 @@
 // The project's depth finder: every crossing of a quantity that rises and falls, a step told
-// apart from a root by the caller, the capped growth of a bracket, the damped update, the
-// halving steps and the safeguarded Newton step, each against roots known by hand.
+// apart from a root by the caller, the capped growth of a bracket and its halving down to a
+// thin depth, the damped update, the halving steps and the safeguarded Newton step, each
+// against roots known by hand.
 #include "core/DepthSearch.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,23 @@ TEST(DepthSearch, BracketDepthGrowsThenBisectsToTheCloseness) {
   EXPECT_LE(coarse->above - coarse->below, 0.01);
   // A quantity that never reaches the target has no bracket.
   EXPECT_FALSE(DepthSearch::BracketDepth(square, 0.0, 0.001, 1e300));
+}
+
+// A flow that goes as y^(5/3) meets 3.7e-8 at y = (3.7e-8)^(3/5), far below the 0.005 the
+// halving starts from; a target the quantity never falls under has no bracket.
+TEST(DepthSearch, BracketDepthBelowHalvesDownToAThinDepth) {
+  const DepthSearch::DepthFunction flow = [](double y) {
+    return std::optional<double>(std::pow(y, 5.0 / 3.0));
+  };
+  const std::optional<DepthBracket> thin = DepthSearch::BracketDepthBelow(flow, 0.005, 3.7e-8);
+  ASSERT_TRUE(thin);
+  const double root = std::pow(3.7e-8, 0.6);
+  EXPECT_NEAR(thin->above, root, root * 1e-11);
+  EXPECT_LT(*flow(thin->below), 3.7e-8);
+  EXPECT_GE(*flow(thin->above), 3.7e-8);
+  EXPECT_FALSE(DepthSearch::BracketDepthBelow(flow, 0.005, 0.0));
+  const DepthSearch::DepthFunction none = [](double) { return std::optional<double>(); };
+  EXPECT_FALSE(DepthSearch::BracketDepthBelow(none, 0.005, 1e-6));
 }
 
 // T^(8/3) = 5 at T = 5^(3/8): the damped update closes in on it from above and from below,

@@ -295,6 +295,8 @@ TEST(ChannelSolve, UnlistedTypeIsRefusedByName) {
             "dialog before computing.");
 }
 
+// Below the lower bound the root is bracketed by halving it; above the upper bound no depth
+// carries the flow, which the message says in plain words.
 TEST(ChannelRootFinder, ReturnsTheLowerBoundWhenItHitsTheTargetAndFailsWithoutABracket) {
   const EChannelCalcs channel;
   const auto identity = [](double x, double& f, double& df, const EChannelCalcs&) {
@@ -307,10 +309,12 @@ TEST(ChannelRootFinder, ReturnsTheLowerBoundWhenItHitsTheTargetAndFailsWithoutAB
   EXPECT_EQ(root, 0.005);
   EXPECT_TRUE(channel.NewtonRaphson(identity, 0.005, 10.0, 0.0005, 3.0, root, false));
   EXPECT_NEAR(root, 3.0, 0.0005);
+  EXPECT_TRUE(channel.NewtonRaphson(identity, 0.005, 10.0, 0.0005, 3.7e-8, root, false));
+  EXPECT_NEAR(root, 3.7e-8, 3.7e-8 * 1e-9);
   EXPECT_TRUE(messages.Messages().empty());
   EXPECT_FALSE(channel.NewtonRaphson(identity, 0.005, 10.0, 0.0005, 20.0, root, false));
   ASSERT_FALSE(messages.Messages().empty());
-  EXPECT_EQ(messages.Messages()[0].text, "Root must be bracketed in NewtonRaphson");
+  EXPECT_EQ(messages.Messages()[0].text, "No depth of this channel carries the flow entered.");
 }
 
 // 1e20 cfs lies outside the flow's range: the input check refuses it naming the field, and
