@@ -61,6 +61,14 @@ void ClearCalculatorTypes() {
   Entries() = KnownKinds();
 }
 
+std::vector<int> CalculatorTypeIds() {
+  std::vector<int> ids;
+  for (const CalculatorTypeEntry& entry : Entries()) {
+    ids.push_back(entry.typeId);
+  }
+  return ids;
+}
+
 const CalculatorTypeEntry* FindCalculatorType(int typeId) {
   for (const CalculatorTypeEntry& entry : Entries()) {
     if (entry.typeId == typeId) {

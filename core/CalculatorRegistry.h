@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ZovCalcs.h"
 
@@ -28,6 +29,9 @@ struct CalculatorTypeEntry {
 void RegisterCalculatorType(const CalculatorTypeEntry& entry);
 // Back to the program's kinds with no factory registered.
 void ClearCalculatorTypes();
+
+// Every kind's type id: the program's kinds in type-id order, then any kind added.
+std::vector<int> CalculatorTypeIds();
 
 // The entry of a type id, or of a block keyword (in any letter case); null when no
 // kind has it.

@@ -7,9 +7,10 @@
 
 namespace KeywordTables {
 
-// The top level of the project file; any other keyword gives 26.
+// The top level of the project file; any other keyword gives 1000, a code far past those
+// of the keywords, so that a new kind's block keyword takes the next code free.
 unsigned MapProjectKeyword(const std::string& keyword);
-inline constexpr unsigned kProjectKeywordOtherCode = 26;
+inline constexpr unsigned kProjectKeywordOtherCode = 1000;
 
 // The x/y series block; any other keyword gives 34.
 unsigned MapXYSeriesKeyword(const std::string& keyword);

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/CalculatorRegistry.h"
 #include "tests/common/TestSupport.h"
 
 using namespace KeywordTables;
@@ -24,7 +25,7 @@ struct TableInfo {
 
 // Every table with its count of distinct keywords and its code for other keywords.
 const TableInfo kTables[] = {
-    {"MapProjectKeyword", MapProjectKeyword, 26, 26},
+    {"MapProjectKeyword", MapProjectKeyword, 26, kProjectKeywordOtherCode},
     {"MapXYSeriesKeyword", MapXYSeriesKeyword, 34, 34},
     {"MapDischargeDataKeyword", MapDischargeDataKeyword, 10, 10},
     {"MapDischargeKeyword", MapDischargeKeyword, 36, 36},
@@ -118,7 +119,8 @@ TEST_P(KeywordSampleTest, GivesTheCode) {
 
 INSTANTIATE_TEST_SUITE_P(Samples, KeywordSampleTest,
                          ::testing::Values(SampleCase{MapProjectKeyword, "EndOfFile", 8},
-                                           SampleCase{MapProjectKeyword, "ENDOFFILE ", 26},
+                                           SampleCase{MapProjectKeyword, "ENDOFFILE ",
+                                                      kProjectKeywordOtherCode},
                                            SampleCase{MapProjectKeyword, "PROJECTXYSERIES", 25},
                                            SampleCase{MapProjectKeyword, "SERIESNAME", 25},
                                            SampleCase{MapProjectKeyword, "BRIDGESCOURCALC", 20},
@@ -138,4 +140,30 @@ TEST(KeywordTables, CodesWithoutKeywordNeverComeBack) {
     }
   };
   never(MapProjectKeyword, {19});
+}
+
+// Each kind's block keyword stands among the project's keywords with a code of its own,
+// which no other keyword of the table gives; the next code free is not the other code.
+TEST(KeywordTables, EveryKindsBlockKeywordHasACodeOfItsOwn) {
+  std::map<unsigned, std::string> taken;
+  std::ifstream in(TestSupport::TestDataPath("keyword_tables.csv"));
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    std::string table;
+    std::string keyword;
+    std::getline(fields, table, ',');
+    std::getline(fields, keyword, ',');
+    if (table == "MapProjectKeyword" && ZovCalcs::FindCalculatorTypeByKeyword(keyword) == nullptr) {
+      taken.emplace(MapProjectKeyword(keyword), keyword);
+    }
+  }
+  for (const int type : ZovCalcs::CalculatorTypeIds()) {
+    const std::string& keyword = ZovCalcs::FindCalculatorType(type)->blockKeyword;
+    const unsigned code = MapProjectKeyword(keyword);
+    EXPECT_NE(code, kProjectKeywordOtherCode) << keyword;
+    const auto [holder, added] = taken.emplace(code, keyword);
+    EXPECT_TRUE(added) << keyword << " gives " << code << " as " << holder->second << " does";
+  }
+  EXPECT_GT(kProjectKeywordOtherCode, taken.rbegin()->first + 1);
 }

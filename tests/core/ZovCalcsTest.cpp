@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
+#include <vector>
 
 #include "core/CalculatorRegistry.h"
 #include "core/CopyableCalc.h"
@@ -195,7 +197,32 @@ TEST(CalculatorRegistryTest, KnowsEveryKindAndItsBlockKeywords) {
   ASSERT_NE(FindCalculatorType(NOSLOPE), nullptr);
   EXPECT_EQ(FindCalculatorType(NOSLOPE)->blockKeyword, "NOSLOPEINLETCALC");
   EXPECT_EQ(FindCalculatorTypeByKeyword("WEIRCALC "), nullptr);
-  EXPECT_EQ(FindCalculatorType(12), nullptr);
+  const std::vector<int> ids = CalculatorTypeIds();
+  ASSERT_FALSE(ids.empty());
+  EXPECT_EQ(FindCalculatorType(*std::max_element(ids.begin(), ids.end()) + 1), nullptr);
+}
+
+// The registry lists each kind once, the program's in type-id order and an added one after
+// them; clearing it forgets the added one.
+TEST(CalculatorRegistryTest, ListsEveryKindOnceAndAnAddedOneLast) {
+  ClearCalculatorTypes();
+  RegisterCalculatorTypes();
+  const std::vector<int> ids = CalculatorTypeIds();
+  ASSERT_FALSE(ids.empty());
+  EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+  EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+  for (const int id : ids) {
+    ASSERT_NE(FindCalculatorType(id), nullptr) << id;
+    EXPECT_EQ(FindCalculatorType(id)->typeId, id);
+  }
+  const int added = ids.back() + 7;
+  RegisterCalculatorType({added, "ADDEDCALC", "ENDADDEDCALC", "Added Analysis", {}});
+  std::vector<int> withAdded = ids;
+  withAdded.push_back(added);
+  EXPECT_EQ(CalculatorTypeIds(), withAdded);
+  ClearCalculatorTypes();
+  EXPECT_EQ(CalculatorTypeIds(), ids);
+  RegisterCalculatorTypes();
 }
 
 TEST(CalculatorRegistryTest, RegisteringAttachesTheFactory) {
