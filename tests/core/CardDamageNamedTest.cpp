@@ -140,9 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "NOSLOPEINLETCALC\t",
                     "Line 5: The keyword NOSLOPEINLETCALC, which stands alone on its line, is "
                     "followed by \"NOSLOPEGUID"},
-        NamedDamage{"SeriesEndJoinedToAFilterLayer", "report/every_kind.kvn",
+        NamedDamage{"SeriesEndJoinedToAFilterLayer", "fuzz/project_reader/riprap_filter_layers.kvn",
                     "ENDXYSERIES\n\t\t\t\tNAME", "ENDXYSERIES \t\t\t\tNAME",
-                    "Line 1951: The keyword ENDXYSERIES, which stands alone on its line, is "
+                    "Line 54: The keyword ENDXYSERIES, which stands alone on its line, is "
                     "followed by \"NAME"},
         // A line end between two quoted cards turned into a byte above 0x7F, which makes the
         // line Windows-1252.

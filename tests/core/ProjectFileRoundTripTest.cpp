@@ -111,61 +111,64 @@ std::string WithoutNewDate(const std::string& text, const std::string& original)
                             std::regex_constants::format_first_only);
 }
 
-// What each fixture project writes after it is read: the fingerprint of the bytes, 0 for a
-// file that must be refused as incomplete.
+// What a fixture project writes after it is read: a file refused as incomplete writes
+// nothing; one that the program wrote writes its own bytes again, so that a block added to
+// it needs no new entry here; any other the bytes of its fingerprint.
+constexpr std::uint64_t kRefused = 0;
+constexpr std::uint64_t kItsOwnBytes = 1;
 const std::map<std::string, std::uint64_t> kWrittenFixtures = {
     {"app/noslope_deck.kvn", 8019241939862748918ull},
-    {"app/every_kind_computed.kvn", 14300786221460097373ull},
+    {"app/every_kind_computed.kvn", kItsOwnBytes},
     {"app/rectangular_channel.kvn", 11890905638746659453ull},
     {"assessment/AlderCreek.kvn", 6144581760761023980ull},
-    {"damaged/binary.kvn", 0ull},
+    {"damaged/binary.kvn", kRefused},
     {"damaged/channel_type_out_of_list.kvn", 7376933541275025072ull},
     {"damaged/channel_width_not_a_number.kvn", 9997594664782507440ull},
-    {"damaged/cut_short.kvn", 0ull},
-    {"damaged/empty.kvn", 0ull},
+    {"damaged/cut_short.kvn", kRefused},
+    {"damaged/empty.kvn", kRefused},
     {"damaged/gradation_choice_out_of_list.kvn", 15451235184238577044ull},
     {"damaged/gradation_not_a_number.kvn", 4517977260788642747ull},
     {"damaged/missing_analysis.kvn", 11890905638746659453ull},
     {"damaged/misspelt_block.kvn", 14089258338567673894ull},
-    {"damaged/plain_text.kvn", 0ull},
+    {"damaged/plain_text.kvn", kRefused},
     {"damaged/riprap_filter_not_a_number.kvn", 18325925970220672646ull},
     {"damaged/stray_line.kvn", 11890905638746659453ull},
     {"damaged/unclosed_quotes.kvn", 8428547637922641550ull},
-    {"detention/basin_impossible_point_count.kvn", 0ull},
-    {"detention/falling_volume.kvn", 9291638185769093179ull},
+    {"detention/basin_impossible_point_count.kvn", kRefused},
+    {"detention/falling_volume.kvn", kItsOwnBytes},
     {"fuzz/project_reader/culvert_assessment.kvn", 6144581760761023980ull},
     {"fuzz/project_reader/culvert_assessment_case1.kvn", 12375753021282590900ull},
     {"fuzz/project_reader/culvert_assessment_new.kvn", 8271469707773830732ull},
-    {"fuzz/project_reader/culvert_assessment_odd_photos.kvn", 0ull},
-    {"fuzz/project_reader/damaged_blocks.kvn", 0ull},
-    {"fuzz/project_reader/detention.kvn", 8723349770894101750ull},
-    {"fuzz/project_reader/ditch_inlet_cut_short.kvn", 0ull},
+    {"fuzz/project_reader/culvert_assessment_odd_photos.kvn", kRefused},
+    {"fuzz/project_reader/damaged_blocks.kvn", kRefused},
+    {"fuzz/project_reader/detention.kvn", kItsOwnBytes},
+    {"fuzz/project_reader/ditch_inlet_cut_short.kvn", kRefused},
     {"fuzz/project_reader/ditch_inlet_local_block.kvn", 17559300383310135042ull},
     {"fuzz/project_reader/ditch_inlet_project_channel.kvn", 18286245688472423246ull},
-    {"fuzz/project_reader/lining_cut_short.kvn", 0ull},
+    {"fuzz/project_reader/lining_cut_short.kvn", kRefused},
     {"fuzz/project_reader/lining_recp_gabion.kvn", 17917364460285861978ull},
     {"fuzz/project_reader/lining_two_linings.kvn", 5073227804120388018ull},
     {"fuzz/project_reader/noslope.kvn", 593101625254480468ull},
-    {"fuzz/project_reader/noslope_cut_short.kvn", 0ull},
+    {"fuzz/project_reader/noslope_cut_short.kvn", kRefused},
     {"fuzz/project_reader/rational.kvn", 3217479508014675272ull},
-    {"fuzz/project_reader/rational_time.kvn", 11631980810271744537ull},
+    {"fuzz/project_reader/rational_time.kvn", kItsOwnBytes},
     {"fuzz/project_reader/riprap_bendway.kvn", 9818262544381501887ull},
     {"fuzz/project_reader/riprap_check_dams.kvn", 15790679343787715408ull},
-    {"fuzz/project_reader/riprap_cut_short.kvn", 0ull},
+    {"fuzz/project_reader/riprap_cut_short.kvn", kRefused},
     {"fuzz/project_reader/riprap_every_block.kvn", 13606956662286217227ull},
-    {"fuzz/project_reader/riprap_filter_cut_short.kvn", 0ull},
+    {"fuzz/project_reader/riprap_filter_cut_short.kvn", kRefused},
     {"fuzz/project_reader/riprap_filter_layers.kvn", 17223957422220196815ull},
     {"fuzz/project_reader/riprap_guids.kvn", 13569541056835879946ull},
-    {"fuzz/project_reader/riprap_wave_cut_short.kvn", 0ull},
+    {"fuzz/project_reader/riprap_wave_cut_short.kvn", kRefused},
     {"fuzz/project_reader/seed1.kvn", 8275825867259703130ull},
-    {"fuzz/project_reader/seed2.kvn", 0ull},
-    {"fuzz/project_reader/seed3.kvn", 0ull},
+    {"fuzz/project_reader/seed2.kvn", kRefused},
+    {"fuzz/project_reader/seed3.kvn", kRefused},
     {"fuzz/project_reader/seed4.kvn", 14134952119938079174ull},
     {"fuzz/project_reader/seed5.kvn", 2200676078311800746ull},
-    {"gradation/gradation_project.kvn", 13197974118468766044ull},
+    {"gradation/gradation_project.kvn", kItsOwnBytes},
     {"lining/shallow_flows.kvn", 5480739790702289497ull},
     {"lining/two_linings.kvn", 5073227804120388018ull},
-    {"report/every_kind.kvn", 866796768164330461ull},
+    {"report/every_kind.kvn", kItsOwnBytes},
     {"riprap/geotextile_problem_soil.kvn", 7167362433999606523ull},
     {"riprap/pier_embankment_wave.kvn", 11422000271805962784ull},
     {"riprap/revetment.kvn", 995417865803640159ull},
@@ -188,14 +191,17 @@ TEST_F(ProjectFileRoundTripTest, EveryFixtureProjectRoundTripsByteForByte) {
       ADD_FAILURE() << "a fixture missing from the table";
       continue;
     }
-    if (expected->second == 0) {
+    if (expected->second == kRefused) {
       EXPECT_FALSE(read) << "an incomplete file opened";
       continue;
     }
     ASSERT_TRUE(read);
-    EXPECT_EQ(Fingerprint(WithoutNewDate(WithoutNewGuids(first, file.text), file.text)),
-              expected->second)
-        << first;
+    const std::string written = WithoutNewDate(WithoutNewGuids(first, file.text), file.text);
+    if (expected->second == kItsOwnBytes) {
+      EXPECT_EQ(written, file.text);
+    } else {
+      EXPECT_EQ(Fingerprint(written), expected->second) << first;
+    }
     std::string second;
     ASSERT_TRUE(ReadAndWrite(first, second));
     EXPECT_EQ(second, first);
@@ -222,7 +228,7 @@ TEST_F(ProjectFileRoundTripTest, EveryFixtureProjectReadsWithoutAProblem) {
   for (const ProjectFile& file : FixtureProjects()) {
     const auto expected = kWrittenFixtures.find(file.name);
     if (file.name.rfind("damaged/", 0) == 0 || expected == kWrittenFixtures.end() ||
-        expected->second == 0) {
+        expected->second == kRefused) {
       continue;
     }
     SCOPED_TRACE(file.name);
