@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"
 #include "core/ZovCalcs.h"
 #include "kit/EditorRegistry.h"
@@ -39,7 +40,7 @@ class DialogLayoutTest : public ScaledFontTest<LayoutCase> {
 
 std::vector<LayoutCase> EveryCase() {
   std::vector<LayoutCase> cases;
-  for (int type = 0; type <= ZovCalcs::NOSLOPE; ++type) {
+  for (const int type : ZovCalcs::CalculatorTypeIds()) {
     for (const bool si : {false, true}) {
       for (const double scale : {1.0, 1.25}) {
         cases.push_back({type, si, scale});

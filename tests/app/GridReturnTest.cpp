@@ -6,6 +6,7 @@
 #include <QTest>
 #include <string>
 
+#include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"
 #include "core/ZovCalcs.h"
 #include "kit/DlgXYSeries.h"
@@ -101,7 +102,7 @@ TEST_P(EveryAnalysisGridReturnTest, ReturnMovesDownAndNeverClosesTheDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, EveryAnalysisGridReturnTest,
-                         ::testing::Range(0, static_cast<int>(ZovCalcs::NOSLOPE) + 1));
+                         ::testing::ValuesIn(ZovCalcs::CalculatorTypeIds()));
 
 TEST_F(GridReturnTest, TheSeriesEditorsGridMovesDownOnReturn) {
   XYSeries::EXYSeries series;

@@ -734,25 +734,28 @@ TEST_F(MainFrameTest, ADoubleClickOnTheSelectedItemOpensItsEditorWithoutARename)
   EXPECT_EQ(opened, std::vector<int>{0});
 }
 
+// Each menu holds one entry per kind of analysis ("Add" for an analysis, "New" for the root)
+// between its own entries and separators.
 TEST_F(MainFrameTest, ContextMenusOfTheRootAndOfAnAnalysis) {
   CMainFrame frame;
   frame.AddCalc(ZovCalcs::CHANNEL);
+  const auto kinds = static_cast<qsizetype>(ZovCalcs::CalculatorTypeIds().size());
   std::vector<QString> texts;
   for (QAction* action : frame.ContextMenu(0)->actions()) {
     texts.push_back(action->text());
   }
-  ASSERT_EQ(texts.size(), 18u);
+  ASSERT_EQ(static_cast<qsizetype>(texts.size()), kinds + 6);
   EXPECT_EQ(texts[0], QStringLiteral("&Channel Data"));
   EXPECT_EQ(texts[2], QStringLiteral("Add Channel Analysis"));
-  EXPECT_EQ(texts[15], QStringLiteral("&Delete"));
-  EXPECT_EQ(texts[16], QStringLiteral("D&uplicate"));
-  EXPECT_EQ(texts[17], QStringLiteral("R&ename"));
+  EXPECT_EQ(texts[kinds + 3], QStringLiteral("&Delete"));
+  EXPECT_EQ(texts[kinds + 4], QStringLiteral("D&uplicate"));
+  EXPECT_EQ(texts[kinds + 5], QStringLiteral("R&ename"));
   QMenu* root = frame.ContextMenu(-1);
-  ASSERT_EQ(root->actions().size(), 18);
+  ASSERT_EQ(root->actions().size(), kinds + 6);
   EXPECT_EQ(root->actions()[0]->text(), QStringLiteral("New &Channel Analysis..."));
-  EXPECT_EQ(root->actions()[13]->text(), QStringLiteral("Delete &All Data"));
+  EXPECT_EQ(root->actions()[kinds + 1]->text(), QStringLiteral("Delete &All Data"));
   MessageCollector yes(MessageBox::kIdYes);
-  root->actions()[13]->trigger();
+  root->actions()[kinds + 1]->trigger();
   EXPECT_EQ(EKorvaneProject::GetNumCalcs(), 0);
   EXPECT_EQ(EKorvaneProject::GetCurrentCalcIndex(), -1);
 }

@@ -14,6 +14,7 @@
 #include "calcs/hydrology/RationalCalcs.h"
 #include "calcs/hydrology/ui/RunTimeOfConcentrationDialog.h"
 #include "calcs/protection/RiprapCalcs.h"
+#include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"
 #include "core/ZovCalcs.h"
 #include "kit/EditorRegistry.h"
@@ -194,7 +195,7 @@ namespace {
 
 std::vector<Case> EveryCase() {
   std::vector<Case> cases;
-  for (int type = 0; type <= ZovCalcs::NOSLOPE; ++type) {
+  for (const int type : ZovCalcs::CalculatorTypeIds()) {
     Case c{"new_type" + std::to_string(type), nullptr};
     c.addedType = type;
     c.readOnlyCells = false;

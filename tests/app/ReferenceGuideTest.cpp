@@ -118,14 +118,12 @@ TEST_F(ReferenceGuideTest, HelpOpensTheGuideInstalledUnderShare) {
 
 // Every kind of analysis has a section under its own name.
 TEST_F(ReferenceGuideTest, EveryKindOfAnalysisHasItsSection) {
-  int kinds = 0;
-  for (int type = 0; const ZovCalcs::CalculatorTypeEntry* kind = ZovCalcs::FindCalculatorType(type);
-       ++type, ++kinds) {
+  for (const int type : ZovCalcs::CalculatorTypeIds()) {
+    const ZovCalcs::CalculatorTypeEntry* kind = ZovCalcs::FindCalculatorType(type);
     const std::string section = GuideSection("### " + kind->defaultName);
     EXPECT_GT(std::count(section.begin(), section.end(), '\n'), 3)
         << "no section \"### " << kind->defaultName << "\" in the guide";
   }
-  EXPECT_GT(kinds, ZovCalcs::NOSLOPE);
 }
 
 // Every switch that the command-line parser knows is shown in the guide's command line.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -597,10 +598,11 @@ struct BeginKeywordCase {
   std::string fixture;
 };
 
-const BeginKeywordCase kBeginKeywords[] = {
+// The projects in tests/data whose first analysis of the kind (by its block keyword) is
+// damaged; every other kind, one added to the program among them, is tried on a new
+// analysis.
+const std::map<std::string, std::string> kKindFixtures = {
     {"CHANNELCALC", "app/rectangular_channel.kvn"},
-    {"WEIRCALC", ""},
-    {"CURBCALC", ""},
     {"DETENTIONCALC", "fuzz/project_reader/detention.kvn"},
     {"RATIONALCALC", "fuzz/project_reader/rational_time.kvn"},
     {"LININGCALC", "lining/two_linings.kvn"},
@@ -611,6 +613,16 @@ const BeginKeywordCase kBeginKeywords[] = {
     {"BRIDGESCOURCALC", "scour/abutment_froehlich.kvn"},
     {"NOSLOPEINLETCALC", "fuzz/project_reader/noslope.kvn"},
 };
+
+std::vector<BeginKeywordCase> EveryKindsBeginKeyword() {
+  std::vector<BeginKeywordCase> cases;
+  for (const int type : ZovCalcs::CalculatorTypeIds()) {
+    const std::string& keyword = ZovCalcs::FindCalculatorType(type)->blockKeyword;
+    const auto fixture = kKindFixtures.find(keyword);
+    cases.push_back({keyword, fixture == kKindFixtures.end() ? "" : fixture->second});
+  }
+  return cases;
+}
 
 struct Damage {
   std::string name;
@@ -693,7 +705,8 @@ TEST_P(DamagedBeginKeyword, KeepsTheWholeBlockAndNamesIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachKind, DamagedBeginKeyword,
-    ::testing::Combine(::testing::ValuesIn(kBeginKeywords), ::testing::ValuesIn(kDamages)),
+    ::testing::Combine(::testing::ValuesIn(EveryKindsBeginKeyword()),
+                       ::testing::ValuesIn(kDamages)),
     [](const ::testing::TestParamInfo<std::tuple<BeginKeywordCase, Damage>>& info) {
       return std::get<0>(info.param).keyword + std::get<1>(info.param).name;
     });

@@ -89,7 +89,7 @@ void AddWeirAndCurb() {
 
 std::set<int> RegisteredKinds() {
   std::set<int> kinds;
-  for (int type = ZovCalcs::CHANNEL; type <= ZovCalcs::NOSLOPE; ++type) {
+  for (const int type : ZovCalcs::CalculatorTypeIds()) {
     const ZovCalcs::CalculatorTypeEntry* entry = ZovCalcs::FindCalculatorType(type);
     if (entry != nullptr && entry->factory) {
       kinds.insert(type);

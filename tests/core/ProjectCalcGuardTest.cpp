@@ -30,11 +30,7 @@ using ZovCalcs::EZovCalcs;
 
 namespace {
 
-// One analysis of every kind this build makes, in this order, then a placeholder.
-const int kKinds[] = {ZovCalcs::CHANNEL,     ZovCalcs::WEIR,        ZovCalcs::CURB,
-                      ZovCalcs::DETENTION,   ZovCalcs::RATIONAL,    ZovCalcs::LINING,
-                      ZovCalcs::RIPRAP,      ZovCalcs::WOLMANCOUNT, ZovCalcs::CULVERTASSESSMENT,
-                      ZovCalcs::BRIDGESCOUR, ZovCalcs::NOSLOPE};
+// One analysis of every kind the registry knows, in its order, then a placeholder.
 constexpr int kCurrentIndex = 3;
 
 // A change that a dialog might make to the project's (first) analysis of a kind.
@@ -64,8 +60,8 @@ class ProjectCalcGuardTest : public TestSupport::ProjectFixture,
   void SetUp() override {
     ProjectFixture::SetUp();
     RegisterCalculatorTypes();
-    for (const int kind : kKinds) {
-      EKorvaneProject::AddCalc(kind);
+    for (const int kind : ZovCalcs::CalculatorTypeIds()) {
+      ASSERT_GE(EKorvaneProject::AddCalc(kind), 0) << kind;
     }
     // The lining designs the project's channel, found again by its GUID.
     auto* lining = Lining();
@@ -250,7 +246,8 @@ TEST_F(ProjectCalcGuardTest, WithoutRestoreTheDialogsChangesStay) {
     EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
     EKorvaneProject::GetCalcAt(1)->SetName("Spillway");
   }
-  const int count = static_cast<int>(std::size(kKinds)) + 2;  // the placeholder, the new one
+  // Every kind, the placeholder and the new channel.
+  const int count = static_cast<int>(ZovCalcs::CalculatorTypeIds().size()) + 2;
   EXPECT_EQ(EKorvaneProject::GetNumCalcs(), count);
   EXPECT_EQ(EKorvaneProject::GetCurrentCalcIndex(), count - 1);
   EXPECT_EQ(EKorvaneProject::GetCalcAt(1)->GetName(), "Spillway");

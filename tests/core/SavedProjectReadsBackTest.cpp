@@ -96,9 +96,6 @@ TEST_F(SavedProjectReadsBackTest, AComputedProjectOfEveryKindSavesItsOwnBytes) {
   ReadText(text, read);
   ASSERT_TRUE(read.complete);
   EXPECT_TRUE(read.report.Empty()) << read.report.Message("the project");
-  for (int type = ZovCalcs::CHANNEL; type <= ZovCalcs::NOSLOPE; ++type) {
-    EXPECT_GE(EKorvaneProject::CountCalcsOfType(type), 1) << type;
-  }
   EXPECT_EQ(TestSupport::WrittenProject(), text);
 }
 

@@ -10,40 +10,16 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/RegisterEditors.h"
 #include "calcs/channel/WeirCalcs.h"
 #include "core/KorvaneProject.h"
 #include "report/RecordingReportEngine.h"
 #include "report/ReportGenerator.h"
-#include "report/sections/BridgeScourReportSection.h"
-#include "report/sections/ChannelReportSection.h"
-#include "report/sections/CulvertAssessmentReportSection.h"
-#include "report/sections/CurbReportSection.h"
-#include "report/sections/DetentionReportSection.h"
-#include "report/sections/DitchInletReportSection.h"
-#include "report/sections/GradationReportSection.h"
-#include "report/sections/LiningReportSection.h"
-#include "report/sections/NoSlopeInletReportSection.h"
-#include "report/sections/ProfileReportSection.h"
-#include "report/sections/RationalReportSection.h"
-#include "report/sections/RiprapReportSection.h"
-#include "report/sections/WeirReportSection.h"
 
 namespace ReportTest {
 
 void RegisterSectionsUnderTest() {
-  Report::RegisterChannelReportSection();
-  Report::RegisterWeirReportSection();
-  Report::RegisterNoSlopeInletReportSection();
-  Report::RegisterCurbReportSection();
-  Report::RegisterDitchInletReportSection();
-  Report::RegisterLiningReportSection();
-  Report::RegisterDetentionReportSection();
-  Report::RegisterRationalReportSection();
-  Report::RegisterProfileReportSection();
-  Report::RegisterGradationReportSection();
-  Report::RegisterBridgeScourReportSection();
-  Report::RegisterRiprapReportSection();
-  Report::RegisterCulvertAssessmentReportSection();
+  RegisterEditors();
 }
 
 namespace {

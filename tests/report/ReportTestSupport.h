@@ -15,8 +15,8 @@ namespace ReportTest {
 
 using TestSupport::WrittenProject;
 
-// Files the section writers that the report tests exercise in the report's section table
-// (the program files them through each area's registration).
+// Files every kind's section writer in the report's section table as the program does,
+// through each area's registration (with the area's dialogs, which these tests never open).
 void RegisterSectionsUnderTest();
 
 // Everything the program printed on standard output; empty when it could not run.
