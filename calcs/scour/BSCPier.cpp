@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "calcs/scour/ScourChecks.h"
@@ -16,6 +17,12 @@ namespace BridgeScour {
 namespace {
 
 using UnitConverter::ConvertUnits;
+
+// The nose shapes in code order; the Florida DOT method has shape factors for the first
+// three.
+constexpr const char* kNoseShapeNames[kNoseShapeCount] = {
+    "Square Nose", "Round Nose", "Circular Cylinder", "Group of Cylinders", "Sharp Nose"};
+constexpr int kFloridaDotShapeCount = 3;
 
 // The double nearest 4/3, of the pile spacing coefficient.
 constexpr double kFourThirds = 4.0 / 3.0;
@@ -481,12 +488,27 @@ std::vector<std::string> EBSCPier::GetNoseShapeNames() const {
     case 0:
     case 1:
     case 3:
-      return {"Square Nose", "Round Nose", "Circular Cylinder", "Group of Cylinders", "Sharp Nose"};
+      return {std::begin(kNoseShapeNames), std::end(kNoseShapeNames)};
     case 2:
-      return {"Square Nose", "Round Nose", "Circular Cylinder"};
+      return {std::begin(kNoseShapeNames), std::begin(kNoseShapeNames) + kFloridaDotShapeCount};
     default:
       return {};
   }
+}
+
+std::string EBSCPier::NoseShapeName() const {
+  return IsInList(m_noseShape, kNoseShapeCount) ? kNoseShapeNames[m_noseShape] : std::string();
+}
+
+std::string EBSCPier::FloridaDotShapeProblem() const {
+  const bool floridaDot = m_methodIndex == 2 || m_methodIndex == 3;
+  if (!floridaDot || !IsInList(m_noseShape, kNoseShapeCount) ||
+      m_noseShape < kFloridaDotShapeCount) {
+    return std::string();
+  }
+  return "Warning: the Florida DOT method does not apply to the pier shape " + NoseShapeName() +
+         ": choose " + kNoseShapeNames[kSquareNose] + ", " + kNoseShapeNames[kRoundNose] + " or " +
+         kNoseShapeNames[kCircularCylinder];
 }
 
 std::vector<std::string> EBSCPier::GetBedConditionNames() const {

@@ -987,8 +987,17 @@ TEST_F(DlgBridgeScourTest, PierAllMethods) {
     Type(dialog, "Number of Columns", "3");
     EXPECT_GT(RowWith(dialog, "Length of Pier"), 0);
     EXPECT_EQ(Shown(dialog, "Scour Depth for HEC18 method"), "15.30");
-    EXPECT_GT(RowWith(dialog, "Warning: the Florida DOT method does not apply to these inputs"), 0);
+    EXPECT_GT(RowWith(dialog,
+                      "Warning: the Florida DOT method does not apply to the pier shape Group of "
+                      "Cylinders: choose Square Nose, Round Nose or Circular Cylinder"),
+              0);
     EXPECT_EQ(RowWith(dialog, "Results of Florida DOT Method"), -1);
+    // Florida DOT alone names the shape it lacks in the shape's row.
+    Choose(dialog, CDlgBridgeScour::kMethodListId, 2);
+    EXPECT_EQ(Shown(dialog, "Pier Shape"), "Group of Cylinders");
+    GridOf(dialog)->scrollToTop();
+    SaveScreenshot(*dialog, "scour_pier_florida_dot_shape.png");
+    Choose(dialog, CDlgBridgeScour::kMethodListId, 3);
     GridOf(dialog)->scrollToBottom();
     SaveScreenshot(*dialog, "scour_pier_all_methods.png");
   }));
