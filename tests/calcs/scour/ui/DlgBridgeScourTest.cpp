@@ -441,7 +441,7 @@ TEST_F(DlgBridgeScourTest, EachPageRefusesValuesOutsideTheirRanges) {
        "Average Channel Velocity must be from 0 to 100 ft/s."},
       {1, "D50", "-0.01", "0.1", "51", "D50 must be from 0 to 50 ft."},
       {2, "Unit Weight of Water", "-62.4", "62.4", "1001",
-       "Unit Weight of Water must be from 0 to 1000 lb/ft^3."},
+       "Unit Weight of Water must be from 0 to 93.6 lb/ft^3."},
       {1, "  Bottom Width in Contracted Section", "-1", "118.25", "2e5",
        "Bottom Width in Contracted Section must be from 0 to 100000 ft.", 1, approach},
       {1, "Width in Contracted Section", "-0.5", "118.25", "1e6",
