@@ -30,8 +30,10 @@ inline constexpr ValueRange kPipeDiameter{"Pipe diameter", 0.0, kMaxOpening, Dis
 inline constexpr ValueRange kSpan{"Span", 0.0, kMaxOpening, DisplayUnits::kLength};
 inline constexpr ValueRange kRise{"Rise", 0.0, kMaxOpening, DisplayUnits::kLength};
 inline constexpr ValueRange kSideSlope{"Side slope (H:1V)", 0.0, 1000.0};
-// Manning's n of any surface, up to the 100 a gutter's roughness may be given.
-inline constexpr double kMaxManningsN = 100.0;
+// Manning's n of any surface: the roughest a design enters is about 0.8 (sheet flow through
+// woods with dense underbrush), and tall grass at a trickle settles near 1.5 (the lining hands
+// its n to its channel); 10 lies far beyond both.
+inline constexpr double kMaxManningsN = 10.0;
 inline constexpr ValueRange kChannelManningsN{"Manning's roughness", 0.0, kMaxManningsN};
 
 // A weir: a crest as long as a road that overtops for miles; no weir flows without a

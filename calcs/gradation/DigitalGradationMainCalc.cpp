@@ -272,6 +272,22 @@ std::string EDigitalGradationMainCalc::CorrectionFactorRefusal() const {
                                    KorvaneProject::EKorvaneProject::GetUnits());
 }
 
+std::string EDigitalGradationMainCalc::NoResultsReason() const {
+  if (std::string refusal = CorrectionFactorRefusal(); !refusal.empty()) {
+    return refusal;
+  }
+  if (m_particleCount.CountsStones()) {
+    return std::string();
+  }
+  const bool anySetUp =
+      std::any_of(m_gradations.begin(), m_gradations.begin() + m_numGradations,
+                  [](const EDigitalGradationCalc& photo) { return photo.IsSetUp(); });
+  return anySetUp ? "No photograph of this image gradation that is set up holds particles (none is "
+                    "computed yet), so the gradation has no results."
+                  : "No photograph of this image gradation is set up (none has a scale), so the "
+                    "gradation has no results.";
+}
+
 void EDigitalGradationMainCalc::SetWeightContainer(const bool& weight) {
   m_weightContainer = weight;
   ComputeData();

@@ -77,6 +77,9 @@ class EDigitalGradationMainCalc : public ZovCalcs::ECopyableCalc<EDigitalGradati
   void SetCorrectionFactor(const double& factor);
   // The refusal of a correction factor outside its range; empty when it lies inside.
   std::string CorrectionFactorRefusal() const;
+  // Why the pooled count has no sizes: the refusal of its correction factor, no photograph
+  // set up, or none set up that holds particles; empty when it has stones. After ComputeData.
+  std::string NoResultsReason() const;
   void SetWeightContainer(const bool& weight);
   void SetAdvancedControls(const bool& advanced);
   void SetGradation(const int& index, EDigitalGradationCalc gradation);

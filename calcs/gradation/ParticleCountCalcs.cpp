@@ -158,6 +158,10 @@ bool EParticleCountCalcs::HasData() const {
   return !m_transects.empty();
 }
 
+bool EParticleCountCalcs::CountsStones() const {
+  return !ParticleSizes().empty();
+}
+
 bool EParticleCountCalcs::Compute() {
   return Compute(false);
 }
@@ -210,6 +214,11 @@ bool EParticleCountCalcs::Compute(const bool& fromPhotoSet) {
     ComputeRiprapBand();
     return true;
   }
+  // Without stones there is no class to count in and no size to read.
+  if (!CountsStones()) {
+    m_d5 = m_d15 = m_d50 = m_d85 = m_d100 = 0.0;
+    return true;
+  }
   ComputeSizeClasses();
   ComputeCounts();
   int total = static_cast<int>(ParticleSizes().size());
@@ -244,11 +253,7 @@ void EParticleCountCalcs::ComputeSizeClasses() {
     m_categorySizes.assign(kRiprapCountBounds.begin(), kRiprapCountBounds.end());
     return;
   }
-  // Without stones there is no class to count in.
   const std::vector<double> sizes = ParticleSizes();
-  if (sizes.empty()) {
-    return;
-  }
   double smallest = kSmallestSizeStart;
   double largest = 0.0;
   for (const double size : sizes) {

@@ -32,6 +32,9 @@ enum GradationType : int {
 inline constexpr int kShownSizeDecimals = 2;
 inline constexpr int kShownPercentDecimals = 1;
 
+// In place of the classes and sizes of a count whose transects hold no stone.
+inline constexpr const char* kNoStonesText = "No stones counted: no size classes and no sizes.";
+
 // Count types (card COUNTTYPE); any value but 0 counts as a pebble count.
 enum CountType : int {
   kRiprapCount = 0,
@@ -54,10 +57,14 @@ class EParticleCountCalcs {
   std::string GetName() const { return m_name; }
   // Whether any transect exists.
   virtual bool HasData() const;
+  // Whether any transect holds a stone (a size above 0): a count without one has no size
+  // classes and no sizes.
+  bool CountsStones() const;
 
   // Classes, counts, fractions finer and D-values; a band or an image gradation
-  // fills only its D-values (see the .cpp). False, with nothing computed, for a kind kept
-  // outside its list or an entered size outside its range (SizeProblem).
+  // fills only its D-values (see the .cpp), a count without stones none (its D-values 0). False,
+  // with nothing computed, for a kind kept outside its list or an entered size outside its range
+  // (SizeProblem).
   virtual bool Compute(const bool& fromPhotoSet);
   virtual bool Compute();
   // Turns the class counts into counts weighted by particle size, keeping the total.

@@ -13,6 +13,9 @@ namespace {
 
 using ParticleCountCalcs::EParticleCountCalcs;
 
+// In place of the sizes of an image gradation without a photo set.
+constexpr const char* kNoPhotoSetLinked = "No photographs are linked to this image gradation.";
+
 // Sizes of an image gradation whose photographs have not given any.
 void ClearDValues(EParticleCountCalcs& count) {
   count.m_d5 = count.m_d15 = count.m_d50 = count.m_d85 = count.m_d100 = 0.0;
@@ -106,6 +109,22 @@ bool EWolmanCountCalcs::ComputeAll(const bool& fromPhotoSet, const bool& quiet) 
       count.m_countType = pooled.m_countType;
     }
   }
+  // Gradations entered and not refused that have no sizes all the same, each with why.
+  std::string noSizes;
+  for (std::size_t i = 0; i < m_particleCounts.size(); ++i) {
+    const EParticleCountCalcs& count = m_particleCounts[i];
+    const int set = FindImageGradationForCount(static_cast<unsigned>(i));
+    const bool refused =
+        !count.SizeProblem(false).empty() ||
+        (set >= 0 &&
+         !m_imageGradations[static_cast<std::size_t>(set)].CorrectionFactorRefusal().empty());
+    const std::string reason = NoSizesReason(i);
+    if (!count.HasData() || refused || reason.empty()) {
+      continue;
+    }
+    noSizes += (noSizes.empty() ? "\"" : "\n\"") + count.GetName() + "\": " + reason;
+    computed = false;
+  }
   if (!refusal.empty() && !quiet) {
     ZovCalcs::ShowMessageBox(refusal,
                              ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
@@ -115,7 +134,31 @@ bool EWolmanCountCalcs::ComputeAll(const bool& fromPhotoSet, const bool& quiet) 
                                  "; the other gradations are computed.",
                              ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
   }
+  if (!noSizes.empty() && !quiet) {
+    ZovCalcs::ShowMessageBox(noSizes,
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+  }
   return computed;
+}
+
+std::string EWolmanCountCalcs::NoSizesReason(std::size_t index) const {
+  if (index >= m_particleCounts.size()) {
+    return std::string();
+  }
+  const EParticleCountCalcs& count = m_particleCounts[index];
+  if (count.m_gradationType == ParticleCountCalcs::kImageGradation) {
+    const int set = FindImageGradationForCount(static_cast<unsigned>(index));
+    return set < 0 ? std::string(kNoPhotoSetLinked)
+                   : m_imageGradations[static_cast<std::size_t>(set)].NoResultsReason();
+  }
+  if (count.m_gradationType != ParticleCountCalcs::kParticleCount) {
+    return std::string();
+  }
+  if (std::string problem = count.SizeProblem(KorvaneProject::EKorvaneProject::GetUnits());
+      !problem.empty()) {
+    return problem;
+  }
+  return count.CountsStones() ? std::string() : std::string(ParticleCountCalcs::kNoStonesText);
 }
 
 bool EWolmanCountCalcs::CheckIfImagesExist() const {

@@ -41,8 +41,16 @@ class EWolmanCountCalcs : public ZovCalcs::ECopyableCalc<EWolmanCountCalcs> {
   // lies outside its list, or whose entered size lies outside its range, is left empty too,
   // with a message naming the card and the code, or the transect and point, unless quiet. A
   // gradation or a set that fails makes it false too; a set refused for its correction factor
-  // leaves its gradation without D-values, with that refusal unless quiet.
+  // leaves its gradation without D-values, with that refusal unless quiet. A gradation with
+  // transects that has no sizes all the same (NoSizesReason) makes it false, with a message
+  // naming it and why unless quiet.
   virtual bool ComputeAll(const bool& fromPhotoSet, const bool& quiet);
+
+  // Why the gradation at the index has no sizes to show, in the words its dialog and report
+  // use: an entered size outside its range, no stones counted, no photo set linked, or what
+  // its set lacks (EDigitalGradationMainCalc::NoResultsReason); empty when it has sizes, for
+  // a riprap band and for an index outside the list. After ComputeAll.
+  std::string NoSizesReason(std::size_t index) const;
 
   // Append "gradation <n + 1>" (a particle count) and "riprap <n + 1>" (class 0 of the
   // current profile, computed); n is the number of gradations before.

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "calcs/channel/ChannelRanges.h"
+#include "calcs/protection/RiprapRanges.h"
 #include "core/ValueRange.h"
 
 namespace LiningCalcs {
@@ -20,16 +22,21 @@ inline constexpr DisplayUnit kUnitWeight{"lb/ft^3", "N/m^3", "lb/ft^3", "N/m^3"}
 inline constexpr DisplayUnit kShear{"lb/ft^2", "N/m^2", "lb/ft^2", "N/m^2"};
 inline constexpr DisplayUnit kSmallLength{"in", "mm", "in", "mm"};
 
-// Unit weights up to beyond the densest rock; water's cannot be 0, which no flow has, and a
-// stone is heavier than the fresh water's 62.4 lb/ft^3 it lies in.
-inline constexpr double kMaxUnitWeight = 1000.0;
+// A stone's unit weight is heavier than the fresh water's 62.4 lb/ft^3 it lies in and at most
+// that of the densest rock, as the riprap's specific gravity of 10 bounds it; water's cannot be
+// 0, which no flow has, nor more than the heaviest brine's, as its specific gravity of 1.5
+// bounds it.
 inline constexpr double kFreshWaterUnitWeight = 62.4;
+inline constexpr double kMaxStoneUnitWeight =
+    RiprapRanges::kMaxSpecificGravity * kFreshWaterUnitWeight;
+inline constexpr double kMaxWaterUnitWeight =
+    RiprapRanges::kMaxWaterSpecificGravity * kFreshWaterUnitWeight;
 inline constexpr ValueRange kRiprapUnitWeight{"Riprap specific weight", kFreshWaterUnitWeight,
-                                              kMaxUnitWeight, kUnitWeight, true};
+                                              kMaxStoneUnitWeight, kUnitWeight, true};
 inline constexpr ValueRange kGabionUnitWeight{"Gabion rock specific weight", kFreshWaterUnitWeight,
-                                              kMaxUnitWeight, kUnitWeight, true};
+                                              kMaxStoneUnitWeight, kUnitWeight, true};
 inline constexpr ValueRange kWaterUnitWeight{
-    "Specific weight of water", 0.0, kMaxUnitWeight, kUnitWeight, true, true};
+    "Specific weight of water", 0.0, kMaxWaterUnitWeight, kUnitWeight, true, true};
 inline constexpr ValueRange kSafetyFactor{"Safety factor", 1.0, 100.0};
 // Up to the radius that stands for a straight reach (999999999 ft).
 inline constexpr ValueRange kCurvatureRadius{"Curvature radius", 0.0, 1e10, DisplayUnits::kLength};
@@ -38,13 +45,14 @@ inline constexpr ValueRange kSoilD75{"D75", 0.0, 1000.0, kSmallLength};
 // Montmorillonitic clays reach a plasticity index of 300, bentonites more.
 inline constexpr ValueRange kPlasticityIndex{"Plasticity index", 0.0, 1000.0};
 inline constexpr ValueRange kVoidRatio{"Void ratio", 0.0, 10.0};
-inline constexpr ValueRange kVegetationHeight{"Height of vegetation", 0.0, 100.0,
+// Above the tallest grasses a channel is lined with (HEC-15's tallest class stands 3 ft).
+inline constexpr ValueRange kVegetationHeight{"Height of vegetation", 0.0, 10.0,
                                               DisplayUnits::kLength};
 inline constexpr ValueRange kCoverFactor{"Cf", 0.0, 1.0};
 inline constexpr ValueRange kProductShear{"Shear stress on RECP", 0.0, 100.0, kShear};
 inline constexpr ValueRange kProductShearMid{"Shear stress mid", 0.0, 100.0, kShear};
 // Manning's n as every table bounds it.
-inline constexpr double kMaxManningsN = 100.0;
+inline constexpr double kMaxManningsN = ChannelRanges::kMaxManningsN;
 inline constexpr ValueRange kManningsN{"Manning's n", 0.0, kMaxManningsN};
 inline constexpr ValueRange kManningsLower{"Manning's n lower", 0.0, kMaxManningsN};
 inline constexpr ValueRange kManningsMid{"Manning's n mid", 0.0, kMaxManningsN};

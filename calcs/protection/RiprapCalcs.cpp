@@ -94,6 +94,11 @@ std::vector<ERiprapCalcs::RangedValue> ERiprapCalcs::RangedValues() const {
       values.push_back({stored->keyword, *range, stored->value, stored->held});
     }
   }
+  if (type == WAVE_ATTACK) {
+    for (const WaveCalcs::EWave::RangedInput& input : m_waveAttack.Wave().RangedInputs()) {
+      values.push_back({input.keyword, input.range, input.value, input.value});
+    }
+  }
   return values;
 }
 

@@ -19,7 +19,6 @@ constexpr QuantityMaximum kMaxima[] = {
     {"cfs", 1e7},      {"ft^2", 1e8},  {"eWeir", 20.0},
 };
 constexpr double kNumberMaximum = 1000.0;
-constexpr double kMaxSpecificGravity = 10.0;
 constexpr double kWaterSpecificGravity = 1.0;
 
 }  // namespace
@@ -38,12 +37,16 @@ ValueRanges::ValueRange LengthRange(const char* field, double maximum) {
   return {field, 0.0, maximum, DisplayUnits::kLength};
 }
 
-ValueRanges::ValueRange SpecificGravityRange(const char* field) {
-  return {field, 0.0, kMaxSpecificGravity, DisplayUnits::kNone, true};
+ValueRanges::ValueRange WaterSpecificGravityRange(const char* field) {
+  return {field, 0.0, kMaxWaterSpecificGravity, DisplayUnits::kNone, true};
 }
 
 ValueRanges::ValueRange StoneSpecificGravityRange(const char* field) {
   return {field, kWaterSpecificGravity, kMaxSpecificGravity, DisplayUnits::kNone, true};
+}
+
+ValueRanges::ValueRange UniformityRange(const char* field) {
+  return {field, 1.0, kNumberMaximum};
 }
 
 ValueRanges::ValueRange PorosityRange(const char* field) {

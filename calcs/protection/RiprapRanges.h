@@ -17,8 +17,10 @@ inline constexpr ValueRanges::ValueRange kFetchLength{"Fetch length", 0.0, 50000
                                                       DisplayUnits::kLength};
 inline constexpr ValueRanges::ValueRange kStillWaterDepth{"Still water depth", 0.0, 1000.0,
                                                           DisplayUnits::kLength};
-inline constexpr ValueRanges::ValueRange kSignificantWaveHeight{"Significant wave height", 0.0,
-                                                                200.0, DisplayUnits::kLength};
+// A wave's height, significant or of design: above the highest waves of the sea.
+inline constexpr double kMaxWaveHeight = 200.0;
+inline constexpr ValueRanges::ValueRange kSignificantWaveHeight{
+    "Significant wave height", 0.0, kMaxWaveHeight, DisplayUnits::kLength};
 inline constexpr ValueRanges::ValueRange kWavePeriod{"Wave period", 0.0, 100.0,
                                                      DisplayUnit{"s", "s", "", ""}};
 
@@ -57,12 +59,17 @@ inline constexpr double kMaxStoneSize = 50.0;
 ValueRanges::ValueRange NonNegativeRange(const char* field, const DisplayUnit& unit);
 // The range from 0 of a length (ft) under the field's name up to the maximum.
 ValueRanges::ValueRange LengthRange(const char* field, double maximum);
-// A specific gravity: more than 0, up to 10, beyond the densest rock. A stone's exceeds the
-// fresh water's 1 (one that floats holds nothing). A porosity as a fraction below 1; an angle
+// A stone's specific gravity: more than the fresh water's 1 (one that floats holds nothing), up
+// to 10, beyond the densest rock. The water's: more than 0, up to 1.5, beyond sea water (1.03)
+// and the heaviest brine. A coefficient of uniformity D60/D10: at least 1, as D60 is never below
+// D10. A porosity as a fraction below 1; an angle
 // (of repose, of a flow's expansion) below 90 degrees. An elevation from below sea level to the
 // highest ground, as the hydrology's.
-ValueRanges::ValueRange SpecificGravityRange(const char* field);
+inline constexpr double kMaxSpecificGravity = 10.0;
+inline constexpr double kMaxWaterSpecificGravity = 1.5;
+ValueRanges::ValueRange WaterSpecificGravityRange(const char* field);
 ValueRanges::ValueRange StoneSpecificGravityRange(const char* field);
+ValueRanges::ValueRange UniformityRange(const char* field);
 ValueRanges::ValueRange PorosityRange(const char* field);
 ValueRanges::ValueRange AcuteAngleRange(const char* field);
 ValueRanges::ValueRange ElevationRange(const char* field);

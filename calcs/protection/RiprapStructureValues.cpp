@@ -31,11 +31,6 @@ Found Stored(const char* keyword, double value) {
   return StoredValue{keyword, value, value};
 }
 
-// A value without a range is not looked for.
-Found NoRange(const ERiprapCalcs&, int) {
-  return kUnused;
-}
-
 bool IsRevetment(int type) {
   return type == ERiprapCalcs::REVETMENT;
 }
@@ -205,7 +200,7 @@ const StructureValue kStructureValues[] = {
     {"  Weir Flow Coefficient", kEmbankment, kWeirCoefficient, ValueLimit::kZero,
      [](ERiprapCalcs& c, int, double v) { c.Embankment().SetCrestCoeff(v); },
      [](const ERiprapCalcs& c, int) { return Stored("WEIRC", c.Embankment().GetCrestCoeff()); }},
-    {"  Coefficient of Uniformity of the Riprap", kEmbankment, kNone, ValueLimit::kZero,
+    {"  Coefficient of Uniformity of the Riprap", kEmbankment, kNone, ValueLimit::kUniformity,
      [](ERiprapCalcs& c, int, double v) { c.Embankment().SetUniformity(v); },
      [](const ERiprapCalcs& c, int) {
        return Stored("UNIFORMITYC", c.Embankment().GetUniformity());
@@ -430,7 +425,10 @@ const StructureValue kStructureValues[] = {
      [](ERiprapCalcs& c, int, double v) { c.WaveAttack().SetFreeboard(v); },
      [](const ERiprapCalcs& c, int) { return Stored("FREEBOARD", c.WaveAttack().GetFreeboard()); }},
     {"  Design Wave Height", kWaveAttack, kLength, ValueLimit::kWaveHeight,
-     [](ERiprapCalcs& c, int, double v) { c.WaveAttack().Wave().SetDesignHeight(v); }, NoRange},
+     [](ERiprapCalcs& c, int, double v) { c.WaveAttack().Wave().SetDesignHeight(v); },
+     [](const ERiprapCalcs& c, int) {
+       return Stored("WAVEHEIGHT", c.WaveAttack().Wave().GetDesignHeight());
+     }},
     {"  Specific Gravity of Water", kWaveAttack, kNone, ValueLimit::kWaterSpecificGravity,
      [](ERiprapCalcs& c, int, double v) { c.WaveAttack().SetWaterSpecificGravity(v); },
      [](const ERiprapCalcs& c, int) {
@@ -495,12 +493,16 @@ std::optional<ValueRanges::ValueRange> StructureValueRange(const StructureValue&
       return RiprapRanges::LengthRange(FieldName(value.caption), RiprapRanges::kMaxCulvertDiameter);
     case ValueLimit::kStoneSize:
       return RiprapRanges::LengthRange(FieldName(value.caption), RiprapRanges::kMaxStoneSize);
+    case ValueLimit::kWaveHeight:
+      return RiprapRanges::LengthRange(FieldName(value.caption), RiprapRanges::kMaxWaveHeight);
     case ValueLimit::kSpecificGravity:
       return RiprapRanges::StoneSpecificGravityRange(FieldName(value.caption));
     case ValueLimit::kWaterSpecificGravity:
-      return RiprapRanges::SpecificGravityRange(FieldName(value.caption));
+      return RiprapRanges::WaterSpecificGravityRange(FieldName(value.caption));
     case ValueLimit::kElevation:
       return RiprapRanges::ElevationRange(FieldName(value.caption));
+    case ValueLimit::kUniformity:
+      return RiprapRanges::UniformityRange(FieldName(value.caption));
     case ValueLimit::kPorosity:
       return RiprapRanges::PorosityRange(FieldName(value.caption));
     case ValueLimit::kAngleOfRepose:

@@ -26,13 +26,15 @@ enum class ValueLimit {
   kSpecificGravity,       // a stone's specific gravity, more than the water's
   kWaterSpecificGravity,  // the water's specific gravity
   kElevation,             // from below sea level to the highest ground
+  kUniformity,            // a coefficient of uniformity, at least 1
   kPorosity,              // a fraction of voids
   kAngleOfRepose,         // below 90 degrees
   kAcuteAngle,            // below 90 degrees
   kSafetyFactor,          // the safety factor's range
   kBendRadius,            // from 0 to the radius that stands for a straight reach
   kBankAngle,             // the range of the side slope correction (H:V)
-  kWaveHeight,            // at least the design wave's 10 % height, raised to it as typed
+  kWaveHeight,            // up to a wave's largest height; as typed, at least the design
+                          // wave's 10 % height, raised to it
   kSpacing,               // in the range of kReachLength; as typed, within the spacings that the
                           // bendway weir's length, width and radius set, once they set them
   kProjection,            // 60 to 80 degrees

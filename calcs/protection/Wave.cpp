@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calcs/protection/RiprapRanges.h"
 #include "core/BusyCursor.h"
 #include "core/TextHelpers.h"
 
@@ -83,6 +84,18 @@ void EWave::ClearResults() {
   m_height10 = 0.0;
   m_height5 = 0.0;
   m_height1 = 0.0;
+}
+
+std::vector<EWave::RangedInput> EWave::RangedInputs() const {
+  using namespace RiprapRanges;
+  if (m_calculateWave) {
+    return {{"STILLWATERDEPTH", kStillWaterDepth, m_stillWaterDepth},
+            {"WINDSPEED", kWindSpeed, m_windSpeed},
+            {"FETCHLENGTH", kFetchLength, m_fetchLength}};
+  }
+  return {{"STILLWATERDEPTH", kStillWaterDepth, m_stillWaterDepth},
+          {"WAVEHSIGNIFICANT", kSignificantWaveHeight, m_significantHeight},
+          {"WAVEPERIOD", kWavePeriod, m_period}};
 }
 
 const KeywordCards::CardTable<EWave>& EWave::Cards() {

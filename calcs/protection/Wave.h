@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "core/CardTable.h"
+#include "core/ValueRange.h"
 
 namespace WaveCalcs {
 
@@ -20,6 +22,16 @@ class EWave {
   virtual bool ComputeData(const bool& quiet);
   virtual bool Compute();
   virtual bool CheckInput() const;
+
+  // An input with its card and range.
+  struct RangedInput {
+    const char* keyword;
+    const ValueRanges::ValueRange& range;
+    double value;
+  };
+  // The inputs the wave uses, each with its range: the still-water depth, and the wind speed
+  // and fetch when it is calculated, else the significant height and period entered.
+  std::vector<RangedInput> RangedInputs() const;
 
   bool WriteToFile(std::FILE* out) const;
   // Reads from the line after WAVE; true at ENDWAVE.

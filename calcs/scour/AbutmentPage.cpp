@@ -58,7 +58,7 @@ constexpr Field kCriticalShear{"Critical Shear Stress of Floodplain Material", &
                                "lb/ft^2", "Pa"};
 constexpr Field kUnitWeightWater =
     WithRange(Field{"Unit Weight of Water", &Abutment::m_gammaW, "lb/ft^3", "kN/m^3"},
-              ScourRanges::kUnitWeight);
+              ScourRanges::kWaterUnitWeight);
 constexpr Field kManningsN{"Manning's n", &Abutment::m_n, "", ""};
 constexpr Field kDepthPrior =
     WithRange(Field{"Flow Depth prior to Scour", &Abutment::m_y0, "ft", "m"}, ScourRanges::kDepth);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "calcs/scour/ScourChecks.h"
@@ -16,6 +17,12 @@ namespace BridgeScour {
 namespace {
 
 using UnitConverter::ConvertUnits;
+
+// The nose shapes in code order; the Florida DOT method has shape factors for the first
+// three.
+constexpr const char* kNoseShapeNames[kNoseShapeCount] = {
+    "Square Nose", "Round Nose", "Circular Cylinder", "Group of Cylinders", "Sharp Nose"};
+constexpr int kFloridaDotShapeCount = 3;
 
 // The double nearest 4/3, of the pile spacing coefficient.
 constexpr double kFourThirds = 4.0 / 3.0;
@@ -78,7 +85,7 @@ bool EBSCPier::CheckInput() {
     if (m_pileCapInBed == 0) {
       valid = m_pileWidth > 0.0 && m_columns > 0 && m_rows > 0 && m_s > 0.0 && valid;
     } else {
-      valid = m_d50 > 0.0 && m_d84 > 0.0 && valid;
+      valid = m_d50 > 0.0 && m_d84 > 0.0 && IsInList(m_bedMaterial, 2) && valid;
     }
   }
   if (m_methodIndex == 1 || m_methodIndex == 3) {
@@ -305,8 +312,8 @@ void EBSCPier::ComputeWidePierFactor(double froudeAtCap) {
 }
 
 // Scour of the pile cap or footing, above the bed (case 1) or in it (case 2).
-//   h0, h1, h2, T, bpc, y1, D84 (ft), V1 (ft/s), ys_pier (ft)  ->  yf, y2 (ft), V2, Vf
-//   (ft/s), Kw, a*pc, ys_pc (ft); false when the footing lies at or below the bed
+//   h0, h1, h2, T, bpc, y1, D84 (ft), bed material, V1 (ft/s), ys_pier (ft)  ->  yf, y2 (ft), V2,
+//   Vf (ft/s), Kw, a*pc, ys_pc (ft); false when the footing lies at or below the bed
 bool EBSCPier::ComputePileCapScour() {
   m_yf = m_h1 + m_ysPier / 2.0;
   m_y2 = std::min(m_y1 + m_ysPier / 2.0, 3.5 * m_bpc);  // HEC-18: y2 at most 3.5 bpc
@@ -329,7 +336,8 @@ bool EBSCPier::ComputePileCapScour() {
   if (m_yf <= 0.0) {
     return false;
   }
-  const double ks = m_d84;
+  // Grain roughness of the log law (HEC-18): ks = D84 for sand, 3.5 D84 for gravel and coarser
+  const double ks = m_bedMaterial == 1 ? 3.5 * m_d84 : m_d84;
   // Velocity on the footing from the log law (HEC-18 complex pier method)
   m_vf = m_v2 * std::log(10.93 * m_yf / ks + 1.0) / std::log(10.93 * m_y2 / ks + 1.0);
   // ys_pc = 2.2 K2 K3 Kw (bpc / yf)^0.65 (Vf / (g yf)^(1/2))^0.43 yf
@@ -480,12 +488,27 @@ std::vector<std::string> EBSCPier::GetNoseShapeNames() const {
     case 0:
     case 1:
     case 3:
-      return {"Square Nose", "Round Nose", "Circular Cylinder", "Group of Cylinders", "Sharp Nose"};
+      return {std::begin(kNoseShapeNames), std::end(kNoseShapeNames)};
     case 2:
-      return {"Square Nose", "Round Nose", "Circular Cylinder"};
+      return {std::begin(kNoseShapeNames), std::begin(kNoseShapeNames) + kFloridaDotShapeCount};
     default:
       return {};
   }
+}
+
+std::string EBSCPier::NoseShapeName() const {
+  return IsInList(m_noseShape, kNoseShapeCount) ? kNoseShapeNames[m_noseShape] : std::string();
+}
+
+std::string EBSCPier::FloridaDotShapeProblem() const {
+  const bool floridaDot = m_methodIndex == 2 || m_methodIndex == 3;
+  if (!floridaDot || !IsInList(m_noseShape, kNoseShapeCount) ||
+      m_noseShape < kFloridaDotShapeCount) {
+    return std::string();
+  }
+  return "Warning: the Florida DOT method does not apply to the pier shape " + NoseShapeName() +
+         ": choose " + kNoseShapeNames[kSquareNose] + ", " + kNoseShapeNames[kRoundNose] + " or " +
+         kNoseShapeNames[kCircularCylinder];
 }
 
 std::vector<std::string> EBSCPier::GetBedConditionNames() const {

@@ -38,6 +38,11 @@ class EBSCPier {
   std::vector<std::string> GetMethodNames() const;
   // The nose shapes and bed conditions that the selected method offers.
   std::vector<std::string> GetNoseShapeNames() const;
+  // The name of the nose shape whatever the method (empty outside the list).
+  std::string NoseShapeName() const;
+  // The warning of a Florida DOT method (alone or among all) given a shape that it has no
+  // shape factor for, naming the shape and the shapes the method takes; empty otherwise.
+  std::string FloridaDotShapeProblem() const;
   std::vector<std::string> GetBedConditionNames() const;
   // The D50 range of the selected method (ft).
   double GetMinD50() const;

@@ -48,10 +48,10 @@ constexpr Field kDepth =
               ScourRanges::kDepth);
 constexpr Field kUnitWeightWater =
     WithRange(Field{"Unit Weight of Water", &Contraction::m_gamma, "lb/ft^3", "kN/m^3"},
-              ScourRanges::kUnitWeight);
+              ScourRanges::kWaterUnitWeight);
 constexpr Field kUnitWeightSediment =
     WithRange(Field{"Unit Weight of Sediment", &Contraction::m_gammaS, "lb/ft^3", "kN/m^3"},
-              ScourRanges::kUnitWeight);
+              ScourRanges::kSedimentUnitWeight);
 
 constexpr Field kFields[] = {kDepthUpstream,
                              kD50,

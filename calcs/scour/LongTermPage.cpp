@@ -17,13 +17,13 @@ constexpr Field kRadius =
 constexpr Field kShields{"Shield's Parameter", &LongTerm::m_shields, "", ""};
 constexpr Field kUnitWeightWater =
     WithRange(Field{"Unit Weight of Water", &LongTerm::m_gammaW, "lb/ft^3", "kN/m^3"},
-              ScourRanges::kUnitWeight);
+              ScourRanges::kWaterUnitWeight);
 constexpr Field kD84 =
     WithRange(Field{"D84", &LongTerm::m_d84, "ft", "mm"}, ScourRanges::kGrainSize);
 constexpr Field kManningsN{"Manning's n Value", &LongTerm::m_n, "", ""};
 constexpr Field kUnitWeightSediment =
     WithRange(Field{"Unit Weight of Sediment", &LongTerm::m_gammaS, "lb/ft^3", "kN/m^3"},
-              ScourRanges::kUnitWeight);
+              ScourRanges::kSedimentUnitWeight);
 constexpr Field kUnitDischarge =
     WithRange(Field{"Discharge Per Unit Width", &LongTerm::m_q, "cfs/ft", "cms/m"},
               ScourRanges::kUnitDischarge);

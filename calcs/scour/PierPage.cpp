@@ -173,7 +173,8 @@ void AddHec18Inputs(EScourPageRows& rows, const Pier& p, bool all) {
 }
 
 void AddFloridaDotInputs(EScourPageRows& rows, const Pier& p) {
-  rows.Choice(kPierShape, p.GetNoseShapeNames(), p.m_noseShape, "");
+  // A shape the method lacks, kept from another method, is named all the same.
+  rows.Choice(kPierShape, p.GetNoseShapeNames(), p.m_noseShape, "", p.NoseShapeName());
   AddInputRow(rows, kDepth, p, 2);
   AddInputRow(rows, kVelocity, p, 2);
   AddInputRow(rows, kWidth, p, 2);
@@ -267,7 +268,8 @@ void AddHec18Results(EScourPageRows& rows, const Pier& p, bool all) {
 
 void AddFloridaDotResults(EScourPageRows& rows, const Pier& p, bool all) {
   if (!FloridaDotSucceeded(p)) {
-    rows.Warning(kFloridaDotDoesNotApply);
+    const std::string shape = p.FloridaDotShapeProblem();
+    rows.Warning(shape.empty() ? kFloridaDotDoesNotApply : shape);
     return;
   }
   rows.Section(all ? "Results of Florida DOT Method" : "Results");

@@ -52,11 +52,12 @@ void EScourPageRows::Text(const std::string& label, const std::string& text) {
 }
 
 void EScourPageRows::Choice(const std::string& label, const std::vector<std::string>& options,
-                            int selected, const std::string& note) {
+                            int selected, const std::string& note, const std::string& unlisted) {
   EScourPageRow& row = Add(PageRowKind::kChoice, label);
   row.options = options;
   row.selected = selected;
   row.note = note;
+  row.unlisted = unlisted;
   row.editable = true;
 }
 

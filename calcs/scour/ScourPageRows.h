@@ -35,6 +35,7 @@ struct EScourPageRow {
   std::string text;
   std::vector<std::string> options;
   int selected = -1;
+  std::string unlisted;  // what a choice shows for a selection outside its options
   int integer = 0;
   bool checked = false;
 };
@@ -63,8 +64,9 @@ class EScourPageRows {
   void Result(const std::string& label, double value, const std::string& usUnits,
               const std::string& siUnits, int decimals, const std::string& note = {});
   void Text(const std::string& label, const std::string& text);
+  // A selection outside the options shows `unlisted`.
   void Choice(const std::string& label, const std::vector<std::string>& options, int selected,
-              const std::string& note);
+              const std::string& note, const std::string& unlisted = {});
   void Integer(const std::string& label, int value, const std::string& note);
   void Check(const std::string& label, bool checked);
 

@@ -29,9 +29,15 @@ inline constexpr ValueRange kWidth{"Width", 0.0, 100000.0, DisplayUnits::kLength
 // Grain sizes up to the largest boulders a stream moves, shown in mm.
 inline constexpr ValueRange kGrainSize{"Grain size", 0.0, 50.0,
                                        DisplayUnit{"ft", "mm", "ft", "mm"}};
-// Beyond the densest rock, let alone water or sediment.
-inline constexpr ValueRange kUnitWeight{"Unit weight", 0.0, 1000.0,
-                                        DisplayUnit{"lb/ft^3", "kN/m^3", "lb/ft^3", "kN/m^3"}};
+// Water up to the heaviest brine's, as its specific gravity of 1.5 bounds it; sediment up to
+// the densest rock's, as a specific gravity of 10 bounds it (one as light as water is the
+// components' own refusal).
+inline constexpr DisplayUnit kUnitWeightUnit{"lb/ft^3", "kN/m^3", "lb/ft^3", "kN/m^3"};
+inline constexpr double kFreshWaterUnitWeight = 62.4;
+inline constexpr ValueRange kWaterUnitWeight{"Unit weight of water", 0.0,
+                                             1.5 * kFreshWaterUnitWeight, kUnitWeightUnit};
+inline constexpr ValueRange kSedimentUnitWeight{"Unit weight of sediment", 0.0,
+                                                10.0 * kFreshWaterUnitWeight, kUnitWeightUnit};
 
 // Every range of the table, for the checks that hold across the tables.
 inline constexpr const ValueRange* kAllRanges[] = {
@@ -46,7 +52,8 @@ inline constexpr const ValueRange* kAllRanges[] = {
     &kUnitDischarge,
     &kWidth,
     &kGrainSize,
-    &kUnitWeight,
+    &kWaterUnitWeight,
+    &kSedimentUnitWeight,
 };
 
 }  // namespace ScourRanges

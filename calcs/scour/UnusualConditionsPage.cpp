@@ -50,10 +50,10 @@ constexpr Field kLength =
     WithRange(Field{"Pier Length", &Special::m_length, "ft", "m"}, ScourRanges::kPierLength);
 constexpr Field kUnitWeightSediment = WithRange(Both("Unit Weight of Sediment", &Special::m_gammaS,
                                                      "lb/ft^3", "kN/m^3", &Contraction::m_gammaS),
-                                                ScourRanges::kUnitWeight);
+                                                ScourRanges::kSedimentUnitWeight);
 constexpr Field kUnitWeightWater = WithRange(
     Both("Unit Weight of Water", &Special::m_gammaW, "lb/ft^3", "kN/m^3", &Contraction::m_gamma),
-    ScourRanges::kUnitWeight);
+    ScourRanges::kWaterUnitWeight);
 constexpr Field kSoilVelocity =
     Both("Critical Velocity for Soil", &Special::m_vc, "ft/s", "m/s", &Contraction::m_vc);
 constexpr Field kDuration{"Flow Duration", &Special::m_flowDuration, "hr", "hr"};

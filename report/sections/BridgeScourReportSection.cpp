@@ -540,7 +540,8 @@ void WriteHec18Results(ScourLines& lines, const EBSCPier& p, bool all) {
 
 void WriteFloridaDotResults(ScourLines& lines, const EBSCPier& p, bool all) {
   if (!BridgeScour::FloridaDotSucceeded(p)) {
-    lines.Warnings({BridgeScour::kFloridaDotDoesNotApply});
+    const std::string shape = p.FloridaDotShapeProblem();
+    lines.Warnings({shape.empty() ? BridgeScour::kFloridaDotDoesNotApply : shape});
     return;
   }
   lines.Results(all ? "Result Parameters of Florida DOT Method" : "Result Parameters");

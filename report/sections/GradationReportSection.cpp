@@ -21,15 +21,10 @@ namespace Counts = WolmanCountCalcs::ParticleCountCalcs;
 
 // A riprap count's open top bin is stored from this size on (in).
 constexpr double kOpenBinSize = 100000.0;
-// In place of the classes of a pebble count without stones.
-constexpr const char* kNoStones = "No stones counted: no size classes.";
 constexpr int kTableY = 45;
 
 // In place of the particles of a photograph that has none.
 constexpr const char* kNotComputed = "This photograph is not computed: it has no particles yet.";
-constexpr const char* kNoPhotographSetUp =
-    "No photograph of this image gradation is set up (none has a scale), so the gradation has "
-    "no results.";
 
 class GradationWriter {
  public:
@@ -62,7 +57,9 @@ class GradationWriter {
   void WriteRiprapClass(const EParticleCountCalcs& count);
   // The heading and the table of a class's range.
   void WriteRangeTable(const std::string& heading, const XYSeries::EXYSeries& range);
-  void WriteParticleCount(const EParticleCountCalcs& count, int photoSet);
+  // noSizes: why the gradation has no sizes, said once in their place; empty when it has.
+  void WriteParticleCount(const EParticleCountCalcs& count, int photoSet,
+                          const std::string& noSizes);
   void WritePhotographSettings(DigitalGradationCalcs::EDigitalGradationMainCalc& photos);
   // The doubts of the set's photographs, as its dialog lists them.
   static std::vector<std::string> PhotoDoubts(
@@ -110,9 +107,10 @@ void GradationWriter::WriteGradation(std::size_t index) {
   } else if (type == Counts::kStandardRiprap) {
     WriteRiprapClass(count);
   } else if (type == Counts::kParticleCount) {
-    WriteParticleCount(count, -1);
+    WriteParticleCount(count, -1, m_analysis.NoSizesReason(index));
   } else if (type == Counts::kImageGradation) {
-    WriteParticleCount(count, m_analysis.FindImageGradationForCount(static_cast<unsigned>(index)));
+    WriteParticleCount(count, m_analysis.FindImageGradationForCount(static_cast<unsigned>(index)),
+                       m_analysis.NoSizesReason(index));
   }
   m_report.WriteParagraph("\n");
 }
@@ -160,11 +158,12 @@ void GradationWriter::WriteRangeTable(const std::string& heading,
 
 // A particle count (photoSet -1) or an image gradation with its photo set; an image
 // gradation whose set cannot be found says so and has no results.
-void GradationWriter::WriteParticleCount(const EParticleCountCalcs& count, int photoSet) {
+void GradationWriter::WriteParticleCount(const EParticleCountCalcs& count, int photoSet,
+                                         const std::string& noSizes) {
   const bool image = count.m_gradationType == Counts::kImageGradation;
   m_report.WriteParagraph(image ? "Gradation Type: Image Gradation" : "Gradation Type: Gradation");
   if (image && photoSet < 0) {
-    m_report.WriteParagraph("No photographs are linked to this image gradation.");
+    m_report.WriteParagraph(noSizes);
     return;
   }
   DigitalGradationCalcs::EDigitalGradationMainCalc* photos =
@@ -177,16 +176,12 @@ void GradationWriter::WriteParticleCount(const EParticleCountCalcs& count, int p
   }
   if (image) {
     WritePhotographSettings(*photos);
-    // A set refused for its correction factor has no results to print.
-    if (const std::string refusal = photos->CorrectionFactorRefusal(); !refusal.empty()) {
-      m_report.WriteWarnings({refusal});
-      return;
-    }
-    // Nor has a set of which no photograph is set up: its sizes would all print as zeros.
-    if (!source.HasData()) {
-      m_report.WriteWarnings({kNoPhotographSetUp});
-      return;
-    }
+  }
+  // A count refused, without stones, or of a set refused or without particles has no classes
+  // and no sizes to print: why stands once in their place.
+  if (!noSizes.empty()) {
+    m_report.WriteWarnings({noSizes});
+    return;
   }
   m_engine.NewPage();
   {
@@ -256,11 +251,6 @@ void GradationWriter::WritePhotographSettings(
 }
 
 void GradationWriter::WriteBins(const EParticleCountCalcs& source) {
-  if (source.m_categorySizes.empty()) {
-    Body();
-    m_report.WriteParagraph(kNoStones);
-    return;
-  }
   m_report.BeginTable(kTableY, {SizeTitle("Particle Size"), "Particle count",
                                 "Cumulative Particle count", "Cumulative Percent Finer (%)"});
   const std::size_t bins =

@@ -159,7 +159,11 @@ TEST(InputRangesTest, OneQuantityHasOneRangeEverywhere) {
        {{"lining riprap", LiningRanges::kRiprapUnitWeight},
         {"lining gabion", LiningRanges::kGabionUnitWeight}}},
       {"unit weight of water",
-       {{"lining water", LiningRanges::kWaterUnitWeight}, {"scour", ScourRanges::kUnitWeight}}},
+       {{"lining water", LiningRanges::kWaterUnitWeight},
+        {"scour water", ScourRanges::kWaterUnitWeight}}},
+      {"wave height",
+       {{"significant", RiprapRanges::kSignificantWaveHeight},
+        {"design", StructureRange("  Design Wave Height")}}},
       {"depth of water",
        {{"channel", kChannelDepth},
         {"weir head", kWeirHead},
@@ -261,7 +265,9 @@ TEST(InputRangesTest, RealDesignsAreAdmittedAndWhatCannotComputeIsNot) {
       {"a montmorillonitic clay under a filter", RiprapRanges::kFilterPlasticityIndex, 300.0, true},
       {"open-graded rock", RiprapRanges::kHydraulicConductivity, openRock, true},
       {"the gutter's cross-slope field bound", kCurbGutterSlope, 10.0, true},
-      {"the gutter's roughness field bound", kCurbManningsN, 100.0, true},
+      {"sheet flow through dense underbrush", HydrologyRanges::kFlowPathManningsN, 0.8, true},
+      {"a gutter's roughness of 100", kCurbManningsN, 100.0, false},
+      {"a lining's Manning's n of 100", LiningRanges::kManningsN, 100.0, false},
       {"the road's slope field bound", kCurbLongSlope, 1.0, true},
       {"the pavement's cross-slope field bound", kCurbPavementSlope, 1.0, true},
       {"a rough channel", kChannelManningsN, 0.2, true},
@@ -308,6 +314,20 @@ TEST(InputRangesTest, RealDesignsAreAdmittedAndWhatCannotComputeIsNot) {
       {"a stone of 1 lb/ft^3", LiningRanges::kRiprapUnitWeight, 1.0, false},
       {"a stone of 165 lb/ft^3", LiningRanges::kRiprapUnitWeight, 165.0, true},
       {"a gabion's rock of 1 lb/ft^3", LiningRanges::kGabionUnitWeight, 1.0, false},
+      {"a stone of specific gravity 16", LiningRanges::kRiprapUnitWeight, 1000.0, false},
+      {"a stone of specific gravity 10", LiningRanges::kRiprapUnitWeight, 624.0, true},
+      {"a sediment of specific gravity 16", ScourRanges::kSedimentUnitWeight, 1000.0, false},
+      {"sea water by weight", LiningRanges::kWaterUnitWeight, 64.0, true},
+      {"water of specific gravity 10", StructureRange("  Specific Gravity of Water"), 10.0, false},
+      {"water of 624 lb/ft^3", LiningRanges::kWaterUnitWeight, 624.0, false},
+      {"scour's water of 624 lb/ft^3", ScourRanges::kWaterUnitWeight, 624.0, false},
+      {"a uniform riprap", StructureRange("  Coefficient of Uniformity of the Riprap"), 1.0, true},
+      {"a riprap's D60 below its D10", StructureRange("  Coefficient of Uniformity of the Riprap"),
+       0.5, false},
+      {"grass 3 ft high", LiningRanges::kVegetationHeight, 3.0, true},
+      {"grass 100 ft high", LiningRanges::kVegetationHeight, 100.0, false},
+      {"a design wave of 20 ft", StructureRange("  Design Wave Height"), 20.0, true},
+      {"a design wave of 1,000 ft", StructureRange("  Design Wave Height"), 1000.0, false},
       {"a bendway weir spacing over a river", StructureRange("  Weir Spacing"), 2500.0, true},
   };
   for (const Case& c : cases) {
@@ -317,4 +337,26 @@ TEST(InputRangesTest, RealDesignsAreAdmittedAndWhatCannotComputeIsNot) {
   // Water of no weight is an entry the analysis cannot use, not a value not entered yet.
   EXPECT_FALSE(ValueRanges::StandsForNotEntered(LiningRanges::kWaterUnitWeight, 0.0));
   EXPECT_TRUE(ValueRanges::StandsForNotEntered(kWeirLength, 0.0));
+}
+
+// A unit weight and a specific gravity of the same material are one quantity: the unit
+// weights' bounds are the specific gravities' times fresh water's 62.4 lb/ft^3.
+TEST(InputRangesTest, UnitWeightsAndSpecificGravitiesAgree) {
+  const double freshWater = 62.4;
+  const ValueRange stone = StructureRange("  Specific Gravity of Riprap");
+  const ValueRange water = StructureRange("  Specific Gravity of Water");
+  for (const ValueRange& weight : {LiningRanges::kRiprapUnitWeight, LiningRanges::kGabionUnitWeight,
+                                   ScourRanges::kSedimentUnitWeight}) {
+    SCOPED_TRACE(weight.field);
+    EXPECT_NEAR(weight.maximum, stone.maximum * freshWater, 1e-9);
+  }
+  for (const ValueRange& weight :
+       {LiningRanges::kRiprapUnitWeight, LiningRanges::kGabionUnitWeight}) {
+    EXPECT_NEAR(weight.minimum, stone.minimum * freshWater, 1e-9);
+  }
+  for (const ValueRange& weight : {LiningRanges::kWaterUnitWeight, ScourRanges::kWaterUnitWeight}) {
+    SCOPED_TRACE(weight.field);
+    EXPECT_NEAR(weight.minimum, water.minimum * freshWater, 1e-9);
+    EXPECT_NEAR(weight.maximum, water.maximum * freshWater, 1e-9);
+  }
 }

@@ -116,9 +116,22 @@ const std::vector<LineCase>& LineCases() {
        false,
        {"Spacing between Columns of Piers: 12.00 ft", "Number of Columns of Piers: 3 ",
         "Result Parameters of HEC-18 Method ", "Scour Depth for HEC18 method: 15.30 ft",
-        std::string(BridgeScour::kFloridaDotDoesNotApply)},
-       {"Result Parameters of Florida DOT Method",
-        "f1:", "Scour Depth for FDOT method:", "Pier Length to Pier Width (L/a):"}},
+        "Warning: the Florida DOT method does not apply to the pier shape Group of Cylinders: "
+        "choose Square Nose, Round Nose or Circular Cylinder"},
+       {"Result Parameters of Florida DOT Method", "f1:", "Scour Depth for FDOT method:",
+        "Pier Length to Pier Width (L/a):", BridgeScour::kFloridaDotDoesNotApply}},
+      // Switched from HEC-18: the shape is named, and so are those the method takes.
+      {"FloridaDotWithASharpNose",
+       [] {
+         BridgeScour::EBSCPier p = ScourCases::P5();
+         p.m_noseShape = BridgeScour::kSharpNose;
+         AddPier("Case", p);
+       },
+       false,
+       {"Pier Shape: Sharp Nose",
+        "Warning: the Florida DOT method does not apply to the pier shape Sharp Nose: choose "
+        "Square Nose, Round Nose or Circular Cylinder"},
+       {"Result Parameters", "Scour Depth", BridgeScour::kFloridaDotDoesNotApply}},
       {"NearlyAlignedGroup",
        [] { AddPier("Case", CylinderGroup(1, 0.005)); },
        false,
@@ -200,7 +213,7 @@ const std::vector<LineCase>& LineCases() {
          AddLongTerm("Case", t);
        },
        true,
-       {"Unit Weight of Water must be from 0 to 157.087 kN/m^3."},
+       {"Unit Weight of Water must be from 0 to 14.7033 kN/m^3."},
        {"Critical Bed Material Size:"}},
       {"PierVelocityOutsideItsRange",
        [] {

@@ -213,19 +213,32 @@ const EdgeCase kEdgeCases[] = {
        EXPECT_NE(std::find(lines.begin(), lines.end(), "D15 Lower: 0.00 in"), lines.end());
        EXPECT_NE(std::find(lines.begin(), lines.end(), "D15 Upper: 0.00 in"), lines.end());
      }},
-    // A pebble count whose transect holds no stone has no size classes: it says so, with
-    // no class bound made up in their place.
-    {"APebbleCountWithoutStones",
+    // A pebble or riprap count whose transects hold no stone has no size classes and no
+    // sizes: each says so once, with no class bound made up, no class of 0 stones and no
+    // size of 0 in their place.
+    {"CountsWithoutStones",
      [](EWolmanCountCalcs& analysis) {
-       EParticleCountCalcs stoneless = GradationTest::CountOf(Counts::kPebbleCount, {{}});
-       stoneless.m_name = "No stones";
-       analysis.m_particleCounts = {stoneless};
+       EParticleCountCalcs pebbles = GradationTest::CountOf(Counts::kPebbleCount, {{}});
+       pebbles.m_name = "No pebbles";
+       EParticleCountCalcs riprap = GradationTest::CountOf(Counts::kRiprapCount, {{}, {0.0}});
+       riprap.m_name = "No riprap";
+       analysis.m_particleCounts = {pebbles, riprap};
        analysis.m_imageGradations.clear();
      },
      [](const std::string& trace) {
        const std::vector<std::string> lines = SectionLines(trace);
-       EXPECT_NE(std::find(lines.begin(), lines.end(), "No stones counted: no size classes."),
-                 lines.end());
+       EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                            "No stones counted: no size classes and no sizes."),
+                 2);
+       for (const char* size : {"D5: ", "D15: ", "D50: ", "D85: ", "D100: "}) {
+         EXPECT_EQ(
+             std::count_if(lines.begin(), lines.end(),
+                           [size](const std::string& line) { return line.rfind(size, 0) == 0; }),
+             0)
+             << size;
+       }
+       EXPECT_EQ(trace.find("Particle count"), std::string::npos);
+       EXPECT_EQ(trace.find("Gradation Result Parameters"), std::string::npos);
        EXPECT_EQ(trace.find("1414"), std::string::npos);
      }},
     // A count without transects is not computed, but the others still are.

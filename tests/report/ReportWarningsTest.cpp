@@ -202,8 +202,16 @@ const std::vector<WarningCase>& WarningCases() {
          AddScour(BridgeScour::kPier).m_pier = p;
        },
        BridgeScour::kNoScourDepth},
-      {"ScourFloridaDotDoesNotApply",
+      {"ScourFloridaDotLacksTheShape",
        [] { AddScour(BridgeScour::kPier).m_pier = CylinderGroupAllMethods(); },
+       "Warning: the Florida DOT method does not apply to the pier shape Group of Cylinders: "
+       "choose Square Nose, Round Nose or Circular Cylinder"},
+      {"ScourFloridaDotDoesNotApply",
+       [] {
+         BridgeScour::EBSCPier p = ScourCases::P5();
+         p.m_v1 = 0.5;  // below 0.4 Vc
+         AddScour(BridgeScour::kPier).m_pier = p;
+       },
        BridgeScour::kFloridaDotDoesNotApply},
       {"ScourSandBedOnly",
        [] {

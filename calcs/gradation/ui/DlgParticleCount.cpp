@@ -172,13 +172,17 @@ void CDlgParticleCount::FillGrid() {
   grid.SetColumnCount(0);
   grid.EnableCustomTabs(true);
   GridUnitsSI = KorvaneProject::EKorvaneProject::GetUnits();
-  if (!m_count.HasData()) {
+  // Without stones there are no classes: the grid says why, once.
+  if (!m_count.CountsStones()) {
     GridColumnCount = 1;
     grid.SetColumnCount(1);
     grid.SetRowCount(1);
     grid.SetFixedRowCount(1);
     grid.SetFixedColumnCount(1);
-    SetGridCellReadOnlyText(grid, 0, 0, kNoTransects, GridSectionColor);
+    SetGridCellReadOnlyText(
+        grid, 0, 0,
+        m_count.HasData() ? WolmanCountCalcs::ParticleCountCalcs::kNoStonesText : kNoTransects,
+        GridSectionColor);
     grid.SetItemFontWeight(0, 0, kBold);
     grid.horizontalHeader()->setStretchLastSection(true);
     return;

@@ -343,14 +343,17 @@ void CDlgWolmanCount::AddResultRows(int& row, const Gradation& gradation) {
     }
     return;
   }
-  // A photo set refused for its correction factor has no results: its refusal stands there.
+  // A photo set refused for its correction factor has no results: its refusal stands there;
+  // so does why a gradation entered has no sizes (no stones, no photograph set up).
   const DigitalGradationCalcs::EDigitalGradationMainCalc* set =
       gradation.m_gradationType == Particle::kImageGradation ? LinkedPhotoSet() : nullptr;
   const std::string refusal = set != nullptr ? set->CorrectionFactorRefusal() : std::string();
-  if (!refusal.empty() || !gradation.HasData()) {
-    AddBoldSectionRow(
-        grid, row,
-        refusal.empty() ? "Results will be shown when all the input is entered" : refusal);
+  const std::string noResults =
+      !refusal.empty()       ? refusal
+      : !gradation.HasData() ? std::string("Results will be shown when all the input is entered")
+                             : m_analysis.NoSizesReason(static_cast<std::size_t>(m_selected));
+  if (!noResults.empty()) {
+    AddBoldSectionRow(grid, row, noResults);
     grid.setSpan(row, 0, 1, kColumns);
     return;
   }

@@ -1,10 +1,12 @@
 #include "calcs/scour/ui/BridgeScourPage.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <algorithm>
 
 #include "core/KorvaneProject.h"
 #include "kit/GridRowHelpers.h"
+#include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"
 
 using BridgeScour::EBridgeScourCalc;
@@ -54,9 +56,25 @@ void FitColumns(CSpreadSheetTavik& grid, const EScourPage& page) {
   for (int column = 0; column < kColumns; ++column) {
     grid.setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
   }
+  // A warning wraps across the whole grid: it names what to do, and that shows in full.
+  QFont bold = grid.font();
+  bold.setBold(true);
+  const QFontMetrics boldMetrics(bold);
+  int across = 0;
+  for (const int width : widths) {
+    across += width;
+  }
   row = 0;
   for (const EScourPageRow& shown : page.rows) {
     ++row;
+    if (shown.kind == PageRowKind::kWarning) {
+      grid.SetItemFormat(row, 0, GridFormat::kWordBreak);
+      const QRect wrapped = boldMetrics.boundingRect(
+          QRect(0, 0, across - kCellMargins, 10 * grid.GetDefaultRowHeight()), Qt::TextWordWrap,
+          QString::fromStdString(grid.GetItemText(row, 0)));
+      grid.SetRowHeight(row, std::max(grid.GetDefaultRowHeight(), wrapped.height() + kCellMargins),
+                        false);
+    }
     if (RunsAcross(shown)) {
       continue;
     }
@@ -96,9 +114,16 @@ void AddRow(CSpreadSheetTavik& grid, int& row, const EScourPageRow& shown) {
     case PageRowKind::kText:
       AddGridTextRow(grid, row, shown.label, shown.text, shown.note, true);
       break;
-    case PageRowKind::kChoice:
+    case PageRowKind::kChoice: {
       AddGridChoiceRow(grid, row, shown.label, shown.options, shown.selected, shown.note);
+      auto* cell = dynamic_cast<CGridCellCombo*>(grid.GetCell(row, 1));
+      const bool listed =
+          shown.selected >= 0 && shown.selected < static_cast<int>(shown.options.size());
+      if (!listed && !shown.unlisted.empty() && cell != nullptr) {
+        cell->ShowUnlisted(shown.unlisted);
+      }
       break;
+    }
     case PageRowKind::kInteger:
       AddGridIntRow(grid, row, shown.label, &shown.integer, shown.note, false, "");
       break;

@@ -116,11 +116,20 @@ TEST_F(ParticleCountTest, EmptyPebbleCountHasNoClassesAndNoSizes) {
   }
 }
 
-TEST_F(ParticleCountTest, EmptyRiprapCountHasNoSizes) {
-  EParticleCountCalcs count = CountOf(0, {{}});
-  ASSERT_TRUE(count.Compute());
-  EXPECT_EQ(count.m_categoryCounts, std::vector<std::int32_t>(12, 0));
-  EXPECT_EQ(DValues(count), (std::vector<double>(5, 0.0)));
+// A riprap count's classes are fixed, but without a stone it has none to show either.
+TEST_F(ParticleCountTest, EmptyRiprapCountHasNoClassesAndNoSizes) {
+  for (const std::vector<std::vector<double>>& transects :
+       std::vector<std::vector<std::vector<double>>>{{{}}, {{0.0}, {}}}) {
+    EParticleCountCalcs count = CountOf(0, transects);
+    count.m_d85 = 7.0;
+    ASSERT_TRUE(count.Compute());
+    EXPECT_FALSE(count.CountsStones());
+    EXPECT_TRUE(count.m_categorySizes.empty());
+    EXPECT_TRUE(count.m_categoryCounts.empty());
+    EXPECT_TRUE(count.m_fractionFiner.empty());
+    EXPECT_EQ(DValues(count), (std::vector<double>(5, 0.0)));
+  }
+  EXPECT_TRUE(CountOf(0, {{}, {0.0, 2.5}}).CountsStones());
 }
 
 // Weighted riprap count 2, 2, 2, 5: by hand the weights are 3 x 76.2 x 107.95 = 24,677.4

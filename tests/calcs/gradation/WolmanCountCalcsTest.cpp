@@ -182,9 +182,45 @@ TEST_F(WolmanCountTest, ImageGradationWithoutASetHasNoSizes) {
   image.AddTransect();
   image.m_transects[0].AddPoint(0.0, 4.0, "");
   image.m_d50 = 3.0;
-  ASSERT_TRUE(calc.ComputeAll(false, false));
+  TestSupport::MessageCollector messages;
+  EXPECT_FALSE(calc.ComputeAll(false, false));
   EXPECT_EQ(image.m_d50, 0.0);
   EXPECT_TRUE(image.m_categorySizes.empty());
+  EXPECT_EQ(calc.NoSizesReason(0), "No photographs are linked to this image gradation.");
+  ASSERT_EQ(messages.Messages().size(), 1U);
+  EXPECT_EQ(messages.Messages()[0].text,
+            "\"gradation 1\": No photographs are linked to this image gradation.");
+}
+
+// Gradations entered whose transects or photographs give no stone have no sizes: each says
+// why, once, in one message, and the analysis is not computed; the others are.
+TEST_F(WolmanCountTest, GradationsWithoutStonesSayWhyOnce) {
+  EWolmanCountCalcs calc;
+  for (const int countType : {1, 0, 0}) {
+    calc.AddGradation();
+    calc.m_particleCounts.back().m_countType = countType;
+    calc.m_particleCounts.back().AddTransect();
+  }
+  calc.m_particleCounts[2].m_transects[0].AddPoint(0.0, 2.0, "");
+  calc.AddImageGradation();  // its one photograph has no scale
+  calc.m_particleCounts[3].AddTransect();
+  calc.m_particleCounts[3].m_transects[0].AddPoint(0.0, 4.0, "");
+  TestSupport::MessageCollector messages;
+  EXPECT_FALSE(calc.Compute());
+  const std::string noStones = "No stones counted: no size classes and no sizes.";
+  const std::string noScale =
+      "No photograph of this image gradation is set up (none has a scale), so the gradation "
+      "has no results.";
+  EXPECT_EQ(calc.NoSizesReason(0), noStones);
+  EXPECT_EQ(calc.NoSizesReason(1), noStones);
+  EXPECT_EQ(calc.NoSizesReason(2), "");
+  EXPECT_EQ(calc.NoSizesReason(3), noScale);
+  EXPECT_EQ(calc.NoSizesReason(4), "");
+  EXPECT_TRUE(calc.m_particleCounts[1].m_categorySizes.empty());
+  EXPECT_EQ(calc.m_particleCounts[2].m_categorySizes.size(), 12U);
+  ASSERT_EQ(messages.Messages().size(), 1U);
+  EXPECT_EQ(messages.Messages()[0].text, "\"gradation 1\": " + noStones + "\n\"gradation 2\": " +
+                                             noStones + "\n\"image gradation 4\": " + noScale);
 }
 
 // A gradation kind outside its list is saved as read; computing leaves that gradation empty

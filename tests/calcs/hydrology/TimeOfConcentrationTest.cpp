@@ -210,7 +210,7 @@ TEST(TimeOfConcentrationTest, AnInputOutsideItsRangeComputesNothingAndIsNamed) {
       {"sheet length", [](ETimeOfConcentration& r) -> double& { return r.m_sheetFlow.m_length; },
        -1.0, 50.0, 1e6 + 1.0, "Length must be from 0 to 1000000 ft."},
       {"sheet n", [](ETimeOfConcentration& r) -> double& { return r.m_sheetFlow.m_mannings; }, -0.1,
-       0.15, 101.0, "Manning's n must be from 0 to 100."},
+       0.15, 101.0, "Manning's n must be from 0 to 10."},
       {"rainfall", [](ETimeOfConcentration& r) -> double& { return r.m_sheetFlow.m_p2; }, -3.0, 4.0,
        201.0, "2-year 24-hour precipitation depth must be from 0 to 200 in."},
       {"shallow bottom",

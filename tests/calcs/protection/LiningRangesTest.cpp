@@ -50,8 +50,7 @@ ELiningCalcs ReadWith(const std::vector<std::pair<std::string, std::string>>& ca
 // field. A plasticity of 300 (a montmorillonitic clay) is read without a note.
 TEST_F(LiningRangesTest, WaterOfNoWeightIsNotedAndRefused) {
   const char* const message =
-      "Specific weight of water must be more than 0 and at most 1000 "
-      "lb/ft^3.";
+      "Specific weight of water must be more than 0 and at most 93.6 lb/ft^3.";
   KeywordCards::CardReadReport report;
   ELiningCalcs calc = ReadWith({{"GAMMAWATER", "0.000000"}}, report);
   EXPECT_EQ(calc.Riprap().m_gammaWater, 0.0);
@@ -71,4 +70,33 @@ TEST_F(LiningRangesTest, WaterOfNoWeightIsNotedAndRefused) {
   EXPECT_EQ(plastic.Vegetation().m_plasticityIndex, 300.0);
   EXPECT_TRUE(clay.Problems().empty()) << clay.Problems().front();
   EXPECT_TRUE(LiningRanges::ChosenLiningInRange(plastic, true));
+}
+
+// What no design holds, read from a file, is noted and refused like what is typed: a stone
+// of specific gravity 16, grass 100 ft high, a Manning's n of 100.
+TEST_F(LiningRangesTest, WhatNoDesignHoldsIsNotedAndRefused) {
+  const struct {
+    const char* type;
+    const char* card;
+    const char* value;
+    const char* message;
+  } cases[] = {
+      {"0", "GAMMASOIL", "1000.000000",
+       "Riprap specific weight must be more than 62.4 and at most 624 lb/ft^3."},
+      {"3", "GAMMASOIL", "1000.000000",
+       "Gabion rock specific weight must be more than 62.4 and at most 624 lb/ft^3."},
+      {"1", "HEIGHT", "100.000000", "Height of vegetation must be from 0 to 10 ft."},
+      {"2", "MANNINGSN", "100.000000", "Manning's n must be from 0 to 10."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    KeywordCards::CardReadReport report;
+    ELiningCalcs calc = ReadWith({{"LININGTYPE", c.type}, {c.card, c.value}}, report);
+    EXPECT_EQ(report.Problems(),
+              std::vector<std::string>{std::string("The card ") + c.card + " holds " + c.value +
+                                       ", which is outside its range; it was "
+                                       "kept as it stands. " +
+                                       c.message});
+    EXPECT_EQ(LiningRanges::ChosenLiningRangeProblem(calc), c.message);
+  }
 }

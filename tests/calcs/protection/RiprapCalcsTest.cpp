@@ -607,6 +607,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
+// The fixture's wave attack holds a slope outside its range (2 rad); a case of another wave
+// input takes a slope of 2 H:V.
+constexpr const char* kWaveSlopeCard = "ANGLEOFSLOPE         2.000000";
+constexpr const char* kWaveSlopeInRange = "ANGLEOFSLOPE         0.463648";
+
 struct RiprapRangeCase {
   const char* name;
   int structureType;
@@ -614,6 +619,9 @@ struct RiprapRangeCase {
   double value;      // the value the damaged card holds
   double (*read)(const ERiprapCalcs&);
   const char* message;  // null: the structure's present choices do not use the value
+  // A card of the fixture that the case needs in its range, and the value it takes then.
+  const char* alsoCard = nullptr;
+  const char* alsoTo = nullptr;
 };
 
 class RiprapRangeTest : public RiprapTest::RiprapFixture,
@@ -629,8 +637,10 @@ TEST_P(RiprapRangeTest, ValueReadOutsideItsRangeIsKeptNotedAndRefused) {
   const std::string card(c.card);
   const std::size_t column = card.find_first_of("0123456789-", card.find(' '));
   const std::string held = TextHelpers::FormatCardReal(c.value);
+  const std::string fixture =
+      c.alsoCard != nullptr ? Replaced(TenStructures(), c.alsoCard, c.alsoTo) : TenStructures();
   const std::string damaged =
-      Replaced(Replaced(TenStructures(), "STRUCTURETYPE        5",
+      Replaced(Replaced(fixture, "STRUCTURETYPE        5",
                         "STRUCTURETYPE        " + std::to_string(c.structureType)),
                card, card.substr(0, column) + held);
   ScratchFile in(damaged);
@@ -731,6 +741,30 @@ INSTANTIATE_TEST_SUITE_P(
         RiprapRangeCase{"WaveSlope", ERiprapCalcs::WAVE_ATTACK, "ANGLEOFSLOPE         2.000000",
                         1e-5, [](const ERiprapCalcs& a) { return a.WaveAttack().GetSlopeAngle(); },
                         "Angle of Slope Inclination must be from 0 to 1000."},
+        // The design wave's inputs have the ranges its dialog gives them, read as typed.
+        RiprapRangeCase{
+            "WaveStillWaterDepth", ERiprapCalcs::WAVE_ATTACK, "STILLWATERDEPTH      10.000000",
+            50000.0,
+            [](const ERiprapCalcs& a) { return a.WaveAttack().Wave().GetStillWaterDepth(); },
+            "Still water depth must be from 0 to 1000 ft.", kWaveSlopeCard, kWaveSlopeInRange},
+        RiprapRangeCase{
+            "WaveWindSpeed", ERiprapCalcs::WAVE_ATTACK, "WINDSPEED            50.000000", 1000.5,
+            [](const ERiprapCalcs& a) { return a.WaveAttack().Wave().GetWindSpeed(); },
+            "Wind speed must be from 0 to 300 ft/s.", kWaveSlopeCard, kWaveSlopeInRange},
+        RiprapRangeCase{
+            "DesignWaveHeight", ERiprapCalcs::WAVE_ATTACK, "WAVEHEIGHT           0.000000", 300.5,
+            [](const ERiprapCalcs& a) { return a.WaveAttack().Wave().GetDesignHeight(); },
+            "Design Wave Height must be from 0 to 200 ft.", kWaveSlopeCard, kWaveSlopeInRange},
+        RiprapRangeCase{
+            "WaterSpecificGravity", ERiprapCalcs::WAVE_ATTACK, "SGOFWATER            1.000000",
+            10.0, [](const ERiprapCalcs& a) { return a.WaveAttack().GetWaterSpecificGravity(); },
+            "Specific Gravity of Water must be more than 0 and at most 1.5.", kWaveSlopeCard,
+            kWaveSlopeInRange},
+        // D60 below D10.
+        RiprapRangeCase{"EmbankmentUniformity", ERiprapCalcs::EMBANKMENT,
+                        "UNIFORMITYC          2.000000", 0.5,
+                        [](const ERiprapCalcs& a) { return a.Embankment().GetUniformity(); },
+                        "Coefficient of Uniformity of the Riprap must be from 1 to 1000."},
         RiprapRangeCase{"BendwaySpurPermeability", ERiprapCalcs::BENDWAY,
                         "PERMEABILITY         35.500000", 1000.123456789,
                         [](const ERiprapCalcs& a) { return a.Bendway().Spurs().m_permeability; },

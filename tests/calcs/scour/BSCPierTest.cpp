@@ -224,6 +224,62 @@ TEST(BSCPier, FootingBelowTheScouredBedFailsTheComplexMethod) {
   EXPECT_EQ(p.GetScourComponentForPileCapOrFooting(), 0.0);
 }
 
+// A footing in the bed, round nose aligned, clear water: a 4 ft pier 2 ft behind the
+// edge of a footing 10 ft wide and 4 ft thick whose top lies 1 ft below the bed, in 10 ft
+// of water at 8 ft/s; D84 0.03 ft. The bed material sets the grain roughness of the log
+// law that gives the velocity on the footing: ks = D84 for sand, 3.5 D84 for gravel.
+struct FootingRoughnessCase {
+  int bedMaterial;
+  double ksOverD84;
+  double footingVelocity;  // ft/s, to 0.01
+  double total;            // ft, to 0.01
+};
+
+class BSCPierFootingRoughness : public ::testing::TestWithParam<FootingRoughnessCase> {};
+
+TEST_P(BSCPierFootingRoughness, BedMaterialSetsTheGrainRoughness) {
+  const FootingRoughnessCase c = GetParam();
+  EBSCPier p;
+  p.m_methodIndex = 0;
+  p.m_width = 4.0;
+  p.m_length = 59.0;
+  p.m_f = 2.0;
+  p.m_h0 = -1.0;
+  p.m_t = 4.0;
+  p.m_bpc = 10.0;
+  p.m_y1 = 10.0;
+  p.m_v1 = 8.0;
+  p.m_d50 = 0.002;
+  p.m_d84 = 0.03;
+  p.m_bedMaterial = c.bedMaterial;
+  ASSERT_TRUE(p.Compute());
+
+  // By hand: K1 = K2 = 1, K3 = 1.1; f/a = 0.5, h1/a = 3/4 = 0.75.
+  const double r = 0.5;
+  const double h = 0.75;
+  const double khPier = (0.4075 - 0.0669 * r) - (0.4271 - 0.0778 * r) * h +
+                        (0.1615 - 0.0455 * r) * h * h - (0.0269 - 0.012 * r) * h * h * h;
+  const double fr1 = 8.0 / std::sqrt(32.2 * 10.0);
+  const double ysPier =
+      khPier * 2.0 * 1.1 * std::pow(4.0 / 10.0, 0.65) * std::pow(fr1, 0.43) * 10.0;
+  const double yf = 3.0 + ysPier / 2.0;
+  const double y2 = 10.0 + ysPier / 2.0;
+  const double v2 = 8.0 * 10.0 / y2;
+  const double ks = c.ksOverD84 * 0.03;
+  const double vf = v2 * std::log(10.93 * yf / ks + 1.0) / std::log(10.93 * y2 / ks + 1.0);
+  const double ysPc =
+      2.2 * 1.1 * std::pow(10.0 / yf, 0.65) * std::pow(vf / std::sqrt(32.2 * yf), 0.43) * yf;
+
+  EXPECT_NEAR(p.GetAverageVelocityFlowAtExposedFooting(), vf, 1e-9);
+  EXPECT_NEAR(p.GetScourDepthForComplex(), ysPier + ysPc, 1e-9);
+  EXPECT_NEAR(p.GetAverageVelocityFlowAtExposedFooting(), c.footingVelocity, 0.005);
+  EXPECT_NEAR(p.GetScourDepthForComplex(), c.total, 0.005);
+}
+
+INSTANTIATE_TEST_SUITE_P(SandAndGravel, BSCPierFootingRoughness,
+                         ::testing::Values(FootingRoughnessCase{0, 1.0, 6.54, 14.99},
+                                           FootingRoughnessCase{1, 3.5, 6.37, 14.83}));
+
 TEST(BSCPier, WidePierFactorAboveAndBelowTheCriticalVelocity) {
   EBSCPier p = WideCapExample();
   ASSERT_TRUE(p.Compute());
@@ -394,6 +450,10 @@ TEST(BSCPier, ChoiceIndexesOutsideTheirListsFailTheCheck) {
     EXPECT_FALSE(p.Compute());
     EXPECT_EQ(p.GetScourDepthForHec18(), 0.0);
   }
+  EBSCPier footingInBed = ScourCases::P3();
+  footingInBed.m_bedMaterial = 2;  // the roughness of the footing's log law is unknown
+  EXPECT_FALSE(footingInBed.Compute());
+  EXPECT_EQ(footingInBed.GetScourDepthForComplex(), 0.0);
 }
 
 // Inputs that would drive a pile group coefficient negative or the skewed group's K2

@@ -25,6 +25,9 @@ namespace {
 
 const std::string kNoDepth = "Warning: no scour depth can be computed for these inputs";
 const std::string kNotFloridaDot = "Warning: the Florida DOT method does not apply to these inputs";
+const std::string kNoFloridaDotGroup =
+    "Warning: the Florida DOT method does not apply to the pier shape Group of Cylinders: choose "
+    "Square Nose, Round Nose or Circular Cylinder";
 const std::vector<std::string> kHec18Inputs = {
     "Pier Shape",    "Bed Condition",  "Depth Upstream of Pier", "Velocity Upstream of Pier",
     "Width of Pier", "Length of Pier", "Angle of Attack"};
@@ -118,7 +121,7 @@ const ScourCases::LayoutCase<EBSCPier> kLayoutCases[] = {
             "Correction Factor for Pier Nose Shape (K1)",
             "Correction Factor of Angle of Attack (K2)", "Spacing to Pier Width (s/a)",
             "Correction Factor for Bed Condition (K3)", "Scour Depth for HEC18 method",
-            kNotFloridaDot}})},
+            kNoFloridaDotGroup}})},
     {"ComplexPileCapInTheBed", ScourCases::P3,
      Join({{"Input Parameters", "Pier Shape", "Bed Condition", "Angle of Attack",
             "Depth Upstream of Pier", "Velocity Upstream of Pier"},
@@ -227,6 +230,55 @@ TEST(PierPage, D50RowsOfFloridaDot) {
   EXPECT_TRUE(Has(page, "Warning: the D50 is above the limits of this method"));
   EXPECT_TRUE(Has(page, kNotFloridaDot));
 }
+
+// Switching from HEC-18 to Florida DOT keeps a shape that both methods have; a shape the
+// Florida DOT method lacks is still named in its row, and its warning names it and the
+// shapes the method takes.
+struct ShapeSwitchCase {
+  const char* name;
+  int shape;
+  std::string shownShape;  // the option selected, or the name shown outside the list
+  bool listed;
+  std::string warning;  // empty: the method computes
+};
+
+class PierShapeSwitchTest : public ::testing::TestWithParam<ShapeSwitchCase> {};
+
+TEST_P(PierShapeSwitchTest, TheShapeIsKeptOrNamed) {
+  const ShapeSwitchCase c = GetParam();
+  EBSCPier p = ScourCases::P1();
+  p.m_noseShape = c.shape;
+  p.m_d50 = 0.024;
+  ASSERT_TRUE(Has(PierPageRows(p, false), "Scour Depth"));
+  p.m_methodIndex = 2;
+  const BridgeScour::EScourPage page = PierPageRows(p, false);
+  const BridgeScour::EScourPageRow shape = RowOf(page, "Pier Shape");
+  EXPECT_EQ(p.m_noseShape, c.shape);
+  const bool listed =
+      shape.selected >= 0 && shape.selected < static_cast<int>(shape.options.size());
+  EXPECT_EQ(listed, c.listed);
+  EXPECT_EQ(listed ? shape.options[static_cast<std::size_t>(shape.selected)] : shape.unlisted,
+            c.shownShape);
+  EXPECT_FALSE(Has(page, kNotFloridaDot));
+  if (c.warning.empty()) {
+    EXPECT_TRUE(Has(page, "Scour Depth"));
+  } else {
+    EXPECT_TRUE(Has(page, c.warning));
+    EXPECT_FALSE(Has(page, "Scour Depth"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, PierShapeSwitchTest,
+    ::testing::Values(
+        ShapeSwitchCase{"RoundNose", BridgeScour::kRoundNose, "Round Nose", true, ""},
+        ShapeSwitchCase{"SquareNose", BridgeScour::kSquareNose, "Square Nose", true, ""},
+        ShapeSwitchCase{"SharpNose", BridgeScour::kSharpNose, "Sharp Nose", false,
+                        "Warning: the Florida DOT method does not apply to the pier shape Sharp "
+                        "Nose: choose Square Nose, Round Nose or Circular Cylinder"},
+        ShapeSwitchCase{"GroupOfCylinders", BridgeScour::kGroupOfCylinders, "Group of Cylinders",
+                        false, kNoFloridaDotGroup}),
+    [](const ::testing::TestParamInfo<ShapeSwitchCase>& info) { return info.param.name; });
 
 // A value outside its range, of the pier's own check or of a row only the method shows,
 // stands in place of the results, named; refreshing the page asks and tells nothing.

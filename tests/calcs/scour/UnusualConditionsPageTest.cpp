@@ -224,7 +224,7 @@ TEST(SpecialPage, ValuesOutsideTheirRangesAreRefused) {
       {"Pier Width", -1.0, 1001.0, &EBSCSpecial::m_width, "Pier Width must be from 0 to 1000 ft."},
       {"D84", -0.1, 51.0, &EBSCSpecial::m_d84, "D84 must be from 0 to 50 ft."},
       {"Unit Weight of Sediment", -165.0, 1200.0, &EBSCSpecial::m_gammaS,
-       "Unit Weight of Sediment must be from 0 to 1000 lb/ft^3."},
+       "Unit Weight of Sediment must be from 0 to 624 lb/ft^3."},
       {"Width of the Contracted Section", -5.0, 2e5, &EBSCSpecial::m_w2,
        "Width of the Contracted Section must be from 0 to 100000 ft."},
   };

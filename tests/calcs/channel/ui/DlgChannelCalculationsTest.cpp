@@ -635,7 +635,7 @@ TEST_F(ChannelDialogTest, ValuesOutsideTheirRangesAreRefused) {
       {Dlg::kSideSlope2, "-1", "2000", "Side slope (H:1V) must be from 0 to 1000."},
       {Dlg::kWidth, "-2", "200000", "Channel width must be from 0 to 100000 ft."},
       {Dlg::kSlope, "0", "15", "Longitudinal slope must be more than 0 and at most 10 ft/ft."},
-      {Dlg::kMannings, "-0.01", "200", "Manning's roughness must be from 0 to 100."},
+      {Dlg::kMannings, "-0.01", "200", "Manning's roughness must be from 0 to 10."},
       {Dlg::kFlow, "-50", "2e7", "Flow must be from 0 to 10000000 cfs."},
   };
   const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);

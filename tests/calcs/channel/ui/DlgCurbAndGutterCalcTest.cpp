@@ -301,7 +301,7 @@ TEST_F(CurbDialogTest, ValuesOutsideTheirRangesAreRefused) {
        "Cross-slope of pavement must be more than 0 and at most 10 ft/ft.",
        &ECurbCalcs::GetPavementSlope, 0.025},
       {Dlg::kManningsId, "0", "0.015", "300",
-       "Manning's roughness must be more than 0 and at most 100.", &ECurbCalcs::GetManningsN,
+       "Manning's roughness must be more than 0 and at most 10.", &ECurbCalcs::GetManningsN,
        0.015},
       {Dlg::kGutterWidthId, "-1", "2.5", "200",
        "Gutter width must be more than 0 and at most 100 ft.", &ECurbCalcs::GetGutterWidth, 2.5},

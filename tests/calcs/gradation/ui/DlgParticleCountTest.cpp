@@ -197,8 +197,8 @@ INSTANTIATE_TEST_SUITE_P(Units, ParticleCountDialogTest, ::testing::Bool(),
 
 using ParticleCountListTest = GradationDialogTest;
 
-// Without transects the grid asks for one; deleting the first of two transects leaves
-// none selected, and nothing to edit.
+// Without transects the grid asks for one, and says so when they hold no stone; deleting
+// the first of two transects leaves none selected, and nothing to edit.
 TEST_F(ParticleCountListTest, TransectsAreAddedAndDeleted) {
   EParticleCountCalcs count;
   RunDialog(count, true, [](QWidget* dialog) {
@@ -223,8 +223,11 @@ TEST_F(ParticleCountListTest, TransectsAreAddedAndDeleted) {
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("Transect 1"));
     EXPECT_EQ(list->currentRow(), -1);
     EXPECT_FALSE(edit->isEnabled());
-    // A transect, even an empty one, gives the class table.
-    EXPECT_EQ(GridOf(dialog).GetColumnCount(), 4);
+    // A riprap count's transect without a stone gives no classes of 0 stones: it says so.
+    ASSERT_EQ(GridOf(dialog).GetRowCount(), 1);
+    EXPECT_EQ(GridOf(dialog).GetColumnCount(), 1);
+    EXPECT_EQ(GridOf(dialog).GetItemText(0, 0), "No stones counted: no size classes and no sizes.");
+    SaveScreenshot(*dialog, "DlgParticleCountNoStones.png");
   });
   EXPECT_EQ(count.m_transects.size(), 1u);
 }

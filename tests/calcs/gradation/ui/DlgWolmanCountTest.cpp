@@ -507,6 +507,32 @@ TEST_F(GradationListTest, ARefusedPhotoSetShowsItsRefusalInPlaceOfResults) {
   });
 }
 
+// A count whose transect holds no stone, and an image gradation whose set has no photograph
+// set up, show why they have no sizes in place of sizes of 0.
+TEST_F(GradationListTest, GradationsWithoutStonesShowWhyInPlaceOfSizes) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::WOLMANCOUNT);
+  EWolmanCountCalcs& analysis = ProjectAnalysis(index);
+  analysis.AddGradation();
+  analysis.m_particleCounts[0].AddTransect();
+  analysis.AddImageGradation();
+  analysis.m_particleCounts[1].m_transects = CountOf(0, {{4.0}}).m_transects;
+  RunDialog(index, false, [](QWidget* dialog) {
+    for (const auto& [gradation, reason] :
+         {std::pair{0, "No stones counted: no size classes and no sizes."},
+          std::pair{1,
+                    "No photograph of this image gradation is set up (none has a scale), so "
+                    "the gradation has no results."}}) {
+      Select(dialog, gradation);
+      const CSpreadSheetTavik& grid = GridOf(dialog);
+      EXPECT_EQ(RowOf(grid, reason), grid.GetRowCount() - 1) << reason;
+      for (const char* size : {"  D5", "  D15", "  D50", "  D85", "  D100"}) {
+        EXPECT_EQ(RowOf(grid, size), -1) << size;
+      }
+      SaveScreenshot(*dialog, "DlgWolmanCountNoSizes" + std::to_string(gradation) + ".png");
+    }
+  });
+}
+
 TEST_F(GradationListTest, ImageGradationWithoutAPhotoSetHasNothingToDefine) {
   const int index = EKorvaneProject::AddCalc(ZovCalcs::WOLMANCOUNT);
   ProjectAnalysis(index).AddImageGradation();

@@ -182,7 +182,7 @@ TEST_P(DlgTimeOfConcentrationTest, TypedValuesAreKeptInStepAndRefusedOutsideThei
     const std::vector<std::string> expected = {
         lengthRange,
         lengthRange,
-        "Manning's n of the sheet flow must be from 0 to 100.",
+        "Manning's n of the sheet flow must be from 0 to 10.",
         "k of the shallow concentrated flow must be from 0 to 10.",
         "k of the shallow concentrated flow must be from 0 to 10.",
         SI() ? "Elevation of the sheet flow must be from -609.6 to 9144 m."

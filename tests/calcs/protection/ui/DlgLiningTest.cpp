@@ -263,10 +263,10 @@ TEST_F(DlgLiningTest, TypedValuesOutsideTheirRangesAreRefused) {
   const Case cases[] = {
       // A stone of 1 lb/ft^3 would float.
       {LiningCalcs::RIPRAP, "  Riprap Specific Weight", "1", "160", "1100",
-       "Riprap specific weight must be more than 62.4 and at most 1000 lb/ft^3.",
+       "Riprap specific weight must be more than 62.4 and at most 624 lb/ft^3.",
        [](ELiningCalcs& c) { return c.Riprap().m_gammaStone; }, 160.0},
       {LiningCalcs::RIPRAP, "  Water Specific Weight", "0", "62", "1100",
-       "Specific weight of water must be more than 0 and at most 1000 lb/ft^3.",
+       "Specific weight of water must be more than 0 and at most 93.6 lb/ft^3.",
        [](ELiningCalcs& c) { return c.Riprap().m_gammaWater; }, 62.0},
       {LiningCalcs::RIPRAP, "  Safety Factor", "0.5", "1.5", "200",
        "Safety factor must be from 1 to 100.",
@@ -280,7 +280,7 @@ TEST_F(DlgLiningTest, TypedValuesOutsideTheirRangesAreRefused) {
        "Gabion mattress thickness must be from 0 to 10 ft.",
        [](ELiningCalcs& c) { return c.Gabion().m_mattressThickness; }, 1.5},
       {LiningCalcs::VEGETATION, "  Height of Vegetation", "-1", "0.5", "101",
-       "Height of vegetation must be from 0 to 100 ft.",
+       "Height of vegetation must be from 0 to 10 ft.",
        [](ELiningCalcs& c) { return c.Vegetation().m_height; }, 0.5},
       {LiningCalcs::VEGETATION, "  Cf", "-0.1", "0.5", "1.5", "Cf must be from 0 to 1.",
        [](ELiningCalcs& c) { return c.Vegetation().m_cf; }, 0.5},

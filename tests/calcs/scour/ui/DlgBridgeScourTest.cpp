@@ -441,7 +441,7 @@ TEST_F(DlgBridgeScourTest, EachPageRefusesValuesOutsideTheirRanges) {
        "Average Channel Velocity must be from 0 to 100 ft/s."},
       {1, "D50", "-0.01", "0.1", "51", "D50 must be from 0 to 50 ft."},
       {2, "Unit Weight of Water", "-62.4", "62.4", "1001",
-       "Unit Weight of Water must be from 0 to 1000 lb/ft^3."},
+       "Unit Weight of Water must be from 0 to 93.6 lb/ft^3."},
       {1, "  Bottom Width in Contracted Section", "-1", "118.25", "2e5",
        "Bottom Width in Contracted Section must be from 0 to 100000 ft.", 1, approach},
       {1, "Width in Contracted Section", "-0.5", "118.25", "1e6",
@@ -987,8 +987,17 @@ TEST_F(DlgBridgeScourTest, PierAllMethods) {
     Type(dialog, "Number of Columns", "3");
     EXPECT_GT(RowWith(dialog, "Length of Pier"), 0);
     EXPECT_EQ(Shown(dialog, "Scour Depth for HEC18 method"), "15.30");
-    EXPECT_GT(RowWith(dialog, "Warning: the Florida DOT method does not apply to these inputs"), 0);
+    EXPECT_GT(RowWith(dialog,
+                      "Warning: the Florida DOT method does not apply to the pier shape Group of "
+                      "Cylinders: choose Square Nose, Round Nose or Circular Cylinder"),
+              0);
     EXPECT_EQ(RowWith(dialog, "Results of Florida DOT Method"), -1);
+    // Florida DOT alone names the shape it lacks in the shape's row.
+    Choose(dialog, CDlgBridgeScour::kMethodListId, 2);
+    EXPECT_EQ(Shown(dialog, "Pier Shape"), "Group of Cylinders");
+    GridOf(dialog)->scrollToTop();
+    SaveScreenshot(*dialog, "scour_pier_florida_dot_shape.png");
+    Choose(dialog, CDlgBridgeScour::kMethodListId, 3);
     GridOf(dialog)->scrollToBottom();
     SaveScreenshot(*dialog, "scour_pier_all_methods.png");
   }));
