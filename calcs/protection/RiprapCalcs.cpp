@@ -287,18 +287,14 @@ double ERiprapCalcs::GetChannelPipeDiameter() {
 }
 
 void ERiprapCalcs::HandDown(const EChannelCalcs* channel) {
-  double width = 0.0, sideSlope1 = 0.0, sideSlope2 = 0.0, slope = 0.0, depth = 0.0, flow = 0.0;
+  ProtectionCalcs::SectionDimensions section;
+  double slope = 0.0, depth = 0.0, flow = 0.0;
   double topWidth = 0.0, wettedPerimeter = 0.0, hydRadius = 0.0, velocity = 0.0, area = 0.0;
-  bool trapezoidal = false;
   if (channel != nullptr) {
-    width = channel->GetChannelWidth();
-    sideSlope1 = channel->GetSideSlope1();
-    sideSlope2 = channel->GetSideSlope2();
+    section = ProtectionCalcs::SectionDimensionsOf(*channel);
     slope = channel->GetLongSlope();
     depth = channel->GetChannelDepth();
     flow = channel->GetFlow();
-    trapezoidal = channel->GetChannelType() == ChannelCalcs::TRAPEZOIDAL ||
-                  channel->GetChannelType() == ChannelCalcs::TRIANGULAR;
     topWidth = channel->GetTopWidth();
     wettedPerimeter = channel->GetWettedPerimeter();
     hydRadius = channel->GetHydRadius();

@@ -250,8 +250,11 @@ void CDlgRiprap::AddChannelChoiceRows(ParameterGridPage& page, const ERiprapBase
   page.Result("  Design Flow", channel.m_flow, kFlow);
   page.Result("  Channel Depth", channel.m_depth, kLength);
   page.Result("  Slope", channel.m_slope, kSlope);
-  page.Result("  Bottom Width", channel.m_bottomWidth, kLength);
-  if (sideSlopesShown) {
+  // Only the dimensions that the channel's section has.
+  if (channel.m_bottomWidth > 0.0) {
+    page.Result("  Bottom Width", channel.m_bottomWidth, kLength);
+  }
+  if (sideSlopesShown && channel.m_trapezoidal) {
     page.Result("  Side Slope 1", channel.m_sideSlope1, kSlope);
     page.Result("  Side Slope 2", channel.m_sideSlope2, kSlope);
   }
