@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "calcs/protection/RiprapStructureValues.h"
+#include "calcs/protection/RiprapTakenValues.h"
 #include "core/BusyCursor.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
@@ -28,8 +29,16 @@ ERiprapCalcs::ERiprapCalcs() : ECopyableCalc(ZovCalcs::RIPRAP) {
   SetChannelComputed(false);
 }
 
+// A compute with messages (a batch run's) also names the inputs that no longer hold what
+// their channel or weir gives.
 bool ERiprapCalcs::Compute() {
-  return ComputeData(false);
+  const bool computed = ComputeData(false);
+  if (const std::string message = TakenValuesMessage(TakenValueDifferences(*this));
+      !message.empty()) {
+    ZovCalcs::ShowMessageBox(message,
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+  }
+  return computed;
 }
 
 ERiprapBaseCalcs* ERiprapCalcs::SelectedStructure() {
@@ -302,7 +311,8 @@ void ERiprapCalcs::HandDown(const EChannelCalcs* channel) {
     area = channel->GetFlowArea();
   }
   for (ERiprapBaseCalcs* structure : AllStructures()) {
-    structure->SetChannelInput(width, sideSlope1, sideSlope2, slope, depth, flow, trapezoidal);
+    structure->SetChannelInput(section.bottomWidth, section.sideSlope1, section.sideSlope2, slope,
+                               depth, flow, section.sloped);
     structure->SetChannelHydraulics(topWidth, wettedPerimeter, hydRadius, velocity, area);
   }
 }
