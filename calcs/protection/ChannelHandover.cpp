@@ -1,6 +1,17 @@
 #include "calcs/protection/ChannelHandover.h"
 
+#include "calcs/channel/ChannelCalcs.h"
+
 namespace ProtectionCalcs {
+
+SectionDimensions SectionDimensionsOf(const ChannelCalcs::EChannelCalcs& channel) {
+  const int type = channel.GetChannelType();
+  const bool sloped = type == ChannelCalcs::TRAPEZOIDAL || type == ChannelCalcs::TRIANGULAR;
+  const bool bottom = type == ChannelCalcs::TRAPEZOIDAL || type == ChannelCalcs::RECTANGULAR ||
+                      type == ChannelCalcs::BOX;
+  return {bottom ? channel.GetChannelWidth() : 0.0, sloped ? channel.GetSideSlope1() : 0.0,
+          sloped ? channel.GetSideSlope2() : 0.0, sloped};
+}
 
 void EChannelHandover::SetChannelInput(const double& bottomWidth, const double& sideSlope1,
                                        const double& sideSlope2, const double& slope,

@@ -2,7 +2,22 @@
 // cross-section and the hydraulics of its flow. U.S. customary units: ft, ft/s, cfs, ft².
 #pragma once
 
+namespace ChannelCalcs {
+class EChannelCalcs;
+}
+
 namespace ProtectionCalcs {
+
+// The bottom width (ft) and side slopes (H:V) of a channel's section, 0 where its shape
+// has none: the fields of another shape hold what an earlier shape left. sloped for a
+// trapezoid or a triangle.
+struct SectionDimensions {
+  double bottomWidth = 0.0;
+  double sideSlope1 = 0.0;
+  double sideSlope2 = 0.0;
+  bool sloped = false;
+};
+SectionDimensions SectionDimensionsOf(const ChannelCalcs::EChannelCalcs& channel);
 
 class EChannelHandover {
  public:

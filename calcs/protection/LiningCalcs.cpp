@@ -194,14 +194,9 @@ struct ChannelFlowValues {
 namespace {
 
 ChannelShape ShapeOf(const EChannelCalcs& channel) {
-  return {channel.GetChannelWidth(),
-          channel.GetSideSlope1(),
-          channel.GetSideSlope2(),
-          channel.GetLongSlope(),
-          channel.GetChannelDepth(),
-          channel.GetFlow(),
-          channel.GetChannelType() == ChannelCalcs::TRAPEZOIDAL ||
-              channel.GetChannelType() == ChannelCalcs::TRIANGULAR};
+  const ProtectionCalcs::SectionDimensions section = ProtectionCalcs::SectionDimensionsOf(channel);
+  return {section.bottomWidth,       section.sideSlope1, section.sideSlope2, channel.GetLongSlope(),
+          channel.GetChannelDepth(), channel.GetFlow(),  section.sloped};
 }
 
 ChannelFlowValues FlowValuesOf(const EChannelCalcs& channel) {

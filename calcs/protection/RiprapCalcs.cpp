@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "calcs/protection/RiprapStructureValues.h"
+#include "calcs/protection/RiprapTakenValues.h"
 #include "core/BusyCursor.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
@@ -28,8 +29,16 @@ ERiprapCalcs::ERiprapCalcs() : ECopyableCalc(ZovCalcs::RIPRAP) {
   SetChannelComputed(false);
 }
 
+// A compute with messages (a batch run's) also names the inputs that no longer hold what
+// their channel or weir gives.
 bool ERiprapCalcs::Compute() {
-  return ComputeData(false);
+  const bool computed = ComputeData(false);
+  if (const std::string message = TakenValuesMessage(TakenValueDifferences(*this));
+      !message.empty()) {
+    ZovCalcs::ShowMessageBox(message,
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+  }
+  return computed;
 }
 
 ERiprapBaseCalcs* ERiprapCalcs::SelectedStructure() {
@@ -292,18 +301,14 @@ double ERiprapCalcs::GetChannelPipeDiameter() {
 }
 
 void ERiprapCalcs::HandDown(const EChannelCalcs* channel) {
-  double width = 0.0, sideSlope1 = 0.0, sideSlope2 = 0.0, slope = 0.0, depth = 0.0, flow = 0.0;
+  ProtectionCalcs::SectionDimensions section;
+  double slope = 0.0, depth = 0.0, flow = 0.0;
   double topWidth = 0.0, wettedPerimeter = 0.0, hydRadius = 0.0, velocity = 0.0, area = 0.0;
-  bool trapezoidal = false;
   if (channel != nullptr) {
-    width = channel->GetChannelWidth();
-    sideSlope1 = channel->GetSideSlope1();
-    sideSlope2 = channel->GetSideSlope2();
+    section = ProtectionCalcs::SectionDimensionsOf(*channel);
     slope = channel->GetLongSlope();
     depth = channel->GetChannelDepth();
     flow = channel->GetFlow();
-    trapezoidal = channel->GetChannelType() == ChannelCalcs::TRAPEZOIDAL ||
-                  channel->GetChannelType() == ChannelCalcs::TRIANGULAR;
     topWidth = channel->GetTopWidth();
     wettedPerimeter = channel->GetWettedPerimeter();
     hydRadius = channel->GetHydRadius();
@@ -311,7 +316,8 @@ void ERiprapCalcs::HandDown(const EChannelCalcs* channel) {
     area = channel->GetFlowArea();
   }
   for (ERiprapBaseCalcs* structure : AllStructures()) {
-    structure->SetChannelInput(width, sideSlope1, sideSlope2, slope, depth, flow, trapezoidal);
+    structure->SetChannelInput(section.bottomWidth, section.sideSlope1, section.sideSlope2, slope,
+                               depth, flow, section.sloped);
     structure->SetChannelHydraulics(topWidth, wettedPerimeter, hydRadius, velocity, area);
   }
 }

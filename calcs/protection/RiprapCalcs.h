@@ -52,6 +52,8 @@ class ERiprapCalcs : public ZovCalcs::ECopyableCalc<ERiprapCalcs> {
 
   ERiprapCalcs();
 
+  // ComputeData with messages, then a warning naming each taken input that differs from
+  // what its source now gives.
   bool Compute() override;
   bool WriteToFile(std::FILE* out) const override;
   bool ReadFromFile(std::FILE* in) override;

@@ -2,7 +2,10 @@
 
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
+#include "calcs/protection/RiprapTakenValues.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 #include "report/sections/RiprapReportLines.h"
@@ -245,6 +248,13 @@ void WriteBendway(RiprapLines& lines, ERiprapBendwaySpursWeirs& bendway) {
 
 void WriteRiprapInputs(RiprapLines& body, ERiprapCalcs& riprap) {
   RiprapLines lines(body.Report(), ValueKind::kEntered);
+  // An input taken from the channel or the weir says beside its value what that source now
+  // gives, where it gives another value.
+  std::vector<std::pair<std::string, std::string>> takenNotes;
+  for (const TakenValueDifference& difference : TakenValueDifferences(riprap)) {
+    takenNotes.emplace_back(difference.caption, TakenValueNote(difference, body.IsSI()));
+  }
+  lines.NoteBeside(std::move(takenNotes));
   switch (riprap.GetStructureType()) {
     case ERiprapCalcs::REVETMENT:
       WriteBend(lines, riprap.Revetment());

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/CardTable.h"
 #include "report/ReportGenerator.h"
@@ -46,9 +48,19 @@ class RiprapLines {
   // A horizontal-to-vertical ratio.
   void Ratio(const std::string& label, double ratio);
 
+  // Notes, each printed beside the value or number of the line whose label is its caption
+  // and ": " (in any case), until others replace them.
+  void NoteBeside(std::vector<std::pair<std::string, std::string>> captionNotes) {
+    m_notes = std::move(captionNotes);
+  }
+
  private:
+  // " (note)" when a note names the label, else nothing.
+  std::string NoteOf(const std::string& label) const;
+
   EReportGenerator& m_report;
   ValueKind m_kind;
+  std::vector<std::pair<std::string, std::string>> m_notes;
 };
 
 }  // namespace Report

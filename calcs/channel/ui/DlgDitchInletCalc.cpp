@@ -306,6 +306,13 @@ void CDlgDitchInletCalc::OnEditChannelData() {
   EditEmbeddedChannelCalc(m_ditchInlet.GetChannelCalc(), this);
   ShowFields();
   UpdateControlStates();
+  // The table follows the channel: computed again from complete input, else cleared to
+  // its heading beside the note of what it waits for.
+  if (m_computeInlet->isEnabled()) {
+    OnComputeInletData();
+  } else {
+    FillResultsGrid(true);
+  }
 }
 
 bool CDlgDitchInletCalc::OnComputeUnknown() {

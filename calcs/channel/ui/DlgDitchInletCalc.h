@@ -83,6 +83,7 @@ class CDlgDitchInletCalc : public CDialogTavik {
   QGroupBox* BuildInletGroup();
   void ConnectHandlers();
 
+  // Edits the channel in use; the fields and the results table then follow it.
   void OnEditChannelData();
   // Computes the channel in use with the fields' values; false when its input is
   // incomplete (with a reminder) or its computation failed.

@@ -356,9 +356,14 @@ void CDlgLining::FillCommonHead(ParameterGridPage& page) {
     page.Result("  Channel Depth", lining.m_depth, Units::kLength);
   }
   page.Result("  Slope", lining.m_slope, Units::kSlope);
-  page.Result("  Bottom Width", lining.m_bottomWidth, Units::kLength);
-  page.Result("  Side Slope 1", lining.m_sideSlope1, Units::kSlope);
-  page.Result("  Side Slope 2", lining.m_sideSlope2, Units::kSlope);
+  // Only the dimensions that the channel's section has.
+  if (lining.m_bottomWidth > 0.0) {
+    page.Result("  Bottom Width", lining.m_bottomWidth, Units::kLength);
+  }
+  if (lining.m_trapezoidal) {
+    page.Result("  Side Slope 1", lining.m_sideSlope1, Units::kSlope);
+    page.Result("  Side Slope 2", lining.m_sideSlope2, Units::kSlope);
+  }
   if (!hasDepth) {
     return;
   }

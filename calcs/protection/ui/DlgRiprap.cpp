@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calcs/channel/ChannelCalcs.h"
+#include "calcs/protection/RiprapTakenValues.h"
 #include "calcs/protection/RiprapWarnings.h"
 #include "calcs/protection/ui/DlgFilter.h"
 #include "calcs/protection/ui/DlgWave.h"
@@ -189,6 +190,7 @@ void CDlgRiprap::FillGrid() {
       FillRevetmentGrid(page);
       break;
   }
+  MarkTakenValues(page);
   grid.SetRowCount(page.Row() + 1);
   SetColumnWidths();
   grid.verticalScrollBar()->setValue(firstVisible);
@@ -250,8 +252,11 @@ void CDlgRiprap::AddChannelChoiceRows(ParameterGridPage& page, const ERiprapBase
   page.Result("  Design Flow", channel.m_flow, kFlow);
   page.Result("  Channel Depth", channel.m_depth, kLength);
   page.Result("  Slope", channel.m_slope, kSlope);
-  page.Result("  Bottom Width", channel.m_bottomWidth, kLength);
-  if (sideSlopesShown) {
+  // Only the dimensions that the channel's section has.
+  if (channel.m_bottomWidth > 0.0) {
+    page.Result("  Bottom Width", channel.m_bottomWidth, kLength);
+  }
+  if (sideSlopesShown && channel.m_trapezoidal) {
     page.Result("  Side Slope 1", channel.m_sideSlope1, kSlope);
     page.Result("  Side Slope 2", channel.m_sideSlope2, kSlope);
   }
@@ -263,7 +268,7 @@ void CDlgRiprap::AddChannelChoiceRows(ParameterGridPage& page, const ERiprapBase
 
 void CDlgRiprap::AddChannelTransferRow(ParameterGridPage& page) {
   m_marks.channelTransfer =
-      page.Button(std::string(), "Transfer Values From Channel Calculator", std::string());
+      page.Button(std::string(), RiprapCalcs::kChannelTransferText, std::string());
   page.Grid().EnableCell(m_marks.channelTransfer, 1, m_calc.GetSelChannel() >= 0);
 }
 
@@ -354,150 +359,48 @@ void CDlgRiprap::AddSizeRows(ParameterGridPage& page, double d30, double d50) {
 }
 
 void CDlgRiprap::TakeChannelValues(bool overwrite) {
-  const ERiprapBaseCalcs* handed = m_calc.SelectedStructure();
-  if (handed == nullptr) {
+  if (m_calc.SelectedStructure() == nullptr) {
     return;
   }
-  const double depth = handed->GetDepth();
-  const double velocity = handed->GetVelocity();
-  const double topWidth = handed->GetTopWidth();
+  const RiprapCalcs::SourceValues handed = RiprapCalcs::HandedSourceValues(m_calc);
   switch (m_calc.GetStructureType()) {
-    case ERiprapCalcs::REVETMENT: {
-      RiprapCalcs::ERiprapRevetment& revetment = m_calc.Revetment();
-      if (Takes(revetment.GetLocalDepth(), depth, overwrite)) {
-        revetment.SetLocalDepth(depth);
-      }
-      if (Takes(revetment.GetAverageVelocity(), velocity, overwrite)) {
-        revetment.SetAverageVelocity(velocity);
-      }
-      if (Takes(revetment.GetSurfaceWidth(), topWidth, overwrite)) {
-        revetment.SetSurfaceWidth(topWidth);
-      }
-      break;
-    }
-    case ERiprapCalcs::SPUR: {
-      RiprapCalcs::ERiprapSpur& spur = m_calc.Spur();
-      if (Takes(spur.GetSpurDepth(), depth, overwrite)) {
-        spur.SetSpurDepth(depth);
-      }
-      if (Takes(spur.GetAverageVelocity(), velocity, overwrite)) {
-        spur.SetAverageVelocity(velocity);
-      }
-      if (Takes(spur.GetSurfaceWidth(), topWidth, overwrite)) {
-        spur.SetSurfaceWidth(topWidth);
-      }
-      break;
-    }
-    case ERiprapCalcs::PIER: {
-      RiprapCalcs::ERiprapPier& pier = m_calc.Pier();
-      if (Takes(pier.GetAverageVelocity(), velocity, overwrite)) {
-        pier.SetAverageVelocity(velocity);
-      }
-      if (Takes(pier.GetLocalVelocity(), velocity, overwrite)) {
-        pier.SetLocalVelocity(velocity);
-      }
-      break;
-    }
-    case ERiprapCalcs::ABUTMENT: {
-      RiprapCalcs::ERiprapAbutment& abutment = m_calc.Abutment();
-      if (Takes(abutment.GetMainChannelDepth(), depth, overwrite)) {
-        abutment.SetMainChannelDepth(depth);
-      }
-      if (Takes(abutment.GetToeDepth(), depth, overwrite)) {
-        abutment.SetToeDepth(depth);
-      }
-      if (Takes(abutment.GetTotalDischarge(), handed->GetFlow(), overwrite)) {
-        abutment.SetTotalDischarge(handed->GetFlow());
-      }
-      if (Takes(abutment.GetBridgeArea(), handed->GetArea(), overwrite)) {
-        abutment.SetBridgeArea(handed->GetArea());
-      }
-      if (Takes(abutment.GetMaxVelocity(), velocity, overwrite)) {
-        abutment.SetMaxVelocity(velocity);
-      }
-      break;
-    }
     case ERiprapCalcs::EMBANKMENT:
       // Only the transfer button takes the channel's flow; a rebuild takes the weir's.
       if (overwrite) {
-        m_calc.Embankment().SetTotalDischarge(handed->GetFlow());
+        m_calc.Embankment().SetTotalDischarge(handed.flow);
       } else {
         TakeEmbankmentWeirValues(false);
       }
       break;
     case ERiprapCalcs::CULVERT_APRON:
-      TakeCulvertApronChannelValues(overwrite);
-      break;
-    case ERiprapCalcs::BOTTOMLESS_CULVERT: {
-      RiprapCalcs::ERiprapBottomlessCulvert& culvert = m_calc.BottomlessCulvert();
-      if (Takes(culvert.GetEntranceVelocity(), velocity, overwrite)) {
-        culvert.SetEntranceVelocity(velocity);
-      }
-      const double structureDepth = m_calc.GetStructureDepth();
-      if (Takes(culvert.GetFlowDepth(), structureDepth, overwrite)) {
-        culvert.SetFlowDepth(structureDepth);
+      // The flow type follows the channel whenever a value was taken from it.
+      if (RiprapCalcs::TakeSourceValues(m_calc, handed, RiprapCalcs::TakenSource::kChannel,
+                                        overwrite) ||
+          overwrite) {
+        m_calc.CulvertApron().SetSupercritical(m_calc.IsChannelSupercritical());
       }
       break;
-    }
-    case ERiprapCalcs::CHECK_DAMS_DROP: {
-      RiprapCalcs::ERiprapCheckDamsDrop& structure = m_calc.CheckDamsDrop();
-      const auto take = [overwrite](double& input, double value) {
-        if (Takes(input, value, overwrite)) {
-          input = value;
-        }
-      };
-      if (structure.GetSelType() == RiprapCalcs::ERiprapCheckDamsDrop::CHECK_DAM) {
-        RiprapCalcs::ECheckDams& dam = structure.CheckDams();
-        take(dam.m_discharge, handed->GetFlow());
-        take(dam.m_velocityUp, velocity);
-        take(dam.m_depthUp, depth);
-        take(dam.m_width, handed->HandedChannel().m_bottomWidth);
-      } else {
-        RiprapCalcs::ECheckDrop& drop = structure.CheckDrop();
-        take(drop.m_velocityUp, velocity);
-        take(drop.m_depthUp, depth);
-      }
-      break;
-    }
     default:
+      RiprapCalcs::TakeSourceValues(m_calc, handed, RiprapCalcs::TakenSource::kChannel, overwrite);
       break;
   }
 }
 
 void CDlgRiprap::TakeEmbankmentWeirValues(bool overwrite) {
-  RiprapCalcs::ERiprapEmbankment& embankment = m_calc.Embankment();
-  if (Takes(embankment.GetTotalDischarge(), embankment.GetWeirFlow(), overwrite)) {
-    embankment.SetTotalDischarge(embankment.GetWeirFlow());
-  }
-  if (Takes(embankment.GetOvertopLength(), embankment.GetWeirLength(), overwrite)) {
-    embankment.SetOvertopLength(embankment.GetWeirLength());
-  }
-  if (Takes(embankment.GetCrestCoeff(), embankment.GetWeirCoeff(), overwrite)) {
-    embankment.SetCrestCoeff(embankment.GetWeirCoeff());
-  }
+  RiprapCalcs::TakeSourceValues(m_calc, RiprapCalcs::HandedSourceValues(m_calc),
+                                RiprapCalcs::TakenSource::kWeir, overwrite);
 }
 
-// The flow type follows the channel whenever a value was taken from it.
-void CDlgRiprap::TakeCulvertApronChannelValues(bool overwrite) {
-  RiprapCalcs::ERiprapCulvertApron& apron = m_calc.CulvertApron();
-  const double flow = apron.GetFlow();
-  const double depth = apron.GetDepth();
-  bool taken = overwrite;
-  if (Takes(apron.GetCulvertFlow(), flow, overwrite)) {
-    apron.SetCulvertFlow(flow);
-    taken = true;
-  }
-  const double diameter = m_calc.GetChannelPipeDiameter();
-  if (Takes(apron.GetDiameter(), diameter, overwrite)) {
-    apron.SetDiameter(diameter);
-    taken = true;
-  }
-  if (Takes(apron.GetNormalDepth(), depth, overwrite)) {
-    apron.SetNormalDepth(depth);
-    taken = true;
-  }
-  if (taken) {
-    apron.SetSupercritical(m_calc.IsChannelSupercritical());
+void CDlgRiprap::MarkTakenValues(ParameterGridPage& page) const {
+  const bool si = EKorvaneProject::GetUnits();
+  for (const RiprapCalcs::TakenValueDifference& difference :
+       RiprapCalcs::TakenValueDifferences(m_calc)) {
+    for (int row = 1; row <= page.Row(); ++row) {
+      if (m_grid->GetItemText(row, 0) == "  " + difference.caption &&
+          m_grid->IsCellEditable(row, 1)) {
+        page.Mark(row, RiprapCalcs::TakenValueNote(difference, si));
+      }
+    }
   }
 }
 
@@ -608,7 +511,7 @@ bool CDlgRiprap::OnChoiceEdited(int row) {
   } else {
     return false;
   }
-  m_calc.Compute();
+  m_calc.ComputeData(false);
   return true;
 }
 
@@ -630,7 +533,7 @@ void CDlgRiprap::OnGridButton(int row, int column) {
   } else {
     return;
   }
-  m_calc.Compute();
+  m_calc.ComputeData(false);
   m_refill.Request(row);
 }
 

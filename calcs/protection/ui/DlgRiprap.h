@@ -104,7 +104,9 @@ class CDlgRiprap : public CProtectionGridDialog<RiprapCalcs::ERiprapCalcs> {
   // The channel values into the inputs of the structure on show: every value
   // (overwrite), or only into inputs still 0 or less.
   void TakeChannelValues(bool overwrite);
-  void TakeCulvertApronChannelValues(bool overwrite);
+  // Marks each input whose taken value differs from what its source now gives, with what
+  // the source gives and the button that takes it.
+  void MarkTakenValues(ParameterGridPage& page) const;
 
   void OnEditWritten(int row, CSpreadSheetTavik::EditEnd how);
   bool OnChoiceEdited(int row);

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "calcs/protection/RiprapTakenValues.h"
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
 #include "calcs/protection/ui/RiprapGridUnits.h"
@@ -38,8 +39,7 @@ void CDlgRiprap::FillEmbankmentGrid(ParameterGridPage& page) {
   } else {
     page.Section("Insufficient Information for Weir Calculator");
   }
-  m_marks.weirTransfer =
-      page.Button(std::string(), "Transfer Values From Weir Calculator", std::string());
+  m_marks.weirTransfer = page.Button(std::string(), RiprapCalcs::kWeirTransferText, std::string());
   page.Grid().EnableCell(m_marks.weirTransfer, 1, m_calc.GetSelWeir() >= 0);
 
   page.Section("Input Parameters");

@@ -111,6 +111,17 @@ int ParameterGridPage::Band(const std::string& text, GridColour background, Grid
   return row;
 }
 
+void ParameterGridPage::Mark(int row, const std::string& note) {
+  SetGridCellReadOnlyText(m_grid, row, 3, note, GridLabelColor);
+  for (const int column : {0, 3}) {
+    m_grid.SetItemFgColour(
+        row, column,
+        QColor(kWarningColour & 0xFF, (kWarningColour >> 8) & 0xFF, kWarningColour >> 16));
+  }
+  m_grid.SetItemFormat(row, 3, GridFormat::kWordBreak);
+  m_grid.FitRowToWrappedText(row);
+}
+
 void ParameterGridPage::Labels(int row, const std::string& caption, const std::string& units,
                                const std::string& note) {
   SetGridCellReadOnlyText(m_grid, row, 0, caption, GridLabelColor);

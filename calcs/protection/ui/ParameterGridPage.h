@@ -51,6 +51,9 @@ class ParameterGridPage {
            const std::string& note = std::string());
   int Button(const std::string& caption, const std::string& text, const std::string& note);
   void Bold(int row, bool bold);
+  // Marks a parameter row: its caption and the note, which replaces the row's own, in the
+  // warning colour.
+  void Mark(int row, const std::string& note);
   // Rows added by a grid row helper after the last row: rows is how many it adds at
   // most; the page continues after the last one it filled.
   void Add(int rows, const std::function<void(CSpreadSheetTavik& grid, int& row)>& adder);

@@ -32,10 +32,4 @@ inline const std::vector<std::string> kCheckDamsTypes = {"Check Dam (Unsubmerged
                                                          "Stilling Basin"};
 inline const std::vector<std::string> kBendwayTypes = {"Bendway Weir", "Bendway Spur"};
 
-// Whether a take operation copies the value into the input: always when overwriting,
-// else only into an input of 0 or less and only a value above 0.
-inline bool Takes(double input, double value, bool overwrite) {
-  return overwrite || (input <= 0.0 && value > 0.0);
-}
-
 }  // namespace RiprapDlg::GridUnits

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -451,4 +453,78 @@ TEST_F(DitchInletDialogTest, AChangedInputClearsItsResultsAndAGreyedCommandSaysW
     PressButton(*dialog, QDialogButtonBox::Cancel);
   });
   EditDitchInletCalc(kInlet);
+}
+
+// "Edit Channel Data..." changes the channel under the table: a bank and the slope through
+// the channel's dialog, or the channel made a section with two low points. When the
+// channel's dialog returns, the table holds what the inlet computes on the channel as it
+// now stands, or is cleared when the inlet cannot be computed on it; OK keeps the same.
+TEST_F(DitchInletDialogTest, TheTableFollowsTheChannelEditedThroughItsDialog) {
+  struct Edit {
+    const char* name;
+    std::function<void(QWidget* channelDialog)> change;
+    bool computes;
+  };
+  const std::vector<Edit> edits = {
+      {"Bank",
+       [](QWidget* channel) {
+         ChannelUiTest::Type(channel, ChannelDlg::CDlgChannelCalculations::kSideSlope1, "4");
+         PressButton(*channel, QDialogButtonBox::Ok);
+       },
+       true},
+      {"Slope",
+       [](QWidget* channel) {
+         ChannelUiTest::Type(channel, ChannelDlg::CDlgChannelCalculations::kSlope, "0.01");
+         PressButton(*channel, QDialogButtonBox::Ok);
+       },
+       true},
+      // Set on the channel as its dialog's section editor leaves it; the dialog's Cancel
+      // writes nothing over it.
+      {"TwoLowPoints",
+       [](QWidget* channel) {
+         EChannelCalcs& ditch = ProjectChannel(kChannel);
+         ditch.SetChannelType(ChannelCalcs::CROSS_SECTION);
+         ChannelCalcs::EIrregularChannelData& section = ditch.GetCrossSection();
+         section.pointCount = 5;
+         section.ResizeLists(5);
+         section.stations = {0.0, 5.0, 10.0, 15.0, 20.0};
+         section.elevations = {3.0, 0.0, 1.0, 0.0, 3.0};
+         section.mannings.assign(5, 0.03);
+         PressButton(*channel, QDialogButtonBox::Cancel);
+       },
+       false},
+  };
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.name);
+    EKorvaneProject::ResetAll();
+    AddReferenceCase(3.9, 0.02, DitchInletCalcs::kOnGrade, false);
+    const TestSupport::MessageCollector messages;
+    double shownFlow = 0.0;
+    AnswerNextDialog([&edit, &shownFlow](QWidget* dialog) {
+      // The case's reference results stand before the edit.
+      ASSERT_NEAR(Result(dialog, "Intercepted Flow"), 3.243, kTolerance);
+      AnswerNextDialog(edit.change);
+      ChannelUiTest::Click(dialog, CDlgDitchInletCalc::kEditChannelId);
+      // The inlet as the engine computes it on the channel as it now stands.
+      EDitchInletCalcs now;
+      now.SetSelChannel(DitchInletCalcs::kFirstProjectChannel);
+      now.SetGrateWidth(2.0);
+      now.SetGrateLength(2.0);
+      now.SetLocation(DitchInletCalcs::kOnGrade);
+      ASSERT_EQ(now.Calculate(true), edit.computes);
+      if (edit.computes) {
+        EXPECT_GT(std::fabs(now.GetInterceptedFlow() - 3.243), 0.01);
+        EXPECT_NEAR(Result(dialog, "Intercepted Flow"), now.GetInterceptedFlow(), kTolerance);
+        EXPECT_NEAR(Result(dialog, "Bypass Flow"), now.GetBypassFlow(), kTolerance);
+        EXPECT_NEAR(Result(dialog, "Approach Velocity"), now.GetChannelVelocity(), kTolerance);
+        EXPECT_NEAR(Result(dialog, "Efficiency"), now.GetEfficiency(), kTolerance);
+        shownFlow = Result(dialog, "Intercepted Flow");
+      } else {
+        EXPECT_EQ(Grid(dialog).GetRowCount(), 1);
+      }
+      PressButton(*dialog, QDialogButtonBox::Ok);
+    });
+    ASSERT_TRUE(EditDitchInletCalc(kInlet));
+    EXPECT_NEAR(ProjectInlet(kInlet).GetInterceptedFlow(), shownFlow, kTolerance);
+  }
 }

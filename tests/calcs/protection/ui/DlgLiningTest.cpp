@@ -346,19 +346,20 @@ TEST_F(DlgLiningTest, EachPageHasTheRowsOfItsCase) {
       {"riprap without geometry", [](ELiningCalcs& c) { c.OwnChannel().SetFlow(0.0); }, 14},
       {"riprap incomplete", [](ELiningCalcs&) {}, 24},
       {"riprap trapezoid", [](ELiningCalcs& c) { c.Riprap().m_d50 = 0.5; }, 48},
+      // A rectangle has no side slopes to show.
       {"riprap rectangle",
        [](ELiningCalcs& c) {
          c.Riprap().m_d50 = 0.5;
          c.OwnChannel().SetChannelType(ChannelCalcs::RECTANGULAR);
        },
-       41},
+       39},
       {"riprap rectangle in a bend",
        [](ELiningCalcs& c) {
          c.Riprap().m_d50 = 0.5;
          c.Riprap().m_curvatureRadius = 60.0;
          c.OwnChannel().SetChannelType(ChannelCalcs::RECTANGULAR);
        },
-       45},
+       43},
       {"vegetation without geometry",
        [](ELiningCalcs& c) {
          c.SetLiningType(LiningCalcs::VEGETATION);

@@ -1,0 +1,72 @@
+// The inputs of a riprap structure that take their values from the analysis's channel (the
+// embankment's from its weir). A value is taken into an empty input, or into every one by
+// the transfer button, and then stays as taken; where it differs from what its source, a
+// channel or weir analysis of the project, now gives, the dialog, the report and a batch
+// run say so, each in the same words.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calcs/protection/RiprapCalcs.h"
+#include "core/DisplayUnit.h"
+
+namespace RiprapCalcs {
+
+enum class TakenSource { kChannel, kWeir };
+
+// What the channel and the weir give, U.S. customary units; a source that gives nothing
+// (none chosen, or its compute fails) is not given.
+struct SourceValues {
+  bool channelGiven = false;
+  double flow = 0.0;
+  double depth = 0.0;
+  double velocity = 0.0;
+  double topWidth = 0.0;
+  double area = 0.0;
+  double bottomWidth = 0.0;
+  double pipeDiameter = 0.0;
+  bool weirGiven = false;
+  double weirFlow = 0.0;
+  double weirLength = 0.0;
+  double weirCoeff = 0.0;
+};
+
+// A taken input that differs from what its source now gives.
+struct TakenValueDifference {
+  std::string caption;  // as the dialog's row names it: "Local Depth of Flow"
+  DisplayUnit unit;
+  TakenSource source;
+  double taken;  // what the input holds
+  double given;  // what the source now gives
+};
+
+// The text of the transfer button of each source.
+inline constexpr const char* kChannelTransferText = "Transfer Values From Channel Calculator";
+inline constexpr const char* kWeirTransferText = "Transfer Values From Weir Calculator";
+
+// The values handed down to the chosen structure as they stand (after the analysis's last
+// transfer): what the dialog takes.
+SourceValues HandedSourceValues(const ERiprapCalcs& riprap);
+// What the analysis's project channel and weir give now, computed on copies, quietly; the
+// own channel and weir give nothing here.
+SourceValues PresentSourceValues(const ERiprapCalcs& riprap);
+
+// Takes the source's values into the chosen structure's inputs of that source: into every
+// one (overwrite) or only into inputs of 0 or less, and only values above 0. True when
+// one was taken.
+bool TakeSourceValues(ERiprapCalcs& riprap, const SourceValues& values, TakenSource source,
+                      bool overwrite);
+
+// The chosen structure's inputs, as its choices use them, that hold a value other than
+// what their source now gives; none while an input is empty or its source gives nothing.
+std::vector<TakenValueDifference> TakenValueDifferences(const ERiprapCalcs& riprap);
+
+// "the channel now gives 1.84604 ft; Transfer Values From Channel Calculator takes it",
+// the value in SI units when si is set.
+std::string TakenValueNote(const TakenValueDifference& difference, bool si);
+// The message that names every difference, in the project's units; empty when there is
+// none.
+std::string TakenValuesMessage(const std::vector<TakenValueDifference>& differences);
+
+}  // namespace RiprapCalcs

@@ -1,0 +1,271 @@
+// A riprap structure's inputs taken from its project channel (the embankment's from its
+// weir) stay as taken when the source changes, and every one that then differs from what
+// the source gives is named, with what the source gives, until the transfer takes it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "calcs/channel/WeirCalcs.h"
+#include "calcs/protection/RiprapCalcs.h"
+#include "calcs/protection/RiprapTakenValues.h"
+#include "core/KorvaneProject.h"
+#include "tests/calcs/protection/RiprapTestSupport.h"
+#include "tests/common/SectionChannelCase.h"
+#include "tests/common/TestSupport.h"
+
+using ChannelCalcs::EChannelCalcs;
+using KorvaneProject::EKorvaneProject;
+using RiprapCalcs::ERiprapCalcs;
+using RiprapCalcs::TakenSource;
+using RiprapCalcs::TakenValueDifference;
+
+namespace {
+
+// The channel's quantity that an input takes.
+enum class Quantity { kDepth, kVelocity, kTopWidth, kArea };
+
+double Of(const EChannelCalcs& channel, Quantity quantity) {
+  switch (quantity) {
+    case Quantity::kDepth:
+      return channel.GetChannelDepth();
+    case Quantity::kVelocity:
+      return channel.GetVelocity();
+    case Quantity::kTopWidth:
+      return channel.GetTopWidth();
+    case Quantity::kArea:
+      return channel.GetFlowArea();
+  }
+  return 0.0;
+}
+
+struct Differing {
+  const char* caption;
+  Quantity quantity;
+};
+
+// A structure type with its choices, and the inputs that a steeper channel leaves
+// behind: the flow stays, so the inputs that take it do not differ; the section has no
+// bottom width or pipe, so the check dam's width and the apron's diameter take nothing.
+struct TakerCase {
+  const char* name;
+  int type;
+  void (*choose)(ERiprapCalcs&);
+  std::vector<Differing> differing;
+};
+
+void NoChoice(ERiprapCalcs&) {}
+
+const TakerCase kTakers[] = {
+    {"Revetment",
+     ERiprapCalcs::REVETMENT,
+     NoChoice,
+     {{"Local Depth of Flow", Quantity::kDepth},
+      {"Channel Cross-sectional Average Velocity", Quantity::kVelocity},
+      {"Width of Water Surface at Upstream End of Channel Bend", Quantity::kTopWidth}}},
+    {"PierAverageVelocity",
+     ERiprapCalcs::PIER,
+     NoChoice,
+     {{"Channel Average Velocity (at the bridge)", Quantity::kVelocity}}},
+    {"PierLocalVelocity",
+     ERiprapCalcs::PIER,
+     [](ERiprapCalcs& c) { c.Pier().SetVelocityType(RiprapCalcs::ERiprapPier::LOCAL_VELOCITY); },
+     {{"Local Velocity near Pier", Quantity::kVelocity}}},
+    {"Abutment",
+     ERiprapCalcs::ABUTMENT,
+     NoChoice,
+     {{"Main Channel Average Flow Depth", Quantity::kDepth},
+      {"Flow Depth at Toe of Abutment", Quantity::kDepth},
+      {"Total Bridge Area", Quantity::kArea},
+      {"Maximum Channel Velocity", Quantity::kVelocity}}},
+    {"Spur",
+     ERiprapCalcs::SPUR,
+     NoChoice,
+     {{"Flow Depth at End of Spurs", Quantity::kDepth},
+      {"Channel Cross-sectional Average Velocity", Quantity::kVelocity},
+      {"Width of Water Surface at Upstream End of Channel Bend", Quantity::kTopWidth}}},
+    {"CulvertApron",
+     ERiprapCalcs::CULVERT_APRON,
+     NoChoice,
+     {{"Normal Depth in Culvert", Quantity::kDepth}}},
+    {"BottomlessCulvert",
+     ERiprapCalcs::BOTTOMLESS_CULVERT,
+     NoChoice,
+     {{"Average Velocity at the culvert entrance", Quantity::kVelocity},
+      {"Average Flow Depth at the culvert entrance", Quantity::kDepth}}},
+    {"CheckDam",
+     ERiprapCalcs::CHECK_DAMS_DROP,
+     NoChoice,
+     {{"Headwater Depth", Quantity::kDepth}, {"Upstream Velocity", Quantity::kVelocity}}},
+    {"StillingBasin",
+     ERiprapCalcs::CHECK_DAMS_DROP,
+     [](ERiprapCalcs& c) {
+       c.CheckDamsDrop().SetSelType(RiprapCalcs::ERiprapCheckDamsDrop::STILLING_BASIN);
+     },
+     {{"Headwater Depth", Quantity::kDepth}, {"Upstream Velocity", Quantity::kVelocity}}},
+};
+
+class RiprapTakenValues : public RiprapTest::RiprapFixture,
+                          public ::testing::WithParamInterface<TakerCase> {
+ protected:
+  // The project channel on the first slope, computed, and an analysis of the case's
+  // structure that selects it and took its values as its dialog does on opening.
+  void SetUp() override {
+    RiprapTest::RiprapFixture::SetUp();
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+    m_channel = EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL);
+    SectionChannelCase::SetSectionChannel(*m_channel, SectionChannelCase::kFirstSlope);
+    ASSERT_TRUE(m_channel->Compute());
+    m_riprap.SetStructureType(GetParam().type);
+    GetParam().choose(m_riprap);
+    m_riprap.SetSelChannel(ERiprapCalcs::kFirstProjectSource);
+    Transfer(false);
+  }
+
+  void Transfer(bool overwrite) {
+    m_riprap.TransferChannelValues();
+    RiprapCalcs::TakeSourceValues(m_riprap, RiprapCalcs::HandedSourceValues(m_riprap),
+                                  TakenSource::kChannel, overwrite);
+  }
+
+  EChannelCalcs* m_channel = nullptr;
+  ERiprapCalcs m_riprap;
+};
+
+TEST_P(RiprapTakenValues, EachInputTheChangedChannelNoLongerGivesIsNamedUntilTransferred) {
+  EXPECT_TRUE(RiprapCalcs::TakenValueDifferences(m_riprap).empty());
+  const EChannelCalcs before = *m_channel;
+  // The channel's dialog's OK.
+  m_channel->SetLongSlope(SectionChannelCase::kSecondSlope);
+  ASSERT_TRUE(m_channel->Compute());
+
+  const std::vector<TakenValueDifference> differences =
+      RiprapCalcs::TakenValueDifferences(m_riprap);
+  const std::vector<Differing>& expected = GetParam().differing;
+  ASSERT_EQ(differences.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(expected[i].caption);
+    EXPECT_EQ(differences[i].caption, expected[i].caption);
+    EXPECT_EQ(differences[i].source, TakenSource::kChannel);
+    // The input keeps what it took; the source's value is the channel's as it now stands.
+    EXPECT_EQ(differences[i].taken, Of(before, expected[i].quantity));
+    EXPECT_NEAR(differences[i].given, Of(*m_channel, expected[i].quantity),
+                1e-9 * Of(*m_channel, expected[i].quantity));
+    EXPECT_GT(std::fabs(differences[i].given - differences[i].taken), 0.01);
+  }
+  // The transfer button takes them all.
+  Transfer(true);
+  EXPECT_TRUE(RiprapCalcs::TakenValueDifferences(m_riprap).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStructureThatTakesChannelValues, RiprapTakenValues,
+                         ::testing::ValuesIn(kTakers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using RiprapTakenRevetment = RiprapTest::RiprapFixture;
+
+// The revetment on the section channel takes 2.198 ft, 4.299 ft/s and 18.95 ft; on the
+// steeper slope the channel gives 1.846 ft and 13.385 ft while the revetment keeps its
+// values. The compute with messages (a batch run's) names each, with the channel's value
+// and the button that takes it.
+TEST_F(RiprapTakenRevetment, TheComputeNamesTheValuesThatAreNoLongerTheChannels) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  EChannelCalcs& channel = *EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL);
+  SectionChannelCase::SetSectionChannel(channel, SectionChannelCase::kFirstSlope);
+  ASSERT_TRUE(channel.Compute());
+  ERiprapCalcs riprap;
+  riprap.SetSelChannel(ERiprapCalcs::kFirstProjectSource);
+  riprap.TransferChannelValues();
+  RiprapCalcs::TakeSourceValues(riprap, RiprapCalcs::HandedSourceValues(riprap),
+                                TakenSource::kChannel, false);
+  const RiprapCalcs::ERiprapRevetment& revetment = riprap.Revetment();
+  EXPECT_NEAR(revetment.GetLocalDepth(), SectionChannelCase::kFirstDepth,
+              SectionChannelCase::kHandTolerance);
+  EXPECT_NEAR(revetment.GetAverageVelocity(), SectionChannelCase::kFirstVelocity,
+              SectionChannelCase::kHandTolerance);
+  EXPECT_NEAR(revetment.GetSurfaceWidth(), SectionChannelCase::kFirstTopWidth,
+              SectionChannelCase::kHandTolerance);
+  {
+    const TestSupport::MessageCollector messages;
+    ASSERT_TRUE(riprap.Compute());
+    EXPECT_TRUE(messages.Messages().empty());
+  }
+  const double d30 = revetment.GetD30();
+
+  channel.SetLongSlope(SectionChannelCase::kSecondSlope);
+  ASSERT_TRUE(channel.Compute());
+  EXPECT_NEAR(channel.GetChannelDepth(), SectionChannelCase::kSecondDepth,
+              SectionChannelCase::kHandTolerance);
+  EXPECT_NEAR(channel.GetTopWidth(), SectionChannelCase::kSecondTopWidth,
+              SectionChannelCase::kHandTolerance);
+  const TestSupport::MessageCollector messages;
+  ASSERT_TRUE(riprap.Compute());
+  EXPECT_NEAR(revetment.GetLocalDepth(), SectionChannelCase::kFirstDepth,
+              SectionChannelCase::kHandTolerance);
+  EXPECT_EQ(revetment.GetD30(), d30);
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  const std::string& text = messages.Messages()[0].text;
+  // The channel's values as six significant digits print them.
+  const auto six = [](double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", value);
+    return std::string(text);
+  };
+  for (const std::string& part :
+       {"Local Depth of Flow is " + six(revetment.GetLocalDepth()) + " ft: the channel now gives " +
+            six(channel.GetChannelDepth()) +
+            " ft; Transfer Values From Channel Calculator takes it.",
+        "Channel Cross-sectional Average Velocity is " + six(revetment.GetAverageVelocity()) +
+            " ft/s: the channel now gives " + six(channel.GetVelocity()) + " ft/s;",
+        "Width of Water Surface at Upstream End of Channel Bend is " +
+            six(revetment.GetSurfaceWidth()) + " ft: the channel now gives " +
+            six(channel.GetTopWidth()) + " ft;"}) {
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+  }
+  EXPECT_EQ(messages.Messages()[0].type,
+            ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+}
+
+// The embankment's discharge, crest length and coefficient taken from a project weir that
+// solves for its flow: a longer crest gives a larger flow, and both are named as the
+// weir's.
+TEST_F(RiprapTakenRevetment, TheEmbankmentNamesTheValuesThatAreNoLongerTheWeirs) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+  auto& weir = *EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(index, ZovCalcs::WEIR);
+  weir.SetWeirType(WeirCalcs::kRectangular);
+  weir.SetCoeff(3.1);
+  weir.SetLength(10.0);
+  weir.SetHead(1.2);
+  weir.SetSolveFor(WeirCalcs::kSolveForFlow);
+  ASSERT_TRUE(weir.Compute());
+  ERiprapCalcs riprap;
+  riprap.SetStructureType(ERiprapCalcs::EMBANKMENT);
+  riprap.SetSelChannel(ERiprapCalcs::kNoSource);
+  riprap.SetSelWeir(ERiprapCalcs::kFirstProjectSource);
+  // The weir's transfer button: the crest coefficient holds its own default until then.
+  riprap.TransferWeirValues();
+  RiprapCalcs::TakeSourceValues(riprap, RiprapCalcs::HandedSourceValues(riprap), TakenSource::kWeir,
+                                true);
+  // Q = C L H^1.5 = 3.1 x 10 x 1.2^1.5 = 40.7506 cfs.
+  EXPECT_NEAR(riprap.Embankment().GetTotalDischarge(), 40.7506, 1e-4);
+  EXPECT_TRUE(RiprapCalcs::TakenValueDifferences(riprap).empty());
+
+  weir.SetLength(12.0);
+  ASSERT_TRUE(weir.Compute());
+  const std::vector<TakenValueDifference> differences = RiprapCalcs::TakenValueDifferences(riprap);
+  ASSERT_EQ(differences.size(), 2u);
+  EXPECT_EQ(differences[0].caption, "Total Discharge");
+  EXPECT_EQ(differences[0].source, TakenSource::kWeir);
+  EXPECT_NEAR(differences[0].given, 3.1 * 12.0 * std::pow(1.2, 1.5), 1e-9);
+  EXPECT_EQ(differences[1].caption, "Embankment Overtopping Length");
+  EXPECT_EQ(differences[1].given, 12.0);
+  EXPECT_EQ(differences[1].taken, 10.0);
+  EXPECT_EQ(RiprapCalcs::TakenValueNote(differences[1], false),
+            "the weir now gives 12 ft; Transfer Values From Weir Calculator takes it");
+  EXPECT_EQ(RiprapCalcs::TakenValueNote(differences[1], true),
+            "the weir now gives 3.6576 m; Transfer Values From Weir Calculator takes it");
+}
+
+}  // namespace
