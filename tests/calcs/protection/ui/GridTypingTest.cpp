@@ -2,9 +2,12 @@
 // rows that appear as the inputs become complete never move an input row.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "calcs/protection/LiningCalcs.h"
+#include "calcs/protection/LiningInputs.h"
 #include "calcs/protection/RiprapCalcs.h"
 #include "calcs/protection/ui/DlgLining.h"
 #include "calcs/protection/ui/DlgRiprap.h"
@@ -58,6 +61,60 @@ class GridTypingTest : public ShellTest {
 
 class RiprapTypingTest : public GridTypingTest, public ::testing::WithParamInterface<int> {};
 class LiningTypingTest : public GridTypingTest, public ::testing::WithParamInterface<int> {};
+// A lining type, and whether its page shows its other inputs (a cohesive soil, the
+// manufacturer's n values).
+class LiningInputRowTest : public GridTypingTest,
+                           public ::testing::WithParamInterface<std::pair<int, bool>> {};
+
+// The text typed into the k-th input of a lining: a value inside the input's range at its
+// decimals, a different one for each input, falling down the list so that the
+// manufacturer's n values keep their order.
+template <typename Lining>
+std::string TypedText(const KeywordCards::InputField<Lining>& input, int k) {
+  const double value =
+      input.range.minimum + (input.range.maximum - input.range.minimum) * (0.5 - 0.02 * k);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", input.decimals, value);
+  return text;
+}
+
+// Types into the row of each input that the page shows and checks that the input's member,
+// and no other input's, took the value; every row that takes a number edits an input.
+template <typename Lining, std::size_t Count>
+void ExpectEachRowStoresItsInput(const LiningDlg::CDlgLining& dialog,
+                                 Lining& (LiningCalcs::ELiningCalcs::*liningOf)(),
+                                 const KeywordCards::InputField<Lining>* const (&inputs)[Count]) {
+  const auto values = [&dialog, liningOf, &inputs] {
+    LiningCalcs::ELiningCalcs copy = dialog.WorkingCopy();
+    std::vector<double> held;
+    for (const KeywordCards::InputField<Lining>* input : inputs) {
+      held.push_back((copy.*liningOf)().*input->member);
+    }
+    return held;
+  };
+  CSpreadSheetTavik& grid = *dialog.Grid();
+  for (int k = 0; k < static_cast<int>(Count); ++k) {
+    const int row = dialog.InputRows().RowOf(*inputs[k]);
+    if (row < 0) {
+      continue;
+    }
+    std::vector<double> expected = values();
+    const std::string text = TypedText(*inputs[k], k);
+    expected[k] = std::stod(text);
+    TypeInGridCell(grid, row, 1, text.c_str());
+    EXPECT_EQ(values(), expected) << inputs[k]->keyword;
+  }
+  int marked = 0;
+  for (const KeywordCards::InputField<Lining>* input : inputs) {
+    marked += dialog.InputRows().RowOf(*input) >= 0 ? 1 : 0;
+  }
+  int takingNumbers = 0;
+  for (int row = 1; row < grid.GetRowCount(); ++row) {
+    takingNumbers += GridTyping::TakesANumber(grid, row) ? 1 : 0;
+  }
+  EXPECT_GE(marked, 4);
+  EXPECT_EQ(marked, takingNumbers);
+}
 
 }  // namespace
 
@@ -88,3 +145,40 @@ TEST_P(LiningTypingTest, EachValueLandsInItsOwnField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLining, LiningTypingTest, ::testing::Range(0, 4));
+
+TEST_P(LiningInputRowTest, EachInputRowStoresItsOwnMember) {
+  const auto [type, others] = GetParam();
+  LiningCalcs::ELiningCalcs calc;
+  calc.SetLiningType(type);
+  calc.Vegetation().m_cohesive = others;
+  calc.Product().m_cohesive = others;
+  calc.Product().m_manningsRange = others;
+  LiningTest::MakeTrapezoid(calc.OwnChannel(), 4.0, 3.0, 0.02, 50.0);
+  LiningDlg::CDlgLining dialog(calc, -1);
+  dialog.show();
+  SettleEventLoop();
+  using LiningCalcs::ELiningCalcs;
+  switch (type) {
+    case LiningCalcs::RIPRAP:
+      ExpectEachRowStoresItsInput(dialog, &ELiningCalcs::Riprap, LiningCalcs::kRiprapInputs);
+      break;
+    case LiningCalcs::VEGETATION:
+      ExpectEachRowStoresItsInput(dialog, &ELiningCalcs::Vegetation,
+                                  LiningCalcs::kVegetationInputs);
+      break;
+    case LiningCalcs::RECP:
+      ExpectEachRowStoresItsInput(dialog, &ELiningCalcs::Product, LiningCalcs::kProductInputs);
+      break;
+    default:
+      ExpectEachRowStoresItsInput(dialog, &ELiningCalcs::Gabion, LiningCalcs::kGabionInputs);
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLiningPage, LiningInputRowTest,
+                         ::testing::Values(std::pair<int, bool>{LiningCalcs::RIPRAP, false},
+                                           std::pair<int, bool>{LiningCalcs::GABION, false},
+                                           std::pair<int, bool>{LiningCalcs::VEGETATION, false},
+                                           std::pair<int, bool>{LiningCalcs::VEGETATION, true},
+                                           std::pair<int, bool>{LiningCalcs::RECP, false},
+                                           std::pair<int, bool>{LiningCalcs::RECP, true}));
