@@ -5,7 +5,7 @@
 
 bool GridInputRows::Take(int row, double shown, QObject* context) const {
   for (const Row& marked : m_rows) {
-    if (marked.row != row) {
+    if (marked.row != row || !marked.store) {
       continue;
     }
     if (AcceptTypedValue(*marked.range, shown, context)) {
@@ -14,6 +14,15 @@ bool GridInputRows::Take(int row, double shown, QObject* context) const {
     return true;
   }
   return false;
+}
+
+const void* GridInputRows::MarkedAt(int row) const {
+  for (const Row& marked : m_rows) {
+    if (marked.row == row) {
+      return marked.input;
+    }
+  }
+  return nullptr;
 }
 
 int GridInputRows::RowOfInput(const void* input) const {

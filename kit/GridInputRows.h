@@ -23,6 +23,25 @@ class GridInputRows {
                       [&input, &owner](double stored) { input.Store(owner, stored); }});
   }
 
+  // The row edits the value, which its dialog stores itself (a value whose range and storing
+  // depend on other inputs).
+  template <typename Value>
+  void Mark(int row, const Value& value) {
+    m_rows.push_back({row, &value, nullptr, nullptr});
+  }
+
+  // The one of the values that the row edits; null when it edits none of them.
+  template <typename Value, typename Values>
+  const Value* ValueAt(int row, const Values& values) const {
+    const void* marked = MarkedAt(row);
+    for (const Value* value : values) {
+      if (value == marked) {
+        return value;
+      }
+    }
+    return nullptr;
+  }
+
   // The row that edits the input; -1 when none does.
   template <typename Owner>
   int RowOf(const KeywordCards::InputField<Owner>& input) const {
@@ -31,7 +50,7 @@ class GridInputRows {
 
   // Takes a value typed into the row in the project's units: one outside the input's range
   // is refused (the user told, deferred to the context) and the stored value kept; any
-  // other is stored, converted to stored units. False when the row edits no input.
+  // other is stored, converted to stored units. False when the row edits no declared input.
   bool Take(int row, double shown, QObject* context) const;
 
  private:
@@ -43,6 +62,7 @@ class GridInputRows {
   };
 
   int RowOfInput(const void* input) const;
+  const void* MarkedAt(int row) const;
 
   std::vector<Row> m_rows;
 };

@@ -53,6 +53,22 @@ class ParameterGridPage {
     }
     return row;
   }
+  // The row of a value declared with its caption and unit (a riprap structure value), shown
+  // in its unit or in the one given, marked as the row that edits it.
+  template <typename Declared>
+  int InputOf(const Declared& value, double stored, const std::string& note = std::string(),
+              int decimals = kDecimals) {
+    return InputOf(value, stored, value.unit, note, decimals);
+  }
+  template <typename Declared>
+  int InputOf(const Declared& value, double stored, const DisplayUnit& shown,
+              const std::string& note = std::string(), int decimals = kDecimals) {
+    const int row = Input(value.caption, stored, shown, note, decimals);
+    if (m_inputs != nullptr) {
+      m_inputs->Mark(row, value);
+    }
+    return row;
+  }
   int Result(const std::string& caption, double stored, const DisplayUnit& unit,
              const std::string& note = std::string(), int decimals = kDecimals) {
     return Value(caption, stored, unit, note, decimals, true);

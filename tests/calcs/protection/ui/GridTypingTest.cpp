@@ -2,6 +2,7 @@
 // rows that appear as the inputs become complete never move an input row.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningInputs.h"
 #include "calcs/protection/RiprapCalcs.h"
+#include "calcs/protection/RiprapStructureValues.h"
 #include "calcs/protection/ui/DlgLining.h"
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "core/KorvaneProject.h"
@@ -79,7 +81,9 @@ std::string TypedText(const KeywordCards::InputField<Lining>& input, int k) {
 }
 
 // Types into the row of each input that the page shows and checks that the input's member,
-// and no other input's, took the value; every row that takes a number edits an input.
+// and no other shown input's, took the value (an input the page does not show may be a
+// result there, the product's n from the manufacturer's data); every row that takes a
+// number edits an input.
 template <typename Lining, std::size_t Count>
 void ExpectEachRowStoresItsInput(const LiningDlg::CDlgLining& dialog,
                                  Lining& (LiningCalcs::ELiningCalcs::*liningOf)(),
@@ -88,7 +92,8 @@ void ExpectEachRowStoresItsInput(const LiningDlg::CDlgLining& dialog,
     LiningCalcs::ELiningCalcs copy = dialog.WorkingCopy();
     std::vector<double> held;
     for (const KeywordCards::InputField<Lining>* input : inputs) {
-      held.push_back((copy.*liningOf)().*input->member);
+      held.push_back(dialog.InputRows().RowOf(*input) >= 0 ? (copy.*liningOf)().*input->member
+                                                           : 0.0);
     }
     return held;
   };
@@ -128,6 +133,41 @@ TEST_P(RiprapTypingTest, EachValueLandsInItsOwnField) {
   SettleEventLoop();
   const auto typed = GridTyping::TypeDown(*dialog.Grid(), RaisedToLimitsAllowed());
   EXPECT_GE(typed.size(), 2u);
+}
+
+// Every row of a structure's grid that takes a number edits a structure value, and the value
+// typed into it (one inside its range) is the one the structure then holds for it.
+TEST_P(RiprapTypingTest, EachValueRowStoresItsOwnValue) {
+  const int type = GetParam();
+  ERiprapCalcs calc;
+  calc.SetStructureType(type);
+  calc.SetSelChannel(ERiprapCalcs::kNoSource);
+  calc.SetSelWeir(ERiprapCalcs::kNoSource);
+  RiprapDlg::CDlgRiprap dialog(calc, -1);
+  dialog.show();
+  SettleEventLoop();
+  CSpreadSheetTavik& grid = *dialog.Grid();
+  int typed = 0;
+  for (int row = 1; row < grid.GetRowCount(); ++row) {
+    if (!GridTyping::TakesANumber(grid, row)) {
+      continue;
+    }
+    const RiprapCalcs::StructureValue* value = dialog.ValueAt(row);
+    ASSERT_NE(value, nullptr) << row;
+    const auto range = RiprapCalcs::TypedValueRange(*value, dialog.WorkingCopy());
+    // A design wave is raised to its 10 % height as typed; 4.303 ft lies above it.
+    const double number = range ? range->minimum + (range->maximum - range->minimum) * 0.3 : 4.303;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f", number);
+    TypeInGridCell(grid, row, 1, text);
+    ++typed;
+    if (const auto held = value->find(dialog.WorkingCopy(), type)) {
+      EXPECT_NEAR(held->value, std::stod(text), 1e-9 * (1.0 + std::fabs(held->value)))
+          << value->caption;
+    }
+    EXPECT_EQ(dialog.ValueAt(row), value) << value->caption;
+  }
+  EXPECT_GE(typed, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStructure, RiprapTypingTest,
