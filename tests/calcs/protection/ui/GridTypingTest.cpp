@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -135,8 +136,8 @@ TEST_P(RiprapTypingTest, EachValueLandsInItsOwnField) {
   EXPECT_GE(typed.size(), 2u);
 }
 
-// Every row of a structure's grid that takes a number edits a structure value, and the value
-// typed into it (one inside its range) is the one the structure then holds for it.
+// Every row of a structure's grid that takes a number edits a structure value of its own, and the
+// value typed into it (one inside its range) is the one the structure then holds for it.
 TEST_P(RiprapTypingTest, EachValueRowStoresItsOwnValue) {
   const int type = GetParam();
   ERiprapCalcs calc;
@@ -147,6 +148,7 @@ TEST_P(RiprapTypingTest, EachValueRowStoresItsOwnValue) {
   dialog.show();
   SettleEventLoop();
   CSpreadSheetTavik& grid = *dialog.Grid();
+  std::set<const RiprapCalcs::StructureValue*> edited;
   int typed = 0;
   for (int row = 1; row < grid.GetRowCount(); ++row) {
     if (!GridTyping::TakesANumber(grid, row)) {
@@ -154,6 +156,7 @@ TEST_P(RiprapTypingTest, EachValueRowStoresItsOwnValue) {
     }
     const RiprapCalcs::StructureValue* value = dialog.ValueAt(row);
     ASSERT_NE(value, nullptr) << row;
+    EXPECT_TRUE(edited.insert(value).second) << "a second row edits " << value->caption;
     const auto range = RiprapCalcs::TypedValueRange(*value, dialog.WorkingCopy());
     // A design wave is raised to its 10 % height as typed; 4.303 ft lies above it.
     const double number = range ? range->minimum + (range->maximum - range->minimum) * 0.3 : 4.303;
