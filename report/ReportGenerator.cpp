@@ -75,6 +75,16 @@ std::string UnitLabelText(int entry, bool si) {
   return si ? kUnitLabels[entry].si : kUnitLabels[entry].us;
 }
 
+int UnitLabelEntry(const DisplayUnit& unit) {
+  for (int entry = 0; entry < kNoUnit; ++entry) {
+    if (kUnitLabels[entry].us == std::string(unit.usText) &&
+        kUnitLabels[entry].si == std::string(unit.siText)) {
+      return entry;
+    }
+  }
+  return kNoUnit;
+}
+
 std::string FormatReportDate(const OleDate::Date& date) {
   OleDate::CalendarDay day;
   if (!OleDate::ToCalendarDay(date, day)) {

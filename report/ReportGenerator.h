@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DisplayUnit.h"
 #include "core/OleDate.h"
 #include "core/ZovCalcs.h"
 #include "report/ReportEngine.h"
@@ -40,6 +41,8 @@ enum UnitLabel : int {
 
 // The label of a unit-label entry in SI or U.S. customary units; empty outside 0 to 14.
 std::string UnitLabelText(int entry, bool si);
+// The entry whose labels are the unit's texts in both systems; kNoUnit for a unit of none.
+int UnitLabelEntry(const DisplayUnit& unit);
 
 // The project date as the report prints it, "Tuesday, March 05, 2013"; "Invalid
 // DateTime" for an invalid date.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "calcs/protection/LiningInputs.h"
+
 namespace LiningCalcs {
 
 namespace {
@@ -195,10 +197,9 @@ const KeywordCards::CardTable<ELiningBaseCalcs>& BaseCards() {
   using Base = ELiningBaseCalcs;
   static const CardTable<Base> table(
       CardLayout{"\t\t"},
-      {RealCard("SAFETYFACTOR", &Base::m_safetyFactor), RealCard("GAMMAWATER", &Base::m_gammaWater),
-       RealCard("MANNINGSN", &Base::m_manningsN),
-       NonZeroFlagCard("GEOMCALC", &Base::m_geometryComputed),
-       RealCard("CURVATURERAD", &Base::m_curvatureRadius)});
+      {InputCard(kSafetyFactorInput<Base>), InputCard(kWaterInput<Base>),
+       InputCard(kManningsNInput<Base>), NonZeroFlagCard("GEOMCALC", &Base::m_geometryComputed),
+       InputCard(kCurvatureRadiusInput<Base>)});
   return table;
 }
 

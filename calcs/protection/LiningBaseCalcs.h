@@ -6,8 +6,6 @@
 
 #include <cstdio>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "calcs/protection/ChannelHandover.h"
 #include "core/CardTable.h"
@@ -116,33 +114,6 @@ KeywordCards::CardField<Lining> LiningBaseCard() {
   return {"", nullptr, [](const Lining& lining, const KeywordCards::CardLayout&, std::FILE* out) {
             return lining.ELiningBaseCalcs::WriteToFile(out);
           }};
-}
-
-// The cards of a lining's table with the soil cards that the vegetation and product linings
-// share between them: D75, PLASTICITY, POROSITY, C1-C6 and COHESIVE.
-template <typename Lining>
-std::vector<KeywordCards::CardField<Lining>> WithSoilCards(
-    std::vector<KeywordCards::CardField<Lining>> before,
-    std::vector<KeywordCards::CardField<Lining>> after) {
-  using namespace KeywordCards;
-  std::vector<CardField<Lining>> fields = std::move(before);
-  for (auto& [keyword, member] : std::vector<std::pair<const char*, double Lining::*>>{
-           {"D75", &Lining::m_d75},
-           {"PLASTICITY", &Lining::m_plasticityIndex},
-           {"POROSITY", &Lining::m_voidRatio},
-           {"C1", &Lining::m_c1},
-           {"C2", &Lining::m_c2},
-           {"C3", &Lining::m_c3},
-           {"C4", &Lining::m_c4},
-           {"C5", &Lining::m_c5},
-           {"C6", &Lining::m_c6}}) {
-    fields.push_back(RealCard<Lining>(keyword, member));
-  }
-  fields.push_back(NonZeroFlagCard<Lining>("COHESIVE", &Lining::m_cohesive));
-  for (CardField<Lining>& field : after) {
-    fields.push_back(std::move(field));
-  }
-  return fields;
 }
 
 }  // namespace LiningCalcs

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calcs/protection/LiningInputs.h"
 #include "calcs/protection/LiningStability.h"
 #include "core/BusyCursor.h"
 
@@ -15,7 +16,7 @@ constexpr double kMaxMattressThickness = 1.5;  // ft, thicker mattresses add no 
 const KeywordCards::CardTable<ELiningGabion>& GabionCards() {
   static const KeywordCards::CardTable<ELiningGabion> table(
       KeywordCards::CardLayout{"\t"},
-      StoneCards(KeywordCards::RealCard("MATTRESST", &ELiningGabion::m_mattressThickness)));
+      StoneCards(kGabionUnitWeightInput, KeywordCards::InputCard(kMattressThicknessInput)));
   return table;
 }
 

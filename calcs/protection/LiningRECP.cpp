@@ -1,7 +1,9 @@
 #include "calcs/protection/LiningRECP.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "calcs/protection/LiningInputs.h"
 #include "calcs/protection/LiningNames.h"
 #include "calcs/protection/LiningStability.h"
 #include "core/BusyCursor.h"
@@ -20,11 +22,9 @@ const KeywordCards::CardTable<ELiningRECP>& ProductCards() {
   static const CardTable<Lining> table(
       CardLayout{"\t"},
       WithSoilCards<Lining>(
-          {LiningBaseCard<Lining>(), RealCard("SHEARRECP", &Lining::m_shearRECP),
-           RealCard("SHEARMID", &Lining::m_shearMid),
-           RealCard("MANNINGLOW", &Lining::m_manningsLow),
-           RealCard("MANNINGMID", &Lining::m_manningsMid),
-           RealCard("MANNINGUP", &Lining::m_manningsUp)},
+          {LiningBaseCard<Lining>(), InputCard(kProductShearInput),
+           InputCard(kProductShearMidInput), InputCard(kManningsLowerInput),
+           InputCard(kManningsMidInput), InputCard(kManningsUpperInput)},
           {NonZeroFlagCard("MANNINGRANGE", &Lining::m_manningsRange),
            KeptChoiceCard<Lining>("SOILCLASS", &Lining::m_soilClass, SOIL_CLASS_COUNT),
            // The stored type only; n stays as its own card gave it.
@@ -110,6 +110,20 @@ bool ELiningRECP::ComputeData(const bool& /*quiet*/) {
   m_straightStable = m_recpPermissibleShear > m_safetyFactor * m_maxShear;
   SettleStraightAndBendStability(*this);
   return true;
+}
+
+void ELiningRECP::SetManufacturerN(double ELiningRECP::*which, double value) {
+  this->*which = value;
+  if (which == &ELiningRECP::m_manningsLow) {
+    m_manningsMid = std::min(m_manningsMid, value);
+    m_manningsUp = std::min(m_manningsUp, value);
+  } else if (which == &ELiningRECP::m_manningsMid) {
+    m_manningsLow = std::max(m_manningsLow, value);
+    m_manningsUp = std::min(m_manningsUp, value);
+  } else if (which == &ELiningRECP::m_manningsUp) {
+    m_manningsLow = std::max(m_manningsLow, value);
+    m_manningsMid = std::max(m_manningsMid, value);
+  }
 }
 
 bool ELiningRECP::WriteToFile(std::FILE* out) const {

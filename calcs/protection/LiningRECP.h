@@ -25,6 +25,9 @@ class ELiningRECP : public ELiningBaseCalcs {
   std::string ChoiceOutOfList() const override;
   // Stores the product type; a known type also sets its typical n.
   void SetRECPType(const int& type);
+  // Stores one of the manufacturer's n values (lower, mid or upper). They fall as the shear
+  // rises: the one entered stays, and the others move to keep lower >= mid >= upper.
+  void SetManufacturerN(double ELiningRECP::*which, double value);
 
   bool WriteToFile(std::FILE* out) const;
   bool ReadFromFile(std::FILE* in);

@@ -1,6 +1,7 @@
 // The physical ranges of a channel lining's inputs, in stored units, and the inputs of the
-// lining type chosen: the lining dialog refuses a typed value outside its range, the block
-// reader notes a value read outside it, and the computation refuses to run with one.
+// lining type chosen (as LiningInputs.h declares them): the lining dialog refuses a typed value
+// outside its range, the block reader notes a value read outside it, and the computation
+// refuses to run with one.
 #pragma once
 
 #include <string>

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "calcs/protection/LiningInputs.h"
 #include "core/BusyCursor.h"
 #include "core/UnitConverter.h"
 
@@ -18,8 +19,9 @@ constexpr int kShapeCount = 3;
 const KeywordCards::CardTable<ELiningRiprap>& RiprapLiningCards() {
   static const KeywordCards::CardTable<ELiningRiprap> table(
       KeywordCards::CardLayout{"\t"},
-      StoneCards(KeywordCards::KeptChoiceCard<ELiningRiprap>(
-          "SHAPEFACTOR", &ELiningRiprap::m_shapeFactor, kShapeCount)));
+      StoneCards(kRiprapUnitWeightInput,
+                 KeywordCards::KeptChoiceCard<ELiningRiprap>(
+                     "SHAPEFACTOR", &ELiningRiprap::m_shapeFactor, kShapeCount)));
   return table;
 }
 

@@ -2,9 +2,6 @@
 // roughness and particle Reynolds number follow from the flow over it.
 #pragma once
 
-#include <utility>
-#include <vector>
-
 #include "calcs/protection/LiningBaseCalcs.h"
 
 namespace LiningCalcs {
@@ -32,13 +29,5 @@ class ELiningStoneCalcs : public ELiningBaseCalcs {
   // Reynolds safety factor of the stone under the current flow.
   void ComputeStoneFlow();
 };
-
-// The cards of a stone lining's table: the base cards, D50 and GAMMASOIL, then the lining's
-// own card.
-template <typename Lining>
-std::vector<KeywordCards::CardField<Lining>> StoneCards(KeywordCards::CardField<Lining> own) {
-  return {LiningBaseCard<Lining>(), KeywordCards::RealCard<Lining>("D50", &Lining::m_d50),
-          KeywordCards::RealCard<Lining>("GAMMASOIL", &Lining::m_gammaStone), std::move(own)};
-}
 
 }  // namespace LiningCalcs

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calcs/protection/LiningInputs.h"
 #include "calcs/protection/LiningStability.h"
 #include "core/BusyCursor.h"
 
@@ -29,8 +30,8 @@ const KeywordCards::CardTable<ELiningVegetation>& VegetationCards() {
   static const CardTable<Lining> table(
       CardLayout{"\t"},
       WithSoilCards<Lining>(
-          {LiningBaseCard<Lining>(), RealCard("HEIGHT", &Lining::m_height),
-           RealCard("CN", &Lining::m_cn), RealCard("CF", &Lining::m_cf)},
+          {LiningBaseCard<Lining>(), InputCard(kVegetationHeightInput),
+           RealCard("CN", &Lining::m_cn), InputCard(kCoverFactorInput)},
           {KeptChoiceCard<Lining>("CONDITION", &Lining::m_condition, kConditionCount),
            KeptChoiceCard<Lining>("GROWTHFORM", &Lining::m_growthForm, kGrowthFormCount),
            KeptChoiceCard<Lining>("SOILCLASS", &Lining::m_soilClass, SOIL_CLASS_COUNT)}));

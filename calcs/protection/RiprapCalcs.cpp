@@ -93,12 +93,12 @@ std::vector<ERiprapCalcs::RangedValue> ERiprapCalcs::RangedValues() const {
   if (SelectedStructure() == nullptr) {
     return values;
   }
-  for (const StructureValue& entry : StructureValues()) {
-    if ((entry.types & TypeBit(type)) == 0U) {
+  for (const StructureValue* entry : StructureValues()) {
+    if ((entry->types & TypeBit(type)) == 0U) {
       continue;
     }
-    const std::optional<ValueRanges::ValueRange> range = StructureValueRange(entry);
-    const std::optional<StoredValue> stored = entry.find(*this, type);
+    const std::optional<ValueRanges::ValueRange> range = StructureValueRange(*entry);
+    const std::optional<StoredValue> stored = entry->find(*this, type);
     if (range && stored) {
       values.push_back({stored->keyword, *range, stored->value, stored->held});
     }

@@ -78,377 +78,779 @@ Found PierVelocityValue(const ERiprapCalcs& calc, int velocityType, const char* 
   return calc.Pier().GetVelocityType() == velocityType ? Stored(keyword, value) : kUnused;
 }
 
-const StructureValue kStructureValues[] = {
-    {"  Specific Gravity of Riprap",
-     kRevetment | kPier | kAbutment | kSpur | kEmbankment | kWaveAttack, kNone,
-     ValueLimit::kSpecificGravity,
-     [](ERiprapCalcs& c, int, double v) { c.SelectedStructure()->SetSpecificGravity(v); },
-     [](const ERiprapCalcs& c, int) {
-       return Stored("RIPRAPSGRIPRAP", c.SelectedStructure()->GetSpecificGravity());
-     }},
-    {"  Safety Factor", kRevetment | kPier | kAbutment | kSpur, kNone, ValueLimit::kSafetyFactor,
-     [](ERiprapCalcs& c, int, double v) { c.SelectedStructure()->SetSafetyFactor(v); },
-     [](const ERiprapCalcs& c, int) {
-       return Stored("RIPRAPSAFETYFACTOR", c.SelectedStructure()->GetSafetyFactor());
-     }},
-    {"  Centerline Radius of Curvature of Channel Bend", kRevetment | kSpur, kLength,
-     ValueLimit::kBendRadius,
-     [](ERiprapCalcs& c, int t, double v) {
-       IsRevetment(t) ? c.Revetment().SetBendRadius(v) : c.Spur().SetBendRadius(v);
-     },
-     // A revetment in a straight reach does not use the radius.
-     [](const ERiprapCalcs& c, int t) {
-       if (!IsRevetment(t)) {
-         return Stored("CURVERADIUS", c.Spur().GetBendRadius());
-       }
-       const int location = c.Revetment().GetProtectionLocation();
-       return location == ERiprapRevetment::INSIDE_OF_BEND ||
-                      location == ERiprapRevetment::OUTSIDE_OF_BEND
-                  ? Stored("CURVERADIUS", c.Revetment().GetBendRadius())
-                  : kUnused;
-     }},
-    {"  Stability Coefficient", kRevetment | kSpur, kNone, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.SelectedStructure()->SetStabilityCoeff(v); },
-     [](const ERiprapCalcs& c, int) {
-       return Stored("RIPRAPSTABILITYCOEF", c.SelectedStructure()->GetStabilityCoeff());
-     }},
-    {"  Local Depth of Flow", kRevetment, kLength, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.Revetment().SetLocalDepth(v); },
-     [](const ERiprapCalcs& c, int) {
-       return Stored("LOCALDEPTH", c.Revetment().GetLocalDepth());
-     }},
-    {"  Flow Depth at End of Spurs", kSpur, kLength, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.Spur().SetSpurDepth(v); },
-     [](const ERiprapCalcs& c, int) { return Stored("SPURDEPTH", c.Spur().GetSpurDepth()); }},
-    {"  Blanket Thickness Coefficient", kRevetment | kSpur, kNone, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.SelectedStructure()->SetThicknessCoeff(v); },
-     [](const ERiprapCalcs& c, int) {
-       return Stored("RIPRAPBLANKETTHICK", c.SelectedStructure()->GetThicknessCoeff());
-     }},
-    {"  Velocity Distribution Coefficient", kSpur, kNone, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.Spur().SetVelocityCoeff(v); },
-     [](const ERiprapCalcs& c, int) { return Stored("VELOCITYC", c.Spur().GetVelocityCoeff()); }},
-    {"  Channel Cross-sectional Average Velocity", kRevetment | kSpur, kVelocity, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int t, double v) {
-       IsRevetment(t) ? c.Revetment().SetAverageVelocity(v) : c.Spur().SetAverageVelocity(v);
-     },
-     [](const ERiprapCalcs& c, int t) {
-       return Stored("CHANVELOCITY", IsRevetment(t) ? c.Revetment().GetAverageVelocity()
-                                                    : c.Spur().GetAverageVelocity());
-     }},
-    {"  Width of Water Surface at Upstream End of Channel Bend", kRevetment | kSpur, kLength,
-     ValueLimit::kReachLength,
-     [](ERiprapCalcs& c, int t, double v) {
-       IsRevetment(t) ? c.Revetment().SetSurfaceWidth(v) : c.Spur().SetSurfaceWidth(v);
-     },
-     [](const ERiprapCalcs& c, int t) {
-       return Stored("SURFACEWIDTH",
-                     IsRevetment(t) ? c.Revetment().GetSurfaceWidth() : c.Spur().GetSurfaceWidth());
-     }},
-    {"  Local Velocity near Pier", kPier, kVelocity, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.Pier().SetLocalVelocity(v); },
-     [](const ERiprapCalcs& c, int) {
-       return PierVelocityValue(c, ERiprapPier::LOCAL_VELOCITY, "RIPRAPLOCALVELOCITY",
-                                c.Pier().GetLocalVelocity());
-     }},
-    {"  Channel Average Velocity (at the bridge)", kPier, kVelocity, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.Pier().SetAverageVelocity(v); },
-     [](const ERiprapCalcs& c, int) {
-       return PierVelocityValue(c, ERiprapPier::AVERAGE_VELOCITY, "RIPRAPAVEVELOCITY",
-                                c.Pier().GetAverageVelocity());
-     }},
-    {"  Velocity Adjustment Factor for location in the channel", kPier, kNone, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.Pier().SetVelocityAdjustment(v); },
-     [](const ERiprapCalcs& c, int) {
-       return PierVelocityValue(c, ERiprapPier::AVERAGE_VELOCITY, "VELOCITYADJUST",
-                                c.Pier().GetVelocityAdjustment());
-     }},
-    {"  Pier Width (normal to flow)", kPier, kLength, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.Pier().SetPierWidth(v); },
-     [](const ERiprapCalcs& c, int) { return Stored("PIERWIDTH", c.Pier().GetPierWidth()); }},
-    {"  Contraction Scour Depth", kPier, kLength, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.Pier().SetScourDepth(v); },
-     [](const ERiprapCalcs& c, int) { return Stored("SCOURDEPTH", c.Pier().GetScourDepth()); }},
-    {"  Bed Form Depth", kPier, kLength, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.Pier().SetBedFormDepth(v); },
-     [](const ERiprapCalcs& c, int) { return Stored("BEDFORMDEPTH", c.Pier().GetBedFormDepth()); }},
-    {"    Minimum Riprap Extent", kPier, kLength, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.Pier().SetMinRiprapExtent(v); },
-     [](const ERiprapCalcs& c, int) {
-       return Stored("MINRIPRAPEXTENT", c.Pier().GetMinRiprapExtent());
-     }},
-    {"  Total Discharge", kAbutment | kEmbankment, kFlow, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int t, double v) {
-       t == ERiprapCalcs::ABUTMENT ? c.Abutment().SetTotalDischarge(v)
-                                   : c.Embankment().SetTotalDischarge(v);
-     },
-     [](const ERiprapCalcs& c, int t) {
-       return Stored("RIPRAPTOTALDISCHARGE", t == ERiprapCalcs::ABUTMENT
-                                                 ? c.Abutment().GetTotalDischarge()
-                                                 : c.Embankment().GetTotalDischarge());
-     }},
-    {"  Embankment Slope", kEmbankment, kNone, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.Embankment().SetEmbankmentSlope(v); },
-     [](const ERiprapCalcs& c, int) {
-       return Stored("EMBANKMENTSLOPE", c.Embankment().GetEmbankmentSlope());
-     }},
-    {"  Embankment Overtopping Length", kEmbankment, kLength, ValueLimit::kOvertopLength,
-     [](ERiprapCalcs& c, int, double v) { c.Embankment().SetOvertopLength(v); },
-     [](const ERiprapCalcs& c, int) {
-       return Stored("OVERTOPLENGTH", c.Embankment().GetOvertopLength());
-     }},
-    {"  Weir Flow Coefficient", kEmbankment, kWeirCoefficient, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.Embankment().SetCrestCoeff(v); },
-     [](const ERiprapCalcs& c, int) { return Stored("WEIRC", c.Embankment().GetCrestCoeff()); }},
-    {"  Coefficient of Uniformity of the Riprap", kEmbankment, kNone, ValueLimit::kUniformity,
-     [](ERiprapCalcs& c, int, double v) { c.Embankment().SetUniformity(v); },
-     [](const ERiprapCalcs& c, int) {
-       return Stored("UNIFORMITYC", c.Embankment().GetUniformity());
-     }},
-    {"  Porosity", kEmbankment, kNone, ValueLimit::kPorosity,
-     [](ERiprapCalcs& c, int, double v) { c.Embankment().SetPorosity(v); },
-     [](const ERiprapCalcs& c, int) {
-       return Stored("RIPRAPPOROSITY", c.Embankment().GetPorosity());
-     }},
-    {"  Angle of Repose", kEmbankment, kDegrees, ValueLimit::kAngleOfRepose,
-     [](ERiprapCalcs& c, int, double v) { c.Embankment().SetAngleOfRepose(v); },
-     [](const ERiprapCalcs& c, int) {
-       return Stored("RIPRAPANGLEREPOSE", c.Embankment().GetAngleOfRepose());
-     }},
-    {"  Set-back Length", kAbutment, kLength, ValueLimit::kReachLength,
-     [](ERiprapCalcs& c, int, double v) { c.Abutment().SetSetBackLength(v); },
-     [](const ERiprapCalcs& c, int) {
-       return Stored("SETBACKLENGTH", c.Abutment().GetSetBackLength());
-     }},
-    {"  Main Channel Average Flow Depth", kAbutment, kLength, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.Abutment().SetMainChannelDepth(v); },
-     [](const ERiprapCalcs& c, int) {
-       return Stored("AVEFLOWDEPTH", c.Abutment().GetMainChannelDepth());
-     }},
-    {"  Flow Depth at Toe of Abutment", kAbutment, kLength, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.Abutment().SetToeDepth(v); },
-     [](const ERiprapCalcs& c, int) { return Stored("ABUTTOEDEPTH", c.Abutment().GetToeDepth()); }},
-    {"  Overbank Discharge", kAbutment, kFlow, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.Abutment().SetOverbankDischarge(v); },
-     [](const ERiprapCalcs& c, int) {
-       return Stored("OVERBANKDISCHARGE", c.Abutment().GetOverbankDischarge());
-     }},
-    {"  Total Bridge Area", kAbutment, kArea, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.Abutment().SetBridgeArea(v); },
-     [](const ERiprapCalcs& c, int) { return Stored("BRIDGEAREA", c.Abutment().GetBridgeArea()); }},
-    {"  Setback Area", kAbutment, kArea, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.Abutment().SetSetBackArea(v); },
-     [](const ERiprapCalcs& c, int) {
-       return Stored("OVERBANKAREA", c.Abutment().GetSetBackArea());
-     }},
-    {"  Maximum Channel Velocity", kAbutment, kVelocity, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.Abutment().SetMaxVelocity(v); },
-     [](const ERiprapCalcs& c, int) {
-       return Stored("RIPRAPMAXVELOCITY", c.Abutment().GetMaxVelocity());
-     }},
-    {"  Flow", kCulvertApron, kFlow, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.CulvertApron().SetCulvertFlow(v); },
-     [](const ERiprapCalcs& c, int) { return Stored("FLOW", c.CulvertApron().GetCulvertFlow()); }},
-    {"  Culvert Diameter", kCulvertApron, kLength, ValueLimit::kCulvertDiameter,
-     [](ERiprapCalcs& c, int, double v) { c.CulvertApron().SetDiameter(v); },
-     [](const ERiprapCalcs& c, int) { return Stored("DIAMETER", c.CulvertApron().GetDiameter()); }},
-    {"  Normal Depth in Culvert", kCulvertApron, kLength, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.CulvertApron().SetNormalDepth(v); },
-     [](const ERiprapCalcs& c, int) {
-       return Stored("CULVERTDEPTH", c.CulvertApron().GetNormalDepth());
-     }},
-    {"  Tailwater Depth", kCulvertApron | kCheckDams, kLength, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int t, double v) {
-       if (t == ERiprapCalcs::CULVERT_APRON) {
-         c.CulvertApron().SetTailwater(v);
-       } else {
-         DamOrDrop(c, &ECheckDams::m_depthDown, &ECheckDrop::m_depthDown) = v;
-       }
-     },
-     [](const ERiprapCalcs& c, int t) {
-       return t == ERiprapCalcs::CULVERT_APRON
-                  ? Stored("TW", c.CulvertApron().GetTailwater())
-                  : DamOrDropValue(c, "YDOWN", &ECheckDams::m_depthDown, "DEPTHDOWN",
-                                   &ECheckDrop::m_depthDown);
-     }},
-    {"  Design Discharge", kCheckDams, kFlow, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDams().m_discharge = v; },
-     [](const ERiprapCalcs& c, int) { return DamValue(c, "DISCHARGE", &ECheckDams::m_discharge); }},
-    {"  Channel Width", kCheckDams | kBendway, kLength, ValueLimit::kReachLength,
-     [](ERiprapCalcs& c, int t, double v) {
-       if (t == ERiprapCalcs::CHECK_DAMS_DROP) {
-         c.CheckDamsDrop().CheckDams().m_width = v;
-       } else {
-         c.Bendway().Spurs().m_width = v;
-       }
-     },
-     [](const ERiprapCalcs& c, int t) {
-       return t == ERiprapCalcs::CHECK_DAMS_DROP ? DamValue(c, "WIDTH", &ECheckDams::m_width)
-                                                 : SpurValue(c, "WIDTH", &EBendwaySpurs::m_width);
-     }},
-    {"  Water Depth at the Mean Annual High Water level", kBendway, kLength, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_depthHigh = v; },
-     [](const ERiprapCalcs& c, int) {
-       return WeirValue(c, "WATERDEPTHHIGH", &EBendwayWeirs::m_depthHigh);
-     }},
-    {"  Normal or Seasonal Mean Water Level", kBendway, kLength, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_depthNormal = v; },
-     [](const ERiprapCalcs& c, int) {
-       return WeirValue(c, "WATERDEPTHNORMAL", &EBendwayWeirs::m_depthNormal);
-     }},
-    {"  Mean Low Water Level", kBendway, kLength, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_depthLow = v; },
-     [](const ERiprapCalcs& c, int) {
-       return WeirValue(c, "WATERDEPTHLOW", &EBendwayWeirs::m_depthLow);
-     }},
-    {"  Maximum Design High Water", kBendway, kLength, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_maxDesignHighWater = v; },
-     [](const ERiprapCalcs& c, int) {
-       return WeirValue(c, "HIGHWATERMAXDESIGN", &EBendwayWeirs::m_maxDesignHighWater);
-     }},
-    {"  Mean Channel Width", kBendway, kLength, ValueLimit::kReachLength,
-     [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_meanWidth = v; },
-     [](const ERiprapCalcs& c, int) {
-       return WeirValue(c, "WIDTHMEAN", &EBendwayWeirs::m_meanWidth);
-     }},
-    {"  Channel Radius of Curvature", kBendway, kLength, ValueLimit::kBendRadius,
-     [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_radius = v; },
-     [](const ERiprapCalcs& c, int) {
-       return WeirValue(c, "RADIUSCURVATURE", &EBendwayWeirs::m_radius);
-     }},
-    {"  Bank Height", kBendway, kLength, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) {
-       (IsWeirs(c) ? c.Bendway().Weirs().m_bankHeight : c.Bendway().Spurs().m_bankHeight) = v;
-     },
-     [](const ERiprapCalcs& c, int) {
-       return IsWeirs(c) ? WeirValue(c, "BANKHEIGHT", &EBendwayWeirs::m_bankHeight)
-                         : SpurValue(c, "SBANKHEIGHT", &EBendwaySpurs::m_bankHeight);
-     }},
-    {"  Weir Spacing", kBendway, kLength, ValueLimit::kSpacing,
-     [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_spacing = v; },
-     [](const ERiprapCalcs& c, int) { return WeirValue(c, "SPACING", &EBendwayWeirs::m_spacing); }},
-    {"  Angle of Projection between the Bendway Weir and the Upstream Bankline Tangent", kBendway,
-     kDegrees, ValueLimit::kProjection,
-     [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_projectionAngle = v; },
-     [](const ERiprapCalcs& c, int) {
-       return WeirValue(c, "ANGLEOFPROJECTION", &EBendwayWeirs::m_projectionAngle);
-     }},
-    {"  Transverse Slope along Centerline of Weir", kBendway, kNone, ValueLimit::kTransverseSlope,
-     [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_transverseSlope = v; },
-     [](const ERiprapCalcs& c, int) {
-       return WeirValue(c, "TRANSVERSESLOPE", &EBendwayWeirs::m_transverseSlope);
-     }},
-    {"  Weir-to-Bank Transition Slope", kBendway, kNone, ValueLimit::kTransitionSlope,
-     [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_transitionSlope = v; },
-     [](const ERiprapCalcs& c, int) {
-       return WeirValue(c, "TRANSITIONSLOPE", &EBendwayWeirs::m_transitionSlope);
-     }},
-    {"  Bendway Weir Length", kBendway, kLength, ValueLimit::kReachLength,
-     [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_length = v; },
-     [](const ERiprapCalcs& c, int) { return WeirValue(c, "LENGTH", &EBendwayWeirs::m_length); }},
-    {"  D100", kBendway, kLength, ValueLimit::kStoneSize,
-     [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_d100 = v; },
-     [](const ERiprapCalcs& c, int) { return WeirValue(c, "D100", &EBendwayWeirs::m_d100); }},
-    {"  Expansion Angle Downstream of Spur Nose", kBendway, kNone, ValueLimit::kAcuteAngle,
-     [](ERiprapCalcs& c, int, double v) { c.Bendway().Spurs().m_expansionAngle = v; },
-     [](const ERiprapCalcs& c, int) {
-       return SpurValue(c, "EXPANSION", &EBendwaySpurs::m_expansionAngle);
-     }},
-    {"  Spur Permeability", kBendway, kNone, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.Bendway().Spurs().m_permeability = v; },
-     [](const ERiprapCalcs& c, int) {
-       return SpurValue(c, "PERMEABILITY", &EBendwaySpurs::m_permeability);
-     }},
-    {"  Headwater Depth", kCheckDams, kLength, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) {
-       DamOrDrop(c, &ECheckDams::m_depthUp, &ECheckDrop::m_depthUp) = v;
-     },
-     [](const ERiprapCalcs& c, int) {
-       return DamOrDropValue(c, "YUP", &ECheckDams::m_depthUp, "DEPTHUP", &ECheckDrop::m_depthUp);
-     }},
-    {"  Upstream Velocity", kCheckDams, kVelocity, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) {
-       DamOrDrop(c, &ECheckDams::m_velocityUp, &ECheckDrop::m_velocityUp) = v;
-     },
-     [](const ERiprapCalcs& c, int) {
-       return DamOrDropValue(c, "VUP", &ECheckDams::m_velocityUp, "VUP", &ECheckDrop::m_velocityUp);
-     }},
-    {"  Downstream Velocity", kCheckDams, kVelocity, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDams().m_velocityDown = v; },
-     [](const ERiprapCalcs& c, int) { return DamValue(c, "VDOWN", &ECheckDams::m_velocityDown); }},
-    {"  Upstream Bed Elevation", kCheckDams, kLength, ValueLimit::kElevation,
-     [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDams().m_bedUp = v; },
-     [](const ERiprapCalcs& c, int) { return DamValue(c, "ZUP", &ECheckDams::m_bedUp); }},
-    {"  Downstream Bed Elevation", kCheckDams, kLength, ValueLimit::kElevation,
-     [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDams().m_bedDown = v; },
-     [](const ERiprapCalcs& c, int) { return DamValue(c, "ZDOWN", &ECheckDams::m_bedDown); }},
-    {"  Total Drop from the Crest of the Drop to the Flow Line of the Outlet Channel", kCheckDams,
-     kLength, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDrop().m_totalDrop = v; },
-     [](const ERiprapCalcs& c, int) {
-       return IsCheckDam(c) ? kUnused
-                            : Stored("TOTALDROP", c.CheckDamsDrop().CheckDrop().m_totalDrop);
-     }},
-    {"  Average Velocity at the culvert entrance", kBottomlessCulvert, kVelocity, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.BottomlessCulvert().SetEntranceVelocity(v); },
-     [](const ERiprapCalcs& c, int) {
-       return Stored("VELOCITY", c.BottomlessCulvert().GetEntranceVelocity());
-     }},
-    {"  Average Flow Depth at the culvert entrance", kBottomlessCulvert, kLength, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.BottomlessCulvert().SetFlowDepth(v); },
-     [](const ERiprapCalcs& c, int) {
-       return Stored("FLOWDEPTH", c.BottomlessCulvert().GetFlowDepth());
-     }},
-    {"  Invert Elevation", kBottomlessCulvert, kLength, ValueLimit::kElevation,
-     [](ERiprapCalcs& c, int, double v) { c.BottomlessCulvert().SetInvertElevation(v); },
-     [](const ERiprapCalcs& c, int) {
-       return Stored("INVERTELEVATION", c.BottomlessCulvert().GetInvertElevation());
-     }},
-    {"  Contraction Scour + Long-Term Degradation", kBottomlessCulvert, kLength, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.BottomlessCulvert().SetScourPlusDegradation(v); },
-     [](const ERiprapCalcs& c, int) {
-       return Stored("SCOURPLUSDEGRADATION", c.BottomlessCulvert().GetScourPlusDegradation());
-     }},
-    // Stored as an angle, shown and limited as H:V; an angle of 0 is not entered yet.
-    {"  Angle of Slope Inclination", kWaveAttack, kNone, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) {
-       c.WaveAttack().SetSlopeAngle(UnitConverter::ConvertUnits("H:V", "rad", v));
-     },
-     [](const ERiprapCalcs& c, int) {
-       const double angle = c.WaveAttack().GetSlopeAngle();
-       return angle == 0.0
-                  ? kUnused
-                  : Found(StoredValue{"ANGLEOFSLOPE",
-                                      UnitConverter::ConvertUnits("rad", "H:V", angle), angle});
-     }},
-    {"  Freeboard", kWaveAttack, kLength, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.WaveAttack().SetFreeboard(v); },
-     [](const ERiprapCalcs& c, int) { return Stored("FREEBOARD", c.WaveAttack().GetFreeboard()); }},
-    {"  Design Wave Height", kWaveAttack, kLength, ValueLimit::kWaveHeight,
-     [](ERiprapCalcs& c, int, double v) { c.WaveAttack().Wave().SetDesignHeight(v); },
-     [](const ERiprapCalcs& c, int) {
-       return Stored("WAVEHEIGHT", c.WaveAttack().Wave().GetDesignHeight());
-     }},
-    {"  Specific Gravity of Water", kWaveAttack, kNone, ValueLimit::kWaterSpecificGravity,
-     [](ERiprapCalcs& c, int, double v) { c.WaveAttack().SetWaterSpecificGravity(v); },
-     [](const ERiprapCalcs& c, int) {
-       return Stored("SGOFWATER", c.WaveAttack().GetWaterSpecificGravity());
-     }},
-    {"  Stability Factor", kWaveAttack, kNone, ValueLimit::kZero,
-     [](ERiprapCalcs& c, int, double v) { c.WaveAttack().SetStabilityFactor(v); },
-     [](const ERiprapCalcs& c, int) {
-       return c.WaveAttack().GetMethod() == ERiprapWaveAttack::PILARCZYK
-                  ? Stored("STABILITYFACTOR", c.WaveAttack().GetStabilityFactor())
-                  : kUnused;
-     }},
-    {"  Bank Angle", kRevetment | kSpur, kNone, ValueLimit::kBankAngle,
-     [](ERiprapCalcs& c, int t, double v) {
-       IsRevetment(t) ? c.Revetment().SetBankAngle(v) : c.Spur().SetBankAngle(v);
-     },
-     [](const ERiprapCalcs& c, int t) {
-       return Stored("BANKANGLE",
-                     IsRevetment(t) ? c.Revetment().GetBankAngle() : c.Spur().GetBankAngle());
-     }},
+}  // namespace
+
+const StructureValue kSpecificGravityOfRiprap{
+    "  Specific Gravity of Riprap",
+    kRevetment | kPier | kAbutment | kSpur | kEmbankment | kWaveAttack,
+    kNone,
+    ValueLimit::kSpecificGravity,
+    [](ERiprapCalcs& c, int, double v) { c.SelectedStructure()->SetSpecificGravity(v); },
+    [](const ERiprapCalcs& c, int) {
+      return Stored("RIPRAPSGRIPRAP", c.SelectedStructure()->GetSpecificGravity());
+    }};
+
+const StructureValue kSafetyFactor{
+    "  Safety Factor",
+    kRevetment | kPier | kAbutment | kSpur,
+    kNone,
+    ValueLimit::kSafetyFactor,
+    [](ERiprapCalcs& c, int, double v) { c.SelectedStructure()->SetSafetyFactor(v); },
+    [](const ERiprapCalcs& c, int) {
+      return Stored("RIPRAPSAFETYFACTOR", c.SelectedStructure()->GetSafetyFactor());
+    }};
+
+const StructureValue kBendRadius{"  Centerline Radius of Curvature of Channel Bend",
+                                 kRevetment | kSpur, kLength, ValueLimit::kBendRadius,
+                                 [](ERiprapCalcs& c, int t, double v) {
+                                   IsRevetment(t) ? c.Revetment().SetBendRadius(v)
+                                                  : c.Spur().SetBendRadius(v);
+                                 },
+                                 // A revetment in a straight reach does not use the radius.
+                                 [](const ERiprapCalcs& c, int t) {
+                                   if (!IsRevetment(t)) {
+                                     return Stored("CURVERADIUS", c.Spur().GetBendRadius());
+                                   }
+                                   const int location = c.Revetment().GetProtectionLocation();
+                                   return location == ERiprapRevetment::INSIDE_OF_BEND ||
+                                                  location == ERiprapRevetment::OUTSIDE_OF_BEND
+                                              ? Stored("CURVERADIUS", c.Revetment().GetBendRadius())
+                                              : kUnused;
+                                 }};
+
+const StructureValue kStabilityCoefficient{
+    "  Stability Coefficient",
+    kRevetment | kSpur,
+    kNone,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.SelectedStructure()->SetStabilityCoeff(v); },
+    [](const ERiprapCalcs& c, int) {
+      return Stored("RIPRAPSTABILITYCOEF", c.SelectedStructure()->GetStabilityCoeff());
+    }};
+
+const StructureValue kLocalDepthOfFlow{
+    "  Local Depth of Flow",
+    kRevetment,
+    kLength,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.Revetment().SetLocalDepth(v); },
+    [](const ERiprapCalcs& c, int) { return Stored("LOCALDEPTH", c.Revetment().GetLocalDepth()); }};
+
+const StructureValue kFlowDepthAtEndOfSpurs{
+    "  Flow Depth at End of Spurs",
+    kSpur,
+    kLength,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.Spur().SetSpurDepth(v); },
+    [](const ERiprapCalcs& c, int) { return Stored("SPURDEPTH", c.Spur().GetSpurDepth()); }};
+
+const StructureValue kBlanketThicknessCoefficient{
+    "  Blanket Thickness Coefficient",
+    kRevetment | kSpur,
+    kNone,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.SelectedStructure()->SetThicknessCoeff(v); },
+    [](const ERiprapCalcs& c, int) {
+      return Stored("RIPRAPBLANKETTHICK", c.SelectedStructure()->GetThicknessCoeff());
+    }};
+
+const StructureValue kVelocityDistributionCoefficient{
+    "  Velocity Distribution Coefficient",
+    kSpur,
+    kNone,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.Spur().SetVelocityCoeff(v); },
+    [](const ERiprapCalcs& c, int) { return Stored("VELOCITYC", c.Spur().GetVelocityCoeff()); }};
+
+const StructureValue kCrossSectionAverageVelocity{
+    "  Channel Cross-sectional Average Velocity",
+    kRevetment | kSpur,
+    kVelocity,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int t, double v) {
+      IsRevetment(t) ? c.Revetment().SetAverageVelocity(v) : c.Spur().SetAverageVelocity(v);
+    },
+    [](const ERiprapCalcs& c, int t) {
+      return Stored("CHANVELOCITY", IsRevetment(t) ? c.Revetment().GetAverageVelocity()
+                                                   : c.Spur().GetAverageVelocity());
+    }};
+
+const StructureValue kBendSurfaceWidth{
+    "  Width of Water Surface at Upstream End of Channel Bend",
+    kRevetment | kSpur,
+    kLength,
+    ValueLimit::kReachLength,
+    [](ERiprapCalcs& c, int t, double v) {
+      IsRevetment(t) ? c.Revetment().SetSurfaceWidth(v) : c.Spur().SetSurfaceWidth(v);
+    },
+    [](const ERiprapCalcs& c, int t) {
+      return Stored("SURFACEWIDTH",
+                    IsRevetment(t) ? c.Revetment().GetSurfaceWidth() : c.Spur().GetSurfaceWidth());
+    }};
+
+const StructureValue kLocalVelocityNearPier{
+    "  Local Velocity near Pier",
+    kPier,
+    kVelocity,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.Pier().SetLocalVelocity(v); },
+    [](const ERiprapCalcs& c, int) {
+      return PierVelocityValue(c, ERiprapPier::LOCAL_VELOCITY, "RIPRAPLOCALVELOCITY",
+                               c.Pier().GetLocalVelocity());
+    }};
+
+const StructureValue kBridgeAverageVelocity{
+    "  Channel Average Velocity (at the bridge)",
+    kPier,
+    kVelocity,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.Pier().SetAverageVelocity(v); },
+    [](const ERiprapCalcs& c, int) {
+      return PierVelocityValue(c, ERiprapPier::AVERAGE_VELOCITY, "RIPRAPAVEVELOCITY",
+                               c.Pier().GetAverageVelocity());
+    }};
+
+const StructureValue kVelocityAdjustmentFactor{
+    "  Velocity Adjustment Factor for location in the channel",
+    kPier,
+    kNone,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.Pier().SetVelocityAdjustment(v); },
+    [](const ERiprapCalcs& c, int) {
+      return PierVelocityValue(c, ERiprapPier::AVERAGE_VELOCITY, "VELOCITYADJUST",
+                               c.Pier().GetVelocityAdjustment());
+    }};
+
+const StructureValue kPierWidth{
+    "  Pier Width (normal to flow)",
+    kPier,
+    kLength,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.Pier().SetPierWidth(v); },
+    [](const ERiprapCalcs& c, int) { return Stored("PIERWIDTH", c.Pier().GetPierWidth()); }};
+
+const StructureValue kContractionScourDepth{
+    "  Contraction Scour Depth",
+    kPier,
+    kLength,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.Pier().SetScourDepth(v); },
+    [](const ERiprapCalcs& c, int) { return Stored("SCOURDEPTH", c.Pier().GetScourDepth()); }};
+
+const StructureValue kBedFormDepth{
+    "  Bed Form Depth",
+    kPier,
+    kLength,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.Pier().SetBedFormDepth(v); },
+    [](const ERiprapCalcs& c, int) { return Stored("BEDFORMDEPTH", c.Pier().GetBedFormDepth()); }};
+
+const StructureValue kMinimumRiprapExtent{
+    "    Minimum Riprap Extent",
+    kPier,
+    kLength,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.Pier().SetMinRiprapExtent(v); },
+    [](const ERiprapCalcs& c, int) {
+      return Stored("MINRIPRAPEXTENT", c.Pier().GetMinRiprapExtent());
+    }};
+
+const StructureValue kTotalDischarge{
+    "  Total Discharge",
+    kAbutment | kEmbankment,
+    kFlow,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int t, double v) {
+      t == ERiprapCalcs::ABUTMENT ? c.Abutment().SetTotalDischarge(v)
+                                  : c.Embankment().SetTotalDischarge(v);
+    },
+    [](const ERiprapCalcs& c, int t) {
+      return Stored("RIPRAPTOTALDISCHARGE", t == ERiprapCalcs::ABUTMENT
+                                                ? c.Abutment().GetTotalDischarge()
+                                                : c.Embankment().GetTotalDischarge());
+    }};
+
+const StructureValue kEmbankmentSlope{
+    "  Embankment Slope",
+    kEmbankment,
+    kNone,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.Embankment().SetEmbankmentSlope(v); },
+    [](const ERiprapCalcs& c, int) {
+      return Stored("EMBANKMENTSLOPE", c.Embankment().GetEmbankmentSlope());
+    }};
+
+const StructureValue kEmbankmentOvertoppingLength{
+    "  Embankment Overtopping Length",
+    kEmbankment,
+    kLength,
+    ValueLimit::kOvertopLength,
+    [](ERiprapCalcs& c, int, double v) { c.Embankment().SetOvertopLength(v); },
+    [](const ERiprapCalcs& c, int) {
+      return Stored("OVERTOPLENGTH", c.Embankment().GetOvertopLength());
+    }};
+
+const StructureValue kWeirFlowCoefficient{
+    "  Weir Flow Coefficient",
+    kEmbankment,
+    kWeirCoefficient,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.Embankment().SetCrestCoeff(v); },
+    [](const ERiprapCalcs& c, int) { return Stored("WEIRC", c.Embankment().GetCrestCoeff()); }};
+
+const StructureValue kUniformityCoefficient{
+    "  Coefficient of Uniformity of the Riprap",
+    kEmbankment,
+    kNone,
+    ValueLimit::kUniformity,
+    [](ERiprapCalcs& c, int, double v) { c.Embankment().SetUniformity(v); },
+    [](const ERiprapCalcs& c, int) {
+      return Stored("UNIFORMITYC", c.Embankment().GetUniformity());
+    }};
+
+const StructureValue kPorosity{
+    "  Porosity",
+    kEmbankment,
+    kNone,
+    ValueLimit::kPorosity,
+    [](ERiprapCalcs& c, int, double v) { c.Embankment().SetPorosity(v); },
+    [](const ERiprapCalcs& c, int) {
+      return Stored("RIPRAPPOROSITY", c.Embankment().GetPorosity());
+    }};
+
+const StructureValue kAngleOfRepose{
+    "  Angle of Repose",
+    kEmbankment,
+    kDegrees,
+    ValueLimit::kAngleOfRepose,
+    [](ERiprapCalcs& c, int, double v) { c.Embankment().SetAngleOfRepose(v); },
+    [](const ERiprapCalcs& c, int) {
+      return Stored("RIPRAPANGLEREPOSE", c.Embankment().GetAngleOfRepose());
+    }};
+
+const StructureValue kSetBackLength{
+    "  Set-back Length",
+    kAbutment,
+    kLength,
+    ValueLimit::kReachLength,
+    [](ERiprapCalcs& c, int, double v) { c.Abutment().SetSetBackLength(v); },
+    [](const ERiprapCalcs& c, int) {
+      return Stored("SETBACKLENGTH", c.Abutment().GetSetBackLength());
+    }};
+
+const StructureValue kMainChannelAverageFlowDepth{
+    "  Main Channel Average Flow Depth",
+    kAbutment,
+    kLength,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.Abutment().SetMainChannelDepth(v); },
+    [](const ERiprapCalcs& c, int) {
+      return Stored("AVEFLOWDEPTH", c.Abutment().GetMainChannelDepth());
+    }};
+
+const StructureValue kFlowDepthAtToeOfAbutment{
+    "  Flow Depth at Toe of Abutment",
+    kAbutment,
+    kLength,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.Abutment().SetToeDepth(v); },
+    [](const ERiprapCalcs& c, int) { return Stored("ABUTTOEDEPTH", c.Abutment().GetToeDepth()); }};
+
+const StructureValue kOverbankDischarge{
+    "  Overbank Discharge",
+    kAbutment,
+    kFlow,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.Abutment().SetOverbankDischarge(v); },
+    [](const ERiprapCalcs& c, int) {
+      return Stored("OVERBANKDISCHARGE", c.Abutment().GetOverbankDischarge());
+    }};
+
+const StructureValue kTotalBridgeArea{
+    "  Total Bridge Area",
+    kAbutment,
+    kArea,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.Abutment().SetBridgeArea(v); },
+    [](const ERiprapCalcs& c, int) { return Stored("BRIDGEAREA", c.Abutment().GetBridgeArea()); }};
+
+const StructureValue kSetbackArea{
+    "  Setback Area",
+    kAbutment,
+    kArea,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.Abutment().SetSetBackArea(v); },
+    [](const ERiprapCalcs& c, int) {
+      return Stored("OVERBANKAREA", c.Abutment().GetSetBackArea());
+    }};
+
+const StructureValue kMaximumChannelVelocity{
+    "  Maximum Channel Velocity",
+    kAbutment,
+    kVelocity,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.Abutment().SetMaxVelocity(v); },
+    [](const ERiprapCalcs& c, int) {
+      return Stored("RIPRAPMAXVELOCITY", c.Abutment().GetMaxVelocity());
+    }};
+
+const StructureValue kCulvertFlow{
+    "  Flow",
+    kCulvertApron,
+    kFlow,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.CulvertApron().SetCulvertFlow(v); },
+    [](const ERiprapCalcs& c, int) { return Stored("FLOW", c.CulvertApron().GetCulvertFlow()); }};
+
+const StructureValue kCulvertDiameter{
+    "  Culvert Diameter",
+    kCulvertApron,
+    kLength,
+    ValueLimit::kCulvertDiameter,
+    [](ERiprapCalcs& c, int, double v) { c.CulvertApron().SetDiameter(v); },
+    [](const ERiprapCalcs& c, int) { return Stored("DIAMETER", c.CulvertApron().GetDiameter()); }};
+
+const StructureValue kNormalDepthInCulvert{
+    "  Normal Depth in Culvert",
+    kCulvertApron,
+    kLength,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.CulvertApron().SetNormalDepth(v); },
+    [](const ERiprapCalcs& c, int) {
+      return Stored("CULVERTDEPTH", c.CulvertApron().GetNormalDepth());
+    }};
+
+const StructureValue kTailwaterDepth{
+    "  Tailwater Depth",
+    kCulvertApron | kCheckDams,
+    kLength,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int t, double v) {
+      if (t == ERiprapCalcs::CULVERT_APRON) {
+        c.CulvertApron().SetTailwater(v);
+      } else {
+        DamOrDrop(c, &ECheckDams::m_depthDown, &ECheckDrop::m_depthDown) = v;
+      }
+    },
+    [](const ERiprapCalcs& c, int t) {
+      return t == ERiprapCalcs::CULVERT_APRON
+                 ? Stored("TW", c.CulvertApron().GetTailwater())
+                 : DamOrDropValue(c, "YDOWN", &ECheckDams::m_depthDown, "DEPTHDOWN",
+                                  &ECheckDrop::m_depthDown);
+    }};
+
+const StructureValue kDesignDischarge{
+    "  Design Discharge",
+    kCheckDams,
+    kFlow,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDams().m_discharge = v; },
+    [](const ERiprapCalcs& c, int) { return DamValue(c, "DISCHARGE", &ECheckDams::m_discharge); }};
+
+const StructureValue kChannelWidth{"  Channel Width",
+                                   kCheckDams | kBendway,
+                                   kLength,
+                                   ValueLimit::kReachLength,
+                                   [](ERiprapCalcs& c, int t, double v) {
+                                     if (t == ERiprapCalcs::CHECK_DAMS_DROP) {
+                                       c.CheckDamsDrop().CheckDams().m_width = v;
+                                     } else {
+                                       c.Bendway().Spurs().m_width = v;
+                                     }
+                                   },
+                                   [](const ERiprapCalcs& c, int t) {
+                                     return t == ERiprapCalcs::CHECK_DAMS_DROP
+                                                ? DamValue(c, "WIDTH", &ECheckDams::m_width)
+                                                : SpurValue(c, "WIDTH", &EBendwaySpurs::m_width);
+                                   }};
+
+const StructureValue kMeanAnnualHighWaterDepth{
+    "  Water Depth at the Mean Annual High Water level",
+    kBendway,
+    kLength,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_depthHigh = v; },
+    [](const ERiprapCalcs& c, int) {
+      return WeirValue(c, "WATERDEPTHHIGH", &EBendwayWeirs::m_depthHigh);
+    }};
+
+const StructureValue kNormalOrSeasonalMeanWaterLevel{
+    "  Normal or Seasonal Mean Water Level",
+    kBendway,
+    kLength,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_depthNormal = v; },
+    [](const ERiprapCalcs& c, int) {
+      return WeirValue(c, "WATERDEPTHNORMAL", &EBendwayWeirs::m_depthNormal);
+    }};
+
+const StructureValue kMeanLowWaterLevel{
+    "  Mean Low Water Level",
+    kBendway,
+    kLength,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_depthLow = v; },
+    [](const ERiprapCalcs& c, int) {
+      return WeirValue(c, "WATERDEPTHLOW", &EBendwayWeirs::m_depthLow);
+    }};
+
+const StructureValue kMaximumDesignHighWater{
+    "  Maximum Design High Water",
+    kBendway,
+    kLength,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_maxDesignHighWater = v; },
+    [](const ERiprapCalcs& c, int) {
+      return WeirValue(c, "HIGHWATERMAXDESIGN", &EBendwayWeirs::m_maxDesignHighWater);
+    }};
+
+const StructureValue kMeanChannelWidth{
+    "  Mean Channel Width",
+    kBendway,
+    kLength,
+    ValueLimit::kReachLength,
+    [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_meanWidth = v; },
+    [](const ERiprapCalcs& c, int) {
+      return WeirValue(c, "WIDTHMEAN", &EBendwayWeirs::m_meanWidth);
+    }};
+
+const StructureValue kChannelRadiusOfCurvature{
+    "  Channel Radius of Curvature",
+    kBendway,
+    kLength,
+    ValueLimit::kBendRadius,
+    [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_radius = v; },
+    [](const ERiprapCalcs& c, int) {
+      return WeirValue(c, "RADIUSCURVATURE", &EBendwayWeirs::m_radius);
+    }};
+
+const StructureValue kBankHeight{
+    "  Bank Height",
+    kBendway,
+    kLength,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) {
+      (IsWeirs(c) ? c.Bendway().Weirs().m_bankHeight : c.Bendway().Spurs().m_bankHeight) = v;
+    },
+    [](const ERiprapCalcs& c, int) {
+      return IsWeirs(c) ? WeirValue(c, "BANKHEIGHT", &EBendwayWeirs::m_bankHeight)
+                        : SpurValue(c, "SBANKHEIGHT", &EBendwaySpurs::m_bankHeight);
+    }};
+
+const StructureValue kWeirSpacing{
+    "  Weir Spacing",
+    kBendway,
+    kLength,
+    ValueLimit::kSpacing,
+    [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_spacing = v; },
+    [](const ERiprapCalcs& c, int) { return WeirValue(c, "SPACING", &EBendwayWeirs::m_spacing); }};
+
+const StructureValue kProjectionAngle{
+    "  Angle of Projection between the Bendway Weir and the Upstream Bankline Tangent",
+    kBendway,
+    kDegrees,
+    ValueLimit::kProjection,
+    [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_projectionAngle = v; },
+    [](const ERiprapCalcs& c, int) {
+      return WeirValue(c, "ANGLEOFPROJECTION", &EBendwayWeirs::m_projectionAngle);
+    }};
+
+const StructureValue kTransverseSlopeAlongCenterlineOfWeir{
+    "  Transverse Slope along Centerline of Weir",
+    kBendway,
+    kNone,
+    ValueLimit::kTransverseSlope,
+    [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_transverseSlope = v; },
+    [](const ERiprapCalcs& c, int) {
+      return WeirValue(c, "TRANSVERSESLOPE", &EBendwayWeirs::m_transverseSlope);
+    }};
+
+const StructureValue kWeirToBankTransitionSlope{
+    "  Weir-to-Bank Transition Slope",
+    kBendway,
+    kNone,
+    ValueLimit::kTransitionSlope,
+    [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_transitionSlope = v; },
+    [](const ERiprapCalcs& c, int) {
+      return WeirValue(c, "TRANSITIONSLOPE", &EBendwayWeirs::m_transitionSlope);
+    }};
+
+const StructureValue kBendwayWeirLength{
+    "  Bendway Weir Length",
+    kBendway,
+    kLength,
+    ValueLimit::kReachLength,
+    [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_length = v; },
+    [](const ERiprapCalcs& c, int) { return WeirValue(c, "LENGTH", &EBendwayWeirs::m_length); }};
+
+const StructureValue kD100{
+    "  D100",
+    kBendway,
+    kLength,
+    ValueLimit::kStoneSize,
+    [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_d100 = v; },
+    [](const ERiprapCalcs& c, int) { return WeirValue(c, "D100", &EBendwayWeirs::m_d100); }};
+
+const StructureValue kExpansionAngle{
+    "  Expansion Angle Downstream of Spur Nose",
+    kBendway,
+    kNone,
+    ValueLimit::kAcuteAngle,
+    [](ERiprapCalcs& c, int, double v) { c.Bendway().Spurs().m_expansionAngle = v; },
+    [](const ERiprapCalcs& c, int) {
+      return SpurValue(c, "EXPANSION", &EBendwaySpurs::m_expansionAngle);
+    }};
+
+const StructureValue kSpurPermeability{
+    "  Spur Permeability",
+    kBendway,
+    kNone,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.Bendway().Spurs().m_permeability = v; },
+    [](const ERiprapCalcs& c, int) {
+      return SpurValue(c, "PERMEABILITY", &EBendwaySpurs::m_permeability);
+    }};
+
+const StructureValue kHeadwaterDepth{
+    "  Headwater Depth",
+    kCheckDams,
+    kLength,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) {
+      DamOrDrop(c, &ECheckDams::m_depthUp, &ECheckDrop::m_depthUp) = v;
+    },
+    [](const ERiprapCalcs& c, int) {
+      return DamOrDropValue(c, "YUP", &ECheckDams::m_depthUp, "DEPTHUP", &ECheckDrop::m_depthUp);
+    }};
+
+const StructureValue kUpstreamVelocity{
+    "  Upstream Velocity",
+    kCheckDams,
+    kVelocity,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) {
+      DamOrDrop(c, &ECheckDams::m_velocityUp, &ECheckDrop::m_velocityUp) = v;
+    },
+    [](const ERiprapCalcs& c, int) {
+      return DamOrDropValue(c, "VUP", &ECheckDams::m_velocityUp, "VUP", &ECheckDrop::m_velocityUp);
+    }};
+
+const StructureValue kDownstreamVelocity{
+    "  Downstream Velocity",
+    kCheckDams,
+    kVelocity,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDams().m_velocityDown = v; },
+    [](const ERiprapCalcs& c, int) { return DamValue(c, "VDOWN", &ECheckDams::m_velocityDown); }};
+
+const StructureValue kUpstreamBedElevation{
+    "  Upstream Bed Elevation",
+    kCheckDams,
+    kLength,
+    ValueLimit::kElevation,
+    [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDams().m_bedUp = v; },
+    [](const ERiprapCalcs& c, int) { return DamValue(c, "ZUP", &ECheckDams::m_bedUp); }};
+
+const StructureValue kDownstreamBedElevation{
+    "  Downstream Bed Elevation",
+    kCheckDams,
+    kLength,
+    ValueLimit::kElevation,
+    [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDams().m_bedDown = v; },
+    [](const ERiprapCalcs& c, int) { return DamValue(c, "ZDOWN", &ECheckDams::m_bedDown); }};
+
+const StructureValue kTotalDrop{
+    "  Total Drop from the Crest of the Drop to the Flow Line of the Outlet Channel",
+    kCheckDams,
+    kLength,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDrop().m_totalDrop = v; },
+    [](const ERiprapCalcs& c, int) {
+      return IsCheckDam(c) ? kUnused
+                           : Stored("TOTALDROP", c.CheckDamsDrop().CheckDrop().m_totalDrop);
+    }};
+
+const StructureValue kCulvertEntranceVelocity{
+    "  Average Velocity at the culvert entrance",
+    kBottomlessCulvert,
+    kVelocity,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.BottomlessCulvert().SetEntranceVelocity(v); },
+    [](const ERiprapCalcs& c, int) {
+      return Stored("VELOCITY", c.BottomlessCulvert().GetEntranceVelocity());
+    }};
+
+const StructureValue kCulvertEntranceDepth{
+    "  Average Flow Depth at the culvert entrance",
+    kBottomlessCulvert,
+    kLength,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.BottomlessCulvert().SetFlowDepth(v); },
+    [](const ERiprapCalcs& c, int) {
+      return Stored("FLOWDEPTH", c.BottomlessCulvert().GetFlowDepth());
+    }};
+
+const StructureValue kInvertElevation{
+    "  Invert Elevation",
+    kBottomlessCulvert,
+    kLength,
+    ValueLimit::kElevation,
+    [](ERiprapCalcs& c, int, double v) { c.BottomlessCulvert().SetInvertElevation(v); },
+    [](const ERiprapCalcs& c, int) {
+      return Stored("INVERTELEVATION", c.BottomlessCulvert().GetInvertElevation());
+    }};
+
+const StructureValue kScourPlusDegradation{
+    "  Contraction Scour + Long-Term Degradation",
+    kBottomlessCulvert,
+    kLength,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.BottomlessCulvert().SetScourPlusDegradation(v); },
+    [](const ERiprapCalcs& c, int) {
+      return Stored("SCOURPLUSDEGRADATION", c.BottomlessCulvert().GetScourPlusDegradation());
+    }};
+
+// Stored as an angle, shown and limited as H:V; an angle of 0 is not entered yet.
+const StructureValue kAngleOfSlopeInclination{
+    "  Angle of Slope Inclination",
+    kWaveAttack,
+    kNone,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) {
+      c.WaveAttack().SetSlopeAngle(UnitConverter::ConvertUnits("H:V", "rad", v));
+    },
+    [](const ERiprapCalcs& c, int) {
+      const double angle = c.WaveAttack().GetSlopeAngle();
+      return angle == 0.0
+                 ? kUnused
+                 : Found(StoredValue{"ANGLEOFSLOPE",
+                                     UnitConverter::ConvertUnits("rad", "H:V", angle), angle});
+    }};
+
+const StructureValue kFreeboard{
+    "  Freeboard",
+    kWaveAttack,
+    kLength,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.WaveAttack().SetFreeboard(v); },
+    [](const ERiprapCalcs& c, int) { return Stored("FREEBOARD", c.WaveAttack().GetFreeboard()); }};
+
+const StructureValue kDesignWaveHeight{
+    "  Design Wave Height",
+    kWaveAttack,
+    kLength,
+    ValueLimit::kWaveHeight,
+    [](ERiprapCalcs& c, int, double v) { c.WaveAttack().Wave().SetDesignHeight(v); },
+    [](const ERiprapCalcs& c, int) {
+      return Stored("WAVEHEIGHT", c.WaveAttack().Wave().GetDesignHeight());
+    }};
+
+const StructureValue kSpecificGravityOfWater{
+    "  Specific Gravity of Water",
+    kWaveAttack,
+    kNone,
+    ValueLimit::kWaterSpecificGravity,
+    [](ERiprapCalcs& c, int, double v) { c.WaveAttack().SetWaterSpecificGravity(v); },
+    [](const ERiprapCalcs& c, int) {
+      return Stored("SGOFWATER", c.WaveAttack().GetWaterSpecificGravity());
+    }};
+
+const StructureValue kStabilityFactor{
+    "  Stability Factor",
+    kWaveAttack,
+    kNone,
+    ValueLimit::kZero,
+    [](ERiprapCalcs& c, int, double v) { c.WaveAttack().SetStabilityFactor(v); },
+    [](const ERiprapCalcs& c, int) {
+      return c.WaveAttack().GetMethod() == ERiprapWaveAttack::PILARCZYK
+                 ? Stored("STABILITYFACTOR", c.WaveAttack().GetStabilityFactor())
+                 : kUnused;
+    }};
+
+const StructureValue kBankAngleHV{
+    "  Bank Angle",
+    kRevetment | kSpur,
+    kNone,
+    ValueLimit::kBankAngle,
+    [](ERiprapCalcs& c, int t, double v) {
+      IsRevetment(t) ? c.Revetment().SetBankAngle(v) : c.Spur().SetBankAngle(v);
+    },
+    [](const ERiprapCalcs& c, int t) {
+      return Stored("BANKANGLE",
+                    IsRevetment(t) ? c.Revetment().GetBankAngle() : c.Spur().GetBankAngle());
+    }};
+
+namespace {
+
+const StructureValue* const kStructureValues[] = {
+    &kSpecificGravityOfRiprap,
+    &kSafetyFactor,
+    &kBendRadius,
+    &kStabilityCoefficient,
+    &kLocalDepthOfFlow,
+    &kFlowDepthAtEndOfSpurs,
+    &kBlanketThicknessCoefficient,
+    &kVelocityDistributionCoefficient,
+    &kCrossSectionAverageVelocity,
+    &kBendSurfaceWidth,
+    &kLocalVelocityNearPier,
+    &kBridgeAverageVelocity,
+    &kVelocityAdjustmentFactor,
+    &kPierWidth,
+    &kContractionScourDepth,
+    &kBedFormDepth,
+    &kMinimumRiprapExtent,
+    &kTotalDischarge,
+    &kEmbankmentSlope,
+    &kEmbankmentOvertoppingLength,
+    &kWeirFlowCoefficient,
+    &kUniformityCoefficient,
+    &kPorosity,
+    &kAngleOfRepose,
+    &kSetBackLength,
+    &kMainChannelAverageFlowDepth,
+    &kFlowDepthAtToeOfAbutment,
+    &kOverbankDischarge,
+    &kTotalBridgeArea,
+    &kSetbackArea,
+    &kMaximumChannelVelocity,
+    &kCulvertFlow,
+    &kCulvertDiameter,
+    &kNormalDepthInCulvert,
+    &kTailwaterDepth,
+    &kDesignDischarge,
+    &kChannelWidth,
+    &kMeanAnnualHighWaterDepth,
+    &kNormalOrSeasonalMeanWaterLevel,
+    &kMeanLowWaterLevel,
+    &kMaximumDesignHighWater,
+    &kMeanChannelWidth,
+    &kChannelRadiusOfCurvature,
+    &kBankHeight,
+    &kWeirSpacing,
+    &kProjectionAngle,
+    &kTransverseSlopeAlongCenterlineOfWeir,
+    &kWeirToBankTransitionSlope,
+    &kBendwayWeirLength,
+    &kD100,
+    &kExpansionAngle,
+    &kSpurPermeability,
+    &kHeadwaterDepth,
+    &kUpstreamVelocity,
+    &kDownstreamVelocity,
+    &kUpstreamBedElevation,
+    &kDownstreamBedElevation,
+    &kTotalDrop,
+    &kCulvertEntranceVelocity,
+    &kCulvertEntranceDepth,
+    &kInvertElevation,
+    &kScourPlusDegradation,
+    &kAngleOfSlopeInclination,
+    &kFreeboard,
+    &kDesignWaveHeight,
+    &kSpecificGravityOfWater,
+    &kStabilityFactor,
+    &kBankAngleHV,
 };
 
 // The caption without its leading blanks, as a message names the field.
@@ -461,14 +863,14 @@ const char* FieldName(const char* caption) {
 
 }  // namespace
 
-std::span<const StructureValue> StructureValues() {
+std::span<const StructureValue* const> StructureValues() {
   return kStructureValues;
 }
 
 const StructureValue* FindStructureValue(const std::string& caption) {
-  for (const StructureValue& value : kStructureValues) {
-    if (caption == value.caption) {
-      return &value;
+  for (const StructureValue* value : kStructureValues) {
+    if (caption == value->caption) {
+      return value;
     }
   }
   return nullptr;

@@ -1,7 +1,8 @@
-// The numbers of the riprap structures that the user enters: each value's caption as the
-// grids show it, the structure types that hold it, its unit, its limits, where it is
-// stored and the card it is saved under. The dialog takes typed values through it, and
-// the analysis checks the values of the chosen structure against the same ranges.
+// The numbers of the riprap structures that the user enters, each declared once: its caption
+// as the grids show it, the structure types that hold it, its unit, its limits, where it is
+// stored and the card it is saved under. The grids' rows name the value each edits, the
+// dialog takes typed values through it, and the analysis checks the values of the chosen
+// structure against the same ranges.
 #pragma once
 
 #include <optional>
@@ -64,7 +65,77 @@ constexpr unsigned TypeBit(int type) {
   return 1U << static_cast<unsigned>(type);
 }
 
-std::span<const StructureValue> StructureValues();
+// Every structure value, declared once: the grids name the value each row edits.
+extern const StructureValue kSpecificGravityOfRiprap;
+extern const StructureValue kSafetyFactor;
+extern const StructureValue kBendRadius;
+extern const StructureValue kStabilityCoefficient;
+extern const StructureValue kLocalDepthOfFlow;
+extern const StructureValue kFlowDepthAtEndOfSpurs;
+extern const StructureValue kBlanketThicknessCoefficient;
+extern const StructureValue kVelocityDistributionCoefficient;
+extern const StructureValue kCrossSectionAverageVelocity;
+extern const StructureValue kBendSurfaceWidth;
+extern const StructureValue kLocalVelocityNearPier;
+extern const StructureValue kBridgeAverageVelocity;
+extern const StructureValue kVelocityAdjustmentFactor;
+extern const StructureValue kPierWidth;
+extern const StructureValue kContractionScourDepth;
+extern const StructureValue kBedFormDepth;
+extern const StructureValue kMinimumRiprapExtent;
+extern const StructureValue kTotalDischarge;
+extern const StructureValue kEmbankmentSlope;
+extern const StructureValue kEmbankmentOvertoppingLength;
+extern const StructureValue kWeirFlowCoefficient;
+extern const StructureValue kUniformityCoefficient;
+extern const StructureValue kPorosity;
+extern const StructureValue kAngleOfRepose;
+extern const StructureValue kSetBackLength;
+extern const StructureValue kMainChannelAverageFlowDepth;
+extern const StructureValue kFlowDepthAtToeOfAbutment;
+extern const StructureValue kOverbankDischarge;
+extern const StructureValue kTotalBridgeArea;
+extern const StructureValue kSetbackArea;
+extern const StructureValue kMaximumChannelVelocity;
+extern const StructureValue kCulvertFlow;
+extern const StructureValue kCulvertDiameter;
+extern const StructureValue kNormalDepthInCulvert;
+extern const StructureValue kTailwaterDepth;
+extern const StructureValue kDesignDischarge;
+extern const StructureValue kChannelWidth;
+extern const StructureValue kMeanAnnualHighWaterDepth;
+extern const StructureValue kNormalOrSeasonalMeanWaterLevel;
+extern const StructureValue kMeanLowWaterLevel;
+extern const StructureValue kMaximumDesignHighWater;
+extern const StructureValue kMeanChannelWidth;
+extern const StructureValue kChannelRadiusOfCurvature;
+extern const StructureValue kBankHeight;
+extern const StructureValue kWeirSpacing;
+extern const StructureValue kProjectionAngle;
+extern const StructureValue kTransverseSlopeAlongCenterlineOfWeir;
+extern const StructureValue kWeirToBankTransitionSlope;
+extern const StructureValue kBendwayWeirLength;
+extern const StructureValue kD100;
+extern const StructureValue kExpansionAngle;
+extern const StructureValue kSpurPermeability;
+extern const StructureValue kHeadwaterDepth;
+extern const StructureValue kUpstreamVelocity;
+extern const StructureValue kDownstreamVelocity;
+extern const StructureValue kUpstreamBedElevation;
+extern const StructureValue kDownstreamBedElevation;
+extern const StructureValue kTotalDrop;
+extern const StructureValue kCulvertEntranceVelocity;
+extern const StructureValue kCulvertEntranceDepth;
+extern const StructureValue kInvertElevation;
+extern const StructureValue kScourPlusDegradation;
+extern const StructureValue kAngleOfSlopeInclination;
+extern const StructureValue kFreeboard;
+extern const StructureValue kDesignWaveHeight;
+extern const StructureValue kSpecificGravityOfWater;
+extern const StructureValue kStabilityFactor;
+extern const StructureValue kBankAngleHV;
+
+std::span<const StructureValue* const> StructureValues();
 // The value with the caption, null for a caption that edits no value.
 const StructureValue* FindStructureValue(const std::string& caption);
 // The range the value must lie in; none for a value limited otherwise.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calcs/channel/ChannelNames.h"
+#include "calcs/protection/LiningInputs.h"
 #include "calcs/protection/LiningNames.h"
 #include "calcs/protection/LiningWarnings.h"
 #include "core/CardTable.h"
@@ -22,11 +23,10 @@ namespace {
 using LiningCalcs::ELiningBaseCalcs;
 using LiningCalcs::ELiningCalcs;
 
-// The lining dialog's decimals: three for every value, five for the soil coefficients and
-// none for the plasticity index.
+// The lining dialog's decimals: three for every value and five for the soil coefficients
+// (an input prints with its declaration's).
 constexpr int kDecimals = 3;
 constexpr int kCoefficientDecimals = 5;
-constexpr int kIndexDecimals = 0;
 
 // The line forms of the section, through the report's line writers. Values print with the
 // decimals the lining dialog shows them with, converted from the U.S. to the SI label of
@@ -55,6 +55,22 @@ class LiningLines {
   void TrailingBlank(const std::string& label, double value) {
     Tab(label + NumberText(value, kDecimals, m_kind) + " ");
   }
+  // The label of a declared input as its line prints it.
+  template <typename Owner>
+  std::string LabelOf(const KeywordCards::InputField<Owner>& input) const {
+    return std::string(input.Label(m_report.IsSI())) + ": ";
+  }
+  // The line of a declared input: its label, its value at its decimals and its unit, when it
+  // has one.
+  template <typename Owner>
+  void Input(const KeywordCards::InputField<Owner>& input, const Owner& owner) {
+    const int unit = UnitLabelEntry(input.range.unit);
+    if (unit == kNoUnit) {
+      Bare(LabelOf(input), owner.*input.member, input.decimals);
+    } else {
+      m_report.WriteValue(LabelOf(input), owner.*input.member, unit, input.decimals, m_kind);
+    }
+  }
   void Verdict(const std::string& subject, bool stable) {
     Tab(subject + (stable ? " is stable" : " is NOT stable"));
   }
@@ -72,58 +88,56 @@ class LiningLines {
 void WriteStoneInputs(LiningLines& lines, ELiningCalcs& lining, int type) {
   if (type == LiningCalcs::RIPRAP) {
     const LiningCalcs::ELiningRiprap& riprap = lining.Riprap();
-    lines.Value("D50: ", riprap.m_d50, kLengthUnit);
-    lines.Value("Riprap Specific Weight: ", riprap.m_gammaStone, kUnitWeightUnit);
-    lines.Value("Water Specific Weight: ", riprap.m_gammaWater, kUnitWeightUnit);
+    lines.Input(LiningCalcs::kStoneD50Input<LiningCalcs::ELiningRiprap>, riprap);
+    lines.Input(LiningCalcs::kRiprapUnitWeightInput, riprap);
+    lines.Input(LiningCalcs::kWaterInput<LiningCalcs::ELiningRiprap>, riprap);
     lines.Tab("Riprap Shape is " +
               NameFromTable(LiningCalcs::kStoneShapes, &LiningCalcs::StoneShape::reportName,
                             riprap.m_shapeFactor,
                             KeywordCards::UnknownCodeText(riprap.m_shapeFactor)));
   } else {
     const LiningCalcs::ELiningGabion& gabion = lining.Gabion();
-    lines.Value("D50: ", gabion.m_d50, kLengthUnit);
-    lines.Value("Gabion Rock Specific Weight: ", gabion.m_gammaStone, kUnitWeightUnit);
-    lines.Value("Gabion Mattress Thickness: ", gabion.m_mattressThickness, kLengthUnit);
+    lines.Input(LiningCalcs::kStoneD50Input<LiningCalcs::ELiningGabion>, gabion);
+    lines.Input(LiningCalcs::kGabionUnitWeightInput, gabion);
+    lines.Input(LiningCalcs::kMattressThicknessInput, gabion);
   }
 }
 
-void WriteProductInputs(EReportGenerator& report, LiningLines& lines,
-                        const LiningCalcs::ELiningRECP& product) {
-  lines.Value(report.IsSI() ? "Shear Stress on RECP that results in 12.5 mm of erosion: "
-                            : "Shear Stress on RECP that results in 0.5 in of erosion: ",
-              product.m_shearRECP, kShearUnit);
+void WriteProductInputs(LiningLines& lines, const LiningCalcs::ELiningRECP& product) {
+  lines.Input(LiningCalcs::kProductShearInput, product);
   lines.Paragraph(LiningCalcs::kRecpShearRatingNote);
   if (!product.m_manningsRange) {
     lines.Tab("Manning's n value input as user-supplied n");
     lines.Tab("RECP is " + NameFromTable(LiningCalcs::kRecpProducts,
                                          &LiningCalcs::RecpProduct::reportName, product.m_recpType,
                                          KeywordCards::UnknownCodeText(product.m_recpType)));
-    lines.TrailingBlank("Manning's n: ", product.m_manningsN);
+    lines.TrailingBlank(lines.LabelOf(LiningCalcs::kManningsNInput<LiningCalcs::ELiningRECP>),
+                        product.m_manningsN);
     const std::string range = NameFromTable(
         LiningCalcs::kRecpProducts, &LiningCalcs::RecpProduct::nRange, product.m_recpType, "");
     lines.Paragraph("Manning's n range: " + range);
   } else {
     lines.Tab("Manning's n value input as manufacturer supplied data");
-    lines.Value("Shear Stress Mid: ", product.m_shearMid, kShearUnit);
-    lines.Bare("Manning's n Lower: ", product.m_manningsLow);
-    lines.Bare("Manning's n Mid: ", product.m_manningsMid);
-    lines.Bare("Manning's n Upper: ", product.m_manningsUp);
+    lines.Input(LiningCalcs::kProductShearMidInput, product);
+    lines.Input(LiningCalcs::kManningsLowerInput, product);
+    lines.Input(LiningCalcs::kManningsMidInput, product);
+    lines.Input(LiningCalcs::kManningsUpperInput, product);
   }
 }
 
 // The soil under a vegetation or a product: its class and coefficients when cohesive,
 // its D75 otherwise.
-void WriteSoil(LiningLines& lines, const ELiningBaseCalcs& lining, bool cohesive, double d75,
-               double voidRatio) {
-  lines.Tab(cohesive ? "soil is cohesive" : "soil is noncohesive");
-  if (!cohesive) {
-    lines.Value("D75: ", d75, kSmallLengthUnit);
+template <typename Lining>
+void WriteSoil(LiningLines& lines, const Lining& lining) {
+  lines.Tab(lining.m_cohesive ? "soil is cohesive" : "soil is noncohesive");
+  if (!lining.m_cohesive) {
+    lines.Input(LiningCalcs::kSoilD75Input<Lining>, lining);
     return;
   }
   lines.Tab("Soil Class is " + NameFromList(LiningCalcs::kSoilClassNames, lining.m_soilClass,
                                             KeywordCards::UnknownCodeText(lining.m_soilClass)));
-  lines.Bare("Plasticity Index: ", lining.m_plasticityIndex, kIndexDecimals);
-  lines.Bare("Void Ratio: ", voidRatio);
+  lines.Input(LiningCalcs::kPlasticityIndexInput<Lining>, lining);
+  lines.Input(LiningCalcs::kVoidRatioInput<Lining>, lining);
   const double coefficients[] = {lining.m_c1, lining.m_c2, lining.m_c3,
                                  lining.m_c4, lining.m_c5, lining.m_c6};
   for (int i = 0; i < 6; ++i) {
@@ -134,29 +148,28 @@ void WriteSoil(LiningLines& lines, const ELiningBaseCalcs& lining, bool cohesive
   }
 }
 
-void WriteSoilLiningInputs(EReportGenerator& report, LiningLines& lines, ELiningCalcs& lining,
-                           int type) {
+void WriteSoilLiningInputs(LiningLines& lines, ELiningCalcs& lining, int type) {
   if (type == LiningCalcs::RECP) {
     LiningCalcs::ELiningRECP& product = lining.Product();
-    WriteProductInputs(report, lines, product);
-    lines.Value("Specific Weight of Water: ", product.m_gammaWater, kUnitWeightUnit);
-    WriteSoil(lines, product, product.m_cohesive, product.m_d75, product.m_voidRatio);
+    WriteProductInputs(lines, product);
+    lines.Input(LiningCalcs::kProductWaterInput, product);
+    WriteSoil(lines, product);
     return;
   }
   LiningCalcs::ELiningVegetation& vegetation = lining.Vegetation();
-  lines.Value("Specific Weight of Water: ", vegetation.m_gammaWater, kUnitWeightUnit);
-  lines.Value("Height of Vegetation: ", vegetation.m_height, kLengthUnit);
+  lines.Input(LiningCalcs::kVegetationWaterInput, vegetation);
+  lines.Input(LiningCalcs::kVegetationHeightInput, vegetation);
   lines.Tab("Vegetation Condition is " +
             NameFromList(LiningCalcs::kVegetationConditionNames, vegetation.m_condition,
                          KeywordCards::UnknownCodeText(vegetation.m_condition)));
   lines.Tab("Growth Form of Vegetation is " +
             NameFromList(LiningCalcs::kGrowthFormNames, vegetation.m_growthForm,
                          KeywordCards::UnknownCodeText(vegetation.m_growthForm)));
-  lines.TrailingBlank("Cf: ", vegetation.m_cf);
+  lines.TrailingBlank(lines.LabelOf(LiningCalcs::kCoverFactorInput), vegetation.m_cf);
   lines.Paragraph(
       "See HEC-15, Table 4.5 (default: 0.75 for Good cover factor and Mixed growth "
       "form)");
-  WriteSoil(lines, vegetation, vegetation.m_cohesive, vegetation.m_d75, vegetation.m_voidRatio);
+  WriteSoil(lines, vegetation);
 }
 
 void WriteStoneResults(LiningLines& lines, ELiningCalcs& lining, int type,
@@ -247,7 +260,7 @@ void WriteBend(LiningLines& lines, ELiningCalcs& lining, const ELiningBaseCalcs&
   lines.Heading("Channel Bend Shear Results");
   // The radius is entered.
   LiningLines(lines.Report(), ValueKind::kEntered)
-      .Value("Curvature Radius: ", base.m_curvatureRadius, kLengthUnit);
+      .Input(LiningCalcs::kCurvatureRadiusInput<ELiningBaseCalcs>, base);
   lines.Paragraph("No further correction will occur once R/T > 10");
   lines.Value("shear stress on bottom of channel in bend: ", base.m_bendShear, kShearUnit);
   lines.Verdict("bottom of bend of the channel", base.m_bendStable);
@@ -344,9 +357,9 @@ void WriteLiningBody(EReportGenerator& report, LiningLines& lines, ELiningCalcs&
   if (stone) {
     WriteStoneInputs(entered, lining, type);
   } else {
-    WriteSoilLiningInputs(report, entered, lining, type);
+    WriteSoilLiningInputs(entered, lining, type);
   }
-  entered.Bare("Safety Factor: ", base.GetSafetyFactor());
+  entered.Input(LiningCalcs::kSafetyFactorInput<ELiningBaseCalcs>, base);
   // The calculated factor is a result: a failed computation has none.
   if (stone && outcome.computed) {
     lines.Bare("Calculated Safety Factor: ",

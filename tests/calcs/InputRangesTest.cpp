@@ -49,8 +49,8 @@ std::vector<TableRange> EveryRange() {
   AddTable(ranges, "assessment", AssessmentRanges::kAllRanges);
   AddTable(ranges, "gradation", GradationRanges::kAllRanges);
   AddTable(ranges, "profiles", ProfileRanges::kAllRanges);
-  for (const RiprapCalcs::StructureValue& value : RiprapCalcs::StructureValues()) {
-    if (const auto range = RiprapCalcs::StructureValueRange(value)) {
+  for (const RiprapCalcs::StructureValue* value : RiprapCalcs::StructureValues()) {
+    if (const auto range = RiprapCalcs::StructureValueRange(*value)) {
       ranges.push_back({"riprap structures", *range});
     }
   }

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "calcs/channel/ChannelCalcs.h"
+#include "calcs/protection/LiningInputs.h"
 #include "calcs/protection/LiningNames.h"
-#include "calcs/protection/LiningRanges.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
@@ -24,7 +24,6 @@
 #include "kit/DisplayUnits.h"
 #include "kit/EditorRegistry.h"
 #include "kit/GridRowHelpers.h"
-#include "kit/RangeRefusal.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
 
@@ -45,9 +44,7 @@ constexpr DisplayUnit kLength{"ft", "m", "ft", "m"};
 constexpr DisplayUnit kSlope{"ft/ft", "m/m", "", ""};
 constexpr DisplayUnit kArea{"ft^2", "m^2", "ft^2", "m^2"};
 constexpr DisplayUnit kVelocity{"ft/s", "m/s", "ft/s", "m/s"};
-constexpr DisplayUnit kUnitWeight{"lb/ft^3", "N/m^3", "lb/ft^3", "N/m^3"};
 constexpr DisplayUnit kShear{"lb/ft^2", "N/m^2", "lb/ft^2", "N/m^2"};
-constexpr DisplayUnit kSmallLength{"in", "mm", "in", "mm"};
 constexpr DisplayUnit kDegrees{"Degrees", "Degrees", "", ""};
 }  // namespace Units
 
@@ -123,135 +120,6 @@ ELiningCalcs* LiningCalcAt(int index) {
   return EKorvaneProject::GetCalc<ELiningCalcs>(index, ZovCalcs::LINING);
 }
 
-// One value typed into the page: the caption it is recognised by, its range, its unit,
-// and where each lining type keeps it (null: not stored for that type).
-struct ValueEdit {
-  const char* caption;
-  const ValueRanges::ValueRange& range;
-  DisplayUnit unit;
-  double* (*field)(ELiningCalcs& calc, int liningType);
-};
-
-double* Base(ELiningCalcs& calc, int type, double ELiningBaseCalcs::*member) {
-  return type >= LiningCalcs::RIPRAP && type < LiningCalcs::LINING_TYPE_COUNT
-             ? &(LiningOf(calc, type).*member)
-             : nullptr;
-}
-
-double* SoilLining(ELiningCalcs& calc, int type, double LiningCalcs::ELiningVegetation::*veg,
-                   double LiningCalcs::ELiningRECP::*product) {
-  if (type == LiningCalcs::VEGETATION) {
-    return &(calc.Vegetation().*veg);
-  }
-  return type == LiningCalcs::RECP ? &(calc.Product().*product) : nullptr;
-}
-
-double* ProductOnly(ELiningCalcs& calc, int type, double LiningCalcs::ELiningRECP::*member) {
-  return type == LiningCalcs::RECP ? &(calc.Product().*member) : nullptr;
-}
-
-const ValueEdit kValueEdits[] = {
-    {"  Riprap Specific Weight", LiningRanges::kRiprapUnitWeight, Units::kUnitWeight,
-     [](ELiningCalcs& c, int t) {
-       return t == LiningCalcs::RIPRAP ? &c.Riprap().m_gammaStone : nullptr;
-     }},
-    {"  Gabion Rock Specific Weight", LiningRanges::kGabionUnitWeight, Units::kUnitWeight,
-     [](ELiningCalcs& c, int t) {
-       return t == LiningCalcs::GABION ? &c.Gabion().m_gammaStone : nullptr;
-     }},
-    {"  Water Specific Weight", LiningRanges::kWaterUnitWeight, Units::kUnitWeight,
-     [](ELiningCalcs& c, int t) { return Base(c, t, &ELiningBaseCalcs::m_gammaWater); }},
-    {"  Specific Weight of Water", LiningRanges::kWaterUnitWeight, Units::kUnitWeight,
-     [](ELiningCalcs& c, int t) { return Base(c, t, &ELiningBaseCalcs::m_gammaWater); }},
-    {"  Safety Factor", LiningRanges::kSafetyFactor, Units::kNone,
-     [](ELiningCalcs& c, int t) { return Base(c, t, &ELiningBaseCalcs::m_safetyFactor); }},
-    {"  Curvature Radius", LiningRanges::kCurvatureRadius, Units::kLength,
-     [](ELiningCalcs& c, int t) { return Base(c, t, &ELiningBaseCalcs::m_curvatureRadius); }},
-    {"  D50", LiningRanges::kStoneD50, Units::kLength,
-     [](ELiningCalcs& c, int t) -> double* {
-       if (t == LiningCalcs::RIPRAP) {
-         return &c.Riprap().m_d50;
-       }
-       return t == LiningCalcs::GABION ? &c.Gabion().m_d50 : nullptr;
-     }},
-    {"  D75", LiningRanges::kSoilD75, Units::kSmallLength,
-     [](ELiningCalcs& c, int t) {
-       return SoilLining(c, t, &LiningCalcs::ELiningVegetation::m_d75,
-                         &LiningCalcs::ELiningRECP::m_d75);
-     }},
-    {"  Plasticity Index", LiningRanges::kPlasticityIndex, Units::kNone,
-     [](ELiningCalcs& c, int t) {
-       return t == LiningCalcs::VEGETATION || t == LiningCalcs::RECP
-                  ? &LiningOf(c, t).m_plasticityIndex
-                  : nullptr;
-     }},
-    {"  Void Ratio", LiningRanges::kVoidRatio, Units::kNone,
-     [](ELiningCalcs& c, int t) {
-       return SoilLining(c, t, &LiningCalcs::ELiningVegetation::m_voidRatio,
-                         &LiningCalcs::ELiningRECP::m_voidRatio);
-     }},
-    {"  Height of Vegetation", LiningRanges::kVegetationHeight, Units::kLength,
-     [](ELiningCalcs& c, int t) {
-       return t == LiningCalcs::VEGETATION ? &c.Vegetation().m_height : nullptr;
-     }},
-    {"  Cf", LiningRanges::kCoverFactor, Units::kNone,
-     [](ELiningCalcs& c, int t) {
-       return t == LiningCalcs::VEGETATION ? &c.Vegetation().m_cf : nullptr;
-     }},
-    {"  Shear Stress on RECP that results in 0.5 in of erosion", LiningRanges::kProductShear,
-     Units::kShear,
-     [](ELiningCalcs& c, int t) {
-       return ProductOnly(c, t, &LiningCalcs::ELiningRECP::m_shearRECP);
-     }},
-    {"  Shear Stress on RECP that results in 12.5 mm of erosion", LiningRanges::kProductShear,
-     Units::kShear,
-     [](ELiningCalcs& c, int t) {
-       return ProductOnly(c, t, &LiningCalcs::ELiningRECP::m_shearRECP);
-     }},
-    {"  Manning's n", LiningRanges::kManningsN, Units::kNone,
-     [](ELiningCalcs& c, int t) {
-       return Base(c, t == LiningCalcs::RECP ? t : -1, &ELiningBaseCalcs::m_manningsN);
-     }},
-    {"  Shear Stress Mid", LiningRanges::kProductShearMid, Units::kShear,
-     [](ELiningCalcs& c, int t) {
-       return ProductOnly(c, t, &LiningCalcs::ELiningRECP::m_shearMid);
-     }},
-    {"  Manning's n Lower", LiningRanges::kManningsLower, Units::kNone,
-     [](ELiningCalcs& c, int t) {
-       return ProductOnly(c, t, &LiningCalcs::ELiningRECP::m_manningsLow);
-     }},
-    {"  Manning's n Mid", LiningRanges::kManningsMid, Units::kNone,
-     [](ELiningCalcs& c, int t) {
-       return ProductOnly(c, t, &LiningCalcs::ELiningRECP::m_manningsMid);
-     }},
-    {"  Manning's n Upper", LiningRanges::kManningsUpper, Units::kNone,
-     [](ELiningCalcs& c, int t) {
-       return ProductOnly(c, t, &LiningCalcs::ELiningRECP::m_manningsUp);
-     }},
-    {"  Gabion Mattress Thickness", LiningRanges::kMattressThickness, Units::kLength,
-     [](ELiningCalcs& c, int t) {
-       return t == LiningCalcs::GABION ? &c.Gabion().m_mattressThickness : nullptr;
-     }},
-};
-
-// The manufacturer's n values fall as the shear rises: the one just entered stays, and
-// the others move to keep lower >= mid >= upper.
-void KeepManningsOrder(LiningCalcs::ELiningRECP& product, const std::string& caption) {
-  double& low = product.m_manningsLow;
-  double& mid = product.m_manningsMid;
-  double& up = product.m_manningsUp;
-  if (caption == "  Manning's n Lower") {
-    mid = std::min(mid, low);
-    up = std::min(up, low);
-  } else if (caption == "  Manning's n Mid") {
-    low = std::max(low, mid);
-    up = std::min(up, mid);
-  } else if (caption == "  Manning's n Upper") {
-    low = std::max(low, up);
-    mid = std::max(mid, up);
-  }
-}
-
 }  // namespace
 
 CDlgLining::CDlgLining(const ELiningCalcs& calc, int index, QWidget* parent)
@@ -311,7 +179,7 @@ void CDlgLining::FillGrid() {
   grid.EnableCustomTabs(true);
   // The captions stay ordinary read-only cells (the page sets no fixed column): a fixed
   // column would draw the status and warning rows' white captions on its own grey.
-  ParameterGridPage rows(grid);
+  ParameterGridPage rows(grid, &m_inputRows);
   FillCommonHead(rows);
   switch (page) {
     case LiningCalcs::RIPRAP:
@@ -395,9 +263,10 @@ bool CDlgLining::AddResultsHeading(ParameterGridPage& page, bool hasGeometry, bo
 namespace {
 
 // The bend rows every page ends its results with.
-void AddBendRows(ParameterGridPage& page, ELiningBaseCalcs& lining, bool showResults) {
+template <typename Lining>
+void AddBendRows(ParameterGridPage& page, Lining& lining, bool showResults) {
   page.SubSection("  Bend Shear");
-  page.Input("  Curvature Radius", lining.m_curvatureRadius, Units::kLength, kBendNote);
+  page.Input(LiningCalcs::kCurvatureRadiusInput<Lining>, lining, kBendNote);
   if (!showResults || !lining.IsBendApplicable()) {
     return;
   }
@@ -416,10 +285,10 @@ void AddStabilityRows(ParameterGridPage& page, ELiningBaseCalcs& lining) {
 
 // The safety factors of a stone lining: the one entered and, with results, the one from
 // the particle Reynolds number; the one that governs is bold.
-void AddStoneSafetyFactors(ParameterGridPage& page, LiningCalcs::ELiningStoneCalcs& stone,
-                           bool computed) {
+template <typename Stone>
+void AddStoneSafetyFactors(ParameterGridPage& page, Stone& stone, bool computed) {
   const double design = stone.GetDesignSafetyFactor();
-  const int entered = page.Input("  Safety Factor", stone.GetSafetyFactor(), Units::kNone);
+  const int entered = page.Input(LiningCalcs::kSafetyFactorInput<Stone>, stone);
   page.Bold(entered, computed && stone.GetSafetyFactor() == design);
   if (computed) {
     const int computed =
@@ -445,9 +314,9 @@ void CDlgLining::FillRiprapGrid(ParameterGridPage& page) {
   const bool geometry = riprap.m_geometryComputed;
   const bool complete = geometry && riprap.CheckInput();
   page.Section("Input Parameters");
-  page.Input("  D50", riprap.m_d50, Units::kLength);
-  page.Input("  Riprap Specific Weight", riprap.m_gammaStone, Units::kUnitWeight);
-  page.Input("  Water Specific Weight", riprap.m_gammaWater, Units::kUnitWeight);
+  page.Input(LiningCalcs::kStoneD50Input<LiningCalcs::ELiningRiprap>, riprap);
+  page.Input(LiningCalcs::kRiprapUnitWeightInput, riprap);
+  page.Input(LiningCalcs::kWaterInput<LiningCalcs::ELiningRiprap>, riprap);
   m_marks.riprapShape =
       page.Code("  Riprap Shape", Names(LiningCalcs::kStoneShapes, &LiningCalcs::StoneShape::name),
                 riprap.m_shapeFactor,
@@ -499,8 +368,8 @@ void CDlgLining::FillVegetationGrid(ParameterGridPage& page) {
   const bool geometry = vegetation.m_geometryComputed;
   const bool complete = geometry && vegetation.CheckInput();
   page.Section("Input Parameters");
-  page.Input("  Specific Weight of Water", vegetation.m_gammaWater, Units::kUnitWeight);
-  page.Input("  Height of Vegetation", vegetation.m_height, Units::kLength);
+  page.Input(LiningCalcs::kVegetationWaterInput, vegetation);
+  page.Input(LiningCalcs::kVegetationHeightInput, vegetation);
   m_marks.condition = page.Code("  Condition of Vegetation",
                                 Names(std::begin(LiningCalcs::kVegetationConditionNames),
                                       std::end(LiningCalcs::kVegetationConditionNames)),
@@ -509,26 +378,26 @@ void CDlgLining::FillVegetationGrid(ParameterGridPage& page) {
       "  Growth Form of Vegetation",
       Names(std::begin(LiningCalcs::kGrowthFormNames), std::end(LiningCalcs::kGrowthFormNames)),
       vegetation.m_growthForm);
-  page.Input("  Cf", vegetation.m_cf, Units::kNone,
+  page.Input(LiningCalcs::kCoverFactorInput, vegetation,
              "See HEC-15, Table 4.5 (default: 0.75 for Good cover factor and Mixed growth form)");
   m_marks.soilType = page.Choice("  Soil Type", kSoilTypes, vegetation.m_cohesive ? 1 : 0);
   if (!vegetation.m_cohesive) {
-    page.Input("  D75", vegetation.m_d75, Units::kSmallLength,
+    page.Input(LiningCalcs::kSoilD75Input<LiningCalcs::ELiningVegetation>, vegetation,
                "0.1 is the default value; Change this value based on noncohesive soil data");
   } else {
     m_marks.soilClass = page.Code(
         "  Soil Class",
         Names(std::begin(LiningCalcs::kSoilClassNames), std::end(LiningCalcs::kSoilClassNames)),
         vegetation.m_soilClass);
-    page.Input("  Plasticity Index", vegetation.m_plasticityIndex, Units::kNone, std::string(), 0);
-    page.Input("  Void Ratio", vegetation.m_voidRatio, Units::kNone);
+    page.Input(LiningCalcs::kPlasticityIndexInput<LiningCalcs::ELiningVegetation>, vegetation);
+    page.Input(LiningCalcs::kVoidRatioInput<LiningCalcs::ELiningVegetation>, vegetation);
     const double coefficients[] = {vegetation.m_c1, vegetation.m_c2, vegetation.m_c3,
                                    vegetation.m_c4, vegetation.m_c5, vegetation.m_c6};
     for (int i = 0; i < 6; ++i) {
       page.Result("  C" + std::to_string(i + 1), coefficients[i], Units::kNone, std::string(), 5);
     }
   }
-  page.Input("  Safety Factor", vegetation.GetSafetyFactor(), Units::kNone);
+  page.Input(LiningCalcs::kSafetyFactorInput<LiningCalcs::ELiningVegetation>, vegetation);
   const bool results = AddResultsHeading(page, geometry, complete);
   if (results) {
     page.SubSection("  Bottom Shear");
@@ -556,41 +425,39 @@ void CDlgLining::FillRECPGrid(ParameterGridPage& page) {
   const bool geometry = product.m_geometryComputed;
   const bool complete = geometry && product.CheckInput();
   page.Section("Input Parameters");
-  page.Input(EKorvaneProject::GetUnits()
-                 ? "  Shear Stress on RECP that results in 12.5 mm of erosion"
-                 : "  Shear Stress on RECP that results in 0.5 in of erosion",
-             product.m_shearRECP, Units::kShear, LiningCalcs::kRecpShearRatingNote);
+  page.Input(LiningCalcs::kProductShearInput, product, LiningCalcs::kRecpShearRatingNote);
   m_marks.manningsInput =
       page.Choice("  Input Manning's Value as:", kManningsInputs, product.m_manningsRange ? 1 : 0);
   if (!product.m_manningsRange) {
     m_marks.recpType =
         page.Code("  RECP Type", Names(LiningCalcs::kRecpProducts, &LiningCalcs::RecpProduct::name),
                   product.m_recpType);
-    page.Input("  Manning's n", product.m_manningsN, Units::kNone, RangeNote(product.m_recpType));
+    page.Input(LiningCalcs::kManningsNInput<LiningCalcs::ELiningRECP>, product,
+               RangeNote(product.m_recpType));
   } else {
-    page.Input("  Shear Stress Mid", product.m_shearMid, Units::kShear);
-    page.Input("  Manning's n Lower", product.m_manningsLow, Units::kNone);
-    page.Input("  Manning's n Mid", product.m_manningsMid, Units::kNone);
-    page.Input("  Manning's n Upper", product.m_manningsUp, Units::kNone);
+    page.Input(LiningCalcs::kProductShearMidInput, product);
+    page.Input(LiningCalcs::kManningsLowerInput, product);
+    page.Input(LiningCalcs::kManningsMidInput, product);
+    page.Input(LiningCalcs::kManningsUpperInput, product);
   }
-  page.Input("  Water Specific Weight", product.m_gammaWater, Units::kUnitWeight);
+  page.Input(LiningCalcs::kProductWaterInput, product);
   m_marks.soilType = page.Choice("  Soil Type", kSoilTypes, product.m_cohesive ? 1 : 0);
   if (!product.m_cohesive) {
-    page.Input("  D75", product.m_d75, Units::kSmallLength);
+    page.Input(LiningCalcs::kSoilD75Input<LiningCalcs::ELiningRECP>, product);
   } else {
     m_marks.soilClass = page.Code(
         "  Soil Class",
         Names(std::begin(LiningCalcs::kSoilClassNames), std::end(LiningCalcs::kSoilClassNames)),
         product.m_soilClass);
-    page.Input("  Plasticity Index", product.m_plasticityIndex, Units::kNone, std::string(), 0);
-    page.Input("  Void Ratio", product.m_voidRatio, Units::kNone);
+    page.Input(LiningCalcs::kPlasticityIndexInput<LiningCalcs::ELiningRECP>, product);
+    page.Input(LiningCalcs::kVoidRatioInput<LiningCalcs::ELiningRECP>, product);
     const double coefficients[] = {product.m_c1, product.m_c2, product.m_c3,
                                    product.m_c4, product.m_c5, product.m_c6};
     for (int i = 0; i < 6; ++i) {
       page.Result("  C" + std::to_string(i + 1), coefficients[i], Units::kNone, std::string(), 5);
     }
   }
-  page.Input("  Safety Factor", product.GetSafetyFactor(), Units::kNone);
+  page.Input(LiningCalcs::kSafetyFactorInput<LiningCalcs::ELiningRECP>, product);
   const bool results = AddResultsHeading(page, geometry, complete);
   if (results) {
     if (product.m_manningsRange) {
@@ -617,9 +484,9 @@ void CDlgLining::FillGabionGrid(ParameterGridPage& page) {
   const bool geometry = gabion.m_geometryComputed;
   const bool complete = geometry && gabion.CheckInput();
   page.Section("Input Parameters");
-  page.Input("  D50", gabion.m_d50, Units::kLength);
-  page.Input("  Gabion Rock Specific Weight", gabion.m_gammaStone, Units::kUnitWeight);
-  page.Input("  Gabion Mattress Thickness", gabion.m_mattressThickness, Units::kLength);
+  page.Input(LiningCalcs::kStoneD50Input<LiningCalcs::ELiningGabion>, gabion);
+  page.Input(LiningCalcs::kGabionUnitWeightInput, gabion);
+  page.Input(LiningCalcs::kMattressThicknessInput, gabion);
   AddStoneSafetyFactors(page, gabion, complete && m_outcome.computed);
   const bool results = AddResultsHeading(page, geometry, complete);
   if (results) {
@@ -693,7 +560,6 @@ void CDlgLining::OnEditWritten(int row, CSpreadSheetTavik::EditEnd how) {
 }
 
 bool CDlgLining::OnChoiceEdited(int row) {
-  const std::string caption = m_grid->GetItemText(row, 0);
   const std::string text = m_grid->GetItemText(row, 1);
   const int type = m_calc.GetLiningType();
   if (row == m_marks.channel) {
@@ -704,7 +570,7 @@ bool CDlgLining::OnChoiceEdited(int row) {
     m_calc.SetSelChannel(static_cast<int>(index));
     return true;
   }
-  if (row == m_marks.riprapShape && caption == "  Riprap Shape") {
+  if (row == m_marks.riprapShape) {
     const int shape =
         IndexOf(Names(LiningCalcs::kStoneShapes, &LiningCalcs::StoneShape::name), text);
     if (shape >= 0) {
@@ -712,7 +578,7 @@ bool CDlgLining::OnChoiceEdited(int row) {
     }
     return true;
   }
-  if (row == m_marks.soilType && caption == "  Soil Type") {
+  if (row == m_marks.soilType) {
     const bool cohesive = text != kSoilTypes[0];
     if (type == LiningCalcs::VEGETATION) {
       m_calc.Vegetation().m_cohesive = cohesive;
@@ -721,8 +587,7 @@ bool CDlgLining::OnChoiceEdited(int row) {
     }
     return true;
   }
-  if ((row == m_marks.condition && caption == "  Condition of Vegetation") ||
-      (row == m_marks.growthForm && caption == "  Growth Form of Vegetation")) {
+  if (row == m_marks.condition || row == m_marks.growthForm) {
     LiningCalcs::ELiningVegetation& vegetation = m_calc.Vegetation();
     const bool condition = row == m_marks.condition;
     const std::vector<std::string> names =
@@ -737,14 +602,14 @@ bool CDlgLining::OnChoiceEdited(int row) {
     vegetation.SetCoverFactor();
     return true;
   }
-  if (row == m_marks.manningsInput && caption == "  Input Manning's Value as:") {
+  if (row == m_marks.manningsInput) {
     const int index = IndexOf(kManningsInputs, text);
     if (index >= 0) {
       m_calc.Product().m_manningsRange = index == 1;
     }
     return true;
   }
-  if (row == m_marks.soilClass && caption == "  Soil Class") {
+  if (row == m_marks.soilClass) {
     const int soilClass = std::max(0, IndexOf(Names(std::begin(LiningCalcs::kSoilClassNames),
                                                     std::end(LiningCalcs::kSoilClassNames)),
                                               text));
@@ -753,7 +618,7 @@ bool CDlgLining::OnChoiceEdited(int row) {
     }
     return true;
   }
-  if (row == m_marks.recpType && caption == "  RECP Type") {
+  if (row == m_marks.recpType) {
     const int recpType = std::max(
         0, IndexOf(Names(LiningCalcs::kRecpProducts, &LiningCalcs::RecpProduct::name), text));
     if (type == LiningCalcs::RECP) {
@@ -770,28 +635,8 @@ bool CDlgLining::OnValueEdited(int row) {
   if (cell == nullptr || m_grid->GetItemText(row, 1).empty() || !cell->GetValue(value)) {
     return false;
   }
-  const std::string caption = m_grid->GetItemText(row, 0);
-  const int type = m_calc.GetLiningType();
-  for (const ValueEdit& edit : kValueEdits) {
-    if (caption != edit.caption) {
-      continue;
-    }
-    double* field = edit.field(m_calc, type);
-    if (field == nullptr) {
-      return false;
-    }
-    // A refused value leaves the stored one, which the refilled page shows again.
-    if (!AcceptTypedValue(edit.range, value, this)) {
-      return true;
-    }
-    *field = ToStored(value, edit.unit);
-    if (caption == "  Plasticity Index") {
-      LiningOf(m_calc, type).SetPlasticityIndex(*field);
-    }
-    KeepManningsOrder(m_calc.Product(), caption);
-    return true;
-  }
-  return false;
+  // A refused value leaves the stored one, which the refilled page shows again.
+  return m_inputRows.Take(row, value, this);
 }
 
 void CDlgLining::OnGridButton(int row, int column) {

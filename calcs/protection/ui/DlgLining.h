@@ -12,6 +12,7 @@
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningWarnings.h"
 #include "calcs/protection/ui/ProtectionGridDialog.h"
+#include "kit/GridInputRows.h"
 
 class ParameterGridPage;
 class QComboBox;
@@ -32,6 +33,9 @@ class CDlgLining : public CProtectionGridDialog<LiningCalcs::ELiningCalcs> {
   // index: the project's lining analysis to edit (already resolved), or -1 with
   // `embedded` for the analysis the caller holds.
   CDlgLining(const LiningCalcs::ELiningCalcs& calc, int index, QWidget* parent = nullptr);
+
+  // The page's rows of the lining's declared inputs, each with the input it edits.
+  const GridInputRows& InputRows() const { return m_inputRows; }
 
  protected:
   void OnInitDialog() override;
@@ -73,6 +77,7 @@ class CDlgLining : public CProtectionGridDialog<LiningCalcs::ELiningCalcs> {
 
   QComboBox* m_liningType;
   RowMarks m_marks;
+  GridInputRows m_inputRows;
   // The messages of the page's last compute, shown as warning rows.
   LiningCalcs::LiningOutcome m_outcome;
 };

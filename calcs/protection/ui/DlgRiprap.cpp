@@ -154,7 +154,7 @@ void CDlgRiprap::FillGrid() {
   }
   const int firstVisible = m_grid->verticalScrollBar()->value();
   CSpreadSheetTavik& grid = *m_grid;
-  ParameterGridPage page(grid);
+  ParameterGridPage page(grid, &m_valueRows);
   switch (m_calc.GetStructureType()) {
     case ERiprapCalcs::REVETMENT:
       FillRevetmentGrid(page);

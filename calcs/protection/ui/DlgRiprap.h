@@ -10,7 +10,9 @@
 #include <string>
 
 #include "calcs/protection/RiprapCalcs.h"
+#include "calcs/protection/RiprapStructureValues.h"
 #include "calcs/protection/ui/ProtectionGridDialog.h"
+#include "kit/GridInputRows.h"
 
 class ParameterGridPage;
 class QComboBox;
@@ -30,6 +32,9 @@ class CDlgRiprap : public CProtectionGridDialog<RiprapCalcs::ERiprapCalcs> {
   // index: the project's riprap analysis to edit (already resolved), or -1 for the
   // analysis the caller holds.
   CDlgRiprap(const RiprapCalcs::ERiprapCalcs& calc, int index, QWidget* parent = nullptr);
+
+  // The structure value that the grid's row edits; null for a row that edits none.
+  const RiprapCalcs::StructureValue* ValueAt(int row) const;
 
  protected:
   void OnInitDialog() override;
@@ -122,6 +127,7 @@ class CDlgRiprap : public CProtectionGridDialog<RiprapCalcs::ERiprapCalcs> {
   QComboBox* m_structureType;
   QPushButton* m_filterButton;
   RowMarks m_marks;
+  GridInputRows m_valueRows;
 };
 
 }  // namespace RiprapDlg

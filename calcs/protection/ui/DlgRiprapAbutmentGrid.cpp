@@ -24,21 +24,21 @@ void CDlgRiprap::FillAbutmentGrid(ParameterGridPage& page) {
   if (abutment.GetStructure() == ERiprapAbutment::ABUTMENT) {
     m_marks.abutmentType = page.Code("  Abutment Type", kAbutmentTypes, abutment.GetAbutmentType());
   }
-  page.Input("  Set-back Length", abutment.GetSetBackLength(), kLength,
-             Report::RiprapTexts::kSetBackNote);
-  page.Input("  Main Channel Average Flow Depth", abutment.GetMainChannelDepth(), kLength);
-  page.Input("  Flow Depth at Toe of Abutment", abutment.GetToeDepth(), kLength);
-  const int totalRow = page.Input(
-      "  Total Discharge", abutment.GetTotalDischarge(), kFlow,
+  page.InputOf(RiprapCalcs::kSetBackLength, abutment.GetSetBackLength(),
+               Report::RiprapTexts::kSetBackNote);
+  page.InputOf(RiprapCalcs::kMainChannelAverageFlowDepth, abutment.GetMainChannelDepth());
+  page.InputOf(RiprapCalcs::kFlowDepthAtToeOfAbutment, abutment.GetToeDepth());
+  const int totalRow = page.InputOf(
+      RiprapCalcs::kTotalDischarge, abutment.GetTotalDischarge(),
       "Calculations will use either total or overbank discharges.  Bolded values indicates the "
       "governing discharge");
   const int overbankRow =
-      page.Input("  Overbank Discharge", abutment.GetOverbankDischarge(), kFlow);
-  const int bridgeAreaRow = page.Input("  Total Bridge Area", abutment.GetBridgeArea(), kArea);
-  page.Input("  Setback Area", abutment.GetSetBackArea(), kArea);
+      page.InputOf(RiprapCalcs::kOverbankDischarge, abutment.GetOverbankDischarge());
+  const int bridgeAreaRow = page.InputOf(RiprapCalcs::kTotalBridgeArea, abutment.GetBridgeArea());
+  page.InputOf(RiprapCalcs::kSetbackArea, abutment.GetSetBackArea());
   const int velocityRow =
-      page.Input("  Maximum Channel Velocity", abutment.GetMaxVelocity(), kVelocity);
-  page.Input("  Specific Gravity of Riprap", abutment.GetSpecificGravity(), kNone);
+      page.InputOf(RiprapCalcs::kMaximumChannelVelocity, abutment.GetMaxVelocity());
+  page.InputOf(RiprapCalcs::kSpecificGravityOfRiprap, abutment.GetSpecificGravity());
   const double ratio = abutment.GetSetBackRatio();
   if (ratio > 0.0) {
     const bool whole = ratio < kOverbankSetBackRatio;

@@ -13,39 +13,39 @@ using namespace GridUnits;
 namespace {
 
 void AddWeirInputRows(ParameterGridPage& page, const EBendwayWeirs& weirs) {
-  page.Input("  Water Depth at the Mean Annual High Water level", weirs.m_depthHigh, kLength);
-  page.Input("  Normal or Seasonal Mean Water Level", weirs.m_depthNormal, kLength);
-  page.Input("  Mean Low Water Level", weirs.m_depthLow, kLength);
-  page.Input("  Maximum Design High Water", weirs.m_maxDesignHighWater, kLength);
-  page.Input("  Mean Channel Width", weirs.m_meanWidth, kLength);
-  page.Input("  Channel Radius of Curvature", weirs.m_radius, kLength);
-  page.Input("  Bank Height", weirs.m_bankHeight, kLength);
-  page.Input("  Angle of Projection between the Bendway Weir and the Upstream Bankline Tangent",
-             weirs.m_projectionAngle, kDegrees, "Must be or be between 60 and 80 degrees");
-  page.Input("  Transverse Slope along Centerline of Weir", weirs.m_transverseSlope, kSlope,
-             "Must be less than or equal to 0.2");
-  page.Input("  Weir-to-Bank Transition Slope", weirs.m_transitionSlope, kNone,
-             "Must be or be between 0.5 and 0.67");
-  page.Input("  Bendway Weir Length", weirs.m_length, kLength);
-  page.Input("  D100", weirs.m_d100, kLength);
-  page.Input("  Weir Spacing", weirs.m_spacing, kLength);
+  page.InputOf(RiprapCalcs::kMeanAnnualHighWaterDepth, weirs.m_depthHigh);
+  page.InputOf(RiprapCalcs::kNormalOrSeasonalMeanWaterLevel, weirs.m_depthNormal);
+  page.InputOf(RiprapCalcs::kMeanLowWaterLevel, weirs.m_depthLow);
+  page.InputOf(RiprapCalcs::kMaximumDesignHighWater, weirs.m_maxDesignHighWater);
+  page.InputOf(RiprapCalcs::kMeanChannelWidth, weirs.m_meanWidth);
+  page.InputOf(RiprapCalcs::kChannelRadiusOfCurvature, weirs.m_radius);
+  page.InputOf(RiprapCalcs::kBankHeight, weirs.m_bankHeight);
+  page.InputOf(RiprapCalcs::kProjectionAngle, weirs.m_projectionAngle,
+               "Must be or be between 60 and 80 degrees");
+  page.InputOf(RiprapCalcs::kTransverseSlopeAlongCenterlineOfWeir, weirs.m_transverseSlope, kSlope,
+               "Must be less than or equal to 0.2");
+  page.InputOf(RiprapCalcs::kWeirToBankTransitionSlope, weirs.m_transitionSlope,
+               "Must be or be between 0.5 and 0.67");
+  page.InputOf(RiprapCalcs::kBendwayWeirLength, weirs.m_length);
+  page.InputOf(RiprapCalcs::kD100, weirs.m_d100);
+  page.InputOf(RiprapCalcs::kWeirSpacing, weirs.m_spacing);
 }
 
 void AddSpurInputRows(ParameterGridPage& page, const EBendwaySpurs& spurs) {
-  page.Input("  Channel Width", spurs.m_width, kLength);
-  page.Input("  Expansion Angle Downstream of Spur Nose", spurs.m_expansionAngle, kDegrees);
+  page.InputOf(RiprapCalcs::kChannelWidth, spurs.m_width);
+  page.InputOf(RiprapCalcs::kExpansionAngle, spurs.m_expansionAngle, kDegrees);
   page.Result("  Spur Orientation Relative to Bank Tangent", spurs.m_orientation, kDegrees,
               "It is recommended that the spur farthest upstream be angled downstream to provide "
               "a smoother transition of the flow lines near the bank and to minimize scour at the "
               "nose of the leading spur.  All other spurs should be set normal to the bank line");
-  page.Input("  Spur Permeability", spurs.m_permeability, kPercent,
-             "0-35%: Provides more positive flow control but cause more scour at the toe of the "
-             "spur and cause erosion of the streambank at spur root when submerged 35-70%: The "
-             "length of bank protection begins decreasing in this range, and decreases with "
-             "increasing permeability. 70-100%: Suitable for use where only small reductions in "
-             "flow velocities are necessary on mild bends but can be used for more positive flow "
-             "control where high bed load transport and clogging is expected.");
-  page.Input("  Bank Height", spurs.m_bankHeight, kLength);
+  page.InputOf(RiprapCalcs::kSpurPermeability, spurs.m_permeability, kPercent,
+               "0-35%: Provides more positive flow control but cause more scour at the toe of the "
+               "spur and cause erosion of the streambank at spur root when submerged 35-70%: The "
+               "length of bank protection begins decreasing in this range, and decreases with "
+               "increasing permeability. 70-100%: Suitable for use where only small reductions in "
+               "flow velocities are necessary on mild bends but can be used for more positive flow "
+               "control where high bed load transport and clogging is expected.");
+  page.InputOf(RiprapCalcs::kBankHeight, spurs.m_bankHeight);
   page.Result("  Minimum Top Width of Embankment Spurs", spurs.m_topWidth, kLength);
 }
 

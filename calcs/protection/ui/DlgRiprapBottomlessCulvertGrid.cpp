@@ -19,12 +19,10 @@ void CDlgRiprap::FillBottomlessCulvertGrid(ParameterGridPage& page) {
   ERiprapBottomlessCulvert& culvert = m_calc.BottomlessCulvert();
   AddChannelRows(page, culvert, culvert.IsTrapezoidal());
   m_marks.designCurve = page.Code("  Design Curve", kDesignCurves, culvert.GetDesignCurve());
-  page.Input("  Average Velocity at the culvert entrance", culvert.GetEntranceVelocity(),
-             kVelocity);
-  page.Input("  Average Flow Depth at the culvert entrance", culvert.GetFlowDepth(), kLength);
-  page.Input("  Invert Elevation", culvert.GetInvertElevation(), kLength);
-  page.Input("  Contraction Scour + Long-Term Degradation", culvert.GetScourPlusDegradation(),
-             kLength);
+  page.InputOf(RiprapCalcs::kCulvertEntranceVelocity, culvert.GetEntranceVelocity());
+  page.InputOf(RiprapCalcs::kCulvertEntranceDepth, culvert.GetFlowDepth());
+  page.InputOf(RiprapCalcs::kInvertElevation, culvert.GetInvertElevation());
+  page.InputOf(RiprapCalcs::kScourPlusDegradation, culvert.GetScourPlusDegradation());
   if (!AddResultsHead(page, culvert)) {
     return;
   }

@@ -21,20 +21,19 @@ void CDlgRiprap::FillCheckDamsGrid(ParameterGridPage& page) {
   const ECheckDams& dam = structure.CheckDams();
   const ECheckDrop& drop = structure.CheckDrop();
   if (checkDam) {
-    page.Input("  Design Discharge", dam.m_discharge, kFlow);
-    page.Input("  Channel Width", dam.m_width, kLength);
-    page.Input("  Headwater Depth", dam.m_depthUp, kLength);
-    page.Input("  Tailwater Depth", dam.m_depthDown, kLength);
-    page.Input("  Upstream Velocity", dam.m_velocityUp, kVelocity);
-    page.Input("  Downstream Velocity", dam.m_velocityDown, kVelocity);
-    page.Input("  Upstream Bed Elevation", dam.m_bedUp, kLength);
-    page.Input("  Downstream Bed Elevation", dam.m_bedDown, kLength);
+    page.InputOf(RiprapCalcs::kDesignDischarge, dam.m_discharge);
+    page.InputOf(RiprapCalcs::kChannelWidth, dam.m_width);
+    page.InputOf(RiprapCalcs::kHeadwaterDepth, dam.m_depthUp);
+    page.InputOf(RiprapCalcs::kTailwaterDepth, dam.m_depthDown);
+    page.InputOf(RiprapCalcs::kUpstreamVelocity, dam.m_velocityUp);
+    page.InputOf(RiprapCalcs::kDownstreamVelocity, dam.m_velocityDown);
+    page.InputOf(RiprapCalcs::kUpstreamBedElevation, dam.m_bedUp);
+    page.InputOf(RiprapCalcs::kDownstreamBedElevation, dam.m_bedDown);
   } else {
-    page.Input("  Headwater Depth", drop.m_depthUp, kLength);
-    page.Input("  Tailwater Depth", drop.m_depthDown, kLength);
-    page.Input("  Upstream Velocity", drop.m_velocityUp, kVelocity);
-    page.Input("  Total Drop from the Crest of the Drop to the Flow Line of the Outlet Channel",
-               drop.m_totalDrop, kLength);
+    page.InputOf(RiprapCalcs::kHeadwaterDepth, drop.m_depthUp);
+    page.InputOf(RiprapCalcs::kTailwaterDepth, drop.m_depthDown);
+    page.InputOf(RiprapCalcs::kUpstreamVelocity, drop.m_velocityUp);
+    page.InputOf(RiprapCalcs::kTotalDrop, drop.m_totalDrop);
   }
   if (!AddResultsHead(page, structure)) {
     return;

@@ -11,11 +11,11 @@ using namespace GridUnits;
 void CDlgRiprap::FillCulvertApronGrid(ParameterGridPage& page) {
   ERiprapCulvertApron& apron = m_calc.CulvertApron();
   AddChannelRows(page, apron, apron.IsTrapezoidal());
-  page.Input("  Flow", apron.GetCulvertFlow(), kFlow);
-  page.Input("  Culvert Diameter", apron.GetDiameter(), kLength);
-  page.Input("  Normal Depth in Culvert", apron.GetNormalDepth(), kLength);
-  page.Input("  Tailwater Depth", apron.GetTailwater(), kLength,
-             "If tailwater is unknown, use 0.4D");
+  page.InputOf(RiprapCalcs::kCulvertFlow, apron.GetCulvertFlow());
+  page.InputOf(RiprapCalcs::kCulvertDiameter, apron.GetDiameter());
+  page.InputOf(RiprapCalcs::kNormalDepthInCulvert, apron.GetNormalDepth());
+  page.InputOf(RiprapCalcs::kTailwaterDepth, apron.GetTailwater(),
+               "If tailwater is unknown, use 0.4D");
   m_marks.flowType = page.Choice("  Flow Type", kFlowTypes, apron.IsSupercritical() ? 1 : 0);
   if (!AddResultsHead(page, apron)) {
     return;

@@ -43,18 +43,17 @@ void CDlgRiprap::FillEmbankmentGrid(ParameterGridPage& page) {
   page.Grid().EnableCell(m_marks.weirTransfer, 1, m_calc.GetSelWeir() >= 0);
 
   page.Section("Input Parameters");
-  page.Input("  Embankment Slope", embankment.GetEmbankmentSlope(), kEmbankmentSlope);
-  page.Input("  Total Discharge", embankment.GetTotalDischarge(), kFlow);
-  page.Input("  Embankment Overtopping Length", embankment.GetOvertopLength(), kLength);
-  page.Input("  Weir Flow Coefficient", embankment.GetCrestCoeff(), kWeirCoefficient);
+  page.InputOf(RiprapCalcs::kEmbankmentSlope, embankment.GetEmbankmentSlope(), kEmbankmentSlope);
+  page.InputOf(RiprapCalcs::kTotalDischarge, embankment.GetTotalDischarge());
+  page.InputOf(RiprapCalcs::kEmbankmentOvertoppingLength, embankment.GetOvertopLength());
+  page.InputOf(RiprapCalcs::kWeirFlowCoefficient, embankment.GetCrestCoeff());
   const double sizingCoeff = embankment.GetSizingCoeff();
   page.Result("  Riprap Sizing Equation Coefficient",
               ShowsSI() ? sizingCoeff * kSizingCoeffToSI : sizingCoeff, kSizingCoeffUnit);
-  page.Input("  Coefficient of Uniformity of the Riprap", embankment.GetUniformity(), kNone,
-             "D60/D10");
-  page.Input("  Porosity", embankment.GetPorosity(), kNone);
-  page.Input("  Angle of Repose", embankment.GetAngleOfRepose(), kDegrees);
-  page.Input("  Specific Gravity of Riprap", embankment.GetSpecificGravity(), kNone);
+  page.InputOf(RiprapCalcs::kUniformityCoefficient, embankment.GetUniformity(), "D60/D10");
+  page.InputOf(RiprapCalcs::kPorosity, embankment.GetPorosity());
+  page.InputOf(RiprapCalcs::kAngleOfRepose, embankment.GetAngleOfRepose());
+  page.InputOf(RiprapCalcs::kSpecificGravityOfRiprap, embankment.GetSpecificGravity());
   if (!AddResultsHead(page, embankment)) {
     return;
   }

@@ -20,19 +20,18 @@ void CDlgRiprap::FillPierGrid(ParameterGridPage& page) {
   m_marks.velocityInputType =
       page.Code("  Velocity Input Type", kPierVelocityTypes, pier.GetVelocityType());
   if (pier.GetVelocityType() == ERiprapPier::AVERAGE_VELOCITY) {
-    page.Input("  Channel Average Velocity (at the bridge)", pier.GetAverageVelocity(), kVelocity);
-    page.Input("  Velocity Adjustment Factor for location in the channel",
-               pier.GetVelocityAdjustment(), kNone,
-               "Ranges from 0.9 for a pier near the bank in a straight reach to 1.7 for a pier "
-               "located in the main current of flow around a sharp bend.");
+    page.InputOf(RiprapCalcs::kBridgeAverageVelocity, pier.GetAverageVelocity());
+    page.InputOf(RiprapCalcs::kVelocityAdjustmentFactor, pier.GetVelocityAdjustment(),
+                 "Ranges from 0.9 for a pier near the bank in a straight reach to 1.7 for a pier "
+                 "located in the main current of flow around a sharp bend.");
   } else {
-    page.Input("  Local Velocity near Pier", pier.GetLocalVelocity(), kVelocity);
+    page.InputOf(RiprapCalcs::kLocalVelocityNearPier, pier.GetLocalVelocity());
   }
   m_marks.pierShape = page.Code("  Pier Shape Factor", kPierShapes, pier.GetPierShape());
-  page.Input("  Pier Width (normal to flow)", pier.GetPierWidth(), kLength);
-  page.Input("  Contraction Scour Depth", pier.GetScourDepth(), kLength);
-  page.Input("  Bed Form Depth", pier.GetBedFormDepth(), kLength);
-  page.Input("  Specific Gravity of Riprap", pier.GetSpecificGravity(), kNone);
+  page.InputOf(RiprapCalcs::kPierWidth, pier.GetPierWidth());
+  page.InputOf(RiprapCalcs::kContractionScourDepth, pier.GetScourDepth());
+  page.InputOf(RiprapCalcs::kBedFormDepth, pier.GetBedFormDepth());
+  page.InputOf(RiprapCalcs::kSpecificGravityOfRiprap, pier.GetSpecificGravity());
   if (!AddResultsHead(page, pier)) {
     return;
   }
@@ -44,7 +43,7 @@ void CDlgRiprap::FillPierGrid(ParameterGridPage& page) {
   page.Result("    Depth of Riprap below Streambed", pier.GetLayerThickness(), kSmallLength,
               "Design thickness of riprap below streambed is greatest of Contraction Scour Depth "
               "(includes Long-Term Degradation, if applicable), Bed Form Depth, or 3x Design D50");
-  page.Input("    Minimum Riprap Extent", pier.GetRiprapExtent(), kLength, kExtentNote);
+  page.InputOf(RiprapCalcs::kMinimumRiprapExtent, pier.GetRiprapExtent(), kExtentNote);
   page.Result("    Filter Placement Extent", pier.GetFilterExtent(), kLength, kExtentNote);
 }
 

@@ -13,28 +13,25 @@ void CDlgRiprap::FillRevetmentGrid(ParameterGridPage& page) {
   ERiprapRevetment& revetment = m_calc.Revetment();
   AddChannelRows(page, revetment, true);
   m_marks.channelType = page.Code("  Channel Type", kChannelTypes, revetment.GetChannelType());
-  page.Input("  Local Depth of Flow", revetment.GetLocalDepth(), kLength);
+  page.InputOf(RiprapCalcs::kLocalDepthOfFlow, revetment.GetLocalDepth());
   AddRiprapShapeRow(page, revetment);
-  page.Input("  Stability Coefficient", revetment.GetStabilityCoeff(), kNone,
-             Report::RiprapTexts::kStabilityCoeffNote);
-  page.Input("  Blanket Thickness Coefficient", revetment.GetThicknessCoeff(), kNone);
-  page.Input("  Channel Cross-sectional Average Velocity", revetment.GetAverageVelocity(),
-             kVelocity);
-  const int radiusRow =
-      page.Input("  Centerline Radius of Curvature of Channel Bend", revetment.GetBendRadius(),
-                 kLength, Report::RiprapTexts::kStraightRadiusNote, 0);
+  page.InputOf(RiprapCalcs::kStabilityCoefficient, revetment.GetStabilityCoeff(),
+               Report::RiprapTexts::kStabilityCoeffNote);
+  page.InputOf(RiprapCalcs::kBlanketThicknessCoefficient, revetment.GetThicknessCoeff());
+  page.InputOf(RiprapCalcs::kCrossSectionAverageVelocity, revetment.GetAverageVelocity());
+  const int radiusRow = page.InputOf(RiprapCalcs::kBendRadius, revetment.GetBendRadius(),
+                                     Report::RiprapTexts::kStraightRadiusNote, 0);
   if (revetment.GetProtectionLocation() == ERiprapRevetment::STRAIGHT) {
     SetGridCellReadOnly(page.Grid(), radiusRow, 1, GridReadOnlyColor);
   }
-  page.Input("  Width of Water Surface at Upstream End of Channel Bend",
-             revetment.GetSurfaceWidth(), kLength);
-  page.Input("  Bank Angle", revetment.GetBankAngle(), kBankAngle,
-             Report::RiprapTexts::kBankAngleNote);
+  page.InputOf(RiprapCalcs::kBendSurfaceWidth, revetment.GetSurfaceWidth());
+  page.InputOf(RiprapCalcs::kBankAngleHV, revetment.GetBankAngle(), kBankAngle,
+               Report::RiprapTexts::kBankAngleNote);
   page.Result("  Bank Angle", revetment.GetBankAngleDegrees(), kDegrees, "14 < Bank Angle < 46");
   m_marks.protectionLocation =
       page.Code("  Protection Location", kProtectionLocations, revetment.GetProtectionLocation());
-  page.Input("  Specific Gravity of Riprap", revetment.GetSpecificGravity(), kNone);
-  page.Input("  Safety Factor", revetment.GetSafetyFactor(), kNone);
+  page.InputOf(RiprapCalcs::kSpecificGravityOfRiprap, revetment.GetSpecificGravity());
+  page.InputOf(RiprapCalcs::kSafetyFactor, revetment.GetSafetyFactor());
   if (!AddResultsHead(page, revetment)) {
     return;
   }

@@ -13,21 +13,20 @@ void CDlgRiprap::FillSpurGrid(ParameterGridPage& page) {
   ERiprapSpur& spur = m_calc.Spur();
   AddChannelRows(page, spur, true);
   m_marks.channelType = page.Code("  Channel Type", kChannelTypes, spur.GetChannelType());
-  page.Input("  Flow Depth at End of Spurs", spur.GetSpurDepth(), kLength);
+  page.InputOf(RiprapCalcs::kFlowDepthAtEndOfSpurs, spur.GetSpurDepth());
   AddRiprapShapeRow(page, spur);
-  page.Input("  Stability Coefficient", spur.GetStabilityCoeff(), kNone,
-             Report::RiprapTexts::kStabilityCoeffNote);
-  page.Input("  Blanket Thickness Coefficient", spur.GetThicknessCoeff(), kNone);
-  page.Input("  Velocity Distribution Coefficient", spur.GetVelocityCoeff(), kNone);
-  page.Input("  Channel Cross-sectional Average Velocity", spur.GetAverageVelocity(), kVelocity,
-             "Average Velocity with Spurs");
-  page.Input("  Centerline Radius of Curvature of Channel Bend", spur.GetBendRadius(), kLength);
-  page.Input("  Width of Water Surface at Upstream End of Channel Bend", spur.GetSurfaceWidth(),
-             kLength);
-  page.Input("  Bank Angle", spur.GetBankAngle(), kBankAngle, "Bank Angle < 4.011");
+  page.InputOf(RiprapCalcs::kStabilityCoefficient, spur.GetStabilityCoeff(),
+               Report::RiprapTexts::kStabilityCoeffNote);
+  page.InputOf(RiprapCalcs::kBlanketThicknessCoefficient, spur.GetThicknessCoeff());
+  page.InputOf(RiprapCalcs::kVelocityDistributionCoefficient, spur.GetVelocityCoeff());
+  page.InputOf(RiprapCalcs::kCrossSectionAverageVelocity, spur.GetAverageVelocity(),
+               "Average Velocity with Spurs");
+  page.InputOf(RiprapCalcs::kBendRadius, spur.GetBendRadius());
+  page.InputOf(RiprapCalcs::kBendSurfaceWidth, spur.GetSurfaceWidth());
+  page.InputOf(RiprapCalcs::kBankAngleHV, spur.GetBankAngle(), kBankAngle, "Bank Angle < 4.011");
   page.Result("  Bank Angle", spur.GetBankAngleDegrees(), kDegrees, "14 < Bank Angle");
-  page.Input("  Specific Gravity of Riprap", spur.GetSpecificGravity(), kNone);
-  page.Input("  Safety Factor", spur.GetSafetyFactor(), kNone);
+  page.InputOf(RiprapCalcs::kSpecificGravityOfRiprap, spur.GetSpecificGravity());
+  page.InputOf(RiprapCalcs::kSafetyFactor, spur.GetSafetyFactor());
   if (!AddResultsHead(page, spur)) {
     return;
   }

@@ -1,5 +1,5 @@
-// The numbers typed into the riprap grids: the row's caption finds the value, the
-// structure types it belongs to, its units and its limits in the structures' table.
+// The numbers typed into the riprap grids: the row finds the structure value it edits, with
+// the structure types it belongs to, its units and its limits.
 #include <optional>
 #include <string>
 
@@ -22,13 +22,14 @@ using RiprapCalcs::StructureValue;
 using RiprapCalcs::TypeBit;
 using RiprapCalcs::ValueLimit;
 
-constexpr const char* kPierExtentCaption = "    Minimum Riprap Extent";
-
 }  // namespace
 
+const StructureValue* CDlgRiprap::ValueAt(int row) const {
+  return m_valueRows.ValueAt<StructureValue>(row, RiprapCalcs::StructureValues());
+}
+
 bool CDlgRiprap::OnValueEdited(int row) {
-  const std::string caption = m_grid->GetItemText(row, 0);
-  const StructureValue* edit = RiprapCalcs::FindStructureValue(caption);
+  const StructureValue* edit = ValueAt(row);
   const auto* cell = dynamic_cast<const CGridCellFltCtrl*>(m_grid->GetCell(row, 1));
   double value = 0.0;
   if (edit == nullptr || cell == nullptr || !cell->GetValue(value)) {
@@ -55,7 +56,7 @@ bool CDlgRiprap::OnValueEdited(int row) {
                              ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
   }
   // Any other pier input makes the compute derive the extent from the pier again.
-  if (type == ERiprapCalcs::PIER && caption != kPierExtentCaption) {
+  if (type == ERiprapCalcs::PIER && edit != &RiprapCalcs::kMinimumRiprapExtent) {
     m_calc.Pier().SetMinRiprapExtent(0.0);
   }
   return true;

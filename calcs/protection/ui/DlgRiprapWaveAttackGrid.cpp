@@ -39,26 +39,26 @@ void CDlgRiprap::FillWaveAttackGrid(ParameterGridPage& page) {
 
   page.Section("Riprap Design");
   page.SubSection("Input Parameters");
-  page.Input("  Angle of Slope Inclination",
-             UnitConverter::ConvertUnits("rad", "H:V", attack.GetSlopeAngle()), kBankAngle);
-  page.Input("  Freeboard", attack.GetFreeboard(), kLength);
+  page.InputOf(RiprapCalcs::kAngleOfSlopeInclination,
+               UnitConverter::ConvertUnits("rad", "H:V", attack.GetSlopeAngle()), kBankAngle);
+  page.InputOf(RiprapCalcs::kFreeboard, attack.GetFreeboard());
   page.Result("  Armor Roughness Coefficient", attack.GetArmorRoughness(), kNone);
-  page.Input("  Specific Gravity of Riprap", attack.GetSpecificGravity(), kNone,
-             "A lot of riprap used in coastal areas have specific gravity values less than 2.65, "
-             "designers should not assume specific gravity equal to 2.65");
-  page.Input("  Specific Gravity of Water", attack.GetWaterSpecificGravity(), kNone,
-             "Fresh water = 1.0, sea water = 1.03");
+  page.InputOf(RiprapCalcs::kSpecificGravityOfRiprap, attack.GetSpecificGravity(),
+               "A lot of riprap used in coastal areas have specific gravity values less than 2.65, "
+               "designers should not assume specific gravity equal to 2.65");
+  page.InputOf(RiprapCalcs::kSpecificGravityOfWater, attack.GetWaterSpecificGravity(),
+               "Fresh water = 1.0, sea water = 1.03");
   const bool hudson = attack.GetMethod() == ERiprapWaveAttack::HUDSON;
   m_marks.method = page.Code("  Method", kWaveMethods, attack.GetMethod());
   if (hudson) {
-    page.Input("  Design Wave Height", wave.GetDesignHeight(), kLength,
-               "Minimum value is the Ten Percent Wave: " +
-                   TextHelpers::DoubleToText(ToShown(wave.GetHeight10(), kLength)));
+    page.InputOf(RiprapCalcs::kDesignWaveHeight, wave.GetDesignHeight(),
+                 "Minimum value is the Ten Percent Wave: " +
+                     TextHelpers::DoubleToText(ToShown(wave.GetHeight10(), kLength)));
     page.Result("  Empirical Riprap Coefficient", attack.GetHudsonCoeff(), kNone);
   } else {
     page.Result("  Pilarczyk Coefficient", attack.GetPilarczykCoeff(), kNone);
     page.Result("  Stability Upgrade Factor", attack.GetStabilityUpgrade(), kNone);
-    page.Input("  Stability Factor", attack.GetStabilityFactor(), kNone);
+    page.InputOf(RiprapCalcs::kStabilityFactor, attack.GetStabilityFactor());
   }
   if (AddValueRangeProblem(page)) {
     return;

@@ -13,7 +13,11 @@ constexpr int kNormal = 400;
 
 }  // namespace
 
-ParameterGridPage::ParameterGridPage(CSpreadSheetTavik& grid) : m_grid(grid) {
+ParameterGridPage::ParameterGridPage(CSpreadSheetTavik& grid, GridInputRows* inputs)
+    : m_grid(grid), m_inputs(inputs) {
+  if (inputs != nullptr) {
+    inputs->Clear();
+  }
   grid.SetRowCount(0);
   grid.clearSpans();
   grid.SetColumnCount(kColumns);

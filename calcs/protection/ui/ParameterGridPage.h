@@ -1,13 +1,16 @@
 // Fills a four-column parameter grid (parameter, value, units, notes) row by row:
 // parameter rows of caption, value, unit and note, section, warning and status rows,
-// choices, buttons and texts. Values are shown converted to SI when the project shows SI.
+// choices, buttons and texts. Values are shown converted to SI when the project shows SI. A
+// row of a declared input is marked in the page's input rows, which find it by the row.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/CardTable.h"
 #include "kit/DisplayUnits.h"
+#include "kit/GridInputRows.h"
 #include "kit/GridRowHelpers.h"
 
 class CSpreadSheetTavik;
@@ -20,8 +23,9 @@ class ParameterGridPage {
   static constexpr GridColour kStatusColour = GridRGB(50, 150, 50);
 
   // Empties the grid down to its heading row ("Parameter", "Value", "Units", "Notes") and
-  // sets the grid row helpers' column count and unit flag for the page.
-  explicit ParameterGridPage(CSpreadSheetTavik& grid);
+  // sets the grid row helpers' column count and unit flag for the page. The input rows, when
+  // given, are emptied and take the rows of the declared inputs that the page adds.
+  explicit ParameterGridPage(CSpreadSheetTavik& grid, GridInputRows* inputs = nullptr);
 
   // The last row filled.
   int Row() const { return m_row; }
@@ -36,6 +40,34 @@ class ParameterGridPage {
   int Input(const std::string& caption, double stored, const DisplayUnit& unit,
             const std::string& note = std::string(), int decimals = kDecimals) {
     return Value(caption, stored, unit, note, decimals, false);
+  }
+  // The row of a declared input of the owner: its caption (indented under its section), its
+  // value in its range's unit at its decimals; marked as the row that edits it.
+  template <typename Owner>
+  int Input(const KeywordCards::InputField<Owner>& input, Owner& owner,
+            const std::string& note = std::string()) {
+    const int row = Input("  " + std::string(input.Caption(GridUnitsSI)), owner.*input.member,
+                          input.range.unit, note, input.decimals);
+    if (m_inputs != nullptr) {
+      m_inputs->Mark(row, input, owner);
+    }
+    return row;
+  }
+  // The row of a value declared with its caption and unit (a riprap structure value), shown
+  // in its unit or in the one given, marked as the row that edits it.
+  template <typename Declared>
+  int InputOf(const Declared& value, double stored, const std::string& note = std::string(),
+              int decimals = kDecimals) {
+    return InputOf(value, stored, value.unit, note, decimals);
+  }
+  template <typename Declared>
+  int InputOf(const Declared& value, double stored, const DisplayUnit& shown,
+              const std::string& note = std::string(), int decimals = kDecimals) {
+    const int row = Input(value.caption, stored, shown, note, decimals);
+    if (m_inputs != nullptr) {
+      m_inputs->Mark(row, value);
+    }
+    return row;
   }
   int Result(const std::string& caption, double stored, const DisplayUnit& unit,
              const std::string& note = std::string(), int decimals = kDecimals) {
@@ -67,5 +99,6 @@ class ParameterGridPage {
             const std::string& note, int decimals, bool readOnly);
 
   CSpreadSheetTavik& m_grid;
+  GridInputRows* m_inputs;
   int m_row = 0;
 };

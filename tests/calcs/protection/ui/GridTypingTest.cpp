@@ -2,10 +2,16 @@
 // rows that appear as the inputs become complete never move an input row.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "calcs/protection/LiningCalcs.h"
+#include "calcs/protection/LiningInputs.h"
 #include "calcs/protection/RiprapCalcs.h"
+#include "calcs/protection/RiprapStructureValues.h"
 #include "calcs/protection/ui/DlgLining.h"
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "core/KorvaneProject.h"
@@ -58,6 +64,63 @@ class GridTypingTest : public ShellTest {
 
 class RiprapTypingTest : public GridTypingTest, public ::testing::WithParamInterface<int> {};
 class LiningTypingTest : public GridTypingTest, public ::testing::WithParamInterface<int> {};
+// A lining type, and whether its page shows its other inputs (a cohesive soil, the
+// manufacturer's n values).
+class LiningInputRowTest : public GridTypingTest,
+                           public ::testing::WithParamInterface<std::pair<int, bool>> {};
+
+// The text typed into the k-th input of a lining: a value inside the input's range at its
+// decimals, a different one for each input, falling down the list so that the
+// manufacturer's n values keep their order.
+template <typename Lining>
+std::string TypedText(const KeywordCards::InputField<Lining>& input, int k) {
+  const double value =
+      input.range.minimum + (input.range.maximum - input.range.minimum) * (0.5 - 0.02 * k);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", input.decimals, value);
+  return text;
+}
+
+// Types into the row of each input that the page shows and checks that the input's member,
+// and no other shown input's, took the value (an input the page does not show may be a
+// result there, the product's n from the manufacturer's data); every row that takes a
+// number edits an input.
+template <typename Lining, std::size_t Count>
+void ExpectEachRowStoresItsInput(const LiningDlg::CDlgLining& dialog,
+                                 Lining& (LiningCalcs::ELiningCalcs::*liningOf)(),
+                                 const KeywordCards::InputField<Lining>* const (&inputs)[Count]) {
+  const auto values = [&dialog, liningOf, &inputs] {
+    LiningCalcs::ELiningCalcs copy = dialog.WorkingCopy();
+    std::vector<double> held;
+    for (const KeywordCards::InputField<Lining>* input : inputs) {
+      held.push_back(dialog.InputRows().RowOf(*input) >= 0 ? (copy.*liningOf)().*input->member
+                                                           : 0.0);
+    }
+    return held;
+  };
+  CSpreadSheetTavik& grid = *dialog.Grid();
+  for (int k = 0; k < static_cast<int>(Count); ++k) {
+    const int row = dialog.InputRows().RowOf(*inputs[k]);
+    if (row < 0) {
+      continue;
+    }
+    std::vector<double> expected = values();
+    const std::string text = TypedText(*inputs[k], k);
+    expected[k] = std::stod(text);
+    TypeInGridCell(grid, row, 1, text.c_str());
+    EXPECT_EQ(values(), expected) << inputs[k]->keyword;
+  }
+  int marked = 0;
+  for (const KeywordCards::InputField<Lining>* input : inputs) {
+    marked += dialog.InputRows().RowOf(*input) >= 0 ? 1 : 0;
+  }
+  int takingNumbers = 0;
+  for (int row = 1; row < grid.GetRowCount(); ++row) {
+    takingNumbers += GridTyping::TakesANumber(grid, row) ? 1 : 0;
+  }
+  EXPECT_GE(marked, 4);
+  EXPECT_EQ(marked, takingNumbers);
+}
 
 }  // namespace
 
@@ -71,6 +134,43 @@ TEST_P(RiprapTypingTest, EachValueLandsInItsOwnField) {
   SettleEventLoop();
   const auto typed = GridTyping::TypeDown(*dialog.Grid(), RaisedToLimitsAllowed());
   EXPECT_GE(typed.size(), 2u);
+}
+
+// Every row of a structure's grid that takes a number edits a structure value of its own, and the
+// value typed into it (one inside its range) is the one the structure then holds for it.
+TEST_P(RiprapTypingTest, EachValueRowStoresItsOwnValue) {
+  const int type = GetParam();
+  ERiprapCalcs calc;
+  calc.SetStructureType(type);
+  calc.SetSelChannel(ERiprapCalcs::kNoSource);
+  calc.SetSelWeir(ERiprapCalcs::kNoSource);
+  RiprapDlg::CDlgRiprap dialog(calc, -1);
+  dialog.show();
+  SettleEventLoop();
+  CSpreadSheetTavik& grid = *dialog.Grid();
+  std::set<const RiprapCalcs::StructureValue*> edited;
+  int typed = 0;
+  for (int row = 1; row < grid.GetRowCount(); ++row) {
+    if (!GridTyping::TakesANumber(grid, row)) {
+      continue;
+    }
+    const RiprapCalcs::StructureValue* value = dialog.ValueAt(row);
+    ASSERT_NE(value, nullptr) << row;
+    EXPECT_TRUE(edited.insert(value).second) << "a second row edits " << value->caption;
+    const auto range = RiprapCalcs::TypedValueRange(*value, dialog.WorkingCopy());
+    // A design wave is raised to its 10 % height as typed; 4.303 ft lies above it.
+    const double number = range ? range->minimum + (range->maximum - range->minimum) * 0.3 : 4.303;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f", number);
+    TypeInGridCell(grid, row, 1, text);
+    ++typed;
+    if (const auto held = value->find(dialog.WorkingCopy(), type)) {
+      EXPECT_NEAR(held->value, std::stod(text), 1e-9 * (1.0 + std::fabs(held->value)))
+          << value->caption;
+    }
+    EXPECT_EQ(dialog.ValueAt(row), value) << value->caption;
+  }
+  EXPECT_GE(typed, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStructure, RiprapTypingTest,
@@ -88,3 +188,40 @@ TEST_P(LiningTypingTest, EachValueLandsInItsOwnField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLining, LiningTypingTest, ::testing::Range(0, 4));
+
+TEST_P(LiningInputRowTest, EachInputRowStoresItsOwnMember) {
+  const auto [type, others] = GetParam();
+  LiningCalcs::ELiningCalcs calc;
+  calc.SetLiningType(type);
+  calc.Vegetation().m_cohesive = others;
+  calc.Product().m_cohesive = others;
+  calc.Product().m_manningsRange = others;
+  LiningTest::MakeTrapezoid(calc.OwnChannel(), 4.0, 3.0, 0.02, 50.0);
+  LiningDlg::CDlgLining dialog(calc, -1);
+  dialog.show();
+  SettleEventLoop();
+  using LiningCalcs::ELiningCalcs;
+  switch (type) {
+    case LiningCalcs::RIPRAP:
+      ExpectEachRowStoresItsInput(dialog, &ELiningCalcs::Riprap, LiningCalcs::kRiprapInputs);
+      break;
+    case LiningCalcs::VEGETATION:
+      ExpectEachRowStoresItsInput(dialog, &ELiningCalcs::Vegetation,
+                                  LiningCalcs::kVegetationInputs);
+      break;
+    case LiningCalcs::RECP:
+      ExpectEachRowStoresItsInput(dialog, &ELiningCalcs::Product, LiningCalcs::kProductInputs);
+      break;
+    default:
+      ExpectEachRowStoresItsInput(dialog, &ELiningCalcs::Gabion, LiningCalcs::kGabionInputs);
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLiningPage, LiningInputRowTest,
+                         ::testing::Values(std::pair<int, bool>{LiningCalcs::RIPRAP, false},
+                                           std::pair<int, bool>{LiningCalcs::GABION, false},
+                                           std::pair<int, bool>{LiningCalcs::VEGETATION, false},
+                                           std::pair<int, bool>{LiningCalcs::VEGETATION, true},
+                                           std::pair<int, bool>{LiningCalcs::RECP, false},
+                                           std::pair<int, bool>{LiningCalcs::RECP, true}));

@@ -1,0 +1,68 @@
+// The rows of a parameter grid that edit declared inputs. Each row remembers the input it
+// edits and the owner that holds it, so that a typed value finds its field by the row, never
+// by the caption the row shows.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/CardTable.h"
+#include "core/ValueRange.h"
+
+class QObject;
+
+class GridInputRows {
+ public:
+  // Forgets every row: the grid is being filled again.
+  void Clear() { m_rows.clear(); }
+
+  // The row edits the input of the owner; the owner outlives the rows until the next Clear.
+  template <typename Owner>
+  void Mark(int row, const KeywordCards::InputField<Owner>& input, Owner& owner) {
+    m_rows.push_back({row, &input, &input.range,
+                      [&input, &owner](double stored) { input.Store(owner, stored); }});
+  }
+
+  // The row edits the value, which its dialog stores itself (a value whose range and storing
+  // depend on other inputs).
+  template <typename Value>
+  void Mark(int row, const Value& value) {
+    m_rows.push_back({row, &value, nullptr, nullptr});
+  }
+
+  // The one of the values that the row edits; null when it edits none of them.
+  template <typename Value, typename Values>
+  const Value* ValueAt(int row, const Values& values) const {
+    const void* marked = MarkedAt(row);
+    for (const Value* value : values) {
+      if (value == marked) {
+        return value;
+      }
+    }
+    return nullptr;
+  }
+
+  // The row that edits the input; -1 when none does.
+  template <typename Owner>
+  int RowOf(const KeywordCards::InputField<Owner>& input) const {
+    return RowOfInput(&input);
+  }
+
+  // Takes a value typed into the row in the project's units: one outside the input's range
+  // is refused (the user told, deferred to the context) and the stored value kept; any
+  // other is stored, converted to stored units. False when the row edits no declared input.
+  bool Take(int row, double shown, QObject* context) const;
+
+ private:
+  struct Row {
+    int row;
+    const void* input;
+    const ValueRanges::ValueRange* range;
+    std::function<void(double stored)> store;
+  };
+
+  int RowOfInput(const void* input) const;
+  const void* MarkedAt(int row) const;
+
+  std::vector<Row> m_rows;
+};
