@@ -440,7 +440,8 @@ constexpr const char* kTrialFailed =
     "cannot carry the optimisation's trial flow: the optimisation failed and the analysis is "
     "as it was.";
 constexpr const char* kNoLongerFinal =
-    "no longer carries the rational flow: the time of concentration is not a final solution.";
+    "cannot carry the rational flow: the time of concentration is not a final solution. Give "
+    "the source the capacity, then optimize the flowrate again.";
 
 // The 15-in pipe flowing full (V 5.564 ft/s, Tt 1.435 min) cannot carry the 36.4 cfs of the
 // first trial: the optimisation fails, names the pipe and puts the analysis back as it was,
@@ -484,7 +485,8 @@ TEST(RationalOptimizeTest, APipeThatCarriesTheFlowSettlesAsAFinalSolution) {
 }
 
 // A final solution whose project pipe was made smaller afterwards is no final solution
-// when the analysis is computed again: quietly for a report, named once otherwise.
+// when the analysis is computed again: quietly for a report, named otherwise, and named again
+// at each compute with messages (as each batch run computes) while the pipe stays too small.
 TEST_F(RationalProjectTest, AFinalSolutionWhosePipeNoLongerCarriesTheFlowIsNoneAnyMore) {
   const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
   auto* pipe = EKorvaneProject::GetCalc<ChannelCalcs::EChannelCalcs>(index, ZovCalcs::CHANNEL);
@@ -508,8 +510,9 @@ TEST_F(RationalProjectTest, AFinalSolutionWhosePipeNoLongerCarriesTheFlowIsNoneA
   EXPECT_TRUE(rational.Compute());
   EXPECT_FALSE(channel.m_solution);
   EXPECT_TRUE(rational.Compute());
-  ASSERT_EQ(messages.Messages().size(), 1u);
+  ASSERT_EQ(messages.Messages().size(), 2u);
   EXPECT_EQ(messages.Messages()[0].text, CapacityMessage("Trunk Pipe", kNoLongerFinal));
+  EXPECT_EQ(messages.Messages()[1].text, messages.Messages()[0].text);
 }
 
 }  // namespace
