@@ -6,6 +6,7 @@
 // A cancelled channel dialog opened from the time of concentration changes nothing.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QProcess>
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/ui/DlgChannelCalculations.h"
 #include "calcs/hydrology/RationalCalcs.h"
+#include "calcs/hydrology/ui/DlgRationalCalculations.h"
 #include "calcs/hydrology/ui/DlgTimeOfConcentration.h"
 #include "core/KorvaneProject.h"
 #include "kit/EditorRegistry.h"
@@ -144,6 +146,18 @@ TEST_P(TakenSourceChangeTest, TheSegmentKeepsItsVelocityAndSaysItsSourceChanged)
   ASSERT_NE(rational, nullptr);
   TimeOfConcentration::ETimeOfConcentration totalled = rational->m_idfCalc.m_timeOfConcentration;
   EXPECT_NEAR(totalled.ComputeTotalTime(), rational->m_timeOfConc, 1e-5);
+
+  // The rational dialog says it beside its grid; Cancel leaves the analysis.
+  std::string said;
+  AnswerNextDialog([&said, &c](QWidget* dialog) {
+    const auto* label =
+        ChannelUiTest::Find<QLabel>(dialog, RationalDlg::CDlgRationalCalculations::kRefusalId);
+    said = label->isVisible() ? label->text().toStdString() : std::string();
+    SaveScreenshot(*dialog, std::string("taken-source-") + c.name + ".png");
+    PressButton(*dialog, QDialogButtonBox::Cancel);
+  });
+  KorvaneEditors::EditCalc(index, &frame);
+  EXPECT_NE(said.find(c.said), std::string::npos) << said;
 
   const std::string report = ReportText(dir);
   EXPECT_NE(report.find("Not a final iterated solution " + std::string(c.said)), std::string::npos)
