@@ -29,6 +29,10 @@ inline constexpr const char* kInstabilityMessage =
 inline constexpr const char* kRouteFailureMessage =
     "There was an error in routing your hydrograph.";
 inline constexpr const char* kStorageCurveFailureMessage = "There was an error in routing.";
+// What a basin that has no inflow hydrograph to route says.
+inline constexpr const char* kNoInflowMessage =
+    "No inflow hydrograph is given: define one with \"Define Inflow Hydrograph...\" to route the "
+    "basin.";
 
 class EDetentionCalcs : public ZovCalcs::ECopyableCalc<EDetentionCalcs> {
  public:
@@ -52,6 +56,9 @@ class EDetentionCalcs : public ZovCalcs::ECopyableCalc<EDetentionCalcs> {
   // type's, then the structures'), else a stored volume that falls as the elevation
   // rises; empty when none does.
   std::string Refusal() const;
+  // Why the basin cannot be routed at all: Refusal, else the missing inflow hydrograph;
+  // empty when neither.
+  std::string RoutingProblem() const;
   // The warnings of the last routing that the dialog shows and the report prints with the
   // routed hydrograph: the instability.
   std::vector<std::string> RoutingWarnings() const;

@@ -114,6 +114,14 @@ std::string EDetentionCalcs::Refusal() const {
   return m_storageCap.Refusal();
 }
 
+std::string EDetentionCalcs::RoutingProblem() const {
+  std::string refusal = Refusal();
+  if (refusal.empty() && !m_xyHydrograph.IsDefined()) {
+    refusal = kNoInflowMessage;
+  }
+  return refusal;
+}
+
 bool EDetentionCalcs::RouteHydrograph(bool quiet) {
   if (const std::string refusal = Refusal(); !refusal.empty()) {
     if (!quiet) {
@@ -150,7 +158,13 @@ void EDetentionCalcs::ClearRoutingResults() {
 //   inflow hydrograph (min, cfs), storage curve (ac-ft), discharge curve (cfs)
 //   -> routed hydrograph (min, cfs), storage over time (min, ac-ft)
 bool EDetentionCalcs::Route(bool quiet) {
-  if (!m_xyHydrograph.IsDefined() || !m_discharge.m_xyDischarge.IsDefined()) {
+  if (!m_xyHydrograph.IsDefined()) {
+    if (!quiet) {
+      ZovCalcs::ShowMessageBox(kNoInflowMessage, kIconWarning, 0);
+    }
+    return false;
+  }
+  if (!m_discharge.m_xyDischarge.IsDefined()) {
     return false;
   }
   const std::vector<double> times = PointValues(m_xyHydrograph, true);     // min

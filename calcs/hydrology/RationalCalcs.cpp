@@ -19,6 +19,8 @@ namespace {
 constexpr int kMaxOptimizePasses = 100;
 constexpr double kStopChange = 0.0001;
 constexpr double kSettledChange = 0.0005;
+// A velocity (ft/s) the segment took that is still its source's: the file keeps six decimals.
+constexpr double kTakenVelocityTolerance = 1e-5;
 
 // While it lives, each distinct message is passed on once only: the optimisation's
 // passes would otherwise repeat the same warning up to a hundred times.
@@ -44,6 +46,18 @@ std::string NotCarriedMessage(const TimeOfConcentration::ETimeChannelFlow& chann
                               const std::string& outcome) {
   return std::string(TimeOfConcentration::kCapacityMessage) + " \"" + channel.GetSourceName() +
          "\" of the channel flow segment " + outcome;
+}
+
+// A velocity (ft/s) or a flow (cfs) as the project's units show it, at the report's decimals.
+std::string VelocityText(double feetPerSecond, bool si) {
+  using UnitConverter::ConvertUnits;
+  return TextHelpers::FixedToText(si ? ConvertUnits("ft", "m", feetPerSecond) : feetPerSecond, 4) +
+         (si ? " m/s" : " ft/s");
+}
+std::string FlowText(double cfs, bool si) {
+  using UnitConverter::ConvertUnits;
+  return TextHelpers::FixedToText(si ? ConvertUnits("cfs", "cms", cfs) : cfs, 2) +
+         (si ? " cms" : " cfs");
 }
 
 }  // namespace
@@ -113,27 +127,88 @@ bool ERationalCalcs::Calculate(const bool& quiet) {
   return true;
 }
 
-void ERationalCalcs::CheckFinalSolution(bool quiet) {
+std::string ERationalCalcs::SettlingProblem() const {
   const TimeOfConcentration::ETimeOfConcentration& time = m_idfCalc.m_timeOfConcentration;
+  const TimeOfConcentration::ETimeChannelFlow& channel = time.m_channelFlow;
+  if (!time.m_enableChannelFlow || !CanOptimizeFlow() || m_flow <= 0.0 ||
+      channel.m_chanCurb == TimeOfConcentration::kCreateNewSource) {
+    return std::string();
+  }
+  if (!channel.CarriesFlow(m_flow)) {
+    return NotCarriedMessage(channel,
+                             "cannot carry the rational flow: the time of concentration is not a "
+                             "final solution. Give the source the capacity, then optimize the "
+                             "flowrate again.");
+  }
+  // One more pass of the optimisation, on a copy and without messages.
+  ERationalCalcs pass = *this;
+  pass.m_idfCalc.m_timeOfConcentration.m_channelFlow.m_solution = false;
+  {
+    const ZovCalcs::ScopedThreadMessageSink silent(
+        [](const std::string&, unsigned, unsigned) { return ZovCalcs::MessageBox::kIdOk; });
+    if (!pass.ApplyTrialFlow(m_flow) || !pass.Calculate(true)) {
+      return std::string();
+    }
+  }
+  if (std::fabs(pass.m_flow - m_flow) < kSettledChange) {
+    return std::string();
+  }
+  const bool si = KorvaneProject::EKorvaneProject::GetUnits();
+  return "\"" + channel.GetSourceName() + "\" of the channel flow segment gives " +
+         VelocityText(pass.m_idfCalc.m_timeOfConcentration.m_channelFlow.m_velocity, si) +
+         " at the rational flow of " + FlowText(m_flow, si) + ", not the " +
+         VelocityText(channel.m_velocity, si) +
+         " the segment took: the time of concentration is not a final solution until the "
+         "flowrate is optimized again.";
+}
+
+void ERationalCalcs::CheckFinalSolution(bool quiet) {
   TimeOfConcentration::ETimeChannelFlow& channel = m_idfCalc.m_timeOfConcentration.m_channelFlow;
-  // Its source (or the flow) changed since the optimisation settled.
-  if (!channel.m_solution || !time.m_enableChannelFlow || !CanOptimizeFlow() || m_flow <= 0.0 ||
-      channel.CarriesFlow(m_flow)) {
+  if (!channel.m_solution) {
+    return;
+  }
+  const std::string problem = SettlingProblem();
+  if (problem.empty()) {
     return;
   }
   channel.m_solution = false;
   if (!quiet) {
-    ZovCalcs::ShowMessageBox(NotCarriedMessage(channel,
-                                               "no longer carries the rational flow: the time of "
-                                               "concentration is not a final solution."),
+    ZovCalcs::ShowMessageBox(problem,
                              ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
   }
 }
 
-bool ERationalCalcs::Compute() {
+bool ERationalCalcs::ComputeFlow() {
   const bool computed = Calculate(false);
   UpdateHydrograph();
   return computed;
+}
+
+bool ERationalCalcs::Compute() {
+  const bool wasFinal = m_idfCalc.m_timeOfConcentration.m_channelFlow.m_solution;
+  const bool computed = ComputeFlow();
+  // A solution that was final has said why it is none now.
+  if (!wasFinal) {
+    if (const std::string problem = TakenVelocityProblem(); !problem.empty()) {
+      ZovCalcs::ShowMessageBox(problem,
+                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+    }
+  }
+  return computed;
+}
+
+std::string ERationalCalcs::TakenVelocityProblem() const {
+  const TimeOfConcentration::ETimeChannelFlow& channel =
+      m_idfCalc.m_timeOfConcentration.m_channelFlow;
+  if (channel.m_solution) {
+    return std::string();
+  }
+  const std::string problem = SettlingProblem();
+  if (problem.empty() ||
+      std::fabs(channel.GetSourceVelocity() - channel.m_velocity) <= kTakenVelocityTolerance) {
+    return std::string();
+  }
+  return problem;
 }
 
 void ERationalCalcs::UpdateHydrograph() {
@@ -161,7 +236,7 @@ bool ERationalCalcs::ApplyTrialFlow(const double& flow) {
 // Fixed-point iteration Q(k+1) = C i(Tc(Q(k))) A: the channel segment's travel time
 // depends on the flow, the intensity on the time of concentration.
 bool ERationalCalcs::OptimizeFlow() {
-  Compute();
+  ComputeFlow();
   if (m_flow <= 0.0 || !CanOptimizeFlow()) {
     return false;
   }
@@ -179,7 +254,7 @@ bool ERationalCalcs::OptimizeFlow() {
       if (!carried) {
         break;
       }
-      computed = Compute();
+      computed = ComputeFlow();
       change = std::fabs(m_flow - previous);
       previous = m_flow;
       if (!computed || change <= kStopChange) {

@@ -24,13 +24,26 @@ class ERationalCalcs : public ZovCalcs::ECopyableCalc<ERationalCalcs> {
 
   // Q = C i A with i from the IDF curves when USEIDFCALC is set. False, with Q 0, when
   // the IDF intensity cannot be computed or the product is not finite. A final solution
-  // whose channel segment's source no longer carries Q is one no more: its flag is
-  // cleared, named in a message unless quiet.
+  // whose settling no longer holds (SettlingProblem) is one no more: its flag is cleared,
+  // named in a message unless quiet.
   bool Calculate(const bool& quiet);
+  // Why the channel segment's velocity is not what its source gives at the flow Q: the
+  // source cannot carry Q, or one more pass of the optimisation would move Q by as much as
+  // a settled optimisation may (the source, computed at Q, gives another velocity than the
+  // segment took). Names the source and both velocities; empty while they agree, or where
+  // the optimisation does not apply.
+  std::string SettlingProblem() const;
+  // SettlingProblem of a segment whose solution is not final, empty also while its velocity
+  // is what its source gives at its own flow (as the segment took it when it was picked).
+  std::string TakenVelocityProblem() const;
   // The refusal of the first input outside its range, naming it (an intensity from the IDF
   // curves is a result, not an input); empty when there is none.
   std::string RangeProblem() const;
   // Calculate with messages; the hydrograph then follows the flow (UpdateHydrograph).
+  bool ComputeFlow();
+  // ComputeFlow, then, for a solution that is not final, a message naming the channel
+  // segment's velocity that is neither what its source gives at its own flow (as picked)
+  // nor at Q (SettlingProblem): where batch runs compute, the difference is said each time.
   bool Compute() override;
   // The hydrograph takes the analysis's name, flow and time of concentration, and is built
   // again from them when it had been built.

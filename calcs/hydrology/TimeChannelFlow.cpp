@@ -118,6 +118,16 @@ bool ETimeChannelFlow::CheckProjectCapacity(const int& k) {
   return channel != nullptr && CheckChannelCapacity(*channel);
 }
 
+std::string ETimeChannelFlow::CapacityMessage() const {
+  return std::string(kCapacityMessage) + " \"" + GetSourceName() +
+         "\" of the channel flow segment cannot carry its flow: the segment keeps the velocity and "
+         "travel time it took.";
+}
+
+bool ETimeChannelFlow::AddsTravelTime() {
+  return HasData() || (!m_capacityOk && m_length > 0.0 && m_mannings > 0.0 && m_velocity > 0.0);
+}
+
 // Whether a circular pipe carries the source's flow: the full-pipe flow by Manning's
 // equation at depth D, and else a flow solution at the source's flow.
 //   source: D (ft), S (ft/ft), n, flow (cfs), stored depth (ft)  ->  pass or fail

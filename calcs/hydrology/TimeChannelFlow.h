@@ -47,11 +47,18 @@ class ETimeChannelFlow {
   // Runs the source's capacity check (stored in the capacity flag), then whether the
   // travel time can be computed: L, n and the velocity above 0.
   bool HasData();
+  // Whether the segment adds a travel time to the total: it has data, or its source cannot
+  // carry its flow and the segment keeps the length, n and velocity it took (its travel
+  // time stays as taken, and the capacity message says why).
+  bool AddsTravelTime();
   // The check of a circular pipe source running full; a curb and gutter and other
   // channel shapes pass.
   bool CheckSourceCapacity();
   bool CheckLocalCapacity();
   bool CheckProjectCapacity(const int& k);
+  // What a failed capacity check says: the capacity message, naming the source and that the
+  // segment keeps the travel time it took.
+  std::string CapacityMessage() const;
   // Stores the slope and returns the travel time (min); without data the stored time
   // is kept.
   double ComputeTravelTime();

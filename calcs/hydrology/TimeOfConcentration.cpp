@@ -42,7 +42,7 @@ double ETimeOfConcentration::ComputeTotalTime() {
   if (m_enableShallowFlow && m_shallowFlow.HasData()) {
     m_totalTime += m_shallowFlow.ComputeTravelTime();
   }
-  if (m_enableChannelFlow && m_channelFlow.HasData()) {
+  if (m_enableChannelFlow && m_channelFlow.AddsTravelTime()) {
     m_totalTime += m_channelFlow.ComputeTravelTime();
   }
   return m_totalTime;

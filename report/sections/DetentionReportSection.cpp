@@ -373,8 +373,8 @@ void WriteInflow(EReportGenerator& report, const EDetentionCalcs& basin) {
   engine.NewPage();
 }
 
-// A routing that failed prints why (the basin's refusal, else the routing's failure) in
-// place of the routed hydrograph.
+// A routing that failed prints why (the basin's refusal or missing inflow, else the routing's
+// failure) in place of the routed hydrograph.
 void WriteRouting(EReportGenerator& report, const EDetentionCalcs& basin, bool hasRouted) {
   EReportEngine& engine = report.Engine();
   const KeptTogether table(engine);
@@ -388,8 +388,8 @@ void WriteRouting(EReportGenerator& report, const EDetentionCalcs& basin, bool h
   }
   report.WriteParagraph("Routed Hydrograph");
   if (!hasRouted) {
-    const std::string refusal = basin.Refusal();
-    report.WriteWarnings({refusal.empty() ? DetentionCalcs::kRouteFailureMessage : refusal});
+    const std::string problem = basin.RoutingProblem();
+    report.WriteWarnings({problem.empty() ? DetentionCalcs::kRouteFailureMessage : problem});
     return;
   }
   report.WriteParagraph(HydrographSummary(report, basin.m_xyRoutedHydrograph, "Outflow"));

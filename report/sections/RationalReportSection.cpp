@@ -219,10 +219,10 @@ void WriteChannelFlow(RationalLines& lines, const ETimeChannelFlow& channel) {
   lines.Heading("Channel Flow Results");
   // The data check looks the source up; the report's copy may do so.
   ETimeChannelFlow checked = channel;
-  const bool hasData = checked.HasData();
+  const bool hasData = checked.AddsTravelTime();
+  // A source that cannot carry its flow: the velocity and travel time as the segment took them.
   if (!checked.m_capacityOk) {
-    lines.Report().WriteWarnings({TimeOfConcentration::kCapacityMessage});
-    return;
+    lines.Report().WriteWarnings({channel.CapacityMessage()});
   }
   if (lines.Refused(hasData, channel.m_slope)) {
     return;
@@ -286,7 +286,9 @@ void WriteSource(EReportGenerator& report, const ETimeChannelFlow& channel, doub
 }
 
 void WriteTimeOfConcentration(EReportGenerator& report, RationalLines& lines,
-                              const IDFCalcs::EIDFCalcs& idf, double rationalFlow) {
+                              const ERationalCalcs& rational) {
+  const IDFCalcs::EIDFCalcs& idf = rational.m_idfCalc;
+  const double rationalFlow = rational.GetFlow();
   const TimeOfConcentration::ETimeOfConcentration& time = idf.m_timeOfConcentration;
   lines.Heading("Time of Concentration Input Parameters");
   if (idf.m_timeConcMinEnable) {
@@ -315,9 +317,11 @@ void WriteTimeOfConcentration(EReportGenerator& report, RationalLines& lines,
   if (time.m_enableChannelFlow) {
     const ETimeChannelFlow& channel = time.m_channelFlow;
     lines.Line(channel.m_solution ? "Final Iterated Solution" : "Not a final iterated solution");
-    // Why none can be: the source cannot carry the rational flow.
-    if (!channel.m_solution && rationalFlow > 0.0 && !channel.CarriesFlow(rationalFlow)) {
-      report.WriteWarnings({TimeOfConcentration::kCapacityMessage});
+    // Why it is none: the source cannot carry the rational flow, or gives another velocity
+    // there than the segment took.
+    const std::string problem = channel.m_solution ? std::string() : rational.SettlingProblem();
+    if (!problem.empty()) {
+      report.WriteWarnings({problem});
     }
     WriteSource(report, channel, rationalFlow);
   }
@@ -399,7 +403,7 @@ void WriteRationalReport(EReportGenerator& report, const ERationalCalcs& source)
   }
   if (rational.m_useIDFCalc) {
     WriteIdf(report, lines, rational, period);
-    WriteTimeOfConcentration(report, lines, idf, rational.GetFlow());
+    WriteTimeOfConcentration(report, lines, rational);
   }
   if (hydrograph.GetXSize() > 0 || (hadHydrograph && !hydrographRefusal.empty())) {
     WriteHydrograph(report, hydrograph, period, idf.m_timeSpecIDF, hydrographRefusal);

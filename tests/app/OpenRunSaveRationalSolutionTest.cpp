@@ -56,8 +56,8 @@ TEST_F(OpenRunSaveRationalSolution, APipeThatNoLongerCarriesTheFlowIsNoFinalSolu
   EXPECT_EQ(process.exitCode(), 1);
   const std::string errors = process.readAllStandardError().toStdString();
   EXPECT_NE(errors.find("Rational Method Analysis \"North Basin\": The channel capacity is less "
-                        "than the specified flow! \"Trunk Pipe\" of the channel flow segment no "
-                        "longer carries the rational flow: the time of concentration is not a "
+                        "than the specified flow! \"Trunk Pipe\" of the channel flow segment "
+                        "cannot carry the rational flow: the time of concentration is not a "
                         "final solution."),
             std::string::npos)
       << errors;

@@ -166,6 +166,25 @@ TEST_F(DetentionReportTest, KnownDischargesTakePagesOfTheirOwnAndOtherStructures
   }
 }
 
+// A basin with its storage and a weir but no inflow hydrograph: the report says that none is
+// given and what to do, in place of the routed hydrograph, never only that the routing failed.
+TEST_F(DetentionReportTest, ABasinWithoutInflowSaysNoneIsGiven) {
+  EDetentionCalcs& basin = AddSmallBasin("Dry Pond", 4.0);
+  AddWeir(basin, "Crest");
+  basin.m_xyHydrograph.SetNumPoints(0);
+  for (const ReportFormat format : {ReportFormat::kRtf, ReportFormat::kPdf}) {
+    SCOPED_TRACE(format == ReportFormat::kRtf ? "RTF" : "PDF");
+    const std::string section = SectionTrace(Trace(format), "Dry Pond");
+    const std::string routed = section.substr(section.find("TextOut \"Routed Hydrograph\"\n"));
+    EXPECT_NE(routed.find("TextOut \"No inflow hydrograph is given: define one with \\\"Define "
+                          "Inflow Hydrograph...\\\" to route the basin.\"\n"),
+              std::string::npos)
+        << routed;
+    EXPECT_EQ(routed.find(DetentionCalcs::kRouteFailureMessage), std::string::npos);
+    EXPECT_EQ(routed.find("BeginTable "), std::string::npos);
+  }
+}
+
 // A basin of 0.5 ac-ft letting out at most 2 cfs cannot hold the 1.38 ac-ft of the inflow: "Basin
 // Overflowed" in bold before the routed hydrograph, whose PDF table then stands lower.
 TEST_F(DetentionReportTest, AnOverflowedBasinSaysSoInBold) {

@@ -669,7 +669,11 @@ TEST_F(RationalReportTest, AChannelThatCannotCarryTheRationalFlowGivesNoFinalSol
                         "Time of Concentration: " +
                             TextHelpers::FixedToText(479.0 / 60.0 / velocity, 2) + " min"});
     ExpectBlock(lines, {"Not a final iterated solution",
-                        "The channel capacity is less than the specified flow!",
+                        "The channel capacity is less than the specified flow! \\\"Local "
+                        "Channel Data\\\" of the channel flow segment cannot carry the rational "
+                        "flow: the "
+                        "time of concentration is not a final solution. Give the source the "
+                        "capacity, then optimize the flowrate again.",
                         "Report for channel used in Time of Concentration calculations", flowLine});
     EXPECT_FALSE(ReportTest::Has(lines, "Final Iterated Solution"));
     EXPECT_FALSE(ReportTest::Has(lines, "No depth of this channel carries the flow entered"));

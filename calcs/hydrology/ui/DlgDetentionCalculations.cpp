@@ -178,8 +178,13 @@ void CDlgDetentionCalculations::FillGrid() {
     m_calc.m_storageCap.m_changedCurve = 0;
     m_calc.m_discharge.ComputeData();
   }
-  // The routing rebuilds the curves the table shows; its own result is not needed here.
-  m_calc.Compute();
+  // The routing rebuilds the curves the table shows; its own result is not needed here, nor
+  // a word of the inflow hydrograph not defined yet.
+  if (m_calc.m_xyHydrograph.IsDefined()) {
+    m_calc.Compute();
+  } else {
+    m_calc.RouteHydrograph(true);
+  }
   const std::vector<double> elevations = m_calc.m_storageCap.GetElevationCurve();  // ft
   const std::vector<double> storages = m_calc.m_storageCap.GetStorageCurve();      // ac-ft
   const XYSeries::EXYSeries& discharges = m_calc.m_discharge.m_xyDischarge;        // cfs
@@ -214,6 +219,17 @@ void CDlgDetentionCalculations::FillGrid() {
     header->setSectionResizeMode(column, QHeaderView::Stretch);
   }
   grid.viewport()->update();
+}
+
+void CDlgDetentionCalculations::accept() {
+  // The basin is kept as a compute leaves it, so that a batch recompute of a save changes
+  // nothing; what the routing says the buttons have shown.
+  m_calc.RouteHydrograph(true);
+  if (!m_calc.m_xyHydrograph.IsDefined()) {
+    ZovCalcs::ShowMessageBox(DetentionCalcs::kNoInflowMessage, ZovCalcs::MessageBox::kIconWarning,
+                             0);
+  }
+  CDialogTavik::accept();
 }
 
 void CDlgDetentionCalculations::OnInitialStorageChanged() {

@@ -41,6 +41,10 @@ class CDlgDetentionCalculations : public CDialogTavik {
   const DetentionCalcs::EDetentionCalcs& Basin() const { return m_calc; }
   CSpreadSheetTavik* Grid() const { return m_grid; }
 
+  // Computes the basin as a batch run does and says, before closing, that a basin without an
+  // inflow hydrograph is not routed.
+  void accept() override;
+
  protected:
   void OnInitDialog() override;
 

@@ -152,9 +152,11 @@ void CDlgRationalCalculations::Recompute() {
   // Computing would clear the flow that OK writes back: a value kept as read leaves the
   // analysis untouched until it is mended.
   const std::string refusal = m_calc.RangeProblem();
-  m_refusal->setText(QString::fromStdString(refusal));
-  m_refusal->setVisible(!refusal.empty());
-  m_computed = refusal.empty() && m_calc.Compute();
+  m_computed = refusal.empty() && m_calc.ComputeFlow();
+  // Beside the refusal: a channel segment's velocity that its source no longer gives.
+  const std::string shown = refusal.empty() ? m_calc.TakenVelocityProblem() : refusal;
+  m_refusal->setText(QString::fromStdString(shown));
+  m_refusal->setVisible(!shown.empty());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -371,10 +373,12 @@ void CDlgRationalCalculations::RunHydrographDialog() {
 }
 
 void CDlgRationalCalculations::OptimizeFlow() {
-  // A source that cannot carry its own flow is refused first; the optimisation names one
-  // that cannot carry a trial flow.
-  if (!m_calc.m_idfCalc.m_timeOfConcentration.m_channelFlow.m_capacityOk) {
-    ZovCalcs::ShowMessageBox(TimeOfConcentration::kCapacityMessage);
+  // A source that cannot carry its own flow is refused first (checked afresh, on a copy);
+  // the optimisation names one that cannot carry a trial flow.
+  const TimeOfConcentration::ETimeOfConcentration& time = m_calc.m_idfCalc.m_timeOfConcentration;
+  TimeOfConcentration::ETimeChannelFlow channel = time.m_channelFlow;
+  if (time.m_enableChannelFlow && !channel.CheckSourceCapacity()) {
+    ZovCalcs::ShowMessageBox(channel.CapacityMessage());
     return;
   }
   m_calc.OptimizeFlow();

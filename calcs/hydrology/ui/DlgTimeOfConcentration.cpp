@@ -181,7 +181,7 @@ int CDlgTimeOfConcentration::CountRows() {
     rows += 4 + (m_record.m_shallowFlow.HasData() ? 3 : 0);
   }
   if (m_record.m_enableChannelFlow) {
-    rows += 7 + (m_record.m_channelFlow.HasData() ? 3 : 0);
+    rows += 7 + (m_record.m_channelFlow.AddsTravelTime() ? 3 : 0);
   }
   if (m_record.m_totalTime > 0.0) {
     rows += 2 + (m_record.m_channelFlow.m_method != 2 ? 1 : 0);
@@ -285,7 +285,7 @@ void CDlgTimeOfConcentration::FillChannelRows(int& row) {
   }
   m_methodRow = row;
   FillSourceRows(row);
-  if (channel.HasData()) {
+  if (channel.AddsTravelTime()) {
     AddValue(grid, row, kSlope, channel.m_slope, "ft/ft", "m/m", "", true, 3);
     AddValue(grid, row, kVelocity, channel.m_velocity, "ft/s", "m/s",
              "Determined by Channel or Curb & Gutter Calculator", true, 3);
@@ -597,7 +597,7 @@ void CDlgTimeOfConcentration::OnGridButton(int row, int column) {
   channel.m_solution = false;
   m_record.ComputeTotalTime();
   if (m_record.m_enableChannelFlow && !channel.m_capacityOk) {
-    ZovCalcs::ShowMessageBox(TimeOfConcentration::kCapacityMessage, ZovCalcs::MessageBox::kOk, 0);
+    ZovCalcs::ShowMessageBox(channel.CapacityMessage(), ZovCalcs::MessageBox::kOk, 0);
   }
   FillGrid();
 }
@@ -607,6 +607,18 @@ void CDlgTimeOfConcentration::ShowExplanation() const {
 }
 
 bool CDlgTimeOfConcentration::OpenSource() {
+  // A cancelled source dialog leaves the segment and the project as they were.
+  const ETimeChannelFlow before = m_record.m_channelFlow;
+  KorvaneProject::EProjectCalcGuard guard;
+  if (EditSource()) {
+    return true;
+  }
+  m_record.m_channelFlow = before;
+  guard.Restore();
+  return false;
+}
+
+bool CDlgTimeOfConcentration::EditSource() {
   ETimeChannelFlow& channel = m_record.m_channelFlow;
   const int type = SourceType(channel.m_method);
   const bool curb = type == ZovCalcs::CURB;
@@ -620,10 +632,11 @@ bool CDlgTimeOfConcentration::OpenSource() {
     }
     ZovCalcs::EZovCalcs& local =
         curb ? static_cast<ZovCalcs::EZovCalcs&>(channel.m_localCurb) : channel.m_localChannel;
-    if (KorvaneEditors::EditHeldCalc(local, this)) {
-      curb ? channel.PullFromLocalCurb() : channel.PullFromLocalChannel();
-      CheckSlopes();
+    if (!KorvaneEditors::EditHeldCalc(local, this)) {
+      return false;
     }
+    curb ? channel.PullFromLocalCurb() : channel.PullFromLocalChannel();
+    CheckSlopes();
     return true;
   }
   int index = -1;
@@ -647,10 +660,11 @@ bool CDlgTimeOfConcentration::OpenSource() {
   if (!CheckSlopes()) {
     return false;
   }
-  if (KorvaneEditors::EditCalc(index, this)) {
-    curb ? channel.PullFromProjectCurb(k) : channel.PullFromProjectChannel(k);
-    CheckSlopes();
+  if (!KorvaneEditors::EditCalc(index, this)) {
+    return false;
   }
+  curb ? channel.PullFromProjectCurb(k) : channel.PullFromProjectChannel(k);
+  CheckSlopes();
   return true;
 }
 

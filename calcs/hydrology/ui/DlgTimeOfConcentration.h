@@ -81,9 +81,11 @@ class CDlgTimeOfConcentration : public CDialogTavik {
   // A number was typed: true when the record took it.
   bool OnValueEdited(int row, double value);
   void OnGridButton(int row, int column);
-  // The calculator button: pushes, opens the source's dialog and pulls; false when a
-  // slope check stopped it.
+  // The calculator button: pushes, opens the source's dialog and pulls (EditSource); false,
+  // with the segment and the project put back as they were, when the source's dialog was
+  // cancelled or a slope check stopped it.
   bool OpenSource();
+  bool EditSource();
   void ShowExplanation() const;
 
   // The channel segment's top elevation, where it is not typed in, follows the bottom of

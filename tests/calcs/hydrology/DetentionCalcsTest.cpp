@@ -512,7 +512,11 @@ TEST(DetentionRoutingTest, UndefinedInflowIsRefusedAndClearsResults) {
   SetSeries(basin.m_xyHydrograph, {0, 0}, {0, 0});
   MessageCollector messages;
   EXPECT_FALSE(basin.RouteHydrograph(false));
-  EXPECT_TRUE(messages.Messages().empty());
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text,
+            "No inflow hydrograph is given: define one with \"Define Inflow Hydrograph...\" to "
+            "route the basin.");
+  EXPECT_EQ(basin.RoutingProblem(), messages.Messages()[0].text);
   ExpectClearedResults(basin);
 }
 

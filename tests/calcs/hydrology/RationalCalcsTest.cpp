@@ -440,7 +440,8 @@ constexpr const char* kTrialFailed =
     "cannot carry the optimisation's trial flow: the optimisation failed and the analysis is "
     "as it was.";
 constexpr const char* kNoLongerFinal =
-    "no longer carries the rational flow: the time of concentration is not a final solution.";
+    "cannot carry the rational flow: the time of concentration is not a final solution. Give "
+    "the source the capacity, then optimize the flowrate again.";
 
 // The 15-in pipe flowing full (V 5.564 ft/s, Tt 1.435 min) cannot carry the 36.4 cfs of the
 // first trial: the optimisation fails, names the pipe and puts the analysis back as it was,
@@ -484,7 +485,8 @@ TEST(RationalOptimizeTest, APipeThatCarriesTheFlowSettlesAsAFinalSolution) {
 }
 
 // A final solution whose project pipe was made smaller afterwards is no final solution
-// when the analysis is computed again: quietly for a report, named once otherwise.
+// when the analysis is computed again: quietly for a report, named otherwise, and named again
+// at each compute with messages (as each batch run computes) while the pipe stays too small.
 TEST_F(RationalProjectTest, AFinalSolutionWhosePipeNoLongerCarriesTheFlowIsNoneAnyMore) {
   const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
   auto* pipe = EKorvaneProject::GetCalc<ChannelCalcs::EChannelCalcs>(index, ZovCalcs::CHANNEL);
@@ -508,8 +510,9 @@ TEST_F(RationalProjectTest, AFinalSolutionWhosePipeNoLongerCarriesTheFlowIsNoneA
   EXPECT_TRUE(rational.Compute());
   EXPECT_FALSE(channel.m_solution);
   EXPECT_TRUE(rational.Compute());
-  ASSERT_EQ(messages.Messages().size(), 1u);
+  ASSERT_EQ(messages.Messages().size(), 2u);
   EXPECT_EQ(messages.Messages()[0].text, CapacityMessage("Trunk Pipe", kNoLongerFinal));
+  EXPECT_EQ(messages.Messages()[1].text, messages.Messages()[0].text);
 }
 
 }  // namespace
@@ -593,3 +596,49 @@ TEST(RationalCalcsTest, AnInputReadOutsideItsRangeIsKeptNotedAndRefused) {
     EXPECT_EQ(read.RangeProblem(), c.message);
   }
 }
+
+namespace {
+
+// rational_time.kvn settled at 35.563722 cfs with the 4-ft roadside ditch (n 0.030) giving
+// 3.207430 ft/s over 300 ft. With n halved the ditch gives 5.3142 ft/s at that flow: the
+// segment keeps what it took and the solution is final no more. Optimised again, the travel
+// time is 300 / 60 / V shorter by about 0.6 min, and with i = 100 / (Tc + 10)^0.8 the flow
+// rises by about (31.871 / 31.253)^0.8 - 1 = 1.6 %: the first solution's flow was that low.
+TEST_F(RationalProjectTest, AFinalSolutionWhoseDitchWasMadeSmootherIsNoneAnyMore) {
+  ASSERT_TRUE(EKorvaneProject::OpenFile(TestDataPath("fuzz/project_reader/rational_time.kvn")));
+  auto* ditch = EKorvaneProject::GetCalc<ChannelCalcs::EChannelCalcs>(0, ZovCalcs::CHANNEL);
+  auto* rational = EKorvaneProject::GetCalc<ERationalCalcs>(1, ZovCalcs::RATIONAL);
+  ASSERT_NE(ditch, nullptr);
+  ASSERT_NE(rational, nullptr);
+  const TimeOfConcentration::ETimeChannelFlow& channel =
+      rational->m_idfCalc.m_timeOfConcentration.m_channelFlow;
+  {
+    const MessageCollector none;
+    ASSERT_TRUE(rational->Compute());
+    EXPECT_TRUE(none.Messages().empty());
+  }
+  ASSERT_TRUE(channel.m_solution);
+  const double flow = rational->GetFlow();            // cfs
+  const double travelTime = 300.0 / 60.0 / 3.207430;  // min
+  EXPECT_NEAR(channel.m_travelTime, travelTime, 1e-6);
+
+  ditch->SetManningsN(0.015);
+  ASSERT_TRUE(ditch->Compute());
+  const MessageCollector messages;
+  EXPECT_TRUE(rational->Compute());
+  EXPECT_FALSE(channel.m_solution);
+  EXPECT_EQ(channel.m_velocity, 3.207430);
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text,
+            "\"Roadside ditch\" of the channel flow segment gives 5.3142 ft/s at the rational flow "
+            "of 35.56 cfs, not the 3.2074 ft/s the segment took: the time of concentration is not "
+            "a final solution until the flowrate is optimized again.");
+
+  ASSERT_TRUE(rational->OptimizeFlow());
+  EXPECT_TRUE(channel.m_solution);
+  EXPECT_NEAR(travelTime - channel.m_travelTime, 0.6, 0.05);
+  EXPECT_NEAR(rational->GetFlow() / flow - 1.0, 0.016, 0.002);
+  EXPECT_TRUE(rational->SettlingProblem().empty());
+}
+
+}  // namespace

@@ -112,7 +112,9 @@ TEST_F(DlgDetentionCalculationsTest, EachButtonWaitsForTheInputBeforeIt) {
     // Without an outflow curve the table waits for the outflow dialog.
     EXPECT_EQ(qobject_cast<Dlg*>(dialog)->Grid()->GetRowCount(), 0);
   }));
-  EXPECT_TRUE(messages.Messages().empty());
+  // OK says that the basin has no inflow to route, and nothing else.
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, DetentionCalcs::kNoInflowMessage);
   const auto* basin = EKorvaneProject::GetCalc<EDetentionCalcs>(0, ZovCalcs::DETENTION);
   ASSERT_FALSE(basin->m_storageCap.GetElevationCurve().empty());
   EXPECT_EQ(basin->m_storageCap.GetElevationCurve().back(), 20.0);

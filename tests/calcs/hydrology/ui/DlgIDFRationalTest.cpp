@@ -410,7 +410,7 @@ TEST_F(DlgIDFRationalProjectTest, EscapePutsBackWhatTheTimeOfConcentrationDialog
     const int row = RowWithText(grid, "  Select Channel");
     TimeDialogTest::ChooseInRow(grid, row, 1);  // "<Create New>"
     TimeDialogTest::PressInRow(grid, row + 1);
-    AnswerNextDialog([](QWidget* channel) { PressButton(*channel, QDialogButtonBox::Cancel); });
+    AnswerNextDialog([](QWidget* channel) { PressButton(*channel, QDialogButtonBox::Ok); });
     SettleEventLoop();
     EXPECT_EQ(EKorvaneProject::GetNumCalcs(), 2);
     PressButton(*widget, QDialogButtonBox::Ok);

@@ -536,18 +536,29 @@ TEST_F(DlgRationalTest, OptimizeConvergesWithALocalChannel) {
   EXPECT_EQ(Shown(grid, kFlow), text);
 }
 
-// A computed channel that cannot carry the flow: the optimisation does not run.
+// A pipe that cannot carry its own flow (computed 1.765 ft deep in a 3-ft pipe, then made a
+// 1.25-ft one): the optimisation does not run, and the message names the segment's source.
 TEST_F(DlgRationalTest, OptimizeRefusesAChannelWithoutCapacity) {
   ERationalCalcs rational = OptimizeCase();
-  rational.m_idfCalc.m_timeOfConcentration.m_channelFlow.m_capacityOk = false;
-  const std::string before = Written(rational);
+  ChannelCalcs::EChannelCalcs& pipe =
+      rational.m_idfCalc.m_timeOfConcentration.m_channelFlow.m_localChannel;
+  pipe = HydrologyTest::PipeAtDepth(3.0, 1.765);
+  ASSERT_TRUE(pipe.Calculate(true));
+  pipe.SetPipeDiameter(1.25);
   auto dialog = Open(rational);
+  // The dialog's time of concentration is the record's, with the travel time the segment took.
+  EXPECT_EQ(dialog->Rational().m_timeOfConc,
+            dialog->Rational().m_idfCalc.m_timeOfConcentration.m_totalTime);
+  const std::string before = Written(dialog->Rational());
   CSpreadSheetTavik& grid = *dialog->Grid();
   MessageCollector messages;
   PressInRow(grid, RowOf(grid, kOptimize));
   SettleEventLoop();
   ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_EQ(messages.Messages()[0].text, "The channel capacity is less than the specified flow!");
+  EXPECT_EQ(messages.Messages()[0].text,
+            "The channel capacity is less than the specified flow! \"Local Channel Data\" of the "
+            "channel flow segment cannot carry its flow: the segment keeps the velocity and travel "
+            "time it took.");
   EXPECT_EQ(Written(dialog->Rational()), before);
 }
 

@@ -445,11 +445,11 @@ TEST_P(DlgTimeOfConcentrationTest, CancelRemovesAChannelMadeThroughCreateNew) {
   });
   SettleEventLoop();
   EXPECT_TRUE(shown);
-  // Within the run the new channel stays, chosen as the source.
-  ASSERT_EQ(EKorvaneProject::GetNumCalcs(), 2);
-  EXPECT_EQ(dialog->Record().m_channelFlow.m_chanCurb, 3);
-  EXPECT_EQ(dialog->Record().m_channelFlow.GetSourceCalcIndex(), 1);
-  EXPECT_EQ(grid.GetItemText(RowWithText(grid, "  Select Channel"), 1), "Channel Analysis 2");
+  // The cancelled channel dialog leaves nothing made: no new channel, "<Create New>" still
+  // chosen.
+  EXPECT_EQ(EKorvaneProject::GetNumCalcs(), 1);
+  EXPECT_EQ(dialog->Record().m_channelFlow.m_chanCurb, 1);
+  EXPECT_EQ(TestSupport::WrittenProject(), before);
   EXPECT_GT(treeRefreshes, 0);
 
   treeRefreshes = 0;

@@ -175,8 +175,8 @@ TEST_F(EditRationalInBatchTest, AFinalSolutionThatNoLongerHoldsOpensAsNone) {
   EXPECT_FALSE(EditRationalInBatch(index, 2));
   EXPECT_TRUE(notFinal);
   ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_NE(messages.Messages()[0].text.find("\"Trunk Pipe\" of the channel flow segment no "
-                                             "longer carries the rational flow"),
+  EXPECT_NE(messages.Messages()[0].text.find("\"Trunk Pipe\" of the channel flow segment cannot "
+                                             "carry the rational flow"),
             std::string::npos);
 }
 
