@@ -5,6 +5,7 @@
 // the lining's n and the flow at it. An own channel given its flow takes them too.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -112,11 +113,20 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   bool SolveWorkChannelAt(double depth);
   // The mean depth A/T at a trial depth (ft); none when the channel cannot hold it.
   std::optional<double> MeanDepthAt(double depth);
+  // What a trial depth gives: the flow (cfs) that Manning's equation carries there with the
+  // selected lining's n, and which equation of the lining's n relation gives that n
+  // (NRelationAt, or -1 below the shallowest mean depth at which the relation holds).
+  struct LiningTrial {
+    std::optional<double> flow;      // none where the lining's n cannot be evaluated
+    std::optional<double> relation;  // none where the channel cannot hold the depth
+  };
   // Hands the channel at a trial depth (ft), carrying the design flow (cfs), to the
-  // selected lining and returns the flow that Manning's equation gives there with the
-  // lining's n (cfs); none where the channel or the lining's n relation cannot be
-  // evaluated.
-  std::optional<double> LiningFlowAt(double depth, double designFlow);
+  // selected lining and computes it there.
+  LiningTrial TrialAt(double depth, double designFlow);
+  // The flows (cfs) at the scan's depths (ft), with the depths at which the relation in
+  // force changes added.
+  std::map<double, std::optional<double>> ScanFlows(const std::vector<double>& depths,
+                                                    double designFlow);
   // Why the solve ended without results, in words for the user; empty when the selected
   // lining has none to give.
   std::string ReasonFor(DepthOutcome outcome);
