@@ -469,6 +469,10 @@ std::string ELiningCalcs::ReasonFor(DepthOutcome outcome) {
 bool ELiningCalcs::Refuse(const std::string& reason, bool quiet) {
   m_failureReason = reason;
   m_shallowerDepths.clear();
+  ReturnOwnChannelToItsEnteredN();
+  // The linings hold the channel as it is handed over now, not a trial's values nor those
+  // of an earlier compute.
+  TransferChannelGeometry(true);
   if (ELiningBaseCalcs* lining = SelectedLining())
     lining->ClearResults();
   if (!quiet && !reason.empty())
@@ -477,7 +481,20 @@ bool ELiningCalcs::Refuse(const std::string& reason, bool quiet) {
 }
 
 bool ELiningCalcs::OwnChannelTakesLiningN() const {
-  return m_selChannel == kOwnChannel && m_channel.GetSolveFor() == 1;
+  return m_selMethod == 0 && m_selChannel == kOwnChannel && m_channel.GetSolveFor() == 1;
+}
+
+bool ELiningCalcs::OwnChannelHoldsLiningN() const {
+  return m_enteredChannelN > 0.0 && m_channel.GetManningsN() == m_linedChannelN &&
+         m_enteredChannelN != m_linedChannelN;
+}
+
+void ELiningCalcs::ReturnOwnChannelToItsEnteredN() {
+  if (!OwnChannelTakesLiningN())
+    return;
+  if (OwnChannelHoldsLiningN())
+    m_channel.SetManningsN(m_enteredChannelN);
+  m_channel.Calculate(true);
 }
 
 bool ELiningCalcs::ComputeData(const bool& quiet) {
@@ -495,17 +512,8 @@ bool ELiningCalcs::ComputeData(const bool& quiet) {
   BusyCursor::ScopedBusyCursor busy;
   TransferChannelGeometry(quiet);
   const DepthOutcome outcome = SolveLiningDepth();
-  if (outcome != kSettled) {
-    // No n the lining found for an earlier flow stays in the own channel as if entered.
-    if (OwnChannelTakesLiningN() && m_channel.GetManningsN() == m_linedChannelN &&
-        m_enteredChannelN > 0.0) {
-      m_channel.SetManningsN(m_enteredChannelN);
-      m_channel.Calculate(true);
-    }
-    // The channel values of the last trial belong to no result.
-    TransferChannelGeometry(true);
+  if (outcome != kSettled)
     return Refuse(ReasonFor(outcome), quiet);
-  }
   // The own channel given its flow holds the lining's n and the flow at it. One given its
   // depth keeps the depth and n that define its design flow.
   if (OwnChannelTakesLiningN()) {

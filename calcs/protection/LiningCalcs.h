@@ -132,8 +132,16 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   std::string ReasonFor(DepthOutcome outcome);
   // Ends a compute without results for the reason given; always false.
   bool Refuse(const std::string& reason, bool quiet);
-  // An own channel given its flow takes the lining's n after a compute.
+  // An own channel given its flow, while the channel is coupled, takes the lining's n after
+  // a compute.
   bool OwnChannelTakesLiningN() const;
+  // Whether the own channel holds the n a compute wrote into it, in place of another n it
+  // was entered with.
+  bool OwnChannelHoldsLiningN() const;
+  // After a refusal, the own channel given its flow goes back to the n it was entered with
+  // and is computed for the flow it now has: nothing the lining found for an earlier flow,
+  // nor a result of that flow, stays in it.
+  void ReturnOwnChannelToItsEnteredN();
   int ResolveChannel(bool quiet);
 
   int m_liningType = RIPRAP;
@@ -152,7 +160,8 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   bool m_designFlowFromDepth = false;
   std::vector<double> m_shallowerDepths;
   // The n the own channel was entered with, and the lining's n a compute last wrote into
-  // it (0 when none is known).
+  // it (0 when none is known). The entered n is saved while the channel holds the other,
+  // so that a refusal after a reopen still gives it back.
   double m_enteredChannelN = 0.0;
   double m_linedChannelN = 0.0;
 };

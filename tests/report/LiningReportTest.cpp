@@ -497,3 +497,44 @@ TEST_P(LiningReportFormats, ARefusedLiningPrintsNothingOfAnEarlierResult) {
                      : "A shallower depth also satisfies the lining's relations: 0.998 ft"),
             std::string::npos);
 }
+
+// The steep ditch computed at 10 cfs, saved and read again, then given 1 cfs in its own
+// channel's dialog (which computes it at the lining's n it shows): the report prints the
+// channel with the n it was entered with and its depth for 1 cfs at that n, in both formats.
+TEST_P(LiningReportFormats, AReopenedRefusedLiningPrintsItsChannelAtItsEnteredN) {
+  const ReportTest::FormatCase c = GetParam();
+  ELiningCalcs& refused = AddLining("Refused stone", LiningCalcs::RIPRAP);
+  LiningTest::MakeTrapezoid(refused.OwnChannel(), 2.0, 3.0, 0.08, 10.0);
+  refused.Riprap().m_d50 = 1.0;
+  ASSERT_TRUE(refused.ComputeData(true));
+  const double linedN = refused.GetLiningManningsN();
+  const std::string saved = TestSupport::WrittenProject();
+  EKorvaneProject::ResetAll();
+  RegisterCalculatorTypes();
+  TestSupport::ScratchFile in(saved);
+  ASSERT_TRUE(EKorvaneProject::Read(in.get()));
+  ELiningCalcs& reopened = *EKorvaneProject::GetCalc<ELiningCalcs>(0, ZovCalcs::LINING);
+  reopened.OwnChannel().SetFlow(1.0);
+  ASSERT_TRUE(reopened.OwnChannel().Calculate(true));
+  EKorvaneProject::SetUnits(c.si);
+  const std::string text = DocumentText(c.format);
+
+  const std::size_t summary = text.find("Channel Summary");
+  ASSERT_NE(summary, std::string::npos);
+  EXPECT_NE(text.substr(0, summary).find("The stone is too large for this flow"),
+            std::string::npos);
+  const std::string channel = text.substr(summary);
+  EXPECT_EQ(channel.find(TextHelpers::FixedToText(linedN, 4)), std::string::npos) << channel;
+  double n = 0.0;
+  std::string unit;
+  ASSERT_TRUE(ReportTest::ReadValue(channel, "Report for channel", "Manning's n: ", n, unit));
+  EXPECT_NEAR(n, 0.035, 1e-9);
+  EChannelCalcs atEnteredN;
+  LiningTest::MakeTrapezoid(atEnteredN, 2.0, 3.0, 0.08, 1.0);
+  ASSERT_TRUE(atEnteredN.Calculate(true));
+  double depth = 0.0;
+  ASSERT_TRUE(ReportTest::ReadValue(channel, "Result Parameters", "Depth: ", depth, unit));
+  const double length = c.si ? 0.3048 : 1.0;  // m or ft per ft
+  EXPECT_NEAR(depth, atEnteredN.GetChannelDepth() * length, 0.0005);
+  EXPECT_EQ(unit, c.si ? "m" : "ft");
+}
