@@ -184,6 +184,7 @@ void ELiningCalcs::TransferChannelGeometry(bool quiet) {
   if (m_selChannel == kOwnChannel)
     m_computeChannel = m_channel;
   m_designFlowFromDepth = m_computeChannel && m_computeChannel->GetSolveFor() == 0;
+  m_givenDepth = m_designFlowFromDepth ? m_computeChannel->GetChannelDepth() : 0.0;
   HandOverChannel();
 }
 

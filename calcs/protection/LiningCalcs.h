@@ -93,6 +93,9 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   // Whether the design flow is the one the channel's given depth carries at its n (else
   // the channel is given its flow).
   bool DesignFlowFromDepth() const { return m_designFlowFromDepth; }
+  // The depth (ft) the channel is given, whose flow is the design flow; 0 when the channel
+  // is given its flow.
+  double GivenDepth() const { return m_givenDepth; }
   // The copy of the selected channel that the last hand-over took, if any.
   const std::optional<ChannelCalcs::EChannelCalcs>& ComputeChannel() const {
     return m_computeChannel;
@@ -158,6 +161,7 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   std::optional<ChannelCalcs::EChannelCalcs> m_computeChannel;
   std::string m_failureReason;
   bool m_designFlowFromDepth = false;
+  double m_givenDepth = 0.0;
   std::vector<double> m_shallowerDepths;
   // The n the own channel was entered with, and the lining's n a compute last wrote into
   // it (0 when none is known). The entered n is saved while the channel holds the other,
