@@ -1,7 +1,8 @@
 // Timing of the channel lining analysis: the whole depth solve of a riprap lining on a
 // trapezoid, over the range of its n relations (target under 1 ms per compute, release
-// build): a roadside ditch that two depths suit, and a wide channel whose shallowest
-// depths Bathurst's relation gives a tiny n.
+// build): a roadside ditch that two depths suit, a wide channel whose shallowest depths
+// Bathurst's relation gives a tiny n, and a steep ditch whose stone is refused as too large
+// for its flow after the whole range has been scanned.
 #include <benchmark/benchmark.h>
 
 #include "calcs/channel/ChannelCalcs.h"
@@ -33,6 +34,8 @@ BENCHMARK_CAPTURE(RiprapLiningCompute, Ditch, 4.0, 0.02, 50.0, 0.5)->Unit(benchm
 BENCHMARK_CAPTURE(RiprapLiningCompute, DitchOfTwoDepths, 4.0, 0.05, 35.0, 0.5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RiprapLiningCompute, WideChannel, 60.0, 0.05, 200.0, 0.5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RiprapLiningCompute, RefusedStone, 2.0, 0.08, 1.0, 1.0)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

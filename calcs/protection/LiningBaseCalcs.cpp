@@ -55,7 +55,7 @@ double ELiningBaseCalcs::ComputeManningsN(const double& depth, const double& rel
     blodgettN = ComputeBlodgettN(depth, relativeDepth);
     return blodgettN;
   }
-  if (relativeDepth > 1.5) {
+  if (!TakesBathurst(relativeDepth)) {
     blodgettN = ComputeBlodgettN(depth, relativeDepth);
     bathurstN = 0.0;
     return blodgettN;

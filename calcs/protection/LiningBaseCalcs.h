@@ -28,6 +28,8 @@ enum SoilClass : int {
 
 class ELiningBaseCalcs : public ProtectionCalcs::EChannelHandover {
  public:
+  static constexpr double kBathurstTopRelativeDepth = 1.5;
+
   ELiningBaseCalcs();
   virtual ~ELiningBaseCalcs() = default;
   ELiningBaseCalcs(const ELiningBaseCalcs&) = default;
@@ -50,6 +52,9 @@ class ELiningBaseCalcs : public ProtectionCalcs::EChannelHandover {
   // The smallest mean flow depth A/T (ft) at which the lining's n relation holds; 0 when
   // it holds at every depth.
   virtual double SmallestMeanDepth() const { return 0.0; }
+  // Which equation of the lining's n relation gives the n at a mean flow depth A/T (ft),
+  // counted from the shallowest (0): where it changes, the n may step.
+  virtual int NRelationAt(double /*meanDepth*/) const { return 0; }
   // The permissible shear that the bend shear is tested against (lb/ft^2).
   virtual double GetBendPermissibleShear() const;
   // Every result of the lining to 0 and every verdict to false (a failed compute).
@@ -91,6 +96,12 @@ class ELiningBaseCalcs : public ProtectionCalcs::EChannelHandover {
   double m_c6 = 0.0;
 
  protected:
+  // Whether Bathurst's relation gives the n at a relative depth da/D50: once allowed, for
+  // shallow flow up to 1.5 (HEC-15); Blodgett's above it.
+  bool TakesBathurst(double relativeDepth) const {
+    return m_useBathurst && !(relativeDepth > kBathurstTopRelativeDepth);
+  }
+
   // The checks every lining shares: a safety factor of at least 1 and a handed-over
   // channel with positive top width, area, hydraulic radius and depth.
   bool HasUsableChannel() const;

@@ -1,7 +1,9 @@
 #include "calcs/protection/LiningCalcs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <map>
 #include <vector>
 
 #include "calcs/channel/ChannelRanges.h"
@@ -34,6 +36,9 @@ constexpr double kBandCloseness = 1e-3;
 // How close a root's bracket closes, relative to its depth: far below what the flow
 // tolerance needs.
 constexpr double kRootCloseness = 1e-10;
+// How close the bracket of a change of the n relation in force closes, relative to its
+// depth: within the closeness of a root, so that a crossing between its ends is the step.
+constexpr double kChangeCloseness = 1e-12;
 // How far the flow at the solved depth may lie from the design flow, relative to it.
 constexpr double kFlowTolerance = 1e-6;
 
@@ -179,6 +184,7 @@ void ELiningCalcs::TransferChannelGeometry(bool quiet) {
   if (m_selChannel == kOwnChannel)
     m_computeChannel = m_channel;
   m_designFlowFromDepth = m_computeChannel && m_computeChannel->GetSolveFor() == 0;
+  m_givenDepth = m_designFlowFromDepth ? m_computeChannel->GetChannelDepth() : 0.0;
   HandOverChannel();
 }
 
@@ -275,11 +281,14 @@ std::optional<double> ELiningCalcs::MeanDepthAt(double depth) {
   return m_workChannel.GetFlowArea() / m_workChannel.GetTopWidth();
 }
 
-std::optional<double> ELiningCalcs::LiningFlowAt(double depth, double designFlow) {
+ELiningCalcs::LiningTrial ELiningCalcs::TrialAt(double depth, double designFlow) {
   ELiningBaseCalcs* lining = SelectedLining();
   const std::optional<double> meanDepth = MeanDepthAt(depth);
-  if (lining == nullptr || !meanDepth || *meanDepth < lining->SmallestMeanDepth())
-    return std::nullopt;
+  if (lining == nullptr || !meanDepth)
+    return {};
+  if (*meanDepth < lining->SmallestMeanDepth())
+    return {std::nullopt, -1.0};
+  const double relation = lining->NRelationAt(*meanDepth);
   ChannelShape shape = ShapeOf(m_workChannel);
   shape.flow = designFlow;
   ChannelFlowValues flowValues = FlowValuesOf(m_workChannel);
@@ -287,16 +296,16 @@ std::optional<double> ELiningCalcs::LiningFlowAt(double depth, double designFlow
   GiveChannelTo(*lining, shape, flowValues);
   const double n = ComputeSelectedLining(true);
   if (!(n > 0.0))
-    return std::nullopt;
+    return {std::nullopt, relation};
   // Manning's flow at one n throughout the section goes as 1/n.
-  return m_workChannel.GetFlow() * kGeometryManningsN / n;
+  return {m_workChannel.GetFlow() * kGeometryManningsN / n, relation};
 }
 
 namespace {
 
 // Trial depths from the shallowest the lining's n relation holds (ft) up to where the
 // channel's depth range ends: steps of kFineRatio up to fineUntil, where the n relations
-// change their course (Bathurst's, up to its step), of kCoarseRatio above it.
+// run their own course (Bathurst's, up to its step), of kCoarseRatio above it.
 std::vector<double> ScanDepths(double lowest, double fineUntil) {
   std::vector<double> depths;
   for (double depth = lowest; depth < ChannelRanges::kChannelDepth.maximum;) {
@@ -308,6 +317,43 @@ std::vector<double> ScanDepths(double lowest, double fineUntil) {
 }
 
 }  // namespace
+
+// Every depth of the scan goes in with its flow, and so do both ends of every change of
+// the relation in force between two of them, each closed to kChangeCloseness: a step of
+// the lining's n then lies only between the two ends of its own change, and no other
+// interval of the scan holds one, so that the flows at its ends show every crossing a
+// flow without a step makes there.
+std::map<double, std::optional<double>> ELiningCalcs::ScanFlows(const std::vector<double>& depths,
+                                                                double designFlow) {
+  const DepthSearch::DepthFunction relationAt = [this, designFlow](double depth) {
+    return TrialAt(depth, designFlow).relation;
+  };
+  std::map<double, std::optional<double>> flows;
+  std::optional<double> lastRelation;
+  double lastDepth = 0.0;
+  for (const double depth : depths) {
+    const LiningTrial trial = TrialAt(depth, designFlow);
+    flows[depth] = trial.flow;
+    const std::optional<double> relation = trial.relation;
+    if (relation && lastRelation && *relation != *lastRelation) {
+      // A change by more than one relation is a change at each level between them.
+      for (double level = std::min(*relation, *lastRelation) + 0.5;
+           level < std::max(*relation, *lastRelation); level += 1.0) {
+        const DepthSearch::DepthBracket ends = *relation < level
+                                                   ? DepthSearch::DepthBracket{depth, lastDepth}
+                                                   : DepthSearch::DepthBracket{lastDepth, depth};
+        if (const std::optional<DepthSearch::DepthBracket> change =
+                DepthSearch::Bisect(relationAt, ends, level, {0.0, kChangeCloseness})) {
+          flows[change->below] = TrialAt(change->below, designFlow).flow;
+          flows[change->above] = TrialAt(change->above, designFlow).flow;
+        }
+      }
+    }
+    lastRelation = relation;
+    lastDepth = depth;
+  }
+  return flows;
+}
 
 // Every depth at which Manning's equation with the lining's own n carries the channel's
 // design flow, over the whole range of the lining's n relation and the channel's depths,
@@ -344,16 +390,22 @@ ELiningCalcs::DepthOutcome ELiningCalcs::SolveLiningDepth() {
         meanDepthAt, lowest, lowest, smallest * kFineBandTop, {0.0, kBandCloseness});
     fineUntil = band ? band->above : ChannelRanges::kChannelDepth.maximum;
   }
-  const DepthSearch::DepthFunction flowAt = [this, designFlow](double depth) {
-    return LiningFlowAt(depth, designFlow);
+  const std::map<double, std::optional<double>> scanned =
+      ScanFlows(ScanDepths(lowest, fineUntil), designFlow);
+  std::vector<double> depths;
+  for (const auto& [depth, flow] : scanned)
+    depths.push_back(depth);
+  // The scan's flows are not computed again; a bisection computes its own trials.
+  const DepthSearch::DepthFunction flowAt = [this, designFlow, &scanned](double depth) {
+    const auto known = scanned.find(depth);
+    return known != scanned.end() ? known->second : TrialAt(depth, designFlow).flow;
   };
-  const std::vector<double> depths = ScanDepths(lowest, fineUntil);
   std::vector<double> roots;
   bool step = false;
   for (const DepthSearch::DepthBracket& crossing :
        DepthSearch::FindCrossings(flowAt, depths, designFlow, {0.0, kRootCloseness})) {
     // A step in the lining's n can hold the flow between two depths as close as one likes.
-    const std::optional<double> flow = LiningFlowAt(crossing.above, designFlow);
+    const std::optional<double> flow = flowAt(crossing.above);
     if (flow && std::abs(*flow - designFlow) <= kFlowTolerance * designFlow) {
       roots.push_back(crossing.above);
     } else {
@@ -363,13 +415,13 @@ ELiningCalcs::DepthOutcome ELiningCalcs::SolveLiningDepth() {
   if (roots.empty()) {
     if (step)
       return kFlowInStep;
-    const std::optional<double> shallowest = LiningFlowAt(lowest, designFlow);
+    const std::optional<double> shallowest = flowAt(lowest);
     return lining->SmallestMeanDepth() > 0.0 && shallowest && *shallowest > designFlow
                ? kStoneTooLarge
                : kNoDepth;
   }
   m_shallowerDepths.assign(roots.begin(), roots.end() - 1);
-  const std::optional<double> flow = LiningFlowAt(roots.back(), designFlow);
+  const std::optional<double> flow = TrialAt(roots.back(), designFlow).flow;
   if (!flow)
     return kNoDepth;
   LineChannelWithN(m_workChannel, GetLiningManningsN());
@@ -413,6 +465,10 @@ std::string ELiningCalcs::ReasonFor(DepthOutcome outcome) {
 bool ELiningCalcs::Refuse(const std::string& reason, bool quiet) {
   m_failureReason = reason;
   m_shallowerDepths.clear();
+  ReturnOwnChannelToItsEnteredN();
+  // The linings hold the channel as it is handed over now, not a trial's values nor those
+  // of an earlier compute.
+  TransferChannelGeometry(true);
   if (ELiningBaseCalcs* lining = SelectedLining())
     lining->ClearResults();
   if (!quiet && !reason.empty())
@@ -421,7 +477,20 @@ bool ELiningCalcs::Refuse(const std::string& reason, bool quiet) {
 }
 
 bool ELiningCalcs::OwnChannelTakesLiningN() const {
-  return m_selChannel == kOwnChannel && m_channel.GetSolveFor() == 1;
+  return m_selMethod == 0 && m_selChannel == kOwnChannel && m_channel.GetSolveFor() == 1;
+}
+
+bool ELiningCalcs::OwnChannelHoldsLiningN() const {
+  return m_enteredChannelN > 0.0 && m_channel.GetManningsN() == m_linedChannelN &&
+         m_enteredChannelN != m_linedChannelN;
+}
+
+void ELiningCalcs::ReturnOwnChannelToItsEnteredN() {
+  if (!OwnChannelTakesLiningN())
+    return;
+  if (OwnChannelHoldsLiningN())
+    m_channel.SetManningsN(m_enteredChannelN);
+  m_channel.Calculate(true);
 }
 
 bool ELiningCalcs::ComputeData(const bool& quiet) {
@@ -439,17 +508,8 @@ bool ELiningCalcs::ComputeData(const bool& quiet) {
   BusyCursor::ScopedBusyCursor busy;
   TransferChannelGeometry(quiet);
   const DepthOutcome outcome = SolveLiningDepth();
-  if (outcome != kSettled) {
-    // No n the lining found for an earlier flow stays in the own channel as if entered.
-    if (OwnChannelTakesLiningN() && m_channel.GetManningsN() == m_linedChannelN &&
-        m_enteredChannelN > 0.0) {
-      m_channel.SetManningsN(m_enteredChannelN);
-      m_channel.Calculate(true);
-    }
-    // The channel values of the last trial belong to no result.
-    TransferChannelGeometry(true);
+  if (outcome != kSettled)
     return Refuse(ReasonFor(outcome), quiet);
-  }
   // The own channel given its flow holds the lining's n and the flow at it. One given its
   // depth keeps the depth and n that define its design flow.
   if (OwnChannelTakesLiningN()) {

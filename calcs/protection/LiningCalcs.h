@@ -5,6 +5,7 @@
 // the lining's n and the flow at it. An own channel given its flow takes them too.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,6 +93,9 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   // Whether the design flow is the one the channel's given depth carries at its n (else
   // the channel is given its flow).
   bool DesignFlowFromDepth() const { return m_designFlowFromDepth; }
+  // The depth (ft) the channel is given, whose flow is the design flow; 0 when the channel
+  // is given its flow.
+  double GivenDepth() const { return m_givenDepth; }
   // The copy of the selected channel that the last hand-over took, if any.
   const std::optional<ChannelCalcs::EChannelCalcs>& ComputeChannel() const {
     return m_computeChannel;
@@ -112,18 +116,35 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   bool SolveWorkChannelAt(double depth);
   // The mean depth A/T at a trial depth (ft); none when the channel cannot hold it.
   std::optional<double> MeanDepthAt(double depth);
+  // What a trial depth gives: the flow (cfs) that Manning's equation carries there with the
+  // selected lining's n, and which equation of the lining's n relation gives that n
+  // (NRelationAt, or -1 below the shallowest mean depth at which the relation holds).
+  struct LiningTrial {
+    std::optional<double> flow;      // none where the lining's n cannot be evaluated
+    std::optional<double> relation;  // none where the channel cannot hold the depth
+  };
   // Hands the channel at a trial depth (ft), carrying the design flow (cfs), to the
-  // selected lining and returns the flow that Manning's equation gives there with the
-  // lining's n (cfs); none where the channel or the lining's n relation cannot be
-  // evaluated.
-  std::optional<double> LiningFlowAt(double depth, double designFlow);
+  // selected lining and computes it there.
+  LiningTrial TrialAt(double depth, double designFlow);
+  // The flows (cfs) at the scan's depths (ft), with the depths at which the relation in
+  // force changes added.
+  std::map<double, std::optional<double>> ScanFlows(const std::vector<double>& depths,
+                                                    double designFlow);
   // Why the solve ended without results, in words for the user; empty when the selected
   // lining has none to give.
   std::string ReasonFor(DepthOutcome outcome);
   // Ends a compute without results for the reason given; always false.
   bool Refuse(const std::string& reason, bool quiet);
-  // An own channel given its flow takes the lining's n after a compute.
+  // An own channel given its flow, while the channel is coupled, takes the lining's n after
+  // a compute.
   bool OwnChannelTakesLiningN() const;
+  // Whether the own channel holds the n a compute wrote into it, in place of another n it
+  // was entered with.
+  bool OwnChannelHoldsLiningN() const;
+  // After a refusal, the own channel given its flow goes back to the n it was entered with
+  // and is computed for the flow it now has: nothing the lining found for an earlier flow,
+  // nor a result of that flow, stays in it.
+  void ReturnOwnChannelToItsEnteredN();
   int ResolveChannel(bool quiet);
 
   int m_liningType = RIPRAP;
@@ -140,9 +161,11 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   std::optional<ChannelCalcs::EChannelCalcs> m_computeChannel;
   std::string m_failureReason;
   bool m_designFlowFromDepth = false;
+  double m_givenDepth = 0.0;
   std::vector<double> m_shallowerDepths;
   // The n the own channel was entered with, and the lining's n a compute last wrote into
-  // it (0 when none is known).
+  // it (0 when none is known). The entered n is saved while the channel holds the other,
+  // so that a refusal after a reopen still gives it back.
   double m_enteredChannelN = 0.0;
   double m_linedChannelN = 0.0;
 };

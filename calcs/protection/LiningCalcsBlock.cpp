@@ -1,7 +1,9 @@
 // The channel lining analysis's block of the project file, LININGCALC ... ENDLININGCALC,
-// with the four lining blocks and the own channel's block nested in it.
+// with the four lining blocks and the own channel's block nested in it, and the n that own
+// channel was entered with while it holds the lining's.
 #include <algorithm>
 
+#include "calcs/channel/ChannelRanges.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningRanges.h"
 
@@ -23,6 +25,9 @@ const KeywordCards::CardTable<ELiningCalcs>& ELiningCalcs::Cards() {
        OwnBlockCard("RIPRAPLINING", &Calc::m_riprap),
        OwnBlockCard("VEGLINING", &Calc::m_vegetation), OwnBlockCard("RECPLINING", &Calc::m_recp),
        OwnBlockCard("GABIONLINING", &Calc::m_gabion), OwnBlockCard("CHANNELCALC", &Calc::m_channel),
+       WrittenWhen(RangedCard("ENTEREDMANNINGS", &Calc::m_enteredChannelN,
+                              ChannelRanges::kChannelManningsN),
+                   [](const Calc& calc) { return calc.OwnChannelHoldsLiningN(); }),
        GuidCard<Calc>("LININGGUID")});
   return table;
 }
@@ -33,7 +38,14 @@ bool ELiningCalcs::WriteToFile(std::FILE* out) const {
 }
 
 bool ELiningCalcs::ReadFromFile(std::FILE* in) {
+  m_enteredChannelN = 0.0;
+  m_linedChannelN = 0.0;
   const bool complete = Cards().Read(*this, in, "ENDLININGCALC");
+  // The own channel beside an entered n holds the lining's; without one (an older file) its
+  // n counts as entered.
+  if (m_enteredChannelN > 0.0)
+    m_linedChannelN = m_channel.GetManningsN();
+  Cards().NoteValuesOutOfRange(*this);
   LiningRanges::NoteChosenLiningOutOfRange(*this);
   return complete;
 }

@@ -22,6 +22,12 @@ double ELiningStoneCalcs::SmallestMeanDepth() const {
   return kBathurstLowestRelativeDepth * m_d50;
 }
 
+// The relative depth as ComputeStoneFlow takes it, so that both tell the relations apart
+// alike to the last bit.
+int ELiningStoneCalcs::NRelationAt(double meanDepth) const {
+  return TakesBathurst(meanDepth / m_d50) ? 0 : 1;
+}
+
 void ELiningStoneCalcs::ClearResults() {
   ELiningBaseCalcs::ClearResults();
   m_manningsN = 0.0;

@@ -12,6 +12,8 @@ class ELiningStoneCalcs : public ELiningBaseCalcs {
   void ClearResults() override;
   // Bathurst's relation holds from a mean depth of 0.3 D50.
   double SmallestMeanDepth() const override;
+  // Bathurst's relation (0) up to a mean depth of 1.5 D50, once allowed; Blodgett's (1).
+  int NRelationAt(double meanDepth) const override;
 
   double m_d50 = 0.0;
   double m_gammaStone = 165.0;

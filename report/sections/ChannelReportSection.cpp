@@ -46,6 +46,26 @@ void WriteCrossSection(EReportGenerator& report, const EChannelCalcs& channel) {
 
 }  // namespace
 
+void WriteChannelGeometry(EReportGenerator& report, const EChannelCalcs& channel) {
+  const int type = channel.GetChannelType();
+  const std::string& slopeUnit = report.Unit(kSlopeUnit);
+  const auto length = [&report](double feet) {
+    return ValueText(report.Shown(feet, "ft", "m"), report.Unit(kLengthUnit), ValueKind::kEntered);
+  };
+  if (type == ChannelCalcs::TRAPEZOIDAL || type == ChannelCalcs::TRIANGULAR) {
+    report.WriteLine("Side Slope 1 (Z1): " +
+                     ValueText(channel.GetSideSlope1(), slopeUnit, ValueKind::kEntered));
+    report.WriteLine("Side Slope 2 (Z2): " +
+                     ValueText(channel.GetSideSlope2(), slopeUnit, ValueKind::kEntered));
+  }
+  if (type == ChannelCalcs::TRAPEZOIDAL || type == ChannelCalcs::RECTANGULAR) {
+    report.WriteLine("Channel Width: " + length(channel.GetChannelWidth()));
+  }
+  if (type == ChannelCalcs::CIRCULAR) {
+    report.WriteLine("Pipe Diameter: " + length(channel.GetPipeDiameter()));
+  }
+}
+
 void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& channel) {
   WriteChannelReport(report, channel, "Channel Analysis: " + channel.GetName());
 }
@@ -97,18 +117,7 @@ void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source,
   report.WriteLine("Channel Type: ", NameFromTable(ChannelCalcs::kChannelTypeNames,
                                                    &ChannelCalcs::ChannelTypeNames::reportName,
                                                    type, KeywordCards::UnknownCodeText(type)));
-  if (type == ChannelCalcs::TRAPEZOIDAL || type == ChannelCalcs::TRIANGULAR) {
-    report.WriteLine("Side Slope 1 (Z1): " +
-                     ValueText(channel.GetSideSlope1(), slopeUnit, kEntered));
-    report.WriteLine("Side Slope 2 (Z2): " +
-                     ValueText(channel.GetSideSlope2(), slopeUnit, kEntered));
-  }
-  if (type == ChannelCalcs::TRAPEZOIDAL || type == ChannelCalcs::RECTANGULAR) {
-    report.WriteLine("Channel Width: " + length(channel.GetChannelWidth(), kEntered));
-  }
-  if (type == ChannelCalcs::CIRCULAR) {
-    report.WriteLine("Pipe Diameter: " + length(channel.GetPipeDiameter(), kEntered));
-  }
+  WriteChannelGeometry(report, channel);
   if (type == ChannelCalcs::CROSS_SECTION) {
     WriteCrossSection(report, channel);
   }

@@ -18,6 +18,11 @@ void WriteChannelReport(EReportGenerator& report, const ChannelCalcs::EChannelCa
 void WriteChannelReport(EReportGenerator& report, const ChannelCalcs::EChannelCalcs& channel,
                         const std::string& heading);
 
+// The lines of the channel's section as its shape has it, its values as entered: the side
+// slopes of a trapezoid or a triangle, the width of a trapezoid or a rectangle, the diameter
+// of a pipe; none for a cross section, whose stations are a table of their own.
+void WriteChannelGeometry(EReportGenerator& report, const ChannelCalcs::EChannelCalcs& channel);
+
 // Files the section under the channel kind in the report's section table.
 void RegisterChannelReportSection();
 

@@ -299,8 +299,9 @@ void WriteGabionLayout(LiningLines& lines, const LiningCalcs::ELiningGabion& gab
   lines.Paragraph(LiningCalcs::kRevetmentExtentNote);
 }
 
-// The design the lining is checked for: the channel's name, shape and slope, and the
-// design flow with where it comes from.
+// The design the lining is checked for: the channel's name, shape, section (as the dialog
+// shows it above the depth, so that the area at the lining's depth can be checked) and
+// slope, and the design flow with where it comes from.
 void WriteDesign(LiningLines& lines, const ELiningCalcs& lining, const ELiningBaseCalcs& base) {
   const std::optional<ChannelCalcs::EChannelCalcs>& channel = lining.ComputeChannel();
   if (!channel || !base.m_geometryComputed) {
@@ -312,10 +313,13 @@ void WriteDesign(LiningLines& lines, const ELiningCalcs& lining, const ELiningBa
   lines.Tab("Channel Shape: " + NameFromTable(ChannelCalcs::kChannelTypeNames,
                                               &ChannelCalcs::ChannelTypeNames::reportName, shape,
                                               KeywordCards::UnknownCodeText(shape)));
+  WriteChannelGeometry(lines.Report(), *channel);
   lines.Value("Channel Slope: ", base.m_slope, kSlopeUnit);
   lines.Value("Design Flow: ", base.m_flow, kFlowUnit);
-  lines.Tab(lining.DesignFlowFromDepth() ? "Design flow from the channel given its depth"
-                                         : "Design flow as the channel is given it");
+  lines.Tab(lining.DesignFlowFromDepth()
+                ? "Design flow: the flow the channel carries at its given depth of " +
+                      lines.ValueText("", lining.GivenDepth(), kLengthUnit)
+                : std::string("Design flow: the flow the channel is given"));
 }
 
 // The channel's flow at the lining's n, as the dialog shows it above the lining: the

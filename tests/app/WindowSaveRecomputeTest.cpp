@@ -1,9 +1,11 @@
 // A save from the window holds every analysis at its present inputs: after a channel that a
 // lining and a time-of-concentration segment take is edited, the window's save and a batch
-// recompute of that file (-openrunsave) give the same bytes.
+// recompute of that file (-openrunsave) give the same bytes; a lining refused after a reopen
+// leaves its own channel nothing of the flow it was computed for, in the window and in batch.
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <cstdlib>
 #include <string>
 
 #include "app/MainFrame.h"
@@ -71,6 +73,80 @@ TEST_F(WindowSaveRecomputeTest, ABatchRecomputeOfAWindowSaveChangesNothing) {
   ASSERT_TRUE(process.waitForFinished(120000));
   EXPECT_EQ(process.exitCode(), 1) << process.readAllStandardError().toStdString();
   EXPECT_TRUE(TestSupport::ReadWholeFile(path) == saved);
+}
+
+// The number of the card's line in the text; a negative number when there is none.
+double CardValue(const std::string& text, const std::string& card) {
+  const std::size_t at = text.find("\n" + card + " ");
+  return at == std::string::npos ? -1.0 : std::atof(text.c_str() + at + 1 + card.size());
+}
+
+// The steep ditch (B 2 ft, Z 3, S 0.08, typed n 0.035) with 1-ft riprap computed at 10 cfs and
+// saved, then reopened and given 1 cfs, which the stone is too large for: in the window, in
+// the own channel's dialog (which computes it at the lining's n it shows) before a save, and
+// in the file's text before -openrunsave. Either file holds the channel at its entered n
+// with the depth of 1 cfs, never the lining's n or a depth of 10 cfs.
+TEST_F(WindowSaveRecomputeTest, ARefusedLiningAfterAReopenLeavesItsChannelAtItsEnteredN) {
+  const TestSupport::TempDir dir;
+  const std::string path = dir.File("ditch.kvn");
+  {
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::LINING);
+    auto* lining = EKorvaneProject::GetCalc<LiningCalcs::ELiningCalcs>(index, ZovCalcs::LINING);
+    ChannelCalcs::EChannelCalcs& own = lining->OwnChannel();
+    own.SetChannelType(ChannelCalcs::TRAPEZOIDAL);
+    own.SetChannelWidth(2.0);
+    own.SetSideSlope1(3.0);
+    own.SetSideSlope2(3.0);
+    own.SetLongSlope(0.08);
+    own.SetFlow(10.0);
+    own.SetManningsN(0.035);
+    lining->Riprap().m_d50 = 1.0;
+    ASSERT_TRUE(lining->ComputeData(true));
+  }
+  TestSupport::WriteWholeFile(path, TestSupport::WrittenProject());
+  const std::string atTenCfs = TestSupport::ReadWholeFile(path);
+  const double tenCfsDepth = CardValue(atTenCfs, "DEPTH");
+  ChannelCalcs::EChannelCalcs oneCfs;
+  oneCfs.SetChannelType(ChannelCalcs::TRAPEZOIDAL);
+  oneCfs.SetChannelWidth(2.0);
+  oneCfs.SetSideSlope1(3.0);
+  oneCfs.SetSideSlope2(3.0);
+  oneCfs.SetLongSlope(0.08);
+  oneCfs.SetFlow(1.0);
+  oneCfs.SetManningsN(0.035);
+  ASSERT_TRUE(oneCfs.Calculate(true));
+  const auto expectAtEnteredN = [&](const std::string& saved, const char* where) {
+    SCOPED_TRACE(where);
+    EXPECT_EQ(CardValue(saved, "MANNINGS"), 0.035);
+    EXPECT_NEAR(CardValue(saved, "DEPTH"), oneCfs.GetChannelDepth(), 1e-9);
+    EXPECT_NEAR(CardValue(saved, "AREAOFFLOW"), oneCfs.GetFlowArea(), 1e-9);
+    EXPECT_NE(CardValue(saved, "DEPTH"), tenCfsDepth);
+    EXPECT_EQ(saved.find("0.0804"), std::string::npos) << saved;
+  };
+
+  {
+    CMainFrame frame;
+    ASSERT_TRUE(frame.OpenProject(path));
+    auto* lining = EKorvaneProject::GetCalc<LiningCalcs::ELiningCalcs>(0, ZovCalcs::LINING);
+    ASSERT_NE(lining, nullptr);
+    lining->OwnChannel().SetFlow(1.0);
+    lining->OwnChannel().Calculate(true);
+    const TestSupport::MessageCollector messages;
+    ASSERT_TRUE(frame.FileSave());
+    expectAtEnteredN(TestSupport::ReadWholeFile(path), "window");
+  }
+
+  const std::size_t flow = atTenCfs.find("\nFLOW ");
+  ASSERT_NE(flow, std::string::npos);
+  const std::size_t flowEnd = atTenCfs.find('\n', flow + 1);
+  TestSupport::WriteWholeFile(path, atTenCfs.substr(0, flow) + "\nFLOW                 1.000000" +
+                                        atTenCfs.substr(flowEnd));
+  QProcess process;
+  process.start(QStringLiteral(KORVANE_PROGRAM),
+                {QStringLiteral("-openrunsave"), QString::fromStdString(path)});
+  ASSERT_TRUE(process.waitForFinished(120000));
+  EXPECT_EQ(process.exitCode(), 1) << process.readAllStandardError().toStdString();
+  expectAtEnteredN(TestSupport::ReadWholeFile(path), "batch");
 }
 
 }  // namespace

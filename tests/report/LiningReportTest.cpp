@@ -109,11 +109,14 @@ const ExpectedLines kExpected[] = {
       "Riprap Specific Weight: 165.000 lb/ft^3", "Riprap Shape is Angular",
       "Manning's n method: Blodgett", "bottom of bend of the channel is NOT stable",
       "the channel is NOT stable", "Channel Summary", "Name of Selected Channel: Roadside ditch",
-      // The design it is checked for: the project channel's name, shape, slope and flow.
-      "Channel: Roadside ditch", "Channel Shape: Trapezoidal", "Channel Slope: 0.020 ft/ft",
-      "Design Flow: 50.000 cfs", "Design flow as the channel is given it"},
+      // The design it is checked for: the project channel's name, shape, section, slope and
+      // flow.
+      "Channel: Roadside ditch", "Channel Shape: Trapezoidal", "Channel Width: 4.0000 ft",
+      "Channel Slope: 0.020 ft/ft", "Design Flow: 50.000 cfs",
+      "Design flow: the flow the channel is given"},
      {"D50: 0.1524 m", "Manning's n method: Blodgett", "Name of Selected Channel: Roadside ditch",
-      "Channel: Roadside ditch", "Channel Shape: Trapezoidal", "Channel Slope: 0.020 m/m"}},
+      "Channel: Roadside ditch", "Channel Shape: Trapezoidal", "Channel Width: 1.2192 m",
+      "Channel Slope: 0.020 m/m"}},
     {"Grass swale",
      {"Channel Lining Type: Vegetation", "Vegetation Condition is good",
       "Growth Form of Vegetation is mixed", "soil is noncohesive", "D75: 0.100 in", "Cf: 0.750 ",
@@ -496,4 +499,140 @@ TEST_P(LiningReportFormats, ARefusedLiningPrintsNothingOfAnEarlierResult) {
                 c.si ? "A shallower depth also satisfies the lining's relations: 0.304 m"
                      : "A shallower depth also satisfies the lining's relations: 0.998 ft"),
             std::string::npos);
+}
+
+// The steep ditch computed at 10 cfs, saved and read again, then given 1 cfs in its own
+// channel's dialog (which computes it at the lining's n it shows): the report prints the
+// channel with the n it was entered with and its depth for 1 cfs at that n, in both formats.
+TEST_P(LiningReportFormats, AReopenedRefusedLiningPrintsItsChannelAtItsEnteredN) {
+  const ReportTest::FormatCase c = GetParam();
+  ELiningCalcs& refused = AddLining("Refused stone", LiningCalcs::RIPRAP);
+  LiningTest::MakeTrapezoid(refused.OwnChannel(), 2.0, 3.0, 0.08, 10.0);
+  refused.Riprap().m_d50 = 1.0;
+  ASSERT_TRUE(refused.ComputeData(true));
+  const double linedN = refused.GetLiningManningsN();
+  const std::string saved = TestSupport::WrittenProject();
+  EKorvaneProject::ResetAll();
+  RegisterCalculatorTypes();
+  TestSupport::ScratchFile in(saved);
+  ASSERT_TRUE(EKorvaneProject::Read(in.get()));
+  ELiningCalcs& reopened = *EKorvaneProject::GetCalc<ELiningCalcs>(0, ZovCalcs::LINING);
+  reopened.OwnChannel().SetFlow(1.0);
+  ASSERT_TRUE(reopened.OwnChannel().Calculate(true));
+  EKorvaneProject::SetUnits(c.si);
+  const std::string text = DocumentText(c.format);
+
+  const std::size_t summary = text.find("Channel Summary");
+  ASSERT_NE(summary, std::string::npos);
+  EXPECT_NE(text.substr(0, summary).find("The stone is too large for this flow"),
+            std::string::npos);
+  const std::string channel = text.substr(summary);
+  EXPECT_EQ(channel.find(TextHelpers::FixedToText(linedN, 4)), std::string::npos) << channel;
+  double n = 0.0;
+  std::string unit;
+  ASSERT_TRUE(ReportTest::ReadValue(channel, "Report for channel", "Manning's n: ", n, unit));
+  EXPECT_NEAR(n, 0.035, 1e-9);
+  EChannelCalcs atEnteredN;
+  LiningTest::MakeTrapezoid(atEnteredN, 2.0, 3.0, 0.08, 1.0);
+  ASSERT_TRUE(atEnteredN.Calculate(true));
+  double depth = 0.0;
+  ASSERT_TRUE(ReportTest::ReadValue(channel, "Result Parameters", "Depth: ", depth, unit));
+  const double length = c.si ? 0.3048 : 1.0;  // m or ft per ft
+  EXPECT_NEAR(depth, atEnteredN.GetChannelDepth() * length, 0.0005);
+  EXPECT_EQ(unit, c.si ? "m" : "ft");
+}
+
+// The design block prints the section the lining's depth was found in, as the dialog shows
+// it above the depth: a trapezoid's width and side slopes, from which the area printed at
+// that depth follows; a rectangle's width; nothing of the kind for a cross section, which
+// has none. It says plainly whether the design flow is the one the channel is given or the
+// one it carries at its given depth. The PDF and the RTF print the same words and numbers.
+TEST_F(LiningReportTest, TheDesignBlockPrintsTheSectionAndWhereItsFlowComesFrom) {
+  ELiningCalcs& ditch = AddLining("Ditch of two depths", LiningCalcs::RIPRAP);
+  LiningTest::MakeTrapezoid(ditch.OwnChannel(), 4.0, 3.0, 0.05, 35.0);
+  ditch.Riprap().m_d50 = 0.5;
+  ELiningCalcs& rectangle = AddLining("Rectangle given its depth", LiningCalcs::RIPRAP);
+  LiningTest::MakeTrapezoid(rectangle.OwnChannel(), 6.0, 0.0, 0.01, 0.0);
+  rectangle.OwnChannel().SetChannelType(ChannelCalcs::RECTANGULAR);
+  rectangle.OwnChannel().SetSolveForIndex(0);
+  rectangle.OwnChannel().SetChannelDepth(1.5);
+  rectangle.Riprap().m_d50 = 0.5;
+  ELiningCalcs& section = AddLining("Cross section", LiningCalcs::RIPRAP);
+  EChannelCalcs& own = section.OwnChannel();
+  own.SetChannelType(ChannelCalcs::CROSS_SECTION);
+  own.SetLongSlope(0.02);
+  own.SetFlow(50.0);
+  own.GetCrossSection().stations = {0.0, 9.0, 13.0, 22.0};
+  own.GetCrossSection().elevations = {3.0, 0.0, 0.0, 3.0};
+  own.GetCrossSection().mannings = {0.035, 0.035, 0.035};
+  own.GetCrossSection().slope = 0.02;
+  section.Riprap().m_d50 = 0.5;
+
+  struct Block {
+    const char* analysis;
+    std::vector<std::string> lines;   // in the design block
+    std::vector<std::string> absent;  // from it
+  };
+  const Block blocks[] = {
+      {"Ditch of two depths",
+       {"Channel Shape: Trapezoidal", "Side Slope 1 (Z1): 3.0000 ft/ft",
+        "Side Slope 2 (Z2): 3.0000 ft/ft", "Channel Width: 4.0000 ft", "Channel Slope: 0.050 ft/ft",
+        "Design Flow: 35.000 cfs", "Design flow: the flow the channel is given"},
+       {"Pipe Diameter", "given depth"}},
+      {"Rectangle given its depth",
+       {"Channel Shape: Rectangular", "Channel Width: 6.0000 ft",
+        "Design flow: the flow the channel carries at its given depth of 1.500 ft"},
+       {"Side Slope", "Pipe Diameter", "the flow the channel is given"}},
+      {"Cross section",
+       {"Channel Shape: Custom Cross Section", "Design flow: the flow the channel is given"},
+       {"Side Slope", "Channel Width", "Pipe Diameter"}},
+  };
+  std::vector<std::string> designs;
+  for (const ReportFormat format : {ReportFormat::kPdf, ReportFormat::kRtf}) {
+    const std::string text = DocumentText(format);
+    std::string design;
+    for (const Block& block : blocks) {
+      SCOPED_TRACE(std::string(block.analysis) +
+                   (format == ReportFormat::kPdf ? " in the PDF" : " in the RTF"));
+      const std::size_t at = text.find("Design Channel and Flow",
+                                       text.find(std::string("Analysis: ") + block.analysis));
+      ASSERT_NE(at, std::string::npos);
+      const std::string part = text.substr(at, text.find("Lining Results", at) - at);
+      for (const std::string& line : block.lines) {
+        EXPECT_NE(part.find(line), std::string::npos) << line << " in " << part;
+      }
+      for (const std::string& line : block.absent) {
+        EXPECT_EQ(part.find(line), std::string::npos) << line << " in " << part;
+      }
+      design += part;
+    }
+    designs.push_back(design);
+
+    // The ditch's area at the lining's depth follows from its section: B y + Z y^2, within
+    // what the depth's three decimals leave open.
+    const std::string marker = "Analysis: Ditch of two depths";
+    double width = 0.0;
+    double z1 = 0.0;
+    double z2 = 0.0;
+    double depth = 0.0;
+    double area = 0.0;
+    std::string unit;
+    ASSERT_TRUE(ReportTest::ReadValue(text, marker, "Channel Width: ", width, unit));
+    ASSERT_TRUE(ReportTest::ReadValue(text, marker, "Side Slope 1 (Z1): ", z1, unit));
+    ASSERT_TRUE(ReportTest::ReadValue(text, marker, "Side Slope 2 (Z2): ", z2, unit));
+    ASSERT_TRUE(ReportTest::ReadValue(text, marker, "Channel Depth: ", depth, unit));
+    ASSERT_TRUE(ReportTest::ReadValue(text, marker, "Area: ", area, unit));
+    EXPECT_NEAR(depth, 1.211, 0.0006);
+    EXPECT_NEAR(area, width * depth + 0.5 * (z1 + z2) * depth * depth,
+                0.0005 * (width + (z1 + z2) * depth) + 0.0005);
+  }
+  // Both formats print the same words and numbers (a page break aside).
+  ASSERT_EQ(designs.size(), 2u);
+  for (const std::string& line : {std::string("Channel Width: 4.0000 ft"),
+                                  std::string("Design flow: the flow the channel carries at its "
+                                              "given depth of 1.500 ft")}) {
+    EXPECT_EQ(ReportTest::CountOccurrences(designs[0], line),
+              ReportTest::CountOccurrences(designs[1], line))
+        << line;
+  }
 }

@@ -113,6 +113,7 @@ TEST_F(LiningCalcsTest, AFlowInTheStepOfNIsRefusedWithOneMessage) {
   for (const bool quiet : {false, true}) {
     ELiningCalcs calc;
     LiningTest::MakeTrapezoid(calc.OwnChannel(), 60.0, 3.0, 0.005, 50.0);
+    ASSERT_TRUE(calc.OwnChannel().Calculate(true));
     MakeCaseR(calc);
     const std::string ownBefore = TestSupport::Written(calc.OwnChannel());
     TestSupport::MessageCollector messages;
@@ -182,6 +183,8 @@ TEST_F(LiningCalcsTest, ComputesThatCannotRunChangeNothing) {
   for (const Case& c : cases) {
     ELiningCalcs calc;
     LiningTest::MakeTrapezoid(calc.OwnChannel(), 4.0, 3.0, 0.02, 50.0);
+    // As its dialog leaves it: a refusal computes the own channel for its present flow.
+    ASSERT_TRUE(calc.OwnChannel().Calculate(true));
     MakeCaseR(calc);
     c.setup(calc);
     calc.TransferChannelGeometry();

@@ -1,13 +1,17 @@
 // A refused lining leaves nothing of an earlier result: its own channel, given its flow,
-// goes back to the n it was entered with (not one the lining found for another flow), the
-// lining holds no n or shear, and the saved file and a batch recompute of it agree.
+// goes back to the n it was entered with (not one the lining found for another flow) and
+// holds the results of its present flow, the lining holds no n or shear, and the saved file
+// and a batch recompute of it agree; after a reopen too, since the file keeps the entered n
+// while the channel holds the lining's.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "core/KorvaneProject.h"
+#include "core/TextHelpers.h"
 #include "tests/calcs/protection/LiningProjectFixture.h"
 #include "tests/calcs/protection/LiningTestSupport.h"
 #include "tests/common/TestSupport.h"
@@ -62,5 +66,110 @@ TEST_F(LiningRefusalTest, ARefusalLeavesNoEarlierResultInTheChannelOrTheFile) {
   }
   EXPECT_TRUE(SavedProject() == saved);
 }
+
+// The steep ditch of 2 ft (Z 3, S 0.08, typed n 0.035) with 1-ft riprap, computed at 10 cfs.
+ELiningCalcs& AddSteepDitch() {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::LINING);
+  ELiningCalcs& calc = *EKorvaneProject::GetCalc<ELiningCalcs>(index, ZovCalcs::LINING);
+  LiningTest::MakeTrapezoid(calc.OwnChannel(), 2.0, 3.0, 0.08, 10.0);
+  calc.OwnChannel().SetManningsN(0.035);
+  calc.Riprap().m_d50 = 1.0;
+  EXPECT_TRUE(calc.ComputeData(true)) << calc.GetFailureReason();
+  return calc;
+}
+
+void ReadProject(const std::string& text) {
+  TestSupport::ScratchFile in(text);
+  EKorvaneProject::ResetAll();
+  RegisterCalculatorTypes();
+  ASSERT_TRUE(EKorvaneProject::Read(in.get()));
+}
+
+ELiningCalcs& FirstLining() {
+  return *EKorvaneProject::GetCalc<ELiningCalcs>(0, ZovCalcs::LINING);
+}
+
+// Each line of the text with the one that begins with the card replaced.
+std::string WithCardLine(const std::string& text, const std::string& card,
+                         const std::string& line) {
+  const std::size_t at = text.find("\n" + card + " ");
+  EXPECT_NE(at, std::string::npos) << card;
+  const std::size_t end = text.find('\n', at + 1);
+  return text.substr(0, at + 1) + line + text.substr(end + (line.empty() ? 1 : 0));
+}
+
+struct RefusalCase {
+  const char* what;
+  bool reopened;   // the 10-cfs project saved and read again first
+  bool batch;      // given 1 cfs in the file's text and recomputed as a batch run does;
+                   // else given it in the window, as the own channel's dialog does, and
+                   // computed as the window's save does
+  bool olderFile;  // the 10-cfs file as written before it kept the entered n
+};
+
+class LiningRefusalAfterAnotherFlowTest : public LiningProjectFixture,
+                                          public ::testing::WithParamInterface<RefusalCase> {};
+
+// Given 1 cfs, which the stone is too large for, the own channel holds the n it was
+// entered with (an older file's stored n, taken as typed) and the depth, area, velocity and
+// shear of 1 cfs at that n, in memory and in the file, which a batch recompute keeps.
+TEST_P(LiningRefusalAfterAnotherFlowTest, TheOwnChannelHoldsNothingOfTheEarlierFlow) {
+  const RefusalCase c = GetParam();
+  const double linedN = AddSteepDitch().GetLiningManningsN();
+  ASSERT_NEAR(linedN, 0.0805, 0.0005);
+  std::string saved = SavedProject();
+  // The file keeps the n the channel was entered with beside the lining's.
+  EXPECT_NE(saved.find("\nENTEREDMANNINGS      0.035000\n"), std::string::npos) << saved;
+  if (c.olderFile)
+    saved = WithCardLine(saved, "ENTEREDMANNINGS", "");
+  if (c.batch)
+    saved = WithCardLine(saved, "FLOW", "FLOW                 1.000000");
+  if (c.reopened || c.batch)
+    ReadProject(saved);
+  const TestSupport::MessageCollector messages;
+  if (c.batch) {
+    for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i)
+      EXPECT_FALSE(EKorvaneProject::GetCalcAt(i)->Compute());
+  } else {
+    FirstLining().OwnChannel().SetFlow(1.0);
+    FirstLining().OwnChannel().Calculate(true);
+    EKorvaneProject::ComputeAnalysesThatTakeOthers();
+  }
+  ELiningCalcs& calc = FirstLining();
+  EXPECT_EQ(calc.GetFailureReason(), kTooLarge);
+  const double enteredN = c.olderFile ? linedN : 0.035;
+  EXPECT_EQ(calc.OwnChannel().GetManningsN(), enteredN);
+  ChannelCalcs::EChannelCalcs own;
+  LiningTest::MakeTrapezoid(own, 2.0, 3.0, 0.08, 1.0);
+  own.SetManningsN(enteredN);
+  ASSERT_TRUE(own.Calculate(true));
+  const ChannelCalcs::EChannelCalcs& held = calc.OwnChannel();
+  EXPECT_EQ(held.GetChannelDepth(), own.GetChannelDepth());
+  EXPECT_EQ(held.GetFlowArea(), own.GetFlowArea());
+  EXPECT_EQ(held.GetVelocity(), own.GetVelocity());
+  EXPECT_EQ(held.GetCalcMaxShearStress(), own.GetCalcMaxShearStress());
+  EXPECT_EQ(calc.Riprap().m_manningsN, 0.0);
+  EXPECT_EQ(calc.Riprap().m_maxShear, 0.0);
+
+  const std::string refused = SavedProject();
+  EXPECT_EQ(refused.find("ENTEREDMANNINGS"), std::string::npos);
+  if (!c.olderFile) {
+    EXPECT_EQ(refused.find(TextHelpers::FixedToText(linedN, 4)), std::string::npos) << refused;
+  }
+  EXPECT_NE(refused.find("\nFLOW                 1.000000 "), std::string::npos);
+  ReadProject(refused);
+  for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i)
+    EXPECT_FALSE(EKorvaneProject::GetCalcAt(i)->Compute());
+  EXPECT_TRUE(SavedProject() == refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowAndBatch, LiningRefusalAfterAnotherFlowTest,
+                         ::testing::Values(RefusalCase{"WindowNotReopened", false, false, false},
+                                           RefusalCase{"WindowReopened", true, false, false},
+                                           RefusalCase{"Batch", true, true, false},
+                                           RefusalCase{"BatchOfAnOlderFile", true, true, true}),
+                         [](const ::testing::TestParamInfo<RefusalCase>& info) {
+                           return info.param.what;
+                         });
 
 }  // namespace
