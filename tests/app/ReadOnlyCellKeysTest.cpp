@@ -47,9 +47,9 @@ void TypeKeys(const QString& keys, QWidget& fallback) {
   }
 }
 
-// On every visible cell of every visible grid that cannot be edited: a digit string
-// starting with each digit, then Tab, as a user types them. The digits leave the focus
-// on the cell and no text of the dialog changes. The count of cells tried.
+// On every visible cell of every visible grid that cannot be edited: each digit, as the
+// first key a user types there after a pause, then Tab. No digit moves the focus off the
+// cell and no text of the grid changes. The count of cells tried.
 int TypeOnEveryReadOnlyCell(QWidget& dialog, const std::string& name) {
   QApplication::setActiveWindow(&dialog);
   SettleEventLoop();
@@ -66,29 +66,29 @@ int TypeOnEveryReadOnlyCell(QWidget& dialog, const std::string& name) {
           continue;
         }
         ++tried;
-        const std::string where = name + ": row " + std::to_string(row) + " (" +
-                                  grid->GetItemText(row, 0) + "), column " + std::to_string(column);
+        // The grid takes the focus first: taking it moves the focus cell off a heading.
+        grid->setFocus();
+        QCoreApplication::processEvents();
+        grid->setCurrentCell(row, column);
         for (int digit = 0; digit < 10; ++digit) {
-          const QString keys = QString::number(digit) + QString::number((digit + 2) % 10);
-          // A pause before each string, as a user's: keys typed ahead before it count no
-          // more.
+          // A pause before each key, as a user's: keys typed before it count no more.
           grid->keyboardSearch(QString());
-          grid->setFocus();
-          grid->setCurrentCell(row, column);
-          TypeKeys(keys, *grid);
+          TypeKeys(QString::number(digit), *grid);
           if (grid->currentRow() != row || grid->currentColumn() != column) {
-            ADD_FAILURE() << where << ": \"" << keys.toStdString() << "\" moved the focus to row "
+            ADD_FAILURE() << name << ": row " << row << " (" << grid->GetItemText(row, 0)
+                          << "), column " << column << ": " << digit << " moved the focus to row "
                           << grid->currentRow() << ", column " << grid->currentColumn();
             return tried;
           }
-          TypeKeys(QStringLiteral("\t"), *grid);
         }
-        QCoreApplication::processEvents();
-        if (GridTexts(dialog) != before) {
-          ADD_FAILURE() << where << ": the digits changed the dialog's cells";
-          return tried;
-        }
+        TypeKeys(QStringLiteral("\t"), *grid);
       }
+    }
+    QCoreApplication::processEvents();
+    if (GridTexts(dialog) != before) {
+      ADD_FAILURE() << name << ": the digits typed on a grid's read-only cells changed the "
+                    << "dialog's cells";
+      return tried;
     }
   }
   return tried;
@@ -153,7 +153,6 @@ class ReadOnlyCellKeysTest : public ShellTest, public ::testing::WithParamInterf
   // The project's blocks after the analysis's dialog, answered by OK with or without the
   // keys typed first.
   std::string AfterOk(int index, bool typeKeys, int& tried) {
-    Load();
     AnswerNextDialog([index, typeKeys, &tried](QWidget* dialog) {
       if (typeKeys) {
         tried += TypeOnEveryReadOnlyCell(*dialog,
@@ -184,6 +183,7 @@ TEST_P(ReadOnlyCellKeysTest, DigitsOnACellThatCannotBeEditedChangeNothing) {
       continue;
     }
     SCOPED_TRACE("analysis " + std::to_string(index));
+    // OK without edits is a fixed point, so the second OK, with the keys, stores the same.
     int untyped = 0;
     const std::string expected = AfterOk(index, false, untyped);
     EXPECT_EQ(AfterOk(index, true, tried), expected);

@@ -262,6 +262,48 @@ TEST_F(GridFixture, EnablingClearsReadOnlyAndTheColour) {
   EXPECT_FALSE(grid->GetCell(3, 1)->data(Qt::BackgroundRole).isValid());
 }
 
+// Digits typed on a cell that opens no editor are spent there: the view's type-to-find
+// would make the first cell whose text starts with the digit current and type the next
+// digits into it, so a key typed on a result changed an input.
+TEST_F(GridFixture, DigitsTypedOnAReadOnlyCellStayThere) {
+  // One column of inputs and results, as a dialog's value column: editable number cells
+  // and read-only ones whose texts start with every digit.
+  grid->SetRowCount(11);
+  for (int row = 1; row < 11; ++row) {
+    grid->ChangeCellType(row, kColTypeReal, std::make_shared<EColTypeFLT>(1, 2));
+    grid->SetItemText(row, 0, std::to_string(row - 1) + " label");
+    grid->SetItemState(row, 0, GridState::kReadOnly);
+    grid->SetItemText(row, 1, std::to_string(row - 1) + ".5");
+    if (row % 2 == 0) {
+      grid->SetItemState(row, 1, GridState::kReadOnly);
+    }
+  }
+  auto texts = [this] {
+    std::vector<std::string> all;
+    for (int row = 0; row < grid->GetRowCount(); ++row) {
+      for (int column = 0; column < grid->GetColumnCount(); ++column) {
+        all.push_back(grid->GetItemText(row, column));
+      }
+    }
+    return all;
+  };
+  const std::vector<std::string> before = texts();
+  for (const int column : {0, 1}) {
+    for (int digit = 0; digit < 10; ++digit) {
+      const QString keys = QString::number(digit) + QString::number((digit + 2) % 10);
+      grid->SetFocusCell(2, column);
+      QTest::keyClicks(grid, keys);
+      const std::string where = std::to_string(column) + " \"" + keys.toStdString() + "\"";
+      EXPECT_EQ(QApplication::focusWidget(), grid) << where;
+      EXPECT_EQ(grid->currentRow(), 2) << where;
+      EXPECT_EQ(grid->currentColumn(), column) << where;
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+  }
+  EXPECT_EQ(texts(), before);
+  EXPECT_TRUE(EditLog().empty());
+}
+
 TEST(SpreadSheetTavik, TheRowHeightLeavingTheSmallestRemainderWins) {
   struct Case {
     int client;
