@@ -32,7 +32,9 @@ constexpr double kOrificeCoefficient = 0.67;
 constexpr double kTwoGOrifice = 64.32;
 constexpr double kTwoGVelocityHead = 64.4;
 
-// The side-flow cross slope of a ditch without side slopes (ft/ft).
+// The side-flow cross slope of a grate narrower than the ditch bottom (ft/ft), and of a
+// ditch without side slopes.
+constexpr double kBottomCrossSlope = 0.01;
 constexpr double kVerticalSidesCrossSlope = 10000.0;
 
 bool Warn(const char* text, bool quiet) {
@@ -295,10 +297,6 @@ bool EDitchInletCalcs::ComputeSelectedCase() {
   return m_location == kInSag && ComputeInletInSag();
 }
 
-bool EDitchInletCalcs::IsNarrowerThanBottom() const {
-  return DitchShape().bottomWidth - m_grateWidth > kSmall;
-}
-
 bool EDitchInletCalcs::ComputeInletOnGrade() {
   const EChannelCalcs& channel = GetChannelCalc();
   const double flow = channel.GetFlow();
@@ -328,9 +326,10 @@ void EDitchInletCalcs::ComputeSplashOverAndEfficiency(double frontalFlowRatio,
   // The side flow runs down the ditch's side slopes to a grate that spans the bottom,
   // across the bottom to a narrower one.
   const ChannelCalcs::SectionBanks shape = DitchShape();
+  const double bottomWidth = shape.bottomWidth;
   const double sideSlopes = shape.leftSlope + shape.rightSlope;
   double crossSlope = kBottomCrossSlope;
-  if (!IsNarrowerThanBottom()) {
+  if (m_grateWidth - bottomWidth > kSmall || std::fabs(bottomWidth - m_grateWidth) <= kSmall) {
     crossSlope = std::fabs(sideSlopes) <= kSmall ? kVerticalSidesCrossSlope : 2.0 / sideSlopes;
   }
   // Side flow efficiency Rs = 1 / (1 + 0.15 V^1.8 / (Sx L^2.3)).

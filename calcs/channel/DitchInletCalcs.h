@@ -110,10 +110,6 @@ class EDitchInletCalcs : public ZovCalcs::ECopyableCalc<EDitchInletCalcs> {
   // width between vertical sides, a triangle's slopes without a bottom, a trapezoid's
   // fields; a pipe has none. A refusal names the channel.
   ChannelCalcs::SectionBanks DitchShape() const;
-  // Whether the grate is narrower than the ditch's bottom: its side flow then crosses the
-  // bottom at kBottomCrossSlope, whatever the banks.
-  bool IsNarrowerThanBottom() const;
-  static constexpr double kBottomCrossSlope = 0.01;
   // Splash-over velocity and efficiency of the grate on grade.
   //   frontalFlowRatio Eo (-), approachVelocity V (ft/s)  ->  Vo (ft/s), E (-)
   void ComputeSplashOverAndEfficiency(double frontalFlowRatio, double approachVelocity);

@@ -47,9 +47,6 @@ void AddOnGradeRows(std::vector<EResultRow>& rows, const EDitchInletCalcs& inlet
                                 ResultUnits::kVelocity, si, warning));
   rows.push_back(ValueResultRow("Splash-over Velocity", inlet.GetSplashOverVelocity(),
                                 ResultUnits::kVelocity, si, warning));
-  if (inlet.UsesDitchShape() && inlet.IsNarrowerThanBottom()) {
-    rows.push_back(RatioResultRow(kBottomSlopeUsed, EDitchInletCalcs::kBottomCrossSlope));
-  }
   if (ShowsDitchShapeRead(inlet)) {
     const ChannelCalcs::SectionBanks shape = inlet.DitchShape();
     rows.push_back(ValueResultRow(kBottomWidthRead, shape.bottomWidth, ResultUnits::kLength, si));

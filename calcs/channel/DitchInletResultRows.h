@@ -25,17 +25,12 @@ bool ShowsDitchShapeRead(const EDitchInletCalcs& inlet);
 inline constexpr const char* kBottomWidthRead = "Bottom Width Read from Cross Section";
 inline constexpr const char* kLeftSlopeRead = "Left Side Slope Read from Cross Section (H:V)";
 inline constexpr const char* kRightSlopeRead = "Right Side Slope Read from Cross Section (H:V)";
-// A grate narrower than the ditch's bottom: the cross slope its side flow takes, whatever the
-// banks listed.
-inline constexpr const char* kBottomSlopeUsed =
-    "Side Flow Cross Slope (grate narrower than the ditch bottom, whatever the banks)";
 
 // The results that the calculator holds, three decimals, converted to SI when si is set:
 // in a sag (or with the block) the perimeters, areas, depth, top width and flow type, on
 // grade with the block then its velocity head, depth, energy, height and the freeboard
 // advice; on grade without it the intercepted and bypass flows and the velocities (bold,
-// with a warning, when water splashes over the grate), and the side flow's cross slope of a
-// grate narrower than the bottom; the efficiency in every case.
+// with a warning, when water splashes over the grate); the efficiency in every case.
 std::vector<ZovCalcs::EResultRow> DitchInletResultRows(const EDitchInletCalcs& inlet, bool si);
 
 }  // namespace DitchInletCalcs
