@@ -539,17 +539,6 @@ void PdfPainter::AddCellText(int column, const std::string& text, const EngineSt
   }
 }
 
-void PdfPainter::TextAt(double x, double y, const std::string& text, const EngineState& state) {
-  const Run run = MakeRun(text, state);
-  const double left = TextLeft() + x;
-  double lineTop = Top() + y;
-  const std::vector<Piece> pieces = PiecesFitting({run}, TextWidth());
-  for (const Line& line : LayOut(pieces, TextWidth() - x, 1.0, run.font)) {
-    DrawLine(line, left, lineTop + line.ascent);
-    lineTop += line.height;
-  }
-}
-
 void PdfPainter::DrawImage(double x, double y, const ReportImage& image, bool stretch) {
   if (measuring) {
     return;

@@ -210,8 +210,6 @@ class PdfPainter {
   void StartRow();
   // Text added to a cell of the open row.
   void AddCellText(int column, const std::string& text, const EngineState& state);
-  // Text at (x, y) below the margins, outside the flow, wrapped at the right margin.
-  void TextAt(double x, double y, const std::string& text, const EngineState& state);
   // The image at (x, y) below the margins, stretched to the right margin when asked.
   void DrawImage(double x, double y, const ReportImage& image, bool stretch);
 };

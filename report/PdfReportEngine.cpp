@@ -154,6 +154,7 @@ void EPdfReportEngine::BeginTab() {
 }
 
 void EPdfReportEngine::StartParagraph(bool tabLine) {
+  ReleaseHeldHeadings();
   EndParagraph();
   m_paragraphIsHeading = State().formatting.heading;
   m_paragraphLines = 0;
@@ -192,19 +193,11 @@ void EPdfReportEngine::TextOut(const std::string& text) {
   }
 }
 
-void EPdfReportEngine::TextOutXY(double x, double y, const std::string& text) {
-  if (m_status != EngineStatus::kStarted) {
-    return;
-  }
-  // Text placed on the page belongs to the page where the flow stands.
-  FlushBlocks();
-  Step([this, x, y, text, state = State()] { m_painter->TextAt(x, y, text, state); });
-}
-
 void EPdfReportEngine::BeginTable(double x, double y, int columns) {
   if (m_status != EngineStatus::kStarted) {
     return;
   }
+  ReleaseHeldHeadings();
   EndParagraph();
   Step([this, x, y, columns, state = State()] { m_painter->OpenTable(x, y, columns, state); });
 }
@@ -243,6 +236,7 @@ void EPdfReportEngine::DrawImageXY(double x, double y, const ReportImage& image)
       image.rgb.size() < static_cast<std::size_t>(image.width) * image.height * 3) {
     return;
   }
+  ReleaseHeldHeadings();
   FlushBlocks();
   Step([this, x, y, image, stretch = State().imageStretch] {
     m_painter->DrawImage(x, y, image, stretch);
@@ -253,8 +247,10 @@ void EPdfReportEngine::BeginKeepTogether() {
   if (m_status != EngineStatus::kStarted) {
     return;
   }
-  if (m_keepDepth == 0 && m_gathering && m_block.linesSinceHeading > kShortBlockLines) {
-    // A long block stands apart from the lines kept together after it.
+  if (m_keepDepth == 0 && m_gathering &&
+      (m_block.linesSinceHeading > kShortBlockLines || HoldsHeadings())) {
+    // A long block stands apart from the lines kept together after it, and so does the block
+    // before a held heading, which the kept lines take when something is written under it.
     FlushBlocks();
   }
   if (m_keepDepth == 0 && m_gathering) {

@@ -33,7 +33,6 @@ class EPdfReportEngine : public EReportEngine {
   void BeginTab() override;
   void EndTab() override;
   void TextOut(const std::string& text) override;
-  void TextOutXY(double x, double y, const std::string& text) override;
   void BeginTable(double x, double y, int columns) override;
   void SetColumnTitle(int column, const std::string& title) override;
   void SetColumnAlignment(int column, int alignment) override;

@@ -102,6 +102,7 @@ void ERecordingReportEngine::NewPage() {
 }
 
 void ERecordingReportEngine::BeginPara() {
+  ReleaseHeldHeadings();
   Record("BeginPara");
 }
 
@@ -110,6 +111,7 @@ void ERecordingReportEngine::EndPara() {
 }
 
 void ERecordingReportEngine::BeginTab() {
+  ReleaseHeldHeadings();
   Record("BeginTab");
 }
 
@@ -118,6 +120,7 @@ void ERecordingReportEngine::EndTab() {
 }
 
 void ERecordingReportEngine::TextOut(const std::string& text) {
+  ReleaseHeldHeadings();
   Record("TextOut", Quoted(text));
 }
 
@@ -129,11 +132,8 @@ void ERecordingReportEngine::Line(const std::vector<std::string>& texts) {
   }
 }
 
-void ERecordingReportEngine::TextOutXY(double x, double y, const std::string& text) {
-  Record("TextOutXY", Number(x) + " " + Number(y) + " " + Quoted(text));
-}
-
 void ERecordingReportEngine::BeginTable(double x, double y, int columns) {
+  ReleaseHeldHeadings();
   Record("BeginTable", Number(x) + " " + Number(y) + " " + TextHelpers::IntToText(columns));
 }
 
@@ -159,6 +159,7 @@ void ERecordingReportEngine::EndTable() {
 }
 
 void ERecordingReportEngine::DrawImageXY(double x, double y, const ReportImage& image) {
+  ReleaseHeldHeadings();
   Record("DrawImageXY", Number(x) + " " + Number(y) + " " + TextHelpers::IntToText(image.width) +
                             "x" + TextHelpers::IntToText(image.height));
 }

@@ -28,7 +28,6 @@ class ERecordingReportEngine : public EReportEngine {
   void TextOut(const std::string& text) override;
   // Laid out as the imitated format's engine lays a line out.
   void Line(const std::vector<std::string>& texts) override;
-  void TextOutXY(double x, double y, const std::string& text) override;
   void BeginTable(double x, double y, int columns) override;
   void SetColumnTitle(int column, const std::string& title) override;
   void SetColumnAlignment(int column, int alignment) override;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace Report {
 
@@ -21,6 +22,34 @@ void EReportEngine::Line(const std::vector<std::string>& texts) {
   BeginPara();
   TextOut(joined);
   EndPara();
+}
+
+void EReportEngine::HoldHeading(const std::string& text, int rank) {
+  while (!m_heldHeadings.empty() && m_heldHeadings.back().rank >= rank) {
+    m_heldHeadings.pop_back();
+  }
+  m_heldHeadings.push_back({text, m_state, rank});
+}
+
+void EReportEngine::DropHeldHeadings() {
+  m_heldHeadings.clear();
+}
+
+void EReportEngine::ReleaseHeldHeadings() {
+  if (m_heldHeadings.empty()) {
+    return;
+  }
+  // Taken first, so that the paragraphs written here do not release them again.
+  std::vector<HeldHeading> held;
+  held.swap(m_heldHeadings);
+  const EngineState current = m_state;
+  for (const HeldHeading& heading : held) {
+    m_state = heading.state;
+    BeginPara();
+    TextOut(heading.text);
+    EndPara();
+  }
+  m_state = current;
 }
 
 void EReportEngine::TabLine(const std::vector<std::string>& texts) {
@@ -130,6 +159,7 @@ bool EReportEngine::StartDocument() {
   m_status = EngineStatus::kNone;
   m_error.clear();
   m_saved.clear();
+  m_heldHeadings.clear();
   if (m_fileName.empty()) {
     Fail("no file name was given.");
     return false;

@@ -1,6 +1,6 @@
 // The document engine that every report writer talks to: a small vocabulary of
 // operations (document, paragraphs, tab lines, tables with a title row, fonts, saved
-// formatting states, new pages, positioned text and images). The RTF, PDF and
+// formatting states, new pages, images placed on the page). The RTF, PDF and
 // recording engines implement it; a section writer never knows which one it drives:
 // a body line is written once and each engine lays it out in its own way.
 //
@@ -133,8 +133,6 @@ class EReportEngine {
   // in the current state: one paragraph of the texts joined, unless the engine lays
   // them out at its tab stops.
   virtual void Line(const std::vector<std::string>& texts);
-  // Text at a position on the current page, outside the flow.
-  virtual void TextOutXY(double x, double y, const std::string& text) = 0;
 
   // Tables: the column widths are the table settings' in force at BeginTable.
   virtual void BeginTable(double x, double y, int columns) = 0;
@@ -145,6 +143,13 @@ class EReportEngine {
   virtual void EndTable() = 0;
 
   virtual void DrawImageXY(double x, double y, const ReportImage& image) = 0;
+
+  // A sub-heading, held in the current state until something is written under it: it is
+  // written just before the next paragraph, table or image, on the page that takes them. A
+  // sub-heading replaces the held ones of its rank or below (which head nothing and are left
+  // out) and stands under those above its rank; all held are dropped when a section ends.
+  void HoldHeading(const std::string& text, int rank);
+  void DropHeldHeadings();
 
   // Lines that belong together (a block of values, a heading with the first rows of its
   // table, a table's last rows): what is written between the two calls starts a new page
@@ -186,7 +191,12 @@ class EReportEngine {
  protected:
   EReportEngine() = default;
 
-  // Starts a document afresh (status, error, saved states) and checks that its folder
+  // Writes the held sub-headings in the states they were held in: each engine calls it
+  // before it writes a paragraph, a table or an image.
+  void ReleaseHeldHeadings();
+  bool HoldsHeadings() const { return !m_heldHeadings.empty(); }
+
+  // Starts a document afresh (status, error, saved states, held heading) and checks that its folder
   // exists; false, with the error status, when it does not.
   bool StartDocument();
   // Fails the document with a message naming the path.
@@ -205,6 +215,12 @@ class EReportEngine {
  private:
   EngineState m_state;
   std::vector<EngineState> m_saved;
+  struct HeldHeading {
+    std::string text;
+    EngineState state;
+    int rank = 0;
+  };
+  std::vector<HeldHeading> m_heldHeadings;
   PageSetup m_page;
   std::string m_fileName;
   std::string m_error;

@@ -184,7 +184,17 @@ void EReportGenerator::WriteConvertedValueLine(const std::string& label, double 
 
 void EReportGenerator::WriteHeading(const std::string& text) {
   m_engine.RestoreEngineState(m_states.heading);
-  WriteParagraph(text);
+  if (!text.empty() && text.front() == '\n') {
+    WriteParagraph(text);
+  } else {
+    m_engine.HoldHeading(text, 0);
+  }
+  m_engine.RestoreEngineState(m_states.body);
+}
+
+void EReportGenerator::WriteSubHeading(const std::string& text) {
+  m_engine.RestoreEngineState(m_states.heading);
+  m_engine.HoldHeading(text, 1);
   m_engine.RestoreEngineState(m_states.body);
 }
 
@@ -389,12 +399,14 @@ bool EReportGenerator::CreateReport(const std::vector<const ZovCalcs::EZovCalcs*
     if (analyses[i] != nullptr) {
       WriteSection(*analyses[i]);
     }
+    m_engine.DropHeldHeadings();
   }
   const ProfileWriter profile = FindProfileWriter();
   if (includeProfile && profile != nullptr) {
     m_engine.NewPage();
     m_startsOnNewPage = true;
     profile(*this);
+    m_engine.DropHeldHeadings();
   }
   if (!m_engine.EndDoc()) {
     return Fail();

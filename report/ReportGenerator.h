@@ -134,12 +134,16 @@ class EReportGenerator {
   void WriteConvertedValueLine(const std::string& label, double value, const std::string& unit,
                                int precision, ValueKind kind = ValueKind::kResult);
 
-  // The report's lines, which each engine lays out in its own way. A section title or
-  // sub-heading in the heading state, then the body state; a note (a paragraph of one
+  // The report's lines, which each engine lays out in its own way. A section title (a text
+  // that opens with a line feed, written at once) or a sub-heading (held until something is
+  // written under it, and left out when another sub-heading or the section's end comes
+  // first) in the heading state, then the body state; a note (a paragraph of one
   // text in the current state); a body line, of one text or of two that read on; a body
   // line of a labelled value held in the U.S. unit of a unit-label entry, in the report's
   // units with the decimals given and the entry's label.
   void WriteHeading(const std::string& text);
+  // A sub-heading under the sub-heading above it, which it keeps.
+  void WriteSubHeading(const std::string& text);
   void WriteParagraph(const std::string& text);
   void WriteLine(const std::string& text);
   void WriteLine(const std::string& first, const std::string& second);

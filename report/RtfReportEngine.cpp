@@ -98,6 +98,9 @@ void ERtfReportEngine::BeginDoc() {
   m_inTable = false;
   m_keepDepth = 0;
   m_headingsFrom = std::string::npos;
+  m_underHeading = false;
+  m_headingBlockLines = 0;
+  m_lastLineKeepAt = std::string::npos;
   StartDocument();
 }
 
@@ -213,6 +216,7 @@ std::string ERtfReportEngine::CharacterFormat(const EngineState& state) {
 }
 
 void ERtfReportEngine::OpenBlock(Block block) {
+  ReleaseHeldHeadings();
   if (m_inTable) {
     EndTable();
   }
@@ -226,7 +230,12 @@ void ERtfReportEngine::OpenBlock(Block block) {
   // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a literal put before a
   // temporary string.
   m_body += '{';
-  m_body += ParagraphFormat(state);
+  const std::string format = ParagraphFormat(state);
+  // After "\pard\plain", unless the paragraph keeps with the next already.
+  m_blockKeepAt = format.find("\\keepn") == std::string::npos
+                      ? m_body.size() + std::string("\\pard\\plain").size()
+                      : std::string::npos;
+  m_body += format;
   if (block == Block::kTabLine) {
     // The first text stands before the indent, each further text at the next stop.
     m_body += "\\fi-" + Number(indent) + "\\li" + Number(indent) + "\\tx" + Number(indent);
@@ -242,13 +251,45 @@ void ERtfReportEngine::OpenBlock(Block block) {
   m_body += "\n";
   m_block = block;
   m_blockHasText = false;
+  m_blockHasWords = false;
 }
 
 void ERtfReportEngine::CloseBlock() {
   if (m_block != Block::kNone) {
     m_body += "\\par}\n";
     m_block = Block::kNone;
+    FollowHeadingBlock(m_blockIsHeading, m_blockHasWords, m_blockKeepAt);
   }
+}
+
+void ERtfReportEngine::FollowHeadingBlock(bool heading, bool hasWords, std::size_t keepAt) {
+  if (heading) {
+    m_underHeading = hasWords;
+    m_headingBlockLines = 0;
+    m_lastLineKeepAt = std::string::npos;
+    return;
+  }
+  if (!m_underHeading) {
+    return;
+  }
+  if (!hasWords) {
+    m_underHeading = false;
+    return;
+  }
+  // The line before this one keeps with it.
+  if (m_headingBlockLines > 0 && m_headingBlockLines < kLinesKeptUnderHeading &&
+      m_lastLineKeepAt != std::string::npos) {
+    const std::string keep = "\\keepn";
+    m_body.insert(m_lastLineKeepAt, keep);
+    if (keepAt != std::string::npos) {
+      keepAt += keep.size();
+    }
+    if (m_headingsFrom != std::string::npos && m_headingsFrom >= m_lastLineKeepAt) {
+      m_headingsFrom += keep.size();
+    }
+  }
+  ++m_headingBlockLines;
+  m_lastLineKeepAt = keepAt;
 }
 
 void ERtfReportEngine::BeginPara() {
@@ -276,6 +317,7 @@ void ERtfReportEngine::TextOut(const std::string& text) {
   }
   const bool tab = m_block == Block::kTabLine && m_blockHasText;
   m_blockHasText = true;
+  m_blockHasWords = m_blockHasWords || !text.empty();
   if (!tab && text.empty()) {
     return;
   }
@@ -293,17 +335,8 @@ void ERtfReportEngine::Line(const std::vector<std::string>& texts) {
   TabLine(texts);
 }
 
-void ERtfReportEngine::TextOutXY(double x, double y, const std::string& text) {
-  if (m_status != EngineStatus::kStarted) {
-    return;
-  }
-  CloseBlock();
-  m_headingsFrom = std::string::npos;
-  m_body += "{\\pard\\plain\\phmrg\\pvmrg\\posx" + Number(Twips(x)) + "\\posy" + Number(Twips(y)) +
-            "{" + CharacterFormat(State()) + EscapeRtfText(text) + "}\\par}\n";
-}
-
 void ERtfReportEngine::BeginTable(double x, double /*y*/, int columns) {
+  ReleaseHeldHeadings();
   if (m_inTable) {
     EndTable();
   }
@@ -316,6 +349,10 @@ void ERtfReportEngine::BeginTable(double x, double /*y*/, int columns) {
   m_table.titleState.font.bold = true;
   m_table.titles.assign(count, std::string());
   m_table.alignments.assign(count, kAlignLeft);
+  // A table right under a heading keeps its first row with the next; any table ends the
+  // heading's first block.
+  m_table.keepFirstRow = m_underHeading && m_headingBlockLines == 0;
+  m_underHeading = false;
   m_inTable = true;
 }
 
@@ -353,8 +390,11 @@ std::string ERtfReportEngine::RowDefinition(const Table& table, double height, b
 void ERtfReportEngine::WriteRow(const std::vector<std::string>& cells, bool title) {
   const double height = title ? m_table.settings.titleHeight : m_table.settings.rowHeight;
   m_body += RowDefinition(m_table, height, title);
+  const bool keep = m_table.keepFirstRow;
+  m_table.keepFirstRow = false;
   for (std::size_t column = 0; column < cells.size(); ++column) {
     m_body += "\\pard\\plain\\intbl";
+    m_body += keep ? "\\keepn" : "";
     m_body += AlignmentWord(m_table.alignments[column]);
     m_body += cells[column] + "\\cell\n";
   }
@@ -410,6 +450,8 @@ void ERtfReportEngine::EndTable() {
   m_inTable = false;
 }
 
-void ERtfReportEngine::DrawImageXY(double /*x*/, double /*y*/, const ReportImage& /*image*/) {}
+void ERtfReportEngine::DrawImageXY(double /*x*/, double /*y*/, const ReportImage& /*image*/) {
+  ReleaseHeldHeadings();
+}
 
 }  // namespace Report

@@ -2,8 +2,10 @@
 // character formatting come from the engine state at each call; tables become RTF
 // rows whose title row repeats on every page. Every group and paragraph is closed
 // before the document ends, whatever order the writers called in. Headings, and the
-// paragraphs of lines kept together, keep with the paragraph after them; a new page that
-// would follow headings at once is written before them.
+// paragraphs of lines kept together, keep with the paragraph after them; so do the lines of
+// a heading's first block (the lines with text up to a blank one, a heading or a table) but
+// its last, up to kLinesKeptUnderHeading of them, and the first row of a table right under a
+// heading; a new page that would follow headings at once is written before them.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +23,9 @@ std::string EscapeRtfText(const std::string& text);
 
 class ERtfReportEngine : public EReportEngine {
  public:
+  // A word processor keeps a heading with at most this many lines of its first block.
+  static constexpr int kLinesKeptUnderHeading = 6;
+
   ERtfReportEngine() = default;
 
   ReportFormat GetFormat() const override { return ReportFormat::kRtf; }
@@ -35,7 +40,6 @@ class ERtfReportEngine : public EReportEngine {
   void TextOut(const std::string& text) override;
   // A tab line: the texts at the tab stops after the indent.
   void Line(const std::vector<std::string>& texts) override;
-  void TextOutXY(double x, double y, const std::string& text) override;
   void BeginTable(double x, double y, int columns) override;
   void SetColumnTitle(int column, const std::string& title) override;
   void SetColumnAlignment(int column, int alignment) override;
@@ -59,6 +63,8 @@ class ERtfReportEngine : public EReportEngine {
     std::vector<std::string> cells;  // formatted RTF groups
     bool titleWritten = false;
     bool rowOpen = false;
+    // Its first row keeps with the next: the table stands right under a heading.
+    bool keepFirstRow = false;
   };
 
   // The whole document as it stands (header, body and the closing brace).
@@ -73,6 +79,8 @@ class ERtfReportEngine : public EReportEngine {
   // Cells are formatted RTF groups.
   void WriteRow(const std::vector<std::string>& cells, bool title);
   void FlushRow();
+  // The paragraph just closed, in the first block under a heading or ending it.
+  void FollowHeadingBlock(bool heading, bool hasWords, std::size_t keepAt);
 
   std::string m_body;
   std::vector<std::string> m_fonts;
@@ -80,6 +88,14 @@ class ERtfReportEngine : public EReportEngine {
   Block m_block = Block::kNone;
   bool m_blockHasText = false;
   bool m_blockIsHeading = false;
+  bool m_blockHasWords = false;
+  // Where the open paragraph's keep mark would go.
+  std::size_t m_blockKeepAt = 0;
+  // The first block under the last heading: its lines so far, and where the keep mark of
+  // the last of them would go. Not under a heading once the block has ended.
+  bool m_underHeading = false;
+  int m_headingBlockLines = 0;
+  std::size_t m_lastLineKeepAt = std::string::npos;
   bool m_inTable = false;
   Table m_table;
   int m_keepDepth = 0;

@@ -1,4 +1,5 @@
-// Sets the Desktop Reference Guide, written in Markdown, as the PDF that Help opens:
+// Sets the Desktop Reference Guide, written in Markdown, as the PDF that Help opens, its
+// tables of input ranges made from the range tables the program uses:
 //   reference_guide_tool GUIDE.md OUTPUT.pdf   (run on the offscreen platform)
 #include <QFile>
 #include <QGuiApplication>
@@ -9,6 +10,10 @@
 #include <QTextDocument>
 
 #include <cstdio>
+#include <string>
+
+#include "app/guide/GuidePages.h"
+#include "app/guide/GuideRanges.h"
 
 int main(int argc, char* argv[]) {
   if (argc != 3) {
@@ -21,8 +26,14 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "The guide %s could not be read.\n", argv[1]);
     return 1;
   }
+  std::string problem;
+  const std::string markdown = GuideRanges::FillGuide(source.readAll().toStdString(), problem);
+  if (!problem.empty()) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return 1;
+  }
   QTextDocument guide;
-  guide.setMarkdown(QString::fromUtf8(source.readAll()));
+  guide.setMarkdown(QString::fromStdString(markdown));
   if (guide.isEmpty()) {
     std::fprintf(stderr, "The guide %s holds no text.\n", argv[1]);
     return 1;
@@ -33,6 +44,7 @@ int main(int argc, char* argv[]) {
     pdf.setTitle(QStringLiteral("Korvane Desktop Reference Guide"));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                   QMarginsF(18.0, 18.0, 18.0, 18.0), QPageLayout::Millimeter));
+    GuidePages::LayOut(guide, pdf);
     guide.print(&pdf);
   }
   QFile written(output);

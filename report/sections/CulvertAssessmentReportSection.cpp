@@ -23,14 +23,11 @@ using culvert_assessment::ECulvertDecisionStep;
 using culvert_assessment::ECulvertPerformance;
 using culvert_assessment::ECulvertPhotoList;
 
-// Heights below the top margin of the condition table, the performance title and the
-// performance table, all on the page after the field record.
+// The height below the top margin of the condition table, on the page after the field
+// record; the performance table follows its heading under it, wherever it ends.
 constexpr double kConditionTableY = 70;
-constexpr double kPerformanceTitleY = 380;
-constexpr double kPerformanceTableY = 430;
 constexpr int kTableRuleWidth = 1;
-// The title rows only as high as their one-line titles, so that the condition table
-// ends above the performance title in a PDF report.
+// The title rows only as high as their one-line titles.
 constexpr double kTableTitleHeight = 0;
 
 // A step's notes stand indented under it, a little more widely spaced.
@@ -171,9 +168,8 @@ void WriteConditionTable(EReportGenerator& report, const ECulvertCondition& cond
 
 void WritePerformanceTable(EReportGenerator& report, const ECulvertPerformance& performance) {
   EReportEngine& engine = report.Engine();
-  engine.RestoreEngineState(report.GetStates().heading);
-  engine.TextOutXY(0, kPerformanceTitleY, "Culvert Performance");
-  BeginTwoColumnTable(report, kPerformanceTableY, "Performance Problem", "Has Problem");
+  report.WriteHeading("Culvert Performance");
+  BeginTwoColumnTable(report, 0, "Performance Problem", "Has Problem");
   for (const culvert_assessment::ECulvertPerformanceRow& row :
        culvert_assessment::GetPerformanceRows()) {
     if (row.flag == nullptr) {

@@ -404,7 +404,7 @@ void WriteLiningBody(EReportGenerator& report, LiningLines& lines, ELiningCalcs&
 void WriteChannelSummary(EReportGenerator& report, LiningLines& lines, ELiningCalcs& lining) {
   if (lining.GetSelChannel() == LiningCalcs::kOwnChannel) {
     lines.Heading("Channel Summary");
-    lines.Heading("Report for channel");
+    report.WriteSubHeading("Report for channel");
     WriteChannelReport(report, lining.OwnChannel());
     return;
   }

@@ -4,14 +4,18 @@
 #include <QUrl>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CommandIds.h"
 #include "app/KrvCommandLineInfo.h"
 #include "app/MainFrame.h"
+#include "app/guide/GuideRanges.h"
 #include "core/CalculatorRegistry.h"
 #include "kit/DocumentViewer.h"
 #include "tavikutil/TavikProcess.h"
@@ -140,6 +144,85 @@ TEST_F(ReferenceGuideTest, EveryCommandLineSwitchIsShown) {
                 commandLine.find(" " + typed) != std::string::npos)
         << "the switch " << name << " is not shown";
   }
+}
+
+// Every input range of every area has a row in the guide's tables, which the build makes from
+// the same ranges: a range added to an area without a kind's row fails here.
+TEST_F(ReferenceGuideTest, EveryInputRangeHasARowInTheGuide) {
+  const std::vector<ValueRanges::ValueRange> ranges = GuideRanges::EveryAreaRange();
+  ASSERT_GT(ranges.size(), 150u);
+  for (const ValueRanges::ValueRange& range : ranges) {
+    EXPECT_TRUE(GuideRanges::HasRow(range)) << range.field << " has no row in the guide";
+  }
+}
+
+// The guide places each table of ranges once, and the rows read as the ranges stand: a weir's
+// coefficient above 0 to 20, an orifice's 0 to 1, a sag's clogging and a riprap's porosity
+// refused at their maximum.
+TEST_F(ReferenceGuideTest, TheGuidesRangeTablesAreMadeFromTheRanges) {
+  std::string problem;
+  const std::string filled =
+      GuideRanges::FillGuide(TestSupport::ReadWholeFile(KORVANE_REFERENCE_GUIDE), problem);
+  EXPECT_EQ(problem, "");
+  EXPECT_EQ(filled.find("<!-- ranges:"), std::string::npos);
+  const std::string detention = GuideRanges::MarkdownTable("detention");
+  EXPECT_NE(detention.find("| Structure weir coefficient |  | above 0 to 20 |"), std::string::npos)
+      << detention;
+  EXPECT_NE(detention.find("| Orifice coefficient |  | 0 to 1 |"), std::string::npos);
+  EXPECT_NE(detention.find("Base elevation (basin, structure)"), std::string::npos);
+  EXPECT_NE(detention.find("| ft | \xE2\x88\x92"
+                           "2,000 to 30,000 |"),
+            std::string::npos);
+  const std::string riprap = GuideRanges::MarkdownTable("riprap");
+  EXPECT_NE(riprap.find(" |  | 0 to below 1 |"), std::string::npos) << riprap;
+  EXPECT_NE(riprap.find(" | degrees | 0 to below 90 |"), std::string::npos);
+  EXPECT_EQ(GuideRanges::MarkdownTable("none"), "");
+  const std::string built = ReportTest::Collapsed(ReportTest::PdfText(kBuiltGuide));
+  EXPECT_NE(built.find("Orifice coefficient"), std::string::npos);
+
+  std::string misplaced;
+  GuideRanges::FillGuide("<!-- ranges: channel -->\n<!-- ranges: nothing -->\n", misplaced);
+  EXPECT_NE(misplaced.find("\"nothing\""), std::string::npos) << misplaced;
+}
+
+// The lines of each page of a PDF, top to bottom, each a text of its words.
+std::map<int, std::vector<std::pair<double, std::string>>> PageLines(const std::string& pdf) {
+  std::map<int, std::vector<std::pair<double, std::string>>> pages;
+  for (const ReportTest::PdfWord& word : ReportTest::PdfWords(pdf).words) {
+    auto& lines = pages[word.page];
+    auto line = std::find_if(lines.begin(), lines.end(), [&word](const auto& l) {
+      return std::abs(l.first - word.yMin) < 2.0;
+    });
+    if (line == lines.end()) {
+      lines.push_back({word.yMin, std::string()});
+      line = lines.end() - 1;
+    }
+    line->second += word.text + " ";
+  }
+  for (auto& [page, lines] : pages) {
+    std::sort(lines.begin(), lines.end());
+  }
+  return pages;
+}
+
+// No table's title row stands alone at the foot of a page of the built guide: a row of the
+// table, not only the page's number, follows it on its page.
+TEST_F(ReferenceGuideTest, NoTitleRowStandsAloneAtAPageFoot) {
+  const auto pages = PageLines(kBuiltGuide);
+  ASSERT_GT(pages.size(), 3u);
+  int titles = 0;
+  for (const auto& [page, lines] : pages) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::string& text = lines[i].second;
+      if (text == "Input Unit Range " || text == "Where The program The manual Effect ") {
+        ++titles;
+        const bool rowFollows = i + 1 < lines.size() && lines[i + 1].second.find_first_not_of(
+                                                            "0123456789 ") != std::string::npos;
+        EXPECT_TRUE(rowFollows) << "page " << page << " ends with a title row";
+      }
+    }
+  }
+  EXPECT_GT(titles, 12);
 }
 
 }  // namespace

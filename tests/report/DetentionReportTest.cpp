@@ -123,10 +123,11 @@ TEST_F(DetentionReportTest, KnownDischargesTakePagesOfTheirOwnAndOtherStructures
     SCOPED_TRACE(format == ReportFormat::kRtf ? "RTF" : "PDF");
     const std::string trace = Trace(format);
 
-    // Without structures the storage and discharge block follows on the same page.
+    // Without structures no discharge heading stands above the storage and discharge block
+    // with nothing of its own.
     const std::string none = SectionTrace(trace, "No Structures");
-    EXPECT_EQ(PageOf(none, "Storage & Discharge Input Parameters"),
-              PageOf(none, "Discharge Input Parameters"));
+    EXPECT_GE(PageOf(none, "Storage & Discharge Input Parameters"), 0);
+    EXPECT_EQ(PageOf(none, "Discharge Input Parameters"), -1);
 
     // The first known discharge's table follows the discharge heading at 90; the second
     // starts the next page with its table at 45, and the storage and discharge block the
@@ -195,7 +196,8 @@ TEST_F(DetentionReportTest, AnOverflowedBasinSaysSoInBold) {
   pipe->m_xyKnownDischarge.SetYValues({0.0, 1.0, 2.0});
   for (const ReportFormat format : {ReportFormat::kRtf, ReportFormat::kPdf}) {
     const std::string trace = Trace(format);
-    EXPECT_NE(trace.find("Bold true\nBeginPara\nTextOut \"Basin Overflowed\"\nEndPara\nBold false\n"
+    EXPECT_NE(trace.find("Bold true\nBeginPara\nTextOut \"Detention Basin Result Parameters\"\n"
+                         "EndPara\nBeginPara\nTextOut \"Basin Overflowed\"\nEndPara\nBold false\n"
                          "BeginPara\nTextOut \"Routed Hydrograph\""),
               std::string::npos);
     EXPECT_EQ(TableAfter(trace, "Routed Hydrograph"), "BeginTable 0 180 3");

@@ -21,6 +21,7 @@
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "report/ReportGenerator.h"
+#include "report/RtfReportEngine.h"
 #include "tests/common/TestSupport.h"
 #include "tests/report/ReportTestSupport.h"
 
@@ -119,6 +120,32 @@ std::vector<std::string> HeadingsEndingPages(const std::string& pdf) {
   return found;
 }
 
+// The words of each page whose boxes overlap another's by more than a hair: a line printed
+// over another.
+std::vector<std::string> OverlappingWords(const std::string& pdf) {
+  constexpr double kHair = 0.5;
+  const ReportTest::PdfLayout layout = ReportTest::PdfWords(pdf);
+  std::map<int, std::vector<const ReportTest::PdfWord*>> pages;
+  for (const ReportTest::PdfWord& word : layout.words) {
+    pages[word.page].push_back(&word);
+  }
+  std::vector<std::string> found;
+  for (const auto& [page, words] : pages) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      for (std::size_t j = i + 1; j < words.size(); ++j) {
+        const ReportTest::PdfWord& a = *words[i];
+        const ReportTest::PdfWord& b = *words[j];
+        const double across = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
+        const double down = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+        if (across > kHair && down > kHair) {
+          found.push_back("page " + std::to_string(page) + ": " + a.text + " / " + b.text);
+        }
+      }
+    }
+  }
+  return found;
+}
+
 // The lines of each page, top to bottom: words whose tops lie within 2 pt, and whether
 // the line is a heading.
 struct PageLine {
@@ -163,31 +190,6 @@ std::vector<std::string> ShortBlockTailsOpeningPages(const std::string& pdf) {
   return found;
 }
 
-// Each file once, in one unit system or the other by turns, no page ending with a heading
-// nor beginning with one or two lines of a block (the pages of the lining report
-// in U.S. units and of the rational and drop-inlet reports in SI once ended in headings).
-TEST(FixtureReportTest, NoPageOfAnyFixturesPdfEndsWithAHeadingOrOpensWithAShortTail) {
-  const std::vector<std::string> fixtures = Fixtures();
-  for (std::size_t i = 0; i < fixtures.size(); ++i) {
-    const std::string& fixture = fixtures[i];
-    const bool namedInUs = fixture.find("lining_recp_gabion") != std::string::npos;
-    const bool namedInSi = fixture.find("rational.kvn") != std::string::npos ||
-                           fixture.find("ditch_inlet_project_channel") != std::string::npos;
-    for (const bool si : {false, true}) {
-      if (namedInUs ? si : namedInSi ? !si : si != (i % 2 == 1)) {
-        continue;
-      }
-      SCOPED_TRACE(fixture + (si ? " SI" : " U.S."));
-      const std::string pdf =
-          RenderedReport(fixture, std::string(), nullptr, ReportFormat::kPdf, si);
-      if (!pdf.empty()) {
-        EXPECT_EQ(HeadingsEndingPages(pdf), std::vector<std::string>());
-        EXPECT_EQ(ShortBlockTailsOpeningPages(pdf), std::vector<std::string>());
-      }
-    }
-  }
-}
-
 // The paragraphs of the flow of an RTF file (no table cells, no text placed on the page)
 // written in the heading's 12-point bold that do not keep with the paragraph after them.
 std::vector<std::string> HeadingsNotKeptWithNext(const std::string& rtf) {
@@ -207,27 +209,6 @@ std::vector<std::string> HeadingsNotKeptWithNext(const std::string& rtf) {
   }
   return found;
 }
-
-class KeepRuleTest : public ::testing::TestWithParam<ReportTest::FormatCase> {};
-
-// One project of every kind of analysis in one report: no page ends with a heading, and no
-// page begins with fewer than three lines of a block that the page before could not hold;
-// in the RTF every heading keeps with the paragraph after it.
-TEST_P(KeepRuleTest, HeadingsKeepTheirLinesAndNoPageBeginsWithAShortTail) {
-  const ReportTest::FormatCase f = GetParam();
-  const std::string path =
-      RenderedReport("report/every_kind.kvn", std::string(), nullptr, f.format, f.si);
-  ASSERT_FALSE(path.empty());
-  if (f.format == ReportFormat::kPdf) {
-    EXPECT_EQ(HeadingsEndingPages(path), std::vector<std::string>());
-    EXPECT_EQ(ShortBlockTailsOpeningPages(path), std::vector<std::string>());
-  } else {
-    EXPECT_EQ(HeadingsNotKeptWithNext(path), std::vector<std::string>());
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, KeepRuleTest,
-                         ::testing::ValuesIn(ReportTest::kFormatCases), ReportTest::FormatCaseName);
 
 // The words and numbers of a text in order; a character beyond ASCII reads as "?", as
 // unrtf writes it.
@@ -359,6 +340,11 @@ INSTANTIATE_TEST_SUITE_P(Units, FormatAgreementTest, ::testing::Bool(),
                            return std::string(info.param ? "SI" : "US");
                          });
 
+// The headings over groups of headings below a section's title.
+constexpr const char* kGroupHeadings[] = {"Hydraulic Analysis Report", " Scour",
+                                          "Gradations and Riprap Classes",
+                                          "Riprap Class Result Parameters", "Channel Summary"};
+
 // Whether a line of a report's text is a section's title: the analysis's kind and name.
 bool IsSectionTitle(const std::string& text) {
   return text.find("Analysis: ") != std::string::npos ||
@@ -415,6 +401,8 @@ std::vector<RtfItem> RtfItems(const std::string& rtf) {
     } else if (next == row) {
       item.kind = RtfItem::kRow;
       at = text.find("\\row", row + 6);
+      item.text = text.substr(row, at - row);
+      item.keptWithNext = item.text.find("\\keepn") != std::string::npos;
     } else {
       const std::size_t end = text.find("\\par}", paragraph);
       item.text = text.substr(paragraph, end - paragraph);
@@ -460,6 +448,40 @@ std::vector<std::string> RtfTitlesNotKeptWithTheirFirstLines(const std::string& 
   return found;
 }
 
+// The headings of an RTF file whose first block a word processor may part from them: each
+// line of the block (the lines with text up to a heading, a blank line or a table) but the
+// last, up to the engine's limit, and the first row of a table right under the heading, keep
+// with the next.
+std::vector<std::string> RtfHeadingBlocksNotKept(const std::string& rtf) {
+  const std::vector<RtfItem> items = RtfItems(rtf);
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].kind != RtfItem::kParagraph || !items[i].heading || !items[i].hasText) {
+      continue;
+    }
+    std::size_t next = i + 1;
+    if (next < items.size() && items[next].kind == RtfItem::kRow) {
+      if (!items[next].keptWithNext) {
+        found.push_back(items[i].text + " (its table's first row)");
+      }
+      continue;
+    }
+    int line = 0;
+    for (; next + 1 < items.size() && items[next].kind == RtfItem::kParagraph &&
+           !items[next].heading && items[next].hasText;
+         ++next, ++line) {
+      const RtfItem& following = items[next + 1];
+      const bool lastOfBlock =
+          following.kind != RtfItem::kParagraph || following.heading || !following.hasText;
+      if (!lastOfBlock && line + 1 < Report::ERtfReportEngine::kLinesKeptUnderHeading &&
+          !items[next].keptWithNext) {
+        found.push_back(items[i].text + " (line " + std::to_string(line + 1) + ")");
+      }
+    }
+  }
+  return found;
+}
+
 // The headings of an RTF file that a hard page break follows at once.
 std::vector<std::string> RtfHeadingsBeforeAPageBreak(const std::string& rtf) {
   const std::vector<RtfItem> items = RtfItems(rtf);
@@ -468,6 +490,78 @@ std::vector<std::string> RtfHeadingsBeforeAPageBreak(const std::string& rtf) {
     if (items[i].kind == RtfItem::kParagraph && items[i].heading &&
         items[i + 1].kind == RtfItem::kPage) {
       found.push_back(items[i].text);
+    }
+  }
+  return found;
+}
+
+// Whether a heading heads a group of headings: the report's title, a section's, a scour
+// component's (its computation type follows in the heading's type), a gradation's classes and
+// each class's results (its gradations' captions follow), a lining's channel summary (its
+// channel's report follows).
+bool HeadsGroup(const std::string& heading) {
+  return IsSectionTitle(heading) ||
+         std::any_of(
+             std::begin(kGroupHeadings), std::end(kGroupHeadings),
+             [&heading](const char* group) { return heading.find(group) != std::string::npos; });
+}
+
+// Whether a heading heads nothing: the next heading follows it at once (one that is no
+// section's title: a sub-heading may head one, the channel a time of concentration used),
+// or nothing follows it.
+bool HeadsNothing(const std::string& heading, const std::string* next, bool nextIsHeading) {
+  return !HeadsGroup(heading) && (next == nullptr || (nextIsHeading && !IsSectionTitle(*next)));
+}
+
+// The sub-headings of an RTF file that head nothing.
+std::vector<std::string> RtfHeadingsHeadingNothing(const std::string& rtf) {
+  std::vector<const RtfItem*> written;
+  const std::vector<RtfItem> items = RtfItems(rtf);
+  for (const RtfItem& item : items) {
+    if (item.kind == RtfItem::kRow || (item.kind == RtfItem::kParagraph && item.hasText)) {
+      written.push_back(&item);
+    }
+  }
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    const RtfItem* next = i + 1 < written.size() ? written[i + 1] : nullptr;
+    if (written[i]->heading &&
+        HeadsNothing(written[i]->text, next != nullptr ? &next->text : nullptr,
+                     next != nullptr && next->kind == RtfItem::kParagraph && next->heading)) {
+      found.push_back(written[i]->text);
+    }
+  }
+  return found;
+}
+
+// The sub-headings of a PDF that head nothing; the lines of one heading (no space above
+// the next) are taken together.
+std::vector<std::string> PdfHeadingsHeadingNothing(const std::string& pdf) {
+  constexpr double kLinesOfOneParagraph = 20.0;
+  std::vector<PageLine> lines;
+  for (const auto& [page, pageLines] : PageLines(ReportTest::PdfWords(pdf))) {
+    for (const PageLine& line : pageLines) {
+      const bool sameHeading = !lines.empty() && lines.back().heading && line.heading &&
+                               line.top > lines.back().top &&
+                               line.top - lines.back().top < kLinesOfOneParagraph;
+      if (sameHeading) {
+        lines.back().text += line.text;
+        lines.back().top = line.top;
+      } else {
+        lines.push_back(line);
+      }
+    }
+    // A heading's lines never continue across a page.
+    if (!lines.empty()) {
+      lines.back().top = 1e9;
+    }
+  }
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const PageLine* next = i + 1 < lines.size() ? &lines[i + 1] : nullptr;
+    if (lines[i].heading && HeadsNothing(lines[i].text, next != nullptr ? &next->text : nullptr,
+                                         next != nullptr && next->heading)) {
+      found.push_back(lines[i].text);
     }
   }
   return found;
@@ -490,6 +584,33 @@ std::vector<std::string> EmptyHeadings(const std::string& collapsedText) {
   return found;
 }
 
+// Each file once, in one unit system or the other by turns, no page ending with a heading
+// nor beginning with one or two lines of a block (the pages of the lining report
+// in U.S. units and of the rational and drop-inlet reports in SI once ended in headings).
+TEST(FixtureReportTest, NoPageOfAnyFixturesPdfEndsWithAHeadingOrOpensWithAShortTail) {
+  const std::vector<std::string> fixtures = Fixtures();
+  for (std::size_t i = 0; i < fixtures.size(); ++i) {
+    const std::string& fixture = fixtures[i];
+    const bool namedInUs = fixture.find("lining_recp_gabion") != std::string::npos;
+    const bool namedInSi = fixture.find("rational.kvn") != std::string::npos ||
+                           fixture.find("ditch_inlet_project_channel") != std::string::npos;
+    for (const bool si : {false, true}) {
+      if (namedInUs ? si : namedInSi ? !si : si != (i % 2 == 1)) {
+        continue;
+      }
+      SCOPED_TRACE(fixture + (si ? " SI" : " U.S."));
+      const std::string pdf =
+          RenderedReport(fixture, std::string(), nullptr, ReportFormat::kPdf, si);
+      if (!pdf.empty()) {
+        EXPECT_EQ(HeadingsEndingPages(pdf), std::vector<std::string>());
+        EXPECT_EQ(ShortBlockTailsOpeningPages(pdf), std::vector<std::string>());
+        EXPECT_EQ(OverlappingWords(pdf), std::vector<std::string>());
+        EXPECT_EQ(PdfHeadingsHeadingNothing(pdf), std::vector<std::string>());
+      }
+    }
+  }
+}
+
 // Each file's RTF in one unit system or the other by turns: no heading stands before a hard
 // page break (a new page once followed headings that kept with the next paragraph), and no
 // heading heads nothing.
@@ -502,11 +623,40 @@ TEST(FixtureReportTest, NoHeadingOfAnyFixturesRtfStandsBeforeAPageBreakOrHeadsNo
         RenderedReport(fixtures[i], std::string(), nullptr, ReportFormat::kRtf, si);
     if (!rtf.empty()) {
       EXPECT_EQ(RtfHeadingsBeforeAPageBreak(rtf), std::vector<std::string>());
+      EXPECT_EQ(RtfHeadingBlocksNotKept(rtf), std::vector<std::string>());
+      EXPECT_EQ(RtfHeadingsHeadingNothing(rtf), std::vector<std::string>());
       EXPECT_EQ(EmptyHeadings(ReportTest::Collapsed(ReportTest::RtfText(rtf))),
                 std::vector<std::string>());
     }
   }
 }
+
+class KeepRuleTest : public ::testing::TestWithParam<ReportTest::FormatCase> {};
+
+// One project of every kind of analysis in one report: no page ends with a heading, no
+// page begins with fewer than three lines of a block that the page before could not hold,
+// and no line is printed over another (the culvert's performance caption once stood at a
+// fixed height, over the rows of the condition table above it);
+// in the RTF every heading keeps with the paragraph after it.
+TEST_P(KeepRuleTest, HeadingsKeepTheirLinesAndNoPageBeginsWithAShortTail) {
+  const ReportTest::FormatCase f = GetParam();
+  const std::string path =
+      RenderedReport("report/every_kind.kvn", std::string(), nullptr, f.format, f.si);
+  ASSERT_FALSE(path.empty());
+  if (f.format == ReportFormat::kPdf) {
+    EXPECT_EQ(HeadingsEndingPages(path), std::vector<std::string>());
+    EXPECT_EQ(ShortBlockTailsOpeningPages(path), std::vector<std::string>());
+    EXPECT_EQ(OverlappingWords(path), std::vector<std::string>());
+    EXPECT_EQ(PdfHeadingsHeadingNothing(path), std::vector<std::string>());
+  } else {
+    EXPECT_EQ(HeadingsNotKeptWithNext(path), std::vector<std::string>());
+    EXPECT_EQ(RtfHeadingBlocksNotKept(path), std::vector<std::string>());
+    EXPECT_EQ(RtfHeadingsHeadingNothing(path), std::vector<std::string>());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, KeepRuleTest,
+                         ::testing::ValuesIn(ReportTest::kFormatCases), ReportTest::FormatCaseName);
 
 struct TitleCase {
   const char* fixture;

@@ -186,8 +186,7 @@ const EdgeCase kEdgeCases[] = {
      [](const std::string& trace) {
        EXPECT_EQ(SectionLines(trace),
                  (std::vector<std::string>{"\\n\\nWolman Count Analysis: Creek ''A'' at 24º",
-                                           "Notes: Sampled twice,\\nafter the ''big'' flood",
-                                           "Gradations and Riprap Classes:", "Transects:"}));
+                                           "Notes: Sampled twice,\\nafter the ''big'' flood"}));
      }},
     // The riprap count's D5 is -1 and left out; a band whose D15 is exactly 0 prints it.
     {"DValuesBelowZeroAreLeftOut",
@@ -268,11 +267,11 @@ const EdgeCase kEdgeCases[] = {
      },
      [](const std::string& trace) {
        const std::vector<std::string> lines = SectionLines(trace);
-       EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.end()),
-                 (std::vector<std::string>{"Image Gradation Input Parameters", "Name: Bar sample",
-                                           "Gradation Type: Image Gradation",
-                                           "No photographs are linked to this image gradation.",
-                                           "\\n", "Individual Image Results:"}));
+       EXPECT_EQ(
+           std::vector<std::string>(lines.begin() + 3, lines.end()),
+           (std::vector<std::string>{"Image Gradation Input Parameters", "Name: Bar sample",
+                                     "Gradation Type: Image Gradation",
+                                     "No photographs are linked to this image gradation.", "\\n"}));
      }},
     // A set refused for its correction factor prints the refusal, not results.
     {"AnImageGradationRefusedForItsCorrectionFactor",
@@ -335,9 +334,12 @@ const EdgeCase kEdgeCases[] = {
      }},
     {"EachPhotographTitleInTheBodyState", [](EWolmanCountCalcs&) {},
      [](const std::string& trace) {
-       EXPECT_EQ(ReportTest::CountOccurrences(trace,
-                                              "NewPage\nBeginKeepTogether\nRestoreEngineState "
-                                              "2\nBeginPara\nTextOut \"Results from Image: "),
+       // The first follows the heading of the photographs' results, written with it.
+       const std::string page = "NewPage\nBeginKeepTogether\nRestoreEngineState 2\n";
+       const std::string title = "BeginPara\nTextOut \"Results from Image: ";
+       const std::string heading = "BeginPara\nTextOut \"Individual Image Results:\"\nEndPara\n";
+       EXPECT_EQ(ReportTest::CountOccurrences(trace, page + title) +
+                     ReportTest::CountOccurrences(trace, page + heading + title),
                  2);
      }},
 };

@@ -90,6 +90,10 @@ std::string Heading(const std::string& text) {
   return "RestoreEngineState 1\n" + Paragraph(text) + "RestoreEngineState 2\n";
 }
 
+// A sub-heading held in the heading state, the body state restored at once: it is written
+// when the first line under it is.
+constexpr const char* kHeldHeading = "RestoreEngineState 1\nRestoreEngineState 2\n";
+
 // The section's operations as the recording engine writes them: the notes are a tab
 // line in RTF and a paragraph in PDF, every value line a paragraph in both.
 std::string ExpectedSection(ReportFormat format, const std::string& notes,
@@ -102,11 +106,14 @@ std::string ExpectedSection(ReportFormat format, const std::string& notes,
                ? "BeginTab\nTextOut \"\"\nTextOut " + Quoted("Notes: " + notes) + "\nEndTab\n"
                : Paragraph("Notes: " + notes);
   trace += "RestoreEngineState 2\n";
-  trace += Heading("Input Parameters");
+  trace += kHeldHeading + Paragraph("Input Parameters");
   for (const std::string& line : inputs) {
     trace += Paragraph(line);
   }
-  trace += Heading("Output Parameters");
+  trace += kHeldHeading;
+  if (!results.empty()) {
+    trace += Paragraph("Output Parameters");
+  }
   for (const std::string& line : results) {
     trace += Paragraph(line);
   }
@@ -186,8 +193,10 @@ TEST_F(NoSlopeInletReportSectionTest, ZeroCrossSlopePrintsWhyInPlaceOfResultsAnd
   const std::string section = Section(ReportFormat::kPdf);
   const std::string withoutResults = ExpectedSection(ReportFormat::kPdf, kNotes, inputs, {});
   EXPECT_EQ(section.substr(0, withoutResults.size()), withoutResults);
-  EXPECT_NE(section.find(Quoted("Results will be shown when all the input is entered")),
-            std::string::npos);
+  const std::size_t refusal =
+      section.find(Quoted("Results will be shown when all the input is entered"));
+  EXPECT_NE(refusal, std::string::npos);
+  EXPECT_LT(section.find(Quoted("Output Parameters")), refusal);
   EXPECT_EQ(section.find("Minimum Inlet Perimeter"), std::string::npos);
   EXPECT_EQ(section.find("0.00 cfs"), std::string::npos);
   // The project's inlet keeps its input and the results of its last computation.

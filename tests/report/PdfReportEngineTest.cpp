@@ -183,24 +183,17 @@ TEST(PdfReportEngineTest, NewPageStartsAPageAndFailuresNameThePath) {
   EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"blocked.pdf", "pages.pdf"}));
 }
 
-TEST(PdfReportEngineTest, PositionedTextAndImagesLandWhereTheyAreAsked) {
+TEST(PdfReportEngineTest, ImagesLandWhereTheyAreAsked) {
   TestSupport::TempDir folder;
   const std::string path = folder.File("placed.pdf");
   EPdfReportEngine engine;
   StartBody(engine, path);
-  // 96 pixels to the right of and 192 below the margins' corner: 54 + 72 points
-  // across and 54 + 144 points down.
-  engine.TextOutXY(96, 192, "Placed");
   Report::ReportImage image;
   image.width = 40;
   image.height = 20;
   image.rgb.assign(40 * 20 * 3, 200);
   engine.DrawImageXY(0, 300, image);
   ASSERT_TRUE(engine.EndDoc());
-  const ReportTest::PdfLayout layout = ReportTest::PdfWords(path);
-  ASSERT_EQ(layout.words.size(), 1u);
-  EXPECT_NEAR(layout.words[0].xMin, 126.0, 1.0);
-  EXPECT_NEAR(layout.words[0].yMin, 198.0, 3.0);
   const std::string images = ReportTest::RunProgram("pdfimages", {"-list", path});
   EXPECT_NE(images.find("   40    20 "), std::string::npos) << images;
 }

@@ -175,13 +175,14 @@ TEST_F(ProfileReportTest, SizesOfZeroAndEmptyListsPrintLess) {
   const std::string trace = Trace(ReportFormat::kPdf, true);
   EXPECT_NE(trace.find("TextOut \"Not available in the current profile\"\nEndPara\n"
                        "BeginPara\nTextOut \"\"\nEndPara\nNewPage\nRestoreEngineState 1\n"
+                       "RestoreEngineState 2\nBeginKeepTogether\nRestoreEngineState 4\n"
                        "BeginPara\nTextOut \"Riprap Classes\""),
             std::string::npos);
   profile.m_riprapClasses.clear();
   ProfileDatabase::ReplaceCurrentProfile(profile);
   const std::string noClasses = Trace(ReportFormat::kPdf, true);
   const std::string end =
-      "TextOut \"Riprap Classes\"\nEndPara\nRestoreEngineState 2\nRestoreEngineState 2\n"
+      "RestoreEngineState 2\nRestoreEngineState 2\nBeginPara\nTextOut \"Riprap Classes\"\nEndPara\n"
       "BeginPara\nTextOut \"Not available in the current profile\"\nEndPara\nEndDoc\n";
   EXPECT_EQ(noClasses.substr(noClasses.size() - end.size()), end);
 }

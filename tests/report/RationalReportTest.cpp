@@ -412,9 +412,10 @@ TEST_F(RationalReportTest, AComputedTimeWithoutSegmentsPrintsItsTotalAfterAnEmpt
     const std::string emptyLine = format == ReportFormat::kRtf
                                       ? "BeginTab\nTextOut \"\"\nTextOut \"\"\nEndTab\n"
                                       : "BeginPara\nTextOut \"\"\nEndPara\n";
-    EXPECT_NE(trace.find("TextOut \"Time of Concentration: 17.50 min\"\n" +
-                         std::string(format == ReportFormat::kRtf ? "EndTab\n" : "EndPara\n") +
-                         emptyLine + "RestoreEngineState 1\nBeginPara\nTextOut \"Total Time"),
+    EXPECT_NE(trace.find(
+                  "TextOut \"Time of Concentration: 17.50 min\"\n" +
+                  std::string(format == ReportFormat::kRtf ? "EndTab\n" : "EndPara\n") + emptyLine +
+                  "RestoreEngineState 1\nRestoreEngineState 2\nBeginPara\nTextOut \"Total Time"),
               std::string::npos);
   }
 }
@@ -612,11 +613,13 @@ TEST_P(RationalSources, TheSourceIsNamedAndReportedGutterOnly) {
                         c.method == 0 ? "Define as: Channel Calculation"
                                       : "Define as: Curb and Gutter Calculation",
                         c.nameLine, "Top Elevation: 100.000 ft"});
-    std::vector<std::string> source = {"Not a final iterated solution", c.heading};
-    // Not a final solution: the source stands at its own flow, and says so.
+    // Not a final solution: the source stands at its own flow, and says so; a source that is
+    // not there has no heading, which would head nothing.
+    std::vector<std::string> source = {"Not a final iterated solution"};
     const std::string flowLine =
         c.method == 0 ? "Channel shown at its own flow: " : "Gutter shown at its own flow: ";
     if (*c.embedded != '\0') {
+      source.push_back(c.heading);
       source.push_back(flowLine);
       source.push_back(c.embedded);
     }

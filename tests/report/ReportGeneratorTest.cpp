@@ -243,10 +243,10 @@ TEST_F(ReportGeneratorTest, WritesTitleStatesAndProjectDataForRtf) {
       "Alignment 2\n"
       "SaveEngineState 5\n"
       "RestoreEngineState 1\n"
+      "RestoreEngineState 2\n"
       "BeginPara\n"
       "TextOut \"Project Data\"\n"
       "EndPara\n"
-      "RestoreEngineState 2\n"
       "BeginTab\nTextOut \"\"\nTextOut \"Project Title: \"\nTextOut \"Route 9 "
       "{widening}\"\nEndTab\n"
       "BeginTab\nTextOut \"\"\nTextOut \"Designer: \"\nTextOut \"R. Ames\"\nEndTab\n"
@@ -263,8 +263,8 @@ TEST_F(ReportGeneratorTest, PdfProjectDataIsParagraphsWithTrimmedNotes) {
   const std::string trace = WriteTrace(ReportFormat::kPdf, 1);
   const std::string expected =
       "RestoreEngineState 1\n"
-      "BeginPara\nTextOut \"Project Data\"\nEndPara\n"
       "RestoreEngineState 2\n"
+      "BeginPara\nTextOut \"Project Data\"\nEndPara\n"
       "BeginPara\nTextOut \"Project Title: Route 9 {widening}\"\nEndPara\n"
       "BeginPara\nTextOut \"Designer: R. Ames\"\nEndPara\n"
       "BeginPara\nTextOut \"Project Date: Tuesday, March 05, 2013\"\nEndPara\n"

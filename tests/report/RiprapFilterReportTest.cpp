@@ -318,7 +318,8 @@ TEST_F(RiprapFilterReportTest, TheChannelAndWeirOfTheStructure) {
   }
 }
 
-// A type outside the list prints the headings only; check dams without input print no
+// A type outside the list prints its headings that head something (no input parameters heads
+// nothing); check dams without input print no
 // class page; a profile without classes says so in the class block.
 TEST_F(RiprapFilterReportTest, TypesWithoutBlocksAndAProfileWithoutClasses) {
   AddRiprap("Odd type", 12);
@@ -326,7 +327,7 @@ TEST_F(RiprapFilterReportTest, TypesWithoutBlocksAndAProfileWithoutClasses) {
   AddBendRevetment("Classless");
   const std::string trace = Trace(ReportFormat::kPdf);
   EXPECT_EQ(ReportTest::SectionTexts(trace, RiprapReportTest::kHeadingMark, "Odd type"),
-            (std::vector<std::string>{"\\nRiprap Analysis: Odd type", "Notes: ", "Input Parameters",
+            (std::vector<std::string>{"\\nRiprap Analysis: Odd type", "Notes: ",
                                       "Result Parameters", "No channel used in calculations"}));
   const std::vector<std::string> checkDam =
       ReportTest::SectionTexts(trace, RiprapReportTest::kHeadingMark, "Check dam");

@@ -1,0 +1,279 @@
+#include "app/guide/GuideRanges.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <sstream>
+
+#include "calcs/assessment/AssessmentRanges.h"
+#include "calcs/channel/ChannelRanges.h"
+#include "calcs/gradation/GradationRanges.h"
+#include "calcs/hydrology/HydrologyRanges.h"
+#include "calcs/profiles/ProfileRanges.h"
+#include "calcs/protection/LiningRanges.h"
+#include "calcs/protection/RiprapRanges.h"
+#include "calcs/protection/RiprapStructureValues.h"
+#include "calcs/scour/ScourRanges.h"
+
+namespace GuideRanges {
+
+namespace {
+
+using ValueRanges::ValueRange;
+
+// An input of a table: its range, under its field's name or the guide's own where the
+// field's name alone would not say what it is.
+struct Input {
+  ValueRange range;
+  std::string label;
+};
+
+struct Table {
+  const char* name;
+  std::vector<Input> inputs;
+};
+
+Input Named(const ValueRange& range, const char* label = nullptr) {
+  return {range, label != nullptr ? label : range.field};
+}
+
+template <typename List>
+void AddAll(std::vector<Input>& inputs, const List& list) {
+  for (const ValueRange* range : list) {
+    inputs.push_back(Named(*range));
+  }
+}
+
+std::vector<Input> All(std::initializer_list<std::vector<Input>> parts) {
+  std::vector<Input> inputs;
+  for (const std::vector<Input>& part : parts) {
+    inputs.insert(inputs.end(), part.begin(), part.end());
+  }
+  return inputs;
+}
+
+template <typename List>
+std::vector<Input> AllOf(const List& list) {
+  std::vector<Input> inputs;
+  AddAll(inputs, list);
+  return inputs;
+}
+
+// The riprap structures' values, each under its caption.
+std::vector<Input> StructureInputs() {
+  std::vector<Input> inputs;
+  for (const RiprapCalcs::StructureValue& value : RiprapCalcs::StructureValues()) {
+    if (const auto range = RiprapCalcs::StructureValueRange(value)) {
+      inputs.push_back({*range, value.caption});
+    }
+  }
+  return inputs;
+}
+
+const std::vector<Table>& Tables() {
+  using namespace ChannelRanges;
+  namespace H = HydrologyRanges;
+  static const std::vector<Table> tables = {
+      {"channel",
+       {Named(kChannelFlow), Named(kChannelDepth), Named(kChannelSlope), Named(kChannelWidth),
+        Named(kPipeDiameter), Named(kSpan), Named(kRise), Named(kSideSlope),
+        Named(kChannelManningsN)}},
+      {"weir",
+       {Named(kWeirLength, "Crest length (not used by a V-notch)"), Named(kWeirCoefficient),
+        Named(kWeirHead), Named(kWeirFlow)}},
+      {"curb",
+       {Named(kCurbLongSlope), Named(kCurbPavementSlope), Named(kCurbGutterSlope),
+        Named(kCurbManningsN), Named(kCurbGutterWidth), Named(kCurbFlow), Named(kCurbSpread),
+        Named(kGrateWidth), Named(kGrateLength), Named(kCurbInletLength), Named(kCurbOpeningHeight),
+        Named(kCurbLocalDepression),
+        Named(kPercentClogging, "Percent clogging (in a sag below 100)")}},
+      {"noslope",
+       {Named(kNoSlopeRunoffC), Named(kNoSlopeIntensity), Named(kNoSlopeRoadwayWidth),
+        Named(kNoSlopeCrossSlope), Named(kNoSlopeManningsN), Named(kNoSlopeTopWidth)}},
+      {"ditch",
+       {Named(kDitchFlow), Named(kDitchDepth), Named(kGrateWidth), Named(kGrateLength),
+        Named(kPercentClogging, "Percent clogging (in a sag and for a block below 100)"),
+        Named(kDistanceToBlock)}},
+      {"rational",
+       {Named(H::kRunoffCoefficient), Named(H::kRationalArea), Named(H::kRainfallIntensity),
+        Named(H::kTimeOfConcentration), Named(H::kStormDepth, "IDF rainfall depth"),
+        Named(H::kLatitude), Named(H::kLongitude), Named(H::kSiteElevation, "NOAA site elevation"),
+        Named(H::kFlowPathLength, "Flow path length"), Named(H::kElevation, "Flow path elevation"),
+        Named(H::kFlowPathManningsN, "Sheet flow Manning's n"),
+        Named(H::kShallowFlowK, "Shallow flow k"), Named(H::kTwoYearRainfall),
+        Named(H::kRecessionLimb), Named(H::kStormDuration)}},
+      {"detention",
+       {Named(H::kElevation, "Storage table elevation"),
+        Named(H::kStorageVolume, "Storage table volume"),
+        Named(H::kStorageArea, "Storage table area"), Named(H::kBasinLength, "Basin length"),
+        Named(H::kBasinWidth, "Basin width"), Named(H::kBasinDepth, "Basin depth"),
+        Named(H::kBasinSideSlope, "Basin side slope (H:V)"),
+        Named(H::kBaseElevation, "Base elevation (basin, structure)"), Named(H::kTopElevation),
+        Named(H::kInitialStorage),
+        Named(H::kStructureSize, "Structure diameter, height, width, invert"),
+        Named(H::kStructureWeirLength, "Structure weir length"),
+        Named(H::kStructureWeirCoefficient, "Structure weir coefficient"),
+        Named(H::kStructureCoefficient, "Orifice coefficient"),
+        Named(H::kStructureManningsN, "Outlet Manning's n"),
+        Named(H::kStructureSlope, "Outlet slope")}},
+      {"lining", AllOf(LiningRanges::kAllRanges)},
+      {"riprap", All({AllOf(RiprapRanges::kAllRanges), StructureInputs()})},
+      {"gradation",
+       All({AllOf(GradationRanges::kAllRanges),
+            {Named(ProfileRanges::kParticleSize), Named(ProfileRanges::kPercentSmaller)}})},
+      {"assessment", AllOf(AssessmentRanges::kAllRanges)},
+      {"scour", AllOf(ScourRanges::kAllRanges)},
+      {"profiles", AllOf(ProfileRanges::kAllRanges)},
+  };
+  return tables;
+}
+
+// A bound as the guide writes it: thousands grouped, at most six significant digits, a
+// true minus sign.
+std::string Bound(double value) {
+  char digits[64];
+  const double magnitude = std::fabs(value);
+  if (magnitude >= 1.0 && magnitude == std::floor(magnitude)) {
+    std::snprintf(digits, sizeof digits, "%.0f", magnitude);
+    std::string grouped = digits;
+    for (int at = static_cast<int>(grouped.size()) - 3; at > 0; at -= 3) {
+      grouped.insert(static_cast<std::size_t>(at), ",");
+    }
+    return (value < 0.0 ? "\xE2\x88\x92" : "") + grouped;
+  }
+  std::snprintf(digits, sizeof digits, "%.6g", magnitude);
+  return (value < 0.0 ? "\xE2\x88\x92" : "") + std::string(digits);
+}
+
+std::string RangeText(const ValueRange& range) {
+  return (range.aboveMinimum ? "above " : "") + Bound(range.minimum) + " to " +
+         (range.belowMaximum ? "below " : "") + Bound(range.maximum);
+}
+
+bool SameRange(const ValueRange& a, const ValueRange& b) {
+  return std::string(a.field) == b.field && std::string(a.unit.usText) == b.unit.usText &&
+         a.minimum == b.minimum && a.maximum == b.maximum;
+}
+
+const Table* FindTable(const std::string& name) {
+  const std::vector<Table>& tables = Tables();
+  const auto found = std::find_if(tables.begin(), tables.end(),
+                                  [&name](const Table& table) { return name == table.name; });
+  return found == tables.end() ? nullptr : &*found;
+}
+
+constexpr char kMarkerStart[] = "<!-- ranges: ";
+constexpr char kMarkerEnd[] = " -->";
+
+}  // namespace
+
+std::vector<std::string> TableNames() {
+  std::vector<std::string> names;
+  for (const Table& table : Tables()) {
+    names.emplace_back(table.name);
+  }
+  return names;
+}
+
+std::string MarkdownTable(const std::string& name) {
+  const Table* table = FindTable(name);
+  if (table == nullptr) {
+    return std::string();
+  }
+  // The rows in the order of their first input, each naming its inputs once.
+  struct Row {
+    std::string unit;
+    std::string range;
+    std::vector<std::string> labels;
+  };
+  std::vector<Row> rows;
+  for (const Input& input : table->inputs) {
+    const std::string unit = input.range.unit.usText;
+    const std::string range = RangeText(input.range);
+    auto row = std::find_if(rows.begin(), rows.end(),
+                            [&](const Row& r) { return r.unit == unit && r.range == range; });
+    if (row == rows.end()) {
+      rows.push_back({unit, range, {}});
+      row = rows.end() - 1;
+    }
+    if (std::find(row->labels.begin(), row->labels.end(), input.label) == row->labels.end()) {
+      row->labels.push_back(input.label);
+    }
+  }
+  std::string text = "| Input | Unit | Range |\n|---|---|---|\n";
+  for (const Row& row : rows) {
+    std::string labels;
+    for (const std::string& label : row.labels) {
+      labels += (labels.empty() ? "" : "; ") + label;
+    }
+    text += "| " + labels + " | " + row.unit + " | " + row.range + " |\n";
+  }
+  return text;
+}
+
+std::string FillGuide(const std::string& markdown, std::string& problem) {
+  problem.clear();
+  std::istringstream lines(markdown);
+  std::string filled;
+  std::vector<std::string> placed;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(kMarkerStart, 0) == 0 && line.size() > sizeof kMarkerStart + 3 &&
+        line.compare(line.size() - (sizeof kMarkerEnd - 1), sizeof kMarkerEnd - 1, kMarkerEnd) ==
+            0) {
+      const std::string name =
+          line.substr(sizeof kMarkerStart - 1,
+                      line.size() - (sizeof kMarkerStart - 1) - (sizeof kMarkerEnd - 1));
+      const std::string table = MarkdownTable(name);
+      if (table.empty() && problem.empty()) {
+        problem = "The guide places a table of ranges \"" + name + "\" that there is not.";
+      }
+      placed.push_back(name);
+      filled += table;
+    } else {
+      filled += line + "\n";
+    }
+  }
+  for (const std::string& name : TableNames()) {
+    if (std::count(placed.begin(), placed.end(), name) != 1 && problem.empty()) {
+      problem = "The guide places the table of ranges \"" + name + "\" " +
+                std::to_string(std::count(placed.begin(), placed.end(), name)) +
+                " times, not once.";
+    }
+  }
+  return filled;
+}
+
+std::vector<ValueRange> EveryAreaRange() {
+  std::vector<ValueRange> ranges;
+  const auto add = [&ranges](const auto& list) {
+    for (const ValueRange* range : list) {
+      ranges.push_back(*range);
+    }
+  };
+  add(ChannelRanges::kAllRanges);
+  add(HydrologyRanges::kAllRanges);
+  add(LiningRanges::kAllRanges);
+  add(RiprapRanges::kAllRanges);
+  add(ScourRanges::kAllRanges);
+  add(AssessmentRanges::kAllRanges);
+  add(GradationRanges::kAllRanges);
+  add(ProfileRanges::kAllRanges);
+  for (const Input& input : StructureInputs()) {
+    ranges.push_back(input.range);
+  }
+  return ranges;
+}
+
+bool HasRow(const ValueRange& range) {
+  for (const Table& table : Tables()) {
+    for (const Input& input : table.inputs) {
+      if (SameRange(input.range, range)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace GuideRanges
