@@ -464,8 +464,11 @@ TEST_P(DigitalGradationMainTest, RecomputeRunsOnTheWorker) {
               if (seen.size() == 1) {
                 disabledMeanwhile = !PhotoGrid(dialog).isEnabled() && progress.isVisible() &&
                                     QApplication::activeModalWidget() == &progress;
-                SaveScreenshot(progress, SI() ? "DigitalGradationRecompute_si.png"
+                // Later, so that no status is delivered inside this one's delivery.
+                QTimer::singleShot(0, &progress, [&progress, si = SI()] {
+                  SaveScreenshot(progress, si ? "DigitalGradationRecompute_si.png"
                                               : "DigitalGradationRecompute_us.png");
+                });
               }
             }
           }
