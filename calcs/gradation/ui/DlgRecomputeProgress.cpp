@@ -70,6 +70,7 @@ void CDlgRecomputeProgress::Step() {
 
 void CDlgRecomputeProgress::ShowStatus(const std::string& text) {
   m_status->setText(QString::fromUtf8(text.c_str()));
+  emit statusShown(m_status->text());
 }
 
 void CDlgRecomputeProgress::reject() {

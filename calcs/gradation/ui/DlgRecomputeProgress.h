@@ -38,6 +38,8 @@ class CDlgRecomputeProgress : public QDialog, public IPhotoProgress {
 
  signals:
   void stopRequested();
+  // Every status as it is shown, in order: several may follow in one turn of the loop.
+  void statusShown(const QString& text);
 
  public slots:
   // "Stop", Escape and the window's close box.

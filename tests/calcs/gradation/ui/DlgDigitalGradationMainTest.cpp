@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
@@ -446,36 +447,47 @@ TEST_P(DigitalGradationMainTest, RecomputeRunsOnTheWorker) {
   // The engine's own results for the photographs, computed here on a copy.
   EDigitalGradationMainCalc expected = set;
   ASSERT_TRUE(expected.ComputeAllGradations());
-  RunOn(set, true, [&expected](QWidget* dialog) {
+  WorkerGate gate;
+  RunOn(set, true, [&expected, &gate](QWidget* dialog) {
+    const auto release = qScopeGuard([&gate] { gate.Open(); });
     Dialog& main = *Main(dialog);
     CDlgRecomputeProgress& progress = *main.ProgressWindow();
     std::vector<std::string> seen;
     bool disabledMeanwhile = false;
-    int ticks = 0;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      ++ticks;
-      const std::string status = progress.StatusText();
-      for (const char* prefix : {"Photograph 1 of 2: ", "Photograph 2 of 2: "}) {
-        if (status.rfind(prefix, 0) == 0 && (seen.empty() || seen.back() != prefix)) {
-          seen.push_back(prefix);
-          if (seen.size() == 1) {
-            disabledMeanwhile = !PhotoGrid(dialog).isEnabled() && progress.isVisible() &&
-                                QApplication::activeModalWidget() == &progress;
-            SaveScreenshot(progress, SI() ? "DigitalGradationRecompute_si.png"
-                                          : "DigitalGradationRecompute_us.png");
+    const QObject listener;
+    QObject::connect(
+        &progress, &CDlgRecomputeProgress::statusShown, &listener, [&](const QString& text) {
+          const std::string status = text.toStdString();
+          for (const char* prefix : {"Photograph 1 of 2: ", "Photograph 2 of 2: "}) {
+            if (status.rfind(prefix, 0) == 0 && (seen.empty() || seen.back() != prefix)) {
+              seen.push_back(prefix);
+              if (seen.size() == 1) {
+                disabledMeanwhile = !PhotoGrid(dialog).isEnabled() && progress.isVisible() &&
+                                    QApplication::activeModalWidget() == &progress;
+                // Later, so that no status is delivered inside this one's delivery.
+                QTimer::singleShot(0, &progress, [&progress, si = SI()] {
+                  SaveScreenshot(progress, si ? "DigitalGradationRecompute_si.png"
+                                              : "DigitalGradationRecompute_us.png");
+                });
+              }
+            }
           }
-        }
-      }
-    });
-    poll.start(1);
+        });
     Press(dialog, Dialog::kRecomputeId);
+    // The worker waits at the gate while the interface thread keeps running.
+    ASSERT_TRUE(gate.WaitUntilHolding());
     EXPECT_TRUE(main.IsComputing());
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+    tick.start(1);
+    EXPECT_TRUE(QTest::qWaitFor([&ticks] { return ticks > 3; }, 60000));
+    tick.stop();
+    EXPECT_TRUE(main.IsComputing());
+    gate.Open();
     WaitForRecompute(main);
-    poll.stop();
     EXPECT_EQ(seen, (std::vector<std::string>{"Photograph 1 of 2: ", "Photograph 2 of 2: "}));
     EXPECT_TRUE(disabledMeanwhile);
-    EXPECT_GT(ticks, 3);  // the interface thread ran meanwhile
     EXPECT_FALSE(progress.isVisible());
     EXPECT_TRUE(PhotoGrid(dialog).isEnabled());
     // The measured sizes replace the stored ones.
@@ -510,11 +522,21 @@ TEST_P(DigitalGradationMainTest, RecomputeRunsOnTheWorker) {
 TEST_P(DigitalGradationMainTest, StopAndCancelKeepThePreviousResults) {
   EDigitalGradationMainCalc& set = OpenFixture();
   const std::string before = Written(set);
-  RunOn(set, false, [&before](QWidget* dialog) {
+  WorkerGate gate;
+  RunOn(set, false, [&before, &gate](QWidget* dialog) {
+    const auto release = qScopeGuard([&gate] { gate.Open(); });
     Dialog& main = *Main(dialog);
+    // The gate opens only once the stop was asked for: the worker never gets past it.
+    const auto stopHeldWorker = [&gate](const std::function<void()>& stop) {
+      QTimer::singleShot(0, [&gate] { gate.Open(); });
+      stop();
+      gate.Close();
+    };
     Press(dialog, Dialog::kRecomputeId);
     ASSERT_TRUE(main.IsComputing());
-    Control<QPushButton>(main.ProgressWindow(), CDlgRecomputeProgress::kStopId)->click();
+    stopHeldWorker([&main] {
+      Control<QPushButton>(main.ProgressWindow(), CDlgRecomputeProgress::kStopId)->click();
+    });
     EXPECT_FALSE(main.IsComputing());
     SettleEventLoop();
     EXPECT_FALSE(main.ProgressWindow()->isVisible());
@@ -524,7 +546,7 @@ TEST_P(DigitalGradationMainTest, StopAndCancelKeepThePreviousResults) {
     // Escape stops too.
     Press(dialog, Dialog::kRecomputeId);
     ASSERT_TRUE(main.IsComputing());
-    QTest::keyClick(main.ProgressWindow(), Qt::Key_Escape);
+    stopHeldWorker([&main] { QTest::keyClick(main.ProgressWindow(), Qt::Key_Escape); });
     EXPECT_FALSE(main.IsComputing());
     EXPECT_EQ(Written(main.Set()), before);
     // Cancel while it runs: nothing is written.

@@ -9,11 +9,15 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "calcs/gradation/ParticleCountCalcs.h"
+#include "core/BusyCursor.h"
 #include "core/KorvaneProject.h"
 #include "kit/DlgXYSeries.h"
 #include "tavikutil/ControlId.h"
@@ -33,6 +37,57 @@ Widget* Control(const QWidget* dialog, int id) {
   EXPECT_NE(widget, nullptr) << id;
   return widget;
 }
+
+// Holds each computation that starts on a worker (at its first busy guard) while closed,
+// so that a test sees it running whatever the machine's load; the interface thread
+// passes. It must outlive the dialogs whose workers it holds: it replaces the busy hook
+// for its lifetime.
+class WorkerGate {
+ public:
+  WorkerGate() {
+    BusyCursor::SetBusyHook([this](bool busy) {
+      if (!busy || QThread::currentThread() == qApp->thread()) {
+        return;
+      }
+      std::unique_lock<std::mutex> lock(m_mutex);
+      m_holding = true;
+      m_changed.wait(lock, [this] { return m_open; });
+      m_holding = false;
+    });
+  }
+  ~WorkerGate() {
+    Open();
+    BusyCursor::SetBusyHook({});
+  }
+  WorkerGate(const WorkerGate&) = delete;
+  WorkerGate& operator=(const WorkerGate&) = delete;
+
+  void Open() {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_open = true;
+    m_changed.notify_all();
+  }
+  // Holds the next worker.
+  void Close() {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_open = false;
+  }
+  // Lets the event loop run until a worker waits at the gate; false after a minute.
+  bool WaitUntilHolding() {
+    return QTest::qWaitFor(
+        [this] {
+          const std::lock_guard<std::mutex> lock(m_mutex);
+          return m_holding;
+        },
+        60000);
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  bool m_open = false;
+  bool m_holding = false;
+};
 
 inline void Press(const QWidget* dialog, int id) {
   Control<QPushButton>(dialog, id)->click();
