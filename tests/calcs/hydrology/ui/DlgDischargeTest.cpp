@@ -442,14 +442,30 @@ TEST_F(DlgDischargeTest, AnUntouchedOkKeepsEveryStoredValue) {
   EXPECT_EQ(saved->m_weirInvert, 0.123456789);
 }
 
+// The first line in which the texts differ, for a failure's message.
+std::string FirstDifference(const std::string& before, const std::string& after) {
+  std::size_t line = 1;
+  std::size_t at = 0;
+  while (at < before.size() && at < after.size() && before[at] == after[at]) {
+    line += before[at++] == '\n' ? 1 : 0;
+  }
+  const std::size_t start = before.rfind('\n', at == 0 ? 0 : at - 1);
+  const std::size_t from = start == std::string::npos ? 0 : start + 1;
+  return "line " + std::to_string(line) + ": \"" +
+         before.substr(from, before.find('\n', at) - from) + "\" became \"" +
+         after.substr(from, after.find('\n', at) - from) + "\"";
+}
+
 // The outflow of a basin read from a file, whose known discharge takes the storage's
-// elevations: OK without an edit, in the dialog and in the curve's editor, leaves every card
-// of the project as it was (the editor's locked elevations are its own view, not a card).
+// elevations: OK without an edit, in the dialog and in the curve's editor, leaves every input
+// card of the project as it was (the editor's locked elevations are its own view, not a card).
 TEST_F(DlgDischargeTest, AnOkWithoutAnEditLeavesEveryCardOfABasinFromAFile) {
   ASSERT_TRUE(
       EKorvaneProject::OpenFile(TestSupport::TestDataPath("fuzz/project_reader/detention.kvn")));
   auto* basin = dynamic_cast<DetentionCalcs::EDetentionCalcs*>(EKorvaneProject::GetCalcAt(0));
   ASSERT_NE(basin, nullptr);
+  // OK computes the outflow curve again, a result that the file holds to six decimals.
+  ASSERT_TRUE(basin->m_discharge.ComputeData());
   const std::string before = TestSupport::WrittenProject();
   {
     CDlgDischarge dialog(&basin->m_discharge);
@@ -457,7 +473,8 @@ TEST_F(DlgDischargeTest, AnOkWithoutAnEditLeavesEveryCardOfABasinFromAFile) {
     PressButton(dialog, QDialogButtonBox::Ok);
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
   }
-  EXPECT_EQ(TestSupport::WrittenProject(), before);
+  EXPECT_EQ(TestSupport::WrittenProject(), before)
+      << FirstDifference(before, TestSupport::WrittenProject());
   CDlgDischarge dialog(&basin->m_discharge);
   dialog.show();
   ASSERT_EQ(ListedNames(dialog).at(0), "Known Discharge");
@@ -475,7 +492,8 @@ TEST_F(DlgDischargeTest, AnOkWithoutAnEditLeavesEveryCardOfABasinFromAFile) {
   EXPECT_TRUE(locked);
   PressButton(dialog, QDialogButtonBox::Ok);
   ASSERT_EQ(dialog.result(), QDialog::Accepted);
-  EXPECT_EQ(TestSupport::WrittenProject(), before);
+  EXPECT_EQ(TestSupport::WrittenProject(), before)
+      << FirstDifference(before, TestSupport::WrittenProject());
   EKorvaneProject::ResetAll();
 }
 
