@@ -57,10 +57,6 @@ QString Text(const char* text) {
   return QString::fromUtf8(text);
 }
 
-bool ProjectHoldsData() {
-  return EKorvaneProject::GetNumCalcs() > 0 || EKorvaneProject::IsSeriesBlockRead();
-}
-
 bool CanAddCalc(int typeId) {
   const ZovCalcs::CalculatorTypeEntry* entry = ZovCalcs::FindCalculatorType(typeId);
   return entry != nullptr && static_cast<bool>(entry->factory);
@@ -552,26 +548,24 @@ CMainFrame::CloseResult CMainFrame::CloseProject() {
   } else if (!ProfileDatabase::SaveProfileDatabaseAtClose()) {
     return CloseResult::kCancelled;
   }
-  if (ProjectHoldsData()) {
-    if (m_saveWithoutAsking && !m_commandLinePath.empty()) {
-      EKorvaneProject::SetPath(m_commandLinePath);
-      EKorvaneProject::SetFileKnown(true);
-      if (!FileSave()) {
-        return CloseResult::kSaveFailed;
-      }
-    } else if (ChangedSinceSaved()) {
-      const int answer = ShowMessageBox("Do you want to save the current project before exiting?",
-                                        MessageBox::kYesNoCancel | MessageBox::kIconQuestion, 0);
-      if (answer == MessageBox::kIdCancel) {
-        return CloseResult::kCancelled;
-      }
-      // A project that could not be saved is not thrown away.
-      if (answer == MessageBox::kIdYes && !FileSave()) {
-        return CloseResult::kSaveFailed;
-      }
+  if (m_saveWithoutAsking && !m_commandLinePath.empty()) {
+    EKorvaneProject::SetPath(m_commandLinePath);
+    EKorvaneProject::SetFileKnown(true);
+    if (!FileSave()) {
+      return CloseResult::kSaveFailed;
     }
-    EKorvaneProject::DeleteAllCalcs();
+  } else if (ChangedSinceSaved()) {
+    const int answer = ShowMessageBox("Do you want to save the current project before exiting?",
+                                      MessageBox::kYesNoCancel | MessageBox::kIconQuestion, 0);
+    if (answer == MessageBox::kIdCancel) {
+      return CloseResult::kCancelled;
+    }
+    // A project that could not be saved is not thrown away.
+    if (answer == MessageBox::kIdYes && !FileSave()) {
+      return CloseResult::kSaveFailed;
+    }
   }
+  EKorvaneProject::DeleteAllCalcs();
   m_projectClosed = true;
   return CloseResult::kClosed;
 }
@@ -604,7 +598,7 @@ void CMainFrame::MarkSaved() {
 }
 
 bool CMainFrame::SaveChangesFirst() {
-  if (!ProjectHoldsData() || !ChangedSinceSaved()) {
+  if (!ChangedSinceSaved()) {
     return true;
   }
   const int answer = ShowMessageBox("Do you want to save the current project?",

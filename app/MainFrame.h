@@ -143,8 +143,8 @@ class CMainFrame : public QMainWindow {
   void ListenToTheProject();
   void OpenProgramDocument(const std::string& name);
   void RunReport();
-  // Asks whether to save a project that holds anything changed since it was opened or
-  // saved; false when the user cancelled or the save failed.
+  // Asks whether to save a project changed since it was opened, saved or begun, with
+  // analyses or without; false when the user cancelled or the save failed.
   bool SaveChangesFirst();
   // Whether a save would write anything other than the project as last opened or saved.
   bool ChangedSinceSaved() const;

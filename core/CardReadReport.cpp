@@ -61,6 +61,13 @@ void CardReadReport::AddOnCard(const std::string& keyword, double value, const s
   m_line = current;
 }
 
+bool CardReadReport::SawCardAfter(const std::string& keyword, int line) const {
+  const auto cards = m_cards.find(TextHelpers::ToLower(keyword));
+  return cards != m_cards.end() &&
+         std::any_of(cards->second.begin(), cards->second.end(),
+                     [line](const CardSeen& card) { return card.line > line; });
+}
+
 std::vector<std::string> CardReadReport::ProblemsWithLines() const {
   std::vector<std::string> problems;
   for (std::size_t i = 0; i < m_problems.size(); ++i) {
@@ -84,6 +91,18 @@ void ReportCardNote(const std::string& note) {
 void ReportCardNote(const std::string& keyword, double value, const std::string& note) {
   if (CardReadReport* report = CardReadReport::Scope::Current()) {
     report->AddOnCard(keyword, value, note, false);
+  }
+}
+
+int CurrentCardLine() {
+  const CardReadReport* report = CardReadReport::Scope::Current();
+  return report != nullptr ? report->Line() : 0;
+}
+
+void NoteMissingCard(int beginLine, const std::string& blockKeyword, const std::string& keyword) {
+  CardReadReport* report = CardReadReport::Scope::Current();
+  if (report != nullptr && !report->SawCardAfter(keyword, beginLine)) {
+    report->AddOnLine(beginLine, MissingCardProblem(blockKeyword, keyword));
   }
 }
 
@@ -212,6 +231,33 @@ std::string RepeatedCardProblem(const std::string& keyword, const std::string& f
          " stands a second time in this block, which holds it once (the first" +
          (keyword == first ? std::string() : ", " + DamagedTextExcerpt(first) + ",") + " on line " +
          TextHelpers::IntToText(firstLine) + "); the value read last was used.";
+}
+
+std::string NulByteProblem(const std::string& line) {
+  return "The line " + Quoted(line) +
+         " held a NUL byte, which no card holds; it was read without it, which joined the text "
+         "on either side of it.";
+}
+
+std::string QuoteBeforeKeywordProblem(const std::string& line) {
+  return "The line " + Quoted(line) +
+         " begins with a quote, where no text begins; it was read without the quote.";
+}
+
+std::string TextAfterEndProblem(const std::string& endKeyword, const std::string& line) {
+  return "The file goes on after its end card " + endKeyword + " with " + Quoted(line) +
+         "; what follows the end was not read and will not be saved.";
+}
+
+std::string FewerValueLinesProblem(const std::string& keyword, int count, int read) {
+  return "The count " + keyword + " " + TextHelpers::IntToText(count) + " stands before " +
+         TextHelpers::IntToText(read) + (read == 1 ? " value line" : " value lines") +
+         " only; the values read were kept, and a save counts them.";
+}
+
+std::string MissingCardProblem(const std::string& blockKeyword, const std::string& keyword) {
+  return "The block " + blockKeyword + " holds no card " + keyword +
+         ", which identifies it; it was read with that card's default.";
 }
 
 std::string ValueNotUsedProblem(const std::string& keyword, const std::string& value,

@@ -41,6 +41,8 @@ class CardReadReport {
   // last.
   void AddOnCard(const std::string& keyword, double value, const std::string& problem,
                  bool changedData);
+  // Whether a card of the keyword was seen on a line after the line.
+  bool SawCardAfter(const std::string& keyword, int line) const;
   const std::vector<std::string>& Problems() const { return m_problems; }
   // Each problem led by its line: "Line 52: ...".
   std::vector<std::string> ProblemsWithLines() const;
@@ -69,6 +71,13 @@ void ReportCardNote(const std::string& note);
 // The same for a value checked once its block is read: on the line of the card of the keyword
 // that held the value.
 void ReportCardNote(const std::string& keyword, double value, const std::string& note);
+
+// The line of the card read last in the open report; 0 when no report is open.
+int CurrentCardLine();
+// Notes, on the line of a block's begin keyword (beginLine, taken with CurrentCardLine when
+// that line was read), that no card of the keyword, which identifies the block, was read
+// after it.
+void NoteMissingCard(int beginLine, const std::string& blockKeyword, const std::string& keyword);
 
 // The part of a damaged text that a message quotes: at most its first 80 characters, then
 // "…", so that a damaged line of any length is quoted in a line's worth.
@@ -128,6 +137,19 @@ std::string NoOpeningQuoteProblem(const std::string& keyword, const std::string&
 // on firstLine): the value read last was used.
 std::string RepeatedCardProblem(const std::string& keyword, const std::string& first,
                                 int firstLine);
+// A line that held a NUL byte, which no save writes: the line as read, without it.
+std::string NulByteProblem(const std::string& line);
+// A line that begins with a quote where no text begins (before a keyword or a value line's
+// number): the line as read, which was read without the quote.
+std::string QuoteBeforeKeywordProblem(const std::string& line);
+// Text on a line after the end card of the file (endKeyword).
+std::string TextAfterEndProblem(const std::string& endKeyword, const std::string& line);
+// A count card whose value lines stop before its count (at a card, or at the block's end):
+// the lines read were kept.
+std::string FewerValueLinesProblem(const std::string& keyword, int count, int read);
+// A block (its begin keyword) without the card that identifies it: it was read with that
+// card's default.
+std::string MissingCardProblem(const std::string& blockKeyword, const std::string& keyword);
 // A value that lies outside what its card may hold, so that it was not used; `where` says
 // where it lies ("outside 0 to 10", "above 10").
 std::string ValueNotUsedProblem(const std::string& keyword, const std::string& value,

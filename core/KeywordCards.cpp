@@ -176,6 +176,7 @@ bool ReadCardLine(std::string& line, std::FILE* in) {
     return false;
   }
   bool endOfLine = false;
+  bool nul = false;
   int c = 0;
   // Unlocked: one thread reads a card stream, and a lock per byte cost more than the
   // reading itself in a large project.
@@ -186,9 +187,11 @@ bool ReadCardLine(std::string& line, std::FILE* in) {
     }
     if (c != 0) {
       line += static_cast<char>(c);
+    } else {
+      nul = true;
     }
   }
-  if (!endOfLine && (line.empty() || (line.size() == 1 && line[0] == kCtrlZ))) {
+  if (!endOfLine && !nul && (line.empty() || (line.size() == 1 && line[0] == kCtrlZ))) {
     line.clear();
     return false;
   }
@@ -197,6 +200,11 @@ bool ReadCardLine(std::string& line, std::FILE* in) {
   TextEncoding::MakeUtf8(line);
   if (CardReadReport* report = CardReadReport::Scope::Current()) {
     report->CountLine();
+    // No save writes a NUL: one in a line is damage, and dropping it joined the text on
+    // either side of it (the digits of a number among them).
+    if (nul) {
+      report->Add(NulByteProblem(line));
+    }
   }
   return true;
 }
@@ -281,10 +289,10 @@ std::string ReadQuotedValue(std::string& value, std::FILE* in) {
 
 namespace {
 
-// Text between the keyword and the opening quote (a blank damaged into a letter) is dropped
-// and noted: a save writes the value from its quote on. A value whose only quote ends it has
-// lost its opening quote, and a one-line value that opens a quote has lost its closing one:
-// the text is read without it, and noted, since a save writes the quotes the file lacks.
+// Text between the keyword and the opening quote (a blank damaged into a letter or a quote) is
+// dropped and noted: a save writes the value from its quote on. A value whose only quote ends it
+// has lost its opening quote, and a one-line value that opens a quote has lost its closing one: the
+// text is read without it, and noted, since a save writes the quotes the file lacks.
 void DropTextBeforeQuote(Card& card, bool multiLine) {
   std::string& value = card.value;
   const std::size_t quote = value.find('"');
@@ -292,6 +300,17 @@ void DropTextBeforeQuote(Card& card, bool multiLine) {
     return;
   }
   const bool closes = value.find('"', quote + 1) != std::string::npos;
+  // A blank of the padding before the opening quote turned into a quote: the quote, blanks,
+  // the opening quote and the text. A value that is a quote and blanks alone (a text of
+  // blanks) is no such damage.
+  if (const std::size_t opening = value.find_first_not_of(" \t", 1);
+      quote == 0 && opening != std::string::npos && value[opening] == '"' &&
+      value.find_first_not_of(TextHelpers::kWhiteSpace, opening + 1) != std::string::npos) {
+    ReportCardProblem(TextBeforeQuoteProblem(card.keyword, std::string(1, '"')));
+    value.erase(0, opening);
+    DropTextBeforeQuote(card, multiLine);
+    return;
+  }
   if (quote == 0) {
     if (!closes && !multiLine) {
       ReportCardProblem(UnclosedQuoteProblem(card.keyword, value));
@@ -369,6 +388,12 @@ bool ReadCard(std::FILE* in, Card& card) {
     return false;
   }
   const std::string raw = line;
+  // The grammar drops a quote before the keyword, but no save writes one there: a value
+  // line's first digit or a tab before a keyword turned into a quote is damage.
+  if (const std::size_t first = raw.find_first_not_of(TextHelpers::kWhiteSpace);
+      first != std::string::npos && raw[first] == '"') {
+    ReportCardProblem(QuoteBeforeKeywordProblem(raw));
+  }
   SplitCard(line, card.keyword);
   card.value = line;
   // A quoted value that goes on over further lines keeps the white space at the end of

@@ -42,7 +42,8 @@ std::string QuotedText(const std::string& value);
 std::string DoubleQuoteRefusal(const std::string& field, const std::string& text);
 
 // The next line of the stream without its line end; false at the end of the file.
-// NUL bytes are dropped, all trailing carriage returns are stripped (a carriage
+// NUL bytes are dropped and named as a problem of the line in the open read report (no save
+// writes one), all trailing carriage returns are stripped (a carriage
 // return inside the line is kept), and a line that is not valid UTF-8 is converted
 // from Windows-1252. A last line without a line end is still a line; a last line
 // holding only Ctrl-Z is the end of the file.
@@ -67,7 +68,8 @@ struct Card {
   std::string firstWord;  // the first word of the value
 };
 
-// Reads and splits the next line; false at the end of the file (card left empty).
+// Reads and splits the next line; false at the end of the file (card left empty). A quote
+// before the keyword is dropped and noted as a problem of the line, since no save writes one.
 bool ReadCard(std::FILE* in, Card& card);
 
 // Notes text after a keyword that stands alone on its line (a block's opening or end line):

@@ -165,6 +165,21 @@ void ReadProjectPart(std::string& text, std::FILE* top, const std::string& keywo
   std::fseek(top, static_cast<long>(extent.end), SEEK_SET);
 }
 
+// What follows the end card on the lines after it: anything but blank lines (a project
+// appended to the file, a block, stray text) is named on its first line, since a save would
+// drop it.
+void NoteTextAfterTheEnd(std::FILE* top, KeywordCards::CardReadReport& header, LineCounter& lines) {
+  header.SetLinesBefore(lines.LinesBefore(static_cast<std::size_t>(std::ftell(top))));
+  const KeywordCards::CardReadReport::Scope scope(header);
+  std::string line;
+  while (KeywordCards::ReadCardLine(line, top)) {
+    if (line.find_first_not_of(TextHelpers::kWhiteSpace) != std::string::npos) {
+      KeywordCards::ReportCardProblem(KeywordCards::TextAfterEndProblem("ENDOFFILE", line));
+      return;
+    }
+  }
+}
+
 // The calculator of a block that opens with the keyword, with its kind's default name; a
 // placeholder named after the keyword when no kind has it.
 std::unique_ptr<EZovCalcs> MakeCalculator(const std::string& keyword) {
@@ -393,7 +408,14 @@ bool EKorvaneProject::Read(std::FILE* in) {
   const auto readKeywordAlone = [&](long lineStart) {
     onHeaderLine(lineStart, [&] { KeywordCards::NoteTextAfterKeyword(card); });
   };
-  for (long lineStart = std::ftell(top); !ended && KeywordCards::ReadCard(top, card);
+  // Every line of the file is read in a report, so that damage that the line reader meets
+  // (a NUL byte) is named wherever it stands.
+  const auto readTopCard = [&](long lineStart) {
+    header.SetLinesBefore(lines.LinesBefore(static_cast<std::size_t>(lineStart)));
+    const KeywordCards::CardReadReport::Scope scope(header);
+    return KeywordCards::ReadCard(top, card);
+  };
+  for (long lineStart = std::ftell(top); !ended && readTopCard(lineStart);
        lineStart = std::ftell(top)) {
     const auto bodyStart = static_cast<std::size_t>(std::ftell(top));
     const int code = KeywordTables::MapProjectKeyword(card.keyword);
@@ -478,6 +500,9 @@ bool EKorvaneProject::Read(std::FILE* in) {
         }
         break;
     }
+  }
+  if (ended) {
+    NoteTextAfterTheEnd(top, header, lines);
   }
   std::fclose(top);
   report.AddPart("The project's header", false, header.ProblemsWithLines(), true,

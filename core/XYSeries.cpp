@@ -126,16 +126,20 @@ enum class ValueLines { kComplete, kStoppedAtCard, kEndOfFile };
 // with, or 0). A count that is negative or not sane is noted and the lines that follow are
 // read all the same, so that a damaged count never drops the stored values. A line holding
 // one of the block's keywords ends the values early, so that a count larger than the lines
-// that follow cannot swallow the cards after it: that card is left in the card argument.
+// that follow cannot swallow the cards after it: that card is left in the card argument, and
+// the count named on its own line.
 // The values hold what was read.
 ValueLines ReadValueLines(std::FILE* in, KeywordCards::Card& card, std::vector<double>& values) {
   int count = KeywordCards::CardInt(card);
-  if (!IsSaneCount(count)) {
+  const bool sane = IsSaneCount(count);
+  if (!sane) {
     KeywordCards::ReportCardProblem(KeywordCards::CountOutOfBoundsLinesReadProblem(
         card.keyword, card.firstWord, kMaxCountRead, "value lines"));
     count = kMaxCountRead;
   }
   const std::string keyword = card.keyword;
+  KeywordCards::CardReadReport* report = KeywordCards::CardReadReport::Scope::Current();
+  const int countLine = report != nullptr ? report->Line() : 0;
   std::vector<double> read;
   ValueLines result = ValueLines::kComplete;
   for (int i = 0; i < count; ++i) {
@@ -150,6 +154,11 @@ ValueLines ReadValueLines(std::FILE* in, KeywordCards::Card& card, std::vector<d
     }
     read.push_back(KeywordCards::CardRealOf(
         keyword, card.value.empty() ? card.keyword : card.keyword + " " + card.value));
+  }
+  // A save counts the values read: a count above them would not be written back.
+  if (result == ValueLines::kStoppedAtCard && sane && report != nullptr) {
+    report->AddOnLine(countLine,
+                      KeywordCards::FewerValueLinesProblem(keyword, count, ToInt(read.size())));
   }
   values = std::move(read);
   return result;

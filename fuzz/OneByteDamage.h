@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +12,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "core/TextEncoding.h"
+#include "core/TextHelpers.h"
 
 namespace one_byte_damage {
 
@@ -44,6 +48,26 @@ inline std::size_t OneByteChanged(const std::string& text, const std::uint8_t* d
     }
   }
   return changed;
+}
+
+// The offset of the one edit that turns the text into the input: a byte replaced, inserted
+// or deleted there; npos when the input is the text or more than one edit away from it.
+inline std::size_t OneEditAt(const std::string& text, const std::uint8_t* data, std::size_t size) {
+  if (size + 1 < text.size() || size > text.size() + 1) {
+    return std::string::npos;
+  }
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  std::size_t prefix = 0;
+  while (prefix < text.size() && prefix < size && text[prefix] == input[prefix]) {
+    ++prefix;
+  }
+  const std::size_t shorter = std::min(text.size(), size);
+  std::size_t suffix = 0;
+  while (suffix < shorter - prefix && text[text.size() - 1 - suffix] == input[size - 1 - suffix]) {
+    ++suffix;
+  }
+  const std::size_t longer = std::max(text.size(), size);
+  return prefix + suffix + 1 == longer && input != text ? prefix : std::string::npos;
 }
 
 // The line of the text that holds the offset, with the line after it when the byte there
@@ -82,6 +106,89 @@ inline bool DifferInOnePlace(const std::string& seedSave, const std::string& sav
   }
   return a.size() - prefix - suffix <= kLinesOfOneDamage &&
          b.size() - prefix - suffix <= kLinesOfOneDamage;
+}
+
+// The words of a line as a card holds them: a line of a file is taken as the reader takes
+// it (Windows-1252 when it is not UTF-8), and a quote inside a text as the two apostrophes
+// that a save writes for it.
+inline std::vector<std::string> CardWords(std::string line) {
+  TextEncoding::MakeUtf8(line);
+  std::string quoted;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const bool apostrophes = line.compare(i, 2, "''") == 0;
+    quoted += apostrophes ? '"' : line[i];
+    i += apostrophes ? 1 : 0;
+  }
+  std::vector<std::string> words;
+  std::istringstream in(quoted);
+  for (std::string word; in >> word;) {
+    words.push_back(word);
+  }
+  return words;
+}
+
+// Whether the word is a number and nothing else.
+inline bool WholeNumber(const std::string& word, double& value) {
+  return TextHelpers::ReadTypedNumber(word, value) == TextHelpers::TypedNumber::kRead;
+}
+
+// Whether two lines hold the same card: the same words, a number read as the same value
+// (within a float's precision, since some cards keep single precision).
+inline bool SameCard(const std::string& a, const std::string& b) {
+  const std::vector<std::string> wordsA = CardWords(a);
+  const std::vector<std::string> wordsB = CardWords(b);
+  return std::equal(wordsA.begin(), wordsA.end(), wordsB.begin(), wordsB.end(),
+                    [](const std::string& x, const std::string& y) {
+                      double u = 0.0;
+                      double v = 0.0;
+                      return x == y ||
+                             (WholeNumber(x, u) && WholeNumber(y, v) &&
+                              std::fabs(u - v) <= 1e-6 * std::max(std::fabs(u), std::fabs(v)));
+                    });
+}
+
+inline std::size_t CardLineCount(const std::vector<std::string>& lines, std::size_t from,
+                                 std::size_t to) {
+  return static_cast<std::size_t>(
+      std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(from),
+                    lines.begin() + static_cast<std::ptrdiff_t>(to),
+                    [](const std::string& line) { return !CardWords(line).empty(); }));
+}
+
+// Whether the save of a seed with one byte edited (at the offset) carries the edit as it
+// stands: it differs from the seed's save in one place, each line there is the seed's edited
+// line or the mutant's (the same card, a value as it stands in either file), and it has no
+// fewer cards there than the seed's save. A card lost, or a value that neither file holds (a
+// NUL that joined the digits on either side of it), breaks it.
+inline bool CarriesTheEdit(const std::string& seedText, const std::string& mutantText,
+                           std::size_t offset, const std::string& seedSave,
+                           const std::string& save) {
+  if (!DifferInOnePlace(seedSave, save)) {
+    return false;
+  }
+  const std::vector<std::string> a = Lines(seedSave);
+  const std::vector<std::string> b = Lines(save);
+  std::size_t prefix = 0;
+  while (prefix < a.size() && prefix < b.size() && a[prefix] == b[prefix]) {
+    ++prefix;
+  }
+  std::size_t suffix = 0;
+  while (suffix < a.size() - prefix && suffix < b.size() - prefix &&
+         a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix]) {
+    ++suffix;
+  }
+  std::vector<std::string> held = Lines(DamagedLine(seedText, offset));
+  for (const std::string& line : Lines(DamagedLine(mutantText, offset))) {
+    held.push_back(line);
+  }
+  for (std::size_t i = prefix; i < b.size() - suffix; ++i) {
+    if (!CardWords(b[i]).empty() &&
+        std::none_of(held.begin(), held.end(),
+                     [&b, i](const std::string& line) { return SameCard(b[i], line); })) {
+      return false;
+    }
+  }
+  return CardLineCount(b, prefix, b.size() - suffix) >= CardLineCount(a, prefix, a.size() - suffix);
 }
 
 // Every name of the seed is among those read, but one that the damaged line holds.

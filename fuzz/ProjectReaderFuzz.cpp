@@ -1,9 +1,11 @@
 // Arbitrary bytes as a project file: reading must never crash, leak or hang, what the read
 // found is told in a message, and what was read must write back. A seed that reads without
-// a word, with one byte changed, either says what is wrong or still gives every analysis
-// of the seed with its name (the line of the byte may rename the analysis it names): an
-// analysis is never lost in silence. Nor is a value: unless the read is one with problems (a
-// batch run saves nothing then), its save differs from the seed's in the damaged card alone.
+// a word, one edit away (a byte replaced, inserted or deleted), either says what is wrong or
+// still gives every analysis of the seed with its name (the line of the byte may rename the
+// analysis it names): an analysis is never lost in silence. Nor is a value: unless the read is
+// one with problems (a batch run saves nothing then), its save carries the edit as it stands,
+// the edited card alone differing from the seed's save, with no card lost and no value that
+// neither file holds.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -95,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string written = WrittenProject();
   for (const CleanSeed& seed : CleanSeeds()) {
-    const std::size_t changed = one_byte_damage::OneByteChanged(seed.text, data, size);
+    const std::size_t changed = one_byte_damage::OneEditAt(seed.text, data, size);
     if (changed == std::string::npos) {
       continue;
     }
@@ -104,8 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                          one_byte_damage::DamagedLine(seed.text, changed))) {
       std::abort();
     }
+    const std::string mutant(reinterpret_cast<const char*>(data), size);
     if (!report.ReadWithProblems() && seed.savesAlike &&
-        !one_byte_damage::DifferInOnePlace(seed.saved, written)) {
+        !one_byte_damage::CarriesTheEdit(seed.text, mutant, changed, seed.saved, written)) {
       std::abort();
     }
   }

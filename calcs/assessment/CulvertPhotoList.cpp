@@ -39,6 +39,7 @@ struct PhotoCards {
   std::vector<ECulvertPhoto> photos;
   bool cardBeforeFirstPhoto = false;
   KeywordCards::OnceCards ofPhoto;  // the cards of the photograph opened last
+  bool photoEnded = true;           // that photograph's ENDPHOTO was read (or none is open)
 };
 
 bool WritePhoto(const ECulvertPhoto& photo, std::FILE* out) {
@@ -73,23 +74,37 @@ KeywordCards::CardField<PhotoCards> PhotoTextCard(const char* keyword,
 const KeywordCards::CardTable<PhotoCards>& Cards() {
   using namespace KeywordCards;
   static const CardTable<PhotoCards> table(
-      CardLayout{}, {KeywordAlone(Repeatable<PhotoCards>(
-                         {"PHOTO",
-                          [](PhotoCards& cards, Card&, std::FILE*) {
-                            cards.photos.emplace_back();
-                            cards.ofPhoto = OnceCards();
-                            return true;
-                          },
-                          [](const PhotoCards& cards, const CardLayout&, std::FILE* out) {
-                            bool ok = true;
-                            for (const ECulvertPhoto& photo : cards.photos) {
-                              ok = WritePhoto(photo, out) && ok;
-                            }
-                            return ok;
-                          }})),
-                     PhotoTextCard("NAME", &ECulvertPhoto::m_description, AsStored),
-                     PhotoTextCard("PATH", &ECulvertPhoto::m_path, RelinkedAsRead),
-                     KeywordAlone(PassedOverCard<PhotoCards>("ENDPHOTO"))});
+      CardLayout{},
+      {KeywordAlone(
+           Repeatable<PhotoCards>({"PHOTO",
+                                   [](PhotoCards& cards, Card& card, std::FILE*) {
+                                     // A PHOTO before the ENDPHOTO of the one opened last is that
+                                     // card given twice.
+                                     if (!cards.photoEnded) {
+                                       cards.ofPhoto.See(card.keyword);
+                                     }
+                                     cards.photos.emplace_back();
+                                     cards.ofPhoto = OnceCards();
+                                     cards.ofPhoto.See(card.keyword);
+                                     cards.photoEnded = false;
+                                     return true;
+                                   },
+                                   [](const PhotoCards& cards, const CardLayout&, std::FILE* out) {
+                                     bool ok = true;
+                                     for (const ECulvertPhoto& photo : cards.photos) {
+                                       ok = WritePhoto(photo, out) && ok;
+                                     }
+                                     return ok;
+                                   }})),
+       PhotoTextCard("NAME", &ECulvertPhoto::m_description, AsStored),
+       PhotoTextCard("PATH", &ECulvertPhoto::m_path, RelinkedAsRead),
+       KeywordAlone(Repeatable<PhotoCards>({"ENDPHOTO",
+                                            [](PhotoCards& cards, Card& card, std::FILE*) {
+                                              cards.ofPhoto.See(card.keyword);
+                                              cards.photoEnded = true;
+                                              return true;
+                                            },
+                                            nullptr}))});
   return table;
 }
 

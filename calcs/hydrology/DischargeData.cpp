@@ -180,7 +180,6 @@ bool EDischargeData::SetupKnownDischarges() {
       continue;
     }
     XYSeries::EXYSeries& table = known->m_xyKnownDischarge;
-    table.SetViewXOnly(known->m_useStorageElevations);
     // The elevations keep the table's own "ft": the storage elevation series carries
     // no unit label, and taking its empty one would show them unconverted in SI and
     // drop the label from the file.

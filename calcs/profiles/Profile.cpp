@@ -91,7 +91,11 @@ bool EProfile::WriteToFile(std::FILE* out) const {
 }
 
 bool EProfile::ReadFromFile(std::FILE* in) {
+  const int beginLine = KeywordCards::CurrentCardLine();
   const bool complete = Cards().Read(*this, in, "ENDPROFILE");
+  if (complete) {
+    KeywordCards::NoteMissingCard(beginLine, "PROFILE", "PROFILENAME");
+  }
   if (const std::string problem = RiprapClassOrderProblem(); !problem.empty()) {
     KeywordCards::ReportCardNote("The profile \"" + m_name +
                                  "\" was kept as it stands: " + problem);

@@ -32,7 +32,11 @@ bool EReplacementProfile::WriteToFile(std::FILE* out) const {
 }
 
 bool EReplacementProfile::ReadFromFile(std::FILE* in) {
+  const int beginLine = KeywordCards::CurrentCardLine();
   const bool complete = Cards().Read(*this, in, "ENDREPLACEMENTPROFILE");
+  if (complete) {
+    KeywordCards::NoteMissingCard(beginLine, "REPLACEMENTPROFILE", "REPLACEMENTPROFILENAME");
+  }
   using namespace ProfileRanges;
   // The sizes are whole numbers of inches, which no real card holds.
   ValueRanges::NoteOutOfRange("MAXSMALLPIPESIZE", kMaxSmallPipeSize, m_maxSmallPipeSize);

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -23,6 +24,7 @@
 #include "app/AnalysisCommands.h"
 #include "app/CommandIds.h"
 #include "app/MessageBoxSink.h"
+#include "app/ProjectNotesDlg.h"
 #include "app/RecentFileList.h"
 #include "app/TreeBar.h"
 #include "calcs/profiles/ProfileDatabase.h"
@@ -326,6 +328,91 @@ TEST_F(MainFrameTest, ExitAsksNothingRightAfterASaveAndAsksAfterAChange) {
   EXPECT_FALSE(changed.close());
   ASSERT_EQ(cancel.Messages().size(), 1u);
   EXPECT_EQ(cancel.Messages()[0].text, "Do you want to save the current project before exiting?");
+}
+
+// A project without analyses is still a project: notes typed into a new one, or the deletion
+// of the only analysis of an opened one, are asked about at Exit, New and Open, as any change
+// is; once saved, nothing is asked.
+TEST_F(MainFrameTest, ExitNewAndOpenAskAboutAChangeToAProjectWithoutAnalyses) {
+  TestSupport::TempDir dir;
+  const std::string oneWeir = dir.File("one_weir.kvn");
+  const std::string other = dir.File("other.kvn");
+  {
+    CMainFrame frame;
+    frame.AddCalc(ZovCalcs::WEIR);
+    ASSERT_TRUE(EKorvaneProject::SaveFile(oneWeir));
+    EKorvaneProject::DeleteAllCalcs();
+    ASSERT_TRUE(EKorvaneProject::SaveFile(other));
+    EKorvaneProject::ResetAll();
+  }
+  struct Change {
+    const char* name;
+    std::function<void(CMainFrame&)> make;
+  };
+  const Change changes[] = {
+      {"notes typed into a new project",
+       [](CMainFrame& frame) {
+         frame.Action(CommandId::kFileNew)->trigger();
+         AnswerNextDialog([](QWidget* dialog) {
+           auto* notes = qobject_cast<QPlainTextEdit*>(
+               FindControl(dialog, projectNotes::CDlgProjectNotes::kNotesId));
+           ASSERT_NE(notes, nullptr);
+           notes->setPlainText(QStringLiteral("Culverts under Route 9, surveyed in May."));
+           PressButton(*dialog, QDialogButtonBox::Ok);
+         });
+         frame.Action(CommandId::kNotes)->trigger();
+         ASSERT_EQ(EKorvaneProject::GetNotes(), "Culverts under Route 9, surveyed in May.");
+       }},
+      {"the only analysis deleted",
+       [&oneWeir](CMainFrame& frame) {
+         ASSERT_TRUE(frame.OpenProject(oneWeir));
+         frame.TreeBar()->Tree()->setCurrentItem(frame.TreeBar()->CalcItem(0));
+         frame.Action(CommandId::kDeleteCalc)->trigger();
+         ASSERT_EQ(EKorvaneProject::GetNumCalcs(), 0);
+       }},
+  };
+  struct Command {
+    const char* name;
+    const char* question;
+    std::function<void(CMainFrame&)> run;
+  };
+  const Command commands[] = {
+      {"Exit", "Do you want to save the current project before exiting?",
+       [](CMainFrame& frame) { frame.close(); }},
+      {"New", "Do you want to save the current project?",
+       [](CMainFrame& frame) { frame.Action(CommandId::kFileNew)->trigger(); }},
+      {"Open", "Do you want to save the current project?",
+       [&other](CMainFrame& frame) {
+         ChooseInNextFileDialog(other);
+         frame.Action(CommandId::kFileOpen)->trigger();
+       }},
+  };
+  for (const Change& change : changes) {
+    for (const Command& command : commands) {
+      SCOPED_TRACE(std::string(change.name) + ", then " + command.name);
+      CMainFrame frame;
+      frame.show();
+      change.make(frame);
+      const std::string changed = EKorvaneProject::ProjectText();
+      {
+        MessageCollector cancel(MessageBox::kIdCancel);
+        command.run(frame);
+        ASSERT_EQ(cancel.Messages().size(), 1u);
+        EXPECT_EQ(cancel.Messages()[0].text, command.question);
+      }
+      // Cancelled: the change is still there.
+      EXPECT_TRUE(frame.isVisible());
+      EXPECT_EQ(EKorvaneProject::ProjectText(), changed);
+      EKorvaneProject::SetPath(dir.File("changed.kvn"));
+      EKorvaneProject::SetFileKnown(true);
+      ASSERT_TRUE(frame.FileSave());
+      MessageCollector none;
+      command.run(frame);
+      EXPECT_TRUE(none.Messages().empty()) << none.Messages()[0].text;
+      frame.close();
+      EKorvaneProject::ResetAll();
+    }
+  }
 }
 
 TEST_F(MainFrameTest, AFailedSaveAtCloseKeepsTheProject) {

@@ -1,8 +1,10 @@
-// The one-byte damages that used to change a project's or the profile database's data without
-// a word, or were refused without a line: a lost line end after a GUID card, a card met twice
-// in its block, a keyword damaged inside the detention basin's sub-blocks, and text before a
-// text card's opening quote. Each read now names the damaged card with its line, and is one
-// with problems (a batch run saves nothing; the database is kept aside before a rewrite).
+// The damages that used to change a project's or the profile database's data without a word,
+// or were refused without a line: a lost line end after a GUID card, a card met twice in its
+// block, a keyword damaged inside the detention basin's sub-blocks, text or a quote before a
+// text card's opening quote, a NUL byte, a series shorter than its count, text after the end
+// card, a photograph opened twice and a profile without its name. Each read now names the damaged
+// card with its line, and is one with problems (a batch run saves nothing; the database is kept
+// aside before a rewrite).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -180,6 +182,62 @@ INSTANTIATE_TEST_SUITE_P(
                     "SOURCEGUID           4f1f4447-0bd9-4f45-a7c1-dd358d340a94",
                     "Line 1072: The card SOURCEGUID holds 4f1f4447-0bd9-4f45-a7c1-dd358d340a94, "
                     "which names no channel analysis of the project; its local data are used."},
+        // A NUL byte, which no save writes, dropped in silence joined the digits on either
+        // side of it.
+        NamedDamage{"NulInAFlow", "app/rectangular_channel.kvn", "FLOW                 100",
+                    std::string("FLOW                 1") + '\0' + "0",
+                    "Line 18: The line \"FLOW                 10.000000\" held a NUL byte, which "
+                    "no card holds; it was read without it, which joined the text on either side "
+                    "of it."},
+        NamedDamage{"NulInASeriesValue", "app/noslope_deck.kvn", "\n10.000000\n",
+                    std::string("\n10") + '\0' + "000000\n",
+                    "Line 21: The line \"10000000\" held a NUL byte"},
+        NamedDamage{"NulInATime", "fuzz/project_reader/rational.kvn", "TOTALTIME            20.312",
+                    std::string("TOTALTIME            ") + '\0' + "0.312",
+                    "Line 39: The line \"TOTALTIME            0.312000\" held a NUL byte"},
+        NamedDamage{"NulInAProfileName", "fuzz/project_reader/seed1.kvn", "\"District 4\"",
+                    std::string("\"District ") + '\0' + "\"",
+                    "Line 17: The line \"PROFILENAME          \"District \"\" held a NUL byte"},
+        NamedDamage{"NulInTheHeader", "app/noslope_deck.kvn", "NUMCALCS             1",
+                    std::string("NUMCALCS             1") + '\0',
+                    "Line 3: The line \"NUMCALCS             1\" held a NUL byte"},
+        // A quote where no text begins: in the padding before a text, in place of a series
+        // value's first digit.
+        NamedDamage{"QuoteBeforeTheTitlesQuote", "app/noslope_deck.kvn", "TITLE                \"",
+                    "TITLE               \"\"",
+                    "Line 4: The card TITLE holds \"\"\" before its opening quote; that text was "
+                    "not read and will not be saved."},
+        NamedDamage{"QuoteInTheNotesPadding", "app/noslope_deck.kvn", "NOSLOPENOTES        \"",
+                    "NOSLOPENOTES  \"     \"",
+                    "The card NOSLOPENOTES holds \"\"\" before its opening quote"},
+        NamedDamage{"QuoteForASeriesValuesFirstDigit", "app/noslope_deck.kvn", "\n10.000000\n",
+                    "\n\"0.000000\n",
+                    "Line 21: The line \"\"0.000000\" begins with a quote, where no text begins; "
+                    "it was read without the quote."},
+        // A series shorter than its count.
+        NamedDamage{"SeriesShorterThanItsCount", "app/noslope_deck.kvn",
+                    "XSERIES              2\n0.000000\n10.000000\n",
+                    "XSERIES              2\n0.000000\n",
+                    "Line 19: The count XSERIES 2 stands before 1 value line only; the values read "
+                    "were kept, and a save counts them."},
+        // Anything but blank lines after the end card.
+        NamedDamage{"ProjectAppendedAfterTheEnd", "app/noslope_deck.kvn", "ENDOFFILE\n",
+                    "ENDOFFILE\nKORVANEPROJECT\nNUMCALCS             0\nENDOFFILE",
+                    "Line 27: The file goes on after its end card ENDOFFILE with "
+                    "\"KORVANEPROJECT\"; what follows the end was not read and will not be saved."},
+        NamedDamage{"StrayTextAfterBlankLinesAfterTheEnd", "app/noslope_deck.kvn", "ENDOFFILE\n",
+                    "ENDOFFILE\n\n \t\nstray",
+                    "Line 29: The file goes on after its end card ENDOFFILE with \"stray\""},
+        // A photograph's opening card given twice, or its end card lost.
+        NamedDamage{"PhotoGivenTwice", "fuzz/project_reader/culvert_assessment_new.kvn",
+                    "\nPHOTO\n", "\nPHOTO\nPHOTO\n",
+                    "Line 92: The card PHOTO stands a second time in this block, which holds it "
+                    "once (the first on line 91); the value read last was used."},
+        NamedDamage{
+            "PhotoWithoutItsEnd", "fuzz/project_reader/culvert_assessment_new.kvn",
+            "ENDPHOTO\n\nPHOTO\n", "\n\nPHOTO\n",
+            "Line 97: The card PHOTO stands a second time in this block, which holds it once "
+            "(the first on line 91)"},
         // A keyword with a value is a damaged card, never a block of another version.
         NamedDamage{"DamagedHeaderCard", "app/noslope_deck.kvn", "TITLE                \"",
                     "TITLEx               \"",
@@ -254,6 +312,20 @@ INSTANTIATE_TEST_SUITE_P(
         NamedDamage{"SeriesLabelsJoinedByAByteAbove7F", "fuzz/profile_file_reader/database.txt",
                     "Dimension\"\nYNAME", "Dimension\"\xf0YNAME",
                     "The card XNAME holds \"\xc3\xb0YNAME"},
+        // A profile without its name, a replacement profile without its own.
+        NamedDamage{"ProfileWithoutItsName", "fuzz/profile_file_reader/database.txt",
+                    "PROFILENAME          \"Yard profile\"\n", "",
+                    "Line 2: The block PROFILE holds no card PROFILENAME, which identifies it; it "
+                    "was read with that card's default."},
+        NamedDamage{"ReplacementProfileWithoutItsName", "fuzz/profile_file_reader/database.txt",
+                    "REPLACEMENTPROFILENAME \"Standard (read-only)\"\n", "",
+                    "Line 6: The block REPLACEMENTPROFILE holds no card REPLACEMENTPROFILENAME"},
+        NamedDamage{"NulInAProfileDatabaseName", "fuzz/profile_file_reader/database.txt",
+                    "\"Yard profile\"", std::string("\"Yard profil") + '\0' + "\"",
+                    "Line 3: The line \"PROFILENAME          \"Yard profil\"\" held a NUL byte"},
+        NamedDamage{"SeriesShorterThanItsCountInAProfile", "fuzz/profile_file_reader/database.txt",
+                    "XSERIES              4\n6.000000\n", "XSERIES              4\n",
+                    "Line 46: The count XSERIES 4 stands before 3 value lines only"},
         NamedDamage{"ProfileNameWithoutItsOpeningQuote", "fuzz/profile_file_reader/database.txt",
                     "PROFILENAME          \"Yard", "PROFILENAME          xYard",
                     "The card PROFILENAME holds \"xYard profile\"\", which has a closing quote "

@@ -242,6 +242,9 @@ struct Mutant {
   std::string with;
   std::vector<std::size_t> lines;
   std::string what;
+  // The class has a mutant for each byte of a line or a card, where the others have one a
+  // line or a card.
+  bool perByte = false;
 };
 
 std::string Mutated(const std::string& clean, const Mutant& mutant) {
@@ -262,10 +265,11 @@ bool DifferInOneByte(const std::string& a, const std::string& b) {
   return differing == 1;
 }
 
-// Every damage of each class over the clean text: each line end turned into a blank, a tab,
-// an "x" and a byte above 0x7F (each line end its own, so that the sweep meets them all); each
-// quote turned into an "x"; each card's keyword turned into each other keyword of the text
-// that differs from it in one byte; each card given twice, the copy with another value.
+// Every damage of each class over the clean text: each byte turned into a NUL; each line end
+// turned into a blank, a tab, an "x" and a byte above 0x7F (each line end its own, so that the
+// sweep meets them all); each quote turned into an "x"; each card's keyword turned into each
+// other keyword of the text that differs from it in one byte; each blank of the padding before
+// a text turned into a quote; each card given twice, the copy with another value.
 std::vector<Mutant> EveryClassOfDamage(const std::string& clean) {
   std::vector<Mutant> mutants;
   unsigned highByte = 0x80;
@@ -285,6 +289,7 @@ std::vector<Mutant> EveryClassOfDamage(const std::string& clean) {
   };
   std::size_t quotes = 0;
   for (std::size_t offset = 0; offset + 1 < clean.size(); ++offset) {
+    mutants.push_back({offset, 1, std::string(1, '\0'), named(inText), "NUL", true});
     if (clean[offset] == '\n') {
       const bool wasInText = inText;
       inText = (inText && quotes == 0) || (!inText && quotes == 1);
@@ -330,6 +335,9 @@ std::vector<Mutant> EveryClassOfDamage(const std::string& clean) {
     if (value >= card.lineEnd || card.lineEnd >= clean.size()) {
       continue;
     }
+    for (std::size_t blank = card.keywordEnd; clean[value] == '"' && blank < value; ++blank) {
+      mutants.push_back({blank, 1, "\"", {line}, "quote in the padding before a text", true});
+    }
     const std::string old = clean.substr(value, card.lineEnd - value);
     const std::string another = old[0] == '"' ? "\"Another text\"" : old == "7" ? "8" : "7";
     const std::size_t lineStart = clean.rfind('\n', card.keyword) + 1;
@@ -358,6 +366,9 @@ bool WholeSweep() {
 }
 
 constexpr std::size_t kSampleStride = 150;
+// A class with a mutant a byte takes one in as many more as a line has bytes and more (every
+// NUL is met by the same line reader), so that the sample grows by a few reads only.
+constexpr std::size_t kPerByteSampleStride = 40 * kSampleStride;
 
 std::vector<Mutant> SweptMutants(std::vector<Mutant> mutants) {
   if (WholeSweep()) {
@@ -366,8 +377,13 @@ std::vector<Mutant> SweptMutants(std::vector<Mutant> mutants) {
   std::vector<Mutant> sample;
   const auto phase =
       static_cast<std::size_t>(::testing::UnitTest::GetInstance()->random_seed()) % kSampleStride;
-  for (std::size_t i = phase; i < mutants.size(); i += kSampleStride) {
-    sample.push_back(std::move(mutants[i]));
+  std::size_t perByte = 0;
+  std::size_t others = 0;
+  for (Mutant& mutant : mutants) {
+    const std::size_t index = mutant.perByte ? perByte++ : others++;
+    if (index % (mutant.perByte ? kPerByteSampleStride : kSampleStride) == phase) {
+      sample.push_back(std::move(mutant));
+    }
   }
   return sample;
 }

@@ -123,13 +123,19 @@ const DamagedSeriesCard kDamagedCards[] = {
     // A lost line end joins the first value to the count: that value is not read.
     {"CountJoinedToItsFirstValue", "XSERIES              2\n0.000000",
      "XSERIES              2x0.000000",
-     "Line 16: The card XSERIES holds \"2x0.000000\", which is not a number; 2 was used."},
+     "Line 16: The card XSERIES holds \"2x0.000000\", which is not a number; 2 was used.",
+     "Line 16: The count XSERIES 2 stands before 1 value line only; the values read were kept, "
+     "and a save counts them."},
     {"CountJoinedByABlank", "XSERIES              2\n0.000000", "XSERIES              2 0.000000",
-     "Line 16: The card XSERIES holds \"2 0.000000\", which is not a number; 2 was used."},
+     "Line 16: The card XSERIES holds \"2 0.000000\", which is not a number; 2 was used.",
+     "Line 16: The count XSERIES 2 stands before 1 value line only; the values read were kept, "
+     "and a save counts them."},
     // ... or joins two values on one line.
     {"TwoValuesOnALine", "0.000000\n10.000000", "0.000000 10.000000",
      "Line 17: The card XSERIES holds \"0.000000 10.000000\", which is not a number; 0.000000 "
-     "was used."},
+     "was used.",
+     "Line 16: The count XSERIES 2 stands before 1 value line only; the values read were kept, "
+     "and a save counts them."},
     {"NameAfterItsCount", "NameVec              2", "NameVec              1",
      "Line 24: The card NameVecEntry holds a name beyond the count of NameVec; it was not read "
      "and will not be saved."},

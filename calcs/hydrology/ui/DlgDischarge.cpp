@@ -409,9 +409,11 @@ void CDlgDischarge::OnDefineKnownDischarge() {
   if (known.m_numPoints != table.GetNumPoints()) {
     table.SetNumPoints(known.m_numPoints);
   }
+  // The elevations taken from the storage are shown, not edited: the editor's view flag,
+  // never the stored card, which an OK without an edit leaves as it stands.
+  table.SetViewXOnly(known.m_useStorageElevations);
   if (known.m_useStorageElevations) {
     const XYSeries::EXYSeries& storage = known.m_xyStorageElevation;
-    table.SetViewXOnly(true);
     table.SetNumPoints(storage.GetNumPoints());
     for (int i = 0; i < storage.GetNumPoints(); ++i) {
       table.SetXValue(i, storage.GetYValue(i));
@@ -420,6 +422,7 @@ void CDlgDischarge::OnDefineKnownDischarge() {
   if (!EditXYSeries(table, this)) {
     return;
   }
+  table.SetViewXOnly(known.m_xyKnownDischarge.IsViewXOnly());
   table.FromIncremental();
   known.m_xyKnownDischarge = table;
   known.m_numPoints = table.GetNumPoints();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calcs/channel/ui/DlgWeirCalculator.h"
+#include "calcs/hydrology/DetentionCalcs.h"
 #include "calcs/hydrology/KnownDischarge.h"
 #include "calcs/hydrology/Outlet.h"
 #include "calcs/hydrology/Riser.h"
@@ -439,6 +440,61 @@ TEST_F(DlgDischargeTest, AnUntouchedOkKeepsEveryStoredValue) {
   ASSERT_NE(saved, nullptr);
   EXPECT_EQ(saved->m_weirLength, 3.7e-8 + 12.0);
   EXPECT_EQ(saved->m_weirInvert, 0.123456789);
+}
+
+// The first line in which the texts differ, for a failure's message.
+std::string FirstDifference(const std::string& before, const std::string& after) {
+  std::size_t line = 1;
+  std::size_t at = 0;
+  while (at < before.size() && at < after.size() && before[at] == after[at]) {
+    line += before[at++] == '\n' ? 1 : 0;
+  }
+  const std::size_t start = before.rfind('\n', at == 0 ? 0 : at - 1);
+  const std::size_t from = start == std::string::npos ? 0 : start + 1;
+  return "line " + std::to_string(line) + ": \"" +
+         before.substr(from, before.find('\n', at) - from) + "\" became \"" +
+         after.substr(from, after.find('\n', at) - from) + "\"";
+}
+
+// The outflow of a basin read from a file, whose known discharge takes the storage's
+// elevations: OK without an edit, in the dialog and in the curve's editor, leaves every input
+// card of the project as it was (the editor's locked elevations are its own view, not a card).
+TEST_F(DlgDischargeTest, AnOkWithoutAnEditLeavesEveryCardOfABasinFromAFile) {
+  ASSERT_TRUE(
+      EKorvaneProject::OpenFile(TestSupport::TestDataPath("fuzz/project_reader/detention.kvn")));
+  auto* basin = dynamic_cast<DetentionCalcs::EDetentionCalcs*>(EKorvaneProject::GetCalcAt(0));
+  ASSERT_NE(basin, nullptr);
+  // OK computes the outflow curve again, a result that the file holds to six decimals.
+  ASSERT_TRUE(basin->m_discharge.ComputeData());
+  const std::string before = TestSupport::WrittenProject();
+  {
+    CDlgDischarge dialog(&basin->m_discharge);
+    dialog.show();
+    PressButton(dialog, QDialogButtonBox::Ok);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  }
+  EXPECT_EQ(TestSupport::WrittenProject(), before)
+      << FirstDifference(before, TestSupport::WrittenProject());
+  CDlgDischarge dialog(&basin->m_discharge);
+  dialog.show();
+  ASSERT_EQ(ListedNames(dialog).at(0), "Known Discharge");
+  dialog.StructureList()->setCurrentRow(0);
+  CSpreadSheetTavik& grid = *dialog.Grid();
+  PressInRow(grid, RowOf(grid, "Discharge Curve"));
+  bool locked = false;
+  AnswerNextDialog([&locked](QWidget* editor) {
+    auto* series = qobject_cast<XYSeries::CDlgXYSeries*>(editor);
+    ASSERT_NE(series, nullptr);
+    locked = series->GetSeries().IsViewXOnly();
+    Click(editor, XYSeries::CDlgXYSeries::kOkId);
+  });
+  SettleEventLoop();
+  EXPECT_TRUE(locked);
+  PressButton(dialog, QDialogButtonBox::Ok);
+  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(TestSupport::WrittenProject(), before)
+      << FirstDifference(before, TestSupport::WrittenProject());
+  EKorvaneProject::ResetAll();
 }
 
 // Every list in the grid of each kind of structure takes its pick at once and keeps it.

@@ -1,0 +1,89 @@
+// The check of the project reader's fuzz target on an input one edit away from a clean seed,
+// read without a problem: its save must carry the edit as it stands. A save that joined the
+// digits on either side of a dropped NUL (a flow of 100 saved as 10) or lost a card breaks it;
+// a value as either file holds it, in any form that reads as the same number, keeps it.
+#include "fuzz/OneByteDamage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+const std::string kSeed =
+    "KORVANEPROJECT\n"
+    "NOTES                \"Ditch at 12+50\"\n"
+    "FLOW                 100.000000\n"
+    "WIDTH                4.000000\n"
+    "ENDOFFILE";
+
+std::string Replaced(const std::string& text, const std::string& from, const std::string& to) {
+  std::string replaced = text;
+  return replaced.replace(replaced.find(from), from.size(), to);
+}
+
+struct SavedEdit {
+  const char* name;
+  std::string mutant;  // the seed with one byte edited
+  std::string save;    // what the read of the mutant saved
+  bool carried;
+};
+
+std::ostream& operator<<(std::ostream& out, const SavedEdit& edit) {
+  return out << edit.name;
+}
+
+class CarriesTheEditTest : public ::testing::TestWithParam<SavedEdit> {};
+
+TEST_P(CarriesTheEditTest, HoldsOnlyForTheEditAsItStands) {
+  const SavedEdit& edit = GetParam();
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(edit.mutant.data());
+  const std::size_t at = one_byte_damage::OneEditAt(kSeed, bytes, edit.mutant.size());
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(one_byte_damage::CarriesTheEdit(kSeed, edit.mutant, at, kSeed, edit.save),
+            edit.carried);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, CarriesTheEditTest,
+    ::testing::Values(
+        SavedEdit{"NulJoinedTheDigits", Replaced(kSeed, "100.", std::string("10") + '\0' + "."),
+                  Replaced(kSeed, "100.000000", "10.000000"), false},
+        SavedEdit{"ValueChangedOnSave", Replaced(kSeed, "100.", "900."),
+                  Replaced(kSeed, "100.000000", "90.000000"), false},
+        SavedEdit{"CardLostWithAJoinedLine", Replaced(kSeed, "000\nWIDTH", "000 WIDTH"),
+                  Replaced(kSeed, "WIDTH                4.000000\n", ""), false},
+        SavedEdit{"DigitCarried", Replaced(kSeed, "100.", "900."),
+                  Replaced(kSeed, "100.000000", "900.000000"), true},
+        SavedEdit{"DigitInsertedCarriedInAnotherForm", Replaced(kSeed, "100.", "1007."),
+                  Replaced(kSeed, "100.000000", "1007"), true},
+        SavedEdit{"KeywordCaseSavedAsTheSeed", Replaced(kSeed, "FLOW", "fLOW"), kSeed, true},
+        SavedEdit{"QuoteInATextSavedAsTwoApostrophes", Replaced(kSeed, "at 12", "at\"12"),
+                  Replaced(kSeed, "at 12", "at''12"), true},
+        SavedEdit{"ByteAbove7FSavedAsUtf8",
+                  Replaced(kSeed, "at 12",
+                           "at\xe9"
+                           "12"),
+                  Replaced(kSeed, "at 12",
+                           "at\xc3\xa9"
+                           "12"),
+                  true}),
+    [](const ::testing::TestParamInfo<SavedEdit>& info) { return info.param.name; });
+
+TEST(OneEditAtTest, FindsOneByteReplacedInsertedOrDeleted) {
+  const auto at = [](const std::string& input) {
+    return one_byte_damage::OneEditAt(kSeed, reinterpret_cast<const std::uint8_t*>(input.data()),
+                                      input.size());
+  };
+  const std::size_t flow = kSeed.find("100.");
+  EXPECT_EQ(at(Replaced(kSeed, "100.", "170.")), flow + 1);
+  // An insertion or a deletion in a run of alike bytes is found at the run's end.
+  EXPECT_EQ(at(Replaced(kSeed, "100.", "1000.")), flow + 3);
+  EXPECT_EQ(at(Replaced(kSeed, "100.", "10.")), flow + 2);
+  EXPECT_EQ(at(kSeed), std::string::npos);
+  EXPECT_EQ(at(Replaced(kSeed, "100.", "177.")), std::string::npos);
+  EXPECT_EQ(at(Replaced(kSeed, "100.", "1.")), std::string::npos);
+}
+
+}  // namespace
