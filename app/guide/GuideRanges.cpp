@@ -63,9 +63,9 @@ std::vector<Input> AllOf(const List& list) {
 // The riprap structures' values, each under its caption.
 std::vector<Input> StructureInputs() {
   std::vector<Input> inputs;
-  for (const RiprapCalcs::StructureValue& value : RiprapCalcs::StructureValues()) {
-    if (const auto range = RiprapCalcs::StructureValueRange(value)) {
-      inputs.push_back({*range, value.caption});
+  for (const RiprapCalcs::StructureValue* value : RiprapCalcs::StructureValues()) {
+    if (const auto range = RiprapCalcs::StructureValueRange(*value)) {
+      inputs.push_back({*range, value->caption});
     }
   }
   return inputs;

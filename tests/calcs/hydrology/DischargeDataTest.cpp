@@ -204,7 +204,9 @@ std::string XConvertOf(const XYSeries::EXYSeries& series) {
   return units;
 }
 
-TEST(DischargeDataTest, SetupShowsStorageElevationsLocked) {
+// The setup copies the storage elevations into the tables that take them and leaves every
+// stored view flag as it was: the curve's editor locks the elevations on its own copy.
+TEST(DischargeDataTest, SetupTakesStorageElevationsAndKeepsTheStoredViewFlags) {
   EDischargeData set;
   SetElevations(set, 5.0, 1.0, 3);
   EKnownDischarge& known = Append<EKnownDischarge>(set);
@@ -212,10 +214,11 @@ TEST(DischargeDataTest, SetupShowsStorageElevationsLocked) {
   EKnownDischarge& own = Append<EKnownDischarge>(set);
   own.SetUseStorageElevations(false);
   own.m_xyKnownDischarge.SetViewXOnly(true);
+  const bool knownViewXOnly = known.m_xyKnownDischarge.IsViewXOnly();
   EXPECT_TRUE(set.SetupKnownDischarges());
-  EXPECT_TRUE(known.m_xyKnownDischarge.IsViewXOnly());
+  EXPECT_EQ(known.m_xyKnownDischarge.IsViewXOnly(), knownViewXOnly);
   EXPECT_EQ(known.m_xyKnownDischarge.GetXValue(2), 7.0);
-  EXPECT_FALSE(own.m_xyKnownDischarge.IsViewXOnly());
+  EXPECT_TRUE(own.m_xyKnownDischarge.IsViewXOnly());
 }
 
 // The storage elevations carry no unit label of their own: the known discharge's

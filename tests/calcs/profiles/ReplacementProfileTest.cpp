@@ -120,7 +120,9 @@ TEST(ReplacementProfileTest, AThresholdReadOutsideItsRangeIsKeptNotedAndRefused)
   {
     const KeywordCards::CardReadReport::Scope scope(report);
     ASSERT_TRUE(
-        Read("REPLACEMENTPROFILE\nMAXEXCAVATIONDEPTH 1500\nENDREPLACEMENTPROFILE\n", profile));
+        Read("REPLACEMENTPROFILE\nREPLACEMENTPROFILENAME \"Deep\"\nMAXEXCAVATIONDEPTH 1500\n"
+             "ENDREPLACEMENTPROFILE\n",
+             profile));
   }
   EXPECT_EQ(report.Problems(),
             std::vector<std::string>{"The card MAXEXCAVATIONDEPTH holds 1500.000000, which is "
@@ -138,7 +140,8 @@ TEST(ReplacementProfileTest, AMannedEntrySizeBelowTheSmallPipeSizeIsKeptNotedAnd
   {
     const KeywordCards::CardReadReport::Scope scope(report);
     ASSERT_TRUE(
-        Read("REPLACEMENTPROFILE\nMAXSMALLPIPESIZE 30\nMINMANENTRY 12\n"
+        Read("REPLACEMENTPROFILE\nREPLACEMENTPROFILENAME \"Small\"\nMAXSMALLPIPESIZE "
+             "30\nMINMANENTRY 12\n"
              "ENDREPLACEMENTPROFILE\n",
              profile));
   }
