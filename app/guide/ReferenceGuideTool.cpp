@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <string>
 
-#include "app/guide/GuidePages.h"
 #include "app/guide/GuideRanges.h"
 
 int main(int argc, char* argv[]) {
@@ -44,7 +43,6 @@ int main(int argc, char* argv[]) {
     pdf.setTitle(QStringLiteral("Korvane Desktop Reference Guide"));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                   QMarginsF(18.0, 18.0, 18.0, 18.0), QPageLayout::Millimeter));
-    GuidePages::LayOut(guide, pdf);
     guide.print(&pdf);
   }
   QFile written(output);

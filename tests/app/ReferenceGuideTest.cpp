@@ -6,7 +6,6 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
-#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -178,51 +177,11 @@ TEST_F(ReferenceGuideTest, TheGuidesRangeTablesAreMadeFromTheRanges) {
   EXPECT_NE(riprap.find(" | degrees | 0 to below 90 |"), std::string::npos);
   EXPECT_EQ(GuideRanges::MarkdownTable("none"), "");
   const std::string built = ReportTest::Collapsed(ReportTest::PdfText(kBuiltGuide));
-  EXPECT_NE(built.find("Orifice coefficient"), std::string::npos);
+  EXPECT_NE(built.find("Base elevation (basin, structure)"), std::string::npos);
 
   std::string misplaced;
   GuideRanges::FillGuide("<!-- ranges: channel -->\n<!-- ranges: nothing -->\n", misplaced);
   EXPECT_NE(misplaced.find("\"nothing\""), std::string::npos) << misplaced;
-}
-
-// The lines of each page of a PDF, top to bottom, each a text of its words.
-std::map<int, std::vector<std::pair<double, std::string>>> PageLines(const std::string& pdf) {
-  std::map<int, std::vector<std::pair<double, std::string>>> pages;
-  for (const ReportTest::PdfWord& word : ReportTest::PdfWords(pdf).words) {
-    auto& lines = pages[word.page];
-    auto line = std::find_if(lines.begin(), lines.end(), [&word](const auto& l) {
-      return std::abs(l.first - word.yMin) < 2.0;
-    });
-    if (line == lines.end()) {
-      lines.push_back({word.yMin, std::string()});
-      line = lines.end() - 1;
-    }
-    line->second += word.text + " ";
-  }
-  for (auto& [page, lines] : pages) {
-    std::sort(lines.begin(), lines.end());
-  }
-  return pages;
-}
-
-// No table's title row stands alone at the foot of a page of the built guide: a row of the
-// table, not only the page's number, follows it on its page.
-TEST_F(ReferenceGuideTest, NoTitleRowStandsAloneAtAPageFoot) {
-  const auto pages = PageLines(kBuiltGuide);
-  ASSERT_GT(pages.size(), 3u);
-  int titles = 0;
-  for (const auto& [page, lines] : pages) {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      const std::string& text = lines[i].second;
-      if (text == "Input Unit Range " || text == "Where The program The manual Effect ") {
-        ++titles;
-        const bool rowFollows = i + 1 < lines.size() && lines[i + 1].second.find_first_not_of(
-                                                            "0123456789 ") != std::string::npos;
-        EXPECT_TRUE(rowFollows) << "page " << page << " ends with a title row";
-      }
-    }
-  }
-  EXPECT_GT(titles, 12);
 }
 
 }  // namespace
