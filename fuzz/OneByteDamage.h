@@ -88,6 +88,25 @@ inline std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// The lines two texts share at their start and, after those, at their end.
+struct CommonEnds {
+  std::size_t prefix = 0;
+  std::size_t suffix = 0;
+};
+
+inline CommonEnds CommonEndsOf(const std::vector<std::string>& a,
+                               const std::vector<std::string>& b) {
+  CommonEnds ends;
+  while (ends.prefix < a.size() && ends.prefix < b.size() && a[ends.prefix] == b[ends.prefix]) {
+    ++ends.prefix;
+  }
+  while (ends.suffix < a.size() - ends.prefix && ends.suffix < b.size() - ends.prefix &&
+         a[a.size() - 1 - ends.suffix] == b[b.size() - 1 - ends.suffix]) {
+    ++ends.suffix;
+  }
+  return ends;
+}
+
 // Whether two saves differ in one place only, of at most a few lines on either side: what a
 // save of the seed with one card damaged may change (the damaged card, a line it joins or
 // splits), never a block or a run of values.
@@ -95,15 +114,7 @@ inline bool DifferInOnePlace(const std::string& seedSave, const std::string& sav
   constexpr std::size_t kLinesOfOneDamage = 2;
   const std::vector<std::string> a = Lines(seedSave);
   const std::vector<std::string> b = Lines(save);
-  std::size_t prefix = 0;
-  while (prefix < a.size() && prefix < b.size() && a[prefix] == b[prefix]) {
-    ++prefix;
-  }
-  std::size_t suffix = 0;
-  while (suffix < a.size() - prefix && suffix < b.size() - prefix &&
-         a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix]) {
-    ++suffix;
-  }
+  const auto [prefix, suffix] = CommonEndsOf(a, b);
   return a.size() - prefix - suffix <= kLinesOfOneDamage &&
          b.size() - prefix - suffix <= kLinesOfOneDamage;
 }
@@ -168,15 +179,7 @@ inline bool CarriesTheEdit(const std::string& seedText, const std::string& mutan
   }
   const std::vector<std::string> a = Lines(seedSave);
   const std::vector<std::string> b = Lines(save);
-  std::size_t prefix = 0;
-  while (prefix < a.size() && prefix < b.size() && a[prefix] == b[prefix]) {
-    ++prefix;
-  }
-  std::size_t suffix = 0;
-  while (suffix < a.size() - prefix && suffix < b.size() - prefix &&
-         a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix]) {
-    ++suffix;
-  }
+  const auto [prefix, suffix] = CommonEndsOf(a, b);
   std::vector<std::string> held = Lines(DamagedLine(seedText, offset));
   for (const std::string& line : Lines(DamagedLine(mutantText, offset))) {
     held.push_back(line);
