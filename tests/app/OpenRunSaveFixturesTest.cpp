@@ -437,9 +437,9 @@ const DamagedRun kDamagedRuns[] = {
        const std::size_t block = assessment.find("CULVERTASSESSMENTCALC\n");
        const std::string end = "ENDCULVERTASSESSMENTCALC\n";
        const std::size_t after = assessment.find(end, block) + end.size();
-       ReplaceInFile(project, "ENDWOLMANCOUNTCALC\nENDOFFILE",
-                     "ENDWOLMANCOUNTCALC\n" + assessment.substr(block, after - block) +
-                         "ENDOFFILE");
+       ReplaceInFile(
+           project, "ENDWOLMANCOUNTCALC\nENDOFFILE",
+           "ENDWOLMANCOUNTCALC\n" + assessment.substr(block, after - block) + "ENDOFFILE");
      },
      1,
      {"The files of these photographs are missing:\n"
