@@ -559,13 +559,7 @@ TEST_F(LiningReportTest, TheDesignBlockPrintsTheSectionAndWhereItsFlowComesFrom)
   rectangle.Riprap().m_d50 = 0.5;
   ELiningCalcs& section = AddLining("Cross section", LiningCalcs::RIPRAP);
   EChannelCalcs& own = section.OwnChannel();
-  own.SetChannelType(ChannelCalcs::CROSS_SECTION);
-  own.SetLongSlope(0.02);
-  own.SetFlow(50.0);
-  own.GetCrossSection().stations = {0.0, 9.0, 13.0, 22.0};
-  own.GetCrossSection().elevations = {3.0, 0.0, 0.0, 3.0};
-  own.GetCrossSection().mannings = {0.035, 0.035, 0.035};
-  own.GetCrossSection().slope = 0.02;
+  LiningTest::MakeCrossSection(own);
   section.Riprap().m_d50 = 0.5;
 
   struct Block {

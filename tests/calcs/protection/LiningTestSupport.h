@@ -39,4 +39,16 @@ inline void MakeTrapezoid(ChannelCalcs::EChannelCalcs& channel, double b, double
   channel.SetManningsN(0.035);
 }
 
+// A cross-section channel analysis: a 4-ft flat bottom between 3H:1V banks 3 ft high, n
+// 0.035 throughout, slope 0.02 and a flow of 50 cfs.
+inline void MakeCrossSection(ChannelCalcs::EChannelCalcs& channel) {
+  channel.SetChannelType(ChannelCalcs::CROSS_SECTION);
+  channel.SetLongSlope(0.02);
+  channel.SetFlow(50.0);
+  channel.GetCrossSection().stations = {0.0, 9.0, 13.0, 22.0};
+  channel.GetCrossSection().elevations = {3.0, 0.0, 0.0, 3.0};
+  channel.GetCrossSection().mannings = {0.035, 0.035, 0.035};
+  channel.GetCrossSection().slope = 0.02;
+}
+
 }  // namespace LiningTest
