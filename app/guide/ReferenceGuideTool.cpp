@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/guide/GuidePages.h"
 #include "app/guide/GuideRanges.h"
 
 int main(int argc, char* argv[]) {
@@ -43,7 +44,7 @@ int main(int argc, char* argv[]) {
     pdf.setTitle(QStringLiteral("Korvane Desktop Reference Guide"));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                   QMarginsF(18.0, 18.0, 18.0, 18.0), QPageLayout::Millimeter));
-    guide.print(&pdf);
+    GuidePages::Print(guide, pdf);
   }
   QFile written(output);
   if (!written.open(QIODevice::ReadOnly) || !written.read(5).startsWith("%PDF-")) {
