@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -241,29 +242,33 @@ TEST(ReferenceGuidePagesTest, NoTableRowBreaksAcrossPages) {
   }
 }
 
-// A heading below a table keeps at least the space that a heading below a paragraph has.
-TEST(ReferenceGuidePagesTest, AHeadingStandsClearOfATableAbove) {
+// A heading or a paragraph below a table keeps at least the space that it has below a
+// paragraph (the least of those on one page).
+TEST(ReferenceGuidePagesTest, WhatFollowsATableStandsClearOfIt) {
   const Printed& guide = BuiltGuide();
   ASSERT_EQ(guide.problem, "");
-  double belowParagraph = 1e9;
-  std::vector<std::pair<std::string, double>> belowTable;
+  std::map<Kind, double> belowParagraph;
+  std::vector<std::pair<const Placed*, double>> belowTable;
   for (std::size_t i = 1; i < guide.items.size(); ++i) {
-    const Placed& heading = guide.items[i];
+    const Placed& item = guide.items[i];
     const Placed& above = guide.items[i - 1];
-    if (heading.item.kind != Kind::kHeading || PageOf(above.last) != PageOf(heading.first)) {
+    if (item.item.kind == Kind::kTitleRow || item.item.kind == Kind::kRow ||
+        PageOf(above.last) != PageOf(item.first)) {
       continue;
     }
-    const double gap = guide.lines[heading.first].top - guide.lines[above.last].bottom;
+    const double gap = guide.lines[item.first].top - guide.lines[above.last].bottom;
     if (above.item.kind == Kind::kParagraph) {
-      belowParagraph = std::min(belowParagraph, gap);
+      const auto least = belowParagraph.find(item.item.kind);
+      belowParagraph[item.item.kind] =
+          least == belowParagraph.end() ? gap : std::min(least->second, gap);
     } else if (above.item.kind == Kind::kRow) {
-      belowTable.emplace_back(heading.item.text, gap);
+      belowTable.emplace_back(&item, gap);
     }
   }
-  ASSERT_LT(belowParagraph, 1e9);
-  ASSERT_FALSE(belowTable.empty());
-  for (const auto& [heading, gap] : belowTable) {
-    EXPECT_GE(gap, belowParagraph) << heading;
+  ASSERT_EQ(belowParagraph.size(), 2u);
+  ASSERT_GT(belowTable.size(), 5u);
+  for (const auto& [item, gap] : belowTable) {
+    EXPECT_GE(gap, belowParagraph[item->item.kind]) << item->item.text;
   }
 }
 
