@@ -124,15 +124,15 @@ std::vector<double> Cuts(const std::vector<Stretch>& stretches, double end, doub
   std::size_t first = 0;
   while (!stretches.empty() && stretches.back().bottom - cuts.back() > pageHeight) {
     const double limit = cuts.back() + pageHeight;
-    std::size_t free = 0;
+    std::size_t allowed = 0;
     std::size_t any = 0;
     for (std::size_t k = first + 1; k < stretches.size() && stretches[k - 1].bottom <= limit; ++k) {
       any = k;
       if (!stretches[k - 1].keepsWithNext) {
-        free = k;
+        allowed = k;
       }
     }
-    const std::size_t next = free != 0 ? free : any;
+    const std::size_t next = allowed != 0 ? allowed : any;
     if (next == 0) {
       cuts.push_back(limit);
     } else {

@@ -20,6 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const std::string kBuiltGuide =
+    (fs::path(KORVANE_PROGRAM).parent_path() / "Desktop Reference Guide.pdf").string();
+
 enum class Kind { kHeading, kParagraph, kTitleRow, kRow };
 
 // What the Markdown prints: a heading, a paragraph or list item, or a table's row (its cells
@@ -130,7 +133,8 @@ std::vector<Line> PdfLines(const std::string& pdf) {
     grouped.back().push_back(word);
   }
   std::vector<Line> lines;
-  for (std::vector<ReportTest::PdfWord>& group : grouped) {
+  for (std::size_t i = 0; i < grouped.size(); ++i) {
+    std::vector<ReportTest::PdfWord>& group = grouped[i];
     std::sort(group.begin(), group.end(),
               [](const auto& a, const auto& b) { return a.xMin < b.xMin; });
     Line line{group.front().page, group.front().yMin, group.front().yMax, ""};
@@ -139,7 +143,7 @@ std::vector<Line> PdfLines(const std::string& pdf) {
       line.bottom = std::max(line.bottom, word.yMax);
       line.text += (line.text.empty() ? "" : " ") + Plain(word.text);
     }
-    const bool pageEnds = &group == &grouped.back() || (&group)[1].front().page != line.page;
+    const bool pageEnds = i + 1 == grouped.size() || grouped[i + 1].front().page != line.page;
     if (!(pageEnds && line.text == std::to_string(line.page))) {
       lines.push_back(line);
     }
@@ -194,8 +198,7 @@ struct Printed {
 const Printed& BuiltGuide() {
   static const Printed printed = [] {
     Printed read;
-    read.lines = PdfLines(
-        (fs::path(KORVANE_PROGRAM).parent_path() / "Desktop Reference Guide.pdf").string());
+    read.lines = PdfLines(kBuiltGuide);
     read.items = Place(GuideItems(), read.lines, read.problem);
     return read;
   }();
@@ -210,9 +213,7 @@ TEST(ReferenceGuidePagesTest, EveryHeadingParagraphAndRowIsPrintedOnceInOrder) {
   const Printed& guide = BuiltGuide();
   EXPECT_EQ(guide.problem, "");
   EXPECT_GT(guide.items.size(), 200u);
-  EXPECT_GT(ReportTest::PdfPageCount(
-                (fs::path(KORVANE_PROGRAM).parent_path() / "Desktop Reference Guide.pdf").string()),
-            6);
+  EXPECT_GT(ReportTest::PdfPageCount(kBuiltGuide), 6);
 }
 
 // A heading and a table's title row each share their page with the first line after them.
