@@ -32,9 +32,7 @@ constexpr double kOrificeCoefficient = 0.67;
 constexpr double kTwoGOrifice = 64.32;
 constexpr double kTwoGVelocityHead = 64.4;
 
-// The side-flow cross slope of a grate narrower than the ditch bottom (ft/ft), and of a
-// ditch without side slopes.
-constexpr double kBottomCrossSlope = 0.01;
+// The side-flow cross slope of a ditch without side slopes (ft/ft).
 constexpr double kVerticalSidesCrossSlope = 10000.0;
 
 bool Warn(const char* text, bool quiet) {
@@ -42,6 +40,11 @@ bool Warn(const char* text, bool quiet) {
     ZovCalcs::ShowMessageBox(text, ZovCalcs::MessageBox::kOk, 0);
   }
   return false;
+}
+
+// Whether a grate W (ft) is narrower than the ditch's bottom; one as wide spans it.
+bool NarrowerThanBottom(double grateWidth, const ChannelCalcs::SectionBanks& shape) {
+  return shape.refusal.empty() && shape.bottomWidth - grateWidth > kSmall;
 }
 
 // The project index of the channel with the GUID; -1 when none has it.
@@ -263,6 +266,10 @@ ChannelCalcs::SectionBanks EDitchInletCalcs::DitchShape() const {
   return shape;
 }
 
+bool EDitchInletCalcs::TakesBottomCrossSlope() const {
+  return UsesDitchShape() && NarrowerThanBottom(m_grateWidth, DitchShape());
+}
+
 bool EDitchInletCalcs::CheckDitchShape(bool quiet) const {
   if (!UsesDitchShape()) {
     return true;
@@ -326,10 +333,9 @@ void EDitchInletCalcs::ComputeSplashOverAndEfficiency(double frontalFlowRatio,
   // The side flow runs down the ditch's side slopes to a grate that spans the bottom,
   // across the bottom to a narrower one.
   const ChannelCalcs::SectionBanks shape = DitchShape();
-  const double bottomWidth = shape.bottomWidth;
   const double sideSlopes = shape.leftSlope + shape.rightSlope;
   double crossSlope = kBottomCrossSlope;
-  if (m_grateWidth - bottomWidth > kSmall || std::fabs(bottomWidth - m_grateWidth) <= kSmall) {
+  if (!NarrowerThanBottom(m_grateWidth, shape)) {
     crossSlope = std::fabs(sideSlopes) <= kSmall ? kVerticalSidesCrossSlope : 2.0 / sideSlopes;
   }
   // Side flow efficiency Rs = 1 / (1 + 0.15 V^1.8 / (Sx L^2.3)).

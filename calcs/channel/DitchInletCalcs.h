@@ -35,6 +35,10 @@ inline constexpr int kOwnChannel = 0;
 inline constexpr int kNewChannel = 1;
 inline constexpr int kFirstProjectChannel = 2;
 
+// The cross slope (ft/ft) that the side flow of a grate narrower than the ditch's bottom
+// takes across the bottom, whatever the ditch's side slopes.
+inline constexpr double kBottomCrossSlope = 0.01;
+
 class EDitchInletCalcs : public ZovCalcs::ECopyableCalc<EDitchInletCalcs> {
  public:
   EDitchInletCalcs();
@@ -110,6 +114,10 @@ class EDitchInletCalcs : public ZovCalcs::ECopyableCalc<EDitchInletCalcs> {
   // width between vertical sides, a triangle's slopes without a bottom, a trapezoid's
   // fields; a pipe has none. A refusal names the channel.
   ChannelCalcs::SectionBanks DitchShape() const;
+  // Whether the grate on grade is narrower than the ditch's bottom, so that its side flow
+  // takes kBottomCrossSlope instead of the side slopes; false while the ditch's shape is
+  // refused. Follows the inputs and the channel's depth; nothing of it is stored.
+  bool TakesBottomCrossSlope() const;
   // Splash-over velocity and efficiency of the grate on grade.
   //   frontalFlowRatio Eo (-), approachVelocity V (ft/s)  ->  Vo (ft/s), E (-)
   void ComputeSplashOverAndEfficiency(double frontalFlowRatio, double approachVelocity);

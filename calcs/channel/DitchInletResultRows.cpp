@@ -1,6 +1,7 @@
 #include "calcs/channel/DitchInletResultRows.h"
 
 #include "calcs/channel/GrateTypes.h"
+#include "core/DisplayUnit.h"
 
 namespace DitchInletCalcs {
 
@@ -52,6 +53,11 @@ void AddOnGradeRows(std::vector<EResultRow>& rows, const EDitchInletCalcs& inlet
     rows.push_back(ValueResultRow(kBottomWidthRead, shape.bottomWidth, ResultUnits::kLength, si));
     rows.push_back(RatioResultRow(kLeftSlopeRead, shape.leftSlope));
     rows.push_back(RatioResultRow(kRightSlopeRead, shape.rightSlope));
+  }
+  if (inlet.TakesBottomCrossSlope()) {
+    EResultRow crossSlope = RatioResultRow(kBottomCrossSlopeTaken, kBottomCrossSlope);
+    crossSlope.unit = si ? DisplayUnits::kSlope.siText : DisplayUnits::kSlope.usText;
+    rows.push_back(crossSlope);
   }
 }
 

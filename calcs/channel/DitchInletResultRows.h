@@ -25,12 +25,17 @@ bool ShowsDitchShapeRead(const EDitchInletCalcs& inlet);
 inline constexpr const char* kBottomWidthRead = "Bottom Width Read from Cross Section";
 inline constexpr const char* kLeftSlopeRead = "Left Side Slope Read from Cross Section (H:V)";
 inline constexpr const char* kRightSlopeRead = "Right Side Slope Read from Cross Section (H:V)";
+// The cross slope that the side flow of a grate narrower than the ditch's bottom takes, named
+// by this label only then (ft/ft, the same in m/m).
+inline constexpr const char* kBottomCrossSlopeTaken =
+    "Cross Slope Sx Taken (grate narrower than bottom; side slopes not used)";
 
 // The results that the calculator holds, three decimals, converted to SI when si is set:
 // in a sag (or with the block) the perimeters, areas, depth, top width and flow type, on
 // grade with the block then its velocity head, depth, energy, height and the freeboard
 // advice; on grade without it the intercepted and bypass flows and the velocities (bold,
-// with a warning, when water splashes over the grate); the efficiency in every case.
+// with a warning, when water splashes over the grate), the banks read from a cross section
+// and the cross slope of a grate narrower than the bottom; the efficiency in every case.
 std::vector<ZovCalcs::EResultRow> DitchInletResultRows(const EDitchInletCalcs& inlet, bool si);
 
 }  // namespace DitchInletCalcs

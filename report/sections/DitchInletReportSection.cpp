@@ -40,6 +40,10 @@ class Paragraph {
   void Number(const std::string& label, double value, ValueKind kind = ValueKind::kResult) {
     Text(label + ValueText(value, m_report.Unit(kNoUnit), kind));
   }
+  // A slope: never converted, in ft/ft or m/m.
+  void Slope(const std::string& label, double value) {
+    Text(label + ValueText(value, m_report.Unit(kSlopeUnit)));
+  }
 
  private:
   EReportGenerator& m_report;
@@ -101,6 +105,10 @@ void WriteOnGradeResults(Paragraph& paragraph, const EDitchInletCalcs& inlet) {
                     kLengthUnit);
     paragraph.Number("\n" + std::string(DitchInletCalcs::kLeftSlopeRead) + ": ", shape.leftSlope);
     paragraph.Number("\n" + std::string(DitchInletCalcs::kRightSlopeRead) + ": ", shape.rightSlope);
+  }
+  if (inlet.TakesBottomCrossSlope()) {
+    paragraph.Slope("\n" + std::string(DitchInletCalcs::kBottomCrossSlopeTaken) + ": ",
+                    DitchInletCalcs::kBottomCrossSlope);
   }
 }
 

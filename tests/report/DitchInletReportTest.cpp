@@ -11,6 +11,7 @@
 
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/DitchInletCalcs.h"
+#include "calcs/channel/DitchInletResultRows.h"
 #include "calcs/channel/InletInputWarnings.h"
 #include "core/KorvaneProject.h"
 #include "report/RecordingReportEngine.h"
@@ -27,6 +28,8 @@ using Report::ReportFormat;
 namespace {
 
 const char kHeading[] = "\\n\\nMedian/Ditch Drop-Inlet Analysis: ";
+// The 2-ft grates on grade are narrower than their 3.9-ft bottom: their side flow takes 0.01.
+const std::string kCrossSlopeTaken = DitchInletCalcs::kBottomCrossSlopeTaken;
 
 using DitchReferenceCases::SetReferenceDitch;
 
@@ -75,8 +78,8 @@ using DitchInletReportTest = ReportTest::ReportSectionTest;
 }  // namespace
 
 // Each inlet's pieces, in the trace's order, at the hand values of the reference cases
-// (Qi = E Q with E 0.3276; in the sag the weir depth (9.9 / 24)^(2/3) = 0.5541 ft and the
-// top width 2 + 12 x 0.5541 ft; hv = 3.9332^2 / 64.4 ft).
+// (Qi = E Q with E 0.3276, the side flow across the bottom at Sx 0.01; in the sag the weir depth
+// (9.9 / 24)^(2/3) = 0.5541 ft and the top width 2 + 12 x 0.5541 ft; hv = 3.9332^2 / 64.4 ft).
 TEST_F(DitchInletReportTest, EachInletWritesItsOwnPieces) {
   AddReportProject();
   const std::string trace = Trace();
@@ -92,9 +95,9 @@ TEST_F(DitchInletReportTest, EachInletWritesItsOwnPieces) {
             (std::vector<std::string>{
                 "\\n\\nInlet Data:", "Not computing the channel block (berm) height",
                 "\\nInlet Location: Inlet on grade", "\\nGrate Type: P - 1-7/8",
-                "\\nGrate Width: 2.0000 ft", "\\nGrate Length: 2.0000 ft",
-                "\\n\\nComputed Data:", "Intercepted flow: 3.2432 cfs",
-                "\\nBypass flow: 6.6568 cfs", "\\nEfficiency: 0.3276 "}));
+                "\\nGrate Width: 2.0000 ft", "\\nGrate Length: 2.0000 ft", "\\n\\nComputed Data:",
+                "Intercepted flow: 3.2432 cfs", "\\nBypass flow: 6.6568 cfs",
+                "\\n" + kCrossSlopeTaken + ": 0.0100 ft/ft", "\\nEfficiency: 0.3276 "}));
 
   const std::vector<std::string> fast = ReportTest::SectionTexts(trace, kHeading, "Splash Over");
   EXPECT_EQ(fast[2], "Using Local Channel");
@@ -103,14 +106,14 @@ TEST_F(DitchInletReportTest, EachInletWritesItsOwnPieces) {
   EXPECT_EQ(std::find(fast.begin(), fast.end(), "\\n\\nChannel Analysis: Channel Analysis"),
             fast.end());
   const std::vector<std::string> fastInlet = InletTexts(trace, "Splash Over");
-  ASSERT_EQ(fastInlet.size(), 13u);
+  ASSERT_EQ(fastInlet.size(), 14u);
   EXPECT_EQ(std::vector<std::string>(fastInlet.begin() + 7, fastInlet.end()),
             (std::vector<std::string>{
                 "Intercepted flow: 3.1687 cfs", "\\nBypass flow: 6.7313 cfs",
                 "\\nApproach Velocity: 3.2772 ft/s", "\\nSplash-over Velocity: 3.0000 ft/s",
                 "\\nThe approach velocity is greater than the splash over velocity!  Please "
                 "consider a longer grate or a different configuration.",
-                "\\nEfficiency: 0.3201 "}));
+                "\\n" + kCrossSlopeTaken + ": 0.0100 ft/ft", "\\nEfficiency: 0.3201 "}));
 
   EXPECT_EQ(
       InletTexts(trace, "In Sag"),
@@ -164,6 +167,8 @@ TEST_F(DitchInletReportTest, AnSIReportConvertsAndNamesTheGrateInSI) {
   const std::vector<std::string> texts = ReportTest::TracedTexts(Trace(ReportFormat::kRtf));
   for (const char* text :
        {"\\nGrate Width: 0.6096 m", "\\nGrate Type: P - 50", "Intercepted flow: 0.0918 cms",
+        "\\nCross Slope Sx Taken (grate narrower than bottom; side slopes not used): "
+        "0.0100 m/m",
         "\\nSplash-over Velocity: 0.9144 m/s", "Perimeter: 2.4384 m", "\\nArea: 0.3345 m^2",
         "\\nPercent Clogging: 0.0000 ", "\\nEfficiency: 0.3276 ", "\\nEfficiency: 1.0000 ",
         "\\nComputed Velocity Head of Approach Flow: 0.0732 m",
@@ -221,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, DitchInletReportFormats,
                          ::testing::ValuesIn(ReportTest::kFormatCases), ReportTest::FormatCaseName);
 
 // The document's text, as pdftotext or unrtf read it, holds the channel section and the
-// inlet's values and units.
+// inlet's values and units, the cross slope taken by the two grates on grade only.
 TEST_P(DitchInletReportFormats, TheDocumentShowsTheChannelValuesAndUnits) {
   const ReportTest::FormatCase c = GetParam();
   EKorvaneProject::SetUnits(c.si);
@@ -231,7 +236,9 @@ TEST_P(DitchInletReportFormats, TheDocumentShowsTheChannelValuesAndUnits) {
   EXPECT_NE(text.find("Channel Analysis: Median ditch"), std::string::npos);
   EXPECT_NE(text.find("Recommend 0.5 ft (0.15 m) Freeboard be added to Minimum Block Height"),
             std::string::npos);
+  EXPECT_EQ(ReportTest::CountOccurrences(text, kCrossSlopeTaken), 2);
   const double m2 = TestSupport::kMetresPerFoot * TestSupport::kMetresPerFoot;
+  const std::string crossSlopeLabel = kCrossSlopeTaken + ": ";
   const std::vector<ReportTest::ReadBack> values = {
       {"On Grade", "Intercepted flow: ", 3.2432, 1e-4, "cfs", "cms", TestSupport::kCmsPerCfs},
       {"On Grade", "Grate Width: ", 2.0, 1e-4, "ft", "m", TestSupport::kMetresPerFoot},
@@ -241,6 +248,7 @@ TEST_P(DitchInletReportFormats, TheDocumentShowsTheChannelValuesAndUnits) {
       {"In Sag", "Computed Top Width at Sag: ", 8.6496, 1e-4, "ft", "m",
        TestSupport::kMetresPerFoot},
       {"Block", "Minimum Block Height: ", 0.7423, 1e-4, "ft", "m", TestSupport::kMetresPerFoot},
+      {"Splash Over", crossSlopeLabel.c_str(), 0.01, 1e-12, "ft/ft", "m/m", 1.0},
   };
   ReportTest::ExpectValues(text, "Median/Ditch Drop-Inlet Analysis: ", values, c.si);
 }

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/GrateTypes.h"
 #include "tests/common/DitchReferenceCases.h"
 #include "tests/common/ResultRowSupport.h"
@@ -76,9 +79,13 @@ std::vector<std::string> Concat(std::vector<std::string> head,
 
 const double kArea = TestSupport::kMetresPerFoot * TestSupport::kMetresPerFoot;
 
-// Cases 1, 3 and 5 of the suite (the approach velocity is the channel engine's 3.277
+const char* const kCrossSlopeTaken = DitchInletCalcs::kBottomCrossSlopeTaken;
+
+// Cases 1, 2, 3 and 5 of the suite (the approach velocity is the channel engine's 3.277
 // ft/s at its depth 0.456 ft; the velocity head is 3.9332^2 / 64.4), case 1 under a
-// splash-over velocity of 3 ft/s, and case 4's block flag in a sag.
+// splash-over velocity of 3 ft/s, and case 4's block flag in a sag. Case 1's 2-ft grate is
+// narrower than its 3.9-ft bottom, so that its side flow takes Sx 0.01, which its rows name;
+// case 2's grate spans its bottom and takes the side slopes.
 const RowsCase kCases[] = {
     {"OnGrade",
      3.9,
@@ -86,11 +93,13 @@ const RowsCase kCases[] = {
      DitchInletCalcs::kOnGrade,
      false,
      0.0,
-     {"Intercepted Flow", "Bypass Flow", "Approach Velocity", "Splash-over Velocity", "Efficiency"},
+     {"Intercepted Flow", "Bypass Flow", "Approach Velocity", "Splash-over Velocity",
+      kCrossSlopeTaken, "Efficiency"},
      {{"Intercepted Flow", 3.243, TestSupport::kCmsPerCfs, "cfs", "cms", false},
       {"Bypass Flow", 6.657, TestSupport::kCmsPerCfs, "cfs", "cms", false},
       {"Approach Velocity", 3.277, TestSupport::kMetresPerFoot, "fps", "m/s", false},
       {"Splash-over Velocity", 8.129, TestSupport::kMetresPerFoot, "fps", "m/s", false},
+      {kCrossSlopeTaken, 0.01, 1.0, "ft/ft", "m/m", false},
       {"Efficiency", 0.328, 1.0, "", "", false}}},
     {"SplashOver",
      3.9,
@@ -98,12 +107,24 @@ const RowsCase kCases[] = {
      DitchInletCalcs::kOnGrade,
      false,
      3.0,
-     {"Intercepted Flow", "Bypass Flow", "Approach Velocity", "Splash-over Velocity", "Efficiency",
-      GrateTypes::kSplashOverWarning},
+     {"Intercepted Flow", "Bypass Flow", "Approach Velocity", "Splash-over Velocity",
+      kCrossSlopeTaken, "Efficiency", GrateTypes::kSplashOverWarning},
      {{"Approach Velocity", 3.277, TestSupport::kMetresPerFoot, "fps", "m/s", true},
       {"Splash-over Velocity", 3.0, TestSupport::kMetresPerFoot, "fps", "m/s", true},
+      {kCrossSlopeTaken, 0.01, 1.0, "ft/ft", "m/m", false},
       // Rf = 1 - 0.09 (3.277 - 3.0) = 0.975 takes Eo (1 - Rf) = 0.301 x 0.025 off E.
       {"Efficiency", 0.328 - 0.301 * 0.0249, 1.0, "", "", false}}},
+    {"GrateSpansTheBottom",
+     2.0,
+     0.03,
+     DitchInletCalcs::kOnGrade,
+     false,
+     0.0,
+     {"Intercepted Flow", "Bypass Flow", "Approach Velocity", "Splash-over Velocity", "Efficiency"},
+     {{"Intercepted Flow", 5.838, TestSupport::kCmsPerCfs, "cfs", "cms", false},
+      {"Bypass Flow", 4.062, TestSupport::kCmsPerCfs, "cfs", "cms", false},
+      {"Approach Velocity", 3.933, TestSupport::kMetresPerFoot, "fps", "m/s", false},
+      {"Efficiency", 0.59, 1.0, "", "", false}}},
     {"InSag",
      2.0,
      0.03,
@@ -200,7 +221,8 @@ TEST(DitchInletResultRowsEdgeTest, EqualVelocitiesWarnOnGradeOnly) {
   ASSERT_TRUE(inlet.Calculate(true));
   ASSERT_EQ(inlet.GetChannelVelocity(), inlet.GetSplashOverVelocity());
   EXPECT_TRUE(DitchInletCalcs::HasSplashOverWarning(inlet));
-  EXPECT_EQ(DitchInletCalcs::DitchInletResultRows(inlet, false).size(), 6u);
+  // The four flows and velocities, the bottom's cross slope, the efficiency and the warning.
+  EXPECT_EQ(DitchInletCalcs::DitchInletResultRows(inlet, false).size(), 7u);
 
   inlet.SetLocation(DitchInletCalcs::kInSag);
   ASSERT_TRUE(inlet.Calculate(true));
@@ -221,4 +243,89 @@ TEST(DitchInletResultRowsEdgeTest, OrificeControlIsNamed) {
   EXPECT_EQ(Find(rows, "Effective Area")->value, "0.200");
   EXPECT_NEAR(std::stod(Find(rows, "Depth at Center of Grate")->value),
               (9.9 / 0.134) * (9.9 / 0.134) / 64.32, 0.0005);
+}
+
+namespace {
+
+struct CrossSlopeCase {
+  const char* name;
+  int channelType;
+  double bottomWidth;  // b, ft
+  double grateWidth;   // W, ft
+  double crossSlope;   // the Sx the side flow takes, ft/ft
+};
+
+// A 2-ft-long grate of type 0 (Vo 8.129 ft/s) in a ditch with 6:1 banks, 0.5 ft deep:
+// only the grate narrower than the bottom takes Sx 0.01; one as wide or wider, and one in
+// a ditch without a bottom, take the banks' 2 / (Z1 + Z2) = 1/6.
+const CrossSlopeCase kCrossSlopeCases[] = {
+    {"NarrowerThanTheBottom", ChannelCalcs::TRAPEZOIDAL, 4.0, 2.0, 0.01},
+    {"AsWideAsTheBottom", ChannelCalcs::TRAPEZOIDAL, 2.0, 2.0, 1.0 / 6.0},
+    {"WiderThanTheBottom", ChannelCalcs::TRAPEZOIDAL, 2.0, 3.0, 1.0 / 6.0},
+    {"NoBottom", ChannelCalcs::TRIANGULAR, 0.0, 2.0, 1.0 / 6.0},
+};
+
+class DitchInletCrossSlopeRows : public ::testing::TestWithParam<std::tuple<CrossSlopeCase, bool>> {
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Cases, DitchInletCrossSlopeRows,
+                         ::testing::Combine(::testing::ValuesIn(kCrossSlopeCases),
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "SI" : "US");
+                         });
+
+// The efficiency worked by hand from the design manual's grate equations with the case's
+// Sx: A = b y + Z y^2, P = b + 2 y sqrt(1 + Z^2), V = 1.486 / n R^(2/3) S^(1/2),
+// Eo = y W / A, Rf = 1 below Vo, Rs = 1 / (1 + 0.15 V^1.8 / (Sx L^2.3)),
+// E = Rf Eo + Rs (1 - Eo). The rows name the 0.01 only where it was taken, at the table's
+// three decimals in ft/ft or m/m, and are otherwise those of every inlet on grade.
+TEST_P(DitchInletCrossSlopeRows, TheBottomsCrossSlopeIsNamedWhereItIsTaken) {
+  const auto& [c, si] = GetParam();
+  constexpr double kZ = 6.0;
+  constexpr double kDepth = 0.5;
+  constexpr double kSlope = 0.02;
+  constexpr double kN = 0.03;
+  constexpr double kLength = 2.0;
+  EDitchInletCalcs inlet;
+  inlet.SetChannelData(c.channelType, kZ, kZ, c.bottomWidth, kSlope, kN, 0.0, kDepth);
+  inlet.SetGrateWidth(c.grateWidth);
+  inlet.SetGrateLength(kLength);
+  ASSERT_TRUE(inlet.Calculate(true));
+
+  const double area = c.bottomWidth * kDepth + kZ * kDepth * kDepth;
+  const double perimeter = c.bottomWidth + 2.0 * kDepth * std::sqrt(1.0 + kZ * kZ);
+  const double v = 1.486 / kN * std::pow(area / perimeter, 2.0 / 3.0) * std::sqrt(kSlope);
+  const double eo = std::min(1.0, kDepth * c.grateWidth / area);
+  const double rs = 1.0 / (1.0 + 0.15 * std::pow(v, 1.8) / (c.crossSlope * std::pow(kLength, 2.3)));
+  ASSERT_NEAR(inlet.GetChannelVelocity(), v, 1e-9);
+  ASSERT_LT(v, inlet.GetSplashOverVelocity());
+  EXPECT_NEAR(inlet.GetEfficiency(), eo + rs * (1.0 - eo), 1e-9);
+
+  const bool takesBottom = c.crossSlope == 0.01;
+  EXPECT_EQ(inlet.TakesBottomCrossSlope(), takesBottom);
+  const std::vector<EResultRow> rows = DitchInletCalcs::DitchInletResultRows(inlet, si);
+  std::vector<std::string> expected = {"Intercepted Flow", "Bypass Flow", "Approach Velocity",
+                                       "Splash-over Velocity", "Efficiency"};
+  if (takesBottom) {
+    expected.insert(expected.end() - 1, kCrossSlopeTaken);
+  }
+  EXPECT_EQ(Parameters(rows), expected);
+  if (const EResultRow* row = Find(rows, kCrossSlopeTaken)) {
+    EXPECT_EQ(row->value, "0.010");
+    EXPECT_EQ(row->unit, si ? "m/m" : "ft/ft");
+    EXPECT_FALSE(row->bold);
+  }
+
+  // In a sag, or with the block, the grate takes no cross slope and no row names one.
+  for (const bool block : {false, true}) {
+    inlet.SetLocation(block ? DitchInletCalcs::kOnGrade : DitchInletCalcs::kInSag);
+    inlet.SetComputeBlockHeight(block);
+    ASSERT_TRUE(inlet.Calculate(true));
+    EXPECT_FALSE(inlet.TakesBottomCrossSlope()) << block;
+    EXPECT_EQ(Find(DitchInletCalcs::DitchInletResultRows(inlet, si), kCrossSlopeTaken), nullptr);
+  }
 }

@@ -113,6 +113,40 @@ TEST(DitchInletSectionShape, UnequalBanksGiveTheHandValue) {
   EXPECT_EQ(value(DitchInletCalcs::kRightSlopeRead), "4.000");
 }
 
+// A section with a 4-ft bottom under the 2-ft grate: the banks read from it are listed, but
+// the side flow takes Sx 0.01 across the bottom, which the row after them says. With the
+// section's trapezoid (b 4 ft, 3:1 banks, 1 ft deep): A = 7 ft^2, P = 4 + 2 sqrt(10) ft,
+// V = 1.486 / n R^(2/3) S^(1/2), Eo = y W / A, Rf = 1 below Vo,
+// Rs = 1 / (1 + 0.15 V^1.8 / (0.01 L^2.3)), E = Eo + Rs (1 - Eo).
+TEST(DitchInletSectionShape, BanksReadBesideABottomWiderThanTheGrateAreNotUsed) {
+  EDitchInletCalcs inlet =
+      InletOnSection(Section({0.0, 6.0, 10.0, 16.0}, {2.0, 0.0, 0.0, 2.0}), 1.0);
+  ASSERT_TRUE(inlet.Calculate(true));
+  const double area = 7.0;
+  const double v =
+      1.486 / kN * std::pow(area / (4.0 + 2.0 * std::sqrt(10.0)), 2.0 / 3.0) * std::sqrt(kSlope);
+  ASSERT_NEAR(inlet.GetChannelVelocity(), v, 1e-9);
+  ASSERT_LT(v, inlet.GetSplashOverVelocity());
+  const double eo = 1.0 * 2.0 / area;
+  const double rs = 1.0 / (1.0 + 0.15 * std::pow(v, 1.8) / (0.01 * std::pow(3.0, 2.3)));
+  EXPECT_NEAR(inlet.GetEfficiency(), eo + rs * (1.0 - eo), 1e-9);
+  EXPECT_TRUE(inlet.TakesBottomCrossSlope());
+
+  std::vector<std::string> parameters;
+  std::vector<std::string> values;
+  for (const ZovCalcs::EResultRow& row : DitchInletCalcs::DitchInletResultRows(inlet, false)) {
+    parameters.push_back(row.parameter);
+    values.push_back(row.value);
+  }
+  EXPECT_EQ(parameters, (std::vector<std::string>{
+                            "Intercepted Flow", "Bypass Flow", "Approach Velocity",
+                            "Splash-over Velocity", DitchInletCalcs::kBottomWidthRead,
+                            DitchInletCalcs::kLeftSlopeRead, DitchInletCalcs::kRightSlopeRead,
+                            DitchInletCalcs::kBottomCrossSlopeTaken, "Efficiency"}));
+  EXPECT_EQ(std::vector<std::string>(values.begin() + 4, values.end() - 1),
+            (std::vector<std::string>{"4.000", "3.000", "3.000", "0.010"}));
+}
+
 struct BanksCase {
   const char* name;
   std::vector<double> stations;
@@ -186,6 +220,7 @@ TEST(DitchInletSectionShape, ASectionWithoutAReadingIsRefusedByName) {
       << text;
   EXPECT_EQ(inlet.GetEfficiency(), 0.0);
   EXPECT_EQ(inlet.GetInterceptedFlow(), 0.0);
+  EXPECT_FALSE(inlet.TakesBottomCrossSlope());
   EXPECT_EQ(InletInputWarnings::InletWarnings(inlet), std::vector<std::string>{text});
 
   inlet.SetLocation(DitchInletCalcs::kInSag);

@@ -18,10 +18,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/MainFrame.h"
 #include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/DitchInletResultRows.h"
 #include "calcs/channel/GrateTypes.h"
 #include "calcs/channel/ui/DlgChannelCalculations.h"
 #include "core/KorvaneProject.h"
@@ -136,8 +138,9 @@ class DitchInletDialogUnits : public ShellTest, public ::testing::WithParamInter
 INSTANTIATE_TEST_SUITE_P(Units, DitchInletDialogUnits, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "SI" : "US"); });
 
-// Case 1 opens with its results (the approach velocity the channel engine's 3.277 ft/s);
-// under a splash-over velocity of 3 ft/s the velocities and the warning stand out.
+// Case 1 opens with its results (the approach velocity the channel engine's 3.277 ft/s),
+// its 2-ft grate narrower than the 3.9-ft bottom naming the cross slope its side flow
+// takes; under a splash-over velocity of 3 ft/s the velocities and the warning stand out.
 TEST_P(DitchInletDialogUnits, OnGradeShowsTheReferenceResultsAndTheSplashOverWarning) {
   AddReferenceCase(3.9, 0.02, DitchInletCalcs::kOnGrade, false);
   const std::string before = TestSupport::WrittenProject();
@@ -145,12 +148,15 @@ TEST_P(DitchInletDialogUnits, OnGradeShowsTheReferenceResultsAndTheSplashOverWar
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Median/Ditch Drop-Inlet Analysis"));
     EXPECT_EQ(Control<QComboBox>(dialog, CDlgDitchInletCalc::kChannelListId)->currentText(),
               QStringLiteral("Median ditch"));
-    EXPECT_EQ(Grid(dialog).GetRowCount(), 6);
+    // The heading, four flows and velocities, the cross slope taken and the efficiency.
+    EXPECT_EQ(Grid(dialog).GetRowCount(), 7);
     EXPECT_NEAR(Result(dialog, "Intercepted Flow"), 3.243 * Flow(), kTolerance);
     EXPECT_NEAR(Result(dialog, "Bypass Flow"), 6.657 * Flow(), kTolerance);
     EXPECT_NEAR(Result(dialog, "Approach Velocity"), 3.277 * Length(), kTolerance);
     EXPECT_NEAR(Result(dialog, "Splash-over Velocity"), 8.129 * Length(), kTolerance);
     EXPECT_NEAR(Result(dialog, "Efficiency"), 0.328, kTolerance);
+    EXPECT_EQ(ChannelUiTest::Result(Grid(dialog), DitchInletCalcs::kBottomCrossSlopeTaken),
+              std::make_pair(std::string("0.010"), std::string(SI() ? "m/m" : "ft/ft")));
     EXPECT_EQ(ResultUnit(dialog, "Bypass Flow"), SI() ? "cms" : "cfs");
     EXPECT_EQ(ResultUnit(dialog, "Approach Velocity"), SI() ? "m/s" : "fps");
     EXPECT_FALSE(IsBold(dialog, "Approach Velocity"));
@@ -186,14 +192,49 @@ TEST_P(DitchInletDialogUnits, OnGradeShowsTheReferenceResultsAndTheSplashOverWar
 
   ProjectInlet(kInlet).SetUserSplashOverVelocity(3.0);
   AnswerNextDialog([this](QWidget* dialog) {
-    EXPECT_EQ(Grid(dialog).GetRowCount(), 7);
+    ASSERT_EQ(Grid(dialog).GetRowCount(), 8);
     EXPECT_NEAR(Result(dialog, "Splash-over Velocity"), 3.0 * Length(), kTolerance);
     EXPECT_TRUE(IsBold(dialog, "Approach Velocity"));
     EXPECT_TRUE(IsBold(dialog, "Splash-over Velocity"));
     EXPECT_FALSE(IsBold(dialog, "Efficiency"));
-    EXPECT_EQ(Grid(dialog).GetItemText(6, 0), GrateTypes::kSplashOverWarning);
-    EXPECT_TRUE(Grid(dialog).GetCell(6, 0)->font().bold());
+    EXPECT_FALSE(IsBold(dialog, DitchInletCalcs::kBottomCrossSlopeTaken));
+    EXPECT_EQ(Grid(dialog).GetItemText(7, 0), GrateTypes::kSplashOverWarning);
+    EXPECT_TRUE(Grid(dialog).GetCell(7, 0)->font().bold());
     SaveScreenshot(*dialog, "ditch_inlet_on_grade_warning_" + Name() + ".png");
+    PressButton(*dialog, QDialogButtonBox::Cancel);
+  });
+  EXPECT_FALSE(EditDitchInletCalc(kInlet));
+}
+
+// The grate typed as wide as case 1's 3.9-ft bottom takes the banks' cross slope: its row
+// goes and the efficiency is the engine's for that grate; typed back to 2 ft, the row
+// returns between the velocities and the efficiency.
+TEST_F(DitchInletDialogTest, TheCrossSlopeTakenShowsOnlyWhileTheGrateIsNarrowerThanTheBottom) {
+  AddReferenceCase(3.9, 0.02, DitchInletCalcs::kOnGrade, false);
+  EDitchInletCalcs spanning = ProjectInlet(kInlet);
+  spanning.SetGrateWidth(3.9);
+  ASSERT_TRUE(spanning.Calculate(true));
+  ASSERT_FALSE(spanning.TakesBottomCrossSlope());
+  AnswerNextDialog([&spanning](QWidget* dialog) {
+    const auto crossSlopeRow = [dialog] {
+      return ChannelUiTest::ResultRow(Grid(dialog), DitchInletCalcs::kBottomCrossSlopeTaken);
+    };
+    EXPECT_EQ(crossSlopeRow(), 5);
+    SaveScreenshot(*dialog, "ditch_inlet_cross_slope_taken_us.png");
+
+    TypeIn(dialog, CDlgDitchInletCalc::kGrateWidthId, "3.9");
+    ChannelUiTest::Click(dialog, CDlgDitchInletCalc::kComputeInletId);
+    EXPECT_EQ(Grid(dialog).GetRowCount(), 6);
+    EXPECT_EQ(crossSlopeRow(), -1);
+    EXPECT_EQ(Grid(dialog).GetItemText(5, 0), "Efficiency");
+    EXPECT_NEAR(Result(dialog, "Efficiency"), spanning.GetEfficiency(), kTolerance);
+    EXPECT_GT(spanning.GetEfficiency(), 0.328 + 0.1);
+
+    TypeIn(dialog, CDlgDitchInletCalc::kGrateWidthId, "2");
+    ChannelUiTest::Click(dialog, CDlgDitchInletCalc::kComputeInletId);
+    EXPECT_EQ(crossSlopeRow(), 5);
+    EXPECT_EQ(Grid(dialog).GetItemText(6, 0), "Efficiency");
+    EXPECT_NEAR(Result(dialog, "Efficiency"), 0.328, kTolerance);
     PressButton(*dialog, QDialogButtonBox::Cancel);
   });
   EXPECT_FALSE(EditDitchInletCalc(kInlet));
