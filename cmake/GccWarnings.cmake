@@ -59,7 +59,7 @@ function(korvane_check_gcc_warnings target)
       COMMAND ${CMAKE_CXX_COMPILER_LAUNCHER} ${KORVANE_GCC} ${KORVANE_GCC_WARNING_FLAGS}
               -fsyntax-only -include ${KORVANE_GCC_WARNINGS_HEADER} -I${PROJECT_SOURCE_DIR}
               ${system_includes} -MD -MF ${stamp}.d -MT ${stamp} ${source}
-      COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+      COMMAND touch ${stamp}
       DEPENDS ${source} ${KORVANE_GCC_WARNINGS_HEADER}.gch
       DEPFILE ${stamp}.d
       COMMENT "GCC warnings: ${relative}"
