@@ -215,8 +215,8 @@ void WriteNchrpLines(ScourLines& lines, const EBSCAbutment& a, bool complete,
   lines.SubHeading("\n\nNCHRP Method");
   WriteAbutmentCommonLines(lines, a);
   lines.Length("Width of Flood Plain:", a.m_bf);
-  lines.Value(BridgeScour::AbutmentUnitDischargeUpstreamLabel(a) + ":", a.m_q1, kFlowPerWidthUnit,
-              2);
+  lines.Value(BridgeScour::AbutmentUnitDischargeUpstreamInput(a).ReportLabel() + ":", a.m_q1,
+              kFlowPerWidthUnit, 2);
   lines.Value("Unit Discharge in the Constricted Area (q2):", a.m_q2, kFlowPerWidthUnit, 2);
   lines.Size("D50:", a.m_d50);
   lines.Warnings(BridgeScour::AbutmentD50Warnings(a));
