@@ -323,10 +323,14 @@ inline constexpr PierInput kPierPileWidth =
 inline constexpr PierInput kPierPileSpacing =
     PierInput{"SPACING", "  Spacing between Columns of Piles", &EBSCPier::m_s, "ft", "m"}.Above(
         0.0);
-inline constexpr PierInput kPierBedD50 =
-    PierInput{"D50", "  D50", &EBSCPier::m_d50, "ft", "mm"}.Above(0.0).In(ScourRanges::kGrainSize);
-inline constexpr PierInput kPierBedD84 =
-    PierInput{"D84", "  D84", &EBSCPier::m_d84, "ft", "mm"}.Above(0.0).In(ScourRanges::kGrainSize);
+inline constexpr PierInput kPierBedD50 = PierInput{"D50", "  D50", &EBSCPier::m_d50, "ft", "mm"}
+                                             .Above(0.0)
+                                             .In(ScourRanges::kGrainSize)
+                                             .Reported("D50");
+inline constexpr PierInput kPierBedD84 = PierInput{"D84", "  D84", &EBSCPier::m_d84, "ft", "mm"}
+                                             .Above(0.0)
+                                             .In(ScourRanges::kGrainSize)
+                                             .Reported("D84");
 // The rows of every method.
 inline constexpr PierInput kPierDepth =
     PierInput{"DEPTHUPSTREAM", "Depth Upstream of Pier", &EBSCPier::m_y1, "ft", "m"}.Above(0.0).In(
@@ -372,7 +376,8 @@ inline constexpr EScourCountField<EBSCPier> kPierPileRows{"  Number of Rows of P
                                                           &EBSCPier::m_rows};
 inline constexpr EScourCountField<EBSCPier> kPierPileColumns{"  Number of Columns of Piles",
                                                              &EBSCPier::m_columns};
-inline constexpr EScourCountField<EBSCPier> kPierColumns{"Number of Columns", &EBSCPier::m_columns};
+inline constexpr EScourCountField<EBSCPier> kPierColumns{"Number of Columns", &EBSCPier::m_columns,
+                                                         "Number of Columns of Piers"};
 inline constexpr const EScourCountField<EBSCPier>* kPierCounts[] = {
     &kPierPileRows, &kPierPileColumns, &kPierColumns};
 

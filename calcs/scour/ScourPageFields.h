@@ -74,11 +74,7 @@ struct EScourField {
     field.twin = value;
     return field;
   }
-  // The report's label: its own, else the caption without its leading blanks.
-  std::string ReportLabel() const {
-    const std::string text = reportLabel != nullptr ? reportLabel : label;
-    return text.substr(std::min(text.size(), text.find_first_not_of(' ')));
-  }
+  const char* ReportLabel() const { return reportLabel != nullptr ? reportLabel : label; }
 };
 
 // A count that must be at least 1.
@@ -86,6 +82,10 @@ template <typename Component>
 struct EScourCountField {
   const char* label;
   int Component::*member;
+  // The report's label where it is not the caption.
+  const char* reportLabel = nullptr;
+
+  const char* ReportLabel() const { return reportLabel != nullptr ? reportLabel : label; }
 };
 
 // A list whose option i stores first + i.
@@ -94,6 +94,8 @@ struct EScourChoiceField {
   const char* label;
   int Component::*member;
   int first = 0;
+
+  const char* ReportLabel() const { return label; }
 };
 
 template <typename Component>
