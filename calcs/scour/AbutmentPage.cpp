@@ -40,31 +40,31 @@ void AddInputs(EScourPageRows& rows, const Abutment& a) {
                {"Vertical-wall abutment", "Vertical-wall abutment with wing walls",
                 "Spill-through abutment"},
                "");
-  AddInputRow(rows, kAbutmentAngle, a, 2,
+  AddInputRow(rows, kAbutmentAngle, a,
               "0º is downstream, 90º is perpendicular to flow, 180º is upstream");
-  AddInputRow(rows, kAbutmentEmbankmentLength, a, 2);
+  AddInputRow(rows, kAbutmentEmbankmentLength, a);
   if (froehlich) {
-    AddInputRow(rows, kAbutmentObstructedLength, a, 2);
-    AddInputRow(rows, kAbutmentObstructedFlow, a, 2);
-    AddInputRow(rows, kAbutmentObstructedArea, a, 2);
+    AddInputRow(rows, kAbutmentObstructedLength, a);
+    AddInputRow(rows, kAbutmentObstructedFlow, a);
+    AddInputRow(rows, kAbutmentObstructedArea, a);
   }
   if (hire) {
-    AddInputRow(rows, kAbutmentToeVelocity, a, 2);
-    AddInputRow(rows, kAbutmentToeDepth, a, 2);
+    AddInputRow(rows, kAbutmentToeVelocity, a);
+    AddInputRow(rows, kAbutmentToeDepth, a);
   }
   if (nchrp) {
-    AddInputRow(rows, kAbutmentFloodplainWidth, a, 2, "projected normal to flow");
-    AddInputRow(rows, UnitDischargeUpstreamField(a), a, 2);
-    AddInputRow(rows, kAbutmentUnitDischargeConstricted, a, 2);
-    AddInputRow(rows, kAbutmentD50, a, rows.SizeDecimals(), AbutmentD50RangeText(a, rows.IsSI()));
-    AddInputRow(rows, kAbutmentUpstreamDepth, a, 2);
+    AddInputRow(rows, kAbutmentFloodplainWidth, a, "projected normal to flow");
+    AddInputRow(rows, UnitDischargeUpstreamField(a), a);
+    AddInputRow(rows, kAbutmentUnitDischargeConstricted, a);
+    AddInputRow(rows, kAbutmentD50, a, AbutmentD50RangeText(a, rows.IsSI()));
+    AddInputRow(rows, kAbutmentUpstreamDepth, a);
     AddSwitchRow(rows, kAbutmentDefineShear, a);
     if (a.m_defineShear) {
-      AddInputRow(rows, kAbutmentCriticalShear, a, 2);
-      AddInputRow(rows, kAbutmentWaterUnitWeight, a, 2);
-      AddInputRow(rows, kAbutmentManningsN, a, 3);
+      AddInputRow(rows, kAbutmentCriticalShear, a);
+      AddInputRow(rows, kAbutmentWaterUnitWeight, a);
+      AddInputRow(rows, kAbutmentManningsN, a);
     }
-    AddInputRow(rows, kAbutmentDepthPrior, a, 2);
+    AddInputRow(rows, kAbutmentDepthPrior, a);
   }
 }
 

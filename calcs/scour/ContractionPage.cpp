@@ -15,31 +15,30 @@ constexpr double kGivenSize = 1e-7;
 void AddMethodInputs(EScourPageRows& rows, const Contraction& c, bool clearWater, bool all) {
   if (clearWater) {
     rows.Subsection("Clear Water Input Parameters");
-    AddInputRow(rows, kContractionClearFlow, c, 2);
-    AddInputRow(rows, kContractionClearWidth, c, 2, "Width should exclude pier widths");
-    AddInputRow(rows, kContractionClearDepth, c, 2);
+    AddInputRow(rows, kContractionClearFlow, c);
+    AddInputRow(rows, kContractionClearWidth, c, "Width should exclude pier widths");
+    AddInputRow(rows, kContractionClearDepth, c);
   }
   if (!clearWater || all) {
     rows.Subsection(all ? "Live Bed & Clear Water Input Parameters" : "Live Bed Input Parameters");
-    AddInputRow(rows, kContractionTemperature, c, 2);
-    AddInputRow(rows, kContractionSlope, c, 4);
-    AddInputRow(rows, kContractionFlow, c, 2);
-    AddInputRow(rows, kContractionFlowUpstream, c, 2);
-    AddInputRow(rows, kContractionWidth, c, 2, "Remove widths occupied by piers");
-    AddInputRow(rows, kContractionWidthUpstream, c, 2);
-    AddInputRow(rows, kContractionDepth, c, 2);
-    AddInputRow(rows, kContractionWaterUnitWeight, c, 2);
-    AddInputRow(rows, kContractionSedimentUnitWeight, c, 2);
+    AddInputRow(rows, kContractionTemperature, c);
+    AddInputRow(rows, kContractionSlope, c);
+    AddInputRow(rows, kContractionFlow, c);
+    AddInputRow(rows, kContractionFlowUpstream, c);
+    AddInputRow(rows, kContractionWidth, c, "Remove widths occupied by piers");
+    AddInputRow(rows, kContractionWidthUpstream, c);
+    AddInputRow(rows, kContractionDepth, c);
+    AddInputRow(rows, kContractionWaterUnitWeight, c);
+    AddInputRow(rows, kContractionSedimentUnitWeight, c);
   }
 }
 
 // The approach inputs, then those of the condition's method (or of both).
 void AddInputs(EScourPageRows& rows, const Contraction& c) {
   rows.Section(kInputParameters);
-  AddInputRow(rows, kContractionDepthUpstream, c, 2);
-  AddInputRow(rows, kContractionD50, c, rows.SizeDecimals(),
-              ContractionD50RangeText(c, rows.IsSI()));
-  AddInputRow(rows, kContractionVelocityUpstream, c, 2);
+  AddInputRow(rows, kContractionDepthUpstream, c);
+  AddInputRow(rows, kContractionD50, c, ContractionD50RangeText(c, rows.IsSI()));
+  AddInputRow(rows, kContractionVelocityUpstream, c);
   if (c.CheckConditionInput()) {
     AddMethodInputs(rows, c, c.IsClearWater(), c.m_methodIndex == 1);
   }

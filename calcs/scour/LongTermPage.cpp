@@ -37,56 +37,56 @@ void AddInputs(EScourPageRows& rows, const LongTerm& c, const Methods& run) {
                : "This method is for sand-bed channels only");
   }
   if (run.slope && s == 2) {
-    AddInputRow(rows, kLongTermVelocity, c, 2);
-    AddInputRow(rows, kLongTermDepth, c, 2);
+    AddInputRow(rows, kLongTermVelocity, c);
+    AddInputRow(rows, kLongTermDepth, c);
     AddSwitchRow(rows, kLongTermDefineTransportCapacity, c);
     if (c.m_userDefinedQs) {
-      AddInputRow(rows, kLongTermTransportCapacity, c, 6);
+      AddInputRow(rows, kLongTermTransportCapacity, c);
     }
   }
   if (run.slope && s == 3) {
-    AddInputRow(rows, kLongTermSupplyCurrent, c, 4);
-    AddInputRow(rows, kLongTermSupplyFuture, c, 4);
+    AddInputRow(rows, kLongTermSupplyCurrent, c);
+    AddInputRow(rows, kLongTermSupplyFuture, c);
   }
   if ((run.slope && s == 1) || s == 2 || s == 3) {
-    AddInputRow(rows, kLongTermD50, c, rows.SizeDecimals());
+    AddInputRow(rows, kLongTermD50, c);
   }
   if (run.slope && (s == 0 || s == 1)) {
-    AddInputRow(rows, kLongTermD90, c, rows.SizeDecimals());
+    AddInputRow(rows, kLongTermD90, c);
   }
   if (run.armoring || (s != 2 && s != 3)) {
-    AddInputRow(rows, kLongTermShields, c, 4);
+    AddInputRow(rows, kLongTermShields, c);
   }
   if (run.armoring || (s != 0 && s != 2)) {
-    AddInputRow(rows, kLongTermRadius, c, 2);
+    AddInputRow(rows, kLongTermRadius, c);
   }
   if (run.armoring) {
-    AddInputRow(rows, kLongTermVelocity, c, 2);
+    AddInputRow(rows, kLongTermVelocity, c);
   }
   // Shields' slope equation weighs the sediment against the water too.
   if (run.armoring || (run.slope && s == 0)) {
-    AddInputRow(rows, kLongTermWaterUnitWeight, c, 2);
-    AddInputRow(rows, kLongTermSedimentUnitWeight, c, 2);
+    AddInputRow(rows, kLongTermWaterUnitWeight, c);
+    AddInputRow(rows, kLongTermSedimentUnitWeight, c);
   }
   if (run.armoring) {
     AddSwitchRow(rows, kLongTermCoarseBed, c);
     if (c.m_coarseBed) {
-      AddInputRow(rows, kLongTermD84, c, rows.SizeDecimals());
+      AddInputRow(rows, kLongTermD84, c);
     }
   }
   if ((run.slope && s != 3) || (c.m_methodIndex == 0 && !c.m_coarseBed)) {
-    AddInputRow(rows, kLongTermManningsN, c, 4);
+    AddInputRow(rows, kLongTermManningsN, c);
   }
   if (run.armoring) {
     AddChoiceRow(rows, kLongTermArmorFactor, c, {"1.0", "2.0", "3.0"},
                  "Armor Thickness = Factor * Dc");
   }
   if (run.slope && s >= 0 && s <= 2) {
-    AddInputRow(rows, kLongTermUnitDischarge, c, 2);
+    AddInputRow(rows, kLongTermUnitDischarge, c);
   }
   if (run.slope) {
-    AddInputRow(rows, kLongTermSlope, c, 4);
-    AddInputRow(rows, kLongTermDistance, c, 2);
+    AddInputRow(rows, kLongTermSlope, c);
+    AddInputRow(rows, kLongTermDistance, c);
   }
   // After every input, so that it moves none as it appears.
   for (const std::string& warning : LongTermD50Warnings(c)) {
@@ -105,7 +105,7 @@ void AddArmoringResults(EScourPageRows& rows, const LongTerm& c, bool all) {
   rows.Section(all ? "Results of Armoring" : "Results");
   rows.Result("Boundary Shear Stress", c.m_tau, "lb/ft2", "Pa", 4);
   rows.Result("Critical Bed Material Size", c.GetD50CriticalForMovement(), "ft", "m", 4);
-  AddInputRow(rows, kLongTermPercentCoarser, c, 2);
+  AddInputRow(rows, kLongTermPercentCoarser, c);
   if (c.m_percentCoarser > 0.0) {
     rows.Result("Depth of Degradation until Armor is Expected to Develop",
                 c.GetArmoringDegradation(), "ft", "m", 2);

@@ -45,22 +45,21 @@ void AddComplexInputs(EScourPageRows& rows, Pier& pier) {
   const Pier& p = pier;
   const bool inBed = IsPileCapInBed(p);
   AddShapeAndBed(rows, p, rows.IsSI());
-  AddInputRow(rows, kPierAngle, p, 2);
-  AddInputRow(rows, kPierDepth, p, 2);
-  AddInputRow(rows, kPierVelocity, p, 2);
+  AddInputRow(rows, kPierAngle, p);
+  AddInputRow(rows, kPierDepth, p);
+  AddInputRow(rows, kPierVelocity, p);
   rows.Subsection("Pier Parameters");
-  AddInputRow(rows, kPierFrontDistance, p, 2);
-  AddInputRow(rows, kPierStemWidth, p, 2);
-  AddInputRow(rows, kPierStemLength, p, 2);
+  AddInputRow(rows, kPierFrontDistance, p);
+  AddInputRow(rows, kPierStemWidth, p);
+  AddInputRow(rows, kPierStemLength, p);
   rows.Subsection("Pile cap (Footing) Parameters");
-  AddInputRow(rows, kPierCapHeight, p, 2,
-              "Negative when pile cap (footing) is not exposed (Case 2)");
-  AddInputRow(rows, kPierCapThickness, p, 2, "vertical size");
-  AddInputRow(rows, kPierCapWidth, p, 2, "horizontal size");
+  AddInputRow(rows, kPierCapHeight, p, "Negative when pile cap (footing) is not exposed (Case 2)");
+  AddInputRow(rows, kPierCapThickness, p, "vertical size");
+  AddInputRow(rows, kPierCapWidth, p, "horizontal size");
   if (!inBed) {
     rows.Subsection("Pile Group Parameters");
-    AddInputRow(rows, kPierPileWidth, p, 2);
-    AddInputRow(rows, kPierPileSpacing, p, 2, "Pile center to pile center");
+    AddInputRow(rows, kPierPileWidth, p);
+    AddInputRow(rows, kPierPileSpacing, p, "Pile center to pile center");
     AddCountRow(rows, kPierPileRows, p, "perpendicular to direction of flow");
     AddCountRow(rows, kPierPileColumns, p, "parallel to direction of flow");
     AddSwitchRow(rows, kPierStaggered, p);
@@ -72,9 +71,9 @@ void AddComplexInputs(EScourPageRows& rows, Pier& pier) {
     AddChoiceRow(rows, kPierBedMaterial, p,
                  {"Sand Size Bed Material", "Gravel and coarser Bed Material"}, "");
   }
-  AddInputRow(rows, kPierBedD50, p, rows.SizeDecimals());
+  AddInputRow(rows, kPierBedD50, p);
   if (inBed) {
-    AddInputRow(rows, kPierBedD84, p, rows.SizeDecimals());
+    AddInputRow(rows, kPierBedD84, p);
   }
   // After every input, so that it moves none as it appears.
   if (!inBed && p.m_pileWidth > 0.0 && p.m_columns > 0) {
@@ -87,16 +86,16 @@ void AddComplexInputs(EScourPageRows& rows, Pier& pier) {
 void AddHec18Inputs(EScourPageRows& rows, const Pier& p, bool all) {
   const bool skewedGroup = IsSkewedCylinderGroup(p);
   AddShapeAndBed(rows, p, rows.IsSI());
-  AddInputRow(rows, kPierDepth, p, 2);
-  AddInputRow(rows, kPierVelocity, p, 2);
-  AddInputRow(rows, kPierWidthOfPier, p, 2, "width for the zero skew condition");
+  AddInputRow(rows, kPierDepth, p);
+  AddInputRow(rows, kPierVelocity, p);
+  AddInputRow(rows, kPierWidthOfPier, p, "width for the zero skew condition");
   // Florida DOT needs the length whatever the shape.
   if (!skewedGroup || all) {
-    AddInputRow(rows, kPierLengthOfPier, p, 2);
+    AddInputRow(rows, kPierLengthOfPier, p);
   }
-  AddInputRow(rows, kPierAngle, p, 2);
+  AddInputRow(rows, kPierAngle, p);
   if (skewedGroup) {
-    AddInputRow(rows, kPierSpacing, p, 2, "Column center to column center");
+    AddInputRow(rows, kPierSpacing, p, "Column center to column center");
     AddCountRow(rows, kPierColumns, p, "");
   }
 }
@@ -104,15 +103,15 @@ void AddHec18Inputs(EScourPageRows& rows, const Pier& p, bool all) {
 void AddFloridaDotInputs(EScourPageRows& rows, const Pier& p) {
   // A shape the method lacks, kept from another method, is named all the same.
   AddChoiceRow(rows, kPierShape, p, p.GetNoseShapeNames(), "", p.NoseShapeName());
-  AddInputRow(rows, kPierDepth, p, 2);
-  AddInputRow(rows, kPierVelocity, p, 2);
-  AddInputRow(rows, kPierWidthOfPier, p, 2);
-  AddInputRow(rows, kPierLengthOfPier, p, 2);
-  AddInputRow(rows, kPierAngle, p, 2);
+  AddInputRow(rows, kPierDepth, p);
+  AddInputRow(rows, kPierVelocity, p);
+  AddInputRow(rows, kPierWidthOfPier, p);
+  AddInputRow(rows, kPierLengthOfPier, p);
+  AddInputRow(rows, kPierAngle, p);
 }
 
 void AddD50Rows(EScourPageRows& rows, const Pier& p) {
-  AddInputRow(rows, kPierD50, p, rows.SizeDecimals(), PierD50RangeText(p, rows.IsSI()));
+  AddInputRow(rows, kPierD50, p, PierD50RangeText(p, rows.IsSI()));
   for (const std::string& warning : PierD50Warnings(p)) {
     rows.Warning(warning);
   }

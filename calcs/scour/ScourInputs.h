@@ -1,9 +1,9 @@
 // The inputs of the bridge scour components, each declared once for each way a page's row
-// shows it: its card, caption, member, units, what it accepts, its range and its report
-// label. The components' card tables, the pages' rows, edits, range checks and read notes,
-// the pier's own range check, the report's lines and the guide's table of ranges read them.
-// A quantity that a page shows under two captions (one method's and another's) has one
-// declaration for each, naming the same card.
+// shows it: its card, caption, member, units and decimals, what it accepts, its range and
+// its report label. The components' card tables, the pages' rows, edits, range checks and
+// read notes, the pier's own range check, the report's lines and the guide's table of
+// ranges read them. A quantity that a page shows under two captions (one method's and
+// another's) has one declaration for each, naming the same card.
 #pragma once
 
 #include <algorithm>
@@ -74,15 +74,15 @@ inline constexpr AbutmentInput kAbutmentUnitDischargeConstricted =
                   &EBSCAbutment::m_q2, "cfs/ft", "cms/m"}
         .In(ScourRanges::kUnitDischarge)
         .Reported("Unit Discharge in the Constricted Area (q2)");
-inline constexpr AbutmentInput kAbutmentD50 = AbutmentInput{
-    .keyword = "D50",
-    .label = "D50",
-    .member = &EBSCAbutment::m_d50,
-    .usUnits = "ft",
-    .siUnits = "mm",
-    .minimum = [](const EBSCAbutment& a) {
-      return a.m_d50Min;
-    }}.In(ScourRanges::kGrainSize);
+inline constexpr AbutmentInput kAbutmentD50 =
+    AbutmentInput{.keyword = "D50",
+                  .label = "D50",
+                  .member = &EBSCAbutment::m_d50,
+                  .usUnits = "ft",
+                  .siUnits = "mm",
+                  .minimum = [](const EBSCAbutment& a) { return a.m_d50Min; }}
+        .In(ScourRanges::kGrainSize)
+        .Size();
 inline constexpr AbutmentInput kAbutmentUpstreamDepth =
     AbutmentInput{"UPSTREAMFLOWDEPTH", "Upstream Flow Depth", &EBSCAbutment::m_y1, "ft", "m"}.In(
         ScourRanges::kDepth);
@@ -93,8 +93,8 @@ inline constexpr AbutmentInput kAbutmentWaterUnitWeight =
     AbutmentInput{"UNITEWEIGHTWATER", "Unit Weight of Water", &EBSCAbutment::m_gammaW, "lb/ft^3",
                   "kN/m^3"}
         .In(ScourRanges::kWaterUnitWeight);
-inline constexpr AbutmentInput kAbutmentManningsN{"MANNINGSN", "Manning's n", &EBSCAbutment::m_n,
-                                                  "", ""};
+inline constexpr AbutmentInput kAbutmentManningsN =
+    AbutmentInput{"MANNINGSN", "Manning's n", &EBSCAbutment::m_n, "", ""}.Decimals(3);
 inline constexpr AbutmentInput kAbutmentDepthPrior =
     AbutmentInput{"FLOWDEPTHPRIOR", "Flow Depth prior to Scour", &EBSCAbutment::m_y0, "ft", "m"}
         .In(ScourRanges::kDepth)
@@ -134,15 +134,15 @@ inline constexpr ContractionInput kContractionDepthUpstream =
     ContractionInput{"DEPTHUPSTREAM", "Average Depth Upstream of Contraction",
                      &EBSCContraction::m_y1, "ft", "m"}
         .In(ScourRanges::kDepth);
-inline constexpr ContractionInput kContractionD50 = ContractionInput{
-    .keyword = "D50",
-    .label = "D50",
-    .member = &EBSCContraction::m_d50,
-    .usUnits = "ft",
-    .siUnits = "mm",
-    .minimum = [](const EBSCContraction& c) {
-      return c.m_d50Min;
-    }}.In(ScourRanges::kGrainSize);
+inline constexpr ContractionInput kContractionD50 =
+    ContractionInput{.keyword = "D50",
+                     .label = "D50",
+                     .member = &EBSCContraction::m_d50,
+                     .usUnits = "ft",
+                     .siUnits = "mm",
+                     .minimum = [](const EBSCContraction& c) { return c.m_d50Min; }}
+        .In(ScourRanges::kGrainSize)
+        .Size();
 inline constexpr ContractionInput kContractionVelocityUpstream =
     ContractionInput{"VELOCITYUPSTREAM", "Average Velocity Upstream", &EBSCContraction::m_v1,
                      "ft/s", "m/s"}
@@ -163,9 +163,10 @@ inline constexpr ContractionInput kContractionClearDepth =
 // The live-bed inputs; under "All Methods" they serve both methods.
 inline constexpr ContractionInput kContractionTemperature{
     "TEMPERATURE", "Temperature of Water", &EBSCContraction::m_temperature, "ºF", "ºC"};
-inline constexpr ContractionInput kContractionSlope{
-    "SLOPEEGL", "Slope of Energy Grade Line at Approach Section", &EBSCContraction::m_s1, "ft/ft",
-    "m/m"};
+inline constexpr ContractionInput kContractionSlope =
+    ContractionInput{"SLOPEEGL", "Slope of Energy Grade Line at Approach Section",
+                     &EBSCContraction::m_s1, "ft/ft", "m/m"}
+        .Decimals(4);
 inline constexpr ContractionInput kContractionFlow =
     ContractionInput{"FLOWCONTRACTED", "Flow in Contracted Section", &EBSCContraction::m_q2, "cfs",
                      "cms"}
@@ -221,16 +222,19 @@ inline constexpr LongTermInput kLongTermVelocity =
 inline constexpr LongTermInput kLongTermRadius =
     LongTermInput{"HYDRAULICRADIUS", "Depth or Hydraulic Radius", &EBSClongTerm::m_r, "ft", "m"}.In(
         ScourRanges::kDepth);
-inline constexpr LongTermInput kLongTermShields{"SHIELDSPARAMETER", "Shield's Parameter",
-                                                &EBSClongTerm::m_shields, "", ""};
+inline constexpr LongTermInput kLongTermShields =
+    LongTermInput{"SHIELDSPARAMETER", "Shield's Parameter", &EBSClongTerm::m_shields, "", ""}
+        .Decimals(4);
 inline constexpr LongTermInput kLongTermWaterUnitWeight =
     LongTermInput{"UNITWEIGHTWATER", "Unit Weight of Water", &EBSClongTerm::m_gammaW, "lb/ft^3",
                   "kN/m^3"}
         .In(ScourRanges::kWaterUnitWeight);
 inline constexpr LongTermInput kLongTermD84 =
-    LongTermInput{"D84", "D84", &EBSClongTerm::m_d84, "ft", "mm"}.In(ScourRanges::kGrainSize);
-inline constexpr LongTermInput kLongTermManningsN{"MANNINGSN", "Manning's n Value",
-                                                  &EBSClongTerm::m_n, "", ""};
+    LongTermInput{"D84", "D84", &EBSClongTerm::m_d84, "ft", "mm"}
+        .In(ScourRanges::kGrainSize)
+        .Size();
+inline constexpr LongTermInput kLongTermManningsN =
+    LongTermInput{"MANNINGSN", "Manning's n Value", &EBSClongTerm::m_n, "", ""}.Decimals(4);
 inline constexpr LongTermInput kLongTermSedimentUnitWeight =
     LongTermInput{"UNITWEIGHTSEDIMENT", "Unit Weight of Sediment", &EBSClongTerm::m_gammaS,
                   "lb/ft^3", "kN/m^3"}
@@ -243,24 +247,31 @@ inline constexpr LongTermInput kLongTermPercentCoarser{
     "PERCENTMATERIALCOARSER", "Percent of Bed Material Coarser than Critical Bed Material Size",
     &EBSClongTerm::m_percentCoarser, "%", "%"};
 inline constexpr LongTermInput kLongTermD50 =
-    LongTermInput{"D50", "D50", &EBSClongTerm::m_d50, "ft", "mm"}.In(ScourRanges::kGrainSize);
-inline constexpr LongTermInput kLongTermD90{"D90", "D90", &EBSClongTerm::m_d90, "ft", "mm"};
-inline constexpr LongTermInput kLongTermSlope{"SLOPE", "Current Slope", &EBSClongTerm::m_s0,
-                                              "ft/ft", "m/m"};
+    LongTermInput{"D50", "D50", &EBSClongTerm::m_d50, "ft", "mm"}
+        .In(ScourRanges::kGrainSize)
+        .Size();
+inline constexpr LongTermInput kLongTermD90 =
+    LongTermInput{"D90", "D90", &EBSClongTerm::m_d90, "ft", "mm"}.Size();
+inline constexpr LongTermInput kLongTermSlope =
+    LongTermInput{"SLOPE", "Current Slope", &EBSClongTerm::m_s0, "ft/ft", "m/m"}.Decimals(4);
 inline constexpr LongTermInput kLongTermDistance{"DISTANCEUPSTREAMOFBASE",
                                                  "Distance Upstream of Base Level Control",
                                                  &EBSClongTerm::m_distance, "ft", "m"};
-inline constexpr LongTermInput kLongTermSupplyCurrent{"SEDIMENTSUPPLYCURRENT",
-                                                      "Current Sediment Supply",
-                                                      &EBSClongTerm::m_supplyCurrent, "cfs", "cms"};
-inline constexpr LongTermInput kLongTermSupplyFuture{
-    "SEDIMENTSUPPLYFUTURE", "Future Sediment Supply", &EBSClongTerm::m_supplyFuture, "cfs", "cms"};
+inline constexpr LongTermInput kLongTermSupplyCurrent =
+    LongTermInput{"SEDIMENTSUPPLYCURRENT", "Current Sediment Supply",
+                  &EBSClongTerm::m_supplyCurrent, "cfs", "cms"}
+        .Decimals(4);
+inline constexpr LongTermInput kLongTermSupplyFuture =
+    LongTermInput{"SEDIMENTSUPPLYFUTURE", "Future Sediment Supply", &EBSClongTerm::m_supplyFuture,
+                  "cfs", "cms"}
+        .Decimals(4);
 inline constexpr LongTermInput kLongTermDepth =
     LongTermInput{"AVERAGECHANNELDEPTH", "Average Channel Depth", &EBSClongTerm::m_y, "ft", "m"}.In(
         ScourRanges::kDepth);
-inline constexpr LongTermInput kLongTermTransportCapacity{
-    "SEDIMENTPERUNITWIDTH", "Sediment Transport Capacity Per Unit Width (qs)", &EBSClongTerm::m_qs,
-    "cfs/ft", "cms/m"};
+inline constexpr LongTermInput kLongTermTransportCapacity =
+    LongTermInput{"SEDIMENTPERUNITWIDTH", "Sediment Transport Capacity Per Unit Width (qs)",
+                  &EBSClongTerm::m_qs, "cfs/ft", "cms/m"}
+        .Decimals(6);
 
 inline constexpr const LongTermInput* kLongTermInputs[] = {&kLongTermVelocity,
                                                            &kLongTermRadius,
@@ -326,11 +337,13 @@ inline constexpr PierInput kPierPileSpacing =
 inline constexpr PierInput kPierBedD50 = PierInput{"D50", "  D50", &EBSCPier::m_d50, "ft", "mm"}
                                              .Above(0.0)
                                              .In(ScourRanges::kGrainSize)
-                                             .Reported("D50");
+                                             .Reported("D50")
+                                             .Size();
 inline constexpr PierInput kPierBedD84 = PierInput{"D84", "  D84", &EBSCPier::m_d84, "ft", "mm"}
                                              .Above(0.0)
                                              .In(ScourRanges::kGrainSize)
-                                             .Reported("D84");
+                                             .Reported("D84")
+                                             .Size();
 // The rows of every method.
 inline constexpr PierInput kPierDepth =
     PierInput{"DEPTHUPSTREAM", "Depth Upstream of Pier", &EBSCPier::m_y1, "ft", "m"}.Above(0.0).In(
@@ -360,7 +373,8 @@ inline constexpr PierInput kPierD50 =
               .low = 0.0,
               .minimum = [](const EBSCPier& p) { return p.GetMinD50(); },
               .maximum = [](const EBSCPier& p) { return p.GetMaxD50(); }}
-        .In(ScourRanges::kGrainSize);
+        .In(ScourRanges::kGrainSize)
+        .Size();
 
 inline constexpr const PierInput* kPierInputs[] = {
     &kPierFrontDistance, &kPierStemWidth, &kPierStemLength,  &kPierCapHeight,    &kPierCapThickness,
@@ -413,9 +427,10 @@ inline constexpr SpecialInput kSpecialD50 =
                  .siUnits = "mm",
                  .minimum = [](const EBSCSpecial& s) { return s.GetMinD50(); }}
         .Twin(&EBSCSpecial::m_contraction, &EBSCContraction::m_d50)
-        .In(ScourRanges::kGrainSize);
+        .In(ScourRanges::kGrainSize)
+        .Size();
 inline constexpr SpecialInput kSpecialD84 =
-    SpecialInput{"D84", "D84", &EBSCSpecial::m_d84, "ft", "mm"}.In(ScourRanges::kGrainSize);
+    SpecialInput{"D84", "D84", &EBSCSpecial::m_d84, "ft", "mm"}.In(ScourRanges::kGrainSize).Size();
 inline constexpr SpecialInput kSpecialPierWidth =
     SpecialInput{"PIERWIDTH", "Pier Width", &EBSCSpecial::m_width, "ft", "m"}.In(
         ScourRanges::kPierWidth);
@@ -439,8 +454,10 @@ inline constexpr SpecialInput kSpecialSoilVelocity =
         .Twin(&EBSCSpecial::m_contraction, &EBSCContraction::m_vc);
 inline constexpr SpecialInput kSpecialDuration{"FLOWDURATION", "Flow Duration",
                                                &EBSCSpecial::m_flowDuration, "hr", "hr"};
-inline constexpr SpecialInput kSpecialErosionRate{"INITIALEROSIONRATE", "Initial Erosion Rate",
-                                                  &EBSCSpecial::m_erosionRate, "ft/hr", "m/hr"};
+inline constexpr SpecialInput kSpecialErosionRate =
+    SpecialInput{"INITIALEROSIONRATE", "Initial Erosion Rate", &EBSCSpecial::m_erosionRate, "ft/hr",
+                 "m/hr"}
+        .Decimals(2, 4);
 inline constexpr SpecialInput kSpecialContractedWidth =
     SpecialInput{"WIDTHCONTRACTED", "Width of the Contracted Section", &EBSCSpecial::m_w2, "ft",
                  "m"}
@@ -462,7 +479,8 @@ inline constexpr SpecialInput kSpecialUpstreamFlow =
 inline constexpr SpecialInput kSpecialSlope =
     SpecialInput{"CHANNELSLOPE", "Slope of Energy Grade Line at Approach Section", nullptr, "ft/ft",
                  "m/m"}
-        .Twin(&EBSCSpecial::m_contraction, &EBSCContraction::m_s1);
+        .Twin(&EBSCSpecial::m_contraction, &EBSCContraction::m_s1)
+        .Decimals(4);
 inline constexpr SpecialInput kSpecialOpening{"VERTICALOPENING",
                                               "Vertical Size of Bridge Opening Prior to Scour",
                                               &EBSCSpecial::m_hb, "ft", "m"};

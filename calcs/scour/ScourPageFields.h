@@ -20,8 +20,8 @@ namespace BridgeScour {
 
 // A real input: the card of the component's block that holds it, the caption of the row
 // that edits it, the member that keeps it, the unit pair its value is shown in (an SI entry
-// is converted back by that pair), what the member accepts, its physical range and the
-// report's label.
+// is converted back by that pair) and the decimals it is shown with, what the member
+// accepts, its physical range and the report's label.
 template <typename Component>
 struct EScourField {
   const char* keyword;
@@ -48,6 +48,9 @@ struct EScourField {
   const ValueRanges::ValueRange* range = nullptr;
   // The report's label where it is not the caption.
   const char* reportLabel = nullptr;
+  // The decimals the row shows, and in SI units where they differ (-1: the same).
+  int decimals = 2;
+  int siDecimals = -1;
 
   constexpr EScourField In(const ValueRanges::ValueRange& physical) const {
     EScourField field = *this;
@@ -74,7 +77,16 @@ struct EScourField {
     field.twin = value;
     return field;
   }
+  constexpr EScourField Decimals(int us, int si = -1) const {
+    EScourField field = *this;
+    field.decimals = us;
+    field.siDecimals = si;
+    return field;
+  }
+  // A bed-material size, shown with the decimals of sizes.
+  constexpr EScourField Size() const { return Decimals(kSizeDecimals, kSizeDecimalsSI); }
   const char* ReportLabel() const { return reportLabel != nullptr ? reportLabel : label; }
+  int DecimalsShown(bool si) const { return si && siDecimals >= 0 ? siDecimals : decimals; }
 };
 
 // A count that must be at least 1.
@@ -182,9 +194,9 @@ void NoteRangedFields(const Fields& fields, const Component& component, const ES
 // An input row of the field showing the component's value.
 template <typename Component>
 void AddInputRow(EScourPageRows& rows, const EScourField<Component>& field,
-                 const Component& component, int decimals, const std::string& note = {}) {
+                 const Component& component, const std::string& note = {}) {
   rows.Value(field.label, FieldValue(field, component), field.usUnits, field.siUnits, note, true,
-             decimals)
+             field.DecimalsShown(rows.IsSI()))
       .input = &field;
 }
 

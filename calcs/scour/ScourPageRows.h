@@ -48,6 +48,10 @@ struct EScourPage {
   std::array<int, 4> columnWidths = {300, 140, 50, 175};
 };
 
+// The decimals of bed-material sizes: in U.S. customary units (ft), and in SI (mm).
+inline constexpr int kSizeDecimals = 6;
+inline constexpr int kSizeDecimalsSI = 2;
+
 // Appends rows to a page; the decimals of bed-material sizes follow the unit system. The
 // rows that take an entry are handed back, so that they can be told what they edit.
 class EScourPageRows {
@@ -55,8 +59,7 @@ class EScourPageRows {
   explicit EScourPageRows(bool si) : m_si(si) {}
 
   bool IsSI() const { return m_si; }
-  // 6 decimals in U.S. customary units (ft), 2 in SI (mm).
-  int SizeDecimals() const { return m_si ? 2 : 6; }
+  int SizeDecimals() const { return m_si ? kSizeDecimalsSI : kSizeDecimals; }
 
   void Section(const std::string& label);
   void SectionWithNote(const std::string& label, const std::string& note);

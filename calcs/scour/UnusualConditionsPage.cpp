@@ -23,46 +23,46 @@ void AddInputs(EScourPageRows& rows, const Special& s) {
   }
   if (pier) {
     AddChoiceRow(rows, kSpecialPierShape, s, s.GetNoseShapeNames(), "");
-    AddInputRow(rows, kSpecialAngle, s, 2);
+    AddInputRow(rows, kSpecialAngle, s);
   }
   if (c == kCoarseBed || c == kPressureFlow) {
-    AddInputRow(rows, kSpecialDepth, s, 2);
+    AddInputRow(rows, kSpecialDepth, s);
   }
-  AddInputRow(rows, kSpecialVelocity, s, 2);
+  AddInputRow(rows, kSpecialVelocity, s);
   if (c == kCoarseBed || c == kPressureFlow) {
-    AddInputRow(rows, kSpecialD50, s, rows.SizeDecimals(), SpecialD50RangeText(s, rows.IsSI()));
+    AddInputRow(rows, kSpecialD50, s, SpecialD50RangeText(s, rows.IsSI()));
   }
   if (c == kPressureFlow) {
     rows.Section("Input Parameters for Bridge Scour");
   }
   if (c == kCoarseBed) {
-    AddInputRow(rows, kSpecialD84, s, rows.SizeDecimals());
+    AddInputRow(rows, kSpecialD84, s);
   }
   if (pier) {
-    AddInputRow(rows, kSpecialPierWidth, s, 2);
-    AddInputRow(rows, kSpecialPierLength, s, 2);
+    AddInputRow(rows, kSpecialPierWidth, s);
+    AddInputRow(rows, kSpecialPierLength, s);
   }
   if (c == kCoarseBed) {
-    AddInputRow(rows, kSpecialSedimentUnitWeight, s, 2);
-    AddInputRow(rows, kSpecialWaterUnitWeight, s, 2);
+    AddInputRow(rows, kSpecialSedimentUnitWeight, s);
+    AddInputRow(rows, kSpecialWaterUnitWeight, s);
   }
   if (c == kCohesive) {
-    AddInputRow(rows, kSpecialSoilVelocity, s, 2);
+    AddInputRow(rows, kSpecialSoilVelocity, s);
     rows.Subsection("Time Rate of Scour");
-    AddInputRow(rows, kSpecialDuration, s, 2);
-    AddInputRow(rows, kSpecialErosionRate, s, rows.IsSI() ? 4 : 2);
+    AddInputRow(rows, kSpecialDuration, s);
+    AddInputRow(rows, kSpecialErosionRate, s);
   }
   if (c == kPressureFlow) {
-    AddInputRow(rows, kSpecialContractedWidth, s, 2);
-    AddInputRow(rows, kSpecialContractedFlow, s, 2);
-    AddInputRow(rows, kSpecialOpening, s, 2);
-    AddInputRow(rows, kSpecialDeckThickness, s, 2);
+    AddInputRow(rows, kSpecialContractedWidth, s);
+    AddInputRow(rows, kSpecialContractedFlow, s);
+    AddInputRow(rows, kSpecialOpening, s);
+    AddInputRow(rows, kSpecialDeckThickness, s);
     // The live-bed inputs follow the condition the first inputs give: last, so that they
     // move no input as they appear.
     if (!SpecialIsClearWater(s)) {
-      AddInputRow(rows, kSpecialUpstreamWidth, s, 2);
-      AddInputRow(rows, kSpecialUpstreamFlow, s, 2);
-      AddInputRow(rows, kSpecialSlope, s, 4);
+      AddInputRow(rows, kSpecialUpstreamWidth, s);
+      AddInputRow(rows, kSpecialUpstreamFlow, s);
+      AddInputRow(rows, kSpecialSlope, s);
     }
   }
   // What the inputs give comes after every input, so that it moves none as it appears.
