@@ -14,7 +14,7 @@
 #include "calcs/protection/LiningRanges.h"
 #include "calcs/protection/RiprapRanges.h"
 #include "calcs/protection/RiprapStructureValues.h"
-#include "calcs/scour/ScourRanges.h"
+#include "calcs/scour/ScourInputs.h"
 
 namespace GuideRanges {
 
@@ -123,7 +123,7 @@ const std::vector<Table>& Tables() {
        All({AllOf(GradationRanges::kAllRanges),
             {Named(ProfileRanges::kParticleSize), Named(ProfileRanges::kPercentSmaller)}})},
       {"assessment", AllOf(AssessmentRanges::kAllRanges)},
-      {"scour", AllOf(ScourRanges::kAllRanges)},
+      {"scour", AllOf(BridgeScour::ScourInputRanges())},
       {"profiles", AllOf(ProfileRanges::kAllRanges)},
   };
   return tables;
@@ -255,7 +255,7 @@ std::vector<ValueRange> EveryAreaRange() {
   add(HydrologyRanges::kAllRanges);
   add(LiningRanges::kAllRanges);
   add(RiprapRanges::kAllRanges);
-  add(ScourRanges::kAllRanges);
+  add(BridgeScour::ScourInputRanges());
   add(AssessmentRanges::kAllRanges);
   add(GradationRanges::kAllRanges);
   add(ProfileRanges::kAllRanges);

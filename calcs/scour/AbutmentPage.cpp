@@ -1,106 +1,12 @@
 #include "calcs/scour/AbutmentPage.h"
 
-#include "calcs/scour/ScourPageFields.h"
-#include "calcs/scour/ScourRanges.h"
+#include "calcs/scour/ScourInputs.h"
 
 namespace BridgeScour {
 namespace {
 
 using Abutment = EBSCAbutment;
-using Field = EScourField<Abutment>;
-
-constexpr Field kAngle{"Angle of Embankment to Flow",
-                       &Abutment::m_theta,
-                       "degrees",
-                       "degrees",
-                       0.0,
-                       180.0,
-                       "Angle of Embankment to Flow must be greater than 0 and less than 180 "
-                       "degrees."};
-constexpr Field kEmbankmentLength{"Centerline Length of Embankment", &Abutment::m_lc, "ft", "m"};
-constexpr Field kObstructedLength{"Length of Active Flow Obstructed By Embankment",
-                                  &Abutment::m_lPrime, "ft", "m"};
-constexpr Field kObstructedFlow = WithRange(
-    Field{"Flow Obstructed by Abutment and Approach Embankment", &Abutment::m_qe, "cfs", "cms"},
-    ScourRanges::kFlow);
-constexpr Field kObstructedArea{"Flow Area Obstructed by Embankment", &Abutment::m_ae, "ft^2",
-                                "m^2"};
-constexpr Field kToeVelocity =
-    WithRange(Field{"Velocity at Toe of Abutment", &Abutment::m_velocityToe, "ft/s", "m/s"},
-              ScourRanges::kVelocity);
-constexpr Field kToeDepth = WithRange(
-    Field{"Depth of Flow at Abutment Toe", &Abutment::m_depthToe, "ft", "m"}, ScourRanges::kDepth);
-constexpr Field kFloodplainWidth =
-    WithRange(Field{"Width of Flood Plain", &Abutment::m_bf, "ft", "m"}, ScourRanges::kWidth);
-// q1 is named after the scour condition once L and Bf are known.
-constexpr Field kUnitDischargeUpstream =
-    WithRange(Field{"Unit Discharge, Upstream (q1)", &Abutment::m_q1, "cfs/ft", "cms/m"},
-              ScourRanges::kUnitDischarge);
-constexpr Field kUnitDischargeMainChannel = WithRange(
-    Field{"Unit Discharge, Upstream in Main Channel (q1)", &Abutment::m_q1, "cfs/ft", "cms/m"},
-    ScourRanges::kUnitDischarge);
-constexpr Field kUnitDischargeOverbank =
-    WithRange(Field{"Unit Discharge, Upstream in Active, Approach Overbank Area (q1)",
-                    &Abutment::m_q1, "cfs/ft", "cms/m"},
-              ScourRanges::kUnitDischarge);
-constexpr Field kUnitDischargeConstricted =
-    WithRange(Field{"Unit Discharge in Constricted Area (q2)", &Abutment::m_q2, "cfs/ft", "cms/m"},
-              ScourRanges::kUnitDischarge);
-constexpr Field kD50 = WithRange(Field{.label = "D50",
-                                       .member = &Abutment::m_d50,
-                                       .usUnits = "ft",
-                                       .siUnits = "mm",
-                                       .minimum = [](const Abutment& c) { return c.m_d50Min; }},
-                                 ScourRanges::kGrainSize);
-constexpr Field kUpstreamDepth =
-    WithRange(Field{"Upstream Flow Depth", &Abutment::m_y1, "ft", "m"}, ScourRanges::kDepth);
-constexpr Field kCriticalShear{"Critical Shear Stress of Floodplain Material", &Abutment::m_tauC,
-                               "lb/ft^2", "Pa"};
-constexpr Field kUnitWeightWater =
-    WithRange(Field{"Unit Weight of Water", &Abutment::m_gammaW, "lb/ft^3", "kN/m^3"},
-              ScourRanges::kWaterUnitWeight);
-constexpr Field kManningsN{"Manning's n", &Abutment::m_n, "", ""};
-constexpr Field kDepthPrior =
-    WithRange(Field{"Flow Depth prior to Scour", &Abutment::m_y0, "ft", "m"}, ScourRanges::kDepth);
-
-constexpr Field kFields[] = {kAngle,
-                             kEmbankmentLength,
-                             kObstructedLength,
-                             kObstructedFlow,
-                             kObstructedArea,
-                             kToeVelocity,
-                             kToeDepth,
-                             kFloodplainWidth,
-                             kUnitDischargeUpstream,
-                             kUnitDischargeMainChannel,
-                             kUnitDischargeOverbank,
-                             kUnitDischargeConstricted,
-                             kD50,
-                             kUpstreamDepth,
-                             kCriticalShear,
-                             kUnitWeightWater,
-                             kManningsN,
-                             kDepthPrior};
-
-constexpr const char* kAbutmentType = "Abutment Type";
-constexpr EScourChoiceField<Abutment> kChoices[] = {{kAbutmentType, &Abutment::m_abutmentType}};
-constexpr EScourSwitch<Abutment> kSwitches[] = {
-    {"Define Shear Stress of floodplain", &Abutment::m_defineShear}};
-
-// The cards whose values have a range, with the rows that edit them.
-constexpr EScourRangedCard<Abutment> kRangedCards[] = {
-    {"FLOWOBSTRUCTED", &kObstructedFlow},
-    {"VTIPABUT", &kToeVelocity},
-    {"FLOWDEPTHATABUT", &kToeDepth},
-    {"FLOODPLAINWIDTH", &kFloodplainWidth},
-    {"UNITDISCHARGEUP", &kUnitDischargeUpstream},
-    {"UNITDISCHARGEUP", &kUnitDischargeMainChannel},
-    {"UNITDISCHARGEUP", &kUnitDischargeOverbank},
-    {"UNITDISCHARGECON", &kUnitDischargeConstricted},
-    {"D50", &kD50},
-    {"UPSTREAMFLOWDEPTH", &kUpstreamDepth},
-    {"UNITEWEIGHTWATER", &kUnitWeightWater},
-    {"FLOWDEPTHPRIOR", &kDepthPrior}};
+using Field = AbutmentInput;
 
 constexpr std::array<int, 4> kColumnWidths = {300, 140, 50, 175};
 
@@ -109,9 +15,9 @@ constexpr double kGivenSize = 1e-7;
 
 const Field& UnitDischargeUpstreamField(const Abutment& a) {
   if (a.GetLengthOfEmbankmentProjectedNormalToFlow() < 0.0 || a.m_bf < 0.0) {
-    return kUnitDischargeUpstream;
+    return kAbutmentUnitDischargeUpstream;
   }
-  return a.m_conditionA ? kUnitDischargeMainChannel : kUnitDischargeOverbank;
+  return a.m_conditionA ? kAbutmentUnitDischargeMainChannel : kAbutmentUnitDischargeOverbank;
 }
 
 // The methods that run: one, or all three under "All Methods".
@@ -130,35 +36,35 @@ void AddInputs(EScourPageRows& rows, const Abutment& a) {
   const bool hire = RunsHire(a);
   const bool nchrp = RunsNchrp(a);
   rows.Section(kInputParameters);
-  rows.Choice(kAbutmentType,
-              {"Vertical-wall abutment", "Vertical-wall abutment with wing walls",
-               "Spill-through abutment"},
-              a.m_abutmentType, "");
-  AddInputRow(rows, kAngle, a, 2,
+  AddChoiceRow(rows, kAbutmentType, a,
+               {"Vertical-wall abutment", "Vertical-wall abutment with wing walls",
+                "Spill-through abutment"},
+               "");
+  AddInputRow(rows, kAbutmentAngle, a,
               "0º is downstream, 90º is perpendicular to flow, 180º is upstream");
-  AddInputRow(rows, kEmbankmentLength, a, 2);
+  AddInputRow(rows, kAbutmentEmbankmentLength, a);
   if (froehlich) {
-    AddInputRow(rows, kObstructedLength, a, 2);
-    AddInputRow(rows, kObstructedFlow, a, 2);
-    AddInputRow(rows, kObstructedArea, a, 2);
+    AddInputRow(rows, kAbutmentObstructedLength, a);
+    AddInputRow(rows, kAbutmentObstructedFlow, a);
+    AddInputRow(rows, kAbutmentObstructedArea, a);
   }
   if (hire) {
-    AddInputRow(rows, kToeVelocity, a, 2);
-    AddInputRow(rows, kToeDepth, a, 2);
+    AddInputRow(rows, kAbutmentToeVelocity, a);
+    AddInputRow(rows, kAbutmentToeDepth, a);
   }
   if (nchrp) {
-    AddInputRow(rows, kFloodplainWidth, a, 2, "projected normal to flow");
-    AddInputRow(rows, UnitDischargeUpstreamField(a), a, 2);
-    AddInputRow(rows, kUnitDischargeConstricted, a, 2);
-    AddInputRow(rows, kD50, a, rows.SizeDecimals(), AbutmentD50RangeText(a, rows.IsSI()));
-    AddInputRow(rows, kUpstreamDepth, a, 2);
-    rows.Check(kSwitches[0].label, a.m_defineShear);
+    AddInputRow(rows, kAbutmentFloodplainWidth, a, "projected normal to flow");
+    AddInputRow(rows, UnitDischargeUpstreamField(a), a);
+    AddInputRow(rows, kAbutmentUnitDischargeConstricted, a);
+    AddInputRow(rows, kAbutmentD50, a, AbutmentD50RangeText(a, rows.IsSI()));
+    AddInputRow(rows, kAbutmentUpstreamDepth, a);
+    AddSwitchRow(rows, kAbutmentDefineShear, a);
     if (a.m_defineShear) {
-      AddInputRow(rows, kCriticalShear, a, 2);
-      AddInputRow(rows, kUnitWeightWater, a, 2);
-      AddInputRow(rows, kManningsN, a, 3);
+      AddInputRow(rows, kAbutmentCriticalShear, a);
+      AddInputRow(rows, kAbutmentWaterUnitWeight, a);
+      AddInputRow(rows, kAbutmentManningsN, a);
     }
-    AddInputRow(rows, kDepthPrior, a, 2);
+    AddInputRow(rows, kAbutmentDepthPrior, a);
   }
 }
 
@@ -274,26 +180,26 @@ EScourPage AbutmentPageRows(EBSCAbutment& abutment, bool si) {
   return std::move(rows).Page(kColumnWidths);
 }
 
-bool EditAbutmentPage(EBSCAbutment& abutment, const std::string& label, const double* number,
+bool EditAbutmentPage(EBSCAbutment& abutment, const EScourPageRow& row, const double* number,
                       long option, bool si) {
-  return StoreChoiceEdit(kChoices, abutment, label, option) ||
-         StoreFieldEdit(kFields, abutment, label, number, si);
+  return StoreChoiceEdit(kAbutmentChoices, abutment, row, option) ||
+         StoreFieldEdit(kAbutmentInputs, abutment, row, number, si);
 }
 
-bool ToggleAbutmentPage(EBSCAbutment& abutment, const std::string& label) {
-  return ToggleSwitch(kSwitches, abutment, label);
+bool ToggleAbutmentPage(EBSCAbutment& abutment, const EScourPageRow& row) {
+  return ToggleSwitch(kAbutmentSwitches, abutment, row);
 }
 
 std::string AbutmentRangeProblem(const EBSCAbutment& abutment, bool si) {
-  return RangedCardsProblem(kRangedCards, abutment, InputRows(abutment), si);
+  return RangedFieldsProblem(kAbutmentInputs, abutment, InputRows(abutment), si);
 }
 
 void NoteAbutmentOutOfRange(const EBSCAbutment& abutment) {
-  NoteRangedCards(kRangedCards, abutment, InputRows(abutment));
+  NoteRangedFields(kAbutmentInputs, abutment, InputRows(abutment));
 }
 
-std::string AbutmentUnitDischargeUpstreamLabel(const EBSCAbutment& abutment) {
-  return UnitDischargeUpstreamField(abutment).label;
+const AbutmentInput& AbutmentUnitDischargeUpstreamInput(const EBSCAbutment& abutment) {
+  return UnitDischargeUpstreamField(abutment);
 }
 
 std::string AbutmentD50RangeText(const EBSCAbutment& abutment, bool si) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calcs/scour/BSCAbutment.h"
+#include "calcs/scour/ScourInputs.h"
 #include "calcs/scour/ScourPageRows.h"
 
 namespace BridgeScour {
@@ -14,15 +15,15 @@ namespace BridgeScour {
 // Computes the component, then lays out what it holds.
 EScourPage AbutmentPageRows(EBSCAbutment& abutment, bool si);
 
-// Stores a number typed into the row with the label (SI entries converted), or the
-// option picked in the abutment type list. An angle outside (0, 180) degrees is refused
+// Stores a number typed into the row (SI entries converted) in the input the row edits, or
+// the option picked in the abutment type list. An angle outside (0, 180) degrees is refused
 // with a message; a D50 below the method's limit is stored only when the user agrees.
-// True when the label edits.
-bool EditAbutmentPage(EBSCAbutment& abutment, const std::string& label, const double* number,
+// True when the row edits.
+bool EditAbutmentPage(EBSCAbutment& abutment, const EScourPageRow& row, const double* number,
                       long option, bool si);
 
-// Toggles the switch with the label; true when it is one.
-bool ToggleAbutmentPage(EBSCAbutment& abutment, const std::string& label);
+// Toggles the row's switch; true when it is one.
+bool ToggleAbutmentPage(EBSCAbutment& abutment, const EScourPageRow& row);
 
 // The message naming the first input outside its range, as the page names it; empty when
 // every input lies in its range.
@@ -30,9 +31,9 @@ std::string AbutmentRangeProblem(const EBSCAbutment& abutment, bool si);
 // Notes each input read outside its range, kept as read.
 void NoteAbutmentOutOfRange(const EBSCAbutment& abutment);
 
-// The name of the upstream unit discharge q1 for the scour condition the computed
-// component is in, as the page's row names it.
-std::string AbutmentUnitDischargeUpstreamLabel(const EBSCAbutment& abutment);
+// The upstream unit discharge q1 as the page's row names it for the scour condition the
+// computed component is in.
+const AbutmentInput& AbutmentUnitDischargeUpstreamInput(const EBSCAbutment& abutment);
 
 // The note of the D50 row.
 std::string AbutmentD50RangeText(const EBSCAbutment& abutment, bool si);

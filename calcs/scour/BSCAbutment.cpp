@@ -4,6 +4,7 @@
 
 #include "calcs/scour/ScourChecks.h"
 #include "calcs/scour/ScourComponentCards.h"
+#include "calcs/scour/ScourInputs.h"
 #include "core/UnitConverter.h"
 
 namespace BridgeScour {
@@ -66,18 +67,18 @@ const KeywordCards::CardTable<EBSCAbutment>& Cards() {
       kTabbedComponentLayout,
       {IntCard("COMPINDEX", &C::m_methodIndex), IntCard("ABUTTYPE", &C::m_abutmentType),
        RealCard("FROUDE", &C::m_froude), RealCard("SHAPECOEF", &C::m_k1),
-       RealCard("ANGLECOEF", &C::m_k2), RealCard("EMBANKMENTLENGTH", &C::m_lc),
-       RealCard("ABUTMENTANGLE", &C::m_theta), RealCard("LENGTHOBSTRUCTED", &C::m_lPrime),
+       RealCard("ANGLECOEF", &C::m_k2), ScourInputCard(kAbutmentEmbankmentLength),
+       ScourInputCard(kAbutmentAngle), ScourInputCard(kAbutmentObstructedLength),
        RealCard("FLOWAREA", &C::m_flowArea), RealCard("VE", &C::m_ve),
-       RealCard("FLOWOBSTRUCTED", &C::m_qe), RealCard("FLOWAREAOBSTRUCTED", &C::m_ae),
-       RealCard("VTIPABUT", &C::m_velocityToe), RealCard("FLOWDEPTHATABUT", &C::m_depthToe),
-       RealCard("FLOODPLAINWIDTH", &C::m_bf), RealCard("MAXFLOWDEPTH", &C::m_ymax),
+       ScourInputCard(kAbutmentObstructedFlow), ScourInputCard(kAbutmentObstructedArea),
+       ScourInputCard(kAbutmentToeVelocity), ScourInputCard(kAbutmentToeDepth),
+       ScourInputCard(kAbutmentFloodplainWidth), RealCard("MAXFLOWDEPTH", &C::m_ymax),
        RealCard("FLOWDEPTHINCSCOUR", &C::m_yc), RealCard("AMPLIFICATION", &C::m_alpha),
-       RealCard("FLOWDEPTHPRIOR", &C::m_y0), RealCard("UPSTREAMFLOWDEPTH", &C::m_y1),
-       RealCard("UNITDISCHARGEUP", &C::m_q1), RealCard("UNITDISCHARGECON", &C::m_q2),
-       RealCard("D50", &C::m_d50), RealCard("MANNINGSN", &C::m_n),
-       RealCard("CRITICALSHEAR", &C::m_tauC), RealCard("UNITEWEIGHTWATER", &C::m_gammaW),
-       FlagCard("DEFINESHEAR", &C::m_defineShear),
+       ScourInputCard(kAbutmentDepthPrior), ScourInputCard(kAbutmentUpstreamDepth),
+       ScourInputCard(kAbutmentUnitDischargeUpstream),
+       ScourInputCard(kAbutmentUnitDischargeConstricted), ScourInputCard(kAbutmentD50),
+       ScourInputCard(kAbutmentManningsN), ScourInputCard(kAbutmentCriticalShear),
+       ScourInputCard(kAbutmentWaterUnitWeight), FlagCard("DEFINESHEAR", &C::m_defineShear),
        // Older blocks hold the average depth, which is now computed.
        Alias(RealCard("AVEDEPTH", &C::m_ya), "AVEDEPTH")});
   return table;

@@ -4,6 +4,7 @@
 
 #include "calcs/scour/ScourChecks.h"
 #include "calcs/scour/ScourComponentCards.h"
+#include "calcs/scour/ScourInputs.h"
 #include "core/UnitConverter.h"
 
 namespace BridgeScour {
@@ -38,13 +39,13 @@ const KeywordCards::CardTable<EBSCContraction>& Cards() {
   using C = EBSCContraction;
   static const CardTable<C> table(
       kTabbedComponentLayout,
-      {IntCard("COMPINDEX", &C::m_methodIndex), RealCard("DEPTHUPSTREAM", &C::m_y1),
-       RealCard("D50", &C::m_d50), RealCard("VELOCITYUPSTREAM", &C::m_v1),
-       RealCard("DEPTHPRIORTOSCOUR", &C::m_y0), RealCard("TEMPERATURE", &C::m_temperature),
-       RealCard("SLOPEEGL", &C::m_s1), RealCard("FLOWCONTRACTED", &C::m_q2),
-       RealCard("FLOWUPSTREAM", &C::m_q1), RealCard("WIDTHCONTRACTED", &C::m_w2),
-       RealCard("WIDTHUPSTREAM", &C::m_w1), RealCard("UNITWEIGHTWATER", &C::m_gamma),
-       RealCard("UNITWEIGHTSEDIMENT", &C::m_gammaS)});
+      {IntCard("COMPINDEX", &C::m_methodIndex), ScourInputCard(kContractionDepthUpstream),
+       ScourInputCard(kContractionD50), ScourInputCard(kContractionVelocityUpstream),
+       ScourInputCard(kContractionDepth), ScourInputCard(kContractionTemperature),
+       ScourInputCard(kContractionSlope), ScourInputCard(kContractionFlow),
+       ScourInputCard(kContractionFlowUpstream), ScourInputCard(kContractionWidth),
+       ScourInputCard(kContractionWidthUpstream), ScourInputCard(kContractionWaterUnitWeight),
+       ScourInputCard(kContractionSedimentUnitWeight)});
   return table;
 }
 

@@ -1,14 +1,13 @@
 #include "calcs/scour/BSCPier.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <iterator>
 #include <limits>
 
 #include "calcs/scour/ScourChecks.h"
 #include "calcs/scour/ScourComponentCards.h"
-#include "calcs/scour/ScourRanges.h"
+#include "calcs/scour/ScourInputs.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/UnitConverter.h"
@@ -51,25 +50,25 @@ const KeywordCards::CardTable<EBSCPier>& Cards() {
   static const CardTable<C> table(kTabbedComponentLayout,
                                   {IntCard("COMPINDEX", &C::m_methodIndex),
                                    IntCard("PIERNOSESHAPE", &C::m_noseShape),
-                                   RealCard("ANGLEOFATTACK", &C::m_theta),
+                                   ScourInputCard(kPierAngle),
                                    IntCard("BEDCONDITION", &C::m_bedCondition),
                                    IntCard("SANDSIZEBEDMATERIAL", &C::m_bedMaterial),
                                    FlagCard("STAGGEREDPILEGROUPS", &C::m_staggered),
-                                   RealCard("HEIGHTOFPILECAPABOVEBED", &C::m_h0),
-                                   RealCard("PILECAPTHICKNESS", &C::m_t),
-                                   RealCard("DISTANCEBETWEENEDGEANDPIER", &C::m_f),
-                                   RealCard("PIERWIDTH", &C::m_width),
-                                   RealCard("DEPTHUPSTREAM", &C::m_y1),
-                                   RealCard("VELOCITYUPSTREAM", &C::m_v1),
-                                   RealCard("PILECAPWIDTH", &C::m_bpc),
-                                   RealCard("PILEWIDTH", &C::m_pileWidth),
+                                   ScourInputCard(kPierCapHeight),
+                                   ScourInputCard(kPierCapThickness),
+                                   ScourInputCard(kPierFrontDistance),
+                                   ScourInputCard(kPierWidthOfPier),
+                                   ScourInputCard(kPierDepth),
+                                   ScourInputCard(kPierVelocity),
+                                   ScourInputCard(kPierCapWidth),
+                                   ScourInputCard(kPierPileWidth),
                                    KeptCountCard("NUMCOLS", &C::m_columns),
                                    KeptCountCard("NUMROWS", &C::m_rows),
-                                   RealCard("SPACING", &C::m_s),
-                                   RealCard("D50", &C::m_d50),
-                                   RealCard("D84", &C::m_d84),
+                                   ScourInputCard(kPierSpacing),
+                                   ScourInputCard(kPierD50),
+                                   ScourInputCard(kPierBedD84),
                                    RealCard("FROUDENUMBER", &C::m_froude),
-                                   RealCard("PIERLENGTH", &C::m_length)});
+                                   ScourInputCard(kPierLengthOfPier)});
   return table;
 }
 
@@ -106,29 +105,11 @@ bool EBSCPier::IsSkewedGroupOfCylinders() const {
   return m_noseShape == kGroupOfCylinders && m_theta > 0.01;
 }
 
-namespace {
-
-// The inputs with a physical range, and their cards.
-struct RangedInput {
-  const char* keyword;
-  const ValueRanges::ValueRange& range;
-  double value;
-};
-
-std::array<RangedInput, 4> RangedInputs(const EBSCPier& pier) {
-  using namespace ScourRanges;
-  return {{{"VELOCITYUPSTREAM", kPierApproachVelocity, pier.m_v1},
-           {"DEPTHUPSTREAM", kPierApproachDepth, pier.m_y1},
-           {"PIERWIDTH", kPierWidth, pier.m_width},
-           {"ANGLEOFATTACK", kAngleOfAttack, pier.m_theta}}};
-}
-
-}  // namespace
-
 std::string EBSCPier::OutOfRangeMessage() const {
-  for (const RangedInput& input : RangedInputs(*this)) {
-    if (!ValueRanges::InRange(input.range, input.value)) {
-      return ValueRanges::RangeMessage(input.range, KorvaneProject::EKorvaneProject::GetUnits());
+  // Named by their ranges, whatever the method shows.
+  for (const PierInput* input : kPierOwnRangedInputs) {
+    if (!ValueRanges::InRange(*input->range, this->*input->member)) {
+      return ValueRanges::RangeMessage(*input->range, KorvaneProject::EKorvaneProject::GetUnits());
     }
   }
   if (m_methodIndex == 0 && m_pileCapInBed == 0 && m_pileWidth > 0.0) {
@@ -149,8 +130,8 @@ std::string EBSCPier::OutOfRangeMessage() const {
 }
 
 void EBSCPier::NoteOutOfRange() const {
-  for (const RangedInput& input : RangedInputs(*this)) {
-    ValueRanges::NoteOutOfRange(input.keyword, input.range, input.value);
+  for (const PierInput* input : kPierOwnRangedInputs) {
+    ValueRanges::NoteOutOfRange(input->keyword, *input->range, this->*input->member);
   }
 }
 

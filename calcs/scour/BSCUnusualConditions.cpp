@@ -5,6 +5,7 @@
 
 #include "calcs/scour/ScourChecks.h"
 #include "calcs/scour/ScourComponentCards.h"
+#include "calcs/scour/ScourInputs.h"
 #include "core/UnitConverter.h"
 
 namespace BridgeScour {
@@ -12,11 +13,12 @@ namespace {
 
 using UnitConverter::ConvertUnits;
 
-// A real of the pressure-flow case's contraction scour. With own, the special condition's
-// member of the same value is written, and a read sets both.
-KeywordCards::CardField<EBSCSpecial> ContractionRealCard(const char* keyword,
-                                                         double EBSCContraction::*contraction,
-                                                         double EBSCSpecial::*own = nullptr) {
+// The card of a value of the pressure-flow case's contraction scour. With the special
+// condition's own member of the same value, that is written, and a read sets both.
+KeywordCards::CardField<EBSCSpecial> ContractionRealCard(const SpecialInput& input) {
+  const char* keyword = input.keyword;
+  double EBSCContraction::*const contraction = input.twin;
+  double EBSCSpecial::*const own = input.member;
   return {keyword,
           [contraction, own](EBSCSpecial& special, KeywordCards::Card& card, std::FILE*) {
             const double value = KeywordCards::CardReal(card);
@@ -40,25 +42,21 @@ const KeywordCards::CardTable<EBSCSpecial>& Cards() {
   static const CardTable<C> table(
       CardLayout{},
       {IntCard("COMPINDEX", &C::m_caseIndex), IntCard("PIERNOSESHAPE", &C::m_noseShape),
-       RealCard("ANGLEOFATTACK", &C::m_theta), RealCard("LOVERA", &C::m_lOverA),
-       ContractionRealCard("DEPTHUPSTREAM", &EBSCContraction::m_y1, &C::m_y1),
-       ContractionRealCard("VELOCITYUPSTREAM", &EBSCContraction::m_v1, &C::m_v1),
-       ContractionRealCard("UNITWEIGHTSEDIMENT", &EBSCContraction::m_gammaS, &C::m_gammaS),
-       ContractionRealCard("UNITWEIGHTWATER", &EBSCContraction::m_gamma, &C::m_gammaW),
-       ContractionRealCard("D50", &EBSCContraction::m_d50, &C::m_d50), RealCard("D84", &C::m_d84),
+       ScourInputCard(kSpecialAngle), RealCard("LOVERA", &C::m_lOverA),
+       ContractionRealCard(kSpecialDepth), ContractionRealCard(kSpecialVelocity),
+       ContractionRealCard(kSpecialSedimentUnitWeight),
+       ContractionRealCard(kSpecialWaterUnitWeight), ContractionRealCard(kSpecialD50),
+       ScourInputCard(kSpecialD84),
        // A result, kept as stored until the next computation, so that a save gives it back.
-       RealCard("SCOURDEPTH", &C::m_scourDepth), RealCard("PIERWIDTH", &C::m_width),
-       RealCard("PIERLENGTH", &C::m_length), RealCard("PARTICLEFROUDENUMBER", &C::m_particleFroude),
-       RealCard("SEDIMENTGRADATIONCOEF", &C::m_sigma), RealCard("CRITICALVELOCITY", &C::m_vc),
+       RealCard("SCOURDEPTH", &C::m_scourDepth), ScourInputCard(kSpecialPierWidth),
+       ScourInputCard(kSpecialPierLength), RealCard("PARTICLEFROUDENUMBER", &C::m_particleFroude),
+       RealCard("SEDIMENTGRADATIONCOEF", &C::m_sigma), ScourInputCard(kSpecialSoilVelocity),
        RealCard("SMALLESTNONMOVING", &C::m_dm), RealCard("AVERAGEDEPTHCONTRACTED", &C::m_y2),
-       ContractionRealCard("FLOWCONTRACTED", &EBSCContraction::m_q2, &C::m_q2),
-       ContractionRealCard("WIDTHCONTRACTED", &EBSCContraction::m_w2, &C::m_w2),
-       ContractionRealCard("FLOWUPSTREAM", &EBSCContraction::m_q1),
-       ContractionRealCard("WIDTHUPSTREAM", &EBSCContraction::m_w1),
-       ContractionRealCard("CHANNELSLOPE", &EBSCContraction::m_s1),
-       RealCard("FLOWSEPARATIONTHICKNESS", &C::m_tSep), RealCard("VERTICALOPENING", &C::m_hb),
-       RealCard("DECKTHICKNESS", &C::m_deckThickness), RealCard("FLOWDURATION", &C::m_flowDuration),
-       RealCard("INITIALEROSIONRATE", &C::m_erosionRate)});
+       ContractionRealCard(kSpecialContractedFlow), ContractionRealCard(kSpecialContractedWidth),
+       ContractionRealCard(kSpecialUpstreamFlow), ContractionRealCard(kSpecialUpstreamWidth),
+       ContractionRealCard(kSpecialSlope), RealCard("FLOWSEPARATIONTHICKNESS", &C::m_tSep),
+       ScourInputCard(kSpecialOpening), ScourInputCard(kSpecialDeckThickness),
+       ScourInputCard(kSpecialDuration), ScourInputCard(kSpecialErosionRate)});
   return table;
 }
 

@@ -4,6 +4,7 @@
 
 #include "calcs/scour/ScourChecks.h"
 #include "calcs/scour/ScourComponentCards.h"
+#include "calcs/scour/ScourInputs.h"
 #include "core/MessageReporter.h"
 #include "core/UnitConverter.h"
 
@@ -25,25 +26,23 @@ constexpr int kLargestArmorFactor = 3;
 const KeywordCards::CardTable<EBSClongTerm>& Cards() {
   using namespace KeywordCards;
   using C = EBSClongTerm;
-  const CardField<C> depth = RealCard("AVERAGECHANNELDEPTH", &C::m_y);
+  const CardField<C> depth = ScourInputCard(kLongTermDepth);
   static const CardTable<C> table(
       CardLayout{},
       {IntCard("COMPINDEX", &C::m_methodIndex), FlagCard("COARSEGRAINEDMATERIAL", &C::m_coarseBed),
        IntCard("SLOPEMETHOD", &C::m_slopeEquation), IntCard("ARMORTHICKFACTOR", &C::m_armorFactor),
        RealCard("D50CRITICAL", &C::m_dc),
        // A result, kept as stored until the next computation, so that a save gives it back.
-       RealCard("SHEARSTRESS", &C::m_tau), RealCard("UNITWEIGHTWATER", &C::m_gammaW),
-       RealCard("UNITWEIGHTSEDIMENT", &C::m_gammaS), RealCard("SHIELDSPARAMETER", &C::m_shields),
-       RealCard("MANNINGSN", &C::m_n), RealCard("AVERAGECHANNELVELOCITY", &C::m_v),
-       RealCard("HYDRAULICRADIUS", &C::m_r), RealCard("D50", &C::m_d50), RealCard("D84", &C::m_d84),
-       RealCard("D90", &C::m_d90), RealCard("A", &C::m_a), RealCard("B", &C::m_b),
-       RealCard("C", &C::m_c), RealCard("SEDIMENTPERUNITWIDTH", &C::m_qs), depth,
-       Alias(depth, "DEPTHUPSTREAM"), RealCard("SLOPE", &C::m_s0),
-       RealCard("SEDIMENTSUPPLYFUTURE", &C::m_supplyFuture),
-       RealCard("SEDIMENTSUPPLYCURRENT", &C::m_supplyCurrent),
-       RealCard("DISTANCEUPSTREAMOFBASE", &C::m_distance),
-       RealCard("PERCENTMATERIALCOARSER", &C::m_percentCoarser),
-       RealCard("DISCHARGEUNITWIDTH", &C::m_q),
+       RealCard("SHEARSTRESS", &C::m_tau), ScourInputCard(kLongTermWaterUnitWeight),
+       ScourInputCard(kLongTermSedimentUnitWeight), ScourInputCard(kLongTermShields),
+       ScourInputCard(kLongTermManningsN), ScourInputCard(kLongTermVelocity),
+       ScourInputCard(kLongTermRadius), ScourInputCard(kLongTermD50), ScourInputCard(kLongTermD84),
+       ScourInputCard(kLongTermD90), RealCard("A", &C::m_a), RealCard("B", &C::m_b),
+       RealCard("C", &C::m_c), ScourInputCard(kLongTermTransportCapacity), depth,
+       Alias(depth, "DEPTHUPSTREAM"), ScourInputCard(kLongTermSlope),
+       ScourInputCard(kLongTermSupplyFuture), ScourInputCard(kLongTermSupplyCurrent),
+       ScourInputCard(kLongTermDistance), ScourInputCard(kLongTermPercentCoarser),
+       ScourInputCard(kLongTermUnitDischarge),
        FlagCard("DEFINESEDIMENTPERUNITWIDTH", &C::m_userDefinedQs)});
   return table;
 }

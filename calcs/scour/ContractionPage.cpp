@@ -1,89 +1,11 @@
 #include "calcs/scour/ContractionPage.h"
 
-#include "calcs/scour/ScourPageFields.h"
-#include "calcs/scour/ScourRanges.h"
+#include "calcs/scour/ScourInputs.h"
 
 namespace BridgeScour {
 namespace {
 
 using Contraction = EBSCContraction;
-using Field = EScourField<Contraction>;
-
-constexpr Field kDepthUpstream =
-    WithRange(Field{"Average Depth Upstream of Contraction", &Contraction::m_y1, "ft", "m"},
-              ScourRanges::kDepth);
-constexpr Field kD50 = WithRange(Field{.label = "D50",
-                                       .member = &Contraction::m_d50,
-                                       .usUnits = "ft",
-                                       .siUnits = "mm",
-                                       .minimum = [](const Contraction& c) { return c.m_d50Min; }},
-                                 ScourRanges::kGrainSize);
-constexpr Field kVelocityUpstream = WithRange(
-    Field{"Average Velocity Upstream", &Contraction::m_v1, "ft/s", "m/s"}, ScourRanges::kVelocity);
-// The clear-water inputs, indented under their sub-section.
-constexpr Field kClearFlow = WithRange(
-    Field{"  Flow in Contracted Section", &Contraction::m_q2, "cfs", "cms"}, ScourRanges::kFlow);
-constexpr Field kClearWidth =
-    WithRange(Field{"  Bottom Width in Contracted Section", &Contraction::m_w2, "ft", "m"},
-              ScourRanges::kWidth);
-constexpr Field kClearDepth =
-    WithRange(Field{"  Depth Prior to Scour in Contracted Section", &Contraction::m_y0, "ft", "m"},
-              ScourRanges::kDepth);
-// The live-bed inputs; under "All Methods" they serve both methods.
-constexpr Field kTemperature{"Temperature of Water", &Contraction::m_temperature, "ºF", "ºC"};
-constexpr Field kSlope{"Slope of Energy Grade Line at Approach Section", &Contraction::m_s1,
-                       "ft/ft", "m/m"};
-constexpr Field kFlow = WithRange(
-    Field{"Flow in Contracted Section", &Contraction::m_q2, "cfs", "cms"}, ScourRanges::kFlow);
-constexpr Field kFlowUpstream = WithRange(
-    Field{"Flow Upstream that is Transporting Sediment", &Contraction::m_q1, "cfs", "cms"},
-    ScourRanges::kFlow);
-constexpr Field kWidth = WithRange(
-    Field{"Width in Contracted Section", &Contraction::m_w2, "ft", "m"}, ScourRanges::kWidth);
-constexpr Field kWidthUpstream =
-    WithRange(Field{"Width Upstream that is Transporting Sediment", &Contraction::m_w1, "ft", "m"},
-              ScourRanges::kWidth);
-constexpr Field kDepth =
-    WithRange(Field{"Depth Prior to Scour in Contracted Section", &Contraction::m_y0, "ft", "m"},
-              ScourRanges::kDepth);
-constexpr Field kUnitWeightWater =
-    WithRange(Field{"Unit Weight of Water", &Contraction::m_gamma, "lb/ft^3", "kN/m^3"},
-              ScourRanges::kWaterUnitWeight);
-constexpr Field kUnitWeightSediment =
-    WithRange(Field{"Unit Weight of Sediment", &Contraction::m_gammaS, "lb/ft^3", "kN/m^3"},
-              ScourRanges::kSedimentUnitWeight);
-
-constexpr Field kFields[] = {kDepthUpstream,
-                             kD50,
-                             kVelocityUpstream,
-                             kClearFlow,
-                             kClearWidth,
-                             kClearDepth,
-                             kTemperature,
-                             kSlope,
-                             kFlow,
-                             kFlowUpstream,
-                             kWidth,
-                             kWidthUpstream,
-                             kDepth,
-                             kUnitWeightWater,
-                             kUnitWeightSediment};
-
-// The cards whose values have a range, with the rows that edit them.
-constexpr EScourRangedCard<Contraction> kRangedCards[] = {
-    {"DEPTHUPSTREAM", &kDepthUpstream},
-    {"D50", &kD50},
-    {"VELOCITYUPSTREAM", &kVelocityUpstream},
-    {"FLOWCONTRACTED", &kClearFlow},
-    {"WIDTHCONTRACTED", &kClearWidth},
-    {"DEPTHPRIORTOSCOUR", &kClearDepth},
-    {"FLOWCONTRACTED", &kFlow},
-    {"FLOWUPSTREAM", &kFlowUpstream},
-    {"WIDTHCONTRACTED", &kWidth},
-    {"WIDTHUPSTREAM", &kWidthUpstream},
-    {"DEPTHPRIORTOSCOUR", &kDepth},
-    {"UNITWEIGHTWATER", &kUnitWeightWater},
-    {"UNITWEIGHTSEDIMENT", &kUnitWeightSediment}};
 
 constexpr std::array<int, 4> kColumnWidths = {300, 140, 60, 155};
 
@@ -93,30 +15,30 @@ constexpr double kGivenSize = 1e-7;
 void AddMethodInputs(EScourPageRows& rows, const Contraction& c, bool clearWater, bool all) {
   if (clearWater) {
     rows.Subsection("Clear Water Input Parameters");
-    AddInputRow(rows, kClearFlow, c, 2);
-    AddInputRow(rows, kClearWidth, c, 2, "Width should exclude pier widths");
-    AddInputRow(rows, kClearDepth, c, 2);
+    AddInputRow(rows, kContractionClearFlow, c);
+    AddInputRow(rows, kContractionClearWidth, c, "Width should exclude pier widths");
+    AddInputRow(rows, kContractionClearDepth, c);
   }
   if (!clearWater || all) {
     rows.Subsection(all ? "Live Bed & Clear Water Input Parameters" : "Live Bed Input Parameters");
-    AddInputRow(rows, kTemperature, c, 2);
-    AddInputRow(rows, kSlope, c, 4);
-    AddInputRow(rows, kFlow, c, 2);
-    AddInputRow(rows, kFlowUpstream, c, 2);
-    AddInputRow(rows, kWidth, c, 2, "Remove widths occupied by piers");
-    AddInputRow(rows, kWidthUpstream, c, 2);
-    AddInputRow(rows, kDepth, c, 2);
-    AddInputRow(rows, kUnitWeightWater, c, 2);
-    AddInputRow(rows, kUnitWeightSediment, c, 2);
+    AddInputRow(rows, kContractionTemperature, c);
+    AddInputRow(rows, kContractionSlope, c);
+    AddInputRow(rows, kContractionFlow, c);
+    AddInputRow(rows, kContractionFlowUpstream, c);
+    AddInputRow(rows, kContractionWidth, c, "Remove widths occupied by piers");
+    AddInputRow(rows, kContractionWidthUpstream, c);
+    AddInputRow(rows, kContractionDepth, c);
+    AddInputRow(rows, kContractionWaterUnitWeight, c);
+    AddInputRow(rows, kContractionSedimentUnitWeight, c);
   }
 }
 
 // The approach inputs, then those of the condition's method (or of both).
 void AddInputs(EScourPageRows& rows, const Contraction& c) {
   rows.Section(kInputParameters);
-  AddInputRow(rows, kDepthUpstream, c, 2);
-  AddInputRow(rows, kD50, c, rows.SizeDecimals(), ContractionD50RangeText(c, rows.IsSI()));
-  AddInputRow(rows, kVelocityUpstream, c, 2);
+  AddInputRow(rows, kContractionDepthUpstream, c);
+  AddInputRow(rows, kContractionD50, c, ContractionD50RangeText(c, rows.IsSI()));
+  AddInputRow(rows, kContractionVelocityUpstream, c);
   if (c.CheckConditionInput()) {
     AddMethodInputs(rows, c, c.IsClearWater(), c.m_methodIndex == 1);
   }
@@ -202,17 +124,17 @@ EScourPage ContractionPageRows(EBSCContraction& contraction, bool si) {
   return std::move(rows).Page(kColumnWidths);
 }
 
-bool EditContractionPage(EBSCContraction& contraction, const std::string& label,
+bool EditContractionPage(EBSCContraction& contraction, const EScourPageRow& row,
                          const double* number, bool si) {
-  return StoreFieldEdit(kFields, contraction, label, number, si);
+  return StoreFieldEdit(kContractionInputs, contraction, row, number, si);
 }
 
 std::string ContractionRangeProblem(const EBSCContraction& contraction, bool si) {
-  return RangedCardsProblem(kRangedCards, contraction, InputRows(contraction), si);
+  return RangedFieldsProblem(kContractionInputs, contraction, InputRows(contraction), si);
 }
 
 void NoteContractionOutOfRange(const EBSCContraction& contraction) {
-  NoteRangedCards(kRangedCards, contraction, InputRows(contraction));
+  NoteRangedFields(kContractionInputs, contraction, InputRows(contraction));
 }
 
 std::string ContractionD50RangeText(const EBSCContraction& contraction, bool si) {

@@ -14,9 +14,9 @@ namespace BridgeScour {
 // Computes the component, then lays out what it holds.
 EScourPage ContractionPageRows(EBSCContraction& contraction, bool si);
 
-// Stores a number typed into the row with the label (SI entries converted); a D50 below
-// the method's limit is stored only when the user agrees. True when the label edits.
-bool EditContractionPage(EBSCContraction& contraction, const std::string& label,
+// Stores a number typed into the row (SI entries converted) in the input the row edits; a
+// D50 below the method's limit is stored only when the user agrees. True when the row edits.
+bool EditContractionPage(EBSCContraction& contraction, const EScourPageRow& row,
                          const double* number, bool si);
 
 // The message naming the first input outside its range, as the page names it; empty when

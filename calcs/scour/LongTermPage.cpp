@@ -1,89 +1,12 @@
 #include "calcs/scour/LongTermPage.h"
 
-#include "calcs/scour/ScourPageFields.h"
-#include "calcs/scour/ScourRanges.h"
+#include "calcs/scour/ScourInputs.h"
 #include "core/UnitConverter.h"
 
 namespace BridgeScour {
 namespace {
 
 using LongTerm = EBSClongTerm;
-using Field = EScourField<LongTerm>;
-
-constexpr Field kVelocity = WithRange(
-    Field{"Average Channel Velocity", &LongTerm::m_v, "ft/s", "m/s"}, ScourRanges::kVelocity);
-constexpr Field kRadius =
-    WithRange(Field{"Depth or Hydraulic Radius", &LongTerm::m_r, "ft", "m"}, ScourRanges::kDepth);
-constexpr Field kShields{"Shield's Parameter", &LongTerm::m_shields, "", ""};
-constexpr Field kUnitWeightWater =
-    WithRange(Field{"Unit Weight of Water", &LongTerm::m_gammaW, "lb/ft^3", "kN/m^3"},
-              ScourRanges::kWaterUnitWeight);
-constexpr Field kD84 =
-    WithRange(Field{"D84", &LongTerm::m_d84, "ft", "mm"}, ScourRanges::kGrainSize);
-constexpr Field kManningsN{"Manning's n Value", &LongTerm::m_n, "", ""};
-constexpr Field kUnitWeightSediment =
-    WithRange(Field{"Unit Weight of Sediment", &LongTerm::m_gammaS, "lb/ft^3", "kN/m^3"},
-              ScourRanges::kSedimentUnitWeight);
-constexpr Field kUnitDischarge =
-    WithRange(Field{"Discharge Per Unit Width", &LongTerm::m_q, "cfs/ft", "cms/m"},
-              ScourRanges::kUnitDischarge);
-constexpr Field kPercentCoarser{"Percent of Bed Material Coarser than Critical Bed Material Size",
-                                &LongTerm::m_percentCoarser, "%", "%"};
-constexpr Field kD50 =
-    WithRange(Field{"D50", &LongTerm::m_d50, "ft", "mm"}, ScourRanges::kGrainSize);
-constexpr Field kD90{"D90", &LongTerm::m_d90, "ft", "mm"};
-constexpr Field kSlope{"Current Slope", &LongTerm::m_s0, "ft/ft", "m/m"};
-constexpr Field kDistance{"Distance Upstream of Base Level Control", &LongTerm::m_distance, "ft",
-                          "m"};
-constexpr Field kSupplyCurrent{"Current Sediment Supply", &LongTerm::m_supplyCurrent, "cfs", "cms"};
-constexpr Field kSupplyFuture{"Future Sediment Supply", &LongTerm::m_supplyFuture, "cfs", "cms"};
-constexpr Field kDepth =
-    WithRange(Field{"Average Channel Depth", &LongTerm::m_y, "ft", "m"}, ScourRanges::kDepth);
-constexpr Field kTransportCapacity{"Sediment Transport Capacity Per Unit Width (qs)",
-                                   &LongTerm::m_qs, "cfs/ft", "cms/m"};
-
-// The cards whose values have a range.
-constexpr EScourRangedCard<LongTerm> kRangedCards[] = {{"AVERAGECHANNELVELOCITY", &kVelocity},
-                                                       {"HYDRAULICRADIUS", &kRadius},
-                                                       {"UNITWEIGHTWATER", &kUnitWeightWater},
-                                                       {"D84", &kD84},
-                                                       {"UNITWEIGHTSEDIMENT", &kUnitWeightSediment},
-                                                       {"DISCHARGEUNITWIDTH", &kUnitDischarge},
-                                                       {"D50", &kD50},
-                                                       {"AVERAGECHANNELDEPTH", &kDepth}};
-
-constexpr Field kFields[] = {kVelocity,
-                             kRadius,
-                             kShields,
-                             kUnitWeightWater,
-                             kD84,
-                             kManningsN,
-                             kUnitWeightSediment,
-                             kUnitDischarge,
-                             kPercentCoarser,
-                             kD50,
-                             kD90,
-                             kSlope,
-                             kDistance,
-                             kSupplyCurrent,
-                             kSupplyFuture,
-                             kDepth,
-                             kTransportCapacity};
-
-constexpr const char* kSlopeEquation = "Slope Equation";
-constexpr const char* kArmorFactor = "Armor Thickness Factor";
-constexpr EScourChoiceField<LongTerm> kChoices[] = {
-    {kSlopeEquation, &LongTerm::m_slopeEquation, 0},
-    {kArmorFactor, &LongTerm::m_armorFactor, 1},
-};
-
-constexpr const char* kCoarseBed = "Coarse Bed Material";
-constexpr const char* kDefineTransportCapacity =
-    "Define Sediment Transport Capacity Per Unit Width (qs)";
-constexpr EScourSwitch<LongTerm> kSwitches[] = {
-    {kCoarseBed, &LongTerm::m_coarseBed},
-    {kDefineTransportCapacity, &LongTerm::m_userDefinedQs},
-};
 
 constexpr std::array<int, 4> kSlopeColumnWidths = {250, 250, 50, 100};
 constexpr std::array<int, 4> kArmoringColumnWidths = {300, 140, 50, 175};
@@ -106,65 +29,64 @@ void AddInputs(EScourPageRows& rows, const LongTerm& c, const Methods& run) {
   const int s = run.equation;
   rows.Section(kInputParameters);
   if (run.slope) {
-    rows.Choice(
-        kSlopeEquation,
+    AddChoiceRow(
+        rows, kLongTermSlopeEquation, c,
         {"No Sediment Supply, Shields’ Criterion", "No Sediment Supply, Meyer-Peter, Muller",
          "Sediment Transport = Sediment Supply", "Reduced Sediment Supply"},
-        s,
         s == 0 ? "The methods require different input variables"
                : "This method is for sand-bed channels only");
   }
   if (run.slope && s == 2) {
-    AddInputRow(rows, kVelocity, c, 2);
-    AddInputRow(rows, kDepth, c, 2);
-    rows.Check(kDefineTransportCapacity, c.m_userDefinedQs);
+    AddInputRow(rows, kLongTermVelocity, c);
+    AddInputRow(rows, kLongTermDepth, c);
+    AddSwitchRow(rows, kLongTermDefineTransportCapacity, c);
     if (c.m_userDefinedQs) {
-      AddInputRow(rows, kTransportCapacity, c, 6);
+      AddInputRow(rows, kLongTermTransportCapacity, c);
     }
   }
   if (run.slope && s == 3) {
-    AddInputRow(rows, kSupplyCurrent, c, 4);
-    AddInputRow(rows, kSupplyFuture, c, 4);
+    AddInputRow(rows, kLongTermSupplyCurrent, c);
+    AddInputRow(rows, kLongTermSupplyFuture, c);
   }
   if ((run.slope && s == 1) || s == 2 || s == 3) {
-    AddInputRow(rows, kD50, c, rows.SizeDecimals());
+    AddInputRow(rows, kLongTermD50, c);
   }
   if (run.slope && (s == 0 || s == 1)) {
-    AddInputRow(rows, kD90, c, rows.SizeDecimals());
+    AddInputRow(rows, kLongTermD90, c);
   }
   if (run.armoring || (s != 2 && s != 3)) {
-    AddInputRow(rows, kShields, c, 4);
+    AddInputRow(rows, kLongTermShields, c);
   }
   if (run.armoring || (s != 0 && s != 2)) {
-    AddInputRow(rows, kRadius, c, 2);
+    AddInputRow(rows, kLongTermRadius, c);
   }
   if (run.armoring) {
-    AddInputRow(rows, kVelocity, c, 2);
+    AddInputRow(rows, kLongTermVelocity, c);
   }
   // Shields' slope equation weighs the sediment against the water too.
   if (run.armoring || (run.slope && s == 0)) {
-    AddInputRow(rows, kUnitWeightWater, c, 2);
-    AddInputRow(rows, kUnitWeightSediment, c, 2);
+    AddInputRow(rows, kLongTermWaterUnitWeight, c);
+    AddInputRow(rows, kLongTermSedimentUnitWeight, c);
   }
   if (run.armoring) {
-    rows.Check(kCoarseBed, c.m_coarseBed);
+    AddSwitchRow(rows, kLongTermCoarseBed, c);
     if (c.m_coarseBed) {
-      AddInputRow(rows, kD84, c, rows.SizeDecimals());
+      AddInputRow(rows, kLongTermD84, c);
     }
   }
   if ((run.slope && s != 3) || (c.m_methodIndex == 0 && !c.m_coarseBed)) {
-    AddInputRow(rows, kManningsN, c, 4);
+    AddInputRow(rows, kLongTermManningsN, c);
   }
   if (run.armoring) {
-    rows.Choice(kArmorFactor, {"1.0", "2.0", "3.0"}, c.m_armorFactor - 1,
-                "Armor Thickness = Factor * Dc");
+    AddChoiceRow(rows, kLongTermArmorFactor, c, {"1.0", "2.0", "3.0"},
+                 "Armor Thickness = Factor * Dc");
   }
   if (run.slope && s >= 0 && s <= 2) {
-    AddInputRow(rows, kUnitDischarge, c, 2);
+    AddInputRow(rows, kLongTermUnitDischarge, c);
   }
   if (run.slope) {
-    AddInputRow(rows, kSlope, c, 4);
-    AddInputRow(rows, kDistance, c, 2);
+    AddInputRow(rows, kLongTermSlope, c);
+    AddInputRow(rows, kLongTermDistance, c);
   }
   // After every input, so that it moves none as it appears.
   for (const std::string& warning : LongTermD50Warnings(c)) {
@@ -183,7 +105,7 @@ void AddArmoringResults(EScourPageRows& rows, const LongTerm& c, bool all) {
   rows.Section(all ? "Results of Armoring" : "Results");
   rows.Result("Boundary Shear Stress", c.m_tau, "lb/ft2", "Pa", 4);
   rows.Result("Critical Bed Material Size", c.GetD50CriticalForMovement(), "ft", "m", 4);
-  AddInputRow(rows, kPercentCoarser, c, 2);
+  AddInputRow(rows, kLongTermPercentCoarser, c);
   if (c.m_percentCoarser > 0.0) {
     rows.Result("Depth of Degradation until Armor is Expected to Develop",
                 c.GetArmoringDegradation(), "ft", "m", 2);
@@ -289,21 +211,21 @@ EScourPage LongTermPageRows(EBSClongTerm& longTerm, bool si) {
 }
 
 std::string LongTermRangeProblem(const EBSClongTerm& longTerm, bool si) {
-  return RangedCardsProblem(kRangedCards, longTerm, InputRows(longTerm), si);
+  return RangedFieldsProblem(kLongTermInputs, longTerm, InputRows(longTerm), si);
 }
 
 void NoteLongTermOutOfRange(const EBSClongTerm& longTerm) {
-  NoteRangedCards(kRangedCards, longTerm, InputRows(longTerm));
+  NoteRangedFields(kLongTermInputs, longTerm, InputRows(longTerm));
 }
 
-bool EditLongTermPage(EBSClongTerm& longTerm, const std::string& label, const double* number,
+bool EditLongTermPage(EBSClongTerm& longTerm, const EScourPageRow& row, const double* number,
                       long option, bool si) {
-  return StoreChoiceEdit(kChoices, longTerm, label, option) ||
-         StoreFieldEdit(kFields, longTerm, label, number, si);
+  return StoreChoiceEdit(kLongTermChoices, longTerm, row, option) ||
+         StoreFieldEdit(kLongTermInputs, longTerm, row, number, si);
 }
 
-bool ToggleLongTermPage(EBSClongTerm& longTerm, const std::string& label) {
-  return ToggleSwitch(kSwitches, longTerm, label);
+bool ToggleLongTermPage(EBSClongTerm& longTerm, const EScourPageRow& row) {
+  return ToggleSwitch(kLongTermSwitches, longTerm, row);
 }
 
 std::vector<std::string> LongTermD50Warnings(const EBSClongTerm& longTerm) {

@@ -20,14 +20,14 @@ std::string LongTermRangeProblem(const EBSClongTerm& longTerm, bool si);
 // Notes each input read outside its range, kept as read.
 void NoteLongTermOutOfRange(const EBSClongTerm& longTerm);
 
-// Stores a number typed into the row with the label (SI entries converted), or the
-// option picked in the slope equation or armor thickness factor list. True when the
-// label edits.
-bool EditLongTermPage(EBSClongTerm& longTerm, const std::string& label, const double* number,
+// Stores a number typed into the row (SI entries converted) in the input the row edits, or
+// the option picked in the slope equation or armor thickness factor list. True when the
+// row edits.
+bool EditLongTermPage(EBSClongTerm& longTerm, const EScourPageRow& row, const double* number,
                       long option, bool si);
 
-// Toggles the switch with the label; true when it is one.
-bool ToggleLongTermPage(EBSClongTerm& longTerm, const std::string& label);
+// Toggles the row's switch; true when it is one.
+bool ToggleLongTermPage(EBSClongTerm& longTerm, const EScourPageRow& row);
 
 // Why the input check refuses input that is all given (every value it needs above 0),
 // as a warning for the page; empty while input is missing or the check passes.

@@ -1,7 +1,9 @@
 #include "calcs/scour/PierPage.h"
 
-#include "calcs/scour/ScourPageFields.h"
-#include "calcs/scour/ScourRanges.h"
+#include <algorithm>
+#include <iterator>
+
+#include "calcs/scour/ScourInputs.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 
@@ -9,98 +11,24 @@ namespace BridgeScour {
 namespace {
 
 using Pier = EBSCPier;
-using Field = EScourField<Pier>;
 
-// A value the pier needs above 0.
-constexpr Field Positive(const char* label, double Pier::*member, const char* usUnits,
-                         const char* siUnits) {
-  return {label, member, usUnits, siUnits, 0.0};
+// The inputs with a range that the page checks: those the pier's own check leaves (it holds
+// the approach, the width and the angle whatever the method shows).
+const std::vector<const PierInput*>& PageRangedInputs() {
+  static const std::vector<const PierInput*> inputs = [] {
+    std::vector<const PierInput*> ranged;
+    for (const PierInput* input : kPierInputs) {
+      const bool ownCheck =
+          std::any_of(std::begin(kPierOwnRangedInputs), std::end(kPierOwnRangedInputs),
+                      [input](const PierInput* own) { return own->member == input->member; });
+      if (input->range != nullptr && !ownCheck) {
+        ranged.push_back(input);
+      }
+    }
+    return ranged;
+  }();
+  return inputs;
 }
-
-// A value the pier needs above 0 that has a physical range.
-constexpr Field PositiveIn(const char* label, double Pier::*member, const char* usUnits,
-                           const char* siUnits, const ValueRanges::ValueRange& range) {
-  Field field = Positive(label, member, usUnits, siUnits);
-  field.range = &range;
-  return field;
-}
-
-// The complex pier method's own rows.
-constexpr Field kFrontDistance = Positive(
-    "  Distance between Front Edge of Pile Cap or Footing and Pier", &Pier::m_f, "ft", "m");
-constexpr Field kStemWidth =
-    PositiveIn("  Pier Width", &Pier::m_width, "ft", "m", ScourRanges::kPierWidth);
-constexpr Field kStemLength =
-    PositiveIn("  Pier Length", &Pier::m_length, "ft", "m", ScourRanges::kPierLength);
-constexpr Field kCapHeight{"  Height of the Pile Cap Above the Bed before Scour", &Pier::m_h0, "ft",
-                           "m"};
-constexpr Field kCapThickness = Positive("  Thickness of Pile Cap", &Pier::m_t, "ft", "m");
-constexpr Field kCapWidth =
-    WithRange(Positive("  Pile Cap Width", &Pier::m_bpc, "ft", "m"), ScourRanges::kWidth);
-constexpr Field kPileWidth = WithRange(
-    Positive("  Individual Pile Width", &Pier::m_pileWidth, "ft", "m"), ScourRanges::kWidth);
-constexpr Field kPileSpacing =
-    Positive("  Spacing between Columns of Piles", &Pier::m_s, "ft", "m");
-constexpr Field kBedD50 =
-    WithRange(Positive("  D50", &Pier::m_d50, "ft", "mm"), ScourRanges::kGrainSize);
-constexpr Field kBedD84 =
-    WithRange(Positive("  D84", &Pier::m_d84, "ft", "mm"), ScourRanges::kGrainSize);
-// The rows of every method.
-constexpr Field kDepth =
-    PositiveIn("Depth Upstream of Pier", &Pier::m_y1, "ft", "m", ScourRanges::kPierApproachDepth);
-constexpr Field kVelocity = PositiveIn("Velocity Upstream of Pier", &Pier::m_v1, "ft/s", "m/s",
-                                       ScourRanges::kPierApproachVelocity);
-constexpr Field kWidth =
-    PositiveIn("Width of Pier", &Pier::m_width, "ft", "m", ScourRanges::kPierWidth);
-constexpr Field kLength =
-    PositiveIn("Length of Pier", &Pier::m_length, "ft", "m", ScourRanges::kPierLength);
-constexpr Field kSpacing = Positive("Spacing between Columns of Piers", &Pier::m_s, "ft", "m");
-constexpr Field kAngle{.label = "Angle of Attack",
-                       .member = &Pier::m_theta,
-                       .usUnits = "Degrees",
-                       .siUnits = "Degrees",
-                       .low = 0.0,
-                       .lowIncluded = true,
-                       .range = &ScourRanges::kAngleOfAttack};
-constexpr Field kD50 = WithRange(Field{.label = "D50",
-                                       .member = &Pier::m_d50,
-                                       .usUnits = "ft",
-                                       .siUnits = "mm",
-                                       .low = 0.0,
-                                       .minimum = [](const Pier& p) { return p.GetMinD50(); },
-                                       .maximum = [](const Pier& p) { return p.GetMaxD50(); }},
-                                 ScourRanges::kGrainSize);
-
-constexpr Field kFields[] = {kFrontDistance, kStemWidth, kStemLength,  kCapHeight, kCapThickness,
-                             kCapWidth,      kPileWidth, kPileSpacing, kBedD50,    kBedD84,
-                             kDepth,         kVelocity,  kWidth,       kLength,    kSpacing,
-                             kAngle,         kD50};
-
-// The ranged rows the pier's own check leaves (it holds the approach, the width and the
-// angle whatever the method shows).
-constexpr EScourRangedCard<Pier> kRangedCards[] = {{"PIERLENGTH", &kStemLength},
-                                                   {"PIERLENGTH", &kLength},
-                                                   {"PILECAPWIDTH", &kCapWidth},
-                                                   {"PILEWIDTH", &kPileWidth},
-                                                   {"D50", &kBedD50},
-                                                   {"D50", &kD50},
-                                                   {"D84", &kBedD84}};
-
-constexpr const char* kPileRows = "  Number of Rows of Piles";
-constexpr const char* kPileColumns = "  Number of Columns of Piles";
-constexpr const char* kColumns = "Number of Columns";
-constexpr EScourCountField<Pier> kCounts[] = {
-    {kPileRows, &Pier::m_rows}, {kPileColumns, &Pier::m_columns}, {kColumns, &Pier::m_columns}};
-
-constexpr const char* kPierShape = "Pier Shape";
-constexpr const char* kBedCondition = "Bed Condition";
-constexpr const char* kBedMaterial = "Bed Material";
-constexpr EScourChoiceField<Pier> kChoices[] = {{kPierShape, &Pier::m_noseShape},
-                                                {kBedCondition, &Pier::m_bedCondition},
-                                                {kBedMaterial, &Pier::m_bedMaterial}};
-
-constexpr const char* kStaggered = "  Rows are Staggered";
-constexpr EScourSwitch<Pier> kSwitches[] = {{kStaggered, &Pier::m_staggered}};
 
 constexpr std::array<int, 4> kColumnWidths = {310, 140, 50, 150};
 
@@ -108,44 +36,44 @@ constexpr std::array<int, 4> kColumnWidths = {310, 140, 50, 150};
 constexpr double kGivenSize = 1e-7;
 
 void AddShapeAndBed(EScourPageRows& rows, const Pier& p, bool si) {
-  rows.Choice(kPierShape, p.GetNoseShapeNames(), p.m_noseShape, "");
-  rows.Choice(kBedCondition, p.GetBedConditionNames(), p.m_bedCondition,
-              DuneHeightNote(p.m_bedCondition, si));
+  AddChoiceRow(rows, kPierShape, p, p.GetNoseShapeNames(), "");
+  AddChoiceRow(rows, kPierBedCondition, p, p.GetBedConditionNames(),
+               DuneHeightNote(p.m_bedCondition, si));
 }
 
 void AddComplexInputs(EScourPageRows& rows, Pier& pier) {
   const Pier& p = pier;
   const bool inBed = IsPileCapInBed(p);
   AddShapeAndBed(rows, p, rows.IsSI());
-  AddInputRow(rows, kAngle, p, 2);
-  AddInputRow(rows, kDepth, p, 2);
-  AddInputRow(rows, kVelocity, p, 2);
+  AddInputRow(rows, kPierAngle, p);
+  AddInputRow(rows, kPierDepth, p);
+  AddInputRow(rows, kPierVelocity, p);
   rows.Subsection("Pier Parameters");
-  AddInputRow(rows, kFrontDistance, p, 2);
-  AddInputRow(rows, kStemWidth, p, 2);
-  AddInputRow(rows, kStemLength, p, 2);
+  AddInputRow(rows, kPierFrontDistance, p);
+  AddInputRow(rows, kPierStemWidth, p);
+  AddInputRow(rows, kPierStemLength, p);
   rows.Subsection("Pile cap (Footing) Parameters");
-  AddInputRow(rows, kCapHeight, p, 2, "Negative when pile cap (footing) is not exposed (Case 2)");
-  AddInputRow(rows, kCapThickness, p, 2, "vertical size");
-  AddInputRow(rows, kCapWidth, p, 2, "horizontal size");
+  AddInputRow(rows, kPierCapHeight, p, "Negative when pile cap (footing) is not exposed (Case 2)");
+  AddInputRow(rows, kPierCapThickness, p, "vertical size");
+  AddInputRow(rows, kPierCapWidth, p, "horizontal size");
   if (!inBed) {
     rows.Subsection("Pile Group Parameters");
-    AddInputRow(rows, kPileWidth, p, 2);
-    AddInputRow(rows, kPileSpacing, p, 2, "Pile center to pile center");
-    rows.Integer(kPileRows, p.m_rows, "perpendicular to direction of flow");
-    rows.Integer(kPileColumns, p.m_columns, "parallel to direction of flow");
-    rows.Check(kStaggered, p.m_staggered);
+    AddInputRow(rows, kPierPileWidth, p);
+    AddInputRow(rows, kPierPileSpacing, p, "Pile center to pile center");
+    AddCountRow(rows, kPierPileRows, p, "perpendicular to direction of flow");
+    AddCountRow(rows, kPierPileColumns, p, "parallel to direction of flow");
+    AddSwitchRow(rows, kPierStaggered, p);
   }
   rows.Subsection("Bed Material Parameters");
   // The cap's height decides whether it sits in the bed: the choice that follows from it
   // comes below it, so that it moves no row above.
   if (inBed) {
-    rows.Choice(kBedMaterial, {"Sand Size Bed Material", "Gravel and coarser Bed Material"},
-                p.m_bedMaterial, "");
+    AddChoiceRow(rows, kPierBedMaterial, p,
+                 {"Sand Size Bed Material", "Gravel and coarser Bed Material"}, "");
   }
-  AddInputRow(rows, kBedD50, p, rows.SizeDecimals());
+  AddInputRow(rows, kPierBedD50, p);
   if (inBed) {
-    AddInputRow(rows, kBedD84, p, rows.SizeDecimals());
+    AddInputRow(rows, kPierBedD84, p);
   }
   // After every input, so that it moves none as it appears.
   if (!inBed && p.m_pileWidth > 0.0 && p.m_columns > 0) {
@@ -158,32 +86,32 @@ void AddComplexInputs(EScourPageRows& rows, Pier& pier) {
 void AddHec18Inputs(EScourPageRows& rows, const Pier& p, bool all) {
   const bool skewedGroup = IsSkewedCylinderGroup(p);
   AddShapeAndBed(rows, p, rows.IsSI());
-  AddInputRow(rows, kDepth, p, 2);
-  AddInputRow(rows, kVelocity, p, 2);
-  AddInputRow(rows, kWidth, p, 2, "width for the zero skew condition");
+  AddInputRow(rows, kPierDepth, p);
+  AddInputRow(rows, kPierVelocity, p);
+  AddInputRow(rows, kPierWidthOfPier, p, "width for the zero skew condition");
   // Florida DOT needs the length whatever the shape.
   if (!skewedGroup || all) {
-    AddInputRow(rows, kLength, p, 2);
+    AddInputRow(rows, kPierLengthOfPier, p);
   }
-  AddInputRow(rows, kAngle, p, 2);
+  AddInputRow(rows, kPierAngle, p);
   if (skewedGroup) {
-    AddInputRow(rows, kSpacing, p, 2, "Column center to column center");
-    rows.Integer(kColumns, p.m_columns, "");
+    AddInputRow(rows, kPierSpacing, p, "Column center to column center");
+    AddCountRow(rows, kPierColumns, p, "");
   }
 }
 
 void AddFloridaDotInputs(EScourPageRows& rows, const Pier& p) {
   // A shape the method lacks, kept from another method, is named all the same.
-  rows.Choice(kPierShape, p.GetNoseShapeNames(), p.m_noseShape, "", p.NoseShapeName());
-  AddInputRow(rows, kDepth, p, 2);
-  AddInputRow(rows, kVelocity, p, 2);
-  AddInputRow(rows, kWidth, p, 2);
-  AddInputRow(rows, kLength, p, 2);
-  AddInputRow(rows, kAngle, p, 2);
+  AddChoiceRow(rows, kPierShape, p, p.GetNoseShapeNames(), "", p.NoseShapeName());
+  AddInputRow(rows, kPierDepth, p);
+  AddInputRow(rows, kPierVelocity, p);
+  AddInputRow(rows, kPierWidthOfPier, p);
+  AddInputRow(rows, kPierLengthOfPier, p);
+  AddInputRow(rows, kPierAngle, p);
 }
 
 void AddD50Rows(EScourPageRows& rows, const Pier& p) {
-  AddInputRow(rows, kD50, p, rows.SizeDecimals(), PierD50RangeText(p, rows.IsSI()));
+  AddInputRow(rows, kPierD50, p, PierD50RangeText(p, rows.IsSI()));
   for (const std::string& warning : PierD50Warnings(p)) {
     rows.Warning(warning);
   }
@@ -366,23 +294,23 @@ std::string PierRangeProblem(const EBSCPier& pier, bool si) {
   if (std::string own = pier.OutOfRangeMessage(); !own.empty()) {
     return own;
   }
-  return RangedCardsProblem(kRangedCards, pier, InputRows(pier), si);
+  return RangedFieldsProblem(PageRangedInputs(), pier, InputRows(pier), si);
 }
 
 void NotePierOutOfRange(const EBSCPier& pier) {
   pier.NoteOutOfRange();
-  NoteRangedCards(kRangedCards, pier, InputRows(pier));
+  NoteRangedFields(PageRangedInputs(), pier, InputRows(pier));
 }
 
-bool EditPierPage(EBSCPier& pier, const std::string& label, const double* number, long option,
+bool EditPierPage(EBSCPier& pier, const EScourPageRow& row, const double* number, long option,
                   bool si) {
-  return StoreChoiceEdit(kChoices, pier, label, option) ||
-         StoreCountEdit(kCounts, pier, label, number) ||
-         StoreFieldEdit(kFields, pier, label, number, si);
+  return StoreChoiceEdit(kPierChoices, pier, row, option) ||
+         StoreCountEdit(kPierCounts, pier, row, number) ||
+         StoreFieldEdit(kPierInputs, pier, row, number, si);
 }
 
-bool TogglePierPage(EBSCPier& pier, const std::string& label) {
-  return ToggleSwitch(kSwitches, pier, label);
+bool TogglePierPage(EBSCPier& pier, const EScourPageRow& row) {
+  return ToggleSwitch(kPierSwitches, pier, row);
 }
 
 std::string PierD50RangeText(const EBSCPier& pier, bool si) {

@@ -21,16 +21,16 @@ std::string PierRangeProblem(const EBSCPier& pier, bool si);
 // Notes each such input read outside its range, kept as read.
 void NotePierOutOfRange(const EBSCPier& pier);
 
-// Stores a number typed into the row with the label (SI entries converted), or the
-// option picked in a list. Pier sizes, depths, velocities and counts must be above 0
+// Stores a number typed into the row (SI entries converted) in the input the row edits, or
+// the option picked in a list. Pier sizes, depths, velocities and counts must be above 0
 // and an angle at least 0 (refused with a message otherwise); the pile cap height takes
 // any sign; a D50 outside the Florida DOT limits is stored only when the user agrees.
-// True when the label edits.
-bool EditPierPage(EBSCPier& pier, const std::string& label, const double* number, long option,
+// True when the row edits.
+bool EditPierPage(EBSCPier& pier, const EScourPageRow& row, const double* number, long option,
                   bool si);
 
-// Toggles the switch with the label; true when it is one.
-bool TogglePierPage(EBSCPier& pier, const std::string& label);
+// Toggles the row's switch; true when it is one.
+bool TogglePierPage(EBSCPier& pier, const EScourPageRow& row);
 
 // The note of the D50 row: both limits of the method, 2 decimals, in ft or m.
 std::string PierD50RangeText(const EBSCPier& pier, bool si);

@@ -1,7 +1,8 @@
-// The editable rows of a bridge scour page, one table per page: each label names the
-// component's member it edits, the unit pair its value is shown in (an SI entry is
-// converted back by that pair) and what the member accepts. Pages show their input rows
-// from the same entries, so that a label shown is always a label that edits.
+// The inputs of the bridge scour components, each declared once (ScourInputs.h declares
+// them, one for each way a row shows an input), and what reads the declarations: the
+// pages' rows, each of which remembers the declaration it edits, so that an edit finds its
+// input by the row and never by the row's caption; the range check and the read's range
+// notes of the inputs that a page shows; and the storing of an edit.
 #pragma once
 
 #include <algorithm>
@@ -17,8 +18,13 @@
 
 namespace BridgeScour {
 
+// A real input: the card of the component's block that holds it, the caption of the row
+// that edits it, the member that keeps it, the unit pair its value is shown in (an SI entry
+// is converted back by that pair) and the decimals it is shown with, what the member
+// accepts, its physical range and the report's label.
 template <typename Component>
 struct EScourField {
+  const char* keyword;
   const char* label;
   double Component::*member;
   const char* usUnits;
@@ -40,21 +46,58 @@ struct EScourField {
   // The physical range, when the field has one: a value outside it is refused with a
   // message that names the field and the range.
   const ValueRanges::ValueRange* range = nullptr;
-};
+  // The report's label where it is not the caption.
+  const char* reportLabel = nullptr;
+  // The decimals the row shows, and in SI units where they differ (-1: the same).
+  int decimals = 2;
+  int siDecimals = -1;
 
-// The field with the physical range of what it measures.
-template <typename Component>
-constexpr EScourField<Component> WithRange(EScourField<Component> field,
-                                           const ValueRanges::ValueRange& range) {
-  field.range = &range;
-  return field;
-}
+  constexpr EScourField In(const ValueRanges::ValueRange& physical) const {
+    EScourField field = *this;
+    field.range = &physical;
+    return field;
+  }
+  // Values at or below the bound (below it, when included) are refused.
+  constexpr EScourField Above(double bound, bool included = false) const {
+    EScourField field = *this;
+    field.low = bound;
+    field.lowIncluded = included;
+    return field;
+  }
+  constexpr EScourField Reported(const char* text) const {
+    EScourField field = *this;
+    field.reportLabel = text;
+    return field;
+  }
+  // Held by the contraction component too (alone, when the field has no member).
+  constexpr EScourField Twin(EBSCContraction Component::*component,
+                             double EBSCContraction::*value) const {
+    EScourField field = *this;
+    field.contraction = component;
+    field.twin = value;
+    return field;
+  }
+  constexpr EScourField Decimals(int us, int si = -1) const {
+    EScourField field = *this;
+    field.decimals = us;
+    field.siDecimals = si;
+    return field;
+  }
+  // A bed-material size, shown with the decimals of sizes.
+  constexpr EScourField Size() const { return Decimals(kSizeDecimals, kSizeDecimalsSI); }
+  const char* ReportLabel() const { return reportLabel != nullptr ? reportLabel : label; }
+  int DecimalsShown(bool si) const { return si && siDecimals >= 0 ? siDecimals : decimals; }
+};
 
 // A count that must be at least 1.
 template <typename Component>
 struct EScourCountField {
   const char* label;
   int Component::*member;
+  // The report's label where it is not the caption.
+  const char* reportLabel = nullptr;
+
+  const char* ReportLabel() const { return reportLabel != nullptr ? reportLabel : label; }
 };
 
 // A list whose option i stores first + i.
@@ -63,6 +106,8 @@ struct EScourChoiceField {
   const char* label;
   int Component::*member;
   int first = 0;
+
+  const char* ReportLabel() const { return label; }
 };
 
 template <typename Component>
@@ -97,63 +142,83 @@ std::string FieldRangeMessage(const EScourField<Component>& field, bool si) {
   return ValueRanges::RangeMessage(named, si);
 }
 
-// A card of the component's block whose value has a physical range, with a row (a field
-// that has a range) that edits it. A card that several rows edit is listed with each: the
-// one a method shows is checked.
-template <typename Component>
-struct EScourRangedCard {
-  const char* keyword;
-  const EScourField<Component>* field;
-};
-
-// Whether the page shows a row with the label.
-inline bool ShowsRow(const EScourPage& page, const char* label) {
-  for (const EScourPageRow& row : page.rows) {
-    if (row.label == label) {
-      return true;
+// The declaration of the list that the row edits; null when it edits none of them.
+template <typename Declaration, typename List>
+const Declaration* EditedBy(const EScourPageRow& row, const List& list) {
+  for (const Declaration* declaration : list) {
+    if (row.input == declaration) {
+      return declaration;
     }
   }
-  return false;
+  return nullptr;
 }
 
-// The message of the first card shown among the inputs whose value lies outside its
-// range; empty when none does.
-template <typename Component, typename Cards>
-std::string RangedCardsProblem(const Cards& cards, const Component& component,
-                               const EScourPage& inputs, bool si) {
-  for (const EScourRangedCard<Component>& card : cards) {
-    if (ShowsRow(inputs, card.field->label) &&
-        !ValueRanges::InRange(*card.field->range, FieldValue(*card.field, component))) {
-      return FieldRangeMessage(*card.field, si);
+// Whether the page shows a row that edits the input.
+inline bool ShowsRow(const EScourPage& page, const void* input) {
+  return std::any_of(page.rows.begin(), page.rows.end(),
+                     [input](const EScourPageRow& row) { return row.input == input; });
+}
+
+// The message of the first input with a range, among those the page shows, whose value
+// lies outside its range; empty when none does.
+template <typename Component, typename Fields>
+std::string RangedFieldsProblem(const Fields& fields, const Component& component,
+                                const EScourPage& inputs, bool si) {
+  for (const EScourField<Component>* field : fields) {
+    if (field->range != nullptr && ShowsRow(inputs, field) &&
+        !ValueRanges::InRange(*field->range, FieldValue(*field, component))) {
+      return FieldRangeMessage(*field, si);
     }
   }
   return std::string();
 }
 
-// Notes each card shown among the inputs that was read outside its range, kept as read;
-// a card that two rows edit is noted once.
-template <typename Component, typename Cards>
-void NoteRangedCards(const Cards& cards, const Component& component, const EScourPage& inputs) {
+// Notes the card of each input with a range, among those the page shows, that was read
+// outside its range, kept as read; a card that two rows edit is noted once.
+template <typename Component, typename Fields>
+void NoteRangedFields(const Fields& fields, const Component& component, const EScourPage& inputs) {
   std::vector<std::string> noted;
-  for (const EScourRangedCard<Component>& card : cards) {
-    if (!ShowsRow(inputs, card.field->label) ||
-        std::find(noted.begin(), noted.end(), card.keyword) != noted.end()) {
+  for (const EScourField<Component>* field : fields) {
+    if (field->range == nullptr || !ShowsRow(inputs, field) ||
+        std::find(noted.begin(), noted.end(), field->keyword) != noted.end()) {
       continue;
     }
-    noted.emplace_back(card.keyword);
-    const std::string name = MustBeText(card.field->label, "");
-    ValueRanges::ValueRange named = *card.field->range;
+    noted.emplace_back(field->keyword);
+    const std::string name = MustBeText(field->label, "");
+    ValueRanges::ValueRange named = *field->range;
     named.field = name.c_str();
-    ValueRanges::NoteOutOfRange(card.keyword, named, FieldValue(*card.field, component));
+    ValueRanges::NoteOutOfRange(field->keyword, named, FieldValue(*field, component));
   }
 }
 
 // An input row of the field showing the component's value.
 template <typename Component>
 void AddInputRow(EScourPageRows& rows, const EScourField<Component>& field,
-                 const Component& component, int decimals, const std::string& note = {}) {
+                 const Component& component, const std::string& note = {}) {
   rows.Value(field.label, FieldValue(field, component), field.usUnits, field.siUnits, note, true,
-             decimals);
+             field.DecimalsShown(rows.IsSI()))
+      .input = &field;
+}
+
+// The row of a list, showing the option the component holds (or `unlisted` outside them).
+template <typename Component>
+void AddChoiceRow(EScourPageRows& rows, const EScourChoiceField<Component>& choice,
+                  const Component& component, const std::vector<std::string>& options,
+                  const std::string& note, const std::string& unlisted = {}) {
+  rows.Choice(choice.label, options, component.*choice.member - choice.first, note, unlisted)
+      .input = &choice;
+}
+
+template <typename Component>
+void AddCountRow(EScourPageRows& rows, const EScourCountField<Component>& count,
+                 const Component& component, const std::string& note) {
+  rows.Integer(count.label, component.*count.member, note).input = &count;
+}
+
+template <typename Component>
+void AddSwitchRow(EScourPageRows& rows, const EScourSwitch<Component>& toggle,
+                  const Component& component) {
+  rows.Check(toggle.label, component.*toggle.member).input = &toggle;
 }
 
 // Whether the user agrees to a value outside the limits of the method.
@@ -163,105 +228,94 @@ inline bool AcceptedOutsideLimits(const char* question) {
          ZovCalcs::MessageBox::kIdYes;
 }
 
-// Stores the number typed into the row with the label. True when the label is one of
-// the page's fields and a number was typed (also when the entry was refused or the user
-// kept the old value); false for an empty cell or a label that edits nothing.
+// Stores the number typed into the row. True when the row edits one of the fields and a
+// number was typed (also when the entry was refused or the user kept the old value); false
+// for an empty cell or a row that edits none of them.
 template <typename Component, typename Fields>
-bool StoreFieldEdit(const Fields& fields, Component& component, const std::string& label,
+bool StoreFieldEdit(const Fields& fields, Component& component, const EScourPageRow& row,
                     const double* number, bool si) {
-  for (const EScourField<Component>& field : fields) {
-    if (label != field.label) {
-      continue;
-    }
-    if (number == nullptr) {
-      return false;
-    }
-    const double value =
-        si ? UnitConverter::ConvertUnits(field.siUnits, field.usUnits, *number) : *number;
-    const bool aboveLow = field.lowIncluded ? value >= field.low : value > field.low;
-    if (!(aboveLow && value < field.high)) {
-      const std::string refusal =
-          field.refusal != nullptr
-              ? field.refusal
-              : MustBeText(field.label, field.lowIncluded ? " must be 0 or greater."
-                                                          : " must be greater than 0.");
-      ZovCalcs::ShowMessageBox(refusal,
-                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
-      return true;
-    }
-    if (field.range != nullptr && !ValueRanges::InRange(*field.range, value)) {
-      ZovCalcs::ShowMessageBox(FieldRangeMessage(field, si),
-                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
-      return true;
-    }
-    if (field.minimum != nullptr && value < field.minimum(component) &&
-        !AcceptedOutsideLimits(kBelowLimitsQuestion)) {
-      return true;
-    }
-    if (field.maximum != nullptr && value > field.maximum(component) &&
-        !AcceptedOutsideLimits(kAboveLimitsQuestion)) {
-      return true;
-    }
-    if (field.member != nullptr) {
-      component.*field.member = value;
-    }
-    if (field.twin != nullptr) {
-      component.*field.contraction.*field.twin = value;
-    }
+  const EScourField<Component>* edited = EditedBy<EScourField<Component>>(row, fields);
+  if (edited == nullptr || number == nullptr) {
+    return false;
+  }
+  const EScourField<Component>& field = *edited;
+  const double value =
+      si ? UnitConverter::ConvertUnits(field.siUnits, field.usUnits, *number) : *number;
+  const bool aboveLow = field.lowIncluded ? value >= field.low : value > field.low;
+  if (!(aboveLow && value < field.high)) {
+    const std::string refusal =
+        field.refusal != nullptr
+            ? field.refusal
+            : MustBeText(field.label,
+                         field.lowIncluded ? " must be 0 or greater." : " must be greater than 0.");
+    ZovCalcs::ShowMessageBox(refusal,
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
     return true;
   }
-  return false;
+  if (field.range != nullptr && !ValueRanges::InRange(*field.range, value)) {
+    ZovCalcs::ShowMessageBox(FieldRangeMessage(field, si),
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+    return true;
+  }
+  if (field.minimum != nullptr && value < field.minimum(component) &&
+      !AcceptedOutsideLimits(kBelowLimitsQuestion)) {
+    return true;
+  }
+  if (field.maximum != nullptr && value > field.maximum(component) &&
+      !AcceptedOutsideLimits(kAboveLimitsQuestion)) {
+    return true;
+  }
+  if (field.member != nullptr) {
+    component.*field.member = value;
+  }
+  if (field.twin != nullptr) {
+    component.*field.contraction.*field.twin = value;
+  }
+  return true;
 }
 
-// Stores the count typed into the row with the label; a count below 1 is refused with
-// a message. True when the label is one of the page's counts and a number was typed.
+// Stores the count typed into the row; a count below 1 is refused with a message. True
+// when the row edits one of the counts and a number was typed.
 template <typename Component, typename Counts>
-bool StoreCountEdit(const Counts& counts, Component& component, const std::string& label,
+bool StoreCountEdit(const Counts& counts, Component& component, const EScourPageRow& row,
                     const double* number) {
-  for (const EScourCountField<Component>& count : counts) {
-    if (label != count.label) {
-      continue;
-    }
-    if (number == nullptr) {
-      return false;
-    }
-    if (*number < 1.0) {
-      ZovCalcs::ShowMessageBox(MustBeText(count.label, " must be greater than 0."),
-                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
-    } else {
-      component.*count.member = static_cast<int>(*number);
-    }
-    return true;
+  const EScourCountField<Component>* count = EditedBy<EScourCountField<Component>>(row, counts);
+  if (count == nullptr || number == nullptr) {
+    return false;
   }
-  return false;
+  if (*number < 1.0) {
+    ZovCalcs::ShowMessageBox(MustBeText(count->label, " must be greater than 0."),
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+  } else {
+    component.*count->member = static_cast<int>(*number);
+  }
+  return true;
 }
 
-// Stores the option picked in the list with the label; an empty pick (-1) changes
-// nothing. True when the label is one of the page's lists.
+// Stores the option picked in the row's list; an empty pick (-1) changes nothing. True
+// when the row edits one of the lists.
 template <typename Component, typename Choices>
-bool StoreChoiceEdit(const Choices& choices, Component& component, const std::string& label,
+bool StoreChoiceEdit(const Choices& choices, Component& component, const EScourPageRow& row,
                      long option) {
-  for (const EScourChoiceField<Component>& choice : choices) {
-    if (label == choice.label) {
-      if (option >= 0) {
-        component.*choice.member = choice.first + static_cast<int>(option);
-      }
-      return true;
-    }
+  const EScourChoiceField<Component>* choice = EditedBy<EScourChoiceField<Component>>(row, choices);
+  if (choice == nullptr) {
+    return false;
   }
-  return false;
+  if (option >= 0) {
+    component.*choice->member = choice->first + static_cast<int>(option);
+  }
+  return true;
 }
 
-// Toggles the switch with the label; true when the label is one of the page's switches.
+// Toggles the row's switch; true when the row edits one of the switches.
 template <typename Component, typename Switches>
-bool ToggleSwitch(const Switches& switches, Component& component, const std::string& label) {
-  for (const EScourSwitch<Component>& toggle : switches) {
-    if (label == toggle.label) {
-      component.*toggle.member = !(component.*toggle.member);
-      return true;
-    }
+bool ToggleSwitch(const Switches& switches, Component& component, const EScourPageRow& row) {
+  const EScourSwitch<Component>* toggle = EditedBy<EScourSwitch<Component>>(row, switches);
+  if (toggle == nullptr) {
+    return false;
   }
-  return false;
+  component.*toggle->member = !(component.*toggle->member);
+  return true;
 }
 
 }  // namespace BridgeScour

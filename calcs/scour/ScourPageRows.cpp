@@ -30,9 +30,9 @@ void EScourPageRows::Warning(const std::string& text) {
   Add(PageRowKind::kWarning, text);
 }
 
-void EScourPageRows::Value(const std::string& label, double value, const std::string& usUnits,
-                           const std::string& siUnits, const std::string& note, bool editable,
-                           int decimals) {
+EScourPageRow& EScourPageRows::Value(const std::string& label, double value,
+                                     const std::string& usUnits, const std::string& siUnits,
+                                     const std::string& note, bool editable, int decimals) {
   EScourPageRow& row = Add(PageRowKind::kValue, label);
   row.value = value;
   row.usUnits = usUnits;
@@ -40,6 +40,7 @@ void EScourPageRows::Value(const std::string& label, double value, const std::st
   row.note = note;
   row.editable = editable;
   row.decimals = decimals;
+  return row;
 }
 
 void EScourPageRows::Result(const std::string& label, double value, const std::string& usUnits,
@@ -51,27 +52,32 @@ void EScourPageRows::Text(const std::string& label, const std::string& text) {
   Add(PageRowKind::kText, label).text = text;
 }
 
-void EScourPageRows::Choice(const std::string& label, const std::vector<std::string>& options,
-                            int selected, const std::string& note, const std::string& unlisted) {
+EScourPageRow& EScourPageRows::Choice(const std::string& label,
+                                      const std::vector<std::string>& options, int selected,
+                                      const std::string& note, const std::string& unlisted) {
   EScourPageRow& row = Add(PageRowKind::kChoice, label);
   row.options = options;
   row.selected = selected;
   row.note = note;
   row.unlisted = unlisted;
   row.editable = true;
+  return row;
 }
 
-void EScourPageRows::Integer(const std::string& label, int value, const std::string& note) {
+EScourPageRow& EScourPageRows::Integer(const std::string& label, int value,
+                                       const std::string& note) {
   EScourPageRow& row = Add(PageRowKind::kInteger, label);
   row.integer = value;
   row.note = note;
   row.editable = true;
+  return row;
 }
 
-void EScourPageRows::Check(const std::string& label, bool checked) {
+EScourPageRow& EScourPageRows::Check(const std::string& label, bool checked) {
   EScourPageRow& row = Add(PageRowKind::kCheck, label);
   row.checked = checked;
   row.editable = true;
+  return row;
 }
 
 EScourPage EScourPageRows::Page(const std::array<int, 4>& columnWidths) && {

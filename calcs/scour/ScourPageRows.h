@@ -38,6 +38,9 @@ struct EScourPageRow {
   std::string unlisted;  // what a choice shows for a selection outside its options
   int integer = 0;
   bool checked = false;
+  // The declaration of the input that the row edits (ScourInputs.h); null for a row that
+  // edits nothing.
+  const void* input = nullptr;
 };
 
 struct EScourPage {
@@ -45,30 +48,35 @@ struct EScourPage {
   std::array<int, 4> columnWidths = {300, 140, 50, 175};
 };
 
-// Appends rows to a page; the decimals of bed-material sizes follow the unit system.
+// The decimals of bed-material sizes: in U.S. customary units (ft), and in SI (mm).
+inline constexpr int kSizeDecimals = 6;
+inline constexpr int kSizeDecimalsSI = 2;
+
+// Appends rows to a page; the decimals of bed-material sizes follow the unit system. The
+// rows that take an entry are handed back, so that they can be told what they edit.
 class EScourPageRows {
  public:
   explicit EScourPageRows(bool si) : m_si(si) {}
 
   bool IsSI() const { return m_si; }
-  // 6 decimals in U.S. customary units (ft), 2 in SI (mm).
-  int SizeDecimals() const { return m_si ? 2 : 6; }
+  int SizeDecimals() const { return m_si ? kSizeDecimalsSI : kSizeDecimals; }
 
   void Section(const std::string& label);
   void SectionWithNote(const std::string& label, const std::string& note);
   void Subsection(const std::string& label);
   void Warning(const std::string& text);
-  void Value(const std::string& label, double value, const std::string& usUnits,
-             const std::string& siUnits, const std::string& note, bool editable, int decimals);
+  EScourPageRow& Value(const std::string& label, double value, const std::string& usUnits,
+                       const std::string& siUnits, const std::string& note, bool editable,
+                       int decimals);
   // A read-only value.
   void Result(const std::string& label, double value, const std::string& usUnits,
               const std::string& siUnits, int decimals, const std::string& note = {});
   void Text(const std::string& label, const std::string& text);
   // A selection outside the options shows `unlisted`.
-  void Choice(const std::string& label, const std::vector<std::string>& options, int selected,
-              const std::string& note, const std::string& unlisted = {});
-  void Integer(const std::string& label, int value, const std::string& note);
-  void Check(const std::string& label, bool checked);
+  EScourPageRow& Choice(const std::string& label, const std::vector<std::string>& options,
+                        int selected, const std::string& note, const std::string& unlisted = {});
+  EScourPageRow& Integer(const std::string& label, int value, const std::string& note);
+  EScourPageRow& Check(const std::string& label, bool checked);
 
   EScourPage Page(const std::array<int, 4>& columnWidths) &&;
 

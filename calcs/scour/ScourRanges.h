@@ -1,5 +1,6 @@
 // The physical ranges of the bridge scour inputs, in stored units: the pages refuse a typed
-// value outside them, and the components refuse to compute with one read from a file.
+// value outside them, and the components refuse to compute with one read from a file. The
+// inputs' declarations (ScourInputs.h) name them; ScourInputRanges lists those in use.
 #pragma once
 
 #include "core/ValueRange.h"
@@ -38,22 +39,5 @@ inline constexpr ValueRange kWaterUnitWeight{"Unit weight of water", 0.0,
                                              1.5 * kFreshWaterUnitWeight, kUnitWeightUnit};
 inline constexpr ValueRange kSedimentUnitWeight{"Unit weight of sediment", 0.0,
                                                 10.0 * kFreshWaterUnitWeight, kUnitWeightUnit};
-
-// Every range of the table, for the checks that hold across the tables.
-inline constexpr const ValueRange* kAllRanges[] = {
-    &kPierApproachVelocity,
-    &kPierApproachDepth,
-    &kPierWidth,
-    &kPierLength,
-    &kAngleOfAttack,
-    &kVelocity,
-    &kDepth,
-    &kFlow,
-    &kUnitDischarge,
-    &kWidth,
-    &kGrainSize,
-    &kWaterUnitWeight,
-    &kSedimentUnitWeight,
-};
 
 }  // namespace ScourRanges

@@ -1,117 +1,12 @@
 #include "calcs/scour/UnusualConditionsPage.h"
 
-#include "calcs/scour/ScourPageFields.h"
-#include "calcs/scour/ScourRanges.h"
+#include "calcs/scour/ScourInputs.h"
 
 namespace BridgeScour {
 namespace {
 
 using Special = EBSCSpecial;
-using Field = EScourField<Special>;
 using Contraction = EBSCContraction;
-
-// A value that the special component and its contraction component both hold.
-constexpr Field Both(const char* label, double Special::*member, const char* usUnits,
-                     const char* siUnits, double Contraction::*twin) {
-  return {.label = label,
-          .member = member,
-          .usUnits = usUnits,
-          .siUnits = siUnits,
-          .contraction = &Special::m_contraction,
-          .twin = twin};
-}
-
-// A value that only the contraction component holds.
-constexpr Field InContraction(const char* label, const char* usUnits, const char* siUnits,
-                              double Contraction::*twin) {
-  return Both(label, nullptr, usUnits, siUnits, twin);
-}
-
-constexpr Field kAngle{"Angle of Attack", &Special::m_theta, "Degrees", "Degrees"};
-constexpr Field kDepth =
-    WithRange(Both("Upstream Channel Flow Depth", &Special::m_y1, "ft", "m", &Contraction::m_y1),
-              ScourRanges::kDepth);
-constexpr Field kVelocity =
-    WithRange(Both("Average Velocity Upstream", &Special::m_v1, "ft/s", "m/s", &Contraction::m_v1),
-              ScourRanges::kVelocity);
-constexpr Field kD50 = WithRange(Field{.label = "D50",
-                                       .member = &Special::m_d50,
-                                       .usUnits = "ft",
-                                       .siUnits = "mm",
-                                       .minimum = [](const Special& s) { return s.GetMinD50(); },
-                                       .contraction = &Special::m_contraction,
-                                       .twin = &Contraction::m_d50},
-                                 ScourRanges::kGrainSize);
-constexpr Field kD84 =
-    WithRange(Field{"D84", &Special::m_d84, "ft", "mm"}, ScourRanges::kGrainSize);
-constexpr Field kWidth =
-    WithRange(Field{"Pier Width", &Special::m_width, "ft", "m"}, ScourRanges::kPierWidth);
-constexpr Field kLength =
-    WithRange(Field{"Pier Length", &Special::m_length, "ft", "m"}, ScourRanges::kPierLength);
-constexpr Field kUnitWeightSediment = WithRange(Both("Unit Weight of Sediment", &Special::m_gammaS,
-                                                     "lb/ft^3", "kN/m^3", &Contraction::m_gammaS),
-                                                ScourRanges::kSedimentUnitWeight);
-constexpr Field kUnitWeightWater = WithRange(
-    Both("Unit Weight of Water", &Special::m_gammaW, "lb/ft^3", "kN/m^3", &Contraction::m_gamma),
-    ScourRanges::kWaterUnitWeight);
-constexpr Field kSoilVelocity =
-    Both("Critical Velocity for Soil", &Special::m_vc, "ft/s", "m/s", &Contraction::m_vc);
-constexpr Field kDuration{"Flow Duration", &Special::m_flowDuration, "hr", "hr"};
-constexpr Field kErosionRate{"Initial Erosion Rate", &Special::m_erosionRate, "ft/hr", "m/hr"};
-constexpr Field kContractedWidth = WithRange(
-    Both("Width of the Contracted Section", &Special::m_w2, "ft", "m", &Contraction::m_w2),
-    ScourRanges::kWidth);
-constexpr Field kContractedFlow =
-    WithRange(Both("Flow through bridge opening", &Special::m_q2, "cfs", "cms", &Contraction::m_q2),
-              ScourRanges::kFlow);
-constexpr Field kUpstreamWidth =
-    WithRange(InContraction("Width of the Upstream Section", "ft", "m", &Contraction::m_w1),
-              ScourRanges::kWidth);
-constexpr Field kUpstreamFlow =
-    WithRange(InContraction("Flow in Upstream Section", "cfs", "cms", &Contraction::m_q1),
-              ScourRanges::kFlow);
-constexpr Field kSlope = InContraction("Slope of Energy Grade Line at Approach Section", "ft/ft",
-                                       "m/m", &Contraction::m_s1);
-constexpr Field kOpening{"Vertical Size of Bridge Opening Prior to Scour", &Special::m_hb, "ft",
-                         "m"};
-constexpr Field kDeckThickness{"Deck Thickness", &Special::m_deckThickness, "ft", "m"};
-
-// The cards whose values have a range.
-constexpr EScourRangedCard<Special> kRangedCards[] = {{"DEPTHUPSTREAM", &kDepth},
-                                                      {"VELOCITYUPSTREAM", &kVelocity},
-                                                      {"D50", &kD50},
-                                                      {"D84", &kD84},
-                                                      {"PIERWIDTH", &kWidth},
-                                                      {"PIERLENGTH", &kLength},
-                                                      {"UNITWEIGHTSEDIMENT", &kUnitWeightSediment},
-                                                      {"UNITWEIGHTWATER", &kUnitWeightWater},
-                                                      {"WIDTHCONTRACTED", &kContractedWidth},
-                                                      {"FLOWCONTRACTED", &kContractedFlow},
-                                                      {"WIDTHUPSTREAM", &kUpstreamWidth},
-                                                      {"FLOWUPSTREAM", &kUpstreamFlow}};
-
-constexpr Field kFields[] = {kAngle,
-                             kDepth,
-                             kVelocity,
-                             kD50,
-                             kD84,
-                             kWidth,
-                             kLength,
-                             kUnitWeightSediment,
-                             kUnitWeightWater,
-                             kSoilVelocity,
-                             kDuration,
-                             kErosionRate,
-                             kContractedWidth,
-                             kContractedFlow,
-                             kUpstreamWidth,
-                             kUpstreamFlow,
-                             kSlope,
-                             kOpening,
-                             kDeckThickness};
-
-constexpr const char* kPierShape = "Pier Shape";
-constexpr EScourChoiceField<Special> kChoices[] = {{kPierShape, &Special::m_noseShape}};
 
 constexpr std::array<int, 4> kColumnWidths = {300, 140, 50, 175};
 
@@ -127,47 +22,47 @@ void AddInputs(EScourPageRows& rows, const Special& s) {
     rows.Section(c == kPressureFlow ? "Input Parameters for Scour Condition" : kInputParameters);
   }
   if (pier) {
-    rows.Choice(kPierShape, s.GetNoseShapeNames(), s.m_noseShape, "");
-    AddInputRow(rows, kAngle, s, 2);
+    AddChoiceRow(rows, kSpecialPierShape, s, s.GetNoseShapeNames(), "");
+    AddInputRow(rows, kSpecialAngle, s);
   }
   if (c == kCoarseBed || c == kPressureFlow) {
-    AddInputRow(rows, kDepth, s, 2);
+    AddInputRow(rows, kSpecialDepth, s);
   }
-  AddInputRow(rows, kVelocity, s, 2);
+  AddInputRow(rows, kSpecialVelocity, s);
   if (c == kCoarseBed || c == kPressureFlow) {
-    AddInputRow(rows, kD50, s, rows.SizeDecimals(), SpecialD50RangeText(s, rows.IsSI()));
+    AddInputRow(rows, kSpecialD50, s, SpecialD50RangeText(s, rows.IsSI()));
   }
   if (c == kPressureFlow) {
     rows.Section("Input Parameters for Bridge Scour");
   }
   if (c == kCoarseBed) {
-    AddInputRow(rows, kD84, s, rows.SizeDecimals());
+    AddInputRow(rows, kSpecialD84, s);
   }
   if (pier) {
-    AddInputRow(rows, kWidth, s, 2);
-    AddInputRow(rows, kLength, s, 2);
+    AddInputRow(rows, kSpecialPierWidth, s);
+    AddInputRow(rows, kSpecialPierLength, s);
   }
   if (c == kCoarseBed) {
-    AddInputRow(rows, kUnitWeightSediment, s, 2);
-    AddInputRow(rows, kUnitWeightWater, s, 2);
+    AddInputRow(rows, kSpecialSedimentUnitWeight, s);
+    AddInputRow(rows, kSpecialWaterUnitWeight, s);
   }
   if (c == kCohesive) {
-    AddInputRow(rows, kSoilVelocity, s, 2);
+    AddInputRow(rows, kSpecialSoilVelocity, s);
     rows.Subsection("Time Rate of Scour");
-    AddInputRow(rows, kDuration, s, 2);
-    AddInputRow(rows, kErosionRate, s, rows.IsSI() ? 4 : 2);
+    AddInputRow(rows, kSpecialDuration, s);
+    AddInputRow(rows, kSpecialErosionRate, s);
   }
   if (c == kPressureFlow) {
-    AddInputRow(rows, kContractedWidth, s, 2);
-    AddInputRow(rows, kContractedFlow, s, 2);
-    AddInputRow(rows, kOpening, s, 2);
-    AddInputRow(rows, kDeckThickness, s, 2);
+    AddInputRow(rows, kSpecialContractedWidth, s);
+    AddInputRow(rows, kSpecialContractedFlow, s);
+    AddInputRow(rows, kSpecialOpening, s);
+    AddInputRow(rows, kSpecialDeckThickness, s);
     // The live-bed inputs follow the condition the first inputs give: last, so that they
     // move no input as they appear.
     if (!SpecialIsClearWater(s)) {
-      AddInputRow(rows, kUpstreamWidth, s, 2);
-      AddInputRow(rows, kUpstreamFlow, s, 2);
-      AddInputRow(rows, kSlope, s, 4);
+      AddInputRow(rows, kSpecialUpstreamWidth, s);
+      AddInputRow(rows, kSpecialUpstreamFlow, s);
+      AddInputRow(rows, kSpecialSlope, s);
     }
   }
   // What the inputs give comes after every input, so that it moves none as it appears.
@@ -302,17 +197,17 @@ EScourPage SpecialPageRows(EBSCSpecial& special, bool si) {
 }
 
 std::string SpecialRangeProblem(const EBSCSpecial& special, bool si) {
-  return RangedCardsProblem(kRangedCards, special, InputRows(special), si);
+  return RangedFieldsProblem(kSpecialInputs, special, InputRows(special), si);
 }
 
 void NoteSpecialOutOfRange(const EBSCSpecial& special) {
-  NoteRangedCards(kRangedCards, special, InputRows(special));
+  NoteRangedFields(kSpecialInputs, special, InputRows(special));
 }
 
-bool EditSpecialPage(EBSCSpecial& special, const std::string& label, const double* number,
+bool EditSpecialPage(EBSCSpecial& special, const EScourPageRow& row, const double* number,
                      long option, bool si) {
-  return StoreChoiceEdit(kChoices, special, label, option) ||
-         StoreFieldEdit(kFields, special, label, number, si);
+  return StoreChoiceEdit(kSpecialChoices, special, row, option) ||
+         StoreFieldEdit(kSpecialInputs, special, row, number, si);
 }
 
 std::string SpecialD50RangeText(const EBSCSpecial& special, bool si) {

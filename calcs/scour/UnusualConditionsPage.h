@@ -21,11 +21,11 @@ std::string SpecialRangeProblem(const EBSCSpecial& special, bool si);
 // Notes each input read outside its range, kept as read.
 void NoteSpecialOutOfRange(const EBSCSpecial& special);
 
-// Stores a number typed into the row with the label (SI entries converted), also into
-// the component's contraction component where that holds the same value, or the option
-// picked in the pier shape list. A D50 below the case's limit is stored only when the
-// user agrees. True when the label edits.
-bool EditSpecialPage(EBSCSpecial& special, const std::string& label, const double* number,
+// Stores a number typed into the row (SI entries converted) in the input the row edits,
+// also into the component's contraction component where that holds the same value, or the
+// option picked in the pier shape list. A D50 below the case's limit is stored only when
+// the user agrees. True when the row edits.
+bool EditSpecialPage(EBSCSpecial& special, const EScourPageRow& row, const double* number,
                      long option, bool si);
 
 // The note of the D50 row: the case's lower limit, 2 decimals, in ft or m.

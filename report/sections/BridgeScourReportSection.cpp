@@ -7,6 +7,7 @@
 #include "calcs/scour/ContractionPage.h"
 #include "calcs/scour/LongTermPage.h"
 #include "calcs/scour/PierPage.h"
+#include "calcs/scour/ScourInputs.h"
 #include "calcs/scour/ScourPageRows.h"
 #include "calcs/scour/UnusualConditionsPage.h"
 #include "core/MessageReporter.h"
@@ -24,6 +25,7 @@ using BridgeScour::EBSCContraction;
 using BridgeScour::EBSClongTerm;
 using BridgeScour::EBSCPier;
 using BridgeScour::EBSCSpecial;
+using namespace BridgeScour;
 
 constexpr const char* kAbutmentMethods[] = {"Froehlich's", "HIRE", "NCHRP", "All Methods"};
 constexpr const char* kAbutmentTypes[] = {
@@ -158,6 +160,19 @@ class ScourLines {
   ValueKind m_kind = ValueKind::kResult;
 };
 
+// The line label of a declared input: its report label and a colon.
+template <typename Input>
+std::string Label(const Input& input) {
+  return std::string(input.ReportLabel()) + ":";
+}
+
+// The label of an input that prints indented under its heading, as the contraction's do.
+template <typename Input>
+std::string Indented(const Input& input) {
+  const std::string label = input.ReportLabel();
+  return "  " + label.substr(label.find_first_not_of(' ')) + ":";
+}
+
 // Runs the analysis's compute without a message box; what the copy then holds prints.
 bool ComputeQuietly(EBridgeScourCalc& scour) {
   ZovCalcs::ScopedMessageSink quiet(
@@ -166,9 +181,9 @@ bool ComputeQuietly(EBridgeScourCalc& scour) {
 }
 
 void WriteAbutmentCommonLines(ScourLines& lines, const EBSCAbutment& a) {
-  lines.Text("Abutment Type:", NameFromList(kAbutmentTypes, a.m_abutmentType, ""));
-  lines.Quoted("Angle of Embankment to Flow:", a.m_theta, "Degrees", 2);
-  lines.Length("Centerline Length of Embankment:", a.m_lc);
+  lines.Text(Label(kAbutmentType), NameFromList(kAbutmentTypes, a.m_abutmentType, ""));
+  lines.Quoted(Label(kAbutmentAngle), a.m_theta, "Degrees", 2);
+  lines.Length(Label(kAbutmentEmbankmentLength), a.m_lc);
   lines.Computed("Projected Length of Embankment:", a.GetLengthOfEmbankmentProjectedNormalToFlow(),
                  kLengthUnit, 2);
 }
@@ -177,9 +192,9 @@ void WriteFroehlichLines(ScourLines& lines, const EBSCAbutment& a, bool complete
                          const std::string& refusal) {
   lines.SubHeading("\n\nFroehlich's Method");
   WriteAbutmentCommonLines(lines, a);
-  lines.Length("Length of Active Flow Obstructed by Embankment:", a.m_lPrime);
-  lines.Flow("Flow Obstructed by Abutment and Approach Embankment:", a.m_qe);
-  lines.Value("Flow Area Obstructed by Embankment:", a.m_ae, kAreaUnit, 2);
+  lines.Length(Label(kAbutmentObstructedLength), a.m_lPrime);
+  lines.Flow(Label(kAbutmentObstructedFlow), a.m_qe);
+  lines.Value(Label(kAbutmentObstructedArea), a.m_ae, kAreaUnit, 2);
   if (!complete) {
     lines.Refusal(refusal);
     return;
@@ -197,8 +212,8 @@ void WriteHireLines(ScourLines& lines, const EBSCAbutment& a, bool complete,
                     const std::string& refusal) {
   lines.SubHeading("\n\nHIRE Method");
   WriteAbutmentCommonLines(lines, a);
-  lines.Velocity("Velocity at Toe of Abutment:", a.m_velocityToe);
-  lines.Length("Depth of Flow at Abutment Toe:", a.m_depthToe);
+  lines.Velocity(Label(kAbutmentToeVelocity), a.m_velocityToe);
+  lines.Length(Label(kAbutmentToeDepth), a.m_depthToe);
   if (!complete) {
     lines.Refusal(refusal);
     return;
@@ -214,20 +229,20 @@ void WriteNchrpLines(ScourLines& lines, const EBSCAbutment& a, bool complete,
                      const std::string& refusal) {
   lines.SubHeading("\n\nNCHRP Method");
   WriteAbutmentCommonLines(lines, a);
-  lines.Length("Width of Flood Plain:", a.m_bf);
-  lines.Value(BridgeScour::AbutmentUnitDischargeUpstreamLabel(a) + ":", a.m_q1, kFlowPerWidthUnit,
+  lines.Length(Label(kAbutmentFloodplainWidth), a.m_bf);
+  lines.Value(Label(BridgeScour::AbutmentUnitDischargeUpstreamInput(a)), a.m_q1, kFlowPerWidthUnit,
               2);
-  lines.Value("Unit Discharge in the Constricted Area (q2):", a.m_q2, kFlowPerWidthUnit, 2);
-  lines.Size("D50:", a.m_d50);
+  lines.Value(Label(kAbutmentUnitDischargeConstricted), a.m_q2, kFlowPerWidthUnit, 2);
+  lines.Size(Label(kAbutmentD50), a.m_d50);
   lines.Warnings(BridgeScour::AbutmentD50Warnings(a));
-  lines.Length("Upstream Flow Depth:", a.m_y1);
+  lines.Length(Label(kAbutmentUpstreamDepth), a.m_y1);
   if (a.m_defineShear) {
     lines.Text("User Defined Shear Stress of floodplain");
-    lines.Value("Critical Shear Stress of Floodplain Material:", a.m_tauC, kShearUnit, 2);
-    lines.Value("Unit Weight of Water:", a.m_gammaW, kUnitWeightUnit, 2);
-    lines.Plain("Manning's n:", a.m_n, 4);
+    lines.Value(Label(kAbutmentCriticalShear), a.m_tauC, kShearUnit, 2);
+    lines.Value(Label(kAbutmentWaterUnitWeight), a.m_gammaW, kUnitWeightUnit, 2);
+    lines.Plain(Label(kAbutmentManningsN), a.m_n, 4);
   }
-  lines.Length("Flow Depth Prior to Scour:", a.m_y0);
+  lines.Length(Label(kAbutmentDepthPrior), a.m_y0);
   if (!complete) {
     lines.Refusal(refusal);
     return;
@@ -251,10 +266,10 @@ void WriteNchrpLines(ScourLines& lines, const EBSCAbutment& a, bool complete,
 
 void WriteContractionInputs(ScourLines& lines, const EBSCContraction& c, bool clearWater,
                             bool all) {
-  lines.Length("  Average Depth Upstream of Contraction:", c.m_y1);
-  lines.Size("  D50:", c.m_d50);
+  lines.Length(Indented(kContractionDepthUpstream), c.m_y1);
+  lines.Size(Indented(kContractionD50), c.m_d50);
   lines.Warnings(BridgeScour::ContractionD50Warnings(c));
-  lines.Velocity("  Average Velocity Upstream:", c.m_v1);
+  lines.Velocity(Indented(kContractionVelocityUpstream), c.m_v1);
   lines.Results("Results of Scour Condition");
   lines.Velocity(
       "  Critical velocity above which bed material of size D and smaller will be transported:",
@@ -262,20 +277,20 @@ void WriteContractionInputs(ScourLines& lines, const EBSCContraction& c, bool cl
   lines.Text("  Contraction Scour Condition:", clearWater ? "Clear-Water" : "Live-Bed");
   lines.Inputs("Live Bed and/or Clear Water Input Parameters");
   if (clearWater) {
-    lines.Flow("  Flow in Contracted Section:", c.m_q2);
-    lines.Length("  Bottom Width in Contracted Section:", c.m_w2);
-    lines.Length("  Depth Prior to Scour in Contracted Section:", c.m_y0);
+    lines.Flow(Indented(kContractionClearFlow), c.m_q2);
+    lines.Length(Indented(kContractionClearWidth), c.m_w2);
+    lines.Length(Indented(kContractionClearDepth), c.m_y0);
   }
   if (!clearWater || all) {
-    lines.Value("  Temperature of Water:", c.m_temperature, kTemperatureUnit, 2);
-    lines.Value("  Slope of Energy Grade Line at Approach Section:", c.m_s1, kSlopeUnit, 4);
-    lines.Flow("  Flow in Contracted Section:", c.m_q2);
-    lines.Flow("  Flow Upstream that is Transporting Sediment:", c.m_q1);
-    lines.Length("  Width in Contracted Section:", c.m_w2);
-    lines.Length("  Width Upstream that is Transporting Sediment:", c.m_w1);
-    lines.Length("  Depth Prior to Scour in Contracted Section:", c.m_y0);
-    lines.Value("  Unit Weight of Water:", c.m_gamma, kUnitWeightUnit, 2);
-    lines.Value("  Unit Weight of Sediment:", c.m_gammaS, kUnitWeightUnit, 2);
+    lines.Value(Indented(kContractionTemperature), c.m_temperature, kTemperatureUnit, 2);
+    lines.Value(Indented(kContractionSlope), c.m_s1, kSlopeUnit, 4);
+    lines.Flow(Indented(kContractionFlow), c.m_q2);
+    lines.Flow(Indented(kContractionFlowUpstream), c.m_q1);
+    lines.Length(Indented(kContractionWidth), c.m_w2);
+    lines.Length(Indented(kContractionWidthUpstream), c.m_w1);
+    lines.Length(Indented(kContractionDepth), c.m_y0);
+    lines.Value(Indented(kContractionWaterUnitWeight), c.m_gamma, kUnitWeightUnit, 2);
+    lines.Value(Indented(kContractionSedimentUnitWeight), c.m_gammaS, kUnitWeightUnit, 2);
   }
 }
 
@@ -310,56 +325,56 @@ void WriteLongTermInputs(ScourLines& lines, const EBSClongTerm& t) {
   const bool armoring = index == kArmoring || index == kAllLongTermMethods;
   const bool supplyEquation = equation == kTransportEqualsSupply || equation == kReducedSupply;
   if (slope) {
-    lines.Text("Slope Equation:", NameFromList(kSlopeEquations, equation, ""));
+    lines.Text(Label(kLongTermSlopeEquation), NameFromList(kSlopeEquations, equation, ""));
   }
   if (slope && equation == kTransportEqualsSupply) {
-    lines.Velocity("Average Channel Velocity:", t.m_v);
-    lines.Length("Average Channel Depth:", t.m_y);
+    lines.Velocity(Label(kLongTermVelocity), t.m_v);
+    lines.Length(Label(kLongTermDepth), t.m_y);
   }
   if (slope && equation == kReducedSupply) {
-    lines.Flow("Current Sediment Supply:", t.m_supplyCurrent);
-    lines.Flow("Future Sediment Supply:", t.m_supplyFuture);
+    lines.Flow(Label(kLongTermSupplyCurrent), t.m_supplyCurrent);
+    lines.Flow(Label(kLongTermSupplyFuture), t.m_supplyFuture);
   }
   if ((slope && equation == kMeyerPeterMuller) || supplyEquation) {
-    lines.Size("D50:", t.m_d50);
+    lines.Size(Label(kLongTermD50), t.m_d50);
     lines.Warnings(BridgeScour::LongTermD50Warnings(t));
   }
   if (slope && (equation == kShields || equation == kMeyerPeterMuller)) {
-    lines.Size("D90:", t.m_d90);
+    lines.Size(Label(kLongTermD90), t.m_d90);
   }
   if (armoring || !supplyEquation) {
-    lines.Plain("Shield's Parameter:", t.m_shields, 4);
+    lines.Plain(Label(kLongTermShields), t.m_shields, 4);
   }
   if (armoring || (!supplyEquation && equation != kShields)) {
-    lines.Length("Depth or Hydraulic Radius:", t.m_r);
+    lines.Length(Label(kLongTermRadius), t.m_r);
   }
   if (armoring) {
-    lines.Velocity("Average Channel Velocity:", t.m_v);
+    lines.Velocity(Label(kLongTermVelocity), t.m_v);
   }
   // The page shows the unit weights for Shields' criterion too.
   if (armoring || (index == kEquilibriumSlope && equation == kShields)) {
-    lines.Value("Unit Weight of Water:", t.m_gammaW, kUnitWeightUnit, 2);
-    lines.Value("Unit Weight of Sediment:", t.m_gammaS, kUnitWeightUnit, 2);
+    lines.Value(Label(kLongTermWaterUnitWeight), t.m_gammaW, kUnitWeightUnit, 2);
+    lines.Value(Label(kLongTermSedimentUnitWeight), t.m_gammaS, kUnitWeightUnit, 2);
   }
   if (armoring && t.m_coarseBed) {
     lines.Text("Bed Material is Coarse Material");
-    lines.Size("D84:", t.m_d84);
+    lines.Size(Label(kLongTermD84), t.m_d84);
   } else if (armoring) {
     lines.Text("Bed Material is NOT Coarse Material");
   }
   if ((slope || !t.m_coarseBed) && !supplyEquation) {
-    lines.Plain("Manning's n Value:", t.m_n, 4);
+    lines.Plain(Label(kLongTermManningsN), t.m_n, 4);
   }
   if (armoring) {
-    lines.Integer("Armor Thickness Factor:", t.m_armorFactor);
+    lines.Integer(Label(kLongTermArmorFactor), t.m_armorFactor);
   }
   if (slope && (equation == kShields || equation == kMeyerPeterMuller ||
                 equation == kTransportEqualsSupply)) {
-    lines.Value("Discharge Per Unit Width:", t.m_q, kFlowPerWidthUnit, 2);
+    lines.Value(Label(kLongTermUnitDischarge), t.m_q, kFlowPerWidthUnit, 2);
   }
   if (slope) {
-    lines.Value("Current Slope:", t.m_s0, kSlopeUnit, 4);
-    lines.Length("Distance Upstream of Base Level Control:", t.m_distance);
+    lines.Value(Label(kLongTermSlope), t.m_s0, kSlopeUnit, 4);
+    lines.Length(Label(kLongTermDistance), t.m_distance);
   }
 }
 
@@ -368,8 +383,7 @@ void WriteArmoringResults(ScourLines& lines, const EBSClongTerm& t) {
                                                        : "Result Parameters");
   lines.Value("Boundary Shear Stress:", t.m_tau, kShearUnit, 4);
   lines.Value("Critical Bed Material Size:", t.GetD50CriticalForMovement(), kLengthUnit, 4);
-  lines.Quoted("Percent of Bed Material Coarser than Critical Bed Material Size:",
-               t.m_percentCoarser, "%", 2);
+  lines.Quoted(Label(kLongTermPercentCoarser), t.m_percentCoarser, "%", 2);
   if (t.m_percentCoarser > 0.0) {
     lines.Length("Depth of Degradation until Armor is Expected to Develop:",
                  t.GetArmoringDegradation());
@@ -400,33 +414,33 @@ void WriteSlopeResults(ScourLines& lines, const EBSClongTerm& t) {
 }
 
 void WriteShapeAndBed(ScourLines& lines, const EBSCPier& p) {
-  lines.Text("Pier Shape:", NameFromList(kPierShapes, p.m_noseShape, ""));
-  lines.Text("Bed Condition:", NameFromList(kBedConditions, p.m_bedCondition, ""));
+  lines.Text(Label(kPierShape), NameFromList(kPierShapes, p.m_noseShape, ""));
+  lines.Text(Label(kPierBedCondition), NameFromList(kBedConditions, p.m_bedCondition, ""));
 }
 
 void WriteComplexPierInputs(ScourLines& lines, EBSCPier& p) {
   const bool inBed = BridgeScour::IsPileCapInBed(p);
   WriteShapeAndBed(lines, p);
   if (inBed) {
-    lines.Text("Bed Material:", NameFromList(kBedMaterials, p.m_bedMaterial, ""));
+    lines.Text(Label(kPierBedMaterial), NameFromList(kBedMaterials, p.m_bedMaterial, ""));
   }
-  lines.Quoted("Angle of Attack:", p.m_theta, "Degrees", 2);
-  lines.Length("Depth Upstream of Pier:", p.m_y1);
-  lines.Velocity("Velocity Upstream of Pier:", p.m_v1);
+  lines.Quoted(Label(kPierAngle), p.m_theta, "Degrees", 2);
+  lines.Length(Label(kPierDepth), p.m_y1);
+  lines.Velocity(Label(kPierVelocity), p.m_v1);
   lines.Text("Pier Input Parameters");
-  lines.Length("  Distance between Front Edge of Pile Cap or Footing and Pier:", p.m_f);
-  lines.Length("  Pier Width:", p.m_width);
-  lines.Length("  Pier Length:", p.m_length);
+  lines.Length(Label(kPierFrontDistance), p.m_f);
+  lines.Length(Label(kPierStemWidth), p.m_width);
+  lines.Length(Label(kPierStemLength), p.m_length);
   lines.Text("Pile cap (Footing) Input Parameters");
-  lines.Length("  Height of the Pile Cap Above the Bed before Scour:", p.m_h0);
-  lines.Length("  Thickness of Pile Cap:", p.m_t);
-  lines.Length("  Pile Cap Width:", p.m_bpc);
+  lines.Length(Label(kPierCapHeight), p.m_h0);
+  lines.Length(Label(kPierCapThickness), p.m_t);
+  lines.Length(Label(kPierCapWidth), p.m_bpc);
   if (!inBed) {
     lines.Text("Pile Group Parameters");
-    lines.Length("  Individual Pile Width:", p.m_pileWidth);
-    lines.Length("  Spacing between Columns of Piles:", p.m_s);
-    lines.Integer("  Number of Rows of Piles:", p.m_rows);
-    lines.Integer("  Number of Columns of Piles:", p.m_columns);
+    lines.Length(Label(kPierPileWidth), p.m_pileWidth);
+    lines.Length(Label(kPierPileSpacing), p.m_s);
+    lines.Integer(Label(kPierPileRows), p.m_rows);
+    lines.Integer(Label(kPierPileColumns), p.m_columns);
     lines.Text(p.m_staggered ? "  Rows are staggered" : "  Rows are NOT staggered");
     if (p.m_pileWidth > 0.0 && p.m_columns > 0) {
       lines.Computed("  Total width of non-overlapping Piles:", p.ComputeProjectedPileGroupWidth(),
@@ -434,36 +448,36 @@ void WriteComplexPierInputs(ScourLines& lines, EBSCPier& p) {
     }
   }
   lines.Text("Bed Material Parameters");
-  lines.Size("D50:", p.m_d50);
+  lines.Size(Label(kPierBedD50), p.m_d50);
   lines.Warnings(BridgeScour::PierD50Warnings(p));
   if (inBed) {
-    lines.Size("D84:", p.m_d84);
+    lines.Size(Label(kPierBedD84), p.m_d84);
   }
 }
 
 void WriteHec18Inputs(ScourLines& lines, const EBSCPier& p) {
   WriteShapeAndBed(lines, p);
-  lines.Length("Depth Upstream of Pier:", p.m_y1);
-  lines.Velocity("Velocity Upstream of Pier:", p.m_v1);
-  lines.Length("Width of Pier:", p.m_width);
-  lines.Length("Length of Pier:", p.m_length);
-  lines.Quoted("Angle of Attack:", p.m_theta, "Degrees", 2);
+  lines.Length(Label(kPierDepth), p.m_y1);
+  lines.Velocity(Label(kPierVelocity), p.m_v1);
+  lines.Length(Label(kPierWidthOfPier), p.m_width);
+  lines.Length(Label(kPierLengthOfPier), p.m_length);
+  lines.Quoted(Label(kPierAngle), p.m_theta, "Degrees", 2);
   if (BridgeScour::IsSkewedCylinderGroup(p)) {
-    lines.Length("Spacing between Columns of Piers:", p.m_s);
-    lines.Integer("Number of Columns of Piers:", p.m_columns);
+    lines.Length(Label(kPierSpacing), p.m_s);
+    lines.Integer(Label(kPierColumns), p.m_columns);
   }
 }
 
 void WriteFloridaDotInputs(ScourLines& lines, const EBSCPier& p) {
   if (p.m_methodIndex == kFloridaDot) {
-    lines.Text("Pier Shape:", NameFromList(kPierShapes, p.m_noseShape, ""));
-    lines.Length("Depth Upstream of Pier:", p.m_y1);
-    lines.Velocity("Velocity Upstream of Pier:", p.m_v1);
-    lines.Length("Width of Pier:", p.m_width);
-    lines.Length("Length of Pier:", p.m_length);
-    lines.Quoted("Angle of Attack:", p.m_theta, "Degrees", 2);
+    lines.Text(Label(kPierShape), NameFromList(kPierShapes, p.m_noseShape, ""));
+    lines.Length(Label(kPierDepth), p.m_y1);
+    lines.Velocity(Label(kPierVelocity), p.m_v1);
+    lines.Length(Label(kPierWidthOfPier), p.m_width);
+    lines.Length(Label(kPierLengthOfPier), p.m_length);
+    lines.Quoted(Label(kPierAngle), p.m_theta, "Degrees", 2);
   }
-  lines.Size("D50:", p.m_d50);
+  lines.Size(Label(kPierD50), p.m_d50);
   lines.Warnings(BridgeScour::PierD50Warnings(p));
 }
 
@@ -562,17 +576,17 @@ void WriteSpecialInputs(ScourLines& lines, EBSCSpecial& s) {
   const bool pier = index == kCoarseBed || index == kCohesive;
   EBSCContraction& c = s.m_contraction;
   if (pier) {
-    lines.Text("Pier Shape:", NameFromList(kPierShapes, s.m_noseShape, ""));
-    lines.Quoted("Angle of Attack:", s.m_theta, "Degrees", 2);
+    lines.Text(Label(kSpecialPierShape), NameFromList(kPierShapes, s.m_noseShape, ""));
+    lines.Quoted(Label(kSpecialAngle), s.m_theta, "Degrees", 2);
   }
   if (index == kCoarseBed || index == kPressureFlow) {
-    lines.Length("Upstream Channel Flow Depth:", s.m_y1);
+    lines.Length(Label(kSpecialDepth), s.m_y1);
   }
   if (pier || index == kPressureFlow) {
-    lines.Velocity("Average Velocity Upstream:", s.m_v1);
+    lines.Velocity(Label(kSpecialVelocity), s.m_v1);
   }
   if (index == kCoarseBed || index == kPressureFlow) {
-    lines.Size("D50:", s.m_d50);
+    lines.Size(Label(kSpecialD50), s.m_d50);
   }
   if (index == kPressureFlow && c.CheckConditionInput()) {
     lines.Results("Results of Scour Condition");
@@ -588,32 +602,32 @@ void WriteSpecialInputs(ScourLines& lines, EBSCSpecial& s) {
     lines.Inputs("Input Parameters for Bridge Scour");
   }
   if (index == kCoarseBed) {
-    lines.Size("D84:", s.m_d84);
+    lines.Size(Label(kSpecialD84), s.m_d84);
   }
   if (pier) {
-    lines.Length("Pier Width:", s.m_width);
-    lines.Length("Pier Length:", s.m_length);
+    lines.Length(Label(kSpecialPierWidth), s.m_width);
+    lines.Length(Label(kSpecialPierLength), s.m_length);
   }
   if (index == kCoarseBed) {
-    lines.Value("Unit Weight of Sediment:", s.m_gammaS, kUnitWeightUnit, 2);
-    lines.Value("Unit Weight of Water:", s.m_gammaW, kUnitWeightUnit, 2);
+    lines.Value(Label(kSpecialSedimentUnitWeight), s.m_gammaS, kUnitWeightUnit, 2);
+    lines.Value(Label(kSpecialWaterUnitWeight), s.m_gammaW, kUnitWeightUnit, 2);
   }
   if (index == kCohesive) {
-    lines.Velocity("Critical Velocity for Soil:", s.m_vc);
+    lines.Velocity(Label(kSpecialSoilVelocity), s.m_vc);
     lines.Inputs("Input Parameters for Time Rate of Scour");
-    lines.Quoted("Flow Duration:", s.m_flowDuration, "hr", 2);
-    lines.Quoted("Initial Erosion Rate:", s.m_erosionRate, "ft/hr", lines.IsSI() ? 4 : 2);
+    lines.Quoted(Label(kSpecialDuration), s.m_flowDuration, "hr", 2);
+    lines.Quoted(Label(kSpecialErosionRate), s.m_erosionRate, "ft/hr", lines.IsSI() ? 4 : 2);
   }
   if (index == kPressureFlow) {
-    lines.Length("Width of the Contracted Section:", s.m_w2);
-    lines.Flow("Flow through bridge opening:", s.m_q2);
+    lines.Length(Label(kSpecialContractedWidth), s.m_w2);
+    lines.Flow(Label(kSpecialContractedFlow), s.m_q2);
     if (!BridgeScour::SpecialIsClearWater(s)) {
-      lines.Length("Width of the Upstream Section:", c.m_w1);
-      lines.Flow("Flow in Upstream Section:", c.m_q1);
-      lines.Value("Slope of Energy Grade Line at Approach Section:", c.m_s1, kSlopeUnit, 4);
+      lines.Length(Label(kSpecialUpstreamWidth), c.m_w1);
+      lines.Flow(Label(kSpecialUpstreamFlow), c.m_q1);
+      lines.Value(Label(kSpecialSlope), c.m_s1, kSlopeUnit, 4);
     }
-    lines.Length("Vertical Size of Bridge Opening Prior to Scour:", s.m_hb);
-    lines.Length("Deck Thickness:", s.m_deckThickness);
+    lines.Length(Label(kSpecialOpening), s.m_hb);
+    lines.Length(Label(kSpecialDeckThickness), s.m_deckThickness);
   }
 }
 

@@ -19,7 +19,7 @@
 #include "calcs/protection/LiningRanges.h"
 #include "calcs/protection/RiprapRanges.h"
 #include "calcs/protection/RiprapStructureValues.h"
-#include "calcs/scour/ScourRanges.h"
+#include "calcs/scour/ScourInputs.h"
 #include "core/UnitConverter.h"
 
 using ValueRanges::ValueRange;
@@ -45,7 +45,7 @@ std::vector<TableRange> EveryRange() {
   AddTable(ranges, "hydrology", HydrologyRanges::kAllRanges);
   AddTable(ranges, "lining", LiningRanges::kAllRanges);
   AddTable(ranges, "riprap", RiprapRanges::kAllRanges);
-  AddTable(ranges, "scour", ScourRanges::kAllRanges);
+  AddTable(ranges, "scour", BridgeScour::ScourInputRanges());
   AddTable(ranges, "assessment", AssessmentRanges::kAllRanges);
   AddTable(ranges, "gradation", GradationRanges::kAllRanges);
   AddTable(ranges, "profiles", ProfileRanges::kAllRanges);

@@ -140,8 +140,8 @@ int CBridgeScourPage::GetNumRows(EBridgeScourCalc& calc) const {
          1;
 }
 
-void CBridgeScourPage::FillGrid(CSpreadSheetTavik& grid, EBridgeScourCalc& calc) const {
-  const EScourPage page = Layout(calc, KorvaneProject::EKorvaneProject::GetUnits());
+EScourPage CBridgeScourPage::FillGrid(CSpreadSheetTavik& grid, EBridgeScourCalc& calc) const {
+  EScourPage page = Layout(calc, KorvaneProject::EKorvaneProject::GetUnits());
   grid.SetRowCount(0);
   grid.clearSpans();
   grid.EnableCustomTabs(true);
@@ -159,27 +159,25 @@ void CBridgeScourPage::FillGrid(CSpreadSheetTavik& grid, EBridgeScourCalc& calc)
     }
   }
   FitColumns(grid, page);
+  return page;
 }
 
-bool CBridgeScourPage::OnEndEdit(const CSpreadSheetTavik& grid, EBridgeScourCalc& calc, int row,
+bool CBridgeScourPage::OnEndEdit(EBridgeScourCalc& calc, const EScourPageRow& row,
                                  const double* number, long option) const {
-  const std::string label = grid.GetItemText(row, 0);
-  return !label.empty() &&
-         Edit(calc, label, number, option, KorvaneProject::EKorvaneProject::GetUnits());
+  return row.input != nullptr &&
+         Edit(calc, row, number, option, KorvaneProject::EKorvaneProject::GetUnits());
 }
 
-bool CBridgeScourPage::OnButtonClick(const CSpreadSheetTavik& grid, EBridgeScourCalc& calc,
-                                     int row) const {
-  const std::string label = grid.GetItemText(row, 0);
-  return !label.empty() && Toggle(calc, label);
+bool CBridgeScourPage::OnButtonClick(EBridgeScourCalc& calc, const EScourPageRow& row) const {
+  return row.input != nullptr && Toggle(calc, row);
 }
 
-bool CBridgeScourPage::Edit(EBridgeScourCalc&, const std::string&, const double*, long,
+bool CBridgeScourPage::Edit(EBridgeScourCalc&, const EScourPageRow&, const double*, long,
                             bool) const {
   return false;
 }
 
-bool CBridgeScourPage::Toggle(EBridgeScourCalc&, const std::string&) const {
+bool CBridgeScourPage::Toggle(EBridgeScourCalc&, const EScourPageRow&) const {
   return false;
 }
 

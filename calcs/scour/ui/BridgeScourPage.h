@@ -3,8 +3,6 @@
 // that component. Pages hold no state; their layouts come from the engine's page rows.
 #pragma once
 
-#include <string>
-
 #include "calcs/scour/BridgeScourCalc.h"
 #include "calcs/scour/ScourPageRows.h"
 
@@ -18,23 +16,27 @@ class CBridgeScourPage {
 
   // The header row and the page's rows for the component's current state.
   int GetNumRows(BridgeScour::EBridgeScourCalc& calc) const;
-  // Rebuilds the grid: the header row, then the page's rows, and the column widths.
-  void FillGrid(CSpreadSheetTavik& grid, BridgeScour::EBridgeScourCalc& calc) const;
-  // The value cell of the row was edited: number is the number typed into a real or a
-  // whole-number cell (null for an empty cell or a cell of another kind), option the
+  // Rebuilds the grid: the header row, then the page's rows, and the column widths. Hands
+  // back the page's rows, grid row r showing rows[r - 1].
+  BridgeScour::EScourPage FillGrid(CSpreadSheetTavik& grid,
+                                   BridgeScour::EBridgeScourCalc& calc) const;
+  // The value cell of the shown row was edited: number is the number typed into a real or
+  // a whole-number cell (null for an empty cell or a cell of another kind), option the
   // cell's item data (a list's option index). True when the component may have changed.
-  bool OnEndEdit(const CSpreadSheetTavik& grid, BridgeScour::EBridgeScourCalc& calc, int row,
+  bool OnEndEdit(BridgeScour::EBridgeScourCalc& calc, const BridgeScour::EScourPageRow& row,
                  const double* number, long option) const;
-  // The check box of the row was clicked; true when the component changed.
-  bool OnButtonClick(const CSpreadSheetTavik& grid, BridgeScour::EBridgeScourCalc& calc,
-                     int row) const;
+  // The check box of the shown row was clicked; true when the component changed.
+  bool OnButtonClick(BridgeScour::EBridgeScourCalc& calc,
+                     const BridgeScour::EScourPageRow& row) const;
 
  protected:
   // Computes the page's component and lays it out.
   virtual BridgeScour::EScourPage Layout(BridgeScour::EBridgeScourCalc& calc, bool si) const = 0;
-  virtual bool Edit(BridgeScour::EBridgeScourCalc& calc, const std::string& label,
+  // Stores what was entered in the row into the input it edits.
+  virtual bool Edit(BridgeScour::EBridgeScourCalc& calc, const BridgeScour::EScourPageRow& row,
                     const double* number, long option, bool si) const;
-  virtual bool Toggle(BridgeScour::EBridgeScourCalc& calc, const std::string& label) const;
+  virtual bool Toggle(BridgeScour::EBridgeScourCalc& calc,
+                      const BridgeScour::EScourPageRow& row) const;
 };
 
 // The page of a component index that names no component: the header row alone.

@@ -137,8 +137,22 @@ std::unique_ptr<CBridgeScourPage> CDlgBridgeScour::Page() const {
 }
 
 void CDlgBridgeScour::FillGrid() {
-  Page()->FillGrid(*m_grid, m_calc);
+  m_shown = Page()->FillGrid(*m_grid, m_calc);
   WidenToShowAllColumns();
+}
+
+const BridgeScour::EScourPageRow* CDlgBridgeScour::ShownRow(int row) const {
+  const std::size_t shown = static_cast<std::size_t>(row) - 1;
+  return row >= 1 && shown < m_shown.rows.size() ? &m_shown.rows[shown] : nullptr;
+}
+
+int CDlgBridgeScour::RowOf(const void* input) const {
+  for (std::size_t shown = 0; shown < m_shown.rows.size(); ++shown) {
+    if (m_shown.rows[shown].input == input) {
+      return static_cast<int>(shown) + 1;
+    }
+  }
+  return -1;
 }
 
 // The dialog grows (never shrinks) to show the page's columns, within the screen.
@@ -183,14 +197,18 @@ void CDlgBridgeScour::OnGridEndEdit(int row, int column) {
     typed = whole->GetValue(count);
     number = count;
   }
-  Page()->OnEndEdit(*m_grid, m_calc, row, typed ? &number : nullptr,
-                    m_grid->GetItemData(row, column));
+  if (const BridgeScour::EScourPageRow* shown = ShownRow(row)) {
+    // A copy: a message the edit shows may let the grid be refilled.
+    const BridgeScour::EScourPageRow edited = *shown;
+    Page()->OnEndEdit(m_calc, edited, typed ? &number : nullptr, m_grid->GetItemData(row, column));
+  }
   // Rebuilt whatever happened, so that the grid shows what the component holds.
   m_refill.Request(row);
 }
 
 void CDlgBridgeScour::OnGridButton(int row, int) {
-  if (Page()->OnButtonClick(*m_grid, m_calc, row)) {
+  const BridgeScour::EScourPageRow* shown = ShownRow(row);
+  if (shown != nullptr && Page()->OnButtonClick(m_calc, BridgeScour::EScourPageRow(*shown))) {
     m_refill.Request(row);
   }
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "calcs/scour/BridgeScourCalc.h"
+#include "calcs/scour/ScourPageRows.h"
 #include "kit/DeferredGridRefill.h"
 #include "tavikutil/DialogTavik.h"
 
@@ -32,6 +33,9 @@ class CDlgBridgeScour : public CDialogTavik {
   ~CDlgBridgeScour() override;
 
   CSpreadSheetTavik* Grid() const { return m_grid; }
+  const BridgeScour::EBridgeScourCalc& WorkingCopy() const { return m_calc; }
+  // The grid row that edits the declared input (ScourInputs.h); -1 when none shows it.
+  int RowOf(const void* input) const;
 
  protected:
   void OnInitDialog() override;
@@ -48,8 +52,12 @@ class CDlgBridgeScour : public CDialogTavik {
   void OnGridButton(int row, int column);
   // The page of the selected component.
   std::unique_ptr<CBridgeScourPage> Page() const;
+  // The page's row that the grid row shows; null for the header or a row past the page.
+  const BridgeScour::EScourPageRow* ShownRow(int row) const;
 
   BridgeScour::EBridgeScourCalc m_calc;
+  // The rows the grid shows, each with the input it edits.
+  BridgeScour::EScourPage m_shown;
   CSpreadSheetTavik* m_grid;
   QComboBox* m_locationList;
   QComboBox* m_methodList;

@@ -9,14 +9,15 @@ BridgeScour::EScourPage CDlgBridgeScourAbut::Layout(BridgeScour::EBridgeScourCal
   return BridgeScour::AbutmentPageRows(calc.m_abutment, si);
 }
 
-bool CDlgBridgeScourAbut::Edit(BridgeScour::EBridgeScourCalc& calc, const std::string& label,
-                               const double* number, long option, bool si) const {
-  return BridgeScour::EditAbutmentPage(calc.m_abutment, label, number, option, si);
+bool CDlgBridgeScourAbut::Edit(BridgeScour::EBridgeScourCalc& calc,
+                               const BridgeScour::EScourPageRow& row, const double* number,
+                               long option, bool si) const {
+  return BridgeScour::EditAbutmentPage(calc.m_abutment, row, number, option, si);
 }
 
 bool CDlgBridgeScourAbut::Toggle(BridgeScour::EBridgeScourCalc& calc,
-                                 const std::string& label) const {
-  return BridgeScour::ToggleAbutmentPage(calc.m_abutment, label);
+                                 const BridgeScour::EScourPageRow& row) const {
+  return BridgeScour::ToggleAbutmentPage(calc.m_abutment, row);
 }
 
 }  // namespace BridgeScourDlg

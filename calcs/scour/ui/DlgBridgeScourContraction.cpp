@@ -9,9 +9,10 @@ BridgeScour::EScourPage CDlgBridgeScourContraction::Layout(BridgeScour::EBridgeS
   return BridgeScour::ContractionPageRows(calc.m_contraction, si);
 }
 
-bool CDlgBridgeScourContraction::Edit(BridgeScour::EBridgeScourCalc& calc, const std::string& label,
-                                      const double* number, long, bool si) const {
-  return BridgeScour::EditContractionPage(calc.m_contraction, label, number, si);
+bool CDlgBridgeScourContraction::Edit(BridgeScour::EBridgeScourCalc& calc,
+                                      const BridgeScour::EScourPageRow& row, const double* number,
+                                      long, bool si) const {
+  return BridgeScour::EditContractionPage(calc.m_contraction, row, number, si);
 }
 
 }  // namespace BridgeScourDlg

@@ -9,14 +9,15 @@ BridgeScour::EScourPage CDlgBridgeScourLongTerm::Layout(BridgeScour::EBridgeScou
   return BridgeScour::LongTermPageRows(calc.m_longTerm, si);
 }
 
-bool CDlgBridgeScourLongTerm::Edit(BridgeScour::EBridgeScourCalc& calc, const std::string& label,
-                                   const double* number, long option, bool si) const {
-  return BridgeScour::EditLongTermPage(calc.m_longTerm, label, number, option, si);
+bool CDlgBridgeScourLongTerm::Edit(BridgeScour::EBridgeScourCalc& calc,
+                                   const BridgeScour::EScourPageRow& row, const double* number,
+                                   long option, bool si) const {
+  return BridgeScour::EditLongTermPage(calc.m_longTerm, row, number, option, si);
 }
 
 bool CDlgBridgeScourLongTerm::Toggle(BridgeScour::EBridgeScourCalc& calc,
-                                     const std::string& label) const {
-  return BridgeScour::ToggleLongTermPage(calc.m_longTerm, label);
+                                     const BridgeScour::EScourPageRow& row) const {
+  return BridgeScour::ToggleLongTermPage(calc.m_longTerm, row);
 }
 
 }  // namespace BridgeScourDlg

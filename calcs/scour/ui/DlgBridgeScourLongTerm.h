@@ -8,9 +8,10 @@ namespace BridgeScourDlg {
 class CDlgBridgeScourLongTerm : public CBridgeScourPage {
  protected:
   BridgeScour::EScourPage Layout(BridgeScour::EBridgeScourCalc& calc, bool si) const override;
-  bool Edit(BridgeScour::EBridgeScourCalc& calc, const std::string& label, const double* number,
-            long option, bool si) const override;
-  bool Toggle(BridgeScour::EBridgeScourCalc& calc, const std::string& label) const override;
+  bool Edit(BridgeScour::EBridgeScourCalc& calc, const BridgeScour::EScourPageRow& row,
+            const double* number, long option, bool si) const override;
+  bool Toggle(BridgeScour::EBridgeScourCalc& calc,
+              const BridgeScour::EScourPageRow& row) const override;
 };
 
 }  // namespace BridgeScourDlg

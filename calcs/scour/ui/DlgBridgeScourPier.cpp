@@ -9,14 +9,15 @@ BridgeScour::EScourPage CDlgBridgeScourPier::Layout(BridgeScour::EBridgeScourCal
   return BridgeScour::PierPageRows(calc.m_pier, si);
 }
 
-bool CDlgBridgeScourPier::Edit(BridgeScour::EBridgeScourCalc& calc, const std::string& label,
-                               const double* number, long option, bool si) const {
-  return BridgeScour::EditPierPage(calc.m_pier, label, number, option, si);
+bool CDlgBridgeScourPier::Edit(BridgeScour::EBridgeScourCalc& calc,
+                               const BridgeScour::EScourPageRow& row, const double* number,
+                               long option, bool si) const {
+  return BridgeScour::EditPierPage(calc.m_pier, row, number, option, si);
 }
 
 bool CDlgBridgeScourPier::Toggle(BridgeScour::EBridgeScourCalc& calc,
-                                 const std::string& label) const {
-  return BridgeScour::TogglePierPage(calc.m_pier, label);
+                                 const BridgeScour::EScourPageRow& row) const {
+  return BridgeScour::TogglePierPage(calc.m_pier, row);
 }
 
 }  // namespace BridgeScourDlg

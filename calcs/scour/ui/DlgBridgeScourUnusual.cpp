@@ -9,9 +9,10 @@ BridgeScour::EScourPage CDlgBridgeScourSpecial::Layout(BridgeScour::EBridgeScour
   return BridgeScour::SpecialPageRows(calc.m_special, si);
 }
 
-bool CDlgBridgeScourSpecial::Edit(BridgeScour::EBridgeScourCalc& calc, const std::string& label,
-                                  const double* number, long option, bool si) const {
-  return BridgeScour::EditSpecialPage(calc.m_special, label, number, option, si);
+bool CDlgBridgeScourSpecial::Edit(BridgeScour::EBridgeScourCalc& calc,
+                                  const BridgeScour::EScourPageRow& row, const double* number,
+                                  long option, bool si) const {
+  return BridgeScour::EditSpecialPage(calc.m_special, row, number, option, si);
 }
 
 }  // namespace BridgeScourDlg

@@ -8,8 +8,8 @@ namespace BridgeScourDlg {
 class CDlgBridgeScourSpecial : public CBridgeScourPage {
  protected:
   BridgeScour::EScourPage Layout(BridgeScour::EBridgeScourCalc& calc, bool si) const override;
-  bool Edit(BridgeScour::EBridgeScourCalc& calc, const std::string& label, const double* number,
-            long option, bool si) const override;
+  bool Edit(BridgeScour::EBridgeScourCalc& calc, const BridgeScour::EScourPageRow& row,
+            const double* number, long option, bool si) const override;
 };
 
 }  // namespace BridgeScourDlg

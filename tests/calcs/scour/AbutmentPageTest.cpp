@@ -252,9 +252,11 @@ const EditCase kEditCases[] = {
 class AbutmentPageEdit : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(AbutmentPageEdit, StoresInUSCustomaryUnits) {
-  ScourCases::ExpectStored(GetParam(), ScourCases::A5(),
-                           [](EBSCAbutment& a, const std::string& label, const double* number,
-                              bool si) { return EditAbutmentPage(a, label, number, -1, si); });
+  ScourCases::ExpectStored(
+      GetParam(), ScourCases::A5(),
+      [](EBSCAbutment& a, const std::string& label, const double* number, bool si) {
+        return EditAbutmentPage(a, ScourCases::AbutmentRow(label), number, -1, si);
+      });
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, AbutmentPageEdit, ::testing::ValuesIn(kEditCases),
@@ -266,7 +268,8 @@ TEST(AbutmentPage, AnglesAtTheLimitsAreRefusedWithAMessage) {
   for (const double angle : {0.0, 180.0, -10.0, 200.0}) {
     TestSupport::MessageCollector messages;
     EBSCAbutment a = ScourCases::A1();
-    EXPECT_TRUE(EditAbutmentPage(a, "Angle of Embankment to Flow", &angle, -1, false));
+    EXPECT_TRUE(EditAbutmentPage(a, ScourCases::AbutmentRow("Angle of Embankment to Flow"), &angle,
+                                 -1, false));
     EXPECT_DOUBLE_EQ(a.m_theta, 70.0) << angle;
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].text,
@@ -276,9 +279,9 @@ TEST(AbutmentPage, AnglesAtTheLimitsAreRefusedWithAMessage) {
 
 TEST(AbutmentPage, AbutmentTypeTakesTheOptionPicked) {
   EBSCAbutment a = ScourCases::A1();
-  EXPECT_TRUE(EditAbutmentPage(a, "Abutment Type", nullptr, 2, false));
+  EXPECT_TRUE(EditAbutmentPage(a, ScourCases::AbutmentRow("Abutment Type"), nullptr, 2, false));
   EXPECT_EQ(a.m_abutmentType, 2);
-  EXPECT_TRUE(EditAbutmentPage(a, "Abutment Type", nullptr, -1, false));
+  EXPECT_TRUE(EditAbutmentPage(a, ScourCases::AbutmentRow("Abutment Type"), nullptr, -1, false));
   EXPECT_EQ(a.m_abutmentType, 2);
 }
 
@@ -287,7 +290,7 @@ TEST(AbutmentPage, SmallD50IsStoredOnlyAfterYes) {
   for (const int answer : {ZovCalcs::MessageBox::kIdNo, ZovCalcs::MessageBox::kIdYes}) {
     TestSupport::MessageCollector messages(answer);
     EBSCAbutment a = ScourCases::A4();
-    EXPECT_TRUE(EditAbutmentPage(a, "D50", &typed, -1, true));
+    EXPECT_TRUE(EditAbutmentPage(a, ScourCases::AbutmentRow("D50"), &typed, -1, true));
     EXPECT_EQ(messages.Messages().size(), 1u);
     EXPECT_DOUBLE_EQ(a.m_d50, answer == ZovCalcs::MessageBox::kIdYes ? 0.1 / 304.8 : 0.001);
   }
@@ -296,9 +299,10 @@ TEST(AbutmentPage, SmallD50IsStoredOnlyAfterYes) {
 TEST(AbutmentPage, TheShearSwitchTogglesItsThreeRows) {
   EBSCAbutment a = ScourCases::A5();
   const size_t before = AbutmentPageRows(a, false).rows.size();
-  EXPECT_TRUE(BridgeScour::ToggleAbutmentPage(a, "Define Shear Stress of floodplain"));
+  EXPECT_TRUE(BridgeScour::ToggleAbutmentPage(
+      a, ScourCases::AbutmentRow("Define Shear Stress of floodplain")));
   EXPECT_FALSE(a.m_defineShear);
   EXPECT_EQ(AbutmentPageRows(a, false).rows.size(), before - 3);
-  EXPECT_FALSE(BridgeScour::ToggleAbutmentPage(a, "Abutment Type"));
-  EXPECT_FALSE(BridgeScour::ToggleAbutmentPage(a, ""));
+  EXPECT_FALSE(BridgeScour::ToggleAbutmentPage(a, ScourCases::AbutmentRow("Abutment Type")));
+  EXPECT_FALSE(BridgeScour::ToggleAbutmentPage(a, ScourCases::AbutmentRow("")));
 }

@@ -246,9 +246,11 @@ const EditCase kEditCases[] = {
 class ContractionPageEdit : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(ContractionPageEdit, StoresInUSCustomaryUnits) {
-  ScourCases::ExpectStored(GetParam(), ScourCases::C1(),
-                           [](EBSCContraction& c, const std::string& label, const double* number,
-                              bool si) { return EditContractionPage(c, label, number, si); });
+  ScourCases::ExpectStored(
+      GetParam(), ScourCases::C1(),
+      [](EBSCContraction& c, const std::string& label, const double* number, bool si) {
+        return EditContractionPage(c, ScourCases::ContractionRow(label), number, si);
+      });
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, ContractionPageEdit, ::testing::ValuesIn(kEditCases),
@@ -261,7 +263,7 @@ TEST(ContractionPage, SmallD50IsStoredOnlyAfterYes) {
   for (const int answer : {ZovCalcs::MessageBox::kIdNo, ZovCalcs::MessageBox::kIdYes}) {
     TestSupport::MessageCollector messages(answer);
     EBSCContraction c = ScourCases::C1();
-    EXPECT_TRUE(EditContractionPage(c, "D50", &typed, true));
+    EXPECT_TRUE(EditContractionPage(c, ScourCases::ContractionRow("D50"), &typed, true));
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].text,
               "The value is below of the limits of this method.  Do you wish to continue?");
@@ -274,10 +276,10 @@ TEST(ContractionPage, EditsThatChangeNothing) {
   TestSupport::MessageCollector messages;
   const double number = 5.0;
   EBSCContraction c = ScourCases::C1();
-  EXPECT_FALSE(EditContractionPage(c, "D50", nullptr, false));
-  EXPECT_FALSE(EditContractionPage(c, "Scour Depth", &number, false));
-  EXPECT_FALSE(EditContractionPage(c, "", &number, false));
-  EXPECT_FALSE(EditContractionPage(c, "d50", &number, false));
+  EXPECT_FALSE(EditContractionPage(c, ScourCases::ContractionRow("D50"), nullptr, false));
+  EXPECT_FALSE(EditContractionPage(c, ScourCases::ContractionRow("Scour Depth"), &number, false));
+  EXPECT_FALSE(EditContractionPage(c, ScourCases::ContractionRow(""), &number, false));
+  EXPECT_FALSE(EditContractionPage(c, ScourCases::ContractionRow("d50"), &number, false));
   EXPECT_DOUBLE_EQ(c.m_d50, 0.0023);
   EXPECT_TRUE(messages.Messages().empty());
 }

@@ -194,8 +194,8 @@ TEST(LongTermPage, TheQsSwitchSwapsItsInputAndResultRows) {
   EXPECT_FALSE(Has(page, input));
   ASSERT_TRUE(Has(page, result));
   const double computed = RowOf(page, result).value;
-  EXPECT_TRUE(
-      BridgeScour::ToggleLongTermPage(t, "Define Sediment Transport Capacity Per Unit Width (qs)"));
+  EXPECT_TRUE(BridgeScour::ToggleLongTermPage(
+      t, ScourCases::LongTermRow("Define Sediment Transport Capacity Per Unit Width (qs)")));
   page = LongTermPageRows(t, false);
   EXPECT_TRUE(Has(page, input));
   EXPECT_FALSE(Has(page, result));
@@ -249,9 +249,11 @@ const EditCase kEditCases[] = {
 class LongTermPageEdit : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(LongTermPageEdit, StoresInUSCustomaryUnits) {
-  ScourCases::ExpectStored(GetParam(), ScourCases::L1AndL3(),
-                           [](EBSClongTerm& t, const std::string& label, const double* number,
-                              bool si) { return EditLongTermPage(t, label, number, -1, si); });
+  ScourCases::ExpectStored(
+      GetParam(), ScourCases::L1AndL3(),
+      [](EBSClongTerm& t, const std::string& label, const double* number, bool si) {
+        return EditLongTermPage(t, ScourCases::LongTermRow(label), number, -1, si);
+      });
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, LongTermPageEdit, ::testing::ValuesIn(kEditCases),
@@ -261,19 +263,22 @@ INSTANTIATE_TEST_SUITE_P(Fields, LongTermPageEdit, ::testing::ValuesIn(kEditCase
 
 TEST(LongTermPage, ListsStoreTheOptionPicked) {
   EBSClongTerm t = ScourCases::L1AndL3();
-  EXPECT_TRUE(EditLongTermPage(t, "Armor Thickness Factor", nullptr, 0, false));
+  EXPECT_TRUE(
+      EditLongTermPage(t, ScourCases::LongTermRow("Armor Thickness Factor"), nullptr, 0, false));
   EXPECT_EQ(t.m_armorFactor, 1);
-  EXPECT_TRUE(EditLongTermPage(t, "Armor Thickness Factor", nullptr, -1, false));
+  EXPECT_TRUE(
+      EditLongTermPage(t, ScourCases::LongTermRow("Armor Thickness Factor"), nullptr, -1, false));
   EXPECT_EQ(t.m_armorFactor, 1);
-  EXPECT_TRUE(EditLongTermPage(t, "Slope Equation", nullptr, 3, false));
+  EXPECT_TRUE(EditLongTermPage(t, ScourCases::LongTermRow("Slope Equation"), nullptr, 3, false));
   EXPECT_EQ(t.m_slopeEquation, 3);
-  EXPECT_FALSE(EditLongTermPage(t, "Equilibrium Slope", nullptr, 1, false));
+  EXPECT_FALSE(
+      EditLongTermPage(t, ScourCases::LongTermRow("Equilibrium Slope"), nullptr, 1, false));
 }
 
 TEST(LongTermPage, ACoarseBedHidesManningsN) {
   EBSClongTerm t = ScourCases::L1();
   EXPECT_FALSE(Has(LongTermPageRows(t, false), "Manning's n Value"));
-  EXPECT_TRUE(BridgeScour::ToggleLongTermPage(t, "Coarse Bed Material"));
+  EXPECT_TRUE(BridgeScour::ToggleLongTermPage(t, ScourCases::LongTermRow("Coarse Bed Material")));
   const BridgeScour::EScourPage page = LongTermPageRows(t, false);
   EXPECT_TRUE(Has(page, "Manning's n Value"));
   EXPECT_FALSE(Has(page, "D84"));

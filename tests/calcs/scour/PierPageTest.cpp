@@ -188,7 +188,7 @@ TEST(PierPage, PileGroupRowsFollowThePileCapHeightAndTheStaggeredRows) {
   EXPECT_EQ(RowOf(page, "  Number of Columns of Piles").integer, 4);
   EXPECT_EQ(RowOf(page, "  Number of Columns of Piles").kind, BridgeScour::PageRowKind::kInteger);
   EXPECT_DOUBLE_EQ(RowOf(page, "  Total width of non-overlapping Piles").value, 22.0);
-  EXPECT_TRUE(BridgeScour::TogglePierPage(p, "  Rows are Staggered"));
+  EXPECT_TRUE(BridgeScour::TogglePierPage(p, ScourCases::PierRow("  Rows are Staggered")));
   page = PierPageRows(p, false);
   for (const char* label :
        {"  Coefficient for Aligned Rows (Km)", "  Effective Width of an Equivalent Full Depth Pier",
@@ -346,9 +346,11 @@ const EditCase kEditCases[] = {
 class PierPageEdit : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(PierPageEdit, StoresInUSCustomaryUnits) {
-  ScourCases::ExpectStored(GetParam(), ScourCases::P5(),
-                           [](EBSCPier& p, const std::string& label, const double* number,
-                              bool si) { return EditPierPage(p, label, number, -1, si); });
+  ScourCases::ExpectStored(
+      GetParam(), ScourCases::P5(),
+      [](EBSCPier& p, const std::string& label, const double* number, bool si) {
+        return EditPierPage(p, ScourCases::PierRow(label), number, -1, si);
+      });
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, PierPageEdit, ::testing::ValuesIn(kEditCases),
@@ -372,7 +374,7 @@ TEST(PierPage, RefusedEntriesSayWhyAndChangeNothing) {
     TestSupport::MessageCollector messages;
     EBSCPier p = ScourCases::P4();
     const EBSCPier before = p;
-    EXPECT_TRUE(EditPierPage(p, r.label, &r.number, -1, false)) << r.label;
+    EXPECT_TRUE(EditPierPage(p, ScourCases::PierRow(r.label), &r.number, -1, false)) << r.label;
     ASSERT_EQ(messages.Messages().size(), 1u) << r.label;
     EXPECT_EQ(messages.Messages()[0].text, r.message);
     EXPECT_EQ(p.m_width, before.m_width);
@@ -385,20 +387,20 @@ TEST(PierPage, RefusedEntriesSayWhyAndChangeNothing) {
 TEST(PierPage, CountsListsAndTheSwitch) {
   EBSCPier p = ScourCases::P4();
   const double five = 5.0;
-  EXPECT_TRUE(EditPierPage(p, "  Number of Rows of Piles", &five, -1, false));
+  EXPECT_TRUE(EditPierPage(p, ScourCases::PierRow("  Number of Rows of Piles"), &five, -1, false));
   EXPECT_EQ(p.m_rows, 5);
-  EXPECT_TRUE(EditPierPage(p, "Number of Columns", &five, -1, false));
+  EXPECT_TRUE(EditPierPage(p, ScourCases::PierRow("Number of Columns"), &five, -1, false));
   EXPECT_EQ(p.m_columns, 5);
-  EXPECT_TRUE(EditPierPage(p, "Pier Shape", nullptr, 3, false));
+  EXPECT_TRUE(EditPierPage(p, ScourCases::PierRow("Pier Shape"), nullptr, 3, false));
   EXPECT_EQ(p.m_noseShape, BridgeScour::kGroupOfCylinders);
-  EXPECT_TRUE(EditPierPage(p, "Bed Condition", nullptr, 2, false));
+  EXPECT_TRUE(EditPierPage(p, ScourCases::PierRow("Bed Condition"), nullptr, 2, false));
   EXPECT_EQ(p.m_bedCondition, 2);
-  EXPECT_TRUE(EditPierPage(p, "Bed Material", nullptr, 1, false));
+  EXPECT_TRUE(EditPierPage(p, ScourCases::PierRow("Bed Material"), nullptr, 1, false));
   EXPECT_EQ(p.m_bedMaterial, 1);
-  EXPECT_FALSE(EditPierPage(p, "  Scour Depth", &five, -1, false));
-  EXPECT_TRUE(BridgeScour::TogglePierPage(p, "  Rows are Staggered"));
+  EXPECT_FALSE(EditPierPage(p, ScourCases::PierRow("  Scour Depth"), &five, -1, false));
+  EXPECT_TRUE(BridgeScour::TogglePierPage(p, ScourCases::PierRow("  Rows are Staggered")));
   EXPECT_TRUE(p.m_staggered);
-  EXPECT_FALSE(BridgeScour::TogglePierPage(p, "Rows are Staggered"));
+  EXPECT_FALSE(BridgeScour::TogglePierPage(p, ScourCases::PierRow("Rows are Staggered")));
 }
 
 TEST(PierPage, FloridaDotD50OutsideItsLimitsAsks) {
@@ -412,7 +414,7 @@ TEST(PierPage, FloridaDotD50OutsideItsLimitsAsks) {
     for (const int answer : {ZovCalcs::MessageBox::kIdNo, ZovCalcs::MessageBox::kIdYes}) {
       TestSupport::MessageCollector messages(answer);
       EBSCPier p = ScourCases::P5();
-      EXPECT_TRUE(EditPierPage(p, "D50", &ask.millimetres, -1, true));
+      EXPECT_TRUE(EditPierPage(p, ScourCases::PierRow("D50"), &ask.millimetres, -1, true));
       ASSERT_EQ(messages.Messages().size(), 1u);
       EXPECT_EQ(messages.Messages()[0].text, ask.question);
       EXPECT_DOUBLE_EQ(p.m_d50,

@@ -16,6 +16,7 @@
 #include "calcs/scour/BSCPier.h"
 #include "calcs/scour/BSCUnusualConditions.h"
 #include "calcs/scour/BSClongTerm.h"
+#include "calcs/scour/ScourInputs.h"
 #include "calcs/scour/ScourPageRows.h"
 #include "tests/common/TestSupport.h"
 
@@ -280,6 +281,42 @@ inline BridgeScour::EScourPageRow RowOf(const BridgeScour::EScourPage& page,
   }
   ADD_FAILURE() << "no row " << label;
   return {};
+}
+
+// A row as a page shows it for the declaration (among the lists') with the caption: one
+// that edits nothing when none has it.
+template <typename... Lists>
+BridgeScour::EScourPageRow RowEditing(const std::string& label, const Lists&... lists) {
+  BridgeScour::EScourPageRow row;
+  row.label = label;
+  const auto find = [&row](const auto& list) {
+    for (const auto* declaration : list) {
+      if (row.input == nullptr && row.label == declaration->label) {
+        row.input = declaration;
+      }
+    }
+  };
+  (find(lists), ...);
+  return row;
+}
+
+inline BridgeScour::EScourPageRow AbutmentRow(const std::string& label) {
+  using namespace BridgeScour;
+  return RowEditing(label, kAbutmentInputs, kAbutmentChoices, kAbutmentSwitches);
+}
+inline BridgeScour::EScourPageRow ContractionRow(const std::string& label) {
+  return RowEditing(label, BridgeScour::kContractionInputs);
+}
+inline BridgeScour::EScourPageRow LongTermRow(const std::string& label) {
+  using namespace BridgeScour;
+  return RowEditing(label, kLongTermInputs, kLongTermChoices, kLongTermSwitches);
+}
+inline BridgeScour::EScourPageRow PierRow(const std::string& label) {
+  using namespace BridgeScour;
+  return RowEditing(label, kPierInputs, kPierCounts, kPierChoices, kPierSwitches);
+}
+inline BridgeScour::EScourPageRow SpecialRow(const std::string& label) {
+  return RowEditing(label, BridgeScour::kSpecialInputs, BridgeScour::kSpecialChoices);
 }
 
 // The last row of a page until all of its input is entered.

@@ -201,9 +201,11 @@ const EditCase kEditCases[] = {
 class SpecialPageEdit : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(SpecialPageEdit, StoresInUSCustomaryUnits) {
-  ScourCases::ExpectStored(GetParam(), ScourCases::S3(),
-                           [](EBSCSpecial& s, const std::string& label, const double* number,
-                              bool si) { return EditSpecialPage(s, label, number, -1, si); });
+  ScourCases::ExpectStored(
+      GetParam(), ScourCases::S3(),
+      [](EBSCSpecial& s, const std::string& label, const double* number, bool si) {
+        return EditSpecialPage(s, ScourCases::SpecialRow(label), number, -1, si);
+      });
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, SpecialPageEdit, ::testing::ValuesIn(kEditCases),
@@ -234,7 +236,7 @@ TEST(SpecialPage, ValuesOutsideTheirRangesAreRefused) {
       EBSCSpecial s = ScourCases::S3();
       const double before = s.*row.member;
       TestSupport::MessageCollector messages;
-      EXPECT_TRUE(EditSpecialPage(s, row.label, &value, -1, false));
+      EXPECT_TRUE(EditSpecialPage(s, ScourCases::SpecialRow(row.label), &value, -1, false));
       EXPECT_EQ(s.*row.member, before);
       ASSERT_EQ(messages.Messages().size(), 1u);
       EXPECT_EQ(messages.Messages()[0].text, row.message);
@@ -249,17 +251,20 @@ TEST(SpecialPage, SharedValuesReachTheContractionComponent) {
   const double depth = 11.0;
   const double flow = 2500.0;
   const double upstream = 2000.0;
-  EXPECT_TRUE(EditSpecialPage(s, "Upstream Channel Flow Depth", &depth, -1, false));
-  EXPECT_TRUE(EditSpecialPage(s, "Flow through bridge opening", &flow, -1, false));
-  EXPECT_TRUE(EditSpecialPage(s, "Flow in Upstream Section", &upstream, -1, false));
+  EXPECT_TRUE(
+      EditSpecialPage(s, ScourCases::SpecialRow("Upstream Channel Flow Depth"), &depth, -1, false));
+  EXPECT_TRUE(
+      EditSpecialPage(s, ScourCases::SpecialRow("Flow through bridge opening"), &flow, -1, false));
+  EXPECT_TRUE(
+      EditSpecialPage(s, ScourCases::SpecialRow("Flow in Upstream Section"), &upstream, -1, false));
   EXPECT_EQ(s.m_y1, 11.0);
   EXPECT_EQ(s.m_contraction.m_y1, 11.0);
   EXPECT_EQ(s.m_q2, 2500.0);
   EXPECT_EQ(s.m_contraction.m_q2, 2500.0);
   EXPECT_EQ(s.m_contraction.m_q1, 2000.0);
-  EXPECT_TRUE(EditSpecialPage(s, "Pier Shape", nullptr, 4, false));
+  EXPECT_TRUE(EditSpecialPage(s, ScourCases::SpecialRow("Pier Shape"), nullptr, 4, false));
   EXPECT_EQ(s.m_noseShape, BridgeScour::kSharpNose);
-  EXPECT_FALSE(EditSpecialPage(s, "Scour Depth", &depth, -1, false));
+  EXPECT_FALSE(EditSpecialPage(s, ScourCases::SpecialRow("Scour Depth"), &depth, -1, false));
 }
 
 TEST(SpecialPage, SmallD50IsStoredOnlyAfterYes) {
@@ -267,7 +272,7 @@ TEST(SpecialPage, SmallD50IsStoredOnlyAfterYes) {
   for (const int answer : {ZovCalcs::MessageBox::kIdNo, ZovCalcs::MessageBox::kIdYes}) {
     TestSupport::MessageCollector messages(answer);
     EBSCSpecial s = ScourCases::S1();
-    EXPECT_TRUE(EditSpecialPage(s, "D50", &typed, -1, true));
+    EXPECT_TRUE(EditSpecialPage(s, ScourCases::SpecialRow("D50"), &typed, -1, true));
     ASSERT_EQ(messages.Messages().size(), 1u);
     const double stored = answer == ZovCalcs::MessageBox::kIdYes ? 10.0 / 304.8 : 0.4921;
     EXPECT_DOUBLE_EQ(s.m_d50, stored);

@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <utility>
@@ -20,6 +23,7 @@
 #include "calcs/scour/ContractionPage.h"
 #include "calcs/scour/LongTermPage.h"
 #include "calcs/scour/PierPage.h"
+#include "calcs/scour/ScourInputs.h"
 #include "calcs/scour/UnusualConditionsPage.h"
 #include "core/KorvaneProject.h"
 #include "core/TextHelpers.h"
@@ -313,6 +317,222 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, ScourTypingTest,
                                            TypingCase{3, 0}, TypingCase{3, 1}, TypingCase{3, 2},
                                            TypingCase{3, 3}, TypingCase{4, 0}, TypingCase{4, 1},
                                            TypingCase{4, 2}));
+
+namespace {
+
+// Whether two declarations keep their value in the same place (one card shown under two
+// captions).
+template <typename Input>
+bool SameValue(const Input& a, const Input& b) {
+  return a.member == b.member && a.twin == b.twin;
+}
+
+// Types a value into the grid row of each declared input that the dialog shows, found by the
+// declaration it edits, and checks that the row shows the declaration's caption, that the
+// value lands in the member the declaration names and that no other input shown before and
+// after changes. How many values it typed.
+template <typename Component, typename Inputs>
+int TypeIntoEachInputRow(CDlgBridgeScour& dialog, Component EBridgeScourCalc::*component,
+                         const Inputs& inputs) {
+  int typed = 0;
+  for (const auto* input : inputs) {
+    const int row = dialog.RowOf(input);
+    if (row < 0) {
+      continue;
+    }
+    EXPECT_EQ(dialog.Grid()->GetItemText(row, 0), input->label);
+    const Component before = dialog.WorkingCopy().*component;
+    std::vector<const void*> shownBefore;
+    for (const auto* other : inputs) {
+      if (dialog.RowOf(other) >= 0) {
+        shownBefore.push_back(other);
+      }
+    }
+    // A tenth more than it holds, so that no limit refuses it and no method changes.
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", std::fabs(FieldValue(*input, before)) * 1.1 + 0.01);
+    TypeInGridCell(*dialog.Grid(), row, 1, text);
+    ++typed;
+    const Component& after = dialog.WorkingCopy().*component;
+    EXPECT_NEAR(FieldValue(*input, after), std::stod(text), 1e-9 * std::stod(text)) << input->label;
+    for (const auto* other : inputs) {
+      const bool shown =
+          dialog.RowOf(other) >= 0 &&
+          std::find(shownBefore.begin(), shownBefore.end(), other) != shownBefore.end();
+      if (shown && !SameValue(*other, *input)) {
+        EXPECT_EQ(FieldValue(*other, after), FieldValue(*other, before))
+            << "typing into " << input->label << " changed " << other->label;
+      }
+    }
+  }
+  return typed;
+}
+
+// The same for the counts: each takes one more than it holds.
+int TypeIntoEachCountRow(CDlgBridgeScour& dialog) {
+  int typed = 0;
+  for (const auto* count : BridgeScour::kPierCounts) {
+    const int row = dialog.RowOf(count);
+    if (row < 0) {
+      continue;
+    }
+    EXPECT_EQ(dialog.Grid()->GetItemText(row, 0), count->label);
+    const BridgeScour::EBSCPier before = dialog.WorkingCopy().m_pier;
+    const int number = before.*count->member + 1;
+    TypeInGridCell(*dialog.Grid(), row, 1, std::to_string(number).c_str());
+    ++typed;
+    const BridgeScour::EBSCPier& after = dialog.WorkingCopy().m_pier;
+    EXPECT_EQ(after.*count->member, number) << count->label;
+    for (const auto* other : BridgeScour::kPierCounts) {
+      if (other->member != count->member) {
+        EXPECT_EQ(after.*other->member, before.*other->member) << count->label;
+      }
+    }
+  }
+  return typed;
+}
+
+// How many of the declarations the dialog shows a row for.
+template <typename List>
+int RowsShown(const CDlgBridgeScour& dialog, const List& declarations) {
+  return static_cast<int>(std::count_if(std::begin(declarations), std::end(declarations),
+                                        [&dialog](const void* d) { return dialog.RowOf(d) >= 0; }));
+}
+
+// How many of the grid's rows take a number.
+int NumberRows(CSpreadSheetTavik& grid) {
+  int rows = 0;
+  for (int row = 1; row < grid.GetRowCount(); ++row) {
+    rows += GridTyping::TakesANumber(grid, row) ? 1 : 0;
+  }
+  return rows;
+}
+
+struct InputRowCase {
+  const char* name;
+  int component;
+  std::function<void(EBridgeScourCalc&)> fill;
+};
+
+const InputRowCase kInputRowCases[] = {
+    {"AbutmentAllMethods", BridgeScour::kAbutment,
+     [](EBridgeScourCalc& calc) {
+       calc.m_abutment = ScourCases::AbutmentAllMethods();
+       calc.m_abutment.m_defineShear = true;
+     }},
+    {"ContractionClearWaterAndLiveBed", BridgeScour::kContraction,
+     [](EBridgeScourCalc& calc) {
+       calc.m_contraction = ScourCases::C2();
+       calc.m_contraction.m_v1 = 1.0;
+     }},
+    {"LongTermArmoringAndSlope", BridgeScour::kLongTerm,
+     [](EBridgeScourCalc& calc) { calc.m_longTerm = ScourCases::L1AndL3(); }},
+    {"LongTermTransportEqualsSupply", BridgeScour::kLongTerm,
+     [](EBridgeScourCalc& calc) {
+       calc.m_longTerm = ScourCases::NoSupply(2);
+       calc.m_longTerm.m_userDefinedQs = true;
+       calc.m_longTerm.m_v = 3.0;
+       calc.m_longTerm.m_y = 4.0;
+     }},
+    {"LongTermReducedSupply", BridgeScour::kLongTerm,
+     [](EBridgeScourCalc& calc) {
+       calc.m_longTerm = ScourCases::NoSupply(3);
+       calc.m_longTerm.m_supplyCurrent = 2.0;
+       calc.m_longTerm.m_supplyFuture = 1.0;
+     }},
+    {"PierGroupOfPiles", BridgeScour::kPier,
+     [](EBridgeScourCalc& calc) { calc.m_pier = ScourCases::P4(); }},
+    {"PierCapInTheBed", BridgeScour::kPier,
+     [](EBridgeScourCalc& calc) { calc.m_pier = ScourCases::P3(); }},
+    {"PierAllMethods", BridgeScour::kPier,
+     [](EBridgeScourCalc& calc) {
+       calc.m_pier = ScourCases::P5();
+       calc.m_pier.m_methodIndex = 3;
+     }},
+    {"PierSkewedCylinders", BridgeScour::kPier,
+     [](EBridgeScourCalc& calc) {
+       calc.m_pier = ScourCases::P1();
+       calc.m_pier.m_noseShape = BridgeScour::kGroupOfCylinders;
+       calc.m_pier.m_theta = 10.0;
+       calc.m_pier.m_s = 12.0;
+       calc.m_pier.m_columns = 3;
+     }},
+    {"SpecialCoarseBed", BridgeScour::kSpecial,
+     [](EBridgeScourCalc& calc) { calc.m_special = ScourCases::S1(); }},
+    {"SpecialCohesive", BridgeScour::kSpecial,
+     [](EBridgeScourCalc& calc) { calc.m_special = ScourCases::S2(); }},
+    {"SpecialPressureFlowLiveBed", BridgeScour::kSpecial,
+     [](EBridgeScourCalc& calc) {
+       calc.m_special = ScourCases::S3();
+       calc.m_special.m_v1 = calc.m_special.m_contraction.m_v1 = 8.0;
+     }},
+};
+
+}  // namespace
+
+class ScourInputRowTest : public DlgBridgeScourTest,
+                          public ::testing::WithParamInterface<InputRowCase> {};
+
+// Every input row that a page shows edits the input it was made from: a value typed into the
+// row of a declaration (found by the declaration, not by its caption) is the one the member
+// it names then holds, and no other input shown changes.
+TEST_P(ScourInputRowTest, EachInputRowStoresItsOwnMember) {
+  const InputRowCase& c = GetParam();
+  const int index = AddScour(c.component);
+  c.fill(EditableScour(index));
+  TestSupport::MessageCollector messages(ZovCalcs::MessageBox::kIdYes);
+  CDlgBridgeScour dialog(index);
+  dialog.show();
+  SettleEventLoop();
+  // Every row that takes a number edits a declaration of its own.
+  int declared = 0;
+  switch (c.component) {
+    case BridgeScour::kAbutment:
+      declared = RowsShown(dialog, BridgeScour::kAbutmentInputs);
+      break;
+    case BridgeScour::kContraction:
+      declared = RowsShown(dialog, BridgeScour::kContractionInputs);
+      break;
+    case BridgeScour::kLongTerm:
+      declared = RowsShown(dialog, BridgeScour::kLongTermInputs);
+      break;
+    case BridgeScour::kPier:
+      declared =
+          RowsShown(dialog, BridgeScour::kPierInputs) + RowsShown(dialog, BridgeScour::kPierCounts);
+      break;
+    default:
+      declared = RowsShown(dialog, BridgeScour::kSpecialInputs);
+      break;
+  }
+  EXPECT_EQ(declared, NumberRows(*dialog.Grid()));
+  int typed = 0;
+  switch (c.component) {
+    case BridgeScour::kAbutment:
+      typed =
+          TypeIntoEachInputRow(dialog, &EBridgeScourCalc::m_abutment, BridgeScour::kAbutmentInputs);
+      break;
+    case BridgeScour::kContraction:
+      typed = TypeIntoEachInputRow(dialog, &EBridgeScourCalc::m_contraction,
+                                   BridgeScour::kContractionInputs);
+      break;
+    case BridgeScour::kLongTerm:
+      typed =
+          TypeIntoEachInputRow(dialog, &EBridgeScourCalc::m_longTerm, BridgeScour::kLongTermInputs);
+      break;
+    case BridgeScour::kPier:
+      typed = TypeIntoEachInputRow(dialog, &EBridgeScourCalc::m_pier, BridgeScour::kPierInputs) +
+              TypeIntoEachCountRow(dialog);
+      break;
+    default:
+      typed =
+          TypeIntoEachInputRow(dialog, &EBridgeScourCalc::m_special, BridgeScour::kSpecialInputs);
+      break;
+  }
+  EXPECT_GE(typed, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPage, ScourInputRowTest, ::testing::ValuesIn(kInputRowCases),
+                         ScourCases::CaseName());
 
 // A1 of the verification run, typed in: ys = 18.475 ft, shown 18.48 ft (5.63 m).
 TEST_F(DlgBridgeScourTest, FroehlichsMethodInBothUnitSystems) {
