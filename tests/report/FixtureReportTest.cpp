@@ -91,8 +91,7 @@ std::vector<std::string> Fixtures() {
 }
 
 // The last line of each page but the last, when it is a heading.
-std::vector<std::string> HeadingsEndingPages(const std::string& pdf) {
-  const ReportTest::PdfLayout layout = ReportTest::PdfWords(pdf);
+std::vector<std::string> HeadingsEndingPages(const ReportTest::PdfLayout& layout) {
   int pages = 0;
   for (const ReportTest::PdfWord& word : layout.words) {
     pages = std::max(pages, word.page);
@@ -122,9 +121,8 @@ std::vector<std::string> HeadingsEndingPages(const std::string& pdf) {
 
 // The words of each page whose boxes overlap another's by more than a hair: a line printed
 // over another.
-std::vector<std::string> OverlappingWords(const std::string& pdf) {
+std::vector<std::string> OverlappingWords(const ReportTest::PdfLayout& layout) {
   constexpr double kHair = 0.5;
-  const ReportTest::PdfLayout layout = ReportTest::PdfWords(pdf);
   std::map<int, std::vector<const ReportTest::PdfWord*>> pages;
   for (const ReportTest::PdfWord& word : layout.words) {
     pages[word.page].push_back(&word);
@@ -176,8 +174,8 @@ std::map<int, std::vector<PageLine>> PageLines(const ReportTest::PdfLayout& layo
 
 // The pages that begin with one or two lines of the block before them: lines that are no
 // heading, followed by a heading or by nothing else on the page.
-std::vector<std::string> ShortBlockTailsOpeningPages(const std::string& pdf) {
-  const std::map<int, std::vector<PageLine>> pages = PageLines(ReportTest::PdfWords(pdf));
+std::vector<std::string> ShortBlockTailsOpeningPages(const ReportTest::PdfLayout& layout) {
+  const std::map<int, std::vector<PageLine>> pages = PageLines(layout);
   std::vector<std::string> found;
   for (const auto& [page, lines] : pages) {
     const auto heading =
@@ -353,9 +351,9 @@ bool IsSectionTitle(const std::string& text) {
 
 // The section titles of a PDF that do not stand on the page where their first sub-heading
 // and the first line under it stand.
-std::vector<std::string> TitlesApartFromTheirFirstLines(const std::string& pdf) {
+std::vector<std::string> TitlesApartFromTheirFirstLines(const ReportTest::PdfLayout& layout) {
   std::vector<std::string> found;
-  for (const auto& [page, lines] : PageLines(ReportTest::PdfWords(pdf))) {
+  for (const auto& [page, lines] : PageLines(layout)) {
     for (auto title = lines.begin(); title != lines.end(); ++title) {
       if (!title->heading || !IsSectionTitle(title->text)) {
         continue;
@@ -536,10 +534,10 @@ std::vector<std::string> RtfHeadingsHeadingNothing(const std::string& rtf) {
 
 // The sub-headings of a PDF that head nothing; the lines of one heading (no space above
 // the next) are taken together.
-std::vector<std::string> PdfHeadingsHeadingNothing(const std::string& pdf) {
+std::vector<std::string> PdfHeadingsHeadingNothing(const ReportTest::PdfLayout& layout) {
   constexpr double kLinesOfOneParagraph = 20.0;
   std::vector<PageLine> lines;
-  for (const auto& [page, pageLines] : PageLines(ReportTest::PdfWords(pdf))) {
+  for (const auto& [page, pageLines] : PageLines(layout)) {
     for (const PageLine& line : pageLines) {
       const bool sameHeading = !lines.empty() && lines.back().heading && line.heading &&
                                line.top > lines.back().top &&
@@ -584,6 +582,15 @@ std::vector<std::string> EmptyHeadings(const std::string& collapsedText) {
   return found;
 }
 
+// No page of the PDF ends with a heading or begins with one or two lines of a block, no
+// line is printed over another and no heading heads nothing.
+void ExpectPagesKeepTheirLines(const ReportTest::PdfLayout& layout) {
+  EXPECT_EQ(HeadingsEndingPages(layout), std::vector<std::string>());
+  EXPECT_EQ(ShortBlockTailsOpeningPages(layout), std::vector<std::string>());
+  EXPECT_EQ(OverlappingWords(layout), std::vector<std::string>());
+  EXPECT_EQ(PdfHeadingsHeadingNothing(layout), std::vector<std::string>());
+}
+
 // Each file once, in one unit system or the other by turns, no page ending with a heading
 // nor beginning with one or two lines of a block (the pages of the lining report
 // in U.S. units and of the rational and drop-inlet reports in SI once ended in headings).
@@ -602,10 +609,7 @@ TEST(FixtureReportTest, NoPageOfAnyFixturesPdfEndsWithAHeadingOrOpensWithAShortT
       const std::string pdf =
           RenderedReport(fixture, std::string(), nullptr, ReportFormat::kPdf, si);
       if (!pdf.empty()) {
-        EXPECT_EQ(HeadingsEndingPages(pdf), std::vector<std::string>());
-        EXPECT_EQ(ShortBlockTailsOpeningPages(pdf), std::vector<std::string>());
-        EXPECT_EQ(OverlappingWords(pdf), std::vector<std::string>());
-        EXPECT_EQ(PdfHeadingsHeadingNothing(pdf), std::vector<std::string>());
+        ExpectPagesKeepTheirLines(ReportTest::PdfWords(pdf));
       }
     }
   }
@@ -644,10 +648,7 @@ TEST_P(KeepRuleTest, HeadingsKeepTheirLinesAndNoPageBeginsWithAShortTail) {
       RenderedReport("report/every_kind.kvn", std::string(), nullptr, f.format, f.si);
   ASSERT_FALSE(path.empty());
   if (f.format == ReportFormat::kPdf) {
-    EXPECT_EQ(HeadingsEndingPages(path), std::vector<std::string>());
-    EXPECT_EQ(ShortBlockTailsOpeningPages(path), std::vector<std::string>());
-    EXPECT_EQ(OverlappingWords(path), std::vector<std::string>());
-    EXPECT_EQ(PdfHeadingsHeadingNothing(path), std::vector<std::string>());
+    ExpectPagesKeepTheirLines(ReportTest::PdfWords(path));
   } else {
     EXPECT_EQ(HeadingsNotKeptWithNext(path), std::vector<std::string>());
     EXPECT_EQ(RtfHeadingBlocksNotKept(path), std::vector<std::string>());
@@ -675,8 +676,9 @@ TEST_P(TitleKeepTest, TitleNotesAndFirstHeadingStayWithTheFirstLines) {
       RenderedReport(c.fixture, std::string(), nullptr, c.format.format, c.format.si);
   ASSERT_FALSE(path.empty());
   if (c.format.format == ReportFormat::kPdf) {
-    EXPECT_EQ(TitlesApartFromTheirFirstLines(path), std::vector<std::string>());
-    EXPECT_EQ(HeadingsEndingPages(path), std::vector<std::string>());
+    const ReportTest::PdfLayout layout = ReportTest::PdfWords(path);
+    EXPECT_EQ(TitlesApartFromTheirFirstLines(layout), std::vector<std::string>());
+    EXPECT_EQ(HeadingsEndingPages(layout), std::vector<std::string>());
     EXPECT_EQ(EmptyHeadings(ReportTest::Collapsed(ReportTest::PdfText(path))),
               std::vector<std::string>());
   } else {
