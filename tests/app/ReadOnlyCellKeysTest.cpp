@@ -66,9 +66,10 @@ int TypeOnEveryReadOnlyCell(QWidget& dialog, const std::string& name) {
           continue;
         }
         ++tried;
-        // The grid takes the focus first: taking it moves the focus cell off a heading.
+        // The grid takes the focus first: taking it moves the focus cell off a heading. The
+        // dialog's window is active, so the focus moves at once, and the keys go to the grid
+        // without a turn of the event loop, which repainted the dialog for every cell.
         grid->setFocus();
-        QCoreApplication::processEvents();
         grid->setCurrentCell(row, column);
         for (int digit = 0; digit < 10; ++digit) {
           // A pause before each key, as a user's: keys typed before it count no more.
