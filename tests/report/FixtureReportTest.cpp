@@ -68,7 +68,7 @@ std::string RenderedReport(const std::string& fixture, const std::string& change
   EKorvaneProject::ResetAll();
   ZovCalcs::SetMessageSink(shown);
   written[key] = path;
-  if (std::getenv("KORVANE_KEEP_REPORTS") != nullptr) {
+  if (!path.empty() && std::getenv("KORVANE_KEEP_REPORTS") != nullptr) {
     std::filesystem::copy_file(path,
                                "/tmp/rep/kept_" + std::to_string(written.size()) +
                                    std::filesystem::path(path).extension().string(),
