@@ -365,6 +365,10 @@ double ConvertUnits(const std::string& fromLabel, const std::string& toLabel, do
   return toSI ? ConvertUSToSI(value, toIndex, fromIndex) : ConvertUSToUS(value, toIndex, fromIndex);
 }
 
+double Radians(double degrees) {
+  return ConvertUnits("degrees", "radians", degrees);
+}
+
 bool IsKnownUnitLabel(const std::string& label) {
   return IsSIUnits(label) || FindIndexedLabel(kUSLabels, label) != nullptr ||
          NamesCounterpart(kSICounterparts, label) || NamesCounterpart(kUSCounterparts, label);

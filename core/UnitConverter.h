@@ -79,6 +79,9 @@ enum USUnitIndex : int {
 double ConvertUnits(const std::string& fromLabel, const std::string& toLabel, double value,
                     bool* known = nullptr);
 
+// An angle in degrees, in radians.
+double Radians(double degrees);
+
 // True for every label that the converter names: the SI labels, the U.S. customary
 // labels with an index of their own, and the labels of the counterpart tables.
 bool IsKnownUnitLabel(const std::string& label);

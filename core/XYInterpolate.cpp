@@ -110,4 +110,10 @@ bool EXYInterpolate::Interpolate(double x, double* y, bool extrapolate) const {
   return true;
 }
 
+double EXYInterpolate::At(double x) const {
+  double y = 0.0;
+  Interpolate(x, &y, false);
+  return y;
+}
+
 }  // namespace XYInterpolate

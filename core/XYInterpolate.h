@@ -32,6 +32,8 @@ class EXYInterpolate {
   // written, for an empty table, and when the lookup has no finite result (a value not
   // above zero on a logarithmic axis, a NaN x); y must not be null.
   bool Interpolate(double x, double* y, bool extrapolate) const;
+  // Interpolate's y without extrapolation, 0 where it finds none.
+  double At(double x) const;
 
  private:
   std::vector<double> m_x;

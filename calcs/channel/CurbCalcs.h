@@ -14,6 +14,9 @@
 
 namespace CurbCalcs {
 
+// The rounded exponent of the design manual's Eo equations, kept as the system has it.
+inline constexpr double kEoExponent = 2.67;
+
 // Where the inlet sits.
 enum Location : int {
   kOnGrade = 0,

@@ -16,8 +16,6 @@ namespace {
 // Exponents of Manning's equation for a triangular gutter.
 constexpr double kFiveThirds = 5.0 / 3.0;
 constexpr double kEightThirds = 8.0 / 3.0;
-// The rounded exponent of the design manual's Eo equations, kept as the system has it.
-constexpr double kEoExponent = 2.67;
 // Relative flow difference at which the spread's update stops, and its cap of trials (a
 // first and up to 500 steps).
 constexpr double kSpreadFlowTolerance = 1e-10;

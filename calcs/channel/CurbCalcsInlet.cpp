@@ -13,7 +13,6 @@
 namespace CurbCalcs {
 namespace {
 
-constexpr double kEoExponent = 2.67;
 // Below this a width difference counts as zero for the grate behind a sweeper's opening.
 constexpr double kWidthTolerance = 1e-10;
 

@@ -9,13 +9,7 @@
 
 namespace RiprapCalcs {
 
-namespace {
-
-double Radians(double degrees) {
-  return UnitConverter::ConvertUnits("degrees", "radians", degrees);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool EBendwayWeirs::CheckInput() const {
   return InputProblem().empty();
@@ -140,7 +134,7 @@ bool EBendwayWeirs::Compute() {
   const double r = m_radius;
   const double sp = m_spacing;
   double key = 1.5 * m_bankHeight;
-  const double m = std::tan(Radians(20.0));
+  const double m = std::tan(UnitConverter::Radians(20.0));
   if (5.0 * w <= r && l / m <= sp) {
     key = m * sp - l;
   }
@@ -208,7 +202,7 @@ bool EBendwaySpurs::Compute() {
     return false;
   }
   m_effectiveLength = 0.2 * m_width;
-  m_noseSpacing = m_effectiveLength / std::tan(Radians(m_expansionAngle));
+  m_noseSpacing = m_effectiveLength / std::tan(UnitConverter::Radians(m_expansionAngle));
   m_maxHeight = m_bankHeight;
   m_maxSideSlope = 0.5;
   return true;

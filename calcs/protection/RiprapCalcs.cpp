@@ -473,4 +473,8 @@ bool ERiprapCalcs::ComputeData(const bool& quiet) {
   return computed;
 }
 
+bool IsCheckDam(const ERiprapCalcs& calc) {
+  return calc.CheckDamsDrop().GetSelType() == ERiprapCheckDamsDrop::CHECK_DAM;
+}
+
 }  // namespace RiprapCalcs

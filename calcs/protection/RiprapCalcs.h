@@ -206,4 +206,7 @@ class ERiprapCalcs : public ZovCalcs::ECopyableCalc<ERiprapCalcs> {
   WeirCalcs::EWeirCalcs m_weir;
 };
 
+// True while the check dam is chosen, false while the stilling basin is.
+bool IsCheckDam(const ERiprapCalcs& calc);
+
 }  // namespace RiprapCalcs

@@ -8,13 +8,7 @@
 
 namespace RiprapCalcs {
 
-namespace {
-
-double Radians(double degrees) {
-  return UnitConverter::ConvertUnits("degrees", "radians", degrees);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool ERiprapEmbankment::CheckInput() const {
   return InputProblem().empty();
@@ -140,7 +134,7 @@ bool ERiprapEmbankment::ComputeData(const bool& quiet) {
   m_slopeRatio = 1.0 / m_embankmentSlope;
   const double theta = std::atan(m_slopeRatio);
   m_slopeAngle = UnitConverter::ConvertUnits("radians", "degrees", theta);
-  const double phi = Radians(m_angleOfRepose);
+  const double phi = UnitConverter::Radians(m_angleOfRepose);
   // D50 = [C·q^0.52 / (S^0.75·Cu^0.25)]·[sin θ / ((tan φ·cos θ − sin θ)·(SG·cos θ − 1))]^1.11.
   const double flowTerm = m_sizingCoeff * std::pow(m_unitDischarge, 0.52) /
                           (std::pow(m_slopeRatio, 0.75) * std::pow(m_uniformity, 0.25));

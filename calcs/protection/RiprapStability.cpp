@@ -8,13 +8,7 @@
 
 namespace RiprapCalcs {
 
-namespace {
-
-double Radians(double degrees) {
-  return UnitConverter::ConvertUnits("degrees", "radians", degrees);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool IsBankAngleInRange(double bankAngle) {
   const double steepest = UnitConverter::ConvertUnits("degrees", "H:V", 46.0);
@@ -37,7 +31,8 @@ std::string BankRiprapProblem(double safetyFactor, double specificGravity, doubl
 }
 
 double SideSlopeCorrectionFactor(double bankAngleDegrees) {
-  const double ratio = std::sin(Radians(bankAngleDegrees - 14.0)) / std::sin(Radians(32.0));
+  const double ratio = std::sin(UnitConverter::Radians(bankAngleDegrees - 14.0)) /
+                       std::sin(UnitConverter::Radians(32.0));
   return std::sqrt(1.0 - std::pow(std::clamp(ratio, 0.0, 1.0), 1.6));
 }
 

@@ -35,10 +35,6 @@ bool IsRevetment(int type) {
   return type == ERiprapCalcs::REVETMENT;
 }
 
-bool IsCheckDam(const ERiprapCalcs& calc) {
-  return calc.CheckDamsDrop().GetSelType() == ERiprapCheckDamsDrop::CHECK_DAM;
-}
-
 // The check dam's member while the check dam is chosen, else the stilling basin's.
 double& DamOrDrop(ERiprapCalcs& calc, double ECheckDams::*dam, double ECheckDrop::*drop) {
   ERiprapCheckDamsDrop& structure = calc.CheckDamsDrop();

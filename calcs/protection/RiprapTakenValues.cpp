@@ -42,9 +42,6 @@ double Flow(const SourceValues& v) {
   return v.flow;
 }
 
-bool IsCheckDam(const ERiprapCalcs& c) {
-  return c.CheckDamsDrop().GetSelType() == ERiprapCheckDamsDrop::CHECK_DAM;
-}
 bool IsCheckDrop(const ERiprapCalcs& c) {
   return !IsCheckDam(c);
 }

@@ -8,10 +8,7 @@ namespace {
 using Abutment = EBSCAbutment;
 using Field = AbutmentInput;
 
-constexpr std::array<int, 4> kColumnWidths = {300, 140, 50, 175};
-
-// A size given below this (ft) counts as not given.
-constexpr double kGivenSize = 1e-7;
+constexpr std::array<int, 4> kAbutmentColumnWidths = {300, 140, 50, 175};
 
 const Field& UnitDischargeUpstreamField(const Abutment& a) {
   if (a.GetLengthOfEmbankmentProjectedNormalToFlow() < 0.0 || a.m_bf < 0.0) {
@@ -72,7 +69,7 @@ void AddInputs(EScourPageRows& rows, const Abutment& a) {
 EScourPage InputRows(const Abutment& a) {
   EScourPageRows rows(false);
   AddInputs(rows, a);
-  return std::move(rows).Page(kColumnWidths);
+  return std::move(rows).Page(kAbutmentColumnWidths);
 }
 
 // The rows that appear as the inputs become complete come after every input, so that
@@ -177,7 +174,7 @@ EScourPage AbutmentPageRows(EBSCAbutment& abutment, bool si) {
   } else if (froehlich || hire || nchrp) {
     rows.Section(kResultsPending);
   }
-  return std::move(rows).Page(kColumnWidths);
+  return std::move(rows).Page(kAbutmentColumnWidths);
 }
 
 bool EditAbutmentPage(EBSCAbutment& abutment, const EScourPageRow& row, const double* number,

@@ -54,13 +54,7 @@ const std::vector<double> kVerticalWallBY = {
     1.92,  1.87,  1.82, 1.77, 1.72, 1.66, 1.62, 1.573, 1.53, 1.49, 1.445, 1.4,   1.37,
     1.33,  1.29,  1.26, 1.23, 1.21, 1.19, 1.17, 1.15,  1.14, 1.13};
 
-double Lookup(const XYInterpolate::EXYInterpolate& chart, double x) {
-  double y = 0.0;
-  chart.Interpolate(x, &y, false);
-  return y;
-}
-
-const KeywordCards::CardTable<EBSCAbutment>& Cards() {
+const KeywordCards::CardTable<EBSCAbutment>& AbutmentCards() {
   using namespace KeywordCards;
   using C = EBSCAbutment;
   static const CardTable<C> table(
@@ -209,7 +203,7 @@ bool EBSCAbutment::ComputeNCHRP() {
   const bool spillThrough = m_abutmentType == 2;
   const XYInterpolate::EXYInterpolate& chartB = spillThrough ? m_spillThroughB : m_verticalWallB;
   const XYInterpolate::EXYInterpolate& chartA = spillThrough ? m_spillThroughA : m_verticalWallA;
-  m_alpha = Lookup(m_conditionA ? chartA : chartB, x);
+  m_alpha = (m_conditionA ? chartA : chartB).At(x);
   m_q2OverQ1 = m_q2 / m_q1;
   m_contraction.m_y1 = m_y1;
   m_contraction.m_d50 = m_d50;
@@ -222,7 +216,7 @@ bool EBSCAbutment::ComputeNCHRP() {
     m_yc = m_y1 * std::pow(m_q2OverQ1, 0.857142857143);  // yc = y1 (q2/q1)^(6/7)
     m_ymax = m_alpha * m_yc;
     // The live-bed depth is capped by the clear-water depth amplified for condition b.
-    m_alphaB = Lookup(chartB, x);
+    m_alphaB = chartB.At(x);
     m_cappedYmax = m_alphaB * ComputeClearWaterDepth();
     if (m_cappedYmax < m_ymax) {
       m_ymax = m_cappedYmax;
@@ -251,11 +245,11 @@ std::vector<std::string> EBSCAbutment::GetMethodNames() const {
 }
 
 bool EBSCAbutment::WriteToFile(std::FILE* out) const {
-  return WriteComponent(Cards(), *this, TabbedOpening("ABUTMENT"), "ENDABUTMENT", out);
+  return WriteComponent(AbutmentCards(), *this, TabbedOpening("ABUTMENT"), "ENDABUTMENT", out);
 }
 
 bool EBSCAbutment::ReadFromFile(std::FILE* in) {
-  return Cards().Read(*this, in, "ENDABUTMENT");
+  return AbutmentCards().Read(*this, in, "ENDABUTMENT");
 }
 
 }  // namespace BridgeScour

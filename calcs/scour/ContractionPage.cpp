@@ -7,10 +7,7 @@ namespace {
 
 using Contraction = EBSCContraction;
 
-constexpr std::array<int, 4> kColumnWidths = {300, 140, 60, 155};
-
-// A size given below this (ft) counts as not given.
-constexpr double kGivenSize = 1e-7;
+constexpr std::array<int, 4> kContractionColumnWidths = {300, 140, 60, 155};
 
 void AddMethodInputs(EScourPageRows& rows, const Contraction& c, bool clearWater, bool all) {
   if (clearWater) {
@@ -48,7 +45,7 @@ void AddInputs(EScourPageRows& rows, const Contraction& c) {
 EScourPage InputRows(const Contraction& c) {
   EScourPageRows rows(false);
   AddInputs(rows, c);
-  return std::move(rows).Page(kColumnWidths);
+  return std::move(rows).Page(kContractionColumnWidths);
 }
 
 void AddClearWaterResults(EScourPageRows& rows, const Contraction& c, bool all) {
@@ -121,7 +118,7 @@ EScourPage ContractionPageRows(EBSCContraction& contraction, bool si) {
   } else {
     rows.Section(kResultsPending);
   }
-  return std::move(rows).Page(kColumnWidths);
+  return std::move(rows).Page(kContractionColumnWidths);
 }
 
 bool EditContractionPage(EBSCContraction& contraction, const EScourPageRow& row,

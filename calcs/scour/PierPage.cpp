@@ -30,10 +30,7 @@ const std::vector<const PierInput*>& PageRangedInputs() {
   return inputs;
 }
 
-constexpr std::array<int, 4> kColumnWidths = {310, 140, 50, 150};
-
-// A size given below this (ft) counts as not given.
-constexpr double kGivenSize = 1e-7;
+constexpr std::array<int, 4> kPierColumnWidths = {310, 140, 50, 150};
 
 void AddShapeAndBed(EScourPageRows& rows, const Pier& p, bool si) {
   AddChoiceRow(rows, kPierShape, p, p.GetNoseShapeNames(), "");
@@ -237,7 +234,7 @@ EScourPage InputRows(const Pier& pier) {
   shown.CheckInput();
   EScourPageRows rows(false);
   AddInputs(rows, shown);
-  return std::move(rows).Page(kColumnWidths);
+  return std::move(rows).Page(kPierColumnWidths);
 }
 
 }  // namespace
@@ -287,7 +284,7 @@ EScourPage PierPageRows(EBSCPier& pier, bool si) {
       AddFloridaDotResults(rows, pier, all);
     }
   }
-  return std::move(rows).Page(kColumnWidths);
+  return std::move(rows).Page(kPierColumnWidths);
 }
 
 std::string PierRangeProblem(const EBSCPier& pier, bool si) {

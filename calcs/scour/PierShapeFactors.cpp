@@ -7,12 +7,6 @@ namespace {
 
 const std::vector<double> kAngles = {0.0, 15.0, 30.0, 45.0, 90.0};
 
-double Lookup(const XYInterpolate::EXYInterpolate& table, double x) {
-  double y = 0.0;
-  table.Interpolate(x, &y, false);
-  return y;
-}
-
 }  // namespace
 
 EPierShapeFactors::EPierShapeFactors()
@@ -37,10 +31,9 @@ double EPierShapeFactors::NoseShapeFactor(int noseShape, double theta) {
 double EPierShapeFactors::AngleOfAttackFactor(double theta, double lengthRatio) const {
   const XYInterpolate::EXYInterpolate acrossLengthRatio(
       {4.0, 8.0, 12.0},
-      {Lookup(m_lengthRatio4, theta), Lookup(m_lengthRatio8, theta),
-       Lookup(m_lengthRatio12, theta)},
-      false, false);
-  return Lookup(acrossLengthRatio, lengthRatio);
+      {m_lengthRatio4.At(theta), m_lengthRatio8.At(theta), m_lengthRatio12.At(theta)}, false,
+      false);
+  return acrossLengthRatio.At(lengthRatio);
 }
 
 }  // namespace BridgeScour

@@ -20,6 +20,9 @@
 
 namespace BridgeScour {
 
+// A size given below this (ft) counts as not given.
+inline constexpr double kGivenSize = 1e-7;
+
 // ---- Abutment ----
 using AbutmentInput = EScourField<EBSCAbutment>;
 
