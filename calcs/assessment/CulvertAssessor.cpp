@@ -13,7 +13,7 @@ std::string TwoDigits(int value) {
 }
 
 // The date and time is stored as its day number.
-const KeywordCards::CardTable<ECulvertAssessor>& Cards() {
+const KeywordCards::CardTable<ECulvertAssessor>& AssessorCards() {
   using namespace KeywordCards;
   using Assessor = ECulvertAssessor;
   static const CardTable<Assessor> table(
@@ -61,11 +61,11 @@ std::string ECulvertAssessor::GetTimeText() const {
 }
 
 bool ECulvertAssessor::WriteToFile(std::FILE* out) const {
-  return WriteGroup(Cards(), *this, "ASSESSOR", "ENDASSESSOR", out);
+  return WriteGroup(AssessorCards(), *this, "ASSESSOR", "ENDASSESSOR", out);
 }
 
 bool ECulvertAssessor::ReadFromFile(std::FILE* in) {
-  return Cards().Read(*this, in, "ENDASSESSOR");
+  return AssessorCards().Read(*this, in, "ENDASSESSOR");
 }
 
 }  // namespace culvert_assessment

@@ -30,7 +30,7 @@ const std::array<RatingCard, 13> kRatingCards = {{
 }};
 
 // The table of the rating cards, in the order of the list above.
-const KeywordCards::CardTable<ECulvertCondition>& Cards() {
+const KeywordCards::CardTable<ECulvertCondition>& ConditionCards() {
   static const KeywordCards::CardTable<ECulvertCondition> table =
       ListCardTable<ECulvertCondition>(kRatingCards, [](const RatingCard& card) {
         return KeywordCards::KeptChoiceCard(card.keyword, card.member, kRatingCodeCount);
@@ -90,11 +90,11 @@ int ECulvertCondition::GetAppurtenanceRating() const {
 }
 
 bool ECulvertCondition::WriteToFile(std::FILE* out) const {
-  return WriteGroup(Cards(), *this, "CULVERTCONDITION", "ENDCULVERTCONDITION", out);
+  return WriteGroup(ConditionCards(), *this, "CULVERTCONDITION", "ENDCULVERTCONDITION", out);
 }
 
 bool ECulvertCondition::ReadFromFile(std::FILE* in) {
-  return Cards().Read(*this, in, "ENDCULVERTCONDITION");
+  return ConditionCards().Read(*this, in, "ENDCULVERTCONDITION");
 }
 
 }  // namespace culvert_assessment

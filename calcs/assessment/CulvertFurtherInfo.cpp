@@ -49,7 +49,7 @@ const std::array<AnswerCard, ECulvertFurtherInfo::kItemCount> kAnswerCards = {{
 }};
 
 // The table of the answer cards, in the order of the list above.
-const KeywordCards::CardTable<ECulvertFurtherInfo>& Cards() {
+const KeywordCards::CardTable<ECulvertFurtherInfo>& FurtherInfoCards() {
   static const KeywordCards::CardTable<ECulvertFurtherInfo> table =
       ListCardTable<ECulvertFurtherInfo>(kAnswerCards, [](const AnswerCard& card) {
         return KeywordCards::KeptChoiceCard(card.keyword, card.member, kAnswerCodeCount);
@@ -76,11 +76,11 @@ bool ECulvertFurtherInfo::SetAnswer(int item, int code) {
 }
 
 bool ECulvertFurtherInfo::WriteToFile(std::FILE* out) const {
-  return WriteGroup(Cards(), *this, "FURTHERINFO", "ENDFURTHERINFO", out);
+  return WriteGroup(FurtherInfoCards(), *this, "FURTHERINFO", "ENDFURTHERINFO", out);
 }
 
 bool ECulvertFurtherInfo::ReadFromFile(std::FILE* in) {
-  return Cards().Read(*this, in, "ENDFURTHERINFO");
+  return FurtherInfoCards().Read(*this, in, "ENDFURTHERINFO");
 }
 
 }  // namespace culvert_assessment

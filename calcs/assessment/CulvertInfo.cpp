@@ -8,7 +8,7 @@
 namespace culvert_assessment {
 namespace {
 
-const KeywordCards::CardTable<ECulvertInfo>& Cards() {
+const KeywordCards::CardTable<ECulvertInfo>& InfoCards() {
   using namespace KeywordCards;
   using namespace AssessmentRanges;
   using Info = ECulvertInfo;
@@ -47,16 +47,16 @@ std::string ECulvertInfo::GetBarrelSlopeText() const {
 }
 
 bool ECulvertInfo::WriteToFile(std::FILE* out) const {
-  return WriteGroup(Cards(), *this, "CULVERTINFO", "ENDCULVERTINFO", out);
+  return WriteGroup(InfoCards(), *this, "CULVERTINFO", "ENDCULVERTINFO", out);
 }
 
 bool ECulvertInfo::ReadFromFile(std::FILE* in) {
-  const bool complete = Cards().Read(*this, in, "ENDCULVERTINFO");
+  const bool complete = InfoCards().Read(*this, in, "ENDCULVERTINFO");
   using namespace AssessmentRanges;
   using ValueRanges::NoteOutOfRange;
   // The count of barrels is a whole number, which no real card holds.
   NoteOutOfRange("NOOFBARRELS", kBarrelCount, m_noOfBarrels);
-  Cards().NoteValuesOutOfRange(*this);
+  InfoCards().NoteValuesOutOfRange(*this);
   return complete;
 }
 

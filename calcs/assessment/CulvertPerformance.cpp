@@ -39,7 +39,7 @@ const std::array<PerformanceFlag, 19> kFlagCards = {{
 constexpr int kLevel1Count = 6;
 
 // The table of the flag cards, in the order of the list above.
-const KeywordCards::CardTable<ECulvertPerformance>& Cards() {
+const KeywordCards::CardTable<ECulvertPerformance>& PerformanceCards() {
   static const KeywordCards::CardTable<ECulvertPerformance> table =
       ListCardTable<ECulvertPerformance>(kFlagCards, [](const PerformanceFlag& card) {
         return KeywordCards::FlagCard(card.keyword, card.member);
@@ -112,11 +112,11 @@ bool ECulvertPerformance::HasLevel2Problem() const {
 }
 
 bool ECulvertPerformance::WriteToFile(std::FILE* out) const {
-  return WriteGroup(Cards(), *this, "CULVERTPERFORMANCE", "ENDCULVERTPERFORMANCE", out);
+  return WriteGroup(PerformanceCards(), *this, "CULVERTPERFORMANCE", "ENDCULVERTPERFORMANCE", out);
 }
 
 bool ECulvertPerformance::ReadFromFile(std::FILE* in) {
-  return Cards().Read(*this, in, "ENDCULVERTPERFORMANCE");
+  return PerformanceCards().Read(*this, in, "ENDCULVERTPERFORMANCE");
 }
 
 }  // namespace culvert_assessment

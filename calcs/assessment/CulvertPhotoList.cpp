@@ -71,7 +71,7 @@ KeywordCards::CardField<PhotoCards> PhotoTextCard(const char* keyword,
        nullptr});
 }
 
-const KeywordCards::CardTable<PhotoCards>& Cards() {
+const KeywordCards::CardTable<PhotoCards>& PhotoListCards() {
   using namespace KeywordCards;
   static const CardTable<PhotoCards> table(
       CardLayout{},
@@ -192,12 +192,12 @@ void ECulvertPhotoList::RelinkImages() {
 
 bool ECulvertPhotoList::WriteToFile(std::FILE* out) const {
   const PhotoCards cards{m_photos, false, {}};
-  return WriteGroup(Cards(), cards, "PHOTOS", "ENDPHOTOS", out);
+  return WriteGroup(PhotoListCards(), cards, "PHOTOS", "ENDPHOTOS", out);
 }
 
 bool ECulvertPhotoList::ReadFromFile(std::FILE* in) {
   PhotoCards cards;
-  const bool ended = Cards().Read(cards, in, "ENDPHOTOS");
+  const bool ended = PhotoListCards().Read(cards, in, "ENDPHOTOS");
   m_photos = std::move(cards.photos);
   return ended && !cards.cardBeforeFirstPhoto;
 }

@@ -7,7 +7,7 @@ namespace culvert_assessment {
 namespace {
 
 // The texts are free texts that may span lines; the waypoint is a plain number.
-const KeywordCards::CardTable<ECulvertSiteInfo>& Cards() {
+const KeywordCards::CardTable<ECulvertSiteInfo>& SiteInfoCards() {
   using namespace KeywordCards;
   using Info = ECulvertSiteInfo;
   static const CardTable<Info> table(
@@ -25,11 +25,11 @@ const KeywordCards::CardTable<ECulvertSiteInfo>& Cards() {
 }  // namespace
 
 bool ECulvertSiteInfo::WriteToFile(std::FILE* out) const {
-  return WriteGroup(Cards(), *this, "SITEINFO", "ENDSITEINFO", out);
+  return WriteGroup(SiteInfoCards(), *this, "SITEINFO", "ENDSITEINFO", out);
 }
 
 bool ECulvertSiteInfo::ReadFromFile(std::FILE* in) {
-  const bool complete = Cards().Read(*this, in, "ENDSITEINFO");
+  const bool complete = SiteInfoCards().Read(*this, in, "ENDSITEINFO");
   ValueRanges::NoteOutOfRange("GPSROADCLWAYPOINTNO", AssessmentRanges::kWaypoint, m_gpsWaypointNo);
   return complete;
 }

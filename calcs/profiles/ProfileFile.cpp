@@ -51,7 +51,7 @@ KeywordCards::CardField<EProfileFile> ProfileIndexCard(const char* keyword,
 
 // The profile blocks and the cards of a DATABASE block. An export file holds the profile
 // blocks alone.
-const KeywordCards::CardTable<EProfileFile>& Cards() {
+const KeywordCards::CardTable<EProfileFile>& ProfileFileCards() {
   using namespace KeywordCards;
   static const CardTable<EProfileFile> table(
       CardLayout{},
@@ -103,11 +103,11 @@ bool EProfileFile::Read(const std::string& path) {
 }
 
 bool EProfileFile::Read(std::FILE* file) {
-  return Cards().Read(*this, file, "ENDDATABASE");
+  return ProfileFileCards().Read(*this, file, "ENDDATABASE");
 }
 
 bool EProfileFile::Write(std::FILE* file) const {
-  return Cards().WriteBlock(*this, "", "DATABASE", "ENDDATABASE", file);
+  return ProfileFileCards().WriteBlock(*this, "", "DATABASE", "ENDDATABASE", file);
 }
 
 }  // namespace Profiles

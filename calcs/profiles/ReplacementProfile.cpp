@@ -9,7 +9,7 @@
 namespace Profiles {
 namespace {
 
-const KeywordCards::CardTable<EReplacementProfile>& Cards() {
+const KeywordCards::CardTable<EReplacementProfile>& ReplacementCards() {
   using namespace KeywordCards;
   using namespace ProfileRanges;
   using Profile = EReplacementProfile;
@@ -28,12 +28,13 @@ const KeywordCards::CardTable<EReplacementProfile>& Cards() {
 }  // namespace
 
 bool EReplacementProfile::WriteToFile(std::FILE* out) const {
-  return Cards().WriteBlock(*this, "", "REPLACEMENTPROFILE", "ENDREPLACEMENTPROFILE", out);
+  return ReplacementCards().WriteBlock(*this, "", "REPLACEMENTPROFILE", "ENDREPLACEMENTPROFILE",
+                                       out);
 }
 
 bool EReplacementProfile::ReadFromFile(std::FILE* in) {
   const int beginLine = KeywordCards::CurrentCardLine();
-  const bool complete = Cards().Read(*this, in, "ENDREPLACEMENTPROFILE");
+  const bool complete = ReplacementCards().Read(*this, in, "ENDREPLACEMENTPROFILE");
   if (complete) {
     KeywordCards::NoteMissingCard(beginLine, "REPLACEMENTPROFILE", "REPLACEMENTPROFILENAME");
   }
@@ -41,7 +42,7 @@ bool EReplacementProfile::ReadFromFile(std::FILE* in) {
   // The sizes are whole numbers of inches, which no real card holds.
   ValueRanges::NoteOutOfRange("MAXSMALLPIPESIZE", kMaxSmallPipeSize, m_maxSmallPipeSize);
   ValueRanges::NoteOutOfRange("MINMANENTRY", kMinMannedEntrySize, m_minManEntry);
-  Cards().NoteValuesOutOfRange(*this);
+  ReplacementCards().NoteValuesOutOfRange(*this);
   if (const std::string problem = SizeOrderProblem(); !problem.empty()) {
     KeywordCards::ReportCardNote(
         "The cards MAXSMALLPIPESIZE and MINMANENTRY were kept as they "

@@ -62,7 +62,7 @@ std::string SizeText(double inches, bool si) {
   return std::string(text, end.ptr) + (si ? " mm" : " in");
 }
 
-const KeywordCards::CardTable<ERiprapClass>& Cards() {
+const KeywordCards::CardTable<ERiprapClass>& RiprapClassCards() {
   using namespace KeywordCards;
   using Class = ERiprapClass;
   using XYSeries::EXYSeries;
@@ -239,11 +239,11 @@ std::string ERiprapClass::CurveProblem(bool si) const {
 }
 
 bool ERiprapClass::WriteToFile(std::FILE* out) const {
-  return Cards().WriteBlock(*this, "", "RIPRAPCLASS", "ENDRIPRAPCLASS", out);
+  return RiprapClassCards().WriteBlock(*this, "", "RIPRAPCLASS", "ENDRIPRAPCLASS", out);
 }
 
 bool ERiprapClass::ReadFromFile(std::FILE* in) {
-  const bool complete = Cards().Read(*this, in, "ENDRIPRAPCLASS");
+  const bool complete = RiprapClassCards().Read(*this, in, "ENDRIPRAPCLASS");
   ValueRanges::NoteOutOfRange("RIPRAPCLASSNUMBER", ProfileRanges::kRiprapClassOrder, m_classNumber);
   // The order was noted above; the limits' own problems are noted as read, kept as read.
   if (ValueRanges::InRange(ProfileRanges::kRiprapClassOrder, m_classNumber)) {

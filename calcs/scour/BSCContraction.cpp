@@ -34,7 +34,7 @@ double ChartFallVelocity(const XYInterpolate::EXYInterpolate& chart, double diam
   return ConvertUnits("m", "ft", velocity);
 }
 
-const KeywordCards::CardTable<EBSCContraction>& Cards() {
+const KeywordCards::CardTable<EBSCContraction>& ContractionCards() {
   using namespace KeywordCards;
   using C = EBSCContraction;
   static const CardTable<C> table(
@@ -211,14 +211,15 @@ std::vector<std::string> EBSCContraction::GetMethodNames() const {
 }
 
 bool EBSCContraction::WriteToFile(std::FILE* out) const {
-  return WriteComponent(Cards(), *this, TabbedOpening("CONTRACTION"), "ENDCONTRACTION", out);
+  return WriteComponent(ContractionCards(), *this, TabbedOpening("CONTRACTION"), "ENDCONTRACTION",
+                        out);
 }
 
 bool EBSCContraction::ReadFromFile(std::FILE* in) {
   // Unit weights are not in older blocks: they take the defaults unless a card says.
   m_gamma = 62.4;
   m_gammaS = 165.0;
-  return Cards().Read(*this, in, "ENDCONTRACTION");
+  return ContractionCards().Read(*this, in, "ENDCONTRACTION");
 }
 
 }  // namespace BridgeScour

@@ -44,7 +44,7 @@ const double kMaxPileSpacingRatio =
 // of length n·a: beyond it cos θ + n sin θ may turn negative under K2's power.
 constexpr double kMaxGroupAngle = 90.0;
 
-const KeywordCards::CardTable<EBSCPier>& Cards() {
+const KeywordCards::CardTable<EBSCPier>& PierCards() {
   using namespace KeywordCards;
   using C = EBSCPier;
   static const CardTable<C> table(kTabbedComponentLayout,
@@ -521,11 +521,11 @@ double EBSCPier::GetFinalScourDepthForHec18() const {
 }
 
 bool EBSCPier::WriteToFile(std::FILE* out) const {
-  return WriteComponent(Cards(), *this, TabbedOpening("PIER"), "ENDPIER", out);
+  return WriteComponent(PierCards(), *this, TabbedOpening("PIER"), "ENDPIER", out);
 }
 
 bool EBSCPier::ReadFromFile(std::FILE* in) {
-  return Cards().Read(*this, in, "ENDPIER");
+  return PierCards().Read(*this, in, "ENDPIER");
 }
 
 }  // namespace BridgeScour

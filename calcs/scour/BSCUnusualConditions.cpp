@@ -36,7 +36,7 @@ KeywordCards::CardField<EBSCSpecial> ContractionRealCard(const SpecialInput& inp
           }};
 }
 
-const KeywordCards::CardTable<EBSCSpecial>& Cards() {
+const KeywordCards::CardTable<EBSCSpecial>& UnusualConditionsCards() {
   using namespace KeywordCards;
   using C = EBSCSpecial;
   static const CardTable<C> table(
@@ -217,14 +217,15 @@ double EBSCSpecial::GetMinD50() const {
 }
 
 bool EBSCSpecial::WriteToFile(std::FILE* out) const {
-  return WriteComponent(Cards(), *this, SpacedOpening("SPECIAL"), "ENDSPECIAL", out);
+  return WriteComponent(UnusualConditionsCards(), *this, SpacedOpening("SPECIAL"), "ENDSPECIAL",
+                        out);
 }
 
 bool EBSCSpecial::ReadFromFile(std::FILE* in) {
   // Older blocks lack the time-rate inputs.
   m_flowDuration = 0.0;
   m_erosionRate = 0.0;
-  return Cards().Read(*this, in, "ENDSPECIAL");
+  return UnusualConditionsCards().Read(*this, in, "ENDSPECIAL");
 }
 
 }  // namespace BridgeScour

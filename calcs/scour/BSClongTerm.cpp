@@ -23,7 +23,7 @@ constexpr double kFiveFourteenths = 5.0 / 14.0;
 constexpr int kSmallestArmorFactor = 1;
 constexpr int kLargestArmorFactor = 3;
 
-const KeywordCards::CardTable<EBSClongTerm>& Cards() {
+const KeywordCards::CardTable<EBSClongTerm>& LongTermCards() {
   using namespace KeywordCards;
   using C = EBSClongTerm;
   const CardField<C> depth = ScourInputCard(kLongTermDepth);
@@ -214,13 +214,13 @@ std::vector<std::string> EBSClongTerm::GetMethodNames() const {
 }
 
 bool EBSClongTerm::WriteToFile(std::FILE* out) const {
-  return WriteComponent(Cards(), *this, SpacedOpening("LONGTERM"), "ENDLONGTERM", out);
+  return WriteComponent(LongTermCards(), *this, SpacedOpening("LONGTERM"), "ENDLONGTERM", out);
 }
 
 bool EBSClongTerm::ReadFromFile(std::FILE* in) {
   // Older blocks lack the flag: their qs is recomputed.
   m_userDefinedQs = false;
-  return Cards().Read(*this, in, "ENDLONGTERM");
+  return LongTermCards().Read(*this, in, "ENDLONGTERM");
 }
 
 }  // namespace BridgeScour

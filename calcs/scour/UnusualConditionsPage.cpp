@@ -8,7 +8,7 @@ namespace {
 using Special = EBSCSpecial;
 using Contraction = EBSCContraction;
 
-constexpr std::array<int, 4> kColumnWidths = {300, 140, 50, 175};
+constexpr std::array<int, 4> kUnusualConditionsColumnWidths = {300, 140, 50, 175};
 
 enum Case : int { kCoarseBed = 0, kCohesive = 1, kPressureFlow = 2 };
 
@@ -83,7 +83,7 @@ void AddInputs(EScourPageRows& rows, const Special& s) {
 EScourPage InputRows(const Special& s) {
   EScourPageRows rows(false);
   AddInputs(rows, s);
-  return std::move(rows).Page(kColumnWidths);
+  return std::move(rows).Page(kUnusualConditionsColumnWidths);
 }
 
 void AddResults(EScourPageRows& rows, Special& special) {
@@ -193,7 +193,7 @@ EScourPage SpecialPageRows(EBSCSpecial& special, bool si) {
   } else {
     AddResults(rows, special);
   }
-  return std::move(rows).Page(kColumnWidths);
+  return std::move(rows).Page(kUnusualConditionsColumnWidths);
 }
 
 std::string SpecialRangeProblem(const EBSCSpecial& special, bool si) {
