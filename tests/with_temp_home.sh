@@ -14,6 +14,7 @@ export QT_QPA_PLATFORM=offscreen
 # The address sanitizer clears the shadow of a large block by handing its pages back to the
 # kernel, which has to fault them in again for the next block: Qt's PDF writer takes two
 # 16 MiB buffers a page, and the faults were a fifth of the report tests. Clearing them in
-# place checks the same, for a little resident memory.
-export ASAN_OPTIONS="clear_shadow_mmap_threshold=1073741824${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# place checks the same, for a little resident memory. Nor does its allocator hand freed
+# memory back every five seconds, to fault it in again at once: a tenth of a dialog test.
+export ASAN_OPTIONS="clear_shadow_mmap_threshold=1073741824:allocator_release_to_os_interval_ms=-1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 "$@"
