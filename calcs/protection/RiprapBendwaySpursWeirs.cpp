@@ -9,8 +9,6 @@
 
 namespace RiprapCalcs {
 
-namespace {}  // namespace
-
 bool EBendwayWeirs::CheckInput() const {
   return InputProblem().empty();
 }

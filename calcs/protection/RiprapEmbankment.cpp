@@ -8,8 +8,6 @@
 
 namespace RiprapCalcs {
 
-namespace {}  // namespace
-
 bool ERiprapEmbankment::CheckInput() const {
   return InputProblem().empty();
 }

@@ -8,8 +8,6 @@
 
 namespace RiprapCalcs {
 
-namespace {}  // namespace
-
 bool IsBankAngleInRange(double bankAngle) {
   const double steepest = UnitConverter::ConvertUnits("degrees", "H:V", 46.0);
   const double flattest = UnitConverter::ConvertUnits("degrees", "H:V", 14.0);
