@@ -246,7 +246,7 @@ void EChannelCalcs::BuildEllipse() {
   EIrregularChannelData& section = m_tailwater.section;
   section.ResizeLists(count);
   for (int i = 0; i < count; ++i) {
-    const double angle = UnitConverter::ConvertUnits("degrees", "radians", i * step);
+    const double angle = UnitConverter::Radians(i * step);
     const auto index = static_cast<std::size_t>(i);
     section.stations[index] = m_span / 2.0 * std::sin(angle);
     section.elevations[index] = m_rise / 2.0 * std::cos(angle);

@@ -292,9 +292,7 @@ bool EDetentionCalcs::Route(bool quiet) {
     double storage = cappedFull
                          ? storages.back()
                          : routed.storage[step - 1] + balance * stepSeconds / cubicFeetPerAcreFoot;
-    double floor = 0.0;  // ac-ft
-    storageAtOutflow.Interpolate(outflow, &floor, false);
-    storage = std::max(storage, floor);
+    storage = std::max(storage, storageAtOutflow.At(outflow));  // ac-ft
     if (started && storage < deadStorage) {
       storage = deadStorage;
     }

@@ -61,9 +61,7 @@ double EKnownDischarge::GetDischarge(double elevation) const {
   const std::vector<double> elevations =
       m_useStorageElevations ? YColumn(m_xyStorageElevation) : XColumn(m_xyKnownDischarge);
   const XYInterpolate::EXYInterpolate table(elevations, YColumn(m_xyKnownDischarge), false, false);
-  double discharge = 0.0;
-  table.Interpolate(elevation, &discharge, false);
-  return discharge;
+  return table.At(elevation);
 }
 
 const KeywordCards::CardTable<EKnownDischarge>& EKnownDischarge::Cards() {

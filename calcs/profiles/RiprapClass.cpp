@@ -130,9 +130,7 @@ double ERiprapClass::GetSizeAtPercent(bool upper, double percent) const {
   }
   // Percent is the table's x: curves entered from 100 % down are reversed by the table.
   const XYInterpolate::EXYInterpolate table(percents, sizes, false, false);
-  double size = 0.0;
-  table.Interpolate(percent, &size, false);
-  return size;
+  return table.At(percent);
 }
 
 double ERiprapClass::GetAverageSizeAtPercent(double percent) const {

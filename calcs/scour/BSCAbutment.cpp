@@ -138,7 +138,7 @@ bool EBSCAbutment::Compute() {
 
 double EBSCAbutment::ComputeProjectedLength() {
   // L = Lc cos(90° − θ) = Lc sin θ
-  m_l = m_lc * std::cos(ConvertUnits("degrees", "radians", 90.0 - m_theta));
+  m_l = m_lc * std::cos(UnitConverter::Radians(90.0 - m_theta));
   return m_l;
 }
 

@@ -29,9 +29,7 @@ const std::vector<double> kDiameter40C = {0.025, 0.035, 0.043, 0.05, 0.056, 0.06
 
 // Fall velocity (ft/s) of a particle of diameter d (mm) on one chart, clamped to its ends.
 double ChartFallVelocity(const XYInterpolate::EXYInterpolate& chart, double diameterMm) {
-  double velocity = 0.0;
-  chart.Interpolate(diameterMm, &velocity, false);
-  return ConvertUnits("m", "ft", velocity);
+  return ConvertUnits("m", "ft", chart.At(diameterMm));
 }
 
 const KeywordCards::CardTable<EBSCContraction>& ContractionCards() {
@@ -179,9 +177,7 @@ double EBSCContraction::ComputeFallVelocity() {
        ChartFallVelocity(m_fallVelocity20C, diameterMm),
        ChartFallVelocity(m_fallVelocity40C, diameterMm)},
       false, false);
-  double velocity = 0.0;
-  acrossTemperature.Interpolate(celsius, &velocity, false);
-  m_fallVelocity = velocity;
+  m_fallVelocity = acrossTemperature.At(celsius);
   return m_fallVelocity;
 }
 

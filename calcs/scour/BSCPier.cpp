@@ -197,7 +197,7 @@ bool EBSCPier::ComputeHec18() {
       groupFactor = 1.2;
     } else {
       // A skewed group acts as a pier of length n a: K2 = (cos θ + (L/a) sin θ)^0.65
-      const double theta = ConvertUnits("degrees", "radians", m_theta);
+      const double theta = UnitConverter::Radians(m_theta);
       m_k2 = std::pow(std::cos(theta) + m_columns * std::sin(theta), 0.65);
     }
   }
@@ -400,7 +400,7 @@ bool EBSCPier::ComputeEffectivePierWidth() {
     default:
       return false;
   }
-  const double theta = ConvertUnits("degrees", "radians", m_theta);
+  const double theta = UnitConverter::Radians(m_theta);
   m_ap = m_width * std::cos(theta) + m_length * std::sin(theta);
   m_aStar = m_ks * m_ap;
   return true;
