@@ -32,36 +32,28 @@ struct TakenInput {
   bool (*used)(const ERiprapCalcs&);
 };
 
-std::optional<double> Depth(const SourceValues& v) {
-  return v.depth;
+// The source's value of the member; where the flag is given, only while the source's shape
+// has the quantity.
+template <double SourceValues::*kMember>
+std::optional<double> Value(const SourceValues& values) {
+  return values.*kMember;
 }
-std::optional<double> Velocity(const SourceValues& v) {
-  return v.velocity;
+template <double SourceValues::*kMember, bool SourceValues::*kHas>
+std::optional<double> ShapeValue(const SourceValues& values) {
+  return values.*kHas ? std::optional(values.*kMember) : std::nullopt;
 }
-std::optional<double> TopWidth(const SourceValues& v) {
-  return v.topWidth;
-}
-std::optional<double> Flow(const SourceValues& v) {
-  return v.flow;
-}
-std::optional<double> Area(const SourceValues& v) {
-  return v.area;
-}
-std::optional<double> BottomWidth(const SourceValues& v) {
-  return v.hasBottomWidth ? std::optional(v.bottomWidth) : std::nullopt;
-}
-std::optional<double> PipeDiameter(const SourceValues& v) {
-  return v.hasPipeDiameter ? std::optional(v.pipeDiameter) : std::nullopt;
-}
-std::optional<double> WeirFlow(const SourceValues& v) {
-  return v.weirFlow;
-}
-std::optional<double> WeirLength(const SourceValues& v) {
-  return v.weirLength;
-}
-std::optional<double> WeirCoeff(const SourceValues& v) {
-  return v.weirCoeff;
-}
+
+using V = SourceValues;
+constexpr auto Depth = Value<&V::depth>;
+constexpr auto Velocity = Value<&V::velocity>;
+constexpr auto TopWidth = Value<&V::topWidth>;
+constexpr auto Flow = Value<&V::flow>;
+constexpr auto Area = Value<&V::area>;
+constexpr auto BottomWidth = ShapeValue<&V::bottomWidth, &V::hasBottomWidth>;
+constexpr auto PipeDiameter = ShapeValue<&V::pipeDiameter, &V::hasPipeDiameter>;
+constexpr auto WeirFlow = Value<&V::weirFlow>;
+constexpr auto WeirLength = Value<&V::weirLength>;
+constexpr auto WeirCoeff = Value<&V::weirCoeff>;
 
 // The embankment's discharge is compared with the source it was taken from.
 bool DischargeFromChannel(const ERiprapCalcs& c) {

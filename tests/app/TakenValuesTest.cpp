@@ -261,6 +261,44 @@ std::string Lower(std::string text) {
   return text;
 }
 
+// Adds the project weir, rectangular (C 3.1, 10 ft) at 40 cfs; true when it computes.
+bool AddSpillway() {
+  auto& weir = *EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(
+      EKorvaneProject::AddCalc(ZovCalcs::WEIR), ZovCalcs::WEIR);
+  weir.SetName(kWeirName);
+  weir.SetWeirType(WeirCalcs::kRectangular);
+  weir.SetCoeff(3.1);
+  weir.SetLength(10.0);
+  weir.SetFlow(40.0);
+  weir.SetSolveFor(WeirCalcs::kSolveForHead);
+  return weir.Compute();
+}
+
+// The standard error of -openrunsave on the file the window saved (which must leave its
+// bytes), and the trace of the report of the saved project.
+std::pair<std::string, std::string> BatchAndReport(const TestSupport::TempDir& dir,
+                                                   const std::string& path,
+                                                   const std::string& saved) {
+  QProcess process;
+  process.start(QStringLiteral(KORVANE_PROGRAM),
+                {QStringLiteral("-openrunsave"), QString::fromStdString(path)});
+  EXPECT_TRUE(process.waitForFinished(120000));
+  const std::string errors = process.readAllStandardError().toStdString();
+  EXPECT_EQ(process.exitCode(), 1) << errors;
+  EXPECT_TRUE(TestSupport::ReadWholeFile(path) == saved);
+  EKorvaneProject::ResetAll();
+  EXPECT_TRUE(EKorvaneProject::OpenFile(path));
+  std::vector<const ZovCalcs::EZovCalcs*> analyses;
+  for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
+    analyses.push_back(EKorvaneProject::GetCalcAt(i));
+  }
+  Report::ERecordingReportEngine engine(Report::ReportFormat::kRtf);
+  Report::EReportGenerator report(engine);
+  std::string written;
+  EXPECT_TRUE(report.CreateReport(analyses, dir.File("report"), false, written));
+  return {errors, engine.Trace()};
+}
+
 using TakenValuesTest = ShellTest;
 
 TEST_F(TakenValuesTest, EachTakerHoldsItsSourceOrNamesWhatDiffersInBatchAndReport) {
@@ -273,15 +311,7 @@ TEST_F(TakenValuesTest, EachTakerHoldsItsSourceOrNamesWhatDiffersInBatchAndRepor
     channel.SetName(kChannelName);
     SectionChannelCase::SetSectionChannel(channel, SectionChannelCase::kFirstSlope);
     ASSERT_TRUE(channel.Compute());
-    const int weirIndex = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
-    auto& weir = *EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(weirIndex, ZovCalcs::WEIR);
-    weir.SetName(kWeirName);
-    weir.SetWeirType(WeirCalcs::kRectangular);
-    weir.SetCoeff(3.1);
-    weir.SetLength(10.0);
-    weir.SetFlow(40.0);
-    weir.SetSolveFor(WeirCalcs::kSolveForHead);
-    ASSERT_TRUE(weir.Compute());
+    ASSERT_TRUE(AddSpillway());
     for (const Taker& taker : Takers()) {
       taker.add();
     }
@@ -302,26 +332,7 @@ TEST_F(TakenValuesTest, EachTakerHoldsItsSourceOrNamesWhatDiffersInBatchAndRepor
     saved = TestSupport::ReadWholeFile(path);
   }
 
-  QProcess process;
-  process.start(QStringLiteral(KORVANE_PROGRAM),
-                {QStringLiteral("-openrunsave"), QString::fromStdString(path)});
-  ASSERT_TRUE(process.waitForFinished(120000));
-  const std::string errors = process.readAllStandardError().toStdString();
-  EXPECT_EQ(process.exitCode(), 1) << errors;
-  EXPECT_TRUE(TestSupport::ReadWholeFile(path) == saved);
-
-  // The saved project as the report prints it.
-  EKorvaneProject::ResetAll();
-  ASSERT_TRUE(EKorvaneProject::OpenFile(path));
-  std::vector<const ZovCalcs::EZovCalcs*> analyses;
-  for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
-    analyses.push_back(EKorvaneProject::GetCalcAt(i));
-  }
-  Report::ERecordingReportEngine engine(Report::ReportFormat::kRtf);
-  Report::EReportGenerator report(engine);
-  std::string written;
-  ASSERT_TRUE(report.CreateReport(analyses, dir.File("report"), false, written));
-  const std::string trace = engine.Trace();
+  const auto [errors, trace] = BatchAndReport(dir, path, saved);
 
   for (const Taker& taker : Takers()) {
     SCOPED_TRACE(taker.name);
@@ -395,15 +406,7 @@ void AddSourcesAndTakers() {
     SetChannel(channel, type);
     ASSERT_TRUE(channel.Compute());
   }
-  auto& weir = *EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(
-      EKorvaneProject::AddCalc(ZovCalcs::WEIR), ZovCalcs::WEIR);
-  weir.SetName(kWeirName);
-  weir.SetWeirType(WeirCalcs::kRectangular);
-  weir.SetCoeff(3.1);
-  weir.SetLength(10.0);
-  weir.SetFlow(40.0);
-  weir.SetSolveFor(WeirCalcs::kSolveForHead);
-  ASSERT_TRUE(weir.Compute());
+  ASSERT_TRUE(AddSpillway());
   for (const Taker& taker : Takers()) {
     if (std::string(taker.kind) == "Riprap Analysis") {
       taker.add();
@@ -589,25 +592,7 @@ TEST_P(TakenSourceLostTest, EachTakenValueTheSourceNoLongerGivesIsSaidEverywhere
     saved = TestSupport::ReadWholeFile(path);
   }
 
-  QProcess process;
-  process.start(QStringLiteral(KORVANE_PROGRAM),
-                {QStringLiteral("-openrunsave"), QString::fromStdString(path)});
-  ASSERT_TRUE(process.waitForFinished(120000));
-  const std::string errors = process.readAllStandardError().toStdString();
-  EXPECT_EQ(process.exitCode(), 1) << errors;
-  EXPECT_TRUE(TestSupport::ReadWholeFile(path) == saved);
-
-  EKorvaneProject::ResetAll();
-  ASSERT_TRUE(EKorvaneProject::OpenFile(path));
-  std::vector<const ZovCalcs::EZovCalcs*> analyses;
-  for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
-    analyses.push_back(EKorvaneProject::GetCalcAt(i));
-  }
-  Report::ERecordingReportEngine engine(Report::ReportFormat::kRtf);
-  Report::EReportGenerator report(engine);
-  std::string written;
-  ASSERT_TRUE(report.CreateReport(analyses, dir.File("report"), false, written));
-  const std::string trace = engine.Trace();
+  const auto [errors, trace] = BatchAndReport(dir, path, saved);
 
   for (const auto& [analysis, input, note] : c.notes) {
     SCOPED_TRACE(std::string(analysis) + ": " + input);
