@@ -24,6 +24,7 @@
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/DitchInletCalcs.h"
 #include "calcs/channel/WeirCalcs.h"
+#include "calcs/hydrology/RationalCalcs.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/RiprapCalcs.h"
 #include "calcs/protection/RiprapTakenValues.h"
@@ -32,6 +33,7 @@
 #include "report/RecordingReportEngine.h"
 #include "report/ReportGenerator.h"
 #include "tavikutil/SpreadSheetTavik.h"
+#include "tests/calcs/hydrology/RationalPipeCase.h"
 #include "tests/common/SectionChannelCase.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
@@ -433,6 +435,18 @@ void AddSourcesAndTakers() {
       EXPECT_TRUE(RiprapCalcs::TakenValueDifferences(*riprap).empty()) << riprap->GetName();
     }
   }
+  for (const Taker& taker : Takers()) {
+    if (std::string(taker.kind) != "Riprap Analysis") {
+      taker.add();
+    }
+  }
+  // The time of concentration's channel segment on the ditch, its flow optimised.
+  auto& rational = *EKorvaneProject::GetCalc<RationalCalcs::ERationalCalcs>(
+      EKorvaneProject::AddCalc(ZovCalcs::RATIONAL), ZovCalcs::RATIONAL);
+  rational = HydrologyTest::PipeSegmentCase();
+  rational.m_idfCalc.m_timeOfConcentration.m_channelFlow.ChooseSource(
+      TimeOfConcentration::kFirstProjectSource);
+  ASSERT_TRUE(rational.OptimizeFlow());
 }
 
 // A change of the sources, and the note each input of a riprap analysis then carries,
@@ -442,6 +456,9 @@ struct SourceChange {
   const char* name;
   std::function<void()> change;
   std::vector<std::tuple<const char*, const char*, const char*>> notes;  // analysis, input, note
+  // The analyses that take their source afresh and what batch and the report say of them
+  // (after the source's quoted name).
+  std::vector<std::pair<const char*, const char*>> said;
 };
 
 constexpr const char* kNoChannelValue = "the channel no longer gives a value";
@@ -485,7 +502,14 @@ const std::vector<SourceChange>& SourceChanges() {
         {"Embankment", "Weir Flow Coefficient", kNoWeirValue},
         {"Channel-Fed Embankment", "Total Discharge", kNoChannelValue},
         {"Channel-Fed Embankment", "Embankment Overtopping Length", kNoWeirValue},
-        {"Channel-Fed Embankment", "Weir Flow Coefficient", kNoWeirValue}}},
+        {"Channel-Fed Embankment", "Weir Flow Coefficient", kNoWeirValue}},
+       {{"Median/Ditch Drop-Inlet Analysis \"Median Inlet\"",
+         "This channel will not handle that flow."},
+        {"Channel Lining Design Analysis \"Lined Ditch\"",
+         "Channel Calculator will need to compute geometry before results may be determined"},
+        {"Rational Method Analysis \"North Basin\"",
+         "of the channel flow segment cannot carry the rational flow: the time of concentration "
+         "is not a final solution."}}},
       {"ShapesSwitched",
        [] {
          // The ditch becomes a cross section with a 10-ft flat bottom; the pipe a trapezoid
@@ -517,7 +541,12 @@ const std::vector<SourceChange>& SourceChanges() {
         {"Open-Bottom Culvert", "Average Flow Depth at the culvert entrance", kChannelGives},
         {"Check Dam", "Channel Width", kNoChannelValue},
         {"Check Dam", "Headwater Depth", kChannelGives},
-        {"Check Dam", "Upstream Velocity", kChannelGives}}},
+        {"Check Dam", "Upstream Velocity", kChannelGives}},
+       // Manning's equation by hand at the optimised 36.54 cfs: the 4-ft trapezoid runs
+       // 0.9720 ft deep at 6.3246 ft/s, the section (b 10 ft, z 0.2) 0.6442 ft at 5.6001 ft/s.
+       {{"Rational Method Analysis \"North Basin\"",
+         "of the channel flow segment gives 5.6002 ft/s at the rational flow of 36.54 cfs, not "
+         "the 6.3247 ft/s the segment took"}}},
   };
   return changes;
 }
@@ -548,7 +577,9 @@ class TakenSourceLostTest : public ShellTest, public ::testing::WithParamInterfa
 
 // Each value a riprap analysis took is marked in its dialog, named by batch and noted in
 // the report with the same words once its source fails or changes its shape; a value whose
-// source still gives it is not.
+// source still gives it is not. The drop inlet and the lining, which take their channel
+// afresh, hold what it now gives; they and the time of concentration's segment say in batch
+// and the report why they no longer compute or settle.
 TEST_P(TakenSourceLostTest, EachTakenValueTheSourceNoLongerGivesIsSaidEverywhere) {
   const SourceChange& c = GetParam();
   const TestSupport::TempDir dir;
@@ -613,6 +644,18 @@ TEST_P(TakenSourceLostTest, EachTakenValueTheSourceNoLongerGivesIsSaidEverywhere
     }
     EXPECT_TRUE(printed) << note;
   }
+  for (const auto& [analysis, words] : c.said) {
+    SCOPED_TRACE(analysis);
+    bool named = false;
+    for (const std::string& line : LinesWith(errors, std::string(analysis) + ": ")) {
+      named = named || line.find(words) != std::string::npos;
+    }
+    EXPECT_TRUE(named) << errors;
+    EXPECT_NE(trace.find(words), std::string::npos);
+  }
+  // The drop inlet and the lining hold what their source now gives.
+  ExpectSavedAsRecomputed<DitchInletCalcs::EDitchInletCalcs>("Median Inlet", ZovCalcs::DITCHINLET);
+  ExpectSavedAsRecomputed<LiningCalcs::ELiningCalcs>("Lined Ditch", ZovCalcs::LINING);
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, TakenSourceLostTest, ::testing::ValuesIn(SourceChanges()),
@@ -627,11 +670,6 @@ TEST_F(TakenSourceDeleteTest, DeletingASourceSaysOnceWhichAnalysesTookIt) {
   const TestSupport::TempDir dir;
   const std::string path = dir.File("sources.kvn");
   AddSourcesAndTakers();
-  for (const Taker& taker : Takers()) {
-    if (std::string(taker.kind) != "Riprap Analysis") {
-      taker.add();
-    }
-  }
   ASSERT_TRUE(EKorvaneProject::SaveFile(path));
   EKorvaneProject::ResetAll();
   CMainFrame frame;
@@ -655,15 +693,15 @@ TEST_F(TakenSourceDeleteTest, DeletingASourceSaysOnceWhichAnalysesTookIt) {
     return texts;
   };
 
-  EXPECT_EQ(
-      remove(kChannelName),
-      std::vector<std::string>{
-          "Channel Analysis \"North Ditch\" " + said +
-          "\nRiprap Analysis \"Revetment\"\nRiprap Analysis \"Pier\"\nRiprap Analysis "
-          "\"Abutment\"\nRiprap Analysis \"Spur\"\nRiprap Analysis \"Open-Bottom "
-          "Culvert\"\nRiprap Analysis \"Check Dam\"\nRiprap Analysis "
-          "\"Embankment\"\nRiprap Analysis \"Channel-Fed Embankment\"\nMedian/Ditch "
-          "Drop-Inlet Analysis \"Median Inlet\"\nChannel Lining Design Analysis \"Lined Ditch\""});
+  EXPECT_EQ(remove(kChannelName),
+            std::vector<std::string>{
+                "Channel Analysis \"North Ditch\" " + said +
+                "\nRiprap Analysis \"Revetment\"\nRiprap Analysis \"Pier\"\nRiprap Analysis "
+                "\"Abutment\"\nRiprap Analysis \"Spur\"\nRiprap Analysis \"Open-Bottom "
+                "Culvert\"\nRiprap Analysis \"Check Dam\"\nRiprap Analysis "
+                "\"Embankment\"\nRiprap Analysis \"Channel-Fed Embankment\"\nMedian/Ditch "
+                "Drop-Inlet Analysis \"Median Inlet\"\nChannel Lining Design Analysis \"Lined "
+                "Ditch\"\nRational Method Analysis \"North Basin\""});
   EXPECT_EQ(remove(kPipeName),
             std::vector<std::string>{"Channel Analysis \"Culvert Pipe\" " + said +
                                      "\nRiprap Analysis \"Culvert Apron\""});
