@@ -1,8 +1,9 @@
 // The inputs of a riprap structure that take their values from the analysis's channel (the
-// embankment's from its weir). A value is taken into an empty input, or into every one by
-// the transfer button, and then stays as taken; where it differs from what its source, a
-// channel or weir analysis of the project, now gives, the dialog, the report and a batch
-// run say so, each in the same words.
+// embankment's from its weir, its discharge from either). A value is taken into an empty
+// input, or into every one by the transfer button, and then stays as taken; where it
+// differs from what its source, a channel or weir analysis of the project, now gives, or
+// the source no longer gives one (it fails, its shape lacks the quantity, it was deleted),
+// the dialog, the report and a batch run say so, each in the same words.
 #pragma once
 
 #include <string>
