@@ -150,6 +150,10 @@ int ELiningCalcs::ResolveChannel(bool quiet) {
   return -1;
 }
 
+bool ELiningCalcs::TakesFrom(const std::string& guidText) const {
+  return !guidText.empty() && guidText == m_selChannelGuid;
+}
+
 void ELiningCalcs::ResolveProjectReferences() {
   static const KorvaneProject::SourceLinkCards kLink{
       "SELCHANNELGUID", "SELCHANNEL", ZovCalcs::CHANNEL, "channel", kFirstProjectChannel};
