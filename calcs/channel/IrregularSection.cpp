@@ -415,13 +415,7 @@ bool EChannelCalcs::ComputeIrregularCriticalDepth(GroundLine ground, double bott
   return Warn(kMaxIterationsMessage, quiet);
 }
 
-bool EChannelCalcs::SolveIrregular(bool quiet) {
-  if (m_channelType == ELLIPTICAL) {
-    BuildEllipse();
-  }
-  if (m_solveFor != 0 && m_solveFor != 1) {
-    return true;
-  }
+EChannelCalcs::GroundLine EChannelCalcs::SolvedGroundLine() const {
   const EIrregularChannelData& section = m_tailwater.section;
   GroundLine ground;
   const std::size_t points = std::min(section.stations.size(), section.elevations.size());
@@ -431,6 +425,34 @@ bool EChannelCalcs::SolveIrregular(bool quiet) {
                            section.elevations.begin() + static_cast<long>(points));
   ground.mannings = section.mannings;
   ground.mannings.resize(points, 0.0);
+  return ground;
+}
+
+std::vector<double> EChannelCalcs::GeometryChangeDepths() const {
+  if (m_channelType != CROSS_SECTION) {
+    return {};
+  }
+  std::vector<double> elevations = SolvedGroundLine().elevations;
+  if (elevations.empty()) {
+    return {};
+  }
+  std::sort(elevations.begin(), elevations.end());
+  elevations.erase(std::unique(elevations.begin(), elevations.end()), elevations.end());
+  std::vector<double> depths;
+  for (std::size_t i = 1; i < elevations.size(); ++i) {
+    depths.push_back(elevations[i] - elevations.front());
+  }
+  return depths;
+}
+
+bool EChannelCalcs::SolveIrregular(bool quiet) {
+  if (m_channelType == ELLIPTICAL) {
+    BuildEllipse();
+  }
+  if (m_solveFor != 0 && m_solveFor != 1) {
+    return true;
+  }
+  const GroundLine ground = SolvedGroundLine();
   const auto [lowest, highest] =
       std::minmax_element(ground.elevations.begin(), ground.elevations.end());
   const double bottom = *lowest;
@@ -464,6 +486,10 @@ bool EChannelCalcs::SolveIrregular(bool quiet) {
         "The depth entered is greater than the pipe's rise. Either increase the pipe rise,or "
         "decrease the depth",
         quiet);
+  }
+  // A depth solver's trial reads no critical value, here a search of its own.
+  if (m_trialDepth) {
+    return ComputeIrregularFlow(ground, bottom, top);
   }
   if (!ComputeIrregularFlow(ground, bottom, top) ||
       !ComputeIrregularCriticalDepth(ground, bottom, top, 0.000001, quiet)) {
