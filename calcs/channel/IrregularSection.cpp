@@ -1,12 +1,15 @@
 // Hydraulics of cross sections given as ground points and of elliptical pipes: section
 // properties at a water level with a composite n by the Lotter method, vertical walls
 // where the water rises above the section, and normal and critical depth found by
-// refining tables of 20 water levels.
+// refining tables of 20 water levels (a normal depth in the lowest interval of the first
+// table by bisection).
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/ChannelConstants.h"
+#include "core/DepthSearch.h"
 #include "core/MessageReporter.h"
 #include "core/UnitConverter.h"
 #include "core/XYInterpolate.h"
@@ -283,6 +286,32 @@ bool EChannelCalcs::ComputeIrregularNormalDepth(GroundLine ground, double bottom
   const double q = m_flow;
   const double initialRange = top - bottom;
   const bool useLining = m_useLining != 0;
+  const auto settleAt = [&](double h) {
+    const Level atLevel = PropertiesAtLevel(ground, h, useLining, m_mannings);
+    if (std::fabs(atLevel.compositeN) <= kNearZero || std::fabs(atLevel.perimeter) <= kNearZero) {
+      return true;
+    }
+    level = h;
+    m_areaOfFlow = atLevel.area;
+    m_topWidth = atLevel.topWidth;
+    m_wettedPerimeter = atLevel.perimeter;
+    m_mannings = atLevel.compositeN;
+    return false;
+  };
+  // A flow under the one at the table's first level above the bottom stands in its lowest
+  // interval, where the flow falls to 0 with the depth faster than interpolation in the
+  // table follows: halving that depth brackets the flow, however thin, and bisection
+  // closes on it, on the depth so that a thin one keeps its digits.
+  const DepthSearch::DepthFunction flowAtDepth = [&](double depth) {
+    return std::optional<double>(ManningFlowAtLevel(
+        PropertiesAtLevel(ground, bottom + depth, useLining, m_mannings), m_longSlope));
+  };
+  const double firstDepth = initialRange / (kLevelsPerTable - 1);
+  if (q < *flowAtDepth(firstDepth)) {
+    const std::optional<DepthSearch::DepthBracket> thin =
+        DepthSearch::BracketDepthBelow(flowAtDepth, firstDepth, q);
+    return !thin || settleAt(bottom + thin->above);
+  }
   double lo = bottom;
   double hi = top;
   double flowAtLo = 0.0;
@@ -351,12 +380,7 @@ bool EChannelCalcs::ComputeIrregularNormalDepth(GroundLine ground, double bottom
     const double flowAtLevel = ManningFlowAtLevel(atLevel, m_longSlope);
     if (bracket == levels.size() || std::fabs((q - flowAtLevel) / q) <= kNormalConvergence ||
         step / initialRange <= kNormalConvergence) {
-      level = h;
-      m_areaOfFlow = atLevel.area;
-      m_topWidth = atLevel.topWidth;
-      m_wettedPerimeter = atLevel.perimeter;
-      m_mannings = atLevel.compositeN;
-      return false;
+      return settleAt(h);
     }
   }
   Warn(kMaxIterationsMessage, quiet);

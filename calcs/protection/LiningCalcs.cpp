@@ -408,6 +408,15 @@ ELiningCalcs::DepthOutcome ELiningCalcs::SolveLiningDepth() {
     const std::optional<DepthSearch::DepthBracket> band = DepthSearch::BracketDepth(
         meanDepthAt, lowest, lowest, smallest * kFineBandTop, {0.0, kBandCloseness});
     fineUntil = band ? band->above : ChannelRanges::kChannelDepth.maximum;
+  } else if (const std::optional<double> shallowFlow = trialFlowAt(lowest);
+             shallowFlow && *shallowFlow >= designFlow) {
+    // A trickle that a depth under the shallowest tried carries: the lining's flow falls to
+    // 0 with the depth, so halving that depth finds where the scan starts, under the flow.
+    if (const std::optional<DepthSearch::DepthBracket> thin = DepthSearch::BracketDepthBelow(
+            trialFlowAt, lowest, designFlow, {0.0, kBandCloseness})) {
+      lowest = thin->below;
+      fineUntil = lowest;
+    }
   }
   const std::map<double, std::optional<double>> scanned =
       ScanFlows(ScanDepths(lowest, fineUntil, channel.GeometryChangeDepths()), designFlow);
