@@ -122,7 +122,8 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
   std::vector<std::string> ResultWarnings() const;
   // The depths (ft) above its lowest point at which a cross section's geometry changes, shallow
   // to deep: those of its ground points, the bank tops among them, where a bench or a wall
-  // starts to take water. None for the other shapes, whose geometry runs on smoothly.
+  // starts to take water and the top width and wetted perimeter may jump. None for the other
+  // shapes, whose widths run on without a jump (an elliptical pipe's polygon has no level side).
   std::vector<double> GeometryChangeDepths() const;
   void SetResultsShown(bool shown) { m_resultsShown = shown; }
   bool GetInputCompleteFlag() const { return m_inputCompleteFlag; }
