@@ -712,7 +712,10 @@ bool CMainFrame::SaveTo(const std::string& path, bool (*save)(const std::string&
   }
   if (saved) {
     MarkSaved();
-    m_recentFiles.Add(path);
+    // A batch run's save is no file the user opened: the list is shared with the windows.
+    if (!m_windowless) {
+      m_recentFiles.Add(path);
+    }
   }
   return saved;
 }
