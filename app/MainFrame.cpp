@@ -131,6 +131,8 @@ void CMainFrame::BuildWindow() {
       RefreshTree();
     }
   });
+  // The selected analysis is the one the Delete key was pressed on.
+  connect(m_treeBar, &CTreeBar::deleteRequested, this, [this] { DeleteCalc(); });
   connect(m_treeBar, &CTreeBar::contextMenuRequested, this,
           [this](int index, const QPoint& position) { ContextMenu(index)->popup(position); });
 
