@@ -218,6 +218,13 @@ std::string IntensityText(const EIDFCalcs& idf, int position, double tc, bool si
   return text;
 }
 
+// The equation text of the record's 10-year curve ("*" marks the U.S. units in SI).
+std::string TenYearEquation(const EIDFCalcs& idf, bool si) {
+  const IDFInputCalcs::EIDFInterval& year10 = idf.m_idfInput.m_results.m_year10;
+  return Printed("IDF equation: i = %.4g / (Tc + %.4g)^%.4g", year10.m_a, year10.m_b, year10.m_m) +
+         (si ? "*" : "");
+}
+
 // The 10-year curve chosen at an entered tc of 15 min; the storm depths redefined half as
 // large again: the intensity beside the new equation is the new curve's, never the old one.
 TEST_P(DlgIDFRationalTest, TheIntensityFollowsTheCurveAsItsDataChange) {
@@ -243,10 +250,7 @@ TEST_P(DlgIDFRationalTest, TheIntensityFollowsTheCurveAsItsDataChange) {
   SettleEventLoop();
   const EIDFCalcs& record = dialog->Record();
   const IDFInputCalcs::EIDFInterval& year10 = record.m_idfInput.m_results.m_year10;
-  EXPECT_EQ(
-      TextOf(dialog.get(), CDlgIDFRational::kEquationId),
-      Printed("IDF equation: i = %.4g / (Tc + %.4g)^%.4g", year10.m_a, year10.m_b, year10.m_m) +
-          (SI() ? "*" : ""));
+  EXPECT_EQ(TextOf(dialog.get(), CDlgIDFRational::kEquationId), TenYearEquation(record, SI()));
   const std::string after = IntensityText(record, 2, 15.0, SI());
   EXPECT_NE(after, before);
   EXPECT_EQ(TextOf(dialog.get(), CDlgIDFRational::kIntensityId), after);
@@ -270,11 +274,7 @@ TEST_P(DlgIDFRationalTest, TheOnlyCurveIsTaken) {
   auto dialog = Open(idf);
   EXPECT_EQ(Table(dialog.get()).currentRow(), 4);
   const EIDFCalcs& record = dialog->Record();
-  const IDFInputCalcs::EIDFInterval& year10 = record.m_idfInput.m_results.m_year10;
-  EXPECT_EQ(
-      TextOf(dialog.get(), CDlgIDFRational::kEquationId),
-      Printed("IDF equation: i = %.4g / (Tc + %.4g)^%.4g", year10.m_a, year10.m_b, year10.m_m) +
-          (SI() ? "*" : ""));
+  EXPECT_EQ(TextOf(dialog.get(), CDlgIDFRational::kEquationId), TenYearEquation(record, SI()));
   // The fit reproduces the curve: 42 / 25^0.8 = 3.200 in/hr.
   EXPECT_NEAR(record.m_rainfallI, 42.0 / std::pow(25.0, 0.8), 1e-3);
   EXPECT_EQ(TextOf(dialog.get(), CDlgIDFRational::kIntensityId),
