@@ -148,6 +148,8 @@ void CMainFrame::BuildWindow() {
       RefreshTree();
     }
   });
+  // The selected analysis is the one the Delete key was pressed on.
+  connect(m_treeBar, &CTreeBar::deleteRequested, this, [this] { DeleteCalc(); });
   connect(m_treeBar, &CTreeBar::contextMenuRequested, this,
           [this](int index, const QPoint& position) { ContextMenu(index)->popup(position); });
 
@@ -729,7 +731,10 @@ bool CMainFrame::SaveTo(const std::string& path, bool (*save)(const std::string&
   }
   if (saved) {
     MarkSaved();
-    m_recentFiles.Add(path);
+    // A batch run's save is no file the user opened: the list is shared with the windows.
+    if (!m_windowless) {
+      m_recentFiles.Add(path);
+    }
   }
   return saved;
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "app/ShellIcons.h"
@@ -61,6 +62,18 @@ void CTreeCtrlKorvane::mouseDoubleClickEvent(QMouseEvent* event) {
   QTreeWidget::mouseDoubleClickEvent(event);
 }
 
+void CTreeCtrlKorvane::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Delete || event->modifiers() != Qt::NoModifier) {
+    QTreeWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  const int index = CalcIndexOf(currentItem());
+  if (index >= 0) {
+    emit deleteRequested(index);
+  }
+}
+
 int CTreeCtrlKorvane::CalcIndexOf(const QTreeWidgetItem* item) {
   return item == nullptr ? -1 : item->data(0, kIndexRole).toInt();
 }
@@ -75,6 +88,7 @@ CTreeBar::CTreeBar(QWidget* parent)
           [this](QTreeWidgetItem* current) { OnCurrentItemChanged(current); });
   connect(m_tree, &QTreeWidget::itemChanged, this,
           [this](QTreeWidgetItem* item) { OnItemChanged(item); });
+  connect(m_tree, &CTreeCtrlKorvane::deleteRequested, this, &CTreeBar::deleteRequested);
   connect(m_tree, &QTreeWidget::itemDoubleClicked, this,
           [this](QTreeWidgetItem* item) { OnItemDoubleClicked(item); });
   connect(m_tree, &QWidget::customContextMenuRequested, this,

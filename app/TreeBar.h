@@ -2,7 +2,8 @@
 // project root and one item per analysis in list order. Selecting an item makes its
 // analysis the project's current one; a double-click asks for its editor; a slow second
 // click (or F2, or the Rename command) edits the label, which renames the analysis or
-// retitles the project. One analysis added or removed changes its own item; any other
+// retitles the project; the Delete key deletes the selected analysis as the Delete command
+// does. One analysis added or removed changes its own item; any other
 // change of the analysis list rebuilds the whole tree from the project.
 #pragma once
 
@@ -19,7 +20,14 @@ class CTreeCtrlKorvane : public QTreeWidget {
   // The index an item stands for: -1 for the root.
   static int CalcIndexOf(const QTreeWidgetItem* item);
 
+ signals:
+  // Delete was pressed on the analysis at the index (never while a label is edited).
+  void deleteRequested(int index);
+
  protected:
+  // Delete never starts a label's editor (nor blanks one): on an analysis it asks for its
+  // deletion, on the root it does nothing.
+  void keyPressEvent(QKeyEvent* event) override;
   // A click on the item already selected renames it once the double-click time has passed
   // without a second click; a double click opens the editor and renames nothing.
   void mousePressEvent(QMouseEvent* event) override;
@@ -53,6 +61,8 @@ class CTreeBar : public QDockWidget {
  signals:
   // The user double-clicked the analysis at the index.
   void editRequested(int index);
+  // The user pressed Delete on the analysis at the index.
+  void deleteRequested(int index);
   // The user asked for the context menu of an item (index -1: the root).
   void contextMenuRequested(int index, const QPoint& globalPosition);
   // The selection or an item's label changed.

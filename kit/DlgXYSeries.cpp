@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -109,6 +110,7 @@ CDlgXYSeries::CDlgXYSeries(const EXYSeries& series, QWidget* parent, XYSeriesRul
   connect(ok, &QPushButton::clicked, this, &CDlgXYSeries::accept);
   connect(cancel, &QPushButton::clicked, this, &CDlgXYSeries::reject);
   connect(m_pointCount, &QLineEdit::editingFinished, this, &CDlgXYSeries::OnKillFocusPointCount);
+  m_pointCount->installEventFilter(this);
   connect(m_plot, &QPushButton::clicked, this, &CDlgXYSeries::OnPlot);
   connect(m_incremental, &QCheckBox::clicked, this, &CDlgXYSeries::OnIncrementalData);
   connect(m_grid, &CSpreadSheetTavik::endLabelEdit, this, &CDlgXYSeries::OnGridEndEdit);
@@ -323,6 +325,18 @@ void CDlgXYSeries::OnGridEndEdit(int row, int column) {
     m_series.SetYValue(index, stored);
   }
   m_grid->viewport()->update();
+}
+
+bool CDlgXYSeries::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_pointCount && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      OnKillFocusPointCount();
+      m_pointCount->selectAll();
+      return true;
+    }
+  }
+  return CDialogTavik::eventFilter(watched, event);
 }
 
 bool CDlgXYSeries::OnKillFocusPointCount() {

@@ -49,6 +49,9 @@ class CDlgXYSeries : public CDialogTavik {
  protected:
   void OnInitDialog() override;
   void accept() override;
+  // Return in the point-count field takes the count, as leaving the field does, and leaves
+  // the dialog open: it never presses the default button.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   enum class Axis { kX, kY };

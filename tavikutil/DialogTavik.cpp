@@ -1,12 +1,16 @@
 #include "tavikutil/DialogTavik.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
+#include <QDialogButtonBox>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLayout>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <algorithm>
 #include <cmath>
@@ -107,9 +111,11 @@ namespace {
 constexpr int kTitleBarButtons = 150;
 // How much larger than the window's font a title bar's font may be.
 constexpr double kTitleFontScale = 1.2;
-}  // namespace
 
-int TitleBarWidth(const QWidget& window) {
+// Room a title bar leaves above and below its title (pixels).
+constexpr int kTitleBarMargins = 12;
+
+QFont TitleFont(const QWidget& window) {
   QFont font = window.font();
   font.setBold(true);
   if (font.pointSizeF() > 0.0) {
@@ -117,7 +123,16 @@ int TitleBarWidth(const QWidget& window) {
   } else {
     font.setPixelSize(static_cast<int>(std::ceil(font.pixelSize() * kTitleFontScale)));
   }
-  return QFontMetrics(font).horizontalAdvance(window.windowTitle()) + kTitleBarButtons;
+  return font;
+}
+}  // namespace
+
+int TitleBarWidth(const QWidget& window) {
+  return QFontMetrics(TitleFont(window)).horizontalAdvance(window.windowTitle()) + kTitleBarButtons;
+}
+
+int TitleBarHeight(const QWidget& window) {
+  return QFontMetrics(TitleFont(window)).height() + kTitleBarMargins;
 }
 
 void CDialogTavik::KeepInsideScreen() {
@@ -126,22 +141,80 @@ void CDialogTavik::KeepInsideScreen() {
     return;
   }
   const QRect available = shown->availableGeometry();
-  const QSize frameExtra = frameGeometry().size() - size();
+  // The title bar that the window manager adds once the window is mapped.
+  const int unknownTitle =
+      std::max(0, TitleBarHeight(*this) - (geometry().top() - frameGeometry().top()));
+  const QSize frameExtra = frameGeometry().size() - size() + QSize(0, unknownTitle);
+  const QSize room = available.size() - frameExtra;
+  FitMinimumInto(room);
   // Wide enough for the title beside the title bar's buttons, where the window may grow.
   const int titleWidth = TitleBarWidth(*this);
   const QSize wanted(std::min(std::max(width(), titleWidth), maximumWidth()), height());
-  const QSize fitted = wanted.boundedTo(available.size() - frameExtra).expandedTo(minimumSize());
+  const QSize fitted = wanted.boundedTo(room).expandedTo(minimumSize());
   if (fitted != size()) {
     resize(fitted);
   }
-  const QRect frame = frameGeometry();
+  const QRect frame = frameGeometry().adjusted(0, -unknownTitle, 0, 0);
   const QPoint inside(
       std::clamp(frame.left(), available.left(),
                  std::max(available.left(), available.right() + 1 - frame.width())),
       std::clamp(frame.top(), available.top(),
                  std::max(available.top(), available.bottom() + 1 - frame.height())));
   if (inside != frame.topLeft()) {
-    move(inside);
+    move(inside + QPoint(0, unknownTitle));
+  }
+}
+
+void CDialogTavik::FitMinimumInto(const QSize& room) {
+  if (layout() != nullptr) {
+    int least = layout()->totalMinimumSize().height();
+    // Wrapping texts take their height at the width the window gets.
+    if (layout()->hasHeightForWidth()) {
+      least =
+          std::max(least, layout()->totalMinimumHeightForWidth(std::min(width(), room.width())));
+    }
+    if (least > room.height()) {
+      ScrollContents();
+    }
+  }
+  if (m_minTrackWidth > room.width() || m_minTrackHeight > room.height()) {
+    SetMinTrackSize(std::min(m_minTrackWidth, room.width()),
+                    std::min(m_minTrackHeight, room.height()));
+  }
+  ApplyMinimumSize();
+}
+
+void CDialogTavik::ScrollContents() {
+  QLayout* content = layout();
+  QWidget* buttons = nullptr;
+  if (auto* column = qobject_cast<QBoxLayout*>(content); column != nullptr && column->count() > 0) {
+    buttons = qobject_cast<QDialogButtonBox*>(column->itemAt(column->count() - 1)->widget());
+    if (buttons != nullptr) {
+      column->removeWidget(buttons);
+    }
+  }
+  const QMargins margins = content->contentsMargins();
+  auto* inner = new QWidget;
+  // Takes the layout from the dialog, with the widgets it lays out.
+  inner->setLayout(content);
+  auto* scroll = new QScrollArea(this);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(inner);
+  // A size the layout fixed is now the contents' size, not the window's; the scroll bar
+  // beside the contents takes no room from them.
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  resize(std::max(width(), inner->minimumSizeHint().width()) +
+             scroll->verticalScrollBar()->sizeHint().width(),
+         height());
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(scroll, 1);
+  if (buttons != nullptr) {
+    auto* foot = new QHBoxLayout;
+    foot->setContentsMargins(margins.left(), 0, margins.right(), margins.bottom());
+    foot->addWidget(buttons);
+    outer->addLayout(foot);
   }
 }
 

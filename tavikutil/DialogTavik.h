@@ -12,6 +12,9 @@ class QWidget;
 // The width a title bar needs to show the window's whole title: a window manager draws it
 // bold and up to a fifth larger than the window's font, beside its icon and buttons.
 int TitleBarWidth(const QWidget& window);
+// The height a window manager's title bar takes above the window: its bold title, up to a
+// fifth larger than the window's font, with the bar's margins.
+int TitleBarHeight(const QWidget& window);
 
 class CDialogTavik : public QDialog {
   Q_OBJECT
@@ -62,8 +65,15 @@ class CDialogTavik : public QDialog {
 
  private:
   // After the first fill: a window larger than the screen's free area shrinks to it (not
-  // below its minimum), and a window past its edges moves inside them.
+  // below its minimum), and a window past its edges moves inside them. A frame that the
+  // window manager has not reported yet is taken to hold a title bar.
   void KeepInsideScreen();
+  // The smallest size fits the room: one taken from the opening size shrinks to it, and
+  // contents whose layout needs more height scroll.
+  void FitMinimumInto(const QSize& room);
+  // The layout's contents move into a scroll area filling the dialog; a button box at the
+  // foot of the layout stays below it, in view.
+  void ScrollContents();
   void ApplyMinimumSize();
 
   unsigned m_templateId = 0;

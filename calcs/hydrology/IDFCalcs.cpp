@@ -137,6 +137,20 @@ bool EIDFCalcs::RecomputeIntensity(const bool& quiet) {
   return m_idfInput.ComputeCurves(quiet) && ComputeIntensity(quiet);
 }
 
+int EIDFCalcs::OnlyCurveLine() const {
+  int line = kNoCurve;
+  for (int position = 0; position <= kLastCurveLine - kFirstCurveLine; ++position) {
+    if (!m_idfInput.m_results.GetPeriod(position)->m_computed) {
+      continue;
+    }
+    if (line != kNoCurve) {
+      return kNoCurve;
+    }
+    line = position + kFirstCurveLine;
+  }
+  return line;
+}
+
 std::string EIDFCalcs::GetEquationText(const int& curveIndex) const {
   const IDFInputCalcs::EIDFInterval* period =
       m_idfInput.m_results.GetPeriod(curveIndex - kFirstCurveLine);

@@ -44,6 +44,10 @@ class EIDFCalcs {
   bool RecomputeIntensity(const bool& quiet);
   bool RecomputeIntensity();
 
+  // The table line (2 ... 7) of the one computed curve; kNoCurve when none or several are
+  // computed.
+  int OnlyCurveLine() const;
+
   // "IDF equation: i = A / (Tc + B)^M" for a computed curve; "IDF equation: None"
   // otherwise.
   std::string GetEquationText(const int& curveIndex) const;

@@ -372,3 +372,22 @@ TEST_F(KorvaneAppTest, SaveWritesTheFileOpenedByARelativeCommandLinePath) {
   }
   EXPECT_EQ(beside, std::vector<std::string>{"ditch.kvn"});
 }
+
+// The batch runs save the project they are given, but the recent files (shared with a window
+// that may be running) stay the user's: neither run adds its file.
+TEST_F(KorvaneAppTest, ABatchRunLeavesTheRecentFilesAsTheyWere) {
+  TestSupport::TempDir dir;
+  const std::string opened = dir.File("opened.kvn");
+  const std::string batch = dir.File("batch.kvn");
+  for (const std::string& path : {opened, batch}) {
+    std::filesystem::copy_file(TestSupport::TestDataPath("app/rectangular_channel.kvn"), path);
+  }
+  CRecentFileList().Add(opened);
+  const std::vector<std::string> before = CRecentFileList().Paths();
+  ASSERT_EQ(before.front(), opened);
+  const TestSupport::MessageCollector quiet;
+  EXPECT_EQ(RunBatchHere({"-openrunsave", batch}), 1);
+  EXPECT_EQ(RunBatchHere({"-open_dlg", "0", "3", batch}), 1);
+  EXPECT_NE(TestSupport::ReadWholeFile(batch).find("ENDOFFILE"), std::string::npos);
+  EXPECT_EQ(CRecentFileList().Paths(), before);
+}

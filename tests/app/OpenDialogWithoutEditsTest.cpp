@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/KorvaneApp.h"
 #include "core/KorvaneProject.h"
 #include "tests/common/OkToEveryDialog.h"
 #include "tests/common/ShellTest.h"
@@ -20,15 +19,6 @@
 using KorvaneProject::EKorvaneProject;
 
 namespace {
-
-// The batch run with the arguments in this process; its exit code.
-int RunBatch(const std::vector<std::string>& arguments) {
-  CKorvaneApp app(arguments);
-  app.InitInstance();
-  const int exitCode = app.ExitInstance();
-  EKorvaneProject::ResetAll();
-  return exitCode;
-}
 
 // The number of analyses of the project file.
 int CountAnalyses(const std::string& path) {
@@ -60,7 +50,8 @@ void PrintTo(const DialogCase& test, std::ostream* out) {
 void ExpectOkKeepsTheFile(const std::string& path, int index, int kind) {
   const std::string before = TestSupport::ReadWholeFile(path);
   const OkToEveryDialog answer;
-  const int exitCode = RunBatch({"-open_dlg", std::to_string(index), std::to_string(kind), path});
+  const int exitCode =
+      RunBatchHere({"-open_dlg", std::to_string(index), std::to_string(kind), path});
   if (answer.Shown() > 0) {
     EXPECT_EQ(exitCode, answer.Cancelled() > 0 ? -1 : 1);
   }
@@ -100,7 +91,7 @@ TEST_P(OpenDialogWithoutEdits, SavesTheProjectByteForByte) {
   for (const char units : {'0', '1'}) {
     SCOPED_TRACE(std::string("UNITS ") + units);
     TestSupport::WriteWholeFile(path, FixtureInUnits(test.fixture, units));
-    ASSERT_EQ(RunBatch({"-openrunsave", path}), 1);
+    ASSERT_EQ(RunBatchHere({"-openrunsave", path}), 1);
     const std::string computed = TestSupport::ReadWholeFile(path);
     const int count = CountAnalyses(path);
     ASSERT_GT(count, 0);
@@ -113,7 +104,7 @@ TEST_P(OpenDialogWithoutEdits, SavesTheProjectByteForByte) {
         });
         if (fills) {
           const OkToEveryDialog answer;
-          RunBatch({"-open_dlg", std::to_string(index), std::to_string(kind), path});
+          RunBatchHere({"-open_dlg", std::to_string(index), std::to_string(kind), path});
         }
         ExpectOkKeepsTheFile(path, index, kind);
       }

@@ -3,7 +3,10 @@
 // duplicated or deleted.
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTreeWidget>
 #include <set>
 #include <string>
@@ -112,4 +115,42 @@ TEST_F(ProjectTreeTest, OneAddedDuplicatedOrDeletedAnalysisChangesOnlyItsItem) {
             (std::vector<std::string>{"Project - Untitled", "Weir Analysis",
                                       "Curb and Gutter Analysis", "Ditch at 4+00"}));
   EXPECT_TRUE(ItemsCarryTheirPositions(bar));
+}
+
+// Delete as an X11 keyboard sends it: with the DEL character as its text.
+void PressDelete(QWidget& widget) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+  QApplication::sendEvent(&widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+  QApplication::sendEvent(&widget, &release);
+}
+
+// The Delete key on a selected analysis deletes it as the tree's Delete command does; on the
+// root it does nothing. Neither opens the label's editor nor blanks a name.
+TEST_F(ProjectTreeTest, TheDeleteKeyDeletesTheAnalysisAndBlanksNoName) {
+  CMainFrame frame;
+  frame.show();
+  CTreeBar& bar = *frame.TreeBar();
+  for (const int kind : {ZovCalcs::CHANNEL, ZovCalcs::WEIR}) {
+    frame.AddCalc(kind);
+  }
+  EKorvaneProject::SetTitle("Route 9");
+  bar.Rebuild();
+  QTreeWidget& tree = *bar.Tree();
+  tree.setFocus();
+  tree.setCurrentItem(bar.CalcItem(0));
+  PressDelete(tree);
+  SettleEventLoop();
+  EXPECT_EQ(tree.viewport()->findChild<QLineEdit*>(), nullptr);
+  EXPECT_EQ(ProjectTreeLabels(frame), (std::vector<std::string>{"Route 9", "Weir Analysis"}));
+  ASSERT_EQ(EKorvaneProject::GetNumCalcs(), 1);
+  EXPECT_EQ(EKorvaneProject::GetCalcAt(0)->GetName(), "Weir Analysis");
+
+  tree.setCurrentItem(bar.RootItem());
+  PressDelete(tree);
+  SettleEventLoop();
+  EXPECT_EQ(tree.viewport()->findChild<QLineEdit*>(), nullptr);
+  EXPECT_EQ(ProjectTreeLabels(frame), (std::vector<std::string>{"Route 9", "Weir Analysis"}));
+  EXPECT_EQ(EKorvaneProject::GetTitle(), "Route 9");
+  SaveScreenshot(frame, "project_tree_after_delete_key.png");
 }

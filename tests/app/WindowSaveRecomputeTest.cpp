@@ -1,17 +1,24 @@
 // A save from the window holds every analysis at its present inputs: after a channel that a
 // lining and a time-of-concentration segment take is edited, the window's save and a batch
-// recompute of that file (-openrunsave) give the same bytes; a lining refused after a reopen
+// recompute of that file (-openrunsave) give the same bytes, and so they do for every fixture
+// whose analyses were each closed with OK in their dialogs; a lining refused after a reopen
 // leaves its own channel nothing of the flow it was computed for, in the window and in batch.
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/MainFrame.h"
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "core/KorvaneProject.h"
+#include "kit/EditorRegistry.h"
+#include "tests/common/OkToEveryDialog.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
@@ -148,5 +155,69 @@ TEST_F(WindowSaveRecomputeTest, ARefusedLiningAfterAReopenLeavesItsChannelAtItsE
   EXPECT_EQ(process.exitCode(), 1) << process.readAllStandardError().toStdString();
   expectAtEnteredN(TestSupport::ReadWholeFile(path), "batch");
 }
+
+// The project files of tests/data (in tests/data, sorted) that read without a problem: a
+// batch run saves no other.
+std::vector<std::string> CleanFixtures() {
+  const std::filesystem::path data = TestSupport::TestDataPath("");
+  std::vector<std::string> fixtures;
+  const TestSupport::MessageCollector quiet;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+    if (entry.path().extension() != ".kvn") {
+      continue;
+    }
+    const bool clean =
+        EKorvaneProject::OpenFile(entry.path().string()) && !EKorvaneProject::WasReadWithProblems();
+    EKorvaneProject::ResetAll();
+    if (clean) {
+      fixtures.push_back(entry.path().lexically_relative(data).string());
+    }
+  }
+  std::sort(fixtures.begin(), fixtures.end());
+  return fixtures;
+}
+
+class WindowSaveOfEveryFixture : public ShellTest,
+                                 public ::testing::WithParamInterface<std::string> {};
+
+// Each analysis's dialog opened from the window and closed with OK without an edit, then the
+// window's save: a batch recompute of the file changes no byte.
+TEST_P(WindowSaveOfEveryFixture, ABatchRecomputeAfterOkInEveryDialogChangesNothing) {
+  const TestSupport::TempDir dir;
+  const std::string path = dir.File(std::filesystem::path(GetParam()).filename().string());
+  TestSupport::WriteWholeFile(path,
+                              TestSupport::ReadWholeFile(TestSupport::TestDataPath(GetParam())));
+  const TestSupport::MessageCollector messages;
+  {
+    CMainFrame frame;
+    ASSERT_TRUE(frame.OpenProject(path));
+    for (int index = 0; index < EKorvaneProject::GetNumCalcs(); ++index) {
+      if (KorvaneEditors::CanEditCalc(index)) {
+        const OkToEveryDialog answer;
+        KorvaneEditors::EditCalc(index, &frame);
+        EXPECT_GE(answer.Shown(), 1) << "analysis " << index;
+      }
+    }
+    ASSERT_TRUE(frame.FileSave());
+  }
+  const std::string saved = TestSupport::ReadWholeFile(path);
+  EKorvaneProject::ResetAll();
+  EXPECT_EQ(RunBatchHere({"-openrunsave", path}), 1);
+  const std::string recomputed = TestSupport::ReadWholeFile(path);
+  EXPECT_EQ(TestSupport::FirstCardDifference(recomputed, saved, 0.0), "");
+  EXPECT_TRUE(recomputed == saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(CleanFixtures, WindowSaveOfEveryFixture,
+                         ::testing::ValuesIn(CleanFixtures()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string name = info.param.substr(0, info.param.rfind('.'));
+                           for (char& letter : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(letter))) {
+                               letter = '_';
+                             }
+                           }
+                           return name;
+                         });
 
 }  // namespace

@@ -133,20 +133,24 @@ inline void CheckChart(const QChartView& view, std::vector<std::string>& found) 
   }
 }
 
-// Why the text of the row's first cell does not show whole in the unscrolled grid: one
-// line wider than its cell's room within the viewport, or wrapped there into more lines
-// than the row holds; empty when it shows whole.
-inline std::string CutRowText(const CSpreadSheetTavik& grid, int row) {
+// Why the text of the row's cell in the column (the first by default) does not show whole
+// in the unscrolled grid: one line wider than its cell's room within the viewport, or
+// wrapped there into more lines than the row holds; empty when it shows whole.
+inline std::string CutRowText(const CSpreadSheetTavik& grid, int row, int column = 0) {
   constexpr int kTextMargins = 8;
-  const CGridCell* cell = grid.GetCell(row, 0);
+  const CGridCell* cell = grid.GetCell(row, column);
   if (cell == nullptr) {
     return "no cell in row " + std::to_string(row);
   }
   int room = 0;
-  for (int span = 0; span < grid.columnSpan(row, 0); ++span) {
-    room += grid.columnWidth(span);
+  for (int span = 0; span < grid.columnSpan(row, column); ++span) {
+    room += grid.columnWidth(column + span);
   }
-  room = std::min(room, grid.viewport()->width()) - kTextMargins;
+  int left = 0;
+  for (int before = 0; before < column; ++before) {
+    left += grid.columnWidth(before);
+  }
+  room = std::min(room, grid.viewport()->width() - left) - kTextMargins;
   const QString text = QString::fromStdString(cell->GetText());
   const QFontMetrics metrics(cell->font());
   if ((cell->GetFormat() & GridFormat::kWordBreak) == 0) {

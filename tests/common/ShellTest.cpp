@@ -259,6 +259,14 @@ void ShellTest::ExpectOpenDialogSavesOnlyAfterOk(const std::string& path, int di
   }
 }
 
+int RunBatchHere(const std::vector<std::string>& arguments) {
+  CKorvaneApp app(arguments);
+  app.InitInstance();
+  const int exitCode = app.ExitInstance();
+  KorvaneProject::EKorvaneProject::ResetAll();
+  return exitCode;
+}
+
 void ShellTest::SetUp() {
   KorvaneProject::EKorvaneProject::ResetAll();
   ProfileDatabase::ResetProfileDatabase();

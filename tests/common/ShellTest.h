@@ -57,6 +57,10 @@ void EmptyGridCell(CSpreadSheetTavik& grid, int row, int column, Emptying how);
 // Empties the field as the user does and moves the focus on to the other widget.
 void EmptyField(QLineEdit& field, Emptying how, QWidget& other);
 
+// The batch run with the arguments ("-openrunsave", "-open_dlg") in this process, as the
+// program runs it; its exit code. The project is reset afterwards.
+int RunBatchHere(const std::vector<std::string>& arguments);
+
 // Lets the event loop commit a grid edit and run what the dialog deferred to its next
 // pass; under load one timed wait may end before that pass.
 void SettleEventLoop();

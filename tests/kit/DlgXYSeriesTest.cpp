@@ -149,6 +149,37 @@ TEST_F(DlgXYSeriesTest, EnforcedLimitsRefuseACountWithTheLimitNamed) {
   }
 }
 
+// Return in the point-count field takes the count, as moving on does, and keeps the dialog
+// open: the inflow hydrograph of five points grows to seven rows, the five kept, and only OK
+// closes it.
+TEST_F(DlgXYSeriesTest, ReturnInTheCountFieldTakesTheCountAndKeepsTheDialogOpen) {
+  EXYSeries series = Series({0.0, 0.5, 1.0, 1.5, 2.0}, {0.0, 12.5, 30.25, 14.0, 2.0});
+  series.SetName("Inflow Hydrograph");
+  bool open = false;
+  AnswerNextDialog([&open](QWidget* dialog) {
+    QApplication::setActiveWindow(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    auto* field = Control<CEditTavikInt>(dialog, CDlgXYSeries::kPointCountId);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("7"));
+    QTest::keyClick(field, Qt::Key_Return);
+    SettleEventLoop();
+    open = dialog->isVisible();
+    EXPECT_EQ(GridOf(dialog)->GetRowCount() - 1, 7);
+    EXPECT_EQ(Cell(dialog, 3, 2), "30.25");
+    EXPECT_EQ(field->text(), QStringLiteral("7"));
+    SaveScreenshot(*dialog, "xy_series_count_return.png");
+    if (open) {
+      Press(dialog, CDlgXYSeries::kOkId);
+    }
+  });
+  EXPECT_TRUE(EditXYSeries(series));
+  EXPECT_TRUE(open);
+  EXPECT_EQ(series.GetNumPoints(), 7);
+  EXPECT_EQ(series.GetYValue(2), 30.25);
+}
+
 // A count that drops points holding values asks first, No the default; trailing points of
 // zeros go without a question.
 TEST_F(DlgXYSeriesTest, ACountThatDropsEnteredPointsAsksFirst) {

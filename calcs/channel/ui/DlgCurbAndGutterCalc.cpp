@@ -616,13 +616,14 @@ void CDlgCurbAndGutterCalc::accept() {
   ReadFields();
   if (!m_curb.GetInletOnly()) {
     m_curb.ComputeGutter();
-    // The inlet's results belong to the inputs taken with OK, or there are none.
-    if (!m_curb.GetGutterOnly()) {
-      if (m_curb.IsGutterInputComplete() && m_curb.IsInletInputComplete()) {
-        m_curb.Calculate(true);
-      } else {
-        m_curb.ClearInletResults();
-      }
+    // What OK stores is what a recompute of the inputs stores: a gutter alone keeps its
+    // flow and velocity too, and the inlet's results belong to the inputs taken with OK, or
+    // there are none.
+    if (m_curb.GetGutterOnly() ||
+        (m_curb.IsGutterInputComplete() && m_curb.IsInletInputComplete())) {
+      m_curb.Calculate(true);
+    } else {
+      m_curb.ClearInletResults();
     }
   }
   CDialogTavik::accept();

@@ -235,6 +235,10 @@ void CDlgIDFRational::OnInitDialog() {
     const QSignalBlocker blocker(m_table);
     m_table->setCurrentRow(m_idf.m_curveIndex);
   }
+  if (NoCurveSelected() && m_idf.OnlyCurveLine() != IDFCalcs::kNoCurve) {
+    TakeTheOnlyCurve();
+    FollowTheCurve();
+  }
   ShowIntensity();
   ShowTimeOfConcentration();
   ShowEquationText();
@@ -252,6 +256,9 @@ void CDlgIDFRational::OnDefineStormData() {
   }
   FillTable();
   DrawCurves();
+  TakeTheOnlyCurve();
+  // The intensity shown belongs to the curve now shown beside it.
+  FollowTheCurve();
   ShowEquationText();
 }
 
@@ -373,6 +380,22 @@ bool CDlgIDFRational::NoCurveSelected() const {
 
 void CDlgIDFRational::WarnNoCurve() const {
   ZovCalcs::ShowMessageBox(kNoCurveMessage, ZovCalcs::MessageBox::kIconWarning, 0);
+}
+
+void CDlgIDFRational::TakeTheOnlyCurve() {
+  const int line = m_idf.OnlyCurveLine();
+  if (NoCurveSelected() && line != IDFCalcs::kNoCurve) {
+    const QSignalBlocker blocker(m_table);
+    m_table->setCurrentRow(line);
+  }
+}
+
+void CDlgIDFRational::FollowTheCurve() {
+  m_idf.m_curveIndex = SelectedLine();
+  if (NoCurveSelected() || m_idf.GetTimeOfConcentration() <= 0.0 || !m_idf.ComputeIntensity(true)) {
+    m_idf.m_rainfallI = 0.0;
+  }
+  ShowIntensity();
 }
 
 void CDlgIDFRational::ComputeSelectedIntensity() {

@@ -103,6 +103,11 @@ class CDlgIDFRational : public CDialogTavik {
   // Asks for the export file; false when the user cancelled.
   bool ChooseExportFile();
 
+  // With nothing chosen, the only curve the data give is chosen.
+  void TakeTheOnlyCurve();
+  // The intensity of the chosen curve at the time of concentration in use, computed again
+  // without a message; none (0) without a curve, a time or an intensity there.
+  void FollowTheCurve();
   void ShowIntensity();
   void ShowTimeOfConcentration();
   void ShowEquationText();

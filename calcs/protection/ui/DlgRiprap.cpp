@@ -42,8 +42,6 @@ constexpr int kAbutmentParameterWidth = 495;
 constexpr int kValueWidth = 215;
 constexpr int kUnitsWidth = 60;
 constexpr int kEmbankmentUnitsWidth = 90;
-constexpr int kNarrowestNotes = 40;
-constexpr int kDefaultNotesWidth = 400;
 
 // The structure types the list offers, in type order; the check dams and the bendway
 // weirs are edited only when a project file sets them.
@@ -197,8 +195,12 @@ void CDlgRiprap::FillGrid() {
   UpdateFilterButton();
 }
 
+void CDlgRiprap::DialogResized(int, int) {
+  SetColumnWidths();
+}
+
 // The structure's widths, widened to the widest text of each column (buttons and lists
-// need room for their frame); the notes take the rest of the grid.
+// need room for their frame), fitted to the grid's width.
 void CDlgRiprap::SetColumnWidths() {
   constexpr int kTextMargins = 16;
   constexpr int kControlMargins = 32;
@@ -218,14 +220,7 @@ void CDlgRiprap::SetColumnWidths() {
           widths[column], QFontMetrics(item->font()).horizontalAdvance(item->text()) + margins);
     }
   }
-  int notes = m_grid->viewport()->width() - (widths[0] + widths[1] + widths[2]);
-  if (notes <= kNarrowestNotes) {
-    notes = kDefaultNotesWidth;
-  }
-  for (int column = 0; column < 3; ++column) {
-    m_grid->setColumnWidth(column, widths[column]);
-  }
-  m_grid->setColumnWidth(3, notes);
+  ParameterGridPage::FitColumns(*m_grid, widths[0], widths[1], widths[2]);
   WidenColumnsToTexts(*m_grid);
 }
 

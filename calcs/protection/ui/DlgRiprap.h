@@ -39,6 +39,8 @@ class CDlgRiprap : public CProtectionGridDialog<RiprapCalcs::ERiprapCalcs> {
  protected:
   void OnInitDialog() override;
   void accept() override;
+  // The columns follow the grid's width.
+  void DialogResized(int dx, int dy) override;
 
  private:
   // The grid rows that the handlers recognise; -1 when the grid on show has none.

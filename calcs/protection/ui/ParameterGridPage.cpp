@@ -1,6 +1,7 @@
 #include "calcs/protection/ui/ParameterGridPage.h"
 
 #include <QColor>
+#include <algorithm>
 
 #include "core/KorvaneProject.h"
 #include "tavikutil/GridCell.h"
@@ -12,6 +13,30 @@ constexpr int kBold = 700;
 constexpr int kNormal = 400;
 
 }  // namespace
+
+void ParameterGridPage::FitColumns(CSpreadSheetTavik& grid, int captionWidth, int valueWidth,
+                                   int unitsWidth) {
+  // The captions and the notes share what the value and units columns leave: the notes
+  // keep kLeastNotesWidth, or half of it when it is narrower.
+  const int shared = grid.viewport()->width() - valueWidth - unitsWidth;
+  const int caption = std::min(captionWidth, std::max(shared - kLeastNotesWidth, shared / 2));
+  grid.setColumnWidth(0, caption);
+  grid.setColumnWidth(1, valueWidth);
+  grid.setColumnWidth(2, unitsWidth);
+  grid.setColumnWidth(3, shared - caption);
+  for (int row = 0; row < grid.GetRowCount(); ++row) {
+    // A section, warning or status row spans the grid and wraps on its own.
+    if (grid.columnSpan(row, 0) > 1) {
+      continue;
+    }
+    for (const int column : {0, 3}) {
+      if (const CGridCell* cell = grid.GetCell(row, column)) {
+        grid.SetItemFormat(row, column, cell->GetFormat() | GridFormat::kWordBreak);
+      }
+    }
+    grid.FitRowToWrappedText(row);
+  }
+}
 
 ParameterGridPage::ParameterGridPage(CSpreadSheetTavik& grid, GridInputRows* inputs)
     : m_grid(grid), m_inputs(inputs) {

@@ -21,6 +21,14 @@ class ParameterGridPage {
   static constexpr int kDecimals = 3;
   static constexpr GridColour kWarningColour = GridRGB(200, 5, 5);
   static constexpr GridColour kStatusColour = GridRGB(50, 150, 50);
+  static constexpr int kLeastNotesWidth = 240;
+
+  // Sizes the four columns to the grid's width, so that every note shows without scrolling:
+  // the value and units columns as given, the caption column as wide as the given width but
+  // leaving the notes kLeastNotesWidth (half the room when there is less), the notes the
+  // rest. Captions wider than their column and the notes wrap, each row growing to hold its
+  // lines.
+  static void FitColumns(CSpreadSheetTavik& grid, int captionWidth, int valueWidth, int unitsWidth);
 
   // Empties the grid down to its heading row ("Parameter", "Value", "Units", "Notes") and
   // sets the grid row helpers' column count and unit flag for the page. The input rows, when

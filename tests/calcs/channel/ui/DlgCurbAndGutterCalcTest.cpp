@@ -580,6 +580,12 @@ TEST_P(CurbDialogUnits, TheGutterOnlyLayoutShowsTheGutterAlone) {
   // The gutter computed, no inlet result.
   EXPECT_GT(curb.GetSpreadWidth(), 10.054);
   EXPECT_EQ(curb.GetInterceptedFlow(), 0.0);
+  // The gutter's flow and its mean velocity Q / A, as a batch recompute stores them.
+  EXPECT_NEAR(curb.GetCalculatedFlow(), curb.GetFlow(), 1e-12);
+  EXPECT_NEAR(curb.GetVelocity(), curb.GetFlow() / curb.GetFlowArea(), 1e-12);
+  ECurbCalcs recomputed = curb;
+  ASSERT_TRUE(recomputed.Compute());
+  EXPECT_EQ(TestSupport::Written(curb), TestSupport::Written(recomputed));
 }
 
 // An inlet-only analysis leaves the gutter to another analysis: its side and both compute

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
 #include <QListWidget>
 #include <QRadioButton>
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -16,6 +18,7 @@
 #include "calcs/hydrology/ui/DlgIDFInput.h"
 #include "core/KorvaneProject.h"
 #include "tavikutil/Plot.h"
+#include "tests/calcs/hydrology/CurveIntensities.h"
 #include "tests/calcs/hydrology/ui/IDFDialogTestSupport.h"
 #include "tests/calcs/hydrology/ui/TimeDialogTestSupport.h"
 #include "tests/common/ShellTest.h"
@@ -202,6 +205,86 @@ TEST_P(DlgIDFRationalTest, TheEnteredTcKeepsToTheMinimum) {
   EXPECT_EQ(dialog->Record().m_timeConc, 20.0);
   EXPECT_EQ(dialog->Record().m_timeConcMin, 20.0);
   EXPECT_TRUE(dialog->Record().m_timeConcMinEnable);
+}
+
+// The intensity i = A / (Tc + B)^M (in/hr) of the record's period at the position, as the
+// intensity text shows it.
+std::string IntensityText(const EIDFCalcs& idf, int position, double tc, bool si) {
+  const IDFInputCalcs::EIDFInterval& period = *idf.m_idfInput.m_results.GetPeriod(position);
+  const double intensity = period.m_a / std::pow(tc + period.m_b, period.m_m);
+  char text[80];
+  std::snprintf(text, sizeof text, si ? "Intensity:  %.3f mm/hr" : "Intensity:  %.3f in/hr",
+                intensity * (si ? kMillimetresPerInch : 1.0));
+  return text;
+}
+
+// The equation text of the record's 10-year curve ("*" marks the U.S. units in SI).
+std::string TenYearEquation(const EIDFCalcs& idf, bool si) {
+  const IDFInputCalcs::EIDFInterval& year10 = idf.m_idfInput.m_results.m_year10;
+  return Printed("IDF equation: i = %.4g / (Tc + %.4g)^%.4g", year10.m_a, year10.m_b, year10.m_m) +
+         (si ? "*" : "");
+}
+
+// The 10-year curve chosen at an entered tc of 15 min; the storm depths redefined half as
+// large again: the intensity beside the new equation is the new curve's, never the old one.
+TEST_P(DlgIDFRationalTest, TheIntensityFollowsTheCurveAsItsDataChange) {
+  EIDFCalcs idf = Hydro35Record();
+  idf.m_tcEntered = true;
+  idf.m_timeConc = 15.0;
+  idf.m_curveIndex = 4;
+  ASSERT_TRUE(idf.ComputeIntensity(true));
+  auto dialog = Open(idf);
+  const std::string before = IntensityText(idf, 2, 15.0, SI());
+  EXPECT_EQ(TextOf(dialog.get(), CDlgIDFRational::kIntensityId), before);
+  AnswerNextDialog([this](QWidget* widget) {
+    auto* input = qobject_cast<CDlgIDFInput*>(widget);
+    ASSERT_NE(input, nullptr);
+    Activate(input);
+    for (int v = 0; v < 6; ++v) {
+      const std::string text = std::to_string(1.5 * kHydro35Depths[v] * Factor());
+      Type(input, CDlgIDFInput::kHydro35FieldIds[v], text.c_str());
+    }
+    PressButton(*input, QDialogButtonBox::Ok);
+  });
+  Click(dialog.get(), CDlgIDFRational::kStormDataId);
+  SettleEventLoop();
+  const EIDFCalcs& record = dialog->Record();
+  const IDFInputCalcs::EIDFInterval& year10 = record.m_idfInput.m_results.m_year10;
+  EXPECT_EQ(TextOf(dialog.get(), CDlgIDFRational::kEquationId), TenYearEquation(record, SI()));
+  const std::string after = IntensityText(record, 2, 15.0, SI());
+  EXPECT_NE(after, before);
+  EXPECT_EQ(TextOf(dialog.get(), CDlgIDFRational::kIntensityId), after);
+  EXPECT_NEAR(record.m_rainfallI, year10.m_a / std::pow(15.0 + year10.m_b, year10.m_m), 1e-12);
+  dialog->resize(dialog->width(), std::min(dialog->height(), 680));
+  SaveScreenshot(*dialog, SI() ? "idf_rational_follows_si.png" : "idf_rational_follows_us.png");
+}
+
+// Storm data that give one curve only (the 10-year one, fitted to i = 42 / (t + 10)^0.8):
+// the dialog takes that curve, shows its equation and intensity at the entered 15 min, and
+// Done asks for no curve.
+TEST_P(DlgIDFRationalTest, TheOnlyCurveIsTaken) {
+  EIDFCalcs idf;
+  idf.m_idfInput.m_dataType = IDFInputCalcs::USERDATA;
+  HydrologyTest::SetIntensitiesFromCurve(idf.m_idfInput.m_results.m_year10, 42.0, 10.0, 0.8);
+  idf.m_idfInput.m_var[0] = 2;
+  ASSERT_TRUE(idf.m_idfInput.ComputeCurves(true));
+  idf.m_tcEntered = true;
+  idf.m_timeConc = 15.0;
+  ASSERT_EQ(idf.m_curveIndex, IDFCalcs::kNoCurve);
+  auto dialog = Open(idf);
+  EXPECT_EQ(Table(dialog.get()).currentRow(), 4);
+  const EIDFCalcs& record = dialog->Record();
+  EXPECT_EQ(TextOf(dialog.get(), CDlgIDFRational::kEquationId), TenYearEquation(record, SI()));
+  // The fit reproduces the curve: 42 / 25^0.8 = 3.200 in/hr.
+  EXPECT_NEAR(record.m_rainfallI, 42.0 / std::pow(25.0, 0.8), 1e-3);
+  EXPECT_EQ(TextOf(dialog.get(), CDlgIDFRational::kIntensityId),
+            IntensityText(record, 2, 15.0, SI()));
+  SaveScreenshot(*dialog,
+                 SI() ? "idf_rational_only_curve_si.png" : "idf_rational_only_curve_us.png");
+  const MessageCollector messages;
+  dialog->accept();
+  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_EQ(dialog->Record().m_curveIndex, 4);
 }
 
 TEST_P(DlgIDFRationalTest, AFieldLeftAloneKeepsItsStoredValue) {

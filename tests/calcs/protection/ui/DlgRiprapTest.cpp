@@ -475,7 +475,8 @@ TEST_F(DlgRiprapTest, AReasonLongerThanTheWindowWrapsWhole) {
   const int row = dialog.RowOf(reason);
   ASSERT_GE(row, 0);
   EXPECT_EQ(LayoutCheck::CutRowText(dialog.Grid(), row), "");
-  EXPECT_GT(dialog.Grid().rowHeight(row), dialog.Grid().rowHeight(row - 1));
+  // Taller than a row of one line (the captions above wrap too in so narrow a window).
+  EXPECT_GT(dialog.Grid().rowHeight(row), dialog.Grid().GetDefaultRowHeight());
   dialog.Grid().scrollTo(dialog.Grid().model()->index(row, 0));
   SaveScreenshot(dialog.Dialog(), "riprap_reason_wrapped.png");
 }

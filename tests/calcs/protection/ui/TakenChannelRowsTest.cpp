@@ -18,6 +18,7 @@
 #include "calcs/protection/ui/ParameterGridPage.h"
 #include "core/KorvaneProject.h"
 #include "tavikutil/SpreadSheetTavik.h"
+#include "tests/common/LayoutCheck.h"
 #include "tests/common/SectionChannelCase.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
@@ -136,6 +137,17 @@ const std::vector<MarkCase>& MarkCases() {
        SteeperChannel,
        TakenSource::kChannel,
        {"  Headwater Depth", "  Upstream Velocity"}},
+      // The stilling basin's long result captions beside its marks.
+      {"StillingBasin",
+       ERiprapCalcs::CHECK_DAMS_DROP,
+       [](ERiprapCalcs& riprap) {
+         riprap.CheckDamsDrop().SetSelType(RiprapCalcs::ERiprapCheckDamsDrop::STILLING_BASIN);
+         riprap.CheckDamsDrop().CheckDrop().m_depthDown = 2.0;
+         riprap.CheckDamsDrop().CheckDrop().m_totalDrop = 4.0;
+         return SteeperChannel(riprap);
+       },
+       TakenSource::kChannel,
+       {"  Headwater Depth", "  Upstream Velocity"}},
       {"EmbankmentWeir",
        ERiprapCalcs::EMBANKMENT,
        [](ERiprapCalcs& riprap) -> std::function<void()> {
@@ -193,9 +205,16 @@ TEST_F(TakenChannelRowsTest, TheDialogMarksEachTakenInputTheSourceNoLongerGives)
       // The input still shows what it took, to the decimals the grid gives it.
       EXPECT_NEAR(std::stod(grid.GetItemText(row, 1)), difference.taken, kShownTolerance);
     }
-    if (c.name == std::string("Revetment")) {
-      SaveScreenshot(dialog, "riprap_taken_values_marked.png");
+    // Every mark's words and every caption show as the dialog opens, without scrolling.
+    for (const std::string& caption : c.marked) {
+      const int row = RowOf(grid, caption);
+      EXPECT_EQ(LayoutCheck::CutRowText(grid, row, 3), "") << caption;
+      EXPECT_EQ(LayoutCheck::CutRowText(grid, row, 0), "") << caption;
     }
+    for (int row = 1; row < grid.GetRowCount(); ++row) {
+      EXPECT_EQ(LayoutCheck::CutRowText(grid, row, 0), "") << grid.GetItemText(row, 0);
+    }
+    SaveScreenshot(dialog, std::string("riprap_taken_values_marked_") + c.name + ".png");
     const char* button = c.source == RiprapCalcs::TakenSource::kChannel
                              ? RiprapCalcs::kChannelTransferText
                              : RiprapCalcs::kWeirTransferText;
