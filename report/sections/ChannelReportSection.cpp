@@ -44,6 +44,10 @@ void WriteCrossSection(EReportGenerator& report, const EChannelCalcs& channel) {
   engine.RestoreEngineState(report.GetStates().body);
 }
 
+// The section; its title written as a heading of its own block, or as a sub-heading.
+void WriteChannelSection(EReportGenerator& report, const EChannelCalcs& source,
+                         const std::string& title, bool subHeading);
+
 }  // namespace
 
 void WriteChannelGeometry(EReportGenerator& report, const EChannelCalcs& channel) {
@@ -70,8 +74,20 @@ void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& channel) 
   WriteChannelReport(report, channel, "Channel Analysis: " + channel.GetName());
 }
 
-void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source,
+void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& channel,
                         const std::string& heading) {
+  WriteChannelSection(report, channel, heading, false);
+}
+
+void WriteChannelReportUnder(EReportGenerator& report, const EChannelCalcs& channel,
+                             const std::string& subHeading) {
+  WriteChannelSection(report, channel, subHeading, true);
+}
+
+namespace {
+
+void WriteChannelSection(EReportGenerator& report, const EChannelCalcs& source,
+                         const std::string& title, bool subHeading) {
   EChannelCalcs channel = source;
   const bool inputAccepted = channel.CheckInputs(true);
   std::string failure;
@@ -111,7 +127,11 @@ void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source,
     return ValueText(report.Shown(psf, "psf", "pa"), report.Unit(kShearUnit));
   };
 
-  report.WriteHeading("\n\n" + heading);
+  if (subHeading) {
+    report.WriteSubHeading(title);
+  } else {
+    report.WriteHeading("\n\n" + title);
+  }
   report.WriteNotes(channel.GetNotes());
   report.WriteHeading("Input Parameters");
   report.WriteLine("Channel Type: ", NameFromTable(ChannelCalcs::kChannelTypeNames,
@@ -166,6 +186,8 @@ void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source,
     report.WriteLine(warning);
   }
 }
+
+}  // namespace
 
 void RegisterChannelReportSection() {
   RegisterSectionWriter(ZovCalcs::CHANNEL,

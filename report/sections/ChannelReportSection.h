@@ -17,6 +17,10 @@ class EReportGenerator;
 void WriteChannelReport(EReportGenerator& report, const ChannelCalcs::EChannelCalcs& channel);
 void WriteChannelReport(EReportGenerator& report, const ChannelCalcs::EChannelCalcs& channel,
                         const std::string& heading);
+// The same section as a part of the caller's, titled by the sub-heading given right under the
+// caller's heading (a lining's own channel under its channel summary).
+void WriteChannelReportUnder(EReportGenerator& report, const ChannelCalcs::EChannelCalcs& channel,
+                             const std::string& subHeading);
 
 // The lines of the channel's section as its shape has it, its values as entered: the side
 // slopes of a trapezoid or a triangle, the width of a trapezoid or a rectangle, the diameter

@@ -404,8 +404,8 @@ void WriteLiningBody(EReportGenerator& report, LiningLines& lines, ELiningCalcs&
 void WriteChannelSummary(EReportGenerator& report, LiningLines& lines, ELiningCalcs& lining) {
   if (lining.GetSelChannel() == LiningCalcs::kOwnChannel) {
     lines.Heading("Channel Summary");
-    report.WriteSubHeading("Report for channel");
-    WriteChannelReport(report, lining.OwnChannel());
+    WriteChannelReportUnder(report, lining.OwnChannel(),
+                            "Report for channel: " + lining.OwnChannel().GetName());
     return;
   }
   const int index = lining.GetSelectedChannelIndex();

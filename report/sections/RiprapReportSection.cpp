@@ -104,8 +104,8 @@ void WriteChannel(RiprapLines& lines, ERiprapCalcs& riprap) {
     return;
   }
   if (riprap.GetSelChannel() == ERiprapCalcs::kOwnSource) {
-    lines.Heading(Texts::kOwnChannel);
-    WriteChannelReport(lines.Report(), riprap.Channel());
+    WriteChannelReportUnder(lines.Report(), riprap.Channel(),
+                            std::string(Texts::kOwnChannel) + ": " + riprap.Channel().GetName());
     return;
   }
   WriteSelectedName(lines, Texts::kSelectedChannel, riprap.GetSelectedChannelIndex(),

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -36,6 +37,25 @@ constexpr double kHeadingHeight = 13.0;
 
 // A change made to a project after it is read, before its report is written.
 using Change = void (*)();
+
+// With KORVANE_KEEP_REPORTS naming a folder, a copy of the report there, named after the
+// file (its folders joined by "_"), the change and the units: "report_every_kind.us.pdf".
+// scripts/check-rtf-pages lays the kept reports out.
+void KeepReport(const std::string& path, const std::string& fixture, const std::string& changeName,
+                bool si) {
+  const char* folder = std::getenv("KORVANE_KEEP_REPORTS");
+  if (path.empty() || folder == nullptr) {
+    return;
+  }
+  std::string name = std::filesystem::path(fixture).replace_extension().string();
+  std::replace(name.begin(), name.end(), '/', '_');
+  name += changeName.empty() ? std::string() : "-" + changeName;
+  name += si ? ".si" : ".us";
+  std::filesystem::copy_file(
+      path,
+      std::filesystem::path(folder) / (name + std::filesystem::path(path).extension().string()),
+      std::filesystem::copy_options::overwrite_existing);
+}
 
 // Reports written once for the whole run: a file's report, keyed by the file, the name of
 // the change made to it, the format and the units.
@@ -68,12 +88,7 @@ std::string RenderedReport(const std::string& fixture, const std::string& change
   EKorvaneProject::ResetAll();
   ZovCalcs::SetMessageSink(shown);
   written[key] = path;
-  if (!path.empty() && std::getenv("KORVANE_KEEP_REPORTS") != nullptr) {
-    std::filesystem::copy_file(path,
-                               "/tmp/rep/kept_" + std::to_string(written.size()) +
-                                   std::filesystem::path(path).extension().string(),
-                               std::filesystem::copy_options::overwrite_existing);
-  }
+  KeepReport(path, fixture, changeName, si);
   return path;
 }
 
@@ -371,7 +386,8 @@ std::vector<std::string> TitlesApartFromTheirFirstLines(const ReportTest::PdfLay
   return found;
 }
 
-// What the flow of an RTF file holds in order: paragraphs, hard page breaks and table rows.
+// What the flow of an RTF file holds in order: paragraphs, hard page breaks (the break
+// before the paragraph or table row that starts a page) and table rows.
 struct RtfItem {
   enum Kind { kParagraph, kPage, kRow } kind = kParagraph;
   bool heading = false;
@@ -386,17 +402,19 @@ std::vector<RtfItem> RtfItems(const std::string& rtf) {
   std::size_t at = 0;
   while (true) {
     const std::size_t paragraph = text.find("{\\pard", at);
-    const std::size_t page = text.find("\\page\n", at);
     const std::size_t row = text.find("\\trowd", at);
-    const std::size_t next = std::min({paragraph, page, row});
+    const std::size_t next = std::min(paragraph, row);
     if (next == std::string::npos) {
       return items;
     }
+    const std::size_t lineEnd = text.find('\n', text.find("\\pard", next));
+    if (text.substr(next, lineEnd - next).find("\\pagebb") != std::string::npos) {
+      RtfItem page;
+      page.kind = RtfItem::kPage;
+      items.push_back(page);
+    }
     RtfItem item;
-    if (next == page) {
-      item.kind = RtfItem::kPage;
-      at = page + 1;
-    } else if (next == row) {
+    if (next == row) {
       item.kind = RtfItem::kRow;
       at = text.find("\\row", row + 6);
       item.text = text.substr(row, at - row);
@@ -504,11 +522,15 @@ bool HeadsGroup(const std::string& heading) {
              [&heading](const char* group) { return heading.find(group) != std::string::npos; });
 }
 
-// Whether a heading heads nothing: the next heading follows it at once (one that is no
-// section's title: a sub-heading may head one, the channel a time of concentration used),
-// or nothing follows it.
+// Whether a heading heads nothing: the next heading follows it at once, or nothing follows
+// it. Only the heading that names the channel a time of concentration used heads another
+// section's title.
 bool HeadsNothing(const std::string& heading, const std::string* next, bool nextIsHeading) {
-  return !HeadsGroup(heading) && (next == nullptr || (nextIsHeading && !IsSectionTitle(*next)));
+  const bool headsSection =
+      heading.find("Report for channel used in Time of Concentration calculations") !=
+      std::string::npos;
+  return !HeadsGroup(heading) &&
+         (next == nullptr || (nextIsHeading && !(headsSection && IsSectionTitle(*next))));
 }
 
 // The sub-headings of an RTF file that head nothing.
@@ -634,6 +656,34 @@ TEST(FixtureReportTest, NoHeadingOfAnyFixturesRtfStandsBeforeAPageBreakOrHeadsNo
     }
   }
 }
+
+class FixtureHeadingTest : public ::testing::TestWithParam<ReportTest::FormatCase> {};
+
+// Every file's report, in each format and unit system: no heading heads nothing (a
+// lining's own channel once printed "Channel Summary" and "Report for channel" over blank
+// lines and the channel's own title).
+TEST_P(FixtureHeadingTest, EveryFixturesHeadingsHeadSomething) {
+  const ReportTest::FormatCase f = GetParam();
+  for (const std::string& fixture : Fixtures()) {
+    SCOPED_TRACE(fixture);
+    const std::string path = RenderedReport(fixture, std::string(), nullptr, f.format, f.si);
+    if (path.empty()) {
+      continue;
+    }
+    if (f.format == ReportFormat::kPdf) {
+      EXPECT_EQ(PdfHeadingsHeadingNothing(ReportTest::PdfWords(path)), std::vector<std::string>());
+      EXPECT_EQ(EmptyHeadings(ReportTest::Collapsed(ReportTest::PdfText(path))),
+                std::vector<std::string>());
+    } else {
+      EXPECT_EQ(RtfHeadingsHeadingNothing(path), std::vector<std::string>());
+      EXPECT_EQ(EmptyHeadings(ReportTest::Collapsed(ReportTest::RtfText(path))),
+                std::vector<std::string>());
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, FixtureHeadingTest,
+                         ::testing::ValuesIn(ReportTest::kFormatCases), ReportTest::FormatCaseName);
 
 class KeepRuleTest : public ::testing::TestWithParam<ReportTest::FormatCase> {};
 
@@ -867,7 +917,7 @@ const RefusalCase kRefusalCases[] = {
     {"ChannelOfADamagedFile",
      "fuzz/project_reader/damaged_blocks.kvn",
      nullptr,
-     "Channel Analysis: ",
+     "Report for channel: Own channel",
      {"Result Parameters Enter"},
      {"Critical Velocity: 0.0000", "Calculated Avg Shear Stress: 0.0000"}},
 };
