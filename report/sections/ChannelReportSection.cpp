@@ -17,10 +17,20 @@ namespace {
 using ChannelCalcs::EChannelCalcs;
 
 void WriteCrossSection(EReportGenerator& report, const EChannelCalcs& channel) {
-  EReportEngine& engine = report.Engine();
-  engine.NewPage();
-  const KeptTogether table(engine);
+  report.Engine().NewPage();
+  const KeptTogether table(report.Engine());
   report.WriteHeading("Cross Section Data");
+  WriteCrossSectionTable(report, channel);
+}
+
+// The section; its title written as a heading of its own block, or as a sub-heading.
+void WriteChannelSection(EReportGenerator& report, const EChannelCalcs& source,
+                         const std::string& title, bool subHeading);
+
+}  // namespace
+
+void WriteCrossSectionTable(EReportGenerator& report, const EChannelCalcs& channel) {
+  EReportEngine& engine = report.Engine();
   // Manning's n keeps the engine's alignment.
   report.BeginTable(45,
                     {"Station " + report.Unit(kLengthUnit), "Elevation " + report.Unit(kLengthUnit),
@@ -43,12 +53,6 @@ void WriteCrossSection(EReportGenerator& report, const EChannelCalcs& channel) {
   engine.EndTable();
   engine.RestoreEngineState(report.GetStates().body);
 }
-
-// The section; its title written as a heading of its own block, or as a sub-heading.
-void WriteChannelSection(EReportGenerator& report, const EChannelCalcs& source,
-                         const std::string& title, bool subHeading);
-
-}  // namespace
 
 void WriteChannelGeometry(EReportGenerator& report, const EChannelCalcs& channel) {
   const int type = channel.GetChannelType();

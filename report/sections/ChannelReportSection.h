@@ -27,6 +27,10 @@ void WriteChannelReportUnder(EReportGenerator& report, const ChannelCalcs::EChan
 // of a pipe; none for a cross section, whose stations are a table of their own.
 void WriteChannelGeometry(EReportGenerator& report, const ChannelCalcs::EChannelCalcs& channel);
 
+// The stations, elevations and Manning's n of a cross section as a table, its values as
+// entered; the engine is left in the body state.
+void WriteCrossSectionTable(EReportGenerator& report, const ChannelCalcs::EChannelCalcs& channel);
+
 // Files the section under the channel kind in the report's section table.
 void RegisterChannelReportSection();
 

@@ -314,6 +314,9 @@ void WriteDesign(LiningLines& lines, const ELiningCalcs& lining, const ELiningBa
                                               &ChannelCalcs::ChannelTypeNames::reportName, shape,
                                               KeywordCards::UnknownCodeText(shape)));
   WriteChannelGeometry(lines.Report(), *channel);
+  if (shape == ChannelCalcs::CROSS_SECTION) {
+    WriteCrossSectionTable(lines.Report(), *channel);
+  }
   lines.Value("Channel Slope: ", base.m_slope, kSlopeUnit);
   lines.Value("Design Flow: ", base.m_flow, kFlowUnit);
   lines.Tab(lining.DesignFlowFromDepth()

@@ -18,11 +18,13 @@
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/WeirCalcs.h"
 #include "calcs/gradation/WolmanCountCalcs.h"
+#include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/RiprapCalcs.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "report/ReportGenerator.h"
 #include "report/RtfReportEngine.h"
+#include "tests/common/SectionChannelCase.h"
 #include "tests/common/TestSupport.h"
 #include "tests/report/ReportTestSupport.h"
 
@@ -829,6 +831,20 @@ void PhotographReplaced() {
   analysis->m_imageGradations.front().ReplacePhotograph(1, "photos/browsed.jpg");
 }
 
+// Every channel of the lining file made the shared cross section: the project channel the
+// first lining is linked to, and the second lining's own.
+void LiningChannelsAsCrossSections() {
+  for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
+    ZovCalcs::EZovCalcs* analysis = EKorvaneProject::GetCalcAt(i);
+    if (auto* channel = dynamic_cast<ChannelCalcs::EChannelCalcs*>(analysis)) {
+      SectionChannelCase::SetSectionChannel(*channel, SectionChannelCase::kFirstSlope);
+    } else if (auto* lining = dynamic_cast<LiningCalcs::ELiningCalcs*>(analysis);
+               lining != nullptr && lining->GetSelChannel() == LiningCalcs::kOwnChannel) {
+      SectionChannelCase::SetSectionChannel(lining->OwnChannel(), SectionChannelCase::kFirstSlope);
+    }
+  }
+}
+
 class PhotographDoubtTest : public ::testing::TestWithParam<ReportTest::FormatCase> {};
 
 // The doubt stands with each photograph's particles and with the gradation they make.
@@ -1052,6 +1068,68 @@ const UsedCase kUsedCases[] = {
      {},
      {},
      {"Riprap Class Name", "Riprap Filter", "Granular Filter", "Geotextile"}},
+    // A grate on grade lists its approach and splash-over velocities, as its dialog does,
+    // whether or not water splashes over it.
+    {"DropInletVelocities",
+     "fuzz/project_reader/ditch_inlet_project_channel.kvn",
+     nullptr,
+     "Median/Ditch Drop-Inlet Analysis: ",
+     {},
+     {"Approach Velocity: 3.2772 ft/s Splash-over Velocity: 8.1290 ft/s"},
+     {"Approach Velocity: 0.9989 m/s Splash-over Velocity: 2.4777 m/s"},
+     {"splash over velocity!"}},
+    // The inspection's date and its time: 40970.636111 days is 2 March 2012, 15:16.
+    {"AssessmentDateAndTime",
+     "assessment/AlderCreek.kvn",
+     nullptr,
+     "Culvert Assessment: ",
+     {"Date: Friday, March 02, 2012 Time: 3:16 PM"},
+     {},
+     {},
+     {}},
+    // A lining on a cross section, linked or its own, lists the stations (as entered) of the
+    // channel it is checked in, where it names the channel's shape; each segment takes the
+    // lining's n.
+    {"LinkedCrossSection",
+     "lining/two_linings.kvn",
+     LiningChannelsAsCrossSections,
+     "Channel Lining Analysis: Riprap on the ditch",
+     {"Design Channel and Flow Channel: Roadside ditch Channel Shape: Custom Cross Section "},
+     {"Station ft Elevation ft",
+      "0.00 3.00 0.061281 11.525 1.542 0.061281 13.067 0.00 0.061281 18.564 0.00 0.061281 "
+      "20.106 1.542 0.061281 31.631 3.00 ----- Channel Slope: 0.005 ft/ft"},
+     {"Station m Elevation m",
+      "0.00 0.9144 0.061281 3.51282 0.470002 0.061281 3.98282 0.00 0.061281 5.65831 0.00 "
+      "0.061281 6.12831 0.470002 0.061281 9.64113 0.9144 ----- Channel Slope: 0.005 m/m"},
+     {}},
+    {"OwnCrossSection",
+     "lining/two_linings.kvn",
+     LiningChannelsAsCrossSections,
+     "Channel Lining Analysis: Grass swale",
+     {"Design Channel and Flow Channel: Channel Analysis Channel Shape: Custom Cross Section "},
+     {"Station ft Elevation ft",
+      "0.00 3.00 0.0523417 11.525 1.542 0.0523417 13.067 0.00 0.0523417 18.564 0.00 0.0523417 "
+      "20.106 1.542 0.0523417 31.631 3.00 ----- Channel Slope: 0.005 ft/ft"},
+     {"Station m Elevation m",
+      "0.00 0.9144 0.0523417 3.51282 0.470002 0.0523417 3.98282 0.00 0.0523417 5.65831 0.00 "
+      "0.0523417 6.12831 0.470002 0.0523417 9.64113 0.9144 ----- Channel Slope: 0.005 m/m"},
+     {}},
+    // The culvert outlet's channel block and its D50 in ft, as its dialog lists them: 250 cfs
+    // in a 12 ft trapezoid of 3:1 sides, 1.7388 ft deep, has A = (12 + 3 y) y = 29.935 ft^2,
+    // T = 12 + 6 y = 22.433 ft, P = 12 + 2 y sqrt(10) = 22.997 ft, R = A / P = 1.302 ft.
+    {"CulvertApron",
+     "fuzz/project_reader/riprap_every_block.kvn",
+     nullptr,
+     "Riprap Analysis: Ten structures",
+     {},
+     {"Channel Parameters Design Flow: 250.000 cfs Channel Depth: 1.739 ft Slope: 0.005 ft/ft "
+      "Bottom Width: 12.000 ft Side Slope 1: 3.000 ft/ft Side Slope 2: 3.000 ft/ft Area: 29.935 "
+      "ft^2 Top Width: 22.433 ft Wetted Perimeter: 22.997 ft Hydraulic Radius: 1.302 ft Input "
+      "Parameters",
+      "Computed D50: 6.819 in Computed D50: 0.568 ft"},
+     {"Channel Parameters Design Flow: 7.079 cms Channel Depth: 0.530 m Slope: 0.005 m/m",
+      "Computed D50: 173.196 mm Computed D50: 0.173 m"},
+     {}},
     // A photograph browsed and never computed says so in place of a table of titles.
     {"PhotographNotComputed",
      "gradation/gradation_project.kvn",
