@@ -1130,6 +1130,16 @@ const UsedCase kUsedCases[] = {
      {"Channel Parameters Design Flow: 7.079 cms Channel Depth: 0.530 m Slope: 0.005 m/m",
       "Computed D50: 173.196 mm Computed D50: 0.173 m"},
      {}},
+    // A weir given its head and saved before its compute ran reopens with its head given:
+    // Q = 3.1 x 20 ft x (1.5 ft)^1.5 = 113.9013 cfs (3.2253 cms).
+    {"WeirGivenItsHead",
+     "report/every_kind.kvn",
+     nullptr,
+     "Weir Analysis: Spillway crest",
+     {"Input Parameters Weir Type: Rectangular"},
+     {"Head: 1.5000 ft Result Parameters Flow: 113.9013 cfs"},
+     {"Head: 0.4572 m Result Parameters Flow: 3.2253 cms"},
+     {"Enter a flow greater than zero."}},
     // A photograph browsed and never computed says so in place of a table of titles.
     {"PhotographNotComputed",
      "gradation/gradation_project.kvn",
