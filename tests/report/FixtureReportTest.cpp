@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/CurbCalcs.h"
 #include "calcs/channel/WeirCalcs.h"
 #include "calcs/gradation/WolmanCountCalcs.h"
 #include "calcs/protection/LiningCalcs.h"
@@ -845,6 +846,32 @@ void LiningChannelsAsCrossSections() {
   }
 }
 
+// A sweeper combination in a sag added to the file: a 2 ft by 4 ft grate in a curb opening
+// 14 ft long, 10 ft of it beyond the grate, 6 in high and depressed 1.5 in, in a 2 ft
+// composite gutter (Sx 0.03, Sg 0.1966666, n 0.02), carrying 12 cfs.
+void SagCombinationAdded() {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CURB);
+  auto* curb = EKorvaneProject::GetCalc<CurbCalcs::ECurbCalcs>(index, ZovCalcs::CURB);
+  ASSERT_NE(curb, nullptr);
+  curb->SetName("Sag combination");
+  curb->SetLongSlope(0.03);
+  curb->SetPavementSlope(0.03);
+  curb->SetDefineGutterSlope(true);
+  curb->SetGutterSlope(0.1966666);
+  curb->SetManningsN(0.02);
+  curb->SetGutterWidth(2.0);
+  curb->SetLocation(CurbCalcs::kInSag);
+  curb->SetInletType(CurbCalcs::kSweeperCombo);
+  curb->SetGrateType(1);
+  curb->SetGrateWidth(2.0);
+  curb->SetGrateLength(4.0);
+  curb->SetInletLength(14.0);
+  curb->SetOpening(6.0);
+  curb->SetLocalDepression(1.5);
+  curb->SetFlow(12.0);
+  curb->SetSolveFor(CurbCalcs::kSpreadFromFlow);
+}
+
 class PhotographDoubtTest : public ::testing::TestWithParam<ReportTest::FormatCase> {};
 
 // The doubt stands with each photograph's particles and with the gradation they make.
@@ -1140,6 +1167,17 @@ const UsedCase kUsedCases[] = {
      {"Head: 1.5000 ft Result Parameters Flow: 113.9013 cfs"},
      {"Head: 0.4572 m Result Parameters Flow: 3.2253 cms"},
      {"Enter a flow greater than zero."}},
+    // The curb opening 10 ft beyond the grate weirs as a depressed one: over 10 + 1.8 x 2 ft
+    // with Cw 2.3. By hand, 3.0 x 8 (d - 0.13417)^1.5 + 2.3 x 13.6 d^1.5 = 12 cfs at
+    // d = 0.4163 ft (with Cw 3.0 it was 0.3716 ft).
+    {"SagCombination",
+     "fuzz/project_reader/noslope.kvn",
+     SagCombinationAdded,
+     "Curb and Gutter Analysis: Sag combination",
+     {"Flow type: Weir Flow"},
+     {"Perimeter: 21.6000 ft", "Depth at curb face (upstream of local depression): 0.4163 ft"},
+     {"Perimeter: 6.5837 m", "Depth at curb face (upstream of local depression): 0.1269 m"},
+     {}},
     // A photograph browsed and never computed says so in place of a table of titles.
     {"PhotographNotComputed",
      "gradation/gradation_project.kvn",
