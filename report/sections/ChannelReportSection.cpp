@@ -17,15 +17,12 @@ namespace {
 using ChannelCalcs::EChannelCalcs;
 
 void WriteCrossSection(EReportGenerator& report, const EChannelCalcs& channel) {
-  report.Engine().NewPage();
-  const KeptTogether table(report.Engine());
+  EReportEngine& engine = report.Engine();
+  engine.NewPage();
+  const KeptTogether table(engine);
   report.WriteHeading("Cross Section Data");
   WriteCrossSectionTable(report, channel);
 }
-
-// The section; its title written as a heading of its own block, or as a sub-heading.
-void WriteChannelSection(EReportGenerator& report, const EChannelCalcs& source,
-                         const std::string& title, bool subHeading);
 
 }  // namespace
 
@@ -74,22 +71,9 @@ void WriteChannelGeometry(EReportGenerator& report, const EChannelCalcs& channel
   }
 }
 
-void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& channel) {
-  WriteChannelReport(report, channel, "Channel Analysis: " + channel.GetName());
-}
-
-void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& channel,
-                        const std::string& heading) {
-  WriteChannelSection(report, channel, heading, false);
-}
-
-void WriteChannelReportUnder(EReportGenerator& report, const EChannelCalcs& channel,
-                             const std::string& subHeading) {
-  WriteChannelSection(report, channel, subHeading, true);
-}
-
 namespace {
 
+// The section; its title written as a heading of its own block, or as a sub-heading.
 void WriteChannelSection(EReportGenerator& report, const EChannelCalcs& source,
                          const std::string& title, bool subHeading) {
   EChannelCalcs channel = source;
@@ -192,6 +176,20 @@ void WriteChannelSection(EReportGenerator& report, const EChannelCalcs& source,
 }
 
 }  // namespace
+
+void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& channel) {
+  WriteChannelReport(report, channel, "Channel Analysis: " + channel.GetName());
+}
+
+void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& channel,
+                        const std::string& heading) {
+  WriteChannelSection(report, channel, heading, false);
+}
+
+void WriteChannelReportUnder(EReportGenerator& report, const EChannelCalcs& channel,
+                             const std::string& subHeading) {
+  WriteChannelSection(report, channel, subHeading, true);
+}
 
 void RegisterChannelReportSection() {
   RegisterSectionWriter(ZovCalcs::CHANNEL,
