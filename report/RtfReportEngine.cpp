@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "core/AtomicFile.h"
 #include "core/TextEncoding.h"
@@ -41,6 +42,10 @@ char32_t NextCodePoint(const std::string& text, std::size_t& position) {
 void AppendUnicodeUnit(std::string& out, char32_t unit) {
   out += "\\u" + Number(static_cast<std::int16_t>(static_cast<std::uint16_t>(unit))) + "?";
 }
+
+// What every paragraph's format begins with, and the mark that starts a page with it.
+constexpr const char* kParagraphStart = "\\pard\\plain";
+constexpr const char* kPageBreakBefore = "\\pagebb";
 
 const char* AlignmentWord(int alignment) {
   switch (alignment) {
@@ -98,6 +103,7 @@ void ERtfReportEngine::BeginDoc() {
   m_inTable = false;
   m_keepDepth = 0;
   m_headingsFrom = std::string::npos;
+  m_pageBreakPending = false;
   m_underHeading = false;
   m_headingBlockLines = 0;
   m_lastLineKeepAt = std::string::npos;
@@ -152,13 +158,16 @@ void ERtfReportEngine::NewPage() {
     EndTable();
   }
   CloseBlock();
-  // A heading stays with what it heads: the new page goes before it.
-  const std::string page = "\\page\n";
+  // The break is a property of the paragraph that starts the page: a word processor drops a
+  // bare \page that follows a table's last row. A heading stays with what it heads: the
+  // page starts with the first heading nothing has followed yet.
   if (m_headingsFrom == std::string::npos) {
-    m_body += page;
-  } else {
-    m_body.insert(m_headingsFrom, page);
-    m_headingsFrom += page.size();
+    m_pageBreakPending = true;
+    return;
+  }
+  const std::size_t mark = m_headingsFrom + 1 + std::strlen(kParagraphStart);
+  if (m_body.compare(mark, std::strlen(kPageBreakBefore), kPageBreakBefore) != 0) {
+    m_body.insert(mark, kPageBreakBefore);
   }
 }
 
@@ -192,7 +201,7 @@ int ERtfReportEngine::ColorIndex(std::uint32_t color) {
 
 std::string ERtfReportEngine::ParagraphFormat(const EngineState& state) const {
   const TextFormatting& formatting = state.formatting;
-  std::string format = "\\pard\\plain";
+  std::string format = kParagraphStart;
   format += AlignmentWord(formatting.alignment);
   format += "\\sb" + Number(Twips(formatting.beforeSpace));
   if (formatting.heading || m_keepDepth > 0) {
@@ -233,9 +242,13 @@ void ERtfReportEngine::OpenBlock(Block block) {
   const std::string format = ParagraphFormat(state);
   // After "\pard\plain", unless the paragraph keeps with the next already.
   m_blockKeepAt = format.find("\\keepn") == std::string::npos
-                      ? m_body.size() + std::string("\\pard\\plain").size()
+                      ? m_body.size() + std::strlen(kParagraphStart)
                       : std::string::npos;
   m_body += format;
+  if (m_pageBreakPending) {
+    m_body += kPageBreakBefore;
+    m_pageBreakPending = false;
+  }
   if (block == Block::kTabLine) {
     // The first text stands before the indent, each further text at the next stop.
     m_body += "\\fi-" + Number(indent) + "\\li" + Number(indent) + "\\tx" + Number(indent);
@@ -392,8 +405,12 @@ void ERtfReportEngine::WriteRow(const std::vector<std::string>& cells, bool titl
   m_body += RowDefinition(m_table, height, title);
   const bool keep = m_table.keepFirstRow;
   m_table.keepFirstRow = false;
+  const bool pageBreak = m_pageBreakPending;
+  m_pageBreakPending = false;
   for (std::size_t column = 0; column < cells.size(); ++column) {
-    m_body += "\\pard\\plain\\intbl";
+    m_body += kParagraphStart;
+    m_body += "\\intbl";
+    m_body += pageBreak ? kPageBreakBefore : "";
     m_body += keep ? "\\keepn" : "";
     m_body += AlignmentWord(m_table.alignments[column]);
     m_body += cells[column] + "\\cell\n";

@@ -5,7 +5,8 @@
 // paragraphs of lines kept together, keep with the paragraph after them; so do the lines of
 // a heading's first block (the lines with text up to a blank one, a heading or a table) but
 // its last, up to kLinesKeptUnderHeading of them, and the first row of a table right under a
-// heading; a new page that would follow headings at once is written before them.
+// heading. A new page is a break before the paragraph (or table row) that starts it, never a
+// bare break between paragraphs; one that would follow headings at once goes before them.
 #pragma once
 
 #include <cstdint>
@@ -102,6 +103,8 @@ class ERtfReportEngine : public EReportEngine {
   // Where the headings that nothing has followed yet begin in the body; npos when the
   // last text written was no heading.
   std::size_t m_headingsFrom = std::string::npos;
+  // A new page was asked for: the next paragraph or table row starts it.
+  bool m_pageBreakPending = false;
 };
 
 }  // namespace Report

@@ -28,11 +28,18 @@ constexpr double kWeirCoefficient = 3.0;
 constexpr double kDepressedWeirCoefficient = 2.3;
 // Weir coefficient of a slotted drain without local depression.
 constexpr double kSlotWeirCoefficient = 2.48;
-// Curb openings up to this length (ft) with a local depression weir over the depression too.
+// Curb openings shorter than this (ft) with a local depression weir over the depression too.
 constexpr double kDepressedOpeningLength = 12.0;
 // The combination inlets' depth searches: stop difference (ft) and cap of damped rounds.
 constexpr double kDepthTolerance = 5e-5;
 constexpr int kMaxDepthRounds = 100;
+
+// Whether a curb opening of this length (ft) acts as a depressed weir (HEC-22, 4th ed.): a
+// local depression and a length under 12 ft, its weir length then L + 1.8 W and its
+// coefficient 2.3; otherwise a weir of length L with coefficient 3.0.
+bool IsShortDepressedOpening(double length, double localDepression) {
+  return localDepression > 0.0 && length > 0.0 && length < kDepressedOpeningLength;
+}
 
 double WeirDepth(double flow, double coefficient, double length) {
   // Q = Cw L d^1.5  ->  d = (Q / (Cw L))^(2/3)
@@ -188,8 +195,7 @@ bool ECurbCalcs::ComputeSagGeometry(double openingRatio, double& grateWeirLength
     case kCurbOpening:
     case kSlottedDrain:
       perimeter = m_inletLength;
-      if (m_inletLength > 0.0 && m_inletLength < kDepressedOpeningLength &&
-          m_localDepression > 0.0) {
+      if (IsShortDepressedOpening(m_inletLength, m_localDepression)) {
         perimeter = m_inletLength + 1.8 * m_gutterWidth;
       }
       area = m_inletLength * openingDepth;
@@ -200,8 +206,7 @@ bool ECurbCalcs::ComputeSagGeometry(double openingRatio, double& grateWeirLength
     case kEqualLengthCombo:
       grateWeirLength = 2.0 * m_grateWidth + m_grateLength;
       curbWeirLength = m_lengthBeyondGrate;
-      if (m_localDepression > 0.0 && m_lengthBeyondGrate > 0.0 &&
-          m_lengthBeyondGrate <= kDepressedOpeningLength) {
+      if (IsShortDepressedOpening(m_lengthBeyondGrate, m_localDepression)) {
         curbWeirLength = m_lengthBeyondGrate + 1.8 * m_grateWidth;
       }
       perimeter = grateWeirLength + curbWeirLength;
@@ -234,7 +239,7 @@ std::optional<double> ECurbCalcs::ComputeSagDepth(double grateWeirLength, double
       orificeFlow = orificeDepth >= weirDepth;
       break;
     case kCurbOpening: {
-      const double coefficient = m_inletLength < kDepressedOpeningLength && m_localDepression > 0.0
+      const double coefficient = IsShortDepressedOpening(m_inletLength, m_localDepression)
                                      ? kDepressedWeirCoefficient
                                      : kWeirCoefficient;
       weirDepth = WeirDepth(flow, coefficient, m_effPerimeter);
@@ -285,10 +290,10 @@ std::optional<double> ECurbCalcs::ComputeComboWeirDepth(double grateWeirLength,
   const double gutterDrop = m_gutterWidth * m_gutterSlope;
   // The grate's crest lies below the curb by half the gutter's drop less the depression.
   const double crestOffset = (gutterDrop - m_localDepression / 12.0) / 2.0;
-  const double curbCoefficient =
-      m_localDepression > 0.0 && curbWeirLength <= kDepressedOpeningLength
-          ? kDepressedWeirCoefficient
-          : kWeirCoefficient;
+  // The curb opening's part beyond the grate takes the curb opening's rule.
+  const double curbCoefficient = IsShortDepressedOpening(m_lengthBeyondGrate, m_localDepression)
+                                     ? kDepressedWeirCoefficient
+                                     : kWeirCoefficient;
   // Qw(d) = 3.0 Pg (d - B)^1.5 + Cc Lc d^1.5, heads not below 0.
   const auto weirFlow = [&](double depth) {
     return kWeirCoefficient * grateWeirLength * std::pow(std::max(depth - crestOffset, 0.0), 1.5) +

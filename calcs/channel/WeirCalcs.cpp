@@ -5,6 +5,7 @@
 #include "calcs/channel/ChannelRanges.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "core/TextHelpers.h"
 
 namespace WeirCalcs {
 namespace {
@@ -40,6 +41,18 @@ bool IsWeirType(int weirType) {
 bool CountsAsZero(double value) {
   return std::fabs(value) < ZovCalcs::EZovCalcs::GetTolerance();
 }
+
+// Whether a stored value reads back from six decimals exactly, as an entered one does. A
+// computed head is stored with every digit it needs (six decimals keep a head of a few feet
+// only to some 1e-7 of itself, beyond the card's tolerance); a computed flow of hundreds of
+// cfs may be kept to six decimals, so only the head tells which of the two was computed.
+bool StoredAsEntered(double value) {
+  return TextHelpers::ParseLeadingDouble(TextHelpers::FixedToText(value, 6)) == value;
+}
+
+// A computed value as the file keeps it: within the card's tolerance, and a few bits of
+// the power taken again.
+constexpr double kComputedPairTolerance = 10.0 * TextHelpers::kCardRealTolerance;
 
 }  // namespace
 
@@ -247,8 +260,24 @@ bool EWeirCalcs::ReadFromFile(std::FILE* in) {
   // The coefficient card comes before the type card: a stored coefficient stays, one
   // of 0 (or none) takes the type's table value.
   SetWeirTypeKeepingCoeff(m_weirType, m_coeff);
+  RestoreSolveFor();
   Cards().NoteValuesOutOfRange(*this);
   return complete;
+}
+
+void EWeirCalcs::RestoreSolveFor() {
+  if (m_flow == 0.0 && m_head == 0.0) {
+    return;
+  }
+  bool headGiven = m_flow == 0.0;
+  if (m_flow != 0.0 && m_head != 0.0) {
+    EWeirCalcs fromHead = *this;
+    fromHead.m_solveFor = kSolveForFlow;
+    const bool agrees = fromHead.Calculate(true) && std::fabs(fromHead.m_flow - m_flow) <=
+                                                        kComputedPairTolerance * std::fabs(m_flow);
+    headGiven = agrees && StoredAsEntered(m_head);
+  }
+  m_solveFor = headGiven ? kSolveForFlow : kSolveForHead;
 }
 
 }  // namespace WeirCalcs

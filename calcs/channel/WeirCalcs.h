@@ -91,6 +91,10 @@ class EWeirCalcs : public ZovCalcs::ECopyableCalc<EWeirCalcs> {
   std::string RangeRefusal() const;
   bool SolveWithLength();
   bool SolveVNotch();
+  // The block holds no solve-for choice: the given value is the one that is not zero; of
+  // two, the head when the flow agrees with the one computed from it and the head is stored
+  // as an entered value is (six decimals); otherwise the flow. Two zeros leave the choice.
+  void RestoreSolveFor();
 
   double m_coeff = 0.0;
   double m_length = 0.0;

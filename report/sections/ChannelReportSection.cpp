@@ -21,6 +21,13 @@ void WriteCrossSection(EReportGenerator& report, const EChannelCalcs& channel) {
   engine.NewPage();
   const KeptTogether table(engine);
   report.WriteHeading("Cross Section Data");
+  WriteCrossSectionTable(report, channel);
+}
+
+}  // namespace
+
+void WriteCrossSectionTable(EReportGenerator& report, const EChannelCalcs& channel) {
+  EReportEngine& engine = report.Engine();
   // Manning's n keeps the engine's alignment.
   report.BeginTable(45,
                     {"Station " + report.Unit(kLengthUnit), "Elevation " + report.Unit(kLengthUnit),
@@ -44,8 +51,6 @@ void WriteCrossSection(EReportGenerator& report, const EChannelCalcs& channel) {
   engine.RestoreEngineState(report.GetStates().body);
 }
 
-}  // namespace
-
 void WriteChannelGeometry(EReportGenerator& report, const EChannelCalcs& channel) {
   const int type = channel.GetChannelType();
   const std::string& slopeUnit = report.Unit(kSlopeUnit);
@@ -66,12 +71,11 @@ void WriteChannelGeometry(EReportGenerator& report, const EChannelCalcs& channel
   }
 }
 
-void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& channel) {
-  WriteChannelReport(report, channel, "Channel Analysis: " + channel.GetName());
-}
+namespace {
 
-void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source,
-                        const std::string& heading) {
+// The section; its title written as a heading of its own block, or as a sub-heading.
+void WriteChannelSection(EReportGenerator& report, const EChannelCalcs& source,
+                         const std::string& title, bool subHeading) {
   EChannelCalcs channel = source;
   const bool inputAccepted = channel.CheckInputs(true);
   std::string failure;
@@ -111,7 +115,11 @@ void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source,
     return ValueText(report.Shown(psf, "psf", "pa"), report.Unit(kShearUnit));
   };
 
-  report.WriteHeading("\n\n" + heading);
+  if (subHeading) {
+    report.WriteSubHeading(title);
+  } else {
+    report.WriteHeading("\n\n" + title);
+  }
   report.WriteNotes(channel.GetNotes());
   report.WriteHeading("Input Parameters");
   report.WriteLine("Channel Type: ", NameFromTable(ChannelCalcs::kChannelTypeNames,
@@ -165,6 +173,22 @@ void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& source,
   for (const std::string& warning : channel.ResultWarnings()) {
     report.WriteLine(warning);
   }
+}
+
+}  // namespace
+
+void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& channel) {
+  WriteChannelReport(report, channel, "Channel Analysis: " + channel.GetName());
+}
+
+void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& channel,
+                        const std::string& heading) {
+  WriteChannelSection(report, channel, heading, false);
+}
+
+void WriteChannelReportUnder(EReportGenerator& report, const EChannelCalcs& channel,
+                             const std::string& subHeading) {
+  WriteChannelSection(report, channel, subHeading, true);
 }
 
 void RegisterChannelReportSection() {

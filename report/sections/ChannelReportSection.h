@@ -17,11 +17,19 @@ class EReportGenerator;
 void WriteChannelReport(EReportGenerator& report, const ChannelCalcs::EChannelCalcs& channel);
 void WriteChannelReport(EReportGenerator& report, const ChannelCalcs::EChannelCalcs& channel,
                         const std::string& heading);
+// The same section as a part of the caller's, titled by the sub-heading given right under the
+// caller's heading (a lining's own channel under its channel summary).
+void WriteChannelReportUnder(EReportGenerator& report, const ChannelCalcs::EChannelCalcs& channel,
+                             const std::string& subHeading);
 
 // The lines of the channel's section as its shape has it, its values as entered: the side
 // slopes of a trapezoid or a triangle, the width of a trapezoid or a rectangle, the diameter
 // of a pipe; none for a cross section, whose stations are a table of their own.
 void WriteChannelGeometry(EReportGenerator& report, const ChannelCalcs::EChannelCalcs& channel);
+
+// The stations, elevations and Manning's n of a cross section as a table, its values as
+// entered; the engine is left in the body state.
+void WriteCrossSectionTable(EReportGenerator& report, const ChannelCalcs::EChannelCalcs& channel);
 
 // Files the section under the channel kind in the report's section table.
 void RegisterChannelReportSection();

@@ -94,9 +94,9 @@ void WriteSagResults(Paragraph& paragraph, const EDitchInletCalcs& inlet) {
 void WriteOnGradeResults(Paragraph& paragraph, const EDitchInletCalcs& inlet) {
   paragraph.Value("Intercepted flow: ", inlet.GetInterceptedFlow(), kFlowUnit);
   paragraph.Value("\nBypass flow: ", inlet.GetBypassFlow(), kFlowUnit);
+  paragraph.Value("\nApproach Velocity: ", inlet.GetChannelVelocity(), kVelocityUnit);
+  paragraph.Value("\nSplash-over Velocity: ", inlet.GetSplashOverVelocity(), kVelocityUnit);
   if (HasSplashOverWarning(inlet)) {
-    paragraph.Value("\nApproach Velocity: ", inlet.GetChannelVelocity(), kVelocityUnit);
-    paragraph.Value("\nSplash-over Velocity: ", inlet.GetSplashOverVelocity(), kVelocityUnit);
     paragraph.Text("\n" + std::string(GrateTypes::kSplashOverWarning));
   }
   if (DitchInletCalcs::ShowsDitchShapeRead(inlet)) {

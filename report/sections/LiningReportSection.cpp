@@ -314,6 +314,9 @@ void WriteDesign(LiningLines& lines, const ELiningCalcs& lining, const ELiningBa
                                               &ChannelCalcs::ChannelTypeNames::reportName, shape,
                                               KeywordCards::UnknownCodeText(shape)));
   WriteChannelGeometry(lines.Report(), *channel);
+  if (shape == ChannelCalcs::CROSS_SECTION) {
+    WriteCrossSectionTable(lines.Report(), *channel);
+  }
   lines.Value("Channel Slope: ", base.m_slope, kSlopeUnit);
   lines.Value("Design Flow: ", base.m_flow, kFlowUnit);
   lines.Tab(lining.DesignFlowFromDepth()
@@ -404,8 +407,8 @@ void WriteLiningBody(EReportGenerator& report, LiningLines& lines, ELiningCalcs&
 void WriteChannelSummary(EReportGenerator& report, LiningLines& lines, ELiningCalcs& lining) {
   if (lining.GetSelChannel() == LiningCalcs::kOwnChannel) {
     lines.Heading("Channel Summary");
-    report.WriteSubHeading("Report for channel");
-    WriteChannelReport(report, lining.OwnChannel());
+    WriteChannelReportUnder(report, lining.OwnChannel(),
+                            "Report for channel: " + lining.OwnChannel().GetName());
     return;
   }
   const int index = lining.GetSelectedChannelIndex();

@@ -53,6 +53,30 @@ bool UsesChannel(ERiprapCalcs& riprap) {
   }
 }
 
+// The values the structure took from its channel, as its dialog lists them above its
+// inputs: the dimensions the channel's section has, and its flow at the design depth.
+void WriteChannelParameters(RiprapLines& lines, ERiprapCalcs& riprap) {
+  if (!UsesChannel(riprap)) {
+    return;
+  }
+  const ProtectionCalcs::EChannelHandover& channel = riprap.SelectedStructure()->HandedChannel();
+  lines.Heading(Texts::kChannelParameters);
+  lines.Value(Texts::kChannelDesignFlow, channel.m_flow, kFlowUnit);
+  lines.Value(Texts::kChannelDepth, channel.m_depth, kLengthUnit);
+  lines.Value(Texts::kSlope, channel.m_slope, kSlopeUnit);
+  if (channel.m_bottomWidth > 0.0) {
+    lines.Value(Texts::kBottomWidth, channel.m_bottomWidth, kLengthUnit);
+  }
+  if (channel.m_trapezoidal) {
+    lines.Value(Texts::kSideSlope1, channel.m_sideSlope1, kSlopeUnit);
+    lines.Value(Texts::kSideSlope2, channel.m_sideSlope2, kSlopeUnit);
+  }
+  lines.Value(Texts::kFlowArea, channel.m_area, kAreaUnit);
+  lines.Value(Texts::kChannelTopWidth, channel.m_topWidth, kLengthUnit);
+  lines.Value(Texts::kWettedPerimeter, channel.m_wettedPerimeter, kLengthUnit);
+  lines.Value(Texts::kHydraulicRadius, channel.m_hydraulicRadius, kLengthUnit);
+}
+
 // The class placed, with the warning when the computed D50 exceeds every class.
 void WriteClassPage(RiprapLines& lines, ERiprapCalcs& riprap) {
   lines.Engine().NewPage();
@@ -104,8 +128,8 @@ void WriteChannel(RiprapLines& lines, ERiprapCalcs& riprap) {
     return;
   }
   if (riprap.GetSelChannel() == ERiprapCalcs::kOwnSource) {
-    lines.Heading(Texts::kOwnChannel);
-    WriteChannelReport(lines.Report(), riprap.Channel());
+    WriteChannelReportUnder(lines.Report(), riprap.Channel(),
+                            std::string(Texts::kOwnChannel) + ": " + riprap.Channel().GetName());
     return;
   }
   WriteSelectedName(lines, Texts::kSelectedChannel, riprap.GetSelectedChannelIndex(),
@@ -152,6 +176,7 @@ void WriteRiprapReport(EReportGenerator& report, const ERiprapCalcs& source) {
   const int type = riprap.GetStructureType();
   lines.Heading(Texts::kHeading + riprap.GetName());
   report.WriteNotes(riprap.GetNotes());
+  WriteChannelParameters(lines, riprap);
   lines.Heading(Texts::kInputParameters);
   // A structure that the list names has a line of its own under the heading; no empty one
   // stands between the heading and its lines.

@@ -314,6 +314,17 @@ inline constexpr const char* kShearStrengthNote =
 inline constexpr const char* kSoilResults = "Soil Layer Result Parameters";
 
 // Channel and weir.
+// The channel values a structure took, under the dialog's captions.
+inline constexpr const char* kChannelParameters = "Channel Parameters";
+inline constexpr const char* kChannelDesignFlow = "Design Flow: ";
+inline constexpr const char* kChannelDepth = "Channel Depth: ";
+inline constexpr const char* kBottomWidth = "Bottom Width: ";
+inline constexpr const char* kSideSlope1 = "Side Slope 1: ";
+inline constexpr const char* kSideSlope2 = "Side Slope 2: ";
+inline constexpr const char* kFlowArea = "Area: ";
+inline constexpr const char* kChannelTopWidth = "Top Width: ";
+inline constexpr const char* kWettedPerimeter = "Wetted Perimeter: ";
+inline constexpr const char* kHydraulicRadius = "Hydraulic Radius: ";
 inline constexpr const char* kNoChannel = "No channel used in calculations";
 inline constexpr const char* kOwnChannel = "Report for channel";
 inline constexpr const char* kSelectedChannel = "Name of Selected Channel: ";

@@ -166,6 +166,7 @@ void WriteRiprapResults(RiprapLines& lines, ERiprapCalcs& riprap) {
       lines.Value(Texts::kTailwaterUsed, apron.GetTailwaterUsed(), kLengthUnit);
       lines.Value(Texts::kDiameterUsed, apron.GetDiameterUsed(), kLengthUnit);
       lines.SizeFromFeet(Texts::kComputedD50, apron.GetD50());
+      lines.Value(Texts::kComputedD50, apron.GetD50(), kLengthUnit);
       lines.Paragraph(Texts::kApronGravityNote);
       return;
     }

@@ -143,7 +143,7 @@ const DialogCase kCases[] = {
     {"fuzz/project_reader/lining_recp_gabion.kvn", {}},
     {"fuzz/project_reader/riprap_bendway.kvn", {{1, 0}, {1, 1}}},
     {"fuzz/project_reader/riprap_check_dams.kvn", {{1, 0}, {1, 1}}},
-    {"fuzz/project_reader/riprap_guids.kvn", {{1, 1}}},
+    {"fuzz/project_reader/riprap_guids.kvn", {{1, 0}, {1, 1}}},
     {"fuzz/project_reader/culvert_assessment_new.kvn", {}},
 };
 

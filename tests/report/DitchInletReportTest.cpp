@@ -97,6 +97,7 @@ TEST_F(DitchInletReportTest, EachInletWritesItsOwnPieces) {
                 "\\nInlet Location: Inlet on grade", "\\nGrate Type: P - 1-7/8",
                 "\\nGrate Width: 2.0000 ft", "\\nGrate Length: 2.0000 ft", "\\n\\nComputed Data:",
                 "Intercepted flow: 3.2432 cfs", "\\nBypass flow: 6.6568 cfs",
+                "\\nApproach Velocity: 3.2772 ft/s", "\\nSplash-over Velocity: 8.1290 ft/s",
                 "\\n" + kCrossSlopeTaken + ": 0.0100 ft/ft", "\\nEfficiency: 0.3276 "}));
 
   const std::vector<std::string> fast = ReportTest::SectionTexts(trace, kHeading, "Splash Over");

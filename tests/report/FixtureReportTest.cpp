@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -15,13 +16,16 @@
 #include <vector>
 
 #include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/CurbCalcs.h"
 #include "calcs/channel/WeirCalcs.h"
 #include "calcs/gradation/WolmanCountCalcs.h"
+#include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/RiprapCalcs.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "report/ReportGenerator.h"
 #include "report/RtfReportEngine.h"
+#include "tests/common/SectionChannelCase.h"
 #include "tests/common/TestSupport.h"
 #include "tests/report/ReportTestSupport.h"
 
@@ -36,6 +40,25 @@ constexpr double kHeadingHeight = 13.0;
 
 // A change made to a project after it is read, before its report is written.
 using Change = void (*)();
+
+// With KORVANE_KEEP_REPORTS naming a folder, a copy of the report there, named after the
+// file (its folders joined by "_"), the change and the units: "report_every_kind.us.pdf".
+// scripts/check-rtf-pages lays the kept reports out.
+void KeepReport(const std::string& path, const std::string& fixture, const std::string& changeName,
+                bool si) {
+  const char* folder = std::getenv("KORVANE_KEEP_REPORTS");
+  if (path.empty() || folder == nullptr) {
+    return;
+  }
+  std::string name = std::filesystem::path(fixture).replace_extension().string();
+  std::replace(name.begin(), name.end(), '/', '_');
+  name += changeName.empty() ? std::string() : "-" + changeName;
+  name += si ? ".si" : ".us";
+  std::filesystem::copy_file(
+      path,
+      std::filesystem::path(folder) / (name + std::filesystem::path(path).extension().string()),
+      std::filesystem::copy_options::overwrite_existing);
+}
 
 // Reports written once for the whole run: a file's report, keyed by the file, the name of
 // the change made to it, the format and the units.
@@ -68,12 +91,7 @@ std::string RenderedReport(const std::string& fixture, const std::string& change
   EKorvaneProject::ResetAll();
   ZovCalcs::SetMessageSink(shown);
   written[key] = path;
-  if (!path.empty() && std::getenv("KORVANE_KEEP_REPORTS") != nullptr) {
-    std::filesystem::copy_file(path,
-                               "/tmp/rep/kept_" + std::to_string(written.size()) +
-                                   std::filesystem::path(path).extension().string(),
-                               std::filesystem::copy_options::overwrite_existing);
-  }
+  KeepReport(path, fixture, changeName, si);
   return path;
 }
 
@@ -371,7 +389,8 @@ std::vector<std::string> TitlesApartFromTheirFirstLines(const ReportTest::PdfLay
   return found;
 }
 
-// What the flow of an RTF file holds in order: paragraphs, hard page breaks and table rows.
+// What the flow of an RTF file holds in order: paragraphs, hard page breaks (the break
+// before the paragraph or table row that starts a page) and table rows.
 struct RtfItem {
   enum Kind { kParagraph, kPage, kRow } kind = kParagraph;
   bool heading = false;
@@ -386,17 +405,19 @@ std::vector<RtfItem> RtfItems(const std::string& rtf) {
   std::size_t at = 0;
   while (true) {
     const std::size_t paragraph = text.find("{\\pard", at);
-    const std::size_t page = text.find("\\page\n", at);
     const std::size_t row = text.find("\\trowd", at);
-    const std::size_t next = std::min({paragraph, page, row});
+    const std::size_t next = std::min(paragraph, row);
     if (next == std::string::npos) {
       return items;
     }
+    const std::size_t lineEnd = text.find('\n', text.find("\\pard", next));
+    if (text.substr(next, lineEnd - next).find("\\pagebb") != std::string::npos) {
+      RtfItem page;
+      page.kind = RtfItem::kPage;
+      items.push_back(page);
+    }
     RtfItem item;
-    if (next == page) {
-      item.kind = RtfItem::kPage;
-      at = page + 1;
-    } else if (next == row) {
+    if (next == row) {
       item.kind = RtfItem::kRow;
       at = text.find("\\row", row + 6);
       item.text = text.substr(row, at - row);
@@ -504,11 +525,15 @@ bool HeadsGroup(const std::string& heading) {
              [&heading](const char* group) { return heading.find(group) != std::string::npos; });
 }
 
-// Whether a heading heads nothing: the next heading follows it at once (one that is no
-// section's title: a sub-heading may head one, the channel a time of concentration used),
-// or nothing follows it.
+// Whether a heading heads nothing: the next heading follows it at once, or nothing follows
+// it. Only the heading that names the channel a time of concentration used heads another
+// section's title.
 bool HeadsNothing(const std::string& heading, const std::string* next, bool nextIsHeading) {
-  return !HeadsGroup(heading) && (next == nullptr || (nextIsHeading && !IsSectionTitle(*next)));
+  const bool headsSection =
+      heading.find("Report for channel used in Time of Concentration calculations") !=
+      std::string::npos;
+  return !HeadsGroup(heading) &&
+         (next == nullptr || (nextIsHeading && !(headsSection && IsSectionTitle(*next))));
 }
 
 // The sub-headings of an RTF file that head nothing.
@@ -634,6 +659,34 @@ TEST(FixtureReportTest, NoHeadingOfAnyFixturesRtfStandsBeforeAPageBreakOrHeadsNo
     }
   }
 }
+
+class FixtureHeadingTest : public ::testing::TestWithParam<ReportTest::FormatCase> {};
+
+// Every file's report, in each format and unit system: no heading heads nothing (a
+// lining's own channel once printed "Channel Summary" and "Report for channel" over blank
+// lines and the channel's own title).
+TEST_P(FixtureHeadingTest, EveryFixturesHeadingsHeadSomething) {
+  const ReportTest::FormatCase f = GetParam();
+  for (const std::string& fixture : Fixtures()) {
+    SCOPED_TRACE(fixture);
+    const std::string path = RenderedReport(fixture, std::string(), nullptr, f.format, f.si);
+    if (path.empty()) {
+      continue;
+    }
+    if (f.format == ReportFormat::kPdf) {
+      EXPECT_EQ(PdfHeadingsHeadingNothing(ReportTest::PdfWords(path)), std::vector<std::string>());
+      EXPECT_EQ(EmptyHeadings(ReportTest::Collapsed(ReportTest::PdfText(path))),
+                std::vector<std::string>());
+    } else {
+      EXPECT_EQ(RtfHeadingsHeadingNothing(path), std::vector<std::string>());
+      EXPECT_EQ(EmptyHeadings(ReportTest::Collapsed(ReportTest::RtfText(path))),
+                std::vector<std::string>());
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, FixtureHeadingTest,
+                         ::testing::ValuesIn(ReportTest::kFormatCases), ReportTest::FormatCaseName);
 
 class KeepRuleTest : public ::testing::TestWithParam<ReportTest::FormatCase> {};
 
@@ -779,6 +832,46 @@ void PhotographReplaced() {
   analysis->m_imageGradations.front().ReplacePhotograph(1, "photos/browsed.jpg");
 }
 
+// Every channel of the lining file made the shared cross section: the project channel the
+// first lining is linked to, and the second lining's own.
+void LiningChannelsAsCrossSections() {
+  for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
+    ZovCalcs::EZovCalcs* analysis = EKorvaneProject::GetCalcAt(i);
+    if (auto* channel = dynamic_cast<ChannelCalcs::EChannelCalcs*>(analysis)) {
+      SectionChannelCase::SetSectionChannel(*channel, SectionChannelCase::kFirstSlope);
+    } else if (auto* lining = dynamic_cast<LiningCalcs::ELiningCalcs*>(analysis);
+               lining != nullptr && lining->GetSelChannel() == LiningCalcs::kOwnChannel) {
+      SectionChannelCase::SetSectionChannel(lining->OwnChannel(), SectionChannelCase::kFirstSlope);
+    }
+  }
+}
+
+// A sweeper combination in a sag added to the file: a 2 ft by 4 ft grate in a curb opening
+// 14 ft long, 10 ft of it beyond the grate, 6 in high and depressed 1.5 in, in a 2 ft
+// composite gutter (Sx 0.03, Sg 0.1966666, n 0.02), carrying 12 cfs.
+void SagCombinationAdded() {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CURB);
+  auto* curb = EKorvaneProject::GetCalc<CurbCalcs::ECurbCalcs>(index, ZovCalcs::CURB);
+  ASSERT_NE(curb, nullptr);
+  curb->SetName("Sag combination");
+  curb->SetLongSlope(0.03);
+  curb->SetPavementSlope(0.03);
+  curb->SetDefineGutterSlope(true);
+  curb->SetGutterSlope(0.1966666);
+  curb->SetManningsN(0.02);
+  curb->SetGutterWidth(2.0);
+  curb->SetLocation(CurbCalcs::kInSag);
+  curb->SetInletType(CurbCalcs::kSweeperCombo);
+  curb->SetGrateType(1);
+  curb->SetGrateWidth(2.0);
+  curb->SetGrateLength(4.0);
+  curb->SetInletLength(14.0);
+  curb->SetOpening(6.0);
+  curb->SetLocalDepression(1.5);
+  curb->SetFlow(12.0);
+  curb->SetSolveFor(CurbCalcs::kSpreadFromFlow);
+}
+
 class PhotographDoubtTest : public ::testing::TestWithParam<ReportTest::FormatCase> {};
 
 // The doubt stands with each photograph's particles and with the gradation they make.
@@ -867,7 +960,7 @@ const RefusalCase kRefusalCases[] = {
     {"ChannelOfADamagedFile",
      "fuzz/project_reader/damaged_blocks.kvn",
      nullptr,
-     "Channel Analysis: ",
+     "Report for channel: Own channel",
      {"Result Parameters Enter"},
      {"Critical Velocity: 0.0000", "Calculated Avg Shear Stress: 0.0000"}},
 };
@@ -1002,6 +1095,89 @@ const UsedCase kUsedCases[] = {
      {},
      {},
      {"Riprap Class Name", "Riprap Filter", "Granular Filter", "Geotextile"}},
+    // A grate on grade lists its approach and splash-over velocities, as its dialog does,
+    // whether or not water splashes over it.
+    {"DropInletVelocities",
+     "fuzz/project_reader/ditch_inlet_project_channel.kvn",
+     nullptr,
+     "Median/Ditch Drop-Inlet Analysis: ",
+     {},
+     {"Approach Velocity: 3.2772 ft/s Splash-over Velocity: 8.1290 ft/s"},
+     {"Approach Velocity: 0.9989 m/s Splash-over Velocity: 2.4777 m/s"},
+     {"splash over velocity!"}},
+    // The inspection's date and its time: 40970.636111 days is 2 March 2012, 15:16.
+    {"AssessmentDateAndTime",
+     "assessment/AlderCreek.kvn",
+     nullptr,
+     "Culvert Assessment: ",
+     {"Date: Friday, March 02, 2012 Time: 3:16 PM"},
+     {},
+     {},
+     {}},
+    // A lining on a cross section, linked or its own, lists the stations (as entered) of the
+    // channel it is checked in, where it names the channel's shape; each segment takes the
+    // lining's n.
+    {"LinkedCrossSection",
+     "lining/two_linings.kvn",
+     LiningChannelsAsCrossSections,
+     "Channel Lining Analysis: Riprap on the ditch",
+     {"Design Channel and Flow Channel: Roadside ditch Channel Shape: Custom Cross Section "},
+     {"Station ft Elevation ft",
+      "0.00 3.00 0.061281 11.525 1.542 0.061281 13.067 0.00 0.061281 18.564 0.00 0.061281 "
+      "20.106 1.542 0.061281 31.631 3.00 ----- Channel Slope: 0.005 ft/ft"},
+     {"Station m Elevation m",
+      "0.00 0.9144 0.061281 3.51282 0.470002 0.061281 3.98282 0.00 0.061281 5.65831 0.00 "
+      "0.061281 6.12831 0.470002 0.061281 9.64113 0.9144 ----- Channel Slope: 0.005 m/m"},
+     {}},
+    {"OwnCrossSection",
+     "lining/two_linings.kvn",
+     LiningChannelsAsCrossSections,
+     "Channel Lining Analysis: Grass swale",
+     {"Design Channel and Flow Channel: Channel Analysis Channel Shape: Custom Cross Section "},
+     {"Station ft Elevation ft",
+      "0.00 3.00 0.0523417 11.525 1.542 0.0523417 13.067 0.00 0.0523417 18.564 0.00 0.0523417 "
+      "20.106 1.542 0.0523417 31.631 3.00 ----- Channel Slope: 0.005 ft/ft"},
+     {"Station m Elevation m",
+      "0.00 0.9144 0.0523417 3.51282 0.470002 0.0523417 3.98282 0.00 0.0523417 5.65831 0.00 "
+      "0.0523417 6.12831 0.470002 0.0523417 9.64113 0.9144 ----- Channel Slope: 0.005 m/m"},
+     {}},
+    // The culvert outlet's channel block and its D50 in ft, as its dialog lists them: 250 cfs
+    // in a 12 ft trapezoid of 3:1 sides, 1.7388 ft deep, has A = (12 + 3 y) y = 29.935 ft^2,
+    // T = 12 + 6 y = 22.433 ft, P = 12 + 2 y sqrt(10) = 22.997 ft, R = A / P = 1.302 ft.
+    {"CulvertApron",
+     "fuzz/project_reader/riprap_every_block.kvn",
+     nullptr,
+     "Riprap Analysis: Ten structures",
+     {},
+     {"Channel Parameters Design Flow: 250.000 cfs Channel Depth: 1.739 ft Slope: 0.005 ft/ft "
+      "Bottom Width: 12.000 ft Side Slope 1: 3.000 ft/ft Side Slope 2: 3.000 ft/ft Area: 29.935 "
+      "ft^2 Top Width: 22.433 ft Wetted Perimeter: 22.997 ft Hydraulic Radius: 1.302 ft Input "
+      "Parameters",
+      "Computed D50: 6.819 in Computed D50: 0.568 ft"},
+     {"Channel Parameters Design Flow: 7.079 cms Channel Depth: 0.530 m Slope: 0.005 m/m",
+      "Computed D50: 173.196 mm Computed D50: 0.173 m"},
+     {}},
+    // A weir given its head and saved before its compute ran reopens with its head given:
+    // Q = 3.1 x 20 ft x (1.5 ft)^1.5 = 113.9013 cfs (3.2253 cms).
+    {"WeirGivenItsHead",
+     "report/every_kind.kvn",
+     nullptr,
+     "Weir Analysis: Spillway crest",
+     {"Input Parameters Weir Type: Rectangular"},
+     {"Head: 1.5000 ft Result Parameters Flow: 113.9013 cfs"},
+     {"Head: 0.4572 m Result Parameters Flow: 3.2253 cms"},
+     {"Enter a flow greater than zero."}},
+    // The curb opening 10 ft beyond the grate weirs as a depressed one: over 10 + 1.8 x 2 ft
+    // with Cw 2.3. By hand, 3.0 x 8 (d - 0.13417)^1.5 + 2.3 x 13.6 d^1.5 = 12 cfs at
+    // d = 0.4163 ft (with Cw 3.0 it was 0.3716 ft).
+    {"SagCombination",
+     "fuzz/project_reader/noslope.kvn",
+     SagCombinationAdded,
+     "Curb and Gutter Analysis: Sag combination",
+     {"Flow type: Weir Flow"},
+     {"Perimeter: 21.6000 ft", "Depth at curb face (upstream of local depression): 0.4163 ft"},
+     {"Perimeter: 6.5837 m", "Depth at curb face (upstream of local depression): 0.1269 m"},
+     {}},
     // A photograph browsed and never computed says so in place of a table of titles.
     {"PhotographNotComputed",
      "gradation/gradation_project.kvn",

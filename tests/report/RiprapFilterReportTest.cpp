@@ -304,8 +304,7 @@ TEST_F(RiprapFilterReportTest, TheChannelAndWeirOfTheStructure) {
     ChannelCalcs::EChannelCalcs creek = own.Channel();
     ASSERT_TRUE(creek.Calculate(true));
     EXPECT_TRUE(InOrder(section("Own channel"),
-                        {"Minimum Riprap Thickness: 18.000 in", "Report for channel",
-                         "\\n\\nChannel Analysis: Creek",
+                        {"Minimum Riprap Thickness: 18.000 in", "Report for channel: Creek",
                          "Depth: " + Report::ValueText(creek.GetChannelDepth(), "ft")}));
     EXPECT_EQ(section("Project channel").back(), "Name of Selected Channel: Roadside ditch");
     const std::vector<std::string> lostLines = section("Lost channel");

@@ -147,3 +147,61 @@ TEST(RtfReportEngineTest, FailuresNameThePath) {
   EXPECT_NE(engine.GetErrorMessage().find(blocked), std::string::npos);
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"blocked.rtf"});
 }
+
+struct PageStartCase {
+  const char* name;
+  // Writes what follows the new page; the page starts with the words "page start".
+  void (*follow)(ERtfReportEngine& engine);
+};
+
+// A new page after a table's last row is a break before the paragraph or table row that
+// starts the page, or before the headings that nothing had followed yet; never a bare \page,
+// which a word processor drops after a table.
+TEST(RtfReportEngineTest, ANewPageBreaksBeforeWhatStartsIt) {
+  const PageStartCase cases[] = {
+      {"paragraph",
+       [](ERtfReportEngine& engine) {
+         engine.BeginPara();
+         engine.TextOut("page start");
+         engine.EndPara();
+       }},
+      {"table",
+       [](ERtfReportEngine& engine) {
+         engine.BeginTable(0, 0, 1);
+         engine.NewRow();
+         engine.TextOutC(0, "page start");
+         engine.EndTable();
+       }},
+      {"held heading",
+       [](ERtfReportEngine& engine) {
+         engine.SetHeading(true);
+         engine.HoldHeading("page start", 0);
+         engine.SetHeading(false);
+         engine.Line({"under the heading"});
+       }},
+  };
+  for (const PageStartCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestSupport::TempDir folder;
+    const std::string path = folder.File("pages.rtf");
+    ERtfReportEngine engine;
+    engine.SetFileName(path);
+    engine.BeginDoc();
+    engine.BeginTable(0, 0, 1);
+    engine.NewRow();
+    engine.TextOutC(0, "last row");
+    engine.NewPage();
+    c.follow(engine);
+    ASSERT_TRUE(engine.EndDoc());
+    const std::string rtf = TestSupport::ReadWholeFile(path);
+    EXPECT_EQ(ReportTest::CountOccurrences(rtf, "\\page"), 1) << rtf;
+    const std::size_t mark = rtf.find("\\pagebb");
+    ASSERT_NE(mark, std::string::npos) << rtf;
+    const std::size_t start = rtf.find("page start");
+    EXPECT_GT(start, mark);
+    // Nothing of another paragraph or row stands between the mark and the words.
+    EXPECT_EQ(rtf.substr(mark, start - mark).find("\\par"), std::string::npos) << rtf;
+    EXPECT_EQ(rtf.substr(mark, start - mark).find("\\row"), std::string::npos) << rtf;
+    EXPECT_LT(rtf.find("last row"), rtf.rfind("\\pard", mark));
+  }
+}

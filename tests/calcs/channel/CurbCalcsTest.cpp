@@ -695,6 +695,63 @@ TEST_F(CurbCalcsTest, SettlingCombinationDepthsStayAsTheyWere) {
   EXPECT_EQ(curb.GetSagFlowType(), CurbCalcs::kWeirFlow);
 }
 
+// The curb opening of a combination inlet in a sag takes the curb opening's rule (HEC-22,
+// 4th ed.) on its length beyond the grate L: depressed and shorter than 12 ft, a weir of
+// length L + 1.8 W (W the grate's width) with Cw = 2.3; otherwise of length L with Cw = 3.0.
+// The weir depth is checked against a bisection of
+// Qw(d) = 3.0 Pg (d - B)^1.5 + Cw Lc d^1.5, Pg = 2 W + Lg, B = (Wgutter Sg - a) / 2.
+TEST_F(CurbCalcsTest, ACombinationsCurbOpeningTakesTheCurbOpeningsSagRule) {
+  struct Case {
+    const char* name;
+    double inletLength;      // ft; the grate is 4 ft long
+    double localDepression;  // in
+    double curbWeirLength;   // ft
+    double coefficient;
+  };
+  const Case cases[] = {
+      // L + 1.8 W = 13.6 ft exceeds 12 ft; L does not.
+      {"depressed, 10 ft beyond the grate", 14.0, 1.5, 10.0 + 1.8 * 2.0, 2.3},
+      {"depressed, 11.9 ft beyond the grate", 15.9, 1.5, 11.9 + 1.8 * 2.0, 2.3},
+      {"depressed, 12 ft beyond the grate", 16.0, 1.5, 12.0, 3.0},
+      {"undepressed, 10 ft beyond the grate", 14.0, 0.0, 10.0, 3.0},
+  };
+  constexpr double kFlow = 12.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ECurbCalcs curb = CompositeGutter(2.0);
+    curb.SetLocation(CurbCalcs::kInSag);
+    curb.SetInletType(CurbCalcs::kSweeperCombo);
+    curb.SetGrateType(1);
+    curb.SetGrateWidth(2.0);
+    curb.SetGrateLength(4.0);
+    curb.SetInletLength(c.inletLength);
+    curb.SetOpening(6.0);
+    curb.SetLocalDepression(c.localDepression);
+    curb.SetFlow(kFlow);
+    curb.SetSolveFor(CurbCalcs::kSpreadFromFlow);
+    ASSERT_TRUE(curb.Calculate(true));
+    const double grateWeirLength = 2.0 * 2.0 + 4.0;
+    EXPECT_NEAR(curb.GetPerimeter(), grateWeirLength + c.curbWeirLength, 1e-12);
+
+    const double crestOffset =
+        (curb.GetGutterWidth() * curb.GetGutterSlope() - c.localDepression / 12.0) / 2.0;
+    const auto weirFlow = [&](double d) {
+      return 3.0 * grateWeirLength * std::pow(std::max(d - crestOffset, 0.0), 1.5) +
+             c.coefficient * c.curbWeirLength * std::pow(d, 1.5);
+    };
+    double low = 0.0;
+    double high = 5.0;
+    for (int i = 0; i < 100; ++i) {
+      const double middle = (low + high) / 2.0;
+      (weirFlow(middle) < kFlow ? low : high) = middle;
+    }
+    const std::optional<double> depth =
+        curb.ComputeComboWeirDepth(grateWeirLength, c.curbWeirLength);
+    ASSERT_TRUE(depth.has_value());
+    EXPECT_NEAR(*depth, low, 1e-4);
+  }
+}
+
 // A curb opening on grade against the design manual's worked example: T = 8 ft,
 // Q = 1.963 cfs, LT from 0.6 Q^0.42 SL^0.3 (1 / (n Se))^0.6.
 TEST_F(CurbCalcsTest, CurbOpeningOnGrade) {

@@ -8,6 +8,7 @@
 #include "core/CalculatorRegistry.h"
 #include "core/CardReadReport.h"
 #include "core/KorvaneProject.h"
+#include "core/TextHelpers.h"
 #include "tests/calcs/channel/BlockTestSupport.h"
 #include "tests/common/TestSupport.h"
 
@@ -409,3 +410,58 @@ TEST(WeirCalcsTest, ANewWeirIsSavedWithTheCoefficientItShows) {
 }
 
 }  // namespace
+
+// The block holds no solve-for choice: reading restores it from the values. A head given
+// with no flow yet, a flow given with no head yet, and the pairs a compute leaves, read back
+// as they were given and save to the same bytes; a pair no compute made, or whose head has
+// more digits than six decimals keep, reads as a given flow (the values stay as they were).
+TEST(WeirCalcsTest, ReadingRestoresWhichValueWasGiven) {
+  struct Case {
+    const char* name;
+    EWeirCalcs weir;
+    bool compute;
+    int solveFor;
+  };
+  using WeirCalcs::kSolveForFlow;
+  using WeirCalcs::kSolveForHead;
+  const Case cases[] = {
+      {"head, not computed", MakeWeir(WeirCalcs::kRectangular, 3.1, 20.0, 0.0, 1.5, kSolveForFlow),
+       false, kSolveForFlow},
+      {"flow, not computed", MakeWeir(WeirCalcs::kRectangular, 3.1, 20.0, 10.0, 0.0, kSolveForHead),
+       false, kSolveForHead},
+      {"head, computed", MakeWeir(WeirCalcs::kRectangular, 3.1, 20.0, 0.0, 1.5, kSolveForFlow),
+       true, kSolveForFlow},
+      {"flow, computed", MakeWeir(WeirCalcs::kRectangular, 3.1, 20.0, 100.0, 0.0, kSolveForHead),
+       true, kSolveForHead},
+      {"V-notch head, computed", MakeWeir(WeirCalcs::kVNotch90, 2.5, 0.0, 0.0, 0.37, kSolveForFlow),
+       true, kSolveForFlow},
+      {"V-notch flow, computed",
+       MakeWeir(WeirCalcs::kVNotch60, 1.443, 0.0, 7.123456789, 0.0, kSolveForHead), true,
+       kSolveForHead},
+      {"flow of hundreds of cfs, computed",
+       MakeWeir(WeirCalcs::kRectangular, 3.3, 120.0, 0.0, 2.25, kSolveForFlow), true,
+       kSolveForFlow},
+      {"pair no compute made",
+       MakeWeir(WeirCalcs::kRectangular, 2.75, 4.5, 12.25, 1.5, kSolveForFlow), false,
+       kSolveForHead},
+      {"head of many digits, computed",
+       MakeWeir(WeirCalcs::kRectangular, 3.1, 20.0, 0.0, 1.23456789, kSolveForFlow), true,
+       kSolveForHead},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EWeirCalcs weir = c.weir;
+    if (c.compute) {
+      ASSERT_TRUE(weir.Compute());
+    }
+    const std::string written = Written(weir);
+    EWeirCalcs read;
+    read.SetSolveFor(c.solveFor == kSolveForFlow ? kSolveForHead : kSolveForFlow);
+    ASSERT_TRUE(ReadBlock(ChannelBlockTest::BodyAfter(written, "\nWEIRCALC\n"), read));
+    EXPECT_EQ(read.GetSolveFor(), c.solveFor);
+    // A computed value is kept to the card's tolerance.
+    EXPECT_NEAR(read.GetFlow(), weir.GetFlow(), TextHelpers::kCardRealTolerance * weir.GetFlow());
+    EXPECT_NEAR(read.GetHead(), weir.GetHead(), TextHelpers::kCardRealTolerance * weir.GetHead());
+    EXPECT_EQ(Written(read), written);
+  }
+}

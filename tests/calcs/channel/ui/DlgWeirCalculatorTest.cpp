@@ -607,3 +607,27 @@ TEST_F(WeirDialogTest, TheWeirEditorOfAnOutletAsksOnlyForItsCrest) {
   EXPECT_EQ(structure.GetLength(), 6.0);
   EXPECT_EQ(structure.GetCoeff(), 3.1);
 }
+
+// A weir saved with its head given and its flow not yet computed opens as it was given: the
+// head entered (1.5 ft), the flow a result to compute, no request for a flow.
+TEST_F(WeirDialogTest, AWeirSavedWithItsHeadOpensWithItsHeadGiven) {
+  EKorvaneProject::OpenFile(TestSupport::TestDataPath("report/every_kind.kvn"));
+  int index = -1;
+  for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
+    const auto* weir = dynamic_cast<const EWeirCalcs*>(EKorvaneProject::GetCalcAt(i));
+    if (weir != nullptr && weir->GetName() == "Spillway crest") {
+      index = i;
+    }
+  }
+  ASSERT_GE(index, 0);
+  AnswerNextDialog([](QWidget* dialog) {
+    Activate(dialog);
+    EXPECT_TRUE(Control<QRadioButton>(dialog, CDlgWeirCalculator::kEnterHeadId)->isChecked());
+    EXPECT_FALSE(Field(dialog, CDlgWeirCalculator::kHeadId)->isReadOnly());
+    EXPECT_TRUE(Field(dialog, CDlgWeirCalculator::kFlowId)->isReadOnly());
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kHeadId), "1.500");
+    SaveScreenshot(*dialog, "weir_dialog_head_given.png");
+    PressButton(*dialog, QDialogButtonBox::Cancel);
+  });
+  EXPECT_FALSE(EditWeirCalc(index));
+}
