@@ -23,10 +23,15 @@ struct Wetted {
   double area, topWidth;
 };
 
+// A channel's shape, as the channel takes it and as the hand solution measures it.
+struct Shape {
+  std::function<void(EChannelCalcs&)> set;
+  std::function<Wetted(double depth)> wetted;
+};
+
 struct CriticalCase {
   const char* name;
-  std::function<void(EChannelCalcs&)> shape;
-  std::function<Wetted(double depth)> wetted;
+  Shape shape;
   double flow;   // cfs
   double slope;  // ft/ft, steep enough for the pipe to carry the flow at every n
 };
@@ -39,7 +44,7 @@ std::ostream& operator<<(std::ostream& out, const CriticalCase& c) {
 // then bisection of the step that reaches it.
 double HandCriticalDepth(const CriticalCase& c, double flow) {
   const auto reaches = [&c, flow](double y) {
-    const Wetted w = c.wetted(y);
+    const Wetted w = c.shape.wetted(y);
     return kG * w.area * w.area * w.area >= flow * flow * w.topWidth;
   };
   double below = 0.0;
@@ -57,7 +62,7 @@ double HandCriticalDepth(const CriticalCase& c, double flow) {
 
 EChannelCalcs ChannelOf(const CriticalCase& c, double n) {
   EChannelCalcs channel;
-  c.shape(channel);
+  c.shape.set(channel);
   channel.SetManningsN(n);
   // A cross section's segments carry their own n.
   std::vector<double>& segments = channel.GetCrossSection().mannings;
@@ -70,33 +75,6 @@ EChannelCalcs ChannelOf(const CriticalCase& c, double n) {
   return channel;
 }
 
-// A trapezoid with a 4 ft bottom and sides of 2H:1V and 3H:1V.
-Wetted Trapezoid(double y) {
-  return {4.0 * y + 2.5 * y * y, 4.0 + 5.0 * y};
-}
-
-// A pipe of 3 ft: θ = 2·acos(1 − 2y/D), A = D²/8·(θ − sin θ), T = D·sin(θ/2).
-Wetted Pipe(double y) {
-  const double d = 3.0;
-  const double theta = 2.0 * std::acos(1.0 - 2.0 * y / d);
-  return {d * d / 8.0 * (theta - std::sin(theta)), d * std::sin(theta / 2.0)};
-}
-
-// A 10 ft bottom with 2H:1V sides 6 ft high, given as ground points.
-Wetted GroundTrapezoid(double y) {
-  return {10.0 * y + 2.0 * y * y, 10.0 + 4.0 * y};
-}
-
-// A 4 ft bottom with 3H:1V sides 1 ft deep, a 20 ft bench each side, banks of 3H:1V to 3 ft.
-// At the bench the top width jumps from 10 ft to 50 ft.
-Wetted BenchedSection(double y) {
-  if (y <= 1.0) {
-    return {4.0 * y + 3.0 * y * y, 4.0 + 6.0 * y};
-  }
-  const double above = y - 1.0;
-  return {7.0 + 50.0 * above + 3.0 * above * above, 50.0 + 6.0 * above};
-}
-
 void SetGround(EChannelCalcs& channel, const std::vector<double>& stations,
                const std::vector<double>& elevations) {
   channel.SetChannelType(ChannelCalcs::CROSS_SECTION);
@@ -107,82 +85,88 @@ void SetGround(EChannelCalcs& channel, const std::vector<double>& stations,
   section.mannings.assign(stations.size(), 0.0);
 }
 
+// A trapezoid of the bottom width (ft) and side slopes (H:1V).
+Shape Trapezoid(double width, double side1, double side2) {
+  return {[=](EChannelCalcs& c) {
+            c.SetChannelType(ChannelCalcs::TRAPEZOIDAL);
+            c.SetChannelWidth(width);
+            c.SetSideSlope1(side1);
+            c.SetSideSlope2(side2);
+          },
+          [=](double y) {
+            const double z = side1 + side2;
+            return Wetted{width * y + z / 2.0 * y * y, width + z * y};
+          }};
+}
+
+// A pipe of 3 ft: θ = 2·acos(1 − 2y/D), A = D²/8·(θ − sin θ), T = D·sin(θ/2).
+const Shape kPipe = {
+    [](EChannelCalcs& c) {
+      c.SetChannelType(ChannelCalcs::CIRCULAR);
+      c.SetPipeDiameter(3.0);
+    },
+    [](double y) {
+      const double d = 3.0;
+      const double theta = 2.0 * std::acos(1.0 - 2.0 * y / d);
+      return Wetted{d * d / 8.0 * (theta - std::sin(theta)), d * std::sin(theta / 2.0)};
+    }};
+
+// A 4 ft bottom with 3H:1V sides 1 ft deep, a 20 ft bench each side, banks of 3H:1V to 3 ft,
+// given as ground points. At the bench the top width jumps from 10 ft to 50 ft.
+const Shape kBenchedSection = {
+    [](EChannelCalcs& c) {
+      SetGround(c, {0, 6, 26, 29, 33, 36, 56, 62}, {3, 1, 1, 0, 0, 1, 1, 3});
+    },
+    [](double y) {
+      if (y <= 1.0) {
+        return Wetted{4.0 * y + 3.0 * y * y, 4.0 + 6.0 * y};
+      }
+      const double above = y - 1.0;
+      return Wetted{7.0 + 50.0 * above + 3.0 * above * above, 50.0 + 6.0 * above};
+    }};
+
 const CriticalCase kCases[] = {
-    {"Trapezoid",
-     [](EChannelCalcs& c) {
-       c.SetChannelType(ChannelCalcs::TRAPEZOIDAL);
-       c.SetChannelWidth(4.0);
-       c.SetSideSlope1(2.0);
-       c.SetSideSlope2(3.0);
-     },
-     Trapezoid, 400.0, 0.005},
-    {"Ditch",
-     [](EChannelCalcs& c) {
-       c.SetChannelType(ChannelCalcs::TRAPEZOIDAL);
-       c.SetChannelWidth(3.9);
-       c.SetSideSlope1(6.0);
-       c.SetSideSlope2(6.0);
-     },
-     [](double y) {
-       return Wetted{3.9 * y + 6 * y * y, 3.9 + 12.0 * y};
-     },
-     9.9, 0.02},
-    {"ThinFlowOnATrapezoid",
-     [](EChannelCalcs& c) {
-       c.SetChannelType(ChannelCalcs::TRAPEZOIDAL);
-       c.SetChannelWidth(4.0);
-       c.SetSideSlope1(2.0);
-       c.SetSideSlope2(3.0);
-     },
-     Trapezoid, 0.37, 0.02},
+    {"Trapezoid", Trapezoid(4.0, 2.0, 3.0), 400.0, 0.005},
+    // The report's reference ditch.
+    {"Ditch", Trapezoid(3.9, 6.0, 6.0), 9.9, 0.02},
+    {"ThinFlowOnATrapezoid", Trapezoid(4.0, 2.0, 3.0), 0.37, 0.02},
     {"Rectangle",
-     [](EChannelCalcs& c) {
-       c.SetChannelType(ChannelCalcs::RECTANGULAR);
-       c.SetChannelWidth(6.0);
-     },
-     [](double y) {
-       return Wetted{6.0 * y, 6.0};
-     },
-     150.0, 0.005},
+     {[](EChannelCalcs& c) {
+        c.SetChannelType(ChannelCalcs::RECTANGULAR);
+        c.SetChannelWidth(6.0);
+      },
+      [](double y) {
+        return Wetted{6.0 * y, 6.0};
+      }},
+     150.0,
+     0.005},
     {"Triangle",
-     [](EChannelCalcs& c) {
-       c.SetChannelType(ChannelCalcs::TRIANGULAR);
-       c.SetSideSlope1(4.0);
-       c.SetSideSlope2(1.5);
-     },
-     [](double y) {
-       return Wetted{2.75 * y * y, 5.5 * y};
-     },
-     60.0, 0.005},
-    {"HalfFullPipe",
-     [](EChannelCalcs& c) {
-       c.SetChannelType(ChannelCalcs::CIRCULAR);
-       c.SetPipeDiameter(3.0);
-     },
-     Pipe, 25.0, 0.5},
-    {"NearlyFullPipe",
-     [](EChannelCalcs& c) {
-       c.SetChannelType(ChannelCalcs::CIRCULAR);
-       c.SetPipeDiameter(3.0);
-     },
-     Pipe, 60.0, 0.5},
+     {[](EChannelCalcs& c) {
+        c.SetChannelType(ChannelCalcs::TRIANGULAR);
+        c.SetSideSlope1(4.0);
+        c.SetSideSlope2(1.5);
+      },
+      [](double y) {
+        return Wetted{2.75 * y * y, 5.5 * y};
+      }},
+     60.0,
+     0.005},
+    {"HalfFullPipe", kPipe, 25.0, 0.5},
+    {"NearlyFullPipe", kPipe, 60.0, 0.5},
+    // A 10 ft bottom with 2H:1V sides 6 ft high, given as ground points.
     {"CrossSection",
-     [](EChannelCalcs& c) {
-       SetGround(c, {0.0, 12.0, 22.0, 34.0}, {6.0, 0.0, 0.0, 6.0});
-     },
-     GroundTrapezoid, 700.0, 0.005},
+     {[](EChannelCalcs& c) {
+        SetGround(c, {0.0, 12.0, 22.0, 34.0}, {6.0, 0.0, 0.0, 6.0});
+      },
+      [](double y) {
+        return Wetted{10.0 * y + 2.0 * y * y, 10.0 + 4.0 * y};
+      }},
+     700.0,
+     0.005},
     // Below the bench, where the section's critical flow peaks at 33.2 cfs; above it, where
     // the bench's 50 ft of top width brings it down to 14.9 cfs first.
-    {"BenchedSectionBelowTheBench",
-     [](EChannelCalcs& c) {
-       SetGround(c, {0, 6, 26, 29, 33, 36, 56, 62}, {3, 1, 1, 0, 0, 1, 1, 3});
-     },
-     BenchedSection, 32.0, 0.005},
-    {"BenchedSectionAboveTheBench",
-     [](EChannelCalcs& c) {
-       SetGround(c, {0, 6, 26, 29, 33, 36, 56, 62}, {3, 1, 1, 0, 0, 1, 1, 3});
-     },
-     BenchedSection, 120.0, 0.005},
+    {"BenchedSectionBelowTheBench", kBenchedSection, 32.0, 0.005},
+    {"BenchedSectionAboveTheBench", kBenchedSection, 120.0, 0.005},
 };
 
 class ChannelCriticalDepthTest : public ::testing::TestWithParam<CriticalCase> {};
@@ -197,7 +181,8 @@ TEST_P(ChannelCriticalDepthTest, TheFlowsCriticalDepthIsTheSameAtEveryN) {
     const TestSupport::MessageCollector messages;
     ASSERT_TRUE(channel.Calculate(true)) << n;
     EXPECT_NEAR(channel.GetCritDepth(), expected, expected * 1e-6) << n;
-    EXPECT_NEAR(channel.GetCritVelocity() * c.wetted(expected).area, c.flow, c.flow * 1e-6) << n;
+    EXPECT_NEAR(channel.GetCritVelocity() * c.shape.wetted(expected).area, c.flow, c.flow * 1e-6)
+        << n;
   }
 }
 
