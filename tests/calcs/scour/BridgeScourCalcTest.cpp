@@ -487,7 +487,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScourRangeCase{"LongTermUnitWeight", BridgeScour::kLongTerm,
                        [](EBridgeScourCalc& s, double v) { s.m_longTerm.m_gammaW = v; },
                        [](const EBridgeScourCalc& s) { return s.m_longTerm.m_gammaW; }, 1000.5,
-                       "UNITWEIGHTWATER", "Unit Weight of Water must be from 0 to 93.6 lb/ft^3."},
+                       "UNITWEIGHTWATER",
+                       "Unit Weight of Water must be from 56.16 to 93.6 lb/ft^3."},
         ScourRangeCase{"AbutmentManningsN", BridgeScour::kAbutment,
                        [](EBridgeScourCalc& s, double v) {
                          s.m_abutment = ScourCases::A5();
@@ -613,7 +614,7 @@ TEST(BridgeScourCalc, APageShowsAnInputOutsideItsRangeInPlaceOfResults) {
        },
        [](EBridgeScourCalc& s) { s.m_longTerm.m_gammaW = 1500.0; },
        [](EBridgeScourCalc& s) { return BridgeScour::LongTermPageRows(s.m_longTerm, false); },
-       "Unit Weight of Water must be from 0 to 93.6 lb/ft^3."},
+       "Unit Weight of Water must be from 56.16 to 93.6 lb/ft^3."},
       {"special",
        [](EBridgeScourCalc& s) {
          s.m_componentIndex = BridgeScour::kSpecial;
