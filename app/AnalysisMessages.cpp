@@ -4,19 +4,15 @@
 
 #include "core/CalculatorRegistry.h"
 
-namespace {
-
-// The words that open each message: the analysis's kind, then its name in quotes.
-std::string Prefix(const ZovCalcs::EZovCalcs& calc) {
+std::string AnalysisLabel(const ZovCalcs::EZovCalcs& calc) {
   const ZovCalcs::CalculatorTypeEntry* kind = ZovCalcs::FindCalculatorType(calc.GetCalcType());
   const std::string kindName = kind != nullptr ? kind->defaultName : "Analysis";
-  return kindName + " \"" + calc.GetName() + "\": ";
+  return kindName + " \"" + calc.GetName() + "\"";
 }
 
-}  // namespace
-
+// The words that open each message are the analysis's label.
 CScopedAnalysisMessages::CScopedAnalysisMessages(const ZovCalcs::EZovCalcs& calc)
-    : m_prefix(Prefix(calc)),
+    : m_prefix(AnalysisLabel(calc) + ": "),
       m_previous(
           ZovCalcs::SetMessageSink([this](const std::string& text, unsigned type, unsigned helpId) {
             // A message that already names its analysis is passed on as it is.

@@ -8,6 +8,9 @@
 #include "core/MessageReporter.h"
 #include "core/ZovCalcs.h"
 
+// The analysis as messages name it: its kind, then its name in quotes.
+std::string AnalysisLabel(const ZovCalcs::EZovCalcs& calc);
+
 class CScopedAnalysisMessages {
  public:
   explicit CScopedAnalysisMessages(const ZovCalcs::EZovCalcs& calc);

@@ -24,6 +24,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/AnalysisCommands.h"
+#include "app/AnalysisMessages.h"
 #include "app/CommandIds.h"
 #include "app/ItemNotesDlg.h"
 #include "app/ProjectNotesDlg.h"
@@ -82,6 +83,22 @@ bool ConfirmDeletion(const std::string& question) {
   return ShowMessageBox(
              question, MessageBox::kYesNo | MessageBox::kIconQuestion | MessageBox::kDefaultButton2,
              0) == MessageBox::kIdYes;
+}
+
+// What deleting the analysis at the index does to the analyses that take values from it;
+// empty when none does.
+std::string DeletedSourceMessage(int index) {
+  std::string takers;
+  for (const int taker : EKorvaneProject::AnalysesTakingFrom(index)) {
+    takers += "\n" + AnalysisLabel(*EKorvaneProject::GetCalcAt(taker));
+  }
+  if (takers.empty()) {
+    return takers;
+  }
+  return AnalysisLabel(*EKorvaneProject::GetCalcAt(index)) +
+         " was deleted. These analyses took values from it; they now use their own local "
+         "data, and each value they kept from it is marked as no longer given:" +
+         takers;
 }
 
 }  // namespace
@@ -765,10 +782,20 @@ void CMainFrame::DeleteCalc() {
   if (index < 0 || index >= EKorvaneProject::GetNumCalcs()) {
     return;
   }
+  const std::string said = DeletedSourceMessage(index);
   // The analysis that takes its place is selected, else the one before, else the root.
   // It is chosen first, so that the rebuild the deletion sets off selects it.
   EKorvaneProject::SetCurrentCalcIndex(std::min(index, EKorvaneProject::GetNumCalcs() - 2));
-  EKorvaneProject::DeleteCalc(index);
+  {
+    // Each analysis that took from it falls back to its own data: the one message below
+    // names them all, in place of one box each.
+    const ZovCalcs::ScopedThreadMessageSink once(
+        [](const std::string&, unsigned, unsigned) { return MessageBox::kIdOk; });
+    EKorvaneProject::DeleteCalc(index);
+  }
+  if (!said.empty()) {
+    ShowMessageBox(said, MessageBox::kOk | MessageBox::kIconInformation);
+  }
 }
 
 void CMainFrame::DuplicateCalc() {

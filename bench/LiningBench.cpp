@@ -1,8 +1,10 @@
-// Timing of the channel lining analysis: the whole depth solve of a riprap lining on a
-// trapezoid, over the range of its n relations (target under 1 ms per compute, release
-// build): a roadside ditch that two depths suit, a wide channel whose shallowest depths
-// Bathurst's relation gives a tiny n, and a steep ditch whose stone is refused as too large
-// for its flow after the whole range has been scanned.
+// Timing of the channel lining analysis: the whole depth solve of a lining over the range of
+// its n relations (target under 1 ms per compute, release build). Riprap on a trapezoid: a
+// roadside ditch that two depths suit, a wide channel whose shallowest depths Bathurst's
+// relation gives a tiny n, and a steep ditch whose stone is refused as too large for its
+// flow after the whole range has been scanned. On a cross section of a main channel between
+// two benches: grass at a flow that a depth in the main channel and a deeper one on the
+// benches carry, and riprap.
 #include <benchmark/benchmark.h>
 
 #include "calcs/channel/ChannelCalcs.h"
@@ -36,6 +38,35 @@ BENCHMARK_CAPTURE(RiprapLiningCompute, DitchOfTwoDepths, 4.0, 0.05, 35.0, 0.5)
 BENCHMARK_CAPTURE(RiprapLiningCompute, WideChannel, 60.0, 0.05, 200.0, 0.5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RiprapLiningCompute, RefusedStone, 2.0, 0.08, 1.0, 1.0)
+    ->Unit(benchmark::kMillisecond);
+
+// A 4-ft bottom with 3H:1V sides 1 ft deep, a 20-ft bench each side at +1 ft and banks
+// 3H:1V up to +3 ft, at S 0.02 and Q (cfs), lined with grass or with riprap of D50 0.25 ft.
+void CompoundSectionLiningCompute(benchmark::State& state, LiningCalcs::LiningType type,
+                                  double flow) {
+  LiningCalcs::ELiningCalcs calc;
+  ChannelCalcs::EChannelCalcs& channel = calc.OwnChannel();
+  channel.SetChannelType(ChannelCalcs::CROSS_SECTION);
+  channel.SetLongSlope(0.02);
+  channel.SetFlow(flow);
+  ChannelCalcs::EIrregularChannelData& section = channel.GetCrossSection();
+  section.ResizeLists(8);
+  section.stations = {0.0, 6.0, 26.0, 29.0, 33.0, 36.0, 56.0, 62.0};
+  section.elevations = {3.0, 1.0, 1.0, 0.0, 0.0, 1.0, 1.0, 3.0};
+  section.mannings.assign(8, 0.035);
+  section.slope = 0.02;
+  calc.SetLiningType(type);
+  calc.Riprap().m_d50 = 0.25;
+  for (auto _ : state) {
+    state.PauseTiming();
+    channel.SetManningsN(0.035);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(calc.ComputeData(true));
+  }
+}
+BENCHMARK_CAPTURE(CompoundSectionLiningCompute, GrassOfTwoDepths, LiningCalcs::VEGETATION, 7.708)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CompoundSectionLiningCompute, Riprap, LiningCalcs::RIPRAP, 50.0)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

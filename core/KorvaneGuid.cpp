@@ -73,6 +73,12 @@ bool GuidToString(const KorvaneGuid& guid, std::string& text) {
   return true;
 }
 
+bool GuidHasText(const KorvaneGuid& guid, const std::string& text) {
+  std::string own;
+  GuidToString(guid, own);
+  return own == text;
+}
+
 bool StringToGuid(const std::string& text, KorvaneGuid& guid) {
   std::size_t start = text.find_first_not_of('{');
   if (start == std::string::npos) {

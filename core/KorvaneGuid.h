@@ -27,6 +27,8 @@ KorvaneGuid CreateGuid();
 // The 8-4-4-4-12 text form, lower case, without braces. Never fails here; the bool
 // keeps the callers' pattern of checking the conversion.
 bool GuidToString(const KorvaneGuid& guid, std::string& text);
+// Whether the text is the GUID's text form.
+bool GuidHasText(const KorvaneGuid& guid, const std::string& text);
 
 // Parses a GUID text: leading "{" characters are skipped, at most 36 characters are
 // taken from there (so a closing brace and anything after it is ignored), and those

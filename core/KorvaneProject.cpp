@@ -48,6 +48,19 @@ void TellItemChange(const std::function<void(int index)>& itemChanged, int index
   }
 }
 
+// The analyses that take from the one at the index (in the list), by the references
+// they last found.
+std::vector<int> TakersAsFound(int index) {
+  std::vector<int> takers;
+  const std::string guid = State().calcs[index]->GetGuidText();
+  for (int i = 0; i < static_cast<int>(State().calcs.size()); ++i) {
+    if (i != index && State().calcs[i]->TakesFrom(guid)) {
+      takers.push_back(i);
+    }
+  }
+  return takers;
+}
+
 }  // namespace
 
 void EKorvaneProject::SetListener(ProjectListener listener) {
@@ -243,6 +256,10 @@ void EKorvaneProject::InsertCalc(int index, std::unique_ptr<EZovCalcs> calc) {
 
 void EKorvaneProject::DeleteCalc(int index) {
   if (InList(index)) {
+    const std::string guid = State().calcs[index]->GetGuidText();
+    for (const int taker : TakersAsFound(index)) {
+      State().calcs[taker]->SourceDeleted(guid);
+    }
     State().calcs.erase(State().calcs.begin() + index);
     State().index.Invalidate();
     ResolveProjectReferences();
@@ -284,6 +301,15 @@ void EKorvaneProject::ResolveProjectReferences() {
   for (int i = 0; i < GetNumCalcs(); ++i) {
     State().calcs[i]->ResolveProjectReferences();
   }
+}
+
+std::vector<int> EKorvaneProject::AnalysesTakingFrom(int index) {
+  if (!InList(index)) {
+    return {};
+  }
+  // A source chosen by its position since the last pass has no GUID yet.
+  ResolveProjectReferences();
+  return TakersAsFound(index);
 }
 
 void EKorvaneProject::ComputeAnalysesThatTakeOthers() {

@@ -128,8 +128,8 @@ class EKorvaneProject {
   // Puts the calculator into the list at the index (the end for an index past it) as it
   // is, name and GUID kept; the current index does not change.
   static void InsertCalc(int index, std::unique_ptr<ZovCalcs::EZovCalcs> calc);
-  // Deletes the calculator at the index (nothing outside the list); the current index
-  // does not change.
+  // Deletes the calculator at the index (nothing outside the list), first telling each
+  // analysis that takes values from it; the current index does not change.
   static void DeleteCalc(int index);
   static void DeleteCurrentCalc();
   static void DeleteAllCalcs();
@@ -140,6 +140,9 @@ class EKorvaneProject {
   // Lets every analysis find again the analyses it uses; run after a project has been
   // read and after every change of the list.
   static void ResolveProjectReferences();
+  // The indexes of the analyses that take values from the analysis at the index (none
+  // outside the list), in project order, their references found afresh first.
+  static std::vector<int> AnalysesTakingFrom(int index);
   // Computes again, quietly and in project order, every analysis that may take another of
   // the project, so that a save holds their results at the present inputs of their sources.
   static void ComputeAnalysesThatTakeOthers();

@@ -365,8 +365,9 @@ double ConvertUnits(const std::string& fromLabel, const std::string& toLabel, do
   return toSI ? ConvertUSToSI(value, toIndex, fromIndex) : ConvertUSToUS(value, toIndex, fromIndex);
 }
 
+// Without the labels' lookup, which a solver's trials would pay each time.
 double Radians(double degrees) {
-  return ConvertUnits("degrees", "radians", degrees);
+  return kPi * degrees / kDegreesPerHalfTurn;
 }
 
 bool IsKnownUnitLabel(const std::string& label) {
@@ -581,7 +582,7 @@ double ConvertSIToSI(double x, int toIndex, int fromIndex) {
         case kSISlope:
           return std::tan(kPi * x / kDegreesPerHalfTurn);
         case kSIRadian:
-          return kPi * x / kDegreesPerHalfTurn;
+          return Radians(x);
         case kSIHorizontalToVertical:
           return ReciprocalOrZero(std::tan((kPi / kDegreesPerHalfTurn) * x));
       }

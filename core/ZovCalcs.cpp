@@ -36,6 +36,12 @@ bool EZovCalcs::TakesProjectAnalyses() const {
   return false;
 }
 
+bool EZovCalcs::TakesFrom(const std::string&) const {
+  return false;
+}
+
+void EZovCalcs::SourceDeleted(const std::string&) {}
+
 std::string EZovCalcs::GetGuidText() const {
   std::string text;
   GuidToString(m_guid, text);

@@ -54,6 +54,12 @@ class EZovCalcs {
   // Whether the analysis may take a channel or another analysis of the project: its source
   // may have changed since it was computed, so a save from the window computes it again.
   virtual bool TakesProjectAnalyses() const;
+  // Whether the analysis takes values from the project analysis with the GUID (as
+  // `GetGuidText` gives it), as its references were last found. None by default.
+  virtual bool TakesFrom(const std::string& guidText) const;
+  // The project analysis with the GUID, from which this one takes values, is being
+  // deleted. Nothing by default.
+  virtual void SourceDeleted(const std::string& guidText);
 
   // The calculator's block: written whole; read from just after its opening keyword.
   virtual bool WriteToFile(std::FILE* out) const = 0;

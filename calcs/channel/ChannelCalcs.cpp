@@ -116,6 +116,13 @@ bool EChannelCalcs::CalculateAtTrialN(bool quiet) {
   return solved;
 }
 
+bool EChannelCalcs::CalculateAtTrialDepth(bool quiet) {
+  m_trialDepth = true;
+  const bool solved = CalculateAtTrialN(quiet);
+  m_trialDepth = false;
+  return solved;
+}
+
 // Manning's n of a grass lining of retardance class A to E.
 //   HYDRADIUS R (ft), LONGSLOPE S (ft/ft)  ->  n (-)
 double EChannelCalcs::ComputeVegetativeN() const {

@@ -86,6 +86,10 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
   // Calculate for a solver that sets the n itself (an iteration's trial value): the n
   // only has to be usable, since a range bounds what is entered, not how it is solved.
   bool CalculateAtTrialN(bool quiet);
+  // CalculateAtTrialN at a depth that a depth solver tries (the depth given): the flow and
+  // the section's values there. A cross section or an elliptical pipe leaves out its
+  // critical values, a search of their own that no trial reads.
+  bool CalculateAtTrialDepth(bool quiet);
   // One solve with the current Manning's n.
   bool SolveSection(bool quiet);
   // The input check, with its messages unless quiet.
@@ -116,6 +120,11 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
   // The warnings that go with the computed results: a cross section whose water, normal or
   // critical, stands above its highest point, against vertical walls assumed at its ends.
   std::vector<std::string> ResultWarnings() const;
+  // The depths (ft) above its lowest point at which a cross section's geometry changes, shallow
+  // to deep: those of its ground points, the bank tops among them, where a bench or a wall
+  // starts to take water and the top width and wetted perimeter may jump. None for the other
+  // shapes, whose widths run on without a jump (an elliptical pipe's polygon has no level side).
+  std::vector<double> GeometryChangeDepths() const;
   void SetResultsShown(bool shown) { m_resultsShown = shown; }
   bool GetInputCompleteFlag() const { return m_inputCompleteFlag; }
   void SetInputCompleteFlag(bool complete) { m_inputCompleteFlag = complete; }
@@ -236,6 +245,8 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
   // Cross sections (type 4) and elliptical pipes (type 5), on working copies of the
   // ground line; bottom and top are its lowest and highest elevation (ft).
   bool SolveIrregular(bool quiet);
+  // The ground line that the solve takes from the cross-section record.
+  GroundLine SolvedGroundLine() const;
   bool ComputeIrregularFlow(GroundLine ground, double bottom, double top);
   // True on failure; the solved water level in level.
   bool ComputeIrregularNormalDepth(GroundLine ground, double bottom, double top, double& level,
@@ -247,8 +258,9 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
 
   bool m_resultsShown = false;
   bool m_inputCompleteFlag = false;
-  // Set only while CalculateAtTrialN runs.
+  // Set only while CalculateAtTrialN runs, and CalculateAtTrialDepth.
   bool m_trialN = false;
+  bool m_trialDepth = false;
   int m_channelType = TRAPEZOIDAL;
   int m_zScale = 0;
   int m_lining = 0;

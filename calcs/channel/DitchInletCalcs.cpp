@@ -146,6 +146,10 @@ const EChannelCalcs& EDitchInletCalcs::GetChannelCalc() const {
   return project != nullptr ? *project : m_channel;
 }
 
+bool EDitchInletCalcs::TakesFrom(const std::string& guidText) const {
+  return m_selChannelGuid && ZovCalcs::GuidHasText(*m_selChannelGuid, guidText);
+}
+
 void EDitchInletCalcs::ResolveProjectReferences() {
   static const KorvaneProject::SourceLinkCards kLink{"DITCH_INLET_SELCHANNEL_GUID",
                                                      "DITCH_INLET_SELCHANNEL", ZovCalcs::CHANNEL,

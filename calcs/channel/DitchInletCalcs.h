@@ -55,6 +55,7 @@ class EDitchInletCalcs : public ZovCalcs::ECopyableCalc<EDitchInletCalcs> {
   // back to the embedded channel with one warning.
   void ResolveProjectReferences() override;
   bool TakesProjectAnalyses() const override { return true; }
+  bool TakesFrom(const std::string& guidText) const override;
 
   // The channel, then the grate. False when the channel or the input check fails, both
   // grate dimensions are missing or the location is unknown; every result is then 0 (Eo

@@ -1,12 +1,15 @@
 // Hydraulics of cross sections given as ground points and of elliptical pipes: section
 // properties at a water level with a composite n by the Lotter method, vertical walls
 // where the water rises above the section, and normal and critical depth found by
-// refining tables of 20 water levels.
+// refining tables of 20 water levels (a normal depth in the lowest interval of the first
+// table by bisection).
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/ChannelConstants.h"
+#include "core/DepthSearch.h"
 #include "core/MessageReporter.h"
 #include "core/UnitConverter.h"
 #include "core/XYInterpolate.h"
@@ -285,6 +288,32 @@ bool EChannelCalcs::ComputeIrregularNormalDepth(GroundLine ground, double bottom
   const double q = m_flow;
   const double initialRange = top - bottom;
   const bool useLining = m_useLining != 0;
+  const auto settleAt = [&](double h) {
+    const Level atLevel = PropertiesAtLevel(ground, h, useLining, m_mannings);
+    if (std::fabs(atLevel.compositeN) <= kNearZero || std::fabs(atLevel.perimeter) <= kNearZero) {
+      return true;
+    }
+    level = h;
+    m_areaOfFlow = atLevel.area;
+    m_topWidth = atLevel.topWidth;
+    m_wettedPerimeter = atLevel.perimeter;
+    m_mannings = atLevel.compositeN;
+    return false;
+  };
+  // A flow under the one at the table's first level above the bottom stands in its lowest
+  // interval, where the flow falls to 0 with the depth faster than interpolation in the
+  // table follows: halving that depth brackets the flow, however thin, and bisection
+  // closes on it, on the depth so that a thin one keeps its digits.
+  const DepthSearch::DepthFunction flowAtDepth = [&](double depth) {
+    return std::optional<double>(ManningFlowAtLevel(
+        PropertiesAtLevel(ground, bottom + depth, useLining, m_mannings), m_longSlope));
+  };
+  const double firstDepth = initialRange / (kLevelsPerTable - 1);
+  if (q < *flowAtDepth(firstDepth)) {
+    const std::optional<DepthSearch::DepthBracket> thin =
+        DepthSearch::BracketDepthBelow(flowAtDepth, firstDepth, q);
+    return !thin || settleAt(bottom + thin->above);
+  }
   double lo = bottom;
   double hi = top;
   double flowAtLo = 0.0;
@@ -353,12 +382,7 @@ bool EChannelCalcs::ComputeIrregularNormalDepth(GroundLine ground, double bottom
     const double flowAtLevel = ManningFlowAtLevel(atLevel, m_longSlope);
     if (bracket == levels.size() || std::fabs((q - flowAtLevel) / q) <= kNormalConvergence ||
         step / initialRange <= kNormalConvergence) {
-      level = h;
-      m_areaOfFlow = atLevel.area;
-      m_topWidth = atLevel.topWidth;
-      m_wettedPerimeter = atLevel.perimeter;
-      m_mannings = atLevel.compositeN;
-      return false;
+      return settleAt(h);
     }
   }
   Warn(kMaxIterationsMessage, quiet);
@@ -420,13 +444,7 @@ bool EChannelCalcs::ComputeIrregularCriticalDepth(GroundLine ground, double bott
   return Warn(kMaxIterationsMessage, quiet);
 }
 
-bool EChannelCalcs::SolveIrregular(bool quiet) {
-  if (m_channelType == ELLIPTICAL) {
-    BuildEllipse();
-  }
-  if (m_solveFor != 0 && m_solveFor != 1) {
-    return true;
-  }
+EChannelCalcs::GroundLine EChannelCalcs::SolvedGroundLine() const {
   const EIrregularChannelData& section = m_tailwater.section;
   GroundLine ground;
   const std::size_t points = std::min(section.stations.size(), section.elevations.size());
@@ -436,6 +454,34 @@ bool EChannelCalcs::SolveIrregular(bool quiet) {
                            section.elevations.begin() + static_cast<long>(points));
   ground.mannings = section.mannings;
   ground.mannings.resize(points, 0.0);
+  return ground;
+}
+
+std::vector<double> EChannelCalcs::GeometryChangeDepths() const {
+  if (m_channelType != CROSS_SECTION) {
+    return {};
+  }
+  std::vector<double> elevations = SolvedGroundLine().elevations;
+  if (elevations.empty()) {
+    return {};
+  }
+  std::sort(elevations.begin(), elevations.end());
+  elevations.erase(std::unique(elevations.begin(), elevations.end()), elevations.end());
+  std::vector<double> depths;
+  for (std::size_t i = 1; i < elevations.size(); ++i) {
+    depths.push_back(elevations[i] - elevations.front());
+  }
+  return depths;
+}
+
+bool EChannelCalcs::SolveIrregular(bool quiet) {
+  if (m_channelType == ELLIPTICAL) {
+    BuildEllipse();
+  }
+  if (m_solveFor != 0 && m_solveFor != 1) {
+    return true;
+  }
+  const GroundLine ground = SolvedGroundLine();
   const auto [lowest, highest] =
       std::minmax_element(ground.elevations.begin(), ground.elevations.end());
   const double bottom = *lowest;
@@ -469,6 +515,10 @@ bool EChannelCalcs::SolveIrregular(bool quiet) {
         "The depth entered is greater than the pipe's rise. Either increase the pipe rise,or "
         "decrease the depth",
         quiet);
+  }
+  // A depth solver's trial reads no critical value, here a search of its own.
+  if (m_trialDepth) {
+    return ComputeIrregularFlow(ground, bottom, top);
   }
   if (!ComputeIrregularFlow(ground, bottom, top) ||
       !ComputeIrregularCriticalDepth(ground, bottom, top, quiet)) {

@@ -1,11 +1,13 @@
 #include "calcs/hydrology/RationalCalcs.h"
 
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "calcs/hydrology/HydrologyRanges.h"
+#include "core/KorvaneGuid.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
@@ -281,6 +283,12 @@ bool ERationalCalcs::OptimizeFlow() {
   }
   m_useIDFCalc = true;
   return settled;
+}
+
+bool ERationalCalcs::TakesFrom(const std::string& guidText) const {
+  const std::optional<ZovCalcs::KorvaneGuid>& source =
+      m_idfCalc.m_timeOfConcentration.m_channelFlow.GetSourceGuid();
+  return source && ZovCalcs::GuidHasText(*source, guidText);
 }
 
 void ERationalCalcs::ResolveProjectReferences() {

@@ -66,6 +66,7 @@ class ERationalCalcs : public ZovCalcs::ECopyableCalc<ERationalCalcs> {
   // The channel segment of the time of concentration finds its project source again.
   void ResolveProjectReferences() override;
   bool TakesProjectAnalyses() const override { return true; }
+  bool TakesFrom(const std::string& guidText) const override;
 
   bool WriteToFile(std::FILE* out) const override;
   // Reads from just after the "RATIONALCALC" line up to ENDRATIONALCALC; false at the

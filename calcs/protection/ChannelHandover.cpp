@@ -7,10 +7,14 @@ namespace ProtectionCalcs {
 SectionDimensions SectionDimensionsOf(const ChannelCalcs::EChannelCalcs& channel) {
   const int type = channel.GetChannelType();
   const bool sloped = type == ChannelCalcs::TRAPEZOIDAL || type == ChannelCalcs::TRIANGULAR;
-  const bool bottom = type == ChannelCalcs::TRAPEZOIDAL || type == ChannelCalcs::RECTANGULAR ||
-                      type == ChannelCalcs::BOX;
+  const bool bottom = HasBottomWidth(type);
   return {bottom ? channel.GetChannelWidth() : 0.0, sloped ? channel.GetSideSlope1() : 0.0,
           sloped ? channel.GetSideSlope2() : 0.0, sloped};
+}
+
+bool HasBottomWidth(int channelType) {
+  return channelType == ChannelCalcs::TRAPEZOIDAL || channelType == ChannelCalcs::RECTANGULAR ||
+         channelType == ChannelCalcs::BOX;
 }
 
 void EChannelHandover::SetChannelInput(const double& bottomWidth, const double& sideSlope1,

@@ -18,6 +18,8 @@ struct SectionDimensions {
   bool sloped = false;
 };
 SectionDimensions SectionDimensionsOf(const ChannelCalcs::EChannelCalcs& channel);
+// Whether a section of the channel type (`ChannelCalcs::ChannelType`) has a bottom width.
+bool HasBottomWidth(int channelType);
 
 class EChannelHandover {
  public:

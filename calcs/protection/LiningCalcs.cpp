@@ -39,6 +39,11 @@ constexpr double kRootCloseness = 1e-10;
 // How close the bracket of a change of the n relation in force closes, relative to its
 // depth: within the closeness of a root, so that a crossing between its ends is the step.
 constexpr double kChangeCloseness = 1e-12;
+// How far either side of a change of the section's geometry (a bench or a wall that starts
+// to take water) the scan's depths lie, relative to its depth: wide enough that the levels
+// of the two stand either side of the change after rounding on elevations of thousands of
+// feet, so that the interval between them holds the flow's step and no other holds one.
+constexpr double kGeometryChangeCloseness = 1e-9;
 // How far the flow at the solved depth may lie from the design flow, relative to it.
 constexpr double kFlowTolerance = 1e-6;
 
@@ -148,6 +153,10 @@ int ELiningCalcs::ResolveChannel(bool quiet) {
         ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning, 0);
   }
   return -1;
+}
+
+bool ELiningCalcs::TakesFrom(const std::string& guidText) const {
+  return !guidText.empty() && guidText == m_selChannelGuid;
 }
 
 void ELiningCalcs::ResolveProjectReferences() {
@@ -272,7 +281,7 @@ void ELiningCalcs::ApplyManningsNToChannel(const double& n) {
 bool ELiningCalcs::SolveWorkChannelAt(double depth) {
   m_workChannel.SetChannelDepth(depth);
   LineChannelWithN(m_workChannel, kGeometryManningsN);
-  return m_workChannel.CalculateAtTrialN(true);
+  return m_workChannel.CalculateAtTrialDepth(true);
 }
 
 std::optional<double> ELiningCalcs::MeanDepthAt(double depth) {
@@ -305,14 +314,25 @@ namespace {
 
 // Trial depths from the shallowest the lining's n relation holds (ft) up to where the
 // channel's depth range ends: steps of kFineRatio up to fineUntil, where the n relations
-// run their own course (Bathurst's, up to its step), of kCoarseRatio above it.
-std::vector<double> ScanDepths(double lowest, double fineUntil) {
+// run their own course (Bathurst's, up to its step), of kCoarseRatio above it; and both
+// sides of every depth at which the section's geometry changes (ft), where its flow steps
+// or turns, so that no interval of the scan holds one.
+std::vector<double> ScanDepths(double lowest, double fineUntil,
+                               const std::vector<double>& geometryChanges) {
   std::vector<double> depths;
   for (double depth = lowest; depth < ChannelRanges::kChannelDepth.maximum;) {
     depths.push_back(depth);
     depth *= depth < fineUntil ? kFineRatio : kCoarseRatio;
   }
   depths.push_back(ChannelRanges::kChannelDepth.maximum);
+  for (const double change : geometryChanges) {
+    for (const double side :
+         {change * (1.0 - kGeometryChangeCloseness), change * (1.0 + kGeometryChangeCloseness)}) {
+      if (side > lowest && side < ChannelRanges::kChannelDepth.maximum)
+        depths.push_back(side);
+    }
+  }
+  std::sort(depths.begin(), depths.end());
   return depths;
 }
 
@@ -378,6 +398,9 @@ ELiningCalcs::DepthOutcome ELiningCalcs::SolveLiningDepth() {
   const DepthSearch::DepthFunction meanDepthAt = [this](double depth) {
     return MeanDepthAt(depth);
   };
+  const DepthSearch::DepthFunction trialFlowAt = [this, designFlow](double depth) {
+    return TrialAt(depth, designFlow).flow;
+  };
   double lowest = kShallowestDepth;
   double fineUntil = kShallowestDepth;
   if (const double smallest = lining->SmallestMeanDepth(); smallest > 0.0) {
@@ -389,16 +412,25 @@ ELiningCalcs::DepthOutcome ELiningCalcs::SolveLiningDepth() {
     const std::optional<DepthSearch::DepthBracket> band = DepthSearch::BracketDepth(
         meanDepthAt, lowest, lowest, smallest * kFineBandTop, {0.0, kBandCloseness});
     fineUntil = band ? band->above : ChannelRanges::kChannelDepth.maximum;
+  } else if (const std::optional<double> shallowFlow = trialFlowAt(lowest);
+             shallowFlow && *shallowFlow >= designFlow) {
+    // A trickle that a depth under the shallowest tried carries: the lining's flow falls to
+    // 0 with the depth, so halving that depth finds where the scan starts, under the flow.
+    if (const std::optional<DepthSearch::DepthBracket> thin = DepthSearch::BracketDepthBelow(
+            trialFlowAt, lowest, designFlow, {0.0, kBandCloseness})) {
+      lowest = thin->below;
+      fineUntil = lowest;
+    }
   }
   const std::map<double, std::optional<double>> scanned =
-      ScanFlows(ScanDepths(lowest, fineUntil), designFlow);
+      ScanFlows(ScanDepths(lowest, fineUntil, channel.GeometryChangeDepths()), designFlow);
   std::vector<double> depths;
   for (const auto& [depth, flow] : scanned)
     depths.push_back(depth);
   // The scan's flows are not computed again; a bisection computes its own trials.
-  const DepthSearch::DepthFunction flowAt = [this, designFlow, &scanned](double depth) {
+  const DepthSearch::DepthFunction flowAt = [&scanned, &trialFlowAt](double depth) {
     const auto known = scanned.find(depth);
-    return known != scanned.end() ? known->second : TrialAt(depth, designFlow).flow;
+    return known != scanned.end() ? known->second : trialFlowAt(depth);
   };
   std::vector<double> roots;
   bool step = false;

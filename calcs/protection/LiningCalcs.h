@@ -39,6 +39,7 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   bool ReadFromFile(std::FILE* in) override;
   void ResolveProjectReferences() override;
   bool TakesProjectAnalyses() const override { return true; }
+  bool TakesFrom(const std::string& guidText) const override;
   virtual bool CheckSelectedLining();
 
   void SetDefaults();

@@ -113,8 +113,7 @@ bool ELiningRiprap::ComputeData(const bool& /*quiet*/) {
     ClearResults();
     return false;
   }
-  m_angleOfRepose =
-      UnitConverter::ConvertUnits("Degrees", "RADIANS", AngleOfReposeDegrees(m_shapeFactor, m_d50));
+  m_angleOfRepose = UnitConverter::Radians(AngleOfReposeDegrees(m_shapeFactor, m_d50));
   ComputeStoneFlow();
   const double shields = m_shieldsParameter;
   m_maxShear = m_gammaWater * m_slope * m_depth;  // Eq. 3.2

@@ -2,7 +2,20 @@
 // the structure blocks, the own channel and weir and the filter block nested in it.
 #include "calcs/protection/RiprapCalcs.h"
 
+#include <string>
+#include <utility>
+
 namespace RiprapCalcs {
+
+namespace {
+
+// A flag written only while it is set: files that never set it keep their bytes.
+KeywordCards::CardField<ERiprapCalcs> SetFlagCard(std::string keyword, bool ERiprapCalcs::*member) {
+  return KeywordCards::WrittenWhen(KeywordCards::FlagCard(std::move(keyword), member),
+                                   [member](const ERiprapCalcs& calc) { return calc.*member; });
+}
+
+}  // namespace
 
 const KeywordCards::CardTable<ERiprapCalcs>& ERiprapCalcs::Cards() {
   using namespace KeywordCards;
@@ -17,6 +30,11 @@ const KeywordCards::CardTable<ERiprapCalcs>& ERiprapCalcs::Cards() {
                       kFirstProjectSource, &Calc::m_selChannelGuidRead),
        SourceGuidCard("SELWEIRGUID", &Calc::m_selWeirGuid, &Calc::m_selWeir, kFirstProjectSource,
                       &Calc::m_selWeirGuidRead),
+       // Which source the embankment's discharge was taken from, and a source deleted
+       // under the values taken from it.
+       SetFlagCard("EMBANKQFROMCHANNEL", &Calc::m_dischargeFromChannel),
+       SetFlagCard("SELCHANNELDELETED", &Calc::m_channelSourceDeleted),
+       SetFlagCard("SELWEIRDELETED", &Calc::m_weirSourceDeleted),
        OwnBlockCard("REVETMENT", &Calc::m_revetment), OwnBlockCard("PIER", &Calc::m_pier),
        OwnBlockCard("ABUT", &Calc::m_abutment), OwnBlockCard("SPUR", &Calc::m_spur),
        OwnBlockCard("EMBANK", &Calc::m_embankment),

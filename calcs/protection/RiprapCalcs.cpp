@@ -146,11 +146,22 @@ double ERiprapCalcs::GetStructureDepth() const {
 void ERiprapCalcs::SetSelChannel(int selection) {
   m_selChannel = selection;
   m_selChannelGuid.clear();
+  m_channelSourceDeleted = false;
 }
 
 void ERiprapCalcs::SetSelWeir(int selection) {
   m_selWeir = selection;
   m_selWeirGuid.clear();
+  m_weirSourceDeleted = false;
+}
+
+bool ERiprapCalcs::TakesFrom(const std::string& guidText) const {
+  return !guidText.empty() && (guidText == m_selChannelGuid || guidText == m_selWeirGuid);
+}
+
+void ERiprapCalcs::SourceDeleted(const std::string& guidText) {
+  m_channelSourceDeleted = m_channelSourceDeleted || guidText == m_selChannelGuid;
+  m_weirSourceDeleted = m_weirSourceDeleted || guidText == m_selWeirGuid;
 }
 
 void ERiprapCalcs::SetChannelComputed(bool computed) {
@@ -301,6 +312,7 @@ double ERiprapCalcs::GetChannelPipeDiameter() {
 }
 
 void ERiprapCalcs::HandDown(const EChannelCalcs* channel) {
+  m_handedChannelType = channel != nullptr ? channel->GetChannelType() : -1;
   ProtectionCalcs::SectionDimensions section;
   double slope = 0.0, depth = 0.0, flow = 0.0;
   double topWidth = 0.0, wettedPerimeter = 0.0, hydRadius = 0.0, velocity = 0.0, area = 0.0;

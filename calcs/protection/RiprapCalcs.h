@@ -127,6 +127,21 @@ class ERiprapCalcs : public ZovCalcs::ECopyableCalc<ERiprapCalcs> {
   const std::string& GetSelWeirGuid() const { return m_selWeirGuid; }
   bool IsChannelComputed() const { return m_channelComputed; }
   bool IsWeirComputed() const { return m_weirComputed; }
+  // The type (`ChannelCalcs::ChannelType`) of the channel whose values were last handed
+  // down; -1 when none was.
+  int GetHandedChannelType() const { return m_handedChannelType; }
+  // Whether the embankment's total discharge was taken from the channel, not the weir.
+  bool IsDischargeFromChannel() const { return m_dischargeFromChannel; }
+  void SetDischargeFromChannel(bool fromChannel) { m_dischargeFromChannel = fromChannel; }
+  // Whether the project channel (weir) that values were taken from was deleted: the
+  // analysis fell back to its own data, and what it took stands without a source until
+  // another is chosen or its values are taken anew.
+  bool IsChannelSourceDeleted() const { return m_channelSourceDeleted; }
+  bool IsWeirSourceDeleted() const { return m_weirSourceDeleted; }
+  void ClearChannelSourceDeleted() { m_channelSourceDeleted = false; }
+  void ClearWeirSourceDeleted() { m_weirSourceDeleted = false; }
+  bool TakesFrom(const std::string& guidText) const override;
+  void SourceDeleted(const std::string& guidText) override;
 
   ERiprapRevetment& Revetment() { return m_revetment; }
   ERiprapPier& Pier() { return m_pier; }
@@ -183,6 +198,10 @@ class ERiprapCalcs : public ZovCalcs::ECopyableCalc<ERiprapCalcs> {
   int m_structureType = REVETMENT;
   bool m_channelComputed = false;
   bool m_weirComputed = false;
+  int m_handedChannelType = -1;
+  bool m_dischargeFromChannel = false;
+  bool m_channelSourceDeleted = false;
+  bool m_weirSourceDeleted = false;
   int m_selMethod = 0;
   int m_selChannel = kOwnSource;
   int m_selWeir = kOwnSource;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "calcs/protection/ChannelHandover.h"
 #include "calcs/protection/RiprapUnits.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
@@ -15,8 +17,9 @@ namespace {
 using namespace RiprapUnits;
 
 // One input that takes a source's value: the structure type it belongs to, its caption,
-// how it is read and stored, which value of the source it takes, whether the structure's
-// present choice holds it (null: always) and whether the choices use it (null: always).
+// how it is read and stored, which value of the source it takes (none where the source's
+// shape lacks it), whether the structure's present choice holds it (null: always) and
+// whether the choices use it (null: always).
 struct TakenInput {
   int type;
   const char* caption;
@@ -24,22 +27,40 @@ struct TakenInput {
   TakenSource source;
   double (*get)(const ERiprapCalcs&);
   void (*set)(ERiprapCalcs&, double);
-  double (*given)(const SourceValues&);
+  std::optional<double> (*given)(const SourceValues&);
   bool (*held)(const ERiprapCalcs&);
   bool (*used)(const ERiprapCalcs&);
 };
 
-double Depth(const SourceValues& v) {
-  return v.depth;
+// The source's value of the member; where the flag is given, only while the source's shape
+// has the quantity.
+template <double SourceValues::*kMember>
+std::optional<double> Value(const SourceValues& values) {
+  return values.*kMember;
 }
-double Velocity(const SourceValues& v) {
-  return v.velocity;
+template <double SourceValues::*kMember, bool SourceValues::*kHas>
+std::optional<double> ShapeValue(const SourceValues& values) {
+  return values.*kHas ? std::optional(values.*kMember) : std::nullopt;
 }
-double TopWidth(const SourceValues& v) {
-  return v.topWidth;
+
+using V = SourceValues;
+constexpr auto Depth = Value<&V::depth>;
+constexpr auto Velocity = Value<&V::velocity>;
+constexpr auto TopWidth = Value<&V::topWidth>;
+constexpr auto Flow = Value<&V::flow>;
+constexpr auto Area = Value<&V::area>;
+constexpr auto BottomWidth = ShapeValue<&V::bottomWidth, &V::hasBottomWidth>;
+constexpr auto PipeDiameter = ShapeValue<&V::pipeDiameter, &V::hasPipeDiameter>;
+constexpr auto WeirFlow = Value<&V::weirFlow>;
+constexpr auto WeirLength = Value<&V::weirLength>;
+constexpr auto WeirCoeff = Value<&V::weirCoeff>;
+
+// The embankment's discharge is compared with the source it was taken from.
+bool DischargeFromChannel(const ERiprapCalcs& c) {
+  return c.IsDischargeFromChannel();
 }
-double Flow(const SourceValues& v) {
-  return v.flow;
+bool DischargeFromWeir(const ERiprapCalcs& c) {
+  return !c.IsDischargeFromChannel();
 }
 
 bool IsCheckDrop(const ERiprapCalcs& c) {
@@ -60,7 +81,6 @@ ECheckDrop& Drop(ERiprapCalcs& c) {
 }
 
 using R = ERiprapCalcs;
-using V = SourceValues;
 constexpr TakenSource kChannel = TakenSource::kChannel;
 constexpr TakenSource kWeir = TakenSource::kWeir;
 
@@ -93,8 +113,7 @@ const std::vector<TakenInput>& TakenInputs() {
        [](R& c, double v) { c.Abutment().SetTotalDischarge(v); }, Flow, nullptr, nullptr},
       {R::ABUTMENT, "Total Bridge Area", kArea, kChannel,
        [](const R& c) { return c.Abutment().GetBridgeArea(); },
-       [](R& c, double v) { c.Abutment().SetBridgeArea(v); }, [](const V& v) { return v.area; },
-       nullptr, nullptr},
+       [](R& c, double v) { c.Abutment().SetBridgeArea(v); }, Area, nullptr, nullptr},
       {R::ABUTMENT, "Maximum Channel Velocity", kVelocity, kChannel,
        [](const R& c) { return c.Abutment().GetMaxVelocity(); },
        [](R& c, double v) { c.Abutment().SetMaxVelocity(v); }, Velocity, nullptr, nullptr},
@@ -107,25 +126,32 @@ const std::vector<TakenInput>& TakenInputs() {
       {R::SPUR, "Width of Water Surface at Upstream End of Channel Bend", kLength, kChannel,
        [](const R& c) { return c.Spur().GetSurfaceWidth(); },
        [](R& c, double v) { c.Spur().SetSurfaceWidth(v); }, TopWidth, nullptr, nullptr},
+      {R::EMBANKMENT, "Total Discharge", kFlow, kChannel,
+       [](const R& c) { return c.Embankment().GetTotalDischarge(); },
+       [](R& c, double v) {
+         c.Embankment().SetTotalDischarge(v);
+         c.SetDischargeFromChannel(true);
+       },
+       Flow, nullptr, DischargeFromChannel},
       {R::EMBANKMENT, "Total Discharge", kFlow, kWeir,
        [](const R& c) { return c.Embankment().GetTotalDischarge(); },
-       [](R& c, double v) { c.Embankment().SetTotalDischarge(v); },
-       [](const V& v) { return v.weirFlow; }, nullptr, nullptr},
+       [](R& c, double v) {
+         c.Embankment().SetTotalDischarge(v);
+         c.SetDischargeFromChannel(false);
+       },
+       WeirFlow, nullptr, DischargeFromWeir},
       {R::EMBANKMENT, "Embankment Overtopping Length", kLength, kWeir,
        [](const R& c) { return c.Embankment().GetOvertopLength(); },
-       [](R& c, double v) { c.Embankment().SetOvertopLength(v); },
-       [](const V& v) { return v.weirLength; }, nullptr, nullptr},
+       [](R& c, double v) { c.Embankment().SetOvertopLength(v); }, WeirLength, nullptr, nullptr},
       {R::EMBANKMENT, "Weir Flow Coefficient", kWeirCoefficient, kWeir,
        [](const R& c) { return c.Embankment().GetCrestCoeff(); },
-       [](R& c, double v) { c.Embankment().SetCrestCoeff(v); },
-       [](const V& v) { return v.weirCoeff; }, nullptr, nullptr},
+       [](R& c, double v) { c.Embankment().SetCrestCoeff(v); }, WeirCoeff, nullptr, nullptr},
       {R::CULVERT_APRON, "Flow", kFlow, kChannel,
        [](const R& c) { return c.CulvertApron().GetCulvertFlow(); },
        [](R& c, double v) { c.CulvertApron().SetCulvertFlow(v); }, Flow, nullptr, nullptr},
       {R::CULVERT_APRON, "Culvert Diameter", kLength, kChannel,
        [](const R& c) { return c.CulvertApron().GetDiameter(); },
-       [](R& c, double v) { c.CulvertApron().SetDiameter(v); },
-       [](const V& v) { return v.pipeDiameter; }, nullptr, nullptr},
+       [](R& c, double v) { c.CulvertApron().SetDiameter(v); }, PipeDiameter, nullptr, nullptr},
       {R::CULVERT_APRON, "Normal Depth in Culvert", kLength, kChannel,
        [](const R& c) { return c.CulvertApron().GetNormalDepth(); },
        [](R& c, double v) { c.CulvertApron().SetNormalDepth(v); }, Depth, nullptr, nullptr},
@@ -141,8 +167,7 @@ const std::vector<TakenInput>& TakenInputs() {
        [](R& c, double v) { Dam(c).m_discharge = v; }, Flow, IsCheckDam, nullptr},
       {R::CHECK_DAMS_DROP, "Channel Width", kLength, kChannel,
        [](const R& c) { return c.CheckDamsDrop().CheckDams().m_width; },
-       [](R& c, double v) { Dam(c).m_width = v; }, [](const V& v) { return v.bottomWidth; },
-       IsCheckDam, nullptr},
+       [](R& c, double v) { Dam(c).m_width = v; }, BottomWidth, IsCheckDam, nullptr},
       {R::CHECK_DAMS_DROP, "Headwater Depth", kLength, kChannel,
        [](const R& c) { return c.CheckDamsDrop().CheckDams().m_depthUp; },
        [](R& c, double v) { Dam(c).m_depthUp = v; }, Depth, IsCheckDam, nullptr},
@@ -172,6 +197,15 @@ bool Differs(double taken, double given) {
   return std::fabs(taken - given) > kSameValueShare * std::max(std::fabs(taken), std::fabs(given));
 }
 
+// What the source gives for the input; none when the source gives nothing (it fails to
+// compute), its shape lacks the quantity or the value is none above 0.
+std::optional<double> Given(const TakenInput& input, const SourceValues& values) {
+  const bool computed =
+      input.source == TakenSource::kChannel ? values.channelGiven : values.weirGiven;
+  const std::optional<double> value = computed ? input.given(values) : std::nullopt;
+  return value && *value > 0.0 ? value : std::nullopt;
+}
+
 }  // namespace
 
 SourceValues HandedSourceValues(const ERiprapCalcs& riprap) {
@@ -186,6 +220,9 @@ SourceValues HandedSourceValues(const ERiprapCalcs& riprap) {
     values.area = handed.m_area;
     values.bottomWidth = handed.m_bottomWidth;
   }
+  const int shape = riprap.GetHandedChannelType();
+  values.hasBottomWidth = ProtectionCalcs::HasBottomWidth(shape);
+  values.hasPipeDiameter = shape == ChannelCalcs::CIRCULAR;
   values.pipeDiameter = riprap.CulvertApron().GetChannelPipeDiameter();
   const ERiprapEmbankment& embankment = riprap.Embankment();
   values.weirGiven = riprap.IsWeirComputed();
@@ -210,6 +247,9 @@ SourceValues PresentSourceValues(const ERiprapCalcs& riprap) {
   // Only another analysis of the project is a source apart from the structure: the own
   // channel and weir belong to the analysis, and an untouched one holds no values of the
   // user's.
+  values.channelFromProject =
+      copy.GetSelectedChannelIndex() >= 0 || riprap.IsChannelSourceDeleted();
+  values.weirFromProject = copy.GetSelectedWeirIndex() >= 0 || riprap.IsWeirSourceDeleted();
   values.channelGiven = values.channelGiven && copy.GetSelectedChannelIndex() >= 0;
   values.weirGiven = values.weirGiven && copy.GetSelectedWeirIndex() >= 0;
   return values;
@@ -217,14 +257,18 @@ SourceValues PresentSourceValues(const ERiprapCalcs& riprap) {
 
 bool TakeSourceValues(ERiprapCalcs& riprap, const SourceValues& values, TakenSource source,
                       bool overwrite) {
+  if (overwrite) {
+    source == TakenSource::kChannel ? riprap.ClearChannelSourceDeleted()
+                                    : riprap.ClearWeirSourceDeleted();
+  }
   bool taken = false;
   for (const TakenInput& input : TakenInputs()) {
     if (input.source != source || !Holds(input, riprap)) {
       continue;
     }
-    const double value = input.given(values);
-    if (overwrite || (input.get(riprap) <= 0.0 && value > 0.0)) {
-      input.set(riprap, value);
+    const std::optional<double> value = Given(input, values);
+    if (value && (overwrite || input.get(riprap) <= 0.0)) {
+      input.set(riprap, *value);
       taken = true;
     }
   }
@@ -238,12 +282,17 @@ std::vector<TakenValueDifference> TakenValueDifferences(const ERiprapCalcs& ripr
     if (!Holds(input, riprap) || (input.used != nullptr && !input.used(riprap))) {
       continue;
     }
-    const bool given =
-        input.source == TakenSource::kChannel ? values.channelGiven : values.weirGiven;
+    const bool fromProject =
+        input.source == TakenSource::kChannel ? values.channelFromProject : values.weirFromProject;
     const double taken = input.get(riprap);
-    const double now = input.given(values);
-    if (given && taken > 0.0 && now > 0.0 && Differs(taken, now)) {
-      differences.push_back({input.caption, input.unit, input.source, taken, now});
+    if (!fromProject || taken <= 0.0) {
+      continue;
+    }
+    const std::optional<double> now = Given(input, values);
+    if (!now) {
+      differences.push_back({input.caption, input.unit, input.source, taken, 0.0, true});
+    } else if (Differs(taken, *now)) {
+      differences.push_back({input.caption, input.unit, input.source, taken, *now, false});
     }
   }
   return differences;
@@ -251,9 +300,12 @@ std::vector<TakenValueDifference> TakenValueDifferences(const ERiprapCalcs& ripr
 
 std::string TakenValueNote(const TakenValueDifference& difference, bool si) {
   const bool channel = difference.source == TakenSource::kChannel;
-  return std::string(channel ? "the channel" : "the weir") + " now gives " +
-         ValueRanges::QuantityText(difference.given, difference.unit, si) + "; " +
-         (channel ? kChannelTransferText : kWeirTransferText) + " takes it";
+  const std::string source = channel ? "the channel" : "the weir";
+  if (difference.noLongerGiven) {
+    return source + " no longer gives a value";
+  }
+  return source + " now gives " + ValueRanges::QuantityText(difference.given, difference.unit, si) +
+         "; " + (channel ? kChannelTransferText : kWeirTransferText) + " takes it";
 }
 
 std::string TakenValuesMessage(const std::vector<TakenValueDifference>& differences) {

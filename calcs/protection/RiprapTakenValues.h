@@ -1,8 +1,9 @@
 // The inputs of a riprap structure that take their values from the analysis's channel (the
-// embankment's from its weir). A value is taken into an empty input, or into every one by
-// the transfer button, and then stays as taken; where it differs from what its source, a
-// channel or weir analysis of the project, now gives, the dialog, the report and a batch
-// run say so, each in the same words.
+// embankment's from its weir, its discharge from either). A value is taken into an empty
+// input, or into every one by the transfer button, and then stays as taken; where it
+// differs from what its source, a channel or weir analysis of the project, now gives, or
+// the source no longer gives one (it fails, its shape lacks the quantity, it was deleted),
+// the dialog, the report and a batch run say so, each in the same words.
 #pragma once
 
 #include <string>
@@ -18,7 +19,15 @@ enum class TakenSource { kChannel, kWeir };
 // What the channel and the weir give, U.S. customary units; a source that gives nothing
 // (none chosen, or its compute fails) is not given.
 struct SourceValues {
+  // Whether a project channel (weir) is the source, or was until it was deleted: only a
+  // value taken from another analysis is compared with what its source gives.
+  bool channelFromProject = false;
+  bool weirFromProject = false;
   bool channelGiven = false;
+  // Whether the channel's shape has a bottom width, a pipe diameter: the fields of another
+  // shape hold what an earlier shape left.
+  bool hasBottomWidth = false;
+  bool hasPipeDiameter = false;
   double flow = 0.0;
   double depth = 0.0;
   double velocity = 0.0;
@@ -32,13 +41,15 @@ struct SourceValues {
   double weirCoeff = 0.0;
 };
 
-// A taken input that differs from what its source now gives.
+// A taken input that differs from what its source now gives, or whose source no longer
+// gives a value for it (its compute fails, its shape lacks the quantity, it was deleted).
 struct TakenValueDifference {
   std::string caption;  // as the dialog's row names it: "Local Depth of Flow"
   DisplayUnit unit;
   TakenSource source;
-  double taken;  // what the input holds
-  double given;  // what the source now gives
+  double taken;        // what the input holds
+  double given;        // what the source now gives; 0 when it gives none
+  bool noLongerGiven;  // the source gives no value for the input
 };
 
 // The text of the transfer button of each source.
@@ -53,17 +64,20 @@ SourceValues HandedSourceValues(const ERiprapCalcs& riprap);
 SourceValues PresentSourceValues(const ERiprapCalcs& riprap);
 
 // Takes the source's values into the chosen structure's inputs of that source: into every
-// one (overwrite) or only into inputs of 0 or less, and only values above 0. True when
-// one was taken.
+// one (overwrite) or only into inputs of 0 or less, and only values that the source gives
+// (above 0, of its present shape). The embankment's discharge remembers the source it was
+// taken from; a transfer (overwrite) leaves a deleted source behind. True when one was
+// taken.
 bool TakeSourceValues(ERiprapCalcs& riprap, const SourceValues& values, TakenSource source,
                       bool overwrite);
 
 // The chosen structure's inputs, as its choices use them, that hold a value other than
-// what their source now gives; none while an input is empty or its source gives nothing.
+// what their project source now gives, or whose project source no longer gives one; none
+// while an input is empty or its source is the analysis's own or none.
 std::vector<TakenValueDifference> TakenValueDifferences(const ERiprapCalcs& riprap);
 
 // "the channel now gives 1.84604 ft; Transfer Values From Channel Calculator takes it",
-// the value in SI units when si is set.
+// the value in SI units when si is set; "the channel no longer gives a value".
 std::string TakenValueNote(const TakenValueDifference& difference, bool si);
 // The message that names every difference, in the project's units; empty when there is
 // none.

@@ -5,25 +5,35 @@
 // that differs from its source, with what the source gives. One row per taker.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QProcess>
+#include <QTreeWidget>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "app/CommandIds.h"
 #include "app/MainFrame.h"
+#include "app/TreeBar.h"
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/DitchInletCalcs.h"
 #include "calcs/channel/WeirCalcs.h"
+#include "calcs/hydrology/RationalCalcs.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/RiprapCalcs.h"
 #include "calcs/protection/RiprapTakenValues.h"
+#include "calcs/protection/ui/DlgRiprap.h"
 #include "core/KorvaneProject.h"
 #include "report/RecordingReportEngine.h"
 #include "report/ReportGenerator.h"
+#include "tavikutil/SpreadSheetTavik.h"
+#include "tests/calcs/hydrology/RationalPipeCase.h"
 #include "tests/common/SectionChannelCase.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
@@ -253,6 +263,44 @@ std::string Lower(std::string text) {
   return text;
 }
 
+// Adds the project weir, rectangular (C 3.1, 10 ft) at 40 cfs; true when it computes.
+bool AddSpillway() {
+  auto& weir = *EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(
+      EKorvaneProject::AddCalc(ZovCalcs::WEIR), ZovCalcs::WEIR);
+  weir.SetName(kWeirName);
+  weir.SetWeirType(WeirCalcs::kRectangular);
+  weir.SetCoeff(3.1);
+  weir.SetLength(10.0);
+  weir.SetFlow(40.0);
+  weir.SetSolveFor(WeirCalcs::kSolveForHead);
+  return weir.Compute();
+}
+
+// The standard error of -openrunsave on the file the window saved (which must leave its
+// bytes), and the trace of the report of the saved project.
+std::pair<std::string, std::string> BatchAndReport(const TestSupport::TempDir& dir,
+                                                   const std::string& path,
+                                                   const std::string& saved) {
+  QProcess process;
+  process.start(QStringLiteral(KORVANE_PROGRAM),
+                {QStringLiteral("-openrunsave"), QString::fromStdString(path)});
+  EXPECT_TRUE(process.waitForFinished(120000));
+  const std::string errors = process.readAllStandardError().toStdString();
+  EXPECT_EQ(process.exitCode(), 1) << errors;
+  EXPECT_TRUE(TestSupport::ReadWholeFile(path) == saved);
+  EKorvaneProject::ResetAll();
+  EXPECT_TRUE(EKorvaneProject::OpenFile(path));
+  std::vector<const ZovCalcs::EZovCalcs*> analyses;
+  for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
+    analyses.push_back(EKorvaneProject::GetCalcAt(i));
+  }
+  Report::ERecordingReportEngine engine(Report::ReportFormat::kRtf);
+  Report::EReportGenerator report(engine);
+  std::string written;
+  EXPECT_TRUE(report.CreateReport(analyses, dir.File("report"), false, written));
+  return {errors, engine.Trace()};
+}
+
 using TakenValuesTest = ShellTest;
 
 TEST_F(TakenValuesTest, EachTakerHoldsItsSourceOrNamesWhatDiffersInBatchAndReport) {
@@ -265,15 +313,7 @@ TEST_F(TakenValuesTest, EachTakerHoldsItsSourceOrNamesWhatDiffersInBatchAndRepor
     channel.SetName(kChannelName);
     SectionChannelCase::SetSectionChannel(channel, SectionChannelCase::kFirstSlope);
     ASSERT_TRUE(channel.Compute());
-    const int weirIndex = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
-    auto& weir = *EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(weirIndex, ZovCalcs::WEIR);
-    weir.SetName(kWeirName);
-    weir.SetWeirType(WeirCalcs::kRectangular);
-    weir.SetCoeff(3.1);
-    weir.SetLength(10.0);
-    weir.SetFlow(40.0);
-    weir.SetSolveFor(WeirCalcs::kSolveForHead);
-    ASSERT_TRUE(weir.Compute());
+    ASSERT_TRUE(AddSpillway());
     for (const Taker& taker : Takers()) {
       taker.add();
     }
@@ -294,26 +334,7 @@ TEST_F(TakenValuesTest, EachTakerHoldsItsSourceOrNamesWhatDiffersInBatchAndRepor
     saved = TestSupport::ReadWholeFile(path);
   }
 
-  QProcess process;
-  process.start(QStringLiteral(KORVANE_PROGRAM),
-                {QStringLiteral("-openrunsave"), QString::fromStdString(path)});
-  ASSERT_TRUE(process.waitForFinished(120000));
-  const std::string errors = process.readAllStandardError().toStdString();
-  EXPECT_EQ(process.exitCode(), 1) << errors;
-  EXPECT_TRUE(TestSupport::ReadWholeFile(path) == saved);
-
-  // The saved project as the report prints it.
-  EKorvaneProject::ResetAll();
-  ASSERT_TRUE(EKorvaneProject::OpenFile(path));
-  std::vector<const ZovCalcs::EZovCalcs*> analyses;
-  for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
-    analyses.push_back(EKorvaneProject::GetCalcAt(i));
-  }
-  Report::ERecordingReportEngine engine(Report::ReportFormat::kRtf);
-  Report::EReportGenerator report(engine);
-  std::string written;
-  ASSERT_TRUE(report.CreateReport(analyses, dir.File("report"), false, written));
-  const std::string trace = engine.Trace();
+  const auto [errors, trace] = BatchAndReport(dir, path, saved);
 
   for (const Taker& taker : Takers()) {
     SCOPED_TRACE(taker.name);
@@ -348,6 +369,369 @@ TEST_F(TakenValuesTest, EachTakerHoldsItsSourceOrNamesWhatDiffersInBatchAndRepor
       EXPECT_TRUE(printed) << note;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kPipeName = "Culvert Pipe";
+
+EChannelCalcs& PipeChannel() {
+  return Named<EChannelCalcs>(kPipeName, ZovCalcs::CHANNEL);
+}
+
+// n 0.013 on a slope of 0.005, carrying 30 cfs: a 3-ft pipe carries it, a 2-ft pipe
+// (about 17 cfs at most) cannot.
+void SetChannel(EChannelCalcs& channel, int type) {
+  channel.SetChannelType(type);
+  channel.SetChannelWidth(4.0);
+  channel.SetSideSlope1(2.0);
+  channel.SetSideSlope2(2.0);
+  channel.SetPipeDiameter(3.0);
+  channel.SetManningsN(0.013);
+  channel.SetLongSlope(0.005);
+  channel.SetFlow(30.0);
+  channel.SetSolveFor(1);
+}
+
+// A project of the ditch (a 4-ft trapezoid), the pipe and the weir (C 3.1, 10 ft, 40 cfs),
+// and a riprap analysis of every structure that takes values, each as its dialog took
+// them: the embankment's discharge from the ditch by its transfer button, or from the weir;
+// the culvert apron from the pipe.
+void AddSourcesAndTakers() {
+  for (const auto& [name, type] :
+       {std::pair{kChannelName, ChannelCalcs::TRAPEZOIDAL}, {kPipeName, ChannelCalcs::CIRCULAR}}) {
+    auto& channel = *EKorvaneProject::GetCalc<EChannelCalcs>(
+        EKorvaneProject::AddCalc(ZovCalcs::CHANNEL), ZovCalcs::CHANNEL);
+    channel.SetName(name);
+    SetChannel(channel, type);
+    ASSERT_TRUE(channel.Compute());
+  }
+  ASSERT_TRUE(AddSpillway());
+  for (const Taker& taker : Takers()) {
+    if (std::string(taker.kind) == "Riprap Analysis") {
+      taker.add();
+    }
+  }
+  AddRiprap("Channel-Fed Embankment", ERiprapCalcs::EMBANKMENT,
+            [](ERiprapCalcs& riprap) { riprap.Embankment().SetEmbankmentSlope(3.0); })();
+  auto& fromChannel = Named<ERiprapCalcs>("Channel-Fed Embankment", ZovCalcs::RIPRAP);
+  RiprapCalcs::TakeSourceValues(fromChannel, RiprapCalcs::HandedSourceValues(fromChannel),
+                                RiprapCalcs::TakenSource::kChannel, true);
+  ASSERT_EQ(fromChannel.Embankment().GetTotalDischarge(), 30.0);
+  auto& apron = Named<ERiprapCalcs>("Culvert Apron", ZovCalcs::RIPRAP);
+  apron.SetSelChannel(ERiprapCalcs::kFirstProjectSource + 1);
+  apron.CulvertApron().SetCulvertFlow(0.0);
+  apron.CulvertApron().SetDiameter(0.0);
+  apron.CulvertApron().SetNormalDepth(0.0);
+  apron.TransferChannelValues();
+  RiprapCalcs::TakeSourceValues(apron, RiprapCalcs::HandedSourceValues(apron),
+                                RiprapCalcs::TakenSource::kChannel, false);
+  ASSERT_EQ(apron.CulvertApron().GetDiameter(), 3.0);
+  for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
+    if (auto* riprap = EKorvaneProject::GetCalc<ERiprapCalcs>(i, ZovCalcs::RIPRAP)) {
+      riprap->ComputeData(true);
+      EXPECT_TRUE(RiprapCalcs::TakenValueDifferences(*riprap).empty()) << riprap->GetName();
+    }
+  }
+  for (const Taker& taker : Takers()) {
+    if (std::string(taker.kind) != "Riprap Analysis") {
+      taker.add();
+    }
+  }
+  // The time of concentration's channel segment on the ditch, its flow optimised.
+  auto& rational = *EKorvaneProject::GetCalc<RationalCalcs::ERationalCalcs>(
+      EKorvaneProject::AddCalc(ZovCalcs::RATIONAL), ZovCalcs::RATIONAL);
+  rational = HydrologyTest::PipeSegmentCase();
+  rational.m_idfCalc.m_timeOfConcentration.m_channelFlow.ChooseSource(
+      TimeOfConcentration::kFirstProjectSource);
+  ASSERT_TRUE(rational.OptimizeFlow());
+}
+
+// A change of the sources, and the note each input of a riprap analysis then carries,
+// by the analysis's name; a note that begins "the channel now gives " holds the channel's
+// present value, which the engine's tests check by hand.
+struct SourceChange {
+  const char* name;
+  std::function<void()> change;
+  std::vector<std::tuple<const char*, const char*, const char*>> notes;  // analysis, input, note
+  // The analyses that take their source afresh and what batch and the report say of them
+  // (after the source's quoted name).
+  std::vector<std::pair<const char*, const char*>> said;
+};
+
+constexpr const char* kNoChannelValue = "the channel no longer gives a value";
+constexpr const char* kNoWeirValue = "the weir no longer gives a value";
+constexpr const char* kChannelGives = "the channel now gives ";
+
+const std::vector<SourceChange>& SourceChanges() {
+  static const std::vector<SourceChange> changes = {
+      {"SourcesFail",
+       [] {
+         // The ditch becomes a 1.5-ft pipe and the pipe 2 ft: neither carries 30 cfs; the
+         // weir loses its crest.
+         Channel().SetChannelType(ChannelCalcs::CIRCULAR);
+         Channel().SetPipeDiameter(1.5);
+         PipeChannel().SetPipeDiameter(2.0);
+         Weir().SetLength(0.0);
+       },
+       {{"Revetment", "Local Depth of Flow", kNoChannelValue},
+        {"Revetment", "Channel Cross-sectional Average Velocity", kNoChannelValue},
+        {"Revetment", "Width of Water Surface at Upstream End of Channel Bend", kNoChannelValue},
+        {"Pier", "Channel Average Velocity (at the bridge)", kNoChannelValue},
+        {"Abutment", "Main Channel Average Flow Depth", kNoChannelValue},
+        {"Abutment", "Flow Depth at Toe of Abutment", kNoChannelValue},
+        {"Abutment", "Total Discharge", kNoChannelValue},
+        {"Abutment", "Total Bridge Area", kNoChannelValue},
+        {"Abutment", "Maximum Channel Velocity", kNoChannelValue},
+        {"Spur", "Flow Depth at End of Spurs", kNoChannelValue},
+        {"Spur", "Channel Cross-sectional Average Velocity", kNoChannelValue},
+        {"Spur", "Width of Water Surface at Upstream End of Channel Bend", kNoChannelValue},
+        {"Culvert Apron", "Flow", kNoChannelValue},
+        {"Culvert Apron", "Culvert Diameter", kNoChannelValue},
+        {"Culvert Apron", "Normal Depth in Culvert", kNoChannelValue},
+        {"Open-Bottom Culvert", "Average Velocity at the culvert entrance", kNoChannelValue},
+        {"Open-Bottom Culvert", "Average Flow Depth at the culvert entrance", kNoChannelValue},
+        {"Check Dam", "Design Discharge", kNoChannelValue},
+        {"Check Dam", "Channel Width", kNoChannelValue},
+        {"Check Dam", "Headwater Depth", kNoChannelValue},
+        {"Check Dam", "Upstream Velocity", kNoChannelValue},
+        {"Embankment", "Total Discharge", kNoWeirValue},
+        {"Embankment", "Embankment Overtopping Length", kNoWeirValue},
+        {"Embankment", "Weir Flow Coefficient", kNoWeirValue},
+        {"Channel-Fed Embankment", "Total Discharge", kNoChannelValue},
+        {"Channel-Fed Embankment", "Embankment Overtopping Length", kNoWeirValue},
+        {"Channel-Fed Embankment", "Weir Flow Coefficient", kNoWeirValue}},
+       {{"Median/Ditch Drop-Inlet Analysis \"Median Inlet\"",
+         "This channel will not handle that flow."},
+        {"Channel Lining Design Analysis \"Lined Ditch\"",
+         "Channel Calculator will need to compute geometry before results may be determined"},
+        {"Rational Method Analysis \"North Basin\"",
+         "of the channel flow segment cannot carry the rational flow: the time of concentration "
+         "is not a final solution."}}},
+      {"ShapesSwitched",
+       [] {
+         // The ditch becomes a cross section with a 10-ft flat bottom; the pipe a trapezoid
+         // whose hidden diameter holds 2.5 ft. The flows stay.
+         Channel().SetChannelType(ChannelCalcs::CROSS_SECTION);
+         ChannelCalcs::EIrregularChannelData& section = Channel().GetCrossSection();
+         section.pointCount = 4;
+         section.ResizeLists(4);
+         section.stations = {0.0, 1.0, 11.0, 12.0};
+         section.elevations = {5.0, 0.0, 0.0, 5.0};
+         section.mannings.assign(4, 0.013);
+         PipeChannel().SetChannelType(ChannelCalcs::TRAPEZOIDAL);
+         PipeChannel().SetPipeDiameter(2.5);
+       },
+       {{"Revetment", "Local Depth of Flow", kChannelGives},
+        {"Revetment", "Channel Cross-sectional Average Velocity", kChannelGives},
+        {"Revetment", "Width of Water Surface at Upstream End of Channel Bend", kChannelGives},
+        {"Pier", "Channel Average Velocity (at the bridge)", kChannelGives},
+        {"Abutment", "Main Channel Average Flow Depth", kChannelGives},
+        {"Abutment", "Flow Depth at Toe of Abutment", kChannelGives},
+        {"Abutment", "Total Bridge Area", kChannelGives},
+        {"Abutment", "Maximum Channel Velocity", kChannelGives},
+        {"Spur", "Flow Depth at End of Spurs", kChannelGives},
+        {"Spur", "Channel Cross-sectional Average Velocity", kChannelGives},
+        {"Spur", "Width of Water Surface at Upstream End of Channel Bend", kChannelGives},
+        {"Culvert Apron", "Culvert Diameter", kNoChannelValue},
+        {"Culvert Apron", "Normal Depth in Culvert", kChannelGives},
+        {"Open-Bottom Culvert", "Average Velocity at the culvert entrance", kChannelGives},
+        {"Open-Bottom Culvert", "Average Flow Depth at the culvert entrance", kChannelGives},
+        {"Check Dam", "Channel Width", kNoChannelValue},
+        {"Check Dam", "Headwater Depth", kChannelGives},
+        {"Check Dam", "Upstream Velocity", kChannelGives}},
+       // Manning's equation by hand at the optimised 36.54 cfs: the 4-ft trapezoid runs
+       // 0.9720 ft deep at 6.3246 ft/s, the section (b 10 ft, z 0.2) 0.6442 ft at 5.6001 ft/s.
+       {{"Rational Method Analysis \"North Basin\"",
+         "of the channel flow segment gives 5.6002 ft/s at the rational flow of 36.54 cfs, not "
+         "the 6.3247 ft/s the segment took"}}},
+  };
+  return changes;
+}
+
+// The note that marks an input's row as taken from a source, beside each such row, by
+// caption; the dialog kept as a picture of the name, when one is given.
+std::vector<std::pair<std::string, std::string>> DialogNotes(ERiprapCalcs& riprap, int index,
+                                                             const std::string& picture) {
+  RiprapDlg::CDlgRiprap dialog(riprap, index);
+  dialog.show();
+  QCoreApplication::processEvents();
+  if (!picture.empty()) {
+    SaveScreenshot(dialog, picture);
+  }
+  const CSpreadSheetTavik& grid = *dialog.Grid();
+  std::vector<std::pair<std::string, std::string>> notes;
+  for (int row = 1; row < grid.GetRowCount(); ++row) {
+    const std::string note = grid.GetItemText(row, 3);
+    if (grid.IsCellEditable(row, 1) &&
+        (note.rfind("the channel ", 0) == 0 || note.rfind("the weir ", 0) == 0)) {
+      notes.emplace_back(grid.GetItemText(row, 0), note);
+    }
+  }
+  return notes;
+}
+
+class TakenSourceLostTest : public ShellTest, public ::testing::WithParamInterface<SourceChange> {};
+
+// Each value a riprap analysis took is marked in its dialog, named by batch and noted in
+// the report with the same words once its source fails or changes its shape; a value whose
+// source still gives it is not. The drop inlet and the lining, which take their channel
+// afresh, hold what it now gives; they and the time of concentration's segment say in batch
+// and the report why they no longer compute or settle.
+TEST_P(TakenSourceLostTest, EachTakenValueTheSourceNoLongerGivesIsSaidEverywhere) {
+  const SourceChange& c = GetParam();
+  const TestSupport::TempDir dir;
+  const std::string path = dir.File("sources.kvn");
+  AddSourcesAndTakers();
+  ASSERT_TRUE(EKorvaneProject::SaveFile(path));
+  EKorvaneProject::ResetAll();
+
+  std::string saved;
+  {
+    CMainFrame frame;
+    ASSERT_TRUE(frame.OpenProject(path));
+    c.change();
+    const TestSupport::MessageCollector quiet;
+    for (EChannelCalcs* channel : {&Channel(), &PipeChannel()}) {
+      channel->Compute();
+    }
+    Weir().Compute();
+    for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
+      auto* riprap = EKorvaneProject::GetCalc<ERiprapCalcs>(i, ZovCalcs::RIPRAP);
+      if (riprap == nullptr) {
+        continue;
+      }
+      SCOPED_TRACE(riprap->GetName());
+      std::vector<std::pair<std::string, std::string>> expected;
+      for (const auto& [analysis, input, note] : c.notes) {
+        if (riprap->GetName() == analysis) {
+          expected.emplace_back("  " + std::string(input), note);
+        }
+      }
+      const std::vector<std::pair<std::string, std::string>> shown = DialogNotes(
+          *riprap, i,
+          riprap->GetName() == "Culvert Apron" ? std::string("taken-") + c.name + ".png" : "");
+      ASSERT_EQ(shown.size(), expected.size());
+      for (std::size_t n = 0; n < shown.size(); ++n) {
+        EXPECT_EQ(shown[n].first, expected[n].first);
+        EXPECT_EQ(shown[n].second.rfind(expected[n].second, 0), 0u) << shown[n].second;
+      }
+    }
+    ASSERT_TRUE(frame.FileSave());
+    saved = TestSupport::ReadWholeFile(path);
+  }
+
+  const auto [errors, trace] = BatchAndReport(dir, path, saved);
+
+  for (const auto& [analysis, input, note] : c.notes) {
+    SCOPED_TRACE(std::string(analysis) + ": " + input);
+    const std::vector<std::string> said =
+        LinesWith(errors, "Riprap Analysis \"" + std::string(analysis) + "\": ");
+    ASSERT_FALSE(said.empty()) << errors;
+    const std::string& message = said.back();
+    const std::size_t named = message.find(std::string(input) + " is ");
+    ASSERT_NE(named, std::string::npos) << message;
+    EXPECT_NE(message.find(": " + std::string(note), named), std::string::npos) << message;
+    const std::size_t section = trace.find("Riprap Analysis: " + std::string(analysis));
+    ASSERT_NE(section, std::string::npos);
+    const std::size_t next = trace.find("Riprap Analysis: ", section + 1);
+    bool printed = false;
+    for (const std::string& line :
+         LinesWith(trace.substr(section, next - section), "(" + std::string(note))) {
+      printed = printed || Lower(line).find(Lower("TextOut \"" + std::string(input) + ": ")) == 0;
+    }
+    EXPECT_TRUE(printed) << note;
+  }
+  for (const auto& [analysis, words] : c.said) {
+    SCOPED_TRACE(analysis);
+    bool named = false;
+    for (const std::string& line : LinesWith(errors, std::string(analysis) + ": ")) {
+      named = named || line.find(words) != std::string::npos;
+    }
+    EXPECT_TRUE(named) << errors;
+    EXPECT_NE(trace.find(words), std::string::npos);
+  }
+  // The drop inlet and the lining hold what their source now gives.
+  ExpectSavedAsRecomputed<DitchInletCalcs::EDitchInletCalcs>("Median Inlet", ZovCalcs::DITCHINLET);
+  ExpectSavedAsRecomputed<LiningCalcs::ELiningCalcs>("Lined Ditch", ZovCalcs::LINING);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, TakenSourceLostTest, ::testing::ValuesIn(SourceChanges()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using TakenSourceDeleteTest = ShellTest;
+
+// Deleting a source asks nothing and says once, in one box, which analyses took from it;
+// each value a riprap analysis kept from it is then no longer given, in memory and in the
+// saved file, and its compute (a batch run's) says so.
+TEST_F(TakenSourceDeleteTest, DeletingASourceSaysOnceWhichAnalysesTookIt) {
+  const TestSupport::TempDir dir;
+  const std::string path = dir.File("sources.kvn");
+  AddSourcesAndTakers();
+  ASSERT_TRUE(EKorvaneProject::SaveFile(path));
+  EKorvaneProject::ResetAll();
+  CMainFrame frame;
+  ASSERT_TRUE(frame.OpenProject(path));
+  const std::string said =
+      "was deleted. These analyses took values from it; they now use their own local data, "
+      "and each value they kept from it is marked as no longer given:";
+  const auto remove = [&frame](const std::string& name) {
+    for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
+      if (EKorvaneProject::GetCalcAt(i)->GetName() == name) {
+        frame.TreeBar()->Tree()->setCurrentItem(frame.TreeBar()->CalcItem(i));
+      }
+    }
+    const TestSupport::MessageCollector messages;
+    frame.Action(CommandId::kDeleteCalc)->trigger();
+    std::vector<std::string> texts;
+    for (const TestSupport::MessageCollector::Message& message : messages.Messages()) {
+      EXPECT_EQ(message.type, ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconInformation);
+      texts.push_back(message.text);
+    }
+    return texts;
+  };
+
+  EXPECT_EQ(remove(kChannelName),
+            std::vector<std::string>{
+                "Channel Analysis \"North Ditch\" " + said +
+                "\nRiprap Analysis \"Revetment\"\nRiprap Analysis \"Pier\"\nRiprap Analysis "
+                "\"Abutment\"\nRiprap Analysis \"Spur\"\nRiprap Analysis \"Open-Bottom "
+                "Culvert\"\nRiprap Analysis \"Check Dam\"\nRiprap Analysis "
+                "\"Embankment\"\nRiprap Analysis \"Channel-Fed Embankment\"\nMedian/Ditch "
+                "Drop-Inlet Analysis \"Median Inlet\"\nChannel Lining Design Analysis \"Lined "
+                "Ditch\"\nRational Method Analysis \"North Basin\""});
+  EXPECT_EQ(remove(kPipeName),
+            std::vector<std::string>{"Channel Analysis \"Culvert Pipe\" " + said +
+                                     "\nRiprap Analysis \"Culvert Apron\""});
+  // Nothing takes from a riprap analysis.
+  EXPECT_TRUE(remove("Pier").empty());
+
+  ASSERT_TRUE(frame.FileSave());
+  EKorvaneProject::ResetAll();
+  ASSERT_TRUE(EKorvaneProject::OpenFile(path));
+  for (const char* name :
+       {"Revetment", "Spur", "Check Dam", "Culvert Apron", "Channel-Fed Embankment"}) {
+    SCOPED_TRACE(name);
+    ERiprapCalcs& riprap = Named<ERiprapCalcs>(name, ZovCalcs::RIPRAP);
+    EXPECT_EQ(riprap.GetSelChannel(), ERiprapCalcs::kOwnSource);
+    const std::vector<RiprapCalcs::TakenValueDifference> differences =
+        RiprapCalcs::TakenValueDifferences(riprap);
+    ASSERT_FALSE(differences.empty());
+    for (const RiprapCalcs::TakenValueDifference& difference : differences) {
+      EXPECT_TRUE(difference.noLongerGiven) << difference.caption;
+    }
+    const TestSupport::MessageCollector messages;
+    riprap.Compute();
+    ASSERT_FALSE(messages.Messages().empty());
+    EXPECT_NE(messages.Messages().back().text.find(": the channel no longer gives a value."),
+              std::string::npos);
+  }
+  // The embankment's values came from the weir, which stands.
+  EXPECT_TRUE(
+      RiprapCalcs::TakenValueDifferences(Named<ERiprapCalcs>("Embankment", ZovCalcs::RIPRAP))
+          .empty());
 }
 
 }  // namespace

@@ -367,7 +367,7 @@ void CDlgRiprap::TakeChannelValues(bool overwrite) {
     case ERiprapCalcs::EMBANKMENT:
       // Only the transfer button takes the channel's flow; a rebuild takes the weir's.
       if (overwrite) {
-        m_calc.Embankment().SetTotalDischarge(handed.flow);
+        RiprapCalcs::TakeSourceValues(m_calc, handed, RiprapCalcs::TakenSource::kChannel, true);
       } else {
         TakeEmbankmentWeirValues(false);
       }

@@ -1,18 +1,21 @@
 // Thin flows on wide bottoms: a few tenths of a cfs spread over a 100 ft bottom stand a few
 // thousandths of a foot deep, below the depth the root finder's bracket starts from. Every
-// depth above 0 that carries the flow is solved, against Manning's equation by hand, and a
-// grass lining settles on the same depth whatever n it starts from.
+// depth above 0 that carries the flow is solved, on the standard shapes and on cross
+// sections, against Manning's equation by hand, and a grass lining settles on the same depth
+// whatever n it starts from.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "calcs/channel/ChannelCalcs.h"
 #include "tests/common/TestSupport.h"
 
 using ChannelCalcs::EChannelCalcs;
+using ChannelCalcs::EIrregularChannelData;
 using TestSupport::MessageCollector;
 
 namespace {
@@ -103,6 +106,83 @@ INSTANTIATE_TEST_SUITE_P(
                       ThinFlow{"ASliverInAPipe", ChannelCalcs::CIRCULAR, 3.7e-12, 0.0, 0.0, 0.0,
                                2.0, 0.013, 0.01, 1e-5}),
     [](const ::testing::TestParamInfo<ThinFlow>& info) { return info.param.name; });
+
+// A cross section of a flat bottom B (ft) between sides of Z (H:1V) up to its top (ft), its
+// lowest points at an elevation (ft), with one n throughout.
+struct SectionThinFlow {
+  const char* name;
+  double bottom, sideSlope, top, datum, n, slope, flow;
+};
+
+std::ostream& operator<<(std::ostream& out, const SectionThinFlow& c) {
+  return out << c.name;
+}
+
+// The depth (ft) by hand at which Manning's equation with A = B·y + Z·y² and
+// P = B + 2·y·√(1 + Z²) carries the flow: bisected between 1e-12 ft and the top.
+double HandSectionDepth(const SectionThinFlow& c) {
+  const auto flowAt = [&c](double y) {
+    const double area = c.bottom * y + c.sideSlope * y * y;
+    const double perimeter = c.bottom + 2.0 * y * std::sqrt(1.0 + c.sideSlope * c.sideSlope);
+    return kK / c.n * area * std::pow(area / perimeter, 2.0 / 3.0) * std::sqrt(c.slope);
+  };
+  double low = 1e-12;
+  double high = c.top;
+  for (int i = 0; i < 200; ++i) {
+    const double middle = std::sqrt(low * high);
+    (flowAt(middle) < c.flow ? low : high) = middle;
+  }
+  return high;
+}
+
+class SectionThinFlowTest : public ::testing::TestWithParam<SectionThinFlow> {};
+
+TEST_P(SectionThinFlowTest, SolvesTheDepthThatCarriesTheFlow) {
+  const SectionThinFlow& c = GetParam();
+  EChannelCalcs channel;
+  channel.SetChannelType(ChannelCalcs::CROSS_SECTION);
+  channel.SetSolveFor(1);
+  channel.SetFlow(c.flow);
+  channel.SetLongSlope(c.slope);
+  const double edge = c.top * c.sideSlope;
+  const double width = c.bottom + 2.0 * edge;
+  std::vector<double> stations = {0.0, edge, edge + c.bottom, width};
+  std::vector<double> elevations = {c.datum + c.top, c.datum, c.datum, c.datum + c.top};
+  if (c.bottom == 0.0) {
+    stations.erase(stations.begin() + 2);
+    elevations.erase(elevations.begin() + 2);
+  }
+  EIrregularChannelData& section = channel.GetCrossSection();
+  section.ResizeLists(static_cast<int>(stations.size()));
+  section.stations = stations;
+  section.elevations = elevations;
+  section.mannings.assign(stations.size(), c.n);
+  const MessageCollector messages;
+  ASSERT_TRUE(channel.Calculate(false));
+  EXPECT_TRUE(messages.Messages().empty());
+  const double expected = HandSectionDepth(c);
+  // The depth to 1e-9 of itself; on a datum of 850 ft, to the rounding of the level there.
+  EXPECT_NEAR(channel.GetChannelDepth(), expected, 1e-9 * expected + 2e-13 * c.datum);
+  EXPECT_NEAR(channel.GetVelocity() * channel.GetFlowArea(), c.flow, c.flow * 1e-12);
+}
+
+// A 100-ft bottom with 1:1 sides 1 ft high, whose flows up to 0.012 cfs failed after the
+// table's passes, and a V 10 ft deep with 1:1 sides, whose thinnest flows were answered up to
+// 5 % off or refused: depths from 1e-6 ft to 0.012 ft.
+INSTANTIATE_TEST_SUITE_P(
+    Sections, SectionThinFlowTest,
+    ::testing::Values(
+        SectionThinFlow{"TenMillionthOnAWideBottom", 100.0, 1.0, 1.0, 0.0, 0.015, 0.01, 1e-7},
+        SectionThinFlow{"ThousandthOnAWideBottom", 100.0, 1.0, 1.0, 0.0, 0.015, 0.01, 0.001},
+        SectionThinFlow{"FiveThousandthsOnAWideBottom", 100.0, 1.0, 1.0, 0.0, 0.015, 0.01, 0.005},
+        SectionThinFlow{"TwelveThousandthsOnAWideBottom", 100.0, 1.0, 1.0, 0.0, 0.015, 0.01, 0.012},
+        SectionThinFlow{"ThousandthOnAWideBottomHighUp", 100.0, 1.0, 1.0, 850.0, 0.015, 0.01,
+                        0.001},
+        SectionThinFlow{"TenMillionthInAV", 0.0, 1.0, 10.0, 0.0, 0.03, 0.01, 1e-7},
+        SectionThinFlow{"MillionthInAV", 0.0, 1.0, 10.0, 0.0, 0.03, 0.01, 1e-6},
+        SectionThinFlow{"HundredThousandthInAV", 0.0, 1.0, 10.0, 0.0, 0.03, 0.01, 1e-5},
+        SectionThinFlow{"TwoHundredThousandthsInAV", 0.0, 1.0, 10.0, 0.0, 0.03, 0.01, 2e-5}),
+    [](const ::testing::TestParamInfo<SectionThinFlow>& info) { return info.param.name; });
 
 // A retardance class and its constant a of the grass n, R^(1/6) / (a + 19.97·log10(R^1.4·S^0.4))
 struct GrassCase {

@@ -238,6 +238,62 @@ TEST_P(LiningRiprapSweepTest, EqualsItsHandSolutionOrSaysThereIsNone) {
 
 INSTANTIATE_TEST_SUITE_P(Sweep, LiningRiprapSweepTest, ::testing::ValuesIn(kSweep));
 
+// A trickle of Q (cfs) on a trapezoid of bottom B (ft) and 3H:1V sides at S, in grass of a
+// height (ft) in good condition.
+struct Trickle {
+  double bottom;
+  double slope;
+  double flow;
+  double height;
+};
+
+// The depth (ft) at which Manning's equation carries the trickle with the grass's n
+// (Cn = 0.237 x 9^0.1 x h^0.528, n = 0.213 Cn (62.4 R S)^-0.4), bisected between 1e-9 ft and
+// 1 ft; that flow rises with the depth.
+double HandTrickleDepth(const Trickle& trickle) {
+  const double cn = 0.237 * std::pow(9.0, 0.1) * std::pow(trickle.height, 0.528);
+  const auto flowAt = [&](double y) {
+    const double area = trickle.bottom * y + 3.0 * y * y;
+    const double radius = area / (trickle.bottom + 2.0 * y * std::sqrt(10.0));
+    const double n = 0.213 * cn * std::pow(62.4 * radius * trickle.slope, -0.4);
+    return 1.486 / n * area * std::pow(radius, 2.0 / 3.0) * std::sqrt(trickle.slope);
+  };
+  double low = 1e-9;
+  double high = 1.0;
+  for (int i = 0; i < 200; ++i) {
+    const double middle = std::sqrt(low * high);
+    (flowAt(middle) < trickle.flow ? low : high) = middle;
+  }
+  return high;
+}
+
+class LiningTrickleTest : public ::testing::TestWithParam<Trickle> {};
+
+// Grass at 0.001 to 0.002 cfs on 20 to 100 ft bottoms at 10 to 30 %, which stands 0.0003 to
+// 0.0009 ft deep, under the 0.001 ft that the lining's scan started from, and was refused:
+// each takes the hand's depth to 1e-6 of itself, without a message.
+TEST_P(LiningTrickleTest, TakesTheHandDepthUnderAThousandthOfAFoot) {
+  const Trickle& trickle = GetParam();
+  const double hand = HandTrickleDepth(trickle);
+  ASSERT_LT(hand, 0.001);
+  ELiningCalcs calc;
+  LiningTest::MakeTrapezoid(calc.OwnChannel(), trickle.bottom, 3.0, trickle.slope, trickle.flow);
+  calc.SetLiningType(LiningCalcs::VEGETATION);
+  calc.Vegetation().m_height = trickle.height;
+  TestSupport::MessageCollector messages;
+  ASSERT_TRUE(calc.Compute()) << calc.GetFailureReason();
+  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_NEAR(calc.Vegetation().m_depth, hand, 1e-6 * hand);
+  EXPECT_TRUE(calc.GetShallowerDepths().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Trickles, LiningTrickleTest,
+                         ::testing::Values(Trickle{20.0, 0.3, 0.001, 0.1},
+                                           Trickle{50.0, 0.2, 0.001, 0.333},
+                                           Trickle{50.0, 0.3, 0.002, 0.333},
+                                           Trickle{100.0, 0.1, 0.001, 0.333},
+                                           Trickle{100.0, 0.3, 0.001, 0.1}));
+
 TEST(LiningFailureReason, IncompleteInputAndMissingChannelAreNamed) {
   ELiningCalcs stone;
   LiningTest::MakeTrapezoid(stone.OwnChannel(), 4.0, 3.0, 0.02, 50.0);
