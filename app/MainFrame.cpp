@@ -90,7 +90,7 @@ bool ConfirmDeletion(const std::string& question) {
 std::string DeletedSourceMessage(int index) {
   std::string takers;
   for (const int taker : EKorvaneProject::AnalysesTakingFrom(index)) {
-    takers += "\n" + AnalysisLabel(*EKorvaneProject::GetCalcAt(taker));
+    takers.append("\n").append(AnalysisLabel(*EKorvaneProject::GetCalcAt(taker)));
   }
   if (takers.empty()) {
     return takers;

@@ -71,7 +71,9 @@ std::string OwnerMarker() {
 std::string TemporaryName(const std::string& targetName, const std::string& marker) {
   const std::string owner = marker + std::to_string(::getpid()) + kRandomSuffix;
   const std::size_t room = NAME_MAX - 1 - owner.size();
-  return "." + targetName.substr(0, room) + owner;
+  std::string name = ".";
+  name.append(targetName, 0, room);
+  return name.append(owner);
 }
 
 // The id of the process whose temporary file the folder entry is, or 0 when the name

@@ -106,20 +106,6 @@ std::optional<DampedTrial> DampedUpdate(const std::function<double(double depth)
   return std::nullopt;
 }
 
-std::optional<double> HalvingSteps(const std::function<double(double depth)>& quantityAt,
-                                   double start, double step, double target, double within,
-                                   double slack, int maxTrials) {
-  double depth = start;
-  for (int trial = 0; trial < maxTrials; ++trial) {
-    const double quantity = quantityAt(depth);
-    if (std::fabs(target - quantity) <= within)
-      return depth;
-    step /= 2.0;
-    depth += quantity - target > slack ? -step : step;
-  }
-  return std::nullopt;
-}
-
 NewtonOutcome SafeguardedNewton(const SlopedFunction& function, double x1, double x2, double xacc,
                                 double target, int maxIterations, double& root) {
   double fl = 0.0;

@@ -2,7 +2,7 @@
 // capacity) meets its target. Every finder here is capped: no loop runs unbounded. The
 // bracket-and-bisect finders and the Newton step kept inside its bracket answer from the
 // bracket and the target only, never from where an earlier solve stood; the damped update
-// and the halving steps answer from the start their caller gives them.
+// answers from the start its caller gives it.
 #pragma once
 
 #include <functional>
@@ -68,22 +68,13 @@ struct DampedTrial {
 // Runs the damped update from start, trial after trial, until stopsAt says to stop there
 // (stopsAt may note each trial it sees): the trial it stopped at, none when maxTrials trials
 // pass first. The full step depth·target/quantity is exact for a quantity that grows as the
-// depth; for one that grows as a higher power (a gutter's flow by its spread, a critical
-// flow or a weir's by its depth) the half step closes in on the target from either side.
+// depth; for one that grows as a higher power (a gutter's flow by its spread, a sag inlet's
+// capacity by its depth) the half step closes in on the target from either side.
 // Where the trials have settled, and whether the answer is the trial's depth or its next,
 // is the caller's to say.
 std::optional<DampedTrial> DampedUpdate(const std::function<double(double depth)>& quantityAt,
                                         double start, double target, int maxTrials,
                                         const std::function<bool(const DampedTrial&)>& stopsAt);
-
-// Where a quantity that rises with the depth comes within reach of the target, by steps
-// that halve: from start, a trial whose quantity lies farther than within from the target
-// moves by half the last step (the first by half of step), down when the quantity lies over
-// the target by more than slack, up otherwise. The depth of the first trial within reach;
-// none when maxTrials trials pass first.
-std::optional<double> HalvingSteps(const std::function<double(double depth)>& quantityAt,
-                                   double start, double step, double target, double within,
-                                   double slack, int maxTrials);
 
 // A function and its derivative at x.
 using SlopedFunction = std::function<void(double x, double& value, double& derivative)>;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <sstream>
 
@@ -134,16 +135,18 @@ const std::vector<Table>& Tables() {
 std::string Bound(double value) {
   char digits[64];
   const double magnitude = std::fabs(value);
-  if (magnitude >= 1.0 && magnitude == std::floor(magnitude)) {
-    std::snprintf(digits, sizeof digits, "%.0f", magnitude);
-    std::string grouped = digits;
-    for (int at = static_cast<int>(grouped.size()) - 3; at > 0; at -= 3) {
-      grouped.insert(static_cast<std::size_t>(at), ",");
+  const bool whole = magnitude >= 1.0 && magnitude == std::floor(magnitude);
+  std::snprintf(digits, sizeof digits, whole ? "%.0f" : "%.6g", magnitude);
+  std::string text = value < 0.0 ? "\xE2\x88\x92" : "";
+  const std::size_t count = std::strlen(digits);
+  for (std::size_t i = 0; i < count; ++i) {
+    // A comma before each group of three digits from the right.
+    if (whole && i > 0 && (count - i) % 3 == 0) {
+      text += ',';
     }
-    return (value < 0.0 ? "\xE2\x88\x92" : "") + grouped;
+    text += digits[i];
   }
-  std::snprintf(digits, sizeof digits, "%.6g", magnitude);
-  return (value < 0.0 ? "\xE2\x88\x92" : "") + std::string(digits);
+  return text;
 }
 
 std::string RangeText(const ValueRange& range) {

@@ -251,8 +251,7 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
   // True on failure; the solved water level in level.
   bool ComputeIrregularNormalDepth(GroundLine ground, double bottom, double top, double& level,
                                    bool quiet);
-  bool ComputeIrregularCriticalDepth(GroundLine ground, double bottom, double top, double tolerance,
-                                     bool quiet);
+  bool ComputeIrregularCriticalDepth(GroundLine ground, double bottom, double top, bool quiet);
   double ExtendForFlow(const std::vector<double>& flows, const std::vector<double>& levels,
                        GroundLine& ground, double wallN) const;
   void StoreIrregularResults(double area, double perimeter, double topWidth, double compositeN);

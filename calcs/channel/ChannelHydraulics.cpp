@@ -27,12 +27,8 @@ constexpr double kAngleTolerance = 0.0001;
 constexpr int kRootIterations = 100;
 // Depth ratio y/D at which a circular pipe carries its largest flow.
 constexpr double kMaxFlowDepthRatio = 0.9382;
-// Critical flow is reached when Qc is within this fraction of Q.
-constexpr double kCriticalTolerance = 0.001;
-constexpr double kCircleCriticalSlack = 0.000001;
-// Trials of the critical-depth searches, a first and up to 1000 steps; both settle in a
-// few dozen.
-constexpr int kCriticalTrials = 1001;
+// The first step (ft) of the critical-depth search up from a dry channel; it doubles.
+constexpr double kFirstCriticalStep = 0.001;
 
 const char* const kNoDepthMessage = "No depth of this channel carries the flow entered.";
 
@@ -115,6 +111,15 @@ void CircularFlow(double theta, double& q, double& dq, const EChannelCalcs& chan
   dq = factor * (d * d / 8.0 * (1.0 - cosTheta) * r23 +
                  2.0 / 3.0 * area * std::pow(r, -1.0 / 3.0) * d / 4.0 *
                      (sinTheta - theta * cosTheta) / (theta * theta));
+}
+
+// The depth (ft) at which the critical flow Qc = √(g·A³/T) reaches the flow: bracketed up
+// from a dry channel and bisected to a relative 1e-12, so that neither the normal depth nor
+// n moves it. None when no depth the channel holds reaches it.
+std::optional<double> CriticalDepth(const DepthSearch::DepthFunction& criticalFlowAt, double flow) {
+  const std::optional<DepthSearch::DepthBracket> found =
+      DepthSearch::BracketDepth(criticalFlowAt, 0.0, kFirstCriticalStep, flow);
+  return found ? std::optional<double>(found->above) : std::nullopt;
 }
 
 }  // namespace
@@ -487,24 +492,20 @@ bool EChannelCalcs::SolveCircle(bool quiet) {
   return true;
 }
 
-// Critical flow Q²·T = g·A³ by the damped update of the depth.
+// Critical flow Q²·T = g·A³.
 //   WIDTH B (ft), SIDESLOPE1/2 Z, FLOW Q (cfs)  ->  critical results
 bool EChannelCalcs::ComputeTrapezoidCriticalFlow(bool quiet) {
   const double z = m_sideSlope1 + m_sideSlope2;
   const auto criticalFlow = [&](double y) {
     const double area = m_width * y + z / 2.0 * y * y;
-    return std::sqrt(kGravity * area * area * area / (m_width + z * y));  // Qc = √(g·A³/T)
+    // Qc = √(g·A³/T)
+    return std::optional<double>(std::sqrt(kGravity * area * area * area / (m_width + z * y)));
   };
-  const double start =
-      m_mannings * m_flow / std::pow(kManningFactor * m_width * std::sqrt(m_longSlope), 0.6);
-  const std::optional<DepthSearch::DampedTrial> settled = DepthSearch::DampedUpdate(
-      criticalFlow, start, m_flow, kCriticalTrials, [this](const DepthSearch::DampedTrial& trial) {
-        return !(std::fabs(m_flow - trial.quantity) > kCriticalTolerance * m_flow);
-      });
-  if (!settled) {
+  const std::optional<double> found = CriticalDepth(criticalFlow, m_flow);
+  if (!found) {
     return Warn(kMaxIterationsMessage, quiet);
   }
-  const double yc = settled->depth;
+  const double yc = *found;
   StoreCriticalResults(yc, m_width + z * yc, m_width * yc + z / 2.0 * yc * yc,
                        m_width + yc * SideLengthFactor(m_sideSlope1, m_sideSlope2));
   return true;
@@ -529,7 +530,7 @@ void EChannelCalcs::ComputeTriangleCriticalFlow() {
                        SideLengthFactor(m_sideSlope1, m_sideSlope2) * yc);
 }
 
-// Halving steps on the depth until Qc = D^2.5·√(g·((θ − sin θ)/8)³ / sin(θ/2)) matches Q.
+// Qc = D^2.5·√(g·((θ − sin θ)/8)³ / sin(θ/2)), which grows without bound as the pipe fills.
 //   PIPEDIAMETER D (ft), FLOW Q (cfs)  ->  critical results
 bool EChannelCalcs::ComputeCircleCriticalFlow(bool quiet) {
   const double d = m_pipeDiameter;
@@ -537,14 +538,15 @@ bool EChannelCalcs::ComputeCircleCriticalFlow(bool quiet) {
   const auto angleAt = [radius](double y) {
     return 2.0 * std::acos(std::clamp((radius - y) / radius, -1.0, 1.0));
   };
-  const auto criticalFlow = [d, &angleAt](double y) {
+  const auto criticalFlow = [d, &angleAt](double y) -> std::optional<double> {
+    if (y >= d) {
+      return std::nullopt;  // no free surface in a full pipe
+    }
     const double theta = angleAt(y);
     const double shape = (theta - std::sin(theta)) / 8.0;
     return std::pow(d, 2.5) * std::sqrt(kGravity * shape * shape * shape / std::sin(theta / 2.0));
   };
-  const std::optional<double> found = DepthSearch::HalvingSteps(
-      criticalFlow, d / 2.0, d / 2.0, m_flow, kCriticalTolerance * m_flow + kCircleCriticalSlack,
-      kCircleCriticalSlack, kCriticalTrials);
+  const std::optional<double> found = CriticalDepth(criticalFlow, m_flow);
   if (!found) {
     return Warn(kMaxIterationsMessage, quiet);
   }

@@ -25,7 +25,9 @@ constexpr double kNormalConvergence = 0.000001;  // relative flow or relative st
 constexpr double kNearZero = 0.000001;
 constexpr double kBeyondSection = 0.00001;  // cfs
 constexpr double kClosedSection = 0.00001;  // ft between the first and last station
+// The critical-depth search's passes: a few that extend the section, ten or so that refine.
 constexpr int kCriticalPasses = 500;
+constexpr double kCriticalCloseness = 1e-12;  // of the depth
 // The normal-depth search narrows its range 19-fold a pass and converges in about
 // five passes; this bound only stops a flow that does not grow with the level.
 constexpr int kNormalPasses = 200;
@@ -387,54 +389,57 @@ bool EChannelCalcs::ComputeIrregularNormalDepth(GroundLine ground, double bottom
   return true;
 }
 
-//   FLOW Q (cfs), the ground line, tolerance (relative)  ->  critical results
+// The lowest depth at which the critical flow reaches the flow, as tables of 20 depths find
+// it, each within the interval of the last that holds its lowest crossing, until the interval
+// is a relative 1e-12 of the depth: the depth holds to every digit shown.
+//   FLOW Q (cfs), the ground line  ->  critical results
 bool EChannelCalcs::ComputeIrregularCriticalDepth(GroundLine ground, double bottom, double top,
-                                                  double tolerance, bool quiet) {
+                                                  bool quiet) {
   const double q = m_flow;
-  const double initialRange = top - bottom;
   const bool useLining = m_useLining != 0;
-  double lo = bottom;
-  double hi = top;
-  double largestCritical = 0.0;
+  const auto atDepth = [&](double depth) {
+    return PropertiesAtLevel(ground, bottom + depth, useLining, m_mannings);
+  };
+  double lo = 0.0;
+  double hi = top - bottom;
   for (int pass = 0; pass < kCriticalPasses; ++pass) {
-    const std::vector<double> levels = LevelTable(lo, hi);
-    const SectionProperties table = ComputeSectionProperties(ground, levels);
-    std::vector<double> critical(levels.size());
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-      critical[i] = CriticalFlowAtLevel(LevelOf(table, i));
-      largestCritical = std::max(largestCritical, critical[i]);
+    // The table ends on hi itself, so that the crossing between lo and hi stays in it.
+    std::vector<double> depths = LevelTable(lo, hi);
+    depths.back() = hi;
+    std::vector<double> critical(depths.size());
+    for (std::size_t i = 0; i < depths.size(); ++i) {
+      critical[i] = CriticalFlowAtLevel(atDepth(depths[i]));
     }
-    if (largestCritical < q) {
-      hi = ExtendForFlow(critical, levels, ground, table.compositeN.back());
+    const auto crossing =
+        std::adjacent_find(critical.begin(), critical.end(),
+                           [q](double below, double above) { return below < q && above >= q; });
+    if (crossing == critical.end()) {
+      std::vector<double> levels = depths;
+      for (double& level : levels) {
+        level += bottom;
+      }
+      hi = ExtendForFlow(critical, levels, ground, atDepth(hi).compositeN) - bottom;
       continue;
     }
-    const double step = (hi - lo) / (kLevelsPerTable - 1);
-    double h = levels.front();
-    for (std::size_t i = 0; i + 1 < levels.size(); ++i) {
-      if (critical[i] <= q && q < critical[i + 1]) {
-        h = levels[i] +
-            (q - critical[i]) / (critical[i + 1] - critical[i]) * (levels[i + 1] - levels[i]);
-        lo = levels[i];
-        hi = levels[i + 1];
-        break;
-      }
+    const auto i = static_cast<std::size_t>(crossing - critical.begin());
+    lo = depths[i];
+    hi = depths[i + 1];
+    if (hi - lo > kCriticalCloseness * hi) {
+      continue;
     }
-    const Level atLevel = PropertiesAtLevel(ground, h, useLining, m_mannings);
-    if (tolerance >= std::fabs((q - CriticalFlowAtLevel(atLevel)) / q) ||
-        tolerance >= std::fabs(step / initialRange)) {
-      if (atLevel.area <= 0.0 || atLevel.perimeter <= 0.0) {
-        return false;
-      }
-      m_criticalDepth = h - bottom;
-      m_criticalVelocity = q / atLevel.area;  // Vc = Q/Ac
-      m_criticalTopWidth = atLevel.topWidth;
-      // Sc = (Vc·nc/(k·Rc^(2/3)))², Manning's equation at the critical depth
-      m_criticalSlope =
-          std::pow(m_criticalVelocity * atLevel.compositeN /
-                       (kManningFactor * std::pow(atLevel.area / atLevel.perimeter, 2.0 / 3.0)),
-                   2.0);
-      return true;
+    const Level atLevel = atDepth(hi);
+    if (atLevel.area <= 0.0 || atLevel.perimeter <= 0.0) {
+      return false;
     }
+    m_criticalDepth = hi;
+    m_criticalVelocity = q / atLevel.area;  // Vc = Q/Ac
+    m_criticalTopWidth = atLevel.topWidth;
+    // Sc = (Vc·nc/(k·Rc^(2/3)))², Manning's equation at the critical depth
+    m_criticalSlope =
+        std::pow(m_criticalVelocity * atLevel.compositeN /
+                     (kManningFactor * std::pow(atLevel.area / atLevel.perimeter, 2.0 / 3.0)),
+                 2.0);
+    return true;
   }
   return Warn(kMaxIterationsMessage, quiet);
 }
@@ -489,7 +494,7 @@ bool EChannelCalcs::SolveIrregular(bool quiet) {
     m_depth = level - bottom;
     StoreFlowResults(m_areaOfFlow, m_wettedPerimeter, m_topWidth);
     StoreShearResults();
-    if (!ComputeIrregularCriticalDepth(ground, bottom, top, 0.001, quiet)) {
+    if (!ComputeIrregularCriticalDepth(ground, bottom, top, quiet)) {
       return false;
     }
     if (top - bottom < m_depth) {
@@ -516,7 +521,7 @@ bool EChannelCalcs::SolveIrregular(bool quiet) {
     return ComputeIrregularFlow(ground, bottom, top);
   }
   if (!ComputeIrregularFlow(ground, bottom, top) ||
-      !ComputeIrregularCriticalDepth(ground, bottom, top, 0.000001, quiet)) {
+      !ComputeIrregularCriticalDepth(ground, bottom, top, quiet)) {
     return false;
   }
   if (top - bottom < m_depth) {

@@ -54,7 +54,7 @@ std::string FreeAsidePath(const std::string& path) {
   for (int number = 1;; ++number) {
     std::string aside = path + kAsideSuffix;
     if (number > 1) {
-      aside += "-" + std::to_string(number);
+      aside.append("-").append(std::to_string(number));
     }
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) {
@@ -115,7 +115,9 @@ std::string ReadProblemsMessage(const std::string& path, bool complete,
     message += "\n- " + problems[i];
   }
   if (problems.size() > kMaxListedProblems) {
-    message += "\n" + std::to_string(problems.size() - kMaxListedProblems) + " more not listed.";
+    message.append("\n")
+        .append(std::to_string(problems.size() - kMaxListedProblems))
+        .append(" more not listed.");
   }
   message += "\nThe profiles read from it are kept";
   if (!aside.empty()) {

@@ -62,6 +62,9 @@ class ELiningBaseCalcs : public ProtectionCalcs::EChannelHandover {
   // The message that refuses to compute while a code read from a file lies outside its
   // list; empty when none does.
   virtual std::string ChoiceOutOfList() const { return std::string(); }
+  // Why entered values, each in its range, cannot line a channel together whatever the flow
+  // (a stone not heavier than its water); empty when they can or one is not entered yet.
+  virtual std::string InputProblem() const { return std::string(); }
 
   void SetSoilClass(const int& soilClass);
   // Stores PI and re-derives C1-C6 of the current soil class.

@@ -43,7 +43,14 @@ std::string ChosenLiningRangeProblem(LiningCalcs::ELiningCalcs& calc) {
     if (!problem.empty())
       return problem;
   }
-  return std::string();
+  switch (calc.GetLiningType()) {
+    case LiningCalcs::RIPRAP:
+      return calc.Riprap().InputProblem();
+    case LiningCalcs::GABION:
+      return calc.Gabion().InputProblem();
+    default:
+      return std::string();
+  }
 }
 
 bool ChosenLiningInRange(LiningCalcs::ELiningCalcs& calc, bool quiet) {

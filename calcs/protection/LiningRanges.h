@@ -24,20 +24,22 @@ inline constexpr DisplayUnit kShear{"lb/ft^2", "N/m^2", "lb/ft^2", "N/m^2"};
 inline constexpr DisplayUnit kSmallLength{"in", "mm", "in", "mm"};
 
 // A stone's unit weight is heavier than the fresh water's 62.4 lb/ft^3 it lies in and at most
-// that of the densest rock, as the riprap's specific gravity of 10 bounds it; water's cannot be
-// 0, which no flow has, nor more than the heaviest brine's, as its specific gravity of 1.5
-// bounds it.
+// that of the densest rock, as the riprap's specific gravity of 10 bounds it; water's lies
+// between boiling water's and the heaviest brine's, as its specific gravities of 0.9 and 1.5
+// bound it.
 inline constexpr double kFreshWaterUnitWeight = 62.4;
 inline constexpr double kMaxStoneUnitWeight =
     RiprapRanges::kMaxSpecificGravity * kFreshWaterUnitWeight;
+inline constexpr double kMinWaterUnitWeight =
+    RiprapRanges::kMinWaterSpecificGravity * kFreshWaterUnitWeight;
 inline constexpr double kMaxWaterUnitWeight =
     RiprapRanges::kMaxWaterSpecificGravity * kFreshWaterUnitWeight;
 inline constexpr ValueRange kRiprapUnitWeight{"Riprap specific weight", kFreshWaterUnitWeight,
                                               kMaxStoneUnitWeight, kUnitWeight, true};
 inline constexpr ValueRange kGabionUnitWeight{"Gabion rock specific weight", kFreshWaterUnitWeight,
                                               kMaxStoneUnitWeight, kUnitWeight, true};
-inline constexpr ValueRange kWaterUnitWeight{
-    "Specific weight of water", 0.0, kMaxWaterUnitWeight, kUnitWeight, true, true};
+inline constexpr ValueRange kWaterUnitWeight{"Specific weight of water", kMinWaterUnitWeight,
+                                             kMaxWaterUnitWeight, kUnitWeight};
 inline constexpr ValueRange kSafetyFactor{"Safety factor", 1.0, 100.0};
 // Up to the radius that stands for a straight reach (999999999 ft).
 inline constexpr ValueRange kCurvatureRadius{"Curvature radius", 0.0, 1e10, DisplayUnits::kLength};
@@ -79,10 +81,11 @@ struct LiningInput {
 // The inputs of the lining type chosen (none for a type outside the list).
 std::vector<LiningInput> ChosenLiningInputs(LiningCalcs::ELiningCalcs& calc);
 // The message of the first input of the chosen lining outside its range, in the project's
-// units; empty when every one lies in its range.
+// units, or else of inputs that its ranges admit but that cannot be used together (a stone
+// not heavier than its water); empty when every one lies in its range and they can.
 std::string ChosenLiningRangeProblem(LiningCalcs::ELiningCalcs& calc);
-// Whether every input of the chosen lining lies in its range; the first outside is named
-// unless quiet.
+// Whether every input of the chosen lining lies in its range and they can be used together;
+// the first refused is named unless quiet.
 bool ChosenLiningInRange(LiningCalcs::ELiningCalcs& calc, bool quiet);
 // Notes each input of the chosen lining read outside its range: it is kept as read.
 void NoteChosenLiningOutOfRange(LiningCalcs::ELiningCalcs& calc);

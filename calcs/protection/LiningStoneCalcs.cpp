@@ -28,6 +28,11 @@ int ELiningStoneCalcs::NRelationAt(double meanDepth) const {
   return TakesBathurst(meanDepth / m_d50) ? 0 : 1;
 }
 
+std::string ELiningStoneCalcs::InputProblem() const {
+  const bool weighed = m_gammaStone > 0.0 && m_gammaWater > 0.0;
+  return weighed && m_gammaStone <= m_gammaWater ? kStoneNotHeavierProblem : std::string();
+}
+
 void ELiningStoneCalcs::ClearResults() {
   ELiningBaseCalcs::ClearResults();
   m_manningsN = 0.0;

@@ -6,6 +6,11 @@
 
 namespace LiningCalcs {
 
+// The reason given for stone that does not sink in the water it lies in.
+inline constexpr const char* kStoneNotHeavierProblem =
+    "The stone is not heavier than its water: its specific weight must be greater than the "
+    "water's.";
+
 class ELiningStoneCalcs : public ELiningBaseCalcs {
  public:
   double GetDesignSafetyFactor() override;
@@ -14,6 +19,8 @@ class ELiningStoneCalcs : public ELiningBaseCalcs {
   double SmallestMeanDepth() const override;
   // Bathurst's relation (0) up to a mean depth of 1.5 D50, once allowed; Blodgett's (1).
   int NRelationAt(double meanDepth) const override;
+  // kStoneNotHeavierProblem for stone no heavier than its water.
+  std::string InputProblem() const override;
 
   double m_d50 = 0.0;
   double m_gammaStone = 165.0;

@@ -38,7 +38,7 @@ ValueRanges::ValueRange LengthRange(const char* field, double maximum) {
 }
 
 ValueRanges::ValueRange WaterSpecificGravityRange(const char* field) {
-  return {field, 0.0, kMaxWaterSpecificGravity, DisplayUnits::kNone, true};
+  return {field, kMinWaterSpecificGravity, kMaxWaterSpecificGravity};
 }
 
 ValueRanges::ValueRange StoneSpecificGravityRange(const char* field) {

@@ -60,12 +60,13 @@ ValueRanges::ValueRange NonNegativeRange(const char* field, const DisplayUnit& u
 // The range from 0 of a length (ft) under the field's name up to the maximum.
 ValueRanges::ValueRange LengthRange(const char* field, double maximum);
 // A stone's specific gravity: more than the fresh water's 1 (one that floats holds nothing), up
-// to 10, beyond the densest rock. The water's: more than 0, up to 1.5, beyond sea water (1.03)
-// and the heaviest brine. A coefficient of uniformity D60/D10: at least 1, as D60 is never below
-// D10. A porosity as a fraction below 1; an angle
-// (of repose, of a flow's expansion) below 90 degrees. An elevation from below sea level to the
-// highest ground, as the hydrology's.
+// to 10, beyond the densest rock. The water's: from 0.9, below boiling water's 0.96, the
+// lightest a channel carries, up to 1.5, beyond sea water (1.03) and the heaviest brine. A
+// coefficient of uniformity D60/D10: at least 1, as D60 is never below D10. A porosity as a
+// fraction below 1; an angle (of repose, of a flow's expansion) below 90 degrees. An elevation from
+// below sea level to the highest ground, as the hydrology's.
 inline constexpr double kMaxSpecificGravity = 10.0;
+inline constexpr double kMinWaterSpecificGravity = 0.9;
 inline constexpr double kMaxWaterSpecificGravity = 1.5;
 ValueRanges::ValueRange WaterSpecificGravityRange(const char* field);
 ValueRanges::ValueRange StoneSpecificGravityRange(const char* field);

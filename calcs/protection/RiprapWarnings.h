@@ -1,6 +1,7 @@
 // The warnings a riprap structure's results carry, worded as the riprap dialog shows them
 // and the report prints them at the same place: the input check's refusal, the class
-// that the computed D50 could not be placed in, and the sign of a level.
+// that the computed D50 could not be placed in (a lining's stone sizes too), and the sign of
+// a level.
 #pragma once
 
 #include <string>
@@ -17,6 +18,10 @@ std::vector<std::string> InputWarnings(const ERiprapBaseCalcs& structure);
 // "No riprap class in the current profile", or "Computed D50 exceeds <largest class>
 // median D50" when no class of the profile holds the computed D50; empty otherwise.
 std::vector<std::string> ClassWarnings(const ERiprapBaseCalcs& structure);
+
+// The same sentence beside a stone size computed elsewhere (ft) that lies beyond every riprap
+// class of the current profile; empty when a class reaches it or the profile has none.
+std::string BeyondEveryClassNote(double d50);
 
 // Where a stilling basin level lies that the method counts upward from the crest (the
 // tailwater's h0, the floor's h): below the crest it is negative, which its caption ("...

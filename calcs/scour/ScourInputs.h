@@ -97,7 +97,9 @@ inline constexpr AbutmentInput kAbutmentWaterUnitWeight =
                   "kN/m^3"}
         .In(ScourRanges::kWaterUnitWeight);
 inline constexpr AbutmentInput kAbutmentManningsN =
-    AbutmentInput{"MANNINGSN", "Manning's n", &EBSCAbutment::m_n, "", ""}.Decimals(3);
+    AbutmentInput{"MANNINGSN", "Manning's n", &EBSCAbutment::m_n, "", ""}
+        .In(ScourRanges::kManningsN)
+        .Decimals(3);
 inline constexpr AbutmentInput kAbutmentDepthPrior =
     AbutmentInput{"FLOWDEPTHPRIOR", "Flow Depth prior to Scour", &EBSCAbutment::m_y0, "ft", "m"}
         .In(ScourRanges::kDepth)
@@ -237,7 +239,9 @@ inline constexpr LongTermInput kLongTermD84 =
         .In(ScourRanges::kGrainSize)
         .Size();
 inline constexpr LongTermInput kLongTermManningsN =
-    LongTermInput{"MANNINGSN", "Manning's n Value", &EBSClongTerm::m_n, "", ""}.Decimals(4);
+    LongTermInput{"MANNINGSN", "Manning's n Value", &EBSClongTerm::m_n, "", ""}
+        .In(ScourRanges::kManningsN)
+        .Decimals(4);
 inline constexpr LongTermInput kLongTermSedimentUnitWeight =
     LongTermInput{"UNITWEIGHTSEDIMENT", "Unit Weight of Sediment", &EBSClongTerm::m_gammaS,
                   "lb/ft^3", "kN/m^3"}

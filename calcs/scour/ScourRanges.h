@@ -3,6 +3,7 @@
 // inputs' declarations (ScourInputs.h) name them; ScourInputRanges lists those in use.
 #pragma once
 
+#include "calcs/channel/ChannelRanges.h"
 #include "core/ValueRange.h"
 
 namespace ScourRanges {
@@ -27,15 +28,17 @@ inline constexpr ValueRange kFlow{"Flow", 0.0, 1e7, DisplayUnits::kFlow};
 inline constexpr ValueRange kUnitDischarge{"Unit discharge", 0.0, 100000.0,
                                            DisplayUnits::kUnitDischarge};
 inline constexpr ValueRange kWidth{"Width", 0.0, 100000.0, DisplayUnits::kLength};
+// Manning's n as every table bounds it.
+inline constexpr ValueRange kManningsN{"Manning's n", 0.0, ChannelRanges::kMaxManningsN};
 // Grain sizes up to the largest boulders a stream moves, shown in mm.
 inline constexpr ValueRange kGrainSize{"Grain size", 0.0, 50.0,
                                        DisplayUnit{"ft", "mm", "ft", "mm"}};
-// Water up to the heaviest brine's, as its specific gravity of 1.5 bounds it; sediment up to
-// the densest rock's, as a specific gravity of 10 bounds it (one as light as water is the
-// components' own refusal).
+// Water from boiling water's to the heaviest brine's, as its specific gravities of 0.9 and 1.5
+// bound it; sediment up to the densest rock's, as a specific gravity of 10 bounds it (one as
+// light as water is the components' own refusal).
 inline constexpr DisplayUnit kUnitWeightUnit{"lb/ft^3", "kN/m^3", "lb/ft^3", "kN/m^3"};
 inline constexpr double kFreshWaterUnitWeight = 62.4;
-inline constexpr ValueRange kWaterUnitWeight{"Unit weight of water", 0.0,
+inline constexpr ValueRange kWaterUnitWeight{"Unit weight of water", 0.9 * kFreshWaterUnitWeight,
                                              1.5 * kFreshWaterUnitWeight, kUnitWeightUnit};
 inline constexpr ValueRange kSedimentUnitWeight{"Unit weight of sediment", 0.0,
                                                 10.0 * kFreshWaterUnitWeight, kUnitWeightUnit};

@@ -8,6 +8,7 @@
 #include "calcs/protection/LiningInputs.h"
 #include "calcs/protection/LiningNames.h"
 #include "calcs/protection/LiningWarnings.h"
+#include "calcs/protection/RiprapWarnings.h"
 #include "core/CardTable.h"
 #include "core/KorvaneProject.h"
 #include "core/TextHelpers.h"
@@ -244,6 +245,13 @@ void WriteSoilLiningResults(LiningLines& lines, ELiningCalcs& lining, int type) 
   lines.Heading("Channel Bottom Shear Results");
 }
 
+// The note the dialog gives beside a stable stone size beyond every riprap class.
+void WriteBeyondEveryClass(LiningLines& lines, double d50) {
+  if (const std::string note = RiprapCalcs::BeyondEveryClassNote(d50); !note.empty()) {
+    lines.Warnings({note});
+  }
+}
+
 void WriteRiprapSide(LiningLines& lines, const LiningCalcs::ELiningRiprap& riprap) {
   lines.Heading("Channel Side Shear Results");
   lines.Bare("K1: ", riprap.m_k1);
@@ -253,6 +261,7 @@ void WriteRiprapSide(LiningLines& lines, const LiningCalcs::ELiningRiprap& ripra
   lines.Value("Permissible shear stress for side of channel: ", riprap.m_permissibleSideShear,
               kShearUnit);
   lines.Paragraph(lines.ValueText("Stable Side D50: ", riprap.m_stableSideD50, kLengthUnit));
+  WriteBeyondEveryClass(lines, riprap.m_stableSideD50);
   lines.Verdict("side of channel", riprap.m_sideStable);
 }
 
@@ -347,7 +356,12 @@ bool WriteMissingResults(LiningLines& lines, const ELiningCalcs& lining, ELining
     return true;
   }
   if (!base.CheckInput()) {
-    lines.Tab(LiningCalcs::kIncompleteNote);
+    // Values that cannot be used together are named, as the dialog names them.
+    if (const std::string problem = base.InputProblem(); !problem.empty()) {
+      lines.Warnings({problem});
+    } else {
+      lines.Tab(LiningCalcs::kIncompleteNote);
+    }
     return true;
   }
   lines.Warnings(LiningCalcs::OutcomeWarnings(lining, outcome));
@@ -389,6 +403,7 @@ void WriteLiningBody(EReportGenerator& report, LiningLines& lines, ELiningCalcs&
   const bool riprapSides = type == LiningCalcs::RIPRAP && lining.Riprap().m_trapezoidal;
   if (type == LiningCalcs::RIPRAP) {
     lines.Value("Stable D50: ", lining.Riprap().m_stableD50, kLengthUnit);
+    WriteBeyondEveryClass(lines, lining.Riprap().m_stableD50);
   }
   if (riprapSides) {
     WriteRiprapSide(lines, lining.Riprap());

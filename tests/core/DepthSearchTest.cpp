@@ -106,21 +106,6 @@ TEST(DepthSearch, DampedUpdateClosesInFromEitherSide) {
                                          [](const DepthSearch::DampedTrial&) { return false; }));
 }
 
-// y^3 = 20 from the middle of 0 to 8, by steps of 2, 1, 0.5, ... down while y^3 lies over
-// the target by more than the slack: the first depth within reach. y^3 = 27 is reached on
-// the third trial (4, down to 2, up to 3), and not at all within two.
-TEST(DepthSearch, HalvingStepsStopWithinReachOfTheTarget) {
-  const auto cube = [](double y) { return y * y * y; };
-  const std::optional<double> found =
-      DepthSearch::HalvingSteps(cube, 4.0, 4.0, 20.0, 1e-9, 0.0, 200);
-  ASSERT_TRUE(found);
-  EXPECT_LE(std::fabs(cube(*found) - 20.0), 1e-9);
-  EXPECT_NEAR(*found, std::cbrt(20.0), 1e-10);
-  EXPECT_EQ(DepthSearch::HalvingSteps(cube, 4.0, 4.0, 27.0, 0.0, 0.0, 3),
-            std::optional<double>(3.0));
-  EXPECT_FALSE(DepthSearch::HalvingSteps(cube, 4.0, 4.0, 27.0, 0.0, 0.0, 2));
-}
-
 TEST(DepthSearch, SafeguardedNewtonFindsABracketedRootAndRefusesAnUnbracketedOne) {
   const DepthSearch::SlopedFunction cube = [](double x, double& value, double& derivative) {
     value = x * x * x;

@@ -126,6 +126,18 @@ CurbCalcs::ECurbCalcs& AddReferenceCurb() {
   return *curb;
 }
 
+// The riprap lining "Case" of stone of 0.5 ft on its own trapezoidal channel of 4 ft, the
+// side slope given, at a slope of 0.02 and 50 cfs.
+LiningCalcs::ELiningCalcs& AddRiprapLining(double sideSlope) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::LINING);
+  auto* lining = EKorvaneProject::GetCalc<LiningCalcs::ELiningCalcs>(index, ZovCalcs::LINING);
+  lining->SetName("Case");
+  lining->SetLiningType(LiningCalcs::RIPRAP);
+  lining->Riprap().m_d50 = 0.5;
+  LiningTest::MakeTrapezoid(lining->OwnChannel(), 4.0, sideSlope, 0.02, 50.0);
+  return *lining;
+}
+
 struct WarningCase {
   const char* name;
   std::function<void()> build;  // adds the one analysis "Case"
@@ -352,17 +364,23 @@ const std::vector<WarningCase>& WarningCases() {
        },
        "Elevation must rise from point to point: point 3 lies at or below point 2."},
       // The lining dialog's message for sides steeper than the riprap's angle of repose.
-      {"LiningSidesSteeperThanRepose",
-       [] {
-         const int index = EKorvaneProject::AddCalc(ZovCalcs::LINING);
-         auto* lining =
-             EKorvaneProject::GetCalc<LiningCalcs::ELiningCalcs>(index, ZovCalcs::LINING);
-         lining->SetName("Case");
-         lining->SetLiningType(LiningCalcs::RIPRAP);
-         lining->Riprap().m_d50 = 0.5;
-         LiningTest::MakeTrapezoid(lining->OwnChannel(), 4.0, 1.0, 0.02, 50.0);
-       },
+      {"LiningSidesSteeperThanRepose", [] { AddRiprapLining(1.0); },
        "The side slope of the channel is greater than the angle of repose"},
+      // The lining's refusal of stone no heavier than its water, each weight in its range.
+      {"LiningStoneNotHeavierThanItsWater",
+       [] {
+         LiningCalcs::ELiningRiprap& riprap = AddRiprapLining(3.0).Riprap();
+         riprap.m_gammaStone = 70.0;
+         riprap.m_gammaWater = 90.0;
+       },
+       LiningCalcs::kStoneNotHeavierProblem},
+      // Stone of specific gravity 1.01 needs a stable size beyond the profile's one class.
+      {"LiningStableSizeBeyondEveryClass",
+       [] {
+         RiprapTest::UseProfileOfClasses({{2.0, 3.0}});
+         AddRiprapLining(3.0).Riprap().m_gammaStone = 63.024;
+       },
+       "Computed D50 exceeds Test class 1 median D50"},
   };
   return cases;
 }

@@ -13,6 +13,7 @@
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/protection/LiningInputs.h"
 #include "calcs/protection/LiningNames.h"
+#include "calcs/protection/RiprapWarnings.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
@@ -245,12 +246,19 @@ void CDlgLining::FillCommonHead(ParameterGridPage& page) {
 // The section that opens the results, or the reason there are none. False when the
 // results are not shown: the input is incomplete, or the compute failed (its messages
 // shown as warnings).
-bool CDlgLining::AddResultsHeading(ParameterGridPage& page, bool hasGeometry, bool inputComplete) {
-  if (!hasGeometry) {
+bool CDlgLining::AddResultsHeading(ParameterGridPage& page,
+                                   const LiningCalcs::ELiningBaseCalcs& lining,
+                                   bool inputComplete) {
+  if (!lining.m_geometryComputed) {
     return false;
   }
   if (!inputComplete) {
-    page.Section(kIncompleteNote);
+    // Values that cannot be used together are named; any other input is still missing.
+    if (const std::string problem = lining.InputProblem(); !problem.empty()) {
+      page.Warning(problem);
+    } else {
+      page.Section(kIncompleteNote);
+    }
     return false;
   }
   page.Section("Results");
@@ -297,6 +305,14 @@ void AddStoneSafetyFactors(ParameterGridPage& page, Stone& stone, bool computed)
   }
 }
 
+// Says beside the row of a stable stone size that lies beyond every riprap class of the
+// profile that it does.
+void MarkBeyondEveryClass(ParameterGridPage& page, int row, double d50) {
+  if (const std::string note = RiprapCalcs::BeyondEveryClassNote(d50); !note.empty()) {
+    page.Mark(row, note);
+  }
+}
+
 void AddStoneManningsN(ParameterGridPage& page, LiningCalcs::ELiningStoneCalcs& stone) {
   page.SubSection("  Manning's n");
   page.Result("  Relative Flow Depth", stone.m_relativeDepth, Units::kNone);
@@ -325,7 +341,7 @@ void CDlgLining::FillRiprapGrid(ParameterGridPage& page) {
   if (!geometry) {
     page.Section(kGeometryNote);
   }
-  const bool results = AddResultsHeading(page, geometry, complete);
+  const bool results = AddResultsHeading(page, riprap, complete);
   if (results) {
     page.SubSection("  Riprap Properties");
     page.Result("  Angle of Repose",
@@ -337,7 +353,8 @@ void CDlgLining::FillRiprapGrid(ParameterGridPage& page) {
     page.Result("  Permissible Shear", riprap.m_permissibleShear, Units::kShear);
     page.Verdict(riprap.m_straightStable, "The channel bottom is stable",
                  "The channel bottom is NOT stable!");
-    page.Result("  Stable D50", riprap.m_stableD50, Units::kLength);
+    MarkBeyondEveryClass(page, page.Result("  Stable D50", riprap.m_stableD50, Units::kLength),
+                         riprap.m_stableD50);
     if (riprap.m_trapezoidal) {
       page.SubSection("  Side Shear");
       page.Result("  K1", riprap.m_k1, Units::kNone);
@@ -347,7 +364,9 @@ void CDlgLining::FillRiprapGrid(ParameterGridPage& page) {
       page.Result("  Permissible Side Shear", riprap.m_permissibleSideShear, Units::kShear);
       page.Verdict(riprap.m_sideStable, "The channel side is stable",
                    "The channel side is NOT stable!");
-      page.Result("  Stable Side D50", riprap.m_stableSideD50, Units::kLength);
+      MarkBeyondEveryClass(page,
+                           page.Result("  Stable Side D50", riprap.m_stableSideD50, Units::kLength),
+                           riprap.m_stableSideD50);
     } else {
       page.SubSection("  Side Shear not available for this channel shape");
     }
@@ -398,7 +417,7 @@ void CDlgLining::FillVegetationGrid(ParameterGridPage& page) {
     }
   }
   page.Input(LiningCalcs::kSafetyFactorInput<LiningCalcs::ELiningVegetation>, vegetation);
-  const bool results = AddResultsHeading(page, geometry, complete);
+  const bool results = AddResultsHeading(page, vegetation, complete);
   if (results) {
     page.SubSection("  Bottom Shear");
     page.Result("  Cn", vegetation.m_cn, Units::kNone);
@@ -458,7 +477,7 @@ void CDlgLining::FillRECPGrid(ParameterGridPage& page) {
     }
   }
   page.Input(LiningCalcs::kSafetyFactorInput<LiningCalcs::ELiningRECP>, product);
-  const bool results = AddResultsHeading(page, geometry, complete);
+  const bool results = AddResultsHeading(page, product, complete);
   if (results) {
     if (product.m_manningsRange) {
       page.Result("  Manning's n", product.m_manningsN, Units::kNone);
@@ -488,7 +507,7 @@ void CDlgLining::FillGabionGrid(ParameterGridPage& page) {
   page.Input(LiningCalcs::kGabionUnitWeightInput, gabion);
   page.Input(LiningCalcs::kMattressThicknessInput, gabion);
   AddStoneSafetyFactors(page, gabion, complete && m_outcome.computed);
-  const bool results = AddResultsHeading(page, geometry, complete);
+  const bool results = AddResultsHeading(page, gabion, complete);
   if (results) {
     AddStoneManningsN(page, gabion);
     page.Result("  F*", gabion.m_shieldsParameter, Units::kNone);

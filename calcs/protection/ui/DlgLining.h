@@ -66,7 +66,8 @@ class CDlgLining : public CProtectionGridDialog<LiningCalcs::ELiningCalcs> {
   void SetColumnWidths(int page);
   // The rows after the inputs while the results cannot be shown: the reason, and the
   // engine's messages of the last compute as warnings.
-  bool AddResultsHeading(ParameterGridPage& page, bool hasGeometry, bool inputComplete);
+  bool AddResultsHeading(ParameterGridPage& page, const LiningCalcs::ELiningBaseCalcs& lining,
+                         bool inputComplete);
 
   void OnEditWritten(int row, CSpreadSheetTavik::EditEnd how);
   bool OnChoiceEdited(int row);

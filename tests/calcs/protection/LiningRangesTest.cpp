@@ -49,8 +49,7 @@ ELiningCalcs ReadWith(const std::vector<std::pair<std::string, std::string>>& ca
 // not entered yet: the read notes it as kept, and the lining refuses to compute naming the
 // field. A plasticity of 300 (a montmorillonitic clay) is read without a note.
 TEST_F(LiningRangesTest, WaterOfNoWeightIsNotedAndRefused) {
-  const char* const message =
-      "Specific weight of water must be more than 0 and at most 93.6 lb/ft^3.";
+  const char* const message = "Specific weight of water must be from 56.16 to 93.6 lb/ft^3.";
   KeywordCards::CardReadReport report;
   ELiningCalcs calc = ReadWith({{"GAMMAWATER", "0.000000"}}, report);
   EXPECT_EQ(calc.Riprap().m_gammaWater, 0.0);
@@ -73,7 +72,7 @@ TEST_F(LiningRangesTest, WaterOfNoWeightIsNotedAndRefused) {
 }
 
 // What no design holds, read from a file, is noted and refused like what is typed: a stone
-// of specific gravity 16, grass 100 ft high, a Manning's n of 100.
+// of specific gravity 16, grass 100 ft high, a Manning's n of 100, water of 0.5 lb/ft^3.
 TEST_F(LiningRangesTest, WhatNoDesignHoldsIsNotedAndRefused) {
   const struct {
     const char* type;
@@ -87,6 +86,9 @@ TEST_F(LiningRangesTest, WhatNoDesignHoldsIsNotedAndRefused) {
        "Gabion rock specific weight must be more than 62.4 and at most 624 lb/ft^3."},
       {"1", "HEIGHT", "100.000000", "Height of vegetation must be from 0 to 10 ft."},
       {"2", "MANNINGSN", "100.000000", "Manning's n must be from 0 to 10."},
+      // Lighter than any water a channel carries.
+      {"0", "GAMMAWATER", "0.500000",
+       "Specific weight of water must be from 56.16 to 93.6 lb/ft^3."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
@@ -98,5 +100,38 @@ TEST_F(LiningRangesTest, WhatNoDesignHoldsIsNotedAndRefused) {
                                        "kept as it stands. " +
                                        c.message});
     EXPECT_EQ(LiningRanges::ChosenLiningRangeProblem(calc), c.message);
+  }
+}
+
+// Stone no heavier than its water (70 lb/ft^3 in water of 90 lb/ft^3, each in its range, or
+// both at 62.4 lb/ft^3) is read without a note but refused by name: the analysis, computed
+// as in batch, says why, never that input is missing. Stone heavier than its water passes.
+TEST_F(LiningRangesTest, StoneNotHeavierThanItsWaterIsRefusedByName) {
+  const struct {
+    const char* type;
+    const char* stone;
+    const char* water;
+    const char* refusal;
+  } cases[] = {
+      {"0", "70.000000", "90.000000", LiningCalcs::kStoneNotHeavierProblem},
+      {"3", "70.000000", "90.000000", LiningCalcs::kStoneNotHeavierProblem},
+      {"3", "62.400001", "62.400001", LiningCalcs::kStoneNotHeavierProblem},
+      {"0", "70.000000", "62.400000", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + ": " + c.stone + " in " + c.water);
+    KeywordCards::CardReadReport report;
+    ELiningCalcs calc =
+        ReadWith({{"LININGTYPE", c.type}, {"GAMMASOIL", c.stone}, {"GAMMAWATER", c.water}}, report);
+    EXPECT_TRUE(report.Problems().empty()) << report.Problems().front();
+    EXPECT_EQ(LiningRanges::ChosenLiningRangeProblem(calc), c.refusal);
+    if (*c.refusal == '\0') {
+      continue;
+    }
+    TestSupport::MessageCollector messages;
+    EXPECT_FALSE(calc.ComputeData(false));
+    EXPECT_EQ(calc.GetFailureReason(), c.refusal);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, c.refusal);
   }
 }

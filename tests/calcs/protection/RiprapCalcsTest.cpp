@@ -758,7 +758,14 @@ INSTANTIATE_TEST_SUITE_P(
         RiprapRangeCase{
             "WaterSpecificGravity", ERiprapCalcs::WAVE_ATTACK, "SGOFWATER            1.000000",
             10.0, [](const ERiprapCalcs& a) { return a.WaveAttack().GetWaterSpecificGravity(); },
-            "Specific Gravity of Water must be more than 0 and at most 1.5.", kWaveSlopeCard,
+            "Specific Gravity of Water must be from 0.9 to 1.5.", kWaveSlopeCard,
+            kWaveSlopeInRange},
+        // Lighter than any water a channel carries.
+        RiprapRangeCase{
+            "WaterSpecificGravityOfAHundredth", ERiprapCalcs::WAVE_ATTACK,
+            "SGOFWATER            1.000000", 0.01,
+            [](const ERiprapCalcs& a) { return a.WaveAttack().GetWaterSpecificGravity(); },
+            "Specific Gravity of Water must be from 0.9 to 1.5.", kWaveSlopeCard,
             kWaveSlopeInRange},
         // D60 below D10.
         RiprapRangeCase{"EmbankmentUniformity", ERiprapCalcs::EMBANKMENT,

@@ -487,7 +487,22 @@ INSTANTIATE_TEST_SUITE_P(
         ScourRangeCase{"LongTermUnitWeight", BridgeScour::kLongTerm,
                        [](EBridgeScourCalc& s, double v) { s.m_longTerm.m_gammaW = v; },
                        [](const EBridgeScourCalc& s) { return s.m_longTerm.m_gammaW; }, 1000.5,
-                       "UNITWEIGHTWATER", "Unit Weight of Water must be from 0 to 93.6 lb/ft^3."},
+                       "UNITWEIGHTWATER",
+                       "Unit Weight of Water must be from 56.16 to 93.6 lb/ft^3."},
+        ScourRangeCase{"AbutmentManningsN", BridgeScour::kAbutment,
+                       [](EBridgeScourCalc& s, double v) {
+                         s.m_abutment = ScourCases::A5();
+                         s.m_abutment.m_n = v;
+                       },
+                       [](const EBridgeScourCalc& s) { return s.m_abutment.m_n; }, 1000.0,
+                       "MANNINGSN", "Manning's n must be from 0 to 10."},
+        ScourRangeCase{"LongTermManningsN", BridgeScour::kLongTerm,
+                       [](EBridgeScourCalc& s, double v) {
+                         s.m_longTerm = ScourCases::NoSupply(0);
+                         s.m_longTerm.m_n = v;
+                       },
+                       [](const EBridgeScourCalc& s) { return s.m_longTerm.m_n; }, 10.000000037,
+                       "MANNINGSN", "Manning's n Value must be from 0 to 10."},
         ScourRangeCase{"PierVelocity", BridgeScour::kPier,
                        [](EBridgeScourCalc& s, double v) { s.m_pier.m_v1 = v; },
                        [](const EBridgeScourCalc& s) { return s.m_pier.m_v1; }, 1e6,
@@ -599,7 +614,7 @@ TEST(BridgeScourCalc, APageShowsAnInputOutsideItsRangeInPlaceOfResults) {
        },
        [](EBridgeScourCalc& s) { s.m_longTerm.m_gammaW = 1500.0; },
        [](EBridgeScourCalc& s) { return BridgeScour::LongTermPageRows(s.m_longTerm, false); },
-       "Unit Weight of Water must be from 0 to 93.6 lb/ft^3."},
+       "Unit Weight of Water must be from 56.16 to 93.6 lb/ft^3."},
       {"special",
        [](EBridgeScourCalc& s) {
          s.m_componentIndex = BridgeScour::kSpecial;

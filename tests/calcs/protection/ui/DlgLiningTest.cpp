@@ -14,6 +14,8 @@
 
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/ui/DlgChannelCalculations.h"
+#include "calcs/protection/LiningWarnings.h"
+#include "calcs/protection/RiprapBaseCalcs.h"
 #include "core/KorvaneProject.h"
 #include "kit/EditorRegistry.h"
 #include "tavikutil/ControlId.h"
@@ -265,8 +267,9 @@ TEST_F(DlgLiningTest, TypedValuesOutsideTheirRangesAreRefused) {
       {LiningCalcs::RIPRAP, "  Riprap Specific Weight", "1", "160", "1100",
        "Riprap specific weight must be more than 62.4 and at most 624 lb/ft^3.",
        [](ELiningCalcs& c) { return c.Riprap().m_gammaStone; }, 160.0},
-      {LiningCalcs::RIPRAP, "  Water Specific Weight", "0", "62", "1100",
-       "Specific weight of water must be more than 0 and at most 93.6 lb/ft^3.",
+      // Lighter than any water a channel carries.
+      {LiningCalcs::RIPRAP, "  Water Specific Weight", "0.5", "62", "1100",
+       "Specific weight of water must be from 56.16 to 93.6 lb/ft^3.",
        [](ELiningCalcs& c) { return c.Riprap().m_gammaWater; }, 62.0},
       {LiningCalcs::RIPRAP, "  Safety Factor", "0.5", "1.5", "200",
        "Safety factor must be from 1 to 100.",
@@ -462,6 +465,39 @@ TEST_F(DlgLiningTest, ASideSteeperThanTheAngleOfReposeIsTold) {
   ASSERT_FALSE(messages.Messages().empty());
   EXPECT_EQ(messages.Messages()[0].text,
             "The side slope of the channel is greater than the angle of repose");
+}
+
+// Stone no heavier than its water (70 lb/ft^3 in water of 90 lb/ft^3, each in its range) is
+// named in place of the results, never taken for missing input. Stone barely heavier than
+// its water (specific gravity 1.01) gives stable sizes beyond every riprap class of the
+// profile, and their rows say so; stone of 165 lb/ft^3 needs no such word.
+TEST_F(DlgLiningTest, StoneNotHeavierThanItsWaterOrBeyondEveryClassIsTold) {
+  const int index = AddOwnChannelLining(LiningCalcs::RIPRAP, 10.0, 3.0);
+  LiningAt(index).Riprap().m_d50 = 0.5;
+  const Profiles::ERiprapClass largest = RiprapCalcs::CopySelectedProfile().GetLargestRiprapClass();
+  const std::string beyond = "Computed D50 exceeds " + largest.GetName() + " median D50";
+  const TestSupport::MessageCollector messages;
+  EXPECT_TRUE(Edit(index, [&](QWidget* dialog) {
+    EXPECT_LT(ShownValue(dialog, "  Stable D50") * 12.0, largest.GetAverageD50());
+    EXPECT_EQ(Shown(dialog, "  Stable D50", 3), "");
+    TypeValue(dialog, "  Water Specific Weight", "90");
+    TypeValue(dialog, "  Riprap Specific Weight", "70");
+    EXPECT_TRUE(HasRow(dialog, LiningCalcs::kStoneNotHeavierProblem));
+    EXPECT_FALSE(HasRow(dialog, LiningCalcs::kIncompleteNote));
+    EXPECT_FALSE(HasRow(dialog, "  Stable D50"));
+    GridOf(dialog).scrollToBottom();
+    SaveScreenshot(*dialog, "lining_riprap_stone_not_heavier.png");
+
+    TypeValue(dialog, "  Water Specific Weight", "62.4");
+    TypeValue(dialog, "  Riprap Specific Weight", "63.024");
+    EXPECT_GT(ShownValue(dialog, "  Stable D50") * 12.0, largest.GetAverageD50());
+    EXPECT_EQ(Shown(dialog, "  Stable D50", 3), beyond);
+    EXPECT_EQ(Shown(dialog, "  Stable Side D50", 3), beyond);
+    GridOf(dialog).scrollToBottom();
+    SaveScreenshot(*dialog, "lining_riprap_beyond_every_class.png");
+    Press(dialog, QDialogButtonBox::Ok);
+  }));
+  EXPECT_TRUE(messages.Messages().empty()) << messages.Messages().front().text;
 }
 
 // Switching the page keeps every lining's inputs, and OK stores the whole copy.

@@ -628,10 +628,10 @@ TEST_F(DlgBridgeScourTest, AbutmentAllMethodsShowsOneResultsHeadingAndThreeDepth
   }));
 }
 
-// On every component's page a velocity, depth, flow, width, grain size or unit weight below
-// 0 or beyond what a river carries is refused naming the row and the range; the row keeps
-// its value, and a value inside is taken. Rows that another method or a given approach
-// brings up are reached so first.
+// On every component's page a velocity, depth, flow, width, grain size, unit weight or
+// roughness below 0 or beyond what a river carries is refused naming the row and the range; the row
+// keeps its value, and a value inside is taken. Rows that another method or a given approach brings
+// up are reached so first.
 TEST_F(DlgBridgeScourTest, EachPageRefusesValuesOutsideTheirRanges) {
   struct Case {
     int component;
@@ -643,6 +643,7 @@ TEST_F(DlgBridgeScourTest, EachPageRefusesValuesOutsideTheirRanges) {
     int method = 0;
     std::vector<std::pair<const char*, const char*>> given = {};
     const char* choice = nullptr;  // a list row, set to its option 1
+    const char* toggle = nullptr;  // a switch row, turned over
   };
   // A clear-water approach (Vc 2.11 ft/s), which under "All Methods" brings up the rows of
   // both methods.
@@ -660,8 +661,8 @@ TEST_F(DlgBridgeScourTest, EachPageRefusesValuesOutsideTheirRanges) {
       {2, "Average Channel Velocity", "-3", "4", "101",
        "Average Channel Velocity must be from 0 to 100 ft/s."},
       {1, "D50", "-0.01", "0.1", "51", "D50 must be from 0 to 50 ft."},
-      {2, "Unit Weight of Water", "-62.4", "62.4", "1001",
-       "Unit Weight of Water must be from 0 to 93.6 lb/ft^3."},
+      {2, "Unit Weight of Water", "0.5", "62.4", "1001",
+       "Unit Weight of Water must be from 56.16 to 93.6 lb/ft^3."},
       {1, "  Bottom Width in Contracted Section", "-1", "118.25", "2e5",
        "Bottom Width in Contracted Section must be from 0 to 100000 ft.", 1, approach},
       {1, "Width in Contracted Section", "-0.5", "118.25", "1e6",
@@ -677,6 +678,19 @@ TEST_F(DlgBridgeScourTest, EachPageRefusesValuesOutsideTheirRanges) {
        1,
        {},
        "Slope Equation"},
+      // A roughness of 1000 gave a flow depth of thousands of feet without a word.
+      {0,
+       "Manning's n",
+       "-0.01",
+       "0.025",
+       "1000",
+       "Manning's n must be from 0 to 10.",
+       2,
+       {},
+       nullptr,
+       "Define Shear Stress of floodplain"},
+      {2, "Manning's n Value", "-0.01", "0.027", "1000", "Manning's n Value must be from 0 to 10.",
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -688,6 +702,9 @@ TEST_F(DlgBridgeScourTest, EachPageRefusesValuesOutsideTheirRanges) {
       }
       if (c.choice != nullptr) {
         Pick(dialog, c.choice, 1);
+      }
+      if (c.toggle != nullptr) {
+        Toggle(dialog, c.toggle);
       }
       const std::string before = Shown(dialog, c.label);
       TestSupport::MessageCollector messages;
