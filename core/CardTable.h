@@ -203,6 +203,14 @@ CardField<Owner> InputCard(const InputField<Owner>& input) {
           }};
 }
 
+// The card of a declared input that notes a value read outside its range, as a RangedCard.
+template <typename Owner>
+CardField<Owner> RangedInputCard(
+    const InputField<Owner>& input,
+    std::type_identity_t<std::function<bool(const Owner&)>> applies = nullptr) {
+  return RangedField(InputCard(input), input.member, *input.range, std::move(applies));
+}
+
 template <typename Owner>
 CardField<Owner> IntCard(std::string keyword, int Owner::*member) {
   return ValueCard<Owner, int>(std::move(keyword), member, CardInt, TextHelpers::IntToText);

@@ -47,6 +47,10 @@ struct InputField {
   int siDecimals = -1;
   // The caption in SI units, where it names a unit.
   const char* siLabel = nullptr;
+  // The unit it is shown in where it is neither the unit words' nor the range's, and the unit
+  // text of its dialog row where that names the unit otherwise (a side slope's "H : 1V").
+  const DisplayUnit* shownUnit = nullptr;
+  const char* rowUnit = nullptr;
   // How a typed value is stored where it sets more than the member (the values derived from
   // it); otherwise the member (and the twin) is assigned.
   void (*store)(Owner& owner, double value) = nullptr;
@@ -79,6 +83,12 @@ struct InputField {
     field.siLabel = caption;
     return field;
   }
+  constexpr InputField ShownIn(const DisplayUnit& unit, const char* rowText = nullptr) const {
+    InputField field = *this;
+    field.shownUnit = &unit;
+    field.rowUnit = rowText;
+    return field;
+  }
   constexpr InputField StoredBy(void (*setter)(Owner& owner, double value)) const {
     InputField field = *this;
     field.store = setter;
@@ -99,10 +109,21 @@ struct InputField {
   }
   int DecimalsShown(bool si) const { return si && siDecimals >= 0 ? siDecimals : decimals; }
   DisplayUnit Unit() const {
+    if (shownUnit != nullptr) {
+      return *shownUnit;
+    }
     if (usUnits != nullptr) {
       return {usUnits, siUnits, usUnits, siUnits};
     }
     return range != nullptr ? range->unit : DisplayUnits::kNone;
+  }
+  // The unit text of its dialog row.
+  const char* RowUnit(bool si) const {
+    if (rowUnit != nullptr) {
+      return rowUnit;
+    }
+    const DisplayUnit unit = Unit();
+    return si ? unit.siText : unit.usText;
   }
   double Value(const Owner& owner) const { return member != nullptr ? owner.*member : twin(owner); }
   // Stores a typed value.
