@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/ChannelInputs.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningInputs.h"
 #include "calcs/scour/BridgeScourCalc.h"
@@ -42,6 +44,12 @@ void ExpectEachReadBack(Part& (*part)(Calc&), const List& inputs) {
 
 using BridgeScour::EBridgeScourCalc;
 using LiningCalcs::ELiningCalcs;
+
+TEST(DeclaredInputCardsTest, EveryChannelInputIsACardOfItsBlock) {
+  using ChannelCalcs::EChannelCalcs;
+  ExpectEachReadBack(
+      +[](EChannelCalcs & c) -> auto& { return c; }, ChannelCalcs::kChannelInputs);
+}
 
 TEST(DeclaredInputCardsTest, EveryLiningInputIsACardOfItsLining) {
   ExpectEachReadBack(
