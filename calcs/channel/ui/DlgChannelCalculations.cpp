@@ -207,9 +207,9 @@ void CDlgChannelCalculations::BuildControls() {
   layout->addWidget(buttons);
   resize(800, 500);
 
-  for (const auto& [input, box] : InputBoxes()) {
-    connect(box, &QLineEdit::textChanged, this, [this] { OnEditInput(); });
-    RefuseOutsideRange(*box, *input->range);
+  for (const InputRow& row : InputRows()) {
+    connect(row.box, &QLineEdit::textChanged, this, [this] { OnEditInput(); });
+    RefuseOutsideRange(*row.box, *row.input->range);
   }
   connect(m_typeList, &QComboBox::currentIndexChanged, this, [this] { OnEditInput(); });
   connect(m_liningList, &QComboBox::currentIndexChanged, this, [this] { OnEditInput(); });
@@ -275,32 +275,26 @@ void CDlgChannelCalculations::ShowListChoices() {
 }
 
 void CDlgChannelCalculations::ShowUnitTexts() {
-  const std::pair<const ChannelInput*, QLabel*> units[] = {
-      {&ChannelInputs::kSideSlope1, m_sideSlope1Unit},
-      {&ChannelInputs::kSideSlope2, m_sideSlope2Unit},
-      {&ChannelInputs::kWidth, m_widthUnit},
-      {&ChannelInputs::kPipeDiameter, m_diameterUnit},
-      {&ChannelInputs::kLongSlope, m_slopeUnit},
-      {&ChannelInputs::kFlow, m_flowUnit},
-      {&ChannelInputs::kDepth, m_depthUnit}};
-  for (const auto& [input, label] : units) {
+  for (const InputRow& row : InputRows()) {
     // A row that names its unit otherwise shows that text as it stands.
-    label->setText(input->rowUnit != nullptr
-                       ? QString::fromUtf8(input->rowUnit)
-                       : QStringLiteral("(%1)").arg(QString::fromUtf8(input->RowUnit(ShowsSI()))));
+    if (row.unit != nullptr) {
+      row.unit->setText(
+          row.input->rowUnit != nullptr
+              ? QString::fromUtf8(row.input->rowUnit)
+              : QStringLiteral("(%1)").arg(QString::fromUtf8(row.input->RowUnit(ShowsSI()))));
+    }
   }
 }
 
-std::array<std::pair<const ChannelInput*, CEditTavikFloat*>, 8>
-CDlgChannelCalculations::InputBoxes() const {
-  return {{{&ChannelInputs::kSideSlope1, m_sideSlope1},
-           {&ChannelInputs::kSideSlope2, m_sideSlope2},
-           {&ChannelInputs::kWidth, m_width},
-           {&ChannelInputs::kPipeDiameter, m_diameter},
-           {&ChannelInputs::kLongSlope, m_slope},
-           {&ChannelInputs::kManningsN, m_mannings},
-           {&ChannelInputs::kFlow, m_flow},
-           {&ChannelInputs::kDepth, m_depth}}};
+std::array<CDlgChannelCalculations::InputRow, 8> CDlgChannelCalculations::InputRows() const {
+  return {{{&ChannelInputs::kSideSlope1, m_sideSlope1, m_sideSlope1Unit},
+           {&ChannelInputs::kSideSlope2, m_sideSlope2, m_sideSlope2Unit},
+           {&ChannelInputs::kWidth, m_width, m_widthUnit},
+           {&ChannelInputs::kPipeDiameter, m_diameter, m_diameterUnit},
+           {&ChannelInputs::kLongSlope, m_slope, m_slopeUnit},
+           {&ChannelInputs::kManningsN, m_mannings, nullptr},
+           {&ChannelInputs::kFlow, m_flow, m_flowUnit},
+           {&ChannelInputs::kDepth, m_depth, m_depthUnit}}};
 }
 
 void CDlgChannelCalculations::ShowInput(const ChannelInput& input, CEditTavikFloat& box,
@@ -316,8 +310,8 @@ void CDlgChannelCalculations::TakeInput(const ChannelInput& input, const CEditTa
 }
 
 void CDlgChannelCalculations::ShowInputs() {
-  for (const auto& [input, box] : InputBoxes()) {
-    ShowInput(*input, *box);
+  for (const InputRow& row : InputRows()) {
+    ShowInput(*row.input, *row.box);
   }
 }
 
@@ -349,16 +343,15 @@ void CDlgChannelCalculations::OnChangeInput() {
     return;
   }
   // A value outside its range never reaches the channel; its field refuses it.
-  TakeInput(ChannelInputs::kWidth, *m_width);
-  TakeInput(ChannelInputs::kPipeDiameter, *m_diameter);
-  TakeInput(ChannelInputs::kFlow, *m_flow);
-  TakeInput(ChannelInputs::kDepth, *m_depth);
+  // Manning's n is read once the lining is known.
+  for (const InputRow& row : InputRows()) {
+    if (row.input != &ChannelInputs::kManningsN) {
+      TakeInput(*row.input, *row.box);
+    }
+  }
   const int formerLining = m_channel.GetLiningType();
   TakeListChoices();
   ReadManningsN(m_channel.GetLiningType() != formerLining);
-  TakeInput(ChannelInputs::kSideSlope1, *m_sideSlope1);
-  TakeInput(ChannelInputs::kSideSlope2, *m_sideSlope2);
-  TakeInput(ChannelInputs::kLongSlope, *m_slope);
   m_channel.GetCrossSection().slope = m_channel.GetLongSlope();
   m_status->clear();
   UpdateControls();
@@ -553,8 +546,11 @@ void CDlgChannelCalculations::FillResultsGrid() {
   StartResultsGrid(*m_grid, 14 + (crossSection ? 2 : 0) + (vegetative ? 1 : 0) +
                                 static_cast<int>(warnings.size()));
   int row = 0;
-  SetResultValue(*m_grid, ++row, "Flow", m_channel.GetFlow(), DisplayUnits::kFlow, 3);
-  SetResultValue(*m_grid, ++row, "Depth", m_channel.GetChannelDepth(), DisplayUnits::kLength, 3);
+  // Flow and depth as their boxes show them.
+  for (const ChannelInput* input : {&ChannelInputs::kFlow, &ChannelInputs::kDepth}) {
+    SetResultValue(*m_grid, ++row, input->ReportLabel(), input->Value(m_channel), input->Unit(),
+                   input->DecimalsShown(ShowsSI()));
+  }
   SetResultValue(*m_grid, ++row, "Area of Flow", m_channel.GetFlowArea(), DisplayUnits::kArea, 3);
   SetResultValue(*m_grid, ++row, "Wetted Perimeter", m_channel.GetWettedPerimeter(),
                  DisplayUnits::kLength, 3);

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "calcs/channel/ChannelCalcs.h"
@@ -71,8 +70,13 @@ class CDlgChannelCalculations : public CDialogTavik {
   void ShowListChoices();
   void ShowUnitTexts();
   void ShowInputs();
-  // The box of each declared input.
-  std::array<std::pair<const ChannelCalcs::ChannelInput*, CEditTavikFloat*>, 8> InputBoxes() const;
+  // The row of each declared input: its box and its unit text (none beside Manning's n).
+  struct InputRow {
+    const ChannelCalcs::ChannelInput* input;
+    CEditTavikFloat* box;
+    QLabel* unit;
+  };
+  std::array<InputRow, 8> InputRows() const;
   // Shows the channel's value of the input in its box, as entered (with the decimals that show
   // it as itself) or as a result.
   void ShowInput(const ChannelCalcs::ChannelInput& input, CEditTavikFloat& box,

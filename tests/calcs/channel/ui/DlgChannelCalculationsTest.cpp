@@ -687,7 +687,7 @@ TEST_F(ChannelDialogTest, WaterAboveTheSectionsTopIsShownWithItsWarning) {
   const CSpreadSheetTavik& grid = Grid(&dialog);
   ASSERT_GT(grid.GetRowCount(), 2);
   EXPECT_EQ(grid.GetItemText(2, 0), "Depth");
-  EXPECT_EQ(grid.GetItemText(2, 1), "12.000");
+  EXPECT_EQ(grid.GetItemText(2, 1), "12.0000");
   EXPECT_EQ(grid.GetItemText(grid.GetRowCount() - 1, 0),
             "The flowrate entered exceeded the channel's capacity.  The Korvane assumed vertical "
             "walls at the ends of your cross section.");
