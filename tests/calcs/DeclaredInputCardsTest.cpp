@@ -7,6 +7,8 @@
 
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/ChannelInputs.h"
+#include "calcs/channel/WeirCalcs.h"
+#include "calcs/channel/WeirInputs.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningInputs.h"
 #include "calcs/scour/BridgeScourCalc.h"
@@ -49,6 +51,12 @@ TEST(DeclaredInputCardsTest, EveryChannelInputIsACardOfItsBlock) {
   using ChannelCalcs::EChannelCalcs;
   ExpectEachReadBack(
       +[](EChannelCalcs & c) -> auto& { return c; }, ChannelCalcs::kChannelInputs);
+}
+
+TEST(DeclaredInputCardsTest, EveryWeirInputIsACardOfItsBlock) {
+  using WeirCalcs::EWeirCalcs;
+  ExpectEachReadBack(
+      +[](EWeirCalcs & c) -> auto& { return c; }, WeirCalcs::kWeirInputs);
 }
 
 TEST(DeclaredInputCardsTest, EveryLiningInputIsACardOfItsLining) {

@@ -25,7 +25,7 @@
 #include "calcs/channel/ui/RatingCurveWindows.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
-#include "core/NumberFormat.h"
+#include "kit/DeclaredFields.h"
 #include "kit/DisplayUnits.h"
 #include "kit/RangeRefusal.h"
 #include "kit/ResultsGrid.h"
@@ -276,12 +276,8 @@ void CDlgChannelCalculations::ShowListChoices() {
 
 void CDlgChannelCalculations::ShowUnitTexts() {
   for (const InputRow& row : InputRows()) {
-    // A row that names its unit otherwise shows that text as it stands.
     if (row.unit != nullptr) {
-      row.unit->setText(
-          row.input->rowUnit != nullptr
-              ? QString::fromUtf8(row.input->rowUnit)
-              : QStringLiteral("(%1)").arg(QString::fromUtf8(row.input->RowUnit(ShowsSI()))));
+      row.unit->setText(DeclaredUnitText(*row.input));
     }
   }
 }
@@ -299,10 +295,7 @@ std::array<CDlgChannelCalculations::InputRow, 8> CDlgChannelCalculations::InputR
 
 void CDlgChannelCalculations::ShowInput(const ChannelInput& input, CEditTavikFloat& box,
                                         bool entered) {
-  const double stored = input.Value(m_channel);
-  const int decimals = input.DecimalsShown(ShowsSI());
-  m_fields.Show(box, stored, input.Unit(),
-                entered ? DecimalsShowingValue(ToShown(stored, input.Unit()), decimals) : decimals);
+  ShowDeclared(m_fields, box, input, m_channel, entered);
 }
 
 void CDlgChannelCalculations::TakeInput(const ChannelInput& input, const CEditTavikFloat& box) {

@@ -34,6 +34,7 @@
 #include "calcs/channel/DitchInletCalcs.h"
 #include "calcs/channel/NoSlopeInletCalc.h"
 #include "calcs/channel/WeirCalcs.h"
+#include "calcs/channel/WeirInputs.h"
 #include "calcs/gradation/WolmanCountCalcs.h"
 #include "calcs/hydrology/DetentionCalcs.h"
 #include "calcs/hydrology/RationalCalcs.h"
@@ -678,6 +679,17 @@ const std::vector<Variant>& Variants() {
          weir->Compute();
        },
        3},
+      {"WeirHeadGiven",
+       [] {
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+         auto* weir = EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(index, ZovCalcs::WEIR);
+         weir->SetName("Weir");
+         weir->SetLength(20.0);
+         weir->SetSolveFor(0);
+         weir->SetHead(1.25);
+         weir->Compute();
+       },
+       3},
       {"Rational",
        [] {
          const int index = EKorvaneProject::AddCalc(ZovCalcs::RATIONAL);
@@ -891,6 +903,7 @@ void AddDeclared(std::vector<DeclaredInput>& inputs, const List& list,
 std::vector<DeclaredInput> EveryDeclaredInput() {
   std::vector<DeclaredInput> inputs;
   AddDeclared(inputs, ChannelCalcs::kChannelInputs, {"Channel"});
+  AddDeclared(inputs, WeirCalcs::kWeirInputs, {"Weir"});
   AddDeclared(inputs, LiningCalcs::kRiprapInputs, {"LiningRiprap"});
   AddDeclared(inputs, LiningCalcs::kGabionInputs, {"LiningGabion"});
   AddDeclared(inputs, LiningCalcs::kVegetationInputs, {"LiningVegetation"});
