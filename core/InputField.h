@@ -7,6 +7,7 @@
 #pragma once
 
 #include <limits>
+#include <type_traits>
 
 #include "core/DisplayUnit.h"
 #include "core/ValueRange.h"
@@ -142,6 +143,17 @@ struct InputField {
     if (storeTwin != nullptr) {
       storeTwin(owner, value);
     }
+  }
+};
+
+// Declares inputs of the owner, each in its range's unit (the range's name is the one messages
+// give) with the decimals given.
+template <typename Owner, int decimals>
+struct RangedInputs {
+  static constexpr InputField<Owner> Of(const char* keyword,
+                                        std::type_identity_t<double Owner::*> member,
+                                        const ValueRanges::ValueRange& range, const char* caption) {
+    return InputField<Owner>{keyword, caption, member}.In(range).Decimals(decimals);
   }
 };
 

@@ -13,41 +13,39 @@ namespace ChannelCalcs {
 
 using ChannelInput = KeywordCards::InputField<EChannelCalcs>;
 
-// A channel input, shown with the paper's four decimals.
-constexpr ChannelInput Declared(const char* keyword, double EChannelCalcs::*member,
-                                const ValueRanges::ValueRange& range, const char* caption) {
-  return ChannelInput{keyword, caption, member}.In(range).Decimals(4);
-}
+// The paper prints an input with four decimals, and the dialog shows it so.
+using Declare = KeywordCards::RangedInputs<EChannelCalcs, 4>;
 
 struct ChannelInputs {
   // A side slope's row names its unit as a ratio, its line as a slope.
   static constexpr ChannelInput kSideSlope1 =
-      Declared("SIDESLOPE1", &EChannelCalcs::m_sideSlope1, ChannelRanges::kSideSlope,
-               "Side Slope 1 (Z1)")
+      Declare::Of("SIDESLOPE1", &EChannelCalcs::m_sideSlope1, ChannelRanges::kSideSlope,
+                  "Side Slope 1 (Z1)")
           .ShownIn(DisplayUnits::kSlope, "H : 1V");
   static constexpr ChannelInput kSideSlope2 =
-      Declared("SIDESLOPE2", &EChannelCalcs::m_sideSlope2, ChannelRanges::kSideSlope,
-               "Side Slope 2 (Z2)")
+      Declare::Of("SIDESLOPE2", &EChannelCalcs::m_sideSlope2, ChannelRanges::kSideSlope,
+                  "Side Slope 2 (Z2)")
           .ShownIn(DisplayUnits::kSlope, "H : 1V");
   static constexpr ChannelInput kWidth =
-      Declared("WIDTH", &EChannelCalcs::m_width, ChannelRanges::kChannelWidth, "Channel Width (B)")
+      Declare::Of("WIDTH", &EChannelCalcs::m_width, ChannelRanges::kChannelWidth,
+                  "Channel Width (B)")
           .Reported("Channel Width");
   static constexpr ChannelInput kPipeDiameter =
-      Declared("PIPEDIAMETER", &EChannelCalcs::m_pipeDiameter, ChannelRanges::kPipeDiameter,
-               "Pipe Diameter (D)")
+      Declare::Of("PIPEDIAMETER", &EChannelCalcs::m_pipeDiameter, ChannelRanges::kPipeDiameter,
+                  "Pipe Diameter (D)")
           .Reported("Pipe Diameter");
-  static constexpr ChannelInput kLongSlope = Declared(
+  static constexpr ChannelInput kLongSlope = Declare::Of(
       "LONGSLOPE", &EChannelCalcs::m_longSlope, ChannelRanges::kChannelSlope, "Longitudinal Slope");
   static constexpr ChannelInput kManningsN =
-      Declared("MANNINGS", &EChannelCalcs::m_mannings, ChannelRanges::kChannelManningsN,
-               "Manning's Roughness")
+      Declare::Of("MANNINGS", &EChannelCalcs::m_mannings, ChannelRanges::kChannelManningsN,
+                  "Manning's Roughness")
           .Reported("Manning's n");
   // The given one of flow and depth; the other is a result.
   static constexpr ChannelInput kFlow =
-      Declared("FLOW", &EChannelCalcs::m_flow, ChannelRanges::kChannelFlow, "Enter Flow")
+      Declare::Of("FLOW", &EChannelCalcs::m_flow, ChannelRanges::kChannelFlow, "Enter Flow")
           .Reported("Flow");
   static constexpr ChannelInput kDepth =
-      Declared("DEPTH", &EChannelCalcs::m_depth, ChannelRanges::kChannelDepth, "Enter Depth")
+      Declare::Of("DEPTH", &EChannelCalcs::m_depth, ChannelRanges::kChannelDepth, "Enter Depth")
           .Reported("Depth");
 };
 

@@ -12,26 +12,23 @@ namespace WeirCalcs {
 
 using WeirInput = KeywordCards::InputField<EWeirCalcs>;
 
-// A weir input, shown with the paper's four decimals.
-constexpr WeirInput Declared(const char* keyword, double EWeirCalcs::*member,
-                             const ValueRanges::ValueRange& range, const char* caption) {
-  return WeirInput{keyword, caption, member}.In(range).Decimals(4);
-}
+// The paper prints an input with four decimals, and the dialog shows it so.
+using Declare = KeywordCards::RangedInputs<EWeirCalcs, 4>;
 
 struct WeirInputs {
   static constexpr WeirInput kCoefficient =
-      Declared("COEFFICIENT", &EWeirCalcs::m_coeff, ChannelRanges::kWeirCoefficient,
-               "Weir Coefficient")
+      Declare::Of("COEFFICIENT", &EWeirCalcs::m_coeff, ChannelRanges::kWeirCoefficient,
+                  "Weir Coefficient")
           .Reported("Coefficient");
   static constexpr WeirInput kLength =
-      Declared("WEIRLENGTH", &EWeirCalcs::m_length, ChannelRanges::kWeirLength, "Weir Length")
+      Declare::Of("WEIRLENGTH", &EWeirCalcs::m_length, ChannelRanges::kWeirLength, "Weir Length")
           .Reported("Length");
   // The given one of head and flow; the other is a result.
   static constexpr WeirInput kHead =
-      Declared("WEIRHEAD", &EWeirCalcs::m_head, ChannelRanges::kWeirHead, "Enter Head")
+      Declare::Of("WEIRHEAD", &EWeirCalcs::m_head, ChannelRanges::kWeirHead, "Enter Head")
           .Reported("Head");
   static constexpr WeirInput kFlow =
-      Declared("WEIRFLOW", &EWeirCalcs::m_flow, ChannelRanges::kWeirFlow, "Enter Flow")
+      Declare::Of("WEIRFLOW", &EWeirCalcs::m_flow, ChannelRanges::kWeirFlow, "Enter Flow")
           .Reported("Flow");
 };
 

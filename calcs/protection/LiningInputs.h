@@ -4,7 +4,6 @@
 // input that every lining or some of them share is declared once for any lining type.
 #pragma once
 
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -22,34 +21,31 @@ using Input = KeywordCards::InputField<Lining>;
 
 // A lining's input, shown in its range's unit with three decimals.
 template <typename Lining>
-constexpr Input<Lining> Declared(const char* keyword, std::type_identity_t<double Lining::*> member,
-                                 const ValueRanges::ValueRange& range, const char* caption) {
-  return Input<Lining>{keyword, caption, member}.In(range).Decimals(3);
-}
+using Declare = KeywordCards::RangedInputs<Lining, 3>;
 
 // The base cards' inputs, which every lining holds.
 template <typename Lining>
-inline constexpr Input<Lining> kSafetyFactorInput = Declared<Lining>("SAFETYFACTOR",
-                                                                     &Lining::m_safetyFactor,
-                                                                     LiningRanges::kSafetyFactor,
-                                                                     "Safety Factor");
+inline constexpr Input<Lining> kSafetyFactorInput = Declare<Lining>::Of("SAFETYFACTOR",
+                                                                        &Lining::m_safetyFactor,
+                                                                        LiningRanges::kSafetyFactor,
+                                                                        "Safety Factor");
 template <typename Lining>
-inline constexpr Input<Lining> kWaterInput = Declared<Lining>("GAMMAWATER", &Lining::m_gammaWater,
-                                                              LiningRanges::kWaterUnitWeight,
-                                                              "Water Specific Weight");
+inline constexpr Input<Lining> kWaterInput = Declare<Lining>::Of("GAMMAWATER",
+                                                                 &Lining::m_gammaWater,
+                                                                 LiningRanges::kWaterUnitWeight,
+                                                                 "Water Specific Weight");
 template <typename Lining>
-inline constexpr Input<Lining> kCurvatureRadiusInput = Declared<Lining>(
+inline constexpr Input<Lining> kCurvatureRadiusInput = Declare<Lining>::Of(
     "CURVATURERAD", &Lining::m_curvatureRadius, LiningRanges::kCurvatureRadius, "Curvature Radius");
 // The product's own n (the others' n is a result).
 template <typename Lining>
-inline constexpr Input<Lining> kManningsNInput = Declared<Lining>("MANNINGSN", &Lining::m_manningsN,
-                                                                  LiningRanges::kManningsN,
-                                                                  "Manning's n");
+inline constexpr Input<Lining> kManningsNInput =
+    Declare<Lining>::Of("MANNINGSN", &Lining::m_manningsN, LiningRanges::kManningsN, "Manning's n");
 
 // A stone lining's median size.
 template <typename Lining>
-inline constexpr Input<Lining> kStoneD50Input = Declared<Lining>("D50", &Lining::m_d50,
-                                                                 LiningRanges::kStoneD50, "D50");
+inline constexpr Input<Lining> kStoneD50Input = Declare<Lining>::Of("D50", &Lining::m_d50,
+                                                                    LiningRanges::kStoneD50, "D50");
 
 // The soil under a vegetation or a product.
 template <typename Lining>
@@ -57,50 +53,49 @@ void StorePlasticityIndex(Lining& lining, double value) {
   lining.SetPlasticityIndex(value);
 }
 template <typename Lining>
-inline constexpr Input<Lining> kSoilD75Input = Declared<Lining>("D75", &Lining::m_d75,
-                                                                LiningRanges::kSoilD75, "D75");
+inline constexpr Input<Lining> kSoilD75Input = Declare<Lining>::Of("D75", &Lining::m_d75,
+                                                                   LiningRanges::kSoilD75, "D75");
 template <typename Lining>
 inline constexpr Input<Lining> kPlasticityIndexInput =
-    Declared<Lining>("PLASTICITY", &Lining::m_plasticityIndex, LiningRanges::kPlasticityIndex,
-                     "Plasticity Index")
+    Declare<Lining>::Of("PLASTICITY", &Lining::m_plasticityIndex, LiningRanges::kPlasticityIndex,
+                        "Plasticity Index")
         .StoredBy(&StorePlasticityIndex<Lining>);
 template <typename Lining>
-inline constexpr Input<Lining> kVoidRatioInput = Declared<Lining>("POROSITY", &Lining::m_voidRatio,
-                                                                  LiningRanges::kVoidRatio,
-                                                                  "Void Ratio");
+inline constexpr Input<Lining> kVoidRatioInput =
+    Declare<Lining>::Of("POROSITY", &Lining::m_voidRatio, LiningRanges::kVoidRatio, "Void Ratio");
 
 inline constexpr Input<ELiningRiprap> kRiprapUnitWeightInput =
-    Declared<ELiningRiprap>("GAMMASOIL", &ELiningRiprap::m_gammaStone,
-                            LiningRanges::kRiprapUnitWeight, "Riprap Specific Weight");
+    Declare<ELiningRiprap>::Of("GAMMASOIL", &ELiningRiprap::m_gammaStone,
+                               LiningRanges::kRiprapUnitWeight, "Riprap Specific Weight");
 
 inline constexpr Input<ELiningGabion> kGabionUnitWeightInput =
-    Declared<ELiningGabion>("GAMMASOIL", &ELiningGabion::m_gammaStone,
-                            LiningRanges::kGabionUnitWeight, "Gabion Rock Specific Weight");
+    Declare<ELiningGabion>::Of("GAMMASOIL", &ELiningGabion::m_gammaStone,
+                               LiningRanges::kGabionUnitWeight, "Gabion Rock Specific Weight");
 inline constexpr Input<ELiningGabion> kMattressThicknessInput =
-    Declared<ELiningGabion>("MATTRESST", &ELiningGabion::m_mattressThickness,
-                            LiningRanges::kMattressThickness, "Gabion Mattress Thickness");
+    Declare<ELiningGabion>::Of("MATTRESST", &ELiningGabion::m_mattressThickness,
+                               LiningRanges::kMattressThickness, "Gabion Mattress Thickness");
 
 // The vegetation's page and report name its water the other way round.
 inline constexpr Input<ELiningVegetation> kVegetationWaterInput =
-    Declared<ELiningVegetation>("GAMMAWATER", &ELiningVegetation::m_gammaWater,
-                                LiningRanges::kWaterUnitWeight, "Specific Weight of Water");
+    Declare<ELiningVegetation>::Of("GAMMAWATER", &ELiningVegetation::m_gammaWater,
+                                   LiningRanges::kWaterUnitWeight, "Specific Weight of Water");
 inline constexpr Input<ELiningVegetation> kVegetationHeightInput =
-    Declared<ELiningVegetation>("HEIGHT", &ELiningVegetation::m_height,
-                                LiningRanges::kVegetationHeight, "Height of Vegetation");
-inline constexpr Input<ELiningVegetation> kCoverFactorInput =
-    Declared<ELiningVegetation>("CF", &ELiningVegetation::m_cf, LiningRanges::kCoverFactor, "Cf");
+    Declare<ELiningVegetation>::Of("HEIGHT", &ELiningVegetation::m_height,
+                                   LiningRanges::kVegetationHeight, "Height of Vegetation");
+inline constexpr Input<ELiningVegetation> kCoverFactorInput = Declare<ELiningVegetation>::Of(
+    "CF", &ELiningVegetation::m_cf, LiningRanges::kCoverFactor, "Cf");
 
 // The product's page names its water as the stone linings' do, its report as the
 // vegetation's.
 inline constexpr Input<ELiningRECP> kProductWaterInput =
-    Declared<ELiningRECP>("GAMMAWATER", &ELiningRECP::m_gammaWater, LiningRanges::kWaterUnitWeight,
-                          "Water Specific Weight")
+    Declare<ELiningRECP>::Of("GAMMAWATER", &ELiningRECP::m_gammaWater,
+                             LiningRanges::kWaterUnitWeight, "Water Specific Weight")
         .Reported("Specific Weight of Water");
 inline constexpr Input<ELiningRECP> kProductShearInput =
-    Declared<ELiningRECP>("SHEARRECP", &ELiningRECP::m_shearRECP, LiningRanges::kProductShear,
-                          "Shear Stress on RECP that results in 0.5 in of erosion")
+    Declare<ELiningRECP>::Of("SHEARRECP", &ELiningRECP::m_shearRECP, LiningRanges::kProductShear,
+                             "Shear Stress on RECP that results in 0.5 in of erosion")
         .InSI("Shear Stress on RECP that results in 12.5 mm of erosion");
-inline constexpr Input<ELiningRECP> kProductShearMidInput = Declared<ELiningRECP>(
+inline constexpr Input<ELiningRECP> kProductShearMidInput = Declare<ELiningRECP>::Of(
     "SHEARMID", &ELiningRECP::m_shearMid, LiningRanges::kProductShearMid, "Shear Stress Mid");
 // A manufacturer's n, which sets the product's n.
 template <double ELiningRECP::*n>
@@ -108,16 +103,16 @@ void StoreManufacturerN(ELiningRECP& product, double value) {
   product.SetManufacturerN(n, value);
 }
 inline constexpr Input<ELiningRECP> kManningsLowerInput =
-    Declared<ELiningRECP>("MANNINGLOW", &ELiningRECP::m_manningsLow, LiningRanges::kManningsLower,
-                          "Manning's n Lower")
+    Declare<ELiningRECP>::Of("MANNINGLOW", &ELiningRECP::m_manningsLow,
+                             LiningRanges::kManningsLower, "Manning's n Lower")
         .StoredBy(&StoreManufacturerN<&ELiningRECP::m_manningsLow>);
 inline constexpr Input<ELiningRECP> kManningsMidInput =
-    Declared<ELiningRECP>("MANNINGMID", &ELiningRECP::m_manningsMid, LiningRanges::kManningsMid,
-                          "Manning's n Mid")
+    Declare<ELiningRECP>::Of("MANNINGMID", &ELiningRECP::m_manningsMid, LiningRanges::kManningsMid,
+                             "Manning's n Mid")
         .StoredBy(&StoreManufacturerN<&ELiningRECP::m_manningsMid>);
 inline constexpr Input<ELiningRECP> kManningsUpperInput =
-    Declared<ELiningRECP>("MANNINGUP", &ELiningRECP::m_manningsUp, LiningRanges::kManningsUpper,
-                          "Manning's n Upper")
+    Declare<ELiningRECP>::Of("MANNINGUP", &ELiningRECP::m_manningsUp, LiningRanges::kManningsUpper,
+                             "Manning's n Upper")
         .StoredBy(&StoreManufacturerN<&ELiningRECP::m_manningsUp>);
 
 // Every input of each lining type, in the order the input check names the first one outside
