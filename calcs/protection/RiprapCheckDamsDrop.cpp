@@ -72,11 +72,9 @@ const KeywordCards::CardTable<ECheckDams>& ECheckDams::Cards() {
   using Self = ECheckDams;
   static const CardTable<Self> table(
       CardLayout{"\t"},
-      {RealCard("DISCHARGE", &Self::m_discharge), RealCard("WIDTH", &Self::m_width),
-       RealCard("CONSTANT", &Self::m_scourConstant), RealCard("YUP", &Self::m_depthUp),
-       RealCard("YDOWN", &Self::m_depthDown), RealCard("VUP", &Self::m_velocityUp),
-       RealCard("VDOWN", &Self::m_velocityDown), RealCard("ZUP", &Self::m_bedUp),
-       RealCard("ZDOWN", &Self::m_bedDown)});
+      {InputCard(kDamDischarge), InputCard(kDamWidth), RealCard("CONSTANT", &Self::m_scourConstant),
+       InputCard(kDamDepthUp), InputCard(kDamDepthDown), InputCard(kDamVelocityUp),
+       InputCard(kDamVelocityDown), InputCard(kDamBedUp), InputCard(kDamBedDown)});
   return table;
 }
 
@@ -150,10 +148,9 @@ void ECheckDrop::ClearResults() {
 const KeywordCards::CardTable<ECheckDrop>& ECheckDrop::Cards() {
   using namespace KeywordCards;
   using Self = ECheckDrop;
-  static const CardTable<Self> table(
-      CardLayout{"\t"},
-      {RealCard("DEPTHUP", &Self::m_depthUp), RealCard("DEPTHDOWN", &Self::m_depthDown),
-       RealCard("VUP", &Self::m_velocityUp), RealCard("TOTALDROP", &Self::m_totalDrop)});
+  static const CardTable<Self> table(CardLayout{"\t"},
+                                     {InputCard(kDropDepthUp), InputCard(kDropDepthDown),
+                                      InputCard(kDropVelocityUp), InputCard(kDropTotalDrop)});
   return table;
 }
 

@@ -35,23 +35,29 @@ bool IsRevetment(int type) {
   return type == ERiprapCalcs::REVETMENT;
 }
 
-// The check dam's member while the check dam is chosen, else the stilling basin's.
-double& DamOrDrop(ERiprapCalcs& calc, double ECheckDams::*dam, double ECheckDrop::*drop) {
+// Stores the check dam's input while the check dam is chosen, else the stilling basin's.
+void StoreDamOrDrop(ERiprapCalcs& calc, const CheckDamInput& dam, const CheckDropInput& drop,
+                    double value) {
   ERiprapCheckDamsDrop& structure = calc.CheckDamsDrop();
-  return IsCheckDam(calc) ? structure.CheckDams().*dam : structure.CheckDrop().*drop;
+  if (IsCheckDam(calc)) {
+    dam.Store(structure.CheckDams(), value);
+  } else {
+    drop.Store(structure.CheckDrop(), value);
+  }
 }
 
 // The check dam's value and card while the check dam is chosen, else the stilling basin's.
-Found DamOrDropValue(const ERiprapCalcs& calc, const char* damKeyword, double ECheckDams::*dam,
-                     const char* dropKeyword, double ECheckDrop::*drop) {
+Found DamOrDropValue(const ERiprapCalcs& calc, const CheckDamInput& dam,
+                     const CheckDropInput& drop) {
   const ERiprapCheckDamsDrop& structure = calc.CheckDamsDrop();
-  return IsCheckDam(calc) ? Stored(damKeyword, structure.CheckDams().*dam)
-                          : Stored(dropKeyword, structure.CheckDrop().*drop);
+  return IsCheckDam(calc) ? Stored(dam.keyword, dam.Value(structure.CheckDams()))
+                          : Stored(drop.keyword, drop.Value(structure.CheckDrop()));
 }
 
 // A check dam's value; the stilling basin has none.
-Found DamValue(const ERiprapCalcs& calc, const char* keyword, double ECheckDams::*dam) {
-  return IsCheckDam(calc) ? Stored(keyword, calc.CheckDamsDrop().CheckDams().*dam) : kUnused;
+Found DamValue(const ERiprapCalcs& calc, const CheckDamInput& dam) {
+  return IsCheckDam(calc) ? Stored(dam.keyword, dam.Value(calc.CheckDamsDrop().CheckDams()))
+                          : kUnused;
 }
 
 bool IsWeirs(const ERiprapCalcs& calc) {
@@ -425,14 +431,12 @@ const StructureValue kTailwaterDepth{
       if (t == ERiprapCalcs::CULVERT_APRON) {
         c.CulvertApron().SetTailwater(v);
       } else {
-        DamOrDrop(c, &ECheckDams::m_depthDown, &ECheckDrop::m_depthDown) = v;
+        StoreDamOrDrop(c, kDamDepthDown, kDropDepthDown, v);
       }
     },
     [](const ERiprapCalcs& c, int t) {
-      return t == ERiprapCalcs::CULVERT_APRON
-                 ? Stored("TW", c.CulvertApron().GetTailwater())
-                 : DamOrDropValue(c, "YDOWN", &ECheckDams::m_depthDown, "DEPTHDOWN",
-                                  &ECheckDrop::m_depthDown);
+      return t == ERiprapCalcs::CULVERT_APRON ? Stored("TW", c.CulvertApron().GetTailwater())
+                                              : DamOrDropValue(c, kDamDepthDown, kDropDepthDown);
     }};
 
 const StructureValue kDesignDischarge{
@@ -440,8 +444,8 @@ const StructureValue kDesignDischarge{
     kCheckDams,
     kFlow,
     ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDams().m_discharge = v; },
-    [](const ERiprapCalcs& c, int) { return DamValue(c, "DISCHARGE", &ECheckDams::m_discharge); }};
+    [](ERiprapCalcs& c, int, double v) { kDamDischarge.Store(c.CheckDamsDrop().CheckDams(), v); },
+    [](const ERiprapCalcs& c, int) { return DamValue(c, kDamDischarge); }};
 
 const StructureValue kChannelWidth{"  Channel Width",
                                    kCheckDams | kBendway,
@@ -449,14 +453,14 @@ const StructureValue kChannelWidth{"  Channel Width",
                                    ValueLimit::kReachLength,
                                    [](ERiprapCalcs& c, int t, double v) {
                                      if (t == ERiprapCalcs::CHECK_DAMS_DROP) {
-                                       c.CheckDamsDrop().CheckDams().m_width = v;
+                                       kDamWidth.Store(c.CheckDamsDrop().CheckDams(), v);
                                      } else {
                                        c.Bendway().Spurs().m_width = v;
                                      }
                                    },
                                    [](const ERiprapCalcs& c, int t) {
                                      return t == ERiprapCalcs::CHECK_DAMS_DROP
-                                                ? DamValue(c, "WIDTH", &ECheckDams::m_width)
+                                                ? DamValue(c, kDamWidth)
                                                 : SpurValue(c, "WIDTH", &EBendwaySpurs::m_width);
                                    }};
 
@@ -612,58 +616,52 @@ const StructureValue kHeadwaterDepth{
     kCheckDams,
     kLength,
     ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) {
-      DamOrDrop(c, &ECheckDams::m_depthUp, &ECheckDrop::m_depthUp) = v;
-    },
-    [](const ERiprapCalcs& c, int) {
-      return DamOrDropValue(c, "YUP", &ECheckDams::m_depthUp, "DEPTHUP", &ECheckDrop::m_depthUp);
-    }};
+    [](ERiprapCalcs& c, int, double v) { StoreDamOrDrop(c, kDamDepthUp, kDropDepthUp, v); },
+    [](const ERiprapCalcs& c, int) { return DamOrDropValue(c, kDamDepthUp, kDropDepthUp); }};
 
 const StructureValue kUpstreamVelocity{
     "  Upstream Velocity",
     kCheckDams,
     kVelocity,
     ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) {
-      DamOrDrop(c, &ECheckDams::m_velocityUp, &ECheckDrop::m_velocityUp) = v;
-    },
-    [](const ERiprapCalcs& c, int) {
-      return DamOrDropValue(c, "VUP", &ECheckDams::m_velocityUp, "VUP", &ECheckDrop::m_velocityUp);
-    }};
+    [](ERiprapCalcs& c, int, double v) { StoreDamOrDrop(c, kDamVelocityUp, kDropVelocityUp, v); },
+    [](const ERiprapCalcs& c, int) { return DamOrDropValue(c, kDamVelocityUp, kDropVelocityUp); }};
 
 const StructureValue kDownstreamVelocity{
     "  Downstream Velocity",
     kCheckDams,
     kVelocity,
     ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDams().m_velocityDown = v; },
-    [](const ERiprapCalcs& c, int) { return DamValue(c, "VDOWN", &ECheckDams::m_velocityDown); }};
+    [](ERiprapCalcs& c, int, double v) {
+      kDamVelocityDown.Store(c.CheckDamsDrop().CheckDams(), v);
+    },
+    [](const ERiprapCalcs& c, int) { return DamValue(c, kDamVelocityDown); }};
 
 const StructureValue kUpstreamBedElevation{
     "  Upstream Bed Elevation",
     kCheckDams,
     kLength,
     ValueLimit::kElevation,
-    [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDams().m_bedUp = v; },
-    [](const ERiprapCalcs& c, int) { return DamValue(c, "ZUP", &ECheckDams::m_bedUp); }};
+    [](ERiprapCalcs& c, int, double v) { kDamBedUp.Store(c.CheckDamsDrop().CheckDams(), v); },
+    [](const ERiprapCalcs& c, int) { return DamValue(c, kDamBedUp); }};
 
 const StructureValue kDownstreamBedElevation{
     "  Downstream Bed Elevation",
     kCheckDams,
     kLength,
     ValueLimit::kElevation,
-    [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDams().m_bedDown = v; },
-    [](const ERiprapCalcs& c, int) { return DamValue(c, "ZDOWN", &ECheckDams::m_bedDown); }};
+    [](ERiprapCalcs& c, int, double v) { kDamBedDown.Store(c.CheckDamsDrop().CheckDams(), v); },
+    [](const ERiprapCalcs& c, int) { return DamValue(c, kDamBedDown); }};
 
 const StructureValue kTotalDrop{
     "  Total Drop from the Crest of the Drop to the Flow Line of the Outlet Channel",
     kCheckDams,
     kLength,
     ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDrop().m_totalDrop = v; },
+    [](ERiprapCalcs& c, int, double v) { kDropTotalDrop.Store(c.CheckDamsDrop().CheckDrop(), v); },
     [](const ERiprapCalcs& c, int) {
-      return IsCheckDam(c) ? kUnused
-                           : Stored("TOTALDROP", c.CheckDamsDrop().CheckDrop().m_totalDrop);
+      const ECheckDrop& drop = c.CheckDamsDrop().CheckDrop();
+      return IsCheckDam(c) ? kUnused : Stored(kDropTotalDrop.keyword, kDropTotalDrop.Value(drop));
     }};
 
 const StructureValue kCulvertEntranceVelocity{

@@ -11,6 +11,8 @@
 #include "calcs/channel/WeirInputs.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningInputs.h"
+#include "calcs/protection/RiprapCalcs.h"
+#include "calcs/protection/RiprapCheckDamsDrop.h"
 #include "calcs/scour/BridgeScourCalc.h"
 #include "calcs/scour/ScourInputs.h"
 #include "core/InputField.h"
@@ -68,6 +70,16 @@ TEST(DeclaredInputCardsTest, EveryLiningInputIsACardOfItsLining) {
       +[](ELiningCalcs & c) -> auto& { return c.Vegetation(); }, LiningCalcs::kVegetationInputs);
   ExpectEachReadBack(
       +[](ELiningCalcs & c) -> auto& { return c.Product(); }, LiningCalcs::kProductInputs);
+}
+
+TEST(DeclaredInputCardsTest, EveryCheckDamAndStillingBasinInputIsACardOfItsStructure) {
+  using RiprapCalcs::ERiprapCalcs;
+  ExpectEachReadBack(
+      +[](ERiprapCalcs & c) -> auto& { return c.CheckDamsDrop().CheckDams(); },
+      RiprapCalcs::kCheckDamInputs);
+  ExpectEachReadBack(
+      +[](ERiprapCalcs & c) -> auto& { return c.CheckDamsDrop().CheckDrop(); },
+      RiprapCalcs::kCheckDropInputs);
 }
 
 TEST(DeclaredInputCardsTest, EveryScourInputIsACardOfItsComponent) {
