@@ -72,9 +72,10 @@ const KeywordCards::CardTable<ECheckDams>& ECheckDams::Cards() {
   using Self = ECheckDams;
   static const CardTable<Self> table(
       CardLayout{"\t"},
-      {InputCard(kDamDischarge), InputCard(kDamWidth), RealCard("CONSTANT", &Self::m_scourConstant),
-       InputCard(kDamDepthUp), InputCard(kDamDepthDown), InputCard(kDamVelocityUp),
-       InputCard(kDamVelocityDown), InputCard(kDamBedUp), InputCard(kDamBedDown)});
+      {InputCard(kDamDischargeInput), InputCard(kDamWidthInput),
+       RealCard("CONSTANT", &Self::m_scourConstant), InputCard(kDamDepthUpInput),
+       InputCard(kDamDepthDownInput), InputCard(kDamVelocityUpInput),
+       InputCard(kDamVelocityDownInput), InputCard(kDamBedUpInput), InputCard(kDamBedDownInput)});
   return table;
 }
 
@@ -148,9 +149,9 @@ void ECheckDrop::ClearResults() {
 const KeywordCards::CardTable<ECheckDrop>& ECheckDrop::Cards() {
   using namespace KeywordCards;
   using Self = ECheckDrop;
-  static const CardTable<Self> table(CardLayout{"\t"},
-                                     {InputCard(kDropDepthUp), InputCard(kDropDepthDown),
-                                      InputCard(kDropVelocityUp), InputCard(kDropTotalDrop)});
+  static const CardTable<Self> table(
+      CardLayout{"\t"}, {InputCard(kDropDepthUpInput), InputCard(kDropDepthDownInput),
+                         InputCard(kDropVelocityUpInput), InputCard(kDropTotalDropInput)});
   return table;
 }
 

@@ -89,25 +89,25 @@ class ECheckDrop {
 // member: the structures' card tables and the riprap analysis's structure values (which give
 // the rows' captions, units and limits) read them.
 using CheckDamInput = KeywordCards::InputField<ECheckDams>;
-inline constexpr CheckDamInput kDamDischarge{"DISCHARGE", nullptr, &ECheckDams::m_discharge};
-inline constexpr CheckDamInput kDamWidth{"WIDTH", nullptr, &ECheckDams::m_width};
-inline constexpr CheckDamInput kDamDepthUp{"YUP", nullptr, &ECheckDams::m_depthUp};
-inline constexpr CheckDamInput kDamDepthDown{"YDOWN", nullptr, &ECheckDams::m_depthDown};
-inline constexpr CheckDamInput kDamVelocityUp{"VUP", nullptr, &ECheckDams::m_velocityUp};
-inline constexpr CheckDamInput kDamVelocityDown{"VDOWN", nullptr, &ECheckDams::m_velocityDown};
-inline constexpr CheckDamInput kDamBedUp{"ZUP", nullptr, &ECheckDams::m_bedUp};
-inline constexpr CheckDamInput kDamBedDown{"ZDOWN", nullptr, &ECheckDams::m_bedDown};
+inline constexpr CheckDamInput kDamDischargeInput{"DISCHARGE", nullptr, &ECheckDams::m_discharge};
+inline constexpr CheckDamInput kDamWidthInput{"WIDTH", nullptr, &ECheckDams::m_width};
+inline constexpr CheckDamInput kDamDepthUpInput{"YUP", nullptr, &ECheckDams::m_depthUp};
+inline constexpr CheckDamInput kDamDepthDownInput{"YDOWN", nullptr, &ECheckDams::m_depthDown};
+inline constexpr CheckDamInput kDamVelocityUpInput{"VUP", nullptr, &ECheckDams::m_velocityUp};
+inline constexpr CheckDamInput kDamVelocityDownInput{"VDOWN", nullptr, &ECheckDams::m_velocityDown};
+inline constexpr CheckDamInput kDamBedUpInput{"ZUP", nullptr, &ECheckDams::m_bedUp};
+inline constexpr CheckDamInput kDamBedDownInput{"ZDOWN", nullptr, &ECheckDams::m_bedDown};
 inline constexpr const CheckDamInput* kCheckDamInputs[] = {
-    &kDamDischarge,  &kDamWidth,        &kDamDepthUp, &kDamDepthDown,
-    &kDamVelocityUp, &kDamVelocityDown, &kDamBedUp,   &kDamBedDown};
+    &kDamDischargeInput,  &kDamWidthInput,        &kDamDepthUpInput, &kDamDepthDownInput,
+    &kDamVelocityUpInput, &kDamVelocityDownInput, &kDamBedUpInput,   &kDamBedDownInput};
 
 using CheckDropInput = KeywordCards::InputField<ECheckDrop>;
-inline constexpr CheckDropInput kDropDepthUp{"DEPTHUP", nullptr, &ECheckDrop::m_depthUp};
-inline constexpr CheckDropInput kDropDepthDown{"DEPTHDOWN", nullptr, &ECheckDrop::m_depthDown};
-inline constexpr CheckDropInput kDropVelocityUp{"VUP", nullptr, &ECheckDrop::m_velocityUp};
-inline constexpr CheckDropInput kDropTotalDrop{"TOTALDROP", nullptr, &ECheckDrop::m_totalDrop};
-inline constexpr const CheckDropInput* kCheckDropInputs[] = {&kDropDepthUp, &kDropDepthDown,
-                                                             &kDropVelocityUp, &kDropTotalDrop};
+inline constexpr CheckDropInput kDropDepthUpInput{"DEPTHUP", nullptr, &ECheckDrop::m_depthUp};
+inline constexpr CheckDropInput kDropDepthDownInput{"DEPTHDOWN", nullptr, &ECheckDrop::m_depthDown};
+inline constexpr CheckDropInput kDropVelocityUpInput{"VUP", nullptr, &ECheckDrop::m_velocityUp};
+inline constexpr CheckDropInput kDropTotalDropInput{"TOTALDROP", nullptr, &ECheckDrop::m_totalDrop};
+inline constexpr const CheckDropInput* kCheckDropInputs[] = {
+    &kDropDepthUpInput, &kDropDepthDownInput, &kDropVelocityUpInput, &kDropTotalDropInput};
 
 class ERiprapCheckDamsDrop : public ERiprapBaseCalcs {
  public:

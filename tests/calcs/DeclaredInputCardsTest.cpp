@@ -11,6 +11,7 @@
 #include "calcs/channel/WeirInputs.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningInputs.h"
+#include "calcs/protection/RiprapBendwaySpursWeirs.h"
 #include "calcs/protection/RiprapCalcs.h"
 #include "calcs/protection/RiprapCheckDamsDrop.h"
 #include "calcs/scour/BridgeScourCalc.h"
@@ -36,13 +37,13 @@ Calc ReadBack(const Calc& written) {
 }
 
 // Each input of the list, marked alone in a fresh calculator, reads back as marked.
-template <typename Calc, typename Part, typename List>
-void ExpectEachReadBack(Part& (*part)(Calc&), const List& inputs) {
-  for (const KeywordCards::InputField<Part>* input : inputs) {
+template <typename Calc, typename Get, typename List>
+void ExpectEachReadBack(Get part, const List& inputs) {
+  for (const auto* input : inputs) {
     Calc calc;
     input->Keep(part(calc), kMarked);
     Calc read = ReadBack(calc);
-    EXPECT_EQ(input->Value(part(read)), kMarked) << input->keyword << " (" << input->label << ")";
+    EXPECT_EQ(input->Value(part(read)), kMarked) << input->keyword;
   }
 }
 
@@ -51,49 +52,59 @@ using LiningCalcs::ELiningCalcs;
 
 TEST(DeclaredInputCardsTest, EveryChannelInputIsACardOfItsBlock) {
   using ChannelCalcs::EChannelCalcs;
-  ExpectEachReadBack(
-      +[](EChannelCalcs & c) -> auto& { return c; }, ChannelCalcs::kChannelInputs);
+  ExpectEachReadBack<EChannelCalcs>(
+      [](EChannelCalcs & c) -> auto& { return c; }, ChannelCalcs::kChannelInputs);
 }
 
 TEST(DeclaredInputCardsTest, EveryWeirInputIsACardOfItsBlock) {
   using WeirCalcs::EWeirCalcs;
-  ExpectEachReadBack(
-      +[](EWeirCalcs & c) -> auto& { return c; }, WeirCalcs::kWeirInputs);
+  ExpectEachReadBack<EWeirCalcs>(
+      [](EWeirCalcs & c) -> auto& { return c; }, WeirCalcs::kWeirInputs);
 }
 
 TEST(DeclaredInputCardsTest, EveryLiningInputIsACardOfItsLining) {
-  ExpectEachReadBack(
-      +[](ELiningCalcs & c) -> auto& { return c.Riprap(); }, LiningCalcs::kRiprapInputs);
-  ExpectEachReadBack(
-      +[](ELiningCalcs & c) -> auto& { return c.Gabion(); }, LiningCalcs::kGabionInputs);
-  ExpectEachReadBack(
-      +[](ELiningCalcs & c) -> auto& { return c.Vegetation(); }, LiningCalcs::kVegetationInputs);
-  ExpectEachReadBack(
-      +[](ELiningCalcs & c) -> auto& { return c.Product(); }, LiningCalcs::kProductInputs);
+  ExpectEachReadBack<ELiningCalcs>(
+      [](ELiningCalcs & c) -> auto& { return c.Riprap(); }, LiningCalcs::kRiprapInputs);
+  ExpectEachReadBack<ELiningCalcs>(
+      [](ELiningCalcs & c) -> auto& { return c.Gabion(); }, LiningCalcs::kGabionInputs);
+  ExpectEachReadBack<ELiningCalcs>(
+      [](ELiningCalcs & c) -> auto& { return c.Vegetation(); }, LiningCalcs::kVegetationInputs);
+  ExpectEachReadBack<ELiningCalcs>(
+      [](ELiningCalcs & c) -> auto& { return c.Product(); }, LiningCalcs::kProductInputs);
 }
 
 TEST(DeclaredInputCardsTest, EveryCheckDamAndStillingBasinInputIsACardOfItsStructure) {
   using RiprapCalcs::ERiprapCalcs;
-  ExpectEachReadBack(
-      +[](ERiprapCalcs & c) -> auto& { return c.CheckDamsDrop().CheckDams(); },
+  ExpectEachReadBack<ERiprapCalcs>(
+      [](ERiprapCalcs & c) -> auto& { return c.CheckDamsDrop().CheckDams(); },
       RiprapCalcs::kCheckDamInputs);
-  ExpectEachReadBack(
-      +[](ERiprapCalcs & c) -> auto& { return c.CheckDamsDrop().CheckDrop(); },
+  ExpectEachReadBack<ERiprapCalcs>(
+      [](ERiprapCalcs & c) -> auto& { return c.CheckDamsDrop().CheckDrop(); },
       RiprapCalcs::kCheckDropInputs);
 }
 
+TEST(DeclaredInputCardsTest, EveryBendwayWeirAndSpurInputIsACardOfItsStructure) {
+  using RiprapCalcs::ERiprapCalcs;
+  ExpectEachReadBack<ERiprapCalcs>(
+      [](ERiprapCalcs & c) -> auto& { return c.Bendway().Weirs(); },
+      RiprapCalcs::kBendwayWeirInputs);
+  ExpectEachReadBack<ERiprapCalcs>(
+      [](ERiprapCalcs & c) -> auto& { return c.Bendway().Spurs(); },
+      RiprapCalcs::kBendwaySpurInputs);
+}
+
 TEST(DeclaredInputCardsTest, EveryScourInputIsACardOfItsComponent) {
-  ExpectEachReadBack(
-      +[](EBridgeScourCalc & c) -> auto& { return c.m_abutment; }, BridgeScour::kAbutmentInputs);
-  ExpectEachReadBack(
-      +[](EBridgeScourCalc & c) -> auto& { return c.m_contraction; },
+  ExpectEachReadBack<EBridgeScourCalc>(
+      [](EBridgeScourCalc & c) -> auto& { return c.m_abutment; }, BridgeScour::kAbutmentInputs);
+  ExpectEachReadBack<EBridgeScourCalc>(
+      [](EBridgeScourCalc & c) -> auto& { return c.m_contraction; },
       BridgeScour::kContractionInputs);
-  ExpectEachReadBack(
-      +[](EBridgeScourCalc & c) -> auto& { return c.m_longTerm; }, BridgeScour::kLongTermInputs);
-  ExpectEachReadBack(
-      +[](EBridgeScourCalc & c) -> auto& { return c.m_pier; }, BridgeScour::kPierInputs);
-  ExpectEachReadBack(
-      +[](EBridgeScourCalc & c) -> auto& { return c.m_special; }, BridgeScour::kSpecialInputs);
+  ExpectEachReadBack<EBridgeScourCalc>(
+      [](EBridgeScourCalc & c) -> auto& { return c.m_longTerm; }, BridgeScour::kLongTermInputs);
+  ExpectEachReadBack<EBridgeScourCalc>(
+      [](EBridgeScourCalc & c) -> auto& { return c.m_pier; }, BridgeScour::kPierInputs);
+  ExpectEachReadBack<EBridgeScourCalc>(
+      [](EBridgeScourCalc & c) -> auto& { return c.m_special; }, BridgeScour::kSpecialInputs);
 }
 
 }  // namespace
