@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/CardReadReport.h"
+#include "core/InputField.h"
 #include "core/KeywordCards.h"
 #include "core/TextHelpers.h"
 #include "core/ValueRange.h"
@@ -184,41 +185,30 @@ CardField<Owner> RangedCard(
   return RangedField(RealCard(std::move(keyword), member), member, range, std::move(applies));
 }
 
-// One input quantity declared once: the card that holds it and the member that keeps it,
-// the range it must lie in (whose name messages give and whose unit it is shown in), the
-// caption of the dialog row that edits it, the label of the report line that prints it and
-// the decimals both show. The block's card, the reader's range notes, the input check, the
-// dialog's row and the report's line are all made from it.
-template <typename Owner>
-struct InputField {
-  const char* keyword;
-  double Owner::*member;
-  const ValueRanges::ValueRange& range;
-  const char* caption;
-  // The report's label where it is not the caption.
-  const char* label = nullptr;
-  int decimals = 3;
-  // The caption (and label) in SI units, where it names a unit.
-  const char* siCaption = nullptr;
-  // How a typed value is stored where it sets more than the member (the values derived
-  // from it); otherwise the member is assigned.
-  void (*store)(Owner& owner, double value) = nullptr;
-
-  const char* Caption(bool si) const { return si && siCaption != nullptr ? siCaption : caption; }
-  const char* Label(bool si) const { return label != nullptr ? label : Caption(si); }
-  void Store(Owner& owner, double value) const {
-    if (store != nullptr) {
-      store(owner, value);
-    } else {
-      owner.*member = value;
-    }
-  }
-};
-
-// The card of a declared input, for a block whose owner notes its inputs' ranges itself.
+// The card of a declared input, for a block whose owner notes its inputs' ranges itself: a
+// read keeps the value where the input keeps it, a write gives the value it holds.
 template <typename Owner>
 CardField<Owner> InputCard(const InputField<Owner>& input) {
-  return RealCard(input.keyword, input.member);
+  if (input.twin == nullptr) {
+    return RealCard(input.keyword, input.member);
+  }
+  return {input.keyword,
+          [&input](Owner& owner, Card& card, std::FILE*) {
+            input.Keep(owner, CardReal(card));
+            return true;
+          },
+          [&input](const Owner& owner, const CardLayout& layout, std::FILE* out) {
+            return WriteLaidOutCard(layout, input.keyword,
+                                    TextHelpers::FormatCardReal(input.Value(owner)), out);
+          }};
+}
+
+// The card of a declared input that notes a value read outside its range, as a RangedCard.
+template <typename Owner>
+CardField<Owner> RangedInputCard(
+    const InputField<Owner>& input,
+    std::type_identity_t<std::function<bool(const Owner&)>> applies = nullptr) {
+  return RangedField(InputCard(input), input.member, *input.range, std::move(applies));
 }
 
 template <typename Owner>

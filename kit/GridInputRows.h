@@ -19,7 +19,7 @@ class GridInputRows {
   // The row edits the input of the owner; the owner outlives the rows until the next Clear.
   template <typename Owner>
   void Mark(int row, const KeywordCards::InputField<Owner>& input, Owner& owner) {
-    m_rows.push_back({row, &input, &input.range,
+    m_rows.push_back({row, &input, input.range,
                       [&input, &owner](double stored) { input.Store(owner, stored); }});
   }
 

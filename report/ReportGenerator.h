@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/DisplayUnit.h"
+#include "core/InputField.h"
 #include "core/OleDate.h"
 #include "core/ZovCalcs.h"
 #include "report/ReportEngine.h"
@@ -149,6 +150,19 @@ class EReportGenerator {
   void WriteLine(const std::string& first, const std::string& second);
   void WriteValue(const std::string& label, double usValue, int entry, int decimals,
                   ValueKind kind = ValueKind::kResult);
+  // The line of a declared input as entered: its report label, its value at its decimals in
+  // the report's units and its unit's word, when it has one.
+  template <typename Owner>
+  void WriteInput(const KeywordCards::InputField<Owner>& input, const Owner& owner) {
+    const DisplayUnit unit = input.Unit();
+    const double stored = input.Value(owner);
+    const double shown =
+        *unit.usConvert != '\0' ? Shown(stored, unit.usConvert, unit.siConvert) : stored;
+    const std::string word = m_si ? unit.siText : unit.usText;
+    WriteLine(std::string(input.ReportLabel(m_si)) + ": " +
+              NumberText(shown, input.DecimalsShown(m_si), ValueKind::kEntered) +
+              (word.empty() ? "" : " " + word));
+  }
   // The body line "Notes: " and a section's notes under its title; like a heading, it
   // stays on the page of the lines that follow it.
   void WriteNotes(const std::string& notes);

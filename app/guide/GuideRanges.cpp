@@ -8,10 +8,12 @@
 #include <sstream>
 
 #include "calcs/assessment/AssessmentRanges.h"
+#include "calcs/channel/ChannelInputs.h"
 #include "calcs/channel/ChannelRanges.h"
 #include "calcs/gradation/GradationRanges.h"
 #include "calcs/hydrology/HydrologyRanges.h"
 #include "calcs/profiles/ProfileRanges.h"
+#include "calcs/protection/LiningInputs.h"
 #include "calcs/protection/LiningRanges.h"
 #include "calcs/protection/RiprapRanges.h"
 #include "calcs/protection/RiprapStructureValues.h"
@@ -61,6 +63,16 @@ std::vector<Input> AllOf(const List& list) {
   return inputs;
 }
 
+// A kind's declared inputs, each under its range's name.
+template <typename List>
+std::vector<Input> DeclaredOf(const List& list) {
+  std::vector<Input> inputs;
+  for (const auto* input : list) {
+    inputs.push_back(Named(*input->range));
+  }
+  return inputs;
+}
+
 // The riprap structures' values, each under its caption.
 std::vector<Input> StructureInputs() {
   std::vector<Input> inputs;
@@ -76,10 +88,8 @@ const std::vector<Table>& Tables() {
   using namespace ChannelRanges;
   namespace H = HydrologyRanges;
   static const std::vector<Table> tables = {
-      {"channel",
-       {Named(kChannelFlow), Named(kChannelDepth), Named(kChannelSlope), Named(kChannelWidth),
-        Named(kPipeDiameter), Named(kSpan), Named(kRise), Named(kSideSlope),
-        Named(kChannelManningsN)}},
+      // An elliptical pipe's or a box's span and rise, which no row of the channel dialog enters.
+      {"channel", All({DeclaredOf(ChannelCalcs::kChannelInputs), {Named(kSpan), Named(kRise)}})},
       {"weir",
        {Named(kWeirLength, "Crest length (not used by a V-notch)"), Named(kWeirCoefficient),
         Named(kWeirHead), Named(kWeirFlow)}},
@@ -118,7 +128,9 @@ const std::vector<Table>& Tables() {
         Named(H::kStructureCoefficient, "Orifice coefficient"),
         Named(H::kStructureManningsN, "Outlet Manning's n"),
         Named(H::kStructureSlope, "Outlet slope")}},
-      {"lining", AllOf(LiningRanges::kAllRanges)},
+      {"lining",
+       All({DeclaredOf(LiningCalcs::kRiprapInputs), DeclaredOf(LiningCalcs::kGabionInputs),
+            DeclaredOf(LiningCalcs::kVegetationInputs), DeclaredOf(LiningCalcs::kProductInputs)})},
       {"riprap", All({AllOf(RiprapRanges::kAllRanges), StructureInputs()})},
       {"gradation",
        All({AllOf(GradationRanges::kAllRanges),

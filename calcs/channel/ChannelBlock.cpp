@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/ChannelInputs.h"
 #include "calcs/channel/ChannelRanges.h"
 #include "core/CardReadReport.h"
 #include "core/CardTable.h"
@@ -136,6 +137,7 @@ bool ReadPointLines(const Card& card, const KeywordCards::CardTable<EChannelCalc
 const KeywordCards::CardTable<EChannelCalcs>& EChannelCalcs::Cards() {
   using namespace KeywordCards;
   using Calc = EChannelCalcs;
+  using In = ChannelInputs;
   // A lining read in use, and not overridden, brings its own n.
   CardField<Calc> lining = KeptChoiceCard<Calc>("LINING", &Calc::m_lining, LINING_COUNT);
   lining.read = [](Calc& calc, Card& card, std::FILE*) {
@@ -167,21 +169,20 @@ const KeywordCards::CardTable<EChannelCalcs>& EChannelCalcs::Cards() {
           return true;
         },
         nullptr},
-       RangedField<Calc>(ValueCard<Calc, double>("FLOW", &Calc::m_flow, CardReal, FormatFlow),
-                         &Calc::m_flow, kChannelFlow,
-                         [](const Calc& c) { return c.m_solveFor == 1; }),
-       RangedCard<Calc>("SIDESLOPE1", &Calc::m_sideSlope1, kSideSlope, hasSideSlopes),
-       RangedCard<Calc>("SIDESLOPE2", &Calc::m_sideSlope2, kSideSlope, hasSideSlopes),
-       RangedCard<Calc>("WIDTH", &Calc::m_width, kChannelWidth,
-                        [](const Calc& c) {
-                          return c.m_channelType == TRAPEZOIDAL || c.m_channelType == RECTANGULAR;
-                        }),
-       RangedCard<Calc>("DEPTH", &Calc::m_depth, kChannelDepth,
-                        [](const Calc& c) { return c.m_solveFor != 1; }),
-       RangedCard<Calc>("LONGSLOPE", &Calc::m_longSlope, kChannelSlope),
-       RangedCard<Calc>("MANNINGS", &Calc::m_mannings, kChannelManningsN),
-       RangedCard<Calc>("PIPEDIAMETER", &Calc::m_pipeDiameter, kPipeDiameter,
-                        [](const Calc& c) { return c.m_channelType == CIRCULAR; }),
+       RangedField<Calc>(
+           ValueCard<Calc, double>(In::kFlow.keyword, In::kFlow.member, CardReal, FormatFlow),
+           In::kFlow.member, *In::kFlow.range, [](const Calc& c) { return c.m_solveFor == 1; }),
+       RangedInputCard(In::kSideSlope1, hasSideSlopes),
+       RangedInputCard(In::kSideSlope2, hasSideSlopes),
+       RangedInputCard(In::kWidth,
+                       [](const Calc& c) {
+                         return c.m_channelType == TRAPEZOIDAL || c.m_channelType == RECTANGULAR;
+                       }),
+       RangedInputCard(In::kDepth, [](const Calc& c) { return c.m_solveFor != 1; }),
+       RangedInputCard(In::kLongSlope),
+       RangedInputCard(In::kManningsN),
+       RangedInputCard(In::kPipeDiameter,
+                       [](const Calc& c) { return c.m_channelType == CIRCULAR; }),
        RealCard<Calc>("HYDRADIUS", &Calc::m_hydRadius),
        RealCard<Calc>("PERMSHEARSTRESS", &Calc::m_permShearStress),
        maxShear,

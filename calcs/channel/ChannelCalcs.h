@@ -214,6 +214,8 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
                      double& root, bool quiet) const;
 
  private:
+  // Its inputs' declarations name their members.
+  friend struct ChannelInputs;
   // The block's cards: one table writes and reads them.
   static const KeywordCards::CardTable<EChannelCalcs>& Cards();
   // Sets every result of a solve to 0: the flow too when it was being computed.

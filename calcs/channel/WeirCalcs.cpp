@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calcs/channel/ChannelRanges.h"
+#include "calcs/channel/WeirInputs.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
@@ -231,19 +232,19 @@ bool EWeirCalcs::SolveVNotch() {
 
 const KeywordCards::CardTable<EWeirCalcs>& EWeirCalcs::Cards() {
   using namespace KeywordCards;
-  using namespace ChannelRanges;
   using Calc = EWeirCalcs;
+  using In = WeirInputs;
   static const CardTable<Calc> table(
       CardLayout{},
       {TextCard<Calc>("WEIRNAME", &Calc::m_name), NotesCard<Calc>("WEIRNOTES", &Calc::m_notes),
-       RangedCard<Calc>("COEFFICIENT", &Calc::m_coeff, kWeirCoefficient),
-       RangedCard<Calc>("WEIRLENGTH", &Calc::m_length, kWeirLength,
-                        [](const Calc& weir) { return WeirTypeUsesLength(weir.m_weirType); }),
+       RangedInputCard(In::kCoefficient),
+       RangedInputCard(In::kLength,
+                       [](const Calc& weir) { return WeirTypeUsesLength(weir.m_weirType); }),
        KeptChoiceCard<Calc>("WEIRTYPE", &Calc::m_weirType, kNumWeirTypes),
-       RangedCard<Calc>("WEIRFLOW", &Calc::m_flow, kWeirFlow,
-                        [](const Calc& weir) { return weir.m_solveFor != kSolveForFlow; }),
-       RangedCard<Calc>("WEIRHEAD", &Calc::m_head, kWeirHead,
-                        [](const Calc& weir) { return weir.m_solveFor == kSolveForFlow; }),
+       RangedInputCard(In::kFlow,
+                       [](const Calc& weir) { return weir.m_solveFor != kSolveForFlow; }),
+       RangedInputCard(In::kHead,
+                       [](const Calc& weir) { return weir.m_solveFor == kSolveForFlow; }),
        GuidCard<Calc>("WEIRGUID")});
   return table;
 }

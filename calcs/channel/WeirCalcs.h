@@ -81,6 +81,8 @@ class EWeirCalcs : public ZovCalcs::ECopyableCalc<EWeirCalcs> {
   void CopyWeirValues(const EWeirCalcs& source);
 
  private:
+  // Its inputs' declarations name their members.
+  friend struct WeirInputs;
   // The block's cards: one table writes and reads them.
   static const KeywordCards::CardTable<EWeirCalcs>& Cards();
   void Init();

@@ -19,25 +19,33 @@ namespace LiningCalcs {
 template <typename Lining>
 using Input = KeywordCards::InputField<Lining>;
 
+// A lining's input, shown in its range's unit with three decimals.
+template <typename Lining>
+using Declare = KeywordCards::RangedInputs<Lining, 3>;
+
 // The base cards' inputs, which every lining holds.
 template <typename Lining>
-inline constexpr Input<Lining> kSafetyFactorInput{"SAFETYFACTOR", &Lining::m_safetyFactor,
-                                                  LiningRanges::kSafetyFactor, "Safety Factor"};
+inline constexpr Input<Lining> kSafetyFactorInput = Declare<Lining>::Of("SAFETYFACTOR",
+                                                                        &Lining::m_safetyFactor,
+                                                                        LiningRanges::kSafetyFactor,
+                                                                        "Safety Factor");
 template <typename Lining>
-inline constexpr Input<Lining> kWaterInput{"GAMMAWATER", &Lining::m_gammaWater,
-                                           LiningRanges::kWaterUnitWeight, "Water Specific Weight"};
+inline constexpr Input<Lining> kWaterInput = Declare<Lining>::Of("GAMMAWATER",
+                                                                 &Lining::m_gammaWater,
+                                                                 LiningRanges::kWaterUnitWeight,
+                                                                 "Water Specific Weight");
 template <typename Lining>
-inline constexpr Input<Lining> kCurvatureRadiusInput{
-    "CURVATURERAD", &Lining::m_curvatureRadius, LiningRanges::kCurvatureRadius, "Curvature Radius"};
+inline constexpr Input<Lining> kCurvatureRadiusInput = Declare<Lining>::Of(
+    "CURVATURERAD", &Lining::m_curvatureRadius, LiningRanges::kCurvatureRadius, "Curvature Radius");
 // The product's own n (the others' n is a result).
 template <typename Lining>
-inline constexpr Input<Lining> kManningsNInput{"MANNINGSN", &Lining::m_manningsN,
-                                               LiningRanges::kManningsN, "Manning's n"};
+inline constexpr Input<Lining> kManningsNInput =
+    Declare<Lining>::Of("MANNINGSN", &Lining::m_manningsN, LiningRanges::kManningsN, "Manning's n");
 
 // A stone lining's median size.
 template <typename Lining>
-inline constexpr Input<Lining> kStoneD50Input{"D50", &Lining::m_d50, LiningRanges::kStoneD50,
-                                              "D50"};
+inline constexpr Input<Lining> kStoneD50Input = Declare<Lining>::Of("D50", &Lining::m_d50,
+                                                                    LiningRanges::kStoneD50, "D50");
 
 // The soil under a vegetation or a product.
 template <typename Lining>
@@ -45,89 +53,67 @@ void StorePlasticityIndex(Lining& lining, double value) {
   lining.SetPlasticityIndex(value);
 }
 template <typename Lining>
-inline constexpr Input<Lining> kSoilD75Input{"D75", &Lining::m_d75, LiningRanges::kSoilD75, "D75"};
+inline constexpr Input<Lining> kSoilD75Input = Declare<Lining>::Of("D75", &Lining::m_d75,
+                                                                   LiningRanges::kSoilD75, "D75");
 template <typename Lining>
-inline constexpr Input<Lining> kPlasticityIndexInput{"PLASTICITY",
-                                                     &Lining::m_plasticityIndex,
-                                                     LiningRanges::kPlasticityIndex,
-                                                     "Plasticity Index",
-                                                     nullptr,
-                                                     0,
-                                                     nullptr,
-                                                     &StorePlasticityIndex<Lining>};
+inline constexpr Input<Lining> kPlasticityIndexInput =
+    Declare<Lining>::Of("PLASTICITY", &Lining::m_plasticityIndex, LiningRanges::kPlasticityIndex,
+                        "Plasticity Index")
+        .StoredBy(&StorePlasticityIndex<Lining>);
 template <typename Lining>
-inline constexpr Input<Lining> kVoidRatioInput{"POROSITY", &Lining::m_voidRatio,
-                                               LiningRanges::kVoidRatio, "Void Ratio"};
+inline constexpr Input<Lining> kVoidRatioInput =
+    Declare<Lining>::Of("POROSITY", &Lining::m_voidRatio, LiningRanges::kVoidRatio, "Void Ratio");
 
-inline constexpr Input<ELiningRiprap> kRiprapUnitWeightInput{
-    "GAMMASOIL", &ELiningRiprap::m_gammaStone, LiningRanges::kRiprapUnitWeight,
-    "Riprap Specific Weight"};
+inline constexpr Input<ELiningRiprap> kRiprapUnitWeightInput =
+    Declare<ELiningRiprap>::Of("GAMMASOIL", &ELiningRiprap::m_gammaStone,
+                               LiningRanges::kRiprapUnitWeight, "Riprap Specific Weight");
 
-inline constexpr Input<ELiningGabion> kGabionUnitWeightInput{
-    "GAMMASOIL", &ELiningGabion::m_gammaStone, LiningRanges::kGabionUnitWeight,
-    "Gabion Rock Specific Weight"};
-inline constexpr Input<ELiningGabion> kMattressThicknessInput{
-    "MATTRESST", &ELiningGabion::m_mattressThickness, LiningRanges::kMattressThickness,
-    "Gabion Mattress Thickness"};
+inline constexpr Input<ELiningGabion> kGabionUnitWeightInput =
+    Declare<ELiningGabion>::Of("GAMMASOIL", &ELiningGabion::m_gammaStone,
+                               LiningRanges::kGabionUnitWeight, "Gabion Rock Specific Weight");
+inline constexpr Input<ELiningGabion> kMattressThicknessInput =
+    Declare<ELiningGabion>::Of("MATTRESST", &ELiningGabion::m_mattressThickness,
+                               LiningRanges::kMattressThickness, "Gabion Mattress Thickness");
 
 // The vegetation's page and report name its water the other way round.
-inline constexpr Input<ELiningVegetation> kVegetationWaterInput{
-    "GAMMAWATER", &ELiningVegetation::m_gammaWater, LiningRanges::kWaterUnitWeight,
-    "Specific Weight of Water"};
-inline constexpr Input<ELiningVegetation> kVegetationHeightInput{
-    "HEIGHT", &ELiningVegetation::m_height, LiningRanges::kVegetationHeight,
-    "Height of Vegetation"};
-inline constexpr Input<ELiningVegetation> kCoverFactorInput{"CF", &ELiningVegetation::m_cf,
-                                                            LiningRanges::kCoverFactor, "Cf"};
+inline constexpr Input<ELiningVegetation> kVegetationWaterInput =
+    Declare<ELiningVegetation>::Of("GAMMAWATER", &ELiningVegetation::m_gammaWater,
+                                   LiningRanges::kWaterUnitWeight, "Specific Weight of Water");
+inline constexpr Input<ELiningVegetation> kVegetationHeightInput =
+    Declare<ELiningVegetation>::Of("HEIGHT", &ELiningVegetation::m_height,
+                                   LiningRanges::kVegetationHeight, "Height of Vegetation");
+inline constexpr Input<ELiningVegetation> kCoverFactorInput = Declare<ELiningVegetation>::Of(
+    "CF", &ELiningVegetation::m_cf, LiningRanges::kCoverFactor, "Cf");
 
 // The product's page names its water as the stone linings' do, its report as the
 // vegetation's.
-inline constexpr Input<ELiningRECP> kProductWaterInput{
-    "GAMMAWATER", &ELiningRECP::m_gammaWater, LiningRanges::kWaterUnitWeight,
-    "Water Specific Weight", "Specific Weight of Water"};
-inline constexpr Input<ELiningRECP> kProductShearInput{
-    "SHEARRECP",
-    &ELiningRECP::m_shearRECP,
-    LiningRanges::kProductShear,
-    "Shear Stress on RECP that results in 0.5 in of erosion",
-    nullptr,
-    3,
-    "Shear Stress on RECP that results in 12.5 mm of erosion"};
-inline constexpr Input<ELiningRECP> kProductShearMidInput{
-    "SHEARMID", &ELiningRECP::m_shearMid, LiningRanges::kProductShearMid, "Shear Stress Mid"};
-inline constexpr Input<ELiningRECP> kManningsLowerInput{"MANNINGLOW",
-                                                        &ELiningRECP::m_manningsLow,
-                                                        LiningRanges::kManningsLower,
-                                                        "Manning's n Lower",
-                                                        nullptr,
-                                                        3,
-                                                        nullptr,
-                                                        [](ELiningRECP& product, double value) {
-                                                          product.SetManufacturerN(
-                                                              &ELiningRECP::m_manningsLow, value);
-                                                        }};
-inline constexpr Input<ELiningRECP> kManningsMidInput{"MANNINGMID",
-                                                      &ELiningRECP::m_manningsMid,
-                                                      LiningRanges::kManningsMid,
-                                                      "Manning's n Mid",
-                                                      nullptr,
-                                                      3,
-                                                      nullptr,
-                                                      [](ELiningRECP& product, double value) {
-                                                        product.SetManufacturerN(
-                                                            &ELiningRECP::m_manningsMid, value);
-                                                      }};
-inline constexpr Input<ELiningRECP> kManningsUpperInput{"MANNINGUP",
-                                                        &ELiningRECP::m_manningsUp,
-                                                        LiningRanges::kManningsUpper,
-                                                        "Manning's n Upper",
-                                                        nullptr,
-                                                        3,
-                                                        nullptr,
-                                                        [](ELiningRECP& product, double value) {
-                                                          product.SetManufacturerN(
-                                                              &ELiningRECP::m_manningsUp, value);
-                                                        }};
+inline constexpr Input<ELiningRECP> kProductWaterInput =
+    Declare<ELiningRECP>::Of("GAMMAWATER", &ELiningRECP::m_gammaWater,
+                             LiningRanges::kWaterUnitWeight, "Water Specific Weight")
+        .Reported("Specific Weight of Water");
+inline constexpr Input<ELiningRECP> kProductShearInput =
+    Declare<ELiningRECP>::Of("SHEARRECP", &ELiningRECP::m_shearRECP, LiningRanges::kProductShear,
+                             "Shear Stress on RECP that results in 0.5 in of erosion")
+        .InSI("Shear Stress on RECP that results in 12.5 mm of erosion");
+inline constexpr Input<ELiningRECP> kProductShearMidInput = Declare<ELiningRECP>::Of(
+    "SHEARMID", &ELiningRECP::m_shearMid, LiningRanges::kProductShearMid, "Shear Stress Mid");
+// A manufacturer's n, which sets the product's n.
+template <double ELiningRECP::*n>
+void StoreManufacturerN(ELiningRECP& product, double value) {
+  product.SetManufacturerN(n, value);
+}
+inline constexpr Input<ELiningRECP> kManningsLowerInput =
+    Declare<ELiningRECP>::Of("MANNINGLOW", &ELiningRECP::m_manningsLow,
+                             LiningRanges::kManningsLower, "Manning's n Lower")
+        .StoredBy(&StoreManufacturerN<&ELiningRECP::m_manningsLow>);
+inline constexpr Input<ELiningRECP> kManningsMidInput =
+    Declare<ELiningRECP>::Of("MANNINGMID", &ELiningRECP::m_manningsMid, LiningRanges::kManningsMid,
+                             "Manning's n Mid")
+        .StoredBy(&StoreManufacturerN<&ELiningRECP::m_manningsMid>);
+inline constexpr Input<ELiningRECP> kManningsUpperInput =
+    Declare<ELiningRECP>::Of("MANNINGUP", &ELiningRECP::m_manningsUp, LiningRanges::kManningsUpper,
+                             "Manning's n Upper")
+        .StoredBy(&StoreManufacturerN<&ELiningRECP::m_manningsUp>);
 
 // Every input of each lining type, in the order the input check names the first one outside
 // its range and the reader notes them.

@@ -14,7 +14,7 @@ std::vector<LiningInput> InputsOf(const Lining& lining,
                                   const KeywordCards::InputField<Lining>* const (&inputs)[Count]) {
   std::vector<LiningInput> values;
   for (const KeywordCards::InputField<Lining>* input : inputs) {
-    values.push_back({input->keyword, input->range, lining.*input->member});
+    values.push_back({input->keyword, *input->range, lining.*input->member});
   }
   return values;
 }

@@ -156,16 +156,13 @@ const KeywordCards::CardTable<EBendwayWeirs>& EBendwayWeirs::Cards() {
   using Self = EBendwayWeirs;
   static const CardTable<Self> table(
       CardLayout{"\t"},
-      {RealCard("WATERDEPTHHIGH", &Self::m_depthHigh),
-       RealCard("WATERDEPTHNORMAL", &Self::m_depthNormal),
-       RealCard("WATERDEPTHLOW", &Self::m_depthLow),
-       RealCard("HIGHWATERMAXDESIGN", &Self::m_maxDesignHighWater),
-       RealCard("WIDTHMEAN", &Self::m_meanWidth), RealCard("RADIUSCURVATURE", &Self::m_radius),
-       RealCard("BANKHEIGHT", &Self::m_bankHeight),
-       RealCard("ANGLEOFPROJECTION", &Self::m_projectionAngle),
-       RealCard("TRANSVERSESLOPE", &Self::m_transverseSlope),
-       RealCard("TRANSITIONSLOPE", &Self::m_transitionSlope), RealCard("LENGTH", &Self::m_length),
-       RealCard("D100", &Self::m_d100), RealCard("SPACING", &Self::m_spacing)});
+      {InputCard(kBendwayWeirDepthHighInput), InputCard(kBendwayWeirDepthNormalInput),
+       InputCard(kBendwayWeirDepthLowInput), InputCard(kBendwayWeirMaxDesignHighWaterInput),
+       InputCard(kBendwayWeirMeanWidthInput), InputCard(kBendwayWeirRadiusInput),
+       InputCard(kBendwayWeirBankHeightInput), InputCard(kBendwayWeirProjectionAngleInput),
+       InputCard(kBendwayWeirTransverseSlopeInput), InputCard(kBendwayWeirTransitionSlopeInput),
+       InputCard(kBendwayWeirLengthInput), InputCard(kBendwayWeirD100Input),
+       InputCard(kBendwayWeirSpacingInput)});
   return table;
 }
 
@@ -215,10 +212,9 @@ const KeywordCards::CardTable<EBendwaySpurs>& EBendwaySpurs::Cards() {
   using Self = EBendwaySpurs;
   static const CardTable<Self> table(
       CardLayout{"\t"},
-      {RealCard("WIDTH", &Self::m_width), RealCard("EXPANSION", &Self::m_expansionAngle),
-       RealCard("ORIENTATION", &Self::m_orientation),
-       RealCard("PERMEABILITY", &Self::m_permeability),
-       RealCard("SBANKHEIGHT", &Self::m_bankHeight), RealCard("TOPWIDTH", &Self::m_topWidth)});
+      {InputCard(kBendwaySpurWidthInput), InputCard(kBendwaySpurExpansionAngleInput),
+       RealCard("ORIENTATION", &Self::m_orientation), InputCard(kBendwaySpurPermeabilityInput),
+       InputCard(kBendwaySpurBankHeightInput), RealCard("TOPWIDTH", &Self::m_topWidth)});
   return table;
 }
 

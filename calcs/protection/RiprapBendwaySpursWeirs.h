@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calcs/protection/RiprapBaseCalcs.h"
+#include "core/InputField.h"
 #include "core/ValueRange.h"
 
 namespace RiprapCalcs {
@@ -104,6 +105,56 @@ class EBendwaySpurs {
   static const KeywordCards::CardTable<EBendwaySpurs>& Cards();
   void ClearResults();
 };
+
+// The entered values of bendway weirs and of bendway spurs, each declared once by its card and
+// member: the structures' card tables and the riprap analysis's structure values (which give the
+// rows' captions, units and limits) read them.
+using BendwayWeirInput = KeywordCards::InputField<EBendwayWeirs>;
+inline constexpr BendwayWeirInput kBendwayWeirDepthHighInput{"WATERDEPTHHIGH", nullptr,
+                                                             &EBendwayWeirs::m_depthHigh};
+inline constexpr BendwayWeirInput kBendwayWeirDepthNormalInput{"WATERDEPTHNORMAL", nullptr,
+                                                               &EBendwayWeirs::m_depthNormal};
+inline constexpr BendwayWeirInput kBendwayWeirDepthLowInput{"WATERDEPTHLOW", nullptr,
+                                                            &EBendwayWeirs::m_depthLow};
+inline constexpr BendwayWeirInput kBendwayWeirMaxDesignHighWaterInput{
+    "HIGHWATERMAXDESIGN", nullptr, &EBendwayWeirs::m_maxDesignHighWater};
+inline constexpr BendwayWeirInput kBendwayWeirMeanWidthInput{"WIDTHMEAN", nullptr,
+                                                             &EBendwayWeirs::m_meanWidth};
+inline constexpr BendwayWeirInput kBendwayWeirRadiusInput{"RADIUSCURVATURE", nullptr,
+                                                          &EBendwayWeirs::m_radius};
+inline constexpr BendwayWeirInput kBendwayWeirBankHeightInput{"BANKHEIGHT", nullptr,
+                                                              &EBendwayWeirs::m_bankHeight};
+inline constexpr BendwayWeirInput kBendwayWeirProjectionAngleInput{
+    "ANGLEOFPROJECTION", nullptr, &EBendwayWeirs::m_projectionAngle};
+inline constexpr BendwayWeirInput kBendwayWeirTransverseSlopeInput{
+    "TRANSVERSESLOPE", nullptr, &EBendwayWeirs::m_transverseSlope};
+inline constexpr BendwayWeirInput kBendwayWeirTransitionSlopeInput{
+    "TRANSITIONSLOPE", nullptr, &EBendwayWeirs::m_transitionSlope};
+inline constexpr BendwayWeirInput kBendwayWeirLengthInput{"LENGTH", nullptr,
+                                                          &EBendwayWeirs::m_length};
+inline constexpr BendwayWeirInput kBendwayWeirD100Input{"D100", nullptr, &EBendwayWeirs::m_d100};
+inline constexpr BendwayWeirInput kBendwayWeirSpacingInput{"SPACING", nullptr,
+                                                           &EBendwayWeirs::m_spacing};
+inline constexpr const BendwayWeirInput* kBendwayWeirInputs[] = {
+    &kBendwayWeirDepthHighInput,       &kBendwayWeirDepthNormalInput,
+    &kBendwayWeirDepthLowInput,        &kBendwayWeirMaxDesignHighWaterInput,
+    &kBendwayWeirMeanWidthInput,       &kBendwayWeirRadiusInput,
+    &kBendwayWeirBankHeightInput,      &kBendwayWeirProjectionAngleInput,
+    &kBendwayWeirTransverseSlopeInput, &kBendwayWeirTransitionSlopeInput,
+    &kBendwayWeirLengthInput,          &kBendwayWeirD100Input,
+    &kBendwayWeirSpacingInput};
+
+using BendwaySpurInput = KeywordCards::InputField<EBendwaySpurs>;
+inline constexpr BendwaySpurInput kBendwaySpurWidthInput{"WIDTH", nullptr, &EBendwaySpurs::m_width};
+inline constexpr BendwaySpurInput kBendwaySpurExpansionAngleInput{"EXPANSION", nullptr,
+                                                                  &EBendwaySpurs::m_expansionAngle};
+inline constexpr BendwaySpurInput kBendwaySpurPermeabilityInput{"PERMEABILITY", nullptr,
+                                                                &EBendwaySpurs::m_permeability};
+inline constexpr BendwaySpurInput kBendwaySpurBankHeightInput{"SBANKHEIGHT", nullptr,
+                                                              &EBendwaySpurs::m_bankHeight};
+inline constexpr const BendwaySpurInput* kBendwaySpurInputs[] = {
+    &kBendwaySpurWidthInput, &kBendwaySpurExpansionAngleInput, &kBendwaySpurPermeabilityInput,
+    &kBendwaySpurBankHeightInput};
 
 class ERiprapBendwaySpursWeirs : public ERiprapBaseCalcs {
  public:

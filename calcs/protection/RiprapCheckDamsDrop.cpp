@@ -72,11 +72,10 @@ const KeywordCards::CardTable<ECheckDams>& ECheckDams::Cards() {
   using Self = ECheckDams;
   static const CardTable<Self> table(
       CardLayout{"\t"},
-      {RealCard("DISCHARGE", &Self::m_discharge), RealCard("WIDTH", &Self::m_width),
-       RealCard("CONSTANT", &Self::m_scourConstant), RealCard("YUP", &Self::m_depthUp),
-       RealCard("YDOWN", &Self::m_depthDown), RealCard("VUP", &Self::m_velocityUp),
-       RealCard("VDOWN", &Self::m_velocityDown), RealCard("ZUP", &Self::m_bedUp),
-       RealCard("ZDOWN", &Self::m_bedDown)});
+      {InputCard(kDamDischargeInput), InputCard(kDamWidthInput),
+       RealCard("CONSTANT", &Self::m_scourConstant), InputCard(kDamDepthUpInput),
+       InputCard(kDamDepthDownInput), InputCard(kDamVelocityUpInput),
+       InputCard(kDamVelocityDownInput), InputCard(kDamBedUpInput), InputCard(kDamBedDownInput)});
   return table;
 }
 
@@ -151,9 +150,8 @@ const KeywordCards::CardTable<ECheckDrop>& ECheckDrop::Cards() {
   using namespace KeywordCards;
   using Self = ECheckDrop;
   static const CardTable<Self> table(
-      CardLayout{"\t"},
-      {RealCard("DEPTHUP", &Self::m_depthUp), RealCard("DEPTHDOWN", &Self::m_depthDown),
-       RealCard("VUP", &Self::m_velocityUp), RealCard("TOTALDROP", &Self::m_totalDrop)});
+      CardLayout{"\t"}, {InputCard(kDropDepthUpInput), InputCard(kDropDepthDownInput),
+                         InputCard(kDropVelocityUpInput), InputCard(kDropTotalDropInput)});
   return table;
 }
 

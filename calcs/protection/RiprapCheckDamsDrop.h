@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calcs/protection/RiprapBaseCalcs.h"
+#include "core/InputField.h"
 
 namespace RiprapCalcs {
 
@@ -83,6 +84,30 @@ class ECheckDrop {
   static const KeywordCards::CardTable<ECheckDrop>& Cards();
   void ClearResults();
 };
+
+// The entered values of a check dam and of a stilling basin, each declared once by its card and
+// member: the structures' card tables and the riprap analysis's structure values (which give
+// the rows' captions, units and limits) read them.
+using CheckDamInput = KeywordCards::InputField<ECheckDams>;
+inline constexpr CheckDamInput kDamDischargeInput{"DISCHARGE", nullptr, &ECheckDams::m_discharge};
+inline constexpr CheckDamInput kDamWidthInput{"WIDTH", nullptr, &ECheckDams::m_width};
+inline constexpr CheckDamInput kDamDepthUpInput{"YUP", nullptr, &ECheckDams::m_depthUp};
+inline constexpr CheckDamInput kDamDepthDownInput{"YDOWN", nullptr, &ECheckDams::m_depthDown};
+inline constexpr CheckDamInput kDamVelocityUpInput{"VUP", nullptr, &ECheckDams::m_velocityUp};
+inline constexpr CheckDamInput kDamVelocityDownInput{"VDOWN", nullptr, &ECheckDams::m_velocityDown};
+inline constexpr CheckDamInput kDamBedUpInput{"ZUP", nullptr, &ECheckDams::m_bedUp};
+inline constexpr CheckDamInput kDamBedDownInput{"ZDOWN", nullptr, &ECheckDams::m_bedDown};
+inline constexpr const CheckDamInput* kCheckDamInputs[] = {
+    &kDamDischargeInput,  &kDamWidthInput,        &kDamDepthUpInput, &kDamDepthDownInput,
+    &kDamVelocityUpInput, &kDamVelocityDownInput, &kDamBedUpInput,   &kDamBedDownInput};
+
+using CheckDropInput = KeywordCards::InputField<ECheckDrop>;
+inline constexpr CheckDropInput kDropDepthUpInput{"DEPTHUP", nullptr, &ECheckDrop::m_depthUp};
+inline constexpr CheckDropInput kDropDepthDownInput{"DEPTHDOWN", nullptr, &ECheckDrop::m_depthDown};
+inline constexpr CheckDropInput kDropVelocityUpInput{"VUP", nullptr, &ECheckDrop::m_velocityUp};
+inline constexpr CheckDropInput kDropTotalDropInput{"TOTALDROP", nullptr, &ECheckDrop::m_totalDrop};
+inline constexpr const CheckDropInput* kCheckDropInputs[] = {
+    &kDropDepthUpInput, &kDropDepthDownInput, &kDropVelocityUpInput, &kDropTotalDropInput};
 
 class ERiprapCheckDamsDrop : public ERiprapBaseCalcs {
  public:

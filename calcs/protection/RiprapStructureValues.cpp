@@ -35,23 +35,29 @@ bool IsRevetment(int type) {
   return type == ERiprapCalcs::REVETMENT;
 }
 
-// The check dam's member while the check dam is chosen, else the stilling basin's.
-double& DamOrDrop(ERiprapCalcs& calc, double ECheckDams::*dam, double ECheckDrop::*drop) {
+// Stores the check dam's input while the check dam is chosen, else the stilling basin's.
+void StoreDamOrDrop(ERiprapCalcs& calc, const CheckDamInput& dam, const CheckDropInput& drop,
+                    double value) {
   ERiprapCheckDamsDrop& structure = calc.CheckDamsDrop();
-  return IsCheckDam(calc) ? structure.CheckDams().*dam : structure.CheckDrop().*drop;
+  if (IsCheckDam(calc)) {
+    dam.Store(structure.CheckDams(), value);
+  } else {
+    drop.Store(structure.CheckDrop(), value);
+  }
 }
 
 // The check dam's value and card while the check dam is chosen, else the stilling basin's.
-Found DamOrDropValue(const ERiprapCalcs& calc, const char* damKeyword, double ECheckDams::*dam,
-                     const char* dropKeyword, double ECheckDrop::*drop) {
+Found DamOrDropValue(const ERiprapCalcs& calc, const CheckDamInput& dam,
+                     const CheckDropInput& drop) {
   const ERiprapCheckDamsDrop& structure = calc.CheckDamsDrop();
-  return IsCheckDam(calc) ? Stored(damKeyword, structure.CheckDams().*dam)
-                          : Stored(dropKeyword, structure.CheckDrop().*drop);
+  return IsCheckDam(calc) ? Stored(dam.keyword, dam.Value(structure.CheckDams()))
+                          : Stored(drop.keyword, drop.Value(structure.CheckDrop()));
 }
 
 // A check dam's value; the stilling basin has none.
-Found DamValue(const ERiprapCalcs& calc, const char* keyword, double ECheckDams::*dam) {
-  return IsCheckDam(calc) ? Stored(keyword, calc.CheckDamsDrop().CheckDams().*dam) : kUnused;
+Found DamValue(const ERiprapCalcs& calc, const CheckDamInput& dam) {
+  return IsCheckDam(calc) ? Stored(dam.keyword, dam.Value(calc.CheckDamsDrop().CheckDams()))
+                          : kUnused;
 }
 
 bool IsWeirs(const ERiprapCalcs& calc) {
@@ -59,13 +65,13 @@ bool IsWeirs(const ERiprapCalcs& calc) {
 }
 
 // A bendway weir's value; the bendway spurs have none.
-Found WeirValue(const ERiprapCalcs& calc, const char* keyword, double EBendwayWeirs::*weir) {
-  return IsWeirs(calc) ? Stored(keyword, calc.Bendway().Weirs().*weir) : kUnused;
+Found WeirValue(const ERiprapCalcs& calc, const BendwayWeirInput& weir) {
+  return IsWeirs(calc) ? Stored(weir.keyword, weir.Value(calc.Bendway().Weirs())) : kUnused;
 }
 
 // A bendway spur's value; the bendway weirs have none.
-Found SpurValue(const ERiprapCalcs& calc, const char* keyword, double EBendwaySpurs::*spur) {
-  return IsWeirs(calc) ? kUnused : Stored(keyword, calc.Bendway().Spurs().*spur);
+Found SpurValue(const ERiprapCalcs& calc, const BendwaySpurInput& spur) {
+  return IsWeirs(calc) ? kUnused : Stored(spur.keyword, spur.Value(calc.Bendway().Spurs()));
 }
 
 // A pier velocity of the velocity input type chosen.
@@ -425,14 +431,13 @@ const StructureValue kTailwaterDepth{
       if (t == ERiprapCalcs::CULVERT_APRON) {
         c.CulvertApron().SetTailwater(v);
       } else {
-        DamOrDrop(c, &ECheckDams::m_depthDown, &ECheckDrop::m_depthDown) = v;
+        StoreDamOrDrop(c, kDamDepthDownInput, kDropDepthDownInput, v);
       }
     },
     [](const ERiprapCalcs& c, int t) {
       return t == ERiprapCalcs::CULVERT_APRON
                  ? Stored("TW", c.CulvertApron().GetTailwater())
-                 : DamOrDropValue(c, "YDOWN", &ECheckDams::m_depthDown, "DEPTHDOWN",
-                                  &ECheckDrop::m_depthDown);
+                 : DamOrDropValue(c, kDamDepthDownInput, kDropDepthDownInput);
     }};
 
 const StructureValue kDesignDischarge{
@@ -440,8 +445,10 @@ const StructureValue kDesignDischarge{
     kCheckDams,
     kFlow,
     ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDams().m_discharge = v; },
-    [](const ERiprapCalcs& c, int) { return DamValue(c, "DISCHARGE", &ECheckDams::m_discharge); }};
+    [](ERiprapCalcs& c, int, double v) {
+      kDamDischargeInput.Store(c.CheckDamsDrop().CheckDams(), v);
+    },
+    [](const ERiprapCalcs& c, int) { return DamValue(c, kDamDischargeInput); }};
 
 const StructureValue kChannelWidth{"  Channel Width",
                                    kCheckDams | kBendway,
@@ -449,15 +456,15 @@ const StructureValue kChannelWidth{"  Channel Width",
                                    ValueLimit::kReachLength,
                                    [](ERiprapCalcs& c, int t, double v) {
                                      if (t == ERiprapCalcs::CHECK_DAMS_DROP) {
-                                       c.CheckDamsDrop().CheckDams().m_width = v;
+                                       kDamWidthInput.Store(c.CheckDamsDrop().CheckDams(), v);
                                      } else {
-                                       c.Bendway().Spurs().m_width = v;
+                                       kBendwaySpurWidthInput.Store(c.Bendway().Spurs(), v);
                                      }
                                    },
                                    [](const ERiprapCalcs& c, int t) {
                                      return t == ERiprapCalcs::CHECK_DAMS_DROP
-                                                ? DamValue(c, "WIDTH", &ECheckDams::m_width)
-                                                : SpurValue(c, "WIDTH", &EBendwaySpurs::m_width);
+                                                ? DamValue(c, kDamWidthInput)
+                                                : SpurValue(c, kBendwaySpurWidthInput);
                                    }};
 
 const StructureValue kMeanAnnualHighWaterDepth{
@@ -465,159 +472,158 @@ const StructureValue kMeanAnnualHighWaterDepth{
     kBendway,
     kLength,
     ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_depthHigh = v; },
-    [](const ERiprapCalcs& c, int) {
-      return WeirValue(c, "WATERDEPTHHIGH", &EBendwayWeirs::m_depthHigh);
-    }};
+    [](ERiprapCalcs& c, int, double v) {
+      kBendwayWeirDepthHighInput.Store(c.Bendway().Weirs(), v);
+    },
+    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirDepthHighInput); }};
 
 const StructureValue kNormalOrSeasonalMeanWaterLevel{
     "  Normal or Seasonal Mean Water Level",
     kBendway,
     kLength,
     ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_depthNormal = v; },
-    [](const ERiprapCalcs& c, int) {
-      return WeirValue(c, "WATERDEPTHNORMAL", &EBendwayWeirs::m_depthNormal);
-    }};
+    [](ERiprapCalcs& c, int, double v) {
+      kBendwayWeirDepthNormalInput.Store(c.Bendway().Weirs(), v);
+    },
+    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirDepthNormalInput); }};
 
 const StructureValue kMeanLowWaterLevel{
     "  Mean Low Water Level",
     kBendway,
     kLength,
     ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_depthLow = v; },
-    [](const ERiprapCalcs& c, int) {
-      return WeirValue(c, "WATERDEPTHLOW", &EBendwayWeirs::m_depthLow);
-    }};
+    [](ERiprapCalcs& c, int, double v) { kBendwayWeirDepthLowInput.Store(c.Bendway().Weirs(), v); },
+    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirDepthLowInput); }};
 
 const StructureValue kMaximumDesignHighWater{
     "  Maximum Design High Water",
     kBendway,
     kLength,
     ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_maxDesignHighWater = v; },
-    [](const ERiprapCalcs& c, int) {
-      return WeirValue(c, "HIGHWATERMAXDESIGN", &EBendwayWeirs::m_maxDesignHighWater);
-    }};
+    [](ERiprapCalcs& c, int, double v) {
+      kBendwayWeirMaxDesignHighWaterInput.Store(c.Bendway().Weirs(), v);
+    },
+    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirMaxDesignHighWaterInput); }};
 
 const StructureValue kMeanChannelWidth{
     "  Mean Channel Width",
     kBendway,
     kLength,
     ValueLimit::kReachLength,
-    [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_meanWidth = v; },
-    [](const ERiprapCalcs& c, int) {
-      return WeirValue(c, "WIDTHMEAN", &EBendwayWeirs::m_meanWidth);
-    }};
+    [](ERiprapCalcs& c, int, double v) {
+      kBendwayWeirMeanWidthInput.Store(c.Bendway().Weirs(), v);
+    },
+    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirMeanWidthInput); }};
 
 const StructureValue kChannelRadiusOfCurvature{
     "  Channel Radius of Curvature",
     kBendway,
     kLength,
     ValueLimit::kBendRadius,
-    [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_radius = v; },
-    [](const ERiprapCalcs& c, int) {
-      return WeirValue(c, "RADIUSCURVATURE", &EBendwayWeirs::m_radius);
-    }};
+    [](ERiprapCalcs& c, int, double v) { kBendwayWeirRadiusInput.Store(c.Bendway().Weirs(), v); },
+    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirRadiusInput); }};
 
-const StructureValue kBankHeight{
-    "  Bank Height",
-    kBendway,
-    kLength,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) {
-      (IsWeirs(c) ? c.Bendway().Weirs().m_bankHeight : c.Bendway().Spurs().m_bankHeight) = v;
-    },
-    [](const ERiprapCalcs& c, int) {
-      return IsWeirs(c) ? WeirValue(c, "BANKHEIGHT", &EBendwayWeirs::m_bankHeight)
-                        : SpurValue(c, "SBANKHEIGHT", &EBendwaySpurs::m_bankHeight);
-    }};
+const StructureValue kBankHeight{"  Bank Height",
+                                 kBendway,
+                                 kLength,
+                                 ValueLimit::kZero,
+                                 [](ERiprapCalcs& c, int, double v) {
+                                   if (IsWeirs(c)) {
+                                     kBendwayWeirBankHeightInput.Store(c.Bendway().Weirs(), v);
+                                   } else {
+                                     kBendwaySpurBankHeightInput.Store(c.Bendway().Spurs(), v);
+                                   }
+                                 },
+                                 [](const ERiprapCalcs& c, int) {
+                                   return IsWeirs(c) ? WeirValue(c, kBendwayWeirBankHeightInput)
+                                                     : SpurValue(c, kBendwaySpurBankHeightInput);
+                                 }};
 
 const StructureValue kWeirSpacing{
     "  Weir Spacing",
     kBendway,
     kLength,
     ValueLimit::kSpacing,
-    [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_spacing = v; },
-    [](const ERiprapCalcs& c, int) { return WeirValue(c, "SPACING", &EBendwayWeirs::m_spacing); }};
+    [](ERiprapCalcs& c, int, double v) { kBendwayWeirSpacingInput.Store(c.Bendway().Weirs(), v); },
+    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirSpacingInput); }};
 
 const StructureValue kProjectionAngle{
     "  Angle of Projection between the Bendway Weir and the Upstream Bankline Tangent",
     kBendway,
     kDegrees,
     ValueLimit::kProjection,
-    [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_projectionAngle = v; },
-    [](const ERiprapCalcs& c, int) {
-      return WeirValue(c, "ANGLEOFPROJECTION", &EBendwayWeirs::m_projectionAngle);
-    }};
+    [](ERiprapCalcs& c, int, double v) {
+      kBendwayWeirProjectionAngleInput.Store(c.Bendway().Weirs(), v);
+    },
+    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirProjectionAngleInput); }};
 
 const StructureValue kTransverseSlopeAlongCenterlineOfWeir{
     "  Transverse Slope along Centerline of Weir",
     kBendway,
     kNone,
     ValueLimit::kTransverseSlope,
-    [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_transverseSlope = v; },
-    [](const ERiprapCalcs& c, int) {
-      return WeirValue(c, "TRANSVERSESLOPE", &EBendwayWeirs::m_transverseSlope);
-    }};
+    [](ERiprapCalcs& c, int, double v) {
+      kBendwayWeirTransverseSlopeInput.Store(c.Bendway().Weirs(), v);
+    },
+    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirTransverseSlopeInput); }};
 
 const StructureValue kWeirToBankTransitionSlope{
     "  Weir-to-Bank Transition Slope",
     kBendway,
     kNone,
     ValueLimit::kTransitionSlope,
-    [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_transitionSlope = v; },
-    [](const ERiprapCalcs& c, int) {
-      return WeirValue(c, "TRANSITIONSLOPE", &EBendwayWeirs::m_transitionSlope);
-    }};
+    [](ERiprapCalcs& c, int, double v) {
+      kBendwayWeirTransitionSlopeInput.Store(c.Bendway().Weirs(), v);
+    },
+    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirTransitionSlopeInput); }};
 
 const StructureValue kBendwayWeirLength{
     "  Bendway Weir Length",
     kBendway,
     kLength,
     ValueLimit::kReachLength,
-    [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_length = v; },
-    [](const ERiprapCalcs& c, int) { return WeirValue(c, "LENGTH", &EBendwayWeirs::m_length); }};
+    [](ERiprapCalcs& c, int, double v) { kBendwayWeirLengthInput.Store(c.Bendway().Weirs(), v); },
+    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirLengthInput); }};
 
 const StructureValue kD100{
     "  D100",
     kBendway,
     kLength,
     ValueLimit::kStoneSize,
-    [](ERiprapCalcs& c, int, double v) { c.Bendway().Weirs().m_d100 = v; },
-    [](const ERiprapCalcs& c, int) { return WeirValue(c, "D100", &EBendwayWeirs::m_d100); }};
+    [](ERiprapCalcs& c, int, double v) { kBendwayWeirD100Input.Store(c.Bendway().Weirs(), v); },
+    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirD100Input); }};
 
 const StructureValue kExpansionAngle{
     "  Expansion Angle Downstream of Spur Nose",
     kBendway,
     kNone,
     ValueLimit::kAcuteAngle,
-    [](ERiprapCalcs& c, int, double v) { c.Bendway().Spurs().m_expansionAngle = v; },
-    [](const ERiprapCalcs& c, int) {
-      return SpurValue(c, "EXPANSION", &EBendwaySpurs::m_expansionAngle);
-    }};
+    [](ERiprapCalcs& c, int, double v) {
+      kBendwaySpurExpansionAngleInput.Store(c.Bendway().Spurs(), v);
+    },
+    [](const ERiprapCalcs& c, int) { return SpurValue(c, kBendwaySpurExpansionAngleInput); }};
 
 const StructureValue kSpurPermeability{
     "  Spur Permeability",
     kBendway,
     kNone,
     ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.Bendway().Spurs().m_permeability = v; },
-    [](const ERiprapCalcs& c, int) {
-      return SpurValue(c, "PERMEABILITY", &EBendwaySpurs::m_permeability);
-    }};
-
-const StructureValue kHeadwaterDepth{
-    "  Headwater Depth",
-    kCheckDams,
-    kLength,
-    ValueLimit::kZero,
     [](ERiprapCalcs& c, int, double v) {
-      DamOrDrop(c, &ECheckDams::m_depthUp, &ECheckDrop::m_depthUp) = v;
+      kBendwaySpurPermeabilityInput.Store(c.Bendway().Spurs(), v);
     },
-    [](const ERiprapCalcs& c, int) {
-      return DamOrDropValue(c, "YUP", &ECheckDams::m_depthUp, "DEPTHUP", &ECheckDrop::m_depthUp);
-    }};
+    [](const ERiprapCalcs& c, int) { return SpurValue(c, kBendwaySpurPermeabilityInput); }};
+
+const StructureValue kHeadwaterDepth{"  Headwater Depth",
+                                     kCheckDams,
+                                     kLength,
+                                     ValueLimit::kZero,
+                                     [](ERiprapCalcs& c, int, double v) {
+                                       StoreDamOrDrop(c, kDamDepthUpInput, kDropDepthUpInput, v);
+                                     },
+                                     [](const ERiprapCalcs& c, int) {
+                                       return DamOrDropValue(c, kDamDepthUpInput,
+                                                             kDropDepthUpInput);
+                                     }};
 
 const StructureValue kUpstreamVelocity{
     "  Upstream Velocity",
@@ -625,10 +631,10 @@ const StructureValue kUpstreamVelocity{
     kVelocity,
     ValueLimit::kZero,
     [](ERiprapCalcs& c, int, double v) {
-      DamOrDrop(c, &ECheckDams::m_velocityUp, &ECheckDrop::m_velocityUp) = v;
+      StoreDamOrDrop(c, kDamVelocityUpInput, kDropVelocityUpInput, v);
     },
     [](const ERiprapCalcs& c, int) {
-      return DamOrDropValue(c, "VUP", &ECheckDams::m_velocityUp, "VUP", &ECheckDrop::m_velocityUp);
+      return DamOrDropValue(c, kDamVelocityUpInput, kDropVelocityUpInput);
     }};
 
 const StructureValue kDownstreamVelocity{
@@ -636,34 +642,41 @@ const StructureValue kDownstreamVelocity{
     kCheckDams,
     kVelocity,
     ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDams().m_velocityDown = v; },
-    [](const ERiprapCalcs& c, int) { return DamValue(c, "VDOWN", &ECheckDams::m_velocityDown); }};
+    [](ERiprapCalcs& c, int, double v) {
+      kDamVelocityDownInput.Store(c.CheckDamsDrop().CheckDams(), v);
+    },
+    [](const ERiprapCalcs& c, int) { return DamValue(c, kDamVelocityDownInput); }};
 
 const StructureValue kUpstreamBedElevation{
     "  Upstream Bed Elevation",
     kCheckDams,
     kLength,
     ValueLimit::kElevation,
-    [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDams().m_bedUp = v; },
-    [](const ERiprapCalcs& c, int) { return DamValue(c, "ZUP", &ECheckDams::m_bedUp); }};
+    [](ERiprapCalcs& c, int, double v) { kDamBedUpInput.Store(c.CheckDamsDrop().CheckDams(), v); },
+    [](const ERiprapCalcs& c, int) { return DamValue(c, kDamBedUpInput); }};
 
 const StructureValue kDownstreamBedElevation{
     "  Downstream Bed Elevation",
     kCheckDams,
     kLength,
     ValueLimit::kElevation,
-    [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDams().m_bedDown = v; },
-    [](const ERiprapCalcs& c, int) { return DamValue(c, "ZDOWN", &ECheckDams::m_bedDown); }};
+    [](ERiprapCalcs& c, int, double v) {
+      kDamBedDownInput.Store(c.CheckDamsDrop().CheckDams(), v);
+    },
+    [](const ERiprapCalcs& c, int) { return DamValue(c, kDamBedDownInput); }};
 
 const StructureValue kTotalDrop{
     "  Total Drop from the Crest of the Drop to the Flow Line of the Outlet Channel",
     kCheckDams,
     kLength,
     ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.CheckDamsDrop().CheckDrop().m_totalDrop = v; },
+    [](ERiprapCalcs& c, int, double v) {
+      kDropTotalDropInput.Store(c.CheckDamsDrop().CheckDrop(), v);
+    },
     [](const ERiprapCalcs& c, int) {
+      const ECheckDrop& drop = c.CheckDamsDrop().CheckDrop();
       return IsCheckDam(c) ? kUnused
-                           : Stored("TOTALDROP", c.CheckDamsDrop().CheckDrop().m_totalDrop);
+                           : Stored(kDropTotalDropInput.keyword, kDropTotalDropInput.Value(drop));
     }};
 
 const StructureValue kCulvertEntranceVelocity{

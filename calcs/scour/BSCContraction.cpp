@@ -37,13 +37,13 @@ const KeywordCards::CardTable<EBSCContraction>& ContractionCards() {
   using C = EBSCContraction;
   static const CardTable<C> table(
       kTabbedComponentLayout,
-      {IntCard("COMPINDEX", &C::m_methodIndex), ScourInputCard(kContractionDepthUpstream),
-       ScourInputCard(kContractionD50), ScourInputCard(kContractionVelocityUpstream),
-       ScourInputCard(kContractionDepth), ScourInputCard(kContractionTemperature),
-       ScourInputCard(kContractionSlope), ScourInputCard(kContractionFlow),
-       ScourInputCard(kContractionFlowUpstream), ScourInputCard(kContractionWidth),
-       ScourInputCard(kContractionWidthUpstream), ScourInputCard(kContractionWaterUnitWeight),
-       ScourInputCard(kContractionSedimentUnitWeight)});
+      {IntCard("COMPINDEX", &C::m_methodIndex), InputCard(kContractionDepthUpstream),
+       InputCard(kContractionD50), InputCard(kContractionVelocityUpstream),
+       InputCard(kContractionDepth), InputCard(kContractionTemperature),
+       InputCard(kContractionSlope), InputCard(kContractionFlow),
+       InputCard(kContractionFlowUpstream), InputCard(kContractionWidth),
+       InputCard(kContractionWidthUpstream), InputCard(kContractionWaterUnitWeight),
+       InputCard(kContractionSedimentUnitWeight)});
   return table;
 }
 

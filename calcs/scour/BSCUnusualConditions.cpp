@@ -13,50 +13,27 @@ namespace {
 
 using UnitConverter::ConvertUnits;
 
-// The card of a value of the pressure-flow case's contraction scour. With the special
-// condition's own member of the same value, that is written, and a read sets both.
-KeywordCards::CardField<EBSCSpecial> ContractionRealCard(const SpecialInput& input) {
-  const char* keyword = input.keyword;
-  double EBSCContraction::*const contraction = input.twin;
-  double EBSCSpecial::*const own = input.member;
-  return {keyword,
-          [contraction, own](EBSCSpecial& special, KeywordCards::Card& card, std::FILE*) {
-            const double value = KeywordCards::CardReal(card);
-            special.m_contraction.*contraction = value;
-            if (own != nullptr) {
-              special.*own = value;
-            }
-            return true;
-          },
-          [keyword, contraction, own](const EBSCSpecial& special,
-                                      const KeywordCards::CardLayout& layout, std::FILE* out) {
-            const double value = own != nullptr ? special.*own : special.m_contraction.*contraction;
-            return KeywordCards::WriteLaidOutCard(layout, keyword,
-                                                  TextHelpers::FormatCardReal(value), out);
-          }};
-}
-
 const KeywordCards::CardTable<EBSCSpecial>& UnusualConditionsCards() {
   using namespace KeywordCards;
   using C = EBSCSpecial;
   static const CardTable<C> table(
       CardLayout{},
       {IntCard("COMPINDEX", &C::m_caseIndex), IntCard("PIERNOSESHAPE", &C::m_noseShape),
-       ScourInputCard(kSpecialAngle), RealCard("LOVERA", &C::m_lOverA),
-       ContractionRealCard(kSpecialDepth), ContractionRealCard(kSpecialVelocity),
-       ContractionRealCard(kSpecialSedimentUnitWeight),
-       ContractionRealCard(kSpecialWaterUnitWeight), ContractionRealCard(kSpecialD50),
-       ScourInputCard(kSpecialD84),
+       InputCard(kSpecialAngle), RealCard("LOVERA", &C::m_lOverA), InputCard(kSpecialDepth),
+       InputCard(kSpecialVelocity), InputCard(kSpecialSedimentUnitWeight),
+       InputCard(kSpecialWaterUnitWeight), InputCard(kSpecialD50), InputCard(kSpecialD84),
        // A result, kept as stored until the next computation, so that a save gives it back.
-       RealCard("SCOURDEPTH", &C::m_scourDepth), ScourInputCard(kSpecialPierWidth),
-       ScourInputCard(kSpecialPierLength), RealCard("PARTICLEFROUDENUMBER", &C::m_particleFroude),
-       RealCard("SEDIMENTGRADATIONCOEF", &C::m_sigma), ScourInputCard(kSpecialSoilVelocity),
+       RealCard("SCOURDEPTH", &C::m_scourDepth), InputCard(kSpecialPierWidth),
+       InputCard(kSpecialPierLength), RealCard("PARTICLEFROUDENUMBER", &C::m_particleFroude),
+       RealCard("SEDIMENTGRADATIONCOEF",
+                &C::m_sigma),  // The card holds the special condition's own velocity alone.
+       RealCard(kSpecialSoilVelocity.keyword, kSpecialSoilVelocity.member),
        RealCard("SMALLESTNONMOVING", &C::m_dm), RealCard("AVERAGEDEPTHCONTRACTED", &C::m_y2),
-       ContractionRealCard(kSpecialContractedFlow), ContractionRealCard(kSpecialContractedWidth),
-       ContractionRealCard(kSpecialUpstreamFlow), ContractionRealCard(kSpecialUpstreamWidth),
-       ContractionRealCard(kSpecialSlope), RealCard("FLOWSEPARATIONTHICKNESS", &C::m_tSep),
-       ScourInputCard(kSpecialOpening), ScourInputCard(kSpecialDeckThickness),
-       ScourInputCard(kSpecialDuration), ScourInputCard(kSpecialErosionRate)});
+       InputCard(kSpecialContractedFlow), InputCard(kSpecialContractedWidth),
+       InputCard(kSpecialUpstreamFlow), InputCard(kSpecialUpstreamWidth), InputCard(kSpecialSlope),
+       RealCard("FLOWSEPARATIONTHICKNESS", &C::m_tSep), InputCard(kSpecialOpening),
+       InputCard(kSpecialDeckThickness), InputCard(kSpecialDuration),
+       InputCard(kSpecialErosionRate)});
   return table;
 }
 

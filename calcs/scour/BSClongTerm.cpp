@@ -26,23 +26,22 @@ constexpr int kLargestArmorFactor = 3;
 const KeywordCards::CardTable<EBSClongTerm>& LongTermCards() {
   using namespace KeywordCards;
   using C = EBSClongTerm;
-  const CardField<C> depth = ScourInputCard(kLongTermDepth);
+  const CardField<C> depth = InputCard(kLongTermDepth);
   static const CardTable<C> table(
       CardLayout{},
       {IntCard("COMPINDEX", &C::m_methodIndex), FlagCard("COARSEGRAINEDMATERIAL", &C::m_coarseBed),
        IntCard("SLOPEMETHOD", &C::m_slopeEquation), IntCard("ARMORTHICKFACTOR", &C::m_armorFactor),
        RealCard("D50CRITICAL", &C::m_dc),
        // A result, kept as stored until the next computation, so that a save gives it back.
-       RealCard("SHEARSTRESS", &C::m_tau), ScourInputCard(kLongTermWaterUnitWeight),
-       ScourInputCard(kLongTermSedimentUnitWeight), ScourInputCard(kLongTermShields),
-       ScourInputCard(kLongTermManningsN), ScourInputCard(kLongTermVelocity),
-       ScourInputCard(kLongTermRadius), ScourInputCard(kLongTermD50), ScourInputCard(kLongTermD84),
-       ScourInputCard(kLongTermD90), RealCard("A", &C::m_a), RealCard("B", &C::m_b),
-       RealCard("C", &C::m_c), ScourInputCard(kLongTermTransportCapacity), depth,
-       Alias(depth, "DEPTHUPSTREAM"), ScourInputCard(kLongTermSlope),
-       ScourInputCard(kLongTermSupplyFuture), ScourInputCard(kLongTermSupplyCurrent),
-       ScourInputCard(kLongTermDistance), ScourInputCard(kLongTermPercentCoarser),
-       ScourInputCard(kLongTermUnitDischarge),
+       RealCard("SHEARSTRESS", &C::m_tau), InputCard(kLongTermWaterUnitWeight),
+       InputCard(kLongTermSedimentUnitWeight), InputCard(kLongTermShields),
+       InputCard(kLongTermManningsN), InputCard(kLongTermVelocity), InputCard(kLongTermRadius),
+       InputCard(kLongTermD50), InputCard(kLongTermD84), InputCard(kLongTermD90),
+       RealCard("A", &C::m_a), RealCard("B", &C::m_b), RealCard("C", &C::m_c),
+       InputCard(kLongTermTransportCapacity), depth, Alias(depth, "DEPTHUPSTREAM"),
+       InputCard(kLongTermSlope), InputCard(kLongTermSupplyFuture),
+       InputCard(kLongTermSupplyCurrent), InputCard(kLongTermDistance),
+       InputCard(kLongTermPercentCoarser), InputCard(kLongTermUnitDischarge),
        FlagCard("DEFINESEDIMENTPERUNITWIDTH", &C::m_userDefinedQs)});
   return table;
 }

@@ -85,7 +85,7 @@ inline constexpr AbutmentInput kAbutmentD50 =
                   .siUnits = "mm",
                   .minimum = [](const EBSCAbutment& a) { return a.m_d50Min; }}
         .In(ScourRanges::kGrainSize)
-        .Size();
+        .Decimals(kSizeDecimals, kSizeDecimalsSI);
 inline constexpr AbutmentInput kAbutmentUpstreamDepth =
     AbutmentInput{"UPSTREAMFLOWDEPTH", "Upstream Flow Depth", &EBSCAbutment::m_y1, "ft", "m"}.In(
         ScourRanges::kDepth);
@@ -147,7 +147,7 @@ inline constexpr ContractionInput kContractionD50 =
                      .siUnits = "mm",
                      .minimum = [](const EBSCContraction& c) { return c.m_d50Min; }}
         .In(ScourRanges::kGrainSize)
-        .Size();
+        .Decimals(kSizeDecimals, kSizeDecimalsSI);
 inline constexpr ContractionInput kContractionVelocityUpstream =
     ContractionInput{"VELOCITYUPSTREAM", "Average Velocity Upstream", &EBSCContraction::m_v1,
                      "ft/s", "m/s"}
@@ -237,7 +237,7 @@ inline constexpr LongTermInput kLongTermWaterUnitWeight =
 inline constexpr LongTermInput kLongTermD84 =
     LongTermInput{"D84", "D84", &EBSClongTerm::m_d84, "ft", "mm"}
         .In(ScourRanges::kGrainSize)
-        .Size();
+        .Decimals(kSizeDecimals, kSizeDecimalsSI);
 inline constexpr LongTermInput kLongTermManningsN =
     LongTermInput{"MANNINGSN", "Manning's n Value", &EBSClongTerm::m_n, "", ""}
         .In(ScourRanges::kManningsN)
@@ -256,9 +256,10 @@ inline constexpr LongTermInput kLongTermPercentCoarser{
 inline constexpr LongTermInput kLongTermD50 =
     LongTermInput{"D50", "D50", &EBSClongTerm::m_d50, "ft", "mm"}
         .In(ScourRanges::kGrainSize)
-        .Size();
+        .Decimals(kSizeDecimals, kSizeDecimalsSI);
 inline constexpr LongTermInput kLongTermD90 =
-    LongTermInput{"D90", "D90", &EBSClongTerm::m_d90, "ft", "mm"}.Size();
+    LongTermInput{"D90", "D90", &EBSClongTerm::m_d90, "ft", "mm"}.Decimals(kSizeDecimals,
+                                                                           kSizeDecimalsSI);
 inline constexpr LongTermInput kLongTermSlope =
     LongTermInput{"SLOPE", "Current Slope", &EBSClongTerm::m_s0, "ft/ft", "m/m"}.Decimals(4);
 inline constexpr LongTermInput kLongTermDistance{"DISTANCEUPSTREAMOFBASE",
@@ -345,12 +346,12 @@ inline constexpr PierInput kPierBedD50 = PierInput{"D50", "  D50", &EBSCPier::m_
                                              .Above(0.0)
                                              .In(ScourRanges::kGrainSize)
                                              .Reported("D50")
-                                             .Size();
+                                             .Decimals(kSizeDecimals, kSizeDecimalsSI);
 inline constexpr PierInput kPierBedD84 = PierInput{"D84", "  D84", &EBSCPier::m_d84, "ft", "mm"}
                                              .Above(0.0)
                                              .In(ScourRanges::kGrainSize)
                                              .Reported("D84")
-                                             .Size();
+                                             .Decimals(kSizeDecimals, kSizeDecimalsSI);
 // The rows of every method.
 inline constexpr PierInput kPierDepth =
     PierInput{"DEPTHUPSTREAM", "Depth Upstream of Pier", &EBSCPier::m_y1, "ft", "m"}.Above(0.0).In(
@@ -381,7 +382,7 @@ inline constexpr PierInput kPierD50 =
               .minimum = [](const EBSCPier& p) { return p.GetMinD50(); },
               .maximum = [](const EBSCPier& p) { return p.GetMaxD50(); }}
         .In(ScourRanges::kGrainSize)
-        .Size();
+        .Decimals(kSizeDecimals, kSizeDecimalsSI);
 
 inline constexpr const PierInput* kPierInputs[] = {
     &kPierFrontDistance, &kPierStemWidth, &kPierStemLength,  &kPierCapHeight,    &kPierCapThickness,
@@ -420,11 +421,11 @@ inline constexpr SpecialInput kSpecialAngle{"ANGLEOFATTACK", "Angle of Attack",
                                             &EBSCSpecial::m_theta, "Degrees", "Degrees"};
 inline constexpr SpecialInput kSpecialDepth =
     SpecialInput{"DEPTHUPSTREAM", "Upstream Channel Flow Depth", &EBSCSpecial::m_y1, "ft", "m"}
-        .Twin(&EBSCSpecial::m_contraction, &EBSCContraction::m_y1)
+        .Twin<&EBSCSpecial::m_contraction, &EBSCContraction::m_y1>()
         .In(ScourRanges::kDepth);
 inline constexpr SpecialInput kSpecialVelocity =
     SpecialInput{"VELOCITYUPSTREAM", "Average Velocity Upstream", &EBSCSpecial::m_v1, "ft/s", "m/s"}
-        .Twin(&EBSCSpecial::m_contraction, &EBSCContraction::m_v1)
+        .Twin<&EBSCSpecial::m_contraction, &EBSCContraction::m_v1>()
         .In(ScourRanges::kVelocity);
 inline constexpr SpecialInput kSpecialD50 =
     SpecialInput{.keyword = "D50",
@@ -433,11 +434,13 @@ inline constexpr SpecialInput kSpecialD50 =
                  .usUnits = "ft",
                  .siUnits = "mm",
                  .minimum = [](const EBSCSpecial& s) { return s.GetMinD50(); }}
-        .Twin(&EBSCSpecial::m_contraction, &EBSCContraction::m_d50)
+        .Twin<&EBSCSpecial::m_contraction, &EBSCContraction::m_d50>()
         .In(ScourRanges::kGrainSize)
-        .Size();
+        .Decimals(kSizeDecimals, kSizeDecimalsSI);
 inline constexpr SpecialInput kSpecialD84 =
-    SpecialInput{"D84", "D84", &EBSCSpecial::m_d84, "ft", "mm"}.In(ScourRanges::kGrainSize).Size();
+    SpecialInput{"D84", "D84", &EBSCSpecial::m_d84, "ft", "mm"}
+        .In(ScourRanges::kGrainSize)
+        .Decimals(kSizeDecimals, kSizeDecimalsSI);
 inline constexpr SpecialInput kSpecialPierWidth =
     SpecialInput{"PIERWIDTH", "Pier Width", &EBSCSpecial::m_width, "ft", "m"}.In(
         ScourRanges::kPierWidth);
@@ -447,18 +450,18 @@ inline constexpr SpecialInput kSpecialPierLength =
 inline constexpr SpecialInput kSpecialSedimentUnitWeight =
     SpecialInput{"UNITWEIGHTSEDIMENT", "Unit Weight of Sediment", &EBSCSpecial::m_gammaS, "lb/ft^3",
                  "kN/m^3"}
-        .Twin(&EBSCSpecial::m_contraction, &EBSCContraction::m_gammaS)
+        .Twin<&EBSCSpecial::m_contraction, &EBSCContraction::m_gammaS>()
         .In(ScourRanges::kSedimentUnitWeight);
 inline constexpr SpecialInput kSpecialWaterUnitWeight =
     SpecialInput{"UNITWEIGHTWATER", "Unit Weight of Water", &EBSCSpecial::m_gammaW, "lb/ft^3",
                  "kN/m^3"}
-        .Twin(&EBSCSpecial::m_contraction, &EBSCContraction::m_gamma)
+        .Twin<&EBSCSpecial::m_contraction, &EBSCContraction::m_gamma>()
         .In(ScourRanges::kWaterUnitWeight);
 // The block's card holds the special condition's own value alone.
 inline constexpr SpecialInput kSpecialSoilVelocity =
     SpecialInput{"CRITICALVELOCITY", "Critical Velocity for Soil", &EBSCSpecial::m_vc, "ft/s",
                  "m/s"}
-        .Twin(&EBSCSpecial::m_contraction, &EBSCContraction::m_vc);
+        .Twin<&EBSCSpecial::m_contraction, &EBSCContraction::m_vc>();
 inline constexpr SpecialInput kSpecialDuration{"FLOWDURATION", "Flow Duration",
                                                &EBSCSpecial::m_flowDuration, "hr", "hr"};
 inline constexpr SpecialInput kSpecialErosionRate =
@@ -468,25 +471,25 @@ inline constexpr SpecialInput kSpecialErosionRate =
 inline constexpr SpecialInput kSpecialContractedWidth =
     SpecialInput{"WIDTHCONTRACTED", "Width of the Contracted Section", &EBSCSpecial::m_w2, "ft",
                  "m"}
-        .Twin(&EBSCSpecial::m_contraction, &EBSCContraction::m_w2)
+        .Twin<&EBSCSpecial::m_contraction, &EBSCContraction::m_w2>()
         .In(ScourRanges::kWidth);
 inline constexpr SpecialInput kSpecialContractedFlow =
     SpecialInput{"FLOWCONTRACTED", "Flow through bridge opening", &EBSCSpecial::m_q2, "cfs", "cms"}
-        .Twin(&EBSCSpecial::m_contraction, &EBSCContraction::m_q2)
+        .Twin<&EBSCSpecial::m_contraction, &EBSCContraction::m_q2>()
         .In(ScourRanges::kFlow);
 // Values that only the pressure flow's contraction component holds.
 inline constexpr SpecialInput kSpecialUpstreamWidth =
     SpecialInput{"WIDTHUPSTREAM", "Width of the Upstream Section", nullptr, "ft", "m"}
-        .Twin(&EBSCSpecial::m_contraction, &EBSCContraction::m_w1)
+        .Twin<&EBSCSpecial::m_contraction, &EBSCContraction::m_w1>()
         .In(ScourRanges::kWidth);
 inline constexpr SpecialInput kSpecialUpstreamFlow =
     SpecialInput{"FLOWUPSTREAM", "Flow in Upstream Section", nullptr, "cfs", "cms"}
-        .Twin(&EBSCSpecial::m_contraction, &EBSCContraction::m_q1)
+        .Twin<&EBSCSpecial::m_contraction, &EBSCContraction::m_q1>()
         .In(ScourRanges::kFlow);
 inline constexpr SpecialInput kSpecialSlope =
     SpecialInput{"CHANNELSLOPE", "Slope of Energy Grade Line at Approach Section", nullptr, "ft/ft",
                  "m/m"}
-        .Twin(&EBSCSpecial::m_contraction, &EBSCContraction::m_s1)
+        .Twin<&EBSCSpecial::m_contraction, &EBSCContraction::m_s1>()
         .Decimals(4);
 inline constexpr SpecialInput kSpecialOpening{"VERTICALOPENING",
                                               "Vertical Size of Bridge Opening Prior to Scour",
@@ -517,12 +520,6 @@ inline constexpr const SpecialInput* kSpecialInputs[] = {&kSpecialAngle,
 inline constexpr EScourChoiceField<EBSCSpecial> kSpecialPierShape{"Pier Shape",
                                                                   &EBSCSpecial::m_noseShape};
 inline constexpr const EScourChoiceField<EBSCSpecial>* kSpecialChoices[] = {&kSpecialPierShape};
-
-// The card of a declared input of a component whose block holds the value in its own member.
-template <typename Component>
-KeywordCards::CardField<Component> ScourInputCard(const EScourField<Component>& input) {
-  return KeywordCards::RealCard(input.keyword, input.member);
-}
 
 // The physical ranges of every declared input, each once, in the order of their first input
 // (the components in the order the dialog lists them).

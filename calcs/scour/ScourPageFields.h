@@ -10,84 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "calcs/scour/BSCContraction.h"
 #include "calcs/scour/ScourPageRows.h"
+#include "core/InputField.h"
 #include "core/MessageReporter.h"
 #include "core/UnitConverter.h"
 #include "core/ValueRange.h"
 
 namespace BridgeScour {
 
-// A real input: the card of the component's block that holds it, the caption of the row
-// that edits it, the member that keeps it, the unit pair its value is shown in (an SI entry
-// is converted back by that pair) and the decimals it is shown with, what the member
-// accepts, its physical range and the report's label.
+// A real input, declared as every kind declares its inputs.
 template <typename Component>
-struct EScourField {
-  const char* keyword;
-  const char* label;
-  double Component::*member;
-  const char* usUnits;
-  const char* siUnits;
-  // What the member accepts: values above low (or at it, when lowIncluded) and below
-  // high. Others are refused with the message, or when there is none with one that
-  // says the value must be above 0 (or at least 0).
-  double low = -std::numeric_limits<double>::infinity();
-  double high = std::numeric_limits<double>::infinity();
-  const char* refusal = nullptr;
-  bool lowIncluded = false;
-  // An entry below the minimum or above the maximum is stored only when the user agrees.
-  double (*minimum)(const Component&) = nullptr;
-  double (*maximum)(const Component&) = nullptr;
-  // The twin of the value in the component's own contraction component: it takes every
-  // value stored, and holds the value itself when member is null.
-  EBSCContraction Component::*contraction = nullptr;
-  double EBSCContraction::*twin = nullptr;
-  // The physical range, when the field has one: a value outside it is refused with a
-  // message that names the field and the range.
-  const ValueRanges::ValueRange* range = nullptr;
-  // The report's label where it is not the caption.
-  const char* reportLabel = nullptr;
-  // The decimals the row shows, and in SI units where they differ (-1: the same).
-  int decimals = 2;
-  int siDecimals = -1;
-
-  constexpr EScourField In(const ValueRanges::ValueRange& physical) const {
-    EScourField field = *this;
-    field.range = &physical;
-    return field;
-  }
-  // Values at or below the bound (below it, when included) are refused.
-  constexpr EScourField Above(double bound, bool included = false) const {
-    EScourField field = *this;
-    field.low = bound;
-    field.lowIncluded = included;
-    return field;
-  }
-  constexpr EScourField Reported(const char* text) const {
-    EScourField field = *this;
-    field.reportLabel = text;
-    return field;
-  }
-  // Held by the contraction component too (alone, when the field has no member).
-  constexpr EScourField Twin(EBSCContraction Component::*component,
-                             double EBSCContraction::*value) const {
-    EScourField field = *this;
-    field.contraction = component;
-    field.twin = value;
-    return field;
-  }
-  constexpr EScourField Decimals(int us, int si = -1) const {
-    EScourField field = *this;
-    field.decimals = us;
-    field.siDecimals = si;
-    return field;
-  }
-  // A bed-material size, shown with the decimals of sizes.
-  constexpr EScourField Size() const { return Decimals(kSizeDecimals, kSizeDecimalsSI); }
-  const char* ReportLabel() const { return reportLabel != nullptr ? reportLabel : label; }
-  int DecimalsShown(bool si) const { return si && siDecimals >= 0 ? siDecimals : decimals; }
-};
+using EScourField = KeywordCards::InputField<Component>;
 
 // A count that must be at least 1.
 template <typename Component>
@@ -127,12 +60,6 @@ inline std::string MustBeText(const char* label, const char* requirement) {
   return text.erase(0, text.find_first_not_of(' ')) + requirement;
 }
 
-template <typename Component>
-double FieldValue(const EScourField<Component>& field, const Component& component) {
-  return field.member != nullptr ? component.*field.member
-                                 : component.*field.contraction.*field.twin;
-}
-
 // "<Row> must be from A to B.": the field's range under the row's name.
 template <typename Component>
 std::string FieldRangeMessage(const EScourField<Component>& field, bool si) {
@@ -166,7 +93,7 @@ std::string RangedFieldsProblem(const Fields& fields, const Component& component
                                 const EScourPage& inputs, bool si) {
   for (const EScourField<Component>* field : fields) {
     if (field->range != nullptr && ShowsRow(inputs, field) &&
-        !ValueRanges::InRange(*field->range, FieldValue(*field, component))) {
+        !ValueRanges::InRange(*field->range, field->Value(component))) {
       return FieldRangeMessage(*field, si);
     }
   }
@@ -187,7 +114,7 @@ void NoteRangedFields(const Fields& fields, const Component& component, const ES
     const std::string name = MustBeText(field->label, "");
     ValueRanges::ValueRange named = *field->range;
     named.field = name.c_str();
-    ValueRanges::NoteOutOfRange(field->keyword, named, FieldValue(*field, component));
+    ValueRanges::NoteOutOfRange(field->keyword, named, field->Value(component));
   }
 }
 
@@ -195,7 +122,7 @@ void NoteRangedFields(const Fields& fields, const Component& component, const ES
 template <typename Component>
 void AddInputRow(EScourPageRows& rows, const EScourField<Component>& field,
                  const Component& component, const std::string& note = {}) {
-  rows.Value(field.label, FieldValue(field, component), field.usUnits, field.siUnits, note, true,
+  rows.Value(field.label, field.Value(component), field.usUnits, field.siUnits, note, true,
              field.DecimalsShown(rows.IsSI()))
       .input = &field;
 }
@@ -265,12 +192,7 @@ bool StoreFieldEdit(const Fields& fields, Component& component, const EScourPage
       !AcceptedOutsideLimits(kAboveLimitsQuestion)) {
     return true;
   }
-  if (field.member != nullptr) {
-    component.*field.member = value;
-  }
-  if (field.twin != nullptr) {
-    component.*field.contraction.*field.twin = value;
-  }
+  field.Keep(component, value);
   return true;
 }
 

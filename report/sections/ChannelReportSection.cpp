@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calcs/channel/ChannelInputs.h"
 #include "calcs/channel/ChannelNames.h"
 #include "core/CardTable.h"
 #include "core/MessageReporter.h"
@@ -52,22 +53,17 @@ void WriteCrossSectionTable(EReportGenerator& report, const EChannelCalcs& chann
 }
 
 void WriteChannelGeometry(EReportGenerator& report, const EChannelCalcs& channel) {
+  using ChannelCalcs::ChannelInputs;
   const int type = channel.GetChannelType();
-  const std::string& slopeUnit = report.Unit(kSlopeUnit);
-  const auto length = [&report](double feet) {
-    return ValueText(report.Shown(feet, "ft", "m"), report.Unit(kLengthUnit), ValueKind::kEntered);
-  };
   if (type == ChannelCalcs::TRAPEZOIDAL || type == ChannelCalcs::TRIANGULAR) {
-    report.WriteLine("Side Slope 1 (Z1): " +
-                     ValueText(channel.GetSideSlope1(), slopeUnit, ValueKind::kEntered));
-    report.WriteLine("Side Slope 2 (Z2): " +
-                     ValueText(channel.GetSideSlope2(), slopeUnit, ValueKind::kEntered));
+    report.WriteInput(ChannelInputs::kSideSlope1, channel);
+    report.WriteInput(ChannelInputs::kSideSlope2, channel);
   }
   if (type == ChannelCalcs::TRAPEZOIDAL || type == ChannelCalcs::RECTANGULAR) {
-    report.WriteLine("Channel Width: " + length(channel.GetChannelWidth()));
+    report.WriteInput(ChannelInputs::kWidth, channel);
   }
   if (type == ChannelCalcs::CIRCULAR) {
-    report.WriteLine("Pipe Diameter: " + length(channel.GetPipeDiameter()));
+    report.WriteInput(ChannelInputs::kPipeDiameter, channel);
   }
 }
 
@@ -101,16 +97,12 @@ void WriteChannelSection(EReportGenerator& report, const EChannelCalcs& source,
   const bool flowGiven = channel.GetSolveFor() != 0;
   const std::string& slopeUnit = report.Unit(kSlopeUnit);
   // Entered values print as their dialog fields show them, results at fixed decimals.
-  const auto length = [&report](double feet, ValueKind kind = ValueKind::kResult) {
-    return ValueText(report.Shown(feet, "ft", "m"), report.Unit(kLengthUnit), kind);
+  const auto length = [&report](double feet) {
+    return ValueText(report.Shown(feet, "ft", "m"), report.Unit(kLengthUnit));
   };
   const auto velocity = [&report](double feetPerSecond) {
     return ValueText(report.Shown(feetPerSecond, "ft", "m"), report.Unit(kVelocityUnit));
   };
-  const auto flow = [&report](double cfs, ValueKind kind) {
-    return ValueText(report.Shown(cfs, "cfs", "cms"), report.Unit(kFlowUnit), kind);
-  };
-  constexpr ValueKind kEntered = ValueKind::kEntered;
   const auto shear = [&report](double psf) {
     return ValueText(report.Shown(psf, "psf", "pa"), report.Unit(kShearUnit));
   };
@@ -129,9 +121,9 @@ void WriteChannelSection(EReportGenerator& report, const EChannelCalcs& source,
   if (type == ChannelCalcs::CROSS_SECTION) {
     WriteCrossSection(report, channel);
   }
-  report.WriteLine("Longitudinal Slope: " + ValueText(channel.GetLongSlope(), slopeUnit, kEntered));
+  report.WriteInput(ChannelCalcs::ChannelInputs::kLongSlope, channel);
   if (type != ChannelCalcs::CROSS_SECTION) {
-    report.WriteLine("Manning's n: " + NumberText(channel.GetManningsN(), 4, kEntered));
+    report.WriteInput(ChannelCalcs::ChannelInputs::kManningsN, channel);
   }
   if (channel.GetUseLining()) {
     report.WriteLine("Lining Type: " +
@@ -141,18 +133,23 @@ void WriteChannelSection(EReportGenerator& report, const EChannelCalcs& source,
                                    KeywordCards::UnknownCodeText(channel.GetLiningType())));
   }
   // The given value among the inputs, the computed one among the results.
-  const auto flowLine = [&](ValueKind kind) { return "Flow: " + flow(channel.GetFlow(), kind); };
-  const auto depthLine = [&](ValueKind kind) {
-    return "Depth: " + length(channel.GetChannelDepth(), kind);
-  };
-  report.WriteLine(flowGiven ? flowLine(kEntered) : depthLine(kEntered));
+  report.WriteInput(
+      flowGiven ? ChannelCalcs::ChannelInputs::kFlow : ChannelCalcs::ChannelInputs::kDepth,
+      channel);
 
   report.WriteHeading("Result Parameters");
   if (!failure.empty()) {
     report.WriteWarnings({failure});
     return;
   }
-  report.WriteLine(flowGiven ? depthLine(ValueKind::kResult) : flowLine(ValueKind::kResult));
+  if (flowGiven) {
+    report.WriteLine(std::string(ChannelCalcs::ChannelInputs::kDepth.ReportLabel()) + ": " +
+                     length(channel.GetChannelDepth()));
+  } else {
+    report.WriteLine(
+        std::string(ChannelCalcs::ChannelInputs::kFlow.ReportLabel()) + ": " +
+        ValueText(report.Shown(channel.GetFlow(), "cfs", "cms"), report.Unit(kFlowUnit)));
+  }
   report.WriteLine("Area of Flow: " + ValueText(report.Shown(channel.GetFlowArea(), "ft^2", "m^2"),
                                                 report.Unit(kAreaUnit)));
   report.WriteLine("Wetted Perimeter: " + length(channel.GetWettedPerimeter()));

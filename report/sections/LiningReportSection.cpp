@@ -59,13 +59,13 @@ class LiningLines {
   // The label of a declared input as its line prints it.
   template <typename Owner>
   std::string LabelOf(const KeywordCards::InputField<Owner>& input) const {
-    return std::string(input.Label(m_report.IsSI())) + ": ";
+    return std::string(input.ReportLabel(m_report.IsSI())) + ": ";
   }
   // The line of a declared input: its label, its value at its decimals and its unit, when it
   // has one.
   template <typename Owner>
   void Input(const KeywordCards::InputField<Owner>& input, const Owner& owner) {
-    const int unit = UnitLabelEntry(input.range.unit);
+    const int unit = UnitLabelEntry(input.Unit());
     if (unit == kNoUnit) {
       Bare(LabelOf(input), owner.*input.member, input.decimals);
     } else {

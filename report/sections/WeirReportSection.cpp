@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calcs/channel/WeirInputs.h"
 #include "core/CardTable.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
@@ -29,17 +30,16 @@ void WriteWeirReport(EReportGenerator& report, const WeirCalcs::EWeirCalcs& sour
 
   const int type = weir.GetWeirType();
   const bool flowGiven = weir.GetSolveFor() != 0;
+  using WeirCalcs::WeirInputs;
   // The given value prints as its entry shows it, the computed one at fixed decimals.
-  const auto flowLine = [&](ValueKind kind) {
-    return "Flow: " +
-           ValueText(report.Shown(weir.GetFlow(), "cfs", "cms"), report.Unit(kFlowUnit), kind);
+  const auto flowResult = [&] {
+    return std::string(WeirInputs::kFlow.ReportLabel()) + ": " +
+           ValueText(report.Shown(weir.GetFlow(), "cfs", "cms"), report.Unit(kFlowUnit));
   };
-  const auto headLine = [&](ValueKind kind) {
-    return "Head: " +
-           ValueText(report.Shown(weir.GetHead(), "ft", "m"), report.Unit(kLengthUnit), kind);
+  const auto headResult = [&] {
+    return std::string(WeirInputs::kHead.ReportLabel()) + ": " +
+           ValueText(report.Shown(weir.GetHead(), "ft", "m"), report.Unit(kLengthUnit));
   };
-  constexpr ValueKind kEntered = ValueKind::kEntered;
-  constexpr ValueKind kResult = ValueKind::kResult;
 
   report.WriteHeading("\n\nWeir Analysis: " + weir.GetName());
   report.WriteNotes(weir.GetNotes());
@@ -47,17 +47,14 @@ void WriteWeirReport(EReportGenerator& report, const WeirCalcs::EWeirCalcs& sour
   report.WriteLine(
       NameFromList(kWeirTypeLines, type, "Weir Type: " + KeywordCards::UnknownCodeText(type)));
   // The coefficient in the form of the report's unit system (÷ 1.81172981809 in SI).
-  report.WriteLine("Coefficient: " +
-                   NumberText(report.Shown(weir.GetCoeff(), "eWeir", "mWeir"), 4, kEntered));
+  report.WriteInput(WeirInputs::kCoefficient, weir);
   if (type == WeirCalcs::kRectangular || type == WeirCalcs::kCipolletti) {
-    report.WriteLine("Length: " + ValueText(report.Shown(weir.GetLength(), "ft", "m"),
-                                            report.Unit(kLengthUnit), kEntered));
+    report.WriteInput(WeirInputs::kLength, weir);
   }
   // The given value among the inputs, the computed one among the results.
-  report.WriteLine(flowGiven ? flowLine(kEntered) : headLine(kEntered));
+  report.WriteInput(flowGiven ? WeirInputs::kFlow : WeirInputs::kHead, weir);
   report.WriteHeading("Result Parameters");
-  report.WriteLine(computed ? (flowGiven ? headLine(kResult) : flowLine(kResult))
-                            : weir.WhyNoResult());
+  report.WriteLine(computed ? (flowGiven ? headResult() : flowResult()) : weir.WhyNoResult());
 }
 
 void RegisterWeirReportSection() {

@@ -16,8 +16,8 @@
 #include <tuple>
 #include <vector>
 
+#include "calcs/channel/ChannelInputs.h"
 #include "calcs/channel/ChannelNames.h"
-#include "calcs/channel/ChannelRanges.h"
 #include "calcs/channel/RatingCurves.h"
 #include "calcs/channel/ui/ChannelSectionPlot.h"
 #include "calcs/channel/ui/DlgCurveOptions.h"
@@ -25,6 +25,7 @@
 #include "calcs/channel/ui/RatingCurveWindows.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "kit/DeclaredFields.h"
 #include "kit/DisplayUnits.h"
 #include "kit/RangeRefusal.h"
 #include "kit/ResultsGrid.h"
@@ -40,10 +41,8 @@ namespace ChannelDlg {
 
 namespace {
 
-constexpr int kDepthDecimals = 3;
-constexpr int kFlowDecimals = 3;
-constexpr int kManningsDecimals = 4;
-constexpr int kAutomatic = -1;
+using ChannelCalcs::ChannelInput;
+using ChannelCalcs::ChannelInputs;
 // The dialog's kinds of plot window.
 constexpr int kSectionPlot = 0;
 constexpr int kCurvePlots = 1;
@@ -67,18 +66,23 @@ CEditTavikFloat* AddBox(QGridLayout* grid, int id, int row) {
   return box;
 }
 
-// A number box with its label before it and its unit text after it.
+// The caption of an input's row.
+std::string Caption(const ChannelInput& input) {
+  return std::string(input.label) + ":";
+}
+
+// The box of an input with its caption before it and its unit text after it.
 std::tuple<QLabel*, CEditTavikFloat*, QLabel*> AddNumberRow(QGridLayout* grid, int row,
-                                                            const char* label, int id,
-                                                            const char* unit) {
-  return {AddLabel(grid, label, row, 0), AddBox(grid, id, row), AddLabel(grid, unit, row, 2)};
+                                                            const ChannelInput& input, int id) {
+  return {AddLabel(grid, Caption(input).c_str(), row, 0), AddBox(grid, id, row),
+          AddLabel(grid, "", row, 2)};
 }
 
 // The choice of the given quantity, its box and its unit text.
 std::tuple<QRadioButton*, CEditTavikFloat*, QLabel*> AddGivenRow(QGridLayout* grid, int row,
-                                                                 const char* text, int radioId,
-                                                                 int boxId) {
-  auto* radio = new QRadioButton(QString::fromUtf8(text));
+                                                                 const ChannelInput& input,
+                                                                 int radioId, int boxId) {
+  auto* radio = new QRadioButton(QString::fromStdString(Caption(input)));
   SetControlId(radio, radioId);
   grid->addWidget(radio, row, 0);
   return {radio, AddBox(grid, boxId, row), AddLabel(grid, "", row, 2)};
@@ -140,16 +144,16 @@ void CDlgChannelCalculations::BuildControls() {
   form->addWidget(m_defineButton, row, 2);
   ++row;
   std::tie(m_sideSlope1Label, m_sideSlope1, m_sideSlope1Unit) =
-      AddNumberRow(form, row++, "Side Slope 1 (Z1):", kSideSlope1, "H : 1V");
+      AddNumberRow(form, row++, ChannelInputs::kSideSlope1, kSideSlope1);
   std::tie(m_sideSlope2Label, m_sideSlope2, m_sideSlope2Unit) =
-      AddNumberRow(form, row++, "Side Slope 2 (Z2):", kSideSlope2, "H : 1V");
+      AddNumberRow(form, row++, ChannelInputs::kSideSlope2, kSideSlope2);
   std::tie(m_widthLabel, m_width, m_widthUnit) =
-      AddNumberRow(form, row++, "Channel Width (B):", kWidth, "");
+      AddNumberRow(form, row++, ChannelInputs::kWidth, kWidth);
   std::tie(m_diameterLabel, m_diameter, m_diameterUnit) =
-      AddNumberRow(form, row++, "Pipe Diameter (D):", kDiameter, "");
+      AddNumberRow(form, row++, ChannelInputs::kPipeDiameter, kDiameter);
   std::tie(std::ignore, m_slope, m_slopeUnit) =
-      AddNumberRow(form, row++, "Longitudinal Slope:", kSlope, "");
-  m_manningsLabel = AddLabel(form, "Manning's Roughness:", row, 0);
+      AddNumberRow(form, row++, ChannelInputs::kLongSlope, kSlope);
+  m_manningsLabel = AddLabel(form, Caption(ChannelInputs::kManningsN).c_str(), row, 0);
   m_mannings = AddBox(form, kMannings, row);
   m_override = new QCheckBox(QStringLiteral("Override Default"));
   SetControlId(m_override, kOverride);
@@ -168,9 +172,9 @@ void CDlgChannelCalculations::BuildControls() {
   form->addWidget(m_liningList, row, 1, 1, 2);
   ++row;
   std::tie(m_enterFlow, m_flow, m_flowUnit) =
-      AddGivenRow(form, row++, "Enter Flow:", kEnterFlow, kFlow);
+      AddGivenRow(form, row++, ChannelInputs::kFlow, kEnterFlow, kFlow);
   std::tie(m_enterDepth, m_depth, m_depthUnit) =
-      AddGivenRow(form, row++, "Enter Depth:", kEnterDepth, kDepth);
+      AddGivenRow(form, row++, ChannelInputs::kDepth, kEnterDepth, kDepth);
   auto* commands = new QHBoxLayout;
   m_calculate = NewButton("Calculate", kCalculate);
   m_plot = NewButton("Plot...", kPlot);
@@ -203,18 +207,10 @@ void CDlgChannelCalculations::BuildControls() {
   layout->addWidget(buttons);
   resize(800, 500);
 
-  for (CEditTavikFloat* box :
-       {m_sideSlope1, m_sideSlope2, m_width, m_slope, m_mannings, m_diameter, m_flow, m_depth}) {
-    connect(box, &QLineEdit::textChanged, this, [this] { OnEditInput(); });
+  for (const InputRow& row : InputRows()) {
+    connect(row.box, &QLineEdit::textChanged, this, [this] { OnEditInput(); });
+    RefuseOutsideRange(*row.box, *row.input->range);
   }
-  RefuseOutsideRange(*m_flow, ChannelRanges::kChannelFlow);
-  RefuseOutsideRange(*m_width, ChannelRanges::kChannelWidth);
-  RefuseOutsideRange(*m_diameter, ChannelRanges::kPipeDiameter);
-  RefuseOutsideRange(*m_sideSlope1, ChannelRanges::kSideSlope);
-  RefuseOutsideRange(*m_sideSlope2, ChannelRanges::kSideSlope);
-  RefuseOutsideRange(*m_mannings, ChannelRanges::kChannelManningsN);
-  RefuseOutsideRange(*m_depth, ChannelRanges::kChannelDepth);
-  RefuseOutsideRange(*m_slope, ChannelRanges::kChannelSlope);
   connect(m_typeList, &QComboBox::currentIndexChanged, this, [this] { OnEditInput(); });
   connect(m_liningList, &QComboBox::currentIndexChanged, this, [this] { OnEditInput(); });
   connect(m_enterFlow, &QRadioButton::clicked, this, [this] { OnEditInput(); });
@@ -279,26 +275,37 @@ void CDlgChannelCalculations::ShowListChoices() {
 }
 
 void CDlgChannelCalculations::ShowUnitTexts() {
-  const QString length =
-      QStringLiteral("(%1)").arg(QString::fromStdString(ShownUnits(DisplayUnits::kLength)));
-  m_widthUnit->setText(length);
-  m_diameterUnit->setText(length);
-  m_depthUnit->setText(length);
-  m_slopeUnit->setText(
-      QStringLiteral("(%1)").arg(QString::fromStdString(ShownUnits(DisplayUnits::kSlope))));
-  m_flowUnit->setText(
-      QStringLiteral("(%1)").arg(QString::fromStdString(ShownUnits(DisplayUnits::kFlow))));
+  for (const InputRow& row : InputRows()) {
+    if (row.unit != nullptr) {
+      row.unit->setText(DeclaredUnitText(*row.input));
+    }
+  }
+}
+
+std::array<CDlgChannelCalculations::InputRow, 8> CDlgChannelCalculations::InputRows() const {
+  return {{{&ChannelInputs::kSideSlope1, m_sideSlope1, m_sideSlope1Unit},
+           {&ChannelInputs::kSideSlope2, m_sideSlope2, m_sideSlope2Unit},
+           {&ChannelInputs::kWidth, m_width, m_widthUnit},
+           {&ChannelInputs::kPipeDiameter, m_diameter, m_diameterUnit},
+           {&ChannelInputs::kLongSlope, m_slope, m_slopeUnit},
+           {&ChannelInputs::kManningsN, m_mannings, nullptr},
+           {&ChannelInputs::kFlow, m_flow, m_flowUnit},
+           {&ChannelInputs::kDepth, m_depth, m_depthUnit}}};
+}
+
+void CDlgChannelCalculations::ShowInput(const ChannelInput& input, CEditTavikFloat& box,
+                                        bool entered) {
+  ShowDeclared(m_fields, box, input, m_channel, entered);
+}
+
+void CDlgChannelCalculations::TakeInput(const ChannelInput& input, const CEditTavikFloat& box) {
+  input.Store(m_channel, m_fields.ValueInRange(box, input.Unit(), *input.range));
 }
 
 void CDlgChannelCalculations::ShowInputs() {
-  m_fields.Show(*m_sideSlope1, m_channel.GetSideSlope1(), DisplayUnits::kNone, kAutomatic);
-  m_fields.Show(*m_sideSlope2, m_channel.GetSideSlope2(), DisplayUnits::kNone, kAutomatic);
-  m_fields.Show(*m_slope, m_channel.GetLongSlope(), DisplayUnits::kNone, kAutomatic);
-  m_fields.Show(*m_mannings, m_channel.GetManningsN(), DisplayUnits::kNone, kManningsDecimals);
-  m_fields.Show(*m_width, m_channel.GetChannelWidth(), DisplayUnits::kLength, kAutomatic);
-  m_fields.Show(*m_diameter, m_channel.GetPipeDiameter(), DisplayUnits::kLength, kAutomatic);
-  m_fields.Show(*m_flow, m_channel.GetFlow(), DisplayUnits::kFlow, kFlowDecimals);
-  m_fields.Show(*m_depth, m_channel.GetChannelDepth(), DisplayUnits::kLength, kDepthDecimals);
+  for (const InputRow& row : InputRows()) {
+    ShowInput(*row.input, *row.box);
+  }
 }
 
 bool CDlgChannelCalculations::EnterFlowChecked() const {
@@ -329,23 +336,15 @@ void CDlgChannelCalculations::OnChangeInput() {
     return;
   }
   // A value outside its range never reaches the channel; its field refuses it.
-  m_channel.SetChannelWidth(
-      m_fields.ValueInRange(*m_width, DisplayUnits::kLength, ChannelRanges::kChannelWidth));
-  m_channel.SetPipeDiameter(
-      m_fields.ValueInRange(*m_diameter, DisplayUnits::kLength, ChannelRanges::kPipeDiameter));
-  m_channel.SetFlow(
-      m_fields.ValueInRange(*m_flow, DisplayUnits::kFlow, ChannelRanges::kChannelFlow));
-  m_channel.SetChannelDepth(
-      m_fields.ValueInRange(*m_depth, DisplayUnits::kLength, ChannelRanges::kChannelDepth));
+  // Manning's n is read once the lining is known.
+  for (const InputRow& row : InputRows()) {
+    if (row.input != &ChannelInputs::kManningsN) {
+      TakeInput(*row.input, *row.box);
+    }
+  }
   const int formerLining = m_channel.GetLiningType();
   TakeListChoices();
   ReadManningsN(m_channel.GetLiningType() != formerLining);
-  m_channel.SetSideSlope1(
-      m_fields.ValueInRange(*m_sideSlope1, DisplayUnits::kNone, ChannelRanges::kSideSlope));
-  m_channel.SetSideSlope2(
-      m_fields.ValueInRange(*m_sideSlope2, DisplayUnits::kNone, ChannelRanges::kSideSlope));
-  m_channel.SetLongSlope(
-      m_fields.ValueInRange(*m_slope, DisplayUnits::kNone, ChannelRanges::kChannelSlope));
   m_channel.GetCrossSection().slope = m_channel.GetLongSlope();
   m_status->clear();
   UpdateControls();
@@ -355,15 +354,14 @@ void CDlgChannelCalculations::ReadManningsN(bool liningChanged) {
   const int lining = m_channel.GetLiningType();
   if (m_channel.GetUseLining() && !m_channel.GetOverride() && !LiningLeavesNToUser(lining)) {
     // The lining's default n, stored by SetLiningType, is shown and not read.
-    m_fields.Show(*m_mannings, m_channel.GetManningsN(), DisplayUnits::kNone, kManningsDecimals);
+    ShowInput(ChannelInputs::kManningsN, *m_mannings);
     return;
   }
-  m_channel.SetManningsN(
-      m_fields.ValueInRange(*m_mannings, DisplayUnits::kNone, ChannelRanges::kChannelManningsN));
+  TakeInput(ChannelInputs::kManningsN, *m_mannings);
   if (liningChanged && lining != ChannelCalcs::USER_DEFINED_LINING && !m_channel.GetOverride()) {
     // A vegetative n is computed by Calculate; until then there is none.
     m_channel.SetManningsN(0.0);
-    m_fields.Show(*m_mannings, 0.0, DisplayUnits::kNone, kManningsDecimals);
+    ShowInput(ChannelInputs::kManningsN, *m_mannings);
   }
 }
 
@@ -448,9 +446,9 @@ void CDlgChannelCalculations::ShowResultBox() {
   if (!m_channel.GetResultsShown()) {
     m_fields.Clear(box);
   } else if (EnterFlowChecked()) {
-    m_fields.Show(box, m_channel.GetChannelDepth(), DisplayUnits::kLength, kDepthDecimals);
+    ShowInput(ChannelInputs::kDepth, box, false);
   } else {
-    m_fields.Show(box, m_channel.GetFlow(), DisplayUnits::kFlow, kFlowDecimals);
+    ShowInput(ChannelInputs::kFlow, box, false);
   }
 }
 
@@ -493,7 +491,7 @@ void CDlgChannelCalculations::OnCalculate() {
     return;
   }
   // A vegetative lining's n is computed.
-  m_fields.Show(*m_mannings, m_channel.GetManningsN(), DisplayUnits::kNone, kManningsDecimals);
+  ShowInput(ChannelInputs::kManningsN, *m_mannings);
   ShowSolvedValues();
   m_channel.SetResultsShown(true);
   FillResultsGrid();
@@ -524,8 +522,8 @@ void CDlgChannelCalculations::ShowFailure(const std::string& what,
 
 // The boxes show the computed depth and flow; the copy keeps them unrounded.
 void CDlgChannelCalculations::ShowSolvedValues() {
-  m_fields.Show(*m_depth, m_channel.GetChannelDepth(), DisplayUnits::kLength, kDepthDecimals);
-  m_fields.Show(*m_flow, m_channel.GetFlow(), DisplayUnits::kFlow, kFlowDecimals);
+  ShowInput(ChannelInputs::kDepth, *m_depth, !EnterFlowChecked());
+  ShowInput(ChannelInputs::kFlow, *m_flow, EnterFlowChecked());
 }
 
 void CDlgChannelCalculations::FillResultsGrid() {
@@ -541,8 +539,11 @@ void CDlgChannelCalculations::FillResultsGrid() {
   StartResultsGrid(*m_grid, 14 + (crossSection ? 2 : 0) + (vegetative ? 1 : 0) +
                                 static_cast<int>(warnings.size()));
   int row = 0;
-  SetResultValue(*m_grid, ++row, "Flow", m_channel.GetFlow(), DisplayUnits::kFlow, 3);
-  SetResultValue(*m_grid, ++row, "Depth", m_channel.GetChannelDepth(), DisplayUnits::kLength, 3);
+  // Flow and depth as their boxes show them.
+  for (const ChannelInput* input : {&ChannelInputs::kFlow, &ChannelInputs::kDepth}) {
+    SetResultValue(*m_grid, ++row, input->ReportLabel(), input->Value(m_channel), input->Unit(),
+                   input->DecimalsShown(ShowsSI()));
+  }
   SetResultValue(*m_grid, ++row, "Area of Flow", m_channel.GetFlowArea(), DisplayUnits::kArea, 3);
   SetResultValue(*m_grid, ++row, "Wetted Perimeter", m_channel.GetWettedPerimeter(),
                  DisplayUnits::kLength, 3);
@@ -579,9 +580,9 @@ void CDlgChannelCalculations::FillResultsGrid() {
     SetResultNote(*m_grid, ++row, warning, true);
   }
   if (m_channel.GetSolveFor() == 0) {
-    m_fields.Show(*m_flow, m_channel.GetFlow(), DisplayUnits::kFlow, kFlowDecimals);
+    ShowInput(ChannelInputs::kFlow, *m_flow, false);
   } else {
-    m_fields.Show(*m_depth, m_channel.GetChannelDepth(), DisplayUnits::kLength, kDepthDecimals);
+    ShowInput(ChannelInputs::kDepth, *m_depth, false);
   }
 }
 
@@ -625,7 +626,7 @@ void CDlgChannelCalculations::OnDefineSection() {
     DropResults();
   }
   m_channel.SetLongSlope(tailwater.section.slope);
-  m_fields.Show(*m_slope, m_channel.GetLongSlope(), DisplayUnits::kNone, kAutomatic);
+  ShowInput(ChannelInputs::kLongSlope, *m_slope);
   UpdateControls();
 }
 

@@ -4,10 +4,12 @@
 // working copy; only OK writes the copy back.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/ChannelInputs.h"
 #include "kit/DialogPlots.h"
 #include "kit/TypedFields.h"
 #include "tavikutil/DialogTavik.h"
@@ -68,6 +70,19 @@ class CDlgChannelCalculations : public CDialogTavik {
   void ShowListChoices();
   void ShowUnitTexts();
   void ShowInputs();
+  // The row of each declared input: its box and its unit text (none beside Manning's n).
+  struct InputRow {
+    const ChannelCalcs::ChannelInput* input;
+    CEditTavikFloat* box;
+    QLabel* unit;
+  };
+  std::array<InputRow, 8> InputRows() const;
+  // Shows the channel's value of the input in its box, as entered (with the decimals that show
+  // it as itself) or as a result.
+  void ShowInput(const ChannelCalcs::ChannelInput& input, CEditTavikFloat& box,
+                 bool entered = true);
+  // Stores the value typed into the input's box; one outside its range keeps the value before.
+  void TakeInput(const ChannelCalcs::ChannelInput& input, const CEditTavikFloat& box);
 
   void OnEditInput();
   void DropResults();

@@ -11,9 +11,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "calcs/channel/ChannelRanges.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "kit/DeclaredFields.h"
 #include "kit/DialogButtons.h"
 #include "kit/DialogControls.h"
 #include "kit/DisplayUnits.h"
@@ -28,15 +28,16 @@ namespace WeirDlg {
 
 namespace {
 
-constexpr DisplayUnit kCoeffUnits = DisplayUnits::kWeirCoefficient;
+using WeirCalcs::WeirInput;
+using WeirCalcs::WeirInputs;
 
-constexpr int kDecimals = 3;
 constexpr int kSolveForFlow = 0;
 constexpr int kSolveForHead = 1;
 constexpr const char* kWeirEditorName = "Weir Editor";
 
-QString UnitLabel(const DisplayUnit& unit) {
-  return QStringLiteral("(%1)").arg(QString::fromStdString(ShownUnits(unit)));
+// The caption of an input's row.
+QString Caption(const WeirInput& input) {
+  return QString::fromUtf8(input.label) + QLatin1Char(':');
 }
 
 CEditTavikFloat* MakeField(QWidget* parent, int id) {
@@ -65,10 +66,9 @@ CDlgWeirCalculator::CDlgWeirCalculator(const EWeirCalcs& weir, QWidget* parent)
     : CDialogTavik(kTemplateId, parent), m_weir(weir) {
   setWindowTitle(QStringLiteral("Weir Analysis"));
   BuildControls();
-  RefuseOutsideRange(*m_length, ChannelRanges::kWeirLength);
-  RefuseOutsideRange(*m_coeff, ChannelRanges::kWeirCoefficient);
-  RefuseOutsideRange(*m_head, ChannelRanges::kWeirHead);
-  RefuseOutsideRange(*m_flow, ChannelRanges::kWeirFlow);
+  for (const auto& [input, box] : InputBoxes()) {
+    RefuseOutsideRange(*box, *input->range);
+  }
 }
 
 void CDlgWeirCalculator::BuildControls() {
@@ -81,7 +81,7 @@ void CDlgWeirCalculator::BuildControls() {
   typeLayout->addWidget(m_typeList);
 
   QFrame* crestFrame = MakeEtchedFrame(content);
-  m_lengthLabel = MakeLabel(QStringLiteral("Weir Length:"), crestFrame, kLengthLabelId);
+  m_lengthLabel = MakeLabel(Caption(WeirInputs::kLength), crestFrame, kLengthLabelId);
   m_length = MakeField(crestFrame, kLengthId);
   m_lengthUnits = MakeLabel(QString(), crestFrame, kLengthUnitsId);
   m_coeff = MakeField(crestFrame, kCoeffId);
@@ -89,14 +89,14 @@ void CDlgWeirCalculator::BuildControls() {
   crestLayout->addWidget(m_lengthLabel, 0, 0);
   crestLayout->addWidget(m_length, 0, 1);
   crestLayout->addWidget(m_lengthUnits, 0, 2);
-  crestLayout->addWidget(MakeLabel(QStringLiteral("Weir Coefficient:"), crestFrame, kCoeffLabelId),
-                         1, 0);
+  crestLayout->addWidget(MakeLabel(Caption(WeirInputs::kCoefficient), crestFrame, kCoeffLabelId), 1,
+                         0);
   crestLayout->addWidget(m_coeff, 1, 1);
 
   QFrame* solveFrame = MakeEtchedFrame(content);
-  m_enterHead = new QRadioButton(QStringLiteral("Enter Head:"), solveFrame);
+  m_enterHead = new QRadioButton(Caption(WeirInputs::kHead), solveFrame);
   SetControlId(m_enterHead, kEnterHeadId);
-  m_enterFlow = new QRadioButton(QStringLiteral("Enter Flow:"), solveFrame);
+  m_enterFlow = new QRadioButton(Caption(WeirInputs::kFlow), solveFrame);
   SetControlId(m_enterFlow, kEnterFlowId);
   m_head = MakeField(solveFrame, kHeadId);
   m_flow = MakeField(solveFrame, kFlowId);
@@ -133,8 +133,8 @@ void CDlgWeirCalculator::BuildControls() {
           [this](int index) { OnSelectWeirType(index); });
   connect(m_enterHead, &QRadioButton::clicked, this, [this] { OnSolveForClicked(); });
   connect(m_enterFlow, &QRadioButton::clicked, this, [this] { OnSolveForClicked(); });
-  for (CEditTavikFloat* input : {m_length, m_coeff, m_head, m_flow}) {
-    connect(input, &QLineEdit::textEdited, this, [this] { ClearResult(); });
+  for (const auto& [input, box] : InputBoxes()) {
+    connect(box, &QLineEdit::textEdited, this, [this] { ClearResult(); });
   }
 }
 
@@ -152,10 +152,10 @@ void CDlgWeirCalculator::OnInitDialog() {
   // Only the result fields change; a refusal shows the engine's message, except for an
   // input that a new weir has not been given yet.
   const bool computed = m_weir.Calculate(m_weir.AwaitsInput());
-  m_lengthUnits->setText(UnitLabel(DisplayUnits::kLength));
-  m_headUnits->setText(UnitLabel(DisplayUnits::kLength));
-  m_flowUnits->setText(UnitLabel(DisplayUnits::kFlow));
-  m_fields.Show(*m_length, m_weir.GetLength(), DisplayUnits::kLength, kDecimals);
+  m_lengthUnits->setText(DeclaredUnitText(WeirInputs::kLength));
+  m_headUnits->setText(DeclaredUnitText(WeirInputs::kHead));
+  m_flowUnits->setText(DeclaredUnitText(WeirInputs::kFlow));
+  ShowDeclared(m_fields, *m_length, WeirInputs::kLength, m_weir);
   ShowResults();
   if (!computed) {
     ClearResult();
@@ -171,21 +171,29 @@ void CDlgWeirCalculator::OnInitDialog() {
   layout()->activate();
 }
 
-void CDlgWeirCalculator::ShowResults() {
-  m_fields.Show(*m_flow, m_weir.GetFlow(), DisplayUnits::kFlow, kDecimals);
-  m_fields.Show(*m_head, m_weir.GetHead(), DisplayUnits::kLength, kDecimals);
+std::array<std::pair<const WeirInput*, CEditTavikFloat*>, 4> CDlgWeirCalculator::InputBoxes()
+    const {
+  return {{{&WeirInputs::kLength, m_length},
+           {&WeirInputs::kCoefficient, m_coeff},
+           {&WeirInputs::kHead, m_head},
+           {&WeirInputs::kFlow, m_flow}}};
 }
 
-// In U.S. customary units the coefficient shows the decimals it has (3.1, 3.367).
+// The given one of flow and head as entered, the other as a result.
+void CDlgWeirCalculator::ShowResults() {
+  const bool headGiven = m_weir.GetSolveFor() == kSolveForFlow;
+  ShowDeclared(m_fields, *m_flow, WeirInputs::kFlow, m_weir, !headGiven);
+  ShowDeclared(m_fields, *m_head, WeirInputs::kHead, m_weir, headGiven);
+}
+
 void CDlgWeirCalculator::ShowCoeff() {
-  m_fields.Show(*m_coeff, m_weir.GetCoeff(), kCoeffUnits, ShowsSI() ? kDecimals : -1);
+  ShowDeclared(m_fields, *m_coeff, WeirInputs::kCoefficient, m_weir);
 }
 
 void CDlgWeirCalculator::ReadFields() {
-  m_weir.SetFlow(m_fields.Value(*m_flow, DisplayUnits::kFlow, m_weir.GetFlow()));
-  m_weir.SetHead(m_fields.Value(*m_head, DisplayUnits::kLength, m_weir.GetHead()));
-  m_weir.SetLength(m_fields.Value(*m_length, DisplayUnits::kLength, m_weir.GetLength()));
-  m_weir.SetCoeff(m_fields.Value(*m_coeff, kCoeffUnits, m_weir.GetCoeff()));
+  for (const auto& [input, box] : InputBoxes()) {
+    input->Store(m_weir, m_fields.Value(*box, input->Unit(), input->Value(m_weir)));
+  }
 }
 
 void CDlgWeirCalculator::OnCalculate() {
@@ -197,7 +205,7 @@ void CDlgWeirCalculator::OnCalculate() {
   if (!computed) {
     ClearResult();
   }
-  m_fields.Show(*m_length, m_weir.GetLength(), DisplayUnits::kLength, kDecimals);
+  ShowDeclared(m_fields, *m_length, WeirInputs::kLength, m_weir);
   UpdateControlStates();
 }
 
@@ -223,9 +231,9 @@ void CDlgWeirCalculator::OnSolveForClicked() {
   // The field that now takes an entry shows its stored value, also where it showed no
   // result.
   if (checked == 0) {
-    m_fields.Show(*m_head, m_weir.GetHead(), DisplayUnits::kLength, kDecimals);
+    ShowDeclared(m_fields, *m_head, WeirInputs::kHead, m_weir);
   } else {
-    m_fields.Show(*m_flow, m_weir.GetFlow(), DisplayUnits::kFlow, kDecimals);
+    ShowDeclared(m_fields, *m_flow, WeirInputs::kFlow, m_weir);
   }
   UpdateControlStates();
 }

@@ -5,7 +5,11 @@
 // is.
 #pragma once
 
+#include <array>
+#include <utility>
+
 #include "calcs/channel/WeirCalcs.h"
+#include "calcs/channel/WeirInputs.h"
 #include "kit/TypedFields.h"
 #include "tavikutil/DialogTavik.h"
 
@@ -60,6 +64,8 @@ class CDlgWeirCalculator : public CDialogTavik {
   void ReadFields();
   void ShowTypeValues();
   void ClearResult();
+  // The box of each declared input.
+  std::array<std::pair<const WeirCalcs::WeirInput*, CEditTavikFloat*>, 4> InputBoxes() const;
   void ShowResults();
   void ShowCoeff();
   void UpdateControlStates();

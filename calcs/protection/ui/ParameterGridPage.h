@@ -55,7 +55,7 @@ class ParameterGridPage {
   int Input(const KeywordCards::InputField<Owner>& input, Owner& owner,
             const std::string& note = std::string()) {
     const int row = Input("  " + std::string(input.Caption(GridUnitsSI)), owner.*input.member,
-                          input.range.unit, note, input.decimals);
+                          input.Unit(), note, input.decimals);
     if (m_inputs != nullptr) {
       m_inputs->Mark(row, input, owner);
     }

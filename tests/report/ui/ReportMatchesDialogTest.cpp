@@ -29,17 +29,21 @@
 #include "calcs/assessment/AssessmentReferenceCases.h"
 #include "calcs/assessment/CulvertAssessmentCalc.h"
 #include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/ChannelInputs.h"
 #include "calcs/channel/CurbCalcs.h"
 #include "calcs/channel/DitchInletCalcs.h"
 #include "calcs/channel/NoSlopeInletCalc.h"
 #include "calcs/channel/WeirCalcs.h"
+#include "calcs/channel/WeirInputs.h"
 #include "calcs/gradation/WolmanCountCalcs.h"
 #include "calcs/hydrology/DetentionCalcs.h"
 #include "calcs/hydrology/RationalCalcs.h"
 #include "calcs/hydrology/WeirDischargeCalcs.h"
 #include "calcs/profiles/ProfileDatabase.h"
 #include "calcs/protection/LiningCalcs.h"
+#include "calcs/protection/LiningInputs.h"
 #include "calcs/scour/BridgeScourCalc.h"
+#include "calcs/scour/ScourInputs.h"
 #include "core/KorvaneProject.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
@@ -68,6 +72,7 @@ struct LabelledValue {
   double value = 0.0;
   int decimals = 0;
   std::string unit;
+  bool enabled = true;  // a field that the analysis's shape leaves disabled is not
 };
 
 std::string Trimmed(const std::string& text) {
@@ -172,7 +177,9 @@ std::vector<LabelledValue> FieldValues(QWidget* dialog) {
           !ParseNumber(field->text().toStdString(), shown.value, shown.decimals)) {
         continue;
       }
-      shown.unit = ShownUnit(CaptionText(WidgetAt(*layout, row, 2)));
+      // A switch beside the field (Manning's n's override) is no unit.
+      shown.unit = ShownUnit(CaptionText(qobject_cast<QLabel*>(WidgetAt(*layout, row, 2))));
+      shown.enabled = field->isEnabled();
       values.push_back(shown);
     }
   }
@@ -439,7 +446,11 @@ LiningCalcs::ELiningCalcs& AddLining(int type) {
   lining->SetName("Lining");
   lining->SetLiningType(type);
   LiningTest::MakeTrapezoid(lining->OwnChannel(), 4.0, 3.0, 0.02, 50.0);
+  // On a bend, whose radius the report prints.
   lining->Riprap().m_curvatureRadius = 60.0;
+  lining->Gabion().m_curvatureRadius = 60.0;
+  lining->Vegetation().m_curvatureRadius = 60.0;
+  lining->Product().m_curvatureRadius = 60.0;
   return *lining;
 }
 
@@ -535,6 +546,24 @@ const std::vector<Variant>& Variants() {
        },
        5},
       {"Channel", [] { AddChannel(); }, 4},
+      {"ChannelTrapezoidDepthGiven",
+       [] {
+         ChannelCalcs::EChannelCalcs& channel = AddChannel();
+         channel.SetChannelType(ChannelCalcs::TRAPEZOIDAL);
+         channel.SetSideSlope1(2.5);
+         channel.SetSideSlope2(3.125);
+         channel.SetChannelDepth(1.23456);
+         channel.SetSolveFor(0);
+       },
+       6},
+      {"ChannelCircular",
+       [] {
+         ChannelCalcs::EChannelCalcs& channel = AddChannel();
+         channel.SetChannelType(ChannelCalcs::CIRCULAR);
+         channel.SetPipeDiameter(3.5);
+         channel.SetFlow(12.5);
+       },
+       4},
       {"CurbGrateOnGrade", [] { AddInletOnGrade(CurbCalcs::kGrate); }, 3},
       {"CurbOpeningOnGrade", [] { AddInletOnGrade(CurbCalcs::kCurbOpening); }, 3},
       {"CurbSweeperComboOnGrade", [] { AddInletOnGrade(CurbCalcs::kSweeperCombo); }, 3},
@@ -554,6 +583,27 @@ const std::vector<Variant>& Variants() {
       {"DitchInletInSag", [] { AddDitchInlet(2.0, 0.03).SetLocation(DitchInletCalcs::kInSag); }, 3},
       {"LiningRiprap", [] { AddLining(LiningCalcs::RIPRAP).Riprap().m_d50 = 0.5; }, 4},
       {"LiningVegetation", [] { AddLining(LiningCalcs::VEGETATION); }, 4},
+      {"LiningVegetationCohesive",
+       [] {
+         LiningCalcs::ELiningVegetation& vegetation =
+             AddLining(LiningCalcs::VEGETATION).Vegetation();
+         vegetation.m_cohesive = true;
+         vegetation.SetSoilClass(6);
+         vegetation.SetPlasticityIndex(12.0);
+         vegetation.m_voidRatio = 0.4;
+       },
+       4},
+      {"LiningProductCohesive",
+       [] {
+         LiningCalcs::ELiningRECP& product = AddLining(LiningCalcs::RECP).Product();
+         product.SetRECPType(LiningCalcs::TURF_REINFORCEMENT_MAT);
+         product.m_shearRECP = 2.0;
+         product.m_cohesive = true;
+         product.SetSoilClass(6);
+         product.SetPlasticityIndex(12.0);
+         product.m_voidRatio = 0.4;
+       },
+       4},
       {"LiningProductOwnN",
        [] {
          LiningCalcs::ELiningCalcs& lining = AddLining(LiningCalcs::RECP);
@@ -626,6 +676,17 @@ const std::vector<Variant>& Variants() {
          weir->SetName("Weir");
          weir->SetLength(10.0);
          weir->SetHead(1.5);
+         weir->Compute();
+       },
+       3},
+      {"WeirHeadGiven",
+       [] {
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+         auto* weir = EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(index, ZovCalcs::WEIR);
+         weir->SetName("Weir");
+         weir->SetLength(20.0);
+         weir->SetSolveFor(0);
+         weir->SetHead(1.25);
          weir->Compute();
        },
        3},
@@ -806,3 +867,127 @@ INSTANTIATE_TEST_SUITE_P(KindsAndVariants, ReportMatchesDialogTest, ::testing::V
                          [](const ::testing::TestParamInfo<Variant>& info) {
                            return std::string(info.param.name);
                          });
+
+namespace {
+
+// A declared input as its row and its line must show it, in U.S. units [0] and SI [1]: the
+// row's caption and unit text, the line's label and unit word, and the fewest decimals.
+struct DeclaredInput {
+  std::vector<std::string> variants;  // the names of the variants that show it begin so
+  std::string caption[2];
+  std::string label[2];
+  std::string rowUnit[2];
+  std::string unit[2];
+  int decimals[2];
+};
+
+template <typename List>
+void AddDeclared(std::vector<DeclaredInput>& inputs, const List& list,
+                 const std::vector<std::string>& variants) {
+  for (const auto* input : list) {
+    DeclaredInput declared;
+    declared.variants = variants;
+    for (const int si : {0, 1}) {
+      const DisplayUnit unit = input->Unit();
+      declared.caption[si] = LabelKey(input->Caption(si != 0));
+      declared.label[si] = LabelKey(input->ReportLabel(si != 0));
+      declared.rowUnit[si] = ShownUnit(input->RowUnit(si != 0));
+      declared.unit[si] = si != 0 ? unit.siText : unit.usText;
+      declared.decimals[si] = input->DecimalsShown(si != 0);
+    }
+    inputs.push_back(declared);
+  }
+}
+
+// Every input declared of the kinds whose inputs are declared.
+std::vector<DeclaredInput> EveryDeclaredInput() {
+  std::vector<DeclaredInput> inputs;
+  AddDeclared(inputs, ChannelCalcs::kChannelInputs, {"Channel"});
+  AddDeclared(inputs, WeirCalcs::kWeirInputs, {"Weir"});
+  AddDeclared(inputs, LiningCalcs::kRiprapInputs, {"LiningRiprap"});
+  AddDeclared(inputs, LiningCalcs::kGabionInputs, {"LiningGabion"});
+  AddDeclared(inputs, LiningCalcs::kVegetationInputs, {"LiningVegetation"});
+  AddDeclared(inputs, LiningCalcs::kProductInputs, {"LiningProduct"});
+  return inputs;
+}
+
+// The one value of the list under the label; null when none or several carry it.
+const LabelledValue* OnlyOne(const std::vector<LabelledValue>& values, const std::string& label) {
+  const LabelledValue* found = nullptr;
+  for (const LabelledValue& value : values) {
+    if (value.label == label) {
+      if (found != nullptr) {
+        return nullptr;
+      }
+      found = &value;
+    }
+  }
+  return found;
+}
+
+// Whether the variant is one of those that show the input.
+bool Shows(const Variant& variant, const DeclaredInput& input) {
+  const std::string name = variant.name;
+  return std::any_of(input.variants.begin(), input.variants.end(),
+                     [&name](const std::string& prefix) { return name.rfind(prefix, 0) == 0; });
+}
+
+using DeclaredInputsAlikeTest = ReportMatchesDialogTest;
+
+// Every declared input is a row of its dialog and a line of its report, with its declared
+// caption, label and unit word, and the same decimals (at least its declared ones) and value
+// in both, in either unit system: taken over the variants of the declared kinds, so that a
+// new input of them is checked once a variant shows it, and an input no variant shows fails.
+TEST_F(DeclaredInputsAlikeTest, EveryDeclaredInputIsARowAndALineAlike) {
+  const std::vector<DeclaredInput> inputs = EveryDeclaredInput();
+  std::vector<bool> seen(inputs.size(), false);
+  for (const Variant& variant : Variants()) {
+    if (std::none_of(inputs.begin(), inputs.end(),
+                     [&variant](const DeclaredInput& input) { return Shows(variant, input); })) {
+      continue;
+    }
+    for (const int si : {0, 1}) {
+      SCOPED_TRACE(std::string(variant.name) + (si != 0 ? " SI" : " U.S."));
+      EKorvaneProject::ResetAll();
+      ProfileDatabase::ResetProfileDatabase();
+      ProfileDatabase::InitProfileDatabase();
+      EKorvaneProject::SetUnits(si != 0);
+      variant.build();
+      std::vector<Column> columns;
+      const std::vector<LabelledValue> shown = Shown(columns);
+      const std::vector<LabelledValue> printed = PrintedValues(ReportTest::TracedTexts(Printed()));
+      for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const DeclaredInput& input = inputs[i];
+        const LabelledValue* row = OnlyOne(shown, input.caption[si]);
+        if (!Shows(variant, input) || row == nullptr || !row->enabled) {
+          continue;
+        }
+        seen[i] = true;
+        // The inputs print before the results, which may carry the same label.
+        const auto line = std::find_if(
+            printed.begin(), printed.end(),
+            [&input, si](const LabelledValue& value) { return value.label == input.label[si]; });
+        ASSERT_NE(line, printed.end())
+            << "no line \"" << input.label[si] << "\" for the row \"" << input.caption[si] << "\"";
+        EXPECT_EQ(row->unit, input.rowUnit[si]) << input.caption[si];
+        EXPECT_EQ(line->unit, input.unit[si]) << input.label[si];
+        EXPECT_EQ(row->decimals, line->decimals) << input.caption[si];
+        EXPECT_GE(line->decimals, input.decimals[si]) << input.label[si];
+        EXPECT_EQ(TextHelpers::FixedToText(row->value, row->decimals),
+                  TextHelpers::FixedToText(line->value, line->decimals))
+            << input.caption[si];
+      }
+    }
+  }
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    // The gabion's page enters no water: its checked unit weight keeps its default.
+    if (inputs[i].variants.front() == "LiningGabion" &&
+        inputs[i].caption[0] ==
+            LabelKey(LiningCalcs::kWaterInput<LiningCalcs::ELiningGabion>.label)) {
+      continue;
+    }
+    EXPECT_TRUE(seen[i]) << "no variant shows the row \"" << inputs[i].caption[0] << "\"";
+  }
+}
+
+}  // namespace

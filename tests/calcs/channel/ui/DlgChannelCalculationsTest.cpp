@@ -506,7 +506,7 @@ TEST_F(ChannelDialogTest, OpenPlotsFollowTheChannel) {
   QTest::mouseClick(Find<QAbstractButton>(&dialog, CDlgChannelCalculations::kCalculate),
                     Qt::LeftButton);
   SettleEventLoop();
-  EXPECT_EQ(Find<CEditTavikFloat>(&dialog, CDlgChannelCalculations::kFlow)->text(), "100.000");
+  EXPECT_EQ(Find<CEditTavikFloat>(&dialog, CDlgChannelCalculations::kFlow)->text(), "100.0000");
   ASSERT_FALSE(messages.Messages().empty());
   EXPECT_EQ(messages.Messages().back().text, "Flow must be from 0 to 10000000 cfs.");
   Click(&dialog, CDlgChannelCalculations::kPlot);
@@ -687,7 +687,7 @@ TEST_F(ChannelDialogTest, WaterAboveTheSectionsTopIsShownWithItsWarning) {
   const CSpreadSheetTavik& grid = Grid(&dialog);
   ASSERT_GT(grid.GetRowCount(), 2);
   EXPECT_EQ(grid.GetItemText(2, 0), "Depth");
-  EXPECT_EQ(grid.GetItemText(2, 1), "12.000");
+  EXPECT_EQ(grid.GetItemText(2, 1), "12.0000");
   EXPECT_EQ(grid.GetItemText(grid.GetRowCount() - 1, 0),
             "The flowrate entered exceeded the channel's capacity.  The Korvane assumed vertical "
             "walls at the ends of your cross section.");
@@ -776,7 +776,7 @@ bool LooksReadOnly(const CEditTavikFloat& box) {
                                  box.parentWidget()->palette().color(QPalette::Window);
 }
 
-// The solved depth shows the field's 3 decimals after Calculate and after a later edit;
+// The solved depth shows the report's 4 decimals after Calculate and after a later edit;
 // the box of the quantity solved for looks read-only, the given one does not.
 TEST_F(ChannelDialogTest, TheFlowAndDepthBoxesShowTheirPrecision) {
   const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
@@ -786,8 +786,8 @@ TEST_F(ChannelDialogTest, TheFlowAndDepthBoxesShowTheirPrecision) {
   Click(&dialog, CDlgChannelCalculations::kCalculate);
   const auto* depth = Find<CEditTavikFloat>(&dialog, CDlgChannelCalculations::kDepth);
   const auto* flow = Find<CEditTavikFloat>(&dialog, CDlgChannelCalculations::kFlow);
-  EXPECT_EQ(depth->text().toStdString(), "1.144");
-  EXPECT_EQ(flow->text().toStdString(), "50.000");
+  EXPECT_EQ(depth->text().toStdString(), "1.1437");
+  EXPECT_EQ(flow->text().toStdString(), "50.0000");
   EXPECT_TRUE(LooksReadOnly(*depth));
   EXPECT_FALSE(LooksReadOnly(*flow));
   // A changed input clears the depth and the results computed from the former one.
@@ -796,13 +796,13 @@ TEST_F(ChannelDialogTest, TheFlowAndDepthBoxesShowTheirPrecision) {
   EXPECT_EQ(depth->text().toStdString(), "");
   EXPECT_EQ(Grid(&dialog).GetRowCount(), 1);
 
-  // Depth given: the computed flow shows 3 decimals and its box is the read-only one.
+  // Depth given: the computed flow shows 4 decimals and its box is the read-only one.
   Click(&dialog, CDlgChannelCalculations::kEnterDepth);
   Type(&dialog, CDlgChannelCalculations::kDepth, "1.5");
   Click(&dialog, CDlgChannelCalculations::kCalculate);
   const std::string flowText = flow->text().toStdString();
   ASSERT_NE(flowText.find('.'), std::string::npos);
-  EXPECT_EQ(flowText.size() - flowText.find('.') - 1, 3u) << flowText;
+  EXPECT_EQ(flowText.size() - flowText.find('.') - 1, 4u) << flowText;
   EXPECT_TRUE(LooksReadOnly(*flow));
   EXPECT_FALSE(LooksReadOnly(*depth));
 }

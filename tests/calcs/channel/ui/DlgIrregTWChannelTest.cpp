@@ -263,7 +263,7 @@ TEST_F(CrossSectionEditorTest, TheChannelDialogAndTheBatchModeOpenTheEditor) {
   EXPECT_EQ(dialog.WorkingCopy().GetCrossSection().stations, kStations);
   EXPECT_DOUBLE_EQ(dialog.WorkingCopy().GetLongSlope(), 0.01);
   EXPECT_EQ(Find<CEditTavikFloat>(&dialog, ChannelDlg::CDlgChannelCalculations::kSlope)->text(),
-            QStringLiteral("0.01"));
+            QStringLiteral("0.0100"));
   // The project's channel is untouched until OK.
   EXPECT_EQ(EKorvaneProject::GetCalc<ChannelCalcs::EChannelCalcs>(index, ZovCalcs::CHANNEL)
                 ->GetCrossSection()

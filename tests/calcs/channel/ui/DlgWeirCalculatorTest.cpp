@@ -97,9 +97,9 @@ EWeirCalcs& ProjectWeir(int index) {
 struct UnitsCase {
   bool si;
   const char* name;
-  const char* newCoeff;       // a new rectangular weir's 3.1
-  const char* vNotch45Coeff;  // 1.035, a result of the type at its three decimals
-  const char* vNotch45Entry;  // the same as an entry: six significant digits
+  const char* newCoeff;       // a new rectangular weir's 3.1000
+  const char* vNotch45Coeff;  // 1.035 of the type, at the report's four decimals
+  const char* vNotch45Entry;  // the same as an entry
   const char* lengthUnits;
   const char* flowUnits;
 };
@@ -119,8 +119,8 @@ using WeirDialogTest = ShellTest;
 // 3.1 / 1.81172981809 = 1.71107 and 1.035 / 1.81172981809 = 0.571277 in SI.
 INSTANTIATE_TEST_SUITE_P(
     Units, WeirDialogUnits,
-    ::testing::Values(UnitsCase{false, "us", "3.1", "1.035", "1.035", "(ft)", "(cfs)"},
-                      UnitsCase{true, "si", "1.71107", "0.571", "0.571277", "(m)", "(cms)"}),
+    ::testing::Values(UnitsCase{false, "us", "3.1000", "1.0350", "1.0350", "(ft)", "(cfs)"},
+                      UnitsCase{true, "si", "1.71107", "0.571277", "0.571277", "(m)", "(cms)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(WeirDialogUnits, ANewWeirShowsItsTypeCoefficientAndTheTypesLockTheirFields) {
@@ -131,7 +131,7 @@ TEST_P(WeirDialogUnits, ANewWeirShowsItsTypeCoefficientAndTheTypesLockTheirField
     EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kCoeffId), units.newCoeff);
     EXPECT_FALSE(Field(dialog, CDlgWeirCalculator::kCoeffId)->isReadOnly());
     for (const int id : {CDlgWeirCalculator::kLengthId, CDlgWeirCalculator::kFlowId}) {
-      EXPECT_EQ(Text(dialog, id), "0.000") << id;
+      EXPECT_EQ(Text(dialog, id), "0.0000") << id;
     }
     // Nothing computes without a crest length: no head is shown.
     EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kHeadId), "");
@@ -198,7 +198,7 @@ TEST_P(WeirDialogUnits, EnteredValuesGiveTheWeirEquationsResultAndOkStoresIt) {
     EXPECT_FALSE(Field(dialog, CDlgWeirCalculator::kHeadId)->isReadOnly());
     EXPECT_TRUE(Field(dialog, CDlgWeirCalculator::kFlowId)->isReadOnly());
     // A result shows its precision.
-    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kFlowId), si ? "2.832" : "100.000");
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kFlowId), si ? "2.8320" : "100.0000");
     ChooseType(dialog, WeirCalcs::kVNotch90);
     EXPECT_NEAR(Shown(dialog, CDlgWeirCalculator::kCoeffId), si ? 2.5 / kUSWeirCoeffPerSI : 2.5,
                 kShownTolerance);
@@ -229,8 +229,8 @@ TEST_P(WeirDialogUnits, AnEnteredRectangularCoefficientIsComputedWithAndKept) {
   const double headFt = std::pow(100.0 / (2.9 * 5.0), 2.0 / 3.0);
   AnswerNextDialog([&](QWidget* dialog) {
     Activate(dialog);
-    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kLengthId), si ? "1.524" : "5.000");
-    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kFlowId), si ? "2.83168" : "100.000");
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kLengthId), si ? "1.5240" : "5.0000");
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kFlowId), si ? "2.83168" : "100.0000");
     const std::string coeff = std::to_string(si ? 2.9 / kUSWeirCoeffPerSI : 2.9);
     Type(dialog, CDlgWeirCalculator::kCoeffId, coeff.c_str());
     PressButton(*dialog, QDialogButtonBox::Ok);
@@ -295,7 +295,7 @@ TEST_F(WeirDialogTest, TheWeirEditorKeepsTheStructuresCoefficientAndItsNotes) {
   const std::string guid = structure.GetGuidText();
   AnswerNextDialog([](QWidget* dialog) {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Weir Editor"));
-    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kCoeffId), "3.0");
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kCoeffId), "3.0000");
     EXPECT_TRUE(Field(dialog, CDlgWeirCalculator::kCoeffId)->isReadOnly());
     PressButton(*dialog, QDialogButtonBox::Ok);
   });
@@ -316,9 +316,9 @@ TEST_F(WeirDialogTest, AnEmbeddedWeirComesBackWholeWithItsTypeCoefficient) {
   embedded.SetFlow(100.0);
   AnswerNextDialog([](QWidget* dialog) {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Weir Analysis"));
-    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kCoeffId), "3.1");
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kCoeffId), "3.1000");
     // The Rectangular weir's reference case: 3.466 ft.
-    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kHeadId), "3.466");
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kHeadId), "3.4656");
     PressButton(*dialog, QDialogButtonBox::Ok);
   });
   EXPECT_TRUE(EditEmbeddedWeirCalc(embedded));
@@ -411,7 +411,7 @@ TEST_F(WeirDialogTest, TheRefusalIsAWarningBoxOverTheDialog) {
     });
     Type(dialog, CDlgWeirCalculator::kLengthId, "-3");
     Click(dialog, CDlgWeirCalculator::kCalculateId);
-    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kLengthId), "5.000");
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kLengthId), "5.0000");
     PressButton(*dialog, QDialogButtonBox::Cancel);
   });
   EXPECT_FALSE(EditWeirCalc(index));
@@ -562,7 +562,7 @@ TEST_F(WeirDialogTest, AWeirThatCannotComputeShowsNoResult) {
     ASSERT_FALSE(messages.Messages().empty());
     EXPECT_EQ(messages.Messages().back().text, c.message);
     EXPECT_EQ(Text(&dialog, CDlgWeirCalculator::kHeadId), "");
-    EXPECT_EQ(Text(&dialog, CDlgWeirCalculator::kFlowId), "10.000");
+    EXPECT_EQ(Text(&dialog, CDlgWeirCalculator::kFlowId), "10.0000");
     PressButton(dialog, QDialogButtonBox::Cancel);
   }
 }
@@ -579,7 +579,7 @@ TEST_F(WeirDialogTest, AMileLongRoadOvertopsAsAWeir) {
     Type(dialog, CDlgWeirCalculator::kFlowId, "50000");
     Click(dialog, CDlgWeirCalculator::kCalculateId);
     EXPECT_TRUE(messages.Messages().empty());
-    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kHeadId), "1.369");
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kHeadId), "1.3694");
     PressButton(*dialog, QDialogButtonBox::Ok);
   });
   EXPECT_TRUE(EditWeirCalc(index));

@@ -73,7 +73,7 @@ TEST_F(WeirTypedTextTest, TextThatIsNotOneNumberIsRefusedByNameAndTheLengthStays
       const std::string& message = messages.Messages().back().text;
       EXPECT_EQ(message.rfind("Weir length takes ", 0), 0u) << message;
       EXPECT_NE(message.find(c.told), std::string::npos) << message;
-      EXPECT_EQ(Length(dialog)->text().toStdString(), "5.000");
+      EXPECT_EQ(Length(dialog)->text().toStdString(), "5.0000");
     }
     PressButton(*dialog, QDialogButtonBox::Ok);
   });
@@ -101,7 +101,7 @@ TEST_F(WeirTypedTextTest, TheRefusalIsAWarningBoxOverTheDialog) {
       message->accept();
     });
     TypeLength(dialog, "2,5");
-    EXPECT_EQ(Length(dialog)->text().toStdString(), "5.000");
+    EXPECT_EQ(Length(dialog)->text().toStdString(), "5.0000");
     PressButton(*dialog, QDialogButtonBox::Cancel);
   });
   EXPECT_FALSE(EditWeirCalc(index));

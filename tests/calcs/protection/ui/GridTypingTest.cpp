@@ -75,7 +75,7 @@ class LiningInputRowTest : public GridTypingTest,
 template <typename Lining>
 std::string TypedText(const KeywordCards::InputField<Lining>& input, int k) {
   const double value =
-      input.range.minimum + (input.range.maximum - input.range.minimum) * (0.5 - 0.02 * k);
+      input.range->minimum + (input.range->maximum - input.range->minimum) * (0.5 - 0.02 * k);
   char text[64];
   std::snprintf(text, sizeof text, "%.*f", input.decimals, value);
   return text;

@@ -350,17 +350,17 @@ int TypeIntoEachInputRow(CDlgBridgeScour& dialog, Component EBridgeScourCalc::*c
     }
     // A tenth more than it holds, so that no limit refuses it and no method changes.
     char text[32];
-    std::snprintf(text, sizeof text, "%.6g", std::fabs(FieldValue(*input, before)) * 1.1 + 0.01);
+    std::snprintf(text, sizeof text, "%.6g", std::fabs(input->Value(before)) * 1.1 + 0.01);
     TypeInGridCell(*dialog.Grid(), row, 1, text);
     ++typed;
     const Component& after = dialog.WorkingCopy().*component;
-    EXPECT_NEAR(FieldValue(*input, after), std::stod(text), 1e-9 * std::stod(text)) << input->label;
+    EXPECT_NEAR(input->Value(after), std::stod(text), 1e-9 * std::stod(text)) << input->label;
     for (const auto* other : inputs) {
       const bool shown =
           dialog.RowOf(other) >= 0 &&
           std::find(shownBefore.begin(), shownBefore.end(), other) != shownBefore.end();
       if (shown && !SameValue(*other, *input)) {
-        EXPECT_EQ(FieldValue(*other, after), FieldValue(*other, before))
+        EXPECT_EQ(other->Value(after), other->Value(before))
             << "typing into " << input->label << " changed " << other->label;
       }
     }

@@ -1,0 +1,160 @@
+// One input quantity that the user types, declared once: the card that holds it and the
+// member that keeps it, the caption of the dialog row that edits it, its unit, what it
+// accepts and the range it must lie in, the label of the report line that prints it and the
+// decimals both show. The block's card, the reader's range notes, the input check, the
+// dialog's row and the report's line are all made from it, and a row or line finds its input
+// by the declaration's address, never by the caption it shows.
+#pragma once
+
+#include <limits>
+#include <type_traits>
+
+#include "core/DisplayUnit.h"
+#include "core/ValueRange.h"
+
+namespace KeywordCards {
+
+template <typename Owner>
+struct InputField {
+  const char* keyword;
+  // The caption of the row that edits it.
+  const char* label;
+  double Owner::*member;
+  // The unit words the value is shown in, which the unit converter knows them by (an SI
+  // entry is converted back by that pair); when null, the range's unit.
+  const char* usUnits = nullptr;
+  const char* siUnits = nullptr;
+  // What the member accepts: values above low (or at it, when lowIncluded) and below high.
+  // Others are refused with the message, or when there is none with one that says the value
+  // must be above 0 (or at least 0).
+  double low = -std::numeric_limits<double>::infinity();
+  double high = std::numeric_limits<double>::infinity();
+  const char* refusal = nullptr;
+  bool lowIncluded = false;
+  // An entry below the minimum or above the maximum is stored only when the user agrees.
+  double (*minimum)(const Owner&) = nullptr;
+  double (*maximum)(const Owner&) = nullptr;
+  // A second place that keeps the value: it takes every value stored, and holds the value
+  // itself when member is null.
+  double (*twin)(const Owner&) = nullptr;
+  void (*storeTwin)(Owner&, double) = nullptr;
+  // The physical range, when the input has one: a value outside it is refused with a
+  // message that names the input and the range.
+  const ValueRanges::ValueRange* range = nullptr;
+  // The report's label where it is not the caption.
+  const char* reportLabel = nullptr;
+  // The decimals the row and the line show, and in SI units where they differ (-1: the same).
+  int decimals = 2;
+  int siDecimals = -1;
+  // The caption in SI units, where it names a unit.
+  const char* siLabel = nullptr;
+  // The unit it is shown in where it is neither the unit words' nor the range's, and the unit
+  // text of its dialog row where that names the unit otherwise (a side slope's "H : 1V").
+  const DisplayUnit* shownUnit = nullptr;
+  const char* rowUnit = nullptr;
+  // How a typed value is stored where it sets more than the member (the values derived from
+  // it); otherwise the member (and the twin) is assigned.
+  void (*store)(Owner& owner, double value) = nullptr;
+
+  constexpr InputField In(const ValueRanges::ValueRange& physical) const {
+    InputField field = *this;
+    field.range = &physical;
+    return field;
+  }
+  // Values at or below the bound (below it, when included) are refused.
+  constexpr InputField Above(double bound, bool included = false) const {
+    InputField field = *this;
+    field.low = bound;
+    field.lowIncluded = included;
+    return field;
+  }
+  constexpr InputField Reported(const char* text) const {
+    InputField field = *this;
+    field.reportLabel = text;
+    return field;
+  }
+  constexpr InputField Decimals(int us, int si = -1) const {
+    InputField field = *this;
+    field.decimals = us;
+    field.siDecimals = si;
+    return field;
+  }
+  constexpr InputField InSI(const char* caption) const {
+    InputField field = *this;
+    field.siLabel = caption;
+    return field;
+  }
+  constexpr InputField ShownIn(const DisplayUnit& unit, const char* rowText = nullptr) const {
+    InputField field = *this;
+    field.shownUnit = &unit;
+    field.rowUnit = rowText;
+    return field;
+  }
+  constexpr InputField StoredBy(void (*setter)(Owner& owner, double value)) const {
+    InputField field = *this;
+    field.store = setter;
+    return field;
+  }
+  // Kept by the owner's part too, as its value (alone, when the input has no member).
+  template <auto part, auto value>
+  constexpr InputField Twin() const {
+    InputField field = *this;
+    field.twin = [](const Owner& owner) { return owner.*part.*value; };
+    field.storeTwin = [](Owner& owner, double stored) { owner.*part.*value = stored; };
+    return field;
+  }
+
+  const char* Caption(bool si) const { return si && siLabel != nullptr ? siLabel : label; }
+  const char* ReportLabel(bool si = false) const {
+    return reportLabel != nullptr ? reportLabel : Caption(si);
+  }
+  int DecimalsShown(bool si) const { return si && siDecimals >= 0 ? siDecimals : decimals; }
+  DisplayUnit Unit() const {
+    if (shownUnit != nullptr) {
+      return *shownUnit;
+    }
+    if (usUnits != nullptr) {
+      return {usUnits, siUnits, usUnits, siUnits};
+    }
+    return range != nullptr ? range->unit : DisplayUnits::kNone;
+  }
+  // The unit text of its dialog row.
+  const char* RowUnit(bool si) const {
+    if (rowUnit != nullptr) {
+      return rowUnit;
+    }
+    const DisplayUnit unit = Unit();
+    return si ? unit.siText : unit.usText;
+  }
+  double Value(const Owner& owner) const { return member != nullptr ? owner.*member : twin(owner); }
+  // Stores a typed value.
+  void Store(Owner& owner, double value) const {
+    if (store != nullptr) {
+      store(owner, value);
+    } else {
+      Keep(owner, value);
+    }
+  }
+  // Keeps a value as read: the member and the twin take it, nothing derived is set.
+  void Keep(Owner& owner, double value) const {
+    if (member != nullptr) {
+      owner.*member = value;
+    }
+    if (storeTwin != nullptr) {
+      storeTwin(owner, value);
+    }
+  }
+};
+
+// Declares inputs of the owner, each in its range's unit (the range's name is the one messages
+// give) with the decimals given.
+template <typename Owner, int decimals>
+struct RangedInputs {
+  static constexpr InputField<Owner> Of(const char* keyword,
+                                        std::type_identity_t<double Owner::*> member,
+                                        const ValueRanges::ValueRange& range, const char* caption) {
+    return InputField<Owner>{keyword, caption, member}.In(range).Decimals(decimals);
+  }
+};
+
+}  // namespace KeywordCards
