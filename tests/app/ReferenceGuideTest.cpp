@@ -184,4 +184,32 @@ TEST_F(ReferenceGuideTest, TheGuidesRangeTablesAreMadeFromTheRanges) {
   EXPECT_NE(misplaced.find("\"nothing\""), std::string::npos) << misplaced;
 }
 
+// The riprap structures' rows name each input once, without the grid's indentation, and a
+// bound that the dialog's note gives to three decimals reads so: the bank angle's 46 and 14
+// degrees as H:V.
+TEST_F(ReferenceGuideTest, RangeRowsNameEachInputOnceAndBoundItAsTheDialogDoes) {
+  const std::string riprap = GuideRanges::MarkdownTable("riprap");
+  EXPECT_NE(riprap.find("| Safety factor |  | 1 to 100 |"), std::string::npos) << riprap;
+  EXPECT_NE(riprap.find("| Bank Angle | H:V | 0.966 to 4.011 |"), std::string::npos) << riprap;
+  const double steepest = 1.0 / std::tan(46.0 * M_PI / 180.0);
+  const double flattest = 1.0 / std::tan(14.0 * M_PI / 180.0);
+  EXPECT_NEAR(steepest, 0.966, 5e-4);
+  EXPECT_NEAR(flattest, 4.011, 5e-4);
+  for (const std::string& name : GuideRanges::TableNames()) {
+    std::istringstream rows(GuideRanges::MarkdownTable(name));
+    for (std::string row; std::getline(rows, row);) {
+      EXPECT_EQ(row.find("|  "), row.find("|  |")) << row;
+      EXPECT_EQ(row.find(";  "), std::string::npos) << row;
+      const std::string labels = Lowered(row.substr(0, row.find(" | ")));
+      std::istringstream split(labels.substr(labels.find(' ') + 1));
+      std::vector<std::string> seen;
+      for (std::string label; std::getline(split, label, ';');) {
+        label = label.substr(label.find_first_not_of(' '));
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), label), 0) << label << " twice: " << row;
+        seen.push_back(label);
+      }
+    }
+  }
+}
+
 }  // namespace
