@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QPushButton>
 #include <QUrl>
 #include <algorithm>
 #include <cctype>
@@ -15,6 +16,8 @@
 #include "app/KrvCommandLineInfo.h"
 #include "app/MainFrame.h"
 #include "app/guide/GuideRanges.h"
+#include "calcs/hydrology/DischargeData.h"
+#include "calcs/hydrology/ui/DlgDischarge.h"
 #include "core/CalculatorRegistry.h"
 #include "kit/DocumentViewer.h"
 #include "tavikutil/TavikProcess.h"
@@ -210,6 +213,30 @@ TEST_F(ReferenceGuideTest, RangeRowsNameEachInputOnceAndBoundItAsTheDialogDoes) 
       }
     }
   }
+}
+
+// The detention basin's section lists the outflow structures that the outflow dialog's "Add"
+// buttons add, each by its name, and no other (none is an outlet pipe).
+TEST_F(ReferenceGuideTest, TheDetentionSectionListsTheStructuresTheDialogAdds) {
+  DischargeCalcs::EDischargeData data;
+  DischargeDlg::CDlgDischarge dialog(&data);
+  std::vector<std::string> added;
+  for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+    const std::string text = button->text().toStdString();
+    if (text.rfind("Add ", 0) == 0) {
+      added.push_back(Lowered(text.substr(4)));
+    }
+  }
+  EXPECT_EQ(added.size(), 4u);
+  const std::string section = Lowered(GuideSection("### Detention Basin Analysis"));
+  const std::string lead = "adds the outflow structures:";
+  const std::size_t from = section.find(lead);
+  ASSERT_NE(from, std::string::npos) << section;
+  const std::string listed = section.substr(from, section.find(". ", from) - from);
+  for (const std::string& structure : added) {
+    EXPECT_NE(listed.find(structure), std::string::npos) << structure << " in " << listed;
+  }
+  EXPECT_EQ(listed.find("outlet"), std::string::npos) << listed;
 }
 
 }  // namespace
