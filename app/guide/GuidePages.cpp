@@ -177,8 +177,8 @@ std::vector<Page> Pages(const std::vector<Stretch>& stretches, double end, doubl
   std::vector<Page> pages;
   Page page;
   std::size_t first = 0;
-  const auto titleHeight = [](const Page& page) {
-    return page.opening ? page.opening->title.Height() : 0.0;
+  const auto titleHeight = [](const Page& of) {
+    return of.opening ? of.opening->title.Height() : 0.0;
   };
   const auto footHeight = [&stretches](std::size_t k) {
     return stretches[k].edges ? stretches[k].edges->footHeight : 0.0;
