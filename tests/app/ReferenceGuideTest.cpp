@@ -198,6 +198,9 @@ TEST_F(ReferenceGuideTest, RangeRowsNameEachInputOnceAndBoundItAsTheDialogDoes) 
   const double flattest = 1.0 / std::tan(14.0 * M_PI / 180.0);
   EXPECT_NEAR(steepest, 0.966, 5e-4);
   EXPECT_NEAR(flattest, 4.011, 5e-4);
+  const std::string built = ReportTest::PdfText(kBuiltGuide);
+  EXPECT_NE(built.find("0.966 to 4.011"), std::string::npos);
+  EXPECT_EQ(built.find("Safety Factor"), std::string::npos);
   for (const std::string& name : GuideRanges::TableNames()) {
     std::istringstream rows(GuideRanges::MarkdownTable(name));
     for (std::string row; std::getline(rows, row);) {
